@@ -1,0 +1,3 @@
+#include "app/inicio.h"
+
+void IniciarSistema(QMainWindow&, const OpcoesInicio&) {}

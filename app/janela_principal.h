@@ -1,0 +1,15 @@
+#pragma once
+#include <QMainWindow>
+
+class QMdiArea;
+
+// The MDI main window; the start-up and the main menu fill it.
+class JanelaPrincipal : public QMainWindow {
+  Q_OBJECT
+public:
+  explicit JanelaPrincipal(QWidget* parent = nullptr);
+  QMdiArea* Area() const { return area_; }
+
+private:
+  QMdiArea* area_;
+};

@@ -1,0 +1,32 @@
+// Program entry: the application object, the program folder, the main window.
+#include <QDir>
+#include <QStringList>
+
+#include "app/inicio.h"
+#include "app/janela_principal.h"
+#include "foundation/ui/aplicacao.h"
+
+namespace {
+// --pasta DIR, else $PASTA_SISTEMA, else the working folder.
+QString PastaDoPrograma(const QStringList& args) {
+  int i = args.indexOf("--pasta");
+  if (i >= 0 && i + 1 < args.size()) return QDir(args[i + 1]).absolutePath();
+  QByteArray env = qgetenv("PASTA_SISTEMA");
+  if (!env.isEmpty()) return QDir(QString::fromLocal8Bit(env)).absolutePath();
+  return QDir::currentPath();
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  Aplicacao app(argc, argv);
+  Aplicacao::setApplicationName(QStringLiteral("NORVEL"));
+  const QStringList args = Aplicacao::arguments();
+  OpcoesInicio opcoes;
+  opcoes.pasta = PastaDoPrograma(args);
+  opcoes.log = args.contains("/L", Qt::CaseInsensitive);
+
+  JanelaPrincipal janela;
+  IniciarSistema(janela, opcoes);
+  janela.show();
+  return Aplicacao::exec();
+}

@@ -1,0 +1,38 @@
+# One static library per subsystem folder: every .cpp under the folder except
+# those in tests/ (and in folders that hold a library of their own).
+function(sistema_library name)
+  cmake_parse_arguments(ARG "" "" "EXCLUDE;LINK" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
+       "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
+  list(FILTER srcs EXCLUDE REGEX "/tests/")
+  foreach(ex IN LISTS ARG_EXCLUDE)
+    list(FILTER srcs EXCLUDE REGEX "${CMAKE_CURRENT_SOURCE_DIR}/${ex}/")
+  endforeach()
+  add_library(${name} STATIC ${srcs})
+  target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
+  target_link_libraries(${name} PUBLIC ${ARG_LINK})
+endfunction()
+
+# Tests sit in tests/ beside the code: one executable per <unit>_test.cpp.
+# A line "// test-label: db" (unit, db, gui, net) sets its ctest label.
+function(sistema_tests dir)
+  cmake_parse_arguments(ARG "" "" "LINK" ${ARGN})
+  file(GLOB tests CONFIGURE_DEPENDS "${dir}/tests/*_test.cpp")
+  foreach(src IN LISTS tests)
+    get_filename_component(base "${src}" NAME_WE)
+    file(RELATIVE_PATH rel "${PROJECT_SOURCE_DIR}" "${dir}")
+    string(REPLACE "/" "_" prefix "${rel}")
+    set(exe "${prefix}_${base}")
+    add_executable(${exe} "${src}")
+    target_link_libraries(${exe} PRIVATE ${ARG_LINK} testsupport_main)
+    file(STRINGS "${src}" lbl REGEX "^// test-label: *[a-z]+" LIMIT_COUNT 1)
+    if(lbl)
+      string(REGEX REPLACE "^// test-label: *([a-z]+).*" "\\1" lbl "${lbl}")
+    else()
+      set(lbl unit)
+    endif()
+    add_test(NAME ${exe} COMMAND ${exe})
+    set_tests_properties(${exe} PROPERTIES LABELS "${lbl}" TIMEOUT 600
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  endforeach()
+endfunction()

@@ -1,0 +1,58 @@
+#pragma once
+// The one database connection of the program (libpq).
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <memory>
+#include <vector>
+
+class TDataSet;
+struct pg_conn;
+
+struct ParametrosConexao {
+  QString Servidor;            // host name, address or socket folder
+  int Porta = 5432;
+  QString Banco;
+  QString Usuario = QStringLiteral("postgres");
+  QString Senha;               // never logged or shown; empty: libpq's own sources
+  QString NomeAplicacao;       // application_name: computer + user, names lock holders
+};
+
+class TConexao : public QObject {
+  Q_OBJECT
+public:
+  explicit TConexao(QObject* owner = nullptr);
+  ~TConexao() override;
+
+  ParametrosConexao Parametros;
+  void Open();                 // UTF8, DateStyle ISO, DMY; raises EDatabaseError
+  void Close();
+  bool Connected() const;
+
+  // Transactions started here only; an edit lock never counts as one.
+  void StartTransaction();
+  void Commit();               // raises when the server answers with a rollback
+  void Rollback();
+  bool InTransaction() const;
+
+  // Runs a statement with :name-free positional values ($1, $2...), bound.
+  // Returns the number of rows affected.
+  long long ExecSQL(const QString& sql, const QVariantList& valores = {});
+
+  // The data sets attached to this connection (the Parts cancel or post
+  // "every table of the connection").
+  const std::vector<TDataSet*>& DataSets() const { return dataSets_; }
+  void RegistrarDataSet(TDataSet* ds);
+  void RemoverDataSet(TDataSet* ds);
+
+  pg_conn* Handle() const { return conn_; }
+
+private:
+  pg_conn* conn_ = nullptr;
+  bool emTransacao_ = false;
+  std::vector<TDataSet*> dataSets_;
+};
+
+// The global connection, created at start-up.
+extern TConexao* Conexao;

@@ -1,0 +1,58 @@
+#pragma once
+// Exceptions shared by the whole program.  The error translation tells them
+// apart by type and SQLSTATE, never by parsing foreign message texts.
+#include <QString>
+#include <exception>
+#include <string>
+
+// Aborts an operation.  The text "SemMensagem" means the user was already
+// told: the error handler shows and logs nothing for it.
+class tMeuErro : public std::exception {
+public:
+  explicit tMeuErro(QString mensagem) : mensagem_(std::move(mensagem)), utf8_(mensagem_.toStdString()) {}
+  const QString& Mensagem() const { return mensagem_; }
+  bool Silencioso() const { return mensagem_ == QLatin1String("SemMensagem"); }
+  const char* what() const noexcept override { return utf8_.c_str(); }
+
+private:
+  QString mensagem_;
+  std::string utf8_;
+};
+
+// Every failure of the data-set layer or the server.
+class EDatabaseError : public std::exception {
+public:
+  enum class Tipo {
+    Outro,
+    CampoObrigatorio,    // a required field left empty (Campo names it)
+    Conversao,           // a text that is not a valid value of the field's type
+    ForaDeFaixa,         // a value outside the field's range (numeric overflow)
+    CampoNaoEncontrado,  // FieldByName of a field the data set does not have
+    ChaveDuplicada,      // unique violation (23505)
+    Bloqueio,            // row held by another session (55P03); Detentor names it
+    TabelaInexistente,   // 42P01
+    ColunaInexistente,   // 42703
+    ConexaoPerdida,      // the server is gone (08xxx, or libpq lost the socket)
+    EstadoInvalido       // an operation not allowed in the data set's state
+  };
+
+  EDatabaseError(Tipo tipo, QString mensagem, QString sqlState = {}, QString campo = {})
+      : tipo_(tipo), mensagem_(std::move(mensagem)), sqlState_(std::move(sqlState)),
+        campo_(std::move(campo)), utf8_(mensagem_.toStdString()) {}
+
+  Tipo tipo() const { return tipo_; }
+  const QString& Mensagem() const { return mensagem_; }
+  const QString& SqlState() const { return sqlState_; }
+  // The field (required, conversion, not found) or table the error is about.
+  const QString& Campo() const { return campo_; }
+  // Who holds a locked row: the application_name of the other session.
+  QString Detentor;
+  const char* what() const noexcept override { return utf8_.c_str(); }
+
+private:
+  Tipo tipo_;
+  QString mensagem_;
+  QString sqlState_;
+  QString campo_;
+  std::string utf8_;
+};

@@ -1,0 +1,50 @@
+#include "foundation/ui/aplicacao.h"
+
+#include <cstdio>
+
+#include "foundation/erros.h"
+
+namespace {
+Aplicacao::Tratador& tratador() {
+  static Aplicacao::Tratador t;
+  return t;
+}
+
+bool silencioso(std::exception_ptr e) {
+  try {
+    std::rethrow_exception(e);
+  } catch (const tMeuErro& m) {
+    return m.Silencioso();
+  } catch (...) {
+    return false;
+  }
+}
+}  // namespace
+
+Aplicacao::Aplicacao(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool Aplicacao::notify(QObject* receiver, QEvent* event) {
+  try {
+    return QApplication::notify(receiver, event);
+  } catch (...) {
+    TratarExcecao(std::current_exception());
+  }
+  return false;
+}
+
+void Aplicacao::InstalarTratador(Tratador t) { tratador() = std::move(t); }
+
+void Aplicacao::TratarExcecao(std::exception_ptr e) {
+  if (!e || silencioso(e)) return;
+  if (tratador()) {
+    tratador()(e);
+    return;
+  }
+  try {
+    std::rethrow_exception(e);
+  } catch (const std::exception& x) {
+    std::fprintf(stderr, "Erro: %s\n", x.what());
+  } catch (...) {
+    std::fprintf(stderr, "Erro desconhecido\n");
+  }
+}

@@ -1,0 +1,22 @@
+#pragma once
+// The application object.  Exceptions never cross Qt's event loop: notify()
+// catches whatever escapes an event handler, timer or dialog callback and
+// hands it to the one installed error handler.
+#include <QApplication>
+#include <exception>
+#include <functional>
+
+class Aplicacao : public QApplication {
+  Q_OBJECT
+public:
+  Aplicacao(int& argc, char** argv);
+
+  bool notify(QObject* receiver, QEvent* event) override;
+
+  // The error translation installs itself here.  Without a handler the
+  // exception's text goes to stderr.  tMeuErro("SemMensagem") never reaches it.
+  using Tratador = std::function<void(std::exception_ptr)>;
+  static void InstalarTratador(Tratador t);
+  // Delivers an exception caught elsewhere (a callback outside notify()).
+  static void TratarExcecao(std::exception_ptr e);
+};

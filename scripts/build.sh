@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Configures (once) and builds the tree into ./build.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${BUILD_DIR:-$root/build}"
+if [ ! -f "$build/build.ninja" ]; then
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-Release}"
+fi
+jobs="${BUILD_JOBS:-$(nproc)}"
+cmake --build "$build" -j "$jobs"

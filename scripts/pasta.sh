@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Lays out the program folder: the shipped INI files (never over the files the
+# installation edits), a config.ini pointing at the local cluster when there is
+# none, and that cluster with its database.
+#   pasta.sh REPO PASTA
+set -euo pipefail
+root="$1"; pasta="$2"
+mkdir -p "$pasta/ini"
+pasta="$(cd "$pasta" && pwd)"
+protegido() {
+  case "${1,,}" in config.ini|tabger.ini|tabelas.ini|find.ini) return 0 ;; esac
+  return 1
+}
+shopt -s nullglob
+for f in "$root"/resources/ini/*; do
+  nome="$(basename "$f")"
+  if protegido "$nome"; then
+    # Compared without regard to case, as the program looks files up.
+    existe="$(find "$pasta/ini" -maxdepth 1 -iname "$nome" | head -1)"
+    [ -n "$existe" ] && continue
+  fi
+  cp "$f" "$pasta/ini/$nome"
+done
+
+sock="$pasta/pgsock"
+config="$(find "$pasta/ini" -maxdepth 1 -iname config.ini | head -1)"
+if [ -z "$config" ]; then
+  config="$pasta/ini/config.ini"
+  printf '[geral]\r\nDIR=%s\r\nServer=%s\r\nDatabase=norvel\r\nPorta=5432\r\nUsuario=postgres\r\n' \
+    "$pasta" "$sock" > "$config"
+fi
+server="$(tr -d '\r' < "$config" | sed -n 's/^[Ss]erver=//p' | head -1)"
+if [ "$server" = "$sock" ]; then
+  "$root/scripts/pgcluster.sh" start "$pasta/pgdata" "$sock" 5432
+  banco="$(tr -d '\r' < "$config" | sed -n 's/^[Dd]atabase=//p' | head -1)"
+  banco="${banco:-norvel}"
+  if ! psql -h "$sock" -p 5432 -U postgres -d postgres -tAc \
+      "select 1 from pg_database where datname = '$(printf %s "$banco" | sed "s/'/''/g")'" | grep -q 1; then
+    createdb -h "$sock" -p 5432 -U postgres "$banco"
+  fi
+fi

@@ -1,0 +1,19 @@
+#include "testsupport/pasta_teste.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+PastaTeste::PastaTeste() : dir_(std::make_unique<QTemporaryDir>()) {
+  QDir destino(dir_->path());
+  destino.mkpath("ini");
+  QDir origem(Fontes() + "/resources/ini");
+  for (const QFileInfo& f : origem.entryInfoList(QDir::Files))
+    QFile::copy(f.absoluteFilePath(), destino.filePath("ini/" + f.fileName()));
+}
+
+PastaTeste::~PastaTeste() = default;
+
+QString PastaTeste::Caminho() const { return dir_->path(); }
+QString PastaTeste::Arquivo(const QString& relativo) const { return Caminho() + "/" + relativo; }
+QString PastaTeste::Fontes() { return QStringLiteral(SISTEMA_FONTES); }
