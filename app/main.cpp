@@ -5,6 +5,7 @@
 #include "app/inicio.h"
 #include "app/janela_principal.h"
 #include "foundation/ui/aplicacao.h"
+#include "platform/dllinsce32.h"
 
 namespace {
 // --pasta DIR, else $PASTA_SISTEMA, else the working folder.
@@ -24,6 +25,8 @@ int main(int argc, char** argv) {
   OpcoesInicio opcoes;
   opcoes.pasta = PastaDoPrograma(args);
   opcoes.log = args.contains("/L", Qt::CaseInsensitive);
+
+  CarregarDllInscE32();  // the state-registration check
 
   JanelaPrincipal janela;
   IniciarSistema(janela, opcoes);

@@ -13,14 +13,22 @@ function(sistema_library name)
   target_link_libraries(${name} PUBLIC ${ARG_LINK})
 endfunction()
 
-# Tests sit in tests/ beside the code: one executable per <unit>_test.cpp.
-# A line "// test-label: db" (unit, db, gui, net) sets its ctest label.
+# Tests sit in a tests/ folder beside the code: one executable per
+# <unit>_test.cpp found under dir (any depth, except the EXCLUDE subfolders,
+# which hold a library and tests of their own).  A line "// test-label: db"
+# (unit, db, gui, net) sets its ctest label.
 function(sistema_tests dir)
-  cmake_parse_arguments(ARG "" "" "LINK" ${ARGN})
-  file(GLOB tests CONFIGURE_DEPENDS "${dir}/tests/*_test.cpp")
+  cmake_parse_arguments(ARG "" "" "LINK;EXCLUDE" ${ARGN})
+  file(GLOB_RECURSE tests CONFIGURE_DEPENDS "${dir}/*_test.cpp")
+  list(FILTER tests INCLUDE REGEX "/tests/[^/]+_test\\.cpp$")
+  foreach(ex IN LISTS ARG_EXCLUDE)
+    list(FILTER tests EXCLUDE REGEX "^${dir}/${ex}/")
+  endforeach()
   foreach(src IN LISTS tests)
     get_filename_component(base "${src}" NAME_WE)
-    file(RELATIVE_PATH rel "${PROJECT_SOURCE_DIR}" "${dir}")
+    get_filename_component(testdir "${src}" DIRECTORY)
+    get_filename_component(codedir "${testdir}" DIRECTORY)
+    file(RELATIVE_PATH rel "${PROJECT_SOURCE_DIR}" "${codedir}")
     string(REPLACE "/" "_" prefix "${rel}")
     set(exe "${prefix}_${base}")
     add_executable(${exe} "${src}")

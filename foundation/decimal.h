@@ -6,6 +6,7 @@
 #include <compare>
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 
 class Decimal {
 public:
@@ -34,18 +35,25 @@ public:
   // Drops the decimals beyond casas (towards zero).
   Decimal Truncar(int casas) const;
 
-  constexpr Decimal operator-() const { return DeBruto(-bruto_); }
-  constexpr Decimal operator+(Decimal o) const { return DeBruto(bruto_ + o.bruto_); }
-  constexpr Decimal operator-(Decimal o) const { return DeBruto(bruto_ - o.bruto_); }
+  // Overflow raises std::overflow_error instead of wrapping.
+  constexpr Decimal operator-() const { return DeBruto(Verificado(0, bruto_, true)); }
+  constexpr Decimal operator+(Decimal o) const { return DeBruto(Verificado(bruto_, o.bruto_, false)); }
+  constexpr Decimal operator-(Decimal o) const { return DeBruto(Verificado(bruto_, o.bruto_, true)); }
   Decimal operator*(Decimal o) const;   // result rounded half away to 4 decimals
   Decimal operator/(Decimal o) const;   // result rounded half away; raises on zero
-  Decimal& operator+=(Decimal o) { bruto_ += o.bruto_; return *this; }
-  Decimal& operator-=(Decimal o) { bruto_ -= o.bruto_; return *this; }
+  Decimal& operator+=(Decimal o) { return *this = *this + o; }
+  Decimal& operator-=(Decimal o) { return *this = *this - o; }
   Decimal& operator*=(Decimal o) { return *this = *this * o; }
   Decimal& operator/=(Decimal o) { return *this = *this / o; }
   constexpr auto operator<=>(const Decimal&) const = default;
   constexpr bool operator==(const Decimal&) const = default;
 
 private:
+  static constexpr std::int64_t Verificado(std::int64_t a, std::int64_t b, bool subtrair) {
+    std::int64_t r = 0;
+    if (subtrair ? __builtin_sub_overflow(a, b, &r) : __builtin_add_overflow(a, b, &r))
+      throw std::overflow_error("Valor fora da faixa do tipo monetário");
+    return r;
+  }
   std::int64_t bruto_ = 0;
 };

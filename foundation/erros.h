@@ -56,3 +56,33 @@ private:
   QString campo_;
   std::string utf8_;
 };
+
+// A text that does not read as the number, date or time asked for.  The
+// readers that the callers guard with try/catch raise it instead of
+// answering a default.
+class EConvertError : public std::exception {
+public:
+  explicit EConvertError(QString mensagem) : mensagem_(std::move(mensagem)), utf8_(mensagem_.toStdString()) {}
+  const QString& Mensagem() const { return mensagem_; }
+  const char* what() const noexcept override { return utf8_.c_str(); }
+
+private:
+  QString mensagem_;
+  std::string utf8_;
+};
+
+// A file that could not be read or written (configuration and INI files,
+// exchange files).  Arquivo names the file as the program resolved it.
+class EArquivo : public std::exception {
+public:
+  EArquivo(QString mensagem, QString arquivo)
+      : mensagem_(std::move(mensagem)), arquivo_(std::move(arquivo)), utf8_(mensagem_.toStdString()) {}
+  const QString& Mensagem() const { return mensagem_; }
+  const QString& Arquivo() const { return arquivo_; }
+  const char* what() const noexcept override { return utf8_.c_str(); }
+
+private:
+  QString mensagem_;
+  QString arquivo_;
+  std::string utf8_;
+};

@@ -1,10 +1,14 @@
-// Test entry: an offscreen application object, then every test.
-#include <QApplication>
+// Test entry: the program's application object on an offscreen platform, a
+// dialog seam that fails any dialog a test did not script, then every test.
 #include <gtest/gtest.h>
+
+#include "foundation/ui/aplicacao.h"
+#include "testsupport/dialogos_roteiro.h"
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-  QApplication app(argc, argv);
+  Aplicacao app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
+  DialogosRoteiro semDialogos;
   return RUN_ALL_TESTS();
 }

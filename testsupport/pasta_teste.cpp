@@ -4,15 +4,18 @@
 #include <QFile>
 #include <QFileInfo>
 
-PastaTeste::PastaTeste() : dir_(std::make_unique<QTemporaryDir>()) {
+#include "foundation/sessao/sessao.h"
+
+PastaTeste::PastaTeste() : dir_(std::make_unique<QTemporaryDir>()), pastaAnterior_(PastaSistema) {
   QDir destino(dir_->path());
   destino.mkpath("ini");
   QDir origem(Fontes() + "/resources/ini");
   for (const QFileInfo& f : origem.entryInfoList(QDir::Files))
     QFile::copy(f.absoluteFilePath(), destino.filePath("ini/" + f.fileName()));
+  PastaSistema = dir_->path();
 }
 
-PastaTeste::~PastaTeste() = default;
+PastaTeste::~PastaTeste() { PastaSistema = pastaAnterior_; }
 
 QString PastaTeste::Caminho() const { return dir_->path(); }
 QString PastaTeste::Arquivo(const QString& relativo) const { return Caminho() + "/" + relativo; }

@@ -15,4 +15,5 @@ public:
 
 private:
   std::unique_ptr<QTemporaryDir> dir_;
+  QString pastaAnterior_;                    // PastaSistema before the fixture
 };

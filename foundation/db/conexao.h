@@ -4,7 +4,9 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <cstdint>
 #include <memory>
+#include <set>
 #include <vector>
 
 class TDataSet;
@@ -32,8 +34,8 @@ public:
 
   // Transactions started here only; an edit lock never counts as one.
   void StartTransaction();
-  void Commit();               // raises when the server answers with a rollback
-  void Rollback();
+  void Commit();               // raises when the server answers with a rollback; no-op when none is open
+  void Rollback();             // no-op when none is open
   bool InTransaction() const;
 
   // Runs a statement with :name-free positional values ($1, $2...), bound.
@@ -48,10 +50,16 @@ public:
 
   pg_conn* Handle() const { return conn_; }
 
+  // Edit locks this session holds (advisory lock keys), so that a second
+  // data set of this program editing the same row is refused too.
+  std::set<std::int64_t>& BloqueiosDeEdicao() { return bloqueios_; }
+
 private:
+  void Configurar();
   pg_conn* conn_ = nullptr;
   bool emTransacao_ = false;
   std::vector<TDataSet*> dataSets_;
+  std::set<std::int64_t> bloqueios_;
 };
 
 // The global connection, created at start-up.

@@ -2,6 +2,59 @@
 // Data sets over the connection: fields, states, navigation, posting and the
 // events the forms hang their rules on.  TDataSet is the common base;
 // Tabela opens a table by name and Consulta runs SQL with :name parameters.
+//
+// How the data-set layer works
+// ----------------------------
+// Values.  Every column value is kept in the server's own text form
+// (numeric "1234.5600", date "2024-01-31", boolean "t"), or as NULL.  Nothing
+// is lost between reading a row and writing it back; TField converts on
+// demand (AsString shows numbers with a decimal comma and dates as
+// dd/mm/yyyy; AsCurrency reads into Decimal).  char(n) values are trimmed on
+// the right, as the program compares them.
+//
+// Rows.  A data set reads rows through a row source.  A Consulta fetches its
+// whole result once; filters, ranges and IndexFieldNames are then applied to
+// the fetched rows.  A Tabela with a primary key never fetches the whole
+// table: it counts the rows of its WHERE (filter and range, always with bound
+// values) and keeps a window of rows around the current one, fetched a page
+// at a time in key order (ORDER BY the IndexFieldNames columns and then the
+// primary key, NULLs last).  Moving past the window fetches the next or
+// prior page by the keys of its edge rows (keyset pagination); a jump far
+// away (SetRecNo, Last) fetches one page at that place.  Locate and FindKey
+// are one keyed query for the first matching row in the current order, and
+// RecNo is the count of rows before it; the window then restarts at that
+// row.  A Tabela without a primary key is small by nature (configuration and
+// log-like tables) and is fetched whole.  RecordCount is the count taken at
+// open or refresh, kept up to date with this data set's own posts; rows other
+// sessions add or remove show after Refresh.  LinhasBuscadas() counts the
+// rows a data set has fetched, so a test or benchmark can see it.
+//
+// Writing.  Post writes one INSERT, UPDATE or DELETE with bound values,
+// addressed by the primary key read from the catalogue (without one, by all
+// the row's original values, one row only).  An UPDATE sets only the
+// changed columns; INSERT and UPDATE return the row, so serial keys and
+// server defaults come back into the record.  A Consulta writes to the table
+// its first column comes from (when that table's key is in the result);
+// columns of other tables or computed ones are changed in memory only.
+//
+// Locking.  Edit and Delete take a session-level advisory lock on the
+// (table, key) pair at once, keyed by a stable 64-bit hash; it is no
+// transaction, so InTransaction stays false while a user edits.  A lock held
+// by another session is refused with EDatabaseError Bloqueio naming the
+// holder (its application_name, which is computer + user).  Post and Cancel
+// release it.  The UPDATE or DELETE itself first takes the row lock with
+// FOR UPDATE NOWAIT in the same statement, so a row held by a running
+// transaction of another program fails at once with the holder named
+// instead of waiting.  After taking the lock, Edit reads the row again so
+// the user edits what is stored now.
+//
+// Events run in the order the forms expect: BeforeInsert, BeforeScroll,
+// (new record), OnNewRecord, AfterInsert, AfterScroll; BeforeEdit, (lock),
+// AfterEdit; BeforePost, (required fields), (write), AfterPost; BeforeCancel,
+// AfterCancel; BeforeDelete, BeforeScroll, (delete), AfterDelete,
+// AfterScroll; BeforeScroll/AfterScroll on moving (a move while editing posts
+// first, or cancels an untouched insert); field OnValidate sees the new value
+// before it is kept and may refuse it, OnChange follows.
 #include <QDate>
 #include <QDateTime>
 #include <QObject>
@@ -16,6 +69,7 @@
 
 class TConexao;
 class TDataSet;
+class FonteLinhas;
 
 enum class TFieldType {
   ftUnknown, ftString, ftMemo, ftSmallint, ftInteger, ftAutoInc, ftLargeint,
@@ -34,6 +88,9 @@ public:
   int Size() const { return size_; }        // n of char(n)/varchar(n), 0 otherwise
   int Index() const;
   bool IsAutoInc() const { return tipo_ == TFieldType::ftAutoInc; }
+  int Precision() const { return precisao_; }   // p of numeric(p,s); 0 unconstrained
+  int Scale() const { return escala_; }         // s of numeric(p,s)
+  bool Calculated() const { return calculado_; } // set in OnCalcFields, never stored
 
   // Presentation, filled from the data dictionary by the form set-up.
   QString DisplayLabel;
@@ -71,10 +128,14 @@ public:
 
 private:
   friend class TDataSet;
+  void Atribuir(const QVariant& v);
   TDataSet* ds_;
   QString nome_;
   TFieldType tipo_;
   int size_;
+  int indice_ = 0;
+  int precisao_ = 0, escala_ = 0;
+  bool calculado_ = false;
 };
 
 enum TLocateOption { loCaseInsensitive = 1, loPartialKey = 2 };
@@ -112,6 +173,8 @@ public:
   bool IsEmpty() const { return RecordCount() == 0; }
 
   // Editing.
+  bool Modified() const;
+  void CheckBrowseMode();                   // posts a pending change (or cancels an untouched insert)
   void Append();
   void Insert();
   void Edit();
@@ -136,6 +199,15 @@ public:
   void SetFiltered(bool f);
   void SetRange(const QVariantList& inicio, const QVariantList& fim);
   void CancelRange();
+
+  // A field set in OnCalcFields and never stored; kept across Close/Open.
+  TField* AdicionarCampoCalculado(const QString& nome, TFieldType tipo, int size = 0);
+  // Reading another row without moving (for grids): recNo is 1-based.
+  QVariant ValorNaLinha(int recNo, const TField* campo) const;
+  QString TextoNaLinha(int recNo, const TField* campo) const;   // DisplayText
+
+  // Rows fetched from the server since the data set was created.
+  long long LinhasBuscadas() const;
 
   TField* FieldByName(const QString& nome) const;  // raises CampoNaoEncontrado
   TField* FindField(const QString& nome) const;    // nullptr when absent
@@ -165,11 +237,20 @@ signals:
   void registroMudou();               // moved to another record or reloaded it
   void dadosMudaram();                // opened, closed, refreshed, filtered
   void campoMudou(TField* campo);     // a field's value changed in edit/insert
+  void atualizarRegistro();           // before a post: controls write their pending text
 
 protected:
-  // Implementations: fetch rows, write one row by key, etc.
-  // (Declared by the implementation; see dataset.cpp.)
+  // The subclass builds the fields (DefinirCampos) and the write target and
+  // returns the row source for the current filter, range and order.
+  virtual std::unique_ptr<FonteLinhas> CriarFonte() = 0;
+  // Rebuilds the row source after a change of filter, range or order.
+  void Reaplicar();
+
+public:
+  // The implementation's private parts (dataset_impl.h).
   struct Impl;
+
+protected:
   std::unique_ptr<Impl> d_;
   TConexao* conexao_ = nullptr;
   TDataSetState state_ = TDataSetState::dsInactive;
@@ -187,7 +268,10 @@ class Tabela : public TDataSet {
   Q_OBJECT
 public:
   explicit Tabela(QObject* owner = nullptr);
+  ~Tabela() override;
   Tipo TipoDataSet() const override { return Tipo::Tabela; }
+  // Rows fetched per page (at least 2).
+  int TamanhoPagina = 200;
   QString TableName() const { return tableName_; }
   void SetTableName(const QString& nome);
 
@@ -200,6 +284,9 @@ public:
   // From the catalogue, primary key first.
   std::vector<IndexDef> IndexDefs() const;
 
+protected:
+  std::unique_ptr<FonteLinhas> CriarFonte() override;
+
 private:
   QString tableName_;
 };
@@ -210,6 +297,7 @@ class Consulta : public TDataSet {
   Q_OBJECT
 public:
   explicit Consulta(QObject* owner = nullptr);
+  ~Consulta() override;
   Tipo TipoDataSet() const override { return Tipo::Consulta; }
 
   QStringList SQL;
@@ -217,4 +305,12 @@ public:
   QVariant Param(const QString& nome) const;
   QStringList ParamNames() const;           // in the order they appear
   long long ExecSQL();                       // rows affected
+
+  struct Parametros;   // the values set, private to consulta.cpp
+
+protected:
+  std::unique_ptr<FonteLinhas> CriarFonte() override;
+
+private:
+  std::unique_ptr<Parametros> params_;
 };

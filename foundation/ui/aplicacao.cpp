@@ -1,8 +1,10 @@
 #include "foundation/ui/aplicacao.h"
 
+#include <QKeyEvent>
 #include <cstdio>
 
 #include "foundation/erros.h"
+#include "foundation/ui/form.h"
 
 namespace {
 Aplicacao::Tratador& tratador() {
@@ -25,6 +27,9 @@ Aplicacao::Aplicacao(int& argc, char** argv) : QApplication(argc, argv) {}
 
 bool Aplicacao::notify(QObject* receiver, QEvent* event) {
   try {
+    if (event->type() == QEvent::KeyPress &&
+        TForm::PreverTecla(receiver, static_cast<QKeyEvent*>(event)))
+      return true;
     return QApplication::notify(receiver, event);
   } catch (...) {
     TratarExcecao(std::current_exception());

@@ -1,7 +1,8 @@
 #pragma once
 // The application object.  Exceptions never cross Qt's event loop: notify()
 // catches whatever escapes an event handler, timer or dialog callback and
-// hands it to the one installed error handler.
+// hands it to the one installed error handler.  It also gives a form with
+// KeyPreview its controls' key presses first (TForm::PreverTecla).
 #include <QApplication>
 #include <exception>
 #include <functional>

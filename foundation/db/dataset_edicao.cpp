@@ -1,0 +1,209 @@
+// Inserting, editing, posting, cancelling and deleting the current record.
+#include "foundation/db/dataset.h"
+
+#include <algorithm>
+
+#include "foundation/db/bloqueio.h"
+#include "foundation/db/conexao.h"
+#include "foundation/db/dataset_impl.h"
+#include "foundation/erros.h"
+
+using S = TDataSetState;
+
+bool TDataSet::Modified() const { return (state_ == S::dsEdit || state_ == S::dsInsert) && d_->modificado; }
+
+void TDataSet::CheckBrowseMode() {
+  if (state_ != S::dsEdit && state_ != S::dsInsert) return;
+  d_->Avisar(&TDataSet::atualizarRegistro);
+  if (d_->modificado) Post();
+  else Cancel();
+}
+
+namespace {
+void ExigirGravavel(const TDataSet::Impl& d) {
+  if (!d.somenteLeitura.isEmpty()) ErroEstado(d.somenteLeitura);
+}
+}  // namespace
+
+// The new record shows at the end (Append) or before the current one
+// (Insert) until it is posted.
+void TDataSet::Impl::ComecarInsercao(bool noFim) {
+  ExigirAtivo(ds);
+  ds.CheckBrowseMode();
+  ExigirGravavel(*this);
+  Chamar(ds.BeforeInsert);
+  Chamar(ds.BeforeScroll);
+  posAntesInsercao = atual;
+  posInsercao = noFim || atual < 0 ? ds.RecordCount() : atual;
+  buffer.assign(ds.fields_.size(), std::nullopt);
+  original.assign(nDados, std::nullopt);
+  alterados.assign(ds.fields_.size(), false);
+  ds.state_ = S::dsInsert;
+  Avisar(&TDataSet::estadoMudou);
+  try {
+    Calcular(buffer);
+    Chamar(ds.OnNewRecord);
+  } catch (...) {
+    ds.state_ = S::dsBrowse;
+    Carregar();
+    Avisar(&TDataSet::estadoMudou);
+    throw;
+  }
+  modificado = false;   // defaults set by OnNewRecord are no change of the user's
+  Chamar(ds.AfterInsert);
+  Chamar(ds.AfterScroll);
+  Avisar(&TDataSet::registroMudou);
+}
+
+void TDataSet::Append() { d_->ComecarInsercao(true); }
+void TDataSet::Insert() { d_->ComecarInsercao(false); }
+
+void TDataSet::Edit() {
+  ExigirAtivo(*this);
+  if (state_ == S::dsEdit || state_ == S::dsInsert) return;
+  if (IsEmpty()) {
+    Append();
+    return;
+  }
+  ExigirGravavel(*d_);
+  d_->Chamar(BeforeEdit);
+  Linha dados(d_->buffer.begin(), d_->buffer.begin() + d_->nDados);
+  if (d_->destino.Valido()) {
+    std::int64_t chave = ChaveBloqueio(d_->destino.nome, d_->destino.ValoresChave(dados));
+    Bloquear(*conexao_, chave);
+    d_->bloqueio = chave;
+    try {
+      // The user edits the row as stored now, not as fetched earlier.
+      Linha agora = RelerLinha(*conexao_, d_->destino, dados);
+      if (agora != dados) {
+        int pos = d_->fonte->Atualizada(d_->atual, agora);
+        if (pos >= 0) d_->atual = pos;
+        dados = agora;
+        d_->calculadas.clear();
+      }
+    } catch (...) {
+      d_->LiberarBloqueio();
+      throw;
+    }
+  }
+  d_->original = dados;
+  std::copy(dados.begin(), dados.end(), d_->buffer.begin());
+  d_->Calcular(d_->buffer);
+  d_->alterados.assign(fields_.size(), false);
+  d_->modificado = false;
+  state_ = S::dsEdit;
+  d_->Avisar(&TDataSet::estadoMudou);
+  d_->Avisar(&TDataSet::registroMudou);
+  d_->Chamar(AfterEdit);
+}
+
+namespace {
+void VerificarObrigatorios(const TDataSet& ds, int nDados) {
+  for (int i = 0; i < nDados; ++i) {
+    const TField& f = *ds.Fields()[i];
+    if (f.Required && f.IsNull()) {
+      const QString nome = f.DisplayLabel.isEmpty() ? f.FieldName() : f.DisplayLabel;
+      throw EDatabaseError(EDatabaseError::Tipo::CampoObrigatorio,
+                           QStringLiteral("O campo '%1' deve ser preenchido").arg(nome), QString(), f.FieldName());
+    }
+  }
+}
+}  // namespace
+
+void TDataSet::Post() {
+  ExigirAtivo(*this);
+  if (state_ != S::dsEdit && state_ != S::dsInsert)
+    ErroEstado(QStringLiteral("O conjunto de dados não está em modo de edição ou inserção"));
+  d_->Avisar(&TDataSet::atualizarRegistro);
+  d_->Chamar(BeforePost);
+  VerificarObrigatorios(*this, d_->nDados);
+  Linha dados(d_->buffer.begin(), d_->buffer.begin() + d_->nDados);
+  const bool insercao = state_ == S::dsInsert;
+  int pos;
+  if (insercao) {
+    Linha gravada = d_->destino.Valido() ? InserirLinha(*conexao_, d_->destino, dados, d_->alterados) : dados;
+    pos = d_->fonte->Inserida(gravada, d_->posInsercao);
+    if (pos < 0) pos = d_->posAntesInsercao;
+  } else {
+    Linha gravada = d_->destino.Valido()
+                        ? AtualizarLinha(*conexao_, d_->destino, d_->original, dados, d_->alterados)
+                        : dados;
+    pos = d_->fonte->Atualizada(d_->atual, gravada);
+    if (pos < 0) pos = d_->atual;
+  }
+  d_->LiberarBloqueio();
+  state_ = S::dsBrowse;
+  d_->modificado = false;
+  d_->calculadas.clear();
+  d_->atual = std::min(pos, RecordCount() - 1);
+  d_->bof = d_->eof = RecordCount() == 0;
+  d_->Carregar();
+  d_->Chamar(AfterPost);
+  d_->Avisar(&TDataSet::estadoMudou);
+  d_->Avisar(&TDataSet::dadosMudaram);
+  d_->Avisar(&TDataSet::registroMudou);
+}
+
+void TDataSet::Cancel() {
+  if (state_ != S::dsEdit && state_ != S::dsInsert) return;
+  d_->Chamar(BeforeCancel);
+  const bool insercao = state_ == S::dsInsert;
+  state_ = S::dsBrowse;
+  d_->modificado = false;
+  try {
+    d_->LiberarBloqueio();
+  } catch (const std::exception&) {
+    // The edit is cancelled anyway; the session ends the lock.
+  }
+  if (insercao) d_->atual = d_->posAntesInsercao;
+  d_->Carregar();
+  d_->Chamar(AfterCancel);
+  d_->Avisar(&TDataSet::estadoMudou);
+  d_->Avisar(&TDataSet::registroMudou);
+}
+
+void TDataSet::Delete() {
+  ExigirAtivo(*this);
+  if (state_ == S::dsInsert) {
+    Cancel();
+    return;
+  }
+  if (IsEmpty()) ErroEstado(QStringLiteral("Não é possível excluir: não há registros"));
+  ExigirGravavel(*d_);
+  d_->Chamar(BeforeDelete);
+  d_->Chamar(BeforeScroll);
+  Linha alvo = state_ == S::dsEdit ? d_->original : Linha(d_->buffer.begin(), d_->buffer.begin() + d_->nDados);
+  if (d_->destino.Valido()) {
+    const bool jaBloqueado = d_->bloqueio.has_value();
+    if (!jaBloqueado) {
+      d_->bloqueio = ChaveBloqueio(d_->destino.nome, d_->destino.ValoresChave(alvo));
+      try {
+        Bloquear(*conexao_, *d_->bloqueio);
+      } catch (...) {
+        d_->bloqueio.reset();
+        throw;
+      }
+    }
+    try {
+      ExcluirLinha(*conexao_, d_->destino, alvo);
+    } catch (...) {
+      if (!jaBloqueado) d_->LiberarBloqueio();
+      throw;
+    }
+    d_->LiberarBloqueio();
+  }
+  d_->fonte->Removida(d_->atual);
+  const bool estavaEditando = state_ == S::dsEdit;
+  state_ = S::dsBrowse;
+  d_->modificado = false;
+  d_->calculadas.clear();
+  d_->atual = std::min(d_->atual, RecordCount() - 1);
+  d_->eof = d_->bof = RecordCount() == 0;
+  d_->Carregar();
+  d_->Chamar(AfterDelete);
+  d_->Chamar(AfterScroll);
+  if (estavaEditando) d_->Avisar(&TDataSet::estadoMudou);
+  d_->Avisar(&TDataSet::dadosMudaram);
+  d_->Avisar(&TDataSet::registroMudou);
+}
+

@@ -1,0 +1,178 @@
+// The private parts of a data set: fields, order, filter and range, and
+// the current record.
+#include "foundation/db/dataset.h"
+
+#include <algorithm>
+
+#include "foundation/db/bloqueio.h"
+#include "foundation/db/campo_tipo.h"
+#include "foundation/db/dataset_impl.h"
+#include "foundation/db/fonte_memoria.h"
+#include "foundation/erros.h"
+
+void ErroEstado(const QString& mensagem) { throw EDatabaseError(EDatabaseError::Tipo::EstadoInvalido, mensagem); }
+
+void ExigirAtivo(const TDataSet& ds) {
+  if (!ds.Active()) ErroEstado(QStringLiteral("Operação não permitida: o conjunto de dados está fechado"));
+}
+
+void TDataSet::Impl::DefinirCampos(const std::vector<DefinicaoCampo>& defs) {
+  std::vector<std::unique_ptr<TField>> novos;
+  auto& antigos = ds.fields_;
+  for (const DefinicaoCampo& def : defs) {
+    auto it = std::find_if(antigos.begin(), antigos.end(), [&](const std::unique_ptr<TField>& f) {
+      return f && !f->calculado_ && f->tipo_ == def.tipo && f->size_ == def.size &&
+             f->nome_.compare(def.nome, Qt::CaseInsensitive) == 0;
+    });
+    std::unique_ptr<TField> f;
+    if (it != antigos.end()) {
+      f = std::move(*it);   // kept: the forms' settings on it stay
+    } else {
+      f = std::make_unique<TField>(&ds, def.nome, def.tipo, def.size);
+      f->Required = def.obrigatorio;
+    }
+    f->precisao_ = def.precisao;
+    f->escala_ = def.escala;
+    novos.push_back(std::move(f));
+  }
+  for (auto& f : antigos)
+    if (f && f->calculado_) novos.push_back(std::move(f));
+  ds.fields_ = std::move(novos);
+  for (int i = 0; i < static_cast<int>(ds.fields_.size()); ++i) ds.fields_[i]->indice_ = i;
+  nDados = static_cast<int>(defs.size());
+}
+
+std::vector<TFieldType> TDataSet::Impl::TiposDados() const {
+  std::vector<TFieldType> t;
+  for (const auto& f : ds.fields_) t.push_back(f->DataType());
+  return t;
+}
+
+std::vector<int> TDataSet::Impl::CamposIndice() const {
+  std::vector<int> r;
+  for (const QString& nome : QString(ds.indexFieldNames_).replace(u',', u';').split(u';', Qt::SkipEmptyParts)) {
+    TField* f = ds.FieldByName(nome.trimmed());
+    if (f->Calculated())
+      ErroEstado(QStringLiteral("O campo calculado %1 não pode ordenar os registros").arg(f->FieldName()));
+    r.push_back(f->Index());
+  }
+  return r;
+}
+
+Filtro TDataSet::Impl::CompilarFiltro() const {
+  if (!ds.filtered_) return {};
+  return Filtro::Compilar(ds.filter_, [this](const QString& nome) -> const TField* {
+    TField* f = ds.FindField(nome);
+    return f && !f->Calculated() ? f : nullptr;
+  });
+}
+
+namespace {
+// Values of a range bound for the index fields, in their server form.
+std::vector<Valor> ValoresRange(const TDataSet& ds, const std::vector<int>& campos, const QVariantList& vals) {
+  std::vector<Valor> r;
+  for (int i = 0; i < static_cast<int>(vals.size()) && i < static_cast<int>(campos.size()); ++i) {
+    const TField& f = *ds.Fields()[campos[i]];
+    r.push_back(CampoDeTexto(f.DataType()) && vals[i].isValid() && !vals[i].isNull() ? Valor(vals[i].toString())
+                                                                                : ValorParaCampo(f, vals[i]));
+  }
+  return r;
+}
+
+// Orders row l's values against a bound, field by field (NULLs last).
+int CompararCom(const TDataSet& ds, const std::vector<int>& campos, const Linha& l, const std::vector<Valor>& limite) {
+  for (size_t i = 0; i < limite.size(); ++i) {
+    const int f = campos[i];
+    if (int c = CompararComNulos(ds.Fields()[f]->DataType(), l[f], limite[i])) return c;
+  }
+  return 0;
+}
+}  // namespace
+
+bool TDataSet::Impl::DentroDoRange(const Linha& l) const {
+  if (!comRange) return true;
+  auto campos = CamposIndice();
+  return CompararCom(ds, campos, l, ValoresRange(ds, campos, rangeInicio)) >= 0 &&
+         CompararCom(ds, campos, l, ValoresRange(ds, campos, rangeFim)) <= 0;
+}
+
+QString TDataSet::Impl::RangeSql(ComandoSql& cmd, const std::vector<QString>& colunas) const {
+  if (!comRange) return {};
+  auto campos = CamposIndice();
+  auto limite = [&](const QVariantList& vals, const QString& op) {
+    auto v = ValoresRange(ds, campos, vals);
+    if (v.empty()) return QString();
+    QStringList cols, ps;
+    for (size_t i = 0; i < v.size(); ++i) {
+      cols << colunas[campos[i]];
+      ps << cmd.Param(v[i]);
+    }
+    return QStringLiteral("(") + cols.join(QStringLiteral(", ")) + QStringLiteral(") ") + op + QStringLiteral(" (") + ps.join(QStringLiteral(", ")) + QStringLiteral(")");
+  };
+  QStringList partes;
+  for (const QString& p : {limite(rangeInicio, QStringLiteral(">=")), limite(rangeFim, QStringLiteral("<="))})
+    if (!p.isEmpty()) partes << p;
+  return partes.join(QStringLiteral(" and "));
+}
+
+std::function<bool(const Linha&)> TDataSet::Impl::Condicao(std::shared_ptr<Filtro> filtro) const {
+  if ((!filtro || filtro->Vazio()) && !comRange) return {};
+  return [this, filtro](const Linha& l) { return (!filtro || filtro->Avaliar(l)) && DentroDoRange(l); };
+}
+
+void TDataSet::Impl::Calcular(Linha& linha) {
+  if (!ds.OnCalcFields || nDados == static_cast<int>(ds.fields_.size())) return;
+  std::swap(buffer, linha);
+  calculando = true;
+  try {
+    ds.OnCalcFields(ds);
+  } catch (...) {
+    calculando = false;
+    std::swap(buffer, linha);
+    throw;
+  }
+  calculando = false;
+  std::swap(buffer, linha);
+}
+
+void TDataSet::Impl::Carregar() {
+  Linha l(ds.fields_.size());
+  const Linha* r = nullptr;
+  if (fonte) {
+    if (atual >= fonte->Contagem()) atual = fonte->Contagem() - 1;
+    if (atual >= 0) r = fonte->Em(atual);
+    if (!r && atual >= 0) {
+      // The fetch found fewer rows than counted (others removed some).
+      atual = fonte->Contagem() - 1;
+      r = atual >= 0 ? fonte->Em(atual) : nullptr;
+    }
+  }
+  if (r) std::copy(r->begin(), r->end(), l.begin());
+  else atual = -1;
+  buffer = std::move(l);
+  Calcular(buffer);
+}
+
+void TDataSet::Impl::LiberarBloqueio() {
+  if (!bloqueio) return;
+  std::int64_t chave = *bloqueio;
+  bloqueio.reset();
+  if (ds.conexao_) Desbloquear(*ds.conexao_, chave);
+}
+
+void TDataSet::Impl::TrocarFonte(std::unique_ptr<FonteLinhas> nova) {
+  if (fonte) buscadasAntes += fonte->buscadas;
+  fonte = std::move(nova);
+  calculadas.clear();
+}
+
+QString TextoExibido(const TField& f, const Valor& v) {
+  if (!v) return {};
+  const TFieldType t = f.DataType();
+  bool numero = t != TFieldType::ftString && t != TFieldType::ftMemo && t != TFieldType::ftBoolean &&
+                t != TFieldType::ftDate && t != TFieldType::ftTime && t != TFieldType::ftDateTime &&
+                t != TFieldType::ftBlob && t != TFieldType::ftUnknown;
+  if (numero && !f.DisplayFormat.isEmpty()) return FormatarNumero(f.DisplayFormat, t, *v);
+  return TextoDoValor(t, *v);
+}
+

@@ -1,0 +1,75 @@
+#pragma once
+// The private parts of a data set, shared by the files that implement
+// TDataSet, TField, Tabela and Consulta.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "foundation/db/dataset.h"
+#include "foundation/db/filtro.h"
+#include "foundation/db/fonte.h"
+#include "foundation/db/gravacao.h"
+
+// What a column of the result becomes.
+struct DefinicaoCampo {
+  QString nome;
+  TFieldType tipo = TFieldType::ftString;
+  int size = 0, precisao = 0, escala = 0;
+  bool obrigatorio = false;
+  bool aparar = false;
+};
+
+struct TDataSet::Impl {
+  explicit Impl(TDataSet& ds) : ds(ds) {}
+  TDataSet& ds;
+
+  std::unique_ptr<FonteLinhas> fonte;
+  Destino destino;                  // where posts go; invalid: kept in memory only
+  QString somenteLeitura;           // why this data set cannot be written, when it cannot
+  int nDados = 0;                   // fields read from the server; calculated ones follow
+
+  int atual = -1;                   // position of the current row; -1 none
+  bool eof = true, bof = true;
+  Linha buffer;                     // the current record, calculated fields included
+  Linha original;                   // the row before the edit
+  std::vector<bool> alterados;      // fields assigned since Edit/Insert
+  bool modificado = false;
+  int posInsercao = 0, posAntesInsercao = -1;
+  std::optional<std::int64_t> bloqueio;
+  long long buscadasAntes = 0;      // rows fetched by row sources already dropped
+  bool calculando = false;
+  std::map<int, Linha> calculadas;  // calculated values of rows read without moving
+
+  QVariantList rangeInicio, rangeFim;
+  bool comRange = false;
+
+  // Fields and row shape.
+  void DefinirCampos(const std::vector<DefinicaoCampo>& defs);
+  std::vector<TFieldType> TiposDados() const;
+  std::vector<int> CamposIndice() const;          // IndexFieldNames as field indexes
+  Filtro CompilarFiltro() const;
+  // The range as a test of a row, and as SQL over quoted columns.
+  bool DentroDoRange(const Linha& l) const;
+  QString RangeSql(ComandoSql& cmd, const std::vector<QString>& colunas) const;
+  std::function<bool(const Linha&)> Condicao(std::shared_ptr<Filtro> filtro) const;
+
+  // Current record.
+  void Carregar();
+  void Calcular(Linha& linha);
+  Valor Bruto(int campo) const { return campo < static_cast<int>(buffer.size()) ? buffer[campo] : std::nullopt; }
+  void LiberarBloqueio();
+  void ComecarInsercao(bool noFim);
+  void TrocarFonte(std::unique_ptr<FonteLinhas> nova);
+
+  // Events and signals.
+  void Chamar(const Evento& e) { if (e) e(ds); }
+  void Avisar(void (TDataSet::*sinal)()) { if (!ds.ControlsDisabled()) (ds.*sinal)(); }
+  void AvisarCampo(TField* f) { if (!ds.ControlsDisabled()) emit ds.campoMudou(f); }
+};
+
+// The text a field's value shows (DisplayText).
+QString TextoExibido(const TField& f, const Valor& v);
+// EDatabaseError EstadoInvalido.
+[[noreturn]] void ErroEstado(const QString& mensagem);
+void ExigirAtivo(const TDataSet& ds);

@@ -1,0 +1,88 @@
+// Moving through a data set's rows.
+#include "foundation/db/dataset.h"
+
+#include <algorithm>
+
+#include "foundation/db/dataset_impl.h"
+
+using S = TDataSetState;
+
+void TDataSet::First() {
+  ExigirAtivo(*this);
+  CheckBrowseMode();
+  d_->Chamar(BeforeScroll);
+  d_->atual = RecordCount() > 0 ? 0 : -1;
+  d_->bof = true;
+  d_->eof = d_->atual < 0;
+  d_->Carregar();
+  d_->Chamar(AfterScroll);
+  d_->Avisar(&TDataSet::registroMudou);
+}
+
+void TDataSet::Next() {
+  ExigirAtivo(*this);
+  CheckBrowseMode();
+  d_->Chamar(BeforeScroll);
+  if (d_->eof) return;
+  if (d_->fonte->Em(d_->atual + 1)) {
+    ++d_->atual;
+    d_->bof = false;
+    d_->Carregar();
+  } else {
+    d_->eof = true;
+  }
+  d_->Chamar(AfterScroll);
+  d_->Avisar(&TDataSet::registroMudou);
+}
+
+void TDataSet::Prior() {
+  ExigirAtivo(*this);
+  CheckBrowseMode();
+  d_->Chamar(BeforeScroll);
+  if (d_->bof) return;
+  if (d_->atual > 0 && d_->fonte->Em(d_->atual - 1)) {
+    --d_->atual;
+    d_->eof = false;
+    d_->Carregar();
+  } else {
+    d_->bof = true;
+  }
+  d_->Chamar(AfterScroll);
+  d_->Avisar(&TDataSet::registroMudou);
+}
+
+void TDataSet::Last() {
+  ExigirAtivo(*this);
+  CheckBrowseMode();
+  d_->Chamar(BeforeScroll);
+  d_->atual = RecordCount() - 1;
+  d_->Carregar();   // fetching the last page may correct the count
+  d_->eof = true;
+  d_->bof = d_->atual < 0;
+  d_->Chamar(AfterScroll);
+  d_->Avisar(&TDataSet::registroMudou);
+}
+
+bool TDataSet::Eof() const { return !Active() || d_->eof; }
+bool TDataSet::Bof() const { return !Active() || d_->bof; }
+
+int TDataSet::RecNo() const {
+  if (!Active()) return 0;
+  if (state_ == S::dsInsert) return d_->posInsercao + 1;
+  return d_->atual + 1;
+}
+
+void TDataSet::SetRecNo(int n) {
+  ExigirAtivo(*this);
+  CheckBrowseMode();
+  if (n == RecNo() || RecordCount() == 0) return;
+  d_->Chamar(BeforeScroll);
+  d_->atual = std::clamp(n, 1, RecordCount()) - 1;
+  d_->bof = d_->eof = false;
+  d_->Carregar();
+  d_->Chamar(AfterScroll);
+  d_->Avisar(&TDataSet::registroMudou);
+}
+
+int TDataSet::RecordCount() const { return Active() && d_->fonte ? d_->fonte->Contagem() : 0; }
+

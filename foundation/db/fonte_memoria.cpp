@@ -1,0 +1,78 @@
+#include "foundation/db/fonte_memoria.h"
+
+#include <algorithm>
+
+#include "foundation/db/campo_tipo.h"
+
+int CompararComNulos(TFieldType t, const Valor& a, const Valor& b) {
+  if (!a || !b) return a ? -1 : (b ? 1 : 0);
+  return CompararValores(t, *a, *b);
+}
+
+bool CriterioCasa(const CriterioBusca& c, TFieldType tipo, const Linha& l) {
+  const Valor& v = l[c.campo];
+  if (!c.valor || !v) return !c.valor && !v;
+  if (CampoDeTexto(tipo)) return TextoCasa(*v, *c.valor, c.semCaixa, c.parcial);
+  return CompararValores(tipo, *v, *c.valor) == 0;
+}
+
+FonteMemoria::FonteMemoria(std::vector<Linha> linhas, Passa passa, std::vector<int> ordem,
+                           std::vector<TFieldType> tipos, bool jaOrdenadas)
+    : linhas_(std::move(linhas)), passa_(std::move(passa)), ordem_(std::move(ordem)), tipos_(std::move(tipos)) {
+  for (int i = 0; i < static_cast<int>(linhas_.size()); ++i)
+    if (!passa_ || passa_(linhas_[i])) visiveis_.push_back(i);
+  if (!ordem_.empty() && !jaOrdenadas)
+    std::stable_sort(visiveis_.begin(), visiveis_.end(),
+                     [this](int a, int b) { return Antes(linhas_[a], linhas_[b]); });
+}
+
+bool FonteMemoria::Antes(const Linha& a, const Linha& b) const {
+  for (int f : ordem_)
+    if (int c = CompararComNulos(tipos_[f], a[f], b[f])) return c < 0;
+  return false;
+}
+
+const Linha* FonteMemoria::Em(int pos) {
+  if (pos < 0 || pos >= Contagem()) return nullptr;
+  return &linhas_[visiveis_[pos]];
+}
+
+std::optional<int> FonteMemoria::Procurar(const std::vector<CriterioBusca>& criterios) {
+  for (int p = 0; p < Contagem(); ++p) {
+    const Linha& l = linhas_[visiveis_[p]];
+    bool ok = std::all_of(criterios.begin(), criterios.end(),
+                          [&](const CriterioBusca& c) { return CriterioCasa(c, tipos_[c.campo], l); });
+    if (ok) return p;
+  }
+  return std::nullopt;
+}
+
+// Puts linhas_[indice] among the visible rows: by the order when there is
+// one, else at the suggested place.
+int FonteMemoria::Colocar(int indice, int sugerida) {
+  if (passa_ && !passa_(linhas_[indice])) return -1;
+  std::vector<int>::iterator onde;
+  if (!ordem_.empty())
+    onde = std::upper_bound(visiveis_.begin(), visiveis_.end(), indice,
+                            [this](int a, int b) { return Antes(linhas_[a], linhas_[b]); });
+  else
+    onde = visiveis_.begin() + std::clamp(sugerida, 0, Contagem());
+  return static_cast<int>(visiveis_.insert(onde, indice) - visiveis_.begin());
+}
+
+int FonteMemoria::Inserida(const Linha& l, int sugerida) {
+  linhas_.push_back(l);
+  return Colocar(static_cast<int>(linhas_.size()) - 1, sugerida);
+}
+
+int FonteMemoria::Atualizada(int pos, const Linha& l) {
+  int indice = visiveis_[pos];
+  linhas_[indice] = l;
+  visiveis_.erase(visiveis_.begin() + pos);
+  return Colocar(indice, pos);
+}
+
+void FonteMemoria::Removida(int pos) {
+  // The row stays in linhas_ (indexes must not move); it is just not visible.
+  visiveis_.erase(visiveis_.begin() + pos);
+}

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "foundation/extenso/extenso.h"
+
+namespace {
+Decimal D(const char* texto) { return *Decimal::LerSimples(QString::fromLatin1(texto)); }
+QString T(const char* s) { return QString::fromUtf8(s); }
+
+QString Reais(const char* valor) {
+  return NumeroPorExtenso(D(valor), T("REAL"), T("REAIS"), T("CENTAVO"), T("CENTAVOS"), T("M"));
+}
+
+TEST(NumeroPorExtenso, Reais) {
+  struct Caso {
+    const char *valor, *esperado;
+  } casos[] = {
+      {"0", ""},
+      {"1", "UM REAL"},
+      {"2", "DOIS REAIS"},
+      {"3", "TRÊS REAIS"},
+      {"21.21", "VINTE E UM REAIS E VINTE E UM CENTAVOS"},
+      {"100", "CEM REAIS"},
+      {"105", "CENTO E CINCO REAIS"},
+      {"115", "CENTO E QUINZE REAIS"},
+      {"125", "CENTO E VINTE E CINCO REAIS"},
+      {"1000", "UM MIL REAIS"},
+      {"1250", "UM MIL DUZENTOS E CINQUENTA REAIS"},
+      {"2000", "DOIS MIL REAIS"},
+      {"2005", "DOIS MIL E CINCO REAIS"},
+      {"2100", "DOIS MIL E CEM REAIS"},
+      {"1000000", "UM MILHÃO DE REAIS"},
+      {"2500000", "DOIS MILHÕES E QUINHENTOS MIL REAIS"},
+      {"1001000", "UM MILHÃO E UM MIL REAIS"},
+      {"1234567", "UM MILHÃO DUZENTOS E TRINTA E QUATRO MIL QUINHENTOS E SESSENTA E SETE REAIS"},
+      {"1000000000", "UM BILHÃO DE REAIS"},
+      {"2500000000", "DOIS BILHÕES E QUINHENTOS MILHÕES DE REAIS"},
+      {"0.01", "UM CENTAVO"},
+      {"0.1", "DEZ CENTAVOS"},
+      {"0.15", "QUINZE CENTAVOS"},
+      {"1.01", "UM REAL E UM CENTAVO"},
+      {"1000000.2", "UM MILHÃO DE REAIS E VINTE CENTAVOS"},
+      {"999999999999.99",
+       "NOVECENTOS E NOVENTA E NOVE BILHÕES NOVECENTOS E NOVENTA E NOVE MILHÕES NOVECENTOS E NOVENTA E NOVE MIL "
+       "NOVECENTOS E NOVENTA E NOVE REAIS E NOVENTA E NOVE CENTAVOS"},
+  };
+  for (const auto& c : casos) EXPECT_EQ(Reais(c.valor), T(c.esperado)) << c.valor;
+}
+
+TEST(NumeroPorExtenso, CentavosExatosAcimaDeCemMil) {
+  EXPECT_EQ(Reais("123456.78"),
+            T("CENTO E VINTE E TRÊS MIL QUATROCENTOS E CINQUENTA E SEIS REAIS E SETENTA E OITO CENTAVOS"));
+  EXPECT_EQ(Reais("987654321.99"), T("NOVECENTOS E OITENTA E SETE MILHÕES SEISCENTOS E CINQUENTA E QUATRO MIL "
+                                     "TREZENTOS E VINTE E UM REAIS E NOVENTA E NOVE CENTAVOS"));
+}
+
+TEST(NumeroPorExtenso, ArredondaAosCentavos) {
+  EXPECT_EQ(Reais("1.9999"), T("DOIS REAIS"));
+  EXPECT_EQ(Reais("0.005"), T("UM CENTAVO"));
+  EXPECT_EQ(Reais("-2"), T("DOIS REAIS"));
+}
+
+TEST(NumeroPorExtenso, FemininoEContagens) {
+  auto F = [](const char* v) { return NumeroPorExtenso(D(v), {}, {}, {}, {}, T("F")); };
+  EXPECT_EQ(F("1"), T("UMA"));
+  EXPECT_EQ(F("2"), T("DUAS"));
+  EXPECT_EQ(F("21"), T("VINTE E UMA"));
+  EXPECT_EQ(F("200"), T("DUZENTAS"));
+  EXPECT_EQ(F("2000"), T("DUAS MIL"));
+  EXPECT_EQ(F("1000"), T("UM MIL"));
+  EXPECT_EQ(F("2000000"), T("DOIS MILHÕES DE"));   // millions stay masculine
+  // Only "F" exactly is feminine.
+  EXPECT_EQ(NumeroPorExtenso(D("2"), {}, {}, {}, {}, T("f")), T("DOIS"));
+  EXPECT_EQ(NumeroPorExtenso(D("3"), T("METRO"), T("METROS"), {}, {}, T("M")), T("TRÊS METROS"));
+  EXPECT_EQ(NumeroPorExtenso(D("1"), T("METRO"), T("METROS"), {}, {}, T("M")), T("UM METRO"));
+}
+
+TEST(NumeroPorExtenso, ValorGrandeDemais) {
+  EXPECT_THROW(Reais("1000000000000"), std::out_of_range);
+}
+
+TEST(ValorPorExtenso, FormaDeCheque) {
+  struct Caso {
+    const char *valor, *esperado;
+  } casos[] = {
+      {"1", "HUM REAL"},
+      {"3", "TRES REAIS"},
+      {"1250", "HUM MIL, DUZENTOS E CINQUENTA REAIS"},
+      {"0.5", "CINQUENTA CENTAVOS"},
+      {"1000", "HUM MIL REAIS"},
+      {"2005", "DOIS MIL E CINCO REAIS"},
+      {"1000000", "HUM MILHAO DE REAIS"},
+      {"1234567", "HUM MILHAO, DUZENTOS E TRINTA E QUATRO MIL, QUINHENTOS E SESSENTA E SETE REAIS"},
+      {"1234000", "HUM MILHAO DUZENTOS E TRINTA E QUATRO MIL REAIS"},
+      {"2000000000", "DOIS BILHOES DE REAIS"},
+      {"1500000000", "HUM BILHAO E QUINHENTOS MILHOES DE REAIS"},
+      {"1250.33", "HUM MIL, DUZENTOS E CINQUENTA REAIS E TRINTA E TRES CENTAVOS"},
+  };
+  for (const auto& c : casos) EXPECT_EQ(ValorPorExtenso(D(c.valor)), T(c.esperado)) << c.valor;
+}
+}  // namespace

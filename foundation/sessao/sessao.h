@@ -1,0 +1,96 @@
+#pragma once
+// The state of the running program: the session record, the installation
+// records, the folders, the permission queries and a few switches.  Plain
+// program-wide variables, read and written by the main thread only; they
+// start empty (texts empty, switches off, numbers zero) and live for the
+// whole run.  The connection Conexao is declared in foundation/db/conexao.h.
+#include <QChar>
+#include <QString>
+#include <array>
+#include <cstdint>
+
+class Consulta;
+
+// The session.  Boolean exchange fields that one part of the program sets
+// for another are cleared by the part that consumes them.
+struct tPg {
+  QString gCodUsuario;       // logged-in user (usuario.Cod); empty: nobody
+  QString gCodVendedor;      // seller linked to the user
+  QString gUsuario;          // name of the logged-in user (usuario.Usu)
+  QString gAbrirQuem;        // register a lookup asks the main window to open
+  QString gValorProcurado;   // value travelling between lookup and register
+  QString gCampoProcurado;   // field of gValorProcurado on the way out
+  QString gCampoUsadoFind;   // copy of gCampoProcurado while the register is open
+  QString gNomeComputador;   // the workstation's name
+  bool gAbrirInserir = false;    // open the register inserting, for a lookup
+  bool gFechouCadastro = false;  // the register opened for a lookup was closed
+  bool gAbrirConsultar = false;
+  bool gTentouAbrir = false;     // the main window acted on gAbrirQuem
+  bool pAbrirInserindo = false;      // options of the record form set up last
+  bool pConfirmarAposUltimo = false;
+  bool pInserirAposUltimo = false;
+  QString pAbrirConsultando;         // "0" none, "1".. the find-menu entry
+  QString Janelas;           // "|" + name of each open form, for the error log
+  QString NFeUf;             // current NF-e issuer: state, CNPJ, legal name
+  QString NFeCnpj;
+  QString NFeRaz;
+  QString ArqNFe;            // the current company's NF-e settings file
+  bool Truncar = false;
+};
+
+// Address of the installation.
+struct tRegCliDiv {
+  QString Endereco, NumEndereco, complemento, bairro, cidade, uf, email, cep, fone, ResRecEst;
+};
+
+// One installation record: company names and the module switches.
+struct tRegCliCad {
+  QString Fantasia;
+  QString Razao;
+  QString cgc;
+  QString ins;
+  std::uint16_t NumPriNf = 0;   // number of the installation's first nota fiscal
+  bool Financeiro = false, Vendas = false, Producao = false, NotaFiscal = false,
+       CadCliGen = false, CadPedSaiGen = false, MovRecCod = false, MovTraBan = false,
+       ProDebCc = false, CentroCusto = false, PadraoParcela = false,
+       ImprimirRecibo = false, ImprimirReciboPag = false, EtiCar = false,
+       MaoObrPedSai = false, TerminalCaixa = false, ImpDup = false,
+       InformacaoComercial = false, UtiDesVenIte = false, OrcamentoSofisticado = false,
+       RelatorioCobranca = false, Negativacoes = false, Hotel = false,
+       EtiquetasMercadoria = false, Academia = false, Mecanica = false,
+       IgnoreNomeFantasia = false, CadMer_Padrao = false, CadMer_Tamanho = false,
+       MovInsProDadPro = false, Imobiliaria = false, Loteamento = false,
+       Empreendimento = false, AuxRecNovo = false, ModContabil = false, Exporta = false;
+};
+
+struct tRegCli {
+  tRegCliDiv Diverso;
+  std::array<tRegCliCad, 21> Cadastro;   // the current one is Cadastro[EmpresaAtual]
+};
+
+extern tPg Pg;
+extern tRegCli RegCli;
+extern std::uint16_t EmpresaAtual;       // always a valid index of RegCli.Cadastro
+
+// Folders.  PastaSistema is the program folder: a path written "\ini\x.ini"
+// is PastaSistema + "/ini/x.ini" (see foundation/ini/caminho.h).
+extern QString PastaSistema;
+extern QString PastaImpressao;
+extern QString PastaImagens;
+extern QString PastaArquivosTemporarios;
+extern QString NomeFilial;               // printed after the legal name in report headers
+
+// The two permission queries kept open for the whole run.
+extern Consulta* qAcesso;                // select * from acesso
+extern Consulta* qCadastro;              // select * from cadastro
+
+extern bool ControlarAcesso;             // off: every permission check grants
+extern bool EditandoLayout;              // record forms can be rearranged
+extern bool LetraAbreBuscaProduto;       // a letter in a product code opens the lookup
+extern bool LetraAbreBuscaCor;           // a letter in a colour code opens the lookup
+extern std::uint16_t TeclaPendente;      // key code of the letter that opened a lookup
+
+// Decimal and thousands separators of the workstation.  They come from the
+// configuration, never from the process locale.
+extern QChar SeparadorDecimal;           // default ','
+extern QChar SeparadorMilhar;            // default '.'

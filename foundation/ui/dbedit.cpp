@@ -1,0 +1,79 @@
+#include "foundation/ui/dbedit.h"
+
+#include <QKeyEvent>
+
+#include "foundation/db/dataset.h"
+#include "foundation/ui/datalink.h"
+
+TDBEdit::TDBEdit(QWidget* pai) : QLineEdit(pai), TControleDeCampo(this) {
+  link_->OnDataChange = [this] { Mostrar(); };
+  link_->OnUpdateData = [this] { Gravar(); };
+  link_->OnEditingChange = [this] { AjustarEdicao(); };
+  connect(this, &QLineEdit::textEdited, this, &TDBEdit::TextoEditado);
+  AjustarEdicao();
+}
+
+void TDBEdit::AjustarEdicao() {
+  const TField* f = Field();
+  const QString mascara = f ? f->EditMask : QString();
+  if (mascara != mascaraDoCampo_) {
+    mascaraDoCampo_ = mascara;
+    mascara_ = ConverterMascara(mascara);
+    setInputMask(mascara_.qt);
+    Mostrar();
+  }
+  // Setting an unchanged length would still reset the selection.
+  const int tamanho = mascara_.Vazia() && f && f->Size() > 0 ? f->Size() : 32767;
+  if (mascara_.Vazia() && maxLength() != tamanho) setMaxLength(tamanho);
+  setReadOnly(!link_->CanModify());
+  setAlignment(CampoNumerico(f) ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void TDBEdit::Mostrar() {
+  const TField* f = Field();
+  QString texto;
+  if (f && !f->IsNull())
+    texto = (hasFocus() && link_->CanModify()) || !mascara_.Vazia() ? f->AsString() : f->DisplayText();
+  // Unchanged: the caret and the selection stay where they are.
+  if (texto != (mascara_.Vazia() ? text() : mascara_.Valor(displayText()))) setText(texto);
+}
+
+void TDBEdit::Gravar() {
+  TField* f = Field();
+  const QString valor = mascara_.Vazia() ? text() : mascara_.Valor(displayText());
+  if (valor.isEmpty())
+    f->Clear();
+  else
+    f->SetAsString(valor);
+}
+
+void TDBEdit::TextoEditado(const QString& texto) {
+  link_->AceitarMudanca([&] {
+    if (text() != texto) setText(texto);
+  });
+}
+
+void TDBEdit::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Escape && link_->Modified()) {
+    link_->Reset();
+    selectAll();
+    return;
+  }
+  if (TeclaAlteraTexto(e) && !isReadOnly() && !link_->Edit()) return;  // refused
+  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) link_->UpdateRecord();
+  QLineEdit::keyPressEvent(e);
+}
+
+void TDBEdit::focusInEvent(QFocusEvent* e) {
+  QLineEdit::focusInEvent(e);
+  if (!link_->Modified()) {
+    Mostrar();
+    if (e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason) selectAll();
+  }
+}
+
+void TDBEdit::focusOutEvent(QFocusEvent* e) {
+  QLineEdit::focusOutEvent(e);
+  link_->UpdateRecord();
+  if (!link_->Modified()) Mostrar();
+}

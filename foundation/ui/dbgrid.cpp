@@ -1,0 +1,45 @@
+#include "foundation/ui/dbgrid.h"
+
+#include <QHeaderView>
+
+#include "foundation/db/dataset.h"
+#include "foundation/ui/datalink.h"
+#include "foundation/ui/dbgrid_modelo.h"
+
+TDBGrid::TDBGrid(QWidget* pai) : QTableView(pai), modelo_(new TDBGridModelo(this)) {
+  setModel(modelo_);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setEditTriggers(DoubleClicked | EditKeyPressed | AnyKeyPressed);   // typing into a cell edits it
+  connect(modelo_, &QAbstractItemModel::modelReset, this, &TDBGrid::AjustarColunas);
+  connect(modelo_, &TDBGridModelo::linhaAtualMudou, this, &TDBGrid::SeguirDataSet);
+}
+
+TDataSource* TDBGrid::DataSource() const { return modelo_->Link().DataSource(); }
+void TDBGrid::SetDataSource(TDataSource* fonte) { modelo_->Link().SetDataSource(fonte); }
+bool TDBGrid::ReadOnly() const { return modelo_->ReadOnly; }
+void TDBGrid::SetReadOnly(bool r) { modelo_->ReadOnly = r; }
+
+TField* TDBGrid::SelectedField() const {
+  return modelo_->Campo(currentIndex().isValid() ? currentIndex().column() : 0);
+}
+
+void TDBGrid::AjustarColunas() {
+  const int largura = fontMetrics().averageCharWidth();
+  for (int c = 0; c < modelo_->columnCount(); ++c) {
+    const TField* f = modelo_->Campo(c);
+    if (f && f->DisplayWidth > 0) setColumnWidth(c, f->DisplayWidth * largura + 8);
+  }
+}
+
+void TDBGrid::SeguirDataSet(int linha) {
+  if (linha < 0 || linha == currentIndex().row()) return;
+  seguindo_ = true;
+  const int coluna = currentIndex().isValid() ? currentIndex().column() : 0;
+  setCurrentIndex(modelo_->index(linha, coluna));
+  seguindo_ = false;
+}
+
+void TDBGrid::currentChanged(const QModelIndex& atual, const QModelIndex& anterior) {
+  QTableView::currentChanged(atual, anterior);
+  if (!seguindo_ && atual.isValid() && atual.row() != modelo_->LinhaAtual()) modelo_->IrPara(atual.row());
+}

@@ -1,0 +1,36 @@
+#pragma once
+// Data-aware grid: a QTableView over TDBGridModelo.  Columns are the data
+// set's visible fields, titled by DisplayLabel and DisplayWidth characters
+// wide.  The current row follows the data set's record both ways: moving
+// the data set moves the grid, choosing a row moves the data set (posting a
+// pending edit, as any move does).  Typing into a cell edits the record when
+// the data source allows it and writes the field.
+#include <QTableView>
+
+class TDataSource;
+class TDBGridModelo;
+class TField;
+
+class TDBGrid : public QTableView {
+  Q_OBJECT
+public:
+  explicit TDBGrid(QWidget* pai = nullptr);
+
+  TDataSource* DataSource() const;
+  void SetDataSource(TDataSource* fonte);
+  bool ReadOnly() const;
+  void SetReadOnly(bool r);
+  TDBGridModelo* Modelo() const { return modelo_; }
+  // The field of the current column; nullptr without one.
+  TField* SelectedField() const;
+
+protected:
+  void currentChanged(const QModelIndex& atual, const QModelIndex& anterior) override;
+
+private:
+  void AjustarColunas();
+  void SeguirDataSet(int linha);
+
+  TDBGridModelo* modelo_;
+  bool seguindo_ = false;
+};

@@ -1,0 +1,137 @@
+#include "foundation/ui/dbgrid_modelo.h"
+
+#include "foundation/db/dataset.h"
+#include "foundation/ui/aplicacao.h"
+#include "foundation/ui/datalink.h"
+#include "foundation/ui/datasource.h"
+
+TDBGridModelo::TDBGridModelo(QObject* pai) : QAbstractTableModel(pai), link_(new TDataLink(this)) {
+  link_->OnDataSetChanged = [this] { Recarregar(); };
+  link_->OnStateChanged = [this] { EstadoMudou(); };
+  link_->OnRecordChanged = [this](TField* campo) { RegistroMudou(campo); };
+}
+
+TDataSet* TDBGridModelo::DataSet() const { return link_->Active() ? link_->DataSet() : nullptr; }
+
+int TDBGridModelo::Linhas() const {
+  const TDataSet* ds = DataSet();
+  if (!ds) return 0;
+  return ds->RecordCount() + (ds->State() == TDataSetState::dsInsert ? 1 : 0);
+}
+
+int TDBGridModelo::LinhaAtual() const {
+  const TDataSet* ds = DataSet();
+  return ds && ds->RecNo() > 0 ? ds->RecNo() - 1 : -1;
+}
+
+// Rows after a record being inserted are the stored rows shifted by one.
+int TDBGridModelo::RecNoDaLinha(int linha) const {
+  const TDataSet* ds = DataSet();
+  if (ds->State() == TDataSetState::dsInsert && linha > LinhaAtual()) return linha;
+  return linha + 1;
+}
+
+TField* TDBGridModelo::Campo(int coluna) const {
+  const TDataSet* ds = DataSet();
+  return ds && coluna >= 0 && coluna < colunas_.size() ? ds->FindField(colunas_[coluna]) : nullptr;
+}
+
+int TDBGridModelo::rowCount(const QModelIndex& pai) const { return pai.isValid() ? 0 : linhas_; }
+int TDBGridModelo::columnCount(const QModelIndex& pai) const { return pai.isValid() ? 0 : int(colunas_.size()); }
+
+QVariant TDBGridModelo::data(const QModelIndex& indice, int papel) const {
+  TField* f = Campo(indice.column());
+  if (!f || indice.row() >= linhas_) return {};
+  if (papel == Qt::TextAlignmentRole)
+    return int(CampoNumerico(f) ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
+  if (papel != Qt::DisplayRole && papel != Qt::EditRole) return {};
+  if (indice.row() == LinhaAtual()) return papel == Qt::EditRole ? f->AsString() : f->DisplayText();
+  return DataSet()->TextoNaLinha(RecNoDaLinha(indice.row()), f);
+}
+
+QVariant TDBGridModelo::headerData(int secao, Qt::Orientation orientacao, int papel) const {
+  if (orientacao == Qt::Horizontal && papel == Qt::DisplayRole) {
+    const TField* f = Campo(secao);
+    if (f) return f->DisplayLabel.isEmpty() ? f->FieldName() : f->DisplayLabel;
+  }
+  return QAbstractTableModel::headerData(secao, orientacao, papel);
+}
+
+Qt::ItemFlags TDBGridModelo::flags(const QModelIndex& indice) const {
+  Qt::ItemFlags f = QAbstractTableModel::flags(indice);
+  const TField* campo = Campo(indice.column());
+  const TDataSource* fonte = link_->DataSource();
+  if (!ReadOnly && campo && !campo->ReadOnly && fonte && (fonte->AutoEdit || link_->Editing()))
+    f |= Qt::ItemIsEditable;
+  return f;
+}
+
+bool TDBGridModelo::setData(const QModelIndex& indice, const QVariant& valor, int papel) {
+  TField* f = Campo(indice.column());
+  if (papel != Qt::EditRole || !f || ReadOnly || f->ReadOnly) return false;
+  try {
+    if (indice.row() != LinhaAtual()) DataSet()->SetRecNo(RecNoDaLinha(indice.row()));
+    if (!link_->Edit()) return false;
+    const QString texto = valor.toString();
+    if (texto.isEmpty())
+      f->Clear();
+    else
+      f->SetAsString(texto);
+    return true;
+  } catch (...) {
+    Aplicacao::TratarExcecao(std::current_exception());
+    return false;
+  }
+}
+
+void TDBGridModelo::IrPara(int linha) {
+  TDataSet* ds = DataSet();
+  if (!ds || linha == LinhaAtual()) return;
+  try {
+    ds->SetRecNo(RecNoDaLinha(linha));
+  } catch (...) {
+    Aplicacao::TratarExcecao(std::current_exception());
+  }
+  emit linhaAtualMudou(LinhaAtual());   // where the data set really is
+}
+
+void TDBGridModelo::Recarregar() {
+  beginResetModel();
+  colunas_.clear();
+  if (const TDataSet* ds = DataSet())
+    for (const auto& f : ds->Fields())
+      if (f->Visible) colunas_ << f->FieldName();
+  linhas_ = Linhas();
+  atual_ = LinhaAtual();
+  endResetModel();
+  emit linhaAtualMudou(atual_);
+}
+
+void TDBGridModelo::EstadoMudou() {
+  if (Linhas() != linhas_) {
+    Recarregar();
+    return;
+  }
+  LinhaMudou(LinhaAtual());
+}
+
+void TDBGridModelo::RegistroMudou(TField* campo) {
+  if (Linhas() != linhas_) {
+    Recarregar();
+    return;
+  }
+  if (campo) {
+    LinhaMudou(atual_);
+    return;
+  }
+  const int anterior = atual_;
+  atual_ = LinhaAtual();
+  LinhaMudou(anterior);
+  LinhaMudou(atual_);
+  if (anterior != atual_) emit linhaAtualMudou(atual_);
+}
+
+void TDBGridModelo::LinhaMudou(int linha) {
+  if (linha < 0 || linha >= linhas_ || colunas_.isEmpty()) return;
+  emit dataChanged(index(linha, 0), index(linha, int(colunas_.size()) - 1));
+}

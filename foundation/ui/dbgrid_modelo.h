@@ -1,0 +1,53 @@
+#pragma once
+// The table model behind TDBGrid: one row per record, one column per visible
+// field.  Rows other than the current one are read without moving the data
+// set (TDataSet::TextoNaLinha), so painting fires no scroll events; the data
+// set keeps only a window of a big table's rows, so a grid over a large
+// table fetches just what it shows.  While a record is being inserted it is
+// an extra row at its place.  The current row is the data set's RecNo.
+#include <QAbstractTableModel>
+#include <QStringList>
+
+class TDataLink;
+class TDataSet;
+class TDataSource;
+class TField;
+
+class TDBGridModelo : public QAbstractTableModel {
+  Q_OBJECT
+public:
+  explicit TDBGridModelo(QObject* pai = nullptr);
+
+  TDataLink& Link() const { return *link_; }
+  bool ReadOnly = false;
+
+  int rowCount(const QModelIndex& pai = {}) const override;
+  int columnCount(const QModelIndex& pai = {}) const override;
+  QVariant data(const QModelIndex& indice, int papel) const override;
+  QVariant headerData(int secao, Qt::Orientation orientacao, int papel) const override;
+  Qt::ItemFlags flags(const QModelIndex& indice) const override;
+  bool setData(const QModelIndex& indice, const QVariant& valor, int papel) override;
+
+  TField* Campo(int coluna) const;   // the field of a column
+  int LinhaAtual() const;            // the current record's row; -1 none
+  // Moves the data set to a row; a refusal (a post that fails) goes to the
+  // error handler and the current row stays.
+  void IrPara(int linha);
+
+signals:
+  void linhaAtualMudou(int linha);
+
+private:
+  TDataSet* DataSet() const;
+  int Linhas() const;
+  int RecNoDaLinha(int linha) const;
+  void Recarregar();
+  void EstadoMudou();
+  void RegistroMudou(TField* campo);
+  void LinhaMudou(int linha);
+
+  TDataLink* link_;
+  QStringList colunas_;
+  int linhas_ = 0;
+  int atual_ = -1;
+};

@@ -1,0 +1,54 @@
+#pragma once
+// The dialog seam.
+//
+// Every dialog that waits for a person goes through the one object installed
+// here: the message box (heading, text with "|" as line break, picture 1 stop,
+// 2 question, 3 exclamation, 4 information; buttons 0 none, 1 OK, 2 Sim/Não
+// with Sim focused, 3 Sim/Não with Não focused; result 1 OK/Sim, 2 Não, Esc
+// or closing), the value prompt, the file and folder choosers, and every
+// modal form or dialog (TForm::ShowModal runs through ExecutarModal).  The
+// program runs with DialogosQt; tests install a scripted one
+// (testsupport/dialogos_roteiro.h) that answers as the test says and fails the
+// test on a dialog it did not expect, so no test ever blocks.
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+// What a file chooser asks.  Filtro is written "caption|patterns|caption|
+// patterns..." ("Arquivos XML (*.XML)|*.XML|Todos os Arquivos (*.*)|*.*");
+// a text without "|" is one pattern list ("*.cot").
+struct PedidoArquivo {
+  enum Tipo { Abrir, Salvar, Pasta };
+  Tipo tipo = Abrir;
+  QString titulo;
+  QString pasta;                  // initial folder
+  QString nome;                   // initial file name
+  QString filtro;
+  QString extensaoPadrao;         // "txt" or "*.txt": added to a name without one
+  bool varios = false;            // Abrir: several files may be chosen
+};
+
+class Dialogos {
+public:
+  virtual ~Dialogos() = default;
+
+  // Buttons 0: shown without waiting, returns 0 at once; FecharMensagem
+  // closes it.
+  virtual int Mensagem(const QString& titulo, const QString& texto, int figura, int botoes) = 0;
+  virtual void FecharMensagem() = 0;
+  // tipo 1 date, 2 number, other text.  Returns the modal result (1 confirmed);
+  // resposta gets the typed text when it is 1, else becomes empty.
+  virtual int PerguntarValor(const QString& titulo, const QString& mensagem, const QString& inicial,
+                             int tipo, QString& resposta) = 0;
+  // The chosen paths; empty when cancelled.
+  virtual QStringList EscolherArquivo(const PedidoArquivo& pedido) = 0;
+  // Runs a modal window (a TForm being shown by ShowModal, or a QDialog) and
+  // returns its modal result.
+  virtual int ExecutarModal(QWidget& janela) = 0;
+};
+
+Dialogos& DialogosAtuais();
+// Installs d (not owned) and returns the previous one; nullptr puts the Qt
+// dialogs back.
+Dialogos* InstalarDialogos(Dialogos* d);

@@ -1,0 +1,180 @@
+#include "foundation/ui/form.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <stdexcept>
+
+#include "foundation/componente.h"
+#include "foundation/ui/aplicacao.h"
+#include "foundation/ui/dialogos.h"
+
+namespace {
+QPointer<QMdiArea>& area() {
+  static QPointer<QMdiArea> a;
+  return a;
+}
+
+// Runs a hook; an exception goes to the error handler and gives false.
+template <class F>
+bool Proteger(F&& f) {
+  try {
+    f();
+    return true;
+  } catch (...) {
+    Aplicacao::TratarExcecao(std::current_exception());
+    return false;
+  }
+}
+
+// Set while a replaced key is delivered, so that it is not previewed again.
+bool entregandoSubstituta = false;
+}  // namespace
+
+QMdiArea* AreaMdi() { return area(); }
+void DefinirAreaMdi(QMdiArea* a) { area() = a; }
+
+TForm* FormularioDe(QObject* o) {
+  for (; o; o = o->parent())
+    if (auto* f = qobject_cast<TForm*>(o)) return f;
+  return nullptr;
+}
+
+TForm::TForm(QWidget* dono) : QWidget(dono, Qt::Window) {}
+
+TForm::~TForm() {
+  if (sub_) sub_->deleteLater();
+}
+
+QMdiSubWindow* TForm::SubJanela() const { return sub_; }
+
+int TForm::Tag() const { return ::Tag(this); }
+void TForm::SetTag(int t) { ::SetTag(this, t); }
+
+void TForm::Show() {
+  if (AreaMdi()) {
+    ShowMdi(AreaMdi());
+    return;
+  }
+  show();
+  raise();
+  activateWindow();
+}
+
+void TForm::ShowMdi(QMdiArea* a) {
+  if (modal_) throw std::logic_error("TForm::ShowMdi: o formulário está aberto de modo modal");
+  if (!sub_) {
+    sub_ = new QMdiSubWindow;
+    sub_->setWidget(this);
+    a->addSubWindow(sub_);
+    connect(a, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) {
+      if (w && w == sub_) Ativar();
+    });
+  }
+  show();
+  sub_->show();
+  a->setActiveSubWindow(sub_);
+}
+
+int TForm::ShowModal() {
+  if (modal_ || sub_ || isVisible())
+    throw std::logic_error("TForm::ShowModal: o formulário já está visível");
+  modal_ = true;
+  modalResult_ = mrNone;
+  setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
+  setWindowModality(Qt::ApplicationModal);
+  show();
+  const int r = DialogosAtuais().ExecutarModal(*this);
+  if (modal_) {                  // the seam answered and left the form open
+    SetModalResult(r != mrNone ? r : int(mrCancel));
+    if (modal_) {                // the form refused to close: it goes anyway
+      modal_ = false;
+      hide();
+    }
+  }
+  setWindowModality(Qt::NonModal);
+  return modalResult_;
+}
+
+bool TForm::Close() {
+  porPrograma_ = true;
+  const bool fechou = sub_ ? sub_->close() : close();
+  porPrograma_ = false;
+  return fechou;
+}
+
+void TForm::SetModalResult(int r) {
+  modalResult_ = r;
+  if (modal_ && r != mrNone && !Close()) modalResult_ = mrNone;
+}
+
+void TForm::closeEvent(QCloseEvent* e) {
+  if (Fechar()) {
+    e->accept();
+    emit fechado();
+  } else {
+    e->ignore();
+  }
+}
+
+bool TForm::Fechar() {
+  pessoaFechou_ = !porPrograma_;
+  bool pode = true;
+  TCloseAction acao = TCloseAction::caHide;
+  const bool ok = Proteger([&] {
+    if (OnCloseQuery) pode = OnCloseQuery(*this);
+    if (pode && OnClose) OnClose(*this, acao);
+  });
+  if (!ok || !pode || acao == TCloseAction::caNone) return false;
+  if (modal_) {
+    modal_ = false;
+    if (modalResult_ == mrNone) modalResult_ = mrCancel;
+    return true;                 // the caller of ShowModal owns the form
+  }
+  if (sub_) {
+    sub_->hide();
+    if (acao == TCloseAction::caFree) sub_->deleteLater();
+  } else if (acao == TCloseAction::caFree) {
+    deleteLater();
+  }
+  return true;
+}
+
+void TForm::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  if (!e->spontaneous() && OnShow) Proteger([this] { OnShow(*this); });
+}
+
+bool TForm::event(QEvent* e) {
+  if (e->type() == QEvent::WindowActivate && isWindow()) Ativar();
+  return QWidget::event(e);
+}
+
+void TForm::Ativar() {
+  if (OnActivate) Proteger([this] { OnActivate(*this); });
+}
+
+bool TForm::PreverTecla(QObject* receptor, QKeyEvent* evento) {
+  if (entregandoSubstituta) return false;
+  TForm* f = FormularioDe(receptor);
+  if (!f || !f->KeyPreview) return false;
+  if (f->OnKeyDown) {
+    int tecla = evento->key();
+    f->OnKeyDown(*f, tecla, evento->modifiers());
+    if (tecla == 0) return true;
+  }
+  if (!f->OnKeyPress || evento->text().isEmpty()) return false;
+  const QChar original = evento->text().at(0);
+  QChar c = original;
+  f->OnKeyPress(*f, c);
+  if (c.isNull()) return true;
+  if (c == original) return false;
+  QKeyEvent substituta(evento->type(), evento->key(), evento->modifiers(), QString(c),
+                       evento->isAutoRepeat(), evento->count());
+  entregandoSubstituta = true;
+  struct Fim { ~Fim() { entregandoSubstituta = false; } } fim;
+  QApplication::sendEvent(receptor, &substituta);
+  return true;
+}

@@ -1,0 +1,99 @@
+#pragma once
+// The base form.
+//
+// Form model.  Every form is a class derived from TForm (a QWidget) whose
+// constructor plays the part of the creation handler: it builds the named
+// components (controls, data sets, data sources) as QObject children and
+// wires their handlers.  A form is shown in one of two ways:
+//   - Show(): as an MDI child, in a QMdiSubWindow of AreaMdi() (the main
+//     window's MDI area); without an area (tests, tools) as a window of its
+//     own;
+//   - ShowModal(): as a modal window; the run goes through the dialog seam
+//     (dialogos.h), so tests answer it without blocking.  It returns the
+//     modal result (mrOk 1, mrCancel 2, or any value a button sets).
+// The shared handlers hang on the hook points below (std::function, so that
+// "the form has no handler of its own" is a plain test).  Closing runs
+// OnCloseQuery, then OnClose with the close action (caHide by default); caFree
+// frees the form (and its sub-window) once control returns to the event loop.
+// A modal form is owned by whoever ran it: after ShowModal it is only hidden,
+// whatever the close action, and its caller frees it.  Exceptions raised by
+// the hooks go to the application's error handler; a hook that raises
+// refuses the close.
+// KeyPreview: the form sees every key press of its controls first
+// (Aplicacao::notify calls PreverTecla): OnKeyDown with the key code (set it
+// to 0 to swallow the key), then OnKeyPress with the character (set it to 0
+// to swallow it, or to another character to replace it).
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+
+class QKeyEvent;
+class QMdiArea;
+class QMdiSubWindow;
+
+enum TModalResult : int { mrNone = 0, mrOk = 1, mrCancel = 2 };
+enum class TCloseAction { caNone, caHide, caFree };
+
+class TForm : public QWidget {
+  Q_OBJECT
+public:
+  // dono owns the form (frees it with itself); the form is always a window
+  // of its own, never drawn inside its owner.
+  explicit TForm(QWidget* dono = nullptr);
+  ~TForm() override;
+
+  QString Caption() const { return windowTitle(); }
+  void SetCaption(const QString& c) { setWindowTitle(c); }
+  QString Name() const { return objectName(); }
+  void SetName(const QString& n) { setObjectName(n); }
+  int Tag() const;
+  void SetTag(int t);
+
+  void Show();                       // MDI child of AreaMdi(), else its own window
+  void ShowMdi(QMdiArea* area);
+  int ShowModal();
+  bool Close();                      // the program closes it; false when refused
+  int ModalResult() const { return modalResult_; }
+  void SetModalResult(int r);        // non-zero on a modal form closes it
+  bool Modal() const { return modal_; }
+  QMdiSubWindow* SubJanela() const;
+  // The last close was asked by a person (the window's close button), not by
+  // Close() or ModalResult.
+  bool FechadoPeloUsuario() const { return pessoaFechou_; }
+
+  bool KeyPreview = false;
+  std::function<void(TForm&)> OnShow;
+  std::function<void(TForm&)> OnActivate;
+  std::function<bool(TForm&)> OnCloseQuery;
+  std::function<void(TForm&, TCloseAction&)> OnClose;
+  std::function<void(TForm&, int& tecla, Qt::KeyboardModifiers)> OnKeyDown;
+  std::function<void(TForm&, QChar& tecla)> OnKeyPress;
+
+  // Key preview; true when the key was swallowed or replaced.
+  static bool PreverTecla(QObject* receptor, QKeyEvent* evento);
+
+signals:
+  void fechado();                    // the form closed (hidden, or about to be freed)
+
+protected:
+  void closeEvent(QCloseEvent* e) override;
+  void showEvent(QShowEvent* e) override;
+  bool event(QEvent* e) override;
+
+private:
+  bool Fechar();
+  void Ativar();
+
+  QPointer<QMdiSubWindow> sub_;
+  int modalResult_ = mrNone;
+  bool modal_ = false;
+  bool porPrograma_ = false;
+  bool pessoaFechou_ = false;
+};
+
+// The form that holds o (o itself when it is a form), or nullptr.
+TForm* FormularioDe(QObject* o);
+
+// Where forms open: the main window sets its MDI area at start-up.
+QMdiArea* AreaMdi();
+void DefinirAreaMdi(QMdiArea* area);

@@ -1,0 +1,267 @@
+// test-label: gui
+#include "foundation/ui/form.h"
+
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+#include "foundation/componente.h"
+#include "foundation/ui/aplicacao.h"
+#include "foundation/ui/componentes.h"
+#include "foundation/ui/dialogos_qt.h"
+#include "foundation/ui/registro.h"
+#include "testsupport/dialogos_roteiro.h"
+
+// A small register form: components nested in a panel, as forms are built.
+class tcadTeste : public TForm {
+  Q_OBJECT
+public:
+  explicit tcadTeste(QWidget* dono = nullptr) : TForm(dono) {
+    auto* painel = new QWidget(this);
+    painel->setObjectName("pDad");
+    auto* layout = new QVBoxLayout(painel);
+    eCod = new QLineEdit(painel);
+    eCod->setObjectName("eCodCli");
+    layout->addWidget(eCod);
+    bOk = new QPushButton("OK", this);
+    bOk->setObjectName("bOk");
+    connect(bOk, &QPushButton::clicked, this, [this] { SetModalResult(mrOk); });
+  }
+  QLineEdit* eCod;
+  QPushButton* bOk;
+};
+
+namespace ns {
+class tmovTeste : public TForm {
+  Q_OBJECT
+public:
+  using TForm::TForm;
+};
+}  // namespace ns
+
+TEST(Registro, CriaPorClasseSemDiferencaDeCaixa) {
+  RegistrarFormulario<tcadTeste>();
+  RegistrarFormulario<ns::tmovTeste>();
+  EXPECT_TRUE(FormularioRegistrado("TCADTESTE"));
+  EXPECT_TRUE(FormularioRegistrado("tmovTeste"));
+  EXPECT_FALSE(FormularioRegistrado("tcadNaoExiste"));
+  EXPECT_EQ(CriarPorClasse("tcadNaoExiste"), nullptr);
+
+  std::unique_ptr<TForm> f(CriarPorClasse("TcadTeste"));
+  ASSERT_NE(f, nullptr);
+  EXPECT_NE(qobject_cast<tcadTeste*>(f.get()), nullptr);
+  EXPECT_EQ(f->Name(), "cadTeste");   // unnamed forms take their key as name
+  EXPECT_TRUE(FormulariosRegistrados().contains("tcadTeste"));
+}
+
+TEST(Registro, FormaGemeaRegistradaComOutroNome) {
+  RegistrarFormulario<tcadTeste>("tcadTeste2");
+  std::unique_ptr<TForm> f(CriarPorClasse("tcadteste2"));
+  ASSERT_NE(f, nullptr);
+  EXPECT_NE(qobject_cast<tcadTeste*>(f.get()), nullptr);
+}
+
+TEST(Componentes, ChaveDePermissaoEClasseSemNamespace) {
+  tcadTeste f;
+  ns::tmovTeste m;
+  EXPECT_EQ(NomeClasse(&f), "tcadTeste");
+  EXPECT_EQ(ChaveFormulario(&f), "cadTeste");
+  EXPECT_EQ(NomeClasse(&m), "tmovTeste");
+  EXPECT_EQ(ChaveFormulario(&m), "movTeste");
+}
+
+TEST(Componentes, LocalizaPorNomeSemDiferencaDeCaixaEmQualquerNivel) {
+  tcadTeste f;
+  EXPECT_EQ(Componente(&f, "ECODCLI"), f.eCod);
+  EXPECT_EQ(Componente<QLineEdit>(&f, "ecodcli"), f.eCod);
+  EXPECT_EQ(Componente<QPushButton>(&f, "eCodCli"), nullptr);
+  EXPECT_EQ(LocalizarComponente(&f, "nada"), -1);
+  EXPECT_EQ(Componente(&f, ""), nullptr);
+}
+
+TEST(Componentes, VisitaNomeadosEmOrdemDeCriacaoSemPartesInternas) {
+  tcadTeste f;
+  std::vector<QString> nomes;
+  for (QObject* c : Componentes(&f)) nomes.push_back(c->objectName());
+  EXPECT_EQ(nomes, (std::vector<QString>{"pDad", "eCodCli", "bOk"}));
+  EXPECT_EQ(LocalizarComponente(&f, "pdad"), 0);
+  EXPECT_EQ(LocalizarComponente(&f, "bok"), 2);
+}
+
+TEST(Componentes, FormularioFilhoEUmComponenteMasSeusControlesNao) {
+  tcadTeste pai;
+  auto* filho = new tcadTeste(&pai);
+  filho->SetName("cadFilho");
+  EXPECT_EQ(Componente(&pai, "cadFilho"), filho);
+  EXPECT_EQ(Componente(&pai, "eCodCli"), pai.eCod);
+  EXPECT_EQ(Componentes(&pai).size(), 4u);
+  EXPECT_FALSE(filho->isVisible());
+  EXPECT_TRUE(filho->isWindow());   // owned, never drawn inside its owner
+}
+
+TEST(Form, TagECaption) {
+  tcadTeste f;
+  f.SetTag(7);
+  f.SetCaption("Cadastro de Clientes");
+  EXPECT_EQ(f.Tag(), 7);
+  EXPECT_EQ(Tag(&f), 7);
+  EXPECT_EQ(f.windowTitle(), "Cadastro de Clientes");
+}
+
+TEST(Form, ModalPeloRoteiroDevolveOResultadoDoBotao) {
+  DialogosRoteiro dialogos;
+  tcadTeste f;
+  int mostrou = 0;
+  std::vector<bool> pessoa;
+  f.OnShow = [&](TForm&) { ++mostrou; };
+  f.OnClose = [&](TForm& x, TCloseAction& a) {
+    pessoa.push_back(x.FechadoPeloUsuario());
+    a = TCloseAction::caFree;  // a modal form still belongs to its caller
+  };
+  dialogos.EsperarModal("cadTeste", [&](QWidget& w) {
+    EXPECT_EQ(&w, &f);
+    EXPECT_TRUE(f.Modal());
+    EXPECT_TRUE(f.isVisible());
+    QTest::keyClicks(f.eCod, "123");
+    QTest::mouseClick(f.bOk, Qt::LeftButton);
+    return 99;  // ignored: the button closed the form
+  });
+  f.SetName("cadTeste");
+  EXPECT_EQ(f.ShowModal(), mrOk);
+  EXPECT_EQ(mostrou, 1);
+  EXPECT_EQ(pessoa, std::vector<bool>{false});
+  EXPECT_FALSE(f.isVisible());
+  EXPECT_FALSE(f.Modal());
+  EXPECT_EQ(f.eCod->text(), "123");
+}
+
+TEST(Form, ModalDeixadoAbertoPeloRoteiroFechaComOResultadoDado) {
+  DialogosRoteiro dialogos;
+  tcadTeste f;
+  dialogos.EsperarModal("", [](QWidget&) { return 5; });
+  EXPECT_EQ(f.ShowModal(), 5);
+  EXPECT_FALSE(f.isVisible());
+
+  dialogos.EsperarModal("tcadTeste", [](QWidget&) { return 0; });
+  EXPECT_EQ(f.ShowModal(), mrCancel);  // by class name; nothing chosen is a cancel
+}
+
+TEST(Form, ModalRecusadoPorOnCloseQueryContinuaAberto) {
+  DialogosRoteiro dialogos;
+  tcadTeste f;
+  bool deixar = false;
+  f.OnCloseQuery = [&](TForm&) { return deixar; };
+  dialogos.EsperarModal("", [&](QWidget&) {
+    f.SetModalResult(mrOk);
+    EXPECT_TRUE(f.Modal());            // refused: still open, result back to none
+    EXPECT_EQ(f.ModalResult(), mrNone);
+    deixar = true;
+    f.SetModalResult(mrOk);
+    EXPECT_FALSE(f.Modal());
+    return 0;
+  });
+  EXPECT_EQ(f.ShowModal(), mrOk);
+}
+
+// The program's own run: a real nested event loop, ended by the form.
+TEST(Form, ModalComOsDialogosDoQtRodaOLacoAteFechar) {
+  DialogosQt qt;
+  Dialogos* anterior = InstalarDialogos(&qt);
+  tcadTeste f;
+  QTimer::singleShot(0, &f, [&] { QTest::mouseClick(f.bOk, Qt::LeftButton); });
+  EXPECT_EQ(f.ShowModal(), mrOk);
+  QTimer::singleShot(0, &f, [&] { f.close(); });   // the window's close button
+  EXPECT_EQ(f.ShowModal(), mrCancel);
+  EXPECT_TRUE(f.FechadoPeloUsuario());
+  InstalarDialogos(anterior);
+}
+
+TEST(Form, MdiAbreNaAreaAtivaEFechaLiberando) {
+  QMdiArea area;
+  area.show();
+  DefinirAreaMdi(&area);
+  QPointer<tcadTeste> f = new tcadTeste;
+  int ativou = 0;
+  f->OnActivate = [&](TForm&) { ++ativou; };
+  f->OnClose = [](TForm&, TCloseAction& a) { a = TCloseAction::caFree; };
+  f->Show();
+  ASSERT_NE(f->SubJanela(), nullptr);
+  EXPECT_EQ(area.subWindowList().size(), 1);
+  EXPECT_EQ(area.activeSubWindow(), f->SubJanela());
+  EXPECT_GE(ativou, 1);
+
+  EXPECT_TRUE(f->Close());
+  EXPECT_FALSE(f->FechadoPeloUsuario());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(f.isNull());
+  EXPECT_TRUE(area.subWindowList().isEmpty());
+  DefinirAreaMdi(nullptr);
+}
+
+TEST(Form, MdiFechadoPelaPessoaSabeQueFoiAPessoa) {
+  QMdiArea area;
+  area.show();
+  tcadTeste f;
+  bool pessoa = false;
+  f.OnClose = [&](TForm& x, TCloseAction&) { pessoa = x.FechadoPeloUsuario(); };
+  f.ShowMdi(&area);
+  f.SubJanela()->close();               // the sub-window's close button
+  EXPECT_TRUE(pessoa);
+  EXPECT_FALSE(f.SubJanela()->isVisible());  // caHide: hidden, not freed
+}
+
+TEST(Form, OnCloseComCaNoneRecusaEExcecaoTambem) {
+  QMdiArea area;
+  area.show();
+  tcadTeste f;
+  f.ShowMdi(&area);
+  f.OnClose = [](TForm&, TCloseAction& a) { a = TCloseAction::caNone; };
+  EXPECT_FALSE(f.Close());
+  EXPECT_TRUE(f.SubJanela()->isVisible());
+
+  std::vector<QString> erros;
+  Aplicacao::InstalarTratador([&](std::exception_ptr e) {
+    try { std::rethrow_exception(e); } catch (const std::exception& x) { erros.push_back(x.what()); }
+  });
+  f.OnClose = [](TForm&, TCloseAction&) { throw std::runtime_error("falhou ao salvar"); };
+  EXPECT_FALSE(f.Close());
+  EXPECT_EQ(erros, std::vector<QString>{"falhou ao salvar"});
+  Aplicacao::InstalarTratador({});
+  f.OnClose = nullptr;
+  EXPECT_TRUE(f.Close());                // Qt's close machinery is still sound
+}
+
+TEST(Form, KeyPreviewVeATeclaAntesDoControle) {
+  tcadTeste f;
+  f.show();
+  std::vector<int> teclas;
+  f.KeyPreview = true;
+  f.OnKeyDown = [&](TForm&, int& tecla, Qt::KeyboardModifiers) {
+    teclas.push_back(tecla);
+    if (tecla == Qt::Key_F3) tecla = 0;           // swallowed
+  };
+  f.OnKeyPress = [](TForm&, QChar& c) {
+    if (c == QLatin1Char('\r')) c = QChar();      // Enter never reaches a control
+    else if (c == QLatin1Char('a')) c = QLatin1Char('A');
+  };
+  QTest::keyClicks(f.eCod, "ab");
+  QTest::keyClick(f.eCod, Qt::Key_F3);
+  bool enter = false;
+  QObject::connect(f.eCod, &QLineEdit::returnPressed, [&] { enter = true; });
+  QTest::keyClick(f.eCod, Qt::Key_Return);
+  EXPECT_EQ(f.eCod->text(), "Ab");
+  EXPECT_FALSE(enter);
+  EXPECT_EQ(teclas, (std::vector<int>{Qt::Key_A, Qt::Key_B, Qt::Key_F3, Qt::Key_Return}));
+
+  f.KeyPreview = false;
+  QTest::keyClicks(f.eCod, "a");
+  EXPECT_EQ(f.eCod->text(), "Aba");
+  EXPECT_EQ(teclas.size(), 4u);
+}
+
+#include "form_test.moc"
