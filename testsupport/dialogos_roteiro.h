@@ -17,7 +17,7 @@
 #include <functional>
 #include <vector>
 
-#include "foundation/ui/dialogos.h"
+#include "foundation/dialogos.h"
 
 class DialogosRoteiro : public Dialogos {
 public:

@@ -4,6 +4,8 @@
 #include <cstdio>
 
 #include "foundation/erros.h"
+#include "foundation/dialogos.h"
+#include "foundation/ui/dialogos_qt.h"
 #include "foundation/ui/form.h"
 
 namespace {
@@ -23,7 +25,10 @@ bool silencioso(std::exception_ptr e) {
 }
 }  // namespace
 
-Aplicacao::Aplicacao(int& argc, char** argv) : QApplication(argc, argv) {}
+Aplicacao::Aplicacao(int& argc, char** argv) : QApplication(argc, argv) {
+  static DialogosQt qt;
+  DefinirDialogosPadrao(&qt);
+}
 
 bool Aplicacao::notify(QObject* receiver, QEvent* event) {
   try {

@@ -4,7 +4,7 @@
 // message box and value dialog take their place behind the same seam.
 #include <QPointer>
 
-#include "foundation/ui/dialogos.h"
+#include "foundation/dialogos.h"
 
 class DialogosQt : public Dialogos {
 public:

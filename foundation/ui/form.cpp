@@ -9,7 +9,7 @@
 
 #include "foundation/componente.h"
 #include "foundation/ui/aplicacao.h"
-#include "foundation/ui/dialogos.h"
+#include "foundation/dialogos.h"
 
 namespace {
 QPointer<QMdiArea>& area() {

@@ -1,5 +1,5 @@
 // test-label: gui
-#include "foundation/ui/dialogos.h"
+#include "foundation/dialogos.h"
 
 #include <QDialog>
 #include <gtest/gtest-spi.h>

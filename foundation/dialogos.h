@@ -49,6 +49,9 @@ public:
 };
 
 Dialogos& DialogosAtuais();
-// Installs d (not owned) and returns the previous one; nullptr puts the Qt
-// dialogs back.
+// Installs d (not owned) and returns the previous one; nullptr puts the
+// default back.
 Dialogos* InstalarDialogos(Dialogos* d);
+// The default: the application object sets the Qt dialogs here.  The seam
+// lives below the widgets so that every procedure, not only forms, can ask.
+void DefinirDialogosPadrao(Dialogos* d);

@@ -1,0 +1,48 @@
+#include "foundation/dialogos.h"
+
+#include <cstdio>
+
+namespace {
+Dialogos*& instalado() {
+  static Dialogos* d = nullptr;
+  return d;
+}
+
+Dialogos*& padrao() {
+  static Dialogos* d = nullptr;
+  return d;
+}
+
+// Before the application object has put the Qt dialogs in place (a command
+// line tool, a test that forgot its script) nobody can answer: say so and
+// answer "Não".
+class DialogosAusentes : public Dialogos {
+public:
+  int Mensagem(const QString& titulo, const QString& texto, int, int) override {
+    std::fprintf(stderr, "%s: %s\n", qPrintable(titulo), qPrintable(texto));
+    return 2;
+  }
+  void FecharMensagem() override {}
+  int PerguntarValor(const QString&, const QString&, const QString&, int, QString& resposta) override {
+    resposta.clear();
+    return 2;
+  }
+  QStringList EscolherArquivo(const PedidoArquivo&) override { return {}; }
+  int ExecutarModal(QWidget&) override { return 2; }
+};
+}  // namespace
+
+Dialogos& DialogosAtuais() {
+  if (instalado()) return *instalado();
+  if (padrao()) return *padrao();
+  static DialogosAusentes ausentes;
+  return ausentes;
+}
+
+Dialogos* InstalarDialogos(Dialogos* d) {
+  Dialogos* anterior = instalado();
+  instalado() = d;
+  return anterior;
+}
+
+void DefinirDialogosPadrao(Dialogos* d) { padrao() = d; }
