@@ -1,0 +1,25 @@
+#pragma once
+// The one message box of the program and the value prompt.  Every message,
+// question and please-wait notice goes through here; the box itself is a form
+// of the widget layer reached through the dialog seam (foundation/dialogos.h),
+// so procedures without widgets can ask too.
+//
+// Pictures: 1 stop, 2 question, 3 exclamation, 4 information, other none.
+// Buttons: 0 none (shown without waiting; FecharMensagem closes it), 1 OK,
+// 2 Sim/Não with Sim focused, 3 Sim/Não with Não focused, other: only Esc.
+// Result: 1 for OK or Sim, 2 for Não, Esc or closing.
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+int ExibirMensagem(const QString& cabecalho, const QString& texto, int imagem, int botoes);
+int ExibirMensagemBotoes(const QString& cabecalho, const QString& texto, int imagem,
+                         const QList<int>& resultados, const QStringList& legendas,
+                         int segundosFechar = 0, int segundosHabilitar = 0);
+int ExibirMensagemCatalogo(const QString& chave);
+void FecharMensagem();
+
+// Kind: 1 date, 2 number, other text.  codigoResposta receives the dialog's
+// modal result; resposta the typed text when that is 1, else empty.
+void PerguntarValor(const QString& legenda, const QString& mensagem, const QString& valorInicial,
+                    int tipo, int& codigoResposta, QString& resposta);
