@@ -470,3 +470,17 @@ QString FormatarNumero(const QString& formato, TFieldType t, const QString& s) {
   }
   return secao.left(ini) + corpo + secao.mid(fim + 1);
 }
+
+bool CampoNumerico(TFieldType t) {
+  switch (t) {
+    case TFieldType::ftSmallint:
+    case TFieldType::ftInteger:
+    case TFieldType::ftAutoInc:
+    case TFieldType::ftLargeint:
+    case TFieldType::ftNumeric:
+    case TFieldType::ftFloat:
+      return true;
+    default:
+      return false;
+  }
+}

@@ -13,6 +13,8 @@
 
 // Text types (compared as text, matched without case or by prefix).
 bool CampoDeTexto(TFieldType t);
+// Integer and decimal types (shown right-aligned, read with the decimal separator).
+bool CampoNumerico(TFieldType t);
 
 // The type a column of this server type gets, and its size (n of char(n)).
 TFieldType TipoDoOid(unsigned oid);

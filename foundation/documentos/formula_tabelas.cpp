@@ -2,29 +2,17 @@
 
 #include "foundation/db/dataset.h"
 #include "foundation/documentos/formula.h"
+#include "foundation/db/campo_tipo.h"
 #include "foundation/texto/separadores.h"
 
 namespace {
 QString NomeComparavel(const QString& nome) { return nome.toUpper().remove(QStringLiteral(".DB")); }
 
-bool Numerico(TFieldType tipo) {
-  switch (tipo) {
-    case TFieldType::ftSmallint:
-    case TFieldType::ftInteger:
-    case TFieldType::ftAutoInc:
-    case TFieldType::ftLargeint:
-    case TFieldType::ftNumeric:
-    case TFieldType::ftFloat:
-      return true;
-    default:
-      return false;
-  }
-}
 
 // Numbers go in with the session's decimal separator, as the formula reads them.
 QString TextoDoCampo(const TField& campo) {
   if (campo.IsNull()) return QStringLiteral("0");
-  if (!Numerico(campo.DataType())) {
+  if (!CampoNumerico(campo.DataType())) {
     const QString t = campo.AsString();
     return t.isEmpty() ? QStringLiteral("0") : t;
   }

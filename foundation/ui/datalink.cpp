@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 
+#include "foundation/db/campo_tipo.h"
 #include "foundation/db/dataset.h"
 #include "foundation/ui/datasource.h"
 
@@ -158,17 +159,4 @@ bool TeclaAlteraTexto(const QKeyEvent* e) {
   return false;
 }
 
-bool CampoNumerico(const TField* campo) {
-  if (!campo) return false;
-  switch (campo->DataType()) {
-    case TFieldType::ftSmallint:
-    case TFieldType::ftInteger:
-    case TFieldType::ftAutoInc:
-    case TFieldType::ftLargeint:
-    case TFieldType::ftNumeric:
-    case TFieldType::ftFloat:
-      return true;
-    default:
-      return false;
-  }
-}
+bool CampoNumerico(const TField* campo) { return campo && CampoNumerico(campo->DataType()); }
