@@ -1,10 +1,13 @@
 // Program entry: the application object, the program folder, the main window.
 #include <QDir>
+#include <QLocale>
 #include <QStringList>
 
 #include "app/inicio.h"
 #include "app/janela_principal.h"
+#include "foundation/geral/tratarexcecao.h"
 #include "foundation/ui/aplicacao.h"
+#include "platform/cups_impressao.h"
 #include "platform/dllinsce32.h"
 
 namespace {
@@ -21,12 +24,18 @@ QString PastaDoPrograma(const QStringList& args) {
 int main(int argc, char** argv) {
   Aplicacao app(argc, argv);
   Aplicacao::setApplicationName(QStringLiteral("NORVEL"));
+  // The number format is the program's own setting (Brazilian), never the
+  // environment's: money is typed and shown as 1.234,56 on every workstation.
+  QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+  // Every error that escapes an event handler ends in the error translation.
+  Aplicacao::InstalarTratador([](std::exception_ptr erro) { TratarExcecao(erro); });
   const QStringList args = Aplicacao::arguments();
   OpcoesInicio opcoes;
   opcoes.pasta = PastaDoPrograma(args);
   opcoes.log = args.contains("/L", Qt::CaseInsensitive);
 
   CarregarDllInscE32();  // the state-registration check
+  InstalarImpressaoCups();  // the printers of the workstation
 
   JanelaPrincipal janela;
   IniciarSistema(janela, opcoes);

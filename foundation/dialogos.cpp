@@ -22,6 +22,10 @@ public:
     std::fprintf(stderr, "%s: %s\n", qPrintable(titulo), qPrintable(texto));
     return 2;
   }
+  int MensagemBotoes(const QString& titulo, const QString& texto, int figura, const QList<int>&, const QStringList&,
+                     int, int) override {
+    return Mensagem(titulo, texto, figura, 1);
+  }
   void FecharMensagem() override {}
   int PerguntarValor(const QString&, const QString&, const QString&, int, QString& resposta) override {
     resposta.clear();
@@ -31,6 +35,10 @@ public:
   int ExecutarModal(QWidget&) override { return 2; }
 };
 }  // namespace
+
+int Dialogos::MensagemCatalogo(const QString& titulo, const QString& texto, int figura, int botoes, int) {
+  return Mensagem(titulo, texto, figura, botoes);
+}
 
 Dialogos& DialogosAtuais() {
   if (instalado()) return *instalado();

@@ -5,11 +5,12 @@
 // here: the message box (heading, text with "|" as line break, picture 1 stop,
 // 2 question, 3 exclamation, 4 information; buttons 0 none, 1 OK, 2 Sim/Não
 // with Sim focused, 3 Sim/Não with Não focused; result 1 OK/Sim, 2 Não, Esc
-// or closing), the value prompt, the file and folder choosers, and every
+// or closing), the box with the caller's own buttons, the value prompt, the file and folder choosers, and every
 // modal form or dialog (TForm::ShowModal runs through ExecutarModal).  The
 // program runs with DialogosQt; tests install a scripted one
 // (testsupport/dialogos_roteiro.h) that answers as the test says and fails the
 // test on a dialog it did not expect, so no test ever blocks.
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -36,6 +37,15 @@ public:
   // Buttons 0: shown without waiting, returns 0 at once; FecharMensagem
   // closes it.
   virtual int Mensagem(const QString& titulo, const QString& texto, int figura, int botoes) = 0;
+  // An entry of the message catalogue: the same box, drawn the catalogue's
+  // way; ajuda is the entry's help context.  By default a plain Mensagem.
+  virtual int MensagemCatalogo(const QString& titulo, const QString& texto, int figura, int botoes, int ajuda);
+  // One button per result, captioned by legendas (at least as many).  Always
+  // waits.  Returns the result of the button pressed, 1 when segundosFechar
+  // (0: never) ran out, 2 for Esc or closing; the buttons stay disabled for
+  // segundosHabilitar seconds (0: enabled at once).
+  virtual int MensagemBotoes(const QString& titulo, const QString& texto, int figura, const QList<int>& resultados,
+                             const QStringList& legendas, int segundosFechar, int segundosHabilitar) = 0;
   virtual void FecharMensagem() = 0;
   // tipo 1 date, 2 number, other text.  Returns the modal result (1 confirmed);
   // resposta gets the typed text when it is 1, else becomes empty.

@@ -5,6 +5,10 @@
 #include <exception>
 #include <string>
 
+// What a refused value should have been; the error translation words its
+// message by it.
+enum class ValorEsperado { Outro, Inteiro, Real, Data };
+
 // Aborts an operation.  The text "SemMensagem" means the user was already
 // told: the error handler shows and logs nothing for it.
 class tMeuErro : public std::exception {
@@ -33,7 +37,8 @@ public:
     TabelaInexistente,   // 42P01
     ColunaInexistente,   // 42703
     ConexaoPerdida,      // the server is gone (08xxx, or libpq lost the socket)
-    EstadoInvalido       // an operation not allowed in the data set's state
+    EstadoInvalido,      // an operation not allowed in the data set's state
+    SomenteLeitura       // a value given to a read-only field (Campo names it)
   };
 
   EDatabaseError(Tipo tipo, QString mensagem, QString sqlState = {}, QString campo = {})
@@ -47,6 +52,13 @@ public:
   const QString& Campo() const { return campo_; }
   // Who holds a locked row: the application_name of the other session.
   QString Detentor;
+  // Bloqueio: the row is held by this very session (another data set of it).
+  bool PropriaSessao = false;
+  // Conversao: the text refused and what it should have been.  ForaDeFaixa:
+  // the field's limits, when the field has them.
+  QString Valor;
+  ValorEsperado Esperado = ValorEsperado::Outro;
+  QString Minimo, Maximo;
   const char* what() const noexcept override { return utf8_.c_str(); }
 
 private:
@@ -62,8 +74,12 @@ private:
 // answering a default.
 class EConvertError : public std::exception {
 public:
-  explicit EConvertError(QString mensagem) : mensagem_(std::move(mensagem)), utf8_(mensagem_.toStdString()) {}
+  explicit EConvertError(QString mensagem, QString valor = {}, ValorEsperado esperado = ValorEsperado::Outro)
+      : Valor(std::move(valor)), Esperado(esperado), mensagem_(std::move(mensagem)),
+        utf8_(mensagem_.toStdString()) {}
   const QString& Mensagem() const { return mensagem_; }
+  QString Valor;              // the text that did not read
+  ValorEsperado Esperado;     // what it should have been
   const char* what() const noexcept override { return utf8_.c_str(); }
 
 private:

@@ -13,9 +13,13 @@
 #include <QStringList>
 
 int ExibirMensagem(const QString& cabecalho, const QString& texto, int imagem, int botoes);
+// One button per result, captioned by legendas (fewer captions than results
+// raise std::invalid_argument); see Dialogos::MensagemBotoes.
 int ExibirMensagemBotoes(const QString& cabecalho, const QString& texto, int imagem,
                          const QList<int>& resultados, const QStringList& legendas,
                          int segundosFechar = 0, int segundosHabilitar = 0);
+// The built-in catalogue, by key without regard to case; a key outside it
+// raises std::out_of_range.
 int ExibirMensagemCatalogo(const QString& chave);
 void FecharMensagem();
 

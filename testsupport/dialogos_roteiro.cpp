@@ -76,7 +76,7 @@ bool DialogosRoteiro::Proximo(const Pedido& p, Esperado& saida) {
 }
 
 int DialogosRoteiro::Mensagem(const QString& titulo, const QString& texto, int figura, int botoes) {
-  Pedido p{Tipo::Mensagem, titulo, texto, figura, botoes};
+  Pedido p{Tipo::Mensagem, titulo, texto, figura, botoes, {}};
   if (botoes == 0) {
     pedidos_.push_back(p);
     return 0;
@@ -85,10 +85,16 @@ int DialogosRoteiro::Mensagem(const QString& titulo, const QString& texto, int f
   return Proximo(p, e) ? e.resposta : 2;
 }
 
+int DialogosRoteiro::MensagemBotoes(const QString& titulo, const QString& texto, int figura, const QList<int>&,
+                                    const QStringList& legendas, int, int) {
+  Esperado e;
+  return Proximo({Tipo::Mensagem, titulo, texto, figura, 1, legendas}, e) ? e.resposta : 2;
+}
+
 int DialogosRoteiro::PerguntarValor(const QString& titulo, const QString& mensagem, const QString&,
                                     int tipo, QString& resposta) {
   Esperado e;
-  const bool ok = Proximo({Tipo::Valor, titulo, mensagem, 0, tipo}, e);
+  const bool ok = Proximo({Tipo::Valor, titulo, mensagem, 0, tipo, {}}, e);
   const int codigo = ok ? e.resposta : 2;
   resposta = codigo == 1 ? e.valor : QString();
   return codigo;
@@ -96,13 +102,13 @@ int DialogosRoteiro::PerguntarValor(const QString& titulo, const QString& mensag
 
 QStringList DialogosRoteiro::EscolherArquivo(const PedidoArquivo& pedido) {
   Esperado e;
-  return Proximo({Tipo::Arquivo, pedido.titulo, pedido.filtro, 0, int(pedido.tipo)}, e) ? e.arquivos
+  return Proximo({Tipo::Arquivo, pedido.titulo, pedido.filtro, 0, int(pedido.tipo), {}}, e) ? e.arquivos
                                                                                        : QStringList();
 }
 
 int DialogosRoteiro::ExecutarModal(QWidget& janela) {
   Esperado e;
-  if (!Proximo({Tipo::Modal, janela.objectName(), NomeClasse(&janela), 0, 0}, e) || !e.acao) return mrCancel;
+  if (!Proximo({Tipo::Modal, janela.objectName(), NomeClasse(&janela), 0, 0, {}}, e) || !e.acao) return mrCancel;
   const int r = e.acao(janela);
   if (auto* d = qobject_cast<QDialog*>(&janela)) d->done(r);
   return r;

@@ -9,7 +9,9 @@
 // answer (kind, and the given excerpt of its heading or text) fails the test
 // and is answered "no" (2, empty value, no file, mrCancel), so nothing ever
 // blocks.  An answer left unused at the end of the scope fails the test too.
-// A message with buttons 0 does not wait: it is recorded, never matched.
+// A message with buttons 0 does not wait: it is recorded, never matched.  A
+// box with the caller's own buttons (MensagemBotoes) is a message here too
+// (buttons 1), answered by EsperarMensagem with the result to give.
 // testsupport's main installs one with no answers for every test.
 #include <QString>
 #include <QStringList>
@@ -30,6 +32,7 @@ public:
     QString texto;    // message, prompt, chooser filter; a modal window's class name
     int figura = 0;
     int botoes = 0;   // message buttons; value kind for a prompt
+    QStringList legendas;   // the captions of a box with the caller's buttons
   };
 
   DialogosRoteiro();
@@ -51,6 +54,8 @@ public:
   int FechamentosDeMensagem() const { return fechamentos_; }
 
   int Mensagem(const QString& titulo, const QString& texto, int figura, int botoes) override;
+  int MensagemBotoes(const QString& titulo, const QString& texto, int figura, const QList<int>& resultados,
+                     const QStringList& legendas, int segundosFechar, int segundosHabilitar) override;
   void FecharMensagem() override { ++fechamentos_; }
   int PerguntarValor(const QString& titulo, const QString& mensagem, const QString& inicial, int tipo,
                      QString& resposta) override;

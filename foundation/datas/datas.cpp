@@ -68,7 +68,7 @@ bool LerDataHora(const QString& texto, QDateTime& dataHora) {
 
 QDate ConverterData(const QString& texto) {
   QDate d;
-  if (!LerData(texto, d)) throw EConvertError(QStringLiteral("'%1' não é uma data válida").arg(texto));
+  if (!LerData(texto, d)) throw EConvertError(QStringLiteral("'%1' não é uma data válida").arg(texto), texto, ValorEsperado::Data);
   return d;
 }
 

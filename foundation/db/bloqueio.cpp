@@ -19,6 +19,8 @@ QString DetentorAdvisory(TConexao& c, std::int64_t chave) {
   ResultadoPg r = ExecutarPg(c, QStringLiteral(
       "select coalesce(a.application_name, '') from pg_locks l join pg_stat_activity a on a.pid = l.pid"
       " where l.locktype = 'advisory' and l.granted and l.objsubid = 1"
+      // Advisory keys belong to one database; another base may hold the same key.
+      " and l.database = (select oid from pg_database where datname = current_database())"
       " and l.classid = $1::oid and l.objid = $2::oid and l.pid <> pg_backend_pid() limit 1"),
       {QString::number(u >> 32), QString::number(u & 0xffffffffULL)});
   return r.Linhas() ? r.Texto(0, 0) : QString();
@@ -34,21 +36,23 @@ std::int64_t ChaveBloqueio(const QString& tabela, const std::vector<Valor>& chav
   return static_cast<std::int64_t>(h);
 }
 
-EDatabaseError ErroBloqueio(const QString& detentor, const QString& sqlState) {
+EDatabaseError ErroBloqueio(const QString& detentor, const QString& sqlState, const QString& tabela) {
   QString msg = QStringLiteral("Registro bloqueado por outro usuário");
   if (!detentor.isEmpty()) msg += QStringLiteral(": ") + detentor;
-  EDatabaseError e(EDatabaseError::Tipo::Bloqueio, msg, sqlState.isEmpty() ? QStringLiteral("55P03") : sqlState);
+  EDatabaseError e(EDatabaseError::Tipo::Bloqueio, msg, sqlState.isEmpty() ? QStringLiteral("55P03") : sqlState,
+                   tabela);
   e.Detentor = detentor;
   return e;
 }
 
-void Bloquear(TConexao& c, std::int64_t chave) {
+void Bloquear(TConexao& c, std::int64_t chave, const QString& tabela) {
   if (c.BloqueiosDeEdicao().count(chave)) {
     EDatabaseError e(EDatabaseError::Tipo::Bloqueio,
                      QStringLiteral("Registro já está sendo alterado em outra janela deste sistema: ") +
                          c.Parametros.NomeAplicacao,
-                     QStringLiteral("55P03"));
+                     QStringLiteral("55P03"), tabela);
     e.Detentor = c.Parametros.NomeAplicacao;
+    e.PropriaSessao = true;
     throw e;
   }
   // The holder may let go between the refusal and the question: try again.
@@ -59,7 +63,7 @@ void Bloquear(TConexao& c, std::int64_t chave) {
       return;
     }
     QString detentor = DetentorAdvisory(c, chave);
-    if (!detentor.isEmpty() || tentativa == 1) throw ErroBloqueio(detentor);
+    if (!detentor.isEmpty() || tentativa == 1) throw ErroBloqueio(detentor, QString(), tabela);
   }
 }
 
@@ -73,6 +77,7 @@ QString DetentorDaTabela(TConexao& c, const QString& tabela) {
       "select coalesce(a.application_name, '') from pg_locks l join pg_stat_activity a on a.pid = l.pid"
       " join pg_class t on t.oid = l.relation"
       " where t.relname = $1 and pg_table_is_visible(t.oid) and l.granted and l.pid <> pg_backend_pid()"
+      " and l.database = (select oid from pg_database where datname = current_database())"
       " order by l.mode desc limit 1"), {tabela});
   return r.Linhas() ? r.Texto(0, 0) : QString();
 }

@@ -54,7 +54,7 @@ void TField::Atribuir(const QVariant& valor) {
   if (estado != TDataSetState::dsEdit && estado != TDataSetState::dsInsert)
     ErroEstado(QStringLiteral("O conjunto de dados não está em modo de edição ou inserção"));
   if (ReadOnly)
-    throw EDatabaseError(EDatabaseError::Tipo::EstadoInvalido,
+    throw EDatabaseError(EDatabaseError::Tipo::SomenteLeitura,
                          QStringLiteral("O campo '%1' não pode ser alterado").arg(nome_), QString(), nome_);
   Valor novo = ValorParaCampo(*this, valor);
   Valor antigo = d.buffer[indice_];

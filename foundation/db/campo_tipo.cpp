@@ -21,21 +21,54 @@ enum : unsigned {
 bool EhInteiro(T t) { return t == T::ftSmallint || t == T::ftInteger || t == T::ftAutoInc || t == T::ftLargeint; }
 bool EhNumero(T t) { return EhInteiro(t) || t == T::ftNumeric || t == T::ftFloat; }
 
-[[noreturn]] void ErroConversao(const TField& f, const QString& texto, const QString& oQue) {
-  throw EDatabaseError(EDatabaseError::Tipo::Conversao,
-                       QStringLiteral("'%1' não é %2 válido para o campo %3").arg(texto, oQue, f.FieldName()),
-                       QString(), f.FieldName());
+using E = ValorEsperado;
+
+[[noreturn]] void ErroConversao(const TField& f, const QString& texto, const QString& oQue, E esperado) {
+  EDatabaseError e(EDatabaseError::Tipo::Conversao,
+                   QStringLiteral("'%1' não é %2 válido para o campo %3").arg(texto, oQue, f.FieldName()),
+                   QString(), f.FieldName());
+  e.Valor = texto;
+  e.Esperado = esperado;
+  throw e;
+}
+
+// The limits of an integer field, or of a numeric one with a declared
+// precision: ±(10^(p-s) - 10^-s), written with the field's scale.
+void LimitesDoCampo(const TField& f, QString& minimo, QString& maximo) {
+  switch (f.DataType()) {
+    case T::ftSmallint: minimo = QStringLiteral("-32768"); maximo = QStringLiteral("32767"); return;
+    case T::ftInteger: case T::ftAutoInc:
+      minimo = QStringLiteral("-2147483648"); maximo = QStringLiteral("2147483647"); return;
+    case T::ftLargeint:
+      minimo = QString::number(std::numeric_limits<long long>::min());
+      maximo = QString::number(std::numeric_limits<long long>::max());
+      return;
+    case T::ftNumeric:
+      if (f.Precision() > 0) {
+        const int s = f.Scale(), inteiros = f.Precision() - s;
+        maximo = (inteiros > 0 ? QString(inteiros, u'9') : QStringLiteral("0")) +
+                 (s > 0 ? QLatin1Char('.') + QString(s, u'9') : QString());
+        minimo = u'-' + maximo;
+      }
+      return;
+    default: return;
+  }
 }
 
 [[noreturn]] void ErroFaixa(const TField& f, const QString& texto) {
-  throw EDatabaseError(EDatabaseError::Tipo::ForaDeFaixa,
-                       QStringLiteral("O valor %1 está fora da faixa do campo '%2'").arg(texto, f.FieldName()),
-                       QString(), f.FieldName());
+  EDatabaseError e(EDatabaseError::Tipo::ForaDeFaixa,
+                   QStringLiteral("O valor %1 está fora da faixa do campo '%2'").arg(texto, f.FieldName()),
+                   QString(), f.FieldName());
+  e.Valor = texto;
+  LimitesDoCampo(f, e.Minimo, e.Maximo);
+  throw e;
 }
 
-[[noreturn]] void ErroLeitura(const QString& texto, const QString& oQue) {
-  throw EDatabaseError(EDatabaseError::Tipo::Conversao,
-                       QStringLiteral("'%1' não é %2 válido").arg(texto, oQue));
+[[noreturn]] void ErroLeitura(const QString& texto, const QString& oQue, E esperado) {
+  EDatabaseError e(EDatabaseError::Tipo::Conversao, QStringLiteral("'%1' não é %2 válido").arg(texto, oQue));
+  e.Valor = texto;
+  e.Esperado = esperado;
+  throw e;
 }
 
 // A number typed the Brazilian way ("1.234,56", "-0,5") or plainly
@@ -207,7 +240,7 @@ bool TextoVerdadeiro(const QString& s, bool& ok) {
 // Checks an integer text against the field's range.
 QString InteiroNaFaixa(const TField& f, const Numero& n, const QString& original) {
   for (QChar c : n.fracao)
-    if (c != u'0') ErroConversao(f, original, QStringLiteral("um inteiro"));
+    if (c != u'0') ErroConversao(f, original, QStringLiteral("um inteiro"), E::Inteiro);
   bool ok = false;
   long long v = (n.negativo ? u'-' + n.inteiros : n.inteiros).toLongLong(&ok);
   long long lim = f.DataType() == T::ftSmallint ? 32767 : f.DataType() == T::ftLargeint
@@ -224,7 +257,10 @@ QString NumeroParaCampo(const TField& f, const QString& texto, bool simples = fa
     double d = texto.trimmed().toDouble(&ok);   // "1e+20" from code
     if (ok && std::isfinite(d)) return QString::number(d, 'g', QLocale::FloatingPointShortest);
   }
-  if (!n) ErroConversao(f, texto, EhInteiro(f.DataType()) ? QStringLiteral("um inteiro") : QStringLiteral("um número"));
+  if (!n) {
+    if (EhInteiro(f.DataType())) ErroConversao(f, texto, QStringLiteral("um inteiro"), E::Inteiro);
+    ErroConversao(f, texto, QStringLiteral("um número"), E::Real);
+  }
   if (EhInteiro(f.DataType())) return InteiroNaFaixa(f, *n, texto);
   if (f.DataType() == T::ftFloat) {
     if (!std::isfinite(n->Texto().toDouble())) ErroFaixa(f, texto);
@@ -243,22 +279,22 @@ QString TextoParaCampo(const TField& f, const QString& texto) {
     case T::ftBoolean: {
       bool ok = false;
       bool v = TextoVerdadeiro(texto, ok);
-      if (!ok) ErroConversao(f, texto, QStringLiteral("um valor lógico"));
+      if (!ok) ErroConversao(f, texto, QStringLiteral("um valor lógico"), E::Outro);
       return v ? QStringLiteral("t") : QStringLiteral("f");
     }
     case T::ftDate: {
       auto d = LerDataHora(texto);
-      if (!d) ErroConversao(f, texto, QStringLiteral("uma data"));
+      if (!d) ErroConversao(f, texto, QStringLiteral("uma data"), E::Data);
       return TextoData(d->date());
     }
     case T::ftTime: {
       auto h = LerHora(texto.trimmed());
-      if (!h) ErroConversao(f, texto, QStringLiteral("uma hora"));
+      if (!h) ErroConversao(f, texto, QStringLiteral("uma hora"), E::Outro);
       return TextoHora(*h);
     }
     case T::ftDateTime: {
       auto d = LerDataHora(texto);
-      if (!d) ErroConversao(f, texto, QStringLiteral("uma data e hora"));
+      if (!d) ErroConversao(f, texto, QStringLiteral("uma data e hora"), E::Data);
       return TextoDataHora(*d);
     }
     default: return NumeroParaCampo(f, texto);
@@ -332,7 +368,7 @@ double DoubleDoValor(TFieldType t, const QString& s) {
     case T::ftDate: case T::ftDateTime: case T::ftTime: return DiasDe(DataHoraDoValor(t, s));
     default: {
       auto n = LerNumero(s);
-      if (!n) ErroLeitura(s, QStringLiteral("um número"));
+      if (!n) ErroLeitura(s, QStringLiteral("um número"), E::Real);
       return n->Texto().toDouble();
     }
   }
@@ -348,7 +384,7 @@ long long InteiroDoValor(TFieldType t, const QString& s) {
   auto n = LerNumero(s);
   bool ok = false;
   long long v = n && n->fracao.isEmpty() ? n->Texto().toLongLong(&ok) : 0;
-  if (!ok) ErroLeitura(s, QStringLiteral("um inteiro"));
+  if (!ok) ErroLeitura(s, QStringLiteral("um inteiro"), E::Inteiro);
   return v;
 }
 
@@ -356,7 +392,7 @@ Decimal DecimalDoValor(TFieldType t, const QString& s) {
   if (t == T::ftFloat) return Decimal::DeDouble(s.toDouble());
   if (t == T::ftBoolean) return Decimal(s == QStringLiteral("t") ? 1 : 0);
   auto n = LerNumero(s, EhNumero(t));
-  if (!n) ErroLeitura(s, QStringLiteral("um valor monetário"));
+  if (!n) ErroLeitura(s, QStringLiteral("um valor monetário"), E::Real);
   auto d = Decimal::LerSimples(n->Texto());
   if (!d) throw EDatabaseError(EDatabaseError::Tipo::ForaDeFaixa, QStringLiteral("O valor %1 excede a faixa monetária").arg(s));
   return *d;
@@ -378,7 +414,7 @@ QDateTime DataHoraDoValor(TFieldType t, const QString& s) {
   auto d = LerDataHora(s);
   if (!d) {
     if (t == T::ftDate || t == T::ftDateTime) return {};
-    ErroLeitura(s, QStringLiteral("uma data"));
+    ErroLeitura(s, QStringLiteral("uma data"), E::Data);
   }
   return *d;
 }

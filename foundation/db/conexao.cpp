@@ -108,6 +108,19 @@ long long TConexao::ExecSQL(const QString& sql, const QVariantList& valores) {
   return ExecutarPg(*this, sql, params).Afetadas();
 }
 
+QString TConexao::EscaparLiteral(const QString& valor) const {
+  if (!Connected())
+    throw EDatabaseError(EDatabaseError::Tipo::ConexaoPerdida, QStringLiteral("Conexão com o banco de dados fechada"));
+  const QByteArray bytes = valor.toUtf8();
+  char* escapado = PQescapeLiteral(conn_, bytes.constData(), static_cast<size_t>(bytes.size()));
+  if (!escapado)
+    throw EDatabaseError(EDatabaseError::Tipo::Conversao,
+                         QString::fromUtf8(PQerrorMessage(conn_)).trimmed());
+  const QString r = QString::fromUtf8(escapado);
+  PQfreemem(escapado);
+  return r;
+}
+
 void TConexao::RegistrarDataSet(TDataSet* ds) {
   if (std::find(dataSets_.begin(), dataSets_.end(), ds) == dataSets_.end()) dataSets_.push_back(ds);
 }

@@ -42,6 +42,11 @@ public:
   // Returns the number of rows affected.
   long long ExecSQL(const QString& sql, const QVariantList& valores = {});
 
+  // The value as an SQL string literal, quotes included, escaped for this
+  // connection (for the few texts that must carry a value inside SQL
+  // built as text); raises EDatabaseError when it cannot.
+  QString EscaparLiteral(const QString& valor) const;
+
   // The data sets attached to this connection (the Parts cancel or post
   // "every table of the connection").
   const std::vector<TDataSet*>& DataSets() const { return dataSets_; }
@@ -49,6 +54,11 @@ public:
   void RemoverDataSet(TDataSet* ds);
 
   pg_conn* Handle() const { return conn_; }
+
+  // Statements sent to the server on this connection (every one goes
+  // through ExecutarPg), so tests and benchmarks can count round trips.
+  long long ComandosEnviados() const { return comandos_; }
+  void ContarComando() { ++comandos_; }
 
   // Edit locks this session holds (advisory lock keys), so that a second
   // data set of this program editing the same row is refused too.
@@ -60,6 +70,7 @@ private:
   bool emTransacao_ = false;
   std::vector<TDataSet*> dataSets_;
   std::set<std::int64_t> bloqueios_;
+  long long comandos_ = 0;
 };
 
 // The global connection, created at start-up.

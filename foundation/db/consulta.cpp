@@ -34,22 +34,6 @@ std::pair<QString, std::vector<Valor>> Preparar(const QStringList& sql, const Co
   return {t.texto, valores};
 }
 
-std::vector<DefinicaoCampo> CamposDoResultado(const ResultadoPg& r) {
-  std::vector<DefinicaoCampo> defs;
-  for (int c = 0; c < r.Colunas(); ++c) {
-    DefinicaoCampo d;
-    d.nome = QString::fromUtf8(PQfname(r.get(), c));
-    const unsigned oid = PQftype(r.get(), c);
-    const int mod = PQfmod(r.get(), c);
-    d.tipo = TipoDoOid(oid);
-    d.size = TamanhoDoTypmod(oid, mod);
-    PrecisaoDoTypmod(oid, mod, d.precisao, d.escala);
-    d.aparar = ApararDireita(oid);
-    defs.push_back(d);
-  }
-  return defs;
-}
-
 // Writes go to the table the first column comes from: its columns in the
 // result are stored, the others live in memory.  Without any table column
 // every change stays in memory; a table whose key is missing from the
@@ -89,6 +73,23 @@ void DefinirDestino(TConexao& c, const ResultadoPg& r, Destino& d, QString& some
   d.tabela = Aspas(info->nome);
 }
 }  // namespace
+
+// The fields a result's columns become.
+std::vector<DefinicaoCampo> CamposDoResultado(const ResultadoPg& r) {
+  std::vector<DefinicaoCampo> defs;
+  for (int c = 0; c < r.Colunas(); ++c) {
+    DefinicaoCampo d;
+    d.nome = QString::fromUtf8(PQfname(r.get(), c));
+    const unsigned oid = PQftype(r.get(), c);
+    const int mod = PQfmod(r.get(), c);
+    d.tipo = TipoDoOid(oid);
+    d.size = TamanhoDoTypmod(oid, mod);
+    PrecisaoDoTypmod(oid, mod, d.precisao, d.escala);
+    d.aparar = ApararDireita(oid);
+    defs.push_back(d);
+  }
+  return defs;
+}
 
 Consulta::Consulta(QObject* owner) : TDataSet(owner), params_(std::make_unique<Parametros>()) {}
 Consulta::~Consulta() = default;

@@ -70,7 +70,7 @@ void TDataSet::Edit() {
   Linha dados(d_->buffer.begin(), d_->buffer.begin() + d_->nDados);
   if (d_->destino.Valido()) {
     std::int64_t chave = ChaveBloqueio(d_->destino.nome, d_->destino.ValoresChave(dados));
-    Bloquear(*conexao_, chave);
+    Bloquear(*conexao_, chave, d_->destino.nome);
     d_->bloqueio = chave;
     try {
       // The user edits the row as stored now, not as fetched earlier.
@@ -178,7 +178,7 @@ void TDataSet::Delete() {
     if (!jaBloqueado) {
       d_->bloqueio = ChaveBloqueio(d_->destino.nome, d_->destino.ValoresChave(alvo));
       try {
-        Bloquear(*conexao_, *d_->bloqueio);
+        Bloquear(*conexao_, *d_->bloqueio, d_->destino.nome);
       } catch (...) {
         d_->bloqueio.reset();
         throw;

@@ -68,6 +68,9 @@ struct TDataSet::Impl {
   void AvisarCampo(TField* f) { if (!ds.ControlsDisabled()) emit ds.campoMudou(f); }
 };
 
+// The fields the columns of a query's result become (consulta.cpp).
+std::vector<DefinicaoCampo> CamposDoResultado(const class ResultadoPg& r);
+
 // The text a field's value shows (DisplayText).
 QString TextoExibido(const TField& f, const Valor& v);
 // EDatabaseError EstadoInvalido.

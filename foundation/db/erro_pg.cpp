@@ -7,6 +7,15 @@ QString Campo(const PGresult* r, int campo) {
   const char* t = r ? PQresultErrorField(r, campo) : nullptr;
   return t ? QString::fromUtf8(t) : QString();
 }
+
+// The server names a missing table or column only inside its message
+// ('relation "x" does not exist', in whatever language it speaks), always
+// between double quotes.
+QString NomeEntreAspas(const QString& mensagem) {
+  const qsizetype i = mensagem.indexOf(u'"');
+  const qsizetype j = i < 0 ? -1 : mensagem.indexOf(u'"', i + 1);
+  return j < 0 ? QString() : mensagem.mid(i + 1, j - i - 1);
+}
 }  // namespace
 
 EDatabaseError::Tipo TipoDoSqlState(const QString& s) {
@@ -33,5 +42,8 @@ EDatabaseError ErroDoResultado(pg_conn* conn, const pg_result* r) {
     tipo = EDatabaseError::Tipo::ConexaoPerdida;
   QString campo = Campo(r, PG_DIAG_COLUMN_NAME);
   if (campo.isEmpty()) campo = Campo(r, PG_DIAG_TABLE_NAME);
+  if (campo.isEmpty() && (tipo == EDatabaseError::Tipo::TabelaInexistente ||
+                          tipo == EDatabaseError::Tipo::ColunaInexistente))
+    campo = NomeEntreAspas(Campo(r, PG_DIAG_MESSAGE_PRIMARY));
   return EDatabaseError(tipo, mensagem, estado, campo);
 }

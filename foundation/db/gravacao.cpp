@@ -40,7 +40,7 @@ ResultadoPg ExecutarComBloqueio(TConexao& c, const Destino& d, const ComandoSql&
     return ExecutarPg(c, cmd.texto, cmd.params);
   } catch (const EDatabaseError& e) {
     if (e.tipo() != EDatabaseError::Tipo::Bloqueio) throw;
-    throw ErroBloqueio(DetentorDaTabela(c, d.nome), e.SqlState());
+    throw ErroBloqueio(DetentorDaTabela(c, d.nome), e.SqlState(), d.nome);
   }
 }
 

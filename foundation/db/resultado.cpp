@@ -29,6 +29,7 @@ QString ResultadoPg::Status() const { return r_ ? QString::fromUtf8(PQcmdStatus(
 ResultadoPg ExecutarPg(TConexao& c, const QString& sql, const std::vector<Valor>& parametros) {
   if (!c.Connected())
     throw EDatabaseError(EDatabaseError::Tipo::ConexaoPerdida, QStringLiteral("Sem conexão com o banco de dados"));
+  c.ContarComando();
   std::vector<QByteArray> textos;
   textos.reserve(parametros.size());
   std::vector<const char*> ponteiros;

@@ -61,7 +61,9 @@ int TIni::ReadInteger(const QString& secao, const QString& variavel, int VlrDefa
   if (valor.isEmpty()) return 0;
   bool ok = false;
   const int n = valor.toInt(&ok, 10);
-  if (!ok) throw EConvertError(QLatin1Char('\'') + valor + QStringLiteral("' não é um valor inteiro válido"));
+  if (!ok)
+    throw EConvertError(QLatin1Char('\'') + valor + QStringLiteral("' não é um valor inteiro válido"), valor,
+                        ValorEsperado::Inteiro);
   return n;
 }
 

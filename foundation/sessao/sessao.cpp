@@ -18,6 +18,8 @@ bool EditandoLayout = false;
 bool LetraAbreBuscaProduto = false;
 bool LetraAbreBuscaCor = false;
 std::uint16_t TeclaPendente = 0;
+int CodEstoqueAtual = 0;
+int TabelaPrecoPadrao = 0;
 
 QChar SeparadorDecimal = QLatin1Char(',');
 QChar SeparadorMilhar = QLatin1Char('.');

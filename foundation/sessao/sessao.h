@@ -90,6 +90,11 @@ extern bool LetraAbreBuscaProduto;       // a letter in a product code opens the
 extern bool LetraAbreBuscaCor;           // a letter in a colour code opens the lookup
 extern std::uint16_t TeclaPendente;      // key code of the letter that opened a lookup
 
+// The current company's stock location (`IteEst.codest`) and the default
+// price table (config option "tabelapreco"), set by the company choice.
+extern int CodEstoqueAtual;
+extern int TabelaPrecoPadrao;
+
 // Decimal and thousands separators of the workstation.  They come from the
 // configuration, never from the process locale.
 extern QChar SeparadorDecimal;           // default ','

@@ -27,13 +27,26 @@ int TDBGridModelo::LinhaAtual() const {
 // Rows after a record being inserted are the stored rows shifted by one.
 int TDBGridModelo::RecNoDaLinha(int linha) const {
   const TDataSet* ds = DataSet();
-  if (ds->State() == TDataSetState::dsInsert && linha > LinhaAtual()) return linha;
+  if (ds && ds->State() == TDataSetState::dsInsert && linha > LinhaAtual()) return linha;
   return linha + 1;
 }
 
 TField* TDBGridModelo::Campo(int coluna) const {
   const TDataSet* ds = DataSet();
-  return ds && coluna >= 0 && coluna < colunas_.size() ? ds->FindField(colunas_[coluna]) : nullptr;
+  return ds && coluna >= 0 && coluna < colunas_.size() && !ColunaLivre(coluna) ? ds->FindField(colunas_[coluna])
+                                                                                : nullptr;
+}
+
+QString TDBGridModelo::NomeColuna(int coluna) const {
+  return coluna >= 0 && coluna < colunas_.size() ? colunas_[coluna] : QString();
+}
+
+bool TDBGridModelo::ColunaLivre(int coluna) const { return temLivre_ && coluna == 0; }
+
+void TDBGridModelo::DefinirColunaLivre(const QString& nome, const QString& titulo) {
+  livre_ = nome;
+  tituloLivre_ = titulo;
+  Recarregar();
 }
 
 int TDBGridModelo::rowCount(const QModelIndex& pai) const { return pai.isValid() ? 0 : linhas_; }
@@ -51,6 +64,7 @@ QVariant TDBGridModelo::data(const QModelIndex& indice, int papel) const {
 
 QVariant TDBGridModelo::headerData(int secao, Qt::Orientation orientacao, int papel) const {
   if (orientacao == Qt::Horizontal && papel == Qt::DisplayRole) {
+    if (ColunaLivre(secao)) return tituloLivre_;
     const TField* f = Campo(secao);
     if (f) return f->DisplayLabel.isEmpty() ? f->FieldName() : f->DisplayLabel;
   }
@@ -98,9 +112,13 @@ void TDBGridModelo::IrPara(int linha) {
 void TDBGridModelo::Recarregar() {
   beginResetModel();
   colunas_.clear();
-  if (const TDataSet* ds = DataSet())
+  temLivre_ = false;
+  if (const TDataSet* ds = DataSet()) {
+    temLivre_ = !livre_.isEmpty() && !ds->FindField(livre_);
+    if (temLivre_) colunas_ << livre_;
     for (const auto& f : ds->Fields())
       if (f->Visible) colunas_ << f->FieldName();
+  }
   linhas_ = Linhas();
   atual_ = LinhaAtual();
   endResetModel();

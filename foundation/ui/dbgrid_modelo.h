@@ -29,7 +29,15 @@ public:
   bool setData(const QModelIndex& indice, const QVariant& valor, int papel) override;
 
   TField* Campo(int coluna) const;   // the field of a column
+  // The field name of a column, or the free column's name.
+  QString NomeColuna(int coluna) const;
   int LinhaAtual() const;            // the current record's row; -1 none
+  int RecNoDaLinha(int linha) const; // the data set's RecNo of a row
+  // A first column that no field backs (a grid's own tick column), titled
+  // titulo; only while the data set has no field of that name.  An empty
+  // name removes it.
+  void DefinirColunaLivre(const QString& nome, const QString& titulo);
+  bool ColunaLivre(int coluna) const;
   // Moves the data set to a row; a refusal (a post that fails) goes to the
   // error handler and the current row stays.
   void IrPara(int linha);
@@ -40,7 +48,6 @@ signals:
 private:
   TDataSet* DataSet() const;
   int Linhas() const;
-  int RecNoDaLinha(int linha) const;
   void Recarregar();
   void EstadoMudou();
   void RegistroMudou(TField* campo);
@@ -48,6 +55,8 @@ private:
 
   TDataLink* link_;
   QStringList colunas_;
+  QString livre_, tituloLivre_;
+  bool temLivre_ = false;
   int linhas_ = 0;
   int atual_ = -1;
 };

@@ -3,26 +3,16 @@
 #include <QDialog>
 #include <QEventLoop>
 #include <QFileDialog>
-#include <QInputDialog>
-#include <QLabel>
-#include <QMessageBox>
-#include <QPushButton>
+#include <QFileInfo>
+#include <memory>
 
+#include "foundation/ini/caminho.h"
+#include "foundation/sessao/sessao.h"
 #include "foundation/ui/form.h"
+#include "foundation/ui/getval.h"
+#include "foundation/ui/men.h"
 
 namespace {
-QMessageBox::Icon Icone(int figura) {
-  switch (figura) {
-    case 1: return QMessageBox::Critical;
-    case 2: return QMessageBox::Question;
-    case 3: return QMessageBox::Warning;
-    case 4: return QMessageBox::Information;
-    default: return QMessageBox::NoIcon;
-  }
-}
-
-QString Linhas(QString texto) { return texto.replace(QLatin1Char('|'), QLatin1Char('\n')); }
-
 int RodarTForm(TForm& f) {
   if (f.Modal()) {
     QEventLoop laco;
@@ -34,51 +24,46 @@ int RodarTForm(TForm& f) {
 }
 }  // namespace
 
+int DialogosQt::MostrarSemEsperar(TfMen* caixa, bool repintar) {
+  caixa->show();
+  if (repintar) caixa->repaint();
+  aguarde_ = caixa;
+  return 0;
+}
+
 int DialogosQt::Mensagem(const QString& titulo, const QString& texto, int figura, int botoes) {
-  if (botoes == 0) {
-    auto* aviso = new QLabel(QStringLiteral("<b>%1</b><br>%2").arg(titulo.toHtmlEscaped(),
-                                                                  Linhas(texto).toHtmlEscaped().replace('\n', "<br>")));
-    aviso->setWindowFlags(Qt::Dialog);
-    aviso->setAttribute(Qt::WA_DeleteOnClose);
-    aviso->setWindowTitle(QStringLiteral("Mensagem"));
-    aviso->setMargin(20);
-    aviso->show();
-    aviso->repaint();
-    aguarde_ = aviso;
-    return 0;
-  }
-  QMessageBox caixa(Icone(figura), QStringLiteral("Mensagem"), titulo);
-  caixa.setInformativeText(Linhas(texto));
-  QAbstractButton* sim = nullptr;
-  if (botoes == 2 || botoes == 3) {
-    sim = caixa.addButton(QStringLiteral("&Sim"), QMessageBox::YesRole);
-    QPushButton* nao = caixa.addButton(QStringLiteral("&Não"), QMessageBox::NoRole);
-    caixa.setEscapeButton(nao);
-    caixa.setDefaultButton(botoes == 2 ? static_cast<QPushButton*>(sim) : nao);
-  } else {
-    QPushButton* ok = caixa.addButton(QStringLiteral("&OK"), QMessageBox::AcceptRole);
-    caixa.setEscapeButton(ok);
-    if (botoes == 1) sim = ok;
-  }
-  caixa.exec();
-  return sim && caixa.clickedButton() == sim ? 1 : 2;
+  auto caixa = std::make_unique<TfMen>();
+  caixa->Preparar(titulo, texto, figura, botoes);
+  if (botoes == 0) return MostrarSemEsperar(caixa.release(), true);
+  return caixa->ShowModal();
+}
+
+int DialogosQt::MensagemCatalogo(const QString& titulo, const QString& texto, int figura, int botoes, int ajuda) {
+  const QString pasta = PastaImagens.isEmpty() ? QStringLiteral("\\img") : PastaImagens;
+  const bool semBorda = botoes != 0 && QFileInfo::exists(ResolverCaminho(pasta + QStringLiteral("\\men.bmp")));
+  auto caixa = std::make_unique<TfMen>();
+  caixa->PrepararCatalogo(titulo, texto, figura, botoes, ajuda, semBorda);
+  if (botoes == 0) return MostrarSemEsperar(caixa.release(), false);
+  return caixa->ShowModal();
+}
+
+int DialogosQt::MensagemBotoes(const QString& titulo, const QString& texto, int figura, const QList<int>& resultados,
+                               const QStringList& legendas, int segundosFechar, int segundosHabilitar) {
+  auto caixa = std::make_unique<TfMen>();
+  caixa->PrepararBotoes(titulo, texto, figura, resultados, legendas, segundosFechar, segundosHabilitar);
+  return caixa->ShowModal();
 }
 
 void DialogosQt::FecharMensagem() {
-  if (aguarde_) aguarde_->close();
+  if (!aguarde_) return;
+  aguarde_->fecha();
+  aguarde_->deleteLater();
 }
 
-int DialogosQt::PerguntarValor(const QString& titulo, const QString& mensagem, const QString& inicial,
-                               int, QString& resposta) {
-  QInputDialog d;
-  d.setWindowTitle(titulo);
-  d.setLabelText(mensagem);
-  d.setTextValue(inicial);
-  d.setOkButtonText(QStringLiteral("Confirma"));
-  d.setCancelButtonText(QStringLiteral("Cancelar"));
-  const int r = d.exec() == QDialog::Accepted ? 1 : 2;
-  resposta = r == 1 ? d.textValue() : QString();
-  return r;
+int DialogosQt::PerguntarValor(const QString& titulo, const QString& mensagem, const QString& inicial, int tipo,
+                               QString& resposta) {
+  TgetVal dialogo;
+  return dialogo.GetValor(titulo, mensagem, inicial, tipo, resposta);
 }
 
 QString DialogosQt::FiltroQt(const QString& filtro) {

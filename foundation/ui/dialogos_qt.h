@@ -1,14 +1,22 @@
 #pragma once
-// The dialogs of the running program, on Qt's standard dialogs.  The message
-// box and the value prompt here are plain stand-ins until the program's own
-// message box and value dialog take their place behind the same seam.
+// The dialogs of the running program: the program's own message box (TfMen)
+// and value dialog (TgetVal), Qt's file chooser, and the modal run of forms.
 #include <QPointer>
 
 #include "foundation/dialogos.h"
 
+class TfMen;
+
 class DialogosQt : public Dialogos {
 public:
   int Mensagem(const QString& titulo, const QString& texto, int figura, int botoes) override;
+  // Without a title bar when the picture folder holds "men.bmp" and the
+  // entry waits for an answer.
+  int MensagemCatalogo(const QString& titulo, const QString& texto, int figura, int botoes, int ajuda) override;
+  int MensagemBotoes(const QString& titulo, const QString& texto, int figura, const QList<int>& resultados,
+                     const QStringList& legendas, int segundosFechar, int segundosHabilitar) override;
+  // Closes the newest box shown without waiting; a box that waited in
+  // between does not take its place.
   void FecharMensagem() override;
   int PerguntarValor(const QString& titulo, const QString& mensagem, const QString& inicial, int tipo,
                      QString& resposta) override;
@@ -19,5 +27,7 @@ public:
   static QString FiltroQt(const QString& filtro);
 
 private:
-  QPointer<QWidget> aguarde_;      // the newest box shown without waiting
+  int MostrarSemEsperar(TfMen* caixa, bool repintar);
+
+  QPointer<TfMen> aguarde_;        // the newest box shown without waiting
 };

@@ -1,0 +1,48 @@
+#include "business/grade_celulas.h"
+
+#include <QTableWidget>
+
+#include "foundation/decimal.h"
+#include "foundation/texto/separadores.h"
+
+QString Celula(const QTableWidget* grade, int linha, int coluna) {
+  const QTableWidgetItem* item = grade->item(linha, coluna);
+  return item ? item->text() : QString();
+}
+
+void DefinirCelula(QTableWidget* grade, int linha, int coluna, const QString& texto) {
+  if (QTableWidgetItem* item = grade->item(linha, coluna)) item->setText(texto);
+  else grade->setItem(linha, coluna, new QTableWidgetItem(texto));
+}
+
+QString Titulo(const QTableWidget* grade, int coluna) {
+  const QTableWidgetItem* item = grade->horizontalHeaderItem(coluna);
+  return item ? item->text() : QString();
+}
+
+void DefinirTitulo(QTableWidget* grade, int coluna, const QString& texto) {
+  if (QTableWidgetItem* item = grade->horizontalHeaderItem(coluna)) item->setText(texto);
+  else grade->setHorizontalHeaderItem(coluna, new QTableWidgetItem(texto));
+}
+
+CopiaGrade CopiarGrade(const QTableWidget* grade) {
+  CopiaGrade c;
+  for (int col = 0; col < grade->columnCount(); ++col) c.titulos << Titulo(grade, col);
+  for (int l = 0; l < grade->rowCount(); ++l) {
+    QStringList linha;
+    for (int col = 0; col < grade->columnCount(); ++col) linha << Celula(grade, l, col);
+    c.linhas.push_back(linha);
+  }
+  return c;
+}
+
+QString FormatarNumeroN(double valor) {
+  // "-1234,56" from the money type, then the session's separators.
+  const QString simples = Decimal::DeDouble(valor).Arredondar(2).Formatar(2, false);
+  const qsizetype virgula = simples.indexOf(u',');
+  const bool negativo = simples.startsWith(u'-');
+  QString inteiros = simples.mid(negativo ? 1 : 0, virgula - (negativo ? 1 : 0));
+  const QString milhar = SeparadorMilharAtual();
+  for (qsizetype i = inteiros.size() - 3; i > 0 && !milhar.isEmpty(); i -= 3) inteiros.insert(i, milhar);
+  return (negativo ? QStringLiteral("-") : QString()) + inteiros + SeparadorDecimalAtual() + simples.mid(virgula + 1);
+}

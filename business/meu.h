@@ -1,0 +1,17 @@
+#pragma once
+// The shared business procedures ("meu"), one header per family.
+#include "business/alterar_registro.h"
+#include "business/atalho.h"
+#include "business/colunas_grade.h"
+#include "business/configuracao.h"
+#include "business/cor_botao.h"
+#include "business/custo.h"
+#include "business/documentos.h"
+#include "business/editor_textos.h"
+#include "business/filtro_faixa.h"
+#include "business/gbd.h"
+#include "business/grade_tamanhos.h"
+#include "business/log_programa.h"
+#include "business/pequenos.h"
+#include "business/quadro.h"
+#include "business/secoes.h"

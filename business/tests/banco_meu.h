@@ -1,0 +1,39 @@
+#pragma once
+// A fresh database and program folder for the shared procedures' tests, and
+// small readers for the checks.
+#include <QString>
+#include <QVariant>
+#include <memory>
+
+#include "foundation/db/conexao.h"
+#include "foundation/db/dataset.h"
+#include "testsupport/banco_teste.h"
+#include "testsupport/pasta_teste.h"
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+class BancoMeu : public BancoTeste {
+protected:
+  void SetUp() override {
+    BancoTeste::SetUp();
+    if (HasFatalFailure()) return;
+    pasta = std::make_unique<PastaTeste>();
+  }
+  void TearDown() override {
+    pasta.reset();
+    BancoTeste::TearDown();
+  }
+
+  // The first column of the first row of sql; an invalid QVariant for none.
+  QVariant Valor(const QString& sql) {
+    Consulta q;
+    q.SetConnection(conexao);
+    q.SQL << sql;
+    q.Open();
+    return q.IsEmpty() ? QVariant() : q.Fields().front()->Value();
+  }
+  QString Texto(const QString& sql) { return Valor(sql).toString(); }
+  int Contar(const QString& sql) { return Valor(sql).toInt(); }
+
+  std::unique_ptr<PastaTeste> pasta;
+};

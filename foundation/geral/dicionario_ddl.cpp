@@ -1,0 +1,95 @@
+#include "foundation/geral/dicionario_ddl.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+
+#include "foundation/db/identificador.h"
+#include "foundation/erros.h"
+
+const char* const ComandoCriarCadastro =
+    "Create Table cadastro( cod serial NOT NULL PRIMARY KEY, des character(30), mod character(20),"
+    " cad character(30), valdef integer)";
+
+namespace {
+
+[[noreturn]] void Invalido(const QString& oque, const QString& texto) {
+  throw EDatabaseError(EDatabaseError::Tipo::Outro,
+                       QStringLiteral("%1 inválido para o banco de dados: '%2'").arg(oque, texto), QString(), texto);
+}
+
+// A type word as a statement may carry it: "integer", "double precision",
+// "character(40)", "numeric(15,4)", "time without time zone".
+QString TipoDDL(const QString& tipo) {
+  static const QRegularExpression padrao(
+      QStringLiteral("^[a-z][a-z0-9_ ]*(\\([0-9 ,]*\\))?[a-z0-9_ ]*$"));
+  if (!padrao.match(tipo).hasMatch()) Invalido(QStringLiteral("Tipo"), tipo);
+  return tipo;
+}
+
+// The same at creation and for a column added later: "numeric" stays numeric
+// (money must not become binary floating point) and "autoinc" becomes serial,
+// an integer column with a sequence of its own.
+QString TipoNoBanco(const CampoDicionario& c) {
+  return c.tipo == QLatin1String("autoinc") ? QStringLiteral("serial") : TipoDDL(c.tipo);
+}
+
+}  // namespace
+
+CampoDicionario LerDeclaracaoCampo(const QString& chave, const QString& valor) {
+  CampoDicionario c;
+  c.chave = chave;
+  c.nome = chave.trimmed().toLower();
+  QString tipo = valor.trimmed().toLower();
+  c.chavePrimaria = tipo.contains(u'*');
+  c.tipo = tipo.remove(u'*').trimmed();
+  return c;
+}
+
+bool NomeValido(const QString& nome) {
+  static const QRegularExpression padrao(QStringLiteral("^[a-z][a-z0-9_]{0,62}$"));
+  return padrao.match(nome).hasMatch();
+}
+
+QString NomeDDL(const QString& nome) {
+  const QString n = nome.trimmed().toLower();
+  if (!NomeValido(n)) Invalido(QStringLiteral("Nome"), nome);
+  return Aspas(n);
+}
+
+int TamanhoDeclarado(const QString& tipo) {
+  static const QRegularExpression padrao(QStringLiteral("^(character|char)\\s*\\(\\s*([0-9]+)\\s*\\)$"));
+  const QRegularExpressionMatch m = padrao.match(tipo.trimmed().toLower());
+  return m.hasMatch() ? m.captured(2).toInt() : 0;
+}
+
+QString ComandoCriarTabela(const QString& tabela, const std::vector<CampoDicionario>& campos) {
+  QStringList linhas{QStringLiteral("create table ") + NomeDDL(tabela) + QStringLiteral(" (")};
+  QStringList chaves;
+  for (const CampoDicionario& c : campos) {
+    if (!c.chavePrimaria) continue;
+    linhas << NomeDDL(c.nome) + u' ' + TipoNoBanco(c) + QStringLiteral(" not null,");
+    chaves << NomeDDL(c.nome);
+  }
+  if (chaves.isEmpty()) {
+    linhas << NomeDDL(campos.front().nome) + u' ' + TipoNoBanco(campos.front());
+  } else {
+    linhas << QStringLiteral("Primary key(") << chaves.join(QStringLiteral("\n,\n")) << QStringLiteral(")");
+  }
+  linhas << QStringLiteral(")");
+  return linhas.join(u'\n');
+}
+
+QString ComandoAdicionarCampo(const QString& tabela, const CampoDicionario& campo) {
+  return QStringLiteral("alter table ") + NomeDDL(tabela) + QStringLiteral(" add\n") + NomeDDL(campo.nome) + u' ' +
+         TipoNoBanco(campo);
+}
+
+QString ComandoSemDefault(const QString& tabela, const QString& campo) {
+  return QStringLiteral("ALTER TABLE ") + NomeDDL(tabela) + QStringLiteral(" ALTER COLUMN ") + NomeDDL(campo) +
+         QStringLiteral(" SET DEFAULT null");
+}
+
+QString ConsultaValorMaisLongo(const QString& tabela, const QString& campo) {
+  return QStringLiteral("select 1 from ") + NomeDDL(tabela) + QStringLiteral(" where length(") + NomeDDL(campo) +
+         QStringLiteral(") > $1 limit 1");
+}

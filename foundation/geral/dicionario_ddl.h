@@ -1,0 +1,44 @@
+#pragma once
+// The statements the schema check sends, built from dictionary declarations.
+//
+// Names of tables and fields are lower-cased (the program's own SQL is
+// unquoted, and the server folds unquoted names), checked (a letter, then
+// letters, digits or "_", at most 63 characters) and only then quoted.  Type
+// words are lower-cased and checked too (letters, digits, "_", blanks, and
+// one list of numbers in parentheses), so a dictionary line can never carry
+// more than a type into a statement.  A name or type that fails raises
+// EDatabaseError and nothing is sent.
+#include <QString>
+#include <vector>
+
+// One line of a T.campos section: "field=type word" with "*" for a key field.
+struct CampoDicionario {
+  QString chave;      // the key as the file spells it (to read its other sections)
+  QString nome;       // lower-cased, trimmed
+  QString tipo;       // lower-cased, the key mark removed
+  bool chavePrimaria = false;
+};
+
+CampoDicionario LerDeclaracaoCampo(const QString& chave, const QString& valor);
+
+bool NomeValido(const QString& nome);
+// The checked, quoted name; raises for an invalid one.
+QString NomeDDL(const QString& nome);
+
+// The n of "character(n)" or "char(n)"; 0 for any other type word.
+int TamanhoDeclarado(const QString& tipo);
+
+// "create table" with the key fields only (autoinc as serial, each
+// "not null", then the primary key); a table without key fields gets its
+// first field alone.  campos must not be empty.
+QString ComandoCriarTabela(const QString& tabela, const std::vector<CampoDicionario>& campos);
+// A column added later keeps its declared type; a non-key automatic code
+// becomes an integer column with a sequence of its own (serial).
+QString ComandoAdicionarCampo(const QString& tabela, const CampoDicionario& campo);
+// Stops the server generating a column's codes.
+QString ComandoSemDefault(const QString& tabela, const QString& campo);
+// Any row whose value is longer than n (one bound parameter: n).
+QString ConsultaValorMaisLongo(const QString& tabela, const QString& campo);
+
+// The statement that creates the permission catalogue when it is missing.
+extern const char* const ComandoCriarCadastro;

@@ -1,0 +1,57 @@
+#include "foundation/geral/dicionario_progresso.h"
+
+#include <QFont>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QWidget>
+
+namespace {
+// The window is repainted at most this often: a check of thousands of fields
+// must not spend its time drawing lines nobody can read.
+constexpr int IntervaloPinturaMs = 50;
+
+QLabel* Linha(QWidget* janela, int y) {
+  auto* r = new QLabel(janela);
+  r->setGeometry(10, y, 280, 24);
+  return r;
+}
+}  // namespace
+
+ProgressoConferencia::ProgressoConferencia(QLabel* rotuloTabela, QLabel* rotuloCampo)
+    : tabela_(rotuloTabela), campo_(rotuloCampo), chamadorTabela_(rotuloTabela), chamadorCampo_(rotuloCampo) {
+  pintura_.start();
+  if (rotuloTabela) return;
+  janela_ = std::make_unique<QWidget>(nullptr, Qt::Dialog);
+  janela_->setObjectName(QStringLiteral("fVerificandoBanco"));
+  janela_->setWindowTitle(QStringLiteral("Verificando Banco de Dados"));
+  janela_->setFont(QFont(QStringLiteral("Arial"), 10, QFont::Bold));
+  janela_->setFixedSize(300, 120);
+  if (QScreen* tela = QGuiApplication::primaryScreen())
+    janela_->move(tela->availableGeometry().center() - janela_->rect().center());
+  tabela_ = Linha(janela_.get(), 40);
+  if (!campo_) campo_ = Linha(janela_.get(), 70);
+  janela_->show();
+}
+
+ProgressoConferencia::~ProgressoConferencia() {
+  if (chamadorTabela_) chamadorTabela_->clear();
+  if (chamadorCampo_) chamadorCampo_->clear();
+}
+
+void ProgressoConferencia::Tabela(const QString& texto) {
+  if (campo_) campo_->clear();
+  Mostrar(tabela_, texto);
+}
+
+void ProgressoConferencia::Campo(const QString& texto) { Mostrar(campo_, texto); }
+
+void ProgressoConferencia::Mostrar(QLabel* rotulo, const QString& texto) {
+  if (!rotulo) return;
+  rotulo->setText(texto);
+  if (pintura_.elapsed() < IntervaloPinturaMs || !rotulo->isVisible()) return;
+  // Painted at once: the check runs on the main thread without returning to
+  // the event loop, and running the loop here would let timers and clicks in.
+  rotulo->window()->repaint();
+  pintura_.restart();
+}

@@ -1,0 +1,98 @@
+// The orderly stop of all database work and of every form before the
+// program ends.  Nothing pending is posted: edits are cancelled and an open
+// transaction is rolled back.
+#include <QApplication>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <vector>
+
+#include "foundation/db/conexao.h"
+#include "foundation/db/dataset.h"
+#include "foundation/geral/banco.h"
+#include "foundation/relogio.h"
+#include "foundation/ui/form.h"
+
+namespace {
+// Each step is shown in the window's caption after a short pause, with the
+// pending window messages run, so the user sees what the program is doing.
+void Passo(QWidget* janela, const QString& legenda) {
+  if (janela) janela->setWindowTitle(legenda);
+  Relogio::Dormir(500);
+  QCoreApplication::processEvents();
+}
+
+// A transaction of an operation still running on a timer may end by itself.
+void AguardarTransacao() {
+  for (int i = 0; i < 20 && Conexao && Conexao->InTransaction(); ++i) QCoreApplication::processEvents();
+}
+
+void CancelarEdicoes() {
+  if (!Conexao) return;
+  const std::vector<TDataSet*> dataSets = Conexao->DataSets();   // a cancel may change the list
+  for (TDataSet* ds : dataSets) {
+    if (ds->TipoDataSet() != TDataSet::Tipo::Tabela) continue;
+    if (ds->State() != TDataSetState::dsEdit && ds->State() != TDataSetState::dsInsert) continue;
+    try {
+      ds->Cancel();
+    } catch (const std::exception&) {
+      // The stop goes on: what was not cancelled is discarded with the
+      // connection anyway.
+    }
+  }
+}
+
+void DesfazerTransacao() {
+  if (Conexao && Conexao->InTransaction()) Conexao->Rollback();
+}
+
+// Every form, owners before the forms they own and each owner's forms in
+// the order they were created: the order Qt keeps of the program's forms.
+void ColetarFormularios(QObject* o, std::vector<QPointer<TForm>>& formularios) {
+  if (auto* f = qobject_cast<TForm*>(o)) formularios.emplace_back(f);
+  for (QObject* filho : o->children()) ColetarFormularios(filho, formularios);
+}
+
+std::vector<QPointer<TForm>> Formularios(QWidget* principal) {
+  std::vector<QPointer<TForm>> formularios;
+  if (principal) ColetarFormularios(principal, formularios);
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w != principal && !w->parent()) ColetarFormularios(w, formularios);
+  return formularios;
+}
+
+// From the last form to the first: every form but the main window is freed,
+// and the main window is closed last, which ends the program.  The forms
+// are freed once control is back in the event loop: the caller may be a
+// handler of one of them.
+void FecharTelas(QWidget* principal) {
+  if (auto* form = qobject_cast<TForm*>(principal)) {
+    // Its own close handler would log off and offer the login again.
+    form->OnCloseQuery = nullptr;
+    form->OnClose = nullptr;
+  }
+  const std::vector<QPointer<TForm>> formularios = Formularios(principal);
+  for (auto it = formularios.rbegin(); it != formularios.rend(); ++it) {
+    TForm* f = *it;
+    if (!f || f == principal) continue;
+    if (QMdiSubWindow* sub = f->SubJanela()) sub->hide();
+    f->hide();
+    f->deleteLater();
+    QCoreApplication::processEvents();
+  }
+  if (principal) principal->close();
+  QCoreApplication::processEvents();
+}
+}  // namespace
+
+void FinalizarOperacoes(QWidget* janelaPrincipal) {
+  Passo(janelaPrincipal, QStringLiteral("aguardar possivel transação valida"));
+  AguardarTransacao();
+  Passo(janelaPrincipal, QStringLiteral("cancelar possiveis operações incompletas"));
+  CancelarEdicoes();
+  Passo(janelaPrincipal, QStringLiteral("cancelar possível transação nao executada"));
+  DesfazerTransacao();
+  Passo(janelaPrincipal, QStringLiteral("fechar as telas"));
+  delete Conexao;   // detaches every data set; the server ends the session
+  Conexao = nullptr;
+  FecharTelas(janelaPrincipal);
+}

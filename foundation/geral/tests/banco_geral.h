@@ -1,0 +1,60 @@
+#pragma once
+// A fresh database with the tables the connection procedures work on
+// (`config`, `log`, `conlog`, `autoinc`, as the data dictionary declares
+// them), a temporary program folder, and small readers for the checks.
+#include <QDateTime>
+#include <QString>
+#include <QVariant>
+#include <memory>
+
+#include "foundation/db/conexao.h"
+#include "foundation/db/dataset.h"
+#include "foundation/db/tests/qstring_gtest.h"
+#include "foundation/erros.h"
+#include "foundation/relogio.h"
+#include "foundation/sessao/sessao.h"
+#include "testsupport/banco_teste.h"
+#include "testsupport/pasta_teste.h"
+
+class BancoGeral : public BancoTeste {
+protected:
+  void SetUp() override {
+    BancoTeste::SetUp();
+    if (HasFatalFailure()) return;
+    pasta = std::make_unique<PastaTeste>();
+    conexao->ExecSQL("create table config (con text, val text)");
+    conexao->ExecSQL(
+        "create table log (cod serial not null primary key, dat date, hor time, com character(15), "
+        "usu character(30), tipmov character(10), codmov integer, ope character(10), camalt character(30), "
+        "conant character(30), obs text, mot text)");
+    conexao->ExecSQL("create table conlog (tipmov character(10), ope character(10))");
+    conexao->ExecSQL("create table autoinc (tabela character(30), campo character(30), codigo integer)");
+    pgAnterior = Pg;
+    Pg.gCodUsuario = "7";
+    Pg.gUsuario = "Maria";
+  }
+  void TearDown() override {
+    Pg = pgAnterior;
+    pasta.reset();
+    BancoTeste::TearDown();
+  }
+
+  // The first column of the first row of sql; an invalid QVariant for none.
+  QVariant Valor(const QString& sql) {
+    Consulta q;
+    q.SetConnection(conexao);
+    q.SQL << sql;
+    q.Open();
+    return q.IsEmpty() ? QVariant() : q.Fields().front()->Value();
+  }
+  QString Texto(const QString& sql) { return Valor(sql).toString(); }
+  int Contar(const QString& sql) { return Valor(sql).toInt(); }
+
+  // The program's clock stopped at a given moment.
+  void FixarAgora(const QDateTime& agora) {
+    Relogio::DefinirAgora([agora] { return agora; });
+  }
+
+  std::unique_ptr<PastaTeste> pasta;
+  tPg pgAnterior;
+};

@@ -1,0 +1,94 @@
+// test-label: db
+// Transactions: one left open is committed and logged before a new one
+// starts; the guard never leaves one open.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "foundation/geral/banco.h"
+#include "foundation/geral/tests/banco_geral.h"
+#include "foundation/geral/transacao.h"
+#include "foundation/ini/ini.h"
+#include "foundation/ini/perfil.h"
+
+namespace {
+
+class TransacaoTeste : public BancoGeral {
+protected:
+  // What other workstations see: committed rows only.
+  int ConfigVisto() {
+    auto outra = OutraConexao();
+    Consulta q;
+    q.SetConnection(outra.get());
+    q.SQL << "select count(*) as n from config";
+    q.Open();
+    return q.FieldByName("n")->AsInteger();
+  }
+  QStringList Entradas() { return TPerfil("\\ini\\logvendas.ini").ReadSectionValues("InTransactionStart"); }
+};
+
+TEST_F(TransacaoTeste, TransacaoEsquecidaEConfirmadaERegistrada) {
+  FixarAgora(QDateTime(QDate(2024, 3, 5), QTime(9, 8, 7)));
+  IniciarTransacao();
+  conexao->ExecSQL("insert into config values ('a', '1')");
+  // The operation forgot its commit; the next one starts.
+  IniciarTransacao();
+  EXPECT_TRUE(conexao->InTransaction());
+  EXPECT_EQ(ConfigVisto(), 1);
+  EXPECT_EQ(Entradas(), QStringList({"05/03/2024_09:08:07=Database commit  - Usu: Maria"}));
+  conexao->Rollback();
+}
+
+TEST_F(TransacaoTeste, SemTransacaoAbertaNadaERegistrado) {
+  IniciarTransacao();
+  EXPECT_TRUE(conexao->InTransaction());
+  conexao->Rollback();
+  EXPECT_TRUE(Entradas().isEmpty());
+}
+
+TEST_F(TransacaoTeste, SegundoCommitNoMesmoSegundoSubstituiAChave) {
+  FixarAgora(QDateTime(QDate(2024, 3, 5), QTime(9, 8, 7)));
+  IniciarTransacao();
+  IniciarTransacao();
+  Pg.gUsuario = "João";
+  IniciarTransacao();
+  conexao->Rollback();
+  EXPECT_EQ(Entradas(), QStringList({"05/03/2024_09:08:07=Database commit  - Usu: João"}));
+}
+
+TEST_F(TransacaoTeste, GuardaConfirmadaGrava) {
+  {
+    TransacaoGuarda t;
+    conexao->ExecSQL("insert into config values ('a', '1')");
+    conexao->ExecSQL("insert into config values ('b', '2')");
+    t.Confirmar();
+    EXPECT_TRUE(t.Confirmada());
+    EXPECT_FALSE(conexao->InTransaction());
+  }
+  EXPECT_EQ(ConfigVisto(), 2);
+}
+
+TEST_F(TransacaoTeste, GuardaNaoConfirmadaDesfazTudo) {
+  try {
+    TransacaoGuarda t;
+    conexao->ExecSQL("insert into config values ('a', '1')");
+    throw std::runtime_error("falhou no meio");
+  } catch (const std::runtime_error&) {
+  }
+  EXPECT_FALSE(conexao->InTransaction());
+  EXPECT_EQ(Contar("select count(*) from config"), 0);
+  EXPECT_TRUE(Entradas().isEmpty());
+}
+
+TEST_F(TransacaoTeste, GuardaComandoRecusadoNaoGravaNada) {
+  conexao->ExecSQL("alter table config add constraint chave unique (con)");
+  TransacaoGuarda t;
+  conexao->ExecSQL("insert into config values ('a', '1')");
+  EXPECT_THROW(conexao->ExecSQL("insert into config values ('a', '2')"), EDatabaseError);
+  EXPECT_THROW(t.Confirmar(), EDatabaseError);   // the server answers the commit with a rollback
+  EXPECT_FALSE(t.Confirmada());
+  EXPECT_FALSE(conexao->InTransaction());
+  EXPECT_EQ(ConfigVisto(), 0);
+}
+
+}  // namespace

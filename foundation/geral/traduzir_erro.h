@@ -1,0 +1,21 @@
+#pragma once
+// The Portuguese heading and message of an error that reached the
+// application, decided by the error's type (and SQLSTATE), never by its text.
+#include <QString>
+#include <exception>
+
+struct TraducaoErro {
+  enum class Acao {
+    Mostrar,           // show the message (logging it first when not recognised)
+    CampoEmBranco,     // ask "Preencher o Campo" / "Cancelar Operação"
+    ConferirTabelas,   // damaged table: forced schema check, log, show nothing
+    SoRegistrar        // log only (a configuration file that cannot be written)
+  };
+  Acao acao = Acao::Mostrar;
+  QString cabecalho = QStringLiteral("Erro nos dados");
+  QString mensagem;
+  // A known error: shown without a log entry.
+  bool reconhecido = false;
+};
+
+TraducaoErro TraduzirErro(std::exception_ptr erro);

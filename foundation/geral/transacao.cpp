@@ -1,0 +1,54 @@
+#include "foundation/geral/transacao.h"
+
+#include "foundation/db/conexao.h"
+#include "foundation/erros.h"
+#include "foundation/geral/banco.h"
+#include "foundation/ini/ini.h"
+#include "foundation/relogio.h"
+#include "foundation/sessao/sessao.h"
+
+namespace {
+TConexao& ConexaoAtual() {
+  if (!Conexao)
+    throw EDatabaseError(EDatabaseError::Tipo::EstadoInvalido,
+                         QStringLiteral("Não há conexão com o banco de dados"));
+  return *Conexao;
+}
+
+// A transaction found open was forgotten by some operation: its commit is
+// recorded, so that such leaks can be traced to a user and a moment.
+void RegistrarCommitPendente() {
+  GravarValorIni(QStringLiteral("\\ini\\logvendas.ini"), QStringLiteral("InTransactionStart"),
+                 Relogio::Agora().toString(QStringLiteral("dd/MM/yyyy_hh:mm:ss")),
+                 QStringLiteral("Database commit  - Usu: ") + Pg.gUsuario);
+}
+}  // namespace
+
+void IniciarTransacao() {
+  TConexao& c = ConexaoAtual();
+  while (c.InTransaction()) {
+    RegistrarCommitPendente();
+    c.Commit();
+  }
+  c.StartTransaction();
+}
+
+TransacaoGuarda::TransacaoGuarda() : conexao_(&ConexaoAtual()) { IniciarTransacao(); }
+
+TransacaoGuarda::~TransacaoGuarda() {
+  if (confirmada_ || !conexao_) return;
+  try {
+    conexao_->Rollback();
+  } catch (...) {
+    // A destructor must not raise; a connection that cannot roll back has
+    // lost the transaction anyway.
+  }
+}
+
+void TransacaoGuarda::Confirmar() {
+  if (!conexao_)
+    throw EDatabaseError(EDatabaseError::Tipo::ConexaoPerdida,
+                         QStringLiteral("A conexão com o banco de dados foi fechada"));
+  conexao_->Commit();   // a refused commit ends the transaction too: nothing left to roll back
+  confirmada_ = true;
+}

@@ -1,0 +1,74 @@
+#include "foundation/geral/tratarexcecao.h"
+
+#include "foundation/db/conexao.h"
+#include "foundation/db/dataset.h"
+#include "foundation/geral/dicionario.h"
+#include "foundation/geral/janelas_abertas.h"
+#include "foundation/geral/log_erros.h"
+#include "foundation/geral/traduzir_erro.h"
+#include "foundation/ini/falha_gravacao.h"
+#include "foundation/mensagem.h"
+#include "foundation/sessao/sessao.h"
+
+namespace {
+const QString semMensagem = QStringLiteral("SemMensagem");
+
+// Cancels the pending edits and inserts of every data set of the connection.
+void CancelarEdicoes() {
+  if (!Conexao) return;
+  const std::vector<TDataSet*> dataSets = Conexao->DataSets();
+  for (TDataSet* ds : dataSets)
+    if (ds->State() == TDataSetState::dsEdit || ds->State() == TDataSetState::dsInsert) ds->Cancel();
+}
+
+// A required field left empty: the user fills it in or drops the operation.
+void PerguntarCampoEmBranco(const QString& cabecalho) {
+  const int r = ExibirMensagemBotoes(QStringLiteral("Cadastro Incompleto"),
+                                     cabecalho + QStringLiteral("|O que você deseja fazer?"), 1, {2, 1},
+                                     {QStringLiteral("Preencher o Campo"), QStringLiteral("Cancelar Operação")});
+  if (r == 1) CancelarEdicoes();
+}
+
+// A damaged table or index: the schema is checked again, nothing is shown.
+void ConferirTabelasDanificadas(const QString& mensagem) {
+  try {
+    ForcarConferenciaTabelas();
+  } catch (const std::exception& e) {
+    RegistrarFalhaGravacao(EmUmaLinha(QString::fromUtf8(e.what())));
+  } catch (...) {
+    RegistrarFalhaGravacao(QStringLiteral("Falha na conferência das tabelas"));
+  }
+  RegistrarFalhaGravacao(EmUmaLinha(mensagem));
+}
+
+void Tratar(std::exception_ptr erro) {
+  Pg.Janelas = NomesJanelasAbertas();
+  const TraducaoErro t = TraduzirErro(erro);
+  switch (t.acao) {
+    case TraducaoErro::Acao::CampoEmBranco: PerguntarCampoEmBranco(t.cabecalho); return;
+    case TraducaoErro::Acao::ConferirTabelas: ConferirTabelasDanificadas(t.mensagem); return;
+    case TraducaoErro::Acao::SoRegistrar: RegistrarFalhaGravacao(EmUmaLinha(t.mensagem)); return;
+    case TraducaoErro::Acao::Mostrar: break;
+  }
+  const bool reconhecido = t.reconhecido || t.mensagem.startsWith(semMensagem);
+  if (reconhecido) {
+    if (!t.mensagem.contains(semMensagem)) ExibirMensagem(t.cabecalho, t.mensagem, 1, 1);
+    return;
+  }
+  RegistrarErroNaoReconhecido(t.mensagem);
+  ExibirMensagem(t.cabecalho, t.mensagem, 1, 1);
+}
+}  // namespace
+
+void TratarExcecao(std::exception_ptr erro) {
+  if (!erro) return;
+  // The handler runs where nothing can catch it: a failure while telling the
+  // user goes to the log, never back into the event loop.
+  try {
+    Tratar(erro);
+  } catch (const std::exception& e) {
+    RegistrarErroNaoReconhecido(QString::fromUtf8(e.what()));
+  } catch (...) {
+    RegistrarErroNaoReconhecido(QStringLiteral("Erro desconhecido ao tratar um erro"));
+  }
+}

@@ -1,0 +1,302 @@
+#include "foundation/ui/men.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QTimer>
+#include <algorithm>
+#include <initializer_list>
+
+namespace {
+constexpr int kLargura = 380;      // design client area
+constexpr int kAltura = 195;
+constexpr int kTopoOk = 161;       // design top of the OK button
+constexpr int kMargem = 20;        // room kept right of the texts
+constexpr int kLarguraBotao = 150; // the caller's buttons
+constexpr int kAlturaBotao = 25;
+
+int Direita(const QWidget* w) { return w->x() + w->width(); }
+
+QFont Arial(int pixels) {
+  QFont f(QStringLiteral("Arial"));
+  f.setPixelSize(pixels);
+  f.setBold(true);
+  return f;
+}
+
+QLabel* Rotulo(QWidget* dono, const char* nome, int pixels, int x, int y) {
+  auto* l = new QLabel(dono);
+  l->setObjectName(QLatin1String(nome));
+  l->setTextFormat(Qt::PlainText);
+  l->setFont(Arial(pixels));
+  QPalette p = l->palette();
+  p.setColor(QPalette::WindowText, Qt::black);
+  l->setPalette(p);
+  l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  l->move(x, y);
+  return l;
+}
+
+QLabel* Figura(QWidget* dono, const char* nome, QStyle::StandardPixmap icone, int y) {
+  auto* l = new QLabel(dono);
+  l->setObjectName(QLatin1String(nome));
+  l->setGeometry(18, y, 35, 35);
+  l->setAlignment(Qt::AlignCenter);
+  l->setPixmap(dono->style()->standardIcon(icone).pixmap(32, 32));
+  l->hide();
+  return l;
+}
+
+QPushButton* Botao(QWidget* dono, const char* nome, const QString& legenda, QStyle::StandardPixmap glifo, int x) {
+  auto* b = new QPushButton(legenda, dono);
+  b->setObjectName(QLatin1String(nome));
+  b->setIcon(dono->style()->standardIcon(glifo));
+  b->setGeometry(x, kTopoOk, 91, 26);
+  b->setAutoDefault(true);   // a focused button answers Enter
+  return b;
+}
+}  // namespace
+
+void (*TfMen::Bipar)() = &QApplication::beep;
+
+TfMen::TfMen(QWidget* dono) : TForm(dono) {
+  setObjectName(QStringLiteral("fMen"));
+  SetCaption(QStringLiteral("Mensagem"));
+  resize(kLargura, kAltura);
+  QPalette fundo = palette();
+  fundo.setColor(QPalette::Window, fundo.color(QPalette::Button));
+  setPalette(fundo);
+  setAutoFillBackground(true);
+
+  sim = Botao(this, "sim", QStringLiteral("&Sim"), QStyle::SP_DialogYesButton, 97);
+  nao = Botao(this, "nao", QStringLiteral("&Não"), QStyle::SP_DialogNoButton, 207);
+  Label1 = Rotulo(this, "Label1", 12, 72, 69);
+  informa = Figura(this, "informa", QStyle::SP_MessageBoxInformation, 31);
+  para = Figura(this, "para", QStyle::SP_MessageBoxCritical, 31);
+  ok = Botao(this, "ok", QStringLiteral("&OK"), QStyle::SP_DialogOkButton, 152);
+  exclama = Figura(this, "exclama", QStyle::SP_MessageBoxWarning, 30);
+  pergunta = Figura(this, "pergunta", QStyle::SP_MessageBoxQuestion, 30);
+  Edit1 = new QLineEdit(this);
+  Edit1->setObjectName(QStringLiteral("Edit1"));
+  Edit1->setGeometry(0, 0, 0, 21);
+  Edit1->setFocusPolicy(Qt::ClickFocus);   // no tab stop
+  Label3 = Rotulo(this, "Label3", 15, 70, 37);
+  tFecAut = new QTimer(this);
+  tFecAut->setObjectName(QStringLiteral("tFecAut"));
+  tHabBot = new QTimer(this);
+  tHabBot->setObjectName(QStringLiteral("tHabBot"));
+
+  connect(sim, &QPushButton::clicked, this, [this] { SetModalResult(1); });
+  connect(nao, &QPushButton::clicked, this, [this] { SetModalResult(2); });
+  connect(ok, &QPushButton::clicked, this, [this] { SetModalResult(1); });
+  connect(tFecAut, &QTimer::timeout, this, &TfMen::tFecAutTimer);
+  connect(tHabBot, &QTimer::timeout, this, &TfMen::tHabBotTimer);
+
+  KeyPreview = true;
+  OnKeyDown = [this](TForm&, int& tecla, Qt::KeyboardModifiers) { FormKeyDown(tecla); };
+  OnActivate = [this](TForm&) { FormActivate(); };
+  Edit1->setFocus();   // the first active control
+}
+
+QString TfMen::Trocar(QString texto) { return texto.replace(QLatin1Char('|'), QLatin1Char('\n')); }
+
+void TfMen::Iniciar(const QString& cabecalho, const QString& texto, int imagem, int botoes) {
+  botoes_ = botoes;
+  imagem_ = imagem;
+  for (QWidget* w : std::initializer_list<QWidget*>{informa, para, exclama, pergunta, sim, nao, ok, Label1})
+    w->hide();
+  Label3->setText(cabecalho);
+  Label3->adjustSize();
+  Label1->setText(Trocar(texto));
+  Label1->adjustSize();
+}
+
+void TfMen::Preparar(const QString& cabecalho, const QString& texto, int imagem, int botoes) {
+  Iniciar(cabecalho, texto, imagem, botoes);
+  AlargarPeloCabecalho();
+  QuebrarTexto();
+  AjustarAltura();
+  Centralizar();
+  PosicionarCabecalho(true);
+  Label1->show();
+  PosicionarBotoes();
+  MudaFundo();
+}
+
+void TfMen::PrepararBotoes(const QString& cabecalho, const QString& texto, int imagem,
+                           const QList<int>& resultados, const QStringList& legendas, int segundosFechar,
+                           int segundosHabilitar) {
+  Iniciar(cabecalho, texto, imagem, 1);   // buttons 1: the box beeps by its picture
+  const int n = static_cast<int>(resultados.size());
+  if (width() < kLarguraBotao * n) resize(kLarguraBotao * (n + 1), height());
+  QuebrarTexto();
+  AjustarAlturaComBotoes();
+  PosicionarCabecalho(true);
+  Label1->show();
+  const int vao = static_cast<quint16>((width() - kLarguraBotao * n) / (n + 1));
+  for (int i = 0; i < n; ++i) {
+    auto* b = new QPushButton(legendas.at(i), this);
+    b->setGeometry(vao * (i + 1) + kLarguraBotao * i, height() - kAlturaBotao - 10, kLarguraBotao, kAlturaBotao);
+    b->setAutoDefault(true);
+    b->setEnabled(segundosHabilitar == 0);
+    const int resultado = resultados.at(i);
+    connect(b, &QPushButton::clicked, this, [this, resultado] { SetModalResult(resultado); });
+  }
+  Centralizar();
+  if (segundosHabilitar != 0) {
+    tHabBot->setInterval(segundosHabilitar * 1000);
+    tHabBot->start();
+  }
+  if (segundosFechar != 0) {
+    tFecAut->setInterval(segundosFechar * 1000);
+    tFecAut->start();
+  }
+  MudaFundo();
+}
+
+void TfMen::PrepararCatalogo(const QString& cabecalho, const QString& texto, int imagem, int botoes, int ajuda,
+                             bool semBorda) {
+  setWindowFlag(Qt::FramelessWindowHint, semBorda);
+  Iniciar(cabecalho, texto, imagem, botoes);
+  ajuda_ = ajuda;
+  Centralizar();
+  QuebrarTexto();
+  AjustarAlturaComBotoes();
+  PosicionarCabecalho(false);
+  Label1->show();
+  PosicionarBotoes();
+  MudaFundo();
+}
+
+// The heading may widen the box so that 20 pixels stay right of it.
+void TfMen::AlargarPeloCabecalho() {
+  if (Direita(Label3) > width() - kMargem) resize(Direita(Label3) + kMargem, height());
+}
+
+// A message wider than the box wraps at its width and grows downwards.
+void TfMen::QuebrarTexto() {
+  if (Direita(Label1) <= width() - kMargem) return;
+  const int largura = width() - Label1->x() - kMargem;
+  Label1->setWordWrap(true);
+  Label1->resize(largura, Label1->heightForWidth(largura));
+}
+
+// The standard box: a message taller than the room above the buttons grows
+// the box (the message keeps its top); a shorter one is centred above them.
+void TfMen::AjustarAltura() {
+  const int base = Label1->y() + Label1->height();
+  if (height() - ok->height() - 10 < base)
+    resize(width(), base + kMargem + ok->height());
+  else
+    Label1->move(Label1->x(), (kTopoOk - Label1->height()) / 2);
+}
+
+// The boxes with the caller's buttons and of the catalogue: a message taller
+// than the room above the buttons starts at the top of a taller box; a
+// shorter one is centred above them.  This holds for a wrapped message too,
+// so that none of its lines is pushed off the box.
+void TfMen::AjustarAlturaComBotoes() {
+  const int h = Label1->height();
+  if (height() - ok->height() - 10 < h) {
+    resize(width(), h + ok->height() + 25);
+    Label1->move(Label1->x(), 5);
+  } else {
+    Label1->move(Label1->x(), (kTopoOk - h) / 2);
+  }
+}
+
+void TfMen::PosicionarCabecalho(bool limitar) {
+  int y = Label1->y() - 35;
+  if (limitar) y = std::max(y, 5);
+  Label3->move(Label3->x(), y);
+}
+
+void TfMen::PosicionarBotoes() {
+  MoverBotoesParaBaixo();
+  if (botoes_ == 1) {
+    ok->move((width() - ok->width()) / 2, ok->y());
+    ok->show();
+  } else if (botoes_ == 2 || botoes_ == 3) {
+    const int x = static_cast<quint16>((width() - sim->width() - nao->width() - 20) / 2);
+    sim->move(x, sim->y());
+    nao->move(x + sim->width() + 20, nao->y());
+    sim->show();
+    nao->show();
+  }
+}
+
+void TfMen::MoverBotoesParaBaixo() {
+  const int y = height() - ok->height() - 10;
+  for (QPushButton* b : {sim, nao, ok}) b->move(b->x(), y);
+}
+
+void TfMen::Centralizar() {
+  const QScreen* tela = screen() ? screen() : QGuiApplication::primaryScreen();
+  if (!tela) return;
+  const QRect r = tela->geometry();
+  move(r.x() + (r.width() - width()) / 2, r.y() + (r.height() - height()) / 2);
+}
+
+void TfMen::MudaFundo() {
+  QLabel* figuras[] = {para, pergunta, exclama, informa};
+  for (int i = 0; i < 4; ++i) figuras[i]->setVisible(imagem_ == i + 1);
+}
+
+void TfMen::fecha() {
+  SetModalResult(-1);
+  Close();
+}
+
+void TfMen::tFecAutTimer() { SetModalResult(1); }
+
+void TfMen::tHabBotTimer() {
+  for (QPushButton* b : findChildren<QPushButton*>()) b->setEnabled(true);
+}
+
+QPushButton* TfMen::BotaoPadrao() const {
+  QPushButton* b = botoes_ == 1 ? ok : botoes_ == 2 ? sim : botoes_ == 3 ? nao : nullptr;
+  return b && b->isVisible() ? b : nullptr;
+}
+
+void TfMen::FormActivate() {
+  if (botoes_ != 0 && imagem_ >= 1 && imagem_ <= 4) Bipar();
+}
+
+void TfMen::FormKeyDown(int& tecla) {
+  if (tecla != Qt::Key_Escape) return;
+  tecla = 0;
+  if (nao->isVisible())
+    nao->click();
+  else
+    Close();
+}
+
+void TfMen::paintEvent(QPaintEvent* e) {
+  TForm::paintEvent(e);
+  if (Edit1->hasFocus())
+    if (QPushButton* b = BotaoPadrao()) b->setFocus();
+}
+
+void TfMen::resizeEvent(QResizeEvent* e) {
+  TForm::resizeEvent(e);
+  MoverBotoesParaBaixo();
+}
+
+void TfMen::mousePressEvent(QMouseEvent* e) {
+  const QPoint p = e->position().toPoint();
+  xIni = p.x();
+  yIni = p.y();
+  MoverJanela = true;
+}
+
+void TfMen::mouseMoveEvent(QMouseEvent* e) {
+  if (!(e->buttons() & Qt::LeftButton) || !MoverJanela) return;
+  const QPoint cursor = e->globalPosition().toPoint();
+  move(cursor.x() - xIni, cursor.y() - yIni);
+}
+
+void TfMen::mouseReleaseEvent(QMouseEvent*) { MoverJanela = false; }
