@@ -1,13 +1,10 @@
 #pragma once
-// The one place where the start-up plugs in, until the start-up sequence
-// itself replaces it: run after the main window exists, before it shows.
-#include <QString>
+// The one place where the start-up plugs in: run after the main window
+// exists, before it shows.
+#include "shell/inicio.h"
 
 class QMainWindow;
 
-struct OpcoesInicio {
-  QString pasta;     // the program folder (PastaSistema)
-  bool log = false;  // "/L": log file in the working folder
-};
-
+// Runs the start-up; when it decides that the run must end, the orderly
+// stop runs as soon as the event loop starts.
 void IniciarSistema(QMainWindow& janela, const OpcoesInicio& opcoes);

@@ -5,10 +5,14 @@
 
 #include "app/inicio.h"
 #include "app/janela_principal.h"
+#include "foundation/geral/auxiliar_campo_padrao.h"
+#include "foundation/geral/edicao_layout.h"
+#include "foundation/geral/registro_geral.h"
 #include "foundation/geral/tratarexcecao.h"
 #include "foundation/ui/aplicacao.h"
 #include "platform/cups_impressao.h"
 #include "platform/dllinsce32.h"
+#include "shell/registro_shell.h"
 
 namespace {
 // --pasta DIR, else $PASTA_SISTEMA, else the working folder.
@@ -35,7 +39,12 @@ int main(int argc, char** argv) {
   opcoes.log = args.contains("/L", Qt::CaseInsensitive);
 
   CarregarDllInscE32();  // the state-registration check
+  InstalarAuxiliaresCampoPadrao();  // F3, double click, Ctrl+H on the fields of every form
   InstalarImpressaoCups();  // the printers of the workstation
+  InstalarEdicaoLayoutPadrao();  // dragging controls while the layout is being edited
+  RegistrarFormulariosGeral();  // generic register, user-defined fields
+
+  RegistrarFormulariosShell();  // the login, the user register
 
   JanelaPrincipal janela;
   IniciarSistema(janela, opcoes);

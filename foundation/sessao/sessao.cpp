@@ -20,6 +20,9 @@ bool LetraAbreBuscaCor = false;
 std::uint16_t TeclaPendente = 0;
 int CodEstoqueAtual = 0;
 int TabelaPrecoPadrao = 0;
+int CategoriaAtual = 0;
+int ContaCaixaPadrao = 0;
+bool EmpresaEscolhidaAoEntrar = false;
 
 QChar SeparadorDecimal = QLatin1Char(',');
 QChar SeparadorMilhar = QLatin1Char('.');

@@ -94,6 +94,12 @@ extern std::uint16_t TeclaPendente;      // key code of the letter that opened a
 // price table (config option "tabelapreco"), set by the company choice.
 extern int CodEstoqueAtual;
 extern int TabelaPrecoPadrao;
+// The current company (Categori.cod; -1: none chosen), its default cash
+// account (cc.cod) and whether the company is asked at each login (stock
+// counts and reports then keep to CategoriaAtual).
+extern int CategoriaAtual;
+extern int ContaCaixaPadrao;
+extern bool EmpresaEscolhidaAoEntrar;
 
 // Decimal and thousands separators of the workstation.  They come from the
 // configuration, never from the process locale.

@@ -7,8 +7,9 @@ bool Interno(const QObject* o) { return o->objectName().startsWith(QLatin1String
 
 void Visitar(const QObject* pai, std::vector<QObject*>& saida) {
   for (QObject* filho : pai->children()) {
-    if (Interno(filho)) continue;
-    if (!filho->objectName().isEmpty()) saida.push_back(filho);
+    // Qt's own parts (a scroll area's viewport) are not components, but the
+    // controls placed inside them are.
+    if (!Interno(filho) && !filho->objectName().isEmpty()) saida.push_back(filho);
     if (!qobject_cast<TForm*>(filho)) Visitar(filho, saida);
   }
 }

@@ -1,0 +1,41 @@
+#include "foundation/geral/abrir_tabela_generica.h"
+
+#include <QAction>
+#include <memory>
+
+#include "foundation/db/dataset.h"
+#include "foundation/geral/cadgen.h"
+#include "foundation/geral/criar_formulario.h"
+#include "foundation/geral/permissoes.h"
+#include "foundation/ui/form.h"
+
+namespace {
+QString TabelaDaEntrada(const QAction& entrada) {
+  const QString nome = entrada.objectName();
+  return nome.startsWith(QLatin1String("mi")) ? nome.mid(2) : nome;
+}
+
+bool BuscaAberta() {
+  for (TForm* f : FormulariosDaAplicacao())
+    if (f->objectName().compare(QLatin1String("FinGer"), Qt::CaseInsensitive) == 0) return true;
+  return false;
+}
+}  // namespace
+
+TForm* AbrirTabelaGenerica(QAction* entrada) {
+  if (!entrada) return nullptr;
+  const QString tabela = TabelaDaEntrada(*entrada);
+  if (tabela.isEmpty() || !VerificarAcesso(QStringLiteral("cad") + tabela, true)) return nullptr;
+  const bool modal = BuscaAberta() || !AreaMdi();
+  auto* f = qobject_cast<tcadGen*>(CriarFormulario(QStringLiteral("tcadGen")));
+  if (!f) return nullptr;
+  f->p->SetTableName(tabela);
+  f->SetName(QStringLiteral("cad") + tabela);
+  if (!modal) {
+    f->Show();
+    return f;
+  }
+  std::unique_ptr<tcadGen> dono(f);
+  f->ShowModal();
+  return nullptr;
+}

@@ -1,0 +1,186 @@
+#include "foundation/geral/cadgen.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "foundation/db/conexao.h"
+#include "foundation/db/dataset.h"
+#include "foundation/geral/campos_dinamicos.h"
+#include "foundation/geral/estado_formulario.h"
+#include "foundation/geral/exibicao_lista.h"
+#include "foundation/geral/novonavi.h"
+#include "foundation/geral/pastas_tela.h"
+#include "foundation/geral/preparar_formulario.h"
+#include "foundation/geral/telas.h"
+#include "foundation/ini/ini.h"
+#include "foundation/sessao/sessao.h"
+#include "foundation/ui/datasource.h"
+#include "foundation/ui/dbgrid.h"
+#include "foundation/ui/dbradiogroup_new.h"
+#include "foundation/ui/menu.h"
+#include "foundation/ui/menu_principal.h"
+#include "foundation/ui/tabulacao.h"
+
+namespace {
+template <class T>
+T* Nomeado(T* c, const char* nome) {
+  c->setObjectName(QLatin1String(nome));
+  return c;
+}
+
+const QString kFiltroAtivos = QStringLiteral("(ativo = 1 OR ativo is null)");
+}  // namespace
+
+tcadGen::tcadGen(QWidget* dono) : TForm(dono) {
+  SetCaption(QStringLiteral("Cadastro de "));
+  KeyPreview = true;
+  setWindowState(windowState() | Qt::WindowMaximized);
+  p = Nomeado(new Tabela(this), "p");
+  dsp = Nomeado(new TDataSource(this), "dsp");
+  dsp->SetDataSet(p);
+
+  MainMenu1 = MenuPrincipal(*this);
+  MontarMenu();
+  pm = Nomeado(new QMenu(this), "pm");
+
+  tbPri = Nomeado(new QToolBar(this), "tbPri");
+  nav = Nomeado(new tNavigatorNew(tbPri), "nav");
+  nav->SetDataSet(p);
+  tbPri->addWidget(nav);
+  layout()->addWidget(tbPri);
+
+  // The client area: the grid fills it; the record panel is placed by its
+  // saved layout.
+  auto* area = new QWidget(this);
+  auto* camadas = new QVBoxLayout(area);
+  camadas->setContentsMargins(0, 0, 0, 0);
+  layout()->addWidget(area);
+  DBGrid1 = Nomeado(new TDBGrid(area), "DBGrid1");
+  camadas->addWidget(DBGrid1);
+  DBGrid1->hide();
+
+  pDad = Nomeado(new QFrame(area), "pDad");
+  pDad->setGeometry(0, 32, 760, 480);
+  lTit = Nomeado(new QLabel(pDad), "lTit");
+  lTit->setText(QStringLiteral("Dados da Ficha"));
+  lTit->setGeometry(8, 4, 744, 20);
+  pgDad = Nomeado(new QTabWidget(pDad), "pgDad");
+  pgDad->setProperty("Tag", 2);
+  pgDad->setGeometry(0, 24, 760, 456);
+  sbDad2 = Nomeado(new QScrollArea(pDad), "sbDad2");
+  sbDad2->setFrameShape(QFrame::NoFrame);
+  sbDad2->setWidget(new QWidget);
+  sbDad2->widget()->resize(740, 440);
+  sbDad2->setGeometry(0, 24, 760, 456);
+
+  OnShow = [this](TForm&) { Mostrar(); };
+  OnClose = [this](TForm&, TCloseAction& acao) { Fechar(acao); };
+  p->BeforePost = [this](TDataSet& ds) { AntesDeGravar(ds); };
+  p->AfterInsert = [this](TDataSet& ds) { AposInserir(ds); };
+}
+
+void tcadGen::MontarMenu() {
+  Exibir1 = CriarSubmenu(MainMenu1, QStringLiteral("Exibir1"), QStringLiteral("&Exibir"));
+  Lista1 = CriarItem(Exibir1, QStringLiteral("Lista1"), QStringLiteral("&Lista"));
+  Lista1->setCheckable(true);
+  Lista1->setProperty("Tag", 1);
+  Lista1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+  AoClicar(Lista1, [this] {
+    // Qt has already flipped the check mark of a checkable item; the switch
+    // flips it itself.
+    Lista1->setChecked(!Lista1->isChecked());
+    AlternarExibicaoLista(false, Lista1, DBGrid1, pDad);
+  });
+  CriarSeparador(Exibir1);
+  Opes1 = CriarItem(Exibir1, QStringLiteral("Opes1"), QStringLiteral("&Opções"));
+  relatorios = CriarSubmenu(MainMenu1, QStringLiteral("relatorios"), QStringLiteral("&Relatórios"));
+  CriarSeparador(relatorios);
+  Avanado1 = CriarItem(relatorios, QStringLiteral("Avanado1"), QStringLiteral("Avançado"));
+}
+
+void tcadGen::Mostrar() {
+  // The dynamic fields are the open table's columns: open it first (the
+  // set-up below binds it to the connection and opens it again).
+  p->SetConnection(Conexao);
+  p->Open();
+  CriarPastasTela(*this, *pgDad, sbDad2, pm, Exibir1);
+  if (pgDad->count() == 0) {
+    pgDad->hide();
+    sbDad2->setParent(pDad);
+    sbDad2->setGeometry(0, 24, pDad->width(), pDad->height() - 24);
+    sbDad2->show();
+  }
+  CriarCamposDinamicos(*this, *dsp, *sbDad2, pm);
+  DefinirPrimeiroCampo();
+  PrepararFormulario(*this);
+  FiltrarAtivos();
+  AjustarTitulo();
+  AlternarExibicaoLista(true, Lista1, DBGrid1, pDad);
+  DBGrid1->SetDataSource(dsp);
+  OrdenarTabulacao(sbDad2->widget());
+  PosicionarPainel();
+}
+
+// Deleted records stay in the table with ativo = 0: they are not shown.
+void tcadGen::FiltrarAtivos() {
+  TField* ativo = p->FindField(QStringLiteral("ativo"));
+  if (!ativo) return;
+  p->SetFilter(kFiltroAtivos);
+  p->SetFiltered(true);
+  ativo->Visible = false;
+}
+
+// The first field the user types in: past an automatic code.
+void tcadGen::DefinirPrimeiroCampo() {
+  if (p->FieldCount() == 0 || !nav->FirstField().isEmpty()) return;
+  const int i = p->Fields()[0]->IsAutoInc() && p->FieldCount() > 1 ? 1 : 0;
+  nav->SetFirstField(p->Fields()[i]->FieldName());
+}
+
+void tcadGen::AjustarTitulo() {
+  const int fim = Caption().indexOf(QLatin1String("  -"));
+  lTit->setText(fim < 0 ? QString() : Caption().left(fim));
+}
+
+// A panel saved under the tool bar comes down to its place, and the place is
+// kept for the next opening.
+void tcadGen::PosicionarPainel() {
+  if (pDad->y() >= 24) return;
+  pDad->move(pDad->x(), 32);
+  const QString valor = QStringLiteral("%1,%2,%3,%4").arg(pDad->x()).arg(pDad->y()).arg(pDad->width()).arg(pDad->height());
+  GravarValorIni(QStringLiteral("\\ini\\telas.ini"), Name() + QStringLiteral(".layout"), QStringLiteral("pDad"), valor);
+}
+
+void tcadGen::Fechar(TCloseAction& acao) {
+  SalvarEstadoFormulario(*this, acao);
+  GravarLayoutTela(*this, *pDad);
+}
+
+// Opened to insert for a lookup: the form closes once the new record is
+// written, and the close hands its key back.
+void tcadGen::AntesDeGravar(TDataSet& ds) {
+  if (ds.State() != TDataSetState::dsInsert || !Pg.gAbrirInserir) return;
+  QMetaObject::invokeMethod(this, [this] { Close(); }, Qt::QueuedConnection);
+}
+
+void tcadGen::AposInserir(TDataSet& ds) {
+  // Every radio group of the form, whatever panel or scroll box holds it.
+  for (tDbRadioGroupNew* grupo : findChildren<tDbRadioGroupNew*>()) {
+    if (grupo->Items().isEmpty()) continue;
+    if (TField* f = ds.FindField(grupo->DataField())) f->SetAsString(grupo->Valor(0));
+  }
+  if (TField* ativo = ds.FindField(QStringLiteral("ativo"))) {
+    if (ativo->DataType() == TFieldType::ftBoolean)
+      ativo->SetAsBoolean(true);
+    else
+      ativo->SetAsInteger(1);
+  }
+}

@@ -1,0 +1,180 @@
+#include "foundation/geral/campos_dinamicos_partes.h"
+
+#include <QFont>
+#include <QPointer>
+#include <QScrollArea>
+#include <QWidget>
+
+#include "foundation/db/conexao.h"
+#include "foundation/db/identificador.h"
+#include "foundation/geral/campos_dinamicos.h"
+#include "foundation/geral/dicionario_leitura.h"
+#include "foundation/geral/telas_partes.h"
+#include "foundation/ui/datasource.h"
+#include "foundation/ui/dbcheckbox.h"
+#include "foundation/ui/dbedit.h"
+#include "foundation/ui/dbmemo.h"
+#include "foundation/ui/dbradiogroup_new.h"
+#include "foundation/ui/form.h"
+#include "foundation/ui/novolabe.h"
+
+namespace {
+QString ValorSecao(const LeituraDicionario& dic, const QString& secao, const QString& chave) {
+  for (const auto& [k, v] : dic.Secao(secao))
+    if (k.compare(chave, Qt::CaseInsensitive) == 0) return v;
+  return {};
+}
+
+QString TipoDeclarado(const LeituraDicionario& dic, const QString& tabela, const QString& campo) {
+  return ValorSecao(dic, tabela + QStringLiteral(".campos"), campo).remove(QLatin1Char('*')).trimmed();
+}
+
+int LarguraEditor(const TiposCampo& t) {
+  if (t.palavra == QLatin1String("autoinc")) return 46;
+  if (t.palavra == QLatin1String("date") || t.palavra == QLatin1String("numeric")) return 106;
+  if (t.palavra == QLatin1String("integer") || t.palavra == QLatin1String("smallint") ||
+      t.palavra == QLatin1String("boolean"))
+    return 46;
+  return t.size * 10 + 6;
+}
+
+template <class T>
+T* Ligar(T* editor, TDataSource& fonte, const QString& campo) {
+  editor->SetDataSource(&fonte);
+  editor->SetDataField(campo);
+  return editor;
+}
+
+// Looks a related value up for every record: the lookup field shows the
+// display field of the related row whose key equals the key field.
+void LigarBusca(TDataSet& ds, Consulta& q, const QString& chaveRelacionada, const QString& campoChave,
+                const QString& exibido, const QString& nomeBusca) {
+  auto anterior = ds.OnCalcFields;
+  QPointer<Consulta> consulta(&q);
+  ds.OnCalcFields = [anterior, consulta, chaveRelacionada, campoChave, exibido, nomeBusca](TDataSet& d) {
+    if (anterior) anterior(d);
+    TField* alvo = d.FindField(nomeBusca);
+    TField* chave = d.FindField(campoChave);
+    if (!alvo || !chave || !consulta || !consulta->Active()) return;
+    if (!chave->IsNull() && consulta->Locate(chaveRelacionada, chave->Value()))
+      alvo->SetValue(consulta->FieldByName(exibido)->Value());
+    else
+      alvo->Clear();
+  };
+}
+}  // namespace
+
+int LinhaBase(TForm& form) {
+  int base = 8;
+  QWidget* sbDad2 = form.findChild<QWidget*>(QStringLiteral("sbDad2"));
+  if (form.findChild<QWidget*>(QStringLiteral("sb99")) || !sbDad2) return base;
+  for (QWidget* w : FilhosLogicos(sbDad2))
+    if (ClasseEntre(w, {"tNovoLabel"}) && w->y() > base) base = w->y() - 2;
+  return base;
+}
+
+void CriarRotulo(GradeCampos& g, const QString& nome, const QString& legenda, QWidget* editor, int top) {
+  auto* r = new tNovoLabel(AreaFilhos(&g.container));
+  r->setObjectName(QStringLiteral("l") + nome);
+  r->setFont(QFont(QStringLiteral("arial"), 12, QFont::Bold));
+  r->SetCaption(legenda + QLatin1Char(':'));
+  r->SetTransparent(true);
+  r->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  r->adjustSize();
+  r->move(131 - r->width(), top);
+  r->SetFocusControl(editor);
+  r->show();
+}
+
+QWidget* CriarEditor(GradeCampos& g, const QString& nome, const TiposCampo& t, const QString& displayText) {
+  QWidget* area = AreaFilhos(&g.container);
+  const int top = 32 * g.linhas + g.base;
+  const QFont courier(QStringLiteral("courier"), 12, QFont::Bold);
+  QWidget* editor;
+  if (t.palavra == QLatin1String("boolean")) {
+    auto* c = new TDBCheckBox(area);
+    c->setText(QStringLiteral(" "));
+    c->setGeometry(134, top, 10, c->sizeHint().height());
+    editor = c;
+  } else if (displayText.contains(QLatin1Char('|'))) {
+    auto* rg = new tDbRadioGroupNew(area);
+    rg->setGeometry(134, top - 8, 0, 32);
+    rg->DefinirPorTexto(displayText);
+    editor = rg;
+  } else if (t.palavra == QLatin1String("blob") || t.palavra == QLatin1String("bytea")) {
+    auto* m = new TDBMemo(area);
+    m->setFont(courier);
+    m->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m->setGeometry(134, top, 506, 89);
+    editor = m;
+  } else {
+    auto* e = new TDBEdit(area);
+    e->setFont(courier);
+    e->setGeometry(134, top, LarguraEditor(t), e->sizeHint().height());
+    if (t.palavra == QLatin1String("autoinc")) {
+      e->SetReadOnly(true);
+      e->setFocusPolicy(Qt::NoFocus);
+    }
+    editor = e;
+  }
+  editor->setObjectName(nome);
+  editor->show();
+  return editor;
+}
+
+void CriarCampoDinamico(GradeCampos& g, TDataSource& fonte, const LeituraDicionario& dic, const QString& tabela,
+                        const QString& campo) {
+  TDataSet& ds = *fonte.DataSet();
+  const QString legenda = ValorSecao(dic, tabela + QStringLiteral(".DisplayLabel"), campo);
+  const QString tipo = TipoDeclarado(dic, tabela, campo);
+  const TiposCampo t = TipoPorTexto(tipo);
+  if (t.palavra.isEmpty()) return;
+  ++g.linhas;
+  if (TField* f = CriarCampoPorTipo(ds, campo, tipo)) {
+    f->DisplayLabel = legenda.isEmpty() ? campo : legenda;
+    const QString mascara = ValorSecao(dic, tabela + QStringLiteral(".EditMask"), campo);
+    if (!mascara.isEmpty()) f->EditMask = mascara;
+    if (t.palavra == QLatin1String("numeric"))
+      f->DisplayFormat = ValorSecao(dic, tabela + QStringLiteral(".DisplayFormat"), campo);
+  }
+  if (campo.compare(QLatin1String("ativo"), Qt::CaseInsensitive) == 0) return;
+  const QString texto = ValorSecao(dic, tabela + QStringLiteral(".DisplayText"), campo);
+  QWidget* editor = CriarEditor(g, campo, t, texto);
+  if (auto* c = dynamic_cast<TControleDeCampo*>(editor)) Ligar(c, fonte, campo);
+  CriarRotulo(g, campo, legenda.isEmpty() ? campo : legenda, editor, 32 * g.linhas + g.base + 2);
+}
+
+void CriarCamposRelacionados(GradeCampos& g, TDataSource& fonte, const LeituraDicionario& dic,
+                             const Relacionamento& r, const QString& campo) {
+  TDataSet& ds = *fonte.DataSet();
+  const QString relacionada = r.valor.section(QLatin1Char('='), 0, 0).section(QLatin1Char('.'), 0, 0).trimmed();
+  const QString chave = r.ChaveRelacionada();
+  auto* q = new Consulta(&g.form);
+  q->SetConnection(Conexao);
+  q->SQL << QStringLiteral("select * from ") + Identificador(relacionada);
+  q->Open();
+  QStringList exibidos = r.valor.section(QLatin1Char('|'), 1, 1).split(QLatin1Char(','), Qt::SkipEmptyParts);
+  if (exibidos.isEmpty())
+    for (const QString& c : dic.Campos(relacionada))
+      if (c.compare(QLatin1String("COD"), Qt::CaseInsensitive) && c.compare(QLatin1String("ATIVO"), Qt::CaseInsensitive))
+        exibidos << c;
+  for (QString d : exibidos) {
+    d = d.trimmed();
+    const TiposCampo t = TipoPorTexto(TipoDeclarado(dic, relacionada, d));
+    if (t.palavra != QLatin1String("char") && t.palavra != QLatin1String("integer")) continue;
+    const QString nome = campo + QLatin1Char('_') + d;
+    const QString nomeBusca = QStringLiteral("FieldLookup_") + nome;
+    if (ds.FindField(nomeBusca)) continue;
+    // the look-up is hung first, so the field is filled as soon as it exists
+    LigarBusca(ds, *q, chave, campo, d, nomeBusca);
+    TField* f = CriarCampoPorTipo(ds, nomeBusca, TipoDeclarado(dic, relacionada, d), TFieldKind::fkLookup);
+    const QString legenda = ValorSecao(dic, relacionada + QStringLiteral(".DisplayLabel"), d);
+    f->DisplayLabel = legenda.isEmpty() ? d : legenda;
+    ++g.linhas;
+    auto* editor = static_cast<TDBEdit*>(CriarEditor(g, nome, t, {}));
+    Ligar(editor, fonte, f->FieldName());
+    editor->SetReadOnly(true);
+    editor->setFocusPolicy(Qt::NoFocus);
+    CriarRotulo(g, nome, f->DisplayLabel, editor, 32 * g.linhas + g.base + 2);
+  }
+}

@@ -1,0 +1,418 @@
+// The lookup form: its components and the events of the window.
+#include "foundation/geral/fin_ger.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+
+#include "foundation/db/consulta_cursor.h"
+#include "foundation/db/dataset.h"
+#include "foundation/geral/dicionario_leitura.h"
+#include "foundation/geral/fin_ger_partes.h"
+#include "foundation/geral/novo_recurso.h"
+#include "foundation/ini/ini.h"
+#include "foundation/sessao/sessao.h"
+#include "foundation/ui/datasource.h"
+#include "foundation/ui/dbgrid_new.h"
+#include "foundation/ui/filtro.h"
+
+using fin_ger::ArquivoConfig;
+
+namespace {
+template <class T>
+T* Criar(QWidget* pai, const char* nome) {
+  auto* w = new T(pai);
+  w->setObjectName(QLatin1String(nome));
+  return w;
+}
+
+QFrame* Painel(QWidget* pai, const char* nome) {
+  auto* f = Criar<QFrame>(pai, nome);
+  f->setFrameStyle(QFrame::NoFrame);
+  return f;
+}
+
+// "Short|long" hints: the short part shows over the control, the long one
+// in the status line.
+void Dica(QWidget* w, const QString& dica) {
+  w->setToolTip(dica.section(u'|', 0, 0));
+  w->setStatusTip(dica.section(u'|', -1));
+}
+
+QPushButton* Botao(QWidget* pai, const char* nome, const QString& legenda, QStyle::StandardPixmap figura) {
+  auto* b = Criar<QPushButton>(pai, nome);
+  b->setText(legenda);
+  if (figura != QStyle::SP_CustomBase) b->setIcon(b->style()->standardIcon(figura));
+  b->resize(88, 28);
+  return b;
+}
+}  // namespace
+
+TFinGer::TFinGer(QWidget* dono) : TForm(dono) {
+  setObjectName(QStringLiteral("FinGer"));
+  SetCaption(QStringLiteral("Encontrar"));
+  resize(700, 636);
+  CriarComponentes();
+  KeyPreview = true;
+  OnShow = [this](TForm&) { FormShow(); };
+  OnActivate = [this](TForm&) { FormActivate(); };
+  OnClose = [this](TForm&, TCloseAction&) { FormClose(); };
+  OnKeyDown = [this](TForm&, int& tecla, Qt::KeyboardModifiers mods) { FormKeyDown(tecla, mods); };
+
+  const QString secao = SecaoEstado(true);
+  auto marcado = [&](const char* chave) { return LerValorIni(ArquivoConfig, secao, QLatin1String(chave), QStringLiteral("0")) == u'1'; };
+  cbPar->setChecked(marcado("Par"));
+  cbCus->setChecked(marcado("Cus"));
+  cbEst->setChecked(marcado("Est"));
+  NumCar = 1;
+}
+
+TFinGer::~TFinGer() = default;
+
+void TFinGer::CriarComponentes() {
+  pFil = Painel(this, "pFil");
+  pFil->hide();
+  pcEst = Criar<QTabWidget>(this, "pcEst");
+  tsEst1 = Criar<QWidget>(nullptr, "tsEst1");
+  pcEst->addTab(tsEst1, QString());
+  sgEst1 = Criar<QTableWidget>(tsEst1, "sgEst1");
+  sgEst1->setColumnCount(30);
+  for (int c = 0; c < 30; ++c) sgEst1->setColumnWidth(c, 72);
+  sgEst1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  pcEst->hide();
+
+  Panel4 = Painel(this, "Panel4");
+  eFind = Criar<QLineEdit>(Panel4, "eFind");
+  cbCam = Criar<QComboBox>(Panel4, "cbCam");
+  bCon = Criar<QPushButton>(Panel4, "bCon");
+  bCon->setText(QStringLiteral("Contém"));
+  gPar = Criar<QProgressBar>(Panel4, "gPar");
+  gPar->setRange(0, fin_ger::MaximoGauge);
+  gPar->setValue(0);
+  gPar->setTextVisible(false);
+  cbPar = Criar<QCheckBox>(Panel4, "cbPar");
+  cbPar->setText(QStringLiteral("Parcial:"));
+  cbEst = Criar<QCheckBox>(Panel4, "cbEst");
+  cbEst->setText(QStringLiteral("estoque"));
+  cbEst->hide();
+  cbCus = Criar<QCheckBox>(Panel4, "cbCus");
+  cbCus->setText(QStringLiteral("custo"));
+  cbCus->hide();
+
+  Panel5 = Painel(this, "Panel5");
+  DBGrid2 = Criar<tDbGridNew>(Panel5, "DBGrid2");
+  DBGrid2->setSelectionBehavior(QAbstractItemView::SelectRows);
+  DBGrid2->SetReadOnly(true);
+  DBGrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  QFont titulos(QStringLiteral("Arial"), 13, QFont::Bold);
+  DBGrid2->horizontalHeader()->setFont(titulos);
+  Image1 = Criar<QLabel>(Panel5, "Image1");
+  Image1->hide();
+  rel = Criar<QListWidget>(Panel5, "rel");
+  rel->hide();
+  pDet = Painel(Panel5, "pDet");
+  pDet->hide();
+
+  pDadProVal = Painel(this, "pDadProVal");
+  auto* lCusto = new QLabel(QStringLiteral("Custo do Produto:"), pDadProVal);
+  lCusto->setGeometry(0, 2, 110, 20);
+  DBText2 = Criar<QLabel>(pDadProVal, "DBText2");
+  DBText2->setGeometry(112, 2, 90, 20);
+  auto* lMargem = new QLabel(QStringLiteral("Margem Lucro:"), pDadProVal);
+  lMargem->setGeometry(210, 2, 90, 20);
+  DBText3 = Criar<QLabel>(pDadProVal, "DBText3");
+  DBText3->setGeometry(302, 2, 90, 20);
+  pDadProVal->hide();
+
+  Panel1 = Painel(this, "Panel1");
+  pTecAta = Painel(Panel1, "pTecAta");
+  Dica(pTecAta, QStringLiteral("Click para mudar a ordem da busca"));
+  Panel2 = Painel(this, "Panel2");
+  pBot = Painel(Panel2, "pBot");
+  CriarBotoes();
+
+  p = new Tabela(this);
+  p->setObjectName(QStringLiteral("p"));
+  p->SetTableName(QStringLiteral("CIDADE"));
+  q = new ConsultaCursor(this);
+  q->setObjectName(QStringLiteral("q"));
+  ativo = new TDataSource(this);
+  ativo->setObjectName(QStringLiteral("ativo"));
+  ativo->AutoEdit = false;
+  ativo->SetDataSet(p);
+  DBGrid2->SetDataSource(ativo);
+  Filtro = new tFiltro(this);
+  Filtro->setObjectName(QStringLiteral("Filtro"));
+  Timer1 = new QTimer(this);
+  Timer1->setObjectName(QStringLiteral("Timer1"));
+  Timer1->setInterval(100);
+  tBusPar = new QTimer(this);
+  tBusPar->setObjectName(QStringLiteral("tBusPar"));
+  tBusPar->setInterval(15);
+  qDetMer = new Consulta(this);
+  qDetMer->setObjectName(QStringLiteral("qDetMer"));
+
+  connect(eFind, &QLineEdit::textChanged, this, [this](const QString& t) {
+    const QString maiusculo = t.toUpper();
+    if (t != maiusculo) {   // the search text is upper case
+      const int pos = eFind->cursorPosition();
+      eFind->setText(maiusculo);
+      eFind->setCursorPosition(pos);
+      return;
+    }
+    eFindChange();
+  });
+  connect(eFind, &QLineEdit::returnPressed, this, [this] { Confirmar(); });
+  connect(cbCam, &QComboBox::activated, this, [this] { cbCamChange(); });
+  connect(bCon, &QPushButton::clicked, this, [this] { bConClick(); });
+  connect(cbPar, &QCheckBox::clicked, this, [this] {
+    gPar->setValue(0);
+    tBusPar->start();
+    eFind->setFocus();
+  });
+  connect(cbCus, &QCheckBox::toggled, this, [this] { AlternarCusto(); });
+  connect(cbEst, &QCheckBox::toggled, this, [this] { AlternarEstoque(); });
+  connect(tBusPar, &QTimer::timeout, this, [this] { tBusParTimer(); });
+  connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+  connect(ativo, &TDataSource::registroMudou, this, [this] { ativoDataChange(); });
+  connect(ativo, &TDataSource::dadosMudaram, this, [this] { ativoDataChange(); });
+  connect(DBGrid2, &QAbstractItemView::doubleClicked, this, [this] { Confirmar(); });
+  eFind->installEventFilter(this);
+  DBGrid2->installEventFilter(this);
+}
+
+void TFinGer::CriarBotoes() {
+  bExc = Botao(pBot, "bExc", QStringLiteral("&Excluídos"), QStyle::SP_TrashIcon);
+  bExc->setEnabled(false);
+  bRec = Botao(pBot, "bRec", QStringLiteral("&Recuperar"), QStyle::SP_BrowserReload);
+  bRec->setEnabled(false);
+  cbRecVar = Criar<QCheckBox>(pBot, "cbRecVar");
+  Dica(cbRecVar, QStringLiteral("Marque essa opção para recuperar vários cadastros"));
+  ok = Botao(pBot, "ok", QStringLiteral("OK"), QStyle::SP_DialogOkButton);
+  ok->setDefault(true);
+  cancelar = Botao(pBot, "cancelar", QStringLiteral("Cancelar"), QStyle::SP_DialogCancelButton);
+  cadastro = Botao(pBot, "cadastro", QString(), QStyle::SP_FileDialogDetailedView);
+  Dica(cadastro, QStringLiteral("Cadastro|Exibe o cadastro dos itens"));
+  inserir = Botao(pBot, "inserir", QStringLiteral("+"), QStyle::SP_CustomBase);
+  Dica(inserir, QStringLiteral("Inserir|Insere um novo item"));
+  QFont glifo = inserir->font();
+  glifo.setPointSize(18);
+  inserir->setFont(glifo);
+  QPalette verde = inserir->palette();
+  verde.setColor(QPalette::ButtonText, Qt::darkGreen);
+  inserir->setPalette(verde);
+  connect(bExc, &QPushButton::clicked, this, [this] { bExcClick(); });
+  connect(bRec, &QPushButton::clicked, this, [this] { bRecClick(); });
+  connect(ok, &QPushButton::clicked, this, [this] { Confirmar(); });
+  connect(cancelar, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
+  connect(cadastro, &QPushButton::clicked, this, [this] { cadastroClick(); });
+  connect(inserir, &QPushButton::clicked, this, [this] { inserirClick(); });
+}
+
+TDataSet* TFinGer::DataSetAtual() const { return cad.sql.isEmpty() ? static_cast<TDataSet*>(p) : q; }
+
+bool TFinGer::Consultando() const { return !cad.sql.isEmpty(); }
+
+QString TFinGer::ValorEscolhido(const QString& forestKey) const {
+  const TDataSet* ds = DataSetAtual();
+  if (!ds->Active() || ds->IsEmpty()) return {};
+  QString campo = ParteCampo(cad.Resultado);
+  if (campo.isEmpty()) campo = forestKey;
+  if (campo.isEmpty() && !campos_.empty()) campo = campos_.front().nome;
+  const TField* f = campo.isEmpty() ? nullptr : ds->FindField(campo);
+  if (!f && !ds->Fields().empty()) f = ds->Fields().front().get();
+  return f ? f->AsString() : QString();
+}
+
+void TFinGer::Confirmar() {
+  if (DataSetAtual()->Active() && !DataSetAtual()->IsEmpty()) SetModalResult(mrOk);
+}
+
+// The order labels, "F5 Código", "F6 Nome" ..., one per order across the grid.
+void TFinGer::MontarRotulosOrdem() {
+  qDeleteAll(pTecAta->findChildren<QLabel*>(Qt::FindDirectChildrenOnly));
+  const int n = static_cast<int>(ordens_.size());
+  if (n == 0) return;
+  const int largura = DBGrid2->width() / n;
+  for (int i = 0; i < n; ++i) {
+    auto* l = new QLabel(QStringLiteral("F%1 %2").arg(i + 5).arg(ordens_[size_t(i)].rotulo), pTecAta);
+    l->setObjectName(QStringLiteral("lOrdem%1").arg(i));
+    l->setAlignment(Qt::AlignCenter);
+    l->setGeometry(i * largura, 0, largura, pTecAta->height());
+    l->setProperty("ordem", i);
+    l->installEventFilter(this);
+    l->show();
+  }
+}
+
+void TFinGer::FormShow() {
+  MontarRotulosOrdem();
+  RestaurarEstado();
+  bCon->setVisible(Consultando());
+  if (!Consultando() && p->TableName().compare(QLatin1String("represen"), Qt::CaseInsensitive) == 0)
+    AvisarNovoRecurso(*this,
+                      QStringLiteral("Em alguns casos o botão novo nessa tela não funcionava, agora passaram a "
+                                     "funcionar, caso encontre algum lugar que não funcione comunique o suporte"),
+                      QStringLiteral("Ins"));
+  FormActivate();
+}
+
+void TFinGer::FormActivate() {
+  eFind->setFocus();
+  eFind->selectAll();
+  EspalharBotoes();
+}
+
+// The buttons after "Excluídos" spread over the grid's width.
+void TFinGer::EspalharBotoes() {
+  QList<QPushButton*> seguintes{ok, cancelar};
+  if (!cadastro->isHidden()) seguintes << cadastro;
+  if (!inserir->isHidden()) seguintes << inserir;
+  const int k = static_cast<int>(seguintes.size());
+  const int intervalo = (DBGrid2->width() - k * ok->width() - bExc->width()) / k;
+  bExc->move(DBGrid2->x(), 4);
+  int x = bExc->x() + bExc->width();
+  for (QPushButton* b : seguintes) {
+    b->move(x + intervalo, 4);
+    x = b->x() + b->width();
+    b->resize(ok->width(), ok->height());
+  }
+  bRec->move(DBGrid2->x(), 4 + bExc->height() + 4);
+  cbRecVar->move(bRec->x() + bRec->width() + 8, bRec->y() + 5);
+  ok->show();
+  cancelar->show();
+}
+
+QString TFinGer::SecaoEstado(bool semSufixo) const {
+  QString nome = objectName();
+  if (semSufixo) nome = nome.section(u'_', 0, 0);
+  return nome + u'.' + Pg.gCodUsuario;
+}
+
+// The lookup's saved state: order index, "|", text, "|", value chosen.
+void TFinGer::RestaurarEstado() {
+  if (!eFind->text().isEmpty() || TeclaPendente != 0 || cad.NomeCampo.isEmpty()) return;
+  const QString salvo = LerValorIni(ArquivoConfig, SecaoEstado(false), cad.NomeCampo);
+  if (salvo.isEmpty()) return;
+  const int ordem = salvo.section(u'|', 0, 0).toInt();
+  const QString texto = salvo.section(u'|', 1, 1);
+  const QSignalBlocker bloqueio(eFind);
+  if (F3) {
+    if (ordem >= 0 && ordem < cbCam->count()) {
+      cbCam->setCurrentIndex(ordem);
+      AplicarOrdem();
+    }
+    eFind->setText(texto);
+  } else if (cbCam->currentIndex() == ordem) {
+    eFind->setText(texto);
+  }
+  eFind->selectAll();
+  gPar->setValue(0);
+  tBusPar->start();
+}
+
+void TFinGer::FormClose() {
+  tBusPar->stop();
+  Timer1->stop();
+  try {
+    QString primeiro;
+    const TDataSet* ds = DataSetAtual();
+    if (ds->Active() && !ds->IsEmpty() && !campos_.empty())
+      if (const TField* f = ds->FindField(campos_.front().nome)) primeiro = f->AsString();
+    if (!cad.NomeCampo.isEmpty())
+      GravarValorIni(ArquivoConfig, SecaoEstado(false), cad.NomeCampo,
+                     QString::number(cbCam->currentIndex()) + u'|' + eFind->text() + u'|' + primeiro);
+    const QString secao = SecaoEstado(true);
+    auto um = [](const QCheckBox* c) { return c->isChecked() ? QStringLiteral("1") : QStringLiteral("0"); };
+    GravarValorIni(ArquivoConfig, secao, QStringLiteral("Par"), um(cbPar));
+    GravarValorIni(ArquivoConfig, secao, QStringLiteral("Est"), um(cbEst));
+    GravarValorIni(ArquivoConfig, secao, QStringLiteral("Cus"), um(cbCus));
+  } catch (...) {
+    // The saved state is a convenience: a failure to keep it loses nothing.
+  }
+}
+
+void TFinGer::FormKeyDown(int& tecla, Qt::KeyboardModifiers mods) {
+  const bool ctrl = mods & Qt::ControlModifier;
+  if (ctrl && tecla == Qt::Key_Insert) {
+    inserirClick();
+  } else if (tecla >= Qt::Key_F5 && tecla <= Qt::Key_F8 && !ctrl) {
+    SelecionarOrdem(tecla - Qt::Key_F5);
+  } else if (ctrl && tecla == Qt::Key_C) {
+    cbCus->setChecked(!cbCus->isChecked());
+  } else if (ctrl && tecla == Qt::Key_E) {
+    cbEst->setChecked(!cbEst->isChecked());
+  } else if (tecla == Qt::Key_Escape) {
+    SetModalResult(mrCancel);
+  } else {
+    return;
+  }
+  tecla = 0;
+}
+
+// Keys of the search text: the arrows move the rows (the next search only
+// moves the caret), Left drops the last character, Delete clears the text.
+bool TFinGer::eFindKeyDown(int tecla) {
+  TDataSet* ds = DataSetAtual();
+  auto mover = [&](int passos) {
+    if (!ds->Active()) return;
+    for (int i = 0; i < std::abs(passos); ++i) passos > 0 ? ds->Next() : ds->Prior();
+    IgnoreTecla = true;
+  };
+  switch (tecla) {
+    case Qt::Key_Down: mover(1); return true;
+    case Qt::Key_Up: mover(-1); return true;
+    case Qt::Key_PageUp: mover(-6); return true;
+    case Qt::Key_PageDown: mover(6); return true;
+    case Qt::Key_Left: {
+      QString t = eFind->text();
+      t.chop(1);
+      eFind->setText(t);
+      return true;
+    }
+    case Qt::Key_Delete: eFind->clear(); return true;
+    default: return false;
+  }
+}
+
+// The letter that opened the lookup from a code field starts the text.
+void TFinGer::eFindKeyUp() {
+  if (TeclaPendente == 0) return;
+  const QChar letra(TeclaPendente);
+  TeclaPendente = 0;
+  eFind->setText(letra + eFind->text());
+  eFind->setCursorPosition(10);
+}
+
+bool TFinGer::eventFilter(QObject* objeto, QEvent* evento) {
+  if (objeto == eFind && evento->type() == QEvent::KeyPress)
+    return eFindKeyDown(static_cast<QKeyEvent*>(evento)->key());
+  if (objeto == eFind && evento->type() == QEvent::KeyRelease) {
+    eFindKeyUp();
+    return false;
+  }
+  if (objeto == DBGrid2 && evento->type() == QEvent::KeyPress) {
+    const int tecla = static_cast<QKeyEvent*>(evento)->key();
+    if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+      Confirmar();
+      return true;
+    }
+  }
+  if (evento->type() == QEvent::MouseButtonPress && objeto->property("ordem").isValid()) {
+    SelecionarOrdem(objeto->property("ordem").toInt());
+    return true;
+  }
+  return TForm::eventFilter(objeto, evento);
+}

@@ -1,0 +1,123 @@
+// The lookup and the registers: opening one through the main window and
+// searching for the key it hands back; deleted rows and their recovery.
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <memory>
+
+#include "foundation/db/consulta_cursor.h"
+#include "foundation/db/dataset.h"
+#include "foundation/geral/banco.h"
+#include "foundation/geral/fin_ger.h"
+#include "foundation/geral/fin_ger_partes.h"
+#include "foundation/sessao/sessao.h"
+#include "foundation/ui/filtro.h"
+
+namespace {
+void MarcarAtivo(TDataSet& ds) {
+  ds.Edit();
+  TField* a = ds.FieldByName(QStringLiteral("ativo"));
+  if (a->DataType() == TFieldType::ftBoolean)
+    a->SetAsBoolean(true);
+  else
+    a->SetAsInteger(1);
+  ds.Post();
+}
+}  // namespace
+
+// The first field of the grid (or of the data set).
+static const TField* PrimeiroCampo(const TDataSet& ds, const QString& nome) {
+  if (!ds.Active() || ds.IsEmpty()) return nullptr;
+  if (const TField* f = nome.isEmpty() ? nullptr : ds.FindField(nome)) return f;
+  return ds.Fields().empty() ? nullptr : ds.Fields().front().get();
+}
+
+void TFinGer::PedirCadastro(bool inserindo) {
+  Pg.gAbrirInserir = inserindo;
+  if (inserindo) {
+    Pg.gValorProcurado = eFind->text();
+    Pg.gCampoProcurado = EspecOrdemAtual();
+  } else {
+    const TField* f = PrimeiroCampo(*DataSetAtual(), campos_.empty() ? QString() : campos_.front().nome);
+    Pg.gValorProcurado = f ? f->AsString() : QString();
+    Pg.gCampoProcurado = f ? f->FieldName() : QString();
+  }
+  Pg.gAbrirQuem = NumCad;
+  Pg.gTentouAbrir = false;
+  Pg.gFechouCadastro = false;
+  GravarComunicacao();
+  Timer1->start();
+}
+
+void TFinGer::cadastroClick() {
+  if (cadastro->isEnabled() && !cadastro->isHidden()) PedirCadastro(false);
+}
+
+void TFinGer::inserirClick() {
+  if (modoInsercao_) {
+    SetModalResult(4);
+    return;
+  }
+  if (inserir->isEnabled() && !inserir->isHidden()) PedirCadastro(true);
+}
+
+// Polls the exchange until the register has closed with a key, then shows
+// the data again and searches for that key.
+void TFinGer::Timer1Timer() {
+  const int base = Panel2->y() + pBot->y() + pBot->height() + 10;
+  if (height() != base) resize(width(), base);
+  if (!Pg.gFechouCadastro || Pg.gValorProcurado.isEmpty()) return;
+  Timer1->stop();
+  Pg.gAbrirInserir = false;
+  TDataSet* ds = DataSetAtual();
+  if (!ds->Active()) return;
+  ds->Close();
+  if (!Consultando() || cad.AbrirDireto) {
+    ds->Open();
+    AplicarCampos();
+  }
+  {
+    const QSignalBlocker bloqueio(eFind);
+    eFind->setText(Pg.gValorProcurado.toUpper());
+  }
+  eFind->selectAll();
+  IgnoreTecla = false;
+  Busca();
+}
+
+// "Excluídos" switches between the active rows and the deleted ones.
+void TFinGer::bExcClick() {
+  if (!bExc->isEnabled()) return;
+  mostrandoExcluidos_ = !mostrandoExcluidos_;
+  bRec->setEnabled(mostrandoExcluidos_ && podeRecuperar_);
+  QString filtro = mostrandoExcluidos_ ? QStringLiteral("ativo=false") : QStringLiteral("(ativo = 1 OR ativo is null)");
+  const QString doChamador = Filtro->Valor(NomeCampoChamou);
+  if (!doChamador.isEmpty()) filtro += QStringLiteral(" and (") + doChamador + u')';
+  TDataSet* ds = DataSetAtual();
+  ds->SetFilter(filtro);
+  ds->SetFiltered(true);
+}
+
+// Marks the deleted row active again; with "recuperar vários" unticked the
+// form closes on it.
+void TFinGer::bRecClick() {
+  if (!bRec->isEnabled() || !podeRecuperar_) return;
+  TDataSet* ds = DataSetAtual();
+  const TField* primeiro = PrimeiroCampo(*ds, campos_.empty() ? QString() : campos_.front().nome);
+  if (!primeiro || primeiro->IsNull()) return;
+  const QString campo = primeiro->FieldName(), valor = primeiro->AsString();
+  const bool varios = cbRecVar->isChecked();
+  if (!Consultando()) {
+    if (!varios) {
+      p->SetFiltered(false);
+      p->Locate(campo, valor);
+    }
+    MarcarAtivo(*p);
+  } else {
+    std::unique_ptr<Tabela> t(AbrirTabela(cad.tabela));
+    if (t->Locate(campo, valor)) MarcarAtivo(*t);
+    if (varios) q->Refresh();
+  }
+  if (!varios) SetModalResult(mrOk);
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The pieces of the standard menu (menu_padrao.h), one file each.
+#include <QString>
+
+class QMenu;
+class QMenuBar;
+class QWidget;
+class TForm;
+class TIni;
+
+struct MenuPadrao {
+  TForm& form;
+  QMenuBar* barra;
+  QString tabela;
+  const TIni& dicionario;
+};
+
+// The form's submenu of that name, created at the position when missing.
+QMenu* SubmenuPadrao(MenuPadrao& m, const QString& nome, const QString& legenda, int posicao);
+void MontarCadastro(MenuPadrao& m);
+void MontarLocalizar(MenuPadrao& m);
+void MontarOrdem(MenuPadrao& m);
+void MontarRelatorios(MenuPadrao& m);
+void MontarFechar(MenuPadrao& m);
+// A field's caption from the dictionary ("<table>.displaylabel"), or the default.
+QString LegendaCampo(const TIni& dicionario, const QString& tabela, const QString& campo, const QString& padrao);

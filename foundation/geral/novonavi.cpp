@@ -1,0 +1,257 @@
+#include "foundation/geral/novonavi.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QToolButton>
+
+#include "foundation/db/dataset.h"
+#include "foundation/geral/permissoes.h"
+#include "foundation/mensagem.h"
+#include "foundation/ui/componentes.h"
+#include "foundation/ui/datalink.h"
+#include "foundation/ui/datasource.h"
+#include "foundation/ui/foco.h"
+#include "foundation/ui/form.h"
+#include "foundation/ui/menu.h"
+
+// Qt's first step of a key press: the key is offered to the shortcuts (a
+// menu entry bound to it) before it goes to the focused control.  Exported
+// by QtGui; QTest delivers its keys through it too.
+Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
+                                               const QString& text, bool autorep, ushort count);
+
+namespace {
+using S = TDataSetState;
+constexpr int Largura = 25;
+
+const QColor Azul(0, 0, 255), Verde(0, 128, 0), Vermelho(255, 0, 0);
+
+// Which buttons a state enables, and what the panel says.
+struct Situacao {
+  const char* texto;
+  bool voltar, avancar, inserir, editar, gravar, localizar;
+};
+
+Situacao SituacaoDe(const TDataSet* ds) {
+  const S estado = ds ? ds->State() : S::dsInactive;
+  switch (estado) {
+    case S::dsBrowse: {
+      const bool noPrimeiro = ds->Bof() || ds->RecNo() <= 1;
+      const bool noUltimo = ds->Eof() || ds->RecNo() >= ds->RecordCount();
+      return {"Consulta", !noPrimeiro, !noUltimo, true, true, false, true};
+    }
+    case S::dsEdit: return {"Alteração", true, true, true, false, true, true};
+    case S::dsInsert: return {"Inserção", false, false, true, false, true, true};
+    case S::dsInactive: break;
+  }
+  return {"Inativo", false, false, false, false, false, false};
+}
+
+// The record stays and is marked inactive.
+void Inativar(TDataSet& ds) {
+  ds.Edit();
+  TField* ativo = ds.FieldByName(QStringLiteral("ativo"));
+  if (ativo->DataType() == TFieldType::ftBoolean)
+    ativo->SetAsBoolean(false);
+  else
+    ativo->SetAsInteger(0);
+  ds.Post();
+}
+
+void Entregar(QWidget* alvo, QEvent::Type tipo) {
+  QKeyEvent tecla(tipo, Qt::Key_F6, Qt::NoModifier);
+  QCoreApplication::sendEvent(alvo, &tecla);
+}
+}  // namespace
+
+tNavigatorNew::tNavigatorNew(QWidget* pai)
+    : QFrame(pai), fonte_(new TDataSource(this)), link_(new TDataLink(this)) {
+  setFrameShape(QFrame::NoFrame);
+  setAutoFillBackground(true);
+  resize(300, Largura);
+  // Symbols every workstation's fonts draw (arrows, star, pencil, marks, lens).
+  fFirst_ = Botao("fFirst", 0, QStringLiteral("⇦"), 18, Azul, QStringLiteral("Primeiro|Move para o primeiro"),
+                  &tNavigatorNew::First);
+  fPrior_ = Botao("fPrior", 25, QStringLiteral("←"), 14, Azul, QStringLiteral("Anterior|Move para o anterior"),
+                  &tNavigatorNew::Prior);
+  fRecord_ = new QLabel(this);
+  fRecord_->setObjectName(QStringLiteral("fRecord"));
+  fRecord_->setGeometry(50, 0, 50, Largura);
+  fRecord_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  fRecord_->setAlignment(Qt::AlignCenter);
+  DefinirDica(fRecord_, QStringLiteral("Status do cadastro"));
+  fRecord_->setToolTip(QStringLiteral("Status do cadastro"));
+  fNext_ = Botao("fNext", 100, QStringLiteral("→"), 14, Azul, QStringLiteral("Próximo|Move para o próximo"),
+                 &tNavigatorNew::Next);
+  fLast_ = Botao("fLast", 125, QStringLiteral("⇨"), 18, Azul, QStringLiteral("Último|Move para o último"),
+                 &tNavigatorNew::Last);
+  fInsert_ = Botao("fInsert", 150, QStringLiteral("✶"), 18, Verde, QStringLiteral("Novo|Insere um novo"),
+                   &tNavigatorNew::Insert);
+  fEdit_ = Botao("fEdit", 175, QStringLiteral("✎"), 14, Verde, QStringLiteral("Editar|Permite alterar os dados"),
+                 &tNavigatorNew::Edit);
+  fPost_ = Botao("fPost", 200, QStringLiteral("✔"), 14, Verde, QStringLiteral("Confirmar|Confirma as alterações"),
+                 &tNavigatorNew::Post);
+  fCancel_ = Botao("fCancel", 225, QStringLiteral("✘"), 18, Vermelho,
+                   QStringLiteral("Cancelar|Cancela as alterações ou a inclusão"), &tNavigatorNew::Cancel);
+  fDelete_ = Botao("fDelete", 250, QStringLiteral("Ø"), 14, Vermelho, QStringLiteral("Excluir|Remover o cadastro"),
+                   &tNavigatorNew::Delete);
+  fDelete_->setFont(QFont(QStringLiteral("Arial"), 14));
+  fFind_ = Botao("fFind", 275, QStringLiteral("⌕"), 18, Azul, QStringLiteral("Localizar|Abre de tela de Localizar"),
+                 &tNavigatorNew::Find);
+  QFont negrito = fFind_->font();
+  negrito.setBold(true);
+  fFind_->setFont(negrito);
+
+  link_->SetDataSource(fonte_);
+  link_->OnDataSetChanged = [this] { Atualizar(); };
+  link_->OnStateChanged = [this] { Atualizar(); };
+  link_->OnRecordChanged = [this](TField*) { Atualizar(); };
+  Atualizar();
+}
+
+// The inner data source goes with the navigator and says so; by then there is
+// nothing left to update.
+tNavigatorNew::~tNavigatorNew() {
+  link_->OnDataSetChanged = nullptr;
+  link_->OnStateChanged = nullptr;
+  link_->OnRecordChanged = nullptr;
+}
+
+QToolButton* tNavigatorNew::Botao(const char* nome, int esquerda, const QString& texto, int tamanho,
+                                  const QColor& cor, const QString& dica, void (tNavigatorNew::*acao)()) {
+  auto* b = new QToolButton(this);
+  b->setObjectName(QLatin1String(nome));
+  b->setGeometry(esquerda, 0, Largura, Largura);
+  b->setFocusPolicy(Qt::NoFocus);
+  b->setText(texto);
+  QFont f = b->font();
+  f.setPointSize(tamanho);
+  b->setFont(f);
+  QPalette p = b->palette();
+  p.setColor(QPalette::ButtonText, cor);
+  b->setPalette(p);
+  DefinirDica(b, dica);
+  b->setToolTip(dica.section(QLatin1Char('|'), 0, 0));
+  b->setStatusTip(dica.section(QLatin1Char('|'), 1));
+  connect(b, &QToolButton::clicked, this, [this, acao] { (this->*acao)(); });
+  return b;
+}
+
+TDataSet* tNavigatorNew::DataSet() const { return fonte_->DataSet(); }
+
+void tNavigatorNew::SetDataSet(TDataSet* ds) { fonte_->SetDataSet(ds); }
+
+QSize tNavigatorNew::sizeHint() const { return {300, Largura}; }
+
+// Every part takes the navigator's height.
+void tNavigatorNew::resizeEvent(QResizeEvent* e) {
+  QFrame::resizeEvent(e);
+  for (QWidget* parte : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    parte->setGeometry(parte->x(), 0, parte->width(), height());
+}
+
+void tNavigatorNew::Atualizar() {
+  const Situacao s = SituacaoDe(DataSet());
+  fRecord_->setText(QString::fromUtf8(s.texto));
+  fFirst_->setEnabled(s.voltar);
+  fPrior_->setEnabled(s.voltar);
+  fNext_->setEnabled(s.avancar);
+  fLast_->setEnabled(s.avancar);
+  fInsert_->setEnabled(s.inserir);
+  fEdit_->setEnabled(s.editar);
+  fDelete_->setEnabled(s.editar);
+  fPost_->setEnabled(s.gravar);
+  fCancel_->setEnabled(s.gravar);
+  fFind_->setEnabled(s.localizar);
+}
+
+bool tNavigatorNew::Editando() const {
+  const TDataSet* ds = DataSet();
+  return ds && (ds->State() == S::dsEdit || ds->State() == S::dsInsert);
+}
+
+void tNavigatorNew::PostarPendente() {
+  if (Editando()) DataSet()->Post();
+}
+
+QString tNavigatorNew::ChaveDireitos() const {
+  for (QObject* o = parent(); o; o = o->parent())
+    if (qobject_cast<TForm*>(o) && o->metaObject()->superClass() == &TForm::staticMetaObject)
+      return ChaveFormulario(o);
+  const TForm* form = FormularioDe(const_cast<tNavigatorNew*>(this));
+  return form ? ChaveFormulario(form) : QString();
+}
+
+void tNavigatorNew::Mover(void (TDataSet::*mover)()) {
+  TDataSet* ds = DataSet();
+  if (!ds) return;
+  PostarPendente();
+  (ds->*mover)();
+}
+
+void tNavigatorNew::First() { Mover(&TDataSet::First); }
+void tNavigatorNew::Prior() { Mover(&TDataSet::Prior); }
+void tNavigatorNew::Next() { Mover(&TDataSet::Next); }
+void tNavigatorNew::Last() { Mover(&TDataSet::Last); }
+void tNavigatorNew::Post() { PostarPendente(); }
+
+void tNavigatorNew::Cancel() {
+  if (TDataSet* ds = DataSet()) ds->Cancel();
+}
+
+void tNavigatorNew::Insert() {
+  TDataSet* ds = DataSet();
+  if (!ds || !PermiteIncluir(ChaveDireitos(), true)) return;
+  PostarPendente();
+  ds->Insert();
+  FocarPrimeiroCampo();
+}
+
+void tNavigatorNew::Edit() {
+  TDataSet* ds = DataSet();
+  if (!ds || Editando() || !PermiteAlterar(ChaveDireitos(), true)) return;
+  ds->Edit();
+}
+
+void tNavigatorNew::Delete() {
+  if (DeleteOnClickAlternativo) {
+    DeleteOnClickAlternativo();
+    return;
+  }
+  TDataSet* ds = DataSet();
+  if (!ds || !PermiteExcluir(ChaveDireitos(), true)) return;
+  if (ExibirMensagem(QStringLiteral("Excluindo..."), QStringLiteral("Confirma Exclusão?"), 2, 3) != 1) return;
+  // Only a stored record is marked; a new one is dropped, and an empty data
+  // set refuses (marking would append a record to mark).
+  if (ds->State() != S::dsInsert && !ds->IsEmpty() && ds->FindField(QStringLiteral("ativo")))
+    Inativar(*ds);
+  else
+    ds->Delete();
+  PostarPendente();
+}
+
+void tNavigatorNew::Find() {
+  TForm* form = FormularioDe(this);
+  QWidget* alvo = form && form->focusWidget() ? form->focusWidget() : this;
+  if (qt_sendShortcutOverrideEvent(alvo, 0, Qt::Key_F6, Qt::NoModifier, QString(), false, 1)) return;
+  Entregar(alvo, QEvent::KeyPress);
+  Entregar(alvo, QEvent::KeyRelease);
+}
+
+bool tNavigatorNew::FocarPrimeiroCampo() {
+  const TDataSet* ds = DataSet();
+  QWidget* escopo = FormularioDe(this);
+  if (!escopo) escopo = window();
+  if (!ds || firstField_.isEmpty()) return false;
+  for (QWidget* w : escopo->findChildren<QWidget*>()) {
+    const auto* controle = dynamic_cast<const TControleDeCampo*>(w);
+    const TField* f = controle ? controle->Field() : nullptr;
+    if (f && f->DataSet() == ds && f->FieldName().compare(firstField_, Qt::CaseInsensitive) == 0 &&
+        w->isEnabled() && !w->isHidden()) {
+      FocarControle(w);
+      return true;
+    }
+  }
+  return false;
+}

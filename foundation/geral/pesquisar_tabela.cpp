@@ -1,0 +1,36 @@
+#include "foundation/geral/pesquisar_tabela.h"
+
+#include <memory>
+
+#include "foundation/db/dataset.h"
+#include "foundation/geral/fin_ger.h"
+#include "foundation/geral/objeto_pesquisa.h"
+#include "foundation/ui/filtro.h"
+
+namespace {
+QString SemCerquilha(const QString& v) { return v.startsWith(u'#') ? QString() : v; }
+
+// The filter entries of the caller's form go with the lookup.
+void CopiarFiltro(QWidget* controle, TFinGer& form) {
+  const TForm* dono = FormularioDe(controle);
+  if (const tFiltro* f = dono ? dono->findChild<tFiltro*>() : nullptr) form.Filtro->SetFiltro(f->Filtro());
+}
+
+// The caller's data set waits in edit mode for the value.
+void EditarDataSet(TDataSet* ds) {
+  if (ds && ds->Active() && !ds->IsEmpty() && ds->State() == TDataSetState::dsBrowse) ds->Edit();
+}
+}  // namespace
+
+QString PesquisarTabela(QWidget* controle) {
+  auto form = std::make_unique<TFinGer>();
+  tObjeto o = DescreverControle(controle, form->Dicionario());
+  CopiarFiltro(controle, *form);
+  EncontrarTabela(o, form->Dicionario());
+  if (!form->Preparar(o)) return SemCerquilha(o.Conteudo);
+  EditarDataSet(o.DataSet);
+  const int r = form->ShowModal();
+  if (r == 4 && form->ModoInsercao()) return QStringLiteral("#Inserir");
+  const QString escolhido = r == mrOk ? form->ValorEscolhido(o.ForestKey) : QString();
+  return SemCerquilha(r == mrOk && !escolhido.isEmpty() ? escolhido : o.Conteudo);
+}

@@ -1,0 +1,16 @@
+#pragma once
+// The generic lookup for a control: F3 (or a double click, or a letter typed
+// into a code field) on a field opens the lookup form over the table the
+// field refers to.
+//
+// Returns the chosen value: the row's first grid field (or the lookup's
+// Resultado field, or the key of the linked table) when the person
+// confirmed; "#Inserir" when a lookup opened in insert mode ("#field" in
+// the field) was asked to insert; otherwise the field's current value,
+// which comes back empty when it begins with "#".  A field whose table
+// cannot be found gives its current value without any window.
+#include <QString>
+
+class QWidget;
+
+QString PesquisarTabela(QWidget* controle);

@@ -1,0 +1,151 @@
+// test-label: db
+#include <QScrollArea>
+#include <gtest/gtest.h>
+
+#include "foundation/db/conexao.h"
+#include "foundation/db/dataset.h"
+#include "foundation/db/tests/qstring_gtest.h"
+#include "foundation/geral/campos_dinamicos.h"
+#include "foundation/geral/pastas_tela.h"
+#include "foundation/ini/perfil.h"
+#include "foundation/ui/datasource.h"
+#include "foundation/ui/dbcheckbox.h"
+#include "foundation/ui/dbedit.h"
+#include "foundation/ui/dbradiogroup_new.h"
+#include "foundation/ui/form.h"
+#include "foundation/ui/novolabe.h"
+#include "testsupport/banco_teste.h"
+#include "testsupport/pasta_teste.h"
+
+#include <QMenu>
+#include <QTabWidget>
+
+namespace {
+void Dic(const char* secao, const char* chave, const QString& valor) {
+  TPerfil(QStringLiteral("\\ini\\tabelas.ini")).WriteString(secao, chave, valor);
+}
+
+class CamposDinamicos : public BancoTeste {
+protected:
+  void SetUp() override {
+    BancoTeste::SetUp();
+    if (HasFatalFailure()) return;
+    pasta = std::make_unique<PastaTeste>();
+    conexao->ExecSQL("create table cidade (cod serial primary key, nom character(30))");
+    conexao->ExecSQL("insert into cidade (cod, nom) values (7, 'Recife')");
+    conexao->ExecSQL(
+        "create table dinteste (cod serial primary key, nom character(40), qtd integer, sexo integer, "
+        "dat date, ok boolean, cid integer, ativo integer)");
+    conexao->ExecSQL("insert into dinteste (nom, qtd, sexo, cid) values ('Ana', 3, 1, 7)");
+    for (const char* c : {"cod=autoinc*", "nom=character(40)", "qtd=integer", "sexo=integer", "dat=date",
+                          "ok=boolean", "cid=integer", "ativo=integer"}) {
+      const QString kv = QString::fromUtf8(c);
+      Dic("dinteste.campos", kv.section('=', 0, 0).toUtf8(), kv.section('=', 1));
+    }
+    Dic("dinteste.DisplayLabel", "nom", "Nome");
+    Dic("dinteste.DisplayText", "sexo", QStringLiteral("0,1|Não,Sim"));
+    Dic("dinteste.relacionamentos", "cidade", "cidade.cod=dinteste.cid|nom");
+    Dic("cidade.campos", "cod", "autoinc*");
+    Dic("cidade.campos", "nom", "character(30)");
+    Dic("cidade.DisplayLabel", "nom", "Cidade");
+    form.SetName("cadDin");
+    tabela = new Tabela(&form);
+    tabela->SetConnection(conexao);
+    tabela->SetTableName("dinteste");
+    tabela->Open();
+    fonte = new TDataSource(&form);
+    fonte->SetDataSet(tabela);
+    caixa = new QScrollArea(&form);
+    caixa->setObjectName("sbDad");
+  }
+  void TearDown() override {
+    pasta.reset();
+    BancoTeste::TearDown();
+  }
+  std::unique_ptr<PastaTeste> pasta;
+  TForm form;
+  Tabela* tabela = nullptr;
+  TDataSource* fonte = nullptr;
+  QScrollArea* caixa = nullptr;
+};
+
+TEST_F(CamposDinamicos, EditoresPorTipoELargura) {
+  // a designed editor keeps "qtd" off the dynamic list
+  auto* designado = new TDBEdit(&form);
+  designado->SetDataSource(fonte);
+  designado->SetDataField("qtd");
+  CriarCamposDinamicos(form, *fonte, *caixa, nullptr);
+  struct Caso { const char* nome; const char* classe; int largura; };
+  const Caso casos[] = {{"cod", "TDBEdit", 46}, {"nom", "TDBEdit", 406}, {"dat", "TDBEdit", 106},
+                        {"ok", "TDBCheckBox", 10}, {"cid", "TDBEdit", 46}};
+  for (const Caso& c : casos) {
+    auto* w = form.findChild<QWidget*>(c.nome);
+    ASSERT_TRUE(w) << c.nome;
+    EXPECT_STREQ(w->metaObject()->className(), c.classe) << c.nome;
+    EXPECT_EQ(w->width(), c.largura) << c.nome;
+    EXPECT_EQ(w->x(), 134) << c.nome;
+  }
+  EXPECT_FALSE(form.findChild<QWidget*>("qtd"));     // shown by the designed editor: nothing made
+  EXPECT_FALSE(form.findChild<QWidget*>("ativo"));   // no editor for ativo
+  auto* lNom = form.findChild<tNovoLabel*>("lnom");
+  ASSERT_TRUE(lNom);
+  EXPECT_EQ(lNom->Caption(), "Nome:");
+  EXPECT_EQ(lNom->FocusControl(), form.findChild<QWidget*>("nom"));
+  EXPECT_EQ(lNom->x() + lNom->width(), 131);
+  EXPECT_EQ(lNom->y(), 32 * 2 + 8 + 2);   // second field made
+  EXPECT_EQ(tabela->FieldByName("nom")->DisplayLabel, "Nome");
+  EXPECT_EQ(tabela->FieldByName("dat")->EditMask, "99/99/9999;1;_");
+  EXPECT_EQ(static_cast<TDBEdit*>(form.findChild<QWidget*>("nom"))->text(), "Ana");
+  EXPECT_TRUE(static_cast<TDBEdit*>(form.findChild<QWidget*>("cod"))->isReadOnly());
+}
+
+TEST_F(CamposDinamicos, DisplayTextDaGrupoDeOpcoes) {
+  CriarCamposDinamicos(form, *fonte, *caixa, nullptr);
+  auto* rg = form.findChild<tDbRadioGroupNew*>("sexo");
+  ASSERT_TRUE(rg);
+  EXPECT_EQ(rg->Items(), QStringList({QStringLiteral("Não"), QStringLiteral("Sim")}));
+  EXPECT_EQ(rg->Values, QStringList({"0", "1"}));
+  EXPECT_EQ(rg->Columns(), 2);
+  EXPECT_EQ(rg->ItemIndex(), 1);
+  EXPECT_EQ(rg->height(), 32);
+}
+
+TEST_F(CamposDinamicos, CampoRelacionadoBuscaADescricao) {
+  CriarCamposDinamicos(form, *fonte, *caixa, nullptr);
+  TField* busca = tabela->FindField("FieldLookup_cid_nom");
+  ASSERT_TRUE(busca);
+  EXPECT_EQ(busca->DisplayLabel, "Cidade");
+  EXPECT_EQ(busca->AsString(), "Recife");
+  auto* e = form.findChild<TDBEdit*>("cid_nom");
+  ASSERT_TRUE(e);
+  EXPECT_TRUE(e->isReadOnly());
+  EXPECT_EQ(e->text(), "Recife");
+  EXPECT_EQ(e->width(), 306);
+}
+
+TEST_F(CamposDinamicos, CampoNovoVaiParaNovosCamposELayoutSalvo) {
+  TPerfil telas(QStringLiteral("\\ini\\telas.ini"));
+  telas.WriteString("cadDin.layout.Pastas", "1", "Dados");
+  telas.WriteString("cadDin.layout", "nom", "65530,16,200,24,sbDad");
+  auto* paginas = new QTabWidget(&form);
+  CriarPastasTela(form, *paginas, caixa, new QMenu(&form), nullptr);
+  CriarCamposDinamicos(form, *fonte, *caixa, nullptr);
+  auto* sb99 = form.findChild<QScrollArea*>("sb99");
+  ASSERT_TRUE(sb99);
+  auto* dat = form.findChild<QWidget*>("dat");
+  EXPECT_EQ(dat->parentWidget(), sb99->widget());
+  EXPECT_EQ(form.findChild<QWidget*>("ldat")->parentWidget(), sb99->widget());
+  auto* nom = form.findChild<QWidget*>("nom");
+  EXPECT_EQ(nom->parentWidget(), caixa->widget());
+  EXPECT_EQ(nom->geometry().topLeft(), QPoint(-5, 16));
+  EXPECT_EQ(nom->width(), 200);
+}
+
+TEST_F(CamposDinamicos, TipoDesconhecidoNaoCriaCampo) {
+  EXPECT_EQ(CriarCampoPorTipo(*tabela, "x", "geometry", TFieldKind::fkCalculated), nullptr);
+  TField* f = CriarCampoPorTipo(*tabela, "calc", "character(12)", TFieldKind::fkCalculated);
+  ASSERT_TRUE(f);
+  EXPECT_EQ(f->Size(), 12);
+  EXPECT_EQ(CriarCampoPorTipo(*tabela, "naoexiste", "integer"), nullptr);   // a data field needs its column
+}
+}  // namespace

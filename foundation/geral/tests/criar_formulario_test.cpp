@@ -1,0 +1,158 @@
+// test-label: gui
+// Creating forms: the shared handlers go on every application form whose
+// class derives directly from TForm, for the events it leaves unhandled.
+#include "foundation/geral/criar_formulario.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "foundation/sessao/sessao.h"
+#include "foundation/ui/filtro_formulario.h"
+#include "foundation/ui/form.h"
+#include "foundation/ui/registro.h"
+#include "testsupport/pasta_teste.h"
+
+namespace {
+class tmovLivre : public TForm {
+  Q_OBJECT
+public:
+  using TForm::TForm;
+};
+
+// Handles its own keys: the shared key handler must not be added.
+class tmovProprio : public TForm {
+  Q_OBJECT
+public:
+  explicit tmovProprio(QWidget* dono = nullptr) : TForm(dono) {
+    KeyPreview = true;
+    OnKeyDown = [this](TForm&, int& tecla, Qt::KeyboardModifiers) { teclas << tecla; };
+    a = new QLineEdit(this);
+    b = new QLineEdit(this);
+    b->move(0, 30);
+  }
+  QList<int> teclas;
+  QLineEdit* a;
+  QLineEdit* b;
+};
+
+// A form class of its own between the form and TForm.
+class TBaseCadastro : public TForm {
+  Q_OBJECT
+public:
+  using TForm::TForm;
+};
+class tcadDerivado : public TBaseCadastro {
+  Q_OBJECT
+public:
+  using TBaseCadastro::TBaseCadastro;
+};
+
+bool ComTodos(const TForm& f) {
+  return f.OnActivate && f.OnClose && f.OnKeyDown && f.OnKeyPress && TemFiltroFormulario(f);
+}
+
+void Liberar() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+class CriarFormularioTeste : public ::testing::Test {
+protected:
+  static void SetUpTestSuite() {
+    RegistrarFormulario<tmovLivre>();
+    RegistrarFormulario<tmovProprio>();
+    RegistrarFormulario<tcadDerivado>();
+  }
+  void SetUp() override {
+    usuario = Pg.gCodUsuario;
+    Pg.gCodUsuario = "1";
+  }
+  void TearDown() override {
+    for (TForm* f : FormulariosDaAplicacao()) delete f;
+    Pg.gCodUsuario = usuario;
+  }
+  PastaTeste pasta;   // the close handler saves the form's state in config.ini
+  QString usuario;
+};
+
+TEST_F(CriarFormularioTeste, AnexaOsManipuladoresQueFaltam) {
+  TForm* f = CriarFormulario("tmovLivre");
+  ASSERT_NE(f, nullptr);
+  EXPECT_TRUE(f->isWindow());
+  EXPECT_EQ(f->parent(), nullptr);   // owned by the application
+  EXPECT_EQ(f->Name(), "movLivre");
+  EXPECT_TRUE(ComTodos(*f));
+  EXPECT_EQ(CriarFormulario("tmovNaoRegistrado"), nullptr);
+}
+
+TEST_F(CriarFormularioTeste, FormularioComManipuladorProprioFicaComEle) {
+  auto* f = static_cast<tmovProprio*>(CriarFormulario("TMOVPROPRIO"));
+  ASSERT_NE(f, nullptr);
+  EXPECT_TRUE(f->OnActivate && f->OnClose && f->OnKeyPress);
+  f->show();
+  QApplication::setActiveWindow(f);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+  f->a->setFocus();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return f->a->hasFocus(); }));
+  QTest::keyClick(f->a, Qt::Key_Return);
+  EXPECT_EQ(f->teclas, QList<int>{Qt::Key_Return});
+  EXPECT_TRUE(f->a->hasFocus());   // its fields do not move on Enter
+}
+
+TEST_F(CriarFormularioTeste, CadaCriacaoPercorreOsFormulariosDaAplicacaoVivos) {
+  TForm* primeiro = CriarFormulario("tmovLivre");
+  ASSERT_NE(primeiro, nullptr);
+  primeiro->OnKeyDown = nullptr;                    // a handler taken off after creation
+  auto* doCriador = new tmovLivre;                  // its creator's (a dialog it runs), not the application's
+  auto* possuido = new tmovLivre(primeiro);         // owned by another form
+  TForm* derivado = CriarFormulario("tcadDerivado");   // not directly a TForm
+  ASSERT_NE(derivado, nullptr);
+  EXPECT_TRUE(ComTodos(*primeiro));                 // the walk gave it back
+  EXPECT_FALSE(doCriador->OnKeyDown || doCriador->OnClose);
+  EXPECT_FALSE(possuido->OnKeyDown || possuido->OnClose);
+  EXPECT_FALSE(derivado->OnActivate || derivado->OnClose || derivado->OnKeyDown || derivado->OnKeyPress);
+  const std::vector<TForm*> todos = FormulariosDaAplicacao();
+  EXPECT_EQ(std::count(todos.begin(), todos.end(), possuido), 0);
+  EXPECT_EQ(std::count(todos.begin(), todos.end(), doCriador), 1);
+  EXPECT_EQ(std::count(todos.begin(), todos.end(), derivado), 1);
+}
+
+TEST_F(CriarFormularioTeste, AReferenciaRecebeOFormularioEFicaNulaQuandoEleFecha) {
+  QPointer<tmovLivre> movLivre;
+  ASSERT_NE(CriarFormulario(movLivre), nullptr);
+  ASSERT_FALSE(movLivre.isNull());
+  movLivre->Show();
+  EXPECT_TRUE(movLivre->Close());   // the shared close handler frees the form
+  Liberar();
+  EXPECT_TRUE(movLivre.isNull());
+}
+
+// Whether a person or the program closed the form reaches its close handler.
+TEST_F(CriarFormularioTeste, OFechamentoSabeQuemFechou) {
+  QMdiArea area;
+  area.show();
+  std::vector<bool> pessoa;
+  auto abrir = [&] {
+    TForm* f = CriarFormulario("tmovLivre");
+    auto compartilhado = f->OnClose;
+    f->OnClose = [&pessoa, compartilhado](TForm& x, TCloseAction& acao) {
+      pessoa.push_back(x.FechadoPeloUsuario());
+      compartilhado(x, acao);
+    };
+    f->ShowMdi(&area);
+    return f;
+  };
+  QPointer<TForm> porPessoa = abrir();
+  porPessoa->SubJanela()->close();   // the window's close button
+  QPointer<TForm> porPrograma = abrir();
+  porPrograma->Close();              // an automatic close
+  EXPECT_EQ(pessoa, (std::vector<bool>{true, false}));
+  Liberar();
+  EXPECT_TRUE(porPessoa.isNull());
+  EXPECT_TRUE(porPrograma.isNull());
+}
+}  // namespace
+
+#include "criar_formulario_test.moc"

@@ -1,0 +1,257 @@
+#include "foundation/ui/calc.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QScreen>
+#include <QToolButton>
+
+#include "foundation/erros.h"
+#include "foundation/texto/formato_n.h"
+#include "foundation/texto/numeros.h"
+#include "foundation/texto/separadores.h"
+
+short CalculadoraAberta = 0;
+
+namespace {
+bool EhOperador(const QString& t) {
+  return t == QLatin1String("+") || t == QLatin1String("-") || t == QLatin1String("*") || t == QLatin1String("/");
+}
+
+// The designed buttons: caption, hint, column and row of the key pad.
+struct Desenho {
+  const char* legenda;
+  const char* dica;
+  int coluna, linha;
+};
+const Desenho Botoes[22] = {
+    {},
+    {"0", "", 0, 5}, {"1", "", 0, 4}, {"2", "", 1, 4}, {"3", "", 2, 4}, {"4", "", 0, 3},
+    {"5", "", 1, 3}, {"6", "", 2, 3}, {"7", "", 0, 2}, {"8", "", 1, 2}, {"9", "", 2, 2},
+    {"/", "Divisão", 3, 1}, {"*", "Multiplicação", 3, 2}, {"-", "", 3, 3}, {"+", "", 3, 4},
+    {".", "", 1, 5}, {"%", "", 2, 1}, {"C", "Zera a calculadora", 0, 1},
+    {"CE", "Elimina o número digitado", 1, 1}, {"=", "", 2, 5}, {"", "Retorna o valor", 3, 5},
+    {"", "Fecha sem retornar o valor", 3, 0}};
+
+void Centralizar(QWidget& w) {
+  if (const QScreen* tela = QGuiApplication::primaryScreen()) {
+    const QRect r = tela->geometry();
+    w.move(r.x() + (r.width() - w.width()) / 2, r.y() + (r.height() - w.height()) / 2);
+  }
+}
+}  // namespace
+
+TfCalc::TfCalc(QWidget* dono) : TForm(dono) {
+  setObjectName(QStringLiteral("fCalc"));
+  SetCaption(QStringLiteral("Calculadora"));
+  resize(200, 230);
+  ed = new QLineEdit(QStringLiteral("10.000,00"), this);
+  ed->setObjectName(QStringLiteral("ed"));
+  ed->setGeometry(8, 8, 184, 26);
+  ed->setAlignment(Qt::AlignRight);
+  ed->setReadOnly(true);
+  ed->setFocusPolicy(Qt::NoFocus);
+  dig = new QLineEdit(this);
+  dig->setObjectName(QStringLiteral("dig"));
+  dig->setGeometry(0, 0, 1, 1);
+  for (int i = 1; i <= 21; ++i) {
+    const Desenho& d = Botoes[i];
+    auto* b = new QToolButton(this);
+    b->setObjectName(QStringLiteral("SpeedButton%1").arg(i));
+    b->setText(QString::fromUtf8(d.legenda));
+    b->setToolTip(QString::fromUtf8(d.dica));
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setGeometry(8 + d.coluna * 46, 8 + d.linha * 32 + (d.linha ? 8 : 0), 44, 30);
+    SpeedButton[i] = b;
+  }
+  SpeedButton[20]->setArrowType(Qt::LeftArrow);
+  SpeedButton[21]->setText(QStringLiteral("X"));
+  SpeedButton[21]->move(SpeedButton[21]->x(), 8);
+  ed->resize(SpeedButton[21]->x() - 10, 26);
+  for (int i = 1; i <= 19; ++i)
+    connect(SpeedButton[i], &QToolButton::clicked, this, [this, i] { Tecla(QString::fromUtf8(Botoes[i].legenda)); });
+  connect(SpeedButton[20], &QToolButton::clicked, this, &TfCalc::Retornar);
+  connect(SpeedButton[21], &QToolButton::clicked, this, &TfCalc::FecharSemValor);
+
+  decimal = SeparadorDecimalAtual();
+  milhar = SeparadorMilharAtual();
+  KeyPreview = true;
+  OnKeyDown = [this](TForm&, int& tecla, Qt::KeyboardModifiers) { TeclaPressionada(tecla); };
+  OnKeyPress = [this](TForm&, QChar& c) { TeclaDigitada(c); };
+  OnShow = [this](TForm&) { dig->setFocus(); };
+  // Closed any other way than with a value: the opening value stands.
+  OnClose = [this](TForm&, TCloseAction&) {
+    if (!ok) resultado = inicio;
+  };
+  Zerar();
+  UltimoDigito.clear();
+  Centralizar(*this);
+}
+
+void TfCalc::Iniciar(long double valor) {
+  inicio = valor;
+  Mostrar(valor);
+}
+
+QString TfCalc::Visor() const { return ed->text(); }
+
+long double TfCalc::Numero() const {
+  long double v = 0;
+  return LerNumeroLongo(ed->text(), v) ? v : 0;
+}
+
+void TfCalc::Mostrar(long double v) { ed->setText(FormatoN(v)); }
+
+void TfCalc::Tecla(const QString& tecla) {
+  if (tecla.size() == 1 && tecla[0].isDigit())
+    Digito(tecla);
+  else if (tecla == QLatin1String(",") || tecla == QLatin1String("."))
+    Decimal();
+  else if (EhOperador(tecla))
+    Operador(tecla);
+  else if (tecla == QLatin1String("%"))
+    Porcento();
+  else if (tecla == QLatin1String("="))
+    Igual();
+  else if (tecla == QLatin1String("C"))
+    Zerar();
+  else if (tecla == QLatin1String("CE")) {
+    ed->setText(QStringLiteral("0"));
+    limpar = true;
+  } else
+    return;
+  UltimoDigito = tecla;
+}
+
+void TfCalc::Digito(const QString& d) {
+  if (limpar) ed->clear();
+  ed->setText(ed->text() + d);
+  limpar = false;
+}
+
+// A separator typed first starts a new number ("0," reads as 0).
+void TfCalc::Decimal() {
+  if (limpar) ed->clear();
+  limpar = false;
+  if (!ed->text().contains(decimal)) ed->setText(ed->text() + decimal);
+}
+
+void TfCalc::Operador(const QString& op) {
+  if (!EhOperador(UltimoDigito)) Aplicar();
+  operador = op;
+  limpar = true;
+}
+
+// The pending operation with the displayed number; without one the number
+// becomes the result and the display stays as it is.
+void TfCalc::Aplicar() {
+  const long double n = Numero();
+  if (operador.isEmpty()) {
+    resultado = n;
+    return;
+  }
+  if (operador == QLatin1String("/") && n == 0) throw tMeuErro(QStringLiteral("Divisão por zero"));
+  if (operador == QLatin1String("+"))
+    resultado = resultado + n;
+  else if (operador == QLatin1String("-"))
+    resultado = resultado - n;
+  else if (operador == QLatin1String("*"))
+    resultado = n * resultado;
+  else
+    resultado = resultado / n;
+  Mostrar(resultado);
+}
+
+void TfCalc::Porcento() {
+  if (!operador.isEmpty()) Mostrar(Numero() * resultado / 100);
+  limpar = true;
+}
+
+void TfCalc::Igual() {
+  if (EhOperador(UltimoDigito)) operador.clear();
+  if (operador.isEmpty()) {
+    resultado = Numero();
+    ok = true;
+    Fechar(mrOk);
+    return;
+  }
+  Aplicar();
+  operador.clear();
+  resultado = 0;
+  limpar = true;
+}
+
+void TfCalc::Zerar() {
+  resultado = 0;
+  Mostrar(0);
+  operador.clear();
+  limpar = true;
+}
+
+void TfCalc::Retornar() {
+  Tecla(QStringLiteral("="));
+  if (!ok) Tecla(QStringLiteral("="));
+}
+
+void TfCalc::FecharSemValor() {
+  resultado = inicio;
+  ok = false;
+  Fechar(mrCancel);
+}
+
+void TfCalc::Esc() {
+  if (operador.isEmpty())
+    FecharSemValor();
+  else
+    Tecla(QStringLiteral("C"));
+}
+
+void TfCalc::Apagar() {
+  QString t = ed->text();
+  t.chop(1);
+  ed->setText(t);
+}
+
+void TfCalc::Fechar(int resultadoModal) {
+  if (Modal())
+    SetModalResult(resultadoModal);
+  else
+    Close();
+}
+
+void TfCalc::TeclaPressionada(int& tecla) {
+  switch (tecla) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: Tecla(QStringLiteral("=")); break;
+    case Qt::Key_Escape: Esc(); break;
+    case Qt::Key_Backspace: Apagar(); break;
+    default: return;
+  }
+  tecla = 0;
+}
+
+void TfCalc::TeclaDigitada(QChar& c) {
+  static const QString teclas = QStringLiteral("0123456789,.+-*/%=");
+  if (!teclas.contains(c)) return;
+  Tecla(QString(c));
+  c = QChar();
+}
+
+QString AbrirCalculadora(const QString& valor) {
+  if (CalculadoraAberta) return {};
+  if (valor == QLatin1String("@")) {
+    auto* f = new TfCalc;
+    f->setAttribute(Qt::WA_DeleteOnClose);
+    f->setWindowFlag(Qt::WindowStaysOnTopHint);
+    CalculadoraAberta = 1;
+    QObject::connect(f, &QObject::destroyed, [] { CalculadoraAberta = 0; });
+    f->QWidget::show();
+    return {};
+  }
+  CalculadoraAberta = 1;
+  struct Fim { ~Fim() { CalculadoraAberta = 0; } } fim;
+  TfCalc f;
+  f.Iniciar(ConverterReal(valor));
+  f.ShowModal();
+  return FormatoF2(f.Resultado());
+}

@@ -1,0 +1,228 @@
+#include "foundation/ui/calen.h"
+
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QSpinBox>
+#include <QToolButton>
+
+#include "foundation/datas/datas.h"
+#include "foundation/relogio.h"
+
+short CalendarioAberto = 0;
+
+namespace {
+const char* const Semana[7] = {"Dom", "Seg", "Ter", "Qua", "Qui", "Sex", "Sáb"};
+const char* const Meses[12] = {"Janeiro", "Fevereiro", "Março",    "Abril",   "Maio",     "Junho",
+                               "Julho",   "Agosto",    "Setembro", "Outubro", "Novembro", "Dezembro"};
+constexpr int Lado = 32;   // a day panel's side
+
+const QColor Marrom(128, 0, 0);
+
+// Column of a date's weekday, from Sunday.
+int ColunaDoDia(const QDate& d) { return d.dayOfWeek() % 7; }
+
+QDate DiaValido(int ano, int mes, int dia) {
+  const QDate primeiro(ano, mes, 1);
+  return QDate(ano, mes, qMin(dia, primeiro.daysInMonth()));
+}
+
+void Centralizar(QWidget& w) {
+  if (const QScreen* tela = QGuiApplication::primaryScreen()) {
+    const QRect r = tela->geometry();
+    w.move(r.x() + (r.width() - w.width()) / 2, r.y() + (r.height() - w.height()) / 2);
+  }
+}
+}  // namespace
+
+Tfcalen::Tfcalen(QWidget* dono) : TForm(dono) {
+  setObjectName(QStringLiteral("fcalen"));
+  SetCaption(QStringLiteral("Calendário"));
+  resize(7 * Lado + 16, 6 * Lado + 100);
+  mes = new QComboBox(this);
+  mes->setObjectName(QStringLiteral("mes"));
+  for (const char* m : Meses) mes->addItem(QString::fromUtf8(m));
+  mes->setGeometry(8, 8, 120, 26);
+  ano = new QSpinBox(this);
+  ano->setObjectName(QStringLiteral("ano"));
+  ano->setRange(1000, 10000);
+  if (auto* texto = ano->findChild<QLineEdit*>()) texto->setReadOnly(true);   // the arrows only
+  ano->setGeometry(136, 8, 7 * Lado - 128, 26);
+  for (int c = 0; c < 7; ++c) {
+    auto* t = new QLabel(QString::fromUtf8(Semana[c]), this);
+    t->setObjectName(QStringLiteral("Panel%1").arg(c + 2));
+    t->setAlignment(Qt::AlignCenter);
+    t->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    t->setGeometry(8 + c * Lado, 40, Lado, 20);
+  }
+  dias = new QCalendarWidget(this);
+  dias->setObjectName(QStringLiteral("dias"));
+  dias->setFirstDayOfWeek(Qt::Sunday);
+  dias->setNavigationBarVisible(false);
+  dias->setGeometry(8, 60, 7 * Lado, 6 * Lado);
+  Panel9 = new QFrame(this);
+  Panel9->setObjectName(QStringLiteral("Panel9"));
+  Panel9->setGeometry(8, 60, 7 * Lado, 6 * Lado);
+  Panel9->raise();
+  for (int c = 0; c < 7; ++c)
+    for (int l = 0; l < 6; ++l) {
+      auto* p = new QLabel(Panel9);
+      p->setObjectName(QStringLiteral("p%1%2").arg(c).arg(l));
+      p->setAlignment(Qt::AlignCenter);
+      p->setFrameStyle(QFrame::Panel | QFrame::Raised);
+      p->setAutoFillBackground(true);
+      p->setGeometry(c * Lado, l * Lado, Lado, Lado);
+      p->installEventFilter(this);
+      painel_[c][l] = p;
+    }
+  SpeedButton20 = new QToolButton(this);
+  SpeedButton20->setObjectName(QStringLiteral("SpeedButton20"));
+  SpeedButton20->setText(QStringLiteral("Retorna"));
+  SpeedButton20->setGeometry(8, 68 + 6 * Lado, 100, 26);
+  SpeedButton21 = new QToolButton(this);
+  SpeedButton21->setObjectName(QStringLiteral("SpeedButton21"));
+  SpeedButton21->setText(QStringLiteral("Fechar"));
+  SpeedButton21->setGeometry(7 * Lado + 8 - 100, 68 + 6 * Lado, 100, 26);
+
+  connect(dias, &QCalendarWidget::selectionChanged, this, &Tfcalen::Preencher);
+  connect(mes, &QComboBox::activated, this, &Tfcalen::MesEscolhido);
+  connect(ano, &QSpinBox::valueChanged, this, &Tfcalen::AnoMudou);
+  connect(SpeedButton20, &QToolButton::clicked, this, &Tfcalen::Retornar);
+  connect(SpeedButton21, &QToolButton::clicked, this, &Tfcalen::Cancelar);
+  KeyPreview = true;
+  OnKeyDown = [this](TForm&, int& tecla, Qt::KeyboardModifiers) { TeclaPressionada(tecla); };
+  OnShow = [this](TForm&) { dias->setFocus(); };
+
+  ini = Feriados::Carregar();
+  Iniciar(Relogio::Hoje());
+  Centralizar(*this);
+}
+
+void Tfcalen::Iniciar(const QDate& data) {
+  inicio = data;
+  resultado = data;
+  Selecionar(data);
+}
+
+QDate Tfcalen::Selecionada() const { return dias->selectedDate(); }
+
+void Tfcalen::Selecionar(const QDate& data) {
+  if (data == dias->selectedDate()) {
+    Preencher();
+    return;
+  }
+  dias->setSelectedDate(data);   // refills through selectionChanged
+}
+
+// The month list and the year follow the calendar; the panels show its
+// month.
+void Tfcalen::Preencher() {
+  const QDate sel = Selecionada();
+  preenchendo_ = true;
+  mes->setCurrentIndex(sel.month() - 1);
+  ano->setValue(sel.year());
+  preenchendo_ = false;
+  const QDate primeiro(sel.year(), sel.month(), 1);
+  const int deslocamento = 1 - ColunaDoDia(primeiro);
+  for (int c = 0; c < 7; ++c)
+    for (int l = 0; l < 6; ++l) {
+      const int dia = deslocamento + c + l * 7;
+      PintarDia(painel_[c][l], dia >= 1 && dia <= sel.daysInMonth() ? primeiro.addDays(dia - 1) : QDate(), c);
+    }
+}
+
+void Tfcalen::PintarDia(QLabel* p, const QDate& dia, int coluna) {
+  const bool selecionado = dia.isValid() && dia == Selecionada();
+  const bool domingo = coluna == 0;
+  QPalette cores = p->palette();
+  cores.setColor(QPalette::Window, selecionado ? QColor(Qt::blue) : palette().color(QPalette::Button));
+  QColor letra = selecionado ? (domingo ? Marrom : QColor(Qt::white)) : (domingo ? Marrom : QColor(Qt::black));
+  const QString feriado = dia.isValid() ? ini.Descricao(dia) : QString();
+  if (!feriado.isEmpty()) letra = QColor(Qt::red);
+  cores.setColor(QPalette::WindowText, letra);
+  p->setPalette(cores);
+  QFont f = p->font();
+  f.setBold(selecionado);
+  p->setFont(f);
+  p->setToolTip(feriado);
+  p->setText(dia.isValid() ? QString::number(dia.day()) : QString());
+  p->setProperty("dia", dia);
+}
+
+void Tfcalen::MesEscolhido(int indice) {
+  if (!preenchendo_) MudarPara(Selecionada().year(), indice + 1);
+}
+
+void Tfcalen::AnoMudou(int valor) {
+  if (!preenchendo_) MudarPara(valor, Selecionada().month());
+}
+
+// A day the new month lacks (31 of April, 30 of February) becomes its last.
+void Tfcalen::MudarPara(int novoAno, int novoMes) { Selecionar(DiaValido(novoAno, novoMes, Selecionada().day())); }
+
+void Tfcalen::Retornar() {
+  resultado = Selecionada();
+  Fechar(mrOk);
+}
+
+void Tfcalen::Cancelar() {
+  resultado = inicio;
+  Fechar(mrCancel);
+}
+
+void Tfcalen::Fechar(int resultadoModal) {
+  if (Modal())
+    SetModalResult(resultadoModal);
+  else
+    Close();
+}
+
+void Tfcalen::TeclaPressionada(int& tecla) {
+  if (tecla == Qt::Key_Escape) {
+    Cancelar();
+  } else if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+    QWidget* foco = focusWidget();
+    if (foco == mes)
+      ano->setFocus();
+    else if (foco == ano || ano->isAncestorOf(foco))
+      dias->setFocus();
+    else
+      Retornar();
+  } else {
+    return;
+  }
+  tecla = 0;
+}
+
+bool Tfcalen::eventFilter(QObject* alvo, QEvent* e) {
+  if (e->type() == QEvent::MouseButtonPress) {
+    const QDate dia = alvo->property("dia").toDate();
+    if (dia.isValid()) Selecionar(dia);
+  }
+  return TForm::eventFilter(alvo, e);
+}
+
+QString AbrirCalendario(const QString& data) {
+  if (CalendarioAberto) return {};
+  if (data == QLatin1String("@")) {
+    auto* f = new Tfcalen;
+    f->setAttribute(Qt::WA_DeleteOnClose);
+    f->setWindowFlag(Qt::WindowStaysOnTopHint);
+    CalendarioAberto = 1;
+    QObject::connect(f, &QObject::destroyed, [] { CalendarioAberto = 0; });
+    f->QWidget::show();
+    return {};
+  }
+  CalendarioAberto = 1;
+  struct Fim { ~Fim() { CalendarioAberto = 0; } } fim;
+  QDate abertura;
+  if (!LerData(data, abertura)) abertura = Relogio::Hoje();
+  Tfcalen f;
+  f.Iniciar(abertura);
+  f.ShowModal();
+  return f.Resultado().toString(data.size() == 8 ? QStringLiteral("dd/MM/yy") : QStringLiteral("dd/MM/yyyy"));
+}

@@ -1,0 +1,65 @@
+#include "foundation/ui/paineis.h"
+
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
+
+#include "foundation/ui/form.h"
+#include "foundation/ui/teclas_formulario.h"
+
+namespace {
+constexpr int Margem = 8;
+
+void Centralizar(QWidget& w) {
+  const QScreen* tela = QGuiApplication::primaryScreen();
+  if (!tela) return;
+  const QRect r = tela->availableGeometry();
+  w.move(r.x() + (r.width() - w.width()) / 2, r.y() + (r.height() - w.height()) / 2);
+}
+
+void Acomodar(TForm& dialogo, QWidget& painel, const QString& legenda) {
+  dialogo.setWindowFlags((dialogo.windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
+  painel.setParent(&dialogo);
+  painel.move(Margem, Margem);
+  painel.show();
+  dialogo.setFixedSize(painel.width() + 2 * Margem, painel.height() + 2 * Margem);
+  Centralizar(dialogo);
+  dialogo.SetCaption(legenda);
+  dialogo.KeyPreview = true;
+  dialogo.OnKeyDown = TratarTeclasFormulario;
+  dialogo.OnKeyPress = AnularEnter;
+}
+
+void Devolver(QWidget* painel, QWidget* pai) {
+  if (!painel) return;
+  painel->hide();
+  painel->setParent(pai);
+}
+}  // namespace
+
+TForm* AbrirPainelDialogo(QWidget* dono, QWidget* painel, const QString& legenda) {
+  auto* dialogo = new TForm(dono);
+  Acomodar(*dialogo, *painel, legenda);
+  return dialogo;
+}
+
+void FecharPainelDialogo(TForm* dialogo, QWidget* pai, QWidget* painel) {
+  Devolver(painel, pai);
+  if (!dialogo) return;
+  dialogo->hide();
+  dialogo->deleteLater();   // the close may come from a button of the dialog itself
+}
+
+int ExibirPainelModal(QWidget* painel, const QString& legenda, const QString& nomeFormulario) {
+  QPointer<QWidget> pai = painel->parentWidget();
+  auto* dialogo = new TForm;
+  // The panel goes back to its form also when the run raises.
+  struct Devolucao {
+    TForm* dialogo;
+    QPointer<QWidget> pai, painel;
+    ~Devolucao() { FecharPainelDialogo(dialogo, pai, painel); }
+  } devolucao{dialogo, pai, painel};
+  dialogo->SetName(nomeFormulario);
+  Acomodar(*dialogo, *painel, legenda);
+  return dialogo->ShowModal();
+}

@@ -1,0 +1,18 @@
+#pragma once
+// A panel of a form shown as a dialog of its own.  The panel moves into a
+// plain dialog form (not resizable, centred on the screen, the panel at 8, 8
+// with a margin of 8 all round, key preview with the shared key handlers)
+// and goes back to its parent, hidden, afterwards.
+#include <QString>
+
+class QWidget;
+class TForm;
+
+// The dialog form holding the panel, owned by dono; the caller shows it
+// (modally or not) and later calls FecharPainelDialogo.
+TForm* AbrirPainelDialogo(QWidget* dono, QWidget* painel, const QString& legenda);
+// Hides the panel, gives it back to pai and frees the dialog form.
+void FecharPainelDialogo(TForm* dialogo, QWidget* pai, QWidget* painel);
+// Shows the panel modally in a temporary dialog form named nomeFormulario,
+// gives it back to its parent and returns the modal result.
+int ExibirPainelModal(QWidget* painel, const QString& legenda, const QString& nomeFormulario);

@@ -1,0 +1,192 @@
+#include "foundation/ui/teclas_formulario.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <vector>
+
+#include "foundation/db/dataset.h"
+#include "foundation/sessao/sessao.h"
+#include "foundation/ui/auxiliar_campo.h"
+#include "foundation/ui/componentes.h"
+#include "foundation/ui/datasource.h"
+#include "foundation/ui/dbedit.h"
+#include "foundation/ui/dbgrid.h"
+#include "foundation/ui/editbarr.h"
+#include "foundation/ui/form.h"
+
+namespace {
+template <class T>
+bool Exatamente(const QObject* o) {
+  return o && o->metaObject() == &T::staticMetaObject;
+}
+
+bool Enter(int tecla) { return tecla == Qt::Key_Return || tecla == Qt::Key_Enter; }
+
+bool Focavel(const QWidget* w, const TForm& f) {
+  return w != &f && FormularioDe(const_cast<QWidget*>(w)) == &f && (w->focusPolicy() & Qt::TabFocus) &&
+         !w->focusProxy() && w->isEnabled() && w->isVisibleTo(w->window());
+}
+
+// The form's controls in tab order, from the form on.
+std::vector<QWidget*> OrdemTabulacao(TForm& f) {
+  std::vector<QWidget*> ordem;
+  for (QWidget* w = f.nextInFocusChain(); w && w != &f; w = w->nextInFocusChain())
+    if (Focavel(w, f)) ordem.push_back(w);
+  return ordem;
+}
+
+int Posicao(const std::vector<QWidget*>& ordem, const QWidget* w) {
+  for (size_t i = 0; i < ordem.size(); ++i)
+    if (ordem[i] == w) return static_cast<int>(i);
+  return -1;
+}
+
+// The main data set of a record form when it is exactly a table (a query,
+// or a class derived from the table, does not count).
+Tabela* TabelaPrincipal(const TForm& f) {
+  QObject* p = Componente(&f, QStringLiteral("p"));
+  return Exatamente<Tabela>(p) ? static_cast<Tabela*>(p) : nullptr;
+}
+
+bool NomeComeca(const QString& nome, const char* prefixo) {
+  return nome.startsWith(QLatin1String(prefixo), Qt::CaseInsensitive);
+}
+
+bool NomeIgual(const QString& nome, const char* outro) {
+  return nome.compare(QLatin1String(outro), Qt::CaseInsensitive) == 0;
+}
+
+bool CampoCodigo(const QString& campo) { return NomeComeca(campo, "COD"); }
+
+// A letter in a grid: the row goes into edit on a plain integer column that
+// may be edited; the lookup opens when the column is a code.
+bool LetraNaGrade(TDBGrid* grade) {
+  TDataSource* fonte = grade->DataSource();
+  TDataSet* ds = fonte ? fonte->DataSet() : nullptr;
+  TField* campo = grade->SelectedField();
+  if (!ds || !campo || campo->DataType() != TFieldType::ftInteger) return false;
+  const TDataSetState s = ds->State();
+  const bool editando = s == TDataSetState::dsEdit || s == TDataSetState::dsInsert;
+  if (!fonte->AutoEdit && !editando) return false;
+  if (!editando) ds->Edit();
+  return CampoCodigo(campo->FieldName()) && campo->FieldName().size() > 3;
+}
+
+QObject* CampoDeBusca(const QLineEdit* edit) {
+  QObject* pai = edit->parent();
+  return pai && pai->inherits("tEditFind") ? pai : nullptr;
+}
+
+// An edit that takes a code: the edit of a search field with a table, an
+// edit named "eCod...", a data-aware edit of a "COD..." field.
+bool EditDeCodigo(const QLineEdit* edit) {
+  if (QObject* busca = CampoDeBusca(edit); busca && !busca->property("Tabela").toString().isEmpty()) return true;
+  if (NomeComeca(edit->objectName(), "eCod")) return true;
+  auto* dbedit = qobject_cast<const TDBEdit*>(edit);
+  return dbedit && CampoCodigo(dbedit->DataField());
+}
+
+// The product and colour codes open the lookup only while their switch is on.
+bool LetraPermitidaPeloNome(const QLineEdit* edit) {
+  const QString nome = edit->objectName();
+  if (NomeIgual(nome, "eCodBar") || NomeIgual(nome, "eCodMer")) return LetraAbreBuscaProduto;
+  if (NomeIgual(nome, CampoDeBusca(edit) ? "eCodPadMer" : "eCodPad")) return LetraAbreBuscaCor;
+  return true;
+}
+
+bool LetraNoEdit(const QLineEdit* edit) {
+  if (!EditDeCodigo(edit)) return false;
+  const bool vazioOuTodoSelecionado = edit->text().isEmpty() || edit->selectedText() == edit->text();
+  return vazioOuTodoSelecionado && LetraPermitidaPeloNome(edit);
+}
+
+bool LetraAbreBusca(QWidget* ativo, int tecla, Qt::KeyboardModifiers estado) {
+  if (tecla < Qt::Key_A || tecla > Qt::Key_Z) return false;
+  if (estado & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+  if (auto* grade = qobject_cast<TDBGrid*>(ativo)) return LetraNaGrade(grade);
+  if (auto* edit = qobject_cast<QLineEdit*>(ativo)) return LetraNoEdit(edit);
+  return false;
+}
+
+void TratarEnter(TForm& f, Qt::KeyboardModifiers estado) {
+  if (estado & Qt::ShiftModifier) FocarVizinho(f, false);
+  else if (!(estado & Qt::ControlModifier)) FocarVizinho(f, true);
+}
+
+bool BotaoDeGrupo(const QWidget* w) {
+  return qobject_cast<const QRadioButton*>(w) && qobject_cast<const QGroupBox*>(w->parentWidget());
+}
+
+// Down past the last field of a new record.
+void DepoisDoUltimo(Tabela& p) {
+  if (p.State() != TDataSetState::dsInsert) return;
+  if (Pg.pInserirAposUltimo && !Pg.gAbrirInserir) p.Insert();
+  else if (Pg.pConfirmarAposUltimo) p.Post();
+}
+
+void SetasModoTabela(TForm& f, Tabela& p, QWidget* ativo, int tecla) {
+  if (!Exatamente<TDBEdit>(ativo)) return;
+  if (tecla == Qt::Key_Up) {
+    FocarVizinho(f, false);
+  } else if (tecla == Qt::Key_Down) {
+    const std::vector<QWidget*> ordem = OrdemTabulacao(f);
+    const int antes = Posicao(ordem, ativo);
+    QWidget* novo = FocarVizinho(f, true);
+    if (novo && !BotaoDeGrupo(novo) && Posicao(ordem, novo) < antes) DepoisDoUltimo(p);
+  }
+}
+
+void SetasSemTabela(TForm& f, QWidget* ativo, int tecla) {
+  if (!Exatamente<TDBEdit>(ativo) && !Exatamente<QLineEdit>(ativo) && !Exatamente<TEditCodBarra>(ativo)) return;
+  if (tecla == Qt::Key_Up) FocarVizinho(f, false);
+  else if (tecla == Qt::Key_Down) FocarVizinho(f, true);
+}
+}  // namespace
+
+QWidget* ControleAtivo(const TForm& f) {
+  QWidget* w = QApplication::focusWidget();
+  if (w && w != &f && FormularioDe(w) == &f) return w;
+  w = f.focusWidget();
+  return w && w != &f && FormularioDe(w) == &f ? w : nullptr;
+}
+
+QWidget* FocarVizinho(TForm& f, bool proximo) {
+  QWidget* atual = ControleAtivo(f);
+  QWidget* inicio = atual ? atual : &f;
+  for (QWidget* w = proximo ? inicio->nextInFocusChain() : inicio->previousInFocusChain(); w && w != inicio;
+       w = proximo ? w->nextInFocusChain() : w->previousInFocusChain()) {
+    if (!Focavel(w, f)) continue;
+    w->setFocus(proximo ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return w;
+  }
+  return nullptr;
+}
+
+void TratarTeclasFormulario(TForm& f, int& tecla, Qt::KeyboardModifiers estado) {
+  QWidget* ativo = ControleAtivo(f);
+  if (!ativo) return;
+  Tabela* p = TabelaPrincipal(f);
+  if (tecla == Qt::Key_F3) {
+    AbrirAuxiliarCampo(ativo);
+    return;
+  }
+  if (LetraAbreBusca(ativo, tecla, estado)) {
+    TeclaPendente = static_cast<std::uint16_t>(tecla);
+    AbrirAuxiliarCampo(ativo);
+    tecla = 0;   // the lookup starts its search with it; the code field does not get it
+    return;
+  }
+  if (tecla == Qt::Key_H && (estado & Qt::ControlModifier)) PreencherDataAtual(ativo);
+  if (Enter(tecla)) {
+    TratarEnter(f, estado);
+    return;
+  }
+  if (p) SetasModoTabela(f, *p, ativo, tecla);
+  else SetasSemTabela(f, ativo, tecla);
+}
+
+void AnularEnter(TForm&, QChar& tecla) {
+  if (tecla == QChar(13)) tecla = QChar();
+}

@@ -1,0 +1,166 @@
+// The database chooser.
+#include "shell/abrir.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <memory>
+
+#include "foundation/ini/perfil.h"
+#include "foundation/relogio.h"
+#include "foundation/sessao/sessao.h"
+#include "shell/bd_lst.h"
+
+namespace {
+
+const QString ArquivoLista = QStringLiteral("bd.lst");
+const QString Tipo = QStringLiteral("PostgreSql");
+constexpr int AlturaLinha = 23;
+
+QString Titulo() { return QCoreApplication::applicationName(); }
+
+QString ArquivoPosicoes() { return PastaArquivosTemporarios + QStringLiteral("/ZELkor.ini"); }
+
+// Path at the left, the configuration's date at the right (as the list
+// items carry them; the view draws the text of the item).
+void Preencher(QListWidget* lista, const std::vector<BaseListada>& bases) {
+  for (const BaseListada& b : bases) {
+    auto* item = new QListWidgetItem(b.caminho + QLatin1Char('\t') + b.modificacao.toString(QStringLiteral("dd/MM/yyyy")), lista);
+    item->setData(Qt::UserRole, b.caminho);
+    item->setSizeHint(QSize(0, AlturaLinha));
+  }
+}
+
+QListWidget* Lista(QWidget* pai, const QString& nome) {
+  auto* l = new QListWidget(pai);
+  l->setObjectName(nome);
+  return l;
+}
+
+QPushButton* Botao(QWidget* pai, const QString& nome, const QString& legenda) {
+  auto* b = new QPushButton(legenda, pai);
+  b->setObjectName(nome);
+  b->setAutoDefault(false);
+  return b;
+}
+
+// Enter on a list opens its base, as a double click does.
+class EnterAbre : public QObject {
+public:
+  EnterAbre(TfAbr* f) : QObject(f), f_(f) {}
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() != QEvent::KeyPress) return false;
+    const int tecla = static_cast<QKeyEvent*>(e)->key();
+    if (tecla != Qt::Key_Return && tecla != Qt::Key_Enter) return false;
+    f_->lbDblClick(static_cast<QListWidget*>(o));
+    return true;
+  }
+
+private:
+  TfAbr* f_;
+};
+
+}  // namespace
+
+TfAbr::TfAbr(QWidget* dono, const QString& pasta)
+    : TForm(dono), pasta_(pasta.isEmpty() ? QDir::currentPath() : pasta) {
+  SetName(QStringLiteral("fAbr"));
+  SetCaption(QStringLiteral("Escolher base"));
+  if (PastaArquivosTemporarios.isEmpty()) PastaArquivosTemporarios = QDir::tempPath();
+  pastaBases_ = PastaBasesPadrao(pasta_);
+
+  pc = new QTabWidget(this);
+  pc->setObjectName(QStringLiteral("pc"));
+  lbRec = Lista(pc, QStringLiteral("lbRec"));
+  lb = Lista(pc, QStringLiteral("lb"));
+  pc->addTab(lbRec, QStringLiteral("Bases Recentes"));
+  pc->addTab(lb, QStringLiteral("Todas as Bases"));
+  eDirIni = new QLineEdit(PastaMestraPadrao(pasta_), this);
+  eDirIni->setObjectName(QStringLiteral("eDirIni"));
+  bAtualizar = Botao(this, QStringLiteral("bAtualizar"), QStringLiteral("Atualizar Arquivos INI"));
+  bExplorar = Botao(this, QStringLiteral("bExplorar"), QStringLiteral("Explorar"));
+  bFechar = Botao(this, QStringLiteral("bFechar"), QStringLiteral("fechar"));
+
+  auto* botoes = new QHBoxLayout;
+  botoes->addWidget(eDirIni, 1);
+  botoes->addWidget(bAtualizar);
+  botoes->addWidget(bExplorar);
+  botoes->addWidget(bFechar);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(pc, 1);
+  layout->addLayout(botoes);
+
+  auto* enter = new EnterAbre(this);
+  for (QListWidget* l : {lbRec, lb}) {
+    l->installEventFilter(enter);
+    connect(l, &QListWidget::itemDoubleClicked, this, [this, l] { lbDblClick(l); });
+  }
+  connect(bExplorar, &QPushButton::clicked, this, [this] { ExplorarClick(); });
+  connect(bAtualizar, &QPushButton::clicked, this, [this] { AtualizarClick(); });
+  connect(bFechar, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
+  OnClose = [this](TForm&, TCloseAction&) { GravarPosicoes(); };
+
+  Listar();
+  LerPosicoes();
+  lbRec->setFocus();
+}
+
+void TfAbr::Listar() {
+  const auto bases = LerListaBases(pasta_ + QLatin1Char('/') + ArquivoLista, pastaBases_, Titulo());
+  Preencher(lbRec, BasesRecentes(bases, Relogio::Hoje()));
+  Preencher(lb, bases);
+}
+
+void TfAbr::LerPosicoes() {
+  TPerfil ini(ArquivoPosicoes());
+  lbRec->setCurrentRow(ini.ReadInteger(Titulo(), QStringLiteral("BancoRecente.") + Tipo, 0));
+  lb->setCurrentRow(ini.ReadInteger(Titulo(), QStringLiteral("BancoTodos.") + Tipo, 0));
+}
+
+void TfAbr::GravarPosicoes() {
+  try {
+    TPerfil ini(ArquivoPosicoes());
+    ini.WriteInteger(Titulo(), QStringLiteral("BancoRecente.") + Tipo, lbRec->currentRow());
+    ini.WriteInteger(Titulo(), QStringLiteral("BancoTodos.") + Tipo, lb->currentRow());
+  } catch (...) {
+    // Remembering the positions is a convenience: a failure changes nothing.
+  }
+}
+
+QString TfAbr::BaseSelecionada() const {
+  const QListWidget* lista = pc->currentIndex() == 0 ? lbRec : lb;
+  const QListWidgetItem* item = lista->currentItem();
+  return item ? item->data(Qt::UserRole).toString() : QString();
+}
+
+void TfAbr::lbDblClick(QListWidget* lista) {
+  const QListWidgetItem* item = lista->currentItem();
+  if (!item) return;
+  AbrirBase(item->data(Qt::UserRole).toString());
+  SetModalResult(mrOk);
+}
+
+void TfAbr::ExplorarClick() {
+  const QString base = BaseSelecionada();
+  if (!base.isEmpty()) QDesktopServices::openUrl(QUrl::fromLocalFile(base));
+}
+
+void TfAbr::AtualizarClick() {
+  const QString base = BaseSelecionada();
+  if (!base.isEmpty()) AtualizarArquivosIni(base, eDirIni->text());
+}
+
+bool EscolherBanco(const QString& pasta) {
+  if (!QFileInfo(pasta + QLatin1Char('/') + ArquivoLista).isFile()) return true;
+  TfAbr escolha(nullptr, pasta);
+  return escolha.ShowModal() == mrOk;
+}

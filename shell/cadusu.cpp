@@ -1,0 +1,257 @@
+// The user register: components, record rules and closing.  The rights
+// lists are in cadusu_listas.cpp, the import in cadusu_importar.cpp.
+#include "shell/cadusu.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QValidator>
+
+#include "foundation/db/dataset.h"
+#include "foundation/erros.h"
+#include "foundation/geral/edit_find.h"
+#include "foundation/geral/novonavi.h"
+#include "foundation/geral/preparar_formulario.h"
+#include "foundation/geral/senha.h"
+#include "foundation/mensagem.h"
+#include "foundation/sessao/sessao.h"
+#include "foundation/ui/datasource.h"
+#include "foundation/ui/dbedit.h"
+#include "foundation/ui/menu.h"
+#include "foundation/ui/menu_principal.h"
+#include "foundation/ui/novolabe.h"
+#include "shell/cadusu_direitos.h"
+
+namespace {
+template <class T>
+T* Nomeado(T* c, const char* nome) {
+  c->setObjectName(QLatin1String(nome));
+  return c;
+}
+
+// Logins and passwords are typed in lower case.
+class Minusculas : public QValidator {
+public:
+  using QValidator::QValidator;
+  State validate(QString& texto, int&) const override {
+    texto = texto.toLower();
+    return Acceptable;
+  }
+};
+
+// While the record is being edited, the login edit keeps the focus as long
+// as it is empty.
+class LoginObrigatorio : public QObject {
+public:
+  LoginObrigatorio(QLineEdit* edit, TDataSet* ds) : QObject(edit), edit_(edit), ds_(ds) {}
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::FocusOut && edit_->text().trimmed().isEmpty() &&
+        (ds_->State() == TDataSetState::dsEdit || ds_->State() == TDataSetState::dsInsert))
+      QTimer::singleShot(0, edit_, [e = edit_] { e->setFocus(); });
+    return false;
+  }
+
+private:
+  QLineEdit* edit_;
+  TDataSet* ds_;
+};
+
+[[noreturn]] void Abortar() { throw tMeuErro(QStringLiteral("SemMensagem")); }
+
+TDBEdit* EditDoCampo(QWidget* pai, int topo, tNovoLabel*& rotulo, const char* nomeRotulo, const char* nomeEdit,
+                     const QString& campo, TDataSource* fonte) {
+  rotulo = Nomeado(new tNovoLabel(pai), nomeRotulo);
+  rotulo->SetCaption(QStringLiteral("@AUTO"));
+  rotulo->setGeometry(8, topo, 90, 22);
+  auto* edit = Nomeado(new TDBEdit(pai), nomeEdit);
+  edit->SetDataSource(fonte);
+  edit->SetDataField(campo);
+  edit->setGeometry(104, topo, 280, 22);
+  rotulo->SetFocusControl(edit);
+  return edit;
+}
+}  // namespace
+
+TcadUsu::TcadUsu(QWidget* dono) : TForm(dono) {
+  setObjectName(QStringLiteral("cadUsu"));
+  KeyPreview = true;
+  SetCaption(QStringLiteral("Cadastro de Usúario - [") + Pg.gUsuario + QStringLiteral("]"));
+  CriarComponentes();
+  MontarArvore();
+  LigarEventos();
+  PrepararFormulario(*this);
+  PreencherDireitos();
+}
+
+void TcadUsu::CriarComponentes() {
+  p = Nomeado(new Tabela(this), "p");
+  p->SetTableName(QStringLiteral("usuario"));
+  p->SetIndexFieldNames(QStringLiteral("usu"));
+  dsp = Nomeado(new TDataSource(this), "dsp");
+  dsp->SetDataSet(p);
+
+  MainMenu1 = MenuPrincipal(*this);
+  Movimento1 = CriarSubmenu(MainMenu1, QStringLiteral("Movimento1"), QStringLiteral("&Movimento"));
+  Importar1 = CriarItem(Movimento1, QStringLiteral("Importar1"), QStringLiteral("&Importar"));
+
+  nav = Nomeado(new tNavigatorNew(this), "nav");
+  nav->SetDataSet(p);
+  nav->SetFirstField(QStringLiteral("usu"));
+
+  pDad = Nomeado(new QFrame(this), "pDad");
+  pDad->setMinimumSize(400, 120);
+  DBEdit1 = EditDoCampo(pDad, 8, lCod, "lCod", "DBEdit1", QStringLiteral("cod"), dsp);
+  DBEdit1->setReadOnly(true);
+  DBEdit2 = EditDoCampo(pDad, 36, lUsu, "lUsu", "DBEdit2", QStringLiteral("usu"), dsp);
+  DBEdit3 = EditDoCampo(pDad, 64, lLog, "lLog", "DBEdit3", QStringLiteral("log"), dsp);
+  DBEdit3->setValidator(new Minusculas(DBEdit3));
+  lSen = Nomeado(new QLabel(QStringLiteral("Senha"), pDad), "lSen");
+  lSen->setGeometry(8, 92, 90, 22);
+  eSen = Nomeado(new QLineEdit(pDad), "eSen");
+  eSen->setGeometry(104, 92, 120, 22);
+  eSen->setEchoMode(QLineEdit::Password);
+  eSen->setMaxLength(10);
+  eSen->setValidator(new Minusculas(eSen));
+  lSen->setBuddy(eSen);
+
+  auto* direitos = new QWidget(this);
+  auto* linha = new QHBoxLayout(direitos);
+  tv = Nomeado(new QTreeWidget(direitos), "tv");
+  tv->setHeaderHidden(true);
+  clCad = Nomeado(new QListWidget(direitos), "clCad");
+  auto* colunaUsuarios = new QVBoxLayout;
+  auto* titulo = new QLabel(QStringLiteral("Permissões do Usuário"), direitos);
+  lDes = Nomeado(new QLabel(direitos), "lDes");
+  clUsu = Nomeado(new QListWidget(direitos), "clUsu");
+  colunaUsuarios->addWidget(titulo);
+  colunaUsuarios->addWidget(lDes);
+  colunaUsuarios->addWidget(clUsu);
+  linha->addWidget(tv);
+  linha->addWidget(clCad);
+  linha->addLayout(colunaUsuarios);
+
+  // The import's panel: shown only as its own dialog.
+  pImp = Nomeado(new QFrame(this), "pImp");
+  pImp->hide();
+  eUsuImp = new tEditFind(pImp);
+  eUsuImp->setObjectName(QStringLiteral("eUsuImp"));
+  eUsuImp->SetCaption(QStringLiteral("Usuário"));
+  eUsuImp->SetTabela(QStringLiteral("Usuario"));
+  eUsuImp->SetCampoChave(QStringLiteral("Cod"));
+  eUsuImp->SetCampoResposta(QStringLiteral("Usu"));
+  eUsuImp->setGeometry(0, 0, 360, 40);
+  bOkImp = Nomeado(new QPushButton(QStringLiteral("OK"), pImp), "bOkImp");
+  bOkImp->setGeometry(200, 48, 75, 25);
+  bCanImp = Nomeado(new QPushButton(QStringLiteral("Cancelar"), pImp), "bCanImp");
+  bCanImp->setGeometry(285, 48, 75, 25);
+
+  layout()->addWidget(nav);
+  layout()->addWidget(pDad);
+  layout()->addWidget(direitos);
+}
+
+void TcadUsu::LigarEventos() {
+  p->AfterScroll = [this](TDataSet&) {
+    eSen->clear();
+    PreencherDireitos();
+  };
+  p->AfterInsert = [this](TDataSet&) { inserindo_ = true; };
+  p->AfterCancel = [this](TDataSet&) {
+    inserindo_ = false;
+    eSen->clear();
+    PreencherDireitos();
+  };
+  p->BeforePost = [this](TDataSet&) { AntesDeGravar(); };
+  p->AfterPost = [this](TDataSet&) { DepoisDeGravar(); };
+  p->BeforeDelete = [this](TDataSet&) { AntesDeExcluir(); };
+
+  // Typing a password edits the record (through the navigator, which asks
+  // the user's right to alter).
+  connect(eSen, &QLineEdit::textEdited, this, [this](const QString& texto) {
+    if (texto.isEmpty() || p->State() != TDataSetState::dsBrowse) return;
+    nav->Edit();
+    if (p->State() == TDataSetState::dsBrowse) eSen->clear();
+  });
+  DBEdit3->installEventFilter(new LoginObrigatorio(DBEdit3, p));
+
+  connect(tv, &QTreeWidget::currentItemChanged, this, [this] { PreencherDireitos(); });
+  connect(tv, &QTreeWidget::itemPressed, this, [this] {
+    if (p->Active()) p->CheckBrowseMode();
+  });
+  connect(clCad, &QListWidget::currentItemChanged, this, [this] {
+    if (!preenchendo_) DireitoEscolhido();
+  });
+  connect(clCad, &QListWidget::itemChanged, this, [this](QListWidgetItem* i) { DireitoMarcado(i); });
+  connect(clUsu, &QListWidget::itemChanged, this, [this](QListWidgetItem* i) { UsuarioMarcado(i); });
+  AoClicar(Importar1, [this] { Importar1Click(); });
+  // The import's buttons end the dialog that holds the panel.
+  auto fecharImportacao = [this](int resultado) {
+    if (auto* dialogo = qobject_cast<TForm*>(pImp->window())) dialogo->SetModalResult(resultado);
+  };
+  connect(bOkImp, &QPushButton::clicked, this, [fecharImportacao] { fecharImportacao(mrOk); });
+  connect(bCanImp, &QPushButton::clicked, this, [fecharImportacao] { fecharImportacao(mrCancel); });
+
+  OnShow = [this](TForm&) {
+    if (p->Active() && p->IsEmpty() && p->State() == TDataSetState::dsBrowse) p->Insert();
+  };
+  OnCloseQuery = [this](TForm&) {
+    if (p->Active()) p->CheckBrowseMode();
+    ExibirMensagem(QStringLiteral("Atenção!"),
+                   QStringLiteral("Caso tenha alterado alguma permissão, é necessário fechar o sistema para que as "
+                                  "alterações tenham efeito."),
+                   4, 1);
+    return true;
+  };
+}
+
+int TcadUsu::UsuarioAtual() const {
+  if (!p->Active() || p->State() == TDataSetState::dsInsert || p->IsEmpty()) return 0;
+  return p->FieldByName(QStringLiteral("cod"))->AsInteger();
+}
+
+void TcadUsu::AntesDeGravar() {
+  const int cod = p->State() == TDataSetState::dsInsert ? 0 : p->FieldByName(QStringLiteral("cod"))->AsInteger();
+  if (LoginEmUso(p->FieldByName(QStringLiteral("log"))->AsString(), cod)) {
+    ExibirMensagem(QStringLiteral("Não pode Confirmar"),
+                   QStringLiteral("Já existe um usuário com o mesmo login. Cadastre um login diferente."), 1, 1);
+    DBEdit3->setFocus();
+    Abortar();
+  }
+  const QString senha = eSen->text();
+  if (senha.isEmpty()) {
+    if (cod != 0) return;   // the stored password stays
+    ExibirMensagem(QStringLiteral("Não pode Confirmar"), QStringLiteral("Informe a senha do usuário."), 1, 1);
+    eSen->setFocus();
+    Abortar();
+  }
+  p->FieldByName(QStringLiteral("senhas"))->SetAsString(GerarHashSenha(senha));
+  p->FieldByName(QStringLiteral("sen"))->SetAsString(QString());
+}
+
+void TcadUsu::DepoisDeGravar() {
+  eSen->clear();
+  const bool novo = inserindo_;
+  inserindo_ = false;
+  PreencherDireitos();
+  if (!novo || UsuarioAtual() <= 1) return;
+  ExibirMensagem(QStringLiteral("Novo Usuário Cadastrado"),
+                 QStringLiteral("O Usuário foi cadastrado com sucesso, porém está sem permissões, informe um usuário "
+                                "que se pareça com esse novo usuário para importar as permissões"),
+                 4, 1);
+  ImportarPermissoes(false, true);
+}
+
+void TcadUsu::AntesDeExcluir() {
+  if (p->FieldByName(QStringLiteral("cod"))->AsInteger() != 1) return;
+  ExibirMensagem(QStringLiteral("Não pode Excluir"), QStringLiteral("Não pode excluir o supervisor"), 4, 1);
+  Abortar();
+}

@@ -1,0 +1,192 @@
+#include "shell/catalogo_permissoes.h"
+
+#include <QHash>
+#include <QVariant>
+#include <memory>
+
+#include "foundation/db/conexao.h"
+#include "foundation/db/dataset.h"
+#include "foundation/geral/banco.h"
+#include "foundation/geral/transacao.h"
+#include "shell/chaves_permissao.h"
+
+namespace {
+constexpr int TamanhoDes = 30;
+constexpr int TamanhoMod = 20;
+constexpr int TamanhoCad = 30;
+
+QString SemBrancosFinais(QString s) {
+  while (s.endsWith(u' ')) s.chop(1);
+  return s;
+}
+
+struct Registro {
+  QString cod, des, mod, valdef;
+};
+
+std::unique_ptr<Consulta> Abrir(const QString& sql) {
+  auto q = std::make_unique<Consulta>();
+  q->SQL << sql;
+  q->Open();
+  return q;
+}
+
+// The catalogue as it stands, by lower-cased key.
+class Catalogo {
+public:
+  Catalogo() {
+    auto q = Abrir(QStringLiteral("select cod, cad, des, mod, valdef from cadastro order by cod"));
+    for (; !q->Eof(); q->Next()) {
+      const QString chave = SemBrancosFinais(q->FieldByName("cad")->AsString()).toLower();
+      if (linhas_.contains(chave)) continue;
+      linhas_.insert(chave, {q->FieldByName("cod")->AsString(), SemBrancosFinais(q->FieldByName("des")->AsString()),
+                             SemBrancosFinais(q->FieldByName("mod")->AsString()), q->FieldByName("valdef")->AsString()});
+    }
+  }
+
+  // Inserts or corrects the key; atualizar: an existing key may have its
+  // caption and area rewritten.
+  void Garantir(const ChavePermissao& c, bool atualizar) {
+    const QString chave = c.chave.left(TamanhoCad);
+    const QString des = SemBrancosFinais(c.legenda.left(TamanhoDes));
+    const QString mod = SemBrancosFinais(c.area.left(TamanhoMod));
+    if (chave.isEmpty()) return;
+    auto it = linhas_.find(chave.toLower());
+    if (it == linhas_.end()) {
+      Inserir(chave, des, mod, c.padrao);
+      return;
+    }
+    if (!atualizar) return;
+    if (it->des == des && (mod.isEmpty() || it->mod == mod)) return;
+    if (Gravar(QStringLiteral("update cadastro set des = $1, mod = $2 where cod = $3"),
+               {des, mod.isEmpty() ? it->mod : mod, it->cod})) {
+      it->des = des;
+      if (!mod.isEmpty()) it->mod = mod;
+    }
+  }
+
+  const Registro* Achar(const QString& chave) const {
+    auto it = linhas_.find(chave.toLower());
+    return it == linhas_.end() ? nullptr : &*it;
+  }
+
+  // Runs one write under a savepoint; false (and the row undone) on failure.
+  bool Gravar(const QString& sql, const QVariantList& valores) {
+    Conexao->ExecSQL(QStringLiteral("savepoint semear_permissao"));
+    try {
+      escritas_ += static_cast<int>(Conexao->ExecSQL(sql, valores));
+      Conexao->ExecSQL(QStringLiteral("release savepoint semear_permissao"));
+      return true;
+    } catch (const std::exception&) {
+      Conexao->ExecSQL(QStringLiteral("rollback to savepoint semear_permissao"));
+      Conexao->ExecSQL(QStringLiteral("release savepoint semear_permissao"));
+      return false;
+    }
+  }
+
+  int Escritas() const { return escritas_; }
+
+private:
+  void Inserir(const QString& chave, const QString& des, const QString& mod, const QString& padrao) {
+    Conexao->ExecSQL(QStringLiteral("savepoint semear_permissao"));
+    try {
+      // The new row's code is kept: the grants of a company key need it.
+      Consulta q;
+      q.SQL << QStringLiteral("insert into cadastro (mod, cad, des, valdef)")
+            << QStringLiteral("values (:mod, :cad, :des, :valdef) returning cod");
+      q.SetParam(QStringLiteral("mod"), mod);
+      q.SetParam(QStringLiteral("cad"), chave);
+      q.SetParam(QStringLiteral("des"), des);
+      q.SetParam(QStringLiteral("valdef"), padrao.isEmpty() ? QVariant() : QVariant(padrao.toInt()));
+      q.Open();
+      linhas_.insert(chave.toLower(), {q.FieldByName(QStringLiteral("cod"))->AsString(), des, mod, padrao});
+      Conexao->ExecSQL(QStringLiteral("release savepoint semear_permissao"));
+      ++escritas_;
+    } catch (const std::exception&) {
+      Conexao->ExecSQL(QStringLiteral("rollback to savepoint semear_permissao"));
+      Conexao->ExecSQL(QStringLiteral("release savepoint semear_permissao"));
+    }
+  }
+
+  QHash<QString, Registro> linhas_;
+  int escritas_ = 0;
+};
+
+QString Texto(const Consulta& q, const char* campo) {
+  return SemBrancosFinais(q.FieldByName(QString::fromLatin1(campo))->AsString()).trimmed();
+}
+
+void Detalhe(const std::function<void(const QString&)>& detalhe, const QString& texto) {
+  if (detalhe) detalhe(texto);
+}
+
+// "(cod) Ban001 Age... CC... "
+QString LegendaConta(const Consulta& q) {
+  return u'(' + Texto(q, "cod") + QStringLiteral(") Ban") + Texto(q, "codban").rightJustified(3, u'0') +
+         QStringLiteral(" Age") + Texto(q, "age") + QStringLiteral(" CC") + Texto(q, "cc") + u' ';
+}
+
+void SemearContas(Catalogo& cat, const std::function<void(const QString&)>& detalhe) {
+  Detalhe(detalhe, QStringLiteral("Cc"));
+  if (!ExisteTabela(QStringLiteral("cc"))) return;
+  auto q = Abrir(QStringLiteral("select * from cc order by cod"));
+  for (; !q->Eof(); q->Next()) {
+    const QString legenda = LegendaConta(*q);
+    const QString cod = Texto(*q, "cod");
+    cat.Garantir({QStringLiteral("Financeiro"), QStringLiteral("CadCc.Mov-") + cod, legenda, QStringLiteral("1")}, false);
+    cat.Garantir({QStringLiteral("Financeiro"), QStringLiteral("ImpBol.Mov-") + cod, legenda, QStringLiteral("1")}, false);
+  }
+}
+
+// Every user without a grant row for the company key gets one with the
+// key's default.
+void ConcederEmpresa(Catalogo& cat, const QString& chave) {
+  const Registro* r = cat.Achar(chave);
+  if (!r) return;
+  cat.Gravar(QStringLiteral("insert into acesso (codusu, codcad, lib) select u.cod, $1, $2 from usuario u "
+                            "where not exists (select 1 from acesso a where a.codusu = u.cod and a.codcad = $1)"),
+             {r->cod.toInt(), r->valdef.isEmpty() ? QVariant() : QVariant(r->valdef.toInt())});
+}
+
+void SemearEmpresas(Catalogo& cat, const std::function<void(const QString&)>& detalhe) {
+  Detalhe(detalhe, QStringLiteral("Categoria"));
+  if (!ExisteTabela(QStringLiteral("categori"))) return;
+  const bool usuarios = ExisteTabela(QStringLiteral("usuario")) && ExisteTabela(QStringLiteral("acesso"));
+  auto q = Abrir(QStringLiteral("select * from categori order by cod"));
+  for (; !q->Eof(); q->Next()) {
+    const QString chave = QStringLiteral("CadCat.Mov-") + Texto(*q, "cod");
+    Detalhe(detalhe, QStringLiteral("Cat: ") + chave);
+    cat.Garantir({QStringLiteral("Cadastros"), chave, u'(' + Texto(*q, "cod") + QStringLiteral(") ") + Texto(*q, "cat") + u' ',
+                  QStringLiteral("1")},
+                 false);
+    if (usuarios) ConcederEmpresa(cat, chave);
+  }
+}
+
+void SemearCentrosCusto(Catalogo& cat, const std::function<void(const QString&)>& detalhe) {
+  Detalhe(detalhe, QStringLiteral("Centro Custos"));
+  if (!ExisteTabela(QStringLiteral("cencus"))) return;
+  auto q = Abrir(QStringLiteral("select * from cencus order by cod"));
+  for (; !q->Eof(); q->Next()) {
+    const QString chave = QStringLiteral("CadCenCus.Mov-") + Texto(*q, "cod");
+    Detalhe(detalhe, QStringLiteral("C.Custo: ") + chave);
+    cat.Garantir({QStringLiteral("Cadastros"), chave, u'(' + Texto(*q, "cod") + QStringLiteral(") ") + Texto(*q, "cencus") + u' ',
+                  QStringLiteral("0")},
+                 false);
+  }
+}
+}  // namespace
+
+int SemearCatalogoPermissoes(const QStringList& linhas, const std::function<void(const QString&)>& detalhe) {
+  TransacaoGuarda transacao;
+  Catalogo cat;
+  for (const QString& linha : linhas) {
+    Detalhe(detalhe, QStringLiteral("Permissões do Usuário\nItem: ") + linha);
+    cat.Garantir(LerLinhaPermissao(linha), true);
+  }
+  SemearContas(cat, detalhe);
+  SemearEmpresas(cat, detalhe);
+  SemearCentrosCusto(cat, detalhe);
+  transacao.Confirmar();
+  return cat.Escritas();
+}

@@ -1,0 +1,24 @@
+#pragma once
+// Seeding of the permission catalogue at start-up.
+//
+// Every key line (chaves_permissao.h) is looked up in `cadastro` by its key
+// (without regard to case, as the checks find keys): a missing key is
+// inserted with its area, caption (cut to 30 characters) and default; an
+// existing key gets its caption and area rewritten only when they differ
+// (its default is never changed).  Then the keys derived from rows: each
+// account of `Cc` ("CadCc.Mov-" and "ImpBol.Mov-" + code), each company of
+// `Categori` ("CadCat.Mov-" + code, with a grant row for every user that has
+// none), each cost centre of `CenCus` ("CadCenCus.Mov-" + code), inserted
+// only when missing; a table that does not exist gives no keys.
+//
+// The catalogue is read once and compared in memory, so a second start
+// writes nothing.  Everything runs in one transaction; a row that fails is
+// undone alone (savepoint) and the seeding goes on, unreported.
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+// detalhe: the splash's detail line (may be empty).  Returns the number of
+// rows written (inserted or changed), grants included.
+int SemearCatalogoPermissoes(const QStringList& linhas,
+                             const std::function<void(const QString&)>& detalhe = {});

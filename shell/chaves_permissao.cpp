@@ -1,0 +1,196 @@
+#include "shell/chaves_permissao.h"
+
+#include "foundation/sessao/sessao.h"
+#include "foundation/ui/registro.h"
+
+namespace {
+struct GrupoChaves {
+  const char* area;
+  const char* chaves;   // "Key" or "Key=default", separated by ","
+};
+
+// clang-format off
+const GrupoChaves lbFin[] = {
+    {"Cadastros",
+      "CadPadPar,CadCenCus,CadCenCus.Alt,CadCenCus.Exc,CadCenCus.Ins,CadBan,CadBan.Alt,"
+      "CadBan.Exc,CadBan.Ins,CadCat,CadCat.Alt,CadCat.Exc,CadCat.Ins,CadCC,CadCC.Alt,CadCC.Exc,"
+      "CadCC.Ins,CadCC.AltSal=0,CadCid,CadCid.Alt,CadCid.Exc,CadCid.Ins,CadCli,CadCli.Alt,"
+      "CadCli.Exc,CadCli.Ins,CadFor,CadFor.Alt,CadFor.Exc,CadFor.Ins,CadTipCC,CadTipCC.Alt,"
+      "CadTipCC.Exc,CadTipCC.Ins,CadPlaCon,CadPlaCon.Alt,CadPlaCon.Exc,CadPlaCon.Ins,"
+      "CadPlaCon.MovTod=1"},
+    {"Financeiro",
+      "CadPag,CadPag.Pag,CadPag.PagSemPlaCon=1,CadPag.Est,CadPag.Alt,CadPag.AltDatLan=1,"
+      "CadPag.Exc,CadPag.Ins,CadPag.ConImpRec,CadPag.NaoExiConAbr,CadPag.ExiTelIni=0,"
+      "CadPag.AplConAbr=1,CadPag.ApeBai=1,CadPag.VisMovCon=0,CadPag.AltParOriCom=0,"
+      "CadPag.AltParOriPagTer=1,CadPag.ConConPag=1,CadPag.LanDocRep=1,CadRec,CadRec.Pag,"
+      "CadRec.Est,CadRec.Alt,CadRec.Exc,CadRec.AltDatLan=1,CadRec.Ins,CadRec.ConImpDup,"
+      "CadRec.ConImpRec,CadRec.NaoExiConAbr,CadRec.AplConAbr=1,CadRec.AltDatRec=1,"
+      "CadRec.AviCliDev=0,CadRec.ParCliDev=1,CadRec.ExiTelIni=0,CadRec.ApeBai=1,"
+      "CadRec.AuxRecNov=0,CadRec.CaiCheRec=0,CadRec.AoBaiImp=0,CadRec.ProVenBol=0,"
+      "CadRec.RecSemPlaCon=1,CadRec.ConConRec=1,CadRec.PuxAutConCorCat=0,"
+      "CadRec.AltExcParOriVen=1,CadRec.GerRemAutRet=0,CadRec.VisHisCob=0,CadRec.BloSalRec=0,"
+      "CadRec.AltDiaVen=0,CadRec.AltVal=0,CadRec.DesRep=0,CadRec.AltVen=0,MovBan,MovBan.Alt,"
+      "MovBan.Exc,MovBan.Ins,MovBan.EstSal=0,CadCheEmi,CadCheEmi.Alt,CadCheEmi.Exc,"
+      "CadCheEmi.Ins,CadCheRec,CadCheRec.Alt,CadCheRec.Exc,CadCheRec.Ins,MovDepCheRec,ImpBol=1,"
+      "RelCc,RelInfComCli=0,MovComVen=0,MovComVen.configurar=0,MovComMO=0,MovComMO.configurar=0"},
+    {"Geral",
+      "CadUsu,ReInd,EfeBac,AtuVer,movSql=0,MonReqFat=0,VisValCus=1,VisLuc=1,TraNumLoc=1,"
+      "ConStaImp=0,AltNumReg=0,Exportar=0,Importar=0,TroEmp=0,ExpEst=1,MovSemExpCai=1,movCriCam=0"},
+    {"Relatórios",
+      "RelLanCc,RelCheDev,RelConRec,RelLivCai,RelCheEmi,RelCheRec,RelPlaCon,RelComDatRec,"
+      "RelFluCai"},
+};
+
+const GrupoChaves lbVen[] = {
+    {"Cadastros",
+      "CadCai,CadCai.Alt,CadCai.Exc,CadCai.Ins,CadMer,CadMer.Alt,CadMer.Exc,CadMer.Ins,"
+      "CadMer.ExcPad,CadMer.Campo.ValCus=1,CadMer.Campo.ValCusTam=0,CadMer.Campo.PesLiqTam=0,"
+      "CadMer.MovAltVal=0,CadMer.MovCusMer=0,CadMer.CalValVenAut=0,CadMer.InsComAut=0,"
+      "CadMer.MosEstFil=0,CadMer.Exp=0,CadMer.Imp=0,CadIns,CadIns.Alt,CadIns.Exc,CadIns.Ins,"
+      "CadIns.ExcPad,CadIns.Campo.ValCus=1,CadIns.Campo.ValCusTam=0,CadIns.Campo.PesLiqTam=0,"
+      "CadIns.MovAltVal=0,CadIns.MovCusMer=0,CadIns.CalValVenAut=0,CadIns.InsComAut=0,"
+      "CadIns.MosEstFil=0,CadIns.Exp=0,CadIns.Imp=0,CadVen,CadVen.Alt,CadVen.Exc,CadVen.Ins,"
+      "CadTipCai,CadTipCai.Alt,CadTipCai.Exc,CadTipCai.Ins,CadTipIns,CadTipIns.Alt,"
+      "CadTipIns.Exc,CadTipIns.Ins,MovBal.Est=0"},
+    {"Comercial",
+      "CadDifEst,CadDifEst.Alt,CadDifEst.Exc,CadDifEst.Ins,CadDifEst.OrdIteCodBar=0,"
+      "CadDifEst.OrdIteMer=0,CadPed=1,CadPed.Alt=1,CadPed.Exc=1,CadPed.Ins=1,CadPed.AviCliDev=0,"
+      "CadPed.ParCliDev=0,CadPed.SomQuaRefRep=0,CadPed.ImpRefQuaZer=1,CadPed.VisValTot=1,"
+      "CadPed.VisPedOutVen=1,CadPed.AltDat=0,CadPed.EntMaiPed=1,CadPed.EstPed=0,"
+      "CadPed.ConPagRec=0,CadPed.ConImpAntImp=0,CadPedSai,CadPedSai.Alt=1,CadPedSai.VisTotPed=0,"
+      "CadPedSai.Rom=0,CadPedSai.VisVen=1,CadPedSai.VisCat=0,CadPedSai.VisDesAta=0,"
+      "CadPedSai.VisCodCon=0,CadPedSai.VisPorDes=1,CadPedSai.VisValDes=1,CadPedSai.VisPorJur=1,"
+      "CadPedSai.VisValJur=1,CadPedSai.VisObs=0,CadPedSai.VisCon=0,CadPedSai.VisCodCfo=0,"
+      "CadPedSai.VisCodForPag=0,CadPedSai.VisDatPreFat=0,CadPedSai.VisDatRec=0,"
+      "CadPedSai.VisCgc=0,CadPedSai.VisFon=0,CadPedSai.VisEnd=0,CadPedSai.VisBai=0,"
+      "CadPedSai.CodVenLiv=1,CadPedSai.MudValUni=1,CadPedSai.MudValUniCim=0,"
+      "CadPedSai.ConImpOrc=1,CadPedSai.SolNumTab=0,CadPedSai.MudPorCom=0,"
+      "CadPedSai.MudPorComIte=0,CadPedSai.MudValCus=0,CadPedSai.OrdIteCodBar,"
+      "CadPedSai.OrdIteMer,CadPedSai.ReImpDoc,CadPedSai.GerValVen=0,CadPedSai.InsMaoObrAut=0,"
+      "CadPedSai.InsAceAut=0,CadPedSai.AltDat=1,CadPedSai.SolConPag=0,CadPedSai.GerNovDocFis=0,"
+      "CadPedSai.AviLimCre=0,CadPedSai.VenAciLimCre=0,CadPedSai.VisNumLot=0,"
+      "CadPedSai.CarTroAut=0,CadPedSai.TroMesSubSec=0,CadPedSai.ImpSemConPag='1,"
+      "CadPedSai.DesForFai=1,CadPedSai.DesIteForFai='1,CadPedSai.DevIte=0,"
+      "CadPedSai.onFatAbrCadFat=0,CadPedSai.VisGra=0,CadPedSai.AviCliDev=0,"
+      "CadPedSai.ParCliDev=0,CadPedSai.VisDesAdi=0,CadPedSai.SetVenPad=0,CadPedSai.AltVenPad=0,"
+      "CadPedSai.BaiAoImp=0,CadPedSai.EstVen=0,CadPedSai.CodVenNul=0,CadPedSai.VenCliBlo=0,"
+      "CadPedSai.ExiDadCliIns=0,CadPedSai.ExiVenConIns=0,CadPedSai.SolTra=0,"
+      "CadPedSai.SolDesAdi=0,CadPedSai.DesIte=0,CadPedSai.VisDesIte=0,CadPedSai.VisValDesTro=0,"
+      "CadPedSai.VisTro=0,CadPedSai.VisGui=0,CadPedSai.Exc=0,CadPedSai.NaoAplConPag=0,"
+      "CadPedSai.VisConPag=0,CadPedSai.VisVal=1,CadPedSai.ConImpAntImp=0,CadPedSai.ImpDadPag=0,"
+      "CadPedSai.ImpVenAgr=0,CadPedSai.AltCodVenPedBai=0,CadPedSai.LimCodVenNovVen=0,"
+      "CadPedSai.ConPagRec=0,CadPedSai.VenEstNeg=1,CadPedSai.ManRef=0,CadPedSai.AviMerRep=0,"
+      "CadPedSai.ImpSitPar=0,CadPedSai.PraForFai=0,CadPedSai.ImpDadTra=0,CadPedSai.VisUltVen=0,"
+      "CadPedSai.EmiCupFis=1,CadPedSai.VisVenOutVen=1,CadPedSai.AplTabPre=0,"
+      "CadPedSai.ImpVenTerSer=1,CadPedSai.IniInsPro=0,CadPedSai.AltVenPosExp=0,"
+      "CadPedsai.VenCreCliDiv=1,CadPedSai.ExitipMar=0,CadPedEnt,CadPedEnt.Exc=1,"
+      "CadPedEnt.VisNumLot=0,CadPedEnt.VisTotPed,CadPedEnt.VisNovValVen=0,CadPedEnt.VisGra=0,"
+      "CadPedEnt.ExiFatCon=0,CadPedEnt.ExiImp=0,CadPedEnt.ConImpAntImp=0,CadPedEnt.VisUltCom=0,"
+      "CadPedEnt.InsComDup=1,CadPedEnt.GerFinSemPlaCon=1,CadPedEnt.AltComDatAnt=1,"
+      "CadPedEnt.VisImpPedEnt=0,CadPedEnt.OrdIteCodBar=0,CadPedEnt.OrdIteMer=0,"
+      "CadPedEnt.EstCom=1,CadPedEnt.VisConPagGer=1,CadReqMat=1,CadReqMat.Alt=1,CadReqMat.Exc=1,"
+      "CadReqMat.Ins=1,CadReqMat.ReqEstNeg=1,CadReqMat.ExiFatCon=0,CadDevCom=1,CadDevCom.Alt=1,"
+      "CadDevCom.Exc=1,CadDevCom.Ins=1,CadDevCom.Des=1,CadTroDev=1,CadTroDev.Alt=1,"
+      "CadTroDev.Exc=1,CadTroDev.VisUltVen=0,MovCai,MovReqCom=1,MovReqCom.ExiTelIni=0,MovCot,"
+      "MovCot.ValTetPerCot=0,MovCot.ExiTelIni=0,CadTabPre,CadTabPre.Alt,CadTabPre.Exc,"
+      "CadTabPre.Ins,CadTabPre.AltIte,CadTabPre.ExcIte,CadTabPre.InsIte,CadVenCon,CadVenCon.Alt,"
+      "CadVenCon.Exc,CadVenCon.Ins,CadVenCon.SemLim=0,CadVenCon.VisSal=0,MovVenCon=1,CadOrc,"
+      "CadOrc.Alt,CadOrc.Exc,CadOrc.Ins,CadOrc.ConImpAntImp=0,CadOrc.GerValVen=0,"
+      "CadOrc.GerVen=1,CadOrc.GerPed=1,CadOrc.GerDuaVen=0,CadOrc.AviCliDev=0,CadOrc.ParCliDev=0,"
+      "CadOrc.VisOrcOutVen=1,CadOrc.AviEstNeg=0,CadOrdSer=0,CadOrdSer.Alt=0,CadOrdSer.Exc=0,"
+      "CadOrdSer.Ins=0,CadOrdSer.ConImpAntImp=0,CadOrdCom,CadOrdCom.AltOrdBai=0,RelEtiMer,"
+      "RelEtiMer.VisGra=1,MovCusPro=0,CadReqMat=1,CadReqMat.Alt=1,CadReqMat.Exc=1,"
+      "CadReqMat.Ins=1,CadReqMat.VisGra=0,CadReqMat.SolNumTab=0,CadReqMat.AltComDatAnt=0,"
+      "CadReqMat.PlaConPro=0,CadReqMat.Exp=0,MovBal=1"},
+    {"Comervial",
+      "CadPedSai.VisImp=0"},
+    {"Geral",
+      "AltNumReg=0,ExpCai=0,ImpCai=0"},
+    {"Relatórios",
+      "RelPedSai,RelPed=1,EstFil=1,RelDevCom=1,RelReqMat=1,RelIteReqMat=1,RelVenCon,relIteVen,"
+      "relIteVen.VenLiv=1,RelEstIteVen,relIteVenVen,relIteVenVen.ProObr=0,RelEtiCli,"
+      "RelHisMovCli,RelIteVenCli,relMer,relCurAbc,relPedEnt,RelCliCon,RelCliIna,RelResAta,"
+      "relMovMer,relChePedS,relChePedS.ConMovAnt=1,relRecado,relRom,relIteCom,"
+      "relIteven.VisValVen=1,relOrdCom,RelBalCon"},
+};
+
+const GrupoChaves lbPro[] = {
+    {"Produção",
+      "CadTraPro,CadTraPro.VisGra=0,CadTraPro.VisValIte=1,CadTraPro.SolNumTab=0,"
+      "CadTraPro.VisNumLot=0,CadTraPro.Alt,CadTraPro.Exc,CadTraPro.Ins,CadResMer=1,"
+      "CadResMer.GerReqMat=1,CadResMer.Alt=1,CadResMer.Exc=1,CadResMer.Ins=1,CadResMer.VisGra=0,"
+      "MovLeiEtiProFun,MovLeiEtiProFun.Ins,MovLeiEtiProFun.Alt,MovLeiEtiProFun.Exc"},
+    {"Relatórios",
+      "RelComMer,RelMerDep,RelTemFab,relCarPed,relMaqCenCus,RelProCen,relMaq,relProLot"},
+};
+
+const GrupoChaves lbNf[] = {
+    {"Faturamento",
+      "CadNotFis,CadNotFis.GerRec=0,CadNotFis.ConNotFis=0,CadNotFis.ConNotFisSai=0,"
+      "CadNotFis.IgnUltNaoImp=0,CadNotFis.AssOpeNotFis=1,CadNotFis.AviSemVol=0,"
+      "CadNotFis.SolModNotFis=0,CadNotFis.ConAliAprIcm=0,CadNotFis.UsaNfeLoc=0,"
+      "CadNotFis.ConImpAntImp=0,CadNotFis.AviSemConPag=0,CadNotFis.AutUso=1,CadManDocFisEle=1"},
+    {"Fiscal",
+      "NotFisPau,MovPisCof=1,MovIcmIpi=1"},
+};
+
+// Keys of the hotel forms; not a module list of their own.
+const GrupoChaves lbHot1[] = {
+    {"Outros",
+      "CadAluApa=0,CadAluApa.Alt=0,CadAluApa.Exc=0,CadAluApa.Ins=0,CadAluApa.CanRes=0,CadApa=0"},
+};
+
+// clang-format on
+
+// Keys of menu commands checked outside the module lists.
+const char* const ChavesMenu[] = {"cadInsumo", "rel_nota", "cadCliGen"};
+
+const QString AreaAdicional = QStringLiteral("Outros");
+
+template <size_t N>
+void AcrescentarLista(QStringList& linhas, const GrupoChaves (&lista)[N]) {
+  for (const GrupoChaves& g : lista) {
+    const QString area = QString::fromUtf8(g.area);
+    for (const QString& item : QString::fromUtf8(g.chaves).split(u',')) {
+      const QString chave = item.section(u'=', 0, 0);
+      const QString padrao = item.contains(u'=') ? item.section(u'=', 1) : QString();
+      linhas << area + u'|' + chave + u'|' + chave + u'|' + padrao;
+    }
+  }
+}
+
+QString LinhaAdicional(const QString& chave) {
+  return AreaAdicional + u'|' + chave + u'|' + chave + QStringLiteral("|1");
+}
+}  // namespace
+
+ChavePermissao LerLinhaPermissao(const QString& linha) {
+  const QStringList p = linha.split(u'|');
+  ChavePermissao c;
+  c.area = p.value(0);
+  c.chave = p.value(1);
+  c.legenda = p.value(2);
+  c.padrao = p.value(3);
+  if (c.padrao.size() == 2) c.padrao = c.padrao.mid(1);
+  return c;
+}
+
+QStringList LinhasPermissaoAdicionais() {
+  QStringList linhas;
+  for (const auto& g : lbHot1)
+    for (const QString& item : QString::fromUtf8(g.chaves).split(u','))
+      linhas << LinhaAdicional(item.section(u'=', 0, 0));
+  for (const char* chave : ChavesMenu) linhas << LinhaAdicional(QString::fromLatin1(chave));
+  for (const QString& classe : FormulariosRegistrados()) linhas << LinhaAdicional(classe.mid(1));
+  return linhas;
+}
+
+QStringList LinhasPermissao() {
+  const tRegCliCad& modulos = RegCli.Cadastro[EmpresaAtual];
+  QStringList linhas;
+  AcrescentarLista(linhas, lbFin);
+  if (modulos.Vendas) AcrescentarLista(linhas, lbVen);
+  if (modulos.Producao) AcrescentarLista(linhas, lbPro);
+  if (modulos.NotaFiscal) AcrescentarLista(linhas, lbNf);
+  return linhas + LinhasPermissaoAdicionais();
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The permission keys the program checks, as the catalogue `cadastro` is
+// seeded with them.  Each line is "area|key|caption|default" (area: the group
+// of the user register; default "0", "1" or empty).  The lists by module:
+// the finance list always, the sales list with the Vendas switch, the
+// production list with Producao and the invoicing list with NotaFiscal.
+// Keys the program checks outside those lists (the hotel keys, keys of menu
+// commands, the keys of the registered forms) follow them with the default
+// "1", so that an administrator sees them and may deny them.
+#include <QString>
+#include <QStringList>
+
+struct ChavePermissao {
+  QString area;
+  QString chave;
+  QString legenda;
+  QString padrao;   // "0", "1" or empty
+};
+
+// "area|key|caption|default" split; missing items are empty.  A default of
+// two characters ("'1") counts as its second character.
+ChavePermissao LerLinhaPermissao(const QString& linha);
+
+// The lines to seed for the installation in use (RegCli.Cadastro[EmpresaAtual]),
+// in order: the module lists, then the keys outside them.
+QStringList LinhasPermissao();
+
+// The keys the program checks outside the module lists: fixed ones and the
+// key of every registered form (its class name without the first letter).
+QStringList LinhasPermissaoAdicionais();

@@ -1,0 +1,109 @@
+#include "shell/despachante.h"
+
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+
+#include "foundation/geral/criar_formulario.h"
+#include "foundation/geral/permissoes.h"
+#include "foundation/mensagem.h"
+#include "foundation/ui/form.h"
+#include "foundation/ui/menu_principal.h"
+
+namespace {
+QPointer<Despachante>& atual() {
+  static QPointer<Despachante> d;
+  return d;
+}
+
+// The generic lookup is open: new forms are modal until it closes.
+bool BuscaAberta() {
+  for (TForm* f : FormulariosDaAplicacao())
+    if (f->objectName().compare(QLatin1String("FinGer"), Qt::CaseInsensitive) == 0) return true;
+  return false;
+}
+
+bool JaAberto(const QString& classe) {
+  for (TForm* f : FormulariosDaAplicacao())
+    if (f->metaObject()->superClass() == &TForm::staticMetaObject &&
+        NomeClasse(f).compare(classe, Qt::CaseInsensitive) == 0)
+      return true;
+  return false;
+}
+
+constexpr int MaxChave = 100;   // the longest permission key
+}  // namespace
+
+Despachante::Despachante(QMainWindow& janela) : QObject(&janela), janela_(janela) {
+  atual() = this;
+  if (QMdiArea* area = AreaMdi())
+    connect(area, &QMdiArea::subWindowActivated, this, &Despachante::DevolverMenuSemFilhas);
+}
+
+Despachante::~Despachante() {
+  if (atual() == this) atual() = nullptr;
+}
+
+TForm* Despachante::abreForm(const QString& classe) {
+  const bool modal = BuscaAberta();
+  if (!VerificarAcesso(classe.mid(1, MaxChave), true)) return nullptr;
+  if (JaAberto(classe)) {
+    ExibirMensagem(QStringLiteral("Não foi possível abrir a janela"),
+                   QStringLiteral("Por favor feche o sistema e abra novamente"), 0, 0);
+    return nullptr;
+  }
+  TForm* f = CriarFormulario(classe);
+  if (!f) return nullptr;
+  if (modal) {
+    struct Liberar {
+      TForm* f;
+      ~Liberar() { f->deleteLater(); }
+    } liberar{f};
+    f->ShowModal();
+    return f;
+  }
+  f->Show();
+  if (!MenuDoFormulario(f)) TirarMenu(*f);
+  return f;
+}
+
+void Despachante::TirarMenu(TForm& f) {
+  QWidget* menu = janela_.menuWidget();
+  if (!menu) return;
+  menu->hide();
+  connect(&f, &TForm::fechado, this, &Despachante::DevolverMenuSemFilhas, Qt::QueuedConnection);
+  connect(&f, &QObject::destroyed, this, &Despachante::DevolverMenuSemFilhas, Qt::QueuedConnection);
+}
+
+bool Despachante::HaFilhaAberta() const {
+  QMdiArea* area = AreaMdi();
+  if (!area) return false;
+  for (QMdiSubWindow* s : area->subWindowList())
+    if (!s->isHidden()) return true;
+  return false;
+}
+
+void Despachante::DevolverMenuSemFilhas() {
+  QWidget* menu = janela_.menuWidget();
+  if (menu && menu->isHidden() && !HaFilhaAberta()) menu->show();
+}
+
+Despachante* DespachanteAtual() { return atual(); }
+
+TForm* abreForm(const QString& classe) {
+  Despachante* d = DespachanteAtual();
+  return d ? d->abreForm(classe) : nullptr;
+}
+
+void Usurios1Click() {
+  if (!VerificarAcesso(QStringLiteral("cadusu"), true)) return;
+  TForm* f = CriarFormulario(QStringLiteral("TcadUsu"));
+  if (!f) return;
+  struct Liberar {
+    TForm* f;
+    ~Liberar() { delete f; }
+  } liberar{f};
+  f->ShowModal();
+  ReabrirAcessos();
+}

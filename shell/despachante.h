@@ -1,0 +1,57 @@
+#pragma once
+// The form dispatcher of the main window: the menu commands open their
+// forms through abreForm.
+//
+// abreForm(class): the permission key is the class name without its first
+// letter ("tcadCli" -> "cadCli"), checked with VerificarAcesso (which tells
+// the user when it refuses); a form of that class already open is not
+// opened again ("Não foi possível abrir a janela"); the form is created by
+// CriarFormulario and shown as an MDI child of the main window, or modally
+// while the generic lookup ("FinGer") is open (then it is freed when it
+// closes).  A child without a menu of its own (MainMenu1 or MainMenu) takes
+// the main window's menu bar away while it is open; the bar comes back
+// when no child window is open any more.
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include "foundation/ui/componentes.h"
+
+class QMainWindow;
+class TForm;
+
+class Despachante : public QObject {
+  Q_OBJECT
+public:
+  // Becomes the current dispatcher (DespachanteAtual) for its lifetime.
+  explicit Despachante(QMainWindow& janela);
+  ~Despachante() override;
+
+  // The form opened; nullptr when refused or the class is not registered.
+  // A form shown modally is already closed on return and freed as soon as
+  // control goes back to the event loop.
+  TForm* abreForm(const QString& classe);
+  template <class T>
+  T* abreForm(QPointer<T>& variavel) {
+    variavel = qobject_cast<T*>(abreForm(NomeClasse(T::staticMetaObject.className())));
+    return variavel;
+  }
+
+  // Shows the main window's menu bar again when no child window is open.
+  void DevolverMenuSemFilhas();
+
+private:
+  bool HaFilhaAberta() const;
+  void TirarMenu(TForm& f);
+
+  QMainWindow& janela_;
+};
+
+Despachante* DespachanteAtual();
+// abreForm of the current dispatcher; nullptr without one.
+TForm* abreForm(const QString& classe);
+
+// The user register (menu "&Usuários"): when the user may open "cadusu",
+// opens TcadUsu modally, frees it and reopens the grants query, so that
+// changed grants count at once.  Nothing while that form is not registered.
+void Usurios1Click();

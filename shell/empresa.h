@@ -1,0 +1,29 @@
+#pragma once
+// The current company: choosing it (DefinirEmpresa, "Trocar de empresa")
+// and the values that follow it (cash account, stock location, company
+// label, the NF-e issuer file).  The values live in foundation/sessao.
+#include <QString>
+
+class QWidget;
+
+enum class ResultadoEmpresa {
+  Escolhida,   // a company became current
+  Mantida,     // nothing changed (no company granted, chooser cancelled)
+  Recusada     // a company the user may not move was chosen: log the user off
+};
+
+// Chooses the company for Pg.gCodUsuario from its "CadCat.Mov-<cod>" grants:
+// none -> message, unchanged; one -> that one; two or more -> the chooser
+// panel pTroEmp (layout "ask at start-up" when aoEntrar, else the
+// "Trocar de empresa" layout showing the current company).
+ResultadoEmpresa DefinirEmpresa(bool aoEntrar);
+// Makes cod current (cash account, stock location, label) and reads the
+// issuer file; used by DefinirEmpresa.
+void AplicarEmpresa(int cod);
+// Reads Pg.ArqNFe = "\ini\NFe<CategoriaAtual>.ini" and its "Emitente" keys.
+void LerEmitenteNFe();
+// "cod-cat" of the current company (the main window's lFil); empty when
+// Categori lacks it.
+QString RotuloEmpresaAtual();
+// The menu command "Trocar de empresa" (F8): needs the right "TroEmp".
+ResultadoEmpresa TrocarEmpresa();

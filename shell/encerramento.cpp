@@ -1,0 +1,75 @@
+#include "shell/encerramento.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include "foundation/db/conexao.h"
+#include "foundation/geral/banco.h"
+#include "foundation/geral/permissoes.h"
+#include "foundation/sessao/sessao.h"
+#include "foundation/ui/form.h"
+#include "shell/estado_janela.h"
+#include "shell/etapas_inicio.h"
+#include "shell/sessao_usuario.h"
+#include "shell/telas_inicio.h"
+
+namespace {
+void MostrarUsuario(QMainWindow& janela) {
+  if (auto* l = janela.findChild<QLabel*>(QStringLiteral("lUsu"))) l->setText(Pg.gUsuario);
+}
+
+
+void RetomarSessao(QMainWindow& janela) {
+  MostrarUsuario(janela);
+  EstadoJanelaPrincipal& estado = EstadoJanela();
+  estado.TraNumLoc = VerificarPermissao(QStringLiteral("TraNumLoc"));
+  estado.EmpresaEscolhidaAoEntrar =
+      ExisteTabela(QStringLiteral("config")) &&
+      LerTabelaConfig(QStringLiteral("CodCatPad"), QStringLiteral("1"), 3).toInt() == -1;
+  if (estado.EmpresaEscolhidaAoEntrar) TelasInicioAtuais().EscolherEmpresa();
+  CategoriasPermitidas = ListarCategoriasPermitidas(Pg.gCodUsuario);
+  ExecutarEtapa(EtapasInicioAtuais().AposLogin, janela);
+}
+
+void LiberarConexao() {
+  LiberarConsultasPermissao();
+  delete Conexao;
+  Conexao = nullptr;
+}
+
+class Encerramento : public QObject {
+public:
+  explicit Encerramento(QMainWindow& janela) : QObject(&janela), janela_(janela) {
+    setObjectName(QStringLiteral("encerramento"));
+  }
+
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (o != &janela_ || e->type() != QEvent::Close || !Conexao) return false;
+    if (QMdiArea* area = AreaMdi(); area && !area->subWindowList().isEmpty()) {
+      area->subWindowList().first()->close();
+      e->ignore();
+      return true;
+    }
+    EncerrarSessao();   // user, seller, company: the whole identity
+    MostrarUsuario(janela_);
+    if (TelasInicioAtuais().Login()) {
+      RetomarSessao(janela_);
+      e->ignore();
+      return true;
+    }
+    LiberarConexao();
+    return false;
+  }
+
+private:
+  QMainWindow& janela_;
+};
+}  // namespace
+
+void InstalarEncerramento(QMainWindow& janela) {
+  if (janela.findChild<QObject*>(QStringLiteral("encerramento"), Qt::FindDirectChildrenOnly)) return;
+  janela.installEventFilter(new Encerramento(janela));
+}

@@ -1,0 +1,148 @@
+// The login dialog.
+#include "shell/getsen.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <memory>
+
+#include "foundation/db/conexao.h"
+#include "foundation/db/dataset.h"
+#include "foundation/geral/criar_formulario.h"
+#include "foundation/geral/senha.h"
+#include "foundation/mensagem.h"
+#include "foundation/sessao/sessao.h"
+#include "foundation/ui/componentes.h"
+#include "foundation/ui/datasource.h"
+#include "foundation/ui/teclas_formulario.h"
+#include "shell/sessao_usuario.h"
+
+namespace {
+
+QLineEdit* CampoMascarado(QWidget* pai, const QString& nome, const QString& dica) {
+  auto* e = new QLineEdit(pai);
+  e->setObjectName(nome);
+  e->setEchoMode(QLineEdit::Password);
+  e->setToolTip(dica);
+  return e;
+}
+
+QPushButton* Botao(QWidget* pai, const QString& nome, const QString& legenda, const QString& dica) {
+  auto* b = new QPushButton(legenda, pai);
+  b->setObjectName(nome);
+  b->setToolTip(dica);
+  b->setAutoDefault(false);
+  return b;
+}
+
+bool EhEnter(int tecla) { return tecla == Qt::Key_Return || tecla == Qt::Key_Enter; }
+
+// Opens the user register ready to insert, for the first user.
+void CadastrarPrimeiroUsuario() {
+  ExibirMensagem(QStringLiteral("Não existe usuário cadastrado"), QStringLiteral("Favor cadastrar o supervisor"), 4, 1);
+  struct Inserindo {
+    Inserindo() { Pg.gAbrirInserir = true; }
+    ~Inserindo() { Pg.gAbrirInserir = false; }
+  } inserindo;
+  std::unique_ptr<TForm> cadastro(CriarFormulario(QStringLiteral("TcadUsu")));
+  if (!cadastro) return;
+  if (auto* fonte = Componente<TDataSource>(cadastro.get(), QStringLiteral("dsp"))) fonte->SetEnabled(true);
+  cadastro->ShowModal();
+}
+
+}  // namespace
+
+TfGetSen::TfGetSen(QWidget* dono) : TForm(dono) {
+  SetName(QStringLiteral("fGetSen"));
+  SetCaption(QStringLiteral("Senha"));
+  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+  KeyPreview = true;
+
+  EditLogin = CampoMascarado(this, QStringLiteral("EditLogin"), QStringLiteral("Login de acesso"));
+  Editsenha = CampoMascarado(this, QStringLiteral("Editsenha"), QStringLiteral("Senha de acesso"));
+  BitBtn2 = Botao(this, QStringLiteral("BitBtn2"), QStringLiteral("Entrar"), QStringLiteral("Confirma os dados"));
+  BitBtn1 = Botao(this, QStringLiteral("BitBtn1"), QStringLiteral("Sair"), QStringLiteral("Sai do sistema"));
+  Timer1 = new QTimer(this);
+  Timer1->setObjectName(QStringLiteral("Timer1"));
+  Timer1->setInterval(1000);
+
+  auto* campos = new QFormLayout;
+  auto* lLogin = new QLabel(QStringLiteral("&Login:"), this);
+  lLogin->setBuddy(EditLogin);
+  auto* lSenha = new QLabel(QStringLiteral("&Senha:"), this);
+  lSenha->setBuddy(Editsenha);
+  campos->addRow(lLogin, EditLogin);
+  campos->addRow(lSenha, Editsenha);
+  auto* botoes = new QHBoxLayout;
+  botoes->addStretch();
+  botoes->addWidget(BitBtn2);
+  botoes->addWidget(BitBtn1);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(campos);
+  layout->addLayout(botoes);
+
+  connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+  connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+  connect(BitBtn1, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
+  OnActivate = [this](TForm&) { Timer1->start(); };
+  // Enter in the password logs in; elsewhere the shared keys apply.
+  OnKeyDown = [this](TForm& f, int& tecla, Qt::KeyboardModifiers estado) {
+    if (EhEnter(tecla) && ControleAtivo(f) == Editsenha) {
+      tecla = 0;
+      BitBtn2Click();
+      return;
+    }
+    TratarTeclasFormulario(f, tecla, estado);
+  };
+}
+
+void TfGetSen::Timer1Timer() {
+  Timer1->stop();
+  if (SemUsuarioCadastrado()) CadastrarPrimeiroUsuario();
+}
+
+bool TfGetSen::BitBtn2Click() {
+  Consulta usuarios;
+  usuarios.SetConnection(Conexao);
+  usuarios.SQL << QStringLiteral("Select * from usuario") << QStringLiteral("where usuario.\"log\"= :entrada");
+  usuarios.SetParam(QStringLiteral("entrada"), EditLogin->text());
+  usuarios.Open();
+  bool entrou = false;
+  if (usuarios.IsEmpty()) {
+    RegistrarFalhaSenha();
+    ExibirMensagem(QStringLiteral("Atenção!!"), QStringLiteral("Usuário não encontrado."), 4, 1);
+  } else {
+    const QString cod = usuarios.FieldByName(QStringLiteral("cod"))->AsString();
+    const QString nome = usuarios.FieldByName(QStringLiteral("usu"))->AsString();
+    usuarios.Close();
+    entrou = ConferirSenhaUsuario(cod, Editsenha->text());
+    if (entrou)
+      IniciarSessao(cod, nome);
+    else
+      ExibirMensagem(QStringLiteral("Atenção!!"), QStringLiteral("Senha não confere."), 4, 1);
+  }
+  if (!entrou) {
+    EditLogin->setFocus();
+    return false;
+  }
+  SetModalResult(mrOk);
+  return true;
+}
+
+bool SemUsuarioCadastrado() {
+  Consulta q;
+  q.SetConnection(Conexao);
+  q.SQL << QStringLiteral("select 1 from usuario limit 1");
+  q.Open();
+  return q.IsEmpty();
+}
+
+bool SolicitarLogin() {
+  std::unique_ptr<TForm> login(CriarFormulario(QStringLiteral("TfGetSen")));
+  if (!login) return false;
+  return login->ShowModal() == mrOk;
+}

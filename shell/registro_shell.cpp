@@ -1,0 +1,11 @@
+// The forms of the shell, by class name.
+#include "shell/registro_shell.h"
+
+#include "foundation/ui/registro.h"
+#include "shell/cadusu.h"
+#include "shell/registro_login.h"
+
+void RegistrarFormulariosShell() {
+  RegistrarFormulariosLogin();
+  RegistrarFormulario<TcadUsu>();
+}

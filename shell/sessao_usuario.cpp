@@ -1,0 +1,55 @@
+// The session identity: set by a login, cleared by a log-off.
+#include "shell/sessao_usuario.h"
+
+#include "foundation/db/conexao.h"
+#include "foundation/db/dataset.h"
+#include "foundation/geral/banco.h"
+#include "foundation/geral/permissoes.h"
+#include "foundation/sessao/sessao.h"
+
+namespace {
+
+bool VendedorTemUsuario() {
+  if (!ExisteTabela(QStringLiteral("vendedor"))) return false;
+  Consulta q;
+  q.SetConnection(Conexao);
+  q.SQL << QStringLiteral("select 1 from information_schema.columns")
+        << QStringLiteral("where table_schema = current_schema() and table_name = 'vendedor' and column_name = 'codusu'");
+  q.Open();
+  return !q.IsEmpty();
+}
+
+// The seller linked to the user; empty when there is none.
+QString VendedorDoUsuario(const QString& cod) {
+  if (!VendedorTemUsuario()) return {};
+  Consulta q;
+  q.SetConnection(Conexao);
+  q.SQL << QStringLiteral("select cod from vendedor where codusu = :codusu order by cod limit 1");
+  q.SetParam(QStringLiteral("codusu"), cod.toLongLong());
+  q.Open();
+  return q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("cod"))->AsString();
+}
+
+}  // namespace
+
+void IniciarSessao(const QString& cod, const QString& nome) {
+  Pg.gCodUsuario = cod;
+  Pg.gUsuario = nome;
+  // A user without a seller of his own must not keep the previous one's.
+  Pg.gCodVendedor = VendedorDoUsuario(cod);
+}
+
+void EncerrarSessao() {
+  Pg.gCodUsuario.clear();
+  Pg.gUsuario.clear();
+  Pg.gCodVendedor.clear();
+  CategoriaAtual = -1;
+  ContaCaixaPadrao = 0;
+  CodEstoqueAtual = 0;
+  // Nobody is logged in: the list matches no company (empty would mean all).
+  CategoriasPermitidas = QStringLiteral("-1");
+  Pg.ArqNFe.clear();
+  Pg.NFeUf.clear();
+  Pg.NFeCnpj.clear();
+  Pg.NFeRaz.clear();
+}

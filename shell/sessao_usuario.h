@@ -1,0 +1,14 @@
+#pragma once
+// Who is working: the session identity set by a login and cleared by a
+// log-off.
+#include <QString>
+
+// Fills the session for the user usuario.cod = cod: Pg.gCodUsuario,
+// Pg.gUsuario and the linked seller (vendedor.codusu, when that table and
+// field exist; the previous seller is cleared otherwise so that nobody
+// works under another user's seller).
+void IniciarSessao(const QString& cod, const QString& nome);
+// The log-off: clears the user, the seller and the company (CategoriaAtual
+// -1, cash account, stock location, the companies the user may move, the
+// issuer data).  Nothing of the previous user survives to the next login.
+void EncerrarSessao();

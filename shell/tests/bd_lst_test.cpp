@@ -1,0 +1,135 @@
+// test-label: gui
+// The list of bases and the chooser.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QTemporaryDir>
+
+#include "foundation/ini/perfil.h"
+#include "foundation/relogio.h"
+#include "foundation/sessao/sessao.h"
+#include "shell/abrir.h"
+#include "shell/bd_lst.h"
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace {
+
+class BasesTeste : public ::testing::Test {
+protected:
+  QTemporaryDir raiz;
+  QString inicio, bases, pastaAnterior, cwdAnterior;
+
+  void SetUp() override {
+    inicio = raiz.path() + "/inicio";
+    bases = raiz.path() + "/bases";
+    QDir().mkpath(inicio + "/ini");
+    pastaAnterior = PastaSistema;
+    cwdAnterior = QDir::currentPath();
+    PastaArquivosTemporarios = raiz.path();
+    TPerfil(inicio + "/ini/config.ini").WriteString("geral", "PastaBases", bases);
+  }
+  void TearDown() override {
+    QDir::setCurrent(cwdAnterior);
+    PastaSistema = pastaAnterior;
+    PastaArquivosTemporarios.clear();
+    Relogio::DefinirAgora({});
+  }
+  // A base; banco empty: no BancoDeDados key.  imo: its tabelas.ini carries tabImo.ini.
+  QString Base(const QString& caminho, const QString& banco = "PostgreSql", bool tabelas = false, bool imo = false) {
+    QDir().mkpath(caminho + "/ini");
+    TPerfil config(caminho + "/ini/config.ini");
+    config.WriteString("geral", "X", "1");
+    if (!banco.isEmpty()) config.WriteString("geral", "BancoDeDados", banco);
+    if (tabelas) TPerfil(caminho + "/ini/tabelas.ini").WriteString("data", imo ? "tabImo.ini" : "tabFin.ini", "1");
+    return caminho;
+  }
+  void Lista(const QStringList& linhas) {
+    QFile f(inicio + "/bd.lst");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(linhas.join("\r\n").toUtf8());
+  }
+  QStringList Caminhos(const std::vector<BaseListada>& v) {
+    QStringList r;
+    for (const auto& b : v) r << b.caminho;
+    return r;
+  }
+};
+
+TEST_F(BasesTeste, CompletarLinha) {
+  struct Caso { QString linha, esperado; };
+  for (const Caso& c : {Caso{"cliente1", "/b/cliente1"}, Caso{"C:\\dados\\x", "C:/dados/x"},
+                        Caso{"\\\\srv\\bases\\y", "//srv/bases/y"}, Caso{"/home/z", "/home/z"}, Caso{" w ", "/b/w"}})
+    EXPECT_EQ(CompletarBase(c.linha, "/b"), c.esperado) << c.linha.toStdString();
+}
+
+TEST_F(BasesTeste, SoBasesPostgreSqlDoProdutoCerto) {
+  const QString a = Base(bases + "/a", "postgresql");
+  Base(bases + "/paradox", "paradox");
+  Base(bases + "/semchave", "");
+  const QString imo = Base(raiz.path() + "/imo", "PostgreSql", true, true);
+  const QString fin = Base(raiz.path() + "/fin", "PostgreSql", true, false);
+  Lista({"a", "paradox", "semchave", "faltando", "", imo, fin});
+  EXPECT_EQ(Caminhos(LerListaBases(inicio + "/bd.lst", bases, "NORVEL")), (QStringList{a, fin}));
+  EXPECT_EQ(Caminhos(LerListaBases(inicio + "/bd.lst", bases, "OUTRO")), (QStringList{a, imo}));
+}
+
+TEST_F(BasesTeste, RecentesAteUmDiaAntes) {
+  const QDate hoje(2024, 5, 10);
+  std::vector<BaseListada> v{{"hoje", hoje}, {"ontem", hoje.addDays(-1)}, {"semana", hoje.addDays(-7)}};
+  EXPECT_EQ(Caminhos(BasesRecentes(v, hoje)), (QStringList{"hoje", "ontem"}));
+}
+
+TEST_F(BasesTeste, SemListaNaoHaEscolha) { EXPECT_TRUE(EscolherBanco(inicio)); }
+
+TEST_F(BasesTeste, EnterAbreABaseETornaAtual) {
+  const QString a = Base(bases + "/a");
+  QDir().mkpath(a + "/db");
+  QFile(a + "/db/PARADOX.LCK").open(QIODevice::WriteOnly);
+  Lista({"a"});
+  TfAbr f(nullptr, inicio);
+  ASSERT_EQ(f.lbRec->count(), 1);   // its configuration was written just now
+  ASSERT_EQ(f.lb->count(), 1);
+  f.lbRec->setCurrentRow(0);
+  f.lbDblClick(f.lbRec);
+  EXPECT_EQ(f.ModalResult(), mrOk);
+  EXPECT_EQ(PastaSistema, a);
+  EXPECT_EQ(QDir::currentPath(), QDir(a).canonicalPath());
+  EXPECT_FALSE(QFile::exists(a + "/db/PARADOX.LCK"));
+  TPerfil config(a + "/ini/config.ini");
+  EXPECT_EQ(config.ReadString("geral", "Dir"), a);
+  EXPECT_EQ(config.ReadString("geral", "DirTab"), a + "/db");
+  EXPECT_FALSE(config.ReadString("geral", "DirTmp").isEmpty());
+}
+
+TEST_F(BasesTeste, BaseAntigaSoEmTodasEPosicoesLembradas) {
+  Relogio::DefinirAgora([] { return QDateTime::currentDateTime().addDays(7); });
+  Base(bases + "/a");
+  Base(bases + "/b");
+  Lista({"a", "b"});
+  {
+    TfAbr f(nullptr, inicio);
+    EXPECT_EQ(f.lbRec->count(), 0);
+    ASSERT_EQ(f.lb->count(), 2);
+    f.lb->setCurrentRow(1);
+    f.Close();
+  }
+  TfAbr g(nullptr, inicio);
+  EXPECT_EQ(g.lb->currentRow(), 1);
+}
+
+TEST_F(BasesTeste, AtualizarArquivosIniCopiaAsPartes) {
+  const QString a = Base(bases + "/a");
+  TPerfil(a + "/ini/tabelas.ini").WriteString("data", "x", "1");
+  const QString mestra = raiz.path() + "/mestra";
+  QDir().mkpath(mestra + "/ini");
+  TPerfil(mestra + "/ini/TabFin.ini").WriteString("tabelas", "usuario", "Usuários");
+  AtualizarArquivosIni(a, mestra);
+  EXPECT_FALSE(QFile::exists(a + "/ini/tabelas.ini"));
+  EXPECT_TRUE(QFile::exists(a + "/ini/TabFin.ini"));
+  EXPECT_FALSE(QFile::exists(a + "/ini/TabVen.ini"));   // missing in the master: skipped
+}
+
+}  // namespace

@@ -1,0 +1,143 @@
+// test-label: gui
+// The form dispatcher: MDI child or modal while the lookup is open, one
+// instance per class, and the main menu taken away by a child without a
+// menu of its own until the last child window closes.
+#include "shell/despachante.h"
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "foundation/geral/criar_formulario.h"
+#include "foundation/sessao/sessao.h"
+#include "foundation/ui/form.h"
+#include "foundation/ui/menu_principal.h"
+#include "foundation/ui/registro.h"
+#include "testsupport/dialogos_roteiro.h"
+#include "testsupport/pasta_teste.h"
+
+namespace {
+class tmovSemMenu : public TForm {
+  Q_OBJECT
+public:
+  using TForm::TForm;
+};
+
+class tmovComMenu : public TForm {
+  Q_OBJECT
+public:
+  explicit tmovComMenu(QWidget* dono = nullptr) : TForm(dono) { MenuPrincipal(*this)->addMenu("&Cadastro"); }
+};
+
+// Stands for the generic lookup form while it is open.
+class TFinGerTeste : public TForm {
+  Q_OBJECT
+public:
+  TFinGerTeste() { setObjectName("FinGer"); }
+};
+
+void Liberar() {
+  QApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QApplication::processEvents();
+}
+
+class DespachanteTeste : public ::testing::Test {
+protected:
+  static void SetUpTestSuite() {
+    RegistrarFormulario<tmovSemMenu>();
+    RegistrarFormulario<tmovComMenu>();
+  }
+  void SetUp() override {
+    pgAnterior = Pg;
+    Pg.gCodUsuario = "1";   // with access control off, every check grants
+    areaAnterior = AreaMdi();
+    janela.setCentralWidget(area);
+    DefinirAreaMdi(area);
+    janela.menuBar()->addMenu("&Cadastros");
+    janela.show();
+    despachante = std::make_unique<Despachante>(janela);
+  }
+  void TearDown() override {
+    for (TForm* f : FormulariosDaAplicacao()) delete f;
+    despachante.reset();
+    DefinirAreaMdi(areaAnterior);
+    Pg = pgAnterior;
+  }
+  bool MenuVisivel() const { return !janela.menuWidget()->isHidden(); }
+
+  PastaTeste pasta;   // the shared close handler saves the form's state
+  tPg pgAnterior;
+  QMdiArea* areaAnterior = nullptr;
+  QMainWindow janela;
+  QMdiArea* area = new QMdiArea;
+  std::unique_ptr<Despachante> despachante;
+};
+
+TEST_F(DespachanteTeste, AbreComoJanelaFilhaComOsManipuladores) {
+  EXPECT_EQ(DespachanteAtual(), despachante.get());
+  QPointer<tmovSemMenu> movSemMenu;
+  ASSERT_NE(despachante->abreForm(movSemMenu), nullptr);
+  ASSERT_NE(movSemMenu->SubJanela(), nullptr);
+  EXPECT_EQ(area->subWindowList(), QList<QMdiSubWindow*>{movSemMenu->SubJanela()});
+  EXPECT_TRUE(movSemMenu->OnKeyDown && movSemMenu->OnClose);
+  EXPECT_EQ(abreForm("tmovNaoExiste"), nullptr);
+  EXPECT_EQ(area->subWindowList().size(), 1);
+}
+
+TEST_F(DespachanteTeste, SegundaInstanciaERecusadaEAPrimeiraFica) {
+  DialogosRoteiro dialogos;
+  TForm* primeira = abreForm("tmovComMenu");
+  ASSERT_NE(primeira, nullptr);
+  EXPECT_EQ(abreForm("TMOVCOMMENU"), nullptr);
+  ASSERT_EQ(dialogos.Pedidos().size(), 1u);
+  const auto& aviso = dialogos.Pedidos().front();
+  EXPECT_EQ(aviso.titulo, "Não foi possível abrir a janela");
+  EXPECT_EQ(aviso.texto, "Por favor feche o sistema e abra novamente");
+  EXPECT_EQ(aviso.figura, 0);
+  EXPECT_EQ(aviso.botoes, 0);   // it does not wait
+  EXPECT_EQ(area->subWindowList().size(), 1);
+  EXPECT_FALSE(primeira->SubJanela()->isHidden());
+}
+
+TEST_F(DespachanteTeste, ComABuscaAbertaOFormularioEModalELiberado) {
+  TFinGerTeste busca;
+  DialogosRoteiro dialogos;
+  dialogos.EsperarModal("movSemMenu", [](QWidget& w) {
+    EXPECT_TRUE(static_cast<TForm&>(w).Modal());
+    return int(mrOk);
+  });
+  QPointer<TForm> f = abreForm("tmovSemMenu");
+  ASSERT_FALSE(f.isNull());
+  EXPECT_TRUE(area->subWindowList().isEmpty());
+  EXPECT_TRUE(MenuVisivel());
+  Liberar();
+  EXPECT_TRUE(f.isNull());
+}
+
+TEST_F(DespachanteTeste, FilhaSemMenuTiraOMenuPrincipalAteAUltimaFechar) {
+  TForm* comMenu = abreForm("tmovComMenu");
+  EXPECT_TRUE(MenuVisivel());
+  TForm* semMenu = abreForm("tmovSemMenu");
+  EXPECT_FALSE(MenuVisivel());
+  semMenu->Close();
+  Liberar();
+  EXPECT_FALSE(MenuVisivel());   // another child window is still open
+  comMenu->Close();
+  Liberar();
+  EXPECT_TRUE(MenuVisivel());
+  EXPECT_TRUE(FormulariosDaAplicacao().empty());
+}
+
+TEST_F(DespachanteTeste, SemDespachanteNadaAbre) {
+  despachante.reset();
+  EXPECT_EQ(DespachanteAtual(), nullptr);
+  EXPECT_EQ(abreForm("tmovSemMenu"), nullptr);
+}
+}  // namespace
+
+#include "despachante_test.moc"

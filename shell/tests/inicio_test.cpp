@@ -1,0 +1,176 @@
+// test-label: db
+// The start-up: the permission catalogue it seeds, and one whole run from an
+// empty database to the main window, then the log-off on closing it.
+#include <QApplication>
+#include <QFile>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <gtest/gtest.h>
+
+#include "foundation/db/conexao.h"
+#include "foundation/db/dataset.h"
+#include "foundation/geral/dicionario.h"
+#include "foundation/geral/permissoes.h"
+#include "foundation/sessao/sessao.h"
+#include "foundation/ui/form.h"
+#include "foundation/ui/registro.h"
+#include "shell/catalogo_permissoes.h"
+#include "shell/chaves_permissao.h"
+#include "shell/estado_janela.h"
+#include "shell/inicio.h"
+#include "shell/telas_inicio.h"
+#include "testsupport/banco_teste.h"
+#include "testsupport/dialogos_roteiro.h"
+#include "testsupport/pasta_teste.h"
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace {
+class tcadInicioTeste : public TForm {
+public:
+  using TForm::TForm;
+};
+
+QString Valor(const QString& sql) {
+  Consulta q;
+  q.SQL << sql;
+  q.Open();
+  return q.Eof() ? QStringLiteral("<nenhum>") : q.Fields().at(0)->AsString().trimmed();
+}
+
+class InicioTeste : public BancoTeste {
+protected:
+  PastaTeste pasta;
+  DialogosRoteiro dialogos;
+  tRegCliCad modulos_;
+
+  void SetUp() override {
+    BancoTeste::SetUp();
+    modulos_ = RegCli.Cadastro[EmpresaAtual];
+    RegCli.Cadastro[EmpresaAtual] = tRegCliCad{};
+    RegCli.Cadastro[EmpresaAtual].Vendas = true;
+  }
+  void TearDown() override {
+    RegCli.Cadastro[EmpresaAtual] = modulos_;
+    Pg.gCodUsuario.clear();
+    Pg.gUsuario.clear();
+    LiberarConsultasPermissao();
+    BancoTeste::TearDown();
+  }
+  void CriarTabelas() {
+    IncorporarArquivosIni("Fin");
+    ConferirTabelas("", true, nullptr, nullptr, "");
+  }
+};
+
+TEST_F(InicioTeste, SemearDuasVezesNaoGravaNaSegunda) {
+  CriarTabelas();
+  Executar("insert into usuario (usu, log, sen) values ('Ana', 'ana', 'x'), ('Bia', 'bia', 'y')");
+  Executar("insert into categori (cat) values ('Matriz')");
+  Executar("insert into cc (codban, age, cc) values (1, '123', '456')");
+  Executar("insert into cencus (cencus) values ('Loja')");
+  const QStringList linhas = LinhasPermissao();
+
+  const int primeira = SemearCatalogoPermissoes(linhas);
+  const long long comandos = conexao->ComandosEnviados();
+  EXPECT_EQ(SemearCatalogoPermissoes(linhas), 0);
+  EXPECT_GT(primeira, 400);
+  // The second start only reads: the catalogue, the three source tables
+  // and one grant statement per company that inserts nothing.
+  EXPECT_LT(conexao->ComandosEnviados() - comandos, 20);
+
+  EXPECT_EQ(Valor("select valdef from cadastro where cad = 'CadPedSai.ImpSemConPag'"), "1");   // "'1"
+  EXPECT_EQ(Valor("select coalesce(valdef::text, 'nulo') from cadastro where cad = 'CadCli'"), "nulo");
+  EXPECT_EQ(Valor("select count(*) from cadastro where cad = 'CadReqMat'"), "1");             // listed twice
+  EXPECT_EQ(Valor("select mod || '/' || valdef from cadastro where cad = 'CadAluApa'"), "Outros/1");
+  EXPECT_EQ(Valor("select valdef from cadastro where cad = 'rel_nota'"), "1");
+  EXPECT_EQ(Valor("select des from cadastro where cad = 'CadCc.Mov-1'"), "(1) Ban001 Age123 CC456");
+  EXPECT_EQ(Valor("select valdef from cadastro where cad = 'CadCenCus.Mov-1'"), "0");
+  EXPECT_EQ(Valor("select count(*) from acesso a join cadastro c on c.cod = a.codcad "
+                  "where c.cad = 'CadCat.Mov-1' and a.lib = 1"),
+            "2");
+}
+
+TEST_F(InicioTeste, LegendaMudadaEhReescritaMasOPadraoNao) {
+  CriarTabelas();
+  Executar("insert into cadastro (mod, cad, des, valdef) values ('Velho', 'TroEmp', 'Outra', 1)");
+  SemearCatalogoPermissoes(LinhasPermissao());
+  EXPECT_EQ(Valor("select mod || '/' || trim(des) || '/' || valdef from cadastro where cad = 'TroEmp'"),
+            "Geral/TroEmp/1");
+}
+
+TEST_F(InicioTeste, SemVendasNenhumaChaveComercial) {
+  CriarTabelas();
+  RegCli.Cadastro[EmpresaAtual].Vendas = false;
+  SemearCatalogoPermissoes(LinhasPermissao());
+  EXPECT_EQ(Valor("select count(*) from cadastro where cad like 'CadPedSai%'"), "0");
+  EXPECT_EQ(Valor("select count(*) from cadastro where cad = 'CadUsu'"), "1");
+}
+
+TEST_F(InicioTeste, TodaChaveDeFormularioRegistradoEhSemeada) {
+  CriarTabelas();
+  RegistrarFormulario<tcadInicioTeste>("tcadInicioTeste");
+  SemearCatalogoPermissoes(LinhasPermissao());
+  const QStringList registrados = FormulariosRegistrados();
+  ASSERT_TRUE(registrados.contains("tcadInicioTeste", Qt::CaseInsensitive));
+  for (const QString& classe : registrados)
+    EXPECT_EQ(Valor("select count(*) from cadastro where lower(cad) = lower('" + classe.mid(1) + "')"), "1") << classe.toStdString();
+}
+
+// From an empty database to the main window, then the log-off.
+TEST_F(InicioTeste, DoBancoVazioAteAJanelaPrincipalEDepoisOLogoff) {
+  const ParametrosConexao p = ParametrosTeste(nomeBanco);
+  QFile config(pasta.Arquivo("ini/config.ini"));
+  ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+  config.write(QString("[geral]\r\nServer=%1\r\nDatabase=%2\r\nPorta=%3\r\n[Instalacao.0]\r\nFantasia=Loja Teste\r\n")
+                   .arg(p.Servidor, p.Banco)
+                   .arg(p.Porta)
+                   .toUtf8());
+  config.close();
+
+  int logins = 0;
+  TelasInicio anteriores = InstalarTelasInicio({[&] {
+                                                  ++logins;
+                                                  if (logins > 1) return false;   // the log-off's login: cancelled
+                                                  Pg.gCodUsuario = "1";
+                                                  Pg.gUsuario = "Supervisor";
+                                                  return true;
+                                                },
+                                                {}, {}});
+  TConexao* doTeste = Conexao;
+  QMainWindow janela;
+  auto* area = new QMdiArea;
+  janela.setCentralWidget(area);
+  DefinirAreaMdi(area);
+
+  ASSERT_TRUE(ExecutarInicio(janela, OpcoesInicio{pasta.Caminho(), false}));
+  ASSERT_NE(Conexao, doTeste);
+  EXPECT_EQ(janela.windowTitle(), "Zelkor " + QApplication::applicationName() + " - Versão 5.2 b82 28/06/2019");
+  EXPECT_EQ(logins, 1);
+  EXPECT_GT(Valor("select count(*) from cadastro").toInt(), 400);
+  ASSERT_NE(qAcesso, nullptr);
+  EXPECT_TRUE(qAcesso->Active());
+  EXPECT_TRUE(qCadastro->Active());
+
+  // One child open: the first close closes it, the window stays.
+  auto* filho = new TForm;
+  filho->ShowMdi(area);
+  janela.show();
+  EXPECT_FALSE(janela.close());
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(area->subWindowList().isEmpty() || !area->subWindowList().first()->isVisible());
+  EXPECT_EQ(logins, 1);
+
+  // None open: log-off, the login again; cancelled, the window closes.
+  for (QMdiSubWindow* s : area->subWindowList()) delete s;
+  EXPECT_TRUE(janela.close());
+  EXPECT_EQ(logins, 2);
+  EXPECT_TRUE(Pg.gCodUsuario.isEmpty());
+  EXPECT_EQ(Conexao, nullptr);
+
+  DefinirAreaMdi(nullptr);
+  Conexao = doTeste;
+  InstalarTelasInicio(anteriores);
+}
+}  // namespace
