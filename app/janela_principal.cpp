@@ -7,6 +7,8 @@
 #include "foundation/geral/dicionario.h"
 #include "foundation/ui/form.h"
 #include "shell/despachante.h"
+#include "shell/fim_sessao.h"
+#include "shell/menu_principal.h"
 #include "shell/rodape.h"
 #include "shell/teclas_janela.h"
 
@@ -16,6 +18,8 @@ JanelaPrincipal::JanelaPrincipal(QWidget* parent) : QMainWindow(parent), area_(n
   setCentralWidget(area_);
   DefinirAreaMdi(area_);  // forms open here
   new Despachante(*this);  // the menu commands open their forms through it
+  CriarMenuPrincipal(*this);
+  InstalarFimDeSessao(*this);  // log-off or shut-down: finish the database work
   auto* rodape = new QLabel(this);
   rodape->setObjectName(QStringLiteral("lRodape"));
   statusBar()->addWidget(rodape, 1);

@@ -12,7 +12,9 @@
 #include "foundation/ui/aplicacao.h"
 #include "platform/cups_impressao.h"
 #include "platform/dllinsce32.h"
+#include "shell/menu_principal.h"
 #include "shell/registro_shell.h"
+#include "shell/temporizadores.h"
 
 namespace {
 // --pasta DIR, else $PASTA_SISTEMA, else the working folder.
@@ -45,6 +47,8 @@ int main(int argc, char** argv) {
   RegistrarFormulariosGeral();  // generic register, user-defined fields
 
   RegistrarFormulariosShell();  // the login, the user register
+  InstalarEtapasMenuPrincipal();  // table menu and Vcl.Menus.ini at start-up
+  InstalarEtapasTemporizadores();  // the main window's timers
 
   JanelaPrincipal janela;
   IniciarSistema(janela, opcoes);

@@ -177,7 +177,13 @@ void ProdutoParcialTodos(benchmark::State& state) {
   f->cbPar->setChecked(true);
   long long linhas = 0;
   for (auto _ : state) {
+    state.PauseTiming();
     f->q->Close();
+    {
+      const QSignalBlocker b(f->eFind);
+      f->eFind->clear();
+    }
+    state.ResumeTiming();
     f->eFind->setText("PRODUTO");
     for (int i = 0; i < 70; ++i) f->tBusParTimer();
     MostrarPrimeiraPagina(*f);

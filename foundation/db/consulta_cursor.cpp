@@ -27,35 +27,34 @@ QString NovoNomeCursor() {
   return QStringLiteral("cursor_consulta_%1").arg(++proximo);
 }
 
-// Rows read through a cursor WITH HOLD, a page at a time; a few pages are
-// kept.  The position of the server's cursor is followed, so reading on
-// costs one FETCH and a jump one MOVE more.
+// The result is written on the server into a temporary table (where the
+// select may run with parallel workers, which a cursor's plan never gets;
+// the table is written in the result's order and read back in it), and
+// read through a cursor WITH HOLD over that table, a page at a time; a few
+// pages are kept.  The position of the server's cursor is followed, so
+// reading on costs one FETCH and a jump one MOVE more.
 class FonteCursor : public FonteLinhas {
 public:
-  // Declares the cursor for cmd, fetches the first page and counts the rest.
+  // Writes the result of cmd, declares the cursor over it and fetches the
+  // first page; the count comes with the writing.
   FonteCursor(TConexao& c, const ComandoSql& cmd, int pagina) : c_(&c), nome_(NovoNomeCursor()), pagina_(pagina) {
-    ExecutarPg(c, QStringLiteral("declare ") + nome_ + QStringLiteral(" scroll cursor with hold for ") + cmd.texto,
-               cmd.params);
-    declarado_ = true;
-    ResultadoPg r = Buscar();
-    campos_ = CamposDoResultado(r);
-    for (int col = 0; col < r.Colunas(); ++col) aparar_.push_back(ApararDireita(PQftype(r.get(), col)));
-    auto linhas = LinhasDoResultado(r, aparar_);
-    const int lidas = static_cast<int>(linhas.size());
-    paginas_[0] = std::move(linhas);
-    total_ = lidas;
-    if (lidas == pagina_) {
-      total_ += static_cast<int>(Comando(QStringLiteral("move forward all in ") + nome_).Afetadas());
-      posicao_ = total_;
-    }
-  }
-  ~FonteCursor() override {
+    total_ = static_cast<int>(
+        ExecutarPg(c, QStringLiteral("create temporary table ") + nome_ + QStringLiteral(" as ") + cmd.texto, cmd.params)
+            .Afetadas());
+    criada_ = true;
     try {
-      Fechar();
-    } catch (const std::exception&) {
-      // The session drops its cursors when it ends.
+      Comando(QStringLiteral("declare ") + nome_ + QStringLiteral(" scroll cursor with hold for select * from ") + nome_);
+      declarado_ = true;
+      ResultadoPg r = Buscar();
+      campos_ = CamposDoResultado(r);
+      for (int col = 0; col < r.Colunas(); ++col) aparar_.push_back(ApararDireita(PQftype(r.get(), col)));
+      paginas_[0] = LinhasDoResultado(r, aparar_);
+    } catch (...) {
+      FecharSemFalhar();
+      throw;
     }
   }
+  ~FonteCursor() override { FecharSemFalhar(); }
 
   const std::vector<DefinicaoCampo>& Campos() const { return campos_; }
   void DefinirTipos(std::vector<TFieldType> tipos) { tipos_ = std::move(tipos); }
@@ -103,7 +102,8 @@ private:
   // next ones (twice as many each time, up to 16 pages), so reading
   // through the result costs few round trips; a jump fetches one page.
   std::map<int, std::vector<Linha>>::iterator CarregarPagina(int numero) {
-    if (!c_) throw EDatabaseError(EDatabaseError::Tipo::ConexaoPerdida, QStringLiteral("Sem conexão com o banco de dados"));
+    if (!c_)
+      throw EDatabaseError(EDatabaseError::Tipo::ConexaoPerdida, QStringLiteral("Sem conexão com o banco de dados"));
     const int inicio = numero * pagina_;
     if (posicao_ == inicio) {
       seguidas_ = std::min(seguidas_ * 2, 16);
@@ -140,17 +140,31 @@ private:
   // exists; closing it then would fail and spoil the caller's next
   // transaction, so inside a transaction it is closed only when it exists.
   void Fechar() {
-    if (!declarado_ || !c_ || !c_->Connected()) return;
-    declarado_ = false;
-    if (c_->InTransaction() &&
-        ExecutarPg(*c_, QStringLiteral("select 1 from pg_cursors where name = $1"), {nome_}).Linhas() == 0)
-      return;
-    Comando(QStringLiteral("close ") + nome_);
+    if (!c_ || !c_->Connected()) return;
+    if (declarado_) {
+      declarado_ = false;
+      if (!c_->InTransaction() ||
+          ExecutarPg(*c_, QStringLiteral("select 1 from pg_cursors where name = $1"), {nome_}).Linhas() > 0)
+        Comando(QStringLiteral("close ") + nome_);
+    }
+    if (criada_) {
+      criada_ = false;
+      Comando(QStringLiteral("drop table if exists ") + nome_);
+    }
+  }
+
+  void FecharSemFalhar() noexcept {
+    try {
+      Fechar();
+    } catch (const std::exception&) {
+      // The session drops its cursors when it ends.
+    }
   }
 
   QPointer<TConexao> c_;
   QString nome_;
   int pagina_;
+  bool criada_ = false;
   bool declarado_ = false;
   int total_ = 0;
   int posicao_ = 0;   // index of the row the next FETCH returns

@@ -132,7 +132,8 @@ void AbrirAuxiliarCampoPadrao(QWidget* c) {
   }
   if (auto* g = qobject_cast<TDBGrid*>(c)) {
     TDataSet* ds = DataSetEditavel(g->DataSource());
-    if (ds && !g->ReadOnly() && g->SelectedField()) AjudarCampo(c, *ds, *g->SelectedField(), g->SelectedField()->AsString());
+    TField* f = g->SelectedField();
+    if (ds && !g->ReadOnly() && f) AjudarCampo(c, *ds, *f, f->AsString());
     return;
   }
   AjudarOutro(c);

@@ -72,14 +72,27 @@ TFinGer::TFinGer(QWidget* dono) : TForm(dono) {
   OnKeyDown = [this](TForm&, int& tecla, Qt::KeyboardModifiers mods) { FormKeyDown(tecla, mods); };
 
   const QString secao = SecaoEstado(true);
-  auto marcado = [&](const char* chave) { return LerValorIni(ArquivoConfig, secao, QLatin1String(chave), QStringLiteral("0")) == u'1'; };
+  auto marcado = [&](const char* chave) {
+    return LerValorIni(ArquivoConfig, secao, QLatin1String(chave), QStringLiteral("0")) == u'1';
+  };
   cbPar->setChecked(marcado("Par"));
   cbCus->setChecked(marcado("Cus"));
   cbEst->setChecked(marcado("Est"));
   NumCar = 1;
 }
 
-TFinGer::~TFinGer() = default;
+// The handlers read the form's own state: they leave before it goes, and the
+// query's cursor is closed while the form still knows its connection.
+TFinGer::~TFinGer() {
+  disconnect(ativo, nullptr, this, nullptr);
+  tBusPar->stop();
+  Timer1->stop();
+  try {
+    q->Close();
+  } catch (const std::exception&) {
+    // Closing a cursor that is gone loses nothing.
+  }
+}
 
 void TFinGer::CriarComponentes() {
   pFil = Painel(this, "pFil");
@@ -236,9 +249,9 @@ QString TFinGer::ValorEscolhido(const QString& forestKey) const {
   return f ? f->AsString() : QString();
 }
 
-void TFinGer::Confirmar() {
-  if (DataSetAtual()->Active() && !DataSetAtual()->IsEmpty()) SetModalResult(mrOk);
-}
+// OK, Enter or a double click in the grid: the lookup hands back the
+// current row's value (or the field's own value when there is no row).
+void TFinGer::Confirmar() { SetModalResult(mrOk); }
 
 // The order labels, "F5 Código", "F6 Nome" ..., one per order across the grid.
 void TFinGer::MontarRotulosOrdem() {

@@ -173,6 +173,7 @@ private:
   QString SelectProdutos() const;   // empty when its tables are missing
   bool TemTabelasEstoque() const;
   void MostrarFoto();
+  void PosicionarFoto();
   void PreencherEstoque();
   void AlternarCusto();
   void AlternarEstoque();

@@ -93,8 +93,10 @@ bool TFinGer::Preparar(const tObjeto& o) {
 
   if (Consultando()) {
     QStringList sql = select_.split(u'\n');
-    if (!cad.indicef3.trimmed().isEmpty()) sql << QStringLiteral("order by ") + cad.indicef3;
-    if (!cad.indicef3.trimmed().isEmpty() && !cad.IndiceSec.isEmpty()) sql << QStringLiteral(", ") + ParteCampo(cad.IndiceSec);
+    if (!cad.indicef3.trimmed().isEmpty()) {
+      sql << QStringLiteral("order by ") + cad.indicef3;
+      if (!cad.IndiceSec.isEmpty()) sql << QStringLiteral(", ") + ParteCampo(cad.IndiceSec);
+    }
     q->SQL = sql;
     if (cad.AbrirDireto) q->Open();
   } else {
@@ -163,7 +165,8 @@ void TFinGer::DefinirCamposGrade(const DefinicaoFind* definicao) {
     c.tabela = ParteTabela(g.nome).isEmpty() ? cad.tabela : ParteTabela(g.nome);
     const QString tipo = dic_->Tipo(c.tabela, c.nome);
     CamposTipos << (Consultando() ? c.tabela + u'.' + c.nome : c.nome) + u'=' + tipo;
-    c.rotulo = !g.rotulo.isEmpty() ? g.rotulo : !dic_->Rotulo(c.tabela, c.nome).isEmpty() ? dic_->Rotulo(c.tabela, c.nome) : c.nome;
+    c.rotulo = !g.rotulo.isEmpty() ? g.rotulo : dic_->Rotulo(c.tabela, c.nome);
+    if (c.rotulo.isEmpty()) c.rotulo = c.nome;
     c.largura = !g.largura.trimmed().isEmpty() ? g.largura.trimmed() : QString::number(LarguraPadrao(tipo));
     c.formato = g.formato;
     c.extra = extra;
@@ -261,6 +264,7 @@ void TFinGer::Arrumar() {
   pBot->setGeometry(0, 0, w + 30, 76);
   const int largura = w + 30 + (pDet->isHidden() ? 0 : pDet->width() + 15);
   resize(largura, Panel2->y() + pBot->y() + pBot->height() + 10);
+  PosicionarFoto();
 }
 
 void TFinGer::MontarOrdens() {

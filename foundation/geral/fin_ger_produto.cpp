@@ -57,7 +57,9 @@ bool TodasExistem(std::initializer_list<const char*> tabelas) {
 QString Quantidade(const Decimal& v) { return v.Arredondar(0).Formatar(2).rightJustified(9); }
 }  // namespace
 
-bool TFinGer::TabelaProdutos() const { return cad.tabela.trimmed().compare(QLatin1String("mercador"), Qt::CaseInsensitive) == 0; }
+bool TFinGer::TabelaProdutos() const {
+  return cad.tabela.trimmed().compare(QLatin1String("mercador"), Qt::CaseInsensitive) == 0;
+}
 
 // The product select joins the stock, price-table and brand tables of later
 // subsystems; without them the section's own select stands.
@@ -114,11 +116,17 @@ void TFinGer::MostrarFoto() {
     Image1->hide();
     return;
   }
-  foto = foto.scaled(300, DBGrid2->height(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
-  Image1->setPixmap(foto);
-  Image1->setGeometry(DBGrid2->x() + DBGrid2->width() + 15, DBGrid2->y(), foto.width(), foto.height());
+  Image1->setPixmap(foto.scaled(300, DBGrid2->height(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
   Image1->show();
-  resize(DBGrid2->width() + foto.width() + 30 + 15, height());
+  PosicionarFoto();
+}
+
+// The photo 15 pixels right of the grid; the form as wide as both.
+void TFinGer::PosicionarFoto() {
+  if (Image1->isHidden()) return;
+  const QSize tamanho = Image1->pixmap().size();
+  Image1->setGeometry(DBGrid2->x() + DBGrid2->width() + 15, DBGrid2->y(), tamanho.width(), tamanho.height());
+  resize(DBGrid2->width() + tamanho.width() + 30 + 15, height());
 }
 
 // The stock by size of the current product: one column per size of its

@@ -26,10 +26,10 @@ DefinicaoFind LerDefinicao(const TIni& ini, const QString& secao) {
 std::optional<DefinicaoFind> ProcurarDefinicaoFind(const QString& tabela, const QString& campo) {
   const TIni ini(QStringLiteral("\\ini\\find.ini"));
   for (const QString& secao : ini.ReadSections()) {
-    const bool serve = !tabela.isEmpty()
-                           ? ini.ReadString(secao, QStringLiteral("Tabela")).compare(tabela, Qt::CaseInsensitive) == 0
-                           : !campo.isEmpty() &&
-                                 ini.ReadString(secao, QStringLiteral("NomeCampo")).contains(campo, Qt::CaseInsensitive);
+    const QString tabelaSecao = ini.ReadString(secao, QStringLiteral("Tabela"));
+    const QString camposSecao = ini.ReadString(secao, QStringLiteral("NomeCampo"));
+    const bool serve = !tabela.isEmpty() ? tabelaSecao.compare(tabela, Qt::CaseInsensitive) == 0
+                                         : !campo.isEmpty() && camposSecao.contains(campo, Qt::CaseInsensitive);
     if (serve) return LerDefinicao(ini, secao);
   }
   return std::nullopt;

@@ -92,8 +92,8 @@ void EncontrarTabela(tObjeto& o, const LeituraDicionario& d) {
   for (const QString& t : tabelas) {
     const QStringList campos = d.Campos(t);
     if (campos.isEmpty()) {
-      ExibirMensagem(QStringLiteral("Arquivo Tabelas.ini incompleto"), QStringLiteral("Favor atualizar o sistema novamente"),
-                     1, 1);
+      ExibirMensagem(QStringLiteral("Arquivo Tabelas.ini incompleto"),
+                     QStringLiteral("Favor atualizar o sistema novamente"), 1, 1);
       continue;
     }
     if (campos.size() > 1 && campos[1].compare(segundo, Qt::CaseInsensitive) == 0) {

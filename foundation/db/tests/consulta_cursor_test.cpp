@@ -120,16 +120,18 @@ TEST_F(ConsultaCursorTeste, FecharDepoisDeRollbackNaoEstragaATransacaoSeguinte) 
 }
 
 TEST_F(ConsultaCursorTeste, FecharLiberaOCursor) {
+  // The cursors and the temporary tables behind them.
   auto cursores = [this] {
     Consulta c;
     c.SetConnection(conexao);
-    c.SQL << "select count(*) as n from pg_cursors where name like 'cursor_consulta_%'";
+    c.SQL << "select (select count(*) from pg_cursors where name like 'cursor_consulta_%')"
+             " + (select count(*) from pg_class where relname like 'cursor_consulta_%' and relpersistence = 't') as n";
     c.Open();
     return c.FieldByName("n")->AsInteger();
   };
   auto q = Abrir("select cod from item");
   q->Refresh();   // a new cursor; the old one is closed
-  EXPECT_EQ(cursores(), 1);
+  EXPECT_EQ(cursores(), 2);
   q->Close();
   EXPECT_EQ(cursores(), 0);
 }

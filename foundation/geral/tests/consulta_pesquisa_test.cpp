@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Quotes and SQL in the text never reach the statement: they are patterns.
 TEST(MontarConsultaPesquisa, TextoComAspasViraSoPadrao) {
-  for (const QString texto : {QString("O'Brien"), QString("' or 1=1 --")}) {
+  for (const QString& texto : {QString("O'Brien"), QString("' or 1=1 --")}) {
     const ConsultaPesquisa r = Montar("select cod, cli from cliente", {"cliente.cli"}, texto, true);
     EXPECT_FALSE(r.sql.contains('\'')) << r.sql.toStdString();
     EXPECT_FALSE(r.sql.contains("1=1"));

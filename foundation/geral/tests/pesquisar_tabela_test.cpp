@@ -44,6 +44,8 @@ TEST_F(PesquisarTabelaTeste, TabelaPeloNomeDoCampoMostraAtivosEDevolveOCodigo) {
     EXPECT_EQ(f.p->RecordCount(), 6);                             // the deleted one left out
     EXPECT_TRUE(f.bExc->isEnabled());
     EXPECT_EQ(f.cbCam->currentText(), "Cliente");                 // the second field orders it
+    EXPECT_GE(f.DBGrid2->width(), 300);
+    EXPECT_EQ(f.width(), f.DBGrid2->width() + 30);
     f.eFind->setText("JOS");
     EXPECT_EQ(Atual(f, "cli"), "JOSE DA SILVA");
     return int(mrOk);
@@ -149,7 +151,8 @@ TEST_F(PesquisarTabelaTeste, ConsultaReconsultaSoNaPrimeiraLetra) {
 // Quotes and SQL typed into the search are only text to look for.
 TEST_F(PesquisarTabelaTeste, AspasNaBuscaSaoTexto) {
   Escrever("ini/find.ini", FindClientesSql);
-  Pesquisar(Edicao("eCodCli"), [](TFinGer& f) {
+  // Confirmed on an empty result: the field keeps its value.
+  const QString r = Pesquisar(Edicao("eCodCli", "2"), [](TFinGer& f) {
     f.cbPar->setChecked(true);
     f.eFind->setText("O'B");
     for (int i = 0; i < 70; ++i) f.tBusParTimer();
@@ -158,8 +161,9 @@ TEST_F(PesquisarTabelaTeste, AspasNaBuscaSaoTexto) {
     f.eFind->setText("' OR 1=1 --");
     for (int i = 0; i < 70; ++i) f.tBusParTimer();
     EXPECT_EQ(f.q->RecordCount(), 0);
-    return int(mrCancel);
+    return int(mrOk);
   });
+  EXPECT_EQ(r, "2");
   EXPECT_EQ(Texto("select count(*) from cliente"), "7");
 }
 

@@ -1,0 +1,201 @@
+#include "shell/menu_principal_acoes.h"
+
+#include <QAction>
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "foundation/geral/abrir_tabela_generica.h"
+#include "foundation/geral/banco.h"
+#include "foundation/geral/criar_formulario.h"
+#include "foundation/geral/permissoes.h"
+#include "foundation/geral/pesquisar_tabela.h"
+#include "foundation/geral/registro_geral.h"
+#include "foundation/ini/caminho.h"
+#include "foundation/ini/ini.h"
+#include "foundation/sessao/sessao.h"
+#include "foundation/mensagem.h"
+#include "foundation/relogio.h"
+#include "foundation/ui/calc.h"
+#include "foundation/ui/calen.h"
+#include "foundation/ui/form.h"
+#include "foundation/ui/registro.h"
+#include "shell/cad_senh.h"
+#include "shell/despachante.h"
+#include "shell/empresa.h"
+#include "shell/menu_principal_itens.h"
+#include "shell/opcoes.h"
+
+namespace {
+bool podeMovimentarCaixa = true;
+
+// The product search of the menu: the lookup of find.ini's "eCodMer" on an
+// edit of its own.  The window's ChamouLista is set meanwhile, so that F10
+// does not open a second one.
+void ListaMercadorias(QMainWindow& janela) {
+  janela.setProperty("ChamouLista", true);
+  {
+    QLineEdit eCodMer;
+    eCodMer.setObjectName(QStringLiteral("eCodMer"));
+    eCodMer.setText(PesquisarTabela(&eCodMer));
+  }
+  janela.setProperty("ChamouLista", false);
+}
+
+// Remote support: the program configured for the item (its key in section
+// "SuporteRemoto" of \ini\config.ini: a locally installed program, absolute
+// or under the program folder), started by itself, not awaited.  Nothing is
+// downloaded; an item without a configured program is hidden.
+QString ProgramaSuporte(const ItemMenuPrincipal& item) {
+  const QString programa = LerValorIni(ResolverCaminho(QStringLiteral("\\ini\\config.ini")),
+                                       QStringLiteral("SuporteRemoto"), QString::fromUtf8(item.chave))
+                               .trimmed();
+  if (programa.isEmpty()) return {};
+  const QFileInfo arquivo(QDir(PastaSistema), programa);
+  return arquivo.isFile() ? arquivo.absoluteFilePath() : QString();
+}
+
+struct Comando {
+  const char* nome;
+  const char* formulario;  // the form the command needs; empty: none
+  void (*executar)(const ItemMenuPrincipal& item, QAction& acao, QMainWindow& janela);
+  bool (*disponivel)(const ItemMenuPrincipal& item) = nullptr;
+};
+
+const Comando Comandos[] = {
+    {"TrocarSenha", "", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { TrocarSenha(); }},
+    {"Usuarios", "TcadUsu", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { Usurios1Click(); }},
+    {"TrocarEmpresa", "", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { TrocarEmpresa(); }},
+    {"Calculadora", "", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { AbrirCalculadora(QString()); }},
+    {"Calendario", "", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { AbrirCalendario(QString()); }},
+    {"AlterarLayout", "", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { AlternarEditandoLayout(); }},
+    {"TabelaGenerica", "tcadGen", [](const ItemMenuPrincipal&, QAction& a, QMainWindow&) { AbrirTabelaGenerica(&a); }},
+    {"ListaMercadorias", "", [](const ItemMenuPrincipal&, QAction&, QMainWindow& j) { ListaMercadorias(j); }},
+    {"Opcoes", "", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { AbrirOpcoes(); }},
+    {"SuporteRemoto", "",
+     [](const ItemMenuPrincipal& i, QAction&, QMainWindow&) { QProcess::startDetached(ProgramaSuporte(i), {}); },
+     [](const ItemMenuPrincipal& i) { return !ProgramaSuporte(i).isEmpty(); }},
+    {"Sair", "", [](const ItemMenuPrincipal&, QAction&, QMainWindow& j) { j.close(); }},
+};
+
+const Comando* AcharComando(const char* nome) {
+  for (const auto& c : Comandos)
+    if (QLatin1String(c.nome) == QLatin1String(nome)) return &c;
+  return nullptr;
+}
+
+// "Campo=valor;...": a property of the form, or of its component for
+// "componente.Propriedade"; "Caption" is the window title, a value
+// "MesAtual" the current month as "  /mm/yyyy", the field "Arquivo" a file
+// of the program folder.
+void AplicarCampo(TForm& f, const QString& campo, QString valor) {
+  if (valor == QLatin1String("MesAtual")) valor = QStringLiteral("  /") + Relogio::Hoje().toString(QStringLiteral("MM/yyyy"));
+  if (campo == QLatin1String("Arquivo")) valor = ResolverCaminho(valor);
+  if (campo == QLatin1String("Caption")) return f.SetCaption(valor);
+  const int ponto = campo.indexOf(QLatin1Char('.'));
+  if (ponto < 0) {
+    if (auto* edit = f.findChild<QLineEdit*>(campo)) return edit->setText(valor);
+    f.setProperty(campo.toUtf8().constData(), valor);
+    return;
+  }
+  if (auto* obj = f.findChild<QObject*>(campo.left(ponto)))
+    obj->setProperty(campo.mid(ponto + 1).toUtf8().constData(), valor == QLatin1String("1"));
+}
+
+void AplicarCampos(TForm& f, const char* campos) {
+  for (const QString& par : QString::fromUtf8(campos).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+    const int igual = par.indexOf(QLatin1Char('='));
+    if (igual > 0) AplicarCampo(f, par.left(igual), par.mid(igual + 1));
+  }
+}
+
+void AbrirModal(const QString& classe, const char* campos) {
+  std::unique_ptr<TForm> f(CriarFormulario(classe));
+  if (!f) return;
+  AplicarCampos(*f, campos);
+  f->ShowModal();
+}
+
+void AbrirJanela(const QString& classe, const char* campos) {
+  TForm* f = CriarFormulario(classe);
+  if (!f) return;
+  f->setAttribute(Qt::WA_DeleteOnClose);
+  AplicarCampos(*f, campos);
+  f->Show();
+}
+
+bool PermitidoPorArea(const ItemMenuPrincipal& item) {
+  const QString direito = QString::fromUtf8(item.chave);
+  const int ponto = direito.indexOf(QLatin1Char('.'));
+  return VerificarPermissao(direito.mid(ponto + 1), direito.left(ponto), QString::fromUtf8(item.recusa));
+}
+}  // namespace
+
+bool MovimentaCaixa() {
+  if (!podeMovimentarCaixa)
+    ExibirMensagem(QStringLiteral("Não pode abrir!"),
+                   QStringLiteral("Caixa anterior não foi exportado. Existem vendas de dias anteriores que não foram "
+                                  "exportadas ainda. Faça o fechamento do caixa anterior e faça a exportação em "
+                                  "Utilitários -> Exportar Caixa antes de iniciar o caixa de hoje."),
+                   1, 1);
+  return podeMovimentarCaixa;
+}
+
+void DefinirMovimentaCaixa(bool pode) { podeMovimentarCaixa = pode; }
+
+QString ClasseDoItem(const ItemMenuPrincipal& item) {
+  if (*item.gemeo && LerTabelaConfig(QString::fromUtf8(item.gemeo), QStringLiteral("0")) == QLatin1String("1"))
+    return QString::fromUtf8(item.classeGemea);
+  return QString::fromUtf8(item.classe);
+}
+
+bool ItemDisponivel(const ItemMenuPrincipal& item) {
+  switch (item.como) {
+    case Abertura::Submenu:
+      return true;
+    case Abertura::Nada:
+      return false;
+    case Abertura::Comando: {
+      const Comando* c = AcharComando(item.classe);
+      return c && (!*c->formulario || FormularioRegistrado(QString::fromUtf8(c->formulario))) &&
+             (!c->disponivel || c->disponivel(item));
+    }
+    default:
+      // Twins register one class under both names: the base name tells.
+      return FormularioRegistrado(QString::fromUtf8(item.classe));
+  }
+}
+
+void ExecutarItemMenu(const ItemMenuPrincipal& item, QAction& acao, QMainWindow& janela) {
+  if ((item.marcas & Portao) && !MovimentaCaixa()) return;
+  const QString chave = QString::fromUtf8(item.chave);
+  switch (item.como) {
+    case Abertura::Despachante:
+      if (chave.isEmpty() || VerificarAcesso(chave)) abreForm(ClasseDoItem(item));
+      break;
+    case Abertura::ModalChave:
+      if (!VerificarAcesso(chave)) break;
+      [[fallthrough]];
+    case Abertura::Modal:
+      AbrirModal(ClasseDoItem(item), item.campos);
+      break;
+    case Abertura::ModalArea:
+      if (PermitidoPorArea(item)) AbrirModal(ClasseDoItem(item), item.campos);
+      break;
+    case Abertura::Janela:
+      if (chave.isEmpty() || VerificarAcesso(chave)) AbrirJanela(ClasseDoItem(item), item.campos);
+      break;
+    case Abertura::Comando:
+      if (const Comando* c = AcharComando(item.classe)) c->executar(item, acao, janela);
+      break;
+    case Abertura::Submenu:
+    case Abertura::Nada:
+      break;
+  }
+}

@@ -1,0 +1,177 @@
+// test-label: db
+// The inactivity watch: only the person's keys and clicks restart tFecTel;
+// the question comes only over the customer-order form, and the automatic
+// close never posts the record being typed.
+#include "shell/inatividade.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "foundation/db/conexao.h"
+#include "foundation/db/dataset.h"
+#include "foundation/geral/criar_formulario.h"
+#include "foundation/geral/estado_formulario.h"
+#include "foundation/sessao/sessao.h"
+#include "foundation/ui/form.h"
+#include "foundation/ui/registro.h"
+#include "shell/despachante.h"
+#include "shell/encerramento.h"
+#include "shell/temporizadores.h"
+#include "testsupport/banco_teste.h"
+#include "testsupport/cadastro_teste.h"
+#include "testsupport/dialogos_roteiro.h"
+#include "testsupport/pasta_teste.h"
+
+// Stands for the customer-order form: a register created last.
+class tcadPed : public tcadTeste {
+  Q_OBJECT
+public:
+  using tcadTeste::tcadTeste;
+};
+
+namespace {
+void Liberar() {
+  QApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QApplication::processEvents();
+}
+
+TEST(ContaComoAtividade, SoTeclasECliques) {
+  const std::pair<QEvent::Type, bool> casos[] = {
+      {QEvent::KeyPress, true},       {QEvent::KeyRelease, true},        {QEvent::MouseButtonPress, true},
+      {QEvent::MouseButtonDblClick, true}, {QEvent::Wheel, true},        {QEvent::MouseMove, false},
+      {QEvent::NonClientAreaMouseMove, false}, {QEvent::HoverMove, false}, {QEvent::Paint, false},
+      {QEvent::Timer, false},         {QEvent::UpdateRequest, false},
+  };
+  for (const auto& [tipo, conta] : casos) EXPECT_EQ(ContaComoAtividade(tipo), conta) << tipo;
+}
+
+class Inatividade : public BancoTeste {
+protected:
+  void SetUp() override {
+    BancoTeste::SetUp();
+    if (HasFatalFailure()) return;
+    pasta = std::make_unique<PastaTeste>();
+    CriarTabelaCadTeste(*conexao);
+    GravarDicionarioCadTeste();
+    conexao->ExecSQL("insert into cadteste (nom, cid) values ('ANA', 'X')");
+    RegistrarFormulario<tcadPed>();
+    RegistrarFormulario<tcadTeste>();
+    pgAnterior = Pg;
+    Pg = tPg{};
+    Pg.gCodUsuario = "1";
+    areaAnterior = AreaMdi();
+    janela.setCentralWidget(area);
+    DefinirAreaMdi(area);
+    despachante = std::make_unique<Despachante>(janela);
+    InstalarEncerramento(janela);
+    janela.show();
+  }
+  void TearDown() override {
+    for (TForm* f : FormulariosDaAplicacao()) delete f;
+    despachante.reset();
+    DefinirAreaMdi(areaAnterior);
+    Pg = pgAnterior;
+    pasta.reset();
+    BancoTeste::TearDown();
+  }
+  // The order form with a half-typed change of the first row.
+  tcadTeste* PedidoEditando() {
+    auto* f = qobject_cast<tcadTeste*>(abreForm("tcadPed"));
+    if (!f) return nullptr;
+    // The real order form derives from TForm itself and so gets the shared
+    // close handler, which posts what is being edited.
+    if (!f->OnClose) f->OnClose = SalvarEstadoFormulario;
+    f->p->First();
+    f->p->Edit();
+    f->p->FieldByName("nom")->SetAsString("MEIO DIGITADO");
+    return f;
+  }
+  QString NomeGravado() {
+    Consulta q;
+    q.SetConnection(conexao);
+    q.SQL << "select nom from cadteste";
+    q.Open();
+    return q.FieldByName("nom")->AsString().trimmed();
+  }
+
+  int Abertas() const {
+    int n = 0;
+    for (QMdiSubWindow* s : area->subWindowList()) n += s->isHidden() ? 0 : 1;
+    return n;
+  }
+
+  std::unique_ptr<PastaTeste> pasta;
+  tPg pgAnterior;
+  QMdiArea* areaAnterior = nullptr;
+  QMainWindow janela;
+  QMdiArea* area = new QMdiArea;
+  std::unique_ptr<Despachante> despachante;
+};
+
+TEST_F(Inatividade, FecharCancelaOQueNaoFoiConfirmado) {
+  ASSERT_NE(PedidoEditando(), nullptr);
+  DialogosRoteiro dialogos;
+  dialogos.EsperarMensagem("Sistema Inativo", 1);
+  tFecTelTimer(janela);
+  Liberar();
+  EXPECT_TRUE(Abertas() == 0);  // the close handling closed the order form
+  EXPECT_EQ(NomeGravado(), "ANA");
+  ASSERT_EQ(dialogos.Pedidos().size(), 1u);
+  EXPECT_EQ(dialogos.Pedidos()[0].texto, "O sistema está inativo por muito tempo, o que deseja fazer:");
+  EXPECT_EQ(dialogos.Pedidos()[0].legendas, QStringList({"Fechar", "Continuar"}));
+}
+
+TEST_F(Inatividade, SemRespostaTambemFecha) {
+  ASSERT_NE(PedidoEditando(), nullptr);
+  DialogosRoteiro dialogos;
+  dialogos.EsperarMensagem("Sistema Inativo", 0);  // closed by itself after 10 seconds
+  tFecTelTimer(janela);
+  Liberar();
+  EXPECT_TRUE(Abertas() == 0);
+  EXPECT_EQ(NomeGravado(), "ANA");
+}
+
+TEST_F(Inatividade, ContinuarMantemAEdicao) {
+  tcadTeste* f = PedidoEditando();
+  ASSERT_NE(f, nullptr);
+  DialogosRoteiro dialogos;
+  dialogos.EsperarMensagem("Sistema Inativo", 2);
+  tFecTelTimer(janela);
+  ASSERT_EQ(Abertas(), 1);
+  EXPECT_EQ(f->p->State(), TDataSetState::dsEdit);
+  EXPECT_EQ(f->p->FieldByName("nom")->AsString().trimmed(), "MEIO DIGITADO");
+}
+
+TEST_F(Inatividade, OutroFormularioPorUltimoNaoPergunta) {
+  ASSERT_NE(PedidoEditando(), nullptr);
+  ASSERT_NE(abreForm("tcadTeste"), nullptr);
+  DialogosRoteiro dialogos;  // no dialog expected
+  tFecTelTimer(janela);
+  EXPECT_EQ(Abertas(), 2);
+}
+
+TEST_F(Inatividade, VigiaReiniciaComTeclaNaoComMouse) {
+  TemporizadoresJanela t(janela);
+  t.Timer1->stop();
+  t.LigarVigiaInatividade();
+  QMouseEvent mover(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(&janela, &mover);
+  EXPECT_FALSE(t.tFecTel->isActive());
+  QKeyEvent tecla(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
+  QApplication::sendEvent(&janela, &tecla);
+  EXPECT_TRUE(t.tFecTel->isActive());
+  EXPECT_EQ(t.tFecTel->interval(), 60000);
+  t.Parar();
+  QApplication::sendEvent(&janela, &tecla);
+  EXPECT_FALSE(t.tFecTel->isActive());
+}
+}  // namespace
+
+#include "inatividade_test.moc"

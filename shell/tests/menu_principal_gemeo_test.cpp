@@ -1,0 +1,42 @@
+// test-label: db
+// The configuration key "NfeNew" picks the newer sales-order and invoice
+// forms only when it is "1".
+#include <gtest/gtest.h>
+
+#include "foundation/geral/tests/banco_geral.h"
+#include "shell/menu_principal_acoes.h"
+#include "shell/menu_principal_itens.h"
+
+namespace {
+const ItemMenuPrincipal& Item(const char* caminho) {
+  for (const auto& i : ItensMenuPrincipal())
+    if (QString::fromUtf8(i.caminho) == QString::fromUtf8(caminho)) return i;
+  throw std::runtime_error(caminho);
+}
+
+class GemeoTeste : public BancoGeral {};
+}  // namespace
+
+TEST_F(GemeoTeste, NfeNewPicksTheTwinOnlyWhenOne) {
+  struct Caso {
+    const char* valor;  // nullptr: key missing
+    const char* venda;
+    const char* nota;
+  };
+  const Caso casos[] = {
+      {nullptr, "tcadPedSai", "tCadNotFis"},
+      {"", "tcadPedSai", "tCadNotFis"},
+      {"0", "tcadPedSai", "tCadNotFis"},
+      {"2", "tcadPedSai", "tCadNotFis"},
+      {"1", "tcadPedSaiNew", "tCadNotFisNew"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.valor ? c.valor : "(missing)");
+    conexao->ExecSQL("delete from config");
+    if (c.valor) conexao->ExecSQL("insert into config (con, val) values ('NfeNew', $1)", {QString(c.valor)});
+    EXPECT_EQ(ClasseDoItem(Item("Co&mercial|Vendas")), c.venda);
+    EXPECT_EQ(ClasseDoItem(Item("Fa&turamento|Emitir Nota Fiscal")), c.nota);
+    // The received invoice has no twin.
+    EXPECT_EQ(ClasseDoItem(Item("Fa&turamento|Lançar Nota Fiscal Recebida")), "tCadNotFis");
+  }
+}

@@ -1,0 +1,134 @@
+// test-label: db
+// Messages between users on the real server: the unread messages of the
+// current user are shown every 10 minutes; "Lido" marks one read, "Responder"
+// answers the sender first; sending writes one unread row stamped by the
+// program's clock.
+#include "shell/recados.h"
+
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "foundation/db/conexao.h"
+#include "foundation/db/dataset.h"
+#include "foundation/relogio.h"
+#include "foundation/sessao/sessao.h"
+#include "foundation/ui/datasource.h"
+#include "foundation/ui/dbgrid.h"
+#include "testsupport/banco_teste.h"
+#include "testsupport/dialogos_roteiro.h"
+
+namespace {
+class Recados : public BancoTeste {
+protected:
+  void SetUp() override {
+    BancoTeste::SetUp();
+    if (HasFatalFailure()) return;
+    conexao->ExecSQL("create table usuario (cod serial primary key, usu character(20))");
+    conexao->ExecSQL("create table usurec (cod serial primary key, codusuori integer, codusudes integer, "
+                     "datrec timestamp, horrec character(8), rec text, lid integer)");
+    conexao->ExecSQL("insert into usuario (cod, usu) values (1, 'ANA'), (2, 'BIA')");
+    conexao->ExecSQL("insert into usurec (codusuori, codusudes, rec, lid) values "
+                     "(2, 1, 'Reunião às 15h', 0), (2, 1, 'já lido', 1), (1, 2, 'para a Bia', 0), "
+                     "(2, 9, 'para ninguém', 0)");
+    codAnterior = Pg.gCodUsuario;
+    Pg.gCodUsuario = "1";
+    recados = new RecadosUsuarios(janela);
+    timer.setInterval(600000);
+    timer.start();
+    Relogio::DefinirAgora([] { return QDateTime(QDate(2026, 12, 13), QTime(10, 5, 7)); });
+  }
+  void TearDown() override {
+    Relogio::DefinirAgora(nullptr);
+    Pg.gCodUsuario = codAnterior;
+    BancoTeste::TearDown();
+  }
+  QString Valor(const QString& sql) {
+    Consulta q;
+    q.SetConnection(conexao);
+    q.SQL << sql;
+    q.Open();
+    return q.IsEmpty() ? QString("<nenhum>") : q.Fields().front()->AsString().trimmed();
+  }
+  static void Clicar(QWidget& w, const char* nome) {
+    auto* b = w.findChild<QPushButton*>(nome);
+    ASSERT_NE(b, nullptr) << nome;
+    b->click();
+  }
+
+  QString codAnterior;
+  QMainWindow janela;
+  RecadosUsuarios* recados = nullptr;
+  QTimer timer;
+};
+
+TEST_F(Recados, MostraNaoLidosEMarcaLido) {
+  DialogosRoteiro dialogos;
+  int linhas = -1;
+  QString remetente;
+  dialogos.EsperarModal("fRecRec", [&](QWidget& w) {
+    auto* grade = w.findChild<TDBGrid*>("dgUsuRec");
+    linhas = grade ? grade->model()->rowCount() : -1;
+    remetente = recados->dgUsuRec->DataSource()->DataSet()->FieldByName("usu")->AsString().trimmed();
+    Clicar(w, "bLido");
+    return 1;
+  });
+  recados->tUsuEnvRecTimer(timer);
+  EXPECT_EQ(linhas, 1);
+  EXPECT_EQ(remetente, "BIA");
+  EXPECT_EQ(Valor("select lid from usurec where rec = 'Reunião às 15h'"), "1");
+  EXPECT_EQ(Valor("select lid from usurec where rec = 'para a Bia'"), "0");  // someone else's
+  EXPECT_TRUE(timer.isActive());
+
+  DialogosRoteiro nada;  // all read: nothing shows at the next tick
+  recados->tUsuEnvRecTimer(timer);
+  EXPECT_TRUE(timer.isActive());
+}
+
+TEST_F(Recados, NaoLidoVoltaNoProximoTique) {
+  DialogosRoteiro dialogos;
+  dialogos.EsperarModal("fRecRec", [](QWidget&) { return 2; });
+  dialogos.EsperarModal("fRecRec", [](QWidget&) { return 2; });
+  recados->tUsuEnvRecTimer(timer);
+  recados->tUsuEnvRecTimer(timer);
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+}
+
+TEST_F(Recados, ResponderEnviaAoRemetenteEMarcaLido) {
+  DialogosRoteiro dialogos;
+  QString destinatario;
+  dialogos.EsperarModal("fRecRec", [&](QWidget& w) {
+    Clicar(w, "bResponder");
+    return 1;
+  });
+  dialogos.EsperarModal("fEnvRec", [&](QWidget& w) {
+    destinatario = w.findChild<QLineEdit*>("eCodUsuDes")->text();
+    w.findChild<QLineEdit*>("eRec")->setText("  Combinado  ");
+    Clicar(w, "bCon");
+    return 1;
+  });
+  dialogos.EsperarMensagem("Recado Enviado com Sucesso", 1);
+  recados->tUsuEnvRecTimer(timer);
+  EXPECT_EQ(destinatario, "2");
+  EXPECT_EQ(Valor("select lid from usurec where rec = 'Reunião às 15h'"), "1");
+  EXPECT_EQ(Valor("select codusuori || '>' || codusudes || ' ' || lid || ' ' || horrec || ' ' || "
+                  "to_char(datrec, 'DD/MM/YYYY HH24:MI:SS') from usurec where rec like '%Combinado%'"),
+            "1>2 0 10:05:07 13/12/2026 10:05:07");
+  ASSERT_GE(dialogos.Pedidos().size(), 3u);
+  EXPECT_EQ(dialogos.Pedidos()[2].texto, "Combinado");
+}
+
+TEST_F(Recados, EnviarComDestinatarioVazioGravaVazio) {
+  DialogosRoteiro dialogos;
+  dialogos.EsperarModal("fEnvRec", [&](QWidget& w) {
+    w.findChild<QLineEdit*>("eRec")->setText("sem destino");
+    Clicar(w, "bCon");
+    return 1;
+  });
+  dialogos.EsperarMensagem("Recado Enviado com Sucesso", 1);
+  recados->EnviarRecado1Click();
+  EXPECT_EQ(Valor("select coalesce(codusudes::text, 'nulo') from usurec where rec = 'sem destino'"), "nulo");
+}
+}  // namespace

@@ -1,0 +1,63 @@
+#include "shell/tique.h"
+
+#include <QLabel>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QStatusBar>
+
+#include "foundation/db/conexao.h"
+#include "foundation/db/dataset.h"
+#include "foundation/relogio.h"
+#include "shell/despachante.h"
+
+namespace {
+QLabel* Rotulo(QMainWindow& janela, const QString& nome, const QString& dica) {
+  if (auto* l = janela.findChild<QLabel*>(nome)) return l;
+  auto* l = new QLabel(&janela);
+  l->setObjectName(nome);
+  l->setToolTip(dica);
+  janela.statusBar()->addPermanentWidget(l);
+  return l;
+}
+
+bool HaFilhaAberta(QMainWindow& janela) {
+  auto* area = qobject_cast<QMdiArea*>(janela.centralWidget());
+  if (!area) return false;
+  for (QMdiSubWindow* s : area->subWindowList())
+    if (!s->isHidden()) return true;
+  return false;
+}
+
+QString TabelasAbertas() {
+  QStringList nomes;
+  for (const TDataSet* ds : Conexao->DataSets())
+    if (auto* t = qobject_cast<const Tabela*>(ds)) nomes << t->TableName();
+  if (nomes.isEmpty()) return {};
+  return nomes.join(QStringLiteral(", ")) + u'.';
+}
+}  // namespace
+
+void DevolverPainelInicial(QMainWindow& janela) {
+  QWidget* painel = janela.findChild<QWidget*>(QStringLiteral("Panel2"));
+  if (HaFilhaAberta(janela)) {
+    if (painel && painel->isVisible()) painel->hide();
+    return;
+  }
+  if (painel && painel->isHidden()) painel->show();
+  if (Despachante* d = DespachanteAtual()) d->DevolverMenuSemFilhas();
+}
+
+void AtualizarRodapeTemporizador(QMainWindow& janela) {
+  if (Conexao) {
+    const int n = static_cast<int>(Conexao->DataSets().size());
+    QLabel* l = Rotulo(janela, QStringLiteral("lNumTab"), QStringLiteral("Tabelas em Aberto."));
+    l->setText(QString::number(n));
+    if (n > 0) l->setToolTip(TabelasAbertas());
+  }
+  const QDateTime agora = Relogio::Agora();
+  Rotulo(janela, QStringLiteral("lhora"), QStringLiteral("Hora Atual"))
+      ->setText(agora.toString(QStringLiteral("HH:mm")));
+  Rotulo(janela, QStringLiteral("ldata"), QStringLiteral("Data Atual."))
+      ->setText(agora.toString(QStringLiteral("dd-MM-yyyy")));
+}
