@@ -29,8 +29,10 @@
 #include "shell/cad_senh.h"
 #include "shell/despachante.h"
 #include "shell/empresa.h"
+#include "shell/fechar_terminais.h"
 #include "shell/menu_principal_itens.h"
 #include "shell/opcoes.h"
+#include "shell/recados.h"
 
 namespace {
 bool podeMovimentarCaixa = true;
@@ -81,7 +83,17 @@ const Comando Comandos[] = {
     {"SuporteRemoto", "",
      [](const ItemMenuPrincipal& i, QAction&, QMainWindow&) { QProcess::startDetached(ProgramaSuporte(i), {}); },
      [](const ItemMenuPrincipal& i) { return !ProgramaSuporte(i).isEmpty(); }},
-    {"Sair", "", [](const ItemMenuPrincipal&, QAction&, QMainWindow& j) { j.close(); }},
+    {"EnviarRecado", "",
+     [](const ItemMenuPrincipal&, QAction&, QMainWindow& j) {
+       if (RecadosUsuarios* r = RecadosDe(j)) r->EnviarRecado1Click();
+     }},
+    {"FecharTerminais", "", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { FecharTodosTerminais1Click(); }},
+    // Leaving takes back this terminal's own close order, so the next start is not refused.
+    {"Sair", "",
+     [](const ItemMenuPrincipal&, QAction&, QMainWindow& j) {
+       RemoverOrdemFechamento();
+       j.close();
+     }},
 };
 
 const Comando* AcharComando(const char* nome) {

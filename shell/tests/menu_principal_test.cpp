@@ -136,6 +136,8 @@ TEST(ItensMenuPrincipal, RowsSayHowEachItemOpens) {
       {"Fa&turamento|Emitir Nota Fiscal", Abertura::Janela, "tCadNotFis", "CadNotFis", "", 0},
       {"&Financeiro|Receitas (Contas a &Receber)", Abertura::ModalChave, "TcadRec", "cadrec", "Ctrl+R", 0},
       {"&Utilitários|Trocar de empresa", Abertura::Comando, "TrocarEmpresa", "", "F8", 0},
+      {"&Utilitários|Enviar Recado", Abertura::Comando, "EnviarRecado", "", "", 0},
+      {"&Utilitários|Fechar Todos Terminais", Abertura::Comando, "FecharTerminais", "", "", 0},
       {"&Utilitários|Outros Utilitários|Alterar Banco de Dados|Alterar/Criar/Excluir Campo", Abertura::ModalChave,
        "TmovCriCam", "movCriCam", "", 0},
   };
