@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "bench/banco_bench.h"
 #include "foundation/db/conexao.h"
 #include "foundation/db/dataset.h"
 #include "foundation/erros.h"
@@ -19,36 +20,11 @@ namespace {
 constexpr int LinhasTabela = 100000;
 constexpr int Edicoes = 10000;
 
-ParametrosConexao Parametros(const QString& banco) {
-  ParametrosConexao p;
-  p.Servidor = QString::fromLocal8Bit(qgetenv("BENCH_HOST"));
-  p.Porta = qEnvironmentVariableIntValue("BENCH_PORT") ? qEnvironmentVariableIntValue("BENCH_PORT") : 5432;
-  p.Banco = banco;
-  p.NomeAplicacao = "BENCH";
-  return p;
-}
-
-// Peak resident memory of the process so far (kB), from /proc.
-long long PicoMemoriaKb() {
-  QFile f("/proc/self/status");
-  if (!f.open(QIODevice::ReadOnly)) return 0;
-  for (const QByteArray& linha : f.readAll().split('\n'))
-    if (linha.startsWith("VmHWM:")) return linha.mid(6).trimmed().split(' ').value(0).toLongLong();
-  return 0;
-}
-
 // A private database with the 100,000-row table, dropped at the end.
 struct Banco {
-  QString nome = QString("bench_%1").arg(getpid());
-  std::unique_ptr<TConexao> admin, conexao;
+  BancoBench bench{"bench"};
+  TConexao* conexao = &bench.Conexao();
   Banco() {
-    admin = std::make_unique<TConexao>();
-    admin->Parametros = Parametros("postgres");
-    admin->Open();
-    admin->ExecSQL("create database " + nome);
-    conexao = std::make_unique<TConexao>();
-    conexao->Parametros = Parametros(nome);
-    conexao->Open();
     conexao->ExecSQL(
         "create table item (cod integer primary key, nome varchar(40) not null, preco numeric(15,4),"
         " grupo integer, cadastro date)");
@@ -56,10 +32,6 @@ struct Banco {
         "insert into item select g, 'item ' || g, g * 1.25, g % 50, date '2020-01-01' + (g % 1000)"
         " from generate_series(1, $1::int) g", {LinhasTabela});
     conexao->ExecSQL("analyze item");
-  }
-  ~Banco() {
-    conexao.reset();
-    admin->ExecSQL("drop database if exists " + nome + " with (force)");
   }
 };
 
@@ -69,7 +41,7 @@ void AbrirELocalizarNoMeio(benchmark::State& state) {
   long long buscadas = 0;
   for (auto _ : state) {
     Tabela t;
-    t.SetConnection(banco->conexao.get());
+    t.SetConnection(banco->conexao);
     t.SetTableName("item");
     t.Open();
     if (!t.Locate("cod", LinhasTabela / 2)) state.SkipWithError("linha não encontrada");
@@ -84,7 +56,7 @@ void AbrirELocalizarNoMeio(benchmark::State& state) {
 void EdicoesNumaTransacao(benchmark::State& state) {
   for (auto _ : state) {
     Tabela t;
-    t.SetConnection(banco->conexao.get());
+    t.SetConnection(banco->conexao);
     t.SetTableName("item");
     t.Open();
     banco->conexao->StartTransaction();

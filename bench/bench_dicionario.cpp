@@ -14,6 +14,7 @@
 #include <stdexcept>
 #include <memory>
 
+#include "bench/banco_bench.h"
 #include "foundation/db/conexao.h"
 #include "foundation/geral/dicionario.h"
 #include "foundation/ini/ini.h"
@@ -24,15 +25,6 @@ namespace {
 
 constexpr int Tabelas = 500;
 constexpr int Colunas = 20;
-
-ParametrosConexao Parametros(const QString& banco) {
-  ParametrosConexao p;
-  p.Servidor = QString::fromLocal8Bit(qgetenv("BENCH_HOST"));
-  p.Porta = qEnvironmentVariableIntValue("BENCH_PORT") ? qEnvironmentVariableIntValue("BENCH_PORT") : 5432;
-  p.Banco = banco;
-  p.NomeAplicacao = "BENCH";
-  return p;
-}
 
 // No message is expected; one that comes anyway is printed and answered,
 // so the run never waits for a person.
@@ -63,8 +55,7 @@ QByteArray GerarDicionario() {
 // A private program folder and database, removed at the end.
 struct Ambiente {
   QTemporaryDir pasta;
-  QString nome = QString("bench_dic_%1").arg(getpid());
-  std::unique_ptr<TConexao> admin, conexao;
+  std::unique_ptr<BancoBench> banco;
   Ambiente() {
     QDir(pasta.path()).mkpath("ini");
     PastaSistema = pasta.path();
@@ -72,19 +63,12 @@ struct Ambiente {
     if (!f.open(QIODevice::WriteOnly)) throw std::runtime_error("não foi possível gravar o dicionário");
     f.write(GerarDicionario());
     f.close();
-    admin = std::make_unique<TConexao>();
-    admin->Parametros = Parametros("postgres");
-    admin->Open();
-    admin->ExecSQL("create database " + nome);
-    conexao = std::make_unique<TConexao>();
-    conexao->Parametros = Parametros(nome);
-    conexao->Open();
-    Conexao = conexao.get();
+    banco = std::make_unique<BancoBench>("bench_dic");
+    Conexao = &banco->Conexao();
   }
   ~Ambiente() {
     Conexao = nullptr;
-    conexao.reset();
-    admin->ExecSQL("drop database if exists " + nome + " with (force)");
+    banco.reset();
   }
 };
 

@@ -20,6 +20,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "bench/banco_bench.h"
 #include "foundation/db/conexao.h"
 #include "foundation/db/consulta_cursor.h"
 #include "foundation/db/dataset.h"
@@ -32,15 +33,6 @@
 namespace {
 
 constexpr int Produtos = 200000;
-
-ParametrosConexao Parametros(const QString& banco) {
-  ParametrosConexao p;
-  p.Servidor = QString::fromLocal8Bit(qgetenv("BENCH_HOST"));
-  p.Porta = qEnvironmentVariableIntValue("BENCH_PORT") ? qEnvironmentVariableIntValue("BENCH_PORT") : 5432;
-  p.Banco = banco;
-  p.NomeAplicacao = "BENCH";
-  return p;
-}
 
 const char* const DicionarioTexto =
     "[tabelas]\r\nmercador=Mercadorias\r\nartigo=Artigos\r\n"
@@ -61,27 +53,19 @@ const char* const FindTexto =
 // stock rows and a price table; removed at the end.
 struct Ambiente {
   QTemporaryDir pasta;
-  QString nome = QString("bench_lookup_%1").arg(getpid());
-  std::unique_ptr<TConexao> admin, conexao;
+  std::unique_ptr<BancoBench> banco;
   Ambiente() {
     QDir(pasta.path()).mkpath("ini");
     PastaSistema = pasta.path();
     Escrever("ini/tabelas.ini", DicionarioTexto);
     Escrever("ini/find.ini", FindTexto);
-    admin = std::make_unique<TConexao>();
-    admin->Parametros = Parametros("postgres");
-    admin->Open();
-    admin->ExecSQL("create database " + nome);
-    conexao = std::make_unique<TConexao>();
-    conexao->Parametros = Parametros(nome);
-    conexao->Open();
-    Conexao = conexao.get();
+    banco = std::make_unique<BancoBench>("bench_lookup");
+    Conexao = &banco->Conexao();
     Povoar();
   }
   ~Ambiente() {
     Conexao = nullptr;
-    conexao.reset();
-    admin->ExecSQL("drop database if exists " + nome + " with (force)");
+    banco.reset();
   }
   void Escrever(const QString& relativo, const char* texto) {
     QFile f(pasta.path() + "/" + relativo);
@@ -89,7 +73,7 @@ struct Ambiente {
     f.write(texto);
   }
   void Povoar() {
-    auto& c = *conexao;
+    auto& c = banco->Conexao();
     c.ExecSQL(
         "create table mercador (cod integer primary key, mer character(40), codbar character(13), uni character(3),"
         " ativo integer, valcus numeric, marluc numeric, desfor character(20), valven numeric, codmar integer,"

@@ -7,6 +7,7 @@
 #include <atomic>
 
 #include "foundation/db/conexao.h"
+#include "foundation/db/dataset.h"
 #include "foundation/relogio.h"
 
 namespace {
@@ -73,4 +74,12 @@ std::unique_ptr<TConexao> BancoTeste::OutraConexao(const QString& nomeAplicacao)
 void BancoTeste::Executar(const QString& sql) {
   auto c = OutraConexao("TESTE-apoio");
   c->ExecSQL(sql);
+}
+
+QVariant BancoTeste::Valor(const QString& sql) {
+  Consulta q;
+  q.SetConnection(conexao);
+  q.SQL << sql;
+  q.Open();
+  return q.IsEmpty() ? QVariant() : q.Fields().front()->Value();
 }

@@ -3,6 +3,7 @@
 // the private cluster that test.sh starts (PGTEST_HOST, PGTEST_PORT).  The
 // global Conexao points at it during the test.
 #include <QString>
+#include <QVariant>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -18,6 +19,12 @@ protected:
   std::unique_ptr<TConexao> OutraConexao(const QString& nomeAplicacao = "OUTRA-usuario2");
   // Runs SQL on a side connection of its own, outside the test's transaction.
   void Executar(const QString& sql);
+
+  // The first column of the first row of sql on the test's connection; an
+  // invalid QVariant for none.
+  QVariant Valor(const QString& sql);
+  QString Texto(const QString& sql) { return Valor(sql).toString(); }
+  int Contar(const QString& sql) { return Valor(sql).toInt(); }
 
   QString nomeBanco;
   TConexao* conexao = nullptr;

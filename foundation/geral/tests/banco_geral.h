@@ -39,17 +39,6 @@ protected:
     BancoTeste::TearDown();
   }
 
-  // The first column of the first row of sql; an invalid QVariant for none.
-  QVariant Valor(const QString& sql) {
-    Consulta q;
-    q.SetConnection(conexao);
-    q.SQL << sql;
-    q.Open();
-    return q.IsEmpty() ? QVariant() : q.Fields().front()->Value();
-  }
-  QString Texto(const QString& sql) { return Valor(sql).toString(); }
-  int Contar(const QString& sql) { return Valor(sql).toInt(); }
-
   // The program's clock stopped at a given moment.
   void FixarAgora(const QDateTime& agora) {
     Relogio::DefinirAgora([agora] { return agora; });
