@@ -44,7 +44,7 @@ protected:
     return conexao->ComandosEnviados() - antes;
   }
 
-  QStringList Linhas(const QString& sql, const std::vector<Valor>& p = {}) {
+  QStringList Linhas(const QString& sql, const std::vector<::Valor>& p = {}) {
     ResultadoPg r = ExecutarPg(*conexao, sql, p);
     QStringList saida;
     for (int i = 0; i < r.Linhas(); ++i) {

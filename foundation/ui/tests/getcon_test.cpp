@@ -113,8 +113,9 @@ TEST_F(GetConTeste, UnreadableChoiceShowsNoneAndStoresMinusOne) {
 }
 
 TEST_F(GetConTeste, EnterMovesAndF3OpensTheFieldAid) {
-  QWidget* aberto = nullptr;
-  const AuxiliaresCampo anterior = InstalarAuxiliaresCampo({[&](QWidget* w) { aberto = w; }, {}});
+  // The name, not the widget: the dialog and its fields are gone once it closes.
+  QString aberto;
+  const AuxiliaresCampo anterior = InstalarAuxiliaresCampo({[&](QWidget* w) { aberto = w->objectName(); }, {}});
   Mostrar([](tgetCon& d) {
     auto* autoEdicao = d.findChild<QCheckBox*>("AutoEdicao");
     autoEdicao->setFocus();
@@ -128,6 +129,5 @@ TEST_F(GetConTeste, EnterMovesAndF3OpensTheFieldAid) {
     QTest::keyClick(prefixo, Qt::Key_F3);
   });
   InstalarAuxiliaresCampo(anterior);
-  ASSERT_NE(aberto, nullptr);
-  EXPECT_EQ(aberto->objectName(), "Prefixo");
+  EXPECT_EQ(aberto, "Prefixo");
 }
