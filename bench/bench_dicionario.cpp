@@ -15,26 +15,17 @@
 #include <memory>
 
 #include "bench/banco_bench.h"
+#include "bench/rodar_bench.h"
 #include "foundation/db/conexao.h"
 #include "foundation/geral/dicionario.h"
 #include "foundation/ini/ini.h"
 #include "foundation/sessao/sessao.h"
-#include "foundation/ui/dialogos_qt.h"
 
 namespace {
 
 constexpr int Tabelas = 500;
 constexpr int Colunas = 20;
 
-// No message is expected; one that comes anyway is printed and answered,
-// so the run never waits for a person.
-class DialogosBench : public DialogosQt {
-public:
-  int Mensagem(const QString& titulo, const QString& texto, int, int) override {
-    std::fprintf(stderr, "mensagem: %s / %s\n", qPrintable(titulo), qPrintable(texto));
-    return 1;
-  }
-};
 
 // The dictionary: a key "cod autoinc*" and 19 columns of the usual types.
 QByteArray GerarDicionario() {
@@ -102,19 +93,5 @@ BENCHMARK(ConferirForcadoSemMudancas)->Unit(benchmark::kMillisecond)->Iterations
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  DialogosBench dialogos;
-  InstalarDialogos(&dialogos);
-  try {
-    Ambiente ambiente;
-    benchmark::RunSpecifiedBenchmarks();
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "bench: %s\n", e.what());
-    return 1;
-  }
-  InstalarDialogos(nullptr);
-  benchmark::Shutdown();
-  return 0;
+  return RodarBenchmarksComJanelas(argc, argv, [] { return std::make_shared<Ambiente>(); });
 }

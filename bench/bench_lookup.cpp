@@ -21,6 +21,7 @@
 #include <stdexcept>
 
 #include "bench/banco_bench.h"
+#include "bench/rodar_bench.h"
 #include "foundation/db/conexao.h"
 #include "foundation/db/consulta_cursor.h"
 #include "foundation/db/dataset.h"
@@ -221,39 +222,9 @@ BENCHMARK(ProdutoParcialTodos)->Unit(benchmark::kMillisecond)->Iterations(2)->Us
 BENCHMARK(ProdutoParcialTodosLidoInteiro)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
 BENCHMARK(TabelaMaisProximo)->Unit(benchmark::kMillisecond)->Iterations(30)->UseRealTime();
 
-// No dialog is expected; one that comes anyway is printed and answered.
-class DialogosBench : public Dialogos {
-public:
-  int Mensagem(const QString& titulo, const QString& texto, int, int) override {
-    std::fprintf(stderr, "mensagem: %s / %s\n", qPrintable(titulo), qPrintable(texto));
-    return 1;
-  }
-  int MensagemBotoes(const QString& titulo, const QString& texto, int f, const QList<int>&, const QStringList&, int,
-                     int) override {
-    return Mensagem(titulo, texto, f, 1);
-  }
-  void FecharMensagem() override {}
-  int PerguntarValor(const QString&, const QString&, const QString&, int, QString&) override { return 2; }
-  QStringList EscolherArquivo(const PedidoArquivo&) override { return {}; }
-  int ExecutarModal(QWidget&) override { return 2; }
-};
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  DialogosBench dialogos;
-  InstalarDialogos(&dialogos);
-  try {
-    Ambiente ambiente;
-    benchmark::RunSpecifiedBenchmarks();
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "bench: %s\n", e.what());
-    return 1;
-  }
-  InstalarDialogos(nullptr);
-  benchmark::Shutdown();
-  return 0;
+  return RodarBenchmarksComJanelas(argc, argv, [] { return std::make_shared<Ambiente>(); });
 }
