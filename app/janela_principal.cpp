@@ -9,6 +9,7 @@
 #include "shell/despachante.h"
 #include "shell/fim_sessao.h"
 #include "shell/menu_principal.h"
+#include "shell/painel_inicial.h"
 #include "shell/rodape.h"
 #include "shell/teclas_janela.h"
 
@@ -19,6 +20,7 @@ JanelaPrincipal::JanelaPrincipal(QWidget* parent) : QMainWindow(parent), area_(n
   DefinirAreaMdi(area_);  // forms open here
   new Despachante(*this);  // the menu commands open their forms through it
   CriarMenuPrincipal(*this);
+  CriarPainelInicial(*this);  // start panel, side panel and shortcuts
   InstalarFimDeSessao(*this);  // log-off or shut-down: finish the database work
   auto* rodape = new QLabel(this);
   rodape->setObjectName(QStringLiteral("lRodape"));

@@ -13,6 +13,7 @@
 #include "platform/cups_impressao.h"
 #include "platform/dllinsce32.h"
 #include "shell/menu_principal.h"
+#include "shell/painel_inicial.h"
 #include "shell/registro_shell.h"
 #include "shell/temporizadores.h"
 
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
   RegistrarFormulariosShell();  // the login, the user register
   InstalarEtapasMenuPrincipal();  // table menu and Vcl.Menus.ini at start-up
   InstalarEtapasTemporizadores();  // the main window's timers
+  InstalarEtapasPainelInicial();  // side-panel pictures and the user's shortcuts
 
   JanelaPrincipal janela;
   IniciarSistema(janela, opcoes);

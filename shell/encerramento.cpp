@@ -54,6 +54,7 @@ public:
       return true;
     }
     EncerrarSessao();   // user, seller, company: the whole identity
+    ExecutarEtapa(EtapasInicioAtuais().AposLogoff, janela_);
     MostrarUsuario(janela_);
     if (TelasInicioAtuais().Login()) {
       RetomarSessao(janela_);

@@ -8,3 +8,10 @@ EtapasInicio& EtapasInicioAtuais() {
 void ExecutarEtapa(const EtapasInicio::Etapa& etapa, QMainWindow& janela) {
   if (etapa) etapa(janela);
 }
+
+void Encadear(EtapasInicio::Etapa& etapa, EtapasInicio::Etapa nova) {
+  etapa = [anterior = std::move(etapa), nova = std::move(nova)](QMainWindow& janela) {
+    if (anterior) anterior(janela);
+    nova(janela);
+  };
+}

@@ -12,6 +12,7 @@ struct EtapasInicio {
   using Etapa = std::function<void(QMainWindow&)>;
   Etapa TemporizadorInicial;     // the one-second timer's handler, run once before the configuration
   Etapa PaineisInicio;           // home panels and their queries
+  Etapa FigurasMenu;            // the side panel's pictures
   Etapa ConferirChaves;          // KeyViolation.txt: counters of a table
   Etapa MensagensUsuarios;       // timer of messages between users (not when the start-up ends the run)
   Etapa EtapasImplantacao;       // the implementation checklist panel
@@ -30,9 +31,13 @@ struct EtapasInicio {
   Etapa ManutencaoPeriodica;     // cache clean-up and update check
   Etapa ExportacaoCaixa;         // cash-export check
   Etapa AposLogin;               // shortcuts and home parameters after a log-off's new login
+  Etapa AposLogoff;              // nobody logged in: shortcuts and home panels go away
 };
 
 EtapasInicio& EtapasInicioAtuais();
+
+// Adds nova to the step: a hook already installed there runs first.
+void Encadear(EtapasInicio::Etapa& etapa, EtapasInicio::Etapa nova);
 
 // Runs the hook when installed.
 void ExecutarEtapa(const EtapasInicio::Etapa& etapa, QMainWindow& janela);

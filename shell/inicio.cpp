@@ -234,6 +234,7 @@ bool Inicio::Executar() {
   AbrirBanco();
   ConferirEsquema();
   LerPastaImpressao();
+  Etapa(etapas_.FigurasMenu);
   Detalhe(QStringLiteral("Mod. Contabil..."));
   Detalhe(QStringLiteral("Conta Receber..."));
   ConferirChavesViolacao();

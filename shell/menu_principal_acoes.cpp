@@ -26,12 +26,14 @@
 #include "foundation/ui/calen.h"
 #include "foundation/ui/form.h"
 #include "foundation/ui/registro.h"
+#include "shell/atalhos.h"
 #include "shell/cad_senh.h"
 #include "shell/despachante.h"
 #include "shell/empresa.h"
 #include "shell/fechar_terminais.h"
 #include "shell/menu_principal_itens.h"
 #include "shell/opcoes.h"
+#include "shell/painel_inicial.h"
 #include "shell/recados.h"
 
 namespace {
@@ -74,6 +76,14 @@ const Comando Comandos[] = {
     {"TrocarSenha", "", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { TrocarSenha(); }},
     {"Usuarios", "TcadUsu", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { Usurios1Click(); }},
     {"TrocarEmpresa", "", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { TrocarEmpresa(); }},
+    {"CriarAtalho", "",
+     [](const ItemMenuPrincipal&, QAction&, QMainWindow& j) {
+       if (TAtalhos* a = AtalhosDe(j)) a->Inserir1Click();
+     }},
+    {"ExcluirAtalho", "",
+     [](const ItemMenuPrincipal&, QAction&, QMainWindow& j) {
+       if (TAtalhos* a = AtalhosDe(j)) a->ExcluirAtalhos1Click();
+     }},
     {"Calculadora", "", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { AbrirCalculadora(QString()); }},
     {"Calendario", "", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { AbrirCalendario(QString()); }},
     {"AlterarLayout", "", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { AlternarEditandoLayout(); }},

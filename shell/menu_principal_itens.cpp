@@ -71,6 +71,8 @@ const ItemMenuPrincipal Itens[] = {
     N(CFG "&Agenda|&Visualizar"),
     N(CFG "&Agenda|&Programação"),
     {"Usurios1", CFG "&Usuários", "", A::Comando, "Usuarios", "", "", 0, "", "", "", "2.115"},
+    C("Inserir1", CFG "Atalhos|Criar", "CriarAtalho", "", "2.105"),
+    C("ExcluirAtalhos1", CFG "Atalhos|Excluir", "ExcluirAtalho", "", "2.105"),
     C("", CFG "Opções", "Opcoes", "", "1.115"),
     MA(CFG "Duplicata|Posições", "tGetConImp", "CadRec.ConImpDup", "Não pode Configurar", "0.4", "Arquivo=\\ini\\ImpDup.ini"),
     MA(CFG "Nota Fiscal|Posições", "tGetConImp", "CadNotFis.ConNotFis", "Não pode Configurar", "0.4", "Arquivo=\\ini\\ImpNF.ini"),

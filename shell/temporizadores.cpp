@@ -29,13 +29,6 @@ QTimer* Temporizador(QObject* dono, const QString& nome, int intervalo) {
   return t;
 }
 
-// Another part of the main window may hang on the same step: both run.
-void Encadear(EtapasInicio::Etapa& etapa, EtapasInicio::Etapa nova) {
-  etapa = [anterior = std::move(etapa), nova = std::move(nova)](QMainWindow& janela) {
-    if (anterior) anterior(janela);
-    nova(janela);
-  };
-}
 }  // namespace
 
 TemporizadoresJanela::TemporizadoresJanela(QMainWindow& janela) : QObject(&janela), janela_(janela) {

@@ -1,0 +1,112 @@
+#include "shell/painel_inicial.h"
+
+#include <QEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QPixmap>
+
+#include "foundation/ini/caminho.h"
+#include "shell/atalhos.h"
+#include "shell/etapas_inicio.h"
+
+namespace {
+constexpr int LarguraMenu = 146;
+constexpr int AlturaTopo = 65;
+constexpr int AlturaBase = 60;
+
+QLabel* Figura(QWidget* pai, const char* nome) {
+  auto* l = new QLabel(pai);
+  l->setObjectName(QLatin1String(nome));
+  l->setScaledContents(true);
+  l->setAttribute(Qt::WA_TransparentForMouseEvents);
+  return l;
+}
+
+// Panel2 follows the size of the MDI area; its parts follow Panel2.
+class Disposicao : public QObject {
+public:
+  Disposicao(QWidget& area, QWidget& painel) : QObject(&painel), area_(area), painel_(painel) {
+    area.installEventFilter(this);
+    painel.installEventFilter(this);
+  }
+
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() != QEvent::Resize) return false;
+    if (o == &area_) painel_.setGeometry(area_.rect());
+    else Dispor();
+    return false;
+  }
+
+private:
+  void Dispor() {
+    const int h = painel_.height();
+    painel_.findChild<QLabel*>(QStringLiteral("iMenCor"))->setGeometry(painel_.rect());
+    auto* pMen = painel_.findChild<QWidget*>(QStringLiteral("pMen"));
+    pMen->setGeometry(0, 0, LarguraMenu, h);
+    pMen->findChild<QLabel*>(QStringLiteral("iMenTop"))->setGeometry(0, 0, LarguraMenu, AlturaTopo);
+    pMen->findChild<QLabel*>(QStringLiteral("iMenMei"))
+        ->setGeometry(0, AlturaTopo, LarguraMenu, qMax(0, h - AlturaTopo - AlturaBase));
+    pMen->findChild<QLabel*>(QStringLiteral("iMenBas"))->setGeometry(0, qMax(0, h - AlturaBase), LarguraMenu, AlturaBase);
+  }
+
+  QWidget& area_;
+  QWidget& painel_;
+};
+
+QMdiArea* Area(QMainWindow& janela) { return qobject_cast<QMdiArea*>(janela.centralWidget()); }
+}  // namespace
+
+QWidget* PainelInicial(QMainWindow& janela) { return janela.findChild<QWidget*>(QStringLiteral("Panel2")); }
+
+TAtalhos* AtalhosDe(QMainWindow& janela) { return janela.findChild<TAtalhos*>(QString(), Qt::FindDirectChildrenOnly); }
+
+QWidget* CriarPainelInicial(QMainWindow& janela) {
+  if (QWidget* existente = PainelInicial(janela)) return existente;
+  QMdiArea* area = Area(janela);
+  QWidget* pai = area ? area->viewport() : janela.centralWidget();
+  auto* painel = new QWidget(pai);
+  painel->setObjectName(QStringLiteral("Panel2"));
+  auto* fundo = Figura(painel, "iMenCor");
+  fundo->setAutoFillBackground(true);
+  QPalette cor = fundo->palette();
+  cor.setColor(QPalette::Window, QColor(0x1f, 0x3a, 0x5f));
+  fundo->setPalette(cor);
+  auto* pMen = new QWidget(painel);
+  pMen->setObjectName(QStringLiteral("pMen"));
+  for (const char* nome : {"iMenTop", "iMenMei", "iMenBas"}) Figura(pMen, nome);
+  new Disposicao(*pai, *painel);
+  painel->setGeometry(pai->rect());
+  painel->lower();   // behind the child windows
+  painel->show();
+  new TAtalhos(janela, *pMen);
+  return painel;
+}
+
+void CarregarFigurasMenu(QMainWindow& janela) {
+  QWidget* painel = PainelInicial(janela);
+  if (!painel) return;
+  const QString topo = ResolverCaminho(QStringLiteral("\\menutopo.bmp"));
+  const bool proprias = QFileInfo::exists(topo);
+  const QPixmap fundo = painel->findChild<QLabel*>(QStringLiteral("iMenCor"))->pixmap();
+  const struct {
+    const char* nome;
+    const char* arquivo;
+  } figuras[] = {{"iMenTop", "\\menutopo.bmp"}, {"iMenBas", "\\menubase.bmp"}, {"iMenMei", "\\menumeio.bmp"}};
+  for (const auto& f : figuras) {
+    auto* rotulo = painel->findChild<QLabel*>(QLatin1String(f.nome));
+    rotulo->setPixmap(proprias ? QPixmap(ResolverCaminho(QLatin1String(f.arquivo))) : fundo);
+  }
+}
+
+void InstalarEtapasPainelInicial() {
+  EtapasInicio& e = EtapasInicioAtuais();
+  Encadear(e.FigurasMenu, CarregarFigurasMenu);
+  const auto desenhar = [](QMainWindow& janela) {
+    if (TAtalhos* a = AtalhosDe(janela)) a->CriarAtalhos();
+  };
+  Encadear(e.TelasIniciais, desenhar);
+  Encadear(e.AposLogin, desenhar);
+  Encadear(e.AposLogoff, desenhar);
+}
