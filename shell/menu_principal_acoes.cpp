@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QDate>
+#include <QDesktopServices>
+#include <QUrl>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -17,6 +19,7 @@
 #include "foundation/geral/permissoes.h"
 #include "foundation/geral/pesquisar_tabela.h"
 #include "foundation/geral/registro_geral.h"
+#include "foundation/impressao/impressoras.h"
 #include "foundation/ini/caminho.h"
 #include "foundation/ini/ini.h"
 #include "foundation/sessao/sessao.h"
@@ -35,6 +38,7 @@
 #include "shell/opcoes.h"
 #include "shell/painel_inicial.h"
 #include "shell/recados.h"
+#include "shell/verifica_balanco.h"
 
 namespace {
 bool podeMovimentarCaixa = true;
@@ -63,6 +67,21 @@ QString ProgramaSuporte(const ItemMenuPrincipal& item) {
   if (programa.isEmpty()) return {};
   const QFileInfo arquivo(QDir(PastaSistema), programa);
   return arquivo.isFile() ? arquivo.absoluteFilePath() : QString();
+}
+
+void EmDesenvolvimento() {
+  ExibirMensagem(QStringLiteral("Aviso"), QStringLiteral("Rotina em desenvolvimento"), 4, 1);
+}
+
+// The program folder moved: the configuration loader made the new desktop
+// shortcut at this start; the run ends so that the next one starts there.
+// Moving the database is a change to the installation: it has a key of its
+// own, off by default.
+void MoverBancodeDados1Click(QMainWindow& janela) {
+  if (!VerificarAcesso(QStringLiteral("MoverBancodeDados"))) return;
+  ExibirMensagem(QStringLiteral("Processo Concluído"),
+                 QStringLiteral("Um novo atalho foi criado na área de trabalho e o antigo foi apagado."), 4, 1);
+  FinalizarOperacoes(&janela);
 }
 
 struct Comando {
@@ -96,6 +115,19 @@ const Comando Comandos[] = {
     {"EnviarRecado", "",
      [](const ItemMenuPrincipal&, QAction&, QMainWindow& j) {
        if (RecadosUsuarios* r = RecadosDe(j)) r->EnviarRecado1Click();
+     }},
+    {"EmDesenvolvimento", "", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { EmDesenvolvimento(); }},
+    {"ExportarInternet", "",
+     [](const ItemMenuPrincipal&, QAction&, QMainWindow&) {
+       ExibirMensagem(QStringLiteral("Erro ao Exportar"), QStringLiteral("Configurações não Encontradas"), 1, 1);
+     }},
+    {"LimparFilaImpressao", "", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { LimparFilaImpressao(); }},
+    {"MoverBancoDados", "", [](const ItemMenuPrincipal&, QAction&, QMainWindow& j) { MoverBancodeDados1Click(j); }},
+    // The workstation's file manager on the program folder, through the
+    // desktop's opener.
+    {"IniciarExplorer", "",
+     [](const ItemMenuPrincipal&, QAction&, QMainWindow&) {
+       QDesktopServices::openUrl(QUrl::fromLocalFile(PastaSistema));
      }},
     {"FecharTerminais", "", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { FecharTodosTerminais1Click(); }},
     // Leaving takes back this terminal's own close order, so the next start is not refused.
@@ -180,6 +212,7 @@ QString ClasseDoItem(const ItemMenuPrincipal& item) {
 bool ItemDisponivel(const ItemMenuPrincipal& item) {
   switch (item.como) {
     case Abertura::Submenu:
+    case Abertura::Separador:
       return true;
     case Abertura::Nada:
       return false;
@@ -196,6 +229,7 @@ bool ItemDisponivel(const ItemMenuPrincipal& item) {
 
 void ExecutarItemMenu(const ItemMenuPrincipal& item, QAction& acao, QMainWindow& janela) {
   if ((item.marcas & Portao) && !MovimentaCaixa()) return;
+  if (item.marcas & Estoque) VerificaBalanco();
   const QString chave = QString::fromUtf8(item.chave);
   switch (item.como) {
     case Abertura::Despachante:
@@ -208,6 +242,7 @@ void ExecutarItemMenu(const ItemMenuPrincipal& item, QAction& acao, QMainWindow&
       AbrirModal(ClasseDoItem(item), item.campos);
       break;
     case Abertura::ModalArea:
+      if (*item.chaveAntes && !VerificarAcesso(QString::fromUtf8(item.chaveAntes))) break;
       if (PermitidoPorArea(item)) AbrirModal(ClasseDoItem(item), item.campos);
       break;
     case Abertura::Janela:
@@ -218,6 +253,7 @@ void ExecutarItemMenu(const ItemMenuPrincipal& item, QAction& acao, QMainWindow&
       break;
     case Abertura::Submenu:
     case Abertura::Nada:
+    case Abertura::Separador:
       break;
   }
 }

@@ -17,6 +17,7 @@ enum class Abertura {
   Janela,      // CriarFormulario + Show (MDI child, not awaited), after VerificarAcesso(chave) when given
   Comando,     // runs the command named in classe (see menu_principal.cpp)
   Nada,        // an item that does nothing (kept hidden)
+  Separador,   // a separator line (caption "-"), named when other code hides it
 };
 
 enum MarcaItem : unsigned {
@@ -39,6 +40,7 @@ struct ItemMenuPrincipal {
   const char* gemeo;        // config-table key that picks the twin form when "1"
   const char* classeGemea;
   const char* parte;        // the part of the program that owns what is opened
+  const char* chaveAntes = "";  // ModalArea: access key checked before the area right
 };
 
 std::span<const ItemMenuPrincipal> ItensMenuPrincipal();

@@ -137,7 +137,7 @@ TEST(ItensMenuPrincipal, RowsSayHowEachItemOpens) {
       {"&Financeiro|Receitas (Contas a &Receber)", Abertura::ModalChave, "TcadRec", "cadrec", "Ctrl+R", 0},
       {"&Utilitários|Trocar de empresa", Abertura::Comando, "TrocarEmpresa", "", "F8", 0},
       {"&Utilitários|Enviar Recado", Abertura::Comando, "EnviarRecado", "", "", 0},
-      {"&Utilitários|Fechar Todos Terminais", Abertura::Comando, "FecharTerminais", "", "", 0},
+      {"&Utilitários|Outros Utilitários|Fechar Todos Terminais", Abertura::Comando, "FecharTerminais", "", "", 0},
       {"&Utilitários|Outros Utilitários|Alterar Banco de Dados|Alterar/Criar/Excluir Campo", Abertura::ModalChave,
        "TmovCriCam", "movCriCam", "", 0},
   };
@@ -154,6 +154,36 @@ TEST(ItensMenuPrincipal, RowsSayHowEachItemOpens) {
   EXPECT_STREQ(Item("Co&mercial|Vendas")->gemeo, "NfeNew");
   EXPECT_STREQ(Item("Co&mercial|Vendas")->classeGemea, "tcadPedSaiNew");
   EXPECT_STREQ(Item("C&onfigurações|Nota Fiscal|Posições")->recusa, "Não pode Configurar");
+  const ItemMenuPrincipal* estorno = Item("&Financeiro|Estorno de Duplicata Descontada");
+  ASSERT_NE(estorno, nullptr);
+  EXPECT_EQ(estorno->como, Abertura::ModalArea);
+  EXPECT_STREQ(estorno->chaveAntes, "cadrec");   // the register's key first, then the right
+  EXPECT_STREQ(estorno->chave, "CadRec.Est");
+  EXPECT_STREQ(estorno->recusa, "Não pode estornar");
+}
+
+// Commands whose work belongs to parts of the program not in this build
+// stay hidden; the ones this program has show.
+TEST(ItensMenuPrincipal, CommandsOfThisProgramAreAvailableTheOthersNot) {
+  const struct {
+    const char* caminho;
+    bool disponivel;
+  } casos[] = {
+      {"&Financeiro|Cheques Devolvidos|Emitidos", true},
+      {"&Utilitários|Limpar Fila de Impressão", true},
+      {"&Utilitários|Outros Utilitários|Alterar Banco de Dados|Mover Banco de Dados", true},
+      {"&Academia/Escola|Exportar para Internet", true},
+      {"&Utilitários|Backup", false},
+      {"&Utilitários|Executar SQL", false},
+      {"&Financeiro|Receber Conta", false},
+      {"&Utilitários|Outros Utilitários|Importação de Venda|Reenviar Venda", false},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caminho);
+    const ItemMenuPrincipal* i = Item(QString::fromUtf8(c.caminho));
+    ASSERT_NE(i, nullptr);
+    EXPECT_EQ(ItemDisponivel(*i), c.disponivel);
+  }
 }
 
 TEST_F(MenuPrincipalTeste, BuildsTheBarWithNamedComponents) {
@@ -260,6 +290,13 @@ TEST_F(MenuPrincipalTeste, ModalItemSetsItsFieldsBeforeShowing) {
   EXPECT_EQ(classe, "tcadMer");
   EXPECT_EQ(merIns, "M");
   EXPECT_EQ(titulo, "Cadastro de Produtos");
+}
+
+TEST_F(MenuPrincipalTeste, ReturnedIssuedChequesAreNotReadyYet) {
+  DialogosRoteiro dialogos;
+  dialogos.EsperarMensagem("Rotina em desenvolvimento", 1);
+  Acao("Emitidos1")->trigger();
+  EXPECT_TRUE(area->subWindowList().isEmpty());
 }
 
 TEST_F(MenuPrincipalTeste, ClosedCashGateOpensNothing) {
