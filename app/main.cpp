@@ -12,9 +12,12 @@
 #include "foundation/ui/aplicacao.h"
 #include "platform/cups_impressao.h"
 #include "platform/dllinsce32.h"
+#include "shell/etapas_execucao.h"
 #include "shell/menu_principal.h"
+#include "shell/paineis_inicio.h"
 #include "shell/painel_inicial.h"
 #include "shell/registro_shell.h"
+#include "shell/relatorios_plugin.h"
 #include "shell/temporizadores.h"
 
 namespace {
@@ -49,8 +52,11 @@ int main(int argc, char** argv) {
 
   RegistrarFormulariosShell();  // the login, the user register
   InstalarEtapasMenuPrincipal();  // table menu and Vcl.Menus.ini at start-up
+  InstalarEtapasRelatoriosPlugin();  // report plug-ins, after Vcl.Menus.ini (chains onto it)
   InstalarEtapasTemporizadores();  // the main window's timers
+  InstalarEtapasExecucao();  // run values, menu items by module, cash desk and gate
   InstalarEtapasPainelInicial();  // side-panel pictures and the user's shortcuts
+  InstalarEtapasPaineisInicio();  // the home panels of work waiting for the user
 
   JanelaPrincipal janela;
   IniciarSistema(janela, opcoes);

@@ -6,39 +6,77 @@
 
 #include "foundation/geral/cadastro_pesquisa.h"
 #include "foundation/sessao/sessao.h"
-#include "foundation/ui/registro.h"
-#include "shell/despachante.h"
+#include "shell/menu_principal_acoes.h"
+#include "shell/menu_principal_itens.h"
 
 namespace {
 struct Pedido {
   const char* abreviacao;
-  const char* classe;
+  const char* caminho;  // of the main-menu row
 };
 
+#define CAD "&Cadastros|"
+#define TIP "&Cadastros|Outros Cadastros (Tipos)|"
 // The registers the main menu opens for a lookup.
 constexpr Pedido kPedidos[] = {
-    {"FOR", "tcadFor"},       {"FORNECED", "tcadFor"},   {"CLI", "tcadCliGen"},   {"CLIENTE", "tcadCliGen"},
-    {"CAT", "tcadCat"},       {"TIPCC", "tcadTipCC"},    {"TIPPAG", "tcadTipPag"}, {"TIPREC", "tcadTipRec"},
-    {"BAN", "tcadBan"},       {"SECMER", "tcadTipIns"},  {"VEN", "tcadVen"},       {"MER", "tcadMer"},
-    {"PLACON", "tcadPlaCon"}, {"CENCUS", "tcadCenCus"},
+    {"FOR", CAD "&Fornecedores"},
+    {"FORNECED", CAD "&Fornecedores"},
+    {"CLI", CAD "&Clientes"},
+    {"CLIENTE", CAD "&Clientes"},
+    {"CAT", TIP "C&ategoria"},
+    {"TIPCC", TIP "C&onta Corrente"},
+    {"TIPPAG", TIP "&Pagamentos"},
+    {"TIPREC", TIP "&Recebimento"},
+    {"BAN", TIP "&Banco"},
+    {"SECMER", TIP "Seção de Mercadorias/Insumos"},
+    {"VEN", CAD "F&uncionário/Vendedor"},
+    {"MER", CAD "Produtos"},
+    {"PLACON", CAD "Plano de Contas"},
+    {"CENCUS", CAD "Centro de Custo"},
 };
-
-AbridorCadastro& Abridor() {
-  static AbridorCadastro abridor;
-  return abridor;
-}
+#undef CAD
+#undef TIP
 
 QString Normalizar(const QString& abreviacao) {
   const QString a = abreviacao.trimmed().toUpper();
   return a == QLatin1String("CID") ? QStringLiteral("CIDADE") : a;
 }
+
+const ItemMenuPrincipal* ItemDoCaminho(const char* caminho) {
+  for (const ItemMenuPrincipal& i : ItensMenuPrincipal())
+    if (qstrcmp(i.caminho, caminho) == 0) return &i;
+  return nullptr;
+}
+
+// The row's component in the main window's menu bar (menu_principal.h).
+QAction* AcaoDoItem(QMainWindow& janela, const ItemMenuPrincipal& item) {
+  const int indice = static_cast<int>(&item - ItensMenuPrincipal().data());
+  for (QAction* a : janela.findChildren<QAction*>()) {
+    const QVariant v = a->property("ItemMenu");
+    if (v.isValid() && v.toInt() == indice) return a;
+  }
+  return nullptr;
+}
+
+// Runs the row as its menu item does; without a menu bar (a window that
+// has none) the row still runs, on an action of its own.
+void ExecutarItem(QMainWindow& janela, const ItemMenuPrincipal& item) {
+  if (QAction* acao = AcaoDoItem(janela, item)) return ExecutarItemMenu(item, *acao, janela);
+  QAction avulsa(QString::fromUtf8(item.caminho).section(QLatin1Char('|'), -1));
+  ExecutarItemMenu(item, avulsa, janela);
+}
 }  // namespace
 
-QString ClasseCadastroPedido(const QString& abreviacao) {
+const ItemMenuPrincipal* ItemCadastroPedido(const QString& abreviacao) {
   const QString a = Normalizar(abreviacao);
   for (const Pedido& p : kPedidos)
-    if (a == QLatin1String(p.abreviacao)) return QString::fromLatin1(p.classe);
-  return {};
+    if (a == QLatin1String(p.abreviacao)) return ItemDoCaminho(p.caminho);
+  return nullptr;
+}
+
+QString ClasseCadastroPedido(const QString& abreviacao) {
+  const ItemMenuPrincipal* item = ItemCadastroPedido(abreviacao);
+  return item ? QString::fromUtf8(item->classe) : QString();
 }
 
 QAction* EntradaTabelaPedida(QMainWindow& janela, const QString& abreviacao) {
@@ -48,21 +86,11 @@ QAction* EntradaTabelaPedida(QMainWindow& janela, const QString& abreviacao) {
   return nullptr;
 }
 
-AbridorCadastro DefinirAbridorCadastro(AbridorCadastro abridor) {
-  AbridorCadastro anterior = std::move(Abridor());
-  Abridor() = std::move(abridor);
-  return anterior;
-}
-
 void AbrirCadastroPedido(QMainWindow& janela) {
   if (Pg.gAbrirQuem.isEmpty() || Pg.gTentouAbrir) return;
   Pg.gTentouAbrir = true;
-  const QString classe = ClasseCadastroPedido(Pg.gAbrirQuem);
-  if (!classe.isEmpty()) {
-    if (Abridor())
-      Abridor()(classe);
-    else
-      abreForm(classe);
+  if (const ItemMenuPrincipal* item = ItemCadastroPedido(Pg.gAbrirQuem)) {
+    if (ItemDisponivel(*item)) ExecutarItem(janela, *item);
   } else if (QAction* entrada = EntradaTabelaPedida(janela, Pg.gAbrirQuem)) {
     entrada->trigger();
   }
@@ -71,8 +99,8 @@ void AbrirCadastroPedido(QMainWindow& janela) {
 void InstalarCadastroDaPesquisa(QMainWindow& janela) {
   QPointer<QMainWindow> j(&janela);
   DefinirCadastroDaPesquisa([j](const QString& nome) -> QString {
-    const QString classe = ClasseCadastroPedido(nome);
-    if (!classe.isEmpty()) return FormularioRegistrado(classe) ? classe.mid(1) : QString();
+    if (const ItemMenuPrincipal* item = ItemCadastroPedido(nome))
+      return ItemDisponivel(*item) ? QString::fromUtf8(item->classe).mid(1) : QString();
     if (j && EntradaTabelaPedida(*j, nome)) return QStringLiteral("cad") + Normalizar(nome).toLower();
     return {};
   });

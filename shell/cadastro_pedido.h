@@ -3,27 +3,28 @@
 //
 // "Cadastro"/"Inserir" of a lookup write the register's abbreviation into
 // Pg.gAbrirQuem; the main window's one-second tick opens it once
-// (Pg.gTentouAbrir) through the menu command that opens that register: the
-// known abbreviations name a register form, anything else the table menu's
-// entry "mi" + abbreviation when the main window has one ("CID" is
-// "CIDADE").  The same table answers the lookup's question of which
-// register (and so which permission key) stands behind a name.
+// (Pg.gTentouAbrir) by running the main-menu row that opens that register
+// (menu_principal_itens.h), so the register gets what that row gives it
+// (its access check, fields such as the product register's MerIns "M",
+// the caption); anything else opens the table menu's entry
+// "mi" + abbreviation when the main window has one ("CID" is "CIDADE").
+// The same table answers the lookup's question of which register (and so
+// which permission key) stands behind a name.
 #include <QString>
-#include <functional>
 
 class QAction;
 class QMainWindow;
+struct ItemMenuPrincipal;
 
-// The register form class of an abbreviation ("CLI" -> "tcadCliGen"),
-// without regard to case; empty for one that is not in the table.
+// The main-menu row that opens the register of an abbreviation ("MER" ->
+// "&Cadastros|Produtos"), without regard to case; nullptr for one that is
+// not in the table.
+const ItemMenuPrincipal* ItemCadastroPedido(const QString& abreviacao);
+// The register form class of that row ("CLI" -> "tcadCliGen"); empty for
+// an abbreviation that is not in the table.
 QString ClasseCadastroPedido(const QString& abreviacao);
 // The table menu entry of an abbreviation in the main window, or nullptr.
 QAction* EntradaTabelaPedida(QMainWindow& janela, const QString& abreviacao);
-
-// How a register class opens.  The main menu installs its own command (which
-// sets the fields its item sets); by default the dispatcher's abreForm.
-using AbridorCadastro = std::function<void(const QString& classe)>;
-AbridorCadastro DefinirAbridorCadastro(AbridorCadastro abridor);
 
 // The tick's step: acts on Pg.gAbrirQuem once.
 void AbrirCadastroPedido(QMainWindow& janela);

@@ -9,10 +9,14 @@
 #include "foundation/db/conexao.h"
 #include "foundation/geral/banco.h"
 #include "foundation/geral/permissoes.h"
+#include "foundation/mensagem.h"
 #include "foundation/sessao/sessao.h"
 #include "foundation/ui/form.h"
 #include "shell/estado_janela.h"
 #include "shell/etapas_inicio.h"
+#include "shell/inicio.h"
+#include "shell/recalculo_valores.h"
+#include "shell/relatorios_plugin.h"
 #include "shell/sessao_usuario.h"
 #include "shell/telas_inicio.h"
 
@@ -30,8 +34,20 @@ void RetomarSessao(QMainWindow& janela) {
       ExisteTabela(QStringLiteral("config")) &&
       LerTabelaConfig(QStringLiteral("CodCatPad"), QStringLiteral("1"), 3).toInt() == -1;
   if (estado.EmpresaEscolhidaAoEntrar) TelasInicioAtuais().EscolherEmpresa();
-  CategoriasPermitidas = ListarCategoriasPermitidas(Pg.gCodUsuario);
+  CategoriasPermitidas = IncluirCategoriaAtual(ListarCategoriasPermitidas(Pg.gCodUsuario), CategoriaAtual);
   ExecutarEtapa(EtapasInicioAtuais().AposLogin, janela);
+}
+
+// The value-recompute form still working keeps the program running; a form
+// that cannot be read keeps it too, after saying why.
+bool RecalculoImpedeSaida() {
+  try {
+    if (!RecalculoOcupado()) return false;
+    ExibirMensagem(QStringLiteral("Não pode sair"), QStringLiteral("Programa atualizando valores"), 1, 1);
+  } catch (const std::exception& erro) {
+    ExibirMensagem(QStringLiteral("Erro"), QString::fromUtf8(erro.what()), 1, 1);
+  }
+  return true;
 }
 
 void LiberarConexao() {
@@ -48,6 +64,10 @@ public:
 
   bool eventFilter(QObject* o, QEvent* e) override {
     if (o != &janela_ || e->type() != QEvent::Close || !Conexao) return false;
+    if (FecharRelatorioPlugin(janela_)) {
+      e->ignore();
+      return true;
+    }
     if (QMdiArea* area = AreaMdi(); area && !area->subWindowList().isEmpty()) {
       area->subWindowList().first()->close();
       e->ignore();
@@ -58,6 +78,10 @@ public:
     MostrarUsuario(janela_);
     if (TelasInicioAtuais().Login()) {
       RetomarSessao(janela_);
+      e->ignore();
+      return true;
+    }
+    if (RecalculoImpedeSaida()) {
       e->ignore();
       return true;
     }

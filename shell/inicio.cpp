@@ -22,6 +22,7 @@
 #include "foundation/mensagem.h"
 #include "foundation/sessao/instalacao.h"
 #include "foundation/sessao/sessao.h"
+#include "foundation/texto/numeros.h"
 #include "shell/catalogo_permissoes.h"
 #include "shell/chaves_permissao.h"
 #include "shell/conexao_inicio.h"
@@ -30,6 +31,7 @@
 #include "shell/estado_janela.h"
 #include "shell/etapas_inicio.h"
 #include "shell/impostos_inicio.h"
+#include "shell/menu_modulos.h"
 #include "shell/pasta_trabalho.h"
 #include "shell/splash.h"
 #include "shell/telas_inicio.h"
@@ -66,6 +68,7 @@ private:
   void AbrirBanco();
   void ConferirEsquema();
   void LerPastaImpressao();
+  void LerModulos();
   void ConferirChavesViolacao();
   void Recuperar();
   void Login();
@@ -144,6 +147,17 @@ void Inicio::LerPastaImpressao() {
   if (!conectou_ || !ExisteTabela(QStringLiteral("config"))) return;
   PastaImpressao = LerTabelaConfig(QStringLiteral("PasImp"), QString());
   if (PastaImpressao.isEmpty()) PastaImpressao = PastaSistema + QStringLiteral("/PastadeImpressao");
+}
+
+// The average-cost switch, the real-estate flag and the accounting menu.
+void Inicio::LerModulos() {
+  const tRegCliCad& m = RegCli.Cadastro[EmpresaAtual];
+  if (conectou_ && ExisteTabela(QStringLiteral("config")))
+    UsaCusMed = ConverterInteiro(LerTabelaConfig(QStringLiteral("UsaCusMed"), QStringLiteral("0"))) != 0;
+  ModuloImobiliario = m.Imobiliaria || m.Loteamento || m.Empreendimento;
+  Detalhe(QStringLiteral("Mod. Contabil..."));
+  OcultarMenuFiscal(janela_);
+  Detalhe(QStringLiteral("Conta Receber..."));
 }
 
 void Inicio::ConferirChavesViolacao() {
@@ -235,8 +249,7 @@ bool Inicio::Executar() {
   ConferirEsquema();
   LerPastaImpressao();
   Etapa(etapas_.FigurasMenu);
-  Detalhe(QStringLiteral("Mod. Contabil..."));
-  Detalhe(QStringLiteral("Conta Receber..."));
+  LerModulos();
   ConferirChavesViolacao();
   if (!conectou_) {
     Recuperar();
@@ -263,7 +276,7 @@ bool Inicio::Executar() {
   EscolherEmpresa();
   Etapa(etapas_.CaixaPadrao);
   if (!estado_.FechouAoEntrar) {
-    CategoriasPermitidas = ListarCategoriasPermitidas(Pg.gCodUsuario);
+    CategoriasPermitidas = IncluirCategoriaAtual(ListarCategoriasPermitidas(Pg.gCodUsuario), CategoriaAtual);
     Status(QStringLiteral("Rotinas corretivas..."));
     Etapa(etapas_.RotinasCorretivas);
   }
@@ -292,6 +305,14 @@ bool Inicio::Executar() {
 QString LegendaJanelaPrincipal(const QString& tituloAplicacao) {
   return QStringLiteral("Zelkor ") + tituloAplicacao + QStringLiteral(" - Versão ") + Versao + QStringLiteral(" b") +
          QString::number(Build) + u' ' + DataVersao;
+}
+
+QString IncluirCategoriaAtual(const QString& permitidas, int categoria) {
+  if (categoria <= 0 || permitidas.isEmpty()) return permitidas;
+  const QString codigo = QString::number(categoria);
+  for (const QString& c : permitidas.split(QLatin1Char(',')))
+    if (c.trimmed() == codigo) return permitidas;
+  return permitidas + QLatin1Char(',') + codigo;
 }
 
 bool ExecutarInicio(QMainWindow& janela, const OpcoesInicio& opcoes) {

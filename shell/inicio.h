@@ -17,6 +17,13 @@ struct OpcoesInicio {
 // The caption of the main window for an application title.
 QString LegendaJanelaPrincipal(const QString& tituloAplicacao);
 
+// The companies the user may move (a comma list; empty: all) with the
+// current company appended when the list restricts and lacks it: the user
+// always works in the company he is in.  A list that permits none ("-1")
+// then permits just the current one; no current company (0 or less) leaves
+// the list as it is.
+QString IncluirCategoriaAtual(const QString& permitidas, int categoria);
+
 // False when the run must end (missing working folder or folders, a
 // cancelled login, no company chosen, a connection that failed): the caller
 // then stops the program in order (FinalizarOperacoes).

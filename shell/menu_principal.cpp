@@ -45,7 +45,10 @@ public:
     }
     caminho += (niveis.size() > 1 ? QStringLiteral("|") : QString()) + niveis.last();
     QObject* componente;
-    if (item.como == Abertura::Submenu) {
+    if (item.como == Abertura::Separador) {
+      componente = CriarSeparador(pai);
+      if (*item.nome) componente->setObjectName(Usar(QString::fromUtf8(item.nome)));
+    } else if (item.como == Abertura::Submenu) {
       componente = Submenu(pai, caminho, niveis.last(), NomeDoItem(item, niveis.last()));
     } else {
       QAction* acao = CriarItem(pai, NomeDoItem(item, niveis.last()), niveis.last());
@@ -55,7 +58,7 @@ public:
       componente = acao;
     }
     componente->setProperty(PropItem, indice);
-    componentes_.insert(caminho, componente);
+    if (item.como != Abertura::Separador) componentes_.insert(caminho, componente);
     QAction* acao = AcaoDoItem(componente);
     if (item.marcas & Oculto) acao->setVisible(false);
     if (item.marcas & Desabilitado) acao->setEnabled(false);
@@ -69,7 +72,11 @@ public:
 private:
   // The submenu at that caption path, created on first use.
   QMenu* Submenu(QWidget* pai, const QString& caminho, const QString& legenda, const QString& nome) {
-    if (QMenu* m = submenus_.value(caminho)) return m;
+    if (QMenu* m = submenus_.value(caminho)) {
+      // A row naming a submenu that an earlier row's path already made.
+      if (!nome.isEmpty()) m->setObjectName(Usar(nome));
+      return m;
+    }
     QMenu* m = CriarSubmenu(pai, nome.isEmpty() ? NomeDaLegenda(legenda) : nome, legenda);
     QObject::connect(m, &QMenu::aboutToShow, &barra_, [barra = &barra_] { FiltrarItensSemFormulario(*barra); });
     submenus_.insert(caminho, m);
@@ -166,6 +173,11 @@ QMenuBar* CriarMenuPrincipal(QMainWindow& janela) {
 
 void FiltrarItensSemFormulario(QMenuBar& menu) { Filtrar(menu); }
 
+void DefinirItemVisivel(QObject& componente, bool visivel) {
+  if (QAction* acao = AcaoDoItem(&componente)) acao->setVisible(visivel);
+  componente.setProperty(PropSemForm, false);
+}
+
 void OcultarMenus(QMenuBar& menu) {
   QFile arquivo(ResolverCaminho(QStringLiteral("\\ini\\Vcl.Menus.ini")));
   if (arquivo.open(QIODevice::ReadOnly | QIODevice::Text)) {
@@ -181,10 +193,10 @@ void OcultarMenus(QMenuBar& menu) {
 
 void InstalarEtapasMenuPrincipal() {
   auto& etapas = EtapasInicioAtuais();
-  etapas.MenuTabelas = [](QMainWindow& janela) {
+  Encadear(etapas.MenuTabelas, [](QMainWindow& janela) {
     if (auto* barra = janela.findChild<QMenuBar*>(QStringLiteral("MainMenu1"), Qt::FindDirectChildrenOnly)) CriarMenuTabelas(*barra, janela);
-  };
-  etapas.OcultarMenus = [](QMainWindow& janela) {
+  });
+  Encadear(etapas.OcultarMenus, [](QMainWindow& janela) {
     if (auto* barra = janela.findChild<QMenuBar*>(QStringLiteral("MainMenu1"), Qt::FindDirectChildrenOnly)) OcultarMenus(*barra);
-  };
+  });
 }

@@ -12,6 +12,7 @@
 // time a menu is about to open.
 class QMainWindow;
 class QMenuBar;
+class QObject;
 
 // Builds the bar on the window (replacing its menu bar) and filters it.  A
 // row without a component name gets its caption's plain letters and digits
@@ -20,6 +21,11 @@ class QMenuBar;
 QMenuBar* CriarMenuPrincipal(QMainWindow& janela);
 
 void FiltrarItensSemFormulario(QMenuBar& menu);
+
+// Shows or hides the item (a QMenu or QAction of the bar) for a reason of
+// its own, such as the installation's modules: the filter then never shows
+// it again by itself, but still hides it while its form does not exist.
+void DefinirItemVisivel(QObject& componente, bool visivel);
 
 // Applies PastaSistema\ini\Vcl.Menus.ini (one caption path per line, "&"
 // removed, levels joined by "|", compared without regard to case): every

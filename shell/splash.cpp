@@ -17,6 +17,8 @@ QLabel* Rotulo(QWidget* pai, const char* nome) {
   return l;
 }
 
+TfEnt* atual = nullptr;
+
 void Centralizar(QWidget& w) {
   if (QScreen* tela = QGuiApplication::primaryScreen()) w.move(tela->geometry().center() - w.rect().center());
 }
@@ -37,11 +39,18 @@ TfEnt::TfEnt(std::function<void()> aoMostrar, QWidget* dono) : TForm(dono) {
                      static_cast<QWidget*>(label9_)})
     layout->addWidget(w);
   Centralizar(*this);
+  atual = this;
   OnShow = [this, aoMostrar](TForm&) {
     Escrever(titulo_, QStringLiteral("Zel.Kor - ") + QApplication::applicationName());
     if (aoMostrar) aoMostrar();
   };
 }
+
+TfEnt::~TfEnt() {
+  if (atual == this) atual = nullptr;
+}
+
+TfEnt* TfEnt::Atual() { return atual; }
 
 void TfEnt::Status(const QString& texto) { Escrever(label3_, texto); }
 void TfEnt::Detalhe(const QString& texto) { Escrever(label8_, texto); }

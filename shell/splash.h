@@ -16,6 +16,11 @@ public:
   // aoMostrar: run when the splash is shown, after its title (the start-up
   // opens the database chooser there when bd.lst exists).
   explicit TfEnt(std::function<void()> aoMostrar = {}, QWidget* dono = nullptr);
+  ~TfEnt() override;
+
+  // The splash of the start-up running now; nullptr once it is gone (the
+  // steps after the menus, and every later login).
+  static TfEnt* Atual();
 
   void Status(const QString& texto);
   void Detalhe(const QString& texto);

@@ -9,6 +9,7 @@
 #include "shell/cadastro_pedido.h"
 #include "foundation/sessao/sessao.h"
 #include "shell/devedores.h"
+#include "shell/estoque_agendado.h"
 #include "shell/estoque_negativo.h"
 #include "shell/estado_janela.h"
 #include "shell/etapas_inicio.h"
@@ -18,6 +19,7 @@
 #include "shell/monitor_requisicoes.h"
 #include "shell/opcoes_temporizadores.h"
 #include "shell/recados.h"
+#include "shell/recalculo_valores.h"
 #include "shell/teclas_globais.h"
 #include "shell/tique.h"
 
@@ -59,9 +61,11 @@ void TemporizadoresJanela::Timer1Timer() {
     Timer1->stop();
     return;
   }
+  if (conferenciaAgendada_) ConferirEstoqueAgendado(VerificouEstoque);
   DevolverPainelInicial(janela_);
   AtualizarRodapeTemporizador(janela_);
   AbrirCadastroPedido(janela_);
+  AtualizarContadorRecalculo(janela_);
   PedFecTodTer(janela_);
 }
 
@@ -130,6 +134,7 @@ void InstalarEtapasTemporizadores() {
     if (auto* t = TemporizadoresDe(janela)) t->tUsuEnvRec->start();
   });
   Encadear(e.MonitorRequisicoes, LigarMonitorRequisicoes);
+  Encadear(e.ParametrosModulos, [](QMainWindow&) { CriarRecalculoValores(); });
   Encadear(e.ParametrosModulos, [](QMainWindow& janela) {
     auto* t = TemporizadoresDe(janela);
     if (!t) return;
@@ -137,5 +142,6 @@ void InstalarEtapasTemporizadores() {
     const OpcoesTemporizadores opcoes = LerOpcoesTemporizadores();
     if (opcoes.FecharInativo) t->LigarVigiaInatividade();
     if (opcoes.ExportarCaixaNoturno) t->LigarExportacaoNoturna();
+    if (opcoes.ConferirEstoqueAgendado) t->LigarConferenciaAgendada();
   });
 }

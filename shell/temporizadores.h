@@ -29,10 +29,12 @@ public:
   QTimer* tUsuEnvRec;
   QTimer* TimerConEst;  // once, after the first showing (estoque_negativo.h)
   QString vBalCon;      // date of the newest stock count; "-1": none
+  bool VerificouEstoque = false;  // the scheduled stock check has run in this run
 
   // The housekeeping tick: ends a run the start-up refused (stops itself),
-  // gives the main menu back when no child window is open, the footer's
-  // clock and open-table count, Num Lock, the register a lookup asked for,
+  // the scheduled stock check (when switched on), gives the main menu back
+  // when no child window is open, the footer's clock and open-table count,
+  // Num Lock, the register a lookup asked for, the value-recompute counter,
   // and the close order of every terminal.
   void Timer1Timer();
   // The application's message hook: the program-wide keys
@@ -43,6 +45,8 @@ public:
   void LigarTeclasGlobais();
   void LigarVigiaInatividade();
   void LigarExportacaoNoturna();
+  // The installation's scheduled stock check of 12:45 (estoque_agendado.h).
+  void LigarConferenciaAgendada() { conferenciaAgendada_ = true; }
   // Stops every timer and the message hook.
   void Parar();
 
@@ -56,6 +60,7 @@ private:
   bool gancho_ = false;
   bool vigiando_ = false;
   bool exportando_ = false;
+  bool conferenciaAgendada_ = false;
   bool mostrada_ = false;
   const QEvent* teclaTratada_ = nullptr;
 };
@@ -63,6 +68,8 @@ private:
 TemporizadoresJanela* TemporizadoresDe(QMainWindow& janela);
 
 // Fills the start-up's hooks (etapas_inicio.h) that belong to the timers:
-// the first tick, the messages between users, the message hook; and the
-// lookup's answer of which register opens for a name.
+// the first tick, the messages between users, the value-recompute form
+// whose queue the tick shows (recalculo_valores.h), the message hook and
+// the installation's timer options; and the lookup's answer of which
+// register opens for a name.
 void InstalarEtapasTemporizadores();

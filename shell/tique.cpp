@@ -4,12 +4,17 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScopedValueRollback>
 #include <QStatusBar>
+#include <exception>
 
 #include "foundation/db/conexao.h"
 #include "foundation/db/dataset.h"
+#include "foundation/mensagem.h"
 #include "foundation/relogio.h"
 #include "shell/despachante.h"
+#include "shell/recalculo_valores.h"
+#include "shell/relatorios_plugin.h"
 
 namespace {
 QLabel* Rotulo(QMainWindow& janela, const QString& nome, const QString& dica) {
@@ -40,7 +45,7 @@ QString TabelasAbertas() {
 
 void DevolverPainelInicial(QMainWindow& janela) {
   QWidget* painel = janela.findChild<QWidget*>(QStringLiteral("Panel2"));
-  if (HaFilhaAberta(janela)) {
+  if (HaFilhaAberta(janela) || RelatorioPluginAberto(janela)) {
     if (painel && painel->isVisible()) painel->hide();
     return;
   }
@@ -60,4 +65,16 @@ void AtualizarRodapeTemporizador(QMainWindow& janela) {
       ->setText(agora.toString(QStringLiteral("HH:mm")));
   Rotulo(janela, QStringLiteral("ldata"), QStringLiteral("Data Atual."))
       ->setText(agora.toString(QStringLiteral("dd-MM-yyyy")));
+}
+
+void AtualizarContadorRecalculo(QMainWindow& janela) {
+  static bool avisando = false;
+  const TForm* form = RecalculoValores();
+  if (!form || avisando) return;
+  try {
+    Rotulo(janela, QStringLiteral("lAtu"), QString())->setText(ContadorRecalculo(*form));
+  } catch (const std::exception& erro) {
+    const QScopedValueRollback<bool> guarda(avisando, true);
+    ExibirMensagem(QStringLiteral("Erro"), QString::fromUtf8(erro.what()), 1, 1);
+  }
 }

@@ -24,5 +24,30 @@ int CategoriaAtual = 0;
 int ContaCaixaPadrao = 0;
 bool EmpresaEscolhidaAoEntrar = false;
 
+int ConPagArr = 0;
+bool ConPagArrIni = false;
+int ConPagLimDia = 0;
+QString ConPagLimMed;
+bool CodCatParPed = false;
+bool VisFotTelBus = false;
+bool UsarDevolucaoAutomatica = false;
+int LimDiaVenCon = 0;
+int LimPorVenCon = 0;
+QString TipCobJur;
+int NaoMesCom = 0;
+bool UsaCusMed = false;
+int AgrupamentoItensNota = 0;
+bool AuxRecNov = false;
+bool UsaGra = false;
+QString gModNotFis;
+QString gSerNotFis;
+QString gModManDocFis;
+QString gSerManDocFis;
+
+bool ModuloImobiliario = false;
+bool TerminalCaixaAtivo = false;
+QString PortaImpressoraFiscal;
+bool ManterReferencia = false;
+
 QChar SeparadorDecimal = QLatin1Char(',');
 QChar SeparadorMilhar = QLatin1Char('.');

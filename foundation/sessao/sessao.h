@@ -101,6 +101,34 @@ extern int CategoriaAtual;
 extern int ContaCaixaPadrao;
 extern bool EmpresaEscolhidaAoEntrar;
 
+// Options of the config table loaded once at start-up; the parts of the
+// program that read them say what they do.
+extern int ConPagArr;                    // "ConPagArr": rounding of the instalments
+extern bool ConPagArrIni;                // "ConPagArrIni" = 1: the remainder on the first instalment
+extern int ConPagLimDia;                 // "ConPagLimDia"
+extern QString ConPagLimMed;             // "ConPagLimMed", as stored ("0;1000000;1000")
+extern bool CodCatParPed;                // "CodCatParPed" = 1: instalments carry their own company
+extern bool VisFotTelBus;                // "VisFotTelBus" = 1
+extern bool UsarDevolucaoAutomatica;     // "UtiDevAut" = 1
+extern int LimDiaVenCon;                 // "LimDiaVenCon": days of a pending consignment; 10000 = no limit
+extern int LimPorVenCon;                 // "LimPorVenCon": least consignment efficiency, in percent
+extern QString TipCobJur;                // "TipCobJur": interest "S" simple, "C" compound
+extern int NaoMesCom;                    // "NaoMesCom"
+extern bool UsaCusMed;                   // "UsaCusMed": purchase costs applied as average cost
+extern int AgrupamentoItensNota;         // "FatAgrNotFis"
+extern bool AuxRecNov;                   // "AuxRecNov"
+extern bool UsaGra;                      // "UsaGra" = 1: size grids in use
+extern QString gModNotFis;               // "ModNotFis": model of the nota fiscal ("55")
+extern QString gSerNotFis;               // "SerNotFis": its series ("001")
+extern QString gModManDocFis;            // model of the transport manifest, always "58"
+extern QString gSerManDocFis;            // "SerManDocFis": its series ("001")
+
+// What the start-up decides from the installation and the user.
+extern bool ModuloImobiliario;           // one of the real-estate modules is on
+extern bool TerminalCaixaAtivo;          // this workstation is a cash terminal the user may work
+extern QString PortaImpressoraFiscal;    // its desk's fiscal-printer port (caixa.PorCup); empty: none
+extern bool ManterReferencia;            // right CadPedSai.ManRef: a sale keeps the last reference typed
+
 // Decimal and thousands separators of the workstation.  They come from the
 // configuration, never from the process locale.
 extern QChar SeparadorDecimal;           // default ','

@@ -22,21 +22,68 @@
 #include "foundation/ui/registro.h"
 #include "shell/despachante.h"
 #include "shell/estado_janela.h"
+#include "shell/menu_principal.h"
+#include "shell/menu_principal_itens.h"
 #include "shell/temporizadores.h"
 #include "testsupport/banco_teste.h"
 #include "testsupport/cadastro_teste.h"
+#include "testsupport/dialogos_roteiro.h"
 #include "testsupport/pasta_teste.h"
 
 namespace {
 TEST(ClasseCadastroPedido, TabelaDasAbreviacoes) {
-  const std::pair<const char*, const char*> casos[] = {
-      {"FOR", "tcadFor"},   {"forneced", "tcadFor"},     {"cli", "tcadCliGen"}, {"CLIENTE", "tcadCliGen"},
-      {"CAT", "tcadCat"},   {"TIPCC", "tcadTipCC"},      {"TIPPAG", "tcadTipPag"}, {"TIPREC", "tcadTipRec"},
-      {"BAN", "tcadBan"},   {"SECMER", "tcadTipIns"},    {"VEN", "tcadVen"},    {"Mer", "tcadMer"},
-      {"PLACON", "tcadPlaCon"}, {"CENCUS", "tcadCenCus"}, {"CID", ""},          {"cadteste", ""},
+  struct Caso {
+    const char* abreviacao;
+    const char* caminho;  // the main-menu row that opens it
+    const char* classe;
   };
-  for (const auto& [abreviacao, classe] : casos)
-    EXPECT_EQ(ClasseCadastroPedido(abreviacao), QString::fromLatin1(classe)) << abreviacao;
+  const Caso casos[] = {
+      {"FOR", "&Cadastros|&Fornecedores", "tcadFor"},
+      {"forneced", "&Cadastros|&Fornecedores", "tcadFor"},
+      {"cli", "&Cadastros|&Clientes", "tcadCliGen"},
+      {"CLIENTE", "&Cadastros|&Clientes", "tcadCliGen"},
+      {"CAT", "&Cadastros|Outros Cadastros (Tipos)|C&ategoria", "tcadCat"},
+      {"TIPCC", "&Cadastros|Outros Cadastros (Tipos)|C&onta Corrente", "tcadTipCC"},
+      {"TIPPAG", "&Cadastros|Outros Cadastros (Tipos)|&Pagamentos", "tcadTipPag"},
+      {"TIPREC", "&Cadastros|Outros Cadastros (Tipos)|&Recebimento", "tcadTipRec"},
+      {"BAN", "&Cadastros|Outros Cadastros (Tipos)|&Banco", "tcadBan"},
+      {"SECMER", "&Cadastros|Outros Cadastros (Tipos)|Seção de Mercadorias/Insumos", "tcadTipIns"},
+      {"VEN", "&Cadastros|F&uncionário/Vendedor", "tcadVen"},
+      {" Mer ", "&Cadastros|Produtos", "tcadMer"},
+      {"PLACON", "&Cadastros|Plano de Contas", "tcadPlaCon"},
+      {"CENCUS", "&Cadastros|Centro de Custo", "tcadCenCus"},
+      {"CID", nullptr, ""},
+      {"cadteste", nullptr, ""},
+  };
+  for (const Caso& c : casos) {
+    const ItemMenuPrincipal* item = ItemCadastroPedido(c.abreviacao);
+    EXPECT_STREQ(item ? item->caminho : nullptr, c.caminho) << c.abreviacao;
+    EXPECT_EQ(ClasseCadastroPedido(c.abreviacao), QString::fromLatin1(c.classe)) << c.abreviacao;
+  }
+}
+
+// A lookup asking for "MER" gets the product register as the menu's
+// "Produtos" opens it: modal, products (MerIns "M"), its caption.
+TEST(CadastroPedidoMenu, MerAbreProdutos) {
+  RegistrarFormulario("tcadMer", [](QWidget* dono) -> TForm* { return new TForm(dono); });
+  const tPg pgAnterior = Pg;
+  Pg = tPg{};
+  Pg.gCodUsuario = "1";  // access control off: every check grants
+  QMainWindow janela;
+  CriarMenuPrincipal(janela);
+  QString merIns, titulo;
+  DialogosRoteiro dialogos;
+  dialogos.EsperarModal("", [&](QWidget& w) {
+    merIns = w.property("MerIns").toString();
+    titulo = w.windowTitle();
+    return 2;
+  });
+  Pg.gAbrirQuem = "mer";
+  AbrirCadastroPedido(janela);
+  EXPECT_TRUE(Pg.gTentouAbrir);
+  EXPECT_EQ(merIns, "M");
+  EXPECT_EQ(titulo, "Cadastro de Produtos");
+  Pg = pgAnterior;
 }
 
 class CadastroPedido : public BancoTeste {

@@ -32,12 +32,6 @@ public:
   using TForm::TForm;
 };
 
-QString Valor(const QString& sql) {
-  Consulta q;
-  q.SQL << sql;
-  q.Open();
-  return q.Eof() ? QStringLiteral("<nenhum>") : q.Fields().at(0)->AsString().trimmed();
-}
 
 class InicioTeste : public BancoTeste {
 protected:

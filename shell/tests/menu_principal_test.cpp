@@ -225,8 +225,8 @@ TEST_F(MenuPrincipalTeste, MenusIniNeverShowsAnItemWithoutItsForm) {
   EXPECT_TRUE(Visivel("Cadastros"));
   EXPECT_TRUE(Visivel("Fornecedores1"));     // lines compare without regard to case
   EXPECT_FALSE(Visivel("Clientes1"));        // listed, but its form does not exist
-  EXPECT_FALSE(Visivel("FuncionarioVendedor1"));  // built, but not listed
-  EXPECT_FALSE(Acao("FuncionarioVendedor1")->isEnabled());
+  EXPECT_FALSE(Visivel("Vendedor1"));  // built, but not listed
+  EXPECT_FALSE(Acao("Vendedor1")->isEnabled());
   EXPECT_TRUE(Visivel("Calculadora1"));
   EXPECT_FALSE(Visivel("Configuraes1"));
 }
@@ -286,7 +286,7 @@ TEST_F(MenuPrincipalTeste, ModalItemSetsItsFieldsBeforeShowing) {
     titulo = w.windowTitle();
     return 2;
   });
-  Acao("Produtos1")->trigger();
+  Acao("Mercadoria1")->trigger();
   EXPECT_EQ(classe, "tcadMer");
   EXPECT_EQ(merIns, "M");
   EXPECT_EQ(titulo, "Cadastro de Produtos");
@@ -303,7 +303,7 @@ TEST_F(MenuPrincipalTeste, ClosedCashGateOpensNothing) {
   DefinirMovimentaCaixa(false);
   DialogosRoteiro dialogos;
   dialogos.EsperarMensagem("Caixa anterior não foi exportado", 1);
-  Acao("Vendas2")->trigger();
+  Acao("Orcamento1")->trigger();
   EXPECT_TRUE(area->subWindowList().isEmpty());
 }
 
