@@ -13,6 +13,7 @@
 #include "business/tests/banco_meu.h"
 #include "foundation/geral/dicionario.h"
 #include "foundation/sessao/sessao.h"
+#include "testsupport/modulos_teste.h"
 
 namespace {
 
@@ -41,10 +42,11 @@ TEST_F(DicionarioVen, ProcedimentosLeemAsTabelasCriadas) {
   conexao->ExecSQL("insert into secmer (cod, secmer, tip) values (1, 'Camisas', 0), (2, 'Tecidos', 1)");
   conexao->ExecSQL("insert into cusmer values (1, 'ICMS', 10), (2, 'Frete', 5), (3, 'Lucro', 20)");
   conexao->ExecSQL("insert into tamanho values ('P', 1), ('M', 2)");
-  const tRegCli anterior = RegCli;
-  RegCli.Cadastro[EmpresaAtual].Vendas = true;
-  CarregarTiposSecao();
-  RegCli = anterior;
+  {
+    ModulosTeste modulos;
+    modulos->Vendas = true;
+    CarregarTiposSecao();
+  }
   EXPECT_EQ(SecoesMateriaPrima[0], 2);
   EXPECT_DOUBLE_EQ(CalcularMargemLucro(2, Decimal(100), Decimal(60)), 25);
   GravarHistoricoCusto(7, 12.5);

@@ -5,6 +5,7 @@
 #include "business/secoes.h"
 #include "business/tests/banco_meu.h"
 #include "foundation/sessao/sessao.h"
+#include "testsupport/modulos_teste.h"
 
 namespace {
 
@@ -20,15 +21,10 @@ protected:
   void SetUp() override {
     BancoMeu::SetUp();
     if (HasFatalFailure()) return;
-    anterior = RegCli;
-    RegCli.Cadastro[EmpresaAtual].Vendas = true;
+    modulos->Vendas = true;
     conexao->ExecSQL("create table secmer (cod integer primary key, secmer character(30), tip smallint, ativo integer)");
   }
-  void TearDown() override {
-    RegCli = anterior;
-    BancoMeu::TearDown();
-  }
-  tRegCli anterior;
+  ModulosTeste modulos;
 };
 
 TEST_F(TiposSecao, CadaTipoVaiParaSuasListas) {

@@ -25,10 +25,10 @@
 #include "shell/menu_principal.h"
 #include "shell/menu_principal_itens.h"
 #include "shell/temporizadores.h"
-#include "testsupport/banco_teste.h"
+#include "shell/tests/janela_despachante.h"
+#include "testsupport/banco_cadastro_teste.h"
 #include "testsupport/cadastro_teste.h"
 #include "testsupport/dialogos_roteiro.h"
-#include "testsupport/pasta_teste.h"
 
 namespace {
 TEST(ClasseCadastroPedido, TabelaDasAbreviacoes) {
@@ -86,35 +86,22 @@ TEST(CadastroPedidoMenu, MerAbreProdutos) {
   Pg = pgAnterior;
 }
 
-class CadastroPedido : public BancoTeste {
+class CadastroPedido : public BancoCadastroTeste, protected JanelaDespachante {
 protected:
   void SetUp() override {
-    BancoTeste::SetUp();
+    BancoCadastroTeste::SetUp();  // user "1", access control off: every check grants
     if (HasFatalFailure()) return;
-    pasta = std::make_unique<PastaTeste>();
-    CriarTabelaCadTeste(*conexao);
-    GravarDicionarioCadTeste();
     conexao->ExecSQL("insert into cadteste (nom, cid) values ('ANA', 'X')");
     RegistrarFormulario<tcadTeste>("tcadCliGen");
-    pgAnterior = Pg;
-    Pg = tPg{};
-    Pg.gCodUsuario = "1";  // access control off: every check grants
-    areaAnterior = AreaMdi();
-    janela.setCentralWidget(area);
-    DefinirAreaMdi(area);
-    despachante = std::make_unique<Despachante>(janela);
+    MontarJanela();
     temporizadores = new TemporizadoresJanela(janela);
     temporizadores->Timer1->stop();  // the test ticks itself
     InstalarCadastroDaPesquisa(janela);
   }
   void TearDown() override {
-    for (TForm* f : FormulariosDaAplicacao()) delete f;
+    DesmontarJanela();
     DefinirCadastroDaPesquisa(nullptr);
-    despachante.reset();
-    DefinirAreaMdi(areaAnterior);
-    Pg = pgAnterior;
-    pasta.reset();
-    BancoTeste::TearDown();
+    BancoCadastroTeste::TearDown();
   }
   // What the lookup's "Inserir" writes before the main window acts.
   void PedirInsercao(const QString& quem, const QString& campo, const QString& valor) {
@@ -127,12 +114,6 @@ protected:
   }
   int Filhas() const { return area->subWindowList().size(); }
 
-  std::unique_ptr<PastaTeste> pasta;
-  tPg pgAnterior;
-  QMdiArea* areaAnterior = nullptr;
-  QMainWindow janela;
-  QMdiArea* area = new QMdiArea;
-  std::unique_ptr<Despachante> despachante;
   TemporizadoresJanela* temporizadores = nullptr;
 };
 

@@ -8,6 +8,7 @@
 #include "login_base.h"
 #include "shell/caixa_inicio.h"
 #include "shell/menu_principal_acoes.h"
+#include "testsupport/modulos_teste.h"
 
 namespace {
 const QDate Hoje(2024, 3, 15);
@@ -16,14 +17,11 @@ class CaixaInicioTeste : public LoginBase {
 protected:
   void SetUp() override {
     LoginBase::SetUp();
-    modulos_ = RegCli.Cadastro[EmpresaAtual];
-    RegCli.Cadastro[EmpresaAtual] = tRegCliCad{};
     Relogio::DefinirAgora([] { return QDateTime(Hoje, QTime(9, 0)); });
     Pg.gCodUsuario = "1";
     ControlarAcesso = true;
   }
   void TearDown() override {
-    RegCli.Cadastro[EmpresaAtual] = modulos_;
     ControlarAcesso = false;
     Relogio::DefinirAgora({});
     DefinirMovimentaCaixa(true);
@@ -36,7 +34,7 @@ protected:
     conexao->ExecSQL("insert into cadastro (mod, cad, des, valdef) values ('Teste', $1, $1, $2)", {cad, valdef});
     FecharConsultasPermissao();
   }
-  tRegCliCad modulos_;
+  ModulosTeste modulos_;
 };
 
 struct Venda {

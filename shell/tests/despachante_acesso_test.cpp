@@ -17,10 +17,10 @@
 #include "foundation/ui/form.h"
 #include "foundation/ui/registro.h"
 #include "shell/despachante.h"
-#include "testsupport/banco_teste.h"
+#include "shell/tests/janela_despachante.h"
+#include "testsupport/banco_cadastro_teste.h"
 #include "testsupport/cadastro_teste.h"
 #include "testsupport/dialogos_roteiro.h"
-#include "testsupport/pasta_teste.h"
 
 namespace {
 class tMovSql : public TForm {
@@ -35,34 +35,23 @@ public:
   explicit TcadUsu(QWidget* dono = nullptr) : TForm(dono) { setObjectName("cadUsu"); }
 };
 
-class DespachanteAcesso : public BancoTeste {
+class DespachanteAcesso : public BancoCadastroTeste, protected JanelaDespachante {
 protected:
   void SetUp() override {
-    BancoTeste::SetUp();
+    BancoCadastroTeste::SetUp();
     if (HasFatalFailure()) return;
-    pasta = std::make_unique<PastaTeste>();
     conexao->ExecSQL("create table cadastro (cod serial primary key, des character(30), mod character(20), "
                      "cad character(30), valdef integer)");
     conexao->ExecSQL("create table acesso (codusu integer, codcad integer, lib integer)");
     RegistrarFormulario<tMovSql>();
     RegistrarFormulario<TcadUsu>();
-    pgAnterior = Pg;
     Pg.gCodUsuario = "5";
     ControlarAcesso = true;
-    areaAnterior = AreaMdi();
-    janela.setCentralWidget(area);
-    DefinirAreaMdi(area);
-    despachante = std::make_unique<Despachante>(janela);
+    MontarJanela();
   }
   void TearDown() override {
-    for (TForm* f : FormulariosDaAplicacao()) delete f;
-    despachante.reset();
-    DefinirAreaMdi(areaAnterior);
-    LiberarConsultasPermissao();
-    ControlarAcesso = false;
-    Pg = pgAnterior;
-    pasta.reset();
-    BancoTeste::TearDown();
+    DesmontarJanela();
+    BancoCadastroTeste::TearDown();
   }
   int Direito(const QString& cad, int valdef) {
     Consulta q;
@@ -74,13 +63,6 @@ protected:
     q.Open();
     return q.FieldByName("cod")->AsInteger();
   }
-
-  std::unique_ptr<PastaTeste> pasta;
-  tPg pgAnterior;
-  QMdiArea* areaAnterior = nullptr;
-  QMainWindow janela;
-  QMdiArea* area = new QMdiArea;
-  std::unique_ptr<Despachante> despachante;
 };
 
 TEST_F(DespachanteAcesso, ChaveQueOUsuarioNaoTemNaoAbreNada) {
@@ -104,8 +86,6 @@ TEST_F(DespachanteAcesso, AChaveEONomeDaClasseSemAPrimeiraLetra) {
 }
 
 TEST_F(DespachanteAcesso, UmCadastroAbrePeloDespachanteComOMenuDele) {
-  CriarTabelaCadTeste(*conexao);
-  GravarDicionarioCadTeste();
   conexao->ExecSQL("insert into cadteste (nom, cid) values ('Ana', 'Campinas')");
   RegistrarFormulario<tcadTeste>();
   Direito("cadTeste", 1);

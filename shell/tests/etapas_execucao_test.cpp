@@ -27,6 +27,7 @@
 #include "shell/telas_inicio.h"
 #include "testsupport/banco_teste.h"
 #include "testsupport/dialogos_roteiro.h"
+#include "testsupport/modulos_teste.h"
 #include "testsupport/pasta_teste.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -62,7 +63,6 @@ protected:
 
   void SetUp() override {
     BancoTeste::SetUp();
-    modulos_ = RegCli.Cadastro;
     etapas_ = EtapasInicioAtuais();
     EtapasInicioAtuais() = EtapasInicio{};
     InstalarEtapasExecucao();
@@ -70,7 +70,6 @@ protected:
   }
   void TearDown() override {
     EtapasInicioAtuais() = etapas_;
-    RegCli.Cadastro = modulos_;
     Relogio::DefinirAgora({});
     Pg = tPg{};
     ControlarAcesso = false;
@@ -92,7 +91,7 @@ protected:
                      .toUtf8());
   }
 
-  decltype(RegCli.Cadastro) modulos_;
+  ModulosTeste modulos_;  // the start-up reads every installation record
   EtapasInicio etapas_;
 };
 

@@ -23,10 +23,10 @@
 #include "shell/despachante.h"
 #include "shell/encerramento.h"
 #include "shell/temporizadores.h"
-#include "testsupport/banco_teste.h"
+#include "shell/tests/janela_despachante.h"
+#include "testsupport/banco_cadastro_teste.h"
 #include "testsupport/cadastro_teste.h"
 #include "testsupport/dialogos_roteiro.h"
-#include "testsupport/pasta_teste.h"
 
 // Stands for the customer-order form: a register created last.
 class tcadPed : public tcadTeste {
@@ -52,34 +52,21 @@ TEST(ContaComoAtividade, SoTeclasECliques) {
   for (const auto& [tipo, conta] : casos) EXPECT_EQ(ContaComoAtividade(tipo), conta) << tipo;
 }
 
-class Inatividade : public BancoTeste {
+class Inatividade : public BancoCadastroTeste, protected JanelaDespachante {
 protected:
   void SetUp() override {
-    BancoTeste::SetUp();
+    BancoCadastroTeste::SetUp();
     if (HasFatalFailure()) return;
-    pasta = std::make_unique<PastaTeste>();
-    CriarTabelaCadTeste(*conexao);
-    GravarDicionarioCadTeste();
     conexao->ExecSQL("insert into cadteste (nom, cid) values ('ANA', 'X')");
     RegistrarFormulario<tcadPed>();
     RegistrarFormulario<tcadTeste>();
-    pgAnterior = Pg;
-    Pg = tPg{};
-    Pg.gCodUsuario = "1";
-    areaAnterior = AreaMdi();
-    janela.setCentralWidget(area);
-    DefinirAreaMdi(area);
-    despachante = std::make_unique<Despachante>(janela);
+    MontarJanela();
     InstalarEncerramento(janela);
     janela.show();
   }
   void TearDown() override {
-    for (TForm* f : FormulariosDaAplicacao()) delete f;
-    despachante.reset();
-    DefinirAreaMdi(areaAnterior);
-    Pg = pgAnterior;
-    pasta.reset();
-    BancoTeste::TearDown();
+    DesmontarJanela();
+    BancoCadastroTeste::TearDown();
   }
   // The order form with a half-typed change of the first row.
   tcadTeste* PedidoEditando() {
@@ -106,13 +93,6 @@ protected:
     for (QMdiSubWindow* s : area->subWindowList()) n += s->isHidden() ? 0 : 1;
     return n;
   }
-
-  std::unique_ptr<PastaTeste> pasta;
-  tPg pgAnterior;
-  QMdiArea* areaAnterior = nullptr;
-  QMainWindow janela;
-  QMdiArea* area = new QMdiArea;
-  std::unique_ptr<Despachante> despachante;
 };
 
 TEST_F(Inatividade, FecharCancelaOQueNaoFoiConfirmado) {

@@ -22,6 +22,7 @@
 #include "shell/telas_inicio.h"
 #include "testsupport/banco_teste.h"
 #include "testsupport/dialogos_roteiro.h"
+#include "testsupport/modulos_teste.h"
 #include "testsupport/pasta_teste.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -37,16 +38,13 @@ class InicioTeste : public BancoTeste {
 protected:
   PastaTeste pasta;
   DialogosRoteiro dialogos;
-  tRegCliCad modulos_;
+  ModulosTeste modulos_;
 
   void SetUp() override {
     BancoTeste::SetUp();
-    modulos_ = RegCli.Cadastro[EmpresaAtual];
-    RegCli.Cadastro[EmpresaAtual] = tRegCliCad{};
-    RegCli.Cadastro[EmpresaAtual].Vendas = true;
+    modulos_->Vendas = true;
   }
   void TearDown() override {
-    RegCli.Cadastro[EmpresaAtual] = modulos_;
     Pg.gCodUsuario.clear();
     Pg.gUsuario.clear();
     LiberarConsultasPermissao();

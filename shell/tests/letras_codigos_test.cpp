@@ -7,18 +7,16 @@
 #include "foundation/sessao/sessao.h"
 #include "shell/letras_codigos.h"
 #include "testsupport/banco_teste.h"
+#include "testsupport/modulos_teste.h"
 
 namespace {
 class LetrasCodigosTeste : public BancoTeste {
 protected:
   void SetUp() override {
     BancoTeste::SetUp();
-    modulos_ = RegCli.Cadastro[EmpresaAtual];
-    RegCli.Cadastro[EmpresaAtual] = tRegCliCad{};
-    RegCli.Cadastro[EmpresaAtual].Vendas = true;
+    modulos_->Vendas = true;
   }
   void TearDown() override {
-    RegCli.Cadastro[EmpresaAtual] = modulos_;
     LetraAbreBuscaProduto = LetraAbreBuscaCor = false;
     BancoTeste::TearDown();
   }
@@ -26,7 +24,7 @@ protected:
     Executar("create table mercador (cod serial primary key, codbar character(23), ativo integer)");
     Executar("create table padmer (cod character(6) primary key, padmer character(30), ativo integer)");
   }
-  tRegCliCad modulos_;
+  ModulosTeste modulos_;
 };
 
 struct CasoLetra {

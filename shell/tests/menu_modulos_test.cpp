@@ -19,6 +19,7 @@
 #include "shell/etapas_execucao.h"
 #include "shell/etapas_inicio.h"
 #include "shell/menu_principal.h"
+#include "testsupport/modulos_teste.h"
 #include "testsupport/pasta_teste.h"
 
 namespace {
@@ -32,16 +33,13 @@ void Registrar(const char* classe) { RegistrarFormulario<tFormModulo>(QString::f
 class MenuModulosTeste : public ::testing::Test {
 protected:
   void SetUp() override {
-    modulos_ = RegCli.Cadastro[EmpresaAtual];
     pg_ = Pg;
-    RegCli.Cadastro[EmpresaAtual] = tRegCliCad{};
     Pg.gCodUsuario = "1";   // access control off: every right granted
   }
   void TearDown() override {
-    RegCli.Cadastro[EmpresaAtual] = modulos_;
     Pg = pg_;
   }
-  tRegCliCad& Modulos() { return RegCli.Cadastro[EmpresaAtual]; }
+  tRegCliCad& Modulos() { return modulos_.Atual(); }
   // The bar as the start-up leaves it: built, the module table, the filter.
   void Iniciar() {
     barra = CriarMenuPrincipal(janela);
@@ -64,7 +62,7 @@ protected:
   PastaTeste pasta;
   QMainWindow janela;
   QMenuBar* barra = nullptr;
-  tRegCliCad modulos_;
+  ModulosTeste modulos_;
   tPg pg_;
 };
 

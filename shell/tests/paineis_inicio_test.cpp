@@ -22,6 +22,7 @@
 #include "shell/painel_vencimentos.h"
 #include "shell/splash.h"
 #include "shell/tests/login_base.h"
+#include "testsupport/modulos_teste.h"
 
 namespace {
 const QString Config = "\\ini\\config.ini";
@@ -45,6 +46,7 @@ const Lado Receber{"Receber", "CadRec", "parrec", "receber", "codrec", "cliente"
 
 class PaineisInicioTeste : public LoginBase {
 protected:
+  ModulosTeste modulos;
   std::unique_ptr<QMainWindow> janela;
   QString ana, beto;
 
@@ -52,7 +54,6 @@ protected:
     LoginBase::SetUp();
     Relogio::DefinirAgora([] { return QDateTime(QDate(2024, 3, 15), QTime(10, 0)); });
     ControlarAcesso = true;
-    RegCli.Cadastro[EmpresaAtual] = tRegCliCad{};
     for (const Lado* l : {&Pagar, &Receber}) CriarLado(*l);
     CriarProducao();
     ana = UsuarioClaro("Ana", "ana", "");
@@ -71,7 +72,6 @@ protected:
   void TearDown() override {
     janela.reset();
     EtapasInicioAtuais() = EtapasInicio{};
-    RegCli.Cadastro[EmpresaAtual] = tRegCliCad{};
     ControlarAcesso = false;
     Relogio::DefinirAgora({});
     LoginBase::TearDown();

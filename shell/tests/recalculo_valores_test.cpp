@@ -23,6 +23,7 @@
 #include "shell/telas_inicio.h"
 #include "shell/temporizadores.h"
 #include "testsupport/dialogos_roteiro.h"
+#include "testsupport/modulos_teste.h"
 #include "testsupport/pasta_teste.h"
 
 namespace {
@@ -66,16 +67,14 @@ class RecalculoValores_ : public ::testing::Test {
 protected:
   void SetUp() override {
     etapasAnteriores = EtapasInicioAtuais();
-    regAnterior = RegCli.Cadastro[EmpresaAtual];
     pgAnterior = Pg;
-    RegCli.Cadastro[EmpresaAtual].Producao = true;
+    modulos->Producao = true;
     RegistrarCompleto();
     InstalarEtapasTemporizadores();
   }
   void TearDown() override {
     delete RecalculoValores();
     DefinirCadastroDaPesquisa(nullptr);
-    RegCli.Cadastro[EmpresaAtual] = regAnterior;
     EtapasInicioAtuais() = etapasAnteriores;
     Pg = pgAnterior;
   }
@@ -88,9 +87,9 @@ protected:
 
   PastaTeste pasta;
   EtapasInicio etapasAnteriores;
-  tRegCliCad regAnterior;
   tPg pgAnterior;
   QMainWindow janela;
+  ModulosTeste modulos;  // put back before the window goes
 };
 
 TEST_F(RecalculoValores_, CriadoUmaVezSoComProducao) {

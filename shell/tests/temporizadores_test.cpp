@@ -20,6 +20,7 @@
 #include "shell/estado_janela.h"
 #include "shell/etapas_inicio.h"
 #include "shell/recados.h"
+#include "testsupport/modulos_teste.h"
 #include "testsupport/pasta_teste.h"
 
 namespace {
@@ -89,17 +90,16 @@ TEST_F(Temporizadores, InicioRecusadoParaOTique) {
 }
 
 TEST_F(Temporizadores, PrimeiraExibicaoAgendaConferenciaDeEstoqueComVendas) {
-  const tRegCliCad anterior = RegCli.Cadastro[EmpresaAtual];
+  ModulosTeste modulos;
   for (bool vendas : {false, true}) {
     QMainWindow outra;
-    RegCli.Cadastro[EmpresaAtual].Vendas = vendas;
+    modulos->Vendas = vendas;
     TemporizadoresJanela t(outra);
     EXPECT_FALSE(t.TimerConEst->isActive());
     outra.show();
     EXPECT_EQ(t.TimerConEst->isActive(), vendas);
     t.Parar();
   }
-  RegCli.Cadastro[EmpresaAtual] = anterior;
 }
 
 TEST_F(Temporizadores, EtapasDoInicioLigamOsTemporizadores) {

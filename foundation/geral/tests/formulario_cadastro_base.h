@@ -1,7 +1,7 @@
 #pragma once
-// A fresh database with the table of the test register form (cadteste, three
-// records), a temporary program folder with its dictionary entries, a
-// logged-in user "1" and every right granted.
+// The register fixture of testsupport with three records in cadteste, a
+// dialog script, and the helpers the form-framework tests share: profile
+// entries, menu names, the name of the current record.
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMenu>
@@ -16,34 +16,19 @@
 #include "foundation/ini/perfil.h"
 #include "foundation/sessao/sessao.h"
 #include "foundation/ui/componentes.h"
-#include "testsupport/banco_teste.h"
+#include "testsupport/banco_cadastro_teste.h"
 #include "testsupport/cadastro_teste.h"
 #include "testsupport/dialogos_roteiro.h"
 #include "testsupport/pasta_teste.h"
 
-class FormularioCadastroBase : public BancoTeste {
+class FormularioCadastroBase : public BancoCadastroTeste {
 protected:
   void SetUp() override {
-    BancoTeste::SetUp();
+    BancoCadastroTeste::SetUp();
     if (HasFatalFailure()) return;
-    pasta = std::make_unique<PastaTeste>();
-    CriarTabelaCadTeste(*conexao);
-    GravarDicionarioCadTeste();
     conexao->ExecSQL(
         "insert into cadteste (nom, cid, ativo) values ('Ana', 'Recife', 1), ('Bruno', 'Natal', 0), "
         "('Carla', 'Olinda', null)");
-    pgAnterior = Pg;
-    Pg = tPg{};
-    Pg.gCodUsuario = QStringLiteral("1");
-    ControlarAcesso = false;
-  }
-  void TearDown() override {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    LiberarConsultasPermissao();
-    ControlarAcesso = false;
-    Pg = pgAnterior;
-    pasta.reset();
-    BancoTeste::TearDown();
   }
 
   static void Gravar(const QString& arquivo, const QString& secao, const QString& chave, const QString& valor) {
@@ -65,16 +50,7 @@ protected:
       r << (a->isSeparator() ? QStringLiteral("-") : a->menu() ? a->menu()->objectName() : a->objectName());
     return r;
   }
-  int Contar(const QString& sql) {
-    Consulta q;
-    q.SetConnection(conexao);
-    q.SQL << sql;
-    q.Open();
-    return q.Fields().front()->AsInteger();
-  }
   static QString Nome(const TDataSet* ds) { return ds->FieldByName("nom")->AsString(); }
 
-  std::unique_ptr<PastaTeste> pasta;
   DialogosRoteiro dialogos;
-  tPg pgAnterior;
 };

@@ -24,23 +24,15 @@
 #include "foundation/ui/form.h"
 #include "foundation/ui/registro.h"
 #include "foundation/ui/teclas_formulario.h"
-#include "testsupport/banco_teste.h"
+#include "testsupport/banco_cadastro_teste.h"
 #include "testsupport/cadastro_teste.h"
-#include "testsupport/pasta_teste.h"
 
 namespace {
-class ManipuladoresCadastro : public BancoTeste {
+class ManipuladoresCadastro : public BancoCadastroTeste {
 protected:
   void SetUp() override {
-    BancoTeste::SetUp();
+    BancoCadastroTeste::SetUp();
     if (HasFatalFailure()) return;
-    pasta = std::make_unique<PastaTeste>();
-    pgAnterior = Pg;
-    controlar = ControlarAcesso;
-    Pg.gCodUsuario = "1";
-    ControlarAcesso = false;
-    CriarTabelaCadTeste(*conexao);
-    GravarDicionarioCadTeste();
     conexao->ExecSQL("insert into cadteste (nom, cid) values ('Ana', 'Campinas'), ('Bruno', 'Santos'), "
                      "('Carla', 'Sorocaba')");
     anteriores = InstalarAuxiliaresCampo({[this](QWidget* c) { Auxilio(c); }, {}});
@@ -54,10 +46,7 @@ protected:
   void TearDown() override {
     for (TForm* f : FormulariosDaAplicacao()) delete f;
     InstalarAuxiliaresCampo(anteriores);
-    Pg = pgAnterior;
-    ControlarAcesso = controlar;
-    pasta.reset();
-    BancoTeste::TearDown();
+    BancoCadastroTeste::TearDown();
   }
 
   // The field aid, recorded; an edit is left empty, as when the person
@@ -78,18 +67,8 @@ protected:
     w->setFocus();
     ASSERT_TRUE(QTest::qWaitFor([w] { return w->hasFocus(); }));
   }
-  int Contar(const QString& sql) {
-    Consulta q;
-    q.SetConnection(conexao);
-    q.SQL << sql;
-    q.Open();
-    return q.Fields().front()->AsInteger();
-  }
   int Linhas() { return Contar("select count(*) from cadteste"); }
 
-  std::unique_ptr<PastaTeste> pasta;
-  tPg pgAnterior;
-  bool controlar = false;
   AuxiliaresCampo anteriores;
   QStringList auxilios;
   QMainWindow janela;

@@ -8,30 +8,20 @@
 #include "foundation/erros.h"
 #include "foundation/ini/ini.h"
 #include "foundation/ini/perfil.h"
-#include "foundation/ini/tests/bytes_arquivo.h"
+#include "foundation/ini/tests/arquivo_bytes_teste.h"
 #include "foundation/relogio.h"
 #include "foundation/sessao/sessao.h"
 #include "testsupport/pasta_teste.h"
 
 namespace {
 
-class IniTeste : public ::testing::Test {
+class IniTeste : public ArquivoBytesTeste {
 protected:
-  QString Arq() const { return pasta.Arquivo("ini/teste.ini"); }
-  void Gravar(const QByteArray& bytes) const { EscreverBytes(Arq(), bytes); }
-  QByteArray Conteudo() const { return LerBytes(Arq()); }
-  PastaTeste pasta;
-};
-
-struct CasoEscrita {
-  const char* nome;
-  QByteArray antes;
-  std::function<void(TIni&)> operacao;
-  QByteArray depois;
+  IniTeste() : ArquivoBytesTeste("ini/teste.ini") {}
 };
 
 TEST_F(IniTeste, EscritasByteAByte) {
-  const CasoEscrita casos[] = {
+  const CasoEscrita<TIni> casos[] = {
       {"cabecalho na ultima linha", "[Geral]\r\nx=1\r\n[Novo]\r\n",
        [](TIni& i) { i.WriteString("Novo", "a", "1"); }, "[Geral]\r\nx=1\r\n[Novo]\r\na=1\r\n"},
       {"secao inexistente vai ao fim", "[Geral]\r\nx=1\r\n",
@@ -87,12 +77,9 @@ TEST_F(IniTeste, EscritasByteAByte) {
        [](TIni& i) { i.WriteString("A", "y", QStringLiteral("ç")); },
        "\xEF\xBB\xBF[A]\r\nx=\xC3\xA9\r\ny=\xC3\xA7\r\n"},
   };
-  for (const CasoEscrita& c : casos) {
+  for (const CasoEscrita<TIni>& c : casos) {
     SCOPED_TRACE(c.nome);
-    if (c.antes.isEmpty())
-      QFile::remove(Arq());
-    else
-      Gravar(c.antes);
+    Preparar(c.antes);
     {
       TIni ini(Arq());
       c.operacao(ini);

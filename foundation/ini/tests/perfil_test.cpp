@@ -8,29 +8,19 @@
 #include "foundation/erros.h"
 #include "foundation/ini/ini.h"
 #include "foundation/ini/perfil.h"
-#include "foundation/ini/tests/bytes_arquivo.h"
+#include "foundation/ini/tests/arquivo_bytes_teste.h"
 #include "testsupport/pasta_teste.h"
 
 namespace {
 
-class PerfilTeste : public ::testing::Test {
+class PerfilTeste : public ArquivoBytesTeste {
 protected:
-  QString Arq() const { return pasta.Arquivo("ini/perfil.ini"); }
-  void Gravar(const QByteArray& bytes) const { EscreverBytes(Arq(), bytes); }
-  QByteArray Conteudo() const { return LerBytes(Arq()); }
-  PastaTeste pasta;
-};
-
-struct CasoEscrita {
-  const char* nome;
-  QByteArray antes;
-  std::function<void(TPerfil&)> operacao;
-  QByteArray depois;
+  PerfilTeste() : ArquivoBytesTeste("ini/perfil.ini") {}
 };
 
 TEST_F(PerfilTeste, CadaEscritaChegaAoArquivoNaHora) {
   const QByteArray original = "; topo\r\n[A]\r\n; sobre a\r\na=1\r\n\r\n[B]\r\n;fim\r\nb=2\r\n";
-  const CasoEscrita casos[] = {
+  const CasoEscrita<TPerfil> casos[] = {
       {"chave nova depois da ultima linha nao vazia da secao", original,
        [](TPerfil& p) { p.WriteString("a", "x", "2"); },
        "; topo\r\n[A]\r\n; sobre a\r\na=1\r\nx=2\r\n\r\n[B]\r\n;fim\r\nb=2\r\n"},
@@ -53,12 +43,9 @@ TEST_F(PerfilTeste, CadaEscritaChegaAoArquivoNaHora) {
       {"utf8 com bom fica", "\xEF\xBB\xBF[A]\r\n", [](TPerfil& p) { p.WriteString("A", "y", QStringLiteral("ã")); },
        "\xEF\xBB\xBF[A]\r\ny=\xC3\xA3\r\n"},
   };
-  for (const CasoEscrita& c : casos) {
+  for (const CasoEscrita<TPerfil>& c : casos) {
     SCOPED_TRACE(c.nome);
-    if (c.antes.isEmpty())
-      QFile::remove(Arq());
-    else
-      Gravar(c.antes);
+    Preparar(c.antes);
     TPerfil p(Arq());
     c.operacao(p);
     EXPECT_EQ(Conteudo(), c.depois);  // before the object is released
