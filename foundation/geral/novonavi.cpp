@@ -1,5 +1,6 @@
 #include "foundation/geral/novonavi.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -15,14 +16,15 @@
 #include "foundation/ui/form.h"
 #include "foundation/ui/menu.h"
 
-// Qt's first step of a key press: the key is offered to the shortcuts (a
-// menu entry bound to it) before it goes to the focused control.  Exported
-// by QtGui; QTest delivers its keys through it too.
-Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
-                                               const QString& text, bool autorep, ushort count);
-
 namespace {
 using S = TDataSetState;
+
+QAction* EntradaDoAtalho(QWidget* form, const QKeySequence& tecla) {
+  if (!form) return nullptr;
+  for (QAction* a : form->findChildren<QAction*>())
+    if (a->shortcut() == tecla && a->isEnabled() && a->shortcutContext() != Qt::WidgetShortcut) return a;
+  return nullptr;
+}
 constexpr int Largura = 25;
 
 const QColor Azul(0, 0, 255), Verde(0, 128, 0), Vermelho(255, 0, 0);
@@ -231,10 +233,15 @@ void tNavigatorNew::Delete() {
   PostarPendente();
 }
 
+// The F6 press goes first to the entry of the form's own menus bound to it,
+// as a key typed in the form would; with none, to the focused control.
 void tNavigatorNew::Find() {
   TForm* form = FormularioDe(this);
   QWidget* alvo = form && form->focusWidget() ? form->focusWidget() : this;
-  if (qt_sendShortcutOverrideEvent(alvo, 0, Qt::Key_F6, Qt::NoModifier, QString(), false, 1)) return;
+  if (QAction* entrada = EntradaDoAtalho(form, QKeySequence(Qt::Key_F6))) {
+    entrada->trigger();
+    return;
+  }
   Entregar(alvo, QEvent::KeyPress);
   Entregar(alvo, QEvent::KeyRelease);
 }
