@@ -1,10 +1,12 @@
 #include "shell/monitor_requisicoes.h"
 
-#include <QFileInfo>
+#include <QFile>
 #include <QMainWindow>
 #include <QTimer>
 
 #include "foundation/geral/permissoes.h"
+#include "foundation/ini/perfil.h"
+#include "foundation/mensagem.h"
 #include "foundation/sessao/sessao.h"
 #include "shell/estado_janela.h"
 
@@ -23,11 +25,33 @@ ProcessadorRequisicaoNota DefinirProcessadorRequisicaoNota(ProcessadorRequisicao
   return anterior;
 }
 
+QString PastaMonitorada() {
+  if (EstadoJanela().vUsaNfeLoc) return PastaImpressao;
+  return TPerfil(QStringLiteral("\\ini\\config.ini"))
+      .ReadString(QStringLiteral("geral"), QStringLiteral("PastaImpressaoCliente"),
+                  PastaSistema + QStringLiteral("/PastaDeImpressaoCliente"));
+}
+
+namespace {
+bool PastaGravavel(const QString& pasta) {
+  QFile teste(pasta + QStringLiteral("/TestaPasta.Txt"));
+  if (!teste.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+  return teste.write("TestaPasta") > 0;
+}
+}  // namespace
+
 void LigarMonitorRequisicoes(QMainWindow& janela) {
-  if (!Processador() || Pg.gCodUsuario.isEmpty()) return;
-  if (!VerificarPermissao(QStringLiteral("MonReqFat"))) return;
-  const QFileInfo pasta(PastaImpressao);
-  if (!pasta.isDir() || !pasta.isWritable()) return;
+  if (Pg.gCodUsuario.isEmpty() || !VerificarAcesso(QStringLiteral("MonReqFat"), false)) return;
+  const QString pasta = PastaMonitorada();
+  if (!PastaGravavel(pasta)) {
+    ExibirMensagem(QStringLiteral("Erro ao monitorar NFe"),
+                   QStringLiteral("O programa está configurado para monitorar requisições de NFe, porém a pasta ") +
+                       pasta +
+                       QStringLiteral(" não está acessível. Favor criar essa pasta na máquina local e ao conectar "
+                                      "no servidor dar permissão para acessar o c: em recursos locais"),
+                   4, 1);
+    return;
+  }
   auto* t = janela.findChild<QTimer*>(kNome);
   if (!t) {
     t = new QTimer(&janela);

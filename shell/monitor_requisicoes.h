@@ -1,10 +1,15 @@
 #pragma once
 // The invoice-request monitor (tMonReqFat, every 15 s): each tick answers the
-// pending invoice request of the print folder.  The work itself belongs to
+// pending invoice request of the watched folder.  The work itself belongs to
 // the shared business procedures (ProcessarRequisicaoNota), which install it
-// here; until then the monitor never starts.  The forms that write a request
-// run the same tick once themselves (ExecutarMonitorRequisicoes), and read
+// here; until then a tick does nothing.  The forms that write a request run
+// the same tick once themselves (ExecutarMonitorRequisicoes), and read
 // MonitorRequisicoesLigado() to tell whether this workstation monitors.
+//
+// The watched folder is the print folder of the remote-desktop client that
+// this session serves (setting "PastaImpressaoCliente" of section geral of
+// \ini\config.ini, default <program folder>/PastaDeImpressaoCliente), or
+// PastaImpressao when the workstation's NF-e local flag is set.
 #include <functional>
 
 class QMainWindow;
@@ -13,8 +18,13 @@ class QMainWindow;
 using ProcessadorRequisicaoNota = std::function<void(bool vUsaNfeLoc)>;
 ProcessadorRequisicaoNota DefinirProcessadorRequisicaoNota(ProcessadorRequisicaoNota processador);
 
-// The start-up's step: starts the monitor for a user with the right
-// "MonReqFat" whose print folder is writable, when a processor is installed.
+class QString;
+
+QString PastaMonitorada();
+
+// The start-up's step, for a user who may open "MonReqFat": writes
+// "TestaPasta.Txt" into the watched folder; the monitor runs exactly when
+// that worked, otherwise "Erro ao monitorar NFe" says which folder failed.
 void LigarMonitorRequisicoes(QMainWindow& janela);
 bool MonitorRequisicoesLigado(QMainWindow& janela);
 // One tick (tMonReqFat.OnTimer).
