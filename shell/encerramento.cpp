@@ -12,9 +12,12 @@
 #include "foundation/mensagem.h"
 #include "foundation/sessao/sessao.h"
 #include "foundation/ui/form.h"
+#include "shell/caixa_inicio.h"
+#include "shell/empresa.h"
 #include "shell/estado_janela.h"
 #include "shell/etapas_inicio.h"
 #include "shell/inicio.h"
+#include "shell/opcoes_execucao.h"
 #include "shell/recalculo_valores.h"
 #include "shell/relatorios_plugin.h"
 #include "shell/sessao_usuario.h"
@@ -30,6 +33,11 @@ void RetomarSessao(QMainWindow& janela) {
   MostrarUsuario(janela);
   EstadoJanelaPrincipal& estado = EstadoJanela();
   estado.TraNumLoc = VerificarPermissao(QStringLiteral("TraNumLoc"));
+  // The log-off forgot the company: the configured one comes back with its
+  // stock location, cash account and issuer file, as at the start.
+  CorrigirEstoque();
+  DefinirCaixaPadrao();
+  LerEmitenteNFe();
   estado.EmpresaEscolhidaAoEntrar =
       ExisteTabela(QStringLiteral("config")) &&
       LerTabelaConfig(QStringLiteral("CodCatPad"), QStringLiteral("1"), 3).toInt() == -1;

@@ -124,7 +124,7 @@ TEST_F(InicioTeste, DoBancoVazioAteAJanelaPrincipalEDepoisOLogoff) {
   int logins = 0;
   TelasInicio anteriores = InstalarTelasInicio({[&] {
                                                   ++logins;
-                                                  if (logins > 1) return false;   // the log-off's login: cancelled
+                                                  if (logins > 2) return false;   // the second log-off's login: cancelled
                                                   Pg.gCodUsuario = "1";
                                                   Pg.gUsuario = "Supervisor";
                                                   return true;
@@ -154,10 +154,21 @@ TEST_F(InicioTeste, DoBancoVazioAteAJanelaPrincipalEDepoisOLogoff) {
   EXPECT_TRUE(area->subWindowList().isEmpty() || !area->subWindowList().first()->isVisible());
   EXPECT_EQ(logins, 1);
 
-  // None open: log-off, the login again; cancelled, the window closes.
+  // None open: log-off and the login again, which brings the configured
+  // company back (the log-off forgot it).
   for (QMdiSubWindow* s : area->subWindowList()) delete s;
-  EXPECT_TRUE(janela.close());
+  Conexao->ExecSQL("delete from config where con = 'CodCatPad'");
+  Conexao->ExecSQL("insert into config (con, val) values ('CodCatPad', '3')");
+  EXPECT_FALSE(janela.close());
   EXPECT_EQ(logins, 2);
+  EXPECT_EQ(Pg.gCodUsuario, "1");
+  EXPECT_EQ(CategoriaAtual, 3);
+  EXPECT_EQ(CodEstoqueAtual, 3);
+  EXPECT_EQ(Pg.ArqNFe, "\\ini\\NFe3.ini");
+
+  // Log-off again; the login cancelled, the window closes.
+  EXPECT_TRUE(janela.close());
+  EXPECT_EQ(logins, 3);
   EXPECT_TRUE(Pg.gCodUsuario.isEmpty());
   EXPECT_EQ(Conexao, nullptr);
 
