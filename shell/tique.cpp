@@ -12,9 +12,11 @@
 #include "foundation/db/dataset.h"
 #include "foundation/mensagem.h"
 #include "foundation/relogio.h"
+#include "foundation/ui/dica.h"
 #include "shell/despachante.h"
 #include "shell/recalculo_valores.h"
 #include "shell/relatorios_plugin.h"
+#include "shell/rodape.h"
 
 namespace {
 QLabel* Rotulo(QMainWindow& janela, const QString& nome, const QString& dica) {
@@ -51,6 +53,10 @@ void DevolverPainelInicial(QMainWindow& janela) {
   }
   if (painel && painel->isHidden()) painel->show();
   if (Despachante* d = DespachanteAtual()) d->DevolverMenuSemFilhas();
+  // A register form that closed took the application's hint handler away;
+  // back on the main window, the footer shows the hints again.
+  if (!TemTratadorDica())
+    if (auto* rodape = janela.findChild<QLabel*>(QStringLiteral("lRodape"))) ShowHint(rodape);
 }
 
 void AtualizarRodapeTemporizador(QMainWindow& janela) {

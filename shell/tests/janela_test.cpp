@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QStatusTipEvent>
 #include <QTest>
@@ -14,6 +15,7 @@
 #include "foundation/ui/dica.h"
 #include "foundation/ui/form.h"
 #include "shell/rodape.h"
+#include "shell/tique.h"
 #include "shell/teclas_janela.h"
 
 namespace {
@@ -60,5 +62,28 @@ TEST(ShowHint, ADicaDoQueEstaSobOMouseVaiParaORodape) {
   QStatusTipEvent outra("Sai do Sistema");
   QApplication::sendEvent(botao, &outra);
   EXPECT_EQ(lRodape->text(), "Cadastro de Clientes");
+}
+
+// Closing a register form removes the hint handler; the footer gets it back
+// once no child window is open, not before.
+TEST(ShowHint, VoltaQuandoNaoHaMaisJanelaFilha) {
+  QMainWindow janela;
+  auto* area = new QMdiArea;
+  janela.setCentralWidget(area);
+  auto* lRodape = new QLabel(&janela);
+  lRodape->setObjectName("lRodape");
+  auto* f = new TForm;
+  f->ShowMdi(area);
+  DefinirTratadorDica({});
+  DevolverPainelInicial(janela);
+  EXPECT_FALSE(TemTratadorDica());
+  delete f;
+  for (QMdiSubWindow* s : area->subWindowList()) delete s;
+  DevolverPainelInicial(janela);
+  ASSERT_TRUE(TemTratadorDica());
+  QStatusTipEvent dica("Sai do Sistema");
+  QApplication::sendEvent(lRodape, &dica);
+  EXPECT_EQ(lRodape->text(), "Sai do Sistema");
+  DefinirTratadorDica({});
 }
 }  // namespace
