@@ -18,7 +18,7 @@ ParametrosConexao Parametros(const QString& banco) {
 }
 }  // namespace
 
-BancoBench::BancoBench(const QString& prefixo) : nome_(QString("%1_%2").arg(prefixo).arg(getpid())) {
+BancoBench::BancoBench(const QString& prefixo) : nome_(QString("%1_%2").arg(prefixo).arg(getpid()).toLower()) {
   admin_ = std::make_unique<TConexao>();
   admin_->Parametros = Parametros("postgres");
   admin_->Open();

@@ -15,6 +15,8 @@ public:
   BancoBench& operator=(const BancoBench&) = delete;
 
   TConexao& Conexao() { return *conexao_; }
+  // The database name as the server keeps it (folded to lower case).
+  const QString& Nome() const { return nome_; }
 
 private:
   QString nome_;

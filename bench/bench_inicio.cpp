@@ -19,7 +19,6 @@
 #include "bench/banco_bench.h"
 #include "bench/rodar_bench.h"
 #include "foundation/db/conexao.h"
-#include "foundation/db/dataset.h"
 #include "foundation/geral/permissoes.h"
 #include "foundation/sessao/sessao.h"
 #include "shell/etapas_execucao.h"
@@ -58,14 +57,6 @@ private:
   QTemporaryDir pasta_;
 };
 
-QString NomeDoBanco(BancoBench& banco) {
-  Consulta q;
-  q.SetConnection(&banco.Conexao());
-  q.SQL << "select current_database()";
-  q.Open();
-  return q.Fields().front()->AsString();
-}
-
 // One start-up into a new main window; the statements it sent.  The run's
 // connection is freed afterwards, as the log-off would.
 long long Iniciar(const QString& pasta) {
@@ -94,7 +85,7 @@ struct Ambiente {
                                       },
                                       {}, {}});
     banco = std::make_unique<BancoBench>("bench_inicio");
-    pasta.Instalar(NomeDoBanco(*banco));
+    pasta.Instalar(banco->Nome());
     Iniciar(pasta.Caminho());   // the schema, once
   }
   ~Ambiente() {
@@ -118,7 +109,7 @@ void InicioBancoVazio(benchmark::State& state) {
     state.PauseTiming();
     Pasta pasta;
     auto banco = std::make_unique<BancoBench>(QString("bench_inicio_vazio%1").arg(n++));
-    pasta.Instalar(NomeDoBanco(*banco));
+    pasta.Instalar(banco->Nome());
     state.ResumeTiming();
     comandos = Iniciar(pasta.Caminho());
     state.PauseTiming();

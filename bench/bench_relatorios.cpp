@@ -3,8 +3,6 @@
 // file, and a band report of 1,000 rows written to PDF.  Prints the time, the
 // peak memory and the size of the output; never fails.  BENCH_MANTER=1
 // keeps the outputs.
-#include <sys/resource.h>
-
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -15,35 +13,17 @@
 #include <cstdio>
 #include <exception>
 
+#include "bench/banco_bench.h"
+#include "bench/rodar_bench.h"
 #include "foundation/sessao/sessao.h"
-#include "foundation/ui/dialogos_qt.h"
 #include "reports/engine/rsof1.h"
 
 namespace {
-
-// No message is expected; one that comes anyway is printed and answered.
-class DialogosBench : public DialogosQt {
-public:
-  int Mensagem(const QString& titulo, const QString& texto, int, int) override {
-    std::fprintf(stderr, "mensagem: %s / %s\n", qPrintable(titulo), qPrintable(texto));
-    return 1;
-  }
-  int MensagemBotoes(const QString& titulo, const QString& texto, int, const QList<int>&, const QStringList&, int,
-                     int) override {
-    return Mensagem(titulo, texto, 0, 1);
-  }
-};
 
 void Escrever(const QString& caminho, const QByteArray& conteudo) {
   QFile f(caminho);
   if (!f.open(QIODevice::WriteOnly)) throw std::runtime_error("não foi possível criar o layout");
   f.write(conteudo);
-}
-
-long PicoMemoriaKb() {
-  rusage r{};
-  getrusage(RUSAGE_SELF, &r);
-  return r.ru_maxrss;
 }
 
 QString Nome(int i) { return QStringLiteral("Produto de número %1 com descrição").arg(i); }
@@ -129,7 +109,7 @@ int Cenario(const QString& nome) {
     relogio.start();
     const QString saida = nome == QLatin1String("texto") ? RelatorioTexto(dir.path()) : RelatorioPdf(dir.path());
     const qint64 ms = relogio.elapsed();
-    std::printf("%-44s %8lld ms   pico de memória %7ld KB   saída %9lld bytes\n",
+    std::printf("%-44s %8lld ms   pico de memória %7lld KB   saída %9lld bytes\n",
                 nome == QLatin1String("texto") ? "relatório de texto, 10.000 linhas, arquivo"
                                                : "relatório de faixas, 1.000 linhas, PDF",
                 static_cast<long long>(ms), PicoMemoriaKb(), static_cast<long long>(QFileInfo(saida).size()));

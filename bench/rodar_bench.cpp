@@ -6,25 +6,15 @@
 #include <cstdio>
 #include <exception>
 
-#include "foundation/dialogos.h"
+int DialogosBench::Mensagem(const QString& titulo, const QString& texto, int, int) {
+  std::fprintf(stderr, "mensagem: %s / %s\n", qPrintable(titulo), qPrintable(texto));
+  return 1;
+}
 
-namespace {
-class DialogosBench : public Dialogos {
-public:
-  int Mensagem(const QString& titulo, const QString& texto, int, int) override {
-    std::fprintf(stderr, "mensagem: %s / %s\n", qPrintable(titulo), qPrintable(texto));
-    return 1;
-  }
-  int MensagemBotoes(const QString& titulo, const QString& texto, int f, const QList<int>&, const QStringList&, int,
-                     int) override {
-    return Mensagem(titulo, texto, f, 1);
-  }
-  void FecharMensagem() override {}
-  int PerguntarValor(const QString&, const QString&, const QString&, int, QString&) override { return 2; }
-  QStringList EscolherArquivo(const PedidoArquivo&) override { return {}; }
-  int ExecutarModal(QWidget&) override { return 2; }
-};
-}  // namespace
+int DialogosBench::MensagemBotoes(const QString& titulo, const QString& texto, int figura, const QList<int>&,
+                                  const QStringList&, int, int) {
+  return Mensagem(titulo, texto, figura, 1);
+}
 
 int RodarBenchmarksComJanelas(int argc, char** argv, const std::function<std::shared_ptr<void>()>& preparar) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

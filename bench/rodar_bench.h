@@ -5,4 +5,19 @@
 #include <functional>
 #include <memory>
 
+#include "foundation/dialogos.h"
+
 int RodarBenchmarksComJanelas(int argc, char** argv, const std::function<std::shared_ptr<void>()>& preparar);
+
+// No dialog is expected during a measure: a message is printed and answered
+// OK, any other dialog is cancelled.
+class DialogosBench : public Dialogos {
+public:
+  int Mensagem(const QString& titulo, const QString& texto, int figura, int botoes) override;
+  int MensagemBotoes(const QString& titulo, const QString& texto, int figura, const QList<int>& botoes,
+                     const QStringList& legendas, int padrao, int cancelar) override;
+  void FecharMensagem() override {}
+  int PerguntarValor(const QString&, const QString&, const QString&, int, QString&) override { return 2; }
+  QStringList EscolherArquivo(const PedidoArquivo&) override { return {}; }
+  int ExecutarModal(QWidget&) override { return 2; }
+};

@@ -18,6 +18,12 @@ namespace {
 constexpr qint64 PrazoRespostaMs = 86400;
 const char* const SemResposta = "GBD não gerou arquivo resposta";
 
+[[noreturn]] void FalhaArquivo(const char* acao, const QFile& f) {
+  throw EArquivo(QStringLiteral("Não foi possível %1 o arquivo %2: %3")
+                     .arg(QLatin1String(acao), f.fileName(), f.errorString()),
+                 f.fileName());
+}
+
 bool PrazoEsgotado(const QDateTime& inicio) { return inicio.msecsTo(Relogio::Agora()) > PrazoRespostaMs; }
 
 // The workstation's ANSI code page; a character it lacks travels as "?".
@@ -35,16 +41,16 @@ QByteArray ParaAnsi(const QString& texto) {
 void GravarTexto(const QString& arquivo, const QStringList& linhas) {
   QFile f(arquivo);
   if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-    throw EArquivo(QStringLiteral("Não foi possível criar o arquivo %1: %2").arg(arquivo, f.errorString()), arquivo);
+    FalhaArquivo("criar", f);
   const QByteArray dados = ParaAnsi(linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
   if (f.write(dados) != dados.size())
-    throw EArquivo(QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(arquivo, f.errorString()), arquivo);
+    FalhaArquivo("gravar", f);
 }
 
 QStringList LerLinhas(const QString& arquivo) {
   QFile f(arquivo);
   if (!f.open(QIODevice::ReadOnly))
-    throw EArquivo(QStringLiteral("Não foi possível ler o arquivo %1: %2").arg(arquivo, f.errorString()), arquivo);
+    FalhaArquivo("ler", f);
   QStringList linhas = Cp1252::Decodificar(f.readAll()).split(u'\n');
   if (!linhas.isEmpty() && linhas.last().isEmpty()) linhas.removeLast();   // the final line break
   for (QString& l : linhas)
@@ -62,7 +68,7 @@ void GravarRespostaSemRetorno(const QString& arquivo) {
 char LerStatus(const QString& arquivo) {
   QFile f(arquivo);
   if (!f.open(QIODevice::ReadOnly))
-    throw EArquivo(QStringLiteral("Não foi possível ler o arquivo %1: %2").arg(arquivo, f.errorString()), arquivo);
+    FalhaArquivo("ler", f);
   char c = 0;
   return f.getChar(&c) ? c : 0;
 }
@@ -79,7 +85,7 @@ void GravarStatusArquivoGBD(const QString& arquivo, QChar status) {
   QFile f(arquivo);
   const char byte = status.toLatin1();
   if (!f.open(QIODevice::ReadWrite) || !f.seek(0) || !f.putChar(byte))
-    throw EArquivo(QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(arquivo, f.errorString()), arquivo);
+    FalhaArquivo("gravar", f);
 }
 
 QChar AguardarRespostaGBD(const QString& arquivoResposta) {

@@ -17,10 +17,6 @@ void DefinirTitulo(QTableWidget* grade, int coluna, const QString& texto);
 struct CopiaGrade {
   QStringList titulos;
   std::vector<QStringList> linhas;
-  QString Celula(int linha, int coluna) const {
-    const QStringList& l = linhas[static_cast<std::size_t>(linha)];
-    return coluna >= 0 && coluna < l.size() ? l[coluna] : QString();
-  }
 };
 CopiaGrade CopiarGrade(const QTableWidget* grade);
 

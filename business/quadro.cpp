@@ -1,14 +1,7 @@
 #include "business/quadro.h"
 
-#include "foundation/erros.h"
-
 QString UltimaMensagemErro;
 
-QString TextoDaFalha(const std::exception& e) {
-  if (auto* m = dynamic_cast<const tMeuErroMeu*>(&e)) return m->Mensagem();
-  if (auto* m = dynamic_cast<const tMeuErro*>(&e)) return m->Mensagem();
-  if (auto* m = dynamic_cast<const EDatabaseError*>(&e)) return m->Mensagem();
-  if (auto* m = dynamic_cast<const EConvertError*>(&e)) return m->Mensagem();
-  if (auto* m = dynamic_cast<const EArquivo*>(&e)) return m->Mensagem();
-  return QString::fromUtf8(e.what());
-}
+// The program's own errors keep their message as what() in UTF-8, so one
+// reading serves them and every other exception alike.
+QString TextoDaFalha(const std::exception& e) { return QString::fromUtf8(e.what()); }

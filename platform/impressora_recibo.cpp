@@ -40,10 +40,7 @@ bool EscreverDispositivo(const QString& caminho, const QByteArray& bytes) {
 
 }  // namespace
 
-int ImpressoraRecibo::ConfiguraModeloImpressora(int modelo) {
-  modelo_ = modelo;
-  return 1;
-}
+int ImpressoraRecibo::ConfiguraModeloImpressora(int /*modelo*/) { return 1; }
 
 int ImpressoraRecibo::IniciaPorta(const QString& destino) {
   if (!Alcancavel(ResolverDestinoImpressao(destino))) return 0;

@@ -29,5 +29,4 @@ private:
   QString destino_;
   QByteArray pendente_;
   bool aberta_ = false;
-  int modelo_ = 0;
 };

@@ -18,6 +18,7 @@
 #include "foundation/ini/perfil.h"
 #include "foundation/relogio.h"
 #include "foundation/sessao/sessao.h"
+#include "foundation/ui/teclas_formulario.h"
 #include "shell/bd_lst.h"
 
 namespace {
@@ -60,7 +61,7 @@ public:
   bool eventFilter(QObject* o, QEvent* e) override {
     if (e->type() != QEvent::KeyPress) return false;
     const int tecla = static_cast<QKeyEvent*>(e)->key();
-    if (tecla != Qt::Key_Return && tecla != Qt::Key_Enter) return false;
+    if (!TeclaEnter(tecla)) return false;
     f_->lbDblClick(static_cast<QListWidget*>(o));
     return true;
   }

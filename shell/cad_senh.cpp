@@ -11,12 +11,11 @@
 #include <QVBoxLayout>
 #include <memory>
 
-#include "foundation/db/conexao.h"
-#include "foundation/db/dataset.h"
 #include "foundation/geral/criar_formulario.h"
 #include "foundation/geral/senha.h"
 #include "foundation/mensagem.h"
 #include "foundation/ui/teclas_formulario.h"
+#include "shell/sessao_usuario.h"
 
 namespace {
 
@@ -31,7 +30,6 @@ QLineEdit* Campo(QWidget* pai, const QString& nome, bool mascarado) {
   return e;
 }
 
-bool EhEnter(int tecla) { return tecla == Qt::Key_Return || tecla == Qt::Key_Enter; }
 
 // Calls a function when the watched control loses the focus.
 class AoSair : public QObject {
@@ -45,16 +43,6 @@ public:
 private:
   std::function<void()> f_;
 };
-
-// The code of the user with this login; empty when there is none.
-QString CodigoDoLogin(const QString& login) {
-  Consulta usuarios;
-  usuarios.SetConnection(Conexao);
-  usuarios.SQL << QStringLiteral("Select * from usuario") << QStringLiteral("where log= :entrada");
-  usuarios.SetParam(QStringLiteral("entrada"), login);
-  usuarios.Open();
-  return usuarios.IsEmpty() ? QString() : usuarios.FieldByName(QStringLiteral("cod"))->AsString();
-}
 
 }  // namespace
 
@@ -99,7 +87,7 @@ Tcadsenha::Tcadsenha(QWidget* dono) : TForm(dono) {
   connect(this, &TForm::fechado, Timer1, &QTimer::stop);
   OnActivate = [this](TForm&) { FormActivate(); };
   OnKeyDown = [this](TForm&, int& tecla, Qt::KeyboardModifiers) {
-    if (!EhEnter(tecla)) return;
+    if (!TeclaEnter(tecla)) return;
     QWidget* ativo = focusWidget();
     QWidget* destino = nullptr;
     if (ativo == EditLogin) destino = EditSenha;

@@ -6,6 +6,7 @@
 
 #include "foundation/geral/cadastro_pesquisa.h"
 #include "foundation/sessao/sessao.h"
+#include "shell/menu_principal.h"
 #include "shell/menu_principal_acoes.h"
 #include "shell/menu_principal_itens.h"
 
@@ -48,20 +49,10 @@ const ItemMenuPrincipal* ItemDoCaminho(const char* caminho) {
   return nullptr;
 }
 
-// The row's component in the main window's menu bar (menu_principal.h).
-QAction* AcaoDoItem(QMainWindow& janela, const ItemMenuPrincipal& item) {
-  const int indice = static_cast<int>(&item - ItensMenuPrincipal().data());
-  for (QAction* a : janela.findChildren<QAction*>()) {
-    const QVariant v = a->property("ItemMenu");
-    if (v.isValid() && v.toInt() == indice) return a;
-  }
-  return nullptr;
-}
-
 // Runs the row as its menu item does; without a menu bar (a window that
 // has none) the row still runs, on an action of its own.
 void ExecutarItem(QMainWindow& janela, const ItemMenuPrincipal& item) {
-  if (QAction* acao = AcaoDoItem(janela, item)) return ExecutarItemMenu(item, *acao, janela);
+  if (QAction* acao = AcaoDaLinha(janela, item)) return ExecutarItemMenu(item, *acao, janela);
   QAction avulsa(QString::fromUtf8(item.caminho).section(QLatin1Char('|'), -1));
   ExecutarItemMenu(item, avulsa, janela);
 }

@@ -72,9 +72,18 @@ public:
 
   // Runs one write under a savepoint; false (and the row undone) on failure.
   bool Gravar(const QString& sql, const QVariantList& valores) {
+    return SobPontoSalvo([&] { escritas_ += static_cast<int>(Conexao->ExecSQL(sql, valores)); });
+  }
+
+  int Escritas() const { return escritas_; }
+
+private:
+  // A failed statement is undone alone: the seeding's transaction goes on.
+  template <class F>
+  static bool SobPontoSalvo(F&& escrever) {
     Conexao->ExecSQL(QStringLiteral("savepoint semear_permissao"));
     try {
-      escritas_ += static_cast<int>(Conexao->ExecSQL(sql, valores));
+      escrever();
       Conexao->ExecSQL(QStringLiteral("release savepoint semear_permissao"));
       return true;
     } catch (const std::exception&) {
@@ -84,13 +93,9 @@ public:
     }
   }
 
-  int Escritas() const { return escritas_; }
-
-private:
   void Inserir(const QString& chave, const QString& des, const QString& mod, const QString& padrao) {
-    Conexao->ExecSQL(QStringLiteral("savepoint semear_permissao"));
-    try {
-      // The new row's code is kept: the grants of a company key need it.
+    // The new row's code is kept: the grants of a company key need it.
+    const bool inseriu = SobPontoSalvo([&] {
       Consulta q;
       q.SQL << QStringLiteral("insert into cadastro (mod, cad, des, valdef)")
             << QStringLiteral("values (:mod, :cad, :des, :valdef) returning cod");
@@ -100,12 +105,8 @@ private:
       q.SetParam(QStringLiteral("valdef"), padrao.isEmpty() ? QVariant() : QVariant(padrao.toInt()));
       q.Open();
       linhas_.insert(chave.toLower(), {q.FieldByName(QStringLiteral("cod"))->AsString(), des, mod, padrao});
-      Conexao->ExecSQL(QStringLiteral("release savepoint semear_permissao"));
-      ++escritas_;
-    } catch (const std::exception&) {
-      Conexao->ExecSQL(QStringLiteral("rollback to savepoint semear_permissao"));
-      Conexao->ExecSQL(QStringLiteral("release savepoint semear_permissao"));
-    }
+    });
+    if (inseriu) ++escritas_;
   }
 
   QHash<QString, Registro> linhas_;

@@ -76,8 +76,7 @@ void Despachante::TirarMenu(TForm& f) {
   connect(&f, &QObject::destroyed, this, &Despachante::DevolverMenuSemFilhas, Qt::QueuedConnection);
 }
 
-bool Despachante::HaFilhaAberta() const {
-  QMdiArea* area = AreaMdi();
+bool HaJanelaFilhaAberta(const QMdiArea* area) {
   if (!area) return false;
   for (QMdiSubWindow* s : area->subWindowList())
     if (!s->isHidden()) return true;
@@ -86,7 +85,7 @@ bool Despachante::HaFilhaAberta() const {
 
 void Despachante::DevolverMenuSemFilhas() {
   QWidget* menu = janela_.menuWidget();
-  if (menu && menu->isHidden() && !HaFilhaAberta()) menu->show();
+  if (menu && menu->isHidden() && !HaJanelaFilhaAberta(AreaMdi())) menu->show();
 }
 
 Despachante* DespachanteAtual() { return atual(); }

@@ -18,6 +18,7 @@
 #include "foundation/ui/componentes.h"
 
 class QMainWindow;
+class QMdiArea;
 class TForm;
 
 class Despachante : public QObject {
@@ -41,13 +42,16 @@ public:
   void DevolverMenuSemFilhas();
 
 private:
-  bool HaFilhaAberta() const;
   void TirarMenu(TForm& f);
 
   QMainWindow& janela_;
 };
 
 Despachante* DespachanteAtual();
+
+// A child window of the area is shown (a closed one may still wait to be
+// freed); false without an area.
+bool HaJanelaFilhaAberta(const QMdiArea* area);
 // abreForm of the current dispatcher; nullptr without one.
 TForm* abreForm(const QString& classe);
 

@@ -193,6 +193,11 @@ ResultadoEmpresa DefinirEmpresa(bool aoEntrar) {
   return resultado;
 }
 
+bool EmpresaEscolhidaAoEntrarConfigurada() {
+  return ExisteTabela(QStringLiteral("config")) &&
+         LerTabelaConfig(QStringLiteral("CodCatPad"), QStringLiteral("1"), 3).toInt() == -1;
+}
+
 ResultadoEmpresa TrocarEmpresa() {
   if (!VerificarAcesso(QStringLiteral("TroEmp"), true)) return ResultadoEmpresa::Mantida;
   return DefinirEmpresa(false);

@@ -25,5 +25,8 @@ void LerEmitenteNFe();
 // "cod-cat" of the current company (the main window's lFil); empty when
 // Categori lacks it.
 QString RotuloEmpresaAtual();
+// The configured default company is -1 (config-table key "CodCatPad"): the
+// company is chosen at every login.  False without the config table.
+bool EmpresaEscolhidaAoEntrarConfigurada();
 // The menu command "Trocar de empresa" (F8): needs the right "TroEmp".
 ResultadoEmpresa TrocarEmpresa();

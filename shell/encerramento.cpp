@@ -7,7 +7,6 @@
 #include <QMdiSubWindow>
 
 #include "foundation/db/conexao.h"
-#include "foundation/geral/banco.h"
 #include "foundation/geral/permissoes.h"
 #include "foundation/mensagem.h"
 #include "foundation/sessao/sessao.h"
@@ -38,9 +37,7 @@ void RetomarSessao(QMainWindow& janela) {
   CorrigirEstoque();
   DefinirCaixaPadrao();
   LerEmitenteNFe();
-  estado.EmpresaEscolhidaAoEntrar =
-      ExisteTabela(QStringLiteral("config")) &&
-      LerTabelaConfig(QStringLiteral("CodCatPad"), QStringLiteral("1"), 3).toInt() == -1;
+  estado.EmpresaEscolhidaAoEntrar = EmpresaEscolhidaAoEntrarConfigurada();
   if (estado.EmpresaEscolhidaAoEntrar) TelasInicioAtuais().EscolherEmpresa();
   CategoriasPermitidas = IncluirCategoriaAtual(ListarCategoriasPermitidas(Pg.gCodUsuario), CategoriaAtual);
   ExecutarEtapa(EtapasInicioAtuais().AposLogin, janela);

@@ -39,7 +39,6 @@ QPushButton* Botao(QWidget* pai, const QString& nome, const QString& legenda, co
   return b;
 }
 
-bool EhEnter(int tecla) { return tecla == Qt::Key_Return || tecla == Qt::Key_Enter; }
 
 // Opens the user register ready to insert, for the first user.
 void CadastrarPrimeiroUsuario() {
@@ -91,7 +90,7 @@ TfGetSen::TfGetSen(QWidget* dono) : TForm(dono) {
   OnActivate = [this](TForm&) { Timer1->start(); };
   // Enter in the password logs in; elsewhere the shared keys apply.
   OnKeyDown = [this](TForm& f, int& tecla, Qt::KeyboardModifiers estado) {
-    if (EhEnter(tecla) && ControleAtivo(f) == Editsenha) {
+    if (TeclaEnter(tecla) && ControleAtivo(f) == Editsenha) {
       tecla = 0;
       BitBtn2Click();
       return;
@@ -106,19 +105,13 @@ void TfGetSen::Timer1Timer() {
 }
 
 bool TfGetSen::BitBtn2Click() {
-  Consulta usuarios;
-  usuarios.SetConnection(Conexao);
-  usuarios.SQL << QStringLiteral("Select * from usuario") << QStringLiteral("where usuario.\"log\"= :entrada");
-  usuarios.SetParam(QStringLiteral("entrada"), EditLogin->text());
-  usuarios.Open();
+  QString nome;
+  const QString cod = CodigoDoLogin(EditLogin->text(), &nome);
   bool entrou = false;
-  if (usuarios.IsEmpty()) {
+  if (cod.isEmpty()) {
     RegistrarFalhaSenha();
     ExibirMensagem(QStringLiteral("Atenção!!"), QStringLiteral("Usuário não encontrado."), 4, 1);
   } else {
-    const QString cod = usuarios.FieldByName(QStringLiteral("cod"))->AsString();
-    const QString nome = usuarios.FieldByName(QStringLiteral("usu"))->AsString();
-    usuarios.Close();
     entrou = ConferirSenhaUsuario(cod, Editsenha->text());
     if (entrou)
       IniciarSessao(cod, nome);

@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QProcess>
-#include <QStatusBar>
 #include <QTextStream>
 
 #include "business/configuracao.h"
@@ -27,12 +26,14 @@
 #include "shell/chaves_permissao.h"
 #include "shell/conexao_inicio.h"
 #include "shell/dicionario_inicio.h"
+#include "shell/empresa.h"
 #include "shell/encerramento.h"
 #include "shell/estado_janela.h"
 #include "shell/etapas_inicio.h"
 #include "shell/impostos_inicio.h"
 #include "shell/menu_modulos.h"
 #include "shell/pasta_trabalho.h"
+#include "shell/rodape.h"
 #include "shell/splash.h"
 #include "shell/telas_inicio.h"
 
@@ -40,15 +41,6 @@ namespace {
 const QString Versao = QStringLiteral("5.2");
 constexpr int Build = 82;
 const QString DataVersao = QStringLiteral("28/06/2019");
-
-// A label of the main window's footer, created on first use.
-QLabel* RotuloJanela(QMainWindow& janela, const QString& nome) {
-  if (auto* l = janela.findChild<QLabel*>(nome)) return l;
-  auto* l = new QLabel(&janela);
-  l->setObjectName(nome);
-  janela.statusBar()->addPermanentWidget(l);
-  return l;
-}
 
 class Inicio {
 public:
@@ -212,8 +204,7 @@ void Inicio::SemearPermissoes() {
 // The default company -1: the company is chosen at every login.
 void Inicio::EscolherEmpresa() {
   Etapa(etapas_.OpcoesEstoque);
-  const bool escolher = conectou_ && ExisteTabela(QStringLiteral("config")) &&
-                        LerTabelaConfig(QStringLiteral("CodCatPad"), QStringLiteral("1"), 3).toInt() == -1;
+  const bool escolher = conectou_ && EmpresaEscolhidaAoEntrarConfigurada();
   estado_.EmpresaEscolhidaAoEntrar = escolher;
   if (escolher && !TelasInicioAtuais().EscolherEmpresa()) estado_.FechouAoEntrar = true;
 }
@@ -221,7 +212,7 @@ void Inicio::EscolherEmpresa() {
 void Inicio::DefinirLegenda() {
   const QString titulo = QApplication::applicationName();
   janela_.setWindowTitle(LegendaJanelaPrincipal(titulo));
-  RotuloJanela(janela_, QStringLiteral("lEmp"))->setText(RegCli.Cadastro[EmpresaAtual].Fantasia);
+  RotuloRodape(janela_, QStringLiteral("lEmp"), QString())->setText(RegCli.Cadastro[EmpresaAtual].Fantasia);
   if (!NomeFilial.isEmpty()) QApplication::setApplicationName(titulo + u'-' + NomeFilial);
 }
 
@@ -261,7 +252,7 @@ bool Inicio::Executar() {
   SemearPermissoes();
   Detalhe(QStringLiteral("Etapas"));
   Etapa(etapas_.EtapasImplantacao);
-  RotuloJanela(janela_, QStringLiteral("lUsu"))->setText(Pg.gUsuario);
+  RotuloRodape(janela_, QStringLiteral("lUsu"), QString())->setText(Pg.gUsuario);
   estado_.TraNumLoc = !Pg.gCodUsuario.isEmpty() && VerificarPermissao(QStringLiteral("TraNumLoc"));
   Detalhe(QStringLiteral("Impostos"));
   CarregarImpostos();

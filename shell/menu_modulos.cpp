@@ -18,7 +18,7 @@ namespace {
 class ItensDoMenu {
 public:
   explicit ItensDoMenu(QMainWindow& janela)
-      : barra_(janela.findChild<QMenuBar*>(QStringLiteral("MainMenu1"), Qt::FindDirectChildrenOnly)) {}
+      : barra_(BarraMenuPrincipal(janela)) {}
 
   bool Existe() const { return barra_ != nullptr; }
 

@@ -171,6 +171,19 @@ QMenuBar* CriarMenuPrincipal(QMainWindow& janela) {
   return barra;
 }
 
+QMenuBar* BarraMenuPrincipal(QMainWindow& janela) {
+  return janela.findChild<QMenuBar*>(QStringLiteral("MainMenu1"), Qt::FindDirectChildrenOnly);
+}
+
+QAction* AcaoDaLinha(QMainWindow& janela, const ItemMenuPrincipal& item) {
+  const int indice = static_cast<int>(&item - ItensMenuPrincipal().data());
+  for (QAction* a : janela.findChildren<QAction*>()) {
+    const QVariant v = a->property(PropItem);
+    if (v.isValid() && v.toInt() == indice) return a;
+  }
+  return nullptr;
+}
+
 void FiltrarItensSemFormulario(QMenuBar& menu) { Filtrar(menu); }
 
 void DefinirItemVisivel(QObject& componente, bool visivel) {
@@ -194,9 +207,9 @@ void OcultarMenus(QMenuBar& menu) {
 void InstalarEtapasMenuPrincipal() {
   auto& etapas = EtapasInicioAtuais();
   Encadear(etapas.MenuTabelas, [](QMainWindow& janela) {
-    if (auto* barra = janela.findChild<QMenuBar*>(QStringLiteral("MainMenu1"), Qt::FindDirectChildrenOnly)) CriarMenuTabelas(*barra, janela);
+    if (QMenuBar* barra = BarraMenuPrincipal(janela)) CriarMenuTabelas(*barra, janela);
   });
   Encadear(etapas.OcultarMenus, [](QMainWindow& janela) {
-    if (auto* barra = janela.findChild<QMenuBar*>(QStringLiteral("MainMenu1"), Qt::FindDirectChildrenOnly)) OcultarMenus(*barra);
+    if (QMenuBar* barra = BarraMenuPrincipal(janela)) OcultarMenus(*barra);
   });
 }

@@ -10,15 +10,24 @@
 // something else (the design, the module table, \ini\Vcl.Menus.ini) hid
 // them.  The filter runs when the bar is built, after OcultarMenus, and each
 // time a menu is about to open.
+class QAction;
 class QMainWindow;
 class QMenuBar;
 class QObject;
+struct ItemMenuPrincipal;
 
 // Builds the bar on the window (replacing its menu bar) and filters it.  A
 // row without a component name gets its caption's plain letters and digits
 // and the first free number ("Clientes1"); the row of a component is its
 // property "ItemMenu" (index into ItensMenuPrincipal()).
 QMenuBar* CriarMenuPrincipal(QMainWindow& janela);
+
+// The window's bar "MainMenu1" (a direct child); nullptr when it has none.
+QMenuBar* BarraMenuPrincipal(QMainWindow& janela);
+
+// The command the bar of the window made from the row; nullptr when there
+// is none (no bar, or the row is a submenu or a separator).
+QAction* AcaoDaLinha(QMainWindow& janela, const ItemMenuPrincipal& item);
 
 void FiltrarItensSemFormulario(QMenuBar& menu);
 

@@ -21,6 +21,7 @@
 #include "foundation/ui/form.h"
 #include "foundation/ui/menu.h"
 #include "shell/etapas_inicio.h"
+#include "shell/menu_principal.h"
 
 namespace {
 const QString ArquivoConfig = QStringLiteral("\\ini\\config.ini");
@@ -95,7 +96,7 @@ std::unique_ptr<QLibrary> Carregar(const QString& biblioteca) {
 }
 
 QMenu* MenuDoItem(QMainWindow& janela, const QString& nomeItem) {
-  auto* barra = janela.findChild<QMenuBar*>(QStringLiteral("MainMenu1"), Qt::FindDirectChildrenOnly);
+  QMenuBar* barra = BarraMenuPrincipal(janela);
   if (!barra || nomeItem.isEmpty()) return nullptr;
   return qobject_cast<QMenu*>(barra->findChild<QObject*>(nomeItem));
 }

@@ -9,19 +9,9 @@
 
 namespace {
 
-bool VendedorTemUsuario() {
-  if (!ExisteTabela(QStringLiteral("vendedor"))) return false;
-  Consulta q;
-  q.SetConnection(Conexao);
-  q.SQL << QStringLiteral("select 1 from information_schema.columns")
-        << QStringLiteral("where table_schema = current_schema() and table_name = 'vendedor' and column_name = 'codusu'");
-  q.Open();
-  return !q.IsEmpty();
-}
-
 // The seller linked to the user; empty when there is none.
 QString VendedorDoUsuario(const QString& cod) {
-  if (!VendedorTemUsuario()) return {};
+  if (!ExisteColuna(QStringLiteral("vendedor"), QStringLiteral("codusu"))) return {};
   Consulta q;
   q.SetConnection(Conexao);
   q.SQL << QStringLiteral("select cod from vendedor where codusu = :codusu order by cod limit 1");
@@ -31,6 +21,17 @@ QString VendedorDoUsuario(const QString& cod) {
 }
 
 }  // namespace
+
+QString CodigoDoLogin(const QString& login, QString* nome) {
+  Consulta usuarios;
+  usuarios.SetConnection(Conexao);
+  usuarios.SQL << QStringLiteral("Select * from usuario") << QStringLiteral("where usuario.\"log\"= :entrada");
+  usuarios.SetParam(QStringLiteral("entrada"), login);
+  usuarios.Open();
+  if (usuarios.IsEmpty()) return {};
+  if (nome) *nome = usuarios.FieldByName(QStringLiteral("usu"))->AsString();
+  return usuarios.FieldByName(QStringLiteral("cod"))->AsString();
+}
 
 void IniciarSessao(const QString& cod, const QString& nome) {
   Pg.gCodUsuario = cod;

@@ -3,6 +3,9 @@
 // log-off.
 #include <QString>
 
+// The code of the user whose login (usuario.log) is login, and his name
+// (usu) in *nome when asked; empty when there is none.
+QString CodigoDoLogin(const QString& login, QString* nome = nullptr);
 // Fills the session for the user usuario.cod = cod: Pg.gCodUsuario,
 // Pg.gUsuario and the linked seller (vendedor.codusu, when that table and
 // field exist; the previous seller is cleared otherwise so that nobody

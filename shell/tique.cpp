@@ -3,9 +3,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QScopedValueRollback>
-#include <QStatusBar>
 #include <exception>
 
 #include "foundation/db/conexao.h"
@@ -19,23 +17,6 @@
 #include "shell/rodape.h"
 
 namespace {
-QLabel* Rotulo(QMainWindow& janela, const QString& nome, const QString& dica) {
-  if (auto* l = janela.findChild<QLabel*>(nome)) return l;
-  auto* l = new QLabel(&janela);
-  l->setObjectName(nome);
-  l->setToolTip(dica);
-  janela.statusBar()->addPermanentWidget(l);
-  return l;
-}
-
-bool HaFilhaAberta(QMainWindow& janela) {
-  auto* area = qobject_cast<QMdiArea*>(janela.centralWidget());
-  if (!area) return false;
-  for (QMdiSubWindow* s : area->subWindowList())
-    if (!s->isHidden()) return true;
-  return false;
-}
-
 QString TabelasAbertas() {
   QStringList nomes;
   for (const TDataSet* ds : Conexao->DataSets())
@@ -47,7 +28,7 @@ QString TabelasAbertas() {
 
 void DevolverPainelInicial(QMainWindow& janela) {
   QWidget* painel = janela.findChild<QWidget*>(QStringLiteral("Panel2"));
-  if (HaFilhaAberta(janela) || RelatorioPluginAberto(janela)) {
+  if (HaJanelaFilhaAberta(qobject_cast<QMdiArea*>(janela.centralWidget())) || RelatorioPluginAberto(janela)) {
     if (painel && painel->isVisible()) painel->hide();
     return;
   }
@@ -62,14 +43,14 @@ void DevolverPainelInicial(QMainWindow& janela) {
 void AtualizarRodapeTemporizador(QMainWindow& janela) {
   if (Conexao) {
     const int n = static_cast<int>(Conexao->DataSets().size());
-    QLabel* l = Rotulo(janela, QStringLiteral("lNumTab"), QStringLiteral("Tabelas em Aberto."));
+    QLabel* l = RotuloRodape(janela, QStringLiteral("lNumTab"), QStringLiteral("Tabelas em Aberto."));
     l->setText(QString::number(n));
     if (n > 0) l->setToolTip(TabelasAbertas());
   }
   const QDateTime agora = Relogio::Agora();
-  Rotulo(janela, QStringLiteral("lhora"), QStringLiteral("Hora Atual"))
+  RotuloRodape(janela, QStringLiteral("lhora"), QStringLiteral("Hora Atual"))
       ->setText(agora.toString(QStringLiteral("HH:mm")));
-  Rotulo(janela, QStringLiteral("ldata"), QStringLiteral("Data Atual."))
+  RotuloRodape(janela, QStringLiteral("ldata"), QStringLiteral("Data Atual."))
       ->setText(agora.toString(QStringLiteral("dd-MM-yyyy")));
 }
 
@@ -78,7 +59,7 @@ void AtualizarContadorRecalculo(QMainWindow& janela) {
   const TForm* form = RecalculoValores();
   if (!form || avisando) return;
   try {
-    Rotulo(janela, QStringLiteral("lAtu"), QString())->setText(ContadorRecalculo(*form));
+    RotuloRodape(janela, QStringLiteral("lAtu"), QString())->setText(ContadorRecalculo(*form));
   } catch (const std::exception& erro) {
     const QScopedValueRollback<bool> guarda(avisando, true);
     ExibirMensagem(QStringLiteral("Erro"), QString::fromUtf8(erro.what()), 1, 1);

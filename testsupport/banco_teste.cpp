@@ -44,6 +44,10 @@ ParametrosConexao ParametrosTeste(const QString& banco) {
 
 void BancoTeste::SetUp() {
   nomeBanco = QString("t_%1_%2").arg(getpid()).arg(contador++);
+  // A database of this name can only be the leftover of an earlier run
+  // that died under the same process number.
+  Administrar("drop database if exists " + nomeBanco + " with (force)");
+  if (HasFatalFailure()) return;
   Administrar("create database " + nomeBanco + " template modelo_teste");
   if (HasFatalFailure()) return;
   propria_ = std::make_unique<TConexao>();

@@ -7,10 +7,9 @@
 
 #include "foundation/db/conexao.h"
 #include "foundation/db/dataset.h"
+#include "foundation/db/tests/qstring_gtest.h"
 #include "testsupport/banco_teste.h"
 #include "testsupport/pasta_teste.h"
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 class BancoMeu : public BancoTeste {
 protected:

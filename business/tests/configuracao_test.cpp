@@ -12,12 +12,11 @@
 #include "business/atalho.h"
 #include "business/configuracao.h"
 #include "business/gbd.h"
+#include "foundation/db/tests/qstring_gtest.h"
 #include "foundation/ini/perfil.h"
 #include "foundation/sessao/sessao.h"
 #include "testsupport/dialogos_roteiro.h"
 #include "testsupport/pasta_teste.h"
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 

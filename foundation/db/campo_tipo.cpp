@@ -19,7 +19,6 @@ enum : unsigned {
 };
 
 bool EhInteiro(T t) { return t == T::ftSmallint || t == T::ftInteger || t == T::ftAutoInc || t == T::ftLargeint; }
-bool EhNumero(T t) { return EhInteiro(t) || t == T::ftNumeric || t == T::ftFloat; }
 
 using E = ValorEsperado;
 
@@ -310,6 +309,7 @@ bool TextoVazio(const QString& s) {
 }  // namespace
 
 bool CampoDeTexto(TFieldType t) { return t == T::ftString || t == T::ftMemo || t == T::ftUnknown; }
+bool CampoNumerico(TFieldType t) { return EhInteiro(t) || t == T::ftNumeric || t == T::ftFloat; }
 
 TFieldType TipoDoOid(unsigned oid) {
   switch (oid) {
@@ -362,7 +362,7 @@ QString TextoDoValor(TFieldType t, const QString& s) {
 }
 
 double DoubleDoValor(TFieldType t, const QString& s) {
-  if (EhNumero(t)) return s.toDouble();
+  if (CampoNumerico(t)) return s.toDouble();
   switch (t) {
     case T::ftBoolean: return s == QStringLiteral("t") ? 1 : 0;
     case T::ftDate: case T::ftDateTime: case T::ftTime: return DiasDe(DataHoraDoValor(t, s));
@@ -391,7 +391,7 @@ long long InteiroDoValor(TFieldType t, const QString& s) {
 Decimal DecimalDoValor(TFieldType t, const QString& s) {
   if (t == T::ftFloat) return Decimal::DeDouble(s.toDouble());
   if (t == T::ftBoolean) return Decimal(s == QStringLiteral("t") ? 1 : 0);
-  auto n = LerNumero(s, EhNumero(t));
+  auto n = LerNumero(s, CampoNumerico(t));
   if (!n) ErroLeitura(s, QStringLiteral("um valor monetário"), E::Real);
   auto d = Decimal::LerSimples(n->Texto());
   if (!d) throw EDatabaseError(EDatabaseError::Tipo::ForaDeFaixa, QStringLiteral("O valor %1 excede a faixa monetária").arg(s));
@@ -400,7 +400,7 @@ Decimal DecimalDoValor(TFieldType t, const QString& s) {
 
 bool BooleanoDoValor(TFieldType t, const QString& s) {
   if (t == T::ftBoolean) return s == QStringLiteral("t");
-  if (EhNumero(t)) return CompararNumeros(s, QStringLiteral("0")) != 0;
+  if (CampoNumerico(t)) return CompararNumeros(s, QStringLiteral("0")) != 0;
   bool ok = false;
   return TextoVerdadeiro(s, ok);
 }
@@ -410,7 +410,7 @@ QDateTime DataHoraDoValor(TFieldType t, const QString& s) {
     auto h = LerHora(s);
     return h ? QDateTime(diaZero, *h) : QDateTime();
   }
-  if (EhNumero(t)) return DataHoraDeDias(s.toDouble());
+  if (CampoNumerico(t)) return DataHoraDeDias(s.toDouble());
   auto d = LerDataHora(s);
   if (!d) {
     if (t == T::ftDate || t == T::ftDateTime) return {};
@@ -470,7 +470,7 @@ int CompararValores(TFieldType t, const QString& a, const QString& b) {
     if (std::isnan(x) || std::isnan(y)) return std::isnan(x) - std::isnan(y);
     return x < y ? -1 : (x > y ? 1 : 0);
   }
-  if (EhNumero(t)) return CompararNumeros(a, b);
+  if (CampoNumerico(t)) return CompararNumeros(a, b);
   int c = QString::compare(a, b);
   return c < 0 ? -1 : (c > 0 ? 1 : 0);
 }
@@ -505,18 +505,4 @@ QString FormatarNumero(const QString& formato, TFieldType t, const QString& s) {
     if (corpo.endsWith(u',')) corpo.chop(1);
   }
   return secao.left(ini) + corpo + secao.mid(fim + 1);
-}
-
-bool CampoNumerico(TFieldType t) {
-  switch (t) {
-    case TFieldType::ftSmallint:
-    case TFieldType::ftInteger:
-    case TFieldType::ftAutoInc:
-    case TFieldType::ftLargeint:
-    case TFieldType::ftNumeric:
-    case TFieldType::ftFloat:
-      return true;
-    default:
-      return false;
-  }
 }

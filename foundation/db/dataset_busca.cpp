@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "foundation/db/campo_tipo.h"
 #include "foundation/db/dataset_impl.h"
 #include "foundation/erros.h"
 
@@ -19,8 +18,7 @@ bool TDataSet::Locate(const QString& campos, const QVariantList& valores, int op
     if (f->Calculated()) ErroEstado(QStringLiteral("Locate não procura no campo calculado %1").arg(f->FieldName()));
     CriterioBusca c;
     c.campo = f->Index();
-    const QVariant& v = valores[i];
-    c.valor = CampoDeTexto(f->DataType()) && v.isValid() && !v.isNull() ? Valor(v.toString()) : ValorParaCampo(*f, v);
+    c.valor = ValorDeBusca(*f, valores[i]);
     c.semCaixa = opcoes & loCaseInsensitive;
     c.parcial = opcoes & loPartialKey;
     criterios.push_back(c);

@@ -71,11 +71,8 @@ namespace {
 // Values of a range bound for the index fields, in their server form.
 std::vector<Valor> ValoresRange(const TDataSet& ds, const std::vector<int>& campos, const QVariantList& vals) {
   std::vector<Valor> r;
-  for (int i = 0; i < static_cast<int>(vals.size()) && i < static_cast<int>(campos.size()); ++i) {
-    const TField& f = *ds.Fields()[campos[i]];
-    r.push_back(CampoDeTexto(f.DataType()) && vals[i].isValid() && !vals[i].isNull() ? Valor(vals[i].toString())
-                                                                                : ValorParaCampo(f, vals[i]));
-  }
+  for (int i = 0; i < static_cast<int>(vals.size()) && i < static_cast<int>(campos.size()); ++i)
+    r.push_back(ValorDeBusca(*ds.Fields()[campos[i]], vals[i]));
   return r;
 }
 
@@ -89,11 +86,22 @@ int CompararCom(const TDataSet& ds, const std::vector<int>& campos, const Linha&
 }
 }  // namespace
 
-bool TDataSet::Impl::DentroDoRange(const Linha& l) const {
-  if (!comRange) return true;
-  auto campos = CamposIndice();
-  return CompararCom(ds, campos, l, ValoresRange(ds, campos, rangeInicio)) >= 0 &&
-         CompararCom(ds, campos, l, ValoresRange(ds, campos, rangeFim)) <= 0;
+// The range as a test of a row.  Its bounds are converted once, at the first
+// row tested, not again for every row.
+std::function<bool(const Linha&)> TDataSet::Impl::TesteRange() const {
+  struct Limites {
+    std::vector<int> campos;
+    std::vector<Valor> inicio, fim;
+  };
+  auto limites = std::make_shared<std::optional<Limites>>();
+  return [this, limites](const Linha& l) {
+    if (!*limites) {
+      auto campos = CamposIndice();
+      *limites = Limites{campos, ValoresRange(ds, campos, rangeInicio), ValoresRange(ds, campos, rangeFim)};
+    }
+    const Limites& r = **limites;
+    return CompararCom(ds, r.campos, l, r.inicio) >= 0 && CompararCom(ds, r.campos, l, r.fim) <= 0;
+  };
 }
 
 QString TDataSet::Impl::RangeSql(ComandoSql& cmd, const std::vector<QString>& colunas) const {
@@ -117,7 +125,8 @@ QString TDataSet::Impl::RangeSql(ComandoSql& cmd, const std::vector<QString>& co
 
 std::function<bool(const Linha&)> TDataSet::Impl::Condicao(std::shared_ptr<Filtro> filtro) const {
   if ((!filtro || filtro->Vazio()) && !comRange) return {};
-  return [this, filtro](const Linha& l) { return (!filtro || filtro->Avaliar(l)) && DentroDoRange(l); };
+  std::function<bool(const Linha&)> range = comRange ? TesteRange() : nullptr;
+  return [filtro, range](const Linha& l) { return (!filtro || filtro->Avaliar(l)) && (!range || range(l)); };
 }
 
 void TDataSet::Impl::Calcular(Linha& linha) {
@@ -169,10 +178,11 @@ void TDataSet::Impl::TrocarFonte(std::unique_ptr<FonteLinhas> nova) {
 QString TextoExibido(const TField& f, const Valor& v) {
   if (!v) return {};
   const TFieldType t = f.DataType();
-  bool numero = t != TFieldType::ftString && t != TFieldType::ftMemo && t != TFieldType::ftBoolean &&
-                t != TFieldType::ftDate && t != TFieldType::ftTime && t != TFieldType::ftDateTime &&
-                t != TFieldType::ftBlob && t != TFieldType::ftUnknown;
-  if (numero && !f.DisplayFormat.isEmpty()) return FormatarNumero(f.DisplayFormat, t, *v);
+  if (CampoNumerico(t) && !f.DisplayFormat.isEmpty()) return FormatarNumero(f.DisplayFormat, t, *v);
   return TextoDoValor(t, *v);
+}
+
+Valor ValorDeBusca(const TField& f, const QVariant& v) {
+  return CampoDeTexto(f.DataType()) && v.isValid() && !v.isNull() ? Valor(v.toString()) : ValorParaCampo(f, v);
 }
 

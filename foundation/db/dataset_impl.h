@@ -50,7 +50,7 @@ struct TDataSet::Impl {
   std::vector<int> CamposIndice() const;          // IndexFieldNames as field indexes
   Filtro CompilarFiltro() const;
   // The range as a test of a row, and as SQL over quoted columns.
-  bool DentroDoRange(const Linha& l) const;
+  std::function<bool(const Linha&)> TesteRange() const;
   QString RangeSql(ComandoSql& cmd, const std::vector<QString>& colunas) const;
   std::function<bool(const Linha&)> Condicao(std::shared_ptr<Filtro> filtro) const;
 
@@ -73,6 +73,9 @@ std::vector<DefinicaoCampo> CamposDoResultado(const class ResultadoPg& r);
 
 // The text a field's value shows (DisplayText).
 QString TextoExibido(const TField& f, const Valor& v);
+// A value searched for in field f (Locate, ranges): a text as given, any
+// other value in the field's server form.
+Valor ValorDeBusca(const TField& f, const QVariant& v);
 // EDatabaseError EstadoInvalido.
 [[noreturn]] void ErroEstado(const QString& mensagem);
 void ExigirAtivo(const TDataSet& ds);

@@ -130,7 +130,7 @@ private:
     QString texto = lit.texto;
     if (lit.tipo == Token::T::Nome) texto = texto.toLower() == QStringLiteral("true") ? QStringLiteral("1") : QStringLiteral("0");
     const TFieldType t = f.DataType();
-    if (t == TFieldType::ftString || t == TFieldType::ftMemo || t == TFieldType::ftUnknown) {
+    if (CampoDeTexto(t)) {
       n->valor = texto;
       return n;
     }
@@ -266,12 +266,6 @@ QString Sql(const No& n, ComandoSql& cmd, const std::function<QString(int)>& col
   }
   return {};
 }
-
-void Campos(const No& n, std::vector<int>& r) {
-  if (n.campo >= 0) r.push_back(n.campo);
-  if (n.a) Campos(*n.a, r);
-  if (n.b) Campos(*n.b, r);
-}
 }  // namespace
 
 Filtro::Filtro() = default;
@@ -294,10 +288,4 @@ QString Filtro::Sql(ComandoSql& cmd, const std::function<QString(int)>& coluna) 
 
 bool Filtro::Avaliar(const Linha& linha) const {
   return !raiz_ || ::Avaliar(*raiz_, linha) == Logico::Verdadeiro;
-}
-
-std::vector<int> Filtro::Campos() const {
-  std::vector<int> r;
-  if (raiz_) ::Campos(*raiz_, r);
-  return r;
 }

@@ -32,8 +32,6 @@ public:
   QString Sql(ComandoSql& cmd, const std::function<QString(int)>& coluna) const;
   // Whether a row passes (three-valued: a comparison with NULL fails).
   bool Avaliar(const Linha& linha) const;
-  // The field indexes the filter reads.
-  std::vector<int> Campos() const;
 
   struct No;
 

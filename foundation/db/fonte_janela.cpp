@@ -87,6 +87,13 @@ static QString Juntar(const QString& base, const QString& cond) {
   return base.isEmpty() ? QStringLiteral(" where ") + cond : base + QStringLiteral(" and ") + cond;
 }
 
+// The position row l has (or would have) in the order: the rows before it.
+int FonteJanela::ContarAntes(const Linha& l) {
+  ComandoSql conta = Base();
+  conta.texto = QStringLiteral("select count(*) from ") + def_.tabela + Juntar(conta.texto, Comparar(l, Lado::Antes, conta));
+  return Contar(conta);
+}
+
 void FonteJanela::CarregarDepois() {
   ComandoSql cmd = Base();
   cmd.texto = Selecao() + Juntar(cmd.texto, Comparar(janela_.back(), Lado::Depois, cmd)) + OrdemSql(false) +
@@ -168,10 +175,7 @@ std::optional<int> FonteJanela::Procurar(const std::vector<CriterioBusca>& crite
               QStringLiteral(" limit 1");
   auto linhas = Buscar(cmd);
   if (linhas.empty()) return std::nullopt;
-  ComandoSql conta = Base();
-  conta.texto = QStringLiteral("select count(*) from ") + def_.tabela +
-                Juntar(conta.texto, Comparar(linhas[0], Lado::Antes, conta));
-  int pos = Contar(conta);
+  const int pos = ContarAntes(linhas[0]);
   Recomecar(pos, linhas[0]);
   return pos;
 }
@@ -190,10 +194,7 @@ bool FonteJanela::MesmaOrdem(const Linha& a, const Linha& b) const {
 
 int FonteJanela::Inserida(const Linha& l, int) {
   if (def_.passa && !def_.passa(l)) return -1;
-  ComandoSql conta = Base();
-  conta.texto = QStringLiteral("select count(*) from ") + def_.tabela +
-                Juntar(conta.texto, Comparar(l, Lado::Antes, conta));
-  int pos = Contar(conta);
+  const int pos = ContarAntes(l);
   ++total_;
   Recomecar(pos, l);
   return pos;

@@ -45,6 +45,7 @@ private:
   QString Comparar(const Linha& l, Lado lado, ComandoSql& cmd) const;
   std::vector<Linha> Buscar(const ComandoSql& cmd);
   int Contar(ComandoSql cmd);
+  int ContarAntes(const Linha& l);
   void CarregarDepois();
   void CarregarAntes();
   void CarregarEm(int pos);

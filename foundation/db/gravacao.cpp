@@ -55,14 +55,8 @@ QString Alvo(const Destino& d, const Linha& original, ComandoSql& cmd) {
   return QStringLiteral("with alvo as (select ctid from ") + d.tabela + QStringLiteral(" where ") +
          Onde(d, original, cmd) + QStringLiteral(" limit 1 for update nowait) ");
 }
-}  // namespace
 
-std::vector<Valor> Destino::ValoresChave(const Linha& l) const {
-  std::vector<Valor> r;
-  for (int i : chave.empty() ? CamposGravados(*this) : chave) r.push_back(l[i]);
-  return r;
-}
-
+// Row i of a result whose columns are the given fields, in order, over base.
 Linha LinhaDoResultado(const ResultadoPg& r, int i, const std::vector<int>& campos, const std::vector<bool>& aparar,
                        const Linha& base) {
   Linha l = base;
@@ -77,6 +71,13 @@ Linha LinhaDoResultado(const ResultadoPg& r, int i, const std::vector<int>& camp
     l[f] = std::move(v);
   }
   return l;
+}
+}  // namespace
+
+std::vector<Valor> Destino::ValoresChave(const Linha& l) const {
+  std::vector<Valor> r;
+  for (int i : chave.empty() ? CamposGravados(*this) : chave) r.push_back(l[i]);
+  return r;
 }
 
 std::vector<Linha> LinhasDoResultado(const ResultadoPg& r, const std::vector<bool>& aparar) {

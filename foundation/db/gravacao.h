@@ -33,6 +33,3 @@ Linha RelerLinha(TConexao& c, const Destino& d, const Linha& atual);
 
 // Every row of a result whose columns are the data set's fields, in order.
 std::vector<Linha> LinhasDoResultado(const class ResultadoPg& r, const std::vector<bool>& aparar);
-// Reads row i of a result whose columns are the given fields, in order.
-Linha LinhaDoResultado(const class ResultadoPg& r, int i, const std::vector<int>& campos,
-                       const std::vector<bool>& aparar, const Linha& base);

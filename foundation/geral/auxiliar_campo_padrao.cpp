@@ -76,7 +76,7 @@ void PesquisarCodigo(QLineEdit& e) {
   const QString antes = e.text();
   const QString atual = antes.trimmed();
   const QString r = PesquisarTabela(&e);
-  if (atual.endsWith(u',') && atual.lastIndexOf(u',') == atual.size() - 1)
+  if (atual.endsWith(u','))
     e.setText(r == antes ? atual : atual + r);   // a cancelled lookup gives the text back unchanged
   else
     e.setText(r);

@@ -21,6 +21,9 @@ Tabela* AbrirTabela(const QString& nome);
 Tabela* AbreTabela(const QString& nome);
 // A user table of that name exists (without regard to case).
 bool ExisteTabela(const QString& nome);
+// The table of the current schema has the column (names lower-cased, as the
+// server folds the program's unquoted names).
+bool ExisteColuna(const QString& tabela, const QString& campo);
 
 // The option's value; a missing key is stored with the default.  Kind 3
 // (integer: empty reads "0") and kind 6 (number) show "Erro de configuração"

@@ -7,7 +7,6 @@
 
 #include "foundation/db/conexao.h"
 #include "foundation/db/dataset.h"
-#include "foundation/erros.h"
 #include "foundation/geral/banco.h"
 #include "foundation/geral/dicionario_leitura.h"
 #include "foundation/geral/log_erros.h"
@@ -59,12 +58,6 @@ public:
 private:
   bool ativo_ = false;
 };
-
-QString TextoDoErro(const std::exception& e) {
-  if (const auto* db = dynamic_cast<const EDatabaseError*>(&e)) return db->Mensagem();
-  if (const auto* meu = dynamic_cast<const tMeuErro*>(&e)) return meu->Mensagem();
-  return QString::fromUtf8(e.what());
-}
 
 // "link" of "cidade.cod=cliente.codcid|cid": the text after the last "."
 // and before any "|".
@@ -172,7 +165,7 @@ int BuscarRegistroPorChave(const QString& tabela, const QStringList& camposChave
     if (ponto) ponto->Desfazer();
     resultado.clear();
     RegistrarErroNaoReconhecido(QStringLiteral("BuscarRegistroPorChave ") + tabela + QStringLiteral(": ") +
-                                TextoDoErro(e));
+                                QString::fromUtf8(e.what()));
     return -1;
   }
 }

@@ -19,6 +19,7 @@
 #include "foundation/geral/novonavi.h"
 #include "foundation/geral/pastas_tela.h"
 #include "foundation/geral/preparar_formulario.h"
+#include "foundation/geral/registro_ativo.h"
 #include "foundation/geral/telas.h"
 #include "foundation/ini/ini.h"
 #include "foundation/sessao/sessao.h"
@@ -35,8 +36,6 @@ T* Nomeado(T* c, const char* nome) {
   c->setObjectName(QLatin1String(nome));
   return c;
 }
-
-const QString kFiltroAtivos = QStringLiteral("(ativo = 1 OR ativo is null)");
 }  // namespace
 
 tcadGen::tcadGen(QWidget* dono) : TForm(dono) {
@@ -177,10 +176,5 @@ void tcadGen::AposInserir(TDataSet& ds) {
     if (grupo->Items().isEmpty()) continue;
     if (TField* f = ds.FindField(grupo->DataField())) f->SetAsString(grupo->Valor(0));
   }
-  if (TField* ativo = ds.FindField(QStringLiteral("ativo"))) {
-    if (ativo->DataType() == TFieldType::ftBoolean)
-      ativo->SetAsBoolean(true);
-    else
-      ativo->SetAsInteger(1);
-  }
+  if (TField* ativo = ds.FindField(QStringLiteral("ativo"))) LigarAtivo(*ativo);
 }

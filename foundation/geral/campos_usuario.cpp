@@ -2,6 +2,7 @@
 
 #include "foundation/db/conexao.h"
 #include "foundation/db/dataset.h"
+#include "foundation/geral/banco.h"
 #include "foundation/geral/dicionario.h"
 #include "foundation/geral/dicionario_ddl.h"
 #include "foundation/geral/permissoes.h"
@@ -103,17 +104,6 @@ bool MontarRelacionamento(const TPerfil& dic, const DeclaracaoCampoUsuario& d, E
   }
   e.relacionamento = r + u'|' + r + QStringLiteral(".cod=") + e.tabela + u'.' + e.campo + u'|' + mostrado;
   return true;
-}
-
-bool ExisteColuna(const QString& tabela, const QString& campo) {
-  Consulta q;
-  q.SetConnection(Conexao);
-  q.SQL << QStringLiteral("select 1 from information_schema.columns where table_schema = current_schema()")
-        << QStringLiteral("and table_name = :tabela and column_name = :campo");
-  q.SetParam(QStringLiteral("tabela"), tabela.toLower());
-  q.SetParam(QStringLiteral("campo"), campo.toLower());
-  q.Open();
-  return !q.IsEmpty();
 }
 
 // Drops the column unless a row holds a value in it; false when one does.

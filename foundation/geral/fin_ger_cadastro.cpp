@@ -11,17 +11,14 @@
 #include "foundation/geral/banco.h"
 #include "foundation/geral/fin_ger.h"
 #include "foundation/geral/fin_ger_partes.h"
+#include "foundation/geral/registro_ativo.h"
 #include "foundation/sessao/sessao.h"
 #include "foundation/ui/filtro.h"
 
 namespace {
 void MarcarAtivo(TDataSet& ds) {
   ds.Edit();
-  TField* a = ds.FieldByName(QStringLiteral("ativo"));
-  if (a->DataType() == TFieldType::ftBoolean)
-    a->SetAsBoolean(true);
-  else
-    a->SetAsInteger(1);
+  LigarAtivo(*ds.FieldByName(QStringLiteral("ativo")));
   ds.Post();
 }
 }  // namespace
@@ -91,7 +88,7 @@ void TFinGer::bExcClick() {
   if (!bExc->isEnabled()) return;
   mostrandoExcluidos_ = !mostrandoExcluidos_;
   bRec->setEnabled(mostrandoExcluidos_ && podeRecuperar_);
-  QString filtro = mostrandoExcluidos_ ? QStringLiteral("ativo=false") : QStringLiteral("(ativo = 1 OR ativo is null)");
+  QString filtro = mostrandoExcluidos_ ? QStringLiteral("ativo=false") : kFiltroAtivos;
   const QString doChamador = Filtro->Valor(NomeCampoChamou);
   if (!doChamador.isEmpty()) filtro += QStringLiteral(" and (") + doChamador + u')';
   TDataSet* ds = DataSetAtual();

@@ -20,14 +20,13 @@
 #include "foundation/geral/fin_ger_partes.h"
 #include "foundation/geral/objeto_pesquisa.h"
 #include "foundation/geral/permissoes.h"
+#include "foundation/geral/registro_ativo.h"
 #include "foundation/texto/numeros.h"
 #include "foundation/ui/datasource.h"
 #include "foundation/ui/dbgrid_new.h"
 #include "foundation/ui/filtro.h"
 
 namespace {
-const QString FiltroAtivos = QStringLiteral("(ativo = 1 OR ativo is null)");
-
 // The display width of a field the grid definition leaves open: the n of
 // character(n), else 10.
 int LarguraPadrao(const QString& tipo) {
@@ -217,7 +216,7 @@ void TFinGer::AplicarCampos() {
 // for the table is added.
 void TFinGer::AplicarFiltro() {
   const bool temAtivo = bExc->isEnabled();
-  filtroBase_ = temAtivo ? FiltroAtivos : QString();
+  filtroBase_ = temAtivo ? kFiltroAtivos : QString();
   const QString doChamador = Filtro->Valor(cad.tabela + QStringLiteral(".filtro"));
   if (!doChamador.isEmpty())
     filtroBase_ = filtroBase_.isEmpty() ? doChamador : filtroBase_ + QStringLiteral(" and (") + doChamador + u')';

@@ -65,8 +65,7 @@ QString ListarCategoriasPermitidas(const QString& codUsuario) {
 bool VerificarCategoriaPermitida(const QString& categorias, const QString& permitidas, bool obrigatoria) {
   const QStringList pedidas = Itens(categorias);
   const QStringList lista = Itens(permitidas);
-  if ((pedidas.isEmpty() || lista.isEmpty()) && !obrigatoria) return true;
-  if (lista.isEmpty()) return true;
+  if (lista.isEmpty() || (pedidas.isEmpty() && !obrigatoria)) return true;
   QString recusada;   // stays empty when nothing was given where a company is required
   if (!pedidas.isEmpty()) {
     const QSet<QString> conjunto(lista.cbegin(), lista.cend());

@@ -29,9 +29,7 @@ QString CondicaoFiltro(const Tabela& t, ComandoSql& cmd) {
   return QStringLiteral(" and (") + f.Sql(cmd, [&](int i) { return Identificador(t.Fields()[i]->FieldName()); }) +
          u')';
 }
-}  // namespace
 
-namespace {
 // The key and the indexed value of the first row, in the table's order,
 // whose first index field is at or after v (the index serves it).
 std::optional<std::pair<QVariantList, QString>> PrimeiroAPartirDe(const Tabela& t, const QStringList& indice,

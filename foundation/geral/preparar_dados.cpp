@@ -8,6 +8,7 @@
 #include "foundation/dicionario/rotulos.h"
 #include "foundation/geral/formulario_cadastro.h"
 #include "foundation/geral/preparar_partes.h"
+#include "foundation/geral/registro_ativo.h"
 #include "foundation/ini/ini.h"
 #include "foundation/ui/componentes.h"
 #include "foundation/ui/datasource.h"
@@ -17,7 +18,6 @@
 
 namespace {
 const QString kFiltroVazio = QStringLiteral("cod = -1");
-const QString kFiltroAtivos = QStringLiteral("(ativo = 1 OR ativo is null)");
 
 std::vector<TDataSet*> DataSets(const TForm& form) {
   std::vector<TDataSet*> r;

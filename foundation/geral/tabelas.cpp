@@ -1,4 +1,4 @@
-// Tables opened by name on the connection, and the catalogue question.
+// Tables opened by name on the connection, and the catalogue questions.
 #include <memory>
 
 #include "foundation/db/conexao.h"
@@ -18,7 +18,19 @@ Tabela* AbreTabela(const QString& nome) { return AbrirTabela(nome); }
 bool ExisteTabela(const QString& nome) {
   Consulta q;
   q.SetConnection(Conexao);
-  q.SQL << QStringLiteral("select lower(relname) as tabela from pg_stat_user_tables order by relname");
+  q.SQL << QStringLiteral("select 1 from pg_stat_user_tables where lower(relname) = lower(:nome) limit 1");
+  q.SetParam(QStringLiteral("nome"), nome);
   q.Open();
-  return q.Locate(QStringLiteral("tabela"), nome, loCaseInsensitive);
+  return !q.IsEmpty();
+}
+
+bool ExisteColuna(const QString& tabela, const QString& campo) {
+  Consulta q;
+  q.SetConnection(Conexao);
+  q.SQL << QStringLiteral("select 1 from information_schema.columns where table_schema = current_schema()")
+        << QStringLiteral("and table_name = :tabela and column_name = :campo");
+  q.SetParam(QStringLiteral("tabela"), tabela.toLower());
+  q.SetParam(QStringLiteral("campo"), campo.toLower());
+  q.Open();
+  return !q.IsEmpty();
 }

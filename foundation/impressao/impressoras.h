@@ -81,7 +81,7 @@ void ConfigurarPapelImpressora(int& largura, int& comprimento, int& resolucao, b
 // Reads the status of the printer and tells the user: 1 "Impressora em
 // estado pause", 2 "Impressora com erro", 32 "Impressao offline", 128
 // "Impressora está OffLine"; any other status (a combination too) says
-// nothing.  A queue that cannot be read raises EArquivo.
+// nothing.  A queue that cannot be read raises tMeuErro.
 void VerificarStatusImpressora(const QString& impressora);
 // Cancels the jobs of every installed queue (the print system keeps running).
 void LimparFilaImpressao();

@@ -21,9 +21,7 @@ QString Escrever(long double valor, bool agrupar) {
   const bool negativo = simples.startsWith(u'-');
   const qsizetype ponto = simples.indexOf(u'.');
   QString inteiros = simples.mid(negativo ? 1 : 0, ponto - (negativo ? 1 : 0));
-  const QString milhar = SeparadorMilharAtual();
-  if (agrupar && !milhar.isEmpty())
-    for (qsizetype i = inteiros.size() - 3; i > 0; i -= 3) inteiros.insert(i, milhar);
+  if (agrupar) inteiros = AgruparMilhares(inteiros);
   return (negativo ? QStringLiteral("-") : QString()) + inteiros + SeparadorDecimalAtual() + simples.mid(ponto + 1);
 }
 }  // namespace

@@ -43,13 +43,6 @@ QString ParaNotacaoSimples(const QString& t, const QString& separadorDecimal) {
   }
   return r;
 }
-
-QString Agrupar(const QString& digitos, const QString& milhar) {
-  QString r = digitos;
-  if (milhar.isEmpty()) return r;
-  for (qsizetype i = r.size() - 3; i > 0; i -= 3) r.insert(i, milhar);
-  return r;
-}
 }  // namespace
 
 bool LerInteiro(const QString& texto, int& valor) {
@@ -136,7 +129,7 @@ QString MontarMascaraNumero(const QString& declaracao) {
 QString SegundosParaHora(int segundos) {
   const bool negativo = segundos < 0;
   const long long total = negativo ? -static_cast<long long>(segundos) : segundos;
-  const QString horas = Agrupar(QString::number(total / 3600).rightJustified(2, u'0'), SeparadorMilharAtual());
+  const QString horas = AgruparMilhares(QString::number(total / 3600).rightJustified(2, u'0'));
   const QString minutos = QString::number(total % 3600 / 60).rightJustified(2, u'0');
   const QString segs = QString::number(total % 60).rightJustified(2, u'0');
   return (negativo ? QStringLiteral("-") : QString()) + horas + u':' + minutos + u':' + segs;

@@ -7,3 +7,6 @@
 
 QString SeparadorDecimalAtual();
 QString SeparadorMilharAtual();
+// The digits with SeparadorMilharAtual between groups of three, counted
+// from the right ("1234567" is "1.234.567"); unchanged without a separator.
+QString AgruparMilhares(const QString& digitos);

@@ -1,9 +1,7 @@
 #include "foundation/ui/calc.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QScreen>
 #include <QToolButton>
 
 #include "foundation/erros.h"
@@ -32,13 +30,6 @@ const Desenho Botoes[22] = {
     {".", "", 1, 5}, {"%", "", 2, 1}, {"C", "Zera a calculadora", 0, 1},
     {"CE", "Elimina o número digitado", 1, 1}, {"=", "", 2, 5}, {"", "Retorna o valor", 3, 5},
     {"", "Fecha sem retornar o valor", 3, 0}};
-
-void Centralizar(QWidget& w) {
-  if (const QScreen* tela = QGuiApplication::primaryScreen()) {
-    const QRect r = tela->geometry();
-    w.move(r.x() + (r.width() - w.width()) / 2, r.y() + (r.height() - w.height()) / 2);
-  }
-}
 }  // namespace
 
 TfCalc::TfCalc(QWidget* dono) : TForm(dono) {
@@ -85,7 +76,7 @@ TfCalc::TfCalc(QWidget* dono) : TForm(dono) {
   };
   Zerar();
   UltimoDigito.clear();
-  Centralizar(*this);
+  CentralizarNaTela(*this);
 }
 
 void TfCalc::Iniciar(long double valor) {
@@ -172,7 +163,7 @@ void TfCalc::Igual() {
   if (operador.isEmpty()) {
     resultado = Numero();
     ok = true;
-    Fechar(mrOk);
+    FecharComResultado(*this, mrOk);
     return;
   }
   Aplicar();
@@ -196,7 +187,7 @@ void TfCalc::Retornar() {
 void TfCalc::FecharSemValor() {
   resultado = inicio;
   ok = false;
-  Fechar(mrCancel);
+  FecharComResultado(*this, mrCancel);
 }
 
 void TfCalc::Esc() {
@@ -210,13 +201,6 @@ void TfCalc::Apagar() {
   QString t = ed->text();
   t.chop(1);
   ed->setText(t);
-}
-
-void TfCalc::Fechar(int resultadoModal) {
-  if (Modal())
-    SetModalResult(resultadoModal);
-  else
-    Close();
 }
 
 void TfCalc::TeclaPressionada(int& tecla) {
@@ -240,12 +224,7 @@ void TfCalc::TeclaDigitada(QChar& c) {
 QString AbrirCalculadora(const QString& valor) {
   if (CalculadoraAberta) return {};
   if (valor == QLatin1String("@")) {
-    auto* f = new TfCalc;
-    f->setAttribute(Qt::WA_DeleteOnClose);
-    f->setWindowFlag(Qt::WindowStaysOnTopHint);
-    CalculadoraAberta = 1;
-    QObject::connect(f, &QObject::destroyed, [] { CalculadoraAberta = 0; });
-    f->QWidget::show();
+    MostrarAvulso(new TfCalc, CalculadoraAberta);
     return {};
   }
   CalculadoraAberta = 1;

@@ -44,7 +44,6 @@ private:
   long double Numero() const;
   void Mostrar(long double v);
   void Aplicar();
-  void Fechar(int resultadoModal);
   void TeclaDigitada(QChar& c);
   void TeclaPressionada(int& tecla);
 

@@ -2,16 +2,15 @@
 
 #include <QCalendarWidget>
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScreen>
 #include <QSpinBox>
 #include <QToolButton>
 
 #include "foundation/datas/datas.h"
 #include "foundation/relogio.h"
+#include "foundation/ui/teclas_formulario.h"
 
 short CalendarioAberto = 0;
 
@@ -29,13 +28,6 @@ int ColunaDoDia(const QDate& d) { return d.dayOfWeek() % 7; }
 QDate DiaValido(int ano, int mes, int dia) {
   const QDate primeiro(ano, mes, 1);
   return QDate(ano, mes, qMin(dia, primeiro.daysInMonth()));
-}
-
-void Centralizar(QWidget& w) {
-  if (const QScreen* tela = QGuiApplication::primaryScreen()) {
-    const QRect r = tela->geometry();
-    w.move(r.x() + (r.width() - w.width()) / 2, r.y() + (r.height() - w.height()) / 2);
-  }
 }
 }  // namespace
 
@@ -99,7 +91,7 @@ Tfcalen::Tfcalen(QWidget* dono) : TForm(dono) {
 
   ini = Feriados::Carregar();
   Iniciar(Relogio::Hoje());
-  Centralizar(*this);
+  CentralizarNaTela(*this);
 }
 
 void Tfcalen::Iniciar(const QDate& data) {
@@ -166,25 +158,18 @@ void Tfcalen::MudarPara(int novoAno, int novoMes) { Selecionar(DiaValido(novoAno
 
 void Tfcalen::Retornar() {
   resultado = Selecionada();
-  Fechar(mrOk);
+  FecharComResultado(*this, mrOk);
 }
 
 void Tfcalen::Cancelar() {
   resultado = inicio;
-  Fechar(mrCancel);
-}
-
-void Tfcalen::Fechar(int resultadoModal) {
-  if (Modal())
-    SetModalResult(resultadoModal);
-  else
-    Close();
+  FecharComResultado(*this, mrCancel);
 }
 
 void Tfcalen::TeclaPressionada(int& tecla) {
   if (tecla == Qt::Key_Escape) {
     Cancelar();
-  } else if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+  } else if (TeclaEnter(tecla)) {
     QWidget* foco = focusWidget();
     if (foco == mes)
       ano->setFocus();
@@ -209,12 +194,7 @@ bool Tfcalen::eventFilter(QObject* alvo, QEvent* e) {
 QString AbrirCalendario(const QString& data) {
   if (CalendarioAberto) return {};
   if (data == QLatin1String("@")) {
-    auto* f = new Tfcalen;
-    f->setAttribute(Qt::WA_DeleteOnClose);
-    f->setWindowFlag(Qt::WindowStaysOnTopHint);
-    CalendarioAberto = 1;
-    QObject::connect(f, &QObject::destroyed, [] { CalendarioAberto = 0; });
-    f->QWidget::show();
+    MostrarAvulso(new Tfcalen, CalendarioAberto);
     return {};
   }
   CalendarioAberto = 1;

@@ -45,7 +45,6 @@ private:
   void AnoMudou(int ano);
   void MudarPara(int ano, int mes);
   void TeclaPressionada(int& tecla);
-  void Fechar(int resultadoModal);
 
   QCalendarWidget* dias;
   QComboBox* mes;

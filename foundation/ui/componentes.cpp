@@ -5,36 +5,54 @@
 namespace {
 bool Interno(const QObject* o) { return o->objectName().startsWith(QLatin1String("qt_")); }
 
-void Visitar(const QObject* pai, std::vector<QObject*>& saida) {
+// Hands every component under pai to visita, in order, until it answers
+// true (then true: the visit stopped there).
+template <class F>
+bool Visitar(const QObject* pai, F& visita) {
   for (QObject* filho : pai->children()) {
     // Qt's own parts (a scroll area's viewport) are not components, but the
     // controls placed inside them are.
-    if (!Interno(filho) && !filho->objectName().isEmpty()) saida.push_back(filho);
-    if (!qobject_cast<TForm*>(filho)) Visitar(filho, saida);
+    if (!Interno(filho) && !filho->objectName().isEmpty() && visita(filho)) return true;
+    if (!qobject_cast<TForm*>(filho) && Visitar(filho, visita)) return true;
   }
+  return false;
 }
 
-int Indice(const std::vector<QObject*>& todos, const QString& nome) {
-  for (size_t i = 0; i < todos.size(); ++i)
-    if (todos[i]->objectName().compare(nome, Qt::CaseInsensitive) == 0) return static_cast<int>(i);
-  return -1;
+bool Chamado(const QObject* o, const QString& nome) {
+  return o->objectName().compare(nome, Qt::CaseInsensitive) == 0;
 }
 }  // namespace
 
 std::vector<QObject*> Componentes(const QObject* dono) {
   std::vector<QObject*> saida;
-  if (dono) Visitar(dono, saida);
+  auto juntar = [&saida](QObject* o) {
+    saida.push_back(o);
+    return false;
+  };
+  if (dono) Visitar(dono, juntar);
   return saida;
 }
 
+// Looking a component up stops at the first match: the key handlers look
+// up components on every key press.
 int LocalizarComponente(const QObject* dono, const QString& nome) {
-  return Indice(Componentes(dono), nome);
+  int indice = -1;
+  auto achou = [&](QObject* o) {
+    ++indice;
+    return Chamado(o, nome);
+  };
+  return dono && Visitar(dono, achou) ? indice : -1;
 }
 
 QObject* Componente(const QObject* dono, const QString& nome) {
-  const std::vector<QObject*> todos = Componentes(dono);
-  const int i = Indice(todos, nome);
-  return i < 0 ? nullptr : todos[i];
+  QObject* achado = nullptr;
+  auto achou = [&](QObject* o) {
+    if (!Chamado(o, nome)) return false;
+    achado = o;
+    return true;
+  };
+  if (dono) Visitar(dono, achou);
+  return achado;
 }
 
 QString NomeClasse(const char* qualificado) {

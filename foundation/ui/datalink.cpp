@@ -159,4 +159,14 @@ bool TeclaAlteraTexto(const QKeyEvent* e) {
   return false;
 }
 
-bool CampoNumerico(const TField* campo) { return campo && CampoNumerico(campo->DataType()); }
+Qt::Alignment AlinhamentoDoCampo(const TField* campo) {
+  const bool numero = campo && CampoNumerico(campo->DataType());
+  return (numero ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+}
+
+void GravarTexto(TField* campo, const QString& texto) {
+  if (texto.isEmpty())
+    campo->Clear();
+  else
+    campo->SetAsString(texto);
+}

@@ -118,5 +118,8 @@ protected:
 
 // A key press that changes an edit's text (characters, deletions, paste...).
 bool TeclaAlteraTexto(const QKeyEvent* e);
-// Numbers are right-aligned.
-bool CampoNumerico(const TField* campo);
+// Numbers are right-aligned, anything else left-aligned; both centred
+// vertically.
+Qt::Alignment AlinhamentoDoCampo(const TField* campo);
+// Writes a control's text into its field; an empty text makes it null.
+void GravarTexto(TField* campo, const QString& texto);

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "foundation/db/dataset.h"
+#include "foundation/ui/teclas_formulario.h"
 
 TDBComboBox::TDBComboBox(QWidget* pai) : QComboBox(pai), TControleDeCampo(this) {
   setEditable(true);
@@ -34,13 +35,7 @@ void TDBComboBox::Mostrar() {
   }
 }
 
-void TDBComboBox::Gravar() {
-  const QString texto = currentText();
-  if (texto.isEmpty())
-    Field()->Clear();
-  else
-    Field()->SetAsString(texto);
-}
+void TDBComboBox::Gravar() { GravarTexto(Field(), currentText()); }
 
 void TDBComboBox::Escolhido(int indice) {
   if (link_->AceitarMudanca([&] { setCurrentIndex(indice); })) link_->GravarAgora();
@@ -48,7 +43,7 @@ void TDBComboBox::Escolhido(int indice) {
 
 void TDBComboBox::keyPressEvent(QKeyEvent* e) {
   if (isEditable() && TeclaAlteraTexto(e) && !link_->Edit()) return;  // refused
-  if (isEditable() && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) link_->UpdateRecord();
+  if (isEditable() && TeclaEnter(e->key())) link_->UpdateRecord();
   QComboBox::keyPressEvent(e);
 }
 

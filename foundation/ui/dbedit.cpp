@@ -4,6 +4,7 @@
 
 #include "foundation/db/dataset.h"
 #include "foundation/ui/datalink.h"
+#include "foundation/ui/teclas_formulario.h"
 
 TDBEdit::TDBEdit(QWidget* pai) : QLineEdit(pai), TControleDeCampo(this) {
   link_->OnDataChange = [this] { Mostrar(); };
@@ -26,7 +27,7 @@ void TDBEdit::AjustarEdicao() {
   const int tamanho = mascara_.Vazia() && f && f->Size() > 0 ? f->Size() : 32767;
   if (mascara_.Vazia() && maxLength() != tamanho) setMaxLength(tamanho);
   setReadOnly(!link_->CanModify());
-  setAlignment(CampoNumerico(f) ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
+  setAlignment(AlinhamentoDoCampo(f));
 }
 
 void TDBEdit::Mostrar() {
@@ -35,17 +36,10 @@ void TDBEdit::Mostrar() {
   if (f && !f->IsNull())
     texto = (hasFocus() && link_->CanModify()) || !mascara_.Vazia() ? f->AsString() : f->DisplayText();
   // Unchanged: the caret and the selection stay where they are.
-  if (texto != (mascara_.Vazia() ? text() : mascara_.Valor(displayText()))) setText(texto);
+  if (texto != mascara_.ValorDe(*this)) setText(texto);
 }
 
-void TDBEdit::Gravar() {
-  TField* f = Field();
-  const QString valor = mascara_.Vazia() ? text() : mascara_.Valor(displayText());
-  if (valor.isEmpty())
-    f->Clear();
-  else
-    f->SetAsString(valor);
-}
+void TDBEdit::Gravar() { GravarTexto(Field(), mascara_.ValorDe(*this)); }
 
 void TDBEdit::TextoEditado(const QString& texto) {
   link_->AceitarMudanca([&] {
@@ -60,7 +54,7 @@ void TDBEdit::keyPressEvent(QKeyEvent* e) {
     return;
   }
   if (TeclaAlteraTexto(e) && !isReadOnly() && !link_->Edit()) return;  // refused
-  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) link_->UpdateRecord();
+  if (TeclaEnter(e->key())) link_->UpdateRecord();
   QLineEdit::keyPressEvent(e);
 }
 

@@ -56,7 +56,7 @@ QVariant TDBGridModelo::data(const QModelIndex& indice, int papel) const {
   TField* f = Campo(indice.column());
   if (!f || indice.row() >= linhas_) return {};
   if (papel == Qt::TextAlignmentRole)
-    return int(CampoNumerico(f) ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
+    return int(AlinhamentoDoCampo(f));
   if (papel != Qt::DisplayRole && papel != Qt::EditRole) return {};
   if (indice.row() == LinhaAtual()) return papel == Qt::EditRole ? f->AsString() : f->DisplayText();
   return DataSet()->TextoNaLinha(RecNoDaLinha(indice.row()), f);
@@ -86,11 +86,7 @@ bool TDBGridModelo::setData(const QModelIndex& indice, const QVariant& valor, in
   try {
     if (indice.row() != LinhaAtual()) DataSet()->SetRecNo(RecNoDaLinha(indice.row()));
     if (!link_->Edit()) return false;
-    const QString texto = valor.toString();
-    if (texto.isEmpty())
-      f->Clear();
-    else
-      f->SetAsString(texto);
+    GravarTexto(f, valor.toString());
     return true;
   } catch (...) {
     Aplicacao::TratarExcecao(std::current_exception());

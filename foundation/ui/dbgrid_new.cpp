@@ -135,6 +135,10 @@ bool tDbGridNew::ModoLista() const {
   return colunaSel_ && ds && !ds->FindField(NomeSel);
 }
 
+bool tDbGridNew::ColunaDeMarcas(int coluna) const {
+  return (ModoCampo() || ModoLista()) && Modelo()->NomeColuna(coluna).compare(NomeSel, Qt::CaseInsensitive) == 0;
+}
+
 bool tDbGridNew::PermiteEdicao() const { return !ReadOnly() && editTriggers() != NoEditTriggers; }
 
 void tDbGridNew::Marcar(int op) {
@@ -286,8 +290,7 @@ void tDbGridNew::mousePressEvent(QMouseEvent* e) {
   TDBGrid::mousePressEvent(e);
   const QModelIndex indice = indexAt(e->position().toPoint());
   if (e->button() != Qt::LeftButton || !indice.isValid() || PermiteEdicao()) return;
-  if (Modelo()->NomeColuna(indice.column()).compare(NomeSel, Qt::CaseInsensitive) != 0) return;
-  if (!ModoCampo() && !ModoLista()) return;
+  if (!ColunaDeMarcas(indice.column())) return;
   Marcar(-1);
   AtualizarEdicoes();
 }

@@ -62,6 +62,8 @@ public:
   void SetColunaSel(bool c);
   bool ModoCampo() const;                    // the data set's first field is a Boolean "Sel"
   bool ModoLista() const;                    // tick column SEL without such a field
+  // The column shows the ticks: the SEL column, in field or list mode.
+  bool ColunaDeMarcas(int coluna) const;
   // The ticked values of list mode.
   const QStringList& ValoresMarcados() const { return fFieldValueList; }
 

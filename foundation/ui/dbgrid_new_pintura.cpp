@@ -21,9 +21,7 @@ void PinturaGradeMarcas::paint(QPainter* pintor, const QStyleOptionViewItem& opc
     o.state &= ~QStyle::State_Selected;
     pintor->fillRect(o.rect, CorLinhaAtual());
   }
-  const bool colunaMarcas = (grade_->ModoCampo() || grade_->ModoLista()) &&
-                            grade_->Modelo()->NomeColuna(indice.column()).compare(u"SEL", Qt::CaseInsensitive) == 0;
-  if (colunaMarcas) {
+  if (grade_->ColunaDeMarcas(indice.column())) {
     PintarMarca(pintor, o, grade_->LinhaMarcada(indice.row()));
     return;
   }

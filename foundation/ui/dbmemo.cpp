@@ -4,15 +4,11 @@
 
 #include "foundation/db/dataset.h"
 #include "foundation/ui/datalink.h"
+#include "foundation/ui/teclas_formulario.h"
 
 TDBMemo::TDBMemo(QWidget* pai) : QPlainTextEdit(pai), TControleDeCampo(this) {
   link_->OnDataChange = [this] { Mostrar(); };
-  link_->OnUpdateData = [this] {
-    if (toPlainText().isEmpty())
-      Field()->Clear();
-    else
-      Field()->SetAsString(toPlainText());
-  };
+  link_->OnUpdateData = [this] { GravarTexto(Field(), toPlainText()); };
   link_->OnEditingChange = [this] { setReadOnly(!link_->CanModify()); };
   connect(this, &QPlainTextEdit::textChanged, this, &TDBMemo::TextoMudou);
   setReadOnly(true);
@@ -43,7 +39,7 @@ void TDBMemo::keyPressEvent(QKeyEvent* e) {
     link_->Reset();
     return;
   }
-  const bool altera = TeclaAlteraTexto(e) || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+  const bool altera = TeclaAlteraTexto(e) || TeclaEnter(e->key());
   if (altera && !isReadOnly() && !link_->Edit()) return;  // refused
   QPlainTextEdit::keyPressEvent(e);
 }

@@ -6,6 +6,7 @@
 
 #include "foundation/relogio.h"
 #include "foundation/ui/form.h"
+#include "foundation/ui/teclas_formulario.h"
 
 namespace {
 qint64 Agora() { return Relogio::Agora().toMSecsSinceEpoch(); }
@@ -14,8 +15,6 @@ bool Imprimivel(const QKeyEvent* e) {
   const QString t = e->text();
   return t.size() == 1 && t[0].unicode() >= 30 && t[0].unicode() <= 127;
 }
-
-bool Enter(const QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
 }  // namespace
 
 TEditCodBarra::TEditCodBarra(QWidget* pai) : QLineEdit(pai) {}
@@ -34,7 +33,7 @@ bool TEditCodBarra::VeioDoLeitor() {
 // The times are taken before the key changes the text, as the key arrives.
 void TEditCodBarra::keyPressEvent(QKeyEvent* e) {
   if (Imprimivel(e) && NovaEntrada()) tempoAnt_ = Agora();
-  const bool passou = Enter(e) && VeioDoLeitor();
+  const bool passou = TeclaEnter(e->key()) && VeioDoLeitor();
   leitor_ = passou;
   velocidade_ = NovaEntrada() ? 0 : static_cast<int>((Agora() - tempoAnt_) / text().size());
   QLineEdit::keyPressEvent(e);

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScreen>
 #include <stdexcept>
 
 #include "foundation/componente.h"
@@ -40,6 +41,28 @@ TForm* FormularioDe(QObject* o) {
   for (; o; o = o->parent())
     if (auto* f = qobject_cast<TForm*>(o)) return f;
   return nullptr;
+}
+
+void CentralizarNaTela(QWidget& janela) {
+  const QScreen* tela = QGuiApplication::primaryScreen();
+  if (!tela) return;
+  const QRect r = tela->geometry();
+  janela.move(r.x() + (r.width() - janela.width()) / 2, r.y() + (r.height() - janela.height()) / 2);
+}
+
+void FecharComResultado(TForm& f, int resultado) {
+  if (f.Modal())
+    f.SetModalResult(resultado);
+  else
+    f.Close();
+}
+
+void MostrarAvulso(TForm* f, short& aberto) {
+  f->setAttribute(Qt::WA_DeleteOnClose);
+  f->setWindowFlag(Qt::WindowStaysOnTopHint);
+  aberto = 1;
+  QObject::connect(f, &QObject::destroyed, [&aberto] { aberto = 0; });
+  f->QWidget::show();
 }
 
 TForm::TForm(QWidget* dono) : QWidget(dono, Qt::Window) {}

@@ -94,6 +94,17 @@ private:
 // The form that holds o (o itself when it is a form), or nullptr.
 TForm* FormularioDe(QObject* o);
 
+// Centres a window on the primary screen.
+void CentralizarNaTela(QWidget& janela);
+
+// Ends a form with a modal result: run modally it closes with resultado,
+// otherwise it just closes.
+void FecharComResultado(TForm& formulario, int resultado);
+
+// Shows a form stand-alone, on top of all windows, freed when closed;
+// aberto is 1 while it lives (the guard against opening it twice).
+void MostrarAvulso(TForm* formulario, short& aberto);
+
 // Where forms open: the main window sets its MDI area at start-up.
 QMdiArea* AreaMdi();
 void DefinirAreaMdi(QMdiArea* area);

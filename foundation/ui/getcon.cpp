@@ -16,6 +16,7 @@
 #include "foundation/texto/numeros.h"
 #include "foundation/ui/componentes.h"
 #include "foundation/ui/radiogroup.h"
+#include "foundation/ui/teclas_formulario.h"
 
 namespace {
 const QString kDescricoes = QStringLiteral("Descricoes");
@@ -151,7 +152,7 @@ void tgetCon::FormClose() {
 }
 
 void tgetCon::FormKeyDown(int& tecla, Qt::KeyboardModifiers mod) {
-  if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+  if (TeclaEnter(tecla)) {
     tecla = 0;
     if (mod & Qt::ShiftModifier)
       focusPreviousChild();

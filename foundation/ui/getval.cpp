@@ -1,16 +1,15 @@
 #include "foundation/ui/getval.h"
 
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <algorithm>
 
 #include "foundation/datas/datas.h"
 #include "foundation/mensagem.h"
 #include "foundation/texto/numeros.h"
+#include "foundation/ui/teclas_formulario.h"
 
 namespace {
 QPushButton* Botao(QWidget* dono, const char* nome, const QString& legenda, int resultado, int x) {
@@ -22,13 +21,6 @@ QPushButton* Botao(QWidget* dono, const char* nome, const QString& legenda, int 
     static_cast<TForm*>(dono)->SetModalResult(resultado);
   });
   return b;
-}
-
-void Centralizar(QWidget& w) {
-  const QScreen* tela = QGuiApplication::primaryScreen();
-  if (!tela) return;
-  const QRect r = tela->geometry();
-  w.move(r.x() + (r.width() - w.width()) / 2, r.y() + (r.height() - w.height()) / 2);
 }
 }  // namespace
 
@@ -65,13 +57,13 @@ int TgetVal::GetValor(const QString& legenda, const QString& mensagem, const QSt
   if (!legenda.isEmpty()) SetCaption(legenda);
   if (!mensagem.isEmpty()) l->setText(mensagem);
   eVal->setText(inicial);
-  Centralizar(*this);
+  CentralizarNaTela(*this);
   const int r = ShowModal();
   valor = r == mrOk ? Valor() : QString();
   return r;
 }
 
-QString TgetVal::Valor() const { return mascara_.Vazia() ? eVal->text() : mascara_.Valor(eVal->displayText()); }
+QString TgetVal::Valor() const { return mascara_.ValorDe(*eVal); }
 
 void TgetVal::FormShow() {
   eVal->setFocus();
@@ -110,7 +102,7 @@ void TgetVal::FormKeyDown(int& tecla) {
   if (tecla == Qt::Key_Escape) {
     tecla = 0;
     BitBtn1->click();
-  } else if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+  } else if (TeclaEnter(tecla)) {
     if (qobject_cast<QPushButton*>(focusWidget())) return;   // the button answers it
     tecla = 0;
     focusNextChild();

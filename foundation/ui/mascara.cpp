@@ -1,5 +1,6 @@
 #include "foundation/ui/mascara.h"
 
+#include <QLineEdit>
 #include <QStringList>
 
 namespace {
@@ -87,4 +88,8 @@ QString MascaraEdicao::Valor(const QString& mostrado) const {
     }
   }
   return digitado ? v : QString();
+}
+
+QString MascaraEdicao::ValorDe(const QLineEdit& edit) const {
+  return Vazia() ? edit.text() : Valor(edit.displayText());
 }

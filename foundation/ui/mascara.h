@@ -10,6 +10,8 @@
 #include <QString>
 #include <vector>
 
+class QLineEdit;
+
 struct MascaraEdicao {
   QString qt;                      // the same mask in Qt's inputMask syntax
   bool salvaLiterais = true;
@@ -20,6 +22,9 @@ struct MascaraEdicao {
   // The field's text from the edit's displayText(): blanks as spaces,
   // literals left out when not saved; empty when nothing was typed.
   QString Valor(const QString& mostrado) const;
+  // The value of an edit that uses this mask: Valor of what it shows, or
+  // its plain text when there is no mask.
+  QString ValorDe(const QLineEdit& edit) const;
 };
 
 MascaraEdicao ConverterMascara(const QString& mascara);

@@ -5,7 +5,6 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 #include <QTimer>
 #include <algorithm>
@@ -120,7 +119,7 @@ void TfMen::Preparar(const QString& cabecalho, const QString& texto, int imagem,
   AlargarPeloCabecalho();
   QuebrarTexto();
   AjustarAltura();
-  Centralizar();
+  CentralizarNaTela(*this);
   PosicionarCabecalho(true);
   Label1->show();
   PosicionarBotoes();
@@ -146,7 +145,7 @@ void TfMen::PrepararBotoes(const QString& cabecalho, const QString& texto, int i
     const int resultado = resultados.at(i);
     connect(b, &QPushButton::clicked, this, [this, resultado] { SetModalResult(resultado); });
   }
-  Centralizar();
+  CentralizarNaTela(*this);
   if (segundosHabilitar != 0) {
     tHabBot->setInterval(segundosHabilitar * 1000);
     tHabBot->start();
@@ -163,7 +162,7 @@ void TfMen::PrepararCatalogo(const QString& cabecalho, const QString& texto, int
   setWindowFlag(Qt::FramelessWindowHint, semBorda);
   Iniciar(cabecalho, texto, imagem, botoes);
   ajuda_ = ajuda;
-  Centralizar();
+  CentralizarNaTela(*this);
   QuebrarTexto();
   AjustarAlturaComBotoes();
   PosicionarCabecalho(false);
@@ -232,13 +231,6 @@ void TfMen::PosicionarBotoes() {
 void TfMen::MoverBotoesParaBaixo() {
   const int y = height() - ok->height() - 10;
   for (QPushButton* b : {sim, nao, ok}) b->move(b->x(), y);
-}
-
-void TfMen::Centralizar() {
-  const QScreen* tela = screen() ? screen() : QGuiApplication::primaryScreen();
-  if (!tela) return;
-  const QRect r = tela->geometry();
-  move(r.x() + (r.width() - width()) / 2, r.y() + (r.height() - height()) / 2);
 }
 
 void TfMen::MudaFundo() {

@@ -71,7 +71,6 @@ private:
   void PosicionarCabecalho(bool limitar);
   void PosicionarBotoes();
   void MoverBotoesParaBaixo();
-  void Centralizar();
   void FormActivate();
   void FormKeyDown(int& tecla);
   QPushButton* BotaoPadrao() const;

@@ -22,8 +22,6 @@ bool Exatamente(const QObject* o) {
   return o && o->metaObject() == &T::staticMetaObject;
 }
 
-bool Enter(int tecla) { return tecla == Qt::Key_Return || tecla == Qt::Key_Enter; }
-
 bool Focavel(const QWidget* w, const TForm& f) {
   return w != &f && FormularioDe(const_cast<QWidget*>(w)) == &f && (w->focusPolicy() & Qt::TabFocus) &&
          !w->focusProxy() && w->isEnabled() && w->isVisibleTo(w->window());
@@ -145,6 +143,8 @@ void SetasSemTabela(TForm& f, QWidget* ativo, int tecla) {
 }
 }  // namespace
 
+bool TeclaEnter(int tecla) { return tecla == Qt::Key_Return || tecla == Qt::Key_Enter; }
+
 QWidget* ControleAtivo(const TForm& f) {
   QWidget* w = QApplication::focusWidget();
   if (w && w != &f && FormularioDe(w) == &f) return w;
@@ -179,7 +179,7 @@ void TratarTeclasFormulario(TForm& f, int& tecla, Qt::KeyboardModifiers estado) 
     return;
   }
   if (tecla == Qt::Key_H && (estado & Qt::ControlModifier)) PreencherDataAtual(ativo);
-  if (Enter(tecla)) {
+  if (TeclaEnter(tecla)) {
     TratarEnter(f, estado);
     return;
   }

@@ -38,6 +38,9 @@ class TForm;
 void TratarTeclasFormulario(TForm& formulario, int& tecla, Qt::KeyboardModifiers estado);
 void AnularEnter(TForm& formulario, QChar& tecla);
 
+// Return or the key pad's Enter.
+bool TeclaEnter(int tecla);
+
 // The control of the form that has the focus (or had it last); nullptr when
 // none.
 QWidget* ControleAtivo(const TForm& formulario);

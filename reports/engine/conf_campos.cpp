@@ -10,6 +10,7 @@
 #include "foundation/ini/ini.h"
 #include "foundation/texto/numeros.h"
 #include "reports/engine/objetos.h"
+#include "reports/engine/valor_layout.h"
 
 namespace {
 
@@ -19,12 +20,6 @@ QString Secao(const QString& campo) { return campo + QStringLiteral(".Layout"); 
 
 // "1", or "True" in any case.
 bool Ligado(const QString& v) { return v == QLatin1String("1") || v.compare(QLatin1String("TRUE"), Qt::CaseInsensitive) == 0; }
-
-int Inteiro(const QString& v, int padrao) {
-  bool ok = false;
-  const int n = v.trimmed().toInt(&ok);
-  return ok ? n : padrao;
-}
 
 enum class Comparacao { Texto, Numero, DataHora, Nenhuma };
 
@@ -100,8 +95,8 @@ void TmovConTexRel::AbreIni(TIni& layout, int tamanhoFonte, int colunas, bool co
   vExiArqCon = QFile::exists(ResolverCaminho(layout.Arquivo()));
   if (configurarLayout && !vExiArqCon)
     layout.WriteString(QStringLiteral("Informacoes"), QStringLiteral("Colunas"), QString::number(colunas));
-  TamRel = Inteiro(layout.ReadString(QStringLiteral("Informacoes"), QStringLiteral("Colunas"), QString::number(colunas)),
-                   colunas);
+  TamRel = InteiroLayout(
+      layout.ReadString(QStringLiteral("Informacoes"), QStringLiteral("Colunas"), QString::number(colunas)), colunas);
   TamFontePadrao = tamanhoFonte;
 }
 
@@ -110,13 +105,13 @@ ConfiguracaoCampoTexto TmovConTexRel::Ler(const QString& campo) const {
   auto ler = [&](const char* chave, const QString& padrao) { return layout_->ReadString(s, QLatin1String(chave), padrao); };
   ConfiguracaoCampoTexto c;
   c.fontName = ler("Font.Name", QStringLiteral("Courier New"));
-  c.fontSize = Inteiro(ler("Font.Size", QString::number(TamFontePadrao)), TamFontePadrao);
-  c.fontColor = Inteiro(ler("Font.Color", QStringLiteral("0")), 0);
+  c.fontSize = InteiroLayout(ler("Font.Size", QString::number(TamFontePadrao)), TamFontePadrao);
+  c.fontColor = InteiroLayout(ler("Font.Color", QStringLiteral("0")), 0);
   c.bold = Ligado(ler("Font.Style.Bold", {}));
   c.italic = Ligado(ler("Font.Style.Italic", {}));
   c.underline = Ligado(ler("Font.Style.Underline", {}));
   c.strikeout = Ligado(ler("Font.Style.StrikeOut", {}));
-  c.background = Inteiro(ler("Background", QStringLiteral("16777215")), 16777215);
+  c.background = InteiroLayout(ler("Background", QStringLiteral("16777215")), 16777215);
   c.usaForCon = Ligado(ler("UsaForCon", {}));
   c.tamCam = ler("TamanhoAtual", QStringLiteral("15"));
   c.posCol = ler("PosicaoColuna", {});
@@ -170,12 +165,13 @@ void TmovConTexRel::ConForCon(const QString& campo, const QString& texto, TField
     };
     const QString operador = ler("Condicao", {});
     if (operador.isEmpty()) continue;
-    if (!Condicao(Inteiro(operador, -1), texto, ler("ValCondicao", QStringLiteral("0")), comparacao)) continue;
+    if (!Condicao(InteiroLayout(operador, -1), texto, ler("ValCondicao", QStringLiteral("0")), comparacao)) continue;
     AplicarAoExemplo(ler("Font.Name", QStringLiteral("Courier New")),
-                     Inteiro(ler("Font.Size", QString::number(TamFontePadrao)), TamFontePadrao),
-                     Inteiro(ler("Font.Color", QStringLiteral("0")), 0), Ligado(ler("Font.Style.Bold", {})),
+                     InteiroLayout(ler("Font.Size", QString::number(TamFontePadrao)), TamFontePadrao),
+                     InteiroLayout(ler("Font.Color", QStringLiteral("0")), 0), Ligado(ler("Font.Style.Bold", {})),
                      Ligado(ler("Font.Style.Italic", {})), Ligado(ler("Font.Style.Underline", {})),
-                     Ligado(ler("Font.Style.StrikeOut", {})), Inteiro(ler("Background", QStringLiteral("16777215")), 16777215));
+                     Ligado(ler("Font.Style.StrikeOut", {})),
+                     InteiroLayout(ler("Background", QStringLiteral("16777215")), 16777215));
     return;
   }
 }

@@ -1,6 +1,7 @@
 #include "reports/engine/configuracao_rel.h"
 
 #include "foundation/ini/ini.h"
+#include "reports/engine/valor_layout.h"
 
 namespace {
 const QString kSecao = QStringLiteral("Configuracoes");
@@ -9,9 +10,8 @@ QString Bool(bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); }
 }  // namespace
 
 int ConfiguracaoRel::Copias() const {
-  bool ok = false;
-  int n = QuantidadeCopias.trimmed().toInt(&ok);
-  return ok && n > 0 ? n : 1;
+  const int n = InteiroLayout(QuantidadeCopias, 1);
+  return n > 0 ? n : 1;
 }
 
 ConfiguracaoRel LerConfiguracaoRel(const TIni& ini) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/datas/calendario.h"
 #include "foundation/datas/datas.h"
 #include "foundation/decimal.h"
 #include "foundation/extenso/extenso.h"
@@ -183,10 +184,6 @@ QString Literal(const QString& parte) { return QString(parte).replace(QStringLit
 
 // ------------------------------------------------------------------ dates
 
-const char* const kMesesLongos[] = {"janeiro", "fevereiro", "março",    "abril",   "maio",     "junho",
-                                    "julho",   "agosto",    "setembro", "outubro", "novembro", "dezembro"};
-const char* const kMesesCurtos[] = {"jan", "fev", "mar", "abr", "mai", "jun",
-                                    "jul", "ago", "set", "out", "nov", "dez"};
 // Sunday first.
 const char* const kDiasLongos[] = {"domingo",      "segunda-feira", "terça-feira", "quarta-feira",
                                    "quinta-feira", "sexta-feira",   "sábado"};
@@ -321,8 +318,8 @@ QString FormatarDataHora(const QString& f, const QDateTime& dt) {
       case 'M':
         if (n == 1) r += QString::number(d.month());
         else if (n == 2) r += Dois(d.month());
-        else if (n == 3) r += QString::fromUtf8(kMesesCurtos[d.month() - 1]);
-        else r += QString::fromUtf8(kMesesLongos[d.month() - 1]);
+        else if (n == 3) r += RetornaNomeMes(d.month(), d).left(3);   // "jan" .. "dez"
+        else r += RetornaNomeMes(d.month(), d);
         break;
       case 'Y':
         r += n <= 2 ? Dois(d.year() % 100) : QStringLiteral("%1").arg(d.year(), 4, 10, QLatin1Char('0'));

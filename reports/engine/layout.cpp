@@ -8,17 +8,12 @@
 #include "foundation/ini/ini.h"
 #include "reports/engine/configuracao_rel.h"
 #include "reports/engine/objetos.h"
+#include "reports/engine/valor_layout.h"
 
 namespace {
 
-int Inteiro(const QString& v, int padrao) {
-  bool ok = false;
-  const int n = v.trimmed().toInt(&ok);
-  return ok ? n : padrao;
-}
-
 int LerInteiro(const TIni& ini, const QString& secao, const char* chave, int padrao) {
-  return Inteiro(ini.ReadString(secao, QLatin1String(chave), QString::number(padrao)), padrao);
+  return InteiroLayout(ini.ReadString(secao, QLatin1String(chave), QString::number(padrao)), padrao);
 }
 
 // n x 0.7385 rounded to the nearest integer, halves to even, exactly.

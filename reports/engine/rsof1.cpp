@@ -12,18 +12,13 @@
 #include "reports/engine/motor_texto.h"
 #include "reports/engine/paginas.h"
 #include "reports/engine/saidas.h"
+#include "reports/engine/valor_layout.h"
 
 tRelSof1* RelSof1 = nullptr;
 
 namespace {
 // Design pixels are the pixels of the screen the layouts were drawn on.
 constexpr double kPixelsPorPolegadaTela = 96.0;
-
-int Inteiro(const QString& v, int padrao) {
-  bool ok = false;
-  const int n = v.trimmed().toInt(&ok);
-  return ok ? n : padrao;
-}
 
 QFont FonteCourier(int tamanho, bool negrito = false) {
   QFont f(QStringLiteral("Courier New"));
@@ -120,8 +115,8 @@ void tRelSof1::DefinirResolucaoVideo() {
 }
 
 void tRelSof1::AplicarPapel() {
-  int largura = Inteiro(Config.Width, 2159), comprimento = Inteiro(Config.Height, 2794), resolucao = 0;
-  int codigo = Inteiro(Config.PageSize, 1);
+  int largura = InteiroLayout(Config.Width, 2159), comprimento = InteiroLayout(Config.Height, 2794);
+  int resolucao = 0, codigo = InteiroLayout(Config.PageSize, 1);
   if (RoloPapel() && !ciVisualizar) {
     largura = 800;
     comprimento = 30000;
@@ -135,7 +130,8 @@ void tRelSof1::AplicarPapel() {
 void tRelSof1::MedirPagina() {
   // The paper as the printer has it now; codes without a size of their own
   // keep the layout's.
-  int largura = Inteiro(Config.Width, 2159), comprimento = Inteiro(Config.Height, 2794), resolucao = 0, codigo = 0;
+  int largura = InteiroLayout(Config.Width, 2159), comprimento = InteiroLayout(Config.Height, 2794);
+  int resolucao = 0, codigo = 0;
   ConfigurarPapelImpressora(largura, comprimento, resolucao, true, codigo);
   const double lmm = largura / 10.0, cmm = comprimento / 10.0, d = DefinicaoVideo;
   if (Config.Paisagem) {
@@ -190,8 +186,8 @@ void tRelSof1::AbrirTrabalho() {
   pedido.impressora = ImpressoraAtual().nome;
   pedido.arquivoPdf = EnvEma ? CaminhoPdfEmail() : Config.AtivarPDF ? CaminhoPdfImpressao() : QString();
   int resolucao = 0;
-  pedido.larguraDecimos = Inteiro(Config.Width, 2159);
-  pedido.alturaDecimos = Inteiro(Config.Height, 2794);
+  pedido.larguraDecimos = InteiroLayout(Config.Width, 2159);
+  pedido.alturaDecimos = InteiroLayout(Config.Height, 2794);
   ConfigurarPapelImpressora(pedido.larguraDecimos, pedido.alturaDecimos, resolucao, true, pedido.pageSize);
   pedido.aplicarPapel = !Config.TamPapPad || RoloPapel();
   pedido.paisagem = Config.Paisagem;
