@@ -84,7 +84,7 @@ bool AlterarRegistro(const QString& Tabela_, QString& VlrChavePrimaria, const QS
     return true;
   } catch (const std::exception& e) {
     try {
-      if (t.State() == TDataSetState::dsInsert || t.State() == TDataSetState::dsEdit) t.Cancel();
+      if (t.Editando()) t.Cancel();
     } catch (const std::exception&) {
       // The first failure is the one to report.
     }

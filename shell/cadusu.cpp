@@ -55,7 +55,7 @@ public:
   LoginObrigatorio(QLineEdit* edit, TDataSet* ds) : QObject(edit), edit_(edit), ds_(ds) {}
   bool eventFilter(QObject*, QEvent* e) override {
     if (e->type() == QEvent::FocusOut && edit_->text().trimmed().isEmpty() &&
-        (ds_->State() == TDataSetState::dsEdit || ds_->State() == TDataSetState::dsInsert))
+        ds_->Editando())
       QTimer::singleShot(0, edit_, [e = edit_] { e->setFocus(); });
     return false;
   }

@@ -25,7 +25,7 @@ bool UltimoFormularioEPedido() {
 void CancelarEdicoes(TForm& form) {
   for (QObject* c : Componentes(&form)) {
     auto* ds = qobject_cast<TDataSet*>(c);
-    if (ds && (ds->State() == TDataSetState::dsEdit || ds->State() == TDataSetState::dsInsert)) ds->Cancel();
+    if (ds && ds->Editando()) ds->Cancel();
   }
 }
 }  // namespace

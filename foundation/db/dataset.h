@@ -158,6 +158,8 @@ public:
   bool Active() const { return state_ != TDataSetState::dsInactive; }
   void SetActive(bool a) { a ? Open() : Close(); }
   TDataSetState State() const { return state_; }
+  // A record is being edited or inserted.
+  bool Editando() const { return state_ == TDataSetState::dsEdit || state_ == TDataSetState::dsInsert; }
   void Refresh();
 
   // Navigation.

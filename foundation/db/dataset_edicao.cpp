@@ -10,10 +10,10 @@
 
 using S = TDataSetState;
 
-bool TDataSet::Modified() const { return (state_ == S::dsEdit || state_ == S::dsInsert) && d_->modificado; }
+bool TDataSet::Modified() const { return Editando() && d_->modificado; }
 
 void TDataSet::CheckBrowseMode() {
-  if (state_ != S::dsEdit && state_ != S::dsInsert) return;
+  if (!Editando()) return;
   d_->Avisar(&TDataSet::atualizarRegistro);
   if (d_->modificado) Post();
   else Cancel();
@@ -60,7 +60,7 @@ void TDataSet::Insert() { d_->ComecarInsercao(false); }
 
 void TDataSet::Edit() {
   ExigirAtivo(*this);
-  if (state_ == S::dsEdit || state_ == S::dsInsert) return;
+  if (Editando()) return;
   if (IsEmpty()) {
     Append();
     return;
@@ -112,7 +112,7 @@ void VerificarObrigatorios(const TDataSet& ds, int nDados) {
 
 void TDataSet::Post() {
   ExigirAtivo(*this);
-  if (state_ != S::dsEdit && state_ != S::dsInsert)
+  if (!Editando())
     ErroEstado(QStringLiteral("O conjunto de dados não está em modo de edição ou inserção"));
   d_->Avisar(&TDataSet::atualizarRegistro);
   d_->Chamar(BeforePost);
@@ -145,7 +145,7 @@ void TDataSet::Post() {
 }
 
 void TDataSet::Cancel() {
-  if (state_ != S::dsEdit && state_ != S::dsInsert) return;
+  if (!Editando()) return;
   d_->Chamar(BeforeCancel);
   const bool insercao = state_ == S::dsInsert;
   state_ = S::dsBrowse;

@@ -41,7 +41,7 @@ bool CampoDeCodigo(const TField& f) {
 TDataSet* DataSetEditavel(TDataSource* fonte) {
   TDataSet* ds = fonte ? fonte->DataSet() : nullptr;
   if (!ds || !ds->Active()) return nullptr;
-  const bool editando = ds->State() == TDataSetState::dsEdit || ds->State() == TDataSetState::dsInsert;
+  const bool editando = ds->Editando();
   return fonte->AutoEdit || editando ? ds : nullptr;
 }
 

@@ -19,7 +19,7 @@
 
 namespace {
 bool Editando(const TDataSet* ds) {
-  return ds->State() == TDataSetState::dsEdit || ds->State() == TDataSetState::dsInsert;
+  return ds->Editando();
 }
 
 void PostarTabelas(TForm& form) {

@@ -31,7 +31,7 @@ void CancelarEdicoes() {
   const std::vector<TDataSet*> dataSets = Conexao->DataSets();   // a cancel may change the list
   for (TDataSet* ds : dataSets) {
     if (ds->TipoDataSet() != TDataSet::Tipo::Tabela) continue;
-    if (ds->State() != TDataSetState::dsEdit && ds->State() != TDataSetState::dsInsert) continue;
+    if (!ds->Editando()) continue;
     try {
       ds->Cancel();
     } catch (const std::exception&) {

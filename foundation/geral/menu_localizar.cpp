@@ -127,7 +127,7 @@ void ComandoLocalizar(QAction* entrada) {
   TForm* form = FormularioDe(entrada);
   TDataSet* ds = form ? DataSetPrincipal(*form) : nullptr;
   if (!ds) return;
-  if (ds->State() == TDataSetState::dsEdit || ds->State() == TDataSetState::dsInsert) ds->Post();
+  if (ds->Editando()) ds->Post();
   // "field,table|": the table is the last item, so that a field list keeps its commas.
   const QString antes = Dica(entrada).section(u'|', 0, 0);
   const qsizetype virgula = antes.lastIndexOf(u',');

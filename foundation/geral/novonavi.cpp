@@ -170,7 +170,7 @@ void tNavigatorNew::Atualizar() {
 
 bool tNavigatorNew::Editando() const {
   const TDataSet* ds = DataSet();
-  return ds && (ds->State() == S::dsEdit || ds->State() == S::dsInsert);
+  return ds && ds->Editando();
 }
 
 void tNavigatorNew::PostarPendente() {

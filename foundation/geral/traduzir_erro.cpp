@@ -33,7 +33,7 @@ QString LegendaCampo(const QString& campo) {
     for (TDataSet* ds : Conexao->DataSets()) {
       const TField* f = ds->FindField(campo);
       if (!f) continue;
-      const bool editando = ds->State() == TDataSetState::dsEdit || ds->State() == TDataSetState::dsInsert;
+      const bool editando = ds->Editando();
       if (editando || !achado) achado = f;
       if (editando) break;
     }

@@ -18,7 +18,7 @@ void CancelarEdicoes() {
   if (!Conexao) return;
   const std::vector<TDataSet*> dataSets = Conexao->DataSets();
   for (TDataSet* ds : dataSets)
-    if (ds->State() == TDataSetState::dsEdit || ds->State() == TDataSetState::dsInsert) ds->Cancel();
+    if (ds->Editando()) ds->Cancel();
 }
 
 // A required field left empty: the user fills it in or drops the operation.

@@ -36,7 +36,7 @@ bool TDataLink::Active() const {
 
 bool TDataLink::Editing() const {
   const TDataSet* ds = DataSet();
-  return ds && (ds->State() == TDataSetState::dsEdit || ds->State() == TDataSetState::dsInsert);
+  return ds && ds->Editando();
 }
 
 bool TDataLink::Edit() {

@@ -43,5 +43,5 @@ bool TDataSource::Edit() {
   if (s == TDataSetState::dsEdit || s == TDataSetState::dsInsert) return true;
   if (!AutoEdit || s != TDataSetState::dsBrowse) return false;
   ds_->Edit();
-  return State() == TDataSetState::dsEdit || State() == TDataSetState::dsInsert;
+  return ds_->Editando();
 }

@@ -65,8 +65,7 @@ bool LetraNaGrade(TDBGrid* grade) {
   TDataSet* ds = fonte ? fonte->DataSet() : nullptr;
   TField* campo = grade->SelectedField();
   if (!ds || !campo || campo->DataType() != TFieldType::ftInteger) return false;
-  const TDataSetState s = ds->State();
-  const bool editando = s == TDataSetState::dsEdit || s == TDataSetState::dsInsert;
+  const bool editando = ds->Editando();
   if (!fonte->AutoEdit && !editando) return false;
   if (!editando) ds->Edit();
   return CampoCodigo(campo->FieldName()) && campo->FieldName().size() > 3;
