@@ -12,8 +12,8 @@
 #include "foundation/sessao/sessao.h"
 #include "shell/abrir.h"
 #include "shell/bd_lst.h"
+#include "foundation/db/tests/qstring_gtest.h"
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 

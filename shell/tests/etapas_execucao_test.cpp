@@ -29,8 +29,8 @@
 #include "testsupport/dialogos_roteiro.h"
 #include "testsupport/modulos_teste.h"
 #include "testsupport/pasta_teste.h"
+#include "foundation/db/tests/qstring_gtest.h"
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 class tFormEtapa : public TForm {

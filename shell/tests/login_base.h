@@ -14,8 +14,8 @@
 #include "testsupport/banco_teste.h"
 #include "testsupport/dialogos_roteiro.h"
 #include "testsupport/pasta_teste.h"
+#include "foundation/db/tests/qstring_gtest.h"
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 class LoginBase : public BancoTeste {
 protected:

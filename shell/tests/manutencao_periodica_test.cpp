@@ -10,8 +10,8 @@
 #include "shell/manutencao_periodica.h"
 #include "testsupport/banco_teste.h"
 #include "testsupport/dialogos_roteiro.h"
+#include "foundation/db/tests/qstring_gtest.h"
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 const QDate Hoje(2024, 3, 15);

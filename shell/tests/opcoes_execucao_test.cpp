@@ -12,8 +12,8 @@
 #include "shell/opcoes_execucao.h"
 #include "testsupport/banco_teste.h"
 #include "testsupport/dialogos_roteiro.h"
+#include "foundation/db/tests/qstring_gtest.h"
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 class OpcoesExecucaoTeste : public BancoTeste {

@@ -8,8 +8,8 @@
 #include "foundation/geral/dicionario.h"
 #include "foundation/ini/ini.h"
 #include "testsupport/pasta_teste.h"
+#include "foundation/db/tests/qstring_gtest.h"
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 
