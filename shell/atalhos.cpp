@@ -18,6 +18,7 @@
 #include "foundation/sessao/sessao.h"
 #include "foundation/ui/componentes.h"
 #include "foundation/ui/form.h"
+#include "foundation/ui/menu.h"
 #include "foundation/ui/paineis.h"
 
 namespace {
@@ -26,7 +27,6 @@ constexpr int TagAtalho = 10;
 constexpr int LarguraRotulo = 124;
 const int PapelItem = Qt::UserRole;
 
-QString SemAcelerador(QString legenda) { return legenda.remove(QLatin1Char('&')); }
 QString Secao() { return QStringLiteral("atalhos.") + Pg.gCodUsuario; }
 QString SecaoDoAtalho(const QString& legenda) { return Secao() + QLatin1Char('.') + legenda; }
 

@@ -7,6 +7,7 @@
 
 #include "foundation/geral/criar_formulario.h"
 #include "foundation/geral/permissoes.h"
+#include "foundation/geral/pesquisar_tabela.h"
 #include "foundation/mensagem.h"
 #include "foundation/ui/form.h"
 #include "foundation/ui/menu_principal.h"
@@ -18,11 +19,6 @@ QPointer<Despachante>& atual() {
 }
 
 // The generic lookup is open: new forms are modal until it closes.
-bool BuscaAberta() {
-  for (TForm* f : FormulariosDaAplicacao())
-    if (f->objectName().compare(QLatin1String("FinGer"), Qt::CaseInsensitive) == 0) return true;
-  return false;
-}
 
 bool JaAberto(const QString& classe) {
   for (TForm* f : FormulariosDaAplicacao())

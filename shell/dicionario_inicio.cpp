@@ -23,7 +23,6 @@ struct Parte {
   bool ativa;
 };
 
-bool Imobiliario(const tRegCliCad& m) { return m.Imobiliaria || m.Loteamento || m.Empreendimento; }
 
 // The parts of the active modules whose presence is checked.
 std::vector<Parte> PartesModulos() {
@@ -31,7 +30,7 @@ std::vector<Parte> PartesModulos() {
   return {{"Módulo Comercial", "Ven", m.Vendas},      {"Módulo Produção", "Pro", m.Producao},
           {"Módulo Faturamento", "NF", m.NotaFiscal}, {"Módulo Hotelaria", "Hot", m.Hotel},
           {"Módulo Academia", "Aca", m.Academia},     {"Módulo Mecânica", "Mec", m.Mecanica},
-          {"Módulo Imóveis", "Imo", Imobiliario(m)}};
+          {"Módulo Imóveis", "Imo", m.Imobiliario()}};
 }
 
 QString NomeParte(const char* codigo) { return QStringLiteral("tab") + QString::fromLatin1(codigo) + QStringLiteral(".ini"); }

@@ -29,7 +29,6 @@ const ItemMenuPrincipal* ItemDe(const QObject* componente) {
   return i >= 0 && i < static_cast<int>(itens.size()) ? &itens[i] : nullptr;
 }
 
-QString SemAcelerador(QString legenda) { return legenda.remove(QLatin1Char('&')); }
 
 class Construtor {
 public:

@@ -1,9 +1,7 @@
 #include "shell/splash.h"
 
 #include <QApplication>
-#include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include "foundation/ui/novolabe.h"
@@ -19,9 +17,6 @@ QLabel* Rotulo(QWidget* pai, const char* nome) {
 
 TfEnt* atual = nullptr;
 
-void Centralizar(QWidget& w) {
-  if (QScreen* tela = QGuiApplication::primaryScreen()) w.move(tela->geometry().center() - w.rect().center());
-}
 }  // namespace
 
 TfEnt::TfEnt(std::function<void()> aoMostrar, QWidget* dono) : TForm(dono) {
@@ -38,7 +33,7 @@ TfEnt::TfEnt(std::function<void()> aoMostrar, QWidget* dono) : TForm(dono) {
   for (QWidget* w : {static_cast<QWidget*>(titulo_), static_cast<QWidget*>(label3_), static_cast<QWidget*>(label8_),
                      static_cast<QWidget*>(label9_)})
     layout->addWidget(w);
-  Centralizar(*this);
+  CentralizarNaTela(*this);
   atual = this;
   OnShow = [this, aoMostrar](TForm&) {
     Escrever(titulo_, QStringLiteral("Zel.Kor - ") + QApplication::applicationName());

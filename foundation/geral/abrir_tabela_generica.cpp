@@ -7,6 +7,7 @@
 #include "foundation/geral/cadgen.h"
 #include "foundation/geral/criar_formulario.h"
 #include "foundation/geral/permissoes.h"
+#include "foundation/geral/pesquisar_tabela.h"
 #include "foundation/ui/form.h"
 
 namespace {
@@ -15,11 +16,6 @@ QString TabelaDaEntrada(const QAction& entrada) {
   return nome.startsWith(QLatin1String("mi")) ? nome.mid(2) : nome;
 }
 
-bool BuscaAberta() {
-  for (TForm* f : FormulariosDaAplicacao())
-    if (f->objectName().compare(QLatin1String("FinGer"), Qt::CaseInsensitive) == 0) return true;
-  return false;
-}
 }  // namespace
 
 TForm* AbrirTabelaGenerica(QAction* entrada) {

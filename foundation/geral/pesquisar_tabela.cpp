@@ -3,9 +3,11 @@
 #include <memory>
 
 #include "foundation/db/dataset.h"
+#include "foundation/geral/criar_formulario.h"
 #include "foundation/geral/fin_ger.h"
 #include "foundation/geral/objeto_pesquisa.h"
 #include "foundation/ui/filtro.h"
+#include "foundation/ui/form.h"
 
 namespace {
 QString SemCerquilha(const QString& v) { return v.startsWith(u'#') ? QString() : v; }
@@ -33,4 +35,10 @@ QString PesquisarTabela(QWidget* controle) {
   if (r == 4 && form->ModoInsercao()) return QStringLiteral("#Inserir");
   const QString escolhido = r == mrOk ? form->ValorEscolhido(o.ForestKey) : QString();
   return SemCerquilha(r == mrOk && !escolhido.isEmpty() ? escolhido : o.Conteudo);
+}
+
+bool BuscaAberta() {
+  for (TForm* f : FormulariosDaAplicacao())
+    if (f->objectName().compare(QLatin1String("FinGer"), Qt::CaseInsensitive) == 0) return true;
+  return false;
 }

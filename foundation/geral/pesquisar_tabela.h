@@ -14,3 +14,6 @@
 class QWidget;
 
 QString PesquisarTabela(QWidget* controle);
+
+// The lookup form is open: forms opened meanwhile must be modal.
+bool BuscaAberta();

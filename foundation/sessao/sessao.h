@@ -61,6 +61,8 @@ struct tRegCliCad {
        IgnoreNomeFantasia = false, CadMer_Padrao = false, CadMer_Tamanho = false,
        MovInsProDadPro = false, Imobiliaria = false, Loteamento = false,
        Empreendimento = false, AuxRecNovo = false, ModContabil = false, Exporta = false;
+  // Any of the real-estate modules is on.
+  bool Imobiliario() const { return Imobiliaria || Loteamento || Empreendimento; }
 };
 
 struct tRegCli {

@@ -12,6 +12,7 @@
 #include "foundation/ui/datalink.h"
 #include "foundation/ui/dbgrid_modelo.h"
 #include "foundation/ui/dbgrid_new_pintura.h"
+#include "foundation/ui/menu.h"
 
 namespace {
 const QString NomeSel = QStringLiteral("SEL");
@@ -38,7 +39,6 @@ private:
 
 bool Aplicar(int op, bool antes) { return op == 1 ? true : op == 0 ? false : !antes; }
 
-QString SemAtalho(QString texto) { return texto.remove(u'&'); }
 }  // namespace
 
 QString TextoSomaMarcados(const Decimal& valor, int larguraEdicao) {
@@ -82,7 +82,7 @@ void tDbGridNew::SetPopupMenu(QMenu* menu) {
   menuAtual_ = menu;
   if (!menu || menu == fMenu) return;
   for (const QAction* a : menu->actions())
-    if (SemAtalho(a->text()) == QLatin1String("Editar")) return;
+    if (SemAcelerador(a->text()) == QLatin1String("Editar")) return;
   fMenu->removeAction(vtMenIteEdi->menuAction());
   menu->addAction(vtMenIteEdi->menuAction());
 }

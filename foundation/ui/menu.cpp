@@ -88,3 +88,5 @@ QAction* CriarSeparador(QWidget* pai) {
   pai->addAction(a);
   return a;
 }
+
+QString SemAcelerador(QString legenda) { return legenda.remove(QLatin1Char('&')); }

@@ -48,3 +48,5 @@ int PosicaoNoMenu(QObject* item);
 QMenu* CriarSubmenu(QWidget* pai, const QString& nome, const QString& legenda, int posicao = -1);
 QAction* CriarItem(QWidget* pai, const QString& nome, const QString& legenda, int posicao = -1);
 QAction* CriarSeparador(QWidget* pai);
+// A caption without its accelerator marks ("&Clientes" -> "Clientes").
+QString SemAcelerador(QString legenda);
