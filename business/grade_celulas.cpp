@@ -41,8 +41,6 @@ QString FormatarNumeroN(double valor) {
   const QString simples = Decimal::DeDouble(valor).Arredondar(2).Formatar(2, false);
   const qsizetype virgula = simples.indexOf(u',');
   const bool negativo = simples.startsWith(u'-');
-  QString inteiros = simples.mid(negativo ? 1 : 0, virgula - (negativo ? 1 : 0));
-  const QString milhar = SeparadorMilharAtual();
-  for (qsizetype i = inteiros.size() - 3; i > 0 && !milhar.isEmpty(); i -= 3) inteiros.insert(i, milhar);
+  const QString inteiros = AgruparMilhares(simples.mid(negativo ? 1 : 0, virgula - (negativo ? 1 : 0)));
   return (negativo ? QStringLiteral("-") : QString()) + inteiros + SeparadorDecimalAtual() + simples.mid(virgula + 1);
 }
