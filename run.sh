@@ -4,7 +4,8 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")" && pwd)"
 "$root/scripts/setup.sh"
-"$root/scripts/build.sh"
+# Only the program and its libraries; the tests are built by test.sh.
+"$root/scripts/build.sh" norvel
 pasta="${PASTA_SISTEMA:-$root/programa}"
 "$root/scripts/pasta.sh" "$root" "$pasta"
 exe="$root/build/app/norvel"

@@ -17,5 +17,5 @@ psql -q -h "$tmp/sock" -p "$port" -U postgres -d postgres -v ON_ERROR_STOP=1 \
 
 export PGTEST_HOST="$tmp/sock" PGTEST_PORT="$port"
 export QT_QPA_PLATFORM=offscreen
-cd "$root/build"
+cd "${BUILD_DIR:-$root/build}"
 ctest --output-on-failure -j "${TEST_JOBS:-$(nproc)}" "$@"

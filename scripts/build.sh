@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Configures (once) and builds the tree into ./build.
+# Configures (once) and builds the tree into ./build: every target, or only
+# the targets given as arguments.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${BUILD_DIR:-$root/build}"
@@ -9,4 +10,6 @@ if [ ! -f "$build/build.ninja" ]; then
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-Release}"
 fi
 jobs="${BUILD_JOBS:-$(nproc)}"
-cmake --build "$build" -j "$jobs"
+alvos=()
+for t in "$@"; do alvos+=(--target "$t"); done
+cmake --build "$build" -j "$jobs" "${alvos[@]}"

@@ -8,7 +8,7 @@
 #include "foundation/sessao/sessao.h"
 
 namespace {
-QString Config(const QString& chave, const QString& padrao) {
+QString LerConfigGeral(const QString& chave, const QString& padrao) {
   return LerValorIni(QStringLiteral("\\ini\\config.ini"), QStringLiteral("geral"), chave, padrao);
 }
 }  // namespace
@@ -17,9 +17,9 @@ ParametrosConexao ParametrosDaConfiguracao() {
   ParametrosConexao p;
   p.Servidor = ServidorBanco.isEmpty() ? PastaSistema + QStringLiteral("/pgsock") : ServidorBanco;
   p.Banco = NomeBanco.isEmpty() ? QStringLiteral("norvel") : NomeBanco;
-  p.Porta = Config(QStringLiteral("Porta"), QStringLiteral("5432")).toInt();
-  p.Usuario = Config(QStringLiteral("Usuario"), QStringLiteral("postgres"));
-  p.Senha = Config(QStringLiteral("Senha"), QString());
+  p.Porta = LerConfigGeral(QStringLiteral("Porta"), QStringLiteral("5432")).toInt();
+  p.Usuario = LerConfigGeral(QStringLiteral("Usuario"), QStringLiteral("postgres"));
+  p.Senha = LerConfigGeral(QStringLiteral("Senha"), QString());
   p.NomeAplicacao = RetornaNomeComputador();
   return p;
 }

@@ -10,7 +10,7 @@
 #include "shell/estado_janela.h"
 
 namespace {
-const QString Config = QStringLiteral("config");
+const QString kTabelaConfig = QStringLiteral("config");
 const QString Con = QStringLiteral("con");
 const QString Val = QStringLiteral("val");
 const QString LimMedPadrao = QStringLiteral("0;1000000;1000");
@@ -88,8 +88,8 @@ void LerTabelaPreco(Tabela& config) {
 }  // namespace
 
 void CorrigirEstoque() {
-  if (!ExisteTabela(Config)) return;
-  std::unique_ptr<Tabela> config(AbrirTabela(Config));
+  if (!ExisteTabela(kTabelaConfig)) return;
+  std::unique_ptr<Tabela> config(AbrirTabela(kTabelaConfig));
   LerTabelaPreco(*config);
   for (const Opcao& o : Opcoes) o.aplicar(LerOpcao(*config, o));
 }
@@ -99,7 +99,7 @@ void LerValoresNotaFiscal() {
   // The right belongs to the sales keys, seeded only with the module.
   ManterReferencia = RegCli.Cadastro[EmpresaAtual].Vendas && !Pg.gCodUsuario.isEmpty() &&
                      VerificarPermissao(QStringLiteral("ManRef"), QStringLiteral("CadPedSai"));
-  if (!ExisteTabela(Config)) return;
+  if (!ExisteTabela(kTabelaConfig)) return;
   AgrupamentoItensNota = ConverterInteiro(LerTabelaConfig(QStringLiteral("FatAgrNotFis"), QStringLiteral("0"), 3));
   AuxRecNov = ConverterInteiro(LerTabelaConfig(QStringLiteral("AuxRecNov"), QStringLiteral("1"))) != 0;
   UsaGra = Um(LerTabelaConfig(QStringLiteral("UsaGra"), QStringLiteral("0")));

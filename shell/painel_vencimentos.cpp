@@ -15,7 +15,7 @@
 #include "shell/filtro_vencimentos.h"
 
 namespace {
-const QString Config = QStringLiteral("\\ini\\config.ini");
+const QString kConfigIni = QStringLiteral("\\ini\\config.ini");
 constexpr int Largura = 340;
 constexpr int Altura = 300;
 
@@ -65,7 +65,7 @@ void PainelVencimentos::FiltroMudou() {
   const QDate hoje = Relogio::Hoje();
   QDate ate;
   if (item == fvAte) {
-    ate = DataAte(LerValorIni(Config, Secao(), def_.filtro + QStringLiteral("Data")), hoje);
+    ate = DataAte(LerValorIni(kConfigIni, Secao(), def_.filtro + QStringLiteral("Data")), hoje);
     filtro_->setItemText(fvAte, LegendaAte(ate));
   }
   if (!isHidden()) {
@@ -74,19 +74,19 @@ void PainelVencimentos::FiltroMudou() {
     const Decimal total = Somar(*parcelas_, QStringLiteral("vlrpag")) + Somar(*cheques_, QStringLiteral("vlr"));
     soma_->setText(FormatoN(static_cast<long double>(total.Bruto()) / Decimal::Escala, 10));
   }
-  GravarValorIni(Config, Secao(), def_.filtro, QString::number(item));
+  GravarValorIni(kConfigIni, Secao(), def_.filtro, QString::number(item));
 }
 
 void PainelVencimentos::FiltroClicado() {
   if (filtro_->currentIndex() != fvAte) return;
   const QString chave = def_.filtro + QStringLiteral("Data");
-  const QString escolhida = AbrirCalendario(LerValorIni(Config, Secao(), chave));
-  if (!escolhida.isEmpty()) GravarValorIni(Config, Secao(), chave, escolhida);
+  const QString escolhida = AbrirCalendario(LerValorIni(kConfigIni, Secao(), chave));
+  if (!escolhida.isEmpty()) GravarValorIni(kConfigIni, Secao(), chave, escolhida);
 }
 
 void PainelVencimentos::RestaurarFiltro() {
   bool ok = false;
-  const int item = LerValorIni(Config, Secao(), def_.filtro, QStringLiteral("-1")).toInt(&ok);
+  const int item = LerValorIni(kConfigIni, Secao(), def_.filtro, QStringLiteral("-1")).toInt(&ok);
   filtro_->setCurrentIndex(ok ? item : -1);
   FiltroMudou();
 }

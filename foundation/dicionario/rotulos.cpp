@@ -4,7 +4,7 @@
 #include "foundation/ini/ini.h"
 
 namespace {
-QString NomeDaTabela(const TDataSet* ds) {
+QString NomeTabelaDoConjunto(const TDataSet* ds) {
   const auto* t = qobject_cast<const Tabela*>(ds);
   const QString nome = t ? t->TableName() : QString();
   const qsizetype ponto = nome.indexOf(u'.');
@@ -13,7 +13,7 @@ QString NomeDaTabela(const TDataSet* ds) {
 }  // namespace
 
 void CarregarRotulosCampos(TDataSet* tabela) {
-  const QString nome = NomeDaTabela(tabela);
+  const QString nome = NomeTabelaDoConjunto(tabela);
   if (nome.isEmpty()) return;
   const TIni dicionario(QStringLiteral("\\ini\\tabelas.ini"));
   const QString secao = nome + QStringLiteral(".displaylabel");

@@ -15,20 +15,20 @@
 
 namespace {
 
-enum class Tipo { Inteiro, Real, Texto, Data, Outro };
+enum class TipoAuxiliar { Inteiro, Real, Texto, Data, Outro };
 
-Tipo TipoDoCampo(const TField& f) {
+TipoAuxiliar TipoDoCampo(const TField& f) {
   switch (f.DataType()) {
     case TFieldType::ftInteger:
     case TFieldType::ftSmallint:
     case TFieldType::ftAutoInc:
-    case TFieldType::ftLargeint: return Tipo::Inteiro;
+    case TFieldType::ftLargeint: return TipoAuxiliar::Inteiro;
     case TFieldType::ftFloat:
-    case TFieldType::ftNumeric: return Tipo::Real;
-    case TFieldType::ftString: return Tipo::Texto;
+    case TFieldType::ftNumeric: return TipoAuxiliar::Real;
+    case TFieldType::ftString: return TipoAuxiliar::Texto;
     case TFieldType::ftDate:
-    case TFieldType::ftDateTime: return Tipo::Data;
-    default: return Tipo::Outro;
+    case TFieldType::ftDateTime: return TipoAuxiliar::Data;
+    default: return TipoAuxiliar::Outro;
   }
 }
 
@@ -59,13 +59,13 @@ void Gravar(TDataSet& ds, TField& f, const QString& valor, bool vazioLimpa) {
 }
 
 void AjudarCampo(QWidget* controle, TDataSet& ds, TField& f, const QString& texto) {
-  const Tipo t = TipoDoCampo(f);
-  if (CampoDeCodigo(f) && (t == Tipo::Inteiro || t == Tipo::Real || t == Tipo::Texto)) {
+  const TipoAuxiliar t = TipoDoCampo(f);
+  if (CampoDeCodigo(f) && (t == TipoAuxiliar::Inteiro || t == TipoAuxiliar::Real || t == TipoAuxiliar::Texto)) {
     Gravar(ds, f, PesquisarTabela(controle), true);
-  } else if (t == Tipo::Inteiro || t == Tipo::Real) {
+  } else if (t == TipoAuxiliar::Inteiro || t == TipoAuxiliar::Real) {
     Editar(ds);
     Gravar(ds, f, AbrirCalculadora(texto), false);
-  } else if (t == Tipo::Data) {
+  } else if (t == TipoAuxiliar::Data) {
     Editar(ds);
     Gravar(ds, f, AbrirCalendario(texto), false);
   }
@@ -158,7 +158,7 @@ void PreencherDataAtualPadrao(QWidget* c) {
     if (!e->isReadOnly() && e->objectName().contains(QLatin1String("DAT"), Qt::CaseInsensitive)) e->setText(hoje);
     return;
   }
-  if (ds && f && TipoDoCampo(*f) == Tipo::Data) Gravar(*ds, *f, hoje, false);
+  if (ds && f && TipoDoCampo(*f) == TipoAuxiliar::Data) Gravar(*ds, *f, hoje, false);
 }
 
 void InstalarAuxiliaresCampoPadrao() {

@@ -11,7 +11,7 @@ namespace {
 // must not spend its time drawing lines nobody can read.
 constexpr int IntervaloPinturaMs = 50;
 
-QLabel* Linha(QWidget* janela, int y) {
+QLabel* RotuloProgresso(QWidget* janela, int y) {
   auto* r = new QLabel(janela);
   r->setGeometry(10, y, 280, 24);
   return r;
@@ -29,8 +29,8 @@ ProgressoConferencia::ProgressoConferencia(QLabel* rotuloTabela, QLabel* rotuloC
   janela_->setFixedSize(300, 120);
   if (QScreen* tela = QGuiApplication::primaryScreen())
     janela_->move(tela->availableGeometry().center() - janela_->rect().center());
-  tabela_ = Linha(janela_.get(), 40);
-  if (!campo_) campo_ = Linha(janela_.get(), 70);
+  tabela_ = RotuloProgresso(janela_.get(), 40);
+  if (!campo_) campo_ = RotuloProgresso(janela_.get(), 70);
   janela_->show();
 }
 

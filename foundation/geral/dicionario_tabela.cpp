@@ -23,10 +23,10 @@
 
 namespace {
 
-const QString Geral = QStringLiteral("geral");
+const QString SecaoGeral = QStringLiteral("geral");
 const QString TentouConferir = QStringLiteral("TentouConferir");
 
-QString Texto(const std::exception& e) { return QString::fromUtf8(e.what()); }
+QString TextoDoErro(const std::exception& e) { return QString::fromUtf8(e.what()); }
 
 std::vector<CampoDicionario> LerCampos(const TIni& dic, const QString& tabela) {
   const QString secao = tabela + QStringLiteral(".campos");
@@ -117,7 +117,7 @@ void LerPelosIndices(TConexao& conexao, const QString& tabela) {
 bool FalhouLeitura(ConferenciaEmCurso& c, const QString& tabela) {
   try {
     if (tabela == c.retida) {
-      c.estado.DeleteKey(Geral, TentouConferir);
+      c.estado.DeleteKey(SecaoGeral, TentouConferir);
       throw tMeuErro(QStringLiteral("Conferência interrompida"));
     }
     LerPelosIndices(c.conexao, tabela);
@@ -167,7 +167,7 @@ void ConferirCampos(ConferenciaEmCurso& c, TabelaBanco& tb, const QString& tabel
     } catch (const std::exception& e) {
       ExibirMensagem(QStringLiteral("Erro ao criar o campo"),
                      QStringLiteral("Campo: ") + f.nome + QStringLiteral("|Tabela: ") + tabela +
-                         QStringLiteral("||Mensagem:|") + Texto(e),
+                         QStringLiteral("||Mensagem:|") + TextoDoErro(e),
                      4, 1);
     }
   }
@@ -214,7 +214,7 @@ bool ConferirTabela(ConferenciaEmCurso& c, const QString& tabela) {
   for (int passada = 1;; ++passada) {
     const std::vector<CampoDicionario> campos = LerCampos(c.dicionario, tabela);
     TabelaBanco* tb = c.catalogo.Tabela(tabela);
-    if (PrecisaComando(c, tb, campos)) c.estado.WriteString(Geral, TentouConferir, tabela);
+    if (PrecisaComando(c, tb, campos)) c.estado.WriteString(SecaoGeral, TentouConferir, tabela);
     c.progresso.Tabela(QStringLiteral("Tabela: ") + c.dicionario.ReadString(QStringLiteral("tabelas"), tabela).toLower());
     if (campos.empty() && !ContinuarSemCampos(c, tabela)) return false;
     if (!tb && !campos.empty()) tb = CriarTabela(c, tabela, campos);

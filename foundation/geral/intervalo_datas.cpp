@@ -10,14 +10,14 @@
 namespace {
 // The text as shown, with the mask's blanks: an empty date edit shows
 // "__/__/____".
-QString Texto(const QLineEdit* edit) { return edit->displayText(); }
+QString TextoDoEdit(const QLineEdit* edit) { return edit->displayText(); }
 
 // An interval that starts on the 1st usually means whole months: an end
 // day that the end's month does not have (or a 30 in a month of 31) is
 // offered the month's last day; a 30 or 31 in February is corrected without
 // asking.  Leap years by the divisible-by-4 rule, as the offer says.
 void SugerirUltimoDiaMes(QLineEdit& fim) {
-  const QString texto = Texto(&fim);
+  const QString texto = TextoDoEdit(&fim);
   const int dia = ConverterInteiro(texto.mid(0, 2));
   const int mes = ConverterInteiro(texto.mid(3, 2));
   const int ano = ConverterInteiro(texto.mid(6, 4));
@@ -56,11 +56,11 @@ bool Invalida(const QString& texto, bool mensagens, const QString& aviso) {
 }  // namespace
 
 bool ValidarIntervaloDatas(QLineEdit* inicio, QLineEdit* fim, bool mostrarMensagens) {
-  const QString textoInicio = Texto(inicio);
+  const QString textoInicio = TextoDoEdit(inicio);
   if (textoInicio == QLatin1String("__/__/____")) return false;
   if (textoInicio.startsWith(QLatin1String("01"))) SugerirUltimoDiaMes(*fim);
   if (Invalida(textoInicio, mostrarMensagens, QStringLiteral("A data inicial não é válida"))) return false;
-  const QString textoFim = Texto(fim);
+  const QString textoFim = TextoDoEdit(fim);
   if (Invalida(textoFim, mostrarMensagens, QStringLiteral("A data final não é válida"))) return false;
   if (mostrarMensagens && ConverterData(textoInicio) > ConverterData(textoFim)) {
     ExibirMensagem(QStringLiteral("Intervalo incorreto"), QStringLiteral("A data inicial é maior que a data final."), 4,

@@ -9,7 +9,7 @@
 #include "foundation/texto/preencher.h"
 
 namespace {
-bool CampoInteiro(TFieldType t) {
+bool CampoNumeroInteiro(TFieldType t) {
   return t == TFieldType::ftInteger || t == TFieldType::ftSmallint || t == TFieldType::ftAutoInc;
 }
 
@@ -17,7 +17,7 @@ bool CampoInteiro(TFieldType t) {
 // integer codes as 13 digits.
 QString Chave(const TField& f, const QVariant& v) {
   if (CampoDeTexto(f.DataType())) return RemoverAcentos(v.toString()).toUpper();
-  if (CampoInteiro(f.DataType()))
+  if (CampoNumeroInteiro(f.DataType()))
     return CompletarEsquerda(v.typeId() == QMetaType::QString ? ConverterInteiro(v.toString()) : v.toInt(),
                              QStringLiteral("0000000000000"));
   return v.toString();

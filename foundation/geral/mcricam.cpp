@@ -14,16 +14,16 @@
 #include "foundation/mensagem.h"
 
 namespace {
-const QString kTabelas = QStringLiteral("\\ini\\tabelas.ini");
+const QString kTabelasIni = QStringLiteral("\\ini\\tabelas.ini");
 
 template <class T>
-T* Nomeado(T* c, const char* nome) {
+T* NomeadoMcc(T* c, const char* nome) {
   c->setObjectName(QLatin1String(nome));
   return c;
 }
 
 QComboBox* Combo(QWidget* pai, const char* nome, bool editavel) {
-  auto* c = Nomeado(new QComboBox(pai), nome);
+  auto* c = NomeadoMcc(new QComboBox(pai), nome);
   c->setEditable(editavel);
   return c;
 }
@@ -33,7 +33,7 @@ TmovCriCam::TmovCriCam(QWidget* dono) : TForm(dono) {
   SetCaption(QStringLiteral("Alterar/Criar/Excluir Campo"));
   Montar();
   eTabRel->addItem(QString());
-  eTabRel->addItems(TPerfil(kTabelas).ReadSection(QStringLiteral("tabelas")));
+  eTabRel->addItems(TPerfil(kTabelasIni).ReadSection(QStringLiteral("tabelas")));
   OnCloseQuery = [this](TForm&) { return PodeFechar(); };
   OnClose = [this](TForm&, TCloseAction&) { AoFechar(); };
 }
@@ -43,23 +43,23 @@ void TmovCriCam::Montar() {
   eTabCam->addItems({QStringLiteral("Cliente"), QStringLiteral("Forneced"), QStringLiteral("Mercador"),
                      QStringLiteral("PedSai"), QStringLiteral("Orc")});
   eTabCam->setCurrentIndex(-1);
-  eTexExiTab = Nomeado(new QLineEdit(this), "eTexExiTab");
-  eNomCam = Nomeado(new QLineEdit(this), "eNomCam");
+  eTexExiTab = NomeadoMcc(new QLineEdit(this), "eTexExiTab");
+  eNomCam = NomeadoMcc(new QLineEdit(this), "eNomCam");
   eNomCam->setMaxLength(63);
-  eTexExiCam = Nomeado(new QLineEdit(this), "eTexExiCam");
+  eTexExiCam = NomeadoMcc(new QLineEdit(this), "eTexExiCam");
   eTipCam = Combo(this, "eTipCam", false);
   for (const QString& item : TiposCampoUsuario()) eTipCam->addItem(item.section(u'|', 1), item);
-  lTamCam = Nomeado(new QLabel(QStringLiteral("Tamanho:"), this), "lTamCam");
-  eTamCam = Nomeado(new QLineEdit(this), "eTamCam");
+  lTamCam = NomeadoMcc(new QLabel(QStringLiteral("Tamanho:"), this), "lTamCam");
+  eTamCam = NomeadoMcc(new QLineEdit(this), "eTamCam");
   eTamCam->setMaxLength(3);
   eTamCam->setInputMask(QStringLiteral("000"));
-  eValDefCam = Nomeado(new QLineEdit(this), "eValDefCam");
-  cbObrCam = Nomeado(new QCheckBox(QStringLiteral("Obrigatório"), this), "cbObrCam");
+  eValDefCam = NomeadoMcc(new QLineEdit(this), "eValDefCam");
+  cbObrCam = NomeadoMcc(new QCheckBox(QStringLiteral("Obrigatório"), this), "cbObrCam");
   eTabRel = Combo(this, "eTabRel", false);
   eCamRel = Combo(this, "eCamRel", false);
-  bConfirmar = Nomeado(new QPushButton(QStringLiteral("Confirmar"), this), "bConfirmar");
-  bExcluir = Nomeado(new QPushButton(QStringLiteral("Excluir Campo"), this), "bExcluir");
-  bCancelar = Nomeado(new QPushButton(QStringLiteral("Cancelar"), this), "bCancelar");
+  bConfirmar = NomeadoMcc(new QPushButton(QStringLiteral("Confirmar"), this), "bConfirmar");
+  bExcluir = NomeadoMcc(new QPushButton(QStringLiteral("Excluir Campo"), this), "bExcluir");
+  bCancelar = NomeadoMcc(new QPushButton(QStringLiteral("Cancelar"), this), "bCancelar");
 
   auto* campos = new QFormLayout;
   campos->addRow(QStringLiteral("Tabela:"), eTabCam);
@@ -91,12 +91,12 @@ void TmovCriCam::Montar() {
 }
 
 void TmovCriCam::TabelaEscolhida() {
-  eTexExiTab->setText(TPerfil(kTabelas).ReadString(QStringLiteral("tabelas"), eTabCam->currentText().trimmed()));
+  eTexExiTab->setText(TPerfil(kTabelasIni).ReadString(QStringLiteral("tabelas"), eTabCam->currentText().trimmed()));
 }
 
 // The field's current declaration, when it has one.
 void TmovCriCam::CarregarCampo() {
-  const TPerfil dic(kTabelas);
+  const TPerfil dic(kTabelasIni);
   const QString t = eTabCam->currentText().trimmed(), f = eNomCam->text().trimmed();
   if (t.isEmpty() || f.isEmpty()) return;
   const QString tipo = dic.ReadString(t + QStringLiteral(".campos"), f).remove(u'*').trimmed().toLower();
@@ -126,7 +126,7 @@ void TmovCriCam::TipoEscolhido() {
 void TmovCriCam::TabelaRelacionadaEscolhida() {
   eCamRel->clear();
   const QString r = eTabRel->currentText().trimmed();
-  if (!r.isEmpty()) eCamRel->addItems(TPerfil(kTabelas).ReadSection(r + QStringLiteral(".campos")));
+  if (!r.isEmpty()) eCamRel->addItems(TPerfil(kTabelasIni).ReadSection(r + QStringLiteral(".campos")));
 }
 
 void TmovCriCam::Confirmar() {
@@ -165,7 +165,7 @@ bool TmovCriCam::PodeFechar() {
 
 void TmovCriCam::AoFechar() {
   if (alteradas_.isEmpty()) return;
-  if (TPerfil(kTabelas).ReadString(QStringLiteral("geral"), QStringLiteral("conferido")) != QLatin1String("0")) return;
+  if (TPerfil(kTabelasIni).ReadString(QStringLiteral("geral"), QStringLiteral("conferido")) != QLatin1String("0")) return;
   ExibirMensagem(QStringLiteral("Feche outros sistemas abertos"),
                  QStringLiteral("Novos campos foram criados, é necessário atualizar o banco de dados, por favor fechar o "
                                 "sistema nos demais terminais."),

@@ -13,7 +13,7 @@
 #include "foundation/ui/paineis.h"
 
 namespace {
-void Texto(QWidget* painel, const QString& texto, int topo, int altura) {
+void BlocoTexto(QWidget* painel, const QString& texto, int topo, int altura) {
   auto* m = new QPlainTextEdit(texto, painel);
   m->setReadOnly(true);
   QFont f(QStringLiteral("MS Sans Serif"));
@@ -26,9 +26,9 @@ void Texto(QWidget* painel, const QString& texto, int topo, int altura) {
 std::unique_ptr<QWidget> PainelPadrao(const QString& texto) {
   auto painel = std::make_unique<QFrame>();
   painel->resize(321, 313);
-  Texto(painel.get(), texto, 8, 128);
-  Texto(painel.get(), QStringLiteral("Para maiores informações pressione F1 para ler o Help."), 143, 49);
-  Texto(painel.get(),
+  BlocoTexto(painel.get(), texto, 8, 128);
+  BlocoTexto(painel.get(), QStringLiteral("Para maiores informações pressione F1 para ler o Help."), 143, 49);
+  BlocoTexto(painel.get(),
         QStringLiteral("Como sempre a Zelkor melhora o sistema para atender suas necessidades. Obrigado"), 194, 73);
   auto* ok = new QPushButton(QStringLiteral("OK"), painel.get());
   ok->setObjectName(QStringLiteral("bOk"));

@@ -9,7 +9,7 @@
 #include "foundation/texto/separadores.h"
 
 namespace {
-using Tipo = EDatabaseError::Tipo;
+using TipoErro = EDatabaseError::Tipo;
 
 TraducaoErro Reconhecido(const QString& cabecalho, const QString& mensagem) {
   TraducaoErro t;
@@ -139,24 +139,24 @@ bool Danificado(const QString& sqlState) {
 
 TraducaoErro ErroDoBanco(const EDatabaseError& e) {
   switch (e.tipo()) {
-    case Tipo::CampoObrigatorio: return CampoObrigatorio(e);
-    case Tipo::Conversao:
+    case TipoErro::CampoObrigatorio: return CampoObrigatorio(e);
+    case TipoErro::Conversao:
       if (e.Esperado == ValorEsperado::Outro)
         return Reconhecido(QStringLiteral("Valor digitado não aceito"), QStringLiteral("Digite um valor correto"));
       return ValorRecusado(e.Esperado, e.Valor, e.Mensagem());
-    case Tipo::ForaDeFaixa: return ForaDeFaixa(e);
-    case Tipo::CampoNaoEncontrado:
-    case Tipo::ColunaInexistente: return CampoNaoEncontrado(e.Campo());
-    case Tipo::ChaveDuplicada: return ChaveDuplicada(e);
-    case Tipo::Bloqueio: return Bloqueio(e);
-    case Tipo::TabelaInexistente: return TabelaInexistente(e);
-    case Tipo::SomenteLeitura:
+    case TipoErro::ForaDeFaixa: return ForaDeFaixa(e);
+    case TipoErro::CampoNaoEncontrado:
+    case TipoErro::ColunaInexistente: return CampoNaoEncontrado(e.Campo());
+    case TipoErro::ChaveDuplicada: return ChaveDuplicada(e);
+    case TipoErro::Bloqueio: return Bloqueio(e);
+    case TipoErro::TabelaInexistente: return TabelaInexistente(e);
+    case TipoErro::SomenteLeitura:
       return Reconhecido(QStringLiteral("Não pode alterar"),
                          QStringLiteral("O campo '") + LegendaCampo(e.Campo()) +
                              QStringLiteral("' não pode ser alterado.|Verifique a sua permissão."));
-    case Tipo::ConexaoPerdida:
-    case Tipo::EstadoInvalido:
-    case Tipo::Outro: break;
+    case TipoErro::ConexaoPerdida:
+    case TipoErro::EstadoInvalido:
+    case TipoErro::Outro: break;
   }
   if (Danificado(e.SqlState())) {
     TraducaoErro t = NaoReconhecido(e.Mensagem());

@@ -11,7 +11,7 @@ tComImp ComandosImpressora;
 
 namespace {
 
-const QString kArquivo = QStringLiteral("\\ini\\ComImp.ini");
+const QString kArquivoComImp = QStringLiteral("\\ini\\ComImp.ini");
 const QString kExemplo = QStringLiteral("27,87,49");
 
 // A key of a driver section: the default read for a missing key and the
@@ -62,7 +62,7 @@ void CarregarComandosImpressora(const QString& impressora) {
     return;
   }
   const QString driver = LerDriverImpressora(impressora);
-  TPerfil ini(kArquivo);
+  TPerfil ini(kArquivoComImp);
   ini.IniciarLote();
   ini.WriteString(QStringLiteral("Impressoras"), impressora, driver);
   tComImp novos;

@@ -5,7 +5,7 @@
 
 namespace {
 
-const QString kArquivo = QStringLiteral("\\ini\\config.ini");
+const QString kArquivoConfig = QStringLiteral("\\ini\\config.ini");
 const QString kSecao = QStringLiteral("Instalacao");
 
 struct Chave {
@@ -75,7 +75,7 @@ tRegCliCad LerCadastro(const TIni& ini, const QString& secao) {
 }  // namespace
 
 void LerRegistroInstalacao() {
-  const TIni ini(kArquivo);
+  const TIni ini(kArquivoConfig);
   const unsigned ultimo = static_cast<unsigned>(RegCli.Cadastro.size()) - 1;
   for (unsigned i = 0; i <= ultimo; ++i)
     RegCli.Cadastro[i] = LerCadastro(ini, kSecao + QLatin1Char('.') + QString::number(i));

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 namespace {
-bool Digito(QChar c) { return c >= u'0' && c <= u'9'; }
 bool LetraAscii(QChar c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); }
 
 template <typename Manter>
@@ -28,10 +27,10 @@ constexpr Troca Acentos[] = {
 };
 }  // namespace
 
-QString SomenteNumeros(const QString& texto) { return Filtrar(texto, Digito); }
+QString SomenteNumeros(const QString& texto) { return Filtrar(texto, DigitoAscii); }
 
 QString SomenteLetrasNumeros(const QString& texto) {
-  return Filtrar(texto, [](QChar c) { return Digito(c) || LetraAscii(c); });
+  return Filtrar(texto, [](QChar c) { return DigitoAscii(c) || LetraAscii(c); });
 }
 
 QString RemoverAcentos(const QString& texto) {

@@ -4,15 +4,15 @@
 #include <cmath>
 
 #include "foundation/erros.h"
+#include "foundation/texto/filtros.h"
 #include "foundation/texto/separadores.h"
 
 namespace {
-bool Digito(QChar c) { return c >= u'0' && c <= u'9'; }
 
 // Skips a run of digits from i; answers how many there were.
 int PularDigitos(const QString& t, int& i) {
   int inicio = i;
-  while (i < t.size() && Digito(t[i])) ++i;
+  while (i < t.size() && DigitoAscii(t[i])) ++i;
   return i - inicio;
 }
 
@@ -110,7 +110,7 @@ bool VerificarNumero(const QString& texto) {
   if (!milhar.isEmpty() && t.contains(milhar) && t.contains(decimal)) t.remove(milhar);
   if (t.isEmpty()) return false;
   const QChar c = t[0];
-  if (!(c == u'+' || c == u',' || c == u'-' || c == u'.' || Digito(c))) return false;
+  if (!(c == u'+' || c == u',' || c == u'-' || c == u'.' || DigitoAscii(c))) return false;
   double v = 0;
   return LerReal(t, decimal, v);
 }

@@ -10,12 +10,10 @@
 #include "foundation/ini/caminho.h"
 #include "foundation/texto/filtros.h"
 #include "reports/engine/codigo_barras.h"
+#include "reports/engine/arredondar.h"
 #include "reports/engine/rsof1.h"
 
 namespace {
-// Positions round to the nearest integer, halves to even.
-int Arredondar(double v) { return static_cast<int>(std::nearbyint(v)); }
-
 // The product picture of a row: \img\<code>_a.jpg, the code taken as a bare
 // file name so that a value cannot point elsewhere.
 QString ArquivoImagemProduto(const QStringList& valor) {
@@ -28,9 +26,9 @@ QString ArquivoImagemProduto(const QStringList& valor) {
 }
 }  // namespace
 
-int tRelSof1::X(int esquerda) const { return Arredondar((esquerda + ColImp) * static_cast<double>(escalax)); }
+int tRelSof1::X(int esquerda) const { return ArredondarPixel((esquerda + ColImp) * static_cast<double>(escalax)); }
 
-int tRelSof1::Y(int topo) const { return Arredondar((topo + LinImp) * static_cast<double>(escalay)); }
+int tRelSof1::Y(int topo) const { return ArredondarPixel((topo + LinImp) * static_cast<double>(escalay)); }
 
 void tRelSof1::DesenharTexto(tLabelSof* lab, const QStringList& quem, const QStringList& valor) {
   const QString v = lab->Comando().contains(QLatin1String("<<")) ? RetornaValorCampo(lab, quem, valor) : lab->Comando();
@@ -49,7 +47,7 @@ void tRelSof1::DesenharTexto(tLabelSof* lab, const QStringList& quem, const QStr
   }
   if (!saida) return;
   QFont fonte = lab->Fonte();
-  if (ciVisualizar && lab->FonteTamanho > 0) fonte.setPointSize(std::max(1, Arredondar(lab->FonteTamanho * escalax)));
+  if (ciVisualizar && lab->FonteTamanho > 0) fonte.setPointSize(std::max(1, ArredondarPixel(lab->FonteTamanho * escalax)));
   saida->setFont(fonte);
   saida->setPen(CorDoWindows(lab->FonteCor));
   saida->setBrush(Qt::NoBrush);
@@ -58,7 +56,7 @@ void tRelSof1::DesenharTexto(tLabelSof* lab, const QStringList& quem, const QStr
 }
 
 void tRelSof1::DesenharImagem(TImagemSof* img, const QStringList& valor) {
-  const QRect destino(X(img->x()), Y(img->y()), Arredondar(img->width() * escalax), Arredondar(img->height() * escalay));
+  const QRect destino(X(img->x()), Y(img->y()), ArredondarPixel(img->width() * escalax), ArredondarPixel(img->height() * escalay));
   if (img->Dica == QLatin1String("ImagemProduto")) {
     const QString arquivo = ArquivoImagemProduto(valor);
     if (arquivo.isEmpty() || !QFile::exists(arquivo)) return;
@@ -80,6 +78,6 @@ void tRelSof1::DesenharCodigo(TCodigoBarrasSof* cod) {
 }
 
 void tRelSof1::DesenharRetangulo(TShapeSof* ret) {
-  const QRect r(X(ret->x()), Y(ret->y()), Arredondar(ret->width() * escalax), Arredondar(ret->height() * escalay));
+  const QRect r(X(ret->x()), Y(ret->y()), ArredondarPixel(ret->width() * escalax), ArredondarPixel(ret->height() * escalay));
   saida->fillRect(r, CorDoWindows(ret->Cor));
 }

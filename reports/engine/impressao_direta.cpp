@@ -18,15 +18,13 @@
 #include "foundation/relogio.h"
 #include "foundation/texto/filtros.h"
 #include "platform/destino_impressao.h"
+#include "reports/engine/arredondar.h"
 #include "reports/engine/configuracao_rel.h"
 #include "reports/engine/ppla.h"
 #include "reports/engine/recibo.h"
 #include "reports/engine/saidas.h"
 
 namespace {
-
-// Rounding as the drawing positions have always been rounded: halves to even.
-int Arredondar(double v) { return static_cast<int>(std::nearbyint(v)); }
 
 // The light blue of the even rows (Windows colour 16708589).
 const QColor kFaixa(237, 243, 254);
@@ -94,9 +92,9 @@ void ImpressaoDireta::IniciaImpressaoDireta(int size, int NumColunas) {
 void ImpressaoDireta::DesenharTexto(QPainter& p, int col, const QString& texto, int fator) {
   const QFontMetrics m(p.font(), p.device());
   const double largura = LarguraCaractereTexto;
-  const int y = Arredondar(PosicaoYTexto) + m.ascent();
+  const int y = ArredondarPixel(PosicaoYTexto) + m.ascent();
   for (int i = 0; i < texto.size(); ++i) {
-    const int x = Arredondar(largura * (col + i - 1) * fator / 10000.0);
+    const int x = ArredondarPixel(largura * (col + i - 1) * fator / 10000.0);
     p.drawText(x, y, QString(texto[i]));
   }
 }
@@ -122,8 +120,8 @@ bool ImpressaoDireta::PaginaCheia(float util) const {
 // Even rows get a light blue band from y1 to y2.
 void ImpressaoDireta::Sombrear(QPainter& p, double y1, double y2) const {
   if (LinhaAtualTexto % 2 != 0) return;
-  const int topo = Arredondar(y1);
-  p.fillRect(QRect(0, topo, 10000, Arredondar(y2) - topo), kFaixa);
+  const int topo = ArredondarPixel(y1);
+  p.fillRect(QRect(0, topo, 10000, ArredondarPixel(y2) - topo), kFaixa);
 }
 
 void ImpressaoDireta::ImprimeTextoDesenho(QPainter& p, int col, int row, const QString& texto) {
@@ -191,8 +189,8 @@ void ImpressaoDireta::ImprimeTexto2Desenho(int col, int row, QString texto, cons
     if (preview) Sombrear(*p, PosicaoYTexto + passo, PosicaoYTexto + 2 * passo);
   }
   if (AlturaLinhaTexto > 0)
-    numLinhaPorPagina = Arredondar(AlturaUtilPagina / passo) -
-                        Arredondar(preview ? 4 - passo / 15 : 6.3333333333333333 - passo / 45);
+    numLinhaPorPagina = ArredondarPixel(AlturaUtilPagina / passo) -
+                        ArredondarPixel(preview ? 4 - passo / 15 : 6.3333333333333333 - passo / 45);
 
   const int tamanhoFonte = p->font().pointSize();
   const int fator = preview ? Fator(kPreviewCampo, tamanhoFonte) : Fator(kImpressoraCampo, tamanhoFonte);
@@ -248,8 +246,8 @@ void ImpressaoDireta::AjustarPeloLayout(const QString& NomeCampo, int& col, int&
 void ImpressaoDireta::MostrarRotuloCampo(QPainter& p, const QString& NomeCampo, const QString& texto, int col,
                                          int Tamanho, int fator) {
   const QFontMetrics m(p.font(), p.device());
-  const int x = Arredondar(LarguraCaractereTexto * (col - 1) * fator / 10000.0);
-  motor_.RotuloCampo(NomeCampo, texto, QRect(x, Arredondar(PosicaoYTexto), m.horizontalAdvance(texto), m.height()),
+  const int x = ArredondarPixel(LarguraCaractereTexto * (col - 1) * fator / 10000.0);
+  motor_.RotuloCampo(NomeCampo, texto, QRect(x, ArredondarPixel(PosicaoYTexto), m.horizontalAdvance(texto), m.height()),
                      PaginaTexto, p.font());
   motor_.Layout().WriteString(QStringLiteral("Campos"), NomeCampo, QStringLiteral("1"));
   campos_->aplicarTamCamPosCol(NomeCampo, Tamanho, col, campos_->AlturaLinha());

@@ -15,7 +15,7 @@ SaidaGrafica::~SaidaGrafica() = default;
 
 namespace {
 
-FabricaSaidaGrafica& fabricaInstalada() {
+FabricaSaidaGrafica& fabricaGraficaInstalada() {
   static FabricaSaidaGrafica f;
   return f;
 }
@@ -123,9 +123,9 @@ std::unique_ptr<SaidaGrafica> AbrirSaidaGraficaPadrao(const PedidoSaidaGrafica& 
 }
 
 std::unique_ptr<SaidaGrafica> AbrirSaidaGrafica(const PedidoSaidaGrafica& pedido) {
-  return fabricaInstalada() ? fabricaInstalada()(pedido) : AbrirSaidaGraficaPadrao(pedido);
+  return fabricaGraficaInstalada() ? fabricaGraficaInstalada()(pedido) : AbrirSaidaGraficaPadrao(pedido);
 }
 
 FabricaSaidaGrafica InstalarFabricaSaidaGrafica(FabricaSaidaGrafica fabrica) {
-  return std::exchange(fabricaInstalada(), std::move(fabrica));
+  return std::exchange(fabricaGraficaInstalada(), std::move(fabrica));
 }

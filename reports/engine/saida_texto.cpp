@@ -13,7 +13,7 @@ SaidaTexto::~SaidaTexto() = default;
 
 namespace {
 
-FabricaSaidaTexto& fabricaInstalada() {
+FabricaSaidaTexto& fabricaTextoInstalada() {
   static FabricaSaidaTexto f;
   return f;
 }
@@ -88,9 +88,9 @@ std::unique_ptr<SaidaTexto> AbrirSaidaTextoPadrao(const QString& destino) {
 }
 
 std::unique_ptr<SaidaTexto> AbrirSaidaTexto(const QString& destino) {
-  return fabricaInstalada() ? fabricaInstalada()(destino) : AbrirSaidaTextoPadrao(destino);
+  return fabricaTextoInstalada() ? fabricaTextoInstalada()(destino) : AbrirSaidaTextoPadrao(destino);
 }
 
 FabricaSaidaTexto InstalarFabricaSaidaTexto(FabricaSaidaTexto fabrica) {
-  return std::exchange(fabricaInstalada(), std::move(fabrica));
+  return std::exchange(fabricaTextoInstalada(), std::move(fabrica));
 }

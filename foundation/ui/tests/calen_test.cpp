@@ -128,13 +128,13 @@ TEST_F(Calendario, EnterPassaDoMesAoAnoEAoCalendario) {
   EXPECT_EQ(AbrirCalendario("20/03/2019"), "05/03/2019");
 }
 
-struct CasoAbertura {
+struct CasoAberturaCalendario {
   const char* nome;
   const char* texto;
   const char* esperado;
 };
 
-class AberturaCalendario : public Calendario, public ::testing::WithParamInterface<CasoAbertura> {};
+class AberturaCalendario : public Calendario, public ::testing::WithParamInterface<CasoAberturaCalendario> {};
 
 TEST_P(AberturaCalendario, EscDevolveADataDeAbertura) {
   DialogosRoteiro d;
@@ -146,10 +146,10 @@ TEST_P(AberturaCalendario, EscDevolveADataDeAbertura) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, AberturaCalendario,
-                         ::testing::Values(CasoAbertura{"AnoCurto", "05/03/19", "05/03/19"},
-                                           CasoAbertura{"AnoLongo", "05/03/2019", "05/03/2019"},
-                                           CasoAbertura{"Vazio", "", "10/12/2025"},
-                                           CasoAbertura{"Ilegivel", "xx/yy", "10/12/2025"}),
+                         ::testing::Values(CasoAberturaCalendario{"AnoCurto", "05/03/19", "05/03/19"},
+                                           CasoAberturaCalendario{"AnoLongo", "05/03/2019", "05/03/2019"},
+                                           CasoAberturaCalendario{"Vazio", "", "10/12/2025"},
+                                           CasoAberturaCalendario{"Ilegivel", "xx/yy", "10/12/2025"}),
                          [](const auto& info) { return std::string(info.param.nome); });
 
 TEST_F(Calendario, RetornaEFechar) {

@@ -30,7 +30,7 @@ void Digitar(QWidget& w, const QString& texto) {
 }  // namespace
 
 // The dialog as it opens: caption, prompt and how the initial value shows.
-struct CasoAbertura {
+struct CasoAberturaValor {
   const char* nome;
   int tipo;
   QString inicial;
@@ -39,10 +39,10 @@ struct CasoAbertura {
   QString selecionado;
 };
 
-class AberturaDoValor : public ::testing::TestWithParam<CasoAbertura> {};
+class AberturaDoValor : public ::testing::TestWithParam<CasoAberturaValor> {};
 
 TEST_P(AberturaDoValor, MostraOValorInicialPeloTipo) {
-  const CasoAbertura& c = GetParam();
+  const CasoAberturaValor& c = GetParam();
   DialogosRoteiro d;
   d.EsperarModal("getVal", [&](QWidget& w) {
     EXPECT_EQ(w.windowTitle(), "Quantidade");
@@ -61,10 +61,10 @@ TEST_P(AberturaDoValor, MostraOValorInicialPeloTipo) {
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, AberturaDoValor,
-    ::testing::Values(CasoAbertura{"DataReescrita", 1, "5/3/2019", "05/03/2019", 1, "0"},
-                      CasoAbertura{"NumeroSelecionado", 2, "12,50", "12,50", 5, "12,50"},
-                      CasoAbertura{"NumeroDeUmDigito", 2, "7", "7", 1, ""},
-                      CasoAbertura{"TextoComoVeio", 0, "ABC", "ABC", 3, ""}),
+    ::testing::Values(CasoAberturaValor{"DataReescrita", 1, "5/3/2019", "05/03/2019", 1, "0"},
+                      CasoAberturaValor{"NumeroSelecionado", 2, "12,50", "12,50", 5, "12,50"},
+                      CasoAberturaValor{"NumeroDeUmDigito", 2, "7", "7", 1, ""},
+                      CasoAberturaValor{"TextoComoVeio", 0, "ABC", "ABC", 3, ""}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 TEST(TgetVal, SemLegendaNemMensagemFicaODesenho) {

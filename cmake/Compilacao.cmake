@@ -1,0 +1,49 @@
+# Compile speed: three sets of precompiled headers, each compiled once in a
+# small target of its own and reused by every target of its kind; a faster
+# linker when installed; the size of unity batches.
+
+# Files per unity batch: large enough to share header parsing, small enough
+# that two cores still have work to split.
+set(SISTEMA_UNITY_LOTE 8)
+
+find_program(SISTEMA_LLD ld.lld)
+if(SISTEMA_LLD)
+  add_link_options(-fuse-ld=lld)
+endif()
+
+set(SISTEMA_PCH_NUCLEO
+  <QString> <QStringList> <QByteArray> <QVariant> <QList> <QHash> <QMap>
+  <QSet> <QDate> <QDateTime> <QFile> <QFileInfo> <QDir> <QObject>
+  <QCoreApplication> <QRegularExpression> <QTextStream> <QPointer>
+  <libpq-fe.h>
+  <algorithm> <array> <cmath> <cstdint> <functional> <map> <memory>
+  <optional> <stdexcept> <string> <utility> <vector>)
+set(SISTEMA_PCH_JANELAS ${SISTEMA_PCH_NUCLEO}
+  <QApplication> <QWidget> <QMainWindow> <QLabel> <QLineEdit> <QAction>
+  <QMenu> <QMenuBar> <QMdiArea> <QMdiSubWindow> <QPushButton> <QTimer>
+  <QKeyEvent> <QVBoxLayout> <QCheckBox> <QComboBox> <QFrame> <QTabWidget>
+  <QListWidget> <QTableWidget> <QPainter> <QToolButton> <QFont>)
+# Qt Test stays out of the host: Qt gives each test target its own
+# QT_TESTCASE_BUILDDIR, and a macro the header was compiled with must match.
+set(SISTEMA_PCH_TESTES ${SISTEMA_PCH_JANELAS} <gtest/gtest.h>)
+
+# The host targets: one empty source each, linked to what the set needs so
+# that they compile with the same flags as the targets that reuse them.
+set(_pch_vazio "${PROJECT_SOURCE_DIR}/cmake/pch_vazio.cpp")
+add_library(sistema_pch_nucleo STATIC "${_pch_vazio}")
+target_link_libraries(sistema_pch_nucleo PUBLIC Qt6::Core PostgreSQL::PostgreSQL)
+target_precompile_headers(sistema_pch_nucleo PRIVATE ${SISTEMA_PCH_NUCLEO})
+
+add_library(sistema_pch_janelas STATIC "${_pch_vazio}")
+target_link_libraries(sistema_pch_janelas PUBLIC Qt6::Widgets PostgreSQL::PostgreSQL)
+target_precompile_headers(sistema_pch_janelas PRIVATE ${SISTEMA_PCH_JANELAS})
+
+add_library(sistema_pch_testes STATIC "${_pch_vazio}")
+target_link_libraries(sistema_pch_testes PUBLIC Qt6::Widgets
+  PostgreSQL::PostgreSQL GTest::gtest)
+target_precompile_headers(sistema_pch_testes PRIVATE ${SISTEMA_PCH_TESTES})
+
+# target uses the precompiled headers of set (nucleo, janelas, testes).
+function(sistema_usar_pch target set)
+  target_precompile_headers(${target} REUSE_FROM sistema_pch_${set})
+endfunction()

@@ -1,0 +1,1 @@
+// Host of a precompiled-header set: nothing to compile of its own.

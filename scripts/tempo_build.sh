@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Measures a cold build: a clean clone of the current commit in a temporary
+# folder, compiler cache off, pinned to N cores (default 2).  Prints the wall
+# time of configure, build and the test run, the average compile cost per
+# library and per test file, and the slowest compile and link steps from
+# .ninja_log.  Usage: scripts/tempo_build.sh [N] [--sem-testes]
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+n="${1:-2}"
+testes=1
+[ "${2:-}" = "--sem-testes" ] && testes=0
+nucleos="0-$((n - 1))"
+tmp="$(mktemp -d /tmp/norvel-tempo.XXXXXX)"
+trap 'rm -rf "$tmp"' EXIT
+git clone -q "$root" "$tmp/src"
+cd "$tmp/src"
+export CCACHE_DISABLE=1
+
+agora() { date +%s.%N; }
+t0=$(agora)
+taskset -c "$nucleos" cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release > "$tmp/configurar.log"
+t1=$(agora)
+taskset -c "$nucleos" cmake --build build -j "$n" > "$tmp/build.log"
+t2=$(agora)
+t3=$t2
+if [ "$testes" = 1 ]; then
+  BUILD_DIR="$tmp/src/build" TEST_JOBS="$n" taskset -c "$nucleos" ./test.sh > "$tmp/testes.log" 2>&1 ||
+    { tail -30 "$tmp/testes.log"; echo "testes falharam"; }
+  t3=$(agora)
+fi
+
+printf 'núcleos: %s\n' "$n"
+segundos() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%6.0f s", b - a }'; }
+echo "configurar: $(segundos "$t0" "$t1")"
+echo "compilar:   $(segundos "$t1" "$t2")"
+[ "$testes" = 1 ] && echo "testes:     $(segundos "$t2" "$t3")"
+# Library sources compiled inside unity batches count one by one.
+fontes=$( (grep -h '^#include' build/*/CMakeFiles/*/Unity/*.cxx build/*/*/CMakeFiles/*/Unity/*.cxx 2>/dev/null || true) | wc -l)
+# .ninja_log: start and end in ms, then the output.  Unity batches are
+# library work; objects under tests/ are test files.
+awk -F'\t' -v fontes="$fontes" 'NR > 1 {
+    d = ($2 - $1) / 1000
+    if ($4 ~ /\/tests\/.*\.o$/) { t += d; nt++ }
+    else if ($4 ~ /\.o$/ && $4 !~ /autogen|cmake_pch/) {
+      l += d; nl++
+      if ($4 ~ /Unity\/unity_/) unidades++
+    }
+  }
+  END {
+    n = nl - unidades + fontes
+    printf "arquivos de biblioteca: %d em %d objetos, %.0f s, média %.2f s por arquivo\n", n, nl, l, (n ? l / n : 0)
+    printf "arquivos de teste: %d, %.0f s, média %.2f s\n", nt, t, (nt ? t / nt : 0)
+  }' build/.ninja_log
+echo "cinco compilações mais lentas:"
+awk -F'\t' 'NR > 1 && $4 ~ /\.o$/ { printf "%8.1f s  %s\n", ($2 - $1) / 1000, $4 }' build/.ninja_log | sort -rn | head -5
+echo "cinco ligações mais lentas:"
+awk -F'\t' 'NR > 1 && $4 !~ /\.(o|gch|hxx|cxx|cpp|h)$/ && $4 !~ /autogen|\.ninja|CMakeFiles/ { printf "%8.1f s  %s\n", ($2 - $1) / 1000, $4 }' build/.ninja_log | sort -rn | head -5
