@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QStringList>
 #include <memory>
@@ -19,6 +20,7 @@
 #include "foundation/sessao/sessao.h"
 #include "foundation/ui/form.h"
 #include "foundation/ui/paineis.h"
+#include "shell/rodape.h"
 #include "ui_empresa.h"
 
 namespace {
@@ -123,6 +125,10 @@ QString RotuloEmpresaAtual() {
   QString nome;
   if (!NomeDaEmpresa(CategoriaAtual, nome)) return {};
   return QString::number(CategoriaAtual) + QLatin1Char('-') + nome;
+}
+
+void MostrarEmpresaAtual(QMainWindow& janela) {
+  RotuloRodape(janela, QStringLiteral("lFil"), QString())->setText(RotuloEmpresaAtual());
 }
 
 void LerEmitenteNFe() {
