@@ -57,6 +57,7 @@ TcadUsu::TcadUsu(QWidget* dono) : TForm(dono) {
   KeyPreview = true;
   SetCaption(QStringLiteral("Cadastro de Usúario - [") + Pg.gUsuario + QStringLiteral("]"));
   CriarComponentes();
+  CarregarFiguras();
   MontarArvore();
   LigarEventos();
   PrepararFormulario(*this);
