@@ -12,20 +12,21 @@
 #include "shell/painel_inicial.h"
 #include "shell/rodape.h"
 #include "shell/teclas_janela.h"
+#include "ui_janela_principal.h"
 
-JanelaPrincipal::JanelaPrincipal(QWidget* parent) : QMainWindow(parent), area_(new QMdiArea(this)) {
-  setObjectName("fMenPri");
-  setWindowTitle(QStringLiteral("Zelkor NORVEL"));
-  setCentralWidget(area_);
+JanelaPrincipal::JanelaPrincipal(QWidget* parent) : QMainWindow(parent) {
+  Ui::JanelaPrincipal ui;
+  ui.setupUi(this);
+  area_ = ui.qt_areaMdi;
+  // The footer: the hints take what the labels at the right leave.
+  statusBar()->addWidget(ui.lRodape, 1);
+  for (QLabel* l : {ui.lUsu, ui.lEmp, ui.lFil, ui.lNumTab, ui.lhora, ui.ldata, ui.lAtu})
+    statusBar()->addPermanentWidget(l);
   DefinirAreaMdi(area_);  // forms open here
   new Despachante(*this);  // the menu commands open their forms through it
   CriarMenuPrincipal(*this);
   CriarPainelInicial(*this);  // start panel, side panel and shortcuts
   InstalarFimDeSessao(*this);  // log-off or shut-down: finish the database work
-  auto* rodape = new QLabel(this);
-  rodape->setObjectName(QStringLiteral("lRodape"));
-  statusBar()->addWidget(rodape, 1);
-  ShowHint(rodape);
+  ShowHint(ui.lRodape);
   InstalarTeclasJanelaPrincipal(*this, ForcarConferenciaTabelas);
-  resize(1024, 700);
 }

@@ -3,7 +3,8 @@
 
 class QMdiArea;
 
-// The MDI main window; the start-up and the main menu fill it.
+// The MDI main window (its fixed parts: janela_principal.ui); the start-up
+// and the main menu fill it.
 class JanelaPrincipal : public QMainWindow {
   Q_OBJECT
 public:

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Lays out the program folder: the shipped INI files (never over the files the
-# installation edits), a config.ini pointing at the local cluster when there is
-# none, and that cluster with its database.
+# installation edits), the program's pictures, a config.ini pointing at the
+# local cluster when there is none, and that cluster with its database.
 #   pasta.sh REPO PASTA
 set -euo pipefail
 root="$1"; pasta="$2"
@@ -21,6 +21,9 @@ for f in "$root"/resources/ini/*; do
   fi
   cp "$f" "$pasta/ini/$nome"
 done
+# The program's own pictures (user register, ...).
+mkdir -p "$pasta/figuras"
+cp "$root"/resources/figuras/* "$pasta/figuras/"
 
 sock="$pasta/pgsock"
 config="$(find "$pasta/ini" -maxdepth 1 -iname config.ini | head -1)"

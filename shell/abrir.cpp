@@ -5,14 +5,12 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QUrl>
-#include <QVBoxLayout>
 #include <memory>
 
 #include "foundation/ini/perfil.h"
@@ -20,6 +18,7 @@
 #include "foundation/sessao/sessao.h"
 #include "foundation/ui/teclas_formulario.h"
 #include "shell/bd_lst.h"
+#include "ui_abrir.h"
 
 namespace {
 
@@ -39,19 +38,6 @@ void Preencher(QListWidget* lista, const std::vector<BaseListada>& bases) {
     item->setData(Qt::UserRole, b.caminho);
     item->setSizeHint(QSize(0, AlturaLinha));
   }
-}
-
-QListWidget* Lista(QWidget* pai, const QString& nome) {
-  auto* l = new QListWidget(pai);
-  l->setObjectName(nome);
-  return l;
-}
-
-QPushButton* Botao(QWidget* pai, const QString& nome, const QString& legenda) {
-  auto* b = new QPushButton(legenda, pai);
-  b->setObjectName(nome);
-  b->setAutoDefault(false);
-  return b;
 }
 
 // Enter on a list opens its base, as a double click does.
@@ -74,31 +60,19 @@ private:
 
 TfAbr::TfAbr(QWidget* dono, const QString& pasta)
     : TForm(dono), pasta_(pasta.isEmpty() ? QDir::currentPath() : pasta) {
-  SetName(QStringLiteral("fAbr"));
-  SetCaption(QStringLiteral("Escolher base"));
   if (PastaArquivosTemporarios.isEmpty()) PastaArquivosTemporarios = QDir::tempPath();
   pastaBases_ = PastaBasesPadrao(pasta_);
 
-  pc = new QTabWidget(this);
-  pc->setObjectName(QStringLiteral("pc"));
-  lbRec = Lista(pc, QStringLiteral("lbRec"));
-  lb = Lista(pc, QStringLiteral("lb"));
-  pc->addTab(lbRec, QStringLiteral("Bases Recentes"));
-  pc->addTab(lb, QStringLiteral("Todas as Bases"));
-  eDirIni = new QLineEdit(PastaMestraPadrao(pasta_), this);
-  eDirIni->setObjectName(QStringLiteral("eDirIni"));
-  bAtualizar = Botao(this, QStringLiteral("bAtualizar"), QStringLiteral("Atualizar Arquivos INI"));
-  bExplorar = Botao(this, QStringLiteral("bExplorar"), QStringLiteral("Explorar"));
-  bFechar = Botao(this, QStringLiteral("bFechar"), QStringLiteral("fechar"));
-
-  auto* botoes = new QHBoxLayout;
-  botoes->addWidget(eDirIni, 1);
-  botoes->addWidget(bAtualizar);
-  botoes->addWidget(bExplorar);
-  botoes->addWidget(bFechar);
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(pc, 1);
-  layout->addLayout(botoes);
+  Ui::TfAbr ui;
+  ui.setupUi(this);
+  pc = ui.pc;
+  lbRec = ui.lbRec;
+  lb = ui.lb;
+  eDirIni = ui.eDirIni;
+  bAtualizar = ui.bAtualizar;
+  bExplorar = ui.bExplorar;
+  bFechar = ui.bFechar;
+  eDirIni->setText(PastaMestraPadrao(pasta_));
 
   auto* enter = new EnterAbre(this);
   for (QListWidget* l : {lbRec, lb}) {

@@ -2,34 +2,20 @@
 #include "shell/cad_senh.h"
 
 #include <QEvent>
-#include <QFormLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
-#include <QVBoxLayout>
 #include <memory>
 
 #include "foundation/geral/criar_formulario.h"
+#include "foundation/geral/ligacao_formulario.h"
 #include "foundation/geral/senha.h"
 #include "foundation/mensagem.h"
 #include "foundation/ui/teclas_formulario.h"
 #include "shell/sessao_usuario.h"
+#include "ui_cad_senh.h"
 
 namespace {
-
-// The register types passwords of at most 10 characters; the change keeps
-// that rule.
-constexpr int TamanhoSenha = 10;
-
-QLineEdit* Campo(QWidget* pai, const QString& nome, bool mascarado) {
-  auto* e = new QLineEdit(pai);
-  e->setObjectName(nome);
-  if (mascarado) e->setEchoMode(QLineEdit::Password);
-  return e;
-}
-
 
 // Calls a function when the watched control loses the focus.
 class AoSair : public QObject {
@@ -47,38 +33,21 @@ private:
 }  // namespace
 
 Tcadsenha::Tcadsenha(QWidget* dono) : TForm(dono) {
-  SetName(QStringLiteral("cadsenha"));
-  SetCaption(QStringLiteral("Senha"));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
   KeyPreview = true;
 
-  EditLogin = Campo(this, QStringLiteral("EditLogin"), false);
-  EditSenha = Campo(this, QStringLiteral("EditSenha"), true);
-  Edit1 = Campo(this, QStringLiteral("Edit1"), true);
-  Edit2 = Campo(this, QStringLiteral("Edit2"), true);
-  Edit1->setMaxLength(TamanhoSenha);
-  Edit2->setMaxLength(TamanhoSenha);
-  OKBtn = new QPushButton(QStringLiteral("OK"), this);
-  OKBtn->setObjectName(QStringLiteral("OKBtn"));
-  OKBtn->setDefault(true);
-  CancelBtn = new QPushButton(QStringLiteral("Cancelar"), this);
-  CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
+  Ui::Tcadsenha ui;
+  ui.setupUi(this);
+  LigarPropriedades(*this);
+  EditLogin = ui.EditLogin;
+  EditSenha = ui.EditSenha;
+  Edit1 = ui.Edit1;
+  Edit2 = ui.Edit2;
+  OKBtn = ui.OKBtn;
+  CancelBtn = ui.CancelBtn;
   Timer1 = new QTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
   Timer1->setInterval(200);
-
-  auto* campos = new QFormLayout;
-  campos->addRow(QStringLiteral("Login:"), EditLogin);
-  campos->addRow(QStringLiteral("Senha Atual:"), EditSenha);
-  campos->addRow(QStringLiteral("Nova Senha:"), Edit1);
-  campos->addRow(QStringLiteral("Confirma Senha:"), Edit2);
-  auto* botoes = new QHBoxLayout;
-  botoes->addStretch();
-  botoes->addWidget(OKBtn);
-  botoes->addWidget(CancelBtn);
-  auto* layout = new QVBoxLayout(this);
-  layout->addLayout(campos);
-  layout->addLayout(botoes);
 
   EditSenha->installEventFilter(new AoSair(this, [this] { EditSenhaExit(); }));
   connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });

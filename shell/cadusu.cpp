@@ -3,14 +3,8 @@
 #include "shell/cadusu.h"
 
 #include <QEvent>
-#include <QFrame>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
@@ -18,26 +12,16 @@
 
 #include "foundation/db/dataset.h"
 #include "foundation/erros.h"
-#include "foundation/geral/edit_find.h"
-#include "foundation/geral/novonavi.h"
 #include "foundation/geral/preparar_formulario.h"
 #include "foundation/geral/senha.h"
 #include "foundation/mensagem.h"
 #include "foundation/sessao/sessao.h"
 #include "foundation/ui/datasource.h"
-#include "foundation/ui/dbedit.h"
 #include "foundation/ui/menu.h"
-#include "foundation/ui/menu_principal.h"
-#include "foundation/ui/novolabe.h"
 #include "shell/cadusu_direitos.h"
+#include "ui_cadusu.h"
 
 namespace {
-template <class T>
-T* Nomeado(T* c, const char* nome) {
-  c->setObjectName(QLatin1String(nome));
-  return c;
-}
-
 // Logins and passwords are typed in lower case.
 class Minusculas : public QValidator {
 public:
@@ -67,25 +51,13 @@ private:
 
 [[noreturn]] void Abortar() { throw tMeuErro(QStringLiteral("SemMensagem")); }
 
-TDBEdit* EditDoCampo(QWidget* pai, int topo, tNovoLabel*& rotulo, const char* nomeRotulo, const char* nomeEdit,
-                     const QString& campo, TDataSource* fonte) {
-  rotulo = Nomeado(new tNovoLabel(pai), nomeRotulo);
-  rotulo->SetCaption(QStringLiteral("@AUTO"));
-  rotulo->setGeometry(8, topo, 90, 22);
-  auto* edit = Nomeado(new TDBEdit(pai), nomeEdit);
-  edit->SetDataSource(fonte);
-  edit->SetDataField(campo);
-  edit->setGeometry(104, topo, 280, 22);
-  rotulo->SetFocusControl(edit);
-  return edit;
-}
 }  // namespace
 
 TcadUsu::TcadUsu(QWidget* dono) : TForm(dono) {
-  setObjectName(QStringLiteral("cadUsu"));
   KeyPreview = true;
   SetCaption(QStringLiteral("Cadastro de Usúario - [") + Pg.gUsuario + QStringLiteral("]"));
   CriarComponentes();
+  CarregarFiguras();
   MontarArvore();
   LigarEventos();
   PrepararFormulario(*this);
@@ -93,70 +65,39 @@ TcadUsu::TcadUsu(QWidget* dono) : TForm(dono) {
 }
 
 void TcadUsu::CriarComponentes() {
-  p = Nomeado(new Tabela(this), "p");
+  p = new Tabela(this);
+  p->setObjectName(QStringLiteral("p"));
   p->SetTableName(QStringLiteral("usuario"));
   p->SetIndexFieldNames(QStringLiteral("usu"));
-  dsp = Nomeado(new TDataSource(this), "dsp");
+  dsp = new TDataSource(this);
+  dsp->setObjectName(QStringLiteral("dsp"));
   dsp->SetDataSet(p);
 
-  MainMenu1 = MenuPrincipal(*this);
-  Movimento1 = CriarSubmenu(MainMenu1, QStringLiteral("Movimento1"), QStringLiteral("&Movimento"));
-  Importar1 = CriarItem(Movimento1, QStringLiteral("Importar1"), QStringLiteral("&Importar"));
-
-  nav = Nomeado(new tNavigatorNew(this), "nav");
-  nav->SetDataSet(p);
-  nav->SetFirstField(QStringLiteral("usu"));
-
-  pDad = Nomeado(new QFrame(this), "pDad");
-  pDad->setMinimumSize(400, 120);
-  DBEdit1 = EditDoCampo(pDad, 8, lCod, "lCod", "DBEdit1", QStringLiteral("cod"), dsp);
-  DBEdit1->setReadOnly(true);
-  DBEdit2 = EditDoCampo(pDad, 36, lUsu, "lUsu", "DBEdit2", QStringLiteral("usu"), dsp);
-  DBEdit3 = EditDoCampo(pDad, 64, lLog, "lLog", "DBEdit3", QStringLiteral("log"), dsp);
+  Ui::TcadUsu ui;
+  ui.setupUi(this);
+  MainMenu1 = ui.MainMenu1;
+  Movimento1 = ui.Movimento1;
+  Importar1 = ui.Importar1;
+  nav = ui.nav;
+  pDad = ui.pDad;
+  lCod = ui.lCod;
+  DBEdit1 = ui.DBEdit1;
+  lUsu = ui.lUsu;
+  DBEdit2 = ui.DBEdit2;
+  lLog = ui.lLog;
+  DBEdit3 = ui.DBEdit3;
+  lSen = ui.lSen;
+  eSen = ui.eSen;
+  tv = ui.tv;
+  clCad = ui.clCad;
+  lDes = ui.lDes;
+  clUsu = ui.clUsu;
+  pImp = ui.pImp;   // the import's panel: shown only as its own dialog
+  eUsuImp = ui.eUsuImp;
+  bOkImp = ui.bOkImp;
+  bCanImp = ui.bCanImp;
   DBEdit3->setValidator(new Minusculas(DBEdit3));
-  lSen = Nomeado(new QLabel(QStringLiteral("Senha"), pDad), "lSen");
-  lSen->setGeometry(8, 92, 90, 22);
-  eSen = Nomeado(new QLineEdit(pDad), "eSen");
-  eSen->setGeometry(104, 92, 120, 22);
-  eSen->setEchoMode(QLineEdit::Password);
-  eSen->setMaxLength(10);
   eSen->setValidator(new Minusculas(eSen));
-  lSen->setBuddy(eSen);
-
-  auto* direitos = new QWidget(this);
-  auto* linha = new QHBoxLayout(direitos);
-  tv = Nomeado(new QTreeWidget(direitos), "tv");
-  tv->setHeaderHidden(true);
-  clCad = Nomeado(new QListWidget(direitos), "clCad");
-  auto* colunaUsuarios = new QVBoxLayout;
-  auto* titulo = new QLabel(QStringLiteral("Permissões do Usuário"), direitos);
-  lDes = Nomeado(new QLabel(direitos), "lDes");
-  clUsu = Nomeado(new QListWidget(direitos), "clUsu");
-  colunaUsuarios->addWidget(titulo);
-  colunaUsuarios->addWidget(lDes);
-  colunaUsuarios->addWidget(clUsu);
-  linha->addWidget(tv);
-  linha->addWidget(clCad);
-  linha->addLayout(colunaUsuarios);
-
-  // The import's panel: shown only as its own dialog.
-  pImp = Nomeado(new QFrame(this), "pImp");
-  pImp->hide();
-  eUsuImp = new tEditFind(pImp);
-  eUsuImp->setObjectName(QStringLiteral("eUsuImp"));
-  eUsuImp->SetCaption(QStringLiteral("Usuário"));
-  eUsuImp->SetTabela(QStringLiteral("Usuario"));
-  eUsuImp->SetCampoChave(QStringLiteral("Cod"));
-  eUsuImp->SetCampoResposta(QStringLiteral("Usu"));
-  eUsuImp->setGeometry(0, 0, 360, 40);
-  bOkImp = Nomeado(new QPushButton(QStringLiteral("OK"), pImp), "bOkImp");
-  bOkImp->setGeometry(200, 48, 75, 25);
-  bCanImp = Nomeado(new QPushButton(QStringLiteral("Cancelar"), pImp), "bCanImp");
-  bCanImp->setGeometry(285, 48, 75, 25);
-
-  layout()->addWidget(nav);
-  layout()->addWidget(pDad);
-  layout()->addWidget(direitos);
 }
 
 void TcadUsu::LigarEventos() {

@@ -9,15 +9,23 @@
 //   clUsu   every user, checked when he holds the chosen right
 //           ("cod|usu|catalogue cod")
 // Every toggle is stored at once (shell/cadusu_direitos.h) and logged.
+// Pictures (the program folder's \figuras\, read at creation): the tree's
+// modules Cadastros, Comercial, Faturamento, Financeiro, Produção (others
+// "modulo_outros") and its forms; in the rights list the form's own row
+// ("acesso_cadastro", in bold), the rights with "@#" ("acesso_subcadastro")
+// and "@$" ("acesso_field"), the others indented as wide as a picture.
 //
 // Passwords: the edit eSen is no field of the table; a typed password is
 // stored as a hash (foundation/geral/senha.h) in the same statement as the
 // record, and `Sen` is always left empty.  A new user needs one; an edited
 // user keeps his when the edit is left empty.
+#include <memory>
+
 #include "foundation/ui/form.h"
 
 class QAction;
 class QFrame;
+class QIcon;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -71,8 +79,10 @@ public:
 private:
   void CriarComponentes();
   void LigarEventos();
+  void CarregarFiguras();
   void MontarArvore();
   QString ChaveEscolhida() const;
+  QIcon FiguraDireito(const QString& cad, const QString& chaveFormulario) const;
   int UsuarioAtual() const;
   // Rights list.
   void DireitoEscolhido();
@@ -91,4 +101,6 @@ private:
 
   bool inserindo_ = false;
   bool preenchendo_ = false;
+  struct Figuras;
+  std::shared_ptr<const Figuras> figuras_;
 };

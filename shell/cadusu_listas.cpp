@@ -1,11 +1,14 @@
 // The user register's tree of modules and forms, the rights list of the
 // chosen form and the users list of the chosen right.
 #include <QFont>
+#include <QIcon>
 #include <QLabel>
 #include <QListWidget>
+#include <QPixmap>
 #include <QTreeWidget>
 
 #include "foundation/db/dataset.h"
+#include "foundation/ini/caminho.h"
 #include "foundation/mensagem.h"
 #include "shell/cadusu.h"
 #include "shell/cadusu_direitos.h"
@@ -18,11 +21,28 @@ constexpr int PapelNome = Qt::UserRole + 2;     // user name (clUsu)
 const QString VendedorLivre = QStringLiteral("CadPedSai.CodVenLiv");
 const QString VendasOutros = QStringLiteral("CadPedSai.VisVenOutVen");
 
+const QStringList SiglasModulos{"cad", "com", "fat", "fin", "pro"};
+
 QString NomeModulo(const QString& mod) {
-  static const QStringList siglas{"cad", "com", "fat", "fin", "pro"};
   static const QStringList nomes{"Cadastros", "Comercial", "Faturamento", "Financeiro", "Produção"};
-  const int i = siglas.indexOf(mod.trimmed());
+  const int i = SiglasModulos.indexOf(mod.trimmed());
   return i >= 0 ? nomes[i] : mod;
+}
+
+// The module's picture: 1 to 5 in the order of the known modules, 0 others.
+int FiguraModulo(const QString& mod) { return SiglasModulos.indexOf(mod.trimmed()) + 1; }
+
+QIcon FiguraDaPasta(const char* nome) {
+  const QString arquivo = QStringLiteral("\\figuras\\") + QLatin1String(nome) + QStringLiteral(".png");
+  return QIcon(QPixmap(ResolverCaminho(arquivo)));
+}
+
+// A picture as large as modelo with nothing drawn: the indent of a line.
+QIcon Recuo(const QIcon& modelo) {
+  const QList<QSize> tamanhos = modelo.availableSizes();
+  QPixmap vazio(tamanhos.isEmpty() ? QSize(16, 16) : tamanhos.first());
+  vazio.fill(Qt::transparent);
+  return QIcon(vazio);
 }
 
 bool Marcado(const QListWidgetItem* item) { return item && item->checkState() == Qt::Checked; }
@@ -49,6 +69,28 @@ QListWidgetItem* LinhaDaChave(QListWidget* lista, const QString& chave) {
 }
 }  // namespace
 
+struct TcadUsu::Figuras {
+  QIcon modulos[6];   // 0 other modules, 1 Cadastros ... 5 Produção
+  QIcon formulario;   // a form node
+  QIcon cadastro;     // the form's own row of the rights list
+  QIcon subcadastro;  // rights with "@#"
+  QIcon campo;        // rights with "@$"
+  QIcon recuo;        // the other rights: as wide as cadastro, blank
+};
+
+void TcadUsu::CarregarFiguras() {
+  auto f = std::make_shared<Figuras>();
+  const char* const modulos[6] = {"modulo_outros",     "modulo_cadastros",  "modulo_comercial",
+                                  "modulo_faturamento", "modulo_financeiro", "modulo_producao"};
+  for (int i = 0; i < 6; ++i) f->modulos[i] = FiguraDaPasta(modulos[i]);
+  f->formulario = FiguraDaPasta("formulario");
+  f->cadastro = FiguraDaPasta("acesso_cadastro");
+  f->subcadastro = FiguraDaPasta("acesso_subcadastro");
+  f->campo = FiguraDaPasta("acesso_field");
+  f->recuo = Recuo(f->cadastro);
+  figuras_ = std::move(f);
+}
+
 void TcadUsu::MontarArvore() {
   tv->clear();
   for (const DireitoCatalogo& d : LerCatalogo()) {
@@ -57,10 +99,23 @@ void TcadUsu::MontarArvore() {
     QTreeWidgetItem* raiz = nullptr;
     for (int i = 0; i < tv->topLevelItemCount() && !raiz; ++i)
       if (tv->topLevelItem(i)->text(0) == modulo) raiz = tv->topLevelItem(i);
-    if (!raiz) raiz = new QTreeWidgetItem(tv, QStringList{modulo});
+    if (!raiz) {
+      raiz = new QTreeWidgetItem(tv, QStringList{modulo});
+      raiz->setIcon(0, figuras_->modulos[FiguraModulo(d.mod)]);
+    }
     auto* no = new QTreeWidgetItem(raiz, QStringList{d.des});
+    no->setIcon(0, figuras_->formulario);
     no->setData(0, PapelChave, d.cad);
   }
+}
+
+// The form's own row, "@#" and "@$" rights have their pictures; the others
+// only the room of one.
+QIcon TcadUsu::FiguraDireito(const QString& cad, const QString& chaveFormulario) const {
+  if (cad.compare(chaveFormulario, Qt::CaseInsensitive) == 0) return figuras_->cadastro;
+  if (cad.contains(QLatin1String("@#"))) return figuras_->subcadastro;
+  if (cad.contains(QLatin1String("@$"))) return figuras_->campo;
+  return figuras_->recuo;
 }
 
 QString TcadUsu::ChaveEscolhida() const {
@@ -85,6 +140,7 @@ void TcadUsu::PreencherDireitos() {
     item->setData(PapelCodigo, d.cod);
     item->setData(PapelChave, d.cad);
     item->setData(PapelNome, d.des);
+    item->setIcon(FiguraDireito(d.cad, chave));
     if (d.cad.compare(chave, Qt::CaseInsensitive) == 0) {
       QFont negrito = item->font();
       negrito.setBold(true);

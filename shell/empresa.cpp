@@ -2,10 +2,9 @@
 #include "shell/empresa.h"
 
 #include <QFileInfo>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QStringList>
 #include <memory>
@@ -21,6 +20,8 @@
 #include "foundation/sessao/sessao.h"
 #include "foundation/ui/form.h"
 #include "foundation/ui/paineis.h"
+#include "shell/rodape.h"
+#include "ui_empresa.h"
 
 namespace {
 
@@ -86,34 +87,14 @@ struct PainelEmpresa {
   tEditFind* eCodCat;
 
   explicit PainelEmpresa(bool aoEntrar) {
-    painel.setObjectName(QStringLiteral("pTroEmp"));
-    lEmpAtu = new QLabel(QStringLiteral("Empresa atual:"), &painel);
-    lEmpAtu->setObjectName(QStringLiteral("lEmpAtu"));
-    eCodEmp = SoLeitura(QStringLiteral("eCodEmp"));
-    eDesEmp = SoLeitura(QStringLiteral("eDesEmp"));
-    eCodCat = new tEditFind(&painel);
-    eCodCat->setObjectName(QStringLiteral("eCodCat"));
-    eCodCat->SetTabela(QStringLiteral("Categori"));
-    eCodCat->SetCampoChave(QStringLiteral("Cod"));
-    eCodCat->SetCampoResposta(QStringLiteral("Cat"));
-    auto* confirmar = new QPushButton(QStringLiteral("&Confirmar"), &painel);
-    confirmar->setObjectName(QStringLiteral("bConfirmar"));
-    auto* cancelar = new QPushButton(QStringLiteral("Cancelar"), &painel);
-    cancelar->setObjectName(QStringLiteral("bCancelar"));
-    QObject::connect(confirmar, &QPushButton::clicked, &painel, [this] { Encerrar(mrOk); });
-    QObject::connect(cancelar, &QPushButton::clicked, &painel, [this] { Encerrar(mrCancel); });
-
-    auto* grade = new QGridLayout(&painel);
-    grade->addWidget(lEmpAtu, 0, 0);
-    grade->addWidget(eCodEmp, 0, 1);
-    grade->addWidget(eDesEmp, 0, 2);
-    grade->addWidget(new QLabel(QStringLiteral("Empresa:"), &painel), 1, 0);
-    grade->addWidget(eCodCat, 1, 1, 1, 2);
-    auto* botoes = new QHBoxLayout;
-    botoes->addStretch();
-    botoes->addWidget(confirmar);
-    botoes->addWidget(cancelar);
-    grade->addLayout(botoes, 2, 0, 1, 3);
+    Ui::PainelTrocaEmpresa ui;
+    ui.setupUi(&painel);
+    lEmpAtu = ui.lEmpAtu;
+    eCodEmp = ui.eCodEmp;
+    eDesEmp = ui.eDesEmp;
+    eCodCat = ui.eCodCat;
+    QObject::connect(ui.bConfirmar, &QPushButton::clicked, &painel, [this] { Encerrar(mrOk); });
+    QObject::connect(ui.bCancelar, &QPushButton::clicked, &painel, [this] { Encerrar(mrCancel); });
     // Asked at start-up or login there is no current company to show.
     for (QWidget* w : {static_cast<QWidget*>(lEmpAtu), static_cast<QWidget*>(eCodEmp), static_cast<QWidget*>(eDesEmp)})
       w->setVisible(!aoEntrar);
@@ -123,13 +104,6 @@ struct PainelEmpresa {
       QString nome;
       if (NomeDaEmpresa(CategoriaAtual, nome)) eDesEmp->setText(nome);
     }
-  }
-
-  QLineEdit* SoLeitura(const QString& nome) {
-    auto* e = new QLineEdit(&painel);
-    e->setObjectName(nome);
-    e->setReadOnly(true);
-    return e;
   }
 
   void Encerrar(int resultado) {
@@ -151,6 +125,10 @@ QString RotuloEmpresaAtual() {
   QString nome;
   if (!NomeDaEmpresa(CategoriaAtual, nome)) return {};
   return QString::number(CategoriaAtual) + QLatin1Char('-') + nome;
+}
+
+void MostrarEmpresaAtual(QMainWindow& janela) {
+  RotuloRodape(janela, QStringLiteral("lFil"), QString())->setText(RotuloEmpresaAtual());
 }
 
 void LerEmitenteNFe() {

@@ -4,6 +4,7 @@
 // label, the NF-e issuer file).  The values live in foundation/sessao.
 #include <QString>
 
+class QMainWindow;
 class QWidget;
 
 enum class ResultadoEmpresa {
@@ -25,6 +26,10 @@ void LerEmitenteNFe();
 // "cod-cat" of the current company (the main window's lFil); empty when
 // Categori lacks it.
 QString RotuloEmpresaAtual();
+// Writes RotuloEmpresaAtual into the window's company label lFil: at the
+// start-up, after every login and after "Trocar de empresa".  A company
+// Categori lacks leaves it empty, never showing the one before.
+void MostrarEmpresaAtual(QMainWindow& janela);
 // The configured default company is -1 (config-table key "CodCatPad"): the
 // company is chosen at every login.  False without the config table.
 bool EmpresaEscolhidaAoEntrarConfigurada();

@@ -40,6 +40,7 @@ void RetomarSessao(QMainWindow& janela) {
   estado.EmpresaEscolhidaAoEntrar = EmpresaEscolhidaAoEntrarConfigurada();
   if (estado.EmpresaEscolhidaAoEntrar) TelasInicioAtuais().EscolherEmpresa();
   CategoriasPermitidas = IncluirCategoriaAtual(ListarCategoriasPermitidas(Pg.gCodUsuario), CategoriaAtual);
+  MostrarEmpresaAtual(janela);
   ExecutarEtapa(EtapasInicioAtuais().AposLogin, janela);
 }
 

@@ -1,18 +1,15 @@
 // The login dialog.
 #include "shell/getsen.h"
 
-#include <QFormLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
-#include <QVBoxLayout>
 #include <memory>
 
 #include "foundation/db/conexao.h"
 #include "foundation/db/dataset.h"
 #include "foundation/geral/criar_formulario.h"
+#include "foundation/geral/ligacao_formulario.h"
 #include "foundation/geral/senha.h"
 #include "foundation/mensagem.h"
 #include "foundation/sessao/sessao.h"
@@ -20,25 +17,9 @@
 #include "foundation/ui/datasource.h"
 #include "foundation/ui/teclas_formulario.h"
 #include "shell/sessao_usuario.h"
+#include "ui_getsen.h"
 
 namespace {
-
-QLineEdit* CampoMascarado(QWidget* pai, const QString& nome, const QString& dica) {
-  auto* e = new QLineEdit(pai);
-  e->setObjectName(nome);
-  e->setEchoMode(QLineEdit::Password);
-  e->setToolTip(dica);
-  return e;
-}
-
-QPushButton* Botao(QWidget* pai, const QString& nome, const QString& legenda, const QString& dica) {
-  auto* b = new QPushButton(legenda, pai);
-  b->setObjectName(nome);
-  b->setToolTip(dica);
-  b->setAutoDefault(false);
-  return b;
-}
-
 
 // Opens the user register ready to insert, for the first user.
 void CadastrarPrimeiroUsuario() {
@@ -56,33 +37,19 @@ void CadastrarPrimeiroUsuario() {
 }  // namespace
 
 TfGetSen::TfGetSen(QWidget* dono) : TForm(dono) {
-  SetName(QStringLiteral("fGetSen"));
-  SetCaption(QStringLiteral("Senha"));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
   KeyPreview = true;
 
-  EditLogin = CampoMascarado(this, QStringLiteral("EditLogin"), QStringLiteral("Login de acesso"));
-  Editsenha = CampoMascarado(this, QStringLiteral("Editsenha"), QStringLiteral("Senha de acesso"));
-  BitBtn2 = Botao(this, QStringLiteral("BitBtn2"), QStringLiteral("Entrar"), QStringLiteral("Confirma os dados"));
-  BitBtn1 = Botao(this, QStringLiteral("BitBtn1"), QStringLiteral("Sair"), QStringLiteral("Sai do sistema"));
+  Ui::TfGetSen ui;
+  ui.setupUi(this);
+  LigarPropriedades(*this);
+  EditLogin = ui.EditLogin;
+  Editsenha = ui.Editsenha;
+  BitBtn2 = ui.BitBtn2;
+  BitBtn1 = ui.BitBtn1;
   Timer1 = new QTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
   Timer1->setInterval(1000);
-
-  auto* campos = new QFormLayout;
-  auto* lLogin = new QLabel(QStringLiteral("&Login:"), this);
-  lLogin->setBuddy(EditLogin);
-  auto* lSenha = new QLabel(QStringLiteral("&Senha:"), this);
-  lSenha->setBuddy(Editsenha);
-  campos->addRow(lLogin, EditLogin);
-  campos->addRow(lSenha, Editsenha);
-  auto* botoes = new QHBoxLayout;
-  botoes->addStretch();
-  botoes->addWidget(BitBtn2);
-  botoes->addWidget(BitBtn1);
-  auto* layout = new QVBoxLayout(this);
-  layout->addLayout(campos);
-  layout->addLayout(botoes);
 
   connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
   connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });

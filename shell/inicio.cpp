@@ -213,6 +213,7 @@ void Inicio::DefinirLegenda() {
   const QString titulo = QApplication::applicationName();
   janela_.setWindowTitle(LegendaJanelaPrincipal(titulo));
   RotuloRodape(janela_, QStringLiteral("lEmp"), QString())->setText(RegCli.Cadastro[EmpresaAtual].Fantasia);
+  MostrarEmpresaAtual(janela_);
   if (!NomeFilial.isEmpty()) QApplication::setApplicationName(titulo + u'-' + NomeFilial);
 }
 

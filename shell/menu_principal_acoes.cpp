@@ -94,7 +94,11 @@ struct Comando {
 const Comando Comandos[] = {
     {"TrocarSenha", "", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { TrocarSenha(); }},
     {"Usuarios", "TcadUsu", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { Usurios1Click(); }},
-    {"TrocarEmpresa", "", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { TrocarEmpresa(); }},
+    {"TrocarEmpresa", "",
+     [](const ItemMenuPrincipal&, QAction&, QMainWindow& j) {
+       TrocarEmpresa();
+       MostrarEmpresaAtual(j);
+     }},
     {"CriarAtalho", "",
      [](const ItemMenuPrincipal&, QAction&, QMainWindow& j) {
        if (TAtalhos* a = AtalhosDe(j)) a->Inserir1Click();

@@ -10,19 +10,12 @@
 #include "foundation/ini/caminho.h"
 #include "shell/atalhos.h"
 #include "shell/etapas_inicio.h"
+#include "ui_painel_inicial.h"
 
 namespace {
 constexpr int LarguraMenu = 146;
 constexpr int AlturaTopo = 65;
 constexpr int AlturaBase = 60;
-
-QLabel* Figura(QWidget* pai, const char* nome) {
-  auto* l = new QLabel(pai);
-  l->setObjectName(QLatin1String(nome));
-  l->setScaledContents(true);
-  l->setAttribute(Qt::WA_TransparentForMouseEvents);
-  return l;
-}
 
 // Panel2 follows the size of the MDI area; its parts follow Panel2.
 class Disposicao : public QObject {
@@ -67,15 +60,12 @@ QWidget* CriarPainelInicial(QMainWindow& janela) {
   QMdiArea* area = Area(janela);
   QWidget* pai = area ? area->viewport() : janela.centralWidget();
   auto* painel = new QWidget(pai);
-  painel->setObjectName(QStringLiteral("Panel2"));
-  auto* fundo = Figura(painel, "iMenCor");
-  fundo->setAutoFillBackground(true);
-  QPalette cor = fundo->palette();
-  cor.setColor(QPalette::Window, QColor(0x1f, 0x3a, 0x5f));
-  fundo->setPalette(cor);
-  auto* pMen = new QWidget(painel);
-  pMen->setObjectName(QStringLiteral("pMen"));
-  for (const char* nome : {"iMenTop", "iMenMei", "iMenBas"}) Figura(pMen, nome);
+  Ui::TelaInicial ui;
+  ui.setupUi(painel);
+  // The pictures let the clicks through to the shortcuts.
+  for (QLabel* figura : {ui.iMenCor, ui.iMenTop, ui.iMenMei, ui.iMenBas})
+    figura->setAttribute(Qt::WA_TransparentForMouseEvents);
+  QWidget* pMen = ui.pMen;
   new Disposicao(*pai, *painel);
   painel->setGeometry(pai->rect());
   painel->lower();   // behind the child windows

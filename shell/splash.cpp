@@ -2,37 +2,23 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QVBoxLayout>
 
 #include "foundation/ui/novolabe.h"
+#include "ui_splash.h"
 
 namespace {
-QLabel* Rotulo(QWidget* pai, const char* nome) {
-  auto* l = new QLabel(pai);
-  l->setObjectName(QString::fromLatin1(nome));
-  l->setAlignment(Qt::AlignCenter);
-  l->setWordWrap(true);
-  return l;
-}
-
 TfEnt* atual = nullptr;
 
 }  // namespace
 
 TfEnt::TfEnt(std::function<void()> aoMostrar, QWidget* dono) : TForm(dono) {
-  setObjectName(QStringLiteral("fEnt"));
   setWindowFlag(Qt::FramelessWindowHint);
-  setFixedSize(400, 340);
-  titulo_ = new tNovoLabel(this);
-  titulo_->setObjectName(QStringLiteral("tNovoLabel3"));
-  titulo_->setAlignment(Qt::AlignCenter);
-  label3_ = Rotulo(this, "Label3");
-  label8_ = Rotulo(this, "Label8");
-  label9_ = Rotulo(this, "Label9");
-  auto* layout = new QVBoxLayout(this);
-  for (QWidget* w : {static_cast<QWidget*>(titulo_), static_cast<QWidget*>(label3_), static_cast<QWidget*>(label8_),
-                     static_cast<QWidget*>(label9_)})
-    layout->addWidget(w);
+  Ui::TfEnt ui;
+  ui.setupUi(this);
+  titulo_ = ui.tNovoLabel3;
+  label3_ = ui.Label3;
+  label8_ = ui.Label8;
+  label9_ = ui.Label9;
   CentralizarNaTela(*this);
   atual = this;
   OnShow = [this, aoMostrar](TForm&) {

@@ -8,10 +8,12 @@
 
 PastaTeste::PastaTeste() : dir_(std::make_unique<QTemporaryDir>()), pastaAnterior_(PastaSistema) {
   QDir destino(dir_->path());
-  destino.mkpath("ini");
-  QDir origem(Fontes() + "/resources/ini");
-  for (const QFileInfo& f : origem.entryInfoList(QDir::Files))
-    QFile::copy(f.absoluteFilePath(), destino.filePath("ini/" + f.fileName()));
+  for (const QString& pasta : {QStringLiteral("ini"), QStringLiteral("figuras")}) {
+    destino.mkpath(pasta);
+    QDir origem(Fontes() + "/resources/" + pasta);
+    for (const QFileInfo& f : origem.entryInfoList(QDir::Files))
+      QFile::copy(f.absoluteFilePath(), destino.filePath(pasta + "/" + f.fileName()));
+  }
   PastaSistema = dir_->path();
 }
 

@@ -3,19 +3,18 @@
 #include <QAction>
 #include <QFrame>
 #include <QLabel>
-#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QToolBar>
-#include <QVBoxLayout>
 
 #include "foundation/db/conexao.h"
 #include "foundation/db/dataset.h"
 #include "foundation/geral/campos_dinamicos.h"
 #include "foundation/geral/estado_formulario.h"
 #include "foundation/geral/exibicao_lista.h"
+#include "foundation/geral/ligacao_formulario.h"
 #include "foundation/geral/novonavi.h"
 #include "foundation/geral/pastas_tela.h"
 #include "foundation/geral/preparar_formulario.h"
@@ -27,82 +26,48 @@
 #include "foundation/ui/dbgrid.h"
 #include "foundation/ui/dbradiogroup_new.h"
 #include "foundation/ui/menu.h"
-#include "foundation/ui/menu_principal.h"
 #include "foundation/ui/tabulacao.h"
-
-namespace {
-template <class T>
-T* Nomeado(T* c, const char* nome) {
-  c->setObjectName(QLatin1String(nome));
-  return c;
-}
-}  // namespace
+#include "ui_cadgen.h"
 
 tcadGen::tcadGen(QWidget* dono) : TForm(dono) {
-  SetCaption(QStringLiteral("Cadastro de "));
   KeyPreview = true;
   setWindowState(windowState() | Qt::WindowMaximized);
-  p = Nomeado(new Tabela(this), "p");
-  dsp = Nomeado(new TDataSource(this), "dsp");
+  p = new Tabela(this);
+  p->setObjectName(QStringLiteral("p"));
+  dsp = new TDataSource(this);
+  dsp->setObjectName(QStringLiteral("dsp"));
   dsp->SetDataSet(p);
 
-  MainMenu1 = MenuPrincipal(*this);
-  MontarMenu();
-  pm = Nomeado(new QMenu(this), "pm");
-
-  tbPri = Nomeado(new QToolBar(this), "tbPri");
-  nav = Nomeado(new tNavigatorNew(tbPri), "nav");
-  nav->SetDataSet(p);
-  tbPri->addWidget(nav);
-  layout()->addWidget(tbPri);
-
-  // The client area: the grid fills it; the record panel is placed by its
-  // saved layout.
-  auto* area = new QWidget(this);
-  auto* camadas = new QVBoxLayout(area);
-  camadas->setContentsMargins(0, 0, 0, 0);
-  layout()->addWidget(area);
-  DBGrid1 = Nomeado(new TDBGrid(area), "DBGrid1");
-  camadas->addWidget(DBGrid1);
-  DBGrid1->hide();
-
-  pDad = Nomeado(new QFrame(area), "pDad");
-  pDad->setGeometry(0, 32, 760, 480);
-  lTit = Nomeado(new QLabel(pDad), "lTit");
-  lTit->setText(QStringLiteral("Dados da Ficha"));
-  lTit->setGeometry(8, 4, 744, 20);
-  pgDad = Nomeado(new QTabWidget(pDad), "pgDad");
-  pgDad->setProperty("Tag", 2);
-  pgDad->setGeometry(0, 24, 760, 456);
-  sbDad2 = Nomeado(new QScrollArea(pDad), "sbDad2");
-  sbDad2->setFrameShape(QFrame::NoFrame);
-  sbDad2->setWidget(new QWidget);
-  sbDad2->widget()->resize(740, 440);
-  sbDad2->setGeometry(0, 24, 760, 456);
-
-  OnShow = [this](TForm&) { Mostrar(); };
-  OnClose = [this](TForm&, TCloseAction& acao) { Fechar(acao); };
-  p->BeforePost = [this](TDataSet& ds) { AntesDeGravar(ds); };
-  p->AfterInsert = [this](TDataSet& ds) { AposInserir(ds); };
-}
-
-void tcadGen::MontarMenu() {
-  Exibir1 = CriarSubmenu(MainMenu1, QStringLiteral("Exibir1"), QStringLiteral("&Exibir"));
-  Lista1 = CriarItem(Exibir1, QStringLiteral("Lista1"), QStringLiteral("&Lista"));
-  Lista1->setCheckable(true);
-  Lista1->setProperty("Tag", 1);
-  Lista1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+  Ui::tcadGen ui;
+  ui.setupUi(this);
+  MainMenu1 = ui.MainMenu1;
+  Exibir1 = ui.Exibir1;
+  Lista1 = ui.Lista1;
+  Opes1 = ui.Opes1;
+  relatorios = ui.relatorios;
+  Avanado1 = ui.Avanado1;
+  pm = ui.pm;
+  tbPri = ui.tbPri;
+  nav = ui.nav;
+  DBGrid1 = ui.DBGrid1;   // the grid fills the client area; the record panel is placed by its saved layout
+  pDad = ui.pDad;
+  lTit = ui.lTit;
+  pgDad = ui.pgDad;
+  sbDad2 = ui.sbDad2;
+  // The set-up runs when the form is shown; the navigator and the menu are
+  // needed before.
+  LigarPropriedades(*this);
   AoClicar(Lista1, [this] {
     // Qt has already flipped the check mark of a checkable item; the switch
     // flips it itself.
     Lista1->setChecked(!Lista1->isChecked());
     AlternarExibicaoLista(false, Lista1, DBGrid1, pDad);
   });
-  CriarSeparador(Exibir1);
-  Opes1 = CriarItem(Exibir1, QStringLiteral("Opes1"), QStringLiteral("&Opções"));
-  relatorios = CriarSubmenu(MainMenu1, QStringLiteral("relatorios"), QStringLiteral("&Relatórios"));
-  CriarSeparador(relatorios);
-  Avanado1 = CriarItem(relatorios, QStringLiteral("Avanado1"), QStringLiteral("Avançado"));
+
+  OnShow = [this](TForm&) { Mostrar(); };
+  OnClose = [this](TForm&, TCloseAction& acao) { Fechar(acao); };
+  p->BeforePost = [this](TDataSet& ds) { AntesDeGravar(ds); };
+  p->AfterInsert = [this](TDataSet& ds) { AposInserir(ds); };
 }
 
 void tcadGen::Mostrar() {

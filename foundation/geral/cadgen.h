@@ -44,7 +44,6 @@ public:
   QMenu* pm;
 
 private:
-  void MontarMenu();
   void Mostrar();
   void FiltrarAtivos();
   void DefinirPrimeiroCampo();

@@ -6,16 +6,12 @@
 #include <QScreen>
 #include <QWidget>
 
+#include "ui_dicionario_progresso.h"
+
 namespace {
 // The window is repainted at most this often: a check of thousands of fields
 // must not spend its time drawing lines nobody can read.
 constexpr int IntervaloPinturaMs = 50;
-
-QLabel* RotuloProgresso(QWidget* janela, int y) {
-  auto* r = new QLabel(janela);
-  r->setGeometry(10, y, 280, 24);
-  return r;
-}
 }  // namespace
 
 ProgressoConferencia::ProgressoConferencia(QLabel* rotuloTabela, QLabel* rotuloCampo)
@@ -23,14 +19,12 @@ ProgressoConferencia::ProgressoConferencia(QLabel* rotuloTabela, QLabel* rotuloC
   pintura_.start();
   if (rotuloTabela) return;
   janela_ = std::make_unique<QWidget>(nullptr, Qt::Dialog);
-  janela_->setObjectName(QStringLiteral("fVerificandoBanco"));
-  janela_->setWindowTitle(QStringLiteral("Verificando Banco de Dados"));
-  janela_->setFont(QFont(QStringLiteral("Arial"), 10, QFont::Bold));
-  janela_->setFixedSize(300, 120);
+  Ui::VerificandoBanco ui;
+  ui.setupUi(janela_.get());
   if (QScreen* tela = QGuiApplication::primaryScreen())
     janela_->move(tela->availableGeometry().center() - janela_->rect().center());
-  tabela_ = RotuloProgresso(janela_.get(), 40);
-  if (!campo_) campo_ = RotuloProgresso(janela_.get(), 70);
+  tabela_ = ui.qt_lTabela;
+  if (!campo_) campo_ = ui.qt_lCampo;
   janela_->show();
 }
 

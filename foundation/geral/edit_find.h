@@ -29,9 +29,12 @@ class QLineEdit;
 
 class tEditFind : public QFrame {
   Q_OBJECT
-  // Read by class name elsewhere (field aids, lookup, saved form state).
+  // Read by class name elsewhere (field aids, lookup, saved form state) and
+  // set by the form descriptions.
+  Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
   Q_PROPERTY(QString Tabela READ Tabela WRITE SetTabela)
   Q_PROPERTY(QString CampoChave READ CampoChave WRITE SetCampoChave)
+  Q_PROPERTY(QString CampoResposta READ CampoResposta WRITE SetCampoResposta)
   Q_PROPERTY(QString Text READ Text WRITE SetText)
   Q_PROPERTY(QString Descricao READ Descricao WRITE SetDescricao)
   Q_PROPERTY(bool Intervalo READ Intervalo WRITE SetIntervalo)

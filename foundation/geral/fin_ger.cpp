@@ -21,49 +21,18 @@
 #include "foundation/db/dataset.h"
 #include "foundation/geral/dicionario_leitura.h"
 #include "foundation/geral/fin_ger_partes.h"
+#include "foundation/geral/ligacao_formulario.h"
 #include "foundation/geral/novo_recurso.h"
 #include "foundation/ini/ini.h"
 #include "foundation/sessao/sessao.h"
 #include "foundation/ui/datasource.h"
 #include "foundation/ui/dbgrid_new.h"
 #include "foundation/ui/filtro.h"
+#include "ui_fin_ger.h"
 
 using fin_ger::ArquivoConfig;
 
-namespace {
-template <class T>
-T* Criar(QWidget* pai, const char* nome) {
-  auto* w = new T(pai);
-  w->setObjectName(QLatin1String(nome));
-  return w;
-}
-
-QFrame* Painel(QWidget* pai, const char* nome) {
-  auto* f = Criar<QFrame>(pai, nome);
-  f->setFrameStyle(QFrame::NoFrame);
-  return f;
-}
-
-// "Short|long" hints: the short part shows over the control, the long one
-// in the status line.
-void Dica(QWidget* w, const QString& dica) {
-  w->setToolTip(dica.section(u'|', 0, 0));
-  w->setStatusTip(dica.section(u'|', -1));
-}
-
-QPushButton* Botao(QWidget* pai, const char* nome, const QString& legenda, QStyle::StandardPixmap figura) {
-  auto* b = Criar<QPushButton>(pai, nome);
-  b->setText(legenda);
-  if (figura != QStyle::SP_CustomBase) b->setIcon(b->style()->standardIcon(figura));
-  b->resize(88, 28);
-  return b;
-}
-}  // namespace
-
 TFinGer::TFinGer(QWidget* dono) : TForm(dono) {
-  setObjectName(QStringLiteral("FinGer"));
-  SetCaption(QStringLiteral("Encontrar"));
-  resize(700, 636);
   CriarComponentes();
   KeyPreview = true;
   OnShow = [this](TForm&) { FormShow(); };
@@ -95,66 +64,48 @@ TFinGer::~TFinGer() {
 }
 
 void TFinGer::CriarComponentes() {
-  pFil = Painel(this, "pFil");
-  pFil->hide();
-  pcEst = Criar<QTabWidget>(this, "pcEst");
-  tsEst1 = Criar<QWidget>(nullptr, "tsEst1");
-  pcEst->addTab(tsEst1, QString());
-  sgEst1 = Criar<QTableWidget>(tsEst1, "sgEst1");
-  sgEst1->setColumnCount(30);
-  for (int c = 0; c < 30; ++c) sgEst1->setColumnWidth(c, 72);
-  sgEst1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  pcEst->hide();
-
-  Panel4 = Painel(this, "Panel4");
-  eFind = Criar<QLineEdit>(Panel4, "eFind");
-  cbCam = Criar<QComboBox>(Panel4, "cbCam");
-  bCon = Criar<QPushButton>(Panel4, "bCon");
-  bCon->setText(QStringLiteral("Contém"));
-  gPar = Criar<QProgressBar>(Panel4, "gPar");
-  gPar->setRange(0, fin_ger::MaximoGauge);
-  gPar->setValue(0);
-  gPar->setTextVisible(false);
-  cbPar = Criar<QCheckBox>(Panel4, "cbPar");
-  cbPar->setText(QStringLiteral("Parcial:"));
-  cbEst = Criar<QCheckBox>(Panel4, "cbEst");
-  cbEst->setText(QStringLiteral("estoque"));
-  cbEst->hide();
-  cbCus = Criar<QCheckBox>(Panel4, "cbCus");
-  cbCus->setText(QStringLiteral("custo"));
-  cbCus->hide();
-
-  Panel5 = Painel(this, "Panel5");
-  DBGrid2 = Criar<tDbGridNew>(Panel5, "DBGrid2");
-  DBGrid2->setSelectionBehavior(QAbstractItemView::SelectRows);
-  DBGrid2->SetReadOnly(true);
-  DBGrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  Ui::TFinGer ui;
+  ui.setupUi(this);
+  pFil = ui.pFil;
+  pcEst = ui.pcEst;
+  tsEst1 = ui.tsEst1;
+  sgEst1 = ui.sgEst1;
+  Panel4 = ui.Panel4;
+  eFind = ui.eFind;
+  cbCam = ui.cbCam;
+  bCon = ui.bCon;
+  gPar = ui.gPar;
+  cbPar = ui.cbPar;
+  cbEst = ui.cbEst;
+  cbCus = ui.cbCus;
+  Panel5 = ui.Panel5;
+  DBGrid2 = ui.DBGrid2;
+  Image1 = ui.Image1;
+  rel = ui.rel;
+  pDet = ui.pDet;
+  pDadProVal = ui.pDadProVal;
+  DBText2 = ui.DBText2;
+  DBText3 = ui.DBText3;
+  Panel1 = ui.Panel1;
+  pTecAta = ui.pTecAta;
+  Panel2 = ui.Panel2;
+  pBot = ui.pBot;
+  bExc = ui.bExc;
+  bRec = ui.bRec;
+  cbRecVar = ui.cbRecVar;
+  ok = ui.ok;
+  cancelar = ui.cancelar;
+  cadastro = ui.cadastro;
+  inserir = ui.inserir;
   QFont titulos(QStringLiteral("Arial"), 13, QFont::Bold);
   DBGrid2->horizontalHeader()->setFont(titulos);
-  Image1 = Criar<QLabel>(Panel5, "Image1");
-  Image1->hide();
-  rel = Criar<QListWidget>(Panel5, "rel");
-  rel->hide();
-  pDet = Painel(Panel5, "pDet");
-  pDet->hide();
-
-  pDadProVal = Painel(this, "pDadProVal");
-  auto* lCusto = new QLabel(QStringLiteral("Custo do Produto:"), pDadProVal);
-  lCusto->setGeometry(0, 2, 110, 20);
-  DBText2 = Criar<QLabel>(pDadProVal, "DBText2");
-  DBText2->setGeometry(112, 2, 90, 20);
-  auto* lMargem = new QLabel(QStringLiteral("Margem Lucro:"), pDadProVal);
-  lMargem->setGeometry(210, 2, 90, 20);
-  DBText3 = Criar<QLabel>(pDadProVal, "DBText3");
-  DBText3->setGeometry(302, 2, 90, 20);
-  pDadProVal->hide();
-
-  Panel1 = Painel(this, "Panel1");
-  pTecAta = Painel(Panel1, "pTecAta");
-  Dica(pTecAta, QStringLiteral("Click para mudar a ordem da busca"));
-  Panel2 = Painel(this, "Panel2");
-  pBot = Painel(Panel2, "pBot");
-  CriarBotoes();
+  const std::pair<QPushButton*, QStyle::StandardPixmap> figuras[] = {
+      {bExc, QStyle::SP_TrashIcon},
+      {bRec, QStyle::SP_BrowserReload},
+      {ok, QStyle::SP_DialogOkButton},
+      {cancelar, QStyle::SP_DialogCancelButton},
+      {cadastro, QStyle::SP_FileDialogDetailedView}};
+  for (const auto& [botao, figura] : figuras) botao->setIcon(style()->standardIcon(figura));
 
   p = new Tabela(this);
   p->setObjectName(QStringLiteral("p"));
@@ -165,7 +116,6 @@ void TFinGer::CriarComponentes() {
   ativo->setObjectName(QStringLiteral("ativo"));
   ativo->AutoEdit = false;
   ativo->SetDataSet(p);
-  DBGrid2->SetDataSource(ativo);
   Filtro = new tFiltro(this);
   Filtro->setObjectName(QStringLiteral("Filtro"));
   Timer1 = new QTimer(this);
@@ -176,6 +126,7 @@ void TFinGer::CriarComponentes() {
   tBusPar->setInterval(15);
   qDetMer = new Consulta(this);
   qDetMer->setObjectName(QStringLiteral("qDetMer"));
+  LigarPropriedades(*this);
 
   connect(eFind, &QLineEdit::textChanged, this, [this](const QString& t) {
     const QString maiusculo = t.toUpper();
@@ -204,28 +155,10 @@ void TFinGer::CriarComponentes() {
   connect(DBGrid2, &QAbstractItemView::doubleClicked, this, [this] { Confirmar(); });
   eFind->installEventFilter(this);
   DBGrid2->installEventFilter(this);
+  LigarBotoes();
 }
 
-void TFinGer::CriarBotoes() {
-  bExc = Botao(pBot, "bExc", QStringLiteral("&Excluídos"), QStyle::SP_TrashIcon);
-  bExc->setEnabled(false);
-  bRec = Botao(pBot, "bRec", QStringLiteral("&Recuperar"), QStyle::SP_BrowserReload);
-  bRec->setEnabled(false);
-  cbRecVar = Criar<QCheckBox>(pBot, "cbRecVar");
-  Dica(cbRecVar, QStringLiteral("Marque essa opção para recuperar vários cadastros"));
-  ok = Botao(pBot, "ok", QStringLiteral("OK"), QStyle::SP_DialogOkButton);
-  ok->setDefault(true);
-  cancelar = Botao(pBot, "cancelar", QStringLiteral("Cancelar"), QStyle::SP_DialogCancelButton);
-  cadastro = Botao(pBot, "cadastro", QString(), QStyle::SP_FileDialogDetailedView);
-  Dica(cadastro, QStringLiteral("Cadastro|Exibe o cadastro dos itens"));
-  inserir = Botao(pBot, "inserir", QStringLiteral("+"), QStyle::SP_CustomBase);
-  Dica(inserir, QStringLiteral("Inserir|Insere um novo item"));
-  QFont glifo = inserir->font();
-  glifo.setPointSize(18);
-  inserir->setFont(glifo);
-  QPalette verde = inserir->palette();
-  verde.setColor(QPalette::ButtonText, Qt::darkGreen);
-  inserir->setPalette(verde);
+void TFinGer::LigarBotoes() {
   connect(bExc, &QPushButton::clicked, this, [this] { bExcClick(); });
   connect(bRec, &QPushButton::clicked, this, [this] { bRecClick(); });
   connect(ok, &QPushButton::clicked, this, [this] { Confirmar(); });

@@ -139,7 +139,7 @@ private:
   struct Ordem;
 
   void CriarComponentes();
-  void CriarBotoes();
+  void LigarBotoes();
   // Set-up.
   void PrepararDataSet(const QString& detalhes);
   void DefinirCamposGrade(const DefinicaoFind* definicao);

@@ -28,7 +28,7 @@ void TFinGer::eFindChange() {
 void TFinGer::tBusParTimer() {
   if (!tBusPar->isActive()) return;   // a tick left over after the search
   gPar->setValue(gPar->value() + 1);
-  if (gPar->value() < fin_ger::MaximoGauge) return;
+  if (gPar->value() < gPar->maximum()) return;
   tBusPar->stop();
   Busca();
 }

@@ -25,6 +25,5 @@ struct TFinGer::Ordem {
 };
 
 namespace fin_ger {
-inline constexpr int MaximoGauge = 70;
 inline const QString ArquivoConfig = QStringLiteral("\\ini\\config.ini");
 }  // namespace fin_ger

@@ -2,35 +2,21 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "foundation/geral/campos_usuario.h"
+#include "foundation/geral/ligacao_formulario.h"
 #include "foundation/ini/perfil.h"
 #include "foundation/mensagem.h"
+#include "ui_mcricam.h"
 
 namespace {
 const QString kTabelasIni = QStringLiteral("\\ini\\tabelas.ini");
-
-template <class T>
-T* NomeadoMcc(T* c, const char* nome) {
-  c->setObjectName(QLatin1String(nome));
-  return c;
-}
-
-QComboBox* Combo(QWidget* pai, const char* nome, bool editavel) {
-  auto* c = NomeadoMcc(new QComboBox(pai), nome);
-  c->setEditable(editavel);
-  return c;
-}
 }  // namespace
 
 TmovCriCam::TmovCriCam(QWidget* dono) : TForm(dono) {
-  SetCaption(QStringLiteral("Alterar/Criar/Excluir Campo"));
   Montar();
   eTabRel->addItem(QString());
   eTabRel->addItems(TPerfil(kTabelasIni).ReadSection(QStringLiteral("tabelas")));
@@ -39,46 +25,24 @@ TmovCriCam::TmovCriCam(QWidget* dono) : TForm(dono) {
 }
 
 void TmovCriCam::Montar() {
-  eTabCam = Combo(this, "eTabCam", true);
-  eTabCam->addItems({QStringLiteral("Cliente"), QStringLiteral("Forneced"), QStringLiteral("Mercador"),
-                     QStringLiteral("PedSai"), QStringLiteral("Orc")});
-  eTabCam->setCurrentIndex(-1);
-  eTexExiTab = NomeadoMcc(new QLineEdit(this), "eTexExiTab");
-  eNomCam = NomeadoMcc(new QLineEdit(this), "eNomCam");
-  eNomCam->setMaxLength(63);
-  eTexExiCam = NomeadoMcc(new QLineEdit(this), "eTexExiCam");
-  eTipCam = Combo(this, "eTipCam", false);
+  Ui::TmovCriCam ui;
+  ui.setupUi(this);
+  LigarPropriedades(*this);
+  eTabCam = ui.eTabCam;
+  eTexExiTab = ui.eTexExiTab;
+  eNomCam = ui.eNomCam;
+  eTexExiCam = ui.eTexExiCam;
+  eTipCam = ui.eTipCam;
+  lTamCam = ui.lTamCam;
+  eTamCam = ui.eTamCam;
+  eValDefCam = ui.eValDefCam;
+  cbObrCam = ui.cbObrCam;
+  eTabRel = ui.eTabRel;
+  eCamRel = ui.eCamRel;
+  bConfirmar = ui.bConfirmar;
+  bExcluir = ui.bExcluir;
+  bCancelar = ui.bCancelar;
   for (const QString& item : TiposCampoUsuario()) eTipCam->addItem(item.section(u'|', 1), item);
-  lTamCam = NomeadoMcc(new QLabel(QStringLiteral("Tamanho:"), this), "lTamCam");
-  eTamCam = NomeadoMcc(new QLineEdit(this), "eTamCam");
-  eTamCam->setMaxLength(3);
-  eTamCam->setInputMask(QStringLiteral("000"));
-  eValDefCam = NomeadoMcc(new QLineEdit(this), "eValDefCam");
-  cbObrCam = NomeadoMcc(new QCheckBox(QStringLiteral("Obrigatório"), this), "cbObrCam");
-  eTabRel = Combo(this, "eTabRel", false);
-  eCamRel = Combo(this, "eCamRel", false);
-  bConfirmar = NomeadoMcc(new QPushButton(QStringLiteral("Confirmar"), this), "bConfirmar");
-  bExcluir = NomeadoMcc(new QPushButton(QStringLiteral("Excluir Campo"), this), "bExcluir");
-  bCancelar = NomeadoMcc(new QPushButton(QStringLiteral("Cancelar"), this), "bCancelar");
-
-  auto* campos = new QFormLayout;
-  campos->addRow(QStringLiteral("Tabela:"), eTabCam);
-  campos->addRow(QStringLiteral("Texto da tabela:"), eTexExiTab);
-  campos->addRow(QStringLiteral("Nome do campo:"), eNomCam);
-  campos->addRow(QStringLiteral("Texto do campo:"), eTexExiCam);
-  campos->addRow(QStringLiteral("Tipo:"), eTipCam);
-  campos->addRow(lTamCam, eTamCam);
-  campos->addRow(QStringLiteral("Valor padrão:"), eValDefCam);
-  campos->addRow(QString(), cbObrCam);
-  campos->addRow(QStringLiteral("Tabela relacionada:"), eTabRel);
-  campos->addRow(QStringLiteral("Campo a exibir:"), eCamRel);
-  auto* botoes = new QHBoxLayout;
-  botoes->addWidget(bConfirmar);
-  botoes->addWidget(bExcluir);
-  botoes->addWidget(bCancelar);
-  auto* tudo = new QVBoxLayout(this);
-  tudo->addLayout(campos);
-  tudo->addLayout(botoes);
 
   connect(eTabCam, &QComboBox::currentTextChanged, this, [this] { TabelaEscolhida(); });
   connect(eNomCam, &QLineEdit::editingFinished, this, [this] { CarregarCampo(); });

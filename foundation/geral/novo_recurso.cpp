@@ -11,29 +11,21 @@
 #include "foundation/texto/numeros.h"
 #include "foundation/ui/form.h"
 #include "foundation/ui/paineis.h"
+#include "ui_novo_recurso.h"
 
 namespace {
-void BlocoTexto(QWidget* painel, const QString& texto, int topo, int altura) {
-  auto* m = new QPlainTextEdit(texto, painel);
-  m->setReadOnly(true);
-  QFont f(QStringLiteral("MS Sans Serif"));
-  f.setPixelSize(16);
-  m->setFont(f);
-  m->setGeometry(16, topo, 297, altura);
-}
-
 // The standard notice: the feature's text, where to read more, thanks, OK.
 std::unique_ptr<QWidget> PainelPadrao(const QString& texto) {
   auto painel = std::make_unique<QFrame>();
-  painel->resize(321, 313);
-  BlocoTexto(painel.get(), texto, 8, 128);
-  BlocoTexto(painel.get(), QStringLiteral("Para maiores informações pressione F1 para ler o Help."), 143, 49);
-  BlocoTexto(painel.get(),
-        QStringLiteral("Como sempre a Zelkor melhora o sistema para atender suas necessidades. Obrigado"), 194, 73);
-  auto* ok = new QPushButton(QStringLiteral("OK"), painel.get());
-  ok->setObjectName(QStringLiteral("bOk"));
-  ok->setGeometry(120, 270, 75, 25);
-  QObject::connect(ok, &QPushButton::clicked, ok, [ok] {
+  Ui::AvisoNovoRecurso ui;
+  ui.setupUi(painel.get());
+  ui.qt_texto->setPlainText(texto);
+  // The notice's letters have a size in pixels, which a form description
+  // cannot give.
+  QFont letra(QStringLiteral("MS Sans Serif"));
+  letra.setPixelSize(16);
+  for (QPlainTextEdit* m : {ui.qt_texto, ui.qt_ajuda, ui.qt_agradecimento}) m->setFont(letra);
+  QObject::connect(ui.bOk, &QPushButton::clicked, ui.bOk, [ok = ui.bOk] {
     if (TForm* dialogo = FormularioDe(ok)) dialogo->SetModalResult(mrOk);
   });
   return painel;

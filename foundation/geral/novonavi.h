@@ -37,6 +37,7 @@ class TDataSource;
 
 class tNavigatorNew : public QFrame {
   Q_OBJECT
+  Q_PROPERTY(QString FirstField READ FirstField WRITE SetFirstField)   // set by the form descriptions
 public:
   explicit tNavigatorNew(QWidget* pai = nullptr);
   ~tNavigatorNew() override;

@@ -4,6 +4,7 @@
 
 #include "foundation/geral/estado_formulario.h"
 #include "foundation/geral/formulario_cadastro.h"
+#include "foundation/geral/ligacao_formulario.h"
 #include "foundation/geral/menu_padrao.h"
 #include "foundation/geral/opcoes_formulario.h"
 #include "foundation/geral/preparar_partes.h"
@@ -35,6 +36,7 @@ void LigarComandos(TForm& form) {
 void InstalarEdicaoLayout(std::function<void(QWidget&)> ligar) { EdicaoLayout() = std::move(ligar); }
 
 void PrepararFormulario(TForm& form) {
+  LigarPropriedades(form);
   const QString secao = SecaoUsuario(form);
   {
     const TIni config(kArquivoConfig);
@@ -46,6 +48,7 @@ void PrepararFormulario(TForm& form) {
       });
     LigarDadosFormulario(form);
     AbrirDadosFormulario(form, tabela, dicionario);
+    ConferirCamposLigados(form);
     RestaurarRegistro(form, config, secao);
     MontarMenuPadrao(form, tabela, dicionario);
     LigarComandos(form);

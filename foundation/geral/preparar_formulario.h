@@ -1,6 +1,9 @@
 #pragma once
 // The set-up of a record form (register, operation or report form), called
 // first thing by its constructor once its components exist:
+//  - the description's properties resolved (ligacao_formulario.h): data
+//    sources, fields, focus controls, hints; after the data sets open, every
+//    bound field checked;
 //  - the form's options (opcoes_formulario.h) read into Pg, from its section
 //    of \ini\config.ini (form name, ".", user code), when it has `dsp`;
 //  - every table and query bound to Conexao and opened by its Tag (1 or 3:

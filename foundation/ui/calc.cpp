@@ -8,6 +8,8 @@
 #include "foundation/texto/formato_n.h"
 #include "foundation/texto/numeros.h"
 #include "foundation/texto/separadores.h"
+#include "foundation/ui/componentes.h"
+#include "ui_calc.h"
 
 short CalculadoraAberta = 0;
 
@@ -15,52 +17,17 @@ namespace {
 bool EhOperador(const QString& t) {
   return t == QLatin1String("+") || t == QLatin1String("-") || t == QLatin1String("*") || t == QLatin1String("/");
 }
-
-// The designed buttons: caption, hint, column and row of the key pad.
-struct Desenho {
-  const char* legenda;
-  const char* dica;
-  int coluna, linha;
-};
-const Desenho Botoes[22] = {
-    {},
-    {"0", "", 0, 5}, {"1", "", 0, 4}, {"2", "", 1, 4}, {"3", "", 2, 4}, {"4", "", 0, 3},
-    {"5", "", 1, 3}, {"6", "", 2, 3}, {"7", "", 0, 2}, {"8", "", 1, 2}, {"9", "", 2, 2},
-    {"/", "Divisão", 3, 1}, {"*", "Multiplicação", 3, 2}, {"-", "", 3, 3}, {"+", "", 3, 4},
-    {".", "", 1, 5}, {"%", "", 2, 1}, {"C", "Zera a calculadora", 0, 1},
-    {"CE", "Elimina o número digitado", 1, 1}, {"=", "", 2, 5}, {"", "Retorna o valor", 3, 5},
-    {"", "Fecha sem retornar o valor", 3, 0}};
 }  // namespace
 
 TfCalc::TfCalc(QWidget* dono) : TForm(dono) {
-  setObjectName(QStringLiteral("fCalc"));
-  SetCaption(QStringLiteral("Calculadora"));
-  resize(200, 230);
-  ed = new QLineEdit(QStringLiteral("10.000,00"), this);
-  ed->setObjectName(QStringLiteral("ed"));
-  ed->setGeometry(8, 8, 184, 26);
-  ed->setAlignment(Qt::AlignRight);
-  ed->setReadOnly(true);
-  ed->setFocusPolicy(Qt::NoFocus);
-  dig = new QLineEdit(this);
-  dig->setObjectName(QStringLiteral("dig"));
-  dig->setGeometry(0, 0, 1, 1);
-  for (int i = 1; i <= 21; ++i) {
-    const Desenho& d = Botoes[i];
-    auto* b = new QToolButton(this);
-    b->setObjectName(QStringLiteral("SpeedButton%1").arg(i));
-    b->setText(QString::fromUtf8(d.legenda));
-    b->setToolTip(QString::fromUtf8(d.dica));
-    b->setFocusPolicy(Qt::NoFocus);
-    b->setGeometry(8 + d.coluna * 46, 8 + d.linha * 32 + (d.linha ? 8 : 0), 44, 30);
-    SpeedButton[i] = b;
-  }
-  SpeedButton[20]->setArrowType(Qt::LeftArrow);
-  SpeedButton[21]->setText(QStringLiteral("X"));
-  SpeedButton[21]->move(SpeedButton[21]->x(), 8);
-  ed->resize(SpeedButton[21]->x() - 10, 26);
+  Ui::TfCalc ui;
+  ui.setupUi(this);
+  ed = ui.ed;
+  dig = ui.dig;
+  for (int i = 1; i <= 21; ++i) SpeedButton[i] = Componente<QToolButton>(this, QStringLiteral("SpeedButton%1").arg(i));
+  // The key pad's buttons are captioned with their keys.
   for (int i = 1; i <= 19; ++i)
-    connect(SpeedButton[i], &QToolButton::clicked, this, [this, i] { Tecla(QString::fromUtf8(Botoes[i].legenda)); });
+    connect(SpeedButton[i], &QToolButton::clicked, this, [this, b = SpeedButton[i]] { Tecla(b->text()); });
   connect(SpeedButton[20], &QToolButton::clicked, this, &TfCalc::Retornar);
   connect(SpeedButton[21], &QToolButton::clicked, this, &TfCalc::FecharSemValor);
 

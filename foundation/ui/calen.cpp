@@ -10,16 +10,13 @@
 
 #include "foundation/datas/datas.h"
 #include "foundation/relogio.h"
+#include "foundation/ui/componentes.h"
 #include "foundation/ui/teclas_formulario.h"
+#include "ui_calen.h"
 
 short CalendarioAberto = 0;
 
 namespace {
-const char* const Semana[7] = {"Dom", "Seg", "Ter", "Qua", "Qui", "Sex", "Sáb"};
-const char* const Meses[12] = {"Janeiro", "Fevereiro", "Março",    "Abril",   "Maio",     "Junho",
-                               "Julho",   "Agosto",    "Setembro", "Outubro", "Novembro", "Dezembro"};
-constexpr int Lado = 32;   // a day panel's side
-
 const QColor Marrom(128, 0, 0);
 
 // Column of a date's weekday, from Sunday.
@@ -32,53 +29,21 @@ QDate DiaValido(int ano, int mes, int dia) {
 }  // namespace
 
 Tfcalen::Tfcalen(QWidget* dono) : TForm(dono) {
-  setObjectName(QStringLiteral("fcalen"));
-  SetCaption(QStringLiteral("Calendário"));
-  resize(7 * Lado + 16, 6 * Lado + 100);
-  mes = new QComboBox(this);
-  mes->setObjectName(QStringLiteral("mes"));
-  for (const char* m : Meses) mes->addItem(QString::fromUtf8(m));
-  mes->setGeometry(8, 8, 120, 26);
-  ano = new QSpinBox(this);
-  ano->setObjectName(QStringLiteral("ano"));
-  ano->setRange(1000, 10000);
+  Ui::Tfcalen ui;
+  ui.setupUi(this);
+  mes = ui.mes;
+  ano = ui.ano;
+  dias = ui.dias;
+  Panel9 = ui.Panel9;
+  SpeedButton20 = ui.SpeedButton20;
+  SpeedButton21 = ui.SpeedButton21;
   if (auto* texto = ano->findChild<QLineEdit*>()) texto->setReadOnly(true);   // the arrows only
-  ano->setGeometry(136, 8, 7 * Lado - 128, 26);
-  for (int c = 0; c < 7; ++c) {
-    auto* t = new QLabel(QString::fromUtf8(Semana[c]), this);
-    t->setObjectName(QStringLiteral("Panel%1").arg(c + 2));
-    t->setAlignment(Qt::AlignCenter);
-    t->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    t->setGeometry(8 + c * Lado, 40, Lado, 20);
-  }
-  dias = new QCalendarWidget(this);
-  dias->setObjectName(QStringLiteral("dias"));
-  dias->setFirstDayOfWeek(Qt::Sunday);
-  dias->setNavigationBarVisible(false);
-  dias->setGeometry(8, 60, 7 * Lado, 6 * Lado);
-  Panel9 = new QFrame(this);
-  Panel9->setObjectName(QStringLiteral("Panel9"));
-  Panel9->setGeometry(8, 60, 7 * Lado, 6 * Lado);
-  Panel9->raise();
   for (int c = 0; c < 7; ++c)
     for (int l = 0; l < 6; ++l) {
-      auto* p = new QLabel(Panel9);
-      p->setObjectName(QStringLiteral("p%1%2").arg(c).arg(l));
-      p->setAlignment(Qt::AlignCenter);
-      p->setFrameStyle(QFrame::Panel | QFrame::Raised);
-      p->setAutoFillBackground(true);
-      p->setGeometry(c * Lado, l * Lado, Lado, Lado);
+      QLabel* p = Componente<QLabel>(Panel9, QStringLiteral("p%1%2").arg(c).arg(l));
       p->installEventFilter(this);
       painel_[c][l] = p;
     }
-  SpeedButton20 = new QToolButton(this);
-  SpeedButton20->setObjectName(QStringLiteral("SpeedButton20"));
-  SpeedButton20->setText(QStringLiteral("Retorna"));
-  SpeedButton20->setGeometry(8, 68 + 6 * Lado, 100, 26);
-  SpeedButton21 = new QToolButton(this);
-  SpeedButton21->setObjectName(QStringLiteral("SpeedButton21"));
-  SpeedButton21->setText(QStringLiteral("Fechar"));
-  SpeedButton21->setGeometry(7 * Lado + 8 - 100, 68 + 6 * Lado, 100, 26);
 
   connect(dias, &QCalendarWidget::selectionChanged, this, &Tfcalen::Preencher);
   connect(mes, &QComboBox::activated, this, &Tfcalen::MesEscolhido);

@@ -1,15 +1,22 @@
 #include "foundation/ui/componentes.h"
 
+#include <QLayout>
+
 #include "foundation/ui/form.h"
 
 namespace {
 bool Interno(const QObject* o) { return o->objectName().startsWith(QLatin1String("qt_")); }
+
+// Layouts only place the controls (the form description names them all);
+// they hold no component.
+bool Disposicao(const QObject* o) { return qobject_cast<const QLayout*>(o) != nullptr; }
 
 // Hands every component under pai to visita, in order, until it answers
 // true (then true: the visit stopped there).
 template <class F>
 bool Visitar(const QObject* pai, F& visita) {
   for (QObject* filho : pai->children()) {
+    if (Disposicao(filho)) continue;
     // Qt's own parts (a scroll area's viewport) are not components, but the
     // controls placed inside them are.
     if (!Interno(filho) && !filho->objectName().isEmpty() && visita(filho)) return true;

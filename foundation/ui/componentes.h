@@ -5,10 +5,12 @@
 // data source, a menu item.  The visit goes through the QObject tree in
 // pre-order (a parent before its children, siblings in the order they were
 // created), so nested panels do not hide their edits.  It does not yield
-// unnamed objects (the inner parts of Qt's widgets, layouts) and does not
-// enter objects whose name starts with "qt_" (Qt's own named parts) nor
-// another form living under this one (a form owned by a form is one
-// component of it; its controls are its own).
+// unnamed objects (the inner parts of Qt's widgets), layouts (named or not)
+// nor objects whose name starts with "qt_" (Qt's own named parts, and the
+// holders a form description names so: a scroll area's contents), though it
+// goes on into the last ones; it does not enter another form living under
+// this one (a form owned by a form is one component of it; its controls are
+// its own).
 #include <QObject>
 #include <QString>
 #include <vector>

@@ -13,6 +13,7 @@ class TField;
 
 class TDBGrid : public QTableView {
   Q_OBJECT
+  Q_PROPERTY(bool ReadOnly READ ReadOnly WRITE SetReadOnly)   // set by the form descriptions
 public:
   explicit TDBGrid(QWidget* pai = nullptr);
 

@@ -7,16 +7,15 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollArea>
-#include <QVBoxLayout>
 
 #include "foundation/componente.h"
 #include "foundation/ini/caminho.h"
 #include "foundation/ini/perfil.h"
-#include "foundation/ui/auxiliar_campo.h"
 #include "foundation/texto/numeros.h"
 #include "foundation/ui/componentes.h"
 #include "foundation/ui/radiogroup.h"
 #include "foundation/ui/teclas_formulario.h"
+#include "ui_getcon.h"
 
 namespace {
 const QString kDescricoes = QStringLiteral("Descricoes");
@@ -59,24 +58,13 @@ bool ValorDoCampo(const QObject* c, QString& valor) {
 }  // namespace
 
 tgetCon::tgetCon(QWidget* dono) : TForm(dono), arquivo(ResolverCaminho(QStringLiteral("\\ini\\config.ini"))) {
-  setObjectName(QStringLiteral("getCon"));
-  SetCaption(QStringLiteral("movimento"));
+  Ui::tgetCon ui;
+  ui.setupUi(this);
+  pDados = ui.pDados;
+  pDad = ui.pDad;
+  campos_ = ui.qt_campos;
+  Memo1 = ui.Memo1;
   setWindowState(Qt::WindowMaximized);
-  auto* raiz = new QVBoxLayout(this);
-  raiz->setContentsMargins(0, 0, 0, 0);
-  pDados = new QFrame(this);
-  pDados->setObjectName(QStringLiteral("pDados"));
-  raiz->addWidget(pDados);
-  auto* interno = new QVBoxLayout(pDados);
-  interno->setContentsMargins(0, 0, 0, 0);
-  pDad = new QScrollArea(pDados);
-  pDad->setObjectName(QStringLiteral("pDad"));
-  interno->addWidget(pDad);
-  campos_ = new QWidget;
-  pDad->setWidget(campos_);
-  Memo1 = new QPlainTextEdit(this);
-  Memo1->setObjectName(QStringLiteral("Memo1"));
-  Memo1->hide();
 
   KeyPreview = true;
   OnShow = [this](TForm&) { FormShow(); };
@@ -158,8 +146,7 @@ void tgetCon::FormKeyDown(int& tecla, Qt::KeyboardModifiers mod) {
       focusPreviousChild();
     else
       focusNextChild();
-  } else if (tecla == Qt::Key_F3) {
-    tecla = 0;
-    if (QWidget* w = focusWidget()) AbrirAuxiliarCampo(w);
+  } else {
+    AuxiliarCampoPorF3(*this, tecla);
   }
 }

@@ -1,7 +1,5 @@
 #include "foundation/ui/getval.h"
 
-#include <QFrame>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <algorithm>
@@ -9,40 +7,20 @@
 #include "foundation/datas/datas.h"
 #include "foundation/mensagem.h"
 #include "foundation/texto/numeros.h"
+#include "foundation/ui/novolabe.h"
 #include "foundation/ui/teclas_formulario.h"
-
-namespace {
-QPushButton* Botao(QWidget* dono, const char* nome, const QString& legenda, int resultado, int x) {
-  auto* b = new QPushButton(legenda, dono);
-  b->setObjectName(QLatin1String(nome));
-  b->setGeometry(x, 112, 91, 28);
-  b->setAutoDefault(true);   // a focused button answers Enter
-  QObject::connect(b, &QPushButton::clicked, dono, [dono, resultado] {
-    static_cast<TForm*>(dono)->SetModalResult(resultado);
-  });
-  return b;
-}
-}  // namespace
+#include "ui_getval.h"
 
 TgetVal::TgetVal(QWidget* dono) : TForm(dono) {
-  setObjectName(QStringLiteral("getVal"));
-  SetCaption(QStringLiteral("Senha"));
-  resize(330, 150);
-  Panel1 = new QFrame(this);
-  Panel1->setObjectName(QStringLiteral("Panel1"));
-  Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-  Panel1->setGeometry(0, 0, 330, 100);
-  l = new QLabel(Panel1);
-  l->setObjectName(QStringLiteral("l"));
-  l->setGeometry(10, 8, 310, 40);
-  l->setWordWrap(true);
-  eVal = new QLineEdit(Panel1);
-  eVal->setObjectName(QStringLiteral("eVal"));
-  eVal->setGeometry(10, 55, 310, 26);
-  BitBtn2 = Botao(this, "BitBtn2", QStringLiteral("Confirma"), mrOk, 70);
-  BitBtn1 = Botao(this, "BitBtn1", QStringLiteral("Cancelar"), mrCancel, 170);
-  setTabOrder(eVal, BitBtn2);
-  setTabOrder(BitBtn2, BitBtn1);
+  Ui::TgetVal ui;
+  ui.setupUi(this);
+  Panel1 = ui.Panel1;
+  l = ui.l;
+  eVal = ui.eVal;
+  BitBtn2 = ui.BitBtn2;
+  BitBtn1 = ui.BitBtn1;
+  connect(BitBtn2, &QPushButton::clicked, this, [this] { SetModalResult(mrOk); });
+  connect(BitBtn1, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
 
   KeyPreview = true;
   OnShow = [this](TForm&) { FormShow(); };
@@ -99,6 +77,7 @@ bool TgetVal::FormCloseQuery() {
 }
 
 void TgetVal::FormKeyDown(int& tecla) {
+  if (AuxiliarCampoPorF3(*this, tecla)) return;
   if (tecla == Qt::Key_Escape) {
     tecla = 0;
     BitBtn1->click();

@@ -4,14 +4,15 @@
 // "dd/mm/yyyy", the caret on its first character), kind 2 a number (the
 // initial value selected), any other kind a plain text.  "Confirma" closes it
 // only when the typed value fits its kind; "Cancelar" and Esc give 2.  Enter
-// moves to the next control (and presses a focused button).
+// moves to the next control (and presses a focused button); F3 opens the
+// field aid of the focused control.  The prompt `l` is the program's label.
 #include "foundation/ui/form.h"
 #include "foundation/ui/mascara.h"
 
 class QFrame;
-class QLabel;
 class QLineEdit;
 class QPushButton;
+class tNovoLabel;
 
 class TgetVal : public TForm {
   Q_OBJECT
@@ -34,7 +35,7 @@ private:
   QPushButton* BitBtn1;
   QPushButton* BitBtn2;
   QFrame* Panel1;
-  QLabel* l;
+  tNovoLabel* l;
   QLineEdit* eVal;
   int gTipo = 0;
   QString gVlr;

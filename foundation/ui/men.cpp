@@ -9,11 +9,12 @@
 #include <QTimer>
 #include <algorithm>
 #include <initializer_list>
+#include <utility>
+
+#include "ui_men.h"
 
 namespace {
-constexpr int kLargura = 380;      // design client area
-constexpr int kAltura = 195;
-constexpr int kTopoOk = 161;       // design top of the OK button
+constexpr int kTopoOk = 161;       // design top of the OK button (men.ui)
 constexpr int kMargem = 20;        // room kept right of the texts
 constexpr int kLarguraBotao = 150; // the caller's buttons
 constexpr int kAlturaBotao = 25;
@@ -27,63 +28,45 @@ QFont Arial(int pixels) {
   return f;
 }
 
-QLabel* Rotulo(QWidget* dono, const char* nome, int pixels, int x, int y) {
-  auto* l = new QLabel(dono);
-  l->setObjectName(QLatin1String(nome));
-  l->setTextFormat(Qt::PlainText);
+// The texts are black, in bold Arial of a size in pixels (which a form
+// description cannot give).
+void Letra(QLabel* l, int pixels) {
   l->setFont(Arial(pixels));
   QPalette p = l->palette();
   p.setColor(QPalette::WindowText, Qt::black);
   l->setPalette(p);
-  l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  l->move(x, y);
-  return l;
-}
-
-QLabel* Figura(QWidget* dono, const char* nome, QStyle::StandardPixmap icone, int y) {
-  auto* l = new QLabel(dono);
-  l->setObjectName(QLatin1String(nome));
-  l->setGeometry(18, y, 35, 35);
-  l->setAlignment(Qt::AlignCenter);
-  l->setPixmap(dono->style()->standardIcon(icone).pixmap(32, 32));
-  l->hide();
-  return l;
-}
-
-QPushButton* Botao(QWidget* dono, const char* nome, const QString& legenda, QStyle::StandardPixmap glifo, int x) {
-  auto* b = new QPushButton(legenda, dono);
-  b->setObjectName(QLatin1String(nome));
-  b->setIcon(dono->style()->standardIcon(glifo));
-  b->setGeometry(x, kTopoOk, 91, 26);
-  b->setAutoDefault(true);   // a focused button answers Enter
-  return b;
 }
 }  // namespace
 
 void (*TfMen::Bipar)() = &QApplication::beep;
 
 TfMen::TfMen(QWidget* dono) : TForm(dono) {
-  setObjectName(QStringLiteral("fMen"));
-  SetCaption(QStringLiteral("Mensagem"));
-  resize(kLargura, kAltura);
+  Ui::TfMen ui;
+  ui.setupUi(this);
+  sim = ui.sim;
+  nao = ui.nao;
+  Label1 = ui.Label1;
+  informa = ui.informa;
+  para = ui.para;
+  ok = ui.ok;
+  exclama = ui.exclama;
+  pergunta = ui.pergunta;
+  Edit1 = ui.Edit1;
+  Label3 = ui.Label3;
+  // The face of a button behind everything; the style's own pictures.
   QPalette fundo = palette();
   fundo.setColor(QPalette::Window, fundo.color(QPalette::Button));
   setPalette(fundo);
-  setAutoFillBackground(true);
-
-  sim = Botao(this, "sim", QStringLiteral("&Sim"), QStyle::SP_DialogYesButton, 97);
-  nao = Botao(this, "nao", QStringLiteral("&Não"), QStyle::SP_DialogNoButton, 207);
-  Label1 = Rotulo(this, "Label1", 12, 72, 69);
-  informa = Figura(this, "informa", QStyle::SP_MessageBoxInformation, 31);
-  para = Figura(this, "para", QStyle::SP_MessageBoxCritical, 31);
-  ok = Botao(this, "ok", QStringLiteral("&OK"), QStyle::SP_DialogOkButton, 152);
-  exclama = Figura(this, "exclama", QStyle::SP_MessageBoxWarning, 30);
-  pergunta = Figura(this, "pergunta", QStyle::SP_MessageBoxQuestion, 30);
-  Edit1 = new QLineEdit(this);
-  Edit1->setObjectName(QStringLiteral("Edit1"));
-  Edit1->setGeometry(0, 0, 0, 21);
-  Edit1->setFocusPolicy(Qt::ClickFocus);   // no tab stop
-  Label3 = Rotulo(this, "Label3", 15, 70, 37);
+  Letra(Label1, 12);
+  Letra(Label3, 15);
+  const std::pair<QAbstractButton*, QStyle::StandardPixmap> glifos[] = {
+      {sim, QStyle::SP_DialogYesButton}, {nao, QStyle::SP_DialogNoButton}, {ok, QStyle::SP_DialogOkButton}};
+  for (const auto& [botao, glifo] : glifos) botao->setIcon(style()->standardIcon(glifo));
+  const std::pair<QLabel*, QStyle::StandardPixmap> figuras[] = {{informa, QStyle::SP_MessageBoxInformation},
+                                                                {para, QStyle::SP_MessageBoxCritical},
+                                                                {exclama, QStyle::SP_MessageBoxWarning},
+                                                                {pergunta, QStyle::SP_MessageBoxQuestion}};
+  for (const auto& [figura, icone] : figuras) figura->setPixmap(style()->standardIcon(icone).pixmap(32, 32));
   tFecAut = new QTimer(this);
   tFecAut->setObjectName(QStringLiteral("tFecAut"));
   tHabBot = new QTimer(this);

@@ -32,9 +32,11 @@ QAction* Procurar(const QWidget* menu, const QKeySequence& tecla) {
 }  // namespace
 
 QMenuBar* MenuPrincipal(QWidget& formulario) {
-  if (auto* existente = Componente<QMenuBar>(&formulario, QString::fromLatin1(kNomeMenu))) return existente;
-  auto* barra = new QMenuBar(&formulario);
-  barra->setObjectName(QString::fromLatin1(kNomeMenu));
+  auto* barra = Componente<QMenuBar>(&formulario, QString::fromLatin1(kNomeMenu));
+  if (!barra) {
+    barra = new QMenuBar(&formulario);
+    barra->setObjectName(QString::fromLatin1(kNomeMenu));
+  }
   barra->setNativeMenuBar(false);   // always inside the form's frame
   QLayout* layout = formulario.layout();
   if (!layout) {
@@ -42,7 +44,11 @@ QMenuBar* MenuPrincipal(QWidget& formulario) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
   }
-  layout->setMenuBar(barra);
+  // A bar the form's description created is still a plain child.
+  if (layout->menuBar() != barra) {
+    layout->removeWidget(barra);
+    layout->setMenuBar(barra);
+  }
   return barra;
 }
 

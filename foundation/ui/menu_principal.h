@@ -19,6 +19,7 @@ class QWidget;
 // The form's "MainMenu1", created when missing: a QMenuBar in the menu-bar
 // slot of the form's layout (a form without a layout gets an empty vertical
 // one without margins; its content goes into that layout, or below the bar).
+// A bar the form's description made is moved into that slot.
 QMenuBar* MenuPrincipal(QWidget& formulario);
 
 // The form's main menu: the component "MainMenu1", else "MainMenu"; nullptr

@@ -186,6 +186,13 @@ void TratarTeclasFormulario(TForm& f, int& tecla, Qt::KeyboardModifiers estado) 
   else SetasSemTabela(f, ativo, tecla);
 }
 
+bool AuxiliarCampoPorF3(TForm& f, int& tecla) {
+  if (tecla != Qt::Key_F3) return false;
+  tecla = 0;
+  if (QWidget* ativo = ControleAtivo(f)) AbrirAuxiliarCampo(ativo);
+  return true;
+}
+
 void AnularEnter(TForm&, QChar& tecla) {
   if (tecla == QChar(13)) tecla = QChar();
 }

@@ -40,6 +40,9 @@ void AnularEnter(TForm& formulario, QChar& tecla);
 
 // Return or the key pad's Enter.
 bool TeclaEnter(int tecla);
+// For the dialogs with key handlers of their own: F3 opens the field aid
+// of the active control and is swallowed (true); other keys are left.
+bool AuxiliarCampoPorF3(TForm& formulario, int& tecla);
 
 // The control of the form that has the focus (or had it last); nullptr when
 // none.

@@ -1,30 +1,19 @@
 #include "reports/engine/escolha_layout.h"
 
-#include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QVBoxLayout>
 
 #include "foundation/dialogos.h"
+#include "ui_escolha_layout.h"
 
 TEscolhaLayout::TEscolhaLayout(const QStringList& layouts, bool novoNome, QWidget* pai) : QDialog(pai) {
-  setObjectName(QStringLiteral("EscolhaLayout"));
-  setWindowTitle(QStringLiteral("Escolha o Layout"));
-  auto* v = new QVBoxLayout(this);
-  lbLayouts = new QListWidget(this);
-  lbLayouts->setObjectName(QStringLiteral("lbLayouts"));
+  Ui::TEscolhaLayout ui;
+  ui.setupUi(this);
+  lbLayouts = ui.lbLayouts;
+  eNomeLayout = ui.eNomeLayout;
   lbLayouts->addItems(layouts);
   if (!layouts.isEmpty()) lbLayouts->setCurrentRow(0);
-  eNomeLayout = new QLineEdit(this);
-  eNomeLayout->setObjectName(QStringLiteral("eNomeLayout"));
   eNomeLayout->setVisible(novoNome);
-  auto* botoes = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  connect(botoes, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  connect(botoes, &QDialogButtonBox::rejected, this, &QDialog::reject);
-  connect(lbLayouts, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
-  v->addWidget(lbLayouts);
-  v->addWidget(eNomeLayout);
-  v->addWidget(botoes);
 }
 
 QString TEscolhaLayout::Selecionado() const {

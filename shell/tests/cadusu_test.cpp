@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QIcon>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTreeWidget>
@@ -13,6 +15,7 @@
 #include "foundation/geral/edit_find.h"
 #include "foundation/ini/perfil.h"
 #include "foundation/ui/form.h"
+#include "foundation/ui/novolabe.h"
 #include "shell/cadusu.h"
 #include "shell/cadusu_direitos.h"
 #include "shell/registro_shell.h"
@@ -297,5 +300,60 @@ TEST_F(CadUsuTeste, AbertoPelaClasseRegistradaEAvisaAoFechar) {
   dialogos.EsperarMensagem("Caso tenha alterado alguma permissão", 1);
   EXPECT_TRUE(f->Close());
   delete f.data();
+}
+// The register as it opens: the code field captioned from the dictionary,
+// the tree's modules and forms and the rights list with their pictures.
+TEST_F(CadUsuTeste, CodigoComLegendaEArvoreEDireitosComSuasFiguras) {
+  Usuario("SUPERVISOR", "super", "um");
+  Direito("CadCli", "Clientes", "cad", 1);
+  Direito("CadCli.Alt", "Alterar", "cad", 0);
+  Direito("CadCli.@#Lim", "Limite", "cad", 0);
+  Direito("CadCli.@$Obs", "Observação", "cad", 0);
+  Direito("CadTraPro", "Produção", "pro", 1);
+  Direito("CadApa", "Apartamentos", "hot", 1);
+  auto f = Abrir();
+  EXPECT_EQ(f->lCod->text(), "Código:");
+  EXPECT_EQ(f->lUsu->text(), "Usuário:");
+
+  const auto figura = [this](const char* nome) {
+    return QImage(pasta.Arquivo(QString("figuras/%1.png").arg(nome))).convertToFormat(QImage::Format_ARGB32);
+  };
+  const auto desenho = [](const QIcon& i) {
+    return i.pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
+  };
+  const struct {
+    const char* modulo;
+    const char* figura;
+  } modulos[] = {{"Cadastros", "modulo_cadastros"}, {"Produção", "modulo_producao"}, {"hot", "modulo_outros"}};
+  for (const auto& m : modulos) {
+    const QList<QTreeWidgetItem*> nos = f->tv->findItems(m.modulo, Qt::MatchExactly);
+    ASSERT_EQ(nos.size(), 1) << m.modulo;
+    EXPECT_EQ(desenho(nos[0]->icon(0)), figura(m.figura)) << m.modulo;
+    ASSERT_EQ(nos[0]->childCount(), 1) << m.modulo;
+    EXPECT_EQ(desenho(nos[0]->child(0)->icon(0)), figura("formulario")) << m.modulo;
+  }
+
+  IrPara(*f, "1");
+  EscolherFormulario(*f, "CadCli");
+  const struct {
+    const char* linha;
+    const char* figura;   // nullptr: blank, as wide as a picture
+    bool negrito;
+  } direitos[] = {{"CadCli|", "acesso_cadastro", true},
+                  {"CadCli.@#Lim|", "acesso_subcadastro", false},
+                  {"CadCli.@$Obs|", "acesso_field", false},
+                  {"CadCli.Alt|", nullptr, false}};
+  for (const auto& d : direitos) {
+    const QListWidgetItem* item = Linha(f->clCad, d.linha);
+    ASSERT_TRUE(item) << d.linha;
+    EXPECT_EQ(item->font().bold(), d.negrito) << d.linha;
+    const QImage desenhado = desenho(item->icon());
+    if (d.figura) {
+      EXPECT_EQ(desenhado, figura(d.figura)) << d.linha;
+    } else {
+      ASSERT_EQ(desenhado.size(), figura("acesso_cadastro").size()) << d.linha;
+      EXPECT_EQ(desenhado.pixelColor(8, 8).alpha(), 0) << d.linha;
+    }
+  }
 }
 }  // namespace

@@ -14,6 +14,7 @@
 
 #include "foundation/db/conexao.h"
 #include "foundation/geral/dicionario.h"
+#include "foundation/geral/edit_find.h"
 #include "foundation/geral/permissoes.h"
 #include "foundation/relogio.h"
 #include "foundation/sessao/sessao.h"
@@ -140,6 +141,57 @@ TEST_F(EtapasExecucaoTeste, UmaInicializacaoAplicaAsEtapas) {
 
   LiberarConsultasPermissao();
   delete Conexao;
+  Conexao = doTeste;
+}
+// The company label lFil: "cod-cat" of the company after the start-up, of
+// the configured one after a new login, and of the one chosen in "Trocar de
+// empresa".
+TEST_F(EtapasExecucaoTeste, RotuloDaEmpresaNaPartidaNoNovoLoginENaTroca) {
+  IncorporarArquivosIni("Fin");
+  QLabel l1, l2;
+  ConferirTabelas("", false, &l1, &l2, "");
+  Executar("insert into usuario (cod, usu, log) values (1, 'Supervisor', 'sup')");   // the seeding grants him both
+  Executar("insert into categori (cod, cat) values (1, 'Matriz'), (2, 'Filial')");
+  Executar("insert into config (con, val) values ('CodCatPad', '1')");
+  EscreverConfig("Fantasia=Loja\r\n");
+  bool entra = true;
+  TelasInicio anteriores = InstalarTelasInicio({[&entra] {
+                                                  Pg.gCodUsuario = "1";
+                                                  Pg.gUsuario = "Supervisor";
+                                                  return entra;
+                                                },
+                                                {}, {}});
+  TConexao* doTeste = Conexao;
+  QMainWindow janela;
+  auto* area = new QMdiArea;
+  janela.setCentralWidget(area);
+  DefinirAreaMdi(area);
+  CriarMenuPrincipal(janela);
+  const auto empresa = [&janela] { return janela.findChild<QLabel*>("lFil")->text(); };
+
+  ASSERT_TRUE(ExecutarInicio(janela, OpcoesInicio{pasta.Caminho(), false}));
+  EXPECT_EQ(empresa(), "1-Matriz");
+
+  Conexao->ExecSQL("update config set val = '2' where con = 'CodCatPad'");
+  EXPECT_FALSE(janela.close());   // the log-off, and the login again
+  EXPECT_EQ(empresa(), "2-Filial");
+
+  ControlarAcesso = false;   // "Trocar de empresa" needs the right TroEmp
+  dialogos.EsperarModal("fTroEmp", [](QWidget& w) {
+    w.findChild<tEditFind*>("eCodCat")->SetText("1");
+    return int(mrOk);
+  });
+  QAction* troca = nullptr;
+  for (QAction* a : janela.findChildren<QAction*>())
+    if (a->text() == "Trocar de empresa") troca = a;
+  ASSERT_TRUE(troca);
+  troca->trigger();
+  EXPECT_EQ(empresa(), "1-Matriz");
+
+  entra = false;   // the last log-off's login is cancelled: the window closes
+  EXPECT_TRUE(janela.close());
+  InstalarTelasInicio(anteriores);
+  DefinirAreaMdi(nullptr);
   Conexao = doTeste;
 }
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -124,6 +125,25 @@ TEST_F(IncorporarTeste, ParteGrandeEhIncorporadaInteira) {
   const TIni alvo("\\ini\\tabelas.ini");
   EXPECT_EQ(alvo.ReadSection("tab299.campos").size(), 20);
   EXPECT_EQ(alvo.ReadString("tab0.campos", "campo19"), "integer");
+}
+
+// Every register's key field is captioned by the shipped parts: the forms'
+// "@AUTO" labels and the lookups read their captions there.
+TEST_F(IncorporarTeste, TodoCampoChaveDasPartesTemLegenda) {
+  const QStringList partes = QDir(pasta.Arquivo("ini")).entryList({"tab*.ini"}, QDir::Files);
+  ASSERT_FALSE(partes.isEmpty());
+  for (const QString& parte : partes) {
+    const TIni ini("\\ini\\" + parte);
+    for (const QString& secao : ini.ReadSections()) {
+      if (!secao.endsWith(".campos", Qt::CaseInsensitive)) continue;
+      const QString tabela = secao.chopped(int(QStringLiteral(".campos").size()));
+      for (const QString& campo : ini.ReadSection(secao)) {
+        if (!ini.ReadString(secao, campo).trimmed().endsWith('*')) continue;
+        EXPECT_FALSE(ini.ReadString(tabela + ".DisplayLabel", campo).isEmpty())
+            << parte.toStdString() << ": " << tabela.toStdString() << "." << campo.toStdString();
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -8,8 +8,10 @@
 #include <gtest/gtest.h>
 
 #include "foundation/mensagem.h"
+#include "foundation/ui/auxiliar_campo.h"
 #include "foundation/ui/componentes.h"
 #include "foundation/ui/dialogos_qt.h"
+#include "foundation/ui/novolabe.h"
 #include "foundation/ui/tests/janela_modal.h"
 #include "testsupport/dialogos_roteiro.h"
 
@@ -181,4 +183,23 @@ TEST(TgetVal, PerguntarValorPeloDialogoDoPrograma) {
   InstalarDialogos(anterior);
   EXPECT_EQ(codigo, 1);
   EXPECT_EQ(resposta, "15/03/2024");
+}
+
+// F3 opens the field aid of the value (the calendar for a date); the prompt
+// is the program's own label.
+TEST(TgetVal, F3AbreOAuxiliarDoCampoEOTextoEhORotuloDoPrograma) {
+  QString aberto;
+  const AuxiliaresCampo anterior = InstalarAuxiliaresCampo({[&](QWidget* w) { aberto = w->objectName(); }, {}});
+  DialogosRoteiro d;
+  d.EsperarModal("getVal", [](QWidget& w) {
+    EXPECT_TRUE(qobject_cast<tNovoLabel*>(Componente<QLabel>(&w, "l")));
+    QTest::keyClick(Edicao(w), Qt::Key_F3);
+    EXPECT_TRUE(w.isVisible());   // the key opens the aid and nothing else
+    return 2;
+  });
+  TgetVal g;
+  QString valor;
+  g.GetValor("Vencimento", "Nova data:", "", 1, valor);
+  InstalarAuxiliaresCampo(anterior);
+  EXPECT_EQ(aberto, "eVal");
 }
