@@ -64,6 +64,8 @@ void TransferenciasCurl::EnviarEmail(const MensagemEmail& mensagem, const ContaE
   curl_easy_setopt(c.get(), CURLOPT_READFUNCTION, LerMensagem);
   curl_easy_setopt(c.get(), CURLOPT_READDATA, &leitura);
   curl_easy_setopt(c.get(), CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(leitura.dados.size()));
+  // Small pieces: the work events (and the progress lines) follow the sending.
+  curl_easy_setopt(c.get(), CURLOPT_UPLOAD_BUFFERSIZE, 16384L);
   curl_easy_setopt(c.get(), CURLOPT_CONNECTTIMEOUT, kEsperaConexaoSmtpS);
   curl_easy_setopt(c.get(), CURLOPT_LOW_SPEED_LIMIT, kVelocidadeMinimaSmtp);
   curl_easy_setopt(c.get(), CURLOPT_LOW_SPEED_TIME, kTempoVelocidadeMinimaSmtpS);

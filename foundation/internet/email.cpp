@@ -84,7 +84,7 @@ bool Combina(const CabecalhoEmail& c, const QString& assunto, const QDate& desde
 
 // Looks from the newest message down; true when one was taken.
 bool ProcurarMensagem(CaixaPostal& caixa, const QString& pasta, const QString& assunto, const QDate& desde,
-                      bool apagar, const TFormStatus& status) {
+                      bool apagar, TFormStatus& status) {
   const int quantidade = caixa.Quantidade();
   for (int n = quantidade; n >= 1; --n) {
     const CabecalhoEmail c = caixa.Cabecalho(n);

@@ -18,10 +18,13 @@ OuvinteEmail TFormStatus::Ouvinte() {
 void TFormStatus::Trabalho(qint64 bytes) {
   if (++contador_ < kEventosPorLinha) return;
   contador_ = 0;
-  if (protocolo_ == Protocolo::Smtp)
-    Escrever(QStringLiteral("Enviando: ") + Kilobytes(bytes) + QStringLiteral(" KB"), true);
-  else
+  if (protocolo_ == Protocolo::Smtp) {
+    // One line, rewritten from the second progress on.
+    destino_.Escrever(QStringLiteral("Enviando: ") + Kilobytes(bytes) + QStringLiteral(" KB"), progressoNaUltima_);
+    progressoNaUltima_ = true;
+  } else {
     Escrever(QStringLiteral("Recebendo: ") + Kilobytes(bytes) + QStringLiteral(" KB"));
+  }
 }
 
 void TFormStatus::Tratar(const EventoEmail& e) {

@@ -21,7 +21,10 @@ public:
 
   TFormStatus(const DestinoStatus& destino, Protocolo protocolo) : destino_(destino), protocolo_(protocolo) {}
 
-  void Escrever(const QString& texto, bool substituir = false) const { destino_.Escrever(texto, substituir); }
+  void Escrever(const QString& texto) {
+    destino_.Escrever(texto, false);
+    progressoNaUltima_ = false;
+  }
   // The handler of the exchange's events; empty when there is no
   // destination (nothing is attached then).
   OuvinteEmail Ouvinte();
@@ -36,4 +39,5 @@ private:
   DestinoStatus destino_;
   Protocolo protocolo_;
   int contador_ = 0;
+  bool progressoNaUltima_ = false;   // the last line is a sending-progress line
 };

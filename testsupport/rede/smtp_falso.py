@@ -4,9 +4,13 @@
 # given certificate when asked (--starttls), demanded with --exigir-tls; a
 # recipient containing the --recusar text is refused with 550.  Each message
 # is saved in the folder as <n>.eml, with <n>.json holding the envelope, the
-# login used and whether TLS was on.
+# login used, whether TLS was on, and what Python's own parser reads in it
+# (subject, sender name and address, reply-to, attachment names); the
+# attachments' bytes go to <n>-anexo-<i>.
 import argparse
 import asyncio
+import email
+import email.policy
 import json
 import os
 import ssl
@@ -46,9 +50,21 @@ class Caixa:
         login = ''
         if isinstance(session.auth_data, LoginPassword):
             login = session.auth_data.login.decode()
+        lida = email.message_from_bytes(envelope.original_content or envelope.content,
+                                        policy=email.policy.default)
+        anexos = []
+        for i, parte in enumerate(lida.iter_attachments(), 1):
+            anexos.append(parte.get_filename())
+            with open('%s-anexo-%d' % (base, i), 'wb') as f:
+                f.write(parte.get_content() if isinstance(parte.get_content(), bytes)
+                        else parte.get_payload(decode=True))
+        remetente = lida['from'].addresses[0]
         with open(base + '.json', 'w') as f:
             json.dump({'de': envelope.mail_from, 'para': envelope.rcpt_tos, 'login': login,
-                       'tls': session.ssl is not None}, f)
+                       'tls': session.ssl is not None, 'assunto': str(lida['subject']),
+                       'nome': remetente.display_name, 'remetente': remetente.addr_spec,
+                       'responder': str(lida['reply-to']), 'anexos': anexos,
+                       'corpo': lida.get_body(('plain',)).get_content()}, f)
         return '250 Mensagem aceita'
 
 
@@ -56,7 +72,7 @@ def autenticador(a):
     def autenticar(server, session, envelope, mecanismo, dados):
         ok = (isinstance(dados, LoginPassword) and dados.login.decode() == a.usuario
               and dados.password.decode() == a.senha)
-        return AuthResult(success=ok, handled=False)
+        return AuthResult(success=ok, handled=False, auth_data=dados if ok else None)
     return autenticar
 
 
