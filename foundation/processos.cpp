@@ -32,7 +32,7 @@ protected:
   }
 };
 
-bool Iniciar(QProcess& p, const QStringList& comando) {
+bool IniciarProcesso(QProcess& p, const QStringList& comando) {
   if (comando.isEmpty()) return false;
   p.setProcessChannelMode(QProcess::ForwardedChannels);
   p.setInputChannelMode(QProcess::ForwardedInputChannel);
@@ -47,14 +47,14 @@ int CodigoSaida(const QProcess& p) {
 
 int ExecutarAguardando(const QStringList& comando, int /*modoJanela*/) {
   QProcess p;
-  if (!Iniciar(p, comando)) return -1;
+  if (!IniciarProcesso(p, comando)) return -1;
   p.waitForFinished(-1);
   return CodigoSaida(p);
 }
 
 int ExecutarAguardandoMensagens(const QStringList& comando, int /*modoJanela*/) {
   QProcess p;
-  if (!Iniciar(p, comando)) return -1;
+  if (!IniciarProcesso(p, comando)) return -1;
   DescartarEntrada filtro;
   bool terminou;
   do {

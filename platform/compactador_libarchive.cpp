@@ -12,33 +12,33 @@
 namespace {
 constexpr qint64 kBlocoArquivo = 64 * 1024;
 
-struct FecharLeitura {
+struct FecharLeituraArquivo {
   void operator()(archive* a) const { archive_read_free(a); }
 };
-struct FecharEscrita {
+struct FecharEscritaArquivo {
   void operator()(archive* a) const { archive_write_free(a); }
 };
-struct LiberarEntrada {
+struct LiberarEntradaArquivo {
   void operator()(archive_entry* e) const { archive_entry_free(e); }
 };
-using Leitura = std::unique_ptr<archive, FecharLeitura>;
-using Escrita = std::unique_ptr<archive, FecharEscrita>;
-using Entrada = std::unique_ptr<archive_entry, LiberarEntrada>;
+using LeituraArquivo = std::unique_ptr<archive, FecharLeituraArquivo>;
+using EscritaArquivo = std::unique_ptr<archive, FecharEscritaArquivo>;
+using EntradaArquivo = std::unique_ptr<archive_entry, LiberarEntradaArquivo>;
 
-QString ErroDe(archive* a) {
+QString ErroLibarchive(archive* a) {
   const char* texto = archive_error_string(a);
   return texto ? QString::fromUtf8(texto) : QStringLiteral("erro desconhecido");
 }
 
 // A reader of 7z and zip archives opened on the file; null (and the reason
 // on the destination) when it cannot be opened.
-Leitura AbrirLeitura(const QString& arquivo, const DestinoStatus& progresso) {
-  Leitura a(archive_read_new());
+LeituraArquivo AbrirLeitura(const QString& arquivo, const DestinoStatus& progresso) {
+  LeituraArquivo a(archive_read_new());
   archive_read_support_format_7zip(a.get());
   archive_read_support_format_zip(a.get());
   archive_read_support_filter_all(a.get());
   if (archive_read_open_filename(a.get(), QFile::encodeName(arquivo).constData(), 10240) != ARCHIVE_OK) {
-    progresso.Escrever(QStringLiteral("Erro abrindo ") + arquivo + QStringLiteral(": ") + ErroDe(a.get()), false);
+    progresso.Escrever(QStringLiteral("Erro abrindo ") + arquivo + QStringLiteral(": ") + ErroLibarchive(a.get()), false);
     return nullptr;
   }
   return a;
@@ -46,8 +46,8 @@ Leitura AbrirLeitura(const QString& arquivo, const DestinoStatus& progresso) {
 
 // A writer in the format ("7zip", "zip") with its options, opened on the
 // temporary file's descriptor.
-Escrita AbrirEscrita(QSaveFile& destino, const char* formato, const char* opcoes) {
-  Escrita a(archive_write_new());
+EscritaArquivo AbrirEscrita(QSaveFile& destino, const char* formato, const char* opcoes) {
+  EscritaArquivo a(archive_write_new());
   if (archive_write_set_format_by_name(a.get(), formato) != ARCHIVE_OK ||
       archive_write_set_options(a.get(), opcoes) != ARCHIVE_OK ||
       archive_write_open_fd(a.get(), static_cast<int>(destino.handle())) != ARCHIVE_OK)
@@ -55,8 +55,8 @@ Escrita AbrirEscrita(QSaveFile& destino, const char* formato, const char* opcoes
   return a;
 }
 
-Entrada EntradaDeArquivo(const QString& nome, const QFileInfo& info) {
-  Entrada e(archive_entry_new());
+EntradaArquivo EntradaDeArquivo(const QString& nome, const QFileInfo& info) {
+  EntradaArquivo e(archive_entry_new());
   archive_entry_set_pathname_utf8(e.get(), nome.toUtf8().constData());
   archive_entry_set_filetype(e.get(), AE_IFREG);
   archive_entry_set_perm(e.get(), 0644);
@@ -65,20 +65,20 @@ Entrada EntradaDeArquivo(const QString& nome, const QFileInfo& info) {
   return e;
 }
 
-bool GravarDados(archive* a, const QByteArray& dados) {
+bool GravarDadosArquivo(archive* a, const QByteArray& dados) {
   return dados.isEmpty() || archive_write_data(a, dados.constData(), static_cast<size_t>(dados.size())) == dados.size();
 }
 
 // Writes the file as one entry named nome.
-bool GravarArquivo(archive* a, const QString& caminho, const QString& nome) {
+bool GravarEntradaArquivo(archive* a, const QString& caminho, const QString& nome) {
   QFile f(caminho);
   const QFileInfo info(caminho);
   if (!f.open(QIODevice::ReadOnly)) return false;
-  Entrada e = EntradaDeArquivo(nome, info);
+  EntradaArquivo e = EntradaDeArquivo(nome, info);
   if (archive_write_header(a, e.get()) != ARCHIVE_OK) return false;
   while (!f.atEnd()) {
     const QByteArray bloco = f.read(kBlocoArquivo);
-    if (f.error() != QFileDevice::NoError || !GravarDados(a, bloco)) return false;
+    if (f.error() != QFileDevice::NoError || !GravarDadosArquivo(a, bloco)) return false;
   }
   return true;
 }
@@ -122,7 +122,7 @@ QString DentroDaPasta(const QString& pasta, const QString& nome) {
 // Old entries of the zip other than nome, copied to the writer.
 bool CopiarEntradasZip(const QString& zip, const QString& nome, archive* escrita) {
   if (!QFileInfo::exists(zip)) return true;
-  Leitura leitura = AbrirLeitura(zip, {});
+  LeituraArquivo leitura = AbrirLeitura(zip, {});
   if (!leitura) return false;
   archive_entry* e = nullptr;
   int r;
@@ -141,13 +141,13 @@ bool CompactadorLibarchive::Compactar7z(const QString& arquivo, const QString& b
     progresso.Escrever(QStringLiteral("Erro criando ") + arquivo + QStringLiteral(": ") + destino.errorString(), false);
     return false;
   }
-  Escrita a = AbrirEscrita(destino, "7zip", "7zip:compression=lzma2");
+  EscritaArquivo a = AbrirEscrita(destino, "7zip", "7zip:compression=lzma2");
   if (!a) return false;
   for (const QString& f : arquivos) {
     const QString nome = NomeNoArquivo(base, f);
     progresso.Escrever(QStringLiteral("Compactando: ") + nome, false);
-    if (!GravarArquivo(a.get(), f, nome)) {
-      progresso.Escrever(QStringLiteral("Erro compactando ") + f + QStringLiteral(": ") + ErroDe(a.get()), false);
+    if (!GravarEntradaArquivo(a.get(), f, nome)) {
+      progresso.Escrever(QStringLiteral("Erro compactando ") + f + QStringLiteral(": ") + ErroLibarchive(a.get()), false);
       return false;
     }
   }
@@ -156,9 +156,9 @@ bool CompactadorLibarchive::Compactar7z(const QString& arquivo, const QString& b
 }
 
 bool CompactadorLibarchive::Extrair(const QString& pasta, const QString& arquivo, const DestinoStatus& progresso) {
-  Leitura leitura = AbrirLeitura(arquivo, progresso);
+  LeituraArquivo leitura = AbrirLeitura(arquivo, progresso);
   if (!leitura || !QDir().mkpath(pasta)) return false;
-  Escrita disco(archive_write_disk_new());
+  EscritaArquivo disco(archive_write_disk_new());
   archive_write_disk_set_options(disco.get(), ARCHIVE_EXTRACT_TIME | ARCHIVE_EXTRACT_SECURE_NODOTDOT |
                                                   ARCHIVE_EXTRACT_SECURE_SYMLINKS);
   archive_entry* e = nullptr;
@@ -173,7 +173,7 @@ bool CompactadorLibarchive::Extrair(const QString& pasta, const QString& arquivo
     }
     archive_entry_set_pathname_utf8(e, alvo.toUtf8().constData());
     if (!CopiarEntrada(leitura.get(), e, disco.get())) {
-      progresso.Escrever(QStringLiteral("Erro extraindo ") + nome + QStringLiteral(": ") + ErroDe(disco.get()), false);
+      progresso.Escrever(QStringLiteral("Erro extraindo ") + nome + QStringLiteral(": ") + ErroLibarchive(disco.get()), false);
       return false;
     }
   }
@@ -181,19 +181,19 @@ bool CompactadorLibarchive::Extrair(const QString& pasta, const QString& arquivo
 }
 
 bool CompactadorLibarchive::Testar(const QString& arquivo, const DestinoStatus& progresso) {
-  Leitura leitura = AbrirLeitura(arquivo, progresso);
+  LeituraArquivo leitura = AbrirLeitura(arquivo, progresso);
   if (!leitura) return false;
   archive_entry* e = nullptr;
   int r;
   while ((r = archive_read_next_header(leitura.get(), &e)) == ARCHIVE_OK) {
     const QString nome = QString::fromUtf8(archive_entry_pathname_utf8(e));
     if (!LerAteOFim(leitura.get())) {
-      progresso.Escrever(QStringLiteral("Erro: ") + nome + QStringLiteral(": ") + ErroDe(leitura.get()), false);
+      progresso.Escrever(QStringLiteral("Erro: ") + nome + QStringLiteral(": ") + ErroLibarchive(leitura.get()), false);
       return false;
     }
     progresso.Escrever(QStringLiteral("Testando: ") + nome, false);
   }
-  if (r != ARCHIVE_EOF) progresso.Escrever(QStringLiteral("Erro: ") + ErroDe(leitura.get()), false);
+  if (r != ARCHIVE_EOF) progresso.Escrever(QStringLiteral("Erro: ") + ErroLibarchive(leitura.get()), false);
   return r == ARCHIVE_EOF;
 }
 
@@ -201,8 +201,8 @@ bool CompactadorLibarchive::AdicionarZip(const QString& zip, const QString& arqu
   const QString nome = QFileInfo(arquivo).fileName();
   QSaveFile destino(zip);
   if (!destino.open(QIODevice::WriteOnly)) return false;
-  Escrita a = AbrirEscrita(destino, "zip", "zip:compression=deflate");
-  if (!a || !CopiarEntradasZip(zip, nome, a.get()) || !GravarArquivo(a.get(), arquivo, nome)) return false;
+  EscritaArquivo a = AbrirEscrita(destino, "zip", "zip:compression=deflate");
+  if (!a || !CopiarEntradasZip(zip, nome, a.get()) || !GravarEntradaArquivo(a.get(), arquivo, nome)) return false;
   return archive_write_close(a.get()) == ARCHIVE_OK && destino.commit();
 }
 

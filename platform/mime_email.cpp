@@ -18,13 +18,13 @@ void IniciarGMime() {
 
 // A GObject released on every path.
 template <class T>
-struct Objeto {
-  explicit Objeto(T* p) : ptr(p) {}
-  ~Objeto() {
+struct ObjetoGMime {
+  explicit ObjetoGMime(T* p) : ptr(p) {}
+  ~ObjetoGMime() {
     if (ptr) g_object_unref(ptr);
   }
-  Objeto(const Objeto&) = delete;
-  Objeto& operator=(const Objeto&) = delete;
+  ObjetoGMime(const ObjetoGMime&) = delete;
+  ObjetoGMime& operator=(const ObjetoGMime&) = delete;
   T* ptr;
 };
 
@@ -40,14 +40,14 @@ GMimeObject* ParteAnexo(const QString& caminho) {
   const QByteArray dados = LerAnexo(caminho);
   GMimePart* parte = g_mime_part_new_with_type("application", "octet-stream");
   g_mime_part_set_filename(parte, QFileInfo(caminho).fileName().toUtf8().constData());
-  Objeto<GMimeStream> fluxo(g_mime_stream_mem_new_with_buffer(dados.constData(), static_cast<size_t>(dados.size())));
-  Objeto<GMimeDataWrapper> conteudo(g_mime_data_wrapper_new_with_stream(fluxo.ptr, GMIME_CONTENT_ENCODING_DEFAULT));
+  ObjetoGMime<GMimeStream> fluxo(g_mime_stream_mem_new_with_buffer(dados.constData(), static_cast<size_t>(dados.size())));
+  ObjetoGMime<GMimeDataWrapper> conteudo(g_mime_data_wrapper_new_with_stream(fluxo.ptr, GMIME_CONTENT_ENCODING_DEFAULT));
   g_mime_part_set_content(parte, conteudo.ptr);
   g_mime_part_set_content_encoding(parte, GMIME_CONTENT_ENCODING_BASE64);
   return GMIME_OBJECT(parte);
 }
 
-GMimeObject* Corpo(const MensagemEmail& m) {
+GMimeObject* CorpoMime(const MensagemEmail& m) {
   GMimeTextPart* texto = g_mime_text_part_new_with_subtype("plain");
   g_mime_text_part_set_text(texto, m.corpo.toUtf8().constData());
   if (m.anexos.isEmpty()) return GMIME_OBJECT(texto);
@@ -69,7 +69,7 @@ GMimeObject* Corpo(const MensagemEmail& m) {
 }
 
 QByteArray Serializar(GMimeObject* objeto) {
-  Objeto<GMimeStream> saida(g_mime_stream_mem_new());
+  ObjetoGMime<GMimeStream> saida(g_mime_stream_mem_new());
   GMimeFormatOptions* formato = g_mime_format_options_new();
   g_mime_format_options_set_newline_format(formato, GMIME_NEWLINE_FORMAT_DOS);
   g_mime_object_write_to_stream(objeto, formato, saida.ptr);
@@ -81,8 +81,8 @@ QByteArray Serializar(GMimeObject* objeto) {
 // The message parsed from the bytes; null when they are not a message.
 GMimeMessage* Analisar(const QByteArray& bytes) {
   IniciarGMime();
-  Objeto<GMimeStream> fluxo(g_mime_stream_mem_new_with_buffer(bytes.constData(), static_cast<size_t>(bytes.size())));
-  Objeto<GMimeParser> analisador(g_mime_parser_new_with_stream(fluxo.ptr));
+  ObjetoGMime<GMimeStream> fluxo(g_mime_stream_mem_new_with_buffer(bytes.constData(), static_cast<size_t>(bytes.size())));
+  ObjetoGMime<GMimeParser> analisador(g_mime_parser_new_with_stream(fluxo.ptr));
   return g_mime_parser_construct_message(analisador.ptr, nullptr);
 }
 
@@ -99,7 +99,7 @@ void ColetarAnexo(GMimeObject*, GMimeObject* parte, gpointer dados) {
   GMimePart* p = GMIME_PART(parte);
   const char* nome = g_mime_part_get_filename(p);
   if (!nome && !g_mime_part_is_attachment(p)) return;
-  Objeto<GMimeStream> saida(g_mime_stream_mem_new());
+  ObjetoGMime<GMimeStream> saida(g_mime_stream_mem_new());
   if (GMimeDataWrapper* conteudo = g_mime_part_get_content(p)) g_mime_data_wrapper_write_to_stream(conteudo, saida.ptr);
   GByteArray* bytes = g_mime_stream_mem_get_byte_array(GMIME_STREAM_MEM(saida.ptr));
   static_cast<std::vector<AnexoEmail>*>(dados)->push_back(
@@ -110,7 +110,7 @@ void ColetarAnexo(GMimeObject*, GMimeObject* parte, gpointer dados) {
 
 QByteArray ComporMensagem(const MensagemEmail& m) {
   IniciarGMime();
-  Objeto<GMimeMessage> mensagem(g_mime_message_new(TRUE));
+  ObjetoGMime<GMimeMessage> mensagem(g_mime_message_new(TRUE));
   const QByteArray remetente = m.enderecoRemetente.toUtf8();
   g_mime_message_add_mailbox(mensagem.ptr, GMIME_ADDRESS_TYPE_FROM, m.nomeRemetente.toUtf8().constData(),
                              remetente.constData());
@@ -125,13 +125,13 @@ QByteArray ComporMensagem(const MensagemEmail& m) {
   char* id = g_mime_utils_generate_message_id(dominio.isEmpty() ? "localhost" : dominio.constData());
   g_mime_message_set_message_id(mensagem.ptr, id);
   g_free(id);
-  Objeto<GMimeObject> corpo(Corpo(m));
+  ObjetoGMime<GMimeObject> corpo(CorpoMime(m));
   g_mime_message_set_mime_part(mensagem.ptr, corpo.ptr);
   return Serializar(GMIME_OBJECT(mensagem.ptr));
 }
 
 CabecalhoEmail LerCabecalho(const QByteArray& bytes) {
-  Objeto<GMimeMessage> m(Analisar(bytes));
+  ObjetoGMime<GMimeMessage> m(Analisar(bytes));
   if (!m.ptr) return {};
   const char* assunto = g_mime_message_get_subject(m.ptr);
   return {assunto ? QString::fromUtf8(assunto) : QString(), DataDe(m.ptr)};
@@ -139,7 +139,7 @@ CabecalhoEmail LerCabecalho(const QByteArray& bytes) {
 
 std::vector<AnexoEmail> LerAnexos(const QByteArray& bytes) {
   std::vector<AnexoEmail> anexos;
-  Objeto<GMimeMessage> m(Analisar(bytes));
+  ObjetoGMime<GMimeMessage> m(Analisar(bytes));
   if (m.ptr) g_mime_message_foreach(m.ptr, ColetarAnexo, &anexos);
   return anexos;
 }

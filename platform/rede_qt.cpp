@@ -33,7 +33,7 @@ bool InterfaceAtiva() {
   return false;
 }
 
-QHostAddress Resolver(const QString& host) {
+QHostAddress ResolverHostSntp(const QString& host) {
   QHostAddress endereco;
   if (endereco.setAddress(host)) return endereco;
   const QList<QHostAddress> enderecos = QHostInfo::fromName(host).addresses();
@@ -74,7 +74,7 @@ QByteArray PedidoSntp() {
 bool ServicosRedeQt::Conectado() { return SistemaInformaConexao() || InterfaceAtiva(); }
 
 bool ServicosRedeQt::HoraSntp(const QString& host, int porta, int esperaMs, QDateTime& hora) {
-  const QHostAddress endereco = Resolver(host);
+  const QHostAddress endereco = ResolverHostSntp(host);
   if (endereco.isNull()) return false;
   QUdpSocket socket;
   const QByteArray pedido = PedidoSntp();

@@ -27,7 +27,7 @@ const QString kSecaoEtapa = QStringLiteral("Etapa");
 const QString kEtapaConcluida = QStringLiteral("\\ini\\EtapaConcluida.ini");
 const QString kImplantacaoConcluida = QStringLiteral("\\ini\\ImplantacaoConcluida.ini");
 
-QPushButton* Botao(QWidget* pai, const char* nome, const QString& legenda) {
+QPushButton* BotaoEtapas(QWidget* pai, const char* nome, const QString& legenda) {
   auto* b = new QPushButton(legenda, pai);
   b->setObjectName(QLatin1String(nome));
   return b;
@@ -67,9 +67,9 @@ TcadCliNov::TcadCliNov(QWidget* dono) : TForm(dono) {
   clEtapas = new QListWidget(pImaAux);
   clEtapas->setObjectName(QStringLiteral("clEtapas"));
   clEtapas->addItem(QStringLiteral("Neste espaço cadastraremos as etapas de treinamento"));
-  bInserir = Botao(pImaAux, "bInserir", QStringLiteral("Inserir"));
-  bExcluir = Botao(pImaAux, "bExcluir", QStringLiteral("Excluir"));
-  bConcluir = Botao(pImaAux, "bConcluir", QStringLiteral("Concluir Implantação"));
+  bInserir = BotaoEtapas(pImaAux, "bInserir", QStringLiteral("Inserir"));
+  bExcluir = BotaoEtapas(pImaAux, "bExcluir", QStringLiteral("Excluir"));
+  bConcluir = BotaoEtapas(pImaAux, "bConcluir", QStringLiteral("Concluir Implantação"));
   bConcluir->hide();
   auto* botoes = new QHBoxLayout;
   botoes->addWidget(bInserir);

@@ -10,8 +10,8 @@
 namespace {
 constexpr qint64 kBlocoModelo = 250;
 constexpr qsizetype kRestoLinhaSeguinte = 6000;
-const QString kAbre = QStringLiteral("<<");
-const QString kFecha = QStringLiteral(">>");
+const QString kAbreCampo = QStringLiteral("<<");
+const QString kFechaCampo = QStringLiteral(">>");
 
 [[noreturn]] void FalhaModelo(const QFile& f) {
   throw EArquivo(QStringLiteral("Erro de entrada/saída no arquivo ") + f.fileName() + QStringLiteral(": ") +
@@ -84,26 +84,26 @@ QString ReconstruirCampos(const QString& linha) {
   QString r;
   qsizetype desde = 0;
   for (;;) {
-    const qsizetype abre = linha.indexOf(kAbre, desde);
-    const qsizetype fecha = abre < 0 ? -1 : linha.indexOf(kFecha, abre + 2);
+    const qsizetype abre = linha.indexOf(kAbreCampo, desde);
+    const qsizetype fecha = abre < 0 ? -1 : linha.indexOf(kFechaCampo, abre + 2);
     if (fecha < 0) return r + linha.mid(desde);
     const QString nome = linha.mid(abre + 2, fecha - abre - 2).trimmed().replace(u' ', u'_');
-    r += linha.mid(desde, abre - desde) + kAbre + nome + kFecha;
+    r += linha.mid(desde, abre - desde) + kAbreCampo + nome + kFechaCampo;
     desde = fecha + 2;
   }
 }
 
 // A "<<" after the last ">>" of the line: the field goes on in the next line.
 bool CampoAberto(const QString& linha) {
-  const qsizetype abre = linha.lastIndexOf(kAbre);
-  return abre >= 0 && linha.indexOf(kFecha, abre + 2) < 0;
+  const qsizetype abre = linha.lastIndexOf(kAbreCampo);
+  return abre >= 0 && linha.indexOf(kFechaCampo, abre + 2) < 0;
 }
 
 void JuntarCampos(QStringList& memo, qsizetype i) {
   for (;;) {
     QString linha = memo[i];
     if (CampoAberto(linha) && i + 1 < memo.size()) {
-      const qsizetype fecha = memo[i + 1].indexOf(kFecha);
+      const qsizetype fecha = memo[i + 1].indexOf(kFechaCampo);
       if (fecha >= 0) {
         linha += memo[i + 1].left(fecha + 2);
         memo[i + 1] = memo[i + 1].mid(fecha + 2, kRestoLinhaSeguinte);
@@ -157,15 +157,15 @@ QString ValorCampoContrato(const QString& nome, const QStringList& campos) {
 }
 
 QString SubstituirCampoContrato(const QString& nome, const QString& valor, const QString& texto) {
-  return SubstituirTodos(kAbre + nome + kFecha, valor, texto);
+  return SubstituirTodos(kAbreCampo + nome + kFechaCampo, valor, texto);
 }
 
 bool MesclarContrato(const QStringList& campos, QStringList& memo) {
   for (QString& linha : memo) {
     qsizetype desde = 0;
     qsizetype abre;
-    while ((abre = linha.indexOf(kAbre, desde)) >= 0) {
-      const qsizetype fecha = linha.indexOf(kFecha, abre + 2);
+    while ((abre = linha.indexOf(kAbreCampo, desde)) >= 0) {
+      const qsizetype fecha = linha.indexOf(kFechaCampo, abre + 2);
       if (fecha < 0) {
         AvisarCampoSemFim(linha);
         return false;

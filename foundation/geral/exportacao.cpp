@@ -40,7 +40,7 @@ void GravarLogEmail(const QPlainTextEdit& memo) {
   if (f.open(QIODevice::WriteOnly) && f.write(dados) == dados.size()) f.commit();
 }
 
-bool Enviar(const JanelaExportacao& j, const QString& arquivo, const QString& assunto) {
+bool EnviarArquivoExportacao(const JanelaExportacao& j, const QString& arquivo, const QString& assunto) {
   const ServicosFabricante servicos = LerServicosFabricante();
   return EnviarAnexoMessagemEmail({arquivo}, QStringLiteral("Exportação Zelkor Norvel"), assunto, servicos.contato,
                                   {servicos.exportacao}, QStringLiteral("apenas uma mensagem"), 587, servicos.contato,
@@ -70,7 +70,7 @@ bool EnviarExportacao(const QString& texto, const QString& rotulo, const QString
   j.janela->show();
   bool enviado = false;
   try {
-    enviado = Enviar(j, arquivo, rotulo + u' ' + texto);
+    enviado = EnviarArquivoExportacao(j, arquivo, rotulo + u' ' + texto);
   } catch (...) {
     RegistrarResultado(j, false);
     throw;

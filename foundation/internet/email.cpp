@@ -18,7 +18,7 @@ namespace {
 constexpr int kPortaPop3 = 110;
 constexpr int kPortaEnvio = 587;
 
-MensagemEmail Mensagem(const QStringList& anexos, const QString& nomeRemetente, const QString& assunto,
+MensagemEmail MontarMensagemEmail(const QStringList& anexos, const QString& nomeRemetente, const QString& assunto,
                        const QString& enderecoRemetente, const QStringList& destinatarios, const QString& corpo) {
   MensagemEmail m;
   m.nomeRemetente = nomeRemetente;
@@ -31,7 +31,7 @@ MensagemEmail Mensagem(const QStringList& anexos, const QString& nomeRemetente, 
 }
 
 // Attaches the files ("anexo: " lines), connects and sends.
-void Enviar(MensagemEmail m, const ContaEmail& conta, SegurancaEmail seguranca, const DestinoStatus& destino) {
+void EnviarComStatus(MensagemEmail m, const ContaEmail& conta, SegurancaEmail seguranca, const DestinoStatus& destino) {
   TFormStatus status(destino, TFormStatus::Protocolo::Smtp);
   for (const QString& a : m.anexos) status.Escrever(QStringLiteral("anexo: ") + a);
   status.Escrever(QStringLiteral("iniciar Connect"));
@@ -123,7 +123,7 @@ bool EnviarEmailSmtp(const QStringList& anexos, const QString& nomeRemetente, co
   QStringList enderecos;
   for (const QString& d : destinatarios)
     if (!d.trimmed().isEmpty()) enderecos << d.trimmed();
-  Enviar(Mensagem(anexos, nomeRemetente, assunto, enderecoRemetente, enderecos, corpo),
+  EnviarComStatus(MontarMensagemEmail(anexos, nomeRemetente, assunto, enderecoRemetente, enderecos, corpo),
          ContaEmail{servidor, porta, login, senha}, SegurancaEmail::TlsSeOferecido, status);
   return true;
 }
@@ -139,7 +139,7 @@ bool EnviarEmailTls(const QStringList& anexos, const QString& nomeRemetente, con
   for (const QString& d : linha.split(u',', Qt::SkipEmptyParts))
     if (!d.trimmed().isEmpty()) enderecos << d.trimmed();
   TFormStatus(status, TFormStatus::Protocolo::Smtp).Escrever(QStringLiteral("email: ") + linha);
-  Enviar(Mensagem(anexos, nomeRemetente, assunto, enderecoRemetente, enderecos, corpo), conta,
+  EnviarComStatus(MontarMensagemEmail(anexos, nomeRemetente, assunto, enderecoRemetente, enderecos, corpo), conta,
          SegurancaEmail::TlsExigido, status);
   return true;
 }
