@@ -10,8 +10,11 @@
 #include "foundation/geral/registro_geral.h"
 #include "foundation/geral/tratarexcecao.h"
 #include "foundation/ui/aplicacao.h"
+#include "platform/compactador_libarchive.h"
 #include "platform/cups_impressao.h"
+#include "platform/curl_transferencias.h"
 #include "platform/dllinsce32.h"
+#include "shell/cclinov.h"
 #include "shell/etapas_execucao.h"
 #include "shell/menu_principal.h"
 #include "shell/paineis_inicio.h"
@@ -47,6 +50,8 @@ int main(int argc, char** argv) {
   CarregarDllInscE32();  // the state-registration check
   InstalarAuxiliaresCampoPadrao();  // F3, double click, Ctrl+H on the fields of every form
   InstalarImpressaoCups();  // the printers of the workstation
+  InstalarCompactadorLibarchive();  // 7z and zip archives
+  InstalarServicosInternet();  // HTTP, FTP, e-mail, the connection state and the SNTP clock
   InstalarEdicaoLayoutPadrao();  // dragging controls while the layout is being edited
   RegistrarFormulariosGeral();  // generic register, user-defined fields
 
@@ -57,6 +62,7 @@ int main(int argc, char** argv) {
   InstalarEtapasExecucao();  // run values, menu items by module, cash desk and gate
   InstalarEtapasPainelInicial();  // side-panel pictures and the user's shortcuts
   InstalarEtapasPaineisInicio();  // the home panels of work waiting for the user
+  InstalarEtapaImplantacao();  // the implementation checklist in the start panel
 
   JanelaPrincipal janela;
   IniciarSistema(janela, opcoes);

@@ -35,31 +35,6 @@ QString ValorEntrada(const QString& valor) {
   return r;
 }
 
-QString DesfazerValorEntrada(const QString& valor) {
-  QString r;
-  for (qsizetype i = 0; i < valor.size(); ++i) {
-    if (valor[i] != u'\\' || i + 1 == valor.size()) {
-      r += valor[i];
-      continue;
-    }
-    const QChar c = valor[++i];
-    r += c == u'n' ? QChar(u'\n') : c == u'r' ? QChar(u'\r') : c == u't' ? QChar(u'\t') : c;
-  }
-  return r;
-}
-
-// The first item of an Exec line, quotes and their escapes undone.
-QString PrimeiroItemExec(const QString& exec) {
-  const QString linha = exec.trimmed();
-  if (!linha.startsWith(u'"')) return linha.section(u' ', 0, 0);
-  QString item;
-  for (qsizetype i = 1; i < linha.size(); ++i) {
-    if (linha[i] == u'\\' && i + 1 < linha.size()) item += linha[++i];
-    else if (linha[i] == u'"') break;
-    else item += linha[i];
-  }
-  return item.replace(QStringLiteral("%%"), QStringLiteral("%"));
-}
 }  // namespace
 
 QString PastaAreaTrabalho() {
@@ -85,17 +60,4 @@ void CriarAtalhoAreaTrabalho(const QString& Destino, const QString& Argumentos, 
     throw EArquivo(QStringLiteral("Não foi possível criar o atalho %1: %2").arg(caminho, f.errorString()), caminho);
   // Desktops start only launchers their owner may execute.
   QFile::setPermissions(caminho, QFile::permissions(caminho) | QFileDevice::ExeOwner | QFileDevice::ExeUser);
-}
-
-QString DestinoAtalho(const QString& arquivo) {
-  QFile f(arquivo);
-  if (!f.open(QIODevice::ReadOnly)) return {};
-  bool naEntrada = false;
-  while (!f.atEnd()) {
-    const QString linha = QString::fromUtf8(f.readLine()).trimmed();
-    if (linha.startsWith(u'[')) naEntrada = linha == QLatin1String("[Desktop Entry]");
-    else if (naEntrada && linha.startsWith(QLatin1String("Exec=")))
-      return PrimeiroItemExec(DesfazerValorEntrada(linha.mid(5)));
-  }
-  return {};
 }

@@ -14,6 +14,4 @@ QString PastaAreaTrabalho();
 void CriarAtalhoAreaTrabalho(const QString& Destino, const QString& Argumentos, const QString& PastaTrabalho,
                              const QString& Nome);
 
-// The program a shortcut file starts (the first item of its Exec line);
-// empty when the file is not a desktop entry.
-QString DestinoAtalho(const QString& arquivo);
+// Reading one back: ObterDestinoAtalho (foundation/arquivos/atalho.h).

@@ -9,6 +9,7 @@
 #include "business/configuracao_opcoes.h"
 #include "business/gbd.h"
 #include "business/log_programa.h"
+#include "foundation/arquivos/pastas.h"
 #include "foundation/geral/banco.h"
 #include "foundation/ini/caminho.h"
 #include "foundation/mensagem.h"
@@ -165,15 +166,8 @@ void LerValores(const Arquivo& config, const QLocale& formato) {
   LerDias(config, "CopiasRecibo", NumCopiasRecibo, 1, &copias);
 }
 
-// The system's temporary folder as configured (TMPDIR, else /tmp), whether
-// or not it exists.
-QString PastaTemporariaSistema() {
-  const QString tmpdir = qEnvironmentVariable("TMPDIR");
-  return SemBarraFinal(QDir::cleanPath(tmpdir.isEmpty() ? QStringLiteral("/tmp") : tmpdir));
-}
-
 void LerPastaTemporaria(Arquivo& config) {
-  PastaArquivosTemporarios = PastaTemporariaSistema();
+  PastaArquivosTemporarios = PastaTemporaria();
   if (QFileInfo(PastaArquivosTemporarios).isDir()) return;
   Aviso(QStringLiteral("pasta temporaria do windows não encontrada"),
         PastaArquivosTemporarios + QStringLiteral("|Lendo ao arquivo config.ini"));

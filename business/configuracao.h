@@ -13,7 +13,7 @@
 // On Linux:
 // - PastaSistema stays the folder given at start unless DIR names a folder
 //   that exists (a missing or foreign DIR never replaces it);
-// - the temporary folder is the system's (TMPDIR, else /tmp); DirTmp's
+// - the temporary folder is PastaTemporaria (TMPDIR, else /tmp); DirTmp's
 //   default is "/tmp" and LocExp's "/media"; Editor's default is "xdg-open";
 //   the descriptor texts stay as the options dialog has always shown them;
 // - the separators come from the workstation's number format (the C locale,

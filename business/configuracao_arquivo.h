@@ -14,7 +14,8 @@ inline const QString Falta = QStringLiteral("-1");
 
 class Arquivo {
 public:
-  explicit Arquivo(const QString& caminho) : perfil_(caminho) {}
+  // The file holds the mail accounts' passwords: never readable by others.
+  explicit Arquivo(const QString& caminho) : perfil_(caminho, ModoArquivo::Restrito) {}
 
   QString Ler(const QString& secao, const QString& chave, const QString& padrao = Falta) const {
     return perfil_.ReadString(secao, chave, padrao);

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 
 #include "business/atalho.h"
+#include "foundation/arquivos/atalho.h"
 #include "business/configuracao_arquivo.h"
 #include "foundation/erros.h"
 #include "foundation/ini/caminho.h"
@@ -47,7 +48,7 @@ void ExcluirAtalhosAntigos(const QString& dirOri) {
   const QString antiga = Pasta(dirOri).toUpper();
   const QDir desktop(PastaAreaTrabalho());
   for (const QFileInfo& f : desktop.entryInfoList({QStringLiteral("*.desktop")}, QDir::Files)) {
-    const QString destino = DestinoAtalho(f.absoluteFilePath());
+    const QString destino = ObterDestinoAtalho(f.absoluteFilePath());
     if (!destino.isEmpty() && Pasta(QFileInfo(destino).path()).toUpper() == antiga) QFile::remove(f.absoluteFilePath());
   }
 }

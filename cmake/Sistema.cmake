@@ -5,7 +5,8 @@ include(${CMAKE_CURRENT_LIST_DIR}/Compilacao.cmake)
 # One static library per subsystem folder: every .cpp under the folder except
 # those in tests/ (and in folders that hold a library of their own).
 # PCH names the precompiled-header set its sources share (nucleo: Qt Core
-# and libpq only; janelas: widgets too).
+# and libpq only; janelas: widgets too; nenhum: none, for a library whose
+# flags differ from the sets').
 function(sistema_library name)
   cmake_parse_arguments(ARG "" "PCH" "EXCLUDE;LINK" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
@@ -24,7 +25,9 @@ function(sistema_library name)
     if(NOT ARG_PCH)
       set(ARG_PCH janelas)
     endif()
-    sistema_usar_pch(${name} ${ARG_PCH})
+    if(NOT ARG_PCH STREQUAL "nenhum")
+      sistema_usar_pch(${name} ${ARG_PCH})
+    endif()
     set_target_properties(${name} PROPERTIES UNITY_BUILD ON
       UNITY_BUILD_BATCH_SIZE ${SISTEMA_UNITY_LOTE})
   else()

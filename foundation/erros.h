@@ -102,3 +102,20 @@ private:
   QString arquivo_;
   std::string utf8_;
 };
+
+// An exchange with a server that failed: connection, authentication, TLS, a
+// refused recipient or transfer.  The text is for the user and never holds a
+// password.
+class EInternet : public std::exception {
+public:
+  enum class Tipo { Outro, SemConexao, TempoEsgotado, Autenticacao, Tls, CertificadoRecusado, Recusado };
+  EInternet(Tipo tipo, QString mensagem) : tipo_(tipo), mensagem_(std::move(mensagem)), utf8_(mensagem_.toStdString()) {}
+  Tipo tipo() const { return tipo_; }
+  const QString& Mensagem() const { return mensagem_; }
+  const char* what() const noexcept override { return utf8_.c_str(); }
+
+private:
+  Tipo tipo_;
+  QString mensagem_;
+  std::string utf8_;
+};

@@ -32,6 +32,8 @@ if [ -z "$config" ]; then
   printf '[geral]\r\nDIR=%s\r\nServer=%s\r\nDatabase=norvel\r\nPorta=5432\r\nUsuario=postgres\r\n' \
     "$pasta" "$sock" > "$config"
 fi
+# config.ini holds the users' mail passwords: owner and group only.
+chmod 0640 "$config"
 server="$(tr -d '\r' < "$config" | sed -n 's/^[Ss]erver=//p' | head -1)"
 if [ "$server" = "$sock" ]; then
   "$root/scripts/pgcluster.sh" start "$pasta/pgdata" "$sock" 5432

@@ -146,7 +146,7 @@ void Inicio::LerModulos() {
   const tRegCliCad& m = RegCli.Cadastro[EmpresaAtual];
   if (conectou_ && ExisteTabela(QStringLiteral("config")))
     UsaCusMed = ConverterInteiro(LerTabelaConfig(QStringLiteral("UsaCusMed"), QStringLiteral("0"))) != 0;
-  ModuloImobiliario = m.Imobiliario();
+  UsaImobiliaria = m.Imobiliario();
   Detalhe(QStringLiteral("Mod. Contabil..."));
   OcultarMenuFiscal(janela_);
   Detalhe(QStringLiteral("Conta Receber..."));

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "foundation/geral/abrir_tabela_generica.h"
+#include "foundation/geral/backup_imagens.h"
 #include "foundation/geral/banco.h"
 #include "foundation/geral/criar_formulario.h"
 #include "foundation/geral/permissoes.h"
@@ -133,6 +134,7 @@ const Comando Comandos[] = {
      [](const ItemMenuPrincipal&, QAction&, QMainWindow&) {
        QDesktopServices::openUrl(QUrl::fromLocalFile(PastaSistema));
      }},
+    {"BackupImagens", "", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { BackupImagens(); }},
     {"FecharTerminais", "", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { FecharTodosTerminais1Click(); }},
     // Leaving takes back this terminal's own close order, so the next start is not refused.
     {"Sair", "",

@@ -3,9 +3,11 @@
 
 #include "foundation/ui/registro.h"
 #include "shell/cadusu.h"
+#include "shell/cclinov.h"
 #include "shell/registro_login.h"
 
 void RegistrarFormulariosShell() {
   RegistrarFormulariosLogin();
   RegistrarFormulario<TcadUsu>();
+  RegistrarFormulario<TcadCliNov>();
 }

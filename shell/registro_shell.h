@@ -1,5 +1,6 @@
 #pragma once
 // Registers every form of the shell for CriarFormulario: the login forms
-// (RegistrarFormulariosLogin) and the user register TcadUsu.  main() calls
+// (RegistrarFormulariosLogin), the user register TcadUsu and the
+// implementation checklist TcadCliNov.  main() calls
 // it once, before the main window.
 void RegistrarFormulariosShell();

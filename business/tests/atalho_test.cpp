@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include "business/atalho.h"
+#include "foundation/arquivos/atalho.h"
 #include "foundation/erros.h"
 
 namespace {
@@ -30,20 +31,20 @@ TEST_F(Atalho, EntradaComArgumentosEmVetor) {
                                             "Exec=\"/opt/loja nova/norvel\" \"--pasta\" \"/srv/a b\" \"/L\"\n"
                                             "Path=/opt/loja nova\nTerminal=false\n"));
   EXPECT_TRUE(QFile::permissions(desktop.filePath("Loja.desktop")) & QFileDevice::ExeOwner);
-  EXPECT_EQ(DestinoAtalho(desktop.filePath("Loja.desktop")), "/opt/loja nova/norvel");
+  EXPECT_EQ(ObterDestinoAtalho(desktop.filePath("Loja.desktop")), "/opt/loja nova/norvel");
 }
 
 TEST_F(Atalho, CaracteresEspeciaisNaoViramComando) {
   const QString alvo = "/opt/x$(rm -rf ~)/a\"b\\c%d";
   CriarAtalhoAreaTrabalho(alvo, "", "/", "Estranho");
   EXPECT_TRUE(Ler("Estranho.desktop").contains("Exec=\"/opt/x\\\\$(rm -rf ~)/a\\\\\"b\\\\\\\\c%%d\"\n"));
-  EXPECT_EQ(DestinoAtalho(desktop.filePath("Estranho.desktop")), alvo);
+  EXPECT_EQ(ObterDestinoAtalho(desktop.filePath("Estranho.desktop")), alvo);
 }
 
 TEST_F(Atalho, SubstituiOExistente) {
   CriarAtalhoAreaTrabalho("/a/velho", "", "/a", "Loja");
   CriarAtalhoAreaTrabalho("/b/novo", "", "/b", "Loja");
-  EXPECT_EQ(DestinoAtalho(desktop.filePath("Loja.desktop")), "/b/novo");
+  EXPECT_EQ(ObterDestinoAtalho(desktop.filePath("Loja.desktop")), "/b/novo");
 }
 
 TEST_F(Atalho, PastaInexistenteFalha) {
@@ -56,7 +57,7 @@ TEST_F(Atalho, ArquivoQueNaoEhEntradaNaoTemDestino) {
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
   f.write("[Outra]\nExec=/bin/sh\n");
   f.close();
-  EXPECT_EQ(DestinoAtalho(desktop.filePath("texto.desktop")), "");
+  EXPECT_EQ(ObterDestinoAtalho(desktop.filePath("texto.desktop")), "");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "business/atalho.h"
+#include "foundation/arquivos/atalho.h"
 #include "business/configuracao.h"
 #include "business/gbd.h"
 #include "foundation/db/tests/qstring_gtest.h"
@@ -286,7 +287,7 @@ TEST_F(MudancaInstalacao, ComDestinoTrocaOAtalho) {
   CarregarConfiguracao();
   const QString nome = "Zelkor-" + QDir(pasta.Caminho()).dirName();
   EXPECT_EQ(QDir(desktop.path()).entryList(QDir::Files), QStringList({"Outro.desktop", nome + ".desktop"}));
-  EXPECT_EQ(DestinoAtalho(desktop.filePath(nome + ".desktop")), pasta.Caminho() + "/norvel");
+  EXPECT_EQ(ObterDestinoAtalho(desktop.filePath(nome + ".desktop")), pasta.Caminho() + "/norvel");
   EXPECT_EQ(Opcao("DirDes"), pasta.Caminho());
 }
 

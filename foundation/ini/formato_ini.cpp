@@ -107,9 +107,14 @@ LeituraIni LerArquivoIni(const QString& caminho, QByteArray& bytes) {
   return f.error() == QFileDevice::NoError ? LeituraIni::Lido : LeituraIni::Falhou;
 }
 
-void GravarArquivoIni(const QString& caminho, const QByteArray& bytes) {
+void GravarArquivoIni(const QString& caminho, const QByteArray& bytes, ModoArquivo modo) {
   QSaveFile f(caminho);
-  if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
+  // The temporary file takes the mode before it holds anything, and the
+  // rename keeps it.
+  const bool aberto = f.open(QIODevice::WriteOnly) &&
+                      (modo == ModoArquivo::Comum ||
+                       f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup));
+  if (!aberto || f.write(bytes) != bytes.size() || !f.commit())
     throw EArquivo(QStringLiteral("Não foi possível gravar o arquivo ") + caminho + QStringLiteral(": ") +
                        f.errorString(),
                    caminho);

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "foundation/ini/modo_arquivo.h"
+
 // A byte-order mark selects UTF-8 or UTF-16 and is written back; without one
 // the file is in the ANSI code page (Windows-1252), unless its bytes are
 // valid UTF-8 with at least one multi-byte character (a file saved by a
@@ -30,5 +32,5 @@ LeituraIni LerArquivoIni(const QString& caminho, QByteArray& bytes);
 
 // Writes the whole file through a temporary file and a rename; raises
 // EArquivo when that fails (the file then keeps its former contents).
-void GravarArquivoIni(const QString& caminho, const QByteArray& bytes);
+void GravarArquivoIni(const QString& caminho, const QByteArray& bytes, ModoArquivo modo = ModoArquivo::Comum);
 

@@ -26,8 +26,8 @@ QStringList SemComentarios(QStringList linhas) {
 
 }  // namespace
 
-TIni::TIni(const QString& Arquivo)
-    : str(std::make_unique<ArmazemIni>(false)), arq(Arquivo), codificacao_(CodificacaoIni::Ansi) {
+TIni::TIni(const QString& Arquivo, ModoArquivo modo)
+    : str(std::make_unique<ArmazemIni>(false)), arq(Arquivo), codificacao_(CodificacaoIni::Ansi), modo_(modo) {
   const QString caminho = ResolverCaminho(arq);
   QByteArray bytes;
   for (int tentativa = 1; tentativa <= kTentativasLeitura; ++tentativa) {
@@ -143,7 +143,7 @@ void TIni::Gravar() {
     throw EArquivo(QStringLiteral("O arquivo ") + caminho +
                        QStringLiteral(" não pôde ser lido; as alterações não foram gravadas"),
                    caminho);
-  GravarArquivoIni(caminho, CodificarIni(str->Linhas(), codificacao_));
+  GravarArquivoIni(caminho, CodificarIni(str->Linhas(), codificacao_), modo_);
 }
 
 QString LerValorIni(const QString& arquivo, const QString& secao, const QString& chave, const QString& padrao) {
@@ -151,8 +151,9 @@ QString LerValorIni(const QString& arquivo, const QString& secao, const QString&
   return TIni(arquivo).ReadString(secao, chave, padrao);
 }
 
-void GravarValorIni(const QString& arquivo, const QString& secao, const QString& chave, const QString& valor) {
-  TIni ini(arquivo);
+void GravarValorIni(const QString& arquivo, const QString& secao, const QString& chave, const QString& valor,
+                    ModoArquivo modo) {
+  TIni ini(arquivo, modo);
   ini.WriteString(secao, chave, valor);
   ini.Gravar();
 }

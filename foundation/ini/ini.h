@@ -14,6 +14,8 @@
 #include <QStringList>
 #include <memory>
 
+#include "foundation/ini/modo_arquivo.h"
+
 class ArmazemIni;
 enum class CodificacaoIni;
 
@@ -23,7 +25,8 @@ public:
   // PastaSistema + "\ini\config.ini").  A missing file is an empty store; a
   // file that exists but cannot be read is retried (100 attempts, 100 ms
   // apart) and then left alone: the store is empty and will not write it.
-  explicit TIni(const QString& Arquivo);
+  // modo: who may read the file once written (see modo_arquivo.h).
+  explicit TIni(const QString& Arquivo, ModoArquivo modo = ModoArquivo::Comum);
   // Writes back when alt is set; a failure goes to \ini\log.ini.
   ~TIni();
   TIni(const TIni&) = delete;
@@ -69,6 +72,7 @@ private:
   bool alt = false;
   bool leituraFalhou_ = false;
   CodificacaoIni codificacao_;
+  ModoArquivo modo_;
 };
 
 // The value of one key: an empty section name gives "" at once (the default
@@ -77,4 +81,4 @@ QString LerValorIni(const QString& arquivo, const QString& secao, const QString&
                     const QString& padrao = {});
 // Writes one key and the file at once; raises EArquivo when it cannot.
 void GravarValorIni(const QString& arquivo, const QString& secao, const QString& chave,
-                    const QString& valor);
+                    const QString& valor, ModoArquivo modo = ModoArquivo::Comum);

@@ -64,7 +64,8 @@ struct TPerfil::Estado {
   bool pendente = false;
 };
 
-TPerfil::TPerfil(const QString& FileName) : arquivo_(FileName), e_(std::make_unique<Estado>()) {}
+TPerfil::TPerfil(const QString& FileName, ModoArquivo modo)
+    : arquivo_(FileName), modo_(modo), e_(std::make_unique<Estado>()) {}
 
 TPerfil::~TPerfil() {
   if (e_->lote) GravarNaLiberacao([this] { ConcluirLote(); }, arquivo_);
@@ -104,7 +105,7 @@ void TPerfil::Salvar() {
     e.pendente = true;
     return;
   }
-  GravarArquivoIni(e.caminho, CodificarIni(e.doc.Linhas(), e.codificacao));
+  GravarArquivoIni(e.caminho, CodificarIni(e.doc.Linhas(), e.codificacao), modo_);
   e.assinatura = LerAssinatura(e.caminho);
 }
 

@@ -16,13 +16,16 @@
 #include <QStringList>
 #include <memory>
 
+#include "foundation/ini/modo_arquivo.h"
+
 class ArmazemIni;
 enum class CodificacaoIni;
 
 class TPerfil {
 public:
   // FileName: a path as ResolverCaminho takes it ("\ini\config.ini").
-  explicit TPerfil(const QString& FileName);
+  // modo: who may read the file once written (see modo_arquivo.h).
+  explicit TPerfil(const QString& FileName, ModoArquivo modo = ModoArquivo::Comum);
   // Writes a batch still open; a failure goes to \ini\log.ini.
   ~TPerfil();
   TPerfil(const TPerfil&) = delete;
@@ -61,6 +64,7 @@ private:
   void Salvar();
 
   QString arquivo_;
+  ModoArquivo modo_;
   std::unique_ptr<Estado> e_;
 };
 

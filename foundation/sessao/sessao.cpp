@@ -44,7 +44,8 @@ QString gSerNotFis;
 QString gModManDocFis;
 QString gSerManDocFis;
 
-bool ModuloImobiliario = false;
+bool UsaImobiliaria = false;
+bool ExibindoEtapas = false;
 bool TerminalCaixaAtivo = false;
 QString PortaImpressoraFiscal;
 bool ManterReferencia = false;

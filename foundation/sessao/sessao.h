@@ -126,7 +126,10 @@ extern QString gModManDocFis;            // model of the transport manifest, alw
 extern QString gSerManDocFis;            // "SerManDocFis": its series ("001")
 
 // What the start-up decides from the installation and the user.
-extern bool ModuloImobiliario;           // one of the real-estate modules is on
+extern bool UsaImobiliaria;              // one of the real-estate modules is on
+// The implementation checklist is being created docked in the start panel
+// (its form then loads the stages).
+extern bool ExibindoEtapas;
 extern bool TerminalCaixaAtivo;          // this workstation is a cash terminal the user may work
 extern QString PortaImpressoraFiscal;    // its desk's fiscal-printer port (caixa.PorCup); empty: none
 extern bool ManterReferencia;            // right CadPedSai.ManRef: a sale keeps the last reference typed

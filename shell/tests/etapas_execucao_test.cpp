@@ -76,7 +76,7 @@ protected:
     ControlarAcesso = false;
     CategoriaAtual = CodEstoqueAtual = ContaCaixaPadrao = 0;
     CategoriasPermitidas.clear();
-    UsaCusMed = ModuloImobiliario = false;
+    UsaCusMed = UsaImobiliaria = false;
     DefinirMovimentaCaixa(true);
     LiberarConsultasPermissao();
     BancoTeste::TearDown();
@@ -134,7 +134,7 @@ TEST_F(EtapasExecucaoTeste, UmaInicializacaoAplicaAsEtapas) {
   EXPECT_EQ(CodEstoqueAtual, 3);
   EXPECT_EQ(CategoriasPermitidas, "1,2,3");
   EXPECT_TRUE(UsaCusMed);
-  EXPECT_TRUE(ModuloImobiliario);
+  EXPECT_TRUE(UsaImobiliaria);
   EXPECT_FALSE(janela.findChild<QMenu*>("Faturamento")->menuAction()->isVisible());
   dialogos.EsperarMensagem("Caixa anterior não foi exportado", 1);
   EXPECT_FALSE(MovimentaCaixa());

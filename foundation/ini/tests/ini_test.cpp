@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <functional>
 
 #include "foundation/erros.h"
@@ -266,6 +267,27 @@ TEST_F(IniFalhaTeste, ArquivoIlegivelTentaCemVezesENaoEGravado) {
   EXPECT_TRUE(QFileInfo(Arq()).isDir());
   ASSERT_EQ(Log().size(), 1);
   EXPECT_TRUE(Log()[0].contains("não pôde ser lido"));
+}
+
+
+// A file that holds a secret is written readable by owner and group only,
+// whatever its mode was; a plain write keeps the mode a file has.
+TEST(ModoArquivoIni, RestritoSoDonoEGrupo) {
+  PastaTeste pasta;
+  const QString caminho = pasta.Arquivo("ini/contas.ini");
+  const auto modo = [&] { return QFile::permissions(caminho) & (QFileDevice::ReadOther | QFileDevice::WriteOther |
+                                                                 QFileDevice::ReadGroup | QFileDevice::WriteGroup); };
+  GravarValorIni("\\ini\\contas.ini", "conta", "eSen", "x");
+  ASSERT_TRUE(QFile::setPermissions(caminho, QFile::permissions(caminho) | QFileDevice::ReadOther));
+  {
+    TIni ini("\\ini\\contas.ini", ModoArquivo::Restrito);
+    ini.WriteString("conta", "eSen", "segredo");
+  }
+  EXPECT_EQ(modo(), QFileDevice::ReadGroup);
+  TPerfil("\\ini\\contas.ini").WriteString("conta", "eSmt", "smtp.exemplo");   // a plain writer afterwards
+  EXPECT_EQ(modo(), QFileDevice::ReadGroup);
+  TPerfil("\\ini\\novo.ini", ModoArquivo::Restrito).WriteString("a", "b", "c");
+  EXPECT_EQ(QFile::permissions(pasta.Arquivo("ini/novo.ini")) & QFileDevice::ReadOther, 0);
 }
 
 }  // namespace

@@ -1,0 +1,35 @@
+#pragma once
+// The maker's accounts and addresses for this installation, in
+// \ini\servicos.ini.  The file holds passwords: the installer lays it with
+// mode 0640 (owner and the installation's group), it is never shipped, and
+// nothing of it is ever logged or shown.  Without it every account is empty
+// and the routines that need one fail with a clear message.
+//
+//   [Suporte]    Contato     the maker's contact mailbox: callers without an
+//                            account of their own pass it as sender and login
+//                Servidor, Porta (587), Usuario, Senha: the fallback relay
+//                Exportacao  the mailbox that receives the exports
+//                Endereco    the support address (implementation reports)
+//   [EnvioTls]   Servidor, Porta (587), Usuario, Senha: the fixed account of
+//                the TLS route
+//   [Download]   Endereco    base address of the update downloads (https)
+//   [Cep]        Endereco    base address of the postal-code service
+#include <QString>
+
+#include "foundation/internet/email_tipos.h"
+
+struct ServicosFabricante {
+  QString contato;
+  ContaEmail retransmissao;
+  QString exportacao;
+  QString suporte;
+  ContaEmail envioTls;
+  QString download;
+  QString cep;
+};
+
+ServicosFabricante LerServicosFabricante();
+
+// The base address of the update downloads, ending in "/"; empty unless it
+// is an https address (what the update fetches, it runs).
+QString EnderecoDownload();

@@ -1,0 +1,65 @@
+#include "foundation/processos.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QProcess>
+
+namespace {
+constexpr int kPassoEsperaMs = 1000;
+
+// Drops the person's input while it is installed on the application.
+class DescartarEntrada : public QObject {
+public:
+  DescartarEntrada() { QCoreApplication::instance()->installEventFilter(this); }
+  ~DescartarEntrada() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    switch (e->type()) {
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+      case QEvent::ShortcutOverride:
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::MouseMove:
+      case QEvent::Wheel:
+      case QEvent::ContextMenu:
+        return true;
+      default:
+        return false;
+    }
+  }
+};
+
+bool IniciarProcesso(QProcess& p, const QStringList& comando) {
+  if (comando.isEmpty()) return false;
+  p.setProcessChannelMode(QProcess::ForwardedChannels);
+  p.setInputChannelMode(QProcess::ForwardedInputChannel);
+  p.start(comando.first(), comando.mid(1));
+  return p.waitForStarted(-1);
+}
+
+int CodigoSaida(const QProcess& p) {
+  return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+}
+}  // namespace
+
+int ExecutarAguardando(const QStringList& comando, int /*modoJanela*/) {
+  QProcess p;
+  if (!IniciarProcesso(p, comando)) return -1;
+  p.waitForFinished(-1);
+  return CodigoSaida(p);
+}
+
+int ExecutarAguardandoMensagens(const QStringList& comando, int /*modoJanela*/) {
+  QProcess p;
+  if (!IniciarProcesso(p, comando)) return -1;
+  DescartarEntrada filtro;
+  bool terminou;
+  do {
+    terminou = p.waitForFinished(kPassoEsperaMs) || p.state() == QProcess::NotRunning;
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+  } while (!terminou);
+  return CodigoSaida(p);
+}

@@ -1,0 +1,16 @@
+#pragma once
+// Starting another program and waiting for it.  The command is an argument
+// vector (program, then its arguments), never a line for a shell.  The
+// show-window mode of the workstations is kept for the callers' sake; here a
+// program shows whatever windows it opens itself.  Its output goes to the
+// program's own.
+#include <QStringList>
+
+// Runs the program and waits without limit until it ends.  Its exit code;
+// -1 when it could not start or did not end normally.
+int ExecutarAguardando(const QStringList& comando, int modoJanela = 1);
+
+// The same, waiting in steps of up to one second; after each step (the
+// last one too) the application's other events are processed (windows
+// repaint, timers run) while keyboard and mouse input is thrown away.
+int ExecutarAguardandoMensagens(const QStringList& comando, int modoJanela = 1);
