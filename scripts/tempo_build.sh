@@ -20,7 +20,9 @@ agora() { date +%s.%N; }
 t0=$(agora)
 taskset -c "$nucleos" cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release > "$tmp/configurar.log"
 t1=$(agora)
-taskset -c "$nucleos" cmake --build build -j "$n" > "$tmp/build.log"
+# CPU time too: on a busy machine the wall time of the pinned cores is
+# inflated, the work is not (work / N is the build of an idle N-core machine).
+/usr/bin/time -f '%U %S' -o "$tmp/cpu" taskset -c "$nucleos" cmake --build build -j "$n" > "$tmp/build.log"
 t2=$(agora)
 t3=$t2
 if [ "$testes" = 1 ]; then
@@ -33,6 +35,7 @@ printf 'núcleos: %s\n' "$n"
 segundos() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%6.0f s", b - a }'; }
 echo "configurar: $(segundos "$t0" "$t1")"
 echo "compilar:   $(segundos "$t1" "$t2")"
+awk -v n="$n" '{ printf "trabalho da compilação (CPU): %.0f s, ÷ %d núcleos = %.0f s\n", $1 + $2, n, ($1 + $2) / n }' "$tmp/cpu"
 [ "$testes" = 1 ] && echo "testes:     $(segundos "$t2" "$t3")"
 # Library sources compiled inside unity batches count one by one.
 fontes=$( (grep -h '^#include' build/*/CMakeFiles/*/Unity/*.cxx build/*/*/CMakeFiles/*/Unity/*.cxx 2>/dev/null || true) | wc -l)
