@@ -35,6 +35,7 @@
 #include "shell/despachante.h"
 #include "shell/empresa.h"
 #include "shell/fechar_terminais.h"
+#include "shell/itens_padrao.h"
 #include "shell/menu_principal_itens.h"
 #include "shell/opcoes.h"
 #include "shell/painel_inicial.h"
@@ -135,6 +136,7 @@ const Comando Comandos[] = {
        QDesktopServices::openUrl(QUrl::fromLocalFile(PastaSistema));
      }},
     {"BackupImagens", "", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { BackupImagens(); }},
+    {"CadastrarItensPadrao", "", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { CadastrarItensDefaults1Click(); }},
     {"FecharTerminais", "", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { FecharTodosTerminais1Click(); }},
     // Leaving takes back this terminal's own close order, so the next start is not refused.
     {"Sair", "",

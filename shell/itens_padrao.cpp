@@ -1,0 +1,69 @@
+#include "shell/itens_padrao.h"
+
+#include <QFile>
+#include <QString>
+#include <QStringDecoder>
+#include <QStringList>
+
+#include "foundation/db/conexao.h"
+#include "foundation/geral/transacao.h"
+#include "foundation/ini/caminho.h"
+#include "foundation/ini/cp1252.h"
+#include "foundation/sessao/sessao.h"
+#include "shell/inserir_linhas_faltantes.h"
+
+namespace {
+// The lines of a text file, blank lines left out; none when the file cannot
+// be read.  A file that is not valid UTF-8 is read as Windows-1252, the
+// code page of files written on the workstations.
+QStringList LinhasArquivoItensPadrao(const QString& caminho) {
+  QFile f(caminho);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  const QByteArray bytes = f.readAll();
+  QStringDecoder utf8(QStringDecoder::Utf8);
+  QString texto = utf8(bytes);
+  if (utf8.hasError()) texto = Cp1252::Decodificar(bytes);
+  QStringList linhas;
+  for (const QString& linha : texto.split(QLatin1Char('\n')))
+    if (!linha.trimmed().isEmpty()) linhas << QString(linha).remove(QLatin1Char('\r'));
+  return linhas;
+}
+
+void PreencherItensPadrao(const char* tabela, int ultimo, const QString& indice = {}, int primeiro = 0) {
+  QStringList linhas =
+      LinhasArquivoItensPadrao(QStringLiteral(":/dados_padrao/") + QString::fromLatin1(tabela) + QStringLiteral(".txt"));
+  InserirLinhasFaltantes(QString::fromLatin1(tabela), linhas, ultimo, indice, primeiro);
+}
+
+// The taxes are seeded with their codes into a serial key: the sequence is
+// moved past the highest code in the same transaction, so that the next
+// tax a user registers does not collide with code 1.
+void PreencherImpostosPadrao() {
+  TransacaoGuarda transacao;
+  PreencherItensPadrao("Imposto", 4);
+  Conexao->ExecSQL(QStringLiteral(
+      "select setval(pg_get_serial_sequence('imposto', 'cod'), coalesce(max(cod), 0) + 1, false) from imposto"));
+  transacao.Confirmar();
+}
+
+void PreencherPaisesPadrao() {
+  const QString arquivo = ResolverCaminho(QStringLiteral("\\Pais.txt"));
+  if (!QFile::exists(arquivo)) return;
+  QStringList linhas = LinhasArquivoItensPadrao(arquivo);
+  InserirLinhasFaltantes(QStringLiteral("Pais"), linhas, 2, QString(), 0);
+}
+}  // namespace
+
+void CadastrarItensDefaults1Click() {
+  PreencherItensPadrao("banco", 2);
+  if (RegCli.Cadastro[EmpresaAtual].NotaFiscal) {
+    PreencherItensPadrao("OriMer", 2);
+    PreencherItensPadrao("TriIcm", 2);
+    PreencherItensPadrao("CFO", 2);
+    PreencherImpostosPadrao();
+    PreencherItensPadrao("ClaFis", 2);
+    PreencherItensPadrao("SitOpeSimNac", 2);
+  }
+  PreencherItensPadrao("UniMed", 2, QStringLiteral("UniMed"), 1);
+  PreencherPaisesPadrao();
+}

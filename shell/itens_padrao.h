@@ -1,0 +1,7 @@
+#pragma once
+// "Cadastrar Itens Defaults": the standard rows of a new installation's
+// reference tables (banks, and with invoicing the origins, ICMS situations,
+// CFOP, taxes, fiscal class and Simples Nacional situations; units; the
+// countries of \Pais.txt).  Only what is missing is added; rows that exist
+// are never changed.
+void CadastrarItensDefaults1Click();
