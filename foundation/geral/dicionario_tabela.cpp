@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QStringList>
 #include <QWidget>
-#include <algorithm>
 #include <vector>
 
 #include "foundation/db/conexao.h"
@@ -34,8 +33,6 @@ std::vector<CampoDicionario> LerCampos(const TIni& dic, const QString& tabela) {
   for (const QString& chave : dic.ReadSection(secao)) campos.push_back(LerDeclaracaoCampo(chave, dic.ReadString(secao, chave)));
   return campos;
 }
-
-bool EhChave(const CampoDicionario& c) { return c.chavePrimaria; }
 
 // Whether the table will get a statement in this run: only then is the
 // table written down as being changed (a rewrite of the whole dictionary).
@@ -71,26 +68,34 @@ bool ContinuarSemCampos(const ConferenciaEmCurso& c, const QString& tabela) {
 
 // The statement of a new table, or empty (and a logged failure) when a name
 // or type of its key fields may not go into a statement.
-QString ComandoDeCriacao(const QString& tabela, const std::vector<CampoDicionario>& campos) {
+QString ComandoDeCriacao(const QString& tabela, const std::vector<CampoDicionario>& colunas) {
   try {
-    return ComandoCriarTabela(tabela, campos);
+    return ComandoCriarTabela(tabela, colunas);
   } catch (const EDatabaseError&) {
     RegistrarFalhaTabela(tabela);
     return {};
   }
 }
 
+// A new table is one statement.  When the column pass is due it carries every
+// field, so the pass finds nothing left to add.  Should the server refuse it
+// (a type word it does not know), the table is created with its key fields
+// and the column pass adds the others one by one, reporting the one refused.
 TabelaBanco* CriarTabela(ConferenciaEmCurso& c, const QString& tabela, const std::vector<CampoDicionario>& campos) {
-  const QString comando = ComandoDeCriacao(tabela, campos);
+  const std::vector<CampoDicionario> chaves = ColunasDeCriacao(campos, false);
+  std::vector<CampoDicionario> colunas = c.colunas ? ColunasDeCriacao(campos, true) : chaves;
+  const QString comando = ComandoDeCriacao(tabela, colunas);
   if (comando.isEmpty()) return nullptr;
-  c.conexao.ExecSQL(comando);
-  TabelaBanco& tb = c.catalogo.Adicionar(tabela);
-  const bool semChave = std::none_of(campos.begin(), campos.end(), EhChave);
-  for (const CampoDicionario& f : campos) {
-    if (semChave || f.chavePrimaria)
-      tb.colunas.push_back({f.nome, TamanhoDeclarado(f.tipo), f.tipo == QLatin1String("autoinc")});
-    if (semChave) break;
+  try {
+    c.conexao.ExecSQL(comando);
+  } catch (const EDatabaseError&) {
+    if (colunas.size() == chaves.size()) throw;
+    colunas = chaves;
+    c.conexao.ExecSQL(ComandoCriarTabela(tabela, colunas));
   }
+  TabelaBanco& tb = c.catalogo.Adicionar(tabela);
+  for (const CampoDicionario& f : colunas)
+    tb.colunas.push_back({f.nome, TamanhoDeclarado(f.tipo), f.tipo == QLatin1String("autoinc")});
   return &tb;
 }
 
