@@ -83,7 +83,8 @@ QString ComandoCriarTabela(const QString& tabela, const std::vector<CampoDiciona
   QStringList linhas{QStringLiteral("create table ") + NomeDDL(tabela) + QStringLiteral(" (")};
   QStringList chaves;
   for (const CampoDicionario& c : colunas) {
-    linhas << NomeDDL(c.nome) + u' ' + TipoNoBanco(c) + (c.chavePrimaria ? QStringLiteral(" not null,") : QStringLiteral(","));
+    const QString fim = c.chavePrimaria ? QStringLiteral(" not null,") : QStringLiteral(",");
+    linhas << NomeDDL(c.nome) + u' ' + TipoNoBanco(c) + fim;
     if (c.chavePrimaria) chaves << NomeDDL(c.nome);
   }
   if (chaves.isEmpty()) {

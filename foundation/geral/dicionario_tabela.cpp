@@ -34,17 +34,22 @@ std::vector<CampoDicionario> LerCampos(const TIni& dic, const QString& tabela) {
   return campos;
 }
 
-// Whether the table will get a statement in this run: only then is the
-// table written down as being changed (a rewrite of the whole dictionary).
-bool PrecisaComando(const ConferenciaEmCurso& c, TabelaBanco* tb, const std::vector<CampoDicionario>& campos) {
-  if (campos.empty()) return false;
-  if (!tb) return true;
-  if (!c.colunas) return false;
+// Whether a table that exists will get a statement in this run: only then is
+// the table written down as being changed (a rewrite of the whole
+// dictionary), so that a run that stops half-way is known at the next one.
+// A new table is one statement, all or nothing: it is written down only when
+// that statement fails.
+bool TabelaPrecisaAlterar(const ConferenciaEmCurso& c, TabelaBanco* tb, const std::vector<CampoDicionario>& campos) {
+  if (!tb || !c.colunas) return false;
   for (const CampoDicionario& f : campos) {
     const ColunaBanco* col = tb->Coluna(f.nome);
     if (!col || (f.tipo == QLatin1String("integer") && col->autoInc)) return true;
   }
   return false;
+}
+
+void MarcarTabelaEmConferencia(ConferenciaEmCurso& c, const QString& tabela) {
+  c.estado.WriteString(Geral, TentouConferir, tabela);
 }
 
 QWidget* JanelaPrincipal() {
@@ -79,8 +84,9 @@ QString ComandoDeCriacao(const QString& tabela, const std::vector<CampoDicionari
 
 // A new table is one statement.  When the column pass is due it carries every
 // field, so the pass finds nothing left to add.  Should the server refuse it
-// (a type word it does not know), the table is created with its key fields
-// and the column pass adds the others one by one, reporting the one refused.
+// (a type word it does not know), the table is written down as being changed
+// and created with its key fields, and the column pass adds the others one
+// by one, reporting the one refused.
 TabelaBanco* CriarTabela(ConferenciaEmCurso& c, const QString& tabela, const std::vector<CampoDicionario>& campos) {
   const std::vector<CampoDicionario> chaves = ColunasDeCriacao(campos, false);
   std::vector<CampoDicionario> colunas = c.colunas ? ColunasDeCriacao(campos, true) : chaves;
@@ -89,6 +95,7 @@ TabelaBanco* CriarTabela(ConferenciaEmCurso& c, const QString& tabela, const std
   try {
     c.conexao.ExecSQL(comando);
   } catch (const EDatabaseError&) {
+    MarcarTabelaEmConferencia(c, tabela);
     if (colunas.size() == chaves.size()) throw;
     colunas = chaves;
     c.conexao.ExecSQL(ComandoCriarTabela(tabela, colunas));
@@ -219,7 +226,7 @@ bool ConferirTabela(ConferenciaEmCurso& c, const QString& tabela) {
   for (int passada = 1;; ++passada) {
     const std::vector<CampoDicionario> campos = LerCampos(c.dicionario, tabela);
     TabelaBanco* tb = c.catalogo.Tabela(tabela);
-    if (PrecisaComando(c, tb, campos)) c.estado.WriteString(Geral, TentouConferir, tabela);
+    if (TabelaPrecisaAlterar(c, tb, campos)) MarcarTabelaEmConferencia(c, tabela);
     c.progresso.Tabela(QStringLiteral("Tabela: ") + c.dicionario.ReadString(QStringLiteral("tabelas"), tabela).toLower());
     if (campos.empty() && !ContinuarSemCampos(c, tabela)) return false;
     if (!tb && !campos.empty()) tb = CriarTabela(c, tabela, campos);
