@@ -17,12 +17,13 @@ std::unique_ptr<ClusterTeste>& ClusterDoAmbiente() {
 
 QString NomeBancoTeste(const QString& nome) {
   static const QRegularExpression padrao(QStringLiteral("^[a-z_][a-z0-9_]{0,62}$"));
-  if (!padrao.match(nome).hasMatch()) throw std::runtime_error("nome de banco de teste inválido: " + nome.toStdString());
+  if (!padrao.match(nome).hasMatch())
+    throw std::runtime_error("nome de banco de teste inválido: " + nome.toStdString());
   return nome;
 }
 
 // The result of the statement last sent; raises with the server's message.
-void ConferirResultado(pg_conn* c, PGresult* r, const QString& sql) {
+void ConferirResultadoCluster(pg_conn* c, PGresult* r, const QString& sql) {
   const ExecStatusType st = PQresultStatus(r);
   const std::string erro = r ? PQresultErrorMessage(r) : PQerrorMessage(c);
   PQclear(r);
@@ -78,7 +79,7 @@ pg_conn* ClusterTeste::Conectar() const {
 }
 
 void ClusterTeste::Executar(const QString& sql) {
-  ConferirResultado(admin_, PQexec(admin_, sql.toUtf8().constData()), sql);
+  ConferirResultadoCluster(admin_, PQexec(admin_, sql.toUtf8().constData()), sql);
 }
 
 void ClusterTeste::Criar(const QString& nome, const QString& modelo) {
@@ -107,7 +108,7 @@ void ClusterTeste::LerRemocao() {
   // One result per statement, then null.
   while (PGresult* r = PQgetResult(remocoes_)) {
     try {
-      ConferirResultado(remocoes_, r, QString());
+      ConferirResultadoCluster(remocoes_, r, QString());
     } catch (const std::exception& e) {
       falhas_ << removendo_ + QStringLiteral(": ") + QString::fromUtf8(e.what());
     }

@@ -48,8 +48,11 @@ public:
   // since the last call ("name: message"), empty when none did.
   QStringList ConcluirRemocoes();
 
-  // How CREATE DATABASE copies the template ("file_copy" or "wal_log").
-  QString estrategia = QStringLiteral("file_copy");
+  // How CREATE DATABASE copies the template ("wal_log" or "file_copy").
+  // With tests running side by side, "file_copy" is the slower: each copy
+  // forces two checkpoints of the whole cluster (bench_banco_teste measures
+  // both, per template).
+  QString estrategia = QStringLiteral("wal_log");
 
 private:
   pg_conn* Conectar() const;

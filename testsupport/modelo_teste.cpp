@@ -48,7 +48,8 @@ QStringList CriarModeloEsquema(ClusterTeste& cluster, const QString& nome) {
   QStringList problemas;
   for (const DialogosRoteiro::Pedido& p : dialogos.Pedidos()) problemas << p.titulo + QStringLiteral(": ") + p.texto;
   const TIni falhas(QStringLiteral("\\ini\\ConferirTabelas.ini"));
-  for (const QString& tabela : falhas.ReadSections()) problemas << QStringLiteral("tabela com falha na conferência: ") + tabela;
+  for (const QString& tabela : falhas.ReadSections())
+    problemas << QStringLiteral("tabela com falha na conferência: ") + tabela;
   return problemas;
 }
 
