@@ -1,10 +1,18 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, starts a private PostgreSQL cluster and
-# runs every test through ctest.
+# Installs what is missing, builds, starts a private PostgreSQL cluster,
+# builds the templates the database tests clone, and runs every test through
+# ctest.  Ends with the time budget: each stage's wall time and the ten
+# slowest test programs, by ctest's own timing.
 set -euo pipefail
 root="$(cd "$(dirname "$0")" && pwd)"
+agora() { date +%s.%N; }
+segundos() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%7.1f s", b - a }'; }
+
+t_inicio=$(agora)
 "$root/scripts/setup.sh"
+t_setup=$(agora)
 "$root/scripts/build.sh"
+t_build=$(agora)
 
 tmp="$(mktemp -d /tmp/norvel-test.XXXXXX)"
 chmod 755 "$tmp"
@@ -12,10 +20,25 @@ port=5432
 cleanup() { "$root/scripts/pgcluster.sh" stop "$tmp/data"; rm -rf "$tmp"; }
 trap cleanup EXIT
 PG_FSYNC=off "$root/scripts/pgcluster.sh" start "$tmp/data" "$tmp/sock" "$port"
-psql -q -h "$tmp/sock" -p "$port" -U postgres -d postgres -v ON_ERROR_STOP=1 \
-  -c "create database modelo_teste"
-
 export PGTEST_HOST="$tmp/sock" PGTEST_PORT="$port"
 export QT_QPA_PLATFORM=offscreen
-cd "${BUILD_DIR:-$root/build}"
-ctest --output-on-failure -j "${TEST_JOBS:-$(nproc)}" "$@"
+build="${BUILD_DIR:-$root/build}"
+"$build/testsupport/preparar_modelos_teste"
+t_modelos=$(agora)
+
+cd "$build"
+rc=0
+ctest --output-on-failure -j "${TEST_JOBS:-$(nproc)}" "$@" 2>&1 | tee "$tmp/ctest.log" || rc=$?
+t_ctest=$(agora)
+
+echo
+echo "Tempo do ./test.sh"
+echo "  preparação (pacotes)        $(segundos "$t_inicio" "$t_setup")"
+echo "  compilação                  $(segundos "$t_setup" "$t_build")"
+echo "  cluster e bancos modelo     $(segundos "$t_build" "$t_modelos")"
+echo "  ctest                       $(segundos "$t_modelos" "$t_ctest")"
+echo "  total                       $(segundos "$t_inicio" "$t_ctest")"
+echo "Os dez programas de teste mais lentos (ctest):"
+sed -nE 's/^.*Test +#[0-9]+: ([^ ]+) .* ([0-9.]+) sec$/\2 \1/p' "$tmp/ctest.log" |
+  sort -rn | head -10 | awk '{ printf "  %8.2f s  %s\n", $1, $2 }'
+exit "$rc"

@@ -1,7 +1,10 @@
 #pragma once
-// A fresh database for each test, cloned from the template "modelo_teste" of
-// the private cluster that test.sh starts (PGTEST_HOST, PGTEST_PORT).  The
-// global Conexao points at it during the test.
+// A fresh database for each test, cloned from a template of the private
+// cluster that test.sh starts (PGTEST_HOST, PGTEST_PORT): "modelo_teste",
+// which holds the whole shipped schema (the dictionary parts merged and
+// checked as at start-up), or, for a test that says so, the empty
+// "modelo_vazio".  The global Conexao points at it during the test; the
+// database is dropped after the test, while the next one runs.
 #include <QString>
 #include <QVariant>
 #include <gtest/gtest.h>
@@ -11,6 +14,10 @@ class TConexao;
 
 class BancoTeste : public ::testing::Test {
 protected:
+  enum class Modelo { Esquema, Vazio };
+  explicit BancoTeste(Modelo modelo = Modelo::Esquema);
+  ~BancoTeste() override;
+
   void SetUp() override;
   void TearDown() override;
 
@@ -30,9 +37,21 @@ protected:
   TConexao* conexao = nullptr;
 
 private:
+  Modelo modelo_;
   std::unique_ptr<TConexao> propria_;
+};
+
+// For a test that needs a database without any table (the schema check
+// itself, fixtures that declare tables of the shipped schema their own way).
+class BancoTesteVazio : public BancoTeste {
+protected:
+  BancoTesteVazio() : BancoTeste(Modelo::Vazio) {}
 };
 
 // Connection parameters of the test cluster for a given database.
 struct ParametrosConexao;
 ParametrosConexao ParametrosTeste(const QString& banco);
+
+// Waits for the drops of the program's test databases; false (and the
+// errors on stderr) when one failed.  The test main calls it at the end.
+bool ConcluirBancosTeste();

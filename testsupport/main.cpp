@@ -1,8 +1,10 @@
 // Test entry: the program's application object on an offscreen platform, a
-// dialog seam that fails any dialog a test did not script, then every test.
+// dialog seam that fails any dialog a test did not script, then every test;
+// at the end, the wait for the drops of the test databases.
 #include <gtest/gtest.h>
 
 #include "foundation/ui/aplicacao.h"
+#include "testsupport/banco_teste.h"
 #include "testsupport/dialogos_roteiro.h"
 
 int main(int argc, char** argv) {
@@ -10,5 +12,6 @@ int main(int argc, char** argv) {
   Aplicacao app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   DialogosRoteiro semDialogos;
-  return RUN_ALL_TESTS();
+  const int resultado = RUN_ALL_TESTS();
+  return ConcluirBancosTeste() ? resultado : 1;
 }

@@ -13,6 +13,7 @@
 
 class BancoMeu : public BancoTeste {
 protected:
+  explicit BancoMeu(Modelo modelo = Modelo::Esquema) : BancoTeste(modelo) {}
   void SetUp() override {
     BancoTeste::SetUp();
     if (HasFatalFailure()) return;

@@ -18,6 +18,8 @@ namespace {
 
 class ColunasGrade : public BancoMeu {
 protected:
+  // Its own cidade and cliente tables, not the shipped ones.
+  ColunasGrade() : BancoMeu(Modelo::Vazio) {}
   void SetUp() override {
     BancoMeu::SetUp();
     if (HasFatalFailure()) return;

@@ -8,15 +8,8 @@
 
 namespace {
 
-class Custo : public BancoMeu {
-protected:
-  void SetUp() override {
-    BancoMeu::SetUp();
-    if (HasFatalFailure()) return;
-    conexao->ExecSQL("create table hisvalcusmer (codmer integer, datalt date, valcus numeric)");
-    conexao->ExecSQL("create table cusmer (cod integer primary key, cusmer character(30), por double precision)");
-  }
-};
+// hisvalcusmer and cusmer come with the shipped schema.
+using Custo = BancoMeu;
 
 TEST_F(Custo, DuasMudancasNoMesmoDiaDaoDuasLinhas) {
   Relogio::DefinirAgora([] { return QDateTime(QDate(2024, 5, 20), QTime(23, 59, 59)); });

@@ -59,7 +59,11 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"codcid", "O'Brien", "(codcid = 'O''Brien')"},
         Caso{"codcid", "a\\b ATE c", "(codcid between  E'a\\\\b' And 'c')"}));
 
-class FiltroFaixa : public BancoMeu {};
+// Its own cidade table, not the shipped one.
+class FiltroFaixa : public BancoMeu {
+protected:
+  FiltroFaixa() : BancoMeu(Modelo::Vazio) {}
+};
 
 TEST_F(FiltroFaixa, AspasDigitadasNaoMudamOSql) {
   conexao->ExecSQL("create table cidade (codcid character(20))");

@@ -23,7 +23,6 @@ protected:
   void SetUp() override {
     BancoMeu::SetUp();
     if (HasFatalFailure()) return;
-    conexao->ExecSQL("create table tamanho (tam character(4) primary key, ord integer)");
     conexao->ExecSQL("insert into tamanho values ('G', 3), ('P', 1), ('GG', 4), ('M', 2)");
   }
 

@@ -22,7 +22,6 @@ protected:
     BancoMeu::SetUp();
     if (HasFatalFailure()) return;
     modulos->Vendas = true;
-    conexao->ExecSQL("create table secmer (cod integer primary key, secmer character(30), tip smallint, ativo integer)");
   }
   ModulosTeste modulos;
 };

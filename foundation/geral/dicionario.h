@@ -4,9 +4,11 @@
 // shipped with the program, and the schema check that brings the database in
 // line with the dictionary.
 //
-// The check only adds: it creates missing tables (with their key fields) and
-// missing columns, and never widens, narrows, retypes or drops a column, nor
-// creates a database index.  Its state lives in the dictionary's [geral]
+// The check only adds: it creates missing tables and missing columns, and
+// never widens, narrows, retypes or drops a column, nor creates a database
+// index.  A missing table is one statement: with all its fields when the
+// column pass is due, else with its key fields (the pass adds the rest when
+// it next runs).  Its state lives in the dictionary's [geral]
 // section: "conferido" (1: checked; 0: the column pass is due) and
 // "TentouConferir" (the table being changed; left behind by an interrupted
 // run, so the next run logs it, checks it again and goes on with the rest).

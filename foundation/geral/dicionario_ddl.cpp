@@ -1,6 +1,7 @@
 #include "foundation/geral/dicionario_ddl.h"
 
 #include <QRegularExpression>
+#include <QSet>
 #include <QStringList>
 
 #include "foundation/db/identificador.h"
@@ -19,18 +20,18 @@ namespace {
 
 // A type word as a statement may carry it: "integer", "double precision",
 // "character(40)", "numeric(15,4)", "time without time zone".
-QString TipoDDL(const QString& tipo) {
+bool TipoDDLValido(const QString& tipo) {
   static const QRegularExpression padrao(
       QStringLiteral("^[a-z][a-z0-9_ ]*(\\([0-9 ,]*\\))?[a-z0-9_ ]*$"));
-  if (!padrao.match(tipo).hasMatch()) Invalido(QStringLiteral("Tipo"), tipo);
-  return tipo;
+  return tipo == QLatin1String("autoinc") || padrao.match(tipo).hasMatch();
 }
 
 // The same at creation and for a column added later: "numeric" stays numeric
 // (money must not become binary floating point) and "autoinc" becomes serial,
 // an integer column with a sequence of its own.
 QString TipoNoBanco(const CampoDicionario& c) {
-  return c.tipo == QLatin1String("autoinc") ? QStringLiteral("serial") : TipoDDL(c.tipo);
+  if (!TipoDDLValido(c.tipo)) Invalido(QStringLiteral("Tipo"), c.tipo);
+  return c.tipo == QLatin1String("autoinc") ? QStringLiteral("serial") : c.tipo;
 }
 
 }  // namespace
@@ -62,16 +63,32 @@ int TamanhoDeclarado(const QString& tipo) {
   return m.hasMatch() ? m.captured(2).toInt() : 0;
 }
 
-QString ComandoCriarTabela(const QString& tabela, const std::vector<CampoDicionario>& campos) {
+std::vector<CampoDicionario> ColunasDeCriacao(const std::vector<CampoDicionario>& campos, bool completa) {
+  std::vector<CampoDicionario> colunas;
+  for (const CampoDicionario& c : campos)
+    if (c.chavePrimaria) colunas.push_back(c);
+  if (colunas.empty()) colunas.push_back(campos.front());
+  if (!completa) return colunas;
+  QSet<QString> nomes;
+  for (const CampoDicionario& c : colunas) nomes.insert(c.nome);
+  for (const CampoDicionario& c : campos) {
+    if (nomes.contains(c.nome) || !NomeValido(c.nome) || !TipoDDLValido(c.tipo)) continue;
+    colunas.push_back(c);
+    nomes.insert(c.nome);
+  }
+  return colunas;
+}
+
+QString ComandoCriarTabela(const QString& tabela, const std::vector<CampoDicionario>& colunas) {
   QStringList linhas{QStringLiteral("create table ") + NomeDDL(tabela) + QStringLiteral(" (")};
   QStringList chaves;
-  for (const CampoDicionario& c : campos) {
-    if (!c.chavePrimaria) continue;
-    linhas << NomeDDL(c.nome) + u' ' + TipoNoBanco(c) + QStringLiteral(" not null,");
-    chaves << NomeDDL(c.nome);
+  for (const CampoDicionario& c : colunas) {
+    const QString fim = c.chavePrimaria ? QStringLiteral(" not null,") : QStringLiteral(",");
+    linhas << NomeDDL(c.nome) + u' ' + TipoNoBanco(c) + fim;
+    if (c.chavePrimaria) chaves << NomeDDL(c.nome);
   }
   if (chaves.isEmpty()) {
-    linhas << NomeDDL(campos.front().nome) + u' ' + TipoNoBanco(campos.front());
+    linhas.last().chop(1);
   } else {
     linhas << QStringLiteral("Primary key(") << chaves.join(QStringLiteral("\n,\n")) << QStringLiteral(")");
   }

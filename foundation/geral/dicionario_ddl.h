@@ -28,10 +28,18 @@ QString NomeDDL(const QString& nome);
 // The n of "character(n)" or "char(n)"; 0 for any other type word.
 int TamanhoDeclarado(const QString& tipo);
 
-// "create table" with the key fields only (autoinc as serial, each
-// "not null", then the primary key); a table without key fields gets its
-// first field alone.  campos must not be empty.
-QString ComandoCriarTabela(const QString& tabela, const std::vector<CampoDicionario>& campos);
+// The columns a new table is created with, in column order: the key fields
+// in dictionary order, then, with completa, every other field in dictionary
+// order whose name and type may go into a statement (one that may not is
+// left to the column pass, which reports it); a table without key fields
+// starts from its first field.  Without completa the table gets its key
+// fields only (or its first field alone), and the column pass adds the rest
+// when it is due.  campos must not be empty.
+std::vector<CampoDicionario> ColunasDeCriacao(const std::vector<CampoDicionario>& campos, bool completa);
+// One "create table" with the given columns (autoinc as serial, key fields
+// "not null", then the primary key on the key fields); raises when a name or
+// type among them fails.
+QString ComandoCriarTabela(const QString& tabela, const std::vector<CampoDicionario>& colunas);
 // A column added later keeps its declared type; a non-key automatic code
 // becomes an integer column with a sequence of its own (serial).
 QString ComandoAdicionarCampo(const QString& tabela, const CampoDicionario& campo);

@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QStringList>
 #include <QWidget>
-#include <algorithm>
 #include <vector>
 
 #include "foundation/db/conexao.h"
@@ -35,19 +34,22 @@ std::vector<CampoDicionario> LerCampos(const TIni& dic, const QString& tabela) {
   return campos;
 }
 
-bool EhChave(const CampoDicionario& c) { return c.chavePrimaria; }
-
-// Whether the table will get a statement in this run: only then is the
-// table written down as being changed (a rewrite of the whole dictionary).
-bool PrecisaComando(const ConferenciaEmCurso& c, TabelaBanco* tb, const std::vector<CampoDicionario>& campos) {
-  if (campos.empty()) return false;
-  if (!tb) return true;
-  if (!c.colunas) return false;
+// Whether a table that exists will get a statement in this run: only then is
+// the table written down as being changed (a rewrite of the whole
+// dictionary), so that a run that stops half-way is known at the next one.
+// A new table is one statement, all or nothing: it is written down only when
+// that statement fails.
+bool TabelaPrecisaAlterar(const ConferenciaEmCurso& c, TabelaBanco* tb, const std::vector<CampoDicionario>& campos) {
+  if (!tb || !c.colunas) return false;
   for (const CampoDicionario& f : campos) {
     const ColunaBanco* col = tb->Coluna(f.nome);
     if (!col || (f.tipo == QLatin1String("integer") && col->autoInc)) return true;
   }
   return false;
+}
+
+void MarcarTabelaEmConferencia(ConferenciaEmCurso& c, const QString& tabela) {
+  c.estado.WriteString(SecaoGeral, TentouConferir, tabela);
 }
 
 QWidget* JanelaPrincipal() {
@@ -71,26 +73,36 @@ bool ContinuarSemCampos(const ConferenciaEmCurso& c, const QString& tabela) {
 
 // The statement of a new table, or empty (and a logged failure) when a name
 // or type of its key fields may not go into a statement.
-QString ComandoDeCriacao(const QString& tabela, const std::vector<CampoDicionario>& campos) {
+QString ComandoDeCriacao(const QString& tabela, const std::vector<CampoDicionario>& colunas) {
   try {
-    return ComandoCriarTabela(tabela, campos);
+    return ComandoCriarTabela(tabela, colunas);
   } catch (const EDatabaseError&) {
     RegistrarFalhaTabela(tabela);
     return {};
   }
 }
 
+// A new table is one statement.  When the column pass is due it carries every
+// field, so the pass finds nothing left to add.  Should the server refuse it
+// (a type word it does not know), the table is written down as being changed
+// and created with its key fields, and the column pass adds the others one
+// by one, reporting the one refused.
 TabelaBanco* CriarTabela(ConferenciaEmCurso& c, const QString& tabela, const std::vector<CampoDicionario>& campos) {
-  const QString comando = ComandoDeCriacao(tabela, campos);
+  const std::vector<CampoDicionario> chaves = ColunasDeCriacao(campos, false);
+  std::vector<CampoDicionario> colunas = c.colunas ? ColunasDeCriacao(campos, true) : chaves;
+  const QString comando = ComandoDeCriacao(tabela, colunas);
   if (comando.isEmpty()) return nullptr;
-  c.conexao.ExecSQL(comando);
-  TabelaBanco& tb = c.catalogo.Adicionar(tabela);
-  const bool semChave = std::none_of(campos.begin(), campos.end(), EhChave);
-  for (const CampoDicionario& f : campos) {
-    if (semChave || f.chavePrimaria)
-      tb.colunas.push_back({f.nome, TamanhoDeclarado(f.tipo), f.tipo == QLatin1String("autoinc")});
-    if (semChave) break;
+  try {
+    c.conexao.ExecSQL(comando);
+  } catch (const EDatabaseError&) {
+    MarcarTabelaEmConferencia(c, tabela);
+    if (colunas.size() == chaves.size()) throw;
+    colunas = chaves;
+    c.conexao.ExecSQL(ComandoCriarTabela(tabela, colunas));
   }
+  TabelaBanco& tb = c.catalogo.Adicionar(tabela);
+  for (const CampoDicionario& f : colunas)
+    tb.colunas.push_back({f.nome, TamanhoDeclarado(f.tipo), f.tipo == QLatin1String("autoinc")});
   return &tb;
 }
 
@@ -214,7 +226,7 @@ bool ConferirTabela(ConferenciaEmCurso& c, const QString& tabela) {
   for (int passada = 1;; ++passada) {
     const std::vector<CampoDicionario> campos = LerCampos(c.dicionario, tabela);
     TabelaBanco* tb = c.catalogo.Tabela(tabela);
-    if (PrecisaComando(c, tb, campos)) c.estado.WriteString(SecaoGeral, TentouConferir, tabela);
+    if (TabelaPrecisaAlterar(c, tb, campos)) MarcarTabelaEmConferencia(c, tabela);
     c.progresso.Tabela(QStringLiteral("Tabela: ") + c.dicionario.ReadString(QStringLiteral("tabelas"), tabela).toLower());
     if (campos.empty() && !ContinuarSemCampos(c, tabela)) return false;
     if (!tb && !campos.empty()) tb = CriarTabela(c, tabela, campos);

@@ -23,7 +23,7 @@ QByteArray RespostaCep(const char* tipo, const char* logradouro) {
          tipo + "</tipo_logradouro><logradouro>" + logradouro + "</logradouro></webservicecep>";
 }
 
-class CepTeste : public BancoTeste {
+class CepTeste : public BancoTesteVazio {
 protected:
   void SetUp() override {
     BancoTeste::SetUp();

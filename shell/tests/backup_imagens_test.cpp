@@ -16,7 +16,7 @@
 #include "testsupport/pasta_teste.h"
 
 namespace {
-class BackupImagensTeste : public BancoTeste {
+class BackupImagensTeste : public BancoTesteVazio {
 protected:
   void SetUp() override {
     BancoTeste::SetUp();

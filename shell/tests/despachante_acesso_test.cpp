@@ -40,9 +40,6 @@ protected:
   void SetUp() override {
     BancoCadastroTeste::SetUp();
     if (HasFatalFailure()) return;
-    conexao->ExecSQL("create table cadastro (cod serial primary key, des character(30), mod character(20), "
-                     "cad character(30), valdef integer)");
-    conexao->ExecSQL("create table acesso (codusu integer, codcad integer, lib integer)");
     RegistrarFormulario<tMovSql>();
     RegistrarFormulario<TcadUsu>();
     Pg.gCodUsuario = "5";

@@ -25,7 +25,6 @@ protected:
 
   void SetUp() override {
     BancoTeste::SetUp();
-    Executar("create table config (con text, val text)");
     Relogio::DefinirAgora([] { return QDateTime(Hoje, QTime(8, 0)); });
     anterior_ = DefinirAtualizacaoPrograma([this](QMainWindow& j) {
       EXPECT_EQ(&j, &janela);

@@ -22,7 +22,6 @@ protected:
 
   void SetUp() override {
     BancoTeste::SetUp();
-    Executar("create table config (con text, val text)");
     Zerar();
   }
   void TearDown() override {

@@ -26,9 +26,6 @@ protected:
   void SetUp() override {
     BancoTeste::SetUp();
     if (HasFatalFailure()) return;
-    conexao->ExecSQL("create table usuario (cod serial primary key, usu character(20))");
-    conexao->ExecSQL("create table usurec (cod serial primary key, codusuori integer, codusudes integer, "
-                     "datrec timestamp, horrec character(8), rec text, lid integer)");
     conexao->ExecSQL("insert into usuario (cod, usu) values (1, 'ANA'), (2, 'BIA')");
     conexao->ExecSQL("insert into usurec (codusuori, codusudes, rec, lid) values "
                      "(2, 1, 'Reunião às 15h', 0), (2, 1, 'já lido', 1), (1, 2, 'para a Bia', 0), "

@@ -238,9 +238,6 @@ TEST_F(RelatoriosPlugin, CliqueDeBibliotecaQueSaiuDaConfiguracaoNaoCarrega) {
 }
 
 TEST_F(RelatoriosPlugin, AChaveDeAcessoEAFuncaoSemAsTresPrimeirasLetras) {
-  conexao->ExecSQL("create table cadastro (cod serial primary key, des character(30), mod character(20), "
-                   "cad character(30), valdef integer)");
-  conexao->ExecSQL("create table acesso (codusu integer, codcad integer, lib integer)");
   conexao->ExecSQL("insert into cadastro (cad, valdef, mod, des) values ('Vendas', 0, 'Relatórios', 'Vendas')");
   Pg.gCodUsuario = "5";
   ControlarAcesso = true;

@@ -10,10 +10,12 @@
 
 namespace {
 
-class DataSetTeste : public BancoTeste {
+// The data-set layer on tables of its own, below the dictionary: an empty
+// database.
+class DataSetTeste : public BancoTesteVazio {
 protected:
   void SetUp() override {
-    BancoTeste::SetUp();
+    BancoTesteVazio::SetUp();
     conexao->ExecSQL(
         "create table produto (cod serial primary key, nome varchar(30) not null, sigla char(5),"
         " preco numeric(15,4), fator double precision, qtd smallint, total bigint, obs text,"

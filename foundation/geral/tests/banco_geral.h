@@ -1,7 +1,7 @@
 #pragma once
-// A fresh database with the tables the connection procedures work on
-// (`config`, `log`, `conlog`, `autoinc`, as the data dictionary declares
-// them), a temporary program folder, and small readers for the checks.
+// A fresh database with the shipped schema, which holds the tables the
+// connection procedures work on (`config`, `log`, `conlog`, `autoinc`), a
+// temporary program folder, and small readers for the checks.
 #include <QDateTime>
 #include <QString>
 #include <QVariant>
@@ -18,17 +18,11 @@
 
 class BancoGeral : public BancoTeste {
 protected:
+  explicit BancoGeral(Modelo modelo = Modelo::Esquema) : BancoTeste(modelo) {}
   void SetUp() override {
     BancoTeste::SetUp();
     if (HasFatalFailure()) return;
     pasta = std::make_unique<PastaTeste>();
-    conexao->ExecSQL("create table config (con text, val text)");
-    conexao->ExecSQL(
-        "create table log (cod serial not null primary key, dat date, hor time, com character(15), "
-        "usu character(30), tipmov character(10), codmov integer, ope character(10), camalt character(30), "
-        "conant character(30), obs text, mot text)");
-    conexao->ExecSQL("create table conlog (tipmov character(10), ope character(10))");
-    conexao->ExecSQL("create table autoinc (tabela character(30), campo character(30), codigo integer)");
     pgAnterior = Pg;
     Pg.gCodUsuario = "7";
     Pg.gUsuario = "Maria";

@@ -25,7 +25,7 @@ void Dic(const char* secao, const char* chave, const QString& valor) {
   TPerfil(QStringLiteral("\\ini\\tabelas.ini")).WriteString(secao, chave, valor);
 }
 
-class CamposDinamicos : public BancoTeste {
+class CamposDinamicos : public BancoTesteVazio {
 protected:
   void SetUp() override {
     BancoTeste::SetUp();

@@ -20,13 +20,13 @@
 
 namespace {
 
-class ConferirTeste : public BancoTeste {
+class ConferirTeste : public BancoTesteVazio {
 protected:
   PastaTeste pasta;
   DialogosRoteiro dialogos;
 
   void SetUp() override {
-    BancoTeste::SetUp();
+    BancoTesteVazio::SetUp();
     Relogio::DefinirAgora([] { return QDateTime(QDate(2024, 3, 15), QTime(10, 30, 5)); });
   }
 
@@ -90,9 +90,10 @@ const QByteArray DicionarioVendas =
     "[Cliente.Campos]\r\nCod=autoinc*\r\nNome=character(40)\r\nLimite=numeric\r\nCadastro=date\r\n"
     "[venda.campos]\r\ncodcli=integer*\r\nnum=integer*\r\nvalor=numeric\r\nseq=autoinc\r\nsaldo=double precision\r\n";
 
-TEST_F(ConferirTeste, CriaTabelasComAChaveEAcrescentaOsDemaisCampos) {
+TEST_F(ConferirTeste, CriaCadaTabelaComTodosOsCamposNumSoComando) {
   Dicionario(DicionarioVendas);
-  Conferir();
+  // The catalogue, then one statement per table: cadastro, cliente, venda.
+  EXPECT_EQ(Conferir(), 4);
 
   EXPECT_EQ(Colunas("cliente"), QStringList({"cod integer not null serial", "nome character(40)", "limite numeric",
                                              "cadastro date"}));
@@ -218,18 +219,25 @@ TEST_F(ConferirTeste, ErroForaDosCamposParaAConferenciaEAProximaComecaPelaTabela
   EXPECT_EQ(Geral("conferido"), "1");
 }
 
+// In a table that exists the field's own statement fails; a new table is
+// created with its key first, and its other fields follow one by one.
 TEST_F(ConferirTeste, CampoQueOServidorRecusaEhAvisadoEOsOutrosSeguem) {
-  conexao->ExecSQL("create table cliente (cod serial primary key)");
-  Dicionario(
-      "[geral]\r\nconferido=0\r\n[tabelas]\r\ncliente=Clientes\r\n"
-      "[cliente.campos]\r\ncod=autoinc*\r\nfoto=blob(1,1)\r\nnome=character(40)\r\n");
-  dialogos.EsperarMensagem("Erro ao criar o campo", 1);
-  Conferir();
-  ASSERT_EQ(dialogos.Pedidos().size(), 1u);
-  EXPECT_TRUE(dialogos.Pedidos()[0].texto.startsWith("Campo: foto|Tabela: cliente||Mensagem:|"));
-  EXPECT_EQ(dialogos.Pedidos()[0].figura, 4);
-  EXPECT_EQ(Colunas("cliente"), QStringList({"cod integer not null serial", "nome character(40)"}));
-  EXPECT_EQ(Geral("conferido"), "1");
+  for (const bool existe : {true, false}) {
+    SCOPED_TRACE(existe ? "tabela existente" : "tabela nova");
+    conexao->ExecSQL("drop table if exists cliente");
+    if (existe) conexao->ExecSQL("create table cliente (cod serial primary key)");
+    Dicionario(
+        "[geral]\r\nconferido=0\r\n[tabelas]\r\ncliente=Clientes\r\n"
+        "[cliente.campos]\r\ncod=autoinc*\r\nfoto=blob(1,1)\r\nnome=character(40)\r\n");
+    DialogosRoteiro resposta;
+    resposta.EsperarMensagem("Erro ao criar o campo", 1);
+    Conferir();
+    ASSERT_EQ(resposta.Pedidos().size(), 1u);
+    EXPECT_TRUE(resposta.Pedidos()[0].texto.startsWith("Campo: foto|Tabela: cliente||Mensagem:|"));
+    EXPECT_EQ(resposta.Pedidos()[0].figura, 4);
+    EXPECT_EQ(Colunas("cliente"), QStringList({"cod integer not null serial", "nome character(40)"}));
+    EXPECT_EQ(Geral("conferido"), "1");
+  }
 }
 
 TEST_F(ConferirTeste, NomesETiposInvalidosNuncaSaoEnviados) {

@@ -18,10 +18,12 @@
 #include "testsupport/pasta_teste.h"
 
 namespace {
-class BuscaPorCodigo : public BancoTeste {
+// Small tables of its own (cliente, pedido, categori) shaped for the cases:
+// an empty database.
+class BuscaPorCodigo : public BancoTesteVazio {
 protected:
   void SetUp() override {
-    BancoTeste::SetUp();
+    BancoTesteVazio::SetUp();
     pasta = std::make_unique<PastaTeste>();
     conexao->ExecSQL("create table cliente (cod integer primary key, nom varchar(40), ativo integer)");
     conexao->ExecSQL("insert into cliente values (1, 'Ana', 1), (2, 'Bruno', null), (5, 'Carlos', 0)");
@@ -41,7 +43,7 @@ protected:
   void TearDown() override {
     Pg = pgAnterior;
     pasta.reset();
-    BancoTeste::TearDown();
+    BancoTesteVazio::TearDown();
   }
 
   void Digitar(const QString& codigo) {

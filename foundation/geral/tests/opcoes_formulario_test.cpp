@@ -79,10 +79,6 @@ TEST_F(OpcoesFormularioTeste, LaterRunsKeepWhatIsThere) {
 }
 
 TEST_F(OpcoesFormularioTeste, AutomaticEditNeedsTheRightAfterTheCommandToo) {
-  conexao->ExecSQL(
-      "create table cadastro (cod serial primary key, des character(30), mod character(20), cad character(30), "
-      "valdef integer)");
-  conexao->ExecSQL("create table acesso (codusu integer, codcad integer, lib integer)");
   conexao->ExecSQL("insert into cadastro (des, mod, cad, valdef) values ('Alterar', 'Testes', 'cadTeste.Alt', 1)");
   conexao->ExecSQL("insert into acesso (codusu, codcad, lib) values (1, 1, 0)");
   ControlarAcesso = true;

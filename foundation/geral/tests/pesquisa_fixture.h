@@ -23,7 +23,7 @@
 #include "testsupport/dialogos_roteiro.h"
 #include "testsupport/pasta_teste.h"
 
-class PesquisaTeste : public BancoTeste {
+class PesquisaTeste : public BancoTesteVazio {
 protected:
   static QString Dicionario() {
     return QStringLiteral(

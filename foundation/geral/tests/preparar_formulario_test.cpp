@@ -126,10 +126,6 @@ TEST_F(PrepararFormularioTeste, OptionsAreReadIntoTheSession) {
 // "AutoEdicao" needs the right to alter: typing must not start an edit that
 // the navigator would refuse.
 TEST_F(PrepararFormularioTeste, AutomaticEditNeedsTheRightToAlter) {
-  conexao->ExecSQL(
-      "create table cadastro (cod serial primary key, des character(30), mod character(20), cad character(30), "
-      "valdef integer)");
-  conexao->ExecSQL("create table acesso (codusu integer, codcad integer, lib integer)");
   conexao->ExecSQL("insert into cadastro (des, mod, cad, valdef) values ('Alterar', 'Testes', 'cadTeste.Alt', 0)");
   ControlarAcesso = true;
   GravarConfig("AutoEdicao", "1");

@@ -10,6 +10,8 @@
 namespace {
 class PrevisaoChequesTeste : public BancoGeral {
 protected:
+  // Its own banco and chrec tables, not the shipped ones.
+  PrevisaoChequesTeste() : BancoGeral(Modelo::Vazio) {}
   void SetUp() override {
     BancoGeral::SetUp();
     if (HasFatalFailure()) return;

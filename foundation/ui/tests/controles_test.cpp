@@ -22,7 +22,7 @@
 
 namespace {
 
-class ControlesTeste : public BancoTeste {
+class ControlesTeste : public BancoTesteVazio {
 protected:
   void SetUp() override {
     BancoTeste::SetUp();

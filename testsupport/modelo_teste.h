@@ -1,0 +1,18 @@
+#pragma once
+// The templates the database tests clone (testsupport/banco_teste.h), built
+// once per run of test.sh:
+//   - "modelo_teste": the whole shipped schema, made as the program makes it
+//     at start-up (the dictionary parts of every module merged, then the
+//     schema check), so a test adds only its own fixture tables;
+//   - "modelo_vazio": no table at all.
+#include <QString>
+#include <QStringList>
+
+class ClusterTeste;
+
+// Creates (again) the database nome with the shipped schema.  The problems
+// met (a message the start-up showed, a table the check logged as failed);
+// empty when none.
+QStringList CriarModeloEsquema(ClusterTeste& cluster, const QString& nome);
+// Both templates under their usual names; the problems met.
+QStringList CriarModelosTeste(ClusterTeste& cluster);
