@@ -39,6 +39,7 @@ echo "  cluster e bancos modelo     $(segundos "$t_build" "$t_modelos")"
 echo "  ctest                       $(segundos "$t_modelos" "$t_ctest")"
 echo "  total                       $(segundos "$t_inicio" "$t_ctest")"
 echo "Os dez programas de teste mais lentos (ctest):"
+# awk reads to the end (no early exit, so no broken pipe under pipefail).
 sed -nE 's/^.*Test +#[0-9]+: ([^ ]+) .* ([0-9.]+) sec$/\2 \1/p' "$tmp/ctest.log" |
-  sort -rn | head -10 | awk '{ printf "  %8.2f s  %s\n", $1, $2 }'
+  sort -rn | awk 'NR <= 10 { printf "  %8.2f s  %s\n", $1, $2 }'
 exit "$rc"
