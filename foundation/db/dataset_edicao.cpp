@@ -168,7 +168,8 @@ void TDataSet::Delete() {
     Cancel();
     return;
   }
-  if (IsEmpty()) ErroEstado(QStringLiteral("Não é possível excluir: não há registros"));
+  if (IsEmpty())
+    throw EDatabaseError(EDatabaseError::Tipo::ConjuntoVazio, QStringLiteral("Não é possível excluir: não há registros"));
   ExigirGravavel(*d_);
   d_->Chamar(BeforeDelete);
   d_->Chamar(BeforeScroll);

@@ -150,6 +150,11 @@ TraducaoErro ErroDoBanco(const EDatabaseError& e) {
     case Tipo::ChaveDuplicada: return ChaveDuplicada(e);
     case Tipo::Bloqueio: return Bloqueio(e);
     case Tipo::TabelaInexistente: return TabelaInexistente(e);
+    case Tipo::RegistroInexistente:
+      return Reconhecido(QStringLiteral("Erro nos dados"),
+                         QStringLiteral("O registro que você deseja acessar não está disponível, verifique se você "
+                                        "tem permissão para acessá-lo."));
+    case Tipo::ConjuntoVazio: return Reconhecido(QStringLiteral("Erro nos dados"), QStringLiteral("Não existe cadastro"));
     case Tipo::SomenteLeitura:
       return Reconhecido(QStringLiteral("Não pode alterar"),
                          QStringLiteral("O campo '") + LegendaCampo(e.Campo()) +
