@@ -15,11 +15,49 @@ QString Prefixo(QString t) {
 }
 }  // namespace
 
+// The first page; the rows are counted only when that is asked for.
 FonteJanela::FonteJanela(TConexao& c, DefinicaoJanela def) : c_(c), def_(std::move(def)) {
   def_.pagina = std::max(def_.pagina, 2);
-  ComandoSql cmd = Base();
-  cmd.texto = QStringLiteral("select count(*) from ") + def_.tabela + cmd.texto;
-  total_ = Contar(cmd);
+  CarregarEm(0);
+}
+
+int FonteJanela::Contagem() {
+  FixarPosicoes();
+  if (!total_) {
+    ComandoSql cmd = Base();
+    cmd.texto = QStringLiteral("select count(*) from ") + def_.tabela + cmd.texto;
+    total_ = std::max(Contar(cmd), Fim());
+  }
+  return *total_;
+}
+
+int FonteJanela::Conhecidas() { return total_ ? *total_ : Fim(); }
+
+void FonteJanela::MaisLinhas() {
+  if (!total_) Em(Fim());
+}
+
+// One query counts the rows before the window's first row and, when not
+// known yet, all of them.
+int FonteJanela::FixarPosicoes() {
+  if (!provisoria_) return 0;
+  int desloc;
+  if (deslocamento_) {
+    desloc = *deslocamento_;
+  } else {
+    ComandoSql cmd = Base();
+    const QString antes = Comparar(janela_.front(), Lado::Antes, cmd);
+    cmd.texto = QStringLiteral("select count(*) filter (where ") + antes + QStringLiteral("), count(*) from ") +
+                def_.tabela + cmd.texto;
+    ResultadoPg r = ExecutarPg(c_, cmd.texto, cmd.params);
+    desloc = r.Texto(0, 0).toInt() - inicio_;
+    if (!total_) total_ = r.Texto(0, 1).toInt() - desloc;
+  }
+  provisoria_ = false;
+  deslocamento_.reset();
+  inicio_ += desloc;
+  if (total_) total_ = std::max(*total_ + desloc, Fim());
+  return desloc;
 }
 
 // " where <filter and range>" with its values bound first.
@@ -100,28 +138,39 @@ void FonteJanela::CarregarDepois() {
               QStringLiteral(" limit ") + QString::number(def_.pagina);
   auto linhas = Buscar(cmd);
   for (auto& l : linhas) janela_.push_back(std::move(l));
-  if (static_cast<int>(linhas.size()) < def_.pagina) total_ = inicio_ + static_cast<int>(janela_.size());
+  if (static_cast<int>(linhas.size()) < def_.pagina) total_ = Fim();
 }
 
-void FonteJanela::CarregarAntes() {
+// The page before the window; false when there was none.  Provisional
+// positions never go below 0: only the rows between position 0 and the
+// window are read, and meeting the first row tells the positions' shift.
+bool FonteJanela::CarregarAntes() {
+  const int pedidas = provisoria_ ? std::min(def_.pagina, inicio_) : def_.pagina;
+  if (pedidas <= 0) return false;
   ComandoSql cmd = Base();
   cmd.texto = Selecao() + Juntar(cmd.texto, Comparar(janela_.front(), Lado::Antes, cmd)) + OrdemSql(true) +
-              QStringLiteral(" limit ") + QString::number(def_.pagina);
+              QStringLiteral(" limit ") + QString::number(pedidas);
   auto linhas = Buscar(cmd);
   for (auto& l : linhas) janela_.push_front(std::move(l));
   inicio_ -= static_cast<int>(linhas.size());
-  // A short page reached the first row; a count taken earlier may be off by
-  // rows other sessions added or removed meanwhile.
-  if (static_cast<int>(linhas.size()) < def_.pagina || inicio_ < 0) {
-    total_ -= inicio_;
-    inicio_ = 0;
+  if (static_cast<int>(linhas.size()) < pedidas) {
+    if (provisoria_) {
+      deslocamento_ = -inicio_;   // the first row stands at position inicio_
+    } else {
+      // A short page reached the first row; a count taken earlier may be
+      // off by rows other sessions added or removed meanwhile.
+      if (total_) total_ = *total_ - inicio_;
+      inicio_ = 0;
+    }
   }
+  return !linhas.empty();
 }
 
-// One page at pos: by offset, or from the end when pos is in the last page.
+// One page at pos (exact positions): by offset, or from the end when pos is
+// in the last page of a known count.
 void FonteJanela::CarregarEm(int pos) {
   ComandoSql cmd = Base();
-  const bool doFim = pos >= total_ - def_.pagina;
+  const bool doFim = total_ && pos >= *total_ - def_.pagina;
   cmd.texto = Selecao() + cmd.texto + OrdemSql(doFim) + QStringLiteral(" limit ") + QString::number(def_.pagina);
   if (!doFim) cmd.texto += QStringLiteral(" offset ") + QString::number(pos);
   auto linhas = Buscar(cmd);
@@ -129,30 +178,52 @@ void FonteJanela::CarregarEm(int pos) {
   if (doFim) {
     for (auto& l : linhas) janela_.push_front(std::move(l));
     if (static_cast<int>(linhas.size()) < def_.pagina) total_ = static_cast<int>(linhas.size());
-    inicio_ = total_ - static_cast<int>(janela_.size());
+    inicio_ = *total_ - static_cast<int>(janela_.size());
   } else {
     for (auto& l : linhas) janela_.push_back(std::move(l));
     inicio_ = pos;
-    if (linhas.empty()) total_ = pos;
+    if (static_cast<int>(linhas.size()) < def_.pagina) total_ = Fim();
+  }
+}
+
+// Provisional positions have no offsets: the pages between the window and
+// pos are read one after the other.
+void FonteJanela::Caminhar(int pos) {
+  while (pos < inicio_ && CarregarAntes()) Aparar(pos);
+  while (pos >= Fim() && !total_) {
+    CarregarDepois();
+    Aparar(pos);
+  }
+}
+
+// At most four pages are kept, dropping the side away from pos.
+void FonteJanela::Aparar(int pos) {
+  const size_t limite = static_cast<size_t>(def_.pagina) * 4;
+  while (janela_.size() > limite) {
+    if (pos - inicio_ > static_cast<int>(janela_.size()) / 2) {
+      janela_.pop_front();
+      ++inicio_;
+    } else {
+      janela_.pop_back();
+    }
   }
 }
 
 const Linha* FonteJanela::Em(int pos) {
-  if (pos < 0 || pos >= total_) return nullptr;
-  const int fim = inicio_ + static_cast<int>(janela_.size());
-  if (!janela_.empty() && pos >= inicio_ && pos < fim) return &janela_[pos - inicio_];
-  // At most four pages are kept, dropping the side away from the move.
-  const size_t limite = static_cast<size_t>(def_.pagina) * 4;
-  if (!janela_.empty() && pos == fim) {
+  if (pos < 0 || (total_ && pos >= *total_)) return nullptr;
+  if (!janela_.empty() && pos >= inicio_ && pos < Fim()) return &janela_[pos - inicio_];
+  if (!janela_.empty() && pos == Fim()) {
     CarregarDepois();
-    while (janela_.size() > limite) { janela_.pop_front(); ++inicio_; }
+    Aparar(pos);
   } else if (!janela_.empty() && pos == inicio_ - 1) {
     CarregarAntes();
-    while (janela_.size() > limite) janela_.pop_back();
+    Aparar(pos);
+  } else if (provisoria_) {
+    Caminhar(pos);
   } else {
     CarregarEm(pos);
   }
-  if (pos < inicio_ || pos >= inicio_ + static_cast<int>(janela_.size()) || pos >= total_) return nullptr;
+  if (pos < inicio_ || pos >= Fim()) return nullptr;
   return &janela_[pos - inicio_];
 }
 
@@ -175,9 +246,25 @@ std::optional<int> FonteJanela::Procurar(const std::vector<CriterioBusca>& crite
               QStringLiteral(" limit 1");
   auto linhas = Buscar(cmd);
   if (linhas.empty()) return std::nullopt;
-  const int pos = ContarAntes(linhas[0]);
-  Recomecar(pos, linhas[0]);
-  return pos;
+  if (auto pos = NaJanela(linhas[0])) return pos;
+  // A small table is counted at once; a big one is not counted on the way.
+  if (ContagemConhecida() && *total_ <= def_.pagina * 4) {
+    const int pos = ContarAntes(linhas[0]);
+    Recomecar(pos, linhas[0]);
+    return pos;
+  }
+  Recomecar(0, linhas[0]);
+  provisoria_ = true;
+  deslocamento_.reset();
+  total_.reset();
+  CarregarDepois();   // the rows that show with it
+  return 0;
+}
+
+std::optional<int> FonteJanela::NaJanela(const Linha& l) const {
+  for (size_t i = 0; i < janela_.size(); ++i)
+    if (MesmaOrdem(janela_[i], l)) return inicio_ + static_cast<int>(i);
+  return std::nullopt;
 }
 
 // The window restarts with row l at pos.
@@ -185,7 +272,7 @@ void FonteJanela::Recomecar(int pos, const Linha& l) {
   janela_.clear();
   janela_.push_back(l);
   inicio_ = pos;
-  total_ = std::max(total_, pos + 1);
+  if (total_) total_ = std::max(*total_, pos + 1);
 }
 
 bool FonteJanela::MesmaOrdem(const Linha& a, const Linha& b) const {
@@ -195,7 +282,7 @@ bool FonteJanela::MesmaOrdem(const Linha& a, const Linha& b) const {
 int FonteJanela::Inserida(const Linha& l, int) {
   if (def_.passa && !def_.passa(l)) return -1;
   const int pos = ContarAntes(l);
-  ++total_;
+  if (total_) ++*total_;
   Recomecar(pos, l);
   return pos;
 }
@@ -210,12 +297,12 @@ int FonteJanela::Atualizada(int pos, const Linha& l) {
     janela_[pos - inicio_] = l;
     return pos;
   }
-  --total_;
+  if (total_) --*total_;
   return Inserida(l, pos);
 }
 
 void FonteJanela::Removida(int pos) {
-  if (pos >= inicio_ && pos < inicio_ + static_cast<int>(janela_.size())) janela_.erase(janela_.begin() + (pos - inicio_));
+  if (pos >= inicio_ && pos < Fim()) janela_.erase(janela_.begin() + (pos - inicio_));
   else if (pos < inicio_) --inicio_;
-  total_ = std::max(total_ - 1, 0);
+  if (total_) total_ = std::max(*total_ - 1, 0);
 }

@@ -5,8 +5,9 @@
 // line with the dictionary.
 //
 // The check only adds: it creates missing tables (with their key fields) and
-// missing columns, and never widens, narrows, retypes or drops a column, nor
-// creates a database index.  Its state lives in the dictionary's [geral]
+// missing columns, and never widens, narrows, retypes or drops a column; the
+// only indexes it creates are the ones the lookups order by
+// (indices_pesquisa.h).  Its state lives in the dictionary's [geral]
 // section: "conferido" (1: checked; 0: the column pass is due) and
 // "TentouConferir" (the table being changed; left behind by an interrupted
 // run, so the next run logs it, checks it again and goes on with the rest).

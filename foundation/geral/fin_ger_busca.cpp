@@ -104,6 +104,9 @@ void TFinGer::Reconsultar(const QStringList& itens, const QString& texto) {
   const ConsultaPesquisa c = MontarConsultaPesquisa(
       pedido, [this](const QString& tabela, const QString& campo) { return dic_->TemCampo(tabela, campo); });
   q->Close();
+  // The select orders by the order's first field: pages after the first
+  // continue from the last row read.
+  q->CampoOrdem = ParteCampo(itens.value(0));
   q->SQL = c.sql.split(u'\n');
   for (int i = 0; i < c.padroes.size(); ++i) q->SetParam(QStringLiteral("pesquisa%1").arg(i + 1), c.padroes[i]);
   q->Open();
