@@ -12,6 +12,11 @@ PastaTeste::PastaTeste() : dir_(std::make_unique<QTemporaryDir>()), pastaAnterio
   QDir origem(Fontes() + "/resources/ini");
   for (const QFileInfo& f : origem.entryInfoList(QDir::Files))
     QFile::copy(f.absoluteFilePath(), destino.filePath("ini/" + f.fileName()));
+  // The folders scripts/pasta.sh creates.
+  QFile pastas(Fontes() + "/resources/pastas.txt");
+  if (pastas.open(QIODevice::ReadOnly | QIODevice::Text))
+    for (const QByteArray& linha : pastas.readAll().split('\n'))
+      if (!linha.trimmed().isEmpty() && !linha.startsWith('#')) destino.mkpath(QString::fromUtf8(linha.trimmed()));
   PastaSistema = dir_->path();
 }
 

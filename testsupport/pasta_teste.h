@@ -1,6 +1,7 @@
 #pragma once
 // A temporary program folder laid out as run.sh lays it: the shipped INI files
-// under ini/.  PastaSistema points at it during the test.
+// under ini/ and the folders of resources/pastas.txt.  PastaSistema points at
+// it during the test.
 #include <QString>
 #include <QTemporaryDir>
 #include <memory>
