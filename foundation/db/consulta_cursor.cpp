@@ -3,10 +3,11 @@
 #include <libpq-fe.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <iterator>
 #include <map>
+#include <QElapsedTimer>
 #include <QPointer>
+#include <limits>
 
 #include "foundation/db/campo_tipo.h"
 #include "foundation/db/comando_sql.h"
@@ -21,17 +22,26 @@
 
 namespace {
 
+// A fetch that takes this long (ms) computed the whole result.
+constexpr qint64 BuscaLenta = 100;
+
 // The query's rows, fetched by LIMIT queries over it as they are read and
-// kept by page (at most 32 pages).  A page that follows the last one read
-// is fetched together with the next ones (twice as many each time, up to 16
-// pages), so reading through the result costs few round trips.
+// kept by page (every row read, as a Consulta keeps its whole result).  A
+// page that follows the last one read is fetched together with the next
+// ones (twice as many each time, up to 16 pages), so reading through the
+// result costs few round trips; when a fetch was slow (the server computes
+// the whole result for every page: no index serves the order), the next
+// one that follows reads all the rest at once.
 class FontePaginas : public FonteLinhas {
 public:
   // Fetches the first page; ordem: the result column the SQL orders by
   // (ascending), empty for none.
   FontePaginas(TConexao& c, ComandoSql cmd, int pagina, const QString& ordem)
       : c_(&c), sql_(std::move(cmd)), pagina_(pagina) {
+    QElapsedTimer relogio;
+    relogio.start();
     ResultadoPg r = Executar(QStringLiteral(" limit %1").arg(pagina_), {});
+    lenta_ = relogio.elapsed() >= BuscaLenta;
     campos_ = CamposDoResultado(r);
     for (int col = 0; col < r.Colunas(); ++col) aparar_.push_back(ApararDireita(PQftype(r.get(), col)));
     for (int i = 0; i < static_cast<int>(campos_.size()); ++i)
@@ -120,7 +130,10 @@ private:
   std::map<int, std::vector<Linha>>::iterator CarregarPagina(int numero) {
     const bool seguida = numero == proxima_ && paginas_.count(numero - 1);
     seguidas_ = seguida ? std::min(seguidas_ * 2, 16) : 1;
-    const int quantas = pagina_ * seguidas_;
+    // Slow fetches read the rest at once (a limit far above any result).
+    const int quantas = seguida && lenta_ ? std::numeric_limits<int>::max() / 2 : pagina_ * seguidas_;
+    QElapsedTimer relogio;
+    relogio.start();
     std::vector<Linha> linhas;
     bool fim;
     if (seguida && colunaOrdem_ >= 0 && !empate_.empty()) {
@@ -132,6 +145,7 @@ private:
       linhas = Buscar(QStringLiteral(" limit %1 offset %2").arg(quantas).arg(numero * pagina_));
       fim = static_cast<int>(linhas.size()) < quantas;
     }
+    lenta_ = relogio.elapsed() >= BuscaLenta;
     if (fim) total_ = numero * pagina_ + static_cast<int>(linhas.size());
     // The page asked for is kept last, so that making room never drops it.
     const int n = std::max(1, (static_cast<int>(linhas.size()) + pagina_ - 1) / pagina_);
@@ -187,18 +201,7 @@ private:
     return fim;
   }
 
-  // At most 32 pages are kept: the ones farthest from the newest go first.
-  void Guardar(int numero, std::vector<Linha> linhas) {
-    constexpr size_t maximo = 32;
-    paginas_.erase(numero);
-    while (paginas_.size() >= maximo) {
-      auto longe = std::max_element(paginas_.begin(), paginas_.end(), [numero](const auto& a, const auto& b) {
-        return std::abs(a.first - numero) < std::abs(b.first - numero);
-      });
-      paginas_.erase(longe);
-    }
-    paginas_.emplace(numero, std::move(linhas));
-  }
+  void Guardar(int numero, std::vector<Linha> linhas) { paginas_[numero] = std::move(linhas); }
 
   QPointer<TConexao> c_;
   ComandoSql sql_;
@@ -207,6 +210,7 @@ private:
   std::optional<int> total_;
   int proxima_ = 0;   // the page after the batch read last
   int seguidas_ = 1;  // pages of the batch read last
+  bool lenta_ = false;  // the fetch read last took long
   std::vector<Linha> empate_;   // the rows read with the last value read (keyset)
   std::vector<DefinicaoCampo> campos_;
   std::vector<bool> aparar_;

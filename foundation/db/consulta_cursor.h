@@ -5,8 +5,8 @@
 // cannot wait for that.  ConsultaCursor asks the server only for the rows
 // that are read: opening fetches the first page (the SQL with a LIMIT, so
 // an index on the order serves it and nothing else of the result is
-// computed), reading on fetches growing batches, a jump fetches one page at
-// its offset.  Nothing is counted on the way: the count is taken when it is
+// computed), reading on fetches growing batches (after a slow fetch, all the
+// rest), a jump fetches one page at its offset; every row read is kept.  Nothing is counted on the way: the count is taken when it is
 // asked for (RecordCount, Last) or known once the end is read; the server
 // holds nothing between fetches (no cursor, no temporary table, no open
 // transaction).  The result's columns need distinct names.
@@ -32,7 +32,8 @@ public:
   ~ConsultaCursor() override;
 
   // Rows fetched per round trip at first (at least 2).
-  int TamanhoPagina = 100;
+  static constexpr int PaginaPadrao = 100;
+  int TamanhoPagina = PaginaPadrao;
   // The result column the SQL orders by, ascending (NULLs last); empty:
   // none (pages by offset).
   QString CampoOrdem;

@@ -73,6 +73,7 @@
 #include <QVariant>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "foundation/decimal.h"
@@ -314,7 +315,7 @@ public:
     bool Primary = false;
     bool Unique = false;
   };
-  // From the catalogue, primary key first.
+  // From the catalogue (read once per table name), primary key first.
   std::vector<IndexDef> IndexDefs() const;
 
 protected:
@@ -322,6 +323,7 @@ protected:
 
 private:
   QString tableName_;
+  mutable std::optional<std::vector<IndexDef>> indices_;
 };
 
 // SQL with :name parameters, always bound.  The SQL is a list of lines that

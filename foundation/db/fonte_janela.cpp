@@ -8,6 +8,10 @@
 
 namespace {
 
+QString JuntarOndeJanela(const QString& base, const QString& cond) {
+  return base.isEmpty() ? QStringLiteral(" where ") + cond : base + QStringLiteral(" and ") + cond;
+}
+
 // A LIKE pattern that matches the text literally as a prefix.
 QString Prefixo(QString t) {
   t.replace(u'\\', QStringLiteral("\\\\")).replace(u'%', QStringLiteral("\\%")).replace(u'_', QStringLiteral("\\_"));
@@ -121,22 +125,67 @@ int FonteJanela::Contar(ComandoSql cmd) {
   return r.Texto(0, 0).toInt();
 }
 
-static QString Juntar(const QString& base, const QString& cond) {
-  return base.isEmpty() ? QStringLiteral(" where ") + cond : base + QStringLiteral(" and ") + cond;
-}
 
 // The position row l has (or would have) in the order: the rows before it.
 int FonteJanela::ContarAntes(const Linha& l) {
   ComandoSql conta = Base();
-  conta.texto = QStringLiteral("select count(*) from ") + def_.tabela + Juntar(conta.texto, Comparar(l, Lado::Antes, conta));
+  conta.texto = QStringLiteral("select count(*) from ") + def_.tabela + JuntarOndeJanela(conta.texto, Comparar(l, Lado::Antes, conta));
   return Contar(conta);
 }
 
-void FonteJanela::CarregarDepois() {
+// Only the first column of the order may hold NULLs (a search order over a
+// plain field, then the key): its neighbours are read as ranges of an
+// index on the order, and the NULLs, which sort last, by a query of their
+// own.
+bool FonteJanela::SoPrimeiraNulavel() const {
+  if (def_.ordemNaoNula.empty() || def_.ordemNaoNula.front()) return false;
+  return std::all_of(def_.ordemNaoNula.begin() + 1, def_.ordemNaoNula.end(), [](bool b) { return b; });
+}
+
+// "(col_k, ...) op (value_k, ...)" over the order's entries from k on.
+QString FonteJanela::Tupla(const Linha& l, size_t k, const QString& op, ComandoSql& cmd) const {
+  QStringList cols, vals;
+  for (size_t i = k; i < def_.ordem.size(); ++i) {
+    cols << def_.colunas[def_.ordem[i]];
+    vals << cmd.Param(l[def_.ordem[i]]);
+  }
+  return u'(' + cols.join(QStringLiteral(", ")) + u')' + op + u'(' + vals.join(QStringLiteral(", ")) + u')';
+}
+
+std::vector<Linha> FonteJanela::BuscarOnde(const QString& condicao, ComandoSql cmd, bool inversa, int quantas) {
+  cmd.texto = Selecao() + JuntarOndeJanela(cmd.texto, condicao) + OrdemSql(inversa) + QStringLiteral(" limit ") +
+              QString::number(quantas);
+  return Buscar(cmd);
+}
+
+// The rows strictly after l (ascending) or before it (nearest first), at
+// most quantas.
+std::vector<Linha> FonteJanela::Vizinhas(const Linha& l, Lado lado, int quantas) {
+  const bool depois = lado == Lado::Depois;
+  if (!SoPrimeiraNulavel()) {
+    ComandoSql cmd = Base();
+    const QString condicao = Comparar(l, lado, cmd);   // binds its values in cmd first
+    return BuscarOnde(condicao, cmd, !depois, quantas);
+  }
+  const QString primeira = def_.colunas[def_.ordem.front()];
+  const bool nula = !l[def_.ordem.front()];
+  // The part of the order l is in: the values, or the NULLs after them.
   ComandoSql cmd = Base();
-  cmd.texto = Selecao() + Juntar(cmd.texto, Comparar(janela_.back(), Lado::Depois, cmd)) + OrdemSql(false) +
-              QStringLiteral(" limit ") + QString::number(def_.pagina);
-  auto linhas = Buscar(cmd);
+  QString condicao = nula ? primeira + QStringLiteral(" is null and ") + Tupla(l, 1, depois ? QStringLiteral(" > ") : QStringLiteral(" < "), cmd)
+                          : Tupla(l, 0, depois ? QStringLiteral(" > ") : QStringLiteral(" < "), cmd);
+  std::vector<Linha> linhas = BuscarOnde(condicao, cmd, !depois, quantas);
+  const int faltam = quantas - static_cast<int>(linhas.size());
+  // Past the values come the NULLs; before the NULLs, the values.
+  if (faltam > 0 && nula != depois) {
+    auto resto = BuscarOnde(primeira + (depois ? QStringLiteral(" is null") : QStringLiteral(" is not null")), Base(),
+                            !depois, faltam);
+    for (auto& r : resto) linhas.push_back(std::move(r));
+  }
+  return linhas;
+}
+
+void FonteJanela::CarregarDepois() {
+  auto linhas = Vizinhas(janela_.back(), Lado::Depois, def_.pagina);
   for (auto& l : linhas) janela_.push_back(std::move(l));
   if (static_cast<int>(linhas.size()) < def_.pagina) total_ = Fim();
 }
@@ -147,10 +196,7 @@ void FonteJanela::CarregarDepois() {
 bool FonteJanela::CarregarAntes() {
   const int pedidas = provisoria_ ? std::min(def_.pagina, inicio_) : def_.pagina;
   if (pedidas <= 0) return false;
-  ComandoSql cmd = Base();
-  cmd.texto = Selecao() + Juntar(cmd.texto, Comparar(janela_.front(), Lado::Antes, cmd)) + OrdemSql(true) +
-              QStringLiteral(" limit ") + QString::number(pedidas);
-  auto linhas = Buscar(cmd);
+  auto linhas = Vizinhas(janela_.front(), Lado::Antes, pedidas);
   for (auto& l : linhas) janela_.push_front(std::move(l));
   inicio_ -= static_cast<int>(linhas.size());
   if (static_cast<int>(linhas.size()) < pedidas) {
@@ -242,7 +288,7 @@ std::optional<int> FonteJanela::Procurar(const std::vector<CriterioBusca>& crite
     if (c.semCaixa) val = QStringLiteral("lower(") + val + QStringLiteral(")");
     conds << esq + (c.parcial ? QStringLiteral(" like ") : QStringLiteral(" = ")) + val;
   }
-  cmd.texto = Selecao() + Juntar(cmd.texto, conds.join(QStringLiteral(" and "))) + OrdemSql(false) +
+  cmd.texto = Selecao() + JuntarOndeJanela(cmd.texto, conds.join(QStringLiteral(" and "))) + OrdemSql(false) +
               QStringLiteral(" limit 1");
   auto linhas = Buscar(cmd);
   if (linhas.empty()) return std::nullopt;

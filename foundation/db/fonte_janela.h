@@ -57,6 +57,10 @@ private:
   QString OrdemSql(bool inversa) const;
   QString Comparar(const Linha& l, Lado lado, ComandoSql& cmd) const;
   std::vector<Linha> Buscar(const ComandoSql& cmd);
+  bool SoPrimeiraNulavel() const;
+  QString Tupla(const Linha& l, size_t k, const QString& op, ComandoSql& cmd) const;
+  std::vector<Linha> BuscarOnde(const QString& condicao, ComandoSql cmd, bool inversa, int quantas);
+  std::vector<Linha> Vizinhas(const Linha& l, Lado lado, int quantas);
   int Contar(ComandoSql cmd);
   int ContarAntes(const Linha& l);
   void CarregarDepois();
