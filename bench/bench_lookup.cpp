@@ -1,11 +1,14 @@
 // Figures of the generic lookup on a 200,000-row product table: the time
 // from the typed text to the first page shown in the grid.
 //   - the product lookup (a query lookup over the product select, with
-//     stock and price table): a letter re-queries through a server-side
-//     cursor, so only the first page crosses the wire; for comparison the
-//     same select read whole;
+//     stock and price table): a letter re-queries with a limit, so only the
+//     first page is computed and crosses the wire; for comparison the same
+//     select read whole;
 //   - a table lookup over the same rows: each key positions the grid with
-//     one keyed query.
+//     keyed queries, counting nothing.
+// Beside each, the plain index query with the same limit, in the same run:
+// the ratio is the figure that does not depend on the machine.  The tables
+// get the indexes the program gives the lookups (indices_pesquisa.h).
 // The server comes from BENCH_HOST / BENCH_PORT (a socket folder or host).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -23,10 +26,14 @@
 #include "bench/banco_bench.h"
 #include "bench/rodar_bench.h"
 #include "foundation/db/conexao.h"
+#include "foundation/db/resultado.h"
 #include "foundation/db/consulta_cursor.h"
 #include "foundation/db/dataset.h"
 #include "foundation/dialogos.h"
+#include "foundation/geral/dicionario_catalogo.h"
 #include "foundation/geral/fin_ger.h"
+#include "foundation/geral/indices_pesquisa.h"
+#include "foundation/ini/ini.h"
 #include "foundation/geral/objeto_pesquisa.h"
 #include "foundation/sessao/sessao.h"
 #include "foundation/ui/dbgrid_new.h"
@@ -94,6 +101,8 @@ struct Ambiente {
     c.ExecSQL("create table artigo as select cod, mer as art, ativo from mercador");
     c.ExecSQL("alter table artigo add primary key (cod)");
     c.ExecSQL("create index artigo_art on artigo (art)");
+    CatalogoBanco catalogo = CatalogoBanco::Ler(c);
+    CriarIndicesPesquisa(c, catalogo, TIni(QStringLiteral("\\ini\\tabelas.ini")), TIni(QStringLiteral("\\ini\\find.ini")));
     c.ExecSQL("analyze");
     CodEstoqueAtual = 1;
     TabelaPrecoPadrao = 1;
@@ -172,7 +181,9 @@ void ProdutoParcialTodos(benchmark::State& state) {
     f->eFind->setText("PRODUTO");
     for (int i = 0; i < 70; ++i) f->tBusParTimer();
     MostrarPrimeiraPagina(*f);
-    linhas = f->q->RecordCount();
+    state.PauseTiming();
+    linhas = f->q->RecordCount();   // a count of its own, not on the way to the page
+    state.ResumeTiming();
   }
   state.counters["linhas_do_resultado"] = static_cast<double>(linhas);
 }
@@ -215,12 +226,32 @@ void TabelaMaisProximo(benchmark::State& state) {
   state.counters["linhas_da_tabela"] = f->p->RecordCount();
 }
 
+// The plain index queries with the limits of the lookups' first pages.
+void Referencia(benchmark::State& state, const char* sql, const QStringList& valores) {
+  int i = 0;
+  for (auto _ : state) {
+    ResultadoPg r = ExecutarPg(*Conexao, QString::fromLatin1(sql), {Valor(valores[i++ % valores.size()])});
+    benchmark::DoNotOptimize(r.Linhas());
+  }
+}
+void ReferenciaProdutoIndice(benchmark::State& state) {
+  Referencia(state,
+             "select codbar, mer from mercador where left(upper(cast(mer as char(100))), 1) = $1 order by mer limit 100",
+             {"A", "B", "C", "D", "E", "F", "1", "7"});
+}
+void ReferenciaTabelaIndice(benchmark::State& state) {
+  Referencia(state, "select cod, art, ativo from artigo where art >= $1 order by art, cod limit 200",
+             {"A", "7F3", "C0", "E", "19", "B5A"});
+}
+
 BENCHMARK(ProdutoPrimeiraLetra)->Unit(benchmark::kMillisecond)->Iterations(8)->UseRealTime();
 BENCHMARK(ProdutoLetrasSeguintes)->Unit(benchmark::kMillisecond)->Iterations(30)->UseRealTime();
 BENCHMARK(ProdutoLidoInteiro)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(ProdutoParcialTodos)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
 BENCHMARK(ProdutoParcialTodosLidoInteiro)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
 BENCHMARK(TabelaMaisProximo)->Unit(benchmark::kMillisecond)->Iterations(30)->UseRealTime();
+BENCHMARK(ReferenciaProdutoIndice)->Unit(benchmark::kMillisecond)->Iterations(30)->UseRealTime();
+BENCHMARK(ReferenciaTabelaIndice)->Unit(benchmark::kMillisecond)->Iterations(30)->UseRealTime();
 
 
 }  // namespace

@@ -38,6 +38,8 @@ public:
     ColunaInexistente,   // 42703
     ConexaoPerdida,      // the server is gone (08xxx, or libpq lost the socket)
     EstadoInvalido,      // an operation not allowed in the data set's state
+    RegistroInexistente, // the current record is no longer stored (another session removed or changed it)
+    ConjuntoVazio,       // an operation that needs a record, on a data set without any
     SomenteLeitura       // a value given to a read-only field (Campo names it)
   };
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Lays out the program folder: the shipped INI files (never over the files the
-# installation edits), the program's pictures, a config.ini pointing at the
-# local cluster when there is none, and that cluster with its database.
+# installation edits), the program's pictures, the folders of
+# resources/pastas.txt, a config.ini pointing at the local cluster when there
+# is none, and that cluster with its database.
 #   pasta.sh REPO PASTA
 set -euo pipefail
 root="$1"; pasta="$2"
@@ -24,6 +25,12 @@ done
 # The program's own pictures (user register, ...).
 mkdir -p "$pasta/figuras"
 cp "$root"/resources/figuras/* "$pasta/figuras/"
+
+# The folders the default configuration names.
+while IFS= read -r sub; do
+  case "$sub" in ''|'#'*) continue ;; esac
+  mkdir -p "$pasta/$sub"
+done < "$root/resources/pastas.txt"
 
 sock="$pasta/pgsock"
 config="$(find "$pasta/ini" -maxdepth 1 -iname config.ini | head -1)"

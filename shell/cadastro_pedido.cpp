@@ -65,11 +65,6 @@ const ItemMenuPrincipal* ItemCadastroPedido(const QString& abreviacao) {
   return nullptr;
 }
 
-QString ClasseCadastroPedido(const QString& abreviacao) {
-  const ItemMenuPrincipal* item = ItemCadastroPedido(abreviacao);
-  return item ? QString::fromUtf8(item->classe) : QString();
-}
-
 QAction* EntradaTabelaPedida(QMainWindow& janela, const QString& abreviacao) {
   const QString nome = QStringLiteral("mi") + Normalizar(abreviacao);
   for (QAction* a : janela.findChildren<QAction*>())

@@ -20,9 +20,6 @@ struct ItemMenuPrincipal;
 // "&Cadastros|Produtos"), without regard to case; nullptr for one that is
 // not in the table.
 const ItemMenuPrincipal* ItemCadastroPedido(const QString& abreviacao);
-// The register form class of that row ("CLI" -> "tcadCliGen"); empty for
-// an abbreviation that is not in the table.
-QString ClasseCadastroPedido(const QString& abreviacao);
 // The table menu entry of an abbreviation in the main window, or nullptr.
 QAction* EntradaTabelaPedida(QMainWindow& janela, const QString& abreviacao);
 

@@ -5,8 +5,10 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTimer>
 
 #include "foundation/db/conexao.h"
+#include "foundation/geral/banco.h"
 #include "foundation/geral/permissoes.h"
 #include "foundation/mensagem.h"
 #include "foundation/sessao/sessao.h"
@@ -28,20 +30,27 @@ void MostrarUsuario(QMainWindow& janela) {
 }
 
 
-void RetomarSessao(QMainWindow& janela) {
+enum class Retomada { Continua, Recusada, SemEmpresa };
+
+// A new login: the configured company comes back (the log-off forgot it)
+// with its stock location, cash account and issuer file, as at the start;
+// with the default company -1 the user chooses it again.  A company refused
+// there logs the user off again; none chosen ends the run, as at the start.
+Retomada RetomarSessao(QMainWindow& janela) {
   MostrarUsuario(janela);
-  EstadoJanelaPrincipal& estado = EstadoJanela();
-  estado.TraNumLoc = VerificarPermissao(QStringLiteral("TraNumLoc"));
-  // The log-off forgot the company: the configured one comes back with its
-  // stock location, cash account and issuer file, as at the start.
+  EstadoJanela().TraNumLoc = VerificarPermissao(QStringLiteral("TraNumLoc"));
   CorrigirEstoque();
   DefinirCaixaPadrao();
   LerEmitenteNFe();
-  estado.EmpresaEscolhidaAoEntrar = EmpresaEscolhidaAoEntrarConfigurada();
-  if (estado.EmpresaEscolhidaAoEntrar) TelasInicioAtuais().EscolherEmpresa();
+  EmpresaEscolhidaAoEntrar = EmpresaEscolhidaAoEntrarConfigurada();
+  if (EmpresaEscolhidaAoEntrar) {
+    if (!TelasInicioAtuais().EscolherEmpresa()) return Retomada::Recusada;
+    if (CategoriaAtual == -1) return Retomada::SemEmpresa;
+  }
   CategoriasPermitidas = IncluirCategoriaAtual(ListarCategoriasPermitidas(Pg.gCodUsuario), CategoriaAtual);
   MostrarEmpresaAtual(janela);
   ExecutarEtapa(EtapasInicioAtuais().AposLogin, janela);
+  return Retomada::Continua;
 }
 
 // The value-recompute form still working keeps the program running; a form
@@ -79,11 +88,13 @@ public:
       e->ignore();
       return true;
     }
-    EncerrarSessao();   // user, seller, company: the whole identity
-    ExecutarEtapa(EtapasInicioAtuais().AposLogoff, janela_);
-    MostrarUsuario(janela_);
-    if (TelasInicioAtuais().Login()) {
-      RetomarSessao(janela_);
+    while (Deslogar()) {
+      const Retomada r = RetomarSessao(janela_);
+      if (r == Retomada::Recusada) continue;   // logged off again
+      if (r == Retomada::SemEmpresa) {
+        EstadoJanela().FechouAoEntrar = true;
+        QTimer::singleShot(0, &janela_, [j = &janela_] { FinalizarOperacoes(j); });
+      }
       e->ignore();
       return true;
     }
@@ -96,9 +107,26 @@ public:
   }
 
 private:
+  // The log-off: nobody is logged in until the login answers; true when a
+  // user logged in.
+  bool Deslogar() {
+    EncerrarSessao();   // user, seller, company: the whole identity
+    ExecutarEtapa(EtapasInicioAtuais().AposLogoff, janela_);
+    MostrarUsuario(janela_);
+    return TelasInicioAtuais().Login();
+  }
+
   QMainWindow& janela_;
 };
 }  // namespace
+
+void FecharParaDeslogar(QMainWindow& janela) {
+  QMdiArea* area = AreaMdi();
+  const QList<QMdiSubWindow*> filhas = area ? area->subWindowList() : QList<QMdiSubWindow*>();
+  for (QMdiSubWindow* s : filhas)
+    if (!s->close()) return;   // a form that keeps itself open keeps the user too
+  janela.close();
+}
 
 void InstalarEncerramento(QMainWindow& janela) {
   if (janela.findChild<QObject*>(QStringLiteral("encerramento"), Qt::FindDirectChildrenOnly)) return;

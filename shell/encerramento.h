@@ -12,3 +12,7 @@
 class QMainWindow;
 
 void InstalarEncerramento(QMainWindow& janela);
+// Logs the user off from a command: the child windows close first (a form
+// that refuses to close keeps the user logged in), then the main window,
+// whose close is the log-off.
+void FecharParaDeslogar(QMainWindow& janela);

@@ -21,7 +21,6 @@ void FecharTodosTerminais1Click() {
   if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw tMeuErro(f.errorString());
 }
 
-bool TerminalOrdenouFechamento() { return ordenou; }
 
 void RemoverOrdemFechamento() {
   if (ordenou) QFile::remove(ArquivoFechar());

@@ -11,8 +11,6 @@ class QWidget;
 // close and (re)creates the file empty.  A file that cannot be created
 // raises tMeuErro with the system's reason.
 void FecharTodosTerminais1Click();
-// True when this terminal ordered the close.
-bool TerminalOrdenouFechamento();
 // "&Sair" of the ordering terminal: removes the file (and the mark).
 void RemoverOrdemFechamento();
 

@@ -201,12 +201,15 @@ void Inicio::SemearPermissoes() {
   GravarLog(QStringLiteral("Abriu tabelas para verificar acessos"));
 }
 
-// The default company -1: the company is chosen at every login.
+// The default company -1: the company is chosen at every login, and the
+// stock counts of the run keep to it.  No company chosen (the chooser
+// cancelled or refused, or none granted): the run ends.
 void Inicio::EscolherEmpresa() {
   Etapa(etapas_.OpcoesEstoque);
-  const bool escolher = conectou_ && EmpresaEscolhidaAoEntrarConfigurada();
-  estado_.EmpresaEscolhidaAoEntrar = escolher;
-  if (escolher && !TelasInicioAtuais().EscolherEmpresa()) estado_.FechouAoEntrar = true;
+  EmpresaEscolhidaAoEntrar = conectou_ && EmpresaEscolhidaAoEntrarConfigurada();
+  if (!EmpresaEscolhidaAoEntrar) return;
+  TelasInicioAtuais().EscolherEmpresa();
+  if (CategoriaAtual == -1) estado_.FechouAoEntrar = true;
 }
 
 void Inicio::DefinirLegenda() {
@@ -307,7 +310,24 @@ QString IncluirCategoriaAtual(const QString& permitidas, int categoria) {
   return permitidas + QLatin1Char(',') + codigo;
 }
 
+OpcoesInicio LerOpcoesInicio(const QStringList& argumentos) {
+  OpcoesInicio opcoes;
+  const int i = argumentos.indexOf(QStringLiteral("--pasta"));
+  const QByteArray ambiente = qgetenv("PASTA_SISTEMA");
+  if (i >= 0 && i + 1 < argumentos.size())
+    opcoes.pasta = QDir(argumentos[i + 1]).absolutePath();
+  else if (!ambiente.isEmpty())
+    opcoes.pasta = QDir(QString::fromLocal8Bit(ambiente)).absolutePath();
+  else
+    opcoes.pasta = QDir::currentPath();
+  opcoes.log = argumentos.mid(0, 3).contains(QStringLiteral("/L"), Qt::CaseInsensitive);
+  return opcoes;
+}
+
 bool ExecutarInicio(QMainWindow& janela, const OpcoesInicio& opcoes) {
+  // Money and quantities are typed and shown in the workstation's format.
+  QLocale::setDefault(opcoes.formato.language() == QLocale::C ? QLocale(QLocale::Portuguese, QLocale::Brazil)
+                                                              : opcoes.formato);
   PastaSistema = opcoes.pasta;
   DefinirLogPrograma(opcoes.log);
   return Inicio(janela, opcoes).Executar();

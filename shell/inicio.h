@@ -5,14 +5,24 @@
 // and the steps other parts of the main window hook in (etapas_inicio.h),
 // each announced on the splash (TfEnt).  The dialogs it opens go through
 // telas_inicio.h.
+#include <QLocale>
 #include <QString>
+#include <QStringList>
 
 class QMainWindow;
 
 struct OpcoesInicio {
   QString pasta;     // the program folder (PastaSistema)
   bool log = false;  // "/L": log file in the working folder
+  // The workstation's number format; the C/POSIX locale (no format set)
+  // gives the Brazilian one.
+  QLocale formato = QLocale::system();
 };
+
+// The options of a command line (the program path first): the program
+// folder from "--pasta DIR", else $PASTA_SISTEMA, else the working folder;
+// the log when "/L", in any case, is among the first three items.
+OpcoesInicio LerOpcoesInicio(const QStringList& argumentos);
 
 // The caption of the main window for an application title.
 QString LegendaJanelaPrincipal(const QString& tituloAplicacao);

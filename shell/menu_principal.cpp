@@ -1,17 +1,16 @@
 #include "shell/menu_principal.h"
 
 #include <QAction>
-#include <QFile>
 #include <QKeySequence>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSet>
 #include <QStringList>
-#include <QTextStream>
 
 #include "foundation/geral/menu_tabelas.h"
 #include "foundation/ini/caminho.h"
+#include "foundation/ini/formato_ini.h"
 #include "foundation/ui/menu.h"
 #include "shell/etapas_inicio.h"
 #include "shell/menu_principal_acoes.h"
@@ -191,11 +190,12 @@ void DefinirItemVisivel(QObject& componente, bool visivel) {
 }
 
 void OcultarMenus(QMenuBar& menu) {
-  QFile arquivo(ResolverCaminho(QStringLiteral("\\ini\\Vcl.Menus.ini")));
-  if (arquivo.open(QIODevice::ReadOnly | QIODevice::Text)) {
+  // A file of the installation, written as the INI files are (Windows-1252
+  // without a byte-order mark).
+  QByteArray bytes;
+  if (LerArquivoIni(ResolverCaminho(QStringLiteral("\\ini\\Vcl.Menus.ini")), bytes) == LeituraIni::Lido) {
     QSet<QString> lista;
-    QTextStream texto(&arquivo);
-    while (!texto.atEnd()) lista.insert(texto.readLine().toLower());
+    for (const QString& linha : DecodificarIni(bytes).linhas) lista.insert(linha.toLower());
     AplicarLista(menu, QString(), lista);
   }
   // Also without the file: the module table shown before may have shown an

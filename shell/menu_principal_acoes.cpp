@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopedValueRollback>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QString>
@@ -34,6 +35,8 @@
 #include "shell/cad_senh.h"
 #include "shell/despachante.h"
 #include "shell/empresa.h"
+#include "shell/encerramento.h"
+#include "shell/estado_janela.h"
 #include "shell/fechar_terminais.h"
 #include "shell/itens_padrao.h"
 #include "shell/menu_principal_itens.h"
@@ -46,16 +49,13 @@ namespace {
 bool podeMovimentarCaixa = true;
 
 // The product search of the menu: the lookup of find.ini's "eCodMer" on an
-// edit of its own.  The window's ChamouLista is set meanwhile, so that F10
-// does not open a second one.
-void ListaMercadorias(QMainWindow& janela) {
-  janela.setProperty("ChamouLista", true);
-  {
-    QLineEdit eCodMer;
-    eCodMer.setObjectName(QStringLiteral("eCodMer"));
-    eCodMer.setText(PesquisarTabela(&eCodMer));
-  }
-  janela.setProperty("ChamouLista", false);
+// edit of its own.  ChamouLista is set meanwhile, so that F10 inside it does
+// not open a second one.
+void ListaMercadorias() {
+  const QScopedValueRollback<bool> chamou(EstadoJanela().ChamouLista, true);
+  QLineEdit eCodMer;
+  eCodMer.setObjectName(QStringLiteral("eCodMer"));
+  eCodMer.setText(PesquisarTabela(&eCodMer));
 }
 
 // Remote support: the program configured for the item (its key in section
@@ -73,6 +73,13 @@ QString ProgramaSuporte(const ItemMenuPrincipal& item) {
 
 void EmDesenvolvimento() {
   ExibirMensagem(QStringLiteral("Aviso"), QStringLiteral("Rotina em desenvolvimento"), 4, 1);
+}
+
+// A report on its way out: the user is told, and it still opens.
+void VendasPorConvenio() {
+  ExibirMensagem(QStringLiteral("Recurso será desativado"),
+                 QStringLiteral("Esse recurso será desativado, se vc utiliza esse recurso favor avisar ao suporte"), 4, 1);
+  abreForm(QStringLiteral("tRelVenCon"));
 }
 
 // The program folder moved: the configuration loader made the new desktop
@@ -96,9 +103,13 @@ struct Comando {
 const Comando Comandos[] = {
     {"TrocarSenha", "", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { TrocarSenha(); }},
     {"Usuarios", "TcadUsu", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { Usurios1Click(); }},
+    // A company the user may not move logs him off.
     {"TrocarEmpresa", "",
      [](const ItemMenuPrincipal&, QAction&, QMainWindow& j) {
-       TrocarEmpresa();
+       if (TrocarEmpresa() == ResultadoEmpresa::Recusada) {
+         FecharParaDeslogar(j);
+         return;
+       }
        MostrarEmpresaAtual(j);
      }},
     {"CriarAtalho", "",
@@ -109,11 +120,12 @@ const Comando Comandos[] = {
      [](const ItemMenuPrincipal&, QAction&, QMainWindow& j) {
        if (TAtalhos* a = AtalhosDe(j)) a->ExcluirAtalhos1Click();
      }},
-    {"Calculadora", "", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { AbrirCalculadora(QString()); }},
-    {"Calendario", "", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { AbrirCalendario(QString()); }},
+    // Stand-alone, as their global keys open them.
+    {"Calculadora", "", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { AbrirCalculadora(QStringLiteral("@")); }},
+    {"Calendario", "", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { AbrirCalendario(QStringLiteral("@")); }},
     {"AlterarLayout", "", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { AlternarEditandoLayout(); }},
     {"TabelaGenerica", "tcadGen", [](const ItemMenuPrincipal&, QAction& a, QMainWindow&) { AbrirTabelaGenerica(&a); }},
-    {"ListaMercadorias", "", [](const ItemMenuPrincipal&, QAction&, QMainWindow& j) { ListaMercadorias(j); }},
+    {"ListaMercadorias", "", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { ListaMercadorias(); }},
     {"Opcoes", "", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { AbrirOpcoes(); }},
     {"SuporteRemoto", "",
      [](const ItemMenuPrincipal& i, QAction&, QMainWindow&) { QProcess::startDetached(ProgramaSuporte(i), {}); },
@@ -123,6 +135,7 @@ const Comando Comandos[] = {
        if (RecadosUsuarios* r = RecadosDe(j)) r->EnviarRecado1Click();
      }},
     {"EmDesenvolvimento", "", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { EmDesenvolvimento(); }},
+    {"VendasPorConvenio", "tRelVenCon", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { VendasPorConvenio(); }},
     {"ExportarInternet", "",
      [](const ItemMenuPrincipal&, QAction&, QMainWindow&) {
        ExibirMensagem(QStringLiteral("Erro ao Exportar"), QStringLiteral("Configurações não Encontradas"), 1, 1);

@@ -39,7 +39,6 @@ struct ItemMenuPrincipal {
   const char* campos;       // fields set before showing: "Campo=valor;..." ("Caption" = window title)
   const char* gemeo;        // config-table key that picks the twin form when "1"
   const char* classeGemea;
-  const char* parte;        // the part of the program that owns what is opened
   const char* chaveAntes = "";  // ModalArea: access key checked before the area right
 };
 

@@ -6,6 +6,7 @@
 #include "foundation/geral/banco.h"
 #include "foundation/geral/permissoes.h"
 #include "foundation/sessao/sessao.h"
+#include "foundation/texto/filtros.h"
 
 namespace {
 
@@ -38,6 +39,13 @@ void IniciarSessao(const QString& cod, const QString& nome) {
   Pg.gUsuario = nome;
   // A user without a seller of his own must not keep the previous one's.
   Pg.gCodVendedor = VendedorDoUsuario(cod);
+  if (Conexao) Conexao->DefinirNomeAplicacao(NomeDaSessao());
+}
+
+QString NomeDaSessao() {
+  const QString computador = Pg.gNomeComputador.isEmpty() ? RetornaNomeComputador() : Pg.gNomeComputador;
+  // The server keeps printable ASCII only in the name.
+  return RemoverAcentos(computador + QStringLiteral(" - ") + Pg.gUsuario.trimmed());
 }
 
 void EncerrarSessao() {

@@ -12,6 +12,7 @@
 #include "foundation/ui/calen.h"
 #include "foundation/ui/form.h"
 #include "foundation/ui/registro.h"
+#include "shell/estado_janela.h"
 
 namespace {
 bool CadastroProdutoAberto() {
@@ -21,7 +22,8 @@ bool CadastroProdutoAberto() {
 }
 
 void ListaDeMercadorias() {
-  if (!Conexao || CadastroProdutoAberto() || !ExisteTabela(QStringLiteral("mercador"))) return;
+  if (EstadoJanela().ChamouLista || !Conexao || CadastroProdutoAberto() || !ExisteTabela(QStringLiteral("mercador")))
+    return;
   QLineEdit eCodMer;
   eCodMer.setObjectName(QStringLiteral("eCodMer"));
   PesquisarTabela(&eCodMer);

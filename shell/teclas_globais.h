@@ -1,7 +1,8 @@
 #pragma once
 // The program-wide keys, on the key's release in any window:
 //   F10        the product search ("Lista de Mercadorias"), unless the
-//              product register "cadMer" is open; the key is swallowed.
+//              product register "cadMer" or the menu's own product search
+//              is open; the key is swallowed.
 //   Ctrl+F12   the SQL console (tMovSql) for a user with "movSQL", created
 //              on first use and kept for the run, shown without waiting.
 //   Ctrl+F10   the product consultation (TmovConMer), modal, then freed.

@@ -64,6 +64,7 @@ void TemporizadoresJanela::Timer1Timer() {
   if (conferenciaAgendada_) ConferirEstoqueAgendado(VerificouEstoque);
   DevolverPainelInicial(janela_);
   AtualizarRodapeTemporizador(janela_);
+  ManterNumLock();
   AbrirCadastroPedido(janela_);
   AtualizarContadorRecalculo(janela_);
   PedFecTodTer(janela_);

@@ -14,6 +14,7 @@
 #include "shell/despachante.h"
 #include "shell/recalculo_valores.h"
 #include "shell/relatorios_plugin.h"
+#include "shell/estado_janela.h"
 #include "shell/rodape.h"
 
 namespace {
@@ -25,6 +26,19 @@ QString TabelasAbertas() {
   return nomes.join(QStringLiteral(", ")) + u'.';
 }
 }  // namespace
+
+namespace {
+std::function<void()>& NumLock() {
+  static std::function<void()> ligar;
+  return ligar;
+}
+}  // namespace
+
+void DefinirNumLock(std::function<void()> ligar) { NumLock() = std::move(ligar); }
+
+void ManterNumLock() {
+  if (EstadoJanela().TraNumLoc && NumLock()) NumLock()();
+}
 
 void DevolverPainelInicial(QMainWindow& janela) {
   QWidget* painel = janela.findChild<QWidget*>(QStringLiteral("Panel2"));

@@ -1,5 +1,7 @@
 #pragma once
 // The steps of the main window's one-second tick that only show things.
+#include <functional>
+
 class QMainWindow;
 
 // The home panel (Panel2) hides while a child window or a plug-in report
@@ -14,3 +16,8 @@ void AtualizarRodapeTemporizador(QMainWindow& janela);
 // form does not exist.  A form that cannot be read shows "Erro" with the
 // reason (one box at a time: the tick goes on while it is open).
 void AtualizarContadorRecalculo(QMainWindow& janela);
+// Num Lock on, for a user with the right "TraNumLoc" (EstadoJanela): the
+// keyboard is the workstation's, reached through what main installs
+// (platform/num_lock.h); nothing installed, nothing happens.
+void DefinirNumLock(std::function<void()> ligar);
+void ManterNumLock();

@@ -14,6 +14,11 @@ PastaTeste::PastaTeste() : dir_(std::make_unique<QTemporaryDir>()), pastaAnterio
     for (const QFileInfo& f : origem.entryInfoList(QDir::Files))
       QFile::copy(f.absoluteFilePath(), destino.filePath(pasta + "/" + f.fileName()));
   }
+  // The folders scripts/pasta.sh creates.
+  QFile pastas(Fontes() + "/resources/pastas.txt");
+  if (pastas.open(QIODevice::ReadOnly | QIODevice::Text))
+    for (const QByteArray& linha : pastas.readAll().split('\n'))
+      if (!linha.trimmed().isEmpty() && !linha.startsWith('#')) destino.mkpath(QString::fromUtf8(linha.trimmed()));
   PastaSistema = dir_->path();
 }
 

@@ -71,9 +71,14 @@ TEST_F(MovimentoDuplicado, TabelaInexistenteSobeOErroDoBanco) {
   EXPECT_EQ(Contar("select count(*) from config"), 1);
 }
 
-TEST(GanchosDeDocumento, NenhumaNotaRecusadaPelaData) {
+// The document hooks have no handler: they refuse nothing and touch nothing.
+class GanchosDeDocumento : public BancoMeu {};
+
+TEST_F(GanchosDeDocumento, NenhumaNotaRecusadaPelaData) {
+  const long long comandos = conexao->ComandosEnviados();
   EXPECT_FALSE(VerificarDataUltimaNota("P", 10, QDate(2000, 1, 1)));
   NotificarParcelaGerada("1", "2", "3");
+  EXPECT_EQ(conexao->ComandosEnviados(), comandos);   // the database neither read nor written
 }
 
 }  // namespace

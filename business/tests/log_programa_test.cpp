@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "business/log_programa.h"
@@ -46,9 +47,9 @@ TEST_F(LogPrograma, AcrescentarSemArquivoPerdeALinha) {
 TEST_F(LogPrograma, ErroDeArquivoEhEngolido) {
   DefinirLogPrograma(true);
   QDir().mkdir(pasta.filePath("norvel.log"));   // a folder where the file should be
-  GravarLog("x", true);
-  GravarLog("y");
-  SUCCEED();
+  EXPECT_NO_THROW(GravarLog("x", true));
+  EXPECT_NO_THROW(GravarLog("y"));
+  EXPECT_TRUE(QFileInfo(pasta.filePath("norvel.log")).isDir());   // left as it was
 }
 
 }  // namespace

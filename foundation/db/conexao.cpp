@@ -77,6 +77,11 @@ void TConexao::Close() {
 
 bool TConexao::Connected() const { return conn_ && PQstatus(conn_) == CONNECTION_OK; }
 
+void TConexao::DefinirNomeAplicacao(const QString& nome) {
+  Parametros.NomeAplicacao = nome;
+  if (Connected()) ExecutarPg(*this, QStringLiteral("select set_config('application_name', $1, false)"), {Valor(nome)});
+}
+
 void TConexao::StartTransaction() {
   if (emTransacao_) Estado(QStringLiteral("Já existe uma transação aberta nesta conexão"));
   ExecutarPg(*this, QStringLiteral("begin"));

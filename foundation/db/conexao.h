@@ -31,6 +31,9 @@ public:
   void Open();                 // UTF8, DateStyle ISO, DMY; raises EDatabaseError
   void Close();
   bool Connected() const;
+  // The session's application_name from now on (also after a reconnection):
+  // the name that a lock message gives for the holder of a row.
+  void DefinirNomeAplicacao(const QString& nome);
 
   // Transactions started here only; an edit lock never counts as one.
   void StartTransaction();

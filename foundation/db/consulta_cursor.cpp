@@ -2,12 +2,12 @@
 
 #include <libpq-fe.h>
 
-#include <QPointer>
 #include <algorithm>
-#include <atomic>
-#include <cstdlib>
 #include <iterator>
 #include <map>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <limits>
 
 #include "foundation/db/campo_tipo.h"
 #include "foundation/db/comando_sql.h"
@@ -22,64 +22,75 @@
 
 namespace {
 
-QString NovoNomeCursor() {
-  static std::atomic<int> proximo{0};
-  return QStringLiteral("cursor_consulta_%1").arg(++proximo);
-}
+// A fetch that takes this long (ms) computed the whole result.
+constexpr qint64 BuscaLenta = 100;
 
-// The result is written on the server into a temporary table (where the
-// select may run with parallel workers, which a cursor's plan never gets;
-// the table is written in the result's order and read back in it), and
-// read through a cursor WITH HOLD over that table, a page at a time; a few
-// pages are kept.  The position of the server's cursor is followed, so
-// reading on costs one FETCH and a jump one MOVE more.
-class FonteCursor : public FonteLinhas {
+// The query's rows, fetched by LIMIT queries over it as they are read and
+// kept by page (every row read, as a Consulta keeps its whole result).  A
+// page that follows the last one read is fetched together with the next
+// ones (twice as many each time, up to 16 pages), so reading through the
+// result costs few round trips; when a fetch was slow (the server computes
+// the whole result for every page: no index serves the order), the next
+// one that follows reads all the rest at once.
+class FontePaginas : public FonteLinhas {
 public:
-  // Writes the result of cmd, declares the cursor over it and fetches the
-  // first page; the count comes with the writing.
-  FonteCursor(TConexao& c, const ComandoSql& cmd, int pagina) : c_(&c), nome_(NovoNomeCursor()), pagina_(pagina) {
-    total_ = static_cast<int>(
-        ExecutarPg(c, QStringLiteral("create temporary table ") + nome_ + QStringLiteral(" as ") + cmd.texto, cmd.params)
-            .Afetadas());
-    criada_ = true;
-    try {
-      Comando(QStringLiteral("declare ") + nome_ + QStringLiteral(" scroll cursor with hold for select * from ") + nome_);
-      declarado_ = true;
-      ResultadoPg r = Buscar();
-      campos_ = CamposDoResultado(r);
-      for (int col = 0; col < r.Colunas(); ++col) aparar_.push_back(ApararDireita(PQftype(r.get(), col)));
-      paginas_[0] = LinhasDoResultado(r, aparar_);
-    } catch (...) {
-      FecharSemFalhar();
-      throw;
-    }
+  // Fetches the first page; ordem: the result column the SQL orders by
+  // (ascending), empty for none.
+  FontePaginas(TConexao& c, ComandoSql cmd, int pagina, const QString& ordem)
+      : c_(&c), sql_(std::move(cmd)), pagina_(pagina) {
+    QElapsedTimer relogio;
+    relogio.start();
+    ResultadoPg r = Executar(QStringLiteral(" limit %1").arg(pagina_), {});
+    lenta_ = relogio.elapsed() >= BuscaLenta;
+    campos_ = CamposDoResultado(r);
+    for (int col = 0; col < r.Colunas(); ++col) aparar_.push_back(ApararDireita(PQftype(r.get(), col)));
+    for (int i = 0; i < static_cast<int>(campos_.size()); ++i)
+      if (!ordem.isEmpty() && campos_[i].nome.compare(ordem, Qt::CaseInsensitive) == 0) colunaOrdem_ = i;
+    auto linhas = LinhasDoResultado(r, aparar_);
+    buscadas += r.Linhas();
+    if (static_cast<int>(linhas.size()) < pagina_) total_ = static_cast<int>(linhas.size());
+    AcompanharEmpate(linhas);
+    paginas_[0] = std::move(linhas);
+    proxima_ = 1;
   }
-  ~FonteCursor() override { FecharSemFalhar(); }
 
   const std::vector<DefinicaoCampo>& Campos() const { return campos_; }
   void DefinirTipos(std::vector<TFieldType> tipos) { tipos_ = std::move(tipos); }
 
-  int Contagem() override { return total_; }
+  int Contagem() override {
+    if (!total_) {
+      ResultadoPg r = ExecutarPg(*Conexao(), QStringLiteral("select count(*) from (\n") + sql_.texto +
+                                                 QStringLiteral("\n) as consulta"),
+                                 sql_.params);
+      total_ = r.Texto(0, 0).toInt();
+    }
+    return *total_;
+  }
+  int Conhecidas() override {
+    if (total_) return *total_;
+    return paginas_.empty() ? 0 : paginas_.rbegin()->first * pagina_ + static_cast<int>(paginas_.rbegin()->second.size());
+  }
+  bool ContagemConhecida() const override { return total_.has_value(); }
+  void MaisLinhas() override { Em(Conhecidas()); }
 
   const Linha* Em(int pos) override {
-    if (pos < 0 || pos >= total_) return nullptr;
+    if (pos < 0 || (total_ && pos >= *total_)) return nullptr;
     const int numero = pos / pagina_;
     auto it = paginas_.find(numero);
     if (it == paginas_.end()) it = CarregarPagina(numero);
-    const auto& linhas = it->second;
+    if (it == paginas_.end()) return nullptr;
     const int i = pos - numero * pagina_;
-    return i < static_cast<int>(linhas.size()) ? &linhas[i] : nullptr;
+    return i < static_cast<int>(it->second.size()) ? &it->second[i] : nullptr;
   }
 
   std::optional<int> Procurar(const std::vector<CriterioBusca>& criterios) override {
-    for (int pos = 0; pos < total_; ++pos) {
+    for (int pos = 0;; ++pos) {
       const Linha* l = Em(pos);
-      if (!l) break;
+      if (!l) return std::nullopt;
       if (std::all_of(criterios.begin(), criterios.end(),
                       [&](const CriterioBusca& c) { return CriterioCasa(c, tipos_[c.campo], *l); }))
         return pos;
     }
-    return std::nullopt;
   }
 
   // The data set refuses every change (its somenteLeitura), so these are
@@ -89,86 +100,118 @@ public:
   void Removida(int) override {}
 
 private:
-  ResultadoPg Comando(const QString& sql) { return ExecutarPg(*c_, sql); }
-
-  ResultadoPg Buscar(int paginas = 1) {
-    ResultadoPg r = Comando(QStringLiteral("fetch forward %1 from ").arg(pagina_ * paginas) + nome_);
-    posicao_ += r.Linhas();
-    buscadas += r.Linhas();
-    return r;
-  }
-
-  // A page that follows the last one read is fetched together with the
-  // next ones (twice as many each time, up to 16 pages), so reading
-  // through the result costs few round trips; a jump fetches one page.
-  std::map<int, std::vector<Linha>>::iterator CarregarPagina(int numero) {
+  TConexao* Conexao() const {
     if (!c_)
       throw EDatabaseError(EDatabaseError::Tipo::ConexaoPerdida, QStringLiteral("Sem conexão com o banco de dados"));
-    const int inicio = numero * pagina_;
-    if (posicao_ == inicio) {
-      seguidas_ = std::min(seguidas_ * 2, 16);
+    return c_;
+  }
+
+  // The query wrapped, with a condition of its own (bound after the
+  // query's values) and a limit.
+  ResultadoPg Executar(const QString& resto, const std::vector<Valor>& valores, const QString& condicao = {}) {
+    ComandoSql cmd = sql_;
+    QString texto = QStringLiteral("select * from (\n") + cmd.texto + QStringLiteral("\n) as consulta");
+    QString cond = condicao;
+    for (const Valor& v : valores) cond = cond.arg(cmd.Param(v));
+    if (!cond.isEmpty()) texto += QStringLiteral(" where ") + cond;
+    return ExecutarPg(*Conexao(), texto + resto, cmd.params);
+  }
+
+  std::vector<Linha> Buscar(const QString& resto, const std::vector<Valor>& valores = {},
+                            const QString& condicao = {}, int* brutas = nullptr) {
+    ResultadoPg r = Executar(resto, valores, condicao);
+    buscadas += r.Linhas();
+    if (brutas) *brutas = r.Linhas();
+    return LinhasDoResultado(r, aparar_);
+  }
+
+  // numero follows the page read last: a growing batch from its last row;
+  // otherwise one page at its offset.
+  std::map<int, std::vector<Linha>>::iterator CarregarPagina(int numero) {
+    const bool seguida = numero == proxima_ && paginas_.count(numero - 1);
+    seguidas_ = seguida ? std::min(seguidas_ * 2, 16) : 1;
+    // Slow fetches read the rest at once (a limit far above any result).
+    const int quantas = seguida && lenta_ ? std::numeric_limits<int>::max() / 2 : pagina_ * seguidas_;
+    QElapsedTimer relogio;
+    relogio.start();
+    std::vector<Linha> linhas;
+    bool fim;
+    if (seguida && colunaOrdem_ >= 0 && !empate_.empty()) {
+      fim = Continuar(quantas, linhas);
+      AcompanharEmpate(linhas);
     } else {
-      Comando(QStringLiteral("move absolute %1 in ").arg(inicio) + nome_);
-      posicao_ = inicio;
-      seguidas_ = 1;
+      // Read by offset, the rows of the last value are no longer all known.
+      empate_.clear();
+      linhas = Buscar(QStringLiteral(" limit %1 offset %2").arg(quantas).arg(numero * pagina_));
+      fim = static_cast<int>(linhas.size()) < quantas;
     }
-    auto linhas = LinhasDoResultado(Buscar(seguidas_), aparar_);
+    lenta_ = relogio.elapsed() >= BuscaLenta;
+    if (fim) total_ = numero * pagina_ + static_cast<int>(linhas.size());
     // The page asked for is kept last, so that making room never drops it.
     const int n = std::max(1, (static_cast<int>(linhas.size()) + pagina_ - 1) / pagina_);
     for (int k = n - 1; k >= 0; --k) {
       const auto de = linhas.begin() + std::min<size_t>(size_t(k) * pagina_, linhas.size());
       const auto ate = linhas.begin() + std::min<size_t>(size_t(k + 1) * pagina_, linhas.size());
+      if (de == ate && k > 0) continue;
       Guardar(numero + k, std::vector<Linha>(std::make_move_iterator(de), std::make_move_iterator(ate)));
+    }
+    proxima_ = numero + n;
+    if (linhas.empty() && numero > 0) {
+      paginas_.erase(numero);
+      return paginas_.end();
     }
     return paginas_.find(numero);
   }
 
-  // At most 32 pages are kept: the ones farthest from the newest go first.
-  void Guardar(int numero, std::vector<Linha> linhas) {
-    constexpr size_t maximo = 32;
-    paginas_.erase(numero);
-    while (paginas_.size() >= maximo) {
-      auto longe = std::max_element(paginas_.begin(), paginas_.end(), [numero](const auto& a, const auto& b) {
-        return std::abs(a.first - numero) < std::abs(b.first - numero);
-      });
-      paginas_.erase(longe);
-    }
-    paginas_.emplace(numero, std::move(linhas));
+  // The rows read last that have the value of the last one, whatever
+  // pages they are in: the next batch reads that value again and drops them.
+  void AcompanharEmpate(const std::vector<Linha>& lidas) {
+    if (colunaOrdem_ < 0 || lidas.empty()) return;
+    const Valor ultimo = lidas.back()[colunaOrdem_];
+    const bool mesmoValor = !empate_.empty() && empate_.front()[colunaOrdem_] == ultimo &&
+                            lidas.front()[colunaOrdem_] == ultimo;
+    if (!mesmoValor) empate_.clear();
+    for (auto it = lidas.rbegin(); it != lidas.rend() && (*it)[colunaOrdem_] == ultimo; ++it) empate_.push_back(*it);
   }
 
-  // A cursor declared inside a transaction that was rolled back no longer
-  // exists; closing it then would fail and spoil the caller's next
-  // transaction, so inside a transaction it is closed only when it exists.
-  void Fechar() {
-    if (!c_ || !c_->Connected()) return;
-    if (declarado_) {
-      declarado_ = false;
-      if (!c_->InTransaction() ||
-          ExecutarPg(*c_, QStringLiteral("select 1 from pg_cursors where name = $1"), {nome_}).Linhas() > 0)
-        Comando(QStringLiteral("close ") + nome_);
+  // The rows after the ones read, by the order column: those equal to the
+  // last value not read yet, then the greater ones, then the NULLs (which
+  // sort last).  True when the end was reached.
+  bool Continuar(int quantas, std::vector<Linha>& linhas) {
+    const QString col = QStringLiteral("consulta.") + Aspas(campos_[colunaOrdem_].nome);
+    const Valor ultimo = empate_.front()[colunaOrdem_];
+    const std::vector<Linha>& iguais = empate_;
+    const int pedidas = quantas + static_cast<int>(iguais.size());
+    const QString limite = QStringLiteral(" limit %1").arg(pedidas);
+    int brutas = 0;
+    linhas = ultimo ? Buscar(limite, {ultimo}, col + QStringLiteral(" >= %1"), &brutas)
+                    : Buscar(limite, {}, col + QStringLiteral(" is null"), &brutas);
+    for (const Linha& lida : iguais) {
+      auto achada = std::find(linhas.begin(), linhas.end(), lida);
+      if (achada != linhas.end()) linhas.erase(achada);
     }
-    if (criada_) {
-      criada_ = false;
-      Comando(QStringLiteral("drop table if exists ") + nome_);
-    }
+    if (static_cast<int>(linhas.size()) > quantas) linhas.resize(quantas);
+    if (brutas == pedidas) return false;
+    if (!ultimo) return true;
+    // The rows with a value are read; the NULLs follow.
+    const int faltam = quantas - static_cast<int>(linhas.size());
+    auto nulas = Buscar(QStringLiteral(" limit %1").arg(faltam), {}, col + QStringLiteral(" is null"));
+    const bool fim = static_cast<int>(nulas.size()) < faltam;
+    for (auto& l : nulas) linhas.push_back(std::move(l));
+    return fim;
   }
 
-  void FecharSemFalhar() noexcept {
-    try {
-      Fechar();
-    } catch (const std::exception&) {
-      // The session drops its cursors when it ends.
-    }
-  }
+  void Guardar(int numero, std::vector<Linha> linhas) { paginas_[numero] = std::move(linhas); }
 
   QPointer<TConexao> c_;
-  QString nome_;
+  ComandoSql sql_;
   int pagina_;
-  bool criada_ = false;
-  bool declarado_ = false;
-  int total_ = 0;
-  int posicao_ = 0;   // index of the row the next FETCH returns
-  int seguidas_ = 1;  // pages fetched together by the last FETCH
+  int colunaOrdem_ = -1;
+  std::optional<int> total_;
+  int proxima_ = 0;   // the page after the batch read last
+  int seguidas_ = 1;  // pages of the batch read last
+  bool lenta_ = false;  // the fetch read last took long
+  std::vector<Linha> empate_;   // the rows read with the last value read (keyset)
   std::vector<DefinicaoCampo> campos_;
   std::vector<bool> aparar_;
   std::vector<TFieldType> tipos_;
@@ -187,6 +230,7 @@ std::unique_ptr<FonteLinhas> ConsultaCursor::CriarFonte() {
   for (const QString& nome : t.nomes) cmd.params.push_back(ValorDeVariant(Param(nome)));
 
   // Filter, range and order go around the SQL; they need the fields first.
+  QString ordem = CampoOrdem;
   const bool envolver = (filtered_ && !filter_.trimmed().isEmpty()) || d_->comRange || !indexFieldNames_.isEmpty();
   if (envolver) {
     const QString sub = QStringLiteral("select * from (\n") + cmd.texto + QStringLiteral("\n) as consulta");
@@ -200,13 +244,16 @@ std::unique_ptr<FonteLinhas> ConsultaCursor::CriarFonte() {
     if (!faixa.isEmpty()) condicoes << faixa;
     QString texto = sub;
     if (!condicoes.isEmpty()) texto += QStringLiteral(" where (") + condicoes.join(QStringLiteral(") and (")) + u')';
-    QStringList ordem;
-    for (int i : d_->CamposIndice()) ordem << colunas[i];
-    if (!ordem.isEmpty()) texto += QStringLiteral(" order by ") + ordem.join(QStringLiteral(", "));
+    QStringList ordemSql;
+    for (int i : d_->CamposIndice()) ordemSql << colunas[i];
+    if (!ordemSql.isEmpty()) {
+      texto += QStringLiteral(" order by ") + ordemSql.join(QStringLiteral(", "));
+      ordem = fields_[d_->CamposIndice().front()]->FieldName();
+    }
     cmd.texto = texto;
   }
 
-  auto fonte = std::make_unique<FonteCursor>(*conexao_, cmd, std::max(TamanhoPagina, 2));
+  auto fonte = std::make_unique<FontePaginas>(*conexao_, cmd, std::max(TamanhoPagina, 2), ordem);
   if (fonte->Campos().empty()) ErroEstado(QStringLiteral("A consulta não devolve registros"));
   d_->DefinirCampos(fonte->Campos());
   fonte->DefinirTipos(d_->TiposDados());

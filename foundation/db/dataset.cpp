@@ -36,7 +36,7 @@ void TDataSet::Open() {
   d_->Chamar(BeforeOpen);
   d_->TrocarFonte(CriarFonte());
   state_ = S::dsBrowse;
-  d_->atual = d_->fonte->Contagem() > 0 ? 0 : -1;
+  d_->atual = d_->fonte->Em(0) ? 0 : -1;
   d_->bof = true;
   d_->eof = d_->atual < 0;
   d_->Carregar();
@@ -79,13 +79,13 @@ void TDataSet::Reaplicar() {
   if (d_->atual >= 0 && d_->fonte) anterior = Linha(d_->buffer.begin(), d_->buffer.begin() + d_->nDados);
   int posAnterior = d_->atual;
   d_->TrocarFonte(CriarFonte());
-  d_->atual = d_->fonte->Contagem() > 0 ? 0 : -1;
+  d_->atual = d_->fonte->Em(0) ? 0 : -1;
   if (anterior && d_->destino.Valido() && !d_->destino.chave.empty()) {
     std::vector<CriterioBusca> crit;
     for (int f : d_->destino.chave) crit.push_back({f, (*anterior)[f], false, false});
     if (auto p = d_->fonte->Procurar(crit)) d_->atual = *p;
-  } else if (posAnterior >= 0) {
-    d_->atual = std::min(posAnterior, d_->fonte->Contagem() - 1);
+  } else if (posAnterior >= 0 && d_->atual >= 0) {
+    d_->atual = posAnterior;   // Carregar takes the last row when it is past the end
   }
   d_->bof = d_->atual <= 0;
   d_->eof = d_->atual < 0;
@@ -112,7 +112,7 @@ namespace {
 Valor ValorEmLinha(const TDataSet& ds, TDataSet::Impl& d, int recNo, const TField* campo) {
   if (!ds.Active() || !campo || campo->DataSet() != &ds) return std::nullopt;
   // The current record, as edited; while inserting, recNo counts stored rows.
-  if (recNo == ds.RecNo() && ds.State() != TDataSetState::dsInsert) return d.Bruto(campo->Index());
+  if (recNo == ds.RecNoNaGrade() && ds.State() != TDataSetState::dsInsert) return d.Bruto(campo->Index());
   const Linha* l = d.fonte ? d.fonte->Em(recNo - 1) : nullptr;
   if (!l) return std::nullopt;
   if (campo->Index() < d.nDados) return (*l)[campo->Index()];
@@ -128,11 +128,21 @@ Valor ValorEmLinha(const TDataSet& ds, TDataSet::Impl& d, int recNo, const TFiel
 }  // namespace
 
 QVariant TDataSet::ValorNaLinha(int recNo, const TField* campo) const {
+  d_->PosicoesExatas();
+  return ValorNaLinhaDaGrade(recNo, campo);
+}
+
+QString TDataSet::TextoNaLinha(int recNo, const TField* campo) const {
+  d_->PosicoesExatas();
+  return TextoNaLinhaDaGrade(recNo, campo);
+}
+
+QVariant TDataSet::ValorNaLinhaDaGrade(int recNo, const TField* campo) const {
   Valor v = ValorEmLinha(*this, *d_, recNo, campo);
   return v ? VariantDoValor(campo->DataType(), *v) : QVariant();
 }
 
-QString TDataSet::TextoNaLinha(int recNo, const TField* campo) const {
+QString TDataSet::TextoNaLinhaDaGrade(int recNo, const TField* campo) const {
   return campo ? TextoExibido(*campo, ValorEmLinha(*this, *d_, recNo, campo)) : QString();
 }
 

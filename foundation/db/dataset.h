@@ -15,19 +15,29 @@
 // Rows.  A data set reads rows through a row source.  A Consulta fetches its
 // whole result once; filters, ranges and IndexFieldNames are then applied to
 // the fetched rows.  A Tabela with a primary key never fetches the whole
-// table: it counts the rows of its WHERE (filter and range, always with bound
-// values) and keeps a window of rows around the current one, fetched a page
-// at a time in key order (ORDER BY the IndexFieldNames columns and then the
-// primary key, NULLs last).  Moving past the window fetches the next or
+// table: it keeps a window of rows of its WHERE (filter and range, always
+// with bound values) around the current one, fetched a page at a time in
+// key order (ORDER BY the IndexFieldNames columns and then the primary key,
+// NULLs last).  Moving past the window fetches the next or
 // prior page by the keys of its edge rows (keyset pagination); a jump far
 // away (SetRecNo, Last) fetches one page at that place.  Locate and FindKey
-// are one keyed query for the first matching row in the current order, and
-// RecNo is the count of rows before it; the window then restarts at that
-// row.  A Tabela without a primary key is small by nature (configuration and
-// log-like tables) and is fetched whole.  RecordCount is the count taken at
-// open or refresh, kept up to date with this data set's own posts; rows other
-// sessions add or remove show after Refresh.  LinhasBuscadas() counts the
-// rows a data set has fetched, so a test or benchmark can see it.
+// are one keyed query for the first matching row in the current order; the
+// window restarts at that row unless it already holds it.  A Tabela without a primary key is small
+// by nature (configuration and log-like tables) and is fetched whole.
+// LinhasBuscadas() counts the rows a data set has fetched, so a test or
+// benchmark can see it.
+//
+// Counting.  Nothing on the way to the first page counts rows: opening
+// reads the first page; RecordCount counts when it is first asked for (or
+// knows it once a short page reached the end) and is then kept up to date
+// with this data set's own posts; rows other sessions add or remove show
+// after Refresh.  A Locate in a big table finds its row without counting
+// the rows before it: the positions are then provisional, counted from the
+// row found.  Every call that hands a position out or takes one in
+// (RecNo, SetRecNo, RecordCount, ValorNaLinha, First, Last, posting...)
+// first makes them exact (one count), so code never sees a provisional
+// position; only a grid reads the rows as they stand (the "NaGrade" calls)
+// and has the count taken a moment after the rows show.
 //
 // Writing.  Post writes one INSERT, UPDATE or DELETE with bound values,
 // addressed by the primary key read from the catalogue (without one, by all
@@ -63,6 +73,7 @@
 #include <QVariant>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "foundation/decimal.h"
@@ -171,8 +182,10 @@ public:
   bool Bof() const;
   int RecNo() const;                        // 1-based; 0 when empty
   void SetRecNo(int n);
-  int RecordCount() const;
-  bool IsEmpty() const { return RecordCount() == 0; }
+  int RecordCount() const;                  // counts when not known yet
+  bool IsEmpty() const;                     // never counts
+  // A row exists at recNo (reading it when needed, never counting).
+  bool TemLinha(int recNo) const;
 
   // Editing.
   bool Modified() const;
@@ -211,6 +224,22 @@ public:
   // Rows fetched from the server since the data set was created.
   long long LinhasBuscadas() const;
 
+  // What a grid shows: the rows as they stand, without counting (see
+  // "Counting").  LinhasNaGrade: the rows known (the count once taken);
+  // MaisLinhasNaGrade: more may follow, BuscarMaisLinhas reads them;
+  // ContagemPendente: the count (or the positions) not taken yet, and
+  // ContarLogo: cheap enough to take soon after the rows show (a table) —
+  // RecordCount takes it, and posicoesMudaram tells the grids.
+  int RecNoNaGrade() const;
+  int LinhasNaGrade() const;
+  bool MaisLinhasNaGrade() const;
+  void BuscarMaisLinhas();
+  bool ContagemPendente() const;
+  bool ContarLogo() const;
+  void SetRecNoNaGrade(int n);
+  QVariant ValorNaLinhaDaGrade(int recNo, const TField* campo) const;
+  QString TextoNaLinhaDaGrade(int recNo, const TField* campo) const;
+
   TField* FieldByName(const QString& nome) const;  // raises CampoNaoEncontrado
   TField* FindField(const QString& nome) const;    // nullptr when absent
   const std::vector<std::unique_ptr<TField>>& Fields() const { return fields_; }
@@ -240,6 +269,9 @@ signals:
   void dadosMudaram();                // opened, closed, refreshed, filtered
   void campoMudou(TField* campo);     // a field's value changed in edit/insert
   void atualizarRegistro();           // before a post: controls write their pending text
+  // The positions were made exact (every one moved by deslocamento) or the
+  // count became known: a grid reads its rows again.
+  void posicoesMudaram(int deslocamento);
 
 protected:
   // The subclass builds the fields (DefinirCampos) and the write target and
@@ -283,7 +315,7 @@ public:
     bool Primary = false;
     bool Unique = false;
   };
-  // From the catalogue, primary key first.
+  // From the catalogue (read once per table name), primary key first.
   std::vector<IndexDef> IndexDefs() const;
 
 protected:
@@ -291,6 +323,7 @@ protected:
 
 private:
   QString tableName_;
+  mutable std::optional<std::vector<IndexDef>> indices_;
 };
 
 // SQL with :name parameters, always bound.  The SQL is a list of lines that

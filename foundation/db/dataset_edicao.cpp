@@ -33,6 +33,7 @@ void TDataSet::Impl::ComecarInsercao(bool noFim) {
   ExigirGravavel(*this);
   Chamar(ds.BeforeInsert);
   Chamar(ds.BeforeScroll);
+  PosicoesExatas();
   posAntesInsercao = atual;
   posInsercao = noFim || atual < 0 ? ds.RecordCount() : atual;
   buffer.assign(ds.fields_.size(), std::nullopt);
@@ -76,6 +77,7 @@ void TDataSet::Edit() {
       // The user edits the row as stored now, not as fetched earlier.
       Linha agora = RelerLinha(*conexao_, d_->destino, dados);
       if (agora != dados) {
+        d_->PosicoesExatas();
         int pos = d_->fonte->Atualizada(d_->atual, agora);
         if (pos >= 0) d_->atual = pos;
         dados = agora;
@@ -119,6 +121,7 @@ void TDataSet::Post() {
   VerificarObrigatorios(*this, d_->nDados);
   Linha dados(d_->buffer.begin(), d_->buffer.begin() + d_->nDados);
   const bool insercao = state_ == S::dsInsert;
+  d_->PosicoesExatas();
   int pos;
   if (insercao) {
     Linha gravada = d_->destino.Valido() ? InserirLinha(*conexao_, d_->destino, dados, d_->alterados) : dados;
@@ -135,8 +138,8 @@ void TDataSet::Post() {
   state_ = S::dsBrowse;
   d_->modificado = false;
   d_->calculadas.clear();
-  d_->atual = std::min(pos, RecordCount() - 1);
-  d_->bof = d_->eof = RecordCount() == 0;
+  d_->atual = pos;
+  d_->bof = d_->eof = IsEmpty();
   d_->Carregar();
   d_->Chamar(AfterPost);
   d_->Avisar(&TDataSet::estadoMudou);
@@ -168,8 +171,10 @@ void TDataSet::Delete() {
     Cancel();
     return;
   }
-  if (IsEmpty()) ErroEstado(QStringLiteral("Não é possível excluir: não há registros"));
+  if (IsEmpty())
+    throw EDatabaseError(EDatabaseError::Tipo::ConjuntoVazio, QStringLiteral("Não é possível excluir: não há registros"));
   ExigirGravavel(*d_);
+  d_->PosicoesExatas();
   d_->Chamar(BeforeDelete);
   d_->Chamar(BeforeScroll);
   Linha alvo = state_ == S::dsEdit ? d_->original : Linha(d_->buffer.begin(), d_->buffer.begin() + d_->nDados);
@@ -197,8 +202,8 @@ void TDataSet::Delete() {
   state_ = S::dsBrowse;
   d_->modificado = false;
   d_->calculadas.clear();
-  d_->atual = std::min(d_->atual, RecordCount() - 1);
-  d_->eof = d_->bof = RecordCount() == 0;
+  if (!d_->fonte->Em(d_->atual)) --d_->atual;   // the last row went: the one before it
+  d_->eof = d_->bof = IsEmpty();
   d_->Carregar();
   d_->Chamar(AfterDelete);
   d_->Chamar(AfterScroll);

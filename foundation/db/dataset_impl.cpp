@@ -144,15 +144,39 @@ void TDataSet::Impl::Calcular(Linha& linha) {
   std::swap(buffer, linha);
 }
 
+void TDataSet::Impl::PosicoesExatas() {
+  if (!fonte || !fonte->Provisoria()) return;
+  const int d = fonte->FixarPosicoes();
+  Deslocar(d);
+  if (!ds.ControlsDisabled()) emit ds.posicoesMudaram(d);
+}
+
+int TDataSet::Impl::Contagem() {
+  if (!fonte) return 0;
+  PosicoesExatas();
+  if (fonte->ContagemConhecida()) return fonte->Contagem();
+  const int n = fonte->Contagem();
+  if (!ds.ControlsDisabled()) emit ds.posicoesMudaram(0);
+  return n;
+}
+
+void TDataSet::Impl::Deslocar(int d) {
+  if (d == 0) return;
+  if (atual >= 0) atual += d;
+  posInsercao += d;
+  if (posAntesInsercao >= 0) posAntesInsercao += d;
+  calculadas.clear();
+}
+
 void TDataSet::Impl::Carregar() {
   Linha l(ds.fields_.size());
   const Linha* r = nullptr;
-  if (fonte) {
-    if (atual >= fonte->Contagem()) atual = fonte->Contagem() - 1;
-    if (atual >= 0) r = fonte->Em(atual);
-    if (!r && atual >= 0) {
-      // The fetch found fewer rows than counted (others removed some).
-      atual = fonte->Contagem() - 1;
+  if (fonte && atual >= 0) {
+    r = fonte->Em(atual);
+    if (!r) {
+      // Past the end (others removed rows, or a position beyond the count):
+      // the last row.
+      atual = Contagem() - 1;
       r = atual >= 0 ? fonte->Em(atual) : nullptr;
     }
   }

@@ -54,6 +54,13 @@ struct TDataSet::Impl {
   QString RangeSql(ComandoSql& cmd, const std::vector<QString>& colunas) const;
   std::function<bool(const Linha&)> Condicao(std::shared_ptr<Filtro> filtro) const;
 
+  // Positions: exact before any position leaves the data set (a search may
+  // have left them provisional); the count when it is asked for.  Both tell
+  // the grids (posicoesMudaram) when something they show changed.
+  void PosicoesExatas();
+  int Contagem();
+  void Deslocar(int d);
+
   // Current record.
   void Carregar();
   void Calcular(Linha& linha);

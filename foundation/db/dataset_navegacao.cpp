@@ -11,7 +11,8 @@ void TDataSet::First() {
   ExigirAtivo(*this);
   CheckBrowseMode();
   d_->Chamar(BeforeScroll);
-  d_->atual = RecordCount() > 0 ? 0 : -1;
+  d_->PosicoesExatas();
+  d_->atual = d_->fonte->Em(0) ? 0 : -1;
   d_->bof = true;
   d_->eof = d_->atual < 0;
   d_->Carregar();
@@ -40,6 +41,8 @@ void TDataSet::Prior() {
   CheckBrowseMode();
   d_->Chamar(BeforeScroll);
   if (d_->bof) return;
+  // The row found by a search is the first one whose place is known.
+  if (d_->atual == 0) d_->PosicoesExatas();
   if (d_->atual > 0 && d_->fonte->Em(d_->atual - 1)) {
     --d_->atual;
     d_->eof = false;
@@ -68,21 +71,52 @@ bool TDataSet::Bof() const { return !Active() || d_->bof; }
 
 int TDataSet::RecNo() const {
   if (!Active()) return 0;
-  if (state_ == S::dsInsert) return d_->posInsercao + 1;
-  return d_->atual + 1;
+  d_->PosicoesExatas();
+  return RecNoNaGrade();
 }
 
 void TDataSet::SetRecNo(int n) {
   ExigirAtivo(*this);
+  d_->PosicoesExatas();
+  SetRecNoNaGrade(n);
+}
+
+int TDataSet::RecordCount() const { return Active() ? d_->Contagem() : 0; }
+
+bool TDataSet::IsEmpty() const { return !Active() || !d_->fonte || !d_->fonte->Em(0); }
+
+bool TDataSet::TemLinha(int recNo) const {
+  if (!Active() || !d_->fonte || recNo < 1) return false;
+  d_->PosicoesExatas();
+  return d_->fonte->Em(recNo - 1) != nullptr;
+}
+
+int TDataSet::RecNoNaGrade() const {
+  if (!Active()) return 0;
+  if (state_ == S::dsInsert) return d_->posInsercao + 1;
+  return d_->atual + 1;
+}
+
+// A row beyond the rows known is looked for; none there: the last row.
+void TDataSet::SetRecNoNaGrade(int n) {
+  ExigirAtivo(*this);
   CheckBrowseMode();
-  if (n == RecNo() || RecordCount() == 0) return;
+  if (n == RecNoNaGrade() || IsEmpty()) return;
   d_->Chamar(BeforeScroll);
-  d_->atual = std::clamp(n, 1, RecordCount()) - 1;
+  d_->atual = std::max(n, 1) - 1;
   d_->bof = d_->eof = false;
   d_->Carregar();
   d_->Chamar(AfterScroll);
   d_->Avisar(&TDataSet::registroMudou);
 }
 
-int TDataSet::RecordCount() const { return Active() && d_->fonte ? d_->fonte->Contagem() : 0; }
+int TDataSet::LinhasNaGrade() const { return Active() && d_->fonte ? d_->fonte->Conhecidas() : 0; }
+bool TDataSet::MaisLinhasNaGrade() const { return Active() && d_->fonte && d_->fonte->PodeHaverMais(); }
+void TDataSet::BuscarMaisLinhas() {
+  if (MaisLinhasNaGrade()) d_->fonte->MaisLinhas();
+}
+bool TDataSet::ContagemPendente() const {
+  return Active() && d_->fonte && (d_->fonte->Provisoria() || !d_->fonte->ContagemConhecida());
+}
+bool TDataSet::ContarLogo() const { return Active() && d_->fonte && d_->fonte->ContarLogo(); }
 

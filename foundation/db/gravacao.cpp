@@ -45,7 +45,7 @@ ResultadoPg ExecutarComBloqueio(TConexao& c, const Destino& d, const ComandoSql&
 }
 
 [[noreturn]] void RegistroSumiu(const Destino& d) {
-  throw EDatabaseError(EDatabaseError::Tipo::Outro,
+  throw EDatabaseError(EDatabaseError::Tipo::RegistroInexistente,
                        QStringLiteral("O registro da tabela %1 foi alterado ou excluído por outro usuário").arg(d.nome),
                        QString(), d.nome);
 }

@@ -64,12 +64,16 @@ Tabela::~Tabela() = default;
 void Tabela::SetTableName(const QString& nome) {
   if (Active()) ErroEstado(QStringLiteral("Não é possível trocar a tabela de um conjunto de dados aberto"));
   tableName_ = nome;
+  indices_.reset();
 }
 
+// Read once per table name: searches ask for them at every key typed.
 std::vector<Tabela::IndexDef> Tabela::IndexDefs() const {
+  if (indices_) return *indices_;
   TConexao* c = conexao_ ? conexao_ : ::Conexao;
   if (!c) ErroEstado(QStringLiteral("Tabela sem conexão com o banco de dados"));
-  return LerIndices(*c, Catalogo(*c, tableName_).oid);
+  indices_ = LerIndices(*c, Catalogo(*c, tableName_).oid);
+  return *indices_;
 }
 
 namespace {

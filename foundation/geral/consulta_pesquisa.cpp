@@ -15,7 +15,15 @@ QString ColunaVerificada(const QString& item, const CampoDeclarado& declarado) {
   return (tabela + u'.' + campo).toUpper();
 }
 
+// A plain search compares the first character: as an equality (which the
+// index of the order serves, see indices_pesquisa.h) unless the character
+// is one that LIKE reads as a wildcard or an escape.
+bool PrimeiraLetra(const QString& texto, bool parcial) {
+  return !parcial && !texto.isEmpty() && !QStringLiteral("%_\\").contains(texto.at(0));
+}
+
 QStringList Padroes(const QString& texto, bool parcial) {
+  if (PrimeiraLetra(texto, parcial)) return {texto.left(1).toUpper()};
   if (!parcial) return {texto.left(1).toUpper() + u'%'};
   QStringList r;
   for (const QString& palavra : texto.split(u' ', Qt::SkipEmptyParts)) r << u'%' + palavra.toUpper() + u'%';
@@ -23,12 +31,14 @@ QStringList Padroes(const QString& texto, bool parcial) {
 }
 
 // "(term and term ...)" for one column; the patterns are added to c.
-QString Condicao(const QString& coluna, const QStringList& padroes, ConsultaPesquisa& c) {
+QString Condicao(const QString& coluna, const QStringList& padroes, bool primeiraLetra, ConsultaPesquisa& c) {
+  const QString texto = QStringLiteral("UPPER(CAST(") + coluna + QStringLiteral(" AS CHAR(100)))");
   QStringList termos;
   for (const QString& p : padroes) {
     c.padroes << p;
-    termos << QStringLiteral(" UPPER(CAST(") + coluna + QStringLiteral(" AS CHAR(100))) LIKE :pesquisa") +
-                  QString::number(c.padroes.size());
+    const QString param = QStringLiteral(":pesquisa") + QString::number(c.padroes.size());
+    termos << (primeiraLetra ? QStringLiteral(" LEFT(") + texto + QStringLiteral(", 1) = ") + param
+                             : u' ' + texto + QStringLiteral(" LIKE ") + param);
   }
   return u'(' + termos.join(QStringLiteral(" and ")) + u')';
 }
@@ -44,13 +54,15 @@ ConsultaPesquisa MontarConsultaPesquisa(const PedidoPesquisa& p, const CampoDecl
   QString sql = p.select.toUpper();
   const QString f1 = p.ordem.value(0);
   const QStringList padroes = Padroes(p.texto, p.parcial);
+  const bool primeiraLetra = PrimeiraLetra(p.texto, p.parcial);
   if (p.filtrar && !padroes.isEmpty()) {
     bool colocada = false;
     for (int i = 0; i < 3; ++i) {
       const bool uniao = sql.contains(QLatin1String("UNION"));
       if (!uniao && colocada) break;
       const QString item = p.ordem.value(i).isEmpty() ? f1 : p.ordem.value(i);
-      const QString clausula = QStringLiteral("where ") + Condicao(ColunaVerificada(item, declarado), padroes, c);
+      const QString clausula =
+          QStringLiteral("where ") + Condicao(ColunaVerificada(item, declarado), padroes, primeiraLetra, c);
       if (uniao) {
         SubstituirPrimeiro(sql, QStringLiteral("UNION"), clausula + QStringLiteral(" /*U*/ "));
       } else if (!colocada) {

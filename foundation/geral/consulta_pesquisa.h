@@ -12,10 +12,13 @@
 // then become UNION again.
 //
 // Each term compares UPPER(CAST(table.field AS CHAR(100))) with a pattern:
-// a partial search gives one term "%word%" per blank-separated word; a
-// plain one a single term with the text's first character and "%".  The
-// patterns are bound parameters (:pesquisa1, :pesquisa2 ...); table and
-// field names must be plain names that the dictionary declares.
+// a partial search gives one term LIKE "%word%" per blank-separated word; a
+// plain one a single term on the text's first character, written as the
+// equality LEFT(...,1) = character (the same rows as LIKE character + "%",
+// and what the lookup indexes serve), or as LIKE when the character is a
+// LIKE wildcard or escape.  The patterns are bound parameters (:pesquisa1,
+// :pesquisa2 ...); table and field names must be plain names that the
+// dictionary declares.
 #include <QString>
 #include <QStringList>
 #include <functional>

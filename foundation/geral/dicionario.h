@@ -5,8 +5,8 @@
 // line with the dictionary.
 //
 // The check only adds: it creates missing tables and missing columns, and
-// never widens, narrows, retypes or drops a column, nor creates a database
-// index.  A missing table is one statement: with all its fields when the
+// never widens, narrows, retypes or drops a column; the only indexes it
+// creates are the ones the lookups order by (indices_pesquisa.h).  A missing table is one statement: with all its fields when the
 // column pass is due, else with its key fields (the pass adds the rest when
 // it next runs).  Its state lives in the dictionary's [geral]
 // section: "conferido" (1: checked; 0: the column pass is due) and

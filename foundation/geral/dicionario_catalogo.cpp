@@ -4,16 +4,17 @@
 
 namespace {
 // One row per column (a table without columns gives one row with a null
-// column name).  bpchar (1042) and varchar (1043) keep their length in the
-// type modifier, 4 above it.
+// column name), and one per index (its name only).  bpchar (1042) and
+// varchar (1043) keep their length in the type modifier, 4 above it.
 const char* const sqlCatalogo =
     "select c.relname, a.attname,"
     " case when a.atttypid in (1042, 1043) and a.atttypmod > 4 then a.atttypmod - 4 else 0 end,"
-    " (a.attidentity <> '' or coalesce(pg_get_expr(d.adbin, d.adrelid) like 'nextval(%', false))"
+    " (a.attidentity <> '' or coalesce(pg_get_expr(d.adbin, d.adrelid) like 'nextval(%', false)),"
+    " c.relkind = 'i'"
     " from pg_class c"
-    " left join pg_attribute a on a.attrelid = c.oid and a.attnum > 0 and not a.attisdropped"
+    " left join pg_attribute a on a.attrelid = c.oid and a.attnum > 0 and not a.attisdropped and c.relkind <> 'i'"
     " left join pg_attrdef d on d.adrelid = c.oid and d.adnum = a.attnum"
-    " where c.relkind in ('r', 'p', 'v', 'm', 'f') and pg_table_is_visible(c.oid)"
+    " where c.relkind in ('r', 'p', 'v', 'm', 'f', 'i') and pg_table_is_visible(c.oid)"
     " order by c.relname, a.attnum";
 }  // namespace
 
@@ -34,6 +35,10 @@ CatalogoBanco CatalogoBanco::Ler(TConexao& c) {
   TabelaBanco lida;
   for (int i = 0; i < r.Linhas(); ++i) {
     const QString tabela = r.Texto(i, 0);
+    if (r.Texto(i, 4) == QLatin1String("t")) {
+      cat.AdicionarIndice(tabela);
+      continue;
+    }
     if (lida.nome != tabela) {
       if (!lida.nome.isEmpty()) cat.Guardar(std::move(lida));
       lida = TabelaBanco{tabela, {}};
@@ -51,6 +56,9 @@ TabelaBanco* CatalogoBanco::Tabela(const QString& nome) {
 }
 
 TabelaBanco& CatalogoBanco::Adicionar(const QString& nome) { return Guardar(TabelaBanco{nome, {}}); }
+
+bool CatalogoBanco::TemIndice(const QString& nome) const { return indices_.contains(nome.toCaseFolded()); }
+void CatalogoBanco::AdicionarIndice(const QString& nome) { indices_.insert(nome.toCaseFolded()); }
 
 // Two tables that differ only in case (one created with a quoted name): the
 // lower-case one is the one the program's unquoted SQL reaches.

@@ -4,6 +4,7 @@
 // statements, so that a dictionary already in line with the database costs
 // no round trip per table or column.
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <vector>
 
@@ -25,13 +26,17 @@ struct TabelaBanco {
 
 class CatalogoBanco {
 public:
-  // Every table and view visible in the search path, with its columns.
+  // Every table and view visible in the search path, with its columns, and
+  // the names of the indexes.
   static CatalogoBanco Ler(TConexao& c);
 
   TabelaBanco* Tabela(const QString& nome);   // without regard to case; nullptr when absent
   TabelaBanco& Adicionar(const QString& nome);
+  bool TemIndice(const QString& nome) const;  // without regard to case
+  void AdicionarIndice(const QString& nome);
 
 private:
   TabelaBanco& Guardar(TabelaBanco&& t);
   QHash<QString, TabelaBanco> tabelas_;   // by case-folded name
+  QSet<QString> indices_;                 // case-folded names
 };

@@ -11,6 +11,7 @@
 #include "foundation/geral/dicionario_ddl.h"
 #include "foundation/geral/dicionario_progresso.h"
 #include "foundation/geral/dicionario_tabela.h"
+#include "foundation/geral/indices_pesquisa.h"
 #include "foundation/ini/caminho.h"
 #include "foundation/ini/ini.h"
 #include "foundation/ini/perfil.h"
@@ -92,6 +93,9 @@ void ConferirTabelas(const QString& arquivo, bool forcado, QLabel* rotuloTabela,
       atual = t;
       if (!ConferirTabela(c, t)) return;
     }
+    atual.clear();
+    const TIni find(QStringLiteral("\\ini\\find.ini"));
+    CriarIndicesPesquisa(*Conexao, catalogo, dic, find);
     MarcarConferido(estado);
   } catch (const std::exception& e) {
     // conferido stays as it was and the table stays held: the next run

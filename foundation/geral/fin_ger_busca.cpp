@@ -4,6 +4,7 @@
 #include <QProgressBar>
 #include <QCheckBox>
 #include <QTimer>
+#include <limits>
 
 #include "foundation/db/consulta_cursor.h"
 #include "foundation/db/dataset.h"
@@ -104,6 +105,13 @@ void TFinGer::Reconsultar(const QStringList& itens, const QString& texto) {
   const ConsultaPesquisa c = MontarConsultaPesquisa(
       pedido, [this](const QString& tabela, const QString& campo) { return dic_->TemCampo(tabela, campo); });
   q->Close();
+  // The select orders by the order's first field: pages after the first
+  // continue from the last row read.  A partial search matches inside the
+  // texts, so no index serves it and the search that follows reads on until
+  // a row begins with the text, usually to the end: it reads the result
+  // whole at once instead of computing it again for every page.
+  q->CampoOrdem = ParteCampo(itens.value(0));
+  q->TamanhoPagina = pedido.parcial ? std::numeric_limits<int>::max() / 2 : ConsultaCursor::PaginaPadrao;
   q->SQL = c.sql.split(u'\n');
   for (int i = 0; i < c.padroes.size(); ++i) q->SetParam(QStringLiteral("pesquisa%1").arg(i + 1), c.padroes[i]);
   q->Open();

@@ -28,8 +28,7 @@ QString Chave(const TField& f, const QVariant& v) {
 QString ChaveNaLinha(const TDataSet& ds, int recNo, const TField& f) { return Chave(f, ds.ValorNaLinha(recNo, &f)); }
 
 int Exato(const TDataSet& ds, const std::vector<TField*>& campos, const QStringList& chaves) {
-  const int n = ds.RecordCount();
-  for (int rec = 1; rec <= n; ++rec) {
+  for (int rec = 1; ds.TemLinha(rec); ++rec) {
     bool iguais = true;
     for (size_t i = 0; i < campos.size() && iguais; ++i) iguais = ChaveNaLinha(ds, rec, *campos[i]) == chaves[int(i)];
     if (iguais) return rec;
@@ -40,11 +39,10 @@ int Exato(const TDataSet& ds, const std::vector<TField*>& campos, const QStringL
 // From the current row: forward while the row sorts before the value, back
 // while it sorts after; a row that begins with the value is found.
 int Prefixo(const TDataSet& ds, const TField& campo, const QString& chave) {
-  const int n = ds.RecordCount();
   int rec = std::max(ds.RecNo(), 1);
-  if (n == 0) return 0;
+  if (!ds.TemLinha(rec)) return 0;
   auto prefixo = [&] { return ChaveNaLinha(ds, rec, campo).left(chave.size()); };
-  while (rec < n && prefixo() < chave) ++rec;
+  while (prefixo() < chave && ds.TemLinha(rec + 1)) ++rec;
   while (rec > 1 && prefixo() > chave) --rec;
   return prefixo() == chave ? rec : 0;
 }

@@ -9,8 +9,8 @@
 // row sorts before the value and back while it sorts after, stopping on a
 // row that begins with the value; this is the incremental search of a
 // lookup over rows ordered by that field.  The rows are read where they
-// stand; only the row found becomes current (nothing found: the data set
-// stays on its row).
+// stand (never counting them); only the row found becomes current (nothing
+// found: the data set stays on its row).
 #include <QString>
 #include <QStringList>
 

@@ -40,7 +40,7 @@ Situacao SituacaoDe(const TDataSet* ds) {
   switch (estado) {
     case S::dsBrowse: {
       const bool noPrimeiro = ds->Bof() || ds->RecNo() <= 1;
-      const bool noUltimo = ds->Eof() || ds->RecNo() >= ds->RecordCount();
+      const bool noUltimo = ds->Eof() || !ds->TemLinha(ds->RecNo() + 1);
       return {"Consulta", !noPrimeiro, !noUltimo, true, true, false, true};
     }
     case S::dsEdit: return {"Alteração", true, true, true, false, true, true};

@@ -96,11 +96,6 @@ void ReabrirAcessos() {
   Aberta(qAcesso, SqlAcessos);
 }
 
-void FecharConsultasPermissao() {
-  if (qAcesso) qAcesso->Close();
-  if (qCadastro) qCadastro->Close();
-}
-
 void LiberarConsultasPermissao() {
   delete qAcesso;
   qAcesso = nullptr;

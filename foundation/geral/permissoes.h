@@ -31,9 +31,6 @@ extern QString CategoriasPermitidas;
 void AbrirConsultasPermissao();
 // Closes and opens qAcesso again, so that changed grants count at once.
 void ReabrirAcessos();
-// Closes both queries (they are opened again by the next check or by
-// AbrirConsultasPermissao).
-void FecharConsultasPermissao();
 // Frees both queries (before the connection they sit on goes away).
 void LiberarConsultasPermissao();
 

@@ -105,7 +105,6 @@ void RegistrarFalhaSenha() {
   if (const int espera = EsperaAposFalhas(falhas); espera > 0) Relogio::Dormir(espera);
 }
 
-int FalhasSenhaConsecutivas() { return falhas; }
 void ZerarFalhasSenha() { falhas = 0; }
 
 int EsperaAposFalhas(int n) {

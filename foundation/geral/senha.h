@@ -29,7 +29,6 @@ bool ConferirSenhaUsuario(const QString& cod, const QString& senha);
 // The throttle: a failure that did not reach ConferirSenhaUsuario (an
 // unknown login) counts too.
 void RegistrarFalhaSenha();
-int FalhasSenhaConsecutivas();
 void ZerarFalhasSenha();
 // The wait after the n-th consecutive failure, in milliseconds.
 int EsperaAposFalhas(int falhas);

@@ -150,6 +150,11 @@ TraducaoErro ErroDoBanco(const EDatabaseError& e) {
     case TipoErro::ChaveDuplicada: return ChaveDuplicada(e);
     case TipoErro::Bloqueio: return Bloqueio(e);
     case TipoErro::TabelaInexistente: return TabelaInexistente(e);
+    case TipoErro::RegistroInexistente:
+      return Reconhecido(QStringLiteral("Erro nos dados"),
+                         QStringLiteral("O registro que você deseja acessar não está disponível, verifique se você "
+                                        "tem permissão para acessá-lo."));
+    case TipoErro::ConjuntoVazio: return Reconhecido(QStringLiteral("Erro nos dados"), QStringLiteral("Não existe cadastro"));
     case TipoErro::SomenteLeitura:
       return Reconhecido(QStringLiteral("Não pode alterar"),
                          QStringLiteral("O campo '") + LegendaCampo(e.Campo()) +

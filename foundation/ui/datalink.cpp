@@ -23,6 +23,9 @@ void TDataLink::SetDataSource(TDataSource* fonte) {
     conexoes_[4] = connect(fonte_, &TDataSource::campoMudou, this, [this](TField* c) { RecordChanged(c); });
     conexoes_[5] = connect(fonte_, &TDataSource::atualizarRegistro, this, [this] { UpdateRecord(); });
     conexoes_[6] = connect(fonte_, &QObject::destroyed, this, [this] { DataSetChanged(); });
+    conexoes_[7] = connect(fonte_, &TDataSource::posicoesMudaram, this, [this](int d) {
+      if (OnPositionsChanged) OnPositionsChanged(d);
+    });
   }
   DataSetChanged();
 }

@@ -44,6 +44,7 @@ public:
   std::function<void()> OnStateChanged;
   std::function<void(TField* campo)> OnRecordChanged;  // nullptr: the whole record (moved)
   std::function<void()> OnUpdateRecord;
+  std::function<void(int deslocamento)> OnPositionsChanged;   // TDataSet::posicoesMudaram
 
 protected:
   virtual void DataSetChanged();
@@ -53,7 +54,7 @@ protected:
 
 private:
   QPointer<TDataSource> fonte_;
-  QMetaObject::Connection conexoes_[7];
+  QMetaObject::Connection conexoes_[8];
 };
 
 class TFieldDataLink : public TDataLink {

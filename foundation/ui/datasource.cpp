@@ -32,6 +32,7 @@ void TDataSource::Ligar() {
     emit dataSetTrocado();
   });
   conexoes_[5] = connect(ds_, &TDataSet::atualizarRegistro, this, &TDataSource::atualizarRegistro);
+  conexoes_[6] = connect(ds_, &TDataSet::posicoesMudaram, this, &TDataSource::posicoesMudaram);
 }
 
 TDataSetState TDataSource::State() const {

@@ -36,11 +36,12 @@ signals:
   void dadosMudaram();
   void campoMudou(TField* campo);
   void atualizarRegistro();        // controls write their pending changes now
+  void posicoesMudaram(int deslocamento);   // see TDataSet::posicoesMudaram
 
 private:
   void Ligar();
 
   QPointer<TDataSet> ds_;
   bool enabled_ = true;
-  QMetaObject::Connection conexoes_[6];
+  QMetaObject::Connection conexoes_[7];
 };

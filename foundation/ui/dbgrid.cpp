@@ -12,6 +12,14 @@ TDBGrid::TDBGrid(QWidget* pai) : QTableView(pai), modelo_(new TDBGridModelo(this
   setEditTriggers(DoubleClicked | EditKeyPressed | AnyKeyPressed);   // typing into a cell edits it
   connect(modelo_, &QAbstractItemModel::modelReset, this, &TDBGrid::AjustarColunas);
   connect(modelo_, &TDBGridModelo::linhaAtualMudou, this, &TDBGrid::SeguirDataSet);
+  connect(modelo_, &QAbstractItemModel::modelAboutToBeReset, this, [this] { topo_ = rowAt(0); });
+  connect(modelo_, &TDBGridModelo::linhasDeslocadas, this, &TDBGrid::ManterTopo);
+}
+
+void TDBGrid::ManterTopo(int deslocamento) {
+  if (topo_ < 0) return;
+  const int coluna = currentIndex().isValid() ? currentIndex().column() : 0;
+  scrollTo(modelo_->index(topo_ + deslocamento, coluna), PositionAtTop);
 }
 
 TDataSource* TDBGrid::DataSource() const { return modelo_->Link().DataSource(); }

@@ -4,7 +4,8 @@
 // wide.  The current row follows the data set's record both ways: moving
 // the data set moves the grid, choosing a row moves the data set (posting a
 // pending edit, as any move does).  Typing into a cell edits the record when
-// the data source allows it and writes the field.
+// the data source allows it and writes the field.  When the data set's
+// positions move (counted after a search), the rows on the screen stay.
 #include <QTableView>
 
 class TDataSource;
@@ -31,7 +32,9 @@ protected:
 private:
   void AjustarColunas();
   void SeguirDataSet(int linha);
+  void ManterTopo(int deslocamento);
 
   TDBGridModelo* modelo_;
   bool seguindo_ = false;
+  int topo_ = -1;   // the first row on the screen before the rows were read again
 };

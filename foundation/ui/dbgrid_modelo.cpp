@@ -1,14 +1,26 @@
 #include "foundation/ui/dbgrid_modelo.h"
 
+#include <QTimer>
+
 #include "foundation/db/dataset.h"
 #include "foundation/ui/aplicacao.h"
 #include "foundation/ui/datalink.h"
 #include "foundation/ui/datasource.h"
 
-TDBGridModelo::TDBGridModelo(QObject* pai) : QAbstractTableModel(pai), link_(new TDataLink(this)) {
+// How long after the rows show the count is taken.
+constexpr int EsperaContagem = 300;
+
+TDBGridModelo::TDBGridModelo(QObject* pai)
+    : QAbstractTableModel(pai), link_(new TDataLink(this)), contagem_(new QTimer(this)) {
+  contagem_->setSingleShot(true);
+  contagem_->setInterval(EsperaContagem);
+  connect(contagem_, &QTimer::timeout, this, [this] {
+    if (TDataSet* ds = DataSet(); ds && ds->ContagemPendente()) ds->RecordCount();
+  });
   link_->OnDataSetChanged = [this] { Recarregar(); };
   link_->OnStateChanged = [this] { EstadoMudou(); };
   link_->OnRecordChanged = [this](TField* campo) { RegistroMudou(campo); };
+  link_->OnPositionsChanged = [this](int d) { PosicoesMudaram(d); };
 }
 
 TDataSet* TDBGridModelo::DataSet() const { return link_->Active() ? link_->DataSet() : nullptr; }
@@ -16,12 +28,12 @@ TDataSet* TDBGridModelo::DataSet() const { return link_->Active() ? link_->DataS
 int TDBGridModelo::Linhas() const {
   const TDataSet* ds = DataSet();
   if (!ds) return 0;
-  return ds->RecordCount() + (ds->State() == TDataSetState::dsInsert ? 1 : 0);
+  return ds->LinhasNaGrade() + (ds->State() == TDataSetState::dsInsert ? 1 : 0);
 }
 
 int TDBGridModelo::LinhaAtual() const {
   const TDataSet* ds = DataSet();
-  return ds && ds->RecNo() > 0 ? ds->RecNo() - 1 : -1;
+  return ds && ds->RecNoNaGrade() > 0 ? ds->RecNoNaGrade() - 1 : -1;
 }
 
 // Rows after a record being inserted are the stored rows shifted by one.
@@ -59,7 +71,7 @@ QVariant TDBGridModelo::data(const QModelIndex& indice, int papel) const {
     return int(AlinhamentoDoCampo(f));
   if (papel != Qt::DisplayRole && papel != Qt::EditRole) return {};
   if (indice.row() == LinhaAtual()) return papel == Qt::EditRole ? f->AsString() : f->DisplayText();
-  return DataSet()->TextoNaLinha(RecNoDaLinha(indice.row()), f);
+  return DataSet()->TextoNaLinhaDaGrade(RecNoDaLinha(indice.row()), f);
 }
 
 QVariant TDBGridModelo::headerData(int secao, Qt::Orientation orientacao, int papel) const {
@@ -84,7 +96,7 @@ bool TDBGridModelo::setData(const QModelIndex& indice, const QVariant& valor, in
   TField* f = Campo(indice.column());
   if (papel != Qt::EditRole || !f || ReadOnly || f->ReadOnly) return false;
   try {
-    if (indice.row() != LinhaAtual()) DataSet()->SetRecNo(RecNoDaLinha(indice.row()));
+    if (indice.row() != LinhaAtual()) DataSet()->SetRecNoNaGrade(RecNoDaLinha(indice.row()));
     if (!link_->Edit()) return false;
     GravarTexto(f, valor.toString());
     return true;
@@ -98,7 +110,7 @@ void TDBGridModelo::IrPara(int linha) {
   TDataSet* ds = DataSet();
   if (!ds || linha == LinhaAtual()) return;
   try {
-    ds->SetRecNo(RecNoDaLinha(linha));
+    ds->SetRecNoNaGrade(RecNoDaLinha(linha));
   } catch (...) {
     Aplicacao::TratarExcecao(std::current_exception());
   }
@@ -119,21 +131,62 @@ void TDBGridModelo::Recarregar() {
   atual_ = LinhaAtual();
   endResetModel();
   emit linhaAtualMudou(atual_);
+  ContarDepois();
+}
+
+// A table is counted once the rows it shows are there; a query's whole
+// result is not (its rows grow as they are read).
+void TDBGridModelo::ContarDepois() {
+  const TDataSet* ds = DataSet();
+  if (ds && ds->ContagemPendente() && ds->ContarLogo()) contagem_->start();
+}
+
+void TDBGridModelo::PosicoesMudaram(int deslocamento) {
+  Recarregar();
+  emit linhasDeslocadas(deslocamento);
+}
+
+bool TDBGridModelo::canFetchMore(const QModelIndex& pai) const {
+  const TDataSet* ds = DataSet();
+  return !pai.isValid() && ds && ds->MaisLinhasNaGrade();
+}
+
+void TDBGridModelo::fetchMore(const QModelIndex& pai) {
+  TDataSet* ds = DataSet();
+  if (pai.isValid() || !ds) return;
+  try {
+    ds->BuscarMaisLinhas();
+  } catch (...) {
+    Aplicacao::TratarExcecao(std::current_exception());
+  }
+  AcompanharLinhas();
+}
+
+// The rows the data set knows changed: more read at the end (moving on
+// reads them) become new rows; anything else reads the rows again.  False
+// when nothing changed.
+bool TDBGridModelo::AcompanharLinhas() {
+  const int novas = Linhas();
+  if (novas == linhas_) return false;
+  const TDataSet* ds = DataSet();
+  if (novas > linhas_ && ds && ds->State() != TDataSetState::dsInsert && atual_ < linhas_) {
+    beginInsertRows({}, linhas_, novas - 1);
+    linhas_ = novas;
+    endInsertRows();
+    return false;
+  }
+  Recarregar();
+  return true;
 }
 
 void TDBGridModelo::EstadoMudou() {
-  if (Linhas() != linhas_) {
-    Recarregar();
-    return;
-  }
+  if (AcompanharLinhas()) return;
   LinhaMudou(LinhaAtual());
 }
 
 void TDBGridModelo::RegistroMudou(TField* campo) {
-  if (Linhas() != linhas_) {
-    Recarregar();
-    return;
-  }
+  if (AcompanharLinhas()) return;
+  if (!campo) ContarDepois();
   if (campo) {
     LinhaMudou(atual_);
     return;

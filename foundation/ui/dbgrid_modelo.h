@@ -1,12 +1,21 @@
 #pragma once
 // The table model behind TDBGrid: one row per record, one column per visible
 // field.  Rows other than the current one are read without moving the data
-// set (TDataSet::TextoNaLinha), so painting fires no scroll events; the data
-// set keeps only a window of a big table's rows, so a grid over a large
-// table fetches just what it shows.  While a record is being inserted it is
-// an extra row at its place.  The current row is the data set's RecNo.
+// set (TDataSet::TextoNaLinhaDaGrade), so painting fires no scroll events;
+// the data set keeps only a window of a big table's rows, so a grid over a
+// large table fetches just what it shows.  While a record is being inserted
+// it is an extra row at its place.  The current row is the data set's
+// position as it stands (RecNoNaGrade).
+//
+// The grid never waits for a count: its rows are the ones the data set
+// knows, more are read as the view reaches the last of them (fetchMore),
+// and a data set whose count is cheap (a table) is counted a moment after
+// the rows show; the rows are then read again and linhasDeslocadas tells
+// the view how far the positions moved.
 #include <QAbstractTableModel>
 #include <QStringList>
+
+class QTimer;
 
 class TDataLink;
 class TDataSet;
@@ -27,6 +36,8 @@ public:
   QVariant headerData(int secao, Qt::Orientation orientacao, int papel) const override;
   Qt::ItemFlags flags(const QModelIndex& indice) const override;
   bool setData(const QModelIndex& indice, const QVariant& valor, int papel) override;
+  bool canFetchMore(const QModelIndex& pai) const override;
+  void fetchMore(const QModelIndex& pai) override;
 
   TField* Campo(int coluna) const;   // the field of a column
   // The field name of a column, or the free column's name.
@@ -44,6 +55,8 @@ public:
 
 signals:
   void linhaAtualMudou(int linha);
+  // The rows were read again after the positions moved by deslocamento.
+  void linhasDeslocadas(int deslocamento);
 
 private:
   TDataSet* DataSet() const;
@@ -52,8 +65,12 @@ private:
   void EstadoMudou();
   void RegistroMudou(TField* campo);
   void LinhaMudou(int linha);
+  void ContarDepois();
+  bool AcompanharLinhas();
+  void PosicoesMudaram(int deslocamento);
 
   TDataLink* link_;
+  QTimer* contagem_;
   QStringList colunas_;
   QString livre_, tituloLivre_;
   bool temLivre_ = false;

@@ -182,12 +182,12 @@ bool tDbGridNew::LinhaMarcada(int linha) const {
   const int recNo = Modelo()->RecNoDaLinha(linha);
   if (ModoCampo()) {
     const TField* sel = ds->Fields().front().get();
-    return atual ? sel->AsBoolean() : ds->ValorNaLinha(recNo, sel).toBool();
+    return atual ? sel->AsBoolean() : ds->ValorNaLinhaDaGrade(recNo, sel).toBool();
   }
   if (!ModoLista()) return false;
   const TField* chave = ds->FindField(fFieldNameForList);
   if (!chave) return false;
-  const QString valor = atual ? chave->AsString() : ds->ValorNaLinha(recNo, chave).toString();
+  const QString valor = atual ? chave->AsString() : ds->ValorNaLinhaDaGrade(recNo, chave).toString();
   return fFieldValueList.contains(valor);
 }
 

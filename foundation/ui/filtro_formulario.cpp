@@ -77,7 +77,6 @@ void InstalarFiltroFormulario(TForm& f) {
   if (!FiltroDe(f)) new FiltroFormulario(f);
 }
 
-bool TemFiltroFormulario(const TForm& f) { return FiltroDe(f) != nullptr; }
 
 void DesligarEvento(TForm& f, EventoFormulario evento) {
   f.setProperty(kDesligados, f.property(kDesligados).toInt() | int(evento));

@@ -17,7 +17,6 @@ enum class EventoFormulario { DuploClique = 1, AtalhoDoMenu = 2 };
 
 // Installs the form's filter; a second call does nothing.
 void InstalarFiltroFormulario(TForm& formulario);
-bool TemFiltroFormulario(const TForm& formulario);
 
 void DesligarEvento(TForm& formulario, EventoFormulario evento);
 bool EventoLigado(const TForm& formulario, EventoFormulario evento);

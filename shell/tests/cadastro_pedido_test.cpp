@@ -31,7 +31,7 @@
 #include "testsupport/dialogos_roteiro.h"
 
 namespace {
-TEST(ClasseCadastroPedido, TabelaDasAbreviacoes) {
+TEST(ItemCadastroPedido, TabelaDasAbreviacoes) {
   struct Caso {
     const char* abreviacao;
     const char* caminho;  // the main-menu row that opens it
@@ -58,7 +58,7 @@ TEST(ClasseCadastroPedido, TabelaDasAbreviacoes) {
   for (const Caso& c : casos) {
     const ItemMenuPrincipal* item = ItemCadastroPedido(c.abreviacao);
     EXPECT_STREQ(item ? item->caminho : nullptr, c.caminho) << c.abreviacao;
-    EXPECT_EQ(ClasseCadastroPedido(c.abreviacao), QString::fromLatin1(c.classe)) << c.abreviacao;
+    EXPECT_STREQ(item ? item->classe : "", c.classe) << c.abreviacao;
   }
 }
 

@@ -32,7 +32,7 @@ protected:
   // A key of the catalogue with its default for every user.
   void Direito(const QString& cad, int valdef) {
     conexao->ExecSQL("insert into cadastro (mod, cad, des, valdef) values ('Teste', $1, $1, $2)", {cad, valdef});
-    FecharConsultasPermissao();
+    LiberarConsultasPermissao();
   }
   ModulosTeste modulos_;
 };
@@ -77,7 +77,7 @@ TEST_F(CaixaInicioTeste, VendasNaoExportadasDeDiasAnterioresFechamOCaixa) {
         conexao->ExecSQL("insert into pedsai (dat) values ($1)", {dat});
     }
     conexao->ExecSQL("update cadastro set valdef = $1 where cad = 'MovSemExpCai'", {c.movSemExpCai});
-    FecharConsultasPermissao();
+    LiberarConsultasPermissao();
     RegCli.Cadastro[EmpresaAtual].Vendas = c.vendas;
     DefinirMovimentaCaixa(!c.aberto);   // the check must set it either way
     ConferirExportacaoCaixa();
@@ -120,7 +120,7 @@ TEST_F(CaixaInicioTeste, TerminalCaixaEPortaDaImpressoraFiscal) {
     Executar("delete from caixa");
     conexao->ExecSQL("insert into caixa (nomcom, cup, porcup) values ($1, $2, 'COM2')", {c.computador, c.cup});
     conexao->ExecSQL("update cadastro set valdef = $1 where cad = 'MovCai'", {c.movCai});
-    FecharConsultasPermissao();
+    LiberarConsultasPermissao();
     RegCli.Cadastro[EmpresaAtual].TerminalCaixa = c.terminalCaixa;
     TerminalCaixaAtivo = false;
     PortaImpressoraFiscal.clear();
@@ -169,7 +169,7 @@ TEST_F(CaixaInicioTeste, ContaCaixaPadraoEscolhidaPelosDireitos) {
       conexao->ExecSQL("update cc set ativo = case when cod = 2 then $1 else 1 end", {c.ativo2 < 0 ? QVariant() : c.ativo2});
     conexao->ExecSQL("update cadastro set valdef = $1 where cad = 'CadCc.Mov-1'", {c.mov1});
     conexao->ExecSQL("update cadastro set valdef = $1 where cad = 'CadCc.Mov-2'", {c.mov2});
-    FecharConsultasPermissao();
+    LiberarConsultasPermissao();
     ContaCaixaPadrao = c.antes;
     DefinirCaixaPadrao();
     EXPECT_EQ(ContaCaixaPadrao, c.depois);

@@ -41,8 +41,11 @@ TEST_F(FecharTerminais, OrdemCriaArquivoVazioSubstituindo) {
     f.write("antigo");
   }
   FecharTodosTerminais1Click();
-  EXPECT_TRUE(TerminalOrdenouFechamento());
   EXPECT_EQ(QFileInfo(Arquivo()).size(), 0);
+  {
+    DialogosRoteiro dialogos;   // this terminal ordered it: nothing is shown
+    EXPECT_FALSE(PedFecTodTer(janela, Parar));
+  }
   RemoverOrdemFechamento();
   EXPECT_FALSE(QFile::exists(Arquivo()));
 }

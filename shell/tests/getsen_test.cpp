@@ -6,7 +6,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <tuple>
 
+#include "foundation/erros.h"
 #include "foundation/ui/form.h"
 #include "foundation/ui/registro.h"
 #include "login_base.h"
@@ -107,7 +109,9 @@ TEST_F(LoginTeste, FalhasSeguidasEsperamCadaVezMaisEAcertoZera) {
   }
   EXPECT_EQ(esperas, (std::vector<int>{1000, 2000, 4000}));
   EXPECT_TRUE(Entrar(f, "ana", "certa"));
-  EXPECT_EQ(FalhasSenhaConsecutivas(), 0);
+  dialogos.EsperarMensagem("Senha não confere.", 1);
+  Entrar(f, "ana", "errada");   // the count started over: the first wait again
+  EXPECT_EQ(esperas, (std::vector<int>{1000, 2000, 4000}));
   EXPECT_EQ(EsperaAposFalhas(40), 30000);   // never more than half a minute
 }
 
@@ -138,6 +142,38 @@ TEST_F(LoginTeste, EnterNaSenhaEntraEPorClasseResultadoOk) {
   });
   EXPECT_TRUE(SolicitarLogin());
   EXPECT_FALSE(Pg.gCodUsuario.isEmpty());
+}
+
+// A row the user holds is named, to whoever else wants it, by the
+// workstation and the user who logged in here (and again after every login).
+TEST_F(LoginTeste, RegistroPresoNomeiaComputadorEUsuarioDoLogin) {
+  Usuario("Ana Lúcia", "ana", "a");
+  Usuario("Bia", "bia", "b");
+  Pg.gNomeComputador = "CAIXA1";
+  auto outra = OutraConexao();
+  auto editar = [&](TConexao* c) {
+    auto t = std::make_unique<Tabela>();
+    t->SetConnection(c);
+    t->SetTableName("usuario");
+    t->Open();
+    t->Edit();
+    return t;
+  };
+  auto detentor = [&] {
+    try {
+      editar(outra.get());
+    } catch (const EDatabaseError& e) {
+      return e.Detentor;
+    }
+    return QString("<livre>");
+  };
+  for (const auto& [login, senha, nome] : {std::tuple{"ana", "a", "CAIXA1 - Ana Lucia"}, {"bia", "b", "CAIXA1 - Bia"}}) {
+    TfGetSen f;
+    ASSERT_TRUE(Entrar(f, login, senha));
+    auto presa = editar(conexao);   // the first user's row, held by this session
+    EXPECT_EQ(detentor(), nome);
+    presa->Cancel();
+  }
 }
 
 TEST_F(LoginTeste, SairCancela) {

@@ -186,6 +186,24 @@ TEST(ItensMenuPrincipal, CommandsOfThisProgramAreAvailableTheOthersNot) {
   }
 }
 
+// Every item of the menu, with its shortcut, as the list of the menu has
+// them (shell/tests/dados/menu_principal.txt): a row dropped, a caption
+// changed or a shortcut lost shows here.
+TEST(ItensMenuPrincipal, EveryItemOfTheMenuListWithItsShortcut) {
+  QFile arquivo(PastaTeste::Fontes() + "/shell/tests/dados/menu_principal.txt");
+  ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly | QIODevice::Text));
+  QStringList esperados;
+  for (const QString& linha : QString::fromUtf8(arquivo.readAll()).split('\n'))
+    if (!linha.isEmpty() && !linha.startsWith('#')) esperados << linha;
+  QStringList tabela;
+  for (const auto& i : ItensMenuPrincipal())
+    if (i.como != Abertura::Submenu && i.como != Abertura::Separador)
+      tabela << QString::fromUtf8(i.caminho) + '\t' + QString::fromUtf8(i.atalho);
+  for (const QString& e : esperados) EXPECT_TRUE(tabela.contains(e)) << "falta: " << e.toStdString();
+  for (const QString& t : tabela) EXPECT_TRUE(esperados.contains(t)) << "a mais: " << t.toStdString();
+  EXPECT_EQ(tabela.size(), esperados.size());
+}
+
 TEST_F(MenuPrincipalTeste, BuildsTheBarWithNamedComponents) {
   EXPECT_EQ(barra->objectName(), "MainMenu1");
   EXPECT_EQ(janela.menuBar(), barra);
@@ -297,6 +315,49 @@ TEST_F(MenuPrincipalTeste, ReturnedIssuedChequesAreNotReadyYet) {
   dialogos.EsperarMensagem("Rotina em desenvolvimento", 1);
   Acao("Emitidos1")->trigger();
   EXPECT_TRUE(area->subWindowList().isEmpty());
+}
+
+// The calculator and the calendar of the menu are the stand-alone ones of
+// the global keys, never a field's modal aid.
+TEST_F(MenuPrincipalTeste, CalculatorAndCalendarOpenStandAlone) {
+  DialogosRoteiro dialogos;   // a modal one would be an unscripted dialog
+  for (const char* nome : {"Calculadora1", "Calendario1"}) {
+    SCOPED_TRACE(nome);
+    const QWidgetList antes = QApplication::topLevelWidgets();
+    Acao(nome)->trigger();
+    QWidget* aberto = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (!antes.contains(w) && w->isVisible()) aberto = w;
+    ASSERT_NE(aberto, nullptr);
+    EXPECT_FALSE(aberto->isModal());
+    delete aberto;
+  }
+  EXPECT_TRUE(dialogos.Pedidos().empty());
+}
+
+TEST_F(MenuPrincipalTeste, SalesByAgreementWarnsThenOpensItsReport) {
+  EXPECT_FALSE(ItemDisponivel(*Item("Co&mercial|&Relatórios|Vendas por Convênio")));   // no report yet
+  Registrar("tRelVenCon");
+  QAction* item = Acao("VendasporConvnio1");
+  ASSERT_NE(item, nullptr);
+  EXPECT_TRUE(ItemDisponivel(*Item("Co&mercial|&Relatórios|Vendas por Convênio")));
+  DialogosRoteiro dialogos;
+  dialogos.EsperarMensagem("Esse recurso será desativado, se vc utiliza esse recurso favor avisar ao suporte", 1);
+  item->trigger();
+  ASSERT_EQ(dialogos.Pedidos().size(), 1u);
+  EXPECT_EQ(dialogos.Pedidos()[0].titulo, "Recurso será desativado");
+  EXPECT_EQ(dialogos.Pedidos()[0].figura, 4);
+  ASSERT_EQ(area->subWindowList().size(), 1);
+  EXPECT_EQ(area->subWindowList().first()->widget()->property("ClasseRegistrada").toString(), "tRelVenCon");
+}
+
+// Vcl.Menus.ini is an INI file of the installation: Windows-1252.
+TEST_F(MenuPrincipalTeste, MenusIniIsReadAsWindows1252) {
+  EscreverMenusIni("Utilit\xe1rios\r\nUtilit\xe1rios|Calculadora\r\n");
+  OcultarMenus(*barra);
+  EXPECT_TRUE(Visivel("Utilitrios1"));
+  EXPECT_TRUE(Visivel("Calculadora1"));
+  EXPECT_FALSE(Visivel("Cadastros"));
 }
 
 TEST_F(MenuPrincipalTeste, ClosedCashGateOpensNothing) {

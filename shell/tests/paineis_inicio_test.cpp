@@ -118,7 +118,7 @@ protected:
   void Conceder(const QString& usuario, const QString& area) {
     const QString cod = Valor("select cod from cadastro where cad = :p0", {area + ".ExiTelIni"});
     conexao->ExecSQL("insert into acesso (codusu, codcad, lib) values ($1, $2, 1)", {usuario.toInt(), cod.toInt()});
-    FecharConsultasPermissao();
+    LiberarConsultasPermissao();
   }
   void ConcederTudo(const QString& usuario) {
     for (const char* area : {"CadPag", "CadRec", "MovReqCom", "MovCot"}) Conceder(usuario, area);

@@ -3,6 +3,8 @@
 // the result has been read, and the rest behaves as a query fetched whole.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "foundation/db/conexao.h"
 #include "foundation/db/consulta_cursor.h"
 #include "foundation/db/dataset.h"
@@ -119,21 +121,70 @@ TEST_F(ConsultaCursorTeste, FecharDepoisDeRollbackNaoEstragaATransacaoSeguinte) 
   EXPECT_EQ(c.FieldByName("n")->AsInteger(), 1);
 }
 
+// The server holds nothing for the query between fetches: no cursor, no
+// temporary table, before and after a refresh and a close.
 TEST_F(ConsultaCursorTeste, FecharLiberaOCursor) {
-  // The cursors and the temporary tables behind them.
   auto cursores = [this] {
     Consulta c;
     c.SetConnection(conexao);
-    c.SQL << "select (select count(*) from pg_cursors where name like 'cursor_consulta_%')"
-             " + (select count(*) from pg_class where relname like 'cursor_consulta_%' and relpersistence = 't') as n";
+    c.SQL << "select (select count(*) from pg_cursors where name <> '')"
+             " + (select count(*) from pg_class where relpersistence = 't') as n";
     c.Open();
     return c.FieldByName("n")->AsInteger();
   };
   auto q = Abrir("select cod from item");
-  q->Refresh();   // a new cursor; the old one is closed
-  EXPECT_EQ(cursores(), 2);
+  EXPECT_EQ(cursores(), 0);
+  q->Refresh();
+  EXPECT_EQ(cursores(), 0);
+  EXPECT_FALSE(conexao->InTransaction());
   q->Close();
   EXPECT_EQ(cursores(), 0);
+}
+
+// Pages after the first continue from the last row read by the order
+// column: equal values across page boundaries and the NULLs at the end are
+// neither lost nor read twice.
+TEST_F(ConsultaCursorTeste, PaginasPelaColunaDaOrdemComEmpatesENulos) {
+  conexao->ExecSQL("update item set grupo = null where cod % 9 = 0");
+  auto q = std::make_unique<ConsultaCursor>();
+  q->SetConnection(conexao);
+  q->TamanhoPagina = 7;
+  q->CampoOrdem = "grupo";
+  q->SQL << "select cod, grupo from item order by grupo";
+  q->Open();
+  std::set<int> vistos;
+  int lidas = 0, grupoAnterior = -1;
+  bool nulos = false;
+  for (; !q->Eof(); q->Next(), ++lidas) {
+    vistos.insert(q->FieldByName("cod")->AsInteger());
+    const TField* g = q->FieldByName("grupo");
+    if (g->IsNull()) {
+      nulos = true;
+      continue;
+    }
+    ASSERT_FALSE(nulos) << "um valor depois dos nulos";
+    ASSERT_GE(g->AsInteger(), grupoAnterior);
+    grupoAnterior = g->AsInteger();
+  }
+  EXPECT_EQ(lidas, Linhas);
+  EXPECT_EQ(static_cast<int>(vistos.size()), Linhas);
+  EXPECT_TRUE(nulos);
+}
+
+// A count is taken only when asked for, and the rows known grow as they
+// are read.
+TEST_F(ConsultaCursorTeste, ContagemSoQuandoPedida) {
+  auto q = Abrir("select cod from item order by cod");
+  EXPECT_TRUE(q->ContagemPendente());
+  EXPECT_FALSE(q->ContarLogo());
+  EXPECT_EQ(q->LinhasNaGrade(), 50);
+  EXPECT_TRUE(q->MaisLinhasNaGrade());
+  q->BuscarMaisLinhas();
+  EXPECT_EQ(q->LinhasNaGrade(), 150);
+  EXPECT_FALSE(q->IsEmpty());
+  EXPECT_TRUE(q->ContagemPendente());
+  EXPECT_EQ(q->RecordCount(), Linhas);
+  EXPECT_FALSE(q->ContagemPendente());
 }
 
 // Reading on fetches growing batches: the whole result in few round trips.

@@ -3,6 +3,8 @@
 // fetched whole.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "foundation/db/conexao.h"
 #include "foundation/db/dataset.h"
 #include "foundation/db/tests/qstring_gtest.h"
@@ -123,4 +125,50 @@ TEST_F(JanelaTeste, FiltroEFaixaNaTabelaGrande) {
   EXPECT_EQ(vistos, esperado);
 }
 
+// Opening and searching count nothing: the rows show first; the first
+// position asked for takes one count, and the positions it gives are the
+// server's.
+TEST_F(JanelaTeste, AbrirELocalizarNaoContam) {
+  const auto esperado = Esperado("nome, cod");
+  auto t = Abrir("nome");
+  EXPECT_EQ(t->LinhasBuscadas(), 50);   // the first page, and nothing counted
+  EXPECT_TRUE(t->ContagemPendente());
+  EXPECT_EQ(t->LinhasNaGrade(), 50);
+  const long long abertura = conexao->ComandosEnviados();
+  ASSERT_TRUE(t->Locate("nome", "nome 2500"));
+  EXPECT_EQ(conexao->ComandosEnviados() - abertura, 2);   // the row, and the page after it
+  EXPECT_EQ(t->RecNoNaGrade(), 1);                         // counted from the row found
+  EXPECT_EQ(t->TextoNaLinhaDaGrade(2, t->FieldByName("nome")), "nome 2501");
+  const int lugar = int(std::find(esperado.begin(), esperado.end(), 2500) - esperado.begin()) + 1;
+  EXPECT_EQ(t->RecNo(), lugar);
+  EXPECT_EQ(conexao->ComandosEnviados() - abertura, 3);   // one count, the total with it
+  EXPECT_FALSE(t->ContagemPendente());
+  EXPECT_EQ(t->RecordCount(), Linhas);
+  EXPECT_EQ(conexao->ComandosEnviados() - abertura, 3);
+}
+
+// Moving back over the row found reaches the rows before it.
+TEST_F(JanelaTeste, VoltarAlemDaLinhaEncontrada) {
+  auto t = Abrir("nome");
+  const auto esperado = Esperado("nome, cod");
+  ASSERT_TRUE(t->Locate("cod", 2500));
+  const int lugar = int(std::find(esperado.begin(), esperado.end(), 2500) - esperado.begin());
+  t->Prior();
+  EXPECT_EQ(t->FieldByName("cod")->AsInteger(), esperado[lugar - 1]);
+  EXPECT_EQ(t->RecNo(), lugar);
+  ASSERT_TRUE(t->Locate("cod", 2500));
+  t->First();
+  EXPECT_EQ(t->FieldByName("cod")->AsInteger(), esperado[0]);
+}
+
+// A table known to fit in a few pages is counted at once: its positions
+// are never provisional.
+TEST_F(JanelaTeste, TabelaPequenaLocalizaComPosicaoExata) {
+  conexao->ExecSQL("delete from item where cod > 120");
+  auto t = Abrir();
+  EXPECT_EQ(t->RecordCount(), 120);
+  ASSERT_TRUE(t->Locate("cod", 110));
+  EXPECT_FALSE(t->ContagemPendente());
+  EXPECT_EQ(t->RecNoNaGrade(), 110);
+}
 }  // namespace

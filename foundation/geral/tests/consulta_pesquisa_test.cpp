@@ -27,6 +27,8 @@ ConsultaPesquisa Montar(const QString& select, const QStringList& ordem, const Q
 }
 
 const QString Like = " UPPER(CAST(%1 AS CHAR(100))) LIKE :pesquisa%2";
+// A plain search compares the first character.
+const QString Primeira = " LEFT(UPPER(CAST(%1 AS CHAR(100))), 1) = :pesquisa%2";
 
 struct Caso {
   const char* nome;
@@ -53,14 +55,17 @@ INSTANTIATE_TEST_SUITE_P(
     Pesquisa, MontarConsultaPesquisaCasos,
     ::testing::Values(
         Caso{"sem marcador: nova linha", "select cod, cli from cliente", {"cliente.cli"}, "ab", false,
+             "SELECT COD, CLI FROM CLIENTE\nwhere (" + Primeira.arg("CLIENTE.CLI").arg(1) + ")\norder by CLI",
+             {"A"}},
+        Caso{"primeira letra curinga: LIKE", "select cod, cli from cliente", {"cliente.cli"}, "%b", false,
              "SELECT COD, CLI FROM CLIENTE\nwhere (" + Like.arg("CLIENTE.CLI").arg(1) + ")\norder by CLI",
-             {"A%"}},
+             {"%%"}},
         Caso{"marcador W recebe a condição",
              "select cod, cli from cliente left join x on x.a = cliente.b /*w*/ and (cliente.filtro = 0)",
              {"cliente.cli"}, "m", false,
-             "SELECT COD, CLI FROM CLIENTE LEFT JOIN X ON X.A = CLIENTE.B where (" + Like.arg("CLIENTE.CLI").arg(1) +
+             "SELECT COD, CLI FROM CLIENTE LEFT JOIN X ON X.A = CLIENTE.B where (" + Primeira.arg("CLIENTE.CLI").arg(1) +
                  ") AND (CLIENTE.FILTRO = 0)\norder by CLI",
-             {"M%"}},
+             {"M"}},
         Caso{"parcial: uma condição por palavra", "select cod, cli from cliente", {"cliente.cli"}, "joao  silva", true,
              "SELECT COD, CLI FROM CLIENTE\nwhere (" + Like.arg("CLIENTE.CLI").arg(1) + " and " +
                  Like.arg("CLIENTE.CLI").arg(2) + ")\norder by CLI",
@@ -68,16 +73,17 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"união: cada parte com o item da sua posição",
              "select cod, cli from cliente union select cod, for from fornece", {"cliente.cli", "fornece.for"}, "x",
              false,
-             "SELECT COD, CLI FROM CLIENTE where (" + Like.arg("CLIENTE.CLI").arg(1) +
-                 ") UNION  SELECT COD, FOR FROM FORNECE\nwhere (" + Like.arg("FORNECE.FOR").arg(2) + ")\norder by CLI",
-             {"X%", "X%"}},
+             "SELECT COD, CLI FROM CLIENTE where (" + Primeira.arg("CLIENTE.CLI").arg(1) +
+                 ") UNION  SELECT COD, FOR FROM FORNECE\nwhere (" + Primeira.arg("FORNECE.FOR").arg(2) +
+                 ")\norder by CLI",
+             {"X", "X"}},
         Caso{"três partes, item que falta repete o primeiro",
              "select cli from cliente union select fan from cliente union select cli from cliente", {"cliente.cli"},
              "q", false,
-             "SELECT CLI FROM CLIENTE where (" + Like.arg("CLIENTE.CLI").arg(1) +
-                 ") UNION  SELECT FAN FROM CLIENTE where (" + Like.arg("CLIENTE.CLI").arg(2) +
-                 ") UNION  SELECT CLI FROM CLIENTE\nwhere (" + Like.arg("CLIENTE.CLI").arg(3) + ")\norder by CLI",
-             {"Q%", "Q%", "Q%"}}),
+             "SELECT CLI FROM CLIENTE where (" + Primeira.arg("CLIENTE.CLI").arg(1) +
+                 ") UNION  SELECT FAN FROM CLIENTE where (" + Primeira.arg("CLIENTE.CLI").arg(2) +
+                 ") UNION  SELECT CLI FROM CLIENTE\nwhere (" + Primeira.arg("CLIENTE.CLI").arg(3) + ")\norder by CLI",
+             {"Q", "Q", "Q"}}),
     [](const auto& info) { return "caso" + std::to_string(info.index); });
 
 // Quotes and SQL in the text never reach the statement: they are patterns.

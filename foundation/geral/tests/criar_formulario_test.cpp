@@ -7,12 +7,13 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 
 #include "foundation/sessao/sessao.h"
-#include "foundation/ui/filtro_formulario.h"
+#include "foundation/ui/auxiliar_campo.h"
 #include "foundation/ui/form.h"
 #include "foundation/ui/registro.h"
 #include "testsupport/pasta_teste.h"
@@ -52,8 +53,22 @@ public:
   using TBaseCadastro::TBaseCadastro;
 };
 
-bool ComTodos(const TForm& f) {
-  return f.OnActivate && f.OnClose && f.OnKeyDown && f.OnKeyPress && TemFiltroFormulario(f);
+// The shared filter is on: a double click on an edit opens its field aid.
+bool AbreAuxiliarNoDuploClique(TForm& f) {
+  auto* edit = new QLineEdit(&f);
+  QWidget* aberto = nullptr;
+  const AuxiliaresCampo anteriores = InstalarAuxiliaresCampo({[&](QWidget* w) { aberto = w; }, {}});
+  QMouseEvent clique(QEvent::MouseButtonDblClick, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
+                     Qt::NoModifier);
+  QApplication::sendEvent(edit, &clique);
+  QApplication::processEvents();   // the aid opens once the edit has taken the click
+  InstalarAuxiliaresCampo(anteriores);
+  delete edit;
+  return aberto == edit;
+}
+
+bool ComTodos(TForm& f) {
+  return f.OnActivate && f.OnClose && f.OnKeyDown && f.OnKeyPress && AbreAuxiliarNoDuploClique(f);
 }
 
 void Liberar() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }

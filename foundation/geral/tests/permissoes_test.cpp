@@ -114,7 +114,7 @@ TEST_F(PermissoesTeste, RegraDeDecisaoNasCincoVerificacoes) {
       if (caso.libOutro >= 0) Conceder(6, cod, caso.libOutro);
     }
     AbrirConsultasPermissao();
-    FecharConsultasPermissao();   // the check opens them again
+    LiberarConsultasPermissao();   // the check opens them again
     Pg.gCodUsuario = caso.usuario;
     ControlarAcesso = caso.controlar;
     const bool ausenteAvisada = caso.valdef < 0 && caso.controlar && *caso.usuario;
@@ -128,8 +128,8 @@ TEST_F(PermissoesTeste, RegraDeDecisaoNasCincoVerificacoes) {
     EXPECT_EQ(dialogos.Pendentes(), 0u);
     EXPECT_EQ(Registrou(form + ".Alt"), ausenteAvisada);
     EXPECT_EQ(Registrou(form), ausenteAvisada);
-    ASSERT_TRUE(qAcesso && qCadastro);
-    EXPECT_EQ(qCadastro->Active(), caso.controlar && *caso.usuario);
+    // The catalogue is read only by a check that needs it.
+    EXPECT_EQ(qCadastro != nullptr && qCadastro->Active(), caso.controlar && *caso.usuario);
   }
 }
 
@@ -258,7 +258,7 @@ TEST_F(PermissoesTeste, ExiFatConAusenteNegaEmSilencio) {
   // When it is in the catalogue, the rule decides.
   Direito("CadPedSai.ExiFatCon", 1);
   ReabrirAcessos();
-  FecharConsultasPermissao();
+  LiberarConsultasPermissao();
   EXPECT_TRUE(VerificarPermissao("ExiFatCon", "CadPedSai"));
 }
 
@@ -278,7 +278,7 @@ TEST_F(PermissoesTeste, ConsultasAbertasFicamAteSeremReabertas) {
   // The catalogue is read when opened: the grant written afterwards counts
   // only after the user register reopens the grants.
   const int cod = Direito("CadMer.Alt", 1);
-  FecharConsultasPermissao();
+  LiberarConsultasPermissao();
   EXPECT_TRUE(PermiteAlterar("CadMer", false));
   Conceder(5, cod, 0);
   EXPECT_TRUE(PermiteAlterar("CadMer", false));

@@ -400,4 +400,29 @@ TEST_F(TratarExcecaoTeste, ErroNoCliqueChegaTraduzido) {
   Aplicacao::InstalarTratador({});
   EXPECT_EQ(Log(chaveNaoReconhecido), "<nada>");
 }
+
+// The data-set layer's own conditions read as the messages of the missing
+// record and of the empty register, not as errors nobody knows.
+TEST_F(TratarExcecaoTeste, ExcluirNumCadastroVazioNaoExisteCadastro) {
+  CriarCliente();
+  conexao->ExecSQL("delete from cliente");
+  auto t = AbrirCliente(conexao);
+  DialogosRoteiro d;
+  d.EsperarMensagem("Não existe cadastro", 1);
+  Tratar([&] { t->Delete(); });
+  ASSERT_EQ(d.Pedidos().size(), 1u);
+  EXPECT_EQ(d.Pedidos()[0].titulo, "Erro nos dados");
+  EXPECT_EQ(Log(chaveNaoReconhecido), "<nada>");
+}
+
+TEST_F(TratarExcecaoTeste, RegistroQueOutroApagouNaoEstaDisponivel) {
+  CriarCliente();
+  auto t = AbrirCliente(conexao);
+  OutraConexao()->ExecSQL("delete from cliente where cod = 1");
+  DialogosRoteiro d;
+  d.EsperarMensagem(
+      "O registro que você deseja acessar não está disponível, verifique se você tem permissão para acessá-lo.", 1);
+  Tratar([&] { t->Edit(); });
+  EXPECT_EQ(Log(chaveNaoReconhecido), "<nada>");
+}
 }  // namespace

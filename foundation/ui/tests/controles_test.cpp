@@ -448,7 +448,8 @@ TEST_F(GradeTeste, TabelaGrandeBuscaSoOQueMostra) {
   dsp.SetDataSet(p.get());
   auto* g = Grade();
   g->resize(400, 300);
-  ASSERT_EQ(g->model()->rowCount(), 5003);
+  // The first page shows at once; the count comes a moment later.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return g->model()->rowCount() == 5003; }, 5000));
   g->scrollToBottom();
   g->viewport()->repaint();
   EXPECT_EQ(Celula(g, 5002, 1), "C5000");

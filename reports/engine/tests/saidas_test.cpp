@@ -104,7 +104,7 @@ TEST(Fila, TextosDeStatus) {
 TEST(ArquivosPdf, NasPastasDeImpressaoETemporaria) {
   PastaTeste pasta;
   const QString impressaoAntes = PastaImpressao, tempAntes = PastaArquivosTemporarios;
-  PastaImpressao = pasta.Arquivo(QStringLiteral("PastaDeImpressao"));
+  PastaImpressao = pasta.Arquivo(QStringLiteral("impressao"));
   PastaArquivosTemporarios = pasta.Arquivo(QStringLiteral("tmp"));
   EXPECT_EQ(CaminhoPdfImpressao(), QString());   // the folder does not exist: no PDF
   QDir().mkpath(PastaImpressao);

@@ -1,0 +1,21 @@
+#include "shell/etapas_janela.h"
+
+#include "shell/cclinov.h"
+#include "shell/etapas_execucao.h"
+#include "shell/menu_principal.h"
+#include "shell/paineis_inicio.h"
+#include "shell/painel_inicial.h"
+#include "shell/registro_shell.h"
+#include "shell/relatorios_plugin.h"
+#include "shell/temporizadores.h"
+
+void InstalarPartesJanelaPrincipal() {
+  RegistrarFormulariosShell();      // the login, the user register
+  InstalarEtapasMenuPrincipal();    // table menu and Vcl.Menus.ini at start-up
+  InstalarEtapasRelatoriosPlugin(); // report plug-ins, after Vcl.Menus.ini (chains onto it)
+  InstalarEtapasTemporizadores();   // the main window's timers
+  InstalarEtapasExecucao();         // run values, menu items by module, cash desk and gate
+  InstalarEtapasPainelInicial();    // side-panel pictures and the user's shortcuts
+  InstalarEtapasPaineisInicio();    // the home panels of work waiting for the user
+  InstalarEtapaImplantacao();       // the implementation checklist in the start panel
+}
