@@ -7,6 +7,7 @@
 #include "shell/painel_inicial.h"
 #include "shell/registro_shell.h"
 #include "shell/relatorios_plugin.h"
+#include "shell/tabelas_referencia.h"
 #include "shell/temporizadores.h"
 
 void InstalarPartesJanelaPrincipal() {
@@ -18,4 +19,5 @@ void InstalarPartesJanelaPrincipal() {
   InstalarEtapasPainelInicial();    // side-panel pictures and the user's shortcuts
   InstalarEtapasPaineisInicio();    // the home panels of work waiting for the user
   InstalarEtapaImplantacao();       // the implementation checklist in the start panel
+  InstalarEtapasTabelasReferencia(); // cities and NCM/NBS loaded with the corrective routines
 }
