@@ -74,12 +74,16 @@ void EscreverArquivoNcm(const QString& caminho, int versao) {
     throw std::runtime_error("não foi possível gravar NcmNbs.txt");
 }
 
+struct Ambiente;
+Ambiente* ambiente = nullptr;
+
 struct Ambiente {
   PastaCarga pasta;
   std::unique_ptr<BancoCarga> banco = std::make_unique<BancoCarga>("bench_carga");
   int versao = 0;
+  Ambiente() { ambiente = this; }
+  ~Ambiente() { ambiente = nullptr; }
 };
-Ambiente* ambiente = nullptr;
 
 void CarregarNcm(benchmark::State& state, bool tabelaVazia) {
   long long comandos = 0;
@@ -125,9 +129,5 @@ BENCHMARK(ItensPadraoBancoVazio)->Unit(benchmark::kMillisecond)->Iterations(3)->
 }  // namespace
 
 int main(int argc, char** argv) {
-  return RodarBenchmarksComJanelas(argc, argv, [] {
-    auto a = std::make_shared<Ambiente>();
-    ambiente = a.get();
-    return a;
-  });
+  return RodarBenchmarksComJanelas(argc, argv, [] { return std::make_shared<Ambiente>(); });
 }
