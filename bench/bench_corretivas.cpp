@@ -6,15 +6,13 @@
 // The server comes from BENCH_HOST / BENCH_PORT (a socket folder or host).
 #include <benchmark/benchmark.h>
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QMainWindow>
 #include <QTemporaryDir>
 #include <memory>
 #include <stdexcept>
 
 #include "bench/banco_bench.h"
+#include "bench/pasta_bench.h"
 #include "bench/rodar_bench.h"
 #include "foundation/db/conexao.h"
 #include "foundation/geral/permissoes.h"
@@ -33,7 +31,7 @@ struct Ambiente {
   Ambiente() {
     if (!pasta.isValid()) throw std::runtime_error("não foi possível criar a pasta do programa");
     banco = std::make_unique<BancoBench>("bench_corretivas");
-    Instalar();
+    InstalarPastaBench(pasta.path(), banco->Nome());
     InstalarEtapaRotinasCorretivas();
     anteriores = InstalarTelasInicio({[] {
                                         Pg.gCodUsuario = "1";
@@ -52,21 +50,6 @@ struct Ambiente {
     InstalarTelasInicio(anteriores);
     Conexao = nullptr;
     banco.reset();
-  }
-
-  // The shipped INI files under ini/ and a config.ini pointing at the database.
-  void Instalar() {
-    QDir ini(pasta.path() + "/ini");
-    QDir(pasta.path()).mkpath("ini");
-    for (const QFileInfo& f : QDir(QStringLiteral(SISTEMA_FONTES) + "/resources/ini").entryInfoList(QDir::Files))
-      QFile::copy(f.absoluteFilePath(), ini.filePath(f.fileName()));
-    QFile config(ini.filePath("config.ini"));
-    if (!config.open(QIODevice::WriteOnly)) throw std::runtime_error("não foi possível gravar config.ini");
-    const int porta = qEnvironmentVariableIntValue("BENCH_PORT");
-    config.write(QString("[geral]\r\nServer=%1\r\nDatabase=%2\r\nPorta=%3\r\n[Instalacao.0]\r\nFantasia=Bench\r\n")
-                     .arg(QString::fromLocal8Bit(qgetenv("BENCH_HOST")), banco->Nome())
-                     .arg(porta ? porta : 5432)
-                     .toUtf8());
   }
 };
 
