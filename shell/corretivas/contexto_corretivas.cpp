@@ -14,7 +14,7 @@ LinhaIni ApagarChaveIni(const char* secao, const char* chave) {
 }
 LinhaIni ApagarSecaoIni(const char* secao) { return {LinhaIni::Operacao::ApagarSecao, DestinoIni::Ambos, secao, "", ""}; }
 
-EscritaIni::EscritaIni(const QString& arquivo) : perfil_(arquivo) {}
+EscritaIni::EscritaIni(const QString& arquivo, ModoArquivo modo) : perfil_(arquivo, modo) {}
 
 QString EscritaIni::Ler(const QString& secao, const QString& chave) const { return perfil_.ReadString(secao, chave); }
 

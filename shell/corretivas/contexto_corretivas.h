@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "foundation/geral/dicionario_catalogo.h"
+#include "foundation/ini/modo_arquivo.h"
 #include "foundation/ini/perfil.h"
 
 class QLabel;
@@ -37,7 +38,7 @@ LinhaIni ApagarSecaoIni(const char* secao);
 // again changes no byte and no file date.
 class EscritaIni {
 public:
-  explicit EscritaIni(const QString& arquivo);
+  explicit EscritaIni(const QString& arquivo, ModoArquivo modo = ModoArquivo::Comum);
   QString Ler(const QString& secao, const QString& chave) const;
   // Each answers whether the file changed.
   bool Escrever(const QString& secao, const QString& chave, const QString& valor);

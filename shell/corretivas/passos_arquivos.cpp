@@ -35,7 +35,7 @@ void ConferirIndicePesquisa(const QString& secao, const QString& indice) {
 }  // namespace
 
 Resultado ApagarCorrecoesAntigas(ContextoCorretivas&) {
-  EscritaIni config(QStringLiteral("\\ini\\config.ini"));
+  EscritaIni config(QStringLiteral("\\ini\\config.ini"), ModoArquivo::Restrito);
   config.ApagarSecao(QStringLiteral("Correcoes4.7"));
   config.ApagarSecao(QStringLiteral("Correcoes4.8"));
   return Resultado::Feito;

@@ -64,7 +64,7 @@ bool ExecutarPasso(const PassoCorretivo& p, ContextoCorretivas& c) {
 void RotinasCorretivas() {
   ContextoCorretivas c;
   BloqueioCorretivas bloqueio(c);
-  EscritaIni config(QStringLiteral("\\ini\\config.ini"));
+  EscritaIni config(QStringLiteral("\\ini\\config.ini"), ModoArquivo::Restrito);
   for (const PassoCorretivo& p : PassosCorretivos()) {
     if (!ModuloDoPassoLigado(p.modulo)) continue;
     const QString chave = p.chave ? QString::fromLatin1(p.chave) : QString();
