@@ -1,6 +1,7 @@
 #include "shell/etapas_janela.h"
 
 #include "shell/cclinov.h"
+#include "shell/corretivas/rotinas_corretivas.h"
 #include "shell/etapas_execucao.h"
 #include "shell/menu_principal.h"
 #include "shell/paineis_inicio.h"
@@ -18,4 +19,5 @@ void InstalarPartesJanelaPrincipal() {
   InstalarEtapasPainelInicial();    // side-panel pictures and the user's shortcuts
   InstalarEtapasPaineisInicio();    // the home panels of work waiting for the user
   InstalarEtapaImplantacao();       // the implementation checklist in the start panel
+  InstalarEtapaRotinasCorretivas(); // the corrective routines after the company choice
 }
