@@ -7,14 +7,13 @@
 // The server comes from BENCH_HOST / BENCH_PORT (a socket folder or host).
 #include <benchmark/benchmark.h>
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QTemporaryDir>
 #include <memory>
 #include <stdexcept>
 
 #include "bench/banco_bench.h"
+#include "bench/pasta_bench.h"
 #include "bench/rodar_bench.h"
 #include "foundation/db/conexao.h"
 #include "foundation/geral/dicionario.h"
@@ -25,14 +24,13 @@
 namespace {
 constexpr int kLinhasNcm = 25000;
 
-// A program folder with the shipped dictionary parts under ini/.
+// A program folder with the shipped dictionary parts under ini/, the
+// program folder of the run while it lives.
 class PastaCarga {
 public:
   PastaCarga() {
     if (!pasta_.isValid()) throw std::runtime_error("não foi possível criar a pasta do programa");
-    QDir(pasta_.path()).mkpath("ini");
-    for (const QFileInfo& f : QDir(QStringLiteral(SISTEMA_FONTES) + "/resources/ini").entryInfoList(QDir::Files))
-      QFile::copy(f.absoluteFilePath(), pasta_.path() + "/ini/" + f.fileName());
+    InstalarPastaBench(pasta_.path(), QString());   // the config.ini it writes is not read here
     PastaSistema = pasta_.path();
   }
   QString Arquivo(const QString& nome) const { return pasta_.path() + "/" + nome; }
@@ -93,7 +91,7 @@ void CarregarNcm(benchmark::State& state, bool tabelaVazia) {
     EscreverArquivoNcm(ambiente->pasta.Arquivo("NcmNbs.txt"), ++ambiente->versao);
     const long long antes = Conexao->ComandosEnviados();
     state.ResumeTiming();
-    CarregarNcmNbs();
+    ImportarNcmNbs();
     comandos = Conexao->ComandosEnviados() - antes;
   }
   state.counters["linhas"] = kLinhasNcm;

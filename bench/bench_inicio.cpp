@@ -17,6 +17,7 @@
 #include <stdexcept>
 
 #include "bench/banco_bench.h"
+#include "bench/pasta_bench.h"
 #include "bench/rodar_bench.h"
 #include "foundation/db/conexao.h"
 #include "foundation/geral/permissoes.h"
@@ -38,20 +39,7 @@ public:
   QString Caminho() const { return pasta_.path(); }
 
   // A fresh copy of the shipped files: no dictionary merged yet.
-  void Instalar(const QString& banco) {
-    QDir ini(pasta_.path() + "/ini");
-    ini.removeRecursively();
-    QDir(pasta_.path()).mkpath("ini");
-    for (const QFileInfo& f : QDir(QStringLiteral(SISTEMA_FONTES) + "/resources/ini").entryInfoList(QDir::Files))
-      QFile::copy(f.absoluteFilePath(), ini.filePath(f.fileName()));
-    QFile config(ini.filePath("config.ini"));
-    if (!config.open(QIODevice::WriteOnly)) throw std::runtime_error("não foi possível gravar config.ini");
-    const int porta = qEnvironmentVariableIntValue("BENCH_PORT");
-    config.write(QString("[geral]\r\nServer=%1\r\nDatabase=%2\r\nPorta=%3\r\n[Instalacao.0]\r\nFantasia=Bench\r\n")
-                     .arg(QString::fromLocal8Bit(qgetenv("BENCH_HOST")), banco)
-                     .arg(porta ? porta : 5432)
-                     .toUtf8());
-  }
+  void Instalar(const QString& banco) { InstalarPastaBench(pasta_.path(), banco); }
 
 private:
   QTemporaryDir pasta_;

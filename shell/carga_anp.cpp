@@ -57,7 +57,7 @@ private:
 };
 }  // namespace
 
-void CarregarCodigosAnp() {
+void ImportarCodigosAnp() {
   if (!QFile::exists(ResolverCaminho(ArquivoAnp))) {
     LimparCacheInternet();
     BaixarArquivoCarga(QStringLiteral("CodAnp.txt"));

@@ -136,7 +136,7 @@ void LimparCidadesSemIbge() {
 }
 }  // namespace
 
-void CarregarCidades() {
+void ImportarCidades() {
   const QString arquivo = ResolverCaminho(ArquivoCidades);
   if (!QFile::exists(arquivo)) return;
   const QStringList linhas = LinhasArquivoCarga(ArquivoCidades);

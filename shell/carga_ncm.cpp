@@ -123,7 +123,7 @@ bool TabelaNcmTemLinhas() {
 }
 }  // namespace
 
-void CarregarNcmNbs() {
+void ImportarNcmNbs() {
   StatusCarga(QStringLiteral("Verificando NCM"));
   if (!ExisteTabela(QStringLiteral("NcmNbs"))) return;
   const bool temLinhas = TabelaNcmTemLinhas();

@@ -1,6 +1,7 @@
 #include "shell/etapas_janela.h"
 
 #include "shell/cclinov.h"
+#include "shell/corretivas/rotinas_corretivas.h"
 #include "shell/etapas_execucao.h"
 #include "shell/menu_principal.h"
 #include "shell/paineis_inicio.h"
@@ -19,5 +20,6 @@ void InstalarPartesJanelaPrincipal() {
   InstalarEtapasPainelInicial();    // side-panel pictures and the user's shortcuts
   InstalarEtapasPaineisInicio();    // the home panels of work waiting for the user
   InstalarEtapaImplantacao();       // the implementation checklist in the start panel
-  InstalarEtapasTabelasReferencia(); // cities and NCM/NBS loaded with the corrective routines
+  InstalarEtapaRotinasCorretivas(); // the corrective routines after the company choice
+  InstalarCarregadoresReferencia(); // their loads of the fuel codes, cities and NCM/NBS
 }

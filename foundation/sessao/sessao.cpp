@@ -49,6 +49,7 @@ bool ExibindoEtapas = false;
 bool TerminalCaixaAtivo = false;
 QString PortaImpressoraFiscal;
 bool ManterReferencia = false;
+bool UsaCreditoCliente = false;
 
 QChar SeparadorDecimal = QLatin1Char(',');
 QChar SeparadorMilhar = QLatin1Char('.');

@@ -133,6 +133,9 @@ extern bool ExibindoEtapas;
 extern bool TerminalCaixaAtivo;          // this workstation is a cash terminal the user may work
 extern QString PortaImpressoraFiscal;    // its desk's fiscal-printer port (caixa.PorCup); empty: none
 extern bool ManterReferencia;            // right CadPedSai.ManRef: a sale keeps the last reference typed
+// Customer credit in use (config option "UsaCreCli" = 1), set at every
+// start by the corrective routines; the sales and receivables forms read it.
+extern bool UsaCreditoCliente;
 
 // Decimal and thousands separators of the workstation.  They come from the
 // configuration, never from the process locale.

@@ -44,7 +44,7 @@ TEST_F(CargaAnpTeste, CodigosNovosEntramOsGravadosFicam) {
   DialogosRoteiro dialogos;
   dialogos.EsperarMensagem("O código da ANP não foi informado no arquivo.", 1)
       .EsperarMensagem("O código da ANP não foi informado no arquivo.", 1);
-  CarregarCodigosAnp();
+  ImportarCodigosAnp();
   EXPECT_EQ(Codigos(), "320101001=Minha gasolina/-;820101001=ÓLEO DIESEL B S10/1;910101001=" +
                            QString(60, 'X') + "/1");
   ASSERT_EQ(dialogos.Pedidos().size(), 2u);
@@ -55,7 +55,7 @@ TEST_F(CargaAnpTeste, CodigosNovosEntramOsGravadosFicam) {
 }
 
 TEST_F(CargaAnpTeste, SemArquivoNemEnderecoNadaEntra) {
-  CarregarCodigosAnp();
+  ImportarCodigosAnp();
   EXPECT_EQ(Contar("select count(*) from agenacpet"), 0);
 }
 }  // namespace

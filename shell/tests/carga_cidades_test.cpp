@@ -40,7 +40,7 @@ TEST_F(CargaCidadesTeste, BrasileirasPeloIbgeEstrangeirasPeloNomeEUf) {
           "Buenos Aires|EX|9999999|639\r\n"
           "Asuncion|EX|9999999|5860\r\n"
           "Montevideo|EX|9999999|8451");
-  CarregarCidades();
+  ImportarCidades();
   EXPECT_EQ(Cidades(),
             "São Paulo|SP|3550308|1058;Buenos Aires|EX|9999999|639;Assunção|EX|9999999|5860;"
             "Campinas|SP|3509502|1058;Asuncion|EX|9999999|5860;Montevideo|EX|9999999|8451");
@@ -61,7 +61,7 @@ TEST_F(CargaCidadesTeste, CadaLinhaIncompletaAvisaOPrimeiroItemQueFalta) {
                                 "O estado(UF) da cidade não foi informado no arquivo."};
   DialogosRoteiro dialogos;
   for (const char* f : faltas) dialogos.EsperarMensagem(f, 1);
-  CarregarCidades();
+  ImportarCidades();
   ASSERT_EQ(dialogos.Pedidos().size(), std::size(faltas));
   for (size_t i = 0; i < std::size(faltas); ++i) {
     const DialogosRoteiro::Pedido& p = dialogos.Pedidos()[i];
@@ -81,10 +81,10 @@ TEST_F(CargaCidadesTeste, LinhaRecusadaEPuladaEAsOutrasEntram) {
     Arquivo("Nenhures|SP|sem-codigo|1058\nCampinas|SP|3509502|1058\n");
     if (emTransacao) {
       TransacaoGuarda transacao;
-      CarregarCidades();
+      ImportarCidades();
       transacao.Confirmar();
     } else {
-      CarregarCidades();
+      ImportarCidades();
     }
     EXPECT_EQ(Cidades(), "Campinas|SP|3509502|1058") << emTransacao;
   }
@@ -111,7 +111,7 @@ TEST_F(CargaCidadesTeste, SemIbgeSaiSoQuandoNenhumClienteAUsa) {
       conexao->ExecSQL(QString("insert into cliente (codcid, ativo) values (%1, %2)").arg(cod).arg(c.ativo));
   }
   Arquivo("\r\n");
-  CarregarCidades();
+  ImportarCidades();
   for (const auto& c : casos)
     EXPECT_EQ(Contar(QString("select count(*) from cidade where cid = '%1'").arg(c.cidade)), c.fica ? 1 : 0)
         << c.cidade;
@@ -119,7 +119,7 @@ TEST_F(CargaCidadesTeste, SemIbgeSaiSoQuandoNenhumClienteAUsa) {
 
 TEST_F(CargaCidadesTeste, SemArquivoNadaMuda) {
   conexao->ExecSQL("insert into cidade (cid, uf) values ('Sem IBGE', 'SP')");
-  CarregarCidades();
+  ImportarCidades();
   EXPECT_EQ(Cidades(), "Sem IBGE|SP|-|-");
 }
 }  // namespace

@@ -45,16 +45,16 @@ protected:
 TEST_F(CargaDownloadTeste, TabelaNcmVaziaBuscaOArquivoECarrega) {
   servidor_.Servir("/download/NcmNbs.txt", "codigo;ex;tipo;descricao;aliqnac;aliqimp;24.1.A\r\n"
                                            "01012100;;0;Cavalos;13.45;20.18\r\n");
-  CarregarNcmNbs();
+  ImportarNcmNbs();
   EXPECT_EQ(Texto("select rtrim(cod) || '=' || des from ncmnbs"), "0101.21.00=Cavalos");
   EXPECT_FALSE(QFile::exists(pasta_.Arquivo("NcmNbs.txt")));
   // With rows, the next start asks the server nothing.
-  CarregarNcmNbs();
+  ImportarNcmNbs();
   EXPECT_EQ(Pedidos("/download/NcmNbs.txt"), 1u);
 }
 
 TEST_F(CargaDownloadTeste, FalhaNoDownloadDeixaTudoComoEstava) {
-  CarregarNcmNbs();   // the server has no such file: 404
+  ImportarNcmNbs();   // the server has no such file: 404
   EXPECT_EQ(Contar("select count(*) from ncmnbs"), 0);
   EXPECT_EQ(Pedidos("/download/NcmNbs.txt"), 1u);
   EXPECT_FALSE(QFile::exists(pasta_.Arquivo("NcmNbs.txt")));
@@ -63,7 +63,7 @@ TEST_F(CargaDownloadTeste, FalhaNoDownloadDeixaTudoComoEstava) {
 TEST_F(CargaDownloadTeste, CodigosAnpAusentesSaoBuscadosEOArquivoFica) {
   conexao->ExecSQL("create table if not exists agenacpet (cod integer primary key, des character(60), ativo integer)");
   servidor_.Servir("/download/CodAnp.txt", "820101001;OLEO DIESEL B S10\r\n");
-  CarregarCodigosAnp();
+  ImportarCodigosAnp();
   EXPECT_EQ(Texto("select cod || '=' || rtrim(des) from agenacpet"), "820101001=OLEO DIESEL B S10");
   EXPECT_TRUE(QFile::exists(pasta_.Arquivo("CodAnp.txt")));
 }

@@ -57,7 +57,7 @@ TEST_F(CargaNcmTeste, TabelaVaziaCarregaOArquivo) {
                                 "A alíquota de Importação não foi informada no arquivo."};
   DialogosRoteiro dialogos;
   for (const char* f : faltas) dialogos.EsperarMensagem(f, 1);
-  CarregarNcmNbs();
+  ImportarNcmNbs();
   ASSERT_EQ(dialogos.Pedidos().size(), std::size(faltas));
   for (size_t i = 0; i < std::size(faltas); ++i) {
     EXPECT_EQ(dialogos.Pedidos()[i].titulo, "Erro na importação da tabela IBPT");
@@ -91,7 +91,7 @@ TEST_F(CargaNcmTeste, VersaoGravadaEConteudoDaTabela) {
     if (c.tabelaCheia) conexao->ExecSQL("insert into ncmnbs (cod, tab, des, alinac, aliimp) values ('0101.21.00', 0, 'Antiga', 1, 1)");
     const QString antes = Texto("select string_agg(xmin::text, ',') from ncmnbs");
     Arquivo("24.1.A", "01012100;;0;Nova;2;3\r\n");
-    CarregarNcmNbs();
+    ImportarNcmNbs();
     EXPECT_EQ(Linhas(), c.linhas) << c.gravada << c.tabelaCheia;
     if (QString(c.linhas).contains("Antiga")) {
       EXPECT_EQ(Texto("select string_agg(xmin::text, ',') from ncmnbs"), antes);
@@ -111,7 +111,7 @@ TEST_F(CargaNcmTeste, NcmDosProdutosComOitoCaracteresGanhaPontos) {
   int cod = 0;
   for (const auto& c : casos) conexao->ExecSQL(QString("insert into mercador (cod, ncm) values (%1, %2)").arg(++cod).arg(c.ncm));
   Arquivo("1", "01012100;;0;Cavalos;1;2\r\n");
-  CarregarNcmNbs();
+  ImportarNcmNbs();
   cod = 0;
   for (const auto& c : casos)
     EXPECT_EQ(Texto(QString("select coalesce(rtrim(ncm), '-') from mercador where cod = %1").arg(++cod)), c.depois)
@@ -124,7 +124,7 @@ TEST_F(CargaNcmTeste, InsercaoQueFalhaMantemATabelaAntiga) {
   conexao->ExecSQL("insert into ncmnbs (cod, tab, des, alinac, aliimp) values ('0101.21.00', 0, 'Antiga', 1, 1)");
   VersaoGravada("1");
   Arquivo("2", "01012100;;0;Cavalos;1;2\r\n01012900;;0;Al\xedquota errada;treze;2\r\n");
-  EXPECT_THROW(CarregarNcmNbs(), EDatabaseError);
+  EXPECT_THROW(ImportarNcmNbs(), EDatabaseError);
   EXPECT_EQ(Linhas(), "0101.21.00||0|Antiga|1|1");
   EXPECT_EQ(Versao(), "1");
   EXPECT_EQ(Texto("select rtrim(ncm) from mercador where cod = 1"), "01012100");
@@ -132,7 +132,7 @@ TEST_F(CargaNcmTeste, InsercaoQueFalhaMantemATabelaAntiga) {
 }
 
 TEST_F(CargaNcmTeste, SemArquivoNemEnderecoNadaMuda) {
-  CarregarNcmNbs();
+  ImportarNcmNbs();
   EXPECT_EQ(Contar("select count(*) from ncmnbs"), 0);
   EXPECT_FALSE(ArquivoExiste());
 }

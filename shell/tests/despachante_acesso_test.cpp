@@ -23,6 +23,9 @@
 #include "testsupport/dialogos_roteiro.h"
 
 namespace {
+// Stand-ins named as the real forms (the dispatcher derives the key from the
+// class name); their own namespace keeps them apart from the real classes.
+namespace falso {
 class tMovSql : public TForm {
   Q_OBJECT
 public:
@@ -34,14 +37,15 @@ class TcadUsu : public TForm {
 public:
   explicit TcadUsu(QWidget* dono = nullptr) : TForm(dono) { setObjectName("cadUsu"); }
 };
+}  // namespace falso
 
 class DespachanteAcesso : public BancoCadastroTeste, protected JanelaDespachante {
 protected:
   void SetUp() override {
     BancoCadastroTeste::SetUp();
     if (HasFatalFailure()) return;
-    RegistrarFormulario<tMovSql>();
-    RegistrarFormulario<TcadUsu>();
+    RegistrarFormulario<falso::tMovSql>();
+    RegistrarFormulario<falso::TcadUsu>();
     Pg.gCodUsuario = "5";
     ControlarAcesso = true;
     MontarJanela();

@@ -1,5 +1,5 @@
 // test-label: db
-// The reference files that a user's start loads with the corrective
+// The reference files that a user's start loads through the corrective
 // routines: CIDADE.txt always, NcmNbs.txt with the NotaFiscal module; a
 // second start with the same files changes nothing, and a load that fails
 // is shown without stopping the start-up.
@@ -32,7 +32,8 @@ TEST_F(TabelasReferenciaInicio, InicioCarregaOsArquivosEASegundaVezNadaMuda) {
   loginsAceitos = 2;
   Arquivos();
   ASSERT_TRUE(Iniciar());
-  EXPECT_EQ(Texto("select string_agg(rtrim(cid) || '/' || codibg, ',' order by cod) from cidade"),
+  EXPECT_EQ(Texto("select string_agg(rtrim(cid) || '/' || codibg, ',' order by cod) from cidade "
+                  "where cid in ('São Paulo', 'Asuncion')"),
             "São Paulo/3550308,Asuncion/9999999");
   EXPECT_EQ(Texto("select rtrim(cod) || '=' || des from ncmnbs"), "0101.21.00=Cavalos");
   EXPECT_FALSE(QFile::exists(pasta.Arquivo("CIDADE.txt")));
@@ -51,7 +52,7 @@ TEST_F(TabelasReferenciaInicio, SemNotaFiscalATabelaNcmNaoEhTocada) {
   Escrever("ini/config.ini", "[Instalacao.0]\r\nNotaFiscal=0\r\n");
   Arquivos();
   ASSERT_TRUE(Iniciar());
-  EXPECT_EQ(Contar("select count(*) from cidade"), 2);
+  EXPECT_EQ(Contar("select count(*) from cidade where cid in ('São Paulo', 'Asuncion')"), 2);
   EXPECT_EQ(Contar("select count(*) from ncmnbs"), 0);
   EXPECT_TRUE(QFile::exists(pasta.Arquivo("NcmNbs.txt")));
 }

@@ -7,12 +7,12 @@
 
 namespace {
 // The session's separators for one test, put back afterwards.
-struct Separadores {
-  Separadores(QChar decimal, QChar milhar) : d_(SeparadorDecimal), m_(SeparadorMilhar) {
+struct SeparadoresFormatoN {
+  SeparadoresFormatoN(QChar decimal, QChar milhar) : d_(SeparadorDecimal), m_(SeparadorMilhar) {
     SeparadorDecimal = decimal;
     SeparadorMilhar = milhar;
   }
-  ~Separadores() {
+  ~SeparadoresFormatoN() {
     SeparadorDecimal = d_;
     SeparadorMilhar = m_;
   }
@@ -30,7 +30,7 @@ struct CasoFormato {
 class FormatoNumero : public ::testing::TestWithParam<CasoFormato> {};
 
 TEST_P(FormatoNumero, DuasCasasComSeparadoresDaSessao) {
-  Separadores s(u',', u'.');
+  SeparadoresFormatoN s(u',', u'.');
   const CasoFormato& c = GetParam();
   EXPECT_EQ(FormatoN(c.valor, c.largura), QString::fromUtf8(c.n));
   EXPECT_EQ(FormatoF2(c.valor), QString::fromUtf8(c.n).remove(u'.').trimmed());
@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoFormato{123456789.0L, 5, "123.456.789,00", "123456789,00"}));
 
 TEST(FormatoNumero, SemAgrupamentoQuandoASessaoNaoAgrupa) {
-  Separadores s(u'.', QChar());
+  SeparadoresFormatoN s(u'.', QChar());
   EXPECT_EQ(FormatoN(1234.5L), "1234.50");
 }
 
@@ -62,7 +62,7 @@ struct CasoLeitura {
 class LeituraNumero : public ::testing::TestWithParam<CasoLeitura> {};
 
 TEST_P(LeituraNumero, LeOQueOVisorMostra) {
-  Separadores s(u',', u'.');
+  SeparadoresFormatoN s(u',', u'.');
   const CasoLeitura& c = GetParam();
   long double v = -1;
   EXPECT_EQ(LerNumeroLongo(QString::fromUtf8(c.texto), v), c.ok) << c.texto;

@@ -8,7 +8,7 @@
 
 namespace {
 
-const QColor Fundo(128, 128, 128);
+const QColor FundoAngulo(128, 128, 128);
 
 TEST(AngleLabel, PontoInicialPorAlinhamentoEAngulo) {
   // A text of 40 x 10 in a label of 100 x 50, worked out from the placement
@@ -58,7 +58,7 @@ protected:
     f.setPixelSize(20);
     l.setFont(f);
     QPalette p = l.palette();
-    p.setColor(QPalette::Window, Fundo);
+    p.setColor(QPalette::Window, FundoAngulo);
     p.setColor(QPalette::WindowText, Qt::black);
     l.setPalette(p);
     l.SetCaption(QStringLiteral("Etiqueta"));
@@ -70,7 +70,7 @@ protected:
     QRect r;
     for (int y = 0; y < img.height(); ++y)
       for (int x = 0; x < img.width(); ++x)
-        if (img.pixelColor(x, y) != Fundo) r |= QRect(x, y, 1, 1);
+        if (img.pixelColor(x, y) != FundoAngulo) r |= QRect(x, y, 1, 1);
     return r;
   }
   bool Tem(const QColor& cor) {
