@@ -34,6 +34,7 @@ public:
     PastaSistema = pasta_.path();
   }
   QString Arquivo(const QString& nome) const { return pasta_.path() + "/" + nome; }
+  void Usar() const { PastaSistema = pasta_.path(); }
 
 private:
   QTemporaryDir pasta_;
@@ -101,12 +102,14 @@ void CarregarNcm(benchmark::State& state, bool tabelaVazia) {
 void NcmTabelaVazia(benchmark::State& state) { CarregarNcm(state, true); }
 void NcmNovaVersao(benchmark::State& state) { CarregarNcm(state, false); }
 
-// Each run on a new database of its own, made outside the time.
+// Each run on a new database and program folder of their own (a dictionary
+// already checked would create key fields only), made outside the time.
 void ItensPadraoBancoVazio(benchmark::State& state) {
   long long comandos = 0;
   int n = 0;
   for (auto _ : state) {
     state.PauseTiming();
+    auto pasta = std::make_unique<PastaCarga>();
     auto banco = std::make_unique<BancoCarga>(QString("bench_itens_padrao%1").arg(n++));
     const long long antes = Conexao->ComandosEnviados();
     state.ResumeTiming();
@@ -114,7 +117,9 @@ void ItensPadraoBancoVazio(benchmark::State& state) {
     state.PauseTiming();
     comandos = Conexao->ComandosEnviados() - antes;
     banco.reset();
+    pasta.reset();
     ambiente->banco->Usar();
+    ambiente->pasta.Usar();
     state.ResumeTiming();
   }
   state.counters["comandos_enviados"] = static_cast<double>(comandos);
