@@ -40,6 +40,7 @@
 #include "shell/fechar_terminais.h"
 #include "shell/itens_padrao.h"
 #include "shell/menu_principal_itens.h"
+#include "shell/tabelas_menu.h"
 #include "shell/opcoes.h"
 #include "shell/painel_inicial.h"
 #include "shell/recados.h"
@@ -231,6 +232,7 @@ QString ClasseDoItem(const ItemMenuPrincipal& item) {
 }
 
 bool ItemDisponivel(const ItemMenuPrincipal& item) {
+  if (!TabelasDeclaradas(QString::fromUtf8(item.tabelas))) return false;
   switch (item.como) {
     case Abertura::Submenu:
     case Abertura::Separador:
