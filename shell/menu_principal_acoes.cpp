@@ -40,6 +40,7 @@
 #include "shell/fechar_terminais.h"
 #include "shell/itens_padrao.h"
 #include "shell/menu_principal_itens.h"
+#include "shell/movsql.h"
 #include "shell/opcoes.h"
 #include "shell/painel_inicial.h"
 #include "shell/recados.h"
@@ -148,6 +149,7 @@ const Comando Comandos[] = {
      [](const ItemMenuPrincipal&, QAction&, QMainWindow&) {
        QDesktopServices::openUrl(QUrl::fromLocalFile(PastaSistema));
      }},
+    {"ExecutarSql", "tMovSql", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { ExecutarSQL1Click(); }},
     {"BackupImagens", "", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { BackupImagens(); }},
     {"CadastrarItensPadrao", "", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { CadastrarItensDefaults1Click(); }},
     {"FecharTerminais", "", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { FecharTodosTerminais1Click(); }},

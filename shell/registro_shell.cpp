@@ -4,10 +4,12 @@
 #include "foundation/ui/registro.h"
 #include "shell/cadusu.h"
 #include "shell/cclinov.h"
+#include "shell/movsql.h"
 #include "shell/registro_login.h"
 
 void RegistrarFormulariosShell() {
   RegistrarFormulariosLogin();
   RegistrarFormulario<TcadUsu>();
   RegistrarFormulario<TcadCliNov>();
+  RegistrarFormulario<tMovSql>();
 }
