@@ -1,6 +1,7 @@
 // Figures of the SQL console's SELECT on tables of 10,000 and 1,000,000
 // rows: the time from "Executar" to the first rows painted in the grid with
-// the count shown in lTem, the rows actually fetched, and the memory the
+// the count shown in lTem (and, apart, the opening alone as lTem shows it),
+// the rows actually fetched, and the memory the
 // process holds afterwards (resident, growth over the run before).  The
 // SELECT is read a page at a time, so neither the rows fetched nor the
 // memory should follow the size of the table; the count is one count(*).
@@ -72,6 +73,10 @@ void ConsoleSelect(benchmark::State& state) {
     f.Button1Click();
     benchmark::DoNotOptimize(f.DBGrid1->grab());
   }
+  // lTem: the time of the opening (the first page) as seconds:milliseconds,
+  // then the count; the benchmark's own time also holds the count.
+  const QString tempo = f.lTem->text().section(QStringLiteral("   "), 0, 0);
+  state.counters["abertura_ms"] = tempo.section(u':', 0, 0).toDouble() * 1000 + tempo.section(u':', 1).toDouble();
   state.counters["linhas_contadas"] = f.lTem->text().section(QStringLiteral("   "), 1).toDouble();
   state.counters["linhas_lidas"] = static_cast<double>(f.Query1->LinhasBuscadas());
   state.counters["memoria_kb"] = static_cast<double>(MemoriaResidenteKb());
