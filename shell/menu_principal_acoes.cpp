@@ -41,6 +41,7 @@
 #include "shell/itens_padrao.h"
 #include "shell/menu_principal_itens.h"
 #include "shell/tabelas_menu.h"
+#include "shell/movsql.h"
 #include "shell/opcoes.h"
 #include "shell/painel_inicial.h"
 #include "shell/recados.h"
@@ -149,6 +150,7 @@ const Comando Comandos[] = {
      [](const ItemMenuPrincipal&, QAction&, QMainWindow&) {
        QDesktopServices::openUrl(QUrl::fromLocalFile(PastaSistema));
      }},
+    {"ExecutarSql", "tMovSql", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { ExecutarSQL1Click(); }},
     {"BackupImagens", "", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { BackupImagens(); }},
     {"CadastrarItensPadrao", "", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { CadastrarItensDefaults1Click(); }},
     {"FecharTerminais", "", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { FecharTodosTerminais1Click(); }},

@@ -10,6 +10,7 @@
 #include "shell/form1teste1.h"
 #include "shell/movclidev.h"
 #include "shell/movlib.h"
+#include "shell/movsql.h"
 #include "shell/registro_login.h"
 #include "shell/relage.h"
 
@@ -24,4 +25,5 @@ void RegistrarFormulariosShell() {
   RegistrarFormulario<tcadReg>();
   RegistrarFormulario<TCadPesVol>();
   RegistrarFormulario<tCadPat>();
+  RegistrarFormulario<tMovSql>();
 }
