@@ -2,6 +2,7 @@
 #include "shell/registro_shell.h"
 
 #include "foundation/ui/registro.h"
+#include "shell/backups.h"
 #include "shell/cadusu.h"
 #include "shell/cclinov.h"
 #include "shell/registro_login.h"
@@ -10,4 +11,5 @@ void RegistrarFormulariosShell() {
   RegistrarFormulariosLogin();
   RegistrarFormulario<TcadUsu>();
   RegistrarFormulario<TcadCliNov>();
+  RegistrarFormulario<TFormBackups>();
 }
