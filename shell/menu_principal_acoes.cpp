@@ -32,6 +32,7 @@
 #include "foundation/ui/form.h"
 #include "foundation/ui/registro.h"
 #include "shell/atalhos.h"
+#include "shell/backups.h"
 #include "shell/cad_senh.h"
 #include "shell/despachante.h"
 #include "shell/empresa.h"
@@ -151,6 +152,7 @@ const Comando Comandos[] = {
        QDesktopServices::openUrl(QUrl::fromLocalFile(PastaSistema));
      }},
     {"ExecutarSql", "tMovSql", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { ExecutarSQL1Click(); }},
+    {"Backup", "TFormBackups", [](const ItemMenuPrincipal&, QAction&, QMainWindow& j) { MostrarBackups(j); }},
     {"BackupImagens", "", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { BackupImagens(); }},
     {"CadastrarItensPadrao", "", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { CadastrarItensDefaults1Click(); }},
     {"FecharTerminais", "", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { FecharTodosTerminais1Click(); }},

@@ -5,6 +5,7 @@
 #include "shell/cadpat.h"
 #include "shell/cadpesvol.h"
 #include "shell/cadreg.h"
+#include "shell/backups.h"
 #include "shell/cadusu.h"
 #include "shell/cclinov.h"
 #include "shell/form1teste1.h"
@@ -26,4 +27,5 @@ void RegistrarFormulariosShell() {
   RegistrarFormulario<TCadPesVol>();
   RegistrarFormulario<tCadPat>();
   RegistrarFormulario<tMovSql>();
+  RegistrarFormulario<TFormBackups>();
 }

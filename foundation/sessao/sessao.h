@@ -49,6 +49,7 @@ struct tRegCliCad {
   QString Razao;
   QString cgc;
   QString ins;
+  QString controle;             // the installation's identification code (names the daily backup's copy)
   std::uint16_t NumPriNf = 0;   // number of the installation's first nota fiscal
   bool Financeiro = false, Vendas = false, Producao = false, NotaFiscal = false,
        CadCliGen = false, CadPedSaiGen = false, MovRecCod = false, MovTraBan = false,
