@@ -1,5 +1,6 @@
 #include "shell/etapas_janela.h"
 
+#include "shell/atualizacao_programa.h"
 #include "shell/cclinov.h"
 #include "shell/etapas_execucao.h"
 #include "shell/menu_principal.h"
@@ -18,4 +19,5 @@ void InstalarPartesJanelaPrincipal() {
   InstalarEtapasPainelInicial();    // side-panel pictures and the user's shortcuts
   InstalarEtapasPaineisInicio();    // the home panels of work waiting for the user
   InstalarEtapaImplantacao();       // the implementation checklist in the start panel
+  InstalarAtualizacaoPrograma();    // the periodic check for corrections
 }
