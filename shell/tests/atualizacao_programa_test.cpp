@@ -116,6 +116,15 @@ protected:
     return {pasta.Arquivo("descompactar_"), pacote, pasta.Arquivo("tmp"), pasta.Caminho(), modo, Executavel(), "5.2"};
   }
 
+  // A package a former run left in the temporary folder, last written then.
+  void PacoteEsperando(const QDateTime& gravado) {
+    QFile f(pasta.Arquivo("tmp/AtualizaNorvel.zip"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("PK");
+    f.flush();   // written now, so that closing does not touch the time again
+    ASSERT_TRUE(f.setFileTime(gravado, QFileDevice::FileModificationTime));
+  }
+
   static QString Executavel() { return QFileInfo(QCoreApplication::applicationFilePath()).fileName(); }
   // This program is not the standard one: its name is the package name.
   static QString Nome() { return Executavel(); }
@@ -268,13 +277,8 @@ TEST_F(AtualizacaoTeste, NovaVersaoDoMenuBaixaEInstala) {
     QFile::remove(pasta.Arquivo("registro.txt"));
     const QString esperando = pasta.Arquivo("tmp/AtualizaNorvel.zip");
     QFile::remove(esperando);
-    if (e != SemPacote) {
-      QFile f(esperando);
-      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-      f.write("PK");
-      f.setFileTime(QDateTime(TercaDeManha.date().addDays(e == PacoteDeOntem ? -1 : 0), QTime(9, 15)),
-                    QFileDevice::FileModificationTime);
-    }
+    if (e != SemPacote)
+      PacoteEsperando(QDateTime(TercaDeManha.date().addDays(e == PacoteDeOntem ? -1 : 0), QTime(9, 15)));
     dialogos.EsperarMensagem("deseja atualizar o sistema", 1);
     if (e == PacoteDeHoje)
       dialogos.EsperarMensagem("baixado hoje no seu computador às 09:15, o que vc deseja fazer:", 4);  // Baixar outro
@@ -315,11 +319,7 @@ TEST_F(AtualizacaoTeste, AvisoDeReinicioComOPacoteDeHoje) {
     paradas = 0;
     QFile::remove(pasta.Arquivo("registro.txt"));
     EscreverServicos(c.comDescompactador);
-    QFile f(pasta.Arquivo("tmp/AtualizaNorvel.zip"));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("PK");
-    f.setFileTime(QDateTime(TercaDeManha.date(), QTime(8, 5)), QFileDevice::FileModificationTime);
-    f.close();
+    PacoteEsperando(QDateTime(TercaDeManha.date(), QTime(8, 5)));
 
     dialogos.EsperarMensagem("deseja atualizar o sistema", 1);
     dialogos.EsperarMensagem("Arquivo de atualização encontrado", c.escolha);
