@@ -33,6 +33,7 @@
 #include "foundation/ui/registro.h"
 #include "shell/atalhos.h"
 #include "shell/backups.h"
+#include "shell/atualizacao_programa.h"
 #include "shell/cad_senh.h"
 #include "shell/despachante.h"
 #include "shell/empresa.h"
@@ -40,9 +41,11 @@
 #include "shell/estado_janela.h"
 #include "shell/fechar_terminais.h"
 #include "shell/itens_padrao.h"
+#include "shell/manutencao_banco.h"
 #include "shell/menu_principal_itens.h"
 #include "shell/tabelas_menu.h"
 #include "shell/movsql.h"
+#include "shell/nova_ordem.h"
 #include "shell/opcoes.h"
 #include "shell/painel_inicial.h"
 #include "shell/recados.h"
@@ -144,6 +147,16 @@ const Comando Comandos[] = {
        ExibirMensagem(QStringLiteral("Erro ao Exportar"), QStringLiteral("Configurações não Encontradas"), 1, 1);
      }},
     {"LimparFilaImpressao", "", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { LimparFilaImpressao(); }},
+    {"BaixarCorrecoes", "", [](const ItemMenuPrincipal&, QAction&, QMainWindow& j) { CorreesdeVerso1Click(j); }},
+    {"AtualizarVersao", "", [](const ItemMenuPrincipal&, QAction&, QMainWindow& j) { AtualizarVerso1Click(j); }},
+    {"VerificarBancoDados", "", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { ReIndexar1Click(); }},
+    {"CorrigirArredondamentos", "",
+     [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { CorrigirArredondamentos1Click(); },
+     [](const ItemMenuPrincipal&) { return CorrecaoArredondamentosDisponivel(); }},
+    {"CorrigirRefRepetidas", "", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { CorrigirRefRepetidas1Click(); }},
+    {"NovaOrdemCadastro", "", [](const ItemMenuPrincipal&, QAction&, QMainWindow& j) { NovaOrdemnoCadastro1Click(j); }},
+    {"NovoIncrementador", "",
+     [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { IniciarusodoNovoIncrementador1Click(); }},
     {"MoverBancoDados", "", [](const ItemMenuPrincipal&, QAction&, QMainWindow& j) { MoverBancodeDados1Click(j); }},
     // The workstation's file manager on the program folder, through the
     // desktop's opener.
