@@ -185,11 +185,9 @@ const Comando* AcharComando(const char* nome) {
 
 // "Campo=valor;...": a property of the form, or of its component for
 // "componente.Propriedade"; "Caption" is the window title, a value
-// "MesAtual" the current month as "  /mm/yyyy", the field "Arquivo" a file
-// of the program folder.
+// "MesAtual" the current month as "  /mm/yyyy".
 void AplicarCampo(TForm& f, const QString& campo, QString valor) {
   if (valor == QLatin1String("MesAtual")) valor = QStringLiteral("  /") + Relogio::Hoje().toString(QStringLiteral("MM/yyyy"));
-  if (campo == QLatin1String("Arquivo")) valor = ResolverCaminho(valor);
   if (campo == QLatin1String("Caption")) return f.SetCaption(valor);
   const int ponto = campo.indexOf(QLatin1Char('.'));
   if (ponto < 0) {
