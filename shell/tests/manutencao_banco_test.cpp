@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPushButton>
@@ -21,13 +22,29 @@
 #include "foundation/ui/form.h"
 #include "shell/catalogo_permissoes.h"
 #include "shell/chaves_permissao.h"
+#include "foundation/ui/registro.h"
 #include "shell/menu_principal.h"
+#include "shell/recalculo_valores.h"
 #include "testsupport/banco_teste.h"
 #include "testsupport/dialogos_roteiro.h"
+#include "testsupport/modulos_teste.h"
 #include "testsupport/pasta_teste.h"
 #include "foundation/db/tests/qstring_gtest.h"
 
 namespace {
+// The value-recompute form with products still queued.
+class TMovAtuValOcupado : public TForm {
+  Q_OBJECT
+  Q_PROPERTY(bool liberado MEMBER liberado)
+public:
+  explicit TMovAtuValOcupado(QWidget* dono = nullptr) : TForm(dono) {
+    auto* codMer = new QListWidget(this);
+    codMer->setObjectName("codMer");
+    codMer->addItem("7");
+  }
+  bool liberado = true;
+};
+
 class ManutencaoBanco : public BancoTeste {
 protected:
   void SetUp() override {
@@ -107,6 +124,36 @@ TEST_F(ManutencaoBanco, VerificarBancoConfereEstruturaEAtualizaFiltroDosProdutos
   EXPECT_TRUE(Existe("novatab"));        // the forced check ran
   EXPECT_NE(qAcesso, nullptr);           // the permission queries are open again
   EXPECT_FALSE(conexao->InTransaction());
+}
+
+// Busy, the form keeps working and the schema checks wait; idle, it is
+// freed and the checks run.  The product flags are refreshed either way.
+TEST_F(ManutencaoBanco, RecalculoOcupadoAdiaAsConferencias) {
+  ModulosTeste modulos;
+  modulos->Producao = true;
+  for (bool ocupado : {true, false}) {
+    SCOPED_TRACE(ocupado ? "ocupado" : "livre");
+    RegistrarFormulario("TMovAtuVal", [ocupado](QWidget* dono) -> TForm* {
+      auto* f = new TMovAtuValOcupado(dono);
+      if (!ocupado) f->findChild<QListWidget*>("codMer")->clear();
+      return f;
+    });
+    CriarRecalculoValores();
+    ASSERT_NE(RecalculoValores(), nullptr);
+    conexao->ExecSQL("delete from mercador");
+    conexao->ExecSQL("insert into mercador (cod, codbar, ativo, filtro) values (1, 'A', 1, 9), (2, 'A', 1, 9)");
+
+    if (ocupado) dialogos.EsperarMensagem("Programa atualizando valores", 1);
+    Clicar("Verificar Banco de Dados");
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    if (ocupado) {
+      EXPECT_EQ(dialogos.Pedidos().back().titulo, "Não pode ReIndexar");
+    }
+    EXPECT_EQ(Texto("select string_agg(filtro::text, ' ' order by cod) from mercador"), "0 1");
+    EXPECT_EQ(Existe("novatab"), !ocupado);
+    EXPECT_EQ(RecalculoValores() != nullptr, ocupado);
+    delete RecalculoValores();
+  }
 }
 
 TEST_F(ManutencaoBanco, RefRepetidasMarcaOMaiorCodigoUmPorRodada) {
@@ -251,3 +298,5 @@ TEST_F(ManutencaoBanco, ComandosQueAlteramOBancoPedemDireitoProprio) {
   EXPECT_EQ(Contar("select count(*) from mercador where codbar like '%*%'"), 1);
 }
 }  // namespace
+
+#include "manutencao_banco_test.moc"
