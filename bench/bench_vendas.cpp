@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <memory>
 #include <stdexcept>
 
@@ -61,8 +62,8 @@ struct AmbienteVendas {
               {ProdutosVenda});
     CodigoImpostoICMS = 1, CodigoImpostoICMSSUB = 2, CodigoImpostoIPI = 3, CodigoImpostoPIS = 4,
     CodigoImpostoCOFINS = 5;
-    AliquotaPIS = Decimal::DeBruto(16500);
-    AliquotaCOFINS = Decimal::DeBruto(76000);
+    // PIS and COFINS come from their rules: with rates of the run as well,
+    // each item would get them twice (refused as duplicates).
     CalcularImpostosItens = true;
     CodEstoqueAtual = 1;
     RegCli.Cadastro[EmpresaAtual].Vendas = RegCli.Cadastro[EmpresaAtual].NotaFiscal = true;
@@ -88,8 +89,13 @@ void InserirCemProdutosComImpostos(benchmark::State& state) {
     d.UfCli = "SP";
     const long long antes = Conexao->ComandosEnviados();
     state.ResumeTiming();
-    if (!TratarItemPedSai(d)) state.SkipWithError(UltimaMensagemErro.toStdString().c_str());
+    const bool ok = TratarItemPedSai(d);
     comandos = Conexao->ComandosEnviados() - antes;
+    if (!ok) {
+      std::fprintf(stderr, "%s\n", qPrintable(UltimaMensagemErro));
+      state.SkipWithError("a postagem falhou");
+      break;
+    }
   }
   state.counters["produtos"] = ProdutosVenda;
   state.counters["comandos_enviados"] = static_cast<double>(comandos);

@@ -72,7 +72,8 @@ TEST_F(LetrasCodigosTeste, CodigosDeCores) {
 TEST_F(LetrasCodigosTeste, SemVendasOuSemTabelasNadaMuda) {
   LetraAbreBuscaProduto = false;
   LetraAbreBuscaCor = true;
-  DefinirLetrasCodigos();   // no tables yet
+  Executar("drop table mercador");   // the shipped one: no tables yet
+  DefinirLetrasCodigos();
   EXPECT_FALSE(LetraAbreBuscaProduto);
   EXPECT_TRUE(LetraAbreBuscaCor);
   Tabelas();
