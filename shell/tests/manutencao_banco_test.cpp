@@ -60,6 +60,7 @@ protected:
                      "[novatab.campos]\r\ncod=integer*\r\nnom=character(20)\r\n"
                      "[PedEnt.campos]\r\ncod=integer*\r\ndat=date\r\ncodfor=integer\r\n");
     dicionario.close();
+    conexao->ExecSQL("drop table if exists mercador, pedent");   // shapes of their own in place of the shipped ones
     conexao->ExecSQL("create table mercador (cod integer primary key, codbar character(20), codtam integer, "
                      "codpad integer, ativo integer, filtro integer)");
     conexao->ExecSQL("create table pedent (cod integer primary key, dat date, codfor integer)");
@@ -252,8 +253,11 @@ TEST_F(ManutencaoBanco, ArredondamentosSoComARotinaDoPlanoDeContas) {
                         "parpag (cod integer primary key, vlrpag double precision)",
                         "parrec (cod integer primary key, vlrpag numeric(15,4))",
                         "lancc (cod integer primary key, vlr numeric(15,4))", "pagar (cod integer primary key)",
-                        "receber (cod integer primary key)"})
+                        "receber (cod integer primary key)"}) {
+    const QString tabela = QString::fromLatin1(t).section(' ', 0, 0);
+    conexao->ExecSQL("drop table if exists " + tabela);   // shapes of their own in place of the shipped ones
     conexao->ExecSQL(QString("create table ") + t);
+  }
   FiltrarItensSemFormulario(*barra);
   EXPECT_FALSE(Item("Corrigir Arredondamentos")->isVisible());
 
