@@ -11,6 +11,7 @@
 #include "platform/curl_transferencias.h"
 #include "platform/dllinsce32.h"
 #include "platform/num_lock.h"
+#include "reports/engine/registro.h"
 #include "shell/etapas_janela.h"
 #include "shell/tique.h"
 
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
   DefinirNumLock([] { LigarNumLock(); });  // the keyboard of the workstation
   InstalarEdicaoLayoutPadrao();  // dragging controls while the layout is being edited
   RegistrarFormulariosGeral();  // generic register, user-defined fields
+  RegistrarFormulariosRelatorios();  // the print-template editor
 
   InstalarPartesJanelaPrincipal();  // the shell's forms and start-up steps
 

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QProcess>
+#include <QProcessEnvironment>
 
 namespace {
 constexpr int kPassoEsperaMs = 1000;
@@ -47,6 +48,19 @@ int CodigoSaida(const QProcess& p) {
 
 int ExecutarAguardando(const QStringList& comando, int /*modoJanela*/) {
   QProcess p;
+  if (!IniciarProcesso(p, comando)) return -1;
+  p.waitForFinished(-1);
+  return CodigoSaida(p);
+}
+
+int ExecutarAguardando(const QStringList& comando, const QStringList& variaveis) {
+  QProcess p;
+  QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+  for (const QString& v : variaveis) {
+    const qsizetype igual = v.indexOf(u'=');
+    if (igual > 0) ambiente.insert(v.left(igual), v.mid(igual + 1));
+  }
+  p.setProcessEnvironment(ambiente);
   if (!IniciarProcesso(p, comando)) return -1;
   p.waitForFinished(-1);
   return CodigoSaida(p);

@@ -10,6 +10,11 @@
 // -1 when it could not start or did not end normally.
 int ExecutarAguardando(const QStringList& comando, int modoJanela = 1);
 
+// The same, with variaveis ("NOME=valor") added to the child's environment
+// only: a secret the program hands over this way never reaches its own
+// environment, a command line or a log.
+int ExecutarAguardando(const QStringList& comando, const QStringList& variaveis);
+
 // The same, waiting in steps of up to one second; after each step (the
 // last one too) the application's other events are processed (windows
 // repaint, timers run) while keyboard and mouse input is thrown away.

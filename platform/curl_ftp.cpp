@@ -1,6 +1,7 @@
 // TransferenciasCurl::EnviarFtp / ReceberFtp: one file by passive FTP.
 #include <QFile>
 #include <QSaveFile>
+#include <algorithm>
 
 #include "platform/curl_comum.h"
 #include "platform/curl_transferencias.h"
@@ -31,7 +32,9 @@ curl::Easy HandleFtp(const ContaFtp& conta, const QString& remoto, const QString
   curl::ConfigurarTls(c.get(), arquivoCa, false);
   curl_easy_setopt(c.get(), CURLOPT_CONNECTTIMEOUT, kEsperaConexaoFtpS);
   curl_easy_setopt(c.get(), CURLOPT_LOW_SPEED_LIMIT, kVelocidadeMinimaFtp);
-  curl_easy_setopt(c.get(), CURLOPT_LOW_SPEED_TIME, kTempoVelocidadeMinimaFtpS);
+  const long silencio = conta.esperaMs > 0 ? std::max(1L, static_cast<long>(conta.esperaMs / 1000))
+                                           : kTempoVelocidadeMinimaFtpS;
+  curl_easy_setopt(c.get(), CURLOPT_LOW_SPEED_TIME, silencio);
   return c;
 }
 

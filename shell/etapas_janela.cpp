@@ -1,5 +1,7 @@
 #include "shell/etapas_janela.h"
 
+#include "shell/backups.h"
+#include "shell/atualizacao_programa.h"
 #include "shell/cclinov.h"
 #include "shell/corretivas/rotinas_corretivas.h"
 #include "shell/etapas_execucao.h"
@@ -22,4 +24,6 @@ void InstalarPartesJanelaPrincipal() {
   InstalarEtapaImplantacao();       // the implementation checklist in the start panel
   InstalarEtapaRotinasCorretivas(); // the corrective routines after the company choice
   InstalarCarregadoresReferencia(); // their loads of the fuel codes, cities and NCM/NBS
+  InstalarEtapaBackups();           // the backup form, hidden, with its daily timer
+  InstalarAtualizacaoPrograma();    // the periodic check for corrections
 }

@@ -3,6 +3,7 @@
 #include "foundation/db/dataset.h"
 #include "foundation/geral/banco.h"
 #include "foundation/sessao/sessao.h"
+#include "foundation/texto/numeros.h"
 
 ImpostosExecucao& Impostos() {
   static ImpostosExecucao i;
@@ -14,8 +15,9 @@ void LerCodigos(ImpostosExecucao& imp) {
   struct Codigo {
     const char* nome;
     int* alvo;
-  } codigos[] = {{"ICMS", &imp.CodIcms}, {"ICMSSUB", &imp.CodIcmsSub}, {"IPI", &imp.CodIpi},
-                 {"PIS", &imp.CodPis},   {"COFINS", &imp.CodCofins},   {"FUNRURAL", &imp.CodFunrural}};
+  } codigos[] = {{"ICMS", &CodigoImpostoICMS}, {"ICMSSUB", &CodigoImpostoICMSSUB}, {"IPI", &CodigoImpostoIPI},
+                 {"PIS", &CodigoImpostoPIS},   {"COFINS", &CodigoImpostoCOFINS},   {"FUNRURAL", &imp.CodFunrural}};
+  for (const Codigo& c : codigos) *c.alvo = 0;
   Consulta q;
   q.SQL << QStringLiteral("select cod, imp from imposto");
   q.Open();
@@ -26,14 +28,15 @@ void LerCodigos(ImpostosExecucao& imp) {
   }
 }
 
-void LerRegrasComAliquota(ImpostosExecucao& imp) {
+void LerRegrasComAliquota() {
+  CalcularImpostosItens = false;
   if (!ExisteTabela(QStringLiteral("conimp"))) return;
   Consulta q;
   q.SQL << QStringLiteral("select 1 from ConImp where (CodImp = :ipi or CodImp = :sub)") << QStringLiteral("and Ali<>0");
-  q.SetParam(QStringLiteral("ipi"), imp.CodIpi);
-  q.SetParam(QStringLiteral("sub"), imp.CodIcmsSub);
+  q.SetParam(QStringLiteral("ipi"), CodigoImpostoIPI);
+  q.SetParam(QStringLiteral("sub"), CodigoImpostoICMSSUB);
   q.Open();
-  imp.RegrasComIpiOuSubstituicao = !q.Eof();
+  CalcularImpostosItens = !q.Eof();
 }
 }  // namespace
 
@@ -41,10 +44,10 @@ void CarregarImpostos() {
   if (!RegCli.Cadastro[EmpresaAtual].NotaFiscal || !ExisteTabela(QStringLiteral("imposto"))) return;
   ImpostosExecucao imp;
   LerCodigos(imp);
-  imp.AliCof = LerTabelaConfig(QStringLiteral("AliCof"), QStringLiteral("0"), 6);
-  imp.AliPis = LerTabelaConfig(QStringLiteral("AliPis"), QStringLiteral("0"), 6);
+  AliquotaCOFINS = ConverterMoeda(LerTabelaConfig(QStringLiteral("AliCof"), QStringLiteral("0"), 6));
+  AliquotaPIS = ConverterMoeda(LerTabelaConfig(QStringLiteral("AliPis"), QStringLiteral("0"), 6));
   imp.AliAprIcm = LerTabelaConfig(QStringLiteral("AliAprIcm"), QStringLiteral("0"), 6);
   imp.CadReqMatValCus = LerTabelaConfig(QStringLiteral("CadReqMatValCus"), QStringLiteral("1"), 3).toInt();
-  LerRegrasComAliquota(imp);
+  LerRegrasComAliquota();
   Impostos() = imp;
 }

@@ -36,10 +36,9 @@
 #include "shell/rodape.h"
 #include "shell/splash.h"
 #include "shell/telas_inicio.h"
+#include "shell/versao.h"
 
 namespace {
-const QString Versao = QStringLiteral("5.2");
-constexpr int Build = 82;
 const QString DataVersao = QStringLiteral("28/06/2019");
 
 class Inicio {
@@ -298,8 +297,8 @@ bool Inicio::Executar() {
 }  // namespace
 
 QString LegendaJanelaPrincipal(const QString& tituloAplicacao) {
-  return QStringLiteral("Zelkor ") + tituloAplicacao + QStringLiteral(" - Versão ") + Versao + QStringLiteral(" b") +
-         QString::number(Build) + u' ' + DataVersao;
+  return QStringLiteral("Zelkor ") + tituloAplicacao + QStringLiteral(" - Versão ") + VersaoPrograma() + QStringLiteral(" b") +
+         QString::number(BuildPrograma) + u' ' + DataVersao;
 }
 
 QString IncluirCategoriaAtual(const QString& permitidas, int categoria) {

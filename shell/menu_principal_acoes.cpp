@@ -32,6 +32,8 @@
 #include "foundation/ui/form.h"
 #include "foundation/ui/registro.h"
 #include "shell/atalhos.h"
+#include "shell/backups.h"
+#include "shell/atualizacao_programa.h"
 #include "shell/cad_senh.h"
 #include "shell/despachante.h"
 #include "shell/empresa.h"
@@ -39,7 +41,11 @@
 #include "shell/estado_janela.h"
 #include "shell/fechar_terminais.h"
 #include "shell/itens_padrao.h"
+#include "shell/manutencao_banco.h"
 #include "shell/menu_principal_itens.h"
+#include "shell/tabelas_menu.h"
+#include "shell/movsql.h"
+#include "shell/nova_ordem.h"
 #include "shell/opcoes.h"
 #include "shell/painel_inicial.h"
 #include "shell/recados.h"
@@ -141,6 +147,16 @@ const Comando Comandos[] = {
        ExibirMensagem(QStringLiteral("Erro ao Exportar"), QStringLiteral("Configurações não Encontradas"), 1, 1);
      }},
     {"LimparFilaImpressao", "", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { LimparFilaImpressao(); }},
+    {"BaixarCorrecoes", "", [](const ItemMenuPrincipal&, QAction&, QMainWindow& j) { CorreesdeVerso1Click(j); }},
+    {"AtualizarVersao", "", [](const ItemMenuPrincipal&, QAction&, QMainWindow& j) { AtualizarVerso1Click(j); }},
+    {"VerificarBancoDados", "", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { ReIndexar1Click(); }},
+    {"CorrigirArredondamentos", "",
+     [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { CorrigirArredondamentos1Click(); },
+     [](const ItemMenuPrincipal&) { return CorrecaoArredondamentosDisponivel(); }},
+    {"CorrigirRefRepetidas", "", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { CorrigirRefRepetidas1Click(); }},
+    {"NovaOrdemCadastro", "", [](const ItemMenuPrincipal&, QAction&, QMainWindow& j) { NovaOrdemnoCadastro1Click(j); }},
+    {"NovoIncrementador", "",
+     [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { IniciarusodoNovoIncrementador1Click(); }},
     {"MoverBancoDados", "", [](const ItemMenuPrincipal&, QAction&, QMainWindow& j) { MoverBancodeDados1Click(j); }},
     // The workstation's file manager on the program folder, through the
     // desktop's opener.
@@ -148,6 +164,8 @@ const Comando Comandos[] = {
      [](const ItemMenuPrincipal&, QAction&, QMainWindow&) {
        QDesktopServices::openUrl(QUrl::fromLocalFile(PastaSistema));
      }},
+    {"ExecutarSql", "tMovSql", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { ExecutarSQL1Click(); }},
+    {"Backup", "TFormBackups", [](const ItemMenuPrincipal&, QAction&, QMainWindow& j) { MostrarBackups(j); }},
     {"BackupImagens", "", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { BackupImagens(); }},
     {"CadastrarItensPadrao", "", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { CadastrarItensDefaults1Click(); }},
     {"FecharTerminais", "", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { FecharTodosTerminais1Click(); }},
@@ -167,11 +185,9 @@ const Comando* AcharComando(const char* nome) {
 
 // "Campo=valor;...": a property of the form, or of its component for
 // "componente.Propriedade"; "Caption" is the window title, a value
-// "MesAtual" the current month as "  /mm/yyyy", the field "Arquivo" a file
-// of the program folder.
+// "MesAtual" the current month as "  /mm/yyyy".
 void AplicarCampo(TForm& f, const QString& campo, QString valor) {
   if (valor == QLatin1String("MesAtual")) valor = QStringLiteral("  /") + Relogio::Hoje().toString(QStringLiteral("MM/yyyy"));
-  if (campo == QLatin1String("Arquivo")) valor = ResolverCaminho(valor);
   if (campo == QLatin1String("Caption")) return f.SetCaption(valor);
   const int ponto = campo.indexOf(QLatin1Char('.'));
   if (ponto < 0) {
@@ -231,6 +247,7 @@ QString ClasseDoItem(const ItemMenuPrincipal& item) {
 }
 
 bool ItemDisponivel(const ItemMenuPrincipal& item) {
+  if (!TabelasDeclaradas(QString::fromUtf8(item.tabelas))) return false;
   switch (item.como) {
     case Abertura::Submenu:
     case Abertura::Separador:

@@ -45,6 +45,11 @@ constexpr ItemMenuPrincipal Nome(const char* nome, ItemMenuPrincipal i) {
 constexpr ItemMenuPrincipal Sep(const char* nome, const char* caminho) {
   return {nome, caminho, "", A::Separador, "", "", "", 0, "", "", ""};
 }
+// The row shows only while the dictionary declares these tables.
+constexpr ItemMenuPrincipal Tabelas(const char* tabelas, ItemMenuPrincipal i) {
+  i.tabelas = tabelas;
+  return i;
+}
 constexpr ItemMenuPrincipal Gemeo(ItemMenuPrincipal i, const char* gemeo, const char* classeGemea) {
   i.gemeo = gemeo;
   i.classeGemea = classeGemea;
@@ -80,12 +85,12 @@ const ItemMenuPrincipal Itens[] = {
     C("", CFG "Opções", "Opcoes"),
     Sep("N13", CFG "-"),
     Sub("Duplicata1", CFG "Duplicata"),
-    MA(CFG "Duplicata|Posições", "tGetConImp", "CadRec.ConImpDup", "Não pode Configurar", "Arquivo=\\ini\\ImpDup.ini"),
+    MA(CFG "Duplicata|Posições", "tGetConImp", "CadRec.ConImpDup", "Não pode Configurar", "ArqCon=\\ini\\ImpDup.ini"),
     C("", CFG "Duplicata|Impressão", "ImpressaoDuplicata"),
     Sub("ConNotFis", CFG "Nota Fiscal"),
-    MA(CFG "Nota Fiscal|Posições", "tGetConImp", "CadNotFis.ConNotFis", "Não pode Configurar", "Arquivo=\\ini\\ImpNF.ini"),
+    MA(CFG "Nota Fiscal|Posições", "tGetConImp", "CadNotFis.ConNotFis", "Não pode Configurar", "ArqCon=\\ini\\ImpNF.ini"),
     C("", CFG "Nota Fiscal|Impressão", "ImpressaoNotaFiscal"),
-    Nome("miConOrc", M(CFG "Orçamento", "tGetConImp", "Arquivo=\\ini\\ImpPedSa.ini")),
+    Nome("miConOrc", M(CFG "Orçamento", "tGetConImp", "ArqCon=\\ini\\ImpPedSa.ini")),
     C("", CFG "Importar", "Importar"),
     C("", CFG "Importar Estoque", "ImportarEstoque"),
     C("", CFG "Importar Caixa via Internet", "ImportarCaixaInternet"),
@@ -117,7 +122,7 @@ const ItemMenuPrincipal Itens[] = {
     D(TIP "Região das Cidades", "tcadReg"),
     D(TIP "Acessórios das Mercadorias", "tcadAceMer"),
     D(TIP "Relacionamento Mercadorias x Acessórios", "tcadMerAce"),
-    D(TIP "Patrimônio", "tCadPat"),
+    Tabelas("mercador,Pat,ProPat,ProSecMer", D(TIP "Patrimônio", "tCadPat")),
     Sep("N3", CAD "-"),
     Nome("PlaCon", MK(CAD "Plano de Contas", "tcadPlaCon", "CadPlaCon")),
     MK(CAD "Centro de Custo", "tcadCenCus", "CadCenCus"),
@@ -208,7 +213,7 @@ const ItemMenuPrincipal Itens[] = {
     D(CRL "Recados", "trelRecado"),
     D(CRL "Romaneio", "trelRom"),
     D(CRL "Ordem de Serviço", "TRelOrdSer"),
-    D(CRL "Agendamentos", "TRelAge"),
+    Tabelas("agenda,iteage,mercador,cliente", D(CRL "Agendamentos", "TRelAge")),
 
     Sub("Faturamento", "Fa&turamento"),
     Gemeo(W(FAT "Emitir Nota Fiscal", "tCadNotFis", "CadNotFis", "ProTer=P"), "NfeNew", "tCadNotFisNew"),
@@ -219,7 +224,7 @@ const ItemMenuPrincipal Itens[] = {
     Sub("CadFat2", FAT "Configuração"),
     C("", FAT "Configuração|Dados NF-e/NFS-e/NFC-e", "DadosDocumentosFiscais"),
     C("", FAT "Configuração|Alíquota de Aproveitamento de ICMS", "AliquotaAproveitamentoIcms"),
-    M(FAT "Configuração|Estados com Peso e Volume Obrigatório", "TCadPesVol"),
+    Tabelas("estado,PesVolObr", M(FAT "Configuração|Estados com Peso e Volume Obrigatório", "TCadPesVol")),
     D(FAT "Relatórios|Nota Fiscal", "TRelNotFis"),
     D(FAT "Relatórios|Itens da Nota Fiscal", "TRelIteNotFis"),
 

@@ -40,6 +40,7 @@ struct ItemMenuPrincipal {
   const char* gemeo;        // config-table key that picks the twin form when "1"
   const char* classeGemea;
   const char* chaveAntes = "";  // ModalArea: access key checked before the area right
+  const char* tabelas = "";     // tables ("a,b") the dictionary must declare, else the row hides
 };
 
 std::span<const ItemMenuPrincipal> ItensMenuPrincipal();

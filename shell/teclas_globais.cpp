@@ -1,18 +1,17 @@
 #include "shell/teclas_globais.h"
 
 #include <QLineEdit>
-#include <QPointer>
 
 #include "foundation/db/conexao.h"
 #include "foundation/geral/banco.h"
 #include "foundation/geral/criar_formulario.h"
-#include "foundation/geral/permissoes.h"
 #include "foundation/geral/pesquisar_tabela.h"
 #include "foundation/ui/calc.h"
 #include "foundation/ui/calen.h"
 #include "foundation/ui/form.h"
 #include "foundation/ui/registro.h"
 #include "shell/estado_janela.h"
+#include "shell/movsql.h"
 
 namespace {
 bool CadastroProdutoAberto() {
@@ -29,11 +28,9 @@ void ListaDeMercadorias() {
   PesquisarTabela(&eCodMer);
 }
 
+// The same window as the menu's "Executar SQL".
 void ConsoleSql() {
-  static QPointer<TForm> console;
-  if (!FormularioRegistrado(QStringLiteral("tMovSql")) || !VerificarAcesso(QStringLiteral("movSQL"))) return;
-  if (!console) console = CriarFormulario(QStringLiteral("tMovSql"));
-  if (console) console->Show();
+  if (FormularioRegistrado(QStringLiteral("tMovSql"))) ExecutarSQL1Click();
 }
 
 void ConsultaMercadorias() {

@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "foundation/db/conexao.h"
+#include "shell/atualizacao_programa.h"
 #include "shell/cadastro_pedido.h"
 #include "foundation/sessao/sessao.h"
 #include "shell/devedores.h"
@@ -39,6 +40,8 @@ TemporizadoresJanela::TemporizadoresJanela(QMainWindow& janela) : QObject(&janel
   tFecTel = Temporizador(this, QStringLiteral("tFecTel"), 60000);
   tUsuEnvRec = Temporizador(this, QStringLiteral("tUsuEnvRec"), 600000);
   TimerConEst = Temporizador(this, QStringLiteral("TimerConEst"), 1000);
+  VerificarMessagem = Temporizador(this, QStringLiteral("VerificarMessagem"), 1000);
+  connect(VerificarMessagem, &QTimer::timeout, this, [this] { mostrarMensagem(janela_); });
   connect(TimerConEst, &QTimer::timeout, this, [this] {
     TimerConEst->stop();
     vBalCon = ConferirEstoqueNegativo();
@@ -50,6 +53,7 @@ TemporizadoresJanela::TemporizadoresJanela(QMainWindow& janela) : QObject(&janel
   });
   janela.installEventFilter(this);
   Timer1->start();
+  VerificarMessagem->start();
 }
 
 TemporizadoresJanela::~TemporizadoresJanela() { Parar(); }
@@ -89,7 +93,7 @@ void TemporizadoresJanela::LigarExportacaoNoturna() {
 }
 
 void TemporizadoresJanela::Parar() {
-  for (QTimer* t : {Timer1, tFecTel, tUsuEnvRec, TimerConEst}) t->stop();
+  for (QTimer* t : {Timer1, tFecTel, tUsuEnvRec, TimerConEst, VerificarMessagem}) t->stop();
   if (gancho_) qApp->removeEventFilter(this);
   gancho_ = vigiando_ = exportando_ = false;
 }

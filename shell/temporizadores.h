@@ -9,6 +9,8 @@
 //               between users (recados.h).
 //   TimerConEst 1 s, once, from the first showing when the installation
 //               switch Vendas is on: negative stock after a stock count.
+//   VerificarMessagem 1 s, from creation: the program update's restart
+//               notice (atualizacao_programa.h).
 // Every wait is a QTimer, every time read goes through Relogio: tests fire
 // the handlers themselves and move the clock.
 #include <QObject>
@@ -28,6 +30,7 @@ public:
   QTimer* tFecTel;
   QTimer* tUsuEnvRec;
   QTimer* TimerConEst;  // once, after the first showing (estoque_negativo.h)
+  QTimer* VerificarMessagem;
   QString vBalCon;      // date of the newest stock count; "-1": none
   bool VerificouEstoque = false;  // the scheduled stock check has run in this run
 

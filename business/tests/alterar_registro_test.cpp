@@ -10,8 +10,10 @@
 
 namespace {
 
+// Its own `pedsai`, shaped for these cases: the empty template.
 class AlterarRegistroLocal : public BancoMeu {
 protected:
+  AlterarRegistroLocal() : BancoMeu(Modelo::Vazio) {}
   void SetUp() override {
     BancoMeu::SetUp();
     if (HasFatalFailure()) return;

@@ -1,6 +1,5 @@
-// The request/answer exchange with the database manager, against a fake
-// peer that lives in the program's sleep: every sleep moves the clock and
-// lets the peer look at the files, so no test waits for real.
+// The request/answer exchange with the database manager, against the fake
+// peer of par_gbd.h.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -10,76 +9,13 @@
 #include "business/alterar_registro.h"
 #include "business/gbd.h"
 #include "business/quadro.h"
+#include "business/tests/par_gbd.h"
 #include "foundation/relogio.h"
 #include "foundation/sessao/sessao.h"
 #include "testsupport/dialogos_roteiro.h"
 #include "testsupport/pasta_teste.h"
 
 namespace {
-
-QByteArray Ler(const QString& arquivo) {
-  QFile f(arquivo);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void Gravar(const QString& arquivo, const QByteArray& dados) {
-  QFile f(arquivo);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  f.write(dados);
-}
-
-class Gbd : public ::testing::Test {
-protected:
-  void SetUp() override {
-    pgAnterior = Pg;
-    Pg.gNomeComputador = "ESTACAO1";
-    QDir(pasta.Caminho()).mkpath("Db");
-    requisicao = pasta.Arquivo("Db/ESTACAO1.req");
-    resposta = pasta.Arquivo("Db/ESTACAO1.res");
-    agora = QDateTime(QDate(2024, 3, 10), QTime(10, 0));
-    Relogio::DefinirAgora([this] { return agora; });
-    Relogio::DefinirDormir([this](int ms) {
-      agora = agora.addMSecs(ms);
-      dormido += ms;
-      if (peer) peer();
-    });
-    UsarGBD = true;
-  }
-  void TearDown() override {
-    Relogio::DefinirAgora({});
-    Relogio::DefinirDormir({});
-    UsarGBD = false;
-    SeparadorMilhar = u'.';
-    SeparadorDecimal = u',';
-    Pg = pgAnterior;
-  }
-
-  // The peer answers once it sees a complete request; the answer's first
-  // byte is flipped from "g" to its final status after `atraso` sleeps.
-  void Responder(const QByteArray& respostaFinal, int atraso = 0) {
-    peer = [this, respostaFinal, atraso, passos = -1]() mutable {
-      if (passos < 0) {
-        const QByteArray req = Ler(requisicao);
-        if (req.isEmpty() || req[0] != 'f') return;
-        pedido = req;
-        QByteArray escrita = respostaFinal;
-        if (atraso > 0) escrita[0] = 'g';
-        Gravar(resposta, escrita);
-        passos = 0;
-      } else if (++passos == atraso) {
-        Gravar(resposta, respostaFinal);
-      }
-    };
-  }
-
-  PastaTeste pasta;
-  tPg pgAnterior;
-  QString requisicao, resposta;
-  QDateTime agora;
-  qint64 dormido = 0;
-  std::function<void()> peer;
-  QByteArray pedido;   // the request as the peer read it
-};
 
 TEST_F(Gbd, AlterarRegistroEscreveOPedidoExatoELeAChave) {
   Responder("f ok\r\n345\r\n");

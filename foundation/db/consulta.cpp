@@ -117,6 +117,18 @@ long long Consulta::ExecSQL() {
   return ExecutarPg(*conexao_, texto, valores).Afetadas();
 }
 
+QString Consulta::MotivoNaoGravavel() const {
+  if (!Active()) return QStringLiteral("A consulta não está aberta");
+  if (!d_->somenteLeitura.isEmpty()) return d_->somenteLeitura;
+  const Destino& d = d_->destino;
+  if (!d.Valido()) return QStringLiteral("Os registros da consulta não vêm de uma tabela");
+  if (d.chave.empty()) return QStringLiteral("A tabela %1 não tem chave primária").arg(d.nome);
+  for (int i = 0; i < d_->nDados; ++i)
+    if (d.colunas[i].isEmpty())
+      return QStringLiteral("A coluna %1 não é da tabela %2").arg(fields_[i]->FieldName(), d.nome);
+  return {};
+}
+
 // The whole result is fetched; filter, range and order apply to it here.
 std::unique_ptr<FonteLinhas> Consulta::CriarFonte() {
   auto [texto, valores] = Preparar(SQL, *params_);

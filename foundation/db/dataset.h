@@ -340,6 +340,10 @@ public:
   QVariant Param(const QString& nome) const;
   QStringList ParamNames() const;           // in the order they appear
   long long ExecSQL();                       // rows affected
+  // Why the open result cannot be written back whole: empty when every
+  // column is a column of the one table it comes from and that table's
+  // primary key is among them, so that each row posts by its key.
+  QString MotivoNaoGravavel() const;
 
   struct Parametros;   // the values set, private to consulta.cpp
 

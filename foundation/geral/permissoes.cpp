@@ -31,7 +31,7 @@ struct Direito {
   QString mod, des;
 };
 
-Direito LerDireito(const QString& chave) {
+Direito LerDireito(const QString& usuario, const QString& chave) {
   Direito d;
   Consulta& catalogo = Aberta(qCadastro, SqlCatalogo);
   if (!catalogo.Locate(QStringLiteral("cad"), chave, loCaseInsensitive)) return d;
@@ -41,7 +41,7 @@ Direito LerDireito(const QString& chave) {
   const int cod = catalogo.FieldByName(QStringLiteral("cod"))->AsInteger();
   const bool padrao = catalogo.FieldByName(QStringLiteral("valdef"))->AsInteger() == 1;
   Consulta& acessos = Aberta(qAcesso, SqlAcessos);
-  if (acessos.Locate(QStringLiteral("codusu;codcad"), QVariantList{Pg.gCodUsuario, cod}))
+  if (acessos.Locate(QStringLiteral("codusu;codcad"), QVariantList{usuario, cod}))
     d.concedido = acessos.FieldByName(QStringLiteral("lib"))->AsInteger() == 1;
   else
     d.concedido = padrao;
@@ -50,13 +50,17 @@ Direito LerDireito(const QString& chave) {
 
 enum class Decisao { SemUsuario, Livre, Concedido, Negado, Ausente };
 
-Decisao Decidir(const QString& chave, Direito& d) {
-  if (Pg.gCodUsuario.isEmpty()) return Decisao::SemUsuario;
+// The rule for one key and one user (the logged-in one, or a supervisor
+// releasing an operation on another's session).
+Decisao DecidirPara(const QString& usuario, const QString& chave, Direito& d) {
+  if (usuario.isEmpty()) return Decisao::SemUsuario;
   if (!ControlarAcesso) return Decisao::Livre;
-  d = LerDireito(chave);
+  d = LerDireito(usuario, chave);
   if (!d.existe) return Decisao::Ausente;
   return d.concedido ? Decisao::Concedido : Decisao::Negado;
 }
+
+Decisao Decidir(const QString& chave, Direito& d) { return DecidirPara(Pg.gCodUsuario, chave, d); }
 
 bool Concedida(Decisao r) { return r == Decisao::Livre || r == Decisao::Concedido; }
 
@@ -148,4 +152,19 @@ bool VerificarAcesso(const QString& chave, bool exibirMensagem) {
                    QStringLiteral("Seu usuário não tem permissão para acessar o: ") + d.mod + QStringLiteral(" > ") + d.des,
                    4, 1);
   return Concedida(r);
+}
+
+DireitoUsuario DireitoDoUsuario(const QString& codUsuario, const QString& chave) {
+  Direito d;
+  switch (DecidirPara(codUsuario, chave, d)) {
+    case Decisao::Livre:
+    case Decisao::Concedido:
+      return DireitoUsuario::Concedido;
+    case Decisao::Ausente:
+      return DireitoUsuario::Ausente;
+    case Decisao::SemUsuario:
+    case Decisao::Negado:
+      break;
+  }
+  return DireitoUsuario::Negado;
 }

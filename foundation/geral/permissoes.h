@@ -49,6 +49,13 @@ bool PermiteExcluir(const QString& chave, bool exibirMensagem = true);
 // supervisor can always reach the user register.
 bool VerificarAcesso(const QString& chave, bool exibirMensagem = true);
 
+// The decision rule for a given user code (a supervisor typing a login on
+// another's session): the same rule as for the logged-in user, read from
+// the same session queries, without any message or log line, so that the
+// caller tells its own story.  An empty code is denied.
+enum class DireitoUsuario { Concedido, Negado, Ausente };
+DireitoUsuario DireitoDoUsuario(const QString& codUsuario, const QString& chave);
+
 // The codes of `Categori` the user may move ("CadCat.Mov-" + code granted by
 // an explicit grant row; the default plays no part), as a comma list of at
 // most 1,000 characters.  Empty when every company is permitted; "-1" (a

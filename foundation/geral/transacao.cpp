@@ -52,3 +52,55 @@ void TransacaoGuarda::Confirmar() {
   conexao_->Commit();   // a refused commit ends the transaction too: nothing left to roll back
   confirmada_ = true;
 }
+
+namespace {
+// Nested points get names of their own, so an inner rollback never reaches
+// past its own point.
+int profundidadePontoSalvamento = 0;
+}  // namespace
+
+PontoSalvamento::PontoSalvamento() {
+  TConexao& c = ConexaoAtual();
+  if (!c.InTransaction()) return;
+  nome_ = QStringLiteral("ponto_salvamento_%1").arg(++profundidadePontoSalvamento);
+  try {
+    c.ExecSQL(QStringLiteral("savepoint ") + nome_);
+  } catch (...) {
+    --profundidadePontoSalvamento;
+    throw;
+  }
+  conexao_ = &c;
+}
+
+PontoSalvamento::~PontoSalvamento() {
+  if (!nome_.isEmpty()) --profundidadePontoSalvamento;
+  if (confirmado_ || !conexao_) return;
+  try {
+    conexao_->ExecSQL(QStringLiteral("rollback to savepoint ") + nome_);
+    conexao_->ExecSQL(QStringLiteral("release savepoint ") + nome_);
+  } catch (...) {
+    // A destructor must not raise; the caller's transaction then fails at
+    // its next statement and is rolled back whole.
+  }
+}
+
+void PontoSalvamento::Confirmar() {
+  if (conexao_ && !confirmado_) conexao_->ExecSQL(QStringLiteral("release savepoint ") + nome_);
+  confirmado_ = true;
+}
+
+TransacaoProcedimento::TransacaoProcedimento() {
+  if (ConexaoAtual().InTransaction())
+    ponto_ = std::make_unique<PontoSalvamento>();
+  else
+    propria_ = std::make_unique<TransacaoGuarda>();
+}
+
+TransacaoProcedimento::~TransacaoProcedimento() = default;
+
+void TransacaoProcedimento::Confirmar() {
+  if (propria_)
+    propria_->Confirmar();
+  else
+    ponto_->Confirmar();
+}

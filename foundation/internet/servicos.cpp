@@ -27,6 +27,10 @@ ServicosFabricante LerServicosFabricante() {
   s.envioTls = LerConta(ini, QStringLiteral("EnvioTls"));
   s.download = ini.ReadString(QStringLiteral("Download"), QStringLiteral("Endereco")).trimmed();
   s.cep = ini.ReadString(QStringLiteral("Cep"), QStringLiteral("Endereco")).trimmed();
+  const QString ftp = QStringLiteral("BackupFtp");
+  s.backupFtp.servidor = ini.ReadString(ftp, QStringLiteral("Servidor")).trimmed();
+  s.backupFtp.usuario = ini.ReadString(ftp, QStringLiteral("Usuario")).trimmed();
+  s.backupFtp.senha = ini.ReadString(ftp, QStringLiteral("Senha"));
   return s;
 }
 

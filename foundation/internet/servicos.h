@@ -14,9 +14,17 @@
 //                the TLS route
 //   [Download]   Endereco    base address of the update downloads (https)
 //   [Cep]        Endereco    base address of the postal-code service
+//   [BackupFtp]  Servidor ("host" or "host:porta", 21 by default), Usuario,
+//                Senha: where the daily backup is sent
 #include <QString>
 
 #include "foundation/internet/email_tipos.h"
+
+struct ServidorFtp {
+  QString servidor;
+  QString usuario;
+  QString senha;
+};
 
 struct ServicosFabricante {
   QString contato;
@@ -26,6 +34,7 @@ struct ServicosFabricante {
   ContaEmail envioTls;
   QString download;
   QString cep;
+  ServidorFtp backupFtp;
 };
 
 ServicosFabricante LerServicosFabricante();

@@ -34,6 +34,7 @@ struct ContaFtp {
   int porta = 21;
   QString usuario;
   QString senha;
+  int esperaMs = 0;            // the longest silence of the server (0: 120 s)
 };
 
 class TransferenciasInternet {

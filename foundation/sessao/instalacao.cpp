@@ -67,6 +67,7 @@ tRegCliCad LerCadastro(const TIni& ini, const QString& secao) {
   c.Razao = ini.ReadString(secao, QStringLiteral("Razao"));
   c.cgc = ini.ReadString(secao, QStringLiteral("cgc"));
   c.ins = ini.ReadString(secao, QStringLiteral("ins"));
+  c.controle = ini.ReadString(secao, QStringLiteral("controle")).trimmed();
   c.NumPriNf = static_cast<std::uint16_t>(LerNumero(ini, secao, QStringLiteral("NumPriNf"), 65535));
   for (const Chave& k : kChaves) c.*k.campo = ini.ReadBool(secao, QLatin1String(k.nome), k.padrao);
   return c;

@@ -12,6 +12,7 @@
 //   cgc=...               CNPJ
 //   ins=...               state registration
 //   NumPriNf=1            number of the first nota fiscal, 0 to 65535
+//   controle=...          the installation's identification code
 //   Vendas=1              each switch of tRegCliCad under its own name, "1"/"0"
 //
 // Defaults of what is missing or unreadable: texts empty, NumPriNf 0,

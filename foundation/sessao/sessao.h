@@ -9,6 +9,8 @@
 #include <array>
 #include <cstdint>
 
+#include "foundation/decimal.h"
+
 class Consulta;
 
 // The session.  Boolean exchange fields that one part of the program sets
@@ -49,6 +51,7 @@ struct tRegCliCad {
   QString Razao;
   QString cgc;
   QString ins;
+  QString controle;             // the installation's identification code (names the daily backup's copy)
   std::uint16_t NumPriNf = 0;   // number of the installation's first nota fiscal
   bool Financeiro = false, Vendas = false, Producao = false, NotaFiscal = false,
        CadCliGen = false, CadPedSaiGen = false, MovRecCod = false, MovTraBan = false,
@@ -124,6 +127,20 @@ extern QString gModNotFis;               // "ModNotFis": model of the nota fisca
 extern QString gSerNotFis;               // "SerNotFis": its series ("001")
 extern QString gModManDocFis;            // model of the transport manifest, always "58"
 extern QString gSerManDocFis;            // "SerManDocFis": its series ("001")
+
+// The tax codes and rates of the run (the `imposto` rows named "ICMS",
+// "ICMSSUB", "IPI", "PIS", "COFINS", 0 when missing; config "AliPis" and
+// "AliCof"), read at start-up when the invoicing module is on.
+// CalcularImpostosItens: the tax rules hold a rule of IPI or ICMS
+// substitution with a rate, so document items get their taxes computed.
+extern int CodigoImpostoICMS;
+extern int CodigoImpostoICMSSUB;
+extern int CodigoImpostoIPI;
+extern int CodigoImpostoPIS;
+extern int CodigoImpostoCOFINS;
+extern Decimal AliquotaPIS;
+extern Decimal AliquotaCOFINS;
+extern bool CalcularImpostosItens;
 
 // What the start-up decides from the installation and the user.
 extern bool UsaImobiliaria;              // one of the real-estate modules is on

@@ -52,3 +52,14 @@ TEST(Processos, EsperaComMensagensDescartaTeclasMasRodaOResto) {
   QCoreApplication::processEvents();
   EXPECT_EQ(teclas.vezes, 1);
 }
+
+// Variables given for the child reach it and nowhere else.
+TEST(Processos, VariaveisSoNoAmbienteDoFilho) {
+  ASSERT_TRUE(qgetenv("NORVEL_TESTE_SEGREDO").isEmpty());
+  EXPECT_EQ(ExecutarAguardando({"sh", "-c", "test \"$NORVEL_TESTE_SEGREDO\" = 's3 =nh@'"},
+                               QStringList{"NORVEL_TESTE_SEGREDO=s3 =nh@"}),
+            0);
+  EXPECT_EQ(ExecutarAguardando({"sh", "-c", "test -n \"$HOME$PATH\""}, QStringList{"OUTRA=1"}), 0);
+  EXPECT_TRUE(qgetenv("NORVEL_TESTE_SEGREDO").isEmpty());
+  EXPECT_EQ(ExecutarAguardando({"/nao/existe/programa"}, QStringList{"A=1"}), -1);
+}

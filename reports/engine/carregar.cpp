@@ -4,7 +4,6 @@
 #include "foundation/impressao/impressoras.h"
 #include "foundation/ini/ini.h"
 #include "foundation/mensagem.h"
-#include "foundation/sessao/sessao.h"
 #include "reports/engine/escolha_layout.h"
 #include "reports/engine/layout.h"
 #include "reports/engine/rsof1.h"
@@ -41,13 +40,14 @@ void tRelSof1::EscolherImpressora() {
   // Nothing here may stop the loading.
   try {
     const ConfiguracaoRel c = LerConfiguracaoRel(*layout_);
-    const QString chave =
-        QStringLiteral("Impressora.") + (c.PorUsuario ? Pg.gCodUsuario : Pg.gNomeComputador);
-    const QString impressora = layout_->ReadString(QStringLiteral("Configuracoes"), chave);
+    const QString impressora = layout_->ReadString(QStringLiteral("Configuracoes"), ChaveImpressoraRel(c));
     QuaCop = c.Copias();
-    // A printer that is not installed: the print system's default, until
-    // the set-up dialog lets the user pick one.
-    DefinirImpressoraAtual(ImpressoraInstalada(impressora) ? impressora : QString());
+    // No printer stored yet: the print system's default.  A stored printer
+    // that is gone: the user picks another (leaving the dialog keeps the
+    // default).
+    const bool instalada = ImpressoraInstalada(impressora);
+    DefinirImpressoraAtual(instalada ? impressora : QString());
+    if (!impressora.isEmpty() && !instalada && !ImpressorasInstaladas().isEmpty()) TelaConfigurarImpressao(nullptr);
     const QString atual = ImpressoraAtual().nome.isEmpty() ? ImpressoraPadrao() : ImpressoraAtual().nome;
     if (atual.isEmpty()) return;   // no printer at all: nothing to ask
     QString status;

@@ -1,6 +1,7 @@
 #include "reports/engine/configuracao_rel.h"
 
 #include "foundation/ini/ini.h"
+#include "foundation/sessao/sessao.h"
 #include "reports/engine/valor_layout.h"
 
 namespace {
@@ -40,6 +41,10 @@ ConfiguracaoRel LerConfiguracaoRel(const TIni& ini) {
   c.Height = s("Height", QStringLiteral("2794"));
   c.PageSize = s("PageSize", QStringLiteral("1"));
   return c;
+}
+
+QString ChaveImpressoraRel(const ConfiguracaoRel& c) {
+  return QStringLiteral("Impressora.") + (c.PorUsuario ? Pg.gCodUsuario : Pg.gNomeComputador);
 }
 
 void GravarConfiguracaoRel(TIni& ini, const ConfiguracaoRel& c) {

@@ -33,5 +33,8 @@ struct ConfiguracaoRel {
 
 // Reads [Configuracoes] (missing keys take the defaults above).
 ConfiguracaoRel LerConfiguracaoRel(const TIni& layout);
+// The key of the report's printer on this workstation: "Impressora." + the
+// user code when PorUsuario, else + the computer name.
+QString ChaveImpressoraRel(const ConfiguracaoRel& c);
 // Writes the keys the designer saves (booleans "1"/"0", texts as typed).
 void GravarConfiguracaoRel(TIni& layout, const ConfiguracaoRel& c);

@@ -1,6 +1,7 @@
 #include "reports/engine/rsof1.h"
 
 #include <QPainter>
+#include <QSpinBox>
 #include <algorithm>
 #include <cmath>
 
@@ -9,6 +10,7 @@
 #include "foundation/ini/ini.h"
 #include "foundation/mensagem.h"
 #include "reports/engine/conf_campos.h"
+#include "reports/engine/configurar_impressao.h"
 #include "reports/engine/motor_texto.h"
 #include "reports/engine/paginas.h"
 #include "reports/engine/saidas.h"
@@ -36,6 +38,7 @@ tRelSof1::tRelSof1(QWidget* dono)
   area_->setObjectName(QStringLiteral("AreaProjeto"));
   area_->resize(800, 10000);
   CriarFaixasFixas();
+  MontarVisualizacao();
 }
 
 tRelSof1::~tRelSof1() {
@@ -83,6 +86,12 @@ void tRelSof1::ImprimeCabecalho(bool Visualizar, const QList<TDataSet*>& DataSet
 void tRelSof1::IniciarExecucao(bool visualizar, const QList<TDataSet*>& dataSets) {
   Config = LerConfiguracaoRel(Layout());
   configLida_ = true;
+  if (EnvEma) {
+    // The e-mail's PDF: one drawn copy, whatever the layout prints to.
+    Config.Matricial = Config.Arquivo = Config.PPLA = false;
+    Config.AtivarPDF = Config.AtivarPDF2 = false;
+    Config.QuantidadeCopias = QStringLiteral("1");
+  }
   QuaCop = Config.Copias();
   ModoTexto = Config.Matricial || Config.Arquivo;
   FinalRelatorioNoRodape = Config.FinalRelatorioNoRodape;
@@ -149,6 +158,7 @@ void tRelSof1::IniciarVisualizacao() {
   area_->resize(larguraPagina_, area_->height());
   paginas_->Iniciar(QSize(larguraPagina_, alturaPagina_), FonteCourier(texto.TamanhoFonteTexto == 12 ? 12 : 8));
   saida = &paginas_->Pintor();
+  DesenharRegua();
 }
 
 void tRelSof1::IniciarSaida() {
@@ -261,7 +271,10 @@ void tRelSof1::finalizar(bool terminou) {
     saida = nullptr;
     t->Terminar();
   }
-  if (ciVisualizar) saida = nullptr;
+  if (ciVisualizar) {
+    saida = nullptr;
+    MostrarPaginas();
+  }
   if (SaidaTextual()) texto.FecharSaidaTexto();
   if (reexecutar) Reexecutar();
 }
@@ -284,4 +297,5 @@ void tRelSof1::VisClick() {
   ChamadaInterna = true;
   ciVisualizar = true;
   Reexecutar();
+  IrParaPagina(UpDown1->value());
 }

@@ -20,6 +20,12 @@
 //
 // The run's fields keep the names the reports use; they are public on
 // purpose (the report procedures read and set them).
+//
+// The same window is the preview (visualizacao.cpp): a report run in
+// preview mode leaves its pages in the scroll area ScrollBox1 and the report
+// shows the window modally.  Every button that changes the output runs the
+// report's procedure again.  The print set-up dialog is the panel pImp lent
+// to a dialog (configurar_impressao.h).
 #include <QList>
 #include <QPointer>
 #include <QRect>
@@ -36,8 +42,16 @@
 #include "reports/engine/impressao_direta.h"
 #include "reports/engine/objetos.h"
 
+class QFrame;
+class QLabel;
+class QLineEdit;
 class QPainter;
 class QPicture;
+class QPushButton;
+class QScrollArea;
+class QSpinBox;
+class QTimer;
+class ConfiguracaoImpressao;
 class TDataSet;
 class TIni;
 class SaidaGrafica;
@@ -74,6 +88,10 @@ public:
   bool ConfigurarLayout = false; // column set-up of text reports
   bool EnvEma = false, JaEnviou = false;
   bool Fechar = false;           // the preview closes itself (layout choice cancelled)
+  // The e-mail of the preview: recipient, the e-mail form's reply-to and
+  // subject, and whether that form is shown modally (else as a child window).
+  QString vEma, vEmaRes, vAssEma;
+  bool vTipFor = true;
   float DefinicaoVideo = 3.73f;  // preview pixels per millimetre
   ConfiguracaoRel Config;        // the run's output settings
   bool BotaoLayoutVisivel = false;   // the preview's "Layout" button
@@ -110,6 +128,27 @@ public:
   void VisClick();
   // A new page on a drawn output (preview, printer or PDF job).
   void NovaPaginaGrafica();
+
+  // ---- the preview (visualizacao.cpp)
+  QFrame* Panel5 = nullptr;
+  QPushButton *bImp = nullptr, *SpeedButton4 = nullptr, *bPgAnt = nullptr, *bPgProx = nullptr,
+              *SpeedButton7 = nullptr, *bNovLay = nullptr, *bConfigLayout = nullptr;
+  QSpinBox* UpDown1 = nullptr;   // the page counter; eNumPag is its edit
+  QLineEdit* eNumPag = nullptr;
+  QScrollArea* ScrollBox1 = nullptr;
+  // Scrolls to the page: (page - 1) x (page height + 5).
+  void IrParaPagina(int pagina);
+  // "E-Mail": the report once more to CaminhoPdfEmail(), one copy, then the
+  // e-mail form on that file.
+  void SpeedButton7Click();
+  // The e-mail form of the fiscal subsystem, created by class name.
+  static constexpr const char* kFormularioEmail = "TformEnvEmailNFE";
+
+  // ---- print set-up (configurar_impressao.cpp)
+  // 1: confirmed with a printer and saved (also in the e-mail and restore
+  // modes, which show and write nothing); 2: no printer installed, cancelled
+  // or no printer chosen.  A sender redraws the preview after OK.
+  int TelaConfigurarImpressao(QObject* sender);
 
   // ---- bands (bandas.cpp)
   void ImpArray(const QStringList& quem, const QStringList& valor, TFaixa* panel);
@@ -159,9 +198,21 @@ public:
   bool PdfTextoAberto() const { return pdfTexto_ != nullptr; }
   bool RoloPapel() const { return Config.RoloPapel(); }
 
+protected:
+  void showEvent(QShowEvent* e) override;
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
+
 private:
   // layout.cpp
   void EscolherImpressora();
+  // visualizacao.cpp
+  void MontarVisualizacao();
+  void MostrarPaginas();
+  void RemoverPaginas();
+  void DesenharRegua();
+  void AlinharRegua();
+  void TeclaVisualizacao(int& tecla, Qt::KeyboardModifiers modificadores);
+  void AbrirFormularioEmail(const QString& anexo);
   // rsof1.cpp
   void IniciarExecucao(bool visualizar, const QList<TDataSet*>& dataSets);
   void DefinirResolucaoVideo();
@@ -195,6 +246,11 @@ private:
   std::unique_ptr<SaidaGrafica> pdfTexto_;   // the text reports' own PDF
   std::unique_ptr<TmovConTexRel> confCampos_;
   int alturaPagina_ = 0, larguraPagina_ = 0;
+  QWidget* paginasVisiveis_ = nullptr;   // the scroll area's contents
+  QWidget* faixaRegua_ = nullptr;
+  QLabel* regua_ = nullptr;
+  QTimer* fechamento_ = nullptr;
+  std::unique_ptr<ConfiguracaoImpressao> configuracaoImpressao_;
 };
 
 // The engine of the report being run.

@@ -102,7 +102,8 @@ TEST_F(CargaNcmTeste, VersaoGravadaEConteudoDaTabela) {
 }
 
 TEST_F(CargaNcmTeste, NcmDosProdutosComOitoCaracteresGanhaPontos) {
-  conexao->ExecSQL("create table if not exists mercador (cod integer primary key, ncm character(10))");
+  conexao->ExecSQL("drop table if exists mercador");   // a shape of its own in place of the shipped one
+  conexao->ExecSQL("create table mercador (cod integer primary key, ncm character(10))");
   const struct {
     const char* ncm;
     const char* depois;
@@ -119,7 +120,8 @@ TEST_F(CargaNcmTeste, NcmDosProdutosComOitoCaracteresGanhaPontos) {
 }
 
 TEST_F(CargaNcmTeste, InsercaoQueFalhaMantemATabelaAntiga) {
-  conexao->ExecSQL("create table if not exists mercador (cod integer primary key, ncm character(10))");
+  conexao->ExecSQL("drop table if exists mercador");   // a shape of its own in place of the shipped one
+  conexao->ExecSQL("create table mercador (cod integer primary key, ncm character(10))");
   conexao->ExecSQL("insert into mercador (cod, ncm) values (1, '01012100')");
   conexao->ExecSQL("insert into ncmnbs (cod, tab, des, alinac, aliimp) values ('0101.21.00', 0, 'Antiga', 1, 1)");
   VersaoGravada("1");

@@ -28,6 +28,7 @@ protected:
     BancoTeste::TearDown();
   }
   void CriarContasAReceber() {
+    conexao->ExecSQL("drop table if exists receber, parrec");   // shapes of their own in place of the shipped ones
     conexao->ExecSQL("create table receber (cod serial primary key, codcli integer)");
     conexao->ExecSQL("create table parrec (cod serial primary key, codrec integer, datven date, pag integer)");
     // customer 10: paid; 20: paid flag empty; 30: unpaid, due 3 days ago; 40: unpaid, due today

@@ -31,6 +31,7 @@ protected:
   }
   void Criar(const QString& datCon, const QString& estoque) {
     conexao->ExecSQL("create table bal (cod serial primary key, datcon date, codcat integer)");
+    conexao->ExecSQL("drop table if exists mercador, iteest");   // shapes of their own in place of the shipped ones
     conexao->ExecSQL("create table mercador (cod integer primary key, codbar character(20), ativo integer)");
     conexao->ExecSQL("create table iteest (codmer integer, codest integer, estest numeric(15,4))");
     conexao->ExecSQL("insert into mercador values (1, '789', 1), (2, '790', 0)");

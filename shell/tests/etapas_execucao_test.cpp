@@ -107,6 +107,7 @@ TEST_F(EtapasExecucaoTeste, UmaInicializacaoAplicaAsEtapas) {
            "('Geral', 'MovSemExpCai', 'MovSemExpCai', 0)");
   Executar("insert into acesso (codusu, codcad, lib) select 1, cod, 0 from cadastro where cad = 'CadCat.Mov-3'");
   Executar("insert into config (con, val) values ('CodCatPad', '3'), ('UsaCusMed', '1'), ('ConPagLimMed', '10000')");
+  Executar("drop table if exists pedsai");   // a shape of its own in place of the shipped one
   Executar("create table pedsai (cod serial primary key, dat date, exportou integer)");
   Executar("insert into pedsai (dat, exportou) values ('2024-03-14', 0)");
   EscreverConfig("Fantasia=Loja\r\nVendas=1\r\nNotaFiscal=0\r\nImobiliaria=1\r\n");

@@ -21,6 +21,7 @@ protected:
     BancoTeste::TearDown();
   }
   void Tabelas() {
+    Executar("drop table if exists mercador");   // a shape of its own in place of the shipped one
     Executar("create table mercador (cod serial primary key, codbar character(23), ativo integer)");
     Executar("create table padmer (cod character(6) primary key, padmer character(30), ativo integer)");
   }
@@ -71,7 +72,8 @@ TEST_F(LetrasCodigosTeste, CodigosDeCores) {
 TEST_F(LetrasCodigosTeste, SemVendasOuSemTabelasNadaMuda) {
   LetraAbreBuscaProduto = false;
   LetraAbreBuscaCor = true;
-  DefinirLetrasCodigos();   // no tables yet
+  Executar("drop table mercador");   // the shipped one: no tables yet
+  DefinirLetrasCodigos();
   EXPECT_FALSE(LetraAbreBuscaProduto);
   EXPECT_TRUE(LetraAbreBuscaCor);
   Tabelas();

@@ -31,6 +31,7 @@ protected:
     dicionario.write("[tabelas]\r\nmercador=Mercadorias|Cadastros\r\n"
                      "[mercador.campos]\r\ncod=integer*\r\nmer=character(40)\r\n");
     dicionario.close();
+    conexao->ExecSQL("drop table if exists mercador");   // a shape of its own in place of the shipped one
     conexao->ExecSQL("create table mercador (cod integer primary key, mer character(40))");
     conexao->ExecSQL("insert into mercador values (1, 'CANETA'), (2, 'LAPIS')");
     pgAnterior = Pg;

@@ -28,7 +28,7 @@ public:
   using TForm::TForm;
 };
 
-void Registrar(const char* classe) { RegistrarFormulario<tFormModulo>(QString::fromLatin1(classe)); }
+void RegistrarModulo(const char* classe) { RegistrarFormulario<tFormModulo>(QString::fromLatin1(classe)); }
 
 class MenuModulosTeste : public ::testing::Test {
 protected:
@@ -91,9 +91,9 @@ TEST_F(MenuModulosTeste, OsNomesQueATabelaUsaExistemUmaVezCada) {
 }
 
 TEST_F(MenuModulosTeste, SemVendasOsItensComerciaisSomemMesmoComOFormularioPronto) {
-  Registrar("tcadVen");
-  Registrar("tcadMer");
-  Registrar("tmovComVen2");
+  RegistrarModulo("tcadVen");
+  RegistrarModulo("tcadMer");
+  RegistrarModulo("tmovComVen2");
   Modulos().Vendas = false;
   Iniciar();
   for (const char* nome : {"Vendedor1", "Mercadoria1", "Vendas1", "Comisses1", "miConOrc", "ListadeMercadorias1"})
@@ -103,14 +103,14 @@ TEST_F(MenuModulosTeste, SemVendasOsItensComerciaisSomemMesmoComOFormularioPront
   EXPECT_FALSE(Visivel("miFinSepCom"));
 
   // A form registered later does not bring back what the module hid.
-  Registrar("tcadOrc");
+  RegistrarModulo("tcadOrc");
   FiltrarItensSemFormulario(*barra);
   EXPECT_FALSE(Visivel("Vendas1"));
   EXPECT_FALSE(Visivel("Vendedor1"));
 }
 
 TEST_F(MenuModulosTeste, ComVendasOsItensFicam) {
-  Registrar("tcadVen");
+  RegistrarModulo("tcadVen");
   Modulos().Vendas = true;
   Iniciar();
   EXPECT_TRUE(Visivel("Vendedor1"));
@@ -120,7 +120,7 @@ TEST_F(MenuModulosTeste, ComVendasOsItensFicam) {
 }
 
 TEST_F(MenuModulosTeste, ComissaoDePrestadorSoComMaoDeObra) {
-  Registrar("tmovComPreSer");
+  RegistrarModulo("tmovComPreSer");
   Modulos().Vendas = true;
   Iniciar();
   EXPECT_FALSE(Visivel("miFinComPreSer"));
@@ -144,13 +144,13 @@ TEST_F(MenuModulosTeste, RestauranteMostraVendaMesaSoQuandoOFormularioExiste) {
   EXPECT_EQ(Acao("VendaMesa1")->shortcut(), QKeySequence("Ctrl+V"));
   EXPECT_TRUE(Acao("Orcamento1")->shortcut().isEmpty());
 
-  Registrar("TMovVenRes");
+  RegistrarModulo("TMovVenRes");
   FiltrarItensSemFormulario(*barra);
   EXPECT_TRUE(Visivel("VendaMesa1"));
 }
 
 TEST_F(MenuModulosTeste, SemRestauranteVendaMesaSomeEVendasGuardaOAtalho) {
-  Registrar("TMovVenRes");
+  RegistrarModulo("TMovVenRes");
   Restaurante(false);
   Modulos().Vendas = true;
   Iniciar();
@@ -162,7 +162,7 @@ TEST_F(MenuModulosTeste, SemRestauranteVendaMesaSomeEVendasGuardaOAtalho) {
 }
 
 TEST_F(MenuModulosTeste, HotelEAcademiaDesligados) {
-  Registrar("TmovVenMer");
+  RegistrarModulo("TmovVenMer");
   Iniciar();
   for (const char* nome : {"Apa", "TipApa", "Hotel1", "SepHot1", "Academia", "Academia2", "SepAcademia", "Producao",
                            "CadProducao", "SepProducao"})
@@ -181,8 +181,8 @@ TEST_F(MenuModulosTeste, AcademiaTiraOF9DeReceberConta) {
 }
 
 TEST_F(MenuModulosTeste, SemNotaFiscalSomemFaturamentoEConfiguracao) {
-  Registrar("TCadPesVol");
-  Registrar("TRelNotFis");
+  RegistrarModulo("TCadPesVol");
+  RegistrarModulo("TRelNotFis");
   Modulos().NotaFiscal = false;
   Iniciar();
   EXPECT_FALSE(Visivel("Faturamento"));
@@ -239,7 +239,7 @@ TEST_F(MenuModulosTeste, N3SomeComPadraoDeParcelasEPlanoDeContas) {
 }
 
 TEST_F(MenuModulosTeste, MenuFiscalSoComContabil) {
-  Registrar("TMovPisCof");
+  RegistrarModulo("TMovPisCof");
   barra = CriarMenuPrincipal(janela);
   ASSERT_TRUE(Visivel("MenFis"));
   OcultarMenuFiscal(janela);

@@ -8,7 +8,7 @@
 #include "shell/menu_principal_itens.h"
 
 namespace {
-const ItemMenuPrincipal& Item(const char* caminho) {
+const ItemMenuPrincipal& ItemGemeo(const char* caminho) {
   for (const auto& i : ItensMenuPrincipal())
     if (QString::fromUtf8(i.caminho) == QString::fromUtf8(caminho)) return i;
   throw std::runtime_error(caminho);
@@ -34,9 +34,9 @@ TEST_F(GemeoTeste, NfeNewPicksTheTwinOnlyWhenOne) {
     SCOPED_TRACE(c.valor ? c.valor : "(missing)");
     conexao->ExecSQL("delete from config");
     if (c.valor) conexao->ExecSQL("insert into config (con, val) values ('NfeNew', $1)", {QString(c.valor)});
-    EXPECT_EQ(ClasseDoItem(Item("Co&mercial|Vendas")), c.venda);
-    EXPECT_EQ(ClasseDoItem(Item("Fa&turamento|Emitir Nota Fiscal")), c.nota);
+    EXPECT_EQ(ClasseDoItem(ItemGemeo("Co&mercial|Vendas")), c.venda);
+    EXPECT_EQ(ClasseDoItem(ItemGemeo("Fa&turamento|Emitir Nota Fiscal")), c.nota);
     // The received invoice has no twin.
-    EXPECT_EQ(ClasseDoItem(Item("Fa&turamento|Lançar Nota Fiscal Recebida")), "tCadNotFis");
+    EXPECT_EQ(ClasseDoItem(ItemGemeo("Fa&turamento|Lançar Nota Fiscal Recebida")), "tCadNotFis");
   }
 }

@@ -369,3 +369,45 @@ TEST_F(MenuPrincipalTeste, ClosedCashGateOpensNothing) {
 }
 
 #include "menu_principal_test.moc"
+
+// Registers and reports on tables made later (by a module or a corrective
+// routine) stay hidden until the dictionary declares every table they need,
+// whatever the case of the names.
+TEST_F(MenuPrincipalTeste, RowsNeedingTablesShowOnlyOnceTheDictionaryDeclaresThemAll) {
+  Registrar("TRelAge");
+  Registrar("tCadPat");
+  Registrar("TCadPesVol");
+  const struct {
+    const char* caminho;
+    const char* tabelasIncompletas;
+    const char* tabelasCompletas;
+  } casos[] = {
+      {"Co&mercial|&Relatórios|Agendamentos", "agenda\niteage\nmercador", "agenda\niteage\nmercador\nCLIENTE"},
+      {"&Cadastros|Outros Cadastros (Tipos)|Patrimônio", "mercador\npat\npropat", "mercador\npat\npropat\nprosecmer"},
+      {"Fa&turamento|Configuração|Estados com Peso e Volume Obrigatório", "Estado", "Estado\nPESVOLOBR"},
+  };
+  auto escreverDicionario = [](const char* tabelas) {
+    QFile f(ResolverCaminho("\\ini\\tabelas.ini"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    QByteArray texto = "[tabelas]\r\n";
+    for (const QByteArray& t : QByteArray(tabelas).split('\n')) texto += t + "=" + t + "\r\n";
+    f.write(texto);
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caminho);
+    const ItemMenuPrincipal* i = Item(QString::fromUtf8(c.caminho));
+    ASSERT_NE(i, nullptr);
+    QFile::remove(ResolverCaminho("\\ini\\tabelas.ini"));
+    EXPECT_FALSE(ItemDisponivel(*i));   // no dictionary at all
+    escreverDicionario(c.tabelasIncompletas);
+    EXPECT_FALSE(ItemDisponivel(*i));
+    escreverDicionario(c.tabelasCompletas);
+    EXPECT_TRUE(ItemDisponivel(*i));
+  }
+  // The menu itself follows as it opens.
+  FiltrarItensSemFormulario(*barra);
+  EXPECT_FALSE(Visivel("Agendamentos1"));
+  escreverDicionario("agenda\niteage\nmercador\ncliente\nestado\npesvolobr");
+  emit janela.findChild<QMenu*>("Vendas1")->aboutToShow();
+  EXPECT_TRUE(Visivel("Agendamentos1"));
+}

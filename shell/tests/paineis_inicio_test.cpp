@@ -85,6 +85,8 @@ protected:
   // 16th, and a cleared one.
   void CriarLado(const Lado& l) {
     const QString p = l.parcela, t = l.titulo, pe = l.pessoa, ch = l.cheque;
+    // Shapes of their own in place of the shipped tables of the same names.
+    for (const QString& tabela : {pe, t, p, ch}) conexao->ExecSQL("drop table if exists " + tabela);
     conexao->ExecSQL("create table " + pe + " (cod integer primary key, fan varchar(40))");
     conexao->ExecSQL("create table " + t + " (cod integer primary key, " + l.chavePessoa + " integer)");
     conexao->ExecSQL("create table " + p + " (cod integer primary key, " + l.chaveTitulo +
@@ -100,6 +102,7 @@ protected:
                      " values (1, 0, '2024-03-14', 7), (2, 0, '2024-03-16', 3.5), (3, 1, '2024-03-10', 888)");
   }
   void CriarProducao() {
+    conexao->ExecSQL("drop table if exists mercador");   // a shape of its own in place of the shipped one
     conexao->ExecSQL("create table mercador (cod integer primary key, codbar varchar(14), mer varchar(60))");
     conexao->ExecSQL("create table reqcom (cod integer primary key, codmer integer, sta smallint)");
     conexao->ExecSQL("create table cot (cod integer primary key, dat date, codcencus integer)");

@@ -88,6 +88,8 @@ protected:
   void SetUp() override {
     JanelaPrograma::SetUp();
     if (HasFatalFailure()) return;
+    // The old part declares its own shapes of these shipped tables.
+    conexao->ExecSQL("drop table if exists notfis, mercador");
     carregadoresAnteriores = CarregadoresReferenciaAtuais();
     CarregadoresReferenciaAtuais().NcmNbs = [this] { ++cargasNcm; };
     Gravar(pasta.Arquivo("ini/tabger.ini"), ParteAntiga);
@@ -344,6 +346,7 @@ TEST_F(CorretivasTeste, LogDeErrosPerdeVinteDiasAntigosPorPartida) {
 }
 
 TEST_F(CorretivasTeste, CestFormatadoComPontos) {
+  Executar("drop table if exists mercador");   // a shape of its own in place of the shipped one
   Executar("create table mercador (cod serial primary key, codespsubtri character(10))");
   Executar("insert into mercador (codespsubtri) values ('ABCDEFG'), ('12.345.67'), ('12 345-67'), (null), ('')");
   RotinasCorretivas();

@@ -11,6 +11,7 @@ namespace {
 class FormulaTabelas : public BancoTeste {};
 
 TEST_F(FormulaTabelas, OperandosDaLinhaAtual) {
+  Executar(QStringLiteral("drop table if exists mercador"));   // a shape of its own in place of the shipped one
   Executar(QStringLiteral("create table mercador (cod integer, valcus numeric(12,4), qtd float8, des varchar(10))"));
   Executar(QStringLiteral("insert into mercador values (1, 12.5, 3, '7,5'), (2, null, null, '')"));
   Tabela t;

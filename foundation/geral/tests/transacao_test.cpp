@@ -91,4 +91,71 @@ TEST_F(TransacaoTeste, GuardaComandoRecusadoNaoGravaNada) {
   EXPECT_EQ(ConfigVisto(), 0);
 }
 
+TEST_F(TransacaoTeste, PontoSalvamentoDesfazSoOPassoQueFalhouEATransacaoSegue) {
+  conexao->ExecSQL("alter table config add constraint chave unique (con)");
+  TransacaoGuarda t;
+  conexao->ExecSQL("insert into config values ('a', '1')");
+  {
+    PontoSalvamento passo;
+    conexao->ExecSQL("insert into config values ('b', '1')");
+    EXPECT_THROW(conexao->ExecSQL("insert into config values ('a', '2')"), EDatabaseError);
+  }
+  {
+    PontoSalvamento passo;
+    conexao->ExecSQL("insert into config values ('c', '1')");
+    passo.Confirmar();
+  }
+  conexao->ExecSQL("insert into config values ('d', '1')");   // the transaction is still usable
+  t.Confirmar();
+  EXPECT_EQ(Texto("select string_agg(con, ',' order by con) from config"), "a,c,d");
+}
+
+TEST_F(TransacaoTeste, PontoSalvamentoSemTransacaoNaoEnviaNada) {
+  const long long antes = conexao->ComandosEnviados();
+  {
+    PontoSalvamento passo;
+    passo.Confirmar();
+  }
+  { PontoSalvamento passo; }
+  EXPECT_EQ(conexao->ComandosEnviados(), antes);
+  EXPECT_FALSE(conexao->InTransaction());
+}
+
+TEST_F(TransacaoTeste, ProcedimentoSemTransacaoAbertaTemAPropria) {
+  {
+    TransacaoProcedimento p;
+    EXPECT_TRUE(p.Propria());
+    conexao->ExecSQL("insert into config values ('a', '1')");
+    p.Confirmar();
+  }
+  EXPECT_FALSE(conexao->InTransaction());
+  EXPECT_EQ(ConfigVisto(), 1);
+  {
+    TransacaoProcedimento p;
+    conexao->ExecSQL("insert into config values ('b', '1')");
+  }
+  EXPECT_FALSE(conexao->InTransaction());
+  EXPECT_EQ(ConfigVisto(), 1);
+}
+
+TEST_F(TransacaoTeste, ProcedimentoDentroDaTransacaoDoChamadorNuncaConfirma) {
+  TransacaoGuarda chamador;
+  conexao->ExecSQL("insert into config values ('chamador', '1')");
+  {
+    TransacaoProcedimento p;
+    EXPECT_FALSE(p.Propria());
+    conexao->ExecSQL("insert into config values ('confirmado', '1')");
+    p.Confirmar();
+  }
+  {
+    TransacaoProcedimento p;   // fails: its own work goes, the caller's stays
+    conexao->ExecSQL("insert into config values ('desfeito', '1')");
+  }
+  EXPECT_TRUE(conexao->InTransaction());
+  EXPECT_EQ(ConfigVisto(), 0);   // nothing committed behind the caller's back
+  EXPECT_EQ(Texto("select string_agg(con, ',' order by con) from config"), "chamador,confirmado");
+  chamador.Confirmar();
+  EXPECT_EQ(ConfigVisto(), 2);
+}
+
 }  // namespace

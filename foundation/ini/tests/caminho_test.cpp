@@ -14,7 +14,7 @@ class CaminhoTeste : public ::testing::Test {
 protected:
   void SetUp() override {
     QDir(pasta.Caminho()).mkpath("NFe/Xml/Recebidos");
-    EscreverBytes(pasta.Arquivo("ini/tabpro.ini"), "x");
+    EscreverBytes(pasta.Arquivo("ini/tabtst.ini"), "x");
     EscreverBytes(pasta.Arquivo("NFe/Xml/Recebidos/Nota.XML"), "x");
   }
   QString P(const QString& relativo) const { return pasta.Arquivo(relativo); }
@@ -24,9 +24,9 @@ protected:
 TEST_F(CaminhoTeste, ResolveSemConsiderarCaixa) {
   struct Caso { const char* pedido; QString esperado; };
   const Caso casos[] = {
-      {"\\ini\\tabpro.ini", P("ini/tabpro.ini")},                           // as written
-      {"\\ini\\TabPro.ini", P("ini/tabpro.ini")},                           // file in other case
-      {"\\INI\\TABPRO.INI", P("ini/tabpro.ini")},                           // folder too
+      {"\\ini\\tabtst.ini", P("ini/tabtst.ini")},                           // as written
+      {"\\ini\\TabTst.ini", P("ini/tabtst.ini")},                           // file in other case
+      {"\\INI\\TABTST.INI", P("ini/tabtst.ini")},                           // folder too
       {"\\nfe\\XML\\recebidos\\nota.xml", P("NFe/Xml/Recebidos/Nota.XML")}, // nested folders
       {"\\Ini\\Novo.ini", P("ini/Novo.ini")},                               // new file: caller's case
       {"\\nfe\\xml\\Novos\\A.xml", P("NFe/Xml/Novos/A.xml")},               // new folder below existing ones
@@ -35,16 +35,16 @@ TEST_F(CaminhoTeste, ResolveSemConsiderarCaixa) {
 }
 
 TEST_F(CaminhoTeste, PastaSistemaEscritaPeloChamadorComBarrasInvertidas) {
-  EXPECT_EQ(ResolverCaminho(PastaSistema + "\\ini\\TABPRO.ini"), P("ini/tabpro.ini"));
+  EXPECT_EQ(ResolverCaminho(PastaSistema + "\\ini\\TABTST.ini"), P("ini/tabtst.ini"));
   EXPECT_EQ(ResolverCaminho(PastaSistema + "/ini/config.ini"), P("ini/config.ini"));
 }
 
 TEST_F(CaminhoTeste, NomeExatoVenceQuandoHaDoisEmCaixasDiferentes) {
-  EscreverBytes(P("ini/TabPro.ini"), "y");
-  EXPECT_EQ(ResolverCaminho("\\ini\\TabPro.ini"), P("ini/TabPro.ini"));
-  EXPECT_EQ(ResolverCaminho("\\ini\\tabpro.ini"), P("ini/tabpro.ini"));
+  EscreverBytes(P("ini/TabTst.ini"), "y");
+  EXPECT_EQ(ResolverCaminho("\\ini\\TabTst.ini"), P("ini/TabTst.ini"));
+  EXPECT_EQ(ResolverCaminho("\\ini\\tabtst.ini"), P("ini/tabtst.ini"));
   // Neither written exactly: the first in name order.
-  EXPECT_EQ(ResolverCaminho("\\ini\\TABPRO.ini"), P("ini/TabPro.ini"));
+  EXPECT_EQ(ResolverCaminho("\\ini\\TABTST.ini"), P("ini/TabTst.ini"));
 }
 
 TEST(Caminho, SemPastaSistemaBarraInicialEAPastaDeTrabalho) {

@@ -195,14 +195,14 @@ TEST_F(IniTeste, DuasInstanciasNaoSeVeemEAUltimaLiberadaVence) {
 }
 
 TEST_F(IniTeste, ArquivoEmOutraCaixaELidoEGravadoNoMesmoArquivo) {
-  EscreverBytes(pasta.Arquivo("ini/tabpro.ini"), "[A]\r\nx=1\r\n");
+  EscreverBytes(pasta.Arquivo("ini/tabtst.ini"), "[A]\r\nx=1\r\n");
   {
-    TIni ini("\\ini\\TabPro.ini");
+    TIni ini("\\ini\\TabTst.ini");
     EXPECT_EQ(ini.ReadString("A", "x"), "1");
     ini.WriteString("A", "y", "2");
   }
-  EXPECT_EQ(LerBytes(pasta.Arquivo("ini/tabpro.ini")), QByteArray("[A]\r\nx=1\r\ny=2\r\n"));
-  EXPECT_FALSE(QFile::exists(pasta.Arquivo("ini/TabPro.ini")));
+  EXPECT_EQ(LerBytes(pasta.Arquivo("ini/tabtst.ini")), QByteArray("[A]\r\nx=1\r\ny=2\r\n"));
+  EXPECT_FALSE(QFile::exists(pasta.Arquivo("ini/TabTst.ini")));
 }
 
 TEST_F(IniTeste, LerEGravarValorIni) {

@@ -240,11 +240,14 @@ TEST_F(LayoutImpressora, ImpressoraDoComputadorInacessivelAvisa) {
   EXPECT_EQ(ImpressoraAtual().nome, "Laser");
 }
 
-TEST_F(LayoutImpressora, ImpressoraNaoInstaladaUsaAPadrao) {
+// A printer that is gone opens the set-up; leaving it keeps the default.
+TEST_F(LayoutImpressora, ImpressoraNaoInstaladaPedeOutraECanceladaUsaAPadrao) {
   impressao.Adicionar("Laser");
   impressao.DefinirPadrao("Laser");
   EscreverLayout("Imp.ini", "[Configuracao]\nVersao=2\n[Configuracoes]\nImpressora.PC1=Fantasma\n");
+  dialogos.EsperarModal("ConfigurarImpressora", [](QWidget&) { return int(mrCancel); });
   Carregar("Imp.ini");
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
   EXPECT_EQ(ImpressoraAtual().nome, "");   // the print system's default
 }
 

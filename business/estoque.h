@@ -1,0 +1,42 @@
+#pragma once
+// Stock posting.  Stock is kept per location and product in `IteEst`: the
+// estimated stock `EstEst`, the operational one, moves at once when a
+// document item is added or removed; the actual stock `EstAtu` moves only
+// where a document says so.  The location is always CodEstoqueAtual.  Every
+// stock move joins the caller's transaction.
+#include <QString>
+
+#include "foundation/decimal.h"
+
+// Adds Quantidade to (or, Subtrair, takes it from) the product's stock row:
+// EstEst when MoverEstimado, EstAtu when MoverAtual.  A product without a
+// row at the location gets one that starts from zero and then takes the
+// movement.  Neither flag: nothing is written.  A failure shows "Erro
+// Desconhecido" and answers false, the caller's transaction still usable.
+bool BaixarEstoqueItem(const QString& CodMer, bool Subtrair, const Decimal& Quantidade, bool MoverEstimado,
+                       bool MoverAtual);
+
+// Marks the sale (Saida, `PedSai`) or the purchase (`PedEnt`) as posted
+// (`bai` 1) or, Estorno, as not posted (0), locally or through the database
+// manager.  No item stock moves here.  The flag is written even when it
+// already holds that value: the callers check `bai`.
+bool BaixarEstoque(bool Saida, bool Estorno, int CodPed);
+
+// Automatic returns (`DevAut`): selling CodMer brings `qua` units of each of
+// its return products back into both stocks per unit sold, one `IteTroDe`
+// row (CodTroDev -1) each.  Reversing takes those rows of the sale item back
+// out of stock and deletes them, so it may run twice.  With
+// UsarDevolucaoAutomatica off both succeed without touching any table.
+bool GerarDevolucaoAutomatica(int CodMer, int CodItePedSai, int Quantidade);
+bool EstornarDevolucaoAutomatica(int CodItePedSai);
+
+// Returns sold items: Itens and Quantidades are "|"-separated lists taken in
+// pairs (the `ItePedSa.Cod` and the quantity returned).  Each pair puts the
+// quantity back into both stocks, writes a `Dev` row and its `IteDev`,
+// lowers the item (deleted below 0.01) and the order's totals.  One
+// transaction for all pairs; refused in database-manager mode.
+bool DevolverItemVenda(const QString& TipMov, const QString& Itens, const QString& Quantidades, const QString& Data);
+
+// Called by the posting forms with the comma-separated codes of the products
+// a posting moved.  Nothing listens yet.
+void NotificarMercadoriasMovimentadas(const QString& Codigos);

@@ -1,0 +1,157 @@
+#include "business/itens_pedido.h"
+
+#include "business/itens_pedido_partes.h"
+#include "business/quadro.h"
+#include "business/sql_meu.h"
+#include "foundation/geral/transacao.h"
+
+bool LerPedidoSai(int cod, PedidoSaiLido& pedido) {
+  const ResultadoPg r = ExecutarMeu(
+      QStringLiteral("select cod, bai, codcom, conrec, codcfo, valbru, valliq from pedsai where cod = $1"), {cod});
+  if (r.Linhas() == 0) return false;
+  pedido = {InteiroEm(r, 0, 0),        InteiroEm(r, 0, 1), InteiroEm(r, 0, 2), InteiroEm(r, 0, 3),
+            TextoEm(r, 0, 4).trimmed(), DecimalEm(r, 0, 5), DecimalEm(r, 0, 6)};
+  return true;
+}
+
+namespace {
+bool RecusarItens(const QString& mensagem) {
+  UltimaMensagemErro = mensagem;
+  return false;
+}
+
+// The order of the action; false with the message when it (or the item) is missing.
+bool AcharPedidoDaAcao(const tTratarItemPedSai& d, PedidoSaiLido& p) {
+  int cod = d.CodPedSai;
+  if (d.ctiAcao == 2 || d.ctiAcao == 3) {
+    const ResultadoPg r = ExecutarMeu(QStringLiteral("select codped from itepedsa where cod = $1"), {d.CodItePedSai});
+    if (r.Linhas() == 0) return RecusarItens(QStringLiteral("Item de Pedido não encontrado"));
+    cod = InteiroEm(r, 0, 0);
+  }
+  return LerPedidoSai(cod, p) || RecusarItens(QStringLiteral("Pedido não encontrado"));
+}
+
+bool ParcelaPagaDoPedido(int codPed) {
+  return ExecutarMeu(QStringLiteral("select 1 from parrec where pag > 0 and codrec in "
+                                    "(select cod from receber where codped = $1) limit 1"),
+                     {codPed})
+             .Linhas() > 0;
+}
+
+// The refusals, in their order; false with the message.
+bool PedidoAceitaAcao(const tTratarItemPedSai& d, const PedidoSaiLido& p) {
+  if (p.bai == 1 && !d.BaixadoPode) return RecusarItens(QStringLiteral("Pedido já baixado"));
+  if (p.codCom >= 1) return RecusarItens(QStringLiteral("Pedido com Comissão já gerada"));
+  if (p.conRec == 1 && !d.ComContaReceberPode) return RecusarItens(QStringLiteral("Conta a Receber já gerada"));
+  if (d.ctiAcao == 5 && p.conRec == 1 && ParcelaPagaDoPedido(p.cod))
+    return RecusarItens(QStringLiteral("Parcelas da Conta a Receber já Paga"));
+  return true;
+}
+
+// Every item (stopping at the first that cannot go), the receivable, the order.
+bool ExcluirPedidoSai(const PedidoSaiLido& p) {
+  const ResultadoPg itens =
+      ExecutarMeu(QStringLiteral("select cod from itepedsa where codped = $1 order by codmer, cod"), {p.cod});
+  for (int i = 0; i < itens.Linhas(); ++i)
+    if (!ExcluirItemPedidoLido(InteiroEm(itens, i, 0), p)) return false;
+  if (p.conRec == 1) {
+    ExecutarMeu(QStringLiteral("delete from parrec where codrec in (select cod from receber where codped = $1)"),
+                {p.cod});
+    ExecutarMeu(QStringLiteral("delete from receber where codped = $1"), {p.cod});
+  }
+  ExecutarMeu(QStringLiteral("delete from pedsai where cod = $1"), {p.cod});
+  return true;
+}
+
+bool ExecutarAcaoItens(tTratarItemPedSai& d, const PedidoSaiLido& p) {
+  switch (d.ctiAcao) {
+    case 1:
+      if (!InserirItensPedidoLido(d, p)) return false;
+      RecalcularTotaisPedidoLido(p.cod);
+      return true;
+    case 3:
+      if (!ExcluirItemPedidoLido(d.CodItePedSai, p)) return false;
+      RecalcularTotaisPedidoLido(p.cod);
+      return true;
+    case 4:
+      RecalcularTotaisPedidoLido(p.cod);
+      return true;
+    case 5:
+      return ExcluirPedidoSai(p);
+    default:   // 2: the forms change items themselves
+      return true;
+  }
+}
+
+// Runs passo in one transaction (joining the caller's); a failure it did not
+// report itself becomes falha + its text.
+template <typename Passo>
+bool EmTransacaoItens(const QString& falha, Passo passo) {
+  try {
+    TransacaoProcedimento transacao;
+    if (!passo()) return false;
+    transacao.Confirmar();
+    return true;
+  } catch (const std::exception& e) {
+    UltimaMensagemErro = falha + TextoDaFalha(e);
+    return false;
+  }
+}
+
+const QString FalhaExcluirItem = QStringLiteral("Não pode excluir item.||Mensagem:|");
+}  // namespace
+
+bool TratarItemPedSai(tTratarItemPedSai& Dados) {
+  PedidoSaiLido pedido;
+  try {
+    if (!AcharPedidoDaAcao(Dados, pedido) || !PedidoAceitaAcao(Dados, pedido)) return false;
+  } catch (const std::exception& e) {
+    return RecusarItens(FalhaExcluirItem + TextoDaFalha(e));
+  }
+  return EmTransacaoItens(FalhaExcluirItem, [&] { return ExecutarAcaoItens(Dados, pedido); });
+}
+
+bool RemoverItemPedSai(int CodItePedSai, bool BaixadoPode, bool ComContaReceberPode, bool ComDocumentoFiscalPode) {
+  tTratarItemPedSai d;
+  d.ctiAcao = 3;
+  d.CodItePedSai = CodItePedSai;
+  d.BaixadoPode = BaixadoPode;
+  d.ComContaReceberPode = ComContaReceberPode;
+  d.ComDocumentoFiscalPode = ComDocumentoFiscalPode;
+  return TratarItemPedSai(d);
+}
+
+bool RemoverItensPedSai(int CodPedSai, bool BaixadoPode, bool ComContaReceberPode, bool ComDocumentoFiscalPode) {
+  tTratarItemPedSai d;
+  d.ctiAcao = 5;
+  d.CodPedSai = CodPedSai;
+  d.BaixadoPode = BaixadoPode;
+  d.ComContaReceberPode = ComContaReceberPode;
+  d.ComDocumentoFiscalPode = ComDocumentoFiscalPode;
+  return TratarItemPedSai(d);
+}
+
+bool InserirItensPedSai(tTratarItemPedSai& Dados) {
+  return EmTransacaoItens(QStringLiteral("Não foi possível inserir.||Mensagem:|"), [&] {
+    PedidoSaiLido p;
+    return (LerPedidoSai(Dados.CodPedSai, p) || RecusarItens(QStringLiteral("Pedido não encontrado"))) &&
+           InserirItensPedidoLido(Dados, p);
+  });
+}
+
+bool ExcluirItemPedSai(int CodItePedSai) {
+  return EmTransacaoItens(FalhaExcluirItem, [&] {
+    tTratarItemPedSai d;
+    d.ctiAcao = 3;
+    d.CodItePedSai = CodItePedSai;
+    PedidoSaiLido p;
+    return AcharPedidoDaAcao(d, p) && ExcluirItemPedidoLido(CodItePedSai, p);
+  });
+}
+
+bool RecalcularTotaisPedSai(int CodPedSai) {
+  return EmTransacaoItens(FalhaExcluirItem, [&] {
+    RecalcularTotaisPedidoLido(CodPedSai);
+    return true;
+  });
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The steps of the sales-order item processing, private to it: they run
+// inside a transaction someone else opened and leave the refusals to the
+// caller.
+#include <QString>
+
+#include "foundation/decimal.h"
+
+struct tTratarItemPedSai;
+
+struct PedidoSaiLido {
+  int cod = 0, bai = 0, codCom = 0, conRec = 0;
+  QString codCfo;
+  Decimal valBru, valLiq;
+};
+
+// False when the order does not exist.
+bool LerPedidoSai(int cod, PedidoSaiLido& pedido);
+
+// False with UltimaMensagemErro set; database failures of their own writes
+// become the step's message, others raise.
+bool InserirItensPedidoLido(tTratarItemPedSai& dados, const PedidoSaiLido& pedido);
+bool ExcluirItemPedidoLido(int codItem, const PedidoSaiLido& pedido);
+void RecalcularTotaisPedidoLido(int codPed);
+// Deletes the item's tax rows; the value they added to the order's taxes.
+Decimal ApagarImpostosItemSai(int codItem);

@@ -1,0 +1,30 @@
+#include "business/sql_meu.h"
+
+#include <vector>
+
+#include "foundation/db/conexao.h"
+#include "foundation/erros.h"
+
+ResultadoPg ExecutarMeu(const QString& sql, const QVariantList& valores) {
+  if (!Conexao)
+    throw EDatabaseError(EDatabaseError::Tipo::EstadoInvalido, QStringLiteral("Não há conexão com o banco de dados"));
+  std::vector<Valor> parametros;
+  parametros.reserve(valores.size());
+  for (const QVariant& v : valores) parametros.push_back(ValorDeVariant(v));
+  return ExecutarPg(*Conexao, sql, parametros);
+}
+
+Decimal DecimalEm(const ResultadoPg& r, int linha, int coluna) {
+  if (r.Nulo(linha, coluna)) return Decimal();
+  return Decimal::LerSimples(r.Texto(linha, coluna).trimmed()).value_or(Decimal());
+}
+
+int InteiroEm(const ResultadoPg& r, int linha, int coluna) {
+  return r.Nulo(linha, coluna) ? 0 : r.Texto(linha, coluna).trimmed().toInt();
+}
+
+QString TextoEm(const ResultadoPg& r, int linha, int coluna) {
+  QString t = r.Nulo(linha, coluna) ? QString() : r.Texto(linha, coluna);
+  while (t.endsWith(u' ')) t.chop(1);
+  return t;
+}

@@ -1,0 +1,6 @@
+#include "reports/engine/registro.h"
+
+#include "foundation/ui/registro.h"
+#include "reports/engine/gconimp.h"
+
+void RegistrarFormulariosRelatorios() { RegistrarFormulario<tGetConImp>(); }

@@ -1,0 +1,86 @@
+// test-label: db
+// The template items of "Configurações" open the print-template editor on
+// their template, for a user holding the area's right.
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <gtest/gtest.h>
+
+#include "foundation/db/conexao.h"
+#include "foundation/db/dataset.h"
+#include "foundation/db/tests/qstring_gtest.h"
+#include "foundation/geral/permissoes.h"
+#include "foundation/ini/caminho.h"
+#include "foundation/sessao/sessao.h"
+#include "foundation/ui/registro.h"
+#include "reports/engine/registro.h"
+#include "shell/menu_principal.h"
+#include "shell/tests/janela_despachante.h"
+#include "testsupport/banco_cadastro_teste.h"
+#include "testsupport/dialogos_roteiro.h"
+
+namespace {
+
+class PosicoesImpressao : public BancoCadastroTeste, protected JanelaDespachante {
+protected:
+  void SetUp() override {
+    BancoCadastroTeste::SetUp();
+    if (HasFatalFailure()) return;
+    RegistrarFormulariosRelatorios();
+    Pg.gCodUsuario = "5";
+    ControlarAcesso = true;
+    MontarJanela();
+    CriarMenuPrincipal(janela);
+  }
+  void TearDown() override {
+    DesmontarJanela();
+    BancoCadastroTeste::TearDown();
+  }
+  void Direito(const QString& cad, int lib) {
+    Consulta q;
+    q.SetConnection(conexao);
+    q.SQL << "insert into cadastro (cad, valdef, mod, des) values (:cad, 0, 'Financeiro', 'Duplicata') "
+             "returning cod";
+    q.SetParam("cad", cad);
+    q.Open();
+    conexao->ExecSQL("insert into acesso (codusu, codcad, lib) values (5, $1, $2)",
+                     {q.FieldByName("cod")->AsInteger(), lib});
+    ReabrirAcessos();
+  }
+  // The item "Posições" of the submenu with that title.
+  QAction* Posicoes(const QString& submenu) {
+    for (QMenu* m : janela.findChildren<QMenu*>())
+      if (m->title().remove('&') == submenu)
+        for (QAction* a : m->actions())
+          if (a->text().remove('&') == "Posições") return a;
+    return nullptr;
+  }
+};
+
+TEST_F(PosicoesImpressao, DuplicataAbreOEditorNoModeloDaDuplicata) {
+  Direito("CadRec.ConImpDup", 1);
+  QAction* item = Posicoes("Duplicata");
+  ASSERT_NE(item, nullptr);
+  DialogosRoteiro dialogos;
+  QString arquivo, legenda;
+  dialogos.EsperarModal("GetConImp", [&](QWidget& w) {
+    arquivo = w.property("ArqCon").toString();
+    legenda = w.windowTitle();
+    return 2;
+  });
+  item->trigger();
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(arquivo, ResolverCaminho("\\ini\\ImpDup.ini"));
+  EXPECT_TRUE(arquivo.startsWith(PastaSistema));
+  EXPECT_EQ(legenda, "Configura Posições (" + arquivo + ")");
+}
+
+TEST_F(PosicoesImpressao, SemODireitoNaoAbreNada) {
+  Direito("CadRec.ConImpDup", 0);
+  DialogosRoteiro dialogos;
+  dialogos.EsperarMensagem("Não pode Configurar", 1);
+  Posicoes("Duplicata")->trigger();
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+}
+
+}  // namespace
