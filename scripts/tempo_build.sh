@@ -37,22 +37,22 @@ echo "configurar: $(segundos "$t0" "$t1")"
 echo "compilar:   $(segundos "$t1" "$t2")"
 awk -v n="$n" '{ printf "trabalho da compilação (CPU): %.0f s, ÷ %d núcleos = %.0f s\n", $1 + $2, n, ($1 + $2) / n }' "$tmp/cpu"
 [ "$testes" = 1 ] && echo "testes:     $(segundos "$t2" "$t3")"
-# Library sources compiled inside unity batches count one by one.
-fontes=$( (grep -h '^#include' build/*/CMakeFiles/*/Unity/*.cxx build/*/*/CMakeFiles/*/Unity/*.cxx 2>/dev/null || true) | wc -l)
-# .ninja_log: start and end in ms, then the output.  Unity batches are
-# library work; objects under tests/ are test files.
-awk -F'\t' -v fontes="$fontes" 'NR > 1 {
+# Sources compiled inside unity batches count one by one; the batches of
+# test programs (targets named *_testes) are test files, the rest library.
+contar() { (grep -h '^#include' $(find build -path "$1" -name 'unity_*.cxx') 2>/dev/null || true) | wc -l; }
+fontes_lib=$(contar '*/CMakeFiles/*/Unity/*' )
+fontes_teste=$(contar '*/CMakeFiles/*_testes.dir/Unity/*')
+fontes_lib=$((fontes_lib - fontes_teste))
+# .ninja_log: start and end in ms, then the output.
+awk -F'\t' -v fl="$fontes_lib" -v ft="$fontes_teste" 'NR > 1 && $4 ~ /\.o$/ && $4 !~ /autogen|cmake_pch/ {
     d = ($2 - $1) / 1000
-    if ($4 ~ /\/tests\/.*\.o$/) { t += d; nt++ }
-    else if ($4 ~ /\.o$/ && $4 !~ /autogen|cmake_pch/) {
-      l += d; nl++
-      if ($4 ~ /Unity\/unity_/) unidades++
-    }
+    teste = ($4 ~ /_testes\.dir\// || $4 ~ /\/tests\//)
+    unidade = ($4 ~ /Unity\/unity_/)
+    if (teste) { t += d; ot++; if (!unidade) ft++ } else { l += d; ol++; if (!unidade) fl++ }
   }
   END {
-    n = nl - unidades + fontes
-    printf "arquivos de biblioteca: %d em %d objetos, %.0f s, média %.2f s por arquivo\n", n, nl, l, (n ? l / n : 0)
-    printf "arquivos de teste: %d, %.0f s, média %.2f s\n", nt, t, (nt ? t / nt : 0)
+    printf "arquivos de biblioteca: %d em %d objetos, %.0f s, média %.2f s por arquivo\n", fl, ol, l, (fl ? l / fl : 0)
+    printf "arquivos de teste: %d em %d objetos, %.0f s, média %.2f s por arquivo\n", ft, ot, t, (ft ? t / ft : 0)
   }' build/.ninja_log
 echo "cinco compilações mais lentas:"
 awk -F'\t' 'NR > 1 && $4 ~ /\.o$/ { printf "%8.1f s  %s\n", ($2 - $1) / 1000, $4 }' build/.ninja_log | sort -rn | head -5
