@@ -111,23 +111,28 @@ bool TratarItemPedSai(tTratarItemPedSai& Dados) {
   return EmTransacaoItens(FalhaExcluirItem, [&] { return ExecutarAcaoItens(Dados, pedido); });
 }
 
-bool RemoverItemPedSai(int CodItePedSai, bool BaixadoPode, bool ComContaReceberPode, bool ComDocumentoFiscalPode) {
+namespace {
+// The two removals differ only in the action and the code they name.
+tTratarItemPedSai DadosRemocaoItensPedido(int acao, bool BaixadoPode, bool ComContaReceberPode,
+                                          bool ComDocumentoFiscalPode) {
   tTratarItemPedSai d;
-  d.ctiAcao = 3;
-  d.CodItePedSai = CodItePedSai;
+  d.ctiAcao = acao;
   d.BaixadoPode = BaixadoPode;
   d.ComContaReceberPode = ComContaReceberPode;
   d.ComDocumentoFiscalPode = ComDocumentoFiscalPode;
+  return d;
+}
+}  // namespace
+
+bool RemoverItemPedSai(int CodItePedSai, bool BaixadoPode, bool ComContaReceberPode, bool ComDocumentoFiscalPode) {
+  tTratarItemPedSai d = DadosRemocaoItensPedido(3, BaixadoPode, ComContaReceberPode, ComDocumentoFiscalPode);
+  d.CodItePedSai = CodItePedSai;
   return TratarItemPedSai(d);
 }
 
 bool RemoverItensPedSai(int CodPedSai, bool BaixadoPode, bool ComContaReceberPode, bool ComDocumentoFiscalPode) {
-  tTratarItemPedSai d;
-  d.ctiAcao = 5;
+  tTratarItemPedSai d = DadosRemocaoItensPedido(5, BaixadoPode, ComContaReceberPode, ComDocumentoFiscalPode);
   d.CodPedSai = CodPedSai;
-  d.BaixadoPode = BaixadoPode;
-  d.ComContaReceberPode = ComContaReceberPode;
-  d.ComDocumentoFiscalPode = ComDocumentoFiscalPode;
   return TratarItemPedSai(d);
 }
 
