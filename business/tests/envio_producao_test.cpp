@@ -8,10 +8,9 @@
 
 #include "business/envio_producao.h"
 #include "business/movinsmovpro.h"
-#include "business/tests/banco_meu.h"
+#include "business/tests/banco_producao.h"
 #include "foundation/geral/edit_find.h"
 #include "foundation/geral/permissoes.h"
-#include "foundation/relogio.h"
 #include "foundation/sessao/sessao.h"
 #include "testsupport/dialogos_roteiro.h"
 
@@ -36,26 +35,12 @@ const char* const FichaEnvio =
     "insert into itepedsa (cod, codped, codmer, quaven) values (21, 2, 1, 2), (22, 2, 5, 1);"
     "insert into desips (coditepedsai, des) values (21, 'bordado')";
 
-class EnvioProducao : public BancoMeu {
+class EnvioProducao : public BancoProducao {
 protected:
   void SetUp() override {
-    BancoMeu::SetUp();
+    BancoProducao::SetUp();
     if (HasFatalFailure()) return;
-    pg = Pg;
-    controle = ControlarAcesso;
-    categoria = CategoriaAtual;
-    Pg.gCodUsuario = "1";
-    ControlarAcesso = false;
-    CategoriaAtual = 4;
-    Relogio::DefinirAgora([] { return QDateTime(QDate(2024, 6, 3), QTime(9, 0)); });
-    for (const QString& s : QString(FichaEnvio).split(u';')) conexao->ExecSQL(s);
-  }
-  void TearDown() override {
-    Relogio::DefinirAgora({});
-    Pg = pg;
-    ControlarAcesso = controle;
-    CategoriaAtual = categoria;
-    BancoMeu::TearDown();
+    Preparar(FichaEnvio);
   }
 
   // Reference A already went to production from order cod.
@@ -75,9 +60,6 @@ protected:
   }
   QString Pro(int cod) { return Texto("select coalesce(pro::text, '-') from ped where cod = " + QString::number(cod)); }
 
-  tPg pg;
-  bool controle = false;
-  int categoria = 0;
   QString numeros = "antigo";
 };
 

@@ -6,17 +6,14 @@
 #include <gtest/gtest.h>
 
 #include "business/custo_produto_formulario.h"
-#include "business/gbd.h"
 #include "business/grade_celulas.h"
 #include "business/producao.h"
-#include "business/tests/banco_meu.h"
+#include "business/tests/banco_producao.h"
 #include "foundation/geral/permissoes.h"
-#include "foundation/relogio.h"
 #include "foundation/sessao/sessao.h"
 #include "foundation/ui/form.h"
 #include "foundation/ui/registro.h"
 #include "testsupport/dialogos_roteiro.h"
-#include "testsupport/modulos_teste.h"
 
 namespace {
 
@@ -39,23 +36,19 @@ const char* const ProdutosComposicao =
     "insert into commertam (cod, codmermas, codmersla, qua, codopepromer) values (201, 3, 41, 1, 7), (202, 1, 51, 9, 7);"
     "insert into commerpad (cod, codmermas, codmersla, qua, codopepromer) values (301, 2, 42, 4, 8)";
 
-class Composicao : public BancoMeu {
+class Composicao : public BancoProducao {
 protected:
   void SetUp() override {
-    BancoMeu::SetUp();
+    BancoProducao::SetUp();
     if (HasFatalFailure()) return;
-    modulos = std::make_unique<ModulosTeste>();
-    (*modulos)->Producao = true;
-    UsarGBD = false;
-    for (const QString& s : QString(ProdutosComposicao).split(u';')) conexao->ExecSQL(s);
+    Preparar(ProdutosComposicao);
     mercadorias.SetConnection(conexao);
     mercadorias.SetTableName("mercador");
     mercadorias.Open();
   }
   void TearDown() override {
     mercadorias.Close();
-    modulos.reset();
-    BancoMeu::TearDown();
+    BancoProducao::TearDown();
   }
 
   // Each row as "line|component|level|reference|description|unit|quantity|
@@ -72,7 +65,6 @@ protected:
     return linhas;
   }
 
-  std::unique_ptr<ModulosTeste> modulos;
   Tabela mercadorias;
   QTableWidget grade;
 };
@@ -149,19 +141,10 @@ protected:
   void SetUp() override {
     Composicao::SetUp();
     if (HasFatalFailure()) return;
-    Relogio::DefinirAgora([] { return QDateTime(QDate(2024, 6, 3), QTime(9, 0)); });
-    categoria = CategoriaAtual;
-    CategoriaAtual = 4;
     conexao->ExecSQL("insert into transfer (cod, codpedpro, sitdes) values (1, 500, 0), (2, 500, 1), (3, 501, 0)");
     conexao->ExecSQL("insert into itetra (codtra, codmer, qua) values (1, 2, 3), (1, 1, 2), (1, 31, 0), (2, 2, 50),"
                      " (3, 2, 1)");
   }
-  void TearDown() override {
-    Relogio::DefinirAgora({});
-    CategoriaAtual = categoria;
-    Composicao::TearDown();
-  }
-  int categoria = 0;
 };
 
 TEST_F(Reserva, SomaPorComponenteEOperacaoEGravaSoAOperacao) {
@@ -235,28 +218,17 @@ public:
 };
 }  // namespace falso
 
-class CustoPedido : public BancoMeu {
+class CustoPedido : public BancoProducao {
 protected:
   void SetUp() override {
-    BancoMeu::SetUp();
+    BancoProducao::SetUp();
     if (HasFatalFailure()) return;
-    pg = Pg;
-    controle = ControlarAcesso;
-    Pg.gCodUsuario = "1";
-    ControlarAcesso = false;
     RegistrarFormulario<falso::TmovCusPro>();
     falso::TmovCusPro::passos.clear();
     conexao->ExecSQL("insert into mercador (cod, codbar, valcus) values (2, 'A', 10.5), (12, 'B', 4.3333)");
     conexao->ExecSQL("insert into itepedsa (codped, codmer, quaven, valcus) values (5, 2, 3, 1), (5, 12, 1.5, 1),"
                      " (6, 2, 100, 1)");
   }
-  void TearDown() override {
-    Pg = pg;
-    ControlarAcesso = controle;
-    BancoMeu::TearDown();
-  }
-  tPg pg;
-  bool controle = false;
 };
 
 TEST_F(CustoPedido, OFormularioRecebeOCustoEOValorDoPedido) {
