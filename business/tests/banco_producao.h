@@ -7,6 +7,7 @@
 
 #include "business/gbd.h"
 #include "business/tests/banco_meu.h"
+#include "foundation/geral/permissoes.h"
 #include "foundation/relogio.h"
 #include "foundation/sessao/sessao.h"
 #include "testsupport/modulos_teste.h"
@@ -39,6 +40,15 @@ protected:
   // Runs each ";"-separated statement of sql.
   void Preparar(const char* sql) {
     for (const QString& s : QString(sql).split(u';', Qt::SkipEmptyParts)) conexao->ExecSQL(s);
+  }
+
+  // User 5 logs in, rights are checked, and the catalogue holds chave
+  // with the default "0" and no grant for him.
+  void SemDireito(const QString& chave) {
+    conexao->ExecSQL("insert into cadastro (cad, valdef, mod, des) values ($1, 0, 'Teste', $1)", {chave});
+    Pg.gCodUsuario = "5";
+    ControlarAcesso = true;
+    ReabrirAcessos();
   }
 
   std::unique_ptr<ModulosTeste> modulos;

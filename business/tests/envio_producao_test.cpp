@@ -10,7 +10,6 @@
 #include "business/movinsmovpro.h"
 #include "business/tests/banco_producao.h"
 #include "foundation/geral/edit_find.h"
-#include "foundation/geral/permissoes.h"
 #include "foundation/sessao/sessao.h"
 #include "testsupport/dialogos_roteiro.h"
 
@@ -146,10 +145,7 @@ TEST_F(EnvioProducao, QuantidadeZeroNaoGravaNada) {
 
 TEST_F(EnvioProducao, ReEnviarSemODireitoEhAcessoNegado) {
   JaEnviada(1);
-  conexao->ExecSQL("insert into cadastro (cad, valdef, mod, des) values ('CadPed.GerVarPro', 0, 'Comercial', 'x')");
-  Pg.gCodUsuario = "5";
-  ControlarAcesso = true;
-  ReabrirAcessos();
+  SemDireito("CadPed.GerVarPro");
   DialogosRoteiro dialogos;
   dialogos.EsperarMensagem("Referência já está na produção", 4);
   dialogos.EsperarMensagem("Você não tem permissão de gerar varias Produções", 1);

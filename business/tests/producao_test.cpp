@@ -9,7 +9,6 @@
 #include "business/grade_celulas.h"
 #include "business/producao.h"
 #include "business/tests/banco_producao.h"
-#include "foundation/geral/permissoes.h"
 #include "foundation/sessao/sessao.h"
 #include "foundation/ui/form.h"
 #include "foundation/ui/registro.h"
@@ -247,10 +246,7 @@ TEST_F(CustoPedido, OFormularioRecebeOCustoEOValorDoPedido) {
 }
 
 TEST_F(CustoPedido, SemAcessoNadaAlemDaRecusa) {
-  conexao->ExecSQL("insert into cadastro (cad, valdef, mod, des) values ('MovCusPro', 0, 'Utilitários', 'Custo')");
-  Pg.gCodUsuario = "5";
-  ControlarAcesso = true;
-  ReabrirAcessos();
+  SemDireito("MovCusPro");
   DialogosRoteiro dialogos;
   dialogos.EsperarMensagem("permissão", 1);
   MostrarCustoPedido("itepedsa", "mercador", "QuaVen", 5, Decimal(1));
