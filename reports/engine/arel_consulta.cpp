@@ -5,6 +5,8 @@
 #include <QListWidget>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QDir>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include "foundation/db/dataset.h"
@@ -95,8 +97,10 @@ QString TabelaDaParte(const QString& parte) {
 }
 
 void GravarTextoConsulta(const QStringList& linhas) {
-  QSaveFile arquivo(ResolverCaminho(QStringLiteral("\\DB\\aRel.txt")));
-  if (!arquivo.open(QIODevice::WriteOnly)) return;
+  const QString caminho = ResolverCaminho(QStringLiteral("\\DB\\aRel.txt"));
+  QDir().mkpath(QFileInfo(caminho).path());
+  QSaveFile arquivo(caminho);
+  if (!arquivo.open(QIODevice::WriteOnly)) return;   // only for inspection: the print goes on
   arquivo.write(linhas.join(QStringLiteral("\r\n")).toUtf8() + "\r\n");
   arquivo.commit();
 }

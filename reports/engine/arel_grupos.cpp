@@ -128,18 +128,19 @@ bool TAssRel::CriarObjetos(QWidget* area, int pagina) {
   funcao->setGeometry(160, topo, 89, 24);
   funcao->addItems(FuncoesGrupo());
   funcao->setCurrentIndex(-1);
-  auto* inserir = new QToolButton(area);
-  inserir->setObjectName(QStringLiteral("sbIns") + sufixo);
-  inserir->setGeometry(252, topo, 24, 24);
-  inserir->setText(QStringLiteral("+"));
-  inserir->setStyleSheet(QStringLiteral("color: green"));
-  inserir->setToolTip(QStringLiteral("Novo|Insere nova opção"));
-  auto* excluir = new QToolButton(area);
-  excluir->setObjectName(QStringLiteral("sbExc") + sufixo);
-  excluir->setGeometry(278, topo, 24, 24);
-  excluir->setText(QStringLiteral("-"));
-  excluir->setStyleSheet(QStringLiteral("color: red"));
-  excluir->setToolTip(QStringLiteral("Excluir|Remover a opção"));
+  auto botao = [&](const QString& nome, int x, const QString& texto, const QString& cor, const QString& dica) {
+    auto* b = new QToolButton(area);
+    b->setObjectName(nome + sufixo);
+    b->setGeometry(x, topo, 24, 24);
+    b->setText(texto);
+    b->setStyleSheet(QStringLiteral("color: ") + cor);
+    b->setToolTip(dica);
+    return b;
+  };
+  QToolButton* inserir =
+      botao(QStringLiteral("sbIns"), 252, QStringLiteral("+"), QStringLiteral("green"), QStringLiteral("Novo|Insere nova opção"));
+  QToolButton* excluir =
+      botao(QStringLiteral("sbExc"), 278, QStringLiteral("-"), QStringLiteral("red"), QStringLiteral("Excluir|Remover a opção"));
   connect(inserir, &QToolButton::clicked, this, [this, area, inserir] {
     CriarObjetos(area, inserir->objectName().section(u'_', 1).toInt());
   });

@@ -7,6 +7,7 @@
 #include "foundation/db/dataset.h"
 #include "foundation/db/tests/qstring_gtest.h"
 #include "foundation/erros.h"
+#include "foundation/ini/caminho.h"
 #include "reports/engine/tests/assistente_teste.h"
 #include "testsupport/saida_gravada.h"
 
@@ -56,7 +57,9 @@ TEST_F(ConsultaAssistente, CamposOferecidosSeguemAsRelacoesUmaVezPorTabela) {
 TEST_F(ConsultaAssistente, ConsultaDoExemploRodaNoBanco) {
   auto a = Exemplo();
   a->Salvar();
-  CompararComDourado(LerArquivo("DB/aRel.txt"), "reports/engine/tests/dados/arel_exemplo.txt");
+  QFile texto(ResolverCaminho("\\DB\\aRel.txt"));
+  ASSERT_TRUE(texto.open(QIODevice::ReadOnly));
+  CompararComDourado(texto.readAll(), "reports/engine/tests/dados/arel_exemplo.txt");
   a->p->Open();
   EXPECT_EQ(Linhas(*a->p, {"Campo0", "Campo1", "Campo2", "Campo12"}),
             QStringList({"10/02/2020|10|MARIA|MARIA", "29/02/2020|10|MARIA|MARIA"}));

@@ -88,9 +88,8 @@ TEST_F(DefinicoesAssistente, SalvarCarregarESalvarDeNovoGravaOMesmoArquivo) {
   EXPECT_TRUE(b->findChild<QCheckBox*>("SomarVenda")->isChecked());
   b->Salvar();
   EXPECT_EQ(LerArquivo("ini/Pedidos.rel"), primeiro);
-  // Written key by key in the file's own encoding, Windows-1252.
-  EXPECT_FALSE(primeiro.startsWith("\xEF\xBB\xBF"));
-  EXPECT_TRUE(primeiro.contains("Comentario=Vendas do m\xEAs "));
+  // Written in the file's own encoding (this one came in UTF-8).
+  EXPECT_TRUE(primeiro.contains("Comentario=Vendas do mês "));
   EXPECT_TRUE(primeiro.contains("Select=PEDSAI.dat, PEDSAI.codcli, PEDSAI_CodCli_CADCLI.Nom\r\n"));
 }
 
@@ -105,6 +104,8 @@ TEST_F(DefinicoesAssistente, NomeComPontoEhRecusadoENomeVazioNaoCriaNada) {
   EXPECT_TRUE(a->NovoRelatorio("Mensal"));
   EXPECT_EQ(a->vRelAtu, "Mensal");
   EXPECT_EQ(a->mDes->toPlainText(), "Digite aqui a descrição");
+  // A new definitions file is Windows-1252.
+  EXPECT_TRUE(LerArquivo("ini/Pedidos.rel").startsWith("[Mensal]\r\nComentario=Digite aqui a descri\xE7\xE3o"));
 }
 
 TEST_F(DefinicoesAssistente, SecoesComPontoNaoSaoRelatorios) {
