@@ -94,17 +94,37 @@ void TDataSet::Reaplicar() {
   d_->Avisar(&TDataSet::registroMudou);
 }
 
+TField* TDataSet::Impl::AcrescentarCampo(const QString& nome, TFieldType tipo, int size) {
+  if (ds.FindField(nome)) ErroEstado(QStringLiteral("O campo %1 já existe").arg(nome));
+  auto f = std::make_unique<TField>(&ds, nome, tipo, size);
+  f->indice_ = static_cast<int>(ds.fields_.size());
+  ds.fields_.push_back(std::move(f));
+  buffer.resize(ds.fields_.size());
+  return ds.fields_.back().get();
+}
+
 TField* TDataSet::AdicionarCampoCalculado(const QString& nome, TFieldType tipo, int size) {
-  if (FindField(nome)) ErroEstado(QStringLiteral("O campo %1 já existe").arg(nome));
-  auto f = std::make_unique<TField>(this, nome, tipo, size);
-  f->calculado_ = true;
-  f->indice_ = static_cast<int>(fields_.size());
-  fields_.push_back(std::move(f));
-  d_->buffer.resize(fields_.size());
+  d_->AcrescentarCampo(nome, tipo, size)->calculado_ = true;
   if (!d_->alterados.empty()) d_->alterados.resize(fields_.size(), false);
   d_->calculadas.clear();
   if (Active()) d_->Calcular(d_->buffer);
   return fields_.back().get();
+}
+
+TField* TDataSet::AdicionarCampo(const QString& nome, TFieldType tipo, int size) {
+  if (Active()) ErroEstado(QStringLiteral("O campo %1 só pode ser declarado com o conjunto de dados fechado").arg(nome));
+  TField* f = d_->AcrescentarCampo(nome, tipo, size);
+  f->declarado_ = true;
+  return f;
+}
+
+void TDataSet::RemoverCampos() {
+  if (Active()) ErroEstado(QStringLiteral("Os campos só podem ser removidos com o conjunto de dados fechado"));
+  fields_.clear();
+  d_->buffer.clear();
+  d_->alterados.clear();
+  d_->calculadas.clear();
+  d_->nDados = 0;
 }
 
 namespace {

@@ -102,7 +102,11 @@ public:
   int Precision() const { return precisao_; }   // p of numeric(p,s); 0 unconstrained
   int Scale() const { return escala_; }         // s of numeric(p,s)
   bool Calculated() const { return calculado_; } // set in OnCalcFields, never stored
+  // Declared before opening (AdicionarCampo): keeps its type over the column's.
+  bool Declarado() const { return declarado_; }
 
+  // The component name a form gives the field (empty: none).
+  QString Name;
   // Presentation, filled from the data dictionary by the form set-up.
   QString DisplayLabel;
   int DisplayWidth = 0;
@@ -147,6 +151,7 @@ private:
   int indice_ = 0;
   int precisao_ = 0, escala_ = 0;
   bool calculado_ = false;
+  bool declarado_ = false;
 };
 
 enum TLocateOption { loCaseInsensitive = 1, loPartialKey = 2 };
@@ -217,6 +222,15 @@ public:
 
   // A field set in OnCalcFields and never stored; kept across Close/Open.
   TField* AdicionarCampoCalculado(const QString& nome, TFieldType tipo, int size = 0);
+  // A data field declared on a closed data set: when it opens, the column of
+  // that name takes this field, with the type declared here instead of the
+  // one the column's own type gives (a date column read as date and time,
+  // a text read as a memo).  Opening raises CampoNaoEncontrado when the
+  // result has no such column.  Kept across Close/Open.
+  TField* AdicionarCampo(const QString& nome, TFieldType tipo, int size = 0);
+  // Frees every field of a closed data set (declared, calculated and those
+  // kept from an earlier opening); the next opening makes them anew.
+  void RemoverCampos();
   // Reading another row without moving (for grids): recNo is 1-based.
   QVariant ValorNaLinha(int recNo, const TField* campo) const;
   QString TextoNaLinha(int recNo, const TField* campo) const;   // DisplayText

@@ -19,9 +19,19 @@ void ExigirAtivo(const TDataSet& ds) {
 void TDataSet::Impl::DefinirCampos(const std::vector<DefinicaoCampo>& defs) {
   std::vector<std::unique_ptr<TField>> novos;
   auto& antigos = ds.fields_;
+  // A declared field needs its column before anything is rebuilt.
+  for (const auto& f : antigos) {
+    if (!f || !f->declarado_) continue;
+    const bool temColuna = std::any_of(defs.begin(), defs.end(), [&](const DefinicaoCampo& def) {
+      return f->nome_.compare(def.nome, Qt::CaseInsensitive) == 0;
+    });
+    if (!temColuna)
+      throw EDatabaseError(EDatabaseError::Tipo::CampoNaoEncontrado,
+                           QStringLiteral("Campo '%1' não encontrado").arg(f->nome_), QString(), f->nome_);
+  }
   for (const DefinicaoCampo& def : defs) {
     auto it = std::find_if(antigos.begin(), antigos.end(), [&](const std::unique_ptr<TField>& f) {
-      return f && !f->calculado_ && f->tipo_ == def.tipo && f->size_ == def.size &&
+      return f && !f->calculado_ && (f->declarado_ || (f->tipo_ == def.tipo && f->size_ == def.size)) &&
              f->nome_.compare(def.nome, Qt::CaseInsensitive) == 0;
     });
     std::unique_ptr<TField> f;

@@ -46,6 +46,8 @@ struct TDataSet::Impl {
 
   // Fields and row shape.
   void DefinirCampos(const std::vector<DefinicaoCampo>& defs);
+  // A new field at the end (AdicionarCampo, AdicionarCampoCalculado).
+  TField* AcrescentarCampo(const QString& nome, TFieldType tipo, int size);
   std::vector<TFieldType> TiposDados() const;
   std::vector<int> CamposIndice() const;          // IndexFieldNames as field indexes
   Filtro CompilarFiltro() const;

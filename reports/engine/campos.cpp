@@ -8,6 +8,7 @@
 #include "foundation/relogio.h"
 #include "foundation/sessao/sessao.h"
 #include "foundation/texto/numeros.h"
+#include "reports/engine/passos_expressao.h"
 
 namespace {
 
@@ -113,39 +114,6 @@ QString Operar(const QString& esq, QChar op, const QString& dir) {
   }
 }
 
-// One operator pass: while the operator is found past the first character,
-// the operation around its first occurrence is replaced by its result.
-QString Passo(const std::vector<TDataSet*>& dataSets, QString e, QChar op, const QStringList& quem,
-              const QStringList& valor) {
-  // One step per operator written; a name whose value holds the operator
-  // itself gets a few more, but cannot loop.
-  const qsizetype passos = 2 * e.count(op) + 10;
-  for (qsizetype guarda = 0; guarda < passos; ++guarda) {
-    const qsizetype p = e.indexOf(op);
-    if (p <= 0) break;
-    qsizetype ini = p;
-    while (ini > 0 && !kDelimitadores.contains(e[ini - 1])) --ini;
-    qsizetype fim = p + 1;
-    while (fim < e.size() && !kDelimitadores.contains(e[fim])) ++fim;
-    const QString esq = e.mid(ini, p - ini), dir = e.mid(p + 1, fim - p - 1);
-    const QString r = Operar(ResolverOperando(dataSets, esq, quem, valor), op, ResolverOperando(dataSets, dir, quem, valor));
-    const QString novo = e.left(ini) + r + e.mid(fim);
-    if (novo == e) break;
-    e = novo;
-  }
-  return e;
-}
-
-// The ")" that closes the "(" at p; -1 when none does.
-qsizetype Fecha(const QString& e, qsizetype p) {
-  int nivel = 0;
-  for (qsizetype i = p; i < e.size(); ++i) {
-    if (e[i] == u'(') ++nivel;
-    else if (e[i] == u')' && --nivel == 0) return i;
-  }
-  return -1;
-}
-
 QString Empresa(const QString& palavra, bool& achou) {
   const tRegCliCad& cad = RegCli.Cadastro[EmpresaAtual];
   const tRegCliDiv& div = RegCli.Diverso;
@@ -176,21 +144,9 @@ QString MaiusculasAscii(const QString& texto) {
 
 QString CalculaExpressao(const std::vector<TDataSet*>& DataSet, const QString& expressao, const QStringList& quem,
                          const QStringList& valor) {
-  QString e = expressao;
-  // Groups innermost first by matching pairs; an unmatched "(" is dropped.
-  // Bounded by the groups written, since values may hold parentheses too.
-  for (qsizetype grupos = expressao.count(u'(') + 1; grupos > 0; --grupos) {
-    const qsizetype p = e.indexOf(u'(');
-    if (p < 0) break;
-    const qsizetype q = Fecha(e, p);
-    if (q < 0) {
-      e.remove(p, 1);
-      continue;
-    }
-    e.replace(p, q - p + 1, CalculaExpressao(DataSet, e.mid(p + 1, q - p - 1), quem, valor));
-  }
-  for (QChar op : kOperadores) e = Passo(DataSet, e, op, quem, valor);
-  return e;
+  return CalcularEmPassos(expressao, kOperadores, kDelimitadores, [&](const QString& esq, QChar op, const QString& dir) {
+    return Operar(ResolverOperando(DataSet, esq, quem, valor), op, ResolverOperando(DataSet, dir, quem, valor));
+  });
 }
 
 QString AvaliadorCampos::RetornaValorCampo(const QString& comando, const QStringList& quem, const QStringList& valor) {

@@ -375,6 +375,46 @@ TEST_F(DataSetTeste, ConsultaGravaNaTabelaDaPrimeiraColunaECamposCalculados) {
   EXPECT_THROW(semChave.Edit(), EDatabaseError);
 }
 
+TEST_F(DataSetTeste, CamposDeclaradosAntesDeAbrirTomamSuasColunas) {
+  conexao->ExecSQL("insert into produto (nome, cadastro, obs) values ('a', '2020-02-10', 'longo')");
+  Consulta q;
+  q.SetConnection(conexao);
+  q.SQL << "select cadastro as c0, obs as c1, nome as c2 from produto";
+  TField* data = q.AdicionarCampo("C0", TFieldType::ftDateTime);
+  q.AdicionarCampo("C1", TFieldType::ftMemo);
+  TField* calculado = q.AdicionarCampoCalculado("c3", TFieldType::ftFloat);
+  data->Name = "PRODUTO_cadastro";
+  data->DisplayLabel = "Cadastro";
+  q.OnCalcFields = [](TDataSet& ds) { ds.FieldByName("c3")->SetAsString("2"); };
+  q.Open();
+  ASSERT_EQ(q.FieldCount(), 4);
+  EXPECT_EQ(q.Fields()[0].get(), data);
+  EXPECT_EQ(data->DataType(), TFieldType::ftDateTime);
+  EXPECT_EQ(data->AsDateTime(), QDateTime(QDate(2020, 2, 10), QTime(0, 0)));
+  EXPECT_EQ(data->Name, "PRODUTO_cadastro");
+  EXPECT_EQ(data->DisplayLabel, "Cadastro");
+  EXPECT_EQ(q.FieldByName("c1")->DataType(), TFieldType::ftMemo);
+  EXPECT_EQ(q.FieldByName("c1")->AsString(), "longo");
+  EXPECT_EQ(q.FieldByName("c2")->DataType(), TFieldType::ftString);
+  EXPECT_EQ(q.Fields()[3].get(), calculado);
+  EXPECT_EQ(calculado->AsString(), "2");
+  EXPECT_THROW(q.AdicionarCampo("c9", TFieldType::ftString), EDatabaseError);   // open
+  EXPECT_THROW(q.RemoverCampos(), EDatabaseError);
+  q.Close();
+  q.RemoverCampos();
+  EXPECT_EQ(q.FieldCount(), 0);
+  // A declared field whose column the result lacks stops the opening.
+  q.AdicionarCampo("c5", TFieldType::ftInteger);
+  try {
+    q.Open();
+    ADD_FAILURE() << "abriu sem a coluna c5";
+  } catch (const EDatabaseError& e) {
+    EXPECT_EQ(e.tipo(), EDatabaseError::Tipo::CampoNaoEncontrado);
+  }
+  EXPECT_FALSE(q.Active());
+  EXPECT_EQ(q.FieldCount(), 1);
+}
+
 TEST_F(DataSetTeste, IndicesDoCatalogoComAChavePrimariaPrimeiro) {
   conexao->ExecSQL("create index a_nome on produto (nome, sigla)");
   conexao->ExecSQL("create unique index b_sigla on produto (sigla)");
