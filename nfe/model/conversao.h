@@ -50,3 +50,9 @@ template <typename E, std::size_t N>
 E BuscarEnumeradoPorTexto(bool& ok, QStringView texto, const ParCodigo<E> (&tabela)[N]) {
   return BuscarEnumeradoPorTexto(ok, texto, std::span<const ParCodigo<E>>(tabela));
 }
+
+// The conversion pair NomeToStr / StrToNome of an enumeration over one table
+// (both directions read the same pairs).
+#define DEFINIR_CONVERSAO(Nome, Tipo, Tabela)                                                      \
+  QString Nome##ToStr(Tipo valor) { return BuscarTextoPorEnumerado(valor, Tabela); }               \
+  Tipo StrTo##Nome(bool& ok, QStringView texto) { return BuscarEnumeradoPorTexto(ok, texto, Tabela); }

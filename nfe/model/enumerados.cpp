@@ -117,68 +117,25 @@ using Op = TnfIndOperacao;
 constexpr ParCodigo<Op> TabIndOperacao[] = {{"1", Op::ioConsultaCSC}, {"2", Op::ioNovoCSC}, {"3", Op::ioRevogaCSC}};
 }  // namespace
 
-QString TipoAmbienteToStr(TnfTipoAmbiente v) { return BuscarTextoPorEnumerado(v, TabTipoAmbiente); }
-TnfTipoAmbiente StrToTipoAmbiente(bool& ok, QStringView s) { return BuscarEnumeradoPorTexto(ok, s, TabTipoAmbiente); }
-QString TipoEmissaoToStr(TnfTipoEmissao v) { return BuscarTextoPorEnumerado(v, TabTipoEmissao); }
-TnfTipoEmissao StrToTipoEmissao(bool& ok, QStringView s) { return BuscarEnumeradoPorTexto(ok, s, TabTipoEmissao); }
-QString TipoImpressaoToStr(TnfTipoImpressao v) { return BuscarTextoPorEnumerado(v, TabTipoImpressao); }
-TnfTipoImpressao StrToTipoImpressao(bool& ok, QStringView s) {
-  return BuscarEnumeradoPorTexto(ok, s, TabTipoImpressao);
-}
-QString ProcessoEmissaoToStr(TnfProcessoEmissao v) { return BuscarTextoPorEnumerado(v, TabProcessoEmissao); }
-TnfProcessoEmissao StrToProcessoEmissao(bool& ok, QStringView s) {
-  return BuscarEnumeradoPorTexto(ok, s, TabProcessoEmissao);
-}
-QString IndicadorPagamentoToStr(TnfIndicadorPagamento v) { return BuscarTextoPorEnumerado(v, TabIndicadorPagamento); }
-TnfIndicadorPagamento StrToIndicadorPagamento(bool& ok, QStringView s) {
-  return BuscarEnumeradoPorTexto(ok, s, TabIndicadorPagamento);
-}
-QString TipoNFeToStr(TnfTipoNFe v) { return BuscarTextoPorEnumerado(v, TabTipoNFe); }
-TnfTipoNFe StrToTipoNFe(bool& ok, QStringView s) { return BuscarEnumeradoPorTexto(ok, s, TabTipoNFe); }
-QString DestinoOperacaoToStr(TnfDestinoOperacao v) { return BuscarTextoPorEnumerado(v, TabDestinoOperacao); }
-TnfDestinoOperacao StrToDestinoOperacao(bool& ok, QStringView s) {
-  return BuscarEnumeradoPorTexto(ok, s, TabDestinoOperacao);
-}
-QString ConsumidorFinalToStr(TnfConsumidorFinal v) { return BuscarTextoPorEnumerado(v, TabConsumidorFinal); }
-TnfConsumidorFinal StrToConsumidorFinal(bool& ok, QStringView s) {
-  return BuscarEnumeradoPorTexto(ok, s, TabConsumidorFinal);
-}
-QString PresencaCompradorToStr(TnfPresencaComprador v) { return BuscarTextoPorEnumerado(v, TabPresencaComprador); }
-TnfPresencaComprador StrToPresencaComprador(bool& ok, QStringView s) {
-  return BuscarEnumeradoPorTexto(ok, s, TabPresencaComprador);
-}
-QString IndIEDestToStr(TnfindIEDest v) { return BuscarTextoPorEnumerado(v, TabIndIEDest); }
-TnfindIEDest StrToIndIEDest(bool& ok, QStringView s) { return BuscarEnumeradoPorTexto(ok, s, TabIndIEDest); }
-QString IndicadorTotalToStr(TnfIndicadorTotal v) { return BuscarTextoPorEnumerado(v, TabIndicadorTotal); }
-TnfIndicadorTotal StrToIndicadorTotal(bool& ok, QStringView s) {
-  return BuscarEnumeradoPorTexto(ok, s, TabIndicadorTotal);
-}
-QString ECFModRefToStr(TnfECFModRef v) { return BuscarTextoPorEnumerado(v, TabECFModRef); }
-TnfECFModRef StrToECFModRef(bool& ok, QStringView s) { return BuscarEnumeradoPorTexto(ok, s, TabECFModRef); }
-QString FormaPagamentoToStr(TnfFormaPagamento v) { return BuscarTextoPorEnumerado(v, TabFormaPagamento); }
-TnfFormaPagamento StrToFormaPagamento(bool& ok, QStringView s) {
-  return BuscarEnumeradoPorTexto(ok, s, TabFormaPagamento);
-}
-QString BandeiraCartaoToStr(TnfBandeiraCartao v) { return BuscarTextoPorEnumerado(v, TabBandeiraCartao); }
-TnfBandeiraCartao StrToBandeiraCartao(bool& ok, QStringView s) {
-  return BuscarEnumeradoPorTexto(ok, s, TabBandeiraCartao);
-}
-QString TpIntegraToStr(TtpIntegra v) { return BuscarTextoPorEnumerado(v, TabTpIntegra); }
-TtpIntegra StrToTpIntegra(bool& ok, QStringView s) { return BuscarEnumeradoPorTexto(ok, s, TabTpIntegra); }
-QString TipoViaTranspToStr(TnfTipoViaTransp v) { return BuscarTextoPorEnumerado(v, TabTipoViaTransp); }
-TnfTipoViaTransp StrToTipoViaTransp(bool& ok, QStringView s) {
-  return BuscarEnumeradoPorTexto(ok, s, TabTipoViaTransp);
-}
-QString TipoIntermedioToStr(TnfTipoIntermedio v) { return BuscarTextoPorEnumerado(v, TabTipoIntermedio); }
-TnfTipoIntermedio StrToTipoIntermedio(bool& ok, QStringView s) {
-  return BuscarEnumeradoPorTexto(ok, s, TabTipoIntermedio);
-}
-QString IndicadorProcessoToStr(TnfIndicadorProcesso v) { return BuscarTextoPorEnumerado(v, TabIndicadorProcesso); }
-TnfIndicadorProcesso StrToIndicadorProcesso(bool& ok, QStringView s) {
-  return BuscarEnumeradoPorTexto(ok, s, TabIndicadorProcesso);
-}
-QString IndOperacaoToStr(TnfIndOperacao v) { return BuscarTextoPorEnumerado(v, TabIndOperacao); }
-TnfIndOperacao StrToIndOperacao(bool& ok, QStringView s) { return BuscarEnumeradoPorTexto(ok, s, TabIndOperacao); }
+DEFINIR_CONVERSAO(TipoAmbiente, TnfTipoAmbiente, TabTipoAmbiente)
+DEFINIR_CONVERSAO(TipoEmissao, TnfTipoEmissao, TabTipoEmissao)
+DEFINIR_CONVERSAO(TipoImpressao, TnfTipoImpressao, TabTipoImpressao)
+DEFINIR_CONVERSAO(ProcessoEmissao, TnfProcessoEmissao, TabProcessoEmissao)
+DEFINIR_CONVERSAO(IndicadorPagamento, TnfIndicadorPagamento, TabIndicadorPagamento)
+DEFINIR_CONVERSAO(TipoNFe, TnfTipoNFe, TabTipoNFe)
+DEFINIR_CONVERSAO(DestinoOperacao, TnfDestinoOperacao, TabDestinoOperacao)
+DEFINIR_CONVERSAO(ConsumidorFinal, TnfConsumidorFinal, TabConsumidorFinal)
+DEFINIR_CONVERSAO(PresencaComprador, TnfPresencaComprador, TabPresencaComprador)
+DEFINIR_CONVERSAO(IndIEDest, TnfindIEDest, TabIndIEDest)
+DEFINIR_CONVERSAO(IndicadorTotal, TnfIndicadorTotal, TabIndicadorTotal)
+DEFINIR_CONVERSAO(ECFModRef, TnfECFModRef, TabECFModRef)
+DEFINIR_CONVERSAO(FormaPagamento, TnfFormaPagamento, TabFormaPagamento)
+DEFINIR_CONVERSAO(BandeiraCartao, TnfBandeiraCartao, TabBandeiraCartao)
+DEFINIR_CONVERSAO(TpIntegra, TtpIntegra, TabTpIntegra)
+DEFINIR_CONVERSAO(TipoViaTransp, TnfTipoViaTransp, TabTipoViaTransp)
+DEFINIR_CONVERSAO(TipoIntermedio, TnfTipoIntermedio, TabTipoIntermedio)
+DEFINIR_CONVERSAO(IndicadorProcesso, TnfIndicadorProcesso, TabIndicadorProcesso)
+DEFINIR_CONVERSAO(IndOperacao, TnfIndOperacao, TabIndOperacao)
 
 QString FormaPagamentoToDescricao(TnfFormaPagamento v) { return BuscarTextoPorEnumerado(v, DescFormaPagamento); }
 QString BandeiraCartaoToDescricao(TnfBandeiraCartao v) { return BuscarTextoPorEnumerado(v, DescBandeiraCartao); }

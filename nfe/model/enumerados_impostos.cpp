@@ -144,50 +144,18 @@ std::span<const ParCodigo<E>> TabelaImposto(const std::array<ParCodigo<E>, QtdPi
 }
 }  // namespace
 
-QString OrigemMercadoriaToStr(TnfOrigemMercadoria v) { return BuscarTextoPorEnumerado(v, TabOrigemMercadoria); }
-TnfOrigemMercadoria StrToOrigemMercadoria(bool& ok, QStringView s) {
-  return BuscarEnumeradoPorTexto(ok, s, TabOrigemMercadoria);
-}
-QString DeterminacaoBaseIcmsToStr(TnfDeterminacaoBaseIcms v) {
-  return BuscarTextoPorEnumerado(v, TabDeterminacaoBaseIcms);
-}
-TnfDeterminacaoBaseIcms StrToDeterminacaoBaseIcms(bool& ok, QStringView s) {
-  return BuscarEnumeradoPorTexto(ok, s, TabDeterminacaoBaseIcms);
-}
-QString DeterminacaoBaseIcmsSTToStr(TnfDeterminacaoBaseIcmsST v) {
-  return BuscarTextoPorEnumerado(v, TabDeterminacaoBaseIcmsST);
-}
-TnfDeterminacaoBaseIcmsST StrToDeterminacaoBaseIcmsST(bool& ok, QStringView s) {
-  return BuscarEnumeradoPorTexto(ok, s, TabDeterminacaoBaseIcmsST);
-}
-QString MotivoDesoneracaoICMSToStr(TnfMotivoDesoneracaoICMS v) {
-  return BuscarTextoPorEnumerado(v, TabMotivoDesoneracao);
-}
-TnfMotivoDesoneracaoICMS StrToMotivoDesoneracaoICMS(bool& ok, QStringView s) {
-  return BuscarEnumeradoPorTexto(ok, s, TabMotivoDesoneracao);
-}
-QString CstIpiToStr(TnfCstIpi v) { return BuscarTextoPorEnumerado(v, TabCstIpi); }
-TnfCstIpi StrToCstIpi(bool& ok, QStringView s) { return BuscarEnumeradoPorTexto(ok, s, TabCstIpi); }
-QString CstPisToStr(TnfCstPis v) { return BuscarTextoPorEnumerado(v, TabelaImposto(TabCstPis)); }
-TnfCstPis StrToCstPis(bool& ok, QStringView s) { return BuscarEnumeradoPorTexto(ok, s, TabelaImposto(TabCstPis)); }
-QString CstCofinsToStr(TnfCstCofins v) { return BuscarTextoPorEnumerado(v, TabelaImposto(TabCstCofins)); }
-TnfCstCofins StrToCstCofins(bool& ok, QStringView s) {
-  return BuscarEnumeradoPorTexto(ok, s, TabelaImposto(TabCstCofins));
-}
-QString CRTToStr(TnfCRT v) { return BuscarTextoPorEnumerado(v, TabCRT); }
-TnfCRT StrToCRT(bool& ok, QStringView s) { return BuscarEnumeradoPorTexto(ok, s, TabCRT); }
-QString ISSQNcSitTribToStr(TnfISSQNcSitTrib v) { return BuscarTextoPorEnumerado(v, TabISSQNcSitTrib); }
-TnfISSQNcSitTrib StrToISSQNcSitTrib(bool& ok, QStringView s) {
-  return BuscarEnumeradoPorTexto(ok, s, TabISSQNcSitTrib);
-}
-QString IndISSToStr(TnfindISS v) { return BuscarTextoPorEnumerado(v, TabIndISS); }
-TnfindISS StrToIndISS(bool& ok, QStringView s) { return BuscarEnumeradoPorTexto(ok, s, TabIndISS); }
-QString IndIncentivoToStr(TnfindIncentivo v) { return BuscarTextoPorEnumerado(v, TabIndIncentivo); }
-TnfindIncentivo StrToIndIncentivo(bool& ok, QStringView s) { return BuscarEnumeradoPorTexto(ok, s, TabIndIncentivo); }
-QString RegTribISSQNToStr(TnfRegTribISSQN v) { return BuscarTextoPorEnumerado(v, TabRegTribISSQN); }
-TnfRegTribISSQN StrToRegTribISSQN(bool& ok, QStringView s) {
-  return BuscarEnumeradoPorTexto(ok, s, TabRegTribISSQN);
-}
+DEFINIR_CONVERSAO(OrigemMercadoria, TnfOrigemMercadoria, TabOrigemMercadoria)
+DEFINIR_CONVERSAO(DeterminacaoBaseIcms, TnfDeterminacaoBaseIcms, TabDeterminacaoBaseIcms)
+DEFINIR_CONVERSAO(DeterminacaoBaseIcmsST, TnfDeterminacaoBaseIcmsST, TabDeterminacaoBaseIcmsST)
+DEFINIR_CONVERSAO(MotivoDesoneracaoICMS, TnfMotivoDesoneracaoICMS, TabMotivoDesoneracao)
+DEFINIR_CONVERSAO(CstIpi, TnfCstIpi, TabCstIpi)
+DEFINIR_CONVERSAO(CstPis, TnfCstPis, TabelaImposto(TabCstPis))
+DEFINIR_CONVERSAO(CstCofins, TnfCstCofins, TabelaImposto(TabCstCofins))
+DEFINIR_CONVERSAO(CRT, TnfCRT, TabCRT)
+DEFINIR_CONVERSAO(ISSQNcSitTrib, TnfISSQNcSitTrib, TabISSQNcSitTrib)
+DEFINIR_CONVERSAO(IndISS, TnfindISS, TabIndISS)
+DEFINIR_CONVERSAO(IndIncentivo, TnfindIncentivo, TabIndIncentivo)
+DEFINIR_CONVERSAO(RegTribISSQN, TnfRegTribISSQN, TabRegTribISSQN)
 
 QString CSTIcmsToStr(TnfCSTIcms v) { return BuscarTextoPorEnumerado(v, CstIcmsEscrita); }
 TnfCSTIcms StrToCSTIcms(bool& ok, QStringView s) { return BuscarEnumeradoPorTexto(ok, s, CstIcmsLeitura); }

@@ -156,35 +156,22 @@ TnfVersaoDF NumeroParaVersaoDF(bool& ok, double numero) {
   return Ver::ve400;
 }
 
-QString ModeloDFToStr(TnfModeloDF v) { return BuscarTextoPorEnumerado(v, TabModeloDF); }
-TnfModeloDF StrToModeloDF(bool& ok, QStringView s) { return BuscarEnumeradoPorTexto(ok, s, TabModeloDF); }
+DEFINIR_CONVERSAO(ModeloDF, TnfModeloDF, TabModeloDF)
 QString ModeloDFParaPrefixo(TnfModeloDF v) {
   return v == Mod::moNFCe ? QStringLiteral("NFCe") : QStringLiteral("NFe");
 }
-QString FinalidadeNFeToStr(TnfFinalidadeNFe v) { return BuscarTextoPorEnumerado(v, TabFinalidadeNFe); }
-TnfFinalidadeNFe StrToFinalidadeNFe(bool& ok, QStringView s) {
-  return BuscarEnumeradoPorTexto(ok, s, TabFinalidadeNFe);
-}
+DEFINIR_CONVERSAO(FinalidadeNFe, TnfFinalidadeNFe, TabFinalidadeNFe)
 QString VersaoQrCodeToStr(TnfVersaoQrCode v) { return BuscarTextoPorEnumerado(v, TabVersaoQrCode); }
 double VersaoQrCodeParaNumero(TnfVersaoQrCode v) {
   if (v == Qr::veqr100) return 1;
   if (v == Qr::veqr200) return 2;
   return 0;
 }
-QString TipoOperacaoToStr(TnfTipoOperacao v) { return BuscarTextoPorEnumerado(v, TabTipoOperacao); }
-TnfTipoOperacao StrToTipoOperacao(bool& ok, QStringView s) { return BuscarEnumeradoPorTexto(ok, s, TabTipoOperacao); }
-QString CondicaoVeiculoToStr(TnfCondicaoVeiculo v) { return BuscarTextoPorEnumerado(v, TabCondicaoVeiculo); }
-TnfCondicaoVeiculo StrToCondicaoVeiculo(bool& ok, QStringView s) {
-  return BuscarEnumeradoPorTexto(ok, s, TabCondicaoVeiculo);
-}
-QString TipoArmaToStr(TnfTipoArma v) { return BuscarTextoPorEnumerado(v, TabTipoArma); }
-TnfTipoArma StrToTipoArma(bool& ok, QStringView s) { return BuscarEnumeradoPorTexto(ok, s, TabTipoArma); }
-QString IndEscalaToStr(TnfIndEscala v) { return BuscarTextoPorEnumerado(v, TabIndEscala); }
-TnfIndEscala StrToIndEscala(bool& ok, QStringView s) { return BuscarEnumeradoPorTexto(ok, s, TabIndEscala); }
-QString ModalidadeFreteToStr(TnfModalidadeFrete v) { return BuscarTextoPorEnumerado(v, TabModalidadeFrete); }
-TnfModalidadeFrete StrToModalidadeFrete(bool& ok, QStringView s) {
-  return BuscarEnumeradoPorTexto(ok, s, TabModalidadeFrete);
-}
+DEFINIR_CONVERSAO(TipoOperacao, TnfTipoOperacao, TabTipoOperacao)
+DEFINIR_CONVERSAO(CondicaoVeiculo, TnfCondicaoVeiculo, TabCondicaoVeiculo)
+DEFINIR_CONVERSAO(TipoArma, TnfTipoArma, TabTipoArma)
+DEFINIR_CONVERSAO(IndEscala, TnfIndEscala, TabIndEscala)
+DEFINIR_CONVERSAO(ModalidadeFrete, TnfModalidadeFrete, TabModalidadeFrete)
 
 QString LayOutParaServico(TLayOut v) { return BuscarTextoPorEnumerado(v, TabServicos); }
 TLayOut ServicoParaLayOut(bool& ok, QStringView servico) { return BuscarEnumeradoPorTexto(ok, servico, TabServicos); }

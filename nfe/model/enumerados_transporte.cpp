@@ -39,21 +39,11 @@ using Ind = TIndicador;
 constexpr ParCodigo<Ind> TabIndicador[] = {{"1", Ind::tiSim}, {"0", Ind::tiNao}};
 }  // namespace
 
-QString TipoRodadoToStr(TpcteTipoRodado v) { return BuscarTextoPorEnumerado(v, TabTipoRodado); }
-TpcteTipoRodado StrToTipoRodado(bool& ok, QStringView s) { return BuscarEnumeradoPorTexto(ok, s, TabTipoRodado); }
-QString TipoCarroceriaToStr(TpcteTipoCarroceria v) { return BuscarTextoPorEnumerado(v, TabTipoCarroceria); }
-TpcteTipoCarroceria StrToTipoCarroceria(bool& ok, QStringView s) {
-  return BuscarEnumeradoPorTexto(ok, s, TabTipoCarroceria);
-}
-QString TpPropToStr(TpcteProp v) { return BuscarTextoPorEnumerado(v, TabTpProp); }
-TpcteProp StrToTpProp(bool& ok, QStringView s) { return BuscarEnumeradoPorTexto(ok, s, TabTpProp); }
-QString UnidTranspToStr(TnfUnidTransp v) { return BuscarTextoPorEnumerado(v, TabUnidTransp); }
-TnfUnidTransp StrToUnidTransp(bool& ok, QStringView s) { return BuscarEnumeradoPorTexto(ok, s, TabUnidTransp); }
-QString UnidCargaToStr(TnfUnidCarga v) { return BuscarTextoPorEnumerado(v, TabUnidCarga); }
-TnfUnidCarga StrToUnidCarga(bool& ok, QStringView s) { return BuscarEnumeradoPorTexto(ok, s, TabUnidCarga); }
-QString UnidMedToStr(TUnidMed v) { return BuscarTextoPorEnumerado(v, TabUnidMed); }
-TUnidMed StrToUnidMed(bool& ok, QStringView s) { return BuscarEnumeradoPorTexto(ok, s, TabUnidMed); }
-QString TipoNavegacaoToStr(TTipoNavegacao v) { return BuscarTextoPorEnumerado(v, TabTipoNavegacao); }
-TTipoNavegacao StrToTipoNavegacao(bool& ok, QStringView s) { return BuscarEnumeradoPorTexto(ok, s, TabTipoNavegacao); }
-QString IndicadorToStr(TIndicador v) { return BuscarTextoPorEnumerado(v, TabIndicador); }
-TIndicador StrToIndicador(bool& ok, QStringView s) { return BuscarEnumeradoPorTexto(ok, s, TabIndicador); }
+DEFINIR_CONVERSAO(TipoRodado, TpcteTipoRodado, TabTipoRodado)
+DEFINIR_CONVERSAO(TipoCarroceria, TpcteTipoCarroceria, TabTipoCarroceria)
+DEFINIR_CONVERSAO(TpProp, TpcteProp, TabTpProp)
+DEFINIR_CONVERSAO(UnidTransp, TnfUnidTransp, TabUnidTransp)
+DEFINIR_CONVERSAO(UnidCarga, TnfUnidCarga, TabUnidCarga)
+DEFINIR_CONVERSAO(UnidMed, TUnidMed, TabUnidMed)
+DEFINIR_CONVERSAO(TipoNavegacao, TTipoNavegacao, TabTipoNavegacao)
+DEFINIR_CONVERSAO(Indicador, TIndicador, TabIndicador)

@@ -175,8 +175,7 @@ TnfTpEvento StrToTpEventoDFe(bool& ok, QStringView codigo, const QString& nomeDF
   return funcao ? funcao(ok, codigo) : Ev::teNaoMapeado;
 }
 
-QString TipoAutorToStr(TnfTipoAutor v) { return BuscarTextoPorEnumerado(v, TabTipoAutor); }
-TnfTipoAutor StrToTipoAutor(bool& ok, QStringView s) { return BuscarEnumeradoPorTexto(ok, s, TabTipoAutor); }
+DEFINIR_CONVERSAO(TipoAutor, TnfTipoAutor, TabTipoAutor)
 
 TSchemaDFe StrToSchemaDFe(const QString& texto) {
   QString nome = texto.section(u'_', 0, 0);
