@@ -1,0 +1,17 @@
+#pragma once
+// Byte routines of the messages: Base64, SHA-1, hexadecimal text and the
+// repeating-key XOR under which some settings are kept.
+#include <QByteArray>
+#include <QString>
+
+// Standard alphabet, "=" fill.
+QByteArray CodificarBase64(const QByteArray& bytes);
+QByteArray DecodificarBase64(const QByteArray& base64);
+// The 20 raw bytes of the digest.
+QByteArray CalcularSHA1(const QByteArray& bytes);
+// Two upper-case hexadecimal digits a byte.
+QString BytesParaHex(const QByteArray& bytes);
+// Each byte XOR the key byte at its position, the key repeated; a byte equal
+// to its key byte stays as it is (no NUL is made).  Applied twice it gives the
+// text back; an empty key changes nothing.
+QByteArray EmbaralharTexto(const QByteArray& bytes, const QByteArray& chave);

@@ -1,0 +1,82 @@
+#include "nfe/model/texto_xml.h"
+
+#include <algorithm>
+
+#include "foundation/erros.h"
+#include "foundation/texto/aparar.h"
+#include "foundation/texto/filtros.h"
+#include "nfe/model/rotinas_texto.h"
+
+namespace {
+struct EntidadeXml {
+  const char16_t* entidade;
+  char16_t caractere;
+};
+// Decoding runs in this order: "&amp;" first, so "&amp;lt;" ends as "<".
+constexpr EntidadeXml EntidadesXml[] = {
+    {u"&amp;", u'&'}, {u"&lt;", u'<'}, {u"&gt;", u'>'}, {u"&quot;", u'"'}, {u"&#39;", u'\''}};
+
+QString EscaparXml(const QString& texto) {
+  QString r;
+  r.reserve(texto.size());
+  for (QChar c : texto) {
+    const auto e = std::find_if(std::begin(EntidadesXml), std::end(EntidadesXml),
+                                [c](const EntidadeXml& x) { return x.caractere == c.unicode(); });
+    if (e != std::end(EntidadesXml))
+      r += QString::fromUtf16(e->entidade);
+    else
+      r += c;
+  }
+  return r;
+}
+
+// The character of the hexadecimal entity "&#x...;" (or "&#x..." at the end).
+QString CaractereDaEntidade(const QString& entidade) {
+  QString digitos = entidade.mid(3);
+  if (digitos.endsWith(u';')) digitos.chop(1);
+  bool ok = !digitos.isEmpty();
+  for (QChar c : digitos) ok = ok && QStringLiteral("0123456789abcdefABCDEF").contains(c);
+  const uint codigo = ok ? digitos.toUInt(&ok, 16) : 0;
+  if (!ok || codigo > 0x10FFFF)
+    throw EConvertError(QStringLiteral("'%1' não é um valor inteiro válido").arg(entidade), entidade,
+                        ValorEsperado::Inteiro);
+  const char32_t ponto = codigo;
+  return QString::fromUcs4(&ponto, 1);
+}
+}  // namespace
+
+QString PrepararTextoXml(bool retirarEspacos, const QString& texto, bool retirarAcentos, bool substituirQuebras,
+                         const QString& quebraDeLinha) {
+  QString r = EscaparXml(retirarAcentos ? RemoverAcentos(texto) : texto);
+  if (retirarEspacos)
+    while (r.contains(u"  ")) r.replace(QStringLiteral("  "), QStringLiteral(" "));
+  if (substituirQuebras && !r.trimmed().isEmpty()) r = TrocarQuebraLinha(r, quebraDeLinha);
+  return RemoverEspacos(r);
+}
+
+QString DecodificarTextoXml(const QString& texto) {
+  QString r = texto;
+  for (const EntidadeXml& e : EntidadesXml) r.replace(QString::fromUtf16(e.entidade), QString(QChar(e.caractere)));
+  for (qsizetype i = r.indexOf(u"&#x"); i >= 0; i = r.indexOf(u"&#x")) {
+    const qsizetype fim = r.indexOf(u';', i);
+    const QString entidade = fim < 0 ? r.mid(i) : r.mid(i, fim - i + 1);
+    r.replace(entidade, CaractereDaEntidade(entidade));
+  }
+  return RemoverEspacos(r);
+}
+
+QString AjustarNumeroEndereco(bool ajustar, const QString& numero) {
+  const QString n = numero.trimmed();
+  const bool curto = !n.isEmpty() && n.size() <= 2 && SomenteNumeros(n) == n;
+  return ajustar && curto ? n.rightJustified(3, u'0') : n;
+}
+
+bool VerificarTagNaLista(const QString& tag, const QString& lista) {
+  const QStringList itens = lista.split(u'|', Qt::SkipEmptyParts);
+  return std::any_of(itens.begin(), itens.end(), [&](const QString& item) { return tag.startsWith(item); });
+}
+
+int LocalizarAPartir(const QString& procurado, const QString& texto, int inicio) {
+  if (procurado.isEmpty() || inicio < 1) return 0;
+  return static_cast<int>(texto.indexOf(procurado, inicio - 1)) + 1;
+}
