@@ -8,31 +8,6 @@
 namespace {
 constexpr int kPassoEsperaMs = 1000;
 
-// Drops the person's input while it is installed on the application.
-class DescartarEntrada : public QObject {
-public:
-  DescartarEntrada() { QCoreApplication::instance()->installEventFilter(this); }
-  ~DescartarEntrada() override { QCoreApplication::instance()->removeEventFilter(this); }
-
-protected:
-  bool eventFilter(QObject*, QEvent* e) override {
-    switch (e->type()) {
-      case QEvent::KeyPress:
-      case QEvent::KeyRelease:
-      case QEvent::ShortcutOverride:
-      case QEvent::MouseButtonPress:
-      case QEvent::MouseButtonRelease:
-      case QEvent::MouseButtonDblClick:
-      case QEvent::MouseMove:
-      case QEvent::Wheel:
-      case QEvent::ContextMenu:
-        return true;
-      default:
-        return false;
-    }
-  }
-};
-
 bool IniciarProcesso(QProcess& p, const QStringList& comando) {
   if (comando.isEmpty()) return false;
   p.setProcessChannelMode(QProcess::ForwardedChannels);
@@ -45,6 +20,27 @@ int CodigoSaida(const QProcess& p) {
   return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
 }
 }  // namespace
+
+DescartarEntrada::DescartarEntrada() { QCoreApplication::instance()->installEventFilter(this); }
+
+DescartarEntrada::~DescartarEntrada() { QCoreApplication::instance()->removeEventFilter(this); }
+
+bool DescartarEntrada::eventFilter(QObject*, QEvent* e) {
+  switch (e->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+      return true;
+    default:
+      return false;
+  }
+}
 
 int ExecutarAguardando(const QStringList& comando, int /*modoJanela*/) {
   QProcess p;

@@ -4,6 +4,7 @@
 // show-window mode of the workstations is kept for the callers' sake; here a
 // program shows whatever windows it opens itself.  Its output goes to the
 // program's own.
+#include <QObject>
 #include <QStringList>
 
 // Runs the program and waits without limit until it ends.  Its exit code;
@@ -19,3 +20,15 @@ int ExecutarAguardando(const QStringList& comando, const QStringList& variaveis)
 // last one too) the application's other events are processed (windows
 // repaint, timers run) while keyboard and mouse input is thrown away.
 int ExecutarAguardandoMensagens(const QStringList& comando, int modoJanela = 1);
+
+// While it lives, the person's keyboard and mouse input to the application
+// is thrown away: a wait that keeps the windows painting (processing the
+// pending events) must not take a second command meanwhile.
+class DescartarEntrada : public QObject {
+public:
+  DescartarEntrada();
+  ~DescartarEntrada() override;
+
+protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
+};

@@ -1,4 +1,4 @@
-// TransferenciasCurl::EnviarFtp / ReceberFtp: one file by passive FTP.
+// TransferenciasCurl::EnviarFtp / ReceberFtp / ExcluirFtp: one file by passive FTP.
 #include <QFile>
 #include <QSaveFile>
 #include <algorithm>
@@ -76,4 +76,18 @@ bool TransferenciasCurl::ReceberFtp(const ContaFtp& conta, const QString& local,
     return false;
   }
   return true;
+}
+
+bool TransferenciasCurl::ExcluirFtp(const ContaFtp& conta, const QString& remoto, QString& erro) {
+  // The handle goes to the file's folder (its CWD fails for a folder that is
+  // not there); no transfer, then DELE of the file's name in that folder.
+  QString caminho = remoto;
+  caminho.replace(u'\\', u'/');
+  const qsizetype barra = caminho.lastIndexOf(u'/');
+  curl::Easy c = HandleFtp(conta, caminho.left(barra + 1), arquivoCa_);
+  curl::Lista comandos;
+  curl::Acrescentar(comandos, QStringLiteral("DELE ") + caminho.mid(barra + 1));
+  curl_easy_setopt(c.get(), CURLOPT_NOBODY, 1L);
+  curl_easy_setopt(c.get(), CURLOPT_POSTQUOTE, comandos.get());
+  return ExecutarFtp(c.get(), erro);
 }

@@ -15,6 +15,7 @@ public:
   RespostaHttp Http(const PedidoHttp& pedido, const std::function<bool(const QByteArray&)>& receber) override;
   bool EnviarFtp(const ContaFtp& conta, const QString& local, const QString& remoto, QString& erro) override;
   bool ReceberFtp(const ContaFtp& conta, const QString& local, const QString& remoto, QString& erro) override;
+  bool ExcluirFtp(const ContaFtp& conta, const QString& remoto, QString& erro) override;
   void EnviarEmail(const MensagemEmail& mensagem, const ContaEmail& conta, SegurancaEmail seguranca,
                    const OuvinteEmail& ouvinte) override;
   std::unique_ptr<CaixaPostal> AbrirCaixaPostal(const ContaEmail& conta, const OuvinteEmail& ouvinte) override;

@@ -11,4 +11,7 @@ namespace Cp1252 {
 QString Decodificar(const QByteArray& bytes);
 // False when the text has a character the code page lacks (bytes untouched).
 bool Codificar(const QString& texto, QByteArray& bytes);
+// The text in the code page, a character it lacks written as "?" (files for
+// programs that read only the workstation's ANSI code page).
+QByteArray CodificarSubstituindo(const QString& texto);
 }  // namespace Cp1252

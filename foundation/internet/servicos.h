@@ -16,6 +16,8 @@
 //   [Cep]        Endereco    base address of the postal-code service
 //   [BackupFtp]  Servidor ("host" or "host:porta", 21 by default), Usuario,
 //                Senha: where the daily backup is sent
+//   [BancoFilial], [SiteFTP]: the branch database and the website's photo
+//                folder (read by business/filial_site.h)
 #include <QString>
 
 #include "foundation/internet/email_tipos.h"

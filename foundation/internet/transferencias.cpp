@@ -21,6 +21,10 @@ public:
     erro = kSemTransferencias;
     return false;
   }
+  bool ExcluirFtp(const ContaFtp&, const QString&, QString& erro) override {
+    erro = kSemTransferencias;
+    return false;
+  }
   void EnviarEmail(const MensagemEmail&, const ContaEmail&, SegurancaEmail, const OuvinteEmail&) override {
     throw EInternet(EInternet::Tipo::SemConexao, kSemTransferencias);
   }

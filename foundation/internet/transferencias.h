@@ -46,6 +46,8 @@ public:
   // Passive FTP of one file; false and the reason in erro on failure.
   virtual bool EnviarFtp(const ContaFtp& conta, const QString& local, const QString& remoto, QString& erro) = 0;
   virtual bool ReceberFtp(const ContaFtp& conta, const QString& local, const QString& remoto, QString& erro) = 0;
+  // Deletes the remote file (a path on the server) by FTP.
+  virtual bool ExcluirFtp(const ContaFtp& conta, const QString& remoto, QString& erro) = 0;
   // Hands the message to the SMTP server; raises EInternet when the server
   // cannot be reached, refuses the login or every recipient, or the TLS
   // demands are not met.  A recipient refused among others is only an event.

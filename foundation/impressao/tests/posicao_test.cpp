@@ -7,7 +7,7 @@
 
 namespace {
 
-QString T(const char* s) { return QString::fromUtf8(s); }
+QString TextoPosicao(const char* s) { return QString::fromUtf8(s); }
 
 class Posicao : public ::testing::Test {
 protected:
@@ -45,14 +45,14 @@ TEST_F(Posicao, PosicaoJaPassadaEscreveOndeEsta) {
 }
 
 TEST_F(Posicao, CodigoDaPagina850) {
-  EscreverNaPosicao(1, 1, T("çô ãÁ ª º"), buffer);
+  EscreverNaPosicao(1, 1, TextoPosicao("çô ãÁ ª º"), buffer);
   EXPECT_EQ(Escrito(), QByteArray("\x87\x93 \xC6\xB5 \xA6 \xA7"));
   // Every character counts one column, whatever its bytes.
   EXPECT_EQ(ColunaImpressao, 10);
 }
 
 TEST_F(Posicao, CaractereForaDoCodigo850ViraInterrogacao) {
-  EscreverNaPosicao(1, 1, T("a€b中c😀d"), buffer);
+  EscreverNaPosicao(1, 1, TextoPosicao("a€b中c😀d"), buffer);
   EXPECT_EQ(Escrito(), QByteArray("a?b?c?d"));
 }
 
@@ -63,7 +63,7 @@ TEST_F(Posicao, TextoLongoConvertidoPorInteiro) {
 
 TEST_F(Posicao, ModoInalteradoEscreveWindows1252) {
   ModoConversaoTexto = 1;
-  EscreverNaPosicao(1, 1, T("çô€"), buffer);
+  EscreverNaPosicao(1, 1, TextoPosicao("çô€"), buffer);
   EXPECT_EQ(Escrito(), QByteArray("\xE7\xF4\x80"));
 }
 
@@ -76,7 +76,7 @@ TEST_F(Posicao, OutroModoNaoEscreveMasAvancaAColuna) {
 
 TEST_F(Posicao, SemAcentos) {
   RemoverAcentosImpressao = true;
-  EscreverNaPosicao(1, 1, T("Ação"), buffer);
+  EscreverNaPosicao(1, 1, TextoPosicao("Ação"), buffer);
   EXPECT_EQ(Escrito(), QByteArray("Acao"));
 }
 
