@@ -1,10 +1,10 @@
 #include "nfe/model/chave_acesso.h"
 
+#include "foundation/documentos/chave_nfe.h"
 #include "foundation/erros.h"
 #include "nfe/model/documentos_nfe.h"
 #include "nfe/model/estados.h"
 #include "nfe/model/rotinas_texto.h"
-#include "nfe/model/temporario_documentos.h"
 #include "nfe/model/validacoes_campos.h"
 
 namespace {
@@ -35,7 +35,7 @@ bool VerificarChaveAcesso(const QString& chave) {
 bool CalcularDigitoChaveAcesso(const QString& chave43, int& digito) {
   const QString d = ExtrairDigitos(chave43);
   if (d.size() != 43) return false;
-  digito = TemporarioDigitoChaveNFe(d);
+  digito = DigitoModulo11Chave(d);
   return true;
 }
 

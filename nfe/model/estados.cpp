@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "nfe/model/temporario_documentos.h"
+#include "foundation/documentos/chave_nfe.h"
 
 namespace {
 // The abbreviations in the order of the program's lookup lists.
@@ -16,11 +16,11 @@ bool SiglaDeEstado(const QString& uf) {
 
 QString CUFToUF(int codigo) {
   for (const char* s : SiglasUF)
-    if (TemporarioCodigoUFIBGE(QString::fromLatin1(s)) == codigo) return QString::fromLatin1(s);
+    if (CodigoUFIBGE(QString::fromLatin1(s)) == codigo) return QString::fromLatin1(s);
   return {};
 }
 
-int ConverterUFCodigo(const QString& uf) { return SiglaDeEstado(uf) ? TemporarioCodigoUFIBGE(uf) : 0; }
+int ConverterUFCodigo(const QString& uf) { return SiglaDeEstado(uf) ? CodigoUFIBGE(uf) : 0; }
 
 QString CodigoIBGEParaUF(int codigo) { return codigo == 90 || codigo == 91 ? QStringLiteral("DF") : CUFToUF(codigo); }
 
