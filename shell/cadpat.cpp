@@ -19,7 +19,7 @@
 #include "foundation/ui/dbedit.h"
 #include "foundation/ui/dbgrid.h"
 #include "foundation/ui/dbmemo.h"
-#include "shell/cadastro_lista.h"
+#include "foundation/geral/cadastro_lista.h"
 #include "ui_cadpat.h"
 
 namespace {
