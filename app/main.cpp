@@ -6,6 +6,8 @@
 #include "foundation/geral/registro_geral.h"
 #include "foundation/geral/tratarexcecao.h"
 #include "foundation/ui/aplicacao.h"
+#include "masterdata/products/registro.h"
+#include "masterdata/taxes/registro.h"
 #include "platform/compactador_libarchive.h"
 #include "platform/cups_impressao.h"
 #include "platform/curl_transferencias.h"
@@ -31,6 +33,8 @@ int main(int argc, char** argv) {
   InstalarEdicaoLayoutPadrao();  // dragging controls while the layout is being edited
   RegistrarFormulariosGeral();  // generic register, user-defined fields
   RegistrarFormulariosRelatorios();  // the print-template editor
+  RegistrarFormulariosProdutos();  // the product dialogs
+  RegistrarFormulariosImpostos();  // sections, detail lists, units of measure
 
   InstalarPartesJanelaPrincipal();  // the shell's forms and start-up steps
 

@@ -77,7 +77,7 @@ void GravarDevolucao(const ItemDevolvido& item, const Decimal& qua, const QStrin
               {item.codPed, QVariant::fromValue(valor)});
 }
 
-bool GerarDevolucoes(int CodMer, int CodItePedSai, int Quantidade);
+bool GerarDevolucoes(int CodMer, int CodItePedSai, const Decimal& Quantidade);
 bool EstornarDevolucoes(int CodItePedSai);
 
 // One returned pair; false (the message set or shown) when it failed.
@@ -136,7 +136,7 @@ bool BaixarEstoque(bool Saida, bool Estorno, int CodPed) {
   }
 }
 
-bool GerarDevolucaoAutomatica(int CodMer, int CodItePedSai, int Quantidade) {
+bool GerarDevolucaoAutomatica(int CodMer, int CodItePedSai, const Decimal& Quantidade) {
   if (!UsarDevolucaoAutomatica) return true;
   try {
     return GerarDevolucoes(CodMer, CodItePedSai, Quantidade);
@@ -157,13 +157,13 @@ bool EstornarDevolucaoAutomatica(int CodItePedSai) {
 }
 
 namespace {
-bool GerarDevolucoes(int CodMer, int CodItePedSai, int Quantidade) {
+bool GerarDevolucoes(int CodMer, int CodItePedSai, const Decimal& Quantidade) {
   PontoSalvamento ponto;
   const ResultadoPg r =
       ExecutarMeu(QStringLiteral("select codmersla, qua from devaut where codmermas = $1 order by cod"), {CodMer});
   for (int i = 0; i < r.Linhas(); ++i) {
     const QString produto = TextoEm(r, i, 0);
-    const Decimal qua = Decimal(Quantidade) * Decimal(InteiroEm(r, i, 1));
+    const Decimal qua = Quantidade * DecimalEm(r, i, 1);
     ExecutarMeu(QStringLiteral("insert into itetrode (coditepedsai, codtrodev, codmer, qua) values ($1, -1, $2, $3)"),
                 {CodItePedSai, produto, QVariant::fromValue(qua)});
     if (!BaixarEstoqueItem(produto, false, qua, true, true)) {

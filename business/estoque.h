@@ -23,11 +23,12 @@ bool BaixarEstoqueItem(const QString& CodMer, bool Subtrair, const Decimal& Quan
 bool BaixarEstoque(bool Saida, bool Estorno, int CodPed);
 
 // Automatic returns (`DevAut`): selling CodMer brings `qua` units of each of
-// its return products back into both stocks per unit sold, one `IteTroDe`
-// row (CodTroDev -1) each.  Reversing takes those rows of the sale item back
+// its return products back into both stocks per unit sold (quantity sold x
+// `qua`, four decimals: half a unit per unit sold is a real return), one
+// `IteTroDe` row (CodTroDev -1) each.  Reversing takes those rows of the sale item back
 // out of stock and deletes them, so it may run twice.  With
 // UsarDevolucaoAutomatica off both succeed without touching any table.
-bool GerarDevolucaoAutomatica(int CodMer, int CodItePedSai, int Quantidade);
+bool GerarDevolucaoAutomatica(int CodMer, int CodItePedSai, const Decimal& Quantidade);
 bool EstornarDevolucaoAutomatica(int CodItePedSai);
 
 // Returns sold items: Itens and Quantidades are "|"-separated lists taken in

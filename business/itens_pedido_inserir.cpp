@@ -95,7 +95,7 @@ bool InserirUmItemSai(tTratarItemPedSai& d, const PedidoSaiLido& p, const QStrin
   if (!BaixarEstoqueItem(produto, true, qua, true, p.bai == 1)) return false;
   try {
     const ItemSaiGravado item = GravarItemSai(d, produto, qua, quaEnt);
-    if (!GerarDevolucaoAutomatica(produto.toInt(), item.cod, static_cast<int>(item.quaVen.Truncar(0).Bruto() / Decimal::Escala)))
+    if (!GerarDevolucaoAutomatica(produto.toInt(), item.cod, item.quaVen))
       return false;
     if (CalcularImpostosItens && !ImpostosItemSai(d, p, produto, item, leituras, impostos)) return false;
     d.CodItePedSai = item.cod;

@@ -7,19 +7,18 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTableWidget>
-#include <QTimer>
 
 #include "foundation/db/conexao.h"
 #include "foundation/db/dataset.h"
 #include "foundation/geral/novonavi.h"
 #include "foundation/geral/preparar_formulario.h"
 #include "foundation/geral/registro_ativo.h"
-#include "foundation/geral/transacao.h"
+#include "foundation/geral/transacao_gravacao.h"
 #include "foundation/ui/datasource.h"
 #include "foundation/ui/dbedit.h"
 #include "foundation/ui/dbgrid.h"
 #include "foundation/ui/dbmemo.h"
-#include "shell/cadastro_lista.h"
+#include "foundation/geral/cadastro_lista.h"
 #include "ui_cadpat.h"
 
 namespace {
@@ -70,7 +69,6 @@ tCadPat::tCadPat(QWidget* dono) : TForm(dono) {
   p->AfterInsert = [](TDataSet& ds) {
     if (TField* ativo = ds.FindField(QStringLiteral("ativo"))) LigarAtivo(*ativo);
   };
-  p->BeforePost = [this](TDataSet&) { AntesDeGravar(); };
   p->AfterPost = [this](TDataSet&) { DepoisDeGravar(); };
   // The grid is typed into while the asset is.
   connect(dsp, &TDataSource::estadoMudou, this, [this] {
@@ -87,6 +85,8 @@ tCadPat::tCadPat(QWidget* dono) : TForm(dono) {
   PrepararCadastroLista(*p, Lista1, DBGrid1, pDad);
   PrepararFormulario(*this);
   ConcluirCadastroLista(*this, *p, Lista1, DBGrid1, pDad);
+  // The asset and its property values are written together.
+  GravarEmTransacao(*p);
   MostrarProduto();
   PreencherPropriedades();
 }
@@ -144,24 +144,8 @@ void tCadPat::PreencherPropriedades(bool forcar) {
   sgProPat->show();
 }
 
-// The asset and its property values are written together: the transaction
-// opens before the asset's post and is confirmed once the values are
-// stored.  A post that fails on the way leaves it to be rolled back as soon
-// as control returns to the event loop.
-void tCadPat::AntesDeGravar() {
-  transacao_ = std::make_unique<TransacaoGuarda>();
-  QTimer::singleShot(0, this, [this] { transacao_.reset(); });
-}
-
 void tCadPat::DepoisDeGravar() {
-  try {
-    GravarPropriedades();
-    if (transacao_) transacao_->Confirmar();
-  } catch (...) {
-    transacao_.reset();
-    throw;
-  }
-  transacao_.reset();
+  GravarPropriedades();
   vCodAtu = p->FieldByName(QStringLiteral("cod"))->AsInteger();
 }
 

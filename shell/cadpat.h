@@ -22,7 +22,6 @@ class TDataSource;
 class TDBEdit;
 class TDBGrid;
 class TDBMemo;
-class TransacaoGuarda;
 class tNavigatorNew;
 
 class tCadPat : public TForm {
@@ -56,11 +55,9 @@ public:
 
 private:
   void MostrarProduto();
-  void AntesDeGravar();
   void DepoisDeGravar();
   void GravarPropriedades();
   int SecaoDoProduto() const;
 
   QList<QPair<int, QString>> propriedades_;   // the section's (cod, name)
-  std::unique_ptr<TransacaoGuarda> transacao_;
 };

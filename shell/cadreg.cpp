@@ -16,7 +16,7 @@
 #include "foundation/ui/datasource.h"
 #include "foundation/ui/dbedit.h"
 #include "foundation/ui/dbgrid.h"
-#include "shell/cadastro_lista.h"
+#include "foundation/geral/cadastro_lista.h"
 #include "ui_cadreg.h"
 
 tcadReg::tcadReg(QWidget* dono) : TForm(dono) {

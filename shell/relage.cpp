@@ -1,7 +1,6 @@
 // The agenda report.
 #include "shell/relage.h"
 
-#include <QCoreApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -12,10 +11,10 @@
 #include "foundation/db/dataset.h"
 #include "foundation/geral/busca_codigo.h"
 #include "foundation/geral/preparar_formulario.h"
-#include "foundation/relogio.h"
 #include "foundation/sessao/sessao.h"
 #include "foundation/texto/separadores.h"
 #include "foundation/ui/listas.h"
+#include "reports/engine/cabecalho_texto.h"
 #include "reports/engine/rsof1.h"
 #include "ui_relage.h"
 
@@ -120,15 +119,7 @@ void TRelAge::PesquisarClick() {
 }
 
 void TRelAge::Cabecalho(tRelSof1& r) {
-  int linha = r.texto.LinhaAtualTexto;
-  const QDateTime agora = Relogio::Agora();
-  r.ImprimeTexto(1, linha, QCoreApplication::applicationName());
-  r.ImprimeTexto(111, linha,
-                 QStringLiteral("Data: ") + agora.toString(QStringLiteral("dd/MM/yyyy")) +
-                     agora.toString(QStringLiteral(" HH:mm")));
-  r.ImprimeTexto(1, ++linha, RegCli.Cadastro[EmpresaAtual].Razao + QStringLiteral(" - ") + NomeFilial);
-  r.ImprimeTexto(1, ++linha, windowTitle());
-  r.ImprimeTexto(126, linha, QStringLiteral("Pág: ") + QString::number(r.texto.PaginaTexto).rightJustified(2, u'0'));
+  int linha = ImprimirCabecalhoTexto(r, windowTitle(), 111, 126);
   r.ImprimeTexto(1, ++linha, QString(LarguraRelAge, u'-'));
   if (ValidarData(eDatIni->text()))
     r.ImprimeTexto(1, ++linha, QStringLiteral("Data Consulta: ") + eDatIni->text() + QStringLiteral("  ") + eDatFin->text());

@@ -356,6 +356,7 @@ TEST_F(CorretivasTeste, CestFormatadoComPontos) {
 }
 
 TEST_F(CorretivasTeste, SemAColunaDoCestAFormatacaoEspera) {
+  Executar("alter table mercador drop column if exists codespsubtri");   // the shipped products have it
   RotinasCorretivas();
   EXPECT_TRUE(Correcao("FormatoCest2").isEmpty());
   EXPECT_EQ(Correcao("DRE4"), "Ok");

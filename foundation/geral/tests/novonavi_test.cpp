@@ -101,6 +101,7 @@ protected:
     ConferirTabelas(QString(), false, &tabela, &campo, QString());
     conexao->ExecSQL("create table produto (cod serial primary key, nome varchar(30), ativo smallint)");
     conexao->ExecSQL("insert into produto (nome, ativo) values ('Arroz', 1), ('Feijão', 1), ('Sal', null)");
+    conexao->ExecSQL("drop table if exists marca");   // a shape of its own in place of the shipped one
     conexao->ExecSQL("create table marca (cod serial primary key, nome varchar(30), ativo boolean)");
     conexao->ExecSQL("insert into marca (nome, ativo) values ('Tio', true), ('Vovó', true)");
     conexao->ExecSQL("create table cor (cod serial primary key, nome varchar(30))");

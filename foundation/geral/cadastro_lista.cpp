@@ -1,4 +1,4 @@
-#include "shell/cadastro_lista.h"
+#include "foundation/geral/cadastro_lista.h"
 
 #include <QAction>
 #include <QMetaObject>
@@ -13,9 +13,11 @@
 #include "foundation/ui/form.h"
 #include "foundation/ui/menu.h"
 
-void PrepararCadastroLista(Tabela& p, QAction* Lista1, TDBGrid* DBGrid1, QWidget* pDad) {
-  p.SetFilter(kFiltroAtivos);
-  p.SetFiltered(true);
+void PrepararCadastroLista(Tabela& p, QAction* Lista1, TDBGrid* DBGrid1, QWidget* pDad, bool somenteAtivos) {
+  if (somenteAtivos) {
+    p.SetFilter(kFiltroAtivos);
+    p.SetFiltered(true);
+  }
   p.SetIndexFieldNames(QStringLiteral("cod"));
   DBGrid1->setMinimumSize(800, 233);
   AoClicar(Lista1, [Lista1, DBGrid1, pDad] {

@@ -1,0 +1,10 @@
+#include "masterdata/products/opcoes_produto.h"
+
+#include "foundation/ini/ini.h"
+#include "foundation/sessao/sessao.h"
+
+bool UsaCodEanProprio() {
+  return LerValorIni(QStringLiteral("\\ini\\config.ini"), QStringLiteral("Instalacao.") + QString::number(EmpresaAtual),
+                     QStringLiteral("CodEanProprio"), QStringLiteral("0"))
+             .trimmed() == QLatin1String("1");
+}

@@ -1,0 +1,22 @@
+#include "reports/engine/cabecalho_texto.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+
+#include "foundation/relogio.h"
+#include "foundation/sessao/sessao.h"
+#include "reports/engine/rsof1.h"
+
+int ImprimirCabecalhoTexto(tRelSof1& r, const QString& titulo, int colunaData, int colunaPagina) {
+  int linha = r.texto.LinhaAtualTexto;
+  const QDateTime agora = Relogio::Agora();
+  r.ImprimeTexto(1, linha, QCoreApplication::applicationName());
+  r.ImprimeTexto(colunaData, linha,
+                 QStringLiteral("Data: ") + agora.toString(QStringLiteral("dd/MM/yyyy")) +
+                     agora.toString(QStringLiteral(" HH:mm")));
+  r.ImprimeTexto(1, ++linha, RegCli.Cadastro[EmpresaAtual].Razao + QStringLiteral(" - ") + NomeFilial);
+  r.ImprimeTexto(1, ++linha, titulo);
+  r.ImprimeTexto(colunaPagina, linha,
+                 QStringLiteral("Pág: ") + QString::number(r.texto.PaginaTexto).rightJustified(2, u'0'));
+  return linha;
+}

@@ -1,0 +1,11 @@
+#pragma once
+// The page header of the direct text reports: on the current line the
+// program's title at column 1 and "Data: " with today's date and time at
+// colunaData; on the next the company's legal name, " - " and the branch;
+// on the next the report's title and, at colunaPagina, "Pág: " with the
+// page number in two digits.  Returns the line of the report's title.
+#include <QString>
+
+class tRelSof1;
+
+int ImprimirCabecalhoTexto(tRelSof1& r, const QString& titulo, int colunaData, int colunaPagina);
