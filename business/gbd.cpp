@@ -26,23 +26,11 @@ const char* const SemResposta = "GBD não gerou arquivo resposta";
 
 bool PrazoEsgotado(const QDateTime& inicio) { return inicio.msecsTo(Relogio::Agora()) > PrazoRespostaMs; }
 
-// The workstation's ANSI code page; a character it lacks travels as "?".
-QByteArray ParaAnsi(const QString& texto) {
-  QByteArray bytes;
-  if (Cp1252::Codificar(texto, bytes)) return bytes;
-  bytes.clear();
-  for (const QChar c : texto) {
-    QByteArray um;
-    bytes += Cp1252::Codificar(QString(c), um) ? um : QByteArray("?");
-  }
-  return bytes;
-}
-
 void GravarTexto(const QString& arquivo, const QStringList& linhas) {
   QFile f(arquivo);
   if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
     FalhaArquivo("criar", f);
-  const QByteArray dados = ParaAnsi(linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+  const QByteArray dados = Cp1252::CodificarComInterrogacao(linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
   if (f.write(dados) != dados.size())
     FalhaArquivo("gravar", f);
 }

@@ -50,4 +50,15 @@ bool Codificar(const QString& texto, QByteArray& bytes) {
   return true;
 }
 
+QByteArray CodificarComInterrogacao(const QString& texto) {
+  QByteArray bytes;
+  if (Codificar(texto, bytes)) return bytes;
+  bytes.clear();
+  for (const QChar c : texto) {
+    QByteArray um;
+    bytes += Codificar(QString(c), um) ? um : QByteArray("?");
+  }
+  return bytes;
+}
+
 }  // namespace Cp1252

@@ -11,4 +11,7 @@ namespace Cp1252 {
 QString Decodificar(const QByteArray& bytes);
 // False when the text has a character the code page lacks (bytes untouched).
 bool Codificar(const QString& texto, QByteArray& bytes);
+// For files exchanged between workstations: a character the code page
+// lacks travels as "?".
+QByteArray CodificarComInterrogacao(const QString& texto);
 }  // namespace Cp1252
