@@ -21,40 +21,40 @@ long long InteiroBoleto(const QString& texto) {
   return v;
 }
 
-QString ComZeros(long long valor, int largura) {
+QString ComZerosBoleto(long long valor, int largura) {
   return QString::number(valor).rightJustified(largura, u'0');
 }
 
-int RestoPesos(const QString& digitos, const int* pesos) {
+int RestoPesosBoleto(const QString& digitos, const int* pesos) {
   int soma = 0;
   for (int i = 0; i < digitos.size(); ++i) soma += digitos.at(i).digitValue() * pesos[i];
   return soma % 11;
 }
 
-QString Regra38(const QString& numero) {
+QString RegraBoleto38(const QString& numero) {
   static const int pesos[10] = {6, 7, 8, 9, 4, 5, 6, 7, 8, 9};
   long long n = InteiroBoleto(numero);
   QString r;
-  do r = ComZeros(++n, 10);
-  while (RestoPesos(r, pesos) == 10);
+  do r = ComZerosBoleto(++n, 10);
+  while (RestoPesosBoleto(r, pesos) == 10);
   if (r.startsWith(u'0')) r.remove(0, 1);
   if (r.startsWith(u'0')) r.remove(0, 1);
   return r;
 }
 
-QString Regra999(const QString& numero) {
-  const QString r = numero.left(7) + ComZeros(InteiroBoleto(numero.mid(7, 7)) + 1, 7);
+QString RegraBoleto999(const QString& numero) {
+  const QString r = numero.left(7) + ComZerosBoleto(InteiroBoleto(numero.mid(7, 7)) + 1, 7);
   int soma = 0;
   for (int i = 0; i < 7; ++i) soma += r.at(13 - i).digitValue() * (i + 2);
   const int resto = soma % 11;
   return r + QString::number(resto <= 1 ? 0 : 11 - resto);
 }
 
-QString Regra1(const QString& numero) {
+QString RegraBoleto1(const QString& numero) {
   const bool longo = numero.size() > 7;
   const QString parte = longo ? numero.right(7) : numero;
   const long long n = parte.toLongLong() + 1;   // text that is not a number reads 0
-  return (longo ? numero.left(numero.size() - 7) : QString()) + ComZeros(n, longo ? 7 : numero.size());
+  return (longo ? numero.left(numero.size() - 7) : QString()) + ComZerosBoleto(n, longo ? 7 : numero.size());
 }
 
 void ErroProximoNumero(const EConvertError& e) {
@@ -101,14 +101,14 @@ QString GerarProximoNumeroBoleto(const QString& banco, const QString& numero) {
   }
   const QString cabeca = n.size() > 9 ? n.left(n.size() - 9) : QString();
   const QString contador = n.size() > 9 ? n.right(9) : n;
-  return prefixo + cabeca + ComZeros(InteiroBoleto(contador) + 1, contador.size());
+  return prefixo + cabeca + ComZerosBoleto(InteiroBoleto(contador) + 1, contador.size());
 }
 
 QString IncrementarNossoNumero(const QString& numero, int regra) {
   switch (regra) {
-    case 38: return Regra38(numero);
-    case 999: return Regra999(numero);
-    case 1: return Regra1(numero);
+    case 38: return RegraBoleto38(numero);
+    case 999: return RegraBoleto999(numero);
+    case 1: return RegraBoleto1(numero);
     default: return QString();
   }
 }

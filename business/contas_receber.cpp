@@ -16,7 +16,7 @@ const QString kFalhaContaReceber = QStringLiteral("Erro ao gerar Conta a Receber
 
 // What the run needs of the order table: its kind and the optional fields.
 struct TabelaPedidoReceber {
-  QString nome;           // lower case, checked against the dictionary's tables
+  QString nome;           // lower case: a plain name of a table the database has
   bool cliente = false;   // "ped": customer orders
   QString campoLigacao;   // codpedrec / codpedsairec
   bool temPlaCon = false, temCenCus = false, temExportou = false, temNotFisImp = false;
@@ -61,7 +61,7 @@ TabelaPedidoReceber DescreverTabelaPedido(const QString& tabela) {
   return t;
 }
 
-QString ColunaOuZero(bool tem, const char* coluna) {
+QString ColunaPedidoReceber(bool tem, const char* coluna) {
   return tem ? QString::fromLatin1(coluna) : QStringLiteral("null");
 }
 
@@ -70,8 +70,8 @@ bool LerPedidoReceber(const TabelaPedidoReceber& t, long long cod, PedidoReceber
                                   : QStringLiteral("coalesce(valliq, 0) + coalesce(valimp, 0)");
   const ResultadoPg r = ExecutarMeu(
       QStringLiteral("select codcli, codcat, conrec, %1, %2, %3, codforpag, dat, %4, %5, %6 from \"%7\" where cod = $1")
-          .arg(ColunaOuZero(t.temExportou, "exportou"), ColunaOuZero(t.temNotFisImp, "notfisimp"), t.campoLigacao,
-               valor, ColunaOuZero(t.temPlaCon, "codplacon"), ColunaOuZero(t.temCenCus, "codcencus"), t.nome),
+          .arg(ColunaPedidoReceber(t.temExportou, "exportou"), ColunaPedidoReceber(t.temNotFisImp, "notfisimp"), t.campoLigacao,
+               valor, ColunaPedidoReceber(t.temPlaCon, "codplacon"), ColunaPedidoReceber(t.temCenCus, "codcencus"), t.nome),
       {cod});
   if (r.Linhas() == 0) return false;
   p.cod = cod;
@@ -92,7 +92,7 @@ bool LerPedidoReceber(const TabelaPedidoReceber& t, long long cod, PedidoReceber
 
 // The header already made for this order, or 0.  Of the headers of its
 // code, the one of the order's own group comes first.
-long long CabecalhoExistente(const TabelaPedidoReceber& t, long long cod) {
+long long CabecalhoReceberExistente(const TabelaPedidoReceber& t, long long cod) {
   const ResultadoPg dono = ExecutarMeu(
       QStringLiteral("select coalesce(conrec, 0), coalesce(%1, 0) from \"%2\" where cod = $1").arg(t.campoLigacao, t.nome),
       {cod});
@@ -104,14 +104,14 @@ long long CabecalhoExistente(const TabelaPedidoReceber& t, long long cod) {
   return r.Linhas() > 0 ? TextoEm(r, 0, 0).toLongLong() : 0;
 }
 
-long long CabecalhoDoGrupo(long long grupo) {
+long long CabecalhoReceberDoGrupo(long long grupo) {
   if (grupo == 0) return 0;
   const ResultadoPg r =
       ExecutarMeu(QStringLiteral("select cod from receber where codpedsairec = $1 order by cod limit 1"), {grupo});
   return r.Linhas() > 0 ? TextoEm(r, 0, 0).toLongLong() : 0;
 }
 
-QString NumeroDocumento(const PedidoReceber& p) {
+QString DocumentoReceber(const PedidoReceber& p) {
   if (RegCli.Cadastro[EmpresaAtual].NotaFiscal && p.notfisimp == 1) {
     const ResultadoPg r = ExecutarMeu(QStringLiteral("select max(notfis.cod) codnotfis\n"
                                                      "from notfismov\n"
@@ -123,7 +123,7 @@ QString NumeroDocumento(const PedidoReceber& p) {
   return QString::number(p.cod);
 }
 
-long long InserirCabecalho(const PedidoReceber& p, const QString& doc, int codcat, ExecucaoReceber& e) {
+long long InserirCabecalhoReceber(const PedidoReceber& p, const QString& doc, int codcat, ExecucaoReceber& e) {
   const ResultadoPg r = ExecutarMeu(
       QStringLiteral("insert into receber (codcli, codped, doc, datemi, datlan, codcat, codpedsairec) "
                      "values ($1, $2, $3, $4, $5, $6, $7) returning cod"),
@@ -137,7 +137,7 @@ long long InserirCabecalho(const PedidoReceber& p, const QString& doc, int codca
   return cod;
 }
 
-void InserirParcela(const PedidoReceber& p, long long cabecalho, const QString& numero, const QDate& vencimento,
+void InserirParcelaReceber(const PedidoReceber& p, long long cabecalho, const QString& numero, const QDate& vencimento,
                     const Decimal& valor) {
   const ResultadoPg r = ExecutarMeu(
       QStringLiteral("insert into parrec (codrec, numpar, datven, vlrpag, pag) values ($1, $2, $3, $4, 0) "
@@ -148,41 +148,41 @@ void InserirParcela(const PedidoReceber& p, long long cabecalho, const QString& 
                 {TextoEm(r, 0, 0).toLongLong(), p.codforpag});
 }
 
-void InserirRateio(const PedidoReceber& p, long long cabecalho, const Decimal& soma) {
+void InserirRateioReceber(const PedidoReceber& p, long long cabecalho, const Decimal& soma) {
   if (!p.temPlaCon) return;
   ExecutarMeu(QStringLiteral("insert into movplaco (codmov, val, dat, tipmov, codplacon, codcencus) "
                              "select cod, $2::numeric, datemi, 3, $3::integer, $4::integer from receber where cod = $1"),
               {cabecalho, QVariant::fromValue(soma), p.codplacon, p.codcencus ? QVariant(p.codcencus) : QVariant()});
 }
 
-void GerarParcelas(const TabelaPedidoReceber& t, const PedidoReceber& p, const QString& doc, long long cabecalho,
+void GerarParcelasReceber(const TabelaPedidoReceber& t, const PedidoReceber& p, const QString& doc, long long cabecalho,
                    ExecucaoReceber& e) {
   const ResultadoPg plano = ExecutarMeu(
       QStringLiteral("select dat, val, codcat from parped where codped = $1 and tip = $2 order by dat, cod"),
       {p.cod, t.cliente ? QStringLiteral("P") : QStringLiteral("V")});
   if (plano.Linhas() == 0) {
-    InserirParcela(p, cabecalho, t.cliente ? QStringLiteral("AD") : QStringLiteral("1"), Relogio::Hoje(), p.valor);
+    InserirParcelaReceber(p, cabecalho, t.cliente ? QStringLiteral("AD") : QStringLiteral("1"), Relogio::Hoje(), p.valor);
     return;
   }
   Decimal soma;
   for (int i = 0; i < plano.Linhas(); ++i) {
     const int codcat = InteiroEm(plano, i, 2);
     if (i > 0 && CodCatParPed) {
-      InserirRateio(p, cabecalho, soma);
-      cabecalho = InserirCabecalho(p, doc, p.codcat, e);
+      InserirRateioReceber(p, cabecalho, soma);
+      cabecalho = InserirCabecalhoReceber(p, doc, p.codcat, e);
       soma = Decimal();
     }
     soma += DecimalEm(plano, i, 1);
-    InserirParcela(p, cabecalho, QString::number(i + 1), QDate::fromString(TextoEm(plano, i, 0), Qt::ISODate),
+    InserirParcelaReceber(p, cabecalho, QString::number(i + 1), QDate::fromString(TextoEm(plano, i, 0), Qt::ISODate),
                    DecimalEm(plano, i, 1));
     if (CodCatParPed) ExecutarMeu(QStringLiteral("update receber set codcat = $2 where cod = $1"), {cabecalho, codcat});
   }
-  InserirRateio(p, cabecalho, soma);
+  InserirRateioReceber(p, cabecalho, soma);
 }
 
 // One order; false when it was refused (UltimaMensagemErro set).
-bool GerarContaPedido(const TabelaPedidoReceber& t, long long cod, ExecucaoReceber& e) {
-  if (const long long existente = CabecalhoExistente(t, cod)) {
+bool GerarContaPedidoReceber(const TabelaPedidoReceber& t, long long cod, ExecucaoReceber& e) {
+  if (const long long existente = CabecalhoReceberExistente(t, cod)) {
     e.codigos = QStringList{QString::number(existente)};
     return true;
   }
@@ -191,7 +191,7 @@ bool GerarContaPedido(const TabelaPedidoReceber& t, long long cod, ExecucaoReceb
     UltimaMensagemErro = QStringLiteral("Erro ao gerar Conta a Receber. Pedido não Encontrado");
     return false;
   }
-  if (const long long doGrupo = CabecalhoDoGrupo(p.ligacao)) {
+  if (const long long doGrupo = CabecalhoReceberDoGrupo(p.ligacao)) {
     e.codigos = QStringList{QString::number(doGrupo)};
     return true;
   }
@@ -199,8 +199,8 @@ bool GerarContaPedido(const TabelaPedidoReceber& t, long long cod, ExecucaoReceb
     UltimaMensagemErro = QStringLiteral("Erro ao gerar Conta a Receber. Pedido Exportado");
     return false;
   }
-  const QString doc = NumeroDocumento(p);
-  GerarParcelas(t, p, doc, InserirCabecalho(p, doc, p.codcat, e), e);
+  const QString doc = DocumentoReceber(p);
+  GerarParcelasReceber(t, p, doc, InserirCabecalhoReceber(p, doc, p.codcat, e), e);
   ExecutarMeu(QStringLiteral("update \"%1\" set conrec = 1, %2 = $2 where cod = $1").arg(t.nome, t.campoLigacao),
               {p.cod, e.grupo});
   return true;
@@ -221,7 +221,7 @@ bool GerarContaReceber(const QString& Pedidos, const QString& Tabela, QString& C
         UltimaMensagemErro = QStringLiteral("Erro ao gerar Conta a Receber. Pedido não Encontrado");
         return false;
       }
-      if (!GerarContaPedido(t, cod, e)) return false;
+      if (!GerarContaPedidoReceber(t, cod, e)) return false;
     }
     transacao.Confirmar();
   } catch (const std::exception& erro) {

@@ -23,6 +23,7 @@ protected:
   void Tabelas() {
     Executar("drop table if exists mercador");   // a shape of its own in place of the shipped one
     Executar("create table mercador (cod serial primary key, codbar character(23), ativo integer)");
+    Executar("drop table if exists padmer");   // a shape of its own in place of the shipped one
     Executar("create table padmer (cod character(6) primary key, padmer character(30), ativo integer)");
   }
   ModulosTeste modulos_;

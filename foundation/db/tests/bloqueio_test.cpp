@@ -15,6 +15,7 @@ class BloqueioTeste : public BancoTeste {
 protected:
   void SetUp() override {
     BancoTeste::SetUp();
+    conexao->ExecSQL("drop table if exists cliente");   // a shape of its own in place of the shipped one
     conexao->ExecSQL("create table cliente (cod integer primary key, nome varchar(30))");
     conexao->ExecSQL("insert into cliente values (1, 'um'), (2, 'dois')");
     outra = OutraConexao("OUTRA-usuario2");

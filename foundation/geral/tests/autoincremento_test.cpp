@@ -20,6 +20,7 @@ protected:
     BancoGeral::SetUp();
     if (HasFatalFailure()) return;
     QFile::remove(pasta->Arquivo("ini/tabelas.ini"));
+    conexao->ExecSQL("drop table if exists cliente");   // a shape of its own in place of the shipped one
     conexao->ExecSQL("create table cliente (cod serial primary key, nome varchar(20))");
     conexao->ExecSQL("insert into autoinc values ('cliente', 'cod', 5)");
   }

@@ -90,7 +90,7 @@ TEST_F(ConfigTeste, ExisteTabelaSemRespeitarCaixa) {
   EXPECT_TRUE(ExisteTabela("config"));
   EXPECT_TRUE(ExisteTabela("ConLog"));
   EXPECT_TRUE(ExisteTabela("LOG"));
-  EXPECT_FALSE(ExisteTabela("cliente"));
+  EXPECT_FALSE(ExisteTabela("tabelaausente"));
   EXPECT_FALSE(ExisteTabela("con"));   // a name, not a prefix
 }
 

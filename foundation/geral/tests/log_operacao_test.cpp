@@ -93,6 +93,7 @@ TEST_F(LogOperacaoTeste, OperacaoLongaProcuradaPelosDezPrimeirosCaracteres) {
 }
 
 TEST_F(LogOperacaoTeste, ExclusaoGuardaAsColunasDoRegistro) {
+  conexao->ExecSQL("drop table if exists cliente");   // a shape of its own in place of the shipped one
   conexao->ExecSQL("create table cliente (cod integer primary key, nome varchar(20), cidade varchar(20))");
   conexao->ExecSQL("insert into cliente values (14, 'Bia', 'Recife'), (15, 'Ana', null)");
   RegistrarLogOperacao("cliente", "15", "Exclusao", "", "", "nota");
@@ -102,6 +103,7 @@ TEST_F(LogOperacaoTeste, ExclusaoGuardaAsColunasDoRegistro) {
 }
 
 TEST_F(LogOperacaoTeste, SoExclusaoSemAcentoGuardaAsColunas) {
+  conexao->ExecSQL("drop table if exists cliente");   // a shape of its own in place of the shipped one
   conexao->ExecSQL("create table cliente (cod integer primary key, nome varchar(20))");
   conexao->ExecSQL("insert into cliente values (15, 'Ana')");
   RegistrarLogOperacao("cliente", "15", "Exclusão", "", "", "nota");

@@ -73,6 +73,7 @@ protected:
     }
   }
   void CriarCliente() {
+    conexao->ExecSQL("drop table if exists cliente");   // a shape of its own in place of the shipped one
     conexao->ExecSQL("create table cliente (cod integer primary key, nome varchar(30) not null, qtd smallint,"
                      " preco numeric(4,2), nasc date)");
     conexao->ExecSQL("insert into cliente values (1, 'um', 0, 0, null)");

@@ -19,6 +19,7 @@ protected:
     BancoTeste::SetUp();
     SeparadorDecimal = u',';
     SeparadorMilhar = u'.';
+    conexao->ExecSQL("drop table if exists cliente");   // a shape of its own in place of the shipped one
     conexao->ExecSQL(
         "create table cliente (cod integer primary key, nome varchar(30), limite numeric(15,4), obs text,"
         " cadastro date)");
