@@ -2,8 +2,10 @@
 // The shared business procedures ("meu"), one header per family.
 #include "business/alterar_registro.h"
 #include "business/atalho.h"
+#include "business/boletos.h"
 #include "business/colunas_grade.h"
 #include "business/configuracao.h"
+#include "business/contas_receber.h"
 #include "business/cor_botao.h"
 #include "business/custo.h"
 #include "business/documentos.h"
@@ -19,4 +21,6 @@
 #include "business/log_programa.h"
 #include "business/pequenos.h"
 #include "business/quadro.h"
+#include "business/requisicao_nota.h"
 #include "business/secoes.h"
+#include "business/valor_campo.h"

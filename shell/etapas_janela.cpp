@@ -6,6 +6,7 @@
 #include "shell/corretivas/rotinas_corretivas.h"
 #include "shell/etapas_execucao.h"
 #include "shell/menu_principal.h"
+#include "shell/monitor_requisicoes.h"
 #include "shell/paineis_inicio.h"
 #include "shell/painel_inicial.h"
 #include "shell/registro_shell.h"
@@ -18,6 +19,7 @@ void InstalarPartesJanelaPrincipal() {
   InstalarEtapasMenuPrincipal();    // table menu and Vcl.Menus.ini at start-up
   InstalarEtapasRelatoriosPlugin(); // report plug-ins, after Vcl.Menus.ini (chains onto it)
   InstalarEtapasTemporizadores();   // the main window's timers
+  InstalarProcessadorRequisicaoNota(); // the invoice-request monitor answers requests
   InstalarEtapasExecucao();         // run values, menu items by module, cash desk and gate
   InstalarEtapasPainelInicial();    // side-panel pictures and the user's shortcuts
   InstalarEtapasPaineisInicio();    // the home panels of work waiting for the user

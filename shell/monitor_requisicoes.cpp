@@ -4,8 +4,8 @@
 #include <QMainWindow>
 #include <QTimer>
 
+#include "business/requisicao_nota.h"
 #include "foundation/geral/permissoes.h"
-#include "foundation/ini/perfil.h"
 #include "foundation/mensagem.h"
 #include "foundation/sessao/sessao.h"
 #include "shell/estado_janela.h"
@@ -25,11 +25,13 @@ ProcessadorRequisicaoNota DefinirProcessadorRequisicaoNota(ProcessadorRequisicao
   return anterior;
 }
 
-QString PastaMonitorada() {
-  if (EstadoJanela().vUsaNfeLoc) return PastaImpressao;
-  return TPerfil(QStringLiteral("\\ini\\config.ini"))
-      .ReadString(QStringLiteral("geral"), QStringLiteral("PastaImpressaoCliente"),
-                  PastaSistema + QStringLiteral("/PastaDeImpressaoCliente"));
+QString PastaMonitorada() { return PastaRequisicaoNota(true, EstadoJanela().vUsaNfeLoc); }
+
+void InstalarProcessadorRequisicaoNota() {
+  DefinirProcessadorRequisicaoNota([](bool vUsaNfeLoc) {
+    static QObject monitor;   // the monitor's tick is the sender
+    ProcessarRequisicaoNota(&monitor, vUsaNfeLoc);
+  });
 }
 
 namespace {

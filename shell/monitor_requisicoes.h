@@ -2,7 +2,7 @@
 // The invoice-request monitor (tMonReqFat, every 15 s): each tick answers the
 // pending invoice request of the watched folder.  The work itself belongs to
 // the shared business procedures (ProcessarRequisicaoNota), which install it
-// here; until then a tick does nothing.  The forms that write a request run
+// here (InstalarProcessadorRequisicaoNota); until then a tick does nothing.  The forms that write a request run
 // the same tick once themselves (ExecutarMonitorRequisicoes), and read
 // MonitorRequisicoesLigado() to tell whether this workstation monitors.
 //
@@ -20,7 +20,10 @@ ProcessadorRequisicaoNota DefinirProcessadorRequisicaoNota(ProcessadorRequisicao
 
 class QString;
 
+// The request folder of a monitor tick (PastaRequisicaoNota).
 QString PastaMonitorada();
+// Hands the monitor's ticks to ProcessarRequisicaoNota (start-up).
+void InstalarProcessadorRequisicaoNota();
 
 // The start-up's step, for a user who may open "MonReqFat": writes
 // "TestaPasta.Txt" into the watched folder; the monitor runs exactly when

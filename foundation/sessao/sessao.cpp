@@ -45,6 +45,8 @@ QString TipCobJur;
 int NaoMesCom = 0;
 bool UsaCusMed = false;
 int AgrupamentoItensNota = 0;
+bool FaturamentoLocal = false;
+bool AlterarExportadoLiberado = false;
 bool AuxRecNov = false;
 bool UsaGra = false;
 QString gModNotFis;

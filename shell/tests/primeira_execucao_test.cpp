@@ -6,6 +6,8 @@
 // tick acts for the user who keeps it on.
 #include <gtest/gtest.h>
 
+#include <QTimer>
+
 #include "shell/monitor_requisicoes.h"
 #include "shell/temporizadores.h"
 #include "shell/tique.h"
@@ -35,6 +37,25 @@ TEST_F(PrimeiraExecucao, ChegaAJanelaPrincipalSemMensagem) {
   ASSERT_NE(TemporizadoresDe(janela), nullptr);
   TemporizadoresDe(janela)->Timer1Timer();
   EXPECT_EQ(numLock, 1);   // the right TraNumLoc, granted by default
+}
+
+TEST_F(PrimeiraExecucao, MonitorRespondeARequisicaoNoTique) {
+  DialogosRoteiro dialogos;
+  ASSERT_TRUE(Iniciar());
+  auto* monitor = janela.findChild<QTimer*>("tMonReqFat");
+  ASSERT_NE(monitor, nullptr);
+  EXPECT_EQ(monitor->interval(), 15000);
+  Conexao->ExecSQL("insert into pedsai (cod, valbru, valliq, notfisimp) values (5, 12.5, 10, 0)");
+  QFile pedido(PastaMonitorada() + "/Req.prn");
+  ASSERT_TRUE(pedido.open(QIODevice::WriteOnly));
+  pedido.write("5\r\n");
+  pedido.close();
+  ExecutarMonitorRequisicoes();   // the timer's next tick
+  QFile resposta(PastaMonitorada() + "/Req.res");
+  ASSERT_TRUE(resposta.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(resposta.readAll().contains("PedSai=ValBru=12,5\tValLiq=10\r\n"));
+  EXPECT_FALSE(QFile::exists(PastaMonitorada() + "/Req.prn"));
+  EXPECT_EQ(Texto("select notfisimp from pedsai where cod = 5"), "1");
 }
 
 }  // namespace
