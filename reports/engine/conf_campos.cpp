@@ -98,6 +98,7 @@ void TmovConTexRel::AbreIni(TIni& layout, int tamanhoFonte, int colunas, bool co
   TamRel = InteiroLayout(
       layout.ReadString(QStringLiteral("Informacoes"), QStringLiteral("Colunas"), QString::number(colunas)), colunas);
   TamFontePadrao = tamanhoFonte;
+  RecarregarCampos();
 }
 
 ConfiguracaoCampoTexto TmovConTexRel::Ler(const QString& campo) const {

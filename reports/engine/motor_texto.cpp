@@ -28,8 +28,8 @@ public:
   }
   CamposTextoDireto& NovosCamposTexto() override { return r_.NovaConfCampos(); }
   void RotuloCampo(const QString& campo, const QString& texto, const QRect& onde, int pagina,
-                   const QFont& fonte) override {
-    r_.RotulosCampos.push_back({campo, texto, onde, pagina, fonte});
+                   const QFont& fonte, int coluna) override {
+    r_.RotulosCampos.push_back({campo, texto, onde, pagina, fonte, coluna});
   }
 
 private:
