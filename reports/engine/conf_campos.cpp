@@ -187,4 +187,10 @@ void TmovConTexRel::aplicarTamCamPosCol(const QString& campo, int tamanho, int c
   layout_->WriteString(Secao(campo), QStringLiteral("PosicaoColuna"), QString::number(coluna));
   layout_->WriteString(QStringLiteral("AlturaLinha.Layout"), QStringLiteral("AlturaLinha"), QString::number(alturaLinha));
   salvaTamAual << campo + u'=' + QString::number(tamanho);
+  // The field was loaded before it printed: the window shows what was
+  // stored now, not the defaults it had then.
+  if (auto it = guardados_.find(campo.toUpper()); it != guardados_.end()) {
+    it->tamCam = QString::number(tamanho);
+    it->posCol = QString::number(coluna);
+  }
 }

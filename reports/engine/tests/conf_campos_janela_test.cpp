@@ -24,6 +24,7 @@
 #include "reports/engine/conf_campos.h"
 #include "reports/engine/forcon.h"
 #include "reports/engine/tests/relatorio_teste.h"
+#include "testsupport/impressao_falsa.h"
 
 namespace {
 
@@ -272,6 +273,34 @@ TEST_F(ConfCamposJanela, CondicaoExcluidaNaoVoltaNaProximaLeitura) {
     return 2;
   });
   j.bForCon->click();
+}
+
+TEST_F(ConfCamposJanela, ImpressaoComOsCamposConfiguradosComoODourado) {
+  ImpressaoFalsa impressao;
+  impressao.Adicionar("Jato");
+  impressao.DefinirPadrao("Jato");
+  tRelSof1& r = Executar("[Cod-Aux.Layout]\nUsaForCon=1\nForCon1.Condicao=0\nForCon1.ValCondicao=50\n"
+                         "ForCon1.Font.Name=Courier New\nForCon1.Font.Size=8\nForCon1.Font.Color=32768\n"
+                         "ForCon1.Font.Style.Bold=1\n");
+  r.bConfigLayout->click();
+  TmovConTexRel& j = Janela();
+  j.SelecionaCampo("Valor");
+  QFont arial("Arial");
+  arial.setPointSize(8);
+  arial.setBold(true);
+  EsperarFonte(arial, QColor(255, 0, 0));
+  j.bFonte->click();
+  j.ePosCol->setText("40");
+  j.bAplicar->click();
+  j.SelecionaCampo("Nome");
+  j.rg1->SetItemIndex(0);
+  j.bAplicar->click();
+  gravadas.Limpar();
+  r.bImp->click();
+  ASSERT_EQ(gravadas.Trabalhos().size(), 1u);
+  ASSERT_FALSE(gravadas.Trabalhos()[0].paginas.empty());
+  CompararComDourado(gravadas.Trabalhos()[0].paginas[0].join("\n").toUtf8(),
+                     "reports/engine/tests/dados/campos_configurados.txt");
 }
 
 }  // namespace
