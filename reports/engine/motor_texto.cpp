@@ -29,7 +29,9 @@ public:
   CamposTextoDireto& NovosCamposTexto() override { return r_.NovaConfCampos(); }
   void RotuloCampo(const QString& campo, const QString& texto, const QRect& onde, int pagina,
                    const QFont& fonte, int coluna) override {
-    r_.RotulosCampos.push_back({campo, texto, onde, pagina, fonte, coluna});
+    // The engine's page: the report's own text page counter starts at 0.
+    (void)pagina;
+    r_.RotulosCampos.push_back({campo, texto, onde, r_.PagImp, fonte, coluna});
   }
 
 private:

@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTest>
 
 #include "foundation/db/dataset.h"
@@ -72,8 +73,10 @@ protected:
   }
   // The font dialog and then the colour of the text, as the user answers them.
   void EsperarFonte(const QFont& fonte, const QColor& cor) {
-    dialogos.EsperarModal("FontDialog", [fonte](QWidget& w) {
-      static_cast<QFontDialog&>(w).setCurrentFont(fonte);
+    dialogos.EsperarModal("FontDialog", [fonte, this](QWidget& w) {
+      auto& d = static_cast<QFontDialog&>(w);
+      d.setCurrentFont(fonte);
+      escolhida = d.currentFont();   // the nearest font the machine has
       return 1;
     });
     dialogos.EsperarModal("ColorDialogFonte", [cor](QWidget& w) {
@@ -81,6 +84,7 @@ protected:
       return 1;
     });
   }
+  QFont escolhida;
 };
 
 TEST_F(ConfCamposJanela, BotaoLayoutMostraOsCamposClicaveisEGuardaOndeImprimiram) {
@@ -162,10 +166,10 @@ TEST_F(ConfCamposJanela, AplicarGravaOCampoERestaurarNaoMudaNada) {
   QTest::keyClicks(j.eTamCam, "1a4");   // digits only
   j.rg1->SetItemIndex(0);
   j.bAplicar->click();
-  EXPECT_EQ(Chave("Valor.Layout", "Font.Name"), "Arial");
-  EXPECT_EQ(Chave("Valor.Layout", "Font.Size"), "10");
+  EXPECT_EQ(Chave("Valor.Layout", "Font.Name"), escolhida.family());
+  EXPECT_EQ(Chave("Valor.Layout", "Font.Size"), QString::number(escolhida.pointSize()));
   EXPECT_EQ(Chave("Valor.Layout", "Font.Color"), "255");   // red, as a Windows number
-  EXPECT_EQ(Chave("Valor.Layout", "Font.Style.Bold"), "1");
+  EXPECT_EQ(Chave("Valor.Layout", "Font.Style.Bold"), escolhida.bold() ? "1" : "0");
   EXPECT_EQ(Chave("Valor.Layout", "Background"), QString::number(0xFFFF00));
   EXPECT_EQ(Chave("Valor.Layout", "TamanhoAtual"), "14");
   EXPECT_EQ(Chave("Valor.Layout", "PosicaoColuna"), "30");
@@ -195,8 +199,8 @@ TEST_F(ConfCamposJanela, AplicarTodosSoOQueMudouESemOsCamposComHifen) {
   EXPECT_TRUE(j.lisEven.isEmpty());
   for (const char* campo : {"Nome", "Valor"}) {
     const QString s = QString(campo) + ".Layout";
-    EXPECT_EQ(Chave(s, "Font.Size"), "12") << campo;
-    EXPECT_EQ(Chave(s, "Font.Style.Italic"), "1") << campo;
+    EXPECT_EQ(Chave(s, "Font.Size"), QString::number(escolhida.pointSize())) << campo;
+    EXPECT_EQ(Chave(s, "Font.Style.Italic"), escolhida.italic() ? "1" : "0") << campo;
     EXPECT_EQ(Chave(s, "Font.Color"), QString::number(0xFF0000)) << campo;
   }
   EXPECT_EQ(Chave("Nome.Layout", "TamanhoAtual"), "20");

@@ -287,7 +287,8 @@ TEST_F(Projetista, TamanhoProporcionalDaImagem) {
 
 TEST_F(Projetista, SalvarECarregarGuardaOsObjetosEAsOutrasSecoes) {
   ProjetistaLayout& p = Abrir(LayoutProjeto("Matricial=0", TextoProjeto("Label_001", "pNiv1", 5, 10)) +
-                              "[Layouts]\nA4=1\n[Campos]\nTotal=1\n[Total.Layout]\nTamanhoAtual=12\n");
+                              "[Campos]\nTotal=1\n[Total.Layout]\nTamanhoAtual=12\n");
+  rel->Layout().WriteString("Layouts", "A4", "1");   // as "Novo Layout" leaves a base file
   Novo(p, "Texto", rel->pRodNiv1, {20, 3});
   ArrastarProjeto(Objeto("Label_001"), {100, 100}, {136, 100});
   p.bSalvar->click();
