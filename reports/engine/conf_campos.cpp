@@ -98,6 +98,7 @@ void TmovConTexRel::AbreIni(TIni& layout, int tamanhoFonte, int colunas, bool co
   TamRel = InteiroLayout(
       layout.ReadString(QStringLiteral("Informacoes"), QStringLiteral("Colunas"), QString::number(colunas)), colunas);
   TamFontePadrao = tamanhoFonte;
+  RecarregarCampos();
 }
 
 ConfiguracaoCampoTexto TmovConTexRel::Ler(const QString& campo) const {
@@ -186,4 +187,10 @@ void TmovConTexRel::aplicarTamCamPosCol(const QString& campo, int tamanho, int c
   layout_->WriteString(Secao(campo), QStringLiteral("PosicaoColuna"), QString::number(coluna));
   layout_->WriteString(QStringLiteral("AlturaLinha.Layout"), QStringLiteral("AlturaLinha"), QString::number(alturaLinha));
   salvaTamAual << campo + u'=' + QString::number(tamanho);
+  // The field was loaded before it printed: the window shows what was
+  // stored now, not the defaults it had then.
+  if (auto it = guardados_.find(campo.toUpper()); it != guardados_.end()) {
+    it->tamCam = QString::number(tamanho);
+    it->posCol = QString::number(coluna);
+  }
 }

@@ -5,17 +5,29 @@
 // which the print operation reads them: every field's section is read once
 // per run; later loads of the field come from memory.
 //
-// This is the non-visual part of the field set-up window (TmovConTexRel):
-// the window itself edits the same state.
+// The same object is the field set-up window "Configurações do campo"
+// (conf_campos_janela.cpp): the field list, font, background, conditional
+// formats, width, column, line height and visibility of the selected field,
+// written into the layout file by "Aplicar" (this field) or "Aplicar Todos"
+// (the changed properties, every field).
 #include <QColor>
 #include <QFont>
 #include <QHash>
 #include <QString>
 #include <QStringList>
 
+#include "foundation/ui/form.h"
 #include "reports/engine/impressao_direta.h"
 
+class QBoxLayout;
+class QCheckBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class TEditNew;
 class TIni;
+class TRadioGroup;
+class TmovForCon;
 
 // One field's settings as loaded.
 struct ConfiguracaoCampoTexto {
@@ -32,8 +44,12 @@ struct ConfiguracaoCampoTexto {
   int rg1ItemIndex = 1;       // 0 hidden, 1 shown
 };
 
-class TmovConTexRel : public CamposTextoDireto {
+class TmovConTexRel : public TForm, public CamposTextoDireto {
+  Q_OBJECT
 public:
+  explicit TmovConTexRel(QWidget* dono = nullptr);
+  ~TmovConTexRel() override;
+
   // ---- used by the print operation
   void AbreIni(TIni& layout, int tamanhoFonte, int colunas, bool configurarLayout) override;
   void LerCon(const QString& campo) override;
@@ -61,7 +77,45 @@ public:
   bool vExiArqCon = false;     // the layout file existed when the run started
   QStringList salvaTamAual;    // "field=width" of the widths stored by default
 
+  // ---- the window (conf_campos_janela.cpp)
+  QListWidget* eCampos = nullptr;
+  QPushButton *bFonte = nullptr, *bCorFundo = nullptr, *bForCon = nullptr, *bAplicar = nullptr,
+              *bAplicarTodos = nullptr;
+  QCheckBox *cbUsaForCon = nullptr, *cbReset = nullptr;
+  QLabel* pExemplo = nullptr;
+  TEditNew *eTamCam = nullptr, *ePosCol = nullptr, *eAltLin = nullptr;
+  TRadioGroup* rg1 = nullptr;
+  // Properties changed since the last "Aplicar Todos": "Font", "Color",
+  // "TamanhoAtual", "PosicaoColuna" (repeats allowed).
+  QStringList lisEven;
+
+  // Selects the field in the list, shows its settings and the window.
+  void SelecionaCampo(const QString& campo);
+  // The field list again from [Campos] (a set-up run adds fields to it).
+  void RecarregarCampos();
+  void Aplicar();
+  void AplicarTodos();
+  // The conditional-format dialog, made once for the window.
+  TmovForCon& FormatacaoCondicional();
+
+protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
+
 private:
+  void MontarJanela();
+  void MontarEdicoes(QBoxLayout* direita);
+  void MostrarCampo();
+  void ConfigurarFonte();
+  void CorDeFundo();
+  void AbrirFormatacaoCondicional();
+  void GravarFonte(const QString& secao);
+  void GravarCor(const QString& secao);
+  void PintarExemploJanela();
+
+  QFont fonteJanela_;
+  QColor corFonteJanela_ = Qt::black, corFundoJanela_ = Qt::white;
+  TmovForCon* forCon_ = nullptr;
+
   ConfiguracaoCampoTexto Ler(const QString& campo) const;
   void AplicarAoExemplo(const QString& nome, int tamanho, int cor, bool negrito, bool italico, bool sublinhado,
                         bool riscado, int fundo);

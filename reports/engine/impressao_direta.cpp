@@ -248,7 +248,7 @@ void ImpressaoDireta::MostrarRotuloCampo(QPainter& p, const QString& NomeCampo, 
   const QFontMetrics m(p.font(), p.device());
   const int x = ArredondarPixel(LarguraCaractereTexto * (col - 1) * fator / 10000.0);
   motor_.RotuloCampo(NomeCampo, texto, QRect(x, ArredondarPixel(PosicaoYTexto), m.horizontalAdvance(texto), m.height()),
-                     PaginaTexto, p.font());
+                     PaginaTexto, p.font(), col);
   motor_.Layout().WriteString(QStringLiteral("Campos"), NomeCampo, QStringLiteral("1"));
   campos_->aplicarTamCamPosCol(NomeCampo, Tamanho, col, campos_->AlturaLinha());
 }

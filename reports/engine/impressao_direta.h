@@ -69,9 +69,10 @@ public:
   // A new field-settings store for this run (replacing the last one).
   virtual CamposTextoDireto& NovosCamposTexto() = 0;
   // Column set-up mode: an editable label with the field's text on preview
-  // page `pagina` at `onde`, in the field's font.
+  // page `pagina` at `onde`, in the field's font; the field starts at
+  // character column `coluna`.
   virtual void RotuloCampo(const QString& campo, const QString& texto, const QRect& onde, int pagina,
-                           const QFont& fonte) = 0;
+                           const QFont& fonte, int coluna) = 0;
 };
 
 class ImpressaoDireta {

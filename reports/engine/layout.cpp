@@ -172,9 +172,21 @@ void CriarObjetosLayout(const TIni& ini, const std::function<TFaixa*(const QStri
   }
 }
 
+bool SecaoDeObjeto(const QString& secao) {
+  for (const char* prefixo : {"Label", "Image", "SsBarCode", "Shape"})
+    if (secao.startsWith(QLatin1String(prefixo))) return true;
+  return false;
+}
+
 void GravarLayout(TIni& ini, const ConfiguracaoRel& config, const std::vector<TFaixa*>& faixas, bool alturasPrimeiro) {
+  // Only what the save writes again goes: the version, the list of
+  // alternatives and the text-mode field sections stay.
+  auto ehFaixa = [&faixas](const QString& s) {
+    return std::any_of(faixas.begin(), faixas.end(),
+                       [&s](const TFaixa* f) { return f->objectName().compare(s, Qt::CaseInsensitive) == 0; });
+  };
   for (const QString& s : ini.ReadSections())
-    if (s.compare(QLatin1String("Configuracoes"), Qt::CaseInsensitive) != 0) ini.EraseSection(s);
+    if (SecaoDeObjeto(s) || ehFaixa(s)) ini.EraseSection(s);
   GravarConfiguracaoRel(ini, config);
   if (alturasPrimeiro) {
     for (const TFaixa* f : faixas) GravarAltura(ini, f);

@@ -29,9 +29,12 @@ QString ArquivoAlternativo(const QString& arquivo, const QString& layout);
 // Parent names no band raises tMeuErro.
 void CriarObjetosLayout(const TIni& layout, const std::function<TFaixa*(const QString&)>& faixa);
 
-// The designer's save: erases every section but [Configuracoes], writes the
+// Whether the section is an object's (by the prefix of its name).
+bool SecaoDeObjeto(const QString& secao);
+
+// The designer's save: erases the band and object sections, writes the
 // settings, then the bands and their objects in reading order (by Top, then
-// Left).  alturasPrimeiro: the fixed band set writes every band's height
+// Left); [Configuracao], [Layouts] and the text-mode sections stay.  alturasPrimeiro: the fixed band set writes every band's height
 // before the objects; level bands write height and objects band by band.
 void GravarLayout(TIni& layout, const ConfiguracaoRel& config, const std::vector<TFaixa*>& faixas,
                   bool alturasPrimeiro);

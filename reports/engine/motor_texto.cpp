@@ -28,8 +28,10 @@ public:
   }
   CamposTextoDireto& NovosCamposTexto() override { return r_.NovaConfCampos(); }
   void RotuloCampo(const QString& campo, const QString& texto, const QRect& onde, int pagina,
-                   const QFont& fonte) override {
-    r_.RotulosCampos.push_back({campo, texto, onde, pagina, fonte});
+                   const QFont& fonte, int coluna) override {
+    // The engine's page: the report's own text page counter starts at 0.
+    (void)pagina;
+    r_.RotulosCampos.push_back({campo, texto, onde, r_.PagImp, fonte, coluna});
   }
 
 private:

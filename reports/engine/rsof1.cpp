@@ -103,9 +103,13 @@ void tRelSof1::IniciarExecucao(bool visualizar, const QList<TDataSet*>& dataSets
   AplicarPapel();
   campos_.DataSets.assign(dataSets.begin(), dataSets.end());
   campos_.usouNext = false;
+  // The designer's "Tabela:" list: a table by its name (up to the first
+  // "."), anything else, and a report's only data set, as "Consulta".
   TabelasDataSets.clear();
-  for (TDataSet* ds : dataSets)
-    if (auto* t = qobject_cast<Tabela*>(ds)) TabelasDataSets << t->TableName();
+  for (TDataSet* ds : dataSets) {
+    auto* t = qobject_cast<Tabela*>(ds);
+    TabelasDataSets << (t && dataSets.size() > 1 ? t->TableName().section(u'.', 0, 0) : QStringLiteral("Consulta"));
+  }
   ColImp = LinImp = 0;
   PagImp = 1;
   escalax = escalay = 1;

@@ -57,6 +57,7 @@ class TIni;
 class SaidaGrafica;
 class PaginasRel;
 class TmovConTexRel;
+class ProjetistaLayout;
 enum class TFieldType;
 
 class tRelSof1 : public TForm {
@@ -96,7 +97,7 @@ public:
   ConfiguracaoRel Config;        // the run's output settings
   bool BotaoLayoutVisivel = false;   // the preview's "Layout" button
   QStringList CamposValores;     // "band.name" of the values printed (the designer offers them)
-  QStringList TabelasDataSets;   // table names of the run's data sets (designer)
+  QStringList TabelasDataSets;   // one entry per data set of the run (the designer's "Tabela:")
 
   // Direct text printing; reports read and set its fields
   // (texto.LinhaAtualTexto, texto.PaginaTexto, texto.EjetarPagina ...).
@@ -111,8 +112,8 @@ public:
   // ---- layout (layout.cpp)
   // Loads Arquivo: version upgrade, alternatives, printer, objects.
   void Carregar(const QString& nivel = {});
-  // The designer's save: every section but [Configuracoes] is rewritten
-  // from the bands and objects; the file is written at once.
+  // The designer's save: the settings, the bands and the objects are
+  // rewritten (the other sections stay); the file is written at once.
   void SalvarLayout();
   // The open layout file (opened on first use when Carregar was not called).
   TIni& Layout();
@@ -141,6 +142,20 @@ public:
   // "E-Mail": the report once more to CaminhoPdfEmail(), one copy, then the
   // e-mail form on that file.
   void SpeedButton7Click();
+  // "Novo Layout": names the layout in use when the report has no
+  // alternative yet, copies the chosen alternative to a new one and closes
+  // the preview (designer_layouts.cpp).
+  void bNovLayClick();
+  // "Layout": the report once more in column set-up mode, its fields as
+  // clickable labels, and the field set-up window.
+  void bConfigLayoutClick();
+  // A click on a field label of the column set-up.
+  void ConfiguraCampo(QLabel* rotulo);
+
+  // ---- the layout designer (designer.h), made on first use
+  ProjetistaLayout* Projetista();
+  // Ctrl held while pressing "Configurar...".
+  void AbrirProjeto();
   // The e-mail form of the fiscal subsystem, created by class name.
   static constexpr const char* kFormularioEmail = "TformEnvEmailNFE";
 
@@ -165,6 +180,8 @@ public:
   // ---- field commands
   QString RetornaValorCampo(tLabelSof* lab, const QStringList& quem, const QStringList& valor);
   QString CalculaExpressao(const QString& expressao, const QStringList& quem, const QStringList& valor);
+  // The data sets of the current run, as given to ImprimeCabecalho.
+  const std::vector<TDataSet*>& DataSetsExecucao() const { return campos_.DataSets; }
 
   // ---- direct text printing (impressao_direta.h)
   void IniciaImpressaoDireta(int size, int NumColunas) { texto.IniciaImpressaoDireta(size, NumColunas); }
@@ -190,6 +207,7 @@ public:
     QRect onde;
     int pagina = 1;
     QFont fonte;
+    int coluna = 0;   // where the field starts, in characters from 1
   };
   std::vector<RotuloCampoTexto> RotulosCampos;
 
@@ -251,6 +269,7 @@ private:
   QLabel* regua_ = nullptr;
   QTimer* fechamento_ = nullptr;
   std::unique_ptr<ConfiguracaoImpressao> configuracaoImpressao_;
+  QPointer<ProjetistaLayout> projetista_;
 };
 
 // The engine of the report being run.

@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPicture>
 #include <QPixmap>
@@ -32,6 +33,8 @@ constexpr int kEspacoPaginas = 5;     // pixels between pages (and above the fir
 constexpr int kPassoHorizontal = 15;  // Ctrl+Left / Ctrl+Right
 constexpr int kPassoVertical = 35;    // Ctrl+Up / Ctrl+Down
 constexpr int kAlturaRegua = 16;
+// The property of a column set-up label holding the field's column.
+constexpr const char* kRotuloCampo = "qt_coluna_campo";
 
 void RolarBarra(QScrollBar* barra, int passo) { barra->setValue(barra->value() + passo); }
 }  // namespace
@@ -66,6 +69,10 @@ void tRelSof1::MontarVisualizacao() {
   connect(bPgAnt, &QPushButton::clicked, this, [this] { UpDown1->stepBy(-1); });
   connect(bPgProx, &QPushButton::clicked, this, [this] { UpDown1->stepBy(1); });
   connect(SpeedButton7, &QPushButton::clicked, this, [this] { SpeedButton7Click(); });
+  connect(bNovLay, &QPushButton::clicked, this, [this] { bNovLayClick(); });
+  connect(bConfigLayout, &QPushButton::clicked, this, [this] { bConfigLayoutClick(); });
+  // Ctrl held while pressing "Configurar..." opens the designer instead.
+  SpeedButton4->installEventFilter(this);
   // The ruler follows the first page when the pages scroll or the window
   // changes size.
   connect(ScrollBox1->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { AlinharRegua(); });
@@ -95,6 +102,17 @@ void tRelSof1::showEvent(QShowEvent* e) {
 
 bool tRelSof1::eventFilter(QObject* objeto, QEvent* evento) {
   if (objeto == ScrollBox1 && evento->type() == QEvent::Resize) AlinharRegua();
+  if (evento->type() == QEvent::MouseButtonPress) {
+    const auto* m = static_cast<QMouseEvent*>(evento);
+    if (objeto == SpeedButton4 && (m->modifiers() & Qt::ControlModifier)) {
+      AbrirProjeto();
+      return true;
+    }
+    if (auto* rotulo = qobject_cast<QLabel*>(objeto); rotulo && rotulo->property(kRotuloCampo).isValid()) {
+      ConfiguraCampo(rotulo);
+      return true;
+    }
+  }
   return TForm::eventFilter(objeto, evento);
 }
 
@@ -147,6 +165,10 @@ void tRelSof1::MostrarPaginas() {
     rotulo->setObjectName(r.campo);
     rotulo->setFont(r.fonte);
     rotulo->setGeometry(r.onde);
+    rotulo->setCursor(Qt::PointingHandCursor);
+    rotulo->setToolTip(r.campo);
+    rotulo->setProperty(kRotuloCampo, r.coluna);
+    rotulo->installEventFilter(this);
     rotulo->show();
   }
   const int quantas = static_cast<int>(paginas.size());

@@ -83,15 +83,17 @@ TEST_F(Layout, SalvarECarregarDeNovoGuardaOsObjetosEmOrdemDeLeitura) {
   EXPECT_TRUE(d.contains("  SsBarCode_001 10,5 789123456789"));
   EXPECT_TRUE(d.contains("  Image_001 0,0 80x30 \\img\\logo.png"));
   EXPECT_TRUE(d.contains("  Shape_001 0,35 745x1 cor 0"));
-  // The settings stay, written as the designer writes them; the text-mode
-  // sections of this file are gone.
+  // The settings stay, written as the designer writes them; so do the
+  // version and the text-mode sections of this file.
   TIni ini(pasta.Arquivo("ini/ImpTeste.ini"));
   EXPECT_EQ(ini.ReadString("Configuracoes", "PageSize"), "9");
   EXPECT_EQ(ini.ReadString("Configuracoes", "Width"), "2100");
   EXPECT_EQ(ini.ReadString("Configuracoes", "QuantidadeCopias"), "2");
   EXPECT_EQ(ini.ReadString("Configuracoes", "Ejetar"), "1");
   EXPECT_EQ(ini.ReadString("Configuracoes", "AtivarPdf2"), "0");
-  EXPECT_TRUE(ini.ReadSection("Campos").isEmpty());
+  EXPECT_EQ(ini.ReadSection("Campos"), QStringList({"Total"}));
+  EXPECT_FALSE(ini.ReadSection("Total.Layout").isEmpty());
+  EXPECT_EQ(ini.ReadString("Configuracao", "Versao"), "2");
   EXPECT_EQ(ini.ReadString("pRodPag", "Height"), "30");
   // A second save of what was loaded writes the same file.
   r.SalvarLayout();

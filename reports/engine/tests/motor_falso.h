@@ -64,7 +64,7 @@ public:
   void PrepararImpressaoDireta() override { ++preparacoes; }
   CamposTextoDireto& NovosCamposTexto() override { return campos; }
   void RotuloCampo(const QString& campo, const QString& texto, const QRect& onde, int pagina,
-                   const QFont&) override {
+                   const QFont&, int) override {
     rotulos.push_back({campo, texto, onde, pagina});
   }
 
