@@ -42,7 +42,7 @@ QString PrimeiraLinhaNota(const QString& arquivo) {
 void GravarRespostaNota(const QString& arquivo, const QStringList& linhas) {
   QFile f(arquivo);
   QByteArray bytes;
-  for (const QString& l : linhas) bytes += Cp1252::CodificarComInterrogacao(l) + "\r\n";
+  for (const QString& l : linhas) bytes += Cp1252::CodificarSubstituindo(l) + "\r\n";
   if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size() || !f.flush())
     throw EArquivo(QStringLiteral("Não foi possível gravar ") + arquivo + QStringLiteral(": ") + f.errorString(),
                    arquivo);
@@ -139,7 +139,7 @@ bool EscreverRequisicaoNota(const QString& pasta, const QString& linha) {
     return false;
   }
   QSaveFile f(ArquivoNota(pasta, QStringLiteral("Req.prn")));
-  const QByteArray bytes = Cp1252::CodificarComInterrogacao(linha) + "\r\n";
+  const QByteArray bytes = Cp1252::CodificarSubstituindo(linha) + "\r\n";
   if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
     throw EArquivo(QStringLiteral("Não foi possível gravar a requisição em ") + pasta + QStringLiteral(": ") +
                    f.errorString(),
