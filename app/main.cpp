@@ -12,6 +12,7 @@
 #include "platform/dllinsce32.h"
 #include "platform/num_lock.h"
 #include "reports/engine/registro.h"
+#include "sales/documents/registro.h"
 #include "shell/etapas_janela.h"
 #include "shell/tique.h"
 
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
   InstalarEdicaoLayoutPadrao();  // dragging controls while the layout is being edited
   RegistrarFormulariosGeral();  // generic register, user-defined fields
   RegistrarFormulariosRelatorios();  // the print-template editor
+  RegistrarFormulariosDocumentosVenda();  // the shared sale dialogs, payment conditions
 
   InstalarPartesJanelaPrincipal();  // the shell's forms and start-up steps
 
