@@ -116,6 +116,8 @@ TEST_F(DialogosVendaTeste, ReferenciaDigitadaMantemOProdutoAteSerApagada) {
 }
 
 TEST_F(DialogosVendaTeste, TabelaDePrecosDevolveOQueFoiInformado) {
+  // The price tables of the price-table register, where the shipped schema lacks them.
+  conexao->ExecSQL("create table if not exists tabpre (cod serial primary key, tabpre character(30))");
   conexao->ExecSQL("insert into tabpre (cod, tabpre) values (3, 'Atacado')");
   QString tabela, reajuste;
   EXPECT_EQ(Mostrar<TmovSolTab>("TmovSolTab",

@@ -69,6 +69,21 @@ protected:
     Pg = tPg{};
     Pg.gCodUsuario = "1";
     Relogio::DefinirAgora([] { return QDateTime(QDate(2026, 3, 10), QTime(15, 0)); });
+    // The purchase, sale, customer and exchange tables of other modules,
+    // with the columns the window reads, where the shipped schema lacks them.
+    for (const char* sql : {
+             "alter table mercador add column if not exists codtam character(4), "
+             "add column if not exists codpad integer",
+             "alter table pedent add column if not exists dat date, add column if not exists codfor integer",
+             "alter table pedsai add column if not exists dat date, add column if not exists codcli integer",
+             "create table if not exists itepeden (cod serial primary key, codped integer, codmer integer, "
+             "qua numeric, val numeric)",
+             "create table if not exists cliente (cod serial primary key)",
+             "alter table cliente add column if not exists fan character(60)",
+             "create table if not exists trodev (cod serial primary key)",
+             "alter table trodev add column if not exists codcli integer",
+         })
+      Exec(sql);
     Exec("insert into mercador (cod, codbar, mer, codtam) values (20, 'REF20', 'Blusa P', 'P'), "
          "(21, 'REF20', 'Blusa M', 'M'), (22, 'REF20', 'Blusa G', 'G'), (23, 'REF2', 'Meia', ''), "
          "(30, 'REF30', 'Boné', '')");
