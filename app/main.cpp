@@ -14,6 +14,7 @@
 #include "platform/dllinsce32.h"
 #include "platform/num_lock.h"
 #include "reports/engine/registro.h"
+#include "sales/documents/registro.h"
 #include "shell/etapas_janela.h"
 #include "shell/tique.h"
 
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
   RegistrarFormulariosRelatorios();  // the print-template editor
   RegistrarFormulariosProdutos();  // the product dialogs
   RegistrarFormulariosImpostos();  // sections, detail lists, units of measure
+  RegistrarFormulariosDocumentosVenda();  // the shared sale dialogs, payment conditions
 
   InstalarPartesJanelaPrincipal();  // the shell's forms and start-up steps
 

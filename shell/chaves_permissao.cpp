@@ -146,6 +146,9 @@ const GrupoChaves lbHot1[] = {
 // Keys of menu commands checked outside the module lists.
 const char* const ChavesMenu[] = {"cadInsumo", "rel_nota", "cadCliGen"};
 
+// Rights the registers' navigators check that the module lists lack.
+const char* const ChavesNavegador[] = {"cadConPag.Ins", "cadConPag.Alt", "cadConPag.Exc"};
+
 const QString AreaAdicional = QStringLiteral("Outros");
 
 template <size_t N>
@@ -182,6 +185,7 @@ QStringList LinhasPermissaoAdicionais() {
     for (const QString& item : QString::fromUtf8(g.chaves).split(u','))
       linhas << LinhaAdicional(item.section(u'=', 0, 0));
   for (const char* chave : ChavesMenu) linhas << LinhaAdicional(QString::fromLatin1(chave));
+  for (const char* chave : ChavesNavegador) linhas << LinhaAdicional(QString::fromLatin1(chave));
   for (const QString& classe : FormulariosRegistrados()) linhas << LinhaAdicional(classe.mid(1));
   return linhas;
 }

@@ -29,6 +29,10 @@ bool ExisteColuna(const QString& tabela, const QString& campo);
 // (integer: empty reads "0") and kind 6 (number) show "Erro de configuração"
 // for a bad value, which is still returned.  Keys keep their case.
 QString LerTabelaConfig(const QString& chave, const QString& padrao, int tipo = 0);
+// The box "Erro de configuração" of an option whose value is not of the
+// kind expected (esperado: "numérico", "inteiro"); dica is its last line.
+void AvisarConfiguracaoIncorreta(const QString& chave, const QString& esperado, const QString& valor,
+                                 const QString& dica = {});
 // Stores the option (edit or insert) and returns the value.
 QString GravarTabelaConfig(const QString& chave, const QString& valor);
 

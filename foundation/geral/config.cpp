@@ -12,14 +12,6 @@
 namespace {
 enum TipoOpcao { OpcaoInteira = 3, OpcaoReal = 6 };
 
-void AvisarOpcaoIncorreta(const QString& chave, const QString& esperado, const QString& valor,
-                          const QString& dica) {
-  ExibirMensagem(QStringLiteral("Erro de configuração"),
-                 QStringLiteral("A parâmetro de configuração ") + chave + QStringLiteral(" está incorreto, era esperado um valor ") +
-                     esperado + QStringLiteral(" e foi informado ") + valor + QStringLiteral(".|") + dica,
-                 1, 1);
-}
-
 // A typed "1.5" where "1,5" was meant is the usual mistake: say so.
 QString DicaSeparador(const QString& valor) {
   const QString milhar = SeparadorMilharAtual();
@@ -31,14 +23,22 @@ QString DicaSeparador(const QString& valor) {
 // The value checked by kind; a bad value is reported and still returned.
 QString ConferirValor(const QString& chave, QString valor, int tipo) {
   if (tipo == OpcaoReal && !valor.isEmpty() && !VerificarNumero(valor))
-    AvisarOpcaoIncorreta(chave, QStringLiteral("numérico"), valor, DicaSeparador(valor));
+    AvisarConfiguracaoIncorreta(chave, QStringLiteral("numérico"), valor, DicaSeparador(valor));
   if (tipo == OpcaoInteira) {
     if (valor.isEmpty()) valor = QStringLiteral("0");
-    if (!VerificarInteiro(valor)) AvisarOpcaoIncorreta(chave, QStringLiteral("inteiro"), valor, {});
+    if (!VerificarInteiro(valor)) AvisarConfiguracaoIncorreta(chave, QStringLiteral("inteiro"), valor, {});
   }
   return valor;
 }
 }  // namespace
+
+void AvisarConfiguracaoIncorreta(const QString& chave, const QString& esperado, const QString& valor,
+                                 const QString& dica) {
+  ExibirMensagem(QStringLiteral("Erro de configuração"),
+                 QStringLiteral("A parâmetro de configuração ") + chave + QStringLiteral(" está incorreto, era esperado um valor ") +
+                     esperado + QStringLiteral(" e foi informado ") + valor + QStringLiteral(".|") + dica,
+                 1, 1);
+}
 
 QString LerTabelaConfig(const QString& chave, const QString& padrao, int tipo) {
   QString valor = padrao;

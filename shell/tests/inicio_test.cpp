@@ -78,6 +78,7 @@ TEST_F(InicioTeste, SemearDuasVezesNaoGravaNaSegunda) {
   EXPECT_EQ(Valor("select valdef from cadastro where cad = 'CadPed.GerVarPro'"), "0");
   EXPECT_EQ(Valor("select mod || '/' || valdef from cadastro where cad = 'CadAluApa'"), "Outros/1");
   EXPECT_EQ(Valor("select valdef from cadastro where cad = 'rel_nota'"), "1");
+  EXPECT_EQ(Valor("select mod || '/' || valdef from cadastro where cad = 'cadConPag.Exc'"), "Outros/1");
   EXPECT_EQ(Valor("select des from cadastro where cad = 'CadCc.Mov-1'"), "(1) Ban001 Age123 CC456");
   EXPECT_EQ(Valor("select valdef from cadastro where cad = 'CadCenCus.Mov-1'"), "0");
   EXPECT_EQ(Valor("select count(*) from acesso a join cadastro c on c.cod = a.codcad "

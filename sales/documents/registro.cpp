@@ -1,0 +1,16 @@
+#include "sales/documents/registro.h"
+
+#include "foundation/ui/registro.h"
+#include "sales/documents/cadconpag.h"
+#include "sales/documents/gervalven.h"
+#include "sales/documents/soltab.h"
+#include "sales/documents/travol.h"
+#include "sales/documents/visultcom.h"
+
+void RegistrarFormulariosDocumentosVenda() {
+  RegistrarFormulario<tcadConPag>();
+  RegistrarFormulario<tmovGerValVen>();
+  RegistrarFormulario<TmovSolTab>();
+  RegistrarFormulario<TMovTraVol>();
+  RegistrarFormulario<TmovVisUltCom>();
+}

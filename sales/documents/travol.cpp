@@ -1,0 +1,266 @@
+#include "sales/documents/travol.h"
+
+#include <QAbstractItemDelegate>
+#include <QApplication>
+#include <QFrame>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "foundation/db/conexao.h"
+#include "foundation/db/dataset.h"
+#include "foundation/geral/busca_codigo.h"
+#include "foundation/geral/preparar_formulario.h"
+#include "foundation/geral/transacao.h"
+#include "foundation/geral/tratarexcecao.h"
+#include "foundation/mensagem.h"
+#include "foundation/ui/datasource.h"
+#include "foundation/ui/dbedit.h"
+#include "foundation/ui/dbgrid.h"
+#include "foundation/ui/dbgrid_modelo.h"
+#include "foundation/ui/dbradiogroup.h"
+#include "foundation/ui/teclas_formulario.h"
+#include "ui_travol.h"
+
+namespace {
+// The tables of each kind of document; an empty name: the kind has none.
+struct TabelasDoTransporte {
+  const char* tipMov;
+  const char* chave;
+  const char* transporte;
+  const char* volumes;
+};
+
+const TabelasDoTransporte kTabelasTransporte[] = {
+    {"PedSai", "CodPedSai", "TraPedSa", "VolPedSa"},
+    {"Ped", "CodPed", "TraPed", ""},
+    {"PedEnt", "CodPedEnt", "TraPedEn", "VolPedEn"},
+    {"NotFis", "CodNotFis", "", "VolNotFi"},
+};
+
+// The volume grid's columns: field, title, width in characters.
+struct ColunaVolume {
+  const char* campo;
+  const char* titulo;
+  int largura;
+};
+
+const ColunaVolume kColunasVolume[] = {
+    {"Qua", "Qtde", 5},          {"Esp", "Espécie", 15},       {"Mar", "Marca", 15},
+    {"Num", "Número", 10},       {"PesBru", "Peso Bruto", 10}, {"PesLiq", "Peso Liq.", 10},
+};
+
+void MostrarFornecedor(const QString& codigo, QLineEdit* nome) {
+  PreencherPorCodigo(QStringLiteral("forneced"), {QStringLiteral("cod")}, {nome}, {QStringLiteral("raz")},
+                     {codigo.trimmed()});
+}
+}  // namespace
+
+TMovTraVol::TMovTraVol(QWidget* dono) : TForm(dono) {
+  KeyPreview = true;
+  tTra = new Tabela(this);
+  tTra->setObjectName(QStringLiteral("tTra"));
+  tTra->setTag(1);   // opened at showing, on the kind's table
+  dsTra = new TDataSource(this);
+  dsTra->setObjectName(QStringLiteral("dsTra"));
+  dsTra->SetDataSet(tTra);
+  tVol = new Tabela(this);
+  tVol->setObjectName(QStringLiteral("tVol"));
+  tVol->setTag(1);
+  dsVol = new TDataSource(this);
+  dsVol->setObjectName(QStringLiteral("dsVol"));
+  dsVol->SetDataSet(tVol);
+
+  Ui::TMovTraVol ui;
+  ui.setupUi(this);
+  pTra = ui.pTra;
+  eCodTra = ui.eCodTra;
+  eTra = ui.eTra;
+  eCodTraRed = ui.eCodTraRed;
+  eTraRed = ui.eTraRed;
+  rgSitFre = ui.rgSitFre;
+  pTraFre = ui.pTraFre;
+  eCodTraFre = ui.eCodTraFre;
+  eTraFre = ui.eTraFre;
+  gVol = ui.gVol;
+  bCon = ui.bCon;
+  bCan = ui.bCan;
+  rgSitFre->SetItems({QStringLiteral("Emitente"), QStringLiteral("Destinatário")});
+  rgSitFre->Values = {QStringLiteral("0"), QStringLiteral("1")};
+  rgSitFre->SetColumns(2);
+  pTra->hide();
+  pTraFre->hide();
+
+  connect(eCodTra, &QLineEdit::textChanged, this, [this](const QString& t) { MostrarFornecedor(t, eTra); });
+  connect(eCodTraRed, &QLineEdit::textChanged, this, [this](const QString& t) { MostrarFornecedor(t, eTraRed); });
+  connect(eCodTraFre, &QLineEdit::textChanged, this, [this](const QString& t) { MostrarFornecedor(t, eTraFre); });
+  connect(dsTra, &TDataSource::campoMudou, this, [this](TField* campo) {
+    if (campo && campo->FieldName().compare(QLatin1String("SitFre"), Qt::CaseInsensitive) == 0) AplicarRegraFrete();
+  });
+  tVol->OnNewRecord = [this](TDataSet& ds) { ds.FieldByName(ForestKey)->SetAsInteger(CodPed); };
+  connect(bCon, &QPushButton::clicked, this, [this] { Confirmar(); });
+  connect(bCan, &QPushButton::clicked, this, [this] { FecharComResultado(*this, mrCancel); });
+  OnShow = [this](TForm&) { Mostrar(); };
+  OnClose = [this](TForm&, TCloseAction&) { Desfazer(); };
+  OnKeyDown = [this](TForm& f, int& tecla, Qt::KeyboardModifiers estado) {
+    const QWidget* foco = ControleAtivo(f);
+    if (foco && (foco == gVol || gVol->isAncestorOf(foco)))
+      TeclaNaGrade(tecla, estado);
+    if (tecla != 0) TratarTeclasFormulario(f, tecla, estado);
+  };
+
+  PrepararFormulario(*this);
+  CentralizarNaTela(*this);
+}
+
+TMovTraVol::~TMovTraVol() { Desfazer(); }
+
+bool TMovTraVol::EscolherTabelas(QString& tabelaTransporte, QString& tabelaVolumes) {
+  for (const TabelasDoTransporte& t : kTabelasTransporte) {
+    if (TipMov != QLatin1String(t.tipMov)) continue;
+    ForestKey = QString::fromLatin1(t.chave);
+    tabelaTransporte = QString::fromLatin1(t.transporte);
+    tabelaVolumes = QString::fromLatin1(t.volumes);
+    return true;
+  }
+  return false;
+}
+
+// A kind the dialog does not know touches no table: the message, and the
+// dialog ends as cancelled.
+void TMovTraVol::Mostrar() {
+  QString tabelaTransporte, tabelaVolumes;
+  if (!EscolherTabelas(tabelaTransporte, tabelaVolumes)) {
+    ExibirMensagem(QStringLiteral("Erro"), QStringLiteral("Tipo de movimento não encontrado"), 1, 1);
+    FecharComResultado(*this, mrCancel);
+    return;
+  }
+  transacao_ = std::make_unique<TransacaoGuarda>();
+  gVol->setVisible(!tabelaVolumes.isEmpty());
+  if (!tabelaVolumes.isEmpty()) AbrirVolumes(tabelaVolumes);
+  pTra->setVisible(!tabelaTransporte.isEmpty());
+  if (!tabelaTransporte.isEmpty()) AbrirTransporte(tabelaTransporte);
+  AplicarRegraFrete();
+}
+
+void TMovTraVol::AbrirVolumes(const QString& tabela) {
+  tVol->Close();
+  tVol->SetTableName(tabela);
+  tVol->SetIndexFieldNames(ForestKey);
+  tVol->SetRange({CodPed}, {CodPed});
+  tVol->Open();
+  for (const auto& f : tVol->Fields()) f->Visible = false;
+  for (const ColunaVolume& c : kColunasVolume) {
+    TField* f = tVol->FieldByName(QString::fromLatin1(c.campo));
+    f->Visible = true;
+    f->DisplayLabel = QString::fromUtf8(c.titulo);
+    f->DisplayWidth = c.largura;
+  }
+  gVol->SetDataSource(nullptr);
+  gVol->SetDataSource(dsVol);
+  if (tVol->IsEmpty()) {
+    tVol->Append();
+    tVol->FieldByName(QStringLiteral("PesLiq"))->SetAsCurrency(vPesLiq);
+    tVol->FieldByName(QStringLiteral("PesBru"))->SetAsCurrency(vPesBru);
+  }
+}
+
+void TMovTraVol::AbrirTransporte(const QString& tabela) {
+  tTra->Close();
+  tTra->SetTableName(tabela);
+  tTra->SetIndexFieldNames(ForestKey);
+  tTra->SetRange({CodPed}, {CodPed});
+  tTra->Open();
+  if (tTra->IsEmpty()) {
+    tTra->Append();
+    tTra->FieldByName(ForestKey)->SetAsInteger(CodPed);
+  } else {
+    tTra->Edit();
+  }
+}
+
+// The freight supplier is asked only when a purchase entry's freight is
+// paid by the recipient; paid by the issuer, it has none.
+void TMovTraVol::AplicarRegraFrete() {
+  if (!tTra->Active()) return;
+  const bool entrada = TipMov == QLatin1String("PedEnt");
+  const QString sitFre = tTra->FieldByName(QStringLiteral("SitFre"))->AsString().trimmed();
+  const bool destinatario = entrada && sitFre == QLatin1String("1");
+  if (destinatario && eCodTraFre->DataField().isEmpty()) {
+    eCodTraFre->SetDataSource(dsTra);
+    eCodTraFre->SetDataField(QStringLiteral("CodTraFre"));
+  }
+  pTraFre->setVisible(destinatario);
+  if (entrada && sitFre == QLatin1String("0") && tTra->Editando())
+    tTra->FieldByName(QStringLiteral("CodTraFre"))->Clear();
+}
+
+void TMovTraVol::TeclaNaGrade(int& tecla, Qt::KeyboardModifiers estado) {
+  if (TeclaEnter(tecla) && !(estado & Qt::ControlModifier)) {
+    tecla = 0;
+    EnterNaGrade();
+  } else if (tecla == Qt::Key_Delete && (estado & Qt::ControlModifier)) {
+    tecla = 0;
+    ExcluirVolume();
+  }
+}
+
+// Enter walks the row's columns while it has a quantity, then opens a new
+// row; a row without quantity ends the typing (a new one is dropped).
+void TMovTraVol::EnterNaGrade() {
+  if (QWidget* editor = ControleAtivo(*this); editor && editor != gVol && gVol->isAncestorOf(editor)) {
+    emit gVol->itemDelegate()->commitData(editor);
+    emit gVol->itemDelegate()->closeEditor(editor);
+  }
+  if (!tVol->Active()) return;
+  const bool temQuantidade = !tVol->FieldByName(QStringLiteral("Qua"))->IsNull();
+  const QModelIndex atual = gVol->currentIndex();
+  const int ultima = gVol->Modelo()->columnCount() - 1;
+  if (temQuantidade && atual.isValid() && atual.column() < ultima) {
+    gVol->setCurrentIndex(gVol->Modelo()->index(atual.row(), atual.column() + 1));
+  } else if (temQuantidade) {
+    tVol->Append();
+    gVol->setCurrentIndex(gVol->Modelo()->index(gVol->Modelo()->LinhaAtual(), 0));
+    gVol->setFocus();
+  } else {
+    if (tVol->State() == TDataSetState::dsInsert) tVol->Cancel();
+    bCon->setFocus();
+  }
+}
+
+void TMovTraVol::ExcluirVolume() {
+  if (!tVol->Active() || tVol->IsEmpty()) return;
+  if (ExibirMensagem(QStringLiteral("Excluindo..."), QStringLiteral("Confirma Exclusão?"), 2, 3) != 1) return;
+  if (tVol->State() == TDataSetState::dsInsert)
+    tVol->Cancel();
+  else
+    tVol->Delete();
+}
+
+// The carrier row, then the volume row, and the commit.  A failure takes
+// all of it back: the document stays as it was, the person reads why, and
+// the dialog ends as cancelled.
+void TMovTraVol::Confirmar() {
+  try {
+    if (tTra->Active() && tTra->Editando()) tTra->Post();
+    if (tVol->Active() && tVol->Editando()) tVol->Post();
+    if (transacao_) transacao_->Confirmar();
+    transacao_.reset();
+  } catch (...) {
+    Desfazer();
+    TratarExcecao(std::current_exception());
+    FecharComResultado(*this, mrCancel);
+    return;
+  }
+  FecharComResultado(*this, mrOk);
+}
+
+// The rollback comes first: after a refused statement the server takes
+// nothing else in the transaction, and the rows' edit locks are released
+// outside it.
+void TMovTraVol::Desfazer() {
+  if (!transacao_) return;
+  transacao_.reset();
+  for (Tabela* t : {tTra, tVol}) {
+    if (t->Active() && t->Editando()) t->Cancel();
+  }
+}
