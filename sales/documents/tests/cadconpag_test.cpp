@@ -24,29 +24,19 @@
 #include "foundation/ui/dbradiogroup.h"
 #include "sales/documents/cadconpag.h"
 #include "sales/documents/registro.h"
+#include "sales/documents/tests/dialogos_venda_teste.h"
 #include "testsupport/banco_teste.h"
 #include "testsupport/dialogos_roteiro.h"
 #include "testsupport/pasta_teste.h"
 
 namespace {
 
-class CadConPagTeste : public BancoTeste {
+class CadConPagTeste : public DialogosVendaBase {
 protected:
-  void SetUp() override {
-    BancoTeste::SetUp();
-    RegistrarFormulariosDocumentosVenda();
-    pgAnterior = Pg;
-    Pg = tPg{};
-    Pg.gCodUsuario = "1";
-  }
   void TearDown() override {
     delete f;
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    LiberarConsultasPermissao();
-    Pg = pgAnterior;
-    BancoTeste::TearDown();
+    DialogosVendaBase::TearDown();
   }
-  void Exec(const char* sql) { conexao->ExecSQL(QString::fromUtf8(sql)); }
 
   tcadConPag& Abrir() {
     delete f;
@@ -72,9 +62,6 @@ protected:
     ADD_FAILURE() << "coluna ausente: " << campo;
   }
 
-  PastaTeste pasta;
-  DialogosRoteiro dialogos;
-  tPg pgAnterior;
   QPointer<tcadConPag> f;
 };
 

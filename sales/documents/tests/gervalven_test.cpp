@@ -22,28 +22,19 @@
 #include "sales/documents/gervalven.h"
 #include "sales/documents/registro.h"
 #include "sales/documents/soltab.h"
+#include "sales/documents/tests/dialogos_venda_teste.h"
 #include "testsupport/banco_teste.h"
 #include "testsupport/dialogos_roteiro.h"
 #include "testsupport/pasta_teste.h"
 
 namespace {
 
-class DialogosVendaTeste : public BancoTeste {
+class DialogosVendaTeste : public DialogosVendaBase {
 protected:
   void SetUp() override {
-    BancoTeste::SetUp();
-    RegistrarFormulariosDocumentosVenda();
-    pgAnterior = Pg;
-    Pg = tPg{};
-    Pg.gCodUsuario = "1";
+    DialogosVendaBase::SetUp();
     conexao->ExecSQL("insert into mercador (cod, codbar, mer) values (10, 'REF10', 'Camisa polo'), "
                      "(11, 'REF11', 'Calça jeans')");
-  }
-  void TearDown() override {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    LiberarConsultasPermissao();
-    Pg = pgAnterior;
-    BancoTeste::TearDown();
   }
 
   // Created and shown as the callers do; acao plays the person.
@@ -58,9 +49,6 @@ protected:
     return r;
   }
 
-  PastaTeste pasta;
-  DialogosRoteiro dialogos;
-  tPg pgAnterior;
 };
 
 TEST_F(DialogosVendaTeste, GerarValorSoConfirmaDepoisDeExecutarESim) {

@@ -25,28 +25,19 @@
 #include "foundation/ui/dbradiogroup.h"
 #include "sales/documents/registro.h"
 #include "sales/documents/travol.h"
+#include "sales/documents/tests/dialogos_venda_teste.h"
 #include "testsupport/banco_teste.h"
 #include "testsupport/dialogos_roteiro.h"
 #include "testsupport/pasta_teste.h"
 
 namespace {
 
-class TraVolTeste : public BancoTeste {
+class TraVolTeste : public DialogosVendaBase {
 protected:
   void SetUp() override {
-    BancoTeste::SetUp();
-    RegistrarFormulariosDocumentosVenda();
-    pgAnterior = Pg;
-    Pg = tPg{};
-    Pg.gCodUsuario = "1";
+    DialogosVendaBase::SetUp();
     conexao->ExecSQL("insert into forneced (cod, raz) values (1, 'Transportes Silva'), (2, 'Rápido Sul'), "
                      "(5, 'Frete Fácil')");
-  }
-  void TearDown() override {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    LiberarConsultasPermissao();
-    Pg = pgAnterior;
-    BancoTeste::TearDown();
   }
 
   // Shows the dialog for the document as a caller does; acao plays the
@@ -95,9 +86,6 @@ protected:
                      .arg(cod));
   }
 
-  PastaTeste pasta;
-  DialogosRoteiro dialogos;
-  tPg pgAnterior;
 };
 
 struct CasoTipo {

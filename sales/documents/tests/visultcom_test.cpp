@@ -22,6 +22,7 @@
 #include "sales/documents/acompanhamento_item.h"
 #include "sales/documents/registro.h"
 #include "sales/documents/visultcom.h"
+#include "sales/documents/tests/dialogos_venda_teste.h"
 #include "testsupport/banco_teste.h"
 #include "testsupport/dialogos_roteiro.h"
 #include "testsupport/pasta_teste.h"
@@ -60,14 +61,10 @@ public:
 };
 }  // namespace falso
 
-class UltimasComprasTeste : public BancoTeste {
+class UltimasComprasTeste : public DialogosVendaBase {
 protected:
   void SetUp() override {
-    BancoTeste::SetUp();
-    RegistrarFormulariosDocumentosVenda();
-    pgAnterior = Pg;
-    Pg = tPg{};
-    Pg.gCodUsuario = "1";
+    DialogosVendaBase::SetUp();
     Relogio::DefinirAgora([] { return QDateTime(QDate(2026, 3, 10), QTime(15, 0)); });
     // The purchase, sale, customer and exchange tables of other modules,
     // with the columns the window reads, where the shipped schema lacks them.
@@ -97,13 +94,9 @@ protected:
   void TearDown() override {
     acompanhamento.reset();
     dialogo.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Relogio::DefinirAgora({});
-    LiberarConsultasPermissao();
-    Pg = pgAnterior;
-    BancoTeste::TearDown();
+    DialogosVendaBase::TearDown();
   }
-  void Exec(const char* sql) { conexao->ExecSQL(QString::fromUtf8(sql)); }
 
   void Abrir(AcompanhamentoItem::Tipo tipo, int codCli = 0) {
     dialogo = std::make_unique<falso::TmovInsPro>();
@@ -124,9 +117,6 @@ protected:
     return r;
   }
 
-  PastaTeste pasta;
-  DialogosRoteiro dialogos;
-  tPg pgAnterior;
   std::unique_ptr<falso::TmovInsPro> dialogo;
   std::unique_ptr<AcompanhamentoItem> acompanhamento;
 };
