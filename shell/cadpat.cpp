@@ -44,14 +44,7 @@ tCadPat::tCadPat(QWidget* dono) : TForm(dono) {
 
   Ui::tCadPat ui;
   ui.setupUi(this);
-  MainMenu1 = ui.MainMenu1;
-  Exibir1 = ui.Exibir1;
-  Lista1 = ui.Lista1;
-  Opes1 = ui.Opes1;
-  relatorios = ui.relatorios;
-  Avanado1 = ui.Avanado1;
-  nav = ui.nav;
-  pDad = ui.pDad;
+  LigarComponentesCadastro(ui);
   eCod = ui.eCod;
   ePat = ui.ePat;
   eObs = ui.eObs;

@@ -8,6 +8,7 @@
 #include <QPair>
 #include <memory>
 
+#include "foundation/geral/componentes_cadastro.h"
 #include "foundation/ui/form.h"
 
 class QAction;
@@ -24,7 +25,7 @@ class TDBGrid;
 class TDBMemo;
 class tNavigatorNew;
 
-class tCadPat : public TForm {
+class tCadPat : public TForm, public ComponentesCadastro {
   Q_OBJECT
 public:
   explicit tCadPat(QWidget* dono = nullptr);
@@ -34,14 +35,6 @@ public:
 
   Tabela* p;
   TDataSource* dsp;
-  QMenuBar* MainMenu1;
-  QMenu* Exibir1;
-  QAction* Lista1;
-  QAction* Opes1;
-  QMenu* relatorios;
-  QAction* Avanado1;
-  tNavigatorNew* nav;
-  QFrame* pDad;
   TDBEdit* eCod;
   TDBEdit* ePat;
   TDBMemo* eObs;

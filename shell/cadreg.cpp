@@ -38,14 +38,7 @@ tcadReg::tcadReg(QWidget* dono) : TForm(dono) {
 
   Ui::tcadReg ui;
   ui.setupUi(this);
-  MainMenu1 = ui.MainMenu1;
-  Exibir1 = ui.Exibir1;
-  Lista1 = ui.Lista1;
-  Opes1 = ui.Opes1;
-  relatorios = ui.relatorios;
-  Avanado1 = ui.Avanado1;
-  nav = ui.nav;
-  pDad = ui.pDad;
+  LigarComponentesCadastro(ui);
   eCod = ui.eCod;
   eReg = ui.eReg;
   DBGrid1 = ui.DBGrid1;

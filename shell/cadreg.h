@@ -3,6 +3,7 @@
 // Cidades") on `Regiao`, with the cities of the region (`Cidade.CodReg`)
 // under it: "&Inserir" adds a city chosen in the city lookup, "E&xcluir"
 // takes the city under the grid's cursor out of the region.
+#include "foundation/geral/componentes_cadastro.h"
 #include "foundation/ui/form.h"
 
 class QAction;
@@ -17,7 +18,7 @@ class TDBEdit;
 class TDBGrid;
 class tNavigatorNew;
 
-class tcadReg : public TForm {
+class tcadReg : public TForm, public ComponentesCadastro {
   Q_OBJECT
 public:
   explicit tcadReg(QWidget* dono = nullptr);
@@ -26,14 +27,6 @@ public:
   TDataSource* dsp;
   Tabela* tCid;          // the cities of the region
   TDataSource* dsCid;
-  QMenuBar* MainMenu1;
-  QMenu* Exibir1;
-  QAction* Lista1;
-  QAction* Opes1;
-  QMenu* relatorios;
-  QAction* Avanado1;
-  tNavigatorNew* nav;
-  QFrame* pDad;
   TDBEdit* eCod;
   TDBEdit* eReg;
   TDBGrid* DBGrid1;

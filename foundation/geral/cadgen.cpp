@@ -40,17 +40,10 @@ tcadGen::tcadGen(QWidget* dono) : TForm(dono) {
 
   Ui::tcadGen ui;
   ui.setupUi(this);
-  MainMenu1 = ui.MainMenu1;
-  Exibir1 = ui.Exibir1;
-  Lista1 = ui.Lista1;
-  Opes1 = ui.Opes1;
-  relatorios = ui.relatorios;
-  Avanado1 = ui.Avanado1;
+  LigarComponentesCadastro(ui);
   pm = ui.pm;
   tbPri = ui.tbPri;
-  nav = ui.nav;
   DBGrid1 = ui.DBGrid1;   // the grid fills the client area; the record panel is placed by its saved layout
-  pDad = ui.pDad;
   lTit = ui.lTit;
   pgDad = ui.pgDad;
   sbDad2 = ui.sbDad2;

@@ -5,6 +5,7 @@
 // editors, extra tab sheets, captions, the standard menu, the saved layout)
 // is built from the dictionary when the form is shown.  Its layout (pDad
 // and what is inside it) is saved at every close.
+#include "foundation/geral/componentes_cadastro.h"
 #include "foundation/ui/form.h"
 
 class QAction;
@@ -21,7 +22,7 @@ class TDataSource;
 class TDBGrid;
 class tNavigatorNew;
 
-class tcadGen : public TForm {
+class tcadGen : public TForm, public ComponentesCadastro {
   Q_OBJECT
 public:
   explicit tcadGen(QWidget* dono = nullptr);
@@ -29,18 +30,10 @@ public:
   Tabela* p;
   TDataSource* dsp;
   QToolBar* tbPri;
-  tNavigatorNew* nav;
-  QFrame* pDad;
   QLabel* lTit;
   QTabWidget* pgDad;
   QScrollArea* sbDad2;
   TDBGrid* DBGrid1;
-  QMenuBar* MainMenu1;
-  QMenu* Exibir1;
-  QAction* Lista1;
-  QAction* Opes1;
-  QMenu* relatorios;
-  QAction* Avanado1;
   QMenu* pm;
 
 private:

@@ -52,14 +52,7 @@ tcadConPag::tcadConPag(QWidget* dono) : TForm(dono) {
 
   Ui::tcadConPag ui;
   ui.setupUi(this);
-  MainMenu1 = ui.MainMenu1;
-  Exibir1 = ui.Exibir1;
-  Lista1 = ui.Lista1;
-  Opes1 = ui.Opes1;
-  relatorios = ui.relatorios;
-  Avanado1 = ui.Avanado1;
-  nav = ui.nav;
-  pDad = ui.pDad;
+  LigarComponentesCadastro(ui);
   eCod = ui.eCod;
   eConPag = ui.eConPag;
   ePor = ui.ePor;

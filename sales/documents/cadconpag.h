@@ -2,6 +2,7 @@
 // "Cadastro das Condições de Pagamento": the conditions the payment dialog
 // offers when a document is closed (`ConPag`), each with its instalment
 // lines (`ConPagDe`: days, share of the value, share of the taxes).
+#include "foundation/geral/componentes_cadastro.h"
 #include "foundation/ui/form.h"
 
 class QAction;
@@ -17,7 +18,7 @@ class TDBRadioGroup;
 class TField;
 class tNavigatorNew;
 
-class tcadConPag : public TForm {
+class tcadConPag : public TForm, public ComponentesCadastro {
   Q_OBJECT
 public:
   explicit tcadConPag(QWidget* dono = nullptr);
@@ -26,14 +27,6 @@ public:
   TDataSource* dsp;
   Tabela* tConPagDe;
   TDataSource* dsConPagDe;
-  QMenuBar* MainMenu1;
-  QMenu* Exibir1;
-  QAction* Lista1;
-  QAction* Opes1;
-  QMenu* relatorios;
-  QAction* Avanado1;
-  tNavigatorNew* nav;
-  QFrame* pDad;
   TDBEdit* eCod;
   TDBEdit* eConPag;
   TDBEdit* ePor;
