@@ -7,10 +7,22 @@ missing=()
 for p in "${wanted[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
-echo "Instalando pacotes: ${missing[*]}"
+# Debian's npm conflicts with the npm that some nodejs builds carry: ask for
+# it only where no npm came with node.
+command -v npm >/dev/null 2>&1 || missing+=(npm)
 sudo_cmd=()
 [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
-export DEBIAN_FRONTEND=noninteractive
-"${sudo_cmd[@]}" apt-get update -qq
-"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Instalando pacotes: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  "${sudo_cmd[@]}" apt-get update -qq
+  "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# The independent validators the tests consult, pinned by the lock file.
+oraculos="$here/../testsupport/oracles"
+if [ ! -f "$oraculos/node_modules/.package-lock.json" ] ||
+   [ "$oraculos/package-lock.json" -nt "$oraculos/node_modules/.package-lock.json" ]; then
+  echo "Instalando os validadores de teste (npm ci)"
+  (cd "$oraculos" && npm ci --no-audit --no-fund --loglevel=error)
+fi
