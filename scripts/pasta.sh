@@ -25,6 +25,9 @@ done
 # The program's own pictures (user register, ...).
 mkdir -p "$pasta/figuras"
 cp "$root"/resources/figuras/* "$pasta/figuras/"
+# The IBGE city table, one file per state, read by the NF-e engine.
+mkdir -p "$pasta/MunIBGE"
+cp "$root"/resources/nfe/MunIBGE/MunIBGE-UF*.txt "$pasta/MunIBGE/"
 
 # The folders the default configuration names.
 while IFS= read -r sub; do

@@ -14,6 +14,11 @@ PastaTeste::PastaTeste() : dir_(std::make_unique<QTemporaryDir>()), pastaAnterio
     for (const QFileInfo& f : origem.entryInfoList(QDir::Files))
       QFile::copy(f.absoluteFilePath(), destino.filePath(pasta + "/" + f.fileName()));
   }
+  // The IBGE city files, where scripts/pasta.sh lays them.
+  destino.mkpath(QStringLiteral("MunIBGE"));
+  QDir municipios(Fontes() + "/resources/nfe/MunIBGE");
+  for (const QFileInfo& f : municipios.entryInfoList({QStringLiteral("MunIBGE-UF*.txt")}, QDir::Files))
+    QFile::copy(f.absoluteFilePath(), destino.filePath("MunIBGE/" + f.fileName()));
   // The folders scripts/pasta.sh creates.
   QFile pastas(Fontes() + "/resources/pastas.txt");
   if (pastas.open(QIODevice::ReadOnly | QIODevice::Text))
