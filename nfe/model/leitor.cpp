@@ -80,13 +80,7 @@ qint64 LerInteiroLeitor(const QString& texto) {
   QString digitos;
   for (QChar c : texto)
     if (c >= u'0' && c <= u'9') digitos += c;
-  if (digitos.isEmpty()) return 0;
-  bool ok = false;
-  const qint64 v = digitos.toLongLong(&ok);
-  if (!ok)
-    throw EConvertError(QStringLiteral("'%1' não é um valor inteiro válido").arg(texto), texto,
-                        ValorEsperado::Inteiro);
-  return v;
+  return digitos.isEmpty() ? 0 : TextoParaInteiroEstrito(digitos);
 }
 
 TValorCampo ConverterCampoLeitor(TnfTipoCampo tipo, const QString& tag, const QString& bruto) {

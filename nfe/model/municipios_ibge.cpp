@@ -3,11 +3,11 @@
 #include <QFile>
 #include <QStringList>
 
-#include "foundation/erros.h"
 #include "foundation/ini/caminho.h"
 #include "foundation/sessao/sessao.h"
 #include "foundation/texto/filtros.h"
 #include "nfe/model/estados.h"
+#include "nfe/model/valor_campo.h"
 
 namespace {
 QString ArquivoMunicipiosUF(const QString& uf, const QString& pasta) {
@@ -45,13 +45,7 @@ int ObterCodigoMunicipio(const QString& nomeMunicipio, const QString& uf, const 
   if (procurado.isEmpty()) return 0;
   for (const QString& linha : LinhasMunicipiosUF(uf, pasta)) {
     if (NomeComparavelMunicipio(linha).indexOf(procurado) != 8) continue;
-    const QString codigo = linha.left(7).trimmed();
-    bool ok = false;
-    const int valor = codigo.toInt(&ok);
-    if (!ok)
-      throw EConvertError(QStringLiteral("'%1' não é um valor inteiro válido").arg(codigo), codigo,
-                          ValorEsperado::Inteiro);
-    return valor;
+    return static_cast<int>(TextoParaInteiroEstrito(linha.left(7).trimmed()));
   }
   return 0;
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "foundation/erros.h"
 #include "nfe/model/datas_xml.h"
 
 namespace {
@@ -116,4 +117,13 @@ QString ArredondarTextoDecimal(const QString& exato, int casas) {
   QString r = (negativo && !zero ? QStringLiteral("-") : QString()) + inteiros;
   if (casas > 0) r += u'.' + fracao;
   return r;
+}
+
+qint64 TextoParaInteiroEstrito(const QString& texto) {
+  bool ok = false;
+  const qint64 v = texto.toLongLong(&ok);
+  if (!ok)
+    throw EConvertError(QStringLiteral("'%1' não é um valor inteiro válido").arg(texto), texto,
+                        ValorEsperado::Inteiro);
+  return v;
 }

@@ -26,6 +26,10 @@ QDateTime ValorCampoParaDataHora(const TValorCampo& valor);
 // text in plain notation ("," taken as the point when there is no point);
 // "0" for anything else.
 QString ValorCampoDecimalExato(const TValorCampo& valor);
+// The whole text as a 64-bit integer; anything else (a blank, a sign
+// alone, too many digits) raises EConvertError, as the run time's integer
+// conversion does.
+qint64 TextoParaInteiroEstrito(const QString& texto);
 // exato (as above) rounded half away from zero to casas decimals, always
 // written with casas decimals and "." as the separator; "-0.00" never
 // appears.
