@@ -2,6 +2,7 @@
 // The column set-up of direct text reports from the preview: the "Layout"
 // button, the clickable field labels, the field set-up window and its
 // conditional-format dialog.
+#include <QDeadlineTimer>
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -257,7 +258,10 @@ TEST_F(ConfCamposJanela, CondicaoExcluidaNaoVoltaNaProximaLeitura) {
     EXPECT_EQ(f.Condicao(1)->findChild<QLabel*>("pExemplo1")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     f.Condicao(1)->findChild<QPushButton*>("bExc1")->click();
     EXPECT_NE(f.Condicao(1), nullptr);   // removed a moment later
-    QTest::qWait(120);
+    // The removal is deferred by a timer: wait for it, not for a fixed time,
+    // so a loaded machine does not fail the test.
+    QDeadlineTimer limite(5000);
+    while (f.Condicao(1) != nullptr && !limite.hasExpired()) QTest::qWait(10);
     EXPECT_EQ(f.Condicao(1), nullptr);
     EXPECT_EQ(f.ForConCount, 1);
     f.Condicao(2)->findChild<QLineEdit*>("eVal2")->setText("-5");
