@@ -80,7 +80,14 @@ void TMovAtuVal::Timer1Timer() {
   if (!liberado_) return;
   if (!conexaoTrabalho_->Connected()) {
     conexaoTrabalho_->Parametros = Conexao->Parametros;
-    conexaoTrabalho_->Open();
+    try {
+      conexaoTrabalho_->Open();
+    } catch (const std::exception& e) {
+      // No dialog every 10 ms: the queue waits for a feeder to run the timer again.
+      Timer1->stop();
+      RegistrarErroNaoReconhecido(QStringLiteral("Recálculo de custo: ") + QString::fromUtf8(e.what()));
+      return;
+    }
   }
   cod = primeiro.toInt();
   liberado_ = false;

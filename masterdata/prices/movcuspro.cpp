@@ -110,12 +110,7 @@ TmovCusPro::TmovCusPro(QWidget* dono) : TForm(dono) {
   connect(bCalcular, &QPushButton::clicked, this, &TmovCusPro::Calcular);
   connect(bEditarDespesas, &QPushButton::clicked, this, &TmovCusPro::EditarDespesas);
   connect(bImprimir, &QPushButton::clicked, this, &TmovCusPro::Imprimir);
-  OnShow = [this](TForm&) {
-    Carrega();
-    Calcula();
-    sg->setCurrentCell(1, ColunaPlanilha::Definida);
-    if (vValVen != Decimal()) eValVen->setText(FormatoPlanilha(vValVen, 12));
-  };
+  OnShow = [this](TForm&) { Mostrar(); };
   PrepararFormulario(*this);
   if (ePorVen->text().trimmed().isEmpty()) ePorVen->setText(QStringLiteral("10"));
   Carrega();
@@ -124,6 +119,24 @@ TmovCusPro::TmovCusPro(QWidget* dono) : TForm(dono) {
 TmovCusPro::~TmovCusPro() { delete planilha_; }
 
 Decimal TmovCusPro::Custo() const { return LerNumeroPlanilha(eValCus->text()); }
+
+// A price a caller put in the price cell (an order's net value) is worked
+// out again once the sheet is loaded, so the order's profit is what shows.
+void TmovCusPro::Mostrar() {
+  const Decimal precoDoChamador = planilha_->Numero(planilha_->UltimaLinha(), ColunaPlanilha::Valor);
+  Carrega();
+  Calcula();
+  sg->setCurrentCell(1, ColunaPlanilha::Definida);
+  if (vValVen != Decimal()) {
+    eValVen->setText(FormatoPlanilha(vValVen, 12));
+  } else if (precoDoChamador != Decimal()) {
+    atualizando_ = true;
+    planilha_->DefinirTexto(planilha_->UltimaLinha(), ColunaPlanilha::Valor,
+                            FormatoF2(static_cast<long double>(precoDoChamador.ParaDouble())));
+    atualizando_ = false;
+    CalculaPorcentagemLucro();
+  }
+}
 
 void TmovCusPro::Carrega() {
   const std::vector<DespesaPlanilha> despesas =

@@ -66,6 +66,7 @@ public:
   void ImprimeSof();
 
 private:
+  void Mostrar();
   void ReferenciaMudou();
   void ClienteMudou();
   void VendedorMudou(int i);

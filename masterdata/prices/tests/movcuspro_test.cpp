@@ -13,10 +13,14 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include "business/producao.h"
 #include "foundation/geral/criar_formulario.h"
 #include "foundation/ini/ini.h"
 #include "foundation/relogio.h"
 #include "foundation/sessao/sessao.h"
+#include "foundation/db/dataset.h"
+#include "foundation/geral/novonavi.h"
+#include "masterdata/prices/cadcusmer.h"
 #include "masterdata/prices/movcuspro.h"
 #include "masterdata/prices/registro.h"
 #include "masterdata/products/tests/banco_produtos.h"
@@ -165,6 +169,35 @@ TEST_F(CusProTeste, FolhaImpressaEmOitentaColunas) {
   f.eCodBar->setText("77");
   f.eValCus->setText("100");
   CompararComDourado(ImprimirEmArquivo(f), "masterdata/prices/tests/dados/custo_produto.txt");
+}
+
+TEST_F(CusProTeste, CustoDoPedidoMostraOLucroDoValorDoPedido) {
+  Exec("insert into cusmer (cod, cusmer, por) values (1, 'ICMS', 18), (2, 'Frete', 2), (3, 'Lucro', 10)");
+  Exec("insert into mercador (cod, codbar, mer, valcus) values (2, 'A', 'Camisa', 50)");
+  Exec("insert into itepedsa (codped, codmer, quaven) values (5, 2, 2)");
+  Exec("insert into detcuspedsai (codpedsai, codcusmer, por) values (5, 2, 4)");
+  QStringList vistos;
+  dialogos.EsperarMensagem("Aviso importante", 1);
+  dialogos.EsperarModal("movCusPro", [&](QWidget& w) {
+    auto& f = static_cast<TmovCusPro&>(w);
+    for (int l = 1; l < f.sg->rowCount(); ++l) vistos << Celula(f, l, 3) + "/" + Celula(f, l, 4);
+    return int(mrOk);
+  });
+  MostrarCustoPedido("itepedsa", "mercador", "QuaVen", 5, Decimal(200));
+  // cost 100, price 200: ICMS 36, freight 8 (the order's 4 %), profit 56 = 28 %
+  EXPECT_EQ(vistos, (QStringList{"18,00/36,00", "4,00/8,00", "28,00/56,00", "/200,00"}));
+}
+
+TEST_F(CusProTeste, CadastroNumeraNovaDespesaDepoisDaUltima) {
+  Exec("insert into cusmer (cod, cusmer, por) values (4, 'ICMS', 18)");
+  TcadCusMer f;
+  EXPECT_EQ(Contar("select count(*) from cusmer"), 1) << "padrões só numa composição vazia";
+  f.nav->Insert();
+  f.p->FieldByName("CusMer")->SetAsString("Embalagem");
+  f.p->FieldByName("Por")->SetAsString("1.5");
+  f.nav->Post();
+  EXPECT_EQ(Texto("select string_agg(cod || ':' || trim(cusmer), ',' order by cod) from cusmer"),
+            "4:ICMS,5:Embalagem");
 }
 
 class RateioTeste : public CusProTeste {
