@@ -1,0 +1,12 @@
+#include "masterdata/prices/registro.h"
+
+#include "foundation/ui/registro.h"
+#include "masterdata/prices/cadcusmer.h"
+#include "masterdata/prices/movatuval.h"
+#include "masterdata/prices/movcuspro.h"
+
+void RegistrarFormulariosPrecos() {
+  RegistrarFormulario<TMovAtuVal>();
+  RegistrarFormulario<TmovCusPro>();
+  RegistrarFormulario<TcadCusMer>();
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The items of a price table (`IteTabPr`, one row per table and product
+// variant): adding products in bulk from their cost and the table's profit
+// percentage, writing one item's prices (and the same prices for every
+// variant of its reference and grade), deleting an item.
+#include <QString>
+#include <optional>
+
+#include "foundation/decimal.h"
+
+// What "Inserindo Produtos" selects: references separated by commas, with
+// ranges written with "ate" (compared as upper-case text), and the section,
+// sub-section and brand codes; an empty filter takes every product.
+struct FiltroProdutosTabela {
+  QString referencias;
+  std::optional<int> codSecMer, codSubSecMer, codMar;
+};
+
+// Adds every selected variant that the table does not hold yet; with the
+// table's PorLuc and a cost above zero the price comes from the cost
+// (PrecoPeloCusto, reading LucSobValVen), else the row has no price.
+// Items already in the table keep their rows and prices.  One transaction.
+// Returns the number of rows added.
+int AdicionarProdutosTabela(int codTabPre, const FiltroProdutosTabela& filtro);
+
+struct PrecoItemTabela {
+  std::optional<Decimal> ValVen, PorCom, ValPro;  // nullopt: empty
+};
+
+// Writes the item's three values; with mesmaReferenciaEGrade also into
+// every item of the same table whose variant has the same reference and
+// grade (one statement).  Returns the number of items written.
+int GravarPrecoItemTabela(int codTabPre, int codMer, const PrecoItemTabela& preco, bool mesmaReferenciaEGrade);
+
+// Deletes the item (table, variant).
+void ExcluirItemTabela(int codTabPre, int codMer);
