@@ -5,12 +5,38 @@
 
 #include "finance/collection/desenho_boleto.h"
 #include "finance/collection/ficha_compensacao.h"
+#include "foundation/ini/caminho.h"
+#include "foundation/ini/ini.h"
 #include "foundation/relogio.h"
+#include "reports/engine/rsof1.h"
 #include "reports/engine/saidas.h"
 
 namespace {
 constexpr int kDpiImagemBoleto = 96;
 constexpr double kMargemGenerico = 10;
+constexpr double kPixelsPorPolegadaGenerico = 96;
+
+// The preview's own layout file: A4 unless the installation set a paper.
+void PapelA4BoletoGenerico(TIni& layout) {
+  const QString secao = QStringLiteral("Configuracoes");
+  if (!layout.ReadString(secao, QStringLiteral("PageSize")).isEmpty()) return;
+  layout.WriteString(secao, QStringLiteral("PageSize"), QStringLiteral("9"));
+  layout.WriteString(secao, QStringLiteral("Width"), QStringLiteral("2100"));
+  layout.WriteString(secao, QStringLiteral("Height"), QStringLiteral("2970"));
+}
+
+// One run of the engine: the page on its preview or on its printer job.
+void DesenharBoletoNoRelatorio(tRelSof1& r, const TBoleto& boleto) {
+  r.ImprimeCabecalho(true, {}, {}, {});
+  if (r.saida) {
+    const double dpiX = r.ciVisualizar ? r.DefinicaoVideo * 25.4 : r.escalax * kPixelsPorPolegadaGenerico;
+    const double dpiY = r.ciVisualizar ? r.DefinicaoVideo * 25.4 : r.escalay * kPixelsPorPolegadaGenerico;
+    DesenhoBoleto d(*r.saida, dpiX, dpiY);
+    d.DefinirOrigem(kMargemGenerico, 0);
+    boleto.Desenhar(d);
+  }
+  r.finalizar(true);
+}
 }  // namespace
 
 TBoleto::TBoleto(const TgbTitulo& titulo, const QDate& hoje) {
@@ -20,7 +46,6 @@ TBoleto::TBoleto(const TgbTitulo& titulo, const QDate& hoje) {
   campos_.CodigoBaixa = campos_.NossoNumero;
   campos_.EspecieDocumento.clear();
   campos_.Carteira = titulo.Carteira;
-  campos_.CodigoBanco = titulo.CodigoBanco() + "-" + titulo.Cedente.ContaBancaria.Banco.Digito();
   titulo_ = QStringLiteral("Cobrança - ") + campos_.NomeBanco + QStringLiteral(" - Sacado: ") + titulo.Sacado.Nome;
 }
 
@@ -50,21 +75,22 @@ void TBoleto::Desenhar(SaidaGrafica& saida) const {
 
 void Imprimir(const TgbTitulo& titulo, const QString& impressora, const QString& arquivoPdf) {
   const TBoleto boleto(titulo, Relogio::Hoje());
-  PedidoSaidaGrafica pedido;
-  pedido.impressora = impressora;
-  pedido.arquivoPdf = arquivoPdf;
-  pedido.pageSize = 9;
-  pedido.larguraDecimos = 2100;
-  pedido.alturaDecimos = 2970;
-  pedido.titulo = boleto.Titulo();
-  std::unique_ptr<SaidaGrafica> saida = AbrirSaidaGrafica(pedido);
-  try {
-    boleto.Desenhar(*saida);
-  } catch (...) {
-    saida->Abortar();
-    throw;
-  }
-  saida->Terminar();
+  ImprimirPaginasBoleto(impressora, arquivoPdf, boleto.Titulo(), [&](SaidaGrafica& saida) { boleto.Desenhar(saida); });
+}
+
+void Visualizar(const TgbTitulo& titulo) {
+  const TBoleto boleto(titulo, Relogio::Hoje());
+  auto relatorio = std::make_unique<tRelSof1>();
+  tRelSof1& r = *relatorio;
+  r.setWindowTitle(boleto.Titulo());
+  r.Arquivo = ResolverCaminho(QStringLiteral("\\ini\\BoletoTitulo.ini"));
+  PapelA4BoletoGenerico(r.Layout());
+  r.Carregar();
+  r.NadaAutomatico = true;
+  // The preview's print button runs the same drawing on the printer.
+  r.Proc = [&r, &boleto] { DesenharBoletoNoRelatorio(r, boleto); };
+  r.Proc();
+  r.ShowModal();
 }
 
 QImage ImagemBoleto(const TgbTitulo& titulo) {

@@ -33,7 +33,9 @@ private:
 // TgbTitulo.Imprimir: the generic slip on the printer (or a PDF file); a
 // failure aborts the job.
 void Imprimir(const TgbTitulo& titulo, const QString& impressora = {}, const QString& arquivoPdf = {});
-// TgbTitulo.Visualizar: the generic slip in the report engine's preview.
+// TgbTitulo.Visualizar: the generic slip in the report engine's preview
+// (its print button prints it).  The preview's settings file is
+// \ini\BoletoTitulo.ini, A4 unless the installation chose another paper.
 void Visualizar(const TgbTitulo& titulo);
 // TgbTitulo.ImagemBoleto: the page drawn on a new monochrome picture of
 // A4 at 96 dots per inch.

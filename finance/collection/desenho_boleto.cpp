@@ -7,6 +7,7 @@
 #include <QPen>
 
 #include "foundation/ini/caminho.h"
+#include "reports/engine/saidas.h"
 
 namespace {
 const QString& FamiliaBoleto() {
@@ -16,6 +17,25 @@ const QString& FamiliaBoleto() {
 constexpr double kPontosLegendaBoleto = 6;
 constexpr double kPontosValorBoleto = 9;
 }  // namespace
+
+void ImprimirPaginasBoleto(const QString& impressora, const QString& arquivoPdf, const QString& titulo,
+                           const std::function<void(SaidaGrafica&)>& desenhar) {
+  PedidoSaidaGrafica pedido;
+  pedido.impressora = impressora;
+  pedido.arquivoPdf = arquivoPdf;
+  pedido.pageSize = 9;   // A4
+  pedido.larguraDecimos = 2100;
+  pedido.alturaDecimos = 2970;
+  pedido.titulo = titulo;
+  std::unique_ptr<SaidaGrafica> saida = AbrirSaidaGrafica(pedido);
+  try {
+    desenhar(*saida);
+  } catch (...) {
+    saida->Abortar();
+    throw;
+  }
+  saida->Terminar();
+}
 
 DesenhoBoleto::DesenhoBoleto(QPainter& pintor, double dpiX, double dpiY) : p_(pintor), dpiX_(dpiX), dpiY_(dpiY) {}
 

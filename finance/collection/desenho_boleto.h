@@ -6,8 +6,16 @@
 #include <QPointF>
 #include <QRectF>
 #include <QString>
+#include <functional>
 
 class QPainter;
+class SaidaGrafica;
+
+// One A4 job of slips (the printer, or the PDF file when given): desenhar
+// fills it; what desenhar raises aborts the job, which prints nothing, and
+// goes on to the caller.
+void ImprimirPaginasBoleto(const QString& impressora, const QString& arquivoPdf, const QString& titulo,
+                           const std::function<void(SaidaGrafica&)>& desenhar);
 
 class DesenhoBoleto {
 public:

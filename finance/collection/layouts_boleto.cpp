@@ -35,19 +35,6 @@ void TrepBoleto::Gerar(std::vector<BoletoImpresso>& boletos, SaidaGrafica& saida
 }
 
 void TrepBoleto::Imprimir(std::vector<BoletoImpresso> boletos, const QString& impressora, const QString& arquivoPdf) {
-  PedidoSaidaGrafica pedido;
-  pedido.impressora = impressora;
-  pedido.arquivoPdf = arquivoPdf;
-  pedido.pageSize = 9;
-  pedido.larguraDecimos = 2100;
-  pedido.alturaDecimos = 2970;
-  pedido.titulo = QStringLiteral("Boletos");
-  std::unique_ptr<SaidaGrafica> saida = AbrirSaidaGrafica(pedido);
-  try {
-    Gerar(boletos, *saida);
-  } catch (...) {
-    saida->Abortar();
-    throw;
-  }
-  saida->Terminar();
+  ImprimirPaginasBoleto(impressora, arquivoPdf, QStringLiteral("Boletos"),
+                        [&](SaidaGrafica& saida) { Gerar(boletos, saida); });
 }

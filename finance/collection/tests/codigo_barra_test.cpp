@@ -12,7 +12,7 @@
 #include "finance/collection/boleto/digitos.h"
 #include "finance/collection/tests/titulos_teste.h"
 #include "foundation/erros.h"
-#include "testsupport/dialogos_roteiro.h"
+#include "testsupport/pasta_teste.h"
 #include "testsupport/saida_gravada.h"
 
 namespace {
@@ -24,10 +24,11 @@ using titulos_teste::TituloTeste;
 QStringList ValidarComNpm(const QStringList& entradas) {
   QProcess node;
   QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-  ambiente.insert(QStringLiteral("NODE_PATH"), QStringLiteral(ORACULOS_NPM));
+  ambiente.insert(QStringLiteral("NODE_PATH"), PastaTeste::Fontes() + "/testsupport/oracles/node_modules");
   ambiente.insert(QStringLiteral("TZ"), QStringLiteral("UTC"));
   node.setProcessEnvironment(ambiente);
-  node.start(QStringLiteral("node"), {QStringLiteral(FONTES_COBRANCA "/tests/oracles/boleto_validadores.js")});
+  node.start(QStringLiteral("node"),
+             {PastaTeste::Fontes() + "/finance/collection/tests/oracles/boleto_validadores.js"});
   if (!node.waitForStarted()) return {};
   node.write((entradas.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
   node.closeWriteChannel();
@@ -44,7 +45,7 @@ TEST(CodigoBarraBoleto, UmCodigoELinhaFixosPorBancoELeiaute) {
     const TgbCobCodBar codigo = TituloTeste(c).CodigoBarra();
     texto += QByteArray(c.nome) + ";" + codigo.Codigo.toLatin1() + ";" + codigo.LinhaDigitavel().toLatin1() + "\n";
   }
-  CompararComDourado(texto, QStringLiteral(FONTES_COBRANCA "/tests/dados/codigos_barra.txt"));
+  CompararComDourado(texto, QStringLiteral("finance/collection/tests/dados/codigos_barra.txt"));
 }
 
 TEST(CodigoBarraBoleto, ValidadoresIndependentesAceitamELeemBancoValorEVencimento) {

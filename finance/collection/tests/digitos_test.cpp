@@ -1,14 +1,11 @@
-// Check digits of slips: the weighted sums, the fixed-width text, the double
-// digit and the our-number rules, the last against an independent script.
+// Check digits of slips: the weighted sums, the fixed-width text and the
+// double digit.
 #include <gtest/gtest.h>
 
-#include <QProcess>
 #include <QRandomGenerator>
-#include <QStringList>
 
 #include "finance/collection/boleto/digitos.h"
 #include "foundation/erros.h"
-#include "testsupport/dialogos_roteiro.h"
 
 namespace {
 

@@ -12,6 +12,8 @@
 #include "finance/collection/layouts_boleto.h"
 #include "finance/collection/tests/titulos_teste.h"
 #include "foundation/erros.h"
+#include "reports/engine/rsof1.h"
+#include "testsupport/dialogos_roteiro.h"
 #include "testsupport/pasta_teste.h"
 #include "testsupport/saida_gravada.h"
 
@@ -43,7 +45,7 @@ QByteArray PaginasGravadas(TrepBoleto& layout, std::vector<BoletoImpresso> bolet
   return texto;
 }
 
-QString DadosLayout(const char* arquivo) { return QStringLiteral(FONTES_COBRANCA "/tests/dados/") + arquivo; }
+QString DadosLayout(const char* arquivo) { return QStringLiteral("finance/collection/tests/dados/") + arquivo; }
 
 class LayoutsBoleto : public ::testing::Test {
 protected:
@@ -138,6 +140,32 @@ TEST_F(LayoutsBoleto, GenericoTresViasTituloEFicha) {
   EXPECT_EQ(imagem.size(), QSize(794, 1123));
   EXPECT_EQ(imagem.format(), QImage::Format_Mono);
   EXPECT_EQ(ImagemFichaCompensacao(titulo).size(), QSize(794, 1123 - 719));
+}
+
+TEST_F(LayoutsBoleto, VisualizarMostraAPaginaEImprimeDaVisualizacao) {
+  SaidasGravadas gravadas;
+  DialogosRoteiro dialogos;
+  const TgbTitulo titulo = TituloTeste("237");
+  const QString linha = titulo.CodigoBarra().LinhaDigitavel();
+  size_t paginas = 0;
+  QString visto, legenda;
+  dialogos.EsperarModal(QStringLiteral("tRelSof1"), [&](QWidget& janela) {
+    auto& r = dynamic_cast<tRelSof1&>(janela);
+    paginas = r.Paginas().size();
+    if (paginas > 0) visto = SaidasGravadas::Ler(r.Paginas()[0]).join(QLatin1Char('\n'));
+    legenda = r.windowTitle();
+    r.bImp->click();
+    return 2;
+  });
+  Visualizar(titulo);
+  EXPECT_EQ(paginas, 1u);
+  EXPECT_TRUE(visto.contains(linha));
+  EXPECT_EQ(legenda, QStringLiteral("Cobrança - BRADESCO - Sacado: José da Silva"));
+  ASSERT_EQ(gravadas.Trabalhos().size(), 1u);
+  const TrabalhoGravado& impresso = gravadas.Trabalhos()[0];
+  EXPECT_EQ(impresso.pedido.pageSize, 9);
+  ASSERT_EQ(impresso.paginas.size(), 1u);
+  EXPECT_TRUE(impresso.paginas[0].join(QLatin1Char('\n')).contains(linha));
 }
 
 TEST_F(LayoutsBoleto, PaginaPdfLidaPeloLeitorDeBarras) {

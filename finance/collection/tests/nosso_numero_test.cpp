@@ -10,6 +10,7 @@
 #include "finance/collection/boleto/digitos.h"
 #include "foundation/erros.h"
 #include "testsupport/dialogos_roteiro.h"
+#include "testsupport/pasta_teste.h"
 
 namespace {
 
@@ -120,7 +121,7 @@ TEST(DigitoNossoNumero, MilNumerosPorLeiauteContraORoteiroIndependente) {
   }
   QProcess script;
   script.start(QStringLiteral("python3"),
-               {QStringLiteral(FONTES_COBRANCA "/tests/oracles/digito_nosso_numero.py")});
+               {PastaTeste::Fontes() + "/finance/collection/tests/oracles/digito_nosso_numero.py"});
   ASSERT_TRUE(script.waitForStarted());
   script.write((linhas.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
   script.closeWriteChannel();
