@@ -1,5 +1,6 @@
 #include "business/receber_contas.h"
 
+#include <QHash>
 #include <QSet>
 #include <QTableWidget>
 
@@ -60,13 +61,15 @@ void ConferirParcelasReceber(const QList<LinhaRecebimento>& linhas) {
 
 // Locks the listed instalments (in code order, so two receipts never wait
 // on each other crosswise) and refuses one already received.
-void BloquearParcelasReceber(const QList<LinhaRecebimento>& linhas) {
+void BloquearParcelasReceber(Recebimento& rec, const QList<LinhaRecebimento>& linhas) {
   const ResultadoPg r = ExecutarMeu(
-      QStringLiteral("select cod, coalesce(pag, 0) from parrec where cod = any($1::bigint[]) order by cod for update"),
+      QStringLiteral("select cod, coalesce(pag, 0), trim(numpar) from parrec where cod = any($1::bigint[]) "
+                     "order by cod for update"),
       {ArrayCodigosReceber(linhas)});
   QSet<long long> achadas;
   for (int i = 0; i < r.Linhas(); ++i) {
     achadas.insert(TextoEm(r, i, 0).toLongLong());
+    rec.rotulos.insert(TextoEm(r, i, 0).toLongLong(), TextoEm(r, i, 2));
     if (InteiroEm(r, i, 1) != 0) throw FalhaRecebimento(QStringLiteral("Conta já recebida"));
   }
   for (const LinhaRecebimento& l : linhas)
@@ -96,25 +99,32 @@ CabecalhoReceber LerCabecalhoReceber(long long codRec) {
   return c;
 }
 
-// The received instalment; the remainder's code, 0 without one.
-long long ReceberParcelaLinha(const Recebimento& r, const LinhaRecebimento& l, const CabecalhoReceber& cab) {
-  RegistrarLogOperacao(QStringLiteral("Receber"), QString::number(l.codRec), QStringLiteral("Receber"), {}, {}, {});
-  ExecutarMeu(QStringLiteral("update parrec set datpag = $2, pag = 1, codforpag = $3, codusu = $4, "
-                             "codlancc = coalesce($5::bigint, codlancc) where cod = $1"),
-              {l.cod, DataRecebimento(r.pagamento), r.forma, TextoOuNuloReceber(Pg.gCodUsuario),
-               r.lancamento ? QVariant(r.lancamento) : QVariant()});
-  if (!l.Parcial()) {
-    ExecutarMeu(QStringLiteral("update parrec set vlrdif = $2 where cod = $1"),
-                {l.cod, QVariant::fromValue(l.acrescimo + l.diferenca)});
-    return 0;
+// The received instalment; the remainder's code, 0 without one.  The
+// operation log gets one row per receivable of the receipt (the rows of
+// its instalments would be the same row again).
+long long ReceberParcelaLinha(Recebimento& r, const LinhaRecebimento& l, const CabecalhoReceber& cab) {
+  if (!r.registrados.contains(l.codRec)) {
+    r.registrados.insert(l.codRec);
+    RegistrarLogOperacao(QStringLiteral("Receber"), QString::number(l.codRec), QStringLiteral("Receber"), {}, {}, {});
   }
-  if (l.acrescimo >= l.recebido)
-    ExecutarMeu(QStringLiteral("update parrec set numpar = trim(numpar) || 'a', vlrpag = $2, vlrdif = null, "
-                               "valdifparpar = $3 where cod = $1"),
-                {l.cod, QVariant::fromValue(l.valor + l.diferenca + l.acrescimo), QVariant::fromValue(l.acrescimo)});
-  else
-    ExecutarMeu(QStringLiteral("update parrec set numpar = trim(numpar) || 'a', vlrpag = $2, vlrdif = $3 where cod = $1"),
-                {l.cod, QVariant::fromValue(l.valor + l.diferenca), QVariant::fromValue(l.acrescimo)});
+  QString valores = QStringLiteral("vlrdif = $6");
+  Decimal vlrPag, vlrDif = l.acrescimo + l.diferenca;
+  if (l.Parcial() && l.acrescimo >= l.recebido) {
+    valores = QStringLiteral("numpar = trim(numpar) || 'a', vlrpag = $7, vlrdif = null, valdifparpar = $6");
+    vlrDif = l.acrescimo;
+    vlrPag = l.valor + l.diferenca + l.acrescimo;
+  } else if (l.Parcial()) {
+    valores = QStringLiteral("numpar = trim(numpar) || 'a', vlrpag = $7, vlrdif = $6");
+    vlrDif = l.acrescimo;
+    vlrPag = l.valor + l.diferenca;
+  }
+  ExecutarMeu(QStringLiteral("update parrec set datpag = $2, pag = 1, codforpag = $3, codusu = $4, "
+                             "codlancc = coalesce($5::bigint, codlancc), %1 where cod = $1")
+                  .arg(valores),
+              QVariantList{l.cod, DataRecebimento(r.pagamento), r.forma, TextoOuNuloReceber(Pg.gCodUsuario),
+                           r.lancamento ? QVariant(r.lancamento) : QVariant(), QVariant::fromValue(vlrDif)} +
+                  (l.Parcial() ? QVariantList{QVariant::fromValue(vlrPag)} : QVariantList()));
+  if (!l.Parcial()) return 0;
   const bool aluguel = RegCli.Cadastro[EmpresaAtual].Imobiliario() && cab.tipCodMov == 102;
   const EventosAluguel eventos = aluguel ? DividirEventosAluguel(l) : EventosAluguel();
   const ResultadoPg resto = ExecutarMeu(
@@ -128,16 +138,19 @@ long long ReceberParcelaLinha(const Recebimento& r, const LinhaRecebimento& l, c
   return restante;
 }
 
-void RegistrarAdiantamentoReceber(long long cod) {
-  ExecutarMeu(QStringLiteral("insert into saladirec (codparrec, sal) "
-                             "select cod, vlrpag from parrec where cod = $1 and trim(numpar) = 'AD'"),
-              {cod});
+// A received advance leaves its value as the customer's open credit.
+void RegistrarAdiantamentoReceber(const Recebimento& r, const LinhaRecebimento& l) {
+  if (l.Parcial() || r.rotulos.value(l.cod) != QLatin1String("AD")) return;
+  ExecutarMeu(QStringLiteral("insert into saladirec (codparrec, sal) select cod, vlrpag from parrec where cod = $1"),
+              {l.cod});
 }
 
 void ReceberLinhas(Recebimento& r, const QList<LinhaRecebimento>& linhas) {
   bool catDefinida = false;
+  QHash<long long, CabecalhoReceber> cabecalhos;
   for (const LinhaRecebimento& l : linhas) {
-    const CabecalhoReceber cab = LerCabecalhoReceber(l.codRec);
+    if (!cabecalhos.contains(l.codRec)) cabecalhos.insert(l.codRec, LerCabecalhoReceber(l.codRec));
+    const CabecalhoReceber cab = cabecalhos.value(l.codRec);
     const long long restante = ReceberParcelaLinha(r, l, cab);
     if (l.acrescimo != Decimal() || (restante && cab.tipCodMov == 102)) {
       r.codCatCheques = cab.codCat;
@@ -146,7 +159,7 @@ void ReceberLinhas(Recebimento& r, const QList<LinhaRecebimento>& linhas) {
       r.codCatCheques = cab.codCat;
     }
     if (l.acrescimo != Decimal()) LancarEventosAtraso(l, restante);
-    RegistrarAdiantamentoReceber(l.cod);
+    RegistrarAdiantamentoReceber(r, l);
   }
 }
 
@@ -177,7 +190,7 @@ void ReceberContasLocal(Recebimento& r, QTableWidget* contas, QTableWidget* cheq
   if (r.forma == 1 && (!cheques || cheques->rowCount() < 1)) throw FalhaRecebimento(QStringLiteral("Não existem cheques"));
   TransacaoProcedimento transacao;
   try {
-    BloquearParcelasReceber(linhas);
+    BloquearParcelasReceber(r, linhas);
     LancarContaRecebimento(r, linhas);
     ReceberLinhas(r, linhas);
     if (r.forma == 1) GravarChequesRecebimento(r, cheques, linhas);

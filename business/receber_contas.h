@@ -31,7 +31,8 @@
 class QTableWidget;
 
 // True when everything was written; false with the reason in
-// UltimaMensagemErro.  Raises nothing.
+// UltimaMensagemErro.  Raises nothing, apart from a file error of the
+// database-manager exchange (as every exchange does).
 bool ReceberContas(QTableWidget* Contas, const QString& FormaPagamento, const QString& DataPagamento,
                    const QString& DataCredito, const QString& Conta, QTableWidget* Cheques, Decimal Troco,
                    Decimal Tributos, const QString& ContaTroco, bool BloquearSaldo);

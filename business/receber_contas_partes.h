@@ -2,6 +2,8 @@
 // The steps of the batch receipt (receber_contas.cpp), shared by its files.
 // Every step runs inside the receipt's transaction and raises on failure.
 #include <QDate>
+#include <QHash>
+#include <QSet>
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -30,6 +32,8 @@ struct Recebimento {
   long long lancamento = 0;    // the entry of forms 3 and 5
   int codCatCheques = 0;       // the company of the header read last
   QList<long long> cheques;
+  QHash<long long, QString> rotulos;   // the labels of the locked instalments
+  QSet<long long> registrados;         // receivables already in the operation log
 };
 
 // A failure with the receipt's own message (the whole receipt is undone).

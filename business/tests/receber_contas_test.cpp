@@ -158,6 +158,7 @@ TEST_F(ReceberContasTeste, DuasLinhasDoMesmoReceberCorrigemORateio) {
   // 212 shared as 60 : 40; the other receivable untouched.
   EXPECT_EQ(Texto("select string_agg(codmov || ':' || val::float8, ' ' order by cod) from movplaco"),
             "1:127.2 1:84.8 2:200");
+  EXPECT_EQ(Contar("select count(*) from log where tipmov = 'Receber' and codmov = 1"), 1);
 }
 
 struct CasoFalhaReceber {
@@ -247,7 +248,9 @@ TEST_F(ReceberContasTeste, DuasEstacoesRecebendoAMesmaParcela) {
   std::unique_ptr<TConexao> observador = OutraConexao("OBSERVADOR-usuario3");
   std::thread liberar([&] {
     for (int i = 0; i < 6000; ++i) {
-      if (observador->ExecSQL("select 1 from pg_locks where not granted and locktype = 'transactionid'") > 0) break;
+      if (observador->ExecSQL("select 1 from pg_stat_activity where datname = current_database() "
+                              "and wait_event_type = 'Lock'") > 0)
+        break;
       QThread::msleep(10);
     }
     outra->Commit();
