@@ -5,6 +5,7 @@
 #include "shell/cclinov.h"
 #include "shell/corretivas/rotinas_corretivas.h"
 #include "shell/etapas_execucao.h"
+#include "shell/manutencao_banco.h"
 #include "shell/menu_principal.h"
 #include "shell/monitor_requisicoes.h"
 #include "shell/paineis_inicio.h"
@@ -20,6 +21,7 @@ void InstalarPartesJanelaPrincipal() {
   InstalarEtapasRelatoriosPlugin(); // report plug-ins, after Vcl.Menus.ini (chains onto it)
   InstalarEtapasTemporizadores();   // the main window's timers
   InstalarProcessadorRequisicaoNota(); // the invoice-request monitor answers requests
+  InstalarCorrecaoPlanoContasParcela(); // "Corrigir Arredondamentos" shares allocations out again
   InstalarEtapasExecucao();         // run values, menu items by module, cash desk and gate
   InstalarEtapasPainelInicial();    // side-panel pictures and the user's shortcuts
   InstalarEtapasPaineisInicio();    // the home panels of work waiting for the user

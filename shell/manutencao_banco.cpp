@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "business/receber_contas.h"
 #include "foundation/db/conexao.h"
 #include "foundation/db/dataset.h"
 #include "foundation/db/identificador.h"
@@ -99,6 +100,10 @@ CorrecaoPlanoContasParcela DefinirCorrigirPlanoContasParcela(CorrecaoPlanoContas
   CorrecaoPlanoContasParcela anterior = std::move(CorrecaoInstalada());
   CorrecaoInstalada() = std::move(correcao);
   return anterior;
+}
+
+void InstalarCorrecaoPlanoContasParcela() {
+  DefinirCorrigirPlanoContasParcela([](int cod, int tipo) { CorrigirPlanoContasParcela(cod, tipo); });
 }
 
 bool CorrecaoArredondamentosDisponivel() {

@@ -23,6 +23,8 @@ void CorrigirArredondamentos1Click();
 using CorrecaoPlanoContasParcela = std::function<void(int cod, int tipo)>;
 CorrecaoPlanoContasParcela DefinirCorrigirPlanoContasParcela(CorrecaoPlanoContasParcela correcao);
 bool CorrecaoArredondamentosDisponivel();
+// Installs the shared procedure CorrigirPlanoContasParcela (at start-up).
+void InstalarCorrecaoPlanoContasParcela();
 
 // "Corrigir Ref. Repetidas": in each group of products with the same
 // barcode, size and colour, the one with the highest code gets "*" after

@@ -23,7 +23,6 @@ struct Opcao {
   void (*aplicar)(const QString& valor);
   // The value that replaces a stored one in the table; a null text keeps it.
   QString (*corrigir)(const QString& armazenado) = nullptr;
-  bool vazioAoFaltar = false;   // missing: the run takes an empty value until the next start
 };
 
 const Opcao Opcoes[] = {
@@ -44,7 +43,7 @@ const Opcao Opcoes[] = {
     {"LimDiaVenCon", "10000", [](const QString& v) { LimDiaVenCon = ConverterInteiro(v); }},
     {"LimPorVenCon", "0", [](const QString& v) { LimPorVenCon = ConverterInteiro(v); },
      [](const QString& v) { return ConverterInteiro(v) == 100 ? QStringLiteral("0") : QString(); }},
-    {"TipCobJur", "S", [](const QString& v) { TipCobJur = v; }, nullptr, true},
+    {"TipCobJur", "S", [](const QString& v) { TipCobJur = v; }},
     {"NaoMesCom", "0", [](const QString& v) { NaoMesCom = ConverterInteiro(v); }},
 };
 
@@ -55,7 +54,8 @@ void GravarValor(Tabela& config, const QString& valor) {
 }
 
 // Present: its value (corrected in the table when asked); missing: inserted
-// with the default, and the value the run takes meanwhile.
+// with the default, which the run takes at once (a fresh installation
+// charges interest from its first day).
 QString LerOpcao(Tabela& config, const Opcao& o) {
   const QString chave = QString::fromUtf8(o.chave);
   const QString padrao = QString::fromUtf8(o.padrao);
@@ -64,7 +64,7 @@ QString LerOpcao(Tabela& config, const Opcao& o) {
     config.FieldByName(Con)->SetAsString(chave);
     config.FieldByName(Val)->SetAsString(padrao);
     config.Post();
-    return o.vazioAoFaltar ? QString() : padrao;
+    return padrao;
   }
   const QString valor = config.FieldByName(Val)->AsString();
   const QString corrigido = o.corrigir ? o.corrigir(valor.trimmed()) : QString();

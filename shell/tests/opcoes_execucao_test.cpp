@@ -63,7 +63,7 @@ TEST_F(OpcoesExecucaoTeste, BancoNovoRecebeCadaPadraoEAExecucaoOsUsa) {
   EXPECT_EQ(ConPagLimDia, 1000);
   EXPECT_EQ(ConPagLimMed, "0;1000000;1000");
   EXPECT_EQ(LimDiaVenCon, 10000);   // no limit, not a limit of 0 days
-  EXPECT_EQ(TipCobJur, "");          // until the next start
+  EXPECT_EQ(TipCobJur, "S");         // the default just written, from the first start
   EXPECT_EQ(TabelaPrecoPadrao, 0);
 
   // The second start reads what the first stored.

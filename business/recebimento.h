@@ -1,0 +1,38 @@
+#pragma once
+// The entry points between the forms and the batch receipt.
+//
+// Instalment lists are instalment codes separated by "|" (a trailing "|" is
+// allowed); what follows a tab is, for BaixarContasReceber, the value of each
+// instalment in the same order, and is dropped by the other two.
+#include <QString>
+
+#include "foundation/decimal.h"
+
+class TDataSet;
+
+// Receives the instalments through the receipt wizard (the older
+// "TmovRecParBak" while the option AuxRecNov is on, else "TmovRecPar"),
+// created by class name.  A received instalment refuses the list ("Conta já
+// recebida") before the wizard opens.  True when the instalments were
+// received; a failure of the receipt is shown under "Erro ao Receber".
+bool ReceberParcelas(const QString& Contas, bool GerarChequeAutomatico);
+
+// Receives the instalments without the wizard, for the forms that know the
+// amount and the payment form (1 cheque: the rows of Cheques are linked;
+// 2 write-off only; 3 bank account: one entry "Receber" on Conta).
+// Diferenca is received - due and is spread over the instalments' values;
+// with DeixarResto the missing amount lowers the instalments instead and
+// a remainder instalment of ValorResto (negative: - Diferenca) is made due
+// on VencimentoResto.  Needs the right CadRec.Pag.  Joins the caller's
+// transaction (a failure undoes its own work only); the caller commits or
+// rolls back by the result: -1 failure (after a message), else the code of
+// the remainder made, or 0.
+int BaixarContasReceber(const QString& Contas, Decimal ValorRecebido, int FormaPagamento, Decimal Diferenca,
+                        const QString& DataPagamento, const QString& Conta, const QString& VencimentoResto,
+                        Decimal ValorResto, bool DeixarResto, TDataSet* Cheques, int CodAbrCc);
+
+// The test before the receipt wizard: false (after "Conta já recebida")
+// when a listed instalment is received; the late charges of the overdue
+// ones are evaluated so that the index correction series starts here
+// (CorrecaoIniciada is cleared first and left as the series sets it).
+bool CalcularAcrescimosAtraso(const QString& Contas);
