@@ -6,6 +6,7 @@
 #include "foundation/geral/registro_geral.h"
 #include "foundation/geral/tratarexcecao.h"
 #include "foundation/ui/aplicacao.h"
+#include "masterdata/parties/registro.h"
 #include "masterdata/products/registro.h"
 #include "masterdata/taxes/registro.h"
 #include "platform/compactador_libarchive.h"
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
   RegistrarFormulariosRelatorios();  // the print-template editor
   RegistrarFormulariosProdutos();  // the product dialogs
   RegistrarFormulariosImpostos();  // sections, detail lists, units of measure
+  RegistrarFormulariosParceiros();  // customers, suppliers and sellers
   RegistrarFormulariosDocumentosVenda();  // the shared sale dialogs, payment conditions
 
   InstalarPartesJanelaPrincipal();  // the shell's forms and start-up steps
