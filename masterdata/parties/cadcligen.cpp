@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "business/sql_meu.h"
+#include "foundation/relogio.h"
 #include "foundation/db/dataset.h"
 #include "foundation/dialogos.h"
 #include "foundation/geral/banco.h"
@@ -69,7 +70,7 @@ tcadCliGen::tcadCliGen(QWidget* dono) : TForm(dono) {
   miFilCodReg = ui.miFilCodReg; Recados1 = ui.Recados1; Emaildeclientes1 = ui.Emaildeclientes1;
   Fechar1 = ui.Fechar1;
   CreditodeCliente1 = ui.CreditodeCliente1;
-  Ficha1 = ui.Ficha1;
+  Ficha1 = ui.Ficha1; ImprimirFicha1 = ui.ImprimirFicha1; ConfigurarFicha1 = ui.ConfigurarFicha1;
   Foto1 = ui.Foto1; ConsultaCredito1 = ui.ConsultaCredito1; AtualizarrelacaoCadastroxFoto1 = ui.AtualizarrelacaoCadastroxFoto1;
   pFot = ui.pFot; iFot = ui.iFot; bInserirFoto = ui.bInserirFoto; bExcluirFoto = ui.bExcluirFoto; bCameraFoto = ui.bCameraFoto;
   rgPes->SetItems({QStringLiteral("Física"), QStringLiteral("Jurídica")});
@@ -96,6 +97,8 @@ tcadCliGen::tcadCliGen(QWidget* dono) : TForm(dono) {
   AoClicar(Recados1, [this] { RecadosClick(); });
   AoClicar(Fechar1, [this] { Close(); });
   AoClicar(Foto1, [this] { Foto1Click(); });
+  AoClicar(ImprimirFicha1, [this] { ImprimirFicha1Click(); });
+  AoClicar(ConfigurarFicha1, [this] { ConfigurarFicha1Click(); });
   AoClicar(Ficha1, [this] { ImprimirFichaCadastro(QStringLiteral("\\ini\\FicCli.ini"), *p); });
   AoClicar(CreditodeCliente1, [this] { CreditodeCliente1Click(); });
   AoClicar(AtualizarrelacaoCadastroxFoto1, [this] { AtualizarRelacaoFotoClick(); });
@@ -177,7 +180,7 @@ void tcadCliGen::GuardarValores() {
 
 void tcadCliGen::AposInserir() {
   GuardarValores();
-  p->FieldByName(QStringLiteral("DatCad"))->SetAsDate(QDate::currentDate());
+  p->FieldByName(QStringLiteral("DatCad"))->SetAsDate(Relogio::Hoje());
   if (TField* pes = p->FindField(QStringLiteral("Pes"))) pes->SetAsInteger(0);
   TField* codVen = p->FindField(QStringLiteral("CodVen"));
   const QString vendedor = CodigoVendedorDoUsuario();

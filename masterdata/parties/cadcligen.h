@@ -39,7 +39,7 @@ public:
   TDBRadioGroup* rgPes;
   TDBGrid* DBGrid1;
   QMenu* Filtrar1;
-  QAction *CreditodeCliente1, *Ficha1;
+  QAction *CreditodeCliente1, *Ficha1, *ImprimirFicha1, *ConfigurarFicha1;
   QAction *Foto1, *ConsultaCredito1, *AtualizarrelacaoCadastroxFoto1;
   QFrame* pFot;
   QLabel* iFot;
@@ -68,6 +68,9 @@ public:
   void ConsultaCreditoClick();
   // The customer-credit report, while the company uses customer credit.
   void CreditodeCliente1Click();
+  // The text sheet on the workstation's text output, and its settings.
+  void ImprimirFicha1Click();
+  void ConfigurarFicha1Click();
 
 private:
   void PrepararDados();

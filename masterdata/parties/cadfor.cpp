@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "business/sql_meu.h"
+#include "foundation/relogio.h"
 #include "foundation/db/dataset.h"
 #include "foundation/documentos/cpfcnpj.h"
 #include "foundation/geral/cadastro_lista.h"
@@ -58,7 +59,7 @@ tcadFor::tcadFor(QWidget* dono) : TForm(dono) {
   AoClicar(CadastrarcomoCliente1, [this] { CadastrarcomoCliente1Click(); });
   AoClicar(Fechar1, [this] { Close(); });
   AoClicar(Ficha1, [this] { Ficha1Click(); });
-  p->OnNewRecord = [this](TDataSet&) { p->FieldByName(QStringLiteral("DatCad"))->SetAsDate(QDate::currentDate()); };
+  p->OnNewRecord = [this](TDataSet&) { p->FieldByName(QStringLiteral("DatCad"))->SetAsDate(Relogio::Hoje()); };
   p->BeforePost = [this](TDataSet& ds) { AntesDeGravar(ds); };
   p->AfterScroll = [this](TDataSet&) { MostrarCidade(); };
   p->AfterOpen = [this](TDataSet&) { LigarCampos(); };

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "business/sql_meu.h"
+#include "foundation/relogio.h"
 #include "foundation/mensagem.h"
 #include "ui_movrecado.h"
 
@@ -52,7 +53,7 @@ bool tmovRecado::GravarRecado() {
   const int cli = eCodCli->text().trimmed().toInt(&ok);
   if (!ok || ExecutarMeu(QStringLiteral("select 1 from cliente where cod = $1"), {cli}).Linhas() == 0) return false;
   ExecutarMeu(QStringLiteral("insert into recado (tip, codpes, obs, dat, sta, codmer) values ('c', $1, $2, $3, 0, $4)"),
-              {cli, mObs->toPlainText(), QDate::currentDate().toString(Qt::ISODate), codMer});
+              {cli, mObs->toPlainText(), Relogio::Hoje().toString(Qt::ISODate), codMer});
   return true;
 }
 

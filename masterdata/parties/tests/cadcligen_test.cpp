@@ -70,7 +70,9 @@ TEST_F(CadCliTeste, DocumentoConferidoComoOsValidadoresIndependentes) {
   ASSERT_EQ(node.size(), corpus.size());
   // On one repeated digit the validators do not agree among themselves.
   for (int i = 0; i < corpus.size(); ++i)
-    if (!DigitosRepetidos(corpus[i])) EXPECT_EQ(node[i], python[i]) << corpus[i].toStdString();
+    if (!DigitosRepetidos(corpus[i])) {
+      EXPECT_EQ(node[i], python[i]) << corpus[i].toStdString();
+    }
 
   tcadCliGen f;
   for (int i = 0; i < corpus.size(); ++i) {
