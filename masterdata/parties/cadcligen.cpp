@@ -118,8 +118,8 @@ tcadCliGen::tcadCliGen(QWidget* dono) : TForm(dono) {
   ConsultaCredito1->setVisible(!CaminhoProgramaOpcional(QStringLiteral("ConsultaCredito")).isEmpty());
 }
 
-// Steps that need the table's fields: the code's kind, the seller, the
-// guide, the credit limit and the block.
+// Steps that need the table's fields: the code's kind, the seller's
+// filter, the guide.
 void tcadCliGen::PrepararDados() {
   const QString tipoCod = TIni(QStringLiteral("\\ini\\tabelas.ini"))
                               .ReadString(QStringLiteral("cliente.campos"), QStringLiteral("cod"), QStringLiteral("autoinc"));
@@ -128,25 +128,25 @@ void tcadCliGen::PrepararDados() {
   if (codDigitado) nav->SetFirstField(QStringLiteral("cod"));
   else if (eCgc->y() < 20) nav->SetFirstField(QStringLiteral("cgc"));
   filtroBase_ = kFiltroAtivos;
-  if (TField* codVen = p->FindField(QStringLiteral("CodVen"))) {
-    codVen->ReadOnly = !DireitoSilenciosoCliente("CadPedSai.AltVenPad");
-    FiltrarPorVendedor();
-  }
+  if (p->FindField(QStringLiteral("CodVen"))) FiltrarPorVendedor();
   const bool veGuia = DireitoSilenciosoCliente("CadPedSai.VisGui");
   for (QWidget* w : {static_cast<QWidget*>(eCodGui), static_cast<QWidget*>(eGui), static_cast<QWidget*>(eNumFicGui)})
     w->setVisible(veGuia);
   for (const char* n : {"lCodGui", "lNumFicGui"})
     if (auto* l = findChild<QWidget*>(QString::fromLatin1(n))) l->setVisible(veGuia);
+}
+
+// What hangs on fields (made anew at each opening): the checks, the
+// formats, and the fields the user's rights keep read-only.
+void tcadCliGen::LigarCampos() {
+  p->FieldByName(QStringLiteral("cod"))->DisplayFormat = QStringLiteral("000");
+  if (TField* codVen = p->FindField(QStringLiteral("CodVen")))
+    codVen->ReadOnly = !DireitoSilenciosoCliente("CadPedSai.AltVenPad");
   if (TField* blo = p->FindField(QStringLiteral("Blo"))) blo->ReadOnly = !DireitoSilenciosoCliente("CadPedSai.VenCliBlo");
   if (TField* lim = p->FindField(QStringLiteral("LimCre"))) {
     lim->DisplayFormat = QStringLiteral("#,##0.00");
     lim->ReadOnly = !DireitoSilenciosoCliente("CadPedSai.VenAciLimCre");
   }
-}
-
-// The checks that hang on fields (made anew at each opening).
-void tcadCliGen::LigarCampos() {
-  p->FieldByName(QStringLiteral("cod"))->DisplayFormat = QStringLiteral("000");
   p->FieldByName(QStringLiteral("Cgc"))->OnValidate = [this](TField& f) { ConferirDocumento(f); };
   TField* cid = p->FieldByName(QStringLiteral("CodCid"));
   cid->OnValidate = [this](TField& f) { ConferirCidade(f); };

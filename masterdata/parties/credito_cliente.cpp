@@ -7,6 +7,7 @@
 #include "foundation/db/dataset.h"
 #include "foundation/sessao/sessao.h"
 #include "foundation/texto/formato_n.h"
+#include "reports/engine/cabecalho_texto.h"
 #include "reports/engine/rsof1.h"
 
 namespace {
@@ -67,10 +68,7 @@ void ImprimirCreditoCliente(tRelSof1& r, const RelatorioCreditoCliente& rel) {
   }
   q.Open();
 
-  r.IniciaImpressaoDireta(8, LarguraCredito);
-  r.ImprimeCabecalho(true, {&q}, {QString()}, {QString()});
-  r.texto.LinhaAtualTexto = 1;
-  r.texto.PaginaTexto = 1;
+  IniciarRelatorioTexto(r, 8, LarguraCredito, &q);
   CabecalhoCredito(r, rel);
   auto campo = [&q](const char* nome) { return q.FieldByName(QString::fromLatin1(nome)); };
   Decimal movCli, creCli, movTotal, creTotal, disponivel;

@@ -99,10 +99,7 @@ void tRelTipCli::Cabecalho(tRelSof1& r) {
 
 void tRelTipCli::Imprimir() {
   tRelSof1& r = *relatorio_;
-  r.IniciaImpressaoDireta(12, LarguraTipCli);
-  r.ImprimeCabecalho(true, {q}, {QString()}, {QString()});
-  r.texto.LinhaAtualTexto = 1;
-  r.texto.PaginaTexto = 1;
+  IniciarRelatorioTexto(r, 12, LarguraTipCli, q);
   Cabecalho(r);
   int total = 0;
   auto campo = [this](const char* nome) { return q->FieldByName(QString::fromLatin1(nome))->AsString().trimmed(); };

@@ -10,6 +10,8 @@
 
 #include "foundation/db/conexao.h"
 #include "foundation/db/tests/qstring_gtest.h"
+#include "foundation/erros.h"
+#include "foundation/geral/novonavi.h"
 #include "foundation/geral/dicionario.h"
 #include "foundation/geral/permissoes.h"
 #include "foundation/sessao/sessao.h"
@@ -44,6 +46,21 @@ protected:
       QTest::keyClick(e, Qt::Key_Delete);
     else
       QTest::keyClicks(e, texto);
+  }
+  // A new record with its name and document typed and posted; false when
+  // the post was refused (the insert is then dropped).
+  template <class Formulario>
+  static bool NovoComDocumento(Formulario& f, QLineEdit* nome, const QString& texto, const QString& cgc) {
+    f.nav->Insert();
+    Digitar(nome, texto);
+    Digitar(f.eCgc, cgc);
+    try {
+      f.nav->Post();
+    } catch (const tMeuErro&) {
+      f.p->Cancel();
+      return false;
+    }
+    return true;
   }
   // A key of the catalogue with its default for every user; access checked.
   void Direito(const QString& cad, int valdef) {

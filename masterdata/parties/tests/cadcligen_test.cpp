@@ -27,16 +27,7 @@ protected:
   }
   // A new customer typed and posted; false when the post was refused.
   static bool NovoCliente(tcadCliGen& f, const QString& raz, const QString& cgc) {
-    f.nav->Insert();
-    Digitar(f.eRaz, raz);
-    Digitar(f.eCgc, cgc);
-    try {
-      f.nav->Post();
-    } catch (const tMeuErro&) {
-      f.p->Cancel();
-      return false;
-    }
-    return true;
+    return NovoComDocumento(f, f.eRaz, raz, cgc);
   }
 };
 

@@ -29,16 +29,7 @@ namespace {
 class CadForTeste : public BancoParceiros {
 protected:
   static bool NovoFornecedor(tcadFor& f, const QString& raz, const QString& cgc) {
-    f.nav->Insert();
-    Digitar(f.eRaz, raz);
-    Digitar(f.eCgc, cgc);
-    try {
-      f.nav->Post();
-    } catch (const tMeuErro&) {
-      f.p->Cancel();
-      return false;
-    }
-    return true;
+    return NovoComDocumento(f, f.eRaz, raz, cgc);
   }
 };
 
