@@ -32,6 +32,7 @@
 #include "foundation/ui/dbgrid.h"
 #include "foundation/ui/dbradiogroup.h"
 #include "foundation/ui/menu.h"
+#include "foundation/ui/tabulacao.h"
 #include "masterdata/parties/endereco_cliente.h"
 #include "masterdata/parties/ficha_cadastro.h"
 #include "masterdata/parties/movrecado.h"
@@ -113,6 +114,7 @@ tcadCliGen::tcadCliGen(QWidget* dono) : TForm(dono) {
   p->AfterOpen = [this](TDataSet&) { LigarCampos(); };
   PrepararDados();
   ConcluirCadastroLista(*this, *p, Lista1, DBGrid1, pDad);
+  OrdenarTabulacao(pDad);   // by position, as the panel is read
   GravarEmTransacao(*p);
   MostrarDescricoes();
   ConsultaCredito1->setVisible(!CaminhoProgramaOpcional(QStringLiteral("ConsultaCredito")).isEmpty());

@@ -20,6 +20,7 @@
 #include "foundation/ui/dbedit.h"
 #include "foundation/ui/dbgrid.h"
 #include "foundation/ui/menu.h"
+#include "foundation/ui/tabulacao.h"
 #include "masterdata/parties/conferencias_parceiros.h"
 #include "masterdata/parties/copia_fornecedor.h"
 #include "masterdata/parties/ficha_cadastro.h"
@@ -72,6 +73,7 @@ tcadFor::tcadFor(QWidget* dono) : TForm(dono) {
   PrepararFormulario(*this);
   LigarCampos();
   ConcluirCadastroLista(*this, *p, Lista1, DBGrid1, pDad);
+  OrdenarTabulacao(pDad);   // by position, as the panel is read
   MostrarCidade();
   Timer1Timer();
   Timer1->start();

@@ -12,6 +12,7 @@
 #include "foundation/ui/dbedit.h"
 #include "foundation/ui/dbgrid.h"
 #include "foundation/ui/menu.h"
+#include "foundation/ui/tabulacao.h"
 #include "masterdata/parties/regras_parceiros.h"
 #include "ui_cadven.h"
 
@@ -55,6 +56,7 @@ tcadVen::tcadVen(QWidget* dono) : TForm(dono) {
   PrepararFormulario(*this);
   LigarCampos();
   ConcluirCadastroLista(*this, *p, Lista1, DBGrid1, pDad);
+  OrdenarTabulacao(pDad);   // by position, as the panel is read
   MostrarDescricoes();
 }
 

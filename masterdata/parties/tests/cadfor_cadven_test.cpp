@@ -83,6 +83,21 @@ TEST_F(CadForTeste, CopiaParaClientesComCodigoProprio) {
   EXPECT_EQ(Contar("select count(*) from cliente"), 3);
 }
 
+// The next control the Tab key reaches.
+QWidget* ProximoNaTabulacao(QWidget* w) {
+  QWidget* proximo = w->nextInFocusChain();
+  while (proximo != w && !(proximo->focusPolicy() & Qt::TabFocus)) proximo = proximo->nextInFocusChain();
+  return proximo;
+}
+
+TEST_F(CadForTeste, TabulacaoPelaPosicaoNoPainel) {
+  tcadFor f;
+  EXPECT_EQ(ProximoNaTabulacao(f.eRaz), f.eFan);
+  EXPECT_EQ(ProximoNaTabulacao(f.eCodCid), f.eCid);   // the city's name, then its postal code
+  tcadCliGen c;
+  EXPECT_EQ(ProximoNaTabulacao(c.eLog), c.eNum);   // the number sits on the street's line
+}
+
 TEST_F(CadForTeste, AlterarSoHabilitadoNavegando) {
   Exec("insert into forneced (cod, raz) values (1, 'Fornece')");
   tcadFor f;
