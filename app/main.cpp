@@ -6,6 +6,7 @@
 #include "foundation/geral/registro_geral.h"
 #include "foundation/geral/tratarexcecao.h"
 #include "foundation/ui/aplicacao.h"
+#include "masterdata/parties/registro.h"
 #include "masterdata/prices/registro.h"
 #include "masterdata/products/registro.h"
 #include "masterdata/taxes/registro.h"
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
   RegistrarFormulariosProdutos();  // the product dialogs
   RegistrarFormulariosImpostos();  // sections, detail lists, units of measure
   RegistrarFormulariosPrecos();  // price tables, the cost sheet, the cost recompute
+  RegistrarFormulariosParceiros();  // customers, suppliers and sellers
   RegistrarFormulariosDocumentosVenda();  // the shared sale dialogs, payment conditions
 
   InstalarPartesJanelaPrincipal();  // the shell's forms and start-up steps

@@ -504,5 +504,13 @@ QString FormatarNumero(const QString& formato, TFieldType t, const QString& s) {
     while (tirar-- > 0 && corpo.endsWith(u'0')) corpo.chop(1);
     if (corpo.endsWith(u',')) corpo.chop(1);
   }
+  // The zeros before the point are the least number of whole digits ("000": 007).
+  const qsizetype minInteiros = padrao.left(ponto < 0 ? padrao.size() : ponto).count(u'0');
+  if (!milhar) {
+    const bool negativo = corpo.startsWith(u'-');
+    const qsizetype virgula = corpo.indexOf(u',');
+    const qsizetype inteiros = (virgula < 0 ? corpo.size() : virgula) - (negativo ? 1 : 0);
+    if (inteiros < minInteiros) corpo.insert(negativo ? 1 : 0, QString(minInteiros - inteiros, u'0'));
+  }
   return secao.left(ini) + corpo + secao.mid(fim + 1);
 }

@@ -178,6 +178,7 @@ void tNavigatorNew::PostarPendente() {
 }
 
 QString tNavigatorNew::ChaveDireitos() const {
+  if (!ChavePropria.isEmpty()) return ChavePropria;
   for (QObject* o = parent(); o; o = o->parent())
     if (qobject_cast<TForm*>(o) && o->metaObject()->superClass() == &TForm::staticMetaObject)
       return ChaveFormulario(o);

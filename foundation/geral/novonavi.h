@@ -53,6 +53,8 @@ public:
   bool FocarPrimeiroCampo();
 
   QStringList Hints;                           // kept, not used
+  // The rights key when the form's own is not the one (empty: the form's).
+  QString ChavePropria;
   std::function<void()> DeleteOnClickAlternativo;
 
   // What the buttons do.

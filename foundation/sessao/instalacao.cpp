@@ -43,6 +43,7 @@ constexpr Chave kChaves[] = {
     {"Academia", &tRegCliCad::Academia, false},
     {"Mecanica", &tRegCliCad::Mecanica, false},
     {"IgnoreNomeFantasia", &tRegCliCad::IgnoreNomeFantasia, false},
+    {"ExigeTelefoneCompleto", &tRegCliCad::ExigeTelefoneCompleto, false},
     {"CadMer_Padrao", &tRegCliCad::CadMer_Padrao, false},
     {"CadMer_Tamanho", &tRegCliCad::CadMer_Tamanho, false},
     {"MovInsProDadPro", &tRegCliCad::MovInsProDadPro, false},

@@ -61,7 +61,7 @@ struct tRegCliCad {
        InformacaoComercial = false, UtiDesVenIte = false, OrcamentoSofisticado = false,
        RelatorioCobranca = false, Negativacoes = false, Hotel = false,
        EtiquetasMercadoria = false, Academia = false, Mecanica = false,
-       IgnoreNomeFantasia = false, CadMer_Padrao = false, CadMer_Tamanho = false,
+       IgnoreNomeFantasia = false, ExigeTelefoneCompleto = false, CadMer_Padrao = false, CadMer_Tamanho = false,
        MovInsProDadPro = false, Imobiliaria = false, Loteamento = false,
        Empreendimento = false, AuxRecNovo = false, ModContabil = false, Exporta = false;
   // Any of the real-estate modules is on.

@@ -20,3 +20,10 @@ int ImprimirCabecalhoTexto(tRelSof1& r, const QString& titulo, int colunaData, i
                  QStringLiteral("Pág: ") + QString::number(r.texto.PaginaTexto).rightJustified(2, u'0'));
   return linha;
 }
+
+void IniciarRelatorioTexto(tRelSof1& r, int tamanhoFonte, int colunas, TDataSet* dados) {
+  r.IniciaImpressaoDireta(tamanhoFonte, colunas);
+  r.ImprimeCabecalho(true, {dados}, {QString()}, {QString()});
+  r.texto.LinhaAtualTexto = 1;
+  r.texto.PaginaTexto = 1;
+}

@@ -6,6 +6,11 @@
 // page number in two digits.  Returns the line of the report's title.
 #include <QString>
 
+class TDataSet;
 class tRelSof1;
+
+// The start of a direct text report's run: the text layout of the font size
+// and columns, the header of the run over the data set, line and page 1.
+void IniciarRelatorioTexto(tRelSof1& r, int tamanhoFonte, int colunas, TDataSet* dados);
 
 int ImprimirCabecalhoTexto(tRelSof1& r, const QString& titulo, int colunaData, int colunaPagina);
