@@ -190,7 +190,10 @@ private:
     return chave;
   }
 
+  // A level with neither fields nor control fields is not in use: it
+  // neither prints nor breaks the levels below it.
   void Nivel(int n) {
+    if (campos_[n].empty() && controles_[n].isEmpty()) return;
     const QString chave = Chave(n);
     if (!controles_[n].isEmpty() && chave == ultimas_[n]) return;
     if (n > 0 && !ultimas_[n].isEmpty()) {
