@@ -17,6 +17,7 @@
 #include "foundation/ini/perfil.h"
 #include "reports/engine/arel_condicoes.h"
 #include "reports/engine/arel_form.h"
+#include "reports/engine/arel_impressao.h"
 
 namespace {
 
@@ -307,7 +308,7 @@ void TAssRel::CriarCampos(const QStringList& lbCampo, bool visivel) {
   }
 }
 
-QString TAssRel::RNC(const QString& Nome) const {
+QString RncCampos(const std::array<tCampos, 256>& campos, const QString& Nome) {
   QStringList partes = Nome.toUpper().split(u'_');
   while (partes.size() < 4) partes << QString();
   if (partes[3].isEmpty()) {
@@ -321,35 +322,65 @@ QString TAssRel::RNC(const QString& Nome) const {
   return Nome;
 }
 
-QString TAssRel::RNCO(const QString& Nome) const {
+QString RncoCampos(const std::array<tCampos, 256>& campos, const QString& Nome) {
   for (const tCampos& c : campos)
     if (!c.NomeCampo.isEmpty() && c.NomeCampo.toUpper() == Nome.toUpper()) return c.CampoSlave;
   return Nome;
 }
 
-void TAssRel::pCalcFields(TDataSet& DataSet) {
-  if (NumCamInd > 0) {
-    QVariantList chave;
-    for (const QString& c : QStringList{Campo1, Campo2, Campo3}.mid(0, NumCamInd))
-      chave << DataSet.FieldByName(RNC(c))->Value();
-    if (!vTabela->Locate(IndicePrimario, chave)) return;
+QString TAssRel::RNC(const QString& Nome) const { return RncCampos(campos, Nome); }
+
+QString TAssRel::RNCO(const QString& Nome) const { return RncoCampos(campos, Nome); }
+
+ChaveTabelaPrincipal ChaveDaTabela(const Tabela& t, const QString& vNomTab) {
+  ChaveTabelaPrincipal chave;
+  const auto indices = t.IndexDefs();
+  if (indices.empty()) return chave;
+  chave.IndicePrimario = indices.front().Fields;
+  for (const QString& c : chave.IndicePrimario.split(u';', Qt::SkipEmptyParts).mid(0, 3))
+    chave.campos << vNomTab + QLatin1Char('_') + c;
+  return chave;
+}
+
+void CalcularCamposAssistente(TDataSet& DataSet, Tabela& principal, const std::array<tCampos, 256>& campos,
+                              const ChaveTabelaPrincipal& chave, bool& desligados) {
+  const auto& todos = DataSet.Fields();
+  if (std::none_of(todos.begin(), todos.end(), [](const auto& f) { return f->Calculated(); })) return;
+  const bool comChave = !chave.campos.isEmpty();
+  if (comChave) {
+    QVariantList valores;
+    for (const QString& c : chave.campos) {
+      const TField* f = DataSet.FindField(RncCampos(campos, c));
+      if (!f) return;
+      valores << f->Value();
+    }
+    if (!principal.Locate(chave.IndicePrimario, valores)) return;
   }
+  auto daConsulta = [&](const TField& f) {
+    return std::find_if(campos.begin(), campos.end(), [&](const tCampos& e) {
+      return e.NomeCampo.compare(f.FieldName(), Qt::CaseInsensitive) == 0;
+    });
+  };
   bool algumVisivel = false;
   for (const auto& f : DataSet.Fields()) {
     if (!f->Calculated()) continue;
     algumVisivel = algumVisivel || f->Visible;
-    const auto c = std::find_if(campos.begin(), campos.end(), [&](const tCampos& e) {
-      return e.NomeCampo.compare(f->FieldName(), Qt::CaseInsensitive) == 0;
-    });
-    if ((c == campos.end() || c->Expressao.isEmpty()) && NumCamInd > 0)
-      if (const TField* principal = vTabela->FindField(RNCO(f->FieldName()))) f->SetAsString(principal->AsString());
+    const auto c = daConsulta(*f);
+    if ((c == campos.end() || c->Expressao.isEmpty()) && comChave)
+      if (const TField* p = principal.FindField(RncoCampos(campos, f->FieldName()))) f->SetAsString(p->AsString());
   }
   for (const auto& f : DataSet.Fields()) {
     if (!f->Calculated()) continue;
-    const auto c = std::find_if(campos.begin(), campos.end(), [&](const tCampos& e) {
-      return e.NomeCampo.compare(f->FieldName(), Qt::CaseInsensitive) == 0;
-    });
-    if (c != campos.end() && !c->Expressao.isEmpty()) f->SetAsString(CalculaExpressao(DataSet, c->Expressao));
+    const auto c = daConsulta(*f);
+    if (c != campos.end() && !c->Expressao.isEmpty())
+      f->SetAsString(CalcularExpressaoAssistente(DataSet, campos, c->Expressao));
   }
-  if (!algumVisivel) CalculosDesligados = true;
+  if (!algumVisivel) desligados = true;
+}
+
+void TAssRel::pCalcFields(TDataSet& DataSet) {
+  ChaveTabelaPrincipal chave;
+  chave.IndicePrimario = IndicePrimario;
+  for (const QString& c : QStringList{Campo1, Campo2, Campo3}.mid(0, NumCamInd)) chave.campos << c;
+  CalcularCamposAssistente(DataSet, *vTabela, campos, chave, CalculosDesligados);
 }

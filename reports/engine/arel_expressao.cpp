@@ -7,6 +7,7 @@
 #include "foundation/texto/separadores.h"
 #include "foundation/texto/numeros.h"
 #include "reports/engine/arel_form.h"
+#include "reports/engine/arel_impressao.h"
 #include "reports/engine/formatos.h"
 #include "reports/engine/passos_expressao.h"
 
@@ -22,9 +23,13 @@ double NumeroDoOperando(const QString& texto) {
 }  // namespace
 
 QString TAssRel::CalculaExpressao(TDataSet& DataSet, const QString& expressao) const {
+  return CalcularExpressaoAssistente(DataSet, campos, expressao);
+}
+
+QString CalcularExpressaoAssistente(TDataSet& DataSet, const std::array<tCampos, 256>& campos, const QString& expressao) {
   auto valor = [&](const QString& operando) {
     if (operando.isEmpty() || operando[0].isDigit()) return operando;
-    const TField* f = DataSet.FindField(RNC(QString(operando).replace(u'.', u'_')));
+    const TField* f = DataSet.FindField(RncCampos(campos, QString(operando).replace(u'.', u'_')));
     if (!f) return operando;
     const QString v = f->AsString();
     return v.isEmpty() ? QStringLiteral("0") : v;

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -115,6 +116,14 @@ TAssRel::TAssRel(QWidget* dono) : TForm(dono) {
   ListarImpressoras(eImpMat, impressoras);
   ListarImpressoras(eImpJat, impressoras);
   DefinirCor(0);
+  mVis = new QPlainTextEdit(this);
+  mVis->setObjectName(QStringLiteral("mVis"));
+  mVis->setReadOnly(true);
+  mVis->setLineWrapMode(QPlainTextEdit::NoWrap);
+  mVis->setToolTip(QStringLiteral("Pressione ESC para fechar, CTRL+P para imprimir"));
+  mVis->hide();
+  mVis->installEventFilter(this);
+  LigarPaginas();
 
   for (int i = 0; i < 3; ++i) connect(rgSai->Botao(i), &QAbstractButton::toggled, this, [this] { rgSaiClick(); });
   connect(eImpMat, &QComboBox::currentIndexChanged, this, [this] { eImpMatChange(); });
@@ -164,27 +173,9 @@ void TAssRel::ListarCampos() {
   cbCamCal->addItems(itens);
 }
 
-void TAssRel::Abrir(const QString& pasta, const QString& arquivoIni, const QString& tabela, const QString& titulo) {
-  Preparar(pasta, arquivoIni, titulo, tabela);
-  EstaAberto = true;
-  if (lbRel->count() > 0) lbRel->setCurrentRow(0);
-  Timer1Timer();
-  ShowModal();
-  EstaAberto = false;
-}
-
-void TAssRel::Imprimir(const QString& pasta, const QString& arquivoIni, int relatorio, const QString& tabela,
-                       const QString& titulo) {
-  Preparar(pasta, arquivoIni, titulo, tabela);
-  if (relatorio < 0 || relatorio >= lbRel->count()) return;
-  lbRel->setCurrentRow(relatorio);
-  CarregarRelatorio();
-}
-
-void TAssRel::Timer1Timer() {
-  QListWidgetItem* item = lbRel->currentItem();
-  if (!item) return;
-  if (item->text().compare(vRelAtu, Qt::CaseInsensitive) != 0) CarregarRelatorio();
-}
-
 QString ParteEntrada(const QString& entrada, int i) { return entrada.section(u'|', i, i); }
+
+bool TAssRel::eventFilter(QObject* objeto, QEvent* evento) {
+  if (objeto == mVis && evento->type() == QEvent::KeyPress && TeclaPrevia(static_cast<QKeyEvent*>(evento))) return true;
+  return TForm::eventFilter(objeto, evento);
+}

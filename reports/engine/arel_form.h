@@ -27,6 +27,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <memory>
 #include <set>
 #include <vector>
@@ -36,6 +37,12 @@
 
 class Consulta;
 class LeituraDicionario;
+class QKeyEvent;
+class QTimer;
+struct PedidoImpressaoAssistente;
+struct RelacaoCodigo;
+struct tGrupos;
+class tImpRel;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -66,9 +73,9 @@ public:
   explicit TAssRel(QWidget* dono = nullptr);
   ~TAssRel() override;
 
-  // AssistenteRelatorios.  Both prepare the wizard for the table and the
-  // definitions file; the pages and the printing are not wired yet, so
-  // Abrir only shows the form and Imprimir loads the chosen report.
+  // AssistenteRelatorios.  Abrir shows the wizard modally; Imprimir prints
+  // the saved report number relatorio (the last one when beyond the list)
+  // and returns when the print has ended.
   void Imprimir(const QString& pasta, const QString& arquivoIni, int relatorio, const QString& tabela,
                 const QString& titulo) override;
   void Abrir(const QString& pasta, const QString& arquivoIni, const QString& tabela, const QString& titulo) override;
@@ -88,8 +95,38 @@ public:
   void SalvarOndeImprimir();
   // Loads the report selected in lbRel (the loading step).
   void CarregarRelatorio();
-  // Loads when the selection is not the current report.
+  // Every 100 ms: the status line, "Opções da Ficha", the selected
+  // printed field and condition, and loading the selected report.
   void Timer1Timer();
+
+  // ---- pages (arel_paginas.cpp)
+  static int GetFirstSelection(QListWidget* List);
+  static bool MoveSelected(QListWidget* List, QListWidget* Items);
+  void SetItem(QListWidget* List, int Index);
+  void SetButtons();
+  void IncludeBtn2Click();
+  void ExcludeBtn2Click();
+  void IncludeBtnClick();
+  void ExcludeBtnClick();
+  void SobeImpresso();
+  void DesceImpresso();
+  void SobeOrdem();
+  void DesceOrdem();
+  void eDisplayChange();
+  void eComChange();
+  void cbParClick();
+  void SpeedButton8Click();
+  void SpeedButton9Click();
+  void bNovClick();
+  void FormShow();
+  bool FormCloseQuery();
+  void FormClose();
+  void FormKeyDown(int& tecla);
+  // What the field lists draw for an entry: table caption (12 characters
+  // at most), ".", label.
+  QString TextoDesenhadoCampo(const QString& entrada) const;
+  // What the condition list draws for row linha: label, operator, values.
+  QStringList ColunasCondicao(int linha) const;
 
   // ---- groups
   QWidget* CriarGrupo();
@@ -138,6 +175,28 @@ public:
   void LerControles(QWidget* c, TPerfil& ini, const QString& secao);
   void GravarControles(QWidget* c, TPerfil& ini, const QString& secao);
 
+  // ---- printing (arel_imprimir.cpp)
+  // Saves the selected report and prints it from the open wizard.
+  void Button1Click();
+  // Parameters dialog, output, the worker and its end; returns once the
+  // print has ended (the progress window answers meanwhile).
+  void ImprimirRelatorioAtual();
+  bool PerguntarParametros();
+  PedidoImpressaoAssistente MontarPedido();
+  std::vector<tGrupos> CarregarGrupos() const;
+  std::vector<RelacaoCodigo> RelacoesDoCodigo(const QString& id) const;
+  void TerminouImpressao();
+  bool MostrarPrevia(const QString& arquivo);
+  void ImprimirPrevia();
+  bool TeclaPrevia(QKeyEvent* e);
+  void HabilitarAreas(bool sim);
+  // Called on the worker after each record with the page reached; true
+  // cancels as "Cancelar" does (tests stop a print at a known point).
+  std::function<bool(int)> AposRegistroImpressao;
+  // The text preview box of a text-file print from the open wizard.
+  QPlainTextEdit* mVis = nullptr;
+  std::unique_ptr<TForm> progresso_;
+
   // ---- state
   QString vDir, vCaption, vNomTab, vRelAtu;
   std::unique_ptr<Tabela> vTabela;
@@ -179,8 +238,31 @@ public:
   QSpinBox* udTamCar = nullptr;
   QFrame* pCor = nullptr;
   QPushButton *bSim = nullptr, *bNao = nullptr, *bGraRef = nullptr;
+  QPushButton *IncludeBtn2 = nullptr, *ExcludeBtn2 = nullptr, *IncludeBtn = nullptr, *ExcludeBtn = nullptr;
+  QLineEdit *eDes = nullptr, *eTam = nullptr, *eFor = nullptr, *eCom = nullptr, *eCom2 = nullptr;
+  QLabel *lTamDes = nullptr, *lE = nullptr, *lStatusDica = nullptr, *lStatusData = nullptr, *lStatusHora = nullptr;
+  QComboBox* cbCom = nullptr;
+  QCheckBox* cbPar = nullptr;
+  QGroupBox* gbFic = nullptr;
+  QTimer* Timer1 = nullptr;
+
+protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+  void LigarPaginas();
+  void MoverEntre(QListWidget* de, QListWidget* para);
+  QString OperadorEscolhido() const;
+  QString ValorEdit(const QLineEdit* e) const;
+  static void MaiusculasValor(QLineEdit* e);
+  static void PreencherValor(QLineEdit* e, const QString& valor);
+  void MostrarCondicao(int i);
+  QString DicaDoFoco() const;
+  bool preenchendo_ = false;
+  QString entradaMostrada_;
+  void MostrarProgresso(tImpRel& trabalho);
+  std::unique_ptr<SaidaTexto> saidaImpressao_;
+  int tipoSaidaImpressao_ = -1;
   void ListarCampos();
   void CarregarCamposImpressos();
   void CarregarOrdem();
