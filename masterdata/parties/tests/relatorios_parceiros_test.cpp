@@ -85,7 +85,7 @@ TEST_F(RelatoriosParceiros, ClientesPorTipo) {
 
 TEST_F(RelatoriosParceiros, CreditoDeUmCliente) {
   LayoutEmArquivo("cadCliGen.ini");
-  Exec("alter table pedsai add column codven integer");
+  Exec("alter table pedsai add column if not exists codven integer");
   Exec("insert into vendedor (cod, ven) values (51, 'Carlos Vendedor')");
   Exec("insert into cliente (cod, raz, fan, ativo) values (4, 'Ana Souza', 'Ana', 1), (5, 'Outro', 'Outro', 1)");
   Exec("insert into pedsai (cod, codcli, codven, dat, valbru, valliq) values (100, 4, 51, '2026-11-02', 1500, 1450.5), "
