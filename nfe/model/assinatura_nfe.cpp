@@ -15,7 +15,9 @@ void CampoAssinaturaNFe(TGerador& gerador, const QString& id, const QString& tag
 }  // namespace
 
 bool TSignature::GerarXML() {
+  // The answer judges this block only: alerts of an earlier run are dropped.
   Gerador.ArquivoFormatoXML.clear();
+  Gerador.ListaDeAlertas.clear();
   Gerador.Opcoes.TagVaziaNoFormatoResumido = false;
   // Self-closing tags open no level: these entries bring the indentation
   // back where the elements that follow them belong.

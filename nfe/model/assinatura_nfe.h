@@ -22,7 +22,7 @@ public:
   void Assign(const TSignature& Source) { TSignatureValores::operator=(Source); }
   void Clear() { TSignatureValores::operator=(TSignatureValores{}); }
 
-  // The Signature element into Gerador (its text emptied first).  The
+  // The Signature element into Gerador (its text and alerts emptied first).  The
   // methods are always RSA-SHA1 and SHA-1, as the layout's signature schema
   // fixes.  A value longer than 999 characters is written whole and raises
   // the size alert.  True when no alert was raised.

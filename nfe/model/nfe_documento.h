@@ -38,6 +38,7 @@ public:
   // "BRASIL"); the pick-up and delivery places have none.
   TNFe();
   void Assign(const TNFe& Source) { *this = Source; }
-  // Reads the document from its XML text (the document reader fills it).
+  // Reads the document from its XML text through the document reader; it
+  // is defined with that reader.
   void SetXMLString(const QString& AValue);
 };

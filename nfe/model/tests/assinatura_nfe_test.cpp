@@ -71,6 +71,11 @@ TEST(AssinaturaNFe, CertificadoLongoEscritoInteiroComAlerta) {
   EXPECT_TRUE(assinatura.Gerador.ArquivoFormatoXML.contains(QStringLiteral("<X509Certificate>") + QString(1500, u'A')
                                                             + QStringLiteral("</X509Certificate>")));
   EXPECT_EQ(ConferirEsquemaAssinatura(assinatura.Gerador.ArquivoFormatoXML), QString());
+
+  // The alert of that run does not condemn the next block.
+  assinatura.X509Certificate = QStringLiteral("Y2VydGlmaWNhZG8=");
+  EXPECT_TRUE(assinatura.GerarXML());
+  EXPECT_TRUE(assinatura.Gerador.ListaDeAlertas.isEmpty());
 }
 
 TEST(AssinaturaNFe, ClearEAssignTratamOsQuatroValores) {
