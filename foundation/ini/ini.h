@@ -65,6 +65,9 @@ public:
   void Gravar();
 
   const QString& Arquivo() const { return arq; }
+  // From now on the file is written readable only by its owner and group
+  // (ModoArquivo::Restrito): for a caller that is about to store a secret.
+  void Restringir() { modo_ = ModoArquivo::Restrito; }
 
 private:
   std::unique_ptr<ArmazemIni> str;
