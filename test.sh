@@ -10,6 +10,14 @@ segundos() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%7.1f s", b - a }'; }
 
 t_inicio=$(agora)
 "$root/scripts/setup.sh"
+# The independent validators the tests consult (npm), pinned by the lock file;
+# only the tests need them, so the program's own start does not fetch them.
+oraculos="$root/testsupport/oracles"
+if [ ! -f "$oraculos/node_modules/.package-lock.json" ] ||
+   [ "$oraculos/package-lock.json" -nt "$oraculos/node_modules/.package-lock.json" ]; then
+  echo "Instalando os validadores de teste (npm ci)"
+  (cd "$oraculos" && npm ci --no-audit --no-fund --loglevel=error)
+fi
 t_setup=$(agora)
 "$root/scripts/build.sh"
 t_build=$(agora)

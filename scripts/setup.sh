@@ -18,11 +18,3 @@ if [ ${#missing[@]} -gt 0 ]; then
   "${sudo_cmd[@]}" apt-get update -qq
   "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
-
-# The independent validators the tests consult, pinned by the lock file.
-oraculos="$here/../testsupport/oracles"
-if [ ! -f "$oraculos/node_modules/.package-lock.json" ] ||
-   [ "$oraculos/package-lock.json" -nt "$oraculos/node_modules/.package-lock.json" ]; then
-  echo "Instalando os validadores de teste (npm ci)"
-  (cd "$oraculos" && npm ci --no-audit --no-fund --loglevel=error)
-fi
