@@ -1,0 +1,3 @@
+#include "nfe/model/layout_txt.h"
+
+QString ObterLayoutTXT(const QString& /*versao*/) { return {}; }
