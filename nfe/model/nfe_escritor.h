@@ -63,4 +63,30 @@ public:
   // ---- item groups: det, prod and the item's tax groups ----
   // One det group per item of NFe.Det, in list order.
   void GerarGrupoDet();
+  // The groups of the item at position i (0-based) of NFe.Det.
+  void GerarGrupoProd(int i);
+  void GerarGrupoNVE(int i);
+  void GerarGrupoDI(int i);
+  void GerarGrupoAdi(int i, int iDI);
+  void GerarGrupoDetExport(int i);
+  void GerarGrupoRastro(int i);
+  void GerarGrupoVeicProd(int i);
+  void GerarGrupoMed(int i);
+  void GerarGrupoArma(int i);
+  void GerarGrupoComb(int i);
+  void GerarGrupoImposto(int i);
+  // The ICMS group, by the issuer's regime and the item's CST or CSOSN.
+  void GerarGrupoICMS(int i);
+  void GerarGrupoIPI(int i);
+  void GerarGrupoII(int i);
+  void GerarGrupoPIS(int i);
+  void GerarGrupoPISST(int i);
+  void GerarGrupoCOFINS(int i);
+  void GerarGrupoCOFINSST(int i);
+  void GerarGrupoISSQN(int i);
+  void GerarGrupoICMSUFDest(int i);
+  void GerarGrupoImpostoDevol(int i);
+  // A rate: four decimals from layout 3.10 (FUsar_tcDe4), else two.
+  void wCampoPercentual(const QString& ID, const QString& TAG, const TValorCampo& valor, int ocorrencias,
+                        const QString& Descricao);
 };
