@@ -131,7 +131,7 @@ void TNFeW::GerarGrupoProd(int i) {
                  QStringLiteral("Item do Pedido de Compra da DI – adição"));
   Gerador.wCampo(TC::tcStr, QStringLiteral("I70"), QStringLiteral("nFCI"), 36, 36, 0, p.nFCI,
                  QStringLiteral("Número de Controle da FCI"));
-  if (versao >= 4) GerarGrupoRastro(i);
+  GerarGrupoRastro(i);
   GerarGrupoVeicProd(i);
   GerarGrupoMed(i);
   GerarGrupoArma(i);

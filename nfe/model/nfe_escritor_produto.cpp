@@ -216,6 +216,7 @@ void TNFeW::GerarGrupoDetExport(int i) {
 }
 
 void TNFeW::GerarGrupoRastro(int i) {
+  if (NFe.infNFe.Versao() < 4) return;  // batches came with layout 4.00
   const TRastroCollection& lista = NFe.Det.Items(i).Prod.rastro;
   for (int j = 0; j < lista.Count(); ++j) {
     const TRastroCollectionItem& r = lista.Items(j);

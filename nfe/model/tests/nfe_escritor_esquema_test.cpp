@@ -1,7 +1,8 @@
 // The items the writer produces against the official schema package (the
 // independent oracle): det groups of typical documents are put into a
-// hand-written, otherwise valid 4.00 NF-e (dados/esqueleto_nfe_400.xml) and
-// checked by xmllint.  The package is newer than the groups the writer
+// hand-written, otherwise valid NF-e of their layout
+// (dados/esqueleto_nfe_400.xml, dados/esqueleto_nfe_310.xml) and checked by
+// xmllint.  The package is newer than the groups the writer
 // knows; the cases where the two differ are listed at the end and checked
 // to be refused, so the list stays exact.
 #include <gtest/gtest.h>
@@ -18,14 +19,18 @@
 
 namespace {
 
-QString EsqueletoNFe400() {
-  QFile arquivo(PastaTeste::Fontes() + QStringLiteral("/nfe/model/tests/dados/esqueleto_nfe_400.xml"));
+// "400" or "310": the layout of a version.
+QString LeiauteEsquema(double versao) { return versao >= 4 ? QStringLiteral("400") : QStringLiteral("310"); }
+
+QString EsqueletoNFeEsquema(double versao) {
+  QFile arquivo(PastaTeste::Fontes() + QStringLiteral("/nfe/model/tests/dados/esqueleto_nfe_") + LeiauteEsquema(versao) +
+                QStringLiteral(".xml"));
   if (!arquivo.open(QIODevice::ReadOnly)) return {};
   return QString::fromUtf8(arquivo.readAll());
 }
 
 // xmllint's messages about the document, empty when it validates.
-QString ConferirEsquemaNFe400(const QString& xml) {
+QString ConferirEsquemaNFe(const QString& xml, double versao) {
   QTemporaryDir pasta;
   const QString caminho = pasta.filePath(QStringLiteral("nfe.xml"));
   QFile arquivo(caminho);
@@ -35,7 +40,9 @@ QString ConferirEsquemaNFe400(const QString& xml) {
   QProcess xmllint;
   xmllint.start(QStringLiteral("xmllint"),
                 {QStringLiteral("--noout"), QStringLiteral("--schema"),
-                 PastaTeste::Fontes() + QStringLiteral("/resources/nfe/schemas/nfe_v4.00.xsd"), caminho});
+                 PastaTeste::Fontes() + QStringLiteral("/resources/nfe/schemas/nfe_v%1.xsd")
+                                            .arg(versao >= 4 ? QStringLiteral("4.00") : QStringLiteral("3.10")),
+                 caminho});
   if (!xmllint.waitForFinished(60000)) return QStringLiteral("xmllint não terminou");
   if (xmllint.exitStatus() == QProcess::NormalExit && xmllint.exitCode() == 0) return {};
   return QString::fromUtf8(xmllint.readAllStandardError());
@@ -45,11 +52,11 @@ QString ConferirEsquemaNFe400(const QString& xml) {
 // its model and regime follow the document.
 QString DocumentoComItensEsquema(TNFe& nfe) {
   TNFeW escritor(nfe);
-  escritor.FUsar_tcDe4 = true;
-  escritor.FVersao = QStringLiteral("4.00");
+  escritor.FUsar_tcDe4 = nfe.infNFe.Versao() >= 3.10;
+  escritor.FVersao = QString::number(nfe.infNFe.Versao(), 'f', 2);
   escritor.GerarGrupoDet();
   EXPECT_TRUE(escritor.Gerador.ListaDeAlertas.isEmpty()) << escritor.Gerador.ListaDeAlertas.join(u'\n').toStdString();
-  QString xml = EsqueletoNFe400();
+  QString xml = EsqueletoNFeEsquema(nfe.infNFe.Versao());
   xml.replace(QStringLiteral("<!--det-->"), escritor.Gerador.ArquivoFormatoXML);
   xml.replace(QStringLiteral("<mod>55</mod>"), QStringLiteral("<mod>%1</mod>").arg(nfe.Ide.modelo));
   const QString crt = CRTToStr(nfe.Emit.CRT);
@@ -366,6 +373,69 @@ void NotaVeiculoEsquema(TNFe& n) {
   v.tpRest = 0;
 }
 
+// Layout 3.10: the branches below 4.00 (fuel with pMixGN, medicines by
+// batch, the IPI class, ISSQN's 3.10 fields, no FCP).
+void Nota310Esquema(TNFe& n) {
+  n.infNFe.SetVersao(3.10);
+  TDetCollectionItem& gasolina = ItemEsquema(n, "5656");
+  TICMS& i20 = ICMSEsquema(gasolina, TnfCSTIcms::cst20);
+  i20.pRedBC = DecItem("10");
+  FCPEsquema(i20);
+  i20.vICMSDeson = DecItem("1.8");
+  i20.motDesICMS = TnfMotivoDesoneracaoICMS::mdiOutros;
+  TComb& g = gasolina.Prod.comb;
+  g.cProdANP = 320102001;
+  g.pMixGN = DecItem("12.5");
+  g.CODIF = "123456";
+  g.qTemp = DecItem("50");
+  g.UFcons = "SP";
+  g.CIDE = {DecItem("50"), DecItem("0.1"), DecItem("5")};
+  g.encerrante.nBico = 1;
+  g.encerrante.nTanque = 3;
+  g.encerrante.vEncIni = DecItem("1000");
+  g.encerrante.vEncFin = DecItem("1050");
+
+  TDetCollectionItem& remedio = ItemEsquema(n);
+  ICMSEsquema(remedio, TnfCSTIcms::cst00);
+  TmedCollectionItem& m = remedio.Prod.med.New();
+  m.nLote = "L1";
+  m.qLote = DecItem("2");
+  m.dFab = DiaEsquema(2019, 1, 2);
+  m.dVal = DiaEsquema(2021, 1, 2);
+  m.vPMC = DecItem("60");
+  remedio.Imposto.IPI.clEnq = "A1";
+  remedio.Imposto.IPI.cEnq = "101";
+  remedio.Imposto.IPI.CST = TnfCstIpi::ipi50;
+  remedio.Imposto.IPI.vBC = DecItem("100");
+  remedio.Imposto.IPI.pIPI = DecItem("5");
+  remedio.Imposto.IPI.vIPI = DecItem("5");
+  remedio.Imposto.ICMSUFDest = {DecItem("100"), DecItem("100"), DecItem("2"), DecItem("18"), DecItem("12"),
+                                DecItem("40"), DecItem("2"), DecItem("2.4"), DecItem("3.6")};
+
+  TICMS& i60 = ItemEsquema(n).Imposto.ICMS;
+  i60.CST = TnfCSTIcms::cst60;
+  i60.vBCSTRet = DecItem("100");
+  i60.vICMSSTRet = DecItem("18");
+  TICMS& i40 = ItemEsquema(n).Imposto.ICMS;
+  i40.CST = TnfCSTIcms::cst40;
+  i40.vICMSDeson = DecItem("18");
+  i40.motDesICMS = TnfMotivoDesoneracaoICMS::mdiOutros;
+
+  TDetCollectionItem& servico = ItemEsquema(n);
+  TISSQN& iss = servico.Imposto.ISSQN;
+  iss.vBC = DecItem("100");
+  iss.vAliq = DecItem("5");
+  iss.vISSQN = DecItem("5");
+  iss.cMunFG = 3550308;
+  iss.cListServ = "14.01";
+  iss.cSitTrib = TnfISSQNcSitTrib::ISSQNcSitTribNORMAL;
+  iss.vDeducao = DecItem("1");
+  iss.cServico = "1401";
+  iss.cMun = 3550308;
+  iss.cPais = 1058;
+  iss.indIncentivo = TnfindIncentivo::iiNao;
+}
+
 struct CasoEsquemaNFe {
   const char* nome;
   std::function<void(TNFe&)> itens;
@@ -377,7 +447,7 @@ TEST(EsquemaItensNFe, DocumentosValidam) {
       {"regime normal", NotaRegimeNormalEsquema},       {"Simples Nacional", NotaSimplesNacionalEsquema},
       {"importacao", NotaImportacaoEsquema},            {"exportacao", NotaExportacaoEsquema},
       {"NFC-e", NotaConsumidorEsquema},                 {"combustivel", NotaCombustivelEsquema},
-      {"veiculo", NotaVeiculoEsquema},
+      {"veiculo", NotaVeiculoEsquema},            {"leiaute 3.10", Nota310Esquema},
   };
   for (const CasoEsquemaNFe& caso : casos) {
     TNFe nfe;
@@ -386,7 +456,7 @@ TEST(EsquemaItensNFe, DocumentosValidam) {
     caso.itens(nfe);
     const QString xml = DocumentoComItensEsquema(nfe);
     ASSERT_TRUE(xml.contains(QStringLiteral("<det nItem=\"1\">"))) << caso.nome;
-    EXPECT_EQ(ConferirEsquemaNFe400(xml).toStdString(), "") << caso.nome;
+    EXPECT_EQ(ConferirEsquemaNFe(xml, nfe.infNFe.Versao()).toStdString(), "") << caso.nome;
   }
   Relogio::DefinirAgora({});
 }
@@ -394,7 +464,8 @@ TEST(EsquemaItensNFe, DocumentosValidam) {
 // What the writer builds as its layout says and the package refuses: the
 // partition fields in ICMS10, an FCP sequence written in part, the groups
 // the package no longer has, FCP in ICMSPart, the nested group of the codes
-// without a group, and the empty group of an unknown regime.
+// without a group, the destination ST of cstRep60 in the ICMS60 of 3.10, and
+// the empty group of an unknown regime.
 TEST(EsquemaItensNFe, DiferencasConhecidasDoPacote) {
   struct Diferenca {
     const char* nome;
@@ -431,6 +502,12 @@ TEST(EsquemaItensNFe, DiferencasConhecidasDoPacote) {
        "vBCFCP"},
       {"ICMS80", [](TNFe& n) { ItemEsquema(n).Imposto.ICMS.CST = TnfCSTIcms::cst80; }, "ICMS80"},
       {"cst45 aninhado", [](TNFe& n) { ItemEsquema(n).Imposto.ICMS.CST = TnfCSTIcms::cst45; }, "ICMS"},
+      {"cstRep60 em 3.10",
+       [](TNFe& n) {
+         n.infNFe.SetVersao(3.10);
+         ItemEsquema(n).Imposto.ICMS.CST = TnfCSTIcms::cstRep60;
+       },
+       "vBCSTDest"},
       {"regime desconhecido",
        [](TNFe& n) {
          n.Emit.CRT = static_cast<TnfCRT>(9);
@@ -443,7 +520,7 @@ TEST(EsquemaItensNFe, DiferencasConhecidasDoPacote) {
     nfe.infNFe.SetVersao(4.0);
     nfe.Ide.modelo = 55;
     d.itens(nfe);
-    const QString erro = ConferirEsquemaNFe400(DocumentoComItensEsquema(nfe));
+    const QString erro = ConferirEsquemaNFe(DocumentoComItensEsquema(nfe), nfe.infNFe.Versao());
     EXPECT_TRUE(erro.contains(QString::fromUtf8(d.erro))) << d.nome << ": " << erro.toStdString();
   }
 }
