@@ -240,6 +240,19 @@ std::vector<CasoItemNFe> CasosItensNFe() {
         "ID:I22/UFDesemb(Sigla da UF onde ocorreu o Desembaraço Aduaneiro) - Conteúdo inválido.",
         "ID:I23e/UFTerceiro(Sigla da UF) - Conteúdo inválido.",
         "ID:I29a/nDraw(Número do Drawback) - Conteúdo inválido."}},
+      {"cento e uma adicoes", 4.0, 55,
+       [prod](TNFe& n) {
+         TDICollectionItem& di = NovaDINFe(prod(n), TnfTipoViaTransp::tvMaritima);
+         for (int k = 2; k <= 101; ++k) di.adi.New() = {1, k, "FAB01", {}, {}};
+       },
+       {"adi{nAdicao=1 nSeqAdic=101 cFabricante=FAB01}}"}, {},
+       {"ID:I25/adi(Numero do item) - Número de ocorrências maior que o máximo permitido - Máximo 100."}},
+      {"quinhentas e uma armas", 4.0, 55,
+       [prod](TNFe& n) {
+         for (int k = 0; k < 501; ++k) prod(n).arma.New() = {TnfTipoArma::taUsoPermitido, "S1", "C1", "REVOLVER"};
+       },
+       {"arma{tpArma=0 nSerie=S1 nCano=C1 descr=REVOLVER}}"}, {},
+       {"ID:L01/arma(Numero do item) - Número de ocorrências maior que o máximo permitido - Máximo 500."}},
       {"exportacao indireta", 4.0, 55,
        [prod](TNFe& n) {
          TdetExportCollectionItem& e = prod(n).detExport.New();
