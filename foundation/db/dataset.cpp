@@ -31,8 +31,10 @@ void TDataSet::SetConnection(TConexao* c) {
 
 void TDataSet::Open() {
   if (Active()) return;
-  if (!conexao_) SetConnection(::Conexao);
-  if (!conexao_) ErroEstado(QStringLiteral("Conjunto de dados sem conexão com o banco de dados"));
+  if (PrecisaConexao()) {
+    if (!conexao_) SetConnection(::Conexao);
+    if (!conexao_) ErroEstado(QStringLiteral("Conjunto de dados sem conexão com o banco de dados"));
+  }
   d_->Chamar(BeforeOpen);
   d_->TrocarFonte(CriarFonte());
   state_ = S::dsBrowse;
