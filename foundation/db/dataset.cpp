@@ -31,10 +31,8 @@ void TDataSet::SetConnection(TConexao* c) {
 
 void TDataSet::Open() {
   if (Active()) return;
-  if (PrecisaConexao()) {
-    if (!conexao_) SetConnection(::Conexao);
-    if (!conexao_) ErroEstado(QStringLiteral("Conjunto de dados sem conexão com o banco de dados"));
-  }
+  if (!conexao_) SetConnection(::Conexao);
+  if (!conexao_) ErroEstado(QStringLiteral("Conjunto de dados sem conexão com o banco de dados"));
   d_->Chamar(BeforeOpen);
   d_->TrocarFonte(CriarFonte());
   state_ = S::dsBrowse;

@@ -291,8 +291,6 @@ protected:
   // The subclass builds the fields (DefinirCampos) and the write target and
   // returns the row source for the current filter, range and order.
   virtual std::unique_ptr<FonteLinhas> CriarFonte() = 0;
-  // Opening needs the connection (a data set kept in memory does not).
-  virtual bool PrecisaConexao() const { return true; }
   // Rebuilds the row source after a change of filter, range or order.
   void Reaplicar();
 
@@ -311,7 +309,6 @@ protected:
   int controlsDisabled_ = 0;
   int tag_ = 0;
   friend class TField;
-  friend class TabelaMemoria;   // copies other data sets' rows as stored
 };
 
 // A table opened by name.

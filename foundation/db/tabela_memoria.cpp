@@ -1,5 +1,6 @@
 #include "foundation/db/tabela_memoria.h"
 
+#include "foundation/db/campo_tipo.h"
 #include "foundation/db/dataset_impl.h"
 #include "foundation/db/fonte_memoria.h"
 #include "foundation/erros.h"
@@ -37,20 +38,23 @@ void TabelaMemoria::Esvaziar() {
 int TabelaMemoria::CopiarRegistros(const TDataSet& origem, const QMap<QString, QString>& de) {
   ExigirAtivo(origem);
   if (Active()) CheckBrowseMode();
-  std::vector<int> coluna;   // origem's field index per data field here; -1 none
+  std::vector<const TField*> coluna;   // origem's field per data field here; nullptr none
+  std::vector<const TField*> destino;
   for (const auto& f : fields_) {
     if (f->Calculated()) continue;
     QString nome = f->FieldName();
     for (auto it = de.begin(); it != de.end(); ++it)
       if (it.key().compare(nome, Qt::CaseInsensitive) == 0) nome = it.value();
     const TField* o = origem.FindField(nome);
-    coluna.push_back(o && !o->Calculated() ? o->Index() : -1);
+    coluna.push_back(o && !o->Calculated() ? o : nullptr);
+    destino.push_back(f.get());
   }
-  int n = 0;
-  for (const Linha* l; (l = origem.d_->fonte->Em(n)) != nullptr; ++n) {
+  const int n = origem.RecordCount();
+  linhas_->linhas.reserve(linhas_->linhas.size() + n);
+  for (int r = 1; r <= n; ++r) {
     Linha nova(coluna.size());
     for (size_t i = 0; i < coluna.size(); ++i)
-      if (coluna[i] >= 0) nova[i] = (*l)[coluna[i]];
+      if (coluna[i]) nova[i] = ValorParaCampo(*destino[i], origem.ValorNaLinha(r, coluna[i]));
     linhas_->linhas.push_back(std::move(nova));
     linhas_->removidas.push_back(false);
   }

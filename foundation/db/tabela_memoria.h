@@ -3,8 +3,9 @@
 // working grid rebuilt from the database.  Its fields are declared with
 // AdicionarCampo before it opens; Append, Edit, Post, Delete, filters,
 // ranges, IndexFieldNames and Locate work as on any data set, and nothing
-// is ever written to the database (it needs no connection).  The rows
-// outlive a change of filter or order and a Close/Open; Esvaziar drops them.
+// is ever written to the database (opening binds it to the connection as
+// any data set, and sends nothing).  The rows outlive a change of filter or
+// order and a Close/Open; Esvaziar drops them.
 #include <QMap>
 #include <QString>
 #include <memory>
@@ -26,13 +27,13 @@ public:
   // current order and filter, without moving origem or running any event:
   // each field takes the stored value of origem's field of the same name,
   // or of the field that `de` names for it (nome aqui -> nome lá); a field
-  // origem lacks stays empty.  Values keep their stored text, so the two
-  // fields should be of one kind.  Returns the rows added.
+  // origem lacks stays empty.  Values go as the program reads them
+  // (ValorNaLinha), so the two fields should be of one kind.  Returns the
+  // rows added.
   int CopiarRegistros(const TDataSet& origem, const QMap<QString, QString>& de = {});
 
 protected:
   std::unique_ptr<FonteLinhas> CriarFonte() override;
-  bool PrecisaConexao() const override { return false; }
 
 private:
   std::shared_ptr<LinhasMemoria> linhas_;

@@ -79,6 +79,26 @@ std::optional<Decimal> DecimalOuVazioTabPre(const TField* f) {
 }
 
 [[noreturn]] void AbandonarTabPre() { throw tMeuErro(QStringLiteral("SemMensagem")); }
+
+// While the grid is rewritten: the form's flag raised and the grid's
+// controls held, both given back however the work ends.
+class GradeOcupadaTabPre {
+public:
+  GradeOcupadaTabPre(bool& marca, TDataSet& grade) : marca_(marca), grade_(grade) {
+    marca_ = true;
+    grade_.DisableControls();
+  }
+  ~GradeOcupadaTabPre() {
+    marca_ = false;
+    grade_.EnableControls();
+  }
+  GradeOcupadaTabPre(const GradeOcupadaTabPre&) = delete;
+  GradeOcupadaTabPre& operator=(const GradeOcupadaTabPre&) = delete;
+
+private:
+  bool& marca_;
+  TDataSet& grade_;
+};
 }  // namespace
 
 void TcadTabPre::PrepararGrade() {
@@ -157,20 +177,13 @@ void TcadTabPre::CarregarGrade() {
   }
   q.SQL << QStringLiteral(" order by i.codtabpre");
   q.Open();
-  carregando_ = true;
-  tEst->DisableControls();
-  try {
+  {
+    GradeOcupadaTabPre ocupada(carregando_, *tEst);
     if (!tEst->Active()) tEst->Open();
     tEst->Esvaziar();
     tEst->CopiarRegistros(q);
     tEst->First();
-  } catch (...) {
-    carregando_ = false;
-    tEst->EnableControls();
-    throw;
   }
-  carregando_ = false;
-  tEst->EnableControls();
   tEst->Refresh();
 }
 
@@ -204,29 +217,20 @@ void TcadTabPre::CarregarPropagacao() {
   const QString nomes[] = {QStringLiteral("ValVen"), QStringLiteral("PorCom"), QStringLiteral("ValPro")};
   const QString campos[] = {tEst->FieldByName(nomes[0])->AsString(), tEst->FieldByName(nomes[1])->AsString(),
                             tEst->FieldByName(nomes[2])->AsString()};
-  EstaNoLoop = true;
-  tEst->DisableControls();
-  try {
-    for (tEst->First(); !tEst->Eof(); tEst->Next()) {
-      if (ChaveItemTabPre(*tEst) != chave || tEst->FieldByName(QStringLiteral("codmer"))->AsInteger() == codMer)
-        continue;
-      tEst->Edit();
-      for (int i = 0; i < 3; ++i) {
-        if (campos[i].isEmpty())
-          tEst->FieldByName(nomes[i])->Clear();
-        else
-          tEst->FieldByName(nomes[i])->SetAsString(campos[i]);
-      }
-      tEst->Post();
+  GradeOcupadaTabPre ocupada(EstaNoLoop, *tEst);
+  for (tEst->First(); !tEst->Eof(); tEst->Next()) {
+    if (ChaveItemTabPre(*tEst) != chave || tEst->FieldByName(QStringLiteral("codmer"))->AsInteger() == codMer)
+      continue;
+    tEst->Edit();
+    for (int i = 0; i < 3; ++i) {
+      if (campos[i].isEmpty())
+        tEst->FieldByName(nomes[i])->Clear();
+      else
+        tEst->FieldByName(nomes[i])->SetAsString(campos[i]);
     }
-    tEst->Locate(QStringLiteral("codmer"), codMer);
-  } catch (...) {
-    EstaNoLoop = false;
-    tEst->EnableControls();
-    throw;
+    tEst->Post();
   }
-  EstaNoLoop = false;
-  tEst->EnableControls();
+  tEst->Locate(QStringLiteral("codmer"), codMer);
 }
 
 // The right and the confirmation of a delete; the button and the grid tell

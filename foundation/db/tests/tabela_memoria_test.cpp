@@ -42,7 +42,9 @@ QString LinhasMemoriaTeste(TDataSet& t) {
   return r.join(' ');
 }
 
-TEST(TabelaMemoria, LinhasGravadasSobrevivemAFiltroOrdemEReabertura) {
+class TabelaMemoriaBanco : public BancoTesteVazio {};
+
+TEST_F(TabelaMemoriaBanco, LinhasGravadasSobrevivemAFiltroOrdemEReabertura) {
   auto t = GradeMemoriaTeste();
   AcrescentarMemoriaTeste(*t, "B2", "AZ", 2, "10");
   AcrescentarMemoriaTeste(*t, "A1", "VM", 1, nullptr);
@@ -83,12 +85,15 @@ TEST(TabelaMemoria, LinhasGravadasSobrevivemAFiltroOrdemEReabertura) {
   EXPECT_EQ(LinhasMemoriaTeste(*t), "D4//1/5");
 }
 
-TEST(TabelaMemoria, SemCamposDeclaradosNaoAbre) {
+TEST_F(TabelaMemoriaBanco, SemCamposDeclaradosNaoAbre) {
   TabelaMemoria t;
-  EXPECT_THROW(t.Open(), EDatabaseError);
+  try {
+    t.Open();
+    ADD_FAILURE() << "abriu sem campos";
+  } catch (const EDatabaseError& e) {
+    EXPECT_TRUE(QString(e.what()).contains("não tem campos declarados")) << e.what();
+  }
 }
-
-class TabelaMemoriaBanco : public BancoTesteVazio {};
 
 TEST_F(TabelaMemoriaBanco, CopiaOsRegistrosDaConsultaPeloNomeSemGravarNada) {
   conexao->ExecSQL("create table item (cod integer primary key, codbar char(13), gra smallint, valven numeric(15,4))");
@@ -106,6 +111,7 @@ TEST_F(TabelaMemoriaBanco, CopiaOsRegistrosDaConsultaPeloNomeSemGravarNada) {
   t->AdicionarCampo("Ord", TFieldType::ftInteger);
   t->Open();
   EXPECT_EQ(t->CopiarRegistros(q, {{"codgra", "gra"}}), 2);
+  const auto enviados = conexao->ComandosEnviados();
   EXPECT_EQ(q.RecNo(), 2) << "a origem não se move";
   t->SetIndexFieldNames("CodBar");
   t->First();
@@ -120,6 +126,7 @@ TEST_F(TabelaMemoriaBanco, CopiaOsRegistrosDaConsultaPeloNomeSemGravarNada) {
   t->Post();
   t->Delete();
   EXPECT_EQ(q.RecordCount(), 2);
+  EXPECT_EQ(conexao->ComandosEnviados(), enviados) << "nada vai ao banco";
   Consulta c;
   c.SetConnection(conexao);
   c.SQL << "select string_agg(cod || '=' || valven::text, ';' order by cod) from item";
