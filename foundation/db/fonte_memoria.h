@@ -7,6 +7,14 @@
 #include "foundation/db/dataset.h"
 #include "foundation/db/fonte.h"
 
+// The rows a memory source reads and writes.  Several sources (one per
+// filter or order) may share them; a deleted row stays in place, marked, so
+// the indexes of the others do not move.
+struct LinhasMemoria {
+  std::vector<Linha> linhas;
+  std::vector<bool> removidas;
+};
+
 class FonteMemoria : public FonteLinhas {
 public:
   using Passa = std::function<bool(const Linha&)>;
@@ -15,6 +23,9 @@ public:
   // the order then only places rows this data set writes.
   FonteMemoria(std::vector<Linha> linhas, Passa passa, std::vector<int> ordem, std::vector<TFieldType> tipos,
                bool jaOrdenadas = false);
+  // Over rows kept by the caller: what this source writes is written there.
+  FonteMemoria(std::shared_ptr<LinhasMemoria> linhas, Passa passa, std::vector<int> ordem,
+               std::vector<TFieldType> tipos);
 
   int Contagem() override { return static_cast<int>(visiveis_.size()); }
   const Linha* Em(int pos) override;
@@ -26,8 +37,9 @@ public:
 private:
   bool Antes(const Linha& a, const Linha& b) const;
   int Colocar(int indice, int sugerida);
-  std::vector<Linha> linhas_;
-  std::vector<int> visiveis_;   // indexes into linhas_, in order
+  const Linha& L(int indice) const { return dados_->linhas[indice]; }
+  std::shared_ptr<LinhasMemoria> dados_;
+  std::vector<int> visiveis_;   // indexes into dados_->linhas, in order
   Passa passa_;
   std::vector<int> ordem_;
   std::vector<TFieldType> tipos_;

@@ -1,5 +1,6 @@
 // The cost sheet's printing: the order's write-back, then the sheet in
 // direct text, 80 columns.
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <memory>

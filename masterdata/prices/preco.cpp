@@ -24,3 +24,11 @@ int ModoLucroSobreVenda() {
   const int modo = LerTabelaConfig(QStringLiteral("LucSobValVen"), QStringLiteral("0")).trimmed().toInt(&ok);
   return ok ? modo : 0;
 }
+
+std::optional<Decimal> ValorVendaPeloCusto(const Decimal& ValCus, const Decimal& MarLuc, int LucSobValVen) {
+  if (LucSobValVen == 1) {
+    if (MarLuc >= Decimal(100)) return std::nullopt;
+    return ValCus / (Decimal(1) - MarLuc / Decimal(100));
+  }
+  return ValCus * (Decimal(1) + MarLuc / Decimal(100));
+}

@@ -21,3 +21,10 @@ std::optional<Decimal> PrecoPeloCusto(const Decimal& ValCus, const Decimal& PorL
 // The installation's reading of profit percentages: the `config` option
 // "LucSobValVen" as an integer (default 0).
 int ModoLucroSobreVenda();
+
+// A product's sale value from its cost and its own profit percentage
+// (MarLuc), four decimals.  LucSobValVen 1: a margin, cost / (1 - MarLuc /
+// 100), refused (nullopt) for a margin of 100 or more, whose divisor would
+// leave the price or make it negative; otherwise a markup, cost x (1 +
+// MarLuc / 100), which a percentage of 0 leaves at the cost.
+std::optional<Decimal> ValorVendaPeloCusto(const Decimal& ValCus, const Decimal& MarLuc, int LucSobValVen);

@@ -2,6 +2,7 @@
 
 #include "foundation/ui/registro.h"
 #include "masterdata/prices/cadcusmer.h"
+#include "masterdata/prices/cadtabpre.h"
 #include "masterdata/prices/movatuval.h"
 #include "masterdata/prices/movcuspro.h"
 
@@ -9,4 +10,5 @@ void RegistrarFormulariosPrecos() {
   RegistrarFormulario<TMovAtuVal>();
   RegistrarFormulario<TmovCusPro>();
   RegistrarFormulario<TcadCusMer>();
+  RegistrarFormulario<TcadTabPre>();
 }

@@ -6,6 +6,7 @@
 #include "business/filtro_faixa.h"
 #include "business/sql_meu.h"
 #include "foundation/geral/transacao.h"
+#include "foundation/mensagem.h"
 #include "masterdata/prices/preco.h"
 
 namespace {
@@ -68,4 +69,59 @@ int GravarPrecoItemTabela(int codTabPre, int codMer, const PrecoItemTabela& prec
 
 void ExcluirItemTabela(int codTabPre, int codMer) {
   ExecutarMeu(QStringLiteral("delete from itetabpr where codtabpre = $1 and codmer = $2"), {codTabPre, codMer});
+}
+
+namespace {
+// The one price the reference's variants of the grade have in the table; 0
+// for several or none.
+Decimal PrecoUnicoDaGradeTabPre(const QString& referencia, int tabela, const QString& gra) {
+  QVariantList valores{referencia, tabela};
+  QString sql = QStringLiteral(
+      "select distinct i.valven from mercador m join itetabpr i on i.codmer = m.cod "
+      "where m.codbar = $1 and i.codtabpre = $2");
+  if (!gra.isEmpty()) {
+    valores << gra.toInt();
+    sql += QStringLiteral(" and m.gra = $3");
+  }
+  const ResultadoPg r = ExecutarMeu(sql, valores);
+  return r.Linhas() == 1 ? DecimalEm(r, 0, 0) : Decimal();
+}
+}  // namespace
+
+EntradaTabelasPreco InserirMercadoriaTabelasPreco(const QString& referencia, bool mesmoPrecoDaGrade) {
+  EntradaTabelasPreco feito;
+  const int modo = ModoLucroSobreVenda();
+  TransacaoProcedimento transacao;
+  const ResultadoPg tabelas =
+      ExecutarMeu(QStringLiteral("select cod, porluc from tabpre where insnovmer = 1 order by cod"));
+  for (int t = 0; t < tabelas.Linhas(); ++t) {
+    const int tabela = InteiroEm(tabelas, t, 0);
+    const Decimal porLuc = DecimalEm(tabelas, t, 1);
+    const ResultadoPg novos = ExecutarMeu(
+        QStringLiteral("select m.cod, m.gra, m.valcus from mercador m where m.codbar = $1 and not exists "
+                       "(select 1 from itetabpr i where i.codtabpre = $2 and i.codmer = m.cod) order by m.cod"),
+        {referencia, tabela});
+    for (int l = 0; l < novos.Linhas(); ++l) {
+      Decimal preco;
+      const Decimal custo = DecimalEm(novos, l, 2);
+      if (mesmoPrecoDaGrade) {
+        preco = PrecoUnicoDaGradeTabPre(referencia, tabela, TextoEm(novos, l, 1));
+      } else if (porLuc != Decimal() && custo > Decimal()) {
+        if (modo == 1 && porLuc >= Decimal(100)) feito.margemIncorreta = true;
+        preco = PrecoPeloCusto(custo, porLuc, modo).value_or(Decimal());
+      }
+      ExecutarMeu(QStringLiteral("insert into itetabpr (codtabpre, codmer, valven) values ($1, $2, $3)"),
+                  {tabela, InteiroEm(novos, l, 0), preco.TextoSimples()});
+      ++feito.inseridos;
+    }
+  }
+  transacao.Confirmar();
+  return feito;
+}
+
+void AvisarMargemTabelaIncorreta() {
+  ExibirMensagem(QStringLiteral("Margem Lucro: incorreto"),
+                 QStringLiteral("Esse valor tem que ser menor que 100, caso tenha dúvidas sobre esse entre em contato "
+                                "com um consultor"),
+                 1, 1);
 }

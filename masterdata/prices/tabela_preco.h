@@ -34,3 +34,23 @@ int GravarPrecoItemTabela(int codTabPre, int codMer, const PrecoItemTabela& prec
 
 // Deletes the item (table, variant).
 void ExcluirItemTabela(int codTabPre, int codMer);
+
+// What InserirMercadoriaTabelasPreco did.
+struct EntradaTabelasPreco {
+  int inseridos = 0;
+  // A table's margin of 100 or more gave its new rows no price; the caller
+  // tells (AvisarMargemTabelaIncorreta) once nobody waits on a transaction.
+  bool margemIncorreta = false;
+};
+
+// Every variant of the reference enters every table marked "Inserir Novas
+// Mercadorias" that does not hold it yet.  mesmoPrecoDaGrade (the
+// price-table form's "Alterar automático..."): the price is the one price
+// the reference's variants of the same grade already have in that table,
+// 0 when they have several or none.  Otherwise the price comes from the
+// product's cost and the table's PorLuc (PrecoPeloCusto), 0 when there is
+// none.  Runs in the caller's transaction (its own when none is open).
+EntradaTabelasPreco InserirMercadoriaTabelasPreco(const QString& referencia, bool mesmoPrecoDaGrade);
+
+// "Margem Lucro: incorreto": a margin must be below 100.
+void AvisarMargemTabelaIncorreta();

@@ -1,5 +1,6 @@
 #pragma once
 // The dialogs the product register opens by class name: the tick list
 // (TmovInsPadMer), the barcode grid (TmovInsCodBar) and the automatic
-// returns (TmovDevAut).  main() calls this once before the main window opens.
+// returns (TmovDevAut); and the register itself (tcadMer), which the main
+// menu opens as "Produtos" and "Insumos".  main() calls this once before the main window opens.
 void RegistrarFormulariosProdutos();

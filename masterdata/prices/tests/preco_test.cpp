@@ -1,6 +1,7 @@
 // The effective price of a table item and the price made from cost.
 #include <gtest/gtest.h>
 
+#include "foundation/db/tests/qstring_gtest.h"
 #include "masterdata/prices/preco.h"
 
 namespace {
@@ -42,6 +43,41 @@ TEST(PrecoEfetivoTabela, PromocaoEReajuste) {
   EXPECT_EQ(PrecoEfetivoTabela(D("20.00"), D("-1")), D("20"));
   EXPECT_EQ(PrecoEfetivoTabela(D("100.00"), D("0"), D("10")), D("110"));
   EXPECT_EQ(PrecoEfetivoTabela(D("100.00"), D("50"), D("-10")), D("45"));
+}
+
+}  // namespace
+
+namespace {
+
+struct CasoValorVenda {
+  const char* nome;
+  const char* custo;
+  const char* marLuc;
+  int modo;
+  const char* esperado;  // nullptr: refused, the sale value stays
+};
+
+TEST(ValorVendaPeloCusto, MargemMarkupERecusaDaMargemDeCem) {
+  const CasoValorVenda casos[] = {
+      {"margem", "100", "30", 1, "142.8571"},
+      {"markup", "100", "30", 0, "130"},
+      {"markup zero fica no custo", "100", "0", 0, "100"},
+      {"margem zero fica no custo", "100", "0", 1, "100"},
+      {"margem de 100 recusada", "100", "100", 1, nullptr},
+      {"margem de 150 recusada", "100", "150", 1, nullptr},
+      {"markup de 150", "100", "150", 0, "250"},
+      {"modo desconhecido é markup", "80", "25", 7, "100"},
+  };
+  for (const auto& c : casos) {
+    const auto valor = ValorVendaPeloCusto(*Decimal::LerSimples(QString::fromLatin1(c.custo)),
+                                           *Decimal::LerSimples(QString::fromLatin1(c.marLuc)), c.modo);
+    if (!c.esperado) {
+      EXPECT_FALSE(valor.has_value()) << c.nome;
+      continue;
+    }
+    ASSERT_TRUE(valor.has_value()) << c.nome;
+    EXPECT_EQ(valor->TextoSimples(), QString::fromLatin1(c.esperado)) << c.nome;
+  }
 }
 
 }  // namespace

@@ -78,4 +78,41 @@ TEST_F(TabelaPrecoTeste, PrecoVaiAMesmaReferenciaEGradeDaTabela) {
   EXPECT_EQ(Itens(2), "1=10.00 3=10.00 4=10.00");
 }
 
+TEST_F(TabelaPrecoTeste, NovaVarianteEntraNasTabelasMarcadas) {
+  Exec("update tabpre set insnovmer = 1 where cod = 1");
+  Exec("insert into tabpre (cod, tabpre, porluc, insnovmer) values (3, 'Cem', 100, 1), (4, 'Zero', 0, 1)");
+  Exec("insert into mercador (cod, codbar, mer, gra, valcus) values (1, 'CAM', 'Camisa', 1, 80), "
+       "(2, 'CAM', 'Camisa', 1, 80)");
+  Exec("insert into itetabpr (codtabpre, codmer, valven) values (1, 1, 90)");
+  const EntradaTabelasPreco markup = InserirMercadoriaTabelasPreco("CAM", false);
+  EXPECT_EQ(markup.inseridos, 5);
+  EXPECT_FALSE(markup.margemIncorreta);
+  EXPECT_EQ(Itens(1), "1=90.00 2=100.00") << "a existente fica como está";
+  EXPECT_EQ(Itens(2), "") << "tabela sem Inserir Novas Mercadorias";
+  EXPECT_EQ(Itens(3), "1=160.00 2=160.00");
+  EXPECT_EQ(Itens(4), "1=0.00 2=0.00");
+}
+
+TEST_F(TabelaPrecoTeste, MargemDeCemNaNovaVarianteNaoDaPreco) {
+  conexao->ExecSQL("insert into config (con, val) values ('LucSobValVen', '1')");
+  Exec("update tabpre set insnovmer = 1 where cod = 1");
+  Exec("insert into tabpre (cod, tabpre, porluc, insnovmer) values (3, 'Promo', 100, 1)");
+  Exec("insert into mercador (cod, codbar, mer, valcus) values (3, 'CAL', 'Calça', 80)");
+  const EntradaTabelasPreco margem = InserirMercadoriaTabelasPreco("CAL", false);
+  EXPECT_TRUE(margem.margemIncorreta);
+  EXPECT_EQ(Itens(1), "3=106.67");
+  EXPECT_EQ(Itens(3), "3=0.00");
+}
+
+TEST_F(TabelaPrecoTeste, ComAutomaticoNovaVarianteTomaOPrecoUnicoDaGrade) {
+  Exec("update tabpre set insnovmer = 1");
+  Exec("insert into mercador (cod, codbar, mer, gra, valcus) values (1, 'CAM', 'Camisa', 1, 80), "
+       "(2, 'CAM', 'Camisa', 1, 80), (3, 'CAM', 'Camisa', 2, 80), (4, 'CAM', 'Camisa', 1, 80), "
+       "(5, 'CAM', 'Camisa', 2, 80)");
+  Exec("insert into itetabpr (codtabpre, codmer, valven) values (1, 1, 12.5), (1, 3, 20), (2, 1, 12.5), (2, 2, 13)");
+  InserirMercadoriaTabelasPreco("CAM", true);
+  EXPECT_EQ(Itens(1), "1=12.50 2=12.50 3=20.00 4=12.50 5=20.00");
+  EXPECT_EQ(Itens(2), "1=12.50 2=13.00 3=0.00 4=0.00 5=0.00") << "dois preços na grade, ou nenhum: zero";
+}
+
 }  // namespace

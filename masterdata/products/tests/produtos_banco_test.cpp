@@ -10,6 +10,7 @@
 #include "masterdata/products/campos_calculados.h"
 #include "masterdata/products/mascara_referencia.h"
 #include "masterdata/products/palavras_chave.h"
+#include "masterdata/products/referencia_produto.h"
 #include "masterdata/products/tests/banco_produtos.h"
 
 namespace {
@@ -65,6 +66,52 @@ TEST_F(ProdutosBanco, CampoFixoCalculadoPelaFormula) {
   t.Edit();
   EXPECT_THROW(AplicarCamposFixosCalculados(t), EConvertError);
   t.Cancel();
+}
+
+TEST_F(ProdutosBanco, ReferenciaDeOutroProdutoEAPropria) {
+  Exec("insert into mercador (cod, codbar, mer, codpad, codtam, ativo) values (1, 'CAM', 'Camisa', 'AZ', 'P', 1), "
+       "(2, 'CAM', 'Camisa', 'AZ', 'M', 1), (3, 'VEL', 'Velha', null, null, 0), (4, 'UNI', 'Única', null, null, null)");
+  struct Caso {
+    const char* ref;
+    int cod;
+    const char* gravada;
+    bool deOutro, excluido;
+  } casos[] = {
+      {"CAM", 1, "CAM", false, false},   // its own reference, several variants
+      {"CAM", 0, "", true, false},       // a new product
+      {"CAM", 4, "UNI", true, false},
+      {"UNI", 4, "UNI", false, false},
+      {"UNI", 0, "", true, false},
+      {"VEL", 1, "CAM", true, true},
+      {"NOVA", 1, "CAM", false, false},
+  };
+  for (const Caso& c : casos) {
+    const DonoReferencia d = ReferenciaExiste(c.ref, c.cod, c.gravada);
+    EXPECT_EQ(d.deOutro, c.deOutro) << c.ref << " " << c.cod;
+    EXPECT_EQ(d.excluido, c.excluido) << c.ref << " " << c.cod;
+  }
+  RecuperarReferencia("VEL");
+  EXPECT_EQ(Texto("select ativo from mercador where cod = 3"), "1");
+}
+
+TEST_F(ProdutosBanco, CodigosDaVarianteEEanDaMesmaReferencia) {
+  Exec("insert into mercador (cod, codbar, mer, codpad, codtam, codean) values "
+       "(1, 'CAM', 'Camisa', 'AZ', 'P', '2000000000015'), (2, 'CAM', 'Camisa', 'AZ', 'M', '2000000000015'), "
+       "(3, 'CAL', 'Calça', null, null, '2000000000022')");
+  EXPECT_EQ(ExisteCodBar("CAM", "AZ", "", "P", 1), 0);
+  EXPECT_EQ(ExisteCodBar("CAM", "AZ", "", "P", 2), 1);
+  EXPECT_EQ(ExisteCodBar("CAM", "AZ", "", "P", 0), 1);
+  EXPECT_EQ(ExisteCodBar("CAM", "VM", "", "P", 0), 0);
+  EXPECT_EQ(ExisteCodBar("CAL", "", "", "", 0), 1) << "cor e tamanho vazios são um só";
+  EXPECT_EQ(ExisteCodBar("CAM", "AZ", "2000000000015", "G", 0), 0) << "o mesmo EAN na mesma referência";
+  EXPECT_EQ(ExisteCodBar("CAM", "AZ", "2000000000022", "G", 0), 2);
+  EXPECT_EQ(ExisteCodBar("CAL", "", "2000000000022", "", 3), 0);
+}
+
+TEST_F(ProdutosBanco, PropostaDepoisDaUltimaReferencia) {
+  EXPECT_EQ(PropostaNovaReferencia().value_or("-"), "100001");
+  Exec("insert into mercador (cod, codbar, mer) values (1, '00100', 'a'), (5, '00099', 'b')");
+  EXPECT_EQ(PropostaNovaReferencia().value_or("-"), "00101");
 }
 
 }  // namespace

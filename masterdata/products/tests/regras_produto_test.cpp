@@ -9,6 +9,7 @@
 #include "masterdata/products/ean13.h"
 #include "masterdata/products/mascara_referencia.h"
 #include "masterdata/products/palavras_chave.h"
+#include "masterdata/products/referencia_produto.h"
 #include "masterdata/products/tipos_produto.h"
 
 namespace {
@@ -101,6 +102,43 @@ TEST(TiposProduto, LegendasDasDuasListas) {
   EXPECT_EQ(LegendaEscolhaTipoSecao(4), "Móveis/Imóveis/Veículos...");
   EXPECT_EQ(LegendaEscolhaTipoSecao(11), "");
   EXPECT_EQ(CondicaoVarianteVisivel("mercador"), "(mercador.filtro = 0 or mercador.filtro is null)");
+}
+
+struct CasoProximaReferencia {
+  const char* ultima;
+  const char* esperada;   // nullptr: no proposal
+};
+
+TEST(ReferenciaProposta, TrezeDigitosNumerosETextos) {
+  const QStringList usadas{"00100", "00101"};
+  const CasoProximaReferencia casos[] = {
+      {"7891234000019", "7891234000026"},   // 789 + 123400001 + 1, then its check digit
+      {"7890000000999", "7890000001007"},
+      {"789ABC0000019", nullptr},
+      {"00099", "00102"},                   // 00100 and 00101 are taken
+      {"100000", "100001"},
+      {"9", "10"},
+      {"ABC", nullptr},
+      {"0", nullptr},
+      {"-5", nullptr},
+      {"", nullptr},
+  };
+  for (const auto& c : casos) {
+    const auto r = ProximaReferencia(QString::fromLatin1(c.ultima), [&](const QString& ref) { return usadas.contains(ref); });
+    if (!c.esperada) {
+      EXPECT_FALSE(r.has_value()) << c.ultima;
+      continue;
+    }
+    ASSERT_TRUE(r.has_value()) << c.ultima;
+    EXPECT_EQ(*r, QString::fromLatin1(c.esperada)) << c.ultima;
+  }
+}
+
+TEST(ReferenciaProposta, DigitoCorrigidoSoParaTrezeDigitos) {
+  EXPECT_EQ(ReferenciaComDigitoCorrigido("7891234000010").value_or("-"), "7891234000019");
+  EXPECT_FALSE(ReferenciaComDigitoCorrigido("7891234000019").has_value());
+  EXPECT_FALSE(ReferenciaComDigitoCorrigido("789123400001X").has_value());
+  EXPECT_FALSE(ReferenciaComDigitoCorrigido("12345").has_value());
 }
 
 }  // namespace
