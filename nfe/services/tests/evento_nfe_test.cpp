@@ -252,4 +252,43 @@ TEST_F(EventoNFeTeste, DescricoesDosTipos) {
   EXPECT_EQ(TInfEvento::DescricaoTipoEvento(Ev::teAverbacaoExportacao), QStringLiteral("Não Definido"));
 }
 
+TEST_F(EventoNFeTeste, CancelamentoPorSubstituicao) {
+  TInfEvento& ev = NovoEvento(Ev::teCancSubst, ChaveModelo65());
+  ev.detEvento.cOrgaoAutor = 35;
+  ev.detEvento.verAplic = QStringLiteral("NORVEL 1.0");
+  ev.detEvento.nProt = QStringLiteral("135190000000001");
+  ev.detEvento.xJust = QStringLiteral("Emitida em duplicidade no caixa");
+  ev.detEvento.chNFeRef = QStringLiteral("35190511222333000181650010000000021000000010");
+  EXPECT_FALSE(lote_.GerarXML());
+  EXPECT_TRUE(AlertaCom(QStringLiteral("HP31/chNFeRef(Chave do DFe) - Chave de NFe Refenciada inválida")));
+  ev.detEvento.chNFeRef = ChaveModelo65();
+  GerarSemAlertas();
+  EXPECT_TRUE(lote_.Gerador.ArquivoFormatoXML.contains(
+      u"<descEvento>Cancelamento por substituicao</descEvento><cOrgaoAutor>35</cOrgaoAutor><tpAutor>1</tpAutor>"));
+  ConferirEsquemas(QStringLiteral("e110112_v1.00.xsd"));
+}
+
+TEST_F(EventoNFeTeste, PedidoDeProrrogacaoEOSeuCancelamento) {
+  TInfEvento& pedido = NovoEvento(Ev::tePedProrrog1, ChaveModelo55());
+  pedido.detEvento.nProt = QStringLiteral("135190000000001");
+  TitemPedidoCollectionItem& item1 = pedido.detEvento.itemPedido.New();
+  item1.numItem = 1;
+  item1.qtdeItem = Decimal::DeBruto(25000);
+  TitemPedidoCollectionItem& item2 = pedido.detEvento.itemPedido.New();
+  item2.numItem = 3;
+  item2.qtdeItem = Decimal(10);
+  GerarSemAlertas();
+  EXPECT_TRUE(lote_.Gerador.ArquivoFormatoXML.contains(
+      u"<nProt>135190000000001</nProt><itemPedido numItem=\"1\"><qtdeItem>2.50</qtdeItem></itemPedido>"
+      u"<itemPedido numItem=\"3\"><qtdeItem>10.00</qtdeItem></itemPedido></detEvento>"));
+  ConferirEsquemas(QStringLiteral("e111500_v1.00.xsd"));
+
+  lote_.Evento.Clear();
+  TInfEvento& cancela = NovoEvento(Ev::teCanPedProrrog1, ChaveModelo55());
+  cancela.detEvento.idPedidoCancelado = QStringLiteral("ID111500") + ChaveModelo55() + QStringLiteral("01");
+  cancela.detEvento.nProt = QStringLiteral("135190000000002");
+  GerarSemAlertas();
+  ConferirEsquemas(QStringLiteral("e111502_v1.00.xsd"));
+}
+
 }  // namespace

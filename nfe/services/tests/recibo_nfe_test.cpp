@@ -124,4 +124,16 @@ TEST(ReciboNFe, DataInvalidaDaFalsoSemExcecao) {
   EXPECT_EQ(ret.cStat, 103);  // read before the failure
 }
 
+TEST(ReciboNFe, ProtocoloSemInfProtFicaVazio) {
+  TRetConsReciDFe ret(QStringLiteral("NFe"));
+  ret.Leitor.Arquivo = QStringLiteral(
+      "<retConsReciNFe versao=\"4.00\"><cStat>104</cStat><protNFe versao=\"4.00\"></protNFe>"
+      "<protNFe versao=\"4.00\"><infProt><chNFe>1</chNFe></infProt></protNFe></retConsReciNFe>");
+  ASSERT_TRUE(ret.LerXML());
+  ASSERT_EQ(ret.ProtDFe.Count(), 2);
+  EXPECT_EQ(ret.ProtDFe.Items(0).chDFe, QString());
+  EXPECT_EQ(ret.ProtDFe.Items(0).XMLprotDFe, QStringLiteral("<protNFe versao=\"4.00\"></protNFe>"));
+  EXPECT_EQ(ret.ProtDFe.Items(1).chDFe, QStringLiteral("1"));
+}
+
 }  // namespace
