@@ -51,11 +51,7 @@ void TEventoNFe::GerarEvento(TInfEventoCollectionItem& item) {
   GerarDetalhe(ev, modelo);
   Gerador.wGrupo(QStringLiteral("/detEvento"));
   Gerador.wGrupo(QStringLiteral("/infEvento"));
-  if (!item.signature.URI.isEmpty()) {
-    item.signature.Gerador.Opcoes.IdentarXML = Gerador.Opcoes.IdentarXML;
-    item.signature.GerarXML();
-    Gerador.wTexto(item.signature.Gerador.ArquivoFormatoXML);
-  }
+  AnexarAssinatura(Gerador, item.signature);
   Gerador.wGrupo(QStringLiteral("/evento"));
 }
 
@@ -64,19 +60,7 @@ void TEventoNFe::GerarCamposComuns(const TInfEvento& ev) {
   Gerador.wCampo(Tipo::tcInt, QStringLiteral("HP08"), QStringLiteral("cOrgao"), 1, 2, 1, orgao);
   Gerador.wCampo(Tipo::tcStr, QStringLiteral("HP09"), QStringLiteral("tpAmb"), 1, 1, 1, TipoAmbienteToStr(ev.tpAmb),
                  QStringLiteral("Identificação do Ambiente"));
-  const QString autor = ExtrairDigitos(ev.CNPJ);
-  if (autor.size() == 14) {
-    Gerador.wCampo(Tipo::tcStr, QStringLiteral("HP10"), QStringLiteral("CNPJ"), 14, 14, 1, autor,
-                   QStringLiteral("CNPJ(MF)"));
-    if (!VerificarCNPJ(autor))
-      Gerador.wAlerta(QStringLiteral("HP10"), QStringLiteral("CNPJ"), QStringLiteral("CNPJ(MF)"),
-                      ConteudoInvalidoEvento);
-  } else if (autor.size() == 11) {
-    Gerador.wCampo(Tipo::tcStr, QStringLiteral("HP11"), QStringLiteral("CPF"), 11, 11, 1, autor,
-                   QStringLiteral("CPF"));
-    if (!VerificarCPF(autor))
-      Gerador.wAlerta(QStringLiteral("HP11"), QStringLiteral("CPF"), QStringLiteral("CPF"), ConteudoInvalidoEvento);
-  }
+  GerarCNPJouCPF(QStringLiteral("HP10"), QStringLiteral("HP11"), ev.CNPJ);
   Gerador.wCampo(Tipo::tcStr, QStringLiteral("HP12"), QStringLiteral("chNFe"), 44, 44, 1, ev.chNFe,
                  QStringLiteral("Chave do DFe"));
   if (!VerificarChaveAcesso(ev.chNFe))
@@ -189,18 +173,20 @@ void TEventoNFe::GerarIdentificacaoDestinatario(const TDestinatario& dest) {
                    dest.idEstrangeiro);
     return;
   }
-  const QString doc = ExtrairDigitos(dest.CNPJCPF);
-  if (doc.size() == 11) {
-    Gerador.wCampo(Tipo::tcStr, QStringLiteral("P29"), QStringLiteral("CPF"), 11, 11, 1, doc, QStringLiteral("CPF"));
-    if (!VerificarCPF(doc))
-      Gerador.wAlerta(QStringLiteral("P29"), QStringLiteral("CPF"), QStringLiteral("CPF"), ConteudoInvalidoEvento);
-  } else if (doc.size() == 14) {
-    Gerador.wCampo(Tipo::tcStr, QStringLiteral("P28"), QStringLiteral("CNPJ"), 14, 14, 1, doc,
-                   QStringLiteral("CNPJ(MF)"));
-    if (!VerificarCNPJ(doc))
-      Gerador.wAlerta(QStringLiteral("P28"), QStringLiteral("CNPJ"), QStringLiteral("CNPJ(MF)"),
-                      ConteudoInvalidoEvento);
-  }
+  GerarCNPJouCPF(QStringLiteral("P28"), QStringLiteral("P29"), dest.CNPJCPF);
+}
+
+// CNPJ for 14 digits, CPF for 11, each with its check; nothing for any
+// other length.
+void TEventoNFe::GerarCNPJouCPF(const QString& idCNPJ, const QString& idCPF, const QString& documento) {
+  const QString doc = ExtrairDigitos(documento);
+  const bool cnpj = doc.size() == 14;
+  if (!cnpj && doc.size() != 11) return;
+  const QString id = cnpj ? idCNPJ : idCPF;
+  const QString tag = cnpj ? QStringLiteral("CNPJ") : QStringLiteral("CPF");
+  const QString descricao = cnpj ? QStringLiteral("CNPJ(MF)") : QStringLiteral("CPF");
+  Gerador.wCampo(Tipo::tcStr, id, tag, doc.size(), doc.size(), 1, doc, descricao);
+  if (!(cnpj ? VerificarCNPJ(doc) : VerificarCPF(doc))) Gerador.wAlerta(id, tag, descricao, ConteudoInvalidoEvento);
 }
 
 QString TEventoNFe::ObterNomeArquivo(TnfTpEvento tpEvento) const {

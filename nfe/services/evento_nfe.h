@@ -53,4 +53,5 @@ private:
   void GerarDestinatarioEPEC(const TDetEvento& det, const QString& modelo);
   void GerarIdentificacaoDestinatario(const TDestinatario& dest);
   void GerarItensPedido(const TDetEvento& det);
+  void GerarCNPJouCPF(const QString& idCNPJ, const QString& idCPF, const QString& documento);
 };

@@ -26,11 +26,7 @@ bool TinutNFe::GerarXML() {
     Gerador.wAlerta(QStringLiteral("DP04"), QStringLiteral("ID"), {}, QStringLiteral("ID de inutilização inválido"));
   GerarCampos();
   Gerador.wGrupo(QStringLiteral("/infInut"));
-  if (!signature.URI.isEmpty()) {
-    signature.Gerador.Opcoes.IdentarXML = Gerador.Opcoes.IdentarXML;
-    signature.GerarXML();
-    Gerador.wTexto(signature.Gerador.ArquivoFormatoXML);
-  }
+  AnexarAssinatura(Gerador, signature);
   Gerador.wGrupo(QStringLiteral("/inutNFe"));
   return GeradorSemAlertas(Gerador);
 }
@@ -124,11 +120,7 @@ void TinutNFe::LerPedido() {
 
 void TinutNFe::LerAssinatura() {
   TLeitor& l = Leitor;
-  if (l.rExtrai(1, QStringLiteral("Signature")).isEmpty()) return;
-  signature.URI = l.rAtributo(QStringLiteral("URI"), QStringLiteral("Reference"));
-  signature.DigestValue = LerTextoCampo(l, QStringLiteral("DigestValue"));
-  signature.SignatureValue = LerTextoCampo(l, QStringLiteral("SignatureValue"));
-  signature.X509Certificate = LerTextoCampo(l, QStringLiteral("X509Certificate"));
+  if (!l.rExtrai(1, QStringLiteral("Signature")).isEmpty()) LerAssinaturaGrupo(l, signature);
 }
 
 bool TRetInutNFe::LerXml() {

@@ -1,5 +1,6 @@
 #include "nfe/services/mensagem_nfe.h"
 
+#include "nfe/model/assinatura_nfe.h"
 #include "nfe/model/gerador.h"
 #include "nfe/model/leitor.h"
 #include "nfe/model/rotinas_texto.h"
@@ -14,6 +15,20 @@ void IniciarGerador(TGerador& gerador) {
 }
 
 bool GeradorSemAlertas(const TGerador& gerador) { return gerador.ListaDeAlertas.isEmpty(); }
+
+void AnexarAssinatura(TGerador& gerador, TSignature& assinatura) {
+  if (assinatura.URI.isEmpty()) return;
+  assinatura.Gerador.Opcoes.IdentarXML = gerador.Opcoes.IdentarXML;
+  assinatura.GerarXML();
+  gerador.wTexto(assinatura.Gerador.ArquivoFormatoXML);
+}
+
+void LerAssinaturaGrupo(TLeitor& leitor, TSignature& assinatura) {
+  assinatura.URI = leitor.rAtributo(QStringLiteral("URI"), QStringLiteral("Reference"));
+  assinatura.DigestValue = LerTextoCampo(leitor, QStringLiteral("DigestValue"));
+  assinatura.SignatureValue = LerTextoCampo(leitor, QStringLiteral("SignatureValue"));
+  assinatura.X509Certificate = LerTextoCampo(leitor, QStringLiteral("X509Certificate"));
+}
 
 bool LerSemExcecao(const std::function<bool()>& leitura) {
   try {

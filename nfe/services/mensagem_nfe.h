@@ -14,6 +14,7 @@
 
 class TGerador;
 class TLeitor;
+class TSignature;
 
 // The default-namespace attribute of the layout's messages.
 QString NameSpaceNFe();
@@ -22,6 +23,13 @@ QString NameSpaceNFe();
 void IniciarGerador(TGerador& gerador);
 // True when the run raised no alert.
 bool GeradorSemAlertas(const TGerador& gerador);
+
+// A signed element's Signature block, written after the signed group when
+// the signature was loaded from a file (its URI set), with the writer's
+// indentation.
+void AnexarAssinatura(TGerador& gerador, TSignature& assinatura);
+// The four values of the Signature block in the group the reader cut last.
+void LerAssinaturaGrupo(TLeitor& leitor, TSignature& assinatura);
 
 // Runs a reading; an exception inside gives false.
 bool LerSemExcecao(const std::function<bool()>& leitura);

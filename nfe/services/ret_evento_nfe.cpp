@@ -70,11 +70,7 @@ void TRetEventoNFe::LerDestinatario() {
 
 void TRetEventoNFe::LerAssinatura() {
   TLeitor& l = Leitor;
-  if (l.rExtrai(2, QStringLiteral("Signature")).isEmpty()) return;
-  signature.URI = l.rAtributo(QStringLiteral("URI"), QStringLiteral("Reference"));
-  signature.DigestValue = LerTextoCampo(l, QStringLiteral("DigestValue"));
-  signature.SignatureValue = LerTextoCampo(l, QStringLiteral("SignatureValue"));
-  signature.X509Certificate = LerTextoCampo(l, QStringLiteral("X509Certificate"));
+  if (!l.rExtrai(2, QStringLiteral("Signature")).isEmpty()) LerAssinaturaGrupo(l, signature);
 }
 
 bool TRetEventoNFe::LerResposta() {
