@@ -6,6 +6,7 @@
 #include "business/juros.h"
 #include "business/recibos.h"
 #include "business/recibos_partes.h"
+#include "business/sql_meu.h"
 #include "foundation/datas/calendario.h"
 #include "foundation/geral/criar_formulario.h"
 #include "foundation/relogio.h"
@@ -107,3 +108,53 @@ Decimal EncargosHojeRecibo(const QDate& vencimento, const Decimal& valor) {
 
 QString RazaoInstalacaoRecibo() { return RegCli.Cadastro[EmpresaAtual].Razao; }
 QString CgcInstalacaoRecibo() { return RegCli.Cadastro[EmpresaAtual].cgc; }
+
+QDate DataRecibo(const ResultadoPg& r, int linha, int coluna) {
+  return r.Nulo(linha, coluna) ? QDate() : QDate::fromString(r.Texto(linha, coluna), Qt::ISODate);
+}
+
+bool LerParcelaRecibo(const QString& sql, qlonglong cod, ParcelaRecibo& p) {
+  const ResultadoPg r = ExecutarMeu(sql, {cod});
+  if (r.Linhas() == 0) return false;
+  p.cod = cod;
+  p.numPar = TextoEm(r, 0, 0).trimmed();
+  p.datVen = DataRecibo(r, 0, 1);
+  p.datPag = DataRecibo(r, 0, 2);
+  p.pago = InteiroEm(r, 0, 3) == 1;
+  p.valor = DecimalEm(r, 0, 4);
+  p.diferenca = DecimalEm(r, 0, 5);
+  p.codForPag = InteiroEm(r, 0, 6);
+  p.codTitulo = InteiroEm(r, 0, 7);
+  p.codParte = InteiroEm(r, 0, 8);
+  p.doc = TextoEm(r, 0, 9);
+  p.codCat = InteiroEm(r, 0, 10);
+  p.tipCodMov = InteiroEm(r, 0, 11);
+  p.codMov = InteiroEm(r, 0, 12);
+  p.numBlo = TextoEm(r, 0, 13);
+  return true;
+}
+
+QStringList RotulosRecibo(const ResultadoPg& r) {
+  QStringList rotulos;
+  for (int i = 0; i < r.Linhas(); ++i) rotulos << TextoEm(r, i, 0).trimmed();
+  return rotulos;
+}
+
+QString ChequesRecibo(const ResultadoPg& r) {
+  QStringList cheques;
+  for (int i = 0; i < r.Linhas(); ++i)
+    cheques << QStringLiteral("(") + TextoEm(r, i, 0) + QStringLiteral(") Age ") + TextoEm(r, i, 1) +
+                   QStringLiteral(" Cc ") + TextoEm(r, i, 2) + QStringLiteral(" Ch ") + TextoEm(r, i, 3) +
+                   QStringLiteral(" Vlr ") + FormatoRecibo(DecimalEm(r, i, 4));
+  return cheques.join(QStringLiteral(", "));
+}
+
+MesmoDiaRecibo SomarMesmoDiaRecibo(const ResultadoPg& r) {
+  MesmoDiaRecibo m;
+  m.rotulos = RotulosRecibo(r);
+  for (int i = 0; i < r.Linhas(); ++i) {
+    m.valor += DecimalEm(r, i, 1);
+    m.diferenca += DecimalEm(r, i, 2);
+  }
+  return m;
+}

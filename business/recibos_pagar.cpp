@@ -7,51 +7,19 @@
 #include "foundation/sessao/sessao.h"
 
 namespace {
-bool ContratoPagavel(int tipCodMov) { return tipCodMov == 101 || tipCodMov == 102 || tipCodMov == 105; }
-
-QDate DataPagar(const ResultadoPg& r, int linha, int coluna) {
-  return r.Nulo(linha, coluna) ? QDate() : QDate::fromString(r.Texto(linha, coluna), Qt::ISODate);
-}
-
-struct ParcelaPagar {
-  qlonglong cod = 0;
-  QString numPar, doc;
-  QDate datVen, datPag;
-  bool pago = false;
-  Decimal valor, diferenca;
-  int codForPag = 0, codPag = 0, codFor = 0, codCat = 0, tipCodMov = 0, codMov = 0;
-};
-
-bool LerParcelaPagar(qlonglong cod, ParcelaPagar& p) {
-  const ResultadoPg r = ExecutarMeu(
+bool LerParcelaPagar(qlonglong cod, ParcelaRecibo& p) {
+  return LerParcelaRecibo(
       QStringLiteral("select p.numpar, p.datven, p.datpag, coalesce(p.pag, 0), p.vlrpag, p.vlrdif, p.codforpag, "
-                     "p.codpag, g.codfor, g.doc, g.codcat, g.tipcodmov, g.codmov "
+                     "p.codpag, g.codfor, g.doc, g.codcat, g.tipcodmov, g.codmov, null "
                      "from parpag p left join pagar g on g.cod = p.codpag where p.cod = $1"),
-      {cod});
-  if (r.Linhas() == 0) return false;
-  p.cod = cod;
-  p.numPar = TextoEm(r, 0, 0).trimmed();
-  p.datVen = DataPagar(r, 0, 1);
-  p.datPag = DataPagar(r, 0, 2);
-  p.pago = InteiroEm(r, 0, 3) == 1;
-  p.valor = DecimalEm(r, 0, 4);
-  p.diferenca = DecimalEm(r, 0, 5);
-  p.codForPag = InteiroEm(r, 0, 6);
-  p.codPag = InteiroEm(r, 0, 7);
-  p.codFor = InteiroEm(r, 0, 8);
-  p.doc = TextoEm(r, 0, 9);
-  p.codCat = InteiroEm(r, 0, 10);
-  p.tipCodMov = InteiroEm(r, 0, 11);
-  p.codMov = InteiroEm(r, 0, 12);
-  return true;
+      cod, p);
 }
 
 // The payable's labels in the order the table keeps them.
-QString UltimaParcelaPagar(const ParcelaPagar& p) {
-  const ResultadoPg r = ExecutarMeu(QStringLiteral("select numpar from parpag where codpag = $1 order by cod"), {p.codPag});
-  QStringList rotulos;
-  for (int i = 0; i < r.Linhas(); ++i) rotulos << TextoEm(r, i, 0).trimmed();
-  return UltimaParcelaRecibo(p.numPar, rotulos);
+QString UltimaParcelaPagar(const ParcelaRecibo& p) {
+  return UltimaParcelaRecibo(
+      p.numPar, RotulosRecibo(ExecutarMeu(QStringLiteral("select numpar from parpag where codpag = $1 order by cod"),
+                                          {p.codTitulo})));
 }
 
 struct FornecedorPagar {
@@ -79,9 +47,9 @@ QString NomeBancoPagar(int codBan) {
 
 // Step 3: the contract, its property, the period, the favoured's bank data
 // and the contract's first customer.  favorecido: the property's favoured.
-void ContratoPagar(const ParcelaPagar& p, const FornecedorPagar& s, ReciboFormulario& f, QString& referencia,
+void ContratoPagar(const ParcelaRecibo& p, const FornecedorPagar& s, ReciboFormulario& f, QString& referencia,
                    QString& favorecido) {
-  if (!ContratoPagavel(p.tipCodMov) || !RegCli.Cadastro[EmpresaAtual].Imobiliario()) return;
+  if (!p.Contrato() || !RegCli.Cadastro[EmpresaAtual].Imobiliario()) return;
   const ResultadoPg c = ExecutarMeu(
       QStringLiteral("select c.diabas, c.caltipalu, c.datduradi, c.datvencon, i.cod, i.dat, i.qua, l.lot, l.cod, "
                      "i.fav, i.codban, i.agefav, i.ccfav from contrato c left join imovel i on i.cod = c.codimo "
@@ -92,8 +60,8 @@ void ContratoPagar(const ParcelaPagar& p, const FornecedorPagar& s, ReciboFormul
   if (imovel) {
     referencia += QStringLiteral(" Lote:") + TextoEm(c, 0, 5) + QStringLiteral(" Quadra:") + TextoEm(c, 0, 6);
     if (!c.Nulo(0, 8)) referencia += QStringLiteral(" Loteamento:") + TextoEm(c, 0, 7);
-    f.Publico("DatProRea", DataPagar(c, 0, 2));
-    f.Publico("DatFimCon", DataPagar(c, 0, 3));
+    f.Publico("DatProRea", DataRecibo(c, 0, 2));
+    f.Publico("DatFimCon", DataRecibo(c, 0, 3));
   }
   PeriodoNoRecibo(f, PeriodoPagarRecibo(InteiroEm(c, 0, 1), InteiroEm(c, 0, 0), p.datVen));
   if (imovel && !TextoEm(c, 0, 9).trimmed().isEmpty()) {
@@ -118,56 +86,42 @@ void ContratoPagar(const ParcelaPagar& p, const FornecedorPagar& s, ReciboFormul
 
 // Step 4 (own cheques): the cheques issued for the instalment.
 QString ChequesPagar(qlonglong cod) {
-  const ResultadoPg r = ExecutarMeu(
+  return ChequesRecibo(ExecutarMeu(
       QStringLiteral("select banco.ban, cc.age, chemi.codcc, chemi.ch, chemi.vlr from chxpag "
                      "left join chemi on chxpag.ch = chemi.ch and chemi.codcc = chxpag.codcc "
                      "left join cc on cc.cod = chemi.codcc left join banco on banco.cod = cc.codban "
                      "where chxpag.codparpag = $1 order by chemi.datpre, chemi.ch"),
-      {cod});
-  QStringList cheques;
-  for (int i = 0; i < r.Linhas(); ++i)
-    cheques << QStringLiteral("(") + TextoEm(r, i, 0) + QStringLiteral(") Age ") + TextoEm(r, i, 1) +
-                   QStringLiteral(" Cc ") + TextoEm(r, i, 2) + QStringLiteral(" Ch ") + TextoEm(r, i, 3) +
-                   QStringLiteral(" Vlr ") + FormatoRecibo(DecimalEm(r, i, 4));
-  return cheques.join(QStringLiteral(", "));
+      {cod}));
 }
 
 // Steps 5 and 6: the same-day payments to the supplier and the amounts.
-void ValoresPagar(const ParcelaPagar& p, ReciboFormulario& f, QString& rotulos) {
+void ValoresPagar(const ParcelaRecibo& p, ReciboFormulario& f, QString& rotulos) {
   f.Componente("eValOri", FormatoRecibo(p.valor));
   if (!p.pago) {
     f.Componente("eValDif", NumeroSimplesRecibo(EncargosHojeRecibo(p.datVen, p.valor)));
     f.Componente("eValPag", FormatoRecibo(p.valor + p.diferenca));
     return;
   }
-  int quantos = 0;
-  Decimal somaValor, somaDiferenca;
-  if (p.datPag.isValid()) {
-    const ResultadoPg r = ExecutarMeu(
+  MesmoDiaRecibo dia;
+  if (p.datPag.isValid())
+    dia = SomarMesmoDiaRecibo(ExecutarMeu(
         QStringLiteral("select parpag.numpar, parpag.vlrpag, parpag.vlrdif from parpag "
                        "left join pagar on pagar.cod = parpag.codpag "
                        "where pagar.codfor = $1 and parpag.datpag = $2 order by parpag.datven, parpag.cod"),
-        {p.codFor, p.datPag});
-    QStringList dia;
-    quantos = r.Linhas();
-    for (int i = 0; i < quantos; ++i) {
-      dia << TextoEm(r, i, 0).trimmed();
-      somaValor += DecimalEm(r, i, 1);
-      somaDiferenca += DecimalEm(r, i, 2);
-    }
-    if (quantos >= 2 && !RegCli.Cadastro[EmpresaAtual].Imobiliario()) rotulos = dia.join(QStringLiteral(" /"));
-  }
+        {p.codParte, p.datPag}));
+  const int quantos = dia.rotulos.size();
+  if (quantos >= 2 && !RegCli.Cadastro[EmpresaAtual].Imobiliario()) rotulos = dia.rotulos.join(QStringLiteral(" /"));
   if (quantos < 2 || RegCli.Cadastro[EmpresaAtual].Imobiliario()) {
     f.Componente("eValPag", FormatoRecibo(p.valor + p.diferenca));
     f.Componente("eValDif", NumeroSimplesRecibo(p.diferenca));
   } else {
-    f.Componente("eValPag", FormatoRecibo(somaValor + somaDiferenca));
-    f.Componente("eValDif", FormatoRecibo(somaDiferenca));
+    f.Componente("eValPag", FormatoRecibo(dia.valor + dia.diferenca));
+    f.Componente("eValDif", FormatoRecibo(dia.diferenca));
   }
 }
 
 // Step 7: who pays and who receives, by the real-estate switch.
-void PartesPagar(const ParcelaPagar& p, const FornecedorPagar& s, const QString& favorecido, ReciboFormulario& f) {
+void PartesPagar(const ParcelaRecibo& p, const FornecedorPagar& s, const QString& favorecido, ReciboFormulario& f) {
   if (RegCli.Cadastro[EmpresaAtual].Imobiliario()) {
     f.Componente("eEmi", RazaoInstalacaoRecibo());
     f.Componente("eCgcEmi", CgcInstalacaoRecibo());
@@ -181,13 +135,13 @@ void PartesPagar(const ParcelaPagar& p, const FornecedorPagar& s, const QString&
     f.Componente("eCgcEmi", s.cgc);
     f.Publico("vReceber", 0);
   }
-  f.Componente("eCodDev", QString::number(p.codFor));
+  f.Componente("eCodDev", QString::number(p.codParte));
 }
 
 void ReciboPagar(qlonglong cod) {
-  ParcelaPagar p;
+  ParcelaRecibo p;
   if (!LerParcelaPagar(cod, p)) return;
-  const FornecedorPagar s = LerFornecedorPagar(p.codFor);
+  const FornecedorPagar s = LerFornecedorPagar(p.codParte);
   ReciboFormulario f;
   QString rotulos = p.numPar;
   QString referencia = QStringLiteral("Pgto parcela ") + p.numPar;

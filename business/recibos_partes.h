@@ -11,6 +11,8 @@
 
 #include "foundation/decimal.h"
 
+class ResultadoPg;
+
 // The receipt being filled: texts of the form's components and values of
 // its public fields, set on the form in this order.
 struct ReciboFormulario {
@@ -23,6 +25,35 @@ struct ReciboFormulario {
 // Creates "tmovEmiRec", fills it and prints it at once (ImprimirReciboDireto)
 // or shows it modally; frees it.  Nothing when the form is not registered.
 void EmitirRecibo(const ReciboFormulario& recibo);
+
+// An instalment and its receivable or payable (the title): the origins
+// 101, 102 (rental) and 105 are contracts.
+struct ParcelaRecibo {
+  qlonglong cod = 0;
+  QString numPar, doc, numBlo;
+  QDate datVen, datPag;
+  bool pago = false;
+  Decimal valor, diferenca;
+  int codForPag = 0, codTitulo = 0, codParte = 0, codCat = 0, tipCodMov = 0, codMov = 0;
+  bool Contrato() const { return tipCodMov == 101 || tipCodMov == 102 || tipCodMov == 105; }
+};
+// Reads the instalment with sql, whose columns are: numpar, datven, datpag,
+// paid flag, vlrpag, vlrdif, codforpag, the title's code, its customer or
+// supplier, doc, codcat, tipcodmov, codmov and the slip number; $1 is cod.
+bool LerParcelaRecibo(const QString& sql, qlonglong cod, ParcelaRecibo& p);
+// A date column (null: an invalid date).
+QDate DataRecibo(const ResultadoPg& r, int linha, int coluna);
+// The labels of the first column, trimmed, in the result's order.
+QStringList RotulosRecibo(const ResultadoPg& r);
+// The cheques of a result whose columns are bank, agency, account, number
+// and value: "(bank) Age agency Cc account Ch number Vlr value", joined.
+QString ChequesRecibo(const ResultadoPg& r);
+// The same-day payments of a result of label, value and difference.
+struct MesmoDiaRecibo {
+  QStringList rotulos;
+  Decimal valor, diferenca;
+};
+MesmoDiaRecibo SomarMesmoDiaRecibo(const ResultadoPg& r);
 
 // Instalment codes of a "|" list, in order; what is not a whole number is
 // dropped.

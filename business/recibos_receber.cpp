@@ -7,65 +7,32 @@
 #include "foundation/sessao/sessao.h"
 
 namespace {
-bool ContratoRecebivel(int tipCodMov) { return tipCodMov == 101 || tipCodMov == 102 || tipCodMov == 105; }
-
-QDate DataReceber(const ResultadoPg& r, int linha, int coluna) {
-  return r.Nulo(linha, coluna) ? QDate() : QDate::fromString(r.Texto(linha, coluna), Qt::ISODate);
-}
-
-struct ParcelaReceber {
-  qlonglong cod = 0;
-  QString numPar, doc, numBlo;
-  QDate datVen, datPag;
-  bool pago = false;
-  Decimal valor, diferenca;
-  int codForPag = 0, codRec = 0, codCli = 0, codCat = 0, tipCodMov = 0, codMov = 0;
-};
-
-bool LerParcelaReceber(qlonglong cod, ParcelaReceber& p) {
-  const ResultadoPg r = ExecutarMeu(
-      QStringLiteral("select p.numpar, p.datven, p.datpag, coalesce(p.pag, 0), p.vlrpag, p.vlrdif, p.numblo, "
-                     "p.codforpag, p.codrec, r.codcli, r.doc, r.codcat, r.tipcodmov, r.codmov "
+bool LerParcelaReceber(qlonglong cod, ParcelaRecibo& p) {
+  return LerParcelaRecibo(
+      QStringLiteral("select p.numpar, p.datven, p.datpag, coalesce(p.pag, 0), p.vlrpag, p.vlrdif, p.codforpag, "
+                     "p.codrec, r.codcli, r.doc, r.codcat, r.tipcodmov, r.codmov, p.numblo "
                      "from parrec p left join receber r on r.cod = p.codrec where p.cod = $1"),
-      {cod});
-  if (r.Linhas() == 0) return false;
-  p.cod = cod;
-  p.numPar = TextoEm(r, 0, 0).trimmed();
-  p.datVen = DataReceber(r, 0, 1);
-  p.datPag = DataReceber(r, 0, 2);
-  p.pago = InteiroEm(r, 0, 3) == 1;
-  p.valor = DecimalEm(r, 0, 4);
-  p.diferenca = DecimalEm(r, 0, 5);
-  p.numBlo = TextoEm(r, 0, 6);
-  p.codForPag = InteiroEm(r, 0, 7);
-  p.codRec = InteiroEm(r, 0, 8);
-  p.codCli = InteiroEm(r, 0, 9);
-  p.doc = TextoEm(r, 0, 10);
-  p.codCat = InteiroEm(r, 0, 11);
-  p.tipCodMov = InteiroEm(r, 0, 12);
-  p.codMov = InteiroEm(r, 0, 13);
-  return true;
+      cod, p);
 }
 
-QString UltimaParcelaReceber(const ParcelaReceber& p) {
-  const ResultadoPg r = ExecutarMeu(
-      QStringLiteral("select numpar from parrec where codrec = $1 order by datven, cod"), {p.codRec});
-  QStringList rotulos;
-  for (int i = 0; i < r.Linhas(); ++i) rotulos << TextoEm(r, i, 0).trimmed();
-  return UltimaParcelaRecibo(p.numPar, rotulos);
+// The receivable's labels by due date.
+QString UltimaParcelaReceber(const ParcelaRecibo& p) {
+  return UltimaParcelaRecibo(
+      p.numPar, RotulosRecibo(ExecutarMeu(QStringLiteral("select numpar from parrec where codrec = $1 order by datven, cod"),
+                                          {p.codTitulo})));
 }
 
 // Step 3: the contract, its property and first owner, the rental period.
-void ContratoReceber(const ParcelaReceber& p, ReciboFormulario& f, QString& referencia) {
-  if (!ContratoRecebivel(p.tipCodMov) || !RegCli.Cadastro[EmpresaAtual].Imobiliario()) return;
+void ContratoReceber(const ParcelaRecibo& p, ReciboFormulario& f, QString& referencia) {
+  if (!p.Contrato() || !RegCli.Cadastro[EmpresaAtual].Imobiliario()) return;
   const ResultadoPg c = ExecutarMeu(
       QStringLiteral("select c.codimo, c.diabas, c.caltipalu, c.datcon, c.datduradi, c.datvencon, "
                      "(select count(*) from imovel where imovel.cod = c.codimo) from contrato c where c.cod = $1"),
       {p.codMov});
   if (c.Linhas() == 0) return;
   if (InteiroEm(c, 0, 6) > 0) {
-    f.Publico("DatProRea", DataReceber(c, 0, 4));
-    f.Publico("DatFimCon", DataReceber(c, 0, 5));
+    f.Publico("DatProRea", DataRecibo(c, 0, 4));
+    f.Publico("DatFimCon", DataRecibo(c, 0, 5));
     const ResultadoPg o = ExecutarMeu(
         QStringLiteral("select forneced.raz, forneced.cgc, imovel.rua, imovel.com, cidade.cid, cidade.uf "
                        "from forimo left join imovel on imovel.cod = forimo.codimo "
@@ -80,26 +47,20 @@ void ContratoReceber(const ParcelaReceber& p, ReciboFormulario& f, QString& refe
     }
   }
   if (p.tipCodMov == 102)
-    PeriodoNoRecibo(f, PeriodoReceberRecibo(InteiroEm(c, 0, 2), InteiroEm(c, 0, 1), DataReceber(c, 0, 3), p.datVen));
+    PeriodoNoRecibo(f, PeriodoReceberRecibo(InteiroEm(c, 0, 2), InteiroEm(c, 0, 1), DataRecibo(c, 0, 3), p.datVen));
 }
 
 // Step 4 (form of receipt 1): the cheques received for the instalment.
 QString ChequesReceber(qlonglong cod) {
-  const ResultadoPg r = ExecutarMeu(
-      QStringLiteral("select banco.ban, chrec.numcon, chrec.age, chrec.ch, chrec.vlr from chxrec "
+  return ChequesRecibo(ExecutarMeu(
+      QStringLiteral("select banco.ban, chrec.age, chrec.numcon, chrec.ch, chrec.vlr from chxrec "
                      "left join chrec on chxrec.codchrec = chrec.cod left join banco on banco.cod = chrec.codban "
                      "where chxrec.codparrec = $1 order by chrec.datpre, chrec.cod"),
-      {cod});
-  QStringList cheques;
-  for (int i = 0; i < r.Linhas(); ++i)
-    cheques << QStringLiteral("(") + TextoEm(r, i, 0) + QStringLiteral(") Age ") + TextoEm(r, i, 2) +
-                   QStringLiteral(" Cc ") + TextoEm(r, i, 1) + QStringLiteral(" Ch ") + TextoEm(r, i, 3) +
-                   QStringLiteral(" Vlr ") + FormatoRecibo(DecimalEm(r, i, 4));
-  return cheques.join(QStringLiteral(", "));
+      {cod}));
 }
 
 // Steps 5 and 6: the same-day payments of the customer and the amounts.
-void ValoresReceber(const ParcelaReceber& p, ReciboFormulario& f, QString& rotulos) {
+void ValoresReceber(const ParcelaRecibo& p, ReciboFormulario& f, QString& rotulos) {
   if (!p.pago) {
     const Decimal encargos = EncargosHojeRecibo(p.datVen, p.valor);
     f.Componente("eValOri", FormatoRecibo(p.valor));
@@ -109,22 +70,15 @@ void ValoresReceber(const ParcelaReceber& p, ReciboFormulario& f, QString& rotul
   }
   Decimal valor = p.valor, diferenca = p.diferenca;
   if (!RegCli.Cadastro[EmpresaAtual].Imobiliario() && p.datPag.isValid()) {
-    const ResultadoPg r = ExecutarMeu(
+    const MesmoDiaRecibo dia = SomarMesmoDiaRecibo(ExecutarMeu(
         QStringLiteral("select parrec.numpar, parrec.vlrpag, parrec.vlrdif from parrec "
                        "left join receber on receber.cod = parrec.codrec "
                        "where receber.codcli = $1 and parrec.datpag = $2 order by parrec.codrec, parrec.cod"),
-        {p.codCli, p.datPag});
-    QStringList dia;
-    Decimal somaValor, somaDiferenca;
-    for (int i = 0; i < r.Linhas(); ++i) {
-      dia << TextoEm(r, i, 0).trimmed();
-      somaValor += DecimalEm(r, i, 1);
-      somaDiferenca += DecimalEm(r, i, 2);
-    }
-    if (!dia.isEmpty()) rotulos = dia.join(QStringLiteral(" e "));
-    if (somaValor != Decimal() || somaDiferenca != Decimal()) {
-      valor = somaValor;
-      diferenca = somaDiferenca;
+        {p.codParte, p.datPag}));
+    if (!dia.rotulos.isEmpty()) rotulos = dia.rotulos.join(QStringLiteral(" e "));
+    if (dia.valor != Decimal() || dia.diferenca != Decimal()) {
+      valor = dia.valor;
+      diferenca = dia.diferenca;
     }
   }
   f.Componente("eValOri", FormatoRecibo(valor));
@@ -133,11 +87,11 @@ void ValoresReceber(const ParcelaReceber& p, ReciboFormulario& f, QString& rotul
 }
 
 // Step 7: the payer; every customer of a contract of several.
-void PagadorReceber(const ParcelaReceber& p, ReciboFormulario& f) {
-  const ResultadoPg c = ExecutarMeu(QStringLiteral("select fan, cgc from cliente where cod = $1"), {p.codCli});
+void PagadorReceber(const ParcelaRecibo& p, ReciboFormulario& f) {
+  const ResultadoPg c = ExecutarMeu(QStringLiteral("select fan, cgc from cliente where cod = $1"), {p.codParte});
   QString nome = c.Linhas() ? TextoEm(c, 0, 0) : QString();
   QString cgc = c.Linhas() ? TextoEm(c, 0, 1) : QString();
-  if (RegCli.Cadastro[EmpresaAtual].Imobiliario() && ContratoRecebivel(p.tipCodMov)) {
+  if (RegCli.Cadastro[EmpresaAtual].Imobiliario() && p.Contrato()) {
     const ResultadoPg v = ExecutarMeu(
         QStringLiteral("select cliente.fan, cliente.cgc from concli join cliente on cliente.cod = concli.codcli "
                        "where concli.codcon = $1 order by concli.cod"),
@@ -155,11 +109,11 @@ void PagadorReceber(const ParcelaReceber& p, ReciboFormulario& f) {
   }
   f.Componente("eDev", nome);
   f.Componente("eCgcDev", cgc);
-  f.Componente("eCodDev", QString::number(p.codCli));
+  f.Componente("eCodDev", QString::number(p.codParte));
 }
 
 // Step 9: the issuing company of the receivable.
-void EmitenteReceber(const ParcelaReceber& p, ReciboFormulario& f) {
+void EmitenteReceber(const ParcelaRecibo& p, ReciboFormulario& f) {
   QString razao, cgc;
   const ResultadoPg e = ExecutarMeu(
       QStringLiteral("select c.cat, c.raz, c.cgc, c.fon, c.rua, c.cep, cidade.cid, cidade.uf from categori c "
@@ -179,7 +133,7 @@ void EmitenteReceber(const ParcelaReceber& p, ReciboFormulario& f) {
 }
 
 void ReciboReceber(qlonglong cod) {
-  ParcelaReceber p;
+  ParcelaRecibo p;
   if (!LerParcelaReceber(cod, p)) return;
   ReciboFormulario f;
   QString rotulos = p.numPar;
@@ -195,7 +149,7 @@ void ReciboReceber(qlonglong cod) {
   f.Componente("eChe", p.codForPag == 1 ? ChequesReceber(cod) : QString());
   f.Componente("eNumBol", p.numBlo);
   DatasRecibo(f, p.datVen, p.datPag, p.pago);
-  f.Publico("vCodCli", p.codCli);
+  f.Publico("vCodCli", p.codParte);
   f.Publico("vReceber", 1);
   f.Publico("vPagar", 0);
   f.Publico("vBolSim", ReciboBoletoSimples);
