@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 
+#include "business/cupom_fiscal.h"
 #include "foundation/geral/abrir_tabela_generica.h"
 #include "foundation/geral/backup_imagens.h"
 #include "foundation/geral/banco.h"
@@ -168,6 +169,13 @@ const Comando Comandos[] = {
     {"Backup", "TFormBackups", [](const ItemMenuPrincipal&, QAction&, QMainWindow& j) { MostrarBackups(j); }},
     {"BackupImagens", "", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { BackupImagens(); }},
     {"CadastrarItensPadrao", "", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { CadastrarItensDefaults1Click(); }},
+    {"ReducaoZ", "",
+     [](const ItemMenuPrincipal&, QAction&, QMainWindow&) {
+       if (ExibirMensagem(QStringLiteral("Redução Z."), QStringLiteral("Deseja Continuar?"), 2, 2) == 1)
+         EmitirReducaoZ(false);
+     },
+     // Only a workstation whose cash desk has a fiscal printer issues it.
+     [](const ItemMenuPrincipal&) { return !PortaImpressoraFiscal.isEmpty(); }},
     {"FecharTerminais", "", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { FecharTodosTerminais1Click(); }},
     // Leaving takes back this terminal's own close order, so the next start is not refused.
     {"Sair", "",

@@ -30,6 +30,11 @@ class TDBGrid;
 
 class TMovCliDev : public TForm {
   Q_OBJECT
+  // Callers below the shell create the dialog by class name and set these
+  // by name.
+  Q_PROPERTY(QString Cadastro MEMBER Cadastro)
+  Q_PROPERTY(QString Opcao MEMBER Opcao)
+  Q_PROPERTY(double OutrosValores MEMBER OutrosValores)
 public:
   explicit TMovCliDev(QWidget* dono = nullptr);
 

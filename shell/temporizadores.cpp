@@ -9,7 +9,7 @@
 #include "shell/atualizacao_programa.h"
 #include "shell/cadastro_pedido.h"
 #include "foundation/sessao/sessao.h"
-#include "shell/devedores.h"
+#include "business/devedores.h"
 #include "shell/estoque_agendado.h"
 #include "shell/estoque_negativo.h"
 #include "shell/estado_janela.h"

@@ -108,7 +108,7 @@ TEST_F(IncorporarTeste, ParteDeModuloAlteradaFazAParteDoUsuarioVoltar) {
 }
 
 TEST_F(IncorporarTeste, ParteAusenteNaoMexeNoAlvo) {
-  IncorporarArquivosIni("Imo");
+  IncorporarArquivosIni("Hot");   // a module whose part does not ship
   EXPECT_FALSE(QFileInfo::exists(pasta.Arquivo("ini/tabelas.ini")));
   EXPECT_FALSE(QFileInfo::exists(pasta.Arquivo("ini/find.ini")));
 }

@@ -1,4 +1,4 @@
-#include "shell/devedores.h"
+#include "business/devedores.h"
 
 #include <QPointer>
 

@@ -2,7 +2,7 @@
 // The debtor list: customers with an instalment past due beyond the grace
 // days and not paid (an empty paid flag counts as unpaid); empty, not an
 // error, while the receivables tables do not exist.
-#include "shell/devedores.h"
+#include "business/devedores.h"
 
 #include <QDateTime>
 #include <gtest/gtest.h>
