@@ -119,6 +119,22 @@ TEST(EscritorNFeCabecalho, CasosDosGruposDeCabecalho) {
          n.Dest.Email = QStringLiteral("compras@cliente.com.br");
        },
        {"<indIEDest>1</indIEDest><IE>123456789</IE><ISUF>123456789</ISUF><email>compras@cliente.com.br</email></dest>"}},
+      {"inscricoes conferidas: emitente sem IE e SUFRAMA errada",
+       [](TNFe& n) {
+         n.Emit.IE.clear();
+         n.Dest.ISUF = QStringLiteral("12345678");
+       },
+       {"</enderEmit><IE/><CRT>3</CRT>", "<ISUF>12345678</ISUF>"},
+       {},
+       {"C17/IE(Inscrição Estadual) - Nenhum valor informado", "E18/ISUF(Inscrição na SUFRAMA) - Conteúdo inválido"},
+       {},
+       [](TNFeW& w) { w.Opcoes = TNFeW::TGeradorOpcoes(true, false, true, true); }},
+      {"inscricoes sem conferencia",
+       [](TNFe& n) {
+         n.Emit.IE.clear();
+         n.Dest.ISUF = QStringLiteral("12345678");
+       },
+       {"</enderEmit><IE/><CRT>3</CRT>", "<ISUF>12345678</ISUF>"}},
       {"inscricao em branco na NFC-e",
        [](TNFe& n) {
          n.Ide.modelo = 65;
@@ -411,13 +427,15 @@ TEST(EscritorNFeFechamento, CasosDosTotaisETransporte) {
       {"seis reboques, vagao e balsa",
        [](TNFe& n) {
          Reboques(n, 6);
+         n.Transp.Reboque.Items(5).UF = QStringLiteral("XX");
          n.Transp.vagao = QStringLiteral("V1");
          n.Transp.balsa = QStringLiteral("B1");
        },
        {"<modFrete>9</modFrete><reboque><placa>REB1000</placa><UF>PR</UF></reboque>",
-        "<reboque><placa>REB1005</placa><UF>PR</UF></reboque><vagao>V1</vagao><balsa>B1</balsa></transp>"},
+        "<reboque><placa>REB1005</placa><UF>XX</UF></reboque><vagao>V1</vagao><balsa>B1</balsa></transp>"},
        {},
-       {"X22/reboque(Reboque) - Número de ocorrências maior que o máximo permitido - Máximo 5"},
+       {"X22/reboque(Reboque) - Número de ocorrências maior que o máximo permitido - Máximo 5",
+        "X24/UF(Sigla da UF) - Conteúdo inválido"},
        {{"<reboque>", 6}}},
       {"volume com dois lacres e volume zerado",
        [](TNFe& n) {
@@ -456,10 +474,14 @@ TEST(EscritorNFeFechamento, CasosDaCobrancaEDosPagamentos) {
        },
        {"<cobr><dup><vDup>5.00</vDup></dup></cobr>"}},
       {"121 parcelas",
-       [](TNFe& n) { Duplicatas(n, 121); },
-       {"<dup><nDup>121</nDup>"},
+       [](TNFe& n) {
+         Duplicatas(n, 121);
+         n.Cobr.Dup.Items(120).nDup.clear();
+       },
+       {"<dup><nDup>120</nDup>", "<dup><nDup/><dVenc>2019-06-10</dVenc>"},
        {},
-       {"Y07/dup(Numero do item) - Número de ocorrências maior que o máximo permitido - Máximo 120"},
+       {"Y08/nDup(Número da duplicata) - Nenhum valor informado",
+        "Y07/dup(Numero do item) - Número de ocorrências maior que o máximo permitido - Máximo 120"},
        {{"<dup>", 121}}},
       {"NFC-e da 3.10 com dois pagamentos",
        [](TNFe& n) {
@@ -560,12 +582,16 @@ TEST(EscritorNFeFechamento, CasosDosGruposFinais) {
         "ZO5/xCampo(Identificação do Campo) - Nenhum valor informado",
         "ZO8/xCampo(Identificação do Campo) - Nenhum valor informado"}},
       {"onze observacoes do fisco",
-       [](TNFe& n) { ObservacoesDoFisco(n, 11); },
+       [](TNFe& n) {
+         ObservacoesDoFisco(n, 11);
+         n.InfAdic.obsFisco.Items(10).xTexto.clear();
+       },
        {},
        {},
        {"Z07/obsFisco(Observações de interesse do fisco) - Número de ocorrências maior que o máximo permitido - "
-        "Máximo 10"},
-       {{"<obsFisco xCampo=\"CAMPO\"><xTexto>TEXTO</xTexto></obsFisco>", 11}}},
+        "Máximo 10",
+        "Z09/xTexto(Conteúdo do Campo) - Nenhum valor informado"},
+       {{"<obsFisco xCampo=\"CAMPO\"><xTexto>TEXTO</xTexto></obsFisco>", 10}}},
       {"exportacao antiga ignorada na 4.00",
        [](TNFe& n) {
          n.exporta.UFembarq = QStringLiteral("SP");
