@@ -251,8 +251,7 @@ void TNFeW::GerarGrupoNFref() {
     }
     Grupo(Gerador, u"/NFref");
   }
-  if (NFe.Ide.NFref.Count() > 500)
-    Alerta(Gerador, u"B12a", u"NFref", u"Quantidade de Documento Fiscal", MaximoOcorrencias(500));
+  LimiteOcorrencias(Gerador, NFe.Ide.NFref.Count(), 500, u"B12a", u"NFref", u"Quantidade de Documento Fiscal");
 }
 
 void TNFeW::GerarGrupoEmit() {
@@ -369,5 +368,5 @@ void TNFeW::GerarGrupoAutXML() {
     Gerador.wCampoCNPJCPF(QStringLiteral("G51"), QStringLiteral("G52"), a.CNPJCPF, true, true);
     Grupo(Gerador, u"/autXML");
   }
-  if (NFe.autXML.Count() > 10) Alerta(Gerador, u"G50", u"autXML", u"", MaximoOcorrencias(10));
+  LimiteOcorrencias(Gerador, NFe.autXML.Count(), 10, u"G50", u"autXML", u"");
 }

@@ -33,7 +33,7 @@ const ObservacaoFech kObsFiscoFech{u"obsFisco", u"Z07", u"ZO8", u"Z09", u"Observ
 template <class Lista>
 void EscreverObservacoesFech(TGerador& g, const ObservacaoFech& o, const Lista& lista, bool aparar) {
   const QString tag = Texto(o.tag);
-  if (lista.Count() > 10) Alerta(g, o.id, o.tag, o.descricao, MaximoOcorrencias(10));
+  LimiteOcorrencias(g, lista.Count(), 10, o.id, o.tag, o.descricao);
   for (const auto& item : lista) {
     const QString campo = aparar ? item.xCampo.trimmed() : item.xCampo;
     g.wGrupo(tag + QStringLiteral(" xCampo=\"") + AtributoFech(campo) + u'"', Texto(o.id));
@@ -125,8 +125,7 @@ void TNFeW::GerarGrupoCana() {
 
 void TNFeW::GerarGrupoForDia() {
   const TForDiaCollection& dias = NFe.cana.fordia;
-  if (dias.Count() > 31)
-    Alerta(Gerador, u"ZC04", u"forDia", u"Grupo de Fornecimento diário de cana", MaximoOcorrencias(31));
+  LimiteOcorrencias(Gerador, dias.Count(), 31, u"ZC04", u"forDia", u"Grupo de Fornecimento diário de cana");
   for (const TForDiaCollectionItem& d : dias) {
     Gerador.wGrupo(QStringLiteral("forDia dia=\"%1\"").arg(d.dia), QStringLiteral("ZC04"));
     Campo(Gerador, TcFech::tcDe10, u"ZC06", u"qtde", 11, 21, 1, d.qtde, u"Quantidade");
@@ -136,8 +135,7 @@ void TNFeW::GerarGrupoForDia() {
 
 void TNFeW::GerarGrupoDeduc() {
   const TDeducCollection& deducoes = NFe.cana.deduc;
-  if (deducoes.Count() > 10)
-    Alerta(Gerador, u"ZC10", u"deduc", u"Grupo de Deduções – Taxas e Contribuições", MaximoOcorrencias(10));
+  LimiteOcorrencias(Gerador, deducoes.Count(), 10, u"ZC10", u"deduc", u"Grupo de Deduções – Taxas e Contribuições");
   for (const TDeducCollectionItem& d : deducoes) {
     Grupo(Gerador, u"deduc", u"ZC10");
     Campo(Gerador, TcFech::tcStr, u"ZC11", u"xDed", 1, 60, 1, d.xDed, u"Descrição da Dedução");

@@ -227,7 +227,7 @@ void TNFeW::GerarGrupoVeicTransp() {
 }
 
 void TNFeW::GerarGrupoReboque() {
-  if (NFe.Transp.Reboque.Count() > 5) Alerta(Gerador, u"X22", u"reboque", u"Reboque", MaximoOcorrencias(5));
+  LimiteOcorrencias(Gerador, NFe.Transp.Reboque.Count(), 5, u"X22", u"reboque", u"Reboque");
   for (const TreboqueCollectionItem& r : NFe.Transp.Reboque) {
     Grupo(Gerador, u"reboque", u"X22");
     Campo(Gerador, TcTot::tcStr, u"X23", u"placa", 6, 7, 1, r.placa, u"Placa do Veículo");
@@ -295,7 +295,7 @@ void TNFeW::GerarGrupoDup() {
     Campo(Gerador, TcTot::tcDe2, u"Y10", u"vDup", 1, 15, 1, d.vDup, u"Valor da duplicata");
     Grupo(Gerador, u"/dup");
   }
-  if (NFe.Cobr.Dup.Count() > 120) Alerta(Gerador, u"Y07", u"dup", u"Numero do item", MaximoOcorrencias(120));
+  LimiteOcorrencias(Gerador, NFe.Cobr.Dup.Count(), 120, u"Y07", u"dup", u"Numero do item");
 }
 
 void TNFeW::GerarGrupoPag() {
@@ -312,7 +312,7 @@ void TNFeW::GerarGrupoPag() {
     EscreverPagamentoTot(Gerador, p);
     Grupo(Gerador, detalhado ? u"/detPag" : u"/pag");
   }
-  if (NFe.pag.Count() > 100) Alerta(Gerador, u"YA01", u"pag", u"", MaximoOcorrencias(100));
+  LimiteOcorrencias(Gerador, NFe.pag.Count(), 100, u"YA01", u"pag", u"");
   if (!detalhado) return;
   Campo(Gerador, TcTot::tcDe2, u"YA09", u"vTroco", 1, 15, 0, NFe.pag.vTroco, u"Valor do Pagamento");
   Grupo(Gerador, u"/pag");
