@@ -21,20 +21,20 @@ QString ElementoProtocoloEscritor(const QString& tag, const QString& texto) {
   return u'<' + tag + u'>' + texto.toHtmlEscaped() + QStringLiteral("</") + tag + u'>';
 }
 
-bool AssinaturaPreenchida(const TSignature& s) {
+bool AssinaturaPreenchidaEscritor(const TSignature& s) {
   return !s.DigestValue.isEmpty() && !s.SignatureValue.isEmpty() && !s.X509Certificate.isEmpty();
 }
 
-bool AssinaturaVazia(const TSignature& s) {
+bool AssinaturaVaziaEscritor(const TSignature& s) {
   return s.DigestValue.isEmpty() && s.SignatureValue.isEmpty() && s.X509Certificate.isEmpty();
 }
 
-bool DeveGerarAssinatura(TnfTagAssinatura opcao, const TSignature& s) {
+bool DeveGerarAssinaturaEscritor(TnfTagAssinatura opcao, const TSignature& s) {
   switch (opcao) {
     case TnfTagAssinatura::taSempre: return true;
     case TnfTagAssinatura::taNunca: return false;
-    case TnfTagAssinatura::taSomenteSeAssinada: return AssinaturaPreenchida(s);
-    case TnfTagAssinatura::taSomenteParaNaoAssinada: return AssinaturaVazia(s);
+    case TnfTagAssinatura::taSomenteSeAssinada: return AssinaturaPreenchidaEscritor(s);
+    case TnfTagAssinatura::taSomenteParaNaoAssinada: return AssinaturaVaziaEscritor(s);
   }
   return false;
 }
@@ -75,7 +75,7 @@ bool TNFeW::GerarXml() {
   GerarGrupoInfNFe();
   Gerador.wGrupo(QStringLiteral("/infNFe"));
   if (!NFe.infNFeSupl.qrCode.isEmpty()) GerarGrupoInfNFeSupl();
-  if (DeveGerarAssinatura(Opcoes.GerarTagAssinatura(), NFe.signature)) GerarGrupoAssinatura();
+  if (DeveGerarAssinaturaEscritor(Opcoes.GerarTagAssinatura(), NFe.signature)) GerarGrupoAssinatura();
   Gerador.wGrupo(QStringLiteral("/NFe"));
   if (comProtocolo) {
     Gerador.wTexto(TextoProtocolo());

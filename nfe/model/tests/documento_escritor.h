@@ -2,8 +2,14 @@
 // The item-less document the writer tests start from, and how they run the
 // writer: the offsets of the states whatever the computer's zone, and alert
 // lines without the tag path.
+#include <gtest/gtest.h>
+
 #include <QFile>
 #include <QString>
+#include <QStringList>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "nfe/model/fuso_horario.h"
 #include "nfe/model/nfe_documento.h"
@@ -100,6 +106,43 @@ inline QString LerDadoEscritor(const QString& nome) {
   QFile arquivo(PastaTeste::Fontes() + QStringLiteral("/nfe/model/tests/dados/") + nome);
   if (!arquivo.open(QIODevice::ReadOnly)) return {};
   return QString::fromUtf8(arquivo.readAll());
+}
+
+// One edge of a group writer: a change to the base document (and to the
+// writer), the fragments the text must and must not hold, how often a
+// fragment occurs, and every alert raised, as "ID/TAG(description) -
+// message".
+struct CasoGrupoEscritor {
+  const char* nome;
+  std::function<void(TNFe&)> preparar;
+  std::vector<const char*> contem;
+  std::vector<const char*> naoContem = {};
+  std::vector<const char*> alertas = {};
+  std::vector<std::pair<const char*, int>> contagens = {};
+  std::function<void(TNFeW&)> ajustarEscritor = nullptr;
+};
+
+inline QString TextoCasoEscritor(const char* texto) { return QString::fromUtf8(texto); }
+
+inline void ConferirCasosEscritor(const std::vector<CasoGrupoEscritor>& casos) {
+  FusoDosEstados fuso;
+  for (const CasoGrupoEscritor& c : casos) {
+    SCOPED_TRACE(c.nome);
+    TNFe nfe = DocumentoBase();
+    c.preparar(nfe);
+    TNFeW w(nfe);
+    AlertasSemCaminho(w);
+    if (c.ajustarEscritor) c.ajustarEscritor(w);
+    const bool semAlertas = w.GerarXml();
+    const QString& xml = w.Gerador.ArquivoFormatoXML;
+    for (const char* f : c.contem) EXPECT_TRUE(xml.contains(TextoCasoEscritor(f))) << f << "\n" << xml.toStdString();
+    for (const char* f : c.naoContem) EXPECT_FALSE(xml.contains(TextoCasoEscritor(f))) << f;
+    for (const auto& [f, n] : c.contagens) EXPECT_EQ(xml.count(TextoCasoEscritor(f)), n) << f;
+    QStringList esperados;
+    for (const char* a : c.alertas) esperados.append(TextoCasoEscritor(a));
+    EXPECT_EQ(w.Gerador.ListaDeAlertas.join(u'\n').toStdString(), esperados.join(u'\n').toStdString());
+    EXPECT_EQ(semAlertas, esperados.isEmpty());
+  }
 }
 
 }  // namespace teste_escritor_nfe

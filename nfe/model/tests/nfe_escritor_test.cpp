@@ -21,7 +21,7 @@ protected:
   TNFe nfe_ = DocumentoBase();
 };
 
-void ProtocoloAutorizado(TNFe& nfe) {
+void ProtocoloAutorizadoEscritor(TNFe& nfe) {
   TProcNFe& p = nfe.procNFe;
   p.tpAmb = TnfTipoAmbiente::taProducao;
   p.verAplic = QStringLiteral("SP_NFE_PL009_V4");
@@ -47,7 +47,7 @@ TEST_F(EscritorNFeQuadro, DocumentoSemProtocolo) {
 }
 
 TEST_F(EscritorNFeQuadro, DocumentoComProtocoloEmNfeProc) {
-  ProtocoloAutorizado(nfe_);
+  ProtocoloAutorizadoEscritor(nfe_);
   TNFeW w(nfe_);
   w.GerarXml();
   EXPECT_EQ(w.Gerador.ArquivoFormatoXML.toStdString(),
@@ -146,7 +146,7 @@ TEST_F(EscritorNFeQuadro, RecebimentoDoProtocoloComFusoDesde310) {
                         Caso{2.00, "<dhRecbto>2019-05-10T14:31:05</dhRecbto>"}}) {
     TNFe nfe = DocumentoBase();
     nfe.infNFe.SetVersao(c.versao);
-    ProtocoloAutorizado(nfe);
+    ProtocoloAutorizadoEscritor(nfe);
     TNFeW w(nfe);
     w.GerarXml();
     EXPECT_TRUE(w.Gerador.ArquivoFormatoXML.contains(QString::fromUtf8(c.recebimento))) << c.versao;
@@ -154,7 +154,7 @@ TEST_F(EscritorNFeQuadro, RecebimentoDoProtocoloComFusoDesde310) {
 }
 
 TEST_F(EscritorNFeQuadro, TextosDoProtocoloEDaObservacaoEscapados) {
-  ProtocoloAutorizado(nfe_);
+  ProtocoloAutorizadoEscritor(nfe_);
   nfe_.procNFe.xMotivo = QStringLiteral("Autorizado <uso> & registrado");
   nfe_.procNFe.xMsg = QStringLiteral("A&B");
   TobsContCollectionItem& o = nfe_.InfAdic.obsCont.New();
