@@ -56,9 +56,67 @@ public:
   QString FChaveNFe;
 
   // ---- frame, header groups, totals and closing groups ----
+  // Builds the key (written back to infNFe.ID, Ide.cNF and Ide.cDV) and the
+  // whole text; true when no alert was raised.  A refused numeric code
+  // raises before the texts are emptied, so the previous text stays.
   bool GerarXml();
+  // The digits of infNFe.ID followed by "-nfe.xml".
   QString ObterNomeArquivo() const;
   void GerarGrupoInfNFe();
+  void GerarGrupoInfNFeSupl();
+  // Sets signature.URI and appends the signature block as it comes.
+  void GerarGrupoAssinatura();
+  // protNFe as a ready text, its element texts escaped.
+  QString TextoProtocolo() const;
+
+  // The municipality and state an address is written with.
+  struct TMunicipioUF {
+    int cMun = 0;
+    QString xMun;
+    QString UF;
+  };
+  // Abroad (any country but 1058): 9999999, "EXTERIOR", "EX"; with
+  // NormatizarMunicipios a missing code or name is looked up.
+  TMunicipioUF AjustarMunicipioUF(int cMun, const QString& xMun, const QString& UF, int cPais) const;
+  void GerarGrupoIde();
+  void GerarGrupoNFref();
+  void GerarGrupoEmit();
+  void GerarGrupoEnderEmit();
+  void GerarGrupoAvulsa();
+  // Below 3.10 it sets Dest.indIEDest to inContribuinte.
+  void GerarGrupoDest();
+  // Answers the state it wrote.
+  QString GerarGrupoEnderDest();
+  void GerarGrupoRetirada();
+  void GerarGrupoEntrega();
+  void GerarGrupoAutXML();
+
+  void GerarGrupoTotal();
+  void GerarGrupoICMSTot();
+  void GerarGrupoISSQNtot();
+  void GerarGrupoRetTrib();
+  void GerarGrupoTransp();
+  void GerarGrupoTransporta();
+  void GerarGrupoRetTransp();
+  void GerarGrupoVeicTransp();
+  void GerarGrupoReboque();
+  void GerarGrupoVol();
+  void GerarGrupoLacres(int i);
+  void GerarGrupoCobr();
+  void GerarGrupoFat();
+  void GerarGrupoDup();
+  void GerarGrupoPag();
+
+  void GerarGrupoInfAdic();
+  void GerarGrupoObsCont();
+  void GerarGrupoObsFisco();
+  void GerarGrupoProcRef();
+  void GerarGrupoExporta();
+  void GerarGrupoCompra();
+  void GerarGrupoCana();
+  void GerarGrupoForDia();
+  void GerarGrupoDeduc();
+  void GerarGrupoInfRespTec();
 
   // ---- item groups: det, prod and the item's tax groups ----
   // One det group per item of NFe.Det, in list order.
