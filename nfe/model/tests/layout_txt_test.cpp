@@ -97,6 +97,49 @@ TEST(LayoutTxt, AdicionarLinhaSoMaiusculasDeAaZ) {
   EXPECT_EQ(layout, QStringLiteral("<A> X\n<I05A>  I05A|NVE¨|XçãO¨\n"));
 }
 
+struct CasoLinhaLayoutTxt {
+  const char* versao;
+  const char* chave;
+  const char* resto;  // the line after the key and its blanks
+};
+
+// Records whose fields differ between versions: a table copied into the
+// wrong version, or a row shifted, shows here.
+TEST(LayoutTxt, RegistrosDiferentesEntreVersoes) {
+  const CasoLinhaLayoutTxt casos[] = {
+      {"4.00", "O07", "O10|VBC¨|PIPI¨|VIPI¨"},
+      {"2.00", "O07", "O10|VBC¨|PIPI¨"},
+      {"4.00", "R01", "R02|VBC¨|PPIS¨|VPIS¨"},
+      {"3.10", "R01", "R02|VBC¨|PPIS¨"},
+      {"4.00", "YA", "YA|INDPAG¨|TPAG¨|VPAG¨|CARD¨|CNPJ¨|TBAND¨|CAUT¨"},
+      {"3.10", "YA", "YA|TPAG¨|VPAG¨|CARD¨|CNPJ¨|TBAND¨|CAUT¨"},
+      {"3.10", "W04e", "W04E|VICMSUFDEST¨"},
+      {"2.00", "X03", "X03|XNOME¨|IE¨|XENDER¨|UF¨|XMUN¨"},
+      {"3.10", "X03", "X03|XNOME¨|IE¨|XENDER¨|XMUN¨|UF¨"},
+      {"2.00", "B20i", "B20I|REFCTE¨"},
+      {"1.10", "F01", "F|CNPJ¨|XLGR¨|NRO¨|XCPL¨|XBAIRRO¨|CMUN¨|XMUN¨|UF¨"},
+      {"1.10", "ZA01", "ZA|UFEMBARQ¨|XLOCEMBARQ¨"},
+      {"4.00", "ZD07", "ZD07|IDCSRT¨|HASHCSRT¨"},
+      {"4.00", "W02",
+       "W02|VBC¨|VICMS¨|VICMSDESON¨|VFCP¨|VFCPUFDEST¨|VICMSUFDEST¨|VICMSUFREMET¨|VBCST¨|VST¨|VFCPST¨|VFCPSTRET¨|"
+       "VPROD¨|VFRETE¨|VSEG¨|VDESC¨|VII¨|VIPI¨|VIPIDEVOL¨|VPIS¨|VCOFINS¨|VOUTRO¨|VNF¨|VTOTTRIB¨"},
+  };
+  for (const CasoLinhaLayoutTxt& c : casos) {
+    SCOPED_TRACE(std::string(c.versao) + " " + c.resto);
+    const QString inicio = u'<' + QString::fromUtf8(c.chave).toUpper() + u'>';
+    const QString resto = QString::fromUtf8(c.resto);
+    const QString registro = resto.section(u'|', 0, 0) + u'|';
+    bool achou = false;
+    for (const QString& linha : LinhasLayoutTxtTeste(QString::fromUtf8(c.versao))) {
+      const QString depois = linha.mid(linha.indexOf(u'>') + 1).trimmed();
+      if (!linha.startsWith(inicio) || !(depois + u'|').startsWith(registro)) continue;
+      EXPECT_EQ(depois.toStdString(), resto.toStdString());
+      achou = true;
+    }
+    EXPECT_TRUE(achou);
+  }
+}
+
 struct CasoChaveLayoutTxt {
   const char* versao;
   const char* chave;
