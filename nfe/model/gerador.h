@@ -75,6 +75,10 @@ public:
   void gtAjustarRegistros(const QString& ID);
 
 private:
+  // First line of ArquivoFormatoTXT copied by the last group opened: a field
+  // fills only that copy, never a template an earlier group left unfilled.
+  qsizetype FLinhaNivelTXT = 0;
+
   QString Identacao() const;
   void EscreverCampo(const QString& TAG, const QString& atributo, const QString& conteudo, bool vazio,
                      bool obrigatorio, bool ParseTextoXML);

@@ -4,6 +4,7 @@
 // value into its placeholder, and at the end drops the groups that got no
 // value and clears the placeholders left.
 #include <QRegularExpression>
+#include <algorithm>
 
 #include "nfe/model/gerador.h"
 
@@ -56,6 +57,7 @@ QString AjustarNomeRegistroTxt(QString linha) {
 void TGerador::gtNivel(const QString& ID) {
   IDNivel = ID.toUpper();
   if (LayoutArquivoTXT.isEmpty() || ID.isEmpty()) return;
+  FLinhaNivelTXT = LinhasTxtGerador(ArquivoFormatoTXT).size();
   const QString marca = u'<' + IDNivel + u'>';
   for (const QString& linha : LayoutArquivoTXT)
     if (linha.toUpper().contains(marca)) ArquivoFormatoTXT += linha + FimLinhaTxt;
@@ -66,12 +68,17 @@ void TGerador::gtCampo(const QString& Tag, const QString& ConteudoProcessado) {
   const QString grupo = u'<' + IDNivel + u'>';
   const QString marcador = u'|' + Tag.trimmed().toUpper() + u'¨';
   QStringList linhas = LinhasTxtGerador(ArquivoFormatoTXT);
-  for (QString& linha : linhas) {
-    if (!linha.contains(grupo) || !linha.toUpper().contains(marcador)) continue;
-    const qsizetype p = linha.indexOf(marcador);
-    if (p >= 0) linha.replace(p, marcador.size(), u'|' + ConteudoProcessado);
+  // Only the first template: a key may bring several records sharing a tag
+  // (vIPI of O07, O10 and O11), and the others must stay unfilled so that
+  // the final adjustment drops them.
+  for (qsizetype i = std::min(FLinhaNivelTXT, linhas.size()); i < linhas.size(); ++i) {
+    QString& linha = linhas[i];
+    const qsizetype p = linha.contains(grupo) ? linha.indexOf(marcador) : -1;
+    if (p < 0) continue;
+    linha.replace(p, marcador.size(), u'|' + ConteudoProcessado);
+    ArquivoFormatoTXT = JuntarLinhasTxt(linhas, FimLinhaTxt);
+    return;
   }
-  ArquivoFormatoTXT = JuntarLinhasTxt(linhas, FimLinhaTxt);
 }
 
 void TGerador::gtAjustarRegistros(const QString& ID) {
