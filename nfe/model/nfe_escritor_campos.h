@@ -28,13 +28,15 @@ inline const QString& ConteudoInvalido() {
   return texto;
 }
 
+inline QString MensagemMaximoOcorrencias(int maximo) {
+  return QStringLiteral("Número de ocorrências maior que o máximo permitido - Máximo %1").arg(maximo);
+}
+
 // A repeated group with more entries than the layout allows: one alert,
 // and every entry is still written.
 inline void LimiteOcorrencias(TGerador& g, int quantidade, int maximo, const char16_t* id, const char16_t* tag,
                               const char16_t* descricao) {
-  if (quantidade > maximo)
-    Alerta(g, id, tag, descricao,
-           QStringLiteral("Número de ocorrências maior que o máximo permitido - Máximo %1").arg(maximo));
+  if (quantidade > maximo) Alerta(g, id, tag, descricao, MensagemMaximoOcorrencias(maximo));
 }
 
 inline bool Branco(const QString& texto) { return texto.trimmed().isEmpty(); }

@@ -4,6 +4,7 @@
 #include "nfe/model/documentos_nfe.h"
 #include "nfe/model/nfe_documento.h"
 #include "nfe/model/nfe_escritor.h"
+#include "nfe/model/nfe_escritor_campos.h"
 #include "nfe/model/nfe_escritor_grupos.h"
 #include "nfe/model/numeros_comercio_exterior.h"
 #include "nfe/model/rotinas_texto.h"
@@ -27,8 +28,7 @@ void ConferirGTINItem(TGerador& g, const QString& gtin, const QString& ID, const
 }  // namespace
 
 void AlertarMaximoOcorrenciasItem(TGerador& gerador, const QString& ID, const QString& TAG, int maximo) {
-  gerador.wAlerta(ID, TAG, QStringLiteral("Numero do item"),
-                  QStringLiteral("Número de ocorrências maior que o máximo permitido - Máximo %1").arg(maximo));
+  gerador.wAlerta(ID, TAG, QStringLiteral("Numero do item"), nfe_escritor::MensagemMaximoOcorrencias(maximo));
 }
 
 void TNFeW::wCampoPercentual(const QString& ID, const QString& TAG, const TValorCampo& valor, int ocorrencias,
