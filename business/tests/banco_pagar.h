@@ -40,7 +40,9 @@ protected:
         "insert into movplaco (codmov, tipmov, codplacon, val) values (1, 2, 7, 200), (2, 2, 7, 100), (3, 2, 7, 100);"
         "insert into parpag (cod, codpag, numpar, datven, vlrpag, pag) values "
         "(10, 1, '1', '2026-06-01', 100, 0), (11, 2, '1', '2026-06-05', 100, 0), "
-        "(12, 3, '1', '2026-06-07', 100, 0), (13, 1, 'AD', '2026-06-08', 100, 0)");
+        "(12, 3, '1', '2026-06-07', 100, 0), (13, 1, 'AD', '2026-06-08', 100, 0);"
+        "select setval(pg_get_serial_sequence('pagar', 'cod'), 3);"
+        "select setval(pg_get_serial_sequence('parpag', 'cod'), 13)");
   }
   void TearDown() override {
     Relogio::DefinirAgora({});

@@ -92,7 +92,7 @@ TEST_F(PagarCompra, TresParcelasComCategoriaPorParcelaFazemTresCabecalhos) {
     EXPECT_EQ(Rateio(codigos[i]), esperados[i][2]);
   }
   // Without the option the same plan is one header with three instalments.
-  Executar("delete from parpag where codpag >= 4; delete from pagar where cod >= 4; delete from movplaco where tipmov = 2 "
+  Preparar("delete from parpag where codpag >= 4; delete from pagar where cod >= 4; delete from movplaco where tipmov = 2 "
            "and codmov >= 4");
   CodCatParPed = false;
   EXPECT_TRUE(CadastrarContaPagarComCodigoPedidoEntrada("50", resultado));

@@ -32,16 +32,17 @@ struct CasoParcialEstRec {
 };
 
 TEST_F(EstornoRecebimento, ParteRecebidaDeParcialVoltaAoRotuloComORestoOuRecusa) {
-  for (const CasoParcialEstRec& c : {CasoParcialEstRec{0, true, "10:1:95:0:0:0:0", 0}, CasoParcialEstRec{1, false, "10:1a:70:0:1:2:0", 1}}) {
+  for (const CasoParcialEstRec& c : {CasoParcialEstRec{0, true, "10:1:95:0:0:0:0", 0}, CasoParcialEstRec{1, false, "10:1a:70:0:1:3:50", 1}}) {
     SCOPED_TRACE(c.pagRestante);
-    Executar("delete from parrec where cod >= 10");
-    Preparar(QString("insert into parrec (cod, codrec, numpar, vlrpag, vlrdif, valdifparpar, pag, codforpag) values "
-                     "(10, 1, '1a', 70, 0, 5, 1, 2);"
+    Preparar("delete from parrec where cod >= 10; delete from lancc; update cc set sal = 70 where cod = 1;"
+             "insert into lancc (cod, datlan, codcc, vlr, codtipcc, tem) values (50, '2026-06-09', 1, 70, 3, 1)");
+    Preparar(QString("insert into parrec (cod, codrec, numpar, vlrpag, vlrdif, valdifparpar, pag, codforpag, codlancc) values "
+                     "(10, 1, '1a', 70, 0, 5, 1, 3, 50);"
                      "insert into parrec (cod, codrec, numpar, vlrpag, pag, codparori) values (20, 1, '1b', 30, %1, 10)")
                  .arg(c.pagRestante));
     DialogosRoteiro dialogos;
     if (!c.resultado) dialogos.EsperarMensagem("Este não é o último parcial desta parcela", 1);
-    EXPECT_EQ(EstornarRecebimento(10, true), c.resultado);
+    EXPECT_EQ(EstornarRecebimento(10, false), c.resultado);
     EXPECT_EQ(Texto("select cod || ':' || trim(numpar) || ':' || vlrpag::float8 || ':' || coalesce(vlrdif, 0)::float8 "
                     "|| ':' || pag || ':' || coalesce(codforpag, 0) || ':' || coalesce(codlancc, 0) from parrec where cod = 10"),
               c.parcela10);
@@ -51,7 +52,8 @@ TEST_F(EstornoRecebimento, ParteRecebidaDeParcialVoltaAoRotuloComORestoOuRecusa)
 
 TEST_F(EstornoRecebimento, RestoDeAluguelDevolveSeusEventos) {
   modulos->Atual().Loteamento = true;
-  Preparar("update parrec set numpar = '1a', vlrpag = 70, valdifparpar = 0, pag = 1, codforpag = 2 where cod = 10;"
+  Preparar("insert into lancc (cod, datlan, codcc, vlr, codtipcc, tem) values (50, '2026-06-09', 1, 0, 3, 1);"
+           "update parrec set numpar = '1a', vlrpag = 70, valdifparpar = 0, pag = 1, codforpag = 3, codlancc = 50 where cod = 10;"
            "insert into parrec (cod, codrec, numpar, vlrpag, pag, codparori) values (20, 1, '1b', 30, 0, 10);"
            "insert into movevefin (codmov, codevefin, tipmov, valeve, moteve) values (10, 10, 5, 70, 'Aluguel-parcial'), "
            "(20, 10, 5, 30, 'Aluguel-resto'), (20, 16, 5, 1, 'Multa'), (10, 15, 5, 2, 'Juros')");
@@ -195,7 +197,7 @@ TEST_F(EstornoRecebimento, GarantiaDoContratoCobreAsParcelasVencidas) {
   for (const CasoGarantiaEstRec& c : {CasoGarantiaEstRec{3, 2, 4, true}, CasoGarantiaEstRec{3, 4, 4, false}, CasoGarantiaEstRec{3, 2, 1, false},
                                 CasoGarantiaEstRec{-1, 9, 4, true}}) {
     SCOPED_TRACE(c.abertas);
-    Executar("delete from contrato; delete from imovel; delete from receber where cod = 5; delete from parrec where codrec = 5");
+    Preparar("delete from contrato; delete from imovel; delete from receber where cod = 5; delete from parrec where codrec = 5");
     Executar(QString("insert into imovel (cod, mesgar) values (1, %1)").arg(c.mesGar));
     Executar(QString("insert into contrato (cod, tipcon, codimo) values (7, %1, 1)").arg(c.tipCon));
     Executar("insert into receber (cod, codcli, codmov, tipcodmov) values (5, 1, 7, 102)");

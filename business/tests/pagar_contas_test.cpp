@@ -109,7 +109,7 @@ TEST_F(PagamentoContas, PagamentoParcialComESemNovoVencimento) {
   };
   for (const CasoParcialPag& c : casos) {
     SCOPED_TRACE(c.linha);
-    Executar("delete from parpag where cod > 13; delete from saladipag; delete from log; "
+    Preparar("delete from parpag where cod > 13; delete from saladipag; delete from log; "
              "update parpag set pag = 0, vlrdif = null, codforpag = null, datpag = null, datlanpag = null, vlrpag = 100");
     Executar("update parpag set numpar = case cod when 13 then 'AD' else '1' end");
     Executar("select setval(pg_get_serial_sequence('parpag', 'cod'), 13)");
@@ -149,7 +149,7 @@ TEST_F(PagamentoContas, ChequeProprioLigaTodasAsParcelasComOBeneficiario) {
   };
   for (const CasoChequePag& c : casos) {
     SCOPED_TRACE(c.contas);
-    Executar("delete from chxpag; delete from chemi; delete from saladipag; update parpag set pag = 0");
+    Preparar("delete from chxpag; delete from chemi; delete from saladipag; update parpag set pag = 0");
     Executar("insert into chemi (codcc, ch) values (1, '555')");
     if (*c.antes) Preparar(c.antes);
     DialogosRoteiro dialogos;
@@ -236,24 +236,34 @@ TEST_F(PagamentoContas, PermutaParcialCopiaOCabecalho) {
 struct CasoRecusaPag {
   const char* preparo;
   const char* trecho;
+  bool semDireitoPlano;   // the user may not pay without an allocation
 };
 
 TEST_F(PagamentoContas, ConferenciasRecusamAntesDoAssistente) {
   const CasoRecusaPag casos[] = {
-      {"delete from movplaco where codmov = 2", "A Conta: 2 está sem Plano de Contas. Não é possível baixar a conta."},
-      {"update parpag set numpar = 'P' where cod = 11; update pagar set doc = null where cod = 2", "Falta campo Documento"},
+      {"delete from movplaco where codmov = 2", "A Conta: 2 está sem Plano de Contas. Não é possível baixar a conta.", true},
+      {"update parpag set numpar = 'P' where cod = 11; update pagar set doc = null where cod = 2", "Falta campo Documento", false},
       {"insert into etapro (cod, libpag) values (5, 0); update pagar set tipcodmov = 200, codmov = 5 where cod = 2",
-       "Pagamento não liberado"},
+       "Pagamento não liberado", false},
   };
   for (const CasoRecusaPag& c : casos) {
     SCOPED_TRACE(c.trecho);
     TransacaoGuarda t;   // each case on its own data
     Preparar(c.preparo);
+    if (c.semDireitoPlano) {
+      Preparar("insert into cadastro (cad, valdef, mod, des) values ('CadPag.Pag', 1, 'Teste', 'x'), "
+               "('CadPag.PagSemPlaCon', 0, 'Teste', 'y')");
+      Pg.gCodUsuario = "5";
+      ControlarAcesso = true;
+      ReabrirAcessos();
+    }
     const QString antes = TudoPagar();
     DialogosRoteiro dialogos;
     dialogos.EsperarMensagem(c.trecho, 1);
     EXPECT_FALSE(PagarContas("10|11"));
     EXPECT_EQ(TudoPagar(), antes);
+    Pg.gCodUsuario = "1";
+    ControlarAcesso = false;
   }
 }
 
