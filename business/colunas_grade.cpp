@@ -17,10 +17,11 @@ QString Secao(const QWidget* formulario) {
   return formulario->objectName() + QStringLiteral(".Lista.PosicaoLargura.") + Pg.gCodUsuario;
 }
 
-// The field name of the column shown at a display position.
+// The field name of the column shown at a display position (known also
+// when the grid has just let its data set go).
 QString CampoNaPosicao(const TDBGrid* grade, int posicao) {
-  const TField* campo = grade->Modelo()->Campo(grade->horizontalHeader()->logicalIndex(posicao));
-  return campo ? campo->FieldName() : QString();
+  const int coluna = grade->horizontalHeader()->logicalIndex(posicao);
+  return grade->Modelo()->ColunaLivre(coluna) ? QString() : grade->Modelo()->NomeColuna(coluna);
 }
 }  // namespace
 

@@ -8,17 +8,22 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QMenu>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScrollArea>
 #include <memory>
 
+#include "business/colunas_grade.h"
 #include "business/sql_meu.h"
 #include "foundation/relogio.h"
 #include "foundation/db/dataset.h"
 #include "foundation/dialogos.h"
 #include "foundation/geral/banco.h"
 #include "foundation/geral/cadastro_lista.h"
+#include "foundation/geral/campos_dinamicos.h"
+#include "foundation/geral/estado_formulario.h"
 #include "foundation/geral/novonavi.h"
 #include "foundation/geral/permissoes.h"
 #include "foundation/geral/preparar_formulario.h"
@@ -32,7 +37,6 @@
 #include "foundation/ui/dbgrid.h"
 #include "foundation/ui/dbradiogroup.h"
 #include "foundation/ui/menu.h"
-#include "foundation/ui/tabulacao.h"
 #include "masterdata/parties/endereco_cliente.h"
 #include "masterdata/parties/ficha_cadastro.h"
 #include "masterdata/parties/movrecado.h"
@@ -109,15 +113,82 @@ tcadCliGen::tcadCliGen(QWidget* dono) : TForm(dono) {
   connect(bCameraFoto, &QPushButton::clicked, this, [this] { bCameraFotoClick(); });
 
   PrepararCadastroLista(*p, Lista1, DBGrid1, pDad);
+  MontarTela();
   PrepararFormulario(*this);
   LigarCampos();
   p->AfterOpen = [this](TDataSet&) { LigarCampos(); };
   PrepararDados();
   ConcluirCadastroLista(*this, *p, Lista1, DBGrid1, pDad);
-  OrdenarTabulacao(pDad);   // by position, as the panel is read
+  OrdenarTabulacaoPastas(*this, Pastas);   // by position, as the panels are read
+  LigarColunasLista();
+  connect(dsp, &TDataSource::estadoMudou, this, [this] { MostrarGuia(); });
+  OnClose = [this](TForm&, TCloseAction& acao) { FecharCadastro(acao); };
   GravarEmTransacao(*p);
   MostrarDescricoes();
+  MostrarGuia();
   ConsultaCredito1->setVisible(!CaminhoProgramaOpcional(QStringLiteral("ConsultaCredito")).isEmpty());
+}
+
+// The installation's sheets, its dictionary fields and detail grids, on
+// the open table (its columns are the fields); the saved layout places
+// every control, the guide's code among them.
+void tcadCliGen::MontarTela() {
+  Pastas = MontarPastasParceiro(*this, *dsp, *pDad, Exibir1);
+  CriarGradesDetalhe(*this, *dsp, *Pastas.sbDad2, Pastas.pm);
+  // The guide's number while browsing, its code while editing.
+  if (!p->FindField(QStringLiteral("NumGui"))) p->AdicionarCampoCalculado(QStringLiteral("NumGui"), TFieldType::ftString, 20)->Visible = false;
+  auto calcular = p->OnCalcFields;
+  p->OnCalcFields = [this, calcular](TDataSet& ds) {
+    if (calcular) calcular(ds);
+    TField* numero = ds.FindField(QStringLiteral("NumGui"));
+    const TField* guia = ds.FindField(QStringLiteral("CodGui"));
+    if (!numero) return;
+    QString texto;
+    if (guia && !guia->IsNull()) {
+      const ResultadoPg r = ExecutarMeu(QStringLiteral("select trim(numgui) from guia where cod = $1"), {guia->AsInteger()});
+      if (r.Linhas() > 0) texto = TextoEm(r, 0, 0);
+    }
+    numero->SetAsString(texto);
+  };
+}
+
+void tcadCliGen::MostrarGuia() {
+  const bool editando = p->Editando();
+  const QString campo = editando ? QStringLiteral("CodGui") : QStringLiteral("NumGui");
+  if (eCodGui->DataField() != campo) eCodGui->SetDataField(campo);
+  eCodGui->SetReadOnly(!editando);
+}
+
+// The list has columns only while it is shown (and loses their order when
+// it is reloaded): the saved layout is applied whenever it gets them, and
+// what the user moved is kept before they go.
+void tcadCliGen::LigarColunasLista() {
+  QAbstractItemModel* modelo = DBGrid1->model();
+  connect(modelo, &QAbstractItemModel::modelAboutToBeReset, this, [this] { GuardarColunasMovidas(); });
+  connect(modelo, &QAbstractItemModel::modelReset, this, [this] { RestaurarColunas(); });
+  connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionMoved, this, [this] {
+    if (!lendoColunas_) MoveuColuna = true;
+  });
+  RestaurarColunas();
+}
+
+void tcadCliGen::RestaurarColunas() {
+  lendoColunas_ = true;
+  LerColunasGrade(this, DBGrid1);
+  lendoColunas_ = false;
+}
+
+void tcadCliGen::GuardarColunasMovidas() {
+  if (!MoveuColuna || DBGrid1->model()->columnCount() < 2) return;
+  GravarColunasGrade(this, DBGrid1);
+  MoveuColuna = false;
+}
+
+// The generic close (pending changes posted, the form's state kept), then
+// the list's columns when the user moved one.
+void tcadCliGen::FecharCadastro(TCloseAction& acao) {
+  SalvarEstadoFormulario(*this, acao);
+  GuardarColunasMovidas();
 }
 
 // Steps that need the table's fields: the code's kind, the seller's

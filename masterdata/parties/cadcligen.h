@@ -11,6 +11,7 @@
 
 #include "foundation/geral/componentes_cadastro.h"
 #include "foundation/ui/form.h"
+#include "masterdata/parties/pastas_parceiros.h"
 
 class QAction;
 class QFrame;
@@ -51,6 +52,9 @@ public:
   // The row as it was when its edit or insert began (field name: text).
   QHash<QString, QString> cdsp;
   bool ConferirCidadeLigada = true;   // off while the postal-code look-up fills the address
+  bool MoveuColuna = false;           // a list column was moved: its layout is saved on close
+  // The installation's tab sheets around the designed panel.
+  PastasParceiro Pastas;
 
   // The commands of the menu.
   void FiltrarClick(QAction* item);
@@ -74,6 +78,12 @@ public:
 
 private:
   void PrepararDados();
+  void MontarTela();
+  void MostrarGuia();
+  void FecharCadastro(TCloseAction& acao);
+  void LigarColunasLista();
+  void RestaurarColunas();
+  void GuardarColunasMovidas();
   void LigarCampos();
   void FiltrarPorVendedor();
   void GuardarValores();
@@ -95,5 +105,6 @@ private:
   QString Texto(const QString& campo) const;
 
   bool inserindo_ = false;
+  bool lendoColunas_ = false;
   QString filtroBase_;
 };

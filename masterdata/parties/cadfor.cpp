@@ -20,7 +20,6 @@
 #include "foundation/ui/dbedit.h"
 #include "foundation/ui/dbgrid.h"
 #include "foundation/ui/menu.h"
-#include "foundation/ui/tabulacao.h"
 #include "masterdata/parties/conferencias_parceiros.h"
 #include "masterdata/parties/copia_fornecedor.h"
 #include "masterdata/parties/ficha_cadastro.h"
@@ -70,10 +69,11 @@ tcadFor::tcadFor(QWidget* dono) : TForm(dono) {
   });
 
   PrepararCadastroLista(*p, Lista1, DBGrid1, pDad);
+  Pastas = MontarPastasParceiro(*this, *dsp, *pDad, Exibir1);
   PrepararFormulario(*this);
   LigarCampos();
   ConcluirCadastroLista(*this, *p, Lista1, DBGrid1, pDad);
-  OrdenarTabulacao(pDad);   // by position, as the panel is read
+  OrdenarTabulacaoPastas(*this, Pastas);   // by position, as the panels are read
   MostrarCidade();
   Timer1Timer();
   Timer1->start();

@@ -6,6 +6,7 @@
 // supplier into the customers under a code of their own.
 #include "foundation/geral/componentes_cadastro.h"
 #include "foundation/ui/form.h"
+#include "masterdata/parties/pastas_parceiros.h"
 
 class QAction;
 class QLineEdit;
@@ -34,6 +35,9 @@ public:
   void Timer1Timer();
   void CadastrarcomoCliente1Click();
   void Ficha1Click();
+
+  // The installation's tab sheets around the designed panel.
+  PastasParceiro Pastas;
 
 private:
   void LigarCampos();

@@ -12,7 +12,6 @@
 #include "foundation/ui/dbedit.h"
 #include "foundation/ui/dbgrid.h"
 #include "foundation/ui/menu.h"
-#include "foundation/ui/tabulacao.h"
 #include "masterdata/parties/regras_parceiros.h"
 #include "ui_cadven.h"
 
@@ -53,10 +52,11 @@ tcadVen::tcadVen(QWidget* dono) : TForm(dono) {
   p->AfterOpen = [this](TDataSet&) { LigarCampos(); };
 
   PrepararCadastroLista(*p, Lista1, DBGrid1, pDad);
+  Pastas = MontarPastasParceiro(*this, *dsp, *pDad, Exibir1);
   PrepararFormulario(*this);
   LigarCampos();
   ConcluirCadastroLista(*this, *p, Lista1, DBGrid1, pDad);
-  OrdenarTabulacao(pDad);   // by position, as the panel is read
+  OrdenarTabulacaoPastas(*this, Pastas);   // by position, as the panels are read
   MostrarDescricoes();
 }
 

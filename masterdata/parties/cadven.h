@@ -4,6 +4,7 @@
 // the seller's supplier and program user are shown by name.
 #include "foundation/geral/componentes_cadastro.h"
 #include "foundation/ui/form.h"
+#include "masterdata/parties/pastas_parceiros.h"
 
 class QAction;
 class QLineEdit;
@@ -25,6 +26,9 @@ public:
   QLineEdit *eCid, *eUf, *eRaz, *eUsu;
   TDBGrid* DBGrid1;
   QAction* Fechar1;
+
+  // The installation's tab sheets around the designed panel.
+  PastasParceiro Pastas;
 
 private:
   void LigarCampos();

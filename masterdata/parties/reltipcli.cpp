@@ -9,6 +9,7 @@
 #include "foundation/db/conexao.h"
 #include "foundation/db/dataset.h"
 #include "foundation/sessao/sessao.h"
+#include "reports/engine/barra_status.h"
 #include "reports/engine/cabecalho_texto.h"
 #include "reports/engine/rsof1.h"
 #include "ui_reltipcli.h"
@@ -25,6 +26,9 @@ tRelTipCli::tRelTipCli(QWidget* dono) : TForm(dono) {
   ui.setupUi(this);
   eCodTipCli = ui.eCodTipCli; eTipCli = ui.eTipCli; lbOrd = ui.lbOrd;
   bSobe = ui.bSobe; bDesce = ui.bDesce; bConsultar = ui.bConsultar; bImprime = ui.bImprime;
+  lStatusDica = ui.lStatusDica; lStatusData = ui.lStatusData; lStatusHora = ui.lStatusHora;
+  setWindowState(windowState() | Qt::WindowMaximized);
+  TimerStatus = LigarBarraStatus(*this, lStatusDica, lStatusData, lStatusHora);
   for (const auto& o : OrdensTipCli) {
     auto* item = new QListWidgetItem(QString::fromUtf8(o[1]), lbOrd);
     item->setData(Qt::UserRole, QString::fromLatin1(o[0]));

@@ -6,9 +6,11 @@
 #include "foundation/ui/form.h"
 
 class Consulta;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QTimer;
 class tRelSof1;
 
 class tRelTipCli : public TForm {
@@ -20,6 +22,9 @@ public:
   QLineEdit *eCodTipCli, *eTipCli;
   QListWidget* lbOrd;   // each item's text is shown, its data is the column
   QPushButton *bSobe, *bDesce, *bConsultar, *bImprime;
+  // The status bar: the focused control's hint, the date and the time.
+  QLabel *lStatusDica, *lStatusData, *lStatusHora;
+  QTimer* TimerStatus;
 
   void ImprimirClick();
 

@@ -25,6 +25,7 @@
 #include "foundation/ui/listas.h"
 #include "foundation/ui/radiogroup.h"
 #include "reports/engine/arel_form.h"
+#include "reports/engine/barra_status.h"
 
 namespace {
 
@@ -261,16 +262,7 @@ void TAssRel::Timer1Timer() {
   if (condicao >= 0 && condicao < lbCon->count() && lbCon->currentRow() != condicao) MostrarCondicao(condicao);
 }
 
-// The hint of the focused control after its first "|", at most 250
-// characters.
-QString TAssRel::DicaDoFoco() const {
-  const QWidget* foco = QApplication::focusWidget();
-  if (!foco) return {};
-  QString dica = foco->property("Hint").toString();
-  if (dica.isEmpty()) dica = foco->toolTip();
-  if (dica.contains(u'|')) dica = dica.section(u'|', 1);
-  return dica.left(250);
-}
+QString TAssRel::DicaDoFoco() const { return ::DicaDoFoco(); }
 
 // ---- keys, opening and closing
 

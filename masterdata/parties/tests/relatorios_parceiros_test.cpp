@@ -7,8 +7,11 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 
 #include "foundation/db/dataset.h"
 #include "foundation/relogio.h"
@@ -81,6 +84,23 @@ TEST_F(RelatoriosParceiros, ClientesPorTipo) {
   f.eCodTipCli->setText("2");
   EXPECT_EQ(f.eTipCli->text(), "Inquilino");
   CompararComDourado(Imprimir([&] { f.bImprime->click(); }), "masterdata/parties/tests/dados/reltipcli_inquilino.txt");
+}
+
+TEST_F(RelatoriosParceiros, PorTipoMaximizadoComRelogioEDicaNaBarra) {
+  tRelTipCli f;
+  EXPECT_TRUE(f.windowState() & Qt::WindowMaximized);
+  EXPECT_EQ(f.lStatusHora->text(), "09:05");
+  EXPECT_EQ(f.lStatusData->text(), "13-12-26");
+  f.show();
+  f.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+  f.eCodTipCli->setFocus();
+  Relogio::DefinirAgora([] { return QDateTime(QDate(2027, 1, 2), QTime(18, 40)); });
+  EXPECT_TRUE(QTest::qWaitFor([&f] { return f.lStatusHora->text() == "18:40"; }, 3000));
+  EXPECT_EQ(f.lStatusData->text(), "02-01-27");
+  EXPECT_TRUE(QTest::qWaitFor([&f] { return f.lStatusDica->text() == "Tipo de pessoa do cliente; vazio lista todos"; }, 3000));
+  f.lbOrd->setFocus();   // no hint of its own
+  EXPECT_TRUE(QTest::qWaitFor([&f] { return f.lStatusDica->text().isEmpty(); }, 3000));
 }
 
 TEST_F(RelatoriosParceiros, CreditoDeUmCliente) {
