@@ -14,6 +14,7 @@
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTimer>
 
 #include "foundation/db/dataset.h"
 #include "foundation/geral/dicionario_leitura.h"
@@ -177,5 +178,10 @@ QString ParteEntrada(const QString& entrada, int i) { return entrada.section(u'|
 
 bool TAssRel::eventFilter(QObject* objeto, QEvent* evento) {
   if (objeto == mVis && evento->type() == QEvent::KeyPress && TeclaPrevia(static_cast<QKeyEvent*>(evento))) return true;
+  // While the preview is shown it keeps the focus: leaving it comes back.
+  if (objeto == mVis && evento->type() == QEvent::FocusOut && mVis->isVisible())
+    QTimer::singleShot(0, mVis, [this] {
+      if (mVis->isVisible()) mVis->setFocus();
+    });
   return TForm::eventFilter(objeto, evento);
 }

@@ -4,11 +4,15 @@
 
 #include <QDate>
 #include <QHash>
+#include <QCoreApplication>
 #include <QIODevice>
+#include <QThread>
 
 #include "foundation/db/identificador.h"
 #include "foundation/erros.h"
 #include "foundation/impressao/posicao.h"
+#include "foundation/mensagem.h"
+#include "reports/engine/arel_historico.h"
 #include "reports/engine/formatos.h"
 
 namespace {
@@ -405,6 +409,30 @@ bool ImpressaoAssistente::AcumulaGrupo() {
   return devido || !algumEmUso;
 }
 
+// ---- purchase history
+
+namespace {
+// The message box belongs to the main thread: a print on the worker waits
+// there until it is answered.
+void AvisarMercadoriaNaoEncontrada(int codMer) {
+  auto avisar = [codMer] {
+    ExibirMensagem(QStringLiteral("Erro ao localizar mercadoria"), QString::number(codMer), 1, 1);
+  };
+  QCoreApplication* app = QCoreApplication::instance();
+  if (!app || QThread::currentThread() == app->thread()) avisar();
+  else QMetaObject::invokeMethod(app, avisar, Qt::BlockingQueuedConnection);
+}
+}  // namespace
+
+void ImpressaoAssistente::ImprimeHistoricoCompras() {
+  bool ok = false;
+  const int cliente = clienteHistorico_.trimmed().toInt(&ok);
+  if (!ok || !q_.Connection()) return;
+  for (const QString& linha : LinhasHistoricoCompras(LerHistoricoCompras(*q_.Connection(), cliente,
+                                                                          AvisarMercadoriaNaoEncontrada)))
+    Texto(1, LinhaImpressao + 1, linha);
+}
+
 // ---- the run
 
 void ImpressaoAssistente::Avancar() {
@@ -437,12 +465,17 @@ void ImpressaoAssistente::Executar() {
     vLinIniReg_ = LinhaImpressao;
     if (parar_.load()) break;
     TextosDaLinha();
+    if (pedido_.SomarVenda) {
+      const TField* cliente = CampoDoNome(QStringLiteral("cliente_cod"));
+      clienteHistorico_ = cliente ? cliente->AsString() : QString();
+    }
     Avancar();
     if (!AcumulaGrupo()) {
       SeparaGrupo();
       continue;
     }
     EscreveRegistro();
+    if (pedido_.SomarVenda) ImprimeHistoricoCompras();
     if (codCheque) {
       while (!q_.Eof() && codCheque->AsString() == chequeAtual) Avancar();
       chequeAtual = codCheque->AsString();

@@ -84,6 +84,9 @@ struct PedidoImpressaoAssistente {
   QString ConfigCabecalhoFicha, CabecalhoFicha, TiraConfigCabecalhoFicha;
   QStringList rodapeFicha;
   bool EjectFinal = false;
+  // A customer report whose "SomarVenda" parameter is on prints each
+  // customer's purchase history under the record.
+  bool SomarVenda = false;
   QString titulo, relatorio, tituloPrograma, empresa;
   QDateTime agora;
   int vNumCol = 0, vNumLin = 0;
@@ -127,6 +130,7 @@ private:
   bool Lista() const { return pedido_.TipoRelatorio == 0; }
   bool Ficha() const { return pedido_.TipoRelatorio == 1; }
   void Avancar();
+  void ImprimeHistoricoCompras();
 
   const PedidoImpressaoAssistente& pedido_;
   TDataSet& q_;
@@ -138,6 +142,7 @@ private:
   int vLinRegistro_ = 0, vPulLinReg_ = 0, vLinIniReg_ = 0;
   int posicao_ = 0;
   bool cabecalhoAcabouDeSair_ = false;
+  QString clienteHistorico_;
 };
 
 // The worker thread of a wizard print.  It owns nothing of the main

@@ -189,6 +189,8 @@ PedidoImpressaoAssistente TAssRel::MontarPedido() {
   pedido.rodapeFicha = mRodFic->toPlainText().split(u'\n');
   while (!pedido.rodapeFicha.isEmpty() && pedido.rodapeFicha.last().isEmpty()) pedido.rodapeFicha.removeLast();
   pedido.EjectFinal = cbEjeFin->isChecked();
+  pedido.SomarVenda = ini && ini->FileName().toUpper().contains(QLatin1String("CADCLI")) &&
+                      ini->ReadString(vRelAtu, QStringLiteral("SomarVenda")) == QLatin1String("1");
   pedido.titulo = vCaption;
   pedido.relatorio = vRelAtu;
   pedido.tituloPrograma = QCoreApplication::applicationName();

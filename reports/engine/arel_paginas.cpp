@@ -2,6 +2,7 @@
 // editing printed fields and conditions, the timer that keeps the form in
 // step with the selection, the keys, opening and closing.
 #include <QApplication>
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
@@ -375,6 +376,9 @@ void TAssRel::Abrir(const QString& pasta, const QString& arquivoIni, const QStri
 
 void TAssRel::FormShow() {
   EstaAberto = true;
+  // A narrow window stacks the report panel over the pages.
+  if (auto* disposicao = findChild<QBoxLayout*>(QStringLiteral("qt_disposicao")))
+    disposicao->setDirection(width() < 500 ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
   if (lbRel->count() > 0) lbRel->setCurrentRow(0);
   SetButtons();
   Timer1->start();

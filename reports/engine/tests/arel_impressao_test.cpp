@@ -12,6 +12,7 @@
 #include "foundation/relogio.h"
 #include "foundation/sessao/sessao.h"
 #include "foundation/ui/form.h"
+#include "reports/engine/arel_historico.h"
 #include "reports/engine/tests/assistente_teste.h"
 #include "testsupport/saida_gravada.h"
 
@@ -59,15 +60,16 @@ protected:
   // Prints report 0 of Pedidos.rel as the menu does; the parameters dialog
   // is answered by acao (OK when none).
   QByteArray Imprimir(const QString& definicao, std::function<void(QWidget&)> acao = {},
-                      std::function<bool(int)> aposRegistro = {}) {
-    EscreverArquivo("ini/Pedidos.rel", definicao);
+                      std::function<bool(int)> aposRegistro = {}, const QString& arquivo = "Pedidos.rel",
+                      const QString& tabela = "pedsai") {
+    EscreverArquivo("ini/" + arquivo, definicao);
     dialogos.EsperarModal("ParametrosImpressao", [acao](QWidget& w) {
       if (acao) acao(w);
       return static_cast<int>(mrOk);
     });
     TAssRel a;
     a.AposRegistroImpressao = aposRegistro;
-    a.Imprimir(pasta.Caminho(), "Pedidos.rel", 0, "pedsai", "Pedidos - Vendas");
+    a.Imprimir(pasta.Caminho(), arquivo, 0, tabela, "Pedidos - Vendas");
     return LerArquivo("saida.txt");
   }
 
@@ -188,6 +190,52 @@ TEST_F(ImpressaoAssistenteTeste, ErroDaConsultaMostraNaoPodeImprimir) {
   EXPECT_TRUE(pedidos.back().texto.startsWith("Erro desconhecido||Mensagem:|")) << pedidos.back().texto.toStdString();
   EXPECT_TRUE(abridor.urls.isEmpty());
   EXPECT_FALSE(ErroImpressao.imprimindo);
+}
+
+// A customer report with "SomarVenda" on prints each customer's purchase
+// history under the record: one column per sale, one line per run of items
+// of the same reference; a product that is gone is told and left out.
+TEST_F(ImpressaoAssistenteTeste, FichaDeClienteComHistoricoDeCompras) {
+  EscreverArquivo("ini/tabelas.ini", QString(kDicionarioAssistente)
+                                         .replace("[tabelas]\n", "[tabelas]\nCLIENTE=Clientes|clientes\n") +
+                                         "[CLIENTE.campos]\nCod=integer\nNom=char(40)\n[CLIENTE.DisplayLabel]\nNom=Nome\n");
+  conexao->ExecSQL("create table cliente (cod integer primary key, nom char(40))");
+  conexao->ExecSQL("insert into cliente values (10, 'MARIA'), (20, 'JOSE')");
+  conexao->ExecSQL("create table mercador (cod integer primary key, codbar char(23))");
+  conexao->ExecSQL("insert into mercador values (1, 'AB123'), (2, 'AB999'), (3, 'CD1')");
+  conexao->ExecSQL("create table itepedsa (cod integer primary key, codped integer, codmer integer, quaven numeric)");
+  conexao->ExecSQL("insert into itepedsa values (1, 1, 1, 2), (2, 1, 2, 1), (3, 1, 3, 5), (4, 1, 1, 1), "
+                   "(5, 3, 3, 1), (6, 3, 99, 4)");
+  const QByteArray texto = Imprimir(
+      "[Compras]\nSelect=CLIENTE.COD, CLIENTE.NOM\nDisplayLabel=,\nSize=,\nDisplayFormat=,\n"
+      "Order=\"CLIENTE\".\"cod\"\nSomarVenda=1\n" +
+          SaidaArquivo(),
+      [this](QWidget&) { dialogos.EsperarMensagem("Erro ao localizar mercadoria", 1); }, {}, "CadCli.rel",
+      "cliente");
+  CompararComDourado(texto, "reports/engine/tests/dados/arel_historico.txt");
+  const auto& pedidos = dialogos.Pedidos();
+  ASSERT_FALSE(pedidos.empty());
+  EXPECT_EQ(pedidos.back().texto, "99");
+}
+
+// The same report under another file name prints no history.
+TEST_F(ImpressaoAssistenteTeste, HistoricoSoNasFichasDeClientes) {
+  const QByteArray texto = Imprimir(QString(kLista) + "SomarVenda=1\n" + SaidaArquivo());
+  CompararComDourado(texto, "reports/engine/tests/dados/arel_lista.txt");
+}
+
+TEST(HistoricoCompras, OnzeUltimasVendasLadoALado) {
+  std::vector<VendaHistorico> vendas;
+  for (int i = 1; i <= 12; ++i)
+    vendas.push_back({QDate(2024, 1, i), i, i == 12 ? QStringList{"AB :  3", "REFERENCIA LONGA : 1"} : QStringList{}});
+  const QStringList linhas = LinhasHistoricoCompras(vendas);
+  ASSERT_EQ(linhas.size(), 4);
+  EXPECT_TRUE(linhas[0].startsWith("02/01/24     03/01/24"));
+  EXPECT_TRUE(linhas[0].endsWith("12/01/24"));
+  EXPECT_TRUE(linhas[1].startsWith("  0002         0003"));
+  EXPECT_EQ(linhas[2], QString(130, ' ') + "AB :  3");
+  EXPECT_EQ(linhas[3], QString(130, ' ') + "REFERENCIA LO");
+  EXPECT_TRUE(LinhasHistoricoCompras({}).isEmpty());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // The wizard's pages as a user works them: the timer's first tick, the
 // new report's name, moving fields, the condition editor, the group rows
 // and closing over the text preview.
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -143,6 +144,33 @@ TEST_F(PaginasAssistente, FecharComAPreviaAbertaSoFechaAPrevia) {
   EXPECT_TRUE(a->isVisible());
   QTest::keyClick(a->mVis, Qt::Key_Escape);
   EXPECT_TRUE(a->close());
+}
+
+TEST_F(PaginasAssistente, JanelaEstreitaPoeOPainelSobreAsPaginas) {
+  auto a = NovoAssistente();
+  auto* disposicao = a->findChild<QBoxLayout*>("qt_disposicao");
+  ASSERT_NE(disposicao, nullptr);
+  a->resize(450, 600);
+  a->FormShow();
+  EXPECT_EQ(disposicao->direction(), QBoxLayout::TopToBottom);
+  a->resize(900, 600);
+  a->FormShow();
+  EXPECT_EQ(disposicao->direction(), QBoxLayout::LeftToRight);
+}
+
+TEST_F(PaginasAssistente, PreviaAbertaRecuperaOFoco) {
+  auto a = NovoAssistente();
+  a->show();
+  a->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(a.get()));
+  a->mVis->show();
+  a->mVis->setFocus();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return a->mVis->hasFocus(); }));
+  a->lbRel->setFocus();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return a->mVis->hasFocus(); }));
+  a->mVis->hide();
+  a->lbRel->setFocus();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return a->lbRel->hasFocus(); }));
 }
 
 }  // namespace
