@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "foundation/relogio.h"
+#include "nfe/model/tests/documento_escritor.h"
 #include "nfe/model/tests/escritor_itens_apoio.h"
 #include "testsupport/pasta_teste.h"
 
@@ -524,4 +525,23 @@ TEST(EsquemaItensNFe, DiferencasConhecidasDoPacote) {
     EXPECT_TRUE(erro.contains(QString::fromUtf8(d.erro))) << d.nome << ": " << erro.toStdString();
   }
 }
+// A whole document out of the writer, frame and items together: a one-item
+// NF-e of layout 4.00 with its signature block, as the authority's schema
+// wants it.
+TEST(EsquemaItensNFe, DocumentoInteiroDeUmItemValida) {
+  teste_escritor_nfe::FusoDosEstados fuso;
+  TNFe nfe = teste_escritor_nfe::DocumentoBase();
+  ICMSEsquema(ItemEsquema(nfe), TnfCSTIcms::cst00);
+  nfe.signature.DigestValue = QStringLiteral("AAAA");
+  nfe.signature.SignatureValue = QStringLiteral("AAAA");
+  nfe.signature.X509Certificate = QStringLiteral("AAAA");
+  TNFeW escritor(nfe);
+  EXPECT_TRUE(escritor.GerarXml()) << escritor.Gerador.ListaDeAlertas.join(u'\n').toStdString();
+  const QString& xml = escritor.Gerador.ArquivoFormatoXML;
+  EXPECT_EQ(xml.count(QStringLiteral("<det nItem=\"1\">")), 1);
+  EXPECT_LT(xml.indexOf(QStringLiteral("</dest>")), xml.indexOf(QStringLiteral("<det ")));
+  EXPECT_LT(xml.indexOf(QStringLiteral("</det>")), xml.indexOf(QStringLiteral("<total>")));
+  EXPECT_EQ(ConferirEsquemaNFe(xml, 4.00), QString());
+}
+
 }  // namespace

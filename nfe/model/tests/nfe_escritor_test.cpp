@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
 #include <QXmlStreamReader>
 #include <deque>
 
@@ -177,7 +178,10 @@ TEST_F(EscritorNFeQuadro, TextosDoProtocoloEDaObservacaoEscapados) {
   EXPECT_TRUE(w.Gerador.ArquivoFormatoXML.contains(u"<cMsg>0</cMsg><xMsg>A&amp;B</xMsg></infProt>"));
 }
 
+// A version without a TXT layout (3.00) produces no TXT, even over a layout
+// left from before.
 TEST_F(EscritorNFeQuadro, SemLayoutNenhumTxt) {
+  nfe_.infNFe.SetVersao(3.00);
   TNFeW w(nfe_);
   w.Opcoes.GerarTXTSimultaneamente = true;
   w.Gerador.LayoutArquivoTXT = QStringList{QStringLiteral("<B01> B|cUF¨")};
@@ -185,6 +189,16 @@ TEST_F(EscritorNFeQuadro, SemLayoutNenhumTxt) {
   EXPECT_TRUE(w.Gerador.LayoutArquivoTXT.isEmpty());
   EXPECT_TRUE(w.Gerador.ArquivoFormatoTXT.isEmpty());
   EXPECT_FALSE(w.Gerador.ArquivoFormatoXML.isEmpty());
+}
+
+TEST_F(EscritorNFeQuadro, ComLayoutOTxtSaiJunto) {
+  TNFeW w(nfe_);
+  w.Opcoes.GerarTXTSimultaneamente = true;
+  w.GerarXml();
+  const QStringList linhas = w.Gerador.ArquivoFormatoTXT.split(QRegularExpression(QStringLiteral("\r?\n")));
+  ASSERT_GE(linhas.size(), 2);
+  EXPECT_EQ(linhas[0], QStringLiteral("NOTA FISCAL|1"));
+  EXPECT_EQ(linhas[1], QStringLiteral("A|4.00|") + nfe_.infNFe.ID);
 }
 
 TEST_F(EscritorNFeQuadro, CadaGeracaoRecomecaTextoEAlertas) {
