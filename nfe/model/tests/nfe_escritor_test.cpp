@@ -196,9 +196,11 @@ TEST_F(EscritorNFeQuadro, ComLayoutOTxtSaiJunto) {
   w.Opcoes.GerarTXTSimultaneamente = true;
   w.GerarXml();
   const QStringList linhas = w.Gerador.ArquivoFormatoTXT.split(QRegularExpression(QStringLiteral("\r?\n")));
+  // The "NOTA FISCAL|n" heading is the document list's, over all its documents.
   ASSERT_GE(linhas.size(), 2);
-  EXPECT_EQ(linhas[0], QStringLiteral("NOTA FISCAL|1"));
-  EXPECT_EQ(linhas[1], QStringLiteral("A|4.00|") + nfe_.infNFe.ID);
+  EXPECT_EQ(linhas[0], QStringLiteral("A|4.00|") + nfe_.infNFe.ID);
+  EXPECT_TRUE(linhas[1].startsWith(QStringLiteral("B|35|")));
+  EXPECT_TRUE(linhas.filter(QStringLiteral("NOTA FISCAL")).isEmpty());
 }
 
 TEST_F(EscritorNFeQuadro, CadaGeracaoRecomecaTextoEAlertas) {
