@@ -83,4 +83,32 @@ inline void ConferirAlertasItem(const QStringList& alertas, const std::vector<co
     EXPECT_TRUE(alertas[static_cast<qsizetype>(k)].contains(QString::fromUtf8(esperados[k])))
         << caso << ": " << alertas[static_cast<qsizetype>(k)].toStdString() << " / " << esperados[k];
 }
+// A new car sold by a dealer, every field of the vehicle group filled.
+inline void VeiculoNovoItem(TveicProd& v) {
+  v.tpOP = TnfTipoOperacao::toVendaConcessionaria;
+  v.chassi = "9BWZZZ377VT004251";
+  v.cCor = "0001";
+  v.xCor = "BRANCO";
+  v.pot = "100";
+  v.Cilin = "1600";
+  v.pesoL = "1000";
+  v.pesoB = "1100";
+  v.nSerie = "123";
+  v.tpComb = "02";
+  v.nMotor = "M1";
+  v.CMT = "000001100";
+  v.dist = "2500";
+  v.anoMod = 2019;
+  v.anoFab = 2019;
+  v.tpPint = "S";
+  v.tpVeic = 6;
+  v.espVeic = 1;
+  v.VIN = "N";
+  v.condVeic = TnfCondicaoVeiculo::cvAcabado;
+  v.cMod = "123456";
+  v.cCorDENATRAN = "16";
+  v.lota = 5;
+  v.tpRest = 0;
+}
+
 }  // namespace

@@ -347,31 +347,7 @@ void NotaCombustivelEsquema(TNFe& n) {
 void NotaVeiculoEsquema(TNFe& n) {
   TDetCollectionItem& d = ItemEsquema(n, "5403");
   ICMSEsquema(d, TnfCSTIcms::cst00);
-  TveicProd& v = d.Prod.veicProd;
-  v.tpOP = TnfTipoOperacao::toVendaConcessionaria;
-  v.chassi = "9BWZZZ377VT004251";
-  v.cCor = "0001";
-  v.xCor = "BRANCO";
-  v.pot = "100";
-  v.Cilin = "1600";
-  v.pesoL = "1000";
-  v.pesoB = "1100";
-  v.nSerie = "123456789";
-  v.tpComb = "02";
-  v.nMotor = "MOTOR123";
-  v.CMT = "1100.0000";
-  v.dist = "2500";
-  v.anoMod = 2019;
-  v.anoFab = 2019;
-  v.tpPint = "S";
-  v.tpVeic = 6;
-  v.espVeic = 1;
-  v.VIN = "N";
-  v.condVeic = TnfCondicaoVeiculo::cvAcabado;
-  v.cMod = "123456";
-  v.cCorDENATRAN = "16";
-  v.lota = 5;
-  v.tpRest = 0;
+  VeiculoNovoItem(d.Prod.veicProd);
 }
 
 // Layout 3.10: the branches below 4.00 (fuel with pMixGN, medicines by

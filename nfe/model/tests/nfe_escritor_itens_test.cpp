@@ -287,33 +287,7 @@ std::vector<CasoItemNFe> CasosItensNFe() {
       {"rastro antes de 4.00", 3.10, 55, [prod](TNFe& n) { prod(n).rastro.New().nLote = "L1"; }, {"indTot=1}"},
        {"rastro"}},
       {"veiculo novo", 4.0, 55,
-       [prod](TNFe& n) {
-         TveicProd& v = prod(n).veicProd;
-         v.tpOP = TnfTipoOperacao::toVendaConcessionaria;
-         v.chassi = "9BWZZZ377VT004251";
-         v.cCor = "0001";
-         v.xCor = "BRANCO";
-         v.pot = "100";
-         v.Cilin = "1600";
-         v.pesoL = "1000";
-         v.pesoB = "1100";
-         v.nSerie = "123";
-         v.tpComb = "02";
-         v.nMotor = "M1";
-         v.CMT = "000001100";
-         v.dist = "2500";
-         v.anoMod = 2019;
-         v.anoFab = 2019;
-         v.tpPint = "S";
-         v.tpVeic = 6;
-         v.espVeic = 1;
-         v.VIN = "N";
-         v.condVeic = TnfCondicaoVeiculo::cvAcabado;
-         v.cMod = "123456";
-         v.cCorDENATRAN = "16";
-         v.lota = 5;
-         v.tpRest = 0;
-       },
+       [prod](TNFe& n) { VeiculoNovoItem(prod(n).veicProd); },
        {"veicProd{tpOp=1 chassi=9BWZZZ377VT004251 cCor=0001 xCor=BRANCO pot=100 cilin=1600 pesoL=1000 pesoB=1100 "
         "nSerie=123 tpComb=02 nMotor=M1 CMT=000001100 dist=2500 anoMod=2019 anoFab=2019 tpPint=S tpVeic=6 "
         "espVeic=1 VIN=N condVeic=1 cMod=123456 cCorDENATRAN=16 lota=5 tpRest=0}"}},
