@@ -540,6 +540,23 @@ const std::vector<CasoLeitorNFe>& CasosLeitorNFe() {
          ASSERT_EQ(n.Det.Count(), 1);
          EXPECT_EQ(n.Det.Items(0).infAdProd, QStringLiteral("PRIMEIRASEGUNDA"));
        }},
+      {"listas esvaziadas, grupos ausentes mantidos",
+       [] { return NotaComItensLeitor("4.00", ItemLeitor(1, {})); },
+       [](const TNFe& n) {
+         ASSERT_EQ(n.Det.Count(), 1);
+         EXPECT_EQ(n.Det.Items(0).Prod.cProd, QStringLiteral("P1"));
+         EXPECT_TRUE(n.Det.Items(0).Prod.DI.Count() == 0);
+         EXPECT_EQ(n.autXML.Count(), 0);
+         EXPECT_EQ(n.Avulsa.xOrgao, QStringLiteral("SEFAZ"));
+         EXPECT_EQ(n.Transp.Transporta.xNome, QStringLiteral("TRANSPORTADORA"));
+       },
+       [](TNFe& n) {
+         n.Det.New().Prod.DI.New();
+         n.Det.New();
+         n.autXML.New();
+         n.Avulsa.xOrgao = QStringLiteral("SEFAZ");
+         n.Transp.Transporta.xNome = QStringLiteral("TRANSPORTADORA");
+       }},
       {"sem assinatura",
        [] { return NotaLeitor("4.00", IdeLeitor()); },
        [](const TNFe& n) {
@@ -631,11 +648,20 @@ TEST(LeitorNFe, FalhasDeIdentificacaoEDeData) {
   const QString versaoTexto = NotaLeitor("4.00", IdeLeitor()).replace(QStringLiteral("versao=\"4.00\""),
                                                                       QStringLiteral("versao=\"quatro\""));
   const QString mes13 = NotaLeitor("4.00", IdeLeitor()).replace(QStringLiteral("2019-05-10T"), QStringLiteral("2019-13-10T"));
+  const QString semMunicipio = NotaLeitor("4.00", IdeLeitor() + QStringLiteral("<transp><modFrete>9</modFrete>"
+                                                                               "<retTransp><vServ>1.00</vServ></retTransp></transp>"));
+  const QString diaSemNumero = NotaLeitor("4.00", IdeLeitor() + QStringLiteral("<cana><safra>2019</safra>"
+                                                                               "<forDia dia=\"x\"><qtde>1</qtde></forDia></cana>"));
+  const QString vencimento = NotaLeitor("4.00", IdeLeitor() + QStringLiteral("<cobr><dup><nDup>1</nDup>"
+                                                                             "<dVenc>2019-02-30</dVenc></dup></cobr>"));
   const FalhaLeitorNFe falhas[] = {
       {"sem Id", semId, "Não encontrei o atributo: Id", "NFe"},
       {"sem infNFe", QStringLiteral("<NFe><ide><nNF>9</nNF></ide></NFe>"), "Não encontrei o atributo: Id", ""},
       {"versao sem numero", versaoTexto, "Não encontrei o atributo: versao", kIdLeitor},
       {"mes 13", mes13, nullptr, kIdLeitor},
+      {"retTransp sem municipio", semMunicipio, nullptr, kIdLeitor},
+      {"dia de forDia sem numero", diaSemNumero, nullptr, kIdLeitor},
+      {"vencimento impossivel", vencimento, nullptr, kIdLeitor},
   };
   FusoDosEstados fuso;
   for (const FalhaLeitorNFe& f : falhas) {
@@ -662,6 +688,19 @@ TEST(LeitorNFe, FalhasDeIdentificacaoEDeData) {
       EXPECT_EQ(nfe.pag.Count(), base.pag.Count());
     }
   }
+}
+
+// The document list drives the reader itself: the whole text is its text
+// again after the items.
+TEST(LeitorNFe, LeitorDoDocumentoDevolveOTextoInteiro) {
+  const QString texto = NotaComItensLeitor("4.00", ItemLeitor(1, {}) + ItemLeitor(2, {}));
+  TNFe nfe;
+  TNFeR leitor(nfe);
+  leitor.Leitor.Arquivo = texto;
+  EXPECT_TRUE(leitor.LerXml());
+  EXPECT_EQ(leitor.Leitor.Arquivo, texto);
+  EXPECT_EQ(nfe.Det.Count(), 2);
+  EXPECT_EQ(nfe.Total.ICMSTot.vNF, DecItem("10"));
 }
 
 TEST(LeitorNFe, NumeroDeItemQueNaoEInteiroFalhaNaConversao) {
