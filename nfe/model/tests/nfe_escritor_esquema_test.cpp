@@ -15,10 +15,13 @@
 
 #include "foundation/relogio.h"
 #include "nfe/model/tests/documento_escritor.h"
+#include "nfe/model/tests/documentos_referencia.h"
 #include "nfe/model/tests/escritor_itens_apoio.h"
 #include "testsupport/pasta_teste.h"
 
 namespace {
+using namespace documentos_referencia;
+using teste_escritor_nfe::ConferirEsquemaNFe;
 
 // "400" or "310": the layout of a version.
 QString LeiauteEsquema(double versao) { return versao >= 4 ? QStringLiteral("400") : QStringLiteral("310"); }
@@ -28,25 +31,6 @@ QString EsqueletoNFeEsquema(double versao) {
                 QStringLiteral(".xml"));
   if (!arquivo.open(QIODevice::ReadOnly)) return {};
   return QString::fromUtf8(arquivo.readAll());
-}
-
-// xmllint's messages about the document, empty when it validates.
-QString ConferirEsquemaNFe(const QString& xml, double versao) {
-  QTemporaryDir pasta;
-  const QString caminho = pasta.filePath(QStringLiteral("nfe.xml"));
-  QFile arquivo(caminho);
-  if (!arquivo.open(QIODevice::WriteOnly)) return QStringLiteral("sem arquivo temporário");
-  arquivo.write(xml.toUtf8());
-  arquivo.close();
-  QProcess xmllint;
-  xmllint.start(QStringLiteral("xmllint"),
-                {QStringLiteral("--noout"), QStringLiteral("--schema"),
-                 PastaTeste::Fontes() + QStringLiteral("/resources/nfe/schemas/nfe_v%1.xsd")
-                                            .arg(versao >= 4 ? QStringLiteral("4.00") : QStringLiteral("3.10")),
-                 caminho});
-  if (!xmllint.waitForFinished(60000)) return QStringLiteral("xmllint não terminou");
-  if (xmllint.exitStatus() == QProcess::NormalExit && xmllint.exitCode() == 0) return {};
-  return QString::fromUtf8(xmllint.readAllStandardError());
 }
 
 // The items of the document, written by the item writer, in the skeleton;
@@ -65,67 +49,10 @@ QString DocumentoComItensEsquema(TNFe& nfe) {
   return xml;
 }
 
-// A sale of goods with PIS and COFINS by rate.
-TDetCollectionItem& ItemEsquema(TNFe& nfe, const char* cfop = "5102") {
-  TDetCollectionItem& d = nfe.Det.New();
-  TProd& p = d.Prod;
-  p.nItem = nfe.Det.Count();
-  p.cProd = QStringLiteral("P%1").arg(p.nItem);
-  p.cEAN = "7891000315507";
-  p.xProd = "PRODUTO DE TESTE";
-  p.NCM = "61091000";
-  p.SetCFOP(cfop);
-  p.uCom = "UN";
-  p.qCom = DecItem("2");
-  p.vUnCom = 50;
-  p.vProd = DecItem("100");
-  p.cEANTrib = "7891000315507";
-  p.uTrib = "UN";
-  p.qTrib = DecItem("2");
-  p.vUnTrib = 50;
-  d.Imposto.vTotTrib = DecItem("30");
-  d.Imposto.PIS.vBC = DecItem("100");
-  d.Imposto.PIS.pPIS = DecItem("1.65");
-  d.Imposto.PIS.vPIS = DecItem("1.65");
-  d.Imposto.COFINS.vBC = DecItem("100");
-  d.Imposto.COFINS.pCOFINS = DecItem("7.6");
-  d.Imposto.COFINS.vCOFINS = DecItem("7.6");
-  return d;
-}
-
-TICMS& ICMSEsquema(TDetCollectionItem& d, TnfCSTIcms cst) {
-  TICMS& i = d.Imposto.ICMS;
-  i.CST = cst;
-  i.modBC = TnfDeterminacaoBaseIcms::dbiValorOperacao;
-  i.vBC = DecItem("100");
-  i.pICMS = DecItem("18");
-  i.vICMS = DecItem("18");
-  return i;
-}
-
-void STEsquema(TICMS& i) {
-  i.modBCST = TnfDeterminacaoBaseIcmsST::dbisMargemValorAgregado;
-  i.pMVAST = DecItem("40");
-  i.vBCST = DecItem("140");
-  i.pICMSST = DecItem("18");
-  i.vICMSST = DecItem("7.2");
-}
-
-void FCPEsquema(TICMS& i) {
-  i.vBCFCP = DecItem("100");
-  i.pFCP = DecItem("2");
-  i.vFCP = DecItem("2");
-  i.vBCFCPST = DecItem("140");
-  i.pFCPST = DecItem("2");
-  i.vFCPST = DecItem("0.8");
-}
-
 TICMS& CSOSNEsquema(TDetCollectionItem& d, TnfCSOSNIcms csosn) {
   d.Imposto.ICMS.CSOSN = csosn;
   return d.Imposto.ICMS;
 }
-
-QDateTime DiaEsquema(int ano, int mes, int dia) { return QDateTime(QDate(ano, mes, dia), QTime(0, 0)); }
 
 // Normal regime: one item per ICMS group the package shares with the
 // writer, with IPI, the ST contributions, the interstate sharing and a
