@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -106,6 +108,27 @@ inline QString LerDadoEscritor(const QString& nome) {
   QFile arquivo(PastaTeste::Fontes() + QStringLiteral("/nfe/model/tests/dados/") + nome);
   if (!arquivo.open(QIODevice::ReadOnly)) return {};
   return QString::fromUtf8(arquivo.readAll());
+}
+
+// The authority's schema package as the independent oracle: xmllint's
+// messages about the document (nfe_v4.00.xsd, or nfe_v3.10.xsd below 4.00),
+// empty when it validates.
+inline QString ConferirEsquemaNFe(const QString& xml, double versao) {
+  QTemporaryDir pasta;
+  const QString caminho = pasta.filePath(QStringLiteral("nfe.xml"));
+  QFile arquivo(caminho);
+  if (!arquivo.open(QIODevice::WriteOnly)) return QStringLiteral("sem arquivo temporário");
+  arquivo.write(xml.toUtf8());
+  arquivo.close();
+  QProcess xmllint;
+  xmllint.start(QStringLiteral("xmllint"),
+                {QStringLiteral("--noout"), QStringLiteral("--schema"),
+                 PastaTeste::Fontes() + QStringLiteral("/resources/nfe/schemas/nfe_v%1.xsd")
+                                            .arg(versao >= 4 ? QStringLiteral("4.00") : QStringLiteral("3.10")),
+                 caminho});
+  if (!xmllint.waitForFinished(60000)) return QStringLiteral("xmllint não terminou");
+  if (xmllint.exitStatus() == QProcess::NormalExit && xmllint.exitCode() == 0) return {};
+  return QString::fromUtf8(xmllint.readAllStandardError());
 }
 
 // One edge of a group writer: a change to the base document (and to the

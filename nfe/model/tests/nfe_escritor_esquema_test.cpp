@@ -15,11 +15,14 @@
 
 #include "foundation/relogio.h"
 #include "nfe/model/tests/documento_escritor.h"
+#include "nfe/model/tests/documentos_referencia.h"
 #include "nfe/model/tests/escritor_itens_apoio.h"
 #include "nfe/model/tests/notas_itens_apoio.h"
 #include "testsupport/pasta_teste.h"
 
 namespace {
+using namespace documentos_referencia;
+using teste_escritor_nfe::ConferirEsquemaNFe;
 
 // "400" or "310": the layout of a version.
 QString LeiauteEsquema(double versao) { return versao >= 4 ? QStringLiteral("400") : QStringLiteral("310"); }
@@ -29,25 +32,6 @@ QString EsqueletoNFeEsquema(double versao) {
                 QStringLiteral(".xml"));
   if (!arquivo.open(QIODevice::ReadOnly)) return {};
   return QString::fromUtf8(arquivo.readAll());
-}
-
-// xmllint's messages about the document, empty when it validates.
-QString ConferirEsquemaNFe(const QString& xml, double versao) {
-  QTemporaryDir pasta;
-  const QString caminho = pasta.filePath(QStringLiteral("nfe.xml"));
-  QFile arquivo(caminho);
-  if (!arquivo.open(QIODevice::WriteOnly)) return QStringLiteral("sem arquivo temporário");
-  arquivo.write(xml.toUtf8());
-  arquivo.close();
-  QProcess xmllint;
-  xmllint.start(QStringLiteral("xmllint"),
-                {QStringLiteral("--noout"), QStringLiteral("--schema"),
-                 PastaTeste::Fontes() + QStringLiteral("/resources/nfe/schemas/nfe_v%1.xsd")
-                                            .arg(versao >= 4 ? QStringLiteral("4.00") : QStringLiteral("3.10")),
-                 caminho});
-  if (!xmllint.waitForFinished(60000)) return QStringLiteral("xmllint não terminou");
-  if (xmllint.exitStatus() == QProcess::NormalExit && xmllint.exitCode() == 0) return {};
-  return QString::fromUtf8(xmllint.readAllStandardError());
 }
 
 // The items of the document, written by the item writer, in the skeleton;

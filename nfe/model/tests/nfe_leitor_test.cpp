@@ -175,6 +175,13 @@ const std::vector<DocumentoIdaVolta>& DocumentosIdaVolta() {
   static const std::vector<DocumentoIdaVolta> documentos = {
       {"sem itens", "nfe_escritor_sem_protocolo.xml", nullptr},
       {"sem itens, autorizado", "nfe_escritor_com_protocolo.xml", nullptr},
+      {"um item", "nfe_referencia_um_item.xml", nullptr},
+      {"regime normal com IPI, duplicatas e cartao", "nfe_referencia_regime_normal.xml", nullptr},
+      {"Simples Nacional completo", "nfe_referencia_simples_nacional.xml", nullptr},
+      {"NFC-e com troco", "nfce_referencia_troco.xml", nullptr},
+      {"importacao completa", "nfe_referencia_importacao.xml", nullptr},
+      {"exportacao completa", "nfe_referencia_exportacao.xml", nullptr},
+      {"combustivel 3.10", "nfe_referencia_combustivel_310.xml", nullptr},
       {"regime normal", nullptr, [] { return ComItensLeitor(NotaRegimeNormalEsquema); }},
       {"Simples Nacional", nullptr, [] { return ComItensLeitor(NotaSimplesNacionalEsquema); }},
       {"importacao", nullptr, [] { return ComItensLeitor(NotaImportacaoEsquema); }},
@@ -221,6 +228,13 @@ TEST_F(LeitorNFeIdaVolta, GasNaturalDe310MantemPercentual) {
   ASSERT_GE(lido.Det.Count(), 1);
   EXPECT_EQ(lido.Det.Items(0).Prod.comb.pMixGN, DecItem("12.5"));
   EXPECT_EQ(lido.Det.Items(0).Prod.comb.ICMSCons.UFcons, QStringLiteral("SP"));
+
+  TNFe referencia;
+  referencia.SetXMLString(TextoIdaVolta({"combustivel 3.10", "nfe_referencia_combustivel_310.xml", nullptr}));
+  bool comMistura = false;
+  for (int i = 0; i < referencia.Det.Count(); ++i)
+    comMistura = comMistura || referencia.Det.Items(i).Prod.comb.pMixGN == DecItem("12.5");
+  EXPECT_TRUE(comMistura);
 }
 
 // Every document cut at every 200th character reads, or stops with one of
