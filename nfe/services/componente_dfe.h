@@ -11,6 +11,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "nfe/model/dono_configuracoes.h"
 #include "nfe/model/enumerados.h"
@@ -124,6 +125,9 @@ private:
   void AlimentarFachada();
   void LerServico(const QString& secao, const QString& NomeServico, double versaoPedida, double& Versao,
                   QString& URL, QString& Servico, QString& SoapAction);
+  std::pair<double, QString> EnderecoDeParams(const QString& ModeloDFe, const QString& UF,
+                                              TnfTipoAmbiente TipoAmbiente, const QString& NomeServico,
+                                              double VersaoBase);
   void LerLateral(const QString& lateral, const QString& NomeServico, double& Versao, QString& Valor);
 
   std::unique_ptr<TDFeSSL> ssl_;

@@ -129,18 +129,20 @@ void TVAZaDFe::LerServicoDeParams(const QString& ModeloDFe, const QString& UF, T
 
 double TVAZaDFe::LerVersaoDeParams(const QString& ModeloDFe, const QString& UF, TnfTipoAmbiente TipoAmbiente,
                                    const QString& NomeServico, double VersaoBase) {
-  double versao = VersaoBase;
-  QString url;
-  LerServicoDeParams(ModeloDFe, UF, TipoAmbiente, NomeServico, versao, url);
-  return versao;
+  return EnderecoDeParams(ModeloDFe, UF, TipoAmbiente, NomeServico, VersaoBase).first;
 }
 
 QString TVAZaDFe::LerURLDeParams(const QString& ModeloDFe, const QString& UF, TnfTipoAmbiente TipoAmbiente,
                                  const QString& NomeServico, double VersaoBase) {
-  double versao = VersaoBase;
-  QString url;
-  LerServicoDeParams(ModeloDFe, UF, TipoAmbiente, NomeServico, versao, url);
-  return url;
+  return EnderecoDeParams(ModeloDFe, UF, TipoAmbiente, NomeServico, VersaoBase).second;
+}
+
+std::pair<double, QString> TVAZaDFe::EnderecoDeParams(const QString& ModeloDFe, const QString& UF,
+                                                      TnfTipoAmbiente TipoAmbiente, const QString& NomeServico,
+                                                      double VersaoBase) {
+  std::pair<double, QString> r{VersaoBase, {}};
+  LerServicoDeParams(ModeloDFe, UF, TipoAmbiente, NomeServico, r.first, r.second);
+  return r;
 }
 
 QString TVAZaDFe::LocalizarSchema(const QString& NomeBase, double& Versao) {
