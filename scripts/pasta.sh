@@ -28,6 +28,9 @@ cp "$root"/resources/figuras/* "$pasta/figuras/"
 # The IBGE city table, one file per state, read by the NF-e engine.
 mkdir -p "$pasta/MunIBGE"
 cp "$root"/resources/nfe/MunIBGE/MunIBGE-UF*.txt "$pasta/MunIBGE/"
+# The NF-e schema package, where the invoice forms point the engine.
+mkdir -p "$pasta/Nfe/Schemas"
+cp "$root"/resources/nfe/schemas/* "$pasta/Nfe/Schemas/"
 
 # The folders the default configuration names.
 while IFS= read -r sub; do

@@ -17,7 +17,9 @@ QString Interpretador() {
 ProcessoFalso::ProcessoFalso(const QString& script, const QStringList& argumentos) {
   processo_.setProcessChannelMode(QProcess::SeparateChannels);
   processo_.setProgram(Interpretador());
-  processo_.setArguments(QStringList{PastaTeste::Fontes() + QStringLiteral("/testsupport/rede/") + script} + argumentos);
+  // A bare name is a script of this folder; a path is taken as given.
+  const QString caminho = QFileInfo(script).isAbsolute() ? script : PastaTeste::Fontes() + QStringLiteral("/testsupport/rede/") + script;
+  processo_.setArguments(QStringList{caminho} + argumentos);
   processo_.start();
   while (processo_.waitForReadyRead(kEsperaInicioMs) && !processo_.canReadLine()) {
   }

@@ -1,5 +1,6 @@
 #pragma once
-// A fake server written in Python (testsupport/rede/*.py), started by the
+// A fake server written in Python (testsupport/rede/*.py, or a script given
+// by its full path), started by the
 // test as a child process with an argument vector (Debian's interpreter,
 // where the packaged modules are) and stopped when the object goes.  The
 // script listens on 127.0.0.1, a free port, and prints the port first.

@@ -1,0 +1,230 @@
+// Enveloped XML-DSig through xmlsec (OpenSSL back end): signing with the
+// loaded certificate's key and checking with the certificate a signature
+// carries.
+#include <libxml/parser.h>
+#include <openssl/err.h>
+#include <openssl/provider.h>
+#include <xmlsec/crypto.h>
+#include <xmlsec/errors.h>
+#include <xmlsec/openssl/evp.h>
+#include <xmlsec/xmldsig.h>
+#include <xmlsec/xmlsec.h>
+#include <xmlsec/xmltree.h>
+
+#include <mutex>
+
+#include "nfe/model/excecao_dfe.h"
+#include "nfe/model/modelo_assinatura.h"
+#include "platform/dfe/dfe_ssl_interno.h"
+#include "platform/dfe/dfe_ssl_xml.h"
+
+namespace {
+
+const char* const NamespaceDSigAss = "http://www.w3.org/2000/09/xmldsig#";
+
+void SemMensagensLibxmlAss(void*, const char*, ...) {}
+
+struct LiberarCtxAss {
+  void operator()(xmlSecDSigCtx* c) const { xmlSecDSigCtxDestroy(c); }
+};
+
+QString PadraoAss(const QString& valor, const char* padrao) {
+  return valor.trimmed().isEmpty() ? QString::fromLatin1(padrao) : valor.trimmed();
+}
+
+bool NoDSigAss(xmlNode* no, const QString& nome) {
+  return no && no->type == XML_ELEMENT_NODE && no->ns &&
+         xmlStrcmp(no->ns->href, reinterpret_cast<const xmlChar*>(NamespaceDSigAss)) == 0 &&
+         QString::fromUtf8(reinterpret_cast<const char*>(no->name)) == nome;
+}
+
+// The first XML-DSig child of pai so named.
+xmlNode* FilhoDSigAss(xmlNode* pai, const char* nome) {
+  for (xmlNode* n = pai ? pai->children : nullptr; n; n = n->next)
+    if (NoDSigAss(n, QString::fromLatin1(nome))) return n;
+  return nullptr;
+}
+
+// The signature template inserted before the last closing tag of
+// docElement: the last signature child of the last such element.
+xmlNode* ModeloInseridoAss(xmlDoc* doc, const QString& docElement, const QString& noAssinatura) {
+  std::vector<xmlNode*> docs;
+  ElementosPorNomeDfe(xmlDocGetRootElement(doc), docElement.toUtf8().constData(), docs);
+  if (docs.empty()) return nullptr;
+  xmlNode* achado = nullptr;
+  for (xmlNode* n = docs.back()->children; n; n = n->next)
+    if (NoDSigAss(n, noAssinatura)) achado = n;
+  return achado;
+}
+
+QString AtributoAss(xmlNode* no, const char* nome) {
+  xmlChar* v = no ? xmlGetProp(no, reinterpret_cast<const xmlChar*>(nome)) : nullptr;
+  const QString r = v ? QString::fromUtf8(reinterpret_cast<const char*>(v)) : QString();
+  xmlFree(v);
+  return r;
+}
+
+QString SemBrancosAss(QString texto) {
+  texto.remove(u'\n');
+  texto.remove(u'\r');
+  texto.remove(u' ');
+  texto.remove(u'\t');
+  return texto;
+}
+
+// A key xmlsec can sign or check with; the EVP key stays the caller's.
+xmlSecKeyPtr ChaveXmlsecAss(EVP_PKEY* evp) {
+  EVP_PKEY_up_ref(evp);
+  xmlSecKeyDataPtr dados = xmlSecOpenSSLEvpKeyAdopt(evp);
+  if (!dados) {
+    EVP_PKEY_free(evp);
+    return nullptr;
+  }
+  xmlSecKeyPtr chave = xmlSecKeyCreate();
+  if (!chave || xmlSecKeySetValue(chave, dados) < 0) {
+    xmlSecKeyDataDestroy(dados);
+    if (chave) xmlSecKeyDestroy(chave);
+    return nullptr;
+  }
+  return chave;
+}
+
+std::unique_ptr<xmlSecDSigCtx, LiberarCtxAss> ContextoAss(EVP_PKEY* evp) {
+  std::unique_ptr<xmlSecDSigCtx, LiberarCtxAss> ctx(xmlSecDSigCtxCreate(nullptr));
+  if (!ctx) return nullptr;
+  ctx->signKey = ChaveXmlsecAss(evp);
+  if (!ctx->signKey) return nullptr;
+  // Only references inside the document itself.
+  ctx->enabledReferenceUris = xmlSecTransformUriTypeSameDocument;
+  return ctx;
+}
+
+[[noreturn]] void FalhaAssinaturaAss(const QString& motivo) {
+  throw EVAZaDFeException(QStringLiteral("Erro ao assinar o XML: ") + motivo);
+}
+
+}  // namespace
+
+void IniciarBibliotecasDfe() {
+  static std::once_flag feito;
+  std::call_once(feito, [] {
+    OSSL_PROVIDER_load(nullptr, "default");
+    OSSL_PROVIDER_load(nullptr, "legacy");
+    ERR_clear_error();
+    xmlInitParser();
+    xmlSecInit();
+    xmlSecCryptoAppInit(nullptr);
+    xmlSecCryptoInit();
+    xmlSecErrorsDefaultCallbackEnableOutput(0);
+  });
+  xmlSetGenericErrorFunc(nullptr, SemMensagensLibxmlAss);
+}
+
+QString TDFeSSL::Assinar(const QString& ConteudoXML, const QString& docElement, const QString& infElement,
+                         const QString& SignatureNode, const QString& SelectionNamespaces,
+                         const QString& IdSignature, const QString& IdAttr) {
+  if (AntesDeAssinar) {
+    QString copia = ConteudoXML;
+    AntesDeAssinar(copia, docElement, infElement, SignatureNode, SelectionNamespaces, IdSignature);
+    if (copia != ConteudoXML) return copia;
+  }
+  IniciarBibliotecasDfe();
+  const Certificado& cert = Cert();
+  const QString atributoId = PadraoAss(IdAttr, "Id");
+  const QString noAssinatura = PadraoAss(SignatureNode, "Signature");
+  const QString fechamento = QStringLiteral("</") + docElement + u'>';
+  const qsizetype onde = ConteudoXML.lastIndexOf(fechamento);
+  if (docElement.isEmpty() || onde < 0) FalhaAssinaturaAss(QStringLiteral("elemento ") + docElement + QStringLiteral(" não encontrado"));
+  const qsizetype inicioInf = ConteudoXML.indexOf(u'<' + infElement);
+  const QString uri = inicioInf < 0 ? QString() : ExtrairURI(ConteudoXML.mid(inicioInf), atributoId);
+  if (uri.isEmpty()) FalhaAssinaturaAss(QStringLiteral("atributo ") + atributoId + QStringLiteral(" de ") + infElement + QStringLiteral(" não encontrado"));
+  const QString atributos = IdSignature.isEmpty() ? QString() : QStringLiteral(" Id=\"%1\"").arg(IdSignature);
+  QString modelo = MontarModeloAssinatura(uri, true, atributos, TSSLDgst::dgstSHA1);
+  if (noAssinatura != QLatin1String("Signature")) {
+    modelo.replace(QStringLiteral("<Signature "), u'<' + noAssinatura + u' ');
+    modelo.replace(QStringLiteral("</Signature>"), QStringLiteral("</") + noAssinatura + u'>');
+  }
+
+  QString erro;
+  DocXmlDfe doc = LerXmlDfe(QString(ConteudoXML).insert(onde, modelo), erro);
+  if (!doc) FalhaAssinaturaAss(erro);
+  RegistrarIdsDfe(doc.get(), infElement, atributoId);
+  xmlNode* assinatura = ModeloInseridoAss(doc.get(), docElement, noAssinatura);
+  auto ctx = ContextoAss(cert.chave.get());
+  if (!assinatura || !ctx) FalhaAssinaturaAss(QStringLiteral("modelo de assinatura inválido"));
+  if (xmlSecDSigCtxSign(ctx.get(), assinatura) < 0 || ctx->status != xmlSecDSigStatusSucceeded)
+    FalhaAssinaturaAss(QStringLiteral("o conteúdo não pôde ser assinado ") + ErroOpenSSLDfe());
+
+  xmlNode* referencia = FilhoDSigAss(FilhoDSigAss(assinatura, "SignedInfo"), "Reference");
+  const QString digest = SemBrancosAss(TextoDoNoDfe(FilhoDSigAss(referencia, "DigestValue")));
+  const QString valor = SemBrancosAss(TextoDoNoDfe(FilhoDSigAss(assinatura, "SignatureValue")));
+  modelo.replace(QStringLiteral("<DigestValue></DigestValue>"),
+                 QStringLiteral("<DigestValue>%1</DigestValue>").arg(digest));
+  modelo.replace(QStringLiteral("<SignatureValue></SignatureValue>"),
+                 QStringLiteral("<SignatureValue>%1</SignatureValue>").arg(valor));
+  modelo.replace(QStringLiteral("<X509Certificate></X509Certificate>"),
+                 QStringLiteral("<X509Certificate>%1</X509Certificate>").arg(CertificadoBase64Dfe(cert.x509.get())));
+  return QString(ConteudoXML).insert(onde, modelo);
+}
+
+bool TDFeSSL::VerificarAssinatura(const QString& ConteudoXML, QString& MsgErro, const QString& infElement,
+                                  const QString& SignatureNode, const QString& SelectionNamespaces,
+                                  const QString& IdSignature, const QString& IdAttr) {
+  Q_UNUSED(SelectionNamespaces);
+  IniciarBibliotecasDfe();
+  MsgErro.clear();
+  const QString atributoId = PadraoAss(IdAttr, "Id");
+  const QString noAssinatura = PadraoAss(SignatureNode, "Signature");
+  DocXmlDfe doc = LerXmlDfe(ConteudoXML, MsgErro);
+  if (!doc) return false;
+  RegistrarIdsDfe(doc.get(), infElement, atributoId);
+
+  std::vector<xmlNode*> assinaturas;
+  ElementosPorNomeDfe(xmlDocGetRootElement(doc.get()), noAssinatura.toUtf8().constData(), assinaturas);
+  xmlNode* assinatura = nullptr;
+  for (xmlNode* n : assinaturas)
+    if (NoDSigAss(n, noAssinatura) &&
+        (IdSignature.isEmpty() || AtributoAss(n, "Id") == IdSignature)) {
+      assinatura = n;
+      break;
+    }
+  if (!assinatura) {
+    MsgErro = QStringLiteral("Assinatura não encontrada");
+    return false;
+  }
+  // The reference must point at the element meant, not at any other.
+  xmlNode* referencia = FilhoDSigAss(FilhoDSigAss(assinatura, "SignedInfo"), "Reference");
+  const QString alvo = AtributoAss(referencia, "URI");
+  xmlAttr* id = alvo.startsWith(u'#') ? xmlGetID(doc.get(), BAD_CAST alvo.mid(1).toUtf8().constData()) : nullptr;
+  if (!id || !id->parent || QString::fromUtf8(reinterpret_cast<const char*>(id->parent->name)) != infElement) {
+    MsgErro = QStringLiteral("A assinatura não se refere ao elemento ") + infElement;
+    return false;
+  }
+
+  xmlNode* x509 = FilhoDSigAss(FilhoDSigAss(FilhoDSigAss(assinatura, "KeyInfo"), "X509Data"), "X509Certificate");
+  const QByteArray der = QByteArray::fromBase64(SemBrancosAss(x509 ? TextoDoNoDfe(x509) : QString()).toLatin1());
+  const unsigned char* p = reinterpret_cast<const unsigned char*>(der.constData());
+  std::unique_ptr<X509, LiberarX509Dfe> certificado(d2i_X509(nullptr, &p, der.size()));
+  std::unique_ptr<EVP_PKEY, LiberarEvpDfe> publica(certificado ? X509_get_pubkey(certificado.get()) : nullptr);
+  ERR_clear_error();
+  if (!publica) {
+    MsgErro = QStringLiteral("Certificado da assinatura não encontrado ou inválido");
+    return false;
+  }
+  auto ctx = ContextoAss(publica.get());
+  if (!ctx || xmlSecDSigCtxVerify(ctx.get(), assinatura) < 0) {
+    MsgErro = QStringLiteral("Assinatura inválida: estrutura não reconhecida");
+    ERR_clear_error();
+    return false;
+  }
+  if (ctx->status == xmlSecDSigStatusSucceeded) return true;
+  for (xmlSecSize i = 0; i < xmlSecPtrListGetSize(&ctx->signedInfoReferences); ++i) {
+    auto* ref = static_cast<xmlSecDSigReferenceCtxPtr>(xmlSecPtrListGetItem(&ctx->signedInfoReferences, i));
+    if (ref && ref->status != xmlSecDSigStatusSucceeded) {
+      MsgErro = QStringLiteral("DigestValue não confere: o conteúdo assinado foi alterado");
+      return false;
+    }
+  }
+  MsgErro = QStringLiteral("SignatureValue não confere com o certificado da assinatura");
+  return false;
+}
