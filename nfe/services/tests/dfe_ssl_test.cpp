@@ -270,6 +270,35 @@ TEST_F(FachadaSSLTeste, NFeAssinadaConfereNosDoisVerificadoresENoSchema) {
   EXPECT_EQ(msg, QStringLiteral("Assinatura não encontrada"));
 }
 
+// The writer's reference documents (their placeholder signature taken
+// off), signed: each one verifies in both verifiers and stays valid.
+TEST_F(FachadaSSLTeste, DocumentosDeReferenciaAssinados) {
+  CarregarPfxSsl(ssl, cert.pfx);
+  const struct {
+    const char* arquivo;
+    const char* esquema;
+  } casos[] = {
+      {"nfe_referencia_regime_normal.xml", "nfe_v4.00.xsd"},
+      {"nfe_referencia_simples_nacional.xml", "nfe_v4.00.xsd"},
+      {"nfce_referencia_troco.xml", "nfe_v4.00.xsd"},
+      {"nfe_referencia_importacao.xml", "nfe_v4.00.xsd"},
+      {"nfe_referencia_exportacao.xml", "nfe_v4.00.xsd"},
+      {"nfe_referencia_combustivel_310.xml", "nfe_v3.10.xsd"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.arquivo);
+    const QString nfe = SemAssinaturaSsl(teste_escritor_nfe::LerDadoEscritor(QString::fromLatin1(c.arquivo)).trimmed());
+    ASSERT_TRUE(nfe.startsWith(QStringLiteral("<NFe ")));
+    ASSERT_FALSE(nfe.contains(QStringLiteral("<Signature")));
+    const QString assinada = ssl.Assinar(nfe, QStringLiteral("NFe"), QStringLiteral("infNFe"));
+    QString msg;
+    EXPECT_TRUE(ssl.VerificarAssinatura(assinada, msg, QStringLiteral("infNFe"))) << msg.toStdString();
+    const VeredictoSsl oraculo = Xmlsec1Ssl(assinada, QStringLiteral("infNFe"));
+    EXPECT_TRUE(oraculo.aceito) << oraculo.saida.toStdString();
+    EXPECT_EQ(apoio_mensagens::ConferirEsquema(assinada, QString::fromLatin1(c.esquema)), QString());
+  }
+}
+
 TEST_F(FachadaSSLTeste, InutilizacaoEEventoAssinados) {
   CarregarPfxSsl(ssl, cert.pfx);
   const struct {
