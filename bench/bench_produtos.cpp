@@ -1,8 +1,9 @@
 // Figures of the product register's post: a product of 20 sizes x 10
 // colours (200 variants) written in one transaction with its stock rows,
 // price-table rows and cost history: time and statements sent, in all and
-// per variant.  The schema is the shipped dictionary's sales part, checked
-// as at start-up.  The server comes from BENCH_HOST / BENCH_PORT.
+// per variant.  The schema is the shipped dictionary's finance and sales
+// parts, checked as at start-up.  The server comes from BENCH_HOST /
+// BENCH_PORT.
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -30,10 +31,11 @@ struct AmbienteProdutos {
   AmbienteProdutos() {
     PastaSistema = pasta.path();
     QDir().mkpath(pasta.path() + "/ini");
-    QFile::copy(QString(SISTEMA_FONTES) + "/resources/ini/tabVen.ini", pasta.path() + "/ini/tabVen.ini");
+    for (const char* parte : {"tabFin.ini", "tabVen.ini"})
+      QFile::copy(QString(SISTEMA_FONTES) + "/resources/ini/" + parte, pasta.path() + "/ini/" + parte);
     banco = std::make_unique<BancoBench>("bench_produtos");
     Conexao = &banco->Conexao();
-    IncorporarArquivosIni("Ven");
+    IncorporarArquivosIni("Fin,Ven");
     ConferirTabelas("", false, nullptr, nullptr, "");
     Conexao->ExecSQL("insert into categori (cod, cat, codest) values (1, 'Matriz', 1), (2, 'Filial', 2)");
     Conexao->ExecSQL("insert into tabpre (cod, tabpre, porluc, insnovmer) values (1, 'Varejo', 25, 1)");
