@@ -89,3 +89,13 @@ void RestaurarEstadoComponentes(TForm& form, const TIni& config, const QString& 
   TPerfil ini(kArquivoConfig);
   for (const QString& chave : aparadas) ini.DeleteKey(secao, chave);
 }
+
+void RestaurarEstadoDialogo(TForm& form) {
+  const TIni config(kArquivoConfig);
+  RestaurarEstadoComponentes(form, config, SecaoUsuario(form));
+}
+
+void SalvarEstadoDialogo(TForm& form) {
+  TPerfil ini(kArquivoConfig);
+  SalvarComponentes(form, ini, SecaoUsuario(form));
+}

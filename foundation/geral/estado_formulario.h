@@ -19,3 +19,7 @@ void SalvarEstadoFormulario(TForm& form, TCloseAction& acao);
 // (config: the file as the set-up read it).  A saved edit text with blanks
 // at either end loses its key.
 void RestaurarEstadoComponentes(TForm& form, const TIni& config, const QString& secao);
+// A dialog that the program shows and frees itself: the state of its
+// components with Tag 1 put back from, and saved to, the user's section.
+void RestaurarEstadoDialogo(TForm& form);
+void SalvarEstadoDialogo(TForm& form);

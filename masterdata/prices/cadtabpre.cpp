@@ -1,5 +1,6 @@
 #include "masterdata/prices/cadtabpre.h"
 
+#include <QAbstractItemModel>
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -8,6 +9,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include "business/colunas_grade.h"
 #include "foundation/db/dataset.h"
 #include "foundation/db/tabela_memoria.h"
 #include "foundation/erros.h"
@@ -139,10 +141,14 @@ TcadTabPre::TcadTabPre(QWidget* dono) : TForm(dono) {
   OnClose = [this](TForm& f, TCloseAction& acao) {
     PostarGrade();
     SalvarEstadoFormulario(f, acao);
+    GravarColunasGrade(this, DBGrid2);
   };
 
   PrepararFormulario(*this);
   AjustarColunas();
+  // The user's column layout, put back whenever the grid's columns are made.
+  connect(DBGrid2->model(), &QAbstractItemModel::modelReset, this, [this] { LerColunasGrade(this, DBGrid2); });
+  LerColunasGrade(this, DBGrid2);
   OrdenarGrade(!Mercadoria1->isChecked());
   if (cbPro->isChecked()) {
     tEst->SetFilter(QStringLiteral("ValPro > 0"));
@@ -171,4 +177,12 @@ void TcadTabPre::ObservacaoClick() {
     p->Post();
   else
     p->Cancel();
+}
+
+int TcadTabPre::ReceberProdutos(const TDataSet& produtos, const QMap<QString, QString>& de) {
+  cbPro->setChecked(false);
+  tEst->SetFiltered(false);
+  if (!tEst->Active()) tEst->Open();
+  tEst->Esvaziar();
+  return tEst->CopiarRegistros(produtos, de);
 }

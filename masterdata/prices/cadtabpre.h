@@ -12,6 +12,7 @@
 // vUmaRef to 1 and vCodBar to its reference, calls dspDataChange(nullptr)
 // and shows DBGrid2 on a page of its own; ImprimirTabela prints whatever
 // the grid holds.
+#include <QMap>
 #include <QString>
 
 #include "foundation/ui/form.h"
@@ -67,6 +68,10 @@ public:
   void ObservacaoClick();
   // The price list of whatever the grid holds (asks its options first).
   void ImprimirTabela();
+  // Another form's products as the grid's rows (fields by name, `de` as in
+  // TabelaMemoria::CopiarRegistros), without the promotion filter, for
+  // ImprimirTabela.  Returns the rows.
+  int ReceberProdutos(const TDataSet& produtos, const QMap<QString, QString>& de);
 
 private:
   void PrepararGrade();

@@ -10,9 +10,11 @@
 #include "business/sql_meu.h"
 #include "foundation/db/dataset.h"
 #include "foundation/db/tabela_memoria.h"
+#include "foundation/geral/estado_formulario.h"
 #include "foundation/sessao/sessao.h"
 #include "masterdata/prices/cadtabpre.h"
 #include "masterdata/prices/movimptabpre.h"
+#include "masterdata/prices/movseltabpre.h"
 #include "reports/engine/rsof1.h"
 
 namespace {
@@ -115,9 +117,16 @@ void TcadTabPre::ImprimirTabela() {
     opcoes.cbTroPro->setChecked(true);
     opcoes.cbTroPro->setEnabled(false);
   }
-  if (opcoes.ShowModal() != mrOk) return;
+  const int resultado = opcoes.ShowModal();
+  SalvarEstadoDialogo(opcoes);
+  if (resultado != mrOk) return;
   const OpcoesListaPrecos o = opcoes.Opcoes();
-  const std::vector<LinhaListaPrecos> linhas = MontarLinhasListaPrecos(ItensGradeImpTabPre(*tEst), o);
+  std::vector<LinhaListaPrecos> linhas = MontarLinhasListaPrecos(ItensGradeImpTabPre(*tEst), o);
+  if (opcoes.cbSel->isChecked() && !linhas.empty()) {
+    TmovSelTabPre selecao(linhas, this);
+    if (selecao.ShowModal() != mrOk) return;
+    linhas = selecao.Marcadas();
+  }
   if (linhas.empty()) return;
   auto motor = std::make_unique<tRelSof1>();
   tRelSof1* r = motor.get();

@@ -8,6 +8,7 @@
 #include <QSpinBox>
 
 #include "business/sql_meu.h"
+#include "foundation/geral/estado_formulario.h"
 #include "foundation/ini/ini.h"
 #include "ui_movimptabpre.h"
 
@@ -56,6 +57,7 @@ TmovImpTabPre::TmovImpTabPre(QWidget* dono) : TForm(dono) {
   connect(eUlt, &QLineEdit::textChanged, this, [this](const QString& t) { lMerUlt->setText(DescricaoImpTabPre(t)); });
   connect(bOk, &QPushButton::clicked, this, [this] { FecharComResultado(*this, mrOk); });
   connect(bCan, &QPushButton::clicked, this, [this] { FecharComResultado(*this, mrCancel); });
+  RestaurarEstadoDialogo(*this);   // the options as this user left them
 }
 
 OpcoesListaPrecos TmovImpTabPre::Opcoes() const {

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "foundation/ui/dbmemo.h"
+#include "masterdata/prices/botoes_dialogo.h"
 
 TmovObsTabPre::TmovObsTabPre(TDataSource* tabela, QWidget* dono) : TForm(dono) {
   setObjectName(QStringLiteral("movObsTabPre"));
@@ -15,17 +16,6 @@ TmovObsTabPre::TmovObsTabPre(TDataSource* tabela, QWidget* dono) : TForm(dono) {
   mObs->SetDataField(QStringLiteral("Obs"));
   mObs->SetDataSource(tabela);
   disposicao->addWidget(mObs);
-  auto* botoes = new QHBoxLayout;
-  botoes->addStretch();
-  bOk = new QPushButton(QStringLiteral("&Confirmar"), this);
-  bOk->setObjectName(QStringLiteral("bOk"));
-  bCan = new QPushButton(QStringLiteral("Cancelar"), this);
-  bCan->setObjectName(QStringLiteral("bCan"));
-  bCan->setAutoDefault(false);
-  botoes->addWidget(bOk);
-  botoes->addWidget(bCan);
-  disposicao->addLayout(botoes);
+  disposicao->addLayout(BotoesConfirmarCancelar(*this, QStringLiteral("&Confirmar"), bOk, bCan));
   resize(420, 260);
-  connect(bOk, &QPushButton::clicked, this, [this] { FecharComResultado(*this, mrOk); });
-  connect(bCan, &QPushButton::clicked, this, [this] { FecharComResultado(*this, mrCancel); });
 }

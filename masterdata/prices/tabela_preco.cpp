@@ -125,3 +125,11 @@ void AvisarMargemTabelaIncorreta() {
                                 "com um consultor"),
                  1, 1);
 }
+
+int AdicionarReferenciaTabela(int codTabPre, const QString& referencia) {
+  const ResultadoPg r = ExecutarMeu(
+      QStringLiteral("insert into itetabpr (codtabpre, codmer) select $1, m.cod from mercador m where m.codbar = $2 "
+                     "and not exists (select 1 from itetabpr i where i.codtabpre = $1 and i.codmer = m.cod)"),
+      {codTabPre, referencia});
+  return static_cast<int>(r.Afetadas());
+}

@@ -54,3 +54,8 @@ EntradaTabelasPreco InserirMercadoriaTabelasPreco(const QString& referencia, boo
 
 // "Margem Lucro: incorreto": a margin must be below 100.
 void AvisarMargemTabelaIncorreta();
+
+// Every variant of the reference that the table does not hold yet gets an
+// item with no price.  Joins the caller's transaction.  Returns the rows
+// added.
+int AdicionarReferenciaTabela(int codTabPre, const QString& referencia);

@@ -2,49 +2,55 @@
 
 #include <QAction>
 #include <QLayout>
+#include <QEvent>
+#include <QEventLoop>
+#include <QComboBox>
+#include <QTableWidget>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
 
+#include "business/colunas_grade.h"
 #include "business/custo.h"
 #include "business/secoes.h"
+#include "business/sql_meu.h"
 #include "foundation/db/dataset.h"
 #include "foundation/db/tabela_memoria.h"
 #include "foundation/erros.h"
 #include "foundation/geral/cadastro_lista.h"
+#include "foundation/geral/criar_formulario.h"
 #include "foundation/geral/estado_formulario.h"
 #include "foundation/geral/novonavi.h"
 #include "foundation/geral/permissoes.h"
 #include "foundation/geral/preparar_formulario.h"
 #include "foundation/geral/registro_ativo.h"
 #include "foundation/geral/transacao_gravacao.h"
+#include "foundation/geral/transacao.h"
 #include "foundation/mensagem.h"
+#include "foundation/relogio.h"
 #include "foundation/sessao/sessao.h"
 #include "foundation/ui/datasource.h"
 #include "foundation/ui/dbgrid.h"
 #include "foundation/ui/menu.h"
+#include "foundation/ui/registro.h"
 #include "masterdata/prices/cadtabpre.h"
 #include "masterdata/prices/movatuval.h"
 #include "masterdata/prices/preco.h"
 #include "masterdata/prices/tabela_preco.h"
 #include "masterdata/products/gravacao_variantes.h"
+#include "masterdata/products/movcodbarlinha.h"
+#include "masterdata/products/movinscodbar.h"
+#include "masterdata/products/movinspadmer.h"
 #include "masterdata/products/palavras_chave.h"
 #include "masterdata/products/referencia_produto.h"
+#include "masterdata/products/tamanhos_cores.h"
+#include "masterdata/products/cadmer_apoio.h"
 #include "ui_cadmer.h"
 
+using namespace cadmer_apoio;
+
 namespace {
-[[noreturn]] void AbandonarCadMer() { throw tMeuErro(QStringLiteral("SemMensagem")); }
-
-void Recusar(const QString& cabecalho, const QString& texto) {
-  ExibirMensagem(cabecalho, texto, 1, 1);
-  AbandonarCadMer();
-}
-
-QString TextoCampoCadMer(const TDataSet& ds, const char* nome) {
-  const TField* f = ds.FindField(QString::fromLatin1(nome));
-  return f ? f->AsString().trimmed() : QString();
-}
-
 // The sections of the finished-product kinds as a filter: the product
 // register takes them, the input register the others; none listed, no
 // filter.
@@ -58,6 +64,20 @@ QString FiltroSecoesCadMer(bool produtos) {
   if (produtos) return QStringLiteral(" and (") + partes.join(QStringLiteral(" or ")) + u')';
   return QStringLiteral(" and ") + partes.join(QStringLiteral(" and "));
 }
+
+// Leaving the reference edit runs the check digit's question.
+class SaidaReferenciaCadMer : public QObject {
+public:
+  SaidaReferenciaCadMer(std::function<void()> acao, QObject* pai) : QObject(pai), acao_(std::move(acao)) {}
+  bool eventFilter(QObject* alvo, QEvent* e) override {
+    if (e->type() == QEvent::FocusOut) acao_();
+    return QObject::eventFilter(alvo, e);
+  }
+
+private:
+  std::function<void()> acao_;
+};
+
 }  // namespace
 
 tcadMer::tcadMer(QWidget* dono) : TForm(dono) {
@@ -92,13 +112,39 @@ tcadMer::tcadMer(QWidget* dono) : TForm(dono) {
   pc = ui.pc;
   tsTamCor = ui.tsTamCor;
   tsTabPre = ui.tsTabPre;
+  pTam = ui.pTam;
+  pPad = ui.pPad;
+  pOutCam = ui.pOutCam;
+  lNomCam = ui.lNomCam;
+  sg = ui.sg;
+  sgIte = ui.sgIte;
+  cbEscNomCam = ui.cbEscNomCam;
+  cbNomCam = ui.cbNomCam;
+  bInsTam = ui.bInsTam;
+  bExcTam = ui.bExcTam;
+  bInsPad = ui.bInsPad;
+  bExcPad = ui.bExcPad;
+  bInsTabPre = ui.bInsTabPre;
+  CodigoBarrasGrade1 = ui.CodigoBarrasGrade1;
+  CodigoBarrasLinha1 = ui.CodigoBarrasLinha1;
+  Padrao1 = ui.Padrao1;
+  Tamanho1 = ui.Tamanho1;
+  PreencherEan131 = ui.PreencherEan131;
+  AlterarValorVenda1 = ui.AlterarValorVenda1;
+  TabelaPreco2 = ui.TabelaPreco2;
+  Fechar1 = ui.Fechar1;
 
   vLucSobValVen = ModoLucroSobreVenda();
   const auto& empresa = RegCli.Cadastro[EmpresaAtual];
-  DBGridPad->setVisible(empresa.CadMer_Padrao);
-  DBGridTam->setVisible(empresa.CadMer_Tamanho);
+  pPad->setVisible(empresa.CadMer_Padrao);
+  pTam->setVisible(empresa.CadMer_Tamanho);
+  pOutCam->setVisible(empresa.CadMer_Padrao || empresa.CadMer_Tamanho);
+  connect(cbEscNomCam, &QComboBox::currentIndexChanged, this, [this](int i) { EscolherOutroCampo(i); });
+  // The bulk value update belongs to another part of the register.
+  AlterarValorVenda1->setVisible(FormularioRegistrado(QStringLiteral("tmovValMer")));
   if (!empresa.CadMer_Padrao && !empresa.CadMer_Tamanho) pc->removeTab(pc->indexOf(tsTamCor));
   pc->removeTab(pc->indexOf(tsTabPre));
+  pc->setVisible(pc->count() > 0);   // the page control shows while a tab does
 
   // The grids are written only while the product is.
   auto seguirEdicao = [this] {
@@ -106,6 +152,8 @@ tcadMer::tcadMer(QWidget* dono) : TForm(dono) {
     dsTam->AutoEdit = dsPadMer->AutoEdit = editando;
     DBGridTam->SetReadOnly(!editando);
     DBGridPad->SetReadOnly(!editando);
+    sgIte->setEditTriggers(OutroCampoEditavel() ? QAbstractItemView::AllEditTriggers
+                                                : QAbstractItemView::NoEditTriggers);
   };
   connect(dsp, &TDataSource::estadoMudou, this, seguirEdicao);
   p->AfterScroll = [this](TDataSet&) {
@@ -121,21 +169,54 @@ tcadMer::tcadMer(QWidget* dono) : TForm(dono) {
   p->AfterCancel = [this](TDataSet&) { CarregarGrades(); };
   GravarEmTransacao(*p);
   AoClicar(TabelasPrecos1, [this] { MostrarTabelasPreco(); });
+  AoClicar(CodigoBarrasGrade1, [this] { CodigoBarrasGradeClick(); });
+  AoClicar(CodigoBarrasLinha1, [this] { CodigoBarrasLinhaClick(); });
+  AoClicar(Padrao1, [this] { ExcluirCorClick(); });
+  AoClicar(Tamanho1, [this] { ExcluirTamanhoClick(); });
+  AoClicar(PreencherEan131, [this] { PreencherEan13Click(); });
+  AoClicar(AlterarValorVenda1, [this] {
+    if (!VerificarPermissao(QStringLiteral("MovAltVal"), vMerIns, QStringLiteral("Sem permissão"))) return;
+    if (TForm* f = CriarFormulario(QStringLiteral("tmovValMer"))) {
+      f->ShowModal();
+      delete f;
+    }
+  });
+  AoClicar(Fechar1, [this] { close(); });
+  AoClicar(TabelaPreco2, [this] { ImprimirTabelaPrecoClick(); });
+  connect(bInsTam, &QPushButton::clicked, this, [this] { InserirTamanhoClick(); });
+  connect(bExcTam, &QPushButton::clicked, this, [this] { ExcluirTamanhoClick(); });
+  connect(bInsPad, &QPushButton::clicked, this, [this] { InserirCorClick(); });
+  connect(bExcPad, &QPushButton::clicked, this, [this] { ExcluirCorClick(); });
+  connect(bInsTabPre, &QPushButton::clicked, this, [this] { InserirTabelaPrecoClick(); });
+  ui.eCodBar->installEventFilter(new SaidaReferenciaCadMer(
+      [this] {
+        if (!p->Editando()) return;
+        const TField* cod = p->FieldByName(QStringLiteral("cod"));
+        if (ExisteCodBar(TextoCampoCadMer(*p, "CodBar"), TextoCampoCadMer(*p, "CodPad"), QString(),
+                         TextoCampoCadMer(*p, "CodTam"), cod->IsNull() ? 0 : cod->AsInteger()) == 0)
+          ConferirDigitoReferencia();
+      },
+      ui.eCodBar));
 
   OnShow = [this](TForm&) { AbrirLista(); };
   OnClose = [this](TForm& f, TCloseAction& acao) {
     if (tabelaPreco_) {
       auto* tab = static_cast<TcadTabPre*>(tabelaPreco_);
       if (tab->tEst->Active() && tab->tEst->Editando()) tab->tEst->Post();
+      GravarColunasGrade(tab, tab->DBGrid2);
     }
     SalvarEstadoFormulario(f, acao);
+    if (RegCli.Cadastro[EmpresaAtual].Producao) AguardarRecalculoCusto();
   };
+  // The costs changed here are recomputed once the register closes.
+  if (empresa.Producao) AtivarRecalculoCusto(false);
 
   PrepararCadastroLista(*p, Lista1, DBGrid1, findChild<QWidget*>(QStringLiteral("pDad")));
   PrepararFormulario(*this);
   LigarCampos();
   ConcluirCadastroLista(*this, *p, Lista1, DBGrid1, findChild<QWidget*>(QStringLiteral("pDad")));
   seguirEdicao();
+  AjustarColunasPorTamanho();
 }
 
 // The borrowed grid goes back to its form before the form goes.
@@ -151,42 +232,21 @@ void tcadMer::DefinirMerIns(const QString& m) {
   vMerIns = MerIns == QLatin1String("M") ? QStringLiteral("CadMer") : QStringLiteral("CadIns");
 }
 
-void tcadMer::PrepararGrades() {
-  const struct {
-    TabelaMemoria* t;
-    const char* nome;
-    TFieldType tipo;
-    int size;
-    const char* legenda;
-  } campos[] = {{tTam, "CodTam", TFieldType::ftString, 4, "Tamanho"},
-                {tTam, "Gra", TFieldType::ftInteger, 0, "Grade"},
-                {tTam, "Ord", TFieldType::ftInteger, 0, nullptr},
-                {tTam, "CodTamCarregado", TFieldType::ftString, 4, nullptr},
-                {tPadMer, "CodPad", TFieldType::ftString, 6, "Padrão"},
-                {tPadMer, "PadMer", TFieldType::ftString, 30, "Descrição"},
-                {tPadMer, "CodPadCarregado", TFieldType::ftString, 6, nullptr}};
-  for (const auto& c : campos) {
-    TField* f = c.t->AdicionarCampo(QString::fromLatin1(c.nome), c.tipo, c.size);
-    f->Visible = c.legenda != nullptr;
-    if (c.legenda) f->DisplayLabel = QString::fromUtf8(c.legenda);
-  }
-  tTam->SetIndexFieldNames(QStringLiteral("Ord;CodTam"));
-  tPadMer->SetIndexFieldNames(QStringLiteral("CodPad"));
-}
-
 void tcadMer::LigarCampos() {
   if (!p->Active()) return;
   for (const char* nome : {"ValCus", "MarLuc"})
     if (TField* f = p->FindField(QString::fromLatin1(nome))) f->OnChange = [this, nome](TField&) {
-        if (QLatin1String(nome) == QLatin1String("ValCus") && RegCli.Cadastro[EmpresaAtual].Producao &&
-            !p->FieldByName(QStringLiteral("cod"))->IsNull())
+        const bool custo = QLatin1String(nome) == QLatin1String("ValCus");
+        if (custo && p->Editando())
+          if (TField* marca = p->FindField(QStringLiteral("DatAltValCus"))) marca->SetAsDate(Relogio::Hoje());
+        if (custo && RegCli.Cadastro[EmpresaAtual].Producao && !p->FieldByName(QStringLiteral("cod"))->IsNull())
           EnfileirarRecalculoCusto(p->FieldByName(QStringLiteral("cod"))->AsInteger());
         CalcularValVen();
       };
   if (TField* f = p->FindField(QStringLiteral("CodBar"))) f->OnValidate = [this](TField& campo) {
       const QString ref = campo.AsString().trimmed();
       if (ref.isEmpty())
-        Recusar(QStringLiteral("Referência em Branco"),
+        RecusarCadMer(QStringLiteral("Referência em Branco"),
                 QStringLiteral("O campo referência está em branco, favor preencher ou cancelar a operação."));
       const int cod = p->FieldByName(QStringLiteral("cod"))->IsNull() ? 0 : p->FieldByName(QStringLiteral("cod"))->AsInteger();
       const DonoReferencia dono = ReferenciaExiste(ref, cod, p->State() == TDataSetState::dsInsert ? QString() : referenciaGravada_);
@@ -196,19 +256,25 @@ void tcadMer::LigarCampos() {
                          QStringLiteral("A Ref: ") + ref + QStringLiteral(" está excluída, se quiser recuperá-la clique SIM."),
                          4, 2) == 1)
         RecuperarReferencia(ref);
-      Recusar(QStringLiteral("Referências já existe"), QStringLiteral("Não é possível confirmar"));
+      RecusarCadMer(QStringLiteral("Referências já existe"), QStringLiteral("Não é possível confirmar"));
     };
   if (TField* f = p->FindField(QStringLiteral("Mer"))) f->OnValidate = [](TField& campo) {
       if (campo.AsString().contains(u'|'))
-        Recusar(QStringLiteral("Descrição do produto inválida"),
+        RecusarCadMer(QStringLiteral("Descrição do produto inválida"),
                 QStringLiteral("Não pode usar o símbolo ¦ na descrição dos produtos."));
     };
 }
 
+// The list's condition, made by the program alone (section codes are whole
+// numbers), so it serves as the list's filter and in the printed list's
+// query.
+QString tcadMer::CondicaoLista() const {
+  return kFiltroAtivos + QStringLiteral(" and (filtro = 0 or filtro is null)") +
+         FiltroSecoesCadMer(MerIns == QLatin1String("M"));
+}
+
 void tcadMer::AbrirLista() {
-  QString filtro = kFiltroAtivos + QStringLiteral(" and (filtro = 0 or filtro is null)") +
-                   FiltroSecoesCadMer(MerIns == QLatin1String("M"));
-  p->SetFilter(filtro);
+  p->SetFilter(CondicaoLista());
   p->SetFiltered(true);
   if (!p->Active()) p->Open();
   CarregarGrades();
@@ -220,43 +286,10 @@ void tcadMer::AbrirLista() {
   if (TField* f = p->FindField(campo)) f->SetAsString(Pg.gValorProcurado);
 }
 
-// The sizes and colours the reference's variants have, as loaded.
-void tcadMer::CarregarGrades() {
-  referenciaGravada_ = p->Active() && !p->IsEmpty() ? TextoCampoCadMer(*p, "CodBar") : QString();
-  EsvaziarGrades();
-  if (referenciaGravada_.isEmpty()) return;
-  Consulta tam;
-  tam.SQL << QStringLiteral(
-      "select distinct m.codtam, m.gra, t.ord, m.codtam as codtamcarregado from mercador m "
-      "left join tamanho t on t.tam = m.codtam where m.codbar = :ref and m.codtam is not null and m.codtam <> ''");
-  tam.SetParam(QStringLiteral("ref"), referenciaGravada_);
-  tam.Open();
-  tTam->CopiarRegistros(tam);
-  Consulta pad;
-  pad.SQL << QStringLiteral(
-      "select distinct m.codpad, c.padmer, m.codpad as codpadcarregado from mercador m "
-      "left join padmer c on c.cod = m.codpad where m.codbar = :ref and m.codpad is not null and m.codpad <> ''");
-  pad.SetParam(QStringLiteral("ref"), referenciaGravada_);
-  pad.Open();
-  tPadMer->CopiarRegistros(pad);
-  tTam->First();
-  tPadMer->First();
-  if (tabelaPreco_) {
-    auto* tab = static_cast<TcadTabPre*>(tabelaPreco_);
-    tab->vCodBar = referenciaGravada_;
-    tab->dspDataChange(nullptr);
-  }
-}
-
-void tcadMer::EsvaziarGrades() {
-  for (TabelaMemoria* t : {tTam, tPadMer}) {
-    if (!t->Active()) t->Open();
-    t->Esvaziar();
-  }
-}
-
 void tcadMer::NovoProduto() {
   EsvaziarGrades();
+  referenciaGravada_.clear();
+  CarregarVariantesOutrosCampos();
   if (RegCli.Cadastro[EmpresaAtual].NotaFiscal)
     if (TField* f = p->FindField(QStringLiteral("codclafis"))) f->SetAsString(QStringLiteral("01"));
   p->FieldByName(QStringLiteral("codsecmer"))->SetAsInteger(1);
@@ -264,19 +297,7 @@ void tcadMer::NovoProduto() {
   const std::optional<QString> proposta = PropostaNovaReferencia();
   if (proposta && ExisteCodBar(*proposta, {}, {}, {}, 0) == 0)
     p->FieldByName(QStringLiteral("CodBar"))->SetAsString(*proposta);
-}
-
-void tcadMer::CalcularValVen() {
-  if (!p->Editando()) return;
-  if (!VerificarPermissao(QStringLiteral("CalValVenAut"), vMerIns)) return;
-  const std::optional<Decimal> valor = ValorVendaPeloCusto(p->FieldByName(QStringLiteral("ValCus"))->AsCurrency(),
-                                                          p->FieldByName(QStringLiteral("MarLuc"))->AsCurrency(),
-                                                          vLucSobValVen);
-  if (!valor) {
-    AvisarMargemTabelaIncorreta();
-    return;
-  }
-  p->FieldByName(QStringLiteral("ValVen"))->SetAsCurrency(*valor);
+  AjustarColunasPorTamanho();
 }
 
 ProdutoPostado tcadMer::MontarPostagem() const {
@@ -290,9 +311,11 @@ ProdutoPostado tcadMer::MontarPostagem() const {
     auto valor = [&](const char* campo) { return tTam->ValorNaLinha(n, tTam->FieldByName(QString::fromLatin1(campo))); };
     const QVariant gra = valor("Gra");
     produto.tamanhos.push_back({valor("CodTam").toString().trimmed(), valor("CodTamCarregado").toString().trimmed(),
-                                gra.isNull() ? std::nullopt : std::optional<int>(gra.toInt()), std::nullopt,
-                                std::nullopt});
+                                gra.isNull() ? std::nullopt : std::optional<int>(gra.toInt()),
+                                DecimalNaLinhaCadMer(*tTam, n, "ValCus"), DecimalNaLinhaCadMer(*tTam, n, "PesLiq")});
   }
+  produto.custoPorTamanho = tTam->FieldByName(QStringLiteral("ValCus"))->Visible;
+  produto.pesoPorTamanho = tTam->FieldByName(QStringLiteral("PesLiq"))->Visible;
   for (int n = 1; n <= tPadMer->RecordCount(); ++n)
     produto.cores.push_back(
         {tPadMer->ValorNaLinha(n, tPadMer->FieldByName(QStringLiteral("CodPad"))).toString().trimmed(),
@@ -318,16 +341,22 @@ void tcadMer::AntesPostar() {
   const TField* cod = p->FieldByName(QStringLiteral("cod"));
   if (ExisteCodBar(TextoCampoCadMer(*p, "CodBar"), TextoCampoCadMer(*p, "CodPad"), TextoCampoCadMer(*p, "codean"),
                    TextoCampoCadMer(*p, "CodTam"), cod->IsNull() ? 0 : cod->AsInteger()) != 0)
-    Recusar(QStringLiteral("Não pode confirmar"), QStringLiteral("Já existe um produto com essa mesma referência ou Ean13"));
+    RecusarCadMer(QStringLiteral("Não pode confirmar"), QStringLiteral("Já existe um produto com essa mesma referência ou Ean13"));
+  ConferirDigitoReferencia();
   if (TField* ncm = p->FindField(QStringLiteral("Ncm"))) {
     const QString texto = ncm->AsString().trimmed();
     if (texto == QLatin1String(".  .") || texto == QLatin1String("    .  .")) ncm->Clear();
     if (texto.startsWith(QLatin1String("0000")) || texto.startsWith(QLatin1String("9999")))
-      Recusar(QStringLiteral("Erro no N.C.M."), QStringLiteral("O N.C.M. ") + texto + QStringLiteral(" está inválido."));
+      RecusarCadMer(QStringLiteral("Erro no N.C.M."), QStringLiteral("O N.C.M. ") + texto + QStringLiteral(" está inválido."));
   }
+  ProdutoPostado produto = MontarPostagem();
+  if (p->State() == TDataSetState::dsEdit &&
+      ConferirTrocaCodigos(referenciaGravada_, produto.tamanhos, produto.cores))
+    DevolverCodigos(produto);
   LinhaPropria propria;
   try {
-    propria = GravarVariantesProduto(MontarPostagem());
+    propria = GravarVariantesProduto(produto);
+    GravarOutrosCampos(TextoCampoCadMer(*p, "CodBar"));
   } catch (const std::exception& e) {
     ExibirMensagem(QStringLiteral("Não pode Confirmar"), QStringLiteral("Mensagem:||") + QString::fromUtf8(e.what()), 1, 1);
     AbandonarCadMer();
@@ -353,23 +382,3 @@ void tcadMer::DepoisPostar() {
                             Qt::QueuedConnection);
 }
 
-// The tab "Tabela de Preço": the reference's rows of every active table, in
-// the price-table form's own grid.
-void tcadMer::MostrarTabelasPreco() {
-  const bool mostrar = TabelasPrecos1->isChecked();
-  if (!mostrar) {
-    pc->removeTab(pc->indexOf(tsTabPre));
-    return;
-  }
-  if (!tabelaPreco_) {
-    auto* tab = new TcadTabPre(nullptr);
-    tab->vUmaTab = 0;
-    tab->vUmaRef = 1;
-    tsTabPre->layout()->addWidget(tab->DBGrid2);
-    tabelaPreco_ = tab;
-  }
-  pc->addTab(tsTabPre, QStringLiteral("Tabela de Preço"));
-  auto* tab = static_cast<TcadTabPre*>(tabelaPreco_);
-  tab->vCodBar = referenciaGravada_;
-  tab->dspDataChange(nullptr);
-}

@@ -13,7 +13,10 @@
 #include "foundation/ui/form.h"
 
 class QAction;
+class QComboBox;
 class QMenuBar;
+class QTableWidget;
+class QPushButton;
 class QTabWidget;
 class QWidget;
 class Tabela;
@@ -38,15 +41,22 @@ public:
   TabelaMemoria* tPadMer;  // its colours: CodPad, PadMer and the code loaded
   TDataSource* dsPadMer;
   QMenuBar* MainMenu1;
-  QAction *Lista1, *TabelasPrecos1;
+  QAction *Lista1, *TabelasPrecos1, *CodigoBarrasGrade1, *CodigoBarrasLinha1, *Padrao1, *Tamanho1, *PreencherEan131, *AlterarValorVenda1,
+      *TabelaPreco2, *Fechar1;
   tNavigatorNew* nav;
   TDBGrid *DBGrid1, *DBGridTam, *DBGridPad;
   QTabWidget* pc;
-  QWidget *tsTamCor, *tsTabPre;
+  QWidget *tsTamCor, *tsTabPre, *pTam, *pPad, *pOutCam, *lNomCam;
+  QTableWidget* sg;      // the reference's variants: 0 cod, 1 codbar, 2 Mer, 8 CodPad, 9 CodTam, 10 colour name
+  QTableWidget* sgIte;   // "Outros Campos": one row per colour, one column per size from column 15
+  QComboBox *cbEscNomCam, *cbNomCam;
+  int UltEscNomCam = -1;
+  QPushButton *bInsTam, *bExcTam, *bInsPad, *bExcPad, *bInsTabPre;
 
   QString MerIns = QStringLiteral("M");
   QString vMerIns = QStringLiteral("CadMer");
   bool salvou = false;
+  bool EstaNoLoop = false;   // the grade's cost is being carried to its sizes
   Decimal vHisValCus;
   int vLucSobValVen = 0;
 
@@ -57,10 +67,38 @@ public:
   // with the right; a margin of 100 or more is refused with its message.
   void CalcularValVen();
 
+  // Deleting a size or a colour of the reference (buttons "Exc" and
+  // "Manutenção" > "Excluir").
+  void ExcluirTamanhoClick();
+  void ExcluirCorClick();
+  void InserirTamanhoClick();
+  void InserirCorClick();
+  // "Código de Barras em Grade": the barcode grid of the reference.
+  void CodigoBarrasGradeClick();
+  // "Código de Barras em Linha": the reference's extra barcodes in lines.
+  void CodigoBarrasLinhaClick();
+  void PreencherEan13Click();
+  // "Inserir" of the tab "Tabela de Preço": the reference enters the
+  // tables ticked in the chooser.
+  void InserirTabelaPrecoClick();
+  // "Tabela de Preço" of Relatórios: the listed products as a price list.
+  void ImprimirTabelaPrecoClick();
+  // A 13-digit reference whose check digit is wrong is told and, on
+  // "Sim", corrected.
+  void ConferirDigitoReferencia();
+
+  // "Outros Campos": the chosen field of every variant, by colour and
+  // size; choosing another field saves the one shown first.
+  void EscolherOutroCampo(int indice);
+  // Writes the shown field's cells into the variants (the product's own
+  // row through the form) while the product is edited.
+  void GravarOutrosCampos(const QString& referencia);
+
 private:
   void PrepararGrades();
   void LigarCampos();
   void AbrirLista();
+  QString CondicaoLista() const;
   void CarregarGrades();
   void EsvaziarGrades();
   void NovoProduto();
@@ -68,6 +106,16 @@ private:
   void DepoisPostar();
   ProdutoPostado MontarPostagem() const;
   void MostrarTabelasPreco();
+  void AjustarColunasPorTamanho();
+  void PropagarCustoGrade();
+  void ConferirCodigoUnico(TabelaMemoria& t, const char* campo);
+  void DevolverCodigos(const ProdutoPostado& produto);
+  void ExcluirCodigo(bool tamanho);
+  void RecarregarReferencia(const QString& referencia);
+  void AguardarRecalculoCusto();
+  void CarregarVariantesOutrosCampos();
+  void MostrarOutrosCampos();
+  bool OutroCampoEditavel() const;
   QString referenciaGravada_;
   bool margemIncorreta_ = false;
   TForm* tabelaPreco_ = nullptr;

@@ -57,13 +57,16 @@ void EscreverVariante(const ProdutoPostado& p, const QStringList& colunas, std::
     valores << ValorColunaVariante(p.campos.value(col));
   }
   const QVariant ativo = p.campos.value(QStringLiteral("ativo"));
+  // A size left without its own cost or weight takes the product's.
+  const QVariant custoProduto = ValorColunaVariante(p.campos.value(QStringLiteral("valcus")));
+  const QVariant pesoProduto = ValorColunaVariante(p.campos.value(QStringLiteral("pesliq")));
   nomes << QStringLiteral("ativo") << QStringLiteral("codtam") << QStringLiteral("gra") << QStringLiteral("codpad")
         << QStringLiteral("valcus") << QStringLiteral("pesliq") << QStringLiteral("filtro");
   valores << (ativo.isNull() || ativo.toString().isEmpty() ? QVariant(1) : ValorColunaVariante(ativo))
           << TextoOuNuloVariante(t.CodTam) << (t.Gra ? QVariant(*t.Gra) : QVariant())
           << TextoOuNuloVariante(c.CodPad)
-          << (p.custoPorTamanho ? OpcionalVariante(t.ValCus, QVariant()) : ValorColunaVariante(p.campos.value("valcus")))
-          << (p.pesoPorTamanho ? OpcionalVariante(t.PesLiq, QVariant()) : ValorColunaVariante(p.campos.value("pesliq")))
+          << (p.custoPorTamanho ? OpcionalVariante(t.ValCus, custoProduto) : custoProduto)
+          << (p.pesoPorTamanho ? OpcionalVariante(t.PesLiq, pesoProduto) : pesoProduto)
           << 1;
   QStringList marcas;
   for (int i = 1; i <= nomes.size(); ++i) marcas << QStringLiteral("$%1").arg(i);

@@ -15,7 +15,7 @@ struct TamanhoVariante {
   QString CodTam;            // as the grid shows it now
   QString CodTamCarregado;   // as it was loaded (or first entered)
   std::optional<int> Gra;
-  std::optional<Decimal> ValCus, PesLiq;   // the per-size columns, when shown
+  std::optional<Decimal> ValCus, PesLiq;   // the per-size columns, when shown (empty: the product's)
 };
 
 struct CorVariante {

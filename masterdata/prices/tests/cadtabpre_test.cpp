@@ -7,6 +7,8 @@
 
 #include <QAbstractItemModel>
 #include <QAction>
+#include <QKeyEvent>
+#include <QTableWidget>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -26,6 +28,7 @@
 #include "masterdata/prices/movimptabpre.h"
 #include "masterdata/prices/movinstabpre.h"
 #include "masterdata/prices/movobstabpre.h"
+#include "masterdata/prices/movseltabpre.h"
 #include "masterdata/prices/registro.h"
 #include "masterdata/products/tests/banco_produtos.h"
 #include "reports/engine/rsof1.h"
@@ -241,6 +244,58 @@ TEST_F(TabPreForm, ListaDePrecosJuntaCoresAplicaReajusteEMostraSecoes) {
     d.eCodSec->setText("99");
     d.bOk->click();
     return int(mrOk);
+  });
+  f.TabelaPreco1->trigger();
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+}
+
+TEST_F(TabPreForm, SelecionarItensImprimeSoOsMarcadosEAsOpcoesFicamDoUsuario) {
+  Exec("insert into itetabpr (codtabpre, codmer, valven) values (1, 1, 100), (1, 5, 80)");
+  TcadTabPre& f = Abrir();
+  SaidasGravadas gravadas;
+  // Every line starts marked; "Desmarcar" clears them, the space bar marks
+  // the second (CAM) again.
+  QStringList textos;
+  dialogos.EsperarModal("movImpTabPre", [](QWidget& w) {
+    auto& d = static_cast<TmovImpTabPre&>(w);
+    d.cbSel->setChecked(true);
+    d.eNumCar->setValue(2);
+    d.bOk->click();
+    return int(mrOk);
+  });
+  dialogos.EsperarModal("movSelTabPre", [](QWidget& w) {
+    auto& d = static_cast<TmovSelTabPre&>(w);
+    EXPECT_EQ(d.sg->rowCount(), 2);
+    EXPECT_TRUE(d.Marcada(0) && d.Marcada(1));
+    d.bDes->click();
+    d.sg->setCurrentCell(1, 1);
+    QKeyEvent espaco(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    QCoreApplication::sendEvent(d.sg, &espaco);
+    EXPECT_FALSE(d.Marcada(0));
+    EXPECT_TRUE(d.Marcada(1));
+    d.bOk->click();
+    return int(mrNone);
+  });
+  dialogos.EsperarModal("tRelSof1", [&textos](QWidget& w) {
+    textos = TextosPreviaTabPre(static_cast<tRelSof1&>(w));
+    return int(mrOk);
+  });
+  f.TabelaPreco1->trigger();
+  EXPECT_TRUE(textos.contains("CAM"));
+  EXPECT_FALSE(textos.contains("CAL")) << textos.join("|").toStdString();
+
+  // The options come back as this user left them; Cancel in the selection
+  // prints nothing.
+  dialogos.EsperarModal("movImpTabPre", [](QWidget& w) {
+    auto& d = static_cast<TmovImpTabPre&>(w);
+    EXPECT_TRUE(d.cbSel->isChecked());
+    EXPECT_EQ(d.eNumCar->value(), 2);
+    d.bOk->click();
+    return int(mrOk);
+  });
+  dialogos.EsperarModal("movSelTabPre", [](QWidget& w) {
+    static_cast<TmovSelTabPre&>(w).bCan->click();
+    return int(mrNone);
   });
   f.TabelaPreco1->trigger();
   EXPECT_EQ(dialogos.Pendentes(), 0u);

@@ -5,8 +5,16 @@
 // follows the cost and the margin.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
+#include <QAction>
+#include <QComboBox>
+#include <QTableWidget>
 #include <QCoreApplication>
+#include <QListWidget>
+#include <QPicture>
 #include <QPointer>
+#include <QRegularExpression>
+#include <QPushButton>
 
 #include "business/secoes.h"
 #include "foundation/db/dataset.h"
@@ -16,6 +24,11 @@
 #include "foundation/ui/dbgrid.h"
 #include "masterdata/prices/registro.h"
 #include "masterdata/products/cadmer.h"
+#include "masterdata/products/movcodbarlinha.h"
+#include "masterdata/products/movinspadmer.h"
+#include "masterdata/prices/movimptabpre.h"
+#include "reports/engine/rsof1.h"
+#include "testsupport/saida_gravada.h"
 #include "masterdata/products/registro.h"
 #include "masterdata/products/tests/banco_produtos.h"
 
@@ -122,6 +135,266 @@ TEST_F(CadMerForm, ValorDeVendaSegueOCustoEAMargem) {
   f.p->FieldByName("MarLuc")->SetAsString("150");
   EXPECT_EQ(f.p->FieldByName("ValVen")->AsCurrency().TextoSimples(), "142.8571");
   f.p->Cancel();
+}
+
+// A reference CAM with three sizes: P (the visible row) and M in grade 2,
+// G in grade 1, each costing 5.
+const char* const kCamisaTresTamanhosCadMer =
+    "insert into mercador (cod, codbar, mer, codsecmer, codtam, gra, filtro, ativo, valcus) values "
+    "(1, 'CAM', 'Camisa', 1, 'P', 2, 0, 1, 5), (2, 'CAM', 'Camisa', 1, 'M', 2, 1, 1, 5), "
+    "(3, 'CAM', 'Camisa', 1, 'G', 1, 1, 1, 5)";
+
+struct CasoTrocaTamanho {
+  const char* nome;
+  bool vendaNoM;        // a sale item uses the M variant
+  bool gNaReferencia;   // another workstation gave the reference a G meanwhile
+  const char* mensagem; // the message expected, nullptr: none
+  const char* tamanhos; // the reference's sizes after the post
+};
+
+TEST_F(CadMerForm, TamanhoTrocadoVoltaComVendaOuQuandoAReferenciaJaTemONovo) {
+  const CasoTrocaTamanho casos[] = {
+      {"venda usa M", true, false, "porém existe venda usando esse tamanho", "M P"},
+      {"referência já tem G", false, true, nullptr, "G M P"},
+      {"troca livre", false, false, nullptr, "G P"},
+  };
+  for (const CasoTrocaTamanho& c : casos) {
+    SCOPED_TRACE(c.nome);
+    Exec("delete from itepedsa");
+    Exec("delete from mercador");
+    Exec("insert into mercador (cod, codbar, mer, codsecmer, codtam, filtro, ativo) values "
+         "(1, 'CAM', 'Camisa', 1, 'P', 0, 1), (2, 'CAM', 'Camisa', 1, 'M', 1, 1)");
+    if (c.vendaNoM) Exec("insert into itepedsa (codped, codmer, quaven) values (1, 2, 1)");
+    tcadMer& f = Abrir("M");
+    f.p->Edit();
+    ASSERT_TRUE(f.tTam->Locate("CodTam", "M"));
+    f.tTam->Edit();
+    f.tTam->FieldByName("CodTam")->SetAsString("g");
+    f.tTam->Post();
+    if (c.gNaReferencia)
+      Exec("insert into mercador (cod, codbar, mer, codsecmer, codtam, filtro, ativo) values "
+           "(3, 'CAM', 'Camisa', 1, 'G', 1, 1)");
+    if (c.mensagem) dialogos.EsperarMensagem(c.mensagem, 1);
+    f.p->Post();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Texto("select string_agg(codtam, ' ' order by codtam) from mercador where codbar = 'CAM'"), c.tamanhos);
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+  }
+}
+
+TEST_F(CadMerForm, CustoDeUmTamanhoVaiParaATodaASuaGrade) {
+  Exec(kCamisaTresTamanhosCadMer);
+  tcadMer& f = Abrir("M");
+  EXPECT_TRUE(f.tTam->FieldByName("ValCus")->Visible) << "custo por tamanho";
+  EXPECT_TRUE(f.findChild<QWidget*>("eValCus")->isHidden()) << "o custo do produto dá lugar ao dos tamanhos";
+  f.p->Edit();
+  ASSERT_TRUE(f.tTam->Locate("CodTam", "P"));
+  f.tTam->Edit();
+  f.tTam->FieldByName("ValCus")->SetAsString("10");
+  f.tTam->Post();
+  EXPECT_EQ(f.tTam->FieldByName("CodTam")->AsString().trimmed(), "P") << "a grade volta à linha editada";
+  f.p->Post();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Texto("select string_agg(codtam || '=' || valcus::numeric(12, 2), ' ' order by codtam) from mercador"),
+            "G=5.00 M=10.00 P=10.00");
+}
+
+TEST_F(CadMerForm, ExcluirTamanhoSemMovimentoTornaVisivelOPrimeiroQueResta) {
+  Exec(kCamisaTresTamanhosCadMer);
+  Exec("insert into iteest (codest, codmer) values (1, 1), (1, 2)");
+  Exec("insert into itetabpr (codtabpre, codmer, valven) values (1, 1, 9), (1, 2, 9)");
+  Exec("insert into itepedsa (codped, codmer, quaven) values (1, 2, 1)");
+  tcadMer& f = Abrir("M");
+  // Editing: the product must be saved first.
+  f.p->Edit();
+  dialogos.EsperarMensagem("Salve o cadastro de produto primeiro", 1);
+  f.bExcTam->click();
+  f.p->Cancel();
+  // M has a sale: nothing goes.
+  ASSERT_TRUE(f.tTam->Locate("CodTam", "M"));
+  dialogos.EsperarMensagem("Existe movimentos com esse tamanho", 1);
+  f.bExcTam->click();
+  EXPECT_EQ(Texto("select count(*) from mercador"), "3");
+  // P, the visible row, goes with its stock and price rows; G (first in
+  // colour and size order) becomes the visible row.
+  ASSERT_TRUE(f.tTam->Locate("CodTam", "P"));
+  dialogos.EsperarMensagem("Excluindo Tamanho", 1);
+  f.Tamanho1->trigger();
+  EXPECT_EQ(Texto("select string_agg(codtam || ':' || filtro, ' ' order by codtam) from mercador"), "G:0 M:1");
+  EXPECT_EQ(Texto("select count(*) from iteest where codmer = 1"), "0");
+  EXPECT_EQ(Texto("select count(*) from itetabpr where codmer = 1"), "0");
+  EXPECT_EQ(f.p->FieldByName("CodTam")->AsString().trimmed(), "G");
+  EXPECT_EQ(f.tTam->RecordCount(), 2);
+}
+
+TEST_F(CadMerForm, DepoisDePreencherEan13AReferenciaComVariantesAindaGrava) {
+  Exec("insert into mercador (cod, codbar, mer, codsecmer, codtam, filtro, ativo) values "
+       "(1, '123', 'Camisa', 1, 'P', 0, 1), (2, '123', 'Camisa', 1, 'M', 1, 1), (3, 'ABC', 'Calça', 1, 'P', 0, 1)");
+  tcadMer& f = Abrir("M");
+  dialogos.EsperarMensagem("Deseja Continuar?", 1);
+  dialogos.EsperarMensagem("Referência:ABC", 1);
+  f.PreencherEan131->trigger();
+  EXPECT_EQ(Texto("select string_agg(coalesce(codean, '-'), ' ' order by cod) from mercador"),
+            "1000000001235 1000000001235 -");
+  ASSERT_TRUE(f.p->Locate("CodBar", "123"));
+  f.p->Edit();
+  f.p->FieldByName("Mer")->SetAsString("Camisa Polo");
+  f.p->Post();
+  EXPECT_EQ(Texto("select string_agg(mer, ' | ' order by cod) from mercador where codbar = '123'"),
+            "Camisa Polo | Camisa Polo");
+}
+
+struct CasoDigitoReferencia {
+  int resposta;           // to "Deseja que o programa corrija o dígito verificador?"
+  const char* gravada;
+};
+
+TEST_F(CadMerForm, DigitoErradoDaReferenciaECorrigidoNoSim) {
+  const CasoDigitoReferencia casos[] = {{1, "7891234567895"}, {2, "7891234567890"}};
+  for (const CasoDigitoReferencia& c : casos) {
+    SCOPED_TRACE(c.resposta);
+    for (const char* tabela : {"iteest", "itetabpr", "mercador"})
+      conexao->ExecSQL(QStringLiteral("delete from %1").arg(tabela));
+    tcadMer& f = Abrir("M");
+    f.p->Append();
+    f.p->FieldByName("CodBar")->SetAsString("7891234567890");
+    f.p->FieldByName("Mer")->SetAsString("Caneca");
+    dialogos.EsperarMensagem("Esse código de barra não será lido pelo leitor", 1);
+    dialogos.EsperarMensagem("Deseja que o programa corrija o dígito verificador?", c.resposta);
+    f.p->Post();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Texto("select string_agg(codbar, ' ') from mercador"), c.gravada);
+  }
+}
+
+TEST_F(CadMerForm, InserirNaAbaTabelaDePrecoLevaAReferenciaAsTabelasMarcadas) {
+  Exec("insert into tabpre (cod, tabpre, insnovmer) values (2, 'Atacado', 0)");
+  Exec("insert into mercador (cod, codbar, mer, codsecmer, codtam, filtro, ativo) values "
+       "(1, 'CAM', 'Camisa', 1, 'P', 0, 1), (2, 'CAM', 'Camisa', 1, 'M', 1, 1), (3, 'OUT', 'Outra', 1, '', 0, 1)");
+  Exec("insert into itetabpr (codtabpre, codmer, valven) values (2, 1, 30)");
+  tcadMer& f = Abrir("M");
+  f.TabelasPrecos1->trigger();
+  dialogos.EsperarModal("TmovInsPadMer", [](QWidget& w) {
+    auto& lista = static_cast<TmovInsPadMer&>(w);
+    for (int i = 0; i < lista.clPadMer->count(); ++i)
+      if (lista.clPadMer->item(i)->text().startsWith("2\t")) lista.clPadMer->item(i)->setCheckState(Qt::Checked);
+    lista.bOk->click();
+    return int(mrNone);
+  });
+  f.bInsTabPre->click();
+  EXPECT_EQ(Texto("select string_agg(codtabpre || ':' || codmer || '=' || coalesce(valven::numeric(12, 2)::text, '-'), "
+                  "' ' order by codtabpre, codmer) from itetabpr"),
+            "2:1=30.00 2:2=-");
+  auto* grade = f.tsTabPre->findChild<QAbstractItemView*>("DBGrid2");
+  ASSERT_NE(grade, nullptr);
+  EXPECT_EQ(grade->model()->rowCount(), 2);
+}
+
+TEST_F(CadMerForm, TabelaDePrecoDaListaImprimeOsProdutosListados) {
+  Exec("insert into marca (cod, mar) values (7, 'Acme')");
+  Exec("insert into mercador (cod, codbar, mer, codsecmer, codmar, filtro, ativo, valven, naoimptab) values "
+       "(1, 'CAM', 'Camisa', 1, 7, 0, 1, 50, 0), (2, 'OCU', 'Oculta', 1, null, 0, 1, 60, 1), "
+       "(3, 'TEC', 'Tecido', 2, null, 0, 1, 70, 0)");
+  tcadMer& f = Abrir("M");
+  SaidasGravadas gravadas;
+  QStringList textos;
+  dialogos.EsperarModal("movImpTabPre", [](QWidget& w) {
+    static_cast<TmovImpTabPre&>(w).bOk->click();
+    return int(mrNone);
+  });
+  dialogos.EsperarModal("tRelSof1", [&textos](QWidget& w) {
+    static const QRegularExpression texto("^texto \\d+ \\d+ \"(.*)\"");
+    for (const QPicture& pagina : static_cast<tRelSof1&>(w).Paginas())
+      for (const QString& l : SaidasGravadas::Ler(pagina))
+        if (const auto m = texto.match(l); m.hasMatch()) textos << m.captured(1);
+    return int(mrOk);
+  });
+  f.TabelaPreco2->trigger();
+  EXPECT_TRUE(textos.contains("CAM")) << textos.join('|').toStdString();
+  EXPECT_TRUE(textos.contains("50,00")) << textos.join('|').toStdString();
+  EXPECT_FALSE(textos.contains("OCU")) << "marcado para não imprimir";
+  EXPECT_FALSE(textos.contains("TEC")) << "fora da lista do cadastro de produtos";
+}
+
+// "Outros Campos" as "colour: size=value ..." per row.
+QString OutrosCamposCadMer(const QTableWidget& t) {
+  QStringList linhas;
+  for (int l = 0; l < t.rowCount(); ++l) {
+    QString linha = t.item(l, 8)->text() + ":";
+    for (int c = 15; c < t.columnCount(); ++c)
+      linha += " " + t.horizontalHeaderItem(c)->text() + "=" + (t.item(l, c) ? t.item(l, c)->text() : QString());
+    linhas << linha;
+  }
+  return linhas.join(" | ");
+}
+
+TEST_F(CadMerForm, OutrosCamposMostraEGravaOCustoDeCadaVariante) {
+  RegCli.Cadastro[EmpresaAtual].Producao = true;
+  Exec("insert into tamanho (tam, ord) values ('P', 1), ('M', 2)");
+  Exec("insert into padmer (cod, padmer) values ('AZ', 'Azul'), ('VM', 'Vermelho')");
+  Exec("insert into mercador (cod, codbar, mer, codsecmer, codpad, codtam, filtro, ativo, valcus) values "
+       "(1, 'CAM', 'Camisa', 1, 'AZ', 'P', 0, 1, 5), (2, 'CAM', 'Camisa', 1, 'AZ', 'M', 1, 1, 6), "
+       "(3, 'CAM', 'Camisa', 1, 'VM', 'P', 1, 1, 7), (4, 'CAM', 'Camisa', 1, 'VM', 'M', 1, 1, 8)");
+  Exec("insert into commerpad (codmermas, codmersla, qua) values (1, 1, 1)");
+  tcadMer& f = Abrir("M");
+  // A composition by colour: the cost is edited per variant.
+  EXPECT_FALSE(f.cbEscNomCam->isHidden());
+  EXPECT_FALSE(f.tTam->FieldByName("ValCus")->Visible);
+  f.cbEscNomCam->setCurrentIndex(1);
+  EXPECT_EQ(OutrosCamposCadMer(*f.sgIte), "AZ: P=5,00 M=6,00 | VM: P=7,00 M=8,00");
+  EXPECT_EQ(f.sgIte->editTriggers(), QAbstractItemView::NoEditTriggers) << "somente leitura fora da edição";
+  f.p->Edit();
+  EXPECT_NE(f.sgIte->editTriggers(), QAbstractItemView::NoEditTriggers);
+  f.sgIte->item(0, 15)->setText("4,00");
+  f.sgIte->item(1, 16)->setText("9,50");
+  f.p->Post();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Texto("select string_agg(cod || '=' || valcus::numeric(12, 2), ' ' order by cod) from mercador"),
+            "1=4.00 2=6.00 3=7.00 4=9.50");
+  // The stock of each variant at the current location, read only.
+  conexao->ExecSQL(QStringLiteral("insert into iteest (codest, codmer, estest) values (%1, 2, 3)").arg(CodEstoqueAtual));
+  f.cbEscNomCam->setCurrentIndex(0);
+  EXPECT_EQ(OutrosCamposCadMer(*f.sgIte), "AZ: P=0,00 M=3,00 | VM: P=0,00 M=0,00");
+}
+
+TEST_F(CadMerForm, CodigosDeBarraEmLinhaGravamAoConfirmarENadaAoCancelar) {
+  Exec("insert into mercador (cod, codbar, mer, codsecmer, codpad, codtam, filtro, ativo) values "
+       "(1, 'CAM', 'Camisa', 1, 'AZ', 'P', 0, 1), (2, 'CAM', 'Camisa', 1, 'VM', 'P', 1, 1)");
+  Exec("insert into mercodbar (codmer, codbar) values (1, '111'), (2, '222')");
+  tcadMer& f = Abrir("M");
+  auto codigos = [this] {
+    return Texto("select string_agg(codmer || '=' || trim(codbar), ' ' order by codmer, codbar) from mercodbar");
+  };
+  // Cancel: the deletion is not kept.
+  dialogos.EsperarModal("movCodBarLinha", [](QWidget& w) {
+    auto& d = static_cast<TmovCodBarLinha&>(w);
+    d.tCodBar->setCurrentCell(0, 2);
+    d.bExc->click();
+    d.bCan->click();
+    return int(mrNone);
+  });
+  f.CodigoBarrasLinha1->trigger();
+  EXPECT_EQ(codigos(), "1=111 2=222");
+  // Confirm: a changed code, a deleted line, a line of a colour the
+  // reference lacks (skipped) and a new line of an existing variant.
+  dialogos.EsperarModal("movCodBarLinha", [](QWidget& w) {
+    auto& d = static_cast<TmovCodBarLinha&>(w);
+    EXPECT_EQ(d.tCodBar->rowCount(), 2);
+    d.tCodBar->item(0, 2)->setText("333");
+    d.tCodBar->setCurrentCell(1, 2);
+    d.bExc->click();
+    for (const auto& [cor, codigo] : {std::pair{"XX", "999"}, std::pair{"vm", "444"}}) {
+      d.bIns->click();
+      const int n = d.tCodBar->rowCount() - 1;
+      d.tCodBar->item(n, 0)->setText(cor);
+      d.tCodBar->item(n, 1)->setText("P");
+      d.tCodBar->item(n, 2)->setText(codigo);
+    }
+    d.bOk->click();
+    return int(mrNone);
+  });
+  f.CodigoBarrasLinha1->trigger();
+  EXPECT_EQ(codigos(), "1=333 2=444");
 }
 
 }  // namespace
