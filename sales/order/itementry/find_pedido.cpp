@@ -48,7 +48,7 @@ Tfind_pedido::Tfind_pedido(QWidget* dono) : TForm(dono) {
   qIte1->SQL << QStringLiteral(
       "select ItePedSa.*, (ItePedSa.ValVen*ItePedSa.QuaVen) ValTot, mercador.codBar, mercador.Mer, mercador.uni, "
       "mercador.PesBru, mercador.PesLiq, mercador.Vol from ItePedSa left join mercador on "
-      "mercador.cod = ItePedSa.codmer where ItePedSa.codPedSai = :codPed order by ItePedSa.cod");
+      "mercador.cod = ItePedSa.codmer where ItePedSa.codPed = :codPed order by ItePedSa.cod");
   dsPed = new TDataSource(this);
   dsPed->setObjectName(QStringLiteral("dsPed"));
   dsPed->SetDataSet(qPed);

@@ -106,9 +106,9 @@ TEST_F(PequenosTeste, LiberacaoDeClienteBloqueadoPedeConcessaoExplicita) {
   ASSERT_EQ(cad, 1);
   const auto liberar = [&](const char* senha, const char* mensagem, int esperado) {
     SCOPED_TRACE(senha);
-    if (*mensagem) dialogos.EsperarMensagem(QString::fromUtf8(mensagem), 1);
     const int r = Mostrar<TMovCliBlo>([](TMovCliBlo&) {},
                                       [&](TMovCliBlo& f) {
+                                        if (*mensagem) dialogos.EsperarMensagem(QString::fromUtf8(mensagem), 1);
                                         f.eLog->setText("GER");
                                         f.eSen->setText(QString::fromUtf8(senha));
                                         f.bOk->click();

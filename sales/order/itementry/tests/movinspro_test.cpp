@@ -209,9 +209,10 @@ TEST_F(InsProTeste, PrecoAbaixoDaTabelaRecusadoComODireito) {
   } casos[] = {{"9,99", mrNone}, {"10,00", mrOk}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.valor);
-    if (c.resultado == mrNone) dialogos.EsperarMensagem("Valor Unitário menor que o preço de tabela", 1);
     const int r = Mostrar([](TmovInsPro&) {},
                           [&](TmovInsPro& d) {
+                            if (c.resultado == mrNone)
+                              dialogos.EsperarMensagem("Valor Unitário menor que o preço de tabela", 1);
                             Referencia(d, "200", false);
                             EXPECT_TRUE(d.eVal->isEnabled());
                             Digitar(d.eVal, c.valor);
