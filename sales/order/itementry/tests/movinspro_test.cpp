@@ -284,3 +284,26 @@ TEST_F(InsProTeste, EnterNaReferenciaVaziaTerminaASerie) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(InsProTeste, PrecoPorQuantidadeSoParaAQuantidadeExata) {
+  RegCli.Cadastro[EmpresaAtual].CadMer_Tamanho = false;
+  Exec("insert into preporquaven (codbar, quaven, valven) values ('200', 12, 8.5)");
+  const struct {
+    const char* quantidade;
+    const char* valor;
+  } casos[] = {{"11", "10,00"}, {"12", "8,50"}, {"13", "10,00"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.quantidade);
+    Mostrar([](TmovInsPro&) {},
+            [&](TmovInsPro& d) {
+              Referencia(d, "200", false);
+              Digitar(d.eQua, c.quantidade);
+              EXPECT_EQ(d.eVal->text().trimmed(), c.valor);
+              return int(mrCancel);
+            });
+  }
+}
+
+}  // namespace
