@@ -17,6 +17,7 @@
 #include "platform/num_lock.h"
 #include "reports/engine/registro.h"
 #include "sales/documents/registro.h"
+#include "sales/order/itementry/registro.h"
 #include "shell/etapas_janela.h"
 #include "shell/tique.h"
 
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
   RegistrarFormulariosPrecos();  // price tables, the cost sheet, the cost recompute
   RegistrarFormulariosParceiros();  // customers, suppliers and sellers
   RegistrarFormulariosDocumentosVenda();  // the shared sale dialogs, payment conditions
+  RegistrarFormulariosEntradaItens();  // the item entry dialog and the small sale dialogs
 
   InstalarPartesJanelaPrincipal();  // the shell's forms and start-up steps
 

@@ -2,6 +2,7 @@
 
 #include "foundation/db/dataset.h"
 #include "foundation/geral/banco.h"
+#include "foundation/sessao/opcoes_vendas.h"
 #include "foundation/sessao/sessao.h"
 #include "foundation/texto/numeros.h"
 
@@ -47,7 +48,7 @@ void CarregarImpostos() {
   AliquotaCOFINS = ConverterMoeda(LerTabelaConfig(QStringLiteral("AliCof"), QStringLiteral("0"), 6));
   AliquotaPIS = ConverterMoeda(LerTabelaConfig(QStringLiteral("AliPis"), QStringLiteral("0"), 6));
   imp.AliAprIcm = LerTabelaConfig(QStringLiteral("AliAprIcm"), QStringLiteral("0"), 6);
-  imp.CadReqMatValCus = LerTabelaConfig(QStringLiteral("CadReqMatValCus"), QStringLiteral("1"), 3).toInt();
+  CadReqMatValCus = LerTabelaConfig(QStringLiteral("CadReqMatValCus"), QStringLiteral("1"), 3).toInt();
   LerRegrasComAliquota();
   Impostos() = imp;
 }

@@ -9,7 +9,6 @@
 struct ImpostosExecucao {
   int CodFunrural = 0;
   QString AliAprIcm;   // config-table rate, as stored
-  int CadReqMatValCus = 1;
 };
 
 ImpostosExecucao& Impostos();

@@ -1,4 +1,5 @@
 #include "foundation/sessao/sessao.h"
+#include "foundation/sessao/opcoes_vendas.h"
 
 tPg Pg;
 tRegCli RegCli;
@@ -59,6 +60,7 @@ bool ExibindoEtapas = false;
 bool TerminalCaixaAtivo = false;
 QString PortaImpressoraFiscal;
 bool ManterReferencia = false;
+int CadReqMatValCus = 1;
 bool UsaCreditoCliente = false;
 
 QChar SeparadorDecimal = QLatin1Char(',');

@@ -1,0 +1,14 @@
+#pragma once
+// The number formats the document forms hand the item dialog ("%8.2n",
+// "%10.2f", "%5.2f", "%n"), applied to exact values: one specifier
+// "%[-][width][.decimals](f|n)", n with thousands separators, halves away
+// from zero, the session's separators, blanks on the left up to the width.
+#include <QString>
+
+#include "foundation/decimal.h"
+
+QString FormatarValorItem(const QString& formato, const Decimal& valor);
+
+// The width between "%" and "." of a format ("%8.2n": 8); nullopt-like 0
+// when the format has no point or no width there.
+int LarguraFormatoItem(const QString& formato);

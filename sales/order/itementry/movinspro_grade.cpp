@@ -1,0 +1,240 @@
+// The grid of the item dialog: the reference's variants offered for the
+// typed colour (and grade or size), in size order; the size entry; the sets.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTableWidget>
+#include <algorithm>
+
+#include "foundation/sessao/opcoes_vendas.h"
+#include "foundation/sessao/sessao.h"
+#include "foundation/texto/numeros.h"
+#include "foundation/ui/editbarr.h"
+#include "sales/order/itementry/formato_item.h"
+#include "sales/order/itementry/movinspro.h"
+#include "sales/order/itementry/precos_item.h"
+
+namespace {
+void CorRotuloGrade(QLabel* l, bool certo) {
+  l->setStyleSheet(certo ? QStringLiteral("color: black") : QStringLiteral("color: red"));
+}
+
+QString TextoCelulaGrade(const QTableWidget* g, int linha, int coluna) {
+  const QTableWidgetItem* i = g->item(linha, coluna);
+  return i ? i->text() : QString();
+}
+}  // namespace
+
+void TmovInsPro::AdicionarColuna(int cod, const QString& tam, const QString& qua) {
+  int c = sgQua->columnCount() - 1;
+  if (!TextoCelulaGrade(sgQua, 0, c).isEmpty()) {
+    sgQua->setColumnCount(++c + 1);
+    for (int l = 0; l < 3; ++l) sgQua->setItem(l, c, new QTableWidgetItem);
+  }
+  sgQua->item(0, c)->setText(QString::number(cod));
+  sgQua->item(1, c)->setText(tam);
+  sgQua->item(2, c)->setText(qua);
+  for (int l = 0; l < 2; ++l) sgQua->item(l, c)->setFlags(Qt::ItemIsEnabled);
+  sgQua->setEditTriggers(QAbstractItemView::AllEditTriggers);
+}
+
+void TmovInsPro::RefazerGrade(bool forcar) {
+  if (!forcar && !vLocalizar) return;
+  vLocalizar = false;
+  const tRegCliCad& empresa = RegCli.Cadastro[EmpresaAtual];
+  const QString referencia = eCodMer->text().trimmed();
+  if (Alterando) {
+    if (const auto primeira = PrimeiraDaReferencia(referencia)) eMer->setText(primeira->mer);
+    CorRotuloGrade(lTam, true);
+  }
+  sgQua->setColumnCount(1);
+  for (int l = 0; l < 3; ++l) sgQua->setItem(l, 0, new QTableWidgetItem);
+  lPadDis->clear();
+  lTamDis->clear();
+  sgQua->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  const QString quantidade = eQua->text();
+  const bool porTamanho = pTam->isEnabled();
+  if (leitor_ && !cbAlt->isChecked() && merAtual_ && merAtual_->codbar.trimmed() == referencia) {
+    variantes_ = {*merAtual_};
+    AdicionarColuna(merAtual_->cod, merAtual_->codtam, quantidade);
+  } else {
+    variantes_ = VariantesDaReferencia(referencia);
+    const QString cor = empresa.CadMer_Padrao ? eCodPad->text().trimmed() : QString();
+    const QString grade = eCodGra->text().trimmed();
+    const QString tamanho = eTam->text().trimmed().toUpper();
+    QString cores, tamanhos;
+    const QString primeiroTamanho = variantes_.empty() ? QString() : variantes_.front().codtam;
+    for (const VarianteItem& v : variantes_) {
+      if (v.codtam == primeiroTamanho) cores += v.codpad + QLatin1Char(' ');
+      if ((empresa.CadMer_Padrao ? v.codpad : QString()) != cor) continue;
+      tamanhos += v.codtam + QLatin1Char(' ');
+      if (porTamanho) {
+        if (v.codtam.toUpper() == tamanho) AdicionarColuna(v.cod, v.codtam, quantidade);
+      } else if (grade.isEmpty() || v.gra == grade) {
+        AdicionarColuna(v.cod, v.codtam, pQua->isEnabled() ? quantidade : QString());
+      }
+    }
+    lPadDis->setText(cores);
+    lTamDis->setText(tamanhos);
+  }
+  bAdi->setEnabled(true);
+  const VarianteItem* primeira = variantes_.empty() ? nullptr : &variantes_.front();
+  if (TipMov == QLatin1String("CadPedSai") && mDesIte->toPlainText().isEmpty() && primeira)
+    mDesIte->setPlainText(primeira->obsven);
+  AtivarBanda(pDesIte, primeira && primeira->utiDes);
+  if (merAtual_) {
+    int coluna = 0;
+    bool propor = true;
+    if (eCodGra->text().trimmed().isEmpty()) {
+      if (!eTam->text().trimmed().isEmpty()) {
+        coluna = -1;
+        for (int c = 0; c < sgQua->columnCount(); ++c)
+          if (TextoCelulaGrade(sgQua, 1, c).toUpper() == eTam->text().trimmed().toUpper()) coluna = c;
+        propor = coluna >= 0;
+      } else if (sgQua->columnCount() > 1 && !merAtual_->gra.isEmpty()) {
+        propor = false;
+      }
+    }
+    const int cod = propor ? TextoCelulaGrade(sgQua, 0, coluna).toInt() : 0;
+    if (cod > 0)
+      ProporPreco(cod);
+    else if (!propor)
+      LimparPreco();
+  } else {
+    LimparPreco();
+    bAdi->setEnabled(false);
+  }
+  PreencherConjuntos();
+  OrdenarTamanhos();
+  ArrumarBandas();
+}
+
+void TmovInsPro::OrdenarTamanhos() {
+  const int n = sgQua->columnCount();
+  if (n < 2) return;
+  QStringList tamanhos;
+  for (int c = 0; c < n; ++c) tamanhos << TextoCelulaGrade(sgQua, 1, c);
+  const std::map<QString, int> ordem = OrdemDosTamanhos(tamanhos);
+  struct ColunaGrade {
+    QString chave;
+    QStringList celulas;
+  };
+  std::vector<ColunaGrade> colunas;
+  for (int c = 0; c < n; ++c) {
+    const auto o = ordem.find(tamanhos[c]);
+    const QString chave = o == ordem.end() ? QString() : QString::number(o->second).rightJustified(3, QLatin1Char('0'));
+    colunas.push_back({chave, {TextoCelulaGrade(sgQua, 0, c), tamanhos[c], TextoCelulaGrade(sgQua, 2, c)}});
+  }
+  std::stable_sort(colunas.begin(), colunas.end(),
+                   [](const ColunaGrade& a, const ColunaGrade& b) { return a.chave < b.chave; });
+  for (int c = 0; c < n; ++c)
+    for (int l = 0; l < 3; ++l) sgQua->item(l, c)->setText(colunas[c].celulas[l]);
+}
+
+void TmovInsPro::EntradaTamanho() {
+  if (!pTam->isEnabled() || ocupado_) return;
+  sgQua->item(1, 0)->setText(eTam->text());
+  const auto v = VarianteDaReferencia(eCodMer->text().trimmed(), eCodPad->text(), eTam->text());
+  if (v) {
+    sgQua->item(0, 0)->setText(QString::number(v->cod));
+    sgQua->item(2, 0)->setText(eQua->text());
+    bAdi->setEnabled(true);
+    ProporPreco(v->cod);
+  } else {
+    sgQua->item(0, 0)->setText(QString());
+    sgQua->item(2, 0)->setText(QString());
+    bAdi->setEnabled(false);
+  }
+  CorRotuloGrade(lTam, v.has_value());
+}
+
+void TmovInsPro::PreencherConjuntos() {
+  if (pCon->isHidden()) return;
+  for (int c = 0; c < sgQua->columnCount(); ++c) sgQua->item(2, c)->setText(QString());
+  const QString segunda = eCodMer_n1->text().trimmed();
+  if (segunda.isEmpty()) return;
+  for (int c = 0; c < sgQua->columnCount(); ++c) {
+    const int p = TextoCelulaGrade(sgQua, 0, c).toInt();
+    if (p <= 0) continue;
+    const auto r = VarianteDaReferencia(segunda, eCodPad->text(), TextoCelulaGrade(sgQua, 1, c));
+    if (!r) continue;
+    if (const auto q = QuantidadeConjunto(CodPedSai, p, r->cod)) sgQua->item(2, c)->setText(QString::number(*q));
+  }
+}
+
+void TmovInsPro::MudouConjunto() {
+  const QString segunda = eCodMer_n1->text().trimmed();
+  if (segunda.isEmpty())
+    eCon->clear();
+  else if (const auto v = PrimeiraDaReferencia(segunda))
+    eCon->setText(v->mer);
+  else
+    eCon->setText(QStringLiteral("não encontrado"));
+  PreencherConjuntos();
+}
+
+void TmovInsPro::MudouCor() {
+  const QString cor = eCodPad->text().trimmed();
+  ePad->setText(NomeDaCor(cor));
+  bool temCor = false;
+  for (const VarianteItem& v : variantes_) temCor = temCor || v.codpad == cor;
+  CorRotuloGrade(lPad, temCor);
+  RefazerGrade(true);
+}
+
+void TmovInsPro::MudouGrade() {
+  RefazerGrade(true);
+  if (pCon->isHidden())
+    for (int c = 0; c < sgQua->columnCount(); ++c) sgQua->item(2, c)->setText(QString());
+}
+
+void TmovInsPro::ProporPreco(int codMer) {
+  EntradaPrecoItem e;
+  e.TipMov = TipMov;
+  e.NumTab = NormalizarNumTab(NumTab);
+  e.PorRea = PorRea;
+  e.PorComPad = PorComPad;
+  e.vMudValUni = vMudValUni;
+  e.Alterando = Alterando;
+  e.ValVenAtuAtual = eValVenAtu->text();
+  e.CadReqMatValCus = CadReqMatValCus == 1;
+  e.ForVal = ForVal;
+  e.ForCus = ForCus;
+  vValVenPro = false;
+  if (e.Alterando && !e.ValVenAtuAtual.trimmed().isEmpty()) return;
+  const ProdutoPrecoItem produto = PrecoDoProduto(codMer, e.NumTab);
+  bool tabela = false;
+  std::optional<LinhaTabelaPrecoItem> linha;
+  if (!produto.ValVenColuna) {
+    tabela = TabelaPrecoExiste(e.NumTab);
+    if (tabela) linha = LinhaTabelaPrecoDe(e.NumTab, codMer);
+  }
+  const PropostaPrecoItem r = ProporPrecoItem(e, produto, tabela, linha);
+  ValVen = r.ValVen;
+  vValVenPro = r.vValVenPro;
+  ePorCom->setText(r.ePorCom);
+  eValCus->setText(r.eValCus);
+  eValVenAtu->setText(r.eValVenAtu);
+  if (r.eValHabilitado) eVal->setEnabled(*r.eValHabilitado);
+  for (const VarianteItem& v : variantes_)
+    if (v.cod == codMer) merAtual_ = v;
+  PosicionarMercadoria(codMer);
+  bAdi->setEnabled(true);
+  if (pValVenTab->isEnabled()) {
+    const QSignalBlocker bloqueio(cbValVen);
+    cbValVen->clear();
+    for (const Decimal& p : PrecosTabelasUmACinco(codMer)) cbValVen->addItem(FormatarValorItem(QStringLiteral("%10n"), p));
+  }
+}
+
+void TmovInsPro::LimparPreco() {
+  eValVenAtu->clear();
+  ValVen = Decimal();
+  ePorCom->clear();
+  eValCus->clear();
+}

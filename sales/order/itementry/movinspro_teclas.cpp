@@ -1,0 +1,140 @@
+// The keys of the item dialog: the Enter chain, arrows, F3, the read-only
+// codes while altering and the product shortcut keys.
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "foundation/geral/pesquisar_tabela.h"
+#include "foundation/mensagem.h"
+#include "foundation/relogio.h"
+#include "foundation/sessao/sessao.h"
+#include "foundation/ui/auxiliar_campo.h"
+#include "foundation/ui/editbarr.h"
+#include "foundation/ui/registro.h"
+#include "foundation/ui/teclas_formulario.h"
+#include "foundation/geral/criar_formulario.h"
+#include "sales/order/itementry/movinspro.h"
+
+namespace {
+// The references of a shortcut key: the line "<key code>=<references>".
+QString ReferenciasDaTecla(const QStringList& lista, int tecla) {
+  const QString prefixo = QString::number(tecla) + QLatin1Char('=');
+  for (const QString& linha : lista)
+    if (linha.startsWith(prefixo)) return linha.mid(prefixo.size());
+  return {};
+}
+}  // namespace
+
+bool TmovInsPro::ChecarSomenteLeitura(int tecla) {
+  if (!Alterando) return false;
+  QWidget* foco = ControleAtivo(*this);
+  if (foco != eCodMer && foco != eCodPad && foco != eTam) return false;
+  const bool apaga = tecla == Qt::Key_Backspace || tecla == Qt::Key_Delete || tecla == Qt::Key_F3 ||
+                     (QApplication::keyboardModifiers() & Qt::KeypadModifier && tecla >= Qt::Key_0 && tecla <= Qt::Key_9);
+  if (!apaga) return false;
+  ExibirMensagem(QStringLiteral("Erro ao digitar"),
+                 foco == eTam ? QStringLiteral("Não pode alterar o tamanho quando está alterando o item")
+                              : QStringLiteral("Não pode alterar o código quando está alterando o item"),
+                 4, 1);
+  return true;
+}
+
+void TmovInsPro::TeclaPrevia(int& tecla, Qt::KeyboardModifiers estado) {
+  QWidget* foco = ControleAtivo(*this);
+  if (ChecarSomenteLeitura(tecla)) {
+    tecla = 0;
+    return;
+  }
+  if (TeclaEnter(tecla)) {
+    if (foco == eCodMer) {
+      const QString texto = eCodMer->text();
+      if (texto.trimmed().isEmpty()) {
+        tecla = 0;
+        FecharComResultado(*this, mrCancel);
+      } else if (!StrTecInsPro.isEmpty() && texto.startsWith(QLatin1Char(','))) {
+        eQua->setText(texto.mid(1, 100));
+        eCodMer->clear();
+        tecla = 0;
+      }
+      return;   // the edit itself looks the product up and moves on
+    }
+    if (foco == eQua && eCodMer->text().trimmed().isEmpty()) {
+      eCodMer->setFocus();
+      tecla = 0;
+      return;
+    }
+    if (foco == sgQua) {
+      if (sgQua->currentColumn() < sgQua->columnCount() - 1) sgQua->setCurrentCell(2, sgQua->currentColumn() + 1);
+      else FocarVizinho(*this, true);
+      tecla = 0;
+      return;
+    }
+    if (foco == bAdi) {
+      tecla = 0;
+      Confirmar();
+      return;
+    }
+    if (foco == bTer) {
+      tecla = 0;
+      FecharComResultado(*this, mrCancel);
+      return;
+    }
+    if (qobject_cast<QLineEdit*>(foco)) {
+      tecla = 0;
+      FocarVizinho(*this, true);
+    }
+    return;
+  }
+  if (tecla == Qt::Key_F3) {
+    tecla = 0;
+    if (foco == eCodMer) {
+      vLocalizar = true;
+      const QString escolhido = PesquisarTabela(eCodMer);
+      if (!escolhido.isEmpty()) {
+        eCodMer->setText(escolhido);
+        BuscarProduto();
+      }
+    } else if (foco) {
+      AbrirAuxiliarCampo(foco);
+    }
+    return;
+  }
+  if (tecla == Qt::Key_Up && qobject_cast<QLineEdit*>(foco)) {
+    tecla = 0;
+    FocarVizinho(*this, false);
+    return;
+  }
+  if (tecla == Qt::Key_Down && qobject_cast<QLineEdit*>(foco)) {
+    tecla = 0;
+    FocarVizinho(*this, true);
+    return;
+  }
+  if ((estado & Qt::ShiftModifier) && tecla != Qt::Key_Shift && !StrTecInsPro.isEmpty()) TeclaProduto(tecla);
+  if (tecla == 0) vLimparTecla = true;
+  if (foco == eQua && (tecla == Qt::Key_J)) {
+    tecla = 0;
+    vLimparTecla = true;
+  }
+}
+
+void TmovInsPro::TeclaProduto(int tecla) {
+  const QString referencias = ReferenciasDaTecla(StrTecInsPro, tecla);
+  if (referencias.isEmpty()) return;
+  QString escolhida = referencias;
+  if (referencias.contains(QLatin1Char(','))) {
+    escolhida.clear();
+    if (!FormularioRegistrado(QStringLiteral("TmovTecInsPro"))) return;
+    std::unique_ptr<TForm> escolha(CriarFormulario(QStringLiteral("TmovTecInsPro")));
+    if (!escolha) return;
+    escolha->setProperty("CodBar", referencias);
+    escolha->move(x() + width(), y());
+    if (escolha->ShowModal() == mrOk) escolhida = escolha->property("CodBar").toString();
+  }
+  if (escolhida.isEmpty()) return;
+  eCodMer->setText(escolhida);
+  eCodMer->setFocus();
+  BuscarProduto();
+  if (isVisible() && ModalResult() == mrNone) Confirmar();
+}

@@ -1,0 +1,85 @@
+#include "sales/order/itementry/movvenven.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "foundation/db/conexao.h"
+#include "foundation/db/dataset.h"
+#include "foundation/ui/datasource.h"
+#include "foundation/ui/dbgrid.h"
+
+TmovVenVen::TmovVenVen(QWidget* dono) : TForm(dono) {
+  setObjectName(QStringLiteral("movVenVen"));
+  SetCaption(QStringLiteral("Vendedores da Venda"));
+  tVenVen = new Consulta(this);
+  tVenVen->setObjectName(QStringLiteral("tVenVen"));
+  tVenVen->SetConnection(Conexao);
+  tVenVen->SQL << QStringLiteral("select cod, codpedsai, codven, porcom from venven where codpedsai = :codpedsai "
+                                 "order by codpedsai, cod");
+  tVenVen->OnNewRecord = [this](TDataSet& ds) { ds.FieldByName(QStringLiteral("codpedsai"))->SetAsInteger(codPedSai_); };
+  dsVenVen = new TDataSource(this);
+  dsVenVen->setObjectName(QStringLiteral("dsVenVen"));
+  dsVenVen->SetDataSet(tVenVen);
+  pVenVen = new QFrame(this);
+  pVenVen->setObjectName(QStringLiteral("pVenVen"));
+  pVenVen->setToolTip(QStringLiteral("Vendedores Auxiliares"));
+  DBGrid1 = new TDBGrid(pVenVen);
+  DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+  DBGrid1->SetDataSource(dsVenVen);
+  bIns = new QPushButton(QStringLiteral("Inserir"), pVenVen);
+  bIns->setObjectName(QStringLiteral("bIns"));
+  bExc = new QPushButton(QStringLiteral("Excluir"), pVenVen);
+  bExc->setObjectName(QStringLiteral("bExc"));
+  auto* botoes = new QHBoxLayout;
+  botoes->addWidget(bIns);
+  botoes->addWidget(bExc);
+  botoes->addStretch(1);
+  auto* painel = new QVBoxLayout(pVenVen);
+  painel->addLayout(botoes);
+  painel->addWidget(DBGrid1);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(pVenVen);
+  connect(bIns, &QPushButton::clicked, this, [this] { Inserir(); });
+  connect(bExc, &QPushButton::clicked, this, [this] { Excluir(); });
+  OnClose = [this](TForm&, TCloseAction&) { Gravar(); };
+}
+
+TmovVenVen::~TmovVenVen() = default;
+
+void TmovVenVen::AbrirVenda(int codPedSai) {
+  Gravar();
+  codPedSai_ = codPedSai;
+  tVenVen->Close();
+  tVenVen->SetParam(QStringLiteral("codpedsai"), codPedSai);
+  tVenVen->Open();
+  const auto coluna = [this](const char* campo, const char* titulo, int largura, const char* formato) {
+    if (TField* f = tVenVen->FindField(QLatin1String(campo))) {
+      f->DisplayLabel = QString::fromUtf8(titulo);
+      f->DisplayWidth = largura;
+      f->DisplayFormat = QLatin1String(formato);
+    }
+  };
+  coluna("codven", "Cód", 3, "");
+  coluna("porcom", "%Com", 6, "0.00");
+  if (TField* f = tVenVen->FindField(QStringLiteral("codven"))) f->Required = true;
+  for (const char* oculto : {"cod", "codpedsai"})
+    if (TField* f = tVenVen->FindField(QLatin1String(oculto))) f->Visible = false;
+}
+
+void TmovVenVen::Inserir() {
+  if (!tVenVen->Active()) return;
+  Gravar();
+  tVenVen->Append();
+}
+
+void TmovVenVen::Excluir() {
+  if (!tVenVen->Active() || tVenVen->IsEmpty()) return;
+  tVenVen->Delete();
+}
+
+void TmovVenVen::Gravar() {
+  if (tVenVen->Active() && (tVenVen->State() == TDataSetState::dsInsert || tVenVen->State() == TDataSetState::dsEdit))
+    tVenVen->Post();
+}
