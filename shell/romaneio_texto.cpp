@@ -87,7 +87,7 @@ void EncerrarImpressoraRomaneio(QIODevice& s) {
 QString PrimeiroNome(const QString& nome) { return nome.trimmed().section(QLatin1Char(' '), 0, 0); }
 
 void CabecalhoDespesas(const QString& romaneio, QIODevice& s) {
-  EscreverNaPosicao(1, ProximaLinhaRomaneio(), ExpandidoRomaneio + QStringLiteral("Relatório de Despesas"), s);
+  EscreverNaPosicao(1, 1, ExpandidoRomaneio + QStringLiteral("Relatório de Despesas"), s);
   EscreverNaPosicao(70, LinhaImpressao, DataRomaneio(), s);
   EscreverNaPosicao(1, ProximaLinhaRomaneio(), QStringLiteral("Romaneio: ") + romaneio, s);
   EscreverNaPosicao(1, ProximaLinhaRomaneio(), QString(79, QLatin1Char('-')), s);

@@ -71,14 +71,17 @@ protected:
     return nullptr;
   }
   // Opens the panel from the menu; acao works on it and returns how it ends.
-  void Abrir(const std::function<int(QWidget&)>& acao, DialogosRoteiro& dialogos) {
+  // The dialogs it opens meanwhile are answered by what preparar queues.
+  void Abrir(const std::function<int(QWidget&)>& acao, DialogosRoteiro& dialogos,
+             const std::function<void(DialogosRoteiro&)>& preparar) {
     dialogos.EsperarModal("fCliFor", acao);
+    preparar(dialogos);
     ASSERT_NE(ItemDadosNFe(), nullptr);
     ItemDadosNFe()->trigger();
   }
   void Abrir(const std::function<int(QWidget&)>& acao) {
     DialogosRoteiro dialogos;
-    Abrir(acao, dialogos);
+    Abrir(acao, dialogos, [](DialogosRoteiro&) {});
   }
   QByteArray Arquivo() const {
     QFile f(ResolverCaminho(Pg.ArqNFe));
@@ -183,21 +186,21 @@ TEST_F(DadosNFeMenu, ScanMovesTheSeriesAfterTheQuestion) {
       {"001", 0, 2, 1, "900"}, {"900", 2, 0, 1, "001"}, {"010", 0, 2, 1, "909"}, {"001", 0, 2, 2, "001"},
   };
   for (const Caso& c : casos) {
-    Executar(QStringLiteral("delete from config where con = 'SerNotFis'; insert into config (con, val) values ('SerNotFis', '%1')")
-                 .arg(c.serie));
+    Executar("delete from config where con = 'SerNotFis'");
+    Executar(QStringLiteral("insert into config (con, val) values ('SerNotFis', '%1')").arg(c.serie));
     const QByteArray antes = QStringLiteral("[Geral]\r\nFormaEmissao=%1\r\n").arg(c.guardada).toLatin1();
     GravarArquivo(antes);
+    gSerNotFis = "nao lida";
     DialogosRoteiro dialogos;
-    dialogos.EsperarMensagem("Confirma alterar o modo de emissão da nota?", c.resposta);
     Abrir(
         [&](QWidget& w) {
           NoPainelNFe<TRadioGroup>(w, "rgFormaEmissao")->SetItemIndex(c.escolhida);
           DigitarNFe(w, "edtEmitCNPJ", "11222333000181");
           return 1;
         },
-        dialogos);
+        dialogos, [&](DialogosRoteiro& d) { d.EsperarMensagem("Confirma alterar o modo de emissão da nota?", c.resposta); });
     EXPECT_EQ(Texto("select trim(val) from config where con = 'SerNotFis'"), c.serieFinal) << c.serie;
-    EXPECT_EQ(gSerNotFis.trimmed(), c.serieFinal) << c.serie;
+    EXPECT_EQ(gSerNotFis.trimmed(), c.resposta == 2 ? "nao lida" : c.serieFinal) << c.serie;
     if (c.resposta == 2)
       EXPECT_EQ(Arquivo(), antes);
     else
@@ -215,7 +218,6 @@ TEST_F(DadosNFeMenu, CityAndStateFillTheIbgeCode) {
   Executar("insert into cidade (cod, cid, uf, codibg) values (1, 'SAO JOSE DOS PINHAIS', 'PR', 4125506), "
            "(2, 'SAO JOSE DOS CAMPOS', 'SP', 3549904), (3, 'SAO JOSE', 'SC', 4216602), (4, 'SA_X', 'PR', 4100001)");
   DialogosRoteiro dialogos;
-  dialogos.EsperarMensagem("O código do IBGE é está inválido.", 1);
   Abrir(
       [](QWidget& w) {
         DigitarNFe(w, "edtEmitCidade", "sao jose d");
@@ -231,7 +233,7 @@ TEST_F(DadosNFeMenu, CityAndStateFillTheIbgeCode) {
         EXPECT_EQ(NoPainelNFe<QLineEdit>(w, "edtEmitCodCidade")->text(), "412550");
         return 2;
       },
-      dialogos);
+      dialogos, [](DialogosRoteiro& d) { d.EsperarMensagem("O código do IBGE é está inválido.", 1); });
 }
 
 // A logo that is not a bitmap is refused; a bitmap is copied under \img and
@@ -244,9 +246,6 @@ TEST_F(DadosNFeMenu, LogoMustBeABitmap) {
   ASSERT_TRUE(imagem.save(png, "PNG"));
   ASSERT_TRUE(imagem.save(bmp, "BMP"));
   DialogosRoteiro dialogos;
-  dialogos.EsperarArquivo("", {png}).EsperarMensagem("Logo Marca tem que ter a extensão BMP", 1);
-  dialogos.EsperarArquivo("", {png}).EsperarMensagem("Logo tem que ter a extensão BMP", 1);
-  dialogos.EsperarArquivo("", {bmp});
   Abrir(
       [](QWidget& w) {
         NoPainelNFe<QPushButton>(w, "sbtnLogoMarca")->click();
@@ -256,7 +255,11 @@ TEST_F(DadosNFeMenu, LogoMustBeABitmap) {
         EXPECT_TRUE(NoPainelNFe<QLabel>(w, "iLogNotFis")->pixmap().isNull());
         return 2;
       },
-      dialogos);
+      dialogos, [&](DialogosRoteiro& d) {
+        d.EsperarArquivo("", {png}).EsperarMensagem("Logo Marca tem que ter a extensão BMP", 1);
+        d.EsperarArquivo("", {png}).EsperarMensagem("Logo tem que ter a extensão BMP", 1);
+        d.EsperarArquivo("", {bmp});
+      });
   EXPECT_FALSE(QFileInfo::exists(pasta.Arquivo("img/LOGONFE.BMP")));
   EXPECT_TRUE(QFileInfo::exists(ResolverCaminho("\\img\\LogoPreNFSe.bmp")));
 }
@@ -277,7 +280,6 @@ TEST_F(DadosNFeMenu, TestaStatusHandsTheFourValues) {
   ServicoStatusGravado servico;
   InstalarServicoStatusNFe(&servico);
   DialogosRoteiro dialogos;
-  dialogos.EsperarMensagem("Sistema on-line", 1).EsperarMensagem("Sistema on-line", 1);
   Abrir(
       [](QWidget& w) {
         auto* botao = NoPainelNFe<QPushButton>(w, "BitBtn1");
@@ -290,7 +292,7 @@ TEST_F(DadosNFeMenu, TestaStatusHandsTheFourValues) {
         botao->click();
         return 2;
       },
-      dialogos);
+      dialogos, [](DialogosRoteiro& d) { d.EsperarMensagem("Sistema on-line", 1).EsperarMensagem("Sistema on-line", 1); });
   EXPECT_EQ(servico.chamadas,
             (QList<QStringList>{{"1A2B", "1", "RS", "1"}, {"1A2B", "3", "RS", "2"}}));
 }
@@ -332,18 +334,6 @@ TEST_F(CertificadosNFe, ImportListChooseAndKeepThePassword) {
   const QString valido = Pfx("VALIDO", "7A01", 3650), vencido = Pfx("VENCIDO", "7B02", 1);
   Relogio::DefinirAgora([] { return QDateTime(QDate::currentDate().addDays(30), QTime(9, 0)); });
   DialogosRoteiro dialogos;
-  dialogos.EsperarArquivo("Selecione o Certificado", {vencido});
-  dialogos.EsperarArquivo("Selecione o Certificado", {valido});
-  dialogos.EsperarModal("fCertificados", [](QWidget& w) {
-    auto* grade = NoPainelNFe<QTableWidget>(w, "gCertificados");
-    EXPECT_EQ(grade->rowCount(), 2);
-    EXPECT_EQ(grade->item(0, 0)->text(), "7A01");
-    EXPECT_EQ(grade->item(0, 1)->text(), "VALIDO:11222333000181");
-    EXPECT_EQ(grade->item(1, 0)->text(), "7B02");
-    grade->selectRow(1);
-    return 1;
-  });
-  dialogos.EsperarMensagem("Você escolheu um certificado vencido, por favor escolha outro", 1);
   Abrir(
       [&](QWidget& w) {
         DigitarNFe(w, "edtSenha", "segredo");
@@ -356,7 +346,20 @@ TEST_F(CertificadosNFe, ImportListChooseAndKeepThePassword) {
         EXPECT_EQ(NoPainelNFe<QLineEdit>(w, "edtNumSerie")->text(), "7B02");
         return 1;
       },
-      dialogos);
+      dialogos, [&](DialogosRoteiro& d) {
+        d.EsperarArquivo("Selecione o Certificado", {vencido});
+        d.EsperarArquivo("Selecione o Certificado", {valido});
+        d.EsperarModal("fCertificados", [](QWidget& w) {
+          auto* grade = NoPainelNFe<QTableWidget>(w, "gCertificados");
+          EXPECT_EQ(grade->rowCount(), 2);
+          EXPECT_EQ(grade->item(0, 0)->text(), "7A01");
+          EXPECT_EQ(grade->item(0, 1)->text(), "VALIDO:11222333000181");
+          EXPECT_EQ(grade->item(1, 0)->text(), "7B02");
+          grade->selectRow(1);
+          return 1;
+        });
+        d.EsperarMensagem("Você escolheu um certificado vencido, por favor escolha outro", 1);
+      });
   const QString guardado = PastaCertificadosUsuario() + "/7A01.pfx";
   ASSERT_TRUE(QFileInfo::exists(guardado));
   EXPECT_EQ(ModoNFe(guardado), 0x6040);   // 0640

@@ -59,6 +59,10 @@ protected:
     Pg = pgAnterior;
     BancoTeste::TearDown();
   }
+  // Several statements, one at a time.
+  void Preparar(const QString& sql) {
+    for (const QString& comando : sql.split(';', Qt::SkipEmptyParts)) Executar(comando);
+  }
   static void Hoje(QDate d) {
     Relogio::DefinirAgora([d] { return QDateTime(d, QTime(10, 0)); });
   }
@@ -89,7 +93,7 @@ protected:
   void SetUp() override {
     UtilitariosMenu::SetUp();
     if (HasFatalFailure()) return;
-    Executar("insert into cc (cod, sal) values (6, 1000), (7, 0);"
+    Preparar("insert into cc (cod, sal) values (6, 1000), (7, 0);"
              "insert into forneced (cod, fan) values (1, 'GVT'), (2, 'OUTRO');"
              "insert into pagar (cod, codfor) values (50, 1), (60, 2);"
              "insert into parpag (cod, codpag, datven, vlrpag, pag) values "
@@ -164,7 +168,7 @@ TEST(VencimentosMesBase, OneCalendarMonthLaterOnTheBaseDay) {
 
 TEST_F(UtilitariosMenu, BaseMonthAsksEachCustomerAndSharesTheAllocation) {
   Hoje(QDate(2027, 1, 5));
-  Executar("insert into cliente (cod, raz, datvenprimen, ativo) values (1, 'ALUNO UM', '2020-01-10', 1), "
+  Preparar("insert into cliente (cod, raz, datvenprimen, ativo) values (1, 'ALUNO UM', '2020-01-10', 1), "
            "(2, 'ALUNO DOIS', '2021-01-03', null), (3, 'ALUNO TRES', '2021-01-03', 1), (4, 'ALUNO QUATRO', '2021-01-03', 1), "
            "(5, 'ALUNO INATIVO', '2021-01-03', 0);"
            "insert into placon (cod, codseq, placon) values (300, '1.1.1.2.01', 'Mensalidade'), (301, '1.1.1.2.02', 'Material');"
@@ -209,8 +213,8 @@ TEST_F(UtilitariosMenu, ChartImportLinksParentsAndWipesOnlyWithoutAllocations) {
     f.write("1. Ativo\r\n1.1. Circulante\r\n1.1.2.\tBancos\r\nsem ponto\r\n. Sem codigo\r\n2.1. \r\n3.9. \xD3rf\xE3o\r\n");
   }
   for (const bool comRateio : {false, true}) {
-    Executar("delete from placon; delete from movplaco; insert into placon (cod, codseq, placon) values (900, '9', 'Antigo')");
-    if (comRateio) Executar("insert into movplaco (codmov, tipmov, codplacon, val) values (1, 2, 900, 10)");
+    Preparar("delete from placon; delete from movplaco; insert into placon (cod, codseq, placon) values (900, '9', 'Antigo')");
+    if (comRateio) Preparar("insert into movplaco (codmov, tipmov, codplacon, val) values (1, 2, 900, 10)");
     DialogosRoteiro dialogos;
     dialogos.EsperarArquivo("Importar Plano de Contas", {arquivo}).EsperarMensagem("O plano de contas foi importado.", 1);
     Menu("Importar Plano de Contas");
@@ -270,7 +274,7 @@ TEST_F(UtilitariosMenu, CancelLastCouponByEachReturnCode) {
        "7:1=0,8:2=0,9:3=0"},
   };
   for (const Caso& c : casos) {
-    Executar("delete from cupom; insert into cupom (cod, codimp, numserimp, exc) values "
+    Preparar("delete from cupom; insert into cupom (cod, codimp, numserimp, exc) values "
              "(7, 1, 'BE0001', 0), (8, 2, 'BE0001', 0), (9, 3, 'OUTRA', 0)");
     ImpressoraCupomTeste::respostaSerie = c.serie;
     ImpressoraCupomTeste::respostaCancela = c.cancela;
@@ -297,7 +301,7 @@ TEST_F(UtilitariosMenu, DeliveryLoadPrintoutsInCodePage850) {
   ImpressaoFalsa impressao;
   impressao.Adicionar("Matricial");
   impressao.DefinirPadrao("Matricial");
-  Executar("insert into vendedor (cod, ven) values (1, 'JOÃO SILVA'), (2, 'MARIA');"
+  Preparar("insert into vendedor (cod, ven) values (1, 'JOÃO SILVA'), (2, 'MARIA');"
            "insert into cliente (cod, raz) values (12, 'AÇOUGUE BOM PREÇO LTDA'), (7, 'MERCADO CENTRAL');"
            "insert into mercador (cod, codbar, mer) values (1, 'AB01', 'CAMISA AZUL'), (2, 'AB02', 'CAMISA VERDE'), "
            "(3, 'CD01', 'CALÇA'), (4, 'X9', 'OUTRO ROMANEIO');"
@@ -319,7 +323,7 @@ TEST_F(UtilitariosMenu, DeliveryLoadPrintoutsInCodePage850) {
 // ---- scale file, keyboard ----------------------------------------------------
 
 TEST_F(UtilitariosMenu, ScaleFileLeavesOutWhatDoesNotFit) {
-  Executar("insert into mercador (cod, codbar, mer, uni, codsecmer, valven, quadiaval, codtar, expbal, ativo) values "
+  Preparar("insert into mercador (cod, codbar, mer, uni, codsecmer, valven, quadiaval, codtar, expbal, ativo) values "
            "(1, '123', 'QUEIJO MINAS', 'KG', 3, 1234.56, 15, 2, 1, 1), "
            "(2, '45', 'PÃO DE QUEIJO', 'UN', 12, 9.9, 3, 0, 1, null), "
            "(3, '46', 'CARO', 'UN', 1, 12345.00, 1, 0, 1, 1), "
@@ -392,8 +396,8 @@ TEST_F(UtilitariosMenu, GymDialogsLendThePanelsOfTheGymForm) {
   dialogos.EsperarModal("fPainelAcademia", [](QWidget& w) {
     EXPECT_EQ(w.windowTitle(), "Estornar Venda de Produto");
     EXPECT_NE(w.findChild<QWidget*>("pVenIns"), nullptr);
-    ASSERT_NE(FormularioAcademiaAberto(), nullptr);
-    EXPECT_TRUE(FormularioAcademiaAberto()->property("EstornarVenda").toBool());
+    falso::tcadAluMod* academia = FormularioAcademiaAberto();
+    EXPECT_TRUE(academia && academia->property("EstornarVenda").toBool());
     return 2;
   });
   Menu("Gerar Mensalidades");
