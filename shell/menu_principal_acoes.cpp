@@ -32,10 +32,12 @@
 #include "foundation/ui/calen.h"
 #include "foundation/ui/form.h"
 #include "foundation/ui/registro.h"
+#include "shell/academia_menu.h"
 #include "shell/atalhos.h"
 #include "shell/backups.h"
 #include "shell/atualizacao_programa.h"
 #include "shell/cad_senh.h"
+#include "shell/dados_nfe.h"
 #include "shell/despachante.h"
 #include "shell/empresa.h"
 #include "shell/encerramento.h"
@@ -50,6 +52,7 @@
 #include "shell/opcoes.h"
 #include "shell/painel_inicial.h"
 #include "shell/recados.h"
+#include "shell/utilitarios_menu.h"
 #include "shell/verifica_balanco.h"
 
 namespace {
@@ -176,6 +179,25 @@ const Comando Comandos[] = {
      },
      // Only a workstation whose cash desk has a fiscal printer issues it.
      [](const ItemMenuPrincipal&) { return !PortaImpressoraFiscal.isEmpty(); }},
+    {"DadosDocumentosFiscais", "", [](const ItemMenuPrincipal&, QAction&, QMainWindow& j) { DadosNFe1Click(j); }},
+    {"AliquotaAproveitamentoIcms", "",
+     [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { AlterarAliquotaAproveitamentoICMS1Click(); }},
+    {"CancelarUltimoCupom", "",
+     [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { CancelarUltimoCupomFiscal1Click(); },
+     [](const ItemMenuPrincipal&) { return !PortaImpressoraFiscal.isEmpty(); }},
+    {"ConfigurarTeclado", "", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { ConfigurarTeclado1Click(); }},
+    {"ExportaBalanca", "", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { ExportaBalana1Click(); }},
+    {"ImportarPlanoContas", "", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { ImportarPlanodeContas1Click(); }},
+    {"ImportarExtratoTxt", "", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { ImportarExtratoTXT1Click(); }},
+    {"GerarReceberMesBase", "",
+     [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { GerarContasaReceberpeloMsBase1Click(); }},
+    {"ListarRomaneio", "", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { ListarRomaneio1Click(); }},
+    {"Acompanhamento", "", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { Acompanhamento1Click(); }},
+    {"GerarMensalidades", "tcadAluMod", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { GerarMensalidades1Click(); }},
+    {"VenderProdutoAcademia", "tcadAluMod", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { VenderProduto1Click(); }},
+    {"EstornarVendaProduto", "tcadAluMod", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { VendadeProduto1Click(); }},
+    {"ReceberConta", "", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { ReceberConta1Click(); },
+     [](const ItemMenuPrincipal&) { return ReceberContaDisponivel(); }},
     {"FecharTerminais", "", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { FecharTodosTerminais1Click(); }},
     // Leaving takes back this terminal's own close order, so the next start is not refused.
     {"Sair", "",

@@ -6,5 +6,7 @@
 // dictionary is read again only when the file changed.
 #include <QString>
 
-// lista: table names separated by ","; an empty list needs nothing.
+// lista: table names separated by ","; an empty list needs nothing.  A name
+// "table.field" needs that field declared in the table's ".campos" section
+// (a feature that reads fields a later module adds to an existing table).
 bool TabelasDeclaradas(const QString& lista);

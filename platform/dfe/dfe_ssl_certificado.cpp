@@ -8,13 +8,13 @@
 
 #include <QDir>
 #include <QFile>
-#include <QStandardPaths>
 #include <QTimeZone>
 #include <mutex>
 
 #include "foundation/ini/caminho.h"
 #include "nfe/model/documentos_nfe.h"
 #include "nfe/model/excecao_dfe.h"
+#include "platform/certificados_usuario.h"
 #include "platform/dfe/dfe_ssl_interno.h"
 
 namespace {
@@ -147,10 +147,8 @@ void TDFeSSL::SetSenha(const QByteArray& valor) {
 
 void TDFeSSL::DescarregarCertificado() { cert_.reset(); }
 
-QString TDFeSSL::PastaRepositorio() {
-  return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-         QStringLiteral("/norvel/certificados");
-}
+// The same store the fiscal settings fill.
+QString TDFeSSL::PastaRepositorio() { return PastaCertificadosUsuario(); }
 
 QByteArray TDFeSSL::PFXDoRepositorio() const {
   const QString procurado = SerialSemZerosCert(numeroSerie_);

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "foundation/erros.h"
+#include "foundation/ini/fluxo_ini.h"
 #include "foundation/ini/ini.h"
 #include "foundation/ini/perfil.h"
 #include "foundation/ini/tests/arquivo_bytes_teste.h"
@@ -130,6 +131,24 @@ TEST_F(IniTeste, LeituraDeValores) {
   }
   EXPECT_TRUE(ini.ReadBool("Geral", "falta", true));
   EXPECT_FALSE(ini.ReadBool("Geral", "falta", false));
+}
+
+// A text kept as bytes: two upper-case hexadecimal digits a byte, read back
+// byte for byte; what is not such text reads as nothing.
+TEST_F(IniTeste, FluxoBinarioEmHexadecimal) {
+  Gravar("[Email]\r\nminusculas=4f6c61\r\nimpar=4F6\r\nletra=4G\r\n");
+  {
+    TIni ini(Arq());
+    GravarFluxoBinario(ini, "Email", "Mensagem", QByteArray("Ol\xE1\r\nfim\x00\xFF", 10));
+    GravarFluxoBinario(ini, "Email", "Vazia", QByteArray());
+  }
+  EXPECT_EQ(Conteudo(), QByteArray("[Email]\r\nminusculas=4f6c61\r\nimpar=4F6\r\nletra=4G\r\n"
+                                   "Mensagem=4F6CE10D0A66696D00FF\r\nVazia=\r\n"));
+  const TIni ini(Arq());
+  EXPECT_EQ(LerFluxoBinario(ini, "email", "MENSAGEM"), QByteArray("Ol\xE1\r\nfim\x00\xFF", 10));
+  EXPECT_EQ(LerFluxoBinario(ini, "Email", "minusculas"), QByteArray("Ola"));
+  for (const char* chave : {"impar", "letra", "Vazia", "falta"})
+    EXPECT_TRUE(LerFluxoBinario(ini, "Email", chave).isEmpty()) << chave;
 }
 
 TEST_F(IniTeste, ListasDeSecoesEChaves) {

@@ -1,0 +1,55 @@
+#include <QString>
+
+#include "business/sql_meu.h"
+#include "foundation/geral/transacao.h"
+#include "foundation/mensagem.h"
+#include "foundation/sessao/sessao.h"
+#include "platform/impressora_fiscal.h"
+#include "shell/utilitarios_menu.h"
+
+namespace {
+
+// What a failed reading of the printer's serial number means.
+void AvisarErroNumeroSerie(int retorno) {
+  struct Erro {
+    int codigo;
+    const char* texto;
+  };
+  static const Erro erros[] = {
+      {0, "Erro ao acessar Número de Série da Impressora"},
+      {-27, "Status da impressora diferente de 6,0,0 (ACK, ST1 e ST2)"},
+      {-8, "Erro ao criar ou gravar no arquivo STATUS.TXT ou RETORNO.TXT"},
+      {-5, "Erro ao abrir a porta de comunicação da impressora"},
+      {-4, "O arquivo de inicialização BemaFI32.ini não foi encontrado no diretório de sistema do Windows"},
+  };
+  for (const Erro& e : erros)
+    if (e.codigo == retorno)
+      ExibirMensagem(QStringLiteral("Erro: ") + QString::number(retorno), QString::fromUtf8(e.texto), 1, 1);
+}
+
+void CancelarCupomNaImpressora(ImpressoraFiscal& impressora) {
+  TransacaoGuarda transacao;
+  QString serie = QString(15, QLatin1Char(' '));
+  AvisarErroNumeroSerie(impressora.NumeroSerie(serie));
+  // The printer's last coupon: the highest coupon number of its serial.
+  const ResultadoPg r = ExecutarMeu(
+      QStringLiteral("select cod from cupom where $1 <> '' and trim(numserimp) = $1 order by codimp desc limit 1"),
+      {serie.trimmed()});
+  if (impressora.CancelarCupom() <= 0) {
+    ExibirMensagem(QStringLiteral("Erro ao cancelar"), QStringLiteral("Não foi possível cancelar cupom"), 1, 1);
+    return;
+  }
+  if (r.Linhas() > 0) ExecutarMeu(QStringLiteral("update cupom set exc = 1 where cod = $1"), {InteiroEm(r, 0, 0)});
+  transacao.Confirmar();
+}
+
+}  // namespace
+
+void CancelarUltimoCupomFiscal1Click() {
+  try {
+    const std::unique_ptr<ImpressoraFiscal> impressora = AbrirImpressoraFiscal(PortaImpressoraFiscal);
+    CancelarCupomNaImpressora(*impressora);
+  } catch (const std::exception&) {
+    ExibirMensagem(QStringLiteral("Erro ao cancelar"), QStringLiteral("Tente novamente"), 1, 1);
+  }
+}
