@@ -165,7 +165,7 @@ bool CadastrarContaPagarComCodigoPedidoEntrada(const QString& PedidoEntrada, QSt
   Resultado.clear();
   if (UsarGBD) {
     const RespostaGBD resposta =
-        ExecutarComandoGBD(QStringLiteral("CadastrarContaPagarComCodigoPedidoEntrada"), {PedidoEntrada});
+        ExecutarComandoGBD(QStringLiteral("CadastrarContaPagarComCodigoPedidoEntrada"), {PedidoEntrada}, true);
     if (!resposta.ok) {
       UltimaMensagemErro = resposta.mensagem;
       return false;

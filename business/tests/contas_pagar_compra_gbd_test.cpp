@@ -16,6 +16,9 @@ TEST_F(PagarCompraGbd, PedidoVaiComoDigitadoERespostaEhOResultado) {
   EXPECT_TRUE(CadastrarContaPagarComCodigoPedidoEntrada("50", resultado));
   EXPECT_EQ(resultado, "77|78");
   EXPECT_EQ(pedido, QByteArray("f CadastrarContaPagarComCodigoPedidoEntrada\r\n50\r\n"));
+  // Unlike the other commands, this one leaves neither file behind.
+  EXPECT_FALSE(QFile::exists(requisicao));
+  EXPECT_FALSE(QFile::exists(resposta));
 }
 
 TEST_F(PagarCompraGbd, RespostaDeErroDeixaResultadoVazio) {
@@ -24,6 +27,8 @@ TEST_F(PagarCompraGbd, RespostaDeErroDeixaResultadoVazio) {
   EXPECT_FALSE(CadastrarContaPagarComCodigoPedidoEntrada("50", resultado));
   EXPECT_EQ(resultado, "");
   EXPECT_EQ(UltimaMensagemErro, "|Compra bloqueada");
+  EXPECT_FALSE(QFile::exists(requisicao));
+  EXPECT_FALSE(QFile::exists(resposta));
 }
 
 }  // namespace

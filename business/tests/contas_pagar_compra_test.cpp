@@ -57,7 +57,7 @@ TEST_F(PagarCompra, SemPlanoUmaParcelaDeHojeComOTotalDaCompra) {
                                  CasoDocumentoCompra{"", "", "Com 50"}}) {
     SCOPED_TRACE(c.doc);
     TransacaoGuarda t;   // each case on its own data
-    Executar(QString("update pedent set numnot = '%1', numped = '%2'").arg(c.numNot, c.numPed));
+    Preparar(QString("update pedent set numnot = '%1', numped = '%2'").arg(c.numNot, c.numPed));
     QString resultado;
     EXPECT_TRUE(CadastrarContaPagarComCodigoPedidoEntrada("50", resultado));
     EXPECT_EQ(Cabecalho(resultado), QString("1:%1:2:02/06/2026:10/06/2026:1:50").arg(c.doc));
@@ -118,7 +118,7 @@ TEST_F(PagarCompra, FreteSoComTransportadoraCadastrada) {
     TransacaoGuarda t;
     Preparar("insert into parped (codped, tip, dat, val) values (50, 'C', '2026-07-01', 1000), "
              "(50, 'F', '2026-07-20', 20), (50, 'F', '2026-06-20', 30)");
-    if (*c.transporte) Executar(c.transporte);
+    if (*c.transporte) Preparar(c.transporte);   // inside the case's transaction
     QString resultado;
     EXPECT_TRUE(CadastrarContaPagarComCodigoPedidoEntrada("50", resultado));
     EXPECT_FALSE(resultado.contains('|'));

@@ -194,6 +194,7 @@ struct CasoGarantiaEstRec {
 
 TEST_F(EstornoRecebimento, GarantiaDoContratoCobreAsParcelasVencidas) {
   modulos->Atual().Imobiliaria = true;
+  Executar("select setval(pg_get_serial_sequence('parrec', 'cod'), 100)");   // past the shared instalments
   for (const CasoGarantiaEstRec& c : {CasoGarantiaEstRec{3, 2, 4, true}, CasoGarantiaEstRec{3, 4, 4, false}, CasoGarantiaEstRec{3, 2, 1, false},
                                 CasoGarantiaEstRec{-1, 9, 4, true}}) {
     SCOPED_TRACE(c.abertas);

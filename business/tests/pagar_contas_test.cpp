@@ -219,7 +219,8 @@ TEST_F(PagamentoContas, ChequesDeClientesRepassados) {
 }
 
 TEST_F(PagamentoContas, PermutaParcialCopiaOCabecalho) {
-  Executar("insert into parpag (cod, codpag, numpar, datven, vlrpag, pag) values (14, 2, 'P', '2026-06-09', 100, 0)");
+  Preparar("insert into parpag (cod, codpag, numpar, datven, vlrpag, pag) values (14, 2, 'P', '2026-06-09', 100, 0);"
+           "select setval(pg_get_serial_sequence('parpag', 'cod'), 14)");
   DialogosRoteiro dialogos;
   Assistente(dialogos, [](AssistentePagarFalso& a) {
     a.Linha("14;2;P;09/06/2026;100;0;100;40;-60;09/07/2026");
