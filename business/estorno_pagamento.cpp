@@ -3,9 +3,9 @@
 #include <QList>
 #include <QPair>
 #include <QSet>
-#include <QStringList>
 
 #include "business/quadro.h"
+#include "business/codigos_meu.h"
 #include "business/sql_meu.h"
 #include "foundation/erros.h"
 #include "foundation/geral/transacao.h"
@@ -33,13 +33,6 @@ bool LerParcelaEstPag(long long cod, ParcelaEstornoPag& p) {
   p = {cod, TextoEm(r, 0, 0).toLongLong(), TextoEm(r, 0, 1), DecimalEm(r, 0, 2), InteiroEm(r, 0, 3),
        TextoEm(r, 0, 4).toLongLong(), TextoEm(r, 0, 5).toLongLong()};
   return true;
-}
-
-QList<long long> CodigosEstPag(const QString& sql, const QVariantList& valores) {
-  const ResultadoPg r = ExecutarMeu(sql, valores);
-  QList<long long> codigos;
-  for (int i = 0; i < r.Linhas(); ++i) codigos << TextoEm(r, i, 0).toLongLong();
-  return codigos;
 }
 
 void PerguntarEstPag(const QString& titulo, const QString& texto) {
@@ -100,7 +93,7 @@ private:
       return;
     }
     if (ch.Linhas() > 1) PerguntarEstPag(QStringLiteral("Deseja Continuar?"), kVariosCheques);
-    const QList<long long> grupo = CodigosEstPag(
+    const QList<long long> grupo = CodigosMeu(
         QStringLiteral("select distinct codparpag from chxpag where codcc = $1 and trim(ch) = $2 order by 1"),
         {TextoEm(ch, 0, 0).toLongLong(), TextoEm(ch, 0, 1)});
     if (grupo.size() > 1) PerguntarEstPag(QStringLiteral("Deseja Continuar?"), kVariasContas);
@@ -123,19 +116,17 @@ private:
 
   // Form 4: the customer cheques come back in hand.
   void EstornarChequesClientes() {
-    const QList<long long> cheques = CodigosEstPag(
+    const QList<long long> cheques = CodigosMeu(
         QStringLiteral("select distinct codchrec from chreppag where codparpag = $1 order by 1"), {p_.cod});
     if (cheques.isEmpty()) {
       Reabrir(p_.cod, true);
       return;
     }
     if (cheques.size() > 1) PerguntarEstPag(QStringLiteral("Deseja Continuar?"), kVariosCheques);
-    const QList<long long> grupo = CodigosEstPag(
+    const QList<long long> grupo = CodigosMeu(
         QStringLiteral("select distinct codparpag from chreppag where codchrec = $1 order by 1"), {cheques.first()});
     if (grupo.size() > 1) PerguntarEstPag(QStringLiteral("Deseja Continuar?"), kVariasContas);
-    QStringList lista;
-    for (long long c : cheques) lista << QString::number(c);
-    const QString array = QStringLiteral("{%1}").arg(lista.join(u','));
+    const QString array = ArrayCodigosMeu(cheques);
     for (long long cod : grupo) {
       Reabrir(cod, true);
       Tratar(cod);

@@ -2,9 +2,9 @@
 
 #include <QList>
 #include <QObject>
-#include <QStringList>
 
 #include "business/quadro.h"
+#include "business/codigos_meu.h"
 #include "business/sql_meu.h"
 #include "foundation/db/identificador.h"
 #include "foundation/erros.h"
@@ -37,19 +37,6 @@ bool LerParcelaEstRec(long long cod, ParcelaEstornoRec& p) {
   p = {cod, TextoEm(r, 0, 1), DecimalEm(r, 0, 2), InteiroEm(r, 0, 3), TextoEm(r, 0, 4).toLongLong(),
        TextoEm(r, 0, 5).toLongLong()};
   return true;
-}
-
-QList<long long> CodigosEstRec(const QString& sql, const QVariantList& valores) {
-  const ResultadoPg r = ExecutarMeu(sql, valores);
-  QList<long long> codigos;
-  for (int i = 0; i < r.Linhas(); ++i) codigos << TextoEm(r, i, 0).toLongLong();
-  return codigos;
-}
-
-QString ArrayEstRec(const QList<long long>& codigos) {
-  QStringList t;
-  for (long long c : codigos) t << QString::number(c);
-  return QStringLiteral("{%1}").arg(t.join(u','));
 }
 
 bool PerguntarEstRec(const QString& titulo, const QString& texto) { return ExibirMensagem(titulo, texto, 2, 2) == 1; }
@@ -184,14 +171,14 @@ private:
                          QStringLiteral("O estorno irá excluir todos os cheques vinculados a essa conta, prosseguir?")))
       throw CanceladoEstornoRec();
     const QList<long long> cheques =
-        CodigosEstRec(QStringLiteral("select codchrec from chxrec where codparrec = $1 order by cod"), {p_.cod});
+        CodigosMeu(QStringLiteral("select codchrec from chxrec where codparrec = $1 order by cod"), {p_.cod});
     if (cheques.isEmpty()) {
       Reabrir(p_.cod, false);
       semCheques_ = true;
       return;
     }
     const QList<long long> grupo =
-        CodigosEstRec(QStringLiteral("select distinct codparrec from chxrec where codchrec = $1 order by 1"), {cheques.first()});
+        CodigosMeu(QStringLiteral("select distinct codparrec from chxrec where codchrec = $1 order by 1"), {cheques.first()});
     if (perguntar_ && grupo.size() > 1 &&
         !PerguntarEstRec(QStringLiteral("Deseja Continuar?"),
                          QStringLiteral("Mais de uma conta foi paga com este cheque.||Se continuar todas as contas serão estornadas")))
@@ -202,7 +189,7 @@ private:
       Reunir(cod);
       ConferirAdiantamento(cod);
       ExecutarMeu(QStringLiteral("delete from chxrec where codparrec = $1 and codchrec = any($2::bigint[])"),
-                  {cod, ArrayEstRec(cheques)});
+                  {cod, ArrayCodigosMeu(cheques)});
     }
     ExcluirCheques(cheques);
     if (imobiliario_) DevolverTroco();
@@ -214,7 +201,7 @@ private:
         QStringLiteral("select c.cod, coalesce(c.codban, 0), coalesce(c.con, 0), "
                        "(select coalesce(min(l.tem), 1) from chrecdep d join lancc l on l.cod = d.codlancc where d.codchrec = c.cod) "
                        "from chrec c where c.cod = any($1::bigint[]) order by c.cod"),
-        {ArrayEstRec(cheques)});
+        {ArrayCodigosMeu(cheques)});
     bool recusado = false;
     for (int i = 0; i < r.Linhas(); ++i) {
       const int banco = InteiroEm(r, i, 1);
@@ -278,7 +265,7 @@ private:
                                       QStringLiteral("O estorno irá alterar o saldo.||Prosseguir?")))
       throw CanceladoEstornoRec();
     const QList<long long> parcelas =
-        CodigosEstRec(QStringLiteral("select cod from parrec where codlancc = $1 order by cod"), {lancamento});
+        CodigosMeu(QStringLiteral("select cod from parrec where codlancc = $1 order by cod"), {lancamento});
     if (perguntar && parcelas.size() >= 2 &&
         !PerguntarEstRec(QStringLiteral("Estorno de Conta a receber"), QStringLiteral("Mais de uma conta será estornada||Prosseguir?")))
       throw CanceladoEstornoRec();

@@ -9,6 +9,7 @@
 #include "business/grade_celulas.h"
 #include "business/quadro.h"
 #include "business/receber_contas.h"
+#include "business/codigos_meu.h"
 #include "business/sql_meu.h"
 #include "foundation/db/dataset.h"
 #include "foundation/db/identificador.h"
@@ -154,12 +155,6 @@ QList<LinhaPagamento> LerLinhasPagamento(QTableWidget* g) {
   return linhas;
 }
 
-QString ArrayPagar(const QList<long long>& codigos) {
-  QStringList t;
-  for (long long c : codigos) t << QString::number(c);
-  return QStringLiteral("{%1}").arg(t.join(u','));
-}
-
 QVariant DataPagar(const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(); }
 
 // --- the writing ---
@@ -193,7 +188,7 @@ private:
     for (const ParcelaListada& p : listadas_) codigos << p.cod;
     const ResultadoPg r = ExecutarMeu(
         QStringLiteral("select cod, coalesce(pag, 0) from parpag where cod = any($1::bigint[]) order by cod for update"),
-        {ArrayPagar(codigos)});
+        {ArrayCodigosMeu(codigos)});
     for (int i = 0; i < r.Linhas(); ++i)
       if (InteiroEm(r, i, 1) == 1) {
         ExibirMensagem(QStringLiteral("Erro ao pagar"), QStringLiteral("Conta já paga"), 1, 1);
@@ -262,7 +257,7 @@ private:
                                   "where g.cod = $1")
                  : QStringLiteral("select g.codfor, trim(f.raz), f.cod from pagar g left join forneced f on f.cod = g.codfor "
                                   "where g.cod = any($2::bigint[]) order by g.cod = $1 desc, g.cod"),
-        vendedor ? QVariantList{listadas_.first().codPag} : QVariantList{listadas_.first().codPag, ArrayPagar(pagares)});
+        vendedor ? QVariantList{listadas_.first().codPag} : QVariantList{listadas_.first().codPag, ArrayCodigosMeu(pagares)});
     if (r.Linhas() == 0 || TextoEm(r, 0, 2).isEmpty())
       throw tMeuErroMeu((vendedor ? QStringLiteral("Vendedor ") : QStringLiteral("Fornecedor ")) +
                         (r.Linhas() ? TextoEm(r, 0, 0) : QString()) + QStringLiteral("não encontrado"));
@@ -319,7 +314,7 @@ private:
     QList<long long> codigos;
     for (const LinhaPagamento& l : linhas_) codigos << l.cod;
     ExecutarMeu(QStringLiteral("update parpag set codlancc = $2 where cod = any($1::bigint[])"),
-                {ArrayPagar(codigos), TextoEm(l, 0, 0).toLongLong()});
+                {ArrayCodigosMeu(codigos), TextoEm(l, 0, 0).toLongLong()});
   }
 
   void AbrirAdiantamentos() {
@@ -327,7 +322,7 @@ private:
     for (const LinhaPagamento& l : linhas_) codigos << l.cod;
     ExecutarMeu(QStringLiteral("insert into saladipag (codparpag, sal) select cod, vlrpag from parpag "
                                "where cod = any($1::bigint[]) and trim(numpar) = 'AD' order by cod"),
-                {ArrayPagar(codigos)});
+                {ArrayCodigosMeu(codigos)});
   }
 
   TForm& f_;

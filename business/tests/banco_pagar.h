@@ -1,8 +1,7 @@
 #pragma once
-// The payables procedures' tests on the shipped schema: user "1" with every
-// right, the clock at 10/06/2026 09:00, the Brazilian separators, and the
-// suppliers, payables (each with its allocation), instalments and accounts
-// most tests share; every run value touched is put back after each test.
+// The payables procedures' tests on the shipped schema: the run values of
+// BancoFinanceiro and the suppliers, payables (each with its allocation),
+// instalments and accounts most tests share.
 //
 // Suppliers 1 "Alfa", 2 "Beta", 3 "Gama"; payables 1, 2, 3 of suppliers
 // 1, 2, 3 (document "NF1"...); instalments 10 (payable 1, "1"), 11
@@ -10,29 +9,14 @@
 // open; accounts 1 (balance 1000) and 2 (balance 0).
 #include <QString>
 
-#include "business/gbd.h"
-#include "business/tests/banco_meu.h"
-#include "foundation/geral/permissoes.h"
+#include "business/tests/banco_financeiro.h"
 #include "foundation/geral/transacao.h"
-#include "foundation/relogio.h"
-#include "foundation/sessao/sessao.h"
-#include "testsupport/modulos_teste.h"
 
-class BancoPagar : public BancoMeu {
+class BancoPagar : public BancoFinanceiro {
 protected:
   void SetUp() override {
-    BancoMeu::SetUp();
+    BancoFinanceiro::SetUp();
     if (HasFatalFailure()) return;
-    pg_ = Pg;
-    controle_ = ControlarAcesso;
-    Pg.gCodUsuario = "1";
-    ControlarAcesso = false;
-    UsarGBD = false;
-    modulos = std::make_unique<ModulosTeste>();
-    (*modulos)->Financeiro = true;
-    SeparadorDecimal = u',';
-    SeparadorMilhar = u'.';
-    Relogio::DefinirAgora([] { return QDateTime(QDate(2026, 6, 10), QTime(9, 0)); });
     Preparar(
         "insert into forneced (cod, raz) values (1, 'Alfa'), (2, 'Beta'), (3, 'Gama');"
         "insert into cc (cod, sal, salblo) values (1, 1000, 0), (2, 0, 0);"
@@ -43,20 +27,6 @@ protected:
         "(12, 3, '1', '2026-06-07', 100, 0), (13, 1, 'AD', '2026-06-08', 100, 0);"
         "select setval(pg_get_serial_sequence('pagar', 'cod'), 3);"
         "select setval(pg_get_serial_sequence('parpag', 'cod'), 13)");
-  }
-  void TearDown() override {
-    Relogio::DefinirAgora({});
-    modulos.reset();
-    Pg = pg_;
-    ControlarAcesso = controle_;
-    UsarGBD = false;
-    BancoMeu::TearDown();
-  }
-
-  // Runs each ";"-separated statement of sql.
-  void Preparar(const QString& sql) {
-    for (const QString& s : sql.split(u';', Qt::SkipEmptyParts))
-      if (!s.trimmed().isEmpty()) conexao->ExecSQL(s);
   }
 
   // "cod:payable:label:value:difference:paid:form:entry:origin" of every
@@ -80,9 +50,4 @@ protected:
                  "(select count(*) from movevefin) || '/' || (select count(*) from log)");
   }
 
-  std::unique_ptr<ModulosTeste> modulos;
-
-private:
-  tPg pg_;
-  bool controle_ = false;
 };

@@ -13,6 +13,7 @@
 
 #include "business/pagar_contas.h"
 #include "business/quadro.h"
+#include "business/tests/assistente_falso.h"
 #include "business/tests/banco_pagar.h"
 #include "foundation/db/conexao.h"
 #include "foundation/db/dataset.h"
@@ -24,10 +25,10 @@
 namespace {
 
 // The payment assistant as the payment sees it.
-class AssistentePagarFalso : public TForm {
+class AssistentePagarFalso : public AssistenteFalsoBase {
   Q_OBJECT
 public:
-  explicit AssistentePagarFalso(QWidget* dono = nullptr) : TForm(dono) {
+  explicit AssistentePagarFalso(QWidget* dono = nullptr) : AssistenteFalsoBase(dono) {
     sgValPag = Criar<QTableWidget>("sgValPag");
     sgValPag->setColumnCount(10);
     for (const char* nome : {"cheque", "dinheiro", "CC", "rbCheCli", "rbConRec"}) Criar<QRadioButton>(nome);
@@ -36,15 +37,9 @@ public:
     cCheCli = Criar<Consulta>("cCheCli");
     tCheEmiTem = Criar<Consulta>("tCheEmiTem");
   }
-  void Linha(const QString& celulas) {
-    const int i = sgValPag->rowCount();
-    sgValPag->setRowCount(i + 1);
-    const QStringList c = celulas.split(u';');
-    for (int k = 0; k < c.size(); ++k) sgValPag->setItem(i, k, new QTableWidgetItem(c[k]));
-  }
-  void Texto(const char* nome, const QString& t) { findChild<QObject*>(nome)->setProperty("text", t); }
+  using AssistenteFalsoBase::Linha;
+  void Linha(const QString& celulas) { Linha(sgValPag, celulas); }
   QString Lido(const char* nome) { return findChild<QObject*>(nome)->property("text").toString(); }
-  void Marcar(const char* nome) { findChild<QAbstractButton*>(nome)->setChecked(true); }
   void Abrir(Consulta* c, const QString& sql) {
     c->SQL = QStringList{sql};
     c->Open();
@@ -52,14 +47,6 @@ public:
   QTableWidget* sgValPag;
   Consulta* cCheCli;
   Consulta* tCheEmiTem;
-
-private:
-  template <class T>
-  T* Criar(const char* nome) {
-    T* w = new T(this);
-    w->setObjectName(nome);
-    return w;
-  }
 };
 
 namespace falso {
