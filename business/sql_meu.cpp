@@ -1,7 +1,9 @@
 #include "business/sql_meu.h"
 
+#include <QStringList>
 #include <vector>
 
+#include "business/codigos_meu.h"
 #include "foundation/db/conexao.h"
 #include "foundation/erros.h"
 
@@ -27,4 +29,18 @@ QString TextoEm(const ResultadoPg& r, int linha, int coluna) {
   QString t = r.Nulo(linha, coluna) ? QString() : r.Texto(linha, coluna);
   while (t.endsWith(u' ')) t.chop(1);
   return t;
+}
+
+// The lists of codes of codigos_meu.h.
+QList<long long> CodigosMeu(const QString& sql, const QVariantList& valores) {
+  const ResultadoPg r = ExecutarMeu(sql, valores);
+  QList<long long> codigos;
+  for (int i = 0; i < r.Linhas(); ++i) codigos << TextoEm(r, i, 0).toLongLong();
+  return codigos;
+}
+
+QString ArrayCodigosMeu(const QList<long long>& codigos) {
+  QStringList t;
+  for (long long c : codigos) t << QString::number(c);
+  return QStringLiteral("{%1}").arg(t.join(u','));
 }

@@ -1,37 +1,22 @@
 #pragma once
-// The receipt procedures' tests on the shipped schema: user "1" with every
-// right, the clock at 10/06/2026 09:00, the Brazilian separators, a fine of
-// 2 %, simple interest of 3 % a month without grace, and the entry types,
-// accounts, receivables and instalments most tests share; every run value
-// touched is put back after each test.
+// The receipt procedures' tests on the shipped schema: the run values of
+// BancoFinanceiro, a fine of 2 %, simple interest of 3 % a month without
+// grace, and the entry types, accounts, receivables and instalments most
+// tests share; every run value touched is put back after each test.
 #include <QString>
 #include <QTableWidget>
 #include <memory>
 
 #include "business/configuracao.h"
-#include "business/gbd.h"
 #include "business/juros.h"
 #include "business/quadro.h"
-#include "business/tests/banco_meu.h"
-#include "foundation/geral/permissoes.h"
-#include "foundation/relogio.h"
-#include "foundation/sessao/sessao.h"
-#include "testsupport/modulos_teste.h"
+#include "business/tests/banco_financeiro.h"
 
-class BancoRecebimento : public BancoMeu {
+class BancoRecebimento : public BancoFinanceiro {
 protected:
   void SetUp() override {
-    BancoMeu::SetUp();
+    BancoFinanceiro::SetUp();
     if (HasFatalFailure()) return;
-    pg_ = Pg;
-    controle_ = ControlarAcesso;
-    Pg.gCodUsuario = "1";
-    ControlarAcesso = false;
-    UsarGBD = false;
-    modulos = std::make_unique<ModulosTeste>();
-    (*modulos)->Financeiro = true;
-    SeparadorDecimal = u',';
-    SeparadorMilhar = u'.';
     PercentualMulta = 2;
     PercentualJuroMes = 3;
     DiasCarencia = {0, 0};
@@ -40,7 +25,6 @@ protected:
     CorrecaoIniciada = false;
     AuxRecNov = true;
     ContaCaixaPadrao = 0;
-    Relogio::DefinirAgora([] { return QDateTime(QDate(2026, 6, 10), QTime(9, 0)); });
     Preparar(
         "insert into tipcc (cod, tipcc) values (3, 'Receber'), (7, 'Troco'), (9, 'Desc. Duplicata'), "
         "(10, 'Tributos Desc. Dupl.'), (12, 'Dep Bloq'), (14, 'Receb Dinheiro');"
@@ -51,13 +35,6 @@ protected:
         "(12, 2, '1', '2026-06-01', 100, 0), (13, 2, 'AD', '2026-06-01', 300, 0)");
   }
   void TearDown() override {
-    Relogio::DefinirAgora({});
-    modulos.reset();
-    Pg = pg_;
-    ControlarAcesso = controle_;
-    UsarGBD = false;
-    SeparadorDecimal = u',';
-    SeparadorMilhar = u'.';
     PercentualMulta = PercentualJuroMes = 0;
     DiasCarencia = {0, 0};
     DiasCarenciaCorrecao = 0;
@@ -65,13 +42,7 @@ protected:
     CorrecaoIniciada = false;
     AuxRecNov = false;
     ContaCaixaPadrao = 0;
-    BancoMeu::TearDown();
-  }
-
-  // Runs each ";"-separated statement of sql.
-  void Preparar(const QString& sql) {
-    for (const QString& s : sql.split(u';', Qt::SkipEmptyParts))
-      if (!s.trimmed().isEmpty()) conexao->ExecSQL(s);
+    BancoFinanceiro::TearDown();
   }
 
   // A string grid of the rows given as ";"-separated cells, one text per
@@ -115,10 +86,4 @@ protected:
                   "+ (select count(*) from troparrec) + (select count(*) from saladirec) + (select count(*) from movevefin) "
                   "+ (select count(*) from parrec where pag = 1 or codparori is not null) + (select count(*) from log)");
   }
-
-  std::unique_ptr<ModulosTeste> modulos;
-
-private:
-  tPg pg_;
-  bool controle_ = false;
 };

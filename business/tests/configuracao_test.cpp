@@ -21,7 +21,7 @@
 
 namespace {
 
-QByteArray Ler(const QString& arquivo) {
+QByteArray LerArquivoConfiguracao(const QString& arquivo) {
   QFile f(arquivo);
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
@@ -87,9 +87,9 @@ TEST_F(Configuracao, ArquivoSoComDirGanhaTodasAsOpcoesEmOrdemUmaVez) {
   EXPECT_FALSE(ini.ValueExists("geral", "DirTmp"));
   EXPECT_TRUE(QDir(pasta.Arquivo("img")).exists());
 
-  const QByteArray depoisDaPrimeira = Ler(config);
+  const QByteArray depoisDaPrimeira = LerArquivoConfiguracao(config);
   CarregarConfiguracao();
-  EXPECT_EQ(Ler(config), depoisDaPrimeira);
+  EXPECT_EQ(LerArquivoConfiguracao(config), depoisDaPrimeira);
 }
 
 TEST_F(Configuracao, MenosUmEhAusenteMasVazioFica) {
@@ -152,7 +152,7 @@ TEST_P(ConfiguracaoNumeros, ValorIlegivelOuForaDaFaixaAvisaEUsaOReserva) {
   EXPECT_EQ(dialogos.Pedidos()[0].figura, 1);
   EXPECT_EQ(PercentualMulta + PercentualJuroMes + DiasCarencia[0] + DiasCarenciaBloqueio + DiasCarenciaCorrecao, 0);
   EXPECT_EQ(NumCopiasRecibo, 1);
-  EXPECT_TRUE(Ler(config).contains(GetParam().linha));   // the file is not corrected
+  EXPECT_TRUE(LerArquivoConfiguracao(config).contains(GetParam().linha));   // the file is not corrected
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 
 #include "business/recebimento.h"
+#include "business/tests/assistente_falso.h"
 #include "business/tests/banco_recebimento.h"
 #include "foundation/db/dataset.h"
 #include "foundation/geral/transacao.h"
@@ -20,10 +21,10 @@ namespace {
 
 // The receipt wizards as the entry point sees them: the fields it is
 // handed, the grids and the choices the test fills in.
-class AssistenteFalso : public TForm {
+class AssistenteFalso : public AssistenteFalsoBase {
   Q_OBJECT
 public:
-  explicit AssistenteFalso(QWidget* dono = nullptr) : TForm(dono) {
+  explicit AssistenteFalso(QWidget* dono = nullptr) : AssistenteFalsoBase(dono) {
     sgValPag = Criar<QTableWidget>("sgValPag");
     sgValPag->setColumnCount(10);
     sgChe = Criar<QTableWidget>("sgChe");
@@ -32,24 +33,8 @@ public:
     for (const char* nome : {"eDatPgto", "eCodCC", "eValTri", "eValTro", "eCodCc_NTro"}) Criar<QLineEdit>(nome);
     Criar<QRadioButton>("cbBloSalRec")->setAutoExclusive(false);
   }
-  void Linha(QTableWidget* g, const QString& celulas) {
-    const int i = g->rowCount();
-    g->setRowCount(i + 1);
-    const QStringList c = celulas.split(u';');
-    for (int k = 0; k < c.size(); ++k) g->setItem(i, k, new QTableWidgetItem(c[k]));
-  }
-  void Texto(const char* nome, const QString& t) { findChild<QLineEdit*>(nome)->setText(t); }
-  void Marcar(const char* nome) { findChild<QAbstractButton*>(nome)->setChecked(true); }
   QTableWidget* sgValPag;
   QTableWidget* sgChe;
-
-private:
-  template <class T>
-  T* Criar(const char* nome) {
-    T* w = new T(this);
-    w->setObjectName(nome);
-    return w;
-  }
 };
 
 namespace falso {

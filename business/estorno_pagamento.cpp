@@ -1,0 +1,239 @@
+#include "business/estorno_pagamento.h"
+
+#include <QList>
+#include <QPair>
+#include <QSet>
+
+#include "business/quadro.h"
+#include "business/codigos_meu.h"
+#include "business/sql_meu.h"
+#include "foundation/erros.h"
+#include "foundation/geral/transacao.h"
+#include "foundation/mensagem.h"
+
+namespace {
+
+// A refusal, a "Não" or a used advance: false with nothing written.
+struct CanceladoEstornoPag {};
+
+struct ParcelaEstornoPag {
+  long long cod = 0, codPag = 0;
+  QString rotulo;
+  Decimal vlrPag;
+  int forma = 0;
+  long long lancamento = 0, adiantamento = 0;
+};
+
+bool LerParcelaEstPag(long long cod, ParcelaEstornoPag& p) {
+  const ResultadoPg r = ExecutarMeu(
+      QStringLiteral("select codpag, trim(numpar), coalesce(vlrpag, 0), coalesce(codforpag, 0), coalesce(codlancc, 0), "
+                     "coalesce(codparpagadi, 0) from parpag where cod = $1"),
+      {cod});
+  if (r.Linhas() == 0) return false;
+  p = {cod, TextoEm(r, 0, 0).toLongLong(), TextoEm(r, 0, 1), DecimalEm(r, 0, 2), InteiroEm(r, 0, 3),
+       TextoEm(r, 0, 4).toLongLong(), TextoEm(r, 0, 5).toLongLong()};
+  return true;
+}
+
+void PerguntarEstPag(const QString& titulo, const QString& texto) {
+  if (ExibirMensagem(titulo, texto, 2, 2) != 1) throw CanceladoEstornoPag();
+}
+
+const QString kVariosCheques = QStringLiteral("Mais de um cheque foi emitido para esta conta.||Se continuar todos serão estornados");
+const QString kVariasContas =
+    QStringLiteral("Mais de uma conta foi paga com este cheque.||Se continuar todas as contas serão estornadas");
+
+class EstornoPagar {
+public:
+  explicit EstornoPagar(const ParcelaEstornoPag& p) : p_(p) {}
+
+  void Estornar() {
+    switch (p_.forma) {
+      case 1: EstornarChequesProprios(); break;
+      case 4: EstornarChequesClientes(); break;
+      case 2: Reabrir(p_.cod, true); break;
+      case 3: EstornarLancamento(); break;
+      case 7: DevolverAdiantamento(); break;
+      default: break;
+    }
+    if (!tratadas_.contains(p_.cod)) Tratar(p_.cod);
+  }
+
+private:
+  void Reabrir(long long cod, bool limparForma) {
+    DesfazerBaixaParcela(cod, limparForma);
+  }
+
+  // The advance and exchange handling of a reopened instalment.
+  void Tratar(long long cod) {
+    tratadas_.insert(cod);
+    const ResultadoPg r = ExecutarMeu(
+        QStringLiteral("select trim(p.numpar), coalesce(p.vlrpag, 0), p.codpag, "
+                       "(select s.sal from saladipag s where s.codparpag = p.cod order by s.cod limit 1) "
+                       "from parpag p where p.cod = $1"),
+        {cod});
+    if (r.Linhas() == 0) return;
+    const QString rotulo = TextoEm(r, 0, 0);
+    if (rotulo == QLatin1String("AD")) {
+      ExecutarMeu(QStringLiteral("delete from saladipag where codparpag = $1"), {cod});
+      if (TextoEm(r, 0, 3).isEmpty() || DecimalEm(r, 0, 3) != DecimalEm(r, 0, 1)) throw CanceladoEstornoPag();
+    } else if (rotulo == QLatin1String("P")) {
+      ReunirSaldoPermuta(cod, TextoEm(r, 0, 2).toLongLong());
+    }
+  }
+
+  // Form 1.
+  void EstornarChequesProprios() {
+    const ResultadoPg ch = ExecutarMeu(
+        QStringLiteral("select distinct x.codcc, trim(x.ch), coalesce(e.con, 0) from chxpag x "
+                       "left join chemi e on e.codcc = x.codcc and trim(e.ch) = trim(x.ch) where x.codparpag = $1 order by 1, 2"),
+        {p_.cod});
+    if (ch.Linhas() == 0) {
+      Reabrir(p_.cod, true);
+      return;
+    }
+    if (ch.Linhas() > 1) PerguntarEstPag(QStringLiteral("Deseja Continuar?"), kVariosCheques);
+    const QList<long long> grupo = CodigosMeu(
+        QStringLiteral("select distinct codparpag from chxpag where codcc = $1 and trim(ch) = $2 order by 1"),
+        {TextoEm(ch, 0, 0).toLongLong(), TextoEm(ch, 0, 1)});
+    if (grupo.size() > 1) PerguntarEstPag(QStringLiteral("Deseja Continuar?"), kVariasContas);
+    for (int i = 0; i < ch.Linhas(); ++i)
+      if (InteiroEm(ch, i, 2) == 1) {
+        ExibirMensagem(QStringLiteral("Baixa cancelada"), QStringLiteral("Existem cheques que já foram conciliados"), 4, 1);
+        throw CanceladoEstornoPag();
+      }
+    for (long long cod : grupo) {
+      Reabrir(cod, true);
+      Tratar(cod);
+      for (int i = 0; i < ch.Linhas(); ++i)
+        ExecutarMeu(QStringLiteral("delete from chxpag where codparpag = $1 and codcc = $2 and trim(ch) = $3"),
+                    {cod, TextoEm(ch, i, 0).toLongLong(), TextoEm(ch, i, 1)});
+    }
+    for (int i = 0; i < ch.Linhas(); ++i)
+      ExecutarMeu(QStringLiteral("delete from chemi where codcc = $1 and trim(ch) = $2"),
+                  {TextoEm(ch, i, 0).toLongLong(), TextoEm(ch, i, 1)});
+  }
+
+  // Form 4: the customer cheques come back in hand.
+  void EstornarChequesClientes() {
+    const QList<long long> cheques = CodigosMeu(
+        QStringLiteral("select distinct codchrec from chreppag where codparpag = $1 order by 1"), {p_.cod});
+    if (cheques.isEmpty()) {
+      Reabrir(p_.cod, true);
+      return;
+    }
+    if (cheques.size() > 1) PerguntarEstPag(QStringLiteral("Deseja Continuar?"), kVariosCheques);
+    const QList<long long> grupo = CodigosMeu(
+        QStringLiteral("select distinct codparpag from chreppag where codchrec = $1 order by 1"), {cheques.first()});
+    if (grupo.size() > 1) PerguntarEstPag(QStringLiteral("Deseja Continuar?"), kVariasContas);
+    const QString array = ArrayCodigosMeu(cheques);
+    for (long long cod : grupo) {
+      Reabrir(cod, true);
+      Tratar(cod);
+      ExecutarMeu(QStringLiteral("delete from chreppag where codparpag = $1 and codchrec = any($2::bigint[])"), {cod, array});
+    }
+    ExecutarMeu(QStringLiteral("update chrec set con = 0 where cod = any($1::bigint[])"), {array});
+  }
+
+  // Form 3.
+  void EstornarLancamento() {
+    const ResultadoPg l = ExecutarMeu(
+        QStringLiteral("select codcc, coalesce(vlr, 0), coalesce(tem, 1) from lancc where cod = $1"), {p_.lancamento});
+    if (l.Linhas() == 0) {
+      ExibirMensagem(QStringLiteral("Lançamento em conta corrente não encontrado"), QStringLiteral("Base de dados danificada"), 1, 1);
+      throw CanceladoEstornoPag();
+    }
+    if (InteiroEm(l, 0, 2) == 0) {
+      ExibirMensagem(QStringLiteral("Lançamento já conciliado e baixado"), QStringLiteral("Não é possível estornar esta conta"), 1, 1);
+      throw CanceladoEstornoPag();
+    }
+    PerguntarEstPag(QStringLiteral("Estorno de Conta a Pagar"), QStringLiteral("O estorno irá alterar o saldo.||Prosseguir?"));
+    const ResultadoPg parcelas = ExecutarMeu(
+        QStringLiteral("select p.cod, exists (select 1 from parpagcc d where d.codparpag = p.cod) from parpag p "
+                       "where p.codlancc = $1 order by p.cod"),
+        {p_.lancamento});
+    if (parcelas.Linhas() > 1)
+      PerguntarEstPag(QStringLiteral("Estorno de Conta a Pagar"), QStringLiteral("Mais de uma conta será estornada||Prosseguir?"));
+    for (int i = 0; i < parcelas.Linhas(); ++i) {
+      const long long cod = TextoEm(parcelas, i, 0).toLongLong();
+      const bool debitoAutomatico = TextoEm(parcelas, i, 1) == QLatin1String("t");
+      Reabrir(cod, !debitoAutomatico);
+      ExecutarMeu(QStringLiteral("update parpag set codlancc = null where cod = $1"), {cod});
+      Tratar(cod);
+    }
+    ExecutarMeu(QStringLiteral("update cc set sal = coalesce(sal, 0) - $2 where cod = $1"),
+                {TextoEm(l, 0, 0).toLongLong(), QVariant::fromValue(DecimalEm(l, 0, 1))});
+    ExecutarMeu(QStringLiteral("delete from lancc where cod = $1"), {p_.lancamento});
+  }
+
+  // Form 7: the value goes back to the advance it was paid with.
+  void DevolverAdiantamento() {
+    const QVariant adiantamento = p_.adiantamento ? QVariant(p_.adiantamento) : QVariant();
+    if (ExecutarMeu(QStringLiteral("update saladipag set sal = coalesce(sal, 0) + $2 where cod = "
+                                   "(select min(cod) from saladipag where codparpag = $1) returning cod"),
+                    {adiantamento, QVariant::fromValue(p_.vlrPag)})
+            .Linhas() == 0)
+      ExecutarMeu(QStringLiteral("insert into saladipag (codparpag, sal) values ($1, $2)"),
+                  {adiantamento, QVariant::fromValue(p_.vlrPag)});
+    Reabrir(p_.cod, true);
+    ExecutarMeu(QStringLiteral("update parpag set codparpagadi = 0 where cod = $1"), {p_.cod});
+  }
+
+  const ParcelaEstornoPag& p_;
+  QSet<long long> tratadas_;
+};
+
+}  // namespace
+
+void DesfazerBaixaParcela(long long Parcela, bool LimparForma) {
+  ExecutarMeu(QStringLiteral("update parpag set pag = 0, vlrdif = 0, datpag = null%1 where cod = $1")
+                  .arg(LimparForma ? QStringLiteral(", codforpag = null") : QString()),
+              {Parcela});
+  const ResultadoPg r = ExecutarMeu(
+      QStringLiteral("select r.cod, coalesce(r.vlrpag, 0), coalesce(r.pag, 0) from parpag r join parpag p on p.cod = r.codparori "
+                     "where r.codparori = $1 and trim(p.numpar) <> 'P' order by r.cod limit 1"),
+      {Parcela});
+  if (r.Linhas() == 0 || InteiroEm(r, 0, 2) >= 1) return;
+  ExecutarMeu(QStringLiteral("update parpag set vlrpag = coalesce(vlrpag, 0) + $2, vlrdif = 0, "
+                             "numpar = left(trim(numpar), length(trim(numpar)) - 1) where cod = $1"),
+              {Parcela, QVariant::fromValue(DecimalEm(r, 0, 1))});
+  ExecutarMeu(QStringLiteral("delete from parpag where cod = $1"), {TextoEm(r, 0, 0).toLongLong()});
+}
+
+void ReunirSaldoPermuta(long long Parcela, long long Pagar) {
+  const ResultadoPg r = ExecutarMeu(
+      QStringLiteral("select p.cod, coalesce(p.vlrpag, 0), p.codpag from parpag p join pagar g on g.cod = p.codpag "
+                     "join pagar o on o.cod = $2 and g.codfor = o.codfor and trim(g.doc) = trim(o.doc) "
+                     "where trim(p.numpar) = 'P' and coalesce(p.pag, 0) = 0 and p.cod <> $1 "
+                     "order by (p.codparori = $1) desc nulls last, p.cod limit 1"),
+      {Parcela, Pagar});
+  if (r.Linhas() == 0) return;
+  const long long resto = TextoEm(r, 0, 0).toLongLong(), cabecalho = TextoEm(r, 0, 2).toLongLong();
+  ExecutarMeu(QStringLiteral("update parpag set vlrpag = coalesce(vlrpag, 0) + $2 where cod = $1"),
+              {Parcela, QVariant::fromValue(DecimalEm(r, 0, 1))});
+  ExecutarMeu(QStringLiteral("delete from parpag where cod = $1"), {resto});
+  if (cabecalho != Pagar)
+    ExecutarMeu(QStringLiteral("delete from pagar where cod = $1 and not exists (select 1 from parpag where codpag = $1)"),
+                {cabecalho});
+}
+
+bool EstornarPagamento(long long Parcela) {
+  try {
+    ParcelaEstornoPag p;
+    if (!LerParcelaEstPag(Parcela, p)) {
+      ExibirMensagem(QStringLiteral("Base de Dados Danificada"), QStringLiteral("Favor Reindexar"), 1, 1);
+      return false;
+    }
+    TransacaoProcedimento transacao;
+    try {
+      EstornoPagar(p).Estornar();
+    } catch (const CanceladoEstornoPag&) {
+      return false;
+    }
+    transacao.Confirmar();
+    return true;
+  } catch (const EDatabaseError& e) {
+    ExibirMensagem(QStringLiteral("Erro"), TextoDaFalha(e), 1, 1);
+    return false;
+  }
+}

@@ -1,0 +1,39 @@
+#pragma once
+// The undoing of a receivable receipt, and three small procedures of the
+// receivables forms.
+//
+// EstornarRecebimento reopens the instalment the way it was received, with
+// every instalment paid by the same cheque or bank entry: an open remainder
+// of a partial receipt is joined back, card deposits and bank entries come
+// off the account balances, received cheques and their links go, an
+// advance gets back what was paid from it, and the interest and fine events
+// go (real-estate installations).  It refuses what would break later
+// operations (a later part already received, an advance already used, a
+// reconciled cheque or entry, a confirmed cash register) and asks before
+// touching other instalments or a balance.
+//
+// The reversal is one transaction: its own when none is open, else a
+// savepoint in the caller's, so a refusal or a failure never leaves part
+// of it written.
+#include <QString>
+
+class QObject;
+
+// True when the reversal was written.  With Perguntar off the questions put
+// "only when asking" count as "Sim" and the advance refusals are silent.
+bool EstornarRecebimento(long long Parcela, bool Perguntar);
+
+// Asks, for every returned cheque of the receivable, whether to cancel the
+// receipt; true when any answer was "Sim".
+bool VerificarChequesDevolvidos(const QString& CodigoReceber, const QString& NomeCliente);
+
+// A rental contract whose property's guarantee (months) still covers the
+// open instalments due before Data ("dd/mm/yyyy").  False when the contract
+// is no rental, its property is missing or the real-estate module is off.
+bool VerificarGarantiaContrato(int Contrato, const QString& Data);
+
+// The totals of a document's instalments (Tabela's rows whose CampoChave is
+// Codigo) shown with "%12n" in the "text" of the four controls: the values,
+// the paid ones (value + difference), the differences, values + differences.
+void TotalizarParcelas(const QString& Tabela, const QString& CampoChave, const QString& Codigo, QObject* Total,
+                       QObject* Pago, QObject* Diferenca, QObject* TotalDiferenca);
