@@ -70,6 +70,15 @@ SecaoImpTabPre SecaoDaReferenciaImpTabPre(const QString& referencia) {
   return {true, TextoEm(r, 0, 0), TextoEm(r, 0, 1).trimmed(), TextoEm(r, 0, 2), TextoEm(r, 0, 3).trimmed()};
 }
 
+// The registered sizes in their order, when the company's products have sizes.
+std::optional<QStringList> TamanhosImpTabPre() {
+  if (!RegCli.Cadastro[EmpresaAtual].CadMer_Tamanho) return std::nullopt;
+  const ResultadoPg r = ExecutarMeu(QStringLiteral("select tam from tamanho order by ord, tam"), {});
+  QStringList tamanhos;
+  for (int l = 0; l < r.Linhas(); ++l) tamanhos << TextoEm(r, l, 0).trimmed();
+  return tamanhos;
+}
+
 void ImprimirLinhasImpTabPre(tRelSof1& r, TDataSet& tabela, const std::vector<LinhaListaPrecos>& linhas,
                              const OpcoesListaPrecos& o) {
   const QStringList nomesNivel{QStringLiteral("CodBar"), QStringLiteral("Mer")};
@@ -96,7 +105,7 @@ void ImprimirLinhasImpTabPre(tRelSof1& r, TDataSet& tabela, const std::vector<Li
     }
     const ItemListaPrecos& i = l.item;
     r.ImpArray(nomesItem,
-               {i.CodBar, i.Mer, i.Uni, l.preco.trimmed(), QString(), i.CodPad, i.Pad, i.CodGra, i.CodTam, i.Mar,
+               {i.CodBar, i.Mer, i.Uni, l.preco.trimmed(), l.tamanhos, i.CodPad, i.Pad, i.CodGra, i.CodTam, i.Mar,
                 i.ValCus.Formatar(2)},
                r.pNiv3);
   }
@@ -120,7 +129,8 @@ void TcadTabPre::ImprimirTabela() {
   const int resultado = opcoes.ShowModal();
   SalvarEstadoDialogo(opcoes);
   if (resultado != mrOk) return;
-  const OpcoesListaPrecos o = opcoes.Opcoes();
+  OpcoesListaPrecos o = opcoes.Opcoes();
+  o.tamanhos = TamanhosImpTabPre();
   std::vector<LinhaListaPrecos> linhas = MontarLinhasListaPrecos(ItensGradeImpTabPre(*tEst), o);
   if (opcoes.cbSel->isChecked() && !linhas.empty()) {
     TmovSelTabPre selecao(linhas, this);

@@ -1,5 +1,6 @@
 #include "masterdata/prices/lista_precos.h"
 
+#include <QHash>
 #include <algorithm>
 
 #include "foundation/texto/formato_n.h"
@@ -55,6 +56,34 @@ void JuntarListaPrecos(std::vector<LinhaListaPrecos>& linhas) {
   }
   linhas = std::move(juntas);
 }
+// The lines of one reference, colour and price become the first of them,
+// listing the sizes of all in the size order (at most 100 characters).
+void PivotarTamanhosListaPrecos(std::vector<LinhaListaPrecos>& linhas, const QStringList& ordem) {
+  QHash<QString, int> posicao;
+  for (const QString& t : ordem) posicao.insert(t, static_cast<int>(posicao.size()));
+  QHash<QString, std::size_t> linhaDaChave;
+  std::vector<LinhaListaPrecos> pivotadas;
+  std::vector<QStringList> tamanhos;
+  for (LinhaListaPrecos& l : linhas) {
+    const QString chave = l.item.CodBar + u'|' + l.item.CodPad + u'|' + l.preco;
+    auto it = linhaDaChave.constFind(chave);
+    if (it == linhaDaChave.cend()) {
+      it = linhaDaChave.insert(chave, pivotadas.size());
+      pivotadas.push_back(l);
+      tamanhos.emplace_back();
+    }
+    const QString& tam = l.item.CodTam;
+    if (tam.isEmpty() || tamanhos[*it].contains(tam)) continue;
+    if (!posicao.contains(tam)) posicao.insert(tam, static_cast<int>(posicao.size()));
+    tamanhos[*it] << tam;
+  }
+  for (std::size_t i = 0; i < pivotadas.size(); ++i) {
+    QStringList& t = tamanhos[i];
+    std::sort(t.begin(), t.end(), [&](const QString& a, const QString& b) { return posicao[a] < posicao[b]; });
+    pivotadas[i].tamanhos = t.join(u' ').left(100);
+  }
+  linhas = std::move(pivotadas);
+}
 }  // namespace
 
 std::vector<LinhaListaPrecos> MontarLinhasListaPrecos(const std::vector<ItemListaPrecos>& itens,
@@ -63,10 +92,11 @@ std::vector<LinhaListaPrecos> MontarLinhasListaPrecos(const std::vector<ItemList
   for (const ItemListaPrecos& i : itens) {
     if (!SelecionadoListaPrecos(i, opcoes)) continue;
     LinhaListaPrecos l{i, opcoes.caracteresGrupo > 0 ? i.CodBar.left(opcoes.caracteresGrupo) : i.CodBar,
-                       PrecoListaPrecos(i, opcoes)};
+                       PrecoListaPrecos(i, opcoes), QString()};
     linhas.push_back(std::move(l));
   }
   JuntarListaPrecos(linhas);
+  if (opcoes.tamanhos) PivotarTamanhosListaPrecos(linhas, *opcoes.tamanhos);
   auto chave = [&](const LinhaListaPrecos& l) {
     return PrefixoListaPrecos(l.item, opcoes) + (opcoes.porDescricao ? l.item.Mer : l.item.CodBar);
   };

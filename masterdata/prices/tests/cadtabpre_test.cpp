@@ -213,13 +213,15 @@ QStringList TextosPreviaTabPre(const tRelSof1& r) {
   return t;
 }
 
-TEST_F(TabPreForm, ListaDePrecosJuntaCoresAplicaReajusteEMostraSecoes) {
+// Blue M and G end with one price (G by its promotion): one line lists both
+// sizes in the size order.
+TEST_F(TabPreForm, ListaDePrecosJuntaCoresETamanhosAplicaReajusteEMostraSecoes) {
   Exec("insert into secmer (cod, secmer) values (1, 'Camisaria'), (2, 'Calçados')");
   Exec("update mercador set codsecmer = 1 where codbar = 'CAM'");
   Exec("update mercador set codsecmer = 2 where codbar = 'CAL'");
   Exec("update tabpre set obs = 'Válida até dezembro' where cod = 1");
   Exec("insert into itetabpr (codtabpre, codmer, valven, valpro) values (1, 1, 100, 0), (1, 2, 100, 0), "
-       "(1, 3, 120, 0), (1, 4, 130, 90), (1, 5, 80, null)");
+       "(1, 3, 120, 0), (1, 4, 130, 120), (1, 5, 80, null)");
   TcadTabPre& f = Abrir();
   SaidasGravadas gravadas;
   QStringList textos;

@@ -73,4 +73,28 @@ TEST(ListaPrecos, SelecaoEOrdemPorSecao) {
   EXPECT_TRUE(MontarLinhasListaPrecos(itens, o).empty());
 }
 
+QStringList TamanhosLista(const std::vector<LinhaListaPrecos>& linhas) {
+  QStringList t;
+  for (const auto& l : linhas) t << l.item.CodBar + u'/' + l.item.CodPad + u'/' + l.preco.trimmed() + u'/' + l.tamanhos;
+  return t;
+}
+
+// With sizes in use a reference and colour prints once per price, its sizes
+// in the size table's order and unregistered sizes after them.
+TEST(ListaPrecos, TamanhosViramUmaLinhaPorReferenciaCorEPreco) {
+  const std::vector<ItemListaPrecos> itens{
+      ItemLista("CAM1", "Camisa", "G", "AZ", 100), ItemLista("CAM1", "Camisa", "P", "AZ", 100),
+      ItemLista("CAM1", "Camisa", "M", "AZ", 100), ItemLista("CAM1", "Camisa", "XG", "AZ", 100),
+      ItemLista("CAM1", "Camisa", "G", "VM", 100), ItemLista("CAM1", "Camisa", "P", "VM", 100),
+      ItemLista("CAM1", "Camisa", "GG", "VM", 110), ItemLista("CAM2", "Camiseta", "M", "", 50)};
+  OpcoesListaPrecos o;
+  o.tamanhos = QStringList{"P", "M", "G", "GG"};
+  // G and P of both colours merge into colourless lines first; sizes of one
+  // colour alone keep it.
+  EXPECT_EQ(TamanhosLista(MontarLinhasListaPrecos(itens, o)),
+            (QStringList{"CAM1//100,00/P G", "CAM1/VM/110,00/GG", "CAM1/AZ/100,00/M XG", "CAM2//50,00/M"}));
+  o.tamanhos.reset();
+  EXPECT_EQ(MontarLinhasListaPrecos(itens, o).size(), 6u);
+}
+
 }  // namespace
