@@ -3,8 +3,8 @@
 // list of the larger one to the preview; statements sent and the peak
 // resident memory of the process so far beside each.  The statements of a
 // load are the same for both sizes: the rows come in one query, whatever
-// their number.  The schema is the shipped dictionary's finance and sales parts, checked as at
-// start-up.  The server comes from BENCH_HOST / BENCH_PORT.
+// their number.  The schema is the shipped dictionary's finance and sales
+// parts, checked as at start-up.  The server comes from BENCH_HOST / BENCH_PORT.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
