@@ -1,11 +1,13 @@
-// Figures of the product register's post: a product of 20 sizes x 10
-// colours (200 variants) written in one transaction with its stock rows,
-// price-table rows and cost history: time and statements sent, in all and
-// per variant.  The schema is the shipped dictionary's finance and sales
+// Figures of the product register: its opening on 200,000 variants (10,000
+// references of 20 sizes) to the first record shown, with the statements
+// sent; and the post of a product of 20 sizes x 10 colours (200 variants)
+// written in one transaction with its stock rows, price-table rows and cost
+// history: time and statements sent, in all and per variant.  The schema is the shipped dictionary's finance and sales
 // parts, checked as at start-up.  The server comes from BENCH_HOST /
 // BENCH_PORT.
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -19,10 +21,15 @@
 #include "foundation/geral/dicionario.h"
 #include "foundation/sessao/sessao.h"
 #include "masterdata/products/gravacao_variantes.h"
+#include "masterdata/products/cadmer.h"
+#include "masterdata/products/registro.h"
+#include "masterdata/prices/registro.h"
+#include "foundation/db/dataset.h"
+#include "foundation/geral/criar_formulario.h"
 
 namespace {
 
-constexpr int TamanhosProduto = 20, CoresProduto = 10;
+constexpr int TamanhosProduto = 20, CoresProduto = 10, VariantesCadastro = 200000;
 
 struct AmbienteProdutos {
   QTemporaryDir pasta;
@@ -39,7 +46,17 @@ struct AmbienteProdutos {
     ConferirTabelas("", false, nullptr, nullptr, "");
     Conexao->ExecSQL("insert into categori (cod, cat, codest) values (1, 'Matriz', 1), (2, 'Filial', 2)");
     Conexao->ExecSQL("insert into tabpre (cod, tabpre, porluc, insnovmer) values (1, 'Varejo', 25, 1)");
+    Conexao->ExecSQL(
+        "insert into mercador (codbar, mer, codsecmer, valcus, ativo, codtam, gra, filtro)"
+        " select 'R' || lpad((g / 20)::text, 6, '0'), 'PRODUTO ' || (g / 20), 1, 10 + g % 90, 1, 'T' || (g % 20), 1,"
+        " case when g % 20 = 0 then 0 else 1 end from generate_series(0, $1::int - 1) g",
+        {VariantesCadastro});
+    Conexao->ExecSQL("analyze mercador");
     CodEstoqueAtual = 1;
+    Pg.gCodUsuario = QStringLiteral("1");
+    ControlarAcesso = false;
+    RegistrarFormulariosProdutos();
+    RegistrarFormulariosPrecos();
   }
   ~AmbienteProdutos() {
     Conexao = nullptr;
@@ -100,6 +117,33 @@ void PostarProdutoVinteTamanhosDezCores(benchmark::State& state) {
   state.counters["comandos_por_variante"] = static_cast<double>(comandos) / variantes;
 }
 
+// From the menu's creation of the register to its first record on the
+// screen.
+void AbrirCadastroDuzentasMilVariantes(benchmark::State& state) {
+  long long comandos = 0;
+  for (auto _ : state) {
+    const long long antes = Conexao->ComandosEnviados();
+    std::unique_ptr<TForm> f(CriarFormulario(QStringLiteral("tcadMer")));
+    if (!f) {
+      state.SkipWithError("tcadMer não registrado");
+      break;
+    }
+    f->setProperty("MerIns", QStringLiteral("M"));
+    f->Show();
+    QCoreApplication::processEvents();
+    auto* cadastro = static_cast<tcadMer*>(f.get());
+    benchmark::DoNotOptimize(cadastro->p->FieldByName(QStringLiteral("CodBar"))->AsString());
+    state.PauseTiming();
+    comandos = Conexao->ComandosEnviados() - antes;
+    f.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    state.ResumeTiming();
+  }
+  state.counters["variantes"] = VariantesCadastro;
+  state.counters["comandos_enviados"] = static_cast<double>(comandos);
+}
+
+BENCHMARK(AbrirCadastroDuzentasMilVariantes)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(PostarProdutoVinteTamanhosDezCores)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include <QEventLoop>
 #include <QComboBox>
 #include <QTableWidget>
+#include <QMenu>
 #include <QMenuBar>
+#include <algorithm>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
@@ -18,6 +20,7 @@
 #include "foundation/db/dataset.h"
 #include "foundation/db/tabela_memoria.h"
 #include "foundation/erros.h"
+#include "foundation/geral/banco.h"
 #include "foundation/geral/cadastro_lista.h"
 #include "foundation/geral/criar_formulario.h"
 #include "foundation/geral/estado_formulario.h"
@@ -30,10 +33,12 @@
 #include "foundation/mensagem.h"
 #include "foundation/relogio.h"
 #include "foundation/sessao/sessao.h"
+#include "foundation/texto/numeros.h"
 #include "foundation/ui/datasource.h"
 #include "foundation/ui/dbgrid.h"
 #include "foundation/ui/menu.h"
 #include "foundation/ui/registro.h"
+#include "foundation/ui/teclas_formulario.h"
 #include "masterdata/prices/cadtabpre.h"
 #include "masterdata/prices/movatuval.h"
 #include "masterdata/prices/preco.h"
@@ -42,9 +47,11 @@
 #include "masterdata/products/movcodbarlinha.h"
 #include "masterdata/products/movinscodbar.h"
 #include "masterdata/products/movinspadmer.h"
+#include "masterdata/products/operacoes_cadmer.h"
 #include "masterdata/products/palavras_chave.h"
 #include "masterdata/products/referencia_produto.h"
 #include "masterdata/products/tamanhos_cores.h"
+#include "masterdata/products/teclas_grade_variantes.h"
 #include "masterdata/products/cadmer_apoio.h"
 #include "ui_cadmer.h"
 
@@ -65,16 +72,20 @@ QString FiltroSecoesCadMer(bool produtos) {
   return QStringLiteral(" and ") + partes.join(QStringLiteral(" and "));
 }
 
-// Leaving the reference edit runs the check digit's question.
-class SaidaReferenciaCadMer : public QObject {
+// A control's focus change runs an action: leaving the reference edit
+// asks about its check digit, entering an empty size or colour grid of a
+// new product fills it from the section.
+class FocoCadMer : public QObject {
 public:
-  SaidaReferenciaCadMer(std::function<void()> acao, QObject* pai) : QObject(pai), acao_(std::move(acao)) {}
+  FocoCadMer(QEvent::Type tipo, std::function<void()> acao, QObject* pai)
+      : QObject(pai), tipo_(tipo), acao_(std::move(acao)) {}
   bool eventFilter(QObject* alvo, QEvent* e) override {
-    if (e->type() == QEvent::FocusOut) acao_();
+    if (e->type() == tipo_) acao_();
     return QObject::eventFilter(alvo, e);
   }
 
 private:
+  QEvent::Type tipo_;
   std::function<void()> acao_;
 };
 
@@ -135,6 +146,7 @@ tcadMer::tcadMer(QWidget* dono) : TForm(dono) {
   Fechar1 = ui.Fechar1;
 
   vLucSobValVen = ModoLucroSobreVenda();
+  LerFormatoCusto();
   const auto& empresa = RegCli.Cadastro[EmpresaAtual];
   pPad->setVisible(empresa.CadMer_Padrao);
   pTam->setVisible(empresa.CadMer_Tamanho);
@@ -182,13 +194,28 @@ tcadMer::tcadMer(QWidget* dono) : TForm(dono) {
     }
   });
   AoClicar(Fechar1, [this] { close(); });
+  LigarOperacoesRegistradas();
   AoClicar(TabelaPreco2, [this] { ImprimirTabelaPrecoClick(); });
+  for (TDBGrid* g : {DBGridTam, DBGridPad}) InstalarTeclasGradeVariantes(g);
+  // Enter belongs to the size and colour grids while they have the focus.
+  OnKeyDown = [this](TForm& f, int& tecla, Qt::KeyboardModifiers estado) {
+    if (TeclaEnter(tecla) && !estado)
+      for (TDBGrid* g : {DBGridTam, DBGridPad})
+        if (EnterGradeVariantes(g, ControleAtivo(f))) {
+          tecla = 0;
+          return;
+        }
+    TratarTeclasFormulario(f, tecla, estado);
+  };
+  DBGridTam->installEventFilter(new FocoCadMer(QEvent::FocusIn, [this] { EmprestarGradeSecao(true); }, DBGridTam));
+  DBGridPad->installEventFilter(new FocoCadMer(QEvent::FocusIn, [this] { EmprestarGradeSecao(false); }, DBGridPad));
   connect(bInsTam, &QPushButton::clicked, this, [this] { InserirTamanhoClick(); });
   connect(bExcTam, &QPushButton::clicked, this, [this] { ExcluirTamanhoClick(); });
   connect(bInsPad, &QPushButton::clicked, this, [this] { InserirCorClick(); });
   connect(bExcPad, &QPushButton::clicked, this, [this] { ExcluirCorClick(); });
   connect(bInsTabPre, &QPushButton::clicked, this, [this] { InserirTabelaPrecoClick(); });
-  ui.eCodBar->installEventFilter(new SaidaReferenciaCadMer(
+  ui.eCodBar->installEventFilter(new FocoCadMer(
+      QEvent::FocusOut,
       [this] {
         if (!p->Editando()) return;
         const TField* cod = p->FieldByName(QStringLiteral("cod"));
@@ -232,8 +259,55 @@ void tcadMer::DefinirMerIns(const QString& m) {
   vMerIns = MerIns == QLatin1String("M") ? QStringLiteral("CadMer") : QStringLiteral("CadIns");
 }
 
+// The items of operations kept apart show once registered; a submenu
+// shows while one of its items does.
+void tcadMer::LigarOperacoesRegistradas() {
+  static const char* const itens[] = {
+      "Marca1",        "Secao1",           "RemoverFiltro1",  "Compras1",          "Composicao1",
+      "DevolucaoAutomatica1", "PrecoQuantidadeVendida1", "ExibirMarcasAlteracao1", "Lucratividade1", "Fotos1",
+      "InserirCompra1", "TirarMarcasAlteracao1", "EstoqueFiliais1", "Todos1", "Atual1", "Exportar1",
+      "ImportarInternet1", "ImportarC1", "Etiquetas1", "Composicao2", "Vendedor1", "Gerente1"};
+  for (const char* nome : itens) {
+    QAction* item = findChild<QAction*>(QString::fromLatin1(nome));
+    if (!item) continue;
+    const OperacaoCadMer operacao = OperacaoCadMerRegistrada(item->objectName());
+    item->setVisible(static_cast<bool>(operacao));
+    if (operacao) AoClicar(item, [this, operacao] { operacao(*this); });
+  }
+  for (const char* nome : {"FiltrarPor1", "Conferir1", "Estoque1", "ListaPrecos1"}) {
+    QMenu* submenu = findChild<QMenu*>(QString::fromLatin1(nome));
+    if (!submenu) continue;
+    const QList<QAction*> acoes = submenu->actions();
+    submenu->menuAction()->setVisible(
+        std::any_of(acoes.begin(), acoes.end(), [](const QAction* a) { return a->isVisible() && !a->isSeparator(); }));
+  }
+}
+
+// ForValUniCus "w.d": the cost shows w wide with d decimals; beyond four
+// decimals it is a floating value, carried unrounded.
+void tcadMer::LerFormatoCusto() {
+  QString opcao = LerTabelaConfig(QStringLiteral("ForValUniCus"), QStringLiteral("6.2")).trimmed();
+  try {
+    mascaraCusto_ = MontarMascaraNumero(opcao);
+  } catch (const EConvertError&) {
+    opcao = QStringLiteral("6.2");
+    mascaraCusto_ = MontarMascaraNumero(opcao);
+  }
+  larguraCusto_ = opcao.section(u'.', 0, 0).toInt();
+  decimaisCusto_ = opcao.section(u'.', 1).left(1).toInt();
+  vForValCus = QStringLiteral("%") + opcao + QStringLiteral("n");
+  FormatarCusto(tTam->FieldByName(QStringLiteral("ValCus")));
+}
+
+void tcadMer::FormatarCusto(TField* custo) const {
+  if (!custo) return;
+  custo->DisplayWidth = larguraCusto_;
+  custo->DisplayFormat = mascaraCusto_;
+}
+
 void tcadMer::LigarCampos() {
   if (!p->Active()) return;
+  FormatarCusto(p->FindField(QStringLiteral("ValCus")));
   for (const char* nome : {"ValCus", "MarLuc"})
     if (TField* f = p->FindField(QString::fromLatin1(nome))) f->OnChange = [this, nome](TField&) {
         const bool custo = QLatin1String(nome) == QLatin1String("ValCus");

@@ -59,6 +59,7 @@ public:
   bool EstaNoLoop = false;   // the grade's cost is being carried to its sizes
   Decimal vHisValCus;
   int vLucSobValVen = 0;
+  QString vForValCus;   // "%" + ForValUniCus + "n": the cost's display in the list and the size grid
 
   QString LerMerIns() const { return MerIns; }
   void DefinirMerIns(const QString& m);
@@ -101,6 +102,7 @@ private:
   QString CondicaoLista() const;
   void CarregarGrades();
   void EsvaziarGrades();
+  void EmprestarGradeSecao(bool tamanhos);
   void NovoProduto();
   void AntesPostar();
   void DepoisPostar();
@@ -113,10 +115,15 @@ private:
   void ExcluirCodigo(bool tamanho);
   void RecarregarReferencia(const QString& referencia);
   void AguardarRecalculoCusto();
+  void LerFormatoCusto();
+  void LigarOperacoesRegistradas();
+  void FormatarCusto(TField* custo) const;
   void CarregarVariantesOutrosCampos();
   void MostrarOutrosCampos();
   bool OutroCampoEditavel() const;
   QString referenciaGravada_;
   bool margemIncorreta_ = false;
+  int larguraCusto_ = 6, decimaisCusto_ = 2;
+  QString mascaraCusto_;
   TForm* tabelaPreco_ = nullptr;
 };

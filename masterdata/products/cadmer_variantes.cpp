@@ -85,7 +85,8 @@ void tcadMer::PropagarCustoGrade() {
   const QString grade = gra->AsString();
   TField* custo = tTam->FieldByName(QStringLiteral("ValCus"));
   const bool vazio = custo->IsNull();
-  const Decimal valor = custo->AsCurrency();
+  // A cost shown with more than four decimals goes as it is.
+  const double valor = decimaisCusto_ > 4 ? custo->AsFloat() : custo->AsCurrency().ParaDouble();
   const int atual = tTam->RecNo();
   EstaNoLoop = true;
   try {
@@ -96,7 +97,7 @@ void tcadMer::PropagarCustoGrade() {
       if (vazio)
         custo->Clear();
       else
-        custo->SetAsCurrency(valor);
+        custo->SetAsFloat(valor);
       tTam->Post();
     }
   } catch (...) {
@@ -162,6 +163,32 @@ void tcadMer::CarregarGrades() {
     tab->vCodBar = referenciaGravada_;
     tab->dspDataChange(nullptr);
   }
+}
+
+// A new product of a chosen section whose grid is empty borrows the sizes
+// (colours) of the section's latest reference when the grid gets the focus.
+void tcadMer::EmprestarGradeSecao(bool tamanhos) {
+  const auto& empresa = RegCli.Cadastro[EmpresaAtual];
+  if (p->State() != TDataSetState::dsInsert || !(tamanhos ? empresa.CadMer_Tamanho : empresa.CadMer_Padrao)) return;
+  TabelaMemoria* t = tamanhos ? tTam : tPadMer;
+  const TField* secao = p->FindField(QStringLiteral("CodSecMer"));
+  if (!t->IsEmpty() || !secao || secao->IsNull()) return;
+  if (tamanhos) {
+    for (const TamanhoEmprestado& e : TamanhosUltimaReferenciaSecao(secao->AsInteger())) {
+      tTam->Append();
+      tTam->FieldByName(QStringLiteral("CodTam"))->SetAsString(e.CodTam);
+      tTam->FieldByName(QStringLiteral("Gra"))->SetValue(e.Gra);
+      tTam->FieldByName(QStringLiteral("Ord"))->SetValue(e.Ord);
+      tTam->Post();
+    }
+  } else {
+    for (const QString& cor : CoresUltimaReferenciaSecao(secao->AsInteger())) {
+      tPadMer->Append();
+      tPadMer->FieldByName(QStringLiteral("CodPad"))->SetAsString(cor);
+      tPadMer->Post();
+    }
+  }
+  t->First();
 }
 
 void tcadMer::EsvaziarGrades() {

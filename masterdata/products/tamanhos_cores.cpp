@@ -1,6 +1,7 @@
 #include "masterdata/products/tamanhos_cores.h"
 
 #include <QStringList>
+#include <algorithm>
 
 #include "business/sql_meu.h"
 #include "foundation/geral/banco.h"
@@ -169,4 +170,44 @@ bool ReferenciaTemComposicaoPorVariante(const QString& referencia) {
     if (r.Linhas()) return true;
   }
   return false;
+}
+
+namespace {
+QString UltimaReferenciaSecao(int secao) {
+  const ResultadoPg r = ExecutarMeu(
+      QStringLiteral("select codbar from mercador where codsecmer = $1 group by codbar order by max(cod) desc limit 1"),
+      {secao});
+  return r.Linhas() ? TextoEm(r, 0, 0) : QString();
+}
+}  // namespace
+
+std::vector<TamanhoEmprestado> TamanhosUltimaReferenciaSecao(int secao) {
+  const QString referencia = UltimaReferenciaSecao(secao);
+  if (referencia.isEmpty()) return {};
+  const ResultadoPg r = ExecutarMeu(
+      QStringLiteral("select distinct m.codtam, m.gra, t.ord from mercador m left join tamanho t on t.tam = m.codtam"
+                     " where m.codbar = $1 and coalesce(m.codtam, '') <> '' order by t.ord, m.codtam"),
+      {referencia});
+  std::vector<TamanhoEmprestado> tamanhos;
+  for (int i = 0; i < r.Linhas(); ++i) {
+    const QString tam = TextoEm(r, i, 0).trimmed();
+    // One row per size: a size in two grades keeps its first.
+    if (std::any_of(tamanhos.begin(), tamanhos.end(), [&](const TamanhoEmprestado& t) { return t.CodTam == tam; }))
+      continue;
+    tamanhos.push_back({tam, r.Nulo(i, 1) ? QVariant() : QVariant(InteiroEm(r, i, 1)),
+                        r.Nulo(i, 2) ? QVariant() : QVariant(InteiroEm(r, i, 2))});
+  }
+  return tamanhos;
+}
+
+QStringList CoresUltimaReferenciaSecao(int secao) {
+  const QString referencia = UltimaReferenciaSecao(secao);
+  if (referencia.isEmpty()) return {};
+  const ResultadoPg r = ExecutarMeu(
+      QStringLiteral("select distinct trim(codpad) from mercador where codbar = $1 and coalesce(codpad, '') <> ''"
+                     " order by 1"),
+      {referencia});
+  QStringList cores;
+  for (int i = 0; i < r.Linhas(); ++i) cores << TextoEm(r, i, 0);
+  return cores;
 }

@@ -4,6 +4,8 @@
 // its movement check, the renumbering of the reference's visible row and
 // "Preencher Ean13".
 #include <QString>
+#include <QStringList>
+#include <QVariant>
 #include <vector>
 
 #include "masterdata/products/gravacao_variantes.h"
@@ -38,3 +40,14 @@ int PreencherEan13();
 // A variant of the reference is the master of a composition by colour or
 // by size (the production module's tables; none when it is off).
 bool ReferenciaTemComposicaoPorVariante(const QString& referencia);
+
+// A new product of a section borrows the sizes or the colours of the
+// section's latest reference (the one holding the greatest code): its
+// sizes in the size table's order, its colours.  Nothing when the section
+// has no product.
+struct TamanhoEmprestado {
+  QString CodTam;
+  QVariant Gra, Ord;
+};
+std::vector<TamanhoEmprestado> TamanhosUltimaReferenciaSecao(int secao);
+QStringList CoresUltimaReferenciaSecao(int secao);

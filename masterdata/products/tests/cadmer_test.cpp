@@ -7,6 +7,10 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
 #include <QComboBox>
 #include <QTableWidget>
 #include <QCoreApplication>
@@ -26,6 +30,7 @@
 #include "masterdata/products/cadmer.h"
 #include "masterdata/products/movcodbarlinha.h"
 #include "masterdata/products/movinspadmer.h"
+#include "masterdata/products/operacoes_cadmer.h"
 #include "masterdata/prices/movimptabpre.h"
 #include "reports/engine/rsof1.h"
 #include "testsupport/saida_gravada.h"
@@ -395,6 +400,133 @@ TEST_F(CadMerForm, CodigosDeBarraEmLinhaGravamAoConfirmarENadaAoCancelar) {
   });
   f.CodigoBarrasLinha1->trigger();
   EXPECT_EQ(codigos(), "1=333 2=444");
+}
+
+// The grid as the person enters it.
+void EntrarNaGradeCadMer(QWidget* grade) {
+  QFocusEvent entrada(QEvent::FocusIn, Qt::TabFocusReason);
+  QCoreApplication::sendEvent(grade, &entrada);
+}
+
+QString LinhasGradeCadMer(TDataSet& t, const char* campo) {
+  QStringList r;
+  for (int n = 1; n <= t.RecordCount(); ++n)
+    r << t.ValorNaLinha(n, t.FieldByName(campo)).toString().trimmed();
+  return r.join(' ');
+}
+
+// A new product borrows the sizes and colours of its section's latest
+// reference, once, and only while it is being inserted.
+TEST_F(CadMerForm, NovoProdutoRecebeTamanhosECoresDaUltimaReferenciaDaSecao) {
+  Exec("insert into tamanho (tam, ord) values ('P', 1), ('M', 2), ('G', 3)");
+  Exec("insert into mercador (cod, codbar, mer, codsecmer, codtam, gra, codpad, filtro, ativo) values "
+       "(1, 'ANT', 'Antiga', 1, 'M', 1, 'AZ', 0, 1), "
+       "(5, 'NOV', 'Nova', 1, 'G', 2, 'VM', 0, 1), (6, 'NOV', 'Nova', 1, 'P', 1, 'PT', 1, 1), "
+       "(7, 'TEC', 'Tecido', 2, 'M', 1, 'BR', 0, 1)");
+  tcadMer& f = Abrir("M");
+  const QString proprios = LinhasGradeCadMer(*f.tTam, "CodTam");
+  EntrarNaGradeCadMer(f.DBGridTam);
+  EXPECT_EQ(LinhasGradeCadMer(*f.tTam, "CodTam"), proprios) << "fora de inclusão nada vem";
+  f.p->Append();
+  EntrarNaGradeCadMer(f.DBGridTam);
+  EntrarNaGradeCadMer(f.DBGridPad);
+  EXPECT_EQ(LinhasGradeCadMer(*f.tTam, "CodTam"), "P G") << "na ordem da tabela de tamanhos";
+  EXPECT_EQ(LinhasGradeCadMer(*f.tTam, "Gra"), "1 2");
+  EXPECT_EQ(LinhasGradeCadMer(*f.tPadMer, "CodPad"), "PT VM");
+  EntrarNaGradeCadMer(f.DBGridTam);
+  EXPECT_EQ(f.tTam->RecordCount(), 2) << "uma grade preenchida não recebe de novo";
+  f.p->Cancel();
+
+  f.p->Append();
+  f.p->FieldByName("CodSecMer")->SetAsInteger(3);
+  EntrarNaGradeCadMer(f.DBGridTam);
+  EXPECT_EQ(f.tTam->RecordCount(), 0) << "seção sem produtos";
+  f.p->Cancel();
+}
+
+// Keys of the size grid: a letter on the empty grid starts a row, Enter in
+// the first column moves on, Enter in the last appends, and a new row left
+// empty goes with Enter.
+TEST_F(CadMerForm, TeclasDaGradeDeTamanhos) {
+  tcadMer& f = Abrir("M");
+  f.p->Append();
+  QTableView* grade = f.DBGridTam;
+  QTest::keyClicks(grade, "P");
+  ASSERT_EQ(f.tTam->State(), TDataSetState::dsInsert) << "a letra começa uma linha";
+  QLineEdit* editor = grade->findChild<QLineEdit*>();
+  ASSERT_NE(editor, nullptr) << "e a célula em edição recebe a letra";
+  EXPECT_EQ(editor->text(), "P");
+  QTest::keyClick(editor, Qt::Key_Return);
+  QCoreApplication::processEvents();   // the editor closes after the key
+  EXPECT_EQ(f.tTam->FieldByName("CodTam")->AsString().trimmed(), "P");
+  EXPECT_EQ(grade->currentIndex().column(), 1) << "Enter na primeira coluna vai à seguinte";
+
+  const int ultima = grade->model()->columnCount() - 1;
+  grade->setCurrentIndex(grade->model()->index(grade->currentIndex().row(), ultima));
+  QTest::keyClick(grade, Qt::Key_Return);
+  EXPECT_EQ(f.tTam->State(), TDataSetState::dsInsert) << "Enter na última coluna acrescenta";
+  EXPECT_EQ(LinhasGradeCadMer(*f.tTam, "CodTam"), "P") << "depois de gravar a linha";
+  EXPECT_EQ(grade->currentIndex().column(), 0);
+  QTest::keyClick(grade, Qt::Key_Return);
+  EXPECT_NE(f.tTam->State(), TDataSetState::dsInsert) << "a linha nova vazia é cancelada";
+  EXPECT_EQ(LinhasGradeCadMer(*f.tTam, "CodTam"), "P");
+  f.p->Cancel();
+
+  QTest::keyClicks(grade, "M");
+  EXPECT_TRUE(f.tTam->IsEmpty()) << "somente leitura: a letra não começa linha";
+}
+
+// The cost format of the configuration: more than four decimals show and
+// go to the grade unrounded; the usual format rounds to four.
+TEST_F(CadMerForm, FormatoDoCustoDaConfiguracao) {
+  struct Caso {
+    const char* formato;
+    const char* mascara;
+    const char* custoGrade;
+  };
+  for (const Caso& c : {Caso{nullptr, "##0.00", "10.1235"}, Caso{"10.6", "##0.000000", "10.123456"}}) {
+    SCOPED_TRACE(c.formato ? c.formato : "padrão");
+    Exec("delete from mercador");
+    Exec("delete from config where con = 'ForValUniCus'");
+    if (c.formato) Exec((std::string("insert into config (con, val) values ('ForValUniCus', '") + c.formato + "')").c_str());
+    Exec(kCamisaTresTamanhosCadMer);
+    tcadMer& f = Abrir("M");
+    EXPECT_EQ(f.vForValCus, QString("%") + (c.formato ? c.formato : "6.2") + "n");
+    EXPECT_EQ(f.tTam->FieldByName("ValCus")->DisplayFormat, c.mascara);
+    f.p->Edit();
+    ASSERT_TRUE(f.tTam->Locate("CodTam", "P"));
+    f.tTam->Edit();
+    f.tTam->FieldByName("ValCus")->SetAsFloat(10.123456);
+    f.tTam->Post();
+    ASSERT_TRUE(f.tTam->Locate("CodTam", "M"));
+    EXPECT_EQ(QString::number(f.tTam->FieldByName("ValCus")->AsFloat(), 'f', 6).remove(QRegularExpression("0+$")),
+              c.custoGrade);
+    f.p->Cancel();
+  }
+}
+
+// The menu rows of operations kept apart show once registered.
+TEST_F(CadMerForm, ItensDeOperacoesAparecemQuandoRegistradas) {
+  {
+    tcadMer& f = Abrir("M");
+    for (const char* nome : {"Compras1", "Fotos1", "Todos1", "Exportar1", "Etiquetas1"})
+      EXPECT_FALSE(f.findChild<QAction*>(nome)->isVisible()) << nome;
+    for (const char* nome : {"FiltrarPor1", "Estoque1", "ListaPrecos1"})
+      EXPECT_FALSE(f.findChild<QMenu*>(nome)->menuAction()->isVisible()) << nome;
+  }
+  int chamadas = 0;
+  RegistrarOperacaoCadMer("Compras1", [&chamadas](tcadMer& f) { chamadas += f.MerIns == "M"; });
+  RegistrarOperacaoCadMer("Todos1", [](tcadMer&) {});
+  tcadMer& f = Abrir("M");
+  RemoverOperacaoCadMer("Compras1");
+  RemoverOperacaoCadMer("Todos1");
+  QAction* compras = f.findChild<QAction*>("Compras1");
+  EXPECT_TRUE(compras->isVisible());
+  compras->trigger();
+  EXPECT_EQ(chamadas, 1);
+  EXPECT_TRUE(f.findChild<QMenu*>("Estoque1")->menuAction()->isVisible()) << "Manutenção > Estoque > Conferir > Todos";
+  EXPECT_FALSE(f.findChild<QAction*>("Atual1")->isVisible());
+  EXPECT_FALSE(f.findChild<QMenu*>("FiltrarPor1")->menuAction()->isVisible());
 }
 
 }  // namespace

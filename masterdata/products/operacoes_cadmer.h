@@ -1,0 +1,15 @@
+#pragma once
+// Operations of the product register kept in files of their own (the stock
+// recount, purchases, photos, the table exchange...): each is registered
+// under its menu item's name, and the item shows only once registered.
+#include <QString>
+#include <functional>
+
+class tcadMer;
+
+using OperacaoCadMer = std::function<void(tcadMer&)>;
+
+void RegistrarOperacaoCadMer(const QString& item, OperacaoCadMer operacao);
+void RemoverOperacaoCadMer(const QString& item);
+// The operation of a menu item; empty when none is registered.
+OperacaoCadMer OperacaoCadMerRegistrada(const QString& item);
