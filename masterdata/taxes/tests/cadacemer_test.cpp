@@ -1,0 +1,172 @@
+// test-label: db
+// The accessory registers from the main menu: possible goods chosen in the
+// item entry dialog (one per size column with a quantity), goods that go
+// with one of them, the accessories of a product through the lookup, and
+// headers deleted after their items.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <memory>
+
+#include "business/grade_celulas.h"
+#include "foundation/db/dataset.h"
+#include "foundation/geral/auxiliar_campo_padrao.h"
+#include "foundation/geral/criar_formulario.h"
+#include "foundation/geral/fin_ger.h"
+#include "foundation/ui/auxiliar_campo.h"
+#include "foundation/ui/editbarr.h"
+#include "foundation/geral/novonavi.h"
+#include "foundation/ui/form.h"
+#include "masterdata/products/tests/banco_produtos.h"
+#include "masterdata/taxes/cadacemer.h"
+#include "masterdata/taxes/cadmerace.h"
+#include "masterdata/taxes/documento_acessorio.h"
+#include "masterdata/taxes/registro.h"
+#include "sales/order/itementry/movinspro.h"
+#include "shell/despachante.h"
+#include "shell/menu_principal.h"
+
+namespace {
+
+class AcessoriosPeloMenu : public BancoProdutos {
+protected:
+  void SetUp() override {
+    BancoProdutos::SetUp();
+    if (HasFatalFailure()) return;
+    areaAnterior = AreaMdi();
+    janela.setCentralWidget(area);
+    DefinirAreaMdi(area);
+    despachante = std::make_unique<Despachante>(janela);
+    RegistrarFormulariosImpostos();
+    CriarMenuPrincipal(janela);
+    auxiliares = InstalarAuxiliaresCampo({});
+    InstalarAuxiliaresCampoPadrao();
+    Exec("insert into mercador (cod, codbar, mer, uni, codtam) values (1, '10', 'Aro', 'UN', 'P'), "
+         "(2, '10', 'Aro', 'UN', 'M'), (3, '10', 'Aro', 'UN', 'G'), (4, '12', 'Cubo', 'UN', null)");
+  }
+  void TearDown() override {
+    for (TForm* f : FormulariosDaAplicacao()) delete f;
+    despachante.reset();
+    InstalarAuxiliaresCampo(auxiliares);
+    DefinirAreaMdi(areaAnterior);
+    BancoProdutos::TearDown();
+  }
+  QAction* Linha(const QString& legenda) const {
+    for (QAction* a : janela.findChildren<QAction*>())
+      if (a->text() == legenda) return a;
+    return nullptr;
+  }
+  template <typename F>
+  F* Abrir(const QString& legenda) {
+    QAction* linha = Linha(legenda);
+    EXPECT_NE(linha, nullptr) << legenda.toStdString();
+    if (!linha) return nullptr;
+    EXPECT_TRUE(linha->isVisible());
+    linha->trigger();
+    EXPECT_EQ(area->subWindowList().size(), 1);
+    return area->subWindowList().isEmpty() ? nullptr : qobject_cast<F*>(area->subWindowList().last()->widget());
+  }
+  static QString Coluna(const QTableWidget* g, int coluna) {
+    QStringList r;
+    for (int l = 0; l < g->rowCount(); ++l) r << Celula(g, l, coluna);
+    return r.join(' ');
+  }
+
+  QMainWindow janela;
+  QMdiArea* area = new QMdiArea;
+  QMdiArea* areaAnterior = nullptr;
+  std::unique_ptr<Despachante> despachante;
+  AuxiliaresCampo auxiliares;
+};
+
+TEST_F(AcessoriosPeloMenu, PossibilidadesPelaGradeDeTamanhosEConjugadosSomados) {
+  auto* f = Abrir<tcadAceMer>(QStringLiteral("Acessórios das Mercadorias"));
+  ASSERT_NE(f, nullptr);
+  f->nav->Insert();
+  f->p->FieldByName("AceMer")->SetAsString("Rodas");
+  f->p->FieldByName("Ord")->SetAsInteger(1);
+  // The dialog confirmed once with quantities under P and G, then cancelled.
+  dialogos.EsperarModal("TmovInsPro", [](QWidget& w) {
+    auto& d = static_cast<TmovInsPro&>(w);
+    EXPECT_EQ(d.TipMov, "CadPedEnt");
+    EXPECT_EQ(d.eQua->text(), "1");
+    d.sgQua->setColumnCount(3);
+    d.sgQua->setRowCount(3);
+    const char* quantidades[] = {"1", "", "2"};
+    for (int c = 0; c < 3; ++c) {
+      DefinirCelula(d.sgQua, 0, c, QString::number(c + 1));
+      DefinirCelula(d.sgQua, 2, c, quantidades[c]);
+    }
+    return int(mrOk);
+  });
+  dialogos.EsperarModal("TmovInsPro", [](QWidget&) { return int(mrCancel); });
+  f->bIns->click();
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(Texto("select string_agg(codmer::text, ',' order by cod) from iteacemer"), "1,3") << "o cabeçalho foi gravado antes";
+  EXPECT_EQ(Coluna(f->sgIte, DocumentoAcessorio::ColRef), "10 10");
+  EXPECT_EQ(Coluna(f->sgIte, DocumentoAcessorio::ColTam), "P G");
+
+  // The good that goes with the first possible good, twice with "Sim".
+  f->sgIte->setCurrentCell(0, DocumentoAcessorio::ColRef);
+  for (int vez = 0; vez < 2; ++vez) {
+    dialogos.EsperarModal("TmovInsPro", [](QWidget& w) {
+      auto& d = static_cast<TmovInsPro&>(w);
+      EXPECT_EQ(d.TipMov, "RelEtiMer");
+      d.eCodMer->setFocus();
+      QTest::keyClicks(d.eCodMer, "12");
+      QTest::keyClick(d.eCodMer, Qt::Key_Return);
+      d.eQua->setText("1,5");
+      return int(mrOk);
+    });
+    if (vez == 1) dialogos.EsperarMensagem("Esse item já existe na lista", 1);
+    dialogos.EsperarModal("TmovInsPro", [](QWidget&) { return int(mrCancel); });
+    f->bInsCon->click();
+  }
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(Texto("select string_agg(codacepri || '/' || codacesec || '/' || qua::float8, ',') from acecon"), "1/4/3");
+  EXPECT_EQ(f->tAceCon->RecordCount(), 1);
+  f->sgIte->setCurrentCell(1, DocumentoAcessorio::ColRef);
+  EXPECT_EQ(f->tAceCon->RecordCount(), 0) << "a lista segue a possibilidade selecionada";
+
+  // Deleting the accessory takes its items and keeps the conjugated goods.
+  dialogos.EsperarMensagem("Confirma Exclusão?", 1);
+  f->nav->Delete();
+  EXPECT_EQ(Contar("select count(*) from iteacemer"), 0);
+  EXPECT_EQ(Contar("select count(*) from acemer"), 0);
+  EXPECT_EQ(Contar("select count(*) from acecon"), 1);
+}
+
+TEST_F(AcessoriosPeloMenu, AcessoriosDoProdutoPelaPesquisaEExclusaoDoItem) {
+  Exec("insert into acemer (cod, acemer, des, ord, mosdes) values (7, 'Rodas', 'Rd', 1, 1), (8, 'Freios', 'Fr', 2, 0)");
+  auto* f = Abrir<tcadMerAce>(QStringLiteral("Relacionamento Mercadorias x Acessórios"));
+  ASSERT_NE(f, nullptr);
+  ASSERT_TRUE(f->p->Locate("cod", 4));
+  // The lookup chooses two accessories, then is left without a choice.
+  int vez = 0;
+  for (const char* escolha : {"Freios", "Rodas", ""}) {
+    dialogos.EsperarModal("FinGer", [escolha, &vez](QWidget& w) {
+      ++vez;
+      if (!escolha[0]) return int(mrCancel);
+      static_cast<TFinGer&>(w).eFind->setText(QString::fromUtf8(escolha));
+      return int(mrOk);
+    });
+  }
+  f->bIns->click();
+  EXPECT_EQ(vez, 3);
+  EXPECT_EQ(Texto("select string_agg(codacemer::text, ',' order by cod) from merace where codmer = 4"), "8,7");
+  EXPECT_EQ(Coluna(f->sgIte, DocumentoAcessorio::ColDes), "Freios Rodas");
+  f->sgIte->setCurrentCell(0, DocumentoAcessorio::ColDes);
+  f->bExc->click();
+  EXPECT_EQ(Texto("select string_agg(codacemer::text, ',') from merace"), "7") << "sem pergunta";
+  EXPECT_EQ(Coluna(f->sgIte, DocumentoAcessorio::ColDes), "Rodas");
+}
+
+}  // namespace
