@@ -77,6 +77,10 @@ TmovInsPro::TmovInsPro(QWidget* dono) : TForm(dono) {
   Filtro->setObjectName(QStringLiteral("Filtro"));
   tMer = new Tabela(this);
   tMer->setObjectName(QStringLiteral("tMer"));
+  tSecMer = new Consulta(this);
+  tSecMer->setObjectName(QStringLiteral("tSecMer"));
+  tSecMer->SetConnection(Conexao);
+  tSecMer->SQL << QStringLiteral("select * from secmer where cod = :cod");
   CriarComponentes();
   LigarEventos();
   vDesIte = DireitoDoUsuario(Pg.gCodUsuario, QStringLiteral("CadPedSai.DesIte")) == DireitoUsuario::Concedido;
@@ -383,4 +387,9 @@ void TmovInsPro::PosicionarMercadoria(int cod) {
     tMer->Open();
   }
   tMer->Locate(QStringLiteral("cod"), cod);
+  // The variant's section, for callers that charge labour by section kind.
+  if (!RegCli.Cadastro[EmpresaAtual].MaoObrPedSai) return;
+  tSecMer->Close();
+  tSecMer->SetParam(QStringLiteral("cod"), tMer->FieldByName(QStringLiteral("codsecmer"))->Value());
+  tSecMer->Open();
 }

@@ -27,6 +27,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QTableWidget;
 class QTimer;
+class Consulta;
 class Tabela;
 class TEditCodBarra;
 class tFiltro;
@@ -99,6 +100,9 @@ public:
   // `mercador` on the variant found or priced last: callers read its
   // fiscal fields; opened on first use, moved by keyed look-ups.
   Tabela* tMer;
+  // With the company switch MaoObrPedSai: the section of the variant of
+  // tMer (callers read its `Tip`); closed otherwise.
+  Consulta* tSecMer;
   QTimer* tSeta;
   QLabel* lSeta;   // the arrow under the grid's current column
 

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "foundation/db/conexao.h"
+#include "business/sql_meu.h"
 #include "foundation/db/dataset.h"
 #include "foundation/ui/datasource.h"
 #include "foundation/ui/dbgrid.h"
@@ -19,6 +20,20 @@ TmovVenVen::TmovVenVen(QWidget* dono) : TForm(dono) {
   tVenVen->SQL << QStringLiteral("select cod, codpedsai, codven, porcom from venven where codpedsai = :codpedsai "
                                  "order by codpedsai, cod");
   tVenVen->OnNewRecord = [this](TDataSet& ds) { ds.FieldByName(QStringLiteral("codpedsai"))->SetAsInteger(codPedSai_); };
+  // The seller's name, shown beside the code and never stored.
+  TField* nome = tVenVen->AdicionarCampoCalculado(QStringLiteral("Ven"), TFieldType::ftString, 30);
+  nome->DisplayLabel = QStringLiteral("Vendedor");
+  nome->DisplayWidth = 20;
+  nome->ReadOnly = true;
+  tVenVen->OnCalcFields = [](TDataSet& ds) {
+    const TField* codigo = ds.FieldByName(QStringLiteral("codven"));
+    QString ven;
+    if (!codigo->IsNull()) {
+      const ResultadoPg r = ExecutarMeu(QStringLiteral("select ven from vendedor where cod = $1"), {codigo->AsInteger()});
+      if (r.Linhas()) ven = TextoEm(r, 0, 0).trimmed();
+    }
+    ds.FieldByName(QStringLiteral("Ven"))->SetAsString(ven);
+  };
   dsVenVen = new TDataSource(this);
   dsVenVen->setObjectName(QStringLiteral("dsVenVen"));
   dsVenVen->SetDataSet(tVenVen);

@@ -167,6 +167,7 @@ TEST_F(PequenosTeste, BuscaDePedidosOfereceOsUltimosQuinhentosSemNota) {
 namespace {
 
 TEST_F(PequenosTeste, VendedoresAuxiliaresSaoLinhasDaVenda) {
+  Exec("insert into vendedor (cod, ven) values (4, 'Ana')");
   QPointer<TmovVenVen> f;
   CriarFormulario(f);
   ASSERT_TRUE(f);
@@ -190,6 +191,10 @@ TEST_F(PequenosTeste, VendedoresAuxiliaresSaoLinhasDaVenda) {
   f->Close();   // closing posts
   EXPECT_EQ(Contar("select count(*) from venven where codpedsai = 11 and codven = 6"), 1);
   f->AbrirVenda(10);
+  QStringList nomes;
+  for (f->tVenVen->First(); !f->tVenVen->Eof(); f->tVenVen->Next())
+    nomes << f->tVenVen->FieldByName("Ven")->AsString();
+  EXPECT_EQ(nomes.join(','), "Ana,") << "o nome do vendedor ao lado do código; um código sem cadastro, vazio";
   f->bExc->click();
   EXPECT_EQ(Contar("select count(*) from venven where codpedsai = 10"), 1);
   delete f;

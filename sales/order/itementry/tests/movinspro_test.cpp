@@ -156,6 +156,30 @@ TEST_F(InsProTeste, GradeMostraOsTamanhosDaCorNaOrdemEConfirmaAsQuantidades) {
   delete f;
 }
 
+// With labour charged by section (MaoObrPedSai) the variant found brings
+// its section, whose kind the sales form reads; without it nothing opens.
+TEST_F(InsProTeste, SecaoDaVarianteSoComMaoDeObraNaVenda) {
+  Exec("insert into secmer (cod, secmer, tip) values (3, 'Serviços', 2)");
+  Exec("update mercador set codsecmer = 3 where cod = 2");
+  for (bool maoDeObra : {true, false}) {
+    SCOPED_TRACE(maoDeObra ? "com mão de obra" : "sem");
+    RegCli.Cadastro[EmpresaAtual].MaoObrPedSai = maoDeObra;
+    TmovInsPro* f = nullptr;
+    Mostrar([](TmovInsPro&) {},
+            [&](TmovInsPro& d) {
+              Referencia(d, "7891234567895", true);
+              return d.ModalResult();
+            },
+            &f);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->tSecMer->Active(), maoDeObra);
+    if (maoDeObra) {
+      EXPECT_EQ(f->tSecMer->FieldByName("tip")->AsInteger(), 2);
+    }
+    delete f;
+  }
+}
+
 TEST_F(InsProTeste, LeitorDoEanConfirmaUmaUnidadeDaVarianteSalvoManual) {
   for (bool manual : {false, true}) {
     SCOPED_TRACE(manual ? "manual" : "automático");
