@@ -39,7 +39,12 @@ void TmovInsPro::AdicionarColuna(int cod, const QString& tam, const QString& qua
   sgQua->item(0, c)->setText(QString::number(cod));
   sgQua->item(1, c)->setText(tam);
   sgQua->item(2, c)->setText(qua);
-  for (int l = 0; l < 2; ++l) sgQua->item(l, c)->setFlags(Qt::ItemIsEnabled);
+  // The code and size rows look like the grid's fixed rows: only the
+  // quantity row is typed into.
+  for (int l = 0; l < 2; ++l) {
+    sgQua->item(l, c)->setFlags(Qt::ItemIsEnabled);
+    sgQua->item(l, c)->setBackground(sgQua->palette().color(QPalette::Button));
+  }
   sgQua->setEditTriggers(QAbstractItemView::AllEditTriggers);
 }
 

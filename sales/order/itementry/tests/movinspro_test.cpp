@@ -141,6 +141,10 @@ TEST_F(InsProTeste, GradeMostraOsTamanhosDaCorNaOrdemEConfirmaAsQuantidades) {
                           EXPECT_EQ(d.ePad->text(), "Azul");
                           EXPECT_EQ(Linha(d, 1), QStringList({"P", "M", "G"}));
                           EXPECT_EQ(Linha(d, 0), QStringList({"3", "2", "1"}));
+                          for (int l : {0, 1})
+                            EXPECT_EQ(d.sgQua->item(l, 1)->background().color(), d.sgQua->palette().color(QPalette::Button))
+                                << "linhas de código e tamanho como fixas";
+                          EXPECT_NE(d.sgQua->item(2, 1)->flags() & Qt::ItemIsEditable, 0);
                           EXPECT_EQ(d.lPadDis->text(), "A B ");
                           EXPECT_EQ(d.eValVenAtu->text().trimmed(), "10,00");
                           d.sgQua->item(2, 0)->setText("2");
