@@ -142,6 +142,7 @@ private:
   void LimparPreco();
   void PosicionarMercadoria(int cod);
   void MudouCor();
+  void PrecoOperacao();
   void MudouGrade();
   void MudouConjunto();
   // Value handlers.

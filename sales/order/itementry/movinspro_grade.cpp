@@ -11,6 +11,8 @@
 #include <QTableWidget>
 #include <algorithm>
 
+#include "business/envio_producao.h"
+#include "business/sql_meu.h"
 #include "foundation/sessao/opcoes_vendas.h"
 #include "foundation/sessao/sessao.h"
 #include "foundation/texto/numeros.h"
@@ -190,6 +192,24 @@ void TmovInsPro::MudouCor() {
   for (const VarianteItem& v : variantes_) temCor = temCor || v.codpad == cor;
   CorRotuloGrade(lPad, temCor);
   RefazerGrade(true);
+  PrecoOperacao();
+}
+
+// A production transfer is valued at the operation's price on the
+// reference's production product (empty when the product has none).
+void TmovInsPro::PrecoOperacao() {
+  if (!RegCli.Cadastro[EmpresaAtual].Producao || vCodOpePro.trimmed().isEmpty()) return;
+  bool numero = false;
+  const int operacao = vCodOpePro.trimmed().toInt(&numero);
+  const int produto = RetornaMercadoriaFichaTecnica(eCodMer->text().trimmed());
+  const ResultadoPg r =
+      numero ? ExecutarMeu(QStringLiteral("select valuni from opeprome where codmerpro = $1 and codopepro = $2"
+                                          " order by cod limit 1"),
+                           {produto, operacao})
+             : ResultadoPg();
+  eVal->setText(r.Linhas() && !r.Nulo(0, 0)
+                    ? FormatarValorItem(ForVal, Decimal::LerSimples(TextoEm(r, 0, 0)).value_or(Decimal())).trimmed()
+                    : QString());
 }
 
 void TmovInsPro::MudouGrade() {

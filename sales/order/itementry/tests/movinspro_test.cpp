@@ -184,6 +184,25 @@ TEST_F(InsProTeste, SecaoDaVarianteSoComMaoDeObraNaVenda) {
   }
 }
 
+// A production transfer takes the operation's price on the reference's
+// production product after the colour; another operation has none.
+TEST_F(InsProTeste, TransferenciaDeProducaoValeOPrecoDaOperacao) {
+  RegCli.Cadastro[EmpresaAtual].Producao = true;
+  Exec("insert into opeprome (codmerpro, codopepro, ord, valuni) values (1, 5, 1, 7.5)");
+  for (const char* operacao : {"5", "6"}) {
+    SCOPED_TRACE(operacao);
+    QString valor;
+    Mostrar([&](TmovInsPro& d) { d.vCodOpePro = operacao; },
+            [&](TmovInsPro& d) {
+              Referencia(d, "100", false);
+              Digitar(d.eCodPad, "A");
+              valor = d.eVal->text();
+              return int(mrCancel);
+            });
+    EXPECT_EQ(valor, QString(operacao) == "5" ? "7,50" : "");
+  }
+}
+
 TEST_F(InsProTeste, LeitorDoEanConfirmaUmaUnidadeDaVarianteSalvoManual) {
   for (bool manual : {false, true}) {
     SCOPED_TRACE(manual ? "manual" : "automático");
