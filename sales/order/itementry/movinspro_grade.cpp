@@ -244,7 +244,11 @@ void TmovInsPro::ProporPreco(int codMer) {
   vValVenPro = r.vValVenPro;
   ePorCom->setText(r.ePorCom);
   eValCus->setText(r.eValCus);
+  // An item priced as the one before changes no text: the unit value
+  // follows the proposal all the same.
+  const bool mesmoTexto = eValVenAtu->text() == r.eValVenAtu;
   eValVenAtu->setText(r.eValVenAtu);
+  if (mesmoTexto) MudouValorAtual();
   if (r.eValHabilitado) eVal->setEnabled(*r.eValHabilitado);
   for (const VarianteItem& v : variantes_)
     if (v.cod == codMer) merAtual_ = v;

@@ -203,6 +203,30 @@ TEST_F(InsProTeste, TransferenciaDeProducaoValeOPrecoDaOperacao) {
   }
 }
 
+// One dialog serves a series: an item priced as the one before still gets
+// its unit value, so the second scan is confirmed too.
+TEST_F(InsProTeste, SerieDeLeiturasComOMesmoPrecoConfirmaTodas) {
+  QPointer<TmovInsPro> f;
+  CriarFormulario(f);
+  ASSERT_TRUE(f);
+  f->TipMov = "CadPedSai";
+  f->eCodMer->Latencia = 140;
+  for (int vez = 0; vez < 2; ++vez) {
+    SCOPED_TRACE(vez);
+    f->eQua->setText("1");
+    QString valor;
+    dialogos.EsperarModal("TmovInsPro", [&](QWidget& w) {
+      auto& d = static_cast<TmovInsPro&>(w);
+      Referencia(d, "7891234567895", true);
+      valor = d.eVal->text().trimmed();
+      return d.ModalResult();
+    });
+    EXPECT_EQ(f->ShowModal(), mrOk);
+    EXPECT_EQ(valor, "10,00");
+  }
+  delete f;
+}
+
 TEST_F(InsProTeste, LeitorDoEanConfirmaUmaUnidadeDaVarianteSalvoManual) {
   for (bool manual : {false, true}) {
     SCOPED_TRACE(manual ? "manual" : "automático");
@@ -226,6 +250,7 @@ TEST_F(InsProTeste, LeitorDoEanConfirmaUmaUnidadeDaVarianteSalvoManual) {
       EXPECT_EQ(Linha(*f, 1), QStringList({"M"}));
       EXPECT_EQ(Linha(*f, 2), QStringList({"1"}));
       EXPECT_EQ(f->eCodMer->text(), "100");
+      EXPECT_EQ(f->eVal->text().trimmed(), "10,00") << "confirmado já com o preço";
     }
     delete f;
   }
