@@ -80,9 +80,9 @@ struct AmbienteEntrada {
         "insert into mercador (cod, codbar, mer, uni, codpad, codtam, valven, valcus, codean, ativo, filtro)"
         " select g, 'R' || lpad((g / 30)::text, 6, '0'), 'PRODUTO ' || (g / 30), 'UN', 'C' || (g % 5 + 1),"
         " 'T' || ((g / 5) % 6 + 1), 10, 6, '2' || lpad(g::text, 12, '0'), 1, case when g % 30 = 0 then 0 else 1 end"
-        " from generate_series(0, $1::int - 1) g",
+        " from generate_series(1, $1::int) g",
         {VariantesEntrada});
-    c.ExecSQL("insert into mercodbar (codmer, codbar) select g, 'X' || g from generate_series(0, $1::int - 1, 10) g",
+    c.ExecSQL("insert into mercodbar (codmer, codbar) select g, 'X' || g from generate_series(1, $1::int, 10) g",
               {VariantesEntrada});
     c.ExecSQL("analyze");
   }
@@ -125,7 +125,7 @@ void Digitar(QLineEdit* e, const QString& texto) {
 void LeitorEan(benchmark::State& state) {
   int n = 0;
   MedirEntrada(state, [&n](TmovInsPro& d) {
-    Digitar(d.eCodMer, QStringLiteral("2") + QString::number((n++ * 7919) % VariantesEntrada).rightJustified(12, u'0'));
+    Digitar(d.eCodMer, QStringLiteral("2") + QString::number((n++ * 7919) % VariantesEntrada + 1).rightJustified(12, u'0'));
     return d.ModalResult();
   });
 }
@@ -133,7 +133,7 @@ void LeitorEan(benchmark::State& state) {
 void LeitorCodigoBarrasExtra(benchmark::State& state) {
   int n = 0;
   MedirEntrada(state, [&n](TmovInsPro& d) {
-    Digitar(d.eCodMer, QStringLiteral("X") + QString::number((n++ * 7919 % (VariantesEntrada / 10)) * 10));
+    Digitar(d.eCodMer, QStringLiteral("X") + QString::number((n++ * 7919 % (VariantesEntrada / 10)) * 10 + 1));
     return d.ModalResult();
   });
 }
