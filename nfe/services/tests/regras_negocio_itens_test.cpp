@@ -9,7 +9,6 @@ using regras_negocio_casos::BaseRegras;
 using regras_negocio_casos::CasoRegras;
 using regras_negocio_casos::DiaRegras;
 using regras_negocio_casos::ValorRegras;
-using N = TNFe;
 
 TDetCollectionItem& PrimeiroItemRegras(TNFe& n) { return n.Det.Items(0); }
 TProd& ProdutoRegras(TNFe& n) { return n.Det.Items(0).Prod; }
@@ -62,6 +61,7 @@ void DevolucaoRegras(TNFe& n) {
 }
 
 TEST(RegrasNegocio, RegrasDosItensNFe) {
+  using N = TNFe;
   const BaseRegras B = BaseRegras::NFe;
   const std::vector<CasoRegras> casos = {
       {"NCM incompleto", B, [](N& n) { ProdutoRegras(n).NCM = QStringLiteral("6109"); }, {777}},
@@ -203,6 +203,7 @@ TEST(RegrasNegocio, RegrasDosItensNFe) {
 }
 
 TEST(RegrasNegocio, RegrasDosItensNFCe) {
+  using N = TNFe;
   const BaseRegras B = BaseRegras::NFCe;
   const std::vector<CasoRegras> casos = {
       {"CFOP 5102 e 5405", B, nullptr, {}},
@@ -241,6 +242,7 @@ TEST(RegrasNegocio, RegrasDosItensNFCe) {
 // Each total one cent above the items' sum gets its own message; vNF is not
 // touched, so the document total still agrees.
 TEST(RegrasNegocio, TotaisContraAsSomasDosItens) {
+  using N = TNFe;
   struct TotalRegras {
     Decimal TICMSTot::*campo;
     int codigoNFe;
@@ -265,6 +267,7 @@ TEST(RegrasNegocio, TotaisContraAsSomasDosItens) {
 }
 
 TEST(RegrasNegocio, TotalDaNotaESomasDosItens) {
+  using N = TNFe;
   const BaseRegras B = BaseRegras::NFe;
   const std::vector<CasoRegras> casos = {
       {"NCM 00 em nota normal fica fora dos produtos", B, [](N& n) { ProdutoRegras(n).NCM = QStringLiteral("00"); },
@@ -384,6 +387,7 @@ TEST(RegrasNegocio, TotalDaNotaESomasDosItens) {
 }
 
 TEST(RegrasNegocio, PagamentosPorModeloEFinalidade) {
+  using N = TNFe;
   const BaseRegras E = BaseRegras::NFe;
   const BaseRegras C = BaseRegras::NFCe;
   const std::vector<CasoRegras> casos = {
