@@ -256,7 +256,11 @@ void EscreverICMSUFDestIPIIIIniItem(IniSaidaNFe& ini, const TImposto& imp, int i
   s.Numero("pFCPUFDest", u.pFCPUFDest);
   s.Numero("vFCPUFDest", u.vFCPUFDest);
   const TIPI& p = imp.IPI;
-  if (p.vBC > Decimal() || p.qUnid > Decimal() || p.vIPI > Decimal() || p.cEnq == u"999") {
+  // Any group the XML writes: a situation code or framing of its own keeps
+  // a non-taxed group (CST 53 with framing 301) through a round trip.
+  const bool vazio = p.CST == TnfCstIpi::ipi00 && p.cEnq.trimmed().isEmpty() && p.vBC == Decimal() &&
+                     p.qUnid == Decimal() && p.vUnid == Decimal() && p.pIPI == Decimal() && p.vIPI == Decimal();
+  if (!vazio) {
     EscritaItem ipi = SecaoDoItemIni(ini, "IPI", {i});
     ipi.Texto("CST", CstIpiToStr(p.CST));
     ipi.Texto("cEnq", p.cEnq);
@@ -280,13 +284,15 @@ void EscreverICMSUFDestIPIIIIniItem(IniSaidaNFe& ini, const TImposto& imp, int i
 }
 
 // PIS and COFINS: the keys follow the situation code (01 and 02 by rate,
-// 03 by quantity, 99 both, any other the code alone).
+// 03 by quantity, the other-operations codes 49 to 99 both, as the XML
+// writes them; the non-taxed codes the code alone).
 template <class Grupo>
 void EscreverContribuicaoIniItem(EscritaItem& s, const QString& cst, const Grupo& g, const char* chaveTaxa,
                                  Decimal taxa, const char* chaveValor, Decimal valor) {
   s.Texto("CST", cst);
-  const bool porAliquota = cst == u"01" || cst == u"02" || cst == u"99";
-  const bool porQuantidade = cst == u"03" || cst == u"99";
+  const bool outras = cst.toInt() >= 49;
+  const bool porAliquota = cst == u"01" || cst == u"02" || outras;
+  const bool porQuantidade = cst == u"03" || outras;
   if (porAliquota) {
     s.Numero("vBC", g.vBC);
     s.Numero(chaveTaxa, taxa);

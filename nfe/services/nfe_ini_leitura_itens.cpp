@@ -89,7 +89,7 @@ void LerListasProdutoIniItem(const TIniTexto& ini, int i, TProd& p) {
                    });
   LerDIIniItem(ini, i, p);
   LerMembrosIniNFe([&](int n) { return LeituraItem::Numerada(ini, "detExport", nullptr, {i, n}); },
-                   [](const LeituraItem& s) { return s.Passa({"nRE"}) || s.Passa({"nDraw"}); },
+                   [](const LeituraItem& s) { return s.Passa({"nRE", "nDraw"}); },
                    [&](const LeituraItem& s, int) {
                      p.detExport.New() = {s.Texto({"nDraw"}), s.Texto({"nRE"}), s.Texto({"chNFe"}),
                                           s.Numero({"qExport"})};
@@ -178,7 +178,7 @@ void LerCombustivelIniItem(const TIniTexto& ini, int i, TComb& c) {
 
 void LerICMSIniItem(const TIniTexto& ini, int i, TICMS& c) {
   const LeituraItem s(ini, SecaoItemIni("ICMS", i));
-  if (!s.Passa({"CST"}) && !s.Passa({"CSOSN"})) return;
+  if (!s.Passa({"CST", "CSOSN"})) return;
   c.orig = s.Codigo({"Origem", "orig"}, StrToOrigemMercadoria, QStringLiteral("0"));
   c.CST = s.Codigo({"CST"}, StrToCSTIcms, QStringLiteral("00"));
   c.CSOSN = s.Codigo({"CSOSN"}, StrToCSOSNIcms, QString());

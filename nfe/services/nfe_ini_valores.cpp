@@ -122,8 +122,11 @@ double SecaoIniLeitura::NumeroDouble(ChavesIniNFe chaves, double padrao) const {
 QDateTime SecaoIniLeitura::Data(ChavesIniNFe chaves) const { return TextoParaDataHoraCurta(Texto(chaves)); }
 
 bool SecaoIniLeitura::Passa(ChavesIniNFe chaves) const {
-  const QString valor = Texto(chaves, QStringLiteral("FIM"));
-  return !valor.isEmpty() && valor != u"FIM";
+  for (const char* c : chaves) {
+    const QString valor = ini_.ReadString(nome_, QString::fromLatin1(c), QStringLiteral("FIM"));
+    if (!valor.isEmpty() && valor != u"FIM") return true;
+  }
+  return false;
 }
 
 void IniSaidaNFe::Escrever(const QString& secao, const QString& chave, const QString& valor) {

@@ -75,8 +75,9 @@ public:
     if (ok) *ok = lido;
     return valor;
   }
-  // The presence test on the first present key: missing, empty and "FIM"
-  // count as absent.
+  // The presence test, passed when one of the keys (tried in turn) is
+  // there with a value other than "FIM"; missing, empty and "FIM" count as
+  // absent.
   bool Passa(ChavesIniNFe chaves) const;
 
 private:
