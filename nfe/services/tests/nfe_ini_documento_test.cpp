@@ -314,4 +314,187 @@ TEST(NFeIniDocumento, MedicamentosAbaixoDe400SePerdem) {
   EXPECT_EQ(ImportarDocumentoIni(texto).Det.Items(0).Prod.med.Count(), 0);
 }
 
+// ---- when the export writes a section ----
+
+struct CasoSecaoExportadaIni {
+  const char* nome;
+  std::function<void(TNFe&)> preparar;
+  std::vector<const char*> contem;
+  std::vector<const char*> naoContem;
+};
+
+const CasoSecaoExportadaIni CasosSecaoExportadaIni[] = {
+    {"combustivel sem cProdANP nao escreve nenhuma das seis secoes",
+     [](TNFe& n) {
+       TComb& c = n.Det.Items(0).Prod.comb;
+       c.CIDE.vCIDE = DecItem("1");
+       c.ICMSInter.vBCICMSSTDest = DecItem("1");
+       c.ICMSCons.vBCICMSSTCons = DecItem("1");
+     },
+     {},
+     {"[Combustivel", "[CIDE", "[encerrante", "[ICMSComb", "[ICMSInter", "[ICMSCons"}},
+    {"IPI zerado com cEnq 999 e escrito",
+     [](TNFe& n) { n.Det.Items(0).Imposto.IPI.cEnq = QStringLiteral("999"); },
+     {"[IPI001]\r\nCST=00\r\ncEnq=999\r\n"},
+     {}},
+    {"IPI vazio nao e escrito", [](TNFe& n) { n.Det.Items(0).Imposto.IPI = {}; }, {}, {"[IPI001]"}},
+    {"PIS de CST 04 escreve so o CST",
+     [](TNFe& n) { n.Det.Items(0).Imposto.PIS.CST = TnfCstPis::pis04; },
+     {"[PIS001]\r\nCST=04\r\n[COFINS001]"},
+     {}},
+    {"PIS de CST 03 por quantidade",
+     [](TNFe& n) {
+       TPIS& p = n.Det.Items(0).Imposto.PIS;
+       p.CST = TnfCstPis::pis03;
+       p.qBCProd = DecItem("2");
+       p.vAliqProd = DecItem("0.25");
+     },
+     {"[PIS001]\r\nCST=03\r\nqBCProd=2\r\nvAliqProd=0,25\r\nvPIS=1,65\r\n[COFINS001]"},
+     {}},
+    {"lacunas: referencia vazia, exportacao sem nDraw, NVE e lote vazios encerram",
+     [](TNFe& n) {
+       n.Ide.NFref.New();
+       n.Ide.NFref.New().refNFe = QStringLiteral("35190511222333000181550010000000011000000013");
+       TProd& p = n.Det.Items(0).Prod;
+       p.detExport.New().nRE = QStringLiteral("SEM DRAWBACK");
+       p.detExport.New().nDraw = QStringLiteral("D2");
+       p.NVE.New().NVE = QStringLiteral("AA0001");
+       p.NVE.New();
+       p.NVE.New().NVE = QStringLiteral("AA0003");
+       p.rastro.New();
+       p.rastro.New().nLote = QStringLiteral("L2");
+     },
+     {"[NFRef002]\r\nTipo=NFe\r\n", "[detExport001002]\r\nnDraw=D2\r\n", "[NVE001001]\r\nNVE=AA0001\r\n"},
+     {"[NFRef001]", "[detExport001001]", "[NVE001002]", "[NVE001003]", "[Rastro"}},
+    {"sem pagamentos nao ha vTroco",
+     [](TNFe& n) {
+       n.pag.Clear();
+       n.pag.vTroco = DecItem("5");
+     },
+     {},
+     {"[pag", "vTroco"}},
+    {"grupos opcionais vazios nao sao escritos", [](TNFe&) {},
+     {"[cana]\r\nsafra=\r\n", "[Fatura]\r\nnFat=\r\n"},
+     {"[Avulsa]", "[Retirada]", "[Entrega]", "[Exporta]", "[Compra]", "[Veiculo", "[impostoDevol", "[II001]",
+      "[ISSQN001]", "[PISST", "[COFINSST", "idEstrangeiro", "[autXML", "[infRespTec"}},
+    {"exporta com UFSaidaPais e compra sem empenho",
+     [](TNFe& n) {
+       n.exporta.UFSaidaPais = QStringLiteral("SP");
+       n.compra.xPed = QStringLiteral("PEDIDO");
+     },
+     {"[Exporta]\r\nUFembarq=\r\nxLocEmbarq=\r\nUFSaidaPais=SP\r\n"},
+     {"[Compra]"}},
+    {"DI: AFRMM so por via maritima, terceiro so fora da conta propria",
+     [](TNFe& n) {
+       TDICollectionItem& di = n.Det.Items(0).Prod.DI.New();
+       di.nDi = QStringLiteral("DI1");
+       di.tpViaTransp = TnfTipoViaTransp::tvAerea;
+       di.vAFRMM = DecItem("9");
+       di.tpIntermedio = TnfTipoIntermedio::tiContaPropria;
+       di.CNPJ = QStringLiteral("11444777000161");
+       n.Det.Items(0).Prod.DI.New();
+       n.Det.Items(0).Prod.DI.New().nDi = QStringLiteral("DI3");
+     },
+     {"cExportador=\r\ntpViaTransp=4\r\ntpIntermedio=1\r\n[ICMS001]"},
+     {"vAFRMM", "UFTerceiro", "[DI001002]", "[DI001003]"}},
+};
+
+TEST(NFeIniDocumento, CondicoesDeEscritaDasSecoes) {
+  for (const CasoSecaoExportadaIni& c : CasosSecaoExportadaIni) {
+    SCOPED_TRACE(c.nome);
+    TNFe nfe = documentos_referencia::NotaUmItemRef();
+    nfe.infRespTec = {};
+    c.preparar(nfe);
+    const QString texto = ExportarDocumentoIni(nfe);
+    for (const char* f : c.contem) EXPECT_TRUE(texto.contains(QString::fromUtf8(f))) << f;
+    for (const char* f : c.naoContem) EXPECT_FALSE(texto.contains(QString::fromUtf8(f))) << f;
+  }
+}
+
+// ---- the older names of the item sections ----
+
+struct CasoItemAntigoIni {
+  const char* nome;
+  const char* ini;
+  std::function<void(const TDetCollectionItem&)> conferir;
+};
+
+const CasoItemAntigoIni CasosItemAntigoIni[] = {
+    {"DI com adi e nSeqAdi pelo numero",
+     "[DI001001]\nNumeroDI=123\nDataRegistroDI=02/05/2019\nUFDesembaraco=SP\n"
+     "[adi001001001]\nNumeroAdicao=1\nCodigoFabricante=F1\nDescontoADI=1,5\n"
+     "[LADI001001002]\nnAdicao=1\nnSeqAdi=7\n[adi001001002]\nnAdicao=9\n",
+     [](const TDetCollectionItem& d) {
+       ASSERT_EQ(d.Prod.DI.Count(), 1);
+       const TDICollectionItem& di = d.Prod.DI.Items(0);
+       EXPECT_EQ(di.nDi, QStringLiteral("123"));
+       EXPECT_EQ(di.dDi, DiaDocumentoIni(2019, 5, 2));
+       EXPECT_EQ(di.UFDesemb, QStringLiteral("SP"));
+       ASSERT_EQ(di.adi.Count(), 2);
+       EXPECT_EQ(di.adi.Items(0).nSeqAdi, 1);
+       EXPECT_EQ(di.adi.Items(0).cFabricante, QStringLiteral("F1"));
+       EXPECT_EQ(di.adi.Items(0).vDescDI, DecItem("1.5"));
+       EXPECT_EQ(di.adi.Items(1).nSeqAdi, 7);
+     }},
+    {"veicProd, med e comb",
+     "[veicProd001]\nChassi=CH1\nCM3=1600\nCMKG=900\nanoMod=2020\n"
+     "[med001001]\ncProdANVISA=A1\nvPMC=3,5\ndVal=01-02-2020\n"
+     "[comb001]\ncProdANP=210203001\nUFCons=SP\n[CIDE001]\nqBCprod=3\n[encerrante001]\nnBico=0x0A\n"
+     "[ICMSInter001]\nvBCICMSSTDest=FIM\nvICMSSTDest=9\n[ICMSCons001]\nvBCICMSSTCons=4\nUFCons=MG\n",
+     [](const TDetCollectionItem& d) {
+       EXPECT_EQ(d.Prod.veicProd.chassi, QStringLiteral("CH1"));
+       EXPECT_EQ(d.Prod.veicProd.Cilin, QStringLiteral("1600"));
+       EXPECT_EQ(d.Prod.veicProd.CMT, QStringLiteral("900"));
+       EXPECT_EQ(d.Prod.veicProd.condVeic, TnfCondicaoVeiculo::cvAcabado);
+       EXPECT_EQ(d.Prod.veicProd.tpOP, TnfTipoOperacao::toOutros);
+       ASSERT_EQ(d.Prod.med.Count(), 1);
+       EXPECT_EQ(d.Prod.med.Items(0).dVal, DiaDocumentoIni(2020, 2, 1));
+       const TComb& c = d.Prod.comb;
+       EXPECT_EQ(c.cProdANP, 210203001);
+       EXPECT_EQ(c.UFcons, QStringLiteral("SP"));
+       EXPECT_EQ(c.CIDE.qBCProd, Decimal(3));
+       EXPECT_EQ(c.encerrante.nBico, 10);
+       EXPECT_EQ(c.ICMSInter.vICMSSTDest, Decimal());
+       EXPECT_EQ(c.ICMSCons.vBCICMSSTCons, Decimal(4));
+       EXPECT_EQ(c.ICMSCons.UFcons, QStringLiteral("MG"));
+     }},
+    {"impostos pelas chaves antigas",
+     "[ICMS001]\nCST=10\nOrigem=1\nValorBase=100\nAliquota=18\nValorST=5\nValorBaseFCPSTRes=3\n"
+     "[IPI001]\nCST=50\nCodigoEnquadramento=999\nValorBase=10\nAliquota=5\nValor=0,5\nQuantidadeSelos=x\n"
+     "[II001]\nValorBase=\nvBC=20\nValorII=2\n"
+     "[PIS001]\nCST=99\nValorBase=10\nAliquota=1,65\npPIS=9\nValor=0,17\n"
+     "[COFINSST001]\nvBC=30\nAliquotaPerc=3\nValorCOFINSST=0,9\n"
+     "[ISSQN001]\nValorBase=50\nMunicipioFatoGerador=3550308\nCodigoServico=14.01\n",
+     [](const TDetCollectionItem& d) {
+       const TImposto& i = d.Imposto;
+       EXPECT_EQ(i.ICMS.CST, TnfCSTIcms::cst10);
+       EXPECT_EQ(i.ICMS.orig, TnfOrigemMercadoria::oeEstrangeiraImportacaoDireta);
+       EXPECT_EQ(i.ICMS.vICMSST, Decimal(5));
+       EXPECT_EQ(i.ICMS.vBCFCPSTRet, Decimal(3));
+       EXPECT_EQ(i.IPI.CST, TnfCstIpi::ipi50);
+       EXPECT_EQ(i.IPI.cEnq, QStringLiteral("999"));
+       EXPECT_EQ(i.IPI.vIPI, DecItem("0.5"));
+       EXPECT_EQ(i.IPI.qSelo, 0);
+       EXPECT_EQ(i.II.vBc, Decimal());
+       EXPECT_EQ(i.II.vII, Decimal(2));
+       EXPECT_EQ(i.PIS.pPIS, DecItem("1.65"));
+       EXPECT_EQ(i.PIS.vPIS, DecItem("0.17"));
+       EXPECT_EQ(i.COFINSST.vBC, Decimal(30));
+       EXPECT_EQ(i.COFINSST.pCOFINS, Decimal(3));
+       EXPECT_EQ(i.COFINSST.vCOFINS, DecItem("0.9"));
+       EXPECT_EQ(i.ISSQN.cMunFG, 3550308);
+       EXPECT_EQ(i.ISSQN.cPais, 1058);
+       EXPECT_EQ(i.ISSQN.cListServ, QStringLiteral("14.01"));
+     }},
+};
+
+TEST(NFeIniDocumento, SecoesDoItemPelosNomesAntigos) {
+  for (const CasoItemAntigoIni& c : CasosItemAntigoIni) {
+    SCOPED_TRACE(c.nome);
+    const TNFe n = ImportarDocumentoIni(QStringLiteral("[Produto001]\nCodigo=A\n") + QString::fromUtf8(c.ini));
+    ASSERT_EQ(n.Det.Count(), 1);
+    c.conferir(n.Det.Items(0));
+  }
+}
+
 }  // namespace
