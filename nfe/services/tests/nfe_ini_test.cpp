@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "foundation/erros.h"
+#include "nfe/model/configuracoes_nfe.h"
 #include "nfe/model/excecao_dfe.h"
 #include "nfe/model/nfe_documento.h"
 #include "nfe/model/nfe_escritor.h"
@@ -345,6 +346,25 @@ TEST(NFeIniImportacao, ArquivoNomeadoOuTextoDeUmaLinhaSemArquivo) {
   EXPECT_EQ(padrao.Ide.tpNF, TnfTipoNFe::tnSaida);
   EXPECT_EQ(padrao.Emit.EnderEmit.xPais, QStringLiteral("BRASIL"));
   EXPECT_EQ(padrao.Det.Count(), 0);
+}
+
+TEST(NFeIniImportacao, PadroesVemDaConfiguracaoDoComponente) {
+  TConfiguracoesNFe cfg;
+  cfg.Geral().VersaoDF = TnfVersaoDF::ve310;
+  cfg.Geral().FormaEmissao = TnfTipoEmissao::teSVCAN;
+  cfg.WebServices().Ambiente = TnfTipoAmbiente::taProducao;
+  TNFe nfe;
+  LerIniNFe(nfe, QStringLiteral("[Identificacao]\nnNF=1\n"), PadroesIniNFeDaConfiguracao(cfg, QStringLiteral("NORVEL 5.2")));
+  EXPECT_DOUBLE_EQ(nfe.infNFe.Versao(), 3.1);
+  EXPECT_EQ(nfe.Ide.tpEmis, TnfTipoEmissao::teSVCAN);
+  EXPECT_EQ(nfe.Ide.tpAmb, TnfTipoAmbiente::taProducao);
+  EXPECT_EQ(nfe.Ide.verProc, QStringLiteral("NORVEL 5.2"));
+}
+
+TEST(NFeIniImportacao, EscapeDaOCaractereDoCodigo) {
+  const TNFe n = ImportarIniTeste(QStringLiteral("[Identificacao]\\x0AnatOp=DEVOLU\\xC7\\xC3O\\x0AnNF=0x10"));
+  EXPECT_EQ(n.Ide.natOp, QStringLiteral("DEVOLUÇÃO"));
+  EXPECT_EQ(n.Ide.nNF, 16);
 }
 
 // ---- export ----
