@@ -79,7 +79,9 @@ void EscreverReferenciaIni(IniSaidaNFe& ini, const TNFrefCollectionItem& r, int 
   }
 }
 
-void EscreverEnderecoIni(Escrita& s, const TEnderecoNFe& e) {
+// The street-to-state keys that addresses and places share.
+template <class Endereco>
+void EscreverLogradouroIni(Escrita& s, const Endereco& e) {
   s.Texto("xLgr", e.xLgr);
   s.Texto("nro", e.nro);
   s.Texto("xCpl", e.xCpl);
@@ -87,6 +89,10 @@ void EscreverEnderecoIni(Escrita& s, const TEnderecoNFe& e) {
   s.Inteiro("cMun", e.cMun);
   s.Texto("xMun", e.xMun);
   s.Texto("UF", e.UF);
+}
+
+void EscreverEnderecoIni(Escrita& s, const TEnderecoNFe& e) {
+  EscreverLogradouroIni(s, e);
   s.Inteiro("CEP", e.CEP);
   s.Inteiro("cPais", e.cPais);
   s.Texto("xPais", e.xPais);
@@ -125,13 +131,7 @@ void EscreverLocalIni(IniSaidaNFe& ini, const char* nome, const TLocalNFe& l) {
   if (l.CNPJCPF.isEmpty()) return;
   Escrita s = SecaoEscrita(ini, nome);
   s.Texto("CNPJCPF", l.CNPJCPF);
-  s.Texto("xLgr", l.xLgr);
-  s.Texto("nro", l.nro);
-  s.Texto("xCpl", l.xCpl);
-  s.Texto("xBairro", l.xBairro);
-  s.Inteiro("cMun", l.cMun);
-  s.Texto("xMun", l.xMun);
-  s.Texto("UF", l.UF);
+  EscreverLogradouroIni(s, l);
 }
 
 void EscreverDestinatarioIni(IniSaidaNFe& ini, const TNFe& nfe) {

@@ -234,13 +234,7 @@ void EscreverICMSIniItem(IniSaidaNFe& ini, const TICMS& c, int i) {
                                  {"vFCPSTRet", &TICMS::vFCPSTRet}};
   for (const auto& [chave, campo] : retido) s.Numero(chave, c.*campo);
   s.Texto("motDesICMS", MotivoDesoneracaoICMSToStr(c.motDesICMS));
-  static const Campo demais[] = {
-      {"pCredSN", &TICMS::pCredSN},       {"vCredICMSSN", &TICMS::vCredICMSSN}, {"vBCSTDest", &TICMS::vBCSTDest},
-      {"vICMSSTDest", &TICMS::vICMSSTDest}, {"vICMSDeson", &TICMS::vICMSDeson}, {"vICMSOp", &TICMS::vICMSOp},
-      {"pDif", &TICMS::pDif},             {"vICMSDif", &TICMS::vICMSDif},       {"pRedBCEfet", &TICMS::pRedBCEfet},
-      {"vBCEfet", &TICMS::vBCEfet},       {"pICMSEfet", &TICMS::pICMSEfet},     {"vICMSEfet", &TICMS::vICMSEfet},
-      {"vICMSSubstituto", &TICMS::vICMSSubstituto}};
-  for (const auto& [chave, campo] : demais) s.Numero(chave, c.*campo);
+  for (const auto& [chave, campo] : DemaisCamposICMSIniNFe()) s.Numero(chave, c.*campo);
 }
 
 void EscreverICMSUFDestIPIIIIniItem(IniSaidaNFe& ini, const TImposto& imp, int i) {

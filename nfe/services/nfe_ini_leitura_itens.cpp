@@ -208,14 +208,7 @@ void LerICMSIniItem(const TIniTexto& ini, int i, TICMS& c) {
   c.pFCPSTRet = s.Numero({"PercentualFCPSTRet", "pFCPSTRet"});
   c.vFCPSTRet = s.Numero({"ValorFCPSTRet", "vFCPSTRet"});
   c.motDesICMS = s.Codigo({"motDesICMS"}, StrToMotivoDesoneracaoICMS, QStringLiteral("0"));
-  using CampoICMS = std::pair<const char*, Decimal TICMS::*>;
-  static const CampoICMS demais[] = {
-      {"pCredSN", &TICMS::pCredSN},       {"vCredICMSSN", &TICMS::vCredICMSSN}, {"vBCSTDest", &TICMS::vBCSTDest},
-      {"vICMSSTDest", &TICMS::vICMSSTDest}, {"vICMSDeson", &TICMS::vICMSDeson}, {"vICMSOp", &TICMS::vICMSOp},
-      {"pDif", &TICMS::pDif},             {"vICMSDif", &TICMS::vICMSDif},       {"pRedBCEfet", &TICMS::pRedBCEfet},
-      {"vBCEfet", &TICMS::vBCEfet},       {"pICMSEfet", &TICMS::pICMSEfet},     {"vICMSEfet", &TICMS::vICMSEfet},
-      {"vICMSSubstituto", &TICMS::vICMSSubstituto}};
-  for (const auto& [chave, campo] : demais)
+  for (const auto& [chave, campo] : DemaisCamposICMSIniNFe())
     c.*campo = s.Numero({chave});
 }
 
@@ -334,6 +327,16 @@ void LerItemIni(const TIniTexto& ini, const LeituraItem& s, int i, TDetCollectio
   LerISSQNIniItem(ini, i, d.Imposto.ISSQN);
 }
 }  // namespace
+
+std::span<const CampoICMSIniNFe> DemaisCamposICMSIniNFe() {
+  static const CampoICMSIniNFe campos[] = {
+      {"pCredSN", &TICMS::pCredSN},       {"vCredICMSSN", &TICMS::vCredICMSSN}, {"vBCSTDest", &TICMS::vBCSTDest},
+      {"vICMSSTDest", &TICMS::vICMSSTDest}, {"vICMSDeson", &TICMS::vICMSDeson}, {"vICMSOp", &TICMS::vICMSOp},
+      {"pDif", &TICMS::pDif},             {"vICMSDif", &TICMS::vICMSDif},       {"pRedBCEfet", &TICMS::pRedBCEfet},
+      {"vBCEfet", &TICMS::vBCEfet},       {"pICMSEfet", &TICMS::pICMSEfet},     {"vICMSEfet", &TICMS::vICMSEfet},
+      {"vICMSSubstituto", &TICMS::vICMSSubstituto}};
+  return campos;
+}
 
 void LerItensIniNFe(const TIniTexto& ini, TNFe& nfe) {
   LerMembrosIniNFe([&](int i) { return LeituraItem::Numerada(ini, "Produto", "det", {i}); },
