@@ -24,7 +24,8 @@ QString TrocarEscapesIniTexto(const QString& texto) {
 }
 
 QString TextoDoIni(const QString& textoOuArquivo) {
-  if (textoOuArquivo.contains(u'\n') || textoOuArquivo.trimmed().isEmpty()) return TrocarEscapesIniTexto(textoOuArquivo);
+  if (textoOuArquivo.contains(u'\n') || textoOuArquivo.trimmed().isEmpty())
+    return TrocarEscapesIniTexto(textoOuArquivo);
   const QString caminho = textoOuArquivo.trimmed();
   if (!QFileInfo(caminho).isFile()) return TrocarEscapesIniTexto(textoOuArquivo);
   QFile arquivo(caminho);

@@ -155,14 +155,15 @@ void EscreverTotaisIni(IniSaidaNFe& ini, const TNFe& nfe) {
   Escrita s = SecaoEscrita(ini, "Total");
   using Campo = std::pair<const char*, Decimal TICMSTot::*>;
   static const Campo campos[] = {
-      {"vBC", &TICMSTot::vBC},         {"vICMS", &TICMSTot::vICMS},           {"vICMSDeson", &TICMSTot::vICMSDeson},
-      {"vFCP", &TICMSTot::vFCP},       {"vICMSUFDest", &TICMSTot::vICMSUFDest}, {"vICMSUFRemet", &TICMSTot::vICMSUFRemet},
-      {"vFCPUFDest", &TICMSTot::vFCPUFDest}, {"vBCST", &TICMSTot::vBCST},     {"vST", &TICMSTot::vST},
-      {"vFCPST", &TICMSTot::vFCPST},   {"vFCPSTRet", &TICMSTot::vFCPSTRet},   {"vProd", &TICMSTot::vProd},
-      {"vFrete", &TICMSTot::vFrete},   {"vSeg", &TICMSTot::vSeg},             {"vDesc", &TICMSTot::vDesc},
-      {"vII", &TICMSTot::vII},         {"vIPI", &TICMSTot::vIPI},             {"vIPIDevol", &TICMSTot::vIPIDevol},
-      {"vPIS", &TICMSTot::vPIS},       {"vCOFINS", &TICMSTot::vCOFINS},       {"vOutro", &TICMSTot::vOutro},
-      {"vNF", &TICMSTot::vNF},         {"vTotTrib", &TICMSTot::vTotTrib}};
+      {"vBC", &TICMSTot::vBC},           {"vICMS", &TICMSTot::vICMS},         {"vICMSDeson", &TICMSTot::vICMSDeson},
+      {"vFCP", &TICMSTot::vFCP},         {"vICMSUFDest", &TICMSTot::vICMSUFDest},
+      {"vICMSUFRemet", &TICMSTot::vICMSUFRemet}, {"vFCPUFDest", &TICMSTot::vFCPUFDest},
+      {"vBCST", &TICMSTot::vBCST},       {"vST", &TICMSTot::vST},             {"vFCPST", &TICMSTot::vFCPST},
+      {"vFCPSTRet", &TICMSTot::vFCPSTRet}, {"vProd", &TICMSTot::vProd},       {"vFrete", &TICMSTot::vFrete},
+      {"vSeg", &TICMSTot::vSeg},         {"vDesc", &TICMSTot::vDesc},         {"vII", &TICMSTot::vII},
+      {"vIPI", &TICMSTot::vIPI},         {"vIPIDevol", &TICMSTot::vIPIDevol}, {"vPIS", &TICMSTot::vPIS},
+      {"vCOFINS", &TICMSTot::vCOFINS},   {"vOutro", &TICMSTot::vOutro},       {"vNF", &TICMSTot::vNF},
+      {"vTotTrib", &TICMSTot::vTotTrib}};
   for (const auto& [chave, campo] : campos) s.Numero(chave, t.*campo);
 
   const TISSQNtot& q = nfe.Total.ISSQNtot;

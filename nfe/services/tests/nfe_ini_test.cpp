@@ -315,11 +315,13 @@ TEST(NFeIniImportacao, FalhasInterrompemComOQueFoiLido) {
 }
 
 TEST(NFeIniImportacao, FormaDoTextoNaoMudaALeitura) {
-  const QString limpo = QStringLiteral("[Identificacao]\r\nnNF=12\r\nnatOp=VENDA A VISTA\r\n[Emitente]\r\nxNome=ABC\r\n");
+  const QString limpo =
+      QStringLiteral("[Identificacao]\r\nnNF=12\r\nnatOp=VENDA A VISTA\r\n[Emitente]\r\nxNome=ABC\r\n");
   const QString enfeitado = QStringLiteral(
       "antes=1\n; comentario\n\n  [ Identificacao ]  \n   nNF  =  12  \n;nNF=99\nnatOp = VENDA A VISTA\n\n"
       "[Emitente]\n\txNome= ABC\n");
-  const QString escapado = QStringLiteral("[Identificacao]\\x0AnNF=12\\x0D\\x0AnatOp=VENDA A VISTA\\x0A[Emitente]\\x0AxNome=ABC");
+  const QString escapado = QStringLiteral(
+      "[Identificacao]\\x0AnNF=12\\x0D\\x0AnatOp=VENDA A VISTA\\x0A[Emitente]\\x0AxNome=ABC");
   for (const QString& texto : {enfeitado, escapado}) {
     const TNFe n = ImportarIniTeste(texto);
     const TNFe esperado = ImportarIniTeste(limpo);
@@ -354,7 +356,8 @@ TEST(NFeIniImportacao, PadroesVemDaConfiguracaoDoComponente) {
   cfg.Geral().FormaEmissao = TnfTipoEmissao::teSVCAN;
   cfg.WebServices().Ambiente = TnfTipoAmbiente::taProducao;
   TNFe nfe;
-  LerIniNFe(nfe, QStringLiteral("[Identificacao]\nnNF=1\n"), PadroesIniNFeDaConfiguracao(cfg, QStringLiteral("NORVEL 5.2")));
+  LerIniNFe(nfe, QStringLiteral("[Identificacao]\nnNF=1\n"),
+            PadroesIniNFeDaConfiguracao(cfg, QStringLiteral("NORVEL 5.2")));
   EXPECT_DOUBLE_EQ(nfe.infNFe.Versao(), 3.1);
   EXPECT_EQ(nfe.Ide.tpEmis, TnfTipoEmissao::teSVCAN);
   EXPECT_EQ(nfe.Ide.tpAmb, TnfTipoAmbiente::taProducao);
@@ -382,7 +385,8 @@ TEST(NFeIniExportacao, DocumentoSemChaveNaoGeraINI) {
       GerarIniNFe(nfe, modelo);
       ADD_FAILURE() << "sem exceção";
     } catch (const EVAZaNFeException& e) {
-      EXPECT_EQ(e.Mensagem(), QString::fromLatin1(prefixo) + QStringLiteral(" Inconsistente para gerar INI. Chave Inválida."));
+      EXPECT_EQ(e.Mensagem(),
+                QString::fromLatin1(prefixo) + QStringLiteral(" Inconsistente para gerar INI. Chave Inválida."));
     }
   }
 }
