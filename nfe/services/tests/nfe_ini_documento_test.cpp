@@ -285,6 +285,26 @@ TEST(NFeIniDocumento, DocumentoCompletoVoltaIgualSalvoAsAssimetrias) {
   EXPECT_EQ(novamente.toStdString(), esperado.toStdString());
 }
 
+// Section and key names in upper case: the same document.
+QString NomesEmMaiusculasIni(const QString& texto) {
+  QStringList linhas = texto.split(QStringLiteral("\r\n"));
+  for (QString& l : linhas) {
+    const qsizetype igual = l.indexOf(u'=');
+    l = l.startsWith(u'[') ? l.toUpper() : l.left(igual).toUpper() + l.mid(igual);
+  }
+  return linhas.join(QStringLiteral("\r\n"));
+}
+
+TEST(NFeIniDocumento, NomesEmMaiusculasLemComoOTextoExportado) {
+  TNFe nfe = NotaCompletaIni();
+  const QString texto = ExportarDocumentoIni(nfe);
+  const QString maiusculas = NomesEmMaiusculasIni(texto);
+  ASSERT_TRUE(maiusculas.contains(QStringLiteral("[PRODUTO001]\r\nNITEM=1\r\n")));
+  TNFe a = ImportarDocumentoIni(texto);
+  TNFe b = ImportarDocumentoIni(maiusculas);
+  EXPECT_EQ(ExportarDocumentoIni(b).toStdString(), ExportarDocumentoIni(a).toStdString());
+}
+
 // What the format does not carry is left out of the originals, so that the
 // document read back writes the same XML.
 void SemAssimetriasIni(TNFe& n) {
