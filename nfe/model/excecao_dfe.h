@@ -20,3 +20,10 @@ public:
       : EVAZaDFeException(QStringLiteral("Certificado não permite Exportar Chave Privada.")) {}
   explicit EVAZaDFeExceptionNoPrivateKey(QString mensagem) : EVAZaDFeException(std::move(mensagem)) {}
 };
+
+// The NF-e component's own failures (an inconsistent document, a format
+// that cannot carry it).
+class EVAZaNFeException : public EVAZaDFeException {
+public:
+  explicit EVAZaNFeException(QString mensagem) : EVAZaDFeException(std::move(mensagem)) {}
+};
