@@ -26,6 +26,7 @@ class TEventoNFe;
 class TInfEvento;
 class TinutNFe;
 class TWebServices;
+class TNFeWebService;
 
 // The NF-e engine's exception.
 class EVAZaNFeException : public EVAZaDFeException {
@@ -128,6 +129,8 @@ private:
   TVAZaDFeDANFeReport& DANFEExigido();
   bool ConsultarChave(const QString& chave);
   bool CompletarEvento(TInfEvento& ev);
+  // The service's result; false also reports its Msg.
+  bool ExecutarRelatando(TNFeWebService& servico);
 
   std::unique_ptr<TNotasFiscais> notasFiscais_;
   std::unique_ptr<TCartaCorrecao> cartaCorrecao_;

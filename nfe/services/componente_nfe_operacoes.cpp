@@ -138,8 +138,12 @@ bool TVAZaNFe::EnviarEvento(qint64 idLote) {
   envio.idLote = idLote;
   for (int i = 0; i < lote.Count(); ++i)
     if (!CompletarEvento(lote.Items(i).InfEvento)) return false;
-  const bool resultado = envio.Executar();
-  if (!resultado) GerarException(envio.Msg);
+  return ExecutarRelatando(envio);
+}
+
+bool TVAZaNFe::ExecutarRelatando(TNFeWebService& servico) {
+  const bool resultado = servico.Executar();
+  if (!resultado) GerarException(servico.Msg);
   return resultado;
 }
 
@@ -188,9 +192,7 @@ bool TVAZaNFe::AdministrarCSC(const QString& ARaizCNPJ, TnfIndOperacao AIndOP, i
   servico.indOP = AIndOP;
   servico.idCsc = AIdCSC;
   servico.codigoCsc = ACodigoCSC;
-  const bool resultado = servico.Executar();
-  if (!resultado) GerarException(servico.Msg);
-  return resultado;
+  return ExecutarRelatando(servico);
 }
 
 bool TVAZaNFe::DistribuicaoDFe(int AcUFAutor, const QString& ACNPJCPF, const QString& AultNSU, const QString& ANSU,
@@ -201,9 +203,7 @@ bool TVAZaNFe::DistribuicaoDFe(int AcUFAutor, const QString& ACNPJCPF, const QSt
   servico.ultNSU = AultNSU;
   servico.NSU = ANSU;
   servico.chNFe = AchNFe;
-  const bool resultado = servico.Executar();
-  if (!resultado) GerarException(servico.Msg);
-  return resultado;
+  return ExecutarRelatando(servico);
 }
 
 bool TVAZaNFe::DistribuicaoDFePorUltNSU(int AcUFAutor, const QString& ACNPJCPF, const QString& AultNSU) {

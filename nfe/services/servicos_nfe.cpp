@@ -31,54 +31,47 @@ void TNFeStatusServico::Clear() {
   cUF = FPConfiguracoesNFe.WebServices().UFCodigo();
 }
 
+void TNFeServicoComRetorno::LimparRetorno() {
+  versao.clear();
+  verAplic.clear();
+  cStat = 0;
+  xMotivo.clear();
+  TpAmb = FPConfiguracoesNFe.WebServices().Ambiente;
+  cUF = FPConfiguracoesNFe.WebServices().UFCodigo();
+}
+
 TNFeRecepcao::TNFeRecepcao(TVAZaNFe& AOwner, TNotasFiscais& ANotasFiscais)
-    : TNFeWebService(AOwner), FNotasFiscais(ANotasFiscais) {
+    : TNFeServicoDocumentos(AOwner, ANotasFiscais) {
   TNFeRecepcao::Clear();
 }
 
 void TNFeRecepcao::Clear() {
   TNFeWebService::Clear();
   PrepararServicoNFe(*this, TStatusVAZaNFe::stNFeRecepcao, TLayOut::LayNfeRecepcao, "env-lot", "rec");
-  versao.clear();
-  verAplic.clear();
-  cStat = 0;
-  xMotivo.clear();
+  LimparRetorno();
   Recibo.clear();
   dhRecbto = {};
-  TpAmb = FPConfiguracoesNFe.WebServices().Ambiente;
-  cUF = FPConfiguracoesNFe.WebServices().UFCodigo();
 }
 
 TNFeRetRecepcao::TNFeRetRecepcao(TVAZaNFe& AOwner, TNotasFiscais& ANotasFiscais)
-    : TNFeWebService(AOwner), FNotasFiscais(ANotasFiscais) {
+    : TNFeServicoDocumentos(AOwner, ANotasFiscais) {
   TNFeRetRecepcao::Clear();
 }
 
 void TNFeRetRecepcao::Clear() {
   TNFeWebService::Clear();
   PrepararServicoNFe(*this, TStatusVAZaNFe::stNFeRetRecepcao, TLayOut::LayNfeRetRecepcao, "ped-rec", "pro-rec");
-  versao.clear();
-  verAplic.clear();
-  cStat = 0;
-  xMotivo.clear();
-  TpAmb = FPConfiguracoesNFe.WebServices().Ambiente;
-  cUF = FPConfiguracoesNFe.WebServices().UFCodigo();
+  LimparRetorno();
 }
 
-TNFeRecibo::TNFeRecibo(TVAZaNFe& AOwner, TNotasFiscais& ANotasFiscais)
-    : TNFeWebService(AOwner), FNotasFiscais(ANotasFiscais) {
+TNFeRecibo::TNFeRecibo(TVAZaNFe& AOwner, TNotasFiscais& ANotasFiscais) : TNFeServicoDocumentos(AOwner, ANotasFiscais) {
   TNFeRecibo::Clear();
 }
 
 void TNFeRecibo::Clear() {
   TNFeWebService::Clear();
   PrepararServicoNFe(*this, TStatusVAZaNFe::stNFeRecibo, TLayOut::LayNfeRetRecepcao, "ped-rec", "pro-rec");
-  versao.clear();
-  verAplic.clear();
-  cStat = 0;
-  xMotivo.clear();
-  TpAmb = FPConfiguracoesNFe.WebServices().Ambiente;
-  cUF = FPConfiguracoesNFe.WebServices().UFCodigo();
+  LimparRetorno();
 }
 
 TNFeConsulta::TNFeConsulta(TVAZaNFe& AOwner, TNotasFiscais& ANotasFiscais)
@@ -99,20 +92,15 @@ void TNFeConsulta::Clear() {
   cUF = FPConfiguracoesNFe.WebServices().UFCodigo();
 }
 
-TNFeInutilizacao::TNFeInutilizacao(TVAZaNFe& AOwner) : TNFeWebService(AOwner) { TNFeInutilizacao::Clear(); }
+TNFeInutilizacao::TNFeInutilizacao(TVAZaNFe& AOwner) : TNFeServicoComRetorno(AOwner) { TNFeInutilizacao::Clear(); }
 
 void TNFeInutilizacao::Clear() {
   TNFeWebService::Clear();
   PrepararServicoNFe(*this, TStatusVAZaNFe::stNFeInutilizacao, TLayOut::LayNfeInutilizacao, "ped-inu", "inu");
+  LimparRetorno();
   Protocolo.clear();
-  versao.clear();
-  verAplic.clear();
-  cStat = 0;
-  xMotivo.clear();
   dhRecbto = {};
   XML_ProcInutNFe.clear();
-  TpAmb = FPConfiguracoesNFe.WebServices().Ambiente;
-  cUF = FPConfiguracoesNFe.WebServices().UFCodigo();
 }
 
 void TNFeInutilizacao::SetJustificativa(const QString& valor) {

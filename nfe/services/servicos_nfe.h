@@ -32,8 +32,38 @@ public:
   QString xObs;
 };
 
+// The fields copied from the authority's answer by the batch, receipt and
+// voiding services; emptied by their Clear, environment and state taken
+// from the configuration.
+class TNFeServicoComRetorno : public TNFeWebService {
+public:
+  using TNFeWebService::TNFeWebService;
+
+  QString versao;
+  TnfTipoAmbiente TpAmb{};
+  QString verAplic;
+  int cStat = 0;
+  QString xMotivo;
+  int cUF = 0;
+
+protected:
+  void LimparRetorno();
+};
+
+// A service over the component's documents (batch and receipts).
+class TNFeServicoDocumentos : public TNFeServicoComRetorno {
+public:
+  TNFeServicoDocumentos(TVAZaNFe& AOwner, TNotasFiscais& ANotasFiscais)
+      : TNFeServicoComRetorno(AOwner), FNotasFiscais(ANotasFiscais) {}
+
+  QString Recibo;
+
+protected:
+  TNotasFiscais& FNotasFiscais;
+};
+
 // The batch send (synchronous or with a receipt).
-class TNFeRecepcao : public TNFeWebService {
+class TNFeRecepcao : public TNFeServicoDocumentos {
 public:
   TNFeRecepcao(TVAZaNFe& AOwner, TNotasFiscais& ANotasFiscais);
   void Clear() override;
@@ -41,53 +71,21 @@ public:
   QString Lote;
   bool Sincrono = false;
   bool Zipado = false;
-  QString Recibo;
   QDateTime dhRecbto;
-  QString versao;
-  TnfTipoAmbiente TpAmb{};
-  QString verAplic;
-  int cStat = 0;
-  QString xMotivo;
-  int cUF = 0;
-
-protected:
-  TNotasFiscais& FNotasFiscais;
 };
 
 // The receipt query of a batch, repeated until processed.
-class TNFeRetRecepcao : public TNFeWebService {
+class TNFeRetRecepcao : public TNFeServicoDocumentos {
 public:
   TNFeRetRecepcao(TVAZaNFe& AOwner, TNotasFiscais& ANotasFiscais);
   void Clear() override;
-
-  QString Recibo;
-  QString versao;
-  TnfTipoAmbiente TpAmb{};
-  QString verAplic;
-  int cStat = 0;
-  QString xMotivo;
-  int cUF = 0;
-
-protected:
-  TNotasFiscais& FNotasFiscais;
 };
 
 // One receipt query.
-class TNFeRecibo : public TNFeWebService {
+class TNFeRecibo : public TNFeServicoDocumentos {
 public:
   TNFeRecibo(TVAZaNFe& AOwner, TNotasFiscais& ANotasFiscais);
   void Clear() override;
-
-  QString Recibo;
-  QString versao;
-  TnfTipoAmbiente TpAmb{};
-  QString verAplic;
-  int cStat = 0;
-  QString xMotivo;
-  int cUF = 0;
-
-protected:
-  TNotasFiscais& FNotasFiscais;
 };
 
 // The protocol query of one document.
@@ -111,7 +109,7 @@ protected:
 };
 
 // The voiding of a range of numbers.
-class TNFeInutilizacao : public TNFeWebService {
+class TNFeInutilizacao : public TNFeServicoComRetorno {
 public:
   explicit TNFeInutilizacao(TVAZaNFe& AOwner);
   void Clear() override;
@@ -128,12 +126,6 @@ public:
   void SetJustificativa(const QString& valor);
   QString ID;
   QString Protocolo;
-  QString versao;
-  TnfTipoAmbiente TpAmb{};
-  QString verAplic;
-  int cStat = 0;
-  QString xMotivo;
-  int cUF = 0;
   QDateTime dhRecbto;
   QString XML_ProcInutNFe;
   QString NomeArquivo;

@@ -1,8 +1,14 @@
 #include "nfe/services/webservice_nfe.h"
 
+#include <QFile>
+
 #include "nfe/model/configuracoes_nfe.h"
+#include "nfe/model/estados.h"
 #include "nfe/model/rotinas_texto.h"
+#include "nfe/model/rotinas_xml.h"
+#include "nfe/model/texto_xml.h"
 #include "nfe/services/componente_nfe.h"
+#include "nfe/services/notas_fiscais.h"
 
 TNFeWebService::TNFeWebService(TVAZaNFe& AOwner)
     : TDFeWebService(&AOwner), FPVAZaNFe(AOwner), FPConfiguracoesNFe(AOwner.Configuracoes()) {
@@ -76,4 +82,45 @@ void TNFeWebService::FinalizarServico() {
 QString TNFeWebService::GerarVersaoDadosSoap() {
   if (VersaoServico.isEmpty()) VersaoServico = FPVAZaNFe.LerVersaoDeParams(Layout);
   return QStringLiteral("<versaoDados>") + VersaoServico + QStringLiteral("</versaoDados>");
+}
+
+void TNFeWebService::ExtrairRetWS(const QStringList& elementos) {
+  RetWS.clear();
+  for (const QString& nome : elementos) {
+    RetWS = ConteudoElemento(RetornoWS, nome);
+    if (!RetWS.isEmpty()) break;
+  }
+  VerificarSemResposta();
+}
+
+QString TNFeWebService::RetWSParaLeitura() const { return DecodificarTextoXml(RetWS); }
+
+QString TNFeWebService::DataHoraLog(const QDateTime& dataHora) {
+  return dataHora.isValid() ? dataHora.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")) : QString();
+}
+
+QString TNFeWebService::AutorizadorDoEstado(int cUF) const {
+  switch (FPConfiguracoesNFe.Geral().FormaEmissao) {
+    case TnfTipoEmissao::teSVCAN: return QStringLiteral("SVC-AN");
+    case TnfTipoEmissao::teSVCRS: return QStringLiteral("SVC-RS");
+    default: return CUFToUF(cUF);
+  }
+}
+
+void TNFeWebService::SalvarNotaAutorizada(NotaFiscal& nota, bool porProcessamento, bool processada) {
+  const TArquivosConfNFe& arquivos = FPConfiguracoesNFe.Arquivos();
+  if (!arquivos.Salvar) return;
+  if (porProcessamento && arquivos.SalvarApenasNFeProcessadas && !processada) return;
+  bool gravado = false;
+  if (!nota.NomeArq.isEmpty() && QFile::exists(nota.NomeArq))
+    gravado = FPVAZaNFe.Gravar(nota.NomeArq, nota.XMLOriginal(), {}, true);
+  if (!gravado || nota.NomeArq != nota.CalcularNomeArquivoCompleto()) nota.GravarXML();
+}
+
+void TNFeWebService::ConferirDigest(const NotaFiscal& nota, const QString& digVal, bool ignorarCaixa) const {
+  if (!FPConfiguracoesNFe.Geral().ValidarDigest || digVal.isEmpty()) return;
+  const QString& digest = nota.NFe().signature.DigestValue;
+  if (digest.compare(digVal, ignorarCaixa ? Qt::CaseInsensitive : Qt::CaseSensitive) != 0)
+    throw EVAZaNFeException(QStringLiteral("DigestValue do documento ") + nota.NumID() +
+                            QStringLiteral(" não confere."));
 }

@@ -9,8 +9,12 @@
 #include "nfe/model/tipos_ssl.h"
 #include "nfe/services/webservice_dfe.h"
 
+#include <QDateTime>
+#include <QStringList>
+
 class TVAZaNFe;
 class TConfiguracoesNFe;
+class NotaFiscal;
 
 class TNFeWebService : public TDFeWebService {
 public:
@@ -33,6 +37,27 @@ protected:
   // gets "/" + the operation.  For layout 4.00 only what the endpoint table
   // left empty is set.
   void DefinirServicoPadrao(const QString& nomeServico, const QString& operacao);
+
+  // The answer conventions every service follows.
+  // RetWS := the first of the elements (in this order) present and not
+  // empty in RetornoWS, letter case ignored and a prefix accepted; none
+  // raises "Erro ao obter resposta do webservice.".
+  void ExtrairRetWS(const QStringList& elementos);
+  // RetWS as the message readers take it: entities decoded.
+  QString RetWSParaLeitura() const;
+  // "DD/MM/YYYY hh:nn:ss", empty for a date never set.
+  static QString DataHoraLog(const QDateTime& dataHora);
+  // The authority of a service whose document carries its state: the
+  // contingency authority, else the state's abbreviation.
+  QString AutorizadorDoEstado(int cUF) const;
+  // An authorised document's XML over its file, and saved under its
+  // proper name when none was written there.  porProcessamento: only
+  // processed documents when SalvarApenasNFeProcessadas is on.
+  void SalvarNotaAutorizada(NotaFiscal& nota, bool porProcessamento, bool processada);
+  // With ValidarDigest on, a protocol's digVal that differs from the
+  // document's DigestValue raises "DigestValue do documento <key> não
+  // confere.".
+  void ConferirDigest(const NotaFiscal& nota, const QString& digVal, bool ignorarCaixa) const;
 
   TVAZaNFe& FPVAZaNFe;
   TConfiguracoesNFe& FPConfiguracoesNFe;

@@ -9,6 +9,7 @@
 #include "nfe/model/nfe_documento.h"
 #include "nfe/model/tests/documento_escritor.h"
 #include "nfe/services/componente_nfe.h"
+#include "nfe/services/tests/apoio_componente.h"
 #include "testsupport/pasta_teste.h"
 
 namespace {
@@ -112,13 +113,8 @@ const QString kChaveOfflineQr = QStringLiteral("35190511222333000181650010000000
 class QrCodeNFeTeste : public ::testing::Test {
 protected:
   void SetUp() override {
-    const QString tabela = pasta_.Arquivo(QStringLiteral("tabela.ini"));
-    QFile f(tabela);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(kTabelaQrCodeNfe);
-    f.close();
     TGeralConfNFe& g = comp_.Configuracoes().Geral();
-    comp_.Configuracoes().Arquivos().SetIniServicos(tabela);
+    comp_.Configuracoes().Arquivos().SetIniServicos(apoio_componente::GravarTabela(pasta_, kTabelaQrCodeNfe));
     g.SetCSC(QStringLiteral("0123456789ABCDEF0123456789ABCDEF"));
     g.SetIdCSC(QStringLiteral("1"));
     g.SetModeloDF(TnfModeloDF::moNFCe);

@@ -17,6 +17,7 @@
 #include "nfe/services/componente_nfe.h"
 #include "nfe/services/evento_nfe.h"
 #include "nfe/services/notas_fiscais.h"
+#include "nfe/services/tests/apoio_componente.h"
 #include "nfe/services/tests/apoio_mensagens.h"
 #include "testsupport/sefaz_falsa/certificados_dfe.h"
 
@@ -41,15 +42,6 @@ bool Xmlsec1AceitaNotas(const QString& xml, QString& saida) {
   const bool terminou = p.waitForFinished(60000);
   saida = QString::fromUtf8(p.readAll());
   return terminou && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-}
-
-QString ErroNotas(const std::function<void()>& acao) {
-  try {
-    acao();
-  } catch (const EVAZaDFeException& e) {
-    return e.Mensagem();
-  }
-  return QStringLiteral("(nada levantado)");
 }
 
 class NotasFiscaisTeste : public ::testing::Test {
@@ -140,7 +132,7 @@ TEST_F(NotasFiscaisTeste, NFeAssinadaSemGrupoSuplementar) {
 TEST_F(NotasFiscaisTeste, CNPJDoEmitenteContraOCertificado) {
   NotaFiscal& nota = Adicionar(ref::NotaUmItemRef);
   nota.NFe().Emit.CNPJCPF = QStringLiteral("11444777000161");
-  EXPECT_EQ(ErroNotas([&] { nota.Assinar(); }),
+  EXPECT_EQ(apoio_componente::Erro([&] { nota.Assinar(); }),
             QStringLiteral("O CNPJ do Documento é diferente do CNPJ do Certificado Digital"));
   EXPECT_TRUE(nota.XMLOriginal().isEmpty());
   // A form that signs by its own handler takes the check upon itself.
@@ -158,7 +150,7 @@ TEST_F(NotasFiscaisTeste, TextosDaValidacao) {
   const QString curto = QStringLiteral("Falha na validação dos dados da nota: 123\r\n") + nota.Alertas();
   for (const bool completo : {true, false}) {
     comp_.Configuracoes().Geral().ExibirErroSchema = completo;
-    const QString erro = ErroNotas([&] { nota.Validar(); });
+    const QString erro = apoio_componente::Erro([&] { nota.Validar(); });
     EXPECT_EQ(nota.ErroValidacao(), curto);
     EXPECT_TRUE(nota.ErroValidacaoCompleto().startsWith(curto + QStringLiteral("\r\n")));
     EXPECT_GT(nota.ErroValidacaoCompleto().size(), curto.size() + 2);
@@ -208,7 +200,7 @@ TEST_F(NotasFiscaisTeste, VariasNotasNumSoTexto) {
 
 TEST_F(NotasFiscaisTeste, NomesDeArquivo) {
   NotaFiscal& nota = Adicionar(ref::NotaUmItemRef);
-  EXPECT_EQ(ErroNotas([&] { nota.CalcularNomeArquivoCompleto(); }),
+  EXPECT_EQ(apoio_componente::Erro([&] { nota.CalcularNomeArquivoCompleto(); }),
             QStringLiteral("ID Inválido. Impossível Salvar XML"));
   nota.GerarXML();
   const QString chave = nota.NumID();
@@ -253,25 +245,25 @@ TEST_F(NotasFiscaisTeste, ChaveConfereComOsCampos) {
 TEST_F(NotasFiscaisTeste, EnviosRecusadosAntesDeSair) {
   QStringList log;
   comp_.OnGerarLog = [&log](const QString& linha, bool&) { log << linha; };
-  EXPECT_EQ(ErroNotas([&] { comp_.Enviar(1); }), QStringLiteral("ERRO: Nenhuma NF-e adicionada ao Lote"));
+  EXPECT_EQ(apoio_componente::Erro([&] { comp_.Enviar(1); }), QStringLiteral("ERRO: Nenhuma NF-e adicionada ao Lote"));
   EXPECT_EQ(log.last(), QStringLiteral("ERRO: ERRO: Nenhuma NF-e adicionada ao Lote"));
   for (int i = 0; i < 51; ++i) comp_.NotasFiscais().Add();
-  EXPECT_EQ(ErroNotas([&] { comp_.Enviar(1); }),
+  EXPECT_EQ(apoio_componente::Erro([&] { comp_.Enviar(1); }),
             QStringLiteral("ERRO: Conjunto de NF-e transmitidas (máximo de 50 NF-e) excedido. Quantidade atual: 51"));
   comp_.NotasFiscais().Clear();
 
   TInfEventoCollection& eventos = comp_.EventoNFe().Evento;
   for (int i = 0; i < 21; ++i) eventos.New().InfEvento.tpEvento = TnfTpEvento::teCCe;
-  EXPECT_EQ(ErroNotas([&] { comp_.EnviarEvento(1); }),
+  EXPECT_EQ(apoio_componente::Erro([&] { comp_.EnviarEvento(1); }),
             QStringLiteral("ERRO: Conjunto de Eventos transmitidos (máximo de 20) excedido. Quantidade atual: 21"));
   eventos.Clear();
-  EXPECT_EQ(ErroNotas([&] { comp_.EnviarEvento(1); }), QStringLiteral("ERRO: Nenhum Evento adicionado ao Lote"));
+  EXPECT_EQ(apoio_componente::Erro([&] { comp_.EnviarEvento(1); }), QStringLiteral("ERRO: Nenhum Evento adicionado ao Lote"));
 
   Adicionar(ref::NotaUmItemRef).GerarXML();
   eventos.New().InfEvento.chNFe = QStringLiteral("35190511222333000181550010000009991123456790");
   const QString naoCarregada =
       QStringLiteral("Não existe NFe com a chave [35190511222333000181550010000009991123456790] carregada");
-  EXPECT_EQ(ErroNotas([&] { comp_.EnviarEvento(1); }), naoCarregada);
+  EXPECT_EQ(apoio_componente::Erro([&] { comp_.EnviarEvento(1); }), naoCarregada);
   // Taken by the log handler, the report still sends nothing.
   comp_.OnGerarLog = [](const QString&, bool& tratado) { tratado = true; };
   EXPECT_FALSE(comp_.EnviarEvento(1));
@@ -283,12 +275,12 @@ TEST_F(NotasFiscaisTeste, EnviosRecusadosAntesDeSair) {
 
 TEST_F(NotasFiscaisTeste, ImpressaoSemDANFE) {
   NotaFiscal& nota = Adicionar(ref::NotaUmItemRef);
-  EXPECT_EQ(ErroNotas([&] { nota.Imprimir(); }), QStringLiteral("Componente DANFe não associado."));
+  EXPECT_EQ(apoio_componente::Erro([&] { nota.Imprimir(); }), QStringLiteral("Componente DANFe não associado."));
   comp_.Configuracoes().Geral().SetModeloDF(TnfModeloDF::moNFCe);
-  EXPECT_EQ(ErroNotas([&] { nota.ImprimirPDF(); }), QStringLiteral("Componente DANFCe não associado."));
-  EXPECT_EQ(ErroNotas([&] { comp_.NotasFiscais().Imprimir(); }), QStringLiteral("Componente DANFE não associado."));
-  EXPECT_EQ(ErroNotas([&] { comp_.ImprimirEvento(); }), QStringLiteral("Componente DANFE não associado."));
-  EXPECT_EQ(ErroNotas([&] { nota.EnviarEmail(QStringLiteral("a@b.c"), QStringLiteral("NF-e")); }),
+  EXPECT_EQ(apoio_componente::Erro([&] { nota.ImprimirPDF(); }), QStringLiteral("Componente DANFCe não associado."));
+  EXPECT_EQ(apoio_componente::Erro([&] { comp_.NotasFiscais().Imprimir(); }), QStringLiteral("Componente DANFE não associado."));
+  EXPECT_EQ(apoio_componente::Erro([&] { comp_.ImprimirEvento(); }), QStringLiteral("Componente DANFE não associado."));
+  EXPECT_EQ(apoio_componente::Erro([&] { nota.EnviarEmail(QStringLiteral("a@b.c"), QStringLiteral("NF-e")); }),
             QStringLiteral("Componente VAZaMail não associado"));
 }
 

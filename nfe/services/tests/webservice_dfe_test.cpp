@@ -15,6 +15,7 @@
 #include "nfe/model/excecao_dfe.h"
 #include "nfe/model/rotinas_xml.h"
 #include "nfe/services/componente_dfe.h"
+#include "nfe/services/tests/apoio_componente.h"
 #include "nfe/services/tests/apoio_mensagens.h"
 #include "nfe/services/webservice_dfe.h"
 #include "testsupport/sefaz_falsa/certificados_dfe.h"
@@ -101,13 +102,8 @@ protected:
   }
   void TearDown() override { Relogio::DefinirAgora({}); }
 
-  QString Erro(TDFeWebService& s) {
-    try {
-      s.Executar();
-    } catch (const EVAZaDFeException& e) {
-      return e.Mensagem();
-    }
-    return QStringLiteral("(nada levantado)");
+  static QString Erro(TDFeWebService& s) {
+    return apoio_componente::Erro([&s] { s.Executar(); });
   }
   QStringList Salvos() const { return QDir(pasta_.Arquivo(QStringLiteral("salvos"))).entryList(QDir::Files); }
 

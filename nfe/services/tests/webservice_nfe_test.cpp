@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "nfe/model/configuracoes_nfe.h"
-#include "nfe/model/rotinas_xml.h"
+#include "nfe/model/tests/documentos_referencia.h"
 #include "nfe/services/componente_nfe.h"
+#include "nfe/services/notas_fiscais.h"
+#include "nfe/services/tests/apoio_componente.h"
 #include "nfe/services/webservices_nfe.h"
 #include "testsupport/pasta_teste.h"
 
@@ -44,6 +46,9 @@ public:
   }
   std::function<void()> aoMontar;
   std::function<void()> aoTratar;
+  QStringList elementos = {QStringLiteral("nfeResultMsg")};
+  using TNFeWebService::ConferirDigest;
+  using TNFeWebService::SalvarNotaAutorizada;
 
 protected:
   void DefinirServicoEAction() override {
@@ -55,8 +60,7 @@ protected:
   }
   bool TratarResposta() override {
     if (aoTratar) aoTratar();
-    RetWS = ConteudoElemento(RetornoWS, QStringLiteral("nfeResultMsg"));
-    VerificarSemResposta();
+    ExtrairRetWS(elementos);
     return true;
   }
 };
@@ -64,13 +68,8 @@ protected:
 class WebServiceNFeTeste : public ::testing::Test {
 protected:
   void SetUp() override {
-    const QString tabela = pasta_.Arquivo(QStringLiteral("tabela.ini"));
-    QFile f(tabela);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(kTabelaServicosNfe);
-    f.close();
     TConfiguracoesNFe& c = comp_.Configuracoes();
-    c.Arquivos().SetIniServicos(tabela);
+    c.Arquivos().SetIniServicos(apoio_componente::GravarTabela(pasta_, kTabelaServicosNfe));
     c.Arquivos().SetPathSchemas(PastaTeste::Fontes() + QStringLiteral("/resources/nfe/schemas"));
     c.Arquivos().SetPathSalvar(pasta_.Arquivo(QStringLiteral("salvos")));
     c.WebServices().Ambiente = TnfTipoAmbiente::taHomologacao;
@@ -79,23 +78,15 @@ protected:
       envelopes_ << dados;
       urls_ << url;
       acoes_ << acao;
-      resposta = QStringLiteral("<soap:Envelope><soap:Body><nfeResultMsg><retConsStatServ/></nfeResultMsg>"
-                                "</soap:Body></soap:Envelope>");
+      resposta = resposta_;
     };
     comp_.OnStatusChange = [this] { estados_.push_back(comp_.Status()); };
   }
 
-  QString Erro(const std::function<void()>& acao) {
-    try {
-      acao();
-    } catch (const EVAZaDFeException& e) {
-      return e.Mensagem();
-    }
-    return QStringLiteral("(nada levantado)");
-  }
-
   PastaTeste pasta_;
   TVAZaNFe comp_;
+  QString resposta_ = QStringLiteral(
+      "<soap:Envelope><soap:Body><nfeResultMsg><retConsStatServ/></nfeResultMsg></soap:Body></soap:Envelope>");
   QStringList envelopes_, urls_, acoes_;
   std::vector<TStatusVAZaNFe> estados_;
 };
@@ -153,7 +144,7 @@ TEST_F(WebServiceNFeTeste, StatusAnunciadoETipoSSLDevolvidoDepoisDeFalha) {
   EXPECT_TRUE(s.Executar());
   s.aoMontar = [this] { comp_.SSL().SetSSLType(TSSLType::LT_TLSv1_1); };
   s.aoTratar = [] { throw EVAZaDFeException(QStringLiteral("resposta ilegível")); };
-  EXPECT_EQ(Erro([&] { s.Executar(); }), QStringLiteral("\r\nresposta ilegível"));
+  EXPECT_EQ(apoio_componente::Erro([&] { s.Executar(); }), QStringLiteral("\r\nresposta ilegível"));
   EXPECT_EQ(comp_.SSL().SSLType(), TSSLType::LT_TLSv1_2);
   EXPECT_EQ(comp_.Status(), TStatusVAZaNFe::stIdle);
   const std::vector<TStatusVAZaNFe> esperados = {TStatusVAZaNFe::stNFeStatusServico, TStatusVAZaNFe::stIdle,
@@ -201,7 +192,7 @@ TEST_F(WebServiceNFeTeste, ConjuntoDeServicosNaOrdemComSeuStatus) {
 }
 
 TEST_F(WebServiceNFeTeste, EnviaFalsoQuandoOLogTrataAFalha) {
-  EXPECT_EQ(Erro([&] { comp_.WebServices().Envia(1); }),
+  EXPECT_EQ(apoio_componente::Erro([&] { comp_.WebServices().Envia(1); }),
             QStringLiteral("DefinirServicoEAction não implementado para: TNFeRecepcao"));
   comp_.OnGerarLog = [](const QString&, bool& tratado) { tratado = true; };
   estados_.clear();
@@ -222,7 +213,7 @@ TEST_F(WebServiceNFeTeste, InutilizaConfereOCNPJ) {
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.cnpj);
-    EXPECT_EQ(Erro([&] {
+    EXPECT_EQ(apoio_componente::Erro([&] {
                 comp_.WebServices().Inutiliza(QString::fromLatin1(c.cnpj), QStringLiteral("Numeração pulada por erro"),
                                               19, 55, 1, 10, 12);
               }),
@@ -231,10 +222,83 @@ TEST_F(WebServiceNFeTeste, InutilizaConfereOCNPJ) {
   const TNFeInutilizacao& inut = comp_.WebServices().Inutilizacao();
   EXPECT_EQ(inut.CNPJ, QStringLiteral("11222333000181"));
   EXPECT_EQ(inut.NumeroFinal, 12);
-  EXPECT_EQ(Erro([&] { comp_.WebServices().Inutiliza(QStringLiteral("11222333000181"), QStringLiteral(" curta "), 19,
+  EXPECT_EQ(apoio_componente::Erro([&] { comp_.WebServices().Inutiliza(QStringLiteral("11222333000181"), QStringLiteral(" curta "), 19,
                                                      55, 1, 10, 12); }),
             QStringLiteral("A Justificativa para Inutilização de numeração da Nota Fiscal Eletronica deve ter no "
                            "minimo 15 caracteres"));
+}
+
+TEST_F(WebServiceNFeTeste, PrimeiroElementoDaRespostaComConteudo) {
+  const struct {
+    const char* resposta;
+    const char* retWS;  // nullptr: no answer
+  } casos[] = {
+      {"<s:Body><ns2:nfeResultMsg><ret>1</ret></ns2:nfeResultMsg></s:Body>", "<ret>1</ret>"},
+      {"<s:Body><NFERESULTMSG></NFERESULTMSG><outroResult><ret>2</ret></outroResult></s:Body>", "<ret>2</ret>"},
+      {"<s:Body><outroResult>a</outroResult><nfeResultMsg>b</nfeResultMsg></s:Body>", "b"},
+      {"<s:Body><fault/></s:Body>", nullptr},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.resposta);
+    resposta_ = QString::fromLatin1(c.resposta);
+    TStatusTesteNfe s(comp_);
+    s.elementos = {QStringLiteral("nfeResultMsg"), QStringLiteral("outroResult")};
+    if (c.retWS) {
+      EXPECT_TRUE(s.Executar());
+      EXPECT_EQ(s.RetWS, QString::fromLatin1(c.retWS));
+    } else {
+      EXPECT_EQ(apoio_componente::Erro([&] { s.Executar(); }),
+                QStringLiteral("\r\nErro ao obter resposta do webservice.\r\n") + resposta_);
+    }
+  }
+}
+
+TEST_F(WebServiceNFeTeste, DigestDoProtocoloContraODocumento) {
+  NotaFiscal& nota = comp_.NotasFiscais().Add();
+  nota.NFe() = documentos_referencia::NotaUmItemRef();  // DigestValue "ZGlnZXN0bw=="
+  nota.GerarXML();
+  const QString erro = QStringLiteral("DigestValue do documento ") + nota.NumID() + QStringLiteral(" não confere.");
+  const struct {
+    const char* digVal;
+    bool ignorarCaixa, validar;
+    bool confere;
+  } casos[] = {
+      {"ZGlnZXN0bw==", false, true, true},  {"zglnzxn0bw==", true, true, true},
+      {"zglnzxn0bw==", false, true, false}, {"b3V0cm8=", false, false, true},
+      {"", false, true, true},
+  };
+  TStatusTesteNfe s(comp_);
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.digVal);
+    comp_.Configuracoes().Geral().ValidarDigest = c.validar;
+    EXPECT_EQ(apoio_componente::Erro([&] { s.ConferirDigest(nota, QString::fromLatin1(c.digVal), c.ignorarCaixa); }),
+              c.confere ? QStringLiteral("(nada levantado)") : erro);
+  }
+}
+
+TEST_F(WebServiceNFeTeste, NotaAutorizadaGravadaSobreSeuArquivoESobSeuNome) {
+  NotaFiscal& nota = comp_.NotasFiscais().Add();
+  nota.NFe() = documentos_referencia::NotaUmItemRef();
+  nota.GerarXML();
+  const QString proprio = nota.CalcularNomeArquivoCompleto();
+  const QString antigo = pasta_.Arquivo(QStringLiteral("recebida.xml"));
+  QFile f(antigo);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("velho");
+  f.close();
+  TStatusTesteNfe s(comp_);
+
+  comp_.Configuracoes().Arquivos().SalvarApenasNFeProcessadas = true;
+  nota.NomeArq = antigo;
+  s.SalvarNotaAutorizada(nota, true, false);
+  EXPECT_FALSE(QFile::exists(proprio));
+
+  s.SalvarNotaAutorizada(nota, true, true);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(QString::fromUtf8(f.readAll()), nota.XMLOriginal());
+  f.close();
+  EXPECT_TRUE(QFile::exists(proprio));
+  EXPECT_EQ(nota.NomeArq, proprio);
 }
 
 }  // namespace
