@@ -104,21 +104,9 @@ bool TVAZaNFe::EnviarCartaCorrecao(qint64 idLote) {
   EventoNFe().Evento.Clear();
   const TInfEventoCollection& cartas = CartaCorrecao().CCe().Evento;
   for (int i = 0; i < cartas.Count(); ++i) {
-    const TInfEvento& de = cartas.Items(i).InfEvento;
-    TInfEvento& para = EventoNFe().Evento.New().InfEvento;
-    para.id = de.id;
-    para.SetcOrgao(de.cOrgao());
-    para.tpAmb = de.tpAmb;
-    para.CNPJ = de.CNPJ;
-    para.chNFe = de.chNFe;
-    para.dhEvento = de.dhEvento;
-    para.nSeqEvento = de.nSeqEvento;
-    para.versaoEvento = de.versaoEvento;
-    para.detEvento.versao = de.detEvento.versao;
-    para.detEvento.descEvento = de.detEvento.descEvento;
-    para.detEvento.SetxCondUso(de.detEvento.xCondUso());
-    para.detEvento.xCorrecao = de.detEvento.xCorrecao;
-    para.tpEvento = TnfTpEvento::teCCe;
+    TInfEvento& evento = EventoNFe().Evento.New().InfEvento;
+    evento = cartas.Items(i).InfEvento;
+    evento.tpEvento = TnfTpEvento::teCCe;
   }
   return EnviarEvento(idLote);
 }

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "foundation/versao.h"
@@ -17,6 +18,7 @@
 #include "nfe/services/componente_nfe.h"
 #include "nfe/services/evento_nfe.h"
 #include "nfe/services/notas_fiscais.h"
+#include "nfe/services/webservices_nfe.h"
 #include "nfe/services/tests/apoio_componente.h"
 #include "nfe/services/tests/apoio_mensagens.h"
 #include "testsupport/sefaz_falsa/certificados_dfe.h"
@@ -271,6 +273,46 @@ TEST_F(NotasFiscaisTeste, EnviosRecusadosAntesDeSair) {
   EXPECT_FALSE(comp_.Enviar(1));
   EXPECT_EQ(postagens_, 0);
   EXPECT_EQ(comp_.Status(), TStatusVAZaNFe::stIdle);
+}
+
+TEST_F(NotasFiscaisTeste, TxtGravadoSemDeclaracaoXml) {
+  TNotasFiscais& lista = comp_.NotasFiscais();
+  EXPECT_FALSE(lista.GravarTXT(pasta_.Arquivo(QStringLiteral("vazio.txt"))));
+  Adicionar(ref::NotaRegimeNormalRef);
+  Adicionar(ref::NotaSimplesNacionalRef);
+  const QString arquivo = pasta_.Arquivo(QStringLiteral("lote.txt"));
+  ASSERT_TRUE(lista.GravarTXT(arquivo));
+  const QStringList linhas = LerArquivo(arquivo).split(QStringLiteral("\r\n"));
+  EXPECT_EQ(linhas.first(), QStringLiteral("NOTA FISCAL|2"));
+  EXPECT_EQ(linhas.filter(QRegularExpression(QStringLiteral("^A\\|4\\.00\\|NFe"))).size(), 2);
+  EXPECT_EQ(linhas.count(QString()), 1);  // only after the last line
+  EXPECT_FALSE(LerArquivo(arquivo).contains(QStringLiteral("<?xml")));
+
+  NotaFiscal& nota = lista.Items(0);
+  ASSERT_TRUE(nota.GravarTXT({}, pasta_.Arquivo(QStringLiteral("txt"))));
+  const QString umaNota = LerArquivo(pasta_.Arquivo(QStringLiteral("txt/")) + nota.NumID() + QStringLiteral("-nfe.txt"));
+  EXPECT_TRUE(umaNota.startsWith(QStringLiteral("A|4.00|NFe") + nota.NumID())) << umaNota.left(80).toStdString();
+}
+
+TEST_F(NotasFiscaisTeste, CartaDeCorrecaoVaiAoLoteDeEventos) {
+  const QString chave = QStringLiteral("35190511222333000181550010000001231123456794");
+  TInfEvento& carta = comp_.CartaCorrecao().CCe().Evento.New().InfEvento;
+  carta.chNFe = chave;
+  carta.CNPJ = QStringLiteral("11222333000181");
+  carta.tpEvento = TnfTpEvento::teCancelamento;
+  carta.detEvento.xCorrecao = QStringLiteral("Endereço de entrega: Rua B, 20");
+  comp_.OnGerarLog = [](const QString&, bool& tratado) { tratado = true; };
+  EXPECT_FALSE(comp_.EnviarCartaCorrecao(7));  // the service's steps are not there yet
+  ASSERT_EQ(comp_.EventoNFe().Evento.Count(), 1);
+  const TInfEvento& ev = comp_.EventoNFe().Evento.Items(0).InfEvento;
+  EXPECT_EQ(ev.tpEvento, TnfTpEvento::teCCe);
+  EXPECT_EQ(ev.chNFe, chave);
+  EXPECT_EQ(ev.nSeqEvento, 1);
+  EXPECT_EQ(ev.tpAmb, TnfTipoAmbiente::taHomologacao);
+  EXPECT_EQ(ev.cOrgao(), 35);
+  EXPECT_EQ(ev.detEvento.xCorrecao, carta.detEvento.xCorrecao);
+  EXPECT_EQ(comp_.WebServices().EnvEvento().idLote, 7);
+  EXPECT_EQ(postagens_, 1);
 }
 
 TEST_F(NotasFiscaisTeste, ImpressaoSemDANFE) {
