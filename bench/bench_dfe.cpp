@@ -1,7 +1,9 @@
 // Schema validation of a one-item NF-e (the writer's document, signed here
-// with a throwaway RSA-2048 key) with the schema compiled once, against the
-// RSA-2048 signing rate of the same machine in the same run (an in-process
-// OpenSSL loop over the same bytes).  One core; figures only.
+// with a throwaway RSA-2048 key) with the schema compiled once, and the
+// document list's whole road for the same document (written from its model,
+// signed, its signed text taken), each against the RSA-2048 signing rate of
+// the same machine in the same run (an in-process OpenSSL loop over the same
+// bytes).  One core; figures only.
 //   bench_dfe [seconds per measure, default 3]
 #include <openssl/evp.h>
 #include <openssl/pkcs12.h>
@@ -12,6 +14,9 @@
 #include <QFile>
 #include <cstdio>
 
+#include "nfe/model/configuracoes_nfe.h"
+#include "nfe/services/componente_nfe.h"
+#include "nfe/services/notas_fiscais.h"
 #include "platform/dfe/dfe_ssl.h"
 
 namespace {
@@ -85,9 +90,25 @@ int main(int argc, char** argv) {
                    static_cast<size_t>(bytes.size()));
   });
   EVP_MD_CTX_free(ctx);
+
+  // The document list: the model read once, then written, signed and taken.
+  TVAZaNFe componente;
+  TConfiguracoesNFe& c = componente.Configuracoes();
+  c.Certificados().SetDadosPFX(Pkcs12Bench(chave));
+  c.Certificados().SetSenha("bench");
+  c.Arquivos().Salvar = false;
+  NotaFiscal& nota = componente.NotasFiscais().Add();
+  nota.LerXML(nfe);
+  const double notas = PorSegundoBench(segundos, [&] {
+    nota.GerarXML();
+    nota.Assinar();
+    [[maybe_unused]] const QByteArray texto = nota.XMLAssinado().toUtf8();
+  });
   EVP_PKEY_free(chave);
   std::printf("validação pelo schema (compilado uma vez): %.0f documentos/s\n", validacoes);
   std::printf("assinatura RSA-2048 (OpenSSL, mesmo documento): %.0f assinaturas/s\n", assinaturas);
   std::printf("razão validação/assinatura: %.2f (meta: 3 ou mais)\n", validacoes / assinaturas);
+  std::printf("NF-e de um item gerada, assinada e serializada: %.0f notas/s\n", notas);
+  std::printf("razão nota/assinatura: %.2f (meta: 0.60 ou mais)\n", notas / assinaturas);
   return 0;
 }

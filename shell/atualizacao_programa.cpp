@@ -15,7 +15,7 @@
 #include "shell/descompactador.h"
 #include "shell/manutencao_periodica.h"
 #include "shell/rodape.h"
-#include "shell/versao.h"
+#include "foundation/versao.h"
 
 namespace {
 const QString PacoteReinicio = QStringLiteral("AtualizaNorvel.zip");

@@ -36,7 +36,7 @@
 #include "shell/rodape.h"
 #include "shell/splash.h"
 #include "shell/telas_inicio.h"
-#include "shell/versao.h"
+#include "foundation/versao.h"
 
 namespace {
 const QString DataVersao = QStringLiteral("28/06/2019");

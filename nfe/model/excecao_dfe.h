@@ -22,8 +22,8 @@ public:
 };
 
 // The NF-e component's own failures (an inconsistent document, a format
-// that cannot carry it).
+// that cannot carry it, a QR code without its CSC).
 class EVAZaNFeException : public EVAZaDFeException {
 public:
-  explicit EVAZaNFeException(QString mensagem) : EVAZaDFeException(std::move(mensagem)) {}
+  using EVAZaDFeException::EVAZaDFeException;
 };

@@ -89,6 +89,13 @@ void TVAZaDFe::GerarException(const QString& Msg, const std::exception* E) {
 
 bool TVAZaDFe::Gravar(const QString& NomeArquivo, const QString& ConteudoXML, const QString& aPath,
                       bool ConteudoEhUTF8) {
+  QString conteudo = ConteudoXML;
+  conteudo.remove(QStringLiteral("<-><->"));
+  if (!DeclaraUtf8Dfe(conteudo, ConteudoEhUTF8)) conteudo = ComDeclaracaoUtf8Dfe(conteudo);
+  return GravarTexto(NomeArquivo, conteudo, aPath);
+}
+
+bool TVAZaDFe::GravarTexto(const QString& NomeArquivo, const QString& Conteudo, const QString& aPath) {
   try {
     const QString nome = QString(NomeArquivo).replace(u'\\', u'/');
     const qsizetype barra = nome.lastIndexOf(u'/');
@@ -100,15 +107,11 @@ bool TVAZaDFe::Gravar(const QString& NomeArquivo, const QString& ConteudoXML, co
     pasta = pasta.trimmed();
     if (!pasta.endsWith(u'/') && !pasta.endsWith(u'\\')) pasta += u'/';
 
-    QString conteudo = ConteudoXML;
-    conteudo.remove(QStringLiteral("<-><->"));
-    if (!DeclaraUtf8Dfe(conteudo, ConteudoEhUTF8)) conteudo = ComDeclaracaoUtf8Dfe(conteudo);
-
     const QString destino = ResolverCaminho(pasta + arquivo);
     if (!QDir().mkpath(QFileInfo(destino).absolutePath()))
       throw EArquivo(QStringLiteral("Não foi possível criar a pasta ") + QFileInfo(destino).absolutePath(), destino);
     QSaveFile saida(destino);
-    if (!saida.open(QIODevice::WriteOnly) || saida.write(conteudo.toUtf8()) < 0 || !saida.commit())
+    if (!saida.open(QIODevice::WriteOnly) || saida.write(Conteudo.toUtf8()) < 0 || !saida.commit())
       throw EArquivo(QStringLiteral("Não foi possível gravar o arquivo ") + destino + QStringLiteral(": ") +
                          saida.errorString(),
                      destino);

@@ -37,10 +37,18 @@ public:
   virtual void Send() = 0;
 };
 
-// The fiscal integrator a form may attach (the system attaches none).
+// The fiscal integrator a form may attach (the system attaches none): the
+// web-service calls fill its parameters and method, and it carries the
+// message and answers a list of lines.
 class TVAZaIntegrador : public QObject {
 public:
   using QObject::QObject;
+  virtual void Clear() = 0;
+  // "NFE" or "NFCE".
+  virtual void SetNomeComponente(const QString& nome) = 0;
+  virtual void SetParametro(const QString& nome, const QString& valor) = 0;
+  virtual void SetMetodo(const QString& nome, bool homologacao) = 0;
+  virtual QStringList Enviar() = 0;
 };
 
 class TVAZaDFe : public QObject, public DonoConfiguracoes {
@@ -104,6 +112,8 @@ public:
   // Saves a text file in UTF-8, whole (temporary file, then rename).
   bool Gravar(const QString& NomeArquivo, const QString& ConteudoXML, const QString& aPath = {},
               bool ConteudoEhUTF8 = true);
+  // The same for a text that is no XML: written as given, in UTF-8.
+  bool GravarTexto(const QString& NomeArquivo, const QString& Conteudo, const QString& aPath = {});
   void FazerLog(const QString& Msg, bool& Tratado);
   void FazerLog(const QString& Msg);
   // Logs "ERRO: " + the text and raises it unless the log handler took it.
@@ -120,6 +130,8 @@ protected:
   TVAZaDFe(QObject* AOwner, SemPartes);
   void CriarPartes();
   virtual TConfiguracoes* CriarConfiguracoes();
+  // Null while the configuration is being built.
+  TConfiguracoes* ConfiguracoesCriadas() const { return configuracoes_; }
 
 private:
   void AlimentarFachada();

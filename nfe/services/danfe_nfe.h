@@ -1,0 +1,31 @@
+#pragma once
+// The DANFE report a form may attach to the NF-e component: it prints the
+// documents, events and voidings and writes them as PDF.  The engine only
+// calls it; a call without a document means every document of the list.
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include "nfe/model/enumerados.h"
+
+class TNFe;
+
+class TVAZaDFeDANFeReport : public QObject {
+public:
+  using QObject::QObject;
+
+  virtual void ImprimirDANFE(TNFe* NFe = nullptr) = 0;
+  virtual void ImprimirDANFECancelado(TNFe* NFe = nullptr) = 0;
+  virtual void ImprimirDANFEResumido(TNFe* NFe = nullptr) = 0;
+  virtual void ImprimirDANFEPDF(TNFe* NFe = nullptr) = 0;
+  virtual void ImprimirDANFEResumidoPDF(TNFe* NFe = nullptr) = 0;
+  virtual void ImprimirEVENTO(TNFe* NFe = nullptr) = 0;
+  virtual void ImprimirEVENTOPDF(TNFe* NFe = nullptr) = 0;
+  virtual void ImprimirINUTILIZACAO(TNFe* NFe = nullptr) = 0;
+  virtual void ImprimirINUTILIZACAOPDF(TNFe* NFe = nullptr) = 0;
+
+  TnfTipoImpressao TipoDANFE = TnfTipoImpressao::tiRetrato;
+  QString PathPDF;
+  // The component the report prints for; the component keeps it.
+  QPointer<QObject> VAZaNFe;
+};
