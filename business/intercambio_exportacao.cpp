@@ -69,24 +69,34 @@ private:
   QIODevice& saida_;
 };
 
+// The customers, suppliers and guides the movements not yet exported name,
+// each when the movement table has its mark (a guide or supplier is
+// written once per movement).
+struct CadastroCaixa {
+  const char* movimento;
+  const char* tabela;
+  const char* sql;
+};
+
+const CadastroCaixa CadastrosCaixa[] = {
+    {"pedsai", "cliente",
+     "select * from cliente where cod in (select codcli from pedsai where pedsai.exportou = 0 or "
+     "pedsai.exportou is null) order by cod"},
+    {"pedent", "forneced",
+     "select * from forneced where cod in (select codfor from pedent where pedent.exportou = 0 or "
+     "pedent.exportou is null) order by cod"},
+    {"pedsai", "guia",
+     "select g.* from pedsai p join guia g on g.cod = p.codgui where (p.exportou = 0 or p.exportou is null) "
+     "order by p.cod"},
+    {"pagar", "forneced",
+     "select f.* from pagar p join forneced f on f.cod = p.codfor where (p.exportou = 0 or p.exportou is null) "
+     "order by p.cod"},
+};
+
 void EscreverCadastrosIntercambio(EscritaCaixa& e) {
-  const bool vendas = TemColunaExportou(QStringLiteral("pedsai"));
-  if (vendas)
-    e.Escrever(QStringLiteral("cliente"),
-               QStringLiteral("select * from cliente where cod in (select codcli from pedsai where "
-                              "pedsai.exportou = 0 or pedsai.exportou is null) order by cod"));
-  if (TemColunaExportou(QStringLiteral("pedent")))
-    e.Escrever(QStringLiteral("forneced"),
-               QStringLiteral("select * from forneced where cod in (select codfor from pedent where "
-                              "pedent.exportou = 0 or pedent.exportou is null) order by cod"));
-  if (vendas && TabelaDoBancoIntercambio(QStringLiteral("guia")))
-    e.Escrever(QStringLiteral("guia"),
-               QStringLiteral("select g.* from pedsai p join guia g on g.cod = p.codgui where "
-                              "(p.exportou = 0 or p.exportou is null) order by p.cod"));
-  if (TemColunaExportou(QStringLiteral("pagar")))
-    e.Escrever(QStringLiteral("forneced"),
-               QStringLiteral("select f.* from pagar p join forneced f on f.cod = p.codfor where "
-                              "(p.exportou = 0 or p.exportou is null) order by p.cod"));
+  for (const CadastroCaixa& c : CadastrosCaixa)
+    if (TemColunaExportou(QString::fromUtf8(c.movimento)) && TabelaDoBancoIntercambio(QString::fromUtf8(c.tabela)))
+      e.Escrever(QString::fromUtf8(c.tabela), QString::fromUtf8(c.sql));
 }
 
 // Appends the part to arquivo; on failure the file is cut back (or removed).
@@ -173,7 +183,7 @@ bool TemColunaExportou(const QString& tabela) {
 }
 
 void AdicionarColunasExportou() {
-  for (const QString tabela : {QStringLiteral("pedent"), QStringLiteral("trodev"), QStringLiteral("itetrode"),
+  for (const QString& tabela : {QStringLiteral("pedent"), QStringLiteral("trodev"), QStringLiteral("itetrode"),
                                QStringLiteral("reqmat"), QStringLiteral("itereqma"), QStringLiteral("devcom"),
                                QStringLiteral("itedevco")}) {
     const auto info = TabelaDoBancoIntercambio(tabela);

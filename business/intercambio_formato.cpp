@@ -3,17 +3,12 @@
 #include <QDate>
 #include <QDateTime>
 
+#include "business/valor_campo.h"
 #include "foundation/db/campo_tipo.h"
 #include "foundation/decimal.h"
 #include "foundation/ini/cp1252.h"
 
 namespace {
-QString NumeroIntercambio(TFieldType tipo, const QString& s) {
-  if (const auto d = Decimal::LerSimples(s.trimmed())) return d->TextoSimples().replace(u'.', u',');
-  if (tipo != TFieldType::ftFloat) return s;
-  return QString::number(s.toDouble(), 'g', 15).replace(u'.', u',');
-}
-
 std::optional<QString> NumeroDoIntercambio(TFieldType tipo, QString t) {
   t = t.trimmed();
   t.replace(u',', u'.');
@@ -44,19 +39,7 @@ std::optional<QString> DataDoIntercambio(TFieldType tipo, const QString& t) {
 }
 }  // namespace
 
-QString TextoIntercambio(TFieldType tipo, const Valor& valor) {
-  if (!valor) return QString();
-  switch (tipo) {
-    case TFieldType::ftNumeric:
-    case TFieldType::ftFloat: return NumeroIntercambio(tipo, *valor);
-    case TFieldType::ftString: {
-      QString t = *valor;
-      while (t.endsWith(u' ')) t.chop(1);
-      return t;
-    }
-    default: return TextoDoValor(tipo, *valor);
-  }
-}
+QString TextoIntercambio(TFieldType tipo, const Valor& valor) { return TextoValorCampo(tipo, valor, u','); }
 
 QString ValorNaLinhaIntercambio(const QString& texto) {
   QString t;

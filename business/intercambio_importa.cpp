@@ -226,7 +226,7 @@ bool RenomearGeracao(const QDir& pasta, const QString& de, const QString& para) 
 
 // saida.txt (and saida1.txt) become _Importado0; ten older generations are kept.
 void GuardarGeracoesImportadas(const QDir& pasta) {
-  for (const QString base : {QStringLiteral("saida.txt"), QStringLiteral("saida1.txt")}) {
+  for (const QString& base : {QStringLiteral("saida.txt"), QStringLiteral("saida1.txt")}) {
     QFile::remove(pasta.filePath(base + QStringLiteral("_Importado10")));
     for (int k = 9; k >= 0; --k) {
       const QString de = base + QStringLiteral("_Importado") + QString::number(k);

@@ -3,6 +3,8 @@
 #include <QRegularExpression>
 
 #include "business/sql_meu.h"
+#include "foundation/db/catalogo.h"
+#include "foundation/db/conexao.h"
 #include "foundation/db/identificador.h"
 #include "foundation/erros.h"
 
@@ -55,6 +57,7 @@ QString NomeEstoqueFilial(int categoria) { return QStringLiteral("Estoque") + QS
 void CriarEstoqueFilial(const QString& tabela) {
   if (!TabelaEstoqueFilial(tabela))
     throw tMeuErro(QStringLiteral("Tabela de estoque inválida: ") + tabela);
-  ExecutarMeu(QStringLiteral("create table if not exists %1 (codmer integer, estest numeric, primary key (codmer))")
+  if (LerTabela(*Conexao, NomeSimples(tabela))) return;
+  ExecutarMeu(QStringLiteral("create table %1 (codmer integer, estest numeric, primary key (codmer))")
                   .arg(Identificador(tabela)));
 }

@@ -41,7 +41,7 @@ bool AguardarIntercambio(int segundos, const std::function<bool()>& pronto) {
 }
 
 QString ArquivoRecebido(const QDir& temporaria) {
-  for (const QString nome : {QStringLiteral("exportar.7z"), QStringLiteral("exportar.zip")})
+  for (const QString& nome : {QStringLiteral("exportar.7z"), QStringLiteral("exportar.zip")})
     if (QFile::exists(temporaria.filePath(nome))) return temporaria.filePath(nome);
   return QString();
 }

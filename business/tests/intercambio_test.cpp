@@ -207,7 +207,7 @@ TEST_F(Intercambio, APathHoldingTabelaIsNotRenamedAndProductsGetStockRows) {
   AbrirMatriz();
   CodEstoqueAtual = 3;
   const QString arquivo = pasta.Arquivo("tabela.txt");
-  Gravar(arquivo, "mercador=cod=5\tmer=CAMISA\t\r\nmercador=cod=6\tmer=CALÇA\t\r\n");
+  Gravar(arquivo, "mercador=cod=5\tmer=CAMISA\t\r\nmercador=cod=6\tmer=CAL\xC7" "A\t\r\n");  // Windows-1252
   ASSERT_TRUE(Importa(arquivo));
   EXPECT_TRUE(QFile::exists(arquivo));
   EXPECT_EQ(NaMatriz("select string_agg(codest || '/' || codmer, ',' order by codmer) from iteest"), "3/5,3/6");

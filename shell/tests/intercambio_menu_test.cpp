@@ -339,4 +339,27 @@ TEST_F(IntercambioMenu, ADatabaseWithSalesIsNotPreparedForImport) {
   Menu("Configurar para Importar");
   EXPECT_EQ(TPerfil("\\ini\\tabelas.ini").ReadString("cliente.campos", "cod"), "autoinc*");
 }
+
+TEST_F(IntercambioMenu, ResendingAnArchivedCashSaysDoneOnlyWhenItWasSent) {
+  QDir().mkpath(pasta.Arquivo("CaixasExportados"));
+  QFile copia(pasta.Arquivo("CaixasExportados/2026-jun-09 18 00.txt"));
+  ASSERT_TRUE(copia.open(QIODevice::WriteOnly));
+  copia.write("PedSai=cod=10\t\r\n");
+  copia.close();
+  {
+    SmtpFalso smtp("caixas", "senha-caixas");
+    Caixa(smtp.Porta());
+    DialogosRoteiro dialogos;
+    dialogos.EsperarArquivo("Selecione o Caixa", {copia.fileName()}).EsperarMensagem("Reenvio concluído", 1);
+    Menu("Reenviar Caixa");
+    ASSERT_EQ(smtp.Recebidas(), 1);
+    EXPECT_EQ(smtp.Mensagem(1)["assunto"].toString(), "Caixa Loja Centro");
+  }
+  // The mail server is gone: the error is said instead.
+  DialogosRoteiro dialogos;
+  dialogos.EsperarArquivo("Selecione o Caixa", {copia.fileName()}).EsperarMensagem("Reenvio não concluído", 1);
+  Menu("Reenviar Caixa");
+  EXPECT_TRUE(QFile::exists(copia.fileName()));
+  EXPECT_FALSE(QFile::exists(pasta.Arquivo("CaixasExportados/saida.txt")));
+}
 }  // namespace
