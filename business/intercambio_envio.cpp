@@ -49,6 +49,8 @@ bool EnviarIntercambio(const QString& palavra, const QStringList& arquivos, cons
   const QString arquivo = temporaria.filePath(QStringLiteral("exportar.7z"));
   QFile::remove(temporaria.filePath(QStringLiteral("exportar.zip")));
   QFile::remove(arquivo);
-  if (!compactar7z(arquivo, base, arquivos)) return false;
+  QStringList caminhos;
+  for (const QString& a : arquivos) caminhos << QDir(base).filePath(a);
+  if (!compactar7z(arquivo, base, caminhos)) return false;
   return EnviarArquivoIntercambio(palavra, arquivo);
 }

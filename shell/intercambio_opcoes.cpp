@@ -38,7 +38,8 @@ const char* const TabelasCodigoImportado[] = {"cliente", "mercador", "cidade", "
 bool ReenviarArquivoCaixa(const QDir& pasta, const QString& arquivo) {
   for (const char* nome : {"saida.txt", "exportar.zip", "exportar.7z"}) QFile::remove(pasta.filePath(QString::fromUtf8(nome)));
   bool ok = QFile::copy(arquivo, pasta.filePath(QStringLiteral("saida.txt"))) &&
-            compactar7z(pasta.filePath(QStringLiteral("exportar.7z")), pasta.path(), {QStringLiteral("saida.txt")});
+            compactar7z(pasta.filePath(QStringLiteral("exportar.7z")), pasta.path(),
+                        {pasta.filePath(QStringLiteral("saida.txt"))});
   if (ok) ok = EnviarArquivoIntercambio(QStringLiteral("Caixa"), pasta.filePath(QStringLiteral("exportar.7z")));
   for (const char* nome : {"saida.txt", "exportar.zip", "exportar.7z"}) QFile::remove(pasta.filePath(QString::fromUtf8(nome)));
   return ok;

@@ -216,7 +216,7 @@ TEST_F(IntercambioMenu, MailboxImportTakesOnlySaidaTxtAndSumsUp) {
   ASSERT_TRUE(exe.open(QIODevice::WriteOnly));
   exe.write("MZ");
   exe.close();
-  ASSERT_TRUE(compactar7z(origem.filePath("exportar.7z"), origem.path(), {"saida.txt", "x.exe"}));
+  ASSERT_TRUE(compactar7z(origem.filePath("exportar.7z"), origem.path(), {saida.fileName(), exe.fileName()}));
   QFile pacote(origem.filePath("exportar.7z"));
   ASSERT_TRUE(pacote.open(QIODevice::ReadOnly));
   Pop3Falso pop("caixas", "senha-caixas");
