@@ -34,15 +34,23 @@
 namespace {
 const char* const TabelasCodigoImportado[] = {"cliente", "mercador", "cidade", "forneced"};
 
-// Packs and mails one archived cash; true when both worked.
+// The working files of a re-send in \CaixasExportados.
+void LimparReenvioCaixa(const QDir& pasta) {
+  for (const char* nome : {"saida.txt", "exportar.zip", "exportar.7z"}) QFile::remove(pasta.filePath(QString::fromUtf8(nome)));
+}
+
+// Packs and mails one archived cash; true when both worked.  The working
+// files go also when the mailing raises.
 bool ReenviarArquivoCaixa(const QDir& pasta, const QString& arquivo) {
-  for (const char* nome : {"saida.txt", "exportar.zip", "exportar.7z"}) QFile::remove(pasta.filePath(QString::fromUtf8(nome)));
-  bool ok = QFile::copy(arquivo, pasta.filePath(QStringLiteral("saida.txt"))) &&
-            compactar7z(pasta.filePath(QStringLiteral("exportar.7z")), pasta.path(),
-                        {pasta.filePath(QStringLiteral("saida.txt"))});
-  if (ok) ok = EnviarArquivoIntercambio(QStringLiteral("Caixa"), pasta.filePath(QStringLiteral("exportar.7z")));
-  for (const char* nome : {"saida.txt", "exportar.zip", "exportar.7z"}) QFile::remove(pasta.filePath(QString::fromUtf8(nome)));
-  return ok;
+  LimparReenvioCaixa(pasta);
+  struct Limpeza {
+    const QDir& pasta;
+    ~Limpeza() { LimparReenvioCaixa(pasta); }
+  } limpeza{pasta};
+  return QFile::copy(arquivo, pasta.filePath(QStringLiteral("saida.txt"))) &&
+         compactar7z(pasta.filePath(QStringLiteral("exportar.7z")), pasta.path(),
+                     {pasta.filePath(QStringLiteral("saida.txt"))}) &&
+         EnviarArquivoIntercambio(QStringLiteral("Caixa"), pasta.filePath(QStringLiteral("exportar.7z")));
 }
 
 // Whether the table's cod is filled by a sequence.
