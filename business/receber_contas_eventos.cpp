@@ -8,6 +8,7 @@
 #include "business/juros.h"
 #include "business/receber_contas_partes.h"
 #include "business/sql_meu.h"
+#include "foundation/texto/numeros.h"
 
 namespace {
 

@@ -12,20 +12,22 @@ QString TextoValorCampo(const Decimal& valor) {
 }
 
 namespace {
-QString NumeroValorCampo(TFieldType tipo, const QString& s) {
-  if (const auto d = Decimal::LerSimples(s.trimmed())) return TextoValorCampo(*d);
+QString NumeroValorCampo(TFieldType tipo, const QString& s, QChar separador) {
+  if (const auto d = Decimal::LerSimples(s.trimmed())) return d->TextoSimples().replace(u'.', separador);
   if (tipo != TFieldType::ftFloat) return s;
   // A floating-point value beyond four decimals or in exponent form.
   QString t = QString::number(s.toDouble(), 'g', 15);
-  return t.replace(u'.', SeparadorDecimal);
+  return t.replace(u'.', separador);
 }
 }  // namespace
 
-QString TextoValorCampo(TFieldType tipo, const Valor& valor) {
+QString TextoValorCampo(TFieldType tipo, const Valor& valor) { return TextoValorCampo(tipo, valor, SeparadorDecimal); }
+
+QString TextoValorCampo(TFieldType tipo, const Valor& valor, QChar separadorDecimal) {
   if (!valor) return QString();
   switch (tipo) {
     case TFieldType::ftNumeric:
-    case TFieldType::ftFloat: return NumeroValorCampo(tipo, *valor);
+    case TFieldType::ftFloat: return NumeroValorCampo(tipo, *valor, separadorDecimal);
     case TFieldType::ftString: {
       QString t = *valor;
       while (t.endsWith(u' ')) t.chop(1);

@@ -14,6 +14,9 @@
 class ResultadoPg;
 
 QString TextoValorCampo(TFieldType tipo, const Valor& valor);
+// The same with a decimal separator of the caller's (files whose format
+// fixes it).
+QString TextoValorCampo(TFieldType tipo, const Valor& valor, QChar separadorDecimal);
 // The value at (linha, coluna) of a result, by the column's type.
 QString TextoValorCampo(const ResultadoPg& r, int linha, int coluna);
 // A money or quantity value in the same form.

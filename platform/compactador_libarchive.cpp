@@ -180,6 +180,31 @@ bool CompactadorLibarchive::Extrair(const QString& pasta, const QString& arquivo
   return r == ARCHIVE_EOF && archive_write_close(disco.get()) == ARCHIVE_OK;
 }
 
+bool CompactadorLibarchive::ExtrairArquivo(const QString& pasta, const QString& arquivo, const QString& nome,
+                                           const DestinoStatus& progresso) {
+  LeituraArquivo leitura = AbrirLeitura(arquivo, progresso);
+  if (!leitura || !QDir().mkpath(pasta)) return false;
+  archive_entry* e = nullptr;
+  while (archive_read_next_header(leitura.get(), &e) == ARCHIVE_OK) {
+    const QString entrada = QString::fromUtf8(archive_entry_pathname_utf8(e));
+    if (QFileInfo(entrada).fileName().compare(nome, Qt::CaseInsensitive) != 0 ||
+        archive_entry_filetype(e) != AE_IFREG) {
+      archive_read_data_skip(leitura.get());
+      continue;
+    }
+    progresso.Escrever(QStringLiteral("Extraindo: ") + entrada, false);
+    EscritaArquivo disco(archive_write_disk_new());
+    archive_write_disk_set_options(disco.get(), ARCHIVE_EXTRACT_SECURE_NODOTDOT | ARCHIVE_EXTRACT_SECURE_SYMLINKS);
+    archive_entry_set_pathname_utf8(e, QDir(pasta).filePath(nome).toUtf8().constData());
+    if (!CopiarEntrada(leitura.get(), e, disco.get())) {
+      progresso.Escrever(QStringLiteral("Erro extraindo ") + entrada + QStringLiteral(": ") + ErroLibarchive(disco.get()), false);
+      return false;
+    }
+    return archive_write_close(disco.get()) == ARCHIVE_OK;
+  }
+  return false;
+}
+
 bool CompactadorLibarchive::Testar(const QString& arquivo, const DestinoStatus& progresso) {
   LeituraArquivo leitura = AbrirLeitura(arquivo, progresso);
   if (!leitura) return false;

@@ -12,6 +12,8 @@ public:
   bool Extrair(const QString& pasta, const QString& arquivo, const DestinoStatus& progresso) override;
   bool Testar(const QString& arquivo, const DestinoStatus& progresso) override;
   bool AdicionarZip(const QString& zip, const QString& arquivo) override;
+  bool ExtrairArquivo(const QString& pasta, const QString& arquivo, const QString& nome,
+                      const DestinoStatus& progresso) override;
 };
 
 // Installs the libarchive implementation for the rest of the run (start-up).

@@ -36,7 +36,8 @@ const GrupoChaves lbFin[] = {
     {"Geral",
       "CadUsu,ReInd,EfeBac,AtuVer,movSql=0,MonReqFat=0,VisValCus=1,VisLuc=1,TraNumLoc=1,"
       "ConStaImp=0,AltNumReg=0,Exportar=0,Importar=0,TroEmp=0,ExpEst=1,MovSemExpCai=1,movCriCam=0,MoverBancodeDados=0,"
-      "CorrigirArredondamentos=0,CorrigirRefRepetidas=0,NovaOrdemCadastro=0,NovoIncrementador=0"},
+      "CorrigirArredondamentos=0,CorrigirRefRepetidas=0,NovaOrdemCadastro=0,NovoIncrementador=0,"
+      "IniciarImportao=0,RemoverConfiguraodeImportao=0"},
     {"Relatórios",
       "RelLanCc,RelCheDev,RelConRec,RelLivCai,RelCheEmi,RelCheRec,RelPlaCon,RelComDatRec,"
       "RelFluCai"},

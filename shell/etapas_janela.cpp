@@ -5,6 +5,7 @@
 #include "shell/cclinov.h"
 #include "shell/corretivas/rotinas_corretivas.h"
 #include "shell/etapas_execucao.h"
+#include "shell/intercambio.h"
 #include "shell/manutencao_banco.h"
 #include "shell/menu_principal.h"
 #include "shell/monitor_requisicoes.h"
@@ -30,4 +31,5 @@ void InstalarPartesJanelaPrincipal() {
   InstalarCarregadoresReferencia(); // their loads of the fuel codes, cities and NCM/NBS
   InstalarEtapaBackups();           // the backup form, hidden, with its daily timer
   InstalarAtualizacaoPrograma();    // the periodic check for corrections
+  InstalarIntercambio();            // the nightly cash export and the import's hooks
 }

@@ -53,6 +53,7 @@
 #include "shell/painel_inicial.h"
 #include "shell/recados.h"
 #include "shell/utilitarios_menu.h"
+#include "shell/intercambio.h"
 #include "shell/verifica_balanco.h"
 
 namespace {
@@ -187,6 +188,25 @@ const Comando Comandos[] = {
      [](const ItemMenuPrincipal&) { return !PortaImpressoraFiscal.isEmpty(); }},
     {"ConfigurarTeclado", "", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { ConfigurarTeclado1Click(); }},
     {"ExportaBalanca", "", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { ExportaBalana1Click(); }},
+    {"ExportarCaixa", "", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { Exportar1Click(); }},
+    {"ExportarEstoque", "", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { ExportarEstoque1Click(); }},
+    {"Importar", "", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { Importar1Click(); }},
+    {"ImportarEstoque", "", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { ImportarEstoque1Click(); }},
+    {"ImportarCaixaInternet", "",
+     [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { ImportarCaixaviaInternet1Click(); }},
+    {"ReenviarCaixa", "", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { ReenviarCaixa1Click(); }},
+    {"ReenviarVenda", "", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { ReenviarVenda1Click(); }},
+    {"ConfigurarImportacaoVenda", "",
+     [](const ItemMenuPrincipal&, QAction&, QMainWindow& j) { IniciarImportao1Click(j); }},
+    {"RemoverImportacaoVenda", "",
+     [](const ItemMenuPrincipal&, QAction&, QMainWindow& j) { RemoverConfiguraodeImportao1Click(j); }},
+    {"ImprimeVendaFtp", "", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { ImprimeVendaFTP1Click(); }},
+    {"ImportarReserva", "", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { ImportarReserva1Click(); }},
+    {"ExportarTabela", "", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { Exportar3Click(); }},
+    {"ExportarCadastros", "", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { Exportar2Click(); }},
+    {"ExportarMovimentacao", "", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { ExportarMovimentao1Click(); }},
+    {"ImportarCadastros", "", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { ImportarCadastros1Click(); }},
+    {"ImportarMovimentacao", "", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { ImportarMovimentao1Click(); }},
     {"ImportarPlanoContas", "", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { ImportarPlanodeContas1Click(); }},
     {"ImportarExtratoTxt", "", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { ImportarExtratoTXT1Click(); }},
     {"GerarReceberMesBase", "",

@@ -17,6 +17,9 @@ public:
   bool Extrair(const QString&, const QString&, const DestinoStatus& p) override { return Ausente(p); }
   bool Testar(const QString&, const DestinoStatus& p) override { return Ausente(p); }
   bool AdicionarZip(const QString&, const QString&) override { return false; }
+  bool ExtrairArquivo(const QString&, const QString&, const QString&, const DestinoStatus& p) override {
+    return Ausente(p);
+  }
 
 private:
   static bool Ausente(const DestinoStatus& p) {
@@ -46,6 +49,11 @@ bool compactar7z(const QString& arquivo, const QString& base, const QStringList&
 
 bool extrair7z(const QString& pasta, const QString& arquivo, const DestinoStatus& progresso) {
   return BibliotecaCompactacaoAtual().Extrair(ResolverCaminho(pasta), ResolverCaminho(arquivo), progresso);
+}
+
+bool extrairArquivo7z(const QString& pasta, const QString& arquivo, const QString& nome,
+                      const DestinoStatus& progresso) {
+  return BibliotecaCompactacaoAtual().ExtrairArquivo(ResolverCaminho(pasta), ResolverCaminho(arquivo), nome, progresso);
 }
 
 bool testeF7z(const QString& pasta, const QString& arquivo, const DestinoStatus& progresso) {

@@ -30,6 +30,11 @@ public:
   // (created when missing; an entry of the same name is replaced).  The
   // archive is written whole under a temporary name, then renamed.
   virtual bool AdicionarZip(const QString& zip, const QString& arquivo) = 0;
+  // Writes only the entry whose bare name is nome (without regard to case)
+  // as pasta/nome; every other entry is skipped, never written.  False when
+  // the archive holds no such entry or cannot be read.
+  virtual bool ExtrairArquivo(const QString& pasta, const QString& arquivo, const QString& nome,
+                              const DestinoStatus& progresso) = 0;
 };
 
 BibliotecaCompactacao& BibliotecaCompactacaoAtual();
@@ -40,6 +45,9 @@ BibliotecaCompactacao* InstalarBibliotecaCompactacao(BibliotecaCompactacao* b);
 bool compactar7z(const QString& arquivo, const QString& base, const QStringList& arquivos,
                  const DestinoStatus& progresso = {});
 bool extrair7z(const QString& pasta, const QString& arquivo, const DestinoStatus& progresso = {});
+// Only the entry named nome, as pasta/nome (ExtrairArquivo).
+bool extrairArquivo7z(const QString& pasta, const QString& arquivo, const QString& nome,
+                      const DestinoStatus& progresso = {});
 // Tests the archive (a name relative to pasta, or a full path); true when it
 // is sound.  verifMen afterwards answers true when this thread's last test
 // found an error.

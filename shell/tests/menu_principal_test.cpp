@@ -176,7 +176,7 @@ TEST(ItensMenuPrincipal, CommandsOfThisProgramAreAvailableTheOthersNot) {
       {"&Utilitários|Backup", false},
       {"&Utilitários|Executar SQL", false},
       {"&Financeiro|Receber Conta", false},
-      {"&Utilitários|Outros Utilitários|Importação de Venda|Reenviar Venda", false},
+      {"&Utilitários|Outros Utilitários|Importação de Venda|Reenviar Venda", true},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caminho);
