@@ -207,6 +207,7 @@ void TcadRec::LigarEventos() {
   connect(spInsEve, &QPushButton::clicked, this, [this] { spInsEveClick(); });
   connect(spExcEve, &QPushButton::clicked, this, [this] { spExcEveClick(); });
   connect(bAltPlaCon, &QPushButton::clicked, this, [this] {
+    if (RecusarExportada(false)) return;
     if (tParRec->Active() && tParRec->State() == TDataSetState::dsInsert) tParRec->Post();
     PlanodeContas1Click();
     btpagar->setFocus();

@@ -10,6 +10,12 @@
 
 namespace {
 
+// The first column of the first row; 0 when there is none.
+int PrimeiroInteiroEvento(const QString& sql, const QVariantList& valores) {
+  const ResultadoPg r = ExecutarMeu(sql, valores);
+  return r.Linhas() ? InteiroEm(r, 0, 0) : 0;
+}
+
 // The instalment numbers the event goes to, the first as given.
 QStringList NumerosDasParcelasEvento(const QString& primeiro, int quantas) {
   QStringList numeros;
@@ -37,8 +43,8 @@ int ReceberDoEvento(const EventoFinanceiro& e) {
   if (e.CodRec > 0) return e.CodRec;
   int cliente = e.CodCli;
   if (cliente == 0)
-    cliente = InteiroEm(ExecutarMeu(QStringLiteral("select codcli from receber where codmov = $1 order by cod limit 1"),
-                                    {e.CodMov}), 0, 0);
+    cliente = PrimeiroInteiroEvento(QStringLiteral("select codcli from receber where codmov = $1 order by cod limit 1"),
+                                    {e.CodMov});
   const ResultadoPg r = ExecutarMeu(
       QStringLiteral("select cod from receber where codmov = $1 and codcli = $2 order by cod limit 1"),
       {e.CodMov, cliente});
@@ -62,8 +68,8 @@ std::vector<PagarDoEvento> PagaresDoEvento(const EventoFinanceiro& e) {
     const bool comImovel = !e.CodImo.trimmed().isEmpty();
     int dono = e.CodFor;
     if (dono == 0 && !comImovel)
-      dono = InteiroEm(ExecutarMeu(QStringLiteral("select codfor from pagar where codmov = $1 order by cod limit 1"),
-                                   {e.CodMov}), 0, 0);
+      dono = PrimeiroInteiroEvento(QStringLiteral("select codfor from pagar where codmov = $1 order by cod limit 1"),
+                                   {e.CodMov});
     const ResultadoPg r =
         comImovel ? ExecutarMeu(QStringLiteral("select p.cod, coalesce(f.pordir, 0) from pagar p "
                                                "left join forimo f on f.codfor = p.codfor and f.codimo = $2 "

@@ -31,6 +31,7 @@
 #include "foundation/ui/dbgrid.h"
 #include "foundation/ui/form.h"
 #include "foundation/ui/registro.h"
+#include "shell/catalogo_permissoes.h"
 #include "shell/chaves_permissao.h"
 #include "shell/menu_principal.h"
 #include "testsupport/dialogos_roteiro.h"
@@ -88,13 +89,16 @@ protected:
     ASSERT_NE(ItemReceitas(), nullptr);
     ItemReceitas()->trigger();
   }
-  // The catalogue as the start-up seeds it, user 5 logged in with it.
+  // The catalogue as the start-up seeds it and user 5 logged in, granted
+  // every key but the given ones.
   void UsuarioComum(const QStringList& negados) {
-    for (const QString& linha : LinhasPermissao()) {
-      const ChavePermissao c = LerLinhaPermissao(linha);
-      conexao->ExecSQL("insert into cadastro (cad, valdef, mod, des) values ($1, $2, $3, $4)",
-                       {c.chave, negados.contains(c.chave) || c.padrao == "0" ? 0 : 1, c.area, c.legenda});
-    }
+    SemearCatalogoPermissoes(LinhasPermissao());
+    conexao->ExecSQL("delete from acesso where codusu = 5");
+    conexao->ExecSQL("insert into acesso (codusu, codcad, lib) select 5, cod, 1 from cadastro");
+    for (const QString& chave : negados)
+      conexao->ExecSQL("update acesso set lib = 0 where codusu = 5 and codcad in "
+                       "(select cod from cadastro where lower(cad) = lower($1))",
+                       {chave});
     Pg.gCodUsuario = "5";
     ControlarAcesso = true;
     LiberarConsultasPermissao();   // the catalogue is read again
@@ -203,7 +207,6 @@ TEST_F(CadRecTeste, DocumentoRepetidoAvisaOuLimpa) {
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
     UsuarioComum(c.bloqueia ? QStringList{} : QStringList{"CadRec.BloDocRep"});
-    if (c.bloqueia) conexao->ExecSQL("update cadastro set valdef = 1 where cad = 'CadRec.BloDocRep'");
     PeloMenu([&c](TcadRec& f) {
       f.nav->Insert();
       Digitar(f.eCodCli, "1");
@@ -213,7 +216,6 @@ TEST_F(CadRecTeste, DocumentoRepetidoAvisaOuLimpa) {
     });
     dialogos.EsperarMensagem(QString::fromUtf8(c.mensagem), 1);
     Abrir();
-    conexao->ExecSQL("delete from cadastro");
   }
 }
 
