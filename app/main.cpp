@@ -1,6 +1,7 @@
 // Program entry: the application object, the program folder, the main window.
 #include "app/inicio.h"
 #include "app/janela_principal.h"
+#include "finance/receivables/registro.h"
 #include "foundation/geral/auxiliar_campo_padrao.h"
 #include "foundation/geral/edicao_layout.h"
 #include "foundation/geral/registro_geral.h"
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
   RegistrarFormulariosParceiros();  // customers, suppliers and sellers
   RegistrarFormulariosDocumentosVenda();  // the shared sale dialogs, payment conditions
   RegistrarFormulariosEntradaItens();  // the item entry dialog and the small sale dialogs
+  RegistrarFormulariosReceber();  // the receivables register and the event dialog
 
   InstalarPartesJanelaPrincipal();  // the shell's forms and start-up steps
 

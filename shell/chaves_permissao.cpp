@@ -29,7 +29,8 @@ const GrupoChaves lbFin[] = {
       "CadRec.AuxRecNov=0,CadRec.CaiCheRec=0,CadRec.AoBaiImp=0,CadRec.ProVenBol=0,"
       "CadRec.RecSemPlaCon=1,CadRec.ConConRec=1,CadRec.PuxAutConCorCat=0,"
       "CadRec.AltExcParOriVen=1,CadRec.GerRemAutRet=0,CadRec.VisHisCob=0,CadRec.BloSalRec=0,"
-      "CadRec.AltDiaVen=0,CadRec.AltVal=0,CadRec.DesRep=0,CadRec.AltVen=0,MovBan,MovBan.Alt,"
+      "CadRec.AltDiaVen=0,CadRec.AltVal=0,CadRec.DesRep=0,CadRec.AltVen=0,CadRec.RecMesCliCheDev=0,"
+      "CadRec.BloDocRep=0,CadRec.ImpBolSemVerMesBas=0,MovBan,MovBan.Alt,"
       "MovBan.Exc,MovBan.Ins,MovBan.EstSal=0,CadCheEmi,CadCheEmi.Alt,CadCheEmi.Exc,"
       "CadCheEmi.Ins,CadCheRec,CadCheRec.Alt,CadCheRec.Exc,CadCheRec.Ins,MovDepCheRec,ImpBol=1,"
       "RelCc,RelInfComCli=0,MovComVen=0,MovComVen.configurar=0,MovComMO=0,MovComMO.configurar=0"},

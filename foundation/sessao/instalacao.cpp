@@ -1,6 +1,7 @@
 #include "foundation/sessao/instalacao.h"
 
 #include "foundation/ini/ini.h"
+#include "foundation/sessao/opcoes_receber.h"
 #include "foundation/sessao/sessao.h"
 
 namespace {
@@ -82,4 +83,5 @@ void LerRegistroInstalacao() {
   for (unsigned i = 0; i <= ultimo; ++i)
     RegCli.Cadastro[i] = LerCadastro(ini, kSecao + QLatin1Char('.') + QString::number(i));
   EmpresaAtual = static_cast<std::uint16_t>(LerNumero(ini, kSecao, QStringLiteral("EmpresaAtual"), ultimo));
+  LerOpcoesReceber();
 }

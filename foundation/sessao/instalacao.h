@@ -20,5 +20,6 @@
 // NotaFiscal) and every other switch off.  Section and key names are
 // compared without regard to case.  The reader writes nothing.
 
-// Fills RegCli.Cadastro and EmpresaAtual; RegCli.Diverso is left alone.
+// Fills RegCli.Cadastro and EmpresaAtual, then the options of the record in
+// use (opcoes_receber.h); RegCli.Diverso is left alone.
 void LerRegistroInstalacao();

@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "finance/collection/boleto/codigo_barra.h"
 #include "finance/collection/boleto_generico.h"
 #include "finance/collection/layouts_boleto.h"
 #include "finance/collection/tests/titulos_teste.h"

@@ -3,6 +3,7 @@
 
 #include "foundation/ini/tests/bytes_arquivo.h"
 #include "foundation/sessao/instalacao.h"
+#include "foundation/sessao/opcoes_receber.h"
 #include "foundation/sessao/sessao.h"
 #include "testsupport/pasta_teste.h"
 
@@ -72,6 +73,30 @@ TEST_F(InstalacaoTeste, NumerosForaDaFaixaValemZero) {
     EXPECT_EQ(EmpresaAtual, c.empresa);
     EXPECT_EQ(RegCli.Cadastro[0].NumPriNf, c.numero);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The receivables' options come from the section of the record in use only,
+// and only "1" switches one on.
+TEST_F(InstalacaoTeste, OpcoesDoReceberDoRegistroEmUso) {
+  Config("[Instalacao]\r\nEmpresaAtual=1\r\n"
+         "[Instalacao.0]\r\nFaturarReceitas=1\r\nOpcaoCategoriaFixa=1\r\n"
+         "[Instalacao.1]\r\nUsarTaxaCobranca=1\r\nSomarTaxaCobrador=sim\r\nmanterdatacheque= 1 \r\n"
+         "OpcaoParcelaAnterior=0\r\nOpcaoUltimasMilContas=1\r\nModulo11PesosDecrescentes=1\r\n");
+  OpcoesReceber.OpcaoParcelaAnterior = true;  // left over from an earlier reading
+  LerRegistroInstalacao();
+  const tOpcoesReceber& o = OpcoesReceber;
+  EXPECT_FALSE(o.FaturarReceitas);
+  EXPECT_FALSE(o.OpcaoCategoriaFixa);
+  EXPECT_TRUE(o.UsarTaxaCobranca);
+  EXPECT_FALSE(o.SomarTaxaCobrador);
+  EXPECT_TRUE(o.ManterDataCheque);
+  EXPECT_FALSE(o.OpcaoParcelaAnterior);
+  EXPECT_TRUE(o.OpcaoUltimasMilContas);
+  EXPECT_TRUE(o.Modulo11PesosDecrescentes);
 }
 
 }  // namespace

@@ -1,0 +1,137 @@
+#pragma once
+// "Cadastro de Receitas": one receivable at a time, its header in `receber`,
+// its instalments (`ParRec`) with their collection data (`DadCobRec`), the
+// events of the instalment (`MovEveFin` kind 5) and the receivable's
+// chart-of-accounts allocation (`MovPlaCo` kind 3).  The register decides
+// what may be done and calls the shared procedures that post; the forms of
+// other subsystems it opens are reached by class name, and a command whose
+// form is not built stays hidden (or disabled, for the receipt buttons).
+//
+// Other forms open it on one receivable: AbrirNoCodigo (anything from the
+// first "|" on is ignored), optionally AbrirRecebendo (start the receipt of
+// the current instalment at once) and vPed (CodPed is a customer order);
+// they are Qt properties too, for callers that reach the form by name.
+#include "foundation/geral/componentes_cadastro.h"
+#include "foundation/ui/form.h"
+
+class Consulta;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class QWidget;
+class Tabela;
+class TDataSet;
+class TDataSource;
+class TDBComboBox;
+class TDBEdit;
+class TDBGrid;
+class TDBMemo;
+class TDBRadioGroup;
+class TField;
+
+class TcadRec : public TForm, public ComponentesCadastro {
+  Q_OBJECT
+  Q_PROPERTY(QString AbrirNoCodigo MEMBER AbrirNoCodigo)
+  Q_PROPERTY(bool AbrirRecebendo MEMBER AbrirRecebendo)
+  Q_PROPERTY(bool vPed MEMBER vPed)
+public:
+  explicit TcadRec(QWidget* dono = nullptr);
+
+  QString AbrirNoCodigo;
+  bool AbrirRecebendo = false;
+  bool vPed = false;
+
+  Consulta* p;
+  TDataSource* dsp;
+  Tabela* tParRec;
+  TDataSource* dsParRec;
+  Tabela* tDadCobRec;
+  TDataSource* dsDadCobRec;
+  Tabela* tMovEveFin;
+  TDataSource* dsMovEveFin;
+  Tabela* tMovPlaCo;
+  TDataSource* dsMovPlaCo;
+  Consulta* qDadChe;
+  Consulta* qDadChRecDep;
+  Consulta* qDadCC;
+  TDataSource* dsDadPag;
+
+  TDBEdit *eCod, *eCodCli, *eDoc, *eDatEmi, *eDatLan, *eCodCat, *eObs;
+  QLineEdit *eFan, *eCat, *eBru, *ePag, *eDif, *eLiq, *eForPag;
+  QPushButton *btpagar, *btReceberTodas, *btEst, *BitBtn7;
+  TDBGrid* gPar;
+  QPushButton *bInsPar, *bAltPar, *bExcPar, *bGerPar;
+  QTabWidget* pcPar;
+  QWidget *tsDadCob, *tsDadPag, *tsObs, *tsEve;
+  TDBEdit *eDiaPro, *eDiaBai, *eTaxMenJur, *eTaxMul, *eCodForPag, *eCar, *eValBlo;
+  TDBRadioGroup *rgPro, *rgBai;
+  TDBComboBox *cbEmiBlo, *cbDisBlo, *cbCodMovRem;
+  QPushButton* BitBtn1;
+  TDBGrid* dbgDadPag;
+  TDBMemo* mObs;
+  TDBGrid* gEve;
+  QPushButton *spInsEve, *spExcEve;
+  QGroupBox* pPlaCon;
+  TDBGrid* gPlaCon;
+  QPushButton* bAltPlaCon;
+  QAction *Receber1, *Estornar1, *PlanodeContas1, *InserirPlanodeContas1, *CarregarPedido1, *ReceberDuplicatas,
+      *ChequesdoPagar1, *Venda1, *CadastrodeCliente1, *Taxadetransferencia1;
+
+  // The opening position (the show handler).
+  void FormShow();
+  // The handlers of the commands; comSender false: called by the program.
+  void sbDelClick(bool comSender = true);
+  void btpagarClick(bool comSender = true);
+  void btReceberTodasClick();
+  void btEstClick();
+  void BitBtn7Click();
+  void bInsParClick();
+  void bAltParClick();
+  void bExcParClick();
+  void PlanodeContas1Click();
+  void InserirPlanodeContas1Click();
+  void CarregarPedido1Click();
+  void ReceberDuplicatasClick();
+  void ChequesdoPagar1Click();
+  void Venda1Click();
+  void CadastrodeCliente1Click();
+  void BitBtn1Click();
+  void spInsEveClick();
+  void spExcEveClick();
+
+private:
+  // Set-up (cadrec.cpp).
+  void MontarConsultaPrincipal();
+  void LigarEventos();
+  void AjustarPorModulo();
+  void PrepararParcelas();
+  // Header (cadrec_cabecalho.cpp).
+  void AposInserirConta();
+  void AntesDeGravarConta();
+  void ConferirCliente(TField& campo);
+  void ConferirDocumentoRepetido();
+  bool RecusarExportada(bool liberavel);
+  void RegistroMudou();
+  void Totalizar();
+  void MostrarDescricoes();
+  // Instalments (cadrec_parcelas.cpp).
+  void AbrirDetalhesParcela();
+  void MostrarEstadoParcela();
+  void MostrarDadosPagamento(int forma);
+  void NovaParcela(TDataSet& ds);
+  void ParcelaGravada();
+  void PropagarCobranca();
+  bool Localizar(int codigo);
+  bool LocalizarParcela(long long codigo);
+  int CodigoConta() const;
+  long long CodigoParcela() const;
+  void PostarPendentes();
+  bool eventFilter(QObject* alvo, QEvent* evento) override;
+
+  QString vDatEmi, vDatLan;
+  int codCatPad_ = 0;
+  bool InserindoParcela = false;
+  bool fechar = false;
+  bool JaDeuMensagem = false;
+};

@@ -1,0 +1,79 @@
+// The "Eventos" tab of the register: events of the current instalment,
+// inserted through the event dialog and deleted with the value they added.
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <memory>
+
+#include "business/receber_contas.h"
+#include "business/sql_meu.h"
+#include "finance/receivables/cadrec.h"
+#include "finance/receivables/eventos_financeiros.h"
+#include "finance/receivables/movinsevefin.h"
+#include "foundation/db/dataset.h"
+#include "foundation/geral/criar_formulario.h"
+#include "foundation/geral/transacao.h"
+#include "foundation/mensagem.h"
+#include "foundation/texto/numeros.h"
+
+namespace {
+void RecusarParcelaBaixada() {
+  ExibirMensagem(QStringLiteral("Parcela já Baixada"), QStringLiteral("Por Favor Selecione outra Parcela"), 1, 1);
+}
+}  // namespace
+
+void TcadRec::spInsEveClick() {
+  if (tParRec->IsEmpty()) return;
+  if (tParRec->FieldByName(QStringLiteral("Pag"))->AsInteger() != 0) {
+    RecusarParcelaBaixada();
+    return;
+  }
+  std::unique_ptr<TForm> forma(CriarFormulario(QStringLiteral("TmovInsEveFin")));
+  auto* dialogo = qobject_cast<TmovInsEveFin*>(forma.get());
+  if (!dialogo || dialogo->ShowModal() != mrOk) return;
+  const long long parcela = CodigoParcela();
+  EventoFinanceiro e;
+  e.CodMov = p->FieldByName(QStringLiteral("CodMov"))->AsInteger();
+  e.CodRec = CodigoConta();
+  e.CodCli = p->FieldByName(QStringLiteral("CodCli"))->AsInteger();
+  e.DatLan = dialogo->eDatLanEve->text();
+  e.Parcelas = ConverterInteiro(dialogo->eRep->text());
+  e.MotEve = dialogo->mMotEve->toPlainText();
+  e.ValFor = ConverterMoeda(dialogo->eValFor->text());
+  e.ValCli = ConverterMoeda(dialogo->eValCli->text());
+  e.NumPar = tParRec->FieldByName(QStringLiteral("NumPar"))->AsString();
+  e.CodEveFin = ConverterInteiro(dialogo->eCodEve->text());
+  InserirEventoFinanceiro(e);
+  tParRec->Refresh();
+  LocalizarParcela(parcela);
+  AbrirDetalhesParcela();
+  tMovEveFin->Refresh();
+  CorrigirPlanoContasParcela(CodigoConta(), 3);
+  tMovPlaCo->Refresh();
+  Totalizar();
+}
+
+// The event leaves the instalment with the value it had before it.  A
+// received instalment keeps its events: its amount was settled.
+void TcadRec::spExcEveClick() {
+  if (tMovEveFin->IsEmpty() || tParRec->IsEmpty()) return;
+  if (tParRec->FieldByName(QStringLiteral("Pag"))->AsInteger() != 0) {
+    RecusarParcelaBaixada();
+    return;
+  }
+  const long long parcela = CodigoParcela();
+  const long long evento = tMovEveFin->FieldByName(QStringLiteral("Cod"))->AsString().toLongLong();
+  {
+    TransacaoGuarda t;
+    ExecutarMeu(QStringLiteral("update parrec set vlrpag = coalesce(vlrpag, 0) - e.valeve, "
+                               "valblopro = case when valblopro is null then null else valblopro - e.valeve end "
+                               "from movevefin e where e.cod = $2 and parrec.cod = $1"),
+                {parcela, evento});
+    ExecutarMeu(QStringLiteral("delete from movevefin where cod = $1"), {evento});
+    t.Confirmar();
+  }
+  tParRec->Refresh();
+  LocalizarParcela(parcela);
+  ParcelaGravada();
+  AbrirDetalhesParcela();
+  tMovEveFin->Refresh();
+}

@@ -1,0 +1,139 @@
+#include "finance/receivables/eventos_financeiros.h"
+
+#include <QVariantList>
+#include <vector>
+
+#include "business/sql_meu.h"
+#include "foundation/datas/datas.h"
+#include "foundation/geral/transacao.h"
+#include "foundation/mensagem.h"
+
+namespace {
+
+// The first column of the first row; 0 when there is none.
+int PrimeiroInteiroEvento(const QString& sql, const QVariantList& valores) {
+  const ResultadoPg r = ExecutarMeu(sql, valores);
+  return r.Linhas() ? InteiroEm(r, 0, 0) : 0;
+}
+
+// The instalment numbers the event goes to, the first as given.
+QStringList NumerosDasParcelasEvento(const QString& primeiro, int quantas) {
+  QStringList numeros;
+  QString n = primeiro.trimmed();
+  for (int i = 0; i < quantas; ++i) {
+    numeros << n;
+    n = ProximoNumeroParcela(n);
+  }
+  return numeros;
+}
+
+QVariant DataLancamentoEvento(const QString& texto) {
+  QDate d;
+  return LerData(texto.trimmed(), d) ? QVariant(d) : QVariant();
+}
+
+void GravarEventoParcela(const EventoFinanceiro& e, int tipMov, long long parcela, const Decimal& valor) {
+  ExecutarMeu(QStringLiteral("insert into movevefin (tipmov, codevefin, valeve, moteve, codmov, datlan) "
+                             "values ($1, $2, $3, $4, $5, $6)"),
+              {tipMov, e.CodEveFin, QVariant::fromValue(valor), e.MotEve, parcela, DataLancamentoEvento(e.DatLan)});
+}
+
+// The receivable of the event; 0 after the message when there is none.
+int ReceberDoEvento(const EventoFinanceiro& e) {
+  if (e.CodRec > 0) return e.CodRec;
+  int cliente = e.CodCli;
+  if (cliente == 0)
+    cliente = PrimeiroInteiroEvento(QStringLiteral("select codcli from receber where codmov = $1 order by cod limit 1"),
+                                    {e.CodMov});
+  const ResultadoPg r = ExecutarMeu(
+      QStringLiteral("select cod from receber where codmov = $1 and codcli = $2 order by cod limit 1"),
+      {e.CodMov, cliente});
+  if (r.Linhas() == 0) {
+    ExibirMensagem(QStringLiteral("Não Encontrou nenhum Receber"), QStringLiteral("Favor informar outra parcela"), 4, 1);
+    return 0;
+  }
+  return InteiroEm(r, 0, 0);
+}
+
+struct PagarDoEvento {
+  int cod = 0;
+  Decimal valor;
+};
+
+// The payables of the event with the value each takes; empty after the
+// message when there is none.
+std::vector<PagarDoEvento> PagaresDoEvento(const EventoFinanceiro& e) {
+  std::vector<PagarDoEvento> pagares;
+  if (e.CodMov > 0) {
+    const bool comImovel = !e.CodImo.trimmed().isEmpty();
+    int dono = e.CodFor;
+    if (dono == 0 && !comImovel)
+      dono = PrimeiroInteiroEvento(QStringLiteral("select codfor from pagar where codmov = $1 order by cod limit 1"),
+                                   {e.CodMov});
+    const ResultadoPg r =
+        comImovel ? ExecutarMeu(QStringLiteral("select p.cod, coalesce(f.pordir, 0) from pagar p "
+                                               "left join forimo f on f.codfor = p.codfor and f.codimo = $2 "
+                                               "where p.codmov = $1 order by p.cod"),
+                                {e.CodMov, e.CodImo.trimmed().toInt()})
+                  : ExecutarMeu(QStringLiteral("select cod, 100 from pagar where codmov = $1 and codfor = $2 order by cod"),
+                                {e.CodMov, dono});
+    for (int i = 0; i < r.Linhas(); ++i)
+      pagares.push_back({InteiroEm(r, i, 0), (e.ValFor * DecimalEm(r, i, 1) / Decimal(100)).Arredondar(2)});
+  }
+  if (pagares.empty())
+    ExibirMensagem(QStringLiteral("Não Encontrou Nenhum Pagar"), QStringLiteral("Selecione Outra Parcela"), 4, 1);
+  return pagares;
+}
+
+void LancarEventoReceber(const EventoFinanceiro& e, int receber, const QStringList& numeros) {
+  for (const QString& numero : numeros) {
+    const ResultadoPg r = ExecutarMeu(
+        QStringLiteral("select cod from parrec where codrec = $1 and trim(numpar) = $2 and coalesce(pag, 0) = 0 "
+                       "order by cod limit 1"),
+        {receber, numero});
+    if (r.Linhas() == 0) continue;
+    const long long parcela = TextoEm(r, 0, 0).toLongLong();
+    GravarEventoParcela(e, 5, parcela, e.ValCli);
+    ExecutarMeu(QStringLiteral("update parrec set vlrpag = coalesce(vlrpag, 0) + $2, "
+                               "valblopro = case when valblopro is null then null else valblopro + $2 end "
+                               "where cod = $1"),
+                {parcela, QVariant::fromValue(e.ValCli)});
+  }
+}
+
+void LancarEventoPagar(const EventoFinanceiro& e, const std::vector<PagarDoEvento>& pagares, const QStringList& numeros) {
+  for (const PagarDoEvento& p : pagares)
+    for (const QString& numero : numeros) {
+      const ResultadoPg r = ExecutarMeu(
+          QStringLiteral("select cod from parpag where codpag = $1 and trim(numpar) = $2 order by cod limit 1"),
+          {p.cod, numero});
+      if (r.Linhas() == 0) continue;
+      const long long parcela = TextoEm(r, 0, 0).toLongLong();
+      GravarEventoParcela(e, 6, parcela, p.valor);
+      ExecutarMeu(QStringLiteral("update parpag set vlrpag = coalesce(vlrpag, 0) + $2 where cod = $1"),
+                  {parcela, QVariant::fromValue(p.valor)});
+    }
+}
+
+}  // namespace
+
+QString ProximoNumeroParcela(const QString& NumPar) {
+  QString n = NumPar.trimmed();
+  while (!n.isEmpty() && !n.back().isDigit()) n.chop(1);
+  return QString::number(n.toLongLong() + 1);
+}
+
+bool InserirEventoFinanceiro(const EventoFinanceiro& evento) {
+  const bool cliente = evento.ValCli != Decimal();
+  const bool dono = evento.ValFor != Decimal();
+  int receber = 0;
+  if (cliente && (receber = ReceberDoEvento(evento)) == 0) return false;
+  std::vector<PagarDoEvento> pagares;
+  if (dono && (pagares = PagaresDoEvento(evento)).empty()) return false;
+  const QStringList numeros = NumerosDasParcelasEvento(evento.NumPar, evento.Parcelas);
+  TransacaoProcedimento t;
+  if (cliente) LancarEventoReceber(evento, receber, numeros);
+  if (dono) LancarEventoPagar(evento, pagares, numeros);
+  t.Confirmar();
+  return true;
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The installation options of the receivables and the bank collection:
+// keys of \ini\config.ini, section Instalacao.<EmpresaAtual>, "1" = on, any
+// other value (or none) off.  Read at start-up with the installation records
+// (LerRegistroInstalacao), so every form and procedure sees the same values
+// for the whole run.
+//
+//   FaturarReceitas            service invoices may be made from receivables
+//   UsarTaxaCobranca           the collector's fee is charged on receipts
+//   SomarTaxaCobrador          the collector's fee is added to the amount
+//   ManterDataCheque           a cheque's good-for date is kept as typed
+//   OpcaoParcelaAnterior       the register shows the column NumParAdi ("ParAnt")
+//   OpcaoCategoriaFixa         the default category (CodCatPad) cannot be changed
+//   OpcaoUltimasMilContas      the register reads only the last 1,000 receivables
+//   Modulo11PesosDecrescentes  slip check digits with descending weights
+struct tOpcoesReceber {
+  bool FaturarReceitas = false;
+  bool UsarTaxaCobranca = false;
+  bool SomarTaxaCobrador = false;
+  bool ManterDataCheque = false;
+  bool OpcaoParcelaAnterior = false;
+  bool OpcaoCategoriaFixa = false;
+  bool OpcaoUltimasMilContas = false;
+  bool Modulo11PesosDecrescentes = false;
+};
+
+extern tOpcoesReceber OpcoesReceber;
+
+// Reads the options of the current installation record (EmpresaAtual).
+void LerOpcoesReceber();
