@@ -18,6 +18,7 @@
 #include "reports/engine/registro.h"
 #include "sales/documents/registro.h"
 #include "sales/order/itementry/registro.h"
+#include "sales/order/registro.h"
 #include "shell/etapas_janela.h"
 #include "shell/tique.h"
 
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
   RegistrarFormulariosParceiros();  // customers, suppliers and sellers
   RegistrarFormulariosDocumentosVenda();  // the shared sale dialogs, payment conditions
   RegistrarFormulariosEntradaItens();  // the item entry dialog and the small sale dialogs
+  RegistrarFormulariosVenda();  // the sales order form
 
   InstalarPartesJanelaPrincipal();  // the shell's forms and start-up steps
 
