@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -193,6 +194,7 @@ void tcadPedSai::LigarEventos() {
   connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
   connect(SpeedButton3, &QPushButton::clicked, this, [this] { SpeedButton3Click(); });
   connect(SpeedButton1, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
+  connect(sgIte, &QTableWidget::currentCellChanged, this, [this](int linha) { MostrarFoto(linha); });
   AoClicar(Fechar1, [this] { Close(); });
   p->BeforeInsert = [this](TDataSet&) { pBeforeInsert(); };
   p->BeforeEdit = [this](TDataSet&) { pBeforeEdit(); };
@@ -234,6 +236,18 @@ void tcadPedSai::Timer1Timer() {
   const bool navegando = !p->Editando();
   SpeedButton3->setEnabled(navegando);
   SpeedButton3->setShortcut(navegando ? QKeySequence(QStringLiteral("Ctrl+Return")) : QKeySequence());
+}
+
+// The reference's picture (PastaImagens/<reference>_a.jpg) of the selected
+// row; hidden when there is none.
+void tcadPedSai::MostrarFoto(int linha) {
+  const QTableWidgetItem* ref = linha >= 0 ? sgIte->item(linha, 3) : nullptr;
+  const QString arquivo =
+      ref ? ResolverCaminho(PastaImagens + QStringLiteral("/") + ref->text().trimmed() + QStringLiteral("_a.jpg"))
+          : QString();
+  const QPixmap foto = !arquivo.isEmpty() && QFile::exists(arquivo) ? QPixmap(arquivo) : QPixmap();
+  Image1->setPixmap(foto);
+  Image1->setVisible(!foto.isNull());
 }
 
 void tcadPedSai::Localizar() {

@@ -120,6 +120,7 @@ private:
   void FecharForm(TCloseAction& acao);
   bool TeclaCabecalho(int tecla);
   void Localizar();
+  void MostrarFoto(int linha);
   // Header events.
   void pBeforeInsert();
   void pBeforeEdit();

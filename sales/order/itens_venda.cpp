@@ -12,7 +12,6 @@
 #include "foundation/db/conexao.h"
 #include "foundation/db/dataset.h"
 #include "foundation/geral/banco.h"
-#include "foundation/geral/transacao.h"
 #include "foundation/sessao/sessao.h"
 #include "sales/order/totais_venda.h"
 
@@ -20,21 +19,6 @@ namespace {
 bool RecusarItemVenda(const QString& mensagem) {
   UltimaMensagemErro = mensagem;
   return false;
-}
-
-// One operation in one transaction of its own; an error raised becomes
-// falha + its text, and nothing is kept.
-template <typename Passo>
-bool EmTransacaoItemVenda(const QString& falha, Passo passo) {
-  try {
-    TransacaoGuarda transacao;
-    if (!passo()) return false;
-    transacao.Confirmar();
-    return true;
-  } catch (const std::exception& e) {
-    UltimaMensagemErro = falha + TextoDaFalha(e);
-    return false;
-  }
 }
 
 std::unique_ptr<Consulta> LinhaDeTabelaVenda(const QString& tabela, int cod) {
@@ -96,7 +80,7 @@ bool InserirItensVenda(PedidoItensVenda& pedido) {
   tTratarItemPedSai& d = pedido.Dados;
   d.ctiAcao = 1;
   if (UsarDevolucaoAutomatica) d.SomarQtd = false;
-  return EmTransacaoItemVenda(FalhaExcluirItemVenda, [&] {
+  return EmTransacaoItensPedido(FalhaExcluirItemVenda, [&] {
     if (!TratarItemPedSai(d)) return false;
     RecalcularTotaisVenda(d.CodPedSai);
     return true;
@@ -115,7 +99,7 @@ bool ExcluirItemVenda(PedidoItensVenda& pedido) {
   if (item.oriCon == 1 && !pedido.Opcoes.ExcluirItemConsignado)
     return RecusarItemVenda(
         QStringLiteral("Item de Consignado, não é possível excluir o item, use troca e devolução."));
-  return EmTransacaoItemVenda(FalhaExcluirItemVenda, [&] {
+  return EmTransacaoItensPedido(FalhaExcluirItemVenda, [&] {
     if (pedido.VoltarParaOrigem && item.codItePed > 0)
       VoltarItemVendaParaOrigem(item.codPed, d.CodItePedSai, item.quaVen);
     if (!TratarItemPedSai(d)) return false;
@@ -208,11 +192,11 @@ bool AlterarItemVenda(const AlteracaoItemVenda& alteracao) {
   if (item.oriCon == 1)
     return RecusarItemVenda(
         QStringLiteral("Não é possível editar na venda, Usar troca e devolução ou inserir novos Itens"));
-  return EmTransacaoItemVenda(FalhaAlterarItemVenda, [&] { return AlterarItemLido(alteracao, item); });
+  return EmTransacaoItensPedido(FalhaAlterarItemVenda, [&] { return AlterarItemLido(alteracao, item); });
 }
 
 bool ExcluirVenda(int codPedSai) {
-  return EmTransacaoItemVenda(QStringLiteral("Não pode baixar Estoque Estimado.||Mensagem:|"), [&] {
+  return EmTransacaoItensPedido(QStringLiteral("Não pode baixar Estoque Estimado.||Mensagem:|"), [&] {
     const ResultadoPg itens = ExecutarMeu(
         QStringLiteral("select cod, quaven, coalesce(coditeped, 0) from itepedsa where codped = $1 order by cod"),
         {codPedSai});

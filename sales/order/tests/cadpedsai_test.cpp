@@ -10,6 +10,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -35,23 +37,22 @@
 #include "sales/order/itementry/movinspro.h"
 #include "sales/order/itementry/registro.h"
 #include "sales/order/registro.h"
+#include "shell/catalogo_permissoes.h"
 #include "shell/chaves_permissao.h"
 #include "shell/despachante.h"
 #include "shell/menu_principal.h"
-#include "testsupport/banco_cadastro_teste.h"
+#include "masterdata/parties/tests/banco_parceiros.h"
 #include "testsupport/dialogos_roteiro.h"
 #include "testsupport/modulos_teste.h"
 #include "testsupport/pasta_teste.h"
 
 namespace {
 
-class FormVenda : public BancoCadastroTeste {
+class FormVenda : public BancoParceiros {
 protected:
   void SetUp() override {
-    BancoCadastroTeste::SetUp();
+    BancoParceiros::SetUp();
     if (HasFatalFailure()) return;
-    IncorporarArquivosIni(QStringLiteral("Fin"));
-    IncorporarArquivosIni(QStringLiteral("Ven"));
     RegistrarFormulariosEntradaItens();
     RegistrarFormulariosVenda();
     modulos = std::make_unique<ModulosTeste>();
@@ -69,16 +70,12 @@ protected:
     Exec("insert into pedsai (cod, dat, codcli, codven, codcat, valbru, valliq, valcom, pordesvis, bai, codcom, "
          "vencon) values (10, '2026-05-04', 1, 1, 1, 0, 0, 0, 0, 0, 0, 1)");
     // The rights as the program seeds them, under control.
-    for (const QString& linha : LinhasPermissao()) {
-      const ChavePermissao c = LerLinhaPermissao(linha);
-      conexao->ExecSQL("insert into cadastro (mod, cad, des, valdef) values ($1, $2, left($3, 30), $4)",
-                       {c.area.left(20), c.chave, c.legenda, c.padrao.isEmpty() ? QVariant() : QVariant(c.padrao.toInt())});
-    }
-    Direito("CadPedSai.VisTotPed", 1);
+    SemearCatalogoPermissoes(LinhasPermissao());
+    MudarDireito("CadPedSai.VisTotPed", 1);
     LiberarConsultasPermissao();
     ControlarAcesso = true;
   }
-  void Direito(const QString& chave, int valor) {
+  void MudarDireito(const QString& chave, int valor) {
     conexao->ExecSQL("update cadastro set valdef = $2 where lower(cad) = lower($1)", {chave, valor});
     LiberarConsultasPermissao();
   }
@@ -86,13 +83,7 @@ protected:
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     modulos.reset();
     CodEstoqueAtual = 0;
-    BancoCadastroTeste::TearDown();
-  }
-  void Exec(const QString& sql) { conexao->ExecSQL(sql); }
-  static void Digitar(QLineEdit* e, const QString& texto) {
-    e->setFocus();
-    e->selectAll();
-    QTest::keyClicks(e, texto);
+    BancoParceiros::TearDown();
   }
   static QStringList Linha(const QTableWidget* g, int linha, std::initializer_list<int> colunas) {
     QStringList r;
@@ -121,12 +112,11 @@ protected:
   }
 
   std::unique_ptr<ModulosTeste> modulos;
-  DialogosRoteiro dialogos;
 };
 
 TEST_F(FormVenda, MenuComGemeoNaoRegistradoAbreAVendaAntiga) {
   Exec("insert into config (con, val) values ('NfeNew', '1')");
-  Direito("CadPedSai", 1);
+  MudarDireito("CadPedSai", 1);
   QMainWindow janela;
   auto* area = new QMdiArea;
   QMdiArea* anterior = AreaMdi();
@@ -163,6 +153,24 @@ TEST_F(FormVenda, SubItensDobramNoPai) {
   EXPECT_TRUE(dialogos.Pedidos().empty());   // the totals agree: no warning
 }
 
+TEST_F(FormVenda, FotoDaReferenciaSelecionada) {
+  Exec("insert into itepedsa (cod, codped, codmer, quaven, valven, porcom) values (1, 10, 7, 1, 10, 0), "
+       "(2, 10, 8, 1, 5, 0)");
+  Exec("update pedsai set valbru = 15, valliq = 15 where cod = 10");
+  const QString anterior = PastaImagens;
+  PastaImagens = pasta->Arquivo("img");
+  QDir().mkpath(PastaImagens);
+  QImage foto(4, 4, QImage::Format_RGB32);
+  foto.fill(Qt::red);
+  ASSERT_TRUE(foto.save(PastaImagens + "/200_a.jpg", "PNG"));
+  auto f = Abrir();
+  f->sgIte->setCurrentCell(f->LinhaDoItem(1), 4);
+  EXPECT_FALSE(f->Image1->isHidden());
+  f->sgIte->setCurrentCell(f->LinhaDoItem(2), 4);
+  EXPECT_TRUE(f->Image1->isHidden());
+  PastaImagens = anterior;
+}
+
 TEST_F(FormVenda, TotalErradoCorrigidoEAvisadoUmaVez) {
   Exec("insert into itepedsa (cod, codped, codmer, quaven, valven, porcom) values (1, 10, 7, 2, 10, 5)");
   Exec("update pedsai set valbru = 25, valliq = 25 where cod = 10");
@@ -190,7 +198,7 @@ TEST_F(FormVenda, InserirItensPeloDialogo) {
 }
 
 TEST_F(FormVenda, EstoqueInsuficienteNaoInsere) {
-  Direito("CadPedSai.VenEstNeg", 0);
+  MudarDireito("CadPedSai.VenEstNeg", 0);
   auto f = Abrir();
   EsperarItem("200", "60");
   dialogos.EsperarMensagem("Estoque Insuficiente", 1);
@@ -283,7 +291,7 @@ TEST_F(FormVenda, ExcluirVendaInteiraOuRecusar) {
        "(1, 10, 7, 2, 10, 0, -1), (2, 10, 8, 2, 5, 0, 1)");
   Exec("update iteest set estest = 48 where codmer in (7, 8)");
   Exec("update pedsai set codcom = 3, valbru = 30, valliq = 30 where cod = 10");
-  Direito("cadPedSai.Exc", 1);
+  MudarDireito("cadPedSai.Exc", 1);
   auto f = Abrir();
   dialogos.EsperarMensagem("Confirma Exclusão?", 1);
   dialogos.EsperarMensagem("Venda com Comissão já paga", 1);
@@ -301,8 +309,8 @@ TEST_F(FormVenda, ExcluirVendaInteiraOuRecusar) {
 }
 
 TEST_F(FormVenda, SemVerOutrosVendedoresNemVendedorNadaSeLista) {
-  Direito("CadPedSai.VisVenOutVen", 0);
-  Direito("CadPedSai.VisTotPed", 0);
+  MudarDireito("CadPedSai.VisVenOutVen", 0);
+  MudarDireito("CadPedSai.VisTotPed", 0);
   Exec("insert into pedsai (cod, codven, bai) values (11, 1, 1), (12, 2, 0)");
   Pg.gUsuario = "Bia";
   Pg.gCodVendedor = "";

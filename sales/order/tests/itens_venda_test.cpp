@@ -15,26 +15,16 @@
 #include "foundation/relogio.h"
 #include "foundation/sessao/sessao.h"
 #include "sales/order/itens_venda.h"
-#include "testsupport/banco_teste.h"
+#include "business/tests/banco_vendas.h"
 #include "testsupport/dialogos_roteiro.h"
-#include "testsupport/modulos_teste.h"
-#include "testsupport/pasta_teste.h"
 
 namespace {
 
-class ItensVendaBanco : public BancoTeste {
+class ItensVendaBanco : public BancoVendas {
 protected:
   void SetUp() override {
-    BancoTeste::SetUp();
+    BancoVendas::SetUp();
     if (HasFatalFailure()) return;
-    pasta = std::make_unique<PastaTeste>();
-    modulos = std::make_unique<ModulosTeste>();
-    (*modulos)->Vendas = true;
-    (*modulos)->Financeiro = true;
-    UsarGBD = false;
-    CodEstoqueAtual = 3;
-    UsarDevolucaoAutomatica = false;
-    CalcularImpostosItens = false;
     // Sale 10 of company 1 with a 10 % discount and an exchange credit of
     // 20.00; products 1 to 9 with stock 100 each at location 3.
     Exec("insert into pedsai (cod, codcat, pordesvis, valdestro, valbru, valliq, valcom, valimp) values "
@@ -45,18 +35,11 @@ protected:
   }
   void TearDown() override {
     Relogio::DefinirAgora({});
-    modulos.reset();
-    CodEstoqueAtual = 0;
-    UsarDevolucaoAutomatica = false;
-    CalcularImpostosItens = false;
-    pasta.reset();
-    BancoTeste::TearDown();
+    BancoVendas::TearDown();
   }
-  void Exec(const QString& sql) {
-    for (const QString& s : sql.split(u';', Qt::SkipEmptyParts))
-      if (!s.trimmed().isEmpty()) conexao->ExecSQL(s);
-  }
-  QString Estoques() {
+  void Exec(const QString& sql) { Preparar(sql); }
+  // The estimated stock of the products whose stock moved.
+  QString EstoquesMovidos() {
     return Texto("select coalesce(string_agg(codmer || ':' || estest::float8, ' ' order by codmer), '') "
                  "from iteest where codest = 3 and estest <> 100");
   }
@@ -80,8 +63,6 @@ protected:
     return p;
   }
 
-  std::unique_ptr<PastaTeste> pasta;
-  std::unique_ptr<ModulosTeste> modulos;
   DialogosRoteiro dialogos;
 };
 
@@ -116,7 +97,7 @@ TEST_F(ItensVendaBanco, TresTamanhosComFalhaNoSegundoDesfazOsTres) {
   EXPECT_FALSE(InserirItensVenda(p));
   EXPECT_TRUE(UltimaMensagemErro.contains("item recusado")) << UltimaMensagemErro.toStdString();
   EXPECT_EQ(Itens(), "");
-  EXPECT_EQ(Estoques(), "");
+  EXPECT_EQ(EstoquesMovidos(), "");
   EXPECT_EQ(Totais(), "0/0/0/0");
   EXPECT_FALSE(conexao->InTransaction());
 }
@@ -151,7 +132,7 @@ TEST_P(SomarItensVenda, SomaSoQuandoPode) {
   segundo.Dados.DesIte = c.descricao;
   ASSERT_TRUE(InserirItensVenda(segundo)) << UltimaMensagemErro.toStdString();
   EXPECT_EQ(Itens(), c.itens);
-  EXPECT_EQ(Estoques(), "5:97");
+  EXPECT_EQ(EstoquesMovidos(), "5:97");
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, SomarItensVenda, ::testing::ValuesIn(CasosSomar),
@@ -189,7 +170,7 @@ TEST_P(OrigemItemVenda, AlterarQuantidade) {
   ASSERT_TRUE(AlterarItemVenda(a)) << UltimaMensagemErro.toStdString();
   EXPECT_EQ(Valor("select quaent::float8 from iteped where cod = 60").toDouble(), c.entregueDepois);
   EXPECT_EQ(Itens(), QString("6x%1@10").arg(c.nova));
-  EXPECT_EQ(Estoques(), QString("6:%1").arg(100 - a.QuaVen.ParaDouble()));
+  EXPECT_EQ(EstoquesMovidos(), QString("6:%1").arg(100 - a.QuaVen.ParaDouble()));
   // Volumes follow the weights: 2 and 1 per unit.
   EXPECT_EQ(Texto("select pesbru::float8 || '/' || pesliq::float8 from volpedsa"),
             QString("%1/%2").arg(a.QuaVen.ParaDouble() * 2).arg(a.QuaVen.ParaDouble()));
@@ -214,7 +195,7 @@ TEST_F(ItensVendaBanco, ExcluirDevolveEstoqueEApagaOsImpostosComSeuValor) {
   p.Dados.CodItePedSai = 70;
   ASSERT_TRUE(ExcluirItemVenda(p)) << UltimaMensagemErro.toStdString();
   EXPECT_EQ(Itens(), "7x1@20");
-  EXPECT_EQ(Estoques(), "");
+  EXPECT_EQ(EstoquesMovidos(), "");
   EXPECT_EQ(Contar("select count(*) from imppedsa"), 1);
   // 20.00 gross; the exchange credit takes it all.
   EXPECT_EQ(Totais(), "20/0/0/2");
@@ -251,14 +232,14 @@ TEST_F(ExcluirVendaInteira, TodosOsItensEOCabecalhoDeUmaVez) {
   ASSERT_TRUE(ExcluirVenda(10)) << UltimaMensagemErro.toStdString();
   EXPECT_EQ(Contar("select count(*) from itepedsa"), 0);
   EXPECT_EQ(Contar("select count(*) from pedsai"), 0);
-  EXPECT_EQ(Estoques(), "");
+  EXPECT_EQ(EstoquesMovidos(), "");
   EXPECT_EQ(Texto("select string_agg(tip, '') from parped"), "C");
   EXPECT_EQ(Contar("select count(*) from log where tipmov = 'PedSai' and codmov = 10"), 1);
 }
 
 TEST_F(ExcluirVendaInteira, FalhaNoItem180NadaMuda) {
   VendaGrande();
-  const QString antes = Estoques();
+  const QString antes = EstoquesMovidos();
   conexao->ExecSQL("create function recusar_item_180() returns trigger language plpgsql as "
        "$$ begin if old.cod = 180 then raise exception 'item preso'; end if; return old; end $$");
   Exec("create trigger recusar_item_180 before delete on itepedsa for each row execute function recusar_item_180()");
@@ -266,7 +247,7 @@ TEST_F(ExcluirVendaInteira, FalhaNoItem180NadaMuda) {
   EXPECT_TRUE(UltimaMensagemErro.contains("item preso")) << UltimaMensagemErro.toStdString();
   EXPECT_EQ(Contar("select count(*) from itepedsa"), 250);
   EXPECT_EQ(Contar("select count(*) from pedsai"), 1);
-  EXPECT_EQ(Estoques(), antes);
+  EXPECT_EQ(EstoquesMovidos(), antes);
   EXPECT_EQ(Contar("select count(*) from parped"), 2);
   EXPECT_FALSE(conexao->InTransaction());
 }
