@@ -19,6 +19,7 @@
 #include "reports/engine/registro.h"
 #include "sales/documents/registro.h"
 #include "sales/order/itementry/registro.h"
+#include "sales/order/registro.h"
 #include "shell/etapas_janela.h"
 #include "shell/tique.h"
 
@@ -45,6 +46,7 @@ int main(int argc, char** argv) {
   RegistrarFormulariosDocumentosVenda();  // the shared sale dialogs, payment conditions
   RegistrarFormulariosEntradaItens();  // the item entry dialog and the small sale dialogs
   RegistrarFormulariosReceber();  // the receivables register and the event dialog
+  RegistrarFormulariosVenda();  // the sales order form
 
   InstalarPartesJanelaPrincipal();  // the shell's forms and start-up steps
 

@@ -83,21 +83,6 @@ bool ExecutarAcaoItens(tTratarItemPedSai& d, const PedidoSaiLido& p) {
   }
 }
 
-// Runs passo in one transaction (joining the caller's); a failure it did not
-// report itself becomes falha + its text.
-template <typename Passo>
-bool EmTransacaoItens(const QString& falha, Passo passo) {
-  try {
-    TransacaoProcedimento transacao;
-    if (!passo()) return false;
-    transacao.Confirmar();
-    return true;
-  } catch (const std::exception& e) {
-    UltimaMensagemErro = falha + TextoDaFalha(e);
-    return false;
-  }
-}
-
 const QString FalhaExcluirItem = QStringLiteral("Não pode excluir item.||Mensagem:|");
 }  // namespace
 
@@ -108,7 +93,7 @@ bool TratarItemPedSai(tTratarItemPedSai& Dados) {
   } catch (const std::exception& e) {
     return RecusarItens(FalhaExcluirItem + TextoDaFalha(e));
   }
-  return EmTransacaoItens(FalhaExcluirItem, [&] { return ExecutarAcaoItens(Dados, pedido); });
+  return EmTransacaoItensPedido(FalhaExcluirItem, [&] { return ExecutarAcaoItens(Dados, pedido); });
 }
 
 namespace {
@@ -137,7 +122,7 @@ bool RemoverItensPedSai(int CodPedSai, bool BaixadoPode, bool ComContaReceberPod
 }
 
 bool InserirItensPedSai(tTratarItemPedSai& Dados) {
-  return EmTransacaoItens(QStringLiteral("Não foi possível inserir.||Mensagem:|"), [&] {
+  return EmTransacaoItensPedido(QStringLiteral("Não foi possível inserir.||Mensagem:|"), [&] {
     PedidoSaiLido p;
     return (LerPedidoSai(Dados.CodPedSai, p) || RecusarItens(QStringLiteral("Pedido não encontrado"))) &&
            InserirItensPedidoLido(Dados, p);
@@ -145,7 +130,7 @@ bool InserirItensPedSai(tTratarItemPedSai& Dados) {
 }
 
 bool ExcluirItemPedSai(int CodItePedSai) {
-  return EmTransacaoItens(FalhaExcluirItem, [&] {
+  return EmTransacaoItensPedido(FalhaExcluirItem, [&] {
     tTratarItemPedSai d;
     d.ctiAcao = 3;
     d.CodItePedSai = CodItePedSai;
@@ -155,7 +140,7 @@ bool ExcluirItemPedSai(int CodItePedSai) {
 }
 
 bool RecalcularTotaisPedSai(int CodPedSai) {
-  return EmTransacaoItens(FalhaExcluirItem, [&] {
+  return EmTransacaoItensPedido(FalhaExcluirItem, [&] {
     RecalcularTotaisPedidoLido(CodPedSai);
     return true;
   });

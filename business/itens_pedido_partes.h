@@ -3,8 +3,11 @@
 // inside a transaction someone else opened and leave the refusals to the
 // caller.
 #include <QString>
+#include <exception>
 
+#include "business/quadro.h"
 #include "foundation/decimal.h"
+#include "foundation/geral/transacao.h"
 
 struct tTratarItemPedSai;
 
@@ -24,3 +27,19 @@ bool ExcluirItemPedidoLido(int codItem, const PedidoSaiLido& pedido);
 void RecalcularTotaisPedidoLido(int codPed);
 // Deletes the item's tax rows; the value they added to the order's taxes.
 Decimal ApagarImpostosItemSai(int codItem);
+
+// Runs passo in one transaction (its own, or joining the caller's under a
+// savepoint); a failure it did not report itself becomes falha + its text
+// in UltimaMensagemErro.  False: nothing of passo is kept.
+template <typename Passo>
+bool EmTransacaoItensPedido(const QString& falha, Passo passo) {
+  try {
+    TransacaoProcedimento transacao;
+    if (!passo()) return false;
+    transacao.Confirmar();
+    return true;
+  } catch (const std::exception& e) {
+    UltimaMensagemErro = falha + TextoDaFalha(e);
+    return false;
+  }
+}

@@ -106,7 +106,7 @@ const GrupoChaves lbVen[] = {
       "CadReqMat.Ins=1,CadReqMat.VisGra=0,CadReqMat.SolNumTab=0,CadReqMat.AltComDatAnt=0,"
       "CadReqMat.PlaConPro=0,CadReqMat.Exp=0,MovBal=1"},
     {"Comervial",
-      "CadPedSai.VisImp=0"},
+      "CadPedSai.VisImp=0,CadPedSai.AltVenExp=0"},
     {"Geral",
       "AltNumReg=0,ExpCai=0,ImpCai=0"},
     {"Relatórios",

@@ -291,7 +291,9 @@ bool MovimentaCaixa() {
 void DefinirMovimentaCaixa(bool pode) { podeMovimentarCaixa = pode; }
 
 QString ClasseDoItem(const ItemMenuPrincipal& item) {
-  if (*item.gemeo && LerTabelaConfig(QString::fromUtf8(item.gemeo), QStringLiteral("0")) == QLatin1String("1"))
+  // The twin only once it is registered; until then the base form opens.
+  if (*item.gemeo && LerTabelaConfig(QString::fromUtf8(item.gemeo), QStringLiteral("0")) == QLatin1String("1") &&
+      FormularioRegistrado(QString::fromUtf8(item.classeGemea)))
     return QString::fromUtf8(item.classeGemea);
   return QString::fromUtf8(item.classe);
 }

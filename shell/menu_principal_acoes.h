@@ -5,7 +5,8 @@ class QMainWindow;
 class QString;
 struct ItemMenuPrincipal;
 
-// The form class the row opens: the twin when its configuration key is "1".
+// The form class the row opens: the twin when its configuration key is "1"
+// and the twin is registered, else the base form.
 QString ClasseDoItem(const ItemMenuPrincipal& item);
 
 // True when what the row opens exists: its form is registered, or its

@@ -1,9 +1,11 @@
 // test-label: db
 // The configuration key "NfeNew" picks the newer sales-order and invoice
-// forms only when it is "1".
+// forms only when it is "1" and the newer form is registered.
 #include <gtest/gtest.h>
 
 #include "foundation/geral/tests/banco_geral.h"
+#include "foundation/ui/form.h"
+#include "foundation/ui/registro.h"
 #include "shell/menu_principal_acoes.h"
 #include "shell/menu_principal_itens.h"
 
@@ -30,6 +32,13 @@ TEST_F(GemeoTeste, NfeNewPicksTheTwinOnlyWhenOne) {
       {"2", "tcadPedSai", "tCadNotFis"},
       {"1", "tcadPedSaiNew", "tCadNotFisNew"},
   };
+  // Until the twins exist, "1" still opens the base forms.
+  conexao->ExecSQL("insert into config (con, val) values ('NfeNew', '1')");
+  if (!FormularioRegistrado("tcadPedSaiNew")) EXPECT_EQ(ClasseDoItem(ItemGemeo("Co&mercial|Vendas")), "tcadPedSai");
+  if (!FormularioRegistrado("tCadNotFisNew"))
+    EXPECT_EQ(ClasseDoItem(ItemGemeo("Fa&turamento|Emitir Nota Fiscal")), "tCadNotFis");
+  RegistrarFormulario("tcadPedSaiNew", [](QWidget* dono) -> TForm* { return new TForm(dono); });
+  RegistrarFormulario("tCadNotFisNew", [](QWidget* dono) -> TForm* { return new TForm(dono); });
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.valor ? c.valor : "(missing)");
     conexao->ExecSQL("delete from config");

@@ -94,6 +94,11 @@ void TmovInsPro::RefazerGrade(bool forcar) {
   if (TipMov == QLatin1String("CadPedSai") && mDesIte->toPlainText().isEmpty() && primeira)
     mDesIte->setPlainText(primeira->obsven);
   AtivarBanda(pDesIte, primeira && primeira->utiDes);
+  // Altering, the caller names the item's variant without a look-up: it is
+  // the grid's, so its price (the caller's) is kept instead of cleared.
+  if (!merAtual_ && Alterando)
+    for (const VarianteItem& v : variantes_)
+      if (v.cod == TextoCelulaGrade(sgQua, 0, 0).toInt()) merAtual_ = v;
   if (merAtual_) {
     int coluna = 0;
     bool propor = true;

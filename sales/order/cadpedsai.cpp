@@ -1,0 +1,298 @@
+// The sales order form: creation, showing, the 100 ms timer and closing.
+#include "sales/order/cadpedsai.h"
+
+#include <QAction>
+#include <QHeaderView>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+
+#include "foundation/db/dataset.h"
+#include "foundation/erros.h"
+#include "foundation/geral/banco.h"
+#include "foundation/geral/estado_formulario.h"
+#include "foundation/geral/novonavi.h"
+#include "foundation/geral/permissoes.h"
+#include "foundation/geral/preparar_formulario.h"
+#include "foundation/ini/caminho.h"
+#include "foundation/ini/ini.h"
+#include "foundation/mensagem.h"
+#include "foundation/relogio.h"
+#include "foundation/sessao/sessao.h"
+#include "foundation/ui/datasource.h"
+#include "foundation/ui/dbedit.h"
+#include "foundation/ui/menu.h"
+#include "sales/order/guardas_venda.h"
+#include "ui_cadpedsai.h"
+
+namespace {
+constexpr int ColunasItensVenda = 21;
+
+// "%" + value + "n" of a config-table format key.
+QString FormatoConfigVenda(const char* chave, const char* padrao) {
+  return QStringLiteral("%") + LerTabelaConfig(QLatin1String(chave), QLatin1String(padrao)) + QStringLiteral("n");
+}
+}  // namespace
+
+tcadPedSai::tcadPedSai(QWidget* dono) : tcadPedSai(VariantePedSaiAntiga(), dono) {}
+
+tcadPedSai::tcadPedSai(const VariantePedSai& variante, QWidget* dono) : TForm(dono), variante_(variante) {
+  KeyPreview = true;
+  p = new Tabela(this);
+  p->setObjectName(QStringLiteral("p"));
+  p->SetTableName(QStringLiteral("pedsai"));
+  dsp = new TDataSource(this);
+  dsp->setObjectName(QStringLiteral("dsp"));
+  dsp->SetDataSet(p);
+  CriarDadosCalculados();
+
+  Ui::tcadPedSai ui;
+  ui.setupUi(this);
+  nav = ui.nav;
+  eCodPedSai = ui.eCodPedSai;
+  eCod = ui.eCod, eDat = ui.eDat, eCodCli = ui.eCodCli, eCodVen = ui.eCodVen, eCodCat = ui.eCodCat;
+  eCodCfo = ui.eCodCfo, eCodCon = ui.eCodCon, eCodForPag = ui.eCodForPag, eDes = ui.eDes, eValDes = ui.eValDes;
+  ePorDesAta = ui.ePorDesAta, ePorJurPra = ui.ePorJurPra, eValJur = ui.eValJur, eValDesTro = ui.eValDesTro;
+  eValDesAdi = ui.eValDesAdi, eValBru = ui.eValBru, eValLiq = ui.eValLiq, dbeCom = ui.dbeCom, ePorCom = ui.ePorCom;
+  eObs = ui.eObs, eCodGui = ui.eCodGui, eNumFicGui = ui.eNumFicGui, eDatPreFat = ui.eDatPreFat;
+  eValDesVis = ui.eValDesVis, eValJurPra = ui.eValJurPra, eValDesAta = ui.eValDesAta, eCli = ui.eCli;
+  lNF = ui.lNF, lPed = ui.lPed, lBaiEst = ui.lBaiEst, lFin = ui.lFin, lComPag = ui.lComPag, lVC = ui.lVC;
+  lConPag = ui.lConPag, lbSom = ui.lbSom, Image1 = ui.Image1;
+  PageControl1 = ui.PageControl1, tsPro = ui.tsPro, sgIte = ui.sgIte, sgTot = ui.sgTot;
+  BitBtn1 = ui.BitBtn1, SpeedButton3 = ui.SpeedButton3, SpeedButton1 = ui.SpeedButton1;
+  bInsImp = ui.bInsImp, bAltImp = ui.bAltImp, bExcImp = ui.bExcImp;
+  ImpostosSuframa1 = ui.ImpostosSuframa1, GerarValorVendaCusto1 = ui.GerarValorVendaCusto1;
+  AplicarTabelaPrecos1 = ui.AplicarTabelaPrecos1, LucratividadePedido1 = ui.LucratividadePedido1;
+  MaodeObra1 = ui.MaodeObra1, AcessoriosMercadoria1 = ui.AcessoriosMercadoria1, Fechar1 = ui.Fechar1;
+  setWindowTitle(variante_.Legenda);
+  Timer1 = new QTimer(this);
+  Timer1->setObjectName(QStringLiteral("Timer1"));
+  Timer1->setInterval(100);
+  Criar();
+}
+
+tcadPedSai::~tcadPedSai() = default;
+
+void tcadPedSai::Criar() {
+  if (OpcaoInstalacaoVenda("AtalhosBalcao")) LerAtalhosBalcao();
+  AplicarFiltroLista();
+  vForQua = FormatoConfigVenda("ForQuaVen", "6.2");
+  vForValUniVen = FormatoConfigVenda("ForValUniVen", "8.2");
+  vForValUniCus = FormatoConfigVenda("ForValUniCus", "8.2");
+  MontarGrade();
+  AbrirNoCodigo.clear();
+  vAviMerRep = VerificarPermissao(QStringLiteral("AviMerRep"), variante_.Area);
+  AltDat = VerificarPermissao(QStringLiteral("AltDat"), variante_.Area);
+  vParPedSaiDatFat = LerValorIni(QStringLiteral("\\ini\\config.ini"), QStringLiteral("Geral"),
+                                 QStringLiteral("ParPedSaiDatFat"), QStringLiteral("0")) == QLatin1String("1");
+  vCodVenLiv = VerificarPermissao(QStringLiteral("CodVenLiv"), variante_.Area);
+  AplicarDireitos();
+  if (variante_.ExtrasCriacao) variante_.ExtrasCriacao(*this);
+  LigarEventos();
+  PrepararFormulario(*this);
+  CodPedAtu = 0;
+  dspDataChange();
+  p->FieldByName(QStringLiteral("CodVen"))->Required = !VerificarPermissao(QStringLiteral("CodVenNul"), variante_.Area);
+  eCodVen->setEnabled(VerificarPermissao(QStringLiteral("AltVenPad"), variante_.Area));
+  const bool descontos = VerificarPermissao(QStringLiteral("DesForFai"), variante_.Area);
+  eDes->setEnabled(descontos);
+  eValDes->setEnabled(descontos);
+  vVolAut = LerTabelaConfig(QStringLiteral("VolAut"), QStringLiteral("0")) == QLatin1String("1");
+  lbSom->setVisible(OpcaoInstalacaoVenda("ExibirResumoReferencias"));
+  Timer1->start();
+}
+
+// \ini\TecInsPro.ini, on Saturdays \ini\TecInsPro-Sab.ini: one key a line.
+void tcadPedSai::LerAtalhosBalcao() {
+  const bool sabado = Relogio::Hoje().dayOfWeek() == Qt::Saturday;
+  QFile arquivo(
+      ResolverCaminho(sabado ? QStringLiteral("\\ini\\TecInsPro-Sab.ini") : QStringLiteral("\\ini\\TecInsPro.ini")));
+  if (!arquivo.open(QIODevice::ReadOnly)) return;
+  for (const QByteArray& linha : arquivo.readAll().split('\n'))
+    if (!linha.trimmed().isEmpty()) StrTecInsPro << QString::fromUtf8(linha.trimmed());
+}
+
+void tcadPedSai::CriarDadosCalculados() {
+  for (const char* nome : {"ValDesVis", "ValJurPra", "ValDesAta", "TotDes", "TotJur"})
+    p->AdicionarCampoCalculado(QLatin1String(nome), TFieldType::ftNumeric);
+  p->AdicionarCampoCalculado(QStringLiteral("Cli"), TFieldType::ftString, 60);
+  p->OnCalcFields = [this](TDataSet&) { pCalcFields(); };
+}
+
+// The list: posted sales hidden without VisTotPed, other sellers' sales
+// without VisVenOutVen, other companies' with the installation option.
+void tcadPedSai::AplicarFiltroLista() {
+  const bool soEmpresa = OpcaoInstalacaoVenda("FiltrarVendasEmpresa");
+  const FiltroListaVendas f = variante_.FiltroLista(VerificarPermissao(QStringLiteral("VisTotPed"), variante_.Area),
+                                                   VerificarPermissao(QStringLiteral("VisVenOutVen"), variante_.Area),
+                                                   Pg.gCodVendedor, soEmpresa, CategoriaAtual);
+  if (f.cadastroIncompleto)
+    ExibirMensagem(variante_.TituloCadastroIncompleto, variante_.TextoCadastroIncompleto(Pg.gUsuario, Pg.gCodUsuario),
+                   4, 1);
+  p->SetFilter(f.filtro);
+  p->SetFiltered(!f.filtro.isEmpty());
+  if (soEmpresa) eCodCat->setEnabled(false);
+}
+
+void tcadPedSai::AplicarDireitos() {
+  for (const ControlesPorDireito& d : variante_.Direitos) {
+    const bool ver = VerificarPermissao(QLatin1String(d.direito), variante_.Area);
+    for (const QString& nome : d.controles)
+      if (QWidget* w = findChild<QWidget*>(nome)) w->setVisible(ver);
+  }
+}
+
+void tcadPedSai::MontarGrade() {
+  sgIte->setColumnCount(ColunasItensVenda);
+  sgIte->setRowCount(0);
+  sgIte->setSelectionBehavior(QAbstractItemView::SelectRows);
+  sgIte->setSelectionMode(QAbstractItemView::SingleSelection);
+  sgIte->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  QStringList titulos;
+  for (int c = 0; c < ColunasItensVenda; ++c) titulos << QString();
+  const std::pair<int, const char*> nomes[] = {{3, "Ref"},       {4, "Mercadoria"}, {5, "Uni"},      {6, "Quant."},
+                                               {7, "Vlr Unit"},  {8, "Vlr Total"},  {9, "%Com"},     {10, "Vlr Cust"},
+                                               {11, "Vlr TotC"}, {15, "Tam"},       {16, "Cód"},     {17, "Padrão"},
+                                               {20, "Vlr Desc."}};
+  for (const auto& [c, t] : nomes) titulos[c] = QString::fromUtf8(t);
+  sgIte->setHorizontalHeaderLabels(titulos);
+  // Widths of the reference and product columns, in characters.
+  sgwFator = sgIte->fontMetrics().horizontalAdvance(QLatin1Char('M'));
+  sgwCodBar = LerValorIni(variante_.ArquivoLarguras, QStringLiteral("SgIte.width"), QStringLiteral("CodBar"),
+                          QStringLiteral("13")).toInt();
+  sgwMer = LerValorIni(variante_.ArquivoLarguras, QStringLiteral("SgIte.width"), QStringLiteral("Mer"),
+                       QStringLiteral("65")).toInt();
+  if (sgwCodBar <= 0) sgwCodBar = 13;
+  if (sgwMer <= 0) sgwMer = 65;
+  sgIte->setColumnWidth(3, sgwFator * sgwCodBar + 4);
+  sgIte->setColumnWidth(4, sgwFator * sgwMer + 4);
+  larguraLida_ = true;
+  if (!VerificarPermissao(QStringLiteral("MudPorComIte"), variante_.Area)) sgIte->setColumnWidth(9, 0);
+  for (int c : {0, 1, 2, 12, 13, 14, 18, 19}) sgIte->setColumnHidden(c, true);
+  sgTot->setColumnCount(ColunasItensVenda);
+  sgTot->setRowCount(1);
+  sgTot->horizontalHeader()->hide();
+  sgTot->verticalHeader()->hide();
+  sgTot->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  for (int c = 0; c < ColunasItensVenda; ++c) {
+    sgTot->setColumnWidth(c, sgIte->columnWidth(c));
+    sgTot->setColumnHidden(c, sgIte->isColumnHidden(c));
+  }
+}
+
+void tcadPedSai::LigarEventos() {
+  connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+  connect(dsp, &TDataSource::registroMudou, this, [this] { dspDataChange(); });
+  connect(dsp, &TDataSource::dadosMudaram, this, [this] { dspDataChange(); });
+  connect(eCodPedSai, &QLineEdit::returnPressed, this, [this] { Localizar(); });
+  connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+  connect(SpeedButton3, &QPushButton::clicked, this, [this] { SpeedButton3Click(); });
+  connect(SpeedButton1, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
+  connect(sgIte, &QTableWidget::currentCellChanged, this, [this](int linha) { MostrarFoto(linha); });
+  AoClicar(Fechar1, [this] { Close(); });
+  p->BeforeInsert = [this](TDataSet&) { pBeforeInsert(); };
+  p->BeforeEdit = [this](TDataSet&) { pBeforeEdit(); };
+  p->BeforePost = [this](TDataSet&) { pBeforePost(); };
+  p->AfterPost = [this](TDataSet&) { pAfterPost(); };
+  p->AfterCancel = [this](TDataSet&) { RestaurarSomenteLeitura(); };
+  // A sale is deleted whole by the navigator's command, never row by row.
+  nav->DeleteOnClickAlternativo = [this] { ExcluirVendaAtual(); };
+  p->BeforeDelete = [](TDataSet&) { throw tMeuErro(QStringLiteral("SemMensagem")); };
+  p->AfterOpen = [this](TDataSet&) {
+    for (const char* nome : {"ValBru", "PorDesVis", "PorJurPra", "PorDesAta", "ValDes", "ValJur"})
+      p->FieldByName(QLatin1String(nome))->OnChange = [this](TField&) { pValBruChange(); };
+  };
+  for (TDBEdit* e : {eCodCli, eCodCat, eCodCon, eCodForPag}) e->installEventFilter(this);
+  OnShow = [this](TForm&) { FormShow(); };
+  OnClose = [this](TForm&, TCloseAction& acao) { FecharForm(acao); };
+}
+
+void tcadPedSai::FormShow() {
+  PageControl1->setCurrentWidget(tsPro);
+  sgIte->setFocus();
+  if (AbrirNoCodigo == QLatin1String("-1")) {
+    InserirPedido = true;
+  } else if (!AbrirNoCodigo.isEmpty()) {
+    p->Locate(QStringLiteral("cod"), AbrirNoCodigo.toInt());
+  }
+  AbrirNoCodigo.clear();
+  if (vTemSalAdi)
+    ExibirMensagem(QStringLiteral("Atenção!"),
+                   QStringLiteral("A venda possui um saldo de adiantamento. Após recriar parcelas da venda você pode "
+                                  "acessar o financeiro através do botão \"Receber\" e abater a parcela com o valor do "
+                                  "adiantamento. Para abater o valor, clicar em Movimento >> Abater com Adiantamento."),
+                   4, 1);
+}
+
+void tcadPedSai::Timer1Timer() {
+  // The new-sale panel does not exist yet: a pending insert is dropped.
+  InserirPedido = false;
+  const bool navegando = !p->Editando();
+  SpeedButton3->setEnabled(navegando);
+  SpeedButton3->setShortcut(navegando ? QKeySequence(QStringLiteral("Ctrl+Return")) : QKeySequence());
+}
+
+// The reference's picture (PastaImagens/<reference>_a.jpg) of the selected
+// row; hidden when there is none.
+void tcadPedSai::MostrarFoto(int linha) {
+  const QTableWidgetItem* ref = linha >= 0 ? sgIte->item(linha, 3) : nullptr;
+  const QString arquivo =
+      ref ? ResolverCaminho(PastaImagens + QStringLiteral("/") + ref->text().trimmed() + QStringLiteral("_a.jpg"))
+          : QString();
+  const QPixmap foto = !arquivo.isEmpty() && QFile::exists(arquivo) ? QPixmap(arquivo) : QPixmap();
+  Image1->setPixmap(foto);
+  Image1->setVisible(!foto.isNull());
+}
+
+void tcadPedSai::Localizar() {
+  bool ok = false;
+  const int cod = eCodPedSai->text().trimmed().toInt(&ok);
+  if (ok) p->Locate(QStringLiteral("cod"), cod);
+}
+
+// Keys in the customer, company, agreement and payment-form edits: Enter on
+// a sale being inserted adds items; another key on a sale being edited
+// whose customer is locked explains why.
+bool tcadPedSai::TeclaCabecalho(int tecla) {
+  if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+    if (p->State() != TDataSetState::dsInsert) return false;
+    BitBtn1Click();
+    return true;
+  }
+  const RecusaVenda r = GuardaVenda(OperacaoVenda::TeclaCliente, EstadoAtual(false), CategoriaAtual);
+  if (!r.recusa()) return false;
+  ExibirMensagem(r.cabecalho, r.texto, r.imagem, 1);
+  return true;
+}
+
+bool tcadPedSai::eventFilter(QObject* objeto, QEvent* evento) {
+  if (evento->type() == QEvent::KeyPress &&
+      (objeto == eCodCli || objeto == eCodCat || objeto == eCodCon || objeto == eCodForPag))
+    return TeclaCabecalho(static_cast<QKeyEvent*>(evento)->key());
+  return TForm::eventFilter(objeto, evento);
+}
+
+void tcadPedSai::FecharForm(TCloseAction& acao) {
+  if (NaoFechar) {
+    acao = TCloseAction::caNone;
+    return;
+  }
+  if (larguraLida_ && sgwFator > 0) {
+    const int codBar = (sgIte->columnWidth(3) - 4) / sgwFator;
+    const int mer = (sgIte->columnWidth(4) - 4) / sgwFator;
+    if (codBar != sgwCodBar || mer != sgwMer) {
+      GravarValorIni(variante_.ArquivoLarguras, QStringLiteral("SgIte.width"), QStringLiteral("CodBar"),
+                     QString::number(codBar));
+      GravarValorIni(variante_.ArquivoLarguras, QStringLiteral("SgIte.width"), QStringLiteral("Mer"),
+                     QString::number(mer));
+    }
+  }
+  if (p->Editando()) p->Post();
+  SalvarEstadoFormulario(*this, acao);
+}

@@ -1,0 +1,155 @@
+#pragma once
+// "Vendas": the sales order form tcadPedSai.  A sale's header (`pedsai`,
+// data set `p`) is edited under the guards of its state; its items
+// (`itepedsa`) are added, altered and deleted through the item dialog and
+// the item road, each change one transaction with stock, taxes and totals;
+// the grid `sgIte` shows the items with their sub-items folded into the
+// parent's row and `sgTot` the totals row, whose check corrects a header
+// that disagrees with its items.  The differences between the two sales
+// order forms are the policy given at construction.
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#include "foundation/decimal.h"
+#include "foundation/ui/form.h"
+#include "sales/order/totais_venda.h"
+#include "sales/order/variante_pedsai.h"
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class QTableWidget;
+class QTimer;
+class QWidget;
+class Tabela;
+class TDataSet;
+class TDataSource;
+class TDBEdit;
+class tNavigatorNew;
+class TmovInsPro;
+struct EstadoVenda;
+enum class OperacaoVenda;
+
+class tcadPedSai : public TForm {
+  Q_OBJECT
+  Q_PROPERTY(QString AbrirNoCodigo MEMBER AbrirNoCodigo)
+  Q_PROPERTY(bool vPed MEMBER vPed)
+  Q_PROPERTY(bool vTemSalAdi MEMBER vTemSalAdi)
+  Q_PROPERTY(bool NaoFechar MEMBER NaoFechar)
+
+public:
+  explicit tcadPedSai(QWidget* dono = nullptr);
+  tcadPedSai(const VariantePedSai& variante, QWidget* dono);
+  ~tcadPedSai() override;
+
+  // Public state set by the forms that open this one.
+  QString AbrirNoCodigo;
+  bool vPed = false;
+  bool vTemSalAdi = false;
+  bool NaoFechar = false;
+  int CodPedAtu = 0;
+  QString NumTab;
+  Decimal PorRea;
+  int vCodCli = 0;
+  bool NaoAbreCreCli = false;
+  bool vVolAut = false;
+  // The counter's product shortcut keys for the item dialog (empty without
+  // the installation option).
+  QStringList StrTecInsPro;
+
+  // Components.
+  Tabela* p;
+  TDataSource* dsp;
+  tNavigatorNew* nav;
+  QLineEdit* eCodPedSai;
+  TDBEdit *eCod, *eDat, *eCodCli, *eCodVen, *eCodCat, *eCodCfo, *eCodCon, *eCodForPag, *eDes, *eValDes, *ePorDesAta,
+      *ePorJurPra, *eValJur, *eValDesTro, *eValDesAdi, *eValBru, *eValLiq, *dbeCom, *ePorCom, *eObs, *eCodGui,
+      *eNumFicGui, *eDatPreFat, *eValDesVis, *eValJurPra, *eValDesAta;
+  QLineEdit* eCli;
+  QLabel *lNF, *lPed, *lBaiEst, *lFin, *lComPag, *lVC, *lConPag, *lbSom, *Image1;
+  QTabWidget* PageControl1;
+  QWidget* tsPro;
+  QTableWidget *sgIte, *sgTot;
+  QPushButton *BitBtn1, *SpeedButton3, *SpeedButton1;
+  // The tax panel's commands and the menu operations on sale values: hooks
+  // enabled once their procedures exist.
+  QPushButton *bInsImp, *bAltImp, *bExcImp;
+  QAction *ImpostosSuframa1, *GerarValorVendaCusto1, *AplicarTabelaPrecos1, *LucratividadePedido1, *MaodeObra1,
+      *AcessoriosMercadoria1, *Fechar1;
+  QTimer* Timer1;
+
+  // The variant this form was built with.
+  const VariantePedSai& Variante() const { return variante_; }
+
+  // Data change of `dsp`: status labels, the item grid rebuilt when the
+  // sale changed, the condition text.
+  void dspDataChange();
+  // The grid rows from the sale's items: parents, then sub-items folded.
+  void RecarregarItens();
+  // Totals row, weights, the check of the header's totals.
+  void SomarItems();
+  // The header's gross, net and commission rewritten from the grid.
+  void Somar();
+  // Item buttons.
+  void BitBtn1Click();
+  void SpeedButton3Click();
+  void SpeedButton1Click();
+  // The 100 ms timer's step.
+  void Timer1Timer();
+  bool InserirPedido = false;
+
+  // Values of the grid's data row (columns 0 to 20) as the totals read them.
+  std::vector<LinhaItemVenda> LinhasDaGrade() const;
+  int LinhaDoItem(int codItem) const;
+
+protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+  void Criar();
+  void CriarDadosCalculados();
+  void LerAtalhosBalcao();
+  void LigarEventos();
+  void AplicarDireitos();
+  void AplicarFiltroLista();
+  void MontarGrade();
+  void FormShow();
+  void FecharForm(TCloseAction& acao);
+  bool TeclaCabecalho(int tecla);
+  void Localizar();
+  void MostrarFoto(int linha);
+  // Header events.
+  void pBeforeInsert();
+  void pBeforeEdit();
+  void pBeforePost();
+  void pAfterPost();
+  void ExcluirVendaAtual();
+  void pCalcFields();
+  void pValBruChange();
+  void RestaurarSomenteLeitura();
+  EstadoVenda EstadoAtual(bool reler) const;
+  bool LiberarVendaExportada(const QString& cabecalho, const QString& operacao);
+  bool Guardar(OperacaoVenda operacao, bool reler);
+  // Items.
+  void InserirItemGrid(int linha, const QStringList& valores);
+  void OrdenarGrade();
+  void PrepararDialogoItem(TmovInsPro& d);
+  bool SomarItensDialogo(TmovInsPro& d, QString& codigos, QString& quantidades, Decimal& total);
+  void SelecionarItem(int codItem);
+  void CondicaoPagamento();
+  void AtualizarStatus();
+  QString CodigoItemSelecionado() const;
+
+  const VariantePedSai& variante_;
+  ConferenciaTotaisVenda conferencia_;
+  QString vForQua, vForValUniVen, vForValUniCus;
+  QMap<QString, bool> vCamRea;
+  QMap<QString, QString> instantaneo_;
+  bool vCodVenLiv = false, AltDat = false, vAviMerRep = false, vParPedSaiDatFat = false;
+  int sgwFator = 7, sgwCodBar = 13, sgwMer = 65;
+  bool larguraLida_ = false;
+  bool ajustandoValores_ = false;
+};

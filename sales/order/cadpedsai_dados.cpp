@@ -1,0 +1,275 @@
+// The sales order form: the data change of the sale shown, the item grid,
+// the totals row and the computed header fields.
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+
+#include "business/sql_meu.h"
+#include "foundation/db/dataset.h"
+#include "foundation/mensagem.h"
+#include "foundation/geral/permissoes.h"
+#include "foundation/texto/formato_n.h"
+#include "foundation/texto/numeros.h"
+#include "sales/order/cadpedsai.h"
+#include "sales/order/itementry/formato_item.h"
+
+namespace {
+QString CodigoItemGradeVenda(int cod) { return QStringLiteral("%1").arg(cod, 10, 10, QLatin1Char('0')); }
+
+Decimal LerGradeVenda(const QTableWidget* g, int linha, int coluna) {
+  const QTableWidgetItem* i = g->item(linha, coluna);
+  return i ? ConverterMoeda(i->text()) : Decimal();
+}
+
+QString TextoGradeVenda(const QTableWidget* g, int linha, int coluna) {
+  const QTableWidgetItem* i = g->item(linha, coluna);
+  return i ? i->text() : QString();
+}
+
+void EscreverGradeVenda(QTableWidget* g, int linha, int coluna, const QString& texto) {
+  QTableWidgetItem* i = g->item(linha, coluna);
+  if (!i) {
+    i = new QTableWidgetItem;
+    g->setItem(linha, coluna, i);
+  }
+  i->setText(texto);
+}
+
+Decimal CampoDecimalVenda(const TDataSet* p, const char* nome) {
+  const TField* f = p->FindField(QLatin1String(nome));
+  return f ? f->AsCurrency() : Decimal();
+}
+
+ValoresVenda ValoresDoCabecalhoVenda(const TDataSet* p) {
+  ValoresVenda v;
+  v.ValBru = CampoDecimalVenda(p, "ValBru"), v.PorDesVis = CampoDecimalVenda(p, "PorDesVis");
+  v.ValDes = CampoDecimalVenda(p, "ValDes"), v.PorDesAta = CampoDecimalVenda(p, "PorDesAta");
+  v.PorJurPra = CampoDecimalVenda(p, "PorJurPra"), v.ValJur = CampoDecimalVenda(p, "ValJur");
+  v.ValDesTro = CampoDecimalVenda(p, "ValDesTro"), v.ValDesAdi = CampoDecimalVenda(p, "ValDesAdi");
+  v.ValLiq = CampoDecimalVenda(p, "ValLiq"), v.ValCom = CampoDecimalVenda(p, "ValCom");
+  return v;
+}
+}  // namespace
+
+void tcadPedSai::pCalcFields() {
+  const CamposCalculadosVenda c = CalcularCamposVenda(ValoresDoCabecalhoVenda(p));
+  p->FieldByName(QStringLiteral("ValDesVis"))->SetAsCurrency(c.ValDesVis);
+  p->FieldByName(QStringLiteral("ValJurPra"))->SetAsCurrency(c.ValJurPra);
+  p->FieldByName(QStringLiteral("ValDesAta"))->SetAsCurrency(c.ValDesAta);
+  p->FieldByName(QStringLiteral("TotDes"))->SetAsCurrency(c.TotDes);
+  p->FieldByName(QStringLiteral("TotJur"))->SetAsCurrency(c.TotJur);
+  const TField* cli = p->FindField(QStringLiteral("codcli"));
+  QString nome;
+  if (cli && !cli->IsNull()) {
+    const ResultadoPg r = ExecutarMeu(QStringLiteral("select trim(coalesce(nullif(trim(fan), ''), raz)) from cliente "
+                                                     "where cod = $1"),
+                                      {cli->AsInteger()});
+    if (r.Linhas() > 0) nome = TextoEm(r, 0, 0);
+  }
+  p->FieldByName(QStringLiteral("Cli"))->SetAsString(nome);
+}
+
+// A value field changed: the net value follows with two decimals and the
+// commission with it, from the grid.
+void tcadPedSai::pValBruChange() {
+  if (ajustandoValores_ || !p->Editando()) return;
+  ajustandoValores_ = true;
+  ValoresVenda v = ValoresDoCabecalhoVenda(p);
+  if (AjustarLiquidoVenda(v, LinhasDaGrade())) p->FieldByName(QStringLiteral("ValLiq"))->SetAsCurrency(v.ValLiq);
+  p->FieldByName(QStringLiteral("ValCom"))->SetAsCurrency(v.ValCom);
+  ajustandoValores_ = false;
+}
+
+void tcadPedSai::AtualizarStatus() {
+  const auto inteiro = [this](const char* nome) {
+    const TField* f = p->FindField(QLatin1String(nome));
+    return f ? f->AsInteger() : 0;
+  };
+  vCodCli = inteiro("codcli");
+  lNF->setVisible(inteiro("NotFisImp") == 1);
+  lNF->setToolTip(QStringLiteral("Venda Enviada para Nota Fiscal"));
+  lPed->setVisible(inteiro("CodPed") > 0);
+  lPed->setToolTip(QStringLiteral("Código do Pedido: ") + QString::number(inteiro("CodPed")));
+  lBaiEst->setVisible(inteiro("bai") == 1);
+  lBaiEst->setToolTip(QStringLiteral("Produtos Entregues ao Cliente"));
+  lFin->setVisible(inteiro("ConRec") == 1);
+  lFin->setToolTip(QStringLiteral("Gerou o Financeiro"));
+  lComPag->setVisible(inteiro("CodCom") > 0);
+  lComPag->setToolTip(QStringLiteral("Comissão ao vendedor já paga"));
+  lVC->setVisible(p->RecordCount() > 0 && inteiro("VenCon") != 1);
+  lVC->setToolTip(QStringLiteral("Venda em Consignação"));
+  const int troca = inteiro("CodTroDev");
+  eValDesTro->setToolTip(troca != 0 ? QStringLiteral("Código da Troca: ") + QString::number(troca) : QString());
+  const TField* cli = p->FindField(QStringLiteral("Cli"));
+  eCli->setText(cli ? cli->AsString() : QString());
+}
+
+void tcadPedSai::dspDataChange() {
+  if (!p->Active()) return;
+  AtualizarStatus();
+  const int cod = p->IsEmpty() ? 0 : p->FieldByName(QStringLiteral("cod"))->AsInteger();
+  if (cod != CodPedAtu) {
+    CodPedAtu = cod;
+    RecarregarItens();
+    conferencia_.NovaVenda();
+    SomarItems();
+  }
+  CondicaoPagamento();
+}
+
+void tcadPedSai::RecarregarItens() {
+  sgIte->setRowCount(0);
+  if (CodPedAtu == 0) return;
+  const ResultadoPg r = ExecutarMeu(
+      QStringLiteral("select i.cod, i.codped, i.codmer, m.codbar, m.mer, m.uni, i.quaven, i.valven, i.porcom, "
+                     "i.valcus, s.tip, m.pesliq, m.pesbru, m.codtam, m.codpad, pm.padmer, i.valdes, "
+                     "coalesce(i.coditepedsai, 0), d.des "
+                     "from itepedsa i left join mercador m on m.cod = i.codmer "
+                     "left join secmer s on s.cod = m.codsecmer left join padmer pm on pm.cod = m.codpad "
+                     "left join desips d on d.coditepedsai = i.cod "
+                     "where i.codped = $1 order by coalesce(i.coditepedsai, 0) > 0, i.cod"),
+      {CodPedAtu});
+  for (int i = 0; i < r.Linhas(); ++i) {
+    QStringList v;
+    for (int c = 0; c < 19; ++c) v << TextoEm(r, i, c);
+    const int pai = InteiroEm(r, i, 17);
+    if (pai > 0) {
+      // A sub-item adds its price to its parent's row.
+      const int linha = LinhaDoItem(pai);
+      if (linha < 0) continue;
+      const Decimal preco = LerGradeVenda(sgIte, linha, 7) + DecimalEm(r, i, 7);
+      EscreverGradeVenda(sgIte, linha, 7, FormatarValorItem(vForValUniVen, preco));
+      EscreverGradeVenda(sgIte, linha, 8,
+                         FormatarValorItem(QStringLiteral("%9n"),
+                                           TotalLinhaVenda({LerGradeVenda(sgIte, linha, 6), preco, Decimal()})));
+      continue;
+    }
+    const int linha = sgIte->rowCount();
+    sgIte->insertRow(linha);
+    InserirItemGrid(linha, v);
+  }
+  OrdenarGrade();
+}
+
+void tcadPedSai::InserirItemGrid(int linha, const QStringList& v) {
+  const Decimal qua = *Decimal::LerSimples(v[6].isEmpty() ? QStringLiteral("0") : v[6]);
+  const auto dec = [&](int i) { return Decimal::LerSimples(v[i]).value_or(Decimal()); };
+  QString mer = v[4];
+  if (!v[18].isEmpty()) mer += QStringLiteral("\r") + v[18];
+  const QString colunas[21] = {CodigoItemGradeVenda(v[0].toInt()),
+                               v[1],
+                               v[2],
+                               v[3],
+                               mer,
+                               v[5],
+                               FormatarValorItem(vForQua, qua),
+                               FormatarValorItem(vForValUniVen, dec(7)),
+                               FormatarValorItem(QStringLiteral("%9n"), TotalLinhaVenda({qua, dec(7), Decimal()})),
+                               FormatarValorItem(QStringLiteral("%5n"), dec(8)),
+                               FormatarValorItem(vForValUniCus, dec(9)),
+                               FormatarValorItem(QStringLiteral("%9n"), qua * dec(9)),
+                               v[10],
+                               FormatarValorItem(QStringLiteral("%6n"), dec(11)),
+                               FormatarValorItem(QStringLiteral("%6n"), dec(12)),
+                               v[13],
+                               v[14],
+                               v[15],
+                               QString(),
+                               QString(),
+                               FormatarValorItem(QStringLiteral("%8n"), dec(16))};
+  for (int c = 0; c < 21; ++c) EscreverGradeVenda(sgIte, linha, c, colunas[c]);
+}
+
+void tcadPedSai::OrdenarGrade() {
+  int coluna = 0;
+  if (VerificarPermissao(QStringLiteral("OrdIteCodBar"), Variante().Area))
+    coluna = 3;
+  else if (VerificarPermissao(QStringLiteral("OrdIteMer"), Variante().Area))
+    coluna = 4;
+  sgIte->sortItems(coluna);
+}
+
+int tcadPedSai::LinhaDoItem(int codItem) const {
+  const QString cod = CodigoItemGradeVenda(codItem);
+  for (int l = 0; l < sgIte->rowCount(); ++l)
+    if (TextoGradeVenda(sgIte, l, 0) == cod) return l;
+  return -1;
+}
+
+std::vector<LinhaItemVenda> tcadPedSai::LinhasDaGrade() const {
+  std::vector<LinhaItemVenda> r;
+  for (int l = 0; l < sgIte->rowCount(); ++l)
+    r.push_back({LerGradeVenda(sgIte, l, 6), LerGradeVenda(sgIte, l, 7), LerGradeVenda(sgIte, l, 9)});
+  return r;
+}
+
+void tcadPedSai::SomarItems() {
+  Decimal quantidade, valor, custo, pesLiq, pesBru;
+  std::vector<std::pair<QString, Decimal>> referencias;
+  for (int l = 0; l < sgIte->rowCount(); ++l) {
+    const Decimal q = LerGradeVenda(sgIte, l, 6);
+    quantidade += q;
+    valor += LerGradeVenda(sgIte, l, 8);
+    custo += LerGradeVenda(sgIte, l, 11);
+    pesLiq += q * LerGradeVenda(sgIte, l, 13);
+    pesBru += q * LerGradeVenda(sgIte, l, 14);
+    referencias.emplace_back(TextoGradeVenda(sgIte, l, 3), q);
+  }
+  EscreverGradeVenda(sgTot, 0, 6, FormatarValorItem(vForQua, quantidade));
+  EscreverGradeVenda(sgTot, 0, 8, FormatarValorItem(QStringLiteral("%9n"), valor));
+  EscreverGradeVenda(sgTot, 0, 11, FormatarValorItem(QStringLiteral("%9n"), custo));
+  EscreverGradeVenda(sgTot, 0, 13, FormatarValorItem(QStringLiteral("%9n"), pesLiq));
+  EscreverGradeVenda(sgTot, 0, 14, FormatarValorItem(QStringLiteral("%9n"), pesBru));
+  if (CodPedAtu == 0) return;
+  if (vVolAut) {
+    if (ExecutarMeu(QStringLiteral("update volpedsa set pesbru = $2, pesliq = $3 where codpedsai = $1"),
+                    {CodPedAtu, QVariant::fromValue(pesBru), QVariant::fromValue(pesLiq)})
+            .Linhas() == 0 &&
+        ExecutarMeu(QStringLiteral("select 1 from volpedsa where codpedsai = $1"), {CodPedAtu}).Linhas() == 0)
+      ExecutarMeu(QStringLiteral("insert into volpedsa (codpedsai, pesbru, pesliq) values ($1, $2, $3)"),
+                  {CodPedAtu, QVariant::fromValue(pesBru), QVariant::fromValue(pesLiq)});
+  }
+  ValoresVenda v = ValoresDoCabecalhoVenda(p);
+  const ValoresVenda antes = v;
+  const QString aviso = conferencia_.Conferir(v, LinhasDaGrade());
+  if (!aviso.isEmpty()) ExibirMensagem(QStringLiteral("Valor de Venda Errado"), aviso, 1, 1);
+  if (v.ValBru != antes.ValBru || v.ValLiq != antes.ValLiq || v.ValCom != antes.ValCom) Somar();
+  QStringList resumo = ResumoReferencias(referencias);
+  lbSom->setText(resumo.join(QLatin1Char('\n')));
+}
+
+void tcadPedSai::Somar() {
+  try {
+    const ValoresVenda v = TotalizarVenda(ValoresDoCabecalhoVenda(p), LinhasDaGrade());
+    const bool editava = p->Editando();
+    if (!editava) p->Edit();
+    ajustandoValores_ = true;
+    // Values the items decide: written even where the user may not type.
+    for (const char* nome : {"ValBru", "ValCom", "ValLiq"}) p->FieldByName(QLatin1String(nome))->ReadOnly = false;
+    p->FieldByName(QStringLiteral("ValBru"))->SetAsCurrency(v.ValBru);
+    p->FieldByName(QStringLiteral("ValCom"))->SetAsCurrency(v.ValCom);
+    p->FieldByName(QStringLiteral("ValLiq"))->SetAsCurrency(v.ValLiq);
+    ajustandoValores_ = false;
+    if (!editava) p->Post();
+  } catch (const std::exception&) {
+    ajustandoValores_ = false;
+    if (p->Editando()) p->Cancel();
+    ExibirMensagem(QStringLiteral("Erro ao alterar Valor da Venda"),
+                   QStringLiteral("Ocorreu um erro ao alterar o vlr da venda, estorne a venda e corrija o valor"), 1, 1);
+  }
+}
+
+void tcadPedSai::CondicaoPagamento() {
+  QString texto;
+  if (CodPedAtu > 0) {
+    const ResultadoPg r = ExecutarMeu(
+        QStringLiteral("select string_agg((pp.dat - coalesce(case when $2 then p.datprefat end, p.dat))::text, '/' "
+                       "order by pp.dat, pp.cod) from parped pp join pedsai p on p.cod = pp.codped "
+                       "where pp.codped = $1 and pp.tip = 'V'"),
+        {CodPedAtu, vParPedSaiDatFat});
+    texto = r.Linhas() > 0 ? TextoEm(r, 0, 0) : QString();
+  }
+  if (!texto.isEmpty()) texto += QStringLiteral(" dias");
+  if (texto == QLatin1String("0 dias")) texto = QStringLiteral("A Vista");
+  lConPag->setText(texto);
+}

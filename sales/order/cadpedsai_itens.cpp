@@ -1,0 +1,301 @@
+// The sales order form: adding, altering and deleting items through the
+// item dialog and the item road.
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTabWidget>
+#include <QTableWidget>
+
+#include "business/limites.h"
+#include "business/quadro.h"
+#include "business/sql_meu.h"
+#include "foundation/db/conexao.h"
+#include "foundation/db/dataset.h"
+#include "foundation/geral/criar_formulario.h"
+#include "foundation/geral/permissoes.h"
+#include "foundation/ini/ini.h"
+#include "foundation/mensagem.h"
+#include "foundation/sessao/sessao.h"
+#include "foundation/ui/editbarr.h"
+#include "foundation/texto/formato_n.h"
+#include "foundation/texto/numeros.h"
+#include "foundation/texto/separadores.h"
+#include "sales/order/cadpedsai.h"
+#include "sales/order/guardas_venda.h"
+#include "sales/order/itementry/movinspro.h"
+#include "sales/order/itens_venda.h"
+
+namespace {
+QString TextoGradeItensVenda(const QTableWidget* g, int linha, int coluna) {
+  const QTableWidgetItem* i = g->item(linha, coluna);
+  return i ? i->text() : QString();
+}
+
+QString SemMilharItensVenda(const QString& texto) {
+  QString t = texto.trimmed();
+  const QString milhar = SeparadorMilharAtual();
+  if (!milhar.isEmpty()) t.remove(milhar);
+  return t;
+}
+
+QString SecaoDialogoItensVenda(const TForm& f) {
+  return f.objectName() + QStringLiteral(".InsPro.") + Pg.gCodUsuario;
+}
+
+// The dialog's remembered position: 0 when missing or outside 0 to 500.
+int PosicaoDialogoItensVenda(const TForm& f, const char* chave) {
+  const int v = LerValorIni(QStringLiteral("\\ini\\telas.ini"), SecaoDialogoItensVenda(f), QLatin1String(chave),
+                            QStringLiteral("0"))
+                    .toInt();
+  return v < 0 || v > 500 ? 0 : v;
+}
+
+// Asked before the item's transaction starts.
+bool PerguntarVoltarOrigemVenda() {
+  return ExibirMensagem(QStringLiteral("Voltar item para pendente?"),
+                        QStringLiteral("Essa Venda veio de um(a) Pedido, deseja voltar esse item para o(a) Pedido "
+                                       "original?"),
+                        2, 2) == 1;
+}
+}  // namespace
+
+QString tcadPedSai::CodigoItemSelecionado() const {
+  const int linha = sgIte->currentRow();
+  if (linha < 0 || linha >= sgIte->rowCount()) return {};
+  return TextoGradeItensVenda(sgIte, linha, 0);
+}
+
+void tcadPedSai::SelecionarItem(int codItem) {
+  const int linha = LinhaDoItem(codItem);
+  if (linha >= 0) sgIte->setCurrentCell(linha, 4);
+}
+
+void tcadPedSai::PrepararDialogoItem(TmovInsPro& d) {
+  const QString area = Variante().Area;
+  d.NumTab = NumTab;
+  d.PorRea = PorRea;
+  d.vMudValUni = VerificarPermissao(QStringLiteral("MudValUni"), area);
+  const bool comissao = VerificarPermissao(QStringLiteral("MudPorComIte"), area);
+  d.ePorCom->setVisible(comissao);
+  d.lPorCom->setVisible(comissao);
+  const bool custo = VerificarPermissao(QStringLiteral("MudValCus"), area);
+  d.eValCus->setVisible(custo);
+  d.lValCus->setVisible(custo);
+  d.pNumLot->setVisible(VerificarPermissao(QStringLiteral("VisNumLot"), area));
+  d.vLef = PosicaoDialogoItensVenda(*this, "LefInsPro");
+  d.vTop = PosicaoDialogoItensVenda(*this, "TopInsPro");
+  d.TipMov = QStringLiteral("CadPedSai");
+  d.ForQua = vForQua;
+  d.ForVal = vForValUniVen;
+  d.ForCus = vForValUniCus;
+  d.CodPedSai = CodPedAtu;
+  d.StrTecInsPro = StrTecInsPro;
+}
+
+// The dialog's size grid: the codes and quantities to add (TAB-separated),
+// after the repeated-product question and the stock check; false when an
+// item must not be added.
+bool tcadPedSai::SomarItensDialogo(TmovInsPro& d, QString& codigos, QString& quantidades, Decimal& total) {
+  const bool estoqueNegativo = VerificarPermissao(QStringLiteral("VenEstNeg"), Variante().Area);
+  for (int c = 0; c < d.sgQua->columnCount(); ++c) {
+    const QString codigo = TextoGradeItensVenda(d.sgQua, 0, c).trimmed();
+    const Decimal qua = ConverterMoeda(TextoGradeItensVenda(d.sgQua, 2, c));
+    if (codigo.isEmpty() || qua <= Decimal()) continue;
+    if (vAviMerRep) {
+      int linha = -1;
+      for (int l = 0; l < sgIte->rowCount() && linha < 0; ++l)
+        if (TextoGradeItensVenda(sgIte, l, 2) == codigo) linha = l;
+      if (linha >= 0 &&
+          ExibirMensagem(QStringLiteral("Produto já existe na Venda"),
+                         QStringLiteral("Deseja inserir o produto novamente?|Produto: ") + d.eMer->text() +
+                             QStringLiteral("|Qtde já lançada: ") + TextoGradeItensVenda(sgIte, linha, 6) +
+                             QStringLiteral("|Vlr já lançado: ") + TextoGradeItensVenda(sgIte, linha, 7),
+                         2, 2) != 1)
+        continue;
+    }
+    if (!estoqueNegativo) {
+      const ResultadoPg r = ExecutarMeu(QStringLiteral("select estest from iteest where codest = $1 and codmer = $2"),
+                                        {CodEstoqueAtual, codigo.toInt()});
+      if (r.Linhas() > 0 && qua > DecimalEm(r, 0, 0)) {
+        ExibirMensagem(QStringLiteral("Estoque Insuficiente"),
+                       QStringLiteral("O estoque atual desse produto é: ") + FormatoN(DecimalEm(r, 0, 0).ParaDouble()) +
+                           QStringLiteral(", não é possível fazer a venda"),
+                       1, 1);
+        return false;
+      }
+    }
+    codigos += codigo + u'\t';
+    quantidades += qua.TextoSimples().replace(u'.', SeparadorDecimalAtual()) + u'\t';
+    total += qua;
+  }
+  return true;
+}
+
+void tcadPedSai::BitBtn1Click() {
+  if (!p->Active() || p->IsEmpty() || !PermiteAlterar(Variante().ChaveAlterar, false)) return;
+  PageControl1->setCurrentWidget(tsPro);
+  sgIte->setFocus();
+  if (!Guardar(OperacaoVenda::InserirItens, false)) return;
+  if (NumTab.isEmpty() || !VerificarPermissao(QStringLiteral("SolNumTab"), Variante().Area))
+    NumTab = QString::number(TabelaPrecoPadrao);
+  QPointer<TmovInsPro> d;
+  if (!CriarFormulario(d)) return;
+  PrepararDialogoItem(*d);
+  Consulta cliente;
+  cliente.SetConnection(Conexao);
+  cliente.SQL << QStringLiteral("select * from cliente where cod = :cod");
+  cliente.SetParam(QStringLiteral("cod"), vCodCli);
+  cliente.Open();
+  Decimal limite, pendente;
+  CalcularLimiteCredito(Variante().Area, &cliente, limite, pendente);
+  pendente += p->FieldByName(QStringLiteral("ValLiq"))->AsCurrency();
+  bool inseriu = false;
+  int ultimo = 0;
+  const OpcoesItensVenda opcoes = Variante().OpcoesItens();
+  for (;;) {
+    d->eQua->setText(QStringLiteral("1"));
+    d->mDesIte->clear();
+    d->ePorDes->clear();
+    if (d->ShowModal() != mrOk) break;
+    const Decimal valor = ConverterMoeda(d->eVal->text());
+    if (valor <= Decimal()) {
+      ExibirMensagem(QStringLiteral("Não pode Inserir"), QStringLiteral("Produto com valor menor ou igual a zero"), 4, 1);
+      continue;
+    }
+    QString codigos, quantidades;
+    Decimal total;
+    if (!SomarItensDialogo(*d, codigos, quantidades, total) || codigos.isEmpty()) continue;
+    const Decimal acrescimo = valor * total;
+    if (VerificarLimiteCredito(Variante().Area, limite,
+                               QString::number(vCodCli) + QStringLiteral("-") + eCli->text() + QStringLiteral("\r\n") +
+                                   eCodVen->text(),
+                               pendente + acrescimo))
+      break;
+    pendente += acrescimo;
+    PedidoItensVenda pedido;
+    pedido.Opcoes = opcoes;
+    tTratarItemPedSai& r = pedido.Dados;
+    r.CodPedSai = CodPedAtu;
+    r.CodMer = codigos;
+    r.QuaVen = quantidades;
+    r.QuaEnt = quantidades;
+    r.ValVen = d->eVal->text();
+    r.ValDes = d->eValTotDes->text();
+    r.ValCus = d->eValCus->text();
+    r.PorCom = d->ePorCom->text();
+    r.AliIcm = d->eAliIcm->text();
+    r.DesIte = d->mDesIte->toPlainText();
+    r.Lot = d->eNumLot->text();
+    r.ValVenPro = d->vValVenPro;
+    r.SomarQtd = !d->pNumLot->isVisible();
+    if (!InserirItensVenda(pedido)) {
+      ExibirMensagem(QStringLiteral("Erro ao inserir item"), UltimaMensagemErro, 1, 1);
+      continue;
+    }
+    inseriu = true;
+    ultimo = r.CodItePedSai;
+    p->Refresh();
+    CodPedAtu = 0;
+    dspDataChange();
+    SelecionarItem(ultimo);
+  }
+  GravarValorIni(QStringLiteral("\\ini\\telas.ini"), SecaoDialogoItensVenda(*this), QStringLiteral("LefInsPro"),
+                 QString::number(d->x()));
+  GravarValorIni(QStringLiteral("\\ini\\telas.ini"), SecaoDialogoItensVenda(*this), QStringLiteral("TopInsPro"),
+                 QString::number(d->y()));
+  delete d;
+  if (inseriu) SomarItems();
+}
+
+void tcadPedSai::SpeedButton3Click() {
+  if (!p->Active() || p->IsEmpty()) return;
+  if (!Guardar(OperacaoVenda::AlterarItem, false)) return;
+  if (!PermiteAlterar(Variante().ChaveAlterar, false)) return;
+  if (VerificarPermissao(QStringLiteral("MudValUniCim"), Variante().Area)) {
+    ExibirMensagem(QStringLiteral("Não pode Alterar"),
+                   QStringLiteral("Usuários com restrição para mudar preço não pode alterar itens, exclua o item e "
+                                  "lance novamente"),
+                   1, 1);
+    return;
+  }
+  PageControl1->setCurrentWidget(tsPro);
+  const int linha = sgIte->currentRow();
+  if (linha < 0 || linha >= sgIte->rowCount()) return;
+  const int cod = TextoGradeItensVenda(sgIte, linha, 0).toInt();
+  const ResultadoPg item = ExecutarMeu(QStringLiteral("select coalesce(oricon, 0) from itepedsa where cod = $1"), {cod});
+  if (item.Linhas() == 0) {
+    ExibirMensagem(QStringLiteral("Erro nos dados"), QStringLiteral("Favor re-indexar os arquivos"), 1, 1);
+    return;
+  }
+  if (InteiroEm(item, 0, 0) == 1) {
+    ExibirMensagem(QStringLiteral("Item de Consignado"),
+                   QStringLiteral("Não é possível editar na venda, Usar troca e devolução ou inserir novos Itens"), 1, 1);
+    return;
+  }
+  QPointer<TmovInsPro> d;
+  if (!CriarFormulario(d)) return;
+  PrepararDialogoItem(*d);
+  d->Alterando = true;
+  const Decimal valVen = ConverterMoeda(TextoGradeItensVenda(sgIte, linha, 7));
+  const Decimal valDes = ConverterMoeda(TextoGradeItensVenda(sgIte, linha, 20));
+  d->eQua->setText(SemMilharItensVenda(TextoGradeItensVenda(sgIte, linha, 6)));
+  d->eCodMer->setText(TextoGradeItensVenda(sgIte, linha, 3));
+  d->eCodPad->setText(TextoGradeItensVenda(sgIte, linha, 16));
+  d->eTam->setText(TextoGradeItensVenda(sgIte, linha, 15));
+  d->eValVenAtu->setText(FormatoF2((valVen + valDes).ParaDouble()));
+  d->eValDes->setText(FormatoF2(valDes.ParaDouble()));
+  d->ePorCom->setText(SemMilharItensVenda(TextoGradeItensVenda(sgIte, linha, 9)));
+  d->eValCus->setText(SemMilharItensVenda(TextoGradeItensVenda(sgIte, linha, 10)));
+  const Decimal antiga = ConverterMoeda(TextoGradeItensVenda(sgIte, linha, 6));
+  const bool ok = d->ShowModal() == mrOk;
+  AlteracaoItemVenda a;
+  if (ok) {
+    a.CodItePedSai = cod;
+    a.QuaVen = ConverterMoeda(d->eQua->text());
+    a.ValVen = ConverterMoeda(d->eVal->text());
+    a.ValDes = ConverterMoeda(d->eValTotDes->text());
+    a.ValCus = ConverterMoeda(d->eValCus->text());
+    a.PorCom = ConverterMoeda(d->ePorCom->text());
+    a.AliIcm = ConverterMoeda(d->eAliIcm->text());
+    a.DesIte = d->mDesIte->toPlainText();
+    a.Opcoes = Variante().OpcoesItens();
+  }
+  delete d;
+  if (!ok) return;
+  // The origin question comes before the transaction.
+  if (a.QuaVen < antiga && ItemVendaVeioDePedido(cod))
+    a.VoltarParaOrigem = PerguntarVoltarOrigemVenda();
+  if (!AlterarItemVenda(a)) ExibirMensagem(QStringLiteral("Não foi possível inserir"), UltimaMensagemErro, 1, 1);
+  p->Refresh();
+  CodPedAtu = 0;
+  dspDataChange();
+  SelecionarItem(cod);
+}
+
+void tcadPedSai::SpeedButton1Click() {
+  if (!p->Active() || p->IsEmpty()) return;
+  EstadoVenda e = EstadoAtual(false);
+  e.bai = 0, e.codCom = 0;   // the posted states are read again after the question
+  const RecusaVenda r = GuardaVenda(OperacaoVenda::ExcluirItem, e, CategoriaAtual);
+  if (r.recusa()) {
+    ExibirMensagem(r.cabecalho, r.texto, r.imagem, 1);
+    return;
+  }
+  if (!PermiteAlterar(Variante().ChaveAlterar, false)) return;
+  if (ExibirMensagem(QStringLiteral("Excluindo Item"), QStringLiteral("Deseja excluir o item selecionado?"), 2, 2) != 1)
+    return;
+  PageControl1->setCurrentWidget(tsPro);
+  p->Refresh();
+  if (!Guardar(OperacaoVenda::ExcluirItem, true)) return;
+  const QString codigo = CodigoItemSelecionado();
+  if (codigo.isEmpty()) return;
+  PedidoItensVenda pedido;
+  pedido.Opcoes = Variante().OpcoesItens();
+  pedido.Dados.CodItePedSai = codigo.toInt();
+  if (ItemVendaVeioDePedido(pedido.Dados.CodItePedSai))
+    pedido.VoltarParaOrigem = PerguntarVoltarOrigemVenda();
+  if (!ExcluirItemVenda(pedido)) ExibirMensagem(QStringLiteral("Não pode excluir"), UltimaMensagemErro, 1, 1);
+  p->Refresh();
+  CodPedAtu = 0;
+  dspDataChange();
+}

@@ -1,0 +1,3 @@
+#pragma once
+// The sales order form, registered by class name.
+void RegistrarFormulariosVenda();

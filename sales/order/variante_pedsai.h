@@ -1,0 +1,58 @@
+#pragma once
+// What the two sales order forms state differently, as one policy object
+// per form: caption, list filters, creation extras, the rights table that
+// shows the header's controls, the installation keys, the messages and the
+// item road's options.  Every step both forms state alike is a member of
+// tcadPedSai or a procedure.
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+#include "sales/order/itens_venda.h"
+
+class tcadPedSai;
+
+// A right of the form's area and the controls (with their labels) it shows.
+struct ControlesPorDireito {
+  const char* direito;
+  QStringList controles;
+};
+
+// The list of sales a user may see: the filter text of `p` ("" none) and
+// whether the user lacks a linked seller ("Cadastro Incompleto").
+struct FiltroListaVendas {
+  QString filtro;
+  bool cadastroIncompleto = false;
+};
+
+struct VariantePedSai {
+  QString Legenda;                 // the form's caption
+  QString Area;                    // rights area
+  QString ChaveAlterar;            // the edit right's form key
+  QString ArquivoLarguras;         // widths of the reference and product columns
+  std::vector<ControlesPorDireito> Direitos;
+  // The list filters from the rights, the user's seller and the company.
+  std::function<FiltroListaVendas(bool visTotPed, bool visVenOutVen, const QString& codVendedor, bool soEmpresa,
+                                  int empresa)>
+      FiltroLista;
+  // Extra steps of the creation (none for the older form).
+  std::function<void(tcadPedSai&)> ExtrasCriacao;
+  QString TituloCadastroIncompleto;
+  std::function<QString(const QString& usuario, const QString& codUsuario)> TextoCadastroIncompleto;
+  // The item road's options from the installation.
+  std::function<OpcoesItensVenda()> OpcoesItens;
+};
+
+// The older sales order form's policy.
+const VariantePedSai& VariantePedSaiAntiga();
+
+// Yes/no installation options (\ini\config.ini, section
+// Instalacao.<EmpresaAtual>): FiltrarVendasEmpresa, ExigirVendaAnteriorBaixada,
+// AlterarVendaExportada, ExibirResumoReferencias, AlterarItemConsignado,
+// AtalhosBalcao.
+bool OpcaoInstalacaoVenda(const char* chave);
+
+// The filters both forms build alike.
+FiltroListaVendas FiltroListaVendasPadrao(bool visTotPed, bool visVenOutVen, const QString& codVendedor,
+                                          bool soEmpresa, int empresa);
