@@ -198,7 +198,7 @@ bool AplicarTabelaPrecosMenu(int codVenda, const DadosFiscaisVenda& f,
   if (!VerificarPermissao(QStringLiteral("AplTabPre"), QStringLiteral("CadPedSai"),
                           QStringLiteral("Não tem permissão para aplicar tabela de preços.")))
     return false;
-  const EstadoVenda e = LerEstadoVenda(codVenda);
+  const EstadoVendaGravada e = LerEstadoVenda(codVenda);
   if (!e.existe) return false;
   if (e.exportou == 1) return RecusarValVen(naoPode, QStringLiteral("Venda já foi exportada."));
   if (!PermiteAlterar(QStringLiteral("CadPedSai"), true)) return false;

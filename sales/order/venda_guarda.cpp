@@ -3,12 +3,12 @@
 #include "business/sql_meu.h"
 #include "foundation/mensagem.h"
 
-EstadoVenda LerEstadoVenda(int codVenda) {
+EstadoVendaGravada LerEstadoVenda(int codVenda) {
   const ResultadoPg r = ExecutarMeu(
       QStringLiteral("select coalesce(bai, 0), coalesce(exportou, 0), coalesce(codcom, 0), codcfo from pedsai "
                      "where cod = $1"),
       {codVenda});
-  EstadoVenda e;
+  EstadoVendaGravada e;
   if (r.Linhas() == 0) return e;
   e.existe = true;
   e.bai = InteiroEm(r, 0, 0), e.exportou = InteiroEm(r, 0, 1), e.codCom = InteiroEm(r, 0, 2);
@@ -17,7 +17,7 @@ EstadoVenda LerEstadoVenda(int codVenda) {
 }
 
 bool VendaAceitaAlteracao(int codVenda, const QString& cabecalho) {
-  const EstadoVenda e = LerEstadoVenda(codVenda);
+  const EstadoVendaGravada e = LerEstadoVenda(codVenda);
   if (!e.existe) {
     ExibirMensagem(cabecalho, QStringLiteral("Venda não encontrada"), 1, 1);
     return false;

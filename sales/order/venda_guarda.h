@@ -3,13 +3,13 @@
 // check before they change anything.
 #include <QString>
 
-struct EstadoVenda {
+struct EstadoVendaGravada {
   bool existe = false;
   int bai = 0, exportou = 0, codCom = 0;
   QString codCfo;
 };
 
-EstadoVenda LerEstadoVenda(int codVenda);
+EstadoVendaGravada LerEstadoVenda(int codVenda);
 
 // A posted sale (`Bai` 1) refuses: the message with cabecalho and
 // "Venda já baixada" (stop), and false.  A missing sale refuses too.

@@ -174,7 +174,7 @@ TEST_F(CadRecTeste, EstadoDaParcelaPorPagEFormaDePagamento) {
 }
 
 TEST_F(CadRecTeste, ExportadaSoAlteraComAVendaLiberada) {
-  Executar("alter table receber add column exportou integer");
+  Executar("alter table receber add column if not exists exportou integer");
   Preparar("update receber set exportou = 1, codped = 40");
   struct Caso { const char* nome; int liberada; bool altera; };
   const Caso casos[] = {{"sem liberação", 0, false}, {"outra venda", 41, false}, {"esta venda", 40, true}};

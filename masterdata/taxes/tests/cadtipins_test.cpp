@@ -14,6 +14,7 @@
 #include "business/secoes.h"
 #include "foundation/db/dataset.h"
 #include "foundation/geral/novonavi.h"
+#include "foundation/sessao/sessao.h"
 #include "foundation/ui/dbradiogroup.h"
 #include "masterdata/products/tests/banco_produtos.h"
 #include "masterdata/taxes/cadtipins.h"
