@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <memory>
