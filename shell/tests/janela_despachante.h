@@ -3,7 +3,9 @@
 // program has them, for fixtures that open forms through abreForm.
 // MontarJanela() in SetUp; DesmontarJanela() in TearDown, before the
 // database goes: it deletes the forms still open, drops the dispatcher and
-// puts the previous MDI area back.
+// puts the previous MDI area back.  LinhaDoMenu finds a row of the main
+// menu (once CriarMenuPrincipal(janela) built it) by its caption.
+#include <QAction>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <memory>
@@ -24,6 +26,11 @@ protected:
     for (TForm* f : FormulariosDaAplicacao()) delete f;
     despachante.reset();
     DefinirAreaMdi(areaAnterior_);
+  }
+  QAction* LinhaDoMenu(const QString& texto) const {
+    for (QAction* a : janela.findChildren<QAction*>())
+      if (a->text() == texto) return a;
+    return nullptr;
   }
 
   QMainWindow janela;

@@ -21,7 +21,7 @@
 #include "masterdata/parties/cadven.h"
 #include "masterdata/parties/registro.h"
 #include "masterdata/parties/tests/banco_parceiros.h"
-#include "shell/despachante.h"
+#include "shell/tests/janela_despachante.h"
 #include "shell/menu_principal.h"
 
 namespace {
@@ -135,32 +135,18 @@ TEST_F(CadForTeste, CodigoDoNovoVendedor) {
 
 // From the main menu: the three rows show once the forms are registered
 // and open their registers.
-class MenuParceiros : public BancoParceiros {
+class MenuParceiros : public BancoParceiros, public JanelaDespachante {
 protected:
   void SetUp() override {
     BancoParceiros::SetUp();
     if (HasFatalFailure()) return;
-    areaAnterior = AreaMdi();
-    janela.setCentralWidget(area);
-    DefinirAreaMdi(area);
-    despachante = std::make_unique<Despachante>(janela);
+    MontarJanela();
   }
   void TearDown() override {
-    for (TForm* f : FormulariosDaAplicacao()) delete f;
-    despachante.reset();
-    DefinirAreaMdi(areaAnterior);
+    DesmontarJanela();
     BancoParceiros::TearDown();
   }
-  QAction* Acao(const QString& texto) const {
-    for (QAction* a : janela.findChildren<QAction*>())
-      if (a->text() == texto) return a;
-    return nullptr;
-  }
 
-  QMainWindow janela;
-  QMdiArea* area = new QMdiArea;
-  QMdiArea* areaAnterior = nullptr;
-  std::unique_ptr<Despachante> despachante;
 };
 
 TEST_F(MenuParceiros, LinhasAbremOsCadastros) {
@@ -174,7 +160,7 @@ TEST_F(MenuParceiros, LinhasAbremOsCadastros) {
                 {"&Fornecedores", "Cadastro de Fornecedor"},
                 {"F&uncionário/Vendedor", "Cadastro de Funcionários"}};
   for (const auto& l : linhas) {
-    QAction* a = Acao(QString::fromUtf8(l.legenda));
+    QAction* a = LinhaDoMenu(QString::fromUtf8(l.legenda));
     ASSERT_NE(a, nullptr) << l.legenda;
     EXPECT_TRUE(a->isVisible()) << l.legenda;
     a->trigger();

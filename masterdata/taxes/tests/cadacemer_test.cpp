@@ -31,20 +31,17 @@
 #include "masterdata/taxes/documento_acessorio.h"
 #include "masterdata/taxes/registro.h"
 #include "sales/order/itementry/movinspro.h"
-#include "shell/despachante.h"
+#include "shell/tests/janela_despachante.h"
 #include "shell/menu_principal.h"
 
 namespace {
 
-class AcessoriosPeloMenu : public BancoProdutos {
+class AcessoriosPeloMenu : public BancoProdutos, public JanelaDespachante {
 protected:
   void SetUp() override {
     BancoProdutos::SetUp();
     if (HasFatalFailure()) return;
-    areaAnterior = AreaMdi();
-    janela.setCentralWidget(area);
-    DefinirAreaMdi(area);
-    despachante = std::make_unique<Despachante>(janela);
+    MontarJanela();
     RegistrarFormulariosImpostos();
     CriarMenuPrincipal(janela);
     auxiliares = InstalarAuxiliaresCampo({});
@@ -53,20 +50,13 @@ protected:
          "(2, '10', 'Aro', 'UN', 'M'), (3, '10', 'Aro', 'UN', 'G'), (4, '12', 'Cubo', 'UN', null)");
   }
   void TearDown() override {
-    for (TForm* f : FormulariosDaAplicacao()) delete f;
-    despachante.reset();
+    DesmontarJanela();
     InstalarAuxiliaresCampo(auxiliares);
-    DefinirAreaMdi(areaAnterior);
     BancoProdutos::TearDown();
-  }
-  QAction* Linha(const QString& legenda) const {
-    for (QAction* a : janela.findChildren<QAction*>())
-      if (a->text() == legenda) return a;
-    return nullptr;
   }
   template <typename F>
   F* Abrir(const QString& legenda) {
-    QAction* linha = Linha(legenda);
+    QAction* linha = LinhaDoMenu(legenda);
     EXPECT_NE(linha, nullptr) << legenda.toStdString();
     if (!linha) return nullptr;
     EXPECT_TRUE(linha->isVisible());
@@ -80,10 +70,6 @@ protected:
     return r.join(' ');
   }
 
-  QMainWindow janela;
-  QMdiArea* area = new QMdiArea;
-  QMdiArea* areaAnterior = nullptr;
-  std::unique_ptr<Despachante> despachante;
   AuxiliaresCampo auxiliares;
 };
 

@@ -25,7 +25,7 @@
 #include "masterdata/taxes/cadimptax.h"
 #include "masterdata/taxes/cadtriicm.h"
 #include "masterdata/taxes/registro.h"
-#include "shell/despachante.h"
+#include "shell/tests/janela_despachante.h"
 #include "shell/menu_principal.h"
 
 namespace {
@@ -269,41 +269,27 @@ TEST_F(CadastrosImpostosTeste, ImpostosETaxasNaoMexemNoSomOndUsa) {
 
 // ---- from the main menu ----
 
-class MenuImpostosTeste : public CadastrosImpostosTeste {
+class MenuImpostosTeste : public CadastrosImpostosTeste, public JanelaDespachante {
 protected:
   void SetUp() override {
     CadastrosImpostosTeste::SetUp();
     if (HasFatalFailure()) return;
-    areaAnterior = AreaMdi();
-    janela.setCentralWidget(area);
-    DefinirAreaMdi(area);
-    despachante = std::make_unique<Despachante>(janela);
+    MontarJanela();
     RegistrarFormulariosImpostos();
     CriarMenuPrincipal(janela);
   }
   void TearDown() override {
-    for (TForm* f : FormulariosDaAplicacao()) delete f;
-    despachante.reset();
-    DefinirAreaMdi(areaAnterior);
+    DesmontarJanela();
     CadastrosImpostosTeste::TearDown();
   }
-  QAction* Item(const QString& texto) const {
-    for (QAction* a : janela.findChildren<QAction*>())
-      if (a->text() == texto) return a;
-    return nullptr;
-  }
 
-  QMainWindow janela;
-  QMdiArea* area = new QMdiArea;
-  QMdiArea* areaAnterior = nullptr;
-  std::unique_ptr<Despachante> despachante;
 };
 
 TEST_F(MenuImpostosTeste, OsTresCadastrosAbremPeloMenu) {
   for (const char* texto : {"Tributação do ICMS (Situação Trib.)",
                             "Código Fiscal da Operação e Prestação de Serviço (CFOP)", "Impostos/Taxas/Despesas"}) {
-    ASSERT_NE(Item(QString::fromUtf8(texto)), nullptr) << texto;
-    EXPECT_TRUE(Item(QString::fromUtf8(texto))->isVisible()) << texto;
+    ASSERT_NE(LinhaDoMenu(QString::fromUtf8(texto)), nullptr) << texto;
+    EXPECT_TRUE(LinhaDoMenu(QString::fromUtf8(texto))->isVisible()) << texto;
   }
   dialogos.EsperarModal("cadCFO", [](QWidget& w) {
     auto& f = static_cast<tcadCFO&>(w);
@@ -315,7 +301,7 @@ TEST_F(MenuImpostosTeste, OsTresCadastrosAbremPeloMenu) {
     f.tConImp->Post();
     return int(mrCancel);
   });
-  Item("Código Fiscal da Operação e Prestação de Serviço (CFOP)")->trigger();
+  LinhaDoMenu("Código Fiscal da Operação e Prestação de Serviço (CFOP)")->trigger();
   EXPECT_EQ(Regras(), "5102/1/10/PR/-/12");
 
   dialogos.EsperarModal("cadTriIcm", [](QWidget& w) {
@@ -325,7 +311,7 @@ TEST_F(MenuImpostosTeste, OsTresCadastrosAbremPeloMenu) {
     f.nav->Post();
     return int(mrCancel);
   });
-  Item("Tributação do ICMS (Situação Trib.)")->trigger();
+  LinhaDoMenu("Tributação do ICMS (Situação Trib.)")->trigger();
   EXPECT_EQ(Texto("select cod || ':' || trim(triicm) from triicm"), "1:Tributada integralmente");
 
   dialogos.EsperarModal("CadImpTax", [](QWidget& w) {
@@ -335,7 +321,7 @@ TEST_F(MenuImpostosTeste, OsTresCadastrosAbremPeloMenu) {
     f.nav->Post();
     return int(mrCancel);
   });
-  Item("Impostos/Taxas/Despesas")->trigger();
+  LinhaDoMenu("Impostos/Taxas/Despesas")->trigger();
   EXPECT_EQ(Texto("select trim(des) || '/' || coalesce(somondusa::text, '-') from des"), "Frete/-");
 }
 

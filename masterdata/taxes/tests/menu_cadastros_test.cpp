@@ -20,25 +20,20 @@
 #include "foundation/ui/dbedit.h"
 #include "masterdata/taxes/cadunimed.h"
 #include "masterdata/taxes/registro.h"
-#include "shell/despachante.h"
+#include "shell/tests/janela_despachante.h"
 #include "shell/menu_principal.h"
 
 namespace {
 
-class MenuCadastrosProduto : public BancoProdutos {
+class MenuCadastrosProduto : public BancoProdutos, public JanelaDespachante {
 protected:
   void SetUp() override {
     BancoProdutos::SetUp();
     if (HasFatalFailure()) return;
-    areaAnterior = AreaMdi();
-    janela.setCentralWidget(area);
-    DefinirAreaMdi(area);
-    despachante = std::make_unique<Despachante>(janela);
+    MontarJanela();
   }
   void TearDown() override {
-    for (TForm* f : FormulariosDaAplicacao()) delete f;
-    despachante.reset();
-    DefinirAreaMdi(areaAnterior);
+    DesmontarJanela();
     BancoProdutos::TearDown();
   }
   QAction* Acao(const QString& nome) const {
@@ -46,10 +41,6 @@ protected:
     return janela.findChild<QAction*>(nome);
   }
 
-  QMainWindow janela;
-  QMdiArea* area = new QMdiArea;
-  QMdiArea* areaAnterior = nullptr;
-  std::unique_ptr<Despachante> despachante;
 };
 
 TEST_F(MenuCadastrosProduto, LinhasAparecemEAUnidadeRenomeadaChegaAosProdutos) {
