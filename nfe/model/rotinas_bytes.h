@@ -1,6 +1,6 @@
 #pragma once
-// Byte routines of the messages: Base64, SHA-1, hexadecimal text and the
-// repeating-key XOR under which some settings are kept.
+// Byte routines of the messages: Base64, SHA-1, hexadecimal text, gzip and
+// the repeating-key XOR under which some settings are kept.
 #include <QByteArray>
 #include <QString>
 
@@ -15,3 +15,8 @@ QString BytesParaHex(const QByteArray& bytes);
 // to its key byte stays as it is (no NUL is made).  Applied twice it gives the
 // text back; an empty key changes nothing.
 QByteArray EmbaralharTexto(const QByteArray& bytes, const QByteArray& chave);
+// One gzip member (RFC 1952) holding the bytes, best compression.
+QByteArray CompactarGZip(const QByteArray& bytes);
+// The bytes of every gzip member in sequence.  Raises EVAZaDFeException when the
+// data is not gzip or is cut short.
+QByteArray DescompactarGZip(const QByteArray& gzip);
