@@ -214,7 +214,11 @@ void RemoverConfiguraodeImportao1Click(QMainWindow& janela) {
     const QString tabela = QString::fromUtf8(nome);
     if (!TabelaExisteIntercambio(tabela) || CodigoAutomaticoIntercambio(tabela)) continue;
     TPerfil(QStringLiteral("\\ini\\tabger.ini")).DeleteKey(tabela + QStringLiteral(".campos"), QStringLiteral("cod"));
-    TPerfil(QStringLiteral("\\ini\\tabelas.ini")).WriteString(tabela + QStringLiteral(".campos"), QStringLiteral("cod"), QStringLiteral("autoinc*"));
+    TPerfil tabelas(QStringLiteral("\\ini\\tabelas.ini"));
+    tabelas.WriteString(tabela + QStringLiteral(".campos"), QStringLiteral("cod"), QStringLiteral("autoinc*"));
+    // Without it the next start-up would not compare the schema and the
+    // column would stay without its sequence.
+    tabelas.WriteString(QStringLiteral("geral"), QStringLiteral("conferido"), QStringLiteral("0"));
     Tabela t;
     t.SetTableName(tabela);
     ExcluirPrimeiroSemCodigo(t);

@@ -106,6 +106,23 @@ QString ComandoSemDefault(const QString& tabela, const QString& campo) {
          QStringLiteral(" SET DEFAULT null");
 }
 
+QStringList ComandosComSequencia(const QString& tabela, const QString& campo) {
+  const QString t = NomeDDL(tabela), c = NomeDDL(campo);
+  const QString sequencia = NomeDDL(tabela.trimmed() + u'_' + campo.trimmed() + QStringLiteral("_seq"));
+  const QString literal = u'\'' + sequencia + u'\'';  // the quoted name as regclass text
+  return {QStringLiteral("create sequence if not exists ") + sequencia + QStringLiteral(" owned by ") + t + u'.' + c,
+          QStringLiteral("select setval(") + literal + QStringLiteral(", coalesce((select max(") + c +
+              QStringLiteral(") from ") + t + QStringLiteral("), 0) + 1, false)"),
+          QStringLiteral("ALTER TABLE ") + t + QStringLiteral(" ALTER COLUMN ") + c +
+              QStringLiteral(" SET DEFAULT nextval(") + literal + u')'};
+}
+
+QString ConsultaColunaInteira() {
+  return QStringLiteral("select 1 from information_schema.columns where table_schema = current_schema() and "
+                        "lower(table_name) = lower($1) and lower(column_name) = lower($2) and "
+                        "data_type in ('integer', 'bigint', 'smallint')");
+}
+
 QString ConsultaValorMaisLongo(const QString& tabela, const QString& campo) {
   return QStringLiteral("select 1 from ") + NomeDDL(tabela) + QStringLiteral(" where length(") + NomeDDL(campo) +
          QStringLiteral(") > $1 limit 1");

@@ -9,6 +9,7 @@
 // more than a type into a statement.  A name or type that fails raises
 // EDatabaseError and nothing is sent.
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 // One line of a T.campos section: "field=type word" with "*" for a key field.
@@ -45,6 +46,13 @@ QString ComandoCriarTabela(const QString& tabela, const std::vector<CampoDiciona
 QString ComandoAdicionarCampo(const QString& tabela, const CampoDicionario& campo);
 // Stops the server generating a column's codes.
 QString ComandoSemDefault(const QString& tabela, const QString& campo);
+// The way back: the column's own sequence (kept by the server when its
+// default went, made again when missing) set past the highest code, and
+// the default that draws from it.  Only for a whole-number column.
+QStringList ComandosComSequencia(const QString& tabela, const QString& campo);
+// Whether the column holds whole numbers (one row when it does; bound
+// parameters: table, column).
+QString ConsultaColunaInteira();
 // Any row whose value is longer than n (one bound parameter: n).
 QString ConsultaValorMaisLongo(const QString& tabela, const QString& campo);
 

@@ -43,7 +43,9 @@ bool TabelaPrecisaAlterar(const ConferenciaEmCurso& c, TabelaBanco* tb, const st
   if (!tb || !c.colunas) return false;
   for (const CampoDicionario& f : campos) {
     const ColunaBanco* col = tb->Coluna(f.nome);
-    if (!col || (f.tipo == QLatin1String("integer") && col->autoInc)) return true;
+    if (!col || (f.tipo == QLatin1String("integer") && col->autoInc) ||
+        (f.tipo == QLatin1String("autoinc") && !col->autoInc))
+      return true;
   }
   return false;
 }
@@ -155,6 +157,14 @@ void ConferirCampo(ConferenciaEmCurso& c, TabelaBanco& tb, const QString& tabela
   if (f.tipo == QLatin1String("integer") && col->autoInc) {
     c.conexao.ExecSQL(ComandoSemDefault(tabela, col->nome));
     col->autoInc = false;
+    return;
+  }
+  if (f.tipo == QLatin1String("autoinc") && !col->autoInc) {
+    // A code column given back to the server (an import configuration
+    // undone): without its sequence every new row would lack a code.
+    if (ExecutarPg(c.conexao, ConsultaColunaInteira(), {tabela, col->nome}).Linhas() == 0) return;
+    for (const QString& comando : ComandosComSequencia(tabela, col->nome)) c.conexao.ExecSQL(comando);
+    col->autoInc = true;
     return;
   }
   const int n = TamanhoDeclarado(f.tipo);

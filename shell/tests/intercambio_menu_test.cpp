@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPlainTextEdit>
@@ -17,6 +18,7 @@
 
 #include "business/tests/tabelas_intercambio_teste.h"
 #include "foundation/arquivos/compactacao.h"
+#include "foundation/geral/dicionario.h"
 #include "foundation/ini/ini.h"
 #include "foundation/ini/perfil.h"
 #include "foundation/relogio.h"
@@ -338,6 +340,45 @@ TEST_F(IntercambioMenu, ADatabaseWithSalesIsNotPreparedForImport) {
   dialogos.EsperarMensagem("essa base já possui vendas", 1);
   Menu("Configurar para Importar");
   EXPECT_EQ(TPerfil("\\ini\\tabelas.ini").ReadString("cliente.campos", "cod"), "autoinc*");
+}
+
+// The head office's database takes the branches' own codes: the code
+// columns lose their sequence until the preparation is undone.  Both
+// commands stop the program, so they run on a connection of their own.
+TEST_F(IntercambioMenu, PreparingAnEmptyDatabaseTakesTheBranchCodesAndUndoingGivesTheSequenceBack) {
+  conexao->ExecSQL("delete from itepedsa");
+  conexao->ExecSQL("delete from pedsai");
+  conexao->ExecSQL("create table config (con text, val text)");
+  const QString padraoCodigo =
+      "select coalesce(column_default, '') from information_schema.columns where table_name = '%1' and column_name = 'cod'";
+  ASSERT_TRUE(Texto(padraoCodigo.arg("cliente")).startsWith("nextval"));
+  PastaImpressao = pasta.Arquivo("impressao");
+  janela.show();
+  Conexao = OutraConexao("TESTE-configurar").release();
+  Menu("Configurar para Importar");
+  EXPECT_EQ(Conexao, nullptr) << "the program stops after changing the schema";
+  EXPECT_TRUE(QDir(PastaImpressao).exists());
+  for (const char* tabela : {"cliente", "mercador", "cidade"}) {
+    EXPECT_EQ(Texto(padraoCodigo.arg(tabela)), "") << tabela;
+    EXPECT_EQ(TPerfil("\\ini\\tabelas.ini").ReadString(QString(tabela) + ".campos", "cod"), "integer*") << tabela;
+    EXPECT_EQ(TPerfil("\\ini\\tabger.ini").ReadString(QString(tabela) + ".campos", "cod"), "integer*") << tabela;
+  }
+  EXPECT_EQ(Texto("select val from config where con = 'UsaImpNotFis'"), "1");
+  conexao->ExecSQL("insert into cliente (cod, fan, codcid) values (900, 'DA FILIAL', 7)");
+
+  Conexao = OutraConexao("TESTE-remover").release();
+  Menu("Remover Configuração de Importação");
+  EXPECT_EQ(Conexao, nullptr);
+  EXPECT_EQ(TPerfil("\\ini\\tabelas.ini").ReadString("cliente.campos", "cod"), "autoinc*");
+  EXPECT_EQ(TPerfil("\\ini\\tabger.ini").ReadString("cliente.campos", "cod"), "");
+  EXPECT_EQ(Texto("select val from config where con = 'UsaImpNotFis'"), "0");
+  EXPECT_EQ(Texto("select string_agg(fan, ',' order by cod) from cliente"), "ANA,DA FILIAL");
+  // The next start-up's schema check puts the sequence back.
+  EXPECT_EQ(TPerfil("\\ini\\tabelas.ini").ReadString("geral", "conferido"), "0");
+  Conexao = conexao;
+  QLabel rotuloTabela, rotuloCampo;
+  ConferirTabelas(QString(), false, &rotuloTabela, &rotuloCampo, QString());
+  EXPECT_TRUE(Texto(padraoCodigo.arg("cliente")).startsWith("nextval"));
 }
 
 TEST_F(IntercambioMenu, ResendingAnArchivedCashSaysDoneOnlyWhenItWasSent) {

@@ -153,6 +153,28 @@ TEST_F(ConferirTeste, CampoInteiroSobreColunaAutomaticaPerdeODefault) {
   EXPECT_EQ(Colunas("venda").value(0), "codcli integer not null");
 }
 
+// Declared automatic again after a spell as a plain integer: the codes go
+// on after the highest one the table holds; a text code is left alone.
+TEST_F(ConferirTeste, CampoAutomaticoSobreColunaInteiraVoltaAGerarCodigos) {
+  conexao->ExecSQL("create table cliente (cod serial primary key, nome character(40))");
+  conexao->ExecSQL("alter table cliente alter column cod set default null");
+  conexao->ExecSQL("insert into cliente (cod, nome) values (7, 'DA FILIAL'), (3, 'OUTRA')");
+  conexao->ExecSQL("create table venda (codcli integer, num integer, seq text, primary key (codcli, num))");
+  Dicionario(DicionarioVendas);
+  Conferir();
+  EXPECT_EQ(Colunas("cliente").value(0), "cod integer not null serial");
+  conexao->ExecSQL("insert into cliente (nome) values ('NOVO')");
+  EXPECT_EQ(Linhas("select cod from cliente where nome = 'NOVO'"), QStringList{"8"});
+  EXPECT_EQ(Colunas("venda").value(2), "seq text");
+  // A sequence dropped meanwhile is made again.
+  conexao->ExecSQL("alter table cliente alter column cod set default null");
+  conexao->ExecSQL("drop sequence cliente_cod_seq");
+  GravarValorIni("\\ini\\tabelas.ini", "geral", "conferido", "0");
+  Conferir();
+  conexao->ExecSQL("insert into cliente (nome) values ('OUTRO NOVO')");
+  EXPECT_EQ(Linhas("select cod from cliente where nome = 'OUTRO NOVO'"), QStringList{"9"});
+}
+
 TEST_F(ConferirTeste, ConferidoSemForcarNaoFazNadaForcadoCriaTabelasSemAcrescentarCampos) {
   QByteArray dic = DicionarioVendas;
   dic.replace("conferido=0", "conferido=1");
