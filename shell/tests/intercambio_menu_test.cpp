@@ -16,6 +16,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <array>
+#include <initializer_list>
+
 #include "business/tests/tabelas_intercambio_teste.h"
 #include "foundation/arquivos/compactacao.h"
 #include "foundation/geral/dicionario.h"
@@ -197,8 +200,9 @@ TEST_F(IntercambioMenu, NightlyExportAsksNothing) {
   EXPECT_TRUE(dialogos.Pedidos().empty());
 }
 
-QByteArray MensagemCaixa(const QByteArray& anexo) {
-  return QByteArray("From: Filial <filial@exemplo.com>\r\nTo: caixas@exemplo.com\r\nSubject: Caixa Loja Centro\r\n"
+QByteArray MensagemCaixa(const QByteArray& anexo, const QByteArray& assunto = "Caixa Loja Centro") {
+  return QByteArray("From: Filial <filial@exemplo.com>\r\nTo: caixas@exemplo.com\r\nSubject: ") + assunto +
+         QByteArray("\r\n"
                     "Date: Wed, 10 Jun 2026 10:00:00 -0300\r\nMIME-Version: 1.0\r\n"
                     "Content-Type: multipart/mixed; boundary=\"XYZ\"\r\n\r\n"
                     "--XYZ\r\nContent-Type: text/plain\r\n\r\napenas uma mensagem\r\n"
@@ -240,6 +244,38 @@ TEST_F(IntercambioMenu, MailboxImportTakesOnlySaidaTxtAndSumsUp) {
   ASSERT_FALSE(dialogos.Pedidos().empty());
   EXPECT_TRUE(dialogos.Pedidos().back().titulo == "Importação de Caixa Concluída");
   EXPECT_TRUE(dialogos.Pedidos().back().texto.startsWith("Foram importado(s) 1 arquivo(s):"));
+}
+
+// Registrations travel by the exchange mailbox: what one installation
+// exports the other imports, rewriting its rows from the file.
+TEST_F(IntercambioMenu, RegistrationsExportedByMailComeBackThroughTheMailbox) {
+  conexao->ExecSQL("insert into mercador (cod, mer) values (5, 'PARAFUSO')");
+  QByteArray anexo, assunto;
+  {
+    SmtpFalso smtp("caixas", "senha-caixas");
+    Caixa(smtp.Porta());
+    Menu("Exportar Cadastros");
+    ASSERT_EQ(smtp.Recebidas(), 1);
+    assunto = smtp.Mensagem(1)["assunto"].toString().toUtf8();
+    EXPECT_TRUE(assunto.startsWith("Cadastros Brisovald")) << assunto.toStdString();
+    anexo = smtp.Anexo(1, 1);
+  }
+  conexao->ExecSQL("delete from cliente");
+  conexao->ExecSQL("update mercador set mer = 'MUDADO'");
+  Pop3Falso pop("caixas", "senha-caixas");
+  pop.Adicionar(MensagemCaixa(anexo, assunto));
+  Caixa(25, pop.Servidor());
+  DialogosRoteiro dialogos;
+  dialogos.EsperarMensagem("Os Cadastros foram importados com sucesso", 1);
+  Menu("Importar Cadastros");
+  EXPECT_EQ(Texto("select cod || '=' || trim(fan) || '/' || codcid from cliente"), "1=ANA/7");
+  EXPECT_EQ(Texto("select trim(mer) from mercador where cod = 5"), "PARAFUSO");
+  EXPECT_TRUE(pop.Mensagens().empty());
+
+  // Nothing waiting: each import says its own text.
+  DialogosRoteiro vazio;
+  vazio.EsperarMensagem("Falha na conexão ou novos Movimentos ainda não disponíveis", 1);
+  Menu("Importar Movimentação");
 }
 
 TEST_F(IntercambioMenu, EmptyMailboxSaysTheCashIsNotThereYet) {
@@ -379,6 +415,47 @@ TEST_F(IntercambioMenu, PreparingAnEmptyDatabaseTakesTheBranchCodesAndUndoingGiv
   QLabel rotuloTabela, rotuloCampo;
   ConferirTabelas(QString(), false, &rotuloTabela, &rotuloCampo, QString());
   EXPECT_TRUE(Texto(padraoCodigo.arg("cliente")).startsWith("nextval"));
+}
+
+// The reservation remittance: its menu row shows once its tables are
+// declared; a second import of the same file adds nothing.
+TEST_F(IntercambioMenu, ReservationRemittanceFillsTheReservationsOnceEach) {
+  {
+    TPerfil ini("\\ini\\tabelas.ini");
+    for (const auto& [secao, chave, valor] : std::initializer_list<std::array<const char*, 3>>{
+             {"tabelas", "resmer", "resmer"}, {"tabelas", "iteresmer", "iteresmer"},
+             {"resmer.campos", "cod", "autoinc*"}, {"resmer.campos", "dat", "date"},
+             {"resmer.campos", "codpedpro", "integer"}, {"resmer.campos", "codopepro", "integer"},
+             {"iteresmer.campos", "cod", "autoinc*"}, {"iteresmer.campos", "codresmer", "integer"},
+             {"iteresmer.campos", "codmer", "integer"}, {"iteresmer.campos", "quaped", "numeric"},
+             {"iteresmer.campos", "quaent", "numeric"}, {"mercador.campos", "codext", "character(20)"},
+             {"geral", "conferido", "0"}})
+      ini.WriteString(secao, chave, valor);
+  }
+  QLabel rotuloTabela, rotuloCampo;
+  ConferirTabelas(QString(), false, &rotuloTabela, &rotuloCampo, QString());
+  conexao->ExecSQL("insert into mercador (cod, mer, codext) values (40, 'PRODUTO', '000123')");
+  QMainWindow comReserva;
+  CriarMenuPrincipal(comReserva);
+  QAction* importar = nullptr;
+  for (QAction* a : comReserva.findChildren<QAction*>())
+    if (a->text() == "Importar Reserva") importar = a;
+  ASSERT_NE(importar, nullptr);
+  QFile::copy(PastaTeste::Fontes() + "/business/tests/dados/reserva/remessa9.txt", pasta.Arquivo("remessa9.txt"));
+  for (int vez = 0; vez < 2; ++vez) {
+    DialogosRoteiro dialogos;
+    dialogos.EsperarArquivo("Importar Reserva", {pasta.Arquivo("remessa9.txt")})
+        .EsperarMensagem("Produto Não encontrado", 1)
+        .EsperarMensagem("Concluído", 1);
+    importar->trigger();
+    ASSERT_EQ(dialogos.Pedidos().size(), 3u);  // the file, then the two messages
+    EXPECT_EQ(dialogos.Pedidos()[1].texto, "000777");
+  }
+  EXPECT_EQ(Texto("select string_agg(codpedpro || '/' || codopepro || '/' || dat, ',' order by codpedpro) from resmer"),
+            "55/9/2026-06-11,1234/9/2026-06-10");
+  EXPECT_EQ(Texto("select string_agg(r.codpedpro || ':' || i.codmer || ':' || i.quaped::numeric(10,2) || ':' || "
+                  "i.quaent::numeric(10,2), ',' order by r.codpedpro) from iteresmer i join resmer r on r.cod = i.codresmer"),
+            "55:40:3.00:3.00,1234:40:1234.50:10.25");
 }
 
 TEST_F(IntercambioMenu, ResendingAnArchivedCashSaysDoneOnlyWhenItWasSent) {
