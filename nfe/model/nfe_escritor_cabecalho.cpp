@@ -212,11 +212,11 @@ void TNFeW::GerarGrupoIde() {
 void TNFeW::GerarGrupoNFref() {
   const double versao = NFe.infNFe.Versao();
   for (const TNFrefCollectionItem& r : NFe.Ide.NFref) {
-    Grupo(Gerador, u"NFref", u"B12a");
+    Grupo(Gerador, u"NFref", u"BA");
     if (!r.refNFe.isEmpty())
       ChaveReferenciadaCab(Gerador, u"B13", u"refNFe", r.refNFe, u"Chave de acesso das NF-e referenciadas");
     if (r.RefNF.nNF > 0) {
-      Grupo(Gerador, u"refNF", u"B14");
+      Grupo(Gerador, u"refNF", u"BA03");
       CodigoUFCab(Gerador, u"B15", r.RefNF.cUF);
       AnoMesCab(Gerador, u"B16", r.RefNF.AAMM);
       Gerador.wCampoCNPJCPF(QStringLiteral("B17"), QStringLiteral("B17"), r.RefNF.CNPJ, true, true);
@@ -228,7 +228,7 @@ void TNFeW::GerarGrupoNFref() {
       Grupo(Gerador, u"/refNF");
     }
     if (r.RefNFP.nNF > 0) {
-      Grupo(Gerador, u"refNFP", u"B20a");
+      Grupo(Gerador, u"refNFP", u"BA10");
       CodigoUFCab(Gerador, u"B20b", r.RefNFP.cUF);
       AnoMesCab(Gerador, u"B20c", r.RefNFP.AAMM);
       Gerador.wCampoCNPJCPF(QStringLiteral("B20d"), QStringLiteral("B20e"), r.RefNFP.CNPJCPF, true, true);
@@ -241,7 +241,7 @@ void TNFeW::GerarGrupoNFref() {
     if (!r.refCTe.isEmpty())
       ChaveReferenciadaCab(Gerador, u"B20i", u"refCTe", r.refCTe, u"Chave de acesso do CT-e referenciado");
     if (!r.RefECF.nCOO.isEmpty()) {
-      Grupo(Gerador, u"refECF", u"B20j");
+      Grupo(Gerador, u"refECF", u"BA20");
       Campo(Gerador, TcCab::tcStr, u"B20k", u"mod", 2, 2, 1, ECFModRefToStr(r.RefECF.modelo), u"Modelo");
       Campo(Gerador, TcCab::tcInt, u"B20l", u"nECF", 3, 3, 1, r.RefECF.nECF.trimmed().toLongLong(),
             u"Número de ordem seqüencial do ECF");

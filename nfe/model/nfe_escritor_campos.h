@@ -23,6 +23,12 @@ inline void Alerta(TGerador& g, const char16_t* id, const char16_t* tag, const c
 
 inline void Grupo(TGerador& g, const char16_t* tag, const char16_t* id = u"") { g.wGrupo(Texto(tag), Texto(id)); }
 
+// The TXT record key a group opens: the layouts from 3.10 on give some
+// groups a short key of their own, the older ones the group's field code.
+inline const char16_t* ChaveTxt(double versao, const char16_t* desde310, const char16_t* anterior) {
+  return versao >= 3 ? desde310 : anterior;
+}
+
 inline const QString& ConteudoInvalido() {
   static const QString texto = QStringLiteral("Conteúdo inválido");
   return texto;

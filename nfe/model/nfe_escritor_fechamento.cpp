@@ -87,7 +87,7 @@ void TNFeW::GerarGrupoExporta() {
   const QString& local = atual ? e.xLocExporta : e.xLocEmbarq;
   if (Branco(uf) && Branco(local)) return;
   const char16_t* tagUF = atual ? u"UFSaidaPais" : u"UFEmbarq";
-  Grupo(Gerador, u"exporta", u"ZA01");
+  Grupo(Gerador, u"exporta", ChaveTxt(NFe.infNFe.Versao(), u"ZA", u"ZA01"));
   Campo(Gerador, TcFech::tcStr, u"ZA02", tagUF, 2, 2, 1, uf, kDescricaoEmbarqueFech);
   if (!VerificarUF(uf)) Alerta(Gerador, u"ZA02", tagUF, kDescricaoEmbarqueFech, ConteudoInvalido());
   Campo(Gerador, TcFech::tcStr, u"ZA03", atual ? u"xLocExporta" : u"xLocEmbarq", 1, 60, 1, local,
@@ -99,7 +99,7 @@ void TNFeW::GerarGrupoExporta() {
 void TNFeW::GerarGrupoCompra() {
   const TCompra& c = NFe.compra;
   if (Branco(c.xNEmp) && Branco(c.xPed) && Branco(c.xCont)) return;
-  Grupo(Gerador, u"compra", u"ZB01");
+  Grupo(Gerador, u"compra", ChaveTxt(NFe.infNFe.Versao(), u"ZB", u"ZB01"));
   Campo(Gerador, TcFech::tcStr, u"ZB02", u"xNEmp", 1, 22, 0, c.xNEmp, u"Nota de Empenho");
   Campo(Gerador, TcFech::tcStr, u"ZB03", u"xPed", 1, 60, 0, c.xPed, u"Pedido");
   Campo(Gerador, TcFech::tcStr, u"ZB04", u"xCont", 1, 60, 0, c.xCont, u"Contrato");
@@ -109,7 +109,7 @@ void TNFeW::GerarGrupoCompra() {
 void TNFeW::GerarGrupoCana() {
   const TCana& c = NFe.cana;
   if (Branco(c.safra) && Branco(c.ref) && c.fordia.Count() == 0 && c.deduc.Count() == 0) return;
-  Grupo(Gerador, u"cana", u"ZC01");
+  Grupo(Gerador, u"cana", ChaveTxt(NFe.infNFe.Versao(), u"ZC", u"ZC01"));
   Campo(Gerador, TcFech::tcStr, u"ZC02", u"safra", 4, 9, 0, c.safra, u"Identificação da safra");
   Campo(Gerador, TcFech::tcStr, u"ZC03", u"ref", 4, 9, 0, c.ref, u"Mês e ano de referência");
   GerarGrupoForDia();
@@ -147,12 +147,13 @@ void TNFeW::GerarGrupoDeduc() {
 void TNFeW::GerarGrupoInfRespTec() {
   const TinfRespTec& r = NFe.infRespTec;
   if (r.CNPJ.isEmpty()) return;
-  Grupo(Gerador, u"infRespTec", u"#081");
+  Grupo(Gerador, u"infRespTec", u"ZD01");
   Gerador.wCampoCNPJ(QStringLiteral("#82"), r.CNPJ, 1058, true);
   Campo(Gerador, TcFech::tcStr, u"#083", u"xContato", 2, 60, 1, r.xContato, u"Nome do Contato");
   Campo(Gerador, TcFech::tcStr, u"#084", u"email", 6, 60, 1, r.email, u"Endereço de Email");
   Campo(Gerador, TcFech::tcStr, u"#085", u"fone", 7, 12, 1, r.fone, u"Telefone");
   if (IdCSRT != 0 && !CSRT.isEmpty()) {
+    Gerador.gtNivel(QStringLiteral("ZD07"));  // the CSRT has a TXT record of its own
     Campo(Gerador, TcFech::tcInt, u"#086", u"idCSRT", 2, 2, 1, qint64(IdCSRT),
           u"Identificador CSRT - Código de Segurança do Responsável Técnico");
     Campo(Gerador, TcFech::tcStr, u"#087", u"hashCSRT", 28, 28, 1, CalcularHashCSRT(CSRT, FChaveNFe),

@@ -325,7 +325,7 @@ void TNFeW::GerarGrupoICMSUFDest(int i) {
   auto valor = [this](const char* id, const char* tag, Decimal v, const char* desc) {
     Gerador.wCampo(TC::tcDe2, QString::fromLatin1(id), QString::fromLatin1(tag), 1, 15, 1, v, QString::fromUtf8(desc));
   };
-  Gerador.wGrupo(QStringLiteral("ICMSUFDest"), QStringLiteral("NA01"));
+  Gerador.wGrupo(QStringLiteral("ICMSUFDest"), QStringLiteral("NA"));
   valor("NA03", "vBCUFDest", u.vBCUFDest, "Valor da BC do ICMS na UF do destinatário");
   if (NFe.infNFe.Versao() >= 4) valor("NA04", "vBCFCPUFDest", u.vBCFCPUFDest, "Valor da BC do ICMS na UF do destinatário");
   wCampoPercentual(QStringLiteral("NA05"), QStringLiteral("pFCPUFDest"), u.pFCPUFDest, 1,
@@ -345,10 +345,12 @@ void TNFeW::GerarGrupoICMSUFDest(int i) {
 
 void TNFeW::GerarGrupoImpostoDevol(int i) {
   const TDetCollectionItem& det = NFe.Det.Items(i);
-  Gerador.wGrupo(QStringLiteral("impostoDevol"), QStringLiteral("U50"));
+  Gerador.wGrupo(QStringLiteral("impostoDevol"), QStringLiteral("UA"));
   Gerador.wCampo(TC::tcDe2, QStringLiteral("U51"), QStringLiteral("pDevol"), 1, 5, 1, det.pDevol,
                  QStringLiteral("Percentual da Mercadoria Devolvida"));
-  Gerador.wGrupo(QStringLiteral("IPI"), QStringLiteral("U60"));
+  // The returned IPI is a field of the return's TXT record.
+  Gerador.wGrupo(QStringLiteral("IPI"));
+  Gerador.IDNivel = QStringLiteral("UA");
   Gerador.wCampo(TC::tcDe2, QStringLiteral("U61"), QStringLiteral("vIPIDevol"), 1, 15, 1, det.vIPIDevol,
                  QStringLiteral("Valor do IPI Devolvido"));
   Gerador.wGrupo(QStringLiteral("/IPI"));

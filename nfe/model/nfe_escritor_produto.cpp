@@ -4,6 +4,7 @@
 #include "nfe/model/estados.h"
 #include "nfe/model/nfe_documento.h"
 #include "nfe/model/nfe_escritor.h"
+#include "nfe/model/nfe_escritor_campos.h"
 #include "nfe/model/nfe_escritor_grupos.h"
 #include "nfe/model/numeros_comercio_exterior.h"
 #include "nfe/model/rotinas_texto.h"
@@ -45,9 +46,9 @@ void EscreverPercentualGLP(TGerador& g, const QString& ID, const QString& TAG, D
     g.wCampo(TC::tcDe4, ID, TAG, 1, 7, 1, valor, descricao);
 }
 
-void EscreverCIDEComb(TGerador& g, const TCIDE& cide) {
+void EscreverCIDEComb(TGerador& g, const TCIDE& cide, double versao) {
   if (cide.qBCProd <= Decimal() && cide.vAliqProd <= Decimal() && cide.vCIDE <= Decimal()) return;
-  g.wGrupo(QStringLiteral("CIDE"), QStringLiteral("L105"));
+  g.wGrupo(QStringLiteral("CIDE"), nfe_escritor::Texto(nfe_escritor::ChaveTxt(versao, u"LA07", u"L105")));
   g.wCampo(TC::tcDe4, QStringLiteral("L106"), QStringLiteral("qBCProd"), 1, 16, 1, cide.qBCProd,
            QStringLiteral("BC da CIDE"));
   g.wCampo(TC::tcDe4, QStringLiteral("L107"), QStringLiteral("vAliqProd"), 1, 15, 1, cide.vAliqProd,
@@ -338,7 +339,7 @@ void TNFeW::GerarGrupoComb(int i) {
   const TComb& c = NFe.Det.Items(i).Prod.comb;
   if (c.cProdANP <= 0) return;
   const double versao = NFe.infNFe.Versao();
-  Gerador.wGrupo(QStringLiteral("comb"), QStringLiteral("L01"));
+  Gerador.wGrupo(QStringLiteral("comb"), nfe_escritor::Texto(nfe_escritor::ChaveTxt(versao, u"LA", u"L01")));
   Gerador.wCampo(TC::tcInt, QStringLiteral("L102"), QStringLiteral("cProdANP"), 9, 9, 1, qint64(c.cProdANP),
                  QStringLiteral("Código do produto ANP"));
   if (versao >= 4) {
@@ -368,10 +369,10 @@ void TNFeW::GerarGrupoComb(int i) {
     const QString descricaoUF = QStringLiteral("Sigla da UF de consumo");
     Gerador.wCampo(TC::tcStr, QStringLiteral("L120"), QStringLiteral("UFCons"), 2, 2, 1, c.UFcons, descricaoUF);
     ConferirUFProduto(Gerador, QStringLiteral("L120"), QStringLiteral("UFcons"), descricaoUF, c.UFcons);
-    EscreverCIDEComb(Gerador, c.CIDE);
+    EscreverCIDEComb(Gerador, c.CIDE, versao);
     if (c.encerrante.nBico > 0) EscreverEncerranteComb(Gerador, c.encerrante);
   } else {
-    EscreverCIDEComb(Gerador, c.CIDE);
+    EscreverCIDEComb(Gerador, c.CIDE, versao);
     EscreverICMSCombAntigo(Gerador, c);
   }
   Gerador.wGrupo(QStringLiteral("/comb"));

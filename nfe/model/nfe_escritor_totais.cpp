@@ -108,7 +108,8 @@ void EscreverPagamentoTot(TGerador& g, const TpagCollectionItem& p) {
   Campo(g, TcTot::tcStr, u"YA02", u"tPag", 2, 2, 1, FormaPagamentoToStr(p.tPag), u"Forma de Pagamento");
   Campo(g, TcTot::tcDe2, u"YA03", u"vPag", 1, 15, 1, p.vPag, u"Valor do Pagamento");
   if (!CartaoTot(p.tPag) || (p.CNPJ.isEmpty() && p.tpIntegra == TtpIntegra::tiNaoInformado)) return;
-  Grupo(g, u"card", u"YA04");
+  Grupo(g, u"card");
+  g.IDNivel = QStringLiteral("YA");
   Campo(g, TcTot::tcStr, u"YA04a", u"tpIntegra", 1, 1, 1, TpIntegraToStr(p.tpIntegra),
         u"Tipo de Integração para pagamento");
   if (!p.CNPJ.isEmpty()) {
@@ -255,7 +256,13 @@ void TNFeW::GerarGrupoVol() {
 
 void TNFeW::GerarGrupoLacres(int i) {
   for (const TLacresCollectionItem& l : NFe.Transp.Vol.Items(i).Lacres) {
-    Grupo(Gerador, u"lacres", u"X33");
+    // From 3.10 on a seal is a field of the volume's TXT records.
+    if (NFe.infNFe.Versao() >= 3) {
+      Grupo(Gerador, u"lacres");
+      Gerador.IDNivel = QStringLiteral("X26");
+    } else {
+      Grupo(Gerador, u"lacres", u"X33");
+    }
     Campo(Gerador, TcTot::tcStr, u"X34", u"nLacre", 1, 60, 1, l.nLacre, u"Número dos Lacres");
     Grupo(Gerador, u"/lacres");
   }
@@ -300,20 +307,22 @@ void TNFeW::GerarGrupoDup() {
 
 void TNFeW::GerarGrupoPag() {
   const bool detalhado = NFe.infNFe.Versao() >= 4;
-  if (detalhado) Grupo(Gerador, u"pag", u"YA01");
+  // In the TXT each payment is one YA record, its card data included.
+  if (detalhado) Grupo(Gerador, u"pag");
   for (const TpagCollectionItem& p : NFe.pag) {
     if (detalhado) {
-      Grupo(Gerador, u"detPag", u"YA01a");
+      Grupo(Gerador, u"detPag", u"YA");
       Campo(Gerador, TcTot::tcStr, u"YA01b", u"indPag", 1, 1, 0, IndicadorPagamentoToStr(p.indPag),
             u"Indicador da forma de pagamento");
     } else {
-      Grupo(Gerador, u"pag", u"YA01");
+      Grupo(Gerador, u"pag", u"YA");
     }
     EscreverPagamentoTot(Gerador, p);
     Grupo(Gerador, detalhado ? u"/detPag" : u"/pag");
   }
   LimiteOcorrencias(Gerador, NFe.pag.Count(), 100, u"YA01", u"pag", u"");
   if (!detalhado) return;
+  if (NFe.pag.vTroco > Decimal()) Gerador.gtNivel(QStringLiteral("YA09"));
   Campo(Gerador, TcTot::tcDe2, u"YA09", u"vTroco", 1, 15, 0, NFe.pag.vTroco, u"Valor do Pagamento");
   Grupo(Gerador, u"/pag");
 }

@@ -73,4 +73,25 @@ TEST(EscritorReferencia, TxtDoRegimeNormal) {
             teste_escritor_nfe::LerDadoEscritor(QStringLiteral("nfe_referencia_regime_normal.xml")).trimmed().toStdString());
 }
 
+// Groups nested in a record's group, or opened under their XML codes,
+// must still come out in the TXT records the layout gives them.
+TEST(EscritorReferencia, TxtTrazOsRegistrosDeCadaGrupo) {
+  const struct {
+    TNFe (*montar)();
+    std::vector<const char*> registros;
+    std::vector<const char*> ausentes;
+  } casos[] = {
+      {NotaRegimeNormalRef, {"\r\nYA|1|03|223.00||12345678000195|01|A1B2C3\r\n", "\r\nZD01|11444777000161|"}, {"YA09|"}},
+      {NotaConsumidorTrocoRef, {"\r\nYA|", "|250.00|", "\r\nYA09|50.00\r\n"}, {}},
+      {NotaExportacaoRef, {"\r\nZA|SP|"}, {}},
+      {NotaCombustivel310Ref, {"\r\nLA|210203001|", "\r\nLA07|2.0000|0.1000|0.20\r\n"}, {"\r\nL|"}},
+  };
+  for (const auto& c : casos) {
+    TNFe nfe = c.montar();
+    const QString txt = EscreverReferencia(nfe, true).txt;
+    for (const char* r : c.registros) EXPECT_TRUE(txt.contains(QString::fromUtf8(r))) << r << "\n" << txt.toStdString();
+    for (const char* r : c.ausentes) EXPECT_FALSE(txt.contains(QString::fromUtf8(r))) << r << "\n" << txt.toStdString();
+  }
+}
+
 }  // namespace
