@@ -55,7 +55,11 @@ void TGerador::wGrupo(const QString& TAG, const QString& ID, bool Identar) {
 
 void TGerador::AtualizarTagNivel(const QString& TAG) {
   if (!TagDeFechamento(TAG)) {
-    FTagNivel += u'<' + TAG + u'>';
+    // A self-closing group opens nothing: kept, it would stay in the path
+    // for good, and so would a group with attributes that its closing tag
+    // did not find (the path outlives the text: it grew at every
+    // regeneration of a signed document).
+    if (!TAG.endsWith(u'/')) FTagNivel += u'<' + TAG + u'>';
     return;
   }
   const QString nome = TAG.mid(1);
@@ -64,9 +68,16 @@ void TGerador::AtualizarTagNivel(const QString& TAG) {
     FTagNivel = det < 0 ? QString() : FTagNivel.left(det);
     return;
   }
-  const QString aberto = u'<' + nome + u'>';
-  const qsizetype p = FTagNivel.indexOf(aberto);
-  if (p >= 0) FTagNivel.remove(p, aberto.size());
+  // The group as it was opened: its name alone or followed by attributes.
+  for (qsizetype p = FTagNivel.indexOf(u'<' + nome); p >= 0; p = FTagNivel.indexOf(u'<' + nome, p + 1)) {
+    const qsizetype depois = p + 1 + nome.size();
+    if (depois >= FTagNivel.size()) break;
+    const QChar c = FTagNivel.at(depois);
+    if (c != u'>' && c != u' ') continue;
+    const qsizetype fim = FTagNivel.indexOf(u'>', depois);
+    FTagNivel.remove(p, fim - p + 1);
+    return;
+  }
 }
 
 void TGerador::wCampo(TnfTipoCampo Tipo, const QString& ID, const QString& TAG, int min, int max, int ocorrencias,

@@ -195,6 +195,32 @@ TEST(GeradorGrupos, CaminhoDasTagsNosAlertas) {
             "<NFe xmlns=\"x\"><infNFe><det nItem=\"1\"><prod></prod></det></infNFe></NFe>");
 }
 
+// Groups with attributes leave the path when they close, and self-closing
+// ones never enter it: a document regenerated many times by one writer
+// (the path is not reset between texts) keeps a path of its open groups.
+TEST(GeradorGrupos, CaminhoSemGruposJaFechados) {
+  TGerador g;
+  for (int vez = 0; vez < 3; ++vez) {
+    g.wGrupo(QStringLiteral("infNFe"));
+    g.wGrupo(QStringLiteral("/infNFe"));
+    g.wGrupo(QStringLiteral("Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\""));
+    g.wGrupo(QStringLiteral("SignedInfo"));
+    g.wGrupo(QStringLiteral("CanonicalizationMethod Algorithm=\"c14n\" /"));
+    g.wGrupo(QStringLiteral("Reference URI=\"#NFe1\""));
+    EXPECT_EQ(g.FTagNivel.toStdString(),
+              "<Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\"><SignedInfo><Reference URI=\"#NFe1\">");
+    g.wGrupo(QStringLiteral("/Reference"));
+    g.wGrupo(QStringLiteral("/SignedInfo"));
+    g.wGrupo(QStringLiteral("/Signature"));
+    EXPECT_EQ(g.FTagNivel.toStdString(), "") << vez;
+  }
+  // A name that only begins another group's name is not that group.
+  g.wGrupo(QStringLiteral("infAdic"));
+  g.wGrupo(QStringLiteral("inf"));
+  g.wGrupo(QStringLiteral("/inf"));
+  EXPECT_EQ(g.FTagNivel.toStdString(), "<infAdic>");
+}
+
 TEST(GeradorGrupos, SomenteValidarNaoEscreve) {
   TGerador g;
   g.Opcoes.SomenteValidar = true;
