@@ -2,9 +2,12 @@
 // and the structural check of whole files.
 #include <gtest/gtest.h>
 
+#include <QSet>
+
 #include "finance/collection/cnab/arquivo_remessa.h"
 #include "finance/collection/cnab/campo_remessa.h"
 #include "finance/collection/cnab/conferencia_cnab.h"
+#include "finance/collection/cnab/nome_arquivo_remessa.h"
 #include "finance/collection/cnab/registro_remessa.h"
 #include "foundation/erros.h"
 
@@ -154,6 +157,36 @@ TEST(CampoRemessa, ConferenciaApontaFaltasDeEstrutura) {
   ordem[402] = '9';
   EXPECT_FALSE(ConferirArquivoCnab(ordem, 400).isEmpty());
   EXPECT_FALSE(ConferirArquivoCnab(Arquivo400Teste(), 240).isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(NomeArquivoRemessa, NomesPorBancoELeiaute) {
+  const QDate dia(2026, 3, 5);
+  QSet<QString> existentes;
+  auto existe = [&](const QString& n) { return existentes.contains(n); };
+  EXPECT_EQ(NomeArquivoRemessa("237", "400", "09", "777", false, "00012", dia, existe), "Nrv00012.rem");
+  EXPECT_EQ(NomeArquivoRemessa("1", "240", "17", "777", true, "00001", dia, existe), "Nrv00001.rem");
+  // Bank 748, wallet 15 of the 400 layout: day-named, ten a day.
+  QStringList nomes;
+  for (int i = 0; i < 10; ++i) {
+    const QString n = NomeArquivoRemessa("748", "400", "15", "12345", false, "00001", dia, existe);
+    nomes << n;
+    existentes.insert(n);
+  }
+  EXPECT_EQ(nomes.first(), "12345305.crm");
+  EXPECT_EQ(nomes.at(1), "12345305.rm2");
+  EXPECT_EQ(nomes.last(), "12345305.rm0");
+  EXPECT_EQ(NomeArquivoRemessa("748", "400", "15", "12345", false, "00001", dia, existe), QString());
+  EXPECT_EQ(NomeArquivoRemessa("748", "240", "14", "9", false, "1", QDate(2026, 10, 31), existe), "9O31.crm");
+  EXPECT_EQ(NomeArquivoRemessa("748", "240", "15", "9", false, "00003", dia, existe), "Nrv00003.rem");
+  // Bank 756, 240, with a correspondent account.
+  EXPECT_EQ(NomeArquivoRemessa("756", "240", "1", "9", true, "00003", dia, existe), "CBR2026030501.REM");
+  existentes.insert("CBR2026030501.REM");
+  EXPECT_EQ(NomeArquivoRemessa("756", "240", "1", "9", true, "00003", dia, existe), "CBR2026030502.REM");
+  EXPECT_EQ(NomeArquivoRemessa("756", "400", "1", "9", true, "00003", dia, existe), "Nrv00003.rem");
 }
 
 }  // namespace
