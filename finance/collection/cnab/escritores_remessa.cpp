@@ -27,6 +27,10 @@ LeiauteRemessa LeiauteRemessaPara(const QString& banco, const QString& padrao) {
   return it == tabela.end() ? LeiauteRemessa{} : it->second;
 }
 
-void RegistrarEscritorRemessa(int banco, const QString& padrao, EscritorRemessa escritor, int largura) {
-  TabelaEscritoresRemessa()[{banco, padrao}] = {escritor, largura};
+LeiauteRemessa RegistrarEscritorRemessa(int banco, const QString& padrao, EscritorRemessa escritor, int largura) {
+  LeiauteRemessa& atual = TabelaEscritoresRemessa()[{banco, padrao}];
+  const LeiauteRemessa antes = atual;
+  atual = {escritor, largura};
+  if (!escritor) TabelaEscritoresRemessa().erase({banco, padrao});
+  return antes;
 }

@@ -28,5 +28,6 @@ struct LeiauteRemessa {
 // either standard.  No writer: escritor is null.
 LeiauteRemessa LeiauteRemessaPara(const QString& banco, const QString& padrao);
 
-// Other writers join the table here (their bank code, standard and width).
-void RegistrarEscritorRemessa(int banco, const QString& padrao, EscritorRemessa escritor, int largura);
+// Other writers join the table here (their bank code, standard and width);
+// the answer is what the table held for them before (null: nothing).
+LeiauteRemessa RegistrarEscritorRemessa(int banco, const QString& padrao, EscritorRemessa escritor, int largura);
