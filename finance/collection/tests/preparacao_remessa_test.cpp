@@ -5,6 +5,7 @@
 
 #include <QDate>
 
+#include "finance/collection/descricao_contrato.h"
 #include "finance/collection/preparacao_remessa.h"
 #include "foundation/db/conexao.h"
 #include "foundation/relogio.h"
@@ -190,6 +191,34 @@ TEST_F(PreparacaoRemessaTeste, OrdemPorCarteiraClienteEVencimento) {
   QStringList ordem;
   for (const auto& t : p.Titulos) ordem << QString::number(t.CodParRec) + QLatin1Char(':') + t.Car;
   EXPECT_EQ(ordem.join(' '), "101:17 102:17 201:17 202:17");
+}
+
+TEST_F(PreparacaoRemessaTeste, AluguelTemEnderecoDoImovelETextoDoContrato) {
+  (*modulos)->Imobiliaria = true;
+  Preparar("insert into cidade (cod, cid, uf) values (2, 'Londrina', 'PR');"
+           "insert into imovel (cod, rua, com, cep, codcid, desimo) values (5, 'Av. Sete, 700', 'Apto 12', "
+           "'86020000', 2, 'Edifício Sol');"
+           "insert into contrato (cod, codimo) values (7, 5);"
+           "update receber set codmov = 7, tipcodmov = 102 where cod = 1;"
+           "insert into parrec (cod, codrec, numpar, vlrpag, datven, pag, numparadi) values"
+           " (104, 1, '4', 10, '2026-07-10', 1, null), (105, 1, 'E1', 10, '2026-02-10', 1, null),"
+           " (106, 1, 'E2', 10, '2026-02-20', 1, null), (107, 1, '9a', 10, '2026-02-20', 1, 3)");
+  PreparacaoRemessa p;
+  ASSERT_TRUE(PreparaRemessa(Pedido("101|"), p));
+  const TituloRemessa& t = p.Titulos.at(0);
+  EXPECT_EQ(t.Rua, "Av. Sete, 700");
+  EXPECT_EQ(t.Bai, "Apto 12");
+  EXPECT_EQ(t.Cep, "86020000");
+  EXPECT_EQ(t.Cid, "Londrina");
+  EXPECT_EQ(t.DesImo, "Edifício Sol");
+  EXPECT_EQ(t.InsDadCon, "Edifício Sol  CTR. 7 PAR 1/4");
+  EXPECT_EQ(RetornaDescricaoParcelaContrato(1, "E2", 0, 7), "Edifício Sol  CTR. 7 PAR 2/2");
+  EXPECT_EQ(RetornaDescricaoParcelaContrato(1, "9a", 3, 7), "Edifício Sol  CTR. 7 PAR 3/3");
+  // A rented property without its complement is incomplete data.
+  Preparar("update imovel set com = null");
+  DialogosRoteiro d;
+  d.EsperarMensagem("Erro ao gerar remessa", 1);
+  EXPECT_FALSE(PreparaRemessa(Pedido("101|"), p));
 }
 
 }  // namespace

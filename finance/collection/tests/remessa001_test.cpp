@@ -13,10 +13,7 @@ const QString kDados001 = QStringLiteral("finance/collection/tests/dados/");
 
 QByteArray Remessa001(const RemessaContexto& c, const std::vector<TituloRemessa>& t,
                       ResultadoRemessa* r = nullptr) {
-  const QByteArray f = Escrever(&GerarRemessa001_240, 240, c, t, r);
-  const QStringList faltas = ConferirArquivoCnab(f, 240);
-  EXPECT_TRUE(faltas.isEmpty()) << faltas.join(QLatin1Char('\n')).toStdString();
-  return f;
+  return EscreverConferido(&GerarRemessa001_240, 240, c, t, r);
 }
 
 TEST(Remessa001, UmTituloTemCincoRegistrosNoLoteESeteNoArquivo) {

@@ -13,10 +13,7 @@ const QString kDados237 = QStringLiteral("finance/collection/tests/dados/");
 
 QByteArray Remessa237(const RemessaContexto& c, const std::vector<TituloRemessa>& t,
                       ResultadoRemessa* r = nullptr) {
-  const QByteArray f = Escrever(&GerarRemessa237_400, 400, c, t, r);
-  const QStringList faltas = ConferirArquivoCnab(f, 400);
-  EXPECT_TRUE(faltas.isEmpty()) << faltas.join(QLatin1Char('\n')).toStdString();
-  return f;
+  return EscreverConferido(&GerarRemessa237_400, 400, c, t, r);
 }
 
 RemessaContexto Contexto237() { return ContextoTeste(QStringLiteral("237"), QStringLiteral("09")); }

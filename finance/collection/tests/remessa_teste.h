@@ -2,6 +2,8 @@
 // Fixed remittance data for the writer tests: one account, one wallet and
 // titles of two customers, on a fixed clock.  Each test changes what its
 // case needs.
+#include <gtest/gtest.h>
+
 #include <QByteArray>
 #include <QString>
 
@@ -68,6 +70,16 @@ inline QByteArray Escrever(EscritorRemessa escritor, int largura, const RemessaC
   ResultadoRemessa r = escritor(c, titulos, a);
   if (resultado) *resultado = r;
   return a.Bytes();
+}
+
+// The file written and held against the structural check.
+inline QByteArray EscreverConferido(EscritorRemessa escritor, int largura, const RemessaContexto& c,
+                                    const std::vector<TituloRemessa>& titulos,
+                                    ResultadoRemessa* resultado = nullptr) {
+  const QByteArray f = Escrever(escritor, largura, c, titulos, resultado);
+  const QStringList faltas = ConferirArquivoCnab(f, largura);
+  EXPECT_TRUE(faltas.isEmpty()) << faltas.join(QLatin1Char('\n')).toStdString();
+  return f;
 }
 
 // Positions from-to (counted from 1) of record n (counted from 1).
