@@ -41,7 +41,7 @@ QString CincoDigitosRemessa(const QString& texto) {
 
 Decimal TaxaRemessa(float taxa) { return Decimal::DeDouble(static_cast<double>(taxa)).Arredondar(4); }
 
-void PreencherEdit(QLineEdit* e, const ResultadoPg& r, int coluna) { e->setText(TextoEm(r, 0, coluna)); }
+void PreencherEditRemessa(QLineEdit* e, const ResultadoPg& r, int coluna) { e->setText(TextoEm(r, 0, coluna)); }
 
 }  // namespace
 
@@ -87,19 +87,19 @@ void tExpRem::eCodCcChange() {
                        "raz, cgc, pos, codcccor from cc where cod = $1"),
         {cod});
     if (r.Linhas() > 0) {
-      PreencherEdit(eCodBan, r, 0);
-      PreencherEdit(eAge, r, 1);
-      PreencherEdit(eAgeDig, r, 2);
-      PreencherEdit(eCon, r, 3);
-      PreencherEdit(eCcDig, r, 4);
-      PreencherEdit(eCodCed, r, 5);
-      PreencherEdit(eCodCedDig, r, 6);
-      PreencherEdit(ePasArqRem, r, 8);
-      PreencherEdit(eSeqArqRem, r, 9);
-      PreencherEdit(ePadCNA, r, 10);
-      PreencherEdit(eRaz, r, 11);
+      PreencherEditRemessa(eCodBan, r, 0);
+      PreencherEditRemessa(eAge, r, 1);
+      PreencherEditRemessa(eAgeDig, r, 2);
+      PreencherEditRemessa(eCon, r, 3);
+      PreencherEditRemessa(eCcDig, r, 4);
+      PreencherEditRemessa(eCodCed, r, 5);
+      PreencherEditRemessa(eCodCedDig, r, 6);
+      PreencherEditRemessa(ePasArqRem, r, 8);
+      PreencherEditRemessa(eSeqArqRem, r, 9);
+      PreencherEditRemessa(ePadCNA, r, 10);
+      PreencherEditRemessa(eRaz, r, 11);
       eCgc->setText(SomenteLetrasNumeros(TextoEm(r, 0, 12)));
-      PreencherEdit(ePos, r, 13);
+      PreencherEditRemessa(ePos, r, 13);
       eCodCcCor->setText(r.Nulo(0, 14) || InteiroEm(r, 0, 14) == 0 ? QString() : TextoEm(r, 0, 14));
     }
   }

@@ -56,21 +56,21 @@ QString SelecaoPreparacao(bool imobiliaria, bool imovel) {
   return sql;
 }
 
-QString ListaCodigosPg(const std::vector<long long>& codigos) {
+QString ListaCodigosRemessaPg(const std::vector<long long>& codigos) {
   QStringList l;
   for (long long c : codigos) l << QString::number(c);
   return QLatin1Char('{') + l.join(QLatin1Char(',')) + QLatin1Char('}');
 }
 
-bool Vazio(const ResultadoPg& r, int i, int c) { return r.Nulo(i, c) || TextoEm(r, i, c).trimmed().isEmpty(); }
+bool VazioPreparacao(const ResultadoPg& r, int i, int c) { return r.Nulo(i, c) || TextoEm(r, i, c).trimmed().isEmpty(); }
 
 // The customer (or rented property) lacks what a slip needs.
-bool DadosIncompletos(const ResultadoPg& r, int i, bool imobiliaria) {
+bool DadosIncompletosRemessa(const ResultadoPg& r, int i, bool imobiliaria) {
   if (imobiliaria && InteiroEm(r, i, cpTipCodMov) == 102)
-    return Vazio(r, i, cpCgc) || Vazio(r, i, cpImoCodCid) || Vazio(r, i, cpImoCom) || Vazio(r, i, cpImoRua) ||
-           Vazio(r, i, cpImoCep);
-  return Vazio(r, i, cpCgc) || Vazio(r, i, cpCodCid) || Vazio(r, i, cpBai) || Vazio(r, i, cpRua) ||
-         Vazio(r, i, cpCep);
+    return VazioPreparacao(r, i, cpCgc) || VazioPreparacao(r, i, cpImoCodCid) || VazioPreparacao(r, i, cpImoCom) || VazioPreparacao(r, i, cpImoRua) ||
+           VazioPreparacao(r, i, cpImoCep);
+  return VazioPreparacao(r, i, cpCgc) || VazioPreparacao(r, i, cpCodCid) || VazioPreparacao(r, i, cpBai) || VazioPreparacao(r, i, cpRua) ||
+         VazioPreparacao(r, i, cpCep);
 }
 
 void AvisarDadosIncompletos(const std::set<QString>& clientes) {
@@ -80,7 +80,7 @@ void AvisarDadosIncompletos(const std::set<QString>& clientes) {
   ExibirMensagem(kErroPreparacao, texto, 4, 1);
 }
 
-bool NumeraPeloBanco(const QString& banco, const QString& car, const QString& var) {
+bool NumeraPeloBancoRemessa(const QString& banco, const QString& car, const QString& var) {
   return (banco == QLatin1String("748") && car == QLatin1String("01")) ||
          (banco == QLatin1String("341") && car == QLatin1String("112")) ||
          (banco == QLatin1String("104") && car == QLatin1String("11")) ||
@@ -88,7 +88,7 @@ bool NumeraPeloBanco(const QString& banco, const QString& car, const QString& va
          (banco == QLatin1String("756") && car == QLatin1String("9") && var == QLatin1String("1"));
 }
 
-CobrancaRemessa CobrancaDaLinha(const ResultadoPg& r, int i) {
+CobrancaRemessa CobrancaDaLinhaRemessa(const ResultadoPg& r, int i) {
   CobrancaRemessa c;
   c.Car = TextoEm(r, i, cpCar);
   c.DisBlo = TextoEm(r, i, cpDisBlo);
@@ -103,11 +103,11 @@ CobrancaRemessa CobrancaDaLinha(const ResultadoPg& r, int i) {
   return c;
 }
 
-QDate DataEm(const ResultadoPg& r, int i, int c) {
+QDate DataPreparacao(const ResultadoPg& r, int i, int c) {
   return r.Nulo(i, c) ? QDate() : QDate::fromString(r.Texto(i, c), Qt::ISODate);
 }
 
-TituloRemessa TituloDaLinha(const ResultadoPg& r, int i, bool imobiliaria, bool imovel) {
+TituloRemessa TituloDaLinhaRemessa(const ResultadoPg& r, int i, bool imobiliaria, bool imovel) {
   TituloRemessa t;
   t.CodCli = InteiroEm(r, i, cpCodCli);
   t.CodParRec = InteiroEm(r, i, cpCodParRec);
@@ -122,21 +122,21 @@ TituloRemessa TituloDaLinha(const ResultadoPg& r, int i, bool imobiliaria, bool 
   t.CodCid = InteiroEm(r, i, aluguel ? cpImoCodCid : cpCodCid);
   t.Cid = TextoEm(r, i, aluguel ? cpImoCid : cpCid);
   t.Uf = TextoEm(r, i, aluguel ? cpImoUf : cpUf);
-  const QDate pro = DataEm(r, i, cpDatPro);
-  t.DatVen = pro.isValid() ? pro : DataEm(r, i, cpDatVen);
+  const QDate pro = DataPreparacao(r, i, cpDatPro);
+  t.DatVen = pro.isValid() ? pro : DataPreparacao(r, i, cpDatVen);
   const Decimal blo = DecimalEm(r, i, cpValBloPro);
   t.VlrPag = blo > Decimal() ? blo : DecimalEm(r, i, cpVlrPag);
-  t.DatEmi = DataEm(r, i, cpDatEmi);
+  t.DatEmi = DataPreparacao(r, i, cpDatEmi);
   t.Doc = TextoEm(r, i, cpDoc);
   t.NumPar = TextoEm(r, i, cpNumPar);
   t.NumBlo = TextoEm(r, i, cpNumBlo);
-  t.Cobranca = CobrancaDaLinha(r, i);
+  t.Cobranca = CobrancaDaLinhaRemessa(r, i);
   if (imovel) t.DesImo = TextoEm(r, i, cpDesImo);
   t.Parcelas = {t.CodParRec};
   return t;
 }
 
-QString NumeroNotaFiscal(long long codped) {
+QString NumeroNotaFiscalRemessa(long long codped) {
   const ResultadoPg r = ExecutarMeu(
       QStringLiteral("select notfis.cod from notfismov join notfis on notfis.c = notfismov.cnotfis "
                      "where notfismov.codtipmov = 2 and notfismov.codmov = $1 order by notfismov.cod limit 1"),
@@ -190,7 +190,7 @@ bool PreparaRemessa(const PedidoPreparacaoRemessa& pedido, PreparacaoRemessa& sa
   const tRegCliCad& empresa = RegCli.Cadastro[EmpresaAtual];
   const bool imobiliaria = empresa.Imobiliaria;
   const bool modulo = empresa.Imobiliario();
-  const ResultadoPg q = ExecutarMeu(SelecaoPreparacao(imobiliaria, modulo), {ListaCodigosPg(codigos)});
+  const ResultadoPg q = ExecutarMeu(SelecaoPreparacao(imobiliaria, modulo), {ListaCodigosRemessaPg(codigos)});
 
   // The wallet and account the numbers come from.
   QString carteira = pedido.Car, conta = pedido.CodCc;
@@ -205,19 +205,19 @@ bool PreparaRemessa(const PedidoPreparacaoRemessa& pedido, PreparacaoRemessa& sa
   bool resultado = true;
   std::set<QString> incompletos;
   for (int i = 0; i < q.Linhas(); ++i)
-    if (DadosIncompletos(q, i, imobiliaria))
+    if (DadosIncompletosRemessa(q, i, imobiliaria))
       incompletos.insert(TextoEm(q, i, cpCodCli) + QLatin1Char(' ') + TextoEm(q, i, cpFan));
   if (!incompletos.empty()) {
     AvisarDadosIncompletos(incompletos);
     resultado = false;
   }
 
-  const bool numerar = !NumeraPeloBanco(pedido.CodBan.trimmed(), carteira, pedido.Var.trimmed());
+  const bool numerar = !NumeraPeloBancoRemessa(pedido.CodBan.trimmed(), carteira, pedido.Var.trimmed());
   std::unique_ptr<NumeracaoRemessa> numeracao;
   std::map<QString, std::size_t> porNumero;
   std::vector<TituloRemessa>& titulos = saida.Titulos;
   for (int i = 0; i < q.Linhas(); ++i) {
-    TituloRemessa t = TituloDaLinha(q, i, imobiliaria, modulo);
+    TituloRemessa t = TituloDaLinhaRemessa(q, i, imobiliaria, modulo);
     if (!t.NumBlo.isEmpty()) {
       const auto it = porNumero.find(t.NumBlo);
       if (it != porNumero.end()) {
@@ -233,7 +233,7 @@ bool PreparaRemessa(const PedidoPreparacaoRemessa& pedido, PreparacaoRemessa& sa
       }
     }
     t.DiaBai = !t.Cobranca.DiaBai.isEmpty() ? t.Cobranca.DiaBai : pedido.DiaBaiCarteira;
-    if (modulo && !Vazio(q, i, cpCodMov))
+    if (modulo && !VazioPreparacao(q, i, cpCodMov))
       t.InsDadCon = RetornaDescricaoParcelaContrato(InteiroEm(q, i, cpCodRec), t.NumPar,
                                                     InteiroEm(q, i, cpNumParAdi), InteiroEm(q, i, cpCodMov));
     if (numerar) {
@@ -249,8 +249,8 @@ bool PreparaRemessa(const PedidoPreparacaoRemessa& pedido, PreparacaoRemessa& sa
       t.Cobranca.Car = numeracao->cobranca.FieldByName(QStringLiteral("car"))->AsString().trimmed();
     }
     t.Car = pedido.CodCcCor.trimmed().isEmpty() ? t.Cobranca.Car : pedido.Car;
-    if (empresa.NotaFiscal && !Vazio(q, i, cpCodPed)) {
-      const QString nota = NumeroNotaFiscal(InteiroEm(q, i, cpCodPed));
+    if (empresa.NotaFiscal && !VazioPreparacao(q, i, cpCodPed)) {
+      const QString nota = NumeroNotaFiscalRemessa(InteiroEm(q, i, cpCodPed));
       if (!nota.isEmpty()) t.Doc = nota;
     }
     if (!t.NumBlo.isEmpty()) porNumero.emplace(t.NumBlo, titulos.size());

@@ -66,7 +66,7 @@ protected:
     EXPECT_NE(f, nullptr);
     formularios.emplace_back(f);
     f->setProperty("CodParRec", codigos);
-    f->eCodCc->setText(conta);
+    if (!conta.isEmpty()) f->eCodCc->setText(conta);
     return *f;
   }
   QStringList Arquivos() { return QDir(pastaRemessa.path()).entryList(QDir::Files, QDir::Name); }
@@ -114,6 +114,11 @@ TEST_F(ExpRemTeste, ConsultarEscreveEConfirmarMarcaSoAsEscritas) {
   EXPECT_EQ(Remetidas(), "101:1 102:0");
   EXPECT_TRUE(QFile::exists(pastaRemessa.path() + "/Nrv00012.rem"));
   EXPECT_EQ(Texto("select string_agg(trim(numblo), ' ' order by cod) from parrec"), "00000000100 00000000101");
+  // The next opening comes back on the user's last account.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  tExpRem& g = Abrir(QStringLiteral("102|"), QString());
+  EXPECT_EQ(g.eCodCc->text(), "4");
+  EXPECT_EQ(g.eCar->text(), "09");
 }
 
 TEST_F(ExpRemTeste, CancelaApagaEDevolveASequencia) {
