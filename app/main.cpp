@@ -1,6 +1,7 @@
 // Program entry: the application object, the program folder, the main window.
 #include "app/inicio.h"
 #include "app/janela_principal.h"
+#include "finance/collection/registro_cobranca.h"
 #include "finance/receivables/registro.h"
 #include "foundation/geral/auxiliar_campo_padrao.h"
 #include "foundation/geral/edicao_layout.h"
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
   RegistrarFormulariosDocumentosVenda();  // the shared sale dialogs, payment conditions
   RegistrarFormulariosEntradaItens();  // the item entry dialog and the small sale dialogs
   RegistrarFormulariosReceber();  // the receivables register and the event dialog
+  RegistrarFormulariosCobranca();  // the remittance form
   RegistrarFormulariosVenda();  // the sales order form
 
   InstalarPartesJanelaPrincipal();  // the shell's forms and start-up steps

@@ -1,0 +1,43 @@
+#pragma once
+// The remittance file being written: records of a fixed width, each ended by
+// CR LF, in Windows-1252 (a character the code page lacks becomes a blank).
+// The bytes stay in memory until Gravar, which writes the whole file under a
+// temporary name and renames it over the target: a writer that fails leaves
+// no file behind.
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+
+#include "finance/collection/cnab/campo_remessa.h"
+
+class ArquivoRemessa {
+public:
+  explicit ArquivoRemessa(int largura) : largura_(largura) {}
+
+  int Largura() const { return largura_; }
+  // Appends text to the record being built.
+  void Escrever(const QString& texto) { registro_ += texto; }
+  // Ends the record being built: it must be exactly Largura() characters
+  // (else ErroRegistroRemessa naming quem), then CR LF.
+  void EncerrarRegistro(const QString& quem);
+  // Appends one whole record (checked as above).
+  void EscreverRegistro(const QString& registro, const QString& quem);
+
+  int Registros() const { return registros_; }
+  const QByteArray& Bytes() const { return bytes_; }
+  // Writes the file whole; raises EArquivo when it cannot.
+  void Gravar(const QString& caminho) const;
+
+private:
+  int largura_;
+  int registros_ = 0;
+  QString registro_;
+  QByteArray bytes_;
+};
+
+// Formats the field and appends it to the record being built.
+void EscreverCampoRemessa(ArquivoRemessa& arquivo, const ValorRemessa& valor, std::uint16_t largura, int tipo);
+
+// The text in Windows-1252, one byte per character, a blank for a character
+// the code page lacks.
+QByteArray CodificarTextoRemessa(const QString& texto);

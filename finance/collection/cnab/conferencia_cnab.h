@@ -1,0 +1,15 @@
+#pragma once
+// The structural check of a CNAB remittance file, written from the CNAB
+// rules and not from any writer, so every writer's output can be held
+// against it: every record exactly 240 or 400 bytes followed by CR LF,
+// Windows-1252 text without control bytes, the record types in their order,
+// the sequence numbers, and the trailers' counts (and, in a 240 batch
+// trailer that fills them, the count and sum of its titles).
+// The answer lists every fault found; an empty list is a sound file.
+#include <QByteArray>
+#include <QStringList>
+
+QStringList ConferirArquivoCnab(const QByteArray& bytes, int largura);
+
+// The records of a file (without their CR LF), for reading fields in tests.
+QList<QByteArray> RegistrosCnab(const QByteArray& bytes);

@@ -1,0 +1,85 @@
+#include "finance/collection/cnab/registro_remessa.h"
+
+#include <QSaveFile>
+
+#include "foundation/erros.h"
+#include "foundation/ini/cp1252.h"
+
+namespace {
+
+QString PosicoesRemessa(int de, int ate) {
+  return de == ate ? QStringLiteral("posição %1").arg(de) : QStringLiteral("posições %1-%2").arg(de).arg(ate);
+}
+
+}  // namespace
+
+void MontadorRegistroRemessa::Adicionar(const CampoMontadoRemessa& campo) {
+  const int largura = campo.ate - campo.de + 1;
+  if (campo.de != texto_.size() + 1 || largura <= 0)
+    throw ErroRegistroRemessa(QStringLiteral("%1: o leiaute salta ou repete posições (%2 depois da posição %3).")
+                                  .arg(quem_, PosicoesRemessa(campo.de, campo.ate))
+                                  .arg(texto_.size()));
+  QString texto;
+  try {
+    texto = campo.tipo == CampoLiteral ? std::get<QString>(campo.valor)
+                                       : FormatarCampoRemessa(campo.valor, static_cast<std::uint16_t>(largura),
+                                                              campo.tipo);
+  } catch (const EConvertError& e) {
+    throw ErroRegistroRemessa(QStringLiteral("%1, %2: %3").arg(quem_, PosicoesRemessa(campo.de, campo.ate),
+                                                               e.Mensagem()));
+  }
+  if (texto.size() != largura)
+    throw ErroRegistroRemessa(QStringLiteral("%1, %2: o valor \"%3\" tem %4 caracteres e o campo %5.")
+                                  .arg(quem_, PosicoesRemessa(campo.de, campo.ate), texto)
+                                  .arg(texto.size())
+                                  .arg(largura));
+  texto_ += texto;
+}
+
+QString MontadorRegistroRemessa::Concluir() const {
+  if (texto_.size() != largura_)
+    throw ErroRegistroRemessa(QStringLiteral("%1: o registro tem %2 posições e o leiaute %3.")
+                                  .arg(quem_)
+                                  .arg(texto_.size())
+                                  .arg(largura_));
+  return texto_;
+}
+
+QByteArray CodificarTextoRemessa(const QString& texto) {
+  QByteArray bytes;
+  if (Cp1252::Codificar(texto, bytes) && bytes.size() == texto.size()) return bytes;
+  bytes.clear();
+  bytes.reserve(texto.size());
+  for (QChar c : texto) {
+    QByteArray um;
+    bytes += (Cp1252::Codificar(QString(c), um) && um.size() == 1) ? um : QByteArray(" ");
+  }
+  return bytes;
+}
+
+void ArquivoRemessa::EncerrarRegistro(const QString& quem) {
+  const QString registro = std::move(registro_);
+  registro_.clear();
+  EscreverRegistro(registro, quem);
+}
+
+void ArquivoRemessa::EscreverRegistro(const QString& registro, const QString& quem) {
+  if (registro.size() != largura_)
+    throw ErroRegistroRemessa(QStringLiteral("%1: o registro tem %2 posições e o leiaute %3.")
+                                  .arg(quem)
+                                  .arg(registro.size())
+                                  .arg(largura_));
+  bytes_ += CodificarTextoRemessa(registro);
+  bytes_ += "\r\n";
+  ++registros_;
+}
+
+void ArquivoRemessa::Gravar(const QString& caminho) const {
+  QSaveFile f(caminho);
+  if (!f.open(QIODevice::WriteOnly) || f.write(bytes_) != bytes_.size() || !f.commit())
+    throw EArquivo(QStringLiteral("Não foi possível gravar o arquivo de remessa: ") + f.errorString(), caminho);
+}
+
+void EscreverCampoRemessa(ArquivoRemessa& arquivo, const ValorRemessa& valor, std::uint16_t largura, int tipo) {
+  arquivo.Escrever(FormatarCampoRemessa(valor, largura, tipo));
+}

@@ -1,0 +1,97 @@
+#pragma once
+// The record engine of the remittance writers.  A record is a table of
+// fields (from, to, kind, value) read from the writer's own data; the engine
+// formats each field, checks that the fields follow one another from
+// position 1 and that each text fills exactly its positions, and refuses the
+// record otherwise (a money value wider than its field, a literal or a
+// stored text of the wrong length), naming the title and the positions.
+#include <QString>
+#include <span>
+#include <stdexcept>
+#include <string>
+
+#include "finance/collection/cnab/arquivo_remessa.h"
+#include "finance/collection/cnab/campo_remessa.h"
+
+// A record that cannot be written as its layout demands.
+class ErroRegistroRemessa : public std::exception {
+public:
+  explicit ErroRegistroRemessa(QString mensagem) : mensagem_(std::move(mensagem)), utf8_(mensagem_.toStdString()) {}
+  const QString& Mensagem() const { return mensagem_; }
+  const char* what() const noexcept override { return utf8_.c_str(); }
+
+private:
+  QString mensagem_;
+  std::string utf8_;
+};
+
+// Kind of a field written exactly as given (a fixed text of the layout).
+inline constexpr int CampoLiteral = -1;
+
+template <class Dados>
+struct CampoRegistroRemessa {
+  int de;
+  int ate;
+  int tipo;
+  const char* literal;                        // CampoLiteral: the fixed text
+  ValorRemessa (*valor)(const Dados& dados);  // other kinds: the value
+};
+
+// Shorthands for the tables.
+template <class Dados>
+constexpr CampoRegistroRemessa<Dados> Literal(int de, int ate, const char* texto) {
+  return {de, ate, CampoLiteral, texto, nullptr};
+}
+template <class Dados>
+constexpr CampoRegistroRemessa<Dados> Campo(int de, int ate, int tipo, ValorRemessa (*valor)(const Dados&)) {
+  return {de, ate, tipo, nullptr, valor};
+}
+template <class Dados>
+constexpr CampoRegistroRemessa<Dados> Brancos(int de, int ate) {
+  return {de, ate, CampoText, "", nullptr};
+}
+template <class Dados>
+constexpr CampoRegistroRemessa<Dados> Zeros(int de, int ate) {
+  return {de, ate, CampoNumber, "", nullptr};
+}
+
+// One field already valued, as the engine checks it.
+struct CampoMontadoRemessa {
+  int de;
+  int ate;
+  int tipo;
+  ValorRemessa valor;
+};
+
+class MontadorRegistroRemessa {
+public:
+  MontadorRegistroRemessa(int largura, QString quem) : largura_(largura), quem_(std::move(quem)) {}
+  void Adicionar(const CampoMontadoRemessa& campo);
+  // The record text (exactly the width), or ErroRegistroRemessa.
+  QString Concluir() const;
+
+private:
+  int largura_;
+  QString quem_;
+  QString texto_;
+};
+
+template <class Dados>
+QString MontarRegistroRemessa(std::span<const CampoRegistroRemessa<Dados>> tabela, const Dados& dados, int largura,
+                              const QString& quem) {
+  MontadorRegistroRemessa m(largura, quem);
+  for (const auto& c : tabela) {
+    ValorRemessa v = c.valor ? c.valor(dados) : ValorRemessa(QString::fromUtf8(c.literal));
+    m.Adicionar({c.de, c.ate, c.tipo, std::move(v)});
+  }
+  return m.Concluir();
+}
+
+// Assembles the record from its table and appends it to the file.
+template <class Dados, std::size_t N>
+void EscreverRegistroRemessa(ArquivoRemessa& arquivo, const CampoRegistroRemessa<Dados> (&tabela)[N],
+                             const Dados& dados, const QString& quem) {
+  arquivo.EscreverRegistro(
+      MontarRegistroRemessa(std::span<const CampoRegistroRemessa<Dados>>(tabela, N), dados, arquivo.Largura(), quem),
+      quem);
+}

@@ -1,0 +1,275 @@
+#include "finance/collection/preparacao_remessa.h"
+
+#include <QStringList>
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "business/boletos.h"
+#include "business/sql_meu.h"
+#include "finance/collection/descricao_contrato.h"
+#include "foundation/db/conexao.h"
+#include "foundation/db/dataset.h"
+#include "foundation/mensagem.h"
+#include "foundation/sessao/sessao.h"
+#include "foundation/texto/filtros.h"
+
+namespace {
+
+const QString kErroPreparacao = QStringLiteral("Erro ao gerar remessa");
+
+// Columns of the selection, by position.
+enum ColunaPreparacao {
+  cpCodCli, cpCodParRec, cpCgc, cpRaz, cpFan, cpRua, cpBai, cpCep, cpCodCid, cpCid, cpUf,
+  cpNumPar, cpVlrPag, cpDatVen, cpNumBlo, cpDatPro, cpValBloPro, cpCodRec, cpNumParAdi,
+  cpCar, cpDisBlo, cpBai2, cpPro, cpDiaPro, cpDiaBai, cpTaxMenJur, cpTaxMul, cpEmiBlo, cpCodMovRem,
+  cpDatEmi, cpCodMov, cpDoc, cpTipCodMov, cpCodPed, cpTemCobranca,
+  // real estate only: the property's address and description
+  cpImoRua, cpImoCom, cpImoCep, cpImoCodCid, cpImoCid, cpImoUf, cpDesImo,
+};
+
+QString SelecaoPreparacao(bool imobiliaria, bool imovel) {
+  QString sql = QStringLiteral(
+      "select cliente.cod, parrec.cod, cliente.cgc, cliente.raz, cliente.fan, cliente.rua, cliente.bai, "
+      "cliente.cep, cliente.codcid, cidade.cid, cidade.uf, parrec.numpar, parrec.vlrpag, parrec.datven, "
+      "parrec.numblo, parrec.datpro, parrec.valblopro, parrec.codrec, parrec.numparadi, "
+      "cob.car, cob.disblo, cob.bai, cob.pro, cob.diapro, cob.diabai, cob.taxmenjur, cob.taxmul, cob.emiblo, "
+      "cob.codmovrem, receber.datemi, receber.codmov, receber.doc, receber.tipcodmov, receber.codped, "
+      "cob.cod is not null");
+  if (imovel)
+    sql += QStringLiteral(", imovel.rua, imovel.com, imovel.cep, imovel.codcid, cidimo.cid, cidimo.uf, "
+                          "imovel.desimo");
+  sql += QStringLiteral(
+      " from parrec left join receber on receber.cod = parrec.codrec"
+      " left join cliente on cliente.cod = receber.codcli"
+      " left join cidade on cidade.cod = cliente.codcid"
+      " left join lateral (select * from dadcobrec d where d.codparrec = parrec.cod order by d.cod limit 1) cob"
+      " on true");
+  if (imovel)
+    sql += QStringLiteral(
+        " left join contrato on contrato.cod = receber.codmov"
+        " left join imovel on imovel.cod = contrato.codimo"
+        " left join cidade cidimo on cidimo.cod = imovel.codcid");
+  Q_UNUSED(imobiliaria);
+  sql += QStringLiteral(" where coalesce(parrec.pag, 0) = 0 and parrec.cod = any($1::bigint[])"
+                        " order by parrec.datven, parrec.cod");
+  return sql;
+}
+
+QString ListaCodigosRemessaPg(const std::vector<long long>& codigos) {
+  QStringList l;
+  for (long long c : codigos) l << QString::number(c);
+  return QLatin1Char('{') + l.join(QLatin1Char(',')) + QLatin1Char('}');
+}
+
+bool VazioPreparacao(const ResultadoPg& r, int i, int c) { return r.Nulo(i, c) || TextoEm(r, i, c).trimmed().isEmpty(); }
+
+// The customer (or rented property) lacks what a slip needs.
+bool DadosIncompletosRemessa(const ResultadoPg& r, int i, bool imobiliaria) {
+  if (imobiliaria && InteiroEm(r, i, cpTipCodMov) == 102)
+    return VazioPreparacao(r, i, cpCgc) || VazioPreparacao(r, i, cpImoCodCid) || VazioPreparacao(r, i, cpImoCom) || VazioPreparacao(r, i, cpImoRua) ||
+           VazioPreparacao(r, i, cpImoCep);
+  return VazioPreparacao(r, i, cpCgc) || VazioPreparacao(r, i, cpCodCid) || VazioPreparacao(r, i, cpBai) || VazioPreparacao(r, i, cpRua) ||
+         VazioPreparacao(r, i, cpCep);
+}
+
+void AvisarDadosIncompletos(const std::set<QString>& clientes) {
+  QString texto = QStringLiteral("Cod.  Cliente \r");
+  for (const QString& c : clientes) texto += c + QLatin1Char('\r');
+  texto += QStringLiteral("\restão com dados incompletos.|Confira os dados:|Cgc, Endereço, Bairro, Cidade e Cep");
+  ExibirMensagem(kErroPreparacao, texto, 4, 1);
+}
+
+bool NumeraPeloBancoRemessa(const QString& banco, const QString& car, const QString& var) {
+  return (banco == QLatin1String("748") && car == QLatin1String("01")) ||
+         (banco == QLatin1String("341") && car == QLatin1String("112")) ||
+         (banco == QLatin1String("104") && car == QLatin1String("11")) ||
+         (banco == QLatin1String("1") && car == QLatin1String("11")) ||
+         (banco == QLatin1String("756") && car == QLatin1String("9") && var == QLatin1String("1"));
+}
+
+CobrancaRemessa CobrancaDaLinhaRemessa(const ResultadoPg& r, int i) {
+  CobrancaRemessa c;
+  c.Car = TextoEm(r, i, cpCar);
+  c.DisBlo = TextoEm(r, i, cpDisBlo);
+  c.Bai = TextoEm(r, i, cpBai2);
+  c.Pro = TextoEm(r, i, cpPro);
+  c.DiaPro = TextoEm(r, i, cpDiaPro);
+  c.DiaBai = TextoEm(r, i, cpDiaBai);
+  c.TaxMenJur = TextoEm(r, i, cpTaxMenJur);
+  c.TaxMul = TextoEm(r, i, cpTaxMul);
+  c.EmiBlo = TextoEm(r, i, cpEmiBlo);
+  c.CodMovRem = TextoEm(r, i, cpCodMovRem);
+  return c;
+}
+
+QDate DataPreparacao(const ResultadoPg& r, int i, int c) {
+  return r.Nulo(i, c) ? QDate() : QDate::fromString(r.Texto(i, c), Qt::ISODate);
+}
+
+TituloRemessa TituloDaLinhaRemessa(const ResultadoPg& r, int i, bool imobiliaria, bool imovel) {
+  TituloRemessa t;
+  t.CodCli = InteiroEm(r, i, cpCodCli);
+  t.CodParRec = InteiroEm(r, i, cpCodParRec);
+  t.Raz = TextoEm(r, i, cpRaz);
+  t.Fan = TextoEm(r, i, cpFan);
+  t.Cgc = SomenteLetrasNumeros(TextoEm(r, i, cpCgc));
+  t.Pes = t.Cgc.size() < 12 ? 1 : 2;
+  const bool aluguel = imobiliaria && InteiroEm(r, i, cpTipCodMov) == 102;
+  t.Rua = TextoEm(r, i, aluguel ? cpImoRua : cpRua);
+  t.Bai = TextoEm(r, i, aluguel ? cpImoCom : cpBai);
+  t.Cep = TextoEm(r, i, aluguel ? cpImoCep : cpCep);
+  t.CodCid = InteiroEm(r, i, aluguel ? cpImoCodCid : cpCodCid);
+  t.Cid = TextoEm(r, i, aluguel ? cpImoCid : cpCid);
+  t.Uf = TextoEm(r, i, aluguel ? cpImoUf : cpUf);
+  const QDate pro = DataPreparacao(r, i, cpDatPro);
+  t.DatVen = pro.isValid() ? pro : DataPreparacao(r, i, cpDatVen);
+  const Decimal blo = DecimalEm(r, i, cpValBloPro);
+  t.VlrPag = blo > Decimal() ? blo : DecimalEm(r, i, cpVlrPag);
+  t.DatEmi = DataPreparacao(r, i, cpDatEmi);
+  t.Doc = TextoEm(r, i, cpDoc);
+  t.NumPar = TextoEm(r, i, cpNumPar);
+  t.NumBlo = TextoEm(r, i, cpNumBlo);
+  t.Cobranca = CobrancaDaLinhaRemessa(r, i);
+  if (imovel) t.DesImo = TextoEm(r, i, cpDesImo);
+  t.Parcelas = {t.CodParRec};
+  return t;
+}
+
+QString NumeroNotaFiscalRemessa(long long codped) {
+  const ResultadoPg r = ExecutarMeu(
+      QStringLiteral("select notfis.cod from notfismov join notfis on notfis.c = notfismov.cnotfis "
+                     "where notfismov.codtipmov = 2 and notfismov.codmov = $1 order by notfismov.cod limit 1"),
+      {codped});
+  return r.Linhas() > 0 ? TextoEm(r, 0, 0) : QString();
+}
+
+// The data sets the business numbering works on: the instalments and their
+// collection data, positioned by keyed look-ups.
+struct NumeracaoRemessa {
+  Tabela parcelas, cobranca;
+  NumeracaoRemessa() {
+    parcelas.SetTableName(QStringLiteral("parrec"));
+    parcelas.Open();
+    cobranca.SetTableName(QStringLiteral("dadcobrec"));
+    cobranca.Open();
+  }
+};
+
+}  // namespace
+
+bool LerCodigosRemessa(const QString& lista, std::vector<long long>& codigos) {
+  codigos.clear();
+  QString l = lista;
+  l.replace(QLatin1Char('|'), QLatin1Char(','));
+  for (const QString& parte : l.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+    if (parte.trimmed().isEmpty()) continue;
+    bool ok = false;
+    const long long c = parte.trimmed().toLongLong(&ok);
+    if (!ok) return false;
+    codigos.push_back(c);
+  }
+  return true;
+}
+
+bool PreparaRemessa(const PedidoPreparacaoRemessa& pedido, PreparacaoRemessa& saida) {
+  saida = {};
+  std::vector<long long> codigos;
+  if (!LerCodigosRemessa(pedido.CodParRec, codigos)) {
+    ExibirMensagem(kErroPreparacao, QStringLiteral("Lista de parcelas inválida: ") + pedido.CodParRec, 4, 1);
+    return false;
+  }
+  if (codigos.empty()) {
+    ExibirMensagem(kErroPreparacao, QStringLiteral("Nenhuma parcela informada"), 4, 1);
+    return false;
+  }
+  QStringList lista;
+  for (long long c : codigos) lista << QString::number(c);
+  saida.CodParRec = lista.join(QLatin1Char(','));
+
+  const tRegCliCad& empresa = RegCli.Cadastro[EmpresaAtual];
+  const bool imobiliaria = empresa.Imobiliaria;
+  const bool modulo = empresa.Imobiliario();
+  const ResultadoPg q = ExecutarMeu(SelecaoPreparacao(imobiliaria, modulo), {ListaCodigosRemessaPg(codigos)});
+
+  // The wallet and account the numbers come from.
+  QString carteira = pedido.Car, conta = pedido.CodCc;
+  if (!pedido.CodCcCor.trimmed().isEmpty()) {
+    conta = pedido.CodCcCor.trimmed();
+    const ResultadoPg w =
+        ExecutarMeu(QStringLiteral("select car from carcobcc where codcc = $1 order by cod limit 1"),
+                    {conta.toLongLong()});
+    carteira = w.Linhas() > 0 ? TextoEm(w, 0, 0) : QString();
+  }
+
+  bool resultado = true;
+  std::set<QString> incompletos;
+  for (int i = 0; i < q.Linhas(); ++i)
+    if (DadosIncompletosRemessa(q, i, imobiliaria))
+      incompletos.insert(TextoEm(q, i, cpCodCli) + QLatin1Char(' ') + TextoEm(q, i, cpFan));
+  if (!incompletos.empty()) {
+    AvisarDadosIncompletos(incompletos);
+    resultado = false;
+  }
+
+  const bool numerar = !NumeraPeloBancoRemessa(pedido.CodBan.trimmed(), carteira, pedido.Var.trimmed());
+  std::unique_ptr<NumeracaoRemessa> numeracao;
+  std::map<QString, std::size_t> porNumero;
+  std::vector<TituloRemessa>& titulos = saida.Titulos;
+  for (int i = 0; i < q.Linhas(); ++i) {
+    TituloRemessa t = TituloDaLinhaRemessa(q, i, imobiliaria, modulo);
+    if (!t.NumBlo.isEmpty()) {
+      const auto it = porNumero.find(t.NumBlo);
+      if (it != porNumero.end()) {
+        TituloRemessa& h = titulos[it->second];
+        if (h.DatVen != t.DatVen || h.Cgc != t.Cgc) {
+          ExibirMensagem(QStringLiteral("Mesmo número de boleto"),
+                         QStringLiteral("Mas não é do mesmo cliente e não tem o mesmo vencimento."), 4, 1);
+          return false;
+        }
+        h.VlrPag += t.VlrPag;
+        h.Parcelas.push_back(t.CodParRec);
+        continue;
+      }
+    }
+    t.DiaBai = !t.Cobranca.DiaBai.isEmpty() ? t.Cobranca.DiaBai : pedido.DiaBaiCarteira;
+    if (modulo && !VazioPreparacao(q, i, cpCodMov))
+      t.InsDadCon = RetornaDescricaoParcelaContrato(InteiroEm(q, i, cpCodRec), t.NumPar,
+                                                    InteiroEm(q, i, cpNumParAdi), InteiroEm(q, i, cpCodMov));
+    if (numerar) {
+      if (!numeracao) numeracao = std::make_unique<NumeracaoRemessa>();
+      if (!InteiroEm(q, i, cpTemCobranca))
+        ExecutarMeu(QStringLiteral("insert into dadcobrec (codparrec) values ($1)"), {qlonglong(t.CodParRec)});
+      numeracao->parcelas.Locate(QStringLiteral("cod"), qlonglong(t.CodParRec));
+      numeracao->cobranca.Locate(QStringLiteral("codparrec"), qlonglong(t.CodParRec));
+      if (!AtribuirNumeroBoleto(numeracao->parcelas, numeracao->cobranca, pedido.CodBan.trimmed(), conta,
+                                carteira, true))
+        return false;
+      t.NumBlo = numeracao->parcelas.FieldByName(QStringLiteral("numblo"))->AsString().trimmed();
+      t.Cobranca.Car = numeracao->cobranca.FieldByName(QStringLiteral("car"))->AsString().trimmed();
+    }
+    t.Car = pedido.CodCcCor.trimmed().isEmpty() ? t.Cobranca.Car : pedido.Car;
+    if (empresa.NotaFiscal && !VazioPreparacao(q, i, cpCodPed)) {
+      const QString nota = NumeroNotaFiscalRemessa(InteiroEm(q, i, cpCodPed));
+      if (!nota.isEmpty()) t.Doc = nota;
+    }
+    if (!t.NumBlo.isEmpty()) porNumero.emplace(t.NumBlo, titulos.size());
+    titulos.push_back(std::move(t));
+  }
+
+  for (const TituloRemessa& t : titulos)
+    if (!t.Car.isEmpty() && t.Car != pedido.Car) {
+      ExibirMensagem(kErroPreparacao,
+                     QStringLiteral("Parcela(") + t.NumPar + QStringLiteral(" - ") + t.Raz +
+                         QStringLiteral(") com carteira(") + t.Car + QStringLiteral(") diferente da carteira(") +
+                         pedido.Car + QStringLiteral("). Confira nos dados de cobrança da parcela."),
+                     1, 1);
+      return false;
+    }
+  std::stable_sort(titulos.begin(), titulos.end(), [](const TituloRemessa& a, const TituloRemessa& b) {
+    if (a.Car != b.Car) return a.Car < b.Car;
+    if (a.CodCli != b.CodCli) return a.CodCli < b.CodCli;
+    return a.DatVen < b.DatVen;
+  });
+  return resultado;
+}

@@ -1,0 +1,224 @@
+// test-label: db
+// The remittance preparation on the shipped schema: which instalments it
+// reads, the slips it joins, the numbers it gives and the refusals.
+#include <gtest/gtest.h>
+
+#include <QDate>
+
+#include "finance/collection/descricao_contrato.h"
+#include "finance/collection/preparacao_remessa.h"
+#include "foundation/db/conexao.h"
+#include "foundation/relogio.h"
+#include "foundation/sessao/sessao.h"
+#include "testsupport/banco_teste.h"
+#include "testsupport/dialogos_roteiro.h"
+#include "testsupport/modulos_teste.h"
+
+namespace {
+
+class PreparacaoRemessaTeste : public BancoTeste {
+protected:
+  void SetUp() override {
+    BancoTeste::SetUp();
+    if (HasFatalFailure()) return;
+    modulos = std::make_unique<ModulosTeste>();
+    (*modulos)->Financeiro = true;
+    Relogio::DefinirAgora([] { return QDateTime(QDate(2026, 3, 5), QTime(10, 0)); });
+    // Account 3 of bank 1, wallets 17 and 11; account 4 of bank 237 and its
+    // correspondent account 5; two customers, one without a CEP.
+    Preparar(
+        "insert into cidade (cod, cid, uf) values (1, 'Curitiba', 'PR');"
+        "insert into cc (cod, codban, age, cc) values (3, 1, '1234', '98765'), (4, 237, '55', '777'),"
+        " (5, 237, '55', '888');"
+        "update cc set codcccor = 5 where cod = 4;"
+        "insert into carcobcc (codcc, car, pronumbol, diabai) values (3, '17', '00000000100', 20),"
+        " (3, '11', '00000000500', null), (4, '09', '00000001000', null), (5, '19', '00000009000', null);"
+        "insert into cliente (cod, cgc, raz, fan, rua, bai, codcid, cep) values"
+        " (10, '123.456.789-09', 'José da Silva', 'Zé', 'Rua A, 1', 'Centro', 1, '80010-000'),"
+        " (20, '12.345.678/0001-95', 'Loja B', 'Bê', 'Rua B, 2', 'Batel', 1, null);"
+        "insert into receber (cod, codcli, datemi, doc) values (1, 10, '2026-03-01', 'D1'),"
+        " (2, 20, '2026-03-01', 'D2');"
+        "insert into parrec (cod, codrec, numpar, vlrpag, datven, pag) values"
+        " (101, 1, '1', 100, '2026-04-10', 0), (102, 1, '2', 150, '2026-05-10', null),"
+        " (103, 1, '3', 200, '2026-06-10', 1), (201, 2, '1', 300, '2026-04-15', 0),"
+        " (202, 2, '2', 310, '2026-05-15', 0);"
+        "insert into dadcobrec (codparrec, car) values (101, '17'), (102, '17'), (201, '17'), (202, '17')");
+  }
+  void TearDown() override {
+    Relogio::DefinirAgora({});
+    modulos.reset();
+    BancoTeste::TearDown();
+  }
+  void Preparar(const QString& sql) {
+    for (const QString& s : sql.split(u';', Qt::SkipEmptyParts))
+      if (!s.trimmed().isEmpty()) conexao->ExecSQL(s);
+  }
+  PedidoPreparacaoRemessa Pedido(const QString& codigos, const QString& car = QStringLiteral("17")) {
+    PedidoPreparacaoRemessa p;
+    p.CodParRec = codigos;
+    p.CodCc = QStringLiteral("3");
+    p.CodBan = QStringLiteral("1");
+    p.Car = car;
+    p.Var = QStringLiteral("019");
+    return p;
+  }
+  QString Numeros() {
+    return Texto("select string_agg(cod || ':' || coalesce(trim(numblo), '-'), ' ' order by cod) from parrec");
+  }
+  static QString Resumo(const PreparacaoRemessa& p) {
+    QStringList l;
+    for (const auto& t : p.Titulos) {
+      QStringList cods;
+      for (auto c : t.Parcelas) cods << QString::number(c);
+      l << cods.join(QLatin1Char('+')) + QLatin1Char('=') + t.VlrPag.TextoSimples() + QLatin1Char('@') +
+               t.DatVen.toString(QStringLiteral("dd/MM")) + QLatin1Char('#') + t.NumBlo;
+    }
+    return l.join(QLatin1Char(' '));
+  }
+  std::unique_ptr<ModulosTeste> modulos;
+};
+
+TEST_F(PreparacaoRemessaTeste, ListasComBarraOuVirgulaLeemSoAsAbertas) {
+  PreparacaoRemessa a, b;
+  ASSERT_TRUE(PreparaRemessa(Pedido("101|102|103|"), a));
+  conexao->ExecSQL("update parrec set numblo = null");
+  conexao->ExecSQL("update carcobcc set pronumbol = '00000000100' where car = '17'");
+  ASSERT_TRUE(PreparaRemessa(Pedido("101,102,103"), b));
+  EXPECT_EQ(Resumo(a), Resumo(b));
+  // 103 is received: left out; 102 has an empty Pag: open.
+  EXPECT_EQ(Resumo(a), "101=100@10/04#00000000100 102=150@10/05#00000000101");
+  EXPECT_EQ(a.CodParRec, "101,102,103");
+  EXPECT_EQ(a.Titulos.front().Cgc, "12345678909");
+  EXPECT_EQ(a.Titulos.front().Pes, 1);
+  EXPECT_EQ(a.Titulos.front().Cid, "Curitiba");
+}
+
+TEST_F(PreparacaoRemessaTeste, CodigosQueNaoSaoNumerosSaoRecusados) {
+  DialogosRoteiro d;
+  d.EsperarMensagem("Erro ao gerar remessa", 1);
+  PreparacaoRemessa p;
+  EXPECT_FALSE(PreparaRemessa(Pedido("101) or 1=1"), p));
+  d.EsperarMensagem("Nenhuma parcela informada", 1);
+  EXPECT_FALSE(PreparaRemessa(Pedido("|"), p));
+  EXPECT_EQ(Numeros(), "101:- 102:- 103:- 201:- 202:-");
+}
+
+TEST_F(PreparacaoRemessaTeste, MesmoNumeroJuntaOuRecusa) {
+  Preparar("update parrec set numblo = '777', datven = '2026-04-10' where cod in (101, 102)");
+  PreparacaoRemessa p;
+  ASSERT_TRUE(PreparaRemessa(Pedido("101|102|"), p));
+  EXPECT_EQ(Resumo(p), "101+102=250@10/04#777");
+  Preparar("update parrec set datven = '2026-04-11' where cod = 102");
+  DialogosRoteiro d;
+  d.EsperarMensagem("Mesmo número de boleto", 1);
+  EXPECT_FALSE(PreparaRemessa(Pedido("101|102|"), p));
+}
+
+TEST_F(PreparacaoRemessaTeste, ProrrogadaUsaDataEValorDoBoleto) {
+  Preparar("update parrec set datpro = '2026-04-30', valblopro = 104.5 where cod = 101");
+  PreparacaoRemessa p;
+  ASSERT_TRUE(PreparaRemessa(Pedido("101|"), p));
+  EXPECT_EQ(Resumo(p), "101=104.5@30/04#00000000100");
+}
+
+TEST_F(PreparacaoRemessaTeste, Carteira11DoBanco1NaoNumera) {
+  Preparar("update dadcobrec set car = '11'; update parrec set numblo = '55' where cod = 102");
+  PreparacaoRemessa p;
+  ASSERT_TRUE(PreparaRemessa(Pedido("101|102|", "11"), p));
+  EXPECT_EQ(Numeros(), "101:- 102:55 103:- 201:- 202:-");
+  EXPECT_EQ(Texto("select trim(pronumbol) from carcobcc where codcc = 3 and car = '11'"), "00000000500");
+  // Wallet 17 numbers the one without a number and keeps the other's.
+  Preparar("update dadcobrec set car = '17'");
+  ASSERT_TRUE(PreparaRemessa(Pedido("101|102|"), p));
+  EXPECT_EQ(Numeros(), "101:00000000100 102:55 103:- 201:- 202:-");
+  EXPECT_EQ(Texto("select trim(pronumbol) from carcobcc where codcc = 3 and car = '17'"), "00000000101");
+}
+
+TEST_F(PreparacaoRemessaTeste, ContaCorrespondenteNumeraPelaOutraConta) {
+  Preparar("update dadcobrec set car = null where codparrec = 101");
+  auto pedido = Pedido("101|");
+  pedido.CodCc = "4";
+  pedido.CodCcCor = "5";
+  pedido.CodBan = "237";
+  pedido.Car = "09";
+  PreparacaoRemessa p;
+  ASSERT_TRUE(PreparaRemessa(pedido, p));
+  EXPECT_EQ(Resumo(p), "101=100@10/04#00000009000");
+  EXPECT_EQ(p.Titulos.front().Car, "09");
+  EXPECT_EQ(Texto("select trim(pronumbol) from carcobcc where codcc = 5"), "00000009001");
+  EXPECT_EQ(Texto("select trim(pronumbol) from carcobcc where codcc = 4"), "00000001000");
+}
+
+TEST_F(PreparacaoRemessaTeste, ClienteIncompletoListadoUmaVezENumerosDados) {
+  DialogosRoteiro d;
+  d.EsperarMensagem("Erro ao gerar remessa", 1);
+  PreparacaoRemessa p;
+  EXPECT_FALSE(PreparaRemessa(Pedido("201|202|101|"), p));
+  ASSERT_EQ(d.Pedidos().size(), 1u);
+  EXPECT_EQ(d.Pedidos()[0].texto.count("20 Bê"), 1);
+  EXPECT_FALSE(d.Pedidos()[0].texto.contains("Zé"));
+  EXPECT_EQ(p.Titulos.size(), 3u);
+  EXPECT_EQ(Numeros(), "101:00000000100 102:- 103:- 201:00000000101 202:00000000102");
+}
+
+TEST_F(PreparacaoRemessaTeste, CarteiraDiferenteDaDoFormularioPara) {
+  Preparar("update dadcobrec set car = '18' where codparrec = 102; insert into carcobcc (codcc, car, pronumbol)"
+           " values (3, '18', '1')");
+  DialogosRoteiro d;
+  d.EsperarMensagem("com carteira(18) diferente da carteira(17)", 1);
+  PreparacaoRemessa p;
+  EXPECT_FALSE(PreparaRemessa(Pedido("101|102|"), p));
+  EXPECT_EQ(d.Pedidos().at(0).figura, 1);
+}
+
+TEST_F(PreparacaoRemessaTeste, NotaFiscalViraDocumento) {
+  (*modulos)->NotaFiscal = true;
+  Preparar("update receber set codped = 900 where cod = 1; insert into notfis (cod, c) values (4567, 77);"
+           "insert into notfismov (codtipmov, codmov, cnotfis) values (2, 900, 77)");
+  PreparacaoRemessa p;
+  ASSERT_TRUE(PreparaRemessa(Pedido("101|"), p));
+  EXPECT_EQ(p.Titulos.front().Doc, "4567");
+  (*modulos)->NotaFiscal = false;
+  ASSERT_TRUE(PreparaRemessa(Pedido("101|"), p));
+  EXPECT_EQ(p.Titulos.front().Doc, "D1");
+}
+
+TEST_F(PreparacaoRemessaTeste, OrdemPorCarteiraClienteEVencimento) {
+  Preparar("update cliente set cep = '80000000' where cod = 20; update dadcobrec set car = null where "
+           "codparrec = 201");
+  PreparacaoRemessa p;
+  ASSERT_TRUE(PreparaRemessa(Pedido("202|201|102|101|"), p));
+  QStringList ordem;
+  for (const auto& t : p.Titulos) ordem << QString::number(t.CodParRec) + QLatin1Char(':') + t.Car;
+  EXPECT_EQ(ordem.join(' '), "101:17 102:17 201:17 202:17");
+}
+
+TEST_F(PreparacaoRemessaTeste, AluguelTemEnderecoDoImovelETextoDoContrato) {
+  (*modulos)->Imobiliaria = true;
+  Preparar("insert into cidade (cod, cid, uf) values (2, 'Londrina', 'PR');"
+           "insert into imovel (cod, rua, com, cep, codcid, desimo) values (5, 'Av. Sete, 700', 'Apto 12', "
+           "'86020000', 2, 'Edifício Sol');"
+           "insert into contrato (cod, codimo) values (7, 5);"
+           "update receber set codmov = 7, tipcodmov = 102 where cod = 1;"
+           "insert into parrec (cod, codrec, numpar, vlrpag, datven, pag, numparadi) values"
+           " (104, 1, '4', 10, '2026-07-10', 1, null), (105, 1, 'E1', 10, '2026-02-10', 1, null),"
+           " (106, 1, 'E2', 10, '2026-02-20', 1, null), (107, 1, '9a', 10, '2026-02-20', 1, 3)");
+  PreparacaoRemessa p;
+  ASSERT_TRUE(PreparaRemessa(Pedido("101|"), p));
+  const TituloRemessa& t = p.Titulos.at(0);
+  EXPECT_EQ(t.Rua, "Av. Sete, 700");
+  EXPECT_EQ(t.Bai, "Apto 12");
+  EXPECT_EQ(t.Cep, "86020000");
+  EXPECT_EQ(t.Cid, "Londrina");
+  EXPECT_EQ(t.DesImo, "Edifício Sol");
+  EXPECT_EQ(t.InsDadCon, "Edifício Sol  CTR. 7 PAR 1/4");
+  EXPECT_EQ(RetornaDescricaoParcelaContrato(1, "E2", 0, 7), "Edifício Sol  CTR. 7 PAR 2/2");
+  EXPECT_EQ(RetornaDescricaoParcelaContrato(1, "9a", 3, 7), "Edifício Sol  CTR. 7 PAR 3/3");
+  // A rented property without its complement is incomplete data.
+  Preparar("update imovel set com = null");
+  DialogosRoteiro d;
+  d.EsperarMensagem("Erro ao gerar remessa", 1);
+  EXPECT_FALSE(PreparaRemessa(Pedido("101|"), p));
+}
+
+}  // namespace
