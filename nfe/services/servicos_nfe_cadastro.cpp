@@ -5,7 +5,7 @@
 #include "nfe/services/componente_nfe.h"
 #include "nfe/services/cons_cad.h"
 #include "nfe/services/servicos_nfe.h"
-#include "nfe/services/servicos_nfe_endereco.h"
+#include "nfe/services/servicos_nfe_apoio.h"
 
 TNFeConsultaCadastro::TNFeConsultaCadastro(TVAZaNFe& AOwner) : TNFeWebService(AOwner) {
   TNFeConsultaCadastro::Clear();
@@ -15,10 +15,8 @@ TNFeConsultaCadastro::~TNFeConsultaCadastro() = default;
 
 void TNFeConsultaCadastro::Clear() {
   TNFeWebService::Clear();
-  Status = TStatusVAZaNFe::stNFeCadastro;
-  Layout = TLayOut::LayNfeCadastro;
-  ArqEnv = QStringLiteral("ped-cad");
-  ArqResp = QStringLiteral("cad");
+  IdentificarServicoNFe(*this, TStatusVAZaNFe::stNFeCadastro, TLayOut::LayNfeCadastro, QStringLiteral("ped-cad"),
+                        QStringLiteral("cad"));
   versao.clear();
   verAplic.clear();
   cStat = 0;

@@ -4,6 +4,7 @@
 #include "nfe/services/adm_csc_nfce.h"
 #include "nfe/services/componente_nfe.h"
 #include "nfe/services/servicos_nfe.h"
+#include "nfe/services/servicos_nfe_apoio.h"
 
 TAdministrarCSCNFCe::TAdministrarCSCNFCe(TVAZaNFe& AOwner) : TNFeWebService(AOwner) { TAdministrarCSCNFCe::Clear(); }
 
@@ -11,10 +12,8 @@ TAdministrarCSCNFCe::~TAdministrarCSCNFCe() = default;
 
 void TAdministrarCSCNFCe::Clear() {
   TNFeWebService::Clear();
-  Status = TStatusVAZaNFe::stAdmCSCNFCe;
-  Layout = TLayOut::LayAdministrarCSCNFCe;
-  ArqEnv = QStringLiteral("ped-csc");
-  ArqResp = QStringLiteral("csc");
+  IdentificarServicoNFe(*this, TStatusVAZaNFe::stAdmCSCNFCe, TLayOut::LayAdministrarCSCNFCe, QStringLiteral("ped-csc"),
+                        QStringLiteral("csc"));
   retAdmCSCNFCe_ = std::make_unique<TRetAdmCSCNFCe>();
 }
 

@@ -7,7 +7,7 @@
 #include "nfe/services/dist_dfe_int.h"
 #include "nfe/services/mensagem_nfe.h"
 #include "nfe/services/servicos_nfe.h"
-#include "nfe/services/servicos_nfe_endereco.h"
+#include "nfe/services/servicos_nfe_apoio.h"
 
 namespace {
 // A key from the answer names a file only as its 44 digits: a crafted
@@ -44,10 +44,8 @@ TDistribuicaoDFe::~TDistribuicaoDFe() = default;
 
 void TDistribuicaoDFe::Clear() {
   TNFeWebService::Clear();
-  Status = TStatusVAZaNFe::stDistDFeInt;
-  Layout = TLayOut::LayDistDFeInt;
-  ArqEnv = QStringLiteral("con-dist-dfe");
-  ArqResp = QStringLiteral("dist-dfe");
+  IdentificarServicoNFe(*this, TStatusVAZaNFe::stDistDFeInt, TLayOut::LayDistDFeInt, QStringLiteral("con-dist-dfe"),
+                        QStringLiteral("dist-dfe"));
   BodyElement = QStringLiteral("nfeDistDFeInteresse");
   HeaderElement.clear();
   retDistDFeInt_ = std::make_unique<TRetDistDFeInt>(QStringLiteral("NFe"));

@@ -5,32 +5,41 @@
 #include <QHash>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 
 #include "nfe/services/tests/apoio_mensagens.h"
+#include "testsupport/pasta_teste.h"
 
 namespace apoio_distribuicao {
 
-// Each text packed once per test run.
-inline QString EmpacotarPython(const QString& xml) {
+// The fixture documents the tests put in docZip, packed in one run of
+// Python (its start is the slow part) and kept for the test program.
+inline QString PacoteDoDado(const QString& arquivo) {
   static QHash<QString, QString> pacotes;
-  if (const auto achado = pacotes.constFind(xml); achado != pacotes.constEnd()) return *achado;
-  QProcess p;
-  p.start(QStringLiteral("python3"),
-          {QStringLiteral("-c"), QStringLiteral("import base64,gzip,sys;"
-                                                "sys.stdout.write(base64.b64encode(gzip.compress(sys.stdin.buffer.read())).decode())")});
-  if (!p.waitForStarted()) return QStringLiteral("sem python3");
-  p.write(xml.toUtf8());
-  p.closeWriteChannel();
-  if (!p.waitForFinished(60000)) return QStringLiteral("python3 não terminou");
-  const QString pacote = QString::fromLatin1(p.readAllStandardOutput());
-  if (p.exitCode() == 0 && !pacote.isEmpty()) pacotes.insert(xml, pacote);
-  return pacote;
+  if (pacotes.isEmpty()) {
+    const QStringList nomes = {QStringLiteral("dist_res_nfe.xml"),          QStringLiteral("dist_res_evento_cce.xml"),
+                               QStringLiteral("proc_evento_cce.xml"),       QStringLiteral("dist_nfe_proc_cancelada.xml"),
+                               QStringLiteral("dist_nfe_proc_antiga.xml"),  QStringLiteral("dist_res_nfe_chave_forjada.xml"),
+                               QStringLiteral("dist_res_cte.xml")};
+    QStringList argumentos = {QStringLiteral("-c"),
+                              QStringLiteral("import base64,gzip,sys\n"
+                                             "for n in sys.argv[1:]:\n"
+                                             "  print(base64.b64encode(gzip.compress(open(n,'rb').read().strip())).decode())")};
+    for (const QString& nome : nomes)
+      argumentos << PastaTeste::Fontes() + QStringLiteral("/nfe/services/tests/dados/") + nome;
+    QProcess p;
+    p.start(QStringLiteral("python3"), argumentos);
+    if (!p.waitForFinished(120000) || p.exitCode() != 0) return QStringLiteral("python3 falhou");
+    const QStringList linhas = QString::fromLatin1(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    for (qsizetype i = 0; i < nomes.size() && i < linhas.size(); ++i) pacotes.insert(nomes[i], linhas[i]);
+  }
+  return pacotes.value(arquivo, QStringLiteral("sem pacote para ") + arquivo);
 }
 
 // One docZip holding the fixture file arquivo.
 inline QString DocZip(const QString& nsu, const QString& schema, const QString& arquivo) {
   return QStringLiteral("<docZip NSU=\"") + nsu + QStringLiteral("\" schema=\"") + schema + QStringLiteral("\">") +
-         EmpacotarPython(apoio_mensagens::LerDado(arquivo)) + QStringLiteral("</docZip>");
+         PacoteDoDado(arquivo) + QStringLiteral("</docZip>");
 }
 
 inline QString RetDist(int cStat, const QString& xMotivo, const QString& docs) {

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <algorithm>
+#include <vector>
 
 #include "nfe/model/configuracoes_nfe.h"
 #include "nfe/services/componente_nfe.h"
@@ -55,6 +56,7 @@ protected:
       const int n = static_cast<int>(envelopes_.size()) - 1;
       resposta = respostas_.isEmpty() ? QString() : respostas_[std::min<int>(n, respostas_.size() - 1)];
     };
+    comp_.OnStatusChange = [this] { estados_.push_back(comp_.Status()); };
     comp_.OnGerarLog = [this](const QString& linha, bool& tratado) {
       logs_ << linha;
       tratado = tomarErros_;
@@ -65,6 +67,7 @@ protected:
   TVAZaNFe comp_;
   QStringList respostas_;
   QStringList envelopes_, urls_, acoes_, logs_;
+  std::vector<TStatusVAZaNFe> estados_;  // as announced to OnStatusChange
   bool tomarErros_ = false;  // the log handler takes the errors: false answers instead of exceptions
 };
 

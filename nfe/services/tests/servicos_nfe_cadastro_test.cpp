@@ -52,7 +52,7 @@ TEST_F(ConsultaCadastroTeste, SemUFPerguntaOEstadoConfigurado) {
       LerDado(QStringLiteral("cons_cad_ie.xml")) + QStringLiteral("</nfeDadosMsg></soap12:Body>")))
       << envelopes_[0].toStdString();
   EXPECT_FALSE(envelopes_[0].contains(QStringLiteral("Header")));
-  EXPECT_EQ(comp_.Status(), TStatusVAZaNFe::stIdle);
+  EXPECT_EQ(estados_, (std::vector<TStatusVAZaNFe>{TStatusVAZaNFe::stNFeCadastro, TStatusVAZaNFe::stIdle}));
 }
 
 TEST_F(ConsultaCadastroTeste, MatoGrossoNoLayout400) {

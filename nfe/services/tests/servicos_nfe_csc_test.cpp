@@ -29,6 +29,7 @@ TEST_F(AdministrarCSCTeste, RevogacaoPedidaEAceita) {
   EXPECT_TRUE(comp_.AdministrarCSC(QStringLiteral("11222333"), TnfIndOperacao::ioRevogaCSC, 2,
                                    QStringLiteral("0123456789ABCDEF")));
   EXPECT_EQ(urls_, QStringList{QStringLiteral("https://sp/csc")});
+  EXPECT_EQ(estados_, (std::vector<TStatusVAZaNFe>{TStatusVAZaNFe::stAdmCSCNFCe, TStatusVAZaNFe::stIdle}));
   EXPECT_EQ(acoes_.first(), QStringLiteral("http://www.portalfiscal.inf.br/nfe/wsdl/CscNFCe/admCscNFCe"));
   EXPECT_TRUE(envelopes_[0].contains(
       QStringLiteral("<nfeDadosMsg xmlns=\"http://www.portalfiscal.inf.br/nfe/wsdl/CscNFCe\">") +

@@ -10,7 +10,7 @@
 #include "nfe/model/configuracoes_nfe.h"
 #include "nfe/services/componente_nfe.h"
 #include "nfe/services/dist_dfe_int.h"
-#include "nfe/services/tests/apoio_componente.h"
+#include "nfe/services/tests/apoio_rede.h"
 #include "nfe/services/tests/apoio_distribuicao.h"
 #include "nfe/services/webservices_nfe.h"
 #include "testsupport/pasta_teste.h"
@@ -23,24 +23,13 @@ using namespace apoio_distribuicao;
 class DistribuicaoRedeTeste : public ::testing::Test {
 protected:
   void SetUp() override {
-    ASSERT_TRUE(cert_.valido);
-    ASSERT_TRUE(QDir().mkpath(pasta_.Arquivo(QStringLiteral("Nfe"))));
-    ASSERT_TRUE(QFile::copy(cert_.ca, pasta_.Arquivo(QStringLiteral("Nfe/cadeias.pem"))));
-    ASSERT_GT(peer_.Porta(), 0);
+    apoio_rede::PrepararComponenteRede(comp_, pasta_, cert_, peer_, QStringLiteral("NFe_AN_H"),
+                                       QStringLiteral("NFeDistribuicaoDFe_1.01"),
+                                       QStringLiteral("/NFeDistribuicaoDFe/NFeDistribuicaoDFe.asmx"));
     TConfiguracoesNFe& c = comp_.Configuracoes();
-    c.Arquivos().SetIniServicos(apoio_componente::GravarTabela(
-        pasta_, (QStringLiteral("[NFe_AN_H]\r\nNFeDistribuicaoDFe_1.01=") +
-                 peer_.Url(QStringLiteral("/NFeDistribuicaoDFe/NFeDistribuicaoDFe.asmx")) + QStringLiteral("\r\n"))
-                    .toUtf8()));
-    c.Arquivos().SetPathSchemas(PastaTeste::Fontes() + QStringLiteral("/resources/nfe/schemas"));
-    c.Arquivos().SetPathSalvar(pasta_.Arquivo(QStringLiteral("Docs")));
     c.Arquivos().Salvar = true;
     c.Arquivos().DownloadDFe.PathDownload = pasta_.Arquivo(QStringLiteral("dl"));
-    c.WebServices().SetUF(QStringLiteral("MG"));
-    c.WebServices().Ambiente = TnfTipoAmbiente::taHomologacao;
-    c.WebServices().SetTimeOut(10000);
-    c.Certificados().SetArquivoPFX(cert_.pfx);
-    c.Certificados().SetSenha(CertificadosDfe::Senha());
+    c.WebServices().SetUF(QStringLiteral("MG"));  // the national environment all the same
   }
 
   const CertificadosDfe& cert_ = CertificadosTesteDfe();

@@ -53,6 +53,7 @@ TEST_F(DistribuicaoDFeTeste, TresDocumentosListadosSoOResumoGravado) {
   Responder(RetDist(138, QStringLiteral("Documento(s) localizado(s)"), TresDocumentos()));
   ASSERT_TRUE(comp_.DistribuicaoDFePorUltNSU(35, QStringLiteral("11222333000181"), QStringLiteral(" 200 ")));
   EXPECT_EQ(urls_, QStringList{QStringLiteral("https://an/distribuicao")});
+  EXPECT_EQ(estados_, (std::vector<TStatusVAZaNFe>{TStatusVAZaNFe::stDistDFeInt, TStatusVAZaNFe::stIdle}));
   EXPECT_EQ(acoes_.first(),
             QStringLiteral("http://www.portalfiscal.inf.br/nfe/wsdl/NFeDistribuicaoDFe/nfeDistDFeInteresse"));
   const QString& envelope = envelopes_.first();

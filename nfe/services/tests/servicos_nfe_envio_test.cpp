@@ -24,8 +24,6 @@ TEST_F(EnvioGenericoTeste, MensagemDoChamadorEOCorpoDaResposta) {
   e.XMLEnvio = mensagem;
   e.URLEnvio = QStringLiteral("https://outro/servico");
   e.SoapActionEnvio = QStringLiteral("urn:x/acao");
-  std::vector<TStatusVAZaNFe> estados;
-  comp_.OnStatusChange = [&] { estados.push_back(comp_.Status()); };
   ASSERT_TRUE(e.Executar());
   EXPECT_EQ(e.Versao(), QStringLiteral("4.00"));
   EXPECT_EQ(urls_, QStringList{QStringLiteral("https://outro/servico")});
@@ -33,7 +31,7 @@ TEST_F(EnvioGenericoTeste, MensagemDoChamadorEOCorpoDaResposta) {
   EXPECT_TRUE(envelopes_[0].contains(QStringLiteral("<nfeDadosMsg xmlns=\"urn:x/acao\">") + mensagem +
                                      QStringLiteral("</nfeDadosMsg>")));
   EXPECT_EQ(e.RetWS, QStringLiteral("<qualquerResult><ret versao=\"1.00\"><cStat>1</cStat></ret></qualquerResult>"));
-  EXPECT_EQ(estados, (std::vector<TStatusVAZaNFe>{TStatusVAZaNFe::stEnvioWebService, TStatusVAZaNFe::stIdle}));
+  EXPECT_EQ(estados_, (std::vector<TStatusVAZaNFe>{TStatusVAZaNFe::stEnvioWebService, TStatusVAZaNFe::stIdle}));
   EXPECT_FALSE(QDir(pasta_.Arquivo(QStringLiteral("salvos"))).exists());
 }
 
