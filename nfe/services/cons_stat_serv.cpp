@@ -1,7 +1,5 @@
 #include "nfe/services/cons_stat_serv.h"
 
-#include "foundation/relogio.h"
-#include "nfe/model/datas_xml.h"
 #include "nfe/services/mensagem_nfe.h"
 
 TConsStatServ::TConsStatServ(const QString& AVersao, const QString& ANameSpace, const QString& AtagGrupoMsg,
@@ -24,15 +22,7 @@ bool TConsStatServ::GerarXML() {
   return GeradorSemAlertas(Gerador);
 }
 
-QString TConsStatServ::ObterNomeArquivo() const {
-  const QDateTime agora = Relogio::Agora();
-  const QDate d = agora.date();
-  const QTime t = agora.time();
-  return FormatarInteiroComZeros(d.year(), 4) + FormatarInteiroComZeros(d.month(), 2) +
-         FormatarInteiroComZeros(d.day(), 2) + FormatarInteiroComZeros(t.hour(), 2) +
-         FormatarInteiroComZeros(t.minute(), 2) + FormatarInteiroComZeros(t.second(), 2) +
-         QStringLiteral("-ped-sta.xml");
-}
+QString TConsStatServ::ObterNomeArquivo() const { return CarimboNomeArquivo() + QStringLiteral("-ped-sta.xml"); }
 
 TRetConsStatServ::TRetConsStatServ(const QString& AtagGrupoMsg) : FtagGrupoMsg(AtagGrupoMsg) {}
 

@@ -1,5 +1,7 @@
 #include "nfe/services/mensagem_nfe.h"
 
+#include "foundation/relogio.h"
+#include "nfe/model/datas_xml.h"
 #include "nfe/model/assinatura_nfe.h"
 #include "nfe/model/gerador.h"
 #include "nfe/model/leitor.h"
@@ -66,3 +68,12 @@ TnfTipoAmbiente LerAmbienteCampo(TLeitor& leitor) {
 void GrupoTextoInteiro(TLeitor& leitor) { leitor.Grupo = leitor.Arquivo; }
 
 QString DigitosNomeArquivo(const QString& texto) { return ExtrairDigitos(texto); }
+
+QString CarimboNomeArquivo() {
+  const QDateTime agora = Relogio::Agora();
+  const QDate d = agora.date();
+  const QTime t = agora.time();
+  return FormatarInteiroComZeros(d.year(), 4) + FormatarInteiroComZeros(d.month(), 2) +
+         FormatarInteiroComZeros(d.day(), 2) + FormatarInteiroComZeros(t.hour(), 2) +
+         FormatarInteiroComZeros(t.minute(), 2) + FormatarInteiroComZeros(t.second(), 2);
+}

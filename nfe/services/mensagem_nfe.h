@@ -48,3 +48,7 @@ void GrupoTextoInteiro(TLeitor& leitor);
 
 // The digits of a text, for file names.
 QString DigitosNomeArquivo(const QString& texto);
+
+// The clock's local date and time as "yyyyMMddHHmmss", the stamp in front
+// of a request's file name.
+QString CarimboNomeArquivo();

@@ -114,21 +114,6 @@ void TNFeInutilizacao::SetJustificativa(const QString& valor) {
         "A Justificativa para Inutilização de numeração da Nota Fiscal Eletronica deve ter no minimo 15 caracteres"));
 }
 
-TNFeConsultaCadastro::TNFeConsultaCadastro(TVAZaNFe& AOwner) : TNFeWebService(AOwner) {
-  TNFeConsultaCadastro::Clear();
-}
-
-void TNFeConsultaCadastro::Clear() {
-  TNFeWebService::Clear();
-  PrepararServicoNFe(*this, TStatusVAZaNFe::stNFeCadastro, TLayOut::LayNfeCadastro, "ped-cad", "cad");
-  versao.clear();
-  verAplic.clear();
-  cStat = 0;
-  xMotivo.clear();
-  dhCons = {};
-  cUF = FPConfiguracoesNFe.WebServices().UFCodigo();
-}
-
 TNFeEnvEvento::TNFeEnvEvento(TVAZaNFe& AOwner, TEventoNFe& AEvento) : TNFeWebService(AOwner), FEvento(AEvento) {
   TNFeEnvEvento::Clear();
 }
@@ -141,29 +126,4 @@ void TNFeEnvEvento::Clear() {
   FCNPJ.clear();
   TpAmb = FPConfiguracoesNFe.WebServices().Ambiente;
   eventoRetorno_ = std::make_unique<TRetEventoNFe>();
-}
-
-TAdministrarCSCNFCe::TAdministrarCSCNFCe(TVAZaNFe& AOwner) : TNFeWebService(AOwner) { TAdministrarCSCNFCe::Clear(); }
-
-void TAdministrarCSCNFCe::Clear() {
-  TNFeWebService::Clear();
-  PrepararServicoNFe(*this, TStatusVAZaNFe::stAdmCSCNFCe, TLayOut::LayAdministrarCSCNFCe, "ped-csc", "csc");
-}
-
-TDistribuicaoDFe::TDistribuicaoDFe(TVAZaNFe& AOwner) : TNFeWebService(AOwner) { TDistribuicaoDFe::Clear(); }
-
-void TDistribuicaoDFe::Clear() {
-  TNFeWebService::Clear();
-  PrepararServicoNFe(*this, TStatusVAZaNFe::stDistDFeInt, TLayOut::LayDistDFeInt, "con-dist-dfe", "dist-dfe");
-  BodyElement = QStringLiteral("nfeDistDFeInteresse");
-  HeaderElement.clear();
-  ListaArqs.clear();
-}
-
-TNFeEnvioWebService::TNFeEnvioWebService(TVAZaNFe& AOwner) : TNFeWebService(AOwner) { TNFeEnvioWebService::Clear(); }
-
-void TNFeEnvioWebService::Clear() {
-  TNFeWebService::Clear();
-  Status = TStatusVAZaNFe::stEnvioWebService;
-  Versao.clear();
 }

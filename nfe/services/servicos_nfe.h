@@ -14,6 +14,10 @@
 
 class TNotasFiscais;
 class TEventoNFe;
+class TRetConsCad;
+class TRetAdmCSCNFCe;
+class TRetDistDFeInt;
+struct TdocZipCollectionItem;
 
 class TNFeStatusServico : public TNFeWebService {
 public:
@@ -134,22 +138,49 @@ private:
   QString FJustificativa;
 };
 
-// The taxpayer registry query.
+// The taxpayer registry query: one party by state registration, CNPJ or
+// CPF, in the state UF (the configured one when empty).
 class TNFeConsultaCadastro : public TNFeWebService {
 public:
   explicit TNFeConsultaCadastro(TVAZaNFe& AOwner);
+  ~TNFeConsultaCadastro() override;
   void Clear() override;
 
   QString UF;
-  QString IE;
-  QString CNPJ;
-  QString CPF;
+  const QString& IE() const { return FIE; }
+  const QString& CNPJ() const { return FCNPJ; }
+  const QString& CPF() const { return FCPF; }
+  // A non-empty value empties the other two identifiers.
+  void SetIE(const QString& valor);
+  void SetCNPJ(const QString& valor);
+  void SetCPF(const QString& valor);
+
   QString versao;
   QString verAplic;
   int cStat = 0;
   QString xMotivo;
   int cUF = 0;
   QDateTime dhCons;
+  TRetConsCad& RetConsCad() const { return *retConsCad_; }
+
+protected:
+  void InicializarServico() override;
+  void FinalizarServico() override;
+  void DefinirURL() override;
+  void DefinirServicoEAction() override;
+  void DefinirParamsIntegrador() override;
+  void DefinirDadosMsg() override;
+  QString GerarUFSoap() override;
+  bool TratarResposta() override;
+  QString GerarMsgLog() override;
+
+private:
+  // Layout 4.00 asks Mato Grosso through its own body element.
+  bool CorpoDeMatoGrosso() const;
+
+  QString FIE, FCNPJ, FCPF;
+  QString FOldBodyElement;
+  std::unique_ptr<TRetConsCad> retConsCad_;
 };
 
 // The event batch send.
@@ -172,22 +203,38 @@ private:
   std::unique_ptr<TRetEventoNFe> eventoRetorno_;
 };
 
-// The NFC-e security code administration.
+// The NFC-e security code administration: list, create or revoke the
+// issuer's codes.  The request fields stay between calls.
 class TAdministrarCSCNFCe : public TNFeWebService {
 public:
   explicit TAdministrarCSCNFCe(TVAZaNFe& AOwner);
+  ~TAdministrarCSCNFCe() override;
   void Clear() override;
 
   QString RaizCNPJ;
   TnfIndOperacao indOP{};
   int idCsc = 0;
   QString codigoCsc;
+  TRetAdmCSCNFCe& retAdmCSCNFCe() const { return *retAdmCSCNFCe_; }
+
+protected:
+  void DefinirServicoEAction() override;
+  void DefinirDadosMsg() override;
+  bool TratarResposta() override;
+  QString GerarMsgLog() override;
+  QString GerarMsgErro(const std::exception& E) override;
+
+private:
+  std::unique_ptr<TRetAdmCSCNFCe> retAdmCSCNFCe_;
 };
 
-// The national distribution of the documents addressed to the company.
+// The national distribution of the documents addressed to the company:
+// each document of the answer is named, listed and, when asked, saved in
+// the download folders.
 class TDistribuicaoDFe : public TNFeWebService {
 public:
   explicit TDistribuicaoDFe(TVAZaNFe& AOwner);
+  ~TDistribuicaoDFe() override;
   void Clear() override;
 
   int cUFAutor = 0;
@@ -195,10 +242,27 @@ public:
   QString ultNSU;
   QString NSU;
   QString chNFe;
-  QStringList ListaArqs;
+  QString NomeArq;       // the last document handled
+  QStringList ListaArqs;  // the names of the answer's documents, in order
+  TRetDistDFeInt& retDistDFeInt() const { return *retDistDFeInt_; }
+
+protected:
+  void DefinirURL() override;
+  void DefinirServicoEAction() override;
+  void DefinirDadosMsg() override;
+  bool TratarResposta() override;
+  QString GerarMsgLog() override;
+  QString GerarMsgErro(const std::exception& E) override;
+
+private:
+  void GuardarDocumento(const TdocZipCollectionItem& item);
+  QString PastaDoDocumento(const TdocZipCollectionItem& item) const;
+
+  std::unique_ptr<TRetDistDFeInt> retDistDFeInt_;
 };
 
-// A ready message sent to any service (nothing is saved).
+// A ready message sent to any URL and action (nothing is saved); RetWS
+// holds the answer's SOAP body.
 class TNFeEnvioWebService : public TNFeWebService {
 public:
   explicit TNFeEnvioWebService(TVAZaNFe& AOwner);
@@ -206,6 +270,17 @@ public:
 
   QString XMLEnvio;
   QString URLEnvio;
-  QString SoapActionEnvio;
-  QString Versao;
+  QString SoapActionEnvio;  // "*": no action
+  const QString& Versao() const { return FVersao; }
+
+protected:
+  void DefinirURL() override;
+  void DefinirServicoEAction() override;
+  void DefinirDadosMsg() override;
+  QString GerarVersaoDadosSoap() override;
+  bool TratarResposta() override;
+  QString GerarMsgErro(const std::exception& E) override;
+
+private:
+  QString FVersao;
 };

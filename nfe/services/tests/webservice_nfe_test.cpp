@@ -173,10 +173,7 @@ TEST_F(WebServiceNFeTeste, ConjuntoDeServicosNaOrdemComSeuStatus) {
       {&ws.Recibo(), "TNFeRecibo", TStatusVAZaNFe::stNFeRecibo, "https://sp/ret-recepcao"},
       {&ws.Consulta(), "TNFeConsulta", TStatusVAZaNFe::stNFeConsulta, "https://sp/consulta"},
       {&ws.Inutilizacao(), "TNFeInutilizacao", TStatusVAZaNFe::stNFeInutilizacao, "https://sp/inutilizacao"},
-      {&ws.ConsultaCadastro(), "TNFeConsultaCadastro", TStatusVAZaNFe::stNFeCadastro, "https://sp/cadastro"},
       {&ws.EnvEvento(), "TNFeEnvEvento", TStatusVAZaNFe::stNFeEvento, "https://sp/evento"},
-      {&ws.AdministrarCSCNFCe(), "TAdministrarCSCNFCe", TStatusVAZaNFe::stAdmCSCNFCe, "https://sp/csc"},
-      {&ws.DistribuicaoDFe(), "TDistribuicaoDFe", TStatusVAZaNFe::stDistDFeInt, "https://sp/distribuicao"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.classe);

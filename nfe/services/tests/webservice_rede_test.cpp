@@ -10,6 +10,7 @@
 #include "nfe/model/configuracoes_nfe.h"
 #include "nfe/services/componente_nfe.h"
 #include "nfe/services/tests/apoio_componente.h"
+#include "nfe/services/tests/apoio_rede.h"
 #include "nfe/services/webservice_nfe.h"
 #include "testsupport/pasta_teste.h"
 #include "testsupport/sefaz_falsa/certificados_dfe.h"
@@ -51,21 +52,9 @@ protected:
 class WebServiceRedeTeste : public ::testing::Test {
 protected:
   void SetUp() override {
-    ASSERT_TRUE(cert_.valido);
-    ASSERT_TRUE(QDir().mkpath(pasta_.Arquivo(QStringLiteral("Nfe"))));
-    ASSERT_TRUE(QFile::copy(cert_.ca, pasta_.Arquivo(QStringLiteral("Nfe/cadeias.pem"))));
-    ASSERT_GT(peer_.Porta(), 0);
-    TConfiguracoesNFe& c = comp_.Configuracoes();
-    c.Arquivos().SetIniServicos(apoio_componente::GravarTabela(
-        pasta_, (QStringLiteral("[NFe_SP_H]\r\nNfeStatusServico_4.00=") +
-                 peer_.Url(QStringLiteral("/ws/NFeStatusServico4.asmx")) + QStringLiteral("\r\n"))
-                    .toUtf8()));
-    c.Arquivos().SetPathSchemas(PastaTeste::Fontes() + QStringLiteral("/resources/nfe/schemas"));
-    c.Arquivos().SetPathSalvar(pasta_.Arquivo(QStringLiteral("Docs")));
-    c.WebServices().Ambiente = TnfTipoAmbiente::taHomologacao;
-    c.WebServices().SetTimeOut(10000);
-    c.Certificados().SetArquivoPFX(cert_.pfx);
-    c.Certificados().SetSenha(CertificadosDfe::Senha());
+    apoio_rede::PrepararComponenteRede(comp_, pasta_, cert_, peer_, QStringLiteral("NFe_SP_H"),
+                                       QStringLiteral("NfeStatusServico_4.00"),
+                                       QStringLiteral("/ws/NFeStatusServico4.asmx"));
   }
 
   const CertificadosDfe& cert_ = CertificadosTesteDfe();
