@@ -124,3 +124,10 @@ void TNFeWebService::ConferirDigest(const NotaFiscal& nota, const QString& digVa
     throw EVAZaNFeException(QStringLiteral("DigestValue do documento ") + nota.NumID() +
                             QStringLiteral(" não confere."));
 }
+
+void TNFeWebService::DefinirMetodoIntegrador(const QString& versaoDados, const QString& metodo) {
+  if (!UsaIntegrador()) return;
+  TVAZaIntegrador& integrador = *FPVAZaNFe.Integrador;
+  integrador.SetParametro(QStringLiteral("versaoDados"), versaoDados);
+  integrador.SetMetodo(metodo, FPConfiguracoesNFe.WebServices().Ambiente == TnfTipoAmbiente::taHomologacao);
+}

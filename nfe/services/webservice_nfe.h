@@ -58,6 +58,9 @@ protected:
   // document's DigestValue raises "DigestValue do documento <key> não
   // confere.".
   void ConferirDigest(const NotaFiscal& nota, const QString& digVal, bool ignorarCaixa) const;
+  // The attached integrator's data version and method (homologation flag
+  // from the configured environment); nothing without an integrator.
+  void DefinirMetodoIntegrador(const QString& versaoDados, const QString& metodo);
 
   TVAZaNFe& FPVAZaNFe;
   TConfiguracoesNFe& FPConfiguracoesNFe;
