@@ -65,6 +65,17 @@ public:
 
 protected:
   void LimparRetorno();
+  // The answer's common fields; Msg := its xMotivo.
+  template <class Resposta>
+  void CopiarRetorno(const Resposta& ret) {
+    versao = ret.versao;
+    TpAmb = ret.tpAmb;
+    verAplic = ret.verAplic;
+    cStat = ret.cStat;
+    xMotivo = ret.xMotivo;
+    cUF = ret.cUF;
+    Msg = xMotivo;
+  }
 };
 
 // A service over the component's documents (batch and receipts): the
@@ -89,6 +100,11 @@ protected:
   // The signed document joined with its protocol as the document's XML,
   // then saved by the rule of authorised documents.
   void GravarNotaAutorizada(NotaFiscal& nota, const QString& xmlProtocolo);
+
+  // Servico and SoapAction by layout family and version: the older
+  // layout's name, the authorisation layout's before and at 4.00.
+  void DefinirNomesPorLayout(const QString& antigo, const QString& autorizacao, const QString& autorizacao4,
+                             const QString& operacao4);
 
   TNotasFiscais& FNotasFiscais;
   TnfVersaoDF FVersaoDF = TnfVersaoDF::ve400;
@@ -315,7 +331,8 @@ private:
   QString PastaEvento(const QString& cnpj) const;
   void SalvarNaPastaEvento(const QString& parte, const QString& conteudo, const QString& soap);
   // The whole message and each event's detail against their schemas.
-  void ValidarEventos(const QString& partesEventos, TSchemaNFe esquemaDetalhe);
+  // Each event's detail against its own kind's schema (esquemas, in order).
+  void ValidarEventos(const QString& partesEventos, const std::vector<TSchemaNFe>& esquemas);
   // The result of the answer for event i: the first not yet taken of its
   // key (and of its kind and sequence, when the answer names them); -1:
   // none.

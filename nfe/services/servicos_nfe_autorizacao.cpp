@@ -103,18 +103,21 @@ void TNFeRecepcao::Clear() {
   FNFeRetorno = std::make_unique<TretEnvNFe>();
 }
 
-void TNFeRecepcao::DefinirServicoEAction() {
+void TNFeServicoDocumentos::DefinirNomesPorLayout(const QString& antigo, const QString& autorizacao,
+                                                  const QString& autorizacao4, const QString& operacao4) {
   const QString wsdl = GerarPrefixoWsdl();
-  if (Layout != TLayOut::LayNfeAutorizacao) {
-    Servico = wsdl + QStringLiteral("NfeRecepcao2");
+  if (Layout != FLayoutAutorizacao || FVersaoDF < TnfVersaoDF::ve400) {
+    Servico = wsdl + (Layout != FLayoutAutorizacao ? antigo : autorizacao);
     SoapAction = Servico;
-  } else if (FVersaoDF < TnfVersaoDF::ve400) {
-    Servico = wsdl + QStringLiteral("NfeAutorizacao");
-    SoapAction = Servico;
-  } else {
-    if (Servico.isEmpty()) Servico = wsdl + QStringLiteral("NFeAutorizacao4");
-    if (SoapAction.isEmpty()) SoapAction = Servico + QStringLiteral("/nfeAutorizacaoLote");
+    return;
   }
+  if (Servico.isEmpty()) Servico = wsdl + autorizacao4;
+  if (SoapAction.isEmpty()) SoapAction = Servico + u'/' + operacao4;
+}
+
+void TNFeRecepcao::DefinirServicoEAction() {
+  DefinirNomesPorLayout(QStringLiteral("NfeRecepcao2"), QStringLiteral("NfeAutorizacao"),
+                        QStringLiteral("NFeAutorizacao4"), QStringLiteral("nfeAutorizacaoLote"));
   if (Zipado) {
     SoapAction += FVersaoDF >= TnfVersaoDF::ve400 ? QStringLiteral("ZIP") : QStringLiteral("LoteZip");
     BodyElement = QStringLiteral("nfeDadosMsgZip");
@@ -175,15 +178,9 @@ bool TNFeRecepcao::TratarResposta() {
   TretEnvNFe& ret = *FNFeRetorno;
   ret.Leitor.Arquivo = RetWSParaLeitura();
   ret.LerXml();
-  versao = ret.versao;
-  TpAmb = ret.tpAmb;
-  verAplic = ret.verAplic;
-  cStat = ret.cStat;
-  xMotivo = ret.xMotivo;
-  cUF = ret.cUF;
+  CopiarRetorno(ret);
   dhRecbto = ret.infRec.dhRecbto;
   TMed = ret.infRec.tMed;
-  Msg = xMotivo;
   Recibo = ret.infRec.nRec.trimmed();
   return cStat == kLoteRecebidoAut;
 }

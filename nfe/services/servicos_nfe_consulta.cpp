@@ -66,13 +66,11 @@ void TNFeConsulta::DefinirURL() {
 }
 
 void TNFeConsulta::DefinirServicoEAction() {
-  const TGeralConfNFe& geral = FPConfiguracoesNFe.Geral();
-  if (geral.VersaoDF >= TnfVersaoDF::ve400) {
+  if (FPConfiguracoesNFe.Geral().VersaoDF >= TnfVersaoDF::ve400) {
     DefinirServicoPadrao(QStringLiteral("NFeConsultaProtocolo4"), QStringLiteral("nfeConsultaNF"));
     return;
   }
-  const bool bahia = FPConfiguracoesNFe.WebServices().UFCodigo() == 29 && geral.ModeloDF() == TnfModeloDF::moNFe &&
-                     geral.VersaoDF == TnfVersaoDF::ve310 && geral.FormaEmissao == TnfTipoEmissao::teNormal;
+  const bool bahia = ServicoAntigoDaBahia();
   Servico = GerarPrefixoWsdl() + (bahia ? QStringLiteral("NfeConsulta") : QStringLiteral("NfeConsulta2"));
   SoapAction = Servico;
 }

@@ -133,12 +133,14 @@ void TNFeEnvEvento::DefinirDadosMsg() {
   TEventoNFe lote;
   lote.idLote = idLote;
   TSchemaNFe esquemaDetalhe = TSchemaNFe::schErro;
+  std::vector<TSchemaNFe> esquemas;
   for (int i = 0; i < FEvento.Evento.Count(); ++i) {
     // The writer takes from the detail only the fields of the event's kind.
     TInfEvento& novo = lote.Evento.New().InfEvento;
     novo = FEvento.Evento.Items(i).InfEvento;
     novo.tpAmb = TpAmb;
     esquemaDetalhe = EsquemaDoDetalhe(novo.tpEvento, esquemaDetalhe);
+    esquemas.push_back(esquemaDetalhe);
   }
   lote.Versao = VersaoServico;
   CopiarOpcoesGerador(lote.Gerador.Opcoes);
@@ -160,13 +162,16 @@ void TNFeEnvEvento::DefinirDadosMsg() {
   DadosMsg = declaracao >= 0 ? assinados.left(declaracao + 2) + cabeca + assinados.mid(declaracao + 2) +
                                    QStringLiteral("</envEvento>")
                              : cabeca + assinados + QStringLiteral("</envEvento>");
-  ValidarEventos(partesEventos, esquemaDetalhe);
+  ValidarEventos(partesEventos, esquemas);
   for (int i = 0; i < FEvento.Evento.Count() && i < lote.Evento.Count(); ++i)
     FEvento.Evento.Items(i).InfEvento.id = lote.Evento.Items(i).InfEvento.id;
 }
 
-void TNFeEnvEvento::ValidarEventos(const QString& partesEventos, TSchemaNFe esquemaDetalhe) {
+// A batch mixing kinds has each detail checked against its own schema;
+// the last event's decides only whether the batch has one at all.
+void TNFeEnvEvento::ValidarEventos(const QString& partesEventos, const std::vector<TSchemaNFe>& esquemas) {
   const double versao = TextoParaNumero(VersaoServico);
+  const TSchemaNFe esquemaDetalhe = esquemas.empty() ? TSchemaNFe::schErro : esquemas.back();
   QString erro;
   const bool valido =
       FPVAZaNFe.SSL().Validar(DadosMsg, FPVAZaNFe.GerarNomeArqSchema(Layout, versao), erro);
@@ -175,8 +180,11 @@ void TNFeEnvEvento::ValidarEventos(const QString& partesEventos, TSchemaNFe esqu
     if (esquemaDetalhe == TSchemaNFe::schErro && Msg.isEmpty()) Msg = QStringLiteral("Schema do Evento não foi definido");
     throw EVAZaNFeException(QStringLiteral("Falha na validação da Mensagem do Evento: ") + Msg);
   }
-  const QString arquivoDetalhe = FPVAZaNFe.GerarNomeArqSchemaEvento(esquemaDetalhe, versao);
-  for (const QString& pedaco : partesEventos.split(QStringLiteral("</evento>"), Qt::SkipEmptyParts)) {
+  const QStringList pedacos = partesEventos.split(QStringLiteral("</evento>"), Qt::SkipEmptyParts);
+  for (qsizetype i = 0; i < pedacos.size(); ++i) {
+    const QString& pedaco = pedacos[i];
+    const TSchemaNFe esquema = i < static_cast<qsizetype>(esquemas.size()) ? esquemas[i] : esquemaDetalhe;
+    const QString arquivoDetalhe = FPVAZaNFe.GerarNomeArqSchemaEvento(esquema, versao);
     const QString detalhe = QStringLiteral("<detEvento versao=\"") + VersaoServico + QStringLiteral("\" xmlns=\"") +
                             FPVAZaNFe.GetNameSpaceURI() + QStringLiteral("\">") +
                             ConteudoElemento(pedaco, QStringLiteral("detEvento")) + QStringLiteral("</detEvento>");

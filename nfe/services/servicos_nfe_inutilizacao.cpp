@@ -63,13 +63,11 @@ void TNFeInutilizacao::DefinirURL() {
 }
 
 void TNFeInutilizacao::DefinirServicoEAction() {
-  const TGeralConfNFe& geral = FPConfiguracoesNFe.Geral();
-  if (geral.VersaoDF >= TnfVersaoDF::ve400) {
+  if (FPConfiguracoesNFe.Geral().VersaoDF >= TnfVersaoDF::ve400) {
     DefinirServicoPadrao(QStringLiteral("NFeInutilizacao4"), QStringLiteral("nfeInutilizacaoNF"));
     return;
   }
-  const bool bahia = FPConfiguracoesNFe.WebServices().UFCodigo() == 29 && geral.ModeloDF() == TnfModeloDF::moNFe &&
-                     geral.VersaoDF == TnfVersaoDF::ve310 && geral.FormaEmissao == TnfTipoEmissao::teNormal;
+  const bool bahia = ServicoAntigoDaBahia();
   if (bahia) {
     if (Servico.isEmpty()) Servico = GerarPrefixoWsdl() + QStringLiteral("NfeInutilizacao");
     SoapAction = Servico + QStringLiteral("/NfeInutilizacao");
@@ -127,15 +125,9 @@ bool TNFeInutilizacao::TratarResposta() {
   TRetInutNFe ret;
   ret.Leitor.Arquivo = RetWSParaLeitura();
   ret.LerXml();
-  versao = ret.versao;
-  TpAmb = ret.tpAmb;
-  verAplic = ret.verAplic;
-  cStat = ret.cStat;
-  xMotivo = ret.xMotivo;
-  cUF = ret.cUF;
+  CopiarRetorno(ret);
   dhRecbto = ret.dhRecbto;
   Protocolo = ret.nProt;
-  Msg = xMotivo;
   if (cStat == kInutilizacaoHomologada || cStat == kInutilizacaoDuplicada) {
     XML_ProcInutNFe = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><ProcInutNFe versao=\"") +
                       VersaoServico + QStringLiteral("\" xmlns=\"") + FPVAZaNFe.GetNameSpaceURI() +

@@ -35,17 +35,8 @@ void TNFeServicoRecibo::LimparRecibo() {
 }
 
 void TNFeServicoRecibo::DefinirServicoEAction() {
-  const QString wsdl = GerarPrefixoWsdl();
-  if (Layout != TLayOut::LayNfeRetAutorizacao) {
-    Servico = wsdl + QStringLiteral("NfeRetRecepcao2");
-    SoapAction = Servico;
-  } else if (FVersaoDF < TnfVersaoDF::ve400) {
-    Servico = wsdl + QStringLiteral("NfeRetAutorizacao");
-    SoapAction = Servico;
-  } else {
-    if (Servico.isEmpty()) Servico = wsdl + QStringLiteral("NFeRetAutorizacao4");
-    if (SoapAction.isEmpty()) SoapAction = Servico + QStringLiteral("/nfeRetAutorizacaoLote");
-  }
+  DefinirNomesPorLayout(QStringLiteral("NfeRetRecepcao2"), QStringLiteral("NfeRetAutorizacao"),
+                        QStringLiteral("NFeRetAutorizacao4"), QStringLiteral("nfeRetAutorizacaoLote"));
 }
 
 void TNFeServicoRecibo::DefinirParamsIntegrador() {
@@ -69,15 +60,9 @@ int TNFeServicoRecibo::LerRetornoRecibo() {
   TRetConsReciDFe& ret = *FNFeRetorno;
   ret.Leitor.Arquivo = RetWSParaLeitura();
   ret.LerXML();
-  versao = ret.versao;
-  TpAmb = ret.tpAmb;
-  verAplic = ret.verAplic;
-  cStat = ret.cStat;
-  xMotivo = ret.xMotivo;
-  cUF = ret.cUF;
+  CopiarRetorno(ret);
   cMsg = ret.cMsg;
   xMsg = ret.xMsg;
-  Msg = xMotivo;
   return cStat;
 }
 

@@ -38,13 +38,11 @@ void TNFeStatusServico::Clear() {
 
 // Bahia's old NF-e status service has a name and action of its own.
 void TNFeStatusServico::DefinirServicoEAction() {
-  const TGeralConfNFe& geral = FPConfiguracoesNFe.Geral();
-  if (geral.VersaoDF >= TnfVersaoDF::ve400) {
+  if (FPConfiguracoesNFe.Geral().VersaoDF >= TnfVersaoDF::ve400) {
     DefinirServicoPadrao(QStringLiteral("NFeStatusServico4"), QStringLiteral("nfeStatusServicoNF"));
     return;
   }
-  const bool bahia = FPConfiguracoesNFe.WebServices().UFCodigo() == 29 && geral.ModeloDF() == TnfModeloDF::moNFe &&
-                     geral.VersaoDF == TnfVersaoDF::ve310 && geral.FormaEmissao == TnfTipoEmissao::teNormal;
+  const bool bahia = ServicoAntigoDaBahia();
   if (bahia) {
     Servico = GerarPrefixoWsdl() + QStringLiteral("NfeStatusServico");
     SoapAction = Servico + QStringLiteral("/NfeStatusServicoNF");

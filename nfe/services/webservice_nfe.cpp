@@ -131,3 +131,9 @@ void TNFeWebService::DefinirMetodoIntegrador(const QString& versaoDados, const Q
   integrador.SetParametro(QStringLiteral("versaoDados"), versaoDados);
   integrador.SetMetodo(metodo, FPConfiguracoesNFe.WebServices().Ambiente == TnfTipoAmbiente::taHomologacao);
 }
+
+bool TNFeWebService::ServicoAntigoDaBahia() const {
+  const TGeralConfNFe& geral = FPConfiguracoesNFe.Geral();
+  return FPConfiguracoesNFe.WebServices().UFCodigo() == 29 && geral.ModeloDF() == TnfModeloDF::moNFe &&
+         geral.VersaoDF == TnfVersaoDF::ve310 && geral.FormaEmissao == TnfTipoEmissao::teNormal;
+}

@@ -61,6 +61,9 @@ protected:
   // The attached integrator's data version and method (homologation flag
   // from the configured environment); nothing without an integrator.
   void DefinirMetodoIntegrador(const QString& versaoDados, const QString& metodo);
+  // Bahia's old NF-e services (3.10, normal emission) have names of their
+  // own.
+  bool ServicoAntigoDaBahia() const;
 
   TVAZaNFe& FPVAZaNFe;
   TConfiguracoesNFe& FPConfiguracoesNFe;
