@@ -51,8 +51,6 @@ std::optional<int> CodigoNumericoMDFe(int codigoNumerico, int numero) {
 }
 }  // namespace
 
-QString ExtrairDigitos(const QString& texto) { return SomenteNumeros(texto); }
-
 QString PreencherZerosEsquerda(qint64 numero, int largura) {
   const QString digitos = QString::number(numero < 0 ? -numero : numero).rightJustified(largura, u'0');
   return digitos.right(largura);

@@ -13,6 +13,7 @@
 #include "shell/painel_inicial.h"
 #include "shell/registro_shell.h"
 #include "shell/relatorios_plugin.h"
+#include "shell/status_servico_nfe.h"
 #include "shell/tabelas_referencia.h"
 #include "shell/temporizadores.h"
 
@@ -32,4 +33,5 @@ void InstalarPartesJanelaPrincipal() {
   InstalarEtapaBackups();           // the backup form, hidden, with its daily timer
   InstalarAtualizacaoPrograma();    // the periodic check for corrections
   InstalarIntercambio();            // the nightly cash export and the import's hooks
+  InstalarStatusServicoNFe();       // the NF-e status query of the access-key procedures
 }

@@ -29,6 +29,11 @@ constexpr Troca Acentos[] = {
 
 QString SomenteNumeros(const QString& texto) { return Filtrar(texto, DigitoAscii); }
 
+// Declared by the access-key routines (business/chave_acesso.h) and the NF-e
+// engine (nfe/model/rotinas_texto.h) alike: defined once here, below both,
+// so one program may link the two.
+QString ExtrairDigitos(const QString& texto) { return SomenteNumeros(texto); }
+
 QString SomenteLetrasNumeros(const QString& texto) {
   return Filtrar(texto, [](QChar c) { return DigitoAscii(c) || LetraAscii(c); });
 }

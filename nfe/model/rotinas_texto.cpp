@@ -32,8 +32,6 @@ QString AjustarCasasOpcionais(QString texto, const MascaraNumero& m, QChar separ
 }
 }  // namespace
 
-QString ExtrairDigitos(const QString& texto) { return SomenteNumeros(texto); }
-
 QString PreencherEsquerda(const QString& texto, int largura, QChar caractere) {
   if (largura <= 0) return {};
   return texto.size() >= largura ? texto.left(largura) : QString(largura - texto.size(), caractere) + texto;

@@ -38,7 +38,7 @@ bool TVAZaNFe::Enviar(const QString& ALote, bool Imprimir, bool Sincrono, bool Z
 
 bool TVAZaNFe::ConsultarChave(const QString& chave) {
   TNFeConsulta& consulta = WebServices().Consulta();
-  consulta.NFeChave = chave;
+  consulta.SetNFeChave(chave);
   return consulta.Executar();
 }
 
@@ -75,7 +75,7 @@ bool TVAZaNFe::Cancelamento(const QString& AJustificativa, int ALote) {
       todos = false;
       continue;
     }
-    const QString chave = consulta.NFeChave;
+    const QString chave = consulta.NFeChave();
     EventoNFe().Evento.Clear();
     TInfEvento& ev = EventoNFe().Evento.New().InfEvento;
     ev.CNPJ = chave.mid(6, 14);

@@ -7,12 +7,16 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <vector>
 
 #include "nfe/model/enumerados.h"
+#include "nfe/services/cons_sit_nfe.h"
+#include "nfe/services/recibo_nfe.h"
 #include "nfe/services/ret_evento_nfe.h"
 #include "nfe/services/webservice_nfe.h"
 
 class TNotasFiscais;
+class NotaFiscal;
 class TEventoNFe;
 class TRetConsCad;
 class TRetAdmCSCNFCe;
@@ -34,6 +38,19 @@ public:
   int TMed = 0;
   QDateTime dhRetorno;
   QString xObs;
+
+protected:
+  void DefinirServicoEAction() override;
+  void DefinirParamsIntegrador() override;
+  void DefinirDadosMsg() override;
+  bool TratarResposta() override;
+  QString GerarMsgLog() override;
+  QString GerarMsgErro(const std::exception& E) override;
+
+private:
+  // The answer's time, an hour earlier when the shared authority of Rio
+  // Grande do Sul answered with its clock an hour ahead.
+  QDateTime CorrigirRecebimentoSVRS(const QDateTime& recebido) const;
 };
 
 // The fields copied from the authority's answer by the batch, receipt and
@@ -52,53 +69,149 @@ public:
 
 protected:
   void LimparRetorno();
+  // The answer's common fields; Msg := its xMotivo.
+  template <class Resposta>
+  void CopiarRetorno(const Resposta& ret) {
+    versao = ret.versao;
+    TpAmb = ret.tpAmb;
+    verAplic = ret.verAplic;
+    cStat = ret.cStat;
+    xMotivo = ret.xMotivo;
+    cUF = ret.cUF;
+    Msg = xMotivo;
+  }
 };
 
-// A service over the component's documents (batch and receipts).
+// A service over the component's documents (batch and receipts): the
+// layout version of the first document decides the SOAP header, the
+// endpoint comes from that document's model and state.
 class TNFeServicoDocumentos : public TNFeServicoComRetorno {
 public:
-  TNFeServicoDocumentos(TVAZaNFe& AOwner, TNotasFiscais& ANotasFiscais)
-      : TNFeServicoComRetorno(AOwner), FNotasFiscais(ANotasFiscais) {}
+  TNFeServicoDocumentos(TVAZaNFe& AOwner, TNotasFiscais& ANotasFiscais, TLayOut ALayoutAntigo,
+                        TLayOut ALayoutAutorizacao)
+      : TNFeServicoComRetorno(AOwner),
+        FNotasFiscais(ANotasFiscais),
+        FLayoutAntigo(ALayoutAntigo),
+        FLayoutAutorizacao(ALayoutAutorizacao) {}
 
   QString Recibo;
 
 protected:
+  void InicializarServico() override;
+  void DefinirURL() override;
+  // The document of the list whose NumID is the key's digits; null: none.
+  NotaFiscal* NotaDaChave(const QString& chave) const;
+  // The signed document joined with its protocol as the document's XML,
+  // then saved by the rule of authorised documents.
+  void GravarNotaAutorizada(NotaFiscal& nota, const QString& xmlProtocolo);
+
+  // Servico and SoapAction by layout family and version: the older
+  // layout's name, the authorisation layout's before and at 4.00.
+  void DefinirNomesPorLayout(const QString& antigo, const QString& autorizacao, const QString& autorizacao4,
+                             const QString& operacao4);
+
   TNotasFiscais& FNotasFiscais;
+  TnfVersaoDF FVersaoDF = TnfVersaoDF::ve400;
+  TLayOut FLayoutAntigo, FLayoutAutorizacao;  // the two families of endpoints
 };
 
 // The batch send (synchronous or with a receipt).
 class TNFeRecepcao : public TNFeServicoDocumentos {
 public:
   TNFeRecepcao(TVAZaNFe& AOwner, TNotasFiscais& ANotasFiscais);
+  ~TNFeRecepcao() override;
   void Clear() override;
 
   QString Lote;
   bool Sincrono = false;
   bool Zipado = false;
   QDateTime dhRecbto;
+  int TMed = 0;
+
+protected:
+  void DefinirServicoEAction() override;
+  void DefinirParamsIntegrador() override;
+  void DefinirDadosMsg() override;
+  bool TratarResposta() override;
+  QString GerarMsgLog() override;
+  QString GerarPrefixoArquivo() override;
+
+private:
+  // The answer is read as the asynchronous one (with a receipt).
+  bool RespostaAssincrona() const;
+  bool TratarRespostaSincrona();
+  QString LoteDeNotas();
+
+  std::unique_ptr<TRetConsSitNFe> FNFeRetornoSincrono;
+  std::unique_ptr<TretEnvNFe> FNFeRetorno;
 };
 
-// The receipt query of a batch, repeated until processed.
-class TNFeRetRecepcao : public TNFeServicoDocumentos {
+// What the two receipt queries share: request, names and the answer read.
+class TNFeServicoRecibo : public TNFeServicoDocumentos {
+public:
+  TNFeServicoRecibo(TVAZaNFe& AOwner, TNotasFiscais& ANotasFiscais);
+  ~TNFeServicoRecibo() override;
+
+  int cMsg = 0;
+  QString xMsg;
+  TRetConsReciDFe& NFeRetorno() const { return *FNFeRetorno; }
+
+protected:
+  void LimparRecibo();
+  void DefinirServicoEAction() override;
+  void DefinirParamsIntegrador() override;
+  void DefinirDadosMsg() override;
+  // The answer read and copied; its cStat.
+  int LerRetornoRecibo();
+
+  std::unique_ptr<TRetConsReciDFe> FNFeRetorno;
+};
+
+// The receipt query of a batch, repeated until processed; attaches each
+// document's protocol.
+class TNFeRetRecepcao : public TNFeServicoRecibo {
 public:
   TNFeRetRecepcao(TVAZaNFe& AOwner, TNotasFiscais& ANotasFiscais);
   void Clear() override;
+  bool Executar() override;
+
+  QString Protocolo;
+  QString ChaveNFe;
+
+protected:
+  bool TratarResposta() override;
+  void FinalizarServico() override;
+  QString GerarMsgLog() override;
+  QString GerarPrefixoArquivo() override;
+
+private:
+  bool AnexarProtocolos();
+  void DesfazerAnexos();
 };
 
 // One receipt query.
-class TNFeRecibo : public TNFeServicoDocumentos {
+class TNFeRecibo : public TNFeServicoRecibo {
 public:
   TNFeRecibo(TVAZaNFe& AOwner, TNotasFiscais& ANotasFiscais);
   void Clear() override;
+
+protected:
+  bool TratarResposta() override;
+  QString GerarMsgLog() override;
 };
 
-// The protocol query of one document.
+// The protocol query of one document: its status, protocol, cancellation
+// and events, and the loaded document with that key brought up to date.
 class TNFeConsulta : public TNFeWebService {
 public:
   TNFeConsulta(TVAZaNFe& AOwner, TNotasFiscais& ANotasFiscais);
+  ~TNFeConsulta() override;
   void Clear() override;
 
-  QString NFeChave;
+  const QString& NFeChave() const { return FNFeChave; }
+  // The digits of a valid access key; anything else raises
+  // 'Chave "<text>" inválida.'.  The same text again is not checked.
+  void SetNFeChave(const QString& valor);
   QString Protocolo;
   QDateTime DhRecbto;
   QString versao;
@@ -107,9 +220,29 @@ public:
   int cStat = 0;
   QString XMotivo;
   int cUF = 0;
+  QString RetNFeDFe;
+  TProcNFe protNFe;
+  TRetCancNFe retCancNFe;
+  TRetEventoNFeCollection procEventoNFe;
 
 protected:
+  void DefinirURL() override;
+  void DefinirServicoEAction() override;
+  void DefinirParamsIntegrador() override;
+  void DefinirDadosMsg() override;
+  bool TratarResposta() override;
+  QString GerarMsgLog() override;
+  QString GerarPrefixoArquivo() override;
+  QString GerarUFSoap() override;
+
+private:
+  // Copies the answer's events; whether one of them is a cancellation.
+  bool CopiarEventos(const TRetConsSitNFe& ret);
+  void AtualizarNota(NotaFiscal& nota, const TRetConsSitNFe& ret, bool resultado);
+  QString MontarNFeDFe(const NotaFiscal& nota, const TRetConsSitNFe& ret) const;
+
   TNotasFiscais& FNotasFiscais;
+  QString FNFeChave;
 };
 
 // The voiding of a range of numbers.
@@ -134,7 +267,22 @@ public:
   QString XML_ProcInutNFe;
   QString NomeArquivo;
 
+protected:
+  void DefinirURL() override;
+  void DefinirServicoEAction() override;
+  void DefinirParamsIntegrador() override;
+  void DefinirDadosMsg() override;
+  void SalvarEnvio() override;
+  void SalvarResposta() override;
+  bool TratarResposta() override;
+  QString GerarMsgLog() override;
+  QString GerarPrefixoArquivo() override;
+
 private:
+  // The voiding folder: of the CNPJ when files are separated by CNPJ.
+  QString PastaInutilizacao() const;
+  void SalvarNaPastaInutilizacao(const QString& parte, const QString& conteudo);
+
   QString FJustificativa;
 };
 
@@ -196,10 +344,32 @@ public:
   TRetEventoNFe& EventoRetorno() const { return *eventoRetorno_; }
 
 protected:
+  void DefinirURL() override;
+  void DefinirServicoEAction() override;
+  void DefinirParamsIntegrador() override;
+  void DefinirDadosMsg() override;
+  void SalvarEnvio() override;
+  void SalvarResposta() override;
+  bool TratarResposta() override;
+  QString GerarMsgLog() override;
+  QString GerarPrefixoArquivo() override;
+
   TEventoNFe& FEvento;
   QString FCNPJ;
 
 private:
+  // The event folder of the batch's first event kind, for a CNPJ.
+  QString PastaEvento(const QString& cnpj) const;
+  void SalvarNaPastaEvento(const QString& parte, const QString& conteudo, const QString& soap);
+  // The whole message and each event's detail against their schemas.
+  // Each event's detail against its own kind's schema (esquemas, in order).
+  void ValidarEventos(const QString& partesEventos, const std::vector<TSchemaNFe>& esquemas);
+  // The result of the answer for event i: the first not yet taken of its
+  // key (and of its kind and sequence, when the answer names them); -1:
+  // none.
+  int ResultadoDoEvento(int i, std::vector<bool>& tomados) const;
+  QString MontarProcEvento(int i, int j) const;
+
   std::unique_ptr<TRetEventoNFe> eventoRetorno_;
 };
 

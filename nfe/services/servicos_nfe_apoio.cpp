@@ -14,11 +14,3 @@ EnderecoServicoNFe EnderecoNaAutoridadeNFe(TVAZaNFe& componente, TLayOut layout,
   e.VersaoServico = NumeroParaTexto(versao, QStringLiteral("0.00"));
   return e;
 }
-
-void IdentificarServicoNFe(TNFeWebService& servico, TStatusVAZaNFe status, TLayOut layout, const QString& arqEnv,
-                           const QString& arqResp) {
-  servico.Status = status;
-  servico.Layout = layout;
-  servico.ArqEnv = arqEnv;
-  servico.ArqResp = arqResp;
-}

@@ -15,8 +15,7 @@ TNFeConsultaCadastro::~TNFeConsultaCadastro() = default;
 
 void TNFeConsultaCadastro::Clear() {
   TNFeWebService::Clear();
-  IdentificarServicoNFe(*this, TStatusVAZaNFe::stNFeCadastro, TLayOut::LayNfeCadastro, QStringLiteral("ped-cad"),
-                        QStringLiteral("cad"));
+  PrepararServicoNFe(*this, TStatusVAZaNFe::stNFeCadastro, TLayOut::LayNfeCadastro, "ped-cad", "cad");
   versao.clear();
   verAplic.clear();
   cStat = 0;

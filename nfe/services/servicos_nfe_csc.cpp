@@ -12,8 +12,7 @@ TAdministrarCSCNFCe::~TAdministrarCSCNFCe() = default;
 
 void TAdministrarCSCNFCe::Clear() {
   TNFeWebService::Clear();
-  IdentificarServicoNFe(*this, TStatusVAZaNFe::stAdmCSCNFCe, TLayOut::LayAdministrarCSCNFCe, QStringLiteral("ped-csc"),
-                        QStringLiteral("csc"));
+  PrepararServicoNFe(*this, TStatusVAZaNFe::stAdmCSCNFCe, TLayOut::LayAdministrarCSCNFCe, "ped-csc", "csc");
   retAdmCSCNFCe_ = std::make_unique<TRetAdmCSCNFCe>();
 }
 

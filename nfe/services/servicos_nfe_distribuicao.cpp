@@ -44,8 +44,7 @@ TDistribuicaoDFe::~TDistribuicaoDFe() = default;
 
 void TDistribuicaoDFe::Clear() {
   TNFeWebService::Clear();
-  IdentificarServicoNFe(*this, TStatusVAZaNFe::stDistDFeInt, TLayOut::LayDistDFeInt, QStringLiteral("con-dist-dfe"),
-                        QStringLiteral("dist-dfe"));
+  PrepararServicoNFe(*this, TStatusVAZaNFe::stDistDFeInt, TLayOut::LayDistDFeInt, "con-dist-dfe", "dist-dfe");
   BodyElement = QStringLiteral("nfeDistDFeInteresse");
   HeaderElement.clear();
   retDistDFeInt_ = std::make_unique<TRetDistDFeInt>(QStringLiteral("NFe"));

@@ -124,3 +124,16 @@ void TNFeWebService::ConferirDigest(const NotaFiscal& nota, const QString& digVa
     throw EVAZaNFeException(QStringLiteral("DigestValue do documento ") + nota.NumID() +
                             QStringLiteral(" não confere."));
 }
+
+void TNFeWebService::DefinirMetodoIntegrador(const QString& versaoDados, const QString& metodo) {
+  if (!UsaIntegrador()) return;
+  TVAZaIntegrador& integrador = *FPVAZaNFe.Integrador;
+  integrador.SetParametro(QStringLiteral("versaoDados"), versaoDados);
+  integrador.SetMetodo(metodo, FPConfiguracoesNFe.WebServices().Ambiente == TnfTipoAmbiente::taHomologacao);
+}
+
+bool TNFeWebService::ServicoAntigoDaBahia() const {
+  const TGeralConfNFe& geral = FPConfiguracoesNFe.Geral();
+  return FPConfiguracoesNFe.WebServices().UFCodigo() == 29 && geral.ModeloDF() == TnfModeloDF::moNFe &&
+         geral.VersaoDF == TnfVersaoDF::ve310 && geral.FormaEmissao == TnfTipoEmissao::teNormal;
+}

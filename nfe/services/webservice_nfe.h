@@ -58,6 +58,12 @@ protected:
   // document's DigestValue raises "DigestValue do documento <key> não
   // confere.".
   void ConferirDigest(const NotaFiscal& nota, const QString& digVal, bool ignorarCaixa) const;
+  // The attached integrator's data version and method (homologation flag
+  // from the configured environment); nothing without an integrator.
+  void DefinirMetodoIntegrador(const QString& versaoDados, const QString& metodo);
+  // Bahia's old NF-e services (3.10, normal emission) have names of their
+  // own.
+  bool ServicoAntigoDaBahia() const;
 
   TVAZaNFe& FPVAZaNFe;
   TConfiguracoesNFe& FPConfiguracoesNFe;

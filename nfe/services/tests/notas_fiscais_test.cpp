@@ -301,8 +301,10 @@ TEST_F(NotasFiscaisTeste, CartaDeCorrecaoVaiAoLoteDeEventos) {
   carta.CNPJ = QStringLiteral("11222333000181");
   carta.tpEvento = TnfTpEvento::teCancelamento;
   carta.detEvento.xCorrecao = QStringLiteral("Endereço de entrega: Rua B, 20");
+  carta.detEvento.SetxCondUso(QString());
+  carta.dhEvento = QDateTime(QDate(2019, 5, 10), QTime(10, 20, 30));
   comp_.OnGerarLog = [](const QString&, bool& tratado) { tratado = true; };
-  EXPECT_FALSE(comp_.EnviarCartaCorrecao(7));  // the service's steps are not there yet
+  EXPECT_FALSE(comp_.EnviarCartaCorrecao(7));  // the fixture's authority answers nothing
   ASSERT_EQ(comp_.EventoNFe().Evento.Count(), 1);
   const TInfEvento& ev = comp_.EventoNFe().Evento.Items(0).InfEvento;
   EXPECT_EQ(ev.tpEvento, TnfTpEvento::teCCe);

@@ -22,7 +22,7 @@ const char* const kTabelaServicosNfe =
     "[NFe_SP_H]\r\n"
     "NfeStatusServico_4.00=https://sp/status4\r\n"
     "NfeStatusServico_3.10=https://sp/status310\r\n"
-    "NfeRecepcao=https://sp/recepcao\r\n"
+    "NfeAutorizacao=https://sp/autorizacao\r\n"
     "NfeRetRecepcao=https://sp/ret-recepcao\r\n"
     "NfeConsultaProtocolo=https://sp/consulta\r\n"
     "NfeInutilizacao=https://sp/inutilizacao\r\n"
@@ -152,45 +152,12 @@ TEST_F(WebServiceNFeTeste, StatusAnunciadoETipoSSLDevolvidoDepoisDeFalha) {
   EXPECT_EQ(estados_, esperados);
 }
 
-// Until each service has its own request and answer, running it announces
-// its status, reaches its endpoint and reports the missing steps by name.
-TEST_F(WebServiceNFeTeste, ConjuntoDeServicosNaOrdemComSeuStatus) {
-  QStringList erros;
-  comp_.OnGerarLog = [&erros](const QString& linha, bool& tratado) {
-    if (linha.startsWith(QStringLiteral("ERRO: "))) erros << linha;
-    tratado = true;
-  };
-  TWebServices& ws = comp_.WebServices();
-  const struct {
-    TNFeWebService* servico;
-    const char* classe;
-    TStatusVAZaNFe status;
-    const char* url;
-  } casos[] = {
-      {&ws.StatusServico(), "TNFeStatusServico", TStatusVAZaNFe::stNFeStatusServico, "https://sp/status4"},
-      {&ws.Enviar(), "TNFeRecepcao", TStatusVAZaNFe::stNFeRecepcao, "https://sp/recepcao"},
-      {&ws.Retorno(), "TNFeRetRecepcao", TStatusVAZaNFe::stNFeRetRecepcao, "https://sp/ret-recepcao"},
-      {&ws.Recibo(), "TNFeRecibo", TStatusVAZaNFe::stNFeRecibo, "https://sp/ret-recepcao"},
-      {&ws.Consulta(), "TNFeConsulta", TStatusVAZaNFe::stNFeConsulta, "https://sp/consulta"},
-      {&ws.Inutilizacao(), "TNFeInutilizacao", TStatusVAZaNFe::stNFeInutilizacao, "https://sp/inutilizacao"},
-      {&ws.EnvEvento(), "TNFeEnvEvento", TStatusVAZaNFe::stNFeEvento, "https://sp/evento"},
-  };
-  for (const auto& c : casos) {
-    SCOPED_TRACE(c.classe);
-    erros.clear();
-    estados_.clear();
-    EXPECT_FALSE(c.servico->Executar());
-    EXPECT_EQ(urls_.last(), QString::fromLatin1(c.url));
-    EXPECT_EQ(estados_, (std::vector<TStatusVAZaNFe>{c.status, TStatusVAZaNFe::stIdle}));
-    ASSERT_FALSE(erros.isEmpty());
-    EXPECT_EQ(erros.first(), QStringLiteral("ERRO: DefinirServicoEAction não implementado para: ") +
-                                 QString::fromLatin1(c.classe));
-  }
-}
-
 TEST_F(WebServiceNFeTeste, EnviaFalsoQuandoOLogTrataAFalha) {
+  resposta_ = QStringLiteral(
+      "<soap:Envelope><soap:Body><nfeResultMsg><retEnviNFe versao=\"4.00\"><tpAmb>2</tpAmb><cStat>215</cStat>"
+      "<xMotivo>Rejeição: Falha no schema XML</xMotivo></retEnviNFe></nfeResultMsg></soap:Body></soap:Envelope>");
   EXPECT_EQ(apoio_componente::Erro([&] { comp_.WebServices().Envia(1); }),
-            QStringLiteral("DefinirServicoEAction não implementado para: TNFeRecepcao"));
+            QStringLiteral("Rejeição: Falha no schema XML"));
   comp_.OnGerarLog = [](const QString&, bool& tratado) { tratado = true; };
   estados_.clear();
   EXPECT_FALSE(comp_.WebServices().Envia(1));
@@ -206,7 +173,8 @@ TEST_F(WebServiceNFeTeste, InutilizaConfereOCNPJ) {
   } casos[] = {
       {"11.222.333/0001-82", "CNPJ: 11222333000182, inválido."},
       {"", "CNPJ: , inválido."},
-      {"11.222.333/0001-81", "DefinirServicoEAction não implementado para: TNFeInutilizacao"},
+      // Accepted: the service runs up to signing, and this fixture has no certificate.
+      {"11.222.333/0001-81", "Falha ao assinar Inutilização Nota Fiscal Eletrônica \r\nCertificado digital não informado"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.cnpj);
