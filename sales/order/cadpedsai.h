@@ -31,6 +31,7 @@ class Tabela;
 class TDataSet;
 class TDataSource;
 class TDBEdit;
+class TDBGrid;
 class tNavigatorNew;
 class TmovInsPro;
 struct EstadoVenda;
@@ -147,6 +148,46 @@ public:
   bool ePlaVeiExit();
   void ePlaVeiChange();
   bool FormInsPedClose();
+  // ---- The instalment plan -------------------------------------------------
+  QWidget *pInfPag = nullptr, *pCriPar = nullptr, *pDesPar = nullptr, *pAbaCreCli = nullptr;
+  QLineEdit *eValEnt = nullptr, *eNumPar = nullptr, *eCliAbaCre = nullptr, *eSalAbaCre = nullptr,
+            *eValAbaCre = nullptr;
+  QPushButton *Button1 = nullptr, *SpeedButton9 = nullptr, *bReCriPar = nullptr;
+  TDBGrid* grdParPed = nullptr;
+  Tabela* tParPed = nullptr;
+  TDataSource* dsParPed = nullptr;
+  QAction* CondicoesPagamento1 = nullptr;
+  bool RecriandoParcelas = false;
+  // Builds the plan through the payment-conditions dialog (a default
+  // condition applies without showing it).
+  void condicoesPagamento(const QString& CondicaoPadrao);
+  // "ReCriar Parcelas"; with a sender it ends on the creation panel.
+  void bReCriParClick(QObject* sender);
+  void CondicoesPagamento1Click();
+  void eValEntEnter();
+  void Button1Click();
+  void SpeedButton9Click();
+
+  // ---- Labour, expenses, transport --------------------------------------------
+  QWidget *pMaoObr = nullptr, *pEntMaoObr = nullptr, *pDes = nullptr;
+  QLineEdit *eCodMaoObr = nullptr, *eMaoObr = nullptr, *eComMao = nullptr, *eDatMao = nullptr, *eHorIni = nullptr,
+            *eHorFin = nullptr, *eIniDes = nullptr, *eIniTra = nullptr;
+  Tabela *tMaoObr = nullptr, *tDesAdi = nullptr;
+  TDataSource *dsMaoObr = nullptr, *dsDesAdi = nullptr;
+  QAction *Despesas1 = nullptr, *Transporte1 = nullptr;
+  void miMaoObrClick(bool doMenu);
+  void SpeedButton4Click();
+  void SpeedButton5Click();
+  void SpeedButton6Click();
+  void bConTraClick();
+  void tMaoObrAfterInsert();
+  void tMaoObrCalcFields();
+  void Despesas1Click();
+  void SpeedButton8Click();
+  void Transporte1Click();
+  void eIniDesEnter();
+  void eIniTraEnter();
+
   // A sale is being entered and its header is not posted yet.
   bool NovaVendaPendente() const { return novaVendaPendente_; }
 
@@ -205,6 +246,19 @@ private:
   void IniciarItensNovaVenda();
   bool LancarNovoCabecalho();
   CabecalhoVenda CabecalhoDoPainel() const;
+  void CriarPainelParcelas();
+  int CodigoVendaParcelas() const;
+  void AtualizarParcelas();
+  void RecarregarParcelas();
+  bool OferecerCreditoCliente();
+  void CriarPainelMaoObra();
+  void AbrirMaoObraDoItem();
+  void EditarLinhaMaoObra();
+  void AbrirDespesasDaVenda();
+  QString vValPadMaoObr, vForComMaoObr, vUltMaoObr;
+  int codParcelas_ = -1;
+  bool vParPedSaiDatRec = false;
+  bool valLiqMudou_ = false;
   bool novaVendaPendente_ = false;
   bool painelAberto_ = false;
   bool vMecanica_ = false;

@@ -97,11 +97,31 @@ QString NomeClienteVenda(const TDataSet& c) {
 
 void tcadPedSai::LigarNovaVenda() {
   // A customer changed in an existing sale must pass the customer checks.
+  // A changed net value rebuilds the plan once the sale is posted.
   const auto validar = [this] {
     if (TField* f = p->FindField(QStringLiteral("codcli")))
       f->OnValidate = [this](TField& campo) {
         if (!campo.IsNull() && !PodeUsarCliente(campo.AsInteger())) throw tMeuErro(QStringLiteral("SemMensagem"));
       };
+    if (TField* f = p->FindField(QStringLiteral("ValLiq"))) {
+      auto antes = f->OnChange;
+      f->OnChange = [this, antes](TField& campo) {
+        if (antes) antes(campo);
+        valLiqMudou_ = true;
+      };
+    }
+  };
+  auto depoisDePostar = p->AfterPost;
+  p->AfterPost = [this, depoisDePostar](TDataSet& d) {
+    if (depoisDePostar) depoisDePostar(d);
+    if (!valLiqMudou_ || RecriandoParcelas || NovaVendaPendente()) return;
+    valLiqMudou_ = false;
+    QTimer::singleShot(0, this, [this] { bReCriParClick(nullptr); });
+  };
+  auto depoisDeCancelar = p->AfterCancel;
+  p->AfterCancel = [this, depoisDeCancelar](TDataSet& d) {
+    if (depoisDeCancelar) depoisDeCancelar(d);
+    valLiqMudou_ = false;
   };
   auto anterior = p->AfterOpen;
   p->AfterOpen = [anterior, validar](TDataSet& d) {
@@ -109,6 +129,8 @@ void tcadPedSai::LigarNovaVenda() {
     validar();
   };
   if (p->Active()) validar();
+  CriarPainelParcelas();
+  CriarPainelMaoObra();
   AplicarTabelaPrecos1->setEnabled(true);
   AoClicar(AplicarTabelaPrecos1, [this] { AplicarTabelaPrecos1Click(); });
 }
@@ -479,6 +501,9 @@ bool tcadPedSai::LancarCabecalhoVenda(bool /*carregarTroca: the exchange loading
   }
   novaVendaPendente_ = false;
   vCodCli = eCodCli_n1->text().trimmed().toInt();
+  // The expenses and transport steps follow in the tab order.
+  eIniDes->setEnabled(true);
+  eIniTra->setEnabled(true);
   CodPedAtu = 0;
   dspDataChange();
   return true;
