@@ -175,7 +175,7 @@ public:
   Tabela *tMaoObr = nullptr, *tDesAdi = nullptr;
   TDataSource *dsMaoObr = nullptr, *dsDesAdi = nullptr;
   QAction *Despesas1 = nullptr, *Transporte1 = nullptr;
-  void miMaoObrClick(bool doMenu);
+  void miMaoObrClick(bool alternar);
   void SpeedButton4Click();
   void SpeedButton5Click();
   void SpeedButton6Click();

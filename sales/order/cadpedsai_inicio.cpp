@@ -221,10 +221,13 @@ void tcadPedSai::AplicarTabelaPrecos1Click() {
     return tabela;
   });
   if (!mudou) return;
+  // The new prices make the gross value: the totals follow before the
+  // sale is shown again.
   p->Refresh();
+  RecarregarItens();
+  Somar();
   CodPedAtu = 0;
   dspDataChange();
-  SomarItems();
 }
 
 // Steps 2 to 5 of a new sale: dates, the parts shown by rights, the company,

@@ -124,7 +124,7 @@ void tcadPedSai::CriarPainelMaoObra() {
   MaodeObra1->setEnabled(true);
   MaodeObra1->setCheckable(true);
   MaodeObra1->setShortcut(QKeySequence(QStringLiteral("Ctrl+M")));
-  AoClicar(MaodeObra1, [this] { miMaoObrClick(true); });
+  AoClicar(MaodeObra1, [this] { miMaoObrClick(false); });   // the menu item ticks itself
   auto* barra = findChild<QMenuBar*>(QStringLiteral("MainMenu1"));
   QMenu* exibir = barra ? barra->addMenu(QStringLiteral("&Exibir")) : nullptr;
   if (exibir) {
@@ -167,8 +167,8 @@ void tcadPedSai::CriarPainelMaoObra() {
   new FocoMaoObraVenda(eIniTra, [this] { eIniTraEnter(); });
 }
 
-void tcadPedSai::miMaoObrClick(bool doMenu) {
-  if (doMenu && sender() != MaodeObra1) MaodeObra1->setChecked(!MaodeObra1->isChecked());
+void tcadPedSai::miMaoObrClick(bool alternar) {
+  if (alternar) MaodeObra1->setChecked(!MaodeObra1->isChecked());
   const bool ligado = MaodeObra1->isChecked();
   if (pInfPag) pInfPag->setVisible(!ligado && VerificarPermissao(QStringLiteral("VisConPag"), Variante().Area));
   pMaoObr->setVisible(ligado);

@@ -108,14 +108,18 @@ protected:
     Exec("insert into mercador (cod, codbar, mer, uni, valven, valcus, ativo, pesbru, pesliq) values "
          "(7, '200', 'Meia', 'UN', 10, 6, 1, 0, 0)");
     Exec("insert into iteest (codest, codmer, estest, estatu) values (3, 7, 50, 50)");
+    // Sale 10: one item of 100.00.
+    Exec("insert into itepedsa (cod, codped, codmer, quaven, valven, porcom) values (40, 10, 7, 10, 10, 0)");
     Exec("insert into pedsai (cod, dat, codcli, codven, codcat, valbru, valliq, valcom, pordesvis, bai, codcom, "
          "vencon, conrec) values (10, '2026-05-04', 1, 1, 1, 100, 100, 0, 0, 0, 0, 1, 0)");
     SemearCatalogoPermissoes(LinhasPermissao());
+    // The navigator's insert asks this right, which the shipped catalogue lacks.
+    Exec("insert into cadastro (cad, valdef) values ('CadPedSai.Ins', 1)");
     for (const char* d : {"CadPedSai.VisTotPed", "CadPedSai.VisConPag", "CadPedSai.VisVen", "CadPedSai.VisCat",
-                          "CadPedSai.Ins", "CadPedSai.Alt"})
+                          "CadPedSai.Alt"})
       MudarDireito(d, 1);
     for (const char* d : {"CadPedSai.SolNumTab", "CadPedSai.IniInsPro", "CadPedSai.AviLimCre", "CadPedSai.AviCliDev",
-                          "CadPedSai.SolConPag"})
+                          "CadPedSai.SolConPag", "CadPedSai.Rom"})
       MudarDireito(d, 0);
     ControlarAcesso = true;
   }
@@ -149,6 +153,10 @@ protected:
     QCoreApplication::sendEvent(w, &saida);
   }
   void EsperarItem(const QString& referencia, const QString& quantidade) {
+    EsperarUmItem(referencia, quantidade);
+    dialogos.EsperarModal("TmovInsPro", [](QWidget&) { return int(mrCancel); });
+  }
+  void EsperarUmItem(const QString& referencia, const QString& quantidade) {
     dialogos.EsperarModal("TmovInsPro", [referencia, quantidade](QWidget& w) {
       auto& d = static_cast<TmovInsPro&>(w);
       d.eCodMer->setFocus();
@@ -158,7 +166,6 @@ protected:
       d.bAdi->click();
       return d.ModalResult();
     });
-    dialogos.EsperarModal("TmovInsPro", [](QWidget&) { return int(mrCancel); });
   }
   QString Plano(int venda) {
     return Texto(QString("select coalesce(string_agg(to_char(dat, 'DD/MM/YYYY') || ' ' || val::float8, ', ' order by "
@@ -201,13 +208,14 @@ TEST_F(NovaVendaForm, DoMenuAteOCabecalhoNoPrimeiroItem) {
     EXPECT_FALSE(okAntes);
     EXPECT_TRUE(okDepois);
     EXPECT_EQ(vendedor, "Beto");
-    const int cod = Contar("select max(cod) from pedsai");
-    EXPECT_GT(cod, 10);
+    const int cod = Contar("select coalesce(max(cod), 0) from pedsai where cod <> 10");
+    EXPECT_GT(cod, 0);
     EXPECT_EQ(Texto(QString("select codcli || ' ' || codven || ' ' || trim(codcfo) || ' ' || bai || ' ' || vencon || "
                             "' ' || dat from pedsai where cod = %1")
                         .arg(cod)),
               QString("1 1 1 0 1 ") + Relogio::Hoje().toString("yyyy-MM-dd"));
-    EXPECT_EQ(Texto(QString("select codmer || 'x' || quaven::float8 from itepedsa where codped = %1").arg(cod)), "7x3");
+    EXPECT_EQ(Texto(QString("select codmer || 'x' || quaven::float8 from itepedsa where codped = %1").arg(cod)),
+              "7x3");
     EXPECT_EQ(f->p->FieldByName("cod")->AsInteger(), cod);
     EXPECT_TRUE(f->eIniDes->isEnabled());
     for (TForm* form : FormulariosDaAplicacao()) delete form;
@@ -245,7 +253,6 @@ TEST_F(NovaVendaForm, CartaoDoClientePelosDigitosSeteADoze) {
 
 TEST_F(NovaVendaForm, ClienteExcluidoRespondidoNaoMantemOKDesligado) {
   auto f = Abrir();
-  dialogos.EsperarMensagem("O Cliente foi Excluído", 2);
   dialogos.EsperarModal("fInsPed", [&](QWidget&) {
     Digitar(f->eCodCli_n1, "3");
     EXPECT_EQ(f->eCliIns->text(), "excluído");
@@ -254,13 +261,13 @@ TEST_F(NovaVendaForm, ClienteExcluidoRespondidoNaoMantemOKDesligado) {
     EXPECT_FALSE(f->BitBtn->isEnabled());
     return int(mrCancel);
   });
+  dialogos.EsperarMensagem("O Cliente foi Excluído", 2);
   Inserir(*f);
   EXPECT_EQ(Texto("select ativo from cliente where cod = 3"), "0");
 }
 
 TEST_F(NovaVendaForm, DataDistanteNoventaOuNoventaEUmDias) {
   auto f = Abrir();
-  dialogos.EsperarMensagem("muito distante", 1);
   dialogos.EsperarModal("fInsPed", [&](QWidget&) {
     f->eDatIns->setText(Relogio::Hoje().addDays(-90).toString("dd/MM/yyyy"));
     EXPECT_TRUE(f->DataInsercaoExit(f->eDatIns));
@@ -268,6 +275,7 @@ TEST_F(NovaVendaForm, DataDistanteNoventaOuNoventaEUmDias) {
     EXPECT_FALSE(f->DataInsercaoExit(f->eDatIns));   // "Sim": the focus goes back
     return int(mrCancel);
   });
+  dialogos.EsperarMensagem("muito distante", 1);
   Inserir(*f);
 }
 
@@ -292,7 +300,7 @@ TEST_F(NovaVendaForm, IniInsProComecaSemPainelNemVerificacoes) {
   auto f = Abrir();
   EsperarItem("200", "1");
   Inserir(*f);
-  EXPECT_EQ(Texto("select codcli || ' ' || codven from pedsai where cod > 10"), "1 1");
+  EXPECT_EQ(Texto("select codcli || ' ' || codven from pedsai where cod <> 10"), "1 1");
 }
 
 TEST_F(NovaVendaForm, GerenciadorDeBancoRecusaOItemSemDeixarCabecalho) {
@@ -303,30 +311,23 @@ TEST_F(NovaVendaForm, GerenciadorDeBancoRecusaOItemSemDeixarCabecalho) {
     f->BitBtn->click();
     return int(mrOk);
   });
-  dialogos.EsperarModal("TmovInsPro", [](QWidget& w) {
-    auto& d = static_cast<TmovInsPro&>(w);
-    d.eCodMer->setFocus();
-    QTest::keyClicks(d.eCodMer, "200");
-    QTest::keyClick(d.eCodMer, Qt::Key_Return);
-    d.bAdi->click();
-    return d.ModalResult();
-  });
+  EsperarUmItem("200", "1");
   dialogos.EsperarMensagem("Gerenciador de Banco de Dados", 1);
   Inserir(*f);
   EXPECT_EQ(Contar("select count(*) from pedsai"), 1);
-  EXPECT_EQ(Contar("select count(*) from itepedsa"), 0);
+  EXPECT_EQ(Contar("select count(*) from itepedsa"), 1);
 }
 
 TEST_F(NovaVendaForm, PlacaIncompletaRecusadaNaOficina) {
   RegCli.Cadastro[EmpresaAtual].Mecanica = true;
   auto f = Abrir();
-  dialogos.EsperarMensagem("Verifique a placa informada", 1);
   dialogos.EsperarModal("fInsPed", [&](QWidget&) {
     EXPECT_TRUE(f->ePlaVeiExit());
     Digitar(f->ePlaVei, "ABC12");
     EXPECT_FALSE(f->ePlaVeiExit());
     return int(mrCancel);
   });
+  dialogos.EsperarMensagem("Verifique a placa informada", 1);
   Inserir(*f);
 }
 
@@ -407,9 +408,10 @@ TEST_F(NovaVendaForm, CondicoesDePagamentoSoComODialogoRegistrado) {
 }
 
 TEST_F(NovaVendaForm, ComissaoDaMaoDeObra) {
-  Exec("insert into itepedsa (cod, codped, codmer, quaven, valven, porcom) values (50, 10, 7, 3, 66.6667, 0)");
-  Exec("insert into maoobr (coditepedsai, codmaoobr, com, forcom, codpag) values (50, 1, 5, '1', 0), "
-       "(50, 1, 5, '1', 9)");
+  Exec("update itepedsa set quaven = 4, valven = 50 where cod = 40");
+  Exec("update pedsai set valbru = 200, valliq = 200 where cod = 10");
+  Exec("insert into maoobr (coditepedsai, codmaoobr, com, forcom, codpag) values (40, 1, 5, '1', 0), "
+       "(40, 1, 5, '1', 9)");
   auto f = Abrir();
   f->sgIte->setCurrentCell(0, 4);
   f->MaodeObra1->trigger();
@@ -428,25 +430,26 @@ TEST_F(NovaVendaForm, ComissaoDaMaoDeObra) {
   g->sgIte->setCurrentCell(0, 4);
   g->MaodeObra1->trigger();
   g->tMaoObr->First();
-  EXPECT_EQ(g->tMaoObr->FieldByName("TotCom")->AsCurrency(), Decimal(15));
+  EXPECT_EQ(g->tMaoObr->FieldByName("TotCom")->AsCurrency(), Decimal(20));   // 5 x 4 units
 }
 
 TEST_F(NovaVendaForm, LinhaDeMaoDeObraPeloPainel) {
-  Exec("insert into itepedsa (cod, codped, codmer, quaven, valven, porcom) values (50, 10, 7, 2, 100, 0)");
   GravarValorIni("\\ini\\PreSer.cfg", "comissao", "ValorPadrao", "7");
   auto f = Abrir();
   f->sgIte->setCurrentCell(0, 4);
   f->MaodeObra1->trigger();
-  dialogos.EsperarModal("fEntMaoObr", [&](QWidget&) {
+  dialogos.EsperarModal("fEntMaoObr", [&](QWidget& w) {
     EXPECT_EQ(f->eComMao->text(), "7");
     Digitar(f->eCodMaoObr, "1");
-    f->findChild<QPushButton*>("bConTra")->click();
+    auto* confirmar = w.findChild<QPushButton*>("bConTra");
+    EXPECT_NE(confirmar, nullptr);
+    if (confirmar) confirmar->click();
     return int(mrOk);
   });
   f->findChild<QPushButton*>("SpeedButton4")->click();
   EXPECT_EQ(Texto("select coditepedsai || ' ' || codmaoobr || ' ' || com::float8 || ' ' || forcom || ' ' || codpag "
                   "from maoobr"),
-            "50 1 7 1 0");
+            "40 1 7 1 0");
   Exec("update pedsai set bai = 1 where cod = 10");
   f->p->Refresh();
   dialogos.EsperarMensagem("Venda já baixada", 1);
@@ -454,4 +457,30 @@ TEST_F(NovaVendaForm, LinhaDeMaoDeObraPeloPainel) {
   EXPECT_EQ(Contar("select count(*) from maoobr"), 1);
 }
 
+}  // namespace
+
+namespace {
+TEST_F(NovaVendaForm, AplicarTabelaDePrecosPeloPainelDaTabela) {
+  MudarDireito("CadPedSai.AplTabPre", 1);
+  Exec("insert into tabpre (cod, tabpre, ativo) values (2, 'Atacado', 1)");
+  Exec("insert into itetabpr (codtabpre, codmer, valven, valpro) values (2, 7, 8, 0)");
+  auto f = Abrir();
+  ASSERT_TRUE(f->AplicarTabelaPrecos1->isEnabled());
+  bool reajusteVisivel = true;
+  QString nome;
+  dialogos.EsperarModal("fSolTab", [&](QWidget&) {
+    reajusteVisivel = f->ePorRea->isVisibleTo(f->pSolTab);
+    EXPECT_TRUE(f->eCodTabPre->text().isEmpty());
+    Digitar(f->eCodTabPre, "2");
+    nome = f->eTabPre->text();
+    f->bOkTab->click();
+    return int(mrOk);
+  });
+  dialogos.EsperarMensagem("A tabela de preços foi aplicada com sucesso.", 1);
+  f->AplicarTabelaPrecos1->trigger();
+  EXPECT_FALSE(reajusteVisivel);
+  EXPECT_EQ(nome, "Atacado");
+  EXPECT_EQ(Texto("select valven::float8 from itepedsa where cod = 40"), "8");
+  EXPECT_TRUE(f->ePorRea->isVisibleTo(f->pSolTab));
+}
 }  // namespace

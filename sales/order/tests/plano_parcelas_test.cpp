@@ -155,9 +155,9 @@ TEST_F(PlanoParcelasBanco, GrupoDaFichaDoGuiaDivideAsParcelas) {
 }
 
 TEST_F(PlanoParcelasBanco, FalhaNoMeioMantemOPlanoAntigo) {
-  Preparar("create function recusa_parped() returns trigger language plpgsql as $$ begin "
-           "if new.val = 77 then raise exception 'parcela recusada'; end if; return new; end $$;"
-           "create trigger recusa_parped before insert on parped for each row execute function recusa_parped()");
+  conexao->ExecSQL("create function recusa_parped() returns trigger language plpgsql as $$ begin "
+                   "if new.val = 77 then raise exception 'parcela recusada'; end if; return new; end $$");
+  conexao->ExecSQL("create trigger recusa_parped before insert on parped for each row execute function recusa_parped()");
   CondicoesFalsasPlano d;
   CondicaoDeCem(d);
   d.parcelas = {Parcela(QDate(2025, 4, 1), "23"), Parcela(QDate(2025, 5, 1), "77")};
@@ -202,9 +202,10 @@ TEST_F(PlanoParcelasBanco, CreditoLancadoNaMesmaGravacao) {
 TEST_F(PlanoParcelasBanco, SemCreditoDeClienteLigadoNaoOferece) {
   CondicoesFalsasPlano d;
   CondicaoDeCem(d);
-  d.parcelas = {Parcela(QDate(2025, 4, 1), "130")};
+  d.parcelas = {Parcela(QDate(2025, 4, 2), "130")};
   EXPECT_EQ(MontarPlanoVenda(10, d, ComCreditoPlano(false)), ResultadoPlanoVenda::Gravado);
-  EXPECT_EQ(Plano(10), "01/04 130 c1");
+  // No credit: the first instalment takes the difference, so the plan is the net.
+  EXPECT_EQ(Plano(10), "02/04 100 c1");
   EXPECT_TRUE(d.painel.isEmpty());
 }
 
