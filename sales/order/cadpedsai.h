@@ -253,6 +253,7 @@ private:
   bool OferecerCreditoCliente();
   void CriarPainelMaoObra();
   void AbrirMaoObraDoItem();
+  bool PodeMudarMaoObra(const QString& titulo);
   void EditarLinhaMaoObra();
   void AbrirDespesasDaVenda();
   QString vValPadMaoObr, vForComMaoObr, vUltMaoObr;

@@ -31,6 +31,7 @@
 #include "foundation/texto/numeros.h"
 #include "foundation/ui/paineis.h"
 #include "sales/order/cadpedsai.h"
+#include "sales/order/eventos_campo.h"
 #include "sales/order/itementry/movclibl.h"
 #include "foundation/geral/criar_formulario.h"
 #include "sales/order/valores_venda.h"
@@ -38,25 +39,6 @@
 #include "ui_cadpedsai_tabela.h"
 
 namespace {
-// Leaving an edit: the handler answers whether the focus may go; when not,
-// it comes back to the edit.
-class SaidaCampoVenda : public QObject {
-public:
-  SaidaCampoVenda(QLineEdit* campo, std::function<bool()> aoSair) : QObject(campo), aoSair_(std::move(aoSair)) {
-    campo->installEventFilter(this);
-  }
-  bool eventFilter(QObject* objeto, QEvent* evento) override {
-    if (evento->type() == QEvent::FocusOut && !aoSair_()) {
-      auto* campo = static_cast<QLineEdit*>(objeto);
-      QTimer::singleShot(0, campo, [campo] { campo->setFocus(); });
-    }
-    return false;
-  }
-
-private:
-  std::function<bool()> aoSair_;
-};
-
 QString DataInsercaoVenda(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
 
 QString CampoTextoVenda(const TDataSet& t, const char* nome) {
@@ -158,10 +140,10 @@ void tcadPedSai::CriarPaineisInsercao() {
   connect(eCodCat_n1, &QLineEdit::textChanged, this,
           [this] { eCatIns->setText(NomePorCodigoVenda(QStringLiteral("categori"), QStringLiteral("cat"), eCodCat_n1->text())); });
   connect(ePlaVei, &QLineEdit::textChanged, this, [this] { ePlaVeiChange(); });
-  new SaidaCampoVenda(eCodCli_n1, [this] { return eCodCli_n1Exit(); });
-  new SaidaCampoVenda(eDatIns, [this] { return DataInsercaoExit(eDatIns); });
-  new SaidaCampoVenda(eDatPreFatIns, [this] { return DataInsercaoExit(eDatPreFatIns); });
-  new SaidaCampoVenda(ePlaVei, [this] { return ePlaVeiExit(); });
+  AoSairCampo(eCodCli_n1, [this] { return eCodCli_n1Exit(); });
+  AoSairCampo(eDatIns, [this] { return DataInsercaoExit(eDatIns); });
+  AoSairCampo(eDatPreFatIns, [this] { return DataInsercaoExit(eDatPreFatIns); });
+  AoSairCampo(ePlaVei, [this] { return ePlaVeiExit(); });
   connect(BitBtn, &QPushButton::clicked, this, [this] { if (TForm* f = FormularioDe(BitBtn)) f->SetModalResult(mrOk); });
   connect(BitBtn2, &QPushButton::clicked, this,
           [this] { if (TForm* f = FormularioDe(BitBtn2)) f->SetModalResult(mrCancel); });

@@ -35,6 +35,7 @@
 #include "sales/documents/travol.h"
 #include "sales/order/cadpedsai.h"
 #include "sales/order/despesas_adicionais.h"
+#include "sales/order/eventos_campo.h"
 #include "ui_cadpedsai_maoobra.h"
 
 namespace {
@@ -49,20 +50,6 @@ QString CelulaMaoObra(const QTableWidget* g, int coluna) {
   return i ? i->text() : QString();
 }
 
-// Runs the handler when the widget takes the focus.
-class FocoMaoObraVenda : public QObject {
-public:
-  FocoMaoObraVenda(QWidget* campo, std::function<void()> aoEntrar) : QObject(campo), aoEntrar_(std::move(aoEntrar)) {
-    campo->installEventFilter(this);
-  }
-  bool eventFilter(QObject*, QEvent* evento) override {
-    if (evento->type() == QEvent::FocusIn) aoEntrar_();
-    return false;
-  }
-
-private:
-  std::function<void()> aoEntrar_;
-};
 }  // namespace
 
 void tcadPedSai::CriarPainelMaoObra() {
@@ -163,8 +150,8 @@ void tcadPedSai::CriarPainelMaoObra() {
     e->setFixedWidth(0);
     e->setEnabled(false);
   }
-  new FocoMaoObraVenda(eIniDes, [this] { eIniDesEnter(); });
-  new FocoMaoObraVenda(eIniTra, [this] { eIniTraEnter(); });
+  AoEntrarCampo(eIniDes, [this] { eIniDesEnter(); });
+  AoEntrarCampo(eIniTra, [this] { eIniTraEnter(); });
 }
 
 void tcadPedSai::miMaoObrClick(bool alternar) {
@@ -261,28 +248,27 @@ void tcadPedSai::SpeedButton4Click() {
   EditarLinhaMaoObra();
 }
 
-void tcadPedSai::SpeedButton5Click() {
+// The guards of altering and deleting a labour line.
+bool tcadPedSai::PodeMudarMaoObra(const QString& titulo) {
   if (CodigoItemSelecionado().isEmpty() || !tMaoObr->Active() || tMaoObr->IsEmpty()) {
-    ExibirMensagem(QStringLiteral("Não pode Alterar"), QStringLiteral("Não existem itens cadastrados"), 1, 1);
-    return;
+    ExibirMensagem(titulo, QStringLiteral("Não existem itens cadastrados"), 1, 1);
+    return false;
   }
   if (InteiroVendaMaoObra(p, "bai") == 1) {
-    ExibirMensagem(QStringLiteral("Não pode Alterar"), QStringLiteral("Venda já baixada"), 1, 1);
-    return;
+    ExibirMensagem(titulo, QStringLiteral("Venda já baixada"), 1, 1);
+    return false;
   }
+  return true;
+}
+
+void tcadPedSai::SpeedButton5Click() {
+  if (!PodeMudarMaoObra(QStringLiteral("Não pode Alterar"))) return;
   tMaoObr->Edit();
   EditarLinhaMaoObra();
 }
 
 void tcadPedSai::SpeedButton6Click() {
-  if (CodigoItemSelecionado().isEmpty() || !tMaoObr->Active() || tMaoObr->IsEmpty()) {
-    ExibirMensagem(QStringLiteral("Não pode Excluir"), QStringLiteral("Não existem itens cadastrados"), 1, 1);
-    return;
-  }
-  if (InteiroVendaMaoObra(p, "bai") == 1) {
-    ExibirMensagem(QStringLiteral("Não pode Excluir"), QStringLiteral("Venda já baixada"), 1, 1);
-    return;
-  }
+  if (!PodeMudarMaoObra(QStringLiteral("Não pode Excluir"))) return;
   if (ExibirMensagem(QStringLiteral("Excluindo"), QStringLiteral("Continuar"), 2, 2) == 1) tMaoObr->Delete();
 }
 

@@ -32,26 +32,12 @@
 #include "foundation/ui/registro.h"
 #include "sales/order/cadpedsai.h"
 #include "sales/order/condicoes_pagamento.h"
+#include "sales/order/eventos_campo.h"
 #include "sales/order/plano_parcelas.h"
 #include "ui_cadpedsai_credito.h"
 #include "ui_cadpedsai_parcelas.h"
 
 namespace {
-// Runs the handler when the widget takes the focus.
-class EntradaCampoVenda : public QObject {
-public:
-  EntradaCampoVenda(QWidget* campo, std::function<void()> aoEntrar) : QObject(campo), aoEntrar_(std::move(aoEntrar)) {
-    campo->installEventFilter(this);
-  }
-  bool eventFilter(QObject*, QEvent* evento) override {
-    if (evento->type() == QEvent::FocusIn) aoEntrar_();
-    return false;
-  }
-
-private:
-  std::function<void()> aoEntrar_;
-};
-
 int InteiroVendaParcelas(const TDataSet* p, const char* nome) {
   const TField* f = p->FindField(QLatin1String(nome));
   return f ? f->AsInteger() : 0;
@@ -120,7 +106,7 @@ void tcadPedSai::CriarPainelParcelas() {
   connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
   connect(SpeedButton9, &QPushButton::clicked, this, [this] { SpeedButton9Click(); });
   connect(bReCriPar, &QPushButton::clicked, this, [this] { bReCriParClick(bReCriPar); });
-  new EntradaCampoVenda(eValEnt, [this] { eValEntEnter(); });
+  AoEntrarCampo(eValEnt, [this] { eValEntEnter(); });
   connect(dsp, &TDataSource::registroMudou, this, [this] { AtualizarParcelas(); });
   connect(dsp, &TDataSource::dadosMudaram, this, [this] { AtualizarParcelas(); });
   AtualizarParcelas();
