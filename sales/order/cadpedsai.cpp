@@ -75,6 +75,7 @@ tcadPedSai::tcadPedSai(const VariantePedSai& variante, QWidget* dono) : TForm(do
   Timer1->setObjectName(QStringLiteral("Timer1"));
   Timer1->setInterval(100);
   Criar();
+  LigarNovaVenda();
 }
 
 tcadPedSai::~tcadPedSai() = default;
@@ -231,8 +232,11 @@ void tcadPedSai::FormShow() {
 }
 
 void tcadPedSai::Timer1Timer() {
-  // The new-sale panel does not exist yet: a pending insert is dropped.
-  InserirPedido = false;
+  if (InserirPedido) {
+    InserirPedido = false;
+    IniciarInsercao();
+  }
+  if (painelAberto_) AtualizarBotaoInsercao();
   const bool navegando = !p->Editando();
   SpeedButton3->setEnabled(navegando);
   SpeedButton3->setShortcut(navegando ? QKeySequence(QStringLiteral("Ctrl+Return")) : QKeySequence());

@@ -13,10 +13,13 @@
 
 #include "foundation/decimal.h"
 #include "foundation/ui/form.h"
+#include "sales/order/cabecalho_venda.h"
 #include "sales/order/totais_venda.h"
 #include "sales/order/variante_pedsai.h"
 
 class QAction;
+class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -28,6 +31,7 @@ class Tabela;
 class TDataSet;
 class TDataSource;
 class TDBEdit;
+class TDBGrid;
 class tNavigatorNew;
 class TmovInsPro;
 struct EstadoVenda;
@@ -105,6 +109,88 @@ public:
   std::vector<LinhaItemVenda> LinhasDaGrade() const;
   int LinhaDoItem(int codItem) const;
 
+  // ---- A new sale: its panel, its header, the customer checks ----------------
+  QWidget* pInsPed = nullptr;
+  QLineEdit *eCodVen_n1 = nullptr, *eVenIns = nullptr, *eCodCli_n1 = nullptr, *eCliIns = nullptr,
+            *eCodCat_n1 = nullptr, *eCatIns = nullptr, *eDatIns = nullptr, *eDatPreFatIns = nullptr,
+            *eOrdEntIns = nullptr, *eCodCfoIns = nullptr, *eCodtipMar_n1 = nullptr, *ePlaVei = nullptr,
+            *eCodForPagIns = nullptr, *eCodGuiIns = nullptr, *eNumFicGuiIns = nullptr, *eCodTraIns = nullptr,
+            *eSitFreIns = nullptr;
+  QComboBox* eRomIns = nullptr;
+  QLabel *lConCliIns = nullptr, *lObsCliIns = nullptr, *lEndCliIns = nullptr, *lCidCliIns = nullptr,
+         *lFonCliIns = nullptr, *lAceProIns = nullptr, *lInsVenCon = nullptr, *lDatNas = nullptr;
+  QWidget *pDatNas = nullptr, *pPlaVei = nullptr, *pDadCli = nullptr, *pBotIns = nullptr;
+  QCheckBox *cbInsDevPri = nullptr, *cbNaoPodUsaCli = nullptr;
+  QPushButton *BitBtn = nullptr, *BitBtn2 = nullptr;
+  // The price-table panel.
+  QWidget* pSolTab = nullptr;
+  QLineEdit *eCodTabPre = nullptr, *eTabPre = nullptr, *ePorRea = nullptr, *ePorComTab = nullptr;
+  QLabel *lRea = nullptr, *lComTab = nullptr;
+  QPushButton *bOkTab = nullptr, *bCanTab = nullptr;
+  // The code of the last header asked of the database manager.
+  QString ProximoCodigo;
+  Decimal vValLimCreCli, vValPen;
+
+  // Runs the new-sale panel (the timer starts it when InserirPedido is set).
+  void IniciarInsercao();
+  // Posts the header of the new sale; true when the sale is there.
+  bool LancarCabecalhoVenda(bool carregarTroca);
+  // A customer changed in the header of an existing sale may take it.
+  bool PodeUsarCliente(int codCli);
+  // The price-table panel in a dialog with that caption; its modal result.
+  int SolTab(const QString& legenda);
+  // "Aplicar Tabela de Preços".
+  void AplicarTabelaPrecos1Click();
+  // The panel's handlers.
+  void eCodCli_n1Change();
+  bool eCodCli_n1Exit();
+  bool DataInsercaoExit(QLineEdit* e);
+  bool ePlaVeiExit();
+  void ePlaVeiChange();
+  bool FormInsPedClose();
+  // ---- The instalment plan -------------------------------------------------
+  QWidget *pInfPag = nullptr, *pCriPar = nullptr, *pDesPar = nullptr, *pAbaCreCli = nullptr;
+  QLineEdit *eValEnt = nullptr, *eNumPar = nullptr, *eCliAbaCre = nullptr, *eSalAbaCre = nullptr,
+            *eValAbaCre = nullptr;
+  QPushButton *Button1 = nullptr, *SpeedButton9 = nullptr, *bReCriPar = nullptr;
+  TDBGrid* grdParPed = nullptr;
+  Tabela* tParPed = nullptr;
+  TDataSource* dsParPed = nullptr;
+  QAction* CondicoesPagamento1 = nullptr;
+  bool RecriandoParcelas = false;
+  // Builds the plan through the payment-conditions dialog (a default
+  // condition applies without showing it).
+  void condicoesPagamento(const QString& CondicaoPadrao);
+  // "ReCriar Parcelas"; with a sender it ends on the creation panel.
+  void bReCriParClick(QObject* sender);
+  void CondicoesPagamento1Click();
+  void eValEntEnter();
+  void Button1Click();
+  void SpeedButton9Click();
+
+  // ---- Labour, expenses, transport --------------------------------------------
+  QWidget *pMaoObr = nullptr, *pEntMaoObr = nullptr, *pDes = nullptr;
+  QLineEdit *eCodMaoObr = nullptr, *eMaoObr = nullptr, *eComMao = nullptr, *eDatMao = nullptr, *eHorIni = nullptr,
+            *eHorFin = nullptr, *eIniDes = nullptr, *eIniTra = nullptr;
+  Tabela *tMaoObr = nullptr, *tDesAdi = nullptr;
+  TDataSource *dsMaoObr = nullptr, *dsDesAdi = nullptr;
+  QAction *Despesas1 = nullptr, *Transporte1 = nullptr;
+  void miMaoObrClick(bool alternar);
+  void SpeedButton4Click();
+  void SpeedButton5Click();
+  void SpeedButton6Click();
+  void bConTraClick();
+  void tMaoObrAfterInsert();
+  void tMaoObrCalcFields();
+  void Despesas1Click();
+  void SpeedButton8Click();
+  void Transporte1Click();
+  void eIniDesEnter();
+  void eIniTraEnter();
+
+  // A sale is being entered and its header is not posted yet.
+  bool NovaVendaPendente() const { return novaVendaPendente_; }
+
 protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;
 
@@ -152,4 +238,29 @@ private:
   int sgwFator = 7, sgwCodBar = 13, sgwMer = 65;
   bool larguraLida_ = false;
   bool ajustandoValores_ = false;
+  // The new sale.
+  void LigarNovaVenda();
+  void CriarPaineisInsercao();
+  void PrepararPainelInsercao();
+  void AtualizarBotaoInsercao();
+  void IniciarItensNovaVenda();
+  bool LancarNovoCabecalho();
+  CabecalhoVenda CabecalhoDoPainel() const;
+  void CriarPainelParcelas();
+  int CodigoVendaParcelas() const;
+  void AtualizarParcelas();
+  void RecarregarParcelas();
+  bool OferecerCreditoCliente();
+  void CriarPainelMaoObra();
+  void AbrirMaoObraDoItem();
+  bool PodeMudarMaoObra(const QString& titulo);
+  void EditarLinhaMaoObra();
+  void AbrirDespesasDaVenda();
+  QString vValPadMaoObr, vForComMaoObr, vUltMaoObr;
+  int codParcelas_ = -1;
+  bool vParPedSaiDatRec = false;
+  bool valLiqMudou_ = false;
+  bool novaVendaPendente_ = false;
+  bool painelAberto_ = false;
+  bool vMecanica_ = false;
 };

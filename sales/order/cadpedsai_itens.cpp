@@ -132,10 +132,13 @@ bool tcadPedSai::SomarItensDialogo(TmovInsPro& d, QString& codigos, QString& qua
 }
 
 void tcadPedSai::BitBtn1Click() {
-  if (!p->Active() || p->IsEmpty() || !PermiteAlterar(Variante().ChaveAlterar, false)) return;
+  // A new sale has no header yet: the first confirmed item posts it.
+  const bool nova = NovaVendaPendente();
+  if (!p->Active() || (!nova && p->IsEmpty()) || !PermiteAlterar(Variante().ChaveAlterar, false)) return;
   PageControl1->setCurrentWidget(tsPro);
   sgIte->setFocus();
-  if (!Guardar(OperacaoVenda::InserirItens, false)) return;
+  if (!nova && !Guardar(OperacaoVenda::InserirItens, false)) return;
+  if (nova) vCodCli = eCodCli_n1->text().trimmed().toInt();
   if (NumTab.isEmpty() || !VerificarPermissao(QStringLiteral("SolNumTab"), Variante().Area))
     NumTab = QString::number(TabelaPrecoPadrao);
   QPointer<TmovInsPro> d;
@@ -148,7 +151,7 @@ void tcadPedSai::BitBtn1Click() {
   cliente.Open();
   Decimal limite, pendente;
   CalcularLimiteCredito(Variante().Area, &cliente, limite, pendente);
-  pendente += p->FieldByName(QStringLiteral("ValLiq"))->AsCurrency();
+  if (!nova) pendente += p->FieldByName(QStringLiteral("ValLiq"))->AsCurrency();
   bool inseriu = false;
   int ultimo = 0;
   const OpcoesItensVenda opcoes = Variante().OpcoesItens();
@@ -171,6 +174,7 @@ void tcadPedSai::BitBtn1Click() {
                                    eCodVen->text(),
                                pendente + acrescimo))
       break;
+    if (NovaVendaPendente() && !LancarNovoCabecalho()) break;
     pendente += acrescimo;
     PedidoItensVenda pedido;
     pedido.Opcoes = opcoes;

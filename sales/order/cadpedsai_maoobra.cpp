@@ -1,0 +1,373 @@
+// The sales order form: side data of a sale.  Labour lines of an item (who
+// did the service and the commission owed), additional expenses (through
+// the expenses dialog, reached by its registered name), carrier and volumes
+// (the transport dialog), and the new-sale chain that runs them after the
+// header.
+#include <QAction>
+#include <QBoxLayout>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "business/quadro.h"
+#include "business/sql_meu.h"
+#include "foundation/db/conexao.h"
+#include "foundation/db/dataset.h"
+#include "foundation/erros.h"
+#include "foundation/geral/criar_formulario.h"
+#include "foundation/geral/permissoes.h"
+#include "foundation/geral/transacao.h"
+#include "foundation/ini/ini.h"
+#include "foundation/mensagem.h"
+#include "foundation/relogio.h"
+#include "foundation/texto/numeros.h"
+#include "foundation/ui/datasource.h"
+#include "foundation/ui/dbgrid.h"
+#include "foundation/ui/dbedit.h"
+#include "foundation/ui/menu.h"
+#include "foundation/ui/paineis.h"
+#include "foundation/ui/registro.h"
+#include "sales/documents/travol.h"
+#include "sales/order/cadpedsai.h"
+#include "sales/order/despesas_adicionais.h"
+#include "sales/order/eventos_campo.h"
+#include "ui_cadpedsai_maoobra.h"
+
+namespace {
+int InteiroVendaMaoObra(const TDataSet* p, const char* nome) {
+  const TField* f = p->FindField(QLatin1String(nome));
+  return f ? f->AsInteger() : 0;
+}
+
+QString CelulaMaoObra(const QTableWidget* g, int coluna) {
+  const int linha = g->currentRow();
+  const QTableWidgetItem* i = linha >= 0 ? g->item(linha, coluna) : nullptr;
+  return i ? i->text() : QString();
+}
+
+}  // namespace
+
+void tcadPedSai::CriarPainelMaoObra() {
+  auto* raiz = new QWidget(this);
+  Ui::PainelMaoObraVenda u;
+  u.setupUi(raiz);
+  pMaoObr = u.pMaoObr, pEntMaoObr = u.pEntMaoObr, pDes = u.pDes;
+  eCodMaoObr = u.eCodMaoObr, eMaoObr = u.eMaoObr, eComMao = u.eComMao, eDatMao = u.eDatMao;
+  eHorIni = u.eHorIni, eHorFin = u.eHorFin;
+  for (QWidget* w : {pMaoObr, pEntMaoObr, pDes}) w->setParent(this);
+  delete raiz;
+  pMaoObr->setMinimumHeight(pMaoObr->height());
+  pDes->setMinimumHeight(pDes->height());
+  if (auto* l = qobject_cast<QBoxLayout*>(layout())) {
+    l->addWidget(pMaoObr);
+    l->addWidget(pDes);
+  }
+  pMaoObr->hide();
+  pEntMaoObr->hide();
+  pDes->setVisible(VerificarPermissao(QStringLiteral("VisDesAdi"), Variante().Area));
+
+  tMaoObr = new Tabela(this);
+  tMaoObr->setObjectName(QStringLiteral("tMaoObr"));
+  tMaoObr->SetTableName(QStringLiteral("maoobr"));
+  for (const char* nome : {"ComPag", "TotCom"}) tMaoObr->AdicionarCampoCalculado(QLatin1String(nome), TFieldType::ftNumeric);
+  tMaoObr->AdicionarCampoCalculado(QStringLiteral("Ser"), TFieldType::ftString, 80);
+  tMaoObr->AdicionarCampoCalculado(QStringLiteral("Ven"), TFieldType::ftString, 60);
+  tMaoObr->OnCalcFields = [this](TDataSet&) { tMaoObrCalcFields(); };
+  tMaoObr->OnNewRecord = [this](TDataSet&) { tMaoObrAfterInsert(); };
+  dsMaoObr = new TDataSource(this);
+  dsMaoObr->SetDataSet(tMaoObr);
+  auto* grade = new TDBGrid(pMaoObr);
+  grade->setObjectName(QStringLiteral("grdMaoObr"));
+  grade->setGeometry(4, 24, 412, 92);
+  grade->SetDataSource(dsMaoObr);
+
+  tDesAdi = new Tabela(this);
+  tDesAdi->setObjectName(QStringLiteral("tDesAdi"));
+  tDesAdi->SetTableName(QStringLiteral("desrec"));
+  tDesAdi->AdicionarCampoCalculado(QStringLiteral("DesAdi"), TFieldType::ftString, 40);
+  tDesAdi->OnCalcFields = [this](TDataSet& t) {
+    const ResultadoPg r = ExecutarMeu(QStringLiteral("select des from des where cod = $1"),
+                                      {t.FieldByName(QStringLiteral("codmer"))->AsInteger()});
+    t.FieldByName(QStringLiteral("DesAdi"))->SetAsString(r.Linhas() > 0 ? TextoEm(r, 0, 0) : QString());
+  };
+  dsDesAdi = new TDataSource(this);
+  dsDesAdi->SetDataSet(tDesAdi);
+  auto* despesas = new TDBGrid(pDes);
+  despesas->setObjectName(QStringLiteral("grdDesAdi"));
+  despesas->setGeometry(4, 24, 292, 92);
+  despesas->SetDataSource(dsDesAdi);
+
+  // The labour settings: default commission and commission form.
+  vValPadMaoObr = LerValorIni(QStringLiteral("\\ini\\PreSer.cfg"), QStringLiteral("comissao"),
+                              QStringLiteral("ValorPadrao"), QStringLiteral("0"));
+  vForComMaoObr = LerValorIni(QStringLiteral("\\ini\\PreSer.cfg"), QStringLiteral("comissao"),
+                              QStringLiteral("UnidadeValor"), QStringLiteral("1"));
+
+  MaodeObra1->setEnabled(true);
+  MaodeObra1->setCheckable(true);
+  MaodeObra1->setShortcut(QKeySequence(QStringLiteral("Ctrl+M")));
+  AoClicar(MaodeObra1, [this] { miMaoObrClick(false); });   // the menu item ticks itself
+  auto* barra = findChild<QMenuBar*>(QStringLiteral("MainMenu1"));
+  QMenu* exibir = barra ? barra->addMenu(QStringLiteral("&Exibir")) : nullptr;
+  if (exibir) {
+    exibir->setObjectName(QStringLiteral("Exibir1"));
+    Despesas1 = exibir->addAction(QStringLiteral("Despesas"));
+    Despesas1->setObjectName(QStringLiteral("Despesas1"));
+    Transporte1 = exibir->addAction(QStringLiteral("Transporte"));
+    Transporte1->setObjectName(QStringLiteral("Transporte1"));
+    AoClicar(Despesas1, [this] { Despesas1Click(); });
+    AoClicar(Transporte1, [this] { Transporte1Click(); });
+    Despesas1->setVisible(FormularioRegistrado(QLatin1String(ClasseDespesasAdicionais)));
+    Transporte1->setVisible(FormularioRegistrado(QStringLiteral("TMovTraVol")));
+  }
+  u.bInsDes->setVisible(FormularioRegistrado(QLatin1String(ClasseDespesasAdicionais)));
+  connect(u.bInsDes, &QPushButton::clicked, this, [this] { Despesas1Click(); });
+  connect(u.SpeedButton8, &QPushButton::clicked, this, [this] { SpeedButton8Click(); });
+  connect(u.SpeedButton4, &QPushButton::clicked, this, [this] { SpeedButton4Click(); });
+  connect(u.SpeedButton5, &QPushButton::clicked, this, [this] { SpeedButton5Click(); });
+  connect(u.SpeedButton6, &QPushButton::clicked, this, [this] { SpeedButton6Click(); });
+  connect(u.bFecMaoObr, &QPushButton::clicked, this, [this] { miMaoObrClick(true); });
+  connect(u.bConTra, &QPushButton::clicked, this, [this] { bConTraClick(); });
+  connect(u.bCanTra, &QPushButton::clicked, this, [b = u.bCanTra] { if (TForm* f = FormularioDe(b)) f->SetModalResult(mrCancel); });
+  connect(eCodMaoObr, &QLineEdit::textChanged, this, [this] {
+    const ResultadoPg r = ExecutarMeu(QStringLiteral("select ven from vendedor where cod = $1"),
+                                      {eCodMaoObr->text().trimmed().toInt()});
+    eMaoObr->setText(r.Linhas() > 0 ? TextoEm(r, 0, 0) : QString());
+  });
+  connect(sgIte, &QTableWidget::currentCellChanged, this, [this] { AbrirMaoObraDoItem(); });
+
+  // The new-sale chain: two zero-width fields in the tab order.
+  eIniDes = new QLineEdit(this);
+  eIniDes->setObjectName(QStringLiteral("eIniDes"));
+  eIniTra = new QLineEdit(this);
+  eIniTra->setObjectName(QStringLiteral("eIniTra"));
+  for (QLineEdit* e : {eIniDes, eIniTra}) {
+    e->setFixedWidth(0);
+    e->setEnabled(false);
+  }
+  AoEntrarCampo(eIniDes, [this] { eIniDesEnter(); });
+  AoEntrarCampo(eIniTra, [this] { eIniTraEnter(); });
+}
+
+void tcadPedSai::miMaoObrClick(bool alternar) {
+  if (alternar) MaodeObra1->setChecked(!MaodeObra1->isChecked());
+  const bool ligado = MaodeObra1->isChecked();
+  if (pInfPag) pInfPag->setVisible(!ligado && VerificarPermissao(QStringLiteral("VisConPag"), Variante().Area));
+  pMaoObr->setVisible(ligado);
+  if (ligado) {
+    AbrirMaoObraDoItem();
+    pMaoObr->setFocus();
+  }
+}
+
+void tcadPedSai::AbrirMaoObraDoItem() {
+  if (!tMaoObr) return;
+  tMaoObr->SetFilter(QStringLiteral("coditepedsai = %1").arg(CodigoItemSelecionado().toInt()));
+  tMaoObr->SetFiltered(true);
+  if (tMaoObr->Active())
+    tMaoObr->Refresh();
+  else
+    tMaoObr->Open();
+}
+
+void tcadPedSai::tMaoObrCalcFields() {
+  const QString codPag = tMaoObr->FieldByName(QStringLiteral("CodPag"))->AsString().trimmed();
+  tMaoObr->FieldByName(QStringLiteral("ComPag"))
+      ->SetAsInteger(!codPag.isEmpty() && codPag != QLatin1String("0") ? 1 : 0);
+  const Decimal com = tMaoObr->FieldByName(QStringLiteral("Com"))->AsCurrency();
+  const Decimal total = ConverterMoeda(CelulaMaoObra(sgIte, 8));
+  const Decimal quantidade = ConverterMoeda(CelulaMaoObra(sgIte, 6));
+  tMaoObr->FieldByName(QStringLiteral("TotCom"))
+      ->SetAsCurrency(vForComMaoObr == QLatin1String("1") ? com * total / Decimal(100) : com * quantidade);
+  tMaoObr->FieldByName(QStringLiteral("Ser"))->SetAsString(CelulaMaoObra(sgIte, 4));
+  const ResultadoPg r = ExecutarMeu(QStringLiteral("select ven from vendedor where cod = $1"),
+                                    {tMaoObr->FieldByName(QStringLiteral("CodMaoObr"))->AsInteger()});
+  tMaoObr->FieldByName(QStringLiteral("Ven"))->SetAsString(r.Linhas() > 0 ? TextoEm(r, 0, 0) : QString());
+}
+
+void tcadPedSai::tMaoObrAfterInsert() {
+  tMaoObr->FieldByName(QStringLiteral("CodMaoObr"))->SetAsString(vUltMaoObr);
+  tMaoObr->FieldByName(QStringLiteral("CodItePedSai"))->SetAsInteger(CodigoItemSelecionado().toInt());
+  tMaoObr->FieldByName(QStringLiteral("Com"))->SetAsString(vValPadMaoObr);
+}
+
+// The entry panel in its dialog, over the line being inserted or altered.
+void tcadPedSai::EditarLinhaMaoObra() {
+  eCodMaoObr->setText(tMaoObr->FieldByName(QStringLiteral("CodMaoObr"))->AsString().trimmed());
+  eComMao->setText(tMaoObr->FieldByName(QStringLiteral("Com"))->AsString().trimmed().replace(u'.', u','));
+  const QDate data = tMaoObr->FieldByName(QStringLiteral("Dat"))->AsDate();
+  eDatMao->setText(data.isValid() ? data.toString(QStringLiteral("dd/MM/yyyy")) : QString());
+  eHorIni->setText(tMaoObr->FieldByName(QStringLiteral("HorIni"))->AsString());
+  eHorFin->setText(tMaoObr->FieldByName(QStringLiteral("HorFin"))->AsString());
+  if (ExibirPainelModal(pEntMaoObr, QStringLiteral("Entrada de Mão-de-Obra"), QStringLiteral("fEntMaoObr")) != mrOk &&
+      tMaoObr->Editando())
+    tMaoObr->Cancel();
+  tMaoObr->Refresh();
+}
+
+// "&Confirmar" of the entry panel.
+void tcadPedSai::bConTraClick() {
+  try {
+    vUltMaoObr = eCodMaoObr->text().trimmed();
+    tMaoObr->FieldByName(QStringLiteral("CodMaoObr"))->SetAsString(vUltMaoObr);
+    tMaoObr->FieldByName(QStringLiteral("Com"))->SetAsCurrency(ConverterMoeda(eComMao->text()));
+    const QDate data = QDate::fromString(eDatMao->text(), QStringLiteral("dd/MM/yyyy"));
+    if (data.isValid())
+      tMaoObr->FieldByName(QStringLiteral("Dat"))->SetAsDate(data);
+    else
+      tMaoObr->FieldByName(QStringLiteral("Dat"))->Clear();
+    tMaoObr->FieldByName(QStringLiteral("HorIni"))->SetAsString(eHorIni->text() == QLatin1String(":") ? QString() : eHorIni->text());
+    tMaoObr->FieldByName(QStringLiteral("HorFin"))->SetAsString(eHorFin->text() == QLatin1String(":") ? QString() : eHorFin->text());
+    tMaoObr->FieldByName(QStringLiteral("CodPag"))->SetAsInteger(0);
+    tMaoObr->FieldByName(QStringLiteral("ForCom"))->SetAsString(vForComMaoObr);
+    tMaoObr->Post();
+  } catch (const std::exception& e) {
+    ExibirMensagem(QStringLiteral("Erro desconhecido"),
+                   QStringLiteral("Não foi possível confirmar|Mensagem:|") + TextoDaFalha(e), 1, 1);
+    if (tMaoObr->Editando()) tMaoObr->Cancel();
+  }
+  if (TForm* f = FormularioDe(pEntMaoObr)) f->SetModalResult(mrOk);
+}
+
+void tcadPedSai::SpeedButton4Click() {
+  AbrirMaoObraDoItem();
+  if (CodigoItemSelecionado().isEmpty()) {
+    ExibirMensagem(QStringLiteral("Não pode Inserir"), QStringLiteral("Não existem itens cadastrados"), 1, 1);
+    return;
+  }
+  if (InteiroVendaMaoObra(p, "bai") == 1) {
+    ExibirMensagem(QStringLiteral("Não pode Inserir"), QStringLiteral("Venda já baixada"), 1, 1);
+    return;
+  }
+  tMaoObr->Append();
+  EditarLinhaMaoObra();
+}
+
+// The guards of altering and deleting a labour line.
+bool tcadPedSai::PodeMudarMaoObra(const QString& titulo) {
+  if (CodigoItemSelecionado().isEmpty() || !tMaoObr->Active() || tMaoObr->IsEmpty()) {
+    ExibirMensagem(titulo, QStringLiteral("Não existem itens cadastrados"), 1, 1);
+    return false;
+  }
+  if (InteiroVendaMaoObra(p, "bai") == 1) {
+    ExibirMensagem(titulo, QStringLiteral("Venda já baixada"), 1, 1);
+    return false;
+  }
+  return true;
+}
+
+void tcadPedSai::SpeedButton5Click() {
+  if (!PodeMudarMaoObra(QStringLiteral("Não pode Alterar"))) return;
+  tMaoObr->Edit();
+  EditarLinhaMaoObra();
+}
+
+void tcadPedSai::SpeedButton6Click() {
+  if (!PodeMudarMaoObra(QStringLiteral("Não pode Excluir"))) return;
+  if (ExibirMensagem(QStringLiteral("Excluindo"), QStringLiteral("Continuar"), 2, 2) == 1) tMaoObr->Delete();
+}
+
+void tcadPedSai::AbrirDespesasDaVenda() {
+  tDesAdi->SetFilter(QStringLiteral("tipmov = 2 and codmov = %1").arg(CodigoVendaParcelas()));
+  tDesAdi->SetFiltered(true);
+  if (tDesAdi->Active())
+    tDesAdi->Refresh();
+  else
+    tDesAdi->Open();
+}
+
+void tcadPedSai::Despesas1Click() {
+  const int cod = CodigoVendaParcelas();
+  if (cod == 0) return;
+  if (InteiroVendaMaoObra(p, "bai") == 1) {
+    ExibirMensagem(QStringLiteral("Não pode Alterar Despesas"), QStringLiteral("Venda já baixada"), 1, 1);
+    return;
+  }
+  if (ExecutarMeu(QStringLiteral("select 1 from des where (ativo = 1 or ativo is null) limit 1")).Linhas() == 0) {
+    ExibirMensagem(QStringLiteral("Erro ao Inserir"),
+                   QStringLiteral("Não tem Despesas cadastradas. Favor cadastrar.|no Menu Inicial|Cadastros->Impostos/"
+                                  "Taxas/Despesas."),
+                   1, 1);
+    return;
+  }
+  TForm* f = CriarFormulario(QLatin1String(ClasseDespesasAdicionais));
+  auto* d = dynamic_cast<DespesasAdicionais*>(f);
+  if (!d) {
+    delete f;
+    return;
+  }
+  d->Preparar(cod, 2);
+  const bool ok = f->ShowModal() == mrOk;
+  const Decimal total = ok ? d->vValDes() : Decimal();
+  delete f;
+  if (ok) {
+    ExecutarMeu(QStringLiteral("update pedsai set valliq = coalesce(valliq, 0) - coalesce(valdesadi, 0) + $2, "
+                               "valdesadi = $2 where cod = $1"),
+                {cod, QVariant::fromValue(total)});
+    p->Refresh();
+    dspDataChange();
+  }
+  if (pDes->isVisibleTo(this)) AbrirDespesasDaVenda();
+}
+
+// "Excl&uir" of the expenses panel: the row and its share of the sale's
+// values go together.
+void tcadPedSai::SpeedButton8Click() {
+  if (!tDesAdi->Active() || tDesAdi->IsEmpty()) return;
+  if (InteiroVendaMaoObra(p, "bai") == 1) {
+    ExibirMensagem(QStringLiteral("Não pode Alterar"), QStringLiteral("Venda já baixada"), 1, 1);
+    return;
+  }
+  const int linha = tDesAdi->FieldByName(QStringLiteral("cod"))->AsInteger();
+  const Decimal valor = tDesAdi->FieldByName(QStringLiteral("val"))->AsCurrency();
+  try {
+    TransacaoGuarda t;
+    ExecutarMeu(QStringLiteral("update pedsai set valdesadi = coalesce(valdesadi, 0) - $2, valliq = coalesce(valliq, 0) "
+                               "- $2 where cod = $1"),
+                {CodigoVendaParcelas(), QVariant::fromValue(valor)});
+    ExecutarMeu(QStringLiteral("delete from desrec where cod = $1"), {linha});
+    t.Confirmar();
+  } catch (const std::exception& e) {
+    ExibirMensagem(QStringLiteral("Erro ao excluir despesa"), TextoDaFalha(e), 1, 1);
+  }
+  p->Refresh();
+  dspDataChange();
+  AbrirDespesasDaVenda();
+}
+
+void tcadPedSai::Transporte1Click() {
+  const int cod = CodigoVendaParcelas();
+  if (cod == 0) return;
+  QPointer<TMovTraVol> d;
+  if (!CriarFormulario(d)) return;
+  d->CodPed = cod;
+  d->TipMov = QStringLiteral("PedSai");
+  d->ShowModal();
+  delete d;
+}
+
+void tcadPedSai::eIniDesEnter() {
+  eIniDes->setEnabled(false);
+  if (VerificarPermissao(QStringLiteral("SolDesAdi"), Variante().Area) &&
+      FormularioRegistrado(QLatin1String(ClasseDespesasAdicionais)))
+    Despesas1Click();
+  if (eIniTra->isVisible() && eIniTra->isEnabled()) eIniTra->setFocus();
+}
+
+void tcadPedSai::eIniTraEnter() {
+  eIniTra->setEnabled(false);
+  if (VerificarPermissao(QStringLiteral("SolTra"), Variante().Area) && FormularioRegistrado(QStringLiteral("TMovTraVol")))
+    Transporte1Click();
+  if (pInfPag && pCriPar->isVisibleTo(this) && eValEnt->isEnabled()) {
+    eValEnt->setFocus();
+    return;
+  }
+  NaoAbreCreCli = true;
+  bReCriParClick(nullptr);
+  NaoAbreCreCli = false;
+}

@@ -1,0 +1,20 @@
+#pragma once
+// The additional-expenses dialog as the sales forms see it.  The dialog
+// itself (class TmovDesAdi) belongs to the receivables: it keeps the
+// document's `DesRec` rows (fees of table `Des` and their values) and, closed
+// with OK, gives their total.  A sales form creates it by class name and
+// talks to it only through this interface; while no implementation is
+// registered the commands that open it stay hidden.
+#include "foundation/decimal.h"
+
+class DespesasAdicionais {
+public:
+  virtual ~DespesasAdicionais() = default;
+  // The document (vCodMov) and its kind (vTipMov, 2 = sale), before showing.
+  virtual void Preparar(int vCodMov, int vTipMov) = 0;
+  // After OK: the total of the document's expenses.
+  virtual Decimal vValDes() const = 0;
+};
+
+// The dialog's class name in the form registry.
+inline constexpr const char* ClasseDespesasAdicionais = "TmovDesAdi";

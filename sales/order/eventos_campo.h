@@ -1,0 +1,12 @@
+#pragma once
+// The enter and exit handlers of a form's edits (a Delphi OnEnter/OnExit):
+// each an event filter owned by the widget.
+#include <functional>
+
+class QWidget;
+
+// Runs aoEntrar whenever the widget takes the focus.
+void AoEntrarCampo(QWidget* campo, std::function<void()> aoEntrar);
+// Runs aoSair whenever the widget loses the focus; when it answers false the
+// focus comes back to the widget.
+void AoSairCampo(QWidget* campo, std::function<bool()> aoSair);

@@ -1,0 +1,486 @@
+// test-label: db
+// A new sale as a person starts it, offscreen on a real database: the
+// new-sale panel opened by the navigator's insert from "Comercial >
+// Vendas", the customer checks, the header posted with the first item; the
+// instalment panel (quick split, the grid's guards, the rebuild, the
+// payment-conditions dialog while one is registered); labour lines.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <memory>
+
+#include "business/gbd.h"
+#include "foundation/db/conexao.h"
+#include "foundation/db/dataset.h"
+#include "foundation/db/tests/qstring_gtest.h"
+#include "foundation/geral/criar_formulario.h"
+#include "foundation/geral/novonavi.h"
+#include "foundation/geral/permissoes.h"
+#include "foundation/ini/ini.h"
+#include "foundation/relogio.h"
+#include "foundation/sessao/sessao.h"
+#include "foundation/ui/editbarr.h"
+#include "foundation/ui/form.h"
+#include "foundation/ui/registro.h"
+#include "masterdata/parties/tests/banco_parceiros.h"
+#include "sales/order/cadpedsai.h"
+#include "sales/order/condicoes_pagamento.h"
+#include "sales/order/itementry/movclibl.h"
+#include "sales/order/itementry/movinspro.h"
+#include "sales/order/itementry/registro.h"
+#include "sales/order/registro.h"
+#include "shell/catalogo_permissoes.h"
+#include "shell/chaves_permissao.h"
+#include "shell/despachante.h"
+#include "shell/menu_principal.h"
+#include "testsupport/dialogos_roteiro.h"
+#include "testsupport/modulos_teste.h"
+
+namespace {
+namespace falso {
+// The payment-conditions dialog as the receivables will give it: one
+// condition of two instalments for the whole sale.
+class TmovConPag : public TForm, public CondicoesPagamento {
+public:
+  explicit TmovConPag(QWidget* dono) : TForm(dono) { ++criados; }
+  void Preparar(const EntradaCondicoesPagamento& e) override { entrada = e; }
+  void PrepararCondicaoPadrao() override {}
+  bool MostrarModal() override { ++mostrados; return true; }
+  CondicaoEscolhida cdsConPag() const override {
+    CondicaoEscolhida c;
+    c.ValTot = c.ValLiq = entrada.ValBru;
+    return c;
+  }
+  std::vector<ParcelaCondicao> Parcelas() const override {
+    const Decimal metade = entrada.ValBru / Decimal(2);
+    return {{entrada.DatVen.addDays(30), metade, {}, 1, {}}, {entrada.DatVen.addDays(60), metade, {}, 1, {}}};
+  }
+  std::vector<VendaCondicao> cdsPedSai() const override { return {{true, entrada.vCodPed.toInt(), entrada.ValBru}}; }
+  Decimal eValTotVenSel() const override { return entrada.ValBru; }
+  bool pDesVisivel() const override { return false; }
+  bool AplicarJuroEParcelas() const override { return true; }
+  Decimal vValCreCli() const override { return {}; }
+  void DefinirValorCreditoCliente(Decimal) override {}
+  bool vTemCreCli() const override { return false; }
+  void DefinirTemCreditoCliente(bool) override {}
+  bool PainelGerarCredito(const QString&, int, const QString&, std::optional<Decimal>&) override { return false; }
+  void DefinirDatRec(const QString&) override {}
+  void ReceberDiretoDoCondicoesDePagamento() override {}
+  QString vCodPed() const override { return entrada.vCodPed; }
+  std::vector<ParcelaTEC> cdsPar() const override { return {}; }
+
+  EntradaCondicoesPagamento entrada;
+  static inline int criados = 0, mostrados = 0;
+};
+}  // namespace falso
+
+class NovaVendaForm : public BancoParceiros {
+protected:
+  void SetUp() override {
+    BancoParceiros::SetUp();
+    if (HasFatalFailure()) return;
+    RegistrarFormulariosEntradaItens();
+    RegistrarFormulariosVenda();
+    modulos = std::make_unique<ModulosTeste>();
+    (*modulos)->Vendas = true;
+    (*modulos)->Financeiro = true;
+    CodEstoqueAtual = 3;
+    UsarGBD = false;
+    UsaCreditoCliente = false;
+    CategoriaAtual = 0;
+    CalcularImpostosItens = false;
+    UsarDevolucaoAutomatica = false;
+    Pg.gCodVendedor = "1";
+    Exec("insert into vendedor (cod, ven) values (1, 'Beto')");
+    Exec("insert into categori (cod, cat) values (1, 'Loja')");
+    Exec("insert into cliente (cod, raz, fan, ativo, blo) values (1, 'Ana Ltda', 'Ana', 1, 0), "
+         "(2, 'Bia Ltda', 'Bia', 1, 1), (3, 'Caio Ltda', 'Caio', 0, 0)");
+    Exec("insert into mercador (cod, codbar, mer, uni, valven, valcus, ativo, pesbru, pesliq) values "
+         "(7, '200', 'Meia', 'UN', 10, 6, 1, 0, 0)");
+    Exec("insert into iteest (codest, codmer, estest, estatu) values (3, 7, 50, 50)");
+    // Sale 10: one item of 100.00.
+    Exec("insert into itepedsa (cod, codped, codmer, quaven, valven, porcom) values (40, 10, 7, 10, 10, 0)");
+    Exec("insert into pedsai (cod, dat, codcli, codven, codcat, valbru, valliq, valcom, pordesvis, bai, codcom, "
+         "vencon, conrec) values (10, '2026-05-04', 1, 1, 1, 100, 100, 0, 0, 0, 0, 1, 0)");
+    SemearCatalogoPermissoes(LinhasPermissao());
+    // The navigator's insert asks this right, which the shipped catalogue lacks.
+    Exec("insert into cadastro (cad, valdef) values ('CadPedSai.Ins', 1)");
+    for (const char* d : {"CadPedSai.VisTotPed", "CadPedSai.VisConPag", "CadPedSai.VisVen", "CadPedSai.VisCat",
+                          "CadPedSai.Alt"})
+      MudarDireito(d, 1);
+    for (const char* d : {"CadPedSai.SolNumTab", "CadPedSai.IniInsPro", "CadPedSai.AviLimCre", "CadPedSai.AviCliDev",
+                          "CadPedSai.SolConPag", "CadPedSai.Rom"})
+      MudarDireito(d, 0);
+    ControlarAcesso = true;
+  }
+  void TearDown() override {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    modulos.reset();
+    CodEstoqueAtual = 0;
+    UsarGBD = false;
+    UsaCreditoCliente = false;
+    BancoParceiros::TearDown();
+  }
+  void MudarDireito(const QString& chave, int valor) {
+    conexao->ExecSQL("update cadastro set valdef = $2 where lower(cad) = lower($1)", {chave, valor});
+    LiberarConsultasPermissao();
+  }
+  std::unique_ptr<tcadPedSai> Abrir() {
+    auto f = std::make_unique<tcadPedSai>();
+    f->p->Locate("cod", 10);
+    return f;
+  }
+  // The navigator's insert, then the timer's step that opens the panel.
+  static void Inserir(tcadPedSai& f) {
+    try {
+      f.nav->Insert();
+    } catch (const tMeuErro&) {
+    }
+    f.Timer1Timer();
+  }
+  static void Sair(QWidget* w) {
+    QFocusEvent saida(QEvent::FocusOut);
+    QCoreApplication::sendEvent(w, &saida);
+  }
+  void EsperarItem(const QString& referencia, const QString& quantidade) {
+    EsperarUmItem(referencia, quantidade);
+    dialogos.EsperarModal("TmovInsPro", [](QWidget&) { return int(mrCancel); });
+  }
+  void EsperarUmItem(const QString& referencia, const QString& quantidade) {
+    dialogos.EsperarModal("TmovInsPro", [referencia, quantidade](QWidget& w) {
+      auto& d = static_cast<TmovInsPro&>(w);
+      d.eCodMer->setFocus();
+      QTest::keyClicks(d.eCodMer, referencia);
+      QTest::keyClick(d.eCodMer, Qt::Key_Return);
+      Digitar(d.eQua, quantidade);
+      d.bAdi->click();
+      return d.ModalResult();
+    });
+  }
+  QString Plano(int venda) {
+    return Texto(QString("select coalesce(string_agg(to_char(dat, 'DD/MM/YYYY') || ' ' || val::float8, ', ' order by "
+                         "dat, cod), '') from parped where tip = 'V' and codped = %1")
+                     .arg(venda));
+  }
+
+  std::unique_ptr<ModulosTeste> modulos;
+};
+
+TEST_F(NovaVendaForm, DoMenuAteOCabecalhoNoPrimeiroItem) {
+  MudarDireito("CadPedSai", 1);
+  QMainWindow janela;
+  auto* area = new QMdiArea;
+  QMdiArea* anterior = AreaMdi();
+  janela.setCentralWidget(area);
+  DefinirAreaMdi(area);
+  {
+    Despachante despachante(janela);
+    CriarMenuPrincipal(janela);
+    QAction* vendas = janela.findChild<QAction*>("Orcamento1");
+    ASSERT_NE(vendas, nullptr);
+    vendas->trigger();
+    ASSERT_EQ(area->subWindowList().size(), 1);
+    auto* f = qobject_cast<tcadPedSai*>(area->subWindowList().first()->widget());
+    ASSERT_NE(f, nullptr);
+    bool okAntes = true, okDepois = false;
+    QString vendedor;
+    dialogos.EsperarModal("fInsPed", [&](QWidget&) {
+      okAntes = f->BitBtn->isEnabled();
+      vendedor = f->eVenIns->text();
+      Digitar(f->eCodCli_n1, "1");
+      f->Timer1Timer();
+      okDepois = f->BitBtn->isEnabled();
+      f->BitBtn->click();
+      return int(mrOk);
+    });
+    EsperarItem("200", "3");
+    Inserir(*f);
+    EXPECT_FALSE(okAntes);
+    EXPECT_TRUE(okDepois);
+    EXPECT_EQ(vendedor, "Beto");
+    const int cod = Contar("select coalesce(max(cod), 0) from pedsai where cod <> 10");
+    EXPECT_GT(cod, 0);
+    EXPECT_EQ(Texto(QString("select codcli || ' ' || codven || ' ' || trim(codcfo) || ' ' || bai || ' ' || vencon || "
+                            "' ' || dat from pedsai where cod = %1")
+                        .arg(cod)),
+              QString("1 1 1 0 1 ") + Relogio::Hoje().toString("yyyy-MM-dd"));
+    EXPECT_EQ(Texto(QString("select codmer || 'x' || quaven::float8 from itepedsa where codped = %1").arg(cod)),
+              "7x3");
+    EXPECT_EQ(f->p->FieldByName("cod")->AsInteger(), cod);
+    EXPECT_TRUE(f->eIniDes->isEnabled());
+    for (TForm* form : FormulariosDaAplicacao()) delete form;
+  }
+  DefinirAreaMdi(anterior);
+}
+
+TEST_F(NovaVendaForm, CancelarOPainelOuOItemNaoDeixaCabecalho) {
+  auto f = Abrir();
+  dialogos.EsperarModal("fInsPed", [](QWidget&) { return int(mrCancel); });
+  Inserir(*f);
+  dialogos.EsperarModal("fInsPed", [&](QWidget&) {
+    Digitar(f->eCodCli_n1, "1");
+    f->BitBtn->click();
+    return int(mrOk);
+  });
+  dialogos.EsperarModal("TmovInsPro", [](QWidget&) { return int(mrCancel); });
+  Inserir(*f);
+  EXPECT_EQ(Contar("select count(*) from pedsai"), 1);
+}
+
+TEST_F(NovaVendaForm, CartaoDoClientePelosDigitosSeteADoze) {
+  Exec("alter table cliente add column ficsho character(20)");
+  Exec("update cliente set ficsho = '123456' where cod = 2");
+  auto f = Abrir();
+  dialogos.EsperarModal("fInsPed", [&](QWidget&) {
+    Digitar(f->eCodCli_n1, "9999991234569");
+    Sair(f->eCodCli_n1);
+    EXPECT_EQ(f->eCodCli_n1->text(), "2");
+    EXPECT_EQ(f->eCliIns->text(), "Bia");
+    return int(mrCancel);
+  });
+  Inserir(*f);
+}
+
+TEST_F(NovaVendaForm, ClienteExcluidoRespondidoNaoMantemOKDesligado) {
+  auto f = Abrir();
+  dialogos.EsperarModal("fInsPed", [&](QWidget&) {
+    Digitar(f->eCodCli_n1, "3");
+    EXPECT_EQ(f->eCliIns->text(), "excluído");
+    Sair(f->eCodCli_n1);
+    f->Timer1Timer();
+    EXPECT_FALSE(f->BitBtn->isEnabled());
+    return int(mrCancel);
+  });
+  dialogos.EsperarMensagem("O Cliente foi Excluído", 2);
+  Inserir(*f);
+  EXPECT_EQ(Texto("select ativo from cliente where cod = 3"), "0");
+}
+
+TEST_F(NovaVendaForm, DataDistanteNoventaOuNoventaEUmDias) {
+  auto f = Abrir();
+  dialogos.EsperarModal("fInsPed", [&](QWidget&) {
+    f->eDatIns->setText(Relogio::Hoje().addDays(-90).toString("dd/MM/yyyy"));
+    EXPECT_TRUE(f->DataInsercaoExit(f->eDatIns));
+    f->eDatIns->setText(Relogio::Hoje().addDays(-91).toString("dd/MM/yyyy"));
+    EXPECT_FALSE(f->DataInsercaoExit(f->eDatIns));   // "Sim": the focus goes back
+    return int(mrCancel);
+  });
+  dialogos.EsperarMensagem("muito distante", 1);
+  Inserir(*f);
+}
+
+TEST_F(NovaVendaForm, ClienteBloqueadoPrecisaDaLiberacao) {
+  auto f = Abrir();
+  bool continuaAberto = false;
+  dialogos.EsperarModal("fInsPed", [&](QWidget& w) {
+    Digitar(f->eCodCli_n1, "2");
+    f->BitBtn->click();
+    continuaAberto = w.isVisible();
+    return int(mrCancel);
+  });
+  dialogos.EsperarModal("TMovCliBlo", [](QWidget&) { return int(mrCancel); });
+  Inserir(*f);
+  EXPECT_TRUE(continuaAberto);
+  EXPECT_EQ(Contar("select count(*) from pedsai"), 1);
+}
+
+TEST_F(NovaVendaForm, IniInsProComecaSemPainelNemVerificacoes) {
+  MudarDireito("CadPedSai.IniInsPro", 1);
+  Exec("update cliente set blo = 1 where cod = 1");
+  auto f = Abrir();
+  EsperarItem("200", "1");
+  Inserir(*f);
+  EXPECT_EQ(Texto("select codcli || ' ' || codven from pedsai where cod <> 10"), "1 1");
+}
+
+TEST_F(NovaVendaForm, GerenciadorDeBancoRecusaOItemSemDeixarCabecalho) {
+  auto f = Abrir();
+  UsarGBD = true;
+  dialogos.EsperarModal("fInsPed", [&](QWidget&) {
+    Digitar(f->eCodCli_n1, "1");
+    f->BitBtn->click();
+    return int(mrOk);
+  });
+  EsperarUmItem("200", "1");
+  dialogos.EsperarMensagem("Gerenciador de Banco de Dados", 1);
+  Inserir(*f);
+  EXPECT_EQ(Contar("select count(*) from pedsai"), 1);
+  EXPECT_EQ(Contar("select count(*) from itepedsa"), 1);
+}
+
+TEST_F(NovaVendaForm, PlacaIncompletaRecusadaNaOficina) {
+  RegCli.Cadastro[EmpresaAtual].Mecanica = true;
+  auto f = Abrir();
+  dialogos.EsperarModal("fInsPed", [&](QWidget&) {
+    EXPECT_TRUE(f->ePlaVeiExit());
+    Digitar(f->ePlaVei, "ABC12");
+    EXPECT_FALSE(f->ePlaVeiExit());
+    return int(mrCancel);
+  });
+  dialogos.EsperarMensagem("Verifique a placa informada", 1);
+  Inserir(*f);
+}
+
+TEST_F(NovaVendaForm, ParcelamentoRapidoEExclusaoDeParcela) {
+  auto f = Abrir();
+  ASSERT_TRUE(f->pInfPag->isVisibleTo(f.get()));
+  Digitar(f->eValEnt, "x");
+  dialogos.EsperarMensagem("Valor da parcela não é válido", 1);
+  f->Button1->click();
+  Digitar(f->eValEnt, "10,00");
+  Digitar(f->eNumPar, "3");
+  f->Button1->click();
+  const QDate hoje = Relogio::Hoje();
+  QDate d1 = hoje.addDays(hoje.daysInMonth());
+  QDate d2 = d1.addDays(d1.daysInMonth());
+  QDate d3 = d2.addDays(d2.daysInMonth());
+  EXPECT_EQ(Plano(10), hoje.toString("dd/MM/yyyy") + " 10, " + d1.toString("dd/MM/yyyy") + " 30, " +
+                           d2.toString("dd/MM/yyyy") + " 30, " + d3.toString("dd/MM/yyyy") + " 30");
+  EXPECT_TRUE(f->pDesPar->isVisibleTo(f.get()));
+  EXPECT_FALSE(f->lConPag->text().isEmpty());
+  EXPECT_EQ(f->tParPed->RecordCount(), 4);
+  // Deleting one instalment goes through the grid's guard.
+  Exec("update pedsai set conrec = 1 where cod = 10");
+  f->p->Refresh();
+  dialogos.EsperarMensagem("Venda já baixada", 1);
+  f->SpeedButton9->click();
+  EXPECT_EQ(Contar("select count(*) from parped where codped = 10"), 4);
+  Exec("update pedsai set conrec = 0 where cod = 10");
+  f->p->Refresh();
+  f->SpeedButton9->click();
+  EXPECT_EQ(Contar("select count(*) from parped where codped = 10"), 3);
+}
+
+TEST_F(NovaVendaForm, GradeDeParcelasRecusaEdicaoDeVendaBaixada) {
+  Exec("insert into parped (codped, tip, dat, val, codcat) values (10, 'V', '2026-06-04', 100, 1)");
+  Exec("update pedsai set bai = 1 where cod = 10");
+  auto f = Abrir();
+  ASSERT_EQ(f->tParPed->RecordCount(), 1);
+  dialogos.EsperarMensagem("Venda já baixada", 1);
+  EXPECT_THROW(f->tParPed->Edit(), tMeuErro);
+  dialogos.EsperarMensagem("Venda já baixada", 1);
+  EXPECT_THROW(f->tParPed->Append(), tMeuErro);
+  EXPECT_EQ(dialogos.Pedidos().back().titulo, "Não pode Recriar Parcelas");
+}
+
+TEST_F(NovaVendaForm, RecriarComCategoriasMisturadasLimpaEMostraACriacao) {
+  Exec("insert into parped (codped, tip, dat, val, codcat) values (10, 'V', '2026-06-04', 50, 1), "
+       "(10, 'V', '2026-07-04', 50, 2)");
+  auto f = Abrir();
+  f->bReCriPar->click();
+  EXPECT_EQ(Plano(10), "");
+  EXPECT_TRUE(f->pCriPar->isVisibleTo(f.get()));
+  EXPECT_FALSE(f->pDesPar->isVisibleTo(f.get()));
+}
+
+TEST_F(NovaVendaForm, CondicoesDePagamentoSoComODialogoRegistrado) {
+  {
+    auto f = Abrir();
+    EXPECT_FALSE(f->CondicoesPagamento1->isVisible());
+  }
+  RegistrarFormulario(ClasseCondicoesPagamento, [](QWidget* dono) -> TForm* { return new falso::TmovConPag(dono); });
+  // A customer credit is there, but this command never offers it.
+  UsaCreditoCliente = true;
+  Exec("insert into salcrecli (codcli, sal) values (1, 50)");
+  Exec("insert into parped (codped, tip, dat, val, codcat) values (10, 'V', '2026-06-03', 100, 1)");
+  auto f = Abrir();
+  EXPECT_TRUE(f->CondicoesPagamento1->isVisible());
+  EXPECT_EQ(f->lConPag->text(), "30 dias");
+  f->CondicoesPagamento1->trigger();
+  EXPECT_EQ(falso::TmovConPag::mostrados, 0);   // the condition shown applies without the dialog
+  EXPECT_EQ(Plano(10), "03/06/2026 50, 03/07/2026 50");
+  EXPECT_TRUE(f->pCriPar->isVisibleTo(f.get()));
+  // Entering "Vlr Entrada:" with the right shows the dialog.
+  MudarDireito("CadPedSai.SolConPag", 1);
+  f->eValEnt->setFocus();
+  f->eValEntEnter();
+  EXPECT_GE(falso::TmovConPag::mostrados, 1);
+}
+
+TEST_F(NovaVendaForm, ComissaoDaMaoDeObra) {
+  Exec("update itepedsa set quaven = 4, valven = 50 where cod = 40");
+  Exec("update pedsai set valbru = 200, valliq = 200 where cod = 10");
+  Exec("insert into maoobr (coditepedsai, codmaoobr, com, forcom, codpag) values (40, 1, 5, '1', 0), "
+       "(40, 1, 5, '1', 9)");
+  auto f = Abrir();
+  f->sgIte->setCurrentCell(0, 4);
+  f->MaodeObra1->trigger();
+  EXPECT_TRUE(f->pMaoObr->isVisibleTo(f.get()));
+  EXPECT_FALSE(f->pInfPag->isVisibleTo(f.get()));
+  ASSERT_EQ(f->tMaoObr->RecordCount(), 2);
+  f->tMaoObr->First();
+  EXPECT_EQ(f->tMaoObr->FieldByName("TotCom")->AsCurrency(), Decimal(10));
+  EXPECT_EQ(f->tMaoObr->FieldByName("ComPag")->AsInteger(), 0);
+  EXPECT_EQ(f->tMaoObr->FieldByName("Ven")->AsString(), "Beto");
+  f->tMaoObr->Next();
+  EXPECT_EQ(f->tMaoObr->FieldByName("ComPag")->AsInteger(), 1);
+  // Another commission form: a value per unit.
+  GravarValorIni("\\ini\\PreSer.cfg", "comissao", "UnidadeValor", "2");
+  auto g = Abrir();
+  g->sgIte->setCurrentCell(0, 4);
+  g->MaodeObra1->trigger();
+  g->tMaoObr->First();
+  EXPECT_EQ(g->tMaoObr->FieldByName("TotCom")->AsCurrency(), Decimal(20));   // 5 x 4 units
+}
+
+TEST_F(NovaVendaForm, LinhaDeMaoDeObraPeloPainel) {
+  GravarValorIni("\\ini\\PreSer.cfg", "comissao", "ValorPadrao", "7");
+  auto f = Abrir();
+  f->sgIte->setCurrentCell(0, 4);
+  f->MaodeObra1->trigger();
+  dialogos.EsperarModal("fEntMaoObr", [&](QWidget& w) {
+    EXPECT_EQ(f->eComMao->text(), "7");
+    Digitar(f->eCodMaoObr, "1");
+    auto* confirmar = w.findChild<QPushButton*>("bConTra");
+    EXPECT_NE(confirmar, nullptr);
+    if (confirmar) confirmar->click();
+    return int(mrOk);
+  });
+  f->findChild<QPushButton*>("SpeedButton4")->click();
+  EXPECT_EQ(Texto("select coditepedsai || ' ' || codmaoobr || ' ' || com::float8 || ' ' || forcom || ' ' || codpag "
+                  "from maoobr"),
+            "40 1 7 1 0");
+  Exec("update pedsai set bai = 1 where cod = 10");
+  f->p->Refresh();
+  dialogos.EsperarMensagem("Venda já baixada", 1);
+  f->findChild<QPushButton*>("SpeedButton6")->click();
+  EXPECT_EQ(Contar("select count(*) from maoobr"), 1);
+}
+
+}  // namespace
+
+namespace {
+TEST_F(NovaVendaForm, AplicarTabelaDePrecosPeloPainelDaTabela) {
+  MudarDireito("CadPedSai.AplTabPre", 1);
+  Exec("insert into tabpre (cod, tabpre, ativo) values (2, 'Atacado', 1)");
+  Exec("insert into itetabpr (codtabpre, codmer, valven, valpro) values (2, 7, 8, 0)");
+  auto f = Abrir();
+  ASSERT_TRUE(f->AplicarTabelaPrecos1->isEnabled());
+  bool reajusteVisivel = true;
+  QString nome;
+  dialogos.EsperarModal("fSolTab", [&](QWidget&) {
+    reajusteVisivel = f->ePorRea->isVisibleTo(f->pSolTab);
+    EXPECT_TRUE(f->eCodTabPre->text().isEmpty());
+    Digitar(f->eCodTabPre, "2");
+    nome = f->eTabPre->text();
+    f->bOkTab->click();
+    return int(mrOk);
+  });
+  dialogos.EsperarMensagem("A tabela de preços foi aplicada com sucesso.", 1);
+  f->AplicarTabelaPrecos1->trigger();
+  EXPECT_FALSE(reajusteVisivel);
+  EXPECT_EQ(nome, "Atacado");
+  EXPECT_EQ(Texto("select valven::float8 from itepedsa where cod = 40"), "8");
+  EXPECT_TRUE(f->ePorRea->isVisibleTo(f->pSolTab));
+}
+}  // namespace
