@@ -22,6 +22,7 @@
 #include "foundation/sessao/sessao.h"
 #include "foundation/texto/numeros.h"
 #include "foundation/texto/preencher.h"
+#include "finance/receivables/motor_recibos.h"
 #include "reports/engine/rsof1.h"
 
 QString ArquivoLayoutRecibo(bool pagar, bool temImo, int tipCodMov, bool avulso, bool bolSim) {
@@ -254,15 +255,7 @@ void tmovEmiRec::bImpClick(QObject* sender) {
   for (Consulta* q : {qMovEveFin, qDadCon, qEveFin}) q->Close();
   if (vReceber && vTipCodMov >= 101 && vTipCodMov <= 103) AbrirDadosContrato();
   visualizar = sender && ::Tag(sender) == 1;
-  auto motor = std::make_unique<tRelSof1>();
-  tRelSof1* anterior = RelSof1;
-  RelSof1 = motor.get();
-  struct Restaurar {
-    tRelSof1* anterior;
-    ~Restaurar() { RelSof1 = anterior; }
-  } restaurar{anterior};
-  motor->Arquivo = ArquivoLayoutRecibo(vPagar, vTemImo, vTipCodMov, cbRecAVu->isChecked(), vBolSim);
-  motor->Carregar();
+  MotorRelatorioReceber motor(ArquivoLayoutRecibo(vPagar, vTemImo, vTipCodMov, cbRecAVu->isChecked(), vBolSim));
   ImprimeRec();
   if (visualizar) motor->ShowModal();
 }

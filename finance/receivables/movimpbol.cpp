@@ -14,6 +14,7 @@
 #include "business/sql_meu.h"
 #include "finance/collection/alteracao_boleto.h"
 #include "finance/receivables/cadrec.h"
+#include "finance/receivables/motor_recibos.h"
 #include "foundation/db/dataset.h"
 #include "foundation/geral/transacao.h"
 #include "foundation/ini/ini.h"
@@ -209,15 +210,8 @@ void TmovImpBol::BitBtn9Click() {
 
 void TmovImpBol::Imprimir() {
   const QString antes = eNumBol->text();
-  auto motor = std::make_unique<tRelSof1>();
-  tRelSof1* anterior = RelSof1;
-  RelSof1 = motor.get();
-  struct Restaurar {
-    tRelSof1* anterior;
-    ~Restaurar() { RelSof1 = anterior; }
-  } restaurar{anterior};
-  motor->Arquivo = PastaSistema + QStringLiteral("\\ini\\") + cbTipBol->currentText() + QStringLiteral(".ini");
-  motor->Carregar();
+  MotorRelatorioReceber motor(PastaSistema + QStringLiteral("\\ini\\") + cbTipBol->currentText() +
+                              QStringLiteral(".ini"));
   motor->Proc = [this] { ImprimirBoletos(); };
   ImprimirBoletos();
   if (visualizar) motor->ShowModal();

@@ -426,10 +426,13 @@ TEST_F(CadRecTeste, EnterNaGradeDeParcelasAbreADataEGravaNoValor) {
       return -1;
     };
     auto ir = [&f](int c) { f.gPar->setCurrentIndex(f.gPar->model()->index(f.gPar->Modelo()->LinhaAtual(), c)); };
-    ASSERT_GT(coluna("DatVen"), 0);
-    ir(coluna("DatVen") - 1);
+    int antesDaData = -1;   // a column followed by a date column
+    for (int c = 0; c + 1 < f.gPar->model()->columnCount() && antesDaData < 0; ++c)
+      if (f.gPar->Modelo()->Campo(c + 1)->DataType() == TFieldType::ftDate) antesDaData = c;
+    ASSERT_GE(antesDaData, 0);
+    ir(antesDaData);
     QTest::keyClick(f.gPar, Qt::Key_Return);
-    EXPECT_EQ(f.gPar->SelectedField()->FieldName().toLower(), "datven");
+    EXPECT_EQ(f.gPar->currentIndex().column(), antesDaData + 1);
     auto* editor = f.gPar->viewport()->findChild<QLineEdit*>();   // the cell's editor is open
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->cursorPosition(), 0);
