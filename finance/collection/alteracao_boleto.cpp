@@ -11,7 +11,7 @@
 
 QString TextoAlteracaoBoleto(const QString& CodCli, const QString& NomeCliente, const QString& CodReceber,
                              const QString& ValorParcela, const QString& Vencimento, const QString& Motivo,
-                             const QTime& hora) {
+                             const QTime& hora, const QString& NovoBoleto) {
   const long double valor = static_cast<long double>(ConverterMoeda(ValorParcela).Bruto()) / 10000.0L;
   const QString regua = QStringLiteral("=======");
   const QStringList linhas = {
@@ -19,7 +19,7 @@ QString TextoAlteracaoBoleto(const QString& CodCli, const QString& NomeCliente, 
       QStringLiteral("Cód Receber.: ") + CodReceber,
       QStringLiteral("Vlr Parcela.: ") + FormatoN(valor),
       QStringLiteral("Vcto Parcela: ") + Vencimento,
-      QStringLiteral("Novo Boleto.: "),
+      QStringLiteral("Novo Boleto.: ") + NovoBoleto,
       regua,
       QStringLiteral("Motivo........: ") + Motivo,
       regua,
@@ -32,11 +32,11 @@ QString TextoAlteracaoBoleto(const QString& CodCli, const QString& NomeCliente, 
 
 void RegistrarAlteracaoBoleto(const QString& NumBlo, const QString& CodCli, const QString& NomeCliente,
                               const QString& CodReceber, const QString& ValorParcela, const QString& Vencimento,
-                              const QString& Motivo) {
+                              const QString& Motivo, const QString& NovoBoleto) {
   if (NumBlo.trimmed().isEmpty()) return;
   const QDateTime agora = Relogio::Agora();
   Conexao->ExecSQL(QStringLiteral("insert into bloalt (datalt, numblo, obs) values ($1, $2, $3)"),
                    {agora.date(), NumBlo,
                     TextoAlteracaoBoleto(CodCli, NomeCliente, CodReceber, ValorParcela, Vencimento, Motivo,
-                                         agora.time())});
+                                         agora.time(), NovoBoleto)});
 }

@@ -6,7 +6,7 @@
 // Obs holds eleven lines, each ended by CR LF: the customer (code "-" name),
 // the receivable, the instalment value (read as money and written "%n" with
 // the workstation's separators; unreadable text counts as zero), the due
-// date as given, an empty "Novo Boleto.: ", a rule, the reason, a rule, the
+// date as given, "Novo Boleto.: " with the new number (empty when none), a rule, the reason, a rule, the
 // time of the change, the workstation and the user.  DatAlt is today.
 //
 // An empty slip number writes nothing.  No transaction of its own: inside a
@@ -16,9 +16,9 @@
 
 void RegistrarAlteracaoBoleto(const QString& NumBlo, const QString& CodCli, const QString& NomeCliente,
                               const QString& CodReceber, const QString& ValorParcela, const QString& Vencimento,
-                              const QString& Motivo);
+                              const QString& Motivo, const QString& NovoBoleto = {});
 
 // The Obs text of the row (time given, for the tests and the row alike).
 QString TextoAlteracaoBoleto(const QString& CodCli, const QString& NomeCliente, const QString& CodReceber,
                              const QString& ValorParcela, const QString& Vencimento, const QString& Motivo,
-                             const QTime& hora);
+                             const QTime& hora, const QString& NovoBoleto = {});

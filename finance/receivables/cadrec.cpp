@@ -26,6 +26,7 @@
 #include "foundation/ui/dbradiogroup.h"
 #include "foundation/ui/menu.h"
 #include "foundation/ui/registro.h"
+#include "foundation/ui/teclas_formulario.h"
 #include "ui_cadrec.h"
 
 namespace {
@@ -122,7 +123,18 @@ TcadRec::TcadRec(QWidget* dono) : TForm(dono) {
   codCatPad_ = LerTabelaConfig(QStringLiteral("CodCatPad"), QStringLiteral("0"), 3).toInt();
   MontarConsultaPrincipal();
   LigarEventos();
+  MontarRelatorios();
   PrepararFormulario(*this);
+  // Enter in the instalment grid is the grid's own (the shared handler
+  // would move the focus to the next control).
+  OnKeyDown = [this](TForm& f, int& tecla, Qt::KeyboardModifiers estado) {
+    if ((tecla == Qt::Key_Return || tecla == Qt::Key_Enter) && gPar->hasFocus()) {
+      EnterNaGradeParcelas();
+      tecla = 0;
+      return;
+    }
+    TratarTeclasFormulario(f, tecla, estado);
+  };
   Pg.pConfirmarAposUltimo = true;
   auto* Timer1 = new QTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));

@@ -11,6 +11,9 @@
 // first "|" on is ignored), optionally AbrirRecebendo (start the receipt of
 // the current instalment at once) and vPed (CodPed is a customer order);
 // they are Qt properties too, for callers that reach the form by name.
+#include <QList>
+
+#include "foundation/decimal.h"
 #include "foundation/geral/componentes_cadastro.h"
 #include "foundation/ui/form.h"
 
@@ -100,7 +103,24 @@ public:
   void spInsEveClick();
   void spExcEveClick();
 
+  // Printing (cadrec_relatorios.cpp).
+  QAction *ImprimirRecibo1 = nullptr, *ImprimirTodosRecibos1 = nullptr, *ImprimirComprCaixa1 = nullptr,
+          *ImprimirCarn1 = nullptr, *ImprimirBoleto1 = nullptr, *ImprimirBoletoCompleto1 = nullptr,
+          *ImpDupTex = nullptr;
+  QWidget* pParImp = nullptr;   // "Parcelas Impressão"
+  QLineEdit *eParIni = nullptr, *eParFim = nullptr;
+  void ImprimirRecibo1Click(int tag);
+  void ImprimirComprCaixa1Click();
+  void ImprimirCarn1Click();
+  void ImprimirBoleto1Click();
+  void ImprimirBoletoCompleto1Click();
+  void ImpDupTexClick();   // cadrec_duplicata.cpp
+
 private:
+  void MontarRelatorios();
+  void ImprimirDuplicataTexto(long long parcela, const Decimal& total);
+  QString TextoItemDuplicata(const QString& nome, const QString& formato, const QList<TDataSet*>& fontes,
+                             const Decimal& total) const;
   // Set-up (cadrec.cpp).
   void MontarConsultaPrincipal();
   void LigarEventos();
@@ -128,6 +148,7 @@ private:
   long long CodigoParcela() const;
   void PostarPendentes();
   bool eventFilter(QObject* alvo, QEvent* evento) override;
+  bool EnterNaGradeParcelas();
 
   QString vDatEmi, vDatLan;
   int codCatPad_ = 0;

@@ -3,6 +3,7 @@
 // hand, the grid keys and the collection data handed to the customer's
 // later instalments.
 #include <QAction>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,7 +19,9 @@
 #include "foundation/mensagem.h"
 #include "foundation/sessao/sessao.h"
 #include "foundation/ui/datasource.h"
+#include "foundation/ui/dbedit.h"
 #include "foundation/ui/dbgrid.h"
+#include "foundation/ui/dbgrid_modelo.h"
 #include "foundation/ui/registro.h"
 
 namespace {
@@ -250,6 +253,35 @@ void TcadRec::PropagarCobranca() {
   t.Confirmar();
 }
 
+// Enter in the value column (VlrPag) posts the instalment; in any other it
+// moves to the next one, and a date column reached opens its editor with the
+// cursor on the first character (the date is typed over).
+bool TcadRec::EnterNaGradeParcelas() {
+  const QModelIndex atual = gPar->currentIndex();
+  if (!atual.isValid()) return false;
+  const TField* campoAtual = gPar->Modelo()->Campo(atual.column());
+  if (campoAtual && campoAtual->FieldName().compare(QLatin1String("VlrPag"), Qt::CaseInsensitive) == 0) {
+    if (tParRec->Editando()) tParRec->Post();
+    return true;
+  }
+  if (atual.column() + 1 >= gPar->model()->columnCount()) return true;
+  const QModelIndex proxima = atual.sibling(atual.row(), atual.column() + 1);
+  gPar->setCurrentIndex(proxima);
+  const TField* campo = gPar->Modelo()->Campo(proxima.column());
+  if (campo && campo->DataType() == TFieldType::ftDate) {
+    // Editing the record shows the grid again: the cell is found anew.
+    if (!tParRec->Editando()) tParRec->Edit();
+    const QModelIndex celula = gPar->model()->index(gPar->Modelo()->LinhaAtual(), proxima.column());
+    gPar->setCurrentIndex(celula);
+    gPar->edit(celula);
+    if (auto* editor = gPar->viewport()->findChild<QLineEdit*>()) {
+      editor->deselect();
+      editor->setCursorPosition(0);
+    }
+  }
+  return true;
+}
+
 bool TcadRec::eventFilter(QObject* alvo, QEvent* evento) {
   if (alvo == gPar && evento->type() == QEvent::FocusIn && p->Active() && !p->IsEmpty() && tParRec->Active() &&
       tParRec->IsEmpty() && tParRec->State() == TDataSetState::dsBrowse && CodigoConta() > 0) {
@@ -257,11 +289,6 @@ bool TcadRec::eventFilter(QObject* alvo, QEvent* evento) {
   } else if (alvo == gPar && evento->type() == QEvent::KeyPress) {
     const int tecla = static_cast<QKeyEvent*>(evento)->key();
     if ((tecla == Qt::Key_Up || tecla == Qt::Key_Down) && tParRec->Editando()) tParRec->Post();
-    if ((tecla == Qt::Key_Return || tecla == Qt::Key_Enter) && tParRec->Editando() &&
-        gPar->currentIndex().column() == 2) {
-      tParRec->Post();
-      return true;
-    }
   } else if (alvo == eObs && evento->type() == QEvent::KeyPress && p->State() == TDataSetState::dsInsert) {
     const int tecla = static_cast<QKeyEvent*>(evento)->key();
     if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) p->Post();

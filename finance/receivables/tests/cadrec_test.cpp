@@ -29,6 +29,8 @@
 #include "foundation/ui/datasource.h"
 #include "foundation/ui/dbedit.h"
 #include "foundation/ui/dbgrid.h"
+#include "foundation/ui/dbgrid_modelo.h"
+#include "foundation/ui/dica.h"
 #include "foundation/ui/form.h"
 #include "foundation/ui/registro.h"
 #include "shell/catalogo_permissoes.h"
@@ -410,6 +412,46 @@ TEST_F(CadRecTeste, ConferenciasDoDialogoDeEventos) {
     d->BitBtn3Click();
     EXPECT_EQ(d->ModalResult(), *c.mensagem ? int(mrNone) : int(mrOk));
   }
+}
+
+// Enter walks the instalment grid: into the due date, whose editor opens
+// with the cursor on the first character; Enter in the value posts.
+TEST_F(CadRecTeste, EnterNaGradeDeParcelasAbreADataEGravaNoValor) {
+  PeloMenu([](TcadRec& f) {
+    ASSERT_TRUE(f.tParRec->Locate("Cod", 102));
+    f.gPar->setFocus();
+    auto coluna = [&f](const char* campo) {
+      for (int c = 0; c < f.gPar->model()->columnCount(); ++c)
+        if (f.gPar->Modelo()->Campo(c)->FieldName().compare(campo, Qt::CaseInsensitive) == 0) return c;
+      return -1;
+    };
+    auto ir = [&f](int c) { f.gPar->setCurrentIndex(f.gPar->model()->index(f.gPar->Modelo()->LinhaAtual(), c)); };
+    int antesDaData = -1;   // a column followed by a date column
+    for (int c = 0; c + 1 < f.gPar->model()->columnCount() && antesDaData < 0; ++c)
+      if (f.gPar->Modelo()->Campo(c + 1)->DataType() == TFieldType::ftDate) antesDaData = c;
+    ASSERT_GE(antesDaData, 0);
+    ir(antesDaData);
+    QTest::keyClick(f.gPar, Qt::Key_Return);
+    EXPECT_EQ(f.gPar->currentIndex().column(), antesDaData + 1);
+    auto* editor = f.gPar->viewport()->findChild<QLineEdit*>();   // the cell's editor is open
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->cursorPosition(), 0);
+    EXPECT_FALSE(editor->hasSelectedText());
+    f.gPar->setFocus();
+    ir(coluna("VlrPag"));
+    f.tParRec->FieldByName("VlrPag")->SetAsString("155");
+    QTest::keyClick(f.gPar, Qt::Key_Return);
+    EXPECT_EQ(f.tParRec->State(), TDataSetState::dsBrowse);
+  });
+  Abrir();
+  EXPECT_EQ(Texto("select vlrpag::float8 from parrec where cod = 102"), "155");
+}
+
+TEST_F(CadRecTeste, FecharORegistroTiraOTratadorDeDicas) {
+  DefinirTratadorDica([](const QString&) {});
+  PeloMenu([](TcadRec& f) { EXPECT_TRUE(TemTratadorDica()); f.Close(); });
+  Abrir();
+  EXPECT_FALSE(TemTratadorDica());
 }
 
 }  // namespace

@@ -1,0 +1,242 @@
+// test-label: gui
+// From the receivables register's "&Relatórios", on a real database: the
+// pre-printed slips with their numbering and the change of a slip number;
+// the receipts of a range of instalment numbers and the cash voucher; the
+// text trade bill.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPushButton>
+#include <functional>
+
+#include "business/configuracao.h"
+#include "finance/receivables/cadrec.h"
+#include "finance/receivables/movimpbol.h"
+#include "finance/receivables/registro.h"
+#include "finance/receivables/tests/banco_receber.h"
+#include "finance/receivables/tests/recibo_fixture.h"
+#include "foundation/db/dataset.h"
+#include "foundation/geral/banco.h"
+#include "foundation/ini/ini.h"
+#include "foundation/sessao/sessao.h"
+#include "foundation/ui/form.h"
+#include "shell/catalogo_permissoes.h"
+#include "shell/menu_principal.h"
+#include "testsupport/dialogos_roteiro.h"
+#include "testsupport/saida_gravada.h"
+
+namespace {
+
+class RelatoriosCadRec : public BancoReceber {
+protected:
+  void SetUp() override {
+    BancoReceber::SetUp();
+    if (HasFatalFailure()) return;
+    RegistrarFormulariosReceber();
+    CriarMenuPrincipal(janela);
+    recibo_fixture::EscreverLayouts(*pasta);
+    NumCopiasRecibo = 1;
+    Preparar("insert into cidade (cod, cid, uf) values (5, 'Campinas', 'SP');"
+             "update cliente set codcid = 5 where cod = 1;"
+             "insert into parrec (cod, codrec, numpar, datven, vlrpag, vlrdif, pag) values "
+             "(104, 10, '04', '2026-09-10', 60, 0, 0)");
+    EscreverArquivo("ini/mImpBol.ini",
+                    "[TiposBoletos]\r\n001-Carteira=0000041\r\n[001-Carteira.Instrucoes]\r\n0=Não receber após o "
+                    "vencimento\r\n1=Multa de 2%\r\n");
+    EscreverArquivo("ini/001-Carteira.ini",
+                    "[Configuracao]\r\nVersao=2\r\n[Configuracoes]\r\nWidth=2100\r\nHeight=2970\r\nPageSize=9\r\n"
+                    "[pNiv1]\r\nHeight=40\r\n"
+                    "[Label_001]\r\nCaption=<<@ParRec.NumPar>>\r\nParent=pNiv1\r\nWidth=400\r\nHeight=10\r\n"
+                    "[Label_002]\r\nCaption=<<ValorTotal>>\r\nParent=pNiv1\r\nLeft=500\r\nWidth=400\r\nHeight=10\r\n"
+                    "[Label_003]\r\nCaption=<<Ins1>>\r\nParent=pNiv1\r\nLeft=1000\r\nWidth=900\r\nHeight=10\r\n"
+                    "[Label_004]\r\nCaption=<<OutAcr>>\r\nParent=pNiv1\r\nLeft=1900\r\nWidth=100\r\nHeight=10\r\n");
+  }
+  void TearDown() override {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    LiberarConsultasPermissao();
+    BancoReceber::TearDown();
+  }
+  void EscreverArquivo(const QString& relativo, const QByteArray& texto) {
+    QFile f(pasta->Arquivo(relativo));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(texto);
+  }
+  QAction* Item(const QString& texto) {
+    for (QAction* a : janela.findChildren<QAction*>())
+      if (a->text() == texto) return a;
+    return nullptr;
+  }
+  // The register opened from the main menu, with the work to do in it.
+  void NoRegistro(std::function<void(TcadRec&)> acao) {
+    dialogos.EsperarModal("TcadRec", [acao](QWidget& w) {
+      QApplication::setActiveWindow(&w);
+      QCoreApplication::processEvents();
+      acao(dynamic_cast<TcadRec&>(w));
+      return int(mrCancel);
+    });
+    ASSERT_NE(Item("Receitas (Contas a &Receber)"), nullptr);
+    Item("Receitas (Contas a &Receber)")->trigger();
+  }
+  // The slip dialog from "Imprimir Boleto (Preencher)", with the work to do in it.
+  void NosBoletos(TcadRec& f, std::function<void(TmovImpBol&)> acao) {
+    dialogos.EsperarModal("TmovImpBol", [acao](QWidget& w) {
+      acao(dynamic_cast<TmovImpBol&>(w));
+      return int(mrCancel);
+    });
+    ASSERT_TRUE(f.ImprimirBoleto1->isVisible());
+    f.ImprimirBoleto1->trigger();
+  }
+  QString ProximoNaConfiguracao() {
+    TIni ini("\\ini\\mImpBol.ini");
+    return ini.ReadString("TiposBoletos", "001-Carteira");
+  }
+  // The texts printed, page by page.
+  QByteArray Impresso() { return recibo_fixture::Bandas(gravadas); }
+
+  QMainWindow janela;
+  DialogosRoteiro dialogos;
+  SaidasGravadas gravadas;
+};
+
+TEST_F(RelatoriosCadRec, ImprimirTodasNumeraAsAbertasEGuardaOProximo) {
+  NoRegistro([this](TcadRec& f) {
+    NosBoletos(f, [](TmovImpBol& b) {
+      EXPECT_EQ(b.cbTipBol->currentText(), "001-Carteira");
+      EXPECT_EQ(b.eNumBol->text(), "0000041");
+      b.eOutAcr->setText("2,00");
+      b.BitBtn8->click();
+      EXPECT_EQ(b.eNumBol->text(), "0000044");
+    });
+  });
+  EXPECT_EQ(Texto("select string_agg(cod || ':' || coalesce(numblo, '-') || ':' || coalesce(datemiblo::text, '-'), ' ' "
+                  "order by cod) from parrec where codrec = 10"),
+            "101:0000041:2026-06-10 102:0000042:2026-06-10 103:-:- 104:0000043:2026-06-10");
+  EXPECT_EQ(ProximoNaConfiguracao(), "0000044");
+  EXPECT_EQ(Impresso(), "----\n1\n390,50\nNão receber após o vencimento\n2,00\n"
+                        "2\n390,50\nNão receber após o vencimento\n2,00\n"
+                        "04\n390,50\nNão receber após o vencimento\n2,00\n");
+}
+
+TEST_F(RelatoriosCadRec, ImprimirAtualDeParcelaRecebidaNaoImprimeNemAvanca) {
+  NoRegistro([this](TcadRec& f) {
+    ASSERT_TRUE(f.tParRec->Locate("Cod", 103));
+    NosBoletos(f, [](TmovImpBol& b) {
+      b.BitBtn3->click();
+      EXPECT_EQ(b.eNumBol->text(), "0000041");
+    });
+  });
+  EXPECT_EQ(ProximoNaConfiguracao(), "0000041");
+  EXPECT_EQ(Texto("select count(*) from parrec where numblo = '0000041'"), "0");
+}
+
+TEST_F(RelatoriosCadRec, ConfigurarImpressaoGuardaOProximoNumero) {
+  NoRegistro([this](TcadRec& f) {
+    ASSERT_TRUE(f.tParRec->Locate("Cod", 101));
+    NosBoletos(f, [this](TmovImpBol& b) {
+      dialogos.EsperarModal("", [](QWidget&) { return int(mrCancel); });   // the engine's preview
+      b.BitBtn9->click();
+      EXPECT_EQ(b.eNumBol->text(), "0000044");
+    });
+  });
+  EXPECT_EQ(ProximoNaConfiguracao(), "0000044");
+}
+
+TEST_F(RelatoriosCadRec, BoletoSemNumeroRegistraOAntigoComOMotivo) {
+  Preparar("insert into bloalt (datalt, numblo, obs) values ('2024-07-09', '1', 'velho'), ('2024-07-11', '2', 'novo')");
+  Pg.gNomeComputador = "CAIXA1";
+  Pg.gUsuario = "Maria";
+  NoRegistro([this](TcadRec& f) {
+    ASSERT_TRUE(f.tParRec->Locate("Cod", 101));
+    NosBoletos(f, [this](TmovImpBol& b) {
+      dialogos.EsperarModal("fBloAlt", [&b](QWidget&) {
+        EXPECT_EQ(b.eNumBloAlt->text(), "00012345678");
+        b.eNumBloAlt->clear();
+        b.eMotBloAlt->setText("Cliente pediu outro banco");   // cut at 20
+        return int(mrOk);
+      });
+      b.BitBtn5->click();
+    });
+    EXPECT_TRUE(f.tParRec->FieldByName("NumBlo")->AsString().isEmpty());
+  });
+  EXPECT_EQ(Texto("select coalesce(numblo, '-') || ':' || coalesce(datemiblo::text, '-') || ':' || "
+                  "coalesce(gerrem::text, '-') || ':' || valblopro::float8 from parrec where cod = 101"),
+            "-:-:-:100");
+  EXPECT_EQ(Texto("select coalesce(car, '-') from dadcobrec where codparrec = 101"), "-");
+  EXPECT_EQ(Texto("select string_agg(numblo, ',' order by numblo) from bloalt"), "00012345678,2");
+  const QString obs = Texto("select obs from bloalt where numblo = '00012345678'");
+  EXPECT_TRUE(obs.startsWith("Cliente.....: 1-Padaria S/A\r\nCód Receber.: 10\r\nVlr Parcela.: 100,00\r\n"
+                             "Vcto Parcela: 10/07/2026\r\nNovo Boleto.: \r\n=======\r\n"
+                             "Motivo........: Cliente pediu outro \r\n"))
+      << obs.toStdString();
+}
+
+TEST_F(RelatoriosCadRec, LayoutDeBancoSemRegraContaDeUmEmUm) {
+  EXPECT_EQ(ProximoNumeroBoletoLayout("001-Carteira", "0000041"), "0000042");
+  EXPECT_EQ(ProximoNumeroBoletoLayout("237-Bradesco", "000099"), "000100");
+}
+
+TEST_F(RelatoriosCadRec, ReciboDasParcelasUmATresAchaZeroUmAZeroTres) {
+  Preparar("update parrec set numpar = '0' || numpar, pag = 1, datpag = date '2026-06-01' + (cod - 101)::int where codrec = 10");
+  NoRegistro([this](TcadRec& f) {
+    dialogos.EsperarModal("fParImp", [&f](QWidget&) {
+      f.eParIni->setText("1");
+      f.eParFim->setText("4");
+      return int(mrOk);
+    });
+    f.ImprimirTodosRecibos1->trigger();
+  });
+  const QByteArray impresso = Impresso();
+  EXPECT_EQ(impresso.count("<pIniRel ImpRec>"), 4);
+  EXPECT_TRUE(impresso.contains("NF-77 - Parcela(s): 01")) << impresso.toStdString();
+  EXPECT_TRUE(impresso.contains("NF-77 - Parcela(s): 03"));
+  EXPECT_TRUE(impresso.contains("NF-77 - Parcela(s): 004"));
+}
+
+TEST_F(RelatoriosCadRec, ComprovanteDeCaixaDeParcelaAbertaERecusado) {
+  NoRegistro([this](TcadRec& f) {
+    ASSERT_TRUE(f.tParRec->Locate("Cod", 102));   // Pag empty
+    dialogos.EsperarMensagem("Parcela NÃO paga", 1);
+    f.ImprimirComprCaixa1->trigger();
+  });
+  EXPECT_TRUE(gravadas.Trabalhos().empty());
+  EXPECT_EQ(Texto("select pag from parrec where cod = 102"), "0");
+}
+
+// The text trade bill of the current instalment: the receivable's, the
+// instalment's, the customer's and the city's columns at their places, the
+// total in words on two lines of 40 filled with "*", nothing for an unknown
+// item; one instalment asks nothing.
+TEST_F(RelatoriosCadRec, DuplicataTextoDeUmaParcela) {
+  Preparar("delete from parrec where cod <> 101; update cliente set raz = 'Padaria Pão Quente Ltda' where cod = 1");
+  EscreverArquivo("ini/config.ini", "[Individuais." + RetornaNomeComputador().toUtf8() +
+                                        ".ImpDup]\r\nrgSai=0\r\neArq=\\duplicata.txt\r\n");
+  EscreverArquivo("ini/ImpDup.ini",
+                  "[ColLin]\r\n001Doc=10|2|\r\n002NumPar=30|2|\r\n003vlrpag=40|2|\r\n004RAZ=5|4|\r\n005Cid=50|4|\r\n"
+                  "006Inexistente=5|5|\r\n007VALTOT=5|6|EXTENSO,40\r\n008PORCENTAGEMMULTARECEBER=60|9|%5.2f\r\n");
+  PercentualMulta = 2;
+  NoRegistro([](TcadRec& f) {
+    ASSERT_TRUE(f.ImpDupTex->isVisible());
+    f.ImpDupTex->trigger();
+  });
+  PercentualMulta = 0;
+  ASSERT_EQ(gravadas.Trabalhos().size(), 1u);
+  CompararComDourado(gravadas.Trabalhos()[0].bytes, "finance/receivables/tests/dados/duplicata_texto.txt");
+}
+
+TEST_F(RelatoriosCadRec, DuplicataTextoDeParcelaPagaERecusada) {
+  NoRegistro([this](TcadRec& f) {
+    ASSERT_TRUE(f.tParRec->Locate("Cod", 103));
+    dialogos.EsperarMensagem("Deseja Imprimir Todas", 2);
+    dialogos.EsperarMensagem("Parcela já paga", 1);
+    f.ImpDupTex->trigger();
+  });
+  EXPECT_TRUE(gravadas.Trabalhos().empty());
+}
+
+}  // namespace
