@@ -1,6 +1,5 @@
 #include "finance/receivables/movrecpar.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,7 +18,6 @@
 #include "foundation/sessao/sessao.h"
 #include "foundation/texto/formato_n.h"
 #include "foundation/texto/numeros.h"
-#include "foundation/ui/teclas_formulario.h"
 
 namespace {
 
@@ -60,25 +58,8 @@ TmovRecPar::TmovRecPar(QWidget* dono) : TmovRecParComum(dono) {
   connect(Proximo, &QPushButton::clicked, this, [this] { ProximoClick(); });
   connect(eCodCC, &QLineEdit::textChanged, this, [this] { eCodCCChange(); });
   connect(eCodCc_NTro, &QLineEdit::textChanged, this, [this] { eCodCc_NTroChange(); });
-  connect(SpeedButton1, &QPushButton::clicked, this, [this] {
-    const int linha = std::max(0, sgChe->currentRow());
-    for (int c = 0; c < sgChe->columnCount(); ++c) DefinirCelula(sgChe, linha, c, QString());
-    if (sgChe->rowCount() > 1) sgChe->removeRow(linha);
-    ChequesAlterados();
-  });
-  connect(SpeedButton2, &QPushButton::clicked, this, [this] {
-    CarregarGradeArquivo(sgChe, ArquivoChequesUsuarioRec());
-    ChequesAlterados();
-  });
-  OnKeyDown = [this](TForm& f, int& tecla, Qt::KeyboardModifiers estado) {
-    if ((tecla == Qt::Key_Return || tecla == Qt::Key_Enter) && !(estado & Qt::ShiftModifier) &&
-        TratarEnter(QApplication::focusWidget())) {
-      tecla = 0;
-      return;
-    }
-    TratarTeclasFormulario(f, tecla, estado);
-  };
-  OnKeyPress = AnularEnter;
+  LigarBotoesCheques(SpeedButton1, SpeedButton2);
+  InstalarTeclas();
   OnShow = [this](TForm&) {
     dinheiro->setEnabled(VerificarPermissao(QStringLiteral("ApeBai"), QStringLiteral("CadRec")));
     eDatPgto->setReadOnly(!VerificarPermissao(QStringLiteral("AltDatRec"), QStringLiteral("CadRec")));
@@ -225,6 +206,7 @@ void TmovRecPar::ProximoClick() {
   } else if (etapa == 2) {
     if (!CC->isChecked() || ContaPodeMovimentar()) VisualizaEtapa(4);
   } else if (etapa == 3) {
+    if (sgChe->rowCount() >= 3) GravarGradeArquivo(sgChe, ArquivoChequesUsuarioRec());
     VisualizaEtapa(4);
   }
 }
@@ -308,16 +290,7 @@ void TmovRecPar::ChequeEnterNoFim() {
 
 bool TmovRecPar::TratarEnter(QWidget* o) {
   if (!o) return false;
-  if (o == sgChe || sgChe->isAncestorOf(o)) {
-    const int linha = sgChe->currentRow(), coluna = sgChe->currentColumn();
-    if (coluna >= 7 && linha == sgChe->rowCount() - 1)
-      ChequeEnterNoFim();
-    else if (coluna >= 7)
-      FocarCelula(sgChe, linha + 1, 0);
-    else
-      FocarCelula(sgChe, linha, coluna == 0 ? 2 : coluna + 1);
-    return true;
-  }
+  if (EnterNosCheques(o)) return true;
   if (o == eDatPgto || qobject_cast<QRadioButton*>(o) || (o == eCodCC && !eCodCC->text().trimmed().isEmpty())) {
     ProximoClick();
     return true;

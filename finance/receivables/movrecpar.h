@@ -40,13 +40,13 @@ public:
   void AnteriorClick();
   void ProximoClick();
   // Enter in the last column of the cheques grid's current row.
-  void ChequeEnterNoFim();
+  void ChequeEnterNoFim() override;
 
 protected:
   void AtualizarRodape() override;
   void ChequesAlterados() override;
   // Enter where the wizard gives it a meaning; false elsewhere.
-  bool TratarEnter(QWidget* foco);
+  bool TratarEnter(QWidget* foco) override;
 
 private:
   QWidget* MontarEtapa0();

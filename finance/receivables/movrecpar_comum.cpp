@@ -16,6 +16,7 @@
 #include "foundation/relogio.h"
 #include "foundation/texto/formato_n.h"
 #include "foundation/texto/numeros.h"
+#include "foundation/ui/teclas_formulario.h"
 
 namespace {
 
@@ -218,4 +219,41 @@ ContaRecebimentoRec LerContaRecebimentoRec(const QString& codigo) {
 
 bool PodeMovimentarContaRec(const QString& codigo) {
   return VerificarPermissao(QStringLiteral("Mov-") + codigo.trimmed(), QStringLiteral("CadCc"));
+}
+
+void TmovRecParComum::InstalarTeclas() {
+  OnKeyDown = [this](TForm& f, int& tecla, Qt::KeyboardModifiers estado) {
+    if ((tecla == Qt::Key_Return || tecla == Qt::Key_Enter) && !(estado & Qt::ShiftModifier) &&
+        TratarEnter(QApplication::focusWidget())) {
+      tecla = 0;
+      return;
+    }
+    TratarTeclasFormulario(f, tecla, estado);
+  };
+  OnKeyPress = AnularEnter;
+}
+
+bool TmovRecParComum::EnterNosCheques(QWidget* foco) {
+  if (!foco || (foco != sgChe && !sgChe->isAncestorOf(foco))) return false;
+  const int linha = sgChe->currentRow(), coluna = sgChe->currentColumn();
+  if (coluna >= 7 && linha == sgChe->rowCount() - 1)
+    ChequeEnterNoFim();
+  else if (coluna >= 7)
+    FocarCelula(sgChe, linha + 1, 0);
+  else
+    FocarCelula(sgChe, linha, coluna == 0 ? 2 : coluna + 1);
+  return true;
+}
+
+void TmovRecParComum::LigarBotoesCheques(QPushButton* excluir, QPushButton* carregar) {
+  connect(excluir, &QPushButton::clicked, this, [this] {
+    const int linha = std::max(0, sgChe->currentRow());
+    for (int c = 0; c < sgChe->columnCount(); ++c) DefinirCelula(sgChe, linha, c, QString());
+    if (sgChe->rowCount() > 1) sgChe->removeRow(linha);
+    ChequesAlterados();
+  });
+  connect(carregar, &QPushButton::clicked, this, [this] {
+    CarregarGradeArquivo(sgChe, ArquivoChequesUsuarioRec());
+    ChequesAlterados();
+  });
 }

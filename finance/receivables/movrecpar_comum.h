@@ -46,6 +46,8 @@ public:
 
   // Rebuilds the values grid from Contas and the payment date.
   virtual void CriaGrid() = 0;
+  // Enter in the last column of the cheques grid's last row.
+  virtual void ChequeEnterNoFim() = 0;
   // The values grid's edit handler (column 0 of row 0 only refreshes the
   // footer).
   void sgValPagSetEditText(int coluna, int linha);
@@ -72,6 +74,16 @@ protected:
   QString ConferirLinhasCheques(int limite, bool exigirContaCheques, bool contaChequesVazia,
                                 bool reescreverValor);
   bool Recusar(const QString& texto);
+  // Enter where the form gives it a meaning (true: swallowed); the other
+  // keys go to the shared handlers.
+  virtual bool TratarEnter(QWidget* foco) = 0;
+  void InstalarTeclas();
+  // Enter in the cheques grid: one column on (skipping the bank name), the
+  // next row, or the end of the grid.
+  bool EnterNosCheques(QWidget* foco);
+  // "E&xcluir" empties the current cheque row (removed while others stay);
+  // "Carregar" reads the saved cheques back.
+  void LigarBotoesCheques(QPushButton* excluir, QPushButton* carregar);
   void FocarCelula(QTableWidget* g, int linha, int coluna);
 
 private:

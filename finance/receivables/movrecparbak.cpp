@@ -1,6 +1,5 @@
 #include "finance/receivables/movrecparbak.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,7 +17,6 @@
 #include "foundation/sessao/sessao.h"
 #include "foundation/texto/formato_n.h"
 #include "foundation/texto/numeros.h"
-#include "foundation/ui/teclas_formulario.h"
 
 namespace {
 
@@ -70,16 +68,7 @@ TmovRecParBak::TmovRecParBak(QWidget* dono) : TmovRecParComum(dono) {
   connect(eValRecDin, &QLineEdit::editingFinished, this, [this] {
     if (TotalRegistro) TotalRegistro(eValRecDin->text());
   });
-  connect(SpeedButton1, &QPushButton::clicked, this, [this] {
-    const int linha = std::max(0, sgChe->currentRow());
-    for (int c = 0; c < sgChe->columnCount(); ++c) DefinirCelula(sgChe, linha, c, QString());
-    if (sgChe->rowCount() > 1) sgChe->removeRow(linha);
-    ChequesAlterados();
-  });
-  connect(SpeedButton2, &QPushButton::clicked, this, [this] {
-    CarregarGradeArquivo(sgChe, ArquivoChequesUsuarioRec());
-    ChequesAlterados();
-  });
+  LigarBotoesCheques(SpeedButton1, SpeedButton2);
   connect(bInserir, &QPushButton::clicked, this, [this] {
     if (TotalCheques() - ConverterMoeda(eTot->text()) >= Decimal::DeBruto(100))
       ExibirMensagem(QStringLiteral("Valor diferente"), QStringLiteral("Soma de cheques maior que o valor a receber"), 4, 1);
@@ -94,15 +83,7 @@ TmovRecParBak::TmovRecParBak(QWidget* dono) : TmovRecParComum(dono) {
   Timer1->start();
 
   OnShow = [this](TForm&) { Abrir(); };
-  OnKeyDown = [this](TForm& f, int& tecla, Qt::KeyboardModifiers estado) {
-    if ((tecla == Qt::Key_Return || tecla == Qt::Key_Enter) && !(estado & Qt::ShiftModifier) &&
-        TratarEnter(QApplication::focusWidget())) {
-      tecla = 0;
-      return;
-    }
-    TratarTeclasFormulario(f, tecla, estado);
-  };
-  OnKeyPress = AnularEnter;
+  InstalarTeclas();
   OnCloseQuery = [this](TForm&) { return ModalResult() != mrOk || Confirmar(); };
 }
 
@@ -235,16 +216,7 @@ void TmovRecParBak::ChequeEnterNoFim() {
 
 bool TmovRecParBak::TratarEnter(QWidget* o) {
   if (!o) return false;
-  if (o == sgChe || sgChe->isAncestorOf(o)) {
-    const int linha = sgChe->currentRow(), coluna = sgChe->currentColumn();
-    if (coluna >= 7 && linha == sgChe->rowCount() - 1)
-      ChequeEnterNoFim();
-    else if (coluna >= 7)
-      FocarCelula(sgChe, linha + 1, 0);
-    else
-      FocarCelula(sgChe, linha, coluna == 0 ? 2 : coluna + 1);
-    return true;
-  }
+  if (EnterNosCheques(o)) return true;
   QWidget* proximo = o == eDatPgto ? static_cast<QWidget*>(eCodCC)
                      : o == eCodCC ? static_cast<QWidget*>(eValRecDin)
                                    : nullptr;
@@ -350,6 +322,7 @@ bool TmovRecParBak::Confirmar() {
   if (!recusa.isEmpty()) return Recusar(recusa);
   if (somaDif > Decimal::DeBruto(10))
     return Recusar(QStringLiteral("O valor total (VlrOriginal + VlrJuro) não é igual ao valor pago"));
+  if (sgChe->rowCount() >= 3) GravarGradeArquivo(sgChe, ArquivoChequesUsuarioRec());
   if (!VazioBak(eValRecDin->text())) AcrescentarLinhaDinheiro(dinheiro);
   return true;
 }

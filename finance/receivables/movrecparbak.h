@@ -41,7 +41,7 @@ public:
 
   void CriaGrid() override;
   // Enter at the end of the cheques grid.
-  void ChequeEnterNoFim();
+  void ChequeEnterNoFim() override;
 
 protected:
   void AtualizarRodape() override;
@@ -54,7 +54,7 @@ private:
   void Abrir();
   void eCodCCChange();
   void Descapitalizar();
-  bool TratarEnter(QWidget* foco);
+  bool TratarEnter(QWidget* foco) override;
   bool Confirmar();
   // "É Desconto?" Sim: the shortfall as equal discounts over the rows.
   void DistribuirDesconto(Decimal falta);

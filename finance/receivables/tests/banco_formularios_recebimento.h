@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QTemporaryDir>
 #include <functional>
 
 #include "business/configuracao.h"
@@ -35,6 +36,8 @@ protected:
     CorrecaoIniciada = false;
     ContaCaixaPadrao = 0;
     opcoes_ = OpcoesReceber;
+    temporarios_ = PastaArquivosTemporarios;
+    PastaArquivosTemporarios = pastaTemporaria_.path();   // the saved cheques file
     RegistrarFormulariosReceber();
     Preparar("insert into tipcc (cod, tipcc) values (3, 'Receber'), (7, 'Troco'), (9, 'Desc. Duplicata'), "
              "(10, 'Tributos Desc. Dupl.'), (12, 'Dep Bloq'), (14, 'Receb Dinheiro');"
@@ -51,6 +54,7 @@ protected:
     AuxRecNov = false;
     ContaCaixaPadrao = 0;
     OpcoesReceber = opcoes_;
+    PastaArquivosTemporarios = temporarios_;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     LiberarConsultasPermissao();
     BancoReceber::TearDown();
@@ -99,4 +103,6 @@ protected:
 
 private:
   tOpcoesReceber opcoes_;
+  QString temporarios_;
+  QTemporaryDir pastaTemporaria_;
 };

@@ -5,6 +5,7 @@
 // reader's line) and the checks at Concluir, with what the receipt posts.
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -12,6 +13,7 @@
 #include <QTest>
 
 #include "business/grade_celulas.h"
+#include "finance/receivables/movrecpar_cheques.h"
 #include "finance/receivables/tests/banco_formularios_recebimento.h"
 
 namespace {
@@ -238,6 +240,35 @@ TEST_F(AssistenteRecebimento, RecebimentoMenorPedeNovoVencimento) {
   EXPECT_EQ(Texto("select trim(numpar) || ':' || vlrpag::numeric(10,2)::text || ':' || to_char(datven, 'DD/MM/YYYY') "
                   "from parrec where codparori = 142"),
             "6b:50.00:10/07/2026");
+}
+
+}  // namespace
+
+namespace {
+
+// Three cheques or more are kept for the user's next receipt: "Carregar"
+// brings them back.
+TEST_F(AssistenteRecebimento, ChequesGuardadosECarregadosNoProximo) {
+  PeloAssistente("140", [](TmovRecPar& f) {
+    AteCheques(f);
+    Cheque(f, 0, {"341", "", "1234", "5678", "000100", "100,00", "10/06/2026", "Fulano"});
+    EnterNoEmitente(f);
+    EXPECT_EQ(f.sgChe->rowCount(), 3);
+    f.Proximo->click();
+    return int(mrCancel);
+  });
+  PeloAssistente("141", [this](TmovRecPar& f) {
+    dialogos.EsperarModal("", [](QWidget&) { return int(mrOk); });   // the notice of the saved cheques
+    AteCheques(f);
+    EXPECT_EQ(f.sgChe->rowCount(), 1);
+    f.SpeedButton2->click();
+    EXPECT_EQ(Cheques(f), (QStringList{"341|000100|100,00|10/06/2026", "341|000100|100,00|10/07/2026",
+                                       "341|000100|100,00|10/08/2026"}));
+    EXPECT_EQ(f.eTotChe->text().trimmed(), "300,00");
+    return int(mrCancel);
+  });
+  const QFileInfo arquivo(ArquivoChequesUsuarioRec());
+  EXPECT_FALSE(arquivo.permissions() & QFileDevice::ReadOther);
 }
 
 }  // namespace
