@@ -4,6 +4,11 @@
 #include "finance/receivables/movemirec.h"
 #include "finance/receivables/movimpbol.h"
 #include "finance/receivables/movinsevefin.h"
+#include "finance/receivables/movrecbol.h"
+#include "finance/receivables/movrecdup.h"
+#include "finance/receivables/movrecpar.h"
+#include "finance/receivables/movrecparbak.h"
+#include "finance/receivables/movrecrap.h"
 #include "foundation/ui/registro.h"
 
 void RegistrarFormulariosReceber() {
@@ -11,4 +16,9 @@ void RegistrarFormulariosReceber() {
   RegistrarFormulario<TmovInsEveFin>();
   RegistrarFormulario<tmovEmiRec>();
   RegistrarFormulario<TmovImpBol>();
+  RegistrarFormulario<TmovRecPar>();
+  RegistrarFormulario<TmovRecParBak>();
+  RegistrarFormulario<tmovRecBol>();
+  RegistrarFormulario<tmovRecDup>();
+  RegistrarFormulario<TmovRecRap>();
 }

@@ -1,0 +1,256 @@
+#include "finance/receivables/movrecbol.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "business/configuracao.h"
+#include "business/juros.h"
+#include "business/quadro.h"
+#include "business/receber_contas.h"
+#include "business/recebimento.h"
+#include "business/recibos.h"
+#include "business/sql_meu.h"
+#include "finance/collection/boleto/codigo_barra.h"
+#include "finance/receivables/grade_recebimento.h"
+#include "foundation/geral/permissoes.h"
+#include "foundation/geral/transacao.h"
+#include "foundation/mensagem.h"
+#include "foundation/relogio.h"
+#include "foundation/sessao/sessao.h"
+#include "foundation/texto/numeros.h"
+
+namespace {
+
+QLineEdit* EditBol(QWidget* pai, const char* nome) {
+  auto* e = new QLineEdit(pai);
+  e->setObjectName(QLatin1String(nome));
+  return e;
+}
+
+QPushButton* BotaoBol(QWidget* pai, const char* nome, const QString& legenda) {
+  auto* b = new QPushButton(legenda, pai);
+  b->setObjectName(QLatin1String(nome));
+  return b;
+}
+
+QString DataBol(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
+
+}  // namespace
+
+LeituraBoletoRec LerCodigoBarraBoletoRec(const QString& codigo, const QDate& hoje) {
+  LeituraBoletoRec l;
+  l.banco = codigo.left(3).toInt();
+  l.vencimento = DataDoFatorVencimento(codigo.mid(5, 4), hoje);
+  l.valor = Decimal::DeBruto(codigo.mid(9, 10).toLongLong() * 100);
+  l.bancoConhecido = true;
+  switch (l.banco) {
+    case 1: l.numero = codigo.mid(25, 17); break;
+    case 104: l.numero = QStringLiteral("80000") + codigo.mid(34, 10); break;
+    case 341: l.numero = codigo.mid(19, 12); break;
+    case 356: l.numero = codigo.mid(31, 13); break;
+    default: l.bancoConhecido = false;
+  }
+  return l;
+}
+
+QString BoletoABaixarRec(const QString& numero, const QString& sequencia) {
+  return numero.left(std::max<qsizetype>(0, numero.size() - sequencia.size())) + sequencia;
+}
+
+tmovRecBol::tmovRecBol(QWidget* dono) : TForm(dono) {
+  setObjectName(QStringLiteral("movRecBol"));
+  SetCaption(QStringLiteral("Baixar Boletos"));
+  auto* raiz = new QVBoxLayout(this);
+  auto* campos = new QFormLayout;
+  eLinDig = EditBol(this, "eLinDig");
+  cbLei = new QCheckBox(QStringLiteral("Leitor"), this);
+  cbLei->setObjectName(QStringLiteral("cbLei"));
+  eNumBol = EditBol(this, "eNumBol");
+  eSeqBol = EditBol(this, "eSeqBol");
+  eBolBai = EditBol(this, "eBolBai");
+  eBolBai->setReadOnly(true);
+  eDatPag = EditBol(this, "eDatPag");
+  eDatPag->setInputMask(QStringLiteral("99/99/9999;_"));
+  eDatPag->setToolTip(QStringLiteral("Vencimento que será colocado no contas a receber"));
+  eValPag = EditBol(this, "eValPag");
+  campos->addRow(QStringLiteral("Código de barras:"), eLinDig);
+  campos->addRow(QString(), cbLei);
+  campos->addRow(QStringLiteral("Núm. Boletos:"), eNumBol);
+  campos->addRow(QStringLiteral("Seq. Boleto:"), eSeqBol);
+  campos->addRow(QStringLiteral("Boleto a Baixar:"), eBolBai);
+  campos->addRow(QStringLiteral("Pagamento:"), eDatPag);
+  campos->addRow(QStringLiteral("Vlr Pago:"), eValPag);
+  raiz->addLayout(campos);
+  BitBtn1 = BotaoBol(this, "BitBtn1", QStringLiteral("&Confirmar"));
+  raiz->addWidget(BitBtn1);
+  raiz->addWidget(new QLabel(QStringLiteral("Cobranças Lançadas"), this));
+  cb = new QListWidget(this);
+  cb->setObjectName(QStringLiteral("cb"));
+  raiz->addWidget(cb, 1);
+  auto* rodape = new QHBoxLayout;
+  Button1 = BotaoBol(this, "Button1", QStringLiteral("Excluir Selecionado"));
+  eCodCc = EditBol(this, "eCodCc");
+  lCc = new QLabel(this);
+  lCc->setObjectName(QStringLiteral("lCc"));
+  BitBtn2 = BotaoBol(this, "BitBtn2", QStringLiteral("Depositar"));
+  bRec = BotaoBol(this, "bRec", QStringLiteral("Receber"));
+  bRecibo = BotaoBol(this, "bRecibo", QStringLiteral("Recibo"));
+  rodape->addWidget(Button1);
+  rodape->addWidget(new QLabel(QStringLiteral("Conta CC:"), this));
+  for (QWidget* w : std::initializer_list<QWidget*>{eCodCc, lCc, BitBtn2, bRec, bRecibo}) rodape->addWidget(w);
+  raiz->addLayout(rodape);
+  const tRegCliCad& m = RegCli.Cadastro[EmpresaAtual];
+  const bool imoveis = m.Imobiliaria || m.Loteamento || m.Empreendimento;
+  bRec->setVisible(imoveis);
+  bRecibo->setVisible(imoveis);
+
+  connect(eLinDig, &QLineEdit::textChanged, this, [this](const QString& t) {
+    if (t.size() == 44) CopiaDados();
+  });
+  auto atualizarBoleto = [this] { eBolBai->setText(BoletoABaixarRec(eNumBol->text(), eSeqBol->text())); };
+  connect(eNumBol, &QLineEdit::textChanged, this, atualizarBoleto);
+  connect(eSeqBol, &QLineEdit::textChanged, this, atualizarBoleto);
+  connect(eCodCc, &QLineEdit::textChanged, this, [this](const QString& t) {
+    bool numero = false;
+    const int cod = t.trimmed().toInt(&numero);
+    const ResultadoPg r = numero ? ExecutarMeu(QStringLiteral("select cc from cc where cod = $1"), {cod}) : ResultadoPg();
+    lCc->setText(r.Linhas() > 0 ? TextoEm(r, 0, 0) : QString());
+  });
+  connect(cbLei, &QCheckBox::clicked, this, [this] { eLinDig->setFocus(); });
+  connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+  connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+  connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+  connect(bRec, &QPushButton::clicked, this, [this] { bRecClick(); });
+  connect(bRecibo, &QPushButton::clicked, this, [this] { bReciboClick(); });
+}
+
+void tmovRecBol::CopiaDados() {
+  const QString codigo = eLinDig->text().trimmed();
+  if (codigo.isEmpty()) {
+    ExibirMensagem(QStringLiteral("Erro de Leitura"), QStringLiteral("Faça a leitura novamente"), 1, 1);
+    return;
+  }
+  const QDate hoje = Relogio::Hoje();
+  const LeituraBoletoRec l = LerCodigoBarraBoletoRec(codigo, hoje);
+  eDatPag->setText(DataBol(hoje));
+  const Decimal juros = l.vencimento.isValid()
+                            ? CalcularJuros(DiasCarencia[0], l.vencimento, hoje, l.valor, TaxaJuroMesConfigurada(),
+                                            TaxaMultaConfigurada(), Decimal())
+                            : Decimal();
+  eValPag->setText(FormatoValorRec(l.valor + juros, 10));
+  if (l.bancoConhecido)
+    eNumBol->setText(l.numero);
+  else
+    ExibirMensagem(QStringLiteral("Rotina Não desenvolvida para este banco"),
+                   QStringLiteral(" Entre em contato com o suporte do sistema para pedir a inclusão deste banco"), 1, 1);
+}
+
+void tmovRecBol::BitBtn1Click() {
+  if (!QDate::fromString(eDatPag->text().trimmed(), QStringLiteral("dd/MM/yyyy")).isValid()) {
+    ExibirMensagem(QStringLiteral("Erro ao Confirmar"), QStringLiteral("Data inválida"), 1, 1);
+    return;
+  }
+  const Decimal pago = ConverterMoeda(eValPag->text());
+  if (pago <= Decimal()) {
+    ExibirMensagem(QStringLiteral("Erro ao Depositar"), QStringLiteral("Valor Pago inválido"), 1, 1);
+    return;
+  }
+  const ResultadoPg r = ExecutarMeu(
+      QStringLiteral("select p.cod, trim(p.numblo), p.datven, coalesce(p.vlrpag, 0), c.fan, p.codrec from parrec p "
+                     "left join receber r on r.cod = p.codrec left join cliente c on c.cod = r.codcli "
+                     "where p.numblo is not null and coalesce(p.pag, 0) = 0 and trim(p.numblo) = $1 "
+                     "order by p.cod limit 1"),
+      {eBolBai->text().trimmed()});
+  if (r.Linhas() == 0) {
+    ExibirMensagem(QStringLiteral("Erro ao Confirmar"), QStringLiteral("Boleto não encontrado"), 1, 1);
+    return;
+  }
+  const QString cod = TextoEm(r, 0, 0);
+  for (int i = 0; i < cb->count(); ++i)
+    if (cb->item(i)->text().section(u'\t', 0, 0) == cod) {
+      ExibirMensagem(QStringLiteral("Erro ao Confirmar"), QStringLiteral("Boleto já lançado"), 1, 1);
+      return;
+    }
+  const QStringList campos = {cod,
+                              TextoEm(r, 0, 1),
+                              DataBol(QDate::fromString(TextoEm(r, 0, 2), Qt::ISODate)),
+                              eDatPag->text().trimmed(),
+                              FormatoValorRec(DecimalEm(r, 0, 3), 13),
+                              FormatoValorRec(pago, 13),
+                              TextoEm(r, 0, 4),
+                              TextoEm(r, 0, 5)};
+  cb->addItem(campos.join(u'\t') + u'\t');
+  (cbLei->isChecked() ? eLinDig : eDatPag)->setFocus();
+}
+
+void tmovRecBol::Button1Click() {
+  if (cb->currentRow() < 0) {
+    ExibirMensagem(QStringLiteral("Erro ao Excluir"), QStringLiteral("Nenhum item selecionado"), 1, 1);
+    return;
+  }
+  if (ExibirMensagem(QStringLiteral("Excluindo"), QStringLiteral("Continuar"), 2, 2) == 1) delete cb->takeItem(cb->currentRow());
+}
+
+// The whole list is received in one transaction: a line that fails undoes
+// the others and the list stays for another try.
+void tmovRecBol::BitBtn2Click() {
+  bool numero = false;
+  const int conta = eCodCc->text().trimmed().toInt(&numero);
+  if (!numero || ExecutarMeu(QStringLiteral("select 1 from cc where cod = $1"), {conta}).Linhas() == 0) {
+    ExibirMensagem(QStringLiteral("Erro ao Depositar"), QStringLiteral("Conta corrente inválida"), 1, 1);
+    return;
+  }
+  if (cb->count() == 0) {
+    ExibirMensagem(QStringLiteral("Erro ao Depositar"), QStringLiteral("Não existem boletos a serem depositados"), 1, 1);
+    return;
+  }
+  if (ExibirMensagem(QStringLiteral("Depositando..."), QStringLiteral("Continuar?"), 2, 2) != 1) {
+    eDatPag->setFocus();
+    return;
+  }
+  {
+    TransacaoGuarda transacao;
+    for (int i = 0; i < cb->count(); ++i) {
+      const QStringList c = cb->item(i)->text().split(u'\t');
+      const Decimal original = ConverterMoeda(c.value(4)), pago = ConverterMoeda(c.value(5));
+      if (BaixarContasReceber(c.value(0), pago, 3, pago - original, c.value(3), QString::number(conta), QString(),
+                              Decimal(), false, nullptr, 0) < 0)
+        return;
+      CorrigirPlanoContasParcela(c.value(7).toInt(), 3);
+    }
+    transacao.Confirmar();
+  }
+  ExibirMensagem(QStringLiteral("Depositando"), QStringLiteral("Depósito Concluído"), 4, 1);
+  cb->clear();
+  eDatPag->setFocus();
+}
+
+QString tmovRecBol::CodigosDaLista() const {
+  QString codigos;
+  for (int i = 0; i < cb->count(); ++i) codigos += cb->item(i)->text().section(u'\t', 0, 0) + u'|';
+  return codigos;
+}
+
+void tmovRecBol::bRecClick() {
+  if (!VerificarPermissao(QStringLiteral("Pag"), QStringLiteral("CadRec"), QStringLiteral("Não pode receber"))) return;
+  if (cb->count() == 0) {
+    ExibirMensagem(QStringLiteral("Erro ao Receber"), QStringLiteral("Não existem Boletos a receber "), 1, 1);
+    return;
+  }
+  ReceberParcelas(CodigosDaLista(), false);
+  cb->clear();
+}
+
+void tmovRecBol::bReciboClick() {
+  if (cb->count() == 0) {
+    ExibirMensagem(QStringLiteral("Erro ao Imprimir"), QStringLiteral("Não existem Boletos a Imprimir Recibo "), 1, 1);
+    return;
+  }
+  GerarTextoReciboReceber(CodigosDaLista());
+}

@@ -1,0 +1,328 @@
+#include "finance/receivables/movrecparbak.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "business/grade_celulas.h"
+#include "finance/receivables/movrecpar_cheques.h"
+#include "foundation/geral/permissoes.h"
+#include "foundation/mensagem.h"
+#include "foundation/sessao/opcoes_receber.h"
+#include "foundation/sessao/sessao.h"
+#include "foundation/texto/formato_n.h"
+#include "foundation/texto/numeros.h"
+
+namespace {
+
+QWidget* PainelBak(QWidget* pai, const char* nome, QBoxLayout*& corpo, bool vertical) {
+  auto* p = new QWidget(pai);
+  p->setObjectName(QLatin1String(nome));
+  corpo = vertical ? static_cast<QBoxLayout*>(new QVBoxLayout(p)) : new QHBoxLayout(p);
+  return p;
+}
+
+QLabel* LegendaBak(const char* nome, const QString& texto, QWidget* pai) {
+  auto* l = new QLabel(texto, pai);
+  l->setObjectName(QLatin1String(nome));
+  return l;
+}
+
+bool VazioBak(const QString& t) { return t.trimmed().isEmpty(); }
+
+}  // namespace
+
+TmovRecParBak::TmovRecParBak(QWidget* dono) : TmovRecParComum(dono) {
+  setObjectName(QStringLiteral("movRecParBak"));
+  SetCaption(QStringLiteral("Recebimento"));
+  auto* raiz = new QVBoxLayout(this);
+  etapa3 = new QWidget(this);
+  etapa3->setObjectName(QStringLiteral("etapa3"));
+  auto* corpo = new QVBoxLayout(etapa3);
+  pCab = MontarCabecalho();
+  pMei = MontarMeio();
+  pFim = MontarFim();
+  corpo->addWidget(pCab);
+  corpo->addWidget(pMei, 1);
+  corpo->addWidget(pFim);
+  raiz->addWidget(etapa3, 1);
+  auto* botoes = new QHBoxLayout;
+  botoes->addStretch();
+  botoes->addWidget(bConcluir);
+  botoes->addWidget(bCancelar);
+  raiz->addLayout(botoes);
+  resize(etapa3->sizeHint().width() + 10, 620);
+  etapa = 3;
+
+  connect(eCodCC, &QLineEdit::textChanged, this, [this] { eCodCCChange(); });
+  // Leaving the date rebuilds the grid only when the date changed: what was
+  // typed in the grid stays otherwise.
+  connect(eDatPgto, &QLineEdit::editingFinished, this, [this] {
+    if (DataPagamento().isValid() && eDatPgto->text() != dataGrade_) CriaGrid();
+  });
+  connect(eValRecDin, &QLineEdit::editingFinished, this, [this] {
+    if (TotalRegistro) TotalRegistro(eValRecDin->text());
+  });
+  LigarBotoesCheques(SpeedButton1, SpeedButton2);
+  connect(bInserir, &QPushButton::clicked, this, [this] {
+    if (TotalCheques() - ConverterMoeda(eTot->text()) >= Decimal::DeBruto(100))
+      ExibirMensagem(QStringLiteral("Valor diferente"), QStringLiteral("Soma de cheques maior que o valor a receber"), 4, 1);
+    ChequeEnterNoFim();
+  });
+  connect(bDes, &QPushButton::clicked, this, [this] { Descapitalizar(); });
+  Timer1 = new QTimer(this);
+  Timer1->setInterval(100);
+  connect(Timer1, &QTimer::timeout, this, [this] {
+    if (vErr && Modal()) SetModalResult(mrCancel);
+  });
+  Timer1->start();
+
+  OnShow = [this](TForm&) { Abrir(); };
+  InstalarTeclas();
+  OnCloseQuery = [this](TForm&) { return ModalResult() != mrOk || Confirmar(); };
+}
+
+QWidget* TmovRecParBak::MontarCabecalho() {
+  QBoxLayout* l = nullptr;
+  QWidget* p = PainelBak(etapa3, "pCab", l, true);
+  l->addWidget(Rotulado(QStringLiteral("Data Recebimento:"), eDatPgto, p));
+  eDatPgto->setInputMask(QStringLiteral("99/99/9999;_"));
+  l->addWidget(Rotulado(QStringLiteral("Conta:"), eCodCC, p));
+  lBan = LegendaBak("lBan", QString(), p);
+  lCat = LegendaBak("lCat", QString(), p);
+  lRaz = LegendaBak("lRaz", QString(), p);
+  l->addWidget(lBan);
+  l->addWidget(lCat);
+  l->addWidget(lRaz);
+  eValRecDin = NovoEdit("eValRecDin", p);
+  l->addWidget(Rotulado(QStringLiteral("Valor Dinheiro/Depósito:"), eValRecDin, p));
+  cbBloSalRec = new QCheckBox(QStringLiteral("Bloquear Depósito"), p);
+  cbBloSalRec->setObjectName(QStringLiteral("cbBloSalRec"));
+  l->addWidget(cbBloSalRec);
+  return p;
+}
+
+QWidget* TmovRecParBak::MontarMeio() {
+  QBoxLayout* l = nullptr;
+  QWidget* p = PainelBak(etapa3, "pMei", l, true);
+  QBoxLayout* lv = nullptr;
+  Panel3 = PainelBak(p, "Panel3", lv, true);
+  lv->addWidget(LegendaBak("qt_lValPag", QStringLiteral("Qual o valor Recebido:"), Panel3));
+  sgValPag->setParent(Panel3);
+  lv->addWidget(sgValPag);
+  l->addWidget(Panel3, 1);
+  l->addWidget(LegendaBak("qt_lCheques", QStringLiteral("Dados do Cheque/Cartão"), p));
+  sgChe->setParent(p);
+  l->addWidget(sgChe);
+  auto* botoes = new QHBoxLayout;
+  SpeedButton1 = NovoBotao("SpeedButton1", QStringLiteral("E&xcluir"), p);
+  bInserir = NovoBotao("bInserir", QStringLiteral("&Inserir"), p);
+  SpeedButton2 = NovoBotao("SpeedButton2", QStringLiteral("Carregar"), p);
+  bDes = NovoBotao("bDes", QStringLiteral("Descapitalizar"), p);
+  for (QPushButton* b : {SpeedButton1, bInserir, SpeedButton2, bDes}) botoes->addWidget(b);
+  l->addLayout(botoes);
+  return p;
+}
+
+QWidget* TmovRecParBak::MontarFim() {
+  QBoxLayout* l = nullptr;
+  QWidget* p = PainelBak(etapa3, "pFim", l, false);
+  l->addWidget(Rotulado(QStringLiteral("Receb:"), eValRec, p));
+  l->addWidget(Rotulado(QStringLiteral("Troco:"), eValTro, p));
+  l->addWidget(Rotulado(QStringLiteral("Total+Juro:"), eTot, p));
+  l->addWidget(Rotulado(QStringLiteral("Total:"), eTotOri, p));
+  return p;
+}
+
+void TmovRecParBak::Abrir() {
+  const bool bloquear = VerificarPermissao(QStringLiteral("BloSalRec"), QStringLiteral("CadRec"));
+  cbBloSalRec->setVisible(bloquear);
+  cbBloSalRec->setEnabled(bloquear);
+  bDes->setVisible(RegCli.Cadastro[EmpresaAtual].Loteamento);
+  eDatPgto->setReadOnly(!VerificarPermissao(QStringLiteral("AltDatRec"), QStringLiteral("CadRec")));
+  if (!VazioBak(eCodCC->text()) && !PodeMovimentarContaRec(eCodCC->text())) {
+    ExibirMensagem(QStringLiteral("Você não tem permissão"),
+                   QStringLiteral("Você não tem permissão para movimentar essa conta"), 1, 1);
+    return;
+  }
+  CriaGrid();
+  if (!vCliente.isEmpty()) DefinirCelula(sgChe, 0, 7, vCliente);
+  const int ultima = sgChe->rowCount() - 1;
+  if (GerarChequeAutomatico && ultima < sgValPag->rowCount()) DefinirCelula(sgChe, ultima, 6, Celula(sgValPag, ultima, 3));
+  eDatPgto->setFocus();
+}
+
+void TmovRecParBak::CriaGrid() {
+  dataGrade_ = eDatPgto->text();
+  const ResultadoGradeRec r =
+      MontarGradeValoresRec(sgValPag, Contas, DataPagamento(), VarianteGradeRec::TelaUnica, IndDes);
+  vErr = r.erroVencimento;
+  AplicarGrade(r);
+}
+
+void TmovRecParBak::AtualizarRodape() {
+  const TotaisGradeRec t = SomarGradeValoresRec(sgValPag);
+  eValRec->setText(FormatoValorRec(t.recebido, 10));
+  eTot->setText(FormatoValorRec(t.total, 10));
+  eTotOri->setText(FormatoValorRec(vlr, 10));
+}
+
+void TmovRecParBak::ChequesAlterados() {
+  if (TotalRegistro) TotalRegistro(FormatoValorRec(ConverterMoeda(eValRecDin->text()) + TotalCheques(), 9));
+}
+
+void TmovRecParBak::eCodCCChange() {
+  const ContaRecebimentoRec c = LerContaRecebimentoRec(eCodCC->text());
+  lBan->setText(c.existe ? QStringList{c.codBan, c.ban, c.age, c.cc}.join(u' ') : QString());
+  lCat->setText(c.existe ? c.codCat + u' ' + c.cat : QString());
+  lRaz->setText(c.existe ? c.raz : QString());
+}
+
+void TmovRecParBak::Descapitalizar() {
+  const int r = ExibirMensagem(QStringLiteral("Descapitalizar"),
+                               QStringLiteral("Ao informar o percetual mensal de juros, aplicado ao valor do imóvel no "
+                                              "contrato, o sistema descapitalizará as percelas em aberto e não vencidas"),
+                               2, 2);
+  if (r == 1) {
+    int codigo = 0;
+    QString valor;
+    PerguntarValor(QStringLiteral("Percentual de juros"), QStringLiteral("%Juros/Mês:"), QString(), 2, codigo, valor);
+    if (codigo == 1) IndDes = ConverterReal(valor) / 100;
+  }
+  CriaGrid();
+}
+
+void TmovRecParBak::ChequeEnterNoFim() {
+  if (VazioBak(Celula(sgChe, 0, 1))) {
+    FocarCelula(sgValPag, 0, 5);
+    return;
+  }
+  ContextoChequesRec c;
+  c.devido = ConverterMoeda(eTot->text()) - ConverterMoeda(eValRecDin->text());
+  c.repetirPrimeiro = false;
+  c.manterData = OpcoesReceber.ManterDataCheque;
+  const FimChequesRec fim = CompletarChequesRec(sgChe, sgChe->currentRow(), c);
+  ChequesAlterados();
+  if (fim == FimChequesRec::NovaLinha)
+    FocarCelula(sgChe, sgChe->rowCount() - 1, 0);
+  else
+    FocarCelula(sgValPag, 0, 5);
+}
+
+bool TmovRecParBak::TratarEnter(QWidget* o) {
+  if (!o) return false;
+  if (EnterNosCheques(o)) return true;
+  QWidget* proximo = o == eDatPgto ? static_cast<QWidget*>(eCodCC)
+                     : o == eCodCC ? static_cast<QWidget*>(eValRecDin)
+                                   : nullptr;
+  if (proximo) {
+    proximo->setFocus();
+    return true;
+  }
+  if (o == eValRecDin) {
+    FocarCelula(sgChe, 0, 0);
+    return true;
+  }
+  return false;
+}
+
+void TmovRecParBak::DistribuirDesconto(Decimal falta) {
+  const int n = sgValPag->rowCount();
+  if (n == 0) return;
+  const Decimal parte = (falta / Decimal(n)).Truncar(2);
+  for (int i = 0; i < n; ++i) {
+    const Decimal desconto = i == n - 1 ? falta - parte * Decimal(n - 1) : parte;
+    const Decimal encargo = ConverterMoeda(Celula(sgValPag, i, 5)) - desconto;
+    const Decimal total = ConverterMoeda(Celula(sgValPag, i, 4)) + encargo;
+    DefinirCelula(sgValPag, i, 5, FormatoValorRec(encargo, 8));
+    DefinirCelula(sgValPag, i, 6, FormatoValorRec(total, 10));
+    DefinirCelula(sgValPag, i, 7, FormatoValorRec(total, 10));
+    DefinirCelula(sgValPag, i, 8, QString());
+  }
+  AtualizarRodape();
+}
+
+void TmovRecParBak::AcrescentarLinhaDinheiro(Decimal dinheiro) {
+  int ultima = sgChe->rowCount() - 1;
+  const QString codigo = QString::number(eCodCC->text().trimmed().toInt() + 1000);
+  const QString cod = Celula(sgChe, ultima, 0).trimmed();
+  const bool vazia = cod.isEmpty() && VazioBak(Celula(sgChe, ultima, 5));
+  if (ultima < 0 || !(vazia || cod == codigo)) {
+    ultima = sgChe->rowCount();
+    sgChe->setRowCount(ultima + 1);
+  }
+  DefinirCelula(sgChe, ultima, 0, codigo);
+  DefinirCelula(sgChe, ultima, 5, QStringLiteral("%1").arg(FormatoF2(dinheiro.ParaDouble()), 9));
+  DefinirCelula(sgChe, ultima, 6, eDatPgto->text());
+}
+
+bool TmovRecParBak::Confirmar() {
+  const ContaRecebimentoRec conta = LerContaRecebimentoRec(eCodCC->text());
+  QString recusa = VazioBak(eCodCC->text()) ? QStringLiteral("Não foi informado nenhuma conta a ser movimentada")
+                   : !conta.existe          ? QStringLiteral("Conta informada não existe")
+                   : !conta.ativa           ? QStringLiteral("A conta escolhida está excluída.")
+                                            : QString();
+  if (!recusa.isEmpty()) {
+    eCodCC->setFocus();
+    return Recusar(recusa);
+  }
+  const Decimal dinheiro = ConverterMoeda(eValRecDin->text());
+  const Decimal troco = ConverterMoeda(eValTro->text());
+  Decimal cheques = TotalCheques() + dinheiro;
+  Decimal somaDif;
+  recusa = ConferirLinhasValores(somaDif);
+  if (!recusa.isEmpty()) return Recusar(recusa);
+  const int ultima = sgValPag->rowCount() - 1;
+  if (ultima < 0) return Recusar(QStringLiteral("Conta não selecionada"));
+  Decimal difInformadas;
+  bool algumaDif = false;
+  for (int i = 0; i <= ultima; ++i)
+    if (!VazioBak(Celula(sgValPag, i, 8))) {
+      difInformadas += ConverterMoeda(Celula(sgValPag, i, 8));
+      algumaDif = true;
+    }
+  Decimal totalJuro = SomarGradeValoresRec(sgValPag).total;
+  const bool ultimaQuitada = ConverterMoeda(Celula(sgValPag, ultima, 7)) == ConverterMoeda(Celula(sgValPag, ultima, 6));
+  const bool ultimaComData = !VazioBak(Celula(sgValPag, ultima, 9));
+  if (!((totalJuro <= cheques || (algumaDif && difInformadas != Decimal())) && (ultimaQuitada || ultimaComData))) {
+    if (ExibirMensagem(QStringLiteral("É Recebimento Parcial?"), QStringLiteral("Valor Menor que o da Conta"), 4, 2) == 1) {
+      Decimal antes;
+      for (int i = 0; i < ultima; ++i) antes += ConverterMoeda(Celula(sgValPag, i, 6));
+      const Decimal pago = cheques - antes;
+      const Decimal dif = pago - ConverterMoeda(Celula(sgValPag, ultima, 6));
+      DefinirCelula(sgValPag, ultima, 7, QStringLiteral("%1").arg(FormatoF2(pago.ParaDouble()), 8));
+      DefinirCelula(sgValPag, ultima, 8, QStringLiteral("%1").arg(FormatoF2(dif.ParaDouble()), 8));
+      AtualizarRodape();
+      FocarCelula(sgValPag, ultima, 9);
+      ExibirMensagem(QStringLiteral("Data de Vencimento da Nova pendencia"),
+                     QStringLiteral("Informe o Vencimento da nova Data de Vencimento"), 4, 1);
+      return false;
+    }
+    if (ExibirMensagem(QStringLiteral("É Desconto?"), QStringLiteral("Valor Menor que o da Conta"), 4, 2) != 1) return false;
+    DistribuirDesconto(totalJuro + troco - cheques);
+    totalJuro = SomarGradeValoresRec(sgValPag).total;
+    difInformadas = Decimal();
+    somaDif = Decimal();
+  }
+  const QString devido = FormatoF2((totalJuro + troco).ParaDouble());
+  if (devido != FormatoF2((cheques - difInformadas).ParaDouble()))
+    return Recusar(QStringLiteral("Valor informado (") +
+                   FormatoF2((cheques + ConverterMoeda(Celula(sgValPag, ultima, 8))).ParaDouble()) +
+                   QStringLiteral(") difere do valor recebido (") + devido + u')');
+  if (!VazioBak(Celula(sgChe, sgChe->rowCount() - 1, 5))) {
+    recusa = ConferirLinhasCheques(900, false, false, true);
+    if (!recusa.isEmpty()) return Recusar(recusa);
+  }
+  recusa = ConferirLinhasValores(somaDif);
+  if (!recusa.isEmpty()) return Recusar(recusa);
+  if (somaDif > Decimal::DeBruto(10))
+    return Recusar(QStringLiteral("O valor total (VlrOriginal + VlrJuro) não é igual ao valor pago"));
+  if (sgChe->rowCount() >= 3) GravarGradeArquivo(sgChe, ArquivoChequesUsuarioRec());
+  if (!VazioBak(eValRecDin->text())) AcrescentarLinhaDinheiro(dinheiro);
+  return true;
+}
