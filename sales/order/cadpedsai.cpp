@@ -95,6 +95,7 @@ void tcadPedSai::Criar() {
   AplicarDireitos();
   if (variante_.ExtrasCriacao) variante_.ExtrasCriacao(*this);
   LigarEventos();
+  LigarOperacoesValores();
   PrepararFormulario(*this);
   CodPedAtu = 0;
   dspDataChange();
@@ -105,6 +106,7 @@ void tcadPedSai::Criar() {
   eValDes->setEnabled(descontos);
   vVolAut = LerTabelaConfig(QStringLiteral("VolAut"), QStringLiteral("0")) == QLatin1String("1");
   lbSom->setVisible(OpcaoInstalacaoVenda("ExibirResumoReferencias"));
+  ConcluirCriacao();
   Timer1->start();
 }
 
@@ -293,6 +295,7 @@ void tcadPedSai::FecharForm(TCloseAction& acao) {
                      QString::number(mer));
     }
   }
+  GravarLayoutCabecalho();
   if (p->Editando()) p->Post();
   SalvarEstadoFormulario(*this, acao);
 }
