@@ -206,5 +206,6 @@ private:
   // totals from the stored items, the correction of the totals silent.
   void RecarregarAposValores();
   int codItemImpostos_ = -1;
+  bool impostosItens_ = false;   // the company's invoicing switch at creation
   QMap<QString, QRect> layoutCabecalho_;
 };

@@ -66,6 +66,7 @@ void tcadPedSai::CriarPainelImpostos() {
   pImpVen = findChild<QWidget*>(QStringLiteral("pImpVen"));
   tImpVen = new Consulta(this);
   tImpVen->setObjectName(QStringLiteral("tImpVen"));
+  tImpVen->setTag(1);   // opened for the selected item only, never by the form set-up
   tImpVen->SetConnection(Conexao);
   tImpVen->SQL << QStringLiteral(
       "select i.cod, i.coditepedsai, i.codimp, m.imp, i.codsittri, i.ali, i.bascal, i.porbascal, i.valimp "
@@ -88,8 +89,8 @@ void tcadPedSai::CriarPainelImpostos() {
   dbgImpVen->SetReadOnly(true);
   if (auto* caixa = qobject_cast<QBoxLayout*>(pImpVen->layout())) caixa->insertWidget(0, dbgImpVen, 1);
   // The item taxes exist only with the invoicing switch of the company.
-  const bool notaFiscal = NotaFiscalImpostosVenda();
-  for (QPushButton* b : {bInsImp, bAltImp, bExcImp}) b->setEnabled(notaFiscal);
+  impostosItens_ = NotaFiscalImpostosVenda();
+  for (QPushButton* b : {bInsImp, bAltImp, bExcImp}) b->setEnabled(impostosItens_);
   connect(bInsImp, &QPushButton::clicked, this, [this] { bInsImpIteClick(); });
   connect(bAltImp, &QPushButton::clicked, this, [this] { bAltImpIteClick(); });
   connect(bExcImp, &QPushButton::clicked, this, [this] { bExcImpIteClick(); });
@@ -133,7 +134,7 @@ void tcadPedSai::CriarPainelSuframa() {
 }
 
 void tcadPedSai::AtualizarImpostosItem() {
-  if (!tImpVen || !NotaFiscalImpostosVenda() || !pImpVen || pImpVen->isHidden()) return;
+  if (!tImpVen || !impostosItens_ || !pImpVen || pImpVen->isHidden()) return;
   const int linha = sgIte->currentRow();
   const int item = linha >= 0 && linha < sgIte->rowCount() ? CelulaImpostosVenda(sgIte, linha, 0).toInt() : 0;
   if (item == codItemImpostos_ && tImpVen->Active()) return;

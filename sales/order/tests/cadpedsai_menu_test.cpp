@@ -234,6 +234,21 @@ TEST_F(VendaValoresForm, ImpostosSuframaViramODescontoDaVenda) {
   EXPECT_EQ(dialogos.Pendentes(), 0u);
 }
 
+TEST_F(VendaValoresForm, QuemAcompanhaAsRequisicoesNaoVeImpostosSuframa) {
+  MudarDireito("MonReqFat", 1);
+  tcadPedSai& f = AbrirVenda();
+  EXPECT_FALSE(Acao(f, "ImpostosSuframa1")->isVisible());
+}
+
+TEST_F(VendaValoresForm, SemNotaFiscalOPainelNaoMexeNosImpostos) {
+  (*modulos)->NotaFiscal = false;
+  tcadPedSai& f = AbrirVenda();
+  EXPECT_FALSE(f.bInsImp->isEnabled());
+  EXPECT_FALSE(f.bAltImp->isEnabled());
+  EXPECT_FALSE(f.bExcImp->isEnabled());
+  EXPECT_EQ(LinhasDoPainel(f), "fechado");
+}
+
 TEST_F(VendaValoresForm, ValorDeVendaPeloCustoRefazGradeETotaisSemAviso) {
   tcadPedSai& f = AbrirVenda();
   QAction* gerar = Acao(f, "GerarValorVendaCusto1");
