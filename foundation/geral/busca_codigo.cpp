@@ -150,11 +150,15 @@ QString ValorDoResultado(const QStringList& resultado, const QString& campo) {
   return {};
 }
 
+QString ultimoErroBusca;
 }  // namespace
+
+QString UltimoErroBusca() { return ultimoErroBusca; }
 
 int BuscarRegistroPorChave(const QString& tabela, const QStringList& camposChave, QStringList& resultado,
                            const QStringList& camposDesejados, const QStringList& valoresChave) {
   resultado.clear();
+  ultimoErroBusca.clear();
   std::unique_ptr<PontoSalvamento> ponto;
   try {
     ponto = std::make_unique<PontoSalvamento>();
@@ -164,6 +168,7 @@ int BuscarRegistroPorChave(const QString& tabela, const QStringList& camposChave
   } catch (const std::exception& e) {
     if (ponto) ponto->Desfazer();
     resultado.clear();
+    ultimoErroBusca = QString::fromUtf8(e.what());
     RegistrarErroNaoReconhecido(QStringLiteral("BuscarRegistroPorChave ") + tabela + QStringLiteral(": ") +
                                 QString::fromUtf8(e.what()));
     return -1;

@@ -19,6 +19,9 @@
 
 class QLineEdit;
 
+// The database's text for the failure of the last lookup that answered -1
+// (empty after a lookup that worked).
+QString UltimoErroBusca();
 int BuscarRegistroPorChave(const QString& tabela, const QStringList& camposChave, QStringList& resultado,
                            const QStringList& camposDesejados, const QStringList& valoresChave);
 

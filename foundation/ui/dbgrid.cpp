@@ -31,6 +31,22 @@ TField* TDBGrid::SelectedField() const {
   return modelo_->Campo(currentIndex().isValid() ? currentIndex().column() : 0);
 }
 
+int TDBGrid::ColunaDoCampo(const QString& campo) const {
+  for (int c = 0; c < modelo_->columnCount(); ++c)
+    if (modelo_->NomeColuna(c).compare(campo, Qt::CaseInsensitive) == 0) return c;
+  return -1;
+}
+
+void TDBGrid::OrdenarColunas(const QStringList& campos) {
+  QHeaderView* cabecalho = horizontalHeader();
+  for (int c = 0; c < cabecalho->count(); ++c) cabecalho->moveSection(cabecalho->visualIndex(c), c);
+  int destino = 0;
+  for (const QString& nome : campos) {
+    const int coluna = ColunaDoCampo(nome);
+    if (coluna >= 0) cabecalho->moveSection(cabecalho->visualIndex(coluna), destino++);
+  }
+}
+
 void TDBGrid::AjustarColunas() {
   const int largura = fontMetrics().averageCharWidth();
   for (int c = 0; c < modelo_->columnCount(); ++c) {

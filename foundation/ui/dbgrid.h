@@ -6,6 +6,7 @@
 // pending edit, as any move does).  Typing into a cell edits the record when
 // the data source allows it and writes the field.  When the data set's
 // positions move (counted after a search), the rows on the screen stay.
+#include <QStringList>
 #include <QTableView>
 
 class TDataSource;
@@ -25,6 +26,12 @@ public:
   TDBGridModelo* Modelo() const { return modelo_; }
   // The field of the current column; nullptr without one.
   TField* SelectedField() const;
+  // The model column of a field (any case); -1 when the grid has none.
+  int ColunaDoCampo(const QString& campo) const;
+  // Lays the columns out from the left in the order of the field names
+  // given (names the grid does not show are skipped; the other columns
+  // follow in field order).
+  void OrdenarColunas(const QStringList& campos);
 
 protected:
   void currentChanged(const QModelIndex& atual, const QModelIndex& anterior) override;

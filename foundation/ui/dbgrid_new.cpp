@@ -223,12 +223,6 @@ QString tDbGridNew::GetFieldValueList() {
   return r.mid(sep.size());
 }
 
-int tDbGridNew::ColunaDoCampo(const QString& campo) const {
-  for (int c = 0; c < Modelo()->columnCount(); ++c)
-    if (Modelo()->NomeColuna(c).compare(campo, Qt::CaseInsensitive) == 0) return c;
-  return -1;
-}
-
 QStringList tDbGridNew::NomesVisuais() const {
   QStringList nomes;
   const QHeaderView* cabecalho = horizontalHeader();
@@ -260,15 +254,9 @@ void tDbGridNew::GuardarOrdemVisual() { ordem_ = NomesVisuais(); }
 // laid over it (names it does not know are skipped).
 void tDbGridNew::ReaplicarOrdem() {
   ordenando_ = true;
-  QHeaderView* cabecalho = horizontalHeader();
-  for (int c = 0; c < cabecalho->count(); ++c) cabecalho->moveSection(cabecalho->visualIndex(c), c);
-  int destino = 0;
-  for (const QString& nome : ordem_) {
-    const int coluna = ColunaDoCampo(nome);
-    if (coluna < 0) continue;
-    cabecalho->moveSection(cabecalho->visualIndex(coluna), destino++);
-  }
+  OrdenarColunas(ordem_);
   if (Modelo()->ColunaLivre(0)) {
+    QHeaderView* cabecalho = horizontalHeader();
     cabecalho->setMinimumSectionSize(qMin(cabecalho->minimumSectionSize(), 20));
     setColumnWidth(0, 20);
   }

@@ -99,7 +99,6 @@ private:
   void ReaplicarOrdem();
   void GuardarOrdemVisual();
   QStringList NomesVisuais() const;
-  int ColunaDoCampo(const QString& campo) const;
   void CriarMenu();
 
   QMenu* fMenu;

@@ -22,6 +22,7 @@
 #include "foundation/ui/dbcheckbox.h"
 #include "foundation/ui/dbedit.h"
 #include "foundation/ui/dbgrid.h"
+#include "foundation/ui/dbgrid_modelo.h"
 #include "foundation/ui/dbmemo.h"
 #include "foundation/ui/dbradiogroup.h"
 #include "foundation/ui/menu.h"
@@ -156,10 +157,23 @@ void tcadCFO::PrepararRegras() {
     ds.FieldByName(QStringLiteral("NomClaFis"))
         ->SetAsString(nomesClasses_.value(ds.FieldByName(QStringLiteral("CodClaFis"))->AsString().trimmed()));
   };
+  // The key fields are hidden before the grid reads the columns.
+  tConImp->AfterOpen = [](TDataSet& ds) {
+    for (const char* oculto : {"CodCFO", "CodImp", "CodClaFis", "Obs", "Cod"})
+      if (TField* f = ds.FindField(QString::fromLatin1(oculto))) f->Visible = false;
+  };
   FiltrarRegras();
   tConImp->Open();
-  for (const char* oculto : {"CodCFO", "CodImp", "CodClaFis", "Obs", "Cod"})
-    if (TField* f = tConImp->FindField(QString::fromLatin1(oculto))) f->Visible = false;
+  // The names first, then state, billing type, situation and the rates;
+  // laid again whenever the list is read anew.
+  const auto ordenar = [this] {
+    DBGrid2->OrdenarColunas({QStringLiteral("NomImp"), QStringLiteral("NomClaFis"), QStringLiteral("CodUF"),
+                             QStringLiteral("CodTipCliFat"), QStringLiteral("CodTriIcm"), QStringLiteral("Ali"),
+                             QStringLiteral("PorDif"), QStringLiteral("PorIva"), QStringLiteral("PorVal"),
+                             QStringLiteral("AliDes")});
+  };
+  connect(DBGrid2->Modelo(), &QAbstractItemModel::modelReset, this, ordenar);
+  ordenar();
 }
 
 void tcadCFO::MostrarCfop() {

@@ -92,8 +92,11 @@ void tcadTriIcm::NumerarNova() {
 
 void tcadTriIcm::Descrever(const QString& tabela, const QString& chave, QLineEdit* codigo, QLineEdit* descricao,
                            const QString& resposta, const QString& erro) {
-  if (PreencherPorCodigo(tabela, {chave}, {descricao}, {resposta}, {codigo->text().trimmed()}) == -1)
+  if (PreencherPorCodigo(tabela, {chave}, {descricao}, {resposta}, {codigo->text().trimmed()}) == -1) {
+    // The lookup keeps the database's text; the message tells it.
+    UltimaMensagemErro = UltimoErroBusca();
     ExibirMensagem(erro, UltimaMensagemErro, 1, 1);
+  }
 }
 
 void tcadTriIcm::bInsClick() {

@@ -96,6 +96,7 @@ void tcadPedSai::Criar() {
   AplicarDireitos();
   if (variante_.ExtrasCriacao) variante_.ExtrasCriacao(*this);
   LigarEventos();
+  LigarOperacoesValores();
   PrepararFormulario(*this);
   CodPedAtu = 0;
   dspDataChange();
@@ -106,6 +107,7 @@ void tcadPedSai::Criar() {
   eValDes->setEnabled(descontos);
   vVolAut = LerTabelaConfig(QStringLiteral("VolAut"), QStringLiteral("0")) == QLatin1String("1");
   lbSom->setVisible(OpcaoInstalacaoVenda("ExibirResumoReferencias"));
+  ConcluirCriacao();
   Timer1->start();
 }
 
@@ -297,6 +299,7 @@ void tcadPedSai::FecharForm(TCloseAction& acao) {
                      QString::number(mer));
     }
   }
+  GravarLayoutCabecalho();
   if (p->Editando()) p->Post();
   SalvarEstadoFormulario(*this, acao);
 }

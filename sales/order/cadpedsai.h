@@ -8,8 +8,10 @@
 // that disagrees with its items.  The differences between the two sales
 // order forms are the policy given at construction.
 #include <QMap>
+#include <QRect>
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 #include "foundation/decimal.h"
 #include "foundation/ui/form.h"
@@ -34,6 +36,13 @@ class TDBEdit;
 class TDBGrid;
 class tNavigatorNew;
 class TmovInsPro;
+class Consulta;
+class TabelaMemoria;
+class TDBGrid;
+class AcompanhamentoItem;
+struct ItemVendaImposto;
+struct DadosFiscaisVenda;
+enum class CustoLucratividade;
 struct EstadoVenda;
 enum class OperacaoVenda;
 
@@ -263,4 +272,52 @@ private:
   bool novaVendaPendente_ = false;
   bool painelAberto_ = false;
   bool vMecanica_ = false;
+
+  // ---- The tax panel, the money operations of a sale and the drawing ----
+public:
+  // The tax panel `pImpVen`: the tax rows (`tImpVen`) of the item selected
+  // in the grid and its buttons.
+  QWidget* pImpVen = nullptr;
+  Consulta* tImpVen = nullptr;
+  TDataSource* dsImpVen = nullptr;
+  TDBGrid* dbgImpVen = nullptr;
+  // "Impostos Suframa": the grid `tImpSuf` on the panel `pImpSuf`.
+  QWidget* pImpSuf = nullptr;
+  TabelaMemoria* tImpSuf = nullptr;
+  TDBGrid* dbgImpSuf = nullptr;
+  QPushButton *bOkImpSuf = nullptr, *bCanImpSuf = nullptr;
+  QAction *CustoAtualdoProduto1 = nullptr, *CustodoProdutodeQuandoVendeu1 = nullptr;
+
+  void bInsImpIteClick();
+  void bAltImpIteClick();
+  void bExcImpIteClick();
+  void meImpSufClick();
+  void GerValVenClick();
+  void LucratividadeClick(CustoLucratividade custo);
+  // The tax rows shown follow the selected item.
+  void AtualizarImpostosItem();
+  // The last-sales window beside the item dialog, with the right VisUltVen.
+  std::unique_ptr<AcompanhamentoItem> AbrirUltimasVendas(TForm& dialogoItem);
+  // The last creation steps: the notes' size from the dictionary, the
+  // header's controls as they stand (the close writes the layout only when
+  // one of them was moved or resized).
+  void ConcluirCriacao();
+  void GravarLayoutCabecalho();
+
+private:
+  void CriarPainelImpostos();
+  void CriarPainelSuframa();
+  void LigarOperacoesValores();
+  void PrepararDesenho();
+  void AplicarTipoObs();
+  void AjustarAlturaItem(int linha);
+  void PintarAbas();
+  ItemVendaImposto ItemImpostoSelecionado() const;
+  DadosFiscaisVenda DadosFiscaisDaVenda() const;
+  // After the sale's values changed outside the header: the grid and the
+  // totals from the stored items, the correction of the totals silent.
+  void RecarregarAposValores();
+  int codItemImpostos_ = -1;
+  bool impostosItens_ = false;   // the company's invoicing switch at creation
+  QMap<QString, QRect> layoutCabecalho_;
 };

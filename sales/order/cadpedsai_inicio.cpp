@@ -185,13 +185,7 @@ int tcadPedSai::SolTab(const QString& legenda) {
 void tcadPedSai::AplicarTabelaPrecos1Click() {
   if (!p->Active() || p->IsEmpty()) return;
   const int cod = p->FieldByName(QStringLiteral("cod"))->AsInteger();
-  DadosFiscaisVenda fiscal;
-  const ResultadoPg c = ExecutarMeu(
-      QStringLiteral("select coalesce(c.uf, ''), '' from pedsai p left join cliente cl on cl.cod = p.codcli left join "
-                     "cidade c on c.cod = cl.codcid where p.cod = $1"),
-      {cod});
-  if (c.Linhas() > 0) fiscal.Uf = TextoEm(c, 0, 0);
-  const bool mudou = AplicarTabelaPrecosMenu(cod, fiscal, [this]() -> std::optional<int> {
+  const bool mudou = AplicarTabelaPrecosMenu(cod, DadosFiscaisDaVenda(), [this]() -> std::optional<int> {
     if (!pSolTab) CriarPaineisInsercao();
     for (QWidget* w : std::initializer_list<QWidget*>{ePorRea, lRea, ePorComTab, lComTab}) w->hide();
     eCodTabPre->clear();
@@ -202,14 +196,7 @@ void tcadPedSai::AplicarTabelaPrecos1Click() {
     if (r != mrOk || !ok) return std::nullopt;
     return tabela;
   });
-  if (!mudou) return;
-  // The new prices make the gross value: the totals follow before the
-  // sale is shown again.
-  p->Refresh();
-  RecarregarItens();
-  Somar();
-  CodPedAtu = 0;
-  dspDataChange();
+  if (mudou) RecarregarAposValores();
 }
 
 // Steps 2 to 5 of a new sale: dates, the parts shown by rights, the company,

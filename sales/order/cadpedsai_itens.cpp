@@ -17,6 +17,8 @@
 #include "foundation/mensagem.h"
 #include "foundation/sessao/sessao.h"
 #include "foundation/ui/editbarr.h"
+#include "sales/documents/acompanhamento_item.h"
+#include "sales/documents/visultcom.h"
 #include "foundation/texto/formato_n.h"
 #include "foundation/texto/numeros.h"
 #include "foundation/texto/separadores.h"
@@ -144,6 +146,7 @@ void tcadPedSai::BitBtn1Click() {
   QPointer<TmovInsPro> d;
   if (!CriarFormulario(d)) return;
   PrepararDialogoItem(*d);
+  const std::unique_ptr<AcompanhamentoItem> ultimasVendas = AbrirUltimasVendas(*d);
   Consulta cliente;
   cliente.SetConnection(Conexao);
   cliente.SQL << QStringLiteral("select * from cliente where cod = :cod");

@@ -4,6 +4,7 @@
 #include "foundation/db/dataset.h"
 #include "foundation/db/tabela_memoria.h"
 #include "foundation/geral/transacao.h"
+#include "sales/order/totais_venda.h"
 #include "sales/order/venda_guarda.h"
 
 std::vector<LinhaSuframa> LinhasSuframaVenda(int codVenda, bool& gravadas) {
@@ -48,6 +49,9 @@ bool GravarSuframaVenda(int codVenda, const std::vector<LinhaSuframa>& linhas, b
     soma += valor;
   }
   ExecutarMeu(QStringLiteral("update pedsai set valdes = $2 where cod = $1"), {codVenda, QVariant::fromValue(soma)});
+  // The net value and the commission follow the new discount, as when the
+  // discount is typed in the header.
+  RecalcularTotaisVenda(codVenda);
   t.Confirmar();
   return true;
 }

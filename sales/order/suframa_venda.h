@@ -23,7 +23,8 @@ std::vector<LinhaSuframa> LinhasSuframaVenda(int codVenda, bool& gravadas);
 // In one transaction: with stored rows, each grid row updates the row of
 // its tax or is inserted; on the first entry only rows given a rate are
 // inserted.  The sale's `ValDes` becomes the sum of the written values,
-// replacing any value discount typed before.  A posted sale refuses ("Não
+// replacing any value discount typed before; the sale's net value and
+// commission follow it.  A posted sale refuses ("Não
 // pode Alterar" / "Venda já baixada") and nothing is written.
 bool GravarSuframaVenda(int codVenda, const std::vector<LinhaSuframa>& linhas, bool gravadas);
 

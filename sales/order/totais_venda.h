@@ -56,6 +56,9 @@ bool AjustarLiquidoVenda(ValoresVenda& v, const std::vector<LinhaItemVenda>& ite
 class ConferenciaTotaisVenda {
 public:
   void NovaVenda() { avisou_ = false; }
+  // The item values were changed on purpose (a repricing): the next
+  // correction of the sale shown goes without a warning.
+  void MudouValorBruto() { avisou_ = true; }
   bool Avisou() const { return avisou_; }
   // Corrects v; the warning to show (empty: none).
   QString Conferir(ValoresVenda& v, const std::vector<LinhaItemVenda>& itens);

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -19,6 +20,8 @@
 #include "foundation/geral/novonavi.h"
 #include "foundation/ui/auxiliar_campo.h"
 #include "foundation/ui/dbedit.h"
+#include "foundation/ui/dbgrid.h"
+#include "foundation/ui/dbgrid_modelo.h"
 #include "foundation/ui/form.h"
 #include "masterdata/products/tests/banco_produtos.h"
 #include "masterdata/taxes/cadcfo.h"
@@ -249,6 +252,54 @@ TEST_F(CadastrosImpostosTeste, ClasseECfopDaSituacaoPeloPainelAteCancelar) {
   EXPECT_EQ(Texto("select string_agg(trim(codcfo) || '/' || trim(codclafis) || '/' || codtriicm, ' ' order by cod) "
                   "from triicmcf"),
             "5102/10/60 6102/20/60");
+}
+
+TEST_F(CadastrosImpostosTeste, ListaDeRegrasComNomesPrimeiroEDepoisEstadoTipoSituacaoEAliquotas) {
+  Exec("insert into conimp (codcfo, codimp, codclafis, coduf, ali, porval) values ('5102', 1, '10', 'SP', 18, 100), "
+       "('5102', 1, '20', 'PR', 12, 100)");
+  tcadCFO f;
+  IrPara(f, "5102");
+  const auto colunas = [&f] {
+    QStringList r;
+    const QHeaderView* cabecalho = f.DBGrid2->horizontalHeader();
+    for (int v = 0; v < cabecalho->count(); ++v)
+      r << f.DBGrid2->Modelo()->NomeColuna(cabecalho->logicalIndex(v)).toLower();
+    return r;
+  };
+  const QStringList esperado{"nomimp", "nomclafis", "coduf", "codtipclifat", "codtriicm",
+                             "ali",    "pordif",    "poriva", "porval",     "alides"};
+  EXPECT_EQ(colunas(), esperado);
+  // Another class selected: the list is read again and keeps its order.
+  ASSERT_TRUE(f.qClaFisCfo->Locate("codclafis", "20"));
+  EXPECT_EQ(f.tConImp->FieldByName("CodUF")->AsString().trimmed(), "PR");
+  EXPECT_EQ(colunas(), esperado);
+}
+
+TEST_F(CadastrosImpostosTeste, FalhaAoLocalizarCfopOuClasseAvisaComOErro) {
+  struct Caso { const char* tabela; const char* cfo; const char* classe; const char* titulo; };
+  const Caso casos[] = {{"cfo", "5102", "", "Erro ao localizar CFO"},
+                        {"clafis", "", "10", "Erro ao localizar Classif. Fiscal"}};
+  Exec("insert into triicm (cod, triicm) values (60, 'Cobrado por ST')");
+  tcadTriIcm f;
+  ASSERT_TRUE(f.p->Locate("Cod", 60));
+  for (const Caso& c : casos) {
+    conexao->ExecSQL(QStringLiteral("alter table %1 rename to fora_do_ar").arg(QLatin1String(c.tabela)));
+    dialogos.EsperarModal("fInsTriIcmCF", [&f, &c, this](QWidget&) {
+      dialogos.EsperarMensagem(QString::fromUtf8(c.titulo), 1);
+      f.eCodCfo->setText(QString::fromLatin1(c.cfo));
+      f.eCodClaFis->setText(QString::fromLatin1(c.classe));
+      f.bCanIns->click();
+      return static_cast<TForm*>(FormularioDe(f.bCanIns))->ModalResult();
+    });
+    f.bInsClick();
+    conexao->ExecSQL(QStringLiteral("alter table fora_do_ar rename to %1").arg(QLatin1String(c.tabela)));
+    ASSERT_FALSE(dialogos.Pedidos().empty());
+    EXPECT_EQ(dialogos.Pedidos().back().titulo, QString::fromUtf8(c.titulo));
+    // The database's reason, not an empty box.
+    EXPECT_TRUE(dialogos.Pedidos().back().texto.contains(QLatin1String(c.tabela), Qt::CaseInsensitive))
+        << dialogos.Pedidos().back().texto.toStdString();
+  }
+  EXPECT_EQ(Contar("select count(*) from triicmcf"), 0);
 }
 
 TEST_F(CadastrosImpostosTeste, ImpostosETaxasNaoMexemNoSomOndUsa) {

@@ -1,0 +1,363 @@
+// test-label: db
+// The sales order form opened from "Comercial > Vendas", offscreen on a
+// real database: the money side of a sale (the tax panel of the selected
+// item, the SUFRAMA discounts, the repricing from cost, the order's
+// profitability), the item grid's description lines, the tabs, the notes
+// size, the header layout kept on close and the last-sales window beside
+// the item dialog.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTabWidget>
+#include <QHeaderView>
+#include <QTest>
+#include <QApplication>
+#include <memory>
+#include <stdexcept>
+
+#include "foundation/db/conexao.h"
+#include "foundation/db/dataset.h"
+#include "foundation/db/tabela_memoria.h"
+#include "foundation/db/tests/qstring_gtest.h"
+#include "foundation/geral/edit_find.h"
+#include "foundation/geral/permissoes.h"
+#include "foundation/sessao/sessao.h"
+#include "business/gbd.h"
+#include "foundation/ui/dbedit.h"
+#include "foundation/ini/ini.h"
+#include "sales/documents/visultcom.h"
+#include "masterdata/parties/tests/banco_parceiros.h"
+#include "masterdata/prices/registro.h"
+#include "masterdata/taxes/movaltconimp.h"
+#include "masterdata/taxes/registro.h"
+#include "sales/documents/gervalven.h"
+#include "sales/documents/registro.h"
+#include "sales/order/cadpedsai.h"
+#include "sales/order/itementry/movinspro.h"
+#include "sales/order/itementry/registro.h"
+#include "sales/order/registro.h"
+#include "shell/catalogo_permissoes.h"
+#include "shell/chaves_permissao.h"
+#include "shell/menu_principal.h"
+#include "shell/tests/janela_despachante.h"
+#include "testsupport/dialogos_roteiro.h"
+#include "testsupport/modulos_teste.h"
+
+namespace {
+
+class VendaValoresForm : public BancoParceiros, public JanelaDespachante {
+protected:
+  void SetUp() override {
+    BancoParceiros::SetUp();
+    if (HasFatalFailure()) return;
+    RegistrarFormulariosEntradaItens();
+    RegistrarFormulariosVenda();
+    RegistrarFormulariosImpostos();
+    RegistrarFormulariosDocumentosVenda();
+    RegistrarFormulariosPrecos();
+    modulos = std::make_unique<ModulosTeste>();
+    (*modulos)->Vendas = true;
+    (*modulos)->Financeiro = true;
+    (*modulos)->NotaFiscal = true;
+    UsarGBD = false;
+    Exec("insert into cidade (cod, uf) values (1, 'SP')");
+    Exec("insert into cliente (cod, raz, fan, ativo, codcid) values (1, 'Ana Ltda', 'Ana', 1, 1)");
+    Exec("insert into imposto (cod, imp, ope) values (1, 'ICMS', 'C'), (4, 'PIS', 'D'), (6, 'ISS', '')");
+    Exec("insert into cfo (cfo, desnotfis) values ('5102', 'Venda')");
+    Exec("insert into sitopesimnac (cod, sitopesimnac) values (0, 'Tributada')");
+    Exec("insert into conimp (codcfo, codimp, codclafis, coduf, ali, porval) values ('5102', 1, '10', 'SP', 18, 100)");
+    Exec("insert into mercador (cod, codbar, mer, uni, codclafis, valven, valcus, ativo) values "
+         "(1, '10', 'Parafuso', 'UN', '10', 100, 10, 1), (2, '11', 'Porca', 'UN', '10', 20, 10, 1)");
+    Exec("insert into pedsai (cod, dat, codcli, codven, codcat, codcfo, valbru, valliq, valcom, valimp, valdes, "
+         "pordesvis, bai, codcom, vencon) values (10, '2026-05-04', 1, 1, 1, '5102', 140, 140, 0, 8.35, 0, 0, 0, 0, 1)");
+    Exec("insert into itepedsa (cod, codped, codmer, quaven, valven, valcus, porcom) values "
+         "(100, 10, 1, 1, 100, 6, 0), (101, 10, 2, 2, 20, 4, 0)");
+    Exec("insert into imppedsa (cod, coditepedsai, codimp, bascal, porbascal, ali, valimp, codsittri) values "
+         "(1000, 100, 1, 100, '100', 10, 10, 0), (1001, 100, 4, 100, '100', 1.65, 1.65, 1)");
+    SemearCatalogoPermissoes(LinhasPermissao());
+    for (const char* direito : {"CadPedSai", "CadPedSai.VisTotPed", "CadPedSai.VisImp", "CadPedSai.GerValVen",
+                                "MovCusPro"})
+      MudarDireito(direito, 1);
+    ControlarAcesso = true;
+    MontarJanela();
+    CriarMenuPrincipal(janela);
+  }
+  void TearDown() override {
+    DesmontarJanela();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    modulos.reset();
+    BancoParceiros::TearDown();
+  }
+  void MudarDireito(const QString& chave, int valor) {
+    conexao->ExecSQL("update cadastro set valdef = $2 where lower(cad) = lower($1)", {chave, valor});
+    LiberarConsultasPermissao();
+  }
+  // "Comercial > Vendas", the sale shown and its item selected.
+  tcadPedSai& AbrirVenda(int item = 100) {
+    QAction* vendas = janela.findChild<QAction*>("Orcamento1");
+    EXPECT_NE(vendas, nullptr);
+    vendas->trigger();
+    tcadPedSai* f = nullptr;
+    for (QMdiSubWindow* j : area->subWindowList())
+      if (auto* form = qobject_cast<tcadPedSai*>(j->widget())) f = form;
+    if (!f) throw std::runtime_error("Vendas não abriu");
+    f->sgIte->setCurrentCell(f->LinhaDoItem(item), 4);
+    return *f;
+  }
+  static QAction* Acao(tcadPedSai& f, const char* nome) {
+    auto* a = f.findChild<QAction*>(QLatin1String(nome));
+    EXPECT_NE(a, nullptr) << nome;
+    return a;
+  }
+  // The codes of the tax rows the panel shows.
+  static QString LinhasDoPainel(tcadPedSai& f) {
+    QStringList r;
+    if (!f.tImpVen->Active()) return "fechado";
+    for (f.tImpVen->First(); !f.tImpVen->Eof(); f.tImpVen->Next())
+      r << f.tImpVen->FieldByName("codimp")->AsString() + "/" + f.tImpVen->FieldByName("valimp")->AsCurrency().TextoSimples();
+    return r.join(' ');
+  }
+  static std::function<int(QWidget&)> DefinirImposto(const char* imp, const char* ali) {
+    return [imp, ali](QWidget& w) {
+      auto& d = static_cast<TMovAltConImp&>(w);
+      if (d.eCodImp->isEnabled()) QTest::keyClicks(d.eCodImp->EditCodigo(), imp);
+      d.eAli->selectAll();
+      QTest::keyClicks(d.eAli, ali);
+      if (d.eCodSitTri->EditCodigo()->text().isEmpty()) QTest::keyClicks(d.eCodSitTri->EditCodigo(), "0");
+      d.bCon->click();
+      return d.ModalResult();
+    };
+  }
+  QString ValImp() { return Texto("select valimp::float8::text from pedsai where cod = 10"); }
+
+  std::unique_ptr<ModulosTeste> modulos;
+};
+
+TEST_F(VendaValoresForm, PainelDeImpostosInsereAlteraEExcluiAsLinhasDoItem) {
+  tcadPedSai& f = AbrirVenda();
+  ASSERT_FALSE(f.pImpVen->isHidden());
+  EXPECT_TRUE(f.bInsImp->isEnabled());
+  EXPECT_EQ(LinhasDoPainel(f), "1/10 4/1.65");
+
+  // "&I": the item's total and fiscal class go to the dialog; ISS 5 % added.
+  dialogos.EsperarModal("MovAltConImp", [](QWidget& w) {
+    auto& d = static_cast<TMovAltConImp&>(w);
+    EXPECT_EQ(d.eValPro->text(), "100,00");
+    EXPECT_EQ(d.eUF->text(), "SP");
+    EXPECT_EQ(d.eCodClaFis->text(), "10");
+    return DefinirImposto("6", "5")(w);
+  });
+  dialogos.EsperarMensagem("Deseja inserir outro imposto para este produto?", 2);
+  f.bInsImp->click();
+  EXPECT_EQ(LinhasDoPainel(f), "1/10 4/1.65 6/5");
+  EXPECT_EQ(ValImp(), "8.35");   // ISS is neither charged nor deducted
+
+  // "&A" on the ICMS row: 10.00 -> 12.50 raises the sale's taxes by 2.50.
+  ASSERT_TRUE(f.tImpVen->Locate("cod", 1000));
+  dialogos.EsperarModal("MovAltConImp", DefinirImposto("", "12,5"));
+  f.bAltImp->click();
+  EXPECT_EQ(LinhasDoPainel(f), "1/12.5 4/1.65 6/5");
+  EXPECT_EQ(ValImp(), "10.85");
+  EXPECT_EQ(f.p->FieldByName("ValImp")->AsCurrency().TextoSimples(), "10.85");
+
+  // "&E" after the question: the PIS row goes, a deducted tax leaves the
+  // sale's taxes; the ICMS row takes its value off them.
+  ASSERT_TRUE(f.tImpVen->Locate("cod", 1001));
+  dialogos.EsperarMensagem("Confirma exclusão do Imposto", 1);
+  f.bExcImp->click();
+  EXPECT_EQ(LinhasDoPainel(f), "1/12.5 6/5");
+  EXPECT_EQ(ValImp(), "10.85");
+  ASSERT_TRUE(f.tImpVen->Locate("cod", 1000));
+  dialogos.EsperarMensagem("Confirma exclusão do Imposto", 1);
+  f.bExcImp->click();
+  EXPECT_EQ(LinhasDoPainel(f), "6/5");
+  EXPECT_EQ(ValImp(), "-1.65");
+
+  // The panel follows the selected item.
+  f.sgIte->setCurrentCell(f.LinhaDoItem(101), 4);
+  EXPECT_EQ(LinhasDoPainel(f), "");
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+}
+
+TEST_F(VendaValoresForm, PainelDeImpostosRecusaVendaBaixada) {
+  Exec("update pedsai set bai = 1");
+  tcadPedSai& f = AbrirVenda();
+  dialogos.EsperarMensagem("Venda já baixada", 1);
+  f.bInsImp->click();
+  ASSERT_TRUE(f.tImpVen->Locate("cod", 1000));
+  dialogos.EsperarMensagem("Venda já baixada", 1);
+  f.bAltImp->click();
+  dialogos.EsperarMensagem("Venda já baixada", 1);
+  f.bExcImp->click();
+  EXPECT_EQ(LinhasDoPainel(f), "1/10 4/1.65");
+  EXPECT_EQ(ValImp(), "8.35");
+}
+
+TEST_F(VendaValoresForm, ImpostosSuframaViramODescontoDaVenda) {
+  tcadPedSai& f = AbrirVenda();
+  QAction* suframa = Acao(f, "ImpostosSuframa1");
+  ASSERT_TRUE(suframa->isEnabled());
+  dialogos.EsperarModal("fImpSuf", [&f](QWidget& w) {
+    EXPECT_EQ(w.windowTitle(), "Impostos Suframa");
+    EXPECT_EQ(f.tImpSuf->RecordCount(), 3);   // the first entry lists every tax
+    EXPECT_TRUE(f.tImpSuf->Locate("CodImp", 1));
+    f.tImpSuf->Edit();
+    f.tImpSuf->FieldByName("AliImp")->SetAsCurrency(Decimal(7));
+    f.tImpSuf->FieldByName("ValImp")->SetAsCurrency(Decimal(9));
+    f.bOkImpSuf->click();
+    return static_cast<TForm&>(w).ModalResult();
+  });
+  suframa->trigger();
+  EXPECT_EQ(Texto("select string_agg(codimp || ':' || alides::float8 || '/' || valdes::float8, ' ') from impsuf"),
+            "1:7/9");
+  EXPECT_EQ(Texto("select valdes::float8 || '/' || valliq::float8 from pedsai where cod = 10"), "9/131");
+  EXPECT_EQ(f.p->FieldByName("ValLiq")->AsCurrency().TextoSimples(), "131");
+
+  // Cancelling the next entry changes nothing.
+  dialogos.EsperarModal("fImpSuf", [&f](QWidget& w) {
+    EXPECT_EQ(f.tImpSuf->RecordCount(), 1);
+    f.bCanImpSuf->click();
+    return static_cast<TForm&>(w).ModalResult();
+  });
+  suframa->trigger();
+  EXPECT_EQ(Contar("select count(*) from impsuf"), 1);
+
+  Exec("update pedsai set bai = 1");
+  dialogos.EsperarMensagem("Venda já baixada", 1);
+  suframa->trigger();
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+}
+
+TEST_F(VendaValoresForm, QuemAcompanhaAsRequisicoesNaoVeImpostosSuframa) {
+  MudarDireito("MonReqFat", 1);
+  tcadPedSai& f = AbrirVenda();
+  EXPECT_FALSE(Acao(f, "ImpostosSuframa1")->isVisible());
+}
+
+TEST_F(VendaValoresForm, SemNotaFiscalOPainelNaoMexeNosImpostos) {
+  (*modulos)->NotaFiscal = false;
+  tcadPedSai& f = AbrirVenda();
+  EXPECT_FALSE(f.bInsImp->isEnabled());
+  EXPECT_FALSE(f.bAltImp->isEnabled());
+  EXPECT_FALSE(f.bExcImp->isEnabled());
+  EXPECT_EQ(LinhasDoPainel(f), "fechado");
+}
+
+TEST_F(VendaValoresForm, ValorDeVendaPeloCustoRefazGradeETotaisSemAviso) {
+  tcadPedSai& f = AbrirVenda();
+  QAction* gerar = Acao(f, "GerarValorVendaCusto1");
+  ASSERT_TRUE(gerar->isEnabled());
+  dialogos.EsperarModal("movGerValVen", [this](QWidget& w) {
+    auto& d = static_cast<tmovGerValVen&>(w);
+    QTest::keyClicks(d.ePorLuc, "30");
+    dialogos.EsperarMensagem("Confirma Alteração?", 1);
+    d.bExe->click();
+    return d.ModalResult();
+  });
+  gerar->trigger();
+  // 30 % on each item's own cost (6.00 and 4.00).
+  EXPECT_EQ(Texto("select string_agg(cod || ':' || valcus::float8 || '/' || valven::float8, ' ' order by cod) "
+                  "from itepedsa"),
+            "100:6/7.8 101:4/5.2");
+  EXPECT_EQ(Texto("select valbru::float8 || '/' || valliq::float8 from pedsai where cod = 10"), "18.2/18.2");
+  EXPECT_EQ(f.sgIte->item(f.LinhaDoItem(101), 7)->text().trimmed(), "5,20");
+  EXPECT_EQ(f.sgTot->item(0, 8)->text().trimmed(), "18,20");
+  for (const auto& pedido : dialogos.Pedidos()) EXPECT_NE(pedido.titulo, "Valor de Venda Errado");
+  // The item taxes were made again from the rules: the ICMS row only.
+  EXPECT_EQ(LinhasDoPainel(f), "1/1.4");
+}
+
+TEST_F(VendaValoresForm, LucratividadeComCustoAtualOuDeQuandoVendeu) {
+  struct Caso { const char* acao; const char* custo; };
+  const Caso casos[] = {{"CustoAtualdoProduto1", "30,00"}, {"CustodoProdutodeQuandoVendeu1", "14,00"}};
+  tcadPedSai& f = AbrirVenda();
+  ASSERT_TRUE(f.LucratividadePedido1->isEnabled());
+  for (const Caso& c : casos) {
+    dialogos.EsperarMensagem("Aviso importante", 1);
+    QString mostrado;
+    dialogos.EsperarModal("TmovCusPro", [&mostrado](QWidget& w) {
+      mostrado = w.findChild<QLineEdit*>("eValCus")->text().trimmed();
+      return int(mrCancel);
+    });
+    Acao(f, c.acao)->trigger();
+    EXPECT_EQ(mostrado, c.custo) << c.acao;
+  }
+}
+
+// ---- drawing, notes, layout, last sales ----
+
+TEST_F(VendaValoresForm, DescricaoDoItemAumentaALinhaDaGrade) {
+  Exec("insert into desips (coditepedsai, des) values (101, E'Rosca fina\r\nZincada')");
+  tcadPedSai& f = AbrirVenda();
+  const int padrao = f.sgIte->verticalHeader()->defaultSectionSize();
+  EXPECT_EQ(f.sgIte->rowHeight(f.LinhaDoItem(100)), padrao);
+  EXPECT_EQ(f.sgIte->rowHeight(f.LinhaDoItem(101)), 3 * padrao);
+  EXPECT_EQ(f.sgIte->item(f.LinhaDoItem(101), 4)->text(), "Porca\rRosca fina\r\nZincada");
+}
+
+TEST_F(VendaValoresForm, AbaAtivaEmPretoAsOutrasEmCinza) {
+  tcadPedSai& f = AbrirVenda();
+  f.PageControl1->addTab(new QWidget, "Outra");
+  QTabBar* abas = f.PageControl1->tabBar();
+  EXPECT_EQ(abas->tabTextColor(0), QColor(Qt::black));
+  f.PageControl1->setCurrentIndex(1);
+  EXPECT_EQ(abas->tabTextColor(0), QColor(Qt::gray));
+  EXPECT_EQ(abas->tabTextColor(1), QColor(Qt::black));
+}
+
+TEST_F(VendaValoresForm, ObservacaoDoTamanhoDoDicionario) {
+  struct Caso { const char* declaracao; int maximo; };
+  const Caso casos[] = {{"character(30)", 30}, {"text", 32767}, {"bytea", 32767}};
+  for (const Caso& c : casos) {
+    GravarValorIni("\\ini\\tabelas.ini", "PedSai.campos", "Obs", c.declaracao);
+    tcadPedSai& f = AbrirVenda();
+    EXPECT_EQ(f.eObs->maxLength(), c.maximo) << c.declaracao;
+    f.Close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+TEST_F(VendaValoresForm, LayoutDoCabecalhoGravadoSoQuandoMuda) {
+  {
+    tcadPedSai& f = AbrirVenda();
+    f.Close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  EXPECT_EQ(LerValorIni("\\ini\\telas.ini", "cadPedSai.layout", "eObs"), "");
+  {
+    tcadPedSai& f = AbrirVenda();
+    f.eObs->setGeometry(300, 210, 250, 22);
+    f.Close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  EXPECT_EQ(LerValorIni("\\ini\\telas.ini", "cadPedSai.layout", "eObs"), "300,210,250,22,sbDad");
+}
+
+TEST_F(VendaValoresForm, UltimasVendasAoLadoDoDialogoDoItemComODireito) {
+  struct Caso { int direito; bool mostra; };
+  for (const Caso c : {Caso{1, true}, Caso{0, false}}) {
+    MudarDireito("CadPedSai.VisUltVen", c.direito);
+    tcadPedSai& f = AbrirVenda();
+    bool viu = false;
+    dialogos.EsperarModal("TmovInsPro", [&viu](QWidget&) {
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* j = qobject_cast<TmovVisUltCom*>(w); j && j->isVisible())
+          viu = j->windowTitle() == "Últimas Vendas do item";
+      return int(mrCancel);
+    });
+    f.BitBtn1->click();
+    EXPECT_EQ(viu, c.mostra) << c.direito;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      EXPECT_EQ(qobject_cast<TmovVisUltCom*>(w), nullptr);   // freed with the item entry
+    f.Close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+}  // namespace
