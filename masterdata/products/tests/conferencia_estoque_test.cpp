@@ -27,16 +27,12 @@
 
 namespace {
 
-class ConferenciaEstoqueForm : public BancoProdutos {
+class ConferenciaEstoqueForm : public RegistroProdutosTeste {
 protected:
   void SetUp() override {
-    BancoProdutos::SetUp();
+    RegistroProdutosTeste::SetUp();
     if (HasFatalFailure()) return;
-    RegistrarFormulariosProdutos();
-    RegistrarFormulariosPrecos();
-    RegistrarOperacoesProdutos();
     auto& empresa = RegCli.Cadastro[EmpresaAtual];
-    empresaAnterior = empresa;
     empresa.CadMer_Padrao = empresa.CadMer_Tamanho = empresa.Producao = false;
     empresa.NotaFiscal = empresa.Vendas = true;
     categoriaAnterior = CategoriaAtual;
@@ -81,22 +77,10 @@ protected:
          "(3, 1, 100, '1102'), (1, 1, 50, '5949')");
   }
   void TearDown() override {
-    delete form.data();
-    RemoverOperacoesProdutos();
-    RegCli.Cadastro[EmpresaAtual] = empresaAnterior;
     SecoesProdutoAcabado = secoesAnteriores;
     CategoriaAtual = categoriaAnterior;
     CodEstoqueAtual = estoqueAnterior;
-    BancoProdutos::TearDown();
-  }
-  tcadMer& Abrir() {
-    delete form.data();
-    form = qobject_cast<tcadMer*>(CriarFormulario(QStringLiteral("tcadMer")));
-    EXPECT_NE(form.data(), nullptr);
-    form->setProperty("MerIns", QStringLiteral("M"));
-    form->Show();
-    QCoreApplication::processEvents();
-    return *form;
+    RegistroProdutosTeste::TearDown();
   }
   QString Estoque(int codmer, int codest = 1) {
     return ExecutarMeu(QStringLiteral("select round(estest, 3)::text from iteest where codest = $1 and codmer = $2"),
@@ -109,14 +93,12 @@ protected:
         .Texto(0, 0);
   }
 
-  QPointer<tcadMer> form;
-  tRegCliCad empresaAnterior;
   decltype(SecoesProdutoAcabado) secoesAnteriores{};
   int categoriaAnterior = -1, estoqueAnterior = 0;
 };
 
 TEST_F(ConferenciaEstoqueForm, TodosSomaOsDocumentosDaEmpresaEAsNotas) {
-  tcadMer& f = Abrir();
+  tcadMer& f = AbrirRegistro();
   QAction* todos = f.findChild<QAction*>("Todos1");
   ASSERT_TRUE(todos->isVisible());
   dialogos.EsperarMensagem("Conferir o estoque de todos os produtos?", 1)
@@ -135,7 +117,7 @@ TEST_F(ConferenciaEstoqueForm, TodosSomaOsDocumentosDaEmpresaEAsNotas) {
 
 TEST_F(ConferenciaEstoqueForm, TransferenciasContamSoComProducao) {
   RegCli.Cadastro[EmpresaAtual].Producao = true;
-  tcadMer& f = Abrir();
+  tcadMer& f = AbrirRegistro();
   f.Conferir1Click();
   EXPECT_EQ(Estoque(3), "9.000");
   EXPECT_EQ(Estoque(1), "4.000");
@@ -143,7 +125,7 @@ TEST_F(ConferenciaEstoqueForm, TransferenciasContamSoComProducao) {
 
 // "Atual" recounts the reference on screen only and asks nothing first.
 TEST_F(ConferenciaEstoqueForm, AtualSoAReferenciaNaTela) {
-  tcadMer& f = Abrir();
+  tcadMer& f = AbrirRegistro();
   ASSERT_TRUE(f.p->Locate("CodBar", "C"));
   dialogos.EsperarMensagem("TODOS outros Terminais", 1);
   f.findChild<QAction*>("Atual1")->trigger();
@@ -156,7 +138,7 @@ TEST_F(ConferenciaEstoqueForm, AtualSoAReferenciaNaTela) {
 // does not recount: told from the menu, silent for other forms.
 TEST_F(ConferenciaEstoqueForm, FilialQueRecebeDadosNaoConfere) {
   Exec("update pedsai set exportou = 0");
-  tcadMer& f = Abrir();
+  tcadMer& f = AbrirRegistro();
   dialogos.EsperarMensagem("Essa filial recebe dados de outras filiais, não pode conferir", 1);
   f.findChild<QAction*>("Todos1")->trigger();
   f.Conferir1Click();
@@ -165,7 +147,7 @@ TEST_F(ConferenciaEstoqueForm, FilialQueRecebeDadosNaoConfere) {
 }
 
 TEST_F(ConferenciaEstoqueForm, NaoNaPerguntaNaoEscreveNada) {
-  tcadMer& f = Abrir();
+  tcadMer& f = AbrirRegistro();
   dialogos.EsperarMensagem("Conferir o estoque de todos os produtos?", 2);
   f.findChild<QAction*>("Todos1")->trigger();
   EXPECT_EQ(Estoque(1), "0.000");
@@ -173,7 +155,7 @@ TEST_F(ConferenciaEstoqueForm, NaoNaPerguntaNaoEscreveNada) {
 
 // One statement per batch, whatever the number of variants in it.
 TEST_F(ConferenciaEstoqueForm, UmComandoPorLote) {
-  tcadMer& f = Abrir();
+  tcadMer& f = AbrirRegistro();
   Exec("insert into mercador (cod, codbar, mer, codsecmer, ativo, filtro) "
        "select g, 'X' || g, 'Item', 1, 1, 0 from generate_series(10, 209) g");
   Exec("insert into iteest (codest, codmer, estest) select 1, g, 1 from generate_series(10, 209) g");
@@ -196,7 +178,7 @@ TEST_F(ConferenciaEstoqueForm, UmComandoPorLote) {
 // "Cancelar" stops after the batch being written; what was written stays.
 TEST_F(ConferenciaEstoqueForm, CancelarMantemOLoteGravado) {
   Exec("update iteest set estest = 50 where codest = 1");
-  tcadMer& f = Abrir();
+  tcadMer& f = AbrirRegistro();
   f.vLoteConferir = 1;
   QTimer::singleShot(0, [] {
     for (QWidget* w : QApplication::topLevelWidgets())

@@ -24,16 +24,12 @@
 
 namespace {
 
-class TabelaProdutosMenu : public BancoProdutos {
+class TabelaProdutosMenu : public RegistroProdutosTeste {
 protected:
   void SetUp() override {
-    BancoProdutos::SetUp();
+    RegistroProdutosTeste::SetUp();
     if (HasFatalFailure()) return;
-    RegistrarFormulariosProdutos();
-    RegistrarFormulariosPrecos();
-    RegistrarOperacoesProdutos();
     compactadorAnterior = InstalarBibliotecaCompactacao(&compactador);
-    empresaAnterior = RegCli.Cadastro[EmpresaAtual];
     RegCli.Cadastro[EmpresaAtual].Fantasia = "Loja";
     Exec("insert into secmer (cod, secmer, tip) values (1, 'Confecção', 0)");
     Exec("insert into mercador (cod, codbar, mer, codsecmer, ativo, filtro, proexp) values "
@@ -44,29 +40,12 @@ protected:
     Agora(QDateTime(QDate(2026, 6, 10), QTime(10, 0)));
   }
   void TearDown() override {
-    delete form.data();
-    RemoverOperacoesProdutos();
     Relogio::DefinirAgora({});
     InstalarBibliotecaCompactacao(compactadorAnterior);
-    RegCli.Cadastro[EmpresaAtual] = empresaAnterior;
-    BancoProdutos::TearDown();
+    RegistroProdutosTeste::TearDown();
   }
   void Agora(const QDateTime& momento) {
     Relogio::DefinirAgora([momento] { return momento; });
-  }
-  tcadMer& Abrir() {
-    delete form.data();
-    form = qobject_cast<tcadMer*>(CriarFormulario(QStringLiteral("tcadMer")));
-    EXPECT_NE(form.data(), nullptr);
-    form->setProperty("MerIns", QStringLiteral("M"));
-    form->Show();
-    QCoreApplication::processEvents();
-    return *form;
-  }
-  void Item(const char* nome) {
-    QAction* item = Abrir().findChild<QAction*>(nome);
-    ASSERT_TRUE(item->isVisible()) << nome;
-    item->trigger();
   }
   QString Direitos() {
     return ExecutarMeu("select string_agg(codcad || '=' || lib, ',' order by codcad) from acesso").Texto(0, 0);
@@ -74,15 +53,13 @@ protected:
 
   CompactadorLibarchive compactador;
   BibliotecaCompactacao* compactadorAnterior = nullptr;
-  QPointer<tcadMer> form;
-  tRegCliCad empresaAnterior;
 };
 
 // Without a mailbox the table is still written and marked; the answer says
 // what failed instead of "concluída com sucesso".
 TEST_F(TabelaProdutosMenu, ExportacoesSeguidasPerguntamAntes) {
   dialogos.EsperarMensagem("não foi enviada", 1);
-  Item("Exportar1");
+  ItemRegistro("Exportar1");
   EXPECT_TRUE(QFile::exists(pasta->Arquivo("Tabela.Txt")));
   EXPECT_FALSE(QFile::exists(pasta->Arquivo("exportar.zip")));
   EXPECT_EQ(ExecutarMeu("select string_agg(cod || '=' || proexp, ',' order by cod) from mercador").Texto(0, 0), "1=1,2=1");
@@ -90,12 +67,12 @@ TEST_F(TabelaProdutosMenu, ExportacoesSeguidasPerguntamAntes) {
   Agora(QDateTime(QDate(2026, 6, 10), QTime(10, 40)));
   Exec("update mercador set proexp = null");
   dialogos.EsperarMensagem("Um arquivo de exportação foi gerado às 10:00hr.", 2);
-  Item("Exportar1");
+  ItemRegistro("Exportar1");
   EXPECT_EQ(ExecutarMeu("select count(*) from mercador where proexp is null").Texto(0, 0), "2") << "Não stops";
 
   Agora(QDateTime(QDate(2026, 6, 11), QTime(8, 0)));
   dialogos.EsperarMensagem("não foi enviada", 1);
-  Item("Exportar1");
+  ItemRegistro("Exportar1");
   EXPECT_EQ(ExecutarMeu("select count(*) from mercador where proexp is null").Texto(0, 0), "0");
 }
 
@@ -103,12 +80,12 @@ TEST_F(TabelaProdutosMenu, ExportacoesSeguidasPerguntamAntes) {
 // from the head office from now on.
 TEST_F(TabelaProdutosMenu, BuscaQueFalhaAvisaETiraOsDireitos) {
   dialogos.EsperarMensagem("O computador está sem internet.", 1);
-  Item("ImportarInternet1");
+  ItemRegistro("ImportarInternet1");
   EXPECT_EQ(Direitos(), "1=0,2=0,3=0,4=1");
 }
 
 TEST_F(TabelaProdutosMenu, ImportarCLeOArquivoConfigurado) {
-  Item("ImportarC1");   // nothing configured: nothing happens
+  ItemRegistro("ImportarC1");   // nothing configured: nothing happens
   EXPECT_EQ(ExecutarMeu("select count(*) from mercador").Texto(0, 0), "2");
   QFile f(pasta->Arquivo("entrada.txt"));
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -116,7 +93,7 @@ TEST_F(TabelaProdutosMenu, ImportarCLeOArquivoConfigurado) {
   f.close();
   GravarValorIni("\\ini\\config.ini", "Instalacao." + QString::number(EmpresaAtual), "ArqImpTabPro",
                  pasta->Arquivo("entrada.txt"));
-  Item("ImportarC1");
+  ItemRegistro("ImportarC1");
   EXPECT_EQ(ExecutarMeu("select trim(mer) from mercador where cod = 7").Texto(0, 0), "Boné");
   EXPECT_EQ(Direitos(), "1=1,2=1,3=1,4=1") << "a file placed by hand takes no rights";
 }

@@ -49,18 +49,14 @@ QByteArray MensagemTabelaProdutos(const char* assunto, const QByteArray& zip) {
          zip.toBase64() + "\r\n--XYZ--\r\n";
 }
 
-class TabelaProdutosRede : public BancoProdutos {
+class TabelaProdutosRede : public RegistroProdutosTeste {
 protected:
   void SetUp() override {
-    BancoProdutos::SetUp();
+    RegistroProdutosTeste::SetUp();
     if (HasFatalFailure()) return;
-    RegistrarFormulariosProdutos();
-    RegistrarFormulariosPrecos();
-    RegistrarOperacoesProdutos();
     anteriorZip = InstalarBibliotecaCompactacao(&compactador);
     anteriorTransf = InstalarTransferencias(&curl);
     anteriorRede = InstalarServicosRede(&rede);
-    empresaAnterior = RegCli.Cadastro[EmpresaAtual];
     RegCli.Cadastro[EmpresaAtual].Fantasia = "Loja";
     RegCli.Cadastro[EmpresaAtual].controle = "L01";
     Relogio::DefinirAgora([] { return QDateTime(QDate(2026, 6, 10), QTime(10, 0)); });
@@ -70,14 +66,11 @@ protected:
     Exec("insert into acesso (codusu, codcad, lib) values (1, 1, 1), (1, 2, 1), (1, 3, 1)");
   }
   void TearDown() override {
-    delete form.data();
-    RemoverOperacoesProdutos();
     Relogio::DefinirAgora({});
     InstalarServicosRede(anteriorRede);
     InstalarTransferencias(anteriorTransf);
     InstalarBibliotecaCompactacao(anteriorZip);
-    RegCli.Cadastro[EmpresaAtual] = empresaAnterior;
-    BancoProdutos::TearDown();
+    RegistroProdutosTeste::TearDown();
   }
   void Conta(int portaSmtp, const QString& pop) {
     TIni ini("\\ini\\servicos.ini", ModoArquivo::Restrito);
@@ -88,17 +81,6 @@ protected:
     ini.WriteString("TabelaProdutos", "Usuario", "loja");
     ini.WriteString("TabelaProdutos", "Senha", "senha-loja");
     ini.WriteString("TabelaProdutos", "NomeRemetente", "Matriz");
-  }
-  void Item(const char* nome) {
-    delete form.data();
-    form = qobject_cast<tcadMer*>(CriarFormulario(QStringLiteral("tcadMer")));
-    ASSERT_NE(form.data(), nullptr);
-    form->setProperty("MerIns", QStringLiteral("M"));
-    form->Show();
-    QCoreApplication::processEvents();
-    QAction* item = form->findChild<QAction*>(nome);
-    ASSERT_TRUE(item->isVisible()) << nome;
-    item->trigger();
   }
   // A zip holding tabela.txt with those lines, written on that day.
   QByteArray ZipTabela(const QByteArray& linhas, const QDate& dia) {
@@ -127,8 +109,6 @@ protected:
   TransferenciasInternet* anteriorTransf = nullptr;
   ServicosRede* anteriorRede = nullptr;
   QTemporaryDir temporaria;
-  QPointer<tcadMer> form;
-  tRegCliCad empresaAnterior;
 };
 
 TEST_F(TabelaProdutosRede, ExportacaoEnviaOZipEDepoisApagaATabelaAnterior) {
@@ -138,7 +118,7 @@ TEST_F(TabelaProdutosRede, ExportacaoEnviaOZipEDepoisApagaATabelaAnterior) {
   SmtpFalso smtp("loja", "senha-loja");
   Conta(smtp.Porta(), pop.Servidor());
   dialogos.EsperarMensagem("A exportação de produtos foi concluída com sucesso", 1);
-  Item("Exportar1");
+  ItemRegistro("Exportar1");
   ASSERT_EQ(smtp.Recebidas(), 1);
   const QJsonObject m = smtp.Mensagem(1);
   EXPECT_EQ(m["assunto"].toString(), "Tabela Loja");
@@ -166,7 +146,7 @@ TEST_F(TabelaProdutosRede, TabelaAntigaPerguntaENaoImportarMantemOsDireitos) {
                               QDate(2026, 5, 31))));
   Conta(25, pop.Servidor());
   dialogos.EsperarMensagem("A última tabela de preço encontrada é de 31/05/2026, o que deseja fazer?", 2);
-  Item("ImportarInternet1");
+  ItemRegistro("ImportarInternet1");
   EXPECT_EQ(Direitos(), "1=1,2=1,3=1");
   EXPECT_EQ(ExecutarMeu("select count(*) from mercador").Texto(0, 0), "1");
   EXPECT_EQ(pop.Mensagens().size(), 1u) << "the table stays on the server";
@@ -174,7 +154,7 @@ TEST_F(TabelaProdutosRede, TabelaAntigaPerguntaENaoImportarMantemOsDireitos) {
   // Imported after all: the variant 100 now stands twice, so the old rows
   // of that reference are set apart with "*" and the file comes in again.
   dialogos.EsperarMensagem("o que deseja fazer?", 1);
-  Item("ImportarInternet1");
+  ItemRegistro("ImportarInternet1");
   EXPECT_EQ(ExecutarMeu("select string_agg(cod || '=' || trim(codbar), ',' order by cod) from mercador").Texto(0, 0),
             "1=100*,9=100");
   EXPECT_EQ(Direitos(), "1=0,2=0,3=0");
