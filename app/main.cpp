@@ -41,6 +41,7 @@ int main(int argc, char** argv) {
   RegistrarFormulariosGeral();  // generic register, user-defined fields
   RegistrarFormulariosRelatorios();  // the print-template editor
   RegistrarFormulariosProdutos();  // the product dialogs
+  RegistrarOperacoesProdutos();
   RegistrarFormulariosImpostos();  // sections, detail lists, units of measure
   RegistrarFormulariosPrecos();  // price tables, the cost sheet, the cost recompute
   RegistrarFormulariosParceiros();  // customers, suppliers and sellers

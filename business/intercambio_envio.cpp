@@ -14,16 +14,20 @@ QString LerServicoIntercambio(const TPerfil& ini, const char* secao, const char*
 }
 }  // namespace
 
-ContaIntercambio LerContaIntercambio() {
+ContaIntercambio LerContaIntercambio(const QString& secao) {
   const TPerfil ini(QStringLiteral("\\ini\\servicos.ini"));
+  const QByteArray s = secao.toUtf8();
   ContaIntercambio c;
-  c.pop = LerServicoIntercambio(ini, "Intercambio", "ServidorPop");
-  c.smtp = LerServicoIntercambio(ini, "Intercambio", "ServidorSmtp");
-  c.porta = LerServicoIntercambio(ini, "Intercambio", "Porta").toInt();
+  c.pop = LerServicoIntercambio(ini, s.constData(), "ServidorPop");
+  c.smtp = LerServicoIntercambio(ini, s.constData(), "ServidorSmtp");
+  c.porta = LerServicoIntercambio(ini, s.constData(), "Porta").toInt();
   if (c.porta <= 0) c.porta = 587;
-  c.endereco = LerServicoIntercambio(ini, "Intercambio", "Endereco");
-  c.usuario = LerServicoIntercambio(ini, "Intercambio", "Usuario");
-  c.senha = ini.ReadString(QStringLiteral("Intercambio"), QStringLiteral("Senha"));
+  c.endereco = LerServicoIntercambio(ini, s.constData(), "Endereco");
+  c.usuario = LerServicoIntercambio(ini, s.constData(), "Usuario");
+  c.senha = ini.ReadString(secao, QStringLiteral("Senha"));
+  c.remetente = LerServicoIntercambio(ini, s.constData(), "Remetente");
+  if (c.remetente.isEmpty()) c.remetente = c.endereco;
+  c.nomeRemetente = LerServicoIntercambio(ini, s.constData(), "NomeRemetente");
   return c;
 }
 

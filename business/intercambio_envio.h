@@ -15,8 +15,12 @@ struct ContaIntercambio {
   QString pop, smtp;
   int porta = 587;
   QString endereco, usuario, senha;
+  QString remetente, nomeRemetente;   // the sending account and its display name (Remetente, NomeRemetente)
 };
-ContaIntercambio LerContaIntercambio();
+// The account of a section of \ini\servicos.ini laid out as [Intercambio]
+// ([TabelaProdutos] for the product table adds Remetente and
+// NomeRemetente; without them the mailbox's own address sends).
+ContaIntercambio LerContaIntercambio(const QString& secao = QStringLiteral("Intercambio"));
 
 struct FtpIntercambio {
   QString host, usuario, senha;

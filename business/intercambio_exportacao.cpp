@@ -209,14 +209,32 @@ void ExportarCaixaIntercambio(const QString& arquivo, int categoria,
   }
 }
 
-void ExportarTabelasIntercambio(const QString& arquivo, const QStringList& tabelas) {
+void ExportarTabelasIntercambio(const QString& arquivo, const QStringList& tabelas,
+                                const ProgressoTabelasIntercambio& progresso) {
   QSaveFile f(ResolverCaminho(arquivo));
   if (!f.open(QIODevice::WriteOnly)) throw EArquivo(QStringLiteral("Não foi possível gravar ") + arquivo, arquivo);
+  // One snapshot for every table; the rows come a page at a time through
+  // a cursor, so the memory held does not grow with the table.
+  TransacaoGuarda leitura;
   for (const QString& tabela : tabelas) {
     const auto info = TabelaDoBancoIntercambio(tabela);
     if (!info) continue;
-    const ResultadoPg r = ExecutarMeu(QStringLiteral("select * from ") + Aspas(info->nome) + OrdemChaveIntercambio(*info));
-    f.write(LinhasIntercambio(tabela, r));
+    const QString nome = Aspas(info->nome);
+    if (progresso.tabela)
+      progresso.tabela(tabela, ExecutarMeu(QStringLiteral("select count(*) c from ") + nome).Texto(0, 0).toLongLong());
+    ExecutarMeu(QStringLiteral("declare cursor_intercambio no scroll cursor for select * from ") + nome +
+                OrdemChaveIntercambio(*info));
+    long long feitas = 0;
+    for (;;) {
+      const ResultadoPg r = ExecutarMeu(QStringLiteral("fetch forward 2000 from cursor_intercambio"));
+      if (r.Linhas() == 0) break;
+      const QByteArray linhas = LinhasIntercambio(tabela, r);
+      if (f.write(linhas) != linhas.size()) throw EArquivo(QStringLiteral("Não foi possível gravar ") + arquivo, arquivo);
+      feitas += r.Linhas();
+      if (progresso.linhas) progresso.linhas(feitas);
+    }
+    ExecutarMeu(QStringLiteral("close cursor_intercambio"));
   }
+  leitura.Confirmar();
   if (!f.commit()) throw EArquivo(QStringLiteral("Não foi possível gravar ") + arquivo, arquivo);
 }

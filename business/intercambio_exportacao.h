@@ -35,6 +35,15 @@ bool TemColunaExportou(const QString& tabela);
 void ExportarCaixaIntercambio(const QString& arquivo, int categoria,
                               const std::function<void(const QString&)>& mostrarTabela = {});
 
-// Every row of each table (no mark), as a new file.  Tables missing from
-// the database are left out.
-void ExportarTabelasIntercambio(const QString& arquivo, const QStringList& tabelas);
+// Progress of a full-table export: each table with its row count, then the
+// rows written so far of that table, page by page.
+struct ProgressoTabelasIntercambio {
+  std::function<void(const QString& tabela, long long total)> tabela;
+  std::function<void(long long feitas)> linhas;
+};
+
+// Every row of each table (no mark), as a new file written whole (the old
+// one stays until the new one is complete).  Tables missing from the
+// database are left out.  The rows are read a page at a time.
+void ExportarTabelasIntercambio(const QString& arquivo, const QStringList& tabelas,
+                                const ProgressoTabelasIntercambio& progresso = {});

@@ -194,7 +194,9 @@ bool CompactadorLibarchive::ExtrairArquivo(const QString& pasta, const QString& 
     }
     progresso.Escrever(QStringLiteral("Extraindo: ") + entrada, false);
     EscritaArquivo disco(archive_write_disk_new());
-    archive_write_disk_set_options(disco.get(), ARCHIVE_EXTRACT_SECURE_NODOTDOT | ARCHIVE_EXTRACT_SECURE_SYMLINKS);
+    // The entry keeps its own date: callers judge how old the file is.
+    archive_write_disk_set_options(disco.get(),
+                                   ARCHIVE_EXTRACT_TIME | ARCHIVE_EXTRACT_SECURE_NODOTDOT | ARCHIVE_EXTRACT_SECURE_SYMLINKS);
     archive_entry_set_pathname_utf8(e, QDir(pasta).filePath(nome).toUtf8().constData());
     if (!CopiarEntrada(leitura.get(), e, disco.get())) {
       progresso.Escrever(QStringLiteral("Erro extraindo ") + entrada + QStringLiteral(": ") + ErroLibarchive(disco.get()), false);

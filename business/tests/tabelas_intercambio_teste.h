@@ -4,24 +4,15 @@
 #include <QLabel>
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
+#include <utility>
 
 #include "foundation/geral/dicionario.h"
 #include "foundation/ini/perfil.h"
 
-inline void CriarTabelasIntercambioTeste() {
-  static const char* const tabelas[][2] = {
-      {"cidade", "cod=autoinc*,cid=character(35),codibg=integer"},
-      {"cliente", "cod=autoinc*,fan=character(60),codcid=integer,obs=text,lim=numeric,datcad=date"},
-      {"pedsai", "cod=autoinc*,codcli=integer,dat=date,valliq=numeric,conrec=integer,bai=integer,codcat=integer,"
-                 "exportou=integer"},
-      {"itepedsa", "cod=autoinc*,codped=integer,codmer=integer,qua=numeric,exportou=integer"},
-      {"devcom", "cod=autoinc*,codfor=integer"},
-      {"mercador", "cod=autoinc*,mer=character(60)"},
-      {"iteest", "cod=autoinc*,codest=integer,codmer=integer,estest=numeric,estatu=numeric"},
-      {"categori", "cod=autoinc*,cat=character(40)"},
-      {"usuario", "cod=autoinc*,nom=character(30)"},
-      {"agenda", "cod=autoinc*,obs=character(30)"},
-  };
+// Declares the tables (name, "col=type,...") in \ini\tabelas.ini and makes
+// them through the schema check.
+inline void DeclararTabelasTeste(std::initializer_list<std::pair<const char*, const char*>> tabelas) {
   {
     TPerfil ini(QStringLiteral("\\ini\\tabelas.ini"));
     ini.IniciarLote();
@@ -35,4 +26,20 @@ inline void CriarTabelasIntercambioTeste() {
   }
   QLabel tabela, campo;
   ConferirTabelas(QString(), false, &tabela, &campo, QString());
+}
+
+inline void CriarTabelasIntercambioTeste() {
+  DeclararTabelasTeste({
+      {"cidade", "cod=autoinc*,cid=character(35),codibg=integer"},
+      {"cliente", "cod=autoinc*,fan=character(60),codcid=integer,obs=text,lim=numeric,datcad=date"},
+      {"pedsai", "cod=autoinc*,codcli=integer,dat=date,valliq=numeric,conrec=integer,bai=integer,codcat=integer,"
+                 "exportou=integer"},
+      {"itepedsa", "cod=autoinc*,codped=integer,codmer=integer,qua=numeric,exportou=integer"},
+      {"devcom", "cod=autoinc*,codfor=integer"},
+      {"mercador", "cod=autoinc*,mer=character(60)"},
+      {"iteest", "cod=autoinc*,codest=integer,codmer=integer,estest=numeric,estatu=numeric"},
+      {"categori", "cod=autoinc*,cat=character(40)"},
+      {"usuario", "cod=autoinc*,nom=character(30)"},
+      {"agenda", "cod=autoinc*,obs=character(30)"},
+  });
 }

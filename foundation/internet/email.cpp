@@ -169,3 +169,42 @@ bool ReceberEmails(const QString& pasta, const QString& assunto, const QString& 
   if (!achou) status = conectou ? 1 : 2;
   return achou;
 }
+
+namespace {
+// The numbers of the messages whose subject is assunto, oldest first.
+std::vector<int> MensagensDoAssunto(CaixaPostal& caixa, const QString& assunto) {
+  std::vector<int> numeros;
+  const int quantidade = caixa.Quantidade();
+  for (int n = 1; n <= quantidade; ++n)
+    if (Combina(caixa.Cabecalho(n), assunto.trimmed(), QDate())) numeros.push_back(n);
+  return numeros;
+}
+
+std::unique_ptr<CaixaPostal> AbrirCaixaEmail(const QString& servidor, const QString& login, const QString& senha,
+                                             TFormStatus& st) {
+  const EnderecoServidor s = SepararServidor(servidor, kPortaPop3);
+  return TransferenciasAtuais().AbrirCaixaPostal(ContaEmail{s.host, s.porta, login, senha}, st.Ouvinte());
+}
+}  // namespace
+
+int ContarEmails(const QString& assunto, const QString& servidor, const QString& login, const QString& senha,
+                 const DestinoStatus& destino) {
+  TFormStatus st(destino, TFormStatus::Protocolo::Pop3);
+  auto caixa = AbrirCaixaEmail(servidor, login, senha, st);
+  return static_cast<int>(MensagensDoAssunto(*caixa, assunto).size());
+}
+
+int ApagarEmailsAntigos(const QString& assunto, int quantidade, const QString& servidor, const QString& login,
+                        const QString& senha, const DestinoStatus& destino) {
+  TFormStatus st(destino, TFormStatus::Protocolo::Pop3);
+  auto caixa = AbrirCaixaEmail(servidor, login, senha, st);
+  const std::vector<int> numeros = MensagensDoAssunto(*caixa, assunto);
+  int apagadas = 0;
+  for (int n : numeros) {
+    if (apagadas >= quantidade) break;
+    caixa->Apagar(n);
+    ++apagadas;
+  }
+  caixa.reset();  // QUIT: the server deletes what was marked
+  return apagadas;
+}

@@ -54,6 +54,16 @@ bool ReceberEmails(const QString& pasta, const QString& assunto, const QString& 
                    const QString& senha, const QString& dataTexto, bool apagar, int& status,
                    const DestinoStatus& destino = {});
 
+// The messages of the mailbox whose trimmed subject equals assunto
+// (without regard to case).  ApagarEmailsAntigos deletes the oldest
+// quantidade of them and answers how many: a sender counts the older
+// messages first, sends, and only then deletes that many.  Both raise
+// EInternet when the mailbox cannot be reached.
+int ContarEmails(const QString& assunto, const QString& servidor, const QString& login, const QString& senha,
+                 const DestinoStatus& destino = {});
+int ApagarEmailsAntigos(const QString& assunto, int quantidade, const QString& servidor, const QString& login,
+                        const QString& senha, const DestinoStatus& destino = {});
+
 // An address typed into a register: empty, or one "@" and a "." placed
 // sensibly, none of the refused characters, no "..", and a domain whose
 // first label is not "com" and does not begin with "-" or "_".

@@ -8,6 +8,7 @@
 // (CalcularValVen) for users with the right CalValVenAut; the tab "Tabela
 // de Preço" shows the reference's rows of every active price table.
 #include <QString>
+#include <QStringList>
 
 #include "foundation/decimal.h"
 #include "foundation/ui/form.h"
@@ -87,6 +88,15 @@ public:
   // A 13-digit reference whose check digit is wrong is told and, on
   // "Sim", corrected.
   void ConferirDigitoReferencia();
+
+  // "Manutenção > Estoque > Conferir": the stock recount.  Sender the item
+  // "Todos" or "Atual" (the reference on screen); none: every active
+  // variant, without questions or messages, for other forms that create
+  // the register hidden.
+  void Conferir1Click(QObject* Sender = nullptr);
+  bool vCancelar = false;
+  int vLoteConferir = 1000;               // variants per statement
+  QStringList UltimasCorrecoesEstoque;    // the last recount's list, newest first
 
   // "Outros Campos": the chosen field of every variant, by colour and
   // size; choosing another field saves the one shown first.

@@ -8,3 +8,13 @@ bool UsaCodEanProprio() {
                      QStringLiteral("CodEanProprio"), QStringLiteral("0"))
              .trimmed() == QLatin1String("1");
 }
+
+bool OpcaoInstalacaoProduto(const QString& chave) {
+  return TextoInstalacaoProduto(chave) == QLatin1String("1");
+}
+
+QString TextoInstalacaoProduto(const QString& chave) {
+  return LerValorIni(QStringLiteral("\\ini\\config.ini"), QStringLiteral("Instalacao.") + QString::number(EmpresaAtual),
+                     chave, QString())
+      .trimmed();
+}

@@ -5,3 +5,6 @@
 //                  EAN field (`mercador.CodEan`) instead of its extra
 //                  barcodes (`MerCodBar`).
 bool UsaCodEanProprio();
+// Any yes/no option of that section; a text option as written.
+bool OpcaoInstalacaoProduto(const QString& chave);
+QString TextoInstalacaoProduto(const QString& chave);

@@ -4,3 +4,8 @@
 // returns (TmovDevAut); and the register itself (tcadMer), which the main
 // menu opens as "Produtos" and "Insumos".  main() calls this once before the main window opens.
 void RegistrarFormulariosProdutos();
+// The register's operations kept in files of their own, each behind its
+// menu item (operacoes_cadmer.h); main() calls this too.  Removing them
+// hides the items again.
+void RegistrarOperacoesProdutos();
+void RemoverOperacoesProdutos();

@@ -1,0 +1,74 @@
+#pragma once
+// The stock recount's database work, without windows: the estimated stock
+// of each active variant at the current stock location rebuilt from the
+// documents that move stock, and the fiscal stock from the invoices.
+//
+// It works set-based, one batch of variants at a time: one statement per
+// batch sums every counting pair of item and header tables, grouped by
+// variant, compares the sums with the stored values at two decimals and
+// updates only the rows that differ, returning them.  Each batch is atomic
+// on its own; the recount as a whole is not (other workstations are asked
+// to leave the system), so a recount stopped between batches keeps what
+// it wrote.  Pairs whose tables or columns this installation lacks (a
+// module that is off, a document not in the schema) count nothing.
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+#include "foundation/decimal.h"
+
+struct CorrecaoEstoque {
+  int codmer = 0;
+  QString referencia;
+  Decimal antigo, novo;
+  bool fiscal = false;   // mercador.estfis; otherwise IteEst.estest
+};
+
+struct OpcoesConferencia {
+  QString referencia;      // "Atual": only this reference; empty: every active variant
+  int codEstoque = 0;      // IteEst.codest written
+  bool filtrarEmpresas = false;   // headers kept to the companies of codEstoque
+  bool producao = false;   // production transfers count
+  bool notaFiscal = false; // the fiscal stock is recounted
+  int lote = 1000;         // variants per statement
+};
+
+class ConferenciaEstoque {
+public:
+  explicit ConferenciaEstoque(OpcoesConferencia opcoes);
+
+  // The tables the recount reads that have no index on CodMer; the caller
+  // creates them (CriarIndiceCodMer) before the first batch.
+  QStringList TabelasSemIndice() const;
+  // Raises EDatabaseError when the index cannot be made (a table held by
+  // another workstation gives up after a few seconds).
+  static void CriarIndiceCodMer(const QString& tabela);
+
+  // Reads the variants to recount (cod descending: the last first).
+  void Preparar();
+  int TotalVariantes() const { return static_cast<int>(variantes_.size()); }
+  int Visitadas() const { return proxima_; }
+  // The reference of the next variant to be recounted.
+  QString ReferenciaAtual() const;
+  bool Terminou() const { return proxima_ >= TotalVariantes(); }
+  // Recounts the next batch in one statement; the corrections written.
+  std::vector<CorrecaoEstoque> ProximoLote();
+
+  // The statement of a batch ($1 the variants as an integer array, $2 the
+  // stock location), built from the dictionary of pairs and the catalogue.
+  QString SqlLote() const { return sql_; }
+
+private:
+  QString MontarSql();
+  OpcoesConferencia opcoes_;
+  struct Variante { int cod; QString referencia; };
+  std::vector<Variante> variantes_;
+  int proxima_ = 0;
+  QStringList tabelasItens_;
+  QString sql_;
+};
+
+// The sales table carries the export mark and no sale was exported: this
+// installation receives its data from other branches.
+bool FilialRecebeDados();
