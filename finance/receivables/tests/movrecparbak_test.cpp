@@ -162,11 +162,13 @@ TEST_F(TelaUnicaRecebimento, ReceberDoCadastroDeContas) {
     auto& cad = dynamic_cast<TcadRec&>(w);
     cad.tParRec->Locate("Cod", 101);   // the open instalment picked in the list
     EXPECT_TRUE(cad.btpagar->isEnabled());
-    dialogos.EsperarModal("TmovRecParBak", [](QWidget& r) {
+    dialogos.EsperarModal("TmovRecParBak", [this](QWidget& r) {
       auto& f = dynamic_cast<TmovRecParBak&>(r);
       EXPECT_EQ(Celula(f.sgValPag, 0, 0), "101");
       f.eCodCC->setText("5");
       f.eValRecDin->setText("100,00");
+      // The receipt is then offered for printing; not printed here.
+      dialogos.EsperarModal("tmovEmiRec", [](QWidget&) { return int(mrCancel); });
       return Concluir(f);
     });
     cad.btpagar->click();

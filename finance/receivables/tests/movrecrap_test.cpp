@@ -126,8 +126,10 @@ TEST_F(ReceberContrato, ReceberSemMarcaRecebeALinhaAtual) {
 }
 
 TEST_F(ReceberContrato, CaixaUsaSuaPropriaMarca) {
-  PeloMenu([](TmovRecRap& f) {
+  PeloMenu([this](TmovRecRap& f) {
     Contrato(f, "500");
+    // Each press offers the cash receipt for printing; not printed here.
+    for (int vez = 0; vez < 2; ++vez) dialogos.EsperarModal("tmovEmiRec", [](QWidget&) { return int(mrCancel); });
     f.sg->setCurrentCell(0, 2);
     f.bCaixa->click();
     f.sg->setCurrentCell(1, 2);
