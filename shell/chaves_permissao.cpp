@@ -60,7 +60,7 @@ const GrupoChaves lbVen[] = {
       "CadDifEst.OrdIteMer=0,CadPed=1,CadPed.Alt=1,CadPed.Exc=1,CadPed.Ins=1,CadPed.AviCliDev=0,"
       "CadPed.ParCliDev=0,CadPed.SomQuaRefRep=0,CadPed.ImpRefQuaZer=1,CadPed.VisValTot=1,"
       "CadPed.VisPedOutVen=1,CadPed.AltDat=0,CadPed.EntMaiPed=1,CadPed.EstPed=0,"
-      "CadPed.ConPagRec=0,CadPed.ConImpAntImp=0,CadPed.GerVarPro=0,CadPedSai,CadPedSai.Alt=1,CadPedSai.VisTotPed=0,"
+      "CadPed.ConPagRec=0,CadPed.ConImpAntImp=0,CadPed.GerVarPro=0,CadPedSai,CadPedSai.Alt=1,CadPedSai.Ins=1,CadPedSai.VisTotPed=0,"
       "CadPedSai.Rom=0,CadPedSai.VisVen=1,CadPedSai.VisCat=0,CadPedSai.VisDesAta=0,"
       "CadPedSai.VisCodCon=0,CadPedSai.VisPorDes=1,CadPedSai.VisValDes=1,CadPedSai.VisPorJur=1,"
       "CadPedSai.VisValJur=1,CadPedSai.VisObs=0,CadPedSai.VisCon=0,CadPedSai.VisCodCfo=0,"

@@ -113,8 +113,6 @@ protected:
     Exec("insert into pedsai (cod, dat, codcli, codven, codcat, valbru, valliq, valcom, pordesvis, bai, codcom, "
          "vencon, conrec) values (10, '2026-05-04', 1, 1, 1, 100, 100, 0, 0, 0, 0, 1, 0)");
     SemearCatalogoPermissoes(LinhasPermissao());
-    // The navigator's insert asks this right, which the shipped catalogue lacks.
-    Exec("insert into cadastro (cad, valdef) values ('CadPedSai.Ins', 1)");
     for (const char* d : {"CadPedSai.VisTotPed", "CadPedSai.VisConPag", "CadPedSai.VisVen", "CadPedSai.VisCat",
                           "CadPedSai.Alt"})
       MudarDireito(d, 1);
