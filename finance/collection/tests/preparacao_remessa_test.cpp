@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QDate>
+#include <chrono>
+#include <thread>
 
 #include "finance/collection/descricao_contrato.h"
 #include "finance/collection/preparacao_remessa.h"
@@ -261,6 +263,27 @@ TEST_F(PreparacaoRemessaTeste, ImoveisEContratosLidosDeUmaVezParaTodosOsTitulos)
     EXPECT_EQ(t.Doc, QString::number(7001 + k));
     EXPECT_EQ(t.NumBlo, "N" + n);
   }
+}
+
+TEST_F(PreparacaoRemessaTeste, DuasEstacoesPreparandoAoMesmoTempoTemNumerosDistintos) {
+  // The other workstation holds the wallet while it numbers its own
+  // instalment with the wallet's next number.
+  auto outra = OutraConexao();
+  outra->StartTransaction();
+  outra->ExecSQL("select pronumbol from carcobcc where codcc = 3 and car = '17' for update");
+  std::thread vizinha([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    outra->ExecSQL("update parrec set numblo = '00000000100' where cod = 201");
+    outra->ExecSQL("update carcobcc set pronumbol = '00000000101' where codcc = 3 and car = '17'");
+    outra->Commit();
+  });
+  PreparacaoRemessa p;
+  const bool ok = PreparaRemessa(Pedido("101|102|"), p);
+  vizinha.join();
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(Resumo(p), "101=100@10/04#00000000101 102=150@10/05#00000000102");
+  EXPECT_EQ(Numeros(), "101:00000000101 102:00000000102 103:- 201:00000000100 202:-");
+  EXPECT_EQ(Texto("select trim(pronumbol) from carcobcc where codcc = 3 and car = '17'"), "00000000103");
 }
 
 }  // namespace
