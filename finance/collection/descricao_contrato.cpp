@@ -1,9 +1,9 @@
 #include "finance/collection/descricao_contrato.h"
 
-#include <QStringList>
 #include <map>
 #include <set>
 
+#include "business/codigos_meu.h"
 #include "business/sql_meu.h"
 
 namespace {
@@ -26,9 +26,7 @@ struct TotaisParcelasContrato {
 };
 
 QString ArrayCodigosContrato(const std::set<long long>& codigos) {
-  QStringList l;
-  for (long long c : codigos) l << QString::number(c);
-  return QLatin1Char('{') + l.join(QLatin1Char(',')) + QLatin1Char('}');
+  return ArrayCodigosMeu(QList<long long>(codigos.begin(), codigos.end()));
 }
 
 std::map<long long, TotaisParcelasContrato> TotaisDosRecebimentosContrato(const std::set<long long>& codrecs) {
