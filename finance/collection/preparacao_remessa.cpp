@@ -136,12 +136,38 @@ TituloRemessa TituloDaLinhaRemessa(const ResultadoPg& r, int i, bool imobiliaria
   return t;
 }
 
-QString NumeroNotaFiscalRemessa(long long codped) {
+// The invoice numbers of the orders of the rows, read at once: order -> number.
+std::map<long long, QString> NotasFiscaisRemessa(const ResultadoPg& q) {
+  std::vector<long long> pedidos;
+  for (int i = 0; i < q.Linhas(); ++i)
+    if (!VazioPreparacao(q, i, cpCodPed)) pedidos.push_back(InteiroEm(q, i, cpCodPed));
+  std::map<long long, QString> notas;
+  if (pedidos.empty()) return notas;
   const ResultadoPg r = ExecutarMeu(
-      QStringLiteral("select notfis.cod from notfismov join notfis on notfis.c = notfismov.cnotfis "
-                     "where notfismov.codtipmov = 2 and notfismov.codmov = $1 order by notfismov.cod limit 1"),
-      {codped});
-  return r.Linhas() > 0 ? TextoEm(r, 0, 0) : QString();
+      QStringLiteral("select distinct on (notfismov.codmov) notfismov.codmov, notfis.cod from notfismov"
+                     " join notfis on notfis.c = notfismov.cnotfis"
+                     " where notfismov.codtipmov = 2 and notfismov.codmov = any($1::bigint[])"
+                     " order by notfismov.codmov, notfismov.cod"),
+      {ListaCodigosRemessaPg(pedidos)});
+  for (int i = 0; i < r.Linhas(); ++i) notas[InteiroEm(r, i, 0)] = TextoEm(r, i, 1);
+  return notas;
+}
+
+// The contract texts of the rows that come from a contract, read at once:
+// row -> text.
+std::map<int, QString> TextosContratoRemessa(const ResultadoPg& q) {
+  std::vector<int> linhas;
+  std::vector<ParcelaContrato> pedidos;
+  for (int i = 0; i < q.Linhas(); ++i) {
+    if (VazioPreparacao(q, i, cpCodMov)) continue;
+    linhas.push_back(i);
+    pedidos.push_back({InteiroEm(q, i, cpCodRec), TextoEm(q, i, cpNumPar), InteiroEm(q, i, cpNumParAdi),
+                       InteiroEm(q, i, cpCodMov)});
+  }
+  const std::vector<QString> textos = DescricoesParcelasContrato(pedidos);
+  std::map<int, QString> porLinha;
+  for (std::size_t k = 0; k < linhas.size(); ++k) porLinha[linhas[k]] = textos[k];
+  return porLinha;
 }
 
 // The data sets the business numbering works on: the instalments and their
@@ -212,6 +238,11 @@ bool PreparaRemessa(const PedidoPreparacaoRemessa& pedido, PreparacaoRemessa& sa
     resultado = false;
   }
 
+  // The reads the writers need, made once for the whole remittance.
+  const std::map<int, QString> textosContrato = modulo ? TextosContratoRemessa(q) : std::map<int, QString>();
+  const std::map<long long, QString> notas =
+      empresa.NotaFiscal ? NotasFiscaisRemessa(q) : std::map<long long, QString>();
+
   const bool numerar = !NumeraPeloBancoRemessa(pedido.CodBan.trimmed(), carteira, pedido.Var.trimmed());
   std::unique_ptr<NumeracaoRemessa> numeracao;
   std::map<QString, std::size_t> porNumero;
@@ -233,9 +264,7 @@ bool PreparaRemessa(const PedidoPreparacaoRemessa& pedido, PreparacaoRemessa& sa
       }
     }
     t.DiaBai = !t.Cobranca.DiaBai.isEmpty() ? t.Cobranca.DiaBai : pedido.DiaBaiCarteira;
-    if (modulo && !VazioPreparacao(q, i, cpCodMov))
-      t.InsDadCon = RetornaDescricaoParcelaContrato(InteiroEm(q, i, cpCodRec), t.NumPar,
-                                                    InteiroEm(q, i, cpNumParAdi), InteiroEm(q, i, cpCodMov));
+    if (const auto c = textosContrato.find(i); c != textosContrato.end()) t.InsDadCon = c->second;
     if (numerar) {
       if (!numeracao) numeracao = std::make_unique<NumeracaoRemessa>();
       if (!InteiroEm(q, i, cpTemCobranca))
@@ -249,10 +278,9 @@ bool PreparaRemessa(const PedidoPreparacaoRemessa& pedido, PreparacaoRemessa& sa
       t.Cobranca.Car = numeracao->cobranca.FieldByName(QStringLiteral("car"))->AsString().trimmed();
     }
     t.Car = pedido.CodCcCor.trimmed().isEmpty() ? t.Cobranca.Car : pedido.Car;
-    if (empresa.NotaFiscal && !VazioPreparacao(q, i, cpCodPed)) {
-      const QString nota = NumeroNotaFiscalRemessa(InteiroEm(q, i, cpCodPed));
-      if (!nota.isEmpty()) t.Doc = nota;
-    }
+    if (!VazioPreparacao(q, i, cpCodPed))
+      if (const auto n = notas.find(InteiroEm(q, i, cpCodPed)); n != notas.end() && !n->second.isEmpty())
+        t.Doc = n->second;
     if (!t.NumBlo.isEmpty()) porNumero.emplace(t.NumBlo, titulos.size());
     titulos.push_back(std::move(t));
   }

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QDate>
+#include <chrono>
+#include <thread>
 
 #include "finance/collection/descricao_contrato.h"
 #include "finance/collection/preparacao_remessa.h"
@@ -219,6 +221,69 @@ TEST_F(PreparacaoRemessaTeste, AluguelTemEnderecoDoImovelETextoDoContrato) {
   DialogosRoteiro d;
   d.EsperarMensagem("Erro ao gerar remessa", 1);
   EXPECT_FALSE(PreparaRemessa(Pedido("101|"), p));
+}
+
+TEST_F(PreparacaoRemessaTeste, ImoveisEContratosLidosDeUmaVezParaTodosOsTitulos) {
+  (*modulos)->Imobiliaria = true;
+  (*modulos)->NotaFiscal = true;
+  // Twenty rented properties, each with its contract, receivable (two
+  // instalments, the first open and already numbered) and invoice.
+  Preparar("insert into imovel (cod, rua, com, cep, codcid, desimo) select g, 'Rua ' || g, 'Casa', '80000000', 1,"
+           " 'Imóvel ' || g from generate_series(1, 20) g;"
+           "insert into contrato (cod, codimo) select 100 + g, g from generate_series(1, 20) g;"
+           "insert into receber (cod, codcli, datemi, doc, codmov, tipcodmov, codped) select 1000 + g, 10,"
+           " '2026-03-01', 'R' || g, 100 + g, 102, 5000 + g from generate_series(1, 20) g;"
+           "insert into parrec (cod, codrec, numpar, vlrpag, datven, pag, numblo) select 1000 + g, 1000 + g, '1',"
+           " 10 + g, '2026-04-10', 0, 'N' || g from generate_series(1, 20) g;"
+           "insert into parrec (cod, codrec, numpar, vlrpag, datven, pag) select 2000 + g, 1000 + g, '2', 10,"
+           " '2026-05-10', 1 from generate_series(1, 20) g;"
+           "insert into dadcobrec (codparrec, car) select 1000 + g, '11' from generate_series(1, 20) g;"
+           "insert into notfis (cod, c) select 7000 + g, 700 + g from generate_series(1, 20) g;"
+           "insert into notfismov (codtipmov, codmov, cnotfis) select 2, 5000 + g, 700 + g"
+           " from generate_series(1, 20) g");
+  const auto comandos = [&](int quantos, PreparacaoRemessa& p) {
+    QString codigos;
+    for (int k = 1; k <= quantos; ++k) codigos += QString::number(1000 + k) + QLatin1Char('|');
+    const long long antes = conexao->ComandosEnviados();
+    EXPECT_TRUE(PreparaRemessa(Pedido(codigos, "11"), p));
+    return conexao->ComandosEnviados() - antes;
+  };
+  PreparacaoRemessa um, vinte;
+  EXPECT_EQ(comandos(1, um), comandos(20, vinte));
+  ASSERT_EQ(um.Titulos.size(), 1u);
+  ASSERT_EQ(vinte.Titulos.size(), 20u);
+  EXPECT_EQ(um.Titulos[0].InsDadCon, "Imóvel 1  CTR. 101 PAR 1/2");
+  for (int k = 0; k < 20; ++k) {
+    const TituloRemessa& t = vinte.Titulos[k];
+    const QString n = QString::number(k + 1);
+    EXPECT_EQ(t.CodParRec, 1001 + k);
+    EXPECT_EQ(t.InsDadCon, "Imóvel " + n + "  CTR. " + QString::number(101 + k) + " PAR 1/2");
+    EXPECT_EQ(t.DesImo, "Imóvel " + n);
+    EXPECT_EQ(t.Rua, "Rua " + n);
+    EXPECT_EQ(t.Doc, QString::number(7001 + k));
+    EXPECT_EQ(t.NumBlo, "N" + n);
+  }
+}
+
+TEST_F(PreparacaoRemessaTeste, DuasEstacoesPreparandoAoMesmoTempoTemNumerosDistintos) {
+  // The other workstation holds the wallet while it numbers its own
+  // instalment with the wallet's next number.
+  auto outra = OutraConexao();
+  outra->StartTransaction();
+  outra->ExecSQL("select pronumbol from carcobcc where codcc = 3 and car = '17' for update");
+  std::thread vizinha([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    outra->ExecSQL("update parrec set numblo = '00000000100' where cod = 201");
+    outra->ExecSQL("update carcobcc set pronumbol = '00000000101' where codcc = 3 and car = '17'");
+    outra->Commit();
+  });
+  PreparacaoRemessa p;
+  const bool ok = PreparaRemessa(Pedido("101|102|"), p);
+  vizinha.join();
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(Resumo(p), "101=100@10/04#00000000101 102=150@10/05#00000000102");
+  EXPECT_EQ(Numeros(), "101:00000000101 102:00000000102 103:- 201:00000000100 202:-");
+  EXPECT_EQ(Texto("select trim(pronumbol) from carcobcc where codcc = 3 and car = '17'"), "00000000103");
 }
 
 }  // namespace
