@@ -17,6 +17,8 @@ ResultadoRemessa GerarRemessa001_240(const RemessaContexto& contexto, const std:
                                      ArquivoRemessa& arquivo);
 ResultadoRemessa GerarRemessa104_240(const RemessaContexto& contexto, const std::vector<TituloRemessa>& titulos,
                                      ArquivoRemessa& arquivo);
+ResultadoRemessa GerarRemessa341_240(const RemessaContexto& contexto, const std::vector<TituloRemessa>& titulos,
+                                     ArquivoRemessa& arquivo);
 ResultadoRemessa GerarRemessa237_400(const RemessaContexto& contexto, const std::vector<TituloRemessa>& titulos,
                                      ArquivoRemessa& arquivo);
 
