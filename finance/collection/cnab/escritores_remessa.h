@@ -19,6 +19,8 @@ ResultadoRemessa GerarRemessa104_240(const RemessaContexto& contexto, const std:
                                      ArquivoRemessa& arquivo);
 ResultadoRemessa GerarRemessa341_240(const RemessaContexto& contexto, const std::vector<TituloRemessa>& titulos,
                                      ArquivoRemessa& arquivo);
+ResultadoRemessa GerarRemessa756_240(const RemessaContexto& contexto, const std::vector<TituloRemessa>& titulos,
+                                     ArquivoRemessa& arquivo);
 ResultadoRemessa GerarRemessa237_400(const RemessaContexto& contexto, const std::vector<TituloRemessa>& titulos,
                                      ArquivoRemessa& arquivo);
 
