@@ -8,6 +8,7 @@
 #include "business/boletos.h"
 #include "business/sql_meu.h"
 #include "finance/collection/descricao_contrato.h"
+#include "finance/collection/eventos_remessa.h"
 #include "foundation/db/conexao.h"
 #include "foundation/db/dataset.h"
 #include "foundation/mensagem.h"
@@ -131,7 +132,12 @@ TituloRemessa TituloDaLinhaRemessa(const ResultadoPg& r, int i, bool imobiliaria
   t.NumPar = TextoEm(r, i, cpNumPar);
   t.NumBlo = TextoEm(r, i, cpNumBlo);
   t.Cobranca = CobrancaDaLinhaRemessa(r, i);
-  if (imovel) t.DesImo = TextoEm(r, i, cpDesImo);
+  t.CodMov = InteiroEm(r, i, cpCodMov);
+  if (imovel) {
+    t.DesImo = TextoEm(r, i, cpDesImo);
+    t.Imovel = {TextoEm(r, i, cpImoRua), TextoEm(r, i, cpImoCom), TextoEm(r, i, cpImoCep), TextoEm(r, i, cpImoCid),
+                TextoEm(r, i, cpImoUf)};
+  }
   t.Parcelas = {t.CodParRec};
   return t;
 }
@@ -248,6 +254,7 @@ bool PreparaRemessa(const PedidoPreparacaoRemessa& pedido, PreparacaoRemessa& sa
       t.NumBlo = numeracao->parcelas.FieldByName(QStringLiteral("numblo"))->AsString().trimmed();
       t.Cobranca.Car = numeracao->cobranca.FieldByName(QStringLiteral("car"))->AsString().trimmed();
     }
+    if (imobiliaria) CarregarEventosRemessa(t);
     t.Car = pedido.CodCcCor.trimmed().isEmpty() ? t.Cobranca.Car : pedido.Car;
     if (empresa.NotaFiscal && !VazioPreparacao(q, i, cpCodPed)) {
       const QString nota = NumeroNotaFiscalRemessa(InteiroEm(q, i, cpCodPed));
