@@ -202,6 +202,7 @@ RemessaContexto tExpRem::Contexto() const {
   const tRegCliCad& empresa = RegCli.Cadastro[EmpresaAtual];
   c.ModuloImobiliario = empresa.Imobiliario();
   c.Imobiliaria = empresa.Imobiliaria;
+  c.DiasCarencia = DiasCarencia[0];
   c.Agora = Relogio::Agora();
   return c;
 }

@@ -8,6 +8,7 @@
 #include "business/boletos.h"
 #include "business/sql_meu.h"
 #include "finance/collection/descricao_contrato.h"
+#include "finance/collection/eventos_remessa.h"
 #include "foundation/db/conexao.h"
 #include "foundation/db/dataset.h"
 #include "foundation/mensagem.h"
@@ -131,7 +132,12 @@ TituloRemessa TituloDaLinhaRemessa(const ResultadoPg& r, int i, bool imobiliaria
   t.NumPar = TextoEm(r, i, cpNumPar);
   t.NumBlo = TextoEm(r, i, cpNumBlo);
   t.Cobranca = CobrancaDaLinhaRemessa(r, i);
-  if (imovel) t.DesImo = TextoEm(r, i, cpDesImo);
+  t.CodMov = InteiroEm(r, i, cpCodMov);
+  if (imovel) {
+    t.DesImo = TextoEm(r, i, cpDesImo);
+    t.Imovel = {TextoEm(r, i, cpImoRua), TextoEm(r, i, cpImoCom), TextoEm(r, i, cpImoCep), TextoEm(r, i, cpImoCid),
+                TextoEm(r, i, cpImoUf)};
+  }
   t.Parcelas = {t.CodParRec};
   return t;
 }
@@ -284,6 +290,7 @@ bool PreparaRemessa(const PedidoPreparacaoRemessa& pedido, PreparacaoRemessa& sa
     if (!t.NumBlo.isEmpty()) porNumero.emplace(t.NumBlo, titulos.size());
     titulos.push_back(std::move(t));
   }
+  if (imobiliaria) CarregarEventosRemessa(titulos);
 
   for (const TituloRemessa& t : titulos)
     if (!t.Car.isEmpty() && t.Car != pedido.Car) {

@@ -135,19 +135,41 @@ QList<QByteArray> RegistrosCnab(const QByteArray& bytes) {
   return regs;
 }
 
-QStringList ConferirArquivoCnab(const QByteArray& bytes, int largura) {
-  QStringList faltas;
+namespace {
+
+// CR LF after every record and the bytes of each; true when sound.
+bool ConferirLinhasCnab(const QByteArray& bytes, int largura, QList<QByteArray>& regs, QStringList& faltas) {
   if (!bytes.endsWith("\r\n")) faltas << QStringLiteral("o arquivo não termina em CR LF");
   if (bytes.count("\r\n") != bytes.count('\n') || bytes.count('\r') != bytes.count('\n'))
     faltas << QStringLiteral("fim de linha que não é CR LF");
-  const QList<QByteArray> regs = RegistrosCnab(bytes);
+  regs = RegistrosCnab(bytes);
   ConferirBytesCnab(regs, largura, faltas);
-  if (!faltas.isEmpty()) return faltas;
+  return faltas.isEmpty();
+}
+
+}  // namespace
+
+QStringList ConferirArquivoCnab(const QByteArray& bytes, int largura) {
+  QStringList faltas;
+  QList<QByteArray> regs;
+  if (!ConferirLinhasCnab(bytes, largura, regs, faltas)) return faltas;
   if (largura == 240)
     ConferirEstrutura240(regs, faltas);
   else if (largura == 400)
     ConferirEstrutura400(regs, faltas);
   else
     faltas << QStringLiteral("largura %1 não é de CNAB").arg(largura);
+  return faltas;
+}
+
+QStringList ConferirLoteAvulsoCnab240(const QByteArray& bytes) {
+  QStringList faltas;
+  QList<QByteArray> regs;
+  if (!ConferirLinhasCnab(bytes, 240, regs, faltas)) return faltas;
+  const int n = regs.size();
+  if (n < 2) return {QStringLiteral("o arquivo tem menos de dois registros")};
+  if (regs.first().at(7) != '1') faltas << QStringLiteral("o primeiro registro não é o cabeçalho do lote");
+  if (regs.last().at(7) != '5') faltas << QStringLiteral("o último registro não é o rodapé do lote");
+  ConferirLote240(regs, 0, n - 1, 0, faltas);
   return faltas;
 }

@@ -11,5 +11,9 @@
 
 QStringList ConferirArquivoCnab(const QByteArray& bytes, int largura);
 
+// The same check for a 240 file that is one batch alone, without file header
+// or trailer, its batch numbered zero.
+QStringList ConferirLoteAvulsoCnab240(const QByteArray& bytes);
+
 // The records of a file (without their CR LF), for reading fields in tests.
 QList<QByteArray> RegistrosCnab(const QByteArray& bytes);

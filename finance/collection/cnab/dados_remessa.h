@@ -30,12 +30,25 @@ struct RemessaContexto {
   Decimal PercentualMulta, PercentualJuroMes;
   bool ModuloImobiliario = false;
   bool Imobiliaria = false;
+  int DiasCarencia = 0;  // grace days before interest
   QDateTime Agora;
 };
 
 // The collection data of an instalment (`DadCobRec`); empty = not set.
 struct CobrancaRemessa {
   QString Car, DisBlo, Bai, Pro, DiaPro, DiaBai, TaxMenJur, TaxMul, EmiBlo, CodMovRem;
+};
+
+// A financial event of an instalment or of the owner transfer (real estate).
+struct EventoRemessa {
+  std::int64_t CodEveFin = 0;
+  QString Eve;
+  Decimal ValEve;
+};
+
+// The address of the property of the contract (real estate).
+struct EnderecoImovelRemessa {
+  QString Rua, Com, Cep, Cid, Uf;
 };
 
 // One slip of the list, as the preparation left it.
@@ -52,6 +65,10 @@ struct TituloRemessa {
   QString DiaBai;
   QString InsDadCon;  // contract text of the instalment (real estate)
   QString DesImo;     // description of the property of the contract
+  std::int64_t CodMov = 0;  // the receivable's origin (the contract)
+  EnderecoImovelRemessa Imovel;
+  std::vector<EventoRemessa> Eventos;   // of the instalment, by event code
+  std::vector<EventoRemessa> Repasses;  // owner transfer of the same instalment, by event code
   bool Imp = true;    // left out of the file when false
   CobrancaRemessa Cobranca;
   // Every instalment this slip carries (itself first, then those joined to it).

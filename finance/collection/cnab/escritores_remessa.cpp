@@ -11,6 +11,9 @@ std::map<ChaveEscritorRemessa, LeiauteRemessa>& TabelaEscritoresRemessa() {
   static std::map<ChaveEscritorRemessa, LeiauteRemessa> tabela = {
       {{1, QStringLiteral("240")}, {&GerarRemessa001_240, 240}},
       {{1, QStringLiteral("400")}, {&GerarRemessa001_240, 240}},
+      {{104, QStringLiteral("240")}, {&GerarRemessa104_240, 240}},
+      {{341, QStringLiteral("240")}, {&GerarRemessa341_240, 240}},
+      {{756, QStringLiteral("240")}, {&GerarRemessa756_240, 240}},
       {{237, QStringLiteral("400")}, {&GerarRemessa237_400, 400}},
   };
   return tabela;

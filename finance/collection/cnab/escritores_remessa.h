@@ -15,6 +15,12 @@ using EscritorRemessa = ResultadoRemessa (*)(const RemessaContexto& contexto,
 
 ResultadoRemessa GerarRemessa001_240(const RemessaContexto& contexto, const std::vector<TituloRemessa>& titulos,
                                      ArquivoRemessa& arquivo);
+ResultadoRemessa GerarRemessa104_240(const RemessaContexto& contexto, const std::vector<TituloRemessa>& titulos,
+                                     ArquivoRemessa& arquivo);
+ResultadoRemessa GerarRemessa341_240(const RemessaContexto& contexto, const std::vector<TituloRemessa>& titulos,
+                                     ArquivoRemessa& arquivo);
+ResultadoRemessa GerarRemessa756_240(const RemessaContexto& contexto, const std::vector<TituloRemessa>& titulos,
+                                     ArquivoRemessa& arquivo);
 ResultadoRemessa GerarRemessa237_400(const RemessaContexto& contexto, const std::vector<TituloRemessa>& titulos,
                                      ArquivoRemessa& arquivo);
 

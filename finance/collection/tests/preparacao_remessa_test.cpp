@@ -55,6 +55,14 @@ protected:
     for (const QString& s : sql.split(u';', Qt::SkipEmptyParts))
       if (!s.trimmed().isEmpty()) conexao->ExecSQL(s);
   }
+  // Customer 10's receivable 1 is the rent of contract 7 on property 5.
+  void PrepararAluguel() {
+    Preparar("insert into cidade (cod, cid, uf) values (2, 'Londrina', 'PR');"
+             "insert into imovel (cod, rua, com, cep, codcid, desimo) values (5, 'Av. Sete, 700', 'Apto 12', "
+             "'86020000', 2, 'Edifício Sol');"
+             "insert into contrato (cod, codimo) values (7, 5);"
+             "update receber set codmov = 7, tipcodmov = 102 where cod = 1");
+  }
   PedidoPreparacaoRemessa Pedido(const QString& codigos, const QString& car = QStringLiteral("17")) {
     PedidoPreparacaoRemessa p;
     p.CodParRec = codigos;
@@ -197,12 +205,8 @@ TEST_F(PreparacaoRemessaTeste, OrdemPorCarteiraClienteEVencimento) {
 
 TEST_F(PreparacaoRemessaTeste, AluguelTemEnderecoDoImovelETextoDoContrato) {
   (*modulos)->Imobiliaria = true;
-  Preparar("insert into cidade (cod, cid, uf) values (2, 'Londrina', 'PR');"
-           "insert into imovel (cod, rua, com, cep, codcid, desimo) values (5, 'Av. Sete, 700', 'Apto 12', "
-           "'86020000', 2, 'Edifício Sol');"
-           "insert into contrato (cod, codimo) values (7, 5);"
-           "update receber set codmov = 7, tipcodmov = 102 where cod = 1;"
-           "insert into parrec (cod, codrec, numpar, vlrpag, datven, pag, numparadi) values"
+  PrepararAluguel();
+  Preparar("insert into parrec (cod, codrec, numpar, vlrpag, datven, pag, numparadi) values"
            " (104, 1, '4', 10, '2026-07-10', 1, null), (105, 1, 'E1', 10, '2026-02-10', 1, null),"
            " (106, 1, 'E2', 10, '2026-02-20', 1, null), (107, 1, '9a', 10, '2026-02-20', 1, 3)");
   PreparacaoRemessa p;
@@ -284,6 +288,39 @@ TEST_F(PreparacaoRemessaTeste, DuasEstacoesPreparandoAoMesmoTempoTemNumerosDisti
   EXPECT_EQ(Resumo(p), "101=100@10/04#00000000101 102=150@10/05#00000000102");
   EXPECT_EQ(Numeros(), "101:00000000101 102:00000000102 103:- 201:00000000100 202:-");
   EXPECT_EQ(Texto("select trim(pronumbol) from carcobcc where codcc = 3 and car = '17'"), "00000000103");
+}
+
+TEST_F(PreparacaoRemessaTeste, ImobiliariaLeEnderecoEventosERepasse) {
+  (*modulos)->Imobiliaria = true;
+  PrepararAluguel();
+  Preparar("update dadcobrec set car = null where codparrec = 101;"
+           "insert into evefin (cod, eve) values (10, 'Aluguel'), (104, 'IPTU'), (12, 'Multa');"
+           "insert into movevefin (codmov, codevefin, tipmov, valeve) values (101, 104, 5, 85.5),"
+           " (101, 10, 5, 1500), (102, 10, 5, 999), (101, 12, 6, 7);"
+           "insert into pagar (cod, codmov) values (40, 7), (41, 7);"
+           "insert into parpag (cod, codpag, numpar) values (400, 40, '1'), (401, 40, '2'), (410, 41, '1');"
+           "insert into movevefin (codmov, codevefin, tipmov, valeve) values (400, 10, 6, 1350),"
+           " (401, 10, 6, 1), (410, 10, 6, 2), (400, 12, 5, 3)");
+  const PedidoPreparacaoRemessa pedido = Pedido("101|");
+  PreparacaoRemessa p;
+  ASSERT_TRUE(PreparaRemessa(pedido, p));
+  const TituloRemessa& t = p.Titulos.at(0);
+  EXPECT_EQ(t.Imovel.Rua, "Av. Sete, 700");
+  EXPECT_EQ(t.Imovel.Com, "Apto 12");
+  EXPECT_EQ(t.Imovel.Cep, "86020000");
+  EXPECT_EQ(t.Imovel.Cid, "Londrina");
+  EXPECT_EQ(t.Imovel.Uf, "PR");
+  ASSERT_EQ(t.Eventos.size(), 2u);
+  EXPECT_EQ(t.Eventos[0].CodEveFin, 10);
+  EXPECT_EQ(t.Eventos[0].Eve, "Aluguel");
+  EXPECT_EQ(t.Eventos[1].ValEve, *Decimal::LerSimples(u"85.5"));
+  // Owner transfer: the first payable of the contract, the same instalment number.
+  ASSERT_EQ(t.Repasses.size(), 1u);
+  EXPECT_EQ(t.Repasses[0].ValEve, *Decimal::LerSimples(u"1350"));
+  // A contract without payable: no owner lines.
+  Preparar("delete from pagar");
+  ASSERT_TRUE(PreparaRemessa(pedido, p));
+  EXPECT_TRUE(p.Titulos.at(0).Repasses.empty());
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Check digit of a bank slip's our-number, computed independently of the
 program from the published rules of each bank, for the banks whose rule is a
-plain weighted sum: 237, 341, 748 and 756.
+plain weighted sum: 237, 341, 748 and 756; for bank 104 the line gives the
+check digit of the agency (modulo 11 over the agency as twelve digits).
 
 Reads lines "bank;assignor;assignor digit;agency;post;account;wallet;number"
 from standard input and writes one digit per line."""
@@ -56,6 +57,8 @@ def sicoob(agencia, cedente, digito, nosso):
 
 def digito(banco, cedente, dc, agencia, posto, conta, carteira, nosso):
     banco = zeros(banco, 3)
+    if banco == "104":
+        return mod11_dv(zeros(agencia, 12))
     if banco == "237":
         return bradesco(carteira, nosso)
     if banco == "341":
