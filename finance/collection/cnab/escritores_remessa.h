@@ -23,6 +23,8 @@ ResultadoRemessa GerarRemessa756_240(const RemessaContexto& contexto, const std:
                                      ArquivoRemessa& arquivo);
 ResultadoRemessa GerarRemessa237_400(const RemessaContexto& contexto, const std::vector<TituloRemessa>& titulos,
                                      ArquivoRemessa& arquivo);
+ResultadoRemessa GerarRemessa341_400(const RemessaContexto& contexto, const std::vector<TituloRemessa>& titulos,
+                                     ArquivoRemessa& arquivo);
 
 struct LeiauteRemessa {
   EscritorRemessa escritor = nullptr;
