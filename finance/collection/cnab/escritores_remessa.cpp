@@ -16,6 +16,7 @@ std::map<ChaveEscritorRemessa, LeiauteRemessa>& TabelaEscritoresRemessa() {
       {{756, QStringLiteral("240")}, {&GerarRemessa756_240, 240}},
       {{237, QStringLiteral("400")}, {&GerarRemessa237_400, 400}},
       {{341, QStringLiteral("400")}, {&GerarRemessa341_400, 400}},
+      {{748, QStringLiteral("400")}, {&GerarRemessa748_400, 400}},
   };
   return tabela;
 }

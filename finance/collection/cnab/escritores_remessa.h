@@ -25,6 +25,8 @@ ResultadoRemessa GerarRemessa237_400(const RemessaContexto& contexto, const std:
                                      ArquivoRemessa& arquivo);
 ResultadoRemessa GerarRemessa341_400(const RemessaContexto& contexto, const std::vector<TituloRemessa>& titulos,
                                      ArquivoRemessa& arquivo);
+ResultadoRemessa GerarRemessa748_400(const RemessaContexto& contexto, const std::vector<TituloRemessa>& titulos,
+                                     ArquivoRemessa& arquivo);
 
 struct LeiauteRemessa {
   EscritorRemessa escritor = nullptr;
