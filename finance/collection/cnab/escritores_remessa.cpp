@@ -17,6 +17,7 @@ std::map<ChaveEscritorRemessa, LeiauteRemessa>& TabelaEscritoresRemessa() {
       {{237, QStringLiteral("400")}, {&GerarRemessa237_400, 400}},
       {{341, QStringLiteral("400")}, {&GerarRemessa341_400, 400}},
       {{748, QStringLiteral("400")}, {&GerarRemessa748_400, 400}},
+      {{399, QStringLiteral("400")}, {&GerarRemessa399_400, 400}},
   };
   return tabela;
 }
