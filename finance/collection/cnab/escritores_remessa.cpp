@@ -18,6 +18,7 @@ std::map<ChaveEscritorRemessa, LeiauteRemessa>& TabelaEscritoresRemessa() {
       {{341, QStringLiteral("400")}, {&GerarRemessa341_400, 400}},
       {{748, QStringLiteral("400")}, {&GerarRemessa748_400, 400}},
       {{399, QStringLiteral("400")}, {&GerarRemessa399_400, 400}},
+      {{756, QStringLiteral("400")}, {&GerarRemessa756_400, 400}},
   };
   return tabela;
 }

@@ -29,6 +29,8 @@ ResultadoRemessa GerarRemessa748_400(const RemessaContexto& contexto, const std:
                                      ArquivoRemessa& arquivo);
 ResultadoRemessa GerarRemessa399_400(const RemessaContexto& contexto, const std::vector<TituloRemessa>& titulos,
                                      ArquivoRemessa& arquivo);
+ResultadoRemessa GerarRemessa756_400(const RemessaContexto& contexto, const std::vector<TituloRemessa>& titulos,
+                                     ArquivoRemessa& arquivo);
 
 struct LeiauteRemessa {
   EscritorRemessa escritor = nullptr;
