@@ -314,7 +314,7 @@ bool tExpRem::EscreverArquivo(const QString& caminho) {
     r = leiaute.escritor(Contexto(), incluidos, arquivo);
     arquivo.Gravar(caminho);
   } catch (const ErroRegistroRemessa& e) {
-    ExibirMensagem(kErroRemessa, e.Mensagem(), 1, 1);
+    ExibirMensagem(e.Titulo().isEmpty() ? kErroRemessa : e.Titulo(), e.Mensagem(), 1, 1);
     return false;
   } catch (const EArquivo& e) {
     ExibirMensagem(kErroRemessa, e.Mensagem() + QLatin1Char('|') + e.Arquivo(), 1, 1);

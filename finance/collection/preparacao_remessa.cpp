@@ -9,6 +9,7 @@
 #include "business/sql_meu.h"
 #include "finance/collection/descricao_contrato.h"
 #include "finance/collection/eventos_remessa.h"
+#include "finance/collection/grupos_parcela_remessa.h"
 #include "foundation/db/conexao.h"
 #include "foundation/db/dataset.h"
 #include "foundation/mensagem.h"
@@ -291,6 +292,7 @@ bool PreparaRemessa(const PedidoPreparacaoRemessa& pedido, PreparacaoRemessa& sa
     titulos.push_back(std::move(t));
   }
   if (imobiliaria) CarregarEventosRemessa(titulos);
+  if (modulo) CarregarGruposParcelasRemessa(titulos);
 
   for (const TituloRemessa& t : titulos)
     if (!t.Car.isEmpty() && t.Car != pedido.Car) {

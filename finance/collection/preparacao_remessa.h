@@ -14,6 +14,9 @@
 // the slips itself; the numbers given stay whatever happens afterwards.
 // Under NotaFiscal the document is the invoice number.  A row whose wallet
 // differs from the form's stops the preparation with the stop picture.
+// With the real-estate module every title also carries how many
+// instalments of its receivable share its group (down payments or others),
+// read in one statement for the whole list.
 // The list comes ordered by wallet, customer and due date.
 #include <QString>
 #include <vector>

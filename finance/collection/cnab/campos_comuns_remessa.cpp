@@ -30,3 +30,32 @@ QString CodigoEmissaoBoleto756(const RemessaContexto& c, const TituloRemessa& t)
   const QString& emissao = t.Cobranca.EmiBlo.isEmpty() ? c.Carteira.EmiBlo : t.Cobranca.EmiBlo;
   return emissao == QLatin1String("Banco emite") ? QStringLiteral("1") : QStringLiteral("2");
 }
+
+ValorRemessa MovimentoRemessa(const TituloRemessa& t) {
+  return t.Cobranca.CodMovRem.trimmed().isEmpty() ? QStringLiteral("1") : t.Cobranca.CodMovRem;
+}
+
+ValorRemessa TipoInscricaoPagadorRemessa(const TituloRemessa& t) {
+  return t.Pes > 0 ? QString::number(t.Pes).rightJustified(2, u'0') : QStringLiteral("99");
+}
+
+ValorRemessa JurosDiaCentavosRemessa(const RemessaContexto& c, const TituloRemessa& t) {
+  Decimal taxa;
+  const QString propria = t.Cobranca.TaxMenJur.trimmed();
+  if (!propria.isEmpty()) {
+    const auto lida = Decimal::LerSimples(propria);
+    if (!lida) return t.Cobranca.TaxMenJur;
+    taxa = *lida;
+  } else if (c.PercentualJuroMes > Decimal()) {
+    taxa = c.PercentualJuroMes;
+  } else {
+    return std::int64_t(0);
+  }
+  return ArredondarValor(t.VlrPag * taxa / Decimal(100) / Decimal(30)).Bruto() / 100;
+}
+
+QString DiasProtestoRemessa(const RemessaContexto& c, const TituloRemessa& t) {
+  if (!t.Cobranca.DiaPro.trimmed().isEmpty()) return t.Cobranca.DiaPro;
+  if (!c.Carteira.DiaPro.trimmed().isEmpty()) return c.Carteira.DiaPro;
+  return QStringLiteral("0");
+}

@@ -65,6 +65,9 @@ struct TituloRemessa {
   QString DiaBai;
   QString InsDadCon;  // contract text of the instalment (real estate)
   QString DesImo;     // description of the property of the contract
+  // Real estate: how many instalments of the receivable are in this one's
+  // group (the down payments, numbered "E...", or the others).
+  int ParcelasGrupo = 0;
   std::int64_t CodMov = 0;  // the receivable's origin (the contract)
   EnderecoImovelRemessa Imovel;
   std::vector<EventoRemessa> Eventos;   // of the instalment, by event code

@@ -15,6 +15,10 @@ std::map<ChaveEscritorRemessa, LeiauteRemessa>& TabelaEscritoresRemessa() {
       {{341, QStringLiteral("240")}, {&GerarRemessa341_240, 240}},
       {{756, QStringLiteral("240")}, {&GerarRemessa756_240, 240}},
       {{237, QStringLiteral("400")}, {&GerarRemessa237_400, 400}},
+      {{341, QStringLiteral("400")}, {&GerarRemessa341_400, 400}},
+      {{748, QStringLiteral("400")}, {&GerarRemessa748_400, 400}},
+      {{399, QStringLiteral("400")}, {&GerarRemessa399_400, 400}},
+      {{756, QStringLiteral("400")}, {&GerarRemessa756_400, 400}},
   };
   return tabela;
 }

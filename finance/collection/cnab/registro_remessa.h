@@ -13,15 +13,20 @@
 #include "finance/collection/cnab/arquivo_remessa.h"
 #include "finance/collection/cnab/campo_remessa.h"
 
-// A record that cannot be written as its layout demands.
+// A record that cannot be written as its layout demands.  A writer that
+// refuses a title by a rule of its bank gives the message box's caption too
+// (empty: the remittance form's own).
 class ErroRegistroRemessa : public std::exception {
 public:
-  explicit ErroRegistroRemessa(QString mensagem) : mensagem_(std::move(mensagem)), utf8_(mensagem_.toStdString()) {}
+  explicit ErroRegistroRemessa(QString mensagem, QString titulo = {})
+      : mensagem_(std::move(mensagem)), titulo_(std::move(titulo)), utf8_(mensagem_.toStdString()) {}
   const QString& Mensagem() const { return mensagem_; }
+  const QString& Titulo() const { return titulo_; }
   const char* what() const noexcept override { return utf8_.c_str(); }
 
 private:
   QString mensagem_;
+  QString titulo_;
   std::string utf8_;
 };
 

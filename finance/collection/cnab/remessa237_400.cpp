@@ -1,8 +1,10 @@
 // The collection remittance of bank 237, CNAB 400: header, one detail per
 // title, trailer; the last six positions of every record number it.
 #include "finance/collection/boleto/digitos.h"
+#include "finance/collection/cnab/campos_comuns_remessa.h"
 #include "finance/collection/cnab/escritores_remessa.h"
 #include "finance/collection/cnab/registro_remessa.h"
+#include "finance/collection/cnab/remessa400.h"
 
 namespace {
 
@@ -82,27 +84,6 @@ V237 SegundaInstrucao237(const Dados237& d) {
   return Inteiro237(d.t->Cobranca.DiaBai);
 }
 
-// Late interest a day in cents (161-173): value x monthly rate / 100 / 30,
-// four decimals, rounded to two.
-V237 JurosDia237(const Dados237& d) {
-  Decimal taxa;
-  if (Definido237(d.t->Cobranca.TaxMenJur)) {
-    const auto lida = Decimal::LerSimples(d.t->Cobranca.TaxMenJur.trimmed());
-    if (!lida) return d.t->Cobranca.TaxMenJur;  // refused as no number by the record check
-    taxa = *lida;
-  } else if (d.c.PercentualJuroMes > Decimal()) {
-    taxa = d.c.PercentualJuroMes;
-  } else {
-    return std::int64_t(0);
-  }
-  const Decimal dia = (d.t->VlrPag * taxa / Decimal(100) / Decimal(30)).Arredondar(2);
-  return dia.Bruto() / 100;
-}
-
-V237 TipoInscricao237(const Dados237& d) {
-  return d.t->Pes > 0 ? QString::number(d.t->Pes).rightJustified(2, u'0') : QStringLiteral("99");
-}
-
 const Campo237 kDetalhe237[] = {
     Campo<Dados237>(1, 1, CampoText, [](const Dados237&) -> V237 { return QStringLiteral("1"); }),
     Zeros<Dados237>(2, 6),
@@ -128,10 +109,7 @@ const Campo237 kDetalhe237[] = {
     Brancos<Dados237>(105, 105),
     Campo<Dados237>(106, 106, CampoText, [](const Dados237&) -> V237 { return QStringLiteral("2"); }),
     Brancos<Dados237>(107, 108),
-    Campo<Dados237>(109, 110, CampoNumber,
-                    [](const Dados237& d) -> V237 {
-                      return Definido237(d.t->Cobranca.CodMovRem) ? d.t->Cobranca.CodMovRem : QStringLiteral("1");
-                    }),
+    Campo<Dados237>(109, 110, CampoNumber, [](const Dados237& d) -> V237 { return MovimentoRemessa(*d.t); }),
     Campo<Dados237>(111, 120, CampoText, [](const Dados237& d) -> V237 { return d.t->CodParRec; }),
     Campo<Dados237>(121, 126, CampoDate, [](const Dados237& d) -> V237 { return d.t->DatVen; }),
     Campo<Dados237>(127, 139, CampoMoney, [](const Dados237& d) -> V237 { return d.t->VlrPag; }),
@@ -142,12 +120,13 @@ const Campo237 kDetalhe237[] = {
     Campo<Dados237>(151, 156, CampoDate, [](const Dados237& d) -> V237 { return d.c.Agora.date(); }),
     Campo<Dados237>(157, 158, CampoNumber, &PrimeiraInstrucao237),
     Campo<Dados237>(159, 160, CampoNumber, &SegundaInstrucao237),
-    Campo<Dados237>(161, 173, CampoNumber, &JurosDia237),
+    Campo<Dados237>(161, 173, CampoNumber,
+                    [](const Dados237& d) -> V237 { return JurosDiaCentavosRemessa(d.c, *d.t); }),
     Zeros<Dados237>(174, 179),
     Zeros<Dados237>(180, 192),
     Zeros<Dados237>(193, 205),
     Zeros<Dados237>(206, 218),
-    Campo<Dados237>(219, 220, CampoRaw, &TipoInscricao237),
+    Campo<Dados237>(219, 220, CampoRaw, [](const Dados237& d) -> V237 { return TipoInscricaoPagadorRemessa(*d.t); }),
     Campo<Dados237>(221, 234, CampoNumber, [](const Dados237& d) -> V237 { return d.t->Cgc; }),
     Campo<Dados237>(235, 274, CampoText, [](const Dados237& d) -> V237 { return d.t->Raz; }),
     Campo<Dados237>(275, 314, CampoText, [](const Dados237& d) -> V237 { return d.t->Rua; }),
@@ -167,16 +146,6 @@ const Campo237 kRodape237[] = {
 
 ResultadoRemessa GerarRemessa237_400(const RemessaContexto& contexto, const std::vector<TituloRemessa>& titulos,
                                      ArquivoRemessa& arquivo) {
-  ResultadoRemessa r;
   Dados237 d{contexto};
-  EscreverRegistroRemessa(arquivo, kCabecalho237, d, QStringLiteral("Cabeçalho do arquivo"));
-  d.sequencia = 2;
-  for (const TituloRemessa& t : titulos) {
-    d.t = &t;
-    EscreverRegistroRemessa(arquivo, kDetalhe237, d, QStringLiteral("Parcela %1").arg(t.CodParRec));
-    ++d.sequencia;
-    r.Parcelas.insert(r.Parcelas.end(), t.Parcelas.begin(), t.Parcelas.end());
-  }
-  EscreverRegistroRemessa(arquivo, kRodape237, d, QStringLiteral("Rodapé do arquivo"));
-  return r;
+  return EscreverRemessa400(arquivo, d, titulos, kCabecalho237, kDetalhe237, kRodape237);
 }

@@ -183,6 +183,31 @@ TEST_F(ExpRemTeste, EscritorQueFalhaNaoDeixaArquivo) {
   EXPECT_EQ(Remetidas(), "101:0 102:0");
 }
 
+TEST_F(ExpRemTeste, Carteira1Do756SemSeteDigitosNaoEscreveNada) {
+  Preparar("update cc set codban = 756 where cod = 4; update carcobcc set car = '1', modser = '01';"
+           "update dadcobrec set car = '1'; update parrec set numblo = '000321' where cod = 101");
+  tExpRem& f = Abrir(QStringLiteral("101|"));
+  dialogos.EsperarMensagem("o nosso número deve ter 7 dígitos", 1);
+  f.bGerArq->click();
+  ASSERT_FALSE(dialogos.Pedidos().empty());
+  EXPECT_EQ(dialogos.Pedidos().back().titulo, "Erro ao gerar remessa");
+  EXPECT_EQ(dialogos.Pedidos().back().texto, "Parcela 1: o nosso número deve ter 7 dígitos na carteira 1");
+  EXPECT_TRUE(f.NomArq.isEmpty());
+  EXPECT_TRUE(Arquivos().isEmpty());
+  EXPECT_EQ(Sequencia(), "00012");
+  // Seven digits: the file is written whole and sound, and confirmed.
+  Preparar("update parrec set numblo = '0000321' where cod = 101");
+  tExpRem& g = Abrir(QStringLiteral("101|"));
+  g.bGerArq->click();
+  const QByteArray arquivo = Ler(g.NomArq);
+  EXPECT_TRUE(ConferirArquivoCnab(arquivo, 400).isEmpty());
+  ASSERT_EQ(RegistrosCnab(arquivo).size(), 3);
+  EXPECT_EQ(RegistrosCnab(arquivo).at(1).mid(62, 11), "00000000321");
+  dialogos.EsperarMensagem("Arquivo de remessa gerado com sucesso.", 1);
+  g.bCon->click();
+  EXPECT_EQ(Remetidas(), "101:1 102:0");
+}
+
 TEST_F(ExpRemTeste, PastaQueNaoExisteParaAntes) {
   Preparar("update cc set pasarqrem = '/nao/existe' where cod = 4");
   tExpRem& f = Abrir(QStringLiteral("101|"));
@@ -193,7 +218,7 @@ TEST_F(ExpRemTeste, PastaQueNaoExisteParaAntes) {
 }
 
 TEST_F(ExpRemTeste, NomesPorDiaDo748EDaContaCorrespondenteDo756) {
-  // Writers of these banks come later; the bank-237 writer stands in.
+  // Only the names matter here: the bank-237 writer stands in for the banks' own.
   const LeiauteRemessa a748 = RegistrarEscritorRemessa(748, QStringLiteral("400"), &GerarRemessa237_400, 400);
   const LeiauteRemessa a756 = RegistrarEscritorRemessa(756, QStringLiteral("240"), &GerarRemessa237_400, 400);
   Preparar("update cc set codban = 748, cc = '12345' where cod = 4; update carcobcc set car = '15';"

@@ -5,8 +5,11 @@
 
 #include <QDate>
 #include <chrono>
+#include <map>
 #include <thread>
 
+#include "finance/collection/cnab/arquivo_remessa.h"
+#include "finance/collection/cnab/escritores_remessa.h"
 #include "finance/collection/descricao_contrato.h"
 #include "finance/collection/preparacao_remessa.h"
 #include "foundation/db/conexao.h"
@@ -227,6 +230,33 @@ TEST_F(PreparacaoRemessaTeste, AluguelTemEnderecoDoImovelETextoDoContrato) {
   EXPECT_FALSE(PreparaRemessa(Pedido("101|"), p));
 }
 
+TEST_F(PreparacaoRemessaTeste, ParcelaDoGrupoDeEntradaOuDasOutrasParaO341) {
+  (*modulos)->Loteamento = true;
+  PrepararAluguel();
+  Preparar("insert into parrec (cod, codrec, numpar, vlrpag, datven, pag) values"
+           " (104, 1, '4', 10, '2026-07-10', 1), (111, 1, 'E1', 10, '2026-02-10', 1),"
+           " (112, 1, 'E2', 10, '2026-02-20', 1), (113, 1, ' E3', 10, '2026-03-01', 0);"
+           "insert into dadcobrec (codparrec, car) values (113, '17');"
+           "update cliente set cep = '80420000' where cod = 20");
+  PreparacaoRemessa p;
+  ASSERT_TRUE(PreparaRemessa(Pedido("101|113|201|"), p));
+  std::map<long long, int> grupos;
+  for (const TituloRemessa& t : p.Titulos) grupos[t.CodParRec] = t.ParcelasGrupo;
+  // 101 counts the four plain instalments of its receivable, received ones
+  // included; E3 the three down payments; 201 the two of its own receivable.
+  EXPECT_EQ(grupos, (std::map<long long, int>{{101, 4}, {113, 3}, {201, 2}}));
+  RemessaContexto c;
+  c.Car = QStringLiteral("17");
+  c.ModuloImobiliario = true;
+  c.Agora = QDateTime(QDate(2026, 3, 5), QTime(10, 0));
+  ArquivoRemessa a(400);
+  std::vector<TituloRemessa> e3;
+  for (const TituloRemessa& t : p.Titulos)
+    if (t.CodParRec == 113) e3.push_back(t);
+  GerarRemessa341_400(c, e3, a);
+  EXPECT_EQ(a.Bytes().mid(400 + 2 + 351, 30), QByteArray("PAR:E3/3 EDIFICIO SOL").leftJustified(30));
+}
+
 TEST_F(PreparacaoRemessaTeste, ImoveisEContratosLidosDeUmaVezParaTodosOsTitulos) {
   (*modulos)->Imobiliaria = true;
   (*modulos)->NotaFiscal = true;
@@ -263,6 +293,7 @@ TEST_F(PreparacaoRemessaTeste, ImoveisEContratosLidosDeUmaVezParaTodosOsTitulos)
     EXPECT_EQ(t.CodParRec, 1001 + k);
     EXPECT_EQ(t.InsDadCon, "Imóvel " + n + "  CTR. " + QString::number(101 + k) + " PAR 1/2");
     EXPECT_EQ(t.DesImo, "Imóvel " + n);
+    EXPECT_EQ(t.ParcelasGrupo, 2);
     EXPECT_EQ(t.Rua, "Rua " + n);
     EXPECT_EQ(t.Doc, QString::number(7001 + k));
     EXPECT_EQ(t.NumBlo, "N" + n);

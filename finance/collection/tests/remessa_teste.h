@@ -63,6 +63,22 @@ inline TituloRemessa TituloTeste(std::int64_t codparrec, const QString& car) {
   return t;
 }
 
+// One protest setting of the instalment and of the wallet, and the two
+// positions a writer should give for it (first instruction, protest days).
+struct CasoProtesto {
+  const char *pro, *carPro, *tipDia, *diaPro, *carDiaPro;
+  const char* esperado;
+};
+
+// The setting put on the context's wallet and on the title.
+inline void AplicarProtesto(const CasoProtesto& k, RemessaContexto& c, TituloRemessa& t) {
+  c.Carteira.Pro = QString::fromLatin1(k.carPro);
+  c.Carteira.TipDia = QString::fromLatin1(k.tipDia);
+  c.Carteira.DiaPro = QString::fromLatin1(k.carDiaPro);
+  t.Cobranca.Pro = QString::fromLatin1(k.pro);
+  t.Cobranca.DiaPro = QString::fromLatin1(k.diaPro);
+}
+
 // Writes the file as the remittance form would, and checks its structure.
 inline QByteArray Escrever(EscritorRemessa escritor, int largura, const RemessaContexto& c,
                            const std::vector<TituloRemessa>& titulos, ResultadoRemessa* resultado = nullptr) {
