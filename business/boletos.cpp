@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "business/codigos_meu.h"
 #include "business/sql_meu.h"
 #include "foundation/datas/datas.h"
 #include "foundation/db/dataset.h"
@@ -147,6 +148,116 @@ bool AtribuirNumeroBoleto(TDataSet& parcelas, TDataSet& cobranca, const QString&
     transacao.Confirmar();
   }
   if (erroProximo) ErroProximoNumero(*erroProximo);
+  return true;
+}
+
+namespace {
+
+// A text[] literal: every element quoted, so any slip number reads back as
+// it was.
+QString ArrayTextoPgBoletos(const QStringList& textos) {
+  QStringList l;
+  for (QString t : textos) {
+    t.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    t.replace(QLatin1Char('"'), QLatin1String("\\\""));
+    l << QLatin1Char('"') + t + QLatin1Char('"');
+  }
+  return QLatin1Char('{') + l.join(QLatin1Char(',')) + QLatin1Char('}');
+}
+
+// The wallet step of PrepararCobrancaBoleto for every instalment at once,
+// on the first collection row of each (the one the remittance reads).
+void PrepararCobrancasBoleto(const QString& lista, const QString& banco, const QString& conta,
+                             const QString& carteira) {
+  ExecutarMeu(QStringLiteral("insert into dadcobrec (codparrec) select c from unnest($1::bigint[]) c"
+                             " where not exists (select 1 from dadcobrec d where d.codparrec = c)"),
+              {lista});
+  ExecutarMeu(
+      QStringLiteral(
+          "update dadcobrec d set car = $2,"
+          " disblo = case when $4 then 'Banco' else d.disblo end,"
+          " pro = case when coalesce(d.bai, '') <> '1' and w.pro is not null then w.pro else d.pro end,"
+          " diapro = case when coalesce(d.bai, '') <> '1' and w.diapro is not null then w.diapro else d.diapro end"
+          " from (select 1) u left join lateral (select pro, diapro from carcobcc where codcc = $3 and car = $2"
+          " order by cod limit 1) w on true"
+          " where d.cod in (select distinct on (codparrec) cod from dadcobrec where codparrec = any($1::bigint[])"
+          " order by codparrec, cod) and coalesce(d.car, '') = ''"),
+      {lista, carteira, conta.toLongLong(), carteira == QLatin1String("11") && banco == QLatin1String("104")});
+}
+
+struct CarteiraBoletos {
+  long long cod = 0;
+  QString numero;
+  bool avancou = false;
+};
+
+}  // namespace
+
+bool AtribuirNumerosBoleto(const std::vector<long long>& parcelas, const QString& banco, const QString& conta,
+                           const QString& carteira, std::map<long long, NumeroBoletoParcela>& saida) {
+  saida.clear();
+  if (parcelas.empty()) return true;
+  const QString lista = ArrayCodigosMeu(QList<long long>(parcelas.begin(), parcelas.end()));
+  std::optional<EConvertError> erroProximo;
+  TransacaoProcedimento transacao;
+  PrepararCobrancasBoleto(lista, banco, conta, carteira);
+  const ResultadoPg r = ExecutarMeu(
+      QStringLiteral("select p.cod, coalesce(p.numblo, ''), coalesce(d.car, '') from unnest($1::bigint[]) c"
+                     " join parrec p on p.cod = c left join lateral (select car from dadcobrec where codparrec = c"
+                     " order by cod limit 1) d on true"),
+      {lista});
+  for (int i = 0; i < r.Linhas(); ++i) saida[r.Texto(i, 0).toLongLong()] = {TextoEm(r, i, 1), TextoEm(r, i, 2)};
+
+  // Each wallet in need locked once, in the order the instalments meet it.
+  std::map<QString, CarteiraBoletos> carteiras;
+  std::vector<long long> numerar;
+  for (long long c : parcelas) {
+    const auto p = saida.find(c);
+    if (p == saida.end() || !p->second.NumBlo.isEmpty()) continue;
+    numerar.push_back(c);
+    if (carteiras.count(p->second.Car)) continue;
+    const ResultadoPg w = ExecutarMeu(
+        QStringLiteral("select cod, pronumbol from carcobcc where codcc = $1 and car = $2 order by cod limit 1 "
+                       "for update"),
+        {conta.toLongLong(), p->second.Car});
+    if (w.Linhas() == 0) {
+      transacao.Confirmar();
+      AvisarCarteiraBoleto(p->second.Car);
+      return false;
+    }
+    carteiras[p->second.Car] = {TextoEm(w, 0, 0).toLongLong(), TextoEm(w, 0, 1)};
+  }
+
+  QList<long long> codigos;
+  QStringList numeros;
+  for (long long c : numerar) {
+    NumeroBoletoParcela& p = saida[c];
+    CarteiraBoletos& w = carteiras[p.Car];
+    p.NumBlo = w.numero;
+    codigos << c;
+    numeros << w.numero;
+    if (w.numero.isEmpty()) continue;
+    try {
+      w.numero = GerarProximoNumeroBoleto(banco, w.numero);
+      w.avancou = true;
+    } catch (const EConvertError& e) {
+      erroProximo = e;
+      break;
+    }
+  }
+  if (!codigos.isEmpty())
+    ExecutarMeu(QStringLiteral("update parrec p set numblo = v.n, datemiblo = $3 from unnest($1::bigint[],"
+                               " $2::text[]) v(c, n) where p.cod = v.c"),
+                {ArrayCodigosMeu(codigos), ArrayTextoPgBoletos(numeros),
+                 Relogio::Hoje()});
+  for (const auto& [car, w] : carteiras)
+    if (w.avancou)
+      ExecutarMeu(QStringLiteral("update carcobcc set pronumbol = $2 where cod = $1"), {w.cod, w.numero});
+  transacao.Confirmar();
+  if (erroProximo) {
+    ErroProximoNumero(*erroProximo);
+    return false;
+  }
   return true;
 }
 

@@ -7,6 +7,8 @@
 // are 64-bit.
 #include <QDate>
 #include <QString>
+#include <map>
+#include <vector>
 
 class TDataSet;
 
@@ -25,6 +27,27 @@ class TDataSet;
 // shown and leaves the wallet unchanged.
 bool AtribuirNumeroBoleto(TDataSet& parcelas, TDataSet& cobranca, const QString& banco, const QString& conta,
                           const QString& carteira, bool avancar);
+
+// What the numbering left on one instalment: its slip number (as it was when
+// it had one) and the wallet of its collection data.
+struct NumeroBoletoParcela {
+  QString NumBlo;
+  QString Car;
+};
+
+// AtribuirNumeroBoleto for many instalments (`ParRec` codes, in the order
+// they are to be numbered) at once, in a number of statements that does not
+// grow with them: each instalment without collection data gets its row, the
+// wallet step runs for all, and those without a number take consecutive
+// numbers from their wallets, each wallet locked once, all in one
+// transaction (the caller's when one is open).  saida gets every instalment.
+// False, after the "Imprimir Boletos" message and before any number is
+// given, when the account lacks a wallet they need; a next number that
+// cannot be made is shown once, the instalment that met it keeps its number,
+// the wallet stays as it was and the rest are left unnumbered (false): two
+// instalments of one remittance never share a number.
+bool AtribuirNumerosBoleto(const std::vector<long long>& parcelas, const QString& banco, const QString& conta,
+                           const QString& carteira, std::map<long long, NumeroBoletoParcela>& saida);
 
 // The number that follows numero for the bank: banks 748 and 756 carry the
 // current year (Relogio) in the first two characters unless the number has

@@ -11,7 +11,6 @@
 #include "finance/collection/eventos_remessa.h"
 #include "finance/collection/grupos_parcela_remessa.h"
 #include "foundation/db/conexao.h"
-#include "foundation/db/dataset.h"
 #include "foundation/mensagem.h"
 #include "foundation/sessao/sessao.h"
 #include "foundation/texto/filtros.h"
@@ -25,7 +24,7 @@ enum ColunaPreparacao {
   cpCodCli, cpCodParRec, cpCgc, cpRaz, cpFan, cpRua, cpBai, cpCep, cpCodCid, cpCid, cpUf,
   cpNumPar, cpVlrPag, cpDatVen, cpNumBlo, cpDatPro, cpValBloPro, cpCodRec, cpNumParAdi,
   cpCar, cpDisBlo, cpBai2, cpPro, cpDiaPro, cpDiaBai, cpTaxMenJur, cpTaxMul, cpEmiBlo, cpCodMovRem,
-  cpDatEmi, cpCodMov, cpDoc, cpTipCodMov, cpCodPed, cpTemCobranca,
+  cpDatEmi, cpCodMov, cpDoc, cpTipCodMov, cpCodPed,
   // real estate only: the property's address and description
   cpImoRua, cpImoCom, cpImoCep, cpImoCodCid, cpImoCid, cpImoUf, cpDesImo,
 };
@@ -36,8 +35,7 @@ QString SelecaoPreparacao(bool imobiliaria, bool imovel) {
       "cliente.cep, cliente.codcid, cidade.cid, cidade.uf, parrec.numpar, parrec.vlrpag, parrec.datven, "
       "parrec.numblo, parrec.datpro, parrec.valblopro, parrec.codrec, parrec.numparadi, "
       "cob.car, cob.disblo, cob.bai, cob.pro, cob.diapro, cob.diabai, cob.taxmenjur, cob.taxmul, cob.emiblo, "
-      "cob.codmovrem, receber.datemi, receber.codmov, receber.doc, receber.tipcodmov, receber.codped, "
-      "cob.cod is not null");
+      "cob.codmovrem, receber.datemi, receber.codmov, receber.doc, receber.tipcodmov, receber.codped");
   if (imovel)
     sql += QStringLiteral(", imovel.rua, imovel.com, imovel.cep, imovel.codcid, cidimo.cid, cidimo.uf, "
                           "imovel.desimo");
@@ -177,17 +175,18 @@ std::map<int, QString> TextosContratoRemessa(const ResultadoPg& q) {
   return porLinha;
 }
 
-// The data sets the business numbering works on: the instalments and their
-// collection data, positioned by keyed look-ups.
-struct NumeracaoRemessa {
-  Tabela parcelas, cobranca;
-  NumeracaoRemessa() {
-    parcelas.SetTableName(QStringLiteral("parrec"));
-    parcelas.Open();
-    cobranca.SetTableName(QStringLiteral("dadcobrec"));
-    cobranca.Open();
+// The instalments the numbering sees, in the order of the rows: all but
+// those that join a slip already listed under the same number.
+std::vector<long long> ParcelasANumerarRemessa(const ResultadoPg& q) {
+  std::vector<long long> parcelas;
+  std::set<QString> vistos;
+  for (int i = 0; i < q.Linhas(); ++i) {
+    const QString numero = TextoEm(q, i, cpNumBlo);
+    if (!numero.isEmpty() && !vistos.insert(numero).second) continue;
+    parcelas.push_back(InteiroEm(q, i, cpCodParRec));
   }
-};
+  return parcelas;
+}
 
 }  // namespace
 
@@ -251,7 +250,10 @@ bool PreparaRemessa(const PedidoPreparacaoRemessa& pedido, PreparacaoRemessa& sa
       empresa.NotaFiscal ? NotasFiscaisRemessa(q) : std::map<long long, QString>();
 
   const bool numerar = !NumeraPeloBancoRemessa(pedido.CodBan.trimmed(), carteira, pedido.Var.trimmed());
-  std::unique_ptr<NumeracaoRemessa> numeracao;
+  std::map<long long, NumeroBoletoParcela> numeros;
+  if (numerar && !AtribuirNumerosBoleto(ParcelasANumerarRemessa(q), pedido.CodBan.trimmed(), conta, carteira,
+                                        numeros))
+    return false;
   std::map<QString, std::size_t> porNumero;
   std::vector<TituloRemessa>& titulos = saida.Titulos;
   for (int i = 0; i < q.Linhas(); ++i) {
@@ -272,17 +274,9 @@ bool PreparaRemessa(const PedidoPreparacaoRemessa& pedido, PreparacaoRemessa& sa
     }
     t.DiaBai = !t.Cobranca.DiaBai.isEmpty() ? t.Cobranca.DiaBai : pedido.DiaBaiCarteira;
     if (const auto c = textosContrato.find(i); c != textosContrato.end()) t.InsDadCon = c->second;
-    if (numerar) {
-      if (!numeracao) numeracao = std::make_unique<NumeracaoRemessa>();
-      if (!InteiroEm(q, i, cpTemCobranca))
-        ExecutarMeu(QStringLiteral("insert into dadcobrec (codparrec) values ($1)"), {qlonglong(t.CodParRec)});
-      numeracao->parcelas.Locate(QStringLiteral("cod"), qlonglong(t.CodParRec));
-      numeracao->cobranca.Locate(QStringLiteral("codparrec"), qlonglong(t.CodParRec));
-      if (!AtribuirNumeroBoleto(numeracao->parcelas, numeracao->cobranca, pedido.CodBan.trimmed(), conta,
-                                carteira, true))
-        return false;
-      t.NumBlo = numeracao->parcelas.FieldByName(QStringLiteral("numblo"))->AsString().trimmed();
-      t.Cobranca.Car = numeracao->cobranca.FieldByName(QStringLiteral("car"))->AsString().trimmed();
+    if (const auto n = numeros.find(t.CodParRec); n != numeros.end()) {
+      t.NumBlo = n->second.NumBlo.trimmed();
+      t.Cobranca.Car = n->second.Car.trimmed();
     }
     t.Car = pedido.CodCcCor.trimmed().isEmpty() ? t.Cobranca.Car : pedido.Car;
     if (!VazioPreparacao(q, i, cpCodPed))

@@ -39,6 +39,9 @@ QString SomenteLetrasNumeros(const QString& texto) {
 }
 
 QString RemoverAcentos(const QString& texto) {
+  // Plain ASCII has nothing to change (the common case of files written
+  // field by field).
+  if (std::all_of(texto.begin(), texto.end(), [](QChar c) { return c.unicode() < 0x80; })) return texto;
   // Composed forms, so "a" + combining acute is treated as "á".
   QString r = texto.normalized(QString::NormalizationForm_C);
   for (QChar& c : r) {

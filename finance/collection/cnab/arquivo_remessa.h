@@ -41,3 +41,5 @@ void EscreverCampoRemessa(ArquivoRemessa& arquivo, const ValorRemessa& valor, st
 // The text in Windows-1252, one byte per character, a blank for a character
 // the code page lacks.
 QByteArray CodificarTextoRemessa(const QString& texto);
+// The same bytes appended to bytes.
+void AcrescentarTextoCodificadoRemessa(QByteArray& bytes, const QString& texto);

@@ -1,5 +1,7 @@
 #include "finance/collection/cnab/campo_remessa.h"
 
+#include <algorithm>
+
 #include "foundation/erros.h"
 #include "foundation/texto/filtros.h"
 
@@ -94,7 +96,67 @@ QString FormatarDataRemessa(const ValorRemessa& valor, int largura, const char* 
   return DataRemessa(valor).toString(QLatin1String(formato));
 }
 
+// The fast paths below write straight into the record: a remittance of many
+// thousand titles formats some fifty fields each, and a text per field cost
+// more than all the rest.  Each gives exactly what FormatarCampoRemessa gives
+// and declines (false) whatever it does not cover.
+bool AcrescentarTextoAsciiRemessa(QString& destino, const ValorRemessa& valor, int largura) {
+  const QString* t = std::get_if<QString>(&valor);
+  if (!t && !std::holds_alternative<std::monostate>(valor)) return false;
+  const qsizetype n = t ? std::min<qsizetype>(t->size(), largura) : 0;
+  for (qsizetype i = 0; i < n; ++i)
+    if (t->at(i).unicode() >= 0x80) return false;   // accents: the full rule
+  for (qsizetype i = 0; i < n; ++i) {
+    const char16_t c = t->at(i).unicode();
+    destino += QChar(c >= u'a' && c <= u'z' ? char16_t(c - 32) : c);
+  }
+  destino.resize(destino.size() + largura - n, u' ');
+  return true;
+}
+
+bool LetraOuDigitoRemessa(QChar c) {
+  return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+}
+
+bool AcrescentarNumeroRemessa(QString& destino, const ValorRemessa& valor, int largura) {
+  const QString* t = std::get_if<QString>(&valor);
+  if (const auto* i = std::get_if<std::int64_t>(&valor)) {
+    // Digits of the magnitude (the sign is no digit), the first width of
+    // them when wider, as the text rule gives.
+    char16_t digitos[20];
+    int n = 0;
+    std::uint64_t v = *i < 0 ? 0 - static_cast<std::uint64_t>(*i) : static_cast<std::uint64_t>(*i);
+    do digitos[n++] = static_cast<char16_t>(u'0' + v % 10);
+    while ((v /= 10) != 0);
+    const int usados = std::min(n, largura);
+    destino.resize(destino.size() + largura - usados, u'0');
+    for (int k = n - 1; k >= n - usados; --k) destino += QChar(digitos[k]);
+    return true;
+  }
+  if (!t && !std::holds_alternative<std::monostate>(valor)) return false;
+  int mantidos = 0;
+  if (t)
+    for (QChar c : *t)
+      if (LetraOuDigitoRemessa(c) && ++mantidos == largura) break;
+  destino.resize(destino.size() + largura - mantidos, u'0');
+  if (t)
+    for (QChar c : *t) {
+      if (mantidos == 0) break;
+      if (LetraOuDigitoRemessa(c)) {
+        destino += c;
+        --mantidos;
+      }
+    }
+  return true;
+}
+
 }  // namespace
+
+void AcrescentarCampoRemessa(QString& destino, const ValorRemessa& valor, std::uint16_t largura, int tipo) {
+  if (tipo == CampoText && AcrescentarTextoAsciiRemessa(destino, valor, largura)) return;
+  if (tipo == CampoNumber && AcrescentarNumeroRemessa(destino, valor, largura)) return;
+  destino += FormatarCampoRemessa(valor, largura, tipo);
+}
 
 QString TextoValorRemessa(const ValorRemessa& valor) {
   return std::visit(VisitaCampoRemessa{

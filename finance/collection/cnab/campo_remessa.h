@@ -42,6 +42,8 @@ using ValorRemessa =
     std::variant<std::monostate, QString, std::int64_t, Decimal, double, QDate, QDateTime, QTime>;
 
 QString FormatarCampoRemessa(const ValorRemessa& valor, std::uint16_t largura, int tipo);
+// The same text appended to destino.
+void AcrescentarCampoRemessa(QString& destino, const ValorRemessa& valor, std::uint16_t largura, int tipo);
 
 // The value's text as the kinds text, number and raw see it.
 QString TextoValorRemessa(const ValorRemessa& valor);

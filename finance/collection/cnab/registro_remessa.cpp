@@ -1,6 +1,7 @@
 #include "finance/collection/cnab/registro_remessa.h"
 
 #include <QSaveFile>
+#include <algorithm>
 
 #include "foundation/erros.h"
 #include "foundation/ini/cp1252.h"
@@ -19,21 +20,23 @@ void MontadorRegistroRemessa::Adicionar(const CampoMontadoRemessa& campo) {
     throw ErroRegistroRemessa(QStringLiteral("%1: o leiaute salta ou repete posições (%2 depois da posição %3).")
                                   .arg(quem_, PosicoesRemessa(campo.de, campo.ate))
                                   .arg(texto_.size()));
-  QString texto;
+  const qsizetype antes = texto_.size();
   try {
-    texto = campo.tipo == CampoLiteral ? std::get<QString>(campo.valor)
-                                       : FormatarCampoRemessa(campo.valor, static_cast<std::uint16_t>(largura),
-                                                              campo.tipo);
+    if (campo.tipo == CampoLiteral)
+      texto_ += std::get<QString>(campo.valor);
+    else
+      AcrescentarCampoRemessa(texto_, campo.valor, static_cast<std::uint16_t>(largura), campo.tipo);
   } catch (const EConvertError& e) {
     throw ErroRegistroRemessa(QStringLiteral("%1, %2: %3").arg(quem_, PosicoesRemessa(campo.de, campo.ate),
                                                                e.Mensagem()));
   }
-  if (texto.size() != largura)
+  if (texto_.size() - antes != largura) {
+    const QString texto = texto_.mid(antes);
     throw ErroRegistroRemessa(QStringLiteral("%1, %2: o valor \"%3\" tem %4 caracteres e o campo %5.")
                                   .arg(quem_, PosicoesRemessa(campo.de, campo.ate), texto)
                                   .arg(texto.size())
                                   .arg(largura));
-  texto_ += texto;
+  }
 }
 
 QString MontadorRegistroRemessa::Concluir() const {
@@ -47,14 +50,22 @@ QString MontadorRegistroRemessa::Concluir() const {
 
 QByteArray CodificarTextoRemessa(const QString& texto) {
   QByteArray bytes;
-  if (Cp1252::Codificar(texto, bytes) && bytes.size() == texto.size()) return bytes;
-  bytes.clear();
-  bytes.reserve(texto.size());
-  for (QChar c : texto) {
-    QByteArray um;
-    bytes += (Cp1252::Codificar(QString(c), um) && um.size() == 1) ? um : QByteArray(" ");
-  }
+  AcrescentarTextoCodificadoRemessa(bytes, texto);
   return bytes;
+}
+
+void AcrescentarTextoCodificadoRemessa(QByteArray& bytes, const QString& texto) {
+  const qsizetype inicio = bytes.size();
+  bytes.resize(inicio + texto.size());
+  char* p = bytes.data() + inicio;
+  for (QChar c : texto) {
+    if (c.unicode() < 0x80) {
+      *p++ = static_cast<char>(c.unicode());
+      continue;
+    }
+    QByteArray um;
+    *p++ = (Cp1252::Codificar(QString(c), um) && um.size() == 1) ? um.at(0) : ' ';
+  }
 }
 
 void ArquivoRemessa::EncerrarRegistro(const QString& quem) {
@@ -69,7 +80,11 @@ void ArquivoRemessa::EscreverRegistro(const QString& registro, const QString& qu
                                   .arg(quem)
                                   .arg(registro.size())
                                   .arg(largura_));
-  bytes_ += CodificarTextoRemessa(registro);
+  // Grown by doubling: a remittance of many thousand records would
+  // otherwise be copied again at every few records.
+  const qsizetype precisa = bytes_.size() + registro.size() + 2;
+  if (bytes_.capacity() < precisa) bytes_.reserve(std::max<qsizetype>(precisa, 2 * bytes_.capacity()));
+  AcrescentarTextoCodificadoRemessa(bytes_, registro);
   bytes_ += "\r\n";
   ++registros_;
 }

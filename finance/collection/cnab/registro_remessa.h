@@ -70,7 +70,9 @@ struct CampoMontadoRemessa {
 
 class MontadorRegistroRemessa {
 public:
-  MontadorRegistroRemessa(int largura, QString quem) : largura_(largura), quem_(std::move(quem)) {}
+  MontadorRegistroRemessa(int largura, QString quem) : largura_(largura), quem_(std::move(quem)) {
+    texto_.reserve(largura);
+  }
   void Adicionar(const CampoMontadoRemessa& campo);
   // The record text (exactly the width), or ErroRegistroRemessa.
   QString Concluir() const;
@@ -86,7 +88,10 @@ QString MontarRegistroRemessa(std::span<const CampoRegistroRemessa<Dados>> tabel
                               const QString& quem) {
   MontadorRegistroRemessa m(largura, quem);
   for (const auto& c : tabela) {
-    ValorRemessa v = c.valor ? c.valor(dados) : ValorRemessa(QString::fromUtf8(c.literal));
+    // An empty literal (blanks, zeros) is no value: the same text, no allocation.
+    ValorRemessa v = c.valor                                         ? c.valor(dados)
+                     : (c.tipo != CampoLiteral && !*c.literal) ? ValorRemessa()
+                                                                     : ValorRemessa(QString::fromUtf8(c.literal));
     m.Adicionar({c.de, c.ate, c.tipo, std::move(v)});
   }
   return m.Concluir();

@@ -37,6 +37,15 @@ TEST(CampoRemessa, TabelaDosTipos) {
       {"código de movimento com descrição", QStringLiteral("01 = Entrada de Títulos"), 2, CampoNumber,
        QStringLiteral("01")},
       {"inteiro", std::int64_t(42), 4, CampoNumber, QStringLiteral("0042")},
+      {"inteiro negativo perde o sinal", std::int64_t(-42), 4, CampoNumber, QStringLiteral("0042")},
+      {"inteiro maior que o campo perde a direita", std::int64_t(123456), 3, CampoNumber, QStringLiteral("123")},
+      {"inteiro zero", std::int64_t(0), 3, CampoNumber, QStringLiteral("000")},
+      {"número ausente dá zeros", std::monostate(), 3, CampoNumber, QStringLiteral("000")},
+      {"texto ausente dá brancos", std::monostate(), 3, CampoText, QStringLiteral("   ")},
+      {"texto simples em maiúsculas com pontuação", QStringLiteral("rua x, 10"), 10, CampoText,
+       QStringLiteral("RUA X, 10 ")},
+      {"acento além da largura não conta", QStringLiteral("abcé"), 3, CampoText, QStringLiteral("ABC")},
+      {"inteiro em texto", std::int64_t(7), 2, CampoText, QStringLiteral("7 ")},
       {"dinheiro zero", Decimal(), 15, CampoMoney, QStringLiteral("000000000000000")},
       {"dinheiro 12,5", doze5, 13, CampoMoney, QStringLiteral("0000000001250")},
       {"dinheiro arredonda metade para cima", *Decimal::LerSimples(u"1234.567"), 13, CampoMoney,
@@ -58,8 +67,13 @@ TEST(CampoRemessa, TabelaDosTipos) {
       {"raw mantém acentos e caixa", QStringLiteral("ação x"), 2, CampoRaw, QStringLiteral("ação x")},
       {"tipo desconhecido é raw", QStringLiteral("Ab"), 9, 2, QStringLiteral("Ab")},
   };
-  for (const auto& c : casos)
+  for (const auto& c : casos) {
     EXPECT_EQ(FormatarCampoRemessa(c.valor, static_cast<std::uint16_t>(c.largura), c.tipo), c.esperado) << c.nome;
+    // The record engine appends in place: the same text after what is there.
+    QString registro = QStringLiteral("»");
+    AcrescentarCampoRemessa(registro, c.valor, static_cast<std::uint16_t>(c.largura), c.tipo);
+    EXPECT_EQ(registro, QStringLiteral("»") + c.esperado) << c.nome << " (no registro)";
+  }
 }
 
 TEST(CampoRemessa, ValoresQueNaoSeLeemSaoRecusados) {

@@ -355,3 +355,66 @@ TEST_F(PreparacaoRemessaTeste, ImobiliariaLeEnderecoEventosERepasse) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PreparacaoRemessaTeste, NumeracaoDeMuitasParcelasNaoCresceComElas) {
+  // Twenty more open instalments of customer 10 without collection data.
+  Preparar("insert into parrec (cod, codrec, numpar, vlrpag, datven, pag) select 300 + g, 1, 'X' || g, 10,"
+           " '2026-07-01'::date + g, 0 from generate_series(1, 20) g");
+  const auto comandos = [&](const QString& codigos) {
+    PreparacaoRemessa p;
+    const long long antes = conexao->ComandosEnviados();
+    EXPECT_TRUE(PreparaRemessa(Pedido(codigos), p));
+    return conexao->ComandosEnviados() - antes;
+  };
+  QString vinte;
+  for (int g = 2; g <= 20; ++g) vinte += QString::number(300 + g) + QLatin1Char('|');
+  const long long um = comandos("301|");
+  EXPECT_EQ(um, comandos(vinte));
+  // Consecutive numbers in the order of the rows, each instalment given the
+  // form's wallet and a collection row of its own.
+  EXPECT_EQ(Texto("select string_agg(trim(numblo), ' ' order by cod) from parrec where cod in (301, 302, 320)"),
+            "00000000100 00000000101 00000000119");
+  EXPECT_EQ(Texto("select count(*) from dadcobrec where car = '17' and codparrec between 301 and 320"), "20");
+  EXPECT_EQ(Texto("select trim(pronumbol) from carcobcc where codcc = 3 and car = '17'"), "00000000120");
+  EXPECT_EQ(Texto("select count(distinct datemiblo) || ' ' || to_char(min(datemiblo), 'DD/MM/YYYY') from parrec"
+                 " where cod > 300"),
+            "1 05/03/2026");
+}
+
+TEST_F(PreparacaoRemessaTeste, ProximoNumeroImpossivelParaSemRepetirNumero) {
+  Preparar("update carcobcc set pronumbol = '12AB' where codcc = 3 and car = '17'");
+  DialogosRoteiro d;
+  d.EsperarMensagem("Erro ao Gerar próximo número de boleto", 1);
+  PreparacaoRemessa p;
+  EXPECT_FALSE(PreparaRemessa(Pedido("101|102|"), p));
+  EXPECT_EQ(d.Pedidos().size(), 1u);
+  // The first keeps the number it met; the second is not given it again.
+  EXPECT_EQ(Numeros(), "101:12AB 102:- 103:- 201:- 202:-");
+  EXPECT_EQ(Texto("select trim(pronumbol) from carcobcc where codcc = 3 and car = '17'"), "12AB");
+}
+
+TEST_F(PreparacaoRemessaTeste, CarteiraQueAContaNaoTemNaoNumeraNada) {
+  Preparar("update dadcobrec set car = '18' where codparrec = 102");
+  DialogosRoteiro d;
+  d.EsperarMensagem("Existe parcela com carteira(18) cadastrada diferente", 1);
+  PreparacaoRemessa p;
+  EXPECT_FALSE(PreparaRemessa(Pedido("101|102|"), p));
+  EXPECT_EQ(Numeros(), "101:- 102:- 103:- 201:- 202:-");
+  EXPECT_EQ(Texto("select trim(pronumbol) from carcobcc where codcc = 3 and car = '17'"), "00000000100");
+}
+
+TEST_F(PreparacaoRemessaTeste, CarteiraVaziaRecebeADoFormularioEOProtesto) {
+  Preparar("update carcobcc set pro = 1, diapro = 5 where codcc = 3 and car = '17';"
+           "update dadcobrec set car = null, bai = '1' where codparrec = 101;"
+           "update dadcobrec set car = null where codparrec = 102");
+  PreparacaoRemessa p;
+  ASSERT_TRUE(PreparaRemessa(Pedido("101|102|"), p));
+  // Write-off instruction 1 keeps the instalment's protest as it was.
+  EXPECT_EQ(Texto("select string_agg(codparrec || ':' || trim(car) || ':' || coalesce(pro::text, '-') || ':' ||"
+                  " coalesce(diapro::text, '-'), ' ' order by codparrec) from dadcobrec where codparrec < 200"),
+            "101:17:-:- 102:17:1:5");
+}
+
+}  // namespace
