@@ -251,6 +251,10 @@ const char* const kLayoutDupGraCadRec =
     "[Label_004]\r\nCaption=<<NumeroNotaPedido>>\r\nParent=pNiv1\r\nLeft=700\r\nWidth=200\r\nHeight=10\r\n"
     "[Label_005]\r\nCaption=<<DataEmi>>\r\nParent=pNiv1\r\nLeft=900\r\nWidth=300\r\nHeight=10\r\n"
     "[Label_006]\r\nCaption=<<@cidade.cid>>\r\nParent=pNiv1\r\nLeft=1200\r\nWidth=300\r\nHeight=10\r\n";
+// The real-estate data sets, printed by name.
+const char* const kLayoutDupGraImovelCadRec =
+    "[Label_007]\r\nCaption=<<@imovel.desimo>>\r\nParent=pNiv1\r\nLeft=1500\r\nWidth=300\r\nHeight=10\r\n"
+    "[Label_008]\r\nCaption=<<@EveFin.eve>>\r\nParent=pNiv1\r\nLeft=1800\r\nWidth=300\r\nHeight=10\r\n";
 
 class DuplicataGraficaCadRec : public RelatoriosCadRec {
 protected:
@@ -313,6 +317,32 @@ TEST_F(DuplicataGraficaCadRec, ContratoAusenteAbandona) {
   Preparar("delete from parrec where cod <> 101; update receber set codmov = 999 where cod = 10");
   NoRegistro([this](TcadRec& f) {
     dialogos.EsperarMensagem("Contrato não encontrado", 1);
+    f.ImpDupGra->trigger();
+  });
+  EXPECT_TRUE(gravadas.Trabalhos().empty());
+}
+
+// Under Imobiliaria the property of the receivable's contract and the kind
+// of the last instalment's first event reach the layout; the total stays
+// the instalments'.  Without that event the document is abandoned.
+TEST_F(DuplicataGraficaCadRec, ImobiliariaImovelEEventoDaUltimaParcela) {
+  (*modulos)->Imobiliaria = true;
+  EscreverArquivo("ini/Dup.ini", QByteArray(kLayoutDupGraCadRec) + kLayoutDupGraImovelCadRec);
+  Preparar("delete from parrec where cod not in (101, 104); update receber set codmov = 7, codped = 500 where cod = 10;"
+           "insert into pedsai (cod, valliq) values (500, 999.9);"
+           "insert into imovel (cod, desimo) values (5, 'Edifício Sol');"
+           "insert into contrato (cod, codimo) values (7, 5);"
+           "insert into evefin (cod, eve) values (10, 'Aluguel'), (104, 'IPTU');"
+           "insert into movevefin (codmov, codevefin, tipmov, valeve) values (104, 104, 6, 1), (104, 10, 5, 50),"
+           " (101, 104, 5, 9)");
+  Imprimir(101, 1);
+  EXPECT_EQ(QString(Impresso()), "----\n1\n160,00\nNota:\n10/06/2026\nCampinas\nEdifício Sol\nAluguel\n"
+                                 "04\n160,00\nNota:\n10/06/2026\nCampinas\nEdifício Sol\nAluguel\n");
+  gravadas.Limpar();
+  Preparar("delete from movevefin where codmov = 104 and tipmov = 5");
+  NoRegistro([this](TcadRec& f) {
+    dialogos.EsperarMensagem("Deseja Imprimir Todas", 1);
+    dialogos.EsperarMensagem("Evento não encontrado", 1);
     f.ImpDupGra->trigger();
   });
   EXPECT_TRUE(gravadas.Trabalhos().empty());
