@@ -216,6 +216,7 @@ void tExpRem::bImpClick() {
   pedido.CodBan = eCodBan->text().trimmed();
   pedido.Car = eCar->text().trimmed();
   pedido.Var = eVar->text().trimmed();
+  pedido.ModSer = eModSer->text().trimmed();
   pedido.DiaBaiCarteira = carteira_.DiaBai;
   PreparacaoRemessa preparacao;
   const bool preparada = PreparaRemessa(pedido, preparacao);

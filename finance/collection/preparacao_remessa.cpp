@@ -11,9 +11,11 @@
 #include "finance/collection/eventos_remessa.h"
 #include "finance/collection/grupos_parcela_remessa.h"
 #include "foundation/db/conexao.h"
+#include "foundation/geral/transacao.h"
 #include "foundation/mensagem.h"
 #include "foundation/sessao/sessao.h"
 #include "foundation/texto/filtros.h"
+#include "foundation/texto/numeros.h"
 
 namespace {
 
@@ -188,6 +190,32 @@ std::vector<long long> ParcelasANumerarRemessa(const ResultadoPg& q) {
   return parcelas;
 }
 
+// Bank 104 outside modality 4 writes the form's wallet for a slip of
+// positive value whose instalment has none, so the wallet is kept with the
+// instalment's collection data (made when missing) as the file is prepared.
+void GuardarCarteira104Remessa(const PedidoPreparacaoRemessa& pedido, std::vector<TituloRemessa>& titulos) {
+  if (pedido.CodBan.trimmed() != QLatin1String("104") || ConverterInteiro(pedido.ModSer) == 4 ||
+      pedido.Car.trimmed().isEmpty())
+    return;
+  std::vector<long long> codigos;
+  for (TituloRemessa& t : titulos) {
+    if (!t.Cobranca.Car.isEmpty() || t.VlrPag <= Decimal()) continue;
+    codigos.push_back(t.CodParRec);
+    t.Cobranca.Car = pedido.Car.trimmed();
+    if (pedido.CodCcCor.trimmed().isEmpty()) t.Car = t.Cobranca.Car;
+  }
+  if (codigos.empty()) return;
+  const QString lista = ListaCodigosRemessaPg(codigos);
+  TransacaoGuarda transacao;
+  ExecutarMeu(QStringLiteral("update dadcobrec set car = $2 where codparrec = any($1::bigint[]) "
+                             "and coalesce(trim(car), '') = ''"),
+              {lista, pedido.Car.trimmed()});
+  ExecutarMeu(QStringLiteral("insert into dadcobrec (codparrec, car) select c, $2 from unnest($1::bigint[]) c "
+                             "where not exists (select 1 from dadcobrec d where d.codparrec = c)"),
+              {lista, pedido.Car.trimmed()});
+  transacao.Confirmar();
+}
+
 }  // namespace
 
 bool LerCodigosRemessa(const QString& lista, std::vector<long long>& codigos) {
@@ -287,6 +315,7 @@ bool PreparaRemessa(const PedidoPreparacaoRemessa& pedido, PreparacaoRemessa& sa
   }
   if (imobiliaria) CarregarEventosRemessa(titulos);
   if (modulo) CarregarGruposParcelasRemessa(titulos);
+  GuardarCarteira104Remessa(pedido, titulos);
 
   for (const TituloRemessa& t : titulos)
     if (!t.Car.isEmpty() && t.Car != pedido.Car) {

@@ -12,7 +12,9 @@
 // Instalments without a number take the wallet's next one (business
 // numbering, locked wallet row), except in the wallets whose bank numbers
 // the slips itself; the numbers given stay whatever happens afterwards.
-// Under NotaFiscal the document is the invoice number.  A row whose wallet
+// Under NotaFiscal the document is the invoice number.  For bank 104 outside
+// modality 4, a slip of positive value whose instalment has no wallet gets
+// the form's wallet stored in its collection data.  A row whose wallet
 // differs from the form's stops the preparation with the stop picture.
 // With the real-estate module every title also carries how many
 // instalments of its receivable share its group (down payments or others),
@@ -27,6 +29,7 @@ struct PedidoPreparacaoRemessa {
   QString CodParRec;        // the codes as the opener gave them
   QString CodCc, CodCcCor;  // the account and its correspondent account
   QString CodBan, Car, Var; // the form's bank, wallet and variation
+  QString ModSer;           // the wallet's service modality
   QString DiaBaiCarteira;   // the chosen wallet's write-off days
 };
 

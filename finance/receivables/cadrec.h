@@ -12,6 +12,8 @@
 // the current instalment at once) and vPed (CodPed is a customer order);
 // they are Qt properties too, for callers that reach the form by name.
 #include <QList>
+#include <QStringList>
+#include <memory>
 
 #include "foundation/decimal.h"
 #include "foundation/geral/componentes_cadastro.h"
@@ -20,6 +22,7 @@
 class Consulta;
 class QGroupBox;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QTabWidget;
 class QWidget;
@@ -116,8 +119,24 @@ public:
   void ImprimirBoletoCompleto1Click();
   void ImpDupTexClick();   // cadrec_duplicata.cpp
 
+  // The graphical trade bill (cadrec_duplicata_grafica.cpp) and the text
+  // printout of instalments (cadrec_parcela_impressao.cpp).
+  QAction *ImpDupGra = nullptr, *ImprimirContaTodas = nullptr, *ImprimirContaAtual = nullptr,
+          *ImprimirContaConfigurar = nullptr;
+  void ImpDupGraClick();
+  void ImprimirConta1Click(int tag);   // 1 "Todas", 2 "Atual", 3 "Configurar"
+
 private:
   void MontarRelatorios();
+  void MontarImpressoesParcela(QMenu* menu, QAction* antes);
+  bool ImprimirDuplicataGrafica(bool todas);
+  void ImprimirParcelasTexto(bool todas);
+  void ImprimirParcelaTexto(const TDataSet& parcela, const TDataSet* cliente, const QString& quantidade,
+                            const QList<QStringList>& rateio);
+  // "Deseja Imprimir Todas" when there are two instalments or more: 1 all,
+  // 2 the current one, 0 nothing.
+  static int PerguntaTodasDuplicata(int parcelas);
+  bool ClienteECidadeDuplicata(std::unique_ptr<Consulta>& cliente, std::unique_ptr<Consulta>& cidade);
   void ImprimirDuplicataTexto(long long parcela, const Decimal& total);
   QString TextoItemDuplicata(const QString& nome, const QString& formato, const QList<TDataSet*>& fontes,
                              const Decimal& total) const;

@@ -43,6 +43,24 @@ QString TaxaDuplicata(double taxa, const QString& formato) {
 }
 }  // namespace
 
+// The receivable's customer and the customer's city; false after the
+// message when either is missing.
+bool TcadRec::ClienteECidadeDuplicata(std::unique_ptr<Consulta>& cliente, std::unique_ptr<Consulta>& cidade) {
+  cliente = LinhaDuplicata(QStringLiteral("select * from cliente where cod = :chave"),
+                           p->FieldByName(QStringLiteral("codcli"))->AsInteger());
+  if (cliente->IsEmpty()) {
+    ExibirMensagem(QStringLiteral("Erro ao Imprimir Duplicata"), QStringLiteral("Cliente não encontrado"), 1, 1);
+    return false;
+  }
+  cidade = LinhaDuplicata(QStringLiteral("select * from cidade where cod = :chave"),
+                          cliente->FieldByName(QStringLiteral("codcid"))->AsInteger());
+  if (cidade->IsEmpty()) {
+    ExibirMensagem(QStringLiteral("Erro ao Imprimir Duplicata"), QStringLiteral("Cidade não encontrada"), 1, 1);
+    return false;
+  }
+  return true;
+}
+
 QString TcadRec::TextoItemDuplicata(const QString& nome, const QString& formato, const QList<TDataSet*>& fontes,
                                     const Decimal& total) const {
   for (TDataSet* ds : fontes) {
@@ -62,19 +80,8 @@ QString TcadRec::TextoItemDuplicata(const QString& nome, const QString& formato,
 void TcadRec::ImprimirDuplicataTexto(long long parcela, const Decimal& total) {
   auto receber = LinhaDuplicata(QStringLiteral("select * from receber where cod = :chave"), CodigoConta());
   auto parcelaQ = LinhaDuplicata(QStringLiteral("select * from parrec where cod = :chave"), parcela);
-  auto cliente =
-      LinhaDuplicata(QStringLiteral("select * from cliente where cod = :chave"),
-                     receber->FieldByName(QStringLiteral("codcli"))->AsInteger());
-  if (cliente->IsEmpty()) {
-    ExibirMensagem(QStringLiteral("Erro ao Imprimir Duplicata"), QStringLiteral("Cliente não encontrado"), 1, 1);
-    return;
-  }
-  auto cidade = LinhaDuplicata(QStringLiteral("select * from cidade where cod = :chave"),
-                               cliente->FieldByName(QStringLiteral("codcid"))->AsInteger());
-  if (cidade->IsEmpty()) {
-    ExibirMensagem(QStringLiteral("Erro ao Imprimir Duplicata"), QStringLiteral("Cidade não encontrada"), 1, 1);
-    return;
-  }
+  std::unique_ptr<Consulta> cliente, cidade;
+  if (!ClienteECidadeDuplicata(cliente, cidade)) return;
   TAssRel assistente;
   std::unique_ptr<SaidaTexto> saida;
   const QString secao = QStringLiteral("Individuais.") + RetornaNomeComputador() + QStringLiteral(".ImpDup");
@@ -106,16 +113,20 @@ void TcadRec::ImprimirDuplicataTexto(long long parcela, const Decimal& total) {
   saida->Fechar();
 }
 
+int TcadRec::PerguntaTodasDuplicata(int parcelas) {
+  if (parcelas < 2) return 2;
+  const int resposta =
+      ExibirMensagemBotoes(QStringLiteral("Imprimindo Duplicata"), QStringLiteral("Deseja Imprimir Todas"), 2, {1, 2, 3},
+                           {QStringLiteral("Sim"), QStringLiteral("Não"), QStringLiteral("Cancelar")});
+  return resposta == 1 || resposta == 2 ? resposta : 0;
+}
+
 void TcadRec::ImpDupTexClick() {
   if (CodigoConta() <= 0 || !tParRec->Active() || tParRec->IsEmpty()) return;
   const ResultadoPg todas = ExecutarMeu(
       QStringLiteral("select cod, coalesce(pag, 0) from parrec where codrec = $1 order by cod"), {CodigoConta()});
-  int resposta = 2;   // the current one
-  if (todas.Linhas() >= 2) {
-    resposta = ExibirMensagemBotoes(QStringLiteral("Imprimindo Duplicata"), QStringLiteral("Deseja Imprimir Todas"), 2,
-                                    {1, 2, 3}, {QStringLiteral("Sim"), QStringLiteral("Não"), QStringLiteral("Cancelar")});
-    if (resposta != 1 && resposta != 2) return;
-  }
+  const int resposta = PerguntaTodasDuplicata(todas.Linhas());
+  if (resposta == 0) return;
   const Decimal total = ConverterMoeda(eBru->text());
   if (resposta == 1) {
     for (int i = 0; i < todas.Linhas(); ++i)

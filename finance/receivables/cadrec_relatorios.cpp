@@ -75,6 +75,7 @@ void TcadRec::MontarRelatorios() {
   ImprimirComprCaixa1->setVisible(ImprimirRecibo1->isVisible());
   ImprimirBoleto1->setVisible(FormularioRegistrado(QStringLiteral("TmovImpBol")));
   ImprimirBoletoCompleto1->setVisible(FormularioRegistrado(QStringLiteral("trelImpBol")));
+  MontarImpressoesParcela(menu, antes);
 
   pParImp = new QWidget(this);
   pParImp->setObjectName(QStringLiteral("pParImp"));
@@ -94,6 +95,22 @@ void TcadRec::MontarRelatorios() {
   grade->addWidget(confirmar, 1, 2);
   grade->addWidget(cancelar, 1, 3);
   pParImp->hide();
+}
+
+void TcadRec::MontarImpressoesParcela(QMenu* menu, QAction* antes) {
+  ImpDupGra = ItemRelatorioCadRec(menu, ImprimirCarn1, "ImpDupGra", "Imprimir Duplicata Gráfica",
+                                  QKeySequence(Qt::CTRL | Qt::Key_G));
+  AoClicar(ImpDupGra, [this] { ImpDupGraClick(); });
+  auto* parcela = new QMenu(QStringLiteral("Imprimir Parcela"), menu);
+  parcela->setObjectName(QStringLiteral("ImprimirConta1"));
+  menu->insertMenu(antes, parcela);
+  ImprimirContaTodas = ItemRelatorioCadRec(parcela, nullptr, "ImprimirContaTodas", "Todas", QKeySequence(Qt::CTRL | Qt::Key_P));
+  ImprimirContaAtual = ItemRelatorioCadRec(parcela, nullptr, "ImprimirContaAtual", "Atual",
+                                           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+  ImprimirContaConfigurar = ItemRelatorioCadRec(parcela, nullptr, "ImprimirContaConfigurar", "Configurar");
+  AoClicar(ImprimirContaTodas, [this] { ImprimirConta1Click(1); });
+  AoClicar(ImprimirContaAtual, [this] { ImprimirConta1Click(2); });
+  AoClicar(ImprimirContaConfigurar, [this] { ImprimirConta1Click(3); });
 }
 
 void TcadRec::ImprimirRecibo1Click(int tag) {

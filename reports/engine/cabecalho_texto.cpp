@@ -21,9 +21,9 @@ int ImprimirCabecalhoTexto(tRelSof1& r, const QString& titulo, int colunaData, i
   return linha;
 }
 
-void IniciarRelatorioTexto(tRelSof1& r, int tamanhoFonte, int colunas, TDataSet* dados) {
+void IniciarRelatorioTexto(tRelSof1& r, int tamanhoFonte, int colunas, TDataSet* dados, bool visualizar) {
   r.IniciaImpressaoDireta(tamanhoFonte, colunas);
-  r.ImprimeCabecalho(true, {dados}, {QString()}, {QString()});
+  r.ImprimeCabecalho(visualizar, {dados}, {QString()}, {QString()});
   r.texto.LinhaAtualTexto = 1;
   r.texto.PaginaTexto = 1;
 }

@@ -11,6 +11,7 @@ class tRelSof1;
 
 // The start of a direct text report's run: the text layout of the font size
 // and columns, the header of the run over the data set, line and page 1.
-void IniciarRelatorioTexto(tRelSof1& r, int tamanhoFonte, int colunas, TDataSet* dados);
+// Without visualizar the run goes straight to the layout's output.
+void IniciarRelatorioTexto(tRelSof1& r, int tamanhoFonte, int colunas, TDataSet* dados, bool visualizar = true);
 
 int ImprimirCabecalhoTexto(tRelSof1& r, const QString& titulo, int colunaData, int colunaPagina);

@@ -23,6 +23,7 @@
 #include "finance/collection/exprem.h"
 #include "finance/collection/registro_cobranca.h"
 #include "foundation/geral/criar_formulario.h"
+#include "testsupport/saida_gravada.h"
 #include "testsupport/dialogos_roteiro.h"
 
 namespace {
@@ -255,6 +256,64 @@ TEST_F(ExpRemTeste, NomesPorDiaDo748EDaContaCorrespondenteDo756) {
   RegistrarEscritorRemessa(748, QStringLiteral("400"), a748.escritor, a748.largura);
   RegistrarEscritorRemessa(756, QStringLiteral("240"), a756.escritor, a756.largura);
   EXPECT_EQ(nomes, QStringList({"CBR2026030501.REM", "CBR2026030502.REM"}));
+}
+
+// The 240-position files of banks 104, 341 and 756 written through the form
+// as a user does it: the account typed, its only wallet taken, "Gerar"
+// pressed; the file checked line by line, compared with the expected one and
+// confirmed.  The bank-104 instalment that came without a wallet keeps the
+// form's.
+class ExpRem240Teste : public ExpRemTeste {
+protected:
+  void SetUp() override {
+    ExpRemTeste::SetUp();
+    if (HasFatalFailure()) return;
+    Preparar(QStringLiteral(
+                 "insert into banco (cod, ban) values (104, 'Caixa Econômica'), (341, 'Itaú'), (756, 'Sicoob');"
+                 "insert into cc (cod, codban, age, agedig, cc, ccdig, ced, ceddig, pasarqrem, seqarqrem, padcna, raz,"
+                 " cgc) values"
+                 " (6, 104, '1234', '', '5678', '9', '123456', '7', '%1', '00001', '240', 'Comércio Ltda', '12.345.678/0001-95'),"
+                 " (7, 341, '0057', '', '12345', '6', '', '', '%1', '00001', '240', 'Comércio Ltda', '12.345.678/0001-95'),"
+                 " (8, 756, '3069', '', '123456', '7', '12345', '6', '%1', '00001', '240', 'Comércio Ltda', '12.345.678/0001-95');"
+                 "insert into carcobcc (codcc, car, pronumbol, modser, ace, var) values"
+                 " (6, '14', '0000000200', '2', 'N', ''), (7, '109', '00000300', '', 'N', ''),"
+                 " (8, '1', '0000400', '', 'N', '01')")
+                 .arg(pastaRemessa.path()));
+  }
+};
+
+TEST_F(ExpRem240Teste, ArquivosDosBancos104_341E756PeloFormulario) {
+  struct Caso {
+    const char* conta;
+    const char* carteiras;  // wallet of 101 (empty: none) and of 102
+    const char* dourado;
+    bool loteAvulso;        // bank 756 writes one batch without file header and trailer
+    const char* carteira101;  // the wallet instalment 101 has after the file
+  };
+  const Caso casos[] = {
+      {"6", "update dadcobrec set car = case codparrec when 101 then null else '14' end;"
+            "update parrec set numblo = '0000000123' where cod = 101",
+       "exprem_104.rem", false, "14"},
+      {"7", "update dadcobrec set car = '109'", "exprem_341.rem", false, "109"},
+      {"8", "update dadcobrec set car = '1'", "exprem_756.rem", true, "1"},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.dourado);
+    Preparar(QStringLiteral("update parrec set gerrem = 0, numblo = null;") + caso.carteiras);
+    tExpRem& f = Abrir(QStringLiteral("101|102|"), QString());
+    f.eCodCc->setText(caso.conta);
+    ASSERT_FALSE(f.eCar->text().isEmpty());
+    f.bGerArq->click();
+    ASSERT_FALSE(f.NomArq.isEmpty());
+    const QByteArray arquivo = Ler(f.NomArq);
+    EXPECT_EQ(caso.loteAvulso ? ConferirLoteAvulsoCnab240(arquivo) : ConferirArquivoCnab(arquivo, 240), QStringList());
+    CompararComDourado(arquivo, QStringLiteral("finance/collection/tests/dados/") + caso.dourado);
+    EXPECT_EQ(Texto("select string_agg(coalesce(trim(car), '-'), ',') from dadcobrec where codparrec = 101"),
+              caso.carteira101);
+    dialogos.EsperarMensagem("Arquivo de remessa gerado com sucesso.", 1);
+    f.bCon->click();
+    EXPECT_EQ(Remetidas(), "101:1 102:1");
+  }
 }
 
 }  // namespace

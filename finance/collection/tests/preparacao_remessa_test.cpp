@@ -354,6 +354,49 @@ TEST_F(PreparacaoRemessaTeste, ImobiliariaLeEnderecoEventosERepasse) {
   EXPECT_TRUE(p.Titulos.at(0).Repasses.empty());
 }
 
+// Bank 104 outside modality 4: the instalments of positive value without a
+// wallet get the form's (the collection row made when missing); a zero value
+// and modality 4 ("04" read as a number) store nothing.
+TEST_F(PreparacaoRemessaTeste, Banco104GuardaACarteiraDoFormulario) {
+  struct Caso {
+    const char* modalidade;
+    const char* esperado;
+  };
+  for (const Caso& caso : {Caso{"2", "301:11 302:- 303:11"}, Caso{"04", "301:- 302:- 303:-"}}) {
+    SCOPED_TRACE(caso.modalidade);
+    Preparar("delete from dadcobrec where codparrec > 300; delete from parrec where cod > 300;"
+             "insert into cc (cod, codban, age, cc) values (6, 104, '1', '2') on conflict do nothing;"
+             "insert into receber (cod, codcli, datemi, doc) values (3, 10, '2026-03-01', 'D3') on conflict do nothing;"
+             "insert into parrec (cod, codrec, numpar, vlrpag, datven, pag, numblo) values"
+             " (301, 3, '1', 50, '2026-04-10', 0, '1'), (302, 3, '2', 0, '2026-05-10', 0, '2'),"
+             " (303, 3, '3', 70, '2026-06-10', 0, '3');"
+             "insert into dadcobrec (codparrec, car) values (301, '  ')");
+    PedidoPreparacaoRemessa pedido = Pedido("301|302|303|", "11");
+    pedido.CodCc = "6";
+    pedido.CodBan = "104";
+    pedido.ModSer = caso.modalidade;
+    PreparacaoRemessa p;
+    ASSERT_TRUE(PreparaRemessa(pedido, p));
+    EXPECT_EQ(Texto("select string_agg(p.cod || ':' || coalesce(nullif(trim(d.car), ''), '-'), ' ' order by p.cod) "
+                    "from parrec p left join dadcobrec d on d.codparrec = p.cod where p.cod > 300"),
+              caso.esperado);
+    ASSERT_EQ(p.Titulos.size(), 3u);
+    for (const TituloRemessa& t : p.Titulos)
+      if (t.CodParRec == 301) EXPECT_EQ(t.Cobranca.Car, QString(caso.modalidade) == "2" ? "11" : "");
+  }
+}
+
+// Numbering makes the collection row only for an instalment that has none:
+// one row per instalment, whatever was there before.
+TEST_F(PreparacaoRemessaTeste, NumeracaoNaoDuplicaDadosDeCobranca) {
+  Preparar("delete from dadcobrec where codparrec = 102");
+  PreparacaoRemessa p;
+  ASSERT_TRUE(PreparaRemessa(Pedido("101|102|"), p));
+  EXPECT_EQ(Texto("select string_agg(codparrec || ':' || coalesce(trim(car), '-'), ' ' order by codparrec, cod) "
+                  "from dadcobrec where codparrec in (101, 102)"),
+            "101:17 102:17");
+}
+
 }  // namespace
 
 namespace {

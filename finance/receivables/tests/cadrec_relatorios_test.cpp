@@ -2,7 +2,7 @@
 // From the receivables register's "&Relatórios", on a real database: the
 // pre-printed slips with their numbering and the change of a slip number;
 // the receipts of a range of instalment numbers and the cash voucher; the
-// text trade bill.
+// text and graphical trade bills; the instalment printout.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -26,6 +26,7 @@
 #include "foundation/ini/ini.h"
 #include "foundation/sessao/sessao.h"
 #include "foundation/ui/form.h"
+#include "reports/engine/rsof1.h"
 #include "shell/catalogo_permissoes.h"
 #include "shell/menu_principal.h"
 #include "testsupport/dialogos_roteiro.h"
@@ -237,6 +238,178 @@ TEST_F(RelatoriosCadRec, DuplicataTextoDeParcelaPagaERecusada) {
     f.ImpDupTex->trigger();
   });
   EXPECT_TRUE(gravadas.Trabalhos().empty());
+}
+
+// The graphical trade bill's layout: a detail band printing the instalment,
+// the three values the register hands it and the customer's city.
+const char* const kLayoutDupGraCadRec =
+    "[Configuracao]\r\nVersao=2\r\n[Configuracoes]\r\nWidth=2100\r\nHeight=2970\r\nPageSize=9\r\n"
+    "[pNiv1]\r\nHeight=40\r\n"
+    "[Label_001]\r\nCaption=<<@parrec.numpar>>\r\nParent=pNiv1\r\nWidth=300\r\nHeight=10\r\n"
+    "[Label_002]\r\nCaption=<<ValorTotal>>\r\nParent=pNiv1\r\nLeft=300\r\nWidth=300\r\nHeight=10\r\n"
+    "[Label_003]\r\nCaption=Nota:\r\nParent=pNiv1\r\nLeft=600\r\nWidth=100\r\nHeight=10\r\n"
+    "[Label_004]\r\nCaption=<<NumeroNotaPedido>>\r\nParent=pNiv1\r\nLeft=700\r\nWidth=200\r\nHeight=10\r\n"
+    "[Label_005]\r\nCaption=<<DataEmi>>\r\nParent=pNiv1\r\nLeft=900\r\nWidth=300\r\nHeight=10\r\n"
+    "[Label_006]\r\nCaption=<<@cidade.cid>>\r\nParent=pNiv1\r\nLeft=1200\r\nWidth=300\r\nHeight=10\r\n";
+// The real-estate data sets, printed by name.
+const char* const kLayoutDupGraImovelCadRec =
+    "[Label_007]\r\nCaption=<<@imovel.desimo>>\r\nParent=pNiv1\r\nLeft=1500\r\nWidth=300\r\nHeight=10\r\n"
+    "[Label_008]\r\nCaption=<<@EveFin.eve>>\r\nParent=pNiv1\r\nLeft=1800\r\nWidth=300\r\nHeight=10\r\n";
+
+class DuplicataGraficaCadRec : public RelatoriosCadRec {
+protected:
+  void SetUp() override {
+    RelatoriosCadRec::SetUp();
+    if (HasFatalFailure()) return;
+    EscreverArquivo("ini/Dup.ini", kLayoutDupGraCadRec);
+  }
+  // "Imprimir Duplicata Gráfica" on the instalment parcela, printed from the
+  // preview; resposta answers "Deseja Imprimir Todas" (0: not asked).
+  void Imprimir(long long parcela, int resposta) {
+    NoRegistro([&](TcadRec& f) {
+      ASSERT_TRUE(f.tParRec->Locate("Cod", parcela));
+      if (resposta) dialogos.EsperarMensagem("Deseja Imprimir Todas", resposta);
+      dialogos.EsperarModal("tRelSof1", [](QWidget& w) {
+        static_cast<tRelSof1&>(w).bImpClick();
+        return int(mrOk);
+      });
+      ASSERT_TRUE(f.ImpDupGra->isVisible());
+      f.ImpDupGra->trigger();
+    });
+  }
+};
+
+// Every open instalment by due date (the received one left out), the
+// instalments' total, no invoice reference, today's date.
+TEST_F(DuplicataGraficaCadRec, TodasAsParcelasAbertasPorVencimento) {
+  Imprimir(101, 1);
+  EXPECT_EQ(QString(Impresso()), "----\n1\n390,50\nNota:\n10/06/2026\nCampinas\n"
+                        "2\n390,50\nNota:\n10/06/2026\nCampinas\n"
+                        "04\n390,50\nNota:\n10/06/2026\nCampinas\n");
+}
+
+// A receivable of a sale order: the instalments of every receivable of the
+// order are read (two of them: the question is asked), the sale's net value
+// is the total and its invoice the reference; "Não" prints the current one.
+TEST_F(DuplicataGraficaCadRec, PedidoDeOrigemDaValorLiquidoENota) {
+  (*modulos)->NotaFiscal = true;
+  Preparar("delete from parrec where cod <> 102; update receber set codped = 500 where cod = 10;"
+           "insert into receber (cod, codcli, doc, codped) values (11, 1, 'NF-78', 500);"
+           "insert into parrec (cod, codrec, numpar, datven, vlrpag, pag) values (111, 11, '9', '2026-06-20', 40, 0);"
+           "insert into pedsai (cod, valliq) values (500, 999.9);"
+           "insert into notfis (cod) values (77);"
+           "insert into notfismov (codtipmov, codmov, cnotfis) values (1, 500, 66), (2, 500, 77)");
+  Imprimir(102, 2);
+  EXPECT_EQ(QString(Impresso()), "----\n2\n999,90\nNota:\n77\n10/06/2026\nCampinas\n");
+}
+
+// One instalment: nothing asked, the instalment printed.
+TEST_F(DuplicataGraficaCadRec, UmaParcelaNaoPergunta) {
+  Preparar("delete from parrec where cod <> 101");
+  Imprimir(101, 0);
+  EXPECT_EQ(QString(Impresso()), "----\n1\n100,00\nNota:\n10/06/2026\nCampinas\n");
+}
+
+// Real estate without the receivable's contract: the document is abandoned
+// with the message, nothing shown or printed.
+TEST_F(DuplicataGraficaCadRec, ContratoAusenteAbandona) {
+  (*modulos)->Loteamento = true;
+  Preparar("delete from parrec where cod <> 101; update receber set codmov = 999 where cod = 10");
+  NoRegistro([this](TcadRec& f) {
+    dialogos.EsperarMensagem("Contrato não encontrado", 1);
+    f.ImpDupGra->trigger();
+  });
+  EXPECT_TRUE(gravadas.Trabalhos().empty());
+}
+
+// Under Imobiliaria the property of the receivable's contract and the kind
+// of the last instalment's first event reach the layout; the total stays
+// the instalments'.  Without that event the document is abandoned.
+TEST_F(DuplicataGraficaCadRec, ImobiliariaImovelEEventoDaUltimaParcela) {
+  (*modulos)->Imobiliaria = true;
+  EscreverArquivo("ini/Dup.ini", QByteArray(kLayoutDupGraCadRec) + kLayoutDupGraImovelCadRec);
+  Preparar("delete from parrec where cod not in (101, 104); update receber set codmov = 7, codped = 500 where cod = 10;"
+           "insert into pedsai (cod, valliq) values (500, 999.9);"
+           "insert into imovel (cod, desimo) values (5, 'Edifício Sol');"
+           "insert into contrato (cod, codimo) values (7, 5);"
+           "insert into evefin (cod, eve) values (10, 'Aluguel'), (104, 'IPTU');"
+           "insert into movevefin (codmov, codevefin, tipmov, valeve) values (104, 104, 6, 1), (104, 10, 5, 50),"
+           " (101, 104, 5, 9)");
+  Imprimir(101, 1);
+  EXPECT_EQ(QString(Impresso()), "----\n1\n160,00\nNota:\n10/06/2026\nCampinas\nEdifício Sol\nAluguel\n"
+                                 "04\n160,00\nNota:\n10/06/2026\nCampinas\nEdifício Sol\nAluguel\n");
+  gravadas.Limpar();
+  Preparar("delete from movevefin where codmov = 104 and tipmov = 5");
+  NoRegistro([this](TcadRec& f) {
+    dialogos.EsperarMensagem("Deseja Imprimir Todas", 1);
+    dialogos.EsperarMensagem("Evento não encontrado", 1);
+    f.ImpDupGra->trigger();
+  });
+  EXPECT_TRUE(gravadas.Trabalhos().empty());
+}
+
+// "Imprimir Parcela": the header, the receivable, customer and instalment
+// lines and the allocation of each instalment, two to a page with cut marks
+// at line 31, the third on a new page; written to the layout's text file.
+class ParcelaTextoCadRec : public RelatoriosCadRec {
+protected:
+  void SetUp() override {
+    RelatoriosCadRec::SetUp();
+    if (HasFatalFailure()) return;
+    EscreverArquivo("ini/cadRec.ini", "[Configuracao]\r\nVersao=2\r\n[Configuracoes]\r\nQuantidadeCopias=1\r\n"
+                                      "Arquivo=1\r\nSaida=parcelas.txt\r\n");
+    Preparar("delete from parrec where cod = 104;"
+             "update cliente set raz = 'Padaria Pão Quente Ltda', cgc = '11.222.333/0001-81' where cod = 1;"
+             "update receber set obs = 'Entrega em 3 vezes' where cod = 10;"
+             "insert into cencus (cod, cencus) values (3, 'Loja');"
+             "insert into placon (cod, codseq, placon) values (2, '1.01.001', 'Vendas à vista');"
+             "update movplaco set codcencus = 3 where codmov = 10 and tipmov = 3");
+    razao_ = RegCli.Cadastro[EmpresaAtual].Razao;
+    filial_ = NomeFilial;
+    aplicacao_ = QCoreApplication::applicationName();
+    RegCli.Cadastro[EmpresaAtual].Razao = "Loja Central Ltda";
+    NomeFilial = "Matriz";
+    QCoreApplication::setApplicationName("NORVEL");
+  }
+  void TearDown() override {
+    QCoreApplication::setApplicationName(aplicacao_);
+    NomeFilial = filial_;
+    RegCli.Cadastro[EmpresaAtual].Razao = razao_;
+    RelatoriosCadRec::TearDown();
+  }
+  // The text written by the item, on the instalment parcela.
+  QByteArray Imprimir(QAction* TcadRec::*item, long long parcela) {
+    NoRegistro([&](TcadRec& f) {
+      ASSERT_TRUE(f.tParRec->Locate("Cod", parcela));
+      if (item == &TcadRec::ImprimirContaConfigurar)
+        dialogos.EsperarModal("tRelSof1", [](QWidget& w) {
+          static_cast<tRelSof1&>(w).bImpClick();
+          return int(mrOk);
+        });
+      dialogos.EsperarMensagem("O relatório gerou o arquivo", 1);
+      (f.*item)->trigger();
+    });
+    for (const TrabalhoGravado& t : gravadas.Trabalhos())
+      if (t.tipo == TrabalhoGravado::Texto) return t.bytes;
+    return {};
+  }
+  QString razao_, filial_, aplicacao_;
+};
+
+TEST_F(ParcelaTextoCadRec, TodasDuasPorPaginaComMarcasDeCorte) {
+  CompararComDourado(Imprimir(&TcadRec::ImprimirContaTodas, 102), "finance/receivables/tests/dados/parcelas_texto.txt");
+}
+
+// "Configurar" prints every instalment too, from the preview.
+TEST_F(ParcelaTextoCadRec, ConfigurarImprimeTodasPelaVisualizacao) {
+  CompararComDourado(Imprimir(&TcadRec::ImprimirContaConfigurar, 101), "finance/receivables/tests/dados/parcelas_texto.txt");
+}
+
+TEST_F(ParcelaTextoCadRec, AtualSoAParcelaCorrente) {
+  const QByteArray texto = Imprimir(&TcadRec::ImprimirContaAtual, 102);
+  EXPECT_TRUE(texto.contains("Receber.: 10      Parcela: 2/3")) << texto.toStdString();
+  EXPECT_FALSE(texto.contains("Parcela: 1/3"));
+  EXPECT_EQ(texto.count("Cadastro de Receitas"), 1);
 }
 
 }  // namespace
