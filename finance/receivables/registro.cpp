@@ -1,6 +1,7 @@
 #include "finance/receivables/registro.h"
 
 #include "finance/receivables/cadrec.h"
+#include "finance/receivables/movconpag.h"
 #include "finance/receivables/movemirec.h"
 #include "finance/receivables/movimpbol.h"
 #include "finance/receivables/movinsevefin.h"
@@ -21,4 +22,5 @@ void RegistrarFormulariosReceber() {
   RegistrarFormulario<tmovRecBol>();
   RegistrarFormulario<tmovRecDup>();
   RegistrarFormulario<TmovRecRap>();
+  RegistrarFormulario<TmovConPag>();
 }
