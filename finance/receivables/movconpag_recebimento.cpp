@@ -11,6 +11,7 @@
 #include "foundation/geral/banco.h"
 #include "foundation/geral/permissoes.h"
 #include "foundation/mensagem.h"
+#include "platform/impressora_cheque.h"
 
 namespace {
 
@@ -141,4 +142,10 @@ void TmovConPag::ReceberDiretoDoCondicoesDePagamento() {
   agrupado ? ReceberDiretoAgrupado(p) : ReceberDiretoIndividual(p);
 }
 
-void TmovConPag::ImprimirCheques() {}
+// Only the cheque rows go to the printer.
+void TmovConPag::ImprimirCheques() {
+  std::vector<ChequeImpressao> cheques;
+  for (const LinhaPlano& l : plano_)
+    if (l.Cheque()) cheques.push_back({l.CodBan, l.ValPar});
+  ImprimirChequesPlano(cheques);
+}

@@ -1,6 +1,7 @@
 #include "finance/receivables/registro.h"
 
 #include "finance/receivables/cadrec.h"
+#include "finance/receivables/gerparcelas.h"
 #include "finance/receivables/movconpag.h"
 #include "finance/receivables/movemirec.h"
 #include "finance/receivables/movimpbol.h"
@@ -23,4 +24,5 @@ void RegistrarFormulariosReceber() {
   RegistrarFormulario<tmovRecDup>();
   RegistrarFormulario<TmovRecRap>();
   RegistrarFormulario<TmovConPag>();
+  RegistrarFormulario<TgerParcelas>();
 }
