@@ -10,6 +10,7 @@
 #include "business/limites.h"
 #include "business/sql_meu.h"
 #include "finance/receivables/movconpag.h"
+#include "finance/receivables/recebimento_direto.h"
 #include "foundation/db/conexao.h"
 #include "foundation/db/dataset.h"
 #include "foundation/geral/banco.h"
@@ -30,23 +31,6 @@ ChequeObrigatorio ChequeObrigatorioConPag() {
 
 void MostrarRecusaConPag(const RecusaPlano& r) { ExibirMensagem(r.titulo, r.texto, 4, 1); }
 
-// Codes typed as whole numbers separated by ","; anything else is dropped.
-QList<int> CodigosDigitadosConPag(const QString& texto) {
-  QList<int> codigos;
-  for (const QString& parte : texto.split(u',', Qt::SkipEmptyParts)) {
-    bool ok = false;
-    const int c = parte.trimmed().toInt(&ok);
-    if (ok) codigos << c;
-  }
-  return codigos;
-}
-
-QString ListaCodigosConPag(const QList<int>& codigos) {
-  QStringList t;
-  for (int c : codigos) t << QString::number(c);
-  return t.join(u',');
-}
-
 }  // namespace
 
 bool TmovConPag::Confirmar() {
@@ -65,7 +49,7 @@ bool TmovConPag::Confirmar() {
       vendas.SetConnection(Conexao);
       itens.SetConnection(Conexao);
       vendas.SQL << QStringLiteral("select * from pedsai where cod = any(string_to_array(:cods, ',')::int[])");
-      vendas.SetParam(QStringLiteral("cods"), ListaCodigosConPag(codigos));
+      vendas.SetParam(QStringLiteral("cods"), JuntarCodigosDocumentos(codigos));
       vendas.Open();
       itens.SQL << QStringLiteral(
           "select i.*, case when coalesce(i.valven, 0) + coalesce(i.valdes, 0) > 0 then round(coalesce(i.valdes, 0) * "
@@ -111,7 +95,7 @@ void TmovConPag::AgruparVenda() {
 }
 
 void TmovConPag::InserirVendas(const QString& codigos) {
-  const QList<int> lista = CodigosDigitadosConPag(codigos);
+  const QList<int> lista = LerCodigosDocumentos(codigos);
   if (lista.isEmpty()) return;
   const QString tabela = TabelaDocumentos();
   const QString sql = QStringLiteral("select %1.cod, coalesce(%1.conrec, 0), coalesce(cliente.fan, ''), %1.codcli, %2 "
@@ -123,7 +107,7 @@ void TmovConPag::InserirVendas(const QString& codigos) {
                                            ? QStringLiteral("coalesce(pedsai.valbru, 0) - coalesce(pedsai.valdestro, 0) + "
                                                             "coalesce(pedsai.valdesadi, 0) + coalesce(pedsai.valjur, 0)")
                                            : QStringLiteral("coalesce(pedsai.valliq, 0)"));
-  const ResultadoPg r = ExecutarMeu(sql, {ListaCodigosConPag(lista)});
+  const ResultadoPg r = ExecutarMeu(sql, {JuntarCodigosDocumentos(lista)});
   for (int i = 0; i < r.Linhas(); ++i) {
     const int cod = InteiroEm(r, i, 0);
     bool listada = false;

@@ -15,16 +15,6 @@
 
 namespace {
 
-QList<int> CodigosDaListaReceb(const QString& texto) {
-  QList<int> codigos;
-  for (const QString& parte : texto.split(u',', Qt::SkipEmptyParts)) {
-    bool ok = false;
-    const int c = parte.trimmed().toInt(&ok);
-    if (ok) codigos << c;
-  }
-  return codigos;
-}
-
 // The next cheque number of a fill-down: one more, unless it is 0 or no number.
 QString ProximoChequeReceb(const QString& cheque) {
   bool ok = false;
@@ -105,11 +95,9 @@ void TmovConPag::ReceberDiretoDoCondicoesDePagamento() {
   QList<int> documentos;
   for (const VendaAgrupada& v : vendas_)
     if (v.Sel) documentos << v.CodPed;
-  if (documentos.isEmpty()) documentos = CodigosDaListaReceb(codPed_);
+  if (documentos.isEmpty()) documentos = LerCodigosDocumentos(codPed_);
   if (documentos.isEmpty()) return;
-  QStringList lista;
-  for (int d : documentos) lista << QString::number(d);
-  codPed_ = lista.join(u',');
+  codPed_ = JuntarCodigosDocumentos(documentos);
   if (TipMov == u'V' && !vPed && !temCreCli_) {
     const QString valor = pDesVisivel() ? QStringLiteral("coalesce(valbru, 0) - coalesce(valdestro, 0) + "
                                                          "coalesce(valdesadi, 0) + coalesce(valjur, 0)")

@@ -27,12 +27,6 @@ const Decimal CentavoDireto = Decimal::DeBruto(100);
 
 Decimal AbsDireto(Decimal v) { return v < Decimal() ? -v : v; }
 
-QString ListaDireto(const QList<int>& codigos, QChar separador) {
-  QStringList t;
-  for (int c : codigos) t << QString::number(c);
-  return t.join(separador);
-}
-
 QString HojeDireto() { return Relogio::Hoje().toString(QStringLiteral("dd/MM/yyyy")); }
 
 int ConfigInteiroDireto(const char* chave) { return LerTabelaConfig(QLatin1String(chave), QStringLiteral("0")).toInt(); }
@@ -49,7 +43,7 @@ void PostarEstoqueDireto(int documento) {
   throw FalhaMostradaDireto{};
 }
 
-void ReceberListaDireto(const QString& contas, Decimal recebido, int forma, Decimal diferenca, const QString& conta,
+void ReceberJuntarCodigosDocumentos(const QString& contas, Decimal recebido, int forma, Decimal diferenca, const QString& conta,
                         TDataSet* cheques) {
   if (BaixarContasReceber(contas, recebido, forma, diferenca, HojeDireto(), conta, QString(), Decimal(), false, cheques,
                           0) == -1)
@@ -146,7 +140,7 @@ void NotificarProdutosDireto(const QList<int>& documentos) {
   const ResultadoPg r = ExecutarMeu(
       QStringLiteral("select itepedsa.codmer from itepedsa left join pedsai on pedsai.cod = itepedsa.codped "
                      "where pedsai.cod = any(string_to_array($1, ',')::int[])"),
-      {ListaDireto(documentos, u',')});
+      {JuntarCodigosDocumentos(documentos, u',')});
   QStringList codigos;
   for (int i = 0; i < r.Linhas(); ++i) codigos << TextoEm(r, i, 0);
   NotificarMercadoriasMovimentadas(codigos.join(u','));
@@ -181,7 +175,7 @@ void ReceberLinhasAgrupadas(const PedidoRecebimentoDireto& p, const std::vector<
         ExecutarMeu(QStringLiteral("update parrec set valtro = $2 where cod = $1"), {c.toLongLong(), QVariant::fromValue(p.vValTro)});
     const ContaCaixaDireto conta = ContaDoCaixaAgrupado();
     if (parcelas.codigos.isEmpty()) continue;
-    ReceberListaDireto(parcelas.codigos.join(u'|'), parcelas.recebido, conta.forma, parcelas.recebido - parcelas.total,
+    ReceberJuntarCodigosDocumentos(parcelas.codigos.join(u'|'), parcelas.recebido, conta.forma, parcelas.recebido - parcelas.total,
                        conta.conta, nullptr);
   }
   QList<long long> cheques;
@@ -199,11 +193,27 @@ void ReceberLinhasAgrupadas(const PedidoRecebimentoDireto& p, const std::vector<
   }
   if (totalCheques > Decimal() && !contas.isEmpty()) {
     auto tabela = ChequesInseridosDireto(cheques);
-    ReceberListaDireto(contas.join(u'|'), recebido, 1, recebido - total, QString(), tabela.get());
+    ReceberJuntarCodigosDocumentos(contas.join(u'|'), recebido, 1, recebido - total, QString(), tabela.get());
   }
 }
 
 }  // namespace
+
+QList<int> LerCodigosDocumentos(const QString& texto) {
+  QList<int> codigos;
+  for (const QString& parte : texto.split(u',', Qt::SkipEmptyParts)) {
+    bool ok = false;
+    const int c = parte.trimmed().toInt(&ok);
+    if (ok) codigos << c;
+  }
+  return codigos;
+}
+
+QString JuntarCodigosDocumentos(const QList<int>& codigos, QChar separador) {
+  QStringList t;
+  for (int c : codigos) t << QString::number(c);
+  return t.join(separador);
+}
 
 bool ReceberDiretoAgrupado(const PedidoRecebimentoDireto& p) {
   std::vector<LinhaPlano> plano = p.plano;
@@ -241,7 +251,7 @@ struct EstadoIndividualDireto {
 };
 
 long long InserirCabecalhoDireto(const PedidoRecebimentoDireto& p, const LinhaPlano& l, EstadoIndividualDireto& e) {
-  const QString doc = (QStringLiteral("Ped ") + ListaDireto(p.documentos, u',')).left(10);
+  const QString doc = (QStringLiteral("Ped ") + JuntarCodigosDocumentos(p.documentos, u',')).left(10);
   const QDate emissao = QDate::fromString(p.vDatEmi, QStringLiteral("dd/MM/yyyy"));
   const ResultadoPg r = ExecutarMeu(
       QStringLiteral("insert into receber (codcli, doc, datemi, datlan, codcat) values ($1, $2, $3, $4, $5) returning cod"),
@@ -278,10 +288,10 @@ void ReceberLinhaIndividual(const PedidoRecebimentoDireto& p, const LinhaPlano& 
   if (l.Dinheiro()) {
     const int caixa = ConfigInteiroDireto("CodCaiPad");
     e.ultimaConta = caixa ? QString::number(caixa) : QStringLiteral("0");
-    ReceberListaDireto(parcela, l.ValPar, caixa ? 3 : 2, Decimal(), e.ultimaConta, nullptr);
+    ReceberJuntarCodigosDocumentos(parcela, l.ValPar, caixa ? 3 : 2, Decimal(), e.ultimaConta, nullptr);
   } else if (l.Cheque()) {
     auto tabela = ChequesInseridosDireto({InserirChequeDireto(l, QVariant())});
-    ReceberListaDireto(parcela, l.ValPar, 1, Decimal(), e.ultimaConta, tabela.get());
+    ReceberJuntarCodigosDocumentos(parcela, l.ValPar, 1, Decimal(), e.ultimaConta, tabela.get());
   }
 }
 
@@ -299,7 +309,7 @@ bool ReceberDiretoIndividual(const PedidoRecebimentoDireto& p) {
       for (std::size_t i = 0; i < p.plano.size(); ++i) ReceberLinhaIndividual(p, p.plano[i], static_cast<int>(i) + 1, e);
       ExecutarMeu(QStringLiteral("update pedsai set conrec = 1, codpedsairec = $2 "
                                  "where cod = any(string_to_array($1, ',')::int[])"),
-                  {ListaDireto(p.documentos, u','), e.grupo});
+                  {JuntarCodigosDocumentos(p.documentos, u','), e.grupo});
     } catch (const FalhaMostradaDireto&) {
       return false;
     } catch (const std::exception& e) {

@@ -28,6 +28,11 @@ struct PedidoRecebimentoDireto {
   QString vCodForPag, vCodPlaCon;
 };
 
+// Document codes typed or listed as whole numbers separated by ","
+// (anything else dropped), and back into a list.
+QList<int> LerCodigosDocumentos(const QString& texto);
+QString JuntarCodigosDocumentos(const QList<int>& codigos, QChar separador = u',');
+
 // True when the receipt was committed; false after the refusal or failure
 // message (nothing of the receipt kept).
 bool ReceberDiretoAgrupado(const PedidoRecebimentoDireto& p);
