@@ -214,6 +214,7 @@ void TmovConPag::FormShow() {
   vCalCreCli = false;
   temCreCli_ = false;
   vEstAlt = false;
+  listaPronta_ = false;
   ValBru = ArredondarValor(ValBru);
   const bool imobiliaria = RegCli.Cadastro[EmpresaAtual].Imobiliario();
   const bool troco = !imobiliaria && VerificarPermissao(QStringLiteral("CadPedSai.VisTro"));
@@ -264,6 +265,7 @@ void TmovConPag::PreencherCondicoes() {
   }
   if (condicoes_.empty() && ConPad.isEmpty()) ExibirMensagemCatalogo(QStringLiteral("ConPag_NaoCad"));
   codaux = 5000;
+  listaPronta_ = true;
   atual_ = condicoes_.empty() ? -1 : 0;
   MostrarCondicoes();
   if (!ConPad.isEmpty())
@@ -302,6 +304,7 @@ void TmovConPag::NovaCondicao(const QString& texto) {
   }
   CondicaoLista c;
   c.cod = codaux++;
+  c.digitada = true;
   c.ConPag = texto.trimmed();
   CalcularValores(c);
   condicoes_.push_back(c);
@@ -327,7 +330,7 @@ void TmovConPag::MontarPlano() {
     EntradaPlano e;
     e.CodConPag = c.cod;
     e.texto = c.ConPag;
-    if (c.cod < 5000) {
+    if (!c.digitada) {
       const ResultadoPg r = ExecutarMeu(QStringLiteral("select coalesce(dia, 0), coalesce(por, 0), coalesce(porimp, 0) "
                                                        "from conpagde where codconpag = $1 order by cod"),
                                         {c.cod});

@@ -30,6 +30,7 @@ struct CondicaoLista {
   QString Tip;
   int Ord = 0;
   Decimal PorDes, ValDes, ValCreCli;
+  bool digitada = false;   // typed on the spot (codes from 5000)
   ValoresCondicao valores;
 };
 
@@ -160,6 +161,7 @@ private:
   bool vEstAlt = false;
   bool mostrandoPlano_ = false;
   bool preenchendo_ = false;
+  bool listaPronta_ = false;   // the condition list was filled since showing
   Decimal valCreCli_;
   bool temCreCli_ = false;
   QTimer* tRec_ = nullptr;

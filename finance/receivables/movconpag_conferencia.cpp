@@ -152,6 +152,5 @@ void TmovConPag::AtualizarSomaVendas() {
   lQuaSel->setText(QStringLiteral("%1 selecionada(s): %2").arg(quantos).arg(soma.Formatar(2)));
   if (quantos == 0 || soma == ValBru) return;
   ValBru = soma;
-  if (!isVisible() && condicoes_.empty()) return;
-  PreencherCondicoes();
+  if (listaPronta_) PreencherCondicoes();
 }

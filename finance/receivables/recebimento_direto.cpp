@@ -271,7 +271,7 @@ void LancarPlanoContasDireto(const PedidoRecebimentoDireto& p, const LinhaPlano&
     return;
   }
   ExecutarMeu(QStringLiteral("insert into movplaco (codmov, val, dat, tipmov, codplacon) "
-                             "select cod, $2, datemi, 3, $3 from receber where cod = $1"),
+                             "select cod, $2::numeric, datemi, 3, $3::integer from receber where cod = $1"),
               {e.cabecalho, QVariant::fromValue(l.ValPar), p.vCodPlaCon.trimmed().toInt()});
   e.cabecalhoMovimento = e.cabecalho;
 }

@@ -53,7 +53,9 @@ protected:
   }
   // Opens the dialog for the sale as its form does, runs the test's work
   // on it and confirms with "Confirma" (the checks decide).
-  ResultadoPlanoVenda Fechar(int venda, std::function<void(TmovConPag&)> roteiro, bool confirmar = true) {
+  // depois: the messages expected once the dialog has closed.
+  ResultadoPlanoVenda Fechar(int venda, std::function<void(TmovConPag&)> roteiro, bool confirmar = true,
+                             const QStringList& depois = {}) {
     dialogos.EsperarModal("TmovConPag", [roteiro, confirmar](QWidget& w) {
       auto& f = dynamic_cast<TmovConPag&>(w);
       roteiro(f);
@@ -61,6 +63,7 @@ protected:
       f.bConfirma->click();
       return f.ModalResult() == mrOk ? int(mrOk) : int(mrCancel);
     });
+    for (const QString& m : depois) dialogos.EsperarMensagem(m, 1);
     std::unique_ptr<TForm> f(CriarFormulario(QStringLiteral("TmovConPag")));
     auto* d = dynamic_cast<CondicoesPagamento*>(f.get());
     EXPECT_NE(d, nullptr);
@@ -122,12 +125,11 @@ TEST_F(ConPagBanco, MetadeDinheiroMetadeACredito) {
 }
 
 TEST_F(ConPagBanco, TotalDasParcelasAUmCentavo) {
-  dialogos.EsperarMensagem("Total das parcelas diferente do total do pedido", 1);
   Fechar(20, [](TmovConPag& f) {
     Receber(f, QString());
     Celula(f, 0, ColParBan, "999");
     Celula(f, 0, ColParValPar, "99,98");
-  });
+  }, true, {"Total das parcelas diferente do total do pedido"});
   EXPECT_EQ(Parcelas(), "");
   EXPECT_EQ(Texto("select bai || ' ' || conrec from pedsai where cod = 20"), "0 0");
   Fechar(20, [](TmovConPag& f) {
@@ -170,11 +172,10 @@ TEST_F(ConPagBanco, AgrupadoSemCaixaNaCategoriaRecusa) {
   Config("AgrRec", "1");
   Config("CodCatPad", "2");
   Config("CodCaiPad", "70");
-  dialogos.EsperarMensagem("não existe um Caixa 70 marcado como a opção \"É um Caixa\"|-Cadastre uma Conta com o Código 70", 1);
   Fechar(20, [](TmovConPag& f) {
     Receber(f, QString());
     Celula(f, 0, ColParBan, "999");
-  });
+  }, true, {"não existe um Caixa 70 marcado como a opção \"É um Caixa\"|-Cadastre uma Conta com o Código 70"});
   EXPECT_EQ(Parcelas(), "");
   EXPECT_EQ(Texto("select bai || ' ' || conrec from pedsai where cod = 20"), "0 0");
 }
@@ -198,27 +199,25 @@ TEST_F(ConPagBanco, ChequesNumeradosEmSequencia) {
 }
 
 TEST_F(ConPagBanco, VendaAlteradaEmOutroComputador) {
-  dialogos.EsperarMensagem("Venda alterada em outro computador ou usuario", 1);
   Fechar(20, [this](TmovConPag& f) {
     Receber(f, QString());
     Celula(f, 0, ColParBan, "999");
     Preparar("update pedsai set valliq = 90 where cod = 20");
-  });
+  }, true, {"Venda alterada em outro computador ou usuario"});
   EXPECT_EQ(Parcelas(), "");
 }
 
 TEST_F(ConPagBanco, FalhaNoUltimoRecebimentoNaoDeixaNada) {
   Config("AgrRec", "1");
-  Preparar("create function falha_chxrec() returns trigger language plpgsql as "
-           "$$ begin raise exception 'falha injetada'; end $$;"
-           "create trigger falha_chxrec before insert on chxrec for each row execute function falha_chxrec()");
-  dialogos.EsperarMensagem("falha injetada", 1);
+  conexao->ExecSQL("create function falha_chxrec() returns trigger language plpgsql as "
+                   "$$ begin raise exception 'falha injetada'; end $$");
+  conexao->ExecSQL("create trigger falha_chxrec before insert on chxrec for each row execute function falha_chxrec()");
   Fechar(20, [](TmovConPag& f) {
     Receber(f, "0/30");
     Celula(f, 0, ColParBan, "999");
     Celula(f, 1, ColParBan, "341");
     Celula(f, 1, ColParChe, "77");
-  });
+  }, true, {"falha injetada"});
   EXPECT_EQ(Texto("select bai || ' ' || conrec from pedsai where cod = 20"), "0 0");
   EXPECT_EQ(Contar("select count(*) from receber where cod > 100"), 0);
   EXPECT_EQ(Contar("select count(*) from chrec"), 0);
@@ -252,10 +251,10 @@ TEST_F(ConPagBanco, AgrupamentoRecusasECodigosDigitados) {
 
 TEST_F(ConPagBanco, ConferenciasAoConfirmar) {
   // A cash row due later is refused on a sale.
-  dialogos.EsperarMensagem("Não pode informar dinheiro para parcelas a prazo.", 1);
-  Fechar(20, [](TmovConPag& f) {
+  Fechar(20, [this](TmovConPag& f) {
     Receber(f, "30");
     Celula(f, 0, ColParBan, "999");
+    dialogos.EsperarMensagem("Não pode informar dinheiro para parcelas a prazo.", 1);
     f.bConfirma->click();
     EXPECT_NE(f.ModalResult(), mrOk);
   }, false);
@@ -271,9 +270,9 @@ TEST_F(ConPagBanco, ConferenciasAoConfirmar) {
     EXPECT_EQ(f.Plano()[0].ValPar, Decimal(100));
   }, false);
   // Past the day limit.
-  dialogos.EsperarMensagem("Os 2000 dias ultrapassou o limite de dias:1000", 1);
-  Fechar(20, [](TmovConPag& f) {
+  Fechar(20, [this](TmovConPag& f) {
     f.NovaCondicao("2000");
+    dialogos.EsperarMensagem("Os 2000 dias ultrapassou o limite de dias:1000", 1);
     EXPECT_FALSE(f.Confirmar());
   }, false);
 }
