@@ -1,6 +1,7 @@
 #include "finance/receivables/recebimento_direto.h"
 
 #include <QStringList>
+#include <functional>
 #include <stdexcept>
 
 #include "business/contas_receber.h"
@@ -151,6 +152,22 @@ void MostrarExcecaoDireto(const std::exception& e) {
                  QStringLiteral("Não foi possível baixar a conta a receber|Mensagem:|") + QString::fromUtf8(e.what()), 1, 1);
 }
 
+// The whole receipt in one transaction: any failure rolls all of it back
+// after its message.
+bool EmUmaTransacaoDireto(const std::function<void()>& trabalho) {
+  try {
+    TransacaoGuarda transacao;
+    trabalho();
+    transacao.Confirmar();
+    return true;
+  } catch (const FalhaMostradaDireto&) {
+    return false;
+  } catch (const std::exception& e) {
+    MostrarExcecaoDireto(e);
+    return false;
+  }
+}
+
 QString GerarReceberDireto(const PedidoRecebimentoDireto& p) {
   QStringList receber;
   for (int doc : p.documentos) {
@@ -221,22 +238,7 @@ bool ReceberDiretoAgrupado(const PedidoRecebimentoDireto& p) {
   Decimal soma;
   for (const LinhaPlano& l : plano) soma += l.ValPar;
   if (!TotalConfereDireto(p, soma, p.vValCreCli)) return false;
-  try {
-    TransacaoGuarda transacao;
-    try {
-      const QString receber = GerarReceberDireto(p);
-      ReceberLinhasAgrupadas(p, plano, receber);
-    } catch (const FalhaMostradaDireto&) {
-      return false;
-    } catch (const std::exception& e) {
-      MostrarExcecaoDireto(e);
-      return false;
-    }
-    transacao.Confirmar();
-  } catch (const std::exception& e) {
-    MostrarExcecaoDireto(e);
-    return false;
-  }
+  if (!EmUmaTransacaoDireto([&] { ReceberLinhasAgrupadas(p, plano, GerarReceberDireto(p)); })) return false;
   if (!p.pedido) NotificarProdutosDireto(p.documentos);
   return true;
 }
@@ -301,26 +303,15 @@ bool ReceberDiretoIndividual(const PedidoRecebimentoDireto& p) {
   Decimal soma;
   for (const LinhaPlano& l : p.plano) soma += l.ValPar;
   if (!TotalConfereDireto(p, soma, Decimal())) return false;
-  try {
-    TransacaoGuarda transacao;
-    try {
-      for (int doc : p.documentos) PostarEstoqueDireto(doc);
-      EstadoIndividualDireto e;
-      for (std::size_t i = 0; i < p.plano.size(); ++i) ReceberLinhaIndividual(p, p.plano[i], static_cast<int>(i) + 1, e);
-      ExecutarMeu(QStringLiteral("update pedsai set conrec = 1, codpedsairec = $2 "
-                                 "where cod = any(string_to_array($1, ',')::int[])"),
-                  {JuntarCodigosDocumentos(p.documentos, u','), e.grupo});
-    } catch (const FalhaMostradaDireto&) {
-      return false;
-    } catch (const std::exception& e) {
-      MostrarExcecaoDireto(e);
-      return false;
-    }
-    transacao.Confirmar();
-  } catch (const std::exception& e) {
-    MostrarExcecaoDireto(e);
-    return false;
-  }
+  const bool feito = EmUmaTransacaoDireto([&] {
+    for (int doc : p.documentos) PostarEstoqueDireto(doc);
+    EstadoIndividualDireto e;
+    for (std::size_t i = 0; i < p.plano.size(); ++i) ReceberLinhaIndividual(p, p.plano[i], static_cast<int>(i) + 1, e);
+    ExecutarMeu(QStringLiteral("update pedsai set conrec = 1, codpedsairec = $2 "
+                               "where cod = any(string_to_array($1, ',')::int[])"),
+                {JuntarCodigosDocumentos(p.documentos, u','), e.grupo});
+  });
+  if (!feito) return false;
   NotificarProdutosDireto(p.documentos);
   return true;
 }

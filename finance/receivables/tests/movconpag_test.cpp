@@ -5,6 +5,7 @@
 // grouping of sales and the direct receipt in one transaction.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -100,6 +101,25 @@ TEST_F(ConPagBanco, CondicoesDoTipoDeDocumento) {
     // A due date typed sets the days.
     Celula(f, 0, ColParDatVen, "11/06/2026");
     EXPECT_EQ(f.Plano()[0].Dia, 10);
+  }, false);
+}
+
+TEST_F(ConPagBanco, TrocoEExcluirParcela) {
+  Fechar(20, [](TmovConPag& f) {
+    Receber(f, "0/30");
+    EXPECT_FALSE(f.bExcPar->isHidden());
+    Celula(f, 0, ColParBan, "999");
+    f.gPar->setCurrentCell(0, ColParValPar);
+    Celula(f, 0, ColParValPar, "120,00");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.eTro->text(), "20,00");
+    Celula(f, 0, ColParValPar, "90,00");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.eTro->text(), "");
+    f.gPar->setCurrentCell(1, ColParBan);
+    f.bExcPar->click();
+    ASSERT_EQ(f.Plano().size(), 1u);
+    EXPECT_EQ(f.Plano()[0].ValPar, Decimal(90));
   }, false);
 }
 
