@@ -1,6 +1,8 @@
 #include "finance/receivables/registro.h"
 
 #include "finance/receivables/cadrec.h"
+#include "finance/receivables/gerparcelas.h"
+#include "finance/receivables/movconpag.h"
 #include "finance/receivables/movemirec.h"
 #include "finance/receivables/movimpbol.h"
 #include "finance/receivables/movinsevefin.h"
@@ -21,4 +23,6 @@ void RegistrarFormulariosReceber() {
   RegistrarFormulario<tmovRecBol>();
   RegistrarFormulario<tmovRecDup>();
   RegistrarFormulario<TmovRecRap>();
+  RegistrarFormulario<TmovConPag>();
+  RegistrarFormulario<TgerParcelas>();
 }
