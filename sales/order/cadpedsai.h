@@ -11,6 +11,7 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 #include "foundation/decimal.h"
@@ -364,6 +365,9 @@ public:
   void EmitirCupomFiscal1Click();
 
 private:
+  // A command of the menu "Movimento" with its click handler (null without
+  // the menu).
+  QAction* ComandoMovimento(const char* nome, const QString& texto, std::function<void()> clique);
   void CriarComandosFaturamento();
   void CriarComandosRecebimento();
   void CriarAbaTroca();

@@ -8,6 +8,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <QGroupBox>
 #include <memory>
 
 #include "business/cupom_fiscal.h"
@@ -34,6 +37,47 @@
 #include "sales/order/variante_pedsai.h"
 
 namespace {
+// The model dialog: "Nota Fiscal Eletrônica (NF-e)" 55, NFS-e 01, NFC-e 65,
+// or "Outro" with the number typed; it opens again until a model is given.
+std::optional<QString> EscolherModeloNotaVenda(QWidget* dono) {
+  QWidget painel(dono);
+  painel.setObjectName(QStringLiteral("pModNotFis"));
+  auto* grupo = new QGroupBox(QStringLiteral("Modelo da Nota Fiscal"), &painel);
+  auto* linhas = new QVBoxLayout(grupo);
+  const std::pair<const char*, const char*> opcoes[] = {{"Nota Fiscal Eletrônica (NF-e)", "55"},
+                                                         {"Nota Fiscal Eletrônica de Serviços (NFS-e)", "01"},
+                                                         {"Nota Fiscal Consumidor Eletrônica (NFC-e)", "65"},
+                                                         {"Outro", ""}};
+  QList<QRadioButton*> botoes;
+  for (const auto& [texto, modelo] : opcoes) {
+    botoes << new QRadioButton(QString::fromUtf8(texto), grupo);
+    linhas->addWidget(botoes.back());
+  }
+  botoes.front()->setChecked(true);
+  auto* outro = new QLineEdit(grupo);
+  outro->setObjectName(QStringLiteral("eModOutNotFis"));
+  linhas->addWidget(outro);
+  auto* ok = new QPushButton(QStringLiteral("&OK"), grupo);
+  linhas->addWidget(ok);
+  QObject::connect(ok, &QPushButton::clicked, ok, [ok] { if (TForm* f = FormularioDe(ok)) f->SetModalResult(mrOk); });
+  (new QVBoxLayout(&painel))->addWidget(grupo);
+  for (;;) {
+    if (ExibirPainelModal(&painel, QStringLiteral("Escolha o Modelo de Nota Fiscal"), QStringLiteral("fModNotFis")) !=
+        mrOk) {
+      ExibirMensagem(QStringLiteral("Não pode gerar Nota Fiscal"),
+                     QStringLiteral("Você deve escolher um modelo de nota fiscal."), 1, 1);
+      continue;
+    }
+    for (int i = 0; i < 3; ++i)
+      if (botoes[i]->isChecked()) return QString::fromLatin1(opcoes[i].second);
+    bool numero = false;
+    outro->text().trimmed().toInt(&numero);
+    if (numero) return outro->text().trimmed();
+    ExibirMensagem(QStringLiteral("Não pode gerar a Nota Fiscal"),
+                   QStringLiteral("Você escolheu a opção 'Outros' mas não informou o modelo."), 1, 1);
+  }
+}
+
 int CampoFaturamentoVenda(const TDataSet* p, const char* nome) {
   const TField* f = p->FindField(QLatin1String(nome));
   return f ? f->AsInteger() : 0;
@@ -66,20 +110,15 @@ void tcadPedSai::CriarComandosFaturamento() {
   QMenu* movimento = findChild<QMenu*>(QStringLiteral("Movimento1"));
   if (!movimento) return;
   movimento->addSeparator();
-  const auto comando = [&](QAction*& acao, const char* nome, const QString& texto, std::function<void()> clique) {
-    acao = movimento->addAction(texto);
-    acao->setObjectName(QLatin1String(nome));
-    AoClicar(acao, std::move(clique));
-  };
-  comando(Faturar1, "Faturar1", QStringLiteral("Emitir NFe"), [this] { Faturar1Click(0); });
-  comando(EmitirNFCe1, "EmitirNFCe1", QStringLiteral("Emitir NFC-e"), [this] { Faturar1Click(1); });
+  Faturar1 = ComandoMovimento("Faturar1", QStringLiteral("Emitir NFe"), [this] { Faturar1Click(0); });
+  EmitirNFCe1 = ComandoMovimento("EmitirNFCe1", QStringLiteral("Emitir NFC-e"), [this] { Faturar1Click(1); });
   EmitirNFCe1->setProperty("Tag", 1);
-  comando(GerarNovoDocumentoFiscal1, "GerarNovoDocumentoFiscal1", QStringLiteral("Gerar Novo Documento Fiscal"),
-          [this] { GerarNovoDocumentoFiscal1Click(); });
-  comando(DocFiscalJaImpresso1, "DocFiscalJaImpresso1", QStringLiteral("Doc. Fiscal já Impresso"),
-          [this] { DocFiscalJaImpresso1Click(); });
-  comando(EmitirCupomFiscal1, "EmitirCupomFiscal1", QStringLiteral("Emitir Cupom Fiscal"),
-          [this] { EmitirCupomFiscal1Click(); });
+  GerarNovoDocumentoFiscal1 = ComandoMovimento("GerarNovoDocumentoFiscal1", QStringLiteral("Gerar Novo Documento Fiscal"),
+                                               [this] { GerarNovoDocumentoFiscal1Click(); });
+  DocFiscalJaImpresso1 = ComandoMovimento("DocFiscalJaImpresso1", QStringLiteral("Doc. Fiscal já Impresso"),
+                                          [this] { DocFiscalJaImpresso1Click(); });
+  EmitirCupomFiscal1 =
+      ComandoMovimento("EmitirCupomFiscal1", QStringLiteral("Emitir Cupom Fiscal"), [this] { EmitirCupomFiscal1Click(); });
   const bool nota = FormularioRegistrado(QLatin1String(ClasseNotaFiscalVenda));
   const bool notaFiscal = RegCli.Cadastro[EmpresaAtual].NotaFiscal;
   const bool cupom = OpcaoInstalacaoVenda("EmitirCupomEmVezDeNFCe");
@@ -149,6 +188,8 @@ void tcadPedSai::Faturar1Click(int tag) {
                                 {QStringLiteral("Gerar NFe e NFSe"), QStringLiteral("Somente NFe"),
                                  QStringLiteral("Somente NFSe")});
   };
+  if (!nfce && VerificarPermissao(QStringLiteral("SolModNotFis"), QStringLiteral("CadNotFis")))
+    f.escolherModelo = [this] { return EscolherModeloNotaVenda(this); };
   f.monitor = [] { ExecutarMonitorRequisicaoNota(); };
   f.criarNota = []() -> NotaFiscalVenda* {
     return dynamic_cast<NotaFiscalVenda*>(CriarFormulario(QLatin1String(ClasseNotaFiscalVenda)));

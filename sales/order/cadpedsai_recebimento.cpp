@@ -44,22 +44,27 @@ struct RegistroReceberAberto {
 };
 }  // namespace
 
+QAction* tcadPedSai::ComandoMovimento(const char* nome, const QString& texto, std::function<void()> clique) {
+  QMenu* movimento = findChild<QMenu*>(QStringLiteral("Movimento1"));
+  if (!movimento) return nullptr;
+  QAction* acao = movimento->addAction(texto);
+  acao->setObjectName(QLatin1String(nome));
+  AoClicar(acao, std::move(clique));
+  return acao;
+}
+
 void tcadPedSai::CriarComandosRecebimento() {
   QMenu* movimento = findChild<QMenu*>(QStringLiteral("Movimento1"));
   if (!movimento) return;
   movimento->addSeparator();
-  const auto comando = [&](QAction*& acao, const char* nome, const QString& texto, std::function<void()> clique) {
-    acao = movimento->addAction(texto);
-    acao->setObjectName(QLatin1String(nome));
-    AoClicar(acao, std::move(clique));
-  };
-  comando(Receber1, "Receber1", QStringLiteral("Receber"), [this] { Receber1Click(); });
+  Receber1 = ComandoMovimento("Receber1", QStringLiteral("Receber"), [this] { Receber1Click(); });
   Receber1->setShortcut(QKeySequence(QStringLiteral("Ctrl+R")));
-  comando(ReceberAgrupado1, "ReceberAgrupado1", QStringLiteral("Receber Agrupado"), [this] { ReceberAgrupado1Click(); });
-  comando(EstornaraVenda1, "EstornaraVenda1", QStringLiteral("Estornar a Venda"),
-          [this] { EstornaraVenda1Click(EstornaraVenda1); });
-  comando(EstornarAcertoConsignado1, "EstornarAcertoConsignado1", QStringLiteral("Estornar Acerto Consignado"),
-          [this] { EstornarAcertoConsignado1Click(); });
+  ReceberAgrupado1 =
+      ComandoMovimento("ReceberAgrupado1", QStringLiteral("Receber Agrupado"), [this] { ReceberAgrupado1Click(); });
+  EstornaraVenda1 = ComandoMovimento("EstornaraVenda1", QStringLiteral("Estornar a Venda"),
+                                     [this] { EstornaraVenda1Click(EstornaraVenda1); });
+  EstornarAcertoConsignado1 = ComandoMovimento("EstornarAcertoConsignado1", QStringLiteral("Estornar Acerto Consignado"),
+                                               [this] { EstornarAcertoConsignado1Click(); });
   ReceberAgrupado1->setVisible(FormularioRegistrado(QStringLiteral("TmovRecRap")));
   EstornarAcertoConsignado1->setVisible(FormularioRegistrado(QLatin1String(ClasseAcertoConsignado)));
 }

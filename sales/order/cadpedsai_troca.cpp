@@ -93,15 +93,9 @@ void tcadPedSai::CriarAbaTroca() {
   connect(SpeedButton17, &QPushButton::clicked, this, [this] { SpeedButton17Click(); });
   connect(SpeedButton19, &QPushButton::clicked, this, [this] { SpeedButton19Click(); });
 
-  if (QMenu* movimento = findChild<QMenu*>(QStringLiteral("Movimento1"))) {
-    CarregarTroca1 = movimento->addAction(QStringLiteral("Carregar Troca"));
-    CarregarTroca1->setObjectName(QStringLiteral("CarregarTroca1"));
-    AoClicar(CarregarTroca1, [this] { CarregarTroca1Click(); });
-    CarregarTroca1->setVisible(FormularioRegistrado(QLatin1String(ClasseLeituraDocumento)));
-    RemoverTroca1 = movimento->addAction(QStringLiteral("Remover Troca"));
-    RemoverTroca1->setObjectName(QStringLiteral("RemoverTroca1"));
-    AoClicar(RemoverTroca1, [this] { RemoverTroca1Click(); });
-  }
+  CarregarTroca1 = ComandoMovimento("CarregarTroca1", QStringLiteral("Carregar Troca"), [this] { CarregarTroca1Click(); });
+  RemoverTroca1 = ComandoMovimento("RemoverTroca1", QStringLiteral("Remover Troca"), [this] { RemoverTroca1Click(); });
+  if (CarregarTroca1) CarregarTroca1->setVisible(FormularioRegistrado(QLatin1String(ClasseLeituraDocumento)));
 }
 
 void tcadPedSai::RecarregarTroca() {
