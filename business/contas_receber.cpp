@@ -6,6 +6,7 @@
 
 #include "business/quadro.h"
 #include "business/sql_meu.h"
+#include "business/vendas_exportadas.h"
 #include "foundation/geral/transacao.h"
 #include "foundation/relogio.h"
 #include "foundation/sessao/sessao.h"
@@ -195,7 +196,7 @@ bool GerarContaPedidoReceber(const TabelaPedidoReceber& t, long long cod, Execuc
     e.codigos = QStringList{QString::number(doGrupo)};
     return true;
   }
-  if (t.temExportou && p.exportou == 1 && !AlterarExportadoLiberado) {
+  if (t.temExportou && p.exportou == 1 && !VendaExportadaLiberada(static_cast<int>(p.cod))) {
     UltimaMensagemErro = QStringLiteral("Erro ao gerar Conta a Receber. Pedido Exportado");
     return false;
   }

@@ -130,7 +130,8 @@ void ProcessarRequisicaoNota(const QObject* remetente, bool pastaLocal) {
 
 bool EscreverRequisicaoNota(const QString& pasta, const QString& linha) {
   const QStringList pendentes =
-      QDir(pasta).entryList({QStringLiteral("Req.prn"), QStringLiteral("Req.prn.*")}, QDir::Files | QDir::Hidden);
+      QDir(pasta).entryList({QStringLiteral("Req.prn"), QStringLiteral("Req.prn.*"), QStringLiteral("Req.res")},
+                            QDir::Files | QDir::Hidden);
   if (!pendentes.isEmpty()) {
     ExibirMensagem(QStringLiteral("Requisição de Nota"),
                    QStringLiteral("Já existe uma requisição de nota em andamento nesta pasta.|Aguarde a resposta e "
@@ -139,12 +140,33 @@ bool EscreverRequisicaoNota(const QString& pasta, const QString& linha) {
     return false;
   }
   QSaveFile f(ArquivoNota(pasta, QStringLiteral("Req.prn")));
-  const QByteArray bytes = Cp1252::CodificarSubstituindo(linha) + "\r\n";
+  const QByteArray bytes = Cp1252::CodificarSubstituindo(linha);
   if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
     throw EArquivo(QStringLiteral("Não foi possível gravar a requisição em ") + pasta + QStringLiteral(": ") +
                    f.errorString(),
                    pasta);
   return true;
+}
+
+namespace {
+std::function<void()>& MonitorRequisicaoNotaAtual() {
+  static std::function<void()> passo;
+  return passo;
+}
+}  // namespace
+
+void DefinirMonitorRequisicaoNota(std::function<void()> passo) { MonitorRequisicaoNotaAtual() = std::move(passo); }
+
+void ExecutarMonitorRequisicaoNota() {
+  if (MonitorRequisicaoNotaAtual()) MonitorRequisicaoNotaAtual()();
+}
+
+bool RetirarRequisicaoNota(const QString& pasta, const QString& linha) {
+  const QString arquivo = ArquivoNota(pasta, QStringLiteral("Req.prn"));
+  QFile f(arquivo);
+  if (!f.open(QIODevice::ReadOnly) || f.readAll() != Cp1252::CodificarSubstituindo(linha)) return false;
+  f.close();
+  return QFile::remove(arquivo);
 }
 
 bool AguardarRespostaNota(const QString& pasta, int segundos) {

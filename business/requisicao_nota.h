@@ -49,9 +49,18 @@ struct FormularioPedidoNota {
 FormularioPedidoNota DefinirFormularioPedidoNota(FormularioPedidoNota formulario);
 
 // The requester's side.  Writes linha as `Req.prn` of pasta (whole, under a
-// temporary name first).  While a request is pending there (written or
-// claimed) the new one is refused with a message and false.
+// temporary name first; one line without a line end).  While a request is
+// pending there (written or claimed) or an answer `Req.res` lies unclaimed,
+// the new one is refused with a message and false.
 bool EscreverRequisicaoNota(const QString& pasta, const QString& linha);
+// Removes `Req.prn` of pasta while it still holds linha (a request nobody
+// answered); true when it was removed.
+bool RetirarRequisicaoNota(const QString& pasta, const QString& linha);
+// The monitor's step that a requester runs once right after writing its
+// request, so that a workstation that answers requests answers its own at
+// once (the shell installs it; nothing installed, nothing runs).
+void DefinirMonitorRequisicaoNota(std::function<void()> passo);
+void ExecutarMonitorRequisicaoNota();
 // Waits for `Req.res` of pasta, looking once a second on Relogio for at most
 // segundos; true when it is there.
 bool AguardarRespostaNota(const QString& pasta, int segundos = 90);

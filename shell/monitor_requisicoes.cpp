@@ -32,6 +32,7 @@ void InstalarProcessadorRequisicaoNota() {
     static QObject monitor;   // the monitor's tick is the sender
     ProcessarRequisicaoNota(&monitor, vUsaNfeLoc);
   });
+  DefinirMonitorRequisicaoNota([] { ExecutarMonitorRequisicoes(); });
 }
 
 namespace {

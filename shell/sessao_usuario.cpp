@@ -1,6 +1,7 @@
 // The session identity: set by a login, cleared by a log-off.
 #include "shell/sessao_usuario.h"
 
+#include "business/vendas_exportadas.h"
 #include "foundation/db/conexao.h"
 #include "foundation/db/dataset.h"
 #include "foundation/geral/banco.h"
@@ -61,4 +62,5 @@ void EncerrarSessao() {
   Pg.NFeUf.clear();
   Pg.NFeCnpj.clear();
   Pg.NFeRaz.clear();
+  EsquecerVendasExportadasLiberadas();
 }

@@ -8,6 +8,7 @@
 #include "business/contas_receber.h"
 #include "business/quadro.h"
 #include "business/tests/banco_vendas.h"
+#include "business/vendas_exportadas.h"
 #include "foundation/db/conexao.h"
 #include "foundation/geral/transacao.h"
 #include "foundation/relogio.h"
@@ -20,12 +21,12 @@ protected:
     BancoVendas::SetUp();
     Relogio::DefinirAgora([] { return QDateTime(QDate(2026, 3, 10), QTime(10, 0)); });
     CodCatParPed = false;
-    AlterarExportadoLiberado = false;
+    EsquecerVendasExportadasLiberadas();
   }
   void TearDown() override {
     Relogio::DefinirAgora({});
     CodCatParPed = false;
-    AlterarExportadoLiberado = false;
+    EsquecerVendasExportadasLiberadas();
     BancoVendas::TearDown();
   }
   // "cod:codped:doc:codcat:group" of every header.
@@ -150,8 +151,12 @@ INSTANTIATE_TEST_SUITE_P(Tabela, ContasReceberCasos, ::testing::ValuesIn(CasosRe
 
 TEST_F(ContasReceber, ExportadoLiberadoGera) {
   Preparar(VENDA_10 "update pedsai set exportou = 1");
-  AlterarExportadoLiberado = true;
+  // Releasing another sale opens nothing for this one.
+  LiberarVendasExportadas({11});
   QString codigos;
+  EXPECT_FALSE(GerarContaReceber("10", "pedsai", codigos));
+  EXPECT_EQ(UltimaMensagemErro, "Erro ao gerar Conta a Receber. Pedido Exportado");
+  LiberarVendasExportadas({10});
   EXPECT_TRUE(GerarContaReceber("10", "pedsai", codigos));
   EXPECT_EQ(codigos, "1");
 }

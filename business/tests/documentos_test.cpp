@@ -14,8 +14,8 @@ protected:
   void SetUp() override {
     BancoMeu::SetUp();
     if (HasFatalFailure()) return;
-    conexao->ExecSQL("create table trodev (cod integer primary key, dat date, codcli integer, entsai character(1))");
-    conexao->ExecSQL("insert into trodev values (1, '2024-03-01', 5, 'S'), (2, '2024-03-01', 5, 'E'), "
+    conexao->ExecSQL("insert into trodev (cod, dat, codcli, entsai) values (1, '2024-03-01', 5, 'S'), "
+                     "(2, '2024-03-01', 5, 'E'), "
                      "(3, '2024-03-02', 5, 'S'), (4, '2024-03-01', 6, 'S')");
   }
   void Opcao(const QString& valor) { conexao->ExecSQL("insert into config values ('CodCliDup', $1)", {valor}); }

@@ -289,13 +289,25 @@ TEST_F(RequisicaoNota, EscritorRecusaSegundaRequisicao) {
   EXPECT_FALSE(EscreverRequisicaoNota(PastaImpressao, "30"));
   QFile f(Arquivo("Req.prn"));
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-  EXPECT_EQ(f.readAll(), QByteArray("#12\r\n"));
+  EXPECT_EQ(f.readAll(), QByteArray("#12"));
   f.close();
+  // Only the request it still holds is taken back.
+  EXPECT_FALSE(RetirarRequisicaoNota(PastaImpressao, "#13"));
+  EXPECT_TRUE(QFile::exists(Arquivo("Req.prn")));
   ASSERT_TRUE(QFile::rename(Arquivo("Req.prn"), Arquivo("Req.prn.OUTRA")));   // claimed elsewhere
   dialogos.EsperarMensagem("Já existe uma requisição de nota em andamento", 1);
   EXPECT_FALSE(EscreverRequisicaoNota(PastaImpressao, "30"));
   QFile::remove(Arquivo("Req.prn.OUTRA"));
+  // An answer nobody took blocks the folder too.
+  QFile res(Arquivo("Req.res"));
+  ASSERT_TRUE(res.open(QIODevice::WriteOnly));
+  res.close();
+  dialogos.EsperarMensagem("Já existe uma requisição de nota em andamento", 1);
+  EXPECT_FALSE(EscreverRequisicaoNota(PastaImpressao, "30"));
+  QFile::remove(Arquivo("Req.res"));
   EXPECT_TRUE(EscreverRequisicaoNota(PastaImpressao, "30"));
+  EXPECT_TRUE(RetirarRequisicaoNota(PastaImpressao, "30"));
+  EXPECT_FALSE(QFile::exists(Arquivo("Req.prn")));
 }
 
 TEST_F(RequisicaoNota, EsperaPelaRespostaNoRelogio) {

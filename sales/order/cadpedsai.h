@@ -11,6 +11,7 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 #include "foundation/decimal.h"
@@ -320,4 +321,57 @@ private:
   int codItemImpostos_ = -1;
   bool impostosItens_ = false;   // the company's invoicing switch at creation
   QMap<QString, QRect> layoutCabecalho_;
+
+  // ---- Receipt and reversal of a sale ----------------------------------------
+public:
+  QAction *Receber1 = nullptr, *ReceberAgrupado1 = nullptr, *EstornaraVenda1 = nullptr,
+          *EstornarAcertoConsignado1 = nullptr;
+  // "Receber": stock posted, receivable made and shown.
+  void Receber1Click();
+  // "Receber Agrupado": the quick receipt dialog.
+  void ReceberAgrupado1Click();
+  // "Estornar a Venda"; other forms and the rebuild of the plan call it
+  // without a sender.
+  void EstornaraVenda1Click(QObject* sender);
+  void EstornarAcertoConsignado1Click();
+
+  // ---- Exchanges inside the sale ---------------------------------------------
+  QWidget* tsTroDev = nullptr;
+  QTableWidget *sgIteTroDev = nullptr, *sgTotTroDev = nullptr;
+  QPushButton *SpeedButton17 = nullptr, *SpeedButton19 = nullptr;
+  QAction *CarregarTroca1 = nullptr, *RemoverTroca1 = nullptr;
+  void CarregarTroca1Click();
+  // Loads the given exchange into the sale shown (the sub-section rule
+  // first, for a user with the right).
+  void CarregarTrocaDevolucao(int codTroca);
+  void RemoverTroca1Click();
+  // Enter returned items; a new sale still pending posts its header first.
+  void SpeedButton17Click();
+  void SpeedButton19Click();
+  // The exchange grid from the sale's exchange, and its totals row.
+  void RecarregarTroca();
+  void SomarItemsTroca();
+
+  // ---- The invoicing hand-off ------------------------------------------------
+  QWidget* pFat = nullptr;
+  QLineEdit *eCodCfoFat = nullptr, *eNatOpe = nullptr, *eDatSai = nullptr, *eHorSai = nullptr,
+            *eCodCatCfo = nullptr, *eCodPedSai2 = nullptr;
+  QAction *Faturar1 = nullptr, *EmitirNFCe1 = nullptr, *GerarNovoDocumentoFiscal1 = nullptr,
+          *DocFiscalJaImpresso1 = nullptr, *EmitirCupomFiscal1 = nullptr;
+  // "Emitir NFe" (tag 0) and "Emitir NFC-e" (tag 1).
+  void Faturar1Click(int tag);
+  void GerarNovoDocumentoFiscal1Click();
+  void DocFiscalJaImpresso1Click();
+  void EmitirCupomFiscal1Click();
+
+private:
+  // A command of the menu "Movimento" with its click handler (null without
+  // the menu).
+  QAction* ComandoMovimento(const char* nome, const QString& texto, std::function<void()> clique);
+  void CriarComandosFaturamento();
+  void CriarComandosRecebimento();
+  void CriarAbaTroca();
+  bool GuardarTroca(const QString& cabecalho, bool comPonto);
+  void CarregarTrocaPendente();
+  bool LiberarEstornoExportada(int codVenda);
 };

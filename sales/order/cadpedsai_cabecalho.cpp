@@ -14,6 +14,7 @@
 #include "foundation/ini/ini.h"
 #include "foundation/mensagem.h"
 #include "foundation/sessao/sessao.h"
+#include "foundation/ui/dbedit.h"
 #include "sales/order/cadpedsai.h"
 #include "sales/order/guardas_venda.h"
 #include "sales/order/itens_venda.h"

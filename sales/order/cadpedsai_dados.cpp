@@ -10,6 +10,7 @@
 #include "foundation/geral/permissoes.h"
 #include "foundation/texto/formato_n.h"
 #include "foundation/texto/numeros.h"
+#include "foundation/ui/dbedit.h"
 #include "sales/order/cadpedsai.h"
 #include "sales/order/itementry/formato_item.h"
 
@@ -113,6 +114,7 @@ void tcadPedSai::dspDataChange() {
     RecarregarItens();
     conferencia_.NovaVenda();
     SomarItems();
+    RecarregarTroca();
   }
   CondicaoPagamento();
 }

@@ -113,6 +113,9 @@ void tcadPedSai::LigarNovaVenda() {
   if (p->Active()) validar();
   CriarPainelParcelas();
   CriarPainelMaoObra();
+  CriarComandosRecebimento();
+  CriarAbaTroca();
+  CriarComandosFaturamento();
   AplicarTabelaPrecos1->setEnabled(true);
   AoClicar(AplicarTabelaPrecos1, [this] { AplicarTabelaPrecos1Click(); });
 }
@@ -131,8 +134,6 @@ void tcadPedSai::CriarPaineisInsercao() {
   lFonCliIns = u.lFonCliIns, lAceProIns = u.lAceProIns, lInsVenCon = u.lInsVenCon, lDatNas = u.lDatNas;
   pDatNas = u.pDatNas, pPlaVei = u.pPlaVei, pDadCli = u.pDadCli, pBotIns = u.pBotIns;
   cbInsDevPri = u.cbInsDevPri, cbNaoPodUsaCli = u.cbNaoPodUsaCli, BitBtn = u.BitBtn, BitBtn2 = u.BitBtn2;
-  // The entry of returned goods first is not part of this program yet.
-  cbInsDevPri->hide();
   connect(eCodCli_n1, &QLineEdit::textChanged, this, [this] { eCodCli_n1Change(); });
   connect(eCodForPagIns, &QLineEdit::textChanged, this, [this] { eCodCli_n1Change(); });
   connect(eCodVen_n1, &QLineEdit::textChanged, this,
@@ -284,7 +285,10 @@ void tcadPedSai::IniciarInsercao() {
 
 void tcadPedSai::IniciarItensNovaVenda() {
   novaVendaPendente_ = true;
-  BitBtn1Click();
+  if (cbInsDevPri->isChecked())
+    SpeedButton17Click();
+  else
+    BitBtn1Click();
   novaVendaPendente_ = false;
 }
 
@@ -463,7 +467,7 @@ CabecalhoVenda tcadPedSai::CabecalhoDoPainel() const {
   return c;
 }
 
-bool tcadPedSai::LancarCabecalhoVenda(bool /*carregarTroca: the exchange loading is not part of this program yet*/) {
+bool tcadPedSai::LancarCabecalhoVenda(bool carregarTroca) {
   const std::optional<int> cod = GravarCabecalhoVenda(CabecalhoDoPainel(), ProximoCodigo, vMecanica_);
   if (!cod) return false;
   p->Refresh();
@@ -478,6 +482,7 @@ bool tcadPedSai::LancarCabecalhoVenda(bool /*carregarTroca: the exchange loading
   eIniTra->setEnabled(true);
   CodPedAtu = 0;
   dspDataChange();
+  if (carregarTroca) CarregarTrocaPendente();
   return true;
 }
 

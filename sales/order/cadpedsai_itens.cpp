@@ -1,5 +1,6 @@
 // The sales order form: adding, altering and deleting items through the
 // item dialog and the item road.
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -16,6 +17,7 @@
 #include "foundation/ini/ini.h"
 #include "foundation/mensagem.h"
 #include "foundation/sessao/sessao.h"
+#include "foundation/ui/dbedit.h"
 #include "foundation/ui/editbarr.h"
 #include "sales/documents/acompanhamento_item.h"
 #include "sales/documents/visultcom.h"

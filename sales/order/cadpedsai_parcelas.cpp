@@ -15,6 +15,7 @@
 
 #include "business/quadro.h"
 #include "business/sql_meu.h"
+#include "business/vendas_exportadas.h"
 #include "foundation/db/conexao.h"
 #include "foundation/db/dataset.h"
 #include "foundation/erros.h"
@@ -195,14 +196,20 @@ void tcadPedSai::bReCriParClick(QObject* sender) {
     ~Fim() { b = false; }
   } fim{RecriandoParcelas};
   if (!pInfPag->isVisibleTo(this) || CodigoVendaParcelas() == 0) return;
-  if (InteiroVendaParcelas(p, "exportou") == 1 && !AlterarExportadoLiberado) {
+  if (InteiroVendaParcelas(p, "exportou") == 1 && !VendaExportadaLiberada(CodigoVendaParcelas())) {
     ExibirMensagem(QStringLiteral("Não pode Alterar"), QStringLiteral("Venda já exportada"), 1, 1);
     return;
   }
   if (!tParPed->Active()) return;
-  // A sale with its receivable is reversed first, which this program does
-  // not do yet: its plan stays.
-  if (InteiroVendaParcelas(p, "conrec") == 1) return;
+  // A sale with its receivable is reversed first; while it keeps it, its
+  // plan stays.
+  if (InteiroVendaParcelas(p, "conrec") == 1) {
+    if (ExibirMensagem(QStringLiteral("Venda já concluída"),
+                       QStringLiteral("Deseja estornar o financeiro e Recriar Parcelas Novamente?"), 2, 2) != 1)
+      return;
+    EstornaraVenda1Click(nullptr);
+    if (InteiroVendaParcelas(p, "conrec") == 1) return;
+  }
   if (UsaCreditoCliente && !NaoAbreCreCli &&
       p->FieldByName(QStringLiteral("ValLiq"))->AsCurrency() > Decimal::DeBruto(100) && !OferecerCreditoCliente())
     return;

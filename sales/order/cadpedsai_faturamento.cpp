@@ -1,0 +1,264 @@
+// The sales order form: the invoicing hand-off of the sale shown and the
+// corrections of its invoiced mark.  The nota fiscal form is reached by its
+// registered name; "Emitir NFe" and "Emitir NFC-e" show once one is there.
+#include <QAction>
+#include <QDateTime>
+#include <QFormLayout>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <QGroupBox>
+#include <memory>
+
+#include "business/cupom_fiscal.h"
+#include "business/quadro.h"
+#include "business/requisicao_nota.h"
+#include "business/sql_meu.h"
+#include "foundation/db/dataset.h"
+#include "foundation/geral/banco.h"
+#include "foundation/geral/criar_formulario.h"
+#include "foundation/geral/permissoes.h"
+#include "foundation/mensagem.h"
+#include "foundation/relogio.h"
+#include "foundation/sessao/sessao.h"
+#include "foundation/ui/dbedit.h"
+#include "foundation/ui/form.h"
+#include "foundation/ui/menu.h"
+#include "foundation/ui/paineis.h"
+#include "foundation/ui/registro.h"
+#include "sales/order/cadpedsai.h"
+#include "sales/order/faturamento_venda.h"
+#include "sales/order/nota_fiscal_venda.h"
+#include "sales/order/recebimento_venda.h"
+#include "sales/order/registro_receber.h"
+#include "sales/order/variante_pedsai.h"
+
+namespace {
+// The model dialog: "Nota Fiscal Eletrônica (NF-e)" 55, NFS-e 01, NFC-e 65,
+// or "Outro" with the number typed; it opens again until a model is given.
+std::optional<QString> EscolherModeloNotaVenda(QWidget* dono) {
+  QWidget painel(dono);
+  painel.setObjectName(QStringLiteral("pModNotFis"));
+  auto* grupo = new QGroupBox(QStringLiteral("Modelo da Nota Fiscal"), &painel);
+  auto* linhas = new QVBoxLayout(grupo);
+  const std::pair<const char*, const char*> opcoes[] = {{"Nota Fiscal Eletrônica (NF-e)", "55"},
+                                                         {"Nota Fiscal Eletrônica de Serviços (NFS-e)", "01"},
+                                                         {"Nota Fiscal Consumidor Eletrônica (NFC-e)", "65"},
+                                                         {"Outro", ""}};
+  QList<QRadioButton*> botoes;
+  for (const auto& [texto, modelo] : opcoes) {
+    botoes << new QRadioButton(QString::fromUtf8(texto), grupo);
+    linhas->addWidget(botoes.back());
+  }
+  botoes.front()->setChecked(true);
+  auto* outro = new QLineEdit(grupo);
+  outro->setObjectName(QStringLiteral("eModOutNotFis"));
+  linhas->addWidget(outro);
+  auto* ok = new QPushButton(QStringLiteral("&OK"), grupo);
+  linhas->addWidget(ok);
+  QObject::connect(ok, &QPushButton::clicked, ok, [ok] { if (TForm* f = FormularioDe(ok)) f->SetModalResult(mrOk); });
+  (new QVBoxLayout(&painel))->addWidget(grupo);
+  for (;;) {
+    if (ExibirPainelModal(&painel, QStringLiteral("Escolha o Modelo de Nota Fiscal"), QStringLiteral("fModNotFis")) !=
+        mrOk) {
+      ExibirMensagem(QStringLiteral("Não pode gerar Nota Fiscal"),
+                     QStringLiteral("Você deve escolher um modelo de nota fiscal."), 1, 1);
+      continue;
+    }
+    for (int i = 0; i < 3; ++i)
+      if (botoes[i]->isChecked()) return QString::fromLatin1(opcoes[i].second);
+    bool numero = false;
+    outro->text().trimmed().toInt(&numero);
+    if (numero) return outro->text().trimmed();
+    ExibirMensagem(QStringLiteral("Não pode gerar a Nota Fiscal"),
+                   QStringLiteral("Você escolheu a opção 'Outros' mas não informou o modelo."), 1, 1);
+  }
+}
+
+int CampoFaturamentoVenda(const TDataSet* p, const char* nome) {
+  const TField* f = p->FindField(QLatin1String(nome));
+  return f ? f->AsInteger() : 0;
+}
+}  // namespace
+
+void tcadPedSai::CriarComandosFaturamento() {
+  pFat = new QWidget(this);
+  pFat->setObjectName(QStringLiteral("pFat"));
+  pFat->hide();
+  auto* campos = new QFormLayout(pFat);
+  const auto edit = [&](QLineEdit*& e, const char* nome, const QString& rotulo, const QString& mascara) {
+    e = new QLineEdit(pFat);
+    e->setObjectName(QLatin1String(nome));
+    if (!mascara.isEmpty()) e->setInputMask(mascara);
+    campos->addRow(rotulo, e);
+  };
+  edit(eCodCfoFat, "eCodCfoFat", QStringLiteral("CFO:"), {});
+  edit(eNatOpe, "eNatOpe", QStringLiteral("Nat. Oper:"), {});
+  edit(eDatSai, "eDatSai", QStringLiteral("Saída:"), QStringLiteral("99/99/9999"));
+  edit(eHorSai, "eHorSai", QStringLiteral("Hora:"), QStringLiteral("99:99"));
+  edit(eCodCatCfo, "eCodCatCfo", QStringLiteral("Operação:"), {});
+  edit(eCodPedSai2, "eCodPedSai2", QStringLiteral("Código:"), {});
+  auto* confirmar = new QPushButton(QStringLiteral("&Confirmar"), pFat);
+  auto* cancelar = new QPushButton(QStringLiteral("Cancelar"), pFat);
+  campos->addRow(confirmar, cancelar);
+  connect(confirmar, &QPushButton::clicked, this, [confirmar] { if (TForm* f = FormularioDe(confirmar)) f->SetModalResult(mrOk); });
+  connect(cancelar, &QPushButton::clicked, this, [cancelar] { if (TForm* f = FormularioDe(cancelar)) f->SetModalResult(mrCancel); });
+
+  QMenu* movimento = findChild<QMenu*>(QStringLiteral("Movimento1"));
+  if (!movimento) return;
+  movimento->addSeparator();
+  Faturar1 = ComandoMovimento("Faturar1", QStringLiteral("Emitir NFe"), [this] { Faturar1Click(0); });
+  EmitirNFCe1 = ComandoMovimento("EmitirNFCe1", QStringLiteral("Emitir NFC-e"), [this] { Faturar1Click(1); });
+  EmitirNFCe1->setProperty("Tag", 1);
+  GerarNovoDocumentoFiscal1 = ComandoMovimento("GerarNovoDocumentoFiscal1", QStringLiteral("Gerar Novo Documento Fiscal"),
+                                               [this] { GerarNovoDocumentoFiscal1Click(); });
+  DocFiscalJaImpresso1 = ComandoMovimento("DocFiscalJaImpresso1", QStringLiteral("Doc. Fiscal já Impresso"),
+                                          [this] { DocFiscalJaImpresso1Click(); });
+  EmitirCupomFiscal1 =
+      ComandoMovimento("EmitirCupomFiscal1", QStringLiteral("Emitir Cupom Fiscal"), [this] { EmitirCupomFiscal1Click(); });
+  const bool nota = FormularioRegistrado(QLatin1String(ClasseNotaFiscalVenda));
+  const bool notaFiscal = RegCli.Cadastro[EmpresaAtual].NotaFiscal;
+  const bool cupom = OpcaoInstalacaoVenda("EmitirCupomEmVezDeNFCe");
+  Faturar1->setShortcut(QKeySequence(Qt::Key_F2));
+  Faturar1->setVisible(nota && notaFiscal);
+  EmitirNFCe1->setVisible(nota && !cupom);
+  if (!cupom) EmitirNFCe1->setShortcut(QKeySequence(Qt::Key_F9));
+  EmitirCupomFiscal1->setVisible(cupom);
+  if (cupom) EmitirCupomFiscal1->setShortcut(QKeySequence(Qt::Key_F9));
+  GerarNovoDocumentoFiscal1->setVisible(notaFiscal);
+  DocFiscalJaImpresso1->setVisible(notaFiscal);
+}
+
+void tcadPedSai::Faturar1Click(int tag) {
+  if (!p->Active() || p->IsEmpty()) return;
+  const bool nfce = tag == 1;
+  QString cpf;
+  if (nfce) {
+    int resposta = 0;
+    const TField* cgc = p->FindField(QStringLiteral("Cgc"));
+    PerguntarValor(QStringLiteral("Informar CPF"), QStringLiteral("CPF"), cgc ? cgc->AsString() : QString(), 0,
+                   resposta, cpf);
+    if (resposta != mrOk) return;
+  }
+  if (p->Editando()) p->Post();
+  if (!VerificarAcesso(QStringLiteral("CadNotFis"))) return;
+  const int cod = CampoFaturamentoVenda(p, "cod");
+  if (InteiroEm(ExecutarMeu(QStringLiteral("select coalesce(notfisimp, 0) from pedsai where cod = $1"), {cod}), 0, 0) ==
+      1) {
+    ExibirMensagem(QStringLiteral("Não pode Faturar"), QStringLiteral("Venda já faturada"), 1, 1);
+    return;
+  }
+  eDatSai->setText(Relogio::Hoje().toString(QStringLiteral("dd/MM/yyyy")));
+  eHorSai->setText(Relogio::Agora().toString(QStringLiteral("hh:mm")));
+  eCodPedSai2->setText(QString::number(cod));
+  QString cfop;
+  if (nfce) {
+    cfop = QStringLiteral("5102");
+    eNatOpe->setText(QStringLiteral("Venda de Produtos"));
+  } else {
+    if (ExibirPainelModal(pFat, QStringLiteral("Faturar Venda"), QStringLiteral("fFat")) != mrOk) {
+      p->Refresh();
+      return;
+    }
+    cfop = eCodCatCfo->text().trimmed().isEmpty() ? eCodCfoFat->text().trimmed() : eCodCatCfo->text().trimmed();
+  }
+  if (!ConferirCfopFaturamento(cfop)) return;
+  const std::optional<QString> lista = nfce ? QString::number(cod) : ListaPedidosFaturamento(eCodPedSai2->text());
+  if (!lista) {
+    ExibirMensagem(QStringLiteral("Erro ao importar"),
+                   QStringLiteral("Informe os códigos das vendas separados por vírgula"), 1, 1);
+    return;
+  }
+  PedidoFaturamento f;
+  f.nfce = nfce;
+  f.lista = *lista;
+  f.cfop = cfop;
+  f.natOpe = eNatOpe->text();
+  f.datSai = eDatSai->text();
+  f.horSai = eHorSai->text();
+  f.cpf = cpf;
+  f.perguntarImpressao = LerTabelaConfig(QStringLiteral("PerImpNfce"), QStringLiteral("0")) == QLatin1String("1");
+  f.gerarReceber = !nfce && VerificarPermissao(QStringLiteral("GerRec"), QStringLiteral("CadNotFis"));
+  f.podeAbrirReceber = VerificarAcesso(QStringLiteral("cadrec"), false);
+  f.escolherDivisao = [] {
+    return ExibirMensagemBotoes(QStringLiteral("Existem itens para NFe e NFSe"), QString(), 2, {1, 2, 3},
+                                {QStringLiteral("Gerar NFe e NFSe"), QStringLiteral("Somente NFe"),
+                                 QStringLiteral("Somente NFSe")});
+  };
+  if (!nfce && VerificarPermissao(QStringLiteral("SolModNotFis"), QStringLiteral("CadNotFis")))
+    f.escolherModelo = [this] { return EscolherModeloNotaVenda(this); };
+  f.monitor = [] { ExecutarMonitorRequisicaoNota(); };
+  f.criarNota = []() -> NotaFiscalVenda* {
+    return dynamic_cast<NotaFiscalVenda*>(CriarFormulario(QLatin1String(ClasseNotaFiscalVenda)));
+  };
+  f.liberarNota = [](NotaFiscalVenda* n) { delete dynamic_cast<TForm*>(n); };
+  f.mostrarReceber = [](int codigo) {
+    if (!FormularioRegistrado(QLatin1String(ClasseRegistroReceber))) return;
+    std::unique_ptr<TForm> r(CriarFormulario(QLatin1String(ClasseRegistroReceber)));
+    if (auto* registro = dynamic_cast<RegistroReceber*>(r.get())) registro->MostrarModal(codigo);
+  };
+  FaturarVendas(f);
+  p->Refresh();
+  CodPedAtu = -1;
+  dspDataChange();
+}
+
+void tcadPedSai::GerarNovoDocumentoFiscal1Click() {
+  if (!p->Active() || p->IsEmpty() ||
+      !VerificarPermissao(QStringLiteral("GerNovDocFis"), Variante().Area,
+                          QStringLiteral("Não pode Gerar novo documento fiscal")))
+    return;
+  if (!LiberarNovoDocumentoFiscal(CampoFaturamentoVenda(p, "cod"))) return;
+  p->Refresh();
+  ExibirMensagem(QStringLiteral("Novo documento fiscal"),
+                 QStringLiteral("Agora a venda foi liberada para gerar novo documento fiscal"), 3, 1);
+}
+
+void tcadPedSai::DocFiscalJaImpresso1Click() {
+  if (!p->Active() || p->IsEmpty() ||
+      !VerificarPermissao(QStringLiteral("GerNovDocFis"), Variante().Area,
+                          QStringLiteral("Não pode Gerar novo documento fiscal")))
+    return;
+  MarcarDocumentoFiscalImpresso(CampoFaturamentoVenda(p, "cod"));
+  p->Refresh();
+  ExibirMensagem(QStringLiteral("Documento fiscal"), QStringLiteral("Agora a venda foi setada como documento fiscal gerado"),
+                 3, 1);
+}
+
+void tcadPedSai::EmitirCupomFiscal1Click() {
+  if (!p->Active() || p->IsEmpty() ||
+      !VerificarPermissao(QStringLiteral("EmiCupFis"), Variante().Area, QStringLiteral("Não pode emitir o cupom fiscal.")))
+    return;
+  const int cod = CampoFaturamentoVenda(p, "cod");
+  // An issued coupon is told before anything moves.
+  const ResultadoPg cupom =
+      ExecutarMeu(QStringLiteral("select coalesce(codimp, 0) from cupom where codpedsai = $1 limit 1"), {cod});
+  if (cupom.Linhas() > 0) {
+    ExibirMensagem(QStringLiteral("Cupom Fiscal já existe"),
+                   QStringLiteral("Não pode emitir novo cupom. Número do cupom: ") + TextoEm(cupom, 0, 0), 1, 1);
+    return;
+  }
+  if (!BaixarEstoqueVenda(cod)) {
+    ExibirMensagem(QStringLiteral("Erro ao baixar estoque"), UltimaMensagemErro, 1, 1);
+    return;
+  }
+  p->Refresh();
+  const ResultadoPg parcelas =
+      ExecutarMeu(QStringLiteral("select dat, coalesce(val, 0) from parped where codped = $1 and tip = 'V'"), {cod});
+  const auto valor = [this](const char* nome, const char* alternativo) {
+    const TField* f = p->FindField(QLatin1String(nome));
+    if (!f) f = p->FindField(QLatin1String(alternativo));
+    return f ? f->AsCurrency().ParaDouble() : 0.0;
+  };
+  double prazo = 0, imediato = 0;
+  if (parcelas.Linhas() == 0) imediato = valor("ValBru", "ValBru");
+  for (int i = 0; i < parcelas.Linhas(); ++i)
+    (QDate::fromString(TextoEm(parcelas, i, 0), Qt::ISODate) <= Relogio::Hoje() ? imediato : prazo) +=
+        DecimalEm(parcelas, i, 1).ParaDouble();
+  EmitirCupomFiscal(cod, eCodCfo->text(), 0, 0, 0, static_cast<float>(prazo), static_cast<float>(imediato),
+                    static_cast<float>(valor("TotJur", "ValJur")), static_cast<float>(valor("TotDes", "ValDes")));
+  p->Refresh();
+}

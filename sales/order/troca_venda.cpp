@@ -1,0 +1,240 @@
+#include "sales/order/troca_venda.h"
+
+#include <stdexcept>
+
+#include "business/estoque.h"
+#include "business/quadro.h"
+#include "business/sql_meu.h"
+#include "foundation/erros.h"
+#include "foundation/geral/transacao.h"
+#include "foundation/mensagem.h"
+#include "foundation/relogio.h"
+#include "sales/order/totais_venda.h"
+
+namespace {
+QVariant ValorTroca(const Decimal& v) { return QVariant::fromValue(v); }
+
+// A refusal of an exchange operation: its heading and text are shown after
+// the transaction was rolled back.
+struct RecusaTroca : std::runtime_error {
+  RecusaTroca(QString c, QString t) : std::runtime_error("troca"), cabecalho(std::move(c)), texto(std::move(t)) {}
+  QString cabecalho, texto;
+};
+
+[[noreturn]] void RecusarTroca(const QString& cabecalho, const QString& texto) { throw RecusaTroca(cabecalho, texto); }
+
+// Runs passo in one transaction; a refusal or an error is told under
+// cabecalho after the rollback.  False then.
+template <class Passo>
+bool TransacaoTroca(const QString& cabecalho, Passo passo) {
+  QString titulo, texto;
+  try {
+    TransacaoGuarda t;
+    passo();
+    t.Confirmar();
+    return true;
+  } catch (const RecusaTroca& r) {
+    titulo = r.cabecalho, texto = r.texto;
+  } catch (const tMeuErro& e) {
+    if (e.Silencioso()) return false;
+    titulo = cabecalho, texto = e.Mensagem();
+  } catch (const std::exception& e) {
+    titulo = cabecalho, texto = TextoDaFalha(e);
+  }
+  ExibirMensagem(titulo, texto, 1, 1);
+  return false;
+}
+
+int SubSecaoMercadoria(int codMer, bool& existe) {
+  const ResultadoPg r =
+      ExecutarMeu(QStringLiteral("select coalesce(codsubsecmer, 0) from mercador where cod = $1"), {codMer});
+  existe = r.Linhas() > 0;
+  return existe ? InteiroEm(r, 0, 0) : 0;
+}
+
+QString NomeSubSecao(int codSubSec) {
+  const ResultadoPg r = ExecutarMeu(QStringLiteral("select subsecmer from subsecmer where cod = $1"), {codSubSec});
+  return r.Linhas() > 0 ? TextoEm(r, 0, 0) : QString();
+}
+
+// Pieces are counted whole, the fraction dropped.
+long long PecasInteiras(const Decimal& v) { return static_cast<long long>(v.ParaDouble()); }
+
+Decimal PecasDaSubSecao(const char* sql, int codigo, int subSecao) {
+  return DecimalEm(ExecutarMeu(QString::fromLatin1(sql), {codigo, subSecao}), 0, 0);
+}
+}  // namespace
+
+bool ConferirSubSecoesTroca(int codVenda, int codTroca, const std::function<void(int)>& alterarTroca) {
+  const ResultadoPg devolvidos = ExecutarMeu(
+      QStringLiteral("select i.codmer, coalesce(m.codbar, ''), coalesce(m.mer, '') from itetrode i join mercador m on "
+                     "m.cod = i.codmer where i.codtrodev = $1 order by i.cod"),
+      {codTroca});
+  const ResultadoPg vendidos = ExecutarMeu(
+      QStringLiteral("select coalesce(m.codsubsecmer, 0) from itepedsa i join mercador m on m.cod = i.codmer "
+                     "where i.codped = $1 order by i.cod"),
+      {codVenda});
+  for (int d = 0; d < devolvidos.Linhas(); ++d) {
+    bool existe = false;
+    const int s = SubSecaoMercadoria(InteiroEm(devolvidos, d, 0), existe);
+    const long long r = PecasInteiras(PecasDaSubSecao(
+        "select coalesce(sum(i.qua), 0) from itetrode i join mercador m on m.cod = i.codmer "
+        "where i.codtrodev = $1 and m.codsubsecmer = $2", codTroca, s));
+    bool presente = false;
+    for (int v = 0; v < vendidos.Linhas(); ++v)
+      if (InteiroEm(vendidos, v, 0) == s) presente = true;
+    if (vendidos.Linhas() > 0) {
+      const Decimal vendida = PecasDaSubSecao(
+          "select coalesce(sum(i.quaven), 0) from itepedsa i join mercador m on m.cod = i.codmer "
+          "where i.codped = $1 and m.codsubsecmer = $2", codVenda, s);
+      if (vendida < Decimal(static_cast<int>(r))) {
+        const int resposta = ExibirMensagemBotoes(
+            QStringLiteral("Não foi possível carregar esta troca!"),
+            QStringLiteral("Na devolução há ") + QString::number(r) + QStringLiteral(" peça(s) de ") + NomeSubSecao(s) +
+                QStringLiteral(", porém na venda só há ") + QString::number(PecasInteiras(vendida)) +
+                QStringLiteral(" peça(s). Deseja:"),
+            2, {1, 2}, {QStringLiteral("&Alterar a venda"), QStringLiteral("&Alterar a troca")});
+        if (resposta != 2) return false;
+        if (alterarTroca) alterarTroca(codTroca);
+      }
+    }
+    if (!presente) {
+      ExibirMensagem(QStringLiteral("Não foi possível carregar esta troca!"),
+                     QStringLiteral("Não foi encontrado nenhum produto na venda com a mesma subseção do produto ") +
+                         TextoEm(devolvidos, d, 1) + QStringLiteral(" - ") + TextoEm(devolvidos, d, 2) +
+                         QStringLiteral(" da devolução."),
+                     1, 1);
+      return false;
+    }
+  }
+  return true;
+}
+
+void ProcessaTroca(int codVenda) {
+  ExecutarMeu(QStringLiteral("update pedsai p set codtrodev = t.cod, valdestro = coalesce(t.valliq, 0) from trodev t "
+                             "where p.cod = $1 and t.codpedsai = p.cod"),
+              {codVenda});
+  RecalcularTotaisVenda(codVenda);
+}
+
+bool CarregarTrocaDevolucao(int codVenda, int codTroca) {
+  const QString cabecalho = QStringLiteral("Não pode carregar troca");
+  const bool ok = TransacaoTroca(cabecalho, [&] {
+    const ResultadoPg t = ExecutarMeu(
+        QStringLiteral("select coalesce(codcli, 0), coalesce(valliq, 0) from trodev where cod = $1 for update"),
+        {codTroca});
+    if (t.Linhas() == 0) RecusarTroca(cabecalho, QStringLiteral("Troca não encontrada"));
+    const ResultadoPg v = ExecutarMeu(
+        QStringLiteral("select coalesce(codcli, 0), coalesce(conrec, 0) from pedsai where cod = $1 for update"),
+        {codVenda});
+    if (v.Linhas() == 0 || InteiroEm(v, 0, 0) != InteiroEm(t, 0, 0))
+      RecusarTroca(cabecalho, QStringLiteral("Troca com cliente diferente do cliente da venda"));
+    const Decimal valor = DecimalEm(t, 0, 1);
+    ExecutarMeu(QStringLiteral("update pedsai set codtrodev = $2, valdestro = $3 where cod = $1"),
+                {codVenda, codTroca, ValorTroca(valor)});
+    if (InteiroEm(v, 0, 1) == 1) {
+      const ResultadoPg r =
+          ExecutarMeu(QStringLiteral("select cod from receber where codped = $1 order by cod limit 1"), {codVenda});
+      if (r.Linhas() == 0) RecusarTroca(cabecalho, QStringLiteral("Receber não encontrado"));
+      ExecutarMeu(QStringLiteral("insert into parrec (codrec, datven, pag, vlrpag, numpar) values ($1, $2, 0, $3, "
+                                 "'Troca')"),
+                  {InteiroEm(r, 0, 0), Relogio::Hoje(), ValorTroca(-valor)});
+    }
+    ExecutarMeu(QStringLiteral("update trodev set codpedsai = $2 where cod = $1"), {codTroca, codVenda});
+    RecalcularTotaisVenda(codVenda);
+  });
+  return ok;
+}
+
+bool RemoverTrocaVenda(int codVenda, const QString& manTroDev) {
+  const QString cabecalho = QStringLiteral("Não pode remover troca");
+  return TransacaoTroca(cabecalho, [&] {
+    const ResultadoPg t = ExecutarMeu(
+        QStringLiteral("select t.cod from trodev t join pedsai p on p.codtrodev = t.cod where p.cod = $1"), {codVenda});
+    if (t.Linhas() == 0) RecusarTroca(cabecalho, QStringLiteral("Troca não encontrada"));
+    const int codTroca = InteiroEm(t, 0, 0);
+    const QString parcelasTroca = QStringLiteral(
+        "from parrec where numpar = 'Troca' and codrec in (select cod from receber where codped = $1)");
+    if (ExecutarMeu(QStringLiteral("select 1 ") + parcelasTroca + QStringLiteral(" and coalesce(pag, 0) <> 0"),
+                    {codVenda})
+            .Linhas() > 0)
+      RecusarTroca(cabecalho, QStringLiteral("A parcela da troca já foi recebida.|Estorne o recebimento primeiro."));
+    ExecutarMeu(QStringLiteral("delete ") + parcelasTroca, {codVenda});
+    ExecutarMeu(QStringLiteral("update pedsai set codtrodev = 0, valdestro = 0 where cod = $1"), {codVenda});
+    if (manTroDev.trimmed() == QLatin1String("0")) {
+      const ResultadoPg itens = ExecutarMeu(
+          QStringLiteral("select cod, codmer, coalesce(qua, 0) from itetrode where codtrodev = $1 order by cod"),
+          {codTroca});
+      for (int i = 0; i < itens.Linhas(); ++i) {
+        if (!BaixarEstoqueItem(TextoEm(itens, i, 1), true, DecimalEm(itens, i, 2), true, true))
+          throw tMeuErro(QStringLiteral("SemMensagem"));
+        ExecutarMeu(QStringLiteral("delete from itetrode where cod = $1"), {InteiroEm(itens, i, 0)});
+      }
+      ExecutarMeu(QStringLiteral("delete from trodev where cod = $1"), {codTroca});
+    } else {
+      ExecutarMeu(QStringLiteral("update trodev set codpedsai = null where cod = $1"), {codTroca});
+    }
+    RecalcularTotaisVenda(codVenda);
+  });
+}
+
+int TrocaDaVenda(int codVenda) {
+  const ResultadoPg t =
+      ExecutarMeu(QStringLiteral("select cod from trodev where codpedsai = $1 order by cod limit 1"), {codVenda});
+  if (t.Linhas() > 0) return InteiroEm(t, 0, 0);
+  return InteiroEm(ExecutarMeu(QStringLiteral("insert into trodev (dat, codcli, codven, codpedsai, codcat, valliq) "
+                                              "select $2, codcli, codven, cod, codcat, 0 from pedsai where cod = $1 "
+                                              "returning cod"),
+                               {codVenda, Relogio::Hoje()}),
+                   0, 0);
+}
+
+bool InserirItensTroca(int codVenda, const std::vector<ItemTroca>& itens, std::vector<int>& codigos) {
+  codigos.clear();
+  const int codTroca = TrocaDaVenda(codVenda);
+  std::vector<int> novos;
+  const bool ok = TransacaoTroca(QStringLiteral("Erro desconhecido"), [&] {
+    for (const ItemTroca& i : itens) {
+      if (i.Qua <= Decimal()) continue;
+      if (!BaixarEstoqueItem(QString::number(i.CodMer), false, i.Qua, true, true))
+        throw tMeuErro(QStringLiteral("SemMensagem"));
+      try {
+        novos.push_back(InteiroEm(
+            ExecutarMeu(QStringLiteral("insert into itetrode (codtrodev, codmer, qua, val, valcus) values ($1, $2, $3, "
+                                       "$4, $5) returning cod"),
+                        {codTroca, i.CodMer, ValorTroca(i.Qua), ValorTroca(i.Val), ValorTroca(i.ValCus)}),
+            0, 0));
+      } catch (const std::exception& e) {
+        throw tMeuErro(QStringLiteral("Não foi possível inserir item da Devolução.||Mensagem:|") + TextoDaFalha(e));
+      }
+      ExecutarMeu(QStringLiteral("update trodev set valliq = coalesce(valliq, 0) + $2 where cod = $1"),
+                  {codTroca, ValorTroca(i.Qua * i.Val)});
+    }
+    ProcessaTroca(codVenda);
+  });
+  if (ok) codigos = novos;
+  return ok;
+}
+
+bool ExcluirItemTroca(int codVenda, int codItem) {
+  const ResultadoPg r = ExecutarMeu(
+      QStringLiteral("select i.codmer, coalesce(i.qua, 0), coalesce(i.val, 0), i.codtrodev from itetrode i join trodev "
+                     "t on t.cod = i.codtrodev where i.cod = $1 and t.codpedsai = $2"),
+      {codItem, codVenda});
+  if (r.Linhas() == 0) {
+    ExibirMensagem(QStringLiteral("Erro nos dados"), QStringLiteral("Favor re-indexar os arquivos"), 1, 1);
+    return false;
+  }
+  return TransacaoTroca(QStringLiteral("Erro Desconhecido"), [&] {
+    const Decimal qua = DecimalEm(r, 0, 1);
+    if (!BaixarEstoqueItem(TextoEm(r, 0, 0), true, qua, true, true)) throw tMeuErro(QStringLiteral("SemMensagem"));
+    try {
+      ExecutarMeu(QStringLiteral("update trodev set valliq = coalesce(valliq, 0) - $2 where cod = $1"),
+                  {InteiroEm(r, 0, 3), ValorTroca(qua * DecimalEm(r, 0, 2))});
+      ProcessaTroca(codVenda);
+      ExecutarMeu(QStringLiteral("delete from itetrode where cod = $1"), {codItem});
+    } catch (const std::exception& e) {
+      throw tMeuErro(QStringLiteral("Não pode baixar Estoque Estimado.||Mensagem:|") + TextoDaFalha(e));
+    }
+  });
+}
