@@ -9,6 +9,7 @@
 #include "finance/receivables/movrecpar.h"
 #include "finance/receivables/movrecparbak.h"
 #include "finance/receivables/movrecrap.h"
+#include "finance/receivables/relrec.h"
 #include "foundation/ui/registro.h"
 
 void RegistrarFormulariosReceber() {
@@ -21,4 +22,6 @@ void RegistrarFormulariosReceber() {
   RegistrarFormulario<tmovRecBol>();
   RegistrarFormulario<tmovRecDup>();
   RegistrarFormulario<TmovRecRap>();
+  // The receivables list (the register's "C&onsultas").
+  RegistrarFormulario<TRelRec>();
 }
