@@ -145,11 +145,12 @@ void TRelRec::ConfigurarControles() {
   for (QPushButton* b : {BitBtn4, BitBtn56, bPag}) b->hide();
   bImp->setEnabled(false);
   bPag->setEnabled(false);
-  cbDatPro->setVisible(VerificarPermissao(QStringLiteral("ProVenBol"), QStringLiteral("CadRec")));
-  const bool imobiliario = RegCli.Cadastro[EmpresaAtual].Imobiliario();
+  podeProrrogar_ = VerificarPermissao(QStringLiteral("ProVenBol"), QStringLiteral("CadRec"));
+  cbDatPro->setVisible(podeProrrogar_);
+  imobiliario_ = RegCli.Cadastro[EmpresaAtual].Imobiliario();
   for (QWidget* w : std::initializer_list<QWidget*>{cbLot, cbLoc, eCodBanRem, Label5, eCodLot, cbExiDadImo})
-    w->setVisible(imobiliario);
-  if (imobiliario) pVen->hide();
+    w->setVisible(imobiliario_);
+  if (imobiliario_) pVen->hide();
   dgnLis->SetDataSource(dsLis);
   dgnLis->SetReadOnly(true);
   dgnLis->SetValRegSelCam(QStringLiteral("VlrTot"));
@@ -258,7 +259,7 @@ FiltrosRelRec TRelRec::LerFiltros() const {
   f.obs = eObs->text().trimmed();
   f.doc = eDoc->text().trimmed();
   f.codCon = eCodCon->text().trimmed();
-  f.codVen = pVen->isVisible() || !RegCli.Cadastro[EmpresaAtual].Imobiliario() ? eCodVen->text().trimmed() : QString();
+  f.codVen = imobiliario_ ? QString() : eCodVen->text().trimmed();
   f.codFor = eCodFor->text().trimmed();
   f.codBanRem = eCodBanRem->text().trimmed();
   f.codLot = CodigosValidosRelRec(eCodLot);
@@ -282,10 +283,10 @@ FiltrosRelRec TRelRec::LerFiltros() const {
   f.semPlaCon = cbSemPlaCon->isChecked();
   f.codCob = CodigosValidosRelRec(eCodCob);
   f.semCobrador = cbCodCob->isChecked();
-  f.datPro = cbDatPro->isVisible() && cbDatPro->isChecked();
+  f.datPro = podeProrrogar_ && cbDatPro->isChecked();
   f.exiCom = cbExiCom->isChecked();
-  f.lot = cbLot->isVisible() && cbLot->isChecked();
-  f.loc = cbLoc->isVisible() && cbLoc->isChecked();
+  f.lot = imobiliario_ && cbLot->isChecked();
+  f.loc = imobiliario_ && cbLoc->isChecked();
   f.academia = RegCli.Cadastro[EmpresaAtual].Academia;
   f.auxRecNov = AuxRecNov;
   return f;
@@ -323,7 +324,7 @@ void TRelRec::BitBtn1Click() {
     o.campoRel = CampoRel;
     o.codCid = c.codCidAjustado;
     o.exiCom = f.exiCom;
-    o.imobiliario = RegCli.Cadastro[EmpresaAtual].Imobiliario();
+    o.imobiliario = imobiliario_;
     o.exiDadImo = cbExiDadImo->isChecked();
     o.hoje = Relogio::Agora().date();
     t = MontarLinhasRelRec(*qLista, *cdLis, o);

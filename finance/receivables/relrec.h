@@ -121,4 +121,7 @@ private:
   void Situacao();
   void EscolherLinha();
   void Tique();
+
+  bool podeProrrogar_ = false;   // right CadRec.ProVenBol ("Data Prorrogação")
+  bool imobiliario_ = false;     // ModuloImobiliario
 };

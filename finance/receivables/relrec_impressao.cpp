@@ -63,6 +63,21 @@ QString FormaRealImpRelRec(const QString& codigo) {
   }
 }
 
+std::vector<std::pair<QString, QString>> LerHistoricoCobrancaRelRec(int caso) {
+  std::vector<std::pair<QString, QString>> r;
+  if (!ExisteTabela(QStringLiteral("hiscob"))) return r;
+  const ResultadoPg tipo = ExecutarMeu(QStringLiteral(
+      "select data_type from information_schema.columns where table_name = 'hiscob' and column_name = 'his'"));
+  const QString texto = TextoEm(tipo, 0, 0) == QLatin1String("bytea") ? QStringLiteral("convert_from(his, 'UTF8')")
+                                                                      : QStringLiteral("his");
+  // texto is one of the two fixed expressions above, never outside input.
+  const ResultadoPg h = ExecutarMeu(QStringLiteral("select to_char(dat, 'DD/MM/YYYY'), ") + texto +
+                                        QStringLiteral(" from hiscob where codcob = $1 order by cod"),
+                                    {caso});
+  for (int i = 0; i < h.Linhas(); ++i) r.emplace_back(TextoEm(h, i, 0), TextoEm(h, i, 1));
+  return r;
+}
+
 void TRelRec::bImpClick() {
   ImpApeSel = false;
   bool marcadas = false;
@@ -259,17 +274,14 @@ void TRelRec::ImprimeSof() {
     const QString caso = campo("CodCobHis")->AsString();
     ProximaImpressa();
     const bool fim = cdLis->Eof();
-    if (cbImpHIs->isChecked() && !caso.isEmpty() && (fim || campo("CodCobHis")->AsString() != caso) &&
-        ExisteTabela(QStringLiteral("hiscob"))) {
-      const ResultadoPg h = ExecutarMeu(
-          QStringLiteral("select to_char(dat, 'DD/MM/YYYY'), his from hiscob where codcob = $1 order by cod"),
-          {caso.toInt()});
-      for (int i = 0; i < h.Linhas(); ++i) {
+    if (cbImpHIs->isChecked() && !caso.isEmpty() && (fim || campo("CodCobHis")->AsString() != caso)) {
+      const auto historico = LerHistoricoCobrancaRelRec(caso.toInt());
+      for (const auto& [data, texto] : historico) {
         const int l = r.texto.LinhaAtualTexto + 1;
-        r.ImprimeTexto(1, l, TextoEm(h, i, 0));
-        r.ImprimeTexto(15, l, TextoEm(h, i, 1));
+        r.ImprimeTexto(1, l, data);
+        r.ImprimeTexto(15, l, texto);
       }
-      if (h.Linhas() > 0 && !cbLisTot->isChecked()) r.ImprimeTexto(1, r.texto.LinhaAtualTexto + 1, QString());
+      if (!historico.empty() && !cbLisTot->isChecked()) r.ImprimeTexto(1, r.texto.LinhaAtualTexto + 1, QString());
     }
     const QString proxima = fim || grupoCampo.isEmpty() ? QString() : campo(grupoCampo.toLatin1().constData())->AsString();
     if (cbLisTot->isChecked() && (fim || proxima != chave)) {

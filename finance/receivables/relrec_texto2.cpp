@@ -7,13 +7,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "business/sql_meu.h"
 #include "finance/receivables/relrec.h"
 #include "finance/receivables/relrec_impressao.h"
 #include "foundation/datas/datas.h"
 #include "foundation/db/dataset.h"
 #include "foundation/db/tabela_memoria.h"
-#include "foundation/geral/banco.h"
 #include "foundation/geral/edit_find.h"
 #include "foundation/relogio.h"
 #include "foundation/sessao/sessao.h"
@@ -130,16 +128,14 @@ void TRelRec::PaginaTexto2(tRelSof1& r) {
 }
 
 void TRelRec::HistoricoTexto2(tRelSof1& r, const QString& caso) {
-  if (!ExisteTabela(QStringLiteral("hiscob"))) return;
-  const ResultadoPg h = ExecutarMeu(
-      QStringLiteral("select to_char(dat, 'DD/MM/YYYY'), his from hiscob where codcob = $1 order by cod"), {caso.toInt()});
-  for (int i = 0; i < h.Linhas(); ++i) {
+  const auto historico = LerHistoricoCobrancaRelRec(caso.toInt());
+  for (const auto& [data, texto] : historico) {
     const int l = r.texto.LinhaAtualTexto + 1;
-    CampoTexto2RelRec(r, 1, l, TextoEm(h, i, 0), "Dat");
-    CampoTexto2RelRec(r, 15, l, TextoEm(h, i, 1), "His");
+    CampoTexto2RelRec(r, 1, l, data, "Dat");
+    CampoTexto2RelRec(r, 15, l, texto, "His");
     PaginaTexto2(r);
   }
-  if (h.Linhas() > 0 && !cbLisTot->isChecked()) r.texto.LinhaAtualTexto += 1;
+  if (!historico.empty() && !cbLisTot->isChecked()) r.texto.LinhaAtualTexto += 1;
   PaginaTexto2(r);
 }
 

@@ -135,6 +135,21 @@ TEST_F(RelRecTeste, DataInvalidaDeixaALista) {
   });
 }
 
+TEST_F(RelRecTeste, CategoriaForaDasPermitidas) {
+  const QString antes = CategoriasPermitidas;
+  CategoriasPermitidas = QStringLiteral("2,3");
+  NaLista([this](TRelRec& l) {
+    // Listed at opening within the permitted categories: receivable 10 is of category 1.
+    EXPECT_EQ(l.cdLis->RecordCount(), 0);
+    l.eCodCat->setText(QStringLiteral("1"));
+    dialogos.EsperarMensagem(QStringLiteral("Categoria 1 não permitida"), 1);
+    l.BitBtn1->click();
+    EXPECT_EQ(l.eTot->text().trimmed(), QStringLiteral("0,00"));
+    return int(mrCancel);
+  });
+  CategoriasPermitidas = antes;
+}
+
 TEST_F(RelRecTeste, CartaExigeAOrdemAplicada) {
   const QString arquivo = QDir(PastaArquivosTemporarios).filePath(QStringLiteral("Negativacao.txt"));
   NaLista([&](TRelRec& l) {
