@@ -68,10 +68,10 @@ protected:
 
 TEST_F(RelatorioAssistenteTeste, QuebraPorCidadeImprimeOsRodapesDaAnteriorEDaUltima) {
   Escrever("ini/rRec.ini", kSaidaRelTexto);
-  conexao->ExecSQL("create table cob (nom varchar(10), cid varchar(10), val numeric(10,2))");
-  conexao->ExecSQL("insert into cob values ('ANA', 'ARAX', 10.5), ('BIA', 'ARAX', 2), ('CAIO', 'UBERABA', 7)");
+  conexao->ExecSQL("create table cob_cidades (nom varchar(10), cid varchar(10), val numeric(10,2))");
+  conexao->ExecSQL("insert into cob_cidades values ('ANA', 'ARAX', 10.5), ('BIA', 'ARAX', 2), ('CAIO', 'UBERABA', 7)");
   Consulta q;
-  q.SQL << "select nom, cid, val from cob order by cid, nom";
+  q.SQL << "select nom, cid, val from cob_cidades order by cid, nom";
   q.Open();
   CompararComDourado(Imprimir(nullptr, &q), "business/tests/dados/rel_texto_cidades.txt");
 }

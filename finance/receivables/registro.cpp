@@ -11,6 +11,7 @@
 #include "finance/receivables/movrecpar.h"
 #include "finance/receivables/movrecparbak.h"
 #include "finance/receivables/movrecrap.h"
+#include "finance/receivables/relrec.h"
 #include "foundation/ui/registro.h"
 
 void RegistrarFormulariosReceber() {
@@ -25,4 +26,6 @@ void RegistrarFormulariosReceber() {
   RegistrarFormulario<TmovRecRap>();
   RegistrarFormulario<TmovConPag>();
   RegistrarFormulario<TgerParcelas>();
+  // The receivables list (the register's "C&onsultas").
+  RegistrarFormulario<TRelRec>();
 }

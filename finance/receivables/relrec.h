@@ -1,0 +1,127 @@
+#pragma once
+// "Relatório de Receitas": the receivables list.  Its filters make the list
+// query (relrec_consulta.h), its rows carry the late charges of the day
+// (relrec_linhas.h), and the marked rows go on to the letter file and the
+// printed lists.  The register TcadRec shows it modally as its search
+// dialog: a double-click ends it with 1 (cod and CodParRecSel then hold the
+// row's receivable and instalment), "&Cadastro" with 5, "+" or Ctrl+Insert
+// with 6.  The received-cheques register uses it as an instalment picker
+// (bPag with modal result 1, rows of cdLis with Sel and Pag "não").
+// Its public fields are Qt properties too, for callers that reach the form
+// by class name.
+#include <QString>
+#include <vector>
+
+#include "finance/receivables/relrec_linhas.h"
+#include "foundation/ui/form.h"
+
+class Consulta;
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QTimer;
+class TabelaMemoria;
+class tRelSof1;
+class TDataSource;
+class tDbGridNew;
+class tEditFind;
+class TRadioGroup;
+struct FiltrosRelRec;
+
+class TRelRec : public TForm {
+  Q_OBJECT
+  Q_PROPERTY(QString cod MEMBER cod)
+  Q_PROPERTY(QString CodParRecSel MEMBER CodParRecSel)
+  Q_PROPERTY(int Ordem MEMBER Ordem)
+  Q_PROPERTY(QString CampoRel MEMBER CampoRel)
+public:
+  explicit TRelRec(QWidget* dono = nullptr);
+  ~TRelRec() override;
+
+  QString CampoRel;
+  QString cod;
+  QString CodParRecSel;
+  int Ordem = -1;
+  bool Imprimindo = false, CancelarImpressao = false, ImpApeSel = false;
+  QString vSqlHisCob;
+
+  Consulta* qLista;
+  TabelaMemoria* cdLis;
+  TDataSource* dsLis;
+
+  QTabWidget* PageControl1;
+  QRadioButton *rbTod, *rbPag, *rbApa;
+  QLineEdit *eCodCli, *eCli, *eCgcCli, *eCodCat, *eCat, *eCodCid, *eCid, *eValIni, *eValFin;
+  QLineEdit *eCodForPag, *eForPag, *eObs, *eCodCon, *eCon, *eCodVen, *eVen, *eCodFor, *eFor;
+  QLineEdit *eDatIniVct, *eDatFinVct, *eDatIniPgt, *eDatFinPgt, *eDatIniEmi, *eDatFinEmi, *eDatIniLan, *eDatFinLan;
+  QLineEdit *eTpoPgt, *eCodCc, *eBan, *eCc, *eDoc, *eDatIniEmiBlo, *eDatFinEmiBlo, *eCodBanRem, *eSomCom;
+  QCheckBox *cbAgrFil, *cbSemPlaCon, *cbCodCob, *cbDatPro, *cbExiCom, *cbLot, *cbLoc, *cbExiDadImo, *cbImpTex2;
+  QCheckBox *cbLisTot, *cbImpHIs;
+  QComboBox* cbOrd;
+  TRadioGroup *rgTemBlo, *rgCliGerRem, *rgLisGerRem;
+  tEditFind *eCodLot, *eCodPlaCon, *eCodCenCus, *eCodCob;
+  QWidget *pVen, *pCor;
+  QLabel *Label5, *lValJur, *lVlrAba;
+  tDbGridNew* dgnLis;
+  QLineEdit *eTot, *eSel, *eValPar, *eValJur, *eQua, *eVlrAba;
+  QPushButton *BitBtn2, *BitBtn4, *BitBtn56, *inserir, *bPag, *bImp, *BitBtn1;
+  QLabel *Rodape, *lhora, *ldata;
+  QTimer* Timer1;
+  tRelSof1* RelSof1 = nullptr;
+  QMenu* PopupMenu1;
+  QAction *Relatorios1, *CartacomPendencias1;
+
+  // "&Aplicar".
+  void BitBtn1Click();
+  // "Carta com Pendências".
+  void NegativaClick();
+  // "&Imprime" and the print routine the report engine runs again for
+  // further copies (a second start while one runs asks it to stop).
+  void bImpClick();
+  void ImprimeSof();
+  // "Imprime texto2": every piece under its field name.
+  void ImprimeTexto2Sof();
+
+  // Per-allotment totals of the printed list, in the order first met.
+  struct tTotLot {
+    QString CodLot, Lot;
+    int QuaParLot = 0;
+    Decimal ValDifLot, ValTotLot;
+  };
+  std::vector<tTotLot> LisNumPar;
+
+private:
+  // The walk of a print run: the rows printed (only the marked ones with
+  // ImpApeSel), so a group break looks at the next row that is printed.
+  void PrimeiraImpressa();
+  void ProximaImpressa();
+  void CabecalhoSof(tRelSof1& r);
+  void CabecalhoTexto2(tRelSof1& r);
+  void PaginaTexto2(tRelSof1& r);
+  void HistoricoTexto2(tRelSof1& r, const QString& caso);
+  void FiltrosCabecalhoSof(tRelSof1& r, int& linha);
+  tTotLot& TotalLoteamento(const QString& codLot, const QString& lot);
+  void CriarConjuntos();
+  void LigarComponentes();
+  void ConfigurarControles();
+  void CriarMenu();
+  void LigarEventos();
+  FiltrosRelRec LerFiltros() const;
+  bool AbrirLista(const QStringList& sql, const QVariantList& valores, const QString& literal);
+  bool PedirAoGerenciador(const QString& literal);
+  void MostrarTotais(const TotaisRelRec& t);
+  void Esvaziar();
+  void DesabilitarImpressao();
+  void Situacao();
+  void EscolherLinha();
+  void Tique();
+
+  bool podeProrrogar_ = false;   // right CadRec.ProVenBol ("Data Prorrogação")
+  bool imobiliario_ = false;     // ModuloImobiliario
+};

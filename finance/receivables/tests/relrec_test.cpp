@@ -1,0 +1,305 @@
+// test-label: gui
+// The receivables list reached from the register's "C&onsultas" on a real
+// database: the list and its totals, the row chosen by a double-click, a
+// refused date range, the letter file's order check, and the query sent to
+// the database manager.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <functional>
+
+#include "business/gbd.h"
+#include "finance/receivables/cadrec.h"
+#include "finance/receivables/registro.h"
+#include "finance/receivables/relrec.h"
+#include "finance/receivables/tests/banco_receber.h"
+#include "foundation/db/dataset.h"
+#include "foundation/db/tabela_memoria.h"
+#include "foundation/geral/permissoes.h"
+#include "foundation/relogio.h"
+#include "foundation/sessao/sessao.h"
+#include "foundation/ui/dbgrid_new.h"
+#include "foundation/ui/registro.h"
+#include "reports/engine/rsof1.h"
+#include "shell/menu_principal.h"
+#include "testsupport/dialogos_roteiro.h"
+#include "testsupport/saida_gravada.h"
+
+namespace {
+
+QByteArray LerArquivoRelRecTeste(const QString& arquivo) {
+  QFile f(arquivo);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class RelRecTeste : public BancoReceber {
+protected:
+  void SetUp() override {
+    BancoReceber::SetUp();
+    if (HasFatalFailure()) return;
+    RegistrarFormulariosReceber();
+    CriarMenuPrincipal(janela);
+    PastaArquivosTemporarios = pasta->Caminho();
+  }
+  void TearDown() override {
+    Relogio::DefinirDormir({});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    LiberarConsultasPermissao();
+    BancoReceber::TearDown();
+  }
+  // Opens the register from the main menu, presses "C&onsultas" and runs
+  // acao on the list; the list then ends with the result acao returns.
+  // aoAbrir scripts the dialogs the list shows as it opens (the user has
+  // the right to apply the list at once).
+  void NaLista(std::function<int(TRelRec&)> acao, std::function<void(TcadRec&)> depois = {},
+               std::function<void()> aoAbrir = {}) {
+    dialogos.EsperarModal("TcadRec", [this, depois](QWidget& w) {
+      auto& cadastro = dynamic_cast<TcadRec&>(w);
+      QApplication::setActiveWindow(&w);
+      QCoreApplication::processEvents();
+      EXPECT_TRUE(cadastro.BitBtn7->isVisibleTo(&cadastro));
+      cadastro.BitBtn7->click();
+      if (depois) depois(cadastro);
+      return int(mrCancel);
+    });
+    if (aoAbrir) aoAbrir();
+    dialogos.EsperarModal("RelRec", [acao](QWidget& w) {
+      auto& lista = dynamic_cast<TRelRec&>(w);
+      EXPECT_EQ(lista.windowTitle(), QStringLiteral("Relatório de Receitas"));
+      return acao(lista);
+    });
+    for (QAction* a : janela.findChildren<QAction*>())
+      if (a->text() == QStringLiteral("Receitas (Contas a &Receber)")) {
+        a->trigger();
+        return;
+      }
+    ADD_FAILURE() << "no menu item";
+  }
+
+  QMainWindow janela;
+  DialogosRoteiro dialogos;
+};
+
+TEST_F(RelRecTeste, ListaTotaisEEscolhaDaParcela) {
+  NaLista(
+      [](TRelRec& l) {
+        // Listed as it opens: the user may apply the list at once.
+        EXPECT_TRUE(l.rbApa->isChecked());
+        EXPECT_TRUE(l.bImp->isEnabled());
+        EXPECT_EQ(l.cdLis->RecordCount(), 2);
+        EXPECT_EQ(l.eQua->text(), QStringLiteral("   2"));
+        EXPECT_EQ(l.eTot->text().trimmed(), QStringLiteral("250,50"));
+        EXPECT_EQ(l.eValPar->text().trimmed(), QStringLiteral("250,50"));
+        // The cursor stands on the register's instalment.
+        EXPECT_EQ(l.cdLis->FieldByName("Cod")->AsInteger(), 101);
+        EXPECT_EQ(l.cdLis->FieldByName("Cli")->AsString(), QString());
+        // A filter change disables printing until the list is applied again.
+        l.eValIni->setText(QStringLiteral("150,5"));
+        EXPECT_FALSE(l.bImp->isEnabled());
+        l.BitBtn1->click();
+        EXPECT_EQ(l.cdLis->RecordCount(), 1);
+        emit l.dgnLis->doubleClicked(l.dgnLis->currentIndex());
+        EXPECT_EQ(l.cod, QStringLiteral("10"));
+        EXPECT_EQ(l.CodParRecSel, QStringLiteral("102"));
+        return l.ModalResult();
+      },
+      [](TcadRec& c) { EXPECT_EQ(c.tParRec->FieldByName("Cod")->AsInteger(), 102); });
+}
+
+TEST_F(RelRecTeste, DataInvalidaDeixaALista) {
+  NaLista([this](TRelRec& l) {
+    l.BitBtn1->click();
+    EXPECT_EQ(l.cdLis->RecordCount(), 2);
+    l.eDatIniVct->setText(QStringLiteral("01/06/2026"));
+    dialogos.EsperarMensagem(QStringLiteral("Data de Vencimento, inicial ou final, incorretas"), 1);
+    l.BitBtn1->click();
+    EXPECT_EQ(l.cdLis->RecordCount(), 2);
+    EXPECT_EQ(l.eTot->text(), QStringLiteral("0"));
+    // "Todas" without a restricting filter asks first; "Não" stops.
+    l.eDatIniVct->clear();
+    l.rbTod->click();
+    dialogos.EsperarMensagem(QStringLiteral("A consulta solicitada demorará alguns minutos"), 2);
+    l.BitBtn1->click();
+    EXPECT_EQ(l.cdLis->RecordCount(), 2);
+    return int(mrCancel);
+  });
+}
+
+TEST_F(RelRecTeste, CategoriaForaDasPermitidas) {
+  const QString antes = CategoriasPermitidas;
+  CategoriasPermitidas = QStringLiteral("2,3");
+  NaLista([this](TRelRec& l) {
+    // Listed at opening within the permitted categories: receivable 10 is of category 1.
+    EXPECT_EQ(l.cdLis->RecordCount(), 0);
+    l.eCodCat->setText(QStringLiteral("1"));
+    dialogos.EsperarMensagem(QStringLiteral("Categoria 1 não permitida"), 1);
+    l.BitBtn1->click();
+    EXPECT_EQ(l.eTot->text().trimmed(), QStringLiteral("0,00"));
+    return int(mrCancel);
+  });
+  CategoriasPermitidas = antes;
+}
+
+TEST_F(RelRecTeste, CartaExigeAOrdemAplicada) {
+  const QString arquivo = QDir(PastaArquivosTemporarios).filePath(QStringLiteral("Negativacao.txt"));
+  NaLista([&](TRelRec& l) {
+    l.BitBtn1->click();
+    l.cbOrd->setCurrentIndex(1);
+    dialogos.EsperarMensagem(QStringLiteral("Só é permitido imprimir quando a lista está em ordem"), 1);
+    l.CartacomPendencias1->trigger();
+    EXPECT_FALSE(QFile::exists(arquivo));
+    l.BitBtn1->click();
+    l.CartacomPendencias1->trigger();
+    const QList<QByteArray> linhas = LerArquivoRelRecTeste(arquivo).split('\n');
+    EXPECT_EQ(linhas.size(), 3);
+    if (linhas.size() > 1) {
+      EXPECT_TRUE(linhas[1].startsWith("1;;Padaria S/A;;;;;;;;10/07/2026;100,00;10/08/2026;150,50;;;"))
+          << linhas[1].toStdString();
+    }
+    return int(mrCancel);
+  });
+}
+
+TEST_F(RelRecTeste, PedidoAoGerenciadorEErroMostrado) {
+  Pg.gNomeComputador = "ESTACAO1";
+  QDir(pasta->Caminho()).mkpath("Db");
+  QFile(pasta->Arquivo("Db/UtilizaGBD.txt")).open(QIODevice::WriteOnly);
+  const QString requisicao = pasta->Arquivo("Db/ESTACAO1.req");
+  const QString resposta = pasta->Arquivo("Db/ESTACAO1.res");
+  QByteArray pedido;
+  Relogio::DefinirDormir([&](int) {
+    const QByteArray req = LerArquivoRelRecTeste(requisicao);
+    if (req.isEmpty() || req[0] != 'f' || QFile::exists(resposta) || req == pedido) return;
+    pedido = req;
+    QFile f(resposta);
+    f.open(QIODevice::WriteOnly);
+    f.write("e\r\nTabela inexistente\r\n");
+  });
+  NaLista(
+      [&](TRelRec& l) {
+        EXPECT_EQ(l.cdLis->RecordCount(), 0);
+        // The next request carries the typed document as an escaped literal.
+        l.eDoc->setText(QStringLiteral("x'y"));
+        dialogos.EsperarMensagem(QStringLiteral("Tabela inexistente"), 1);
+        l.BitBtn1->click();
+        return int(mrCancel);
+      },
+      {}, [this] { dialogos.EsperarMensagem(QStringLiteral("Tabela inexistente"), 1); });
+  CompararComDourado(pedido, QStringLiteral("finance/receivables/tests/dados/relrec_gbd.req"));
+  EXPECT_FALSE(QFile::exists(resposta));
+}
+
+TEST_F(RelRecTeste, ListagemComGruposSelecionadasEAbatimentos) {
+  const QString razao = RegCli.Cadastro[EmpresaAtual].Razao, filial = NomeFilial;
+  RegCli.Cadastro[EmpresaAtual].Razao = QStringLiteral("Comércio Teste Ltda");
+  NomeFilial = QStringLiteral("Matriz");
+  QDir(pasta->Caminho()).mkpath("ini");
+  QFile layout(pasta->Arquivo("ini/RelRec.ini"));
+  ASSERT_TRUE(layout.open(QIODevice::WriteOnly));
+  layout.write("[Configuracao]\r\nVersao=2\r\n[Configuracoes]\r\nArquivo=1\r\nSaida=relrec.txt\r\n");
+  layout.close();
+  // A name of 40 characters whose only "*" ends it.
+  Preparar("insert into cliente (cod, raz, ativo, fon) values "
+           "(30, 'Supermercado Bom Preco do Bairro Norte *', 1, '43 3333-0000'), (31, 'Outro Cliente', 1, null);"
+           "insert into receber (cod, codcli, doc, datemi, codcat) values (30, 30, 'NF-1', '2026-05-01', 1),"
+           "(31, 31, 'NF-2', '2026-05-02', 1);"
+           "insert into parrec (cod, codrec, numpar, datven, vlrpag, vlrdif, pag, datpag, codforpag, numblo) values "
+           "(301, 30, '1', '2026-06-20', 100, 0, 0, null, null, '0000123456789'),"
+           "(302, 30, '2', '2026-06-25', 50, 0, 0, null, null, null),"
+           "(311, 31, '1', '2026-05-10', 30, 0, 1, '2026-05-10', 7, null),"
+           "(312, 31, '2', '2026-06-30', 70, 0, 0, null, null, null)");
+  SaidasGravadas gravadas;
+  QByteArray texto;
+  NaLista([&](TRelRec& l) {
+    l.rbTod->click();
+    l.eCodCli->setText(QStringLiteral("30,31"));
+    l.cbOrd->setCurrentIndex(1);
+    l.cbLisTot->setChecked(true);
+    l.BitBtn1->click();
+    EXPECT_EQ(l.cdLis->RecordCount(), 4);
+    for (int cod : {301, 302, 311}) {
+      EXPECT_TRUE(l.cdLis->Locate(QStringLiteral("Cod"), cod));
+      l.cdLis->Edit();
+      l.cdLis->FieldByName("Sel")->SetAsBoolean(true);
+      l.cdLis->Post();
+    }
+    dialogos.EsperarMensagem(QStringLiteral("Existem contas selecionadas"), 7);
+    dialogos.EsperarModal("tRelSof1", [](QWidget& w) {
+      static_cast<tRelSof1&>(w).bImpClick();
+      return int(mrOk);
+    });
+    dialogos.EsperarMensagem(QStringLiteral("O relatório gerou o arquivo"), 1);
+    l.bImp->click();
+    EXPECT_EQ(l.bImp->text(), QStringLiteral("&Imprime"));
+    return int(mrCancel);
+  });
+  for (const TrabalhoGravado& t : gravadas.Trabalhos())
+    if (t.tipo == TrabalhoGravado::Texto) texto = t.bytes;
+  RegCli.Cadastro[EmpresaAtual].Razao = razao;
+  NomeFilial = filial;
+  CompararComDourado(texto, QStringLiteral("finance/receivables/tests/dados/relrec_lista.txt"));
+  EXPECT_TRUE(texto.contains("Supermercado Bom Preco do Bair*"));
+  EXPECT_TRUE(texto.contains("Abatimentos:"));
+  EXPECT_FALSE(texto.contains("70,00"));
+}
+
+TEST_F(RelRecTeste, SegundoLayoutComHistoricoEAbatimento) {
+  const QString razao = RegCli.Cadastro[EmpresaAtual].Razao, filial = NomeFilial;
+  const bool loteamento = RegCli.Cadastro[EmpresaAtual].Loteamento;
+  RegCli.Cadastro[EmpresaAtual].Razao = QStringLiteral("Loteadora Teste Ltda");
+  RegCli.Cadastro[EmpresaAtual].Loteamento = true;
+  NomeFilial = QStringLiteral("Matriz");
+  QDir(pasta->Caminho()).mkpath("ini");
+  QFile layout(pasta->Arquivo("ini/RelRec.ini"));
+  ASSERT_TRUE(layout.open(QIODevice::WriteOnly));
+  layout.write("[Configuracao]\r\nVersao=2\r\n[Configuracoes]\r\nArquivo=1\r\nSaida=relrec2.txt\r\n");
+  layout.close();
+  Preparar("insert into cliente (cod, raz, ativo, fon, cel) values (40, 'Comprador Lote', 1, '43 3000-1000', '43 99999-0000');"
+           "insert into receber (cod, codcli, doc, datemi, codcat) values (40, 40, 'CT-9', '2026-04-01', 1);"
+           "insert into parrec (cod, codrec, numpar, datven, vlrpag, vlrdif, pag, datpag, codforpag, codcobhis) values "
+           "(401, 40, '1', '2026-04-10', 500, 10, 1, '2026-04-12', 3, null),"
+           "(402, 40, '2', '2026-05-10', 500, 0, 2, '2026-05-10', 7, 5),"
+           "(403, 40, '3', '2026-06-10', 500, 0, 0, null, null, 5);"
+           "insert into hiscob (codcob, dat, hor, codusu, his) values "
+           "(5, '2026-05-20', '10:00:00', 1, 'Cliente prometeu pagar na sexta')");
+  SaidasGravadas gravadas;
+  NaLista([&](TRelRec& l) {
+    l.rbTod->click();
+    l.eCodCli->setText(QStringLiteral("40"));
+    l.cbOrd->setCurrentIndex(1);
+    l.cbLisTot->setChecked(true);
+    l.cbImpHIs->setChecked(true);
+    l.cbImpTex2->setChecked(true);
+    l.BitBtn1->click();
+    EXPECT_EQ(l.cdLis->RecordCount(), 3);
+    dialogos.EsperarModal("tRelSof1", [](QWidget& w) {
+      static_cast<tRelSof1&>(w).bImpClick();
+      return int(mrOk);
+    });
+    dialogos.EsperarMensagem(QStringLiteral("O relatório gerou o arquivo"), 1);
+    l.bImp->click();
+    return int(mrCancel);
+  });
+  QByteArray texto;
+  for (const TrabalhoGravado& t : gravadas.Trabalhos())
+    if (t.tipo == TrabalhoGravado::Texto) texto = t.bytes;
+  RegCli.Cadastro[EmpresaAtual].Razao = razao;
+  RegCli.Cadastro[EmpresaAtual].Loteamento = loteamento;
+  NomeFilial = filial;
+  CompararComDourado(texto, QStringLiteral("finance/receivables/tests/dados/relrec_texto2.txt"));
+  EXPECT_TRUE(texto.contains("Cliente prometeu pagar na sexta"));
+  EXPECT_TRUE(texto.contains("Abatimentos:"));
+  EXPECT_FALSE(texto.contains("Parcelas"));
+}
+
+}  // namespace
