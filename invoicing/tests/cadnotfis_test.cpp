@@ -113,15 +113,19 @@ protected:
     } catch (const tMeuErro&) {
     }
   }
-  // A new note typed as a person types it; false when the post was refused.
-  static bool NovaNota(FormNotaFiscal& f, const QString& cfop = QStringLiteral("5102")) {
-    Tentar([&] { f.nav->Insert(); });
-    if (f.p->State() != TDataSetState::dsInsert) return false;
-    Digitar(f, "eRazSoc", QStringLiteral("Ana Ltda"));
+  // The header of a new note typed as a person types it.
+  static void DigitarCabecalho(FormNotaFiscal& f, const QString& nome, const QString& cfop) {
+    Digitar(f, "eRazSoc", nome);
     Digitar(f, "eRua", QStringLiteral("Rua A, 10"));
     Digitar(f, "eCid", QStringLiteral("Campinas"));
     Digitar(f, "eUF", QStringLiteral("SP"));
     Digitar(f, "eCFOP", cfop);
+  }
+  // A new note typed and posted; false when the post was refused.
+  static bool NovaNota(FormNotaFiscal& f, const QString& cfop = QStringLiteral("5102")) {
+    Tentar([&] { f.nav->Insert(); });
+    if (f.p->State() != TDataSetState::dsInsert) return false;
+    DigitarCabecalho(f, QStringLiteral("Ana Ltda"), cfop);
     return Postar(f);
   }
   static bool Postar(FormNotaFiscal& f) {
@@ -205,11 +209,7 @@ TEST_F(FormNota, NotaDigitadaRecebeONumeroNaPrimeiraConfirmacao) {
   Exec("insert into notfis (cod, proter, mod, ser, cgcemi, imp) values (812, 'P', '55', '001', '11222333000181', 1)");
   f->nav->Insert();
   f->p->FieldByName("Cod")->SetAsInteger(77);
-  Digitar(*f, "eRazSoc", "Bia");
-  Digitar(*f, "eRua", "Rua B");
-  Digitar(*f, "eCid", "Campinas");
-  Digitar(*f, "eUF", "SP");
-  Digitar(*f, "eCFOP", "5102/5405");
+  DigitarCabecalho(*f, "Bia", "5102/5405");
   ASSERT_TRUE(Postar(*f));
   EXPECT_EQ(Texto("select string_agg(cod::text, ',' order by cod) from notfis"), "1,812,813");
   EXPECT_EQ(Texto("select natope from notfis where cod = 813"), "Venda de mercadoria/Venda com ST");
@@ -229,11 +229,7 @@ TEST_F(FormNota, UltimaNotaNaoImpressaRecusaANova) {
 TEST_F(FormNota, ConfirmacaoRecusaDatasEModelo) {
   auto f = Abrir<tCadNotFisNew>();
   f->nav->Insert();
-  Digitar(*f, "eRazSoc", "Ana");
-  Digitar(*f, "eRua", "Rua A");
-  Digitar(*f, "eCid", "Campinas");
-  Digitar(*f, "eUF", "SP");
-  Digitar(*f, "eCFOP", "5102");
+  DigitarCabecalho(*f, "Ana", "5102");
   Digitar(*f, "eDatEmi", "07/06/2026");
   dialogos.EsperarMensagem("Data está abaixo do limite da Receita.(168horas)", 1);
   EXPECT_FALSE(Postar(*f));
@@ -250,11 +246,7 @@ TEST_F(FormNota, RecebidaDigitaONumeroEPodeSerAntiga) {
   auto f = Abrir<tCadNotFis>(QStringLiteral("T"));
   f->nav->Insert();
   EXPECT_TRUE(f->eCod->isEnabled());
-  Digitar(*f, "eRazSoc", "Fornecedor SA");
-  Digitar(*f, "eRua", "Rua F");
-  Digitar(*f, "eCid", "Campinas");
-  Digitar(*f, "eUF", "SP");
-  Digitar(*f, "eCFOP", "1102");
+  DigitarCabecalho(*f, "Fornecedor SA", "1102");
   Digitar(*f, "eDatEmi", "07/06/2026");
   dialogos.EsperarMensagem("Você precisa informar o número da nota fiscal.", 1);
   EXPECT_FALSE(Postar(*f));
