@@ -20,6 +20,7 @@
 #include "reports/engine/registro.h"
 #include "sales/documents/registro.h"
 #include "sales/order/itementry/registro.h"
+#include "invoicing/form/registro.h"
 #include "sales/order/registro.h"
 #include "shell/etapas_janela.h"
 #include "shell/tique.h"
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
   RegistrarFormulariosReceber();  // the receivables register and the event dialog
   RegistrarFormulariosCobranca();  // the remittance form
   RegistrarFormulariosVenda();  // the sales order form
+  RegistrarFaturamentoFormularios();  // the nota fiscal forms
 
   InstalarPartesJanelaPrincipal();  // the shell's forms and start-up steps
 

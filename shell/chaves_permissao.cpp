@@ -132,7 +132,8 @@ const GrupoChaves lbNf[] = {
       "CadNotFis,CadNotFis.GerRec=0,CadNotFis.ConNotFis=0,CadNotFis.ConNotFisSai=0,"
       "CadNotFis.IgnUltNaoImp=0,CadNotFis.AssOpeNotFis=1,CadNotFis.AviSemVol=0,"
       "CadNotFis.SolModNotFis=0,CadNotFis.ConAliAprIcm=0,CadNotFis.UsaNfeLoc=0,"
-      "CadNotFis.ConImpAntImp=0,CadNotFis.AviSemConPag=0,CadNotFis.AutUso=1,CadManDocFisEle=1"},
+      "CadNotFis.ConImpAntImp=0,CadNotFis.AviSemConPag=0,CadNotFis.AutUso=1,CadNotFis.Ins=1,CadNotFis.Alt=1,"
+      "CadNotFis.Exc=1,CadManDocFisEle=1"},
     {"Fiscal",
       "NotFisPau,MovPisCof=1,MovIcmIpi=1"},
 };

@@ -1,0 +1,11 @@
+#include "invoicing/form/variante_notfis.h"
+
+const VarianteNotaFiscal& VarianteNotFisNova() {
+  static const VarianteNotaFiscal v{QStringLiteral("tCadNotFisNew"), 0, false, QStringLiteral("cod")};
+  return v;
+}
+
+const VarianteNotaFiscal& VarianteNotFisAntiga() {
+  static const VarianteNotaFiscal v{QStringLiteral("tCadNotFis"), 100, true, QStringLiteral("c")};
+  return v;
+}

@@ -1,0 +1,19 @@
+#pragma once
+// What the two nota fiscal forms do differently, as one policy object per
+// form.  tCadNotFis shows only a window of the last numbers of its model
+// (widened when a searched number lies outside it), orders received notes
+// by their key and filters the contingency series (900 and above).
+#include <QString>
+
+struct VarianteNotaFiscal {
+  QString Classe;
+  // Numbers shown before the last one of the model and origin (0: all).
+  int JanelaNumeros = 0;
+  // The form's series of 900 and above shows only notes of that series.
+  bool FiltraSerieContingencia = false;
+  // The order of received notes: "c" or "cod".
+  QString OrdemRecebidas = QStringLiteral("cod");
+};
+
+const VarianteNotaFiscal& VarianteNotFisNova();   // tCadNotFisNew
+const VarianteNotaFiscal& VarianteNotFisAntiga(); // tCadNotFis

@@ -1,0 +1,541 @@
+// test-label: db
+// The nota fiscal form as a person uses it, offscreen on a real database:
+// opened from the main menu, a typed note numbered at its first post, the
+// guards of editing, posting and deleting, the deletion whole with the
+// stock given back, the opening by model and series, the captions and the
+// assistant, the access key and the close with a transaction left open.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QRadioButton>
+#include <QTest>
+#include <memory>
+
+#include "business/chave_acesso.h"
+#include "foundation/db/conexao.h"
+#include "foundation/db/dataset.h"
+#include "foundation/db/tests/qstring_gtest.h"
+#include "foundation/erros.h"
+#include "foundation/geral/criar_formulario.h"
+#include "foundation/geral/dicionario.h"
+#include "foundation/geral/novonavi.h"
+#include "foundation/geral/permissoes.h"
+#include "foundation/relogio.h"
+#include "foundation/sessao/sessao.h"
+#include "foundation/ui/dbedit.h"
+#include "foundation/ui/radiogroup.h"
+#include "invoicing/form/cadnotfis.h"
+#include "invoicing/form/registro.h"
+#include "shell/catalogo_permissoes.h"
+#include "shell/chaves_permissao.h"
+#include "shell/despachante.h"
+#include "shell/empresa.h"
+#include "shell/menu_principal.h"
+#include "testsupport/banco_cadastro_teste.h"
+#include "testsupport/dialogos_roteiro.h"
+#include "testsupport/modulos_teste.h"
+#include "testsupport/pasta_teste.h"
+
+namespace {
+
+const QDate HojeNota(2026, 6, 15);
+
+class FormNota : public BancoCadastroTeste {
+protected:
+  void SetUp() override {
+    BancoCadastroTeste::SetUp();
+    if (HasFatalFailure()) return;
+    RegistrarFaturamentoFormularios();
+    modulos = std::make_unique<ModulosTeste>();
+    (*modulos)->NotaFiscal = true;
+    Relogio::DefinirAgora([] { return QDateTime(HojeNota, QTime(10, 0)); });
+    modeloAnterior = gModNotFis, serieAnterior = gSerNotFis;
+    GravarNFe("[Emitente]\r\nCnpj=11.222.333/0001-81\r\nUf=SP\r\n[Geral]\r\nSerNotFisSer=\r\n"
+              "[NFC-e]\r\nSerNotFisConEle=003\r\n");
+    Exec("insert into cfo (cfo, desnotfis, tipmovfis) values ('5102', 'Venda de mercadoria', 1), "
+         "('5405', 'Venda com ST', 1), ('5949', 'Outra saida', 0), ('1102', 'Compra', 1)");
+    SemearCatalogoPermissoes(LinhasPermissao());
+    MudarDireito("CadNotFis", 1);
+    MudarDireito("CadNotFis.AssOpeNotFis", 0);
+    ControlarAcesso = true;
+  }
+  void TearDown() override {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ControlarAcesso = false;
+    Relogio::DefinirAgora({});
+    gModNotFis = modeloAnterior, gSerNotFis = serieAnterior;
+    modulos.reset();
+    BancoCadastroTeste::TearDown();
+  }
+  void Exec(const QString& sql) { conexao->ExecSQL(sql); }
+  void MudarDireito(const QString& chave, int valor) {
+    conexao->ExecSQL("update cadastro set valdef = $2 where lower(cad) = lower($1)", {chave, valor});
+    LiberarConsultasPermissao();
+  }
+  void GravarNFe(const QByteArray& texto) {
+    QFile f(pasta->Arquivo(QStringLiteral("ini/NFe%1.ini").arg(CategoriaAtual)));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(texto);
+    f.close();
+    LerEmitenteNFe();
+  }
+  template <class F>
+  std::unique_ptr<F> Abrir(const QString& proTer = QStringLiteral("P")) {
+    auto f = std::make_unique<F>();
+    f->ProTer = proTer;
+    f->Show();
+    return f;
+  }
+  static void Digitar(QWidget& f, const char* nome, const QString& texto) {
+    auto* e = f.findChild<QLineEdit*>(QLatin1String(nome));
+    ASSERT_NE(e, nullptr) << nome;
+    e->setFocus();
+    e->selectAll();
+    if (texto.isEmpty())
+      QTest::keyClick(e, Qt::Key_Delete);
+    else
+      QTest::keyClicks(e, texto);
+    QTest::keyClick(e, Qt::Key_Return);
+  }
+  // A command the form may refuse (the refusal aborts silently).
+  template <class A>
+  static void Tentar(A acao) {
+    try {
+      acao();
+    } catch (const tMeuErro&) {
+    }
+  }
+  // The header of a new note typed as a person types it.
+  static void DigitarCabecalho(FormNotaFiscal& f, const QString& nome, const QString& cfop) {
+    Digitar(f, "eRazSoc", nome);
+    Digitar(f, "eRua", QStringLiteral("Rua A, 10"));
+    Digitar(f, "eCid", QStringLiteral("Campinas"));
+    Digitar(f, "eUF", QStringLiteral("SP"));
+    Digitar(f, "eCFOP", cfop);
+  }
+  // A new note typed and posted; false when the post was refused.
+  static bool NovaNota(FormNotaFiscal& f, const QString& cfop = QStringLiteral("5102")) {
+    Tentar([&] { f.nav->Insert(); });
+    if (f.p->State() != TDataSetState::dsInsert) return false;
+    DigitarCabecalho(f, QStringLiteral("Ana Ltda"), cfop);
+    return Postar(f);
+  }
+  static bool Postar(FormNotaFiscal& f) {
+    try {
+      f.nav->Post();
+    } catch (const tMeuErro&) {
+      return false;
+    }
+    return !f.p->Editando();
+  }
+  // An own note written directly (fixtures of earlier notes).
+  void NotaGravada(int c, int cod) {
+    conexao->ExecSQL("insert into notfis (c, cod, proter, mod, ser, cgcemi, razsoc, rua, cid, uf, cfop, natope, "
+                     "datemi, imp, can) values ($1, $2, 'P', '55', '001', '11222333000181', 'Ana', 'Rua', "
+                     "'Campinas', 'SP', '5102', 'Venda', '2026-06-15', 0, 0)",
+                     {c, cod});
+    Exec("select setval(pg_get_serial_sequence('notfis', 'c'), (select max(c) from notfis))");
+  }
+
+  DialogosRoteiro dialogos;
+  std::unique_ptr<ModulosTeste> modulos;
+  QString modeloAnterior, serieAnterior;
+};
+
+TEST_F(FormNota, MenuAbreOGemeoEscolhidoEAsRecebidas) {
+  QMainWindow janela;
+  auto* area = new QMdiArea;
+  QMdiArea* anterior = AreaMdi();
+  janela.setCentralWidget(area);
+  DefinirAreaMdi(area);
+  {
+    Despachante despachante(janela);
+    CriarMenuPrincipal(janela);
+    auto abrir = [&](const QString& caminho) -> FormNotaFiscal* {
+      for (QAction* a : janela.findChildren<QAction*>())
+        if (a->text().remove(u'&') == caminho && a->isVisible()) {
+          a->trigger();
+          if (area->subWindowList().isEmpty()) return nullptr;
+          return qobject_cast<FormNotaFiscal*>(area->subWindowList().last()->widget());
+        }
+      return nullptr;
+    };
+    FormNotaFiscal* f = abrir(QStringLiteral("Emitir Nota Fiscal"));
+    ASSERT_NE(f, nullptr);
+    EXPECT_STREQ(f->metaObject()->className(), "tCadNotFis");
+    f->Close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Exec("delete from config where con = 'NfeNew'");
+    Exec("insert into config (con, val) values ('NfeNew', '1')");
+    f = abrir(QStringLiteral("Emitir Nota Fiscal"));
+    ASSERT_NE(f, nullptr);
+    EXPECT_STREQ(f->metaObject()->className(), "tCadNotFisNew");
+    EXPECT_EQ(f->ProTer, "P");
+    f->Close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    f = abrir(QStringLiteral("Lançar Nota Fiscal Recebida"));
+    ASSERT_NE(f, nullptr);
+    EXPECT_STREQ(f->metaObject()->className(), "tCadNotFis");
+    EXPECT_EQ(f->ProTer, "T");
+    EXPECT_TRUE(f->eCodFor->isVisibleTo(f));
+    for (TForm* form : FormulariosDaAplicacao()) delete form;
+  }
+  DefinirAreaMdi(anterior);
+}
+
+TEST_F(FormNota, NotaDigitadaRecebeONumeroNaPrimeiraConfirmacao) {
+  auto f = Abrir<tCadNotFisNew>();
+  ASSERT_TRUE(NovaNota(*f));
+  EXPECT_EQ(Texto("select cod || '/' || mod || '/' || ser || '/' || cgcemi || '/' || proter || '/' || natope "
+                  "from notfis"),
+            "1/55/001/11222333000181/P/Venda de mercadoria");
+  const QString codigo = Texto("select codnumchaace from notfis");
+  EXPECT_EQ(codigo.size(), 8);
+  EXPECT_NE(codigo.toInt(), 1);
+  // The key shows the drawn numeric code.
+  QString chave;
+  ASSERT_TRUE(MontarChaveAcessoNFe(chave, "SP", codigo.toInt(), 55, 1, 1, HojeNota, "11222333000181"));
+  EXPECT_EQ(f->eChaAceNfe->text(), chave);
+  // The next one follows the last; a typed number is replaced.
+  Exec("update notfis set imp = 1");
+  Exec("insert into notfis (cod, proter, mod, ser, cgcemi, imp) values (812, 'P', '55', '001', '11222333000181', 1)");
+  f->nav->Insert();
+  f->p->FieldByName("Cod")->SetAsInteger(77);
+  DigitarCabecalho(*f, "Bia", "5102/5405");
+  ASSERT_TRUE(Postar(*f));
+  EXPECT_EQ(Texto("select string_agg(cod::text, ',' order by cod) from notfis"), "1,812,813");
+  EXPECT_EQ(Texto("select natope from notfis where cod = 813"), "Venda de mercadoria/Venda com ST");
+}
+
+TEST_F(FormNota, UltimaNotaNaoImpressaRecusaANova) {
+  NotaGravada(1, 5);
+  auto f = Abrir<tCadNotFisNew>();
+  dialogos.EsperarMensagem("Última nota não impressa", 1);
+  Tentar([&] { f->nav->Insert(); });
+  EXPECT_EQ(f->p->State(), TDataSetState::dsBrowse);
+  MudarDireito("CadNotFis.IgnUltNaoImp", 1);
+  ASSERT_TRUE(NovaNota(*f));
+  EXPECT_EQ(Contar("select max(cod) from notfis"), 6);
+}
+
+TEST_F(FormNota, ConfirmacaoRecusaDatasEModelo) {
+  auto f = Abrir<tCadNotFisNew>();
+  f->nav->Insert();
+  DigitarCabecalho(*f, "Ana", "5102");
+  Digitar(*f, "eDatEmi", "07/06/2026");
+  dialogos.EsperarMensagem("Data está abaixo do limite da Receita.(168horas)", 1);
+  EXPECT_FALSE(Postar(*f));
+  Digitar(*f, "eDatEmi", "08/06/2026");
+  Digitar(*f, "eDatSai", "09/07/2026");
+  dialogos.EsperarMensagem("Data de saída superior a 30 dias", 1);
+  EXPECT_FALSE(Postar(*f));
+  Digitar(*f, "eDatSai", "08/07/2026");
+  EXPECT_TRUE(Postar(*f));
+  EXPECT_EQ(Contar("select count(*) from notfis"), 1);
+}
+
+TEST_F(FormNota, RecebidaDigitaONumeroEPodeSerAntiga) {
+  auto f = Abrir<tCadNotFis>(QStringLiteral("T"));
+  f->nav->Insert();
+  EXPECT_TRUE(f->eCod->isEnabled());
+  DigitarCabecalho(*f, "Fornecedor SA", "1102");
+  Digitar(*f, "eDatEmi", "07/06/2026");
+  dialogos.EsperarMensagem("Você precisa informar o número da nota fiscal.", 1);
+  EXPECT_FALSE(Postar(*f));
+  Digitar(*f, "eCod", "4455");
+  EXPECT_TRUE(Postar(*f));
+  EXPECT_EQ(Texto("select cod || '/' || proter || '/' || ent || '/' || clifor from notfis"), "4455/T/1/F");
+  EXPECT_FALSE(f->eCod->isEnabled());
+}
+
+TEST_F(FormNota, NfceAutorizadaEditaDepoisDaPerguntaEGuardaODocumento) {
+  Exec("insert into config (con, val) values ('ModNotFis', '65')");
+  Exec("insert into notfis (c, cod, proter, mod, ser, cgcemi, razsoc, rua, cid, uf, cfop, natope, datemi, imp, can, "
+       "sitnfe) values (1, 10, 'P', '65', '003', '11222333000181', 'Consumidor', 'Rua', 'Campinas', 'SP', '5102', "
+       "'Venda', '2026-06-12', 1, 0, 3)");
+  auto f = Abrir<tCadNotFisNew>();
+  ASSERT_EQ(f->p->FieldByName("Cod")->AsInteger(), 10);
+  EXPECT_EQ(f->lSitNfe->text(), "Autorizado o Uso");
+  dialogos.EsperarMensagem("Deseja Alterar?", 1);
+  f->nav->Edit();
+  ASSERT_EQ(f->p->State(), TDataSetState::dsEdit);
+  Digitar(*f, "eRom", "R-77");
+  EXPECT_TRUE(Postar(*f));
+  EXPECT_EQ(Texto("select rom from notfis"), "R-77");
+  dialogos.EsperarMensagem("Deseja Alterar?", 1);
+  f->nav->Edit();
+  Digitar(*f, "eRazSoc", "Outro nome");
+  dialogos.EsperarMensagem("Nota Fiscal Eletrônica Autorizada", 1);
+  EXPECT_FALSE(Postar(*f));
+  f->p->Cancel();
+  EXPECT_EQ(Texto("select razsoc from notfis"), "Consumidor");
+  // The status writes pass the guards and the date limit.
+  f->MudaStatusNotFis(1, 7, 0);
+  EXPECT_EQ(Texto("select imp || '/' || sitnfe || '/' || can from notfis"), "1/7/0");
+}
+
+TEST_F(FormNota, NfeAutorizadaNaoEditaNemExclui) {
+  NotaGravada(1, 10);
+  Exec("update notfis set sitnfe = 3, imp = 1, datemi = '2026-06-07'");
+  auto f = Abrir<tCadNotFisNew>();
+  dialogos.EsperarMensagem("Não é possível fazer alteração nesse tipo de nota fiscal", 1);
+  Tentar([&] { f->nav->Edit(); });
+  EXPECT_EQ(f->p->State(), TDataSetState::dsBrowse);
+  dialogos.EsperarMensagem("Confirma Exclusão?", 1);
+  dialogos.EsperarMensagem("Nota Fiscal Eletrônica Autorizada", 1);
+  Tentar([&] { f->nav->Delete(); });
+  EXPECT_EQ(Contar("select count(*) from notfis"), 1);
+  f->MudaStatusNotFis(1, 5, 1);
+  EXPECT_EQ(Texto("select imp || '/' || sitnfe || '/' || can from notfis"), "1/5/1");
+}
+
+TEST_F(FormNota, CanceladaAvisaComOMotivoDoArquivo) {
+  NotaGravada(1, 10);
+  Exec("update notfis set sitnfe = 5, can = 1, codnumchaace = '01234567'");
+  auto f = Abrir<tCadNotFisNew>();
+  const QString chave = f->eChaAceNfe->text();
+  ASSERT_EQ(chave.size(), 44);
+  QDir().mkpath(pasta->Arquivo("Db/xml/NFe"));
+  QFile x(pasta->Arquivo("Db/xml/NFe/NFe" + chave + "-Can.Xml"));
+  ASSERT_TRUE(x.open(QIODevice::WriteOnly));
+  x.write("<xJust>Cliente desistiu da compra</xJust>\n");
+  x.close();
+  f->p->Refresh();
+  EXPECT_TRUE(f->pAviCan->isVisibleTo(f.get()));
+  EXPECT_EQ(f->eAviCan->text(), "Cliente desistiu da compra");
+  dialogos.EsperarMensagem("Motivo: Cliente desistiu da compra", 1);
+  Tentar([&] { f->nav->Edit(); });
+  EXPECT_EQ(dialogos.Pedidos().back().titulo, "Nota Fiscal Eletrônica Cancelada");
+  EXPECT_EQ(f->p->State(), TDataSetState::dsBrowse);
+}
+
+class ExclusaoNota : public FormNota {
+protected:
+  void SetUp() override {
+    FormNota::SetUp();
+    if (HasFatalFailure()) return;
+    Exec("insert into mercador (cod, codbar, mer, estfis) values (7, '200', 'Meia', 10), (8, '300', 'Cinto', 10)");
+    NotaGravada(1, 4);
+    Exec("update notfis set imp = 1 where c = 1");
+    NotaGravada(2, 5);
+    Exec("update notfis set cfop = '5102/5405' where c = 2");
+    Exec("insert into itenotfi (cod, cnotfis, codnotfis, codmer, qua, cfo) values "
+         "(1, 2, 5, 7, 2, ''), (2, 2, 5, 8, 3, '5405'), (3, 2, 5, 7, 1.5, '5949'), (4, 2, 5, 8, 4, '5102')");
+    Exec("insert into impnf (coditenotfis, codimp, valimp) values (1, 1, 1), (2, 1, 1), (4, 1, 1)");
+    for (const char* sql : {"insert into decimp (cod, coditenotfis, num) values (9, 2, 'DI')",
+                            "insert into decimpadi (coddecimp, num) values (9, 1)",
+                            "insert into parnotfi (cnotfis, num, val) values (2, '1', 10)",
+                            "insert into volnotfi (codnotfis, qua) values (2, 1)",
+                            "insert into notfisref (cnotfis, chaace) values (2, 'x')",
+                            "insert into notfismov (cnotfis, codtipmov, codmov) values (2, 2, 33)",
+                            "insert into desimp (cnotfis, des) values (2, 'Frete')",
+                            "insert into dadprorur (cnotfis, numnot) values (2, 3)",
+                            "insert into volnotfi (codnotfis, qua) values (1, 9)"})
+      Exec(QString::fromLatin1(sql));
+  }
+  QString Detalhes() {
+    return Texto("select (select count(*) from itenotfi) || '/' || (select count(*) from impnf) || '/' || "
+                 "(select count(*) from decimp) || '/' || (select count(*) from decimpadi) || '/' || "
+                 "(select count(*) from parnotfi) || '/' || (select count(*) from volnotfi) || '/' || "
+                 "(select count(*) from notfisref) || '/' || (select count(*) from notfismov) || '/' || "
+                 "(select count(*) from desimp) || '/' || (select count(*) from dadprorur) || '/' || "
+                 "(select count(*) from notfis)");
+  }
+};
+
+TEST_F(ExclusaoNota, ExcluiANotaInteiraEDevolveOEstoque) {
+  auto f = Abrir<tCadNotFisNew>();
+  ASSERT_EQ(f->p->FieldByName("Cod")->AsInteger(), 5);
+  dialogos.EsperarMensagem("Confirma Exclusão?", 1);
+  f->nav->Delete();
+  EXPECT_EQ(Detalhes(), "0/0/0/0/0/1/0/0/0/0/1");
+  // Items without their own CFOP take the note's list, which moves nothing;
+  // 5405 and 5102 move, 5949 does not.
+  EXPECT_EQ(Texto("select string_agg(cod || '=' || estfis::float8, ',' order by cod) from mercador"), "7=10,8=17");
+}
+
+TEST_F(ExclusaoNota, FalhaNoTerceiroItemNaoMudaNada) {
+  Exec("create function falha_item() returns trigger language plpgsql as "
+       "$$ begin if old.cod = 3 then raise exception 'falha no item'; end if; return old; end $$");
+  Exec("create trigger falha_item before delete on itenotfi for each row execute function falha_item()");
+  auto f = Abrir<tCadNotFisNew>();
+  const QString antes = Detalhes();
+  dialogos.EsperarMensagem("Confirma Exclusão?", 1);
+  EXPECT_ANY_THROW(f->nav->Delete());
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(conexao->InTransaction());
+  EXPECT_EQ(Detalhes(), antes);
+  EXPECT_EQ(Texto("select string_agg(cod || '=' || estfis::float8, ',' order by cod) from mercador"), "7=10,8=10");
+}
+
+TEST_F(ExclusaoNota, SoAUltimaNotaPodeSerExcluida) {
+  auto f = Abrir<tCadNotFisNew>();
+  f->p->First();
+  ASSERT_EQ(f->p->FieldByName("Cod")->AsInteger(), 4);
+  Exec("update notfis set imp = 0 where c = 1");
+  f->p->Refresh();
+  dialogos.EsperarMensagem("Confirma Exclusão?", 1);
+  dialogos.EsperarMensagem("Não é possível excluir Nota Fiscal que não seja a última.", 1);
+  Tentar([&] { f->nav->Delete(); });
+  EXPECT_EQ(Contar("select count(*) from notfis"), 2);
+}
+
+struct CasoLegenda {
+  const char* modelo;
+  const char* danfe;
+  const char* enviar;
+  const char* chave;
+  const char* numero;
+  bool impressa;   // the printed-note items stay
+};
+
+TEST_F(FormNota, LegendasEControlesPorModelo) {
+  const CasoLegenda casos[] = {
+      {"55", "DANFE", "Enviar NF-e", "NFe:", "Núm. Nota:", false},
+      {"65", "DANFCE", "Enviar NFC-e", "NFCe:", "Núm. Nota:", false},
+      {"01", "DANFSE", "Enviar NFS-e", "NFSe:", "Núm. RPS:", false},
+      {"66", "DANFSE", "Enviar NFS-e", "NFSe:", "Núm. RPS:", true},
+  };
+  Exec("insert into config (con, val) values ('ModNotFis', '55')");
+  for (const CasoLegenda& c : casos) {
+    SCOPED_TRACE(c.modelo);
+    Exec(QStringLiteral("update config set val = '%1' where con = 'ModNotFis'").arg(QLatin1String(c.modelo)));
+    auto f = Abrir<tCadNotFisNew>();
+    EXPECT_EQ(f->DANFE1->text(), QString::fromUtf8(c.danfe));
+    EXPECT_EQ(f->EnviarNFe1->text(), QString::fromUtf8(c.enviar));
+    EXPECT_EQ(f->lChaAce->text(), QString::fromUtf8(c.chave));
+    EXPECT_EQ(f->lCod->text(), QString::fromUtf8(c.numero));
+    EXPECT_EQ(f->NotaFiscal1->isVisible(), c.impressa);
+    EXPECT_EQ(f->DANFE1->isVisible(), !c.impressa);
+    EXPECT_FALSE(f->eCodFor->isVisibleTo(f.get()));
+  }
+}
+
+TEST_F(FormNota, SeriePorModeloERecebidasSemSerie) {
+  Exec("insert into config (con, val) values ('ModNotFis', '01')");
+  NotaGravada(1, 3);
+  Exec("update notfis set mod = '01', ser = '004' where c = 1");
+  auto f = Abrir<tCadNotFisNew>();
+  // An empty SerNotFisSer gives no series condition.
+  EXPECT_EQ(gSerNotFis, "");
+  EXPECT_EQ(f->p->FieldByName("Cod")->AsInteger(), 3);
+  f.reset();
+  Exec("update config set val = '65' where con = 'ModNotFis'");
+  f = Abrir<tCadNotFisNew>();
+  EXPECT_EQ(gSerNotFis, "003");
+  EXPECT_TRUE(f->p->IsEmpty());
+  f.reset();
+  Exec("update config set val = '55' where con = 'ModNotFis'");
+  Exec("insert into notfis (c, cod, proter, mod, ser, cgcemi) values (5, 70, 'T', '55', '009', '11222333000181')");
+  f = Abrir<tCadNotFisNew>(QStringLiteral("T"));
+  EXPECT_EQ(f->p->FieldByName("Cod")->AsInteger(), 70);
+}
+
+TEST_F(FormNota, DialogoDoModeloInsiste) {
+  MudarDireito("CadNotFis.SolModNotFis", 1);
+  tCadNotFisNew* aberto = nullptr;
+  dialogos.EsperarModal("fModNotFis", [](QWidget&) { return int(mrCancel); });
+  dialogos.EsperarMensagem("Você deve escolher um modelo de nota fiscal.", 1);
+  dialogos.EsperarModal("fModNotFis", [&aberto](QWidget&) {
+    aberto->rgModNotFis->SetItemIndex(3);
+    aberto->eOutMod->setText("x");
+    return int(mrOk);
+  });
+  dialogos.EsperarMensagem("Você escolheu a opção 'Outros' mas não informou o modelo.", 1);
+  dialogos.EsperarModal("fModNotFis", [&aberto](QWidget&) {
+    aberto->rgModNotFis->SetItemIndex(2);
+    return int(mrOk);
+  });
+  dialogos.EsperarMensagem("Não existem notas emitidas para esse modelo/serie", 1);
+  auto f = std::make_unique<tCadNotFisNew>();
+  aberto = f.get();
+  f->Show();
+  EXPECT_EQ(gModNotFis, "65");
+  EXPECT_EQ(f->vPasNot, "NFCe");
+}
+
+TEST_F(FormNota, AssistenteOfereceAsOperacoesDoModelo) {
+  MudarDireito("CadNotFis.AssOpeNotFis", 1);
+  for (const char* modelo : {"65", "55"}) {
+    Exec("delete from config where con = 'ModNotFis'");
+    Exec(QStringLiteral("insert into config (con, val) values ('ModNotFis', '%1')").arg(QLatin1String(modelo)));
+    tCadNotFisNew* aberto = nullptr;
+    QStringList itens;
+    dialogos.EsperarModal("fOpeNotFis", [&](QWidget&) {
+      itens = aberto->rgOpe->Items();
+      EXPECT_TRUE(aberto->rgOpe->Botao(0)->isEnabled());
+      return int(mrCancel);
+    });
+    auto f = std::make_unique<tCadNotFisNew>();
+    aberto = f.get();
+    f->Show();
+    EXPECT_EQ(itens.size(), QLatin1String(modelo) == QLatin1String("65") ? 4 : 6) << modelo;
+  }
+}
+
+TEST_F(FormNota, FormularioAntigoMostraAsUltimasCemEAlargaNaBusca) {
+  Exec("insert into notfis (cod, proter, mod, ser, cgcemi, imp) select g, 'P', '55', '001', '11222333000181', 1 "
+       "from generate_series(1, 250) g");
+  auto f = Abrir<tCadNotFis>();
+  EXPECT_EQ(f->p->FieldByName("Cod")->AsInteger(), 250);
+  EXPECT_EQ(f->p->RecordCount(), 100);
+  f->eCodNot->setFocus();
+  f->eCodNot->setText("20");
+  QTest::keyClick(f->eCodNot, Qt::Key_Return);
+  EXPECT_EQ(f->p->FieldByName("Cod")->AsInteger(), 20);
+  EXPECT_EQ(f->p->RecordCount(), 250);
+  // The newer form holds every note; a number of another series is not found.
+  auto n = Abrir<tCadNotFisNew>();
+  EXPECT_EQ(n->p->RecordCount(), 250);
+  Exec("insert into notfis (cod, proter, mod, ser, cgcemi) values (999, 'P', '55', '002', '11222333000181')");
+  n->eCodNot->setFocus();
+  n->eCodNot->setText("999");
+  QTest::keyClick(n->eCodNot, Qt::Key_Return);
+  EXPECT_EQ(n->p->FieldByName("Cod")->AsInteger(), 250);
+}
+
+TEST_F(FormNota, ChaveDaRecebidaUsaOEstadoDaEmpresa) {
+  Exec("insert into notfis (c, cod, proter, mod, ser, cgcemi, cgc, datemi) values "
+       "(1, 321, 'T', '55', '001', '11222333000181', '33.000.167/0001-01', '2026-05-20')");
+  auto f = Abrir<tCadNotFis>(QStringLiteral("T"));
+  const QString chave = f->eChaAceNfe->text();
+  ASSERT_EQ(chave.size(), 44);
+  // State 35 (SP), 2605, the supplier's CNPJ, model 55, series 001, number,
+  // emission 1 and the number as code, then modulo 11 over weights 2..9.
+  const QString corpo = "35" "2605" "33000167000101" "55" "001" "000000321" "1" + chave.mid(35, 8);
+  EXPECT_EQ(chave.left(43), corpo);
+  int soma = 0, peso = 2;
+  for (int i = 42; i >= 0; --i) {
+    soma += corpo[i].digitValue() * peso;
+    peso = peso == 9 ? 2 : peso + 1;
+  }
+  const int resto = soma % 11;
+  EXPECT_EQ(chave.right(1).toInt(), resto < 2 ? 0 : 11 - resto);
+}
+
+TEST_F(FormNota, FecharComTransacaoAbertaDesfazEAvisa) {
+  QStringList avisos;
+  auto anterior = FormNotaFiscal::InstalarAvisoIncidente(
+      [&avisos](const QString& assunto, const QStringList& lista) { avisos << assunto << lista; });
+  RegCli.Cadastro[EmpresaAtual].controle = "C77";
+  auto f = Abrir<tCadNotFisNew>();
+  conexao->StartTransaction();
+  Exec("insert into notfis (cod, proter, mod) values (1, 'P', '55')");
+  f->Close();
+  FormNotaFiscal::InstalarAvisoIncidente(anterior);
+  EXPECT_FALSE(conexao->InTransaction());
+  EXPECT_EQ(Contar("select count(*) from notfis"), 0);
+  ASSERT_EQ(avisos.size(), 3);
+  EXPECT_EQ(avisos[0], "Erro 001 C77 ");
+  EXPECT_TRUE(avisos[2].endsWith("log.ini"));
+}
+
+}  // namespace
