@@ -250,7 +250,9 @@ void TcadRec::AjustarPorModulo() {
   bAltPlaCon->setVisible(existe("TMovPlaCon"));
   ChequesdoPagar1->setVisible(existe("TmovCruCon"));
   Venda1->setVisible(existe("tcadPedSai"));
-  bGerPar->setVisible(existe("TgerParcelas"));
+  // The generator is registered for the payment forms; this register has no
+  // writer of its plan yet, so its button stays hidden.
+  bGerPar->setVisible(false);
   if (OpcoesReceber.OpcaoCategoriaFixa && codCatPad_ != 0) {
     eCodCat->setEnabled(false);
     eCat->setEnabled(false);
