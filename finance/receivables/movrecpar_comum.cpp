@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "business/grade_celulas.h"
+#include "finance/receivables/celulas_recebimento.h"
 #include "finance/receivables/movrecpar_cheques.h"
 #include "business/sql_meu.h"
 #include "foundation/geral/permissoes.h"
@@ -37,6 +38,11 @@ TmovRecParComum::TmovRecParComum(QWidget* dono) : TForm(dono) {
   sgChe = new QTableWidget(this);
   sgChe->setObjectName(QStringLiteral("sgChe"));
   PrepararGradeChequesRec(sgChe);
+  const QString mascaraData = QStringLiteral("00/00/0000;_");
+  MascararColunasRec(sgValPag, {{9, mascaraData}});
+  MascararColunasRec(sgChe, {{6, mascaraData}});
+  for (const char* nome : {"eValJur_n1", "eValPag_n1", "eDatNovPen_n1", "eCodBan_n1", "eValChe_n1", "eDatPre_n1"})
+    AuxiliarOculto(nome);
   eTot = NovoEdit("eTot", this, true);
   eTotOri = NovoEdit("eTotOri", this, true);
   eValRec = NovoEdit("eValRec", this, true);
@@ -99,6 +105,7 @@ void TmovRecParComum::AplicarGrade(const ResultadoGradeRec& r) {
     if (QTableWidgetItem* item = sgValPag->item(i, 5))
       item->setFlags(vTravarJuro ? item->flags() & ~Qt::ItemIsEditable : item->flags() | Qt::ItemIsEditable);
   editandoGrade_ = false;
+  PintarColunasRec(sgValPag, {5, 7, 9}, vTravarJuro ? QList<int>{5} : QList<int>{});
   eTot->setText(FormatoValorRec(r.totalCobrado, 9));
   eTotOri->setText(FormatoValorRec(r.vlr, 9));
   AtualizarRodape();
@@ -223,8 +230,13 @@ bool PodeMovimentarContaRec(const QString& codigo) {
 
 void TmovRecParComum::InstalarTeclas() {
   OnKeyDown = [this](TForm& f, int& tecla, Qt::KeyboardModifiers estado) {
-    if ((tecla == Qt::Key_Return || tecla == Qt::Key_Enter) && !(estado & Qt::ShiftModifier) &&
-        TratarEnter(QApplication::focusWidget())) {
+    const bool enter = tecla == Qt::Key_Return || tecla == Qt::Key_Enter;
+    const bool tab = tecla == Qt::Key_Tab && tabComoEnterNosCheques_ && estado == Qt::NoModifier;
+    if (TeclaNasGrades(tecla, QApplication::focusWidget()) || (tab && EnterNosCheques(QApplication::focusWidget()))) {
+      tecla = 0;
+      return;
+    }
+    if (enter && !(estado & Qt::ShiftModifier) && TratarEnter(QApplication::focusWidget())) {
       tecla = 0;
       return;
     }
@@ -256,4 +268,31 @@ void TmovRecParComum::LigarBotoesCheques(QPushButton* excluir, QPushButton* carr
     CarregarGradeArquivo(sgChe, ArquivoChequesUsuarioRec());
     ChequesAlterados();
   });
+}
+
+QLineEdit* TmovRecParComum::AuxiliarOculto(const char* nome) {
+  if (auto* e = findChild<QLineEdit*>(QLatin1String(nome), Qt::FindDirectChildrenOnly)) return e;
+  QLineEdit* e = NovoEdit(nome, this);
+  e->hide();
+  return e;
+}
+
+bool TmovRecParComum::TeclaNasGrades(int tecla, QWidget* foco) {
+  if (tecla == Qt::Key_F3) {
+    const auto noValor = [&](int c) {
+      return c == 5 ? AuxiliarOculto("eValJur_n1") : c == 7 ? AuxiliarOculto("eValPag_n1")
+                                                 : c == 9 ? AuxiliarOculto("eDatNovPen_n1")
+                                                          : nullptr;
+    };
+    const auto noCheque = [&](int c) {
+      return c == 0 ? AuxiliarOculto("eCodBan_n1") : c == 5 ? AuxiliarOculto("eValChe_n1")
+                                                   : c == 6 ? AuxiliarOculto("eDatPre_n1")
+                                                            : nullptr;
+    };
+    QTableWidgetItem* item = sgValPag->currentItem();
+    const bool editavel = item && (item->flags() & Qt::ItemIsEditable);
+    return AuxiliarCelulaRec(sgValPag, foco, editavel ? noValor(sgValPag->currentColumn()) : nullptr) ||
+           AuxiliarCelulaRec(sgChe, foco, noCheque(sgChe->currentColumn()));
+  }
+  return SetaCelulaRec(sgValPag, foco, tecla) || SetaCelulaRec(sgChe, foco, tecla);
 }

@@ -85,10 +85,16 @@ protected:
   // "Carregar" reads the saved cheques back.
   void LigarBotoesCheques(QPushButton* excluir, QPushButton* carregar);
   void FocarCelula(QTableWidget* g, int linha, int coluna);
+  // Tab in the cheques grid moves as Enter does.
+  bool tabComoEnterNosCheques_ = false;
+  // Cell writes of the form itself, not heard as the user's edits.
+  bool editandoGrade_ = false;
 
 private:
   void ReformatarCelula();
-  bool editandoGrade_ = false;
+  // F3 and the arrows inside the grids' cells (true: the key was used).
+  bool TeclaNasGrades(int tecla, QWidget* foco);
+  QLineEdit* AuxiliarOculto(const char* nome);
 };
 
 // A bank or cash account as the receipt forms show it.

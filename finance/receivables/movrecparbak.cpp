@@ -1,5 +1,6 @@
 #include "finance/receivables/movrecparbak.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -83,9 +84,18 @@ TmovRecParBak::TmovRecParBak(QWidget* dono) : TmovRecParComum(dono) {
   Timer1->start();
 
   OnShow = [this](TForm&) { Abrir(); };
+  tabComoEnterNosCheques_ = true;
   InstalarTeclas();
+  focoTroco_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* depois) {
+    const auto naGrade = [this](QWidget* w) { return w && (w == sgValPag || sgValPag->isAncestorOf(w)); };
+    // Only a move to another control of this form: not a dialog opened
+    // from the grid, nor the form closing.
+    if (naGrade(antes) && depois && isAncestorOf(depois) && !naGrade(depois) && isVisible()) PerguntarTroco();
+  });
   OnCloseQuery = [this](TForm&) { return ModalResult() != mrOk || Confirmar(); };
 }
+
+TmovRecParBak::~TmovRecParBak() { disconnect(focoTroco_); }
 
 QWidget* TmovRecParBak::MontarCabecalho() {
   QBoxLayout* l = nullptr;
@@ -197,8 +207,45 @@ void TmovRecParBak::Descapitalizar() {
   CriaGrid();
 }
 
+void TmovRecParBak::sgCheSetEditText(int coluna, int linha) {
+  const bool primeiroDeNovo = coluna == 0 && linha == 0 && !editandoGrade_ && !VazioBak(Celula(sgChe, 0, 1));
+  TmovRecParComum::sgCheSetEditText(coluna, linha);
+  if (primeiroDeNovo) PreencherPrimeiroCheque();
+  if (coluna != 5 || editandoGrade_) return;
+  const QString atual = Celula(sgChe, linha, 5);
+  long double valor = 0;
+  if (atual.trimmed().isEmpty() || !LerNumeroLongo(atual, valor)) return;
+  const QString formatado = FormatoValorRec(ConverterMoeda(atual), 9);
+  if (formatado == atual) return;
+  editandoGrade_ = true;
+  DefinirCelula(sgChe, linha, 5, formatado);
+  editandoGrade_ = false;
+}
+
+// The first cheque's bank typed again: the cheque covers what the cash
+// leaves, dated the payment day, in the customer's name.
+void TmovRecParBak::PreencherPrimeiroCheque() {
+  editandoGrade_ = true;
+  DefinirCelula(sgChe, 0, 6, eDatPgto->text());
+  DefinirCelula(sgChe, 0, 5, FormatoValorRec(VlrTotJur + vlr - ConverterMoeda(eValRecDin->text()), 9));
+  DefinirCelula(sgChe, 0, 7, vCliente);
+  editandoGrade_ = false;
+  ChequesAlterados();
+}
+
+void TmovRecParBak::PerguntarTroco() {
+  if (!Panel3->isVisible() || !sgValPag->isVisible()) return;
+  const Decimal excesso = ConverterMoeda(eValRecDin->text()) + TotalCheques() - ConverterMoeda(eTot->text());
+  if (excesso <= Decimal()) return;
+  const int r = ExibirMensagem(QStringLiteral("Existe Troco de ") + FormatoValorRec(excesso, 0), QString(), 2, 2);
+  if (r != 1) return;
+  eValTro->setText(FormatoValorRec(excesso, 0));
+  bConcluir->setFocus();
+}
+
 void TmovRecParBak::ChequeEnterNoFim() {
   if (VazioBak(Celula(sgChe, 0, 1))) {
+    eValRec->setText(FormatoValorRec(ConverterMoeda(eValRecDin->text()), 10));
     FocarCelula(sgValPag, 0, 5);
     return;
   }

@@ -16,6 +16,7 @@ class TmovRecParBak : public TmovRecParComum {
   Q_OBJECT
 public:
   explicit TmovRecParBak(QWidget* dono = nullptr);
+  ~TmovRecParBak() override;
 
   QWidget* etapa3;
   QWidget* pCab;
@@ -46,6 +47,7 @@ public:
 protected:
   void AtualizarRodape() override;
   void ChequesAlterados() override;
+  void sgCheSetEditText(int coluna, int linha) override;
 
 private:
   QWidget* MontarCabecalho();
@@ -59,5 +61,10 @@ private:
   // "É Desconto?" Sim: the shortfall as equal discounts over the rows.
   void DistribuirDesconto(Decimal falta);
   void AcrescentarLinhaDinheiro(Decimal dinheiro);
-  QString dataGrade_;   // the payment date the grid was built for
+  // Leaving the values grid with more money than "Total+Juro": the excess
+  // may be the change.
+  void PerguntarTroco();
+  void PreencherPrimeiroCheque();
+  QString dataGrade_;
+  QMetaObject::Connection focoTroco_;   // dropped before the widgets go   // the payment date the grid was built for
 };

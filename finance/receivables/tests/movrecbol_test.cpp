@@ -2,7 +2,8 @@
 // Receipt by slip barcode: what a barcode says by bank (due date from the
 // factor nearest the reading day, value, slip number), the sequence typed
 // over the slip number, and the form opened from the main menu: the list,
-// its refusals, and "Depositar" receiving the whole list or nothing.
+// its refusals, "Depositar" receiving the whole list or nothing, and, with
+// a real-estate module, "Receber" and "Recibo" of the listed slips.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -13,11 +14,14 @@
 #include <QMainWindow>
 #include <QPushButton>
 
+#include "finance/receivables/movemirec.h"
 #include "finance/receivables/movrecbol.h"
+#include "finance/receivables/movrecparbak.h"
 #include "foundation/texto/numeros.h"
 #include "finance/receivables/tests/banco_formularios_recebimento.h"
 #include "shell/despachante.h"
 #include "shell/menu_principal.h"
+#include "testsupport/modulos_teste.h"
 
 namespace {
 
@@ -148,6 +152,61 @@ TEST_F(ReceberBoletos, DepositoQueFalhaNaSegundaLinhaNaoRecebeNada) {
   EXPECT_EQ(f->cb->count(), 2);
   EXPECT_EQ(Texto("select coalesce(pag, 0) from parrec where cod = 160"), "0");
   EXPECT_EQ(Saldo(), "0.00");
+}
+
+// "Receber" and "Recibo" belong to the real-estate modules: hidden without
+// one; with one, the listed slips go to the receipt form and to the receipt
+// printout, and an empty list or a user without the right is refused.
+TEST_F(ReceberBoletos, ReceberEReciboComModuloImobiliario) {
+  {
+    tmovRecBol* f = AbrirPeloMenu();
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->bRec->isHidden());
+    EXPECT_TRUE(f->bRecibo->isHidden());
+    form.reset();
+  }
+  ModulosTeste modulos;
+  modulos->Loteamento = true;
+  tmovRecBol* f = AbrirPeloMenu();
+  ASSERT_NE(f, nullptr);
+  EXPECT_FALSE(f->bRec->isHidden());
+  dialogos.EsperarMensagem("Não existem Boletos a receber ", 1);
+  f->bRec->click();
+  dialogos.EsperarMensagem("Não existem Boletos a Imprimir Recibo ", 1);
+  f->bRecibo->click();
+
+  Confirmar(*f, "12345678901234567", "123,45");
+  ASSERT_EQ(f->cb->count(), 1);
+  AuxRecNov = true;
+  dialogos.EsperarModal("TmovRecParBak", [this](QWidget& w) {
+    QApplication::setActiveWindow(&w);
+    QCoreApplication::processEvents();
+    auto& r = dynamic_cast<TmovRecParBak&>(w);
+    EXPECT_EQ(r.sgValPag->rowCount(), 1);
+    EXPECT_EQ(r.eTot->text().trimmed(), "123,45");
+    r.eCodCC->setText("5");
+    r.eValRecDin->setText("123,45");
+    r.bConcluir->click();
+    return r.ModalResult();
+  });
+  f->bRec->click();
+  EXPECT_EQ(f->cb->count(), 0);
+  EXPECT_EQ(Texto("select pag || ':' || codforpag from parrec where cod = 160"), "1:1");
+  EXPECT_EQ(Saldo(), "123.45");
+
+  Confirmar(*f, "700001", "50,00");
+  dialogos.EsperarModal("tmovEmiRec", [](QWidget& w) {
+    EXPECT_EQ(dynamic_cast<tmovEmiRec&>(w).eValOri->text().trimmed(), "50,00");
+    return int(mrCancel);
+  });
+  f->bRecibo->click();
+  EXPECT_EQ(f->cb->count(), 1);   // the receipt leaves the list as it is
+
+  Direitos({"CadRec.Pag"});
+  dialogos.EsperarMensagem("Não pode receber", 1);
+  f->bRec->click();
+  EXPECT_EQ(f->cb->count(), 1);
+  EXPECT_EQ(Texto("select coalesce(pag, 0) from parrec where cod = 161"), "0");
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // "Receber Contas" from the main menu's "Receber Conta": a contract's open
 // instalments with today's interest in due-date order, an unknown contract,
 // marking with Space and the totals, receiving the current row when none is
-// marked, and the cash-box receipt's own mark.
+// marked, and the cash-box receipt's own mark; opened as the sales forms do,
+// without the customer panel.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -138,6 +139,25 @@ TEST_F(ReceberContrato, CaixaUsaSuaPropriaMarca) {
     EXPECT_EQ(Celula(f.sg, 1, 0), "");
     EXPECT_EQ(f.eTotSel->text().trimmed(), "0,00");
   });
+}
+
+// The sales forms open it for one contract with the customer panel hidden:
+// the contract's rows are listed and "&Receber" has the focus.
+TEST_F(ReceberContrato, SemPainelDoClienteComecaEmReceber) {
+  TmovRecRap f;
+  f.pCli->hide();
+  f.eCodCon->setText("500");
+  f.ListarContrato();
+  dialogos.EsperarModal("TmovRecRap", [](QWidget& w) {
+    QApplication::setActiveWindow(&w);
+    QCoreApplication::processEvents();
+    auto& r = dynamic_cast<TmovRecRap&>(w);
+    EXPECT_TRUE(r.pCli->isHidden());
+    EXPECT_EQ(QApplication::focusWidget(), r.bRec);
+    EXPECT_EQ(r.sg->rowCount(), 3);
+    return int(mrCancel);
+  });
+  EXPECT_EQ(f.ShowModal(), int(mrCancel));
 }
 
 }  // namespace

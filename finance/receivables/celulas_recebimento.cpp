@@ -1,0 +1,70 @@
+#include "finance/receivables/celulas_recebimento.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+
+#include "business/grade_celulas.h"
+#include "foundation/ui/auxiliar_campo.h"
+
+namespace {
+
+class DelegadoMascaraRec : public QStyledItemDelegate {
+public:
+  DelegadoMascaraRec(QMap<int, QString> mascaras, QObject* pai) : QStyledItemDelegate(pai), mascaras_(std::move(mascaras)) {}
+  QWidget* createEditor(QWidget* pai, const QStyleOptionViewItem& opcao, const QModelIndex& indice) const override {
+    QWidget* w = QStyledItemDelegate::createEditor(pai, opcao, indice);
+    if (auto* e = qobject_cast<QLineEdit*>(w); e && mascaras_.contains(indice.column()))
+      e->setInputMask(mascaras_.value(indice.column()));
+    return w;
+  }
+
+private:
+  QMap<int, QString> mascaras_;
+};
+
+bool EditandoCelulaRec(QTableWidget* g, QWidget* foco) {
+  return foco && foco != g->viewport() && g->viewport()->isAncestorOf(foco);
+}
+
+}  // namespace
+
+void MascararColunasRec(QTableWidget* g, const QMap<int, QString>& mascaras) {
+  g->setItemDelegate(new DelegadoMascaraRec(mascaras, g));
+}
+
+bool AuxiliarCelulaRec(QTableWidget* g, QWidget* foco, QLineEdit* auxiliar) {
+  if (!foco || (foco != g && !g->isAncestorOf(foco))) return false;
+  const int linha = g->currentRow(), coluna = g->currentColumn();
+  if (!auxiliar || linha < 0 || coluna < 0) return true;
+  if (EditandoCelulaRec(g, foco)) g->setFocus();   // what was typed reaches the cell first
+  const QString antes = Celula(g, linha, coluna);
+  auxiliar->setText(antes);
+  AbrirAuxiliarCampo(auxiliar);
+  if (auxiliar->text() != antes) DefinirCelula(g, linha, coluna, auxiliar->text());
+  g->setFocus();
+  return true;
+}
+
+bool SetaCelulaRec(QTableWidget* g, QWidget* foco, int tecla) {
+  if ((tecla != Qt::Key_Left && tecla != Qt::Key_Right) || !EditandoCelulaRec(g, foco)) return false;
+  const int passo = tecla == Qt::Key_Right ? 1 : -1;
+  int coluna = g->currentColumn() + passo;
+  while (coluna >= 0 && coluna < g->columnCount() && g->isColumnHidden(coluna)) coluna += passo;
+  g->setFocus();
+  if (coluna >= 0 && coluna < g->columnCount()) g->setCurrentCell(g->currentRow(), coluna);
+  return true;
+}
+
+void PintarColunasRec(QTableWidget* g, const QList<int>& digitadas, const QList<int>& travadas) {
+  const QBrush janela = g->palette().brush(QPalette::Base);
+  const QBrush botao = g->palette().brush(QPalette::Button);
+  const QSignalBlocker bloqueio(g);
+  for (int i = 0; i < g->rowCount(); ++i)
+    for (int c = 0; c < g->columnCount(); ++c) {
+      QTableWidgetItem* item = g->item(i, c);
+      if (!item) g->setItem(i, c, item = new QTableWidgetItem);
+      item->setBackground(digitadas.contains(c) && !travadas.contains(c) ? janela : botao);
+    }
+}
