@@ -87,6 +87,10 @@ public:
   void ImprimeSof();
   // "Imprime texto2": every piece under its field name.
   void ImprimeTexto2Sof();
+  // The start both print routines share: a second press while one runs
+  // asks it to stop (null), else the engine started with rotina as the
+  // routine it runs again for further copies.
+  tRelSof1* ComecarImpressao(void (TRelRec::*rotina)());
 
   // Per-allotment totals of the printed list, in the order first met.
   struct tTotLot {

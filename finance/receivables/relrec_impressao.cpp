@@ -197,18 +197,24 @@ void TRelRec::CabecalhoSof(tRelSof1& r) {
   r.ImprimeTexto(1, ++linha, QString(kLarguraImpRelRec, u'='));
 }
 
-void TRelRec::ImprimeSof() {
+tRelSof1* TRelRec::ComecarImpressao(void (TRelRec::*rotina)()) {
   if (Imprimindo) {
     CancelarImpressao = true;
-    return;
+    return nullptr;
   }
-  if (!RelSof1) return;
-  tRelSof1& r = *RelSof1;
+  if (!RelSof1) return nullptr;
   Imprimindo = true;
   CancelarImpressao = false;
   bImp->setText(QStringLiteral("Cancelar"));
-  r.Proc = [this] { ImprimeSof(); };
-  IniciarRelatorioTexto(r, 8, 0, cdLis);
+  RelSof1->Proc = [this, rotina] { (this->*rotina)(); };
+  IniciarRelatorioTexto(*RelSof1, 8, 0, cdLis);
+  return RelSof1;
+}
+
+void TRelRec::ImprimeSof() {
+  tRelSof1* inicio = ComecarImpressao(&TRelRec::ImprimeSof);
+  if (!inicio) return;
+  tRelSof1& r = *inicio;
   r.texto.ColunaSeguinteTexto = 1;
   CabecalhoSof(r);
   LisNumPar.clear();

@@ -140,17 +140,9 @@ void TRelRec::HistoricoTexto2(tRelSof1& r, const QString& caso) {
 }
 
 void TRelRec::ImprimeTexto2Sof() {
-  if (Imprimindo) {
-    CancelarImpressao = true;
-    return;
-  }
-  if (!RelSof1) return;
-  tRelSof1& r = *RelSof1;
-  Imprimindo = true;
-  CancelarImpressao = false;
-  bImp->setText(QStringLiteral("Cancelar"));
-  r.Proc = [this] { ImprimeTexto2Sof(); };
-  IniciarRelatorioTexto(r, 8, 0, cdLis);
+  tRelSof1* inicio = ComecarImpressao(&TRelRec::ImprimeTexto2Sof);
+  if (!inicio) return;
+  tRelSof1& r = *inicio;
   CabecalhoTexto2(r);
   LisNumPar.clear();
   const bool imobiliario = RegCli.Cadastro[EmpresaAtual].Imobiliario();
