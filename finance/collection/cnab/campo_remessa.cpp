@@ -150,11 +150,52 @@ bool AcrescentarNumeroRemessa(QString& destino, const ValorRemessa& valor, int l
   return true;
 }
 
+// v in decimal, zeros on the left up to minimo digits, never cut.
+void AcrescentarDigitosRemessa(QString& destino, std::uint64_t v, int minimo) {
+  char16_t digitos[20];
+  int n = 0;
+  do digitos[n++] = static_cast<char16_t>(u'0' + v % 10);
+  while ((v /= 10) != 0);
+  if (minimo > n) destino.resize(destino.size() + minimo - n, u'0');
+  while (n > 0) destino += QChar(digitos[--n]);
+}
+
+bool AcrescentarDinheiroRemessa(QString& destino, const ValorRemessa& valor, int largura) {
+  const auto* d = std::get_if<Decimal>(&valor);
+  if (!d) return false;
+  const Decimal v = d->Arredondar(2);
+  if (v < Decimal()) return false;   // the full rule refuses it
+  AcrescentarDigitosRemessa(destino, static_cast<std::uint64_t>(v.Bruto() / 100), largura);
+  return true;
+}
+
+bool AcrescentarDataRemessa(QString& destino, const ValorRemessa& valor, int largura, int tipo) {
+  const auto* d = std::get_if<QDate>(&valor);
+  if (!d || !d->isValid() || d->year() < 1 || d->year() > 9999) return false;
+  const auto ano = static_cast<std::uint64_t>(d->year());
+  const auto mes = static_cast<std::uint64_t>(d->month()), dia = static_cast<std::uint64_t>(d->day());
+  if (tipo == CampoYyyymmdd) {
+    AcrescentarDigitosRemessa(destino, ano * 10000 + mes * 100 + dia, 8);
+    return true;
+  }
+  if (largura == 6) {
+    AcrescentarDigitosRemessa(destino, dia * 10000 + mes * 100 + ano % 100, 6);
+    return true;
+  }
+  if (largura == 8) {
+    AcrescentarDigitosRemessa(destino, dia * 1000000 + mes * 10000 + ano, 8);
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void AcrescentarCampoRemessa(QString& destino, const ValorRemessa& valor, std::uint16_t largura, int tipo) {
   if (tipo == CampoText && AcrescentarTextoAsciiRemessa(destino, valor, largura)) return;
   if (tipo == CampoNumber && AcrescentarNumeroRemessa(destino, valor, largura)) return;
+  if (tipo == CampoMoney && AcrescentarDinheiroRemessa(destino, valor, largura)) return;
+  if ((tipo == CampoDate || tipo == CampoYyyymmdd) && AcrescentarDataRemessa(destino, valor, largura, tipo)) return;
   destino += FormatarCampoRemessa(valor, largura, tipo);
 }
 

@@ -64,6 +64,12 @@ TEST(CampoRemessa, TabelaDosTipos) {
        QStringLiteral("090703")},
       {"aaaammdd ignora a largura", QDate(2026, 3, 5), 3, CampoYyyymmdd, QStringLiteral("20260305")},
       {"aaaammdd vazio", QDate(), 8, CampoYyyymmdd, QStringLiteral("00000000")},
+      {"data em 6 no ano 2000", QDate(2000, 12, 31), 6, CampoDate, QStringLiteral("311200")},
+      {"data em 8 de ano com menos de quatro dígitos", QDate(999, 1, 2), 8, CampoDate,
+       QDate(999, 1, 2).toString(QStringLiteral("ddMMyyyy"))},
+      {"dinheiro com centavos exatos", *Decimal::LerSimples(u"0.05"), 4, CampoMoney, QStringLiteral("0005")},
+      {"dinheiro arredonda meio centavo para cima", *Decimal::LerSimples(u"0.005"), 3, CampoMoney,
+       QStringLiteral("001")},
       {"raw mantém acentos e caixa", QStringLiteral("ação x"), 2, CampoRaw, QStringLiteral("ação x")},
       {"tipo desconhecido é raw", QStringLiteral("Ab"), 9, 2, QStringLiteral("Ab")},
   };
