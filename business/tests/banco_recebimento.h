@@ -11,17 +11,14 @@
 #include "business/juros.h"
 #include "business/quadro.h"
 #include "business/tests/banco_financeiro.h"
+#include "business/tests/taxas_cobranca_teste.h"
 
 class BancoRecebimento : public BancoFinanceiro {
 protected:
   void SetUp() override {
     BancoFinanceiro::SetUp();
     if (HasFatalFailure()) return;
-    PercentualMulta = 2;
-    PercentualJuroMes = 3;
-    DiasCarencia = {0, 0};
-    DiasCarenciaCorrecao = 0;
-    TipCobJur = "S";
+    DefinirTaxasCobrancaTeste();
     CorrecaoIniciada = false;
     AuxRecNov = true;
     ContaCaixaPadrao = 0;
@@ -35,10 +32,7 @@ protected:
         "(12, 2, '1', '2026-06-01', 100, 0), (13, 2, 'AD', '2026-06-01', 300, 0)");
   }
   void TearDown() override {
-    PercentualMulta = PercentualJuroMes = 0;
-    DiasCarencia = {0, 0};
-    DiasCarenciaCorrecao = 0;
-    TipCobJur.clear();
+    LimparTaxasCobrancaTeste();
     CorrecaoIniciada = false;
     AuxRecNov = false;
     ContaCaixaPadrao = 0;

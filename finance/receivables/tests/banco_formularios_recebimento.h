@@ -18,6 +18,7 @@
 #include "finance/receivables/movrecparbak.h"
 #include "finance/receivables/registro.h"
 #include "finance/receivables/tests/banco_receber.h"
+#include "business/tests/taxas_cobranca_teste.h"
 #include "foundation/geral/permissoes.h"
 #include "foundation/sessao/opcoes_receber.h"
 #include "foundation/sessao/sessao.h"
@@ -28,11 +29,7 @@ protected:
   void SetUp() override {
     BancoReceber::SetUp();
     if (HasFatalFailure()) return;
-    PercentualMulta = 2;
-    PercentualJuroMes = 3;
-    DiasCarencia = {0, 0};
-    DiasCarenciaCorrecao = 0;
-    TipCobJur = "S";
+    DefinirTaxasCobrancaTeste();
     CorrecaoIniciada = false;
     ContaCaixaPadrao = 0;
     opcoes_ = OpcoesReceber;
@@ -46,10 +43,7 @@ protected:
              "insert into cc (cod, cc, codban, sal, salblo, ativo) values (8, '888-8', 1, 0, 0, 0)");
   }
   void TearDown() override {
-    PercentualMulta = PercentualJuroMes = 0;
-    DiasCarencia = {0, 0};
-    DiasCarenciaCorrecao = 0;
-    TipCobJur.clear();
+    LimparTaxasCobrancaTeste();
     CorrecaoIniciada = false;
     AuxRecNov = false;
     ContaCaixaPadrao = 0;

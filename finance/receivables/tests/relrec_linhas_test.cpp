@@ -7,6 +7,7 @@
 
 #include "business/configuracao.h"
 #include "business/juros.h"
+#include "business/tests/taxas_cobranca_teste.h"
 #include "finance/receivables/relrec_consulta.h"
 #include "finance/receivables/relrec_linhas.h"
 #include "finance/receivables/tests/banco_receber.h"
@@ -21,11 +22,7 @@ protected:
   void SetUp() override {
     BancoReceber::SetUp();
     if (HasFatalFailure()) return;
-    PercentualMulta = 2;
-    PercentualJuroMes = 3;
-    DiasCarencia = {0, 0};
-    DiasCarenciaCorrecao = 0;
-    TipCobJur = "S";
+    DefinirTaxasCobrancaTeste();
     Preparar("insert into cidade (cod, cid, uf) values (7, 'Londrina', 'PR');"
              "insert into cliente (cod, raz, ativo, codcid, cep, fon) values "
              "(20, 'Ativo Ltda', 1, 7, '86010-120', '4333'), (21, 'Apagado', 0, 7, null, null),"
@@ -52,9 +49,7 @@ protected:
   }
   void TearDown() override {
     cdLis.reset();
-    PercentualMulta = PercentualJuroMes = 0;
-    DiasCarencia = {0, 0};
-    TipCobJur.clear();
+    LimparTaxasCobrancaTeste();
     CorrecaoIniciada = false;
     BancoReceber::TearDown();
   }
