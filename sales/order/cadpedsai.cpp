@@ -97,6 +97,7 @@ void tcadPedSai::Criar() {
   if (variante_.ExtrasCriacao) variante_.ExtrasCriacao(*this);
   LigarEventos();
   LigarOperacoesValores();
+  CriarPaineisFaturamento();
   PrepararFormulario(*this);
   CodPedAtu = 0;
   dspDataChange();
@@ -225,6 +226,7 @@ void tcadPedSai::FormShow() {
     p->Locate(QStringLiteral("cod"), AbrirNoCodigo.toInt());
   }
   AbrirNoCodigo.clear();
+  AtualizarComandosFaturamento();
   if (vTemSalAdi)
     ExibirMensagem(QStringLiteral("Atenção!"),
                    QStringLiteral("A venda possui um saldo de adiantamento. Após recriar parcelas da venda você pode "

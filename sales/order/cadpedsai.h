@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "foundation/decimal.h"
 #include "foundation/ui/form.h"
@@ -29,6 +30,7 @@ class QPushButton;
 class QTabWidget;
 class QTableWidget;
 class QTimer;
+class QToolButton;
 class QWidget;
 class Tabela;
 class TDataSet;
@@ -41,6 +43,8 @@ class Consulta;
 class TabelaMemoria;
 class TDBGrid;
 class AcompanhamentoItem;
+class TRadioGroup;
+class tDbGridNew;
 struct ItemVendaImposto;
 struct DadosFiscaisVenda;
 enum class CustoLucratividade;
@@ -297,8 +301,9 @@ public:
   void LucratividadeClick(CustoLucratividade custo);
   // The tax rows shown follow the selected item.
   void AtualizarImpostosItem();
-  // The last-sales window beside the item dialog, with the right VisUltVen.
-  std::unique_ptr<AcompanhamentoItem> AbrirUltimasVendas(TForm& dialogoItem);
+  // The last-sales window beside the item dialog, with the right VisUltVen
+  // of the area (the form's own when empty).
+  std::unique_ptr<AcompanhamentoItem> AbrirUltimasVendas(TForm& dialogoItem, const QString& area = {});
   // The last creation steps: the notes' size from the dictionary, the
   // header's controls as they stand (the close writes the layout only when
   // one of them was moved or resized).
@@ -326,6 +331,10 @@ private:
 public:
   QAction *Receber1 = nullptr, *ReceberAgrupado1 = nullptr, *EstornaraVenda1 = nullptr,
           *EstornarAcertoConsignado1 = nullptr;
+  // The toolbar buttons: "Receber", "Estornar", "Troca", "Remover", "NFe"
+  // and "NFCe".
+  QToolButton *bRec = nullptr, *bEstVen = nullptr, *bCarTro = nullptr, *bRemTro = nullptr, *bFat = nullptr,
+              *bGerNotFisConEle = nullptr;
   // "Receber": stock posted, receivable made and shown.
   void Receber1Click();
   // "Receber Agrupado": the quick receipt dialog.
@@ -357,18 +366,43 @@ public:
   QLineEdit *eCodCfoFat = nullptr, *eNatOpe = nullptr, *eDatSai = nullptr, *eHorSai = nullptr,
             *eCodCatCfo = nullptr, *eCodPedSai2 = nullptr;
   QAction *Faturar1 = nullptr, *EmitirNFCe1 = nullptr, *GerarNovoDocumentoFiscal1 = nullptr,
-          *DocFiscalJaImpresso1 = nullptr, *EmitirCupomFiscal1 = nullptr;
+          *DocFiscalJaImpresso1 = nullptr, *EmitirCupomFiscal1 = nullptr, *NotaFiscal1 = nullptr;
+  // The chooser of the sales of one invoice ("..." of the panel).
+  QPushButton* bSelNot = nullptr;
+  QWidget* pNFeSel = nullptr;
+  TabelaMemoria* cdsNFEPed = nullptr;
+  tDbGridNew* grdNFEPed = nullptr;
+  // The model dialog.
+  QWidget* pModNotFis = nullptr;
+  TRadioGroup* rgModNotFis = nullptr;
+  QLineEdit* eModOutNotFis = nullptr;
   // "Emitir NFe" (tag 0) and "Emitir NFC-e" (tag 1).
   void Faturar1Click(int tag);
   void GerarNovoDocumentoFiscal1Click();
   void DocFiscalJaImpresso1Click();
   void EmitirCupomFiscal1Click();
+  // "Nota Fiscal": the sale's note in the older nota fiscal form.
+  void NotaFiscal1Click();
+  void bSelNotClick();
 
 private:
   // A command of the menu "Movimento" with its click handler (null without
   // the menu).
   QAction* ComandoMovimento(const char* nome, const QString& texto, std::function<void()> clique);
+  // A button of the toolbar, before "Localizar:".
+  QToolButton* BotaoBarra(const char* nome, const QString& texto, std::function<void()> clique);
+  // The panels of the hand-off, made before the form's state is put back
+  // (their CFOP, nature of operation and model are remembered per user).
+  void CriarPaineisFaturamento();
+  void CriarPainelSelecaoNotas();
+  void CriarPainelModeloNota();
   void CriarComandosFaturamento();
+  // The invoicing commands as the company's invoicing switch stands.
+  void AtualizarComandosFaturamento();
+  std::optional<QString> EscolherModeloNota();
+  // The price table and readjustment asked ("Tabela de Preço"), the table
+  // remembered for the user; false when cancelled.
+  bool PerguntarTabelaPreco();
   void CriarComandosRecebimento();
   void CriarAbaTroca();
   bool GuardarTroca(const QString& cabecalho, bool comPonto);

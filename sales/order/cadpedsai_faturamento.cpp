@@ -3,20 +3,17 @@
 // registered name; "Emitir NFe" and "Emitir NFC-e" show once one is there.
 #include <QAction>
 #include <QDateTime>
-#include <QFormLayout>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QVBoxLayout>
-#include <QGroupBox>
+#include <QToolButton>
 #include <memory>
 
 #include "business/cupom_fiscal.h"
 #include "business/quadro.h"
 #include "business/requisicao_nota.h"
 #include "business/sql_meu.h"
+#include "foundation/componente.h"
 #include "foundation/db/dataset.h"
 #include "foundation/geral/banco.h"
 #include "foundation/geral/criar_formulario.h"
@@ -37,47 +34,6 @@
 #include "sales/order/variante_pedsai.h"
 
 namespace {
-// The model dialog: "Nota Fiscal Eletrônica (NF-e)" 55, NFS-e 01, NFC-e 65,
-// or "Outro" with the number typed; it opens again until a model is given.
-std::optional<QString> EscolherModeloNotaVenda(QWidget* dono) {
-  QWidget painel(dono);
-  painel.setObjectName(QStringLiteral("pModNotFis"));
-  auto* grupo = new QGroupBox(QStringLiteral("Modelo da Nota Fiscal"), &painel);
-  auto* linhas = new QVBoxLayout(grupo);
-  const std::pair<const char*, const char*> opcoes[] = {{"Nota Fiscal Eletrônica (NF-e)", "55"},
-                                                         {"Nota Fiscal Eletrônica de Serviços (NFS-e)", "01"},
-                                                         {"Nota Fiscal Consumidor Eletrônica (NFC-e)", "65"},
-                                                         {"Outro", ""}};
-  QList<QRadioButton*> botoes;
-  for (const auto& [texto, modelo] : opcoes) {
-    botoes << new QRadioButton(QString::fromUtf8(texto), grupo);
-    linhas->addWidget(botoes.back());
-  }
-  botoes.front()->setChecked(true);
-  auto* outro = new QLineEdit(grupo);
-  outro->setObjectName(QStringLiteral("eModOutNotFis"));
-  linhas->addWidget(outro);
-  auto* ok = new QPushButton(QStringLiteral("&OK"), grupo);
-  linhas->addWidget(ok);
-  QObject::connect(ok, &QPushButton::clicked, ok, [ok] { if (TForm* f = FormularioDe(ok)) f->SetModalResult(mrOk); });
-  (new QVBoxLayout(&painel))->addWidget(grupo);
-  for (;;) {
-    if (ExibirPainelModal(&painel, QStringLiteral("Escolha o Modelo de Nota Fiscal"), QStringLiteral("fModNotFis")) !=
-        mrOk) {
-      ExibirMensagem(QStringLiteral("Não pode gerar Nota Fiscal"),
-                     QStringLiteral("Você deve escolher um modelo de nota fiscal."), 1, 1);
-      continue;
-    }
-    for (int i = 0; i < 3; ++i)
-      if (botoes[i]->isChecked()) return QString::fromLatin1(opcoes[i].second);
-    bool numero = false;
-    outro->text().trimmed().toInt(&numero);
-    if (numero) return outro->text().trimmed();
-    ExibirMensagem(QStringLiteral("Não pode gerar a Nota Fiscal"),
-                   QStringLiteral("Você escolheu a opção 'Outros' mas não informou o modelo."), 1, 1);
-  }
-}
-
 int CampoFaturamentoVenda(const TDataSet* p, const char* nome) {
   const TField* f = p->FindField(QLatin1String(nome));
   return f ? f->AsInteger() : 0;
@@ -85,51 +41,65 @@ int CampoFaturamentoVenda(const TDataSet* p, const char* nome) {
 }  // namespace
 
 void tcadPedSai::CriarComandosFaturamento() {
-  pFat = new QWidget(this);
-  pFat->setObjectName(QStringLiteral("pFat"));
-  pFat->hide();
-  auto* campos = new QFormLayout(pFat);
-  const auto edit = [&](QLineEdit*& e, const char* nome, const QString& rotulo, const QString& mascara) {
-    e = new QLineEdit(pFat);
-    e->setObjectName(QLatin1String(nome));
-    if (!mascara.isEmpty()) e->setInputMask(mascara);
-    campos->addRow(rotulo, e);
-  };
-  edit(eCodCfoFat, "eCodCfoFat", QStringLiteral("CFO:"), {});
-  edit(eNatOpe, "eNatOpe", QStringLiteral("Nat. Oper:"), {});
-  edit(eDatSai, "eDatSai", QStringLiteral("Saída:"), QStringLiteral("99/99/9999"));
-  edit(eHorSai, "eHorSai", QStringLiteral("Hora:"), QStringLiteral("99:99"));
-  edit(eCodCatCfo, "eCodCatCfo", QStringLiteral("Operação:"), {});
-  edit(eCodPedSai2, "eCodPedSai2", QStringLiteral("Código:"), {});
-  auto* confirmar = new QPushButton(QStringLiteral("&Confirmar"), pFat);
-  auto* cancelar = new QPushButton(QStringLiteral("Cancelar"), pFat);
-  campos->addRow(confirmar, cancelar);
-  connect(confirmar, &QPushButton::clicked, this, [confirmar] { if (TForm* f = FormularioDe(confirmar)) f->SetModalResult(mrOk); });
-  connect(cancelar, &QPushButton::clicked, this, [cancelar] { if (TForm* f = FormularioDe(cancelar)) f->SetModalResult(mrCancel); });
-
+  bFat = BotaoBarra("bFat", QStringLiteral("NFe"), [this] { Faturar1Click(0); });
+  bGerNotFisConEle = BotaoBarra("bGerNotFisConEle", QStringLiteral("NFCe"), [this] { Faturar1Click(1); });
+  ::SetTag(bGerNotFisConEle, 1);
+  if (auto* exibir = findChild<QMenu*>(QStringLiteral("Exibir1"))) {
+    NotaFiscal1 = exibir->addAction(QStringLiteral("Nota Fiscal"));
+    NotaFiscal1->setObjectName(QStringLiteral("NotaFiscal1"));
+    AoClicar(NotaFiscal1, [this] { NotaFiscal1Click(); });
+  }
   QMenu* movimento = findChild<QMenu*>(QStringLiteral("Movimento1"));
   if (!movimento) return;
   movimento->addSeparator();
   Faturar1 = ComandoMovimento("Faturar1", QStringLiteral("Emitir NFe"), [this] { Faturar1Click(0); });
   EmitirNFCe1 = ComandoMovimento("EmitirNFCe1", QStringLiteral("Emitir NFC-e"), [this] { Faturar1Click(1); });
-  EmitirNFCe1->setProperty("Tag", 1);
+  ::SetTag(EmitirNFCe1, 1);
   GerarNovoDocumentoFiscal1 = ComandoMovimento("GerarNovoDocumentoFiscal1", QStringLiteral("Gerar Novo Documento Fiscal"),
                                                [this] { GerarNovoDocumentoFiscal1Click(); });
   DocFiscalJaImpresso1 = ComandoMovimento("DocFiscalJaImpresso1", QStringLiteral("Doc. Fiscal já Impresso"),
                                           [this] { DocFiscalJaImpresso1Click(); });
   EmitirCupomFiscal1 =
       ComandoMovimento("EmitirCupomFiscal1", QStringLiteral("Emitir Cupom Fiscal"), [this] { EmitirCupomFiscal1Click(); });
-  const bool nota = FormularioRegistrado(QLatin1String(ClasseNotaFiscalVenda));
-  const bool notaFiscal = RegCli.Cadastro[EmpresaAtual].NotaFiscal;
   const bool cupom = OpcaoInstalacaoVenda("EmitirCupomEmVezDeNFCe");
   Faturar1->setShortcut(QKeySequence(Qt::Key_F2));
-  Faturar1->setVisible(nota && notaFiscal);
-  EmitirNFCe1->setVisible(nota && !cupom);
   if (!cupom) EmitirNFCe1->setShortcut(QKeySequence(Qt::Key_F9));
   EmitirCupomFiscal1->setVisible(cupom);
   if (cupom) EmitirCupomFiscal1->setShortcut(QKeySequence(Qt::Key_F9));
-  GerarNovoDocumentoFiscal1->setVisible(notaFiscal);
-  DocFiscalJaImpresso1->setVisible(notaFiscal);
+  AtualizarComandosFaturamento();
+}
+
+// At creation and each time the form is shown: without the company's
+// invoicing switch only "Emitir NFC-e" stays; the note commands need their
+// form registered; the coupon option takes the NFC-e's place.
+void tcadPedSai::AtualizarComandosFaturamento() {
+  const bool nota = FormularioRegistrado(QLatin1String(ClasseNotaFiscalVenda));
+  const bool notaFiscal = RegCli.Cadastro[EmpresaAtual].NotaFiscal;
+  const bool cupom = OpcaoInstalacaoVenda("EmitirCupomEmVezDeNFCe");
+  const auto mostrar = [](QObject* comando, bool visivel) {
+    if (auto* acao = qobject_cast<QAction*>(comando)) acao->setVisible(visivel);
+    if (auto* botao = qobject_cast<QWidget*>(comando)) botao->setVisible(visivel);
+  };
+  mostrar(Faturar1, nota && notaFiscal);
+  mostrar(bFat, nota && notaFiscal);
+  mostrar(EmitirNFCe1, nota && !cupom);
+  mostrar(bGerNotFisConEle, nota && !cupom && notaFiscal);
+  mostrar(GerarNovoDocumentoFiscal1, notaFiscal);
+  mostrar(DocFiscalJaImpresso1, notaFiscal);
+  mostrar(NotaFiscal1, notaFiscal && FormularioRegistrado(QLatin1String(ClasseNotaFiscalAntiga)));
+}
+
+void tcadPedSai::NotaFiscal1Click() {
+  if (!p->Active() || p->IsEmpty() || !VerificarAcesso(QStringLiteral("CadNotFis"))) return;
+  const ResultadoPg r =
+      ExecutarMeu(QStringLiteral("select cnotfis from notfismov where codtipmov = 2 and codmov = $1 limit 1"),
+                  {CampoFaturamentoVenda(p, "cod")});
+  if (r.Linhas() == 0) return;
+  std::unique_ptr<TForm> nota(CriarFormulario(QLatin1String(ClasseNotaFiscalAntiga)));
+  if (!nota) return;
+  nota->setProperty("ProTer", QStringLiteral("P"));
+  nota->setProperty("vcNotFis", InteiroEm(r, 0, 0));
+  nota->ShowModal();
 }
 
 void tcadPedSai::Faturar1Click(int tag) {
@@ -189,7 +159,7 @@ void tcadPedSai::Faturar1Click(int tag) {
                                  QStringLiteral("Somente NFSe")});
   };
   if (!nfce && VerificarPermissao(QStringLiteral("SolModNotFis"), QStringLiteral("CadNotFis")))
-    f.escolherModelo = [this] { return EscolherModeloNotaVenda(this); };
+    f.escolherModelo = [this] { return EscolherModeloNota(); };
   f.monitor = [] { ExecutarMonitorRequisicaoNota(); };
   f.criarNota = []() -> NotaFiscalVenda* {
     return dynamic_cast<NotaFiscalVenda*>(CriarFormulario(QLatin1String(ClasseNotaFiscalVenda)));

@@ -242,8 +242,8 @@ void tcadPedSai::RecarregarAposValores() {
   dspDataChange();
 }
 
-std::unique_ptr<AcompanhamentoItem> tcadPedSai::AbrirUltimasVendas(TForm& dialogoItem) {
-  if (!VerificarPermissao(QStringLiteral("VisUltVen"), Variante().Area)) return nullptr;
+std::unique_ptr<AcompanhamentoItem> tcadPedSai::AbrirUltimasVendas(TForm& dialogoItem, const QString& area) {
+  if (!VerificarPermissao(QStringLiteral("VisUltVen"), area.isEmpty() ? Variante().Area : area)) return nullptr;
   // The customer typed in the new-sale panel, else the sale's.
   return std::make_unique<AcompanhamentoItem>(dialogoItem, AcompanhamentoItem::Tipo::Vendas, [this] {
     const TField* cli = p->FindField(QStringLiteral("codcli"));

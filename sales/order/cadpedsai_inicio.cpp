@@ -248,17 +248,22 @@ void tcadPedSai::PrepararPainelInsercao() {
   }
 }
 
+bool tcadPedSai::PerguntarTabelaPreco() {
+  if (SolTab(QStringLiteral("Tabela de Preço")) != mrOk) return false;
+  NumTab = eCodTabPre->text().trimmed();
+  PorRea = ConverterMoeda(ePorRea->text());
+  ePorRea->setText(QStringLiteral("0"));
+  GravarValorIni(QStringLiteral("\\ini\\config.ini"), QStringLiteral("FinMer.") + Pg.gCodUsuario,
+                 QStringLiteral("CodTabPre"), NumTab);
+  return true;
+}
+
 void tcadPedSai::IniciarInsercao() {
   if (!pInsPed) CriarPaineisInsercao();
   const QString area = Variante().Area;
   NumTab = QString::number(TabelaPrecoPadrao);
   if (VerificarPermissao(QStringLiteral("SolNumTab"), area)) {
-    if (SolTab(QStringLiteral("Tabela de Preço")) != mrOk) return;
-    NumTab = eCodTabPre->text().trimmed();
-    PorRea = ConverterMoeda(ePorRea->text());
-    ePorRea->setText(QStringLiteral("0"));
-    GravarValorIni(QStringLiteral("\\ini\\config.ini"), QStringLiteral("FinMer.") + Pg.gCodUsuario,
-                   QStringLiteral("CodTabPre"), NumTab);
+    if (!PerguntarTabelaPreco()) return;
   } else {
     NumTab.clear();
   }

@@ -3,8 +3,10 @@
 // are reached by their registered names; the commands that need one stay
 // hidden while it is missing.
 #include <QAction>
+#include <QHBoxLayout>
 #include <QKeySequence>
 #include <QMenu>
+#include <QToolButton>
 #include <memory>
 
 #include "business/quadro.h"
@@ -53,7 +55,22 @@ QAction* tcadPedSai::ComandoMovimento(const char* nome, const QString& texto, st
   return acao;
 }
 
+QToolButton* tcadPedSai::BotaoBarra(const char* nome, const QString& texto, std::function<void()> clique) {
+  auto* botao = new QToolButton(this);
+  botao->setObjectName(QLatin1String(nome));
+  botao->setText(texto);
+  botao->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  if (auto* barra = findChild<QHBoxLayout*>(QStringLiteral("qt_barra"))) {
+    const int localizar = barra->indexOf(findChild<QWidget*>(QStringLiteral("qt_lLocalizar")));
+    barra->insertWidget(localizar >= 0 ? localizar : barra->count(), botao);
+  }
+  connect(botao, &QToolButton::clicked, this, std::move(clique));
+  return botao;
+}
+
 void tcadPedSai::CriarComandosRecebimento() {
+  bRec = BotaoBarra("bRec", QStringLiteral("Receber"), [this] { Receber1Click(); });
+  bEstVen = BotaoBarra("bEstVen", QStringLiteral("Estornar"), [this] { EstornaraVenda1Click(bEstVen); });
   QMenu* movimento = findChild<QMenu*>(QStringLiteral("Movimento1"));
   if (!movimento) return;
   movimento->addSeparator();

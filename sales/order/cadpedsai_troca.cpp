@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QToolButton>
 #include <memory>
 
 #include "business/quadro.h"
@@ -27,6 +28,7 @@
 #include "foundation/texto/numeros.h"
 #include "foundation/ui/menu.h"
 #include "foundation/ui/registro.h"
+#include "sales/documents/acompanhamento_item.h"
 #include "sales/order/cadpedsai.h"
 #include "sales/order/formularios_troca.h"
 #include "sales/order/itementry/formato_item.h"
@@ -93,9 +95,13 @@ void tcadPedSai::CriarAbaTroca() {
   connect(SpeedButton17, &QPushButton::clicked, this, [this] { SpeedButton17Click(); });
   connect(SpeedButton19, &QPushButton::clicked, this, [this] { SpeedButton19Click(); });
 
+  bCarTro = BotaoBarra("bCarTro", QStringLiteral("Troca"), [this] { CarregarTroca1Click(); });
+  bRemTro = BotaoBarra("bRemTro", QStringLiteral("Remover"), [this] { RemoverTroca1Click(); });
   CarregarTroca1 = ComandoMovimento("CarregarTroca1", QStringLiteral("Carregar Troca"), [this] { CarregarTroca1Click(); });
   RemoverTroca1 = ComandoMovimento("RemoverTroca1", QStringLiteral("Remover Troca"), [this] { RemoverTroca1Click(); });
-  if (CarregarTroca1) CarregarTroca1->setVisible(FormularioRegistrado(QLatin1String(ClasseLeituraDocumento)));
+  const bool leitura = FormularioRegistrado(QLatin1String(ClasseLeituraDocumento));
+  bCarTro->setVisible(leitura);
+  if (CarregarTroca1) CarregarTroca1->setVisible(leitura);
 }
 
 void tcadPedSai::RecarregarTroca() {
@@ -221,18 +227,19 @@ void tcadPedSai::SpeedButton17Click() {
                      static_cast<QWidget*>(d->lValCus), static_cast<QWidget*>(d->eValCus)})
     w->hide();
   d->TipMov = QStringLiteral("CadPedSai");
+  bool perguntada = false;
   if (!VerificarPermissao(QStringLiteral("SolNumTab"), Variante().Area)) {
     NumTab = QString::number(TabelaPrecoPadrao);
   } else if (!nova) {
-    if (SolTab(QStringLiteral("Tabela de Preço")) != mrOk) {
+    if (!PerguntarTabelaPreco()) {
       delete d;
       return;
     }
-    NumTab = eCodTabPre->text().trimmed();
-    PorRea = ConverterMoeda(ePorRea->text());
-    ePorRea->setText(QStringLiteral("0"));
+    perguntada = true;
   }
   d->NumTab = NumTab;
+  d->PorRea = perguntada ? PorRea : Decimal();
+  const std::unique_ptr<AcompanhamentoItem> ultimasVendas = AbrirUltimasVendas(*d, QStringLiteral("CadTroDev"));
   for (;;) {
     d->eQua->setText(QStringLiteral("1"));
     d->mDesIte->clear();

@@ -34,3 +34,6 @@ public:
 };
 
 inline constexpr const char* ClasseNotaFiscalVenda = "tCadNotFisNew";
+// The older nota fiscal form, opened on a sale's note by its `ProTer` and
+// `vcNotFis` properties ("Nota Fiscal", hidden while not registered).
+inline constexpr const char* ClasseNotaFiscalAntiga = "tCadNotFis";

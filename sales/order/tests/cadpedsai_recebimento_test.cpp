@@ -5,20 +5,38 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
 #include <memory>
 
 #include "business/gbd.h"
+#include "business/requisicao_nota.h"
+#include "business/secoes.h"
 #include "business/vendas_exportadas.h"
 #include "foundation/db/dataset.h"
 #include "foundation/geral/permissoes.h"
 #include "foundation/ini/ini.h"
 #include "foundation/relogio.h"
 #include "foundation/sessao/sessao.h"
+#include "foundation/ui/dbgrid_new.h"
 #include "foundation/ui/form.h"
+#include "foundation/ui/radiogroup.h"
 #include "foundation/ui/registro.h"
 #include "masterdata/parties/tests/banco_parceiros.h"
+#include "sales/documents/registro.h"
+#include "sales/documents/visultcom.h"
 #include "sales/order/cadpedsai.h"
+#include "sales/order/itementry/movinspro.h"
 #include "sales/order/formularios_troca.h"
 #include "sales/order/itementry/registro.h"
 #include "sales/order/nota_fiscal_venda.h"
@@ -40,23 +58,35 @@ public:
   static inline QString pedido;
 };
 
-// A nota fiscal form that never gets as far as a note.
+// The newer nota fiscal form: records what it is asked and imports as told
+// (0: nothing, so the run ends before any note).
 class tCadNotFisNew : public TForm, public NotaFiscalVenda {
 public:
   explicit tCadNotFisNew(QWidget* dono) : TForm(dono) {}
-  void DefinirFaturamento(bool, const QString&, const QString&) override {}
-  int ImportarVendaTxt(const QString&, const QString&, const QString&, const QString&, const QString&,
-                       const QString&) override {
-    return 0;
+  void DefinirFaturamento(bool fatVen, const QString& modelo, const QString& serie) override {
+    chamadas << QString("Faturamento %1 %2 %3").arg(fatVen).arg(modelo, serie);
   }
-  void VerificarCFO() override {}
+  int ImportarVendaTxt(const QString&, const QString& CodPed, const QString& CodCFO, const QString& NatOpe,
+                       const QString& DatSai, const QString&) override {
+    chamadas << "Importar " + CodPed + " " + CodCFO + " " + NatOpe + " " + DatSai;
+    return importa;
+  }
+  void VerificarCFO() override { chamadas << "VerificarCFO"; }
   void FormShow() override {}
   QString CidUltimaNota() const override { return {}; }
   void AlterarUltimaNota(const QString&, const QString&, const QString&) override {}
   void DefinirPerguntarImpressao(bool) override {}
   bool EnviarNota(bool) override { return false; }
   void ExcluirUltimaNota() override {}
-  void MostrarUltimaNota() override {}
+  void MostrarUltimaNota() override { chamadas << "Mostrar"; }
+  static inline QStringList chamadas;
+  static inline int importa = 0;
+};
+
+// The older nota fiscal form, opened on a sale's note by its properties.
+class tCadNotFis : public TForm {
+public:
+  explicit tCadNotFis(QWidget* dono) : TForm(dono) { setObjectName("CadNotFis"); }
 };
 }  // namespace falso
 
@@ -65,10 +95,16 @@ protected:
   void SetUp() override {
     BancoParceiros::SetUp();
     if (HasFatalFailure()) return;
+    pastaImpressaoAnterior = PastaImpressao;
     RegistrarFormulariosEntradaItens();
+    RegistrarFormulariosDocumentosVenda();
     RegistrarFormulariosVenda();
     RegistrarFormulario<falso::tMovLeiPedSai>("tMovLeiPedSai");
     RegistrarFormulario<falso::tCadNotFisNew>("tCadNotFisNew");
+    RegistrarFormulario<falso::tCadNotFis>("tCadNotFis");
+    falso::tCadNotFisNew::chamadas.clear();
+    falso::tCadNotFisNew::importa = 0;
+    Relogio::DefinirAgora([] { return QDateTime(QDate(2026, 6, 10), QTime(9, 30)); });
     modulos = std::make_unique<ModulosTeste>();
     (*modulos)->Vendas = true;
     (*modulos)->Financeiro = true;
@@ -98,6 +134,10 @@ protected:
     ControlarAcesso = true;
   }
   void TearDown() override {
+    PastaImpressao = pastaImpressaoAnterior;
+    Relogio::DefinirAgora({});
+    DefinirMonitorRequisicaoNota({});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     modulos.reset();
     CodEstoqueAtual = 0;
     EsquecerVendasExportadasLiberadas();
@@ -114,9 +154,52 @@ protected:
     return f;
   }
   int Contar(const QString& sql) { return Texto(sql).toInt(); }
+  static void Clicar(QWidget& janela, const QString& texto) {
+    for (QPushButton* b : janela.findChildren<QPushButton*>())
+      if (b->text() == texto) return b->click();
+    ADD_FAILURE() << "sem o botão " << texto.toStdString();
+  }
+  // The print folder of the test and a monitor that answers each request.
+  void MonitorResponde() {
+    CarregarTiposSecao();   // as at start-up: the service sections
+    PastaImpressao = impressao.path();
+    DefinirMonitorRequisicaoNota([this] {
+      QFile prn(PastaImpressao + "/Req.prn");
+      if (!prn.open(QIODevice::ReadOnly)) return;
+      requisicoes << prn.readAll();
+      prn.close();
+      prn.remove();
+      QFile res(PastaImpressao + "/Req.res");
+      ASSERT_TRUE(res.open(QIODevice::WriteOnly));
+    });
+  }
+  // The panel "Faturar Venda" filled and confirmed, then the model chosen.
+  void ConfirmarFaturamento(tcadPedSai& f, const QString& cfo, const QString& natureza, int modelo) {
+    dialogos.EsperarModal("fFat", [&f, cfo, natureza](QWidget& w) {
+      f.eCodCfoFat->clear();
+      Digitar(f.eCodCfoFat, cfo);
+      f.eNatOpe->clear();
+      Digitar(f.eNatOpe, natureza);
+      Clicar(w, "&Confirmar");
+      return int(mrOk);
+    });
+    dialogos.EsperarModal("fModNotFis", [&f, modelo](QWidget& w) {
+      f.rgModNotFis->Botao(modelo)->click();
+      Clicar(w, "&OK");
+      return int(mrOk);
+    });
+  }
+  // Closes the form as a person does; its state is written on the way.
+  static void Fechar(std::unique_ptr<tcadPedSai> f) {
+    f.release()->Close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
 
   std::unique_ptr<ModulosTeste> modulos;
   DialogosRoteiro dialogos;
+  QTemporaryDir impressao;
+  QString pastaImpressaoAnterior;
+  QList<QByteArray> requisicoes;
 };
 
 TEST_F(ComandosVendaForm, EstornoDeVendaExportadaLiberaSoEla) {
@@ -167,6 +250,162 @@ TEST_F(ComandosVendaForm, CarregarERemoverTroca) {
   EXPECT_EQ(Texto("select codtrodev || '/' || valliq::float8 from pedsai where cod = 10"), "0/100");
   EXPECT_EQ(f->sgIteTroDev->rowCount(), 0);
   EXPECT_EQ(Texto("select estest::float8 from iteest where codest = 3 and codmer = 8"), "47");
+}
+
+TEST_F(ComandosVendaForm, BotoesDaBarraRecebemEEstornam) {
+  struct Botao { const char* nome; const char* legenda; };
+  auto f = Abrir(11);
+  for (const Botao b : {Botao{"bRec", "Receber"}, Botao{"bEstVen", "Estornar"}, Botao{"bCarTro", "Troca"},
+                        Botao{"bRemTro", "Remover"}, Botao{"bFat", "NFe"}, Botao{"bGerNotFisConEle", "NFCe"}}) {
+    auto* botao = f->findChild<QToolButton*>(b.nome);
+    ASSERT_NE(botao, nullptr) << b.nome;
+    EXPECT_EQ(botao->text(), QString::fromUtf8(b.legenda));
+    EXPECT_FALSE(botao->isHidden()) << b.nome;
+  }
+  EXPECT_EQ(f->bGerNotFisConEle->property("Tag").toInt(), 1);
+  f->bEstVen->click();
+  EXPECT_EQ(Texto("select bai || '/' || conrec from pedsai where cod = 11"), "0/0");
+  MudarDireito("CadRec", 1);
+  Exec("insert into parped (codped, tip, dat, val) values (11, 'V', '2026-07-10', 100)");
+  f->bRec->click();
+  EXPECT_EQ(Texto("select bai || '/' || conrec from pedsai where cod = 11"), "1/1");
+  EXPECT_EQ(Contar("select count(*) from receber where codped = 11"), 1);
+}
+
+TEST_F(ComandosVendaForm, SemNotaFiscalAoMostrarSoEmitirNfceFica) {
+  auto f = Abrir(10);
+  const auto visivel = [](QObject* c) {
+    if (auto* a = qobject_cast<QAction*>(c)) return a->isVisible();
+    return !static_cast<QWidget*>(c)->isHidden();
+  };
+  QObject* somemSemNota[] = {f->Faturar1, f->bFat, f->bGerNotFisConEle, f->GerarNovoDocumentoFiscal1,
+                             f->DocFiscalJaImpresso1, f->NotaFiscal1};
+  for (QObject* c : somemSemNota) EXPECT_TRUE(visivel(c)) << c->objectName().toStdString();
+  (*modulos)->NotaFiscal = false;
+  f->Show();
+  for (QObject* c : somemSemNota) EXPECT_FALSE(visivel(c)) << c->objectName().toStdString();
+  EXPECT_TRUE(f->EmitirNFCe1->isVisible());
+}
+
+TEST_F(ComandosVendaForm, NotaFiscalAbreANotaDaVenda) {
+  auto f = Abrir(10);
+  f->NotaFiscal1->trigger();   // no note linked: nothing opens
+  Exec("insert into notfismov (codtipmov, codmov, cnotfis) values (1, 10, 4), (2, 10, 5)");
+  QString proTer;
+  int nota = 0;
+  dialogos.EsperarModal("CadNotFis", [&](QWidget& w) {
+    proTer = w.property("ProTer").toString();
+    nota = w.property("vcNotFis").toInt();
+    return int(mrOk);
+  });
+  f->NotaFiscal1->trigger();
+  EXPECT_EQ(proTer, "P");
+  EXPECT_EQ(nota, 5);
+}
+
+TEST_F(ComandosVendaForm, EscolherAsVendasDoClienteDaNota) {
+  Exec("insert into pedsai (cod, dat, codcli, codven, codcat, valbru, valliq, notfisimp) values "
+       "(12, '2026-04-09', 1, 1, 1, 10, 10, 0), (13, '2026-06-01', 2, 1, 1, 10, 10, 0), "
+       "(14, '2026-06-01', 1, 1, 1, 10, 10, 1), (15, '2026-06-01', 1, 1, 1, 10, 10, null)");
+  auto f = Abrir(10);
+  QStringList vendas;
+  dialogos.EsperarModal("fFat", [&](QWidget& w) {
+    EXPECT_EQ(f->eCodPedSai2->text(), "10");
+    f->bSelNot->click();
+    Clicar(w, "Cancelar");
+    return int(mrCancel);
+  });
+  dialogos.EsperarModal("fNFeSel", [&](QWidget& w) {
+    for (f->cdsNFEPed->First(); !f->cdsNFEPed->Eof(); f->cdsNFEPed->Next())
+      vendas << f->cdsNFEPed->FieldByName("numPedsai")->AsString();
+    f->cdsNFEPed->First();
+    f->grdNFEPed->setFocus();
+    QTest::keyClick(f->grdNFEPed, Qt::Key_Down);
+    QTest::keyClick(f->grdNFEPed, Qt::Key_Space);
+    QTest::keyClick(f->grdNFEPed, Qt::Key_Down);
+    QTest::keyClick(f->grdNFEPed, Qt::Key_Space);
+    Clicar(w, "&Confirmar");
+    return int(mrOk);
+  });
+  f->Faturar1->trigger();
+  EXPECT_EQ(vendas, QStringList({"10", "11", "15"}));
+  EXPECT_EQ(f->eCodPedSai2->text(), "11,15");
+  EXPECT_EQ(Contar("select count(*) from pedsai where notfisimp = 1"), 1);
+}
+
+TEST_F(ComandosVendaForm, NFePeloPainelFechaAVendaComEstoqueEReceber) {
+  for (const char* d : {"CadNotFis.GerRec", "CadNotFis.SolModNotFis", "CadRec"}) MudarDireito(d, 1);
+  Exec("insert into cfo (cfo) values ('5102')");
+  Exec("insert into parped (codped, tip, dat, val) values (10, 'V', '2026-07-10', 100)");
+  falso::tCadNotFisNew::importa = 1;
+  MonitorResponde();
+  auto f = Abrir(10);
+  ConfirmarFaturamento(*f, "5102", "Venda de mercadoria", 0);
+  f->bFat->click();
+  EXPECT_EQ(requisicoes, QList<QByteArray>({"10"}));
+  EXPECT_EQ(falso::tCadNotFisNew::chamadas,
+            QStringList({"Faturamento 1 55 001", "Importar 10 5102 Venda de mercadoria 10/06/2026", "VerificarCFO",
+                         "Mostrar"}));
+  EXPECT_EQ(Texto("select notfisimp || '/' || bai || '/' || conrec from pedsai where cod = 10"), "1/1/1");
+  EXPECT_EQ(Contar("select count(*) from receber where codped = 10"), 1);
+  EXPECT_FALSE(QFile::exists(PastaImpressao + "/Req.prn"));
+  EXPECT_FALSE(QFile::exists(PastaImpressao + "/Req.res"));
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+}
+
+TEST_F(ComandosVendaForm, PainelDeFaturamentoLembraCfoNaturezaEModelo) {
+  MudarDireito("CadNotFis.SolModNotFis", 1);
+  Exec("insert into cfo (cfo) values ('5102')");
+  MonitorResponde();
+  {
+    auto f = Abrir(10);
+    EXPECT_EQ(f->rgModNotFis->ItemIndex(), 0);
+    ConfirmarFaturamento(*f, "5102", "Remessa", 2);
+    f->Faturar1->trigger();   // the note form imports nothing: the run ends there
+    EXPECT_EQ(falso::tCadNotFisNew::chamadas.value(0), "Faturamento 1 65 002");
+    Fechar(std::move(f));
+  }
+  auto f = Abrir(11);
+  EXPECT_EQ(f->eCodCfoFat->text(), "5102");
+  EXPECT_EQ(f->eNatOpe->text(), "Remessa");
+  EXPECT_EQ(f->rgModNotFis->ItemIndex(), 2);
+  EXPECT_EQ(Contar("select count(*) from pedsai where notfisimp = 1"), 0);
+}
+
+TEST_F(ComandosVendaForm, InserirDevolucaoPeloDialogoDoItem) {
+  for (const char* d : {"CadPedSai.SolNumTab", "CadTroDev.VisUltVen"}) MudarDireito(d, 1);
+  Exec("insert into tabpre (cod, tabpre, ativo) values (2, 'Atacado', 1)");
+  auto f = Abrir(10);
+  dialogos.EsperarModal("fSolTab", [&](QWidget&) {
+    Digitar(f->eCodTabPre, "2");
+    f->bOkTab->click();
+    return int(mrOk);
+  });
+  QString janela;
+  dialogos.EsperarModal("TmovInsPro", [&janela](QWidget& w) {
+    auto& d = static_cast<TmovInsPro&>(w);
+    for (QWidget* t : QApplication::topLevelWidgets())
+      if (auto* j = qobject_cast<TmovVisUltCom*>(t); j && j->isVisible()) janela = j->windowTitle();
+    EXPECT_EQ(d.NumTab, "2");
+    d.eCodMer->setFocus();
+    QTest::keyClicks(d.eCodMer, "300");
+    QTest::keyClick(d.eCodMer, Qt::Key_Return);
+    Digitar(d.eQua, "2");
+    Digitar(d.eVal, "5");
+    d.bAdi->click();
+    return d.ModalResult();
+  });
+  dialogos.EsperarModal("TmovInsPro", [](QWidget&) { return int(mrCancel); });
+  f->SpeedButton17->click();
+  EXPECT_EQ(janela, "Últimas Vendas do item");
+  EXPECT_EQ(Texto("select string_agg(i.codmer || 'x' || i.qua::float8 || '@' || i.val::float8, ' ') from itetrode i "
+                  "join trodev t on t.cod = i.codtrodev where t.codpedsai = 10 and t.codcli = 1"),
+            "8x2@5");
+  EXPECT_EQ(Texto("select valdestro::float8 || '/' || valliq::float8 from pedsai where cod = 10"), "10/90");
+  EXPECT_EQ(Texto("select estest::float8 from iteest where codest = 3 and codmer = 8"), "52");
+  ASSERT_EQ(f->sgIteTroDev->rowCount(), 1);
+  EXPECT_EQ(f->sgIteTroDev->item(0, 3)->text(), "300");
+  EXPECT_EQ(LerValorIni("\\ini\\config.ini", "FinMer." + Pg.gCodUsuario, "CodTabPre"), "2");
 }
 
 }  // namespace
