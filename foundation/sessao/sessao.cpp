@@ -47,7 +47,6 @@ int NaoMesCom = 0;
 bool UsaCusMed = false;
 int AgrupamentoItensNota = 0;
 bool FaturamentoLocal = false;
-bool AlterarExportadoLiberado = false;
 bool AuxRecNov = false;
 bool UsaGra = false;
 QString gModNotFis;

@@ -124,9 +124,6 @@ extern int AgrupamentoItensNota;         // "FatAgrNotFis"
 // Invoice requests answered with codes instead of whole records (set by
 // the invoicing commands of a remote-desktop session; off at start).
 extern bool FaturamentoLocal;
-// A user with the right confirmed the change of an exported sale in this
-// run, so its receivable may be made again (off at start).
-extern bool AlterarExportadoLiberado;
 extern bool AuxRecNov;                   // "AuxRecNov"
 extern bool UsaGra;                      // "UsaGra" = 1: size grids in use
 extern QString gModNotFis;               // "ModNotFis": model of the nota fiscal ("55")
