@@ -1,6 +1,7 @@
 #include "finance/receivables/celulas_recebimento.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QLineEdit>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
@@ -12,16 +13,28 @@ namespace {
 
 class DelegadoMascaraRec : public QStyledItemDelegate {
 public:
-  DelegadoMascaraRec(QMap<int, QString> mascaras, QObject* pai) : QStyledItemDelegate(pai), mascaras_(std::move(mascaras)) {}
+  DelegadoMascaraRec(QMap<int, QString> mascaras, bool cursorNoInicio, QObject* pai)
+      : QStyledItemDelegate(pai), mascaras_(std::move(mascaras)), cursorNoInicio_(cursorNoInicio) {}
   QWidget* createEditor(QWidget* pai, const QStyleOptionViewItem& opcao, const QModelIndex& indice) const override {
     QWidget* w = QStyledItemDelegate::createEditor(pai, opcao, indice);
     if (auto* e = qobject_cast<QLineEdit*>(w); e && mascaras_.contains(indice.column()))
       e->setInputMask(mascaras_.value(indice.column()));
     return w;
   }
+  // The view selects the whole text of a new editor; the caret goes back to
+  // the start when the editor takes the focus.
+  bool eventFilter(QObject* objeto, QEvent* e) override {
+    if (e->type() == QEvent::FocusIn && cursorNoInicio_)
+      if (auto* edit = qobject_cast<QLineEdit*>(objeto); edit && !edit->inputMask().isEmpty()) {
+        edit->deselect();
+        edit->setCursorPosition(0);
+      }
+    return QStyledItemDelegate::eventFilter(objeto, e);
+  }
 
 private:
   QMap<int, QString> mascaras_;
+  bool cursorNoInicio_;
 };
 
 bool EditandoCelulaRec(QTableWidget* g, QWidget* foco) {
@@ -30,8 +43,8 @@ bool EditandoCelulaRec(QTableWidget* g, QWidget* foco) {
 
 }  // namespace
 
-void MascararColunasRec(QTableWidget* g, const QMap<int, QString>& mascaras) {
-  g->setItemDelegate(new DelegadoMascaraRec(mascaras, g));
+void MascararColunasRec(QTableWidget* g, const QMap<int, QString>& mascaras, bool cursorNoInicio) {
+  g->setItemDelegate(new DelegadoMascaraRec(mascaras, cursorNoInicio, g));
 }
 
 bool AuxiliarCelulaRec(QTableWidget* g, QWidget* foco, QLineEdit* auxiliar) {

@@ -9,8 +9,9 @@ class QLineEdit;
 class QTableWidget;
 class QWidget;
 
-// Editors of the given columns get these input masks.
-void MascararColunasRec(QTableWidget* g, const QMap<int, QString>& mascaras);
+// Editors of the given columns get these input masks (Qt's syntax); with
+// cursorNoInicio the caret of a masked editor starts at its first character.
+void MascararColunasRec(QTableWidget* g, const QMap<int, QString>& mascaras, bool cursorNoInicio = false);
 
 // The column's aid: the hidden edit `auxiliar` holds the cell's text while
 // AbrirAuxiliarCampo works on it; a changed result is written back to the

@@ -17,10 +17,12 @@
 
 #include "business/grade_celulas.h"
 #include "business/sql_meu.h"
+#include "finance/receivables/celulas_recebimento.h"
 #include "foundation/ini/ini.h"
 #include "foundation/mensagem.h"
 #include "foundation/sessao/sessao.h"
 #include "foundation/texto/numeros.h"
+#include "foundation/ui/mascara.h"
 #include "foundation/ui/teclas_formulario.h"
 
 namespace {
@@ -46,6 +48,11 @@ QString ValorGerParcelas(const QString& texto) {
   const QString t = texto.trimmed();
   const Decimal v = VerificarNumero(t) ? ConverterMoeda(t) : Decimal();
   return FormatarNumeroN(v.ParaDouble()).rightJustified(13);
+}
+
+// Entering a date cell opens its editor.
+void EditarDataGerParcelas(QTableWidget* g, int linha) {
+  if (QTableWidgetItem* item = g->item(linha, 1)) g->editItem(item);
 }
 
 }  // namespace
@@ -129,6 +136,8 @@ void TgerParcelas::MontarJanela() {
   sgParcelas = NomeadoGerParcelas(new QTableWidget(1, 3, p4), "sgParcelas");
   sgParcelas->verticalHeader()->hide();
   sgParcelas->horizontalHeader()->hide();
+  // Due dates are typed over a mask, from their first character.
+  MascararColunasRec(sgParcelas, {{1, ConverterMascara(QStringLiteral("00/00/0000;1;_")).qt}}, true);
   p4->layout()->addWidget(sgParcelas);
   auto* totais = new QFormLayout;
   Edit2 = NomeadoGerParcelas(new QLineEdit(p4), "Edit2");
@@ -167,8 +176,9 @@ void TgerParcelas::MontarJanela() {
     connect(r, &QRadioButton::clicked, this, [this] { DefinirSequencia(); });
   connect(eCodPadPar, &QLineEdit::textChanged, this, [this] { ProcurarPadrao(); });
   connect(edNumParTot, &QLineEdit::textChanged, this, [this] { ConferirNumero(); });
-  connect(sgParcelas, &QTableWidget::currentCellChanged, this, [this](int, int, int linha, int coluna) {
+  connect(sgParcelas, &QTableWidget::currentCellChanged, this, [this](int nova, int colunaNova, int linha, int coluna) {
     if (coluna == 2 && linha > 0) DefinirCelula(sgParcelas, linha, 2, ValorGerParcelas(Celula(sgParcelas, linha, 2)));
+    if (colunaNova == 1 && nova > 0) EditarDataGerParcelas(sgParcelas, nova);
   });
 }
 

@@ -19,11 +19,13 @@
 #include "business/grade_celulas.h"
 #include "business/sql_meu.h"
 #include "business/tec.h"
+#include "finance/receivables/celulas_recebimento.h"
 #include "finance/receivables/movconpag_colunas.h"
 #include "foundation/geral/permissoes.h"
 #include "foundation/mensagem.h"
 #include "foundation/sessao/sessao.h"
 #include "foundation/texto/numeros.h"
+#include "foundation/ui/mascara.h"
 #include "foundation/ui/paineis.h"
 #include "foundation/ui/teclas_formulario.h"
 
@@ -102,6 +104,9 @@ void TmovConPag::MontarJanela() {
 
   gPar = GradeConPag(this, "gPar", TitulosPlanoConPag());
   gPar->setColumnHidden(ColParPor, true);
+  // The due date ("dd/mm/yyyy" and the weekday) is typed over a mask from
+  // its first character.
+  MascararColunasRec(gPar, {{ColParDatVen, ConverterMascara(QStringLiteral("!99/99/9999;1;_")).qt}}, true);
   raiz->addWidget(gPar, 2);
   auto* troco = new QHBoxLayout;
   lTro = new QLabel(QStringLiteral("Troco:"), this);

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -14,6 +15,7 @@
 #include <QSaveFile>
 #include <QTabWidget>
 #include <QTimer>
+#include <algorithm>
 
 #include "business/configuracao.h"
 #include "business/gbd.h"
@@ -35,8 +37,10 @@
 #include "foundation/relogio.h"
 #include "foundation/sessao/sessao.h"
 #include "foundation/texto/formato_n.h"
+#include "foundation/ui/contador.h"
 #include "foundation/ui/datasource.h"
 #include "foundation/ui/dbgrid_new.h"
+#include "foundation/ui/dica.h"
 #include "foundation/ui/radiogroup.h"
 #include "ui_relrec.h"
 
@@ -160,6 +164,9 @@ void TRelRec::ConfigurarControles() {
   Timer1 = new QTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
   Timer1->setInterval(200);
+  tCon = new tContador(this);
+  tCon->setObjectName(QStringLiteral("tCon"));
+  tCon->hide();
 }
 
 void TRelRec::CriarMenu() {
@@ -206,6 +213,7 @@ void TRelRec::LigarEventos() {
           [this] { BuscarDescricaoCodigo(QStringLiteral("forpag"), QStringLiteral("cod"), eCodForPag, QStringLiteral("forpag")); });
   connect(Timer1, &QTimer::timeout, this, [this] { Tique(); });
   OnShow = [this](TForm&) {
+    InstalarDica();
     Timer1->start();
     if (VerificarPermissao(QStringLiteral("AplConAbr"), QStringLiteral("CadRec"))) BitBtn1Click();
   };
@@ -214,10 +222,22 @@ void TRelRec::LigarEventos() {
   };
 }
 
+// The application's hints go to the list's status bar while it shows; the
+// record-form closing takes the handler away again.
+void TRelRec::InstalarDica() {
+  dicaAplicacao_.clear();
+  DefinirTratadorDica([lista = QPointer<TRelRec>(this)](const QString& dica) {
+    if (!lista) return;
+    lista->dicaAplicacao_ = dica;
+    lista->Rodape->setText(dica);
+  });
+}
+
 void TRelRec::Tique() {
   const QDateTime agora = Relogio::Agora();
   lhora->setText(agora.toString(QStringLiteral("hh:mm")));
   ldata->setText(agora.toString(QStringLiteral("dd-MM-yyyy")));
+  if (!dicaAplicacao_.isEmpty()) return;
   if (QWidget* foco = focusWidget()) Rodape->setText(foco->toolTip());
 }
 
@@ -320,16 +340,45 @@ void TRelRec::BitBtn1Click() {
     if (!PedirAoGerenciador(TextoLiteralRelRec(c))) return;
   } else {
     if (!AbrirLista(c.linhas, c.valores, QString())) return;
-    OpcoesLinhasRelRec o;
-    o.campoRel = CampoRel;
-    o.codCid = c.codCidAjustado;
-    o.exiCom = f.exiCom;
-    o.imobiliario = imobiliario_;
-    o.exiDadImo = cbExiDadImo->isChecked();
-    o.hoje = Relogio::Agora().date();
-    t = MontarLinhasRelRec(*qLista, *cdLis, o);
+    t = MontarLinhas(f.exiCom, c.codCidAjustado);
   }
   MostrarTotais(t);
+}
+
+// The rows of the open query, with the progress panel showing and the
+// grid's refresh held until the last row.
+TotaisRelRec TRelRec::MontarLinhas(bool exiCom, const QString& codCid) {
+  OpcoesLinhasRelRec o;
+  o.campoRel = CampoRel;
+  o.codCid = codCid;
+  o.exiCom = exiCom;
+  o.imobiliario = imobiliario_;
+  o.exiDadImo = cbExiDadImo->isChecked();
+  o.hoje = Relogio::Agora().date();
+  const int total = qLista->RecordCount();
+  // The gauge is drawn at most about a hundred times, whatever the rows.
+  const int passo = std::max(1, total / 100);
+  int lidas = 0;
+  o.avancar = [this, &lidas, total, passo] {
+    ++lidas;
+    if (lidas % passo == 0 || lidas == total) tCon->SetProgress(lidas);
+  };
+  dgnLis->setUpdatesEnabled(false);
+  cdLis->DisableControls();
+  struct RetomarRelRec {
+    TRelRec* l;
+    ~RetomarRelRec() {
+      l->tCon->hide();
+      l->cdLis->EnableControls();
+      l->dgnLis->setUpdatesEnabled(true);
+    }
+  } retomar{this};
+  tCon->SetCaption1(QStringLiteral("Buscando Parcelas"));
+  tCon->move((width() - tCon->width()) / 2, (height() - tCon->height()) / 2);
+  tCon->show();
+  tCon->raise();
+  tCon->SetMaxValue(total);
+  return MontarLinhasRelRec(*qLista, *cdLis, o);
 }
 
 bool TRelRec::AbrirLista(const QStringList& sql, const QVariantList& valores, const QString&) {

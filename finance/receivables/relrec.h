@@ -27,6 +27,7 @@ class QRadioButton;
 class QTabWidget;
 class QTimer;
 class TabelaMemoria;
+class tContador;
 class tRelSof1;
 class TDataSource;
 class tDbGridNew;
@@ -73,6 +74,7 @@ public:
   QPushButton *BitBtn2, *BitBtn4, *BitBtn56, *inserir, *bPag, *bImp, *BitBtn1;
   QLabel *Rodape, *lhora, *ldata;
   QTimer* Timer1;
+  tContador* tCon;   // the progress of the rows being built
   tRelSof1* RelSof1 = nullptr;
   QMenu* PopupMenu1;
   QAction *Relatorios1, *CartacomPendencias1;
@@ -125,7 +127,10 @@ private:
   void Situacao();
   void EscolherLinha();
   void Tique();
+  void InstalarDica();
+  TotaisRelRec MontarLinhas(bool exiCom, const QString& codCid);
 
   bool podeProrrogar_ = false;   // right CadRec.ProVenBol ("Data Prorrogação")
   bool imobiliario_ = false;     // ModuloImobiliario
+  QString dicaAplicacao_;        // the application hint while the list shows
 };

@@ -10,6 +10,7 @@
 
 #include "business/sql_meu.h"
 #include "finance/receivables/relrec.h"
+#include "finance/receivables/relrec_cancelamento.h"
 #include "finance/receivables/relrec_impressao.h"
 #include "foundation/datas/datas.h"
 #include "foundation/db/dataset.h"
@@ -79,6 +80,11 @@ std::vector<std::pair<QString, QString>> LerHistoricoCobrancaRelRec(int caso) {
 }
 
 void TRelRec::bImpClick() {
+  // Pressed again while a run walks its rows: the run stops, nothing new starts.
+  if (Imprimindo) {
+    CancelarImpressao = true;
+    return;
+  }
   ImpApeSel = false;
   bool marcadas = false;
   for (int i = 1; i <= cdLis->RecordCount() && !marcadas; ++i)
@@ -225,6 +231,7 @@ void TRelRec::ImprimeSof() {
   Decimal valor, diferenca, total, abatimentos;
   int contas = 0;
   GrupoImpRelRec grupo;
+  EsperaCancelamentoRelRec espera(bImp);
   cdLis->DisableControls();
   PrimeiraImpressa();
   while (!cdLis->Eof()) {
@@ -309,6 +316,7 @@ void TRelRec::ImprimeSof() {
       r.EjectTexto();
       CabecalhoSof(r);
     }
+    espera.Atender();
   }
   cdLis->EnableControls();
   if (!r.SeCabe(5)) {

@@ -376,6 +376,7 @@ TotaisRelRec MontarLinhasRelRec(TDataSet& q, TabelaMemoria& cd, const OpcoesLinh
   const bool filtraCidade = !o.codCid.isEmpty();
   cd.DisableControls();
   for (q.First(); !q.Eof(); q.Next()) {
+    if (o.avancar) o.avancar();
     const long long codCli = q.FieldByName(QStringLiteral("codcli"))->AsInteger();
     const auto cli = clientes.constFind(codCli);
     if (cli != clientes.cend() && filtraCidade && QString::number(cli->codCid) != o.codCid) continue;

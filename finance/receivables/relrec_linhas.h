@@ -6,6 +6,7 @@
 // instalments are read once per list, not per row.
 #include <QDate>
 #include <QString>
+#include <functional>
 
 #include "finance/receivables/grade_recebimento.h"
 #include "foundation/decimal.h"
@@ -33,6 +34,7 @@ struct OpcoesLinhasRelRec {
   bool imobiliario = false;  // ModuloImobiliario
   bool exiDadImo = false;    // "Exibir Dados Imóveis"
   QDate hoje;
+  std::function<void()> avancar;   // once per query row, dropped rows too
 };
 
 struct TotaisRelRec {

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 
 #include "finance/receivables/relrec.h"
+#include "finance/receivables/relrec_cancelamento.h"
 #include "finance/receivables/relrec_impressao.h"
 #include "foundation/datas/datas.h"
 #include "foundation/db/dataset.h"
@@ -151,6 +152,7 @@ void TRelRec::ImprimeTexto2Sof() {
   const auto campo = [this](const QString& nome) { return cdLis->FieldByName(nome); };
   TotaisTexto2RelRec t;
   Decimal subPag, subDif, subTot;
+  EsperaCancelamentoRelRec espera(bImp);
   cdLis->DisableControls();
   PrimeiraImpressa();
   while (!cdLis->Eof()) {
@@ -221,6 +223,7 @@ void TRelRec::ImprimeTexto2Sof() {
       subPag = subDif = subTot = Decimal();
     }
     PaginaTexto2(r);
+    espera.Atender();
   }
   cdLis->EnableControls();
   int l = r.texto.LinhaAtualTexto + 1;

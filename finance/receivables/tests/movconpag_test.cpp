@@ -2,21 +2,33 @@
 // "Condições de Pagamento" as the sales form opens it (the sale's plan built
 // through MontarPlanoVenda): the conditions of the document kind, the plan
 // rows paid in cash, cheque or left on credit, the confirmation checks, the
-// grouping of sales and the direct receipt in one transaction.
+// grouping of sales and the direct receipt in one transaction; the discount
+// limit, the delivery list that reads the dialog only while it is open, and
+// the cheque rows sent to the cheque printer.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
 #include <functional>
 #include <memory>
 
 #include "business/grade_celulas.h"
+#include "business/tec.h"
 #include "finance/receivables/movconpag.h"
 #include "finance/receivables/movconpag_colunas.h"
 #include "finance/receivables/tests/banco_formularios_recebimento.h"
 #include "foundation/geral/criar_formulario.h"
+#include "foundation/geral/permissoes.h"
+#include "foundation/relogio.h"
+#include "foundation/sessao/sessao.h"
+#include "foundation/ui/registro.h"
 #include "sales/order/plano_parcelas.h"
 #include "shell/opcoes_execucao.h"
 
@@ -294,6 +306,134 @@ TEST_F(ConPagBanco, ConferenciasAoConfirmar) {
     f.NovaCondicao("2000");
     dialogos.EsperarMensagem("Os 2000 dias ultrapassou o limite de dias:1000", 1);
     EXPECT_FALSE(f.Confirmar());
+  }, false);
+}
+
+// User 1 under access control, with the rights the dialog asks for; he may
+// not discount freely.
+void DireitosConPagSemDesconto(TConexao& conexao) {
+  const struct {
+    const char* chave;
+    int valor;
+  } direitos[] = {{"CadPedSai.DesForFai", 0}, {"CadPedSai.VisTro", 1},     {"CadPedSai.ConPagRec", 0},
+                  {"CadPed.ConPagRec", 0},    {"CadPedSai.PraForFai", 1},  {"CadPedSai.VenCreCliDiv", 1},
+                  {"cadrec", 1}};
+  for (const auto& d : direitos)
+    conexao.ExecSQL("insert into cadastro (des, mod, cad, valdef) values ($1, 'Vendas', $1, $2)",
+                    {QString::fromLatin1(d.chave), d.valor});
+  ControlarAcesso = true;
+  LiberarConsultasPermissao();
+}
+
+TEST_F(ConPagBanco, DescontoAcimaDoLimiteDoUsuarioNaoConfirma) {
+  // An item sold with 5 % off, and a limit of 12 % for the sale.
+  Preparar("insert into mercador (cod, codbar, pordesmax) values (900, 'REF9', 0);"
+           "insert into itepedsa (codped, codmer, valven, valdes) values (20, 900, 95, 5)");
+  Config("LimDesPedSai", "12");
+  DireitosConPagSemDesconto(*conexao);
+  if (FormularioRegistrado(QStringLiteral("TMovCliDev")))
+    dialogos.EsperarModal("TMovCliDev", [](QWidget&) { return int(mrCancel); });
+  Fechar(20, [this](TmovConPag& f) {
+    ASSERT_FALSE(f.pDes->isHidden());
+    // 10 % of the sale plus the item's 5 % pass the limit.
+    f.ePorDes->setText("10,00");
+    emit f.ePorDes->editingFinished();
+    ASSERT_EQ(f.Plano().size(), 1u);
+    EXPECT_EQ(f.Plano()[0].ValPar, Decimal(90));
+    dialogos.EsperarMensagem("o desconto de 5% dado na ref REF9 mais o desconto da venda ultrapassa esse limite", 1);
+    f.bConfirma->click();
+    EXPECT_NE(f.ModalResult(), mrOk);
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    // 2 % more stays within it.
+    f.ePorDes->setText("2,00");
+    emit f.ePorDes->editingFinished();
+    EXPECT_TRUE(f.Confirmar());
+  }, false);
+}
+
+TEST_F(ConPagBanco, RomaneioLeODialogoSoEnquantoEleEstaAberto) {
+  QTemporaryDir trabalho;
+  const QString antes = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(trabalho.path()));
+  QFile programa(trabalho.filePath("tec"));
+  ASSERT_TRUE(programa.open(QIODevice::WriteOnly));
+  programa.write("#!/bin/sh\nexit 0\n");
+  programa.close();
+  programa.setPermissions(programa.permissions() | QFileDevice::ExeOwner | QFileDevice::ExeUser);
+  // The companion takes the request at the program's next sleep and answers;
+  // the clock moves on with each sleep.
+  QByteArray pedido;
+  QDateTime agora(QDate(2026, 6, 10), QTime(9, 0));
+  Relogio::DefinirAgora([&agora] { return agora; });
+  Relogio::DefinirDormir([&](int ms) {
+    agora = agora.addMSecs(ms);
+    QFile env(trabalho.filePath("TEC.ENV"));
+    if (!env.open(QIODevice::ReadOnly)) return;
+    pedido = env.readAll();
+    env.remove();
+    QFile ret(trabalho.filePath("TEC.RET"));
+    if (ret.open(QIODevice::WriteOnly)) ret.write("00-00 = OK\r\n06-01 = AUT-20\r\n");
+  });
+  dialogos.EsperarMensagem("As condições de pagamento não estão abertas", 1);
+  EXPECT_FALSE(ExecutarComandoTEC("EmitirRomaneio", ""));
+  Fechar(20, [](TmovConPag& f) {
+    f.NovaCondicao("30/60");
+    EXPECT_TRUE(ExecutarComandoTEC("EmitirRomaneio", ""));
+  }, false);
+  int linhasDoPlano = 0;
+  for (const QByteArray& l : pedido.split('\n')) linhasDoPlano += l.startsWith("05-") ? 1 : 0;
+  EXPECT_EQ(linhasDoPlano, 3);   // the count and the two rows of the plan
+  EXPECT_EQ(Texto("select auttecsof from pedsai where cod = 20"), "AUT-20");
+  dialogos.EsperarMensagem("As condições de pagamento não estão abertas", 1);
+  EXPECT_FALSE(ExecutarComandoTEC("EmitirRomaneio", ""));
+  Relogio::DefinirDormir({});
+  Relogio::DefinirAgora([] { return QDateTime(QDate(2026, 6, 10), QTime(9, 0)); });
+  QDir::setCurrent(antes);
+}
+
+TEST_F(ConPagBanco, ImprimeChequeSoAsLinhasDeCheque) {
+  const QString cidade = RegCli.Diverso.cidade;
+  RegCli.Diverso.cidade = QStringLiteral("Maringá");
+  QFile formatos(pasta->Arquivo("BemaDp32.ini"));
+  ASSERT_TRUE(formatos.open(QIODevice::WriteOnly));
+  formatos.write("[sistema]\r\nport=com3\r\n[Formato]\r\n001=1\r\n341=1\r\n");
+  formatos.close();
+  Fechar(20, [this](TmovConPag& f) {
+    Receber(f, "0/30/60");
+    Celula(f, 0, ColParBan, "999");
+    Celula(f, 1, ColParBan, "341");
+    Celula(f, 1, ColParChe, "1234");
+    ASSERT_FALSE(f.bImpChe->isHidden());
+    dialogos.EsperarMensagem("Porta com3 aberta com sucesso!", 1)
+        .EsperarMensagem("Os dados foram enviados com sucesso.", 1)
+        .EsperarMensagem("Porta Serial Liberada.", 1);
+    f.bImpChe->click();
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+  }, false);
+  RegCli.Diverso.cidade = cidade;
+  QFile diario(pasta->Arquivo("cheques/com3.txt"));
+  ASSERT_TRUE(diario.open(QIODevice::ReadOnly));
+  EXPECT_EQ(diario.readAll(), QByteArray("341|33,33||Maring\xC3\xA1|10062026|\r\n"));
+}
+
+TEST_F(ConPagBanco, EnterChegaAoVencimentoMascaradoDesdeOInicio) {
+  Fechar(20, [](TmovConPag& f) {
+    Receber(f, "30");
+    QApplication::setActiveWindow(&f);
+    f.gPar->setFocus();
+    f.gPar->setCurrentCell(0, ColParChe);
+    f.EnterNaUltimaColuna();
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_FALSE(editor->inputMask().isEmpty());
+    EXPECT_EQ(editor->cursorPosition(), 0);
+    QTest::keyClicks(editor, "20072026");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.gPar->currentColumn(), ColParValPar);
+    ASSERT_EQ(f.Plano().size(), 1u);
+    EXPECT_EQ(f.Plano()[0].DatVen, QDate(2026, 7, 20));
+    EXPECT_EQ(f.Plano()[0].Dia, 49);
   }, false);
 }
 

@@ -1,8 +1,9 @@
 // test-label: gui
 // The receivables list reached from the register's "C&onsultas" on a real
 // database: the list and its totals, the row chosen by a double-click, a
-// refused date range, the letter file's order check, and the query sent to
-// the database manager.
+// refused date range, the letter file's order check, the query sent to
+// the database manager, the status bar's hints, the progress of the rows
+// being built, and a print run cancelled halfway.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -15,8 +16,14 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QPicture>
+#include <QProgressBar>
 #include <QRadioButton>
+#include <QStatusTipEvent>
+#include <QTest>
+#include <QTimer>
 #include <functional>
+#include <vector>
 
 #include "business/gbd.h"
 #include "finance/receivables/cadrec.h"
@@ -28,7 +35,9 @@
 #include "foundation/geral/permissoes.h"
 #include "foundation/relogio.h"
 #include "foundation/sessao/sessao.h"
+#include "foundation/ui/contador.h"
 #include "foundation/ui/dbgrid_new.h"
+#include "foundation/ui/dica.h"
 #include "foundation/ui/registro.h"
 #include "reports/engine/rsof1.h"
 #include "shell/menu_principal.h"
@@ -40,6 +49,12 @@ namespace {
 QByteArray LerArquivoRelRecTeste(const QString& arquivo) {
   QFile f(arquivo);
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Lets the list's 200 ms clock run until the status bar shows the text
+// (at most two seconds).
+void EsperarRodapeRelRec(TRelRec& l, const QString& texto) {
+  for (int i = 0; i < 40 && l.Rodape->text() != texto; ++i) QTest::qWait(50);
 }
 
 class RelRecTeste : public BancoReceber {
@@ -300,6 +315,117 @@ TEST_F(RelRecTeste, SegundoLayoutComHistoricoEAbatimento) {
   EXPECT_TRUE(texto.contains("Cliente prometeu pagar na sexta"));
   EXPECT_TRUE(texto.contains("Abatimentos:"));
   EXPECT_FALSE(texto.contains("Parcelas"));
+}
+
+TEST_F(RelRecTeste, DicaDaAplicacaoNoRodapeEnquantoAListaEstaAberta) {
+  NaLista(
+      [](TRelRec& l) {
+        EXPECT_TRUE(TemTratadorDica());
+        // The hint of what the mouse is over reaches the list's status bar...
+        QStatusTipEvent dica(QStringLiteral("Dica do menu"));
+        QCoreApplication::sendEvent(&l, &dica);
+        EXPECT_EQ(l.Rodape->text(), QStringLiteral("Dica do menu"));
+        // ... and the clock leaves it there while it stands.
+        l.eTpoPgt->setFocus();
+        QTest::qWait(300);
+        EXPECT_EQ(l.Rodape->text(), QStringLiteral("Dica do menu"));
+        // Without one, the clock shows the focused control's hint.
+        QStatusTipEvent semDica{QString()};
+        QCoreApplication::sendEvent(&l, &semDica);
+        const QString foco = l.eTpoPgt->toolTip();
+        EsperarRodapeRelRec(l, foco);
+        EXPECT_EQ(l.Rodape->text(), foco);
+        return int(mrCancel);
+      },
+      // Closed, the list took its handler away.
+      [](TcadRec&) { EXPECT_FALSE(TemTratadorDica()); });
+}
+
+TEST_F(RelRecTeste, ProgressoDasLinhasComAGradeSuspensa) {
+  Preparar("insert into parrec (codrec, numpar, datven, vlrpag, vlrdif, pag) "
+           "select 10, (3 + n)::text, date '2026-09-10' + n, 10, 0, 0 from generate_series(1, 25) n");
+  NaLista([](TRelRec& l) {
+    struct Passo {
+      int valor;
+      bool painelVisivel, gradeAtualiza;
+    };
+    std::vector<Passo> passos;
+    const auto progresso = QObject::connect(l.tCon->Gauge(), &QProgressBar::valueChanged, &l, [&](int v) {
+      passos.push_back({v, l.tCon->isVisible(), l.dgnLis->updatesEnabled()});
+    });
+    int avisosDaGrade = 0;
+    const auto grade = QObject::connect(l.cdLis, &TDataSet::registroMudou, &l, [&] { ++avisosDaGrade; });
+    l.BitBtn1->click();
+    QObject::disconnect(progresso);
+    QObject::disconnect(grade);
+    EXPECT_EQ(l.cdLis->RecordCount(), 27);
+    // Shown from 0 to the query's rows while the rows were built, the grid not repainted.
+    EXPECT_FALSE(passos.empty());
+    if (!passos.empty()) EXPECT_EQ(passos.back().valor, 27);
+    for (const Passo& p : passos) {
+      EXPECT_TRUE(p.painelVisivel) << p.valor;
+      EXPECT_FALSE(p.gradeAtualiza) << p.valor;
+    }
+    EXPECT_EQ(l.tCon->MaxValue(), 27);
+    EXPECT_EQ(l.tCon->Legenda1()->text(), QStringLiteral("Buscando Parcelas"));
+    // Then hidden, and the grid told of the new rows a few times, not once per row.
+    EXPECT_FALSE(l.tCon->isVisible());
+    EXPECT_TRUE(l.dgnLis->updatesEnabled());
+    EXPECT_LT(avisosDaGrade, 10);
+    return int(mrCancel);
+  });
+}
+
+TEST_F(RelRecTeste, ImpressaoCanceladaNoMeioGuardaSoOQueFoiImpresso) {
+  QDir(pasta->Caminho()).mkpath("ini");
+  QFile layout(pasta->Arquivo("ini/RelRec.ini"));
+  ASSERT_TRUE(layout.open(QIODevice::WriteOnly));
+  layout.write("[Configuracao]\r\nVersao=2\r\n[Configuracoes]\r\nArquivo=1\r\nSaida=relrec3.txt\r\n");
+  layout.close();
+  Preparar("insert into cliente (cod, raz, ativo) values (50, 'Cliente Cinquenta', 1);"
+           "insert into receber (cod, codcli, doc, datemi, codcat) values (50, 50, 'CT-5', '2026-04-01', 1);"
+           "insert into parrec (cod, codrec, numpar, datven, vlrpag, vlrdif, pag) values "
+           "(501, 50, '1', '2026-07-10', 111.11, 0, 0), (502, 50, '2', '2026-08-10', 222.22, 0, 0),"
+           "(503, 50, '3', '2026-09-10', 333.33, 0, 0)");
+  SaidasGravadas gravadas;
+  QString previa;
+  NaLista([&](TRelRec& l) {
+    l.eCodCli->setText(QStringLiteral("50"));
+    l.cbImpTex2->setChecked(true);
+    l.BitBtn1->click();
+    EXPECT_EQ(l.cdLis->RecordCount(), 3);
+    // While the first row prints, the user presses "+" (ignored) and then
+    // the print button, now "Cancelar".
+    QTimer::singleShot(0, &l, [&l] {
+      EXPECT_EQ(l.bImp->text(), QStringLiteral("Cancelar"));
+      QTest::mouseClick(l.inserir, Qt::LeftButton);
+      QTest::mouseClick(l.bImp, Qt::LeftButton);
+    });
+    dialogos.EsperarModal("tRelSof1", [&](QWidget& w) {
+      auto& motor = static_cast<tRelSof1&>(w);
+      for (const QPicture& p : motor.Paginas()) previa += SaidasGravadas::Ler(p).join(u'\n');
+      EXPECT_FALSE(l.Imprimindo);
+      EXPECT_EQ(l.bImp->text(), QStringLiteral("&Imprime"));
+      // Printing from the preview starts again from the first row.
+      motor.bImpClick();
+      return int(mrOk);
+    });
+    dialogos.EsperarMensagem(QStringLiteral("O relatório gerou o arquivo"), 1);
+    l.bImp->click();
+    EXPECT_EQ(l.ModalResult(), mrNone);
+    EXPECT_EQ(l.cdLis->RecordCount(), 3);
+    return int(mrCancel);
+  });
+  EXPECT_TRUE(previa.contains(QStringLiteral("Relatório Cancelado"))) << previa.toStdString();
+  EXPECT_TRUE(previa.contains(QStringLiteral("111,11")));
+  EXPECT_FALSE(previa.contains(QStringLiteral("222,22")));
+  EXPECT_FALSE(previa.contains(QStringLiteral("333,33")));
+  EXPECT_TRUE(previa.contains(QStringLiteral("Número de Contas:")));
+  QByteArray texto;
+  for (const TrabalhoGravado& t : gravadas.Trabalhos())
+    if (t.tipo == TrabalhoGravado::Texto) texto = t.bytes;
+  EXPECT_TRUE(texto.contains("333,33")) << texto.toStdString();
+  EXPECT_FALSE(texto.contains("Cancelado"));
 }
 
 }  // namespace
