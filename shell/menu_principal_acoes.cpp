@@ -25,6 +25,7 @@
 #include "foundation/impressao/impressoras.h"
 #include "foundation/ini/caminho.h"
 #include "foundation/ini/ini.h"
+#include "foundation/sessao/instalacao.h"
 #include "foundation/sessao/sessao.h"
 #include "foundation/mensagem.h"
 #include "foundation/relogio.h"
@@ -84,6 +85,15 @@ QString ProgramaSuporte(const ItemMenuPrincipal& item) {
 
 void EmDesenvolvimento() {
   ExibirMensagem(QStringLiteral("Aviso"), QStringLiteral("Rotina em desenvolvimento"), 4, 1);
+}
+
+// Weight-indexed prices exist only where the installation sells by weight.
+void AlterarValoresPorPeso() {
+  if (!OpcaoInstalacaoLigada(QStringLiteral("ValoresPorPeso"))) {
+    ExibirMensagem(QStringLiteral("Não pode executar!"), QString(), 1, 1);
+    return;
+  }
+  abreForm(QStringLiteral("TmovAltValVen"));
 }
 
 // A report on its way out: the user is told, and it still opens.
@@ -146,6 +156,8 @@ const Comando Comandos[] = {
        if (RecadosUsuarios* r = RecadosDe(j)) r->EnviarRecado1Click();
      }},
     {"EmDesenvolvimento", "", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { EmDesenvolvimento(); }},
+    {"AlterarValoresPorPeso", "TmovAltValVen",
+     [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { AlterarValoresPorPeso(); }},
     {"VendasPorConvenio", "tRelVenCon", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { VendasPorConvenio(); }},
     {"ExportarInternet", "",
      [](const ItemMenuPrincipal&, QAction&, QMainWindow&) {

@@ -373,7 +373,7 @@ const ItemMenuPrincipal Itens[] = {
     D(OUT "Rotinas Específicas|Velínto Alimentos|Lançar Cortes", "TmovGerReqMatTra"),
     Tabelas("mercador.expbal,mercador.quadiaval,mercador.codtar",
             C("", OUT "Rotinas Específicas|Velínto Alimentos|Exporta Balança", "ExportaBalanca")),
-    D(OUT "Rotinas Específicas|Brenval's Joias|Alterar Valor de venda e Custo dos Produtos.", "TmovAltValVen"),
+    C("", OUT "Rotinas Específicas|Brenval's Joias|Alterar Valor de venda e Custo dos Produtos.", "AlterarValoresPorPeso"),
     Tabelas("resmer,iteresmer,mercador.codext",
             C("", OUT "Rotinas Específicas|Pomaruk|Importar Reserva", "ImportarReserva")),
     MK(OUT "Alterar Banco de Dados|Alterar/Criar/Excluir Campo", "TmovCriCam", "movCriCam"),

@@ -85,3 +85,9 @@ void LerRegistroInstalacao() {
   EmpresaAtual = static_cast<std::uint16_t>(LerNumero(ini, kSecao, QStringLiteral("EmpresaAtual"), ultimo));
   LerOpcoesReceber();
 }
+
+bool OpcaoInstalacaoLigada(const QString& chave) {
+  const TIni ini(QStringLiteral("\\ini\\config.ini"));
+  return ini.ReadString(kSecao + QLatin1Char('.') + QString::number(EmpresaAtual), chave).trimmed() ==
+         QLatin1String("1");
+}

@@ -1,4 +1,6 @@
 #pragma once
+#include <QString>
+
 // The installation records (RegCli.Cadastro) and EmpresaAtual are settings
 // of \ini\config.ini, read at start-up before the data dictionary is merged
 // (the module switches decide which dictionary parts are merged):
@@ -23,3 +25,7 @@
 // Fills RegCli.Cadastro and EmpresaAtual, then the options of the record in
 // use (opcoes_receber.h); RegCli.Diverso is left alone.
 void LerRegistroInstalacao();
+
+// A switch of the record in use ([Instalacao.<EmpresaAtual>]), read when
+// asked: on only when set to "1".
+bool OpcaoInstalacaoLigada(const QString& chave);

@@ -13,8 +13,10 @@
 #include "foundation/db/dataset.h"
 #include "foundation/db/tabela_memoria.h"
 #include "foundation/erros.h"
+#include "foundation/geral/criar_formulario.h"
 #include "foundation/geral/estado_formulario.h"
 #include "foundation/geral/novonavi.h"
+#include "foundation/geral/permissoes.h"
 #include "foundation/geral/preparar_formulario.h"
 #include "foundation/mensagem.h"
 #include "foundation/ui/datasource.h"
@@ -119,6 +121,8 @@ TcadTabPre::TcadTabPre(QWidget* dono) : TForm(dono) {
   AoClicar(AdicionarProdutos1, [this] { AdicionarProdutosClick(); });
   AoClicar(Exportar1, [this] { ExportarClick(); });
   AoClicar(Observacao1, [this] { ObservacaoClick(); });
+  AlterarPreco1->setVisible(FormularioRegistrado(QStringLiteral("tmovValMer")));
+  AoClicar(AlterarPreco1, [this] { AlterarPrecoClick(); });
   AoClicar(TabelaPreco1, [this] { ImprimirTabela(); });
   AoClicar(Referencia1, [this] { OrdenarGrade(true); });
   AoClicar(Mercadoria1, [this] { OrdenarGrade(false); });
@@ -167,6 +171,19 @@ void TcadTabPre::ExportarClick() {
                  QStringLiteral("A partir de agora, por questões de performance e estabilidade do sistema, exporte "
                                 "a tabela de preço a partir do cadastro de produto"),
                  4, 1);
+}
+
+void TcadTabPre::AlterarPrecoClick() {
+  if (!VerificarPermissao(QStringLiteral("AltIte"), QStringLiteral("CadTabPre"),
+                          QStringLiteral("Não tem permissão de alterar")) ||
+      !VerificarPermissao(QStringLiteral("MovAltVal"), QStringLiteral("CadMer"), QStringLiteral("Sem permissão")))
+    return;
+  PostarGrade();
+  if (TForm* f = CriarFormulario(QStringLiteral("tmovValMer"))) {
+    f->ShowModal();
+    delete f;
+  }
+  dspDataChange(nullptr);
 }
 
 void TcadTabPre::ObservacaoClick() {

@@ -66,6 +66,8 @@ public:
   void bExcClick();
   void ExportarClick();
   void ObservacaoClick();
+  // "Alterar Preço": the bulk value update, then the grid read again.
+  void AlterarPrecoClick();
   // The price list of whatever the grid holds (asks its options first).
   void ImprimirTabela();
   // Another form's products as the grid's rows (fields by name, `de` as in

@@ -49,3 +49,7 @@ Decimal PesoDescricaoFornecedor(const QString& descricao, const QString& separad
   const auto valor = Decimal::LerSimples(numero);
   return valor ? *valor : Decimal();
 }
+
+QString ValorGravadoReajuste(const Decimal& v) {
+  return v.Arredondar(2).Formatar(2, false).replace(QLatin1Char(','), QLatin1Char('.'));
+}

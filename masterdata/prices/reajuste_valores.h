@@ -40,3 +40,6 @@ Decimal PesoDescricaoFornecedor(const QString& descricao, const QString& separad
 
 // a x b at four decimals, a tie going to the even digit.
 Decimal MultiplicarReajuste(const Decimal& a, const Decimal& b);
+
+// The value as the price columns get it: a point and two decimals ("150.00").
+QString ValorGravadoReajuste(const Decimal& v);

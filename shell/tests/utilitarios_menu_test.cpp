@@ -14,12 +14,15 @@
 
 #include "foundation/impressao/impressoras.h"
 #include "foundation/ini/caminho.h"
+#include "foundation/geral/criar_formulario.h"
+#include "foundation/ini/perfil.h"
 #include "foundation/relogio.h"
 #include "foundation/sessao/sessao.h"
 #include "platform/impressora_fiscal.h"
 #include "foundation/ui/form.h"
 #include "foundation/ui/registro.h"
 #include "shell/academia_menu.h"
+#include "shell/despachante.h"
 #include "shell/menu_principal.h"
 #include "shell/receber_mes_base.h"
 #include "shell/tests/tabelas_teste.h"
@@ -420,6 +423,34 @@ TEST_F(UtilitariosMenu, RowsShowWithTheirTables) {
       if (a->text() == legenda) visto = a->isVisible();
     EXPECT_TRUE(visto) << legenda;
   }
+}
+
+// Weight-indexed prices open only where the installation has them.
+TEST_F(UtilitariosMenu, WeightPricesOpenOnlyWithTheirOption) {
+  static int abertos = 0;
+  abertos = 0;
+  RegistrarFormulario(QStringLiteral("TmovAltValVen"), [](QWidget* dono) -> TForm* {
+    ++abertos;
+    auto* f = new TForm(dono);
+    f->setObjectName(QStringLiteral("movAltValVen"));
+    return f;
+  });
+  Despachante despachante(janela);
+  auto* barra = janela.findChild<QMenuBar*>();
+  ASSERT_NE(barra, nullptr);
+  FiltrarItensSemFormulario(*barra);
+  const QString legenda = QStringLiteral("Alterar Valor de venda e Custo dos Produtos.");
+  {
+    DialogosRoteiro dialogos;
+    dialogos.EsperarMensagem("Não pode executar!", 1);
+    Menu(legenda);
+  }
+  EXPECT_EQ(abertos, 0);
+  TPerfil(QStringLiteral("\\ini\\config.ini")).WriteString("Instalacao.0", "ValoresPorPeso", "1");
+  Menu(legenda);
+  EXPECT_EQ(abertos, 1);
+  for (TForm* f : FormulariosDaAplicacao())
+    if (f->objectName() == QLatin1String("movAltValVen")) delete f;
 }
 
 }  // namespace

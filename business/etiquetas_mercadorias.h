@@ -1,0 +1,12 @@
+#pragma once
+// The product label form, reached by its registered name "tRelEtiMer":
+// callers hand it their label lines (tab-separated, as the label form
+// reads them), ticked; it sums the label quantities and is shown modally,
+// then freed.
+#include <QStringList>
+
+// The label form exists in this program.
+bool EtiquetasMercadoriasDisponiveis();
+
+// Shows the label form with the lines; false when it does not exist.
+bool MostrarEtiquetasMercadorias(const QStringList& linhas);
