@@ -63,6 +63,7 @@ void TcadRec::MontarManutencao(QAction* despesas) {
 void TcadRec::MontarPainelAdiantamentos() {
   qAdi = new Consulta(this);
   qAdi->setObjectName(QStringLiteral("qAdi"));
+  qAdi->setTag(1);   // opened by "Abater com Adiantamento"
   auto* dsAdi = new TDataSource(this);
   dsAdi->SetDataSet(qAdi);
   pAdi = new QWidget(this);

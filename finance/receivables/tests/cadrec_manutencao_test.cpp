@@ -97,8 +97,9 @@ TEST_F(CadRecManutencaoTeste, RenumeracaoDoBoletoPorOperacao) {
         Abrir();
         const bool renumera = comBoleto && QString(ligada) == "1";
         EXPECT_EQ(Contar("select count(*) from bloalt"), renumera ? 1 : 0);
-        if (renumera)
+        if (renumera) {
           EXPECT_TRUE(Texto("select obs from bloalt").contains(QString::fromUtf8(op.motivo)));
+        }
         EXPECT_EQ(Texto("select coalesce(numblo, '') from parrec where cod = 101"),
                   comBoleto && !renumera ? "00012345678" : "");
         if (QString(op.nome) == QString::fromUtf8("prorrogação")) {
