@@ -176,8 +176,8 @@ TEST_F(CadRecManutencaoTeste, GerarParcelasDeContratoDeVenda) {
            "insert into chdevrec (codparrec, codchrec, orides) values (101, 77, 'O')");
   // A failure on the third row leaves the receivable as it was.
   Executar("create function falha_5c() returns trigger language plpgsql as "
-           "$$ begin if new.numpar = '5c' then raise exception 'falha injetada'; end if; return new; end $$;"
-           "create trigger t_falha_5c before insert on parrec for each row execute function falha_5c()");
+           "$$ begin if new.numpar = '5c' then raise exception 'falha injetada'; end if; return new; end $$");
+  Executar("create trigger t_falha_5c before insert on parrec for each row execute function falha_5c()");
   const QString antes = Parcelas(10);
   NaParcela(10, 101, [&](TcadRec& f) {
     EXPECT_TRUE(f.bGerPar->isVisibleTo(&f));
@@ -287,8 +287,8 @@ TEST_F(DesfazerReparcelamentoTeste, RecusasNadaMudam) {
 
 TEST_F(DesfazerReparcelamentoTeste, FalhaDepoisDeExcluirNadaPerde) {
   Executar("create function falha_restaurar() returns trigger language plpgsql as "
-           "$$ begin raise exception 'restauração travada'; end $$;"
-           "create trigger t_falha_restaurar before insert on parrec for each row execute function falha_restaurar()");
+           "$$ begin raise exception 'restauração travada'; end $$");
+  Executar("create trigger t_falha_restaurar before insert on parrec for each row execute function falha_restaurar()");
   Desfazer(112, "restauração travada");
   EXPECT_EQ(Contar("select count(*) from parrec where codreprec = 7"), 2);
   EXPECT_EQ(Contar("select count(*) from parrecrep"), 2);
@@ -404,7 +404,8 @@ TEST_F(DozeMesesTeste, DesiguaisOuRecebidaRecusadas) {
   for (const char* segunda : {"(402, 40, '2', '2026-08-10', 700, 0, null, null)",
                               "(402, 40, '2', '2026-08-10', 600, 1, null, null)"}) {
     SCOPED_TRACE(segunda);
-    Executar("delete from parrec where codrec = 40; delete from receber where cod = 40");
+    Executar("delete from parrec where codrec = 40");
+    Executar("delete from receber where cod = 40");
     Conta40(QString("(401, 40, '1', '2026-07-10', 600, 0, null, null), ") + segunda);
     DuploClique(401, "devem estar em aberto e ter o mesmo valor");
     EXPECT_EQ(Contar("select count(*) from parrec where codrec = 40"), 2);
