@@ -99,7 +99,12 @@ TcadRec::TcadRec(QWidget* dono) : TForm(dono) {
   InserirPlanodeContas1 = ui.InserirPlanodeContas1; CarregarPedido1 = ui.CarregarPedido1;
   ReceberDuplicatas = ui.ReceberDuplicatas; ChequesdoPagar1 = ui.ChequesdoPagar1; Venda1 = ui.Venda1;
   CadastrodeCliente1 = ui.CadastrodeCliente1; Taxadetransferencia1 = ui.Taxadetransferencia1;
-  ui.Cruzamentos1->menuAction()->setVisible(false);
+  ui.Cruzamentos1->menuAction()->setVisible(FormularioRegistrado(QStringLiteral("TmovCruCon")));
+  GerarParcelas1 = ui.GerarParcelas1; AbatercomAdiantamento1 = ui.AbatercomAdiantamento1;
+  MudardiadeVencimento1 = ui.MudardiadeVencimento1; MudarValor1 = ui.MudarValor1;
+  InformardatadeProrrogao1 = ui.InformardatadeProrrogao1; AlterarDatadeVencimento1 = ui.AlterarDatadeVencimento1;
+  DesfazerReparcelamento1 = ui.DesfazerReparcelamento1;
+  lValBlo = ui.lValBlo;
   dbgDadPag->SetDataSource(dsDadPag);
   for (TDBRadioGroup* rg : {rgPro, rgBai}) {
     rg->SetItems({QStringLiteral("Não"), QStringLiteral("Sim")});
@@ -123,6 +128,7 @@ TcadRec::TcadRec(QWidget* dono) : TForm(dono) {
   codCatPad_ = LerTabelaConfig(QStringLiteral("CodCatPad"), QStringLiteral("0"), 3).toInt();
   MontarConsultaPrincipal();
   LigarEventos();
+  MontarManutencao(ui.Despesas1);
   MontarRelatorios();
   PrepararFormulario(*this);
   // Enter in the instalment grid is the grid's own (the shared handler
@@ -239,20 +245,21 @@ void TcadRec::AjustarPorModulo() {
   const tRegCliCad& m = RegCli.Cadastro[EmpresaAtual];
   auto existe = [](const char* classe) { return FormularioRegistrado(QLatin1String(classe)); };
   // A command whose form is not built yet stays hidden.  "Taxa de
-  // transferência" belongs to the instalment maintenance, not built yet.
+  // transferência" is for the real-estate modules only.
   CadastrodeCliente1->setVisible(m.Loteamento && existe(m.Imobiliario() ? "tcadCli" : "tcadCliGen"));
   pcPar->setTabVisible(pcPar->indexOf(tsEve), m.Imobiliaria);
   ReceberDuplicatas->setVisible(m.MovRecCod && existe("tmovRecDup"));
   CarregarPedido1->setVisible(m.Vendas && existe("tMovLeiPedSai"));
-  Taxadetransferencia1->setVisible(false);
+  Taxadetransferencia1->setVisible(m.Imobiliario());
   BitBtn7->setVisible(existe("TRelRec"));
   PlanodeContas1->setVisible(existe("TMovPlaCon"));
   bAltPlaCon->setVisible(existe("TMovPlaCon"));
   ChequesdoPagar1->setVisible(existe("TmovCruCon"));
   Venda1->setVisible(existe("tcadPedSai"));
-  // The generator is registered for the payment forms; this register has no
-  // writer of its plan yet, so its button stays hidden.
-  bGerPar->setVisible(false);
+  bGerPar->setVisible(existe("TgerParcelas"));
+  GerarParcelas1->setVisible(existe("TgerParcelas"));
+  InformardatadeProrrogao1->setVisible(existe("TmovDatPro"));
+  Despesas1->setVisible(existe("TmovDesAdi"));
   if (OpcoesReceber.OpcaoCategoriaFixa && codCatPad_ != 0) {
     eCodCat->setEnabled(false);
     eCat->setEnabled(false);

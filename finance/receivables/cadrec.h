@@ -126,7 +126,31 @@ public:
   void ImpDupGraClick();
   void ImprimirConta1Click(int tag);   // 1 "Todas", 2 "Atual", 3 "Configurar"
 
+  // Instalment maintenance (cadrec_manutencao.cpp).
+  QAction *GerarParcelas1 = nullptr, *AbatercomAdiantamento1 = nullptr, *MudardiadeVencimento1 = nullptr,
+          *MudarValor1 = nullptr, *InformardatadeProrrogao1 = nullptr, *AlterarDatadeVencimento1 = nullptr,
+          *DesfazerReparcelamento1 = nullptr, *Despesas1 = nullptr;
+  QWidget* lValBlo = nullptr;   // "Vlr Boleto:", double-click spreads over twelve months
+  QWidget* pAdi = nullptr;      // "Adiantamentos Disponíveis:"
+  Consulta* qAdi = nullptr;
+  TDBGrid* gAdi = nullptr;
+  void MudardiadeVencimento1Click();
+  void MudarValor1Click();
+  void AlterarDatadeVencimento1Click();
+  void InformardatadeProrrogao1Click();
+  void DesfazerReparcelamento1Click();
+  void GerarParcelas1Click();
+  void AbatercomAdiantamento1Click();
+  void Despesas1Click();
+  void axadetransferncia1Click();
+  void Label10DblClick();
+
 private:
+  void MontarManutencao(QAction* despesas);
+  void MontarPainelAdiantamentos();
+  // After a maintenance operation: the instalments read again on the same
+  // one, the allocation and the totals.
+  void ParcelasAlteradas(long long parcela);
   void MontarRelatorios();
   void MontarImpressoesParcela(QMenu* menu, QAction* antes);
   bool ImprimirDuplicataGrafica(bool todas);

@@ -283,6 +283,10 @@ bool TcadRec::EnterNaGradeParcelas() {
 }
 
 bool TcadRec::eventFilter(QObject* alvo, QEvent* evento) {
+  if (alvo == lValBlo && lValBlo && evento->type() == QEvent::MouseButtonDblClick) {
+    Label10DblClick();
+    return true;
+  }
   if (alvo == gPar && evento->type() == QEvent::FocusIn && p->Active() && !p->IsEmpty() && tParRec->Active() &&
       tParRec->IsEmpty() && tParRec->State() == TDataSetState::dsBrowse && CodigoConta() > 0) {
     tParRec->Append();

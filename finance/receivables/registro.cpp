@@ -3,6 +3,9 @@
 #include "finance/receivables/cadrec.h"
 #include "finance/receivables/gerparcelas.h"
 #include "finance/receivables/movconpag.h"
+#include "finance/receivables/movcrucon.h"
+#include "finance/receivables/movdatpro.h"
+#include "finance/receivables/movdesadi.h"
 #include "finance/receivables/movemirec.h"
 #include "finance/receivables/movimpbol.h"
 #include "finance/receivables/movinsevefin.h"
@@ -26,6 +29,10 @@ void RegistrarFormulariosReceber() {
   RegistrarFormulario<TmovRecRap>();
   RegistrarFormulario<TmovConPag>();
   RegistrarFormulario<TgerParcelas>();
+  // Instalment maintenance: postponement, offset with a payable, expenses.
+  RegistrarFormulario<TmovDatPro>();
+  RegistrarFormulario<TmovCruCon>();
+  RegistrarFormulario<TmovDesAdi>();
   // The receivables list (the register's "C&onsultas").
   RegistrarFormulario<TRelRec>();
 }

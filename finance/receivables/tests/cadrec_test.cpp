@@ -21,6 +21,7 @@
 #include "finance/receivables/movinsevefin.h"
 #include "finance/receivables/registro.h"
 #include "finance/receivables/tests/banco_receber.h"
+#include "finance/receivables/tests/cadrec_pelo_menu.h"
 #include "foundation/db/dataset.h"
 #include "foundation/erros.h"
 #include "foundation/geral/criar_formulario.h"
@@ -56,64 +57,14 @@ TForm* FormularioVazioCadRec(QWidget* dono, const char* nome) {
   return f;
 }
 
-class CadRecTeste : public BancoReceber {
+class CadRecTeste : public CadRecPeloMenu {
 protected:
   void SetUp() override {
-    BancoReceber::SetUp();
+    CadRecPeloMenu::SetUp();
     if (HasFatalFailure()) return;
-    RegistrarFormulariosReceber();
     RegistrarFormulario(QStringLiteral("TmovRecPar"), [](QWidget* d) { return FormularioVazioCadRec(d, "TmovRecPar"); });
     RegistrarFormulario(QStringLiteral("tMovLeiPedSai"), LeituraVendaFalsa);
-    CriarMenuPrincipal(janela);
   }
-  void TearDown() override {
-    DefinirLiberacaoVendaExportada({});
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    LiberarConsultasPermissao();
-    BancoReceber::TearDown();
-  }
-  QAction* ItemReceitas() {
-    for (QAction* a : janela.findChildren<QAction*>())
-      if (a->text() == QStringLiteral("Receitas (Contas a &Receber)")) return a;
-    return nullptr;
-  }
-  // The work to do in the register while it is open; the dialogs the work
-  // opens are scripted after this call, and Abrir() opens it from the menu.
-  void PeloMenu(std::function<void(TcadRec&)> acao) {
-    dialogos.EsperarModal("TcadRec", [acao](QWidget& w) {
-      QApplication::setActiveWindow(&w);   // the window comes to the front first
-      QCoreApplication::processEvents();
-      acao(dynamic_cast<TcadRec&>(w));
-      return int(mrCancel);
-    });
-  }
-  void Abrir() {
-    ASSERT_NE(ItemReceitas(), nullptr);
-    ItemReceitas()->trigger();
-  }
-  // The catalogue as the start-up seeds it and user 5 logged in, granted
-  // every key but the given ones.
-  void UsuarioComum(const QStringList& negados) {
-    SemearCatalogoPermissoes(LinhasPermissao());
-    conexao->ExecSQL("delete from acesso where codusu = 5");
-    conexao->ExecSQL("insert into acesso (codusu, codcad, lib) select 5, cod, 1 from cadastro");
-    for (const QString& chave : negados)
-      conexao->ExecSQL("update acesso set lib = 0 where codusu = 5 and codcad in "
-                       "(select cod from cadastro where lower(cad) = lower($1))",
-                       {chave});
-    Pg.gCodUsuario = "5";
-    ControlarAcesso = true;
-    LiberarConsultasPermissao();   // the catalogue is read again
-  }
-  static void Digitar(QLineEdit* e, const QString& texto) {
-    e->setFocus();
-    e->selectAll();
-    QTest::keyClicks(e, texto);
-    QTest::keyClick(e, Qt::Key_Return);
-  }
-
-  QMainWindow janela;
-  DialogosRoteiro dialogos;
 };
 
 TEST_F(CadRecTeste, MenuAbreNaContaComTotais) {
