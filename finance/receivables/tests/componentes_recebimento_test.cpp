@@ -183,7 +183,9 @@ TEST_F(ComponentesRecebimento, CadaFormularioTemSeusComponentesNaOrdemDeTabulaca
       EXPECT_STREQ(w->metaObject()->className(), c.classe);
       EXPECT_EQ(LegendaRecebimento(*f, *w), QString::fromUtf8(c.legenda));
       EXPECT_EQ(w->toolTip(), QString::fromUtf8(c.dica));
-      if (auto* e = qobject_cast<QLineEdit*>(w)) EXPECT_EQ(e->isReadOnly(), c.somenteLeitura);
+      if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        EXPECT_EQ(e->isReadOnly(), c.somenteLeitura);
+      }
       if (TomaFocoRecebimento(*w)) ordemEsperada << QLatin1String(c.nome);
     }
     QStringList ordem;
