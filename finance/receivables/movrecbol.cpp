@@ -1,13 +1,10 @@
 #include "finance/receivables/movrecbol.h"
 
 #include <QCheckBox>
-#include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "business/configuracao.h"
 #include "business/juros.h"
@@ -24,20 +21,9 @@
 #include "foundation/relogio.h"
 #include "foundation/sessao/sessao.h"
 #include "foundation/texto/numeros.h"
+#include "ui_movrecbol.h"
 
 namespace {
-
-QLineEdit* EditBol(QWidget* pai, const char* nome) {
-  auto* e = new QLineEdit(pai);
-  e->setObjectName(QLatin1String(nome));
-  return e;
-}
-
-QPushButton* BotaoBol(QWidget* pai, const char* nome, const QString& legenda) {
-  auto* b = new QPushButton(legenda, pai);
-  b->setObjectName(QLatin1String(nome));
-  return b;
-}
 
 QString DataBol(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
 
@@ -64,47 +50,23 @@ QString BoletoABaixarRec(const QString& numero, const QString& sequencia) {
 }
 
 tmovRecBol::tmovRecBol(QWidget* dono) : TForm(dono) {
-  setObjectName(QStringLiteral("movRecBol"));
-  SetCaption(QStringLiteral("Baixar Boletos"));
-  auto* raiz = new QVBoxLayout(this);
-  auto* campos = new QFormLayout;
-  eLinDig = EditBol(this, "eLinDig");
-  cbLei = new QCheckBox(QStringLiteral("Leitor"), this);
-  cbLei->setObjectName(QStringLiteral("cbLei"));
-  eNumBol = EditBol(this, "eNumBol");
-  eSeqBol = EditBol(this, "eSeqBol");
-  eBolBai = EditBol(this, "eBolBai");
-  eBolBai->setReadOnly(true);
-  eDatPag = EditBol(this, "eDatPag");
-  eDatPag->setInputMask(QStringLiteral("99/99/9999;_"));
-  eDatPag->setToolTip(QStringLiteral("Vencimento que será colocado no contas a receber"));
-  eValPag = EditBol(this, "eValPag");
-  campos->addRow(QStringLiteral("Código de barras:"), eLinDig);
-  campos->addRow(QString(), cbLei);
-  campos->addRow(QStringLiteral("Núm. Boletos:"), eNumBol);
-  campos->addRow(QStringLiteral("Seq. Boleto:"), eSeqBol);
-  campos->addRow(QStringLiteral("Boleto a Baixar:"), eBolBai);
-  campos->addRow(QStringLiteral("Pagamento:"), eDatPag);
-  campos->addRow(QStringLiteral("Vlr Pago:"), eValPag);
-  raiz->addLayout(campos);
-  BitBtn1 = BotaoBol(this, "BitBtn1", QStringLiteral("&Confirmar"));
-  raiz->addWidget(BitBtn1);
-  raiz->addWidget(new QLabel(QStringLiteral("Cobranças Lançadas"), this));
-  cb = new QListWidget(this);
-  cb->setObjectName(QStringLiteral("cb"));
-  raiz->addWidget(cb, 1);
-  auto* rodape = new QHBoxLayout;
-  Button1 = BotaoBol(this, "Button1", QStringLiteral("Excluir Selecionado"));
-  eCodCc = EditBol(this, "eCodCc");
-  lCc = new QLabel(this);
-  lCc->setObjectName(QStringLiteral("lCc"));
-  BitBtn2 = BotaoBol(this, "BitBtn2", QStringLiteral("Depositar"));
-  bRec = BotaoBol(this, "bRec", QStringLiteral("Receber"));
-  bRecibo = BotaoBol(this, "bRecibo", QStringLiteral("Recibo"));
-  rodape->addWidget(Button1);
-  rodape->addWidget(new QLabel(QStringLiteral("Conta CC:"), this));
-  for (QWidget* w : std::initializer_list<QWidget*>{eCodCc, lCc, BitBtn2, bRec, bRecibo}) rodape->addWidget(w);
-  raiz->addLayout(rodape);
+  Ui::tmovRecBol ui;
+  ui.setupUi(this);
+  eLinDig = ui.eLinDig;
+  cbLei = ui.cbLei;
+  eNumBol = ui.eNumBol;
+  eSeqBol = ui.eSeqBol;
+  eBolBai = ui.eBolBai;
+  eDatPag = ui.eDatPag;
+  eValPag = ui.eValPag;
+  BitBtn1 = ui.BitBtn1;
+  cb = ui.cb;
+  Button1 = ui.Button1;
+  eCodCc = ui.eCodCc;
+  lCc = ui.lCc;
+  BitBtn2 = ui.BitBtn2;
+  bRec = ui.bRec;
+  bRecibo = ui.bRecibo;
   const tRegCliCad& m = RegCli.Cadastro[EmpresaAtual];
   const bool imoveis = m.Imobiliaria || m.Loteamento || m.Empreendimento;
   bRec->setVisible(imoveis);

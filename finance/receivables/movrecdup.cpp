@@ -1,12 +1,9 @@
 #include "finance/receivables/movrecdup.h"
 
-#include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
 #include "business/configuracao.h"
 #include "business/juros.h"
@@ -16,61 +13,25 @@
 #include "finance/receivables/grade_recebimento.h"
 #include "foundation/mensagem.h"
 #include "foundation/relogio.h"
-
-namespace {
-
-QLineEdit* EditDup(QWidget* pai, const char* nome, bool somenteLeitura = false) {
-  auto* e = new QLineEdit(pai);
-  e->setObjectName(QLatin1String(nome));
-  e->setReadOnly(somenteLeitura);
-  return e;
-}
-
-}  // namespace
+#include "ui_movrecdup.h"
 
 tmovRecDup::tmovRecDup(QWidget* dono) : TForm(dono) {
-  setObjectName(QStringLiteral("movRecDup"));
-  SetCaption(QStringLiteral("Receber Duplicatas"));
-  auto* raiz = new QVBoxLayout(this);
-  auto* forma = new QHBoxLayout;
-  rbConta = new QRadioButton(QStringLiteral("Nº Co&nta"), this);
-  rbConta->setObjectName(QStringLiteral("rbConta"));
-  rbDocumento = new QRadioButton(QStringLiteral("Nº &Documento / Cliente"), this);
-  rbDocumento->setObjectName(QStringLiteral("rbDocumento"));
-  rbConta->setChecked(true);
-  forma->addWidget(new QLabel(QStringLiteral("Forma de Localizar"), this));
-  forma->addWidget(rbConta);
-  forma->addWidget(rbDocumento);
-  raiz->addLayout(forma);
-  auto* campos = new QFormLayout;
-  eCodCli = EditDup(this, "eCodCli");
-  eCodRec = EditDup(this, "eCodRec");
-  eNumPar = EditDup(this, "eNumPar");
-  eFan = EditDup(this, "eFan", true);
-  eVlrPag = EditDup(this, "eVlrPag", true);
-  eDatVen = EditDup(this, "eDatVen", true);
-  eValJur = EditDup(this, "eValJur", true);
-  eValTot = EditDup(this, "eValTot", true);
-  lCodRec = new QLabel(QStringLiteral("Núm. Conta:"), this);
-  lCodRec->setObjectName(QStringLiteral("lCodRec"));
-  campos->addRow(QStringLiteral("Cliente:"), eCodCli);
-  campos->addRow(lCodRec, eCodRec);
-  campos->addRow(QStringLiteral("Núm. Parcela:"), eNumPar);
-  campos->addRow(QStringLiteral("Cliente:"), eFan);
-  campos->addRow(QStringLiteral("Vlr Parcela:"), eVlrPag);
-  campos->addRow(QStringLiteral("Vencimento:"), eDatVen);
-  campos->addRow(QStringLiteral("Vlr Juro:"), eValJur);
-  campos->addRow(QStringLiteral("Vlr Total:"), eValTot);
-  raiz->addLayout(campos);
-  auto* botoes = new QHBoxLayout;
-  BitBtn1 = new QPushButton(QStringLiteral("&Confirmar"), this);
-  BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-  BitBtn2 = new QPushButton(QStringLiteral("Recib&o"), this);
-  BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-  bCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
-  bCancelar->setObjectName(QStringLiteral("bCancelar"));
-  for (QPushButton* b : {BitBtn1, BitBtn2, bCancelar}) botoes->addWidget(b);
-  raiz->addLayout(botoes);
+  Ui::tmovRecDup ui;
+  ui.setupUi(this);
+  rbConta = ui.rbConta;
+  rbDocumento = ui.rbDocumento;
+  lCodRec = ui.lCodRec;
+  eCodRec = ui.eCodRec;
+  eNumPar = ui.eNumPar;
+  eCodCli = ui.eCodCli;
+  eFan = ui.eFan;
+  eVlrPag = ui.eVlrPag;
+  eDatVen = ui.eDatVen;
+  eValJur = ui.eValJur;
+  eValTot = ui.eValTot;
+  BitBtn1 = ui.BitBtn1;
+  BitBtn2 = ui.BitBtn2;
+  bCancelar = ui.bCancelar;
   rgTipClick();
 
   for (QLineEdit* e : {eCodRec, eNumPar, eCodCli}) connect(e, &QLineEdit::textChanged, this, [this] { Buscar(); });

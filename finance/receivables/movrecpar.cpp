@@ -1,13 +1,10 @@
 #include "finance/receivables/movrecpar.h"
 
 #include <QFile>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
-#include <QVBoxLayout>
 
 #include "business/grade_celulas.h"
 #include "finance/receivables/movrecpar_cheques.h"
@@ -18,6 +15,7 @@
 #include "foundation/sessao/sessao.h"
 #include "foundation/texto/formato_n.h"
 #include "foundation/texto/numeros.h"
+#include "ui_movrecpar.h"
 
 namespace {
 
@@ -25,34 +23,38 @@ const QString kAvisoChequesSalvosPar = QStringLiteral(
     "Ao lançar 3 ou mais cheques o sistema irá guardar esses dados para poder carregá-los numa próxima baixa. "
     "Caso o lançamento seja estornado e tenha que lança-los novamente clique em CARREGAR.");
 
-QWidget* PainelEtapaPar(QWidget* pai, const char* nome, const QString& titulo, QVBoxLayout*& corpo) {
-  auto* p = new QWidget(pai);
-  p->setObjectName(QLatin1String(nome));
-  corpo = new QVBoxLayout(p);
-  auto* t = new QLabel(titulo, p);
-  t->setObjectName(QStringLiteral("qt_titulo_") + QLatin1String(nome));
-  corpo->addWidget(t);
-  return p;
-}
-
 }  // namespace
 
 TmovRecPar::TmovRecPar(QWidget* dono) : TmovRecParComum(dono) {
-  setObjectName(QStringLiteral("movRecPar"));
-  SetCaption(QStringLiteral("Assistente de Recebimento v3.2"));
-  auto* raiz = new QVBoxLayout(this);
-  etapas[0] = MontarEtapa0();
-  etapas[1] = MontarEtapa1();
-  etapas[2] = MontarEtapa2();
-  etapas[3] = MontarEtapa3();
-  etapas[4] = MontarEtapa4();
-  for (QWidget* e : etapas) raiz->addWidget(e);
-  auto* botoes = new QHBoxLayout;
-  Anterior = NovoBotao("Anterior", QStringLiteral("&Anterior"), this);
-  Proximo = NovoBotao("Proximo", QStringLiteral("&Próximo"), this);
-  Proximo->setLayoutDirection(Qt::RightToLeft);
-  for (QPushButton* b : {Anterior, Proximo, bConcluir, bCancelar}) botoes->addWidget(b);
-  raiz->addLayout(botoes);
+  Ui::TmovRecPar ui;
+  ui.setupUi(this);
+  etapas[0] = ui.etapa0;
+  etapas[1] = ui.etapa1;
+  etapas[2] = ui.etapa2;
+  etapas[3] = ui.etapa3;
+  etapas[4] = ui.etapa4;
+  cheque = ui.cheque;
+  dinheiro = ui.dinheiro;
+  CC = ui.CC;
+  Descontar = ui.Descontar;
+  eCodBan = ui.eCodBan;
+  eBan = ui.eBan;
+  eCodCat = ui.eCodCat;
+  eCat = ui.eCat;
+  eAge = ui.eAge;
+  eCC = ui.eCC;
+  eRaz = ui.eRaz;
+  eTotChe = ui.eTotChe;
+  eCodCc_NTro = ui.eCodCc_NTro;
+  eCCTro = ui.eCCTro;
+  eBanTro = ui.eBanTro;
+  eValTot = ui.eValTot;
+  eValDif = ui.eValDif;
+  Anterior = ui.Anterior;
+  Proximo = ui.Proximo;
+  SpeedButton1 = ui.SpeedButton1;
+  SpeedButton2 = ui.SpeedButton2;
+  AssumirControlesComuns(ui);
   resize(etapas[4]->sizeHint().width(), 300);
   connect(Anterior, &QPushButton::clicked, this, [this] { AnteriorClick(); });
   connect(Proximo, &QPushButton::clicked, this, [this] { ProximoClick(); });
@@ -68,87 +70,6 @@ TmovRecPar::TmovRecPar(QWidget* dono) : TmovRecParComum(dono) {
     eDatPgto->setFocus();
   };
   OnCloseQuery = [this](TForm&) { return ModalResult() != mrOk || Confirmar(); };
-}
-
-QWidget* TmovRecPar::MontarEtapa0() {
-  QVBoxLayout* corpo = nullptr;
-  QWidget* p = PainelEtapaPar(this, "etapa0", QStringLiteral("Data do recebimento:"), corpo);
-  corpo->addWidget(Rotulado(QStringLiteral("Data:"), eDatPgto, p));
-  return p;
-}
-
-QWidget* TmovRecPar::MontarEtapa1() {
-  QVBoxLayout* corpo = nullptr;
-  QWidget* p = PainelEtapaPar(this, "etapa1", QStringLiteral("Qual a forma de recebimento:"), corpo);
-  auto radio = [&](const char* nome, const QString& legenda) {
-    auto* r = new QRadioButton(legenda, p);
-    r->setObjectName(QLatin1String(nome));
-    corpo->addWidget(r);
-    return r;
-  };
-  cheque = radio("cheque", QStringLiteral("C&heque ou Cartão"));
-  dinheiro = radio("dinheiro", QStringLiteral("Apenas Baixar"));
-  CC = radio("CC", QStringLiteral("Caixa ou Conta Corrente"));
-  Descontar = radio("Descontar", QStringLiteral("Descontar no Banco"));
-  return p;
-}
-
-QWidget* TmovRecPar::MontarEtapa2() {
-  QVBoxLayout* corpo = nullptr;
-  QWidget* p = PainelEtapaPar(this, "etapa2", QStringLiteral("Qual a conta:"), corpo);
-  corpo->addWidget(Rotulado(QStringLiteral("Conta:"), eCodCC, p));
-  eCodBan = NovoEdit("eCodBan", p, true);
-  eBan = NovoEdit("eBan", p, true);
-  eCodCat = NovoEdit("eCodCat", p, true);
-  eCat = NovoEdit("eCat", p, true);
-  eAge = NovoEdit("eAge", p, true);
-  eCC = NovoEdit("eCC", p, true);
-  eRaz = NovoEdit("eRaz", p, true);
-  corpo->addWidget(Rotulado(QStringLiteral("Banco:"), eCodBan, p));
-  corpo->addWidget(eBan);
-  corpo->addWidget(Rotulado(QStringLiteral("Categoria:"), eCodCat, p));
-  corpo->addWidget(eCat);
-  corpo->addWidget(Rotulado(QStringLiteral("Agência:"), eAge, p));
-  corpo->addWidget(Rotulado(QStringLiteral("Conta:"), eCC, p));
-  corpo->addWidget(Rotulado(QStringLiteral("Nome:"), eRaz, p));
-  return p;
-}
-
-QWidget* TmovRecPar::MontarEtapa3() {
-  QVBoxLayout* corpo = nullptr;
-  QWidget* p = PainelEtapaPar(this, "etapa3", QStringLiteral("Informe os cheques emitidos"), corpo);
-  sgChe->setParent(p);
-  corpo->addWidget(sgChe);
-  eTotChe = NovoEdit("eTotChe", p, true);
-  eCodCc_NTro = NovoEdit("eCodCc_NTro", p);
-  eCodCc_NTro->setToolTip(QStringLiteral("Caixa a debitar o troco"));
-  eCCTro = NovoEdit("eCCTro", p, true);
-  eBanTro = NovoEdit("eBanTro", p, true);
-  SpeedButton1 = NovoBotao("SpeedButton1", QStringLiteral("E&xcluir"), p);
-  SpeedButton2 = NovoBotao("SpeedButton2", QStringLiteral("Carregar"), p);
-  corpo->addWidget(Rotulado(QStringLiteral("Cheque:"), eTotChe, p));
-  corpo->addWidget(Rotulado(QStringLiteral("Total+Juro:"), eTot, p));
-  corpo->addWidget(Rotulado(QStringLiteral("Total Original:"), eTotOri, p));
-  corpo->addWidget(Rotulado(QStringLiteral("Troco:"), eValTro, p));
-  corpo->addWidget(Rotulado(QStringLiteral("Caixa Movimentado:"), eCodCc_NTro, p));
-  corpo->addWidget(eCCTro);
-  corpo->addWidget(eBanTro);
-  corpo->addWidget(SpeedButton1);
-  corpo->addWidget(SpeedButton2);
-  return p;
-}
-
-QWidget* TmovRecPar::MontarEtapa4() {
-  QVBoxLayout* corpo = nullptr;
-  QWidget* p = PainelEtapaPar(this, "etapa4", QStringLiteral("Qual o valor Recebido:"), corpo);
-  sgValPag->setParent(p);
-  corpo->addWidget(sgValPag);
-  eValTot = NovoEdit("eValTot", p, true);
-  eValDif = NovoEdit("eValDif", p, true);
-  corpo->addWidget(Rotulado(QStringLiteral("Total:"), eValTot, p));
-  corpo->addWidget(Rotulado(QStringLiteral("Receb:"), eValRec, p));
-  corpo->addWidget(Rotulado(QStringLiteral("Dif:"), eValDif, p));
-  return p;
 }
 
 void TmovRecPar::CriaGrid() {

@@ -49,11 +49,6 @@ protected:
   bool TratarEnter(QWidget* foco) override;
 
 private:
-  QWidget* MontarEtapa0();
-  QWidget* MontarEtapa1();
-  QWidget* MontarEtapa2();
-  QWidget* MontarEtapa3();
-  QWidget* MontarEtapa4();
   void eCodCCChange();
   void eCodCc_NTroChange();
   bool ContaPodeMovimentar();

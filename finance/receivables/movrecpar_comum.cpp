@@ -1,8 +1,6 @@
 #include "finance/receivables/movrecpar_comum.h"
 
 #include <QApplication>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -27,29 +25,17 @@ bool DataValidaComumRec(const QString& t) {
 
 }  // namespace
 
-TmovRecParComum::TmovRecParComum(QWidget* dono) : TForm(dono) {
-  KeyPreview = true;
-  eDatPgto = NovoEdit("eDatPgto", this);
-  eDatPgto->setInputMask(QStringLiteral("00/00/0000;_"));
+TmovRecParComum::TmovRecParComum(QWidget* dono) : TForm(dono) { KeyPreview = true; }
+
+void TmovRecParComum::LigarControlesComuns() {
   eDatPgto->setText(Relogio::Hoje().toString(QStringLiteral("dd/MM/yyyy")));
-  sgValPag = new QTableWidget(this);
-  sgValPag->setObjectName(QStringLiteral("sgValPag"));
   PrepararGradeValoresRec(sgValPag);
-  sgChe = new QTableWidget(this);
-  sgChe->setObjectName(QStringLiteral("sgChe"));
   PrepararGradeChequesRec(sgChe);
   const QString mascaraData = QStringLiteral("00/00/0000;_");
   MascararColunasRec(sgValPag, {{9, mascaraData}});
   MascararColunasRec(sgChe, {{6, mascaraData}});
   for (const char* nome : {"eValJur_n1", "eValPag_n1", "eDatNovPen_n1", "eCodBan_n1", "eValChe_n1", "eDatPre_n1"})
     AuxiliarOculto(nome);
-  eTot = NovoEdit("eTot", this, true);
-  eTotOri = NovoEdit("eTotOri", this, true);
-  eValRec = NovoEdit("eValRec", this, true);
-  eValTro = NovoEdit("eValTro", this);
-  eCodCC = NovoEdit("eCodCC", this);
-  bConcluir = NovoBotao("bConcluir", QStringLiteral("&Concluir"), this);
-  bCancelar = NovoBotao("bCancelar", QStringLiteral("Ca&ncelar"), this);
   connect(bConcluir, &QPushButton::clicked, this, [this] { SetModalResult(mrOk); });
   connect(bCancelar, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
   connect(sgValPag, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* i) {
@@ -62,33 +48,6 @@ TmovRecParComum::TmovRecParComum(QWidget* dono) : TForm(dono) {
   Timer2->setInterval(100);
   connect(Timer2, &QTimer::timeout, this, [this] { ReformatarCelula(); });
   Timer2->start();
-}
-
-QLineEdit* TmovRecParComum::NovoEdit(const char* nome, QWidget* pai, bool somenteLeitura) {
-  auto* e = new QLineEdit(pai);
-  e->setObjectName(QLatin1String(nome));
-  e->setReadOnly(somenteLeitura);
-  return e;
-}
-
-QPushButton* TmovRecParComum::NovoBotao(const char* nome, const QString& legenda, QWidget* pai) {
-  auto* b = new QPushButton(legenda, pai);
-  b->setObjectName(QLatin1String(nome));
-  return b;
-}
-
-QWidget* TmovRecParComum::Rotulado(const QString& rotulo, QWidget* controle, QWidget* pai) {
-  auto* caixa = new QWidget(pai);
-  caixa->setObjectName(QStringLiteral("qt_") + controle->objectName());
-  auto* l = new QHBoxLayout(caixa);
-  l->setContentsMargins(0, 0, 0, 0);
-  auto* r = new QLabel(rotulo, caixa);
-  r->setObjectName(QStringLiteral("qt_rotulo_") + controle->objectName());
-  r->setBuddy(controle);
-  l->addWidget(r);
-  controle->setParent(caixa);
-  l->addWidget(controle, 1);
-  return caixa;
 }
 
 QDate TmovRecParComum::DataPagamento() const {
@@ -270,9 +229,12 @@ void TmovRecParComum::LigarBotoesCheques(QPushButton* excluir, QPushButton* carr
   });
 }
 
+// The hidden edits the field aids open on, one per editable column, named
+// for it.
 QLineEdit* TmovRecParComum::AuxiliarOculto(const char* nome) {
   if (auto* e = findChild<QLineEdit*>(QLatin1String(nome), Qt::FindDirectChildrenOnly)) return e;
-  QLineEdit* e = NovoEdit(nome, this);
+  auto* e = new QLineEdit(this);
+  e->setObjectName(QLatin1String(nome));
   e->hide();
   return e;
 }

@@ -14,7 +14,6 @@ class QLineEdit;
 class QPushButton;
 class QTableWidget;
 class QTimer;
-class QVBoxLayout;
 class QWidget;
 
 class TmovRecParComum : public TForm {
@@ -32,17 +31,17 @@ public:
   int ColAtu = 0, RowAtu = 0;
   int etapa = 0;
 
-  QLineEdit* eDatPgto;
-  QTableWidget* sgValPag;
-  QTableWidget* sgChe;
-  QLineEdit* eTot;      // "Total+Juro:"
-  QLineEdit* eTotOri;   // "Total Original:"
-  QLineEdit* eValRec;   // "Receb:"
-  QLineEdit* eValTro;   // "Troco:"
-  QLineEdit* eCodCC;
-  QPushButton* bConcluir;
-  QPushButton* bCancelar;
-  QTimer* Timer2;
+  QLineEdit* eDatPgto = nullptr;
+  QTableWidget* sgValPag = nullptr;
+  QTableWidget* sgChe = nullptr;
+  QLineEdit* eTot = nullptr;      // "Total+Juro:"
+  QLineEdit* eTotOri = nullptr;   // "Total Original:"
+  QLineEdit* eValRec = nullptr;   // "Receb:"
+  QLineEdit* eValTro = nullptr;   // "Troco:"
+  QLineEdit* eCodCC = nullptr;
+  QPushButton* bConcluir = nullptr;
+  QPushButton* bCancelar = nullptr;
+  QTimer* Timer2 = nullptr;
 
   // Rebuilds the values grid from Contas and the payment date.
   virtual void CriaGrid() = 0;
@@ -55,9 +54,22 @@ public:
 protected:
   explicit TmovRecParComum(QWidget* dono);
 
-  QLineEdit* NovoEdit(const char* nome, QWidget* pai, bool somenteLeitura = false);
-  QPushButton* NovoBotao(const char* nome, const QString& legenda, QWidget* pai);
-  QWidget* Rotulado(const QString& rotulo, QWidget* controle, QWidget* pai);
+  // Each form describes its own controls (its Designer file) and hands the
+  // shared ones over here, where they are wired alike.
+  template <class Descricao>
+  void AssumirControlesComuns(const Descricao& ui) {
+    eDatPgto = ui.eDatPgto;
+    sgValPag = ui.sgValPag;
+    sgChe = ui.sgChe;
+    eTot = ui.eTot;
+    eTotOri = ui.eTotOri;
+    eValRec = ui.eValRec;
+    eValTro = ui.eValTro;
+    eCodCC = ui.eCodCC;
+    bConcluir = ui.bConcluir;
+    bCancelar = ui.bCancelar;
+    LigarControlesComuns();
+  }
   QDate DataPagamento() const;
   void AplicarGrade(const ResultadoGradeRec& r);
   virtual void AtualizarRodape() = 0;
@@ -91,6 +103,7 @@ protected:
   bool editandoGrade_ = false;
 
 private:
+  void LigarControlesComuns();
   void ReformatarCelula();
   // F3 and the arrows inside the grids' cells (true: the key was used).
   bool TeclaNasGrades(int tecla, QWidget* foco);

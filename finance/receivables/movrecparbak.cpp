@@ -2,13 +2,11 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
-#include <QVBoxLayout>
 
 #include "business/grade_celulas.h"
 #include "finance/receivables/movrecpar_cheques.h"
@@ -18,45 +16,32 @@
 #include "foundation/sessao/sessao.h"
 #include "foundation/texto/formato_n.h"
 #include "foundation/texto/numeros.h"
+#include "ui_movrecparbak.h"
 
 namespace {
-
-QWidget* PainelBak(QWidget* pai, const char* nome, QBoxLayout*& corpo, bool vertical) {
-  auto* p = new QWidget(pai);
-  p->setObjectName(QLatin1String(nome));
-  corpo = vertical ? static_cast<QBoxLayout*>(new QVBoxLayout(p)) : new QHBoxLayout(p);
-  return p;
-}
-
-QLabel* LegendaBak(const char* nome, const QString& texto, QWidget* pai) {
-  auto* l = new QLabel(texto, pai);
-  l->setObjectName(QLatin1String(nome));
-  return l;
-}
 
 bool VazioBak(const QString& t) { return t.trimmed().isEmpty(); }
 
 }  // namespace
 
 TmovRecParBak::TmovRecParBak(QWidget* dono) : TmovRecParComum(dono) {
-  setObjectName(QStringLiteral("movRecParBak"));
-  SetCaption(QStringLiteral("Recebimento"));
-  auto* raiz = new QVBoxLayout(this);
-  etapa3 = new QWidget(this);
-  etapa3->setObjectName(QStringLiteral("etapa3"));
-  auto* corpo = new QVBoxLayout(etapa3);
-  pCab = MontarCabecalho();
-  pMei = MontarMeio();
-  pFim = MontarFim();
-  corpo->addWidget(pCab);
-  corpo->addWidget(pMei, 1);
-  corpo->addWidget(pFim);
-  raiz->addWidget(etapa3, 1);
-  auto* botoes = new QHBoxLayout;
-  botoes->addStretch();
-  botoes->addWidget(bConcluir);
-  botoes->addWidget(bCancelar);
-  raiz->addLayout(botoes);
+  Ui::TmovRecParBak ui;
+  ui.setupUi(this);
+  etapa3 = ui.etapa3;
+  pCab = ui.pCab;
+  pMei = ui.pMei;
+  pFim = ui.pFim;
+  Panel3 = ui.Panel3;
+  eValRecDin = ui.eValRecDin;
+  cbBloSalRec = ui.cbBloSalRec;
+  lBan = ui.lBan;
+  lCat = ui.lCat;
+  lRaz = ui.lRaz;
+  SpeedButton1 = ui.SpeedButton1;
+  bInserir = ui.bInserir;
+  SpeedButton2 = ui.SpeedButton2;
+  bDes = ui.bDes;
+  AssumirControlesComuns(ui);
   resize(etapa3->sizeHint().width() + 10, 620);
   etapa = 3;
 
@@ -96,58 +81,6 @@ TmovRecParBak::TmovRecParBak(QWidget* dono) : TmovRecParComum(dono) {
 }
 
 TmovRecParBak::~TmovRecParBak() { disconnect(focoTroco_); }
-
-QWidget* TmovRecParBak::MontarCabecalho() {
-  QBoxLayout* l = nullptr;
-  QWidget* p = PainelBak(etapa3, "pCab", l, true);
-  l->addWidget(Rotulado(QStringLiteral("Data Recebimento:"), eDatPgto, p));
-  eDatPgto->setInputMask(QStringLiteral("99/99/9999;_"));
-  l->addWidget(Rotulado(QStringLiteral("Conta:"), eCodCC, p));
-  lBan = LegendaBak("lBan", QString(), p);
-  lCat = LegendaBak("lCat", QString(), p);
-  lRaz = LegendaBak("lRaz", QString(), p);
-  l->addWidget(lBan);
-  l->addWidget(lCat);
-  l->addWidget(lRaz);
-  eValRecDin = NovoEdit("eValRecDin", p);
-  l->addWidget(Rotulado(QStringLiteral("Valor Dinheiro/Depósito:"), eValRecDin, p));
-  cbBloSalRec = new QCheckBox(QStringLiteral("Bloquear Depósito"), p);
-  cbBloSalRec->setObjectName(QStringLiteral("cbBloSalRec"));
-  l->addWidget(cbBloSalRec);
-  return p;
-}
-
-QWidget* TmovRecParBak::MontarMeio() {
-  QBoxLayout* l = nullptr;
-  QWidget* p = PainelBak(etapa3, "pMei", l, true);
-  QBoxLayout* lv = nullptr;
-  Panel3 = PainelBak(p, "Panel3", lv, true);
-  lv->addWidget(LegendaBak("qt_lValPag", QStringLiteral("Qual o valor Recebido:"), Panel3));
-  sgValPag->setParent(Panel3);
-  lv->addWidget(sgValPag);
-  l->addWidget(Panel3, 1);
-  l->addWidget(LegendaBak("qt_lCheques", QStringLiteral("Dados do Cheque/Cartão"), p));
-  sgChe->setParent(p);
-  l->addWidget(sgChe);
-  auto* botoes = new QHBoxLayout;
-  SpeedButton1 = NovoBotao("SpeedButton1", QStringLiteral("E&xcluir"), p);
-  bInserir = NovoBotao("bInserir", QStringLiteral("&Inserir"), p);
-  SpeedButton2 = NovoBotao("SpeedButton2", QStringLiteral("Carregar"), p);
-  bDes = NovoBotao("bDes", QStringLiteral("Descapitalizar"), p);
-  for (QPushButton* b : {SpeedButton1, bInserir, SpeedButton2, bDes}) botoes->addWidget(b);
-  l->addLayout(botoes);
-  return p;
-}
-
-QWidget* TmovRecParBak::MontarFim() {
-  QBoxLayout* l = nullptr;
-  QWidget* p = PainelBak(etapa3, "pFim", l, false);
-  l->addWidget(Rotulado(QStringLiteral("Receb:"), eValRec, p));
-  l->addWidget(Rotulado(QStringLiteral("Troco:"), eValTro, p));
-  l->addWidget(Rotulado(QStringLiteral("Total+Juro:"), eTot, p));
-  l->addWidget(Rotulado(QStringLiteral("Total:"), eTotOri, p));
-  return p;
-}
 
 void TmovRecParBak::Abrir() {
   const bool bloquear = VerificarPermissao(QStringLiteral("BloSalRec"), QStringLiteral("CadRec"));

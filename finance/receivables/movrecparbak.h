@@ -50,9 +50,6 @@ protected:
   void sgCheSetEditText(int coluna, int linha) override;
 
 private:
-  QWidget* MontarCabecalho();
-  QWidget* MontarMeio();
-  QWidget* MontarFim();
   void Abrir();
   void eCodCCChange();
   void Descapitalizar();
@@ -65,6 +62,6 @@ private:
   // may be the change.
   void PerguntarTroco();
   void PreencherPrimeiroCheque();
-  QString dataGrade_;
-  QMetaObject::Connection focoTroco_;   // dropped before the widgets go   // the payment date the grid was built for
+  QString dataGrade_;                   // the payment date the grid was built for
+  QMetaObject::Connection focoTroco_;   // dropped before the widgets go
 };

@@ -2,13 +2,9 @@
 
 #include <QApplication>
 #include <QFontMetrics>
-#include <QFormLayout>
-#include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QVBoxLayout>
 
 #include "business/configuracao.h"
 #include "business/grade_celulas.h"
@@ -23,21 +19,9 @@
 #include "foundation/relogio.h"
 #include "foundation/texto/numeros.h"
 #include "foundation/ui/teclas_formulario.h"
+#include "ui_movrecrap.h"
 
 namespace {
-
-QLineEdit* EditRap(QWidget* pai, const char* nome, bool somenteLeitura) {
-  auto* e = new QLineEdit(pai);
-  e->setObjectName(QLatin1String(nome));
-  e->setReadOnly(somenteLeitura);
-  return e;
-}
-
-QPushButton* BotaoRap(QWidget* pai, const char* nome, const QString& legenda) {
-  auto* b = new QPushButton(legenda, pai);
-  b->setObjectName(QLatin1String(nome));
-  return b;
-}
 
 // The contract's open instalments; without the real-estate tables the
 // contract and property joins are left out and the description is empty.
@@ -56,52 +40,28 @@ QString ConsultaContratoRap() {
 }  // namespace
 
 TmovRecRap::TmovRecRap(QWidget* dono) : TForm(dono), sql(ConsultaContratoRap()) {
-  setObjectName(QStringLiteral("movRecRap"));
-  SetCaption(QStringLiteral("Receber Contas"));
+  Ui::TmovRecRap ui;
+  ui.setupUi(this);
+  pCli = ui.pCli;
+  eCodCli = ui.eCodCli;
+  eCli = ui.eCli;
+  eCodCon = ui.eCodCon;
+  eDesImo = ui.eDesImo;
+  sg = ui.sg;
+  eTotGer = ui.eTotGer;
+  eTotSel = ui.eTotSel;
+  bExc = ui.bExc;
+  bAdi = ui.bAdi;
+  bRec = ui.bRec;
+  bRecibo = ui.bRecibo;
+  bCaixa = ui.bCaixa;
   KeyPreview = true;
-  auto* raiz = new QVBoxLayout(this);
-  pCli = new QWidget(this);
-  pCli->setObjectName(QStringLiteral("pCli"));
-  auto* cli = new QFormLayout(pCli);
-  eCodCli = EditRap(pCli, "eCodCli", true);
-  eCli = EditRap(pCli, "eCli", true);
-  cli->addRow(QStringLiteral("Cliente:"), eCodCli);
-  cli->addRow(QString(), eCli);
-  raiz->addWidget(pCli);
-  auto* con = new QFormLayout;
-  eCodCon = EditRap(this, "eCodCon", false);
-  eDesImo = EditRap(this, "eDesImo", true);
-  con->addRow(QStringLiteral("Contrato:"), eCodCon);
-  con->addRow(QString(), eDesImo);
-  raiz->addLayout(con);
-  sg = new QTableWidget(0, 9, this);
-  sg->setObjectName(QStringLiteral("sg"));
-  sg->setHorizontalHeaderLabels({QString(), QString(), QStringLiteral("Cód"), QStringLiteral("Cliente"),
-                                 QStringLiteral("Vencimento"), QStringLiteral("$ Parcela"), QStringLiteral("$ Juro"),
-                                 QStringLiteral("  $ Total"), QStringLiteral("Sit")});
-  sg->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  sg->setSelectionBehavior(QAbstractItemView::SelectRows);
-  sg->verticalHeader()->hide();
+  // Column widths in letters of the grid's font.
   const int m = QFontMetrics(sg->font()).horizontalAdvance(u'M');
   const int letras[] = {0, 0, 5, 15, 10, 9, 6, 9, 3};
   sg->setColumnWidth(0, 10);
   for (int c = 2; c < 9; ++c) sg->setColumnWidth(c, letras[c] * m + 2);
   sg->setColumnHidden(1, true);
-  raiz->addWidget(sg, 1);
-  auto* totais = new QFormLayout;
-  eTotGer = EditRap(this, "eTotGer", true);
-  eTotSel = EditRap(this, "eTotSel", true);
-  totais->addRow(QStringLiteral("Total Geral"), eTotGer);
-  totais->addRow(QStringLiteral("Total Selecionado"), eTotSel);
-  raiz->addLayout(totais);
-  auto* botoes = new QHBoxLayout;
-  bExc = BotaoRap(this, "bExc", QStringLiteral("Excluir Ultimo Cliente (-)"));
-  bAdi = BotaoRap(this, "bAdi", QStringLiteral("Adicionar Cliente (+)"));
-  bRec = BotaoRap(this, "bRec", QStringLiteral("&Receber"));
-  bRecibo = BotaoRap(this, "bRecibo", QStringLiteral("Reci&bo"));
-  bCaixa = BotaoRap(this, "bCaixa", QStringLiteral("Cai&xa"));
-  for (QPushButton* b : {bExc, bAdi, bRec, bRecibo, bCaixa}) botoes->addWidget(b);
-  raiz->addLayout(botoes);
   AtualizarTotais();
 
   connect(bExc, &QPushButton::clicked, this, [this] { ExcluirUltimoCliente(); });
