@@ -5,7 +5,7 @@
 #include "foundation/ini/caminho.h"
 #include "foundation/ini/ini.h"
 #include "foundation/mensagem.h"
-#include "platform/ftp_env_rec.h"
+#include "foundation/internet/ftp.h"
 
 QString CaminhoRemotoVendaFtp(const QString& filial) {
   return QStringLiteral("/nfe/venda") + filial + QStringLiteral(".txt");

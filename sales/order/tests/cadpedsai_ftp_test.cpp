@@ -104,9 +104,9 @@ protected:
 TEST_F(FtpVendaForm, ExportarParaNfEnviaARespostaDaVenda) {
   auto f = Abrir(10);
   f->ExportarFTP1->trigger();
-  const QByteArray enviado = Remoto("nfe/nfe.txt");
-  EXPECT_TRUE(enviado.contains("PEDSAI=")) << enviado.toStdString();
-  EXPECT_TRUE(enviado.contains("ITEPEDSA=")) << enviado.toStdString();
+  const QByteArray enviado = Remoto("nfe/nfe.txt").toUpper();
+  EXPECT_TRUE(enviado.contains("\r\nPEDSAI=VALBRU=20\tVALLIQ=20")) << enviado.toStdString();
+  EXPECT_TRUE(enviado.contains("\r\nMERCADOR=COD=7\t")) << enviado.toStdString();
   EXPECT_FALSE(QFile::exists(PastaImpressao + "/nfe.txt"));
   EXPECT_FALSE(QFile::exists(PastaImpressao + "/Req.prn"));
   EXPECT_FALSE(QFile::exists(PastaImpressao + "/Req.res"));

@@ -80,9 +80,9 @@ protected:
     Exec("insert into cliente (cod, raz, fan, ativo, blo) values (1, 'Ana Ltda', 'Ana', 1, 0)");
     Exec("insert into mercador (cod, codbar, mer, uni, valven) values (7, '200', 'Meia', 'UN', 10)");
     Exec("insert into pedsai (cod, dat, codcli, codven, codcat, valbru, valliq, bai, conrec, codtrodev, valdestro, "
-         "notfisimp, rom, ordent) values (10, '2026-05-04', 1, 1, 1, 10, 10, 0, 0, 0, 0, 0, 'R1', '01'), "
-         "(11, '2026-05-04', 1, 1, 1, 10, 10, 0, 0, 0, 0, 0, 'R2', '02'), "
-         "(12, '2026-05-04', 1, 1, 1, 10, 10, 0, 0, 0, 0, 0, 'R2', '01')");
+         "notfisimp, rom, ordent) values (10, '2026-05-04', 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 'R1', '01'), "
+         "(11, '2026-05-04', 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 'R2', '02'), "
+         "(12, '2026-05-04', 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 'R2', '01')");
     Exec("select setval(pg_get_serial_sequence('pedsai', 'cod'), 20)");
     SemearCatalogoPermissoes(LinhasPermissao());
     for (const char* d : {"CadPedSai.VisTotPed", "CadPedSai.ImpVenTerSer"}) MudarDireito(d, 1);

@@ -64,7 +64,7 @@ const std::vector<BandaTeste> kBandasVendaTeste{
     {"pCabPag", {"Tamanhos"}},
     {"pCabNiv1", {"secmer", "des"}},
     {"pNiv1", {"codBar", "Mer", "CodPadMer", "QuaVen", "ValTot", "Tamanhos", "SecMer", "Mar", "LocDep"}},
-    {"pNiv2", {"PadMer", "QuaVen", "Des"}},
+    {"pNiv2", {"QuaVen", "Des"}},
     {"pRodNiv1", {"SomValSecMer"}},
     {"pFinRel", {"ValBru", "ValLiq", "ValMer", "TotQua", "TotIte", "VenCon"}},
 };
@@ -96,7 +96,7 @@ protected:
     Exec("insert into iteest (codest, codmer, estest, estatu) values (3, 1, 50, 50), (3, 2, 50, 50), (3, 3, 50, 50), "
          "(3, 4, 50, 50)");
     Exec("insert into pedsai (cod, dat, codcli, codven, codcat, valbru, valliq, valcom, pordesvis, bai, codcom, conrec, "
-         "codtrodev, valdestro, notfisimp, codpedsairec) values (10, '2026-12-13', 1, 1, 1, 100, 95, 0, 0, 0, 0, 0, 0, 0, 0, 0)");
+         "codtrodev, valdestro, notfisimp, codpedsairec) values (10, '2026-12-13', 1, 1, 1, 100, 100, 0, 0, 0, 0, 0, 0, 0, 0, 0)");
     Exec("insert into itepedsa (cod, codped, codmer, quaven, valven, porcom) values (40, 10, 1, 2, 10, 0), "
          "(41, 10, 2, 1, 10, 0), (42, 10, 3, 3, 10, 0), (43, 10, 4, 1, 40, 0)");
     SemearCatalogoPermissoes(LinhasPermissao());
@@ -129,16 +129,18 @@ protected:
   }
   // "Venda" printed; the text written.
   QByteArray Imprimir(tcadPedSai& f) {
-    QFile::remove(pasta->Arquivo("saida.txt"));
+    gravadas.Limpar();
     dialogos.EsperarMensagem("O relatório gerou o arquivo", 1);
     f.Venda1->trigger();
-    QFile saida(pasta->Arquivo("saida.txt"));
-    if (!saida.open(QIODevice::ReadOnly)) return {};
-    return saida.readAll();
+    for (const TrabalhoGravado& t : gravadas.Trabalhos())
+      if (t.tipo == TrabalhoGravado::Texto) return t.bytes;
+    return {};
   }
+  bool Impresso() const { return !gravadas.Trabalhos().empty(); }
 
   std::unique_ptr<ModulosTeste> modulos;
   DialogosRoteiro dialogos;
+  SaidasGravadas gravadas;
 };
 
 TEST_F(ImpressaoVendaForm, SemParcelasPagamentoAVistaUmaLinhaPorCor) {
@@ -187,10 +189,9 @@ TEST_F(ImpressaoVendaForm, SemCondicaoSemDireitoRecusa) {
   MudarDireito("CadPedSai.ImpSemConPag", 0);
   auto f = Abrir(10);
   ASSERT_TRUE(f->lConPag->text().isEmpty());
-  QFile::remove(pasta->Arquivo("saida.txt"));
   dialogos.EsperarMensagem("Não pode imprimir sem codições de pagamento", 1);
   f->Venda1->trigger();
-  EXPECT_FALSE(QFile::exists(pasta->Arquivo("saida.txt")));
+  EXPECT_FALSE(Impresso());
   EXPECT_TRUE(f->isEnabled());
   EXPECT_EQ(dialogos.Pendentes(), 0u);
 }
@@ -202,11 +203,10 @@ TEST_F(ImpressaoVendaForm, BaixaAoImprimirFalhaDesfazENaoImprime) {
   Exec("create trigger falha_baixa before update of bai on pedsai for each row when (new.bai = 1) "
        "execute function falha_baixa()");
   auto f = Abrir(10);
-  QFile::remove(pasta->Arquivo("saida.txt"));
   dialogos.EsperarMensagem("Erro ao Baixar Estoque", 1);
   f->Venda1->trigger();
   EXPECT_TRUE(dialogos.Pedidos().back().texto.contains("estoque travado"));
-  EXPECT_FALSE(QFile::exists(pasta->Arquivo("saida.txt")));
+  EXPECT_FALSE(Impresso());
   EXPECT_EQ(Texto("select bai from pedsai where cod = 10"), "0");
 }
 
@@ -222,7 +222,7 @@ TEST_F(ImpressaoVendaForm, TrocaEmLayoutNovoGravaAsChavesEImprimeODica) {
   Layout(bandas);
   Exec("insert into trodev (cod, dat, codcli, codpedsai, valliq) values (7, '2026-12-12', 1, 10, 20)");
   Exec("insert into itetrode (codtrodev, codmer, qua, val) values (7, 4, 1, 20)");
-  Exec("update pedsai set codtrodev = 7, valdestro = 20 where cod = 10");
+  Exec("update pedsai set codtrodev = 7, valdestro = 20, valliq = 80 where cod = 10");
   auto f = Abrir(10);
   f->RecarregarTroca();
   const QByteArray texto = Imprimir(*f);
@@ -238,18 +238,16 @@ TEST_F(ImpressaoVendaForm, ConfigurarPromissoriaSoVisualiza) {
   ASSERT_TRUE(f0.open(QIODevice::WriteOnly));
   f0.write(LayoutImpressaoTeste({{"pFinRel", {"Ven001", "ValLiq", "DesConPag"}}}));
   f0.close();
-  SaidasGravadas gravadas;
   auto f = Abrir(10);
   QStringList mostrado;
   dialogos.EsperarModal("tRelSof1", [&](QWidget& w) {
     for (QLabel* l : w.findChildren<QLabel*>()) mostrado << l->text();
     return int(mrCancel);
   });
-  QFile::remove(pasta->Arquivo("saida.txt"));
   f->ConfigurarPromissoria1->trigger();
   EXPECT_EQ(dialogos.Pendentes(), 0u);
-  EXPECT_FALSE(QFile::exists(pasta->Arquivo("saida.txt")));
-  EXPECT_TRUE(gravadas.Trabalhos().empty());
+  EXPECT_FALSE(Impresso());
+  EXPECT_TRUE(mostrado.join("|").contains("pFinRel.ValLiq:")) << mostrado.join("|").toStdString();
   EXPECT_TRUE(f->isEnabled());
 }
 
