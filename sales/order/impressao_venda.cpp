@@ -1,6 +1,5 @@
 #include "sales/order/impressao_venda.h"
 
-#include <QFileInfo>
 #include <algorithm>
 #include <QTableWidget>
 #include <memory>
@@ -170,6 +169,11 @@ ConjuntosImpressaoVenda AbrirConjuntosVenda(const DadosImpressaoVenda& d) {
   return c;
 }
 
+// The layout's file name, whichever separator its path uses.
+QString NomeArquivoLayoutVenda(const QString& caminho) {
+  return caminho.mid(std::max(caminho.lastIndexOf(u'/'), caminho.lastIndexOf(u'\\')) + 1);
+}
+
 // The heading of a part of a sale with an exchange, from the layout; a
 // missing key is written with the hint that tells how to change it.
 QString TextoTrocaLayout(tRelSof1& motor, const QString& chave) {
@@ -179,7 +183,7 @@ QString TextoTrocaLayout(tRelSof1& motor, const QString& chave) {
   QString texto = layout.ReadString(secao, chave, ausente);
   if (texto == ausente) {
     texto = QStringLiteral("Altere essa linha em configuracoes.") + chave +
-            QStringLiteral(" no arquivo, para nao imprimir use NOT ") + QFileInfo(motor.Arquivo).fileName();
+            QStringLiteral(" no arquivo, para nao imprimir use NOT ") + NomeArquivoLayoutVenda(motor.Arquivo);
     layout.WriteString(secao, chave, texto);
     layout.Gravar();
   }
