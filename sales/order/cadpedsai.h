@@ -385,7 +385,40 @@ public:
   void NotaFiscal1Click();
   void bSelNotClick();
 
+  // ---- Printing, promissory note, labels and delivery load ---------------
+  QPushButton* bImp = nullptr;
+  QAction *Venda1 = nullptr, *ConfigurarVenda1 = nullptr, *Promissoria1 = nullptr, *ConfigurarPromissoria1 = nullptr,
+          *EtiquetasVolumes1 = nullptr, *Romaneio1 = nullptr;
+  // The run in progress is a preview.
+  bool VisualizaRelatorio = false;
+  // "Venda" / "Configurar Venda" and the print button: a sender with tag 1
+  // previews; no sender prints.
+  void OrcSofClick(QObject* sender);
+  // "Promissória" / "Configurar Promissória".
+  void PromissoriaClick(QObject* sender);
+  void EtiquetasVolumes1Click();
+  void Romaneio1Click();
+
+  // ---- Import from the server and FTP export -------------------------------
+  QWidget* pFat2 = nullptr;
+  QLineEdit* Edit9 = nullptr;
+  QAction *Importarvenda1 = nullptr, *ExportarFTP1 = nullptr, *ImprimeFTP1 = nullptr;
+  void Importarvenda1Click();
+  void ExportarFTP1Click();
+  void ImprimeFTP1Click();
+
 private:
+  void CriarComandosImpressao();
+  void CriarComandosExportacao();
+  // The sale printed with a layout file through the engine (preview or
+  // printer), the form disabled meanwhile.
+  void ImprimirComLayout(const QString& layout, bool visualizar);
+  // The sale's printout written as text into arquivo (the layout's output
+  // settings changed for the run only).
+  void ImprimirVendaEmArquivo(const QString& arquivo);
+  // Posts the sale being edited and shows it again.
+  void GravarVendaParaImpressao();
+
   // A command of the menu "Movimento" with its click handler (null without
   // the menu).
   QAction* ComandoMovimento(const char* nome, const QString& texto, std::function<void()> clique);

@@ -116,6 +116,8 @@ void tcadPedSai::LigarNovaVenda() {
   CriarComandosRecebimento();
   CriarAbaTroca();
   CriarComandosFaturamento();
+  CriarComandosImpressao();
+  CriarComandosExportacao();
   AplicarTabelaPrecos1->setEnabled(true);
   AoClicar(AplicarTabelaPrecos1, [this] { AplicarTabelaPrecos1Click(); });
 }

@@ -1,0 +1,153 @@
+// test-label: net
+// "Exportar para NF" and "Exportar Impressão" from the sales order form,
+// uploaded through the program's FTP transfer to a local FTP server: the
+// files land at their remote paths, a refused login shows "erro", and the
+// local files go either way.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "business/gbd.h"
+#include "business/requisicao_nota.h"
+#include "foundation/db/dataset.h"
+#include "foundation/geral/permissoes.h"
+#include "foundation/ini/ini.h"
+#include "foundation/sessao/sessao.h"
+#include "masterdata/parties/tests/banco_parceiros.h"
+#include "platform/curl_transferencias.h"
+#include "sales/order/cadpedsai.h"
+#include "sales/order/itementry/registro.h"
+#include "sales/order/registro.h"
+#include "shell/catalogo_permissoes.h"
+#include "shell/chaves_permissao.h"
+#include "testsupport/dialogos_roteiro.h"
+#include "testsupport/modulos_teste.h"
+#include "testsupport/rede/processo_falso.h"
+
+namespace {
+
+class FtpVendaForm : public BancoParceiros {
+protected:
+  void SetUp() override {
+    BancoParceiros::SetUp();
+    if (HasFatalFailure()) return;
+    RegistrarFormulariosEntradaItens();
+    RegistrarFormulariosVenda();
+    anterior_ = InstalarTransferencias(&curl_);
+    ASSERT_TRUE(QDir(servidor_.path()).mkpath("nfe"));
+    ftp_ = std::make_unique<ProcessoFalso>(
+        "ftp_falso.py", QStringList{"--pasta", servidor_.path(), "--usuario", "loja", "--senha", "s3gr3d0"});
+    ASSERT_GT(ftp_->Porta(), 0);
+    Conta("s3gr3d0");
+    modulos = std::make_unique<ModulosTeste>();
+    (*modulos)->Vendas = true;
+    CodEstoqueAtual = 3;
+    UsarGBD = false;
+    CategoriaAtual = 0;
+    Pg.gCodVendedor = "1";
+    pastaAnterior_ = PastaImpressao;
+    PastaImpressao = pasta->Arquivo("impressao");
+    QDir().mkpath(PastaImpressao);
+    DefinirMonitorRequisicaoNota([] { ProcessarRequisicaoNota(nullptr, true); });
+    Exec("insert into cliente (cod, raz, fan, ativo, blo) values (1, 'Ana Ltda', 'Ana', 1, 0)");
+    Exec("insert into mercador (cod, codbar, mer, uni, valven) values (7, '200', 'Meia', 'UN', 10)");
+    Exec("insert into pedsai (cod, dat, codcli, codven, codcat, valbru, valliq, bai, conrec, codtrodev, valdestro, "
+         "notfisimp) values (10, '2026-05-04', 1, 1, 1, 20, 20, 0, 0, 0, 0, 0)");
+    Exec("insert into itepedsa (cod, codped, codmer, quaven, valven, porcom) values (40, 10, 7, 2, 10, 0)");
+    SemearCatalogoPermissoes(LinhasPermissao());
+    for (const char* d : {"CadPedSai.VisTotPed", "CadPedSai.ImpSemConPag"}) MudarDireito(d, 1);
+    for (const char* d : {"CadPedSai.BaiAoImp", "CadPedSai.ConImpAntImp"}) MudarDireito(d, 0);
+    ControlarAcesso = true;
+  }
+  void TearDown() override {
+    DefinirMonitorRequisicaoNota({});
+    PastaImpressao = pastaAnterior_;
+    InstalarTransferencias(anterior_);
+    modulos.reset();
+    CodEstoqueAtual = 0;
+    BancoParceiros::TearDown();
+  }
+  void MudarDireito(const QString& chave, int valor) {
+    conexao->ExecSQL("update cadastro set valdef = $2 where lower(cad) = lower($1)", {chave, valor});
+    LiberarConsultasPermissao();
+  }
+  void Conta(const QString& senha) {
+    TIni servicos("\\ini\\servicos.ini");
+    servicos.WriteString("ImportaFTP", "Host", ftp_->Servidor());
+    servicos.WriteString("ImportaFTP", "Usuario", "loja");
+    servicos.WriteString("ImportaFTP", "Senha", senha);
+  }
+  std::unique_ptr<tcadPedSai> Abrir(int cod) {
+    auto f = std::make_unique<tcadPedSai>();
+    f->p->Locate("cod", cod);
+    f->dspDataChange();
+    return f;
+  }
+  QByteArray Remoto(const QString& nome) {
+    QFile f(servidor_.filePath(nome));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+
+  QTemporaryDir servidor_;
+  TransferenciasCurl curl_;
+  TransferenciasInternet* anterior_ = nullptr;
+  std::unique_ptr<ProcessoFalso> ftp_;
+  std::unique_ptr<ModulosTeste> modulos;
+  DialogosRoteiro dialogos;
+  QString pastaAnterior_;
+};
+
+TEST_F(FtpVendaForm, ExportarParaNfEnviaARespostaDaVenda) {
+  auto f = Abrir(10);
+  f->ExportarFTP1->trigger();
+  const QByteArray enviado = Remoto("nfe/nfe.txt").toUpper();
+  EXPECT_TRUE(enviado.contains("\r\nPEDSAI=VALBRU=20\tVALLIQ=20")) << enviado.toStdString();
+  EXPECT_TRUE(enviado.contains("\r\nMERCADOR=COD=7\t")) << enviado.toStdString();
+  EXPECT_FALSE(QFile::exists(PastaImpressao + "/nfe.txt"));
+  EXPECT_FALSE(QFile::exists(PastaImpressao + "/Req.prn"));
+  EXPECT_FALSE(QFile::exists(PastaImpressao + "/Req.res"));
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+}
+
+TEST_F(FtpVendaForm, ExportarImpressaoEnviaVendaDaFilialERestauraOLayout) {
+  TIni("\\ini\\config.ini").WriteString("ImportaFTP", "Filial", "2");
+  auto f = Abrir(10);
+  dialogos.EsperarMensagem("O relatório gerou o arquivo", 1);
+  f->ImprimeFTP1->trigger();
+  EXPECT_FALSE(Remoto("nfe/venda2.txt").isEmpty());
+  EXPECT_FALSE(QFile::exists(PastaImpressao + "/venda.txt"));
+  const TIni layout("\\ini\\ImpPedSai.ini");
+  EXPECT_EQ(layout.ReadString("Configuracoes", "Arquivo"), "0");
+  EXPECT_EQ(layout.ReadString("Configuracoes", "Saida"), "");
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+}
+
+TEST_F(FtpVendaForm, LoginRecusadoMostraErroEApagaOArquivo) {
+  Conta("errada");
+  TIni("\\ini\\config.ini").WriteString("ImportaFTP", "Filial", "1");
+  auto f = Abrir(10);
+  dialogos.EsperarMensagem("O relatório gerou o arquivo", 1);
+  dialogos.EsperarMensagem("erro", 1);
+  f->ImprimeFTP1->trigger();
+  EXPECT_TRUE(Remoto("nfe/venda1.txt").isEmpty());
+  EXPECT_FALSE(QFile::exists(PastaImpressao + "/venda.txt"));
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  for (const auto& pedido : dialogos.Pedidos()) EXPECT_FALSE(pedido.texto.contains("errada"));
+}
+
+TEST_F(FtpVendaForm, SemFilialAvisaESemContaNaoEnvia) {
+  auto f = Abrir(10);
+  dialogos.EsperarMensagem("Faltou informar número da filial", 1);
+  f->ImprimeFTP1->trigger();
+  TIni("\\ini\\servicos.ini").WriteString("ImportaFTP", "Host", "");
+  f->ExportarFTP1->trigger();
+  EXPECT_TRUE(Remoto("nfe/nfe.txt").isEmpty());
+  EXPECT_FALSE(QFile::exists(PastaImpressao + "/nfe.txt"));
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+}
+
+}  // namespace

@@ -1,0 +1,254 @@
+// test-label: gui
+// The sale's printout from the sales order form's menu, offscreen on a real
+// database: a fixture layout whose labels print the named values, written
+// as text and compared with the expected pages; the refusals, the stock
+// posting before the print, and the promissory note's preview.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QTableWidget>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "business/gbd.h"
+#include "foundation/db/dataset.h"
+#include "foundation/geral/permissoes.h"
+#include "foundation/ini/ini.h"
+#include "foundation/relogio.h"
+#include "foundation/sessao/sessao.h"
+#include "foundation/ui/form.h"
+#include "masterdata/parties/tests/banco_parceiros.h"
+#include "reports/engine/rsof1.h"
+#include "sales/order/cadpedsai.h"
+#include "sales/order/itementry/registro.h"
+#include "sales/order/registro.h"
+#include "shell/catalogo_permissoes.h"
+#include "shell/chaves_permissao.h"
+#include "testsupport/dialogos_roteiro.h"
+#include "testsupport/modulos_teste.h"
+#include "testsupport/saida_gravada.h"
+
+namespace {
+
+using BandaTeste = std::pair<QString, QStringList>;   // band, names printed as "name: <<name>>"
+
+// A text-mode layout into saida.txt, one line per named value.
+QByteArray LayoutImpressaoTeste(const std::vector<BandaTeste>& bandas, const QString& extra = {}) {
+  QString s = "[Configuracao]\r\nVersao=2\r\n\r\n[Configuracoes]\r\nQuantidadeCopias=1\r\nArquivo=1\r\nSaida=saida.txt\r\n" +
+              extra + "\r\n";
+  int n = 0;
+  for (const auto& [banda, nomes] : bandas) {
+    s += "[" + banda + "]\r\nHeight=" + QString::number(16 * std::max<qsizetype>(1, nomes.size())) + "\r\nWidth=745\r\n\r\n";
+    for (int i = 0; i < nomes.size(); ++i) {
+      const auto rotulo = [&](const QString& caption, int left) {
+        s += QString("[Label_%1]\r\nCaption=%2\r\nTop=%3\r\nLeft=%4\r\nFont.Size=8\r\nFont.Name=Arial\r\nParent=%5\r\n\r\n")
+                 .arg(++n, 3, 10, QChar('0'))
+                 .arg(caption)
+                 .arg(16 * i)
+                 .arg(left)
+                 .arg(banda);
+      };
+      const QString nome = nomes[i].startsWith("<<") ? nomes[i].mid(2).chopped(2) : nomes[i];
+      rotulo(banda + "." + nome + ":", 0);
+      rotulo(nomes[i].startsWith("<<") ? nomes[i] : "<<" + nomes[i] + ">>", 200);
+    }
+  }
+  return s.toUtf8();
+}
+
+const std::vector<BandaTeste> kBandasVendaTeste{
+    {"pIniRel", {"Ven001", "ValPar001", "Ven002", "ValPar002", "DesConPag"}},
+    {"pCabPag", {"Tamanhos"}},
+    {"pCabNiv1", {"secmer", "des"}},
+    {"pNiv1", {"codBar", "Mer", "CodPadMer", "QuaVen", "ValTot", "Tamanhos", "SecMer", "Mar", "LocDep"}},
+    {"pNiv2", {"QuaVen", "Des"}},
+    {"pRodNiv1", {"SomValSecMer"}},
+    {"pFinRel", {"ValBru", "ValLiq", "ValMer", "TotQua", "TotIte", "VenCon"}},
+};
+
+class ImpressaoVendaForm : public BancoParceiros {
+protected:
+  void SetUp() override {
+    BancoParceiros::SetUp();
+    if (HasFatalFailure()) return;
+    RegistrarFormulariosEntradaItens();
+    RegistrarFormulariosVenda();
+    modulos = std::make_unique<ModulosTeste>();
+    (*modulos)->Vendas = true;
+    (*modulos)->Financeiro = true;
+    CodEstoqueAtual = 3;
+    UsarGBD = false;
+    UsaCreditoCliente = false;
+    CategoriaAtual = 0;
+    Pg.gCodVendedor = "1";
+    Relogio::DefinirAgora([] { return QDateTime(QDate(2026, 12, 13), QTime(9, 5)); });
+    Exec("insert into cliente (cod, raz, fan, ativo, blo) values (1, 'Ana Ltda', 'Ana', 1, 0)");
+    Exec("insert into secmer (cod, secmer, tip) values (1, 'CAMISAS', 0), (2, 'BERMUDAS', 0)");
+    Exec("insert into marca (cod, mar) values (1, 'Serra')");
+    Exec("insert into padmer (cod, padmer) values ('01', 'Azul'), ('02', 'Verde')");
+    Exec("insert into tamanho (tam, ord) values ('P', 1), ('M', 2), ('G', 3)");
+    Exec("insert into mercador (cod, codbar, mer, uni, codtam, codpad, codsecmer, codmar, locdep) values "
+         "(1, 'CAM1', 'Camisa', 'UN', 'P', '01', 1, 1, 'A1'), (2, 'CAM1', 'Camisa', 'UN', 'M', '01', 1, 1, 'A1'), "
+         "(3, 'CAM1', 'Camisa', 'UN', 'P', '02', 1, 1, 'A1'), (4, 'BER9', 'Bermuda', 'UN', 'G', '01', 2, null, 'B2')");
+    Exec("insert into iteest (codest, codmer, estest, estatu) values (3, 1, 50, 50), (3, 2, 50, 50), (3, 3, 50, 50), "
+         "(3, 4, 50, 50)");
+    Exec("insert into pedsai (cod, dat, codcli, codven, codcat, valbru, valliq, valcom, pordesvis, bai, codcom, conrec, "
+         "codtrodev, valdestro, notfisimp, codpedsairec) values (10, '2026-12-13', 1, 1, 1, 100, 100, 0, 0, 0, 0, 0, 0, 0, 0, 0)");
+    Exec("insert into itepedsa (cod, codped, codmer, quaven, valven, porcom) values (40, 10, 1, 2, 10, 0), "
+         "(41, 10, 2, 1, 10, 0), (42, 10, 3, 3, 10, 0), (43, 10, 4, 1, 40, 0)");
+    SemearCatalogoPermissoes(LinhasPermissao());
+    for (const char* d : {"CadPedSai.VisTotPed", "CadPedSai.VisConPag", "CadPedSai.ImpSemConPag"}) MudarDireito(d, 1);
+    for (const char* d : {"CadPedSai.BaiAoImp", "CadPedSai.ConImpAntImp", "CadPedSai.ImpDadPag"}) MudarDireito(d, 0);
+    ControlarAcesso = true;
+    Layout(kBandasVendaTeste);
+  }
+  void TearDown() override {
+    Relogio::DefinirAgora({});
+    modulos.reset();
+    CodEstoqueAtual = 0;
+    BancoParceiros::TearDown();
+  }
+  void MudarDireito(const QString& chave, int valor) {
+    conexao->ExecSQL("update cadastro set valdef = $2 where lower(cad) = lower($1)", {chave, valor});
+    LiberarConsultasPermissao();
+  }
+  void Layout(const std::vector<BandaTeste>& bandas, const QString& extra = {}) {
+    QFile f(pasta->Arquivo("ini/ImpPedSai.ini"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(LayoutImpressaoTeste(bandas, extra));
+  }
+  void Opcao(const QString& chave, const QString& valor) { TIni("\\ini\\config.ini").WriteString("Geral", chave, valor); }
+  std::unique_ptr<tcadPedSai> Abrir(int cod) {
+    auto f = std::make_unique<tcadPedSai>();
+    f->p->Locate("cod", cod);
+    f->dspDataChange();
+    return f;
+  }
+  // "Venda" printed; the text written.
+  QByteArray Imprimir(tcadPedSai& f) {
+    gravadas.Limpar();
+    dialogos.EsperarMensagem("O relatório gerou o arquivo", 1);
+    f.Venda1->trigger();
+    for (const TrabalhoGravado& t : gravadas.Trabalhos())
+      if (t.tipo == TrabalhoGravado::Texto) return t.bytes;
+    return {};
+  }
+  bool Impresso() const { return !gravadas.Trabalhos().empty(); }
+
+  std::unique_ptr<ModulosTeste> modulos;
+  DialogosRoteiro dialogos;
+  SaidasGravadas gravadas;
+};
+
+TEST_F(ImpressaoVendaForm, SemParcelasPagamentoAVistaUmaLinhaPorCor) {
+  auto f = Abrir(10);
+  CompararComDourado(Imprimir(*f), "sales/order/tests/dados/venda_a_vista.txt");
+  EXPECT_TRUE(f->isEnabled());
+}
+
+TEST_F(ImpressaoVendaForm, AgrupaCoresDaReferenciaSomandoTamanhos) {
+  Opcao("ImpPedSaiAgrPad", "1");
+  auto f = Abrir(10);
+  CompararComDourado(Imprimir(*f), "sales/order/tests/dados/venda_agrupa_cores.txt");
+}
+
+TEST_F(ImpressaoVendaForm, SecoesOrdenadasComCabecalhoETotal) {
+  Opcao("ImpPedSaiOrdSecMer", "1");
+  Exec("insert into parped (codped, tip, dat, val) values (10, 'V', '2027-01-13', 50), (10, 'V', '2027-02-13', 45)");
+  auto f = Abrir(10);
+  CompararComDourado(Imprimir(*f), "sales/order/tests/dados/venda_secoes.txt");
+}
+
+TEST_F(ImpressaoVendaForm, ModoCorReferenciaUmaVezEUmaLinhaPorCor) {
+  std::vector<BandaTeste> bandas = kBandasVendaTeste;
+  bandas[4].second.prepend("<<PADMER>>");
+  Layout(bandas);
+  auto f = Abrir(10);
+  CompararComDourado(Imprimir(*f), "sales/order/tests/dados/venda_modo_cor.txt");
+}
+
+TEST_F(ImpressaoVendaForm, QuarentaParcelasTodasImpressas) {
+  std::vector<BandaTeste> bandas{{"pFinRel", {}}};
+  for (int i = 1; i <= 40; ++i)
+    bandas[0].second << QString("Ven%1").arg(i, 3, 10, QChar('0')) << QString("ValPar%1").arg(i, 3, 10, QChar('0'));
+  bandas[0].second << "ValLiq" << "DesConPag";
+  Layout(bandas);
+  for (int i = 0; i < 40; ++i)
+    Exec(QString("insert into parped (codped, tip, dat, val) values (10, 'V', date '2027-01-01' + %1, 2.5)").arg(i));
+  auto f = Abrir(10);
+  const QByteArray texto = Imprimir(*f);
+  EXPECT_TRUE(texto.contains("pFinRel.Ven040:")) << texto.toStdString();
+  EXPECT_TRUE(texto.contains("09/02/2027"));
+  EXPECT_EQ(texto.count("2,50"), 40);
+}
+
+TEST_F(ImpressaoVendaForm, SemCondicaoSemDireitoRecusa) {
+  MudarDireito("CadPedSai.ImpSemConPag", 0);
+  auto f = Abrir(10);
+  ASSERT_TRUE(f->lConPag->text().isEmpty());
+  dialogos.EsperarMensagem("Não pode imprimir sem codições de pagamento", 1);
+  f->Venda1->trigger();
+  EXPECT_FALSE(Impresso());
+  EXPECT_TRUE(f->isEnabled());
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+}
+
+TEST_F(ImpressaoVendaForm, BaixaAoImprimirFalhaDesfazENaoImprime) {
+  MudarDireito("CadPedSai.BaiAoImp", 1);
+  Exec("create function falha_baixa() returns trigger language plpgsql as $$ begin raise exception 'estoque travado'; "
+       "end $$");
+  Exec("create trigger falha_baixa before update of bai on pedsai for each row when (new.bai = 1) "
+       "execute function falha_baixa()");
+  auto f = Abrir(10);
+  dialogos.EsperarMensagem("Erro ao Baixar Estoque", 1);
+  f->Venda1->trigger();
+  EXPECT_TRUE(dialogos.Pedidos().back().texto.contains("estoque travado"));
+  EXPECT_FALSE(Impresso());
+  EXPECT_EQ(Texto("select bai from pedsai where cod = 10"), "0");
+}
+
+TEST_F(ImpressaoVendaForm, BaixaAoImprimirPostaEImprime) {
+  MudarDireito("CadPedSai.BaiAoImp", 1);
+  auto f = Abrir(10);
+  EXPECT_FALSE(Imprimir(*f).isEmpty());
+  EXPECT_EQ(Texto("select bai from pedsai where cod = 10"), "1");
+}
+
+TEST_F(ImpressaoVendaForm, TrocaEmLayoutNovoGravaAsChavesEImprimeODica) {
+  std::vector<BandaTeste> bandas = kBandasVendaTeste;
+  Layout(bandas);
+  Exec("insert into trodev (cod, dat, codcli, codpedsai, valliq) values (7, '2026-12-12', 1, 10, 20)");
+  Exec("insert into itetrode (codtrodev, codmer, qua, val) values (7, 4, 1, 20)");
+  Exec("update pedsai set codtrodev = 7, valdestro = 20, valliq = 80 where cod = 10");
+  auto f = Abrir(10);
+  f->RecarregarTroca();
+  const QByteArray texto = Imprimir(*f);
+  CompararComDourado(texto, "sales/order/tests/dados/venda_troca.txt");
+  QFile layout(pasta->Arquivo("ini/ImpPedSai.ini"));
+  ASSERT_TRUE(layout.open(QIODevice::ReadOnly));
+  CompararComDourado(layout.readAll(), "sales/order/tests/dados/layout_troca.ini");
+}
+
+TEST_F(ImpressaoVendaForm, ConfigurarPromissoriaSoVisualiza) {
+  QFile::remove(pasta->Arquivo("ini/ImpProVen.ini"));
+  QFile f0(pasta->Arquivo("ini/ImpProVen.ini"));
+  ASSERT_TRUE(f0.open(QIODevice::WriteOnly));
+  f0.write(LayoutImpressaoTeste({{"pFinRel", {"Ven001", "ValLiq", "DesConPag"}}}));
+  f0.close();
+  auto f = Abrir(10);
+  QStringList mostrado;
+  dialogos.EsperarModal("tRelSof1", [&](QWidget& w) {
+    for (QLabel* l : w.findChildren<QLabel*>()) mostrado << l->text();
+    return int(mrCancel);
+  });
+  f->ConfigurarPromissoria1->trigger();
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_FALSE(Impresso());
+  EXPECT_TRUE(mostrado.join("|").contains("pFinRel.ValLiq:")) << mostrado.join("|").toStdString();
+  EXPECT_TRUE(f->isEnabled());
+}
+
+}  // namespace
