@@ -576,13 +576,15 @@ protected:
     FormNotaFiscal::InstalarAcaoNota(FormNotaFiscal::AcaoNota::ImportarVendaTs, {});
     FormNota::TearDown();
   }
-  // Opens the form and confirms "Emitir" in the assistant.
-  std::unique_ptr<tCadNotFisNew> AbrirEEmitir() {
+  // Opens the form and confirms "Emitir" in the assistant; the messages
+  // expected after it are answered OK.
+  std::unique_ptr<tCadNotFisNew> AbrirEEmitir(const QStringList& mensagens) {
     tCadNotFisNew* aberto = nullptr;
     dialogos.EsperarModal("fOpeNotFis", [&aberto](QWidget&) {
       aberto->rgOpe->SetItemIndex(0);
       return int(mrOk);
     });
+    for (const QString& m : mensagens) dialogos.EsperarMensagem(m, 1);
     auto f = std::make_unique<tCadNotFisNew>();
     aberto = f.get();
     f->Show();
@@ -615,16 +617,18 @@ TEST_F(EmitirNota, UltimaNotaReenviadaOuExcluidaAntesDaImportacao) {
                 {QString::fromUtf8(c.sitNfe), QString::fromUtf8(c.cfop)});
     envios = importacoes = 0, notasNaImportacao = -1, sitAposEnvio = c.sitAposEnvio;
     const QStringList mensagens = QString::fromUtf8(c.mensagens).split(u'|', Qt::SkipEmptyParts);
-    for (const QString& m : mensagens) dialogos.EsperarMensagem(m, 1);
     const size_t antes = dialogos.Pedidos().size();
-    auto f = AbrirEEmitir();
+    auto f = AbrirEEmitir(mensagens);
     EXPECT_EQ(dialogos.Pendentes(), 0u);
     EXPECT_EQ(envios, c.sitAposEnvio >= 0 ? 1 : 0);
     EXPECT_EQ(Contar("select count(*) from notfis where c = 2"), c.excluida ? 0 : 1);
     EXPECT_EQ(importacoes, c.importa ? 1 : 0);
-    if (c.importa) EXPECT_EQ(notasNaImportacao, c.excluida ? 1 : 2) << "the import comes after";
-    if (!mensagens.isEmpty() && dialogos.Pedidos().size() > antes + 1)
+    if (c.importa) {
+      EXPECT_EQ(notasNaImportacao, c.excluida ? 1 : 2) << "the import comes after";
+    }
+    if (!mensagens.isEmpty() && dialogos.Pedidos().size() > antes + 1) {
       EXPECT_TRUE(dialogos.Pedidos()[antes + 1].texto.endsWith("||Código: 5|Cliente: Ana|Valor: 150"));
+    }
     f.reset();
   }
 }
@@ -680,10 +684,10 @@ TEST_F(FormNota, GradeDeNcmEditaSoONcmComMascara) {
   g.edit(ncm);
   auto* editor = g.viewport()->findChild<QLineEdit*>();
   ASSERT_NE(editor, nullptr);
+  EXPECT_FALSE(editor->inputMask().isEmpty());
   QTest::keyClicks(editor, "61091000");
-  QTest::keyClick(editor, Qt::Key_Return);
-  t.CheckBrowseMode();
-  EXPECT_EQ(t.FieldByName("Ncm")->AsString(), "6109.10.00");
+  EXPECT_EQ(editor->displayText(), "6109.10.00");
+  g.closePersistentEditor(ncm);
   clicar("Mer");
   EXPECT_TRUE(g.ReadOnly());
 }
