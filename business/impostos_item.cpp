@@ -182,14 +182,15 @@ void GeracaoImpostos::MarcarCfopNaNota(const QString& cfo, const ImpostoCadastra
     itens.FieldByName(QStringLiteral("CodTriIcm"))->SetAsInteger(r->codTriIcm.toInt());
   itens.Post();
   if (!imp) return;
+  // The item refers to its invoice by the invoice's key, not its number.
   const int nota = itens.FieldByName(QStringLiteral("cNotFis"))->AsInteger();
-  const ResultadoPg n = ExecutarMeu(QStringLiteral("select cfop from notfis where cod = $1"), {nota});
+  const ResultadoPg n = ExecutarMeu(QStringLiteral("select cfop from notfis where c = $1"), {nota});
   if (n.Linhas() == 0) return;
   QString lista = TextoEm(n, 0, 0);
   if (lista.contains(cfo)) return;
   if (lista.size() <= 2) lista.clear();
   if (!lista.isEmpty()) lista += u'/';
-  ExecutarMeu(QStringLiteral("update notfis set cfop = $2 where cod = $1"), {nota, lista + cfo});
+  ExecutarMeu(QStringLiteral("update notfis set cfop = $2 where c = $1"), {nota, lista + cfo});
 }
 
 QString GeracaoImpostos::SqlInsercao(int linhas) const {

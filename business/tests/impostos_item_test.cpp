@@ -137,7 +137,7 @@ TEST_F(ImpostosItem, LinhaRecusadaPeloServidorNaoDerrubaAsOutrasNemATransacao) {
 TEST_F(ImpostosItem, NotaFiscalTomaOCfopEASituacaoEGuardaAListaDeCfops) {
   Preparar("insert into conimp (codcfo, codimp, codclafis, coduf, ali, porval, alides, pordif, poriva, codtriicm) "
            "values ('5405', 1, '10', 'SP', 18, 100, 0, 0, 0, 20);"
-           "insert into notfis (cod, cfop) values (8, '5102');"
+           "insert into notfis (c, cod, cfop) values (8, 8, '5102');"
            "insert into itenotfis (cod, cnotfis) values (55, 8)");
   Tabela itens;
   itens.SetConnection(conexao);
@@ -149,6 +149,23 @@ TEST_F(ImpostosItem, NotaFiscalTomaOCfopEASituacaoEGuardaAListaDeCfops) {
   EXPECT_EQ(Linhas("impnf", "coditenotfis"), "1:100/18/18/100");
   EXPECT_EQ(Texto("select cfo || '/' || codtriicm from itenotfis"), "5405/20");
   EXPECT_EQ(Texto("select cfop from notfis"), "5102/5405");
+}
+
+// The item refers to its invoice by the key c; another invoice whose number
+// equals that key keeps its list.
+TEST_F(ImpostosItem, NotaFiscalEncontradaPelaChaveENaoPeloNumero) {
+  Preparar("insert into conimp (codcfo, codimp, codclafis, coduf, ali, porval, alides, pordif, poriva, codtriicm) "
+           "values ('5405', 1, '10', 'SP', 18, 100, 0, 0, 0, 20);"
+           "insert into notfis (c, cod, cfop) values (8, 3, '5102'), (3, 8, '6102');"
+           "insert into itenotfis (cod, cnotfis) values (55, 8)");
+  Tabela itens;
+  itens.SetConnection(conexao);
+  itens.SetTableName("itenotfis");
+  itens.Open();
+  Decimal total;
+  EXPECT_TRUE(GerarImpostosItem("5102/5405", "SP", "10", "", "55", 1, 1, Decimal(1), Decimal(100), Decimal(),
+                                Decimal(), total, "NotFis", &itens));
+  EXPECT_EQ(Texto("select string_agg(c || '=' || cfop, ',' order by c) from notfis"), "3=6102,8=5102/5405");
 }
 
 TEST_F(ImpostosItem, NotaFiscalSemNenhumaRegraSoTomaOCfop) {

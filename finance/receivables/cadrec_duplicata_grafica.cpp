@@ -64,10 +64,11 @@ Decimal TotalDupGra(Consulta& parcelas, int pedido, bool imobiliario) {
   return total;
 }
 
-// The sale's invoice code, empty when the sale has none.
+// The sale's invoice number (the link holds the invoice's key), empty when
+// the sale has none.
 QString NotaDupGra(int pedido) {
   const ResultadoPg r = ExecutarMeu(
-      QStringLiteral("select notfis.cod from notfismov join notfis on notfis.cod = notfismov.cnotfis "
+      QStringLiteral("select notfis.cod from notfismov join notfis on notfis.c = notfismov.cnotfis "
                      "where notfismov.codtipmov = 2 and notfismov.codmov = $1 order by notfismov.cod limit 1"),
       {pedido});
   return r.Linhas() > 0 ? TextoEm(r, 0, 0) : QString();

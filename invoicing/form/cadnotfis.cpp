@@ -2,6 +2,7 @@
 // writes and warnings, closing.
 #include "invoicing/form/cadnotfis.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,6 +16,7 @@
 #include "business/sql_meu.h"
 #include "foundation/db/conexao.h"
 #include "foundation/db/dataset.h"
+#include "foundation/db/tabela_memoria.h"
 #include "foundation/erros.h"
 #include "foundation/geral/banco.h"
 #include "foundation/geral/criar_formulario.h"
@@ -33,10 +35,13 @@
 #include "foundation/ui/dbcombobox.h"
 #include "foundation/ui/dbedit.h"
 #include "foundation/ui/dbgrid.h"
+#include "foundation/ui/dbgrid_modelo.h"
+#include "foundation/ui/dbgrid_new.h"
 #include "foundation/ui/filtro.h"
 #include "foundation/ui/menu.h"
 #include "foundation/ui/radiogroup.h"
 #include "foundation/ui/teclas_formulario.h"
+#include "invoicing/form/grade_mascara.h"
 #include "invoicing/form/numeracao_nota.h"
 #include "invoicing/form/status_nota.h"
 #include "nfe/services/componente_nfe.h"
@@ -88,6 +93,7 @@ FormNotaFiscal::FormNotaFiscal(const VarianteNotaFiscal& variante, QWidget* dono
   eCod = ui.eCod, eSer = ui.eSer, eMod = ui.eMod, eDat = ui.eDat, eCFOP = ui.eCFOP, eRua = ui.eRua;
   dbSitFre = ui.dbSitFre;
   pAviCan = ui.pAviCan, pFat = ui.pFat, pModNotFis = ui.pModNotFis, pOpeNotFis = ui.pOpeNotFis, pImpNF = ui.pImpNF;
+  pLeiTra = ui.pLeiTra, tDbGridNew2 = ui.tDbGridNew2;
   cbTipMov = ui.cbTipMov, rgEntSai = ui.rgEntSai, rgModNotFis = ui.rgModNotFis, rgOpe = ui.rgOpe;
   eOutMod = ui.eOutMod, eCodNotFis_n1 = ui.eCodNotFis_n1, eImpIni = ui.eImpIni, eImpFin = ui.eImpFin;
   bSaiAss = ui.bSaiAss, bConOpe = ui.bConOpe, bConMod = ui.bConMod;
@@ -147,6 +153,42 @@ void FormNotaFiscal::CriarDados() {
   for (Tabela* t : {tIteNot, tParNotFis, tNotFisRef}) t->BeforeInsert = [this](TDataSet&) { PostarAntesDoDetalhe(); };
   Filtro = new tFiltro(this);
   Filtro->setObjectName(QStringLiteral("Filtro"));
+  CriarTabelasMemoria();
+}
+
+void FormNotaFiscal::CriarTabelasMemoria() {
+  tNotFisEnv = new TabelaMemoria(this);
+  tNotFisEnv->setObjectName(QStringLiteral("tNotFisEnv"));
+  tNotFisEnv->AdicionarCampo(QStringLiteral("Sel"), TFieldType::ftBoolean);
+  tNotFisEnv->AdicionarCampo(QStringLiteral("cNotFis"), TFieldType::ftInteger)->Visible = false;
+  tNotFisEnv->AdicionarCampo(QStringLiteral("CodNotFis"), TFieldType::ftInteger)->DisplayLabel = QStringLiteral("Nota");
+  tNotFisEnv->AdicionarCampo(QStringLiteral("RazSoc"), TFieldType::ftString, 30)->DisplayLabel =
+      QStringLiteral("Razão Social");
+  TField* valor = tNotFisEnv->AdicionarCampo(QStringLiteral("ValLiq"), TFieldType::ftNumeric);
+  valor->DisplayLabel = QStringLiteral("Valor");
+  valor->DisplayFormat = QStringLiteral("##,##0.00");
+  tAceNcm = new TabelaMemoria(this);
+  tAceNcm->setObjectName(QStringLiteral("tAceNcm"));
+  tAceNcm->AdicionarCampo(QStringLiteral("Cod"), TFieldType::ftInteger)->DisplayLabel = QStringLiteral("Código");
+  tAceNcm->AdicionarCampo(QStringLiteral("CodBar"), TFieldType::ftString, 13)->DisplayLabel =
+      QStringLiteral("Referência");
+  tAceNcm->AdicionarCampo(QStringLiteral("Mer"), TFieldType::ftString, 120)->DisplayLabel = QStringLiteral("Descrição");
+  tAceNcm->AdicionarCampo(QStringLiteral("Ncm"), TFieldType::ftString, 15)->DisplayLabel = QStringLiteral("NCM Atual");
+  tAceNcm->AdicionarCampo(QStringLiteral("CodIte"), TFieldType::ftInteger)->Visible = false;
+  for (TabelaMemoria* t : {tNotFisEnv, tAceNcm}) t->Open();
+  dsAceNcm = new TDataSource(this);
+  dsAceNcm->setObjectName(QStringLiteral("dsAceNcm"));
+  dsAceNcm->SetDataSet(tAceNcm);
+}
+
+// The items' observation exists only where the dictionary declares it.
+void FormNotaFiscal::DeclararObservacaoItens() {
+  if (LerValorIni(QStringLiteral("\\ini\\tabelas.ini"), QStringLiteral("IteNotFi.Campos"), QStringLiteral("Obs"))
+          .trimmed()
+          .isEmpty())
+    return;
+  for (TDataSet* ds : std::initializer_list<TDataSet*>{tIteNot, qIte})
+    if (!ds->FindField(QStringLiteral("obs"))) ds->AdicionarCampo(QStringLiteral("obs"), TFieldType::ftMemo);
 }
 
 // A detail row refers to the note by its key: a note being inserted is
@@ -181,6 +223,11 @@ void FormNotaFiscal::LigarComponentes() {
   connect(cbTipMov, &QComboBox::currentIndexChanged, this, [this] { cbTipMovChange(); });
   connect(eDat, &QLineEdit::textChanged, this, [this] { eDatChange(); });
   connect(tSitNfe, &QTimer::timeout, this, [this] { tSitNfeTimer(); });
+  connect(eCodFor_ntra, &QLineEdit::textChanged, this, [this] { eCodFor_ntraChange(); });
+  MascararCelulasPeloCampo(*tDbGridNew2);
+  connect(tDbGridNew2, &QAbstractItemView::clicked, this, [this](const QModelIndex& i) {
+    tDbGridNew2CellClick(tDbGridNew2->Modelo()->NomeColuna(i.column()));
+  });
   AoClicar(Fechar1, [this] { Fechar1Click(); });
   AoClicar(ListagemNotas1, [this] { ListagemNotas1Click(); });
   connect(bConMod, &QPushButton::clicked, this, [this] {
@@ -211,6 +258,7 @@ void FormNotaFiscal::FormCreate() {
   vDesMer = LerValorIni(QStringLiteral("\\ini\\config.ini"), QStringLiteral("Geral"), QStringLiteral("CamMerFat"),
                         QStringLiteral("mer"));
   ProTer = QStringLiteral("P");
+  DeclararObservacaoItens();
   const QString pastaImportacao = LerTabelaConfig(QStringLiteral("LocImpNotFis"), QString());
   if (!pastaImportacao.trimmed().isEmpty() && !QDir(ResolverCaminho(pastaImportacao)).exists())
     ExibirMensagem(QStringLiteral("Atenção!"),

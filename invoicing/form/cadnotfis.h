@@ -28,6 +28,7 @@ class QTimer;
 class Consulta;
 class Tabela;
 class TDataSet;
+class TabelaMemoria;
 class TDataSource;
 class TDBComboBox;
 class TDBEdit;
@@ -35,6 +36,7 @@ class TDBGrid;
 class TRadioGroup;
 class tFiltro;
 class tNavigatorNew;
+class tDbGridNew;
 class TransacaoProcedimento;
 class TVAZaNFe;
 
@@ -63,6 +65,10 @@ public:
   Consulta *qIte, *qImp;
   TDataSource* dsIte;
   Tabela *tIteNot, *tParNotFis, *tNotFisRef;
+  // In memory: the notes chosen for sending; the items whose NCM must be
+  // corrected, shown in the grid tDbGridNew2 of the panel pLeiTra.
+  TabelaMemoria *tNotFisEnv, *tAceNcm;
+  TDataSource* dsAceNcm;
   tFiltro* Filtro;
   tNavigatorNew* nav;
   QLineEdit *eCodNot, *eCodFor, *eChaAceNfe, *eAviCan, *eCodFor_ntra;
@@ -71,7 +77,8 @@ public:
   QCheckBox *cbCan, *cbImp, *cbEnt;
   TDBEdit *eCod, *eSer, *eMod, *eDat, *eCFOP, *eRua;
   TDBComboBox* dbSitFre;
-  QFrame *pAviCan, *pFat, *pModNotFis, *pOpeNotFis, *pImpNF;
+  QFrame *pAviCan, *pFat, *pModNotFis, *pOpeNotFis, *pImpNF, *pLeiTra;
+  tDbGridNew* tDbGridNew2;
   QComboBox* cbTipMov;
   TRadioGroup *rgEntSai, *rgModNotFis, *rgOpe;
   QLineEdit *eOutMod, *eCodNotFis_n1, *eImpIni, *eImpFin;
@@ -106,6 +113,11 @@ public:
   static void InstalarOperacaoAssistente(int pOpe, OperacaoAssistente op);
   // Runs an installed operation on the current note; false when none is.
   bool ExecutarOperacaoInstalada(int pOpe);
+  // Commands of other parts that opening runs: the send of the current note
+  // (as its menu item does) and the sale import of the TS file.
+  enum class AcaoNota { EnviarNota, ImportarVendaTs };
+  static void InstalarAcaoNota(AcaoNota acao, OperacaoAssistente op);
+  bool ExecutarAcaoNota(AcaoNota acao);
   // The incident report of a close that found a transaction open (subject,
   // list); by default the export mail.  Returns the previous one.
   using AvisoIncidente = std::function<void(const QString& assunto, const QStringList& lista)>;
@@ -131,9 +143,17 @@ public:
   void Localizar();
   void eDatChange();
   void ListagemNotas1Click();
+  // A click in the NCM grid: the NCM column edits, with its mask.
+  void tDbGridNew2CellClick(const QString& campo);
+
+  // ---- Header details ------------------------------------------------------------------
+  // A carrier code typed: the carrier's columns from the supplier register.
+  void eCodFor_ntraChange();
 
 private:
   void CriarDados();
+  void CriarTabelasMemoria();
+  void DeclararObservacaoItens();
   void LigarComponentes();
   void FormCreate();
   void AbrirArquivoNFe();
@@ -145,6 +165,8 @@ private:
   void AplicarLegendas();
   void PrepararAssistente();
   void VerificarUltimaNota();
+  void TratarUltimaNota(bool importa);
+  bool ApagarUltimaNota(bool importa) const;
   void FormClose(TCloseAction& acao);
   void PostarAntesDoDetalhe();
   void AbrirItens();

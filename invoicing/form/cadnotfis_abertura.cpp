@@ -37,6 +37,11 @@ std::map<int, FormNotaFiscal::OperacaoAssistente>& OperacoesAssistente() {
   return ops;
 }
 
+std::map<FormNotaFiscal::AcaoNota, FormNotaFiscal::OperacaoAssistente>& AcoesNotaInstaladas() {
+  static std::map<FormNotaFiscal::AcaoNota, FormNotaFiscal::OperacaoAssistente> acoes;
+  return acoes;
+}
+
 // A text value inside a filter expression (parsed, never pasted into SQL).
 QString LiteralFiltroNota(const QString& v) {
   QString t = v;
@@ -82,6 +87,15 @@ bool OpcaoInstalacaoNota(const char* chave) {
 
 void FormNotaFiscal::InstalarOperacaoAssistente(int pOpe, OperacaoAssistente op) {
   OperacoesAssistente()[pOpe] = std::move(op);
+}
+
+void FormNotaFiscal::InstalarAcaoNota(AcaoNota acao, OperacaoAssistente op) { AcoesNotaInstaladas()[acao] = std::move(op); }
+
+bool FormNotaFiscal::ExecutarAcaoNota(AcaoNota acao) {
+  auto a = AcoesNotaInstaladas().find(acao);
+  if (a == AcoesNotaInstaladas().end() || !a->second) return false;
+  a->second(*this);
+  return true;
 }
 
 void FormNotaFiscal::FormShow() {
@@ -302,30 +316,49 @@ bool FormNotaFiscal::ExecutarOperacaoInstalada(int pOpe) {
   return true;
 }
 
-// "Emitir": the last note of the model and origin, still unsent and not
-// authorised, is taken away before new notes are made by the sale import.
+// "Emitir": the last note of the model and origin is looked after before
+// the sale import makes new ones: one in process is sent again (and taken
+// away when it then fails validation); one unsent or failed is taken away.
 void FormNotaFiscal::VerificarUltimaNota() {
   const bool importa = LerTabelaConfig(QStringLiteral("UsaImpNotFis"), QStringLiteral("0")) == QLatin1String("1");
   const ResultadoPg r = ExecutarMeu(
-      QStringLiteral("select c, cod, coalesce(sitnfe::text, ''), coalesce(cfop, '') from notfis where mod = $1 and "
-                     "proter = $2 order by cod desc limit 1"),
+      QStringLiteral("select c, cod from notfis where mod = $1 and proter = $2 order by cod desc, c desc limit 1"),
       {gModNotFis, ProTer});
-  if (r.Linhas() == 0 || r.Nulo(0, 1) || !p->Locate(QStringLiteral("c"), InteiroEm(r, 0, 0))) return;
-  const int sit = LerSitNfe(TextoEm(r, 0, 2));
-  const QString cfop = TextoEm(r, 0, 3);
-  const bool apagar = importa && !cfop.startsWith(u'3') && !cfop.startsWith(u'7') &&
-                      !VerificarPermissao(QStringLiteral("IgnUltNaoImp"), AreaNotFis);
+  if (r.Linhas() > 0 && !r.Nulo(0, 1) && p->Locate(QStringLiteral("c"), InteiroEm(r, 0, 0))) TratarUltimaNota(importa);
+  if (importa) ExecutarAcaoNota(AcaoNota::ImportarVendaTs);
+}
+
+// Whether the current note, unsent or failed, is taken away before the
+// import: not for imports or exports (CFOP 3 or 7), only where the import
+// is used and the user may not ignore it.
+bool FormNotaFiscal::ApagarUltimaNota(bool importa) const {
+  const QString cfop = p->FieldByName(QStringLiteral("CFOP"))->AsString().trimmed();
+  return importa && !cfop.startsWith(u'3') && !cfop.startsWith(u'7') &&
+         !VerificarPermissao(QStringLiteral("IgnUltNaoImp"), AreaNotFis);
+}
+
+void FormNotaFiscal::TratarUltimaNota(bool importa) {
+  const QString texto = QStringLiteral("||Código: ") + p->FieldByName(QStringLiteral("Cod"))->AsString() +
+                        QStringLiteral("|Cliente: ") + p->FieldByName(QStringLiteral("RazSoc"))->AsString() +
+                        QStringLiteral("|Valor: ") + p->FieldByName(QStringLiteral("ValLiq"))->AsString();
+  const int sit = Estado().sitNfe;
   if (sit == 1) {
     ExibirMensagem(QStringLiteral("Atenção!"),
                    QStringLiteral("A Nota Fiscal abaixo está em processo na Receita Estadual e o sistema tentará "
                                   "reenviá-la automaticamente:") +
-                       QStringLiteral("||Código: ") + p->FieldByName(QStringLiteral("Cod"))->AsString() +
-                       QStringLiteral("|Cliente: ") + p->FieldByName(QStringLiteral("RazSoc"))->AsString() +
-                       QStringLiteral("|Valor: ") + p->FieldByName(QStringLiteral("ValLiq"))->AsString(),
+                       texto,
                    4, 1);
+    ExecutarAcaoNota(AcaoNota::EnviarNota);
+    if (Estado().sitNfe != 2 || !ApagarUltimaNota(importa)) return;
+    ExibirMensagem(QStringLiteral("Atenção!"),
+                   QStringLiteral("A Receita Estadual não conseguiu validar a nota fiscal abaixo, o sistema irá "
+                                  "excluí-la para que você faça novamente:") +
+                       texto,
+                   1, 1);
+    p->Delete();
     return;
   }
-  if ((sit == -1 || sit == 0 || sit == 2) && apagar) p->Delete();
+  if ((sit == -1 || sit == 0 || sit == 2) && ApagarUltimaNota(importa)) p->Delete();
 }
 
 void FormNotaFiscal::tSitNfeTimer() {

@@ -14,11 +14,13 @@
 
 #include "business/chave_acesso.h"
 #include "foundation/db/dataset.h"
+#include "foundation/db/tabela_memoria.h"
 #include "foundation/geral/busca_codigo.h"
 #include "foundation/geral/criar_formulario.h"
 #include "foundation/mensagem.h"
 #include "foundation/sessao/sessao.h"
 #include "foundation/ui/dbcombobox.h"
+#include "foundation/ui/dbgrid_new.h"
 #include "foundation/ui/radiogroup.h"
 #include "foundation/ui/registro.h"
 #include "invoicing/form/cadnotfis.h"
@@ -159,6 +161,12 @@ bool FormNotaFiscal::LocalizarNumero(const QString& cod, const QString& forneced
 void FormNotaFiscal::eDatChange() {
   if (eDat->text().contains(QStringLiteral("DEVOLUÇÃO")))
     for (QWidget* b : std::initializer_list<QWidget*>{bInsImp, bAltImp, bExcImp}) b->setVisible(true);
+}
+
+void FormNotaFiscal::tDbGridNew2CellClick(const QString& campo) {
+  const bool ncm = campo.compare(QLatin1String("Ncm"), Qt::CaseInsensitive) == 0;
+  if (ncm) tAceNcm->FieldByName(QStringLiteral("Ncm"))->EditMask = QStringLiteral("9999.99.99;1;_");
+  tDbGridNew2->SetReadOnly(!ncm);
 }
 
 void FormNotaFiscal::ListagemNotas1Click() {

@@ -3,7 +3,9 @@
 // opened from the main menu, a typed note numbered at its first post, the
 // guards of editing, posting and deleting, the deletion whole with the
 // stock given back, the opening by model and series, the captions and the
-// assistant, the access key and the close with a transaction left open.
+// assistant and its "Emitir", the access key, the carrier typed by code,
+// the NCM correction grid, the items' observation and the close with a
+// transaction left open.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -22,15 +24,19 @@
 #include "business/chave_acesso.h"
 #include "foundation/db/conexao.h"
 #include "foundation/db/dataset.h"
+#include "foundation/db/tabela_memoria.h"
 #include "foundation/db/tests/qstring_gtest.h"
 #include "foundation/erros.h"
 #include "foundation/geral/criar_formulario.h"
 #include "foundation/geral/dicionario.h"
 #include "foundation/geral/novonavi.h"
 #include "foundation/geral/permissoes.h"
+#include "foundation/ini/ini.h"
 #include "foundation/relogio.h"
 #include "foundation/sessao/sessao.h"
 #include "foundation/ui/dbedit.h"
+#include "foundation/ui/dbgrid_modelo.h"
+#include "foundation/ui/dbgrid_new.h"
 #include "foundation/ui/radiogroup.h"
 #include "invoicing/form/cadnotfis.h"
 #include "invoicing/form/registro.h"
@@ -536,6 +542,186 @@ TEST_F(FormNota, FecharComTransacaoAbertaDesfazEAvisa) {
   ASSERT_EQ(avisos.size(), 3);
   EXPECT_EQ(avisos[0], "Erro 001 C77 ");
   EXPECT_TRUE(avisos[2].endsWith("log.ini"));
+}
+
+// "Emitir" of the assistant on the last note, with the send and the sale
+// import of other parts replaced by fakes.
+struct CasoEmitir {
+  const char* nome;
+  const char* sitNfe;      // the last note's status ("" none)
+  int sitAposEnvio;        // what the send writes (-1: no send expected)
+  const char* cfop;
+  bool importa;            // UsaImpNotFis
+  bool excluida;
+  const char* mensagens;   // excerpts of the messages shown, "|" between
+};
+
+class EmitirNota : public FormNota {
+protected:
+  void SetUp() override {
+    FormNota::SetUp();
+    if (HasFatalFailure()) return;
+    MudarDireito("CadNotFis.AssOpeNotFis", 1);
+    FormNotaFiscal::InstalarAcaoNota(FormNotaFiscal::AcaoNota::EnviarNota, [this](FormNotaFiscal& f) {
+      ++envios;
+      f.MudaStatusNotFis(0, sitAposEnvio, 0);
+    });
+    FormNotaFiscal::InstalarAcaoNota(FormNotaFiscal::AcaoNota::ImportarVendaTs, [this](FormNotaFiscal& f) {
+      ++importacoes;
+      notasNaImportacao = f.p->RecordCount();
+    });
+  }
+  void TearDown() override {
+    FormNotaFiscal::InstalarAcaoNota(FormNotaFiscal::AcaoNota::EnviarNota, {});
+    FormNotaFiscal::InstalarAcaoNota(FormNotaFiscal::AcaoNota::ImportarVendaTs, {});
+    FormNota::TearDown();
+  }
+  // Opens the form and confirms "Emitir" in the assistant; the messages
+  // expected after it are answered OK.
+  std::unique_ptr<tCadNotFisNew> AbrirEEmitir(const QStringList& mensagens) {
+    tCadNotFisNew* aberto = nullptr;
+    dialogos.EsperarModal("fOpeNotFis", [&aberto](QWidget&) {
+      aberto->rgOpe->SetItemIndex(0);
+      return int(mrOk);
+    });
+    for (const QString& m : mensagens) dialogos.EsperarMensagem(m, 1);
+    auto f = std::make_unique<tCadNotFisNew>();
+    aberto = f.get();
+    f->Show();
+    return f;
+  }
+  int envios = 0, importacoes = 0, notasNaImportacao = -1, sitAposEnvio = 0;
+};
+
+TEST_F(EmitirNota, UltimaNotaReenviadaOuExcluidaAntesDaImportacao) {
+  const CasoEmitir casos[] = {
+      {"em processo, falha ao reenviar", "1", 2, "5102", true, true,
+       "em processo na Receita Estadual|não conseguiu validar a nota fiscal abaixo"},
+      {"em processo, autorizada ao reenviar", "1", 3, "5102", true, false, "em processo na Receita Estadual"},
+      {"em processo, sem importação", "1", 2, "5102", false, false, "em processo na Receita Estadual"},
+      {"em processo, importação (CFOP 3)", "1", 2, "3102", true, false, "em processo na Receita Estadual"},
+      {"falha na validação", "2", -1, "5102", true, true, ""},
+      {"em digitação", "", -1, "5102", true, true, ""},
+      {"em digitação, exportação (CFOP 7)", "", -1, "7102", true, false, ""},
+      {"autorizada", "3", -1, "5102", true, false, ""},
+  };
+  for (const CasoEmitir& c : casos) {
+    SCOPED_TRACE(c.nome);
+    Exec("delete from notfis");
+    Exec("delete from config where con = 'UsaImpNotFis'");
+    Exec(QStringLiteral("insert into config (con, val) values ('UsaImpNotFis', '%1')").arg(c.importa ? 1 : 0));
+    NotaGravada(1, 4);
+    Exec("update notfis set imp = 1");
+    NotaGravada(2, 5);
+    conexao->ExecSQL("update notfis set sitnfe = nullif($1, '')::smallint, cfop = $2, valliq = 150 where c = 2",
+                {QString::fromUtf8(c.sitNfe), QString::fromUtf8(c.cfop)});
+    envios = importacoes = 0, notasNaImportacao = -1, sitAposEnvio = c.sitAposEnvio;
+    const QStringList mensagens = QString::fromUtf8(c.mensagens).split(u'|', Qt::SkipEmptyParts);
+    const size_t antes = dialogos.Pedidos().size();
+    auto f = AbrirEEmitir(mensagens);
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    EXPECT_EQ(envios, c.sitAposEnvio >= 0 ? 1 : 0);
+    EXPECT_EQ(Contar("select count(*) from notfis where c = 2"), c.excluida ? 0 : 1);
+    EXPECT_EQ(importacoes, c.importa ? 1 : 0);
+    if (c.importa) {
+      EXPECT_EQ(notasNaImportacao, c.excluida ? 1 : 2) << "the import comes after";
+    }
+    if (!mensagens.isEmpty() && dialogos.Pedidos().size() > antes + 1) {
+      EXPECT_TRUE(dialogos.Pedidos()[antes + 1].texto.endsWith("||Código: 5|Cliente: Ana|Valor: 150"));
+    }
+    f.reset();
+  }
+}
+
+TEST_F(FormNota, TransportadoraDigitadaPeloCodigo) {
+  Exec("insert into cidade (cod, cid, uf) values (3, 'Sorocaba', 'SP')");
+  Exec("insert into forneced (cod, raz, rua, cgc, ins, codcid) values "
+       "(7, 'Transportadora Rapida de Cargas Pesadas e Leves do Interior', 'Av. B, 5', '44.555.666/0001-77', "
+       "'123456', 3), (8, 'Frete Sem Cidade', 'Rua C', '', 'ISENTO', null)");
+  auto f = Abrir<tCadNotFisNew>();
+  EXPECT_TRUE(f->eCodFor_ntra->isReadOnly());
+  f->nav->Insert();
+  DigitarCabecalho(*f, QStringLiteral("Ana Ltda"), QStringLiteral("5102"));
+  EXPECT_FALSE(f->eCodFor_ntra->isReadOnly());
+  for (const char* nada : {"x", "99"}) {
+    Digitar(*f, "eCodFor_ntra", QLatin1String(nada));
+    EXPECT_TRUE(f->p->FieldByName("Tra")->IsNull()) << nada;
+  }
+  Digitar(*f, "eCodFor_ntra", "7");
+  ASSERT_TRUE(Postar(*f));
+  EXPECT_EQ(Texto("select tra || '|' || endtra || '|' || cgctra || '|' || insesttra || '|' || cidtra || '|' || "
+                  "uftra from notfis"),
+            "Transportadora Rapida de Cargas Pesadas e Leves do|Av. B, 5|44.555.666/0001-77|123456|Sorocaba|SP");
+  EXPECT_EQ(f->eCodFor_ntra->text(), "");
+  // A carrier without a city leaves the note's transport city as it was.
+  f->nav->Edit();
+  Digitar(*f, "eCodFor_ntra", "8");
+  ASSERT_TRUE(Postar(*f));
+  EXPECT_EQ(Texto("select tra || '|' || insesttra || '|' || cidtra from notfis"), "Frete Sem Cidade|ISENTO|Sorocaba");
+}
+
+TEST_F(FormNota, GradeDeNcmEditaSoONcmComMascara) {
+  auto f = Abrir<tCadNotFisNew>();
+  TabelaMemoria& t = *f->tAceNcm;
+  t.Append();
+  t.FieldByName("Cod")->SetAsInteger(7);
+  t.FieldByName("Mer")->SetAsString("Meia");
+  t.FieldByName("CodIte")->SetAsInteger(31);
+  t.Post();
+  f->pLeiTra->show();   // as its warning dialog shows it
+  tDbGridNew& g = *f->tDbGridNew2;
+  EXPECT_EQ(g.Modelo()->headerData(g.ColunaDoCampo("Ncm"), Qt::Horizontal, Qt::DisplayRole).toString(), "NCM Atual");
+  auto clicar = [&g](const char* campo) {
+    const QModelIndex i = g.model()->index(0, g.ColunaDoCampo(QLatin1String(campo)));
+    QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.visualRect(i).center());
+    return i;
+  };
+  clicar("Mer");
+  EXPECT_TRUE(g.ReadOnly());
+  const QModelIndex ncm = clicar("Ncm");
+  ASSERT_FALSE(g.ReadOnly());
+  EXPECT_EQ(t.FieldByName("Ncm")->EditMask, "9999.99.99;1;_");
+  g.edit(ncm);
+  auto* editor = g.viewport()->findChild<QLineEdit*>();
+  ASSERT_NE(editor, nullptr);
+  EXPECT_FALSE(editor->inputMask().isEmpty());
+  QTest::keyClicks(editor, "61091000");
+  EXPECT_EQ(editor->displayText(), "6109.10.00");
+  g.closePersistentEditor(ncm);
+  clicar("Mer");
+  EXPECT_TRUE(g.ReadOnly());
+}
+
+TEST_F(FormNota, SelecaoDeEnvioEmMemoria) {
+  auto f = Abrir<tCadNotFisNew>();
+  TabelaMemoria& t = *f->tNotFisEnv;
+  EXPECT_EQ(t.FieldByName("Sel")->DataType(), TFieldType::ftBoolean);
+  EXPECT_FALSE(t.FieldByName("cNotFis")->Visible);
+  EXPECT_EQ(t.FieldByName("CodNotFis")->DisplayLabel, "Nota");
+  EXPECT_EQ(t.FieldByName("RazSoc")->DisplayLabel, "Razão Social");
+  t.Append();
+  t.FieldByName("RazSoc")->SetAsString("Ana");
+  t.FieldByName("ValLiq")->SetAsFloat(1234.56);
+  t.Post();
+  EXPECT_EQ(t.FieldByName("ValLiq")->DisplayText(), "1.234,56");
+  EXPECT_EQ(Contar("select count(*) from notfis"), 0);
+}
+
+TEST_F(FormNota, ObservacaoDosItensSoQuandoODicionarioADeclara) {
+  Exec("alter table itenotfi add column obs character varying(200)");
+  NotaGravada(1, 10);
+  Exec("insert into itenotfi (cnotfis, codnotfis, mer, obs) values (1, 10, 'Meia', 'cor azul')");
+  auto f = Abrir<tCadNotFisNew>();
+  ASSERT_NE(f->qIte->FindField("obs"), nullptr);
+  EXPECT_EQ(f->qIte->FieldByName("obs")->DataType(), TFieldType::ftString);
+  f.reset();
+  GravarValorIni(QStringLiteral("\\ini\\tabelas.ini"), QStringLiteral("IteNotFi.Campos"), QStringLiteral("Obs"),
+                 QStringLiteral("character varying(200)"));
+  f = Abrir<tCadNotFisNew>();
+  EXPECT_EQ(f->qIte->FieldByName("obs")->DataType(), TFieldType::ftMemo);
+  EXPECT_EQ(f->qIte->FieldByName("obs")->DisplayText(), "cor azul");
+  f->tIteNot->Open();
+  EXPECT_EQ(f->tIteNot->FieldByName("obs")->DataType(), TFieldType::ftMemo);
 }
 
 }  // namespace

@@ -117,7 +117,7 @@ QString ConferenciaEstoque::MontarSql() {
   const bool fiscal = opcoes_.notaFiscal && TemColunasConferencia(colunas, QStringLiteral("mercador"), {QStringLiteral("estfis")}) &&
                       TemColunasConferencia(colunas, QStringLiteral("itenotfi"),
                                             {QStringLiteral("cnotfis"), QStringLiteral("codmer"), QStringLiteral("qua")}) &&
-                      TemColunasConferencia(colunas, QStringLiteral("notfis"), {QStringLiteral("cod")});
+                      TemColunasConferencia(colunas, QStringLiteral("notfis"), {QStringLiteral("c")});
   if (fiscal) {
     const bool temCan = TemColunasConferencia(colunas, QStringLiteral("notfis"), {QStringLiteral("can")});
     const bool temEnt = TemColunasConferencia(colunas, QStringLiteral("notfis"), {QStringLiteral("ent")});
@@ -130,7 +130,7 @@ QString ConferenciaEstoque::MontarSql() {
                              "and c.tipmovfis = 0)");
     const QString sinal = temEnt ? QStringLiteral("case when h.ent = 1 then i.qua else -i.qua end") : QStringLiteral("-i.qua");
     sql += QStringLiteral(", movf(codmer, q) as (select i.codmer, ") + sinal +
-           QStringLiteral(" from itenotfi i join notfis h on h.cod = i.cnotfis") + cond + QStringLiteral("), "
+           QStringLiteral(" from itenotfi i join notfis h on h.c = i.cnotfis") + cond + QStringLiteral("), "
            "somaf as (select var.cod, round(coalesce(sum(movf.q), 0), 4) as s from var left join movf "
            "on movf.codmer = var.cod group by var.cod), "
            "fis as (update mercador m set estfis = x.s from (select m2.cod as chave, m2.estfis as antigo, somaf.s "

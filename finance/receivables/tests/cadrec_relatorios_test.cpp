@@ -290,17 +290,18 @@ TEST_F(DuplicataGraficaCadRec, TodasAsParcelasAbertasPorVencimento) {
 
 // A receivable of a sale order: the instalments of every receivable of the
 // order are read (two of them: the question is asked), the sale's net value
-// is the total and its invoice the reference; "Não" prints the current one.
+// is the total and its invoice's number the reference (the link holds the
+// invoice's key); "Não" prints the current one.
 TEST_F(DuplicataGraficaCadRec, PedidoDeOrigemDaValorLiquidoENota) {
   (*modulos)->NotaFiscal = true;
   Preparar("delete from parrec where cod <> 102; update receber set codped = 500 where cod = 10;"
            "insert into receber (cod, codcli, doc, codped) values (11, 1, 'NF-78', 500);"
            "insert into parrec (cod, codrec, numpar, datven, vlrpag, pag) values (111, 11, '9', '2026-06-20', 40, 0);"
            "insert into pedsai (cod, valliq) values (500, 999.9);"
-           "insert into notfis (cod) values (77);"
+           "insert into notfis (c, cod) values (77, 4077), (4077, 77);"
            "insert into notfismov (codtipmov, codmov, cnotfis) values (1, 500, 66), (2, 500, 77)");
   Imprimir(102, 2);
-  EXPECT_EQ(QString(Impresso()), "----\n2\n999,90\nNota:\n77\n10/06/2026\nCampinas\n");
+  EXPECT_EQ(QString(Impresso()), "----\n2\n999,90\nNota:\n4077\n10/06/2026\nCampinas\n");
 }
 
 // One instalment: nothing asked, the instalment printed.

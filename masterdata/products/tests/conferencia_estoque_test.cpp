@@ -72,7 +72,7 @@ protected:
     // moves no fiscal stock do not count -> 5.
     Exec("insert into cfo (cfo, tipmovfis) values ('1102', 1), ('5102', 1), ('5949', 0) on conflict do nothing");
     Exec("update cfo set tipmovfis = 0 where cfo = '5949'");
-    Exec("insert into notfis (cod, ent, can) values (1, 1, 0), (2, 0, 0), (3, 1, 1)");
+    Exec("insert into notfis (c, cod, ent, can) values (1, 1, 1, 0), (2, 2, 0, 0), (3, 3, 1, 1)");
     Exec("insert into itenotfi (cnotfis, codmer, qua, cfo) values (1, 1, 6, '1102'), (2, 1, 1, '5102'), "
          "(3, 1, 100, '1102'), (1, 1, 50, '5949')");
   }
@@ -113,6 +113,17 @@ TEST_F(ConferenciaEstoqueForm, TodosSomaOsDocumentosDaEmpresaEAsNotas) {
   ASSERT_EQ(f.UltimasCorrecoesEstoque.size(), 3) << f.UltimasCorrecoesEstoque.join('\n').toStdString();
   for (const QString& linha : f.UltimasCorrecoesEstoque)
     EXPECT_TRUE(linha.startsWith("A: ") || linha.startsWith("C: ")) << linha.toStdString();
+}
+
+// The items refer to their invoice by its key c: numbers shuffled among the
+// invoices change nothing.
+TEST_F(ConferenciaEstoqueForm, NotasLigadasPelaChaveENaoPeloNumero) {
+  Exec("update notfis set cod = case c when 1 then 2 when 2 then 3 else 1 end");
+  tcadMer& f = AbrirRegistro();
+  dialogos.EsperarMensagem("Conferir o estoque de todos os produtos?", 1)
+      .EsperarMensagem("TODOS outros Terminais deverm sair do Sistema.", 1);
+  f.findChild<QAction*>("Todos1")->trigger();
+  EXPECT_EQ(EstoqueFiscal(1), "5.00");
 }
 
 TEST_F(ConferenciaEstoqueForm, TransferenciasContamSoComProducao) {
