@@ -37,6 +37,9 @@ class TDBEdit;
 class TDBGrid;
 class tNavigatorNew;
 class TmovInsPro;
+class TmovVenVen;
+class ConsultaDadosClienteVenda;
+class QFrame;
 class Consulta;
 class TabelaMemoria;
 class TDBGrid;
@@ -364,11 +367,61 @@ public:
   void DocFiscalJaImpresso1Click();
   void EmitirCupomFiscal1Click();
 
+  // ---- Production ----------------------------------------------------------
+  // "Produção > Enviar para Produção", shown with the production module when
+  // the production source `OriPro` is "pedsai".
+  QAction* EnviarparaProduo1 = nullptr;
+  void EnviarparaProduo1Click();
+
+  // ---- Customer, sellers, commission, consignment ----------------------------
+  QAction *DefinirConjuntos1 = nullptr, *CadastrodoCliente1 = nullptr, *RecadoaoCliente1 = nullptr, *VendedoresAuxiliares1 = nullptr,
+          *rocarVendedor1 = nullptr, *AtribuirPorcentagemComissonosItens1 = nullptr, *VendaemConsignao1 = nullptr;
+  void DefinirConjuntos1Click();
+  void CadastrodoCliente1Click();
+  void RecadoaoCliente1Click();
+  // Applies the menu item's tick (the form's start applies it once).
+  void VendedoresAuxiliares1Click();
+  void rocarVendedor1Click();
+  void AtribuirPorcentagemComissonosItens1Click();
+  void VendaemConsignao1Click();
+  // The "VC" label: receivables of the loaded consignment sales.
+  void lVenConClick();
+  TmovVenVen* VendedoresAuxiliares() const { return vendedores_.get(); }
+  // ---- The new sale's customer by CPF or CNPJ ---------------------------------
+  QFrame *pInsCGC = nullptr, *pTecCgc = nullptr;
+  QLineEdit *eCGC_n1 = nullptr, *eTecCGC = nullptr;
+  QLabel* lInsPro = nullptr;
+  QPushButton *bInsNov = nullptr, *Button2 = nullptr;
+  QTimer* tiRetCad = nullptr;
+  ConsultaDadosClienteVenda* ConsultaDados() const { return consultaDados_; }
+  void eCGC_n1Exit();
+  void bInsNovClick();
+  void tiRetCadTimer();
+  void eTecCGCExit();
+  void Button2Click();
+  // The item grid's columns and font, once at the first activation.
+  void LayoutGrid();
+  bool LayoutFeito() const { return layoutFeito_; }
+  // The invoicing panel's CFOP lookups.
+  QLineEdit* eCatCfo = nullptr;
+  void eCodCfoChange();
+  void eCodCatCfoChange();
+
 private:
   // A command of the menu "Movimento" with its click handler (null without
   // the menu).
   QAction* ComandoMovimento(const char* nome, const QString& texto, std::function<void()> clique);
   void CriarComandosFaturamento();
+  void CriarComandosProducao();
+  void CriarComandosOperacoes();
+  bool CliqueRotuloConsignacao(QObject* objeto, QEvent* evento);
+  void FecharVendedoresAuxiliares();
+  void LigarBuscasCfoFaturamento();
+  bool layoutFeito_ = false;
+  void CriarPaineisDocumento();
+  void TratarRespostaDadosCliente();
+  ConsultaDadosClienteVenda* consultaDados_ = nullptr;
+  std::unique_ptr<TmovVenVen> vendedores_;
   void CriarComandosRecebimento();
   void CriarAbaTroca();
   bool GuardarTroca(const QString& cabecalho, bool comPonto);

@@ -116,6 +116,8 @@ void tcadPedSai::LigarNovaVenda() {
   CriarComandosRecebimento();
   CriarAbaTroca();
   CriarComandosFaturamento();
+  CriarComandosProducao();
+  CriarComandosOperacoes();
   AplicarTabelaPrecos1->setEnabled(true);
   AoClicar(AplicarTabelaPrecos1, [this] { AplicarTabelaPrecos1Click(); });
 }
@@ -148,6 +150,8 @@ void tcadPedSai::CriarPaineisInsercao() {
   connect(BitBtn, &QPushButton::clicked, this, [this] { if (TForm* f = FormularioDe(BitBtn)) f->SetModalResult(mrOk); });
   connect(BitBtn2, &QPushButton::clicked, this,
           [this] { if (TForm* f = FormularioDe(BitBtn2)) f->SetModalResult(mrCancel); });
+
+  CriarPaineisDocumento();
 
   pSolTab = new QWidget(this);
   Ui::PainelTabelaVenda t;
