@@ -144,6 +144,10 @@ public:
   QString ProximoCodigo;
   Decimal vValLimCreCli, vValPen;
 
+  // The new-sale panels are made when a sale is first started.
+  void CriarPaineisNovaVenda() {
+    if (!pInsPed) CriarPaineisInsercao();
+  }
   // Runs the new-sale panel (the timer starts it when InserirPedido is set).
   void IniciarInsercao();
   // Posts the header of the new sale; true when the sale is there.

@@ -49,19 +49,20 @@ protected:
     Pg.gCodUsuario = "1";
     Pg.gCodVendedor = "1";
     Exec("insert into cliente (cod, raz, fan, ativo, blo) values (1, 'Ana Ltda', 'Ana', 1, 0), (2, 'Bia', 'Bia', 0, 0)");
-    Exec("insert into mercador (cod, codbar, mer, uni, valven, codsubsecmer, codtam) values"
-         " (7, '200', 'Meia', 'UN', 10, 1, 'P'), (8, '300', 'Luva', 'UN', 5, 1, 'P')");
+    Exec("insert into mercador (cod, codbar, mer, uni, valven, codsubsecmer, ativo) values"
+         " (7, '200', 'Meia', 'UN', 10, 1, 1), (8, '300', 'Luva', 'UN', 5, 1, 1)");
     Exec("insert into iteest (codest, codmer, estest, estatu) values (3, 7, 50, 50), (3, 8, 50, 50)");
     Exec("insert into pedsai (cod, dat, codcli, codven, codcat, valbru, valliq, valcom, pordesvis, bai, codcom, conrec,"
          " codtrodev, valdestro, notfisimp, codpedsairec, vencon) values"
          " (10, '2026-05-04', 1, 1, 1, 100, 100, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0),"
          " (11, '2026-05-04', 2, 1, 1, 50, 50, 0, 0, 1, 0, 0, 0, 0, 0, 0, 1),"
-         " (12, '2026-05-05', 1, 1, 1, 30, 30, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0)");
+         " (12, '2026-05-05', 1, 1, 1, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0)");
     Exec("insert into itepedsa (cod, codped, codmer, quaven, valven, porcom) values (40, 10, 7, 5, 10, 0),"
          " (41, 10, 8, 10, 5, 0), (42, 11, 7, 5, 10, 0)");
     Exec("insert into parped (codped, tip, dat, val) values (10, 'V', '2026-06-01', 100)");
     SemearCatalogoPermissoes(LinhasPermissao());
     MudarDireito("CadPedSai.Alt", 1);
+    MudarDireito("CadPedSai.VisTotPed", 1);
     ControlarAcesso = true;
   }
   void TearDown() override {
@@ -224,8 +225,10 @@ TEST_F(OperacoesVendaForm, TrocarVendedorComODireito) {
 // Widths of the text "M" per point size decide, so the check asks the
 // same font whether one more point would still fit.
 TEST_F(OperacoesVendaForm, GradeEstreitaMantemAFonteELargaCresce) {
+  // The product name is declared longer than 30 characters: the grid starts
+  // at 8 points.
+  const int inicial = 8;
   auto f = Abrir(10);
-  const int inicial = f->sgIte->font().pointSize();
   f->sgIte->resize(200, 200);
   f->LayoutGrid();
   EXPECT_EQ(f->sgIte->font().pointSize(), inicial);

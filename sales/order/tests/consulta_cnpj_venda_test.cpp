@@ -55,6 +55,7 @@ protected:
     Exec("insert into cliente (cod, raz, fan, ativo, blo, cgc) values (1, 'Ana', 'Ana', 1, 0, '529.982.247-25'),"
          " (2, 'Bia', 'Bia', 0, 0, '11.444.777/0001-61')");
     SemearCatalogoPermissoes(LinhasPermissao());
+    ControlarAcesso = true;
     QFile programa(pasta->Arquivo("ConsultaDadosCliente"));
     ASSERT_TRUE(programa.open(QIODevice::WriteOnly));
     programa.write(ProgramaFalsoDados);
@@ -70,6 +71,9 @@ protected:
       }
     });
     f = std::make_unique<tcadPedSai>();
+    f->CriarPaineisNovaVenda();
+    // As a new sale's start leaves it for a user without ExiVenConIns.
+    f->lInsVenCon->hide();
   }
   void TearDown() override {
     f.reset();
@@ -110,6 +114,7 @@ TEST_F(ConsultaCnpjVenda, PainelSoComOProgramaInstalado) {
   EXPECT_TRUE(f->pInsCGC->isVisibleTo(f->pInsPed));
   QFile::remove(pasta->Arquivo("ConsultaDadosCliente"));
   tcadPedSai sem;
+  sem.CriarPaineisNovaVenda();
   EXPECT_FALSE(sem.pInsCGC->isVisibleTo(sem.pInsPed));
 }
 

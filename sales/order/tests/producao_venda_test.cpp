@@ -50,7 +50,7 @@ protected:
          " (3, 21, 100, 100)");
     Exec("insert into pedsai (cod, dat, codcli, codven, codcat, valbru, valliq, valcom, pordesvis, bai, codcom, conrec,"
          " codtrodev, valdestro, notfisimp, codpedsairec) values"
-         " (10, '2026-05-04', 1, 1, 1, 45, 45, 0, 0, 0, 0, 0, 0, 0, 0, 0)");
+         " (10, '2026-05-04', 1, 1, 1, 35, 35, 0, 0, 0, 0, 0, 0, 0, 0, 0)");
     Exec("insert into itepedsa (cod, codped, codmer, quaven, valven, porcom) values (40, 10, 7, 2, 10, 0),"
          " (41, 10, 8, 3, 5, 0), (42, 10, 9, 0, 5, 0)");
     Exec("insert into opepro (cod, opepro, tip, codcencus) values (1, 'Corte', 0, 10), (2, 'Montagem', 1, 20)");
