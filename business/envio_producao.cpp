@@ -146,10 +146,6 @@ std::vector<OperacaoEnvioProducao> EnvioProducao::Operacoes(const QString& refer
   return ops;
 }
 
-int ProximoNumeroProducao() {
-  return InteiroEm(ExecutarMeu(QStringLiteral("select coalesce(max(codpedpro), 0) + 1 from transfer")), 0, 0);
-}
-
 QDate EnvioProducao::DataPlanejada(int codOpePro) {
   if (!agenda_) return ProcurarDiaLivreProducao(grafico_, QString::number(codOpePro),
                                                 Decimal(HorasPlanejamentoLivre), Relogio::Hoje());
@@ -326,4 +322,16 @@ int RetornaMercadoriaFichaTecnica(const QString& Referencia) {
   for (const char* sql : consultas)
     if (const int cod = PrimeiroCodigoEnvio(QLatin1String(sql), Referencia)) return cod;
   return 0;
+}
+
+int ProximoNumeroProducao() {
+  return InteiroEm(ExecutarMeu(QStringLiteral("select coalesce(max(codpedpro), 0) + 1 from transfer")), 0, 0);
+}
+
+int ConfirmarNumeroProducao(int proposto) {
+  ExecutarMeu(QStringLiteral("select pg_advisory_xact_lock($1, $2)"), {ChaveBloqueioProducao, ItemBloqueioProducao});
+  if (proposto > 0 &&
+      ExecutarMeu(QStringLiteral("select 1 from transfer where codpedpro = $1 limit 1"), {proposto}).Linhas() == 0)
+    return proposto;
+  return ProximoNumeroProducao();
 }

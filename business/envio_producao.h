@@ -46,3 +46,10 @@ bool GerarProducaoPedido(int CodPed, const QString& Tipo, bool Planejamento, QSt
 // holding the composition, else one holding operations, else the first
 // product of the reference; 0 when the reference has none.
 int RetornaMercadoriaFichaTecnica(const QString& Referencia);
+
+// One more than the highest production order number of the transfers.
+int ProximoNumeroProducao();
+
+// Inside the caller's transaction, under the lock of the numbering: the
+// proposed number while no transfer has it, else the next free one.
+int ConfirmarNumeroProducao(int proposto);

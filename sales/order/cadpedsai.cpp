@@ -29,6 +29,7 @@
 #include "foundation/ui/dbedit.h"
 #include "foundation/ui/menu.h"
 #include "sales/order/guardas_venda.h"
+#include "sales/order/itementry/movvenven.h"
 #include "ui_cadpedsai.h"
 
 namespace {
@@ -78,7 +79,10 @@ tcadPedSai::tcadPedSai(const VariantePedSai& variante, QWidget* dono) : TForm(do
   LigarNovaVenda();
 }
 
-tcadPedSai::~tcadPedSai() = default;
+tcadPedSai::~tcadPedSai() {
+  // The sellers' panel sits on this form; it goes before the form that feeds it.
+  if (vendedores_) delete vendedores_->pVenVen;
+}
 
 void tcadPedSai::Criar() {
   if (OpcaoInstalacaoVenda("AtalhosBalcao")) LerAtalhosBalcao();
@@ -218,6 +222,10 @@ void tcadPedSai::LigarEventos() {
 }
 
 void tcadPedSai::FormShow() {
+  if (!layoutFeito_)
+    QTimer::singleShot(0, this, [this] {
+      if (!layoutFeito_) LayoutGrid();
+    });
   PageControl1->setCurrentWidget(tsPro);
   sgIte->setFocus();
   if (AbrirNoCodigo == QLatin1String("-1")) {
@@ -283,6 +291,7 @@ bool tcadPedSai::eventFilter(QObject* objeto, QEvent* evento) {
   if (evento->type() == QEvent::KeyPress &&
       (objeto == eCodCli || objeto == eCodCat || objeto == eCodCon || objeto == eCodForPag))
     return TeclaCabecalho(static_cast<QKeyEvent*>(evento)->key());
+  if (CliqueRotuloConsignacao(objeto, evento)) return true;
   return TForm::eventFilter(objeto, evento);
 }
 
@@ -303,5 +312,6 @@ void tcadPedSai::FecharForm(TCloseAction& acao) {
   }
   GravarLayoutCabecalho();
   if (p->Editando()) p->Post();
+  if (VendedoresAuxiliares()) VendedoresAuxiliares()->Gravar();
   SalvarEstadoFormulario(*this, acao);
 }

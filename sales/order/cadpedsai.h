@@ -39,6 +39,9 @@ class TDBEdit;
 class TDBGrid;
 class tNavigatorNew;
 class TmovInsPro;
+class TmovVenVen;
+class ConsultaDadosClienteVenda;
+class QFrame;
 class Consulta;
 class TabelaMemoria;
 class TDBGrid;
@@ -145,6 +148,10 @@ public:
   QString ProximoCodigo;
   Decimal vValLimCreCli, vValPen;
 
+  // The new-sale panels are made when a sale is first started.
+  void CriarPaineisNovaVenda() {
+    if (!pInsPed) CriarPaineisInsercao();
+  }
   // Runs the new-sale panel (the timer starts it when InserirPedido is set).
   void IniciarInsercao();
   // Posts the header of the new sale; true when the sale is there.
@@ -407,6 +414,46 @@ public:
   void ExportarFTP1Click();
   void ImprimeFTP1Click();
 
+  // ---- Production ----------------------------------------------------------
+  // "Produção > Enviar para Produção", shown with the production module when
+  // the production source `OriPro` is "pedsai".
+  QAction* EnviarparaProduo1 = nullptr;
+  void EnviarparaProduo1Click();
+
+  // ---- Customer, sellers, commission, consignment ----------------------------
+  QAction *DefinirConjuntos1 = nullptr, *CadastrodoCliente1 = nullptr, *RecadoaoCliente1 = nullptr, *VendedoresAuxiliares1 = nullptr,
+          *rocarVendedor1 = nullptr, *AtribuirPorcentagemComissonosItens1 = nullptr, *VendaemConsignao1 = nullptr;
+  void DefinirConjuntos1Click();
+  void CadastrodoCliente1Click();
+  void RecadoaoCliente1Click();
+  // Applies the menu item's tick (the form's start applies it once).
+  void VendedoresAuxiliares1Click();
+  void rocarVendedor1Click();
+  void AtribuirPorcentagemComissonosItens1Click();
+  void VendaemConsignao1Click();
+  // The "VC" label: receivables of the loaded consignment sales.
+  void lVenConClick();
+  TmovVenVen* VendedoresAuxiliares() const { return vendedores_.get(); }
+  // ---- The new sale's customer by CPF or CNPJ ---------------------------------
+  QFrame *pInsCGC = nullptr, *pTecCgc = nullptr;
+  QLineEdit *eCGC_n1 = nullptr, *eTecCGC = nullptr;
+  QLabel* lInsPro = nullptr;
+  QPushButton *bInsNov = nullptr, *Button2 = nullptr;
+  QTimer* tiRetCad = nullptr;
+  ConsultaDadosClienteVenda* ConsultaDados() const { return consultaDados_; }
+  void eCGC_n1Exit();
+  void bInsNovClick();
+  void tiRetCadTimer();
+  void eTecCGCExit();
+  void Button2Click();
+  // The item grid's columns and font, once at the first activation.
+  void LayoutGrid();
+  bool LayoutFeito() const { return layoutFeito_; }
+  // The invoicing panel's CFOP lookups.
+  QLineEdit* eCatCfo = nullptr;
+  void eCodCfoChange();
+  void eCodCatCfoChange();
+
 private:
   void CriarComandosImpressao();
   void CriarComandosExportacao();
@@ -436,6 +483,16 @@ private:
   // The price table and readjustment asked ("Tabela de Preço"), the table
   // remembered for the user; false when cancelled.
   bool PerguntarTabelaPreco();
+  void CriarComandosProducao();
+  void CriarComandosOperacoes();
+  bool CliqueRotuloConsignacao(QObject* objeto, QEvent* evento);
+  void FecharVendedoresAuxiliares();
+  void LigarBuscasCfoFaturamento();
+  bool layoutFeito_ = false;
+  void CriarPaineisDocumento();
+  void TratarRespostaDadosCliente();
+  ConsultaDadosClienteVenda* consultaDados_ = nullptr;
+  std::unique_ptr<TmovVenVen> vendedores_;
   void CriarComandosRecebimento();
   void CriarAbaTroca();
   bool GuardarTroca(const QString& cabecalho, bool comPonto);

@@ -118,6 +118,8 @@ void tcadPedSai::LigarNovaVenda() {
   CriarComandosFaturamento();
   CriarComandosImpressao();
   CriarComandosExportacao();
+  CriarComandosProducao();
+  CriarComandosOperacoes();
   AplicarTabelaPrecos1->setEnabled(true);
   AoClicar(AplicarTabelaPrecos1, [this] { AplicarTabelaPrecos1Click(); });
 }
@@ -150,6 +152,8 @@ void tcadPedSai::CriarPaineisInsercao() {
   connect(BitBtn, &QPushButton::clicked, this, [this] { if (TForm* f = FormularioDe(BitBtn)) f->SetModalResult(mrOk); });
   connect(BitBtn2, &QPushButton::clicked, this,
           [this] { if (TForm* f = FormularioDe(BitBtn2)) f->SetModalResult(mrCancel); });
+
+  CriarPaineisDocumento();
 
   pSolTab = new QWidget(this);
   Ui::PainelTabelaVenda t;

@@ -1,0 +1,259 @@
+// test-label: gui
+// The sales order form's smaller operations as a person uses them,
+// offscreen on a real database: sets of two references, the customer
+// register, the commission on every item, consignment and the "VC" label,
+// the invoicing panel's CFOP lookups.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTableWidget>
+#include <QFontMetrics>
+#include <QTest>
+#include <memory>
+
+#include "business/gbd.h"
+#include "foundation/db/dataset.h"
+#include "foundation/geral/permissoes.h"
+#include "foundation/ini/ini.h"
+#include "foundation/sessao/sessao.h"
+#include "masterdata/parties/tests/banco_parceiros.h"
+#include "sales/order/cadpedsai.h"
+#include "sales/order/itementry/movinspro.h"
+#include "sales/order/itementry/registro.h"
+#include "sales/order/layout_grade_venda.h"
+#include "sales/order/registro.h"
+#include "shell/catalogo_permissoes.h"
+#include "shell/chaves_permissao.h"
+#include "testsupport/dialogos_roteiro.h"
+#include "testsupport/modulos_teste.h"
+
+namespace {
+class OperacoesVendaForm : public BancoParceiros {
+protected:
+  void SetUp() override {
+    BancoParceiros::SetUp();
+    if (HasFatalFailure()) return;
+    RegistrarFormulariosEntradaItens();
+    RegistrarFormulariosVenda();
+    modulos = std::make_unique<ModulosTeste>();
+    (*modulos)->Vendas = true;
+    (*modulos)->Financeiro = true;
+    CodEstoqueAtual = 3;
+    UsarGBD = false;
+    UsaCreditoCliente = false;
+    CategoriaAtual = 0;
+    Pg = tPg{};
+    Pg.gCodUsuario = "1";
+    Pg.gCodVendedor = "1";
+    Exec("insert into cliente (cod, raz, fan, ativo, blo) values (1, 'Ana Ltda', 'Ana', 1, 0), (2, 'Bia', 'Bia', 0, 0)");
+    Exec("insert into mercador (cod, codbar, mer, uni, valven, codsubsecmer, ativo) values"
+         " (7, '200', 'Meia', 'UN', 10, 1, 1), (8, '300', 'Luva', 'UN', 5, 1, 1)");
+    Exec("insert into iteest (codest, codmer, estest, estatu) values (3, 7, 50, 50), (3, 8, 50, 50)");
+    Exec("insert into pedsai (cod, dat, codcli, codven, codcat, valbru, valliq, valcom, pordesvis, bai, codcom, conrec,"
+         " codtrodev, valdestro, notfisimp, codpedsairec, vencon) values"
+         " (10, '2026-05-04', 1, 1, 1, 100, 100, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0),"
+         " (11, '2026-05-04', 2, 1, 1, 50, 50, 0, 0, 1, 0, 0, 0, 0, 0, 0, 1),"
+         " (12, '2026-05-05', 1, 1, 1, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0)");
+    Exec("insert into itepedsa (cod, codped, codmer, quaven, valven, porcom) values (40, 10, 7, 5, 10, 0),"
+         " (41, 10, 8, 10, 5, 0), (42, 11, 7, 5, 10, 0)");
+    Exec("insert into parped (codped, tip, dat, val) values (10, 'V', '2026-06-01', 100)");
+    SemearCatalogoPermissoes(LinhasPermissao());
+    MudarDireito("CadPedSai.Alt", 1);
+    MudarDireito("CadPedSai.VisTotPed", 1);
+    ControlarAcesso = true;
+  }
+  void TearDown() override {
+    modulos.reset();
+    CodEstoqueAtual = 0;
+    Pg = tPg{};
+    BancoParceiros::TearDown();
+  }
+  void MudarDireito(const QString& chave, int valor) {
+    conexao->ExecSQL("update cadastro set valdef = $2 where lower(cad) = lower($1)", {chave, valor});
+    LiberarConsultasPermissao();
+  }
+  std::unique_ptr<tcadPedSai> Abrir(int cod) {
+    auto f = std::make_unique<tcadPedSai>();
+    f->p->Locate("cod", cod);
+    f->dspDataChange();
+    return f;
+  }
+  int Contar(const QString& sql) { return Texto(sql).toInt(); }
+
+  std::unique_ptr<ModulosTeste> modulos;
+  DialogosRoteiro dialogos;
+};
+
+// The sets dialog: partner reference "300", the quantity typed into the
+// first column, confirmed.
+std::function<int(QWidget&)> ConjuntoComQuantidade(const QString& quantidade) {
+  return [quantidade](QWidget& w) {
+    auto& d = static_cast<TmovInsPro&>(w);
+    EXPECT_TRUE(d.pCon->isVisibleTo(&d));
+    EXPECT_FALSE(d.pValVen->isVisibleTo(&d));
+    d.eCodMer->setFocus();
+    QTest::keyClicks(d.eCodMer, "200");
+    QTest::keyClick(d.eCodMer, Qt::Key_Return);
+    d.eCodMer_n1->setText("300");
+    if (d.sgQua->columnCount() == 0 || !d.sgQua->item(2, 0)) {
+      ADD_FAILURE() << "grade de quantidades vazia";
+      return mrCancel;
+    }
+    d.sgQua->item(2, 0)->setText(quantidade);
+    return mrOk;
+  };
+}
+
+TEST_F(OperacoesVendaForm, ConjuntoComZeroApagaOParEmQualquerOrdem) {
+  auto f = Abrir(10);
+  dialogos.EsperarModal("TmovInsPro", ConjuntoComQuantidade("3"));
+  dialogos.EsperarModal("TmovInsPro", [](QWidget&) { return mrCancel; });
+  f->DefinirConjuntos1->trigger();
+  EXPECT_EQ(Texto("select codmer1 || '+' || codmer2 || 'x' || qua::float8 from conpedsa where codpedsai = 10"),
+            "7+8x3");
+  Exec("update conpedsa set codmer1 = 8, codmer2 = 7");
+  dialogos.EsperarModal("TmovInsPro", ConjuntoComQuantidade("0"));
+  dialogos.EsperarModal("TmovInsPro", [](QWidget&) { return mrCancel; });
+  f->DefinirConjuntos1->trigger();
+  EXPECT_EQ(Contar("select count(*) from conpedsa"), 0);
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+}
+
+TEST_F(OperacoesVendaForm, CadastroDoClienteSoParaClienteAtivo) {
+  {
+    auto f = Abrir(11);
+    dialogos.EsperarMensagem("Cliente excluído", 1);
+    f->CadastrodoCliente1->trigger();
+    EXPECT_TRUE(Pg.gAbrirQuem.isEmpty());
+  }
+  Exec("delete from cliente where cod = 2");
+  {
+    auto f = Abrir(11);
+    dialogos.EsperarMensagem("Cliente não encontrado", 1);
+    f->CadastrodoCliente1->trigger();
+    EXPECT_TRUE(Pg.gAbrirQuem.isEmpty());
+  }
+  auto f = Abrir(10);
+  Pg.gTentouAbrir = true;
+  f->CadastrodoCliente1->trigger();
+  EXPECT_EQ(Pg.gAbrirQuem, "cliente");
+  EXPECT_EQ(Pg.gCampoProcurado, "cod");
+  EXPECT_EQ(Pg.gValorProcurado, "1");
+  EXPECT_FALSE(Pg.gTentouAbrir);
+}
+
+TEST_F(OperacoesVendaForm, ComissaoEmTodosOsItens) {
+  auto f = Abrir(10);
+  dialogos.EsperarValor("Porcentual", 1, "5");
+  f->AtribuirPorcentagemComissonosItens1->trigger();
+  EXPECT_EQ(Texto("select string_agg(porcom::float8::text, ',' order by cod) from itepedsa where codped = 10"), "5,5");
+  EXPECT_EQ(Texto("select porcom::float8 from itepedsa where cod = 42"), "0");
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+}
+
+TEST_F(OperacoesVendaForm, ComissaoRecusadaEmVendaBaixadaOuComComissaoPaga) {
+  auto f = Abrir(11);
+  dialogos.EsperarMensagem("Venda já baixada", 1);
+  f->AtribuirPorcentagemComissonosItens1->trigger();
+  Exec("update pedsai set bai = 0, codcom = 3 where cod = 11");
+  f->p->Refresh();
+  dialogos.EsperarMensagem("Venda com Comissão já paga", 1);
+  f->AtribuirPorcentagemComissonosItens1->trigger();
+  EXPECT_EQ(Texto("select porcom::float8 from itepedsa where cod = 42"), "0");
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+}
+
+TEST_F(OperacoesVendaForm, VendaEmConsignacaoMarcaAVenda) {
+  auto f = Abrir(11);
+  EXPECT_FALSE(f->lVC->isVisibleTo(f.get()));
+  Exec("update pedsai set bai = 0, codcli = 1 where cod = 11");
+  f->p->Refresh();
+  f->VendaemConsignao1->trigger();
+  EXPECT_EQ(Contar("select vencon from pedsai where cod = 11"), 0);
+}
+
+TEST_F(OperacoesVendaForm, RotuloVCPerguntaUmaVezEPulaVendaComReceber) {
+  MudarDireito("cadrec", 1);
+  auto f = Abrir(10);
+  ASSERT_TRUE(f->lVC->isVisibleTo(f.get()));
+  dialogos.EsperarMensagem("Gerar o financeiro de 1 venda(s) em consignação?", 1);
+  QTest::mouseClick(f->lVC, Qt::LeftButton);
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(Contar("select conrec from pedsai where cod = 10"), 1);
+  EXPECT_EQ(Contar("select count(*) from receber where codped = 10"), 1);
+  EXPECT_EQ(Contar("select count(*) from receber where codped in (11, 12)"), 0);
+}
+
+TEST_F(OperacoesVendaForm, RotuloVCPedeAcessoAoReceber) {
+  MudarDireito("cadrec", 0);
+  auto f = Abrir(10);
+  dialogos.EsperarMensagem("", 1);
+  f->lVenConClick();
+  EXPECT_EQ(Contar("select count(*) from receber"), 0);
+}
+
+TEST_F(OperacoesVendaForm, BuscasDeCfopDoFaturamento) {
+  Exec("insert into catcfo (cod, catcfo) values (5, 'Venda')");
+  Exec("insert into cfo (cfo, desnotfis) values ('5102', 'Venda de mercadoria')");
+  auto f = Abrir(10);
+  QTest::keyClicks(f->eCodCfoFat, "5");
+  EXPECT_EQ(f->eNatOpe->text(), "Venda");
+  QTest::keyClicks(f->eCodCfoFat, "102");
+  EXPECT_EQ(f->eNatOpe->text(), "Venda de mercadoria");
+  QTest::keyClicks(f->eCodCatCfo, "5");
+  EXPECT_EQ(f->eCatCfo->text(), "Venda");
+  EXPECT_EQ(f->eNatOpe->text(), "Venda");
+}
+TEST_F(OperacoesVendaForm, TrocarVendedorComODireito) {
+  TIni("\\ini\\config.ini").WriteString("Instalacao." + QString::number(EmpresaAtual), "MostrarTrocarVendedor", "1");
+  Exec("insert into vendedor (cod, ven) values (1, 'Beto'), (4, 'Duda')");
+  MudarDireito("CadPedSai.AltVenPosExp", 0);
+  auto f = Abrir(10);
+  EXPECT_TRUE(f->rocarVendedor1->isVisible());
+  dialogos.EsperarMensagem("Sem permissão para alterar", 1);
+  f->rocarVendedor1->trigger();
+  MudarDireito("CadPedSai.AltVenPosExp", 1);
+  dialogos.EsperarValor("Trocar Vendedor", 1, "4");
+  f->rocarVendedor1->trigger();
+  EXPECT_EQ(Contar("select codven from pedsai where cod = 10"), 4);
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+}
+
+// Widths of the text "M" per point size decide, so the check asks the
+// same font whether one more point would still fit.
+TEST_F(OperacoesVendaForm, GradeEstreitaMantemAFonteELargaCresce) {
+  // The product name is declared longer than 30 characters: the grid starts
+  // at 8 points.
+  const int inicial = 8;
+  auto f = Abrir(10);
+  f->sgIte->resize(200, 200);
+  f->LayoutGrid();
+  EXPECT_EQ(f->sgIte->font().pointSize(), inicial);
+  EXPECT_TRUE(f->LayoutFeito());
+
+  auto g = Abrir(10);
+  g->sgIte->resize(2400, 200);
+  g->LayoutGrid();
+  const int tamanho = g->sgIte->font().pointSize();
+  EXPECT_GT(tamanho, inicial);
+  int soma = 0;
+  for (int c = 0; c < g->sgIte->columnCount(); ++c) soma += (g->sgIte->isColumnHidden(c) ? 0 : g->sgIte->columnWidth(c)) + 1;
+  EXPECT_LE(soma, 2400 - 15);
+  EXPECT_TRUE(g->sgIte->isColumnHidden(0));
+  EXPECT_EQ(g->sgTot->font().pointSize(), tamanho);
+  EXPECT_EQ(g->sgTot->columnWidth(4), g->sgIte->columnWidth(4));
+  QFont maior = g->sgIte->font();
+  maior.setPointSize(tamanho + 1);
+  OpcoesLayoutGradeVenda o;
+  o.LarguraReferencia = (g->sgIte->columnWidth(3) - 4) / QFontMetrics(g->sgIte->font()).horizontalAdvance('M');
+  o.LarguraDescricao = (g->sgIte->columnWidth(4) - 4) / QFontMetrics(g->sgIte->font()).horizontalAdvance('M');
+  o.DigitosQuantidade = 6;
+  o.Custo = !g->sgIte->isColumnHidden(10);
+  o.Comissao = !g->sgIte->isColumnHidden(9);
+  o.DescontoItem = !g->sgIte->isColumnHidden(20);
+  EXPECT_FALSE(CabeGradeVenda(LargurasGradeVenda(maior, o), 2400));
+}
+}  // namespace
