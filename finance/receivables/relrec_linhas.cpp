@@ -4,6 +4,7 @@
 #include <QSet>
 #include <QStringList>
 #include <algorithm>
+#include <optional>
 
 #include "business/configuracao.h"
 #include "business/juros.h"
@@ -225,6 +226,42 @@ QString CepRelRec(const QString& cep) {
   return d.left(5) + u'-' + d.mid(5, 3);
 }
 
+// The fields the row loop writes and reads, looked up once per list rather
+// than by name for every row.
+struct CamposLisRelRec {
+  explicit CamposLisRelRec(const TDataSet& cd) {
+    const auto c = [&cd](const char* nome) { return cd.FieldByName(QLatin1String(nome)); };
+    sel = c("Sel"), codRec = c("CodRec"), codCli = c("CodCli"), codCobHis = c("CodCobHis"), cod = c("Cod");
+    cli = c("Cli"), rua = c("Rua"), fon = c("Fon"), bai = c("Bai"), obsCli = c("ObsCli"), cep = c("Cep");
+    cel = c("Cel"), doc = c("Doc"), numPar = c("NumPar"), forPag = c("ForPag"), cat = c("Cat"), obs = c("Obs");
+    numBlo = c("NumBlo"), tur = c("Tur"), datPro = c("DatPro"), datVen = c("DatVen"), datEmi = c("DatEmi");
+    datPag = c("DatPag"), codCat = c("CodCat"), codForPag = c("CodForPag"), vlrPag = c("VlrPag");
+    valBloPro = c("ValBloPro"), pag = c("Pag"), gerRem = c("GerRem"), vlrDif = c("VlrDif"), vlrTot = c("VlrTot");
+    codCid = c("CodCid"), cid = c("Cid"), uf = c("Uf"), qua = c("Qua"), dat = c("Dat"), lot = c("Lot");
+    codLot = c("CodLot");
+  }
+  TField *sel, *codRec, *codCli, *codCobHis, *cod, *cli, *rua, *fon, *bai, *obsCli, *cep, *cel, *doc, *numPar;
+  TField *forPag, *cat, *obs, *numBlo, *tur, *datPro, *datVen, *datEmi, *datPag, *codCat, *codForPag, *vlrPag;
+  TField *valBloPro, *pag, *gerRem, *vlrDif, *vlrTot, *codCid, *cid, *uf, *qua, *dat, *lot, *codLot;
+};
+
+// The query's columns; a text column the query lacks is null (read as empty).
+struct CamposConsultaRelRec {
+  explicit CamposConsultaRelRec(const TDataSet& q) {
+    const auto c = [&q](const char* nome) { return q.FieldByName(QLatin1String(nome)); };
+    const auto t = [&q](const char* nome) { return q.FindField(QLatin1String(nome)); };
+    codCli = c("codcli"), codRec = c("codrec"), codCobHis = c("codcobhis"), cod = c("cod");
+    codParOri = c("codparori"), numPar = c("numpar"), datVen = c("datven"), datEmi = c("datemi");
+    datPag = c("datpag"), codCat = c("codcat"), codForPag = c("codforpag"), vlrPag = c("vlrpag");
+    vlrDif = c("vlrdif"), valBloPro = c("valblopro"), pag = c("pag"), gerRem = c("gerrem");
+    doc = t("doc"), numParTexto = t("numpar"), forPag = t("forpag"), cat = t("cat"), obs = t("obs");
+    numBlo = t("numblo"), tur = t("tur"), datPro = t("datpro"), porCom = t("porcom");
+  }
+  TField *codCli, *codRec, *codCobHis, *cod, *codParOri, *numPar, *datVen, *datEmi, *datPag, *codCat;
+  TField *codForPag, *vlrPag, *vlrDif, *valBloPro, *pag, *gerRem;
+  TField *doc, *numParTexto, *forPag, *cat, *obs, *numBlo, *tur, *datPro, *porCom;
+};
+
 struct LeituraRelRec {
   QSet<long long> clientes, origens, receber;
 };
@@ -241,58 +278,54 @@ LeituraRelRec ColetarRelRec(TDataSet& q) {
   return l;
 }
 
-void PreencherClienteRelRec(TabelaMemoria& cd, const ClienteRelRec& c) {
+void PreencherClienteRelRec(const CamposLisRelRec& cd, const ClienteRelRec& c) {
   QString nome = c.nome;
   if (!c.ativo.isEmpty() && c.ativo != QLatin1String("1")) nome += QStringLiteral("(EXCLUIDO)");
-  cd.FieldByName(QStringLiteral("Cli"))->SetAsString(nome);
-  cd.FieldByName(QStringLiteral("Rua"))->SetAsString(c.rua);
-  cd.FieldByName(QStringLiteral("Fon"))->SetAsString(c.fon);
-  cd.FieldByName(QStringLiteral("Bai"))->SetAsString(c.bai);
-  cd.FieldByName(QStringLiteral("ObsCli"))->SetAsString(c.obs);
-  cd.FieldByName(QStringLiteral("Cep"))->SetAsString(CepRelRec(c.cep));
-  cd.FieldByName(QStringLiteral("Cel"))->SetAsString(c.cel);
+  cd.cli->SetAsString(nome);
+  cd.rua->SetAsString(c.rua);
+  cd.fon->SetAsString(c.fon);
+  cd.bai->SetAsString(c.bai);
+  cd.obsCli->SetAsString(c.obs);
+  cd.cep->SetAsString(CepRelRec(c.cep));
+  cd.cel->SetAsString(c.cel);
 }
 
-void CopiarTextosRelRec(TDataSet& q, TabelaMemoria& cd) {
-  const auto texto = [&](const char* de, const char* para) {
-    const TField* f = q.FindField(QLatin1String(de));
-    cd.FieldByName(QLatin1String(para))->SetAsString(f ? f->AsString().trimmed() : QString());
+void CopiarTextosRelRec(const CamposConsultaRelRec& q, const CamposLisRelRec& cd) {
+  const auto texto = [](const TField* de, TField* para) {
+    para->SetAsString(de ? de->AsString().trimmed() : QString());
   };
-  const auto copia = [&](const char* de, const char* para) {
-    const TField* f = q.FieldByName(QLatin1String(de));
-    if (!f->IsNull()) cd.FieldByName(QLatin1String(para))->SetValue(f->Value());
+  const auto copia = [](const TField* de, TField* para) {
+    if (!de->IsNull()) para->SetValue(de->Value());
   };
-  texto("doc", "Doc");
-  texto("numpar", "NumPar");
-  texto("forpag", "ForPag");
-  texto("cat", "Cat");
-  texto("obs", "Obs");
-  texto("numblo", "NumBlo");
-  texto("tur", "Tur");
-  texto("datpro", "DatPro");
-  copia("datven", "DatVen");
-  copia("datemi", "DatEmi");
-  copia("datpag", "DatPag");
-  copia("codcat", "CodCat");
-  copia("codforpag", "CodForPag");
-  cd.FieldByName(QStringLiteral("VlrPag"))->SetAsCurrency(ArredondarValor(q.FieldByName(QStringLiteral("vlrpag"))->AsCurrency()));
-  cd.FieldByName(QStringLiteral("ValBloPro"))
-      ->SetAsCurrency(ArredondarValor(q.FieldByName(QStringLiteral("valblopro"))->AsCurrency()));
-  cd.FieldByName(QStringLiteral("Pag"))->SetAsString(TextoPagRelRec(q.FieldByName(QStringLiteral("pag"))->AsInteger()));
-  cd.FieldByName(QStringLiteral("GerRem"))
-      ->SetAsString(q.FieldByName(QStringLiteral("gerrem"))->AsInteger() == 1 ? QStringLiteral("sim") : QStringLiteral("não"));
+  texto(q.doc, cd.doc);
+  texto(q.numParTexto, cd.numPar);
+  texto(q.forPag, cd.forPag);
+  texto(q.cat, cd.cat);
+  texto(q.obs, cd.obs);
+  texto(q.numBlo, cd.numBlo);
+  texto(q.tur, cd.tur);
+  texto(q.datPro, cd.datPro);
+  copia(q.datVen, cd.datVen);
+  copia(q.datEmi, cd.datEmi);
+  copia(q.datPag, cd.datPag);
+  copia(q.codCat, cd.codCat);
+  copia(q.codForPag, cd.codForPag);
+  cd.vlrPag->SetAsCurrency(ArredondarValor(q.vlrPag->AsCurrency()));
+  cd.valBloPro->SetAsCurrency(ArredondarValor(q.valBloPro->AsCurrency()));
+  cd.pag->SetAsString(TextoPagRelRec(q.pag->AsInteger()));
+  cd.gerRem->SetAsString(q.gerRem->AsInteger() == 1 ? QStringLiteral("sim") : QStringLiteral("não"));
 }
 
-ParcelaGradeRec ParcelaDaConsultaRelRec(TDataSet& q) {
+ParcelaGradeRec ParcelaDaConsultaRelRec(const CamposConsultaRelRec& q) {
   ParcelaGradeRec p;
-  p.cod = q.FieldByName(QStringLiteral("cod"))->AsInteger();
-  p.codRec = q.FieldByName(QStringLiteral("codrec"))->AsInteger();
-  p.codParOri = q.FieldByName(QStringLiteral("codparori"))->AsInteger();
-  p.numPar = q.FieldByName(QStringLiteral("numpar"))->AsString().trimmed();
-  p.datVen = q.FieldByName(QStringLiteral("datven"))->AsDate();
-  p.datPag = q.FieldByName(QStringLiteral("datpag"))->AsDate();
-  p.vlrPag = q.FieldByName(QStringLiteral("vlrpag"))->AsCurrency();
-  p.vlrDif = q.FieldByName(QStringLiteral("vlrdif"))->AsCurrency();
+  p.cod = q.cod->AsInteger();
+  p.codRec = q.codRec->AsInteger();
+  p.codParOri = q.codParOri->AsInteger();
+  p.numPar = q.numPar->AsString().trimmed();
+  p.datVen = q.datVen->AsDate();
+  p.datPag = q.datPag->AsDate();
+  p.vlrPag = q.vlrPag->AsCurrency();
+  p.vlrDif = q.vlrDif->AsCurrency();
   return p;
 }
 
@@ -375,32 +408,36 @@ TotaisRelRec MontarLinhasRelRec(TDataSet& q, TabelaMemoria& cd, const OpcoesLinh
   CorrecaoIniciada = false;
   const bool filtraCidade = !o.codCid.isEmpty();
   cd.DisableControls();
-  for (q.First(); !q.Eof(); q.Next()) {
+  const CamposLisRelRec lis(cd);
+  q.First();
+  // The columns are looked up once the query has a row to give.
+  const std::optional<CamposConsultaRelRec> colunas =
+      q.Eof() ? std::nullopt : std::make_optional<CamposConsultaRelRec>(q);
+  for (; !q.Eof(); q.Next()) {
     if (o.avancar) o.avancar();
-    const long long codCli = q.FieldByName(QStringLiteral("codcli"))->AsInteger();
+    const CamposConsultaRelRec& col = *colunas;
+    const long long codCli = col.codCli->AsInteger();
     const auto cli = clientes.constFind(codCli);
     if (cli != clientes.cend() && filtraCidade && QString::number(cli->codCid) != o.codCid) continue;
     cd.Append();
-    cd.FieldByName(QStringLiteral("Sel"))->SetAsBoolean(false);
-    cd.FieldByName(QStringLiteral("CodRec"))->SetValue(q.FieldByName(QStringLiteral("codrec"))->Value());
-    cd.FieldByName(QStringLiteral("CodCli"))->SetValue(q.FieldByName(QStringLiteral("codcli"))->Value());
-    cd.FieldByName(QStringLiteral("CodCobHis"))->SetValue(q.FieldByName(QStringLiteral("codcobhis"))->Value());
-    cd.FieldByName(QStringLiteral("Cod"))->SetValue(q.FieldByName(QStringLiteral("cod"))->Value());
-    if (cli != clientes.cend()) PreencherClienteRelRec(cd, *cli);
-    CopiarTextosRelRec(q, cd);
-    const ParcelaGradeRec p = ParcelaDaConsultaRelRec(q);
+    lis.sel->SetAsBoolean(false);
+    lis.codRec->SetValue(col.codRec->Value());
+    lis.codCli->SetValue(col.codCli->Value());
+    lis.codCobHis->SetValue(col.codCobHis->Value());
+    lis.cod->SetValue(col.cod->Value());
+    if (cli != clientes.cend()) PreencherClienteRelRec(lis, *cli);
+    CopiarTextosRelRec(col, lis);
+    const ParcelaGradeRec p = ParcelaDaConsultaRelRec(col);
     if (o.exiCom) {
-      const TField* porCom = q.FindField(QStringLiteral("porcom"));
-      const double por = porCom ? porCom->AsFloat() : 0;
+      const double por = col.porCom ? col.porCom->AsFloat() : 0;
       const Decimal comissao = (p.vlrPag * Decimal::DeDouble(por / 100.0));
-      cd.FieldByName(QStringLiteral("Obs"))
-          ->SetAsString(QStringLiteral("Comis: %1 %2").arg(por, 2, 'f', 0).arg(FormatoN(comissao.ParaDouble(), 8)));
+      lis.obs->SetAsString(QStringLiteral("Comis: %1 %2").arg(por, 2, 'f', 0).arg(FormatoN(comissao.ParaDouble(), 8)));
       t.comissao += comissao;
     }
-    const bool aberta = q.FieldByName(QStringLiteral("pag"))->AsInteger() < 1;
+    const bool aberta = col.pag->AsInteger() < 1;
     const EncargoRelRec e = CalcularEncargoRelRec(p, aberta, busca, o.hoje, o.imobiliario);
-    cd.FieldByName(QStringLiteral("VlrDif"))->SetAsCurrency(e.vlrDif);
-    cd.FieldByName(QStringLiteral("VlrTot"))->SetAsCurrency(e.vlrTot);
+    lis.vlrDif->SetAsCurrency(e.vlrDif);
+    lis.vlrTot->SetAsCurrency(e.vlrTot);
     if (e.cobrado) {
       const Decimal valor = ArredondarValor(p.vlrPag);
       t.total += valor + e.encargos;
@@ -411,23 +448,23 @@ TotaisRelRec MontarLinhasRelRec(TDataSet& q, TabelaMemoria& cd, const OpcoesLinh
       t.parcelas += p.vlrPag + p.vlrDif;
     }
     if (cli != clientes.cend()) {
-      cd.FieldByName(QStringLiteral("CodCid"))->SetAsInteger(cli->codCid);
+      lis.codCid->SetAsInteger(cli->codCid);
       const auto cid = cidades.constFind(cli->codCid);
       if (cid != cidades.cend()) {
-        cd.FieldByName(QStringLiteral("Cid"))->SetAsString(cid->cid);
-        cd.FieldByName(QStringLiteral("Uf"))->SetAsString(cid->uf);
+        lis.cid->SetAsString(cid->cid);
+        lis.uf->SetAsString(cid->uf);
       }
     }
     const auto imo = imoveis.constFind(p.codRec);
     if (imo != imoveis.cend()) {
-      cd.FieldByName(QStringLiteral("Qua"))->SetAsString(imo->qua);
-      cd.FieldByName(QStringLiteral("Dat"))->SetAsString(imo->desImo.isEmpty() ? imo->dat : imo->desImo);
-      cd.FieldByName(QStringLiteral("Lot"))->SetAsString(imo->lot);
-      cd.FieldByName(QStringLiteral("CodLot"))->SetAsInteger(imo->codLot);
+      lis.qua->SetAsString(imo->qua);
+      lis.dat->SetAsString(imo->desImo.isEmpty() ? imo->dat : imo->desImo);
+      lis.lot->SetAsString(imo->lot);
+      lis.codLot->SetAsInteger(imo->codLot);
     }
     cd.Post();
     ++t.linhas;
-    if (q.FieldByName(QStringLiteral("codforpag"))->AsInteger() == 7) t.abatimentos += p.vlrPag;
+    if (col.codForPag->AsInteger() == 7) t.abatimentos += p.vlrPag;
   }
   cd.EnableControls();
   return t;

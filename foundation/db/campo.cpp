@@ -31,7 +31,10 @@ bool TField::AsBoolean() const {
   Valor v = ds_->d_->Bruto(indice_);
   return v && BooleanoDoValor(tipo_, *v);
 }
-QDate TField::AsDate() const { return AsDateTime().date(); }
+QDate TField::AsDate() const {
+  Valor v = ds_->d_->Bruto(indice_);
+  return v ? DataDoValor(tipo_, *v) : QDate();
+}
 QDateTime TField::AsDateTime() const {
   Valor v = ds_->d_->Bruto(indice_);
   return v ? DataHoraDoValor(tipo_, *v) : QDateTime();

@@ -167,11 +167,28 @@ int Ano(const QString& s) {
   return a;
 }
 
+// "yyyy-mm-dd", the form the server sends, read without a pattern: the
+// data-set layer reads it for every date of every row.  nullopt when the
+// text has another shape (the patterns below then decide).
+std::optional<QDate> LerDataIsoCampo(QStringView s) {
+  if (s.size() != 10 || s[4] != u'-' || s[7] != u'-') return std::nullopt;
+  int partes[3] = {0, 0, 0};
+  const int inicio[3] = {0, 5, 8}, fim[3] = {4, 7, 10};
+  for (int p = 0; p < 3; ++p)
+    for (int i = inicio[p]; i < fim[p]; ++i) {
+      const char16_t c = s[i].unicode();
+      if (c < u'0' || c > u'9') return std::nullopt;
+      partes[p] = partes[p] * 10 + (c - u'0');
+    }
+  return QDate(partes[0], partes[1], partes[2]);
+}
+
 std::optional<QDate> LerData(const QString& s) {
   static const QRegularExpression br(QStringLiteral("^(\\d{1,2})[/.-](\\d{1,2})[/.-](\\d{2}|\\d{4})$"));
   static const QRegularExpression iso(QStringLiteral("^(\\d{4})-(\\d{1,2})-(\\d{1,2})$"));
   QDate d;
-  if (auto m = br.match(s); m.hasMatch()) d = QDate(Ano(m.captured(3)), m.captured(2).toInt(), m.captured(1).toInt());
+  if (auto rapida = LerDataIsoCampo(s)) d = *rapida;
+  else if (auto m = br.match(s); m.hasMatch()) d = QDate(Ano(m.captured(3)), m.captured(2).toInt(), m.captured(1).toInt());
   else if (auto m2 = iso.match(s); m2.hasMatch())
     d = QDate(m2.captured(1).toInt(), m2.captured(2).toInt(), m2.captured(3).toInt());
   if (!d.isValid()) return std::nullopt;
@@ -188,7 +205,19 @@ std::optional<QTime> LerHora(const QString& s) {
   return t;
 }
 
-std::optional<QDateTime> LerDataHora(const QString& texto) {
+// A date and a time of day as written, before any time zone: a wall-clock
+// time the local zone skips (the night a summer time begins) is still the
+// date and time the text says.
+struct DataHoraCampo {
+  QDate data;
+  QTime hora;
+};
+
+std::optional<DataHoraCampo> LerDataEHora(const QString& texto) {
+  if (auto rapida = LerDataIsoCampo(texto)) {
+    if (!rapida->isValid()) return std::nullopt;
+    return DataHoraCampo{*rapida, QTime(0, 0)};
+  }
   QString s = texto.simplified().replace(u'T', u' ');
   qsizetype espaco = s.indexOf(u' ');
   auto d = LerData(espaco < 0 ? s : s.left(espaco));
@@ -202,10 +231,36 @@ std::optional<QDateTime> LerDataHora(const QString& texto) {
     if (!t) return std::nullopt;
     h = *t;
   }
-  return QDateTime(*d, h);
+  return DataHoraCampo{*d, h};
 }
 
-QString TextoData(const QDate& d) { return d.toString(QStringLiteral("yyyy-MM-dd")); }
+std::optional<QDateTime> LerDataHora(const QString& texto) {
+  const auto d = LerDataEHora(texto);
+  if (!d) return std::nullopt;
+  return QDateTime(d->data, d->hora);
+}
+
+// Digits of v, zeros on the left up to largura.
+void AcrescentarDigitosCampo(QString& destino, int v, int largura) {
+  char16_t d[10];
+  int n = 0;
+  do d[n++] = static_cast<char16_t>(u'0' + v % 10);
+  while ((v /= 10) != 0);
+  for (int i = n; i < largura; ++i) destino += u'0';
+  while (n > 0) destino += QChar(d[--n]);
+}
+
+QString TextoData(const QDate& d) {
+  if (!d.isValid() || d.year() < 1 || d.year() > 9999) return d.toString(QStringLiteral("yyyy-MM-dd"));
+  QString r;
+  r.reserve(10);
+  AcrescentarDigitosCampo(r, d.year(), 4);
+  r += u'-';
+  AcrescentarDigitosCampo(r, d.month(), 2);
+  r += u'-';
+  AcrescentarDigitosCampo(r, d.day(), 2);
+  return r;
+}
 QString TextoHora(const QTime& t) {
   QString r = t.toString(QStringLiteral("HH:mm:ss"));
   if (t.msec()) {
@@ -215,7 +270,7 @@ QString TextoHora(const QTime& t) {
   }
   return r;
 }
-QString TextoDataHora(const QDateTime& dt) { return TextoData(dt.date()) + u' ' + TextoHora(dt.time()); }
+QString TextoDataHora(const DataHoraCampo& d) { return TextoData(d.data) + u' ' + TextoHora(d.hora); }
 
 // Days since 30/12/1899, as the program's date arithmetic counts them.
 const QDate diaZero(1899, 12, 30);
@@ -282,9 +337,9 @@ QString TextoParaCampo(const TField& f, const QString& texto) {
       return v ? QStringLiteral("t") : QStringLiteral("f");
     }
     case T::ftDate: {
-      auto d = LerDataHora(texto);
+      auto d = LerDataEHora(texto);
       if (!d) ErroConversao(f, texto, QStringLiteral("uma data"), E::Data);
-      return TextoData(d->date());
+      return TextoData(d->data);
     }
     case T::ftTime: {
       auto h = LerHora(texto.trimmed());
@@ -292,7 +347,7 @@ QString TextoParaCampo(const TField& f, const QString& texto) {
       return TextoHora(*h);
     }
     case T::ftDateTime: {
-      auto d = LerDataHora(texto);
+      auto d = LerDataEHora(texto);
       if (!d) ErroConversao(f, texto, QStringLiteral("uma data e hora"), E::Data);
       return TextoDataHora(*d);
     }
@@ -353,8 +408,9 @@ QString TextoDoValor(TFieldType t, const QString& s) {
     }
     case T::ftTime: return s.left(8);
     case T::ftDateTime: {
-      auto d = LerDataHora(s);
-      return d ? d->toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")) : s;
+      auto d = LerDataEHora(s);
+      return d ? d->data.toString(QStringLiteral("dd/MM/yyyy")) + u' ' + d->hora.toString(QStringLiteral("HH:mm:ss"))
+               : s;
     }
     case T::ftBlob: return s.startsWith(QStringLiteral("\\x")) ? QString::fromUtf8(QByteArray::fromHex(s.mid(2).toLatin1())) : s;
     default: return s;
@@ -419,19 +475,50 @@ QDateTime DataHoraDoValor(TFieldType t, const QString& s) {
   return *d;
 }
 
+QDate DataDoValor(TFieldType t, const QString& s) {
+  if (t == T::ftTime) return LerHora(s) ? diaZero : QDate();
+  if (CampoNumerico(t)) return DataHoraDeDias(s.toDouble()).date();
+  auto d = LerDataEHora(s);
+  if (!d) {
+    if (t == T::ftDate || t == T::ftDateTime) return {};
+    ErroLeitura(s, QStringLiteral("uma data"), E::Data);
+  }
+  return d->data;
+}
+
 QVariant VariantDoValor(TFieldType t, const QString& s) {
   switch (t) {
     case T::ftSmallint: case T::ftInteger: case T::ftAutoInc: return s.toInt();
     case T::ftLargeint: return s.toLongLong();
     case T::ftNumeric: case T::ftFloat: return s.toDouble();
     case T::ftBoolean: return s == QStringLiteral("t");
-    case T::ftDate: return DataHoraDoValor(t, s).date();
+    case T::ftDate: return DataDoValor(t, s);
     case T::ftTime: return DataHoraDoValor(t, s).time();
     case T::ftDateTime: return DataHoraDoValor(t, s);
     case T::ftBlob: return s.startsWith(QStringLiteral("\\x")) ? QByteArray::fromHex(s.mid(2).toLatin1()) : s.toUtf8();
     default: return s;
   }
 }
+
+namespace {
+// A date, a time or a date-time given by the program, as its parts: a day
+// or a time of day is taken as it is, whatever the local zone does at that
+// hour (a day whose midnight the zone skips is still that day).
+std::optional<DataHoraCampo> DataHoraDeVariant(const QVariant& v) {
+  const int id = v.metaType().id();
+  if (id == QMetaType::QDate) {
+    if (!v.toDate().isValid()) return std::nullopt;
+    return DataHoraCampo{v.toDate(), QTime(0, 0)};
+  }
+  if (id == QMetaType::QTime) {
+    if (!v.toTime().isValid()) return std::nullopt;
+    return DataHoraCampo{diaZero, v.toTime()};
+  }
+  const QDateTime dt = id == QMetaType::QDateTime ? v.toDateTime() : DataHoraDeDias(v.toDouble());
+  if (!dt.isValid()) return std::nullopt;
+  return DataHoraCampo{dt.date(), dt.time()};
+}
+}  // namespace
 
 Valor ValorParaCampo(const TField& f, const QVariant& v) {
   if (!v.isValid() || v.isNull()) return std::nullopt;
@@ -445,12 +532,9 @@ Valor ValorParaCampo(const TField& f, const QVariant& v) {
   if (CampoDeTexto(t)) return TextoParaCampo(f, TextoDoValor(t, ValorDeVariant(v).value_or(QString())));
   switch (t) {
     case T::ftDate: case T::ftDateTime: case T::ftTime: {
-      QDateTime dt = id == QMetaType::QDate ? QDateTime(v.toDate(), QTime(0, 0))
-                   : id == QMetaType::QTime ? QDateTime(diaZero, v.toTime())
-                   : id == QMetaType::QDateTime ? v.toDateTime()
-                   : DataHoraDeDias(v.toDouble());
-      if (!dt.isValid()) return std::nullopt;
-      return t == T::ftDate ? TextoData(dt.date()) : t == T::ftTime ? TextoHora(dt.time()) : TextoDataHora(dt);
+      const std::optional<DataHoraCampo> d = DataHoraDeVariant(v);
+      if (!d) return std::nullopt;
+      return t == T::ftDate ? TextoData(d->data) : t == T::ftTime ? TextoHora(d->hora) : TextoDataHora(*d);
     }
     case T::ftBoolean:
       if (id == QMetaType::Bool) return v.toBool() ? QStringLiteral("t") : QStringLiteral("f");

@@ -31,6 +31,7 @@ long long InteiroDoValor(TFieldType t, const QString& s);
 Decimal DecimalDoValor(TFieldType t, const QString& s);
 bool BooleanoDoValor(TFieldType t, const QString& s);
 QDateTime DataHoraDoValor(TFieldType t, const QString& s);
+QDate DataDoValor(TFieldType t, const QString& s);             // AsDate
 QVariant VariantDoValor(TFieldType t, const QString& s);
 
 // Writing: a program value for field f in the server text form; raises

@@ -15,6 +15,9 @@ public:
   explicit ArquivoRemessa(int largura) : largura_(largura) {}
 
   int Largura() const { return largura_; }
+  // Room for that many more records at once: the file is then one block,
+  // neither copied while it grows nor left with pages it never used.
+  void Reservar(qsizetype registros);
   // Appends text to the record being built.
   void Escrever(const QString& texto) { registro_ += texto; }
   // Ends the record being built: it must be exactly Largura() characters

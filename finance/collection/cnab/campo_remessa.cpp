@@ -100,17 +100,27 @@ QString FormatarDataRemessa(const ValorRemessa& valor, int largura, const char* 
 // thousand titles formats some fifty fields each, and a text per field cost
 // more than all the rest.  Each gives exactly what FormatarCampoRemessa gives
 // and declines (false) whatever it does not cover.
+
+// Room for largura more characters at the end of destino, to be filled.
+char16_t* EspacoRemessa(QString& destino, int largura) {
+  const qsizetype inicio = destino.size();
+  destino.resize(inicio + largura);
+  return reinterpret_cast<char16_t*>(destino.data()) + inicio;
+}
+
 bool AcrescentarTextoAsciiRemessa(QString& destino, const ValorRemessa& valor, int largura) {
   const QString* t = std::get_if<QString>(&valor);
   if (!t && !std::holds_alternative<std::monostate>(valor)) return false;
   const qsizetype n = t ? std::min<qsizetype>(t->size(), largura) : 0;
+  const char16_t* origem = t ? reinterpret_cast<const char16_t*>(t->constData()) : nullptr;
   for (qsizetype i = 0; i < n; ++i)
-    if (t->at(i).unicode() >= 0x80) return false;   // accents: the full rule
+    if (origem[i] >= 0x80) return false;   // accents: the full rule
+  char16_t* p = EspacoRemessa(destino, largura);
   for (qsizetype i = 0; i < n; ++i) {
-    const char16_t c = t->at(i).unicode();
-    destino += QChar(c >= u'a' && c <= u'z' ? char16_t(c - 32) : c);
+    const char16_t c = origem[i];
+    p[i] = c >= u'a' && c <= u'z' ? char16_t(c - 32) : c;
   }
-  destino.resize(destino.size() + largura - n, u' ');
+  std::fill(p + n, p + largura, u' ');
   return true;
 }
 
@@ -129,8 +139,9 @@ bool AcrescentarNumeroRemessa(QString& destino, const ValorRemessa& valor, int l
     do digitos[n++] = static_cast<char16_t>(u'0' + v % 10);
     while ((v /= 10) != 0);
     const int usados = std::min(n, largura);
-    destino.resize(destino.size() + largura - usados, u'0');
-    for (int k = n - 1; k >= n - usados; --k) destino += QChar(digitos[k]);
+    char16_t* p = EspacoRemessa(destino, largura);
+    std::fill(p, p + largura - usados, u'0');
+    for (int j = 0; j < usados; ++j) p[largura - usados + j] = digitos[n - 1 - j];
     return true;
   }
   if (!t && !std::holds_alternative<std::monostate>(valor)) return false;
@@ -138,12 +149,14 @@ bool AcrescentarNumeroRemessa(QString& destino, const ValorRemessa& valor, int l
   if (t)
     for (QChar c : *t)
       if (LetraOuDigitoRemessa(c) && ++mantidos == largura) break;
-  destino.resize(destino.size() + largura - mantidos, u'0');
+  char16_t* p = EspacoRemessa(destino, largura);
+  std::fill(p, p + largura - mantidos, u'0');
+  p += largura - mantidos;
   if (t)
     for (QChar c : *t) {
       if (mantidos == 0) break;
       if (LetraOuDigitoRemessa(c)) {
-        destino += c;
+        *p++ = c.unicode();
         --mantidos;
       }
     }
@@ -156,8 +169,10 @@ void AcrescentarDigitosRemessa(QString& destino, std::uint64_t v, int minimo) {
   int n = 0;
   do digitos[n++] = static_cast<char16_t>(u'0' + v % 10);
   while ((v /= 10) != 0);
-  if (minimo > n) destino.resize(destino.size() + minimo - n, u'0');
-  while (n > 0) destino += QChar(digitos[--n]);
+  const int zeros = std::max(minimo - n, 0);
+  char16_t* p = EspacoRemessa(destino, zeros + n);
+  std::fill(p, p + zeros, u'0');
+  for (int i = zeros; n > 0; ++i) p[i] = digitos[--n];
 }
 
 bool AcrescentarDinheiroRemessa(QString& destino, const ValorRemessa& valor, int largura) {
@@ -172,8 +187,10 @@ bool AcrescentarDinheiroRemessa(QString& destino, const ValorRemessa& valor, int
 bool AcrescentarDataRemessa(QString& destino, const ValorRemessa& valor, int largura, int tipo) {
   const auto* d = std::get_if<QDate>(&valor);
   if (!d || !d->isValid() || d->year() < 1 || d->year() > 9999) return false;
-  const auto ano = static_cast<std::uint64_t>(d->year());
-  const auto mes = static_cast<std::uint64_t>(d->month()), dia = static_cast<std::uint64_t>(d->day());
+  int a = 0, m = 0, di = 0;
+  d->getDate(&a, &m, &di);
+  const auto ano = static_cast<std::uint64_t>(a);
+  const auto mes = static_cast<std::uint64_t>(m), dia = static_cast<std::uint64_t>(di);
   if (tipo == CampoYyyymmdd) {
     AcrescentarDigitosRemessa(destino, ano * 10000 + mes * 100 + dia, 8);
     return true;

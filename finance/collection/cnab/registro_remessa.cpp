@@ -68,6 +68,10 @@ void AcrescentarTextoCodificadoRemessa(QByteArray& bytes, const QString& texto) 
   }
 }
 
+void ArquivoRemessa::Reservar(qsizetype registros) {
+  if (registros > 0) bytes_.reserve(bytes_.size() + registros * (largura_ + 2));
+}
+
 void ArquivoRemessa::EncerrarRegistro(const QString& quem) {
   const QString registro = std::move(registro_);
   registro_.clear();

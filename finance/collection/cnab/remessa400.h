@@ -15,6 +15,7 @@ ResultadoRemessa EscreverRemessa400(ArquivoRemessa& arquivo, Dados& d, const std
                                     const CampoRegistroRemessa<Dados> (&detalhe)[ND],
                                     const CampoRegistroRemessa<Dados> (&rodape)[NR]) {
   ResultadoRemessa r;
+  arquivo.Reservar(static_cast<qsizetype>(titulos.size()) + 2);
   d.sequencia = 1;
   EscreverRegistroRemessa(arquivo, cabecalho, d, QStringLiteral("Cabeçalho do arquivo"));
   for (const TituloRemessa& t : titulos) {

@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+
 #include "foundation/db/conexao.h"
 #include "foundation/erros.h"
 #include "foundation/db/tests/qstring_gtest.h"
@@ -482,6 +487,85 @@ TEST_F(DataSetTeste, SinaisParaOsControles) {
   EXPECT_EQ(registros, antes);
   t->EnableControls();
   EXPECT_EQ(registros, antes + 1);
+}
+
+// The dates the server sends, read in its own form and in the others the
+// layer accepts; a shape no rule reads gives no date and shows as sent.
+TEST_F(DataSetTeste, DatasDoServidorLidasEmTodasAsFormas) {
+  struct {
+    const char* expressao;
+    QDate data;
+    const char* texto;
+  } casos[] = {
+      {"date '2024-02-29'", QDate(2024, 2, 29), "29/02/2024"},
+      {"date '2026-12-31'", QDate(2026, 12, 31), "31/12/2026"},
+      {"date '0099-01-01'", QDate(99, 1, 1), "01/01/0099"},
+      {"date '10000-01-01'", QDate(), "10000-01-01"},
+      {"'2024-02-30'::text::date", QDate(), ""},
+  };
+  for (const auto& c : casos) {
+    Consulta q;
+    q.SetConnection(conexao);
+    q.SQL << QStringLiteral("select %1 as d").arg(QLatin1String(c.expressao));
+    try {
+      q.Open();
+    } catch (const EDatabaseError&) {
+      EXPECT_FALSE(c.data.isValid()) << c.expressao;   // the server refuses what is no date
+      continue;
+    }
+    EXPECT_EQ(q.FieldByName("d")->AsDate(), c.data) << c.expressao;
+    EXPECT_EQ(q.FieldByName("d")->AsString(), QString::fromUtf8(c.texto)) << c.expressao;
+    EXPECT_EQ(q.FieldByName("d")->Value().toDate(), c.data) << c.expressao;
+  }
+}
+
+// The local zone of the test, put back when it ends.
+class FusoHorarioTeste {
+public:
+  explicit FusoHorarioTeste(const char* fuso) {
+    if (const char* antes = std::getenv("TZ")) antes_ = antes;
+    setenv("TZ", fuso, 1);
+    tzset();
+  }
+  ~FusoHorarioTeste() {
+    if (antes_) setenv("TZ", antes_->c_str(), 1);
+    else unsetenv("TZ");
+    tzset();
+  }
+
+private:
+  std::optional<std::string> antes_;
+};
+
+// Where summer time began at midnight, that day's midnight does not exist
+// on the local clock; the day, and a time of that night, are still kept.
+TEST_F(DataSetTeste, DiaCujaMeiaNoiteOFusoPulaEGravadoELido) {
+  if (!QFile::exists(QStringLiteral("/usr/share/zoneinfo/America/Sao_Paulo")))
+    GTEST_SKIP() << "sem a tabela de fusos horários";
+  FusoHorarioTeste fuso(":America/Sao_Paulo");
+  const QDate dia(2018, 11, 4);
+  if (QDateTime(dia, QTime(0, 0)).isValid()) GTEST_SKIP() << "o fuso não pula esta meia-noite";
+  auto t = Abrir();
+  t->Append();
+  t->FieldByName("nome")->SetAsString("verão");
+  t->FieldByName("cadastro")->SetAsDate(dia);
+  t->FieldByName("alterado")->SetAsString("04/11/2018 00:30");
+  t->Post();
+  t->Append();
+  t->FieldByName("nome")->SetAsString("meia-noite");
+  t->FieldByName("alterado")->SetValue(dia);
+  t->Post();
+  EXPECT_EQ(Ler("select count(*) from produto where cadastro = '2018-11-04' and alterado = '2018-11-04 00:30'"),
+            "1");
+  EXPECT_EQ(Ler("select count(*) from produto where nome = 'meia-noite' and alterado = '2018-11-04 00:00'"), "1");
+  t->Close();
+  t->Open();
+  ASSERT_TRUE(t->Locate("nome", "verão"));
+  EXPECT_EQ(t->FieldByName("cadastro")->AsDate(), dia);
+  EXPECT_EQ(t->FieldByName("cadastro")->AsString(), "04/11/2018");
+  EXPECT_EQ(t->FieldByName("cadastro")->Value().toDate(), dia);
+  EXPECT_EQ(t->FieldByName("alterado")->AsString(), "04/11/2018 00:30:00");
+  EXPECT_EQ(t->FieldByName("alterado")->AsDate(), dia);
 }
 
 }  // namespace
