@@ -39,6 +39,8 @@ QString AcompanhamentoItem::ReferenciaDoDialogo() const {
   return codbar ? codbar->AsString().trimmed() : QString();
 }
 
+TmovVisUltCom* AcompanhamentoItem::Janela() const { return janela_; }
+
 void AcompanhamentoItem::Acompanhar() {
   if (!dialogo_ || !janela_) return;
   Posicionar();

@@ -28,7 +28,7 @@ public:
   AcompanhamentoItem(TForm& dialogoItem, Tipo tipo, std::function<int()> codCli = {});
   ~AcompanhamentoItem() override;
 
-  TmovVisUltCom* Janela() const { return janela_; }
+  TmovVisUltCom* Janela() const;
   QTimer* Temporizador() const { return timer_; }
   // The timer's step (tests call it instead of waiting).
   void Acompanhar();
