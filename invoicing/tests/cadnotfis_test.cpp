@@ -687,9 +687,13 @@ TEST_F(FormNota, GradeDeNcmEditaSoONcmComMascara) {
   EXPECT_FALSE(editor->inputMask().isEmpty());
   QTest::keyClicks(editor, "61091000");
   EXPECT_EQ(editor->displayText(), "6109.10.00");
-  g.closePersistentEditor(ncm);
+  QTest::keyClick(editor, Qt::Key_Return);
   clicar("Mer");
   EXPECT_TRUE(g.ReadOnly());
+  // The typed NCM reaches the row, with the mask's literals.
+  if (t.Editando()) t.Post();
+  t.First();
+  EXPECT_EQ(t.FieldByName("Ncm")->AsString(), "6109.10.00");
 }
 
 TEST_F(FormNota, SelecaoDeEnvioEmMemoria) {
