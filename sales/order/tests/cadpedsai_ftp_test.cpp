@@ -18,6 +18,7 @@
 #include "foundation/ini/ini.h"
 #include "foundation/sessao/sessao.h"
 #include "masterdata/parties/tests/banco_parceiros.h"
+#include "sales/order/tests/form_venda_teste.h"
 #include "platform/curl_transferencias.h"
 #include "sales/order/cadpedsai.h"
 #include "sales/order/itementry/registro.h"
@@ -30,25 +31,17 @@
 
 namespace {
 
-class FtpVendaForm : public BancoParceiros {
+class FtpVendaForm : public FormVendaTeste {
 protected:
   void SetUp() override {
-    BancoParceiros::SetUp();
+    FormVendaTeste::SetUp();
     if (HasFatalFailure()) return;
-    RegistrarFormulariosEntradaItens();
-    RegistrarFormulariosVenda();
     anterior_ = InstalarTransferencias(&curl_);
     ASSERT_TRUE(QDir(servidor_.path()).mkpath("nfe"));
     ftp_ = std::make_unique<ProcessoFalso>(
         "ftp_falso.py", QStringList{"--pasta", servidor_.path(), "--usuario", "loja", "--senha", "s3gr3d0"});
     ASSERT_GT(ftp_->Porta(), 0);
     Conta("s3gr3d0");
-    modulos = std::make_unique<ModulosTeste>();
-    (*modulos)->Vendas = true;
-    CodEstoqueAtual = 3;
-    UsarGBD = false;
-    CategoriaAtual = 0;
-    Pg.gCodVendedor = "1";
     pastaAnterior_ = PastaImpressao;
     PastaImpressao = pasta->Arquivo("impressao");
     QDir().mkpath(PastaImpressao);
@@ -58,7 +51,6 @@ protected:
     Exec("insert into pedsai (cod, dat, codcli, codven, codcat, valbru, valliq, bai, conrec, codtrodev, valdestro, "
          "notfisimp) values (10, '2026-05-04', 1, 1, 1, 20, 20, 0, 0, 0, 0, 0)");
     Exec("insert into itepedsa (cod, codped, codmer, quaven, valven, porcom) values (40, 10, 7, 2, 10, 0)");
-    SemearCatalogoPermissoes(LinhasPermissao());
     for (const char* d : {"CadPedSai.VisTotPed", "CadPedSai.ImpSemConPag"}) MudarDireito(d, 1);
     for (const char* d : {"CadPedSai.BaiAoImp", "CadPedSai.ConImpAntImp"}) MudarDireito(d, 0);
     ControlarAcesso = true;
@@ -67,25 +59,13 @@ protected:
     DefinirMonitorRequisicaoNota({});
     PastaImpressao = pastaAnterior_;
     InstalarTransferencias(anterior_);
-    modulos.reset();
-    CodEstoqueAtual = 0;
-    BancoParceiros::TearDown();
-  }
-  void MudarDireito(const QString& chave, int valor) {
-    conexao->ExecSQL("update cadastro set valdef = $2 where lower(cad) = lower($1)", {chave, valor});
-    LiberarConsultasPermissao();
+    FormVendaTeste::TearDown();
   }
   void Conta(const QString& senha) {
     TIni servicos("\\ini\\servicos.ini");
     servicos.WriteString("ImportaFTP", "Host", ftp_->Servidor());
     servicos.WriteString("ImportaFTP", "Usuario", "loja");
     servicos.WriteString("ImportaFTP", "Senha", senha);
-  }
-  std::unique_ptr<tcadPedSai> Abrir(int cod) {
-    auto f = std::make_unique<tcadPedSai>();
-    f->p->Locate("cod", cod);
-    f->dspDataChange();
-    return f;
   }
   QByteArray Remoto(const QString& nome) {
     QFile f(servidor_.filePath(nome));
@@ -96,8 +76,6 @@ protected:
   TransferenciasCurl curl_;
   TransferenciasInternet* anterior_ = nullptr;
   std::unique_ptr<ProcessoFalso> ftp_;
-  std::unique_ptr<ModulosTeste> modulos;
-  DialogosRoteiro dialogos;
   QString pastaAnterior_;
 };
 

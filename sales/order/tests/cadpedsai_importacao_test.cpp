@@ -20,6 +20,7 @@
 #include "foundation/ui/form.h"
 #include "foundation/ui/registro.h"
 #include "masterdata/parties/tests/banco_parceiros.h"
+#include "sales/order/tests/form_venda_teste.h"
 #include "sales/order/cadpedsai.h"
 #include "sales/order/itementry/registro.h"
 #include "sales/order/registro.h"
@@ -54,23 +55,15 @@ public:
 };
 }  // namespace falso
 
-class ImportacaoVendaForm : public BancoParceiros {
+class ImportacaoVendaForm : public FormVendaTeste {
 protected:
   void SetUp() override {
-    BancoParceiros::SetUp();
+    FormVendaTeste::SetUp();
     if (HasFatalFailure()) return;
-    RegistrarFormulariosEntradaItens();
-    RegistrarFormulariosVenda();
     RegistrarFormulario<falso::tRelEtiCar>("tRelEtiCar");
     RegistrarFormulario<falso::trelRom>("trelRom");
-    modulos = std::make_unique<ModulosTeste>();
-    (*modulos)->Vendas = true;
     (*modulos)->Financeiro = true;
-    CodEstoqueAtual = 3;
-    UsarGBD = false;
     UsaCreditoCliente = false;
-    CategoriaAtual = 0;
-    Pg.gCodVendedor = "1";
     pastaAnterior = PastaImpressao;
     PastaImpressao = pasta->Arquivo("impressao");
     QDir().mkpath(PastaImpressao);
@@ -84,7 +77,6 @@ protected:
          "(11, '2026-05-04', 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 'R2', '02'), "
          "(12, '2026-05-04', 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 'R2', '01')");
     Exec("select setval(pg_get_serial_sequence('pedsai', 'cod'), 20)");
-    SemearCatalogoPermissoes(LinhasPermissao());
     for (const char* d : {"CadPedSai.VisTotPed", "CadPedSai.ImpVenTerSer"}) MudarDireito(d, 1);
     ControlarAcesso = true;
     // The server answers at the third second.
@@ -106,19 +98,7 @@ protected:
   void TearDown() override {
     Relogio::DefinirDormir({});
     PastaImpressao = pastaAnterior;
-    modulos.reset();
-    CodEstoqueAtual = 0;
-    BancoParceiros::TearDown();
-  }
-  void MudarDireito(const QString& chave, int valor) {
-    conexao->ExecSQL("update cadastro set valdef = $2 where lower(cad) = lower($1)", {chave, valor});
-    LiberarConsultasPermissao();
-  }
-  std::unique_ptr<tcadPedSai> Abrir(int cod) {
-    auto f = std::make_unique<tcadPedSai>();
-    f->p->Locate("cod", cod);
-    f->dspDataChange();
-    return f;
+    FormVendaTeste::TearDown();
   }
   void Digitar(const QString& codigos, int resposta = mrOk) {
     dialogos.EsperarModal("fFat2", [codigos, resposta](QWidget& w) {
@@ -127,8 +107,6 @@ protected:
     });
   }
 
-  std::unique_ptr<ModulosTeste> modulos;
-  DialogosRoteiro dialogos;
   QString pastaAnterior;
   QByteArray requisicao;
   int sonos = 0;

@@ -21,6 +21,7 @@
 #include "foundation/sessao/sessao.h"
 #include "foundation/ui/form.h"
 #include "masterdata/parties/tests/banco_parceiros.h"
+#include "sales/order/tests/form_venda_teste.h"
 #include "reports/engine/rsof1.h"
 #include "sales/order/cadpedsai.h"
 #include "sales/order/itementry/registro.h"
@@ -69,21 +70,13 @@ const std::vector<BandaTeste> kBandasVendaTeste{
     {"pFinRel", {"ValBru", "ValLiq", "ValMer", "TotQua", "TotIte", "VenCon"}},
 };
 
-class ImpressaoVendaForm : public BancoParceiros {
+class ImpressaoVendaForm : public FormVendaTeste {
 protected:
   void SetUp() override {
-    BancoParceiros::SetUp();
+    FormVendaTeste::SetUp();
     if (HasFatalFailure()) return;
-    RegistrarFormulariosEntradaItens();
-    RegistrarFormulariosVenda();
-    modulos = std::make_unique<ModulosTeste>();
-    (*modulos)->Vendas = true;
     (*modulos)->Financeiro = true;
-    CodEstoqueAtual = 3;
-    UsarGBD = false;
     UsaCreditoCliente = false;
-    CategoriaAtual = 0;
-    Pg.gCodVendedor = "1";
     Relogio::DefinirAgora([] { return QDateTime(QDate(2026, 12, 13), QTime(9, 5)); });
     Exec("insert into cliente (cod, raz, fan, ativo, blo) values (1, 'Ana Ltda', 'Ana', 1, 0)");
     Exec("insert into secmer (cod, secmer, tip) values (1, 'CAMISAS', 0), (2, 'BERMUDAS', 0)");
@@ -99,7 +92,6 @@ protected:
          "codtrodev, valdestro, notfisimp, codpedsairec) values (10, '2026-12-13', 1, 1, 1, 100, 100, 0, 0, 0, 0, 0, 0, 0, 0, 0)");
     Exec("insert into itepedsa (cod, codped, codmer, quaven, valven, porcom) values (40, 10, 1, 2, 10, 0), "
          "(41, 10, 2, 1, 10, 0), (42, 10, 3, 3, 10, 0), (43, 10, 4, 1, 40, 0)");
-    SemearCatalogoPermissoes(LinhasPermissao());
     for (const char* d : {"CadPedSai.VisTotPed", "CadPedSai.VisConPag", "CadPedSai.ImpSemConPag"}) MudarDireito(d, 1);
     for (const char* d : {"CadPedSai.BaiAoImp", "CadPedSai.ConImpAntImp", "CadPedSai.ImpDadPag"}) MudarDireito(d, 0);
     ControlarAcesso = true;
@@ -107,13 +99,7 @@ protected:
   }
   void TearDown() override {
     Relogio::DefinirAgora({});
-    modulos.reset();
-    CodEstoqueAtual = 0;
-    BancoParceiros::TearDown();
-  }
-  void MudarDireito(const QString& chave, int valor) {
-    conexao->ExecSQL("update cadastro set valdef = $2 where lower(cad) = lower($1)", {chave, valor});
-    LiberarConsultasPermissao();
+    FormVendaTeste::TearDown();
   }
   void Layout(const std::vector<BandaTeste>& bandas, const QString& extra = {}) {
     QFile f(pasta->Arquivo("ini/ImpPedSai.ini"));
@@ -121,12 +107,6 @@ protected:
     f.write(LayoutImpressaoTeste(bandas, extra));
   }
   void Opcao(const QString& chave, const QString& valor) { TIni("\\ini\\config.ini").WriteString("Geral", chave, valor); }
-  std::unique_ptr<tcadPedSai> Abrir(int cod) {
-    auto f = std::make_unique<tcadPedSai>();
-    f->p->Locate("cod", cod);
-    f->dspDataChange();
-    return f;
-  }
   // "Venda" printed; the text written.
   QByteArray Imprimir(tcadPedSai& f) {
     gravadas.Limpar();
@@ -138,8 +118,6 @@ protected:
   }
   bool Impresso() const { return !gravadas.Trabalhos().empty(); }
 
-  std::unique_ptr<ModulosTeste> modulos;
-  DialogosRoteiro dialogos;
   SaidasGravadas gravadas;
 };
 

@@ -20,6 +20,7 @@
 #include "foundation/ini/ini.h"
 #include "foundation/sessao/sessao.h"
 #include "masterdata/parties/tests/banco_parceiros.h"
+#include "sales/order/tests/form_venda_teste.h"
 #include "sales/order/cadpedsai.h"
 #include "sales/order/itementry/movinspro.h"
 #include "sales/order/itementry/registro.h"
@@ -31,23 +32,15 @@
 #include "testsupport/modulos_teste.h"
 
 namespace {
-class OperacoesVendaForm : public BancoParceiros {
+class OperacoesVendaForm : public FormVendaTeste {
 protected:
   void SetUp() override {
-    BancoParceiros::SetUp();
+    FormVendaTeste::SetUp();
     if (HasFatalFailure()) return;
-    RegistrarFormulariosEntradaItens();
-    RegistrarFormulariosVenda();
-    modulos = std::make_unique<ModulosTeste>();
-    (*modulos)->Vendas = true;
     (*modulos)->Financeiro = true;
-    CodEstoqueAtual = 3;
-    UsarGBD = false;
     UsaCreditoCliente = false;
-    CategoriaAtual = 0;
     Pg = tPg{};
     Pg.gCodUsuario = "1";
-    Pg.gCodVendedor = "1";
     Exec("insert into cliente (cod, raz, fan, ativo, blo) values (1, 'Ana Ltda', 'Ana', 1, 0), (2, 'Bia', 'Bia', 0, 0)");
     Exec("insert into mercador (cod, codbar, mer, uni, valven, codsubsecmer, ativo) values"
          " (7, '200', 'Meia', 'UN', 10, 1, 1), (8, '300', 'Luva', 'UN', 5, 1, 1)");
@@ -60,31 +53,15 @@ protected:
     Exec("insert into itepedsa (cod, codped, codmer, quaven, valven, porcom) values (40, 10, 7, 5, 10, 0),"
          " (41, 10, 8, 10, 5, 0), (42, 11, 7, 5, 10, 0)");
     Exec("insert into parped (codped, tip, dat, val) values (10, 'V', '2026-06-01', 100)");
-    SemearCatalogoPermissoes(LinhasPermissao());
     MudarDireito("CadPedSai.Alt", 1);
     MudarDireito("CadPedSai.VisTotPed", 1);
     ControlarAcesso = true;
   }
   void TearDown() override {
-    modulos.reset();
-    CodEstoqueAtual = 0;
     Pg = tPg{};
-    BancoParceiros::TearDown();
-  }
-  void MudarDireito(const QString& chave, int valor) {
-    conexao->ExecSQL("update cadastro set valdef = $2 where lower(cad) = lower($1)", {chave, valor});
-    LiberarConsultasPermissao();
-  }
-  std::unique_ptr<tcadPedSai> Abrir(int cod) {
-    auto f = std::make_unique<tcadPedSai>();
-    f->p->Locate("cod", cod);
-    f->dspDataChange();
-    return f;
+    FormVendaTeste::TearDown();
   }
   int Contar(const QString& sql) { return Texto(sql).toInt(); }
-
-  std::unique_ptr<ModulosTeste> modulos;
-  DialogosRoteiro dialogos;
 };
 
 // The sets dialog: partner reference "300", the quantity typed into the

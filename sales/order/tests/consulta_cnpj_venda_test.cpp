@@ -19,6 +19,7 @@
 #include "foundation/relogio.h"
 #include "foundation/sessao/sessao.h"
 #include "masterdata/parties/tests/banco_parceiros.h"
+#include "sales/order/tests/form_venda_teste.h"
 #include "sales/order/cadpedsai.h"
 #include "sales/order/consulta_cnpj_venda.h"
 #include "sales/order/itementry/registro.h"
@@ -38,23 +39,15 @@ const char* const ProgramaFalsoDados =
     "if [ \"$3\" = 11222333000181 ]; then printf 'razao_social=Fabrica Azul Ltda\\r\\ncnpj=11222333000181\\r\\n' > \"$2\";"
     " fi\n";
 
-class ConsultaCnpjVenda : public BancoParceiros {
+class ConsultaCnpjVenda : public FormVendaTeste {
 protected:
   void SetUp() override {
-    BancoParceiros::SetUp();
+    FormVendaTeste::SetUp();
     if (HasFatalFailure()) return;
-    RegistrarFormulariosEntradaItens();
-    RegistrarFormulariosVenda();
-    modulos = std::make_unique<ModulosTeste>();
-    (*modulos)->Vendas = true;
-    CodEstoqueAtual = 3;
-    UsarGBD = false;
     Pg = tPg{};
     Pg.gCodUsuario = "1";
-    Pg.gCodVendedor = "1";
     Exec("insert into cliente (cod, raz, fan, ativo, blo, cgc) values (1, 'Ana', 'Ana', 1, 0, '529.982.247-25'),"
          " (2, 'Bia', 'Bia', 0, 0, '11.444.777/0001-61')");
-    SemearCatalogoPermissoes(LinhasPermissao());
     ControlarAcesso = true;
     QFile programa(pasta->Arquivo("ConsultaDadosCliente"));
     ASSERT_TRUE(programa.open(QIODevice::WriteOnly));
@@ -78,10 +71,8 @@ protected:
   void TearDown() override {
     f.reset();
     Relogio::DefinirDormir({});
-    modulos.reset();
-    CodEstoqueAtual = 0;
     Pg = tPg{};
-    BancoParceiros::TearDown();
+    FormVendaTeste::TearDown();
   }
   // Types the document and leaves the edit; waits for the program's
   // answer to be handled when one was asked.
@@ -103,8 +94,6 @@ protected:
     return arquivo.open(QIODevice::ReadOnly) ? QString::fromUtf8(arquivo.readAll()).trimmed() : QString();
   }
 
-  std::unique_ptr<ModulosTeste> modulos;
-  DialogosRoteiro dialogos;
   std::unique_ptr<tcadPedSai> f;
   std::vector<int> esperas;
   QString pedido;

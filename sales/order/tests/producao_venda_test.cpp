@@ -18,6 +18,7 @@
 #include "foundation/ini/ini.h"
 #include "foundation/sessao/sessao.h"
 #include "masterdata/parties/tests/banco_parceiros.h"
+#include "sales/order/tests/form_venda_teste.h"
 #include "sales/order/cadpedsai.h"
 #include "sales/order/itementry/registro.h"
 #include "sales/order/registro.h"
@@ -27,20 +28,12 @@
 #include "testsupport/modulos_teste.h"
 
 namespace {
-class EnvioProducaoVenda : public BancoParceiros {
+class EnvioProducaoVenda : public FormVendaTeste {
 protected:
   void SetUp() override {
-    BancoParceiros::SetUp();
+    FormVendaTeste::SetUp();
     if (HasFatalFailure()) return;
-    RegistrarFormulariosEntradaItens();
-    RegistrarFormulariosVenda();
-    modulos = std::make_unique<ModulosTeste>();
-    (*modulos)->Vendas = true;
     (*modulos)->Producao = true;
-    CodEstoqueAtual = 3;
-    UsarGBD = false;
-    CategoriaAtual = 0;
-    Pg.gCodVendedor = "1";
     GravarTabelaConfig("OriPro", "pedsai");
     Exec("insert into cliente (cod, raz, fan, ativo, blo) values (1, 'Ana Ltda', 'Ana', 1, 0)");
     Exec("insert into mercador (cod, codbar, mer, uni, valven, codsubsecmer) values (7, '200', 'Mesa', 'UN', 10, 1),"
@@ -57,12 +50,6 @@ protected:
     Exec("insert into cencus (cod, cencus) values (10, 'Marcenaria'), (20, 'Montagem'), (11, 'Serraria')");
     Exec("insert into opeprome (codmerpro, codopepro, codcencus, ord) values (7, 2, 20, 2), (7, 1, 11, 1)");
     Exec("insert into transfer (codpedpro, sitdes, sta) values (5, 0, 0)");
-    SemearCatalogoPermissoes(LinhasPermissao());
-  }
-  void TearDown() override {
-    modulos.reset();
-    CodEstoqueAtual = 0;
-    BancoParceiros::TearDown();
   }
   std::unique_ptr<tcadPedSai> Abrir() {
     auto f = std::make_unique<tcadPedSai>();
@@ -75,9 +62,6 @@ protected:
     dialogos.EsperarModal("pTra", [ok](QWidget&) { return ok ? mrOk : mrCancel; });
   }
   int Contar(const QString& sql) { return Texto(sql).toInt(); }
-
-  std::unique_ptr<ModulosTeste> modulos;
-  DialogosRoteiro dialogos;
 };
 
 TEST_F(EnvioProducaoVenda, ComandoSoComProducaoDaVenda) {
