@@ -33,6 +33,7 @@
 #include "foundation/ui/form.h"
 #include "foundation/ui/registro.h"
 #include "masterdata/parties/tests/banco_parceiros.h"
+#include "sales/order/tests/form_venda_teste.h"
 #include "sales/order/cadpedsai.h"
 #include "sales/order/condicoes_pagamento.h"
 #include "sales/order/itementry/movclibl.h"
@@ -84,23 +85,15 @@ public:
 };
 }  // namespace falso
 
-class NovaVendaForm : public BancoParceiros {
+class NovaVendaForm : public FormVendaTeste {
 protected:
   void SetUp() override {
-    BancoParceiros::SetUp();
+    FormVendaTeste::SetUp();
     if (HasFatalFailure()) return;
-    RegistrarFormulariosEntradaItens();
-    RegistrarFormulariosVenda();
-    modulos = std::make_unique<ModulosTeste>();
-    (*modulos)->Vendas = true;
     (*modulos)->Financeiro = true;
-    CodEstoqueAtual = 3;
-    UsarGBD = false;
     UsaCreditoCliente = false;
-    CategoriaAtual = 0;
     CalcularImpostosItens = false;
     UsarDevolucaoAutomatica = false;
-    Pg.gCodVendedor = "1";
     Exec("insert into vendedor (cod, ven) values (1, 'Beto')");
     Exec("insert into categori (cod, cat) values (1, 'Loja')");
     Exec("insert into cliente (cod, raz, fan, ativo, blo) values (1, 'Ana Ltda', 'Ana', 1, 0), "
@@ -112,7 +105,6 @@ protected:
     Exec("insert into itepedsa (cod, codped, codmer, quaven, valven, porcom) values (40, 10, 7, 10, 10, 0)");
     Exec("insert into pedsai (cod, dat, codcli, codven, codcat, valbru, valliq, valcom, pordesvis, bai, codcom, "
          "vencon, conrec) values (10, '2026-05-04', 1, 1, 1, 100, 100, 0, 0, 0, 0, 1, 0)");
-    SemearCatalogoPermissoes(LinhasPermissao());
     for (const char* d : {"CadPedSai.VisTotPed", "CadPedSai.VisConPag", "CadPedSai.VisVen", "CadPedSai.VisCat",
                           "CadPedSai.Alt"})
       MudarDireito(d, 1);
@@ -123,15 +115,9 @@ protected:
   }
   void TearDown() override {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    modulos.reset();
-    CodEstoqueAtual = 0;
     UsarGBD = false;
     UsaCreditoCliente = false;
-    BancoParceiros::TearDown();
-  }
-  void MudarDireito(const QString& chave, int valor) {
-    conexao->ExecSQL("update cadastro set valdef = $2 where lower(cad) = lower($1)", {chave, valor});
-    LiberarConsultasPermissao();
+    FormVendaTeste::TearDown();
   }
   std::unique_ptr<tcadPedSai> Abrir() {
     auto f = std::make_unique<tcadPedSai>();

@@ -33,6 +33,7 @@
 #include "foundation/ui/radiogroup.h"
 #include "foundation/ui/registro.h"
 #include "masterdata/parties/tests/banco_parceiros.h"
+#include "sales/order/tests/form_venda_teste.h"
 #include "sales/documents/registro.h"
 #include "sales/documents/visultcom.h"
 #include "sales/order/cadpedsai.h"
@@ -90,31 +91,23 @@ public:
 };
 }  // namespace falso
 
-class ComandosVendaForm : public BancoParceiros {
+class ComandosVendaForm : public FormVendaTeste {
 protected:
   void SetUp() override {
-    BancoParceiros::SetUp();
+    FormVendaTeste::SetUp();
     if (HasFatalFailure()) return;
     pastaImpressaoAnterior = PastaImpressao;
-    RegistrarFormulariosEntradaItens();
     RegistrarFormulariosDocumentosVenda();
-    RegistrarFormulariosVenda();
     RegistrarFormulario<falso::tMovLeiPedSai>("tMovLeiPedSai");
     RegistrarFormulario<falso::tCadNotFisNew>("tCadNotFisNew");
     RegistrarFormulario<falso::tCadNotFis>("tCadNotFis");
     falso::tCadNotFisNew::chamadas.clear();
     falso::tCadNotFisNew::importa = 0;
     Relogio::DefinirAgora([] { return QDateTime(QDate(2026, 6, 10), QTime(9, 30)); });
-    modulos = std::make_unique<ModulosTeste>();
-    (*modulos)->Vendas = true;
     (*modulos)->Financeiro = true;
     (*modulos)->NotaFiscal = true;
-    CodEstoqueAtual = 3;
-    UsarGBD = false;
     UsaCreditoCliente = false;
-    CategoriaAtual = 0;
     EsquecerVendasExportadasLiberadas();
-    Pg.gCodVendedor = "1";
     Exec("insert into cliente (cod, raz, fan, ativo, blo) values (1, 'Ana Ltda', 'Ana', 1, 0)");
     Exec("insert into mercador (cod, codbar, mer, uni, valven, codsubsecmer) values (7, '200', 'Meia', 'UN', 10, 1), "
          "(8, '300', 'Luva', 'UN', 5, 1)");
@@ -127,6 +120,7 @@ protected:
          "(11, '2026-05-04', 1, 1, 1, 100, 100, 0, 0, 1, 0, 0, 0, 0, 0, 0)");
     Exec("insert into trodev (cod, dat, codcli, codpedsai, valliq) values (7, '2026-05-03', 1, 0, 15)");
     Exec("insert into itetrode (codtrodev, codmer, qua, val) values (7, 8, 3, 5)");
+    // The invoicing module's keys join the catalogue now that it is on.
     SemearCatalogoPermissoes(LinhasPermissao());
     for (const char* d : {"CadPedSai.VisTotPed", "CadPedSai.VisConPag", "CadPedSai.EstVen", "CadPedSai.AltVenExp",
                           "CadPedSai.GerNovDocFis", "CadNotFis"})
@@ -138,20 +132,8 @@ protected:
     Relogio::DefinirAgora({});
     DefinirMonitorRequisicaoNota({});
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    modulos.reset();
-    CodEstoqueAtual = 0;
     EsquecerVendasExportadasLiberadas();
-    BancoParceiros::TearDown();
-  }
-  void MudarDireito(const QString& chave, int valor) {
-    conexao->ExecSQL("update cadastro set valdef = $2 where lower(cad) = lower($1)", {chave, valor});
-    LiberarConsultasPermissao();
-  }
-  std::unique_ptr<tcadPedSai> Abrir(int cod) {
-    auto f = std::make_unique<tcadPedSai>();
-    f->p->Locate("cod", cod);
-    f->dspDataChange();
-    return f;
+    FormVendaTeste::TearDown();
   }
   int Contar(const QString& sql) { return Texto(sql).toInt(); }
   static void Clicar(QWidget& janela, const QString& texto) {
@@ -195,8 +177,6 @@ protected:
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 
-  std::unique_ptr<ModulosTeste> modulos;
-  DialogosRoteiro dialogos;
   QTemporaryDir impressao;
   QString pastaImpressaoAnterior;
   QList<QByteArray> requisicoes;
