@@ -73,8 +73,7 @@ void AplicarLista(benchmark::State& state) {
     const ConsultaRelRec c = MontarConsultaRelRec(f);
     Consulta q;
     q.SetConnection(Conexao);
-    q.SQL = c.linhas;
-    for (int i = 0; i < c.valores.size(); ++i) q.SetParam(QStringLiteral("p%1").arg(i + 1), c.valores[i]);
+    PrepararConsultaRelRec(q, c.linhas, c.valores);
     q.Open();
     TabelaMemoria cd;
     cd.SetConnection(Conexao);

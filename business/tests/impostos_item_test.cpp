@@ -97,7 +97,19 @@ TEST_P(ImpostosCasos, LinhasETotal) {
 INSTANTIATE_TEST_SUITE_P(Impostos, ImpostosCasos, ::testing::ValuesIn(CasosImposto),
                          [](const auto& info) { return std::string(info.param.nome); });
 
-class ImpostosItem : public ImpostosItemBase {};
+class ImpostosItem : public ImpostosItemBase {
+protected:
+  // Item 55 of an invoice at 100,00, through the invoice's item table.
+  bool ImpostosDaNota(const char* cfops, const Decimal& aliquotaIpi = Decimal(), const char* tipo = "NotFis") {
+    Tabela itens;
+    itens.SetConnection(conexao);
+    itens.SetTableName("itenotfis");
+    itens.Open();
+    Decimal total;
+    return GerarImpostosItem(cfops, "SP", "10", "", "55", 1, 1, Decimal(1), Decimal(100), Decimal(), aliquotaIpi,
+                             total, tipo, &itens);
+  }
+};
 
 TEST_F(ImpostosItem, TipoDesconhecidoFalhaSemEscrever) {
   Decimal total;
@@ -139,13 +151,7 @@ TEST_F(ImpostosItem, NotaFiscalTomaOCfopEASituacaoEGuardaAListaDeCfops) {
            "values ('5405', 1, '10', 'SP', 18, 100, 0, 0, 0, 20);"
            "insert into notfis (c, cod, cfop) values (8, 8, '5102');"
            "insert into itenotfis (cod, cnotfis) values (55, 8)");
-  Tabela itens;
-  itens.SetConnection(conexao);
-  itens.SetTableName("itenotfis");
-  itens.Open();
-  Decimal total;
-  EXPECT_TRUE(GerarImpostosItem("5102/5405", "SP", "10", "", "55", 1, 1, Decimal(1), Decimal(100), Decimal(),
-                                Decimal(), total, "NotFis", &itens));
+  EXPECT_TRUE(ImpostosDaNota("5102/5405"));
   EXPECT_EQ(Linhas("impnf", "coditenotfis"), "1:100/18/18/100");
   EXPECT_EQ(Texto("select cfo || '/' || codtriicm from itenotfis"), "5405/20");
   EXPECT_EQ(Texto("select cfop from notfis"), "5102/5405");
@@ -158,25 +164,13 @@ TEST_F(ImpostosItem, NotaFiscalEncontradaPelaChaveENaoPeloNumero) {
            "values ('5405', 1, '10', 'SP', 18, 100, 0, 0, 0, 20);"
            "insert into notfis (c, cod, cfop) values (8, 3, '5102'), (3, 8, '6102');"
            "insert into itenotfis (cod, cnotfis) values (55, 8)");
-  Tabela itens;
-  itens.SetConnection(conexao);
-  itens.SetTableName("itenotfis");
-  itens.Open();
-  Decimal total;
-  EXPECT_TRUE(GerarImpostosItem("5102/5405", "SP", "10", "", "55", 1, 1, Decimal(1), Decimal(100), Decimal(),
-                                Decimal(), total, "NotFis", &itens));
+  EXPECT_TRUE(ImpostosDaNota("5102/5405"));
   EXPECT_EQ(Texto("select string_agg(c || '=' || cfop, ',' order by c) from notfis"), "3=6102,8=5102/5405");
 }
 
 TEST_F(ImpostosItem, NotaFiscalSemNenhumaRegraSoTomaOCfop) {
   Preparar("insert into notfis (cod, cfop) values (8, ''); insert into itenotfis (cod, cnotfis) values (55, 8)");
-  Tabela itens;
-  itens.SetConnection(conexao);
-  itens.SetTableName("itenotfis");
-  itens.Open();
-  Decimal total;
-  EXPECT_TRUE(GerarImpostosItem("5405", "SP", "10", "", "55", 1, 1, Decimal(1), Decimal(100), Decimal(), Decimal(10),
-                                total, "NOTFIS", &itens));
+  EXPECT_TRUE(ImpostosDaNota("5405", Decimal(10), "NOTFIS"));
   EXPECT_EQ(Linhas("impnf", "coditenotfis"), "");
   EXPECT_EQ(Texto("select cfo || '/' || codtriicm from itenotfis"), "5405/60");
 }

@@ -382,8 +382,7 @@ TotaisRelRec TRelRec::MontarLinhas(bool exiCom, const QString& codCid) {
 }
 
 bool TRelRec::AbrirLista(const QStringList& sql, const QVariantList& valores, const QString&) {
-  qLista->SQL = sql;
-  for (int i = 0; i < valores.size(); ++i) qLista->SetParam(QStringLiteral("p%1").arg(i + 1), valores[i]);
+  PrepararConsultaRelRec(*qLista, sql, valores);
   try {
     qLista->Open();
     return true;

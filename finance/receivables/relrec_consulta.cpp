@@ -5,6 +5,7 @@
 
 #include "foundation/datas/datas.h"
 #include "foundation/db/conexao.h"
+#include "foundation/db/dataset.h"
 #include "foundation/texto/filtros.h"
 #include "foundation/texto/numeros.h"
 
@@ -272,4 +273,9 @@ QString TextoLiteralRelRec(const ConsultaRelRec& c) {
     ultimo = m.capturedEnd();
   }
   return saida + texto.mid(ultimo);
+}
+
+void PrepararConsultaRelRec(Consulta& q, const QStringList& linhas, const QVariantList& valores) {
+  q.SQL = linhas;
+  for (int i = 0; i < valores.size(); ++i) q.SetParam(QStringLiteral("p%1").arg(i + 1), valores[i]);
 }

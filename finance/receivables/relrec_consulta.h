@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QVariantList>
 
+class Consulta;
+
 enum class SituacaoRelRec { Nenhuma, Todas, Recebidas, AReceber };
 
 // "Não", "Sim", "Todos" of the three-way radio groups.
@@ -64,3 +66,7 @@ ConsultaRelRec MontarConsultaRelRec(const FiltrosRelRec& f);
 
 // The query text with every :pN replaced by its value as an escaped literal.
 QString TextoLiteralRelRec(const ConsultaRelRec& c);
+
+// The query's pieces and their values (:p1 is valores[0]) given to q, which
+// is not opened.
+void PrepararConsultaRelRec(Consulta& q, const QStringList& linhas, const QVariantList& valores);

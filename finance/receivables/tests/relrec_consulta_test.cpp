@@ -46,8 +46,7 @@ protected:
     EXPECT_TRUE(c.Valida()) << c.erroTexto.toStdString();
     Consulta q;
     q.SetConnection(Conexao);
-    q.SQL = c.linhas;
-    for (int i = 0; i < c.valores.size(); ++i) q.SetParam(QStringLiteral("p%1").arg(i + 1), c.valores[i]);
+    PrepararConsultaRelRec(q, c.linhas, c.valores);
     q.Open();
     QList<int> cods;
     for (q.First(); !q.Eof(); q.Next()) cods << q.FieldByName(QStringLiteral("cod"))->AsInteger();

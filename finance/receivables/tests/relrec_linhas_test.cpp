@@ -61,8 +61,7 @@ protected:
     const ConsultaRelRec c = MontarConsultaRelRec(f);
     Consulta q;
     q.SetConnection(Conexao);
-    q.SQL = c.linhas;
-    for (int i = 0; i < c.valores.size(); ++i) q.SetParam(QStringLiteral("p%1").arg(i + 1), c.valores[i]);
+    PrepararConsultaRelRec(q, c.linhas, c.valores);
     q.Open();
     OpcoesLinhasRelRec o;
     o.hoje = QDate(2026, 6, 10);
@@ -133,8 +132,7 @@ TEST_F(RelRecLinhasTeste, FiltroDeCidadeEOrdemBoleto) {
   const ConsultaRelRec c = MontarConsultaRelRec(f);
   Consulta q;
   q.SetConnection(Conexao);
-  q.SQL = c.linhas;
-  for (int i = 0; i < c.valores.size(); ++i) q.SetParam(QStringLiteral("p%1").arg(i + 1), c.valores[i]);
+  PrepararConsultaRelRec(q, c.linhas, c.valores);
   q.Open();
   OpcoesLinhasRelRec o;
   o.hoje = QDate(2026, 6, 10);

@@ -361,7 +361,9 @@ TEST_F(RelRecTeste, ProgressoDasLinhasComAGradeSuspensa) {
     EXPECT_EQ(l.cdLis->RecordCount(), 27);
     // Shown from 0 to the query's rows while the rows were built, the grid not repainted.
     EXPECT_FALSE(passos.empty());
-    if (!passos.empty()) EXPECT_EQ(passos.back().valor, 27);
+    if (!passos.empty()) {
+      EXPECT_EQ(passos.back().valor, 27);
+    }
     for (const Passo& p : passos) {
       EXPECT_TRUE(p.painelVisivel) << p.valor;
       EXPECT_FALSE(p.gradeAtualiza) << p.valor;
