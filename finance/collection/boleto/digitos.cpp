@@ -1,6 +1,8 @@
 // Check digits of slips and remittances.
 #include "finance/collection/boleto/digitos.h"
 
+#include <algorithm>
+
 #include "foundation/erros.h"
 #include "foundation/mensagem.h"
 #include "foundation/texto/aparar.h"
@@ -119,8 +121,30 @@ QString Modulo11(const QString& Texto, int Base, bool Resto, const QString& Subs
   return saida;
 }
 
+namespace {
+
+// Only digits and capital letters: nothing to remove, replace or upper-case.
+bool DigitosMaiusculasTamanhoFixo(const QString& texto) {
+  for (QChar c : texto) {
+    const char16_t u = c.unicode();
+    if (!((u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z'))) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 QString FormatarTamanhoFixo(const QString& Texto, int TamanhoCampo, bool Esquerda, QChar Preenchimento) {
   const QChar enchimento = LetraOuDigitoAscii(Preenchimento) ? Preenchimento : QLatin1Char(' ');
+  // The common case (numbers of slips and remittances) spared the general
+  // rule's copies: thousands of titles pass through here.
+  if (DigitosMaiusculasTamanhoFixo(Texto)) {
+    const int tamanho = std::max(TamanhoCampo, 0);
+    if (Texto.size() >= tamanho) return Esquerda ? Texto.left(tamanho) : Texto.right(tamanho);
+    QString r(tamanho, enchimento.toUpper());
+    std::copy(Texto.cbegin(), Texto.cend(), r.begin() + (Esquerda ? 0 : tamanho - Texto.size()));
+    return r;
+  }
   QString t = RemoverEspacos(Texto);
   for (QChar& c : t) c = TrocarCaractereTamanhoFixo(c);
   const int tamanho = std::max(TamanhoCampo, 0);

@@ -6,9 +6,32 @@
 // no file behind.
 #include <QByteArray>
 #include <QString>
+#include <concepts>
 #include <cstdint>
+#include <optional>
+#include <utility>
 
 #include "finance/collection/cnab/campo_remessa.h"
+
+// Who a record is, as an error about it names it: a fixed text, or the
+// instalment a detail carries.  The instalment's text is made only when an
+// error needs it: a remittance writes thousands of details.
+class QuemRegistroRemessa {
+public:
+  template <class T>
+    requires std::convertible_to<T, QString>
+  QuemRegistroRemessa(T&& texto) : texto_(std::forward<T>(texto)) {}
+  static QuemRegistroRemessa Parcela(std::int64_t codigo) {
+    QuemRegistroRemessa q{QString()};
+    q.parcela_ = codigo;
+    return q;
+  }
+  QString Texto() const { return parcela_ ? QStringLiteral("Parcela %1").arg(*parcela_) : texto_; }
+
+private:
+  QString texto_;
+  std::optional<std::int64_t> parcela_;
+};
 
 class ArquivoRemessa {
 public:
@@ -22,9 +45,9 @@ public:
   void Escrever(const QString& texto) { registro_ += texto; }
   // Ends the record being built: it must be exactly Largura() characters
   // (else ErroRegistroRemessa naming quem), then CR LF.
-  void EncerrarRegistro(const QString& quem);
+  void EncerrarRegistro(const QuemRegistroRemessa& quem);
   // Appends one whole record (checked as above).
-  void EscreverRegistro(const QString& registro, const QString& quem);
+  void EscreverRegistro(const QString& registro, const QuemRegistroRemessa& quem);
 
   int Registros() const { return registros_; }
   const QByteArray& Bytes() const { return bytes_; }

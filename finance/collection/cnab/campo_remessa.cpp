@@ -108,11 +108,31 @@ char16_t* EspacoRemessa(QString& destino, int largura) {
   return reinterpret_cast<char16_t*>(destino.data()) + inicio;
 }
 
+// The decimal text of v (as QString::number gives it) in buffer, read
+// backwards from its end; returns where it starts.
+char16_t* TextoInteiroRemessa(std::int64_t v, char16_t (&buffer)[21]) {
+  char16_t* p = buffer + 21;
+  std::uint64_t m = v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
+  do *--p = static_cast<char16_t>(u'0' + m % 10);
+  while ((m /= 10) != 0);
+  if (v < 0) *--p = u'-';
+  return p;
+}
+
 bool AcrescentarTextoAsciiRemessa(QString& destino, const ValorRemessa& valor, int largura) {
   const QString* t = std::get_if<QString>(&valor);
-  if (!t && !std::holds_alternative<std::monostate>(valor)) return false;
-  const qsizetype n = t ? std::min<qsizetype>(t->size(), largura) : 0;
-  const char16_t* origem = t ? reinterpret_cast<const char16_t*>(t->constData()) : nullptr;
+  const std::int64_t* inteiro = std::get_if<std::int64_t>(&valor);
+  if (!t && !inteiro && !std::holds_alternative<std::monostate>(valor)) return false;
+  char16_t buffer[21];
+  const char16_t* origem = nullptr;
+  qsizetype n = 0;
+  if (t) {
+    origem = reinterpret_cast<const char16_t*>(t->constData());
+    n = std::min<qsizetype>(t->size(), largura);
+  } else if (inteiro) {
+    origem = TextoInteiroRemessa(*inteiro, buffer);
+    n = std::min<qsizetype>(buffer + 21 - origem, largura);
+  }
   for (qsizetype i = 0; i < n; ++i)
     if (origem[i] >= 0x80) return false;   // accents: the full rule
   char16_t* p = EspacoRemessa(destino, largura);

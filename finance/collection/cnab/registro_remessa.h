@@ -70,7 +70,7 @@ struct CampoMontadoRemessa {
 
 class MontadorRegistroRemessa {
 public:
-  MontadorRegistroRemessa(int largura, QString quem) : largura_(largura), quem_(std::move(quem)) {
+  MontadorRegistroRemessa(int largura, QuemRegistroRemessa quem) : largura_(largura), quem_(std::move(quem)) {
     texto_.reserve(largura);
   }
   void Adicionar(const CampoMontadoRemessa& campo);
@@ -79,13 +79,13 @@ public:
 
 private:
   int largura_;
-  QString quem_;
+  QuemRegistroRemessa quem_;
   QString texto_;
 };
 
 template <class Dados>
 QString MontarRegistroRemessa(std::span<const CampoRegistroRemessa<Dados>> tabela, const Dados& dados, int largura,
-                              const QString& quem) {
+                              const QuemRegistroRemessa& quem) {
   MontadorRegistroRemessa m(largura, quem);
   for (const auto& c : tabela) {
     // An empty literal (blanks, zeros) is no value: the same text, no allocation.
@@ -100,7 +100,7 @@ QString MontarRegistroRemessa(std::span<const CampoRegistroRemessa<Dados>> tabel
 // Assembles the record from its table and appends it to the file.
 template <class Dados, std::size_t N>
 void EscreverRegistroRemessa(ArquivoRemessa& arquivo, const CampoRegistroRemessa<Dados> (&tabela)[N],
-                             const Dados& dados, const QString& quem) {
+                             const Dados& dados, const QuemRegistroRemessa& quem) {
   arquivo.EscreverRegistro(
       MontarRegistroRemessa(std::span<const CampoRegistroRemessa<Dados>>(tabela, N), dados, arquivo.Largura(), quem),
       quem);

@@ -18,6 +18,20 @@ using Campo237 = CampoRegistroRemessa<Dados237>;
 using V237 = ValorRemessa;
 
 std::int64_t Inteiro237(const QString& texto) {
+  // Plain digits, as the numbers are stored, read here: this runs several
+  // times for each title.
+  if (!texto.isEmpty() && texto.size() <= 18) {
+    std::int64_t v = 0;
+    bool digitos = true;
+    for (QChar c : texto) {
+      if (c < u'0' || c > u'9') {
+        digitos = false;
+        break;
+      }
+      v = v * 10 + (c.unicode() - u'0');
+    }
+    if (digitos) return v;
+  }
   bool ok = false;
   const std::int64_t v = texto.trimmed().toLongLong(&ok);
   return ok ? v : 0;
@@ -56,8 +70,9 @@ V237 Multa237(const Dados237& d) {
 // Our-number check digit (82): the bank's modulo 11 over the wallet (two
 // digits at least) and the number (eleven at least).
 V237 DigitoNossoNumero237(const Dados237& d) {
-  const QString w = QString::number(Inteiro237(d.t->Car)).rightJustified(2, u'0');
-  const QString n = QString::number(Inteiro237(d.t->NumBlo)).rightJustified(11, u'0');
+  // The digit routine puts the zeros on the left itself.
+  const QString w = QString::number(Inteiro237(d.t->Car));
+  const QString n = QString::number(Inteiro237(d.t->NumBlo));
   return CalcularDigitoNossoNumero(QStringLiteral("237"), QString(), QString(), QString(), QString(), QString(), w,
                                    n);
 }

@@ -21,7 +21,7 @@ ResultadoRemessa EscreverRemessa400(ArquivoRemessa& arquivo, Dados& d, const std
   for (const TituloRemessa& t : titulos) {
     d.t = &t;
     ++d.sequencia;
-    EscreverRegistroRemessa(arquivo, detalhe, d, QStringLiteral("Parcela %1").arg(t.CodParRec));
+    EscreverRegistroRemessa(arquivo, detalhe, d, QuemRegistroRemessa::Parcela(t.CodParRec));
     r.Parcelas.insert(r.Parcelas.end(), t.Parcelas.begin(), t.Parcelas.end());
   }
   ++d.sequencia;

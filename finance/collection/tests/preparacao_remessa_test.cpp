@@ -381,8 +381,11 @@ TEST_F(PreparacaoRemessaTeste, Banco104GuardaACarteiraDoFormulario) {
                     "from parrec p left join dadcobrec d on d.codparrec = p.cod where p.cod > 300"),
               caso.esperado);
     ASSERT_EQ(p.Titulos.size(), 3u);
-    for (const TituloRemessa& t : p.Titulos)
-      if (t.CodParRec == 301) EXPECT_EQ(t.Cobranca.Car, QString(caso.modalidade) == "2" ? "11" : "");
+    for (const TituloRemessa& t : p.Titulos) {
+      if (t.CodParRec == 301) {
+        EXPECT_EQ(t.Cobranca.Car, QString(caso.modalidade) == "2" ? "11" : "");
+      }
+    }
   }
 }
 

@@ -71,12 +71,25 @@ TEST(Remessa237, DigitoDoNossoNumero) {
       {"09", "2", 'P'},            // remainder 1
       {"09", "7", '0'},            // remainder 0
       {"09", "1", '1'},            // remainder 10
+      {"9", " 2", 'P'},            // a one-digit wallet and a number stored with a blank
   };
   for (const auto& k : casos) {
     auto t = TituloTeste(701, QString::fromLatin1(k.car));
     t.NumBlo = QString::fromLatin1(k.numero);
     const QByteArray f = Remessa237(Contexto237(), {t});
     EXPECT_EQ(Pos(f, 2, 82, 82).at(0), k.digito) << k.car << "/" << k.numero;
+  }
+}
+
+// A detail that cannot be written names its instalment and positions.
+TEST(Remessa237, DetalheRecusadoNomeiaAParcela) {
+  auto t = TituloTeste(801, QStringLiteral("09"));
+  t.VlrPag = -Decimal(1);
+  try {
+    Remessa237(Contexto237(), {t});
+    ADD_FAILURE() << "um valor negativo foi aceito";
+  } catch (const ErroRegistroRemessa& e) {
+    EXPECT_TRUE(e.Mensagem().startsWith(QStringLiteral("Parcela 801, posições 127-139: "))) << e.what();
   }
 }
 
