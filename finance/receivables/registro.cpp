@@ -8,6 +8,7 @@
 #include "finance/receivables/movdesadi.h"
 #include "finance/receivables/movemirec.h"
 #include "finance/receivables/movimpbol.h"
+#include "finance/receivables/movindcob.h"
 #include "finance/receivables/movinsevefin.h"
 #include "finance/receivables/movrecbol.h"
 #include "finance/receivables/movrecdup.h"
@@ -35,4 +36,6 @@ void RegistrarFormulariosReceber() {
   RegistrarFormulario<TmovDesAdi>();
   // The receivables list (the register's "C&onsultas").
   RegistrarFormulario<TRelRec>();
+  // Collector assignment.
+  RegistrarFormulario<TmovIndCob>();
 }
