@@ -15,6 +15,7 @@
 #include "finance/receivables/movrecpar.h"
 #include "finance/receivables/movrecparbak.h"
 #include "finance/receivables/movrecrap.h"
+#include "finance/receivables/relconrec.h"
 #include "finance/receivables/relrec.h"
 #include "foundation/ui/registro.h"
 
@@ -36,6 +37,7 @@ void RegistrarFormulariosReceber() {
   RegistrarFormulario<TmovDesAdi>();
   // The receivables list (the register's "C&onsultas").
   RegistrarFormulario<TRelRec>();
-  // Collector assignment.
+  // Collector assignment and the report by source instalment.
   RegistrarFormulario<TmovIndCob>();
+  RegistrarFormulario<TRelConRec>();
 }
