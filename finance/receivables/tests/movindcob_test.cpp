@@ -16,12 +16,14 @@
 #include <QTableWidget>
 #include <QTest>
 #include <functional>
+#include <memory>
 
 #include "business/grade_celulas.h"
 #include "business/tests/taxas_cobranca_teste.h"
 #include "finance/receivables/movindcob.h"
 #include "finance/receivables/registro.h"
 #include "finance/receivables/tests/banco_receber.h"
+#include "foundation/geral/criar_formulario.h"
 #include "foundation/geral/permissoes.h"
 #include "foundation/sessao/opcoes_receber.h"
 #include "foundation/sessao/sessao.h"
@@ -275,6 +277,26 @@ TEST_F(IndCobTeste, CabecalhoRepetidoNaPaginaCheiaENaoAposAUltimaLinha) {
     EXPECT_EQ(texto.count("Indicar Cobrador"), n == 27 ? 1 : 2) << n;
     EXPECT_TRUE(texto.contains("Qtde/Total:")) << n;
   }
+}
+
+// The real-estate customer form opens it on instalments of one receivable.
+TEST_F(IndCobTeste, AbertoNasParcelasDeUmRecebivelEEnterNaContaVazia) {
+  std::unique_ptr<TForm> f(CriarFormulario(QStringLiteral("TmovIndCob")));
+  ASSERT_NE(f, nullptr);
+  f->setProperty("vCodCon", QStringLiteral("10"));
+  f->setProperty("vNumPar", QStringLiteral("1|2|"));
+  dialogos.EsperarModal("movIndCob", [](QWidget& w) {
+    auto& d = dynamic_cast<TmovIndCob&>(w);
+    QApplication::setActiveWindow(&w);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Codigos(d), (QStringList{"101", "102"}));
+    EXPECT_EQ(d.eTotGer->text(), QStringLiteral("   250,50"));
+    d.eCodRec->setFocus();
+    QTest::keyClick(d.eCodRec, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), d.eCodFor);
+    return int(mrCancel);
+  });
+  f->ShowModal();
 }
 
 }  // namespace
