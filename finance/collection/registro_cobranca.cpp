@@ -1,6 +1,11 @@
 #include "finance/collection/registro_cobranca.h"
 
 #include "finance/collection/exprem.h"
+#include "finance/collection/movcherec.h"
 #include "foundation/ui/registro.h"
 
-void RegistrarFormulariosCobranca() { RegistrarFormulario<tExpRem>(); }
+void RegistrarFormulariosCobranca() {
+  RegistrarFormulario<tExpRem>();
+  // Opened by the received-cheques register in place of its own insertion.
+  RegistrarFormulario<tMovCheRec>();
+}

@@ -8,12 +8,14 @@
 #include "finance/receivables/movdesadi.h"
 #include "finance/receivables/movemirec.h"
 #include "finance/receivables/movimpbol.h"
+#include "finance/receivables/movindcob.h"
 #include "finance/receivables/movinsevefin.h"
 #include "finance/receivables/movrecbol.h"
 #include "finance/receivables/movrecdup.h"
 #include "finance/receivables/movrecpar.h"
 #include "finance/receivables/movrecparbak.h"
 #include "finance/receivables/movrecrap.h"
+#include "finance/receivables/relconrec.h"
 #include "finance/receivables/relrec.h"
 #include "foundation/ui/registro.h"
 
@@ -35,4 +37,7 @@ void RegistrarFormulariosReceber() {
   RegistrarFormulario<TmovDesAdi>();
   // The receivables list (the register's "C&onsultas").
   RegistrarFormulario<TRelRec>();
+  // Collector assignment and the report by source instalment.
+  RegistrarFormulario<TmovIndCob>();
+  RegistrarFormulario<TRelConRec>();
 }

@@ -21,6 +21,7 @@
 #include "business/gbd.h"
 #include "finance/receivables/relrec_carta.h"
 #include "finance/receivables/relrec_consulta.h"
+#include "finance/receivables/relrec_nota_servico.h"
 #include "foundation/datas/datas.h"
 #include "foundation/db/conexao.h"
 #include "foundation/db/dataset.h"
@@ -179,6 +180,7 @@ void TRelRec::CriarMenu() {
   CartacomPendencias1->setObjectName(QStringLiteral("CartacomPendencias1"));
   CartacomPendencias1->setStatusTip(QStringLiteral("Utilize para negativações ou para cartas de cobrança"));
   connect(CartacomPendencias1, &QAction::triggered, this, [this] { NegativaClick(); });
+  AdicionarGerarNotaFiscalRelRec(*this, *PopupMenu1);
   dgnLis->SetPopupMenu(PopupMenu1);
 }
 
