@@ -380,6 +380,29 @@ TEST_F(AcessoriosVendaForm, FalhaNumAcessorioNaoGuardaNada) {
   EXPECT_EQ(Texto("select valbru::float8 from pedsai where cod = 10"), "150");
 }
 
+// With the right InsAceAut a new item's accessories are offered at once.
+TEST_F(AcessoriosVendaForm, ItemNovoOfereceOsAcessoriosComODireito) {
+  MudarDireito("CadPedSai.InsAceAut", 1);
+  auto f = Abrir(10);
+  dialogos.EsperarModal("TmovInsPro", [](QWidget& w) {
+    auto& d = static_cast<TmovInsPro&>(w);
+    d.eCodMer->setFocus();
+    QTest::keyClicks(d.eCodMer, "300");
+    QTest::keyClick(d.eCodMer, Qt::Key_Return);
+    if (d.sgQua->columnCount() == 0 || !d.sgQua->item(2, 0)) return int(mrCancel);
+    d.sgQua->item(2, 0)->setText("1");
+    return int(mrOk);
+  });
+  dialogos.EsperarModal("TmovEscAce", [](QWidget&) { return mrOk; });
+  dialogos.EsperarModal("TmovInsPro", [](QWidget&) { return mrCancel; });
+  f->BitBtn1->click();
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  const QString novo = Texto("select max(cod) from itepedsa where codped = 10 and codmer = 8");
+  EXPECT_EQ(falso::TmovEscAce::recebido.section('|', 0, 1), "8|Mercadoria: 300 - Luva");
+  EXPECT_EQ(Texto("select coditepedsai from itepedsa where cod = " + novo), "-1");
+  EXPECT_EQ(Contar("select count(*) from itepedsa where coditepedsai = " + novo), 2);
+}
+
 TEST_F(OperacoesVendaForm, GerarTefSoComImpressoraProntaEmVendaSemDocumentoNemFinanceiro) {
   RegistrarFormulario<falso::tMovCaiTef>("tMovCaiTef");
   struct Caso {
