@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
+#include <exception>
 
 #include "foundation/db/dataset.h"
 #include "foundation/geral/criar_formulario.h"
@@ -41,8 +42,17 @@ QString AcompanhamentoItem::ReferenciaDoDialogo() const {
 
 TmovVisUltCom* AcompanhamentoItem::Janela() const { return janela_; }
 
+// A failure (the query, a component gone) stops the timer.
 void AcompanhamentoItem::Acompanhar() {
   if (!dialogo_ || !janela_) return;
+  try {
+    AcompanharProduto();
+  } catch (const std::exception&) {
+    timer_->stop();
+  }
+}
+
+void AcompanhamentoItem::AcompanharProduto() {
   Posicionar();
   const QWidget* codigo = Componente<QWidget>(dialogo_, QStringLiteral("eCodMer"));
   const QWidget* foco = ControleAtivo(*dialogo_);

@@ -7,7 +7,8 @@
 // The item dialog is read by its components' names, as any registered
 // dialog: its product-code edit `eCodMer` (no refresh while it has the
 // focus), its product name `eMer` (no refresh while empty) and its product
-// table `tMer` (the reference `codbar` of the current product).
+// table `tMer` (the reference `codbar` of the current product).  A failure
+// stops the refresh.
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -34,6 +35,7 @@ public:
   void Acompanhar();
 
 private:
+  void AcompanharProduto();
   void Posicionar();
   QString ReferenciaDoDialogo() const;
 

@@ -48,6 +48,7 @@ class TDBGrid;
 class AcompanhamentoItem;
 class TRadioGroup;
 class tDbGridNew;
+class tRelSof1;
 struct ItemVendaImposto;
 struct DadosFiscaisVenda;
 enum class CustoLucratividade;
@@ -405,6 +406,15 @@ public:
   void PromissoriaClick(QObject* sender);
   void EtiquetasVolumes1Click();
   void Romaneio1Click();
+  // "Ordem de Serviço" and "Controle Expedição": the sale in those layouts,
+  // in the preview.
+  QAction *OrdemdeServio1 = nullptr, *ControleExpedio1 = nullptr;
+  void OrdemdeServio1Click();
+  void ControleExpedio1Click();
+  // The toolbar's e-mail button: the sale's printout as a PDF to the
+  // customer's e-mail.
+  QToolButton* SpeedButton16 = nullptr;
+  void SpeedButton16Click();
 
   // ---- Import from the server and FTP export -------------------------------
   QWidget* pFat2 = nullptr;
@@ -434,6 +444,12 @@ public:
   // The "VC" label: receivables of the loaded consignment sales.
   void lVenConClick();
   TmovVenVen* VendedoresAuxiliares() const { return vendedores_.get(); }
+  // "Acessórios do Produto" (AcessoriosMercadoria1): the accessory chooser
+  // on the selected item.
+  void AcessriosdaMercadoria1Click();
+  // "Gerar TEF": the card payment through the cash register with TEF.
+  QAction* GerarTEF1 = nullptr;
+  void A1Click();
   // ---- The new sale's customer by CPF or CNPJ ---------------------------------
   QFrame *pInsCGC = nullptr, *pTecCgc = nullptr;
   QLineEdit *eCGC_n1 = nullptr, *eTecCGC = nullptr;
@@ -460,6 +476,8 @@ private:
   // The sale printed with a layout file through the engine (preview or
   // printer), the form disabled meanwhile.
   void ImprimirComLayout(const QString& layout, bool visualizar);
+  void PrepararImpressaoVenda(tRelSof1& motor);
+  void CriarComandosOutrosLayouts();
   // The sale's printout written as text into arquivo (the layout's output
   // settings changed for the run only).
   void ImprimirVendaEmArquivo(const QString& arquivo);
@@ -485,6 +503,8 @@ private:
   bool PerguntarTabelaPreco();
   void CriarComandosProducao();
   void CriarComandosOperacoes();
+  void CriarComandoAcessorios();
+  void CriarComandoTef();
   bool CliqueRotuloConsignacao(QObject* objeto, QEvent* evento);
   void FecharVendedoresAuxiliares();
   void LigarBuscasCfoFaturamento();

@@ -1,8 +1,13 @@
-// The sales order form: the sale's printout and its promissory note through
-// the report engine, the volume labels and the delivery-load report.  The
-// label and delivery-load forms are reached by their registered names; their
-// commands show once they are there.
+// The sales order form: the sale's printout, its promissory note and its
+// other layouts (service order, dispatch control) through the report
+// engine, the printout sent by e-mail, the volume labels and the
+// delivery-load report.  The label, delivery-load and e-mail forms are
+// reached by their registered names; their commands show once they are
+// there.
 #include <QAction>
+#include <QKeySequence>
+#include <QMenu>
+#include <QToolButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -21,6 +26,7 @@
 #include "foundation/ui/menu.h"
 #include "foundation/ui/registro.h"
 #include "business/quadro.h"
+#include "business/sql_meu.h"
 #include "foundation/geral/banco.h"
 #include "reports/engine/rsof1.h"
 #include "sales/order/cadpedsai.h"
@@ -32,6 +38,9 @@ const char* const kFormularioEtiquetasVolumes = "tRelEtiCar";
 const char* const kFormularioRomaneio = "trelRom";
 const QString kLayoutVenda = QStringLiteral("\\ini\\ImpPedSai.ini");
 const QString kLayoutPromissoria = QStringLiteral("\\ini\\ImpProVen.ini");
+const QString kLayoutOrdemServico = QStringLiteral("\\ini\\OrdSer.ini");
+const QString kLayoutControleExpedicao = QStringLiteral("\\ini\\ImpConExpPedSai.ini");
+const char* const kFormularioEmailVenda = "TformEnvEmailNFE";
 
 bool VisualizarPeloRemetente(const QObject* sender) { return sender && sender->property("Tag").toInt() == 1; }
 
@@ -43,6 +52,18 @@ public:
 
 private:
   QWidget* f_;
+};
+// The form's timer stays off while a printout runs, whatever happens.
+class RelogioParadoImpressao {
+public:
+  explicit RelogioParadoImpressao(QTimer* t) : t_(t), ativo_(t->isActive()) { t_->stop(); }
+  ~RelogioParadoImpressao() {
+    if (ativo_) t_->start();
+  }
+
+private:
+  QTimer* t_;
+  bool ativo_;
 };
 }  // namespace
 
@@ -67,6 +88,50 @@ void tcadPedSai::CriarComandosImpressao() {
     AoClicar(Romaneio1, [this] { Romaneio1Click(); });
     Romaneio1->setVisible(FormularioRegistrado(QLatin1String(kFormularioRomaneio)));
   }
+  CriarComandosOutrosLayouts();
+}
+
+// "Ordem de Serviço", "Controle Expedição" and the e-mail button.
+void tcadPedSai::CriarComandosOutrosLayouts() {
+  if (auto* imprimir = findChild<QMenu*>(QStringLiteral("Imprimir1"))) {
+    imprimir->addSeparator();
+    OrdemdeServio1 = imprimir->addAction(QStringLiteral("Ordem de Serviço"));
+    OrdemdeServio1->setObjectName(QStringLiteral("OrdemdeServio1"));
+    OrdemdeServio1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    AoClicar(OrdemdeServio1, [this] { OrdemdeServio1Click(); });
+    ControleExpedio1 = imprimir->addAction(QStringLiteral("Controle Expedição"));
+    ControleExpedio1->setObjectName(QStringLiteral("ControleExpedio1"));
+    AoClicar(ControleExpedio1, [this] { ControleExpedio1Click(); });
+  }
+  SpeedButton16 = BotaoBarra("SpeedButton16", QStringLiteral("E-mail"), [this] { SpeedButton16Click(); });
+  SpeedButton16->setToolTip(QStringLiteral("Envia Nota por email"));
+  SpeedButton16->setVisible(FormularioRegistrado(QLatin1String(kFormularioEmailVenda)));
+}
+
+void tcadPedSai::OrdemdeServio1Click() {
+  if (p->Active() && !p->IsEmpty()) ImprimirComLayout(PastaSistema + kLayoutOrdemServico, true);
+}
+
+void tcadPedSai::ControleExpedio1Click() {
+  if (p->Active() && !p->IsEmpty()) ImprimirComLayout(PastaSistema + kLayoutControleExpedicao, true);
+}
+
+// The printout runs once, into the PDF the engine's e-mail button attaches
+// for the customer's address.
+void tcadPedSai::SpeedButton16Click() {
+  if (!p->Active() || p->IsEmpty()) return;
+  const ResultadoPg cliente = ExecutarMeu(QStringLiteral("select coalesce(email, '') from cliente where cod = $1"),
+                                          {p->FieldByName(QStringLiteral("CodCli"))->AsInteger()});
+  auto motor = std::make_unique<tRelSof1>();
+  tRelSof1* m = motor.get();
+  m->vEma = cliente.Linhas() > 0 ? TextoEm(cliente, 0, 0).trimmed() : QString();
+  m->vTipFor = true;
+  m->Arquivo = PastaSistema + kLayoutVenda;
+  PrepararImpressaoVenda(*m);
+  m->Carregar();
+  VisualizaRelatorio = false;
+  RelogioParadoImpressao parado(Timer1);
+  m->SpeedButton7Click();
 }
 
 void tcadPedSai::GravarVendaParaImpressao() {
@@ -102,11 +167,9 @@ void tcadPedSai::PromissoriaClick(QObject* sender) {
   ImprimirComLayout(PastaSistema + kLayoutPromissoria, VisualizarPeloRemetente(sender));
 }
 
-void tcadPedSai::ImprimirComLayout(const QString& layout, bool visualizar) {
-  VisualizaRelatorio = visualizar;
-  auto motor = std::make_unique<tRelSof1>();
-  tRelSof1* m = motor.get();
-  m->Arquivo = layout;
+// The sale's print routine as the engine's print procedure.
+void tcadPedSai::PrepararImpressaoVenda(tRelSof1& motor) {
+  tRelSof1* m = &motor;
   DadosImpressaoVenda dados;
   dados.venda = p;
   dados.itens = sgIte;
@@ -118,22 +181,23 @@ void tcadPedSai::ImprimirComLayout(const QString& layout, bool visualizar) {
   dados.despesasVisiveis = pDes && !pDes->isHidden();
   dados.usaTabVen = LerTabelaConfig(QStringLiteral("UsaVenTab"), QStringLiteral("0"));
   m->Proc = [this, m, dados] { ImprimeOrcSof(*m, dados, VisualizaRelatorio); };
+}
+
+void tcadPedSai::ImprimirComLayout(const QString& layout, bool visualizar) {
+  VisualizaRelatorio = visualizar;
+  auto motor = std::make_unique<tRelSof1>();
+  tRelSof1* m = motor.get();
+  m->Arquivo = layout;
+  PrepararImpressaoVenda(*m);
   m->Carregar();
-  const bool relogio = Timer1->isActive();
-  Timer1->stop();
-  try {
-    if (visualizar) {
-      m->Proc();
-      m->ShowModal();
-    } else if (!VerificarPermissao(QStringLiteral("ConImpAntImp"), Variante().Area) ||
-               m->TelaConfigurarImpressao(nullptr) == 1) {
-      m->bImpClick();
-    }
-  } catch (...) {
-    if (relogio) Timer1->start();
-    throw;
+  RelogioParadoImpressao parado(Timer1);
+  if (visualizar) {
+    m->Proc();
+    m->ShowModal();
+  } else if (!VerificarPermissao(QStringLiteral("ConImpAntImp"), Variante().Area) ||
+             m->TelaConfigurarImpressao(nullptr) == 1) {
+    m->bImpClick();
   }
-  if (relogio) Timer1->start();
 }
 
 void tcadPedSai::ImprimirVendaEmArquivo(const QString& arquivo) {

@@ -207,6 +207,7 @@ void tcadPedSai::BitBtn1Click() {
     CodPedAtu = 0;
     dspDataChange();
     SelecionarItem(ultimo);
+    if (VerificarPermissao(QStringLiteral("InsAceAut"), Variante().Area)) AcessriosdaMercadoria1Click();
   }
   GravarValorIni(QStringLiteral("\\ini\\telas.ini"), SecaoDialogoItensVenda(*this), QStringLiteral("LefInsPro"),
                  QString::number(d->x()));

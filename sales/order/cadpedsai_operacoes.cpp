@@ -21,6 +21,7 @@
 #include "foundation/sessao/sessao.h"
 #include "foundation/texto/numeros.h"
 #include "foundation/ui/datasource.h"
+#include "foundation/ui/editbarr.h"
 #include "foundation/ui/menu.h"
 #include "foundation/ui/registro.h"
 #include "sales/order/cadpedsai.h"
@@ -64,6 +65,8 @@ void tcadPedSai::CriarComandosOperacoes() {
   });
   VendedoresAuxiliares1Click();
   LigarBuscasCfoFaturamento();
+  CriarComandoAcessorios();
+  CriarComandoTef();
 }
 
 bool tcadPedSai::CliqueRotuloConsignacao(QObject* objeto, QEvent* evento) {

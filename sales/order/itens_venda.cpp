@@ -68,6 +68,14 @@ bool LerItemVenda(int cod, ItemVendaLido& i) {
        TextoEm(r, 0, 5),   TextoEm(r, 0, 6),   DecimalEm(r, 0, 7), DecimalEm(r, 0, 8)};
   return true;
 }
+// The accessory items of a main item go with it, their stock back.
+bool ExcluirAcessoriosItemVenda(int codItem) {
+  const ResultadoPg r =
+      ExecutarMeu(QStringLiteral("select cod from itepedsa where coditepedsai = $1 and $1 > 0 order by cod"), {codItem});
+  for (int i = 0; i < r.Linhas(); ++i)
+    if (!ExcluirItemPedSai(InteiroEm(r, i, 0))) return false;
+  return true;
+}
 }  // namespace
 
 bool ItemVendaVeioDePedido(int codItePedSai) {
@@ -102,6 +110,7 @@ bool ExcluirItemVenda(PedidoItensVenda& pedido) {
   return EmTransacaoItensPedido(FalhaExcluirItemVenda, [&] {
     if (pedido.VoltarParaOrigem && item.codItePed > 0)
       VoltarItemVendaParaOrigem(item.codPed, d.CodItePedSai, item.quaVen);
+    if (!ExcluirAcessoriosItemVenda(d.CodItePedSai)) return false;
     if (!TratarItemPedSai(d)) return false;
     RecalcularTotaisVenda(item.codPed);
     return true;

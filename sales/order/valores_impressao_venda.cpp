@@ -89,6 +89,7 @@ ValoresBanda ValoresImpressaoVenda::Fechamento(int linhasImpressas) const {
   }
   v.Adicionar(QStringLiteral("VenCon"), acertos.join(QStringLiteral(", ")));
   if (VerificarPermissao(QStringLiteral("ImpDadPag"), QStringLiteral("CadPedSai"))) DadosPagamento(v);
+  if (VerificarPermissao(QStringLiteral("ImpSitPar"), QStringLiteral("CadPedSai"))) SituacaoParcelas(v);
   if (VerificarPermissao(QStringLiteral("ImpDadTra"), QStringLiteral("CadPedSai"))) DadosTransporte(v);
   return v;
 }
@@ -111,7 +112,7 @@ void ValoresImpressaoVenda::DadosPagamento(ValoresBanda& v) const {
                          : QString());
   }
   const ResultadoPg cheques = ExecutarMeu(
-      QStringLiteral("select distinct c.cod, coalesce(c.codban, 0), coalesce(c.ch, 0), coalesce(to_char(c.datpre, "
+      QStringLiteral("select distinct c.cod, coalesce(c.codban, 0), coalesce(c.ch, ''), coalesce(to_char(c.datpre, "
                      "'DD/MM/YYYY'), ''), coalesce(c.vlr, 0), coalesce(c.emi, '') from chxrec x "
                      "join chrec c on c.cod = x.codchrec join parrec pr on pr.cod = x.codparrec "
                      "join receber r on r.cod = pr.codrec where r.codped = $1 and pr.codforpag = 1 order by c.cod"),
@@ -124,11 +125,27 @@ void ValoresImpressaoVenda::DadosPagamento(ValoresBanda& v) const {
         banco > 989 ? QStringLiteral("Cartao").leftJustified(16) + u' ' + valor + u' ' + emitente
                     : QStringLiteral("%1 %2 %3 %4 %5")
                           .arg(banco, 3, 10, QLatin1Char('0'))
-                          .arg(TextoEm(cheques, i, 2).toLongLong(), 6, 10, QLatin1Char('0'))
-                          .arg(TextoEm(cheques, i, 3).left(5), valor, emitente);
+                          .arg(TextoEm(cheques, i, 2).trimmed().rightJustified(6, u'0'), TextoEm(cheques, i, 3).left(5),
+                               valor, emitente);
     v.Adicionar(QStringLiteral("DadPag") + NumeroNaImpressao(++n), texto);
   }
   v.Adicionar(QStringLiteral("ValTroco"), TextoSimplesImpressaoVenda(troco));
+}
+
+// A sale received in a grouped receipt: each instalment (numbered as Ven)
+// whose due date has an instalment of that receipt's receivables shows
+// whether that one is paid.
+void ValoresImpressaoVenda::SituacaoParcelas(ValoresBanda& v) const {
+  const ResultadoPg r = ExecutarMeu(
+      QStringLiteral("select (select coalesce(pr.pag, 0) from parrec pr join receber r on r.cod = pr.codrec "
+                     "where r.codpedsairec = p.codpedsairec and pr.datven = pp.dat order by pr.cod limit 1) "
+                     "from parped pp join pedsai p on p.cod = pp.codped "
+                     "where pp.codped = $1 and pp.tip = 'V' and coalesce(p.codpedsairec, 0) <> 0 order by pp.dat, pp.cod"),
+      {cod_});
+  for (int i = 0; i < r.Linhas(); ++i)
+    if (!r.Nulo(i, 0))
+      v.Adicionar(QStringLiteral("SitPar") + NumeroNaImpressao(i + 1),
+                  InteiroEm(r, i, 0) == 1 ? QStringLiteral("Paga") : QString());
 }
 
 void ValoresImpressaoVenda::DadosTransporte(ValoresBanda& v) const {

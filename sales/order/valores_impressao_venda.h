@@ -35,6 +35,7 @@ public:
 private:
   void DadosPagamento(ValoresBanda& v) const;
   void DadosTransporte(ValoresBanda& v) const;
+  void SituacaoParcelas(ValoresBanda& v) const;
   QString CampoVendaMoeda(const char* nome) const;
   int cod_;
   const DadosImpressaoVenda& d_;

@@ -225,4 +225,15 @@ TEST_F(UltimasComprasTeste, VendasAoClienteComDiasETroca) {
   EXPECT_EQ(Linhas({"codmer", "Tro"}), QStringList({"30|NÃO"}));
 }
 
+// A query that cannot run stops the refresh instead of failing every second.
+TEST_F(UltimasComprasTeste, FalhaParaOTemporizador) {
+  Abrir(AcompanhamentoItem::Tipo::Compras);
+  ASSERT_TRUE(acompanhamento->Temporizador()->isActive());
+  Exec("alter table itepeden rename column qua to qua_antiga");
+  dialogo->Escolher(20);
+  dialogo->eQua->setFocus();
+  acompanhamento->Acompanhar();
+  EXPECT_FALSE(acompanhamento->Temporizador()->isActive());
+}
+
 }  // namespace

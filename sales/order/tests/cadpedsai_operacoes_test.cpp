@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -23,6 +25,11 @@
 #include "sales/order/tests/form_venda_teste.h"
 #include "sales/order/cadpedsai.h"
 #include "sales/order/itementry/movinspro.h"
+#include "sales/order/caixa_tef.h"
+#include "sales/order/escolha_acessorios.h"
+#include "sales/documents/registro.h"
+#include "sales/documents/visultcom.h"
+#include "foundation/ui/registro.h"
 #include "sales/order/itementry/registro.h"
 #include "sales/order/layout_grade_venda.h"
 #include "sales/order/registro.h"
@@ -232,5 +239,224 @@ TEST_F(OperacoesVendaForm, GradeEstreitaMantemAFonteELargaCresce) {
   o.Comissao = !g->sgIte->isColumnHidden(9);
   o.DescontoItem = !g->sgIte->isColumnHidden(20);
   EXPECT_FALSE(CabeGradeVenda(LargurasGradeVenda(maior, o), 2400));
+}
+Decimal DecimalAcessorioTeste(const char* texto) { return *Decimal::LerSimples(QString::fromLatin1(texto)); }
+
+namespace falso {
+// The accessory chooser: the groups and choices the test sets.
+class TmovEscAce : public TForm, public EscolhaAcessorios {
+public:
+  explicit TmovEscAce(QWidget* dono) : TForm(dono) { setObjectName("TmovEscAce"); }
+  void Preparar(int codMer, const QString& legenda, const QString& valor, const Decimal& porRea) override {
+    recebido = QString::number(codMer) + "|" + legenda + "|" + valor.trimmed() + "|" + porRea.TextoSimples();
+  }
+  bool ListarAcessorios() override { return temAcessorios; }
+  bool MostrarModal() override { return ShowModal() == mrOk; }
+  Decimal ValorEscolhido() const override { return DecimalAcessorioTeste("35"); }
+  QString DescricaoEscolhida() const override { return "Capa preta, Alça"; }
+  std::vector<AcessorioEscolhido> Escolhidos() const override { return escolhidos; }
+  static inline bool temAcessorios = true;
+  static inline std::vector<AcessorioEscolhido> escolhidos;
+  static inline QString recebido;
+};
+
+// The cash register with TEF: the printer's state the test sets, and the
+// sales it was asked to run.
+class tMovCaiTef : public TForm, public CaixaTef {
+public:
+  explicit tMovCaiTef(QWidget* dono) : TForm(dono) {}
+  int EstadoImpressora() override { return estado; }
+  void EfetuarVenda(int codPedSai) override { vendas.push_back(codPedSai); }
+  static inline int estado = 1;
+  static inline std::vector<int> vendas;
+};
+}  // namespace falso
+
+// Item 40 (product 7, reference "200") of quantity 1 at 100.00 in a sale of
+// 150.00; accessory products 20 and 21 in stock.
+class AcessoriosVendaForm : public OperacoesVendaForm {
+protected:
+  void SetUp() override {
+    OperacoesVendaForm::SetUp();
+    if (HasFatalFailure()) return;
+    RegistrarFormulario<falso::TmovEscAce>("TmovEscAce");
+    falso::TmovEscAce::temAcessorios = true;
+    falso::TmovEscAce::escolhidos = {{20, DecimalAcessorioTeste("1")}, {21, DecimalAcessorioTeste("2")}};
+    falso::TmovEscAce::recebido.clear();
+    Exec("insert into mercador (cod, codbar, mer, uni, valven, codsubsecmer, ativo) values"
+         " (20, 'CAPA', 'Capa', 'UN', 20, 1, 1), (21, 'ALCA', 'Alca', 'UN', 15, 1, 1)");
+    Exec("insert into iteest (codest, codmer, estest, estatu) values (3, 20, 10, 10), (3, 21, 10, 10)");
+    Exec("update itepedsa set quaven = 1, valven = 100 where cod = 40");
+    Exec("update pedsai set valbru = 150, valliq = 150 where cod = 10");
+  }
+  // The form on sale 10 with item 40 selected.
+  std::unique_ptr<tcadPedSai> AbrirNoItem() {
+    auto f = Abrir(10);
+    f->sgIte->setCurrentCell(f->LinhaDoItem(40), 4);
+    return f;
+  }
+};
+
+TEST_F(AcessoriosVendaForm, AcessoriosSomamAoItemEViramItensLigados) {
+  auto f = AbrirNoItem();
+  ASSERT_TRUE(f->AcessoriosMercadoria1->isVisible());
+  EXPECT_EQ(f->AcessoriosMercadoria1->text(), "Acessórios do Produto");
+  dialogos.EsperarModal("TmovEscAce", [](QWidget&) { return mrOk; });
+  f->AcessoriosMercadoria1->trigger();
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(falso::TmovEscAce::recebido, "7|Mercadoria: 200 - Meia|100,00|0");
+  EXPECT_EQ(Texto("select valven::float8 || '/' || coditepedsai from itepedsa where cod = 40"), "135/-1");
+  EXPECT_EQ(Texto("select valbru::float8 from pedsai where cod = 10"), "185");
+  EXPECT_EQ(Texto("select string_agg(codmer || 'x' || quaven::float8 || '=' || valven::float8, ',' order by codmer) "
+                  "from itepedsa where coditepedsai = 40"),
+            "20x1=0,21x2=0");
+  EXPECT_EQ(Texto("select string_agg(estest::float8::text, ',' order by codmer) from iteest where codmer in (20, 21)"),
+            "9,8");
+  EXPECT_EQ(Texto("select des from desips where coditepedsai = 40"), "Capa preta, Alça");
+  // The accessories fold into their main item's row.
+  EXPECT_EQ(f->sgIte->rowCount(), 2);
+  const int linha = f->LinhaDoItem(40);
+  ASSERT_GE(linha, 0);
+  EXPECT_EQ(f->sgIte->item(linha, 7)->text().trimmed(), "135,00");
+  EXPECT_TRUE(f->sgIte->item(linha, 4)->text().contains("Capa preta, Alça"));
+
+  // Deleting the main item takes its accessories and their stock back.
+  f->sgIte->setCurrentCell(f->LinhaDoItem(40), 4);
+  dialogos.EsperarMensagem("Deseja excluir o item selecionado?", 1);
+  f->SpeedButton1->click();
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(Contar("select count(*) from itepedsa where cod = 40 or coditepedsai = 40"), 0);
+  EXPECT_EQ(Texto("select string_agg(estest::float8::text, ',' order by codmer) from iteest where codmer in (20, 21)"),
+            "10,10");
+  EXPECT_EQ(Texto("select valbru::float8 from pedsai where cod = 10"), "50");
+}
+
+TEST_F(AcessoriosVendaForm, TextoDoItemGanhaOsAcessoriosNumaNovaLinha) {
+  Exec("insert into desips (coditepedsai, des) values (40, 'cano longo')");
+  auto f = AbrirNoItem();
+  dialogos.EsperarModal("TmovEscAce", [](QWidget&) { return mrOk; });
+  f->AcessoriosMercadoria1->trigger();
+  EXPECT_EQ(Texto("select replace(des, chr(13) || chr(10), '|') from desips where coditepedsai = 40"),
+            "cano longo|Capa preta, Alça");
+}
+
+TEST_F(AcessoriosVendaForm, VendaBaixadaSemAcessoriosOuCanceladoNadaMuda) {
+  struct Caso {
+    const char* nome;
+    bool baixada, temAcessorios;
+    int resposta;
+  };
+  for (const Caso& c : {Caso{"baixada", true, true, mrOk}, Caso{"sem acessórios", false, false, mrOk},
+                        Caso{"cancelado", false, true, mrCancel}}) {
+    Exec(QString("update pedsai set bai = %1 where cod = 10").arg(c.baixada ? 1 : 0));
+    falso::TmovEscAce::temAcessorios = c.temAcessorios;
+    auto f = AbrirNoItem();
+    if (c.baixada) dialogos.EsperarMensagem("Venda já baixada", 1);
+    if (!c.baixada && c.temAcessorios) dialogos.EsperarModal("TmovEscAce", [c](QWidget&) { return c.resposta; });
+    f->AcessoriosMercadoria1->trigger();
+    EXPECT_EQ(dialogos.Pendentes(), 0u) << c.nome;
+    EXPECT_EQ(Texto("select valven::float8 || '/' || coalesce(coditepedsai, 0) from itepedsa where cod = 40"), "100/0")
+        << c.nome;
+    EXPECT_EQ(Contar("select count(*) from itepedsa where coditepedsai = 40"), 0) << c.nome;
+  }
+}
+
+TEST_F(AcessoriosVendaForm, FalhaNumAcessorioNaoGuardaNada) {
+  Exec("create function falha_acessorio() returns trigger language plpgsql as $$ begin raise exception "
+       "'acessorio travado'; end $$");
+  Exec("create trigger falha_acessorio before insert on itepedsa for each row when (new.codmer = 21) "
+       "execute function falha_acessorio()");
+  auto f = AbrirNoItem();
+  dialogos.EsperarModal("TmovEscAce", [](QWidget&) { return mrOk; });
+  dialogos.EsperarMensagem("Não pode Alterar Acessórios", 1);
+  f->AcessoriosMercadoria1->trigger();
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_TRUE(dialogos.Pedidos().back().texto.contains("acessorio travado"));
+  EXPECT_EQ(Texto("select valven::float8 || '/' || coalesce(coditepedsai, 0) from itepedsa where cod = 40"), "100/0");
+  EXPECT_EQ(Contar("select count(*) from itepedsa where codmer in (20, 21)"), 0);
+  EXPECT_EQ(Contar("select count(*) from desips"), 0);
+  EXPECT_EQ(Texto("select string_agg(estest::float8::text, ',' order by codmer) from iteest where codmer in (20, 21)"),
+            "10,10");
+  EXPECT_EQ(Texto("select valbru::float8 from pedsai where cod = 10"), "150");
+}
+
+// With the right InsAceAut a new item's accessories are offered at once.
+TEST_F(AcessoriosVendaForm, ItemNovoOfereceOsAcessoriosComODireito) {
+  MudarDireito("CadPedSai.InsAceAut", 1);
+  auto f = Abrir(10);
+  dialogos.EsperarModal("TmovInsPro", [](QWidget& w) {
+    auto& d = static_cast<TmovInsPro&>(w);
+    d.eCodMer->setFocus();
+    QTest::keyClicks(d.eCodMer, "300");
+    QTest::keyClick(d.eCodMer, Qt::Key_Return);
+    if (d.sgQua->columnCount() == 0 || !d.sgQua->item(2, 0)) return int(mrCancel);
+    d.sgQua->item(2, 0)->setText("1");
+    return int(mrOk);
+  });
+  dialogos.EsperarModal("TmovEscAce", [](QWidget&) { return mrOk; });
+  dialogos.EsperarModal("TmovInsPro", [](QWidget&) { return mrCancel; });
+  f->BitBtn1->click();
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  const QString novo = Texto("select max(cod) from itepedsa where codped = 10 and codmer = 8");
+  EXPECT_EQ(falso::TmovEscAce::recebido.section('|', 0, 1), "8|Mercadoria: 300 - Luva");
+  EXPECT_EQ(Texto("select coditepedsai from itepedsa where cod = " + novo), "-1");
+  EXPECT_EQ(Contar("select count(*) from itepedsa where coditepedsai = " + novo), 2);
+}
+
+TEST_F(OperacoesVendaForm, GerarTefSoComImpressoraProntaEmVendaSemDocumentoNemFinanceiro) {
+  RegistrarFormulario<falso::tMovCaiTef>("tMovCaiTef");
+  struct Caso {
+    const char* nome;
+    int notFisImp, bai, estado;
+    const char* mensagem;
+    bool efetua;
+  };
+  for (const Caso& c : {Caso{"com documento fiscal", 1, 0, 1, "A venda já possui documento fiscal.", false},
+                        Caso{"com financeiro", 0, 1, 1, "Venda já possui financeiro.", false},
+                        Caso{"impressora indisponível", 0, 0, 0, nullptr, false},
+                        Caso{"pronta", 0, 0, 1, nullptr, true}}) {
+    Exec(QString("update pedsai set notfisimp = %1, bai = %2 where cod = 10").arg(c.notFisImp).arg(c.bai));
+    falso::tMovCaiTef::estado = c.estado;
+    falso::tMovCaiTef::vendas.clear();
+    auto f = Abrir(10);
+    ASSERT_TRUE(f->GerarTEF1->isVisible());
+    EXPECT_EQ(f->GerarTEF1->shortcut(), QKeySequence(Qt::Key_F8));
+    if (c.mensagem) dialogos.EsperarMensagem(c.mensagem, 1);
+    f->GerarTEF1->trigger();
+    EXPECT_EQ(dialogos.Pendentes(), 0u) << c.nome;
+    EXPECT_EQ(falso::tMovCaiTef::vendas, c.efetua ? std::vector<int>{10} : std::vector<int>{}) << c.nome;
+  }
+}
+
+// The last-sales window beside the item dialog follows the reference
+// entered and shows the sale's customer's sales of it.
+TEST_F(OperacoesVendaForm, UltimasVendasSeguemAReferenciaDoClienteDaVenda) {
+  RegistrarFormulariosDocumentosVenda();
+  MudarDireito("CadPedSai.VisUltVen", 1);
+  Exec("insert into itepedsa (cod, codped, codmer, quaven, valven, porcom) values (50, 12, 7, 3, 9.5, 0)");
+  auto f = Abrir(10);
+  QString referencia;
+  QStringList vendas;
+  dialogos.EsperarModal("TmovInsPro", [&](QWidget& w) {
+    auto& d = static_cast<TmovInsPro&>(w);
+    d.eCodMer->setFocus();
+    QTest::keyClicks(d.eCodMer, "200");
+    // The code entered, the person moves on.
+    d.eQua->setFocus();
+    emit d.eCodMer->editingFinished();
+    QTest::qWait(1300);
+    for (QWidget* j : QApplication::topLevelWidgets())
+      if (auto* janela = qobject_cast<TmovVisUltCom*>(j); janela && janela->isVisible()) {
+        referencia = janela->lPro->text();
+        for (janela->qUltVen->First(); !janela->qUltVen->Eof(); janela->qUltVen->Next())
+          vendas << janela->qUltVen->FieldByName("codcli")->AsString() + ":" +
+                        janela->qUltVen->FieldByName("quaven")->AsCurrency().TextoSimples();
+      }
+    return int(mrCancel);
+  });
+  f->BitBtn1->click();
+  EXPECT_EQ(referencia, "200");
+  vendas.sort();
+  EXPECT_EQ(vendas.join(","), "1:3,1:5");
 }
 }  // namespace

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
@@ -16,6 +18,7 @@
 
 #include "business/gbd.h"
 #include "foundation/db/dataset.h"
+#include "foundation/ini/cp1252.h"
 #include "foundation/relogio.h"
 #include "foundation/sessao/sessao.h"
 #include "masterdata/parties/tests/banco_parceiros.h"
@@ -181,6 +184,102 @@ TEST_F(ConsultaCnpjVenda, DocumentoVazioNaoRodaOPrograma) {
   QCoreApplication::processEvents();
   EXPECT_EQ(Execucoes(), "");
   EXPECT_TRUE(f->ConsultaDados()->Liberado);
+}
+
+// The companion-program panel: a "tec" program in the working folder, and
+// the test playing the companion inside the program's sleep (it takes
+// TEC.ENV and answers a customer in TEC.RET).
+class ConsultaTecVenda : public ConsultaCnpjVenda {
+protected:
+  void SetUp() override {
+    ConsultaCnpjVenda::SetUp();
+    if (HasFatalFailure()) return;
+    pastaAnterior = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(trabalho.path()));
+    QFile tec(trabalho.filePath("tec"));
+    ASSERT_TRUE(tec.open(QIODevice::WriteOnly));
+    tec.write("#!/bin/sh\nexit 0\n");
+    tec.close();
+    tec.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    Exec("insert into cidade (cod, cid, uf) values (1, 'Caxias do Sul', 'RS')");
+    Exec("select setval(pg_get_serial_sequence('cliente', 'cod'), 2)");
+    Relogio::DefinirDormir([this](int) {
+      const QString env = trabalho.filePath("TEC.ENV");
+      if (!QFile::exists(env)) return;
+      QFile e(env);
+      if (e.open(QIODevice::ReadOnly)) pedidos << QString::fromLatin1(e.readAll());
+      e.close();
+      QFile::remove(env);
+      QFile r(trabalho.filePath("TEC.RET"));
+      if (!r.open(QIODevice::WriteOnly)) return;
+      r.write(Cp1252::CodificarSubstituindo(resposta.join("\r\n") + "\r\n"));
+    });
+    f = std::make_unique<tcadPedSai>();
+    f->CriarPaineisNovaVenda();
+    f->lInsVenCon->hide();
+  }
+  void TearDown() override {
+    f.reset();
+    Relogio::DefinirDormir({});
+    QDir::setCurrent(pastaAnterior);
+    ConsultaCnpjVenda::TearDown();
+  }
+  void DigitarTec(const QString& documento) {
+    f->eTecCGC->setText(documento);
+    f->eTecCGCExit();
+  }
+
+  QTemporaryDir trabalho;
+  QString pastaAnterior;
+  QStringList pedidos;
+  QStringList resposta{"00-00 = OK",         "03-00 = 04252011000110", "03-01 = Turismo Sul Ltda",
+                       "03-02 = Sul Tur",    "03-03 = Av. Brasil, 5",  "03-04 = Centro",
+                       "03-05 = Caxias do Sul", "03-06 = 95001-000",   "03-07 = RS"};
+};
+
+TEST_F(ConsultaTecVenda, PainelSoComOCompanheiro) {
+  EXPECT_TRUE(f->pTecCgc->isVisibleTo(f->pInsPed));
+  QFile::remove(trabalho.filePath("tec"));
+  tcadPedSai sem;
+  sem.CriarPaineisNovaVenda();
+  EXPECT_FALSE(sem.pTecCgc->isVisibleTo(sem.pInsPed));
+}
+
+TEST_F(ConsultaTecVenda, ClienteConhecidoPreencheSemPedirAoCompanheiro) {
+  DigitarTec("52998224725");
+  EXPECT_EQ(f->eTecCGC->text(), "529.982.247-25");
+  EXPECT_EQ(f->eCodCli_n1->text(), "1");
+  EXPECT_TRUE(pedidos.isEmpty());
+}
+
+TEST_F(ConsultaTecVenda, DesconhecidoPedidoAoCompanheiroEntraComoCliente) {
+  f->eCodCli_n1->setText("1");
+  DigitarTec("04252011000110");
+  EXPECT_EQ(f->eTecCGC->text(), "04.252.011/0001-10");
+  ASSERT_EQ(pedidos.size(), 1);
+  EXPECT_TRUE(pedidos[0].contains("03-00 = 04252011000110")) << pedidos[0].toStdString();
+  const QString novo = Texto("select cod from cliente where cgc = '04.252.011/0001-10'");
+  ASSERT_FALSE(novo.isEmpty());
+  EXPECT_EQ(f->eCodCli_n1->text(), novo);
+}
+
+TEST_F(ConsultaTecVenda, RecusadoPeloCompanheiroLimpaOCliente) {
+  resposta = {"00-00 = ERRO", "00-01 = 7", "00-02 = Cliente bloqueado"};
+  f->eCodCli_n1->setText("1");
+  dialogos.EsperarMensagem("NUM.ERRO=", 1);
+  DigitarTec("04252011000110");
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(f->eCodCli_n1->text(), "");
+  EXPECT_EQ(Texto("select count(*) from cliente where cgc = '04.252.011/0001-10'"), "0");
+}
+
+TEST_F(ConsultaTecVenda, DocumentoInvalidoRecusadoSemPedido) {
+  f->eCodCli_n1->setText("1");
+  dialogos.EsperarMensagem("CNPJ/CPF Incorreto", 1);
+  DigitarTec("04252011000111");
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(f->eCodCli_n1->text(), "1");
+  EXPECT_TRUE(pedidos.isEmpty());
 }
 
 TEST(DocumentoPorPosicao, FormataOnzeECatorze) {
