@@ -309,12 +309,15 @@ void tcadPedSai::IniciarItensNovaVenda() {
 void tcadPedSai::AtualizarBotaoInsercao() {
   if (!pInsPed || !BitBtn) return;
   const QString area = Variante().Area;
-  const bool cliente = !eCliIns->text().trimmed().isEmpty() && eCliIns->text() != QLatin1String("excluído");
+  const bool cliente = !eCliIns->text().trimmed().isEmpty() && eCliIns->text() != QStringLiteral("excluído");
   const bool vendedor =
       !eVenIns->text().trimmed().isEmpty() || VerificarPermissao(QStringLiteral("CodVenNul"), area);
   const bool data = QDate::fromString(eDatIns->text(), QStringLiteral("dd/MM/yyyy")).isValid();
   const bool proprio = vCodVenLiv || eCodVen_n1->text().trimmed() == Pg.gCodVendedor.trimmed();
   BitBtn->setEnabled(cliente && vendedor && data && proprio && !cbNaoPodUsaCli->isChecked());
+  // Only a user free to choose the seller may type another one.
+  if (!vCodVenLiv) eCodVen_n1->setReadOnly(true);
+  vCodCli = eCodCli_n1->text().trimmed().toInt();
 }
 
 void tcadPedSai::eCodCli_n1Change() {
