@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -208,6 +209,24 @@ TEST_F(NovaVendaForm, DoMenuAteOCabecalhoNoPrimeiroItem) {
     for (TForm* form : FormulariosDaAplicacao()) delete form;
   }
   DefinirAreaMdi(anterior);
+}
+
+// While the new-sale dialog is open a curtain covers the form; it goes
+// when the dialog closes.
+TEST_F(NovaVendaForm, CortinaCobreOFormularioComOPainelAberto) {
+  auto f = Abrir();
+  bool cobria = false;
+  QRect area;
+  dialogos.EsperarModal("fInsPed", [&](QWidget&) {
+    const auto* cortina = f->findChild<QFrame*>("pEsc");
+    cobria = cortina && cortina->isVisibleTo(f.get());
+    if (cortina) area = cortina->geometry();
+    return int(mrCancel);
+  });
+  Inserir(*f);
+  EXPECT_TRUE(cobria);
+  EXPECT_EQ(area, QRect(-5, -5, 2000, 2000));
+  EXPECT_TRUE(f->findChild<QFrame*>("pEsc")->isHidden());
 }
 
 TEST_F(NovaVendaForm, CancelarOPainelOuOItemNaoDeixaCabecalho) {
