@@ -9,6 +9,7 @@
 #include "foundation/mensagem.h"
 #include "foundation/relogio.h"
 #include "foundation/sessao/sessao.h"
+#include "sales/order/entrega_veiculo_venda.h"
 
 void CamposCabecalhoVenda(const CabecalhoVenda& c, const QString& hora, const QString& codUsuario, QStringList& campos,
                           QStringList& valores) {
@@ -69,6 +70,8 @@ std::optional<int> GravarCabecalhoVenda(const CabecalhoVenda& c, QString& proxim
       ExecutarMeu(QStringLiteral("insert into trapedsa (codpedsai, codtra, sitfre) values ($1, $2, $3)"),
                   {cod, c.CodTra.trimmed().isEmpty() ? QVariant() : QVariant(c.CodTra.trimmed().toInt()),
                    c.SitFre.trimmed().isEmpty() ? QVariant() : QVariant(c.SitFre.trimmed())});
+    CopiarEnderecoEntregaVenda(cod, c.CodCli.trimmed().toInt());
+    if (mecanica) CopiarVeiculoDaPlacaVenda(cod, c.CodCli.trimmed().toInt(), c.PlaVei);
   } catch (const std::exception& e) {
     // The header stands; what failed after it is told.
     UltimaMensagemErro = TextoDaFalha(e);

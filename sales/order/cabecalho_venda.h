@@ -2,7 +2,8 @@
 // The header of a new sale, written when its first item (or returned item)
 // is confirmed: the row of `pedsai` through the shared record writer
 // (AlterarRegistro: locally, or by the database manager in that mode), then
-// the plate and the sale's carrier (`trapedsa`).
+// the plate, the sale's carrier (`trapedsa`), the delivery address and the
+// vehicle.
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -31,8 +32,9 @@ QStringList PadroesCabecalhoVenda();
 // Posts the header.  proximoCodigo is the form's counter: increased by one
 // before the request (empty reads 0), it is the key value sent and receives
 // the new code.  Then, with the workshop switch and a plate, the plate;
-// and the carrier row when the customer gave a carrier or freight
-// situation.  The new code, or nothing (UltimaMensagemErro holds why; a
+// the carrier row when the customer gave a carrier or freight situation;
+// the delivery address from the customer; and, in a workshop, the vehicle
+// of the customer's last sale with that plate.  The new code, or nothing (UltimaMensagemErro holds why; a
 // refused record leaves no header).
 std::optional<int> GravarCabecalhoVenda(const CabecalhoVenda& c, QString& proximoCodigo, bool mecanica);
 

@@ -98,6 +98,7 @@ void tcadPedSai::Criar() {
                                  QStringLiteral("ParPedSaiDatFat"), QStringLiteral("0")) == QLatin1String("1");
   vCodVenLiv = VerificarPermissao(QStringLiteral("CodVenLiv"), variante_.Area);
   AplicarDireitos();
+  CriarTipoMarketing();
   if (variante_.ExtrasCriacao) variante_.ExtrasCriacao(*this);
   LigarEventos();
   LigarOperacoesValores();

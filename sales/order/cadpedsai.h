@@ -516,6 +516,15 @@ private:
   void CriarComandosRecebimento();
   void CriarAbaTroca();
   bool GuardarTroca(const QString& cabecalho, bool comPonto);
+  void FormatarGradesTroca();
+  // The marketing type's code and name in the header (right ExitipMar).
+  void CriarTipoMarketing();
+
   void CarregarTrocaPendente();
   bool LiberarEstornoExportada(int codVenda);
+
+public:
+  // The sale's marketing type: its code and the type's name.
+  TDBEdit* eCodTipMar = nullptr;
+  QLineEdit* eTipMar = nullptr;
 };

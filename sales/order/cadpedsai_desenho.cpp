@@ -4,7 +4,9 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QRegularExpression>
+#include <QStyleOptionTab>
 #include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTabWidget>
@@ -68,6 +70,24 @@ public:
 private:
   QTableWidget* grade_;
 };
+
+// A tab's caption at 2 pixels from the tab's top-left corner, in the
+// colour the form gives the tab.
+class EstiloAbasDesenho : public QProxyStyle {
+public:
+  void drawControl(ControlElement elemento, const QStyleOption* opcao, QPainter* pintor,
+                   const QWidget* w) const override {
+    const auto* aba = qstyleoption_cast<const QStyleOptionTab*>(opcao);
+    if (elemento != CE_TabBarTabLabel || !aba) {
+      QProxyStyle::drawControl(elemento, opcao, pintor, w);
+      return;
+    }
+    pintor->save();
+    pintor->setPen(aba->palette.color(w ? w->foregroundRole() : QPalette::WindowText));
+    pintor->drawText(aba->rect.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic, aba->text);
+    pintor->restore();
+  }
+};
 }  // namespace
 
 void tcadPedSai::PrepararDesenho() {
@@ -75,6 +95,9 @@ void tcadPedSai::PrepararDesenho() {
   connect(sgIte, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
     if (item->column() == ColunaMercadoriaDesenho) AjustarAlturaItem(item->row());
   });
+  auto* estilo = new EstiloAbasDesenho;
+  estilo->setParent(PageControl1->tabBar());
+  PageControl1->tabBar()->setStyle(estilo);
   connect(PageControl1, &QTabWidget::currentChanged, this, [this] { PintarAbas(); });
   PintarAbas();
 }
@@ -86,7 +109,8 @@ void tcadPedSai::AjustarAlturaItem(int linha) {
   sgIte->setRowHeight(linha, sgIte->verticalHeader()->defaultSectionSize() * (1 + linhas));
 }
 
-// The active tab's caption in black, the others grey.
+// The active tab's caption in black, the others grey (the tab bar's style
+// draws it at 2 pixels from the tab's corner).
 void tcadPedSai::PintarAbas() {
   QTabBar* abas = PageControl1->tabBar();
   for (int i = 0; i < abas->count(); ++i)

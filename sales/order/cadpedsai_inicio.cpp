@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -75,6 +76,14 @@ QString NomeClienteVenda(const TDataSet& c) {
   const QString fan = CampoTextoVenda(c, "fan");
   return fan.isEmpty() ? CampoTextoVenda(c, "raz") : fan;
 }
+
+// The curtain `pEsc` covers the form while a new sale is being started.
+void CortinaNovaVenda(QWidget& form, bool mostrar) {
+  auto* cortina = form.findChild<QFrame*>(QStringLiteral("pEsc"), Qt::FindDirectChildrenOnly);
+  if (!cortina) return;
+  cortina->setVisible(mostrar);
+  if (mostrar) cortina->raise();
+}
 }  // namespace
 
 void tcadPedSai::LigarNovaVenda() {
@@ -125,6 +134,10 @@ void tcadPedSai::LigarNovaVenda() {
 }
 
 void tcadPedSai::CriarPaineisInsercao() {
+  auto* cortina = new QFrame(this);
+  cortina->setObjectName(QStringLiteral("pEsc"));
+  cortina->setGeometry(-5, -5, 2000, 2000);
+  cortina->hide();
   pInsPed = new QWidget(this);
   Ui::PainelNovaVenda u;
   u.setupUi(pInsPed);
@@ -274,11 +287,13 @@ void tcadPedSai::IniciarInsercao() {
     NumTab.clear();
   }
   PrepararPainelInsercao();
+  CortinaNovaVenda(*this, true);
   if (VerificarPermissao(QStringLiteral("IniInsPro"), area)) {
     // Straight to the items: no panel, so none of its close checks.
     eCodVen_n1->setText(Pg.gCodVendedor);
     eCodCli_n1->setText(QStringLiteral("1"));
     IniciarItensNovaVenda();
+    CortinaNovaVenda(*this, false);
     return;
   }
   eCodCli_n1->clear();
@@ -291,6 +306,7 @@ void tcadPedSai::IniciarInsercao() {
   const int r = dialogo->ShowModal();
   painelAberto_ = false;
   FecharPainelDialogo(dialogo, this, pInsPed);
+  CortinaNovaVenda(*this, false);
   if (r == mrOk) IniciarItensNovaVenda();
 }
 
@@ -309,12 +325,15 @@ void tcadPedSai::IniciarItensNovaVenda() {
 void tcadPedSai::AtualizarBotaoInsercao() {
   if (!pInsPed || !BitBtn) return;
   const QString area = Variante().Area;
-  const bool cliente = !eCliIns->text().trimmed().isEmpty() && eCliIns->text() != QLatin1String("excluído");
+  const bool cliente = !eCliIns->text().trimmed().isEmpty() && eCliIns->text() != QStringLiteral("excluído");
   const bool vendedor =
       !eVenIns->text().trimmed().isEmpty() || VerificarPermissao(QStringLiteral("CodVenNul"), area);
   const bool data = QDate::fromString(eDatIns->text(), QStringLiteral("dd/MM/yyyy")).isValid();
   const bool proprio = vCodVenLiv || eCodVen_n1->text().trimmed() == Pg.gCodVendedor.trimmed();
   BitBtn->setEnabled(cliente && vendedor && data && proprio && !cbNaoPodUsaCli->isChecked());
+  // Only a user free to choose the seller may type another one.
+  if (!vCodVenLiv) eCodVen_n1->setReadOnly(true);
+  vCodCli = eCodCli_n1->text().trimmed().toInt();
 }
 
 void tcadPedSai::eCodCli_n1Change() {
@@ -487,6 +506,7 @@ bool tcadPedSai::LancarCabecalhoVenda(bool carregarTroca) {
     return false;
   }
   novaVendaPendente_ = false;
+  CortinaNovaVenda(*this, false);
   vCodCli = eCodCli_n1->text().trimmed().toInt();
   // The expenses and transport steps follow in the tab order.
   eIniDes->setEnabled(true);

@@ -63,6 +63,8 @@ void tcadPedSai::CriarComandosOperacoes() {
   connect(dsp, &TDataSource::registroMudou, this, [this] {
     if (vendedores_) vendedores_->AbrirVenda(CodigoVendaOperacao(p));
   });
+  // The panel is shown from the start; the menu item hides it.
+  VendedoresAuxiliares1->setChecked(true);
   VendedoresAuxiliares1Click();
   LigarBuscasCfoFaturamento();
   CriarComandoAcessorios();

@@ -92,6 +92,7 @@ void tcadPedSai::CriarAbaTroca() {
   coluna->addWidget(sgIteTroDev);
   coluna->addWidget(sgTotTroDev);
   PageControl1->addTab(tsTroDev, QStringLiteral("Produtos da Devolução"));
+  FormatarGradesTroca();
   connect(SpeedButton17, &QPushButton::clicked, this, [this] { SpeedButton17Click(); });
   connect(SpeedButton19, &QPushButton::clicked, this, [this] { SpeedButton19Click(); });
 

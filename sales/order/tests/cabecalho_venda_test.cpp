@@ -112,6 +112,63 @@ TEST_F(CabecalhoVendaBanco, SemTransportadoraNaoGravaTransporte) {
   EXPECT_EQ(Contar("select count(*) from trapedsa"), 0);
 }
 
+// The delivery address comes from the customer: its delivery address when
+// filled, else its main one; the city as name-state.
+TEST_F(CabecalhoVendaBanco, EnderecoDeEntregaDoCliente) {
+  conexao->ExecSQL("alter table pedsai add column if not exists endent character(60), add column if not exists baient "
+                   "character(30), add column if not exists cepent character(9), add column if not exists cident character(40)");
+  conexao->ExecSQL("alter table cliente add column if not exists endent character(60), add column if not exists baient "
+                   "character(30), add column if not exists cepent character(9), add column if not exists codcident integer");
+  conexao->ExecSQL("insert into cidade (cod, cid, uf) values (901, 'Recife', 'PE'), (902, 'Natal', 'RN')");
+  conexao->ExecSQL("insert into cliente (cod, raz, rua, bai, cep, codcid, endent, baient, cepent, codcident) values "
+                   "(12, 'Ana', 'Rua A, 1', 'Centro', '50000-000', 901, 'Rua da Obra, 9', 'Praia', '59000-000', 902), "
+                   "(13, 'Bia', 'Rua B, 2', 'Boa Vista', '50100-000', 901, '', null, null, null)");
+  const struct {
+    const char* cliente;
+    const char* endereco;
+  } casos[] = {{"12", "Rua da Obra, 9|Praia|59000-000|Natal-RN"}, {"13", "Rua B, 2|Boa Vista|50100-000|Recife-PE"}};
+  for (const auto& caso : casos) {
+    QString proximo;
+    CabecalhoVenda c = Novo();
+    c.CodCli = caso.cliente;
+    const std::optional<int> cod = GravarCabecalhoVenda(c, proximo, false);
+    ASSERT_TRUE(cod) << UltimaMensagemErro.toStdString();
+    EXPECT_EQ(Texto(QString("select trim(endent) || '|' || trim(baient) || '|' || trim(cepent) || '|' || trim(cident) "
+                            "from pedsai where cod = %1")
+                        .arg(*cod)),
+              caso.endereco)
+        << caso.cliente;
+  }
+}
+
+// In a workshop the plate brings the vehicle of the customer's last sale
+// with it; another customer's vehicle stays where it is.
+TEST_F(CabecalhoVendaBanco, VeiculoDaUltimaVendaDaPlacaDoMesmoCliente) {
+  conexao->ExecSQL("alter table pedsai add column if not exists plavei character(8), add column if not exists marvei "
+                   "character(20), add column if not exists kmvei integer");
+  conexao->ExecSQL("insert into pedsai (cod, codcli, plavei, marvei, kmvei) values (50, 12, 'ABC-1234', 'Fiat', 900), "
+                   "(51, 12, 'ABC-1234', 'Fiat Uno', 1500), (52, 14, 'XYZ-9876', 'Ford', 300)");
+  const struct {
+    const char* placa;
+    bool mecanica;
+    const char* veiculo;
+  } casos[] = {{"ABC-1234", true, "ABC-1234 Fiat Uno 1500"},
+               {"XYZ-9876", true, "XYZ-9876 - -"},
+               {"ABC-1234", false, "- - -"}};
+  for (const auto& caso : casos) {
+    QString proximo;
+    CabecalhoVenda c = Novo();
+    c.PlaVei = caso.placa;
+    const std::optional<int> cod = GravarCabecalhoVenda(c, proximo, caso.mecanica);
+    ASSERT_TRUE(cod) << UltimaMensagemErro.toStdString();
+    EXPECT_EQ(Texto(QString("select coalesce(plavei, '-') || ' ' || coalesce(trim(marvei), '-') || ' ' || "
+                            "coalesce(kmvei::text, '-') from pedsai where cod = %1")
+                        .arg(*cod)),
+              caso.veiculo)
+        << caso.placa << " " << caso.mecanica;
+  }
+}
+
 TEST_F(CabecalhoVendaBanco, GerenciadorRecebeOPedidoEDevolveOCodigo) {
   UsarGBD = true;
   GravarValorIni("\\ini\\tabelas.ini", "PedSai.ValorDefault", "Obs", "nao vai no pedido");

@@ -9,15 +9,19 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QStringList>
 #include <QTableWidget>
 #include <QTest>
+#include <iterator>
 #include <memory>
+#include <vector>
 
 #include "business/gbd.h"
 #include "foundation/db/conexao.h"
@@ -207,6 +211,24 @@ TEST_F(NovaVendaForm, DoMenuAteOCabecalhoNoPrimeiroItem) {
   DefinirAreaMdi(anterior);
 }
 
+// While the new-sale dialog is open a curtain covers the form; it goes
+// when the dialog closes.
+TEST_F(NovaVendaForm, CortinaCobreOFormularioComOPainelAberto) {
+  auto f = Abrir();
+  bool cobria = false;
+  QRect area;
+  dialogos.EsperarModal("fInsPed", [&](QWidget&) {
+    const auto* cortina = f->findChild<QFrame*>("pEsc");
+    cobria = cortina && cortina->isVisibleTo(f.get());
+    if (cortina) area = cortina->geometry();
+    return int(mrCancel);
+  });
+  Inserir(*f);
+  EXPECT_TRUE(cobria);
+  EXPECT_EQ(area, QRect(-5, -5, 2000, 2000));
+  EXPECT_TRUE(f->findChild<QFrame*>("pEsc")->isHidden());
+}
+
 TEST_F(NovaVendaForm, CancelarOPainelOuOItemNaoDeixaCabecalho) {
   auto f = Abrir();
   dialogos.EsperarModal("fInsPed", [](QWidget&) { return int(mrCancel); });
@@ -248,6 +270,73 @@ TEST_F(NovaVendaForm, ClienteExcluidoRespondidoNaoMantemOKDesligado) {
   dialogos.EsperarMensagem("O Cliente foi Excluído", 2);
   Inserir(*f);
   EXPECT_EQ(Texto("select ativo from cliente where cod = 3"), "0");
+}
+
+// The timer enables the panel's OK only for a named, active customer, a
+// named seller that is the user's own, a valid date and a customer that may
+// buy; it keeps the seller code read-only and follows the typed customer.
+TEST_F(NovaVendaForm, OkDoPainelSoComTudoValido) {
+  MudarDireito("CadPedSai.CodVenLiv", 0);
+  Exec("insert into vendedor (cod, ven) values (2, 'Caio')");
+  const QString hoje = Relogio::Hoje().toString("dd/MM/yyyy");
+  const struct {
+    const char* caso;
+    const char* cliente;
+    const char* vendedor;
+    QString data;
+    bool naoPode;
+    bool ok;
+  } casos[] = {{"tudo certo", "1", "1", hoje, false, true},
+               {"sem cliente", "", "1", hoje, false, false},
+               {"cliente inexistente", "99", "1", hoje, false, false},
+               {"cliente excluído", "3", "1", hoje, false, false},
+               {"outro vendedor", "1", "2", hoje, false, false},
+               {"vendedor sem cadastro", "1", "", hoje, false, false},
+               {"data inválida", "1", "1", "31/02/2026", false, false},
+               {"cliente que não pode comprar", "1", "1", hoje, true, false}};
+  auto f = Abrir();
+  std::vector<bool> vistos;
+  bool somenteLeitura = false;
+  int cliente = -1;
+  dialogos.EsperarModal("fInsPed", [&](QWidget&) {
+    for (const auto& c : casos) {
+      f->eCodCli_n1->setText(c.cliente);
+      f->eCodVen_n1->setText(c.vendedor);
+      f->eDatIns->setText(c.data);
+      f->cbNaoPodUsaCli->setChecked(c.naoPode);
+      f->Timer1Timer();
+      vistos.push_back(f->BitBtn->isEnabled());
+    }
+    f->cbNaoPodUsaCli->setChecked(false);
+    f->eCodCli_n1->setText("2");
+    f->Timer1Timer();
+    somenteLeitura = f->eCodVen_n1->isReadOnly();
+    cliente = f->vCodCli;
+    return int(mrCancel);
+  });
+  Inserir(*f);
+  ASSERT_EQ(vistos.size(), std::size(casos));
+  for (size_t i = 0; i < vistos.size(); ++i) EXPECT_EQ(vistos[i], casos[i].ok) << casos[i].caso;
+  EXPECT_TRUE(somenteLeitura);
+  EXPECT_EQ(cliente, 2);
+}
+
+// With the right, the panel tells whether the customer has a consignment
+// still pending: red when so, black when the customer's are closed.
+TEST_F(NovaVendaForm, ConsignadoPendenteDoClienteNoPainel) {
+  MudarDireito("CadPedSai.ExiVenConIns", 1);
+  Exec("insert into vencon (cod, codcli, entsai, pen) values (1, 1, 'S', 1), (2, 2, 'S', 0)");
+  auto f = Abrir();
+  QStringList vistos;
+  dialogos.EsperarModal("fInsPed", [&](QWidget&) {
+    for (const char* cliente : {"1", "2"}) {
+      Digitar(f->eCodCli_n1, cliente);
+      vistos << f->lInsVenCon->text() + " " + f->lInsVenCon->styleSheet();
+    }
+    return int(mrCancel);
+  });
+  Inserir(*f);
+  EXPECT_EQ(vistos, (QStringList{"Tem consignado color: red", "não tem consignado color: black"}));
 }
 
 TEST_F(NovaVendaForm, DataDistanteNoventaOuNoventaEUmDias) {

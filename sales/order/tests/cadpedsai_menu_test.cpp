@@ -7,7 +7,12 @@
 // the item dialog.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QAction>
+#include <QFontMetrics>
+#include <QImage>
+#include <QTabBar>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -309,6 +314,28 @@ TEST_F(VendaValoresForm, AbaAtivaEmPretoAsOutrasEmCinza) {
   f.PageControl1->setCurrentIndex(1);
   EXPECT_EQ(abas->tabTextColor(0), QColor(Qt::gray));
   EXPECT_EQ(abas->tabTextColor(1), QColor(Qt::black));
+}
+
+// The active tab's caption is drawn from 2 pixels right of and below the
+// tab's corner: its black ink starts there, not centred in the tab.
+TEST_F(VendaValoresForm, LegendaDaAbaADoisPixelsDoCanto) {
+  tcadPedSai& f = AbrirVenda();
+  QTabBar* abas = f.PageControl1->tabBar();
+  abas->resize(abas->sizeHint());
+  const QImage imagem = abas->grab().toImage();
+  const QRect aba = abas->tabRect(f.PageControl1->currentIndex());
+  int esquerda = aba.right(), topo = aba.bottom();
+  for (int y = aba.top(); y <= aba.bottom(); ++y)
+    for (int x = aba.left(); x <= aba.right(); ++x)
+      if (qGray(imagem.pixel(x, y)) < 40) {
+        esquerda = std::min(esquerda, x);
+        topo = std::min(topo, y);
+      }
+  const QFontMetrics medidas(abas->font());
+  EXPECT_GE(esquerda - aba.left(), 2);
+  EXPECT_LE(esquerda - aba.left(), 2 + medidas.horizontalAdvance('P') / 2);
+  EXPECT_GE(topo - aba.top(), 2);
+  EXPECT_LE(topo - aba.top(), 2 + medidas.ascent() - medidas.capHeight() + 1);
 }
 
 TEST_F(VendaValoresForm, ObservacaoDoTamanhoDoDicionario) {

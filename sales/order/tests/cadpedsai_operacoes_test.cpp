@@ -30,6 +30,7 @@
 #include "sales/documents/registro.h"
 #include "sales/documents/visultcom.h"
 #include "foundation/ui/registro.h"
+#include "sales/order/itementry/movvenven.h"
 #include "sales/order/itementry/registro.h"
 #include "sales/order/layout_grade_venda.h"
 #include "sales/order/registro.h"
@@ -458,5 +459,78 @@ TEST_F(OperacoesVendaForm, UltimasVendasSeguemAReferenciaDoClienteDaVenda) {
   EXPECT_EQ(referencia, "200");
   vendas.sort();
   EXPECT_EQ(vendas.join(","), "1:3,1:5");
+}
+
+// The auxiliary sellers' panel sits beside the instalment panel from the
+// start, on the sale shown; unticking the menu item takes it away.
+TEST_F(OperacoesVendaForm, VendedoresAuxiliaresNoFormularioDesdeOInicio) {
+  Exec("insert into vendedor (cod, ven) values (4, 'Ana')");
+  Exec("insert into venven (codpedsai, codven, porcom) values (10, 4, 2)");
+  auto f = Abrir(10);
+  ASSERT_NE(f->VendedoresAuxiliares(), nullptr);
+  EXPECT_TRUE(f->VendedoresAuxiliares1->isChecked());
+  QWidget* painel = f->VendedoresAuxiliares()->pVenVen;
+  EXPECT_TRUE(f->isAncestorOf(painel));
+  EXPECT_FALSE(painel->isHidden());
+  EXPECT_EQ(painel->x(), f->pInfPag->geometry().right() + 2);
+  EXPECT_EQ(f->VendedoresAuxiliares()->tVenVen->FieldByName("codven")->AsInteger(), 4);
+  f->VendedoresAuxiliares1->trigger();
+  EXPECT_EQ(f->VendedoresAuxiliares(), nullptr);
+}
+
+// The exchange grids: the reference titled in full, widths in characters of
+// the grid's own font, the colour and size columns only where the company
+// uses them, a small type with colours; the totals row alike.
+TEST_F(OperacoesVendaForm, GradesDaTrocaPelasVariacoesDaEmpresa) {
+  const struct {
+    bool cor, tamanho;
+  } casos[] = {{true, true}, {false, false}, {false, true}};
+  for (const auto& caso : casos) {
+    (*modulos)->CadMer_Padrao = caso.cor;
+    (*modulos)->CadMer_Tamanho = caso.tamanho;
+    auto f = Abrir(10);
+    const QTableWidget* g = f->sgIteTroDev;
+    const int fator = QFontMetrics(g->font()).horizontalAdvance('M');
+    const std::string rotulo = std::to_string(caso.cor) + std::to_string(caso.tamanho);
+    EXPECT_EQ(g->horizontalHeaderItem(3)->text(), "Referência") << rotulo;
+    EXPECT_EQ(g->horizontalHeaderItem(4)->text(), "Mercadoria") << rotulo;
+    EXPECT_EQ(g->columnWidth(3), fator * 13 + 4) << rotulo;
+    EXPECT_EQ(g->columnWidth(4), fator * 65 + 4) << rotulo;
+    EXPECT_EQ(g->columnWidth(8), fator * 9 + 4) << rotulo;
+    EXPECT_EQ(g->isColumnHidden(15), !caso.tamanho) << rotulo;
+    EXPECT_EQ(g->isColumnHidden(16), !caso.cor) << rotulo;
+    EXPECT_EQ(g->isColumnHidden(17), !caso.cor) << rotulo;
+    EXPECT_TRUE(g->isColumnHidden(2) && g->isColumnHidden(9) && g->isColumnHidden(14)) << rotulo;
+    if (caso.cor) {
+      EXPECT_EQ(g->font().pointSize(), 8);
+      EXPECT_EQ(g->columnWidth(17), fator * 20 + 4);
+    }
+    EXPECT_EQ(f->sgTotTroDev->font(), g->font()) << rotulo;
+    EXPECT_EQ(f->sgTotTroDev->columnWidth(4), g->columnWidth(4)) << rotulo;
+    EXPECT_EQ(f->sgTotTroDev->isColumnHidden(16), g->isColumnHidden(16)) << rotulo;
+  }
+}
+
+// The marketing type in the header: its code and name for a user with the
+// right, hidden from the others.
+TEST_F(OperacoesVendaForm, TipoDeMarketingNoCabecalhoSoComODireito) {
+  Exec("insert into tipmar (cod, nom) values (6, 'Rádio'), (7, 'Jornal')");
+  Exec("update pedsai set codtipmar = 6 where cod = 10");
+  auto sem = Abrir(10);
+  EXPECT_TRUE(sem->eCodTipMar->isHidden());
+  EXPECT_TRUE(sem->eTipMar->isHidden());
+  MudarDireito("CadPedSai.ExitipMar", 1);
+  auto f = Abrir(10);
+  EXPECT_FALSE(f->eCodTipMar->isHidden());
+  EXPECT_EQ(f->eCodTipMar->text(), "6");
+  EXPECT_EQ(f->eTipMar->text(), "Rádio");
+  f->p->Locate("cod", 11);
+  EXPECT_EQ(f->eTipMar->text(), "");
+  f->p->Locate("cod", 10);
+  f->p->Edit();
+  Digitar(f->eCodTipMar, "7");
+  EXPECT_EQ(f->eTipMar->text(), "Jornal");
+  f->p->Post();
+  EXPECT_EQ(Texto("select codtipmar from pedsai where cod = 10"), "7");
 }
 }  // namespace
