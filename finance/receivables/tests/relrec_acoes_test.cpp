@@ -119,11 +119,11 @@ TEST_F(RelRecAcoesTeste, SelecaoDeParcelasParaBoletosERemessa) {
       if (*c.entregue)
         dialogos.EsperarModal(formulario, [&](QWidget& w) {
           entregue = w.property(c.remessa ? "CodParRec" : "pCodParRec").toString();
-          return Fechar(l);
+          return int(mrCancel);
         });
       (c.remessa ? l.GerarRemessa1 : l.ImprimirBoletos1)->trigger();
       EXPECT_EQ(dialogos.Pendentes(), 0u);
-      return int(mrCancel);
+      return Fechar(l);
     });
     EXPECT_EQ(entregue, QString::fromUtf8(c.entregue));
   }
