@@ -20,6 +20,7 @@
 #include "foundation/ini/caminho.h"
 #include "foundation/ini/ini.h"
 #include "foundation/sessao/opcoes_receber.h"
+#include "foundation/sessao/sessao.h"
 #include "foundation/ui/dbgrid_new.h"
 #include "foundation/ui/registro.h"
 
@@ -222,6 +223,30 @@ TEST_F(RelRecOperacoesTeste, MemoDeNomesBuscaOsCodigos) {
     return int(mrCancel);
   });
   OpcoesReceber.FaturarReceitas = faturar;
+}
+
+// A double-click on the observation opens the customer register on the
+// row's customer; the row then says the text comes with the next listing.
+TEST_F(RelRecOperacoesTeste, ObservacaoAbreOCadastroDoCliente) {
+  RegistrarFormulario(QStringLiteral("tcadCliGen"), [](QWidget* d) {
+    auto* f = new TForm(d);
+    f->setObjectName(QStringLiteral("tcadCliGen"));
+    return f;
+  });
+  NaLista([this](TRelRec& l) {
+    l.cdLis->Locate(QStringLiteral("Cod"), 201);
+    QString procurado;
+    dialogos.EsperarModal("tcadCliGen", [&procurado](QWidget&) {
+      procurado = Pg.gAbrirQuem + '|' + Pg.gCampoProcurado + '|' + Pg.gValorProcurado;
+      return int(mrCancel);
+    });
+    QTest::mouseDClick(l.DBMemo1->viewport(), Qt::LeftButton);
+    EXPECT_EQ(procurado, QStringLiteral("cliente|cod|2"));
+    EXPECT_EQ(l.cdLis->FieldByName("ObsCli")->AsString(),
+              QStringLiteral("O conteúdo será atualizado na próxima vez que usar o botão Aplicar"));
+    EXPECT_EQ(l.DBMemo1->toPlainText(), l.cdLis->FieldByName("ObsCli")->AsString());
+    return int(mrCancel);
+  });
 }
 
 // Ctrl with a key ticks the row; Enter receives what is ticked.
