@@ -9,6 +9,7 @@
 // (bPag with modal result 1, rows of cdLis with Sel and Pag "não").
 // Its public fields are Qt properties too, for callers that reach the form
 // by class name.
+#include <QColor>
 #include <QPointer>
 #include <QString>
 #include <vector>
@@ -193,6 +194,7 @@ private:
   void CriarMenuOperacoes();
   void LigarOperacoes();
   void RegraListarTotais();
+  QColor CorLinhaLista(int linha) const;
   void FormClose(TForm& f, TCloseAction& acao);
   void PrepararPaineisCliente();
   void MostrarCliente();

@@ -3,6 +3,7 @@
 // Totais" rule, three lookup edits of the filters and its closing.
 #include <QAction>
 #include <QCheckBox>
+#include <QColor>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -27,6 +28,8 @@
 #include "foundation/ini/caminho.h"
 #include "foundation/ini/ini.h"
 #include "foundation/mensagem.h"
+#include "foundation/relogio.h"
+#include "foundation/ui/dbgrid_modelo.h"
 #include "foundation/ui/dbgrid_new.h"
 #include "foundation/ui/registro.h"
 
@@ -83,6 +86,7 @@ void TRelRec::LigarOperacoes() {
   eCodCat_Nov = findChild<QLineEdit*>(QStringLiteral("eCodCat_Nov"));
   connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
   dgnLis->installEventFilter(new FiltroTeclasOperacoes(dgnLis, [this] { dgnLis->Marcar(-1); }));
+  dgnLis->CorTextoLinha = [this](int linha) { return CorLinhaLista(linha); };
   connect(cbOrd, &QComboBox::currentTextChanged, this, [this] { RegraListarTotais(); });
   RegraListarTotais();
   connect(eCodCid, &QLineEdit::textChanged, this, [this] {
@@ -99,6 +103,16 @@ void TRelRec::LigarOperacoes() {
                        {eCodFor->text().trimmed()});
   });
   OnClose = [this](TForm& f, TCloseAction& acao) { FormClose(f, acao); };
+}
+
+// Overdue open rows in red, the others in black.
+QColor TRelRec::CorLinhaLista(int linha) const {
+  const int recNo = dgnLis->Modelo()->RecNoDaLinha(linha);
+  if (recNo <= 0 || !cdLis->Active()) return {};
+  const QDate vencimento = cdLis->ValorNaLinha(recNo, cdLis->FieldByName(QStringLiteral("DatVen"))).toDate();
+  const QString pag = cdLis->ValorNaLinha(recNo, cdLis->FieldByName(QStringLiteral("Pag"))).toString().trimmed();
+  const bool atrasada = vencimento.isValid() && vencimento < Relogio::Agora().date() && pag == QStringLiteral("não");
+  return atrasada ? QColor(Qt::red) : QColor(Qt::black);
 }
 
 // "Cliente" from the start of the order shows the totals; "Boleto" after

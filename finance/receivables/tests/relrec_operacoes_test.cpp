@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QColor>
 #include <QLineEdit>
+#include <QMap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -21,6 +23,7 @@
 #include "foundation/ini/ini.h"
 #include "foundation/sessao/opcoes_receber.h"
 #include "foundation/sessao/sessao.h"
+#include "foundation/ui/dbgrid_modelo.h"
 #include "foundation/ui/dbgrid_new.h"
 #include "foundation/ui/registro.h"
 
@@ -246,6 +249,24 @@ TEST_F(RelRecOperacoesTeste, ObservacaoAbreOCadastroDoCliente) {
               QStringLiteral("O conteúdo será atualizado na próxima vez que usar o botão Aplicar"));
     EXPECT_EQ(l.DBMemo1->toPlainText(), l.cdLis->FieldByName("ObsCli")->AsString());
     return int(mrCancel);
+  });
+}
+
+// Overdue open rows are written in red, the others in black.
+TEST_F(RelRecOperacoesTeste, AtrasadasAbertasEmVermelho) {
+  Preparar("insert into parrec (cod, codrec, numpar, datven, vlrpag, vlrdif, pag) values "
+           "(104, 10, '4', '2026-05-20', 30, 0, 0)");
+  NaLista([this](TRelRec& l) {
+    ListarTodas(l);
+    QMap<int, QColor> cores;
+    for (int linha = 0; linha < l.cdLis->RecordCount(); ++linha) {
+      const int recNo = l.dgnLis->Modelo()->RecNoDaLinha(linha);
+      cores[l.cdLis->ValorNaLinha(recNo, l.cdLis->FieldByName("Cod")).toInt()] = l.dgnLis->CorTextoLinha(linha);
+    }
+    EXPECT_EQ(cores.value(104), QColor(Qt::red));
+    EXPECT_EQ(cores.value(103), QColor(Qt::black));   // received
+    EXPECT_EQ(cores.value(101), QColor(Qt::black));   // not due
+    return Fechar(l);
   });
 }
 
