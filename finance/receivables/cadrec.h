@@ -95,6 +95,9 @@ public:
   void bInsParClick();
   void bAltParClick();
   void bExcParClick();
+  // Moves to the receivable (and its instalments) or to one of its instalments.
+  bool Localizar(int codigo);
+  bool LocalizarParcela(long long codigo);
   void PlanodeContas1Click();
   void InserirPlanodeContas1Click();
   void CarregarPedido1Click();
@@ -185,8 +188,6 @@ private:
   void NovaParcela(TDataSet& ds);
   void ParcelaGravada();
   void PropagarCobranca();
-  bool Localizar(int codigo);
-  bool LocalizarParcela(long long codigo);
   int CodigoConta() const;
   long long CodigoParcela() const;
   void PostarPendentes();

@@ -18,6 +18,7 @@
 #include "business/sql_meu.h"
 #include "finance/receivables/cadrec.h"
 #include "finance/receivables/exclusao_receber.h"
+#include "finance/receivables/relrec.h"
 #include "foundation/db/dataset.h"
 #include "foundation/geral/banco.h"
 #include "foundation/geral/criar_formulario.h"
@@ -142,6 +143,7 @@ void TcadRec::BitBtn7Click() {
   if (!lista) return;
   PostarPendentes();
   lista->setProperty("CodParRecSel", QString::number(CodigoParcela()));
+  if (auto* relatorio = qobject_cast<TRelRec*>(lista.get())) relatorio->vCadRec = this;
   const int resultado = lista->ShowModal();
   if (resultado == mrOk) {
     Localizar(lista->property("cod").toInt());

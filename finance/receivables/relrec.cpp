@@ -77,6 +77,8 @@ TRelRec::TRelRec(QWidget* dono) : TForm(dono) {
   if (CampoRel.isEmpty()) CampoRel = QStringLiteral("raz");
   ConfigurarControles();
   CriarMenu();
+  PrepararHistoricoCobranca();
+  PrepararPaineisCliente();
   PrepararFormulario(*this);
   const QString colunas = TPerfil(ResolverCaminho(QStringLiteral("\\ini\\telas.ini")))
                               .ReadString(objectName() + QStringLiteral(".layout"), QStringLiteral("dgnLis.Colunas"));
@@ -128,7 +130,7 @@ void TRelRec::LigarComponentes() {
   achar(lVlrAba, "lVlrAba");
   achar(dgnLis, "dgnLis");
   achar(eTot, "eTot"); achar(eSel, "eSel"); achar(eValPar, "eValPar"); achar(eValJur, "eValJur");
-  achar(eQua, "eQua"); achar(eVlrAba, "eVlrAba");
+  achar(eQua, "eQua"); achar(eVlrAba, "eVlrAba"); achar(eTaxMen, "eTaxMen"); achar(eValTriCal, "eValTriCal");
   achar(BitBtn2, "BitBtn2"); achar(BitBtn4, "BitBtn4"); achar(BitBtn56, "BitBtn56"); achar(inserir, "inserir");
   achar(bPag, "bPag"); achar(bImp, "bImp"); achar(BitBtn1, "BitBtn1");
   achar(Rodape, "Rodape"); achar(lhora, "lhora"); achar(ldata, "ldata");
@@ -146,8 +148,6 @@ void TRelRec::ConfigurarControles() {
   eCgcCli->hide();
   lVlrAba->hide();
   eVlrAba->hide();
-  // Actions of the list's buttons that other parts of the receivables give.
-  for (QPushButton* b : {BitBtn4, BitBtn56, bPag}) b->hide();
   bImp->setEnabled(false);
   bPag->setEnabled(false);
   podeProrrogar_ = VerificarPermissao(QStringLiteral("ProVenBol"), QStringLiteral("CadRec"));
@@ -180,7 +180,9 @@ void TRelRec::CriarMenu() {
   CartacomPendencias1->setObjectName(QStringLiteral("CartacomPendencias1"));
   CartacomPendencias1->setStatusTip(QStringLiteral("Utilize para negativações ou para cartas de cobrança"));
   connect(CartacomPendencias1, &QAction::triggered, this, [this] { NegativaClick(); });
+  CriarMenuAcoes();
   AdicionarGerarNotaFiscalRelRec(*this, *PopupMenu1);
+  CriarMenuOperacoes();
   dgnLis->SetPopupMenu(PopupMenu1);
 }
 
@@ -214,13 +216,22 @@ void TRelRec::LigarEventos() {
   connect(eCodForPag, &QLineEdit::textChanged, this,
           [this] { BuscarDescricaoCodigo(QStringLiteral("forpag"), QStringLiteral("cod"), eCodForPag, QStringLiteral("forpag")); });
   connect(Timer1, &QTimer::timeout, this, [this] { Tique(); });
+  LigarAcoes();
+  LigarOperacoes();
   OnShow = [this](TForm&) {
     InstalarDica();
     Timer1->start();
     if (VerificarPermissao(QStringLiteral("AplConAbr"), QStringLiteral("CadRec"))) BitBtn1Click();
   };
   OnKeyDown = [this](TForm&, int& tecla, Qt::KeyboardModifiers m) {
-    if (tecla == Qt::Key_Insert && (m & Qt::ControlModifier)) FecharComResultado(*this, 6);
+    if (tecla == Qt::Key_Insert && (m & Qt::ControlModifier)) {
+      FecharComResultado(*this, 6);
+    } else if ((tecla == Qt::Key_Return || tecla == Qt::Key_Enter) && focusWidget() == dgnLis) {
+      // Enter in the grid receives the marked rows.
+      tecla = 0;
+      dgnLis->setFocus();
+      BitBtn5Click();
+    }
   };
 }
 

@@ -9,10 +9,13 @@
 // (bPag with modal result 1, rows of cdLis with Sel and Pag "não").
 // Its public fields are Qt properties too, for callers that reach the form
 // by class name.
+#include <QColor>
+#include <QPointer>
 #include <QString>
 #include <vector>
 
 #include "finance/receivables/relrec_linhas.h"
+#include "finance/receivables/relrec_selecao.h"
 #include "foundation/ui/form.h"
 
 class Consulta;
@@ -22,11 +25,13 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class QTimer;
 class TabelaMemoria;
+class TcadRec;
 class tContador;
 class tRelSof1;
 class TDataSource;
@@ -71,6 +76,7 @@ public:
   QLabel *Label5, *lValJur, *lVlrAba;
   tDbGridNew* dgnLis;
   QLineEdit *eTot, *eSel, *eValPar, *eValJur, *eQua, *eVlrAba;
+  QLineEdit *eTaxMen, *eValTriCal;
   QPushButton *BitBtn2, *BitBtn4, *BitBtn56, *inserir, *bPag, *bImp, *BitBtn1;
   QLabel *Rodape, *lhora, *ldata;
   QTimer* Timer1;
@@ -78,6 +84,60 @@ public:
   tRelSof1* RelSof1 = nullptr;
   QMenu* PopupMenu1;
   QAction *Relatorios1, *CartacomPendencias1;
+  QAction *ImprimirBoletos1, *GerarRemessa1, *Cobranca1, *ReParcelar1, *NotificacaoExtrajudicial1;
+  QAction *EtiquetadeCliente1, *ImprimirBoletoSimplificado1, *ProrrogarVencimento1, *Excluir1;
+  QPointer<TcadRec> vCadRec;
+  // The customer panels: observation, photo, names memo.
+  QWidget *pObsCli, *pFot;
+  QPlainTextEdit *DBMemo1, *mNomCli;
+  QLabel* Image3;  // the register that opened the list ("Excluir" works on it)
+  QPushButton* Button1;       // "Mudar Categoria"
+  QLineEdit* eCodCat_Nov;     // the new category
+
+  // The collection history under the list ("Histórico de Cobrança").
+  QWidget* pHisCob;
+  tDbGridNew* dgHisCob;
+  QPlainTextEdit* mHisCob;
+  QCheckBox* cbHisCom;   // "Exibir Histórico Completo"
+  Consulta* tHisCob;
+  TDataSource* dsHisCob;
+  QString vCodCobHisAnt;   // the case shown last
+
+  // The row test of a receipt or a collection-history entry and its state
+  // for one run (TemCheDev, vCodCli, vCobIni).
+  TesteRegistroRelRec vTesReg;
+  QString vConCodCat;   // the categories of the last hand-over, "1" or "1,2"
+
+  // "Rece&ber" (and Enter in the grid), with Ctrl held the late-charge
+  // check first; "Recib&o" and "Cai&xa".
+  void BitBtn5Click();
+  void VerificarAcrescimosBitBtn5();
+  void BitBtn4Click();
+  void BitBtn56Click();
+  bool TestaRegistro();
+  // The instalments handed to slips or a remittance ("Boletos", "Remessa").
+  QString SelecionarParcelas(const QString& quem);
+  void ImprimirBoletos1Click();
+  void GerarRemessa1Click();
+  void CobrancaClick();
+  // The charge for discounting the marked open rows at eTaxMen a month.
+  void CalculaTributos();
+  // "Re-Parcelar": a new plan for the marked open instalments.
+  void ReParcelar1Click();
+  // The history of the current row; a new entry (Insert in its grid) for
+  // the marked instalments; the extrajudicial notices of the marked
+  // overdue contracts.
+  void MostrarHistoricoCobranca();
+  void InserirHistoricoCobranca();
+  void NotificacaoExtrajudicial1Click();
+  // "Mudar Categoria", "Etiqueta de Cliente", "Prorrogar Vencimento".
+  void Button1Click();
+  void EtiquetadeCliente1Click();
+  void ProrrogarVencimento1Click();
+  void Excluir1Click();
+  void AbrirObservacaoCliente();
+  void CapturarFotoCliente();
+  void BuscarNomesClientes();
 
   // "&Aplicar".
   void BitBtn1Click();
@@ -129,8 +189,26 @@ private:
   void Tique();
   void InstalarDica();
   TotaisRelRec MontarLinhas(bool exiCom, const QString& codCid);
+  void CriarMenuAcoes();
+  void PrepararHistoricoCobranca();
+  void CriarMenuOperacoes();
+  void LigarOperacoes();
+  void RegraListarTotais();
+  QColor CorLinhaLista(int linha) const;
+  void FormClose(TForm& f, TCloseAction& acao);
+  void PrepararPaineisCliente();
+  void MostrarCliente();
+  void MostrarFotoCliente(int cliente);
+  void LigarAcoes();
+  void PrepararTesteRecebimento();
+  // The receipts of the marked rows (or the current one): checarAbertas
+  // refuses open rows, direto prints several at once, simplificado uses
+  // the simplified-slip layout.
+  void EmitirRecibosRelRec(bool checarAbertas, bool direto, bool simplificado);
+  void MarcarRecebidas(const QString& lista);
 
   bool podeProrrogar_ = false;   // right CadRec.ProVenBol ("Data Prorrogação")
   bool imobiliario_ = false;     // ModuloImobiliario
+  int vCodCliFot = -1;           // the customer whose photo shows
   QString dicaAplicacao_;        // the application hint while the list shows
 };

@@ -41,13 +41,6 @@ private:
 
 bool DataEmBrancoRelRec(const QString& s) { return s.trimmed().isEmpty() || s == QLatin1String("  /  /    "); }
 
-// A LIKE pattern that matches the text literally.
-QString PadraoLikeRelRec(const QString& texto) {
-  QString s = texto;
-  s.replace(u'\\', QStringLiteral("\\\\")).replace(u'%', QStringLiteral("\\%")).replace(u'_', QStringLiteral("\\_"));
-  return s;
-}
-
 // An amount as the query carries it: a point before the decimals.
 QString QuantiaRelRec(double v) { return QString::number(v, 'f', 4); }
 
@@ -278,4 +271,11 @@ QString TextoLiteralRelRec(const ConsultaRelRec& c) {
 void PrepararConsultaRelRec(Consulta& q, const QStringList& linhas, const QVariantList& valores) {
   q.SQL = linhas;
   for (int i = 0; i < valores.size(); ++i) q.SetParam(QStringLiteral("p%1").arg(i + 1), valores[i]);
+}
+
+// A LIKE pattern that matches the text literally.
+QString PadraoLikeRelRec(const QString& texto) {
+  QString s = texto;
+  s.replace(u'\\', QStringLiteral("\\\\")).replace(u'%', QStringLiteral("\\%")).replace(u'_', QStringLiteral("\\_"));
+  return s;
 }

@@ -70,3 +70,6 @@ QString TextoLiteralRelRec(const ConsultaRelRec& c);
 // The query's pieces and their values (:p1 is valores[0]) given to q, which
 // is not opened.
 void PrepararConsultaRelRec(Consulta& q, const QStringList& linhas, const QVariantList& valores);
+
+// A LIKE pattern (a backslash escapes) that matches the text literally.
+QString PadraoLikeRelRec(const QString& texto);

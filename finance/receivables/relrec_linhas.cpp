@@ -29,8 +29,9 @@ struct CampoLisRelRec {
 const QString kDinheiroRelRec = QStringLiteral("###,###,##0.00");
 
 const CampoLisRelRec kCamposLisRelRec[] = {
-    {"Cod", TFieldType::ftInteger, 0, "", 0, false},
+    // The tick field first: the grid keeps its ticks in it.
     {"Sel", TFieldType::ftBoolean, 0, "", 0, true},
+    {"Cod", TFieldType::ftInteger, 0, "", 0, false},
     {"CodRec", TFieldType::ftInteger, 0, "Receb", 0, true},
     {"CodCli", TFieldType::ftInteger, 0, "CódCli", 0, true},
     {"Cli", TFieldType::ftString, 200, "Cliente", 40, true},

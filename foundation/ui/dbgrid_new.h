@@ -19,6 +19,7 @@
 // The column order is the grid's (the data set's fields keep their order):
 // GetColsOrder/SetColsOrder read and set it as a comma list of field names,
 // and it survives reloads of the data set.
+#include <QColor>
 #include <QStringList>
 #include <functional>
 
@@ -81,6 +82,10 @@ public:
   QMenu* PopupMenu() const { return menuAtual_; }
   void SetPopupMenu(QMenu* menu);
   QMenu* MenuEditar() const { return vtMenIteEdi; }
+
+  // The text colour of a row (0-based, as shown); an invalid colour, or no
+  // function, keeps the palette's.
+  std::function<QColor(int linha)> CorTextoLinha;
 
   std::function<void(QMouseEvent*)> OnMouseDown;
   std::function<void(QMouseEvent*)> OnMouseMove;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QPalette>
 
 #include "foundation/ui/dbgrid_modelo.h"
 #include "foundation/ui/dbgrid_new.h"
@@ -24,6 +25,13 @@ void PinturaGradeMarcas::paint(QPainter* pintor, const QStyleOptionViewItem& opc
   if (grade_->ColunaDeMarcas(indice.column())) {
     PintarMarca(pintor, o, grade_->LinhaMarcada(indice.row()));
     return;
+  }
+  if (grade_->CorTextoLinha) {
+    const QColor cor = grade_->CorTextoLinha(indice.row());
+    if (cor.isValid()) {
+      o.palette.setColor(QPalette::Text, cor);
+      o.palette.setColor(QPalette::HighlightedText, cor);
+    }
   }
   o.rect.adjust(1, 0, 0, 0);
   QStyledItemDelegate::paint(pintor, o, indice);

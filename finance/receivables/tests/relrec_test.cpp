@@ -29,7 +29,7 @@
 #include "finance/receivables/cadrec.h"
 #include "finance/receivables/registro.h"
 #include "finance/receivables/relrec.h"
-#include "finance/receivables/tests/banco_receber.h"
+#include "finance/receivables/tests/relrec_pelo_menu.h"
 #include "foundation/db/dataset.h"
 #include "foundation/db/tabela_memoria.h"
 #include "foundation/geral/permissoes.h"
@@ -57,53 +57,7 @@ void EsperarRodapeRelRec(TRelRec& l, const QString& texto) {
   for (int i = 0; i < 40 && l.Rodape->text() != texto; ++i) QTest::qWait(50);
 }
 
-class RelRecTeste : public BancoReceber {
-protected:
-  void SetUp() override {
-    BancoReceber::SetUp();
-    if (HasFatalFailure()) return;
-    RegistrarFormulariosReceber();
-    CriarMenuPrincipal(janela);
-    PastaArquivosTemporarios = pasta->Caminho();
-  }
-  void TearDown() override {
-    Relogio::DefinirDormir({});
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    LiberarConsultasPermissao();
-    BancoReceber::TearDown();
-  }
-  // Opens the register from the main menu, presses "C&onsultas" and runs
-  // acao on the list; the list then ends with the result acao returns.
-  // aoAbrir scripts the dialogs the list shows as it opens (the user has
-  // the right to apply the list at once).
-  void NaLista(std::function<int(TRelRec&)> acao, std::function<void(TcadRec&)> depois = {},
-               std::function<void()> aoAbrir = {}) {
-    dialogos.EsperarModal("TcadRec", [this, depois](QWidget& w) {
-      auto& cadastro = dynamic_cast<TcadRec&>(w);
-      QApplication::setActiveWindow(&w);
-      QCoreApplication::processEvents();
-      EXPECT_TRUE(cadastro.BitBtn7->isVisibleTo(&cadastro));
-      cadastro.BitBtn7->click();
-      if (depois) depois(cadastro);
-      return int(mrCancel);
-    });
-    if (aoAbrir) aoAbrir();
-    dialogos.EsperarModal("RelRec", [acao](QWidget& w) {
-      auto& lista = dynamic_cast<TRelRec&>(w);
-      EXPECT_EQ(lista.windowTitle(), QStringLiteral("Relatório de Receitas"));
-      return acao(lista);
-    });
-    for (QAction* a : janela.findChildren<QAction*>())
-      if (a->text() == QStringLiteral("Receitas (Contas a &Receber)")) {
-        a->trigger();
-        return;
-      }
-    ADD_FAILURE() << "no menu item";
-  }
-
-  QMainWindow janela;
-  DialogosRoteiro dialogos;
-};
+class RelRecTeste : public RelRecPeloMenu {};
 
 TEST_F(RelRecTeste, ListaTotaisEEscolhaDaParcela) {
   NaLista(
