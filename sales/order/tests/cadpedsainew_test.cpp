@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDateTime>
+#include <QLabel>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -14,6 +16,7 @@
 #include <QMdiSubWindow>
 #include <QTest>
 #include <memory>
+#include <utility>
 
 #include "foundation/db/conexao.h"
 #include "foundation/db/dataset.h"
@@ -22,6 +25,7 @@
 #include "foundation/geral/criar_formulario.h"
 #include "foundation/geral/novonavi.h"
 #include "foundation/ini/ini.h"
+#include "foundation/relogio.h"
 #include "foundation/ui/dbedit.h"
 #include "sales/order/cadpedsainew.h"
 #include "sales/order/itementry/movinspro.h"
@@ -332,6 +336,45 @@ TEST_F(VendaNovaForm, OrigemDosProdutosCanceladaOuDaLoja) {
   inserir();
   EXPECT_EQ(dialogos.Pendentes(), 0u);
   EXPECT_EQ(Texto("select string_agg(coalesce(parent::text, '-'), ' ' order by cod) from pedsai"), "- 0");
+}
+
+TEST_F(VendaNovaForm, AniversarioDoClienteNaNovaVenda) {
+  Vendas(1);
+  Exec("update cliente set datnas = '1990-05-05' where cod = 1");
+  const struct {
+    const char* hoje;
+    const char* texto;   // empty: the panel stays hidden
+  } casos[] = {
+      {"2026-05-20", "Cliente Fez Aniversário Dia 5."},
+      {"2026-05-01", "Cliente Faz Aniversário Dia 5."},
+      {"2026-05-05", "Cliente Faz Aniversário Dia 5."},
+      {"2026-06-05", ""},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.hoje);
+    const QDateTime agora(QDate::fromString(c.hoje, Qt::ISODate), QTime(10, 0));
+    Relogio::DefinirAgora([agora] { return agora; });
+    tcadPedSaiNew f;
+    f.CriarPaineisNovaVenda();
+    Digitar(f.eCodCli_n1, "1");
+    EXPECT_EQ(f.pDatNas->isHidden(), QString(c.texto).isEmpty());
+    if (!QString(c.texto).isEmpty()) {
+      EXPECT_EQ(f.lDatNas->text(), c.texto);
+    }
+  }
+  Relogio::DefinirAgora({});
+}
+
+TEST_F(VendaNovaForm, MarcaDeConsignacaoPelaVenCon) {
+  Vendas(2);
+  Exec("update pedsai set vencon = 0 where cod = 2");
+  tcadPedSaiNew f;
+  for (const auto& [cod, marca] : {std::pair{1, false}, std::pair{2, true}}) {
+    SCOPED_TRACE(cod);
+    f.p->Locate("cod", cod);
+    f.dspDataChange();
+    EXPECT_EQ(!f.lVC->isHidden(), marca);
+  }
 }
 
 }  // namespace
