@@ -236,6 +236,7 @@ private:
   // Header events.
   void pBeforeInsert();
   bool PerguntarOrigemProdutos();
+  bool OrigemProdutosPerguntada() const;
   void pBeforeEdit();
   void pBeforePost();
   void pAfterPost();

@@ -90,10 +90,13 @@ bool tcadPedSai::Guardar(OperacaoVenda operacao, bool reler) {
 }
 
 // The products' origin of a new sale; false when the question was cancelled.
+bool tcadPedSai::OrigemProdutosPerguntada() const {
+  return Variante().PerguntaOrigemProdutos && OpcaoInstalacaoVenda("PerguntarOrigemProdutos") && CategoriaAtual == 1;
+}
+
 bool tcadPedSai::PerguntarOrigemProdutos() {
   vParEnt = -1;
-  if (!Variante().PerguntaOrigemProdutos || !OpcaoInstalacaoVenda("PerguntarOrigemProdutos") || CategoriaAtual != 1)
-    return true;
+  if (!OrigemProdutosPerguntada()) return true;
   const int r = ExibirMensagemBotoes(QStringLiteral("Inserindo Venda"),
                                      QStringLiteral("Qual origem dos produtos que você vai lançar"), 2, {6, 7, 8},
                                      {QStringLiteral("Loja"), QStringLiteral("Fábrica"), QStringLiteral("Cancelar")});
@@ -124,6 +127,9 @@ void tcadPedSai::pBeforeEdit() {
       AbortarCabecalhoVenda();
     }
   }
+  // The origin asked when the sale began is not changed afterwards.
+  if (TField* origem = p->FindField(QStringLiteral("ParEnt")); origem && OrigemProdutosPerguntada())
+    origem->ReadOnly = true;
   vCamRea.clear();
   for (const auto& f : p->Fields()) vCamRea[f->FieldName()] = f->ReadOnly;
   p->FieldByName(QStringLiteral("dat"))->ReadOnly = !AltDat;

@@ -377,4 +377,19 @@ TEST_F(VendaNovaForm, MarcaDeConsignacaoPelaVenCon) {
   }
 }
 
+TEST_F(VendaNovaForm, OrigemDosProdutosNaoMudaNaEdicao) {
+  Vendas(1);
+  Exec("alter table pedsai add column parent integer");
+  Exec("update pedsai set parent = 1");
+  for (const bool opcao : {false, true}) {
+    SCOPED_TRACE(opcao);
+    Opcao("PerguntarOrigemProdutos", opcao ? "1" : "0");
+    CategoriaAtual = 1;
+    tcadPedSaiNew f;
+    f.nav->Edit();
+    EXPECT_EQ(f.p->FieldByName("ParEnt")->ReadOnly, opcao);
+    f.nav->Cancel();
+  }
+}
+
 }  // namespace
