@@ -50,6 +50,10 @@ VariantePedSai MontarVarianteNova() {
   // Every step both forms state alike comes from the older form's policy.
   VariantePedSai v = VariantePedSaiAntiga();
   v.Legenda = QStringLiteral("Cadastro de Vendas");
+  // Without a company chosen the company filter has nothing to keep.
+  v.FiltroLista = [](bool visTotPed, bool visVenOutVen, const QString& codVendedor, bool soEmpresa, int empresa) {
+    return FiltroListaVendasPadrao(visTotPed, visVenOutVen, codVendedor, soEmpresa && empresa != 0, empresa);
+  };
   v.Direitos.push_back({"ExitipMar", {"lCodtipMar", "eCodtipMar", "etipMar"}});
   v.ExtrasCriacao = ExtrasCriacaoVendaNova;
   v.JanelaVendas = 50;
