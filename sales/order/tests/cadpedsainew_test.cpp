@@ -392,4 +392,40 @@ TEST_F(VendaNovaForm, OrigemDosProdutosNaoMudaNaEdicao) {
   }
 }
 
+TEST_F(VendaNovaForm, GuardasDeExclusaoEEdicao) {
+  Vendas(1);
+  Exec("insert into mercador (cod, codbar, mer, uni, valven, ativo) values (7, '200', 'Meia', 'UN', 10, 1)");
+  MudarDireito("cadPedSai.Exc", 1);
+  const struct {
+    const char* estado;     // SQL that puts the sale in the state
+    const char* exclusao;   // the delete's refusal
+    const char* edicao;     // the edit's refusal (nullptr: the edit starts)
+  } casos[] = {
+      {"update pedsai set exportou = 1", "Venda já exportado", "Venda já exportada"},
+      {"update pedsai set bai = 1", "Venda já baixada, estorne a venda para poder alterar", nullptr},
+      {"update pedsai set codcom = 2", "Venda com Comissão já paga", nullptr},
+      {"update pedsai set codtrodev = 5", "Venda vinculado a Troca.||Remova a troca antes de excluir", nullptr},
+      {"insert into itepedsa (cod, codped, codmer, quaven, valven, porcom, oricon) values (9, 1, 7, 1, 0, 0, 1)",
+       "Venda possui itens com origem no consignado.", nullptr},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.estado);
+    Exec("update pedsai set exportou = 0, bai = 0, codcom = 0, codtrodev = 0; delete from itepedsa");
+    Exec(c.estado);
+    tcadPedSaiNew f;
+    dialogos.EsperarMensagem("Confirma Exclusão?", 1);
+    dialogos.EsperarMensagem(c.exclusao, 1);
+    f.nav->Delete();
+    EXPECT_EQ(Contar("select count(*) from pedsai"), 1);
+    if (c.edicao) dialogos.EsperarMensagem(c.edicao, 1);
+    try {
+      f.nav->Edit();
+    } catch (const tMeuErro&) {   // told already; the event loop drops it
+    }
+    EXPECT_EQ(f.p->State() == TDataSetState::dsEdit, c.edicao == nullptr);
+    if (f.p->Editando()) f.nav->Cancel();
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+  }
+}
+
 }  // namespace
