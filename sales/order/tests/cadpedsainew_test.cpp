@@ -410,7 +410,8 @@ TEST_F(VendaNovaForm, GuardasDeExclusaoEEdicao) {
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.estado);
-    Exec("update pedsai set exportou = 0, bai = 0, codcom = 0, codtrodev = 0; delete from itepedsa");
+    Exec("update pedsai set exportou = 0, bai = 0, codcom = 0, codtrodev = 0");
+    Exec("delete from itepedsa");
     Exec(c.estado);
     tcadPedSaiNew f;
     dialogos.EsperarMensagem("Confirma Exclusão?", 1);
