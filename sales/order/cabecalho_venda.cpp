@@ -37,6 +37,7 @@ void CamposCabecalhoVenda(const CabecalhoVenda& c, const QString& hora, const QS
   campos.clear();
   valores.clear();
   for (const auto& [nome, valor] : pares) campos << QLatin1String(nome), valores << valor;
+  if (!c.ParEnt.isEmpty()) campos << QStringLiteral("ParEnt"), valores << c.ParEnt;
 }
 
 QStringList PadroesCabecalhoVenda() {

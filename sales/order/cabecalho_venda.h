@@ -19,6 +19,7 @@ struct CabecalhoVenda {
   QString CodGui, NumFicGui, CodForPag, CodTipMar;
   QString CodTra, SitFre;  // the customer's carrier and freight situation
   QString PlaVei;          // vehicle plate (workshop installations)
+  QString ParEnt;          // products from the shop "0" or the factory "1"; empty: not asked
 };
 
 // The header's field names and values, in the order they are written.

@@ -13,6 +13,7 @@
 #include <QTableWidget>
 #include <QTimer>
 
+#include "business/sql_meu.h"
 #include "foundation/db/dataset.h"
 #include "foundation/erros.h"
 #include "foundation/geral/banco.h"
@@ -34,6 +35,15 @@
 
 namespace {
 constexpr int ColunasItensVenda = 21;
+
+// The filter condition of the latest sales: the highest code and janela
+// codes before it; empty for every sale.
+QString JanelaUltimasVendas(int janela) {
+  if (janela <= 0) return {};
+  const ResultadoPg r = ExecutarMeu(QStringLiteral("select max(cod) from pedsai"));
+  if (r.Linhas() == 0 || r.Nulo(0, 0)) return {};
+  return QStringLiteral("cod >= ") + QString::number(InteiroEm(r, 0, 0) - janela);
+}
 
 // "%" + value + "n" of a config-table format key.
 QString FormatoConfigVenda(const char* chave, const char* padrao) {
@@ -97,9 +107,10 @@ void tcadPedSai::Criar() {
   vParPedSaiDatFat = LerValorIni(QStringLiteral("\\ini\\config.ini"), QStringLiteral("Geral"),
                                  QStringLiteral("ParPedSaiDatFat"), QStringLiteral("0")) == QLatin1String("1");
   vCodVenLiv = VerificarPermissao(QStringLiteral("CodVenLiv"), variante_.Area);
-  AplicarDireitos();
   CriarTipoMarketing();
+  // The variant's own controls first: the rights table shows or hides them too.
   if (variante_.ExtrasCriacao) variante_.ExtrasCriacao(*this);
+  AplicarDireitos();
   LigarEventos();
   LigarOperacoesValores();
   CriarPaineisFaturamento();
@@ -144,9 +155,19 @@ void tcadPedSai::AplicarFiltroLista() {
   if (f.cadastroIncompleto)
     ExibirMensagem(variante_.TituloCadastroIncompleto, variante_.TextoCadastroIncompleto(Pg.gUsuario, Pg.gCodUsuario),
                    4, 1);
-  p->SetFilter(f.filtro);
-  p->SetFiltered(!f.filtro.isEmpty());
+  filtroLista_ = f.filtro;
+  janelaVendas_ = JanelaUltimasVendas(variante_.JanelaVendas);
+  FiltrarLista();
   if (soEmpresa) eCodCat->setEnabled(false);
+}
+
+void tcadPedSai::FiltrarLista() {
+  QStringList partes;
+  for (const QString& parte : {janelaVendas_, filtroLista_})
+    if (!parte.isEmpty()) partes << parte;
+  const QString filtro = partes.join(QStringLiteral("  and "));
+  p->SetFilter(filtro);
+  p->SetFiltered(!filtro.isEmpty());
 }
 
 void tcadPedSai::AplicarDireitos() {
@@ -267,10 +288,15 @@ void tcadPedSai::MostrarFoto(int linha) {
   Image1->setVisible(!foto.isNull());
 }
 
+// A code outside the window of the latest sales loads every sale (the
+// list's own filters still apply) for the rest of the form's life.
 void tcadPedSai::Localizar() {
   bool ok = false;
   const int cod = eCodPedSai->text().trimmed().toInt(&ok);
-  if (ok) p->Locate(QStringLiteral("cod"), cod);
+  if (!ok || p->Locate(QStringLiteral("cod"), cod) || janelaVendas_.isEmpty()) return;
+  janelaVendas_.clear();
+  FiltrarLista();
+  p->Locate(QStringLiteral("cod"), cod);
 }
 
 // Keys in the customer, company, agreement and payment-form edits: Enter on

@@ -122,6 +122,9 @@ public:
   // The 100 ms timer's step.
   void Timer1Timer();
   bool InserirPedido = false;
+  // Where the products of the sale being started come from: 0 shop, 1
+  // factory, -1 not asked (or the question cancelled).
+  int vParEnt = -1;
 
   // Values of the grid's data row (columns 0 to 20) as the totals read them.
   std::vector<LinhaItemVenda> LinhasDaGrade() const;
@@ -223,6 +226,8 @@ private:
   void LigarEventos();
   void AplicarDireitos();
   void AplicarFiltroLista();
+  // The list's filter with the window of the latest sales, when there is one.
+  void FiltrarLista();
   void MontarGrade();
   void FormShow();
   void FecharForm(TCloseAction& acao);
@@ -231,6 +236,8 @@ private:
   void MostrarFoto(int linha);
   // Header events.
   void pBeforeInsert();
+  bool PerguntarOrigemProdutos();
+  bool OrigemProdutosPerguntada() const;
   void pBeforeEdit();
   void pBeforePost();
   void pAfterPost();
@@ -239,7 +246,9 @@ private:
   void pValBruChange();
   void RestaurarSomenteLeitura();
   EstadoVenda EstadoAtual(bool reler) const;
-  bool LiberarVendaExportada(const QString& cabecalho, const QString& operacao);
+  // opcao: the installation key that lets the operation go on.
+  bool LiberarVendaExportada(const QString& cabecalho, const QString& operacao,
+                             const char* opcao = "AlterarVendaExportada");
   bool Guardar(OperacaoVenda operacao, bool reler);
   // Items.
   void InserirItemGrid(int linha, const QStringList& valores);
@@ -255,6 +264,7 @@ private:
   ConferenciaTotaisVenda conferencia_;
   QString vForQua, vForValUniVen, vForValUniCus;
   QMap<QString, bool> vCamRea;
+  QString filtroLista_, janelaVendas_;
   QMap<QString, QString> instantaneo_;
   bool vCodVenLiv = false, AltDat = false, vAviMerRep = false, vParPedSaiDatFat = false;
   int sgwFator = 7, sgwCodBar = 13, sgwMer = 65;

@@ -68,8 +68,8 @@ EstadoVenda tcadPedSai::EstadoAtual(bool reler) const {
 
 // An exported sale goes on only with the installation option and the
 // right; the change is told and logged.
-bool tcadPedSai::LiberarVendaExportada(const QString& cabecalho, const QString& operacao) {
-  if (!OpcaoInstalacaoVenda("AlterarVendaExportada")) return false;
+bool tcadPedSai::LiberarVendaExportada(const QString& cabecalho, const QString& operacao, const char* opcao) {
+  if (!OpcaoInstalacaoVenda(opcao)) return false;
   if (!VerificarPermissao(QStringLiteral("AltVenExp"), Variante().Area, QStringLiteral("Alterar venda exportada")))
     AbortarCabecalhoVenda();
   ExibirMensagem(cabecalho,
@@ -89,7 +89,24 @@ bool tcadPedSai::Guardar(OperacaoVenda operacao, bool reler) {
   return false;
 }
 
+// The products' origin of a new sale; false when the question was cancelled.
+bool tcadPedSai::OrigemProdutosPerguntada() const {
+  return Variante().PerguntaOrigemProdutos && OpcaoInstalacaoVenda("PerguntarOrigemProdutos") && CategoriaAtual == 1;
+}
+
+bool tcadPedSai::PerguntarOrigemProdutos() {
+  vParEnt = -1;
+  if (!OrigemProdutosPerguntada()) return true;
+  const int r = ExibirMensagemBotoes(QStringLiteral("Inserindo Venda"),
+                                     QStringLiteral("Qual origem dos produtos que você vai lançar"), 2, {6, 7, 8},
+                                     {QStringLiteral("Loja"), QStringLiteral("Fábrica"), QStringLiteral("Cancelar")});
+  // "Cancelar", Esc or closing the box start no sale.
+  vParEnt = r == 6 ? 0 : r == 7 ? 1 : -1;
+  return vParEnt != -1;
+}
+
 void tcadPedSai::pBeforeInsert() {
+  if (!PerguntarOrigemProdutos()) AbortarCabecalhoVenda();
   if (OpcaoInstalacaoVenda("ExigirVendaAnteriorBaixada") &&
       ExecutarMeu(QStringLiteral("select 1 from pedsai where cod = (select max(cod) from pedsai) and "
                                  "coalesce(bai, 0) <> 1"))
@@ -110,6 +127,9 @@ void tcadPedSai::pBeforeEdit() {
       AbortarCabecalhoVenda();
     }
   }
+  // The origin asked when the sale began is not changed afterwards.
+  if (TField* origem = p->FindField(QStringLiteral("ParEnt")); origem && OrigemProdutosPerguntada())
+    origem->ReadOnly = true;
   vCamRea.clear();
   for (const auto& f : p->Fields()) vCamRea[f->FieldName()] = f->ReadOnly;
   p->FieldByName(QStringLiteral("dat"))->ReadOnly = !AltDat;
@@ -121,7 +141,10 @@ void tcadPedSai::pBeforeEdit() {
     if (vCodVenLiv && VerificarPermissao(QStringLiteral("AltCodVenPedBai"), Variante().Area))
       for (const char* nome : {"CodVen", "PorCom"}) p->FieldByName(QLatin1String(nome))->ReadOnly = false;
   }
-  if (p->FieldByName(QStringLiteral("ValDesTro"))->AsCurrency() != Decimal() || e.itensConsignados)
+  const bool consignadoPrende =
+      e.itensConsignados &&
+      !(Variante().OpcaoClienteLivreConsignado && OpcaoInstalacaoVenda(Variante().OpcaoClienteLivreConsignado));
+  if (p->FieldByName(QStringLiteral("ValDesTro"))->AsCurrency() != Decimal() || consignadoPrende)
     p->FieldByName(QStringLiteral("codcli"))->ReadOnly = true;
   instantaneo_.clear();
   for (const auto& f : p->Fields())
@@ -177,7 +200,8 @@ void tcadPedSai::ExcluirVendaAtual() {
   if (!PermiteExcluir(QStringLiteral("cadPedSai"), true)) return;
   if (ExibirMensagem(QStringLiteral("Excluindo..."), QStringLiteral("Confirma Exclusão?"), 2, 3) != 1) return;
   EstadoVenda e = EstadoAtual(true);
-  if (e.exportou && LiberarVendaExportada(QStringLiteral("Exluindo venda exportada"), QStringLiteral("Exclusão")))
+  if (e.exportou && LiberarVendaExportada(QStringLiteral("Exluindo venda exportada"), QStringLiteral("Exclusão"),
+                                          Variante().OpcaoExcluirExportada))
     e.exportou = false;
   const RecusaVenda r = GuardaVenda(OperacaoVenda::Excluir, e, CategoriaAtual);
   if (r.recusa()) {

@@ -494,6 +494,8 @@ CabecalhoVenda tcadPedSai::CabecalhoDoPainel() const {
   c.CodTra = eCodTraIns->text().trimmed();
   c.SitFre = eSitFreIns->text().trimmed();
   c.PlaVei = ePlaVei->displayText().startsWith(u'_') ? QString() : ePlaVei->displayText();
+  // Only installations whose sales keep the products' origin store it.
+  if (vParEnt >= 0 && p->FindField(QStringLiteral("ParEnt"))) c.ParEnt = QString::number(vParEnt);
   return c;
 }
 

@@ -2,5 +2,9 @@
 
 #include "foundation/ui/registro.h"
 #include "sales/order/cadpedsai.h"
+#include "sales/order/cadpedsainew.h"
 
-void RegistrarFormulariosVenda() { RegistrarFormulario<tcadPedSai>(); }
+void RegistrarFormulariosVenda() {
+  RegistrarFormulario<tcadPedSai>();
+  RegistrarFormulario<tcadPedSaiNew>();
+}

@@ -1,3 +1,4 @@
 #pragma once
-// The sales order form, registered by class name.
+// The sales order forms (the older tcadPedSai and the newer tcadPedSaiNew),
+// registered by class name.
 void RegistrarFormulariosVenda();

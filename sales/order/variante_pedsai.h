@@ -42,6 +42,18 @@ struct VariantePedSai {
   std::function<QString(const QString& usuario, const QString& codUsuario)> TextoCadastroIncompleto;
   // The item road's options from the installation.
   std::function<OpcoesItensVenda()> OpcoesItens;
+  // Sales loaded at opening: the highest code and this many before it (0:
+  // every sale).  A code searched outside them loads every sale for the
+  // rest of the form's life.
+  int JanelaVendas = 0;
+  // Installation keys: the one that lets an exported sale be deleted, and
+  // the one that keeps the customer free on a sale with consignment items
+  // (nullptr: the customer is always locked then).
+  const char* OpcaoExcluirExportada = "AlterarVendaExportada";
+  const char* OpcaoClienteLivreConsignado = nullptr;
+  // With the installation option PerguntarOrigemProdutos and company 1, a
+  // new sale asks where its products come from (shop or factory).
+  bool PerguntaOrigemProdutos = false;
 };
 
 // The older sales order form's policy.

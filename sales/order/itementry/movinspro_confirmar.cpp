@@ -31,7 +31,7 @@ bool NumeroValidoConfirmar(const QString& texto) {
 // none is open.
 QString CampoDoFormularioAberto(const char* classe, const char* campo) {
   for (QWidget* w : QApplication::allWidgets()) {
-    if (qstrcmp(w->metaObject()->className(), classe) != 0) continue;
+    if (!w->inherits(classe)) continue;   // the newer sales form is one too
     const auto* p = w->findChild<TDataSet*>(QStringLiteral("p"));
     if (p && p->Active()) return p->FieldByName(QLatin1String(campo))->AsString();
   }

@@ -114,8 +114,8 @@ protected:
   std::unique_ptr<ModulosTeste> modulos;
 };
 
-TEST_F(FormVenda, MenuComGemeoNaoRegistradoAbreAVendaAntiga) {
-  Exec("insert into config (con, val) values ('NfeNew', '1')");
+TEST_F(FormVenda, MenuSemNfeNewAbreAVendaAntiga) {
+  Exec("insert into config (con, val) values ('NfeNew', '0')");
   MudarDireito("CadPedSai", 1);
   QMainWindow janela;
   auto* area = new QMdiArea;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/db/tests/qstring_gtest.h"
+#include "sales/order/politica_venda_nova.h"
 #include "sales/order/variante_pedsai.h"
 
 namespace {
@@ -38,6 +39,14 @@ TEST(FiltroListaVenda, MensagemDoCadastroIncompleto) {
             "Entre em Cadastro > Funcionário/Vendedor,|procure o Bia,|preencha o campo Cód.Usuário com 12,|feche o "
             "programa e abra novamente.");
   EXPECT_EQ(v.Legenda, "Vendas");
+}
+
+TEST(FiltroListaVenda, CadastroDeVendasSoFiltraEmpresaEscolhida) {
+  const VariantePedSai& v = VariantePedSaiNova();
+  EXPECT_EQ(v.Legenda, "Cadastro de Vendas");
+  EXPECT_EQ(v.FiltroLista(true, true, "", true, 0).filtro, "");
+  EXPECT_EQ(v.FiltroLista(true, true, "", true, 2).filtro, "CodCat =2");
+  EXPECT_EQ(v.FiltroLista(false, false, "3", false, 2).filtro, "(bai<>1 or bai is null)  and CodVen=3");
 }
 
 }  // namespace

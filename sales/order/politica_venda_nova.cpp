@@ -1,0 +1,43 @@
+#include "sales/order/politica_venda_nova.h"
+
+#include <QAction>
+#include <QKeySequence>
+
+#include "foundation/geral/novonavi.h"
+#include "foundation/ui/novolabe.h"
+#include "sales/order/cadpedsai.h"
+
+namespace {
+void ExtrasCriacaoVendaNova(tcadPedSai& f) {
+  // The form's rights stay those of the sales order area, not of its own key.
+  f.nav->ChavePropria = QStringLiteral("cadPedSai");
+  // The header's marketing type (made by the shared form) under this form's caption.
+  if (auto* rotulo = f.findChild<tNovoLabel*>(QStringLiteral("lCodTipMar")))
+    rotulo->SetCaption(QStringLiteral("Marketing:"));
+  // The sale's print takes the shortcut the older print had.
+  if (auto* venda = f.findChild<QAction*>(QStringLiteral("Venda1")))
+    venda->setShortcut(QKeySequence(QStringLiteral("Ctrl+P")));
+}
+
+VariantePedSai MontarVarianteNova() {
+  // Every step both forms state alike comes from the older form's policy.
+  VariantePedSai v = VariantePedSaiAntiga();
+  v.Legenda = QStringLiteral("Cadastro de Vendas");
+  // Without a company chosen the company filter has nothing to keep.
+  v.FiltroLista = [](bool visTotPed, bool visVenOutVen, const QString& codVendedor, bool soEmpresa, int empresa) {
+    return FiltroListaVendasPadrao(visTotPed, visVenOutVen, codVendedor, soEmpresa && empresa != 0, empresa);
+  };
+  v.Direitos.push_back({"ExitipMar", {"lCodTipMar", "eCodTipMar", "eTipMar"}});
+  v.ExtrasCriacao = ExtrasCriacaoVendaNova;
+  v.JanelaVendas = 50;
+  v.OpcaoExcluirExportada = "ExcluirVendaExportada";
+  v.OpcaoClienteLivreConsignado = "ClienteLivreComConsignado";
+  v.PerguntaOrigemProdutos = true;
+  return v;
+}
+}  // namespace
+
+const VariantePedSai& VariantePedSaiNova() {
+  static const VariantePedSai v = MontarVarianteNova();
+  return v;
+}
