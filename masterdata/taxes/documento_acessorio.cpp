@@ -242,7 +242,7 @@ void DocumentoAcessorio::ExcluirCabecalho() {
   try {
     ExcluirCabecalhoAcessorio(tabelas_.itens, itens, tabelas_.cabecalho, QStringLiteral("cod"), CodigoCabecalho());
   } catch (const tMeuErro& e) {
-    if (e.Mensagem() == QLatin1String("Item não encontrado")) {
+    if (e.Mensagem() == QStringLiteral("Item não encontrado")) {
       ExibirMensagem(QStringLiteral("Erro ao Excluir"), QStringLiteral("Item não encontrado"), 1, 1);
       return;
     }

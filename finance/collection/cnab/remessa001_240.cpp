@@ -125,7 +125,7 @@ QString EmissaoBoleto001(const Dados001& d) {
   const QString& e = d.t->Cobranca.EmiBlo;
   if (e == QLatin1String("Banco emite")) return QStringLiteral("1");
   if (e == QLatin1String("Banco reemite")) return QStringLiteral("4");
-  if (e == QLatin1String("Banco não reemite")) return QStringLiteral("5");
+  if (e == QStringLiteral("Banco não reemite")) return QStringLiteral("5");
   return QStringLiteral("2");
 }
 

@@ -94,6 +94,20 @@ TEST(Remessa001, Carteira11SemNossoNumeroEmitidaPeloBanco) {
   EXPECT_EQ(Pos(f, 3, 224, 227), "0015");
 }
 
+// Who issues the slip (position 61), as the instalment's collection data says.
+TEST(Remessa001, EmissaoDoBoletoPelaParcela) {
+  const struct {
+    const char* emissao;
+    char codigo;
+  } casos[] = {{"Banco emite", '1'}, {"Banco reemite", '4'}, {"Banco não reemite", '5'}, {"Cliente emite", '2'}};
+  for (const auto& k : casos) {
+    auto t = TituloTeste(811, QStringLiteral("18"));
+    t.Cobranca.EmiBlo = QString::fromUtf8(k.emissao);
+    const QByteArray f = Remessa001(ContextoTeste(QStringLiteral("1"), QStringLiteral("18")), {t});
+    EXPECT_EQ(Pos(f, 3, 61, 61).at(0), k.codigo) << k.emissao;
+  }
+}
+
 TEST(Remessa001, ProtestoEBaixaPelasRegras) {
   auto c = ContextoTeste(QStringLiteral("1"), QStringLiteral("18"));
   struct {

@@ -130,6 +130,24 @@ TEST_F(AcessoriosPeloMenu, PossibilidadesPelaGradeDeTamanhosEConjugadosSomados) 
   EXPECT_EQ(Contar("select count(*) from acecon"), 1);
 }
 
+// An item another workstation removed meanwhile stops the deletion with its
+// own message, and the header stays.
+TEST_F(AcessoriosPeloMenu, ExclusaoComItemJaRemovidoAvisaEMantemOCabecalho) {
+  Exec("insert into acemer (cod, acemer, ord) values (5, 'Rodas', 1)");
+  Exec("insert into iteacemer (cod, codacemer, codmer) values (51, 5, 1), (52, 5, 3)");
+  auto* f = Abrir<tcadAceMer>(QStringLiteral("Acessórios das Mercadorias"));
+  ASSERT_NE(f, nullptr);
+  ASSERT_TRUE(f->p->Locate("cod", 5));
+  ASSERT_EQ(f->sgIte->rowCount(), 2);
+  Exec("delete from iteacemer where cod = 52");
+  dialogos.EsperarMensagem("Confirma Exclusão?", 1);
+  dialogos.EsperarMensagem("Item não encontrado", 1);
+  f->nav->Delete();
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(Contar("select count(*) from acemer where cod = 5"), 1);
+  EXPECT_EQ(Contar("select count(*) from iteacemer where cod = 51"), 1) << "nada foi apagado";
+}
+
 TEST_F(AcessoriosPeloMenu, AcessoriosDoProdutoPelaPesquisaEExclusaoDoItem) {
   Exec("insert into acemer (cod, acemer, des, ord, mosdes) values (7, 'Rodas', 'Rd', 1, 1), (8, 'Freios', 'Fr', 2, 0)");
   auto* f = Abrir<tcadMerAce>(QStringLiteral("Relacionamento Mercadorias x Acessórios"));
