@@ -86,7 +86,9 @@ void FormNotaFiscal::ImprimirNFe1Click() {
   TVAZaDFeDANFeReport* danfe = VAZaNFe1->DANFE();
   if (!danfe) return;
   if (!variante_.ImpressoraDoRelatorio) danfe->Impressora = ImpressoraAtual().nome;
-  danfe->NumCopias = ConverterInteiro(rel->Config.QuantidadeCopias);
+  // The copies as the settings file has them once the set-up is saved.
+  danfe->NumCopias = ConverterInteiro(
+      LerValorIni(rel->Arquivo, QStringLiteral("Configuracoes"), QStringLiteral("QuantidadeCopias"), QStringLiteral("1")));
   danfe->MostraPreview = false;
   danfe->MostraStatus = false;
   danfe->Sistema = QStringLiteral("Zel.Kor Sistemas");

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 
 #include "invoicing/printing/danfe_nfe_blocos.h"
 #include "invoicing/printing/folha_danfe.h"
@@ -37,10 +38,11 @@ public:
   // A text on the left and a value on the right of the same line.
   void Par(const QString& esquerda, const QString& direita, bool negrito = false) {
     const QFont fonte = FolhaDanfe::Fonte(normal_, negrito);
-    const double h = f_.AlturaTexto(l_.largura * 0.65, esquerda, fonte) + 0.3;
+    const double we = l_.largura * 0.55, wd = l_.largura - we;
+    const double h = std::max(f_.AlturaTexto(we, esquerda, fonte), f_.AlturaTexto(wd, direita, fonte)) + 0.3;
     Garantir(h);
-    f_.Texto(QRectF(l_.x0, y_, l_.largura * 0.65, h), esquerda, fonte, Qt::AlignLeft);
-    f_.Texto(QRectF(l_.x0 + l_.largura * 0.65, y_, l_.largura * 0.35, h), direita, fonte, Qt::AlignRight);
+    f_.Texto(QRectF(l_.x0, y_, we, h), esquerda, fonte, Qt::AlignLeft);
+    f_.Texto(QRectF(l_.x0 + we, y_, wd, h), direita, fonte, Qt::AlignRight);
     y_ += h;
   }
   void Separador() {

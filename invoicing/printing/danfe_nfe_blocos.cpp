@@ -96,7 +96,8 @@ double BlocoIdentificacao(FolhaDanfe& f, const TNFe& nfe, const LayoutDanfeNFe& 
   const double xc = xd + wDanfe;
   const QString chave = ChaveDocumento(nfe);
   f.Retangulo(QRectF(xc, y, wChave, 13));
-  const double largBarras = std::min(wChave - 4, 85.0);
+  // Quiet zones of at least ten modules on both sides.
+  const double largBarras = std::min(wChave - 14, 85.0);
   DesenharCode128(f.Pintor(), f.Dots(QRectF(xc + (wChave - largBarras) / 2, y + 1.5, largBarras, 10)), chave);
   f.Caixa(QRectF(xc, y + 13, wChave, 7), QStringLiteral("CHAVE DE ACESSO"), ChaveEmGrupos(chave), Qt::AlignHCenter, 24,
           true);

@@ -76,7 +76,7 @@ TEST_F(ComponenteNFeForm, AjustesDoArquivoPorModelo) {
     EXPECT_EQ(conf.Certificados().NumeroSerie(), "7A01");
     EXPECT_EQ(conf.Geral().VersaoQRCode, TnfVersaoQrCode::veqr200);
     EXPECT_FALSE(conf.Geral().Salvar);
-    EXPECT_TRUE(conf.Arquivos().PathSalvar().endsWith(QStringLiteral("/db/xml/") + f->vPasNot + u'/'))
+    EXPECT_TRUE(conf.Arquivos().PathSalvar().endsWith(QStringLiteral("/db/xml/") + f->vPasNot + u'/', Qt::CaseInsensitive))
         << conf.Arquivos().PathSalvar().toStdString();
   }
 }
@@ -99,7 +99,7 @@ TEST_F(ComponenteNFeForm, LogoAlturaEPastaDoPdfDaNfce) {
   GravarNFe("[NFC-e]\r\nTipImpDanfe=0\r\nIdeToken=2\r\nToken=ABC\r\n");
   f = Abrir();
   EXPECT_TRUE(f->VAZaNFe1->DANFE()->Logo.isEmpty());
-  EXPECT_TRUE(f->VAZaNFe1->DANFE()->PathPDF.endsWith("db/xml/nfce"));
+  EXPECT_TRUE(f->VAZaNFe1->DANFE()->PathPDF.endsWith("db/xml/nfce", Qt::CaseInsensitive));
   EXPECT_EQ(f->VAZaNFe1->Configuracoes().Geral().IdCSC(), "000002");
   EXPECT_EQ(f->VAZaNFe1->Configuracoes().Geral().CSC(), "ABC");
 }

@@ -137,7 +137,9 @@ TEST_F(DanfePdf, DanfceQrCodeNosTresPapeis) {
     componente.NotasFiscais().ImprimirPDF();
     ASSERT_TRUE(QFile::exists(Pdf(ChaveNFCe)));
     const QString texto = TextoPdf(Pdf(ChaveNFCe));
-    EXPECT_TRUE(texto.contains("3519 0511 2223 3300 0181 6500 1000 0000 4511 2345 6799")) << texto.toStdString();
+    // The narrow roll breaks the key over two lines.
+    EXPECT_TRUE(texto.simplified().contains("3519 0511 2223 3300 0181 6500 1000 0000 4511 2345 6799"))
+        << texto.toStdString();
     EXPECT_TRUE(texto.contains("135190000000045"));
     EXPECT_TRUE(texto.contains("EMITIDA EM AMBIENTE DE HOMOLOGAÇÃO"));
     EXPECT_EQ(Simbolos(Pdf(ChaveNFCe), saida.path()), QStringList{"QR-Code:" + nfe.infNFeSupl.qrCode});
