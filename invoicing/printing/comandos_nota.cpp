@@ -149,29 +149,32 @@ void FormNotaFiscal::ImprimeCopiaNota() {
   rel.NadaAutomatico = false;
 }
 
+namespace {
+// A question of the printed note: anything but "Sim" ends the command.
+bool ConfirmarImpressaoNota(const char* titulo, const char* texto) {
+  return ExibirMensagem(QString::fromUtf8(titulo), QString::fromUtf8(texto), 2, 2) == 1;
+}
+}  // namespace
+
 void FormNotaFiscal::Orcamento1Click() {
   if (p->Editando()) p->Post();
   const int sit = Estado().sitNfe;
-  if (sit == 5 || sit == 6) {
-    AvisoNfe(sit);
-    throw tMeuErro(QStringLiteral("SemMensagem"));
-  }
-  auto pergunta = [](const char* titulo, const char* texto) {
-    if (ExibirMensagem(QString::fromUtf8(titulo), QString::fromUtf8(texto), 2, 2) != 1)
-      throw tMeuErro(QStringLiteral("SemMensagem"));
-  };
-  if (Estado().imp == 1) pergunta("Nota Fiscal já Impressa", "Deseja Imprimir Novamente");
+  if (sit == 5 || sit == 6) return AvisoNfe(sit);
+  if (Estado().imp == 1 && !ConfirmarImpressaoNota("Nota Fiscal já Impressa", "Deseja Imprimir Novamente")) return;
   const QString cgc = p->FieldByName(QStringLiteral("cgc"))->AsString();
-  if (!ValidarCpfCnpj(cgc) || cgc == QLatin1String("00.000.000/0000-00"))
-    pergunta("CNPJ Inválido", "Deseja Imprimir mesmo assim?");
+  if ((!ValidarCpfCnpj(cgc) || cgc == QLatin1String("00.000.000/0000-00")) &&
+      !ConfirmarImpressaoNota("CNPJ Inválido", "Deseja Imprimir mesmo assim?"))
+    return;
   const int c = p->FieldByName(QStringLiteral("c"))->AsInteger();
   if (VerificarPermissao(QStringLiteral("AviSemVol"), AreaNotFisNota) &&
-      ExecutarMeu(QStringLiteral("select 1 from volnotfi where codnotfis = $1"), {c}).Linhas() == 0)
-    pergunta("Nota Fiscal Sem Volume", "A nota fiscal está sem volume, deseja imprimir assim mesmo?");
+      ExecutarMeu(QStringLiteral("select 1 from volnotfi where codnotfis = $1"), {c}).Linhas() == 0 &&
+      !ConfirmarImpressaoNota("Nota Fiscal Sem Volume", "A nota fiscal está sem volume, deseja imprimir assim mesmo?"))
+    return;
   if (VerificarPermissao(QStringLiteral("AviSemConPag"), AreaNotFisNota) &&
-      ExecutarMeu(QStringLiteral("select 1 from parnotfi where cnotfis = $1"), {c}).Linhas() == 0)
-    pergunta("Nota Fiscal sem Condições de Pagamento",
-             "A nota fiscal está sem Condições de Pagamento, deseja imprimir assim mesmo?");
+      ExecutarMeu(QStringLiteral("select 1 from parnotfi where cnotfis = $1"), {c}).Linhas() == 0 &&
+      !ConfirmarImpressaoNota("Nota Fiscal sem Condições de Pagamento",
+                              "A nota fiscal está sem Condições de Pagamento, deseja imprimir assim mesmo?"))
+    return;
   ExecutarAcaoNota(AcaoNota::Somar);
   std::unique_ptr<TForm> nota(CriarFormulario(QStringLiteral("Trel_nota")));
   if (nota) QMetaObject::invokeMethod(nota.get(), "ImprimirNotaFiscal", Q_ARG(int, c), Q_ARG(int, 0));

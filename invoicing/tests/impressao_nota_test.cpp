@@ -49,6 +49,16 @@ public:
   }
 };
 
+// The printed-note report of the fiscal-books module: the notes it was
+// asked to print.
+class NotaImpressaFalsa : public TForm {
+  Q_OBJECT
+public:
+  explicit NotaImpressaFalsa(QWidget* dono = nullptr) : TForm(dono) {}
+  static inline QStringList impressas;
+  Q_INVOKABLE void ImprimirNotaFiscal(int c, int funcao) { impressas << QStringLiteral("%1/%2").arg(c).arg(funcao); }
+};
+
 class ImpressaoNota : public NotaFormularioTeste {
 protected:
   void SetUp() override {
@@ -189,6 +199,47 @@ TEST_F(ImpressaoNota, TrocaDeModeloParaOutro) {
   EXPECT_EQ(f->p->FieldByName("Cod")->AsInteger(), 5);
   EXPECT_EQ(f->p->RecordCount(), 1);
   EXPECT_EQ(f->VAZaNFe1->Configuracoes().Geral().ModeloDF(), TnfModeloDF::moNFe);
+}
+
+// A note of another model with two items: the copy report prints its bands
+// and ValICMS sums every tax row of every item (IPI included).
+TEST_F(ImpressaoNota, CopiaDaNotaSomaTodosOsImpostos) {
+  Modelo("04");
+  Exec("update notfis set mod = '04', sitnfe = null, imp = 0, valliq = 250");
+  Exec("insert into mercador (cod, codbar, mer) values (7, '200', 'Meia'), (8, '300', 'Cinto')");
+  Exec("insert into itenotfi (cod, cnotfis, codnotfis, codmer, qua, valven) values "
+       "(1, 1, 124, 7, 2, 50), (2, 1, 124, 8, 3, 50)");
+  Exec("insert into impnf (coditenotfis, codimp, valimp) values (1, 1, 18), (1, 2, 10.5), (2, 1, 27), (2, 3, 1.25)");
+  auto f = Abrir();
+  ASSERT_TRUE(f->CopiadaNota1->isVisible());
+  f->CopiadaNota1->trigger();
+  ASSERT_EQ(gravadas.Trabalhos().size(), 1u);
+  QByteArray paginas;
+  for (const QStringList& pagina : gravadas.Trabalhos().front().paginas) paginas += pagina.join(u'\n').toUtf8() + "\n";
+  EXPECT_TRUE(paginas.contains("56,75")) << paginas.toStdString();
+  CompararComDourado(paginas, "invoicing/tests/dados/copia_nota.txt");
+}
+
+// The printed note asks, in order, about a printed note, an invalid CNPJ,
+// no volume and no payment terms; "Não" to the first changes nothing.
+TEST_F(ImpressaoNota, NotaImpressaPerguntaEmOrdem) {
+  RegistrarFormulario<NotaImpressaFalsa>("Trel_nota");
+  NotaImpressaFalsa::impressas.clear();
+  MudarDireito("CadNotFis.AviSemVol", 1);
+  MudarDireito("CadNotFis.AviSemConPag", 1);
+  Modelo("04");
+  Exec("update notfis set mod = '04', sitnfe = null, imp = 1, cgc = '11.111.111/1111-11'");
+  auto f = Abrir();
+  ASSERT_TRUE(f->NotaFiscal1->isVisible());
+  dialogos.EsperarMensagem("Nota Fiscal já Impressa", 2);
+  f->NotaFiscal1->trigger();
+  EXPECT_TRUE(NotaImpressaFalsa::impressas.isEmpty());
+  dialogos.EsperarMensagem("Nota Fiscal já Impressa", 1)
+      .EsperarMensagem("CNPJ Inválido", 1)
+      .EsperarMensagem("Nota Fiscal Sem Volume", 1)
+      .EsperarMensagem("Nota Fiscal sem Condições de Pagamento", 1);
+  f->NotaFiscal1->trigger();
+  EXPECT_EQ(NotaImpressaFalsa::impressas, QStringList{"1/0"});
 }
 
 }  // namespace
