@@ -53,6 +53,21 @@ QDate ValidadeCert(const X509* cert) {
   return QDate(t.tm_year + 1900, t.tm_mon + 1, t.tm_mday);
 }
 
+QDateTime MomentoCert(const ASN1_TIME* t) {
+  std::tm m{};
+  if (!t || ASN1_TIME_to_tm(t, &m) != 1) return {};
+  return QDateTime(QDate(m.tm_year + 1900, m.tm_mon + 1, m.tm_mday), QTime(m.tm_hour, m.tm_min, m.tm_sec),
+                   Qt::UTC);
+}
+
+QString AssuntoCert(const X509* cert) {
+  char* linha = X509_NAME_oneline(X509_get_subject_name(cert), nullptr, 0);
+  if (!linha) return {};
+  QString texto = QString::fromUtf8(linha);
+  OPENSSL_free(linha);
+  return texto;
+}
+
 bool GravarRestritoCert(const QString& caminho, const QByteArray& dados) {
   QSaveFile arquivo(caminho);
   if (!arquivo.open(QIODevice::WriteOnly)) return false;
@@ -85,6 +100,10 @@ bool LerCertificadoPkcs12(const QByteArray& dados, const QString& senha, Certifi
   saida.numeroSerie = SerieHexadecimal(cert);
   saida.titular = NomeComumCert(cert);
   saida.validade = ValidadeCert(cert);
+  saida.inicio = MomentoCert(X509_get0_notBefore(cert));
+  saida.fim = MomentoCert(X509_get0_notAfter(cert));
+  saida.assunto = AssuntoCert(cert) + u' ' + NomeComumCert(cert);
+  saida.temChave = chave != nullptr;
   return !saida.numeroSerie.isEmpty();
 }
 

@@ -8,6 +8,7 @@
 // each file is "<serial>.pfx", readable only by its owner and group (0640).
 #include <QByteArray>
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <vector>
 
@@ -16,6 +17,10 @@ struct CertificadoUsuario {
   QString titular;       // the subject's common name
   QDate validade;        // the last day of validity (notAfter)
   QString arquivo;
+  QDateTime inicio, fim; // notBefore and notAfter, as moments
+  QString assunto;       // the whole subject, one line
+  bool temChave = false; // the file carries the private key
+
 };
 
 QString PastaCertificadosUsuario();

@@ -44,6 +44,7 @@
 #include "invoicing/form/grade_mascara.h"
 #include "invoicing/form/numeracao_nota.h"
 #include "invoicing/form/status_nota.h"
+#include "invoicing/printing/relatorios_danfe.h"
 #include "nfe/services/componente_nfe.h"
 #include "ui_cadnotfis.h"
 
@@ -274,6 +275,10 @@ void FormNotaFiscal::FormCreate() {
   CodSitOpeSimNacDos = LerTabelaConfig(QStringLiteral("CodSitOpeSimNacDos"), QStringLiteral("101"));
   VAZaNFe1 = new TVAZaNFe(this);
   VAZaNFe1->setObjectName(QStringLiteral("VAZaNFe1"));
+  Danfes = std::make_unique<RelatoriosDanfe>(
+      this, CasasDoFormato(LerTabelaConfig(QStringLiteral("ForQuaVen"), QStringLiteral("6.2"))),
+      CasasDoFormato(LerTabelaConfig(QStringLiteral("ForValUniVen"), QStringLiteral("8.2"))));
+  LigarComandosSaida();
 }
 
 QString FormNotaFiscal::CnpjEmpresa() const {

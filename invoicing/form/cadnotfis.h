@@ -39,6 +39,8 @@ class tNavigatorNew;
 class tDbGridNew;
 class TransacaoProcedimento;
 class TVAZaNFe;
+class tRelSof1;
+struct RelatoriosDanfe;
 
 class FormNotaFiscal : public TForm {
   Q_OBJECT
@@ -89,6 +91,32 @@ public:
       *ListagemNotas1, *Fechar1;
   QTimer* tSitNfe;
   TVAZaNFe* VAZaNFe1 = nullptr;
+  // The DANFE reports of the component, one per paper.
+  std::unique_ptr<RelatoriosDanfe> Danfes;
+
+  // ---- Fiscal-document component ------------------------------------------------
+  // Binds the component to the company's NF-e settings for the current model.
+  void ConfigurarComponenteVAZA();
+  // A replacement for the configured certificate (see certificado_novo.h);
+  // vencido: the configured one has expired (the older form searches again
+  // the same day then).
+  QString ProcurarNovoCertificado(const QString& Serial, const QString& Cnpj, bool vencido = false);
+
+  // ---- Output: DANFE, copies, e-mail, change of model ----------------------------
+  QAction *ConfigurarImpresso1 = nullptr, *rocarModelodeNota1 = nullptr, *CpiadaNota2 = nullptr,
+          *ConfigurarNotaFiscal1 = nullptr, *Etiquetas1 = nullptr;
+  bool vVisualizaRelatorio = false;
+  void ImprimirNFe1Click();
+  void ConfigurarImpresso1Click();
+  void EnviarEmailNFe1Click();
+  // After an authorised send: the note to its party's address, unseen.
+  void EnviarEmailNotaCliente();
+  void rocarModelodeNota1Click();
+  void CpiadaNota2Click(bool visualizar);
+  void ImprimeCopiaNota();
+  void Orcamento1Click();
+  void ConfigurarNotaFiscal1Click();
+  void Etiquetas1Click();
 
   // ---- The record (invoice record and its tables) ------------------------------
   // Writes the status triple of the current note without the edit guard and
@@ -114,8 +142,9 @@ public:
   // Runs an installed operation on the current note; false when none is.
   bool ExecutarOperacaoInstalada(int pOpe);
   // Commands of other parts that opening runs: the send of the current note
-  // (as its menu item does) and the sale import of the TS file.
-  enum class AcaoNota { EnviarNota, ImportarVendaTs };
+  // (as its menu item does), the sale import of the TS file, and the
+  // totals (run before the note is printed).
+  enum class AcaoNota { EnviarNota, ImportarVendaTs, Somar };
   static void InstalarAcaoNota(AcaoNota acao, OperacaoAssistente op);
   bool ExecutarAcaoNota(AcaoNota acao);
   // The incident report of a close that found a transaction open (subject,
@@ -151,6 +180,10 @@ public:
   void eCodFor_ntraChange();
 
 private:
+  void LigarComandosSaida();
+  // After the controls by model: the output commands that can run.
+  void HabilitarComandosSaida();
+  tRelSof1* relCopia_ = nullptr;   // the copy report's engine while it runs
   void CriarDados();
   void CriarTabelasMemoria();
   void DeclararObservacaoItens();

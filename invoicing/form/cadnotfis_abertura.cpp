@@ -114,6 +114,7 @@ void FormNotaFiscal::FormShow() {
   }
   DefinirSerie();
   ReabrirNotas();
+  ConfigurarComponenteVAZA();
   if (escolhe && p->IsEmpty())
     ExibirMensagem(QStringLiteral("Não existem notas emitidas para esse modelo/serie"),
                    QStringLiteral("Você escolheu emitir nota fiscal modelo ") + gModNotFis + QStringLiteral(" na série ") +
@@ -124,6 +125,7 @@ void FormNotaFiscal::FormShow() {
   if (vcNotFis == 0 || !p->Locate(QStringLiteral("c"), vcNotFis)) p->Last();
   dspDataChange({});
   AplicarControles();
+  HabilitarComandosSaida();
   eCod->setEnabled(false);
   cbTipMov->clear();
   if (ProTer == QLatin1String("T"))

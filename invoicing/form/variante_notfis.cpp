@@ -6,6 +6,6 @@ const VarianteNotaFiscal& VarianteNotFisNova() {
 }
 
 const VarianteNotaFiscal& VarianteNotFisAntiga() {
-  static const VarianteNotaFiscal v{QStringLiteral("tCadNotFis"), 100, true, QStringLiteral("c")};
+  static const VarianteNotaFiscal v{QStringLiteral("tCadNotFis"), 100, true, QStringLiteral("c"), true, true};
   return v;
 }

@@ -13,6 +13,10 @@ struct VarianteNotaFiscal {
   bool FiltraSerieContingencia = false;
   // The order of received notes: "c" or "cod".
   QString OrdemRecebidas = QStringLiteral("cod");
+  // The certificate search of an expired certificate runs again the same day.
+  bool BuscaCertificadoVencido = false;
+  // The DANFE prints on the report's own printer, not the one set up.
+  bool ImpressoraDoRelatorio = false;
 };
 
 const VarianteNotaFiscal& VarianteNotFisNova();   // tCadNotFisNew

@@ -38,6 +38,7 @@
 #include "foundation/ui/dbgrid_modelo.h"
 #include "foundation/ui/dbgrid_new.h"
 #include "foundation/ui/radiogroup.h"
+#include "foundation/ui/registro.h"
 #include "invoicing/form/cadnotfis.h"
 #include "invoicing/form/registro.h"
 #include "shell/catalogo_permissoes.h"
@@ -411,6 +412,8 @@ TEST_F(FormNota, LegendasEControlesPorModelo) {
       {"66", "DANFSE", "Enviar NFS-e", "NFSe:", "Núm. RPS:", true},
   };
   Exec("insert into config (con, val) values ('ModNotFis', '55')");
+  // The printed-note items show once the fiscal-books module's report is installed.
+  RegistrarFormulario("Trel_nota", [](QWidget* dono) { return new TForm(dono); });
   for (const CasoLegenda& c : casos) {
     SCOPED_TRACE(c.modelo);
     Exec(QStringLiteral("update config set val = '%1' where con = 'ModNotFis'").arg(QLatin1String(c.modelo)));

@@ -26,6 +26,15 @@ public:
 
   TnfTipoImpressao TipoDANFE = TnfTipoImpressao::tiRetrato;
   QString PathPDF;
+  // The logo file printed in the issuer's block (empty or missing: none).
+  QString Logo;
+  // The printer (queue) name; empty: the default one.
+  QString Impressora;
+  int NumCopias = 1;
+  bool MostraPreview = false;
+  bool MostraStatus = true;
+  // The issuing program's name printed at the foot of the document.
+  QString Sistema;
   // The component the report prints for; the component keeps it.
   QPointer<QObject> VAZaNFe;
 };

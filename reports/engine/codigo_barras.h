@@ -1,7 +1,9 @@
 #pragma once
-// EAN-13 symbols drawn on any output (preview page, printer, PDF) as plain
-// rectangles and texts, encoded by libzint.
+// Barcodes drawn on any output (preview page, printer, PDF) as plain
+// rectangles and texts: EAN-13 and Code 128 encoded by libzint, QR codes by
+// libqrencode.
 #include <QPointF>
+#include <QRectF>
 #include <QSizeF>
 #include <QString>
 
@@ -18,3 +20,14 @@ QSizeF TamanhoCodigoBarras(double larguraBarra);
 // Returns whether it drew.
 bool DesenharCodigoBarras(QPainter& p, QPointF origem, const QString& dados, double larguraBarra, double escalaX,
                           double escalaY);
+
+// A Code 128 symbol of `dados` stretched over `area` (bars only, no digits
+// below); a run of digits is packed two per symbol character, as the access
+// keys of the fiscal documents are.  False (nothing drawn) for data the
+// symbology cannot carry.
+bool DesenharCode128(QPainter& p, const QRectF& area, const QString& dados);
+
+// A QR code of `dados` (UTF-8, error correction level M) drawn as a square
+// as large as fits in `area`, centred, without quiet zone.  False when the
+// text is too long for a QR symbol.
+bool DesenharQrCode(QPainter& p, const QRectF& area, const QString& dados);

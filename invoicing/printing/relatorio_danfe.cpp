@@ -1,0 +1,74 @@
+#include "invoicing/printing/relatorio_danfe.h"
+
+#include <QDir>
+
+#include "foundation/erros.h"
+#include "nfe/model/nfe_documento.h"
+#include "nfe/services/componente_nfe.h"
+#include "nfe/services/notas_fiscais.h"
+
+RelatorioDanfe::RelatorioDanfe(QObject* dono) : TVAZaDFeDANFeReport(dono) {}
+
+QString ChaveDocumento(const TNFe& nfe) {
+  QString id = nfe.infNFe.ID;
+  if (id.startsWith(QLatin1String("NFe"), Qt::CaseInsensitive)) id = id.mid(3);
+  return id;
+}
+
+QString RelatorioDanfe::ArquivoPdf(const TNFe& nfe) const {
+  QString pasta = PathPDF;
+  if (!pasta.isEmpty() && !pasta.endsWith(u'/') && !pasta.endsWith(u'\\')) pasta += u'/';
+  return pasta + ChaveDocumento(nfe) + QStringLiteral(".pdf");
+}
+
+std::vector<const TNFe*> RelatorioDanfe::Documentos(TNFe* NFe) const {
+  if (NFe) return {NFe};
+  std::vector<const TNFe*> lista;
+  auto* componente = dynamic_cast<TVAZaNFe*>(VAZaNFe.data());
+  if (!componente) return lista;
+  for (int i = 0; i < componente->NotasFiscais().Count(); ++i)
+    lista.push_back(&componente->NotasFiscais().Items(i).NFe());
+  return lista;
+}
+
+void RelatorioDanfe::ImprimirDANFE(TNFe* NFe) {
+  if (TipoDANFE == TnfTipoImpressao::tiSemGeracao) return;
+  for (const TNFe* nfe : Documentos(NFe)) Gerar(*nfe, {}, std::max(1, NumCopias));
+}
+
+void RelatorioDanfe::ImprimirDANFEPDF(TNFe* NFe) {
+  if (TipoDANFE == TnfTipoImpressao::tiSemGeracao) return;
+  if (!PathPDF.isEmpty()) QDir().mkpath(PathPDF);
+  for (const TNFe* nfe : Documentos(NFe)) Gerar(*nfe, ArquivoPdf(*nfe), 1);
+}
+
+// One job per document; the copies are drawn one after the other in it.
+void RelatorioDanfe::Gerar(const TNFe& nfe, const QString& arquivoPdf, int copias) {
+  PedidoSaidaGrafica pedido = Papel(nfe);
+  pedido.impressora = Impressora;
+  pedido.arquivoPdf = arquivoPdf;
+  if (!Sistema.isEmpty()) pedido.titulo = Sistema;
+  if (!arquivoPdf.isEmpty()) pedido.resolucao = 300;
+  std::unique_ptr<SaidaGrafica> saida = AbrirSaidaGrafica(pedido);
+  try {
+    for (int c = 0; c < copias; ++c) {
+      if (c > 0) saida->NovaPagina();
+      Desenhar(nfe, *saida);
+    }
+    saida->Terminar();
+  } catch (...) {
+    saida->Abortar();
+    throw;
+  }
+}
+
+namespace {
+[[noreturn]] void SemRelatorioEvento() {
+  throw tMeuErro(QStringLiteral("Este relatório não imprime eventos nem inutilizações."));
+}
+}  // namespace
+
+void RelatorioDanfe::ImprimirEVENTO(TNFe*) { SemRelatorioEvento(); }
+void RelatorioDanfe::ImprimirEVENTOPDF(TNFe*) { SemRelatorioEvento(); }
+void RelatorioDanfe::ImprimirINUTILIZACAO(TNFe*) { SemRelatorioEvento(); }
+void RelatorioDanfe::ImprimirINUTILIZACAOPDF(TNFe*) { SemRelatorioEvento(); }

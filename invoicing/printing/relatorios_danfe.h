@@ -1,0 +1,21 @@
+#pragma once
+// The DANFE reports the invoice form holds for its NF-e component, with
+// their fixed settings: copies, margins, decimals, stub, items, trade name.
+#include <QString>
+
+class QObject;
+class DanfeNFe;
+class DanfceRelatorio;
+
+struct RelatoriosDanfe {
+  // casasQuantidade/casasValor: the decimals of quantities and unit values.
+  RelatoriosDanfe(QObject* dono, int casasQuantidade, int casasValor);
+
+  DanfeNFe* VAZaNFeDANFEQR1;                 // NF-e, A4
+  DanfceRelatorio* VAZaNFCeDANFECeRL1;       // NFC-e, 80 mm roll
+  DanfceRelatorio* VAZaNFCeDANFECeRL2;       // NFC-e, 58 mm roll
+  DanfceRelatorio* VAZaNFeDANFCeFortesA41;   // NFC-e, A4
+};
+
+// The digits after the "." of a format such as "8.2" (2 when none).
+int CasasDoFormato(const QString& formato);

@@ -1,0 +1,82 @@
+#pragma once
+// The ground of the invoice form's output tests: a database with the
+// invoicing module on, the form's rights, a fixed clock, the company's NF-e
+// settings file, and the form opened on a model as a person opens it.
+#include <QCoreApplication>
+#include <QFile>
+#include <memory>
+
+#include "foundation/db/conexao.h"
+#include "foundation/geral/permissoes.h"
+#include "foundation/ini/ini.h"
+#include "foundation/relogio.h"
+#include "foundation/sessao/sessao.h"
+#include "invoicing/form/cadnotfis.h"
+#include "invoicing/form/registro.h"
+#include "shell/catalogo_permissoes.h"
+#include "shell/chaves_permissao.h"
+#include "shell/empresa.h"
+#include "testsupport/banco_cadastro_teste.h"
+#include "testsupport/dialogos_roteiro.h"
+#include "testsupport/modulos_teste.h"
+#include "testsupport/pasta_teste.h"
+
+namespace {
+
+class NotaFormularioTeste : public BancoCadastroTeste {
+protected:
+  void SetUp() override {
+    BancoCadastroTeste::SetUp();
+    if (HasFatalFailure()) return;
+    RegistrarFaturamentoFormularios();
+    modulos = std::make_unique<ModulosTeste>();
+    (*modulos)->NotaFiscal = true;
+    Relogio::DefinirAgora([this] { return agora; });
+    modeloAnterior = gModNotFis, serieAnterior = gSerNotFis;
+    SemearCatalogoPermissoes(LinhasPermissao());
+    MudarDireito("CadNotFis", 1);
+    MudarDireito("CadNotFis.AssOpeNotFis", 0);
+    ControlarAcesso = true;
+    conexao->ExecSQL("insert into config (con, val) values ('ModNotFis', '55')");
+  }
+  void TearDown() override {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ControlarAcesso = false;
+    Relogio::DefinirAgora({});
+    gModNotFis = modeloAnterior, gSerNotFis = serieAnterior;
+    modulos.reset();
+    BancoCadastroTeste::TearDown();
+  }
+  void Exec(const QString& sql) { conexao->ExecSQL(sql); }
+  void MudarDireito(const QString& chave, int valor) {
+    conexao->ExecSQL("update cadastro set valdef = $2 where lower(cad) = lower($1)", {chave, valor});
+    LiberarConsultasPermissao();
+  }
+  void GravarNFe(const QByteArray& texto) {
+    QFile f(pasta->Arquivo(QStringLiteral("ini/NFe%1.ini").arg(CategoriaAtual)));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(texto);
+    f.close();
+    LerEmitenteNFe();
+  }
+  void Modelo(const QString& modelo) {
+    conexao->ExecSQL("update config set val = $1 where con = 'ModNotFis'", {modelo});
+  }
+  void OpcaoInstalacao(const QString& chave, const QString& valor) {
+    TIni ini(QStringLiteral("\\ini\\config.ini"));
+    ini.WriteString(QStringLiteral("Instalacao.") + QString::number(EmpresaAtual), chave, valor);
+  }
+  template <class F = tCadNotFisNew>
+  std::unique_ptr<F> Abrir() {
+    auto f = std::make_unique<F>();
+    f->Show();
+    return f;
+  }
+
+  QDateTime agora{QDate(2026, 6, 15), QTime(10, 0)};
+  DialogosRoteiro dialogos;
+  std::unique_ptr<ModulosTeste> modulos;
+  QString modeloAnterior, serieAnterior;
+};
+
+}  // namespace
