@@ -134,11 +134,16 @@ TEST_F(CadMerOperacoes, FiltroDeMarcaESecaoAteRemover) {
 TEST_F(CadMerOperacoes, MarcasDeAlteracaoEmVermelhoAteTirar) {
   Exec("update mercador set dataltvalcus = '2026-06-01' where cod = 2");
   tcadMer& f = AbrirRegistro();
+  dialogos.EsperarMensagem("Você clicou em usar lista", 1);
+  f.Lista1->trigger();   // the list on screen
+  QCoreApplication::processEvents();
   auto linha = [&f](const char* referencia) {
     EXPECT_TRUE(f.p->Locate("CodBar", referencia));
     return f.DBGrid1->Modelo()->LinhaAtual();
   };
   const int alterada = linha("200"), outra = linha("100");
+  ASSERT_GE(alterada, 0);
+  ASSERT_GE(outra, 0);
   EXPECT_FALSE(f.LinhaMarcada(alterada)) << "not while the item is unticked";
   f.findChild<QAction*>("ExibirMarcasAlteracao1")->trigger();
   EXPECT_FALSE(f.LinhaMarcada(outra));
