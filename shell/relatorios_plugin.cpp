@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QFileInfo>
 #include <QLibrary>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -13,9 +12,8 @@
 #include <QRegularExpression>
 #include <memory>
 
-#include "foundation/geral/log_erros.h"
+#include "foundation/geral/bibliotecas_relatorio.h"
 #include "foundation/geral/permissoes.h"
-#include "foundation/ini/caminho.h"
 #include "foundation/ini/perfil.h"
 #include "foundation/mensagem.h"
 #include "foundation/ui/form.h"
@@ -63,36 +61,6 @@ QPointer<EstadoRelatorioPlugin>& Lembrado() {
 
 void EsquecerFormulario() {
   if (EstadoRelatorioPlugin* e = Lembrado()) e->formulario = nullptr;
-}
-
-bool NomeValido(const QString& biblioteca) {
-  static const QRegularExpression padrao(QStringLiteral("^[A-Za-z0-9]+$"));
-  return padrao.match(biblioteca).hasMatch();
-}
-
-// Only a library the configuration lists, under a name that cannot leave
-// the program folder, is ever loaded.
-bool BibliotecaPermitida(const QString& biblioteca) {
-  if (!NomeValido(biblioteca)) {
-    RegistrarErroNaoReconhecido(QStringLiteral("Biblioteca de relatórios recusada (nome inválido): ") + biblioteca);
-    return false;
-  }
-  if (!TPerfil(ArquivoConfig).ValueExists(SecaoPlugins, biblioteca)) {
-    RegistrarErroNaoReconhecido(QStringLiteral("Biblioteca de relatórios recusada (fora de ") + SecaoPlugins +
-                                QStringLiteral("): ") + biblioteca);
-    return false;
-  }
-  return true;
-}
-
-// The library loaded from the program folder; nullptr when its file is
-// missing or does not load.
-std::unique_ptr<QLibrary> Carregar(const QString& biblioteca) {
-  const QString arquivo = ResolverCaminho(QStringLiteral("\\lib") + biblioteca + QStringLiteral(".so"));
-  if (!QFileInfo(arquivo).isFile()) return nullptr;
-  auto lib = std::make_unique<QLibrary>(arquivo);
-  if (!lib->load()) return nullptr;
-  return lib;
 }
 
 QMenu* MenuDoItem(QMainWindow& janela, const QString& nomeItem) {
@@ -154,8 +122,8 @@ void CarregarConfiguradas(QMainWindow& janela) {
 
 void CarregarDll(QMainWindow& janela, const QString& biblioteca, const QString& nomeItem) {
   QMenu* menu = MenuDoItem(janela, nomeItem);
-  if (!menu || !BibliotecaPermitida(biblioteca)) return;
-  std::unique_ptr<QLibrary> lib = Carregar(biblioteca);
+  if (!menu || !BibliotecaRelatorioPermitida(biblioteca)) return;
+  std::unique_ptr<QLibrary> lib = CarregarBibliotecaRelatorio(biblioteca);
   if (!lib) return;
   const QStringList linhas = LinhasDosRelatorios(*lib);
   lib->unload();
@@ -163,14 +131,13 @@ void CarregarDll(QMainWindow& janela, const QString& biblioteca, const QString& 
 }
 
 void MenuRelatorioClick(QMainWindow& janela, const QAction& item) {
-  const QString nome = item.objectName();
-  const qsizetype separador = nome.lastIndexOf(u'_');
-  if (separador < 2 || !nome.startsWith(u'm')) return;
-  const QString biblioteca = nome.mid(separador + 1);
-  const QString funcao = nome.mid(1, separador - 1);
-  if (!BibliotecaPermitida(biblioteca)) return;
+  const std::optional<ItemRelatorioPlugin> lido = LerItemRelatorioPlugin(item.objectName());
+  if (!lido) return;
+  const QString biblioteca = lido->biblioteca;
+  const QString funcao = lido->funcao;
+  if (!BibliotecaRelatorioPermitida(biblioteca)) return;
   if (!VerificarAcesso(funcao.mid(3))) return;
-  std::unique_ptr<QLibrary> lib = Carregar(biblioteca);
+  std::unique_ptr<QLibrary> lib = CarregarBibliotecaRelatorio(biblioteca);
   if (!lib) {
     ExibirMensagem(QStringLiteral("Erro ao Abrir Relatório"),
                    QStringLiteral("Arquivo ") + biblioteca + QStringLiteral(".dll não pôde ser acessado"), 1, 1);

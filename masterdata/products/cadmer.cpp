@@ -110,6 +110,16 @@ tcadMer::tcadMer(QWidget* dono) : TForm(dono) {
   dsPadMer->setObjectName(QStringLiteral("dsPadMer"));
   dsPadMer->SetDataSet(tPadMer);
   PrepararGrades();
+  qCom = new Consulta(this);
+  qCom->setObjectName(QStringLiteral("qCom"));
+  dsCom = new TDataSource(this);
+  dsCom->setObjectName(QStringLiteral("dsCom"));
+  dsCom->SetDataSet(qCom);
+  qPreQua = new Consulta(this);
+  qPreQua->setObjectName(QStringLiteral("qPreQua"));
+  dsPreQua = new TDataSource(this);
+  dsPreQua->setObjectName(QStringLiteral("dsPreQua"));
+  dsPreQua->SetDataSet(qPreQua);
 
   Ui::tcadMer ui;
   ui.setupUi(this);
@@ -155,7 +165,7 @@ tcadMer::tcadMer(QWidget* dono) : TForm(dono) {
   // The bulk value update belongs to another part of the register.
   AlterarValorVenda1->setVisible(FormularioRegistrado(QStringLiteral("tmovValMer")));
   if (!empresa.CadMer_Padrao && !empresa.CadMer_Tamanho) pc->removeTab(pc->indexOf(tsTamCor));
-  pc->removeTab(pc->indexOf(tsTabPre));
+  for (QWidget* aba : {tsTabPre, ui.tsCom, ui.tsPreQua, ui.tsFot}) pc->removeTab(pc->indexOf(aba));
   pc->setVisible(pc->count() > 0);   // the page control shows while a tab does
 
   // The grids are written only while the product is.
@@ -194,7 +204,13 @@ tcadMer::tcadMer(QWidget* dono) : TForm(dono) {
     }
   });
   AoClicar(Fechar1, [this] { close(); });
+  PrepararCompras();
+  PrepararExibicao();
+  PrepararFotos();
   LigarOperacoesRegistradas();
+  LigarRelatoriosPlugin();
+  ui.bFicTec->setVisible(FormularioRegistrado(QStringLiteral("TMovComMer")));
+  connect(ui.bFicTec, &QPushButton::clicked, this, [this] { ComposicaoClick(); });
   AoClicar(TabelaPreco2, [this] { ImprimirTabelaPrecoClick(); });
   for (TDBGrid* g : {DBGridTam, DBGridPad}) InstalarTeclasGradeVariantes(g);
   // Enter belongs to the size and colour grids while they have the focus.
@@ -266,11 +282,11 @@ void tcadMer::LigarOperacoesRegistradas() {
       "Marca1",        "Secao1",           "RemoverFiltro1",  "Compras1",          "Composicao1",
       "DevolucaoAutomatica1", "PrecoQuantidadeVendida1", "ExibirMarcasAlteracao1", "Lucratividade1", "Fotos1",
       "InserirCompra1", "TirarMarcasAlteracao1", "EstoqueFiliais1", "Todos1", "Atual1", "Exportar1",
-      "ImportarInternet1", "ImportarC1", "Etiquetas1", "Composicao2", "Vendedor1", "Gerente1"};
+      "ImportarInternet1", "ImportarC1", "Etiquetas1", "Vendedor1", "Gerente1"};
   for (const char* nome : itens) {
     QAction* item = findChild<QAction*>(QString::fromLatin1(nome));
     if (!item) continue;
-    const OperacaoCadMer operacao = OperacaoCadMerRegistrada(item->objectName());
+    const OperacaoCadMer operacao = OperacaoCadMerDisponivel(item->objectName(), *this);
     item->setVisible(static_cast<bool>(operacao));
     if (operacao) AoClicar(item, [this, operacao] { operacao(*this); });
   }
@@ -343,8 +359,33 @@ void tcadMer::LigarCampos() {
 // numbers), so it serves as the list's filter and in the printed list's
 // query.
 QString tcadMer::CondicaoLista() const {
-  return kFiltroAtivos + QStringLiteral(" and (filtro = 0 or filtro is null)") +
-         FiltroSecoesCadMer(MerIns == QLatin1String("M"));
+  QString condicao = kFiltroAtivos + QStringLiteral(" and (filtro = 0 or filtro is null)") +
+                     FiltroSecoesCadMer(MerIns == QLatin1String("M"));
+  if (AtivouFiltro && vFilCodMar) condicao += QStringLiteral(" and codmar = %1").arg(vFilCodMar);
+  if (AtivouFiltro && vFilCodSecMer) condicao += QStringLiteral(" and codsecmer = %1").arg(vFilCodSecMer);
+  return condicao;
+}
+
+int tcadMer::CodigoAtual() const {
+  const TField* cod = p->Active() && !p->IsEmpty() ? p->FindField(QStringLiteral("cod")) : nullptr;
+  return cod && !cod->IsNull() && p->State() != TDataSetState::dsInsert ? cod->AsInteger() : 0;
+}
+
+void tcadMer::MostrarAba(QWidget* aba, const QString& titulo, bool mostrar) {
+  const int indice = pc->indexOf(aba);
+  if (!mostrar && indice >= 0) pc->removeTab(indice);
+  if (mostrar && indice < 0) pc->addTab(aba, titulo);
+  if (mostrar) pc->setCurrentWidget(aba);
+  pc->setVisible(pc->count() > 0);
+}
+
+void tcadMer::AtualizarLista() {
+  if (p->Editando()) p->Post();
+  const QString referencia = referenciaGravada_;
+  p->SetFilter(CondicaoLista());
+  p->Refresh();
+  if (referencia.isEmpty() || !p->Locate(QStringLiteral("CodBar"), referencia)) p->First();
+  CarregarGrades();
 }
 
 void tcadMer::AbrirLista() {

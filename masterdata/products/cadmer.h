@@ -15,11 +15,13 @@
 
 class QAction;
 class QComboBox;
+class QLabel;
 class QMenuBar;
 class QTableWidget;
 class QPushButton;
 class QTabWidget;
 class QWidget;
+class Consulta;
 class Tabela;
 class TabelaMemoria;
 class TDataSource;
@@ -105,6 +107,74 @@ public:
   // row through the form) while the product is edited.
   void GravarOutrosCampos(const QString& referencia);
 
+  // The saved reference on screen and its product's code (0 for a new one).
+  QString ReferenciaAtual() const { return referenciaGravada_; }
+  int CodigoAtual() const;
+  // Shows (at the end) or hides a tab of the page control; the control
+  // shows while a tab does.
+  void MostrarAba(QWidget* aba, const QString& titulo, bool mostrar);
+  // The list again, keeping the product on screen when it is still listed.
+  void AtualizarLista();
+
+  // Tab "Compras" (menu "Compras"): the product's purchases at the current
+  // stock location, with the tax columns of items under the NotaFiscal
+  // switch; a double click opens the purchase.
+  Consulta* qCom;
+  TDataSource* dsCom;
+  void ComprasClick();
+  void AtualizarCompras();
+  // "Inserir Compra": the quick purchase panel.
+  void InserirCompraClick();
+  // "Filtrar Por" > "Marca" / "Seção" and "Remover Filtro".
+  void FiltrarClick();
+  void RemoverFiltroClick();
+  // Change marks of the cost: drawn in red while ticked; taken off all.
+  void ExibirMarcasAlteracaoClick();
+  void TirarMarcasAlteracaoClick();
+  // Tab "Preço/ qtd. Vendida" (installation option PrecoQuantidadeVendida).
+  Consulta* qPreQua;
+  TDataSource* dsPreQua;
+  void PrecoQuantidadeVendidaClick();
+  void InserirPrecoQuantidadeClick();
+  void ExcluirPrecoQuantidadeClick();
+  void AtualizarPrecosQuantidade();
+  // A row of the list drawn with the change mark.
+  bool LinhaMarcada(int linha) const;
+  // Forms of other subsystems opened on the product.
+  void ComposicaoClick();
+  void LucratividadeClick();
+  void EtiquetasClick();
+  void EstoqueFiliaisClick();
+  void DevolucaoAutomaticaClick();
+  // "Lista de Preços" > "Vendedor" (\ini\LisPreVe.ini) or "Gerente"
+  // (\ini\LisPreGe.ini): the listed products in their order and filter.
+  void ListaPrecosClick(bool gerente);
+
+  // Tab "Fotos" (menu "Fotos"): the reference's photos as thumbnails; a
+  // click shows one in the viewer panel.
+  QString ArqFot;        // file name of the photo last pointed at
+  int vTotFot = -1;      // number of the last thumbnail
+  int vNumIma = 0;       // number of the photo shown
+  QString vNomFotVis;    // file of the photo shown
+  void FotosClick();
+  void CarregarFotos();
+  // Stores the JPEG for the product under the first free letter.
+  void SalvaImagem(const QString& arquivo);
+  void InserirFotoClick();
+  void ExcluirImagemClick();
+  void ImagemPrincipalClick();
+  void CameraClick();
+  void PassarFoto(int passo);
+
+  // "Filtrar Por": while on, the list takes only the brand and the section
+  // given (0: any).
+  bool AtivouFiltro = false;
+  int vFilCodMar = 0, vFilCodSecMer = 0;
+
+signals:
+  // Another product is on screen (a move while browsing, an open, a post).
+  void produtoMudou();
+
 private:
   void PrepararGrades();
   void LigarCampos();
@@ -127,6 +197,15 @@ private:
   void AguardarRecalculoCusto();
   void LerFormatoCusto();
   void LigarOperacoesRegistradas();
+  void LigarRelatoriosPlugin();
+  void PrepararCompras();
+  void PrepararExibicao();
+  void PrepararFotos();
+  void LigarBotoesPainel(const char* painel, const char* confirmar, const char* cancelar);
+  void MostrarNomeDoCodigo(const char* edit, const char* rotulo, const char* sql);
+  void VerFoto(const QString& arquivo, int numero);
+  void MostrarFotoVisualizador();
+  bool ExcluirArquivoFoto(const QString& arquivo, bool recarregar = true);
   void FormatarCusto(TField* custo) const;
   void CarregarVariantesOutrosCampos();
   void MostrarOutrosCampos();
@@ -136,4 +215,6 @@ private:
   int larguraCusto_ = 6, decimaisCusto_ = 2;
   QString mascaraCusto_;
   TForm* tabelaPreco_ = nullptr;
+  QLabel* iFotGra_ = nullptr;
+  QPushButton *bAntFot_ = nullptr, *bProFot_ = nullptr;
 };

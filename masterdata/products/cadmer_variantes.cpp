@@ -139,6 +139,7 @@ void tcadMer::CarregarGrades() {
   AjustarColunasPorTamanho();
   EsvaziarGrades();
   CarregarVariantesOutrosCampos();
+  emit produtoMudou();
   if (referenciaGravada_.isEmpty()) return;
   Consulta tam;
   tam.SQL << QStringLiteral(

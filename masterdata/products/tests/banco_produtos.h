@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QString>
 
+#include "business/secoes.h"
 #include "foundation/db/conexao.h"
 #include "foundation/db/tests/qstring_gtest.h"
 #include "foundation/geral/criar_formulario.h"
@@ -42,11 +43,13 @@ protected:
     RegistrarFormulariosPrecos();
     RegistrarOperacoesProdutos();
     empresaAnterior = RegCli.Cadastro[EmpresaAtual];
+    secoesAnteriores = SecoesProdutoAcabado;
   }
   void TearDown() override {
     delete form.data();
     RemoverOperacoesProdutos();
     RegCli.Cadastro[EmpresaAtual] = empresaAnterior;
+    SecoesProdutoAcabado = secoesAnteriores;
     BancoProdutos::TearDown();
   }
   tcadMer& AbrirRegistro() {
@@ -65,6 +68,14 @@ protected:
     item->trigger();
   }
 
+  // The sections just inserted tell the register which ones list products,
+  // as at start-up with the sales module on.
+  void CarregarSecoes() {
+    RegCli.Cadastro[EmpresaAtual].Vendas = true;
+    CarregarTiposSecao();
+  }
+
   QPointer<tcadMer> form;
   tRegCliCad empresaAnterior;
+  ListaSecoes secoesAnteriores{};
 };

@@ -1,0 +1,119 @@
+// The product register's doors to other forms (composition, profitability,
+// labels, branch stock, automatic returns) and its price lists for sellers
+// and managers.
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <memory>
+#include <utility>
+
+#include "business/envio_producao.h"
+#include "business/sql_meu.h"
+#include "foundation/db/dataset.h"
+#include "foundation/geral/bibliotecas_relatorio.h"
+#include "foundation/geral/criar_formulario.h"
+#include "foundation/geral/permissoes.h"
+#include "foundation/sessao/sessao.h"
+#include "foundation/texto/formato_n.h"
+#include "foundation/ui/componentes.h"
+#include "foundation/ui/form.h"
+#include "foundation/ui/menu.h"
+#include "masterdata/prices/movcuspro.h"
+#include "masterdata/products/cadmer.h"
+#include "masterdata/products/movdevaut.h"
+#include "reports/engine/rsof1.h"
+
+namespace {
+// A form of another subsystem, created by its registered name, given its
+// fields, shown modally and freed.
+void MostrarFormularioCadMer(const QString& classe, const std::vector<std::pair<const char*, QVariant>>& campos) {
+  std::unique_ptr<TForm> f(CriarFormulario(classe));
+  if (!f) return;
+  for (const auto& [nome, valor] : campos) f->setProperty(nome, valor);
+  f->ShowModal();
+}
+
+// The product's price in the default price table; 0 without a row there.
+Decimal PrecoTabelaPadraoCadMer(int codMer) {
+  const ResultadoPg r = ExecutarMeu(QStringLiteral("select valven from itetabpr where codtabpre = $1 and codmer = $2"),
+                                    {TabelaPrecoPadrao, codMer});
+  return r.Linhas() ? Decimal::LerSimples(TextoEm(r, 0, 0).trimmed()).value_or(Decimal()) : Decimal();
+}
+}  // namespace
+
+void tcadMer::ComposicaoClick() {
+  if (!VerificarAcesso(vMerIns)) return;
+  if (p->Editando()) p->Post();
+  const QString referencia = ReferenciaAtual();
+  const TField* quaRef = p->FindField(QStringLiteral("QuaRef"));
+  MostrarFormularioCadMer(QStringLiteral("TMovComMer"),
+                          {{"vCodMerPro", RetornaMercadoriaFichaTecnica(referencia)},
+                           {"vCodBarPro", referencia},
+                           {"vQuaRef", quaRef && !quaRef->IsNull() ? quaRef->AsFloat() : 0.0}});
+  cbEscNomCam->setCurrentIndex(0);
+  AtualizarLista();
+}
+
+void tcadMer::LucratividadeClick() {
+  if (!VerificarAcesso(QStringLiteral("MovCusPro")) || ReferenciaAtual().isEmpty()) return;
+  TmovCusPro custo(this);
+  custo.eCodBar->setText(ReferenciaAtual());
+  const TField* valCus = p->FieldByName(QStringLiteral("ValCus"));
+  custo.eValCus->setText(FormatoN(static_cast<long double>(valCus->AsFloat()), 13));
+  custo.vValVen = TabelaPrecoPadrao > 0 ? PrecoTabelaPadraoCadMer(CodigoAtual())
+                                        : p->FieldByName(QStringLiteral("ValVen"))->AsCurrency();
+  custo.ShowModal();
+}
+
+void tcadMer::EtiquetasClick() {
+  if (p->Editando()) p->Post();
+  MostrarFormularioCadMer(QStringLiteral("tRelEtiMer"), {});
+}
+
+void tcadMer::EstoqueFiliaisClick() {
+  MostrarFormularioCadMer(QStringLiteral("TmovEstFil"), {{"eCodMer", ReferenciaAtual()}});
+}
+
+void tcadMer::DevolucaoAutomaticaClick() {
+  if (p->Editando()) p->Post();
+  if (!CodigoAtual()) return;
+  TmovDevAut devolucoes(this);
+  devolucoes.vCodMer = CodigoAtual();
+  devolucoes.ShowModal();
+}
+
+// The header with the list as data, then one band per listed product in the
+// list's order and filter; the list stays on the product it was on.
+void tcadMer::ListaPrecosClick(bool gerente) {
+  if (p->Editando()) p->Post();
+  auto motor = std::make_unique<tRelSof1>();
+  tRelSof1* r = motor.get();
+  r->Arquivo = PastaSistema + (gerente ? QStringLiteral("\\ini\\LisPreGe.ini") : QStringLiteral("\\ini\\LisPreVe.ini"));
+  r->Carregar();
+  r->Proc = [this, r] {
+    const QString referencia = ReferenciaAtual();
+    auto aoRolar = std::exchange(p->AfterScroll, nullptr);   // the grids follow once, at the end
+    r->ImprimeCabecalho(true, {p}, {QString()}, {QString()});
+    for (p->First(); !p->Eof(); p->Next()) r->ImpArray({}, {}, r->pNiv1);
+    r->finalizar(true);
+    if (referencia.isEmpty() || !p->Locate(QStringLiteral("CodBar"), referencia)) p->First();
+    p->AfterScroll = std::move(aoRolar);
+    CarregarGrades();
+  };
+  r->Proc();
+  r->ShowModal();
+}
+
+// The report items of plug-in libraries ("m" + procedure + "_" + library)
+// show while their library is listed.
+void tcadMer::LigarRelatoriosPlugin() {
+  auto* relatorios = Componente<QMenu>(this, QStringLiteral("Relatorios1"));
+  for (QAction* item : relatorios->actions()) {
+    const std::optional<ItemRelatorioPlugin> plugin = LerItemRelatorioPlugin(item->objectName());
+    if (item->menu() || !plugin) continue;
+    item->setVisible(BibliotecaRelatorioListada(plugin->biblioteca));
+    const QString nome = item->objectName();
+    AoClicar(item, [nome] { ExecutarRelatorioPlugin(nome); });
+  }
+}

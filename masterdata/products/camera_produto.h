@@ -1,0 +1,9 @@
+#pragma once
+// The camera program of the program folder (DemoWebCam): started from the
+// program folder as its working folder, by its path alone (no shell), and
+// waited for while the windows keep painting.
+#include <QString>
+
+// The capture it left (the program folder's ImagemCapturada.jpg, which
+// stays in place); empty when the program is missing or left none.
+QString CapturarFotoCamera();
