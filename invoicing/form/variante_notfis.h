@@ -13,6 +13,8 @@ struct VarianteNotaFiscal {
   bool FiltraSerieContingencia = false;
   // The order of received notes: "c" or "cod".
   QString OrdemRecebidas = QStringLiteral("cod");
+  // The header CFOP "6202" (a return) shows the item tax buttons.
+  bool BotoesImpostoDevolucao = false;
 };
 
 const VarianteNotaFiscal& VarianteNotFisNova();   // tCadNotFisNew
