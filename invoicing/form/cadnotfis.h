@@ -97,7 +97,8 @@ public:
   QAction *CondiesdePagamento1, *PreencherCFOp1, *Icms1, *Valor1, *Quantidade1;
   TDBEdit *eValFre, *eValSeg, *eValOut, *eValDes, *eValCom, *DBEdit2;
   QLineEdit* eCodCid;   // the party city by code
-  QFrame* pOutInf;
+  QFrame *pOutInf, *pDecExp, *pInsCotMoeEst;
+  QAction *DeclaraodeExportao1, *Informarcotaodamoedaestrangeria1;
   QWidget* pConPag;   // "Condições Pgto"
   TDataSource *dsImp, *dsParNotFis;
   TDBGrid *DBGrid4, *dbgImpVen;
@@ -165,6 +166,8 @@ public:
   void eCodFor_ntraChange();
   // A city code typed: the party's city, state and country.
   void eCodCidChange();
+  void DeclaraodeExportao1Click();
+  void Informarcotaodamoedaestrangeria1Click();
   // The net value of the note being edited (the value columns hold their
   // new values; the tax summary is read again when open).
   void pValFreValidate();
@@ -235,6 +238,7 @@ private:
   void LimparParteNota(bool importacao);
   void CopiarDocumentosParte();
   void CriarMenusCabecalho();
+  void CriarPaineisCabecalho();
   void LigarComponentesCabecalho();
   void MostrarParcelas();
   int CodigoNota() const;

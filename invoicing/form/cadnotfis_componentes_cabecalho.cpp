@@ -93,6 +93,7 @@ void FormNotaFiscal::CriarComponentesCabecalho() {
   if (auto* pilha = qobject_cast<QBoxLayout*>(grdIte->parentWidget()->layout()))
     pilha->insertWidget(pilha->indexOf(grdIte) + 1, pOutInf);
   CriarMenusCabecalho();
+  CriarPaineisCabecalho();
 }
 
 void FormNotaFiscal::CriarMenusCabecalho() {

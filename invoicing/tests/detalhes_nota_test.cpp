@@ -133,4 +133,33 @@ TEST_F(DetalhesNota, CodigoIbgeDoServicoGuardadoUmaVez) {
   EXPECT_EQ(Guardado(7), "-");
 }
 
+TEST_F(DetalhesNota, EmbarqueECotacaoGravamNaNota) {
+  Nota(1, 10);
+  auto f = Abrir<tCadNotFisNew>();
+  auto preencher = [](const char* nome, const char* valor, int resultado) {
+    return [=](QWidget& w) {
+      w.findChild<QLineEdit*>(QLatin1String(nome))->setText(QString::fromUtf8(valor));
+      return resultado;
+    };
+  };
+  dialogos.EsperarModal("fCliFor", [&](QWidget& w) {
+    preencher("eUfEmb", "PR", 1)(w);
+    return preencher("eLocEmb", "Porto de Paranaguá", 1)(w);
+  });
+  f->DeclaraodeExportao1->trigger();
+  dialogos.EsperarModal("fCliFor", preencher("eValCotMoeEst", "5,4321", 1));
+  f->Informarcotaodamoedaestrangeria1->trigger();
+  EXPECT_EQ(Texto("select ufemb || '/' || locemb || '/' || cotdol::numeric(12,4)::text from notfis"),
+            "PR/Porto de Paranaguá/5.4321");
+  // Cancelled: nothing changes; a cancelled note refuses the rate.
+  dialogos.EsperarModal("fCliFor", preencher("eValCotMoeEst", "9", 2));
+  f->Informarcotaodamoedaestrangeria1->trigger();
+  Exec("update notfis set sitnfe = 5");
+  f->p->Refresh();
+  dialogos.EsperarMensagem("Nota Fiscal Eletrônica Cancelada", 1);
+  f->Informarcotaodamoedaestrangeria1->trigger();
+  EXPECT_EQ(Texto("select cotdol::numeric(12,4)::text from notfis"), "5.4321");
+  EXPECT_EQ(f->p->State(), TDataSetState::dsBrowse);
+}
+
 }  // namespace
