@@ -25,6 +25,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QPlainTextEdit;
 class QToolButton;
 class QPushButton;
 class QTimer;
@@ -98,7 +99,10 @@ public:
   TDBEdit *eValFre, *eValSeg, *eValOut, *eValDes, *eValCom, *DBEdit2;
   QLineEdit* eCodCid;   // the party city by code
   QFrame *pOutInf, *pDecExp, *pInsCotMoeEst;
-  QAction *DeclaraodeExportao1, *Informarcotaodamoedaestrangeria1;
+  QAction *DeclaraodeExportao1, *Informarcotaodamoedaestrangeria1, *Observao1;
+  QFrame* pObsNotFis;
+  QPlainTextEdit* mMenFis;
+  QPushButton* bAltObsNotFis;
   QWidget* pConPag;   // "Condições Pgto"
   TDataSource *dsImp, *dsParNotFis;
   TDBGrid *DBGrid4, *dbgImpVen;
@@ -167,6 +171,8 @@ public:
   // A city code typed: the party's city, state and country.
   void eCodCidChange();
   void DeclaraodeExportao1Click();
+  void Observao1Click();
+  void bAltObsNotFisClick();
   void Informarcotaodamoedaestrangeria1Click();
   // The net value of the note being edited (the value columns hold their
   // new values; the tax summary is read again when open).
@@ -239,6 +245,7 @@ private:
   void CopiarDocumentosParte();
   void CriarMenusCabecalho();
   void CriarPaineisCabecalho();
+  void CriarPainelObservacao();
   void LigarComponentesCabecalho();
   void MostrarParcelas();
   int CodigoNota() const;

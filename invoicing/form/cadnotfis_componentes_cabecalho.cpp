@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QToolButton>
 #include <tuple>
 
@@ -94,6 +95,11 @@ void FormNotaFiscal::CriarComponentesCabecalho() {
     pilha->insertWidget(pilha->indexOf(grdIte) + 1, pOutInf);
   CriarMenusCabecalho();
   CriarPaineisCabecalho();
+  CriarPainelObservacao();
+  bAltObsNotFis = new QPushButton(QStringLiteral("A"), valores);
+  bAltObsNotFis->setObjectName(QStringLiteral("bAltObsNotFis"));
+  campos->addRow(QStringLiteral("Observação:"), bAltObsNotFis);
+  connect(bAltObsNotFis, &QPushButton::clicked, this, [this] { bAltObsNotFisClick(); });
 }
 
 void FormNotaFiscal::CriarMenusCabecalho() {

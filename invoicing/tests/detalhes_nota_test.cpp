@@ -5,6 +5,8 @@
 // own), stored once found.
 #include <QDir>
 #include <QFile>
+#include <QPlainTextEdit>
+#include <QPushButton>
 
 #include "foundation/internet/transferencias.h"
 #include "invoicing/form/cidade_ibge.h"
@@ -159,6 +161,35 @@ TEST_F(DetalhesNota, EmbarqueECotacaoGravamNaNota) {
   dialogos.EsperarMensagem("Nota Fiscal Eletrônica Cancelada", 1);
   f->Informarcotaodamoedaestrangeria1->trigger();
   EXPECT_EQ(Texto("select cotdol::numeric(12,4)::text from notfis"), "5.4321");
+  EXPECT_EQ(f->p->State(), TDataSetState::dsBrowse);
+}
+
+TEST_F(DetalhesNota, ObservacaoMostraAsMensagensDosCfops) {
+  Exec("update cfo set men = 'Mensagem da venda' where cfo = '5102'");
+  Nota(1, 10, "obs = 'Antes', valbru = 10, qua = 1");
+  Item(1, 1, "1", "10");
+  auto f = Abrir<tCadNotFisNew>();
+  QString mostradas;
+  dialogos.EsperarModal("", [&](QWidget& w) {
+    mostradas = w.findChild<QPlainTextEdit*>("mMenFis")->toPlainText();
+    w.findChild<QPlainTextEdit*>("mObsNotFis")->setPlainText("Depois");
+    return 1;
+  });
+  f->Observao1->trigger();
+  EXPECT_EQ(mostradas, "Mensagem da venda\n");
+  EXPECT_EQ(Texto("select obs from notfis"), "Depois");
+  EXPECT_FALSE(f->pObsNotFis->isVisible());
+  // Cancelled: the remark stays; a printed note refuses the button.
+  dialogos.EsperarModal("", [&](QWidget& w) {
+    w.findChild<QPlainTextEdit*>("mObsNotFis")->setPlainText("Outra");
+    return 2;
+  });
+  f->Observao1->trigger();
+  Exec("update notfis set imp = 1");
+  f->p->Refresh();
+  dialogos.EsperarMensagem("Nota Fiscal já foi impressa.", 1);
+  Tentar([&] { f->bAltObsNotFisClick(); });
+  EXPECT_EQ(Texto("select obs from notfis"), "Depois");
   EXPECT_EQ(f->p->State(), TDataSetState::dsBrowse);
 }
 
