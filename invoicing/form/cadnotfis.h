@@ -100,7 +100,8 @@ public:
   QLineEdit* eCodCid;   // the party city by code
   QFrame *pOutInf, *pDecExp, *pInsCotMoeEst;
   QAction *DeclaraodeExportao1, *Informarcotaodamoedaestrangeria1, *Observao1;
-  QFrame* pObsNotFis;
+  QFrame *pObsNotFis, *pRur;
+  QAction* DadosProdutorRural1;
   QPlainTextEdit* mMenFis;
   QPushButton* bAltObsNotFis;
   QWidget* pConPag;   // "Condições Pgto"
@@ -172,6 +173,7 @@ public:
   void eCodCidChange();
   void DeclaraodeExportao1Click();
   void Observao1Click();
+  void DadosProdutorRural1Click();
   void bAltObsNotFisClick();
   void Informarcotaodamoedaestrangeria1Click();
   // The net value of the note being edited (the value columns hold their

@@ -193,4 +193,36 @@ TEST_F(DetalhesNota, ObservacaoMostraAsMensagensDosCfops) {
   EXPECT_EQ(f->p->State(), TDataSetState::dsBrowse);
 }
 
+TEST_F(DetalhesNota, NotaDoProdutorPropostaEGravada) {
+  Nota(1, 10, "cgc = '123.456.789-09'");
+  auto f = Abrir<tCadNotFisNew>();
+  QStringList propostos;
+  auto texto = [](QWidget& w, const char* nome) { return w.findChild<QLineEdit*>(QLatin1String(nome))->text(); };
+  dialogos.EsperarModal("fCliFor", [&](QWidget& w) {
+    propostos << texto(w, "eUfRur") << texto(w, "eCgcRur") << texto(w, "eDatEmiRur") << texto(w, "eModRur");
+    w.findChild<QLineEdit*>("eNumNotRur")->setText("77");
+    w.findChild<QLineEdit*>("eSerRur")->setText("1");
+    return 1;
+  });
+  f->DadosProdutorRural1->trigger();
+  EXPECT_EQ(propostos, (QStringList{"SP", "123.456.789-09", "15/06/2026", "04"}));
+  EXPECT_EQ(Texto("select uf || '/' || cgc || '/' || datemi || '/' || mod || '/' || ser || '/' || numnot "
+                  "from dadprorur where cnotfis = 1"),
+            "SP/123.456.789-09/2026-06-15/04/1/77");
+  // The kept row fills the panel next time; an authorised note refuses.
+  dialogos.EsperarModal("fCliFor", [&](QWidget& w) {
+    propostos = QStringList{texto(w, "eNumNotRur"), texto(w, "eSerRur")};
+    w.findChild<QLineEdit*>("eNumNotRur")->setText("78");
+    return 1;
+  });
+  f->DadosProdutorRural1->trigger();
+  EXPECT_EQ(propostos, (QStringList{"77", "1"}));
+  EXPECT_EQ(Texto("select count(*) || '/' || max(numnot) from dadprorur"), "1/78");
+  Exec("update notfis set sitnfe = 3");
+  f->p->Refresh();
+  dialogos.EsperarMensagem("Nota Fiscal Eletrônica Autorizada", 1);
+  Tentar([&] { f->DadosProdutorRural1Click(); });
+  EXPECT_EQ(Texto("select max(numnot) from dadprorur"), "78");
+}
+
 }  // namespace
