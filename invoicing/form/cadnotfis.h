@@ -98,6 +98,7 @@ public:
   QAction *CondiesdePagamento1, *PreencherCFOp1, *Icms1, *Valor1, *Quantidade1;
   TDBEdit *eValFre, *eValSeg, *eValOut, *eValDes, *eValCom, *DBEdit2;
   QLineEdit* eCodCid;   // the party city by code
+  QLineEdit *eCodCid_n1, *eCodCid_n2;   // the transport's origin and destination cities
   QFrame *pOutInf, *pDecExp, *pInsCotMoeEst;
   QAction *DeclaraodeExportao1, *Informarcotaodamoedaestrangeria1, *Observao1;
   QFrame *pObsNotFis, *pRur;
@@ -171,6 +172,8 @@ public:
   void eCodFor_ntraChange();
   // A city code typed: the party's city, state and country.
   void eCodCidChange();
+  // eCodCid_n1Change (1, origin) and eCodCid_n2Change (2, destination).
+  void CidadeTransporteChange(int qual);
   void DeclaraodeExportao1Click();
   void Observao1Click();
   void DadosProdutorRural1Click();

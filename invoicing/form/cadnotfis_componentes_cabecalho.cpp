@@ -91,6 +91,12 @@ void FormNotaFiscal::CriarComponentesCabecalho() {
   eCodCid = new QLineEdit(valores);
   eCodCid->setObjectName(QStringLiteral("eCodCid"));
   campos->insertRow(0, QStringLiteral("Cód. Cidade:"), eCodCid);
+  eCodCid_n1 = new QLineEdit(valores);
+  eCodCid_n1->setObjectName(QStringLiteral("eCodCid_n1"));
+  campos->insertRow(1, QStringLiteral("Origem:"), eCodCid_n1);
+  eCodCid_n2 = new QLineEdit(valores);
+  eCodCid_n2->setObjectName(QStringLiteral("eCodCid_n2"));
+  campos->insertRow(2, QStringLiteral("Destino:"), eCodCid_n2);
   if (auto* pilha = qobject_cast<QBoxLayout*>(grdIte->parentWidget()->layout()))
     pilha->insertWidget(pilha->indexOf(grdIte) + 1, pOutInf);
   CriarMenusCabecalho();
@@ -129,6 +135,8 @@ void FormNotaFiscal::LigarComponentesCabecalho() {
   connect(SpeedButton10, &QToolButton::clicked, this, [this] { SpeedButton10Click(); });
   LigarDestinatario();
   connect(eCodCid, &QLineEdit::textChanged, this, [this] { eCodCidChange(); });
+  connect(eCodCid_n1, &QLineEdit::textChanged, this, [this] { CidadeTransporteChange(1); });
+  connect(eCodCid_n2, &QLineEdit::textChanged, this, [this] { CidadeTransporteChange(2); });
   AoClicar(PreencherCFOp1, [this] { PreencherCFOp1Click(); });
   AoClicar(Icms1, [this] { Icms1Click(); });
 }

@@ -48,3 +48,19 @@ void FormNotaFiscal::eCodCidChange() {
   if (!r.Nulo(0, 2)) p->FieldByName(QStringLiteral("CodPai"))->SetAsInteger(InteiroEm(r, 0, 2));
   if (!r.Nulo(0, 3)) GravarTextoNota(*p, "Pai", TextoEm(r, 0, 3).trimmed());
 }
+
+// The transport's origin (1) or destination (2) city by code.
+void FormNotaFiscal::CidadeTransporteChange(int qual) {
+  const QString codigo = (qual == 1 ? eCodCid_n1 : eCodCid_n2)->text().trimmed();
+  if (!p->Editando() || !VerificarInteiro(codigo)) return;
+  const ResultadoPg r =
+      ExecutarMeu(QStringLiteral("select cid, uf, codibg from cidade where cod = $1"), {codigo.toInt()});
+  if (r.Linhas() == 0) return;
+  GravarTextoNota(*p, qual == 1 ? "CidOriTra" : "CidDesTra", TextoEm(r, 0, 0).trimmed());
+  GravarTextoNota(*p, qual == 1 ? "UFOriTra" : "UFDesTra", TextoEm(r, 0, 1).trimmed());
+  TField* ibge = p->FieldByName(qual == 1 ? QStringLiteral("CodIbgOriTra") : QStringLiteral("CodIbgDesTra"));
+  if (r.Nulo(0, 2))
+    ibge->Clear();
+  else
+    ibge->SetAsInteger(InteiroEm(r, 0, 2));
+}

@@ -115,4 +115,18 @@ TEST_F(DestinatarioNota, NavegandoNadaMuda) {
   EXPECT_EQ(Texto("select razsoc from notfis"), "Original");
 }
 
+TEST_F(DestinatarioNota, CidadesDoTransportePeloCodigo) {
+  Exec("update cidade set codibg = 4106902 where cod = 1");
+  Nota(1, 10);
+  auto f = Abrir<tCadNotFisNew>();
+  f->nav->Edit();
+  Digitar(*f, "eCodCid_n1", "1");
+  Digitar(*f, "eCodCid_n2", "2");
+  Digitar(*f, "eCodCid_n2", "77");
+  EXPECT_EQ(Campo(*f, "CidOriTra") + '/' + Campo(*f, "UFOriTra") + '/' + Campo(*f, "CodIbgOriTra"),
+            "Curitiba/PR/4106902");
+  EXPECT_EQ(Campo(*f, "CidDesTra") + '/' + Campo(*f, "UFDesTra") + '/' + Campo(*f, "CodIbgDesTra"), "Miami/EX/");
+  f->p->Cancel();
+}
+
 }  // namespace
