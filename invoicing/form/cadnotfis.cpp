@@ -51,10 +51,11 @@
 namespace {
 // The query of the items' taxes summed per tax and situation, on the note's key.
 const char* const SqlImpostosNota =
-    "select i.codimp, i.codsittri, "
+    "select i.codimp, m.imp, m.ope, i.codsittri, "
     "sum(coalesce(i.bascal, 0) * coalesce(nullif(trim(replace(i.porbascal, ',', '.')), '')::numeric, 100) / 100) "
     "as bascal, sum(coalesce(i.valimp, 0)) as valimp from impnf i join itenotfi t on t.cod = i.coditenotfis "
-    "where t.cnotfis = :c group by i.codimp, i.codsittri order by i.codimp, i.codsittri";
+    "left join imposto m on m.cod = i.codimp "
+    "where t.cnotfis = :c group by i.codimp, m.imp, m.ope, i.codsittri order by i.codimp, i.codsittri";
 
 FormNotaFiscal::AvisoIncidente& AvisoIncidenteNota() {
   static FormNotaFiscal::AvisoIncidente aviso = [](const QString& assunto, const QStringList& lista) {
@@ -91,6 +92,7 @@ FormNotaFiscal::FormNotaFiscal(const VarianteNotaFiscal& variante, QWidget* dono
   lCodFor = ui.lCodFor, lSitNfe = ui.lSitNfe, lChaAce = ui.lChaAce, lIte = ui.lIte, lCod = ui.lCod;
   bEnvNfe = ui.bEnvNfe, bInsImp = ui.bInsImp, bAltImp = ui.bAltImp, bExcImp = ui.bExcImp, bPesVol = ui.bPesVol;
   cbCan = ui.cbCan, cbImp = ui.cbImp, cbEnt = ui.cbEnt;
+  DBEdit2 = ui.DBEdit2;
   eCod = ui.eCod, eSer = ui.eSer, eMod = ui.eMod, eDat = ui.eDat, eCFOP = ui.eCFOP, eRua = ui.eRua;
   dbSitFre = ui.dbSitFre;
   pAviCan = ui.pAviCan, pFat = ui.pFat, pModNotFis = ui.pModNotFis, pOpeNotFis = ui.pOpeNotFis, pImpNF = ui.pImpNF;
@@ -105,6 +107,7 @@ FormNotaFiscal::FormNotaFiscal(const VarianteNotaFiscal& variante, QWidget* dono
   NotaFiscal1 = ui.NotaFiscal1, CopiadaNota1 = ui.CopiadaNota1, Intervalo1 = ui.Intervalo1, DANFE1 = ui.DANFE1;
   N3 = ui.N3, ListagemNotas1 = ui.ListagemNotas1, Fechar1 = ui.Fechar1;
   setWindowTitle(QStringLiteral("Nota Fiscal"));
+  CriarComponentesCabecalho();
   tSitNfe = new QTimer(this);
   tSitNfe->setObjectName(QStringLiteral("tSitNfe"));
   tSitNfe->setInterval(5000);
@@ -125,7 +128,8 @@ FormNotaFiscal::FormNotaFiscal(const VarianteNotaFiscal& variante, QWidget* dono
   FormCreate();
 }
 
-FormNotaFiscal::~FormNotaFiscal() = default;
+// The party field's events stop before the form's parts go.
+FormNotaFiscal::~FormNotaFiscal() { delete eventosDestinatario_; }
 
 void FormNotaFiscal::CriarDados() {
   p = TabelaNota(this, "p", "notfis");
@@ -219,6 +223,7 @@ void FormNotaFiscal::LigarComponentes() {
       Localizar();
       return;
     }
+    if (ativo == eCFOP) eCfoKeyDown(tecla);
     TratarTeclasFormulario(f, tecla, estado);
   };
   connect(cbTipMov, &QComboBox::currentIndexChanged, this, [this] { cbTipMovChange(); });
@@ -240,6 +245,7 @@ void FormNotaFiscal::LigarComponentes() {
   connect(bSaiAss, &QPushButton::clicked, this, [this] {
     if (TForm* f = FormularioDe(pOpeNotFis->parentWidget()); f && f != this) FecharComResultado(*f, mrCancel);
   });
+  LigarComponentesCabecalho();
   OnShow = [this](TForm&) { FormShow(); };
   OnClose = [this](TForm&, TCloseAction& acao) { FormClose(acao); };
 }

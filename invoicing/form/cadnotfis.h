@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 
+#include "foundation/decimal.h"
 #include "foundation/ui/form.h"
 #include "invoicing/form/guardas_nota.h"
 #include "invoicing/form/variante_notfis.h"
@@ -23,6 +24,9 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QToolButton;
 class QPushButton;
 class QTimer;
 class Consulta;
@@ -57,6 +61,7 @@ public:
   // ---- Form state ------------------------------------------------------------
   QString ProTer = QStringLiteral("P");
   int vcNotFis = 0;
+  bool vBotConImpVis = false;
   bool CanNot = false, vPerImpNot = false, PaiBra = false, TemST = false, ImpSai = false, ImpNotEnt = false;
   QString UsaAssImp, CodSitOpeSimNacDos, vForValUni, vDesMer, vPasNot, vSqlImp;
   QDateTime t;
@@ -90,6 +95,22 @@ public:
       *ImportadosistemaDOS1, *AlterarConfiguracao1, *NotaFiscal1, *CopiadaNota1, *Intervalo1, *DANFE1, *N3,
       *ListagemNotas1, *Fechar1;
   QTimer* tSitNfe;
+  // Header details, totals, instalments and the CFOP commands.
+  QMenu *Exibir1, *Notafiscalcomplementar1;
+  QAction *CondiesdePagamento1, *PreencherCFOp1, *Icms1, *Valor1, *Quantidade1;
+  TDBEdit *eValFre, *eValSeg, *eValOut, *eValDes, *eValCom, *DBEdit2;
+  QLineEdit* eCodCid;   // the party city by code
+  QLineEdit *eCodCid_n1, *eCodCid_n2;   // the transport's origin and destination cities
+  QFrame *pOutInf, *pDecExp, *pInsCotMoeEst;
+  QAction *DeclaraodeExportao1, *Informarcotaodamoedaestrangeria1, *Observao1;
+  QFrame *pObsNotFis, *pRur;
+  QAction* DadosProdutorRural1;
+  QPlainTextEdit* mMenFis;
+  QPushButton* bAltObsNotFis;
+  QWidget* pConPag;   // "Condições Pgto"
+  TDataSource *dsImp, *dsParNotFis;
+  TDBGrid *DBGrid4, *dbgImpVen;
+  QToolButton *SpeedButton6, *SpeedButton10;
   TVAZaNFe* VAZaNFe1 = nullptr;
   // The DANFE reports of the component, one per paper.
   std::unique_ptr<RelatoriosDanfe> Danfes;
@@ -178,6 +199,44 @@ public:
   // ---- Header details ------------------------------------------------------------------
   // A carrier code typed: the carrier's columns from the supplier register.
   void eCodFor_ntraChange();
+  // A city code typed: the party's city, state and country.
+  void eCodCidChange();
+  // eCodCid_n1Change (1, origin) and eCodCid_n2Change (2, destination).
+  void CidadeTransporteChange(int qual);
+  void DeclaraodeExportao1Click();
+  void Observao1Click();
+  void DadosProdutorRural1Click();
+  void bAltObsNotFisClick();
+  void Informarcotaodamoedaestrangeria1Click();
+  // The net value of the note being edited (the value columns hold their
+  // new values; the tax summary is read again when open).
+  void pValFreValidate();
+
+  // ---- Instalment plan ----------------------------------------------------------------
+  void CondiesdePagamento1Click();
+  void SpeedButton6Click();    // "A"
+  void SpeedButton10Click();   // "E"
+  // Deletes the note's plan without asking (its items or prices changed).
+  void ExcluirParcelas();
+
+  // ---- CFOP and tax rules ----------------------------------------------------------
+  void VerificarCFO();
+  void PreencherCFOp1Click();
+  void eCfoChange();
+  void eCfoKeyDown(int tecla);
+  void Icms1Click();
+
+  // ---- Recipient code field ----------------------------------------------------------
+  void DBEdit2Enter();
+  void DBEdit2Exit();
+  void DBEdit2KeyDown(int tecla);
+  void DBEdit2KeyPress(QChar tecla);
+  void DBEdit2Change();
+
+  // ---- Totals -------------------------------------------------------------------------
+  // The item sums and the tax summary of the shown note; the stored gross
+  // value and quantity corrected when they disagree with the items.
+  void Somar();
 
 private:
   void LigarComandosSaida();
@@ -210,12 +269,34 @@ private:
   void IniciarTransacaoRegistro();
   void ConcluirTransacaoRegistro(bool confirmar);
   bool LocalizarNumero(const QString& cod, const QString& fornecedor);
+  void AbrirResumoImpostos(bool temItens);
+  void CriarComponentesCabecalho();
+  bool AplicarRegrasItens();
+  void ConcluirRegrasNota();
+  void LerCfopCabecalho(const QString& cfop);
+  void MostrarBotoesImpostoItem();
+  void TravarDocumentosParte(bool travar);
+  void AplicarDocumentosExterior(bool isento);
+  void LigarDestinatario();
+  void CopiarCidadeParte(int codCid, bool importacao);
+  void LimparParteNota(bool importacao);
+  void CopiarDocumentosParte();
+  void CriarMenusCabecalho();
+  void CriarPaineisCabecalho();
+  void CriarPainelObservacao();
+  void LigarComponentesCabecalho();
+  void MostrarParcelas();
+  int CodigoNota() const;
+  void CorrigirValorBruto(const Decimal& quantidade, const Decimal& bruto);
 
   const VarianteNotaFiscal& variante_;
   std::unique_ptr<TransacaoProcedimento> transacaoRegistro_;
   bool abertura_ = false;      // FormShow ran
   bool semGuarda_ = false;       // MudaStatusNotFis writes
   bool semMudanca_ = false;      // data-change handling off
+  bool somando_ = false;         // Somar is running
+  QObject* eventosDestinatario_ = nullptr;   // DBEdit2's event filter
+  int somaRecusadaDe_ = -2;      // the note whose gross-value correction was refused
   QString arquivoNFe_;
   QString janela_;
   QHash<QString, QString> valoresEdicao_;

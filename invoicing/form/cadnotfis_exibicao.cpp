@@ -39,11 +39,22 @@ public:
 };
 
 bool EditandoNota(const TDataSet& ds) { return ds.Editando(); }
+
+// The value columns whose change recomputes the net value.
+bool CampoDoValorLiquido(const QString& campo) {
+  for (const char* nome : {"ValFre", "ValSeg", "ValOut", "ValDes", "ValCom"})
+    if (campo.compare(QLatin1String(nome), Qt::CaseInsensitive) == 0) return true;
+  return false;
+}
 }  // namespace
 
 void FormNotaFiscal::dspDataChange(const QString& campo) {
   if (semMudanca_ || !p->Active()) return;
-  if (campo.compare(QLatin1String("CFOP"), Qt::CaseInsensitive) == 0 && EditandoNota(*p)) MontarNatureza();
+  if (campo.compare(QLatin1String("CFOP"), Qt::CaseInsensitive) == 0) {
+    if (EditandoNota(*p)) MontarNatureza();
+    eCfoChange();
+  }
+  if (CampoDoValorLiquido(campo) && EditandoNota(*p)) pValFreValidate();
   if (!campo.isEmpty()) return;
   AbrirItens();
   const bool editando = EditandoNota(*p);
@@ -60,6 +71,8 @@ void FormNotaFiscal::dspDataChange(const QString& campo) {
   eDat->setEnabled(false);
   eDat->setToolTip(eDat->text());
   MostrarMotivoCancelamento();
+  MostrarParcelas();
+  Somar();
 }
 
 // The items of the current note.

@@ -30,6 +30,7 @@ QString TextoCampoNota(const TDataSet& ds, const char* campo) {
 
 void FormNotaFiscal::pBeforeInsert() {
   cbEnt->setEnabled(true);
+  p->FieldByName(QStringLiteral("CFOP"))->ReadOnly = false;
   eCFOP->setReadOnly(false);
 }
 
@@ -79,6 +80,9 @@ void FormNotaFiscal::pBeforeEdit() {
   semMudanca_ = true;
   const bool semItens = !qIte->Active() || qIte->IsEmpty();
   cbEnt->setEnabled(semItens);
+  // A note with items keeps its CFOP: the field itself refuses, so the edit
+  // stays read-only whatever shows it.
+  p->FieldByName(QStringLiteral("CFOP"))->ReadOnly = !semItens;
   eCFOP->setReadOnly(!semItens);
   semMudanca_ = false;
   valoresEdicao_.clear();

@@ -1,11 +1,20 @@
 #include "invoicing/form/variante_notfis.h"
 
 const VarianteNotaFiscal& VarianteNotFisNova() {
-  static const VarianteNotaFiscal v{QStringLiteral("tCadNotFisNew"), 0, false, QStringLiteral("cod")};
+  static const VarianteNotaFiscal v{.Classe = QStringLiteral("tCadNotFisNew"),
+                                    .JanelaNumeros = 0,
+                                    .FiltraSerieContingencia = false,
+                                    .OrdemRecebidas = QStringLiteral("cod"),
+                                    .BotoesImpostoDevolucao = true};
   return v;
 }
 
 const VarianteNotaFiscal& VarianteNotFisAntiga() {
-  static const VarianteNotaFiscal v{QStringLiteral("tCadNotFis"), 100, true, QStringLiteral("c"), true, true};
+  static const VarianteNotaFiscal v{.Classe = QStringLiteral("tCadNotFis"),
+                                    .JanelaNumeros = 100,
+                                    .FiltraSerieContingencia = true,
+                                    .OrdemRecebidas = QStringLiteral("c"),
+                                    .BuscaCertificadoVencido = true,
+                                    .ImpressoraDoRelatorio = true};
   return v;
 }

@@ -17,6 +17,8 @@ struct VarianteNotaFiscal {
   bool BuscaCertificadoVencido = false;
   // The DANFE prints on the report's own printer, not the one set up.
   bool ImpressoraDoRelatorio = false;
+  // The header CFOP "6202" (a return) shows the item tax buttons.
+  bool BotoesImpostoDevolucao = false;
 };
 
 const VarianteNotaFiscal& VarianteNotFisNova();   // tCadNotFisNew

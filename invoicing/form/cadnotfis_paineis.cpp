@@ -1,0 +1,143 @@
+// Small header panels shown as dialogs of their own: the export shipment,
+// the foreign-currency rate and the referenced producer's note.  Each writes its values into the note on
+// "&Confirmar".
+#include <QAction>
+#include <QFormLayout>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "business/sql_meu.h"
+#include "foundation/db/dataset.h"
+#include "foundation/geral/transacao.h"
+#include "foundation/texto/numeros.h"
+#include "foundation/ui/menu.h"
+#include "foundation/ui/paineis.h"
+#include "invoicing/form/cadnotfis.h"
+
+namespace {
+// A hidden panel with its edits (name, caption, width in characters, 0 for
+// any) and the buttons "&Confirmar" (result 1) and "Cancelar".
+struct CampoPainelNota {
+  const char* nome;
+  const char* legenda;
+  int largura;
+};
+
+QFrame* PainelNota(QWidget* dono, const char* nome, std::initializer_list<CampoPainelNota> campos) {
+  auto* painel = new QFrame(dono);
+  painel->setObjectName(QLatin1String(nome));
+  painel->setVisible(false);
+  auto* coluna = new QVBoxLayout(painel);
+  auto* linhas = new QFormLayout;
+  for (const CampoPainelNota& c : campos) {
+    auto* e = new QLineEdit(painel);
+    e->setObjectName(QLatin1String(c.nome));
+    if (c.largura > 0) e->setMaxLength(c.largura);
+    linhas->addRow(QString::fromUtf8(c.legenda), e);
+  }
+  coluna->addLayout(linhas);
+  auto* botoes = new QHBoxLayout;
+  for (auto [texto, resultado] : {std::pair{"&Confirmar", 1}, std::pair{"Cancelar", 2}}) {
+    auto* b = new QPushButton(QString::fromUtf8(texto), painel);
+    QObject::connect(b, &QPushButton::clicked, painel, [painel, r = resultado] {
+      if (TForm* f = FormularioDe(painel->parentWidget())) FecharComResultado(*f, r);
+    });
+    botoes->addWidget(b);
+  }
+  coluna->addLayout(botoes);
+  return painel;
+}
+
+QString TextoPainelNota(QWidget* painel, const char* nome) {
+  return painel->findChild<QLineEdit*>(QLatin1String(nome))->text().trimmed();
+}
+
+void MostrarNoPainelNota(QWidget* painel, const char* nome, const QString& texto) {
+  painel->findChild<QLineEdit*>(QLatin1String(nome))->setText(texto);
+}
+
+// The producer's note edits, in the order of their columns in `DadProRur`.
+constexpr const char* EditsProdutor[] = {"eUfRur", "eDatEmiRur", "eCgcRur", "eInsEstRur", "eModRur", "eSerRur",
+                                         "eNumNotRur"};
+
+}  // namespace
+
+void FormNotaFiscal::CriarPaineisCabecalho() {
+  pDecExp = PainelNota(this, "pDecExp", {{"eUfEmb", "UF Embarque:", 2}, {"eLocEmb", "Local do Embarque:", 60}});
+  pInsCotMoeEst = PainelNota(this, "pInsCotMoeEst", {{"eValCotMoeEst", "Valor R$:", 0}});
+  pRur = PainelNota(this, "pRur",
+                    {{"eUfRur", "UF Produtor:", 2}, {"eDatEmiRur", "Emissão:", 10}, {"eCgcRur", "CPF/CNPJ:", 18},
+                     {"eInsEstRur", "Inscrição Est.:", 20}, {"eModRur", "Modelo:", 2}, {"eSerRur", "Série:", 3},
+                     {"eNumNotRur", "Nº Nota:", 9}});
+  DadosProdutorRural1 = Exibir1->addAction(QStringLiteral("Dados Produtor Rural"));
+  DadosProdutorRural1->setObjectName(QStringLiteral("DadosProdutorRural1"));
+  AoClicar(DadosProdutorRural1, [this] { DadosProdutorRural1Click(); });
+  DeclaraodeExportao1 = Exibir1->addAction(QStringLiteral("Dados de Embarque para Exportação"));
+  DeclaraodeExportao1->setObjectName(QStringLiteral("DeclaraodeExportao1"));
+  auto* movimento = findChild<QMenu*>(QStringLiteral("Movimento1"));
+  Informarcotaodamoedaestrangeria1 = movimento->addAction(QStringLiteral("Informar cotação da moeda estrangeria"));
+  Informarcotaodamoedaestrangeria1->setObjectName(QStringLiteral("Informarcotaodamoedaestrangeria1"));
+  AoClicar(DeclaraodeExportao1, [this] { DeclaraodeExportao1Click(); });
+  AoClicar(Informarcotaodamoedaestrangeria1, [this] { Informarcotaodamoedaestrangeria1Click(); });
+}
+
+void FormNotaFiscal::DeclaraodeExportao1Click() {
+  if (ExibirPainelModal(pDecExp, QStringLiteral("Declaração de Exportação"), QStringLiteral("fCliFor")) != 1) return;
+  p->Edit();
+  p->FieldByName(QStringLiteral("UfEmb"))->SetAsString(TextoPainelNota(pDecExp, "eUfEmb"));
+  p->FieldByName(QStringLiteral("LocEmb"))->SetAsString(TextoPainelNota(pDecExp, "eLocEmb"));
+  p->Post();
+}
+
+// The rate is read before the note is touched: a text that is no number
+// leaves the note as it was.
+void FormNotaFiscal::Informarcotaodamoedaestrangeria1Click() {
+  const int situacao = Estado().sitNfe;
+  if (situacao == 5 || situacao == 6) {
+    AvisoNfe(situacao);
+    return;
+  }
+  if (ExibirPainelModal(pInsCotMoeEst, QStringLiteral("Inserindo cotação da moeda estrangeira"),
+                        QStringLiteral("fCliFor")) != 1)
+    return;
+  const Decimal cotacao = ConverterMoeda(TextoPainelNota(pInsCotMoeEst, "eValCotMoeEst"));
+  p->Edit();
+  p->FieldByName(QStringLiteral("CotDol"))->SetAsCurrency(cotacao);
+  p->Post();
+}
+
+// The producer's note an entry note refers to: proposed from the note, or
+// the row kept for it; the row is part of the signed document.
+void FormNotaFiscal::DadosProdutorRural1Click() {
+  ConferirDocumentoPodeMudar();
+  PostarAntesDoDetalhe();
+  const int c = CodigoNota();
+  MostrarNoPainelNota(pRur, "eUfRur", p->FieldByName(QStringLiteral("UF"))->AsString().trimmed());
+  MostrarNoPainelNota(pRur, "eCgcRur", p->FieldByName(QStringLiteral("Cgc"))->AsString().trimmed());
+  MostrarNoPainelNota(pRur, "eDatEmiRur", p->FieldByName(QStringLiteral("DatEmi"))->AsString());
+  MostrarNoPainelNota(pRur, "eModRur", QStringLiteral("04"));
+  const ResultadoPg r = ExecutarMeu(QStringLiteral("select coalesce(uf, ''), coalesce(to_char(datemi, 'DD/MM/YYYY'), "
+                                                   "''), coalesce(cgc, ''), coalesce(insest, ''), coalesce(mod, ''), "
+                                                   "coalesce(ser, ''), coalesce(numnot::text, '') from dadprorur "
+                                                   "where cnotfis = $1 order by cod limit 1"),
+                                    {c});
+  for (int i = 0; r.Linhas() > 0 && i < 7; ++i) MostrarNoPainelNota(pRur, EditsProdutor[i], TextoEm(r, 0, i).trimmed());
+  if (ExibirPainelModal(pRur, QStringLiteral("Referenciando nota fiscal de produtor"), QStringLiteral("fCliFor")) != 1)
+    return;
+  QVariantList valores{c};
+  for (const char* nome : EditsProdutor) {
+    const QString texto = TextoPainelNota(pRur, nome);
+    valores << (texto.isEmpty() ? QVariant() : QVariant(texto));
+  }
+  valores[2] = valores[2].isNull() ? QVariant() : QVariant(QDate::fromString(valores[2].toString(), QStringLiteral("dd/MM/yyyy")));
+  TransacaoProcedimento t;
+  if (r.Linhas() == 0) ExecutarMeu(QStringLiteral("insert into dadprorur (cnotfis) values ($1)"), {c});
+  ExecutarMeu(QStringLiteral("update dadprorur set uf = $2, datemi = $3, cgc = $4, insest = $5, mod = $6, ser = $7, "
+                             "numnot = $8::integer where cnotfis = $1"),
+              valores);
+  t.Confirmar();
+}

@@ -1,0 +1,15 @@
+#pragma once
+// Writing register texts into the note's columns.
+#include <QString>
+
+#include "foundation/db/resultado.h"
+
+class TDataSet;
+
+// A register's text cut to the note column's width (registers keep some
+// texts wider than the note does).
+void GravarTextoNota(TDataSet& ds, const char* campo, const QString& valor);
+
+// The city of a register by its code: name, state, country code and the
+// country's name (columns 0 to 3); no row when there is no such city.
+ResultadoPg LerCidadeNota(int codCid);
