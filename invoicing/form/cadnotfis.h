@@ -165,7 +165,7 @@ public:
   // Commands of other parts that opening runs: the send of the current note
   // (as its menu item does), the sale import of the TS file, and the
   // totals (run before the note is printed).
-  enum class AcaoNota { EnviarNota, ImportarVendaTs, Somar };
+  enum class AcaoNota { EnviarNota, ImportarVendaTs };
   static void InstalarAcaoNota(AcaoNota acao, OperacaoAssistente op);
   bool ExecutarAcaoNota(AcaoNota acao);
   // The incident report of a close that found a transaction open (subject,

@@ -175,7 +175,7 @@ void FormNotaFiscal::Orcamento1Click() {
       !ConfirmarImpressaoNota("Nota Fiscal sem Condições de Pagamento",
                               "A nota fiscal está sem Condições de Pagamento, deseja imprimir assim mesmo?"))
     return;
-  ExecutarAcaoNota(AcaoNota::Somar);
+  Somar();
   std::unique_ptr<TForm> nota(CriarFormulario(QStringLiteral("Trel_nota")));
   if (nota) QMetaObject::invokeMethod(nota.get(), "ImprimirNotaFiscal", Q_ARG(int, c), Q_ARG(int, 0));
   p->Refresh();
