@@ -710,6 +710,9 @@ TEST_F(FormNota, SelecaoDeEnvioEmMemoria) {
   t.FieldByName("RazSoc")->SetAsString("Ana");
   t.FieldByName("ValLiq")->SetAsFloat(1234.56);
   t.Post();
+  // The posted row read back from the table itself.
+  t.First();
+  ASSERT_EQ(t.FieldByName("RazSoc")->AsString(), "Ana");
   EXPECT_EQ(t.FieldByName("ValLiq")->DisplayText(), "1.234,56");
   EXPECT_EQ(Contar("select count(*) from notfis"), 0);
 }

@@ -205,7 +205,7 @@ TEST_F(ImpressaoNota, TrocaDeModeloParaOutro) {
 // and ValICMS sums every tax row of every item (IPI included).
 TEST_F(ImpressaoNota, CopiaDaNotaSomaTodosOsImpostos) {
   Modelo("04");
-  Exec("update notfis set mod = '04', sitnfe = null, imp = 0, valliq = 250");
+  Exec("update notfis set mod = '04', sitnfe = null, imp = 0, valbru = 250, valliq = 250");
   Exec("insert into mercador (cod, codbar, mer) values (7, '200', 'Meia'), (8, '300', 'Cinto')");
   Exec("insert into itenotfi (cod, cnotfis, codnotfis, codmer, qua, valven) values "
        "(1, 1, 124, 7, 2, 50), (2, 1, 124, 8, 3, 50)");

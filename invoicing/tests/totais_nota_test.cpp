@@ -74,7 +74,9 @@ TEST_F(TotaisNota, SomarConfereOValorBrutoComOsItens) {
     EXPECT_EQ(ValoresGravados(1), QString::fromLatin1(caso.esperado));
     EXPECT_EQ(f->p->State(), TDataSetState::dsBrowse);
     EXPECT_EQ(f->qImp->Active(), !caso.itens.empty());
-    if (caso.corrige) EXPECT_EQ(dialogos.Pedidos().back().titulo, "Erro Grave");
+    if (caso.corrige) {
+      EXPECT_EQ(dialogos.Pedidos().back().titulo, "Erro Grave");
+    }
   }
 }
 
