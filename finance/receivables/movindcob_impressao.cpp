@@ -18,15 +18,8 @@ constexpr int kLarguraIndCob = 133;
 }  // namespace
 
 void TmovIndCob::Imprimir() {
-  auto motor = std::make_unique<tRelSof1>();
-  RelSof1 = motor.get();
-  motor->Arquivo = PastaSistema + QStringLiteral("\\ini\\") + objectName() + QStringLiteral(".ini");
-  motor->vTipFor = true;
-  motor->Proc = [this] { ImprimeSof(); };
-  motor->Carregar();
-  motor->Proc();
-  motor->ShowModal();
-  RelSof1 = nullptr;
+  ExecutarRelatorioTexto(RelSof1, PastaSistema + QStringLiteral("\\ini\\") + objectName() + QStringLiteral(".ini"),
+                         [this] { ImprimeSof(); });
 }
 
 void TmovIndCob::CabecalhoSof(tRelSof1& r) {

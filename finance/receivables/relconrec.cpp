@@ -72,15 +72,8 @@ void TRelConRec::Pesquisar() {
     q->SetParam(QStringLiteral("datfin"), ConverterData(fim));
   }
   q->Open();
-  auto motor = std::make_unique<tRelSof1>();
-  RelSof1 = motor.get();
-  motor->Arquivo = PastaSistema + QStringLiteral("\\ini\\") + objectName() + QStringLiteral(".ini");
-  motor->vTipFor = true;
-  motor->Proc = [this] { ImprimeSof(); };
-  motor->Carregar();
-  motor->Proc();
-  motor->ShowModal();
-  RelSof1 = nullptr;
+  ExecutarRelatorioTexto(RelSof1, PastaSistema + QStringLiteral("\\ini\\") + objectName() + QStringLiteral(".ini"),
+                         [this] { ImprimeSof(); });
 }
 
 void TRelConRec::CabecalhoSof(tRelSof1& r) {

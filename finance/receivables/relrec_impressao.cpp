@@ -98,17 +98,10 @@ void TRelRec::bImpClick() {
     if (r == 2) return;
     ImpApeSel = r == 7;
   }
-  auto motor = std::make_unique<tRelSof1>();
-  RelSof1 = motor.get();
-  motor->Arquivo = PastaSistema + QStringLiteral("\\ini\\RelRec.ini");
-  motor->vTipFor = true;
   const bool texto2 = cbImpTex2->isChecked();
-  motor->Proc = [this, texto2] { texto2 ? ImprimeTexto2Sof() : ImprimeSof(); };
-  motor->Carregar();
-  motor->setWindowTitle(QStringLiteral("Relatório Ordem ") + cbOrd->currentText());
-  motor->Proc();
-  motor->ShowModal();
-  RelSof1 = nullptr;
+  ExecutarRelatorioTexto(RelSof1, PastaSistema + QStringLiteral("\\ini\\RelRec.ini"),
+                         [this, texto2] { texto2 ? ImprimeTexto2Sof() : ImprimeSof(); },
+                         QStringLiteral("Relatório Ordem ") + cbOrd->currentText());
 }
 
 void TRelRec::PrimeiraImpressa() {

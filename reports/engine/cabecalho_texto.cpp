@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <memory>
 
 #include "foundation/relogio.h"
 #include "foundation/sessao/sessao.h"
@@ -19,6 +20,23 @@ int ImprimirCabecalhoTexto(tRelSof1& r, const QString& titulo, int colunaData, i
   r.ImprimeTexto(colunaPagina, linha,
                  QStringLiteral("Pág: ") + QString::number(r.texto.PaginaTexto).rightJustified(2, u'0'));
   return linha;
+}
+
+void ExecutarRelatorioTexto(tRelSof1*& atual, const QString& arquivo, const std::function<void()>& proc,
+                            const QString& titulo) {
+  auto motor = std::make_unique<tRelSof1>();
+  struct Soltar {
+    tRelSof1*& atual;
+    ~Soltar() { atual = nullptr; }
+  } soltar{atual};
+  atual = motor.get();
+  motor->Arquivo = arquivo;
+  motor->vTipFor = true;
+  motor->Proc = proc;
+  motor->Carregar();
+  if (!titulo.isEmpty()) motor->setWindowTitle(titulo);
+  motor->Proc();
+  motor->ShowModal();
 }
 
 void IniciarRelatorioTexto(tRelSof1& r, int tamanhoFonte, int colunas, TDataSet* dados, bool visualizar) {
