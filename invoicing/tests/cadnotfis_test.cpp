@@ -41,6 +41,7 @@
 #include "foundation/ui/registro.h"
 #include "invoicing/form/cadnotfis.h"
 #include "invoicing/form/registro.h"
+#include "invoicing/tests/nota_formulario_teste.h"
 #include "shell/catalogo_permissoes.h"
 #include "shell/chaves_permissao.h"
 #include "shell/despachante.h"
@@ -55,44 +56,16 @@ namespace {
 
 const QDate HojeNota(2026, 6, 15);
 
-class FormNota : public BancoCadastroTeste {
+class FormNota : public NotaFormularioBase {
 protected:
   void SetUp() override {
-    BancoCadastroTeste::SetUp();
+    agora = QDateTime(HojeNota, QTime(10, 0));
+    NotaFormularioBase::SetUp();
     if (HasFatalFailure()) return;
-    RegistrarFaturamentoFormularios();
-    modulos = std::make_unique<ModulosTeste>();
-    (*modulos)->NotaFiscal = true;
-    Relogio::DefinirAgora([] { return QDateTime(HojeNota, QTime(10, 0)); });
-    modeloAnterior = gModNotFis, serieAnterior = gSerNotFis;
     GravarNFe("[Emitente]\r\nCnpj=11.222.333/0001-81\r\nUf=SP\r\n[Geral]\r\nSerNotFisSer=\r\n"
               "[NFC-e]\r\nSerNotFisConEle=003\r\n");
     Exec("insert into cfo (cfo, desnotfis, tipmovfis) values ('5102', 'Venda de mercadoria', 1), "
          "('5405', 'Venda com ST', 1), ('5949', 'Outra saida', 0), ('1102', 'Compra', 1)");
-    SemearCatalogoPermissoes(LinhasPermissao());
-    MudarDireito("CadNotFis", 1);
-    MudarDireito("CadNotFis.AssOpeNotFis", 0);
-    ControlarAcesso = true;
-  }
-  void TearDown() override {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ControlarAcesso = false;
-    Relogio::DefinirAgora({});
-    gModNotFis = modeloAnterior, gSerNotFis = serieAnterior;
-    modulos.reset();
-    BancoCadastroTeste::TearDown();
-  }
-  void Exec(const QString& sql) { conexao->ExecSQL(sql); }
-  void MudarDireito(const QString& chave, int valor) {
-    conexao->ExecSQL("update cadastro set valdef = $2 where lower(cad) = lower($1)", {chave, valor});
-    LiberarConsultasPermissao();
-  }
-  void GravarNFe(const QByteArray& texto) {
-    QFile f(pasta->Arquivo(QStringLiteral("ini/NFe%1.ini").arg(CategoriaAtual)));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(texto);
-    f.close();
-    LerEmitenteNFe();
   }
   template <class F>
   std::unique_ptr<F> Abrir(const QString& proTer = QStringLiteral("P")) {
@@ -151,10 +124,6 @@ protected:
                      {c, cod});
     Exec("select setval(pg_get_serial_sequence('notfis', 'c'), (select max(c) from notfis))");
   }
-
-  DialogosRoteiro dialogos;
-  std::unique_ptr<ModulosTeste> modulos;
-  QString modeloAnterior, serieAnterior;
 };
 
 TEST_F(FormNota, MenuAbreOGemeoEscolhidoEAsRecebidas) {

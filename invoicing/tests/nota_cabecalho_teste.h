@@ -22,6 +22,7 @@
 #include "foundation/ui/form.h"
 #include "invoicing/form/cadnotfis.h"
 #include "invoicing/form/registro.h"
+#include "invoicing/tests/nota_formulario_teste.h"
 #include "shell/catalogo_permissoes.h"
 #include "shell/chaves_permissao.h"
 #include "shell/empresa.h"
@@ -32,41 +33,16 @@
 
 namespace {
 
-const QDate HojeCabecalhoNota(2026, 6, 15);
-
-class NotaCabecalhoTeste : public BancoCadastroTeste {
+class NotaCabecalhoTeste : public NotaFormularioBase {
 protected:
   void SetUp() override {
-    BancoCadastroTeste::SetUp();
+    NotaFormularioBase::SetUp();
     if (HasFatalFailure()) return;
-    RegistrarFaturamentoFormularios();
-    modulos = std::make_unique<ModulosTeste>();
-    (*modulos)->NotaFiscal = true;
-    Relogio::DefinirAgora([] { return QDateTime(HojeCabecalhoNota, QTime(10, 0)); });
-    modeloAnterior = gModNotFis, serieAnterior = gSerNotFis;
-    QFile f(pasta->Arquivo(QStringLiteral("ini/NFe%1.ini").arg(CategoriaAtual)));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("[Emitente]\r\nCnpj=11.222.333/0001-81\r\nUf=SP\r\n[Geral]\r\nSerNotFisSer=\r\n");
-    f.close();
-    LerEmitenteNFe();
+    GravarNFe("[Emitente]\r\nCnpj=11.222.333/0001-81\r\nUf=SP\r\n[Geral]\r\nSerNotFisSer=\r\n");
     Exec("insert into cfo (cfo, desnotfis, tipmovfis) values ('5102', 'Venda de mercadoria', 1), "
          "('1102', 'Compra', 1), ('3102', 'Compra do exterior', 1), ('6202', 'Devolução', 1)");
     Exec("insert into imposto (cod, imp, ope) values (1, 'ICMS', 'D'), (2, 'IPI', 'C'), (3, 'OBS', 'N')");
-    SemearCatalogoPermissoes(LinhasPermissao());
-    conexao->ExecSQL("update cadastro set valdef = 1 where lower(cad) = lower('CadNotFis')");
-    conexao->ExecSQL("update cadastro set valdef = 0 where lower(cad) = lower('CadNotFis.AssOpeNotFis')");
-    LiberarConsultasPermissao();
-    ControlarAcesso = true;
   }
-  void TearDown() override {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ControlarAcesso = false;
-    Relogio::DefinirAgora({});
-    gModNotFis = modeloAnterior, gSerNotFis = serieAnterior;
-    modulos.reset();
-    BancoCadastroTeste::TearDown();
-  }
-  void Exec(const QString& sql) { conexao->ExecSQL(sql); }
   // An own note of model 55, series 001; mais: "coluna = valor, ..." set after.
   void Nota(int c, int cod, const QString& mais = {}) {
     conexao->ExecSQL("insert into notfis (c, cod, proter, mod, ser, cgcemi, clifor, razsoc, rua, cid, uf, cfop, "
@@ -112,10 +88,6 @@ protected:
     } catch (const tMeuErro&) {
     }
   }
-
-  DialogosRoteiro dialogos;
-  std::unique_ptr<ModulosTeste> modulos;
-  QString modeloAnterior, serieAnterior;
 };
 
 }  // namespace

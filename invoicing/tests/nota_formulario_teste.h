@@ -23,7 +23,10 @@
 
 namespace {
 
-class NotaFormularioTeste : public BancoCadastroTeste {
+// The ground every invoice form test stands on: the forms registered, the
+// invoicing module on, the form's rights, the clock fixed at `agora`; the
+// model and series in use restored after.
+class NotaFormularioBase : public BancoCadastroTeste {
 protected:
   void SetUp() override {
     BancoCadastroTeste::SetUp();
@@ -37,7 +40,6 @@ protected:
     MudarDireito("CadNotFis", 1);
     MudarDireito("CadNotFis.AssOpeNotFis", 0);
     ControlarAcesso = true;
-    conexao->ExecSQL("insert into config (con, val) values ('ModNotFis', '55')");
   }
   void TearDown() override {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -59,6 +61,21 @@ protected:
     f.close();
     LerEmitenteNFe();
   }
+
+  QDateTime agora{QDate(2026, 6, 15), QTime(10, 0)};
+  DialogosRoteiro dialogos;
+  std::unique_ptr<ModulosTeste> modulos;
+  QString modeloAnterior, serieAnterior;
+};
+
+// The output tests: the model in use kept in the configuration table.
+class NotaFormularioTeste : public NotaFormularioBase {
+protected:
+  void SetUp() override {
+    NotaFormularioBase::SetUp();
+    if (HasFatalFailure()) return;
+    conexao->ExecSQL("insert into config (con, val) values ('ModNotFis', '55')");
+  }
   void Modelo(const QString& modelo) {
     conexao->ExecSQL("update config set val = $1 where con = 'ModNotFis'", {modelo});
   }
@@ -72,11 +89,6 @@ protected:
     f->Show();
     return f;
   }
-
-  QDateTime agora{QDate(2026, 6, 15), QTime(10, 0)};
-  DialogosRoteiro dialogos;
-  std::unique_ptr<ModulosTeste> modulos;
-  QString modeloAnterior, serieAnterior;
 };
 
 }  // namespace

@@ -86,7 +86,7 @@ TEST_F(PlanoNota, SoComODialogoRegistradoEDiferencaNaPrimeira) {
   EXPECT_EQ(plano_falso::TmovConPag::entrada.ValBru, Decimal(100));
   EXPECT_EQ(plano_falso::TmovConPag::entrada.vCodPed, "1");
   EXPECT_EQ(plano_falso::TmovConPag::entrada.TipMov, u'F');
-  EXPECT_EQ(plano_falso::TmovConPag::entrada.DatVen, HojeCabecalhoNota);
+  EXPECT_EQ(plano_falso::TmovConPag::entrada.DatVen, agora.date());
   EXPECT_EQ(Plano(), "1:33.34:15/07 2:33.33:15/08 3:33.33:15/09");
   EXPECT_EQ(f->tParNotFis->RecordCount(), 3);
   // Not confirmed: the plan stays.
