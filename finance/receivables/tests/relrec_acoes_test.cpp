@@ -57,24 +57,6 @@ protected:
     RelRecPeloMenu::TearDown();
   }
 
-  // Every instalment listed ("Todas", the slow-query question answered).
-  void ListarTodas(TRelRec& l) {
-    dialogos.EsperarMensagem(QStringLiteral("demorará alguns minutos"), 1);
-    l.rbTod->click();
-    l.BitBtn1->click();
-  }
-  // The list keeps its situation for the next opening: back to "À Receber".
-  static int Fechar(TRelRec& l) {
-    l.rbApa->click();
-    return int(mrCancel);
-  }
-  // Ticks the rows with the space bar, as a person does.
-  static void Marcar(TRelRec& l, std::initializer_list<int> codigos) {
-    for (int c : codigos) {
-      ASSERT_TRUE(l.cdLis->Locate(QStringLiteral("Cod"), c)) << c;
-      QTest::keyClick(l.dgnLis, Qt::Key_Space);
-    }
-  }
   static QString PagDaLinha(TRelRec& l, int cod) {
     return l.cdLis->Locate(QStringLiteral("Cod"), cod) ? l.cdLis->FieldByName(QStringLiteral("Pag"))->AsString()
                                                       : QStringLiteral("?");

@@ -60,12 +60,6 @@ protected:
              "(212, 20, '2', '2026-05-15', 40, 0, 0), (301, 30, '1', '2026-07-01', 60, 0, 0);"
              "insert into contrato (cod) values (7), (8)");
   }
-  static void Marcar(TRelRec& l, std::initializer_list<int> codigos) {
-    for (int c : codigos) {
-      ASSERT_TRUE(l.cdLis->Locate(QStringLiteral("Cod"), c)) << c;
-      QTest::keyClick(l.dgnLis, Qt::Key_Space);
-    }
-  }
   static void Ir(TRelRec& l, int cod) { ASSERT_TRUE(l.cdLis->Locate(QStringLiteral("Cod"), cod)) << cod; }
   static int CasoDaLinha(TRelRec& l, int cod) {
     return l.cdLis->Locate(QStringLiteral("Cod"), cod) ? l.cdLis->FieldByName("CodCobHis")->AsInteger() : -1;

@@ -56,22 +56,6 @@ protected:
     CategoriasPermitidas = categorias_;
     RelRecPeloMenu::TearDown();
   }
-  void ListarTodas(TRelRec& l) {
-    dialogos.EsperarMensagem(QStringLiteral("demorará alguns minutos"), 1);
-    l.rbTod->click();
-    l.BitBtn1->click();
-  }
-  // The list keeps its situation for the next opening: back to "À Receber".
-  static int Fechar(TRelRec& l) {
-    l.rbApa->click();
-    return int(mrCancel);
-  }
-  static void Marcar(TRelRec& l, std::initializer_list<int> codigos) {
-    for (int c : codigos) {
-      ASSERT_TRUE(l.cdLis->Locate(QStringLiteral("Cod"), c)) << c;
-      QTest::keyClick(l.dgnLis, Qt::Key_Space);
-    }
-  }
 
 private:
   QString categorias_;

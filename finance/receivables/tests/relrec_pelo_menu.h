@@ -6,13 +6,18 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QRadioButton>
+#include <QTest>
 #include <functional>
+#include <initializer_list>
 
 #include "finance/receivables/cadrec.h"
 #include "finance/receivables/relrec.h"
 #include "finance/receivables/tests/cadrec_pelo_menu.h"
+#include "foundation/db/tabela_memoria.h"
 #include "foundation/relogio.h"
 #include "foundation/sessao/sessao.h"
+#include "foundation/ui/dbgrid_new.h"
 #include "foundation/ui/form.h"
 
 class RelRecPeloMenu : public CadRecPeloMenu {
@@ -48,6 +53,24 @@ protected:
       return acao(lista);
     });
     Abrir();
+  }
+  // Every instalment listed ("Todas", the slow-query question answered).
+  void ListarTodas(TRelRec& l) {
+    dialogos.EsperarMensagem(QStringLiteral("demorará alguns minutos"), 1);
+    l.rbTod->click();
+    l.BitBtn1->click();
+  }
+  // The list keeps its situation for the next opening: back to "À Receber".
+  static int Fechar(TRelRec& l) {
+    l.rbApa->click();
+    return int(mrCancel);
+  }
+  // Ticks the rows with the space bar, as a person does.
+  static void Marcar(TRelRec& l, std::initializer_list<int> codigos) {
+    for (int c : codigos) {
+      ASSERT_TRUE(l.cdLis->Locate(QStringLiteral("Cod"), c)) << c;
+      QTest::keyClick(l.dgnLis, Qt::Key_Space);
+    }
   }
 };
 
