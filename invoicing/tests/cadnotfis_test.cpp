@@ -74,25 +74,6 @@ protected:
     f->Show();
     return f;
   }
-  static void Digitar(QWidget& f, const char* nome, const QString& texto) {
-    auto* e = f.findChild<QLineEdit*>(QLatin1String(nome));
-    ASSERT_NE(e, nullptr) << nome;
-    e->setFocus();
-    e->selectAll();
-    if (texto.isEmpty())
-      QTest::keyClick(e, Qt::Key_Delete);
-    else
-      QTest::keyClicks(e, texto);
-    QTest::keyClick(e, Qt::Key_Return);
-  }
-  // A command the form may refuse (the refusal aborts silently).
-  template <class A>
-  static void Tentar(A acao) {
-    try {
-      acao();
-    } catch (const tMeuErro&) {
-    }
-  }
   // The header of a new note typed as a person types it.
   static void DigitarCabecalho(FormNotaFiscal& f, const QString& nome, const QString& cfop) {
     Digitar(f, "eRazSoc", nome);

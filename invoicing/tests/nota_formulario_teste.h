@@ -4,9 +4,12 @@
 // settings file, and the form opened on a model as a person opens it.
 #include <QCoreApplication>
 #include <QFile>
+#include <QLineEdit>
+#include <QTest>
 #include <memory>
 
 #include "foundation/db/conexao.h"
+#include "foundation/erros.h"
 #include "foundation/geral/permissoes.h"
 #include "foundation/ini/ini.h"
 #include "foundation/relogio.h"
@@ -60,6 +63,26 @@ protected:
     f.write(texto);
     f.close();
     LerEmitenteNFe();
+  }
+  // Typed into the named edit as a person types, then Enter.
+  static void Digitar(QWidget& f, const char* nome, const QString& texto) {
+    auto* e = f.findChild<QLineEdit*>(QLatin1String(nome));
+    ASSERT_NE(e, nullptr) << nome;
+    e->setFocus();
+    e->selectAll();
+    if (texto.isEmpty())
+      QTest::keyClick(e, Qt::Key_Delete);
+    else
+      QTest::keyClicks(e, texto);
+    QTest::keyClick(e, Qt::Key_Return);
+  }
+  // A command the form may refuse (the refusal aborts silently).
+  template <class A>
+  static void Tentar(A acao) {
+    try {
+      acao();
+    } catch (const tMeuErro&) {
+    }
   }
 
   QDateTime agora{QDate(2026, 6, 15), QTime(10, 0)};
