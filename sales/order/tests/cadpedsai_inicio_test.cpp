@@ -166,20 +166,8 @@ protected:
 
 TEST_F(NovaVendaForm, DoMenuAteOCabecalhoNoPrimeiroItem) {
   MudarDireito("CadPedSai", 1);
-  QMainWindow janela;
-  auto* area = new QMdiArea;
-  QMdiArea* anterior = AreaMdi();
-  janela.setCentralWidget(area);
-  DefinirAreaMdi(area);
-  {
-    Despachante despachante(janela);
-    CriarMenuPrincipal(janela);
-    QAction* vendas = janela.findChild<QAction*>("Orcamento1");
-    ASSERT_NE(vendas, nullptr);
-    vendas->trigger();
-    ASSERT_EQ(area->subWindowList().size(), 1);
-    auto* f = qobject_cast<tcadPedSai*>(area->subWindowList().first()->widget());
-    ASSERT_NE(f, nullptr);
+  AbrirVendasPeloMenu<tcadPedSai>([this](tcadPedSai& form) {
+    tcadPedSai* f = &form;
     bool okAntes = true, okDepois = false;
     QString vendedor;
     dialogos.EsperarModal("fInsPed", [&](QWidget&) {
@@ -206,9 +194,7 @@ TEST_F(NovaVendaForm, DoMenuAteOCabecalhoNoPrimeiroItem) {
               "7x3");
     EXPECT_EQ(f->p->FieldByName("cod")->AsInteger(), cod);
     EXPECT_TRUE(f->eIniDes->isEnabled());
-    for (TForm* form : FormulariosDaAplicacao()) delete form;
-  }
-  DefinirAreaMdi(anterior);
+  });
 }
 
 // While the new-sale dialog is open a curtain covers the form; it goes

@@ -34,6 +34,7 @@
 #include "foundation/ui/dbedit.h"
 #include "foundation/ui/editbarr.h"
 #include "sales/order/cadpedsai.h"
+#include "sales/order/tests/form_venda_teste.h"
 #include "sales/order/itementry/movinspro.h"
 #include "sales/order/itementry/registro.h"
 #include "sales/order/registro.h"
@@ -117,26 +118,11 @@ protected:
 TEST_F(FormVenda, MenuSemNfeNewAbreAVendaAntiga) {
   Exec("insert into config (con, val) values ('NfeNew', '0')");
   MudarDireito("CadPedSai", 1);
-  QMainWindow janela;
-  auto* area = new QMdiArea;
-  QMdiArea* anterior = AreaMdi();
-  janela.setCentralWidget(area);
-  DefinirAreaMdi(area);
-  {
-    Despachante despachante(janela);
-    CriarMenuPrincipal(janela);
-    QAction* vendas = janela.findChild<QAction*>("Orcamento1");
-    ASSERT_NE(vendas, nullptr);
-    EXPECT_TRUE(vendas->isVisible());
-    vendas->trigger();
-    ASSERT_EQ(area->subWindowList().size(), 1);
-    auto* f = qobject_cast<tcadPedSai*>(area->subWindowList().first()->widget());
-    ASSERT_NE(f, nullptr);
-    EXPECT_EQ(f->windowTitle(), "Vendas");
-    EXPECT_EQ(f->eCli->text(), "Ana");
-    for (TForm* form : FormulariosDaAplicacao()) delete form;
-  }
-  DefinirAreaMdi(anterior);
+  AbrirVendasPeloMenu<tcadPedSai>([](tcadPedSai& f) {
+    EXPECT_STREQ(f.metaObject()->className(), "tcadPedSai");
+    EXPECT_EQ(f.windowTitle(), "Vendas");
+    EXPECT_EQ(f.eCli->text(), "Ana");
+  });
 }
 
 TEST_F(FormVenda, SubItensDobramNoPai) {

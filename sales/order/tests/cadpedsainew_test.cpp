@@ -92,25 +92,10 @@ TEST_F(VendaNovaForm, MenuComNfeNewAbreCadastroDeVendas) {
   MudarDireito("CadPedSai", 1);
   // Registering the form put its own key in the catalogue, granted.
   EXPECT_EQ(Contar("select valdef from cadastro where lower(cad) = 'cadpedsainew'"), 1);
-  QMainWindow janela;
-  auto* area = new QMdiArea;
-  QMdiArea* anterior = AreaMdi();
-  janela.setCentralWidget(area);
-  DefinirAreaMdi(area);
-  {
-    Despachante despachante(janela);
-    CriarMenuPrincipal(janela);
-    QAction* vendas = janela.findChild<QAction*>("Orcamento1");
-    ASSERT_NE(vendas, nullptr);
-    vendas->trigger();
-    ASSERT_EQ(area->subWindowList().size(), 1);
-    auto* f = qobject_cast<tcadPedSaiNew*>(area->subWindowList().first()->widget());
-    ASSERT_NE(f, nullptr);
-    EXPECT_EQ(f->windowTitle(), "Cadastro de Vendas");
-    EXPECT_EQ(f->eCli->text(), "Ana");
-    for (TForm* form : FormulariosDaAplicacao()) delete form;
-  }
-  DefinirAreaMdi(anterior);
+  AbrirVendasPeloMenu<tcadPedSaiNew>([](tcadPedSaiNew& f) {
+    EXPECT_EQ(f.windowTitle(), "Cadastro de Vendas");
+    EXPECT_EQ(f.eCli->text(), "Ana");
+  });
 }
 
 TEST_F(VendaNovaForm, AbreAsUltimasVendasEABuscaCarregaTodas) {

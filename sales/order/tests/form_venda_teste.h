@@ -3,21 +3,58 @@
 // item dialog and the sales forms registered, the sales module on, stock
 // location 3, seller 1 and the shipped rights catalogue; stock location
 // and modules put back at the end.
+#include <QAction>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QString>
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
 
 #include "business/gbd.h"
+#include "foundation/geral/criar_formulario.h"
 #include "foundation/geral/permissoes.h"
 #include "foundation/sessao/sessao.h"
+#include "foundation/ui/form.h"
 #include "masterdata/parties/tests/banco_parceiros.h"
 #include "sales/order/cadpedsai.h"
 #include "sales/order/itementry/registro.h"
 #include "sales/order/registro.h"
 #include "shell/catalogo_permissoes.h"
 #include "shell/chaves_permissao.h"
+#include "shell/despachante.h"
+#include "shell/menu_principal.h"
 #include "testsupport/dialogos_roteiro.h"
 #include "testsupport/modulos_teste.h"
+
+// "Comercial > Vendas" of the main menu, in a main window of its own, as a
+// person opens it; acao runs on the form it opened (the test fails when none
+// did), then every form is closed and the previous area put back.
+template <class F = tcadPedSai>
+void AbrirVendasPeloMenu(const std::function<void(F&)>& acao) {
+  QMainWindow janela;
+  auto* area = new QMdiArea;
+  QMdiArea* anterior = AreaMdi();
+  janela.setCentralWidget(area);
+  DefinirAreaMdi(area);
+  {
+    Despachante despachante(janela);
+    CriarMenuPrincipal(janela);
+    QAction* vendas = janela.findChild<QAction*>("Orcamento1");
+    EXPECT_NE(vendas, nullptr);
+    if (vendas) {
+      EXPECT_TRUE(vendas->isVisible());
+      vendas->trigger();
+    }
+    EXPECT_EQ(area->subWindowList().size(), 1);
+    F* f = area->subWindowList().isEmpty() ? nullptr : qobject_cast<F*>(area->subWindowList().first()->widget());
+    EXPECT_NE(f, nullptr);
+    if (f) acao(*f);
+    for (TForm* form : FormulariosDaAplicacao()) delete form;
+  }
+  DefinirAreaMdi(anterior);
+}
 
 class FormVendaTeste : public BancoParceiros {
 protected:
