@@ -2,23 +2,13 @@
 // and the type's name, shown only to a user with the right.
 #include <QLineEdit>
 
-#include "business/sql_meu.h"
 #include "foundation/db/dataset.h"
+#include "foundation/geral/busca_codigo.h"
 #include "foundation/geral/permissoes.h"
 #include "foundation/ui/datasource.h"
 #include "foundation/ui/dbedit.h"
 #include "foundation/ui/novolabe.h"
 #include "sales/order/cadpedsai.h"
-
-namespace {
-QString NomeTipoMarketing(const QString& codigo) {
-  bool ok = false;
-  const int cod = codigo.trimmed().toInt(&ok);
-  if (!ok) return {};
-  const ResultadoPg r = ExecutarMeu(QStringLiteral("select coalesce(nom, '') from tipmar where cod = $1"), {cod});
-  return r.Linhas() > 0 ? TextoEm(r, 0, 0).trimmed() : QString();
-}
-}  // namespace
 
 void tcadPedSai::CriarTipoMarketing() {
   QWidget* cabecalho = findChild<QWidget*>(QStringLiteral("sbDad"));
@@ -42,7 +32,9 @@ void tcadPedSai::CriarTipoMarketing() {
   for (QWidget* w : {static_cast<QWidget*>(rotulo), static_cast<QWidget*>(eCodTipMar), static_cast<QWidget*>(eTipMar)})
     w->setVisible(ver);
   if (!ver) return;
-  const auto mostrarNome = [this] { eTipMar->setText(NomeTipoMarketing(eCodTipMar->text())); };
+  const auto mostrarNome = [this] {
+    BuscarDescricaoCodigo(QStringLiteral("tipmar"), QStringLiteral("cod"), eCodTipMar, QStringLiteral("nom"));
+  };
   connect(eCodTipMar, &QLineEdit::textChanged, this, mostrarNome);
   connect(dsp, &TDataSource::registroMudou, this, mostrarNome);
   connect(dsp, &TDataSource::dadosMudaram, this, mostrarNome);
