@@ -6,8 +6,6 @@
 #include "business/sql_meu.h"
 #include "foundation/db/dataset.h"
 #include "foundation/geral/transacao.h"
-#include "foundation/ini/caminho.h"
-#include "foundation/ini/ini.h"
 #include "foundation/relogio.h"
 #include "foundation/sessao/sessao.h"
 #include "foundation/texto/filtros.h"
@@ -18,11 +16,6 @@ namespace {
 // The fixed service of these invoices: product "4" with barcode "03.1".
 const QString kCodBarServicoNota = QStringLiteral("03.1");
 const QString kCfopServicoNota = QStringLiteral("5101");
-
-QString CnpjEmitenteNotaServico() {
-  const QString arquivo = Pg.ArqNFe.isEmpty() ? QStringLiteral("\\NFe\\NFe.ini") : Pg.ArqNFe;
-  return SomenteNumeros(LerValorIni(ResolverCaminho(arquivo), QStringLiteral("Emitente"), QStringLiteral("Cnpj")));
-}
 
 // The service code of the fixed product; empty without one.
 QString CodigoServicoNota() {
@@ -73,7 +66,7 @@ std::vector<int> GerarNotasServico(const std::vector<ParcelaNotaServico>& parcel
   SequenciaNota sequencia;
   sequencia.modelo = QStringLiteral("01");
   sequencia.serie = QStringLiteral("004");
-  sequencia.cnpj = CnpjEmitenteNotaServico();
+  sequencia.cnpj = SomenteNumeros(Pg.NFeCnpj);   // read when the company was chosen
   const QString codSer = CodigoServicoNota();
   TransacaoGuarda transacao;
   for (const ParcelaNotaServico& p : parcelas) {

@@ -19,6 +19,7 @@
 #include "foundation/db/tabela_memoria.h"
 #include "foundation/sessao/opcoes_receber.h"
 #include "foundation/sessao/sessao.h"
+#include "shell/empresa.h"
 #include "invoicing/form/numeracao_nota.h"
 
 namespace {
@@ -33,11 +34,11 @@ protected:
     (*modulos)->NotaFiscal = true;
     PastaArquivosTemporarios = pasta->Caminho();
     QDir(pasta->Caminho()).mkpath(QStringLiteral("ini"));
-    QFile nfe(pasta->Arquivo(QStringLiteral("ini/NFe1.ini")));
+    QFile nfe(pasta->Arquivo(QStringLiteral("ini/NFe%1.ini").arg(CategoriaAtual)));
     ASSERT_TRUE(nfe.open(QIODevice::WriteOnly));
     nfe.write("[Emitente]\r\nCnpj=11.222.333/0001-81\r\n");
     nfe.close();
-    Pg.ArqNFe = QStringLiteral("\\ini\\NFe1.ini");
+    LerEmitenteNFe();   // as choosing the company does
     Preparar("insert into cidade (cod, cid, uf) values (7, 'Londrina', 'PR');"
              "update cliente set raz = 'Padaria Pão Quente S/A', cgc = '12.345.678/0001-95', ins = '9012345678', "
              "rua = 'Rua das Flores, 10', bai = 'Centro', cep = '86010-000', fon = '43 3333-1111', codcid = 7 "
