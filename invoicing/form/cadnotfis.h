@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "foundation/decimal.h"
 #include "foundation/ui/form.h"
@@ -45,6 +46,7 @@ class TransacaoProcedimento;
 class TVAZaNFe;
 class tRelSof1;
 struct RelatoriosDanfe;
+struct NcmAusenteNFe;
 
 class FormNotaFiscal : public TForm {
   Q_OBJECT
@@ -122,6 +124,12 @@ public:
   // vencido: the configured one has expired (the older form searches again
   // the same day then).
   QString ProcurarNovoCertificado(const QString& Serial, const QString& Cnpj, bool vencido = false);
+  // The notes of the keys ("12;15") as documents of the component's list
+  // (invoicing/nfe/preparar_componente.h); false when the user would not
+  // send a note with unknown NCMs.
+  bool PrepararComponente(const QString& chaves);
+  bool NcmInc = false;
+  float ValTotImpNot = 0, PerTotImpNot = 0;
 
   // ---- Output: DANFE, copies, e-mail, change of model ----------------------------
   QAction *ConfigurarImpresso1 = nullptr, *rocarModelodeNota1 = nullptr, *CpiadaNota2 = nullptr,
@@ -288,6 +296,10 @@ private:
   void MostrarParcelas();
   int CodigoNota() const;
   void CorrigirValorBruto(const Decimal& quantidade, const Decimal& bruto);
+  // The panel pLeiTra over the items with unknown NCMs; true to send anyway,
+  // with the NCMs the user typed written back into ausentes.
+  bool ConfirmarNcmAusentes(std::vector<NcmAusenteNFe>& ausentes);
+  void MostrarNcmsCorrigidos();
 
   const VarianteNotaFiscal& variante_;
   std::unique_ptr<TransacaoProcedimento> transacaoRegistro_;

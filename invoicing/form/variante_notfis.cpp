@@ -15,6 +15,9 @@ const VarianteNotaFiscal& VarianteNotFisAntiga() {
                                     .FiltraSerieContingencia = true,
                                     .OrdemRecebidas = QStringLiteral("c"),
                                     .BuscaCertificadoVencido = true,
-                                    .ImpressoraDoRelatorio = true};
+                                    .ImpressoraDoRelatorio = true,
+                                    .ResponsavelTecnicoNFe = false,
+                                    .CestSoDigitos = true,
+                                    .ReabreItensAposNcm = true};
   return v;
 }

@@ -19,6 +19,13 @@ struct VarianteNotaFiscal {
   bool ImpressoraDoRelatorio = false;
   // The header CFOP "6202" (a return) shows the item tax buttons.
   bool BotoesImpostoDevolucao = false;
+  // The NF-e carries the program maker as its technical responsible.
+  bool ResponsavelTecnicoNFe = true;
+  // The NF-e's CEST goes out as digits only (no points).
+  bool CestSoDigitos = false;
+  // After the NCM corrections the item query is read again (else the
+  // item grid is repainted).
+  bool ReabreItensAposNcm = false;
 };
 
 const VarianteNotaFiscal& VarianteNotFisNova();   // tCadNotFisNew
