@@ -88,7 +88,7 @@ protected:
          "cfop = '6102', natope = 'Venda para outro estado', razsoc = 'Cliente Teste Ltda', "
          "cgc = '44.555.666/0001-77', insest = '110.042.490.114', rua = 'Av. Paulista, 1000, sala 5', "
          "bai = 'Bela Vista', cep = '01310-100', cid = 'São Paulo', uf = 'SP', fon = '(11) 3222-1111', "
-         "codnumchaace = '12345678', valbru = 100, valliq = 100, sitfre = 0, datsai = '2026-06-15', horsai = '11:45'");
+         "codnumchaace = '24681357', valbru = 100, valliq = 100, sitfre = 0, datsai = '2026-06-15', horsai = '11:45'");
     Item(c * 10 + 1, c, "2", "20", "6102", 7);
     Item(c * 10 + 2, c, "3", "20", "6102", 8);
     conexao->ExecSQL("update itenotfi set ncm = '61159500', uni = 'PR', codbar = '200', mer = 'Meia' where cod = $1",
@@ -112,6 +112,7 @@ protected:
     conf.Arquivos().SetPathSchemas(PastaTeste::Fontes() + QStringLiteral("/resources/nfe/schemas"));
     conf.Geral().SetCSC(QStringLiteral("0123456789ABCDEF0123456789ABCDEF"));
     conf.Geral().SetIdCSC(QStringLiteral("1"));
+    conf.WebServices().TimeZoneConf().SetModoDeteccao(TTimeZoneModoDeteccao::tzPCN);
     return f;
   }
   // The document's text against its fixed file, then signed and validated.
@@ -278,7 +279,7 @@ TEST_F(PrepararComponente, EnviarMesmoAssimGravaOsNcmsDigitados) {
 
 TEST_F(PrepararComponente, DocumentoRegimeNormalParaContribuinteDeOutroEstado) {
   NotaInterestadual(12, 501);
-  Exec("update notfis set valbru = 100, valfre = 10, valdes = 4, valliq = 114.9, tra = 'Transportes Rapidos', "
+  Exec("update notfis set valbru = 100, valfre = 10, valdes = 4, valliq = 118.2, tra = 'Transportes Rapidos', "
        "cgctra = '44555666000177', insesttra = '110042490114', endtra = 'Rua das Cargas, 5', cidtra = 'Campinas', "
        "uftra = 'SP', pla = 'abc-1234', ufpla = 'sp', sitfre = 1 where c = 12");
   Exec("update itenotfi set codtriicm = 0, codorimer = 0 where cod = 121");
@@ -292,9 +293,8 @@ TEST_F(PrepararComponente, DocumentoRegimeNormalParaContribuinteDeOutroEstado) {
   Imposto(122, 2, "50", "5", "60", "3.00");
   Imposto(122, 4, "1", "1.65", "60", "0.99");
   Imposto(122, 5, "1", "7.6", "60", "4.56");
-  Exec("update notfis set valliq = 114.9 + 7.20 + 5 where c = 12");
-  Exec("insert into parnotfi (cnotfis, num, dat, val) values (12, '1', '2026-06-15', 42.7), "
-       "(12, '2', '2026-07-15', 42.7), (12, '3', '2026-08-14', 41.7)");
+  Exec("insert into parnotfi (cnotfis, num, dat, val) values (12, '1', '2026-06-15', 39.4), "
+       "(12, '2', '2026-07-15', 39.4), (12, '3', '2026-08-14', 39.4)");
   Exec("insert into volnotfi (codnotfis, qua, esp, mar, num, pesbru, pesliq) values "
        "(12, 2, 'CAIXA', 'TESTE', '1-2', 10.5, 9.75)");
   Exec("insert into notfisref (cnotfis, chaace) values "
@@ -346,8 +346,8 @@ TEST_F(PrepararComponente, DocumentoConsumidorDeOutroEstadoComPartilha) {
 TEST_F(PrepararComponente, NfceSemDocumentoDoDestinatario) {
   Exec("insert into config (con, val) values ('ModNotFis', '65')");
   NotaInterestadual(12, 501);
-  Exec("update notfis set mod = '65', uf = 'PR', cid = 'Curitiba', cgc = '', insest = '', cfop = '5102', "
-       "razsoc = 'Consumidor', rua = 'Rua das Flores' where c = 12");
+  Exec("update notfis set mod = '65', ser = '002', uf = 'PR', cid = 'Curitiba', cgc = '', insest = '', cfop = '5102', "
+       "razsoc = 'Consumidor', rua = 'Rua das Flores', natope = 'Venda ao consumidor' where c = 12");
   Exec("update itenotfi set cfo = '5102' where cnotfis = 12");
   Imposto(121, 1, "0", "18", "40", "7.20");
   Imposto(122, 1, "0", "18", "60", "10.80");
