@@ -63,8 +63,13 @@ bool FormNotaFiscal::PrepararComponente(const QString& chaves) {
     EstadoPreparacaoNFe& e;
     ~AoSair() {
       f.TemST = e.temST, f.NcmInc = e.ncmInc, f.ValTotImpNot = e.valTotImpNot, f.PerTotImpNot = e.perTotImpNot;
-      if (f.p->Active()) f.p->Refresh();
-      if (e.ncmCorrigidos) f.MostrarNcmsCorrigidos();
+      try {
+        if (f.p->Active()) f.p->Refresh();
+        if (e.ncmCorrigidos) f.MostrarNcmsCorrigidos();
+      } catch (const std::exception&) {
+        // Only the display lags: what was written stays, and an error of the
+        // preparation itself may be on its way to the user.
+      }
     }
   } aoSair{*this, estado};
   return PrepararComponenteNFe(preparo, chaves, estado);

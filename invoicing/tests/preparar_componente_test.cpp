@@ -275,6 +275,32 @@ TEST_F(PrepararComponente, EnviarMesmoAssimGravaOsNcmsDigitados) {
   EXPECT_EQ(f->VAZaNFe1->NotasFiscais().Items(0).NFe().Det.Items(0).Prod.NCM, "99999999");
 }
 
+// ---- The twin forms -------------------------------------------------------------------
+
+TEST_F(PrepararComponente, ResponsavelTecnicoECestPorVariante) {
+  NotaInterestadual(12, 501);
+  Exec("update itenotfi set codespsubtri = '01.003.00' where cod = 122");
+  {
+    TIni config(QStringLiteral("\\ini\\config.ini"));
+    config.WriteString(QStringLiteral("RespTec"), QStringLiteral("CNPJ"), QStringLiteral("11444777000161"));
+    config.WriteString(QStringLiteral("RespTec"), QStringLiteral("Contato"), QStringLiteral("Suporte NORVEL"));
+    config.WriteString(QStringLiteral("RespTec"), QStringLiteral("Email"), QStringLiteral("suporte@example.com"));
+    config.WriteString(QStringLiteral("RespTec"), QStringLiteral("Fone"), QStringLiteral("4130000000"));
+  }
+  auto nova = AbrirPreparo<tCadNotFisNew>();
+  ASSERT_TRUE(nova->PrepararComponente(QStringLiteral("12")));
+  const TNFe& n1 = nova->VAZaNFe1->NotasFiscais().Items(0).NFe();
+  EXPECT_EQ(n1.infRespTec.CNPJ, "11444777000161");
+  EXPECT_EQ(n1.infRespTec.xContato, "Suporte NORVEL");
+  EXPECT_EQ(n1.Det.Items(1).Prod.CEST, "01.003.00");
+  nova.reset();
+  auto antiga = AbrirPreparo<tCadNotFis>();
+  ASSERT_TRUE(antiga->PrepararComponente(QStringLiteral("12")));
+  const TNFe& n2 = antiga->VAZaNFe1->NotasFiscais().Items(0).NFe();
+  EXPECT_TRUE(n2.infRespTec.CNPJ.isEmpty());
+  EXPECT_EQ(n2.Det.Items(1).Prod.CEST, "0100300");
+}
+
 // ---- Whole documents ----------------------------------------------------------------
 
 TEST_F(PrepararComponente, DocumentoRegimeNormalParaContribuinteDeOutroEstado) {
