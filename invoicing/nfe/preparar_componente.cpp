@@ -100,8 +100,8 @@ bool PrepararComponenteNFe(const PreparacaoNFe& p, const QString& chaves, Estado
     const bool codigoNovo = n.codNumChaAce.trimmed().isEmpty();
     if (codigoNovo) n.codNumChaAce = QString::number(GerarCodigoNumerico(n.cod));
     const ResultadoMapeamentoNFe r = MapearNotaNFe(n, ajustes, ContextoPreparo(p), notas.Add().NFe());
-    const bool corrigidos = estado.ncmCorrigidos;
-    estado = {r.temST, r.ncmInc, r.valTotImpNot, r.perTotImpNot, r.ncmAusentes, corrigidos};
+    const bool corrigidos = estado.ncmCorrigidos, zerados = estado.itensZerados || complementar;
+    estado = {r.temST, r.ncmInc, r.valTotImpNot, r.perTotImpNot, r.ncmAusentes, corrigidos, zerados};
     GravarNotaPreparo(n, complementar, codigoNovo, r);
     if (!r.ncmInc) continue;
     if (!p.confirmarNcm || !p.confirmarNcm(estado.ncmAusentes)) return false;

@@ -33,6 +33,7 @@ struct EstadoPreparacaoNFe {
   float perTotImpNot = 0;
   std::vector<NcmAusenteNFe> ncmAusentes;
   bool ncmCorrigidos = false;   // NCMs typed in the panel were written
+  bool itensZerados = false;    // a complementary note's items were zeroed
 };
 
 // True in every normal case, also when the loop stops at a key that names

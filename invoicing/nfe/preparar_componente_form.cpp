@@ -65,7 +65,12 @@ bool FormNotaFiscal::PrepararComponente(const QString& chaves) {
       f.TemST = e.temST, f.NcmInc = e.ncmInc, f.ValTotImpNot = e.valTotImpNot, f.PerTotImpNot = e.perTotImpNot;
       try {
         if (f.p->Active()) f.p->Refresh();
-        if (e.ncmCorrigidos) f.MostrarNcmsCorrigidos();
+        if (e.itensZerados && f.qIte->Active()) {
+          f.qIte->Close();
+          f.qIte->Open();
+        } else if (e.ncmCorrigidos) {
+          f.MostrarNcmsCorrigidos();
+        }
       } catch (const std::exception&) {
         // Only the display lags: what was written stays, and an error of the
         // preparation itself may be on its way to the user.

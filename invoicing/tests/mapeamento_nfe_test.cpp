@@ -428,6 +428,40 @@ TEST(MapeamentoNFe, SubstituicaoRetidaPorQuantidade) {
   EXPECT_TRUE(m.r.temST);
 }
 
+TEST(MapeamentoNFe, DeclaracaoDeImportacaoECombustivel) {
+  NotaEntradaNFe n = NotaBase();
+  DeclaracaoNotaNFe d;
+  d.num = QStringLiteral("2612345678");
+  d.dat = QDate(2026, 6, 1);
+  d.datDes = QDate(2026, 6, 3);
+  d.codExp = QStringLiteral("EXP-1");
+  d.ufDes = QStringLiteral("PR");
+  d.locDes = QStringLiteral("Paranaguá");
+  d.valBasCal = D("100"), d.valDesAdu = D("5"), d.valIof = D("1"), d.valImp = D("12");
+  d.adicao = AdicaoNotaNFe{3, QStringLiteral("FAB-9"), D("0.5")};
+  n.itens[0].declaracao = d;
+  n.itens.push_back(ItemBase(2, "1", "0"));
+  n.itens[1].declaracao = d;
+  n.itens[1].declaracao->adicao.reset();
+  n.itens[1].codAnp = 210203001;
+  n.itens[1].descAnp = QStringLiteral("GLP");
+  const Mapeado m = Mapear(n);
+  const TProd& p = m.nfe.Det.Items(0).Prod;
+  ASSERT_EQ(p.DI.Count(), 1);
+  EXPECT_EQ(p.DI.Items(0).nDi, "2612345678");
+  EXPECT_EQ(p.DI.Items(0).xLocDesemb, "Paranaguá");
+  ASSERT_EQ(p.DI.Items(0).adi.Count(), 1);
+  EXPECT_EQ(p.DI.Items(0).adi.Items(0).nSeqAdi, 1);
+  EXPECT_EQ(p.DI.Items(0).adi.Items(0).nAdicao, 3);
+  EXPECT_EQ(m.nfe.Det.Items(0).Imposto.II.vII, D("12"));
+  EXPECT_EQ(m.nfe.Det.Items(1).Prod.DI.Items(0).adi.Count(), 0);
+  EXPECT_EQ(m.nfe.Total.ICMSTot.vII, D("24"));
+  EXPECT_EQ(m.nfe.Det.Items(1).Prod.comb.cProdANP, 210203001);
+  EXPECT_EQ(m.nfe.Det.Items(1).Prod.comb.descANP, "GLP");
+  EXPECT_EQ(m.nfe.Det.Items(1).Prod.comb.UFcons, "SP");
+  EXPECT_EQ(m.nfe.Det.Items(0).Prod.comb.cProdANP, 0);
+}
+
 // ---- Interstate sharing ---------------------------------------------------------
 
 TEST(PartilhaIcms, AliquotasEntreEstados) {

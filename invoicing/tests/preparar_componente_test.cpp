@@ -215,6 +215,10 @@ TEST_F(PrepararComponente, ComplementarZeraItensEValores) {
   const TNFe& nfe = f->VAZaNFe1->NotasFiscais().Items(0).NFe();
   EXPECT_EQ(nfe.Ide.finNFe, TnfFinalidadeNFe::fnComplementar);
   EXPECT_EQ(nfe.Det.Items(0).Prod.vProd, Decimal(0));
+  // The form shows the zeros it wrote.
+  EXPECT_EQ(f->p->FieldByName("ValBru")->AsCurrency(), Decimal(0));
+  f->qIte->First();
+  EXPECT_EQ(f->qIte->FieldByName("Qua")->AsCurrency(), Decimal(0));
 }
 
 TEST_F(PrepararComponente, ObservacaoComTributosAproximadosUmaVez) {
