@@ -57,6 +57,7 @@ bool FormNotaFiscal::PrepararComponente(const QString& chaves) {
            p->Locate(QStringLiteral("c"), c);
   };
   preparo.confirmarNcm = [this](std::vector<NcmAusenteNFe>& ausentes) { return ConfirmarNcmAusentes(ausentes); };
+  tAceNcm->Esvaziar();   // holds the items of the note being prepared only
   EstadoPreparacaoNFe estado;
   struct AoSair {   // the form keeps the last note's state and shows what was written, on every way out
     FormNotaFiscal& f;

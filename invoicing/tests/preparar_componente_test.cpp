@@ -237,6 +237,30 @@ TEST_F(PrepararComponente, ObservacaoComTributosAproximadosUmaVez) {
   EXPECT_EQ(f->p->FieldByName("obs")->AsString(), esperado);   // the form shows what was written
 }
 
+TEST_F(PrepararComponente, ConsumidorDeOutroEstadoPerdeAInscricaoSalvoProdutorRural) {
+  Exec("alter table cliente add column insprorur character varying(20)");
+  Exec("insert into cliente (cod, raz, insprorur) values (5, 'Produtor', 'PR-998'), (6, 'Pessoa', '')");
+  const struct {
+    int codCli;
+    const char* insEst;
+    TnfindIEDest indIEDest;
+  } casos[] = {{5, "9044016688", TnfindIEDest::inContribuinte}, {6, "", TnfindIEDest::inNaoContribuinte}};
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.codCli);
+    Exec("delete from itenotfi");
+    Exec("delete from notfis");
+    NotaInterestadual(12, 501);
+    conexao->ExecSQL("update notfis set cgc = '123.456.789-09', insest = '9044016688', codcli = $1 where c = 12",
+                     {caso.codCli});
+    auto f = AbrirPreparo();
+    ASSERT_TRUE(f->PrepararComponente(QStringLiteral("12")));
+    const TNFe& nfe = f->VAZaNFe1->NotasFiscais().Items(0).NFe();
+    EXPECT_EQ(nfe.Dest.indIEDest, caso.indIEDest);
+    EXPECT_EQ(nfe.Ide.indFinal, TnfConsumidorFinal::cfConsumidorFinal);
+    EXPECT_EQ(Texto("select coalesce(insest, '') from notfis where c = 12"), QLatin1String(caso.insEst));
+  }
+}
+
 // ---- The NCM panel ------------------------------------------------------------------
 
 TEST_F(PrepararComponente, PainelDeNcmRecusadoNaoEnvia) {
