@@ -163,8 +163,9 @@ TEST(MapeamentoNFe, DestinoIndicadorIEEConsumidorFinal) {
     EXPECT_EQ(m.r.limparInsEst, caso.limpaInsEst);
     // The registration is taken before a sale in person makes the buyer a
     // non-contributor, so only the rules of the recipient empty it.
-    if (std::string(caso.nome) != "presencial")
+    if (std::string(caso.nome) != "presencial") {
       EXPECT_EQ(m.nfe.Dest.IE.isEmpty(), caso.indIEDest == TnfindIEDest::inNaoContribuinte);
+    }
   }
 }
 

@@ -270,7 +270,9 @@ TEST_F(PrepararComponente, PainelDeNcmRecusadoNaoEnvia) {
   dialogos.EsperarModal(QStringLiteral("fCliFor"), [](QWidget& w) {
     auto* nao = w.findChild<QPushButton*>(QStringLiteral("bNaoEnvNotNcm"));
     EXPECT_NE(nao, nullptr);
-    if (nao) EXPECT_EQ(nao->text(), "Não enviar a Nota");
+    if (nao) {
+      EXPECT_EQ(nao->text(), "Não enviar a Nota");
+    }
     return static_cast<int>(mrCancel);
   });
   EXPECT_FALSE(f->PrepararComponente(QStringLiteral("12")));
