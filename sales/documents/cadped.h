@@ -1,0 +1,51 @@
+#pragma once
+// "Pedido": the customer order, the reference member of the document form
+// template.  Besides the template it turns the order into a sale (the panel
+// of products to sell), a consignment or a production order, applies a
+// price variation, and guards the order sent to production, fulfilled, or
+// holding a receivable or a sale.
+#include <vector>
+
+#include "sales/documents/caddocumento.h"
+#include "sales/documents/venda_pedido.h"
+
+class QAction;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+class tcadPed : public TcadDocumento {
+  Q_OBJECT
+public:
+  explicit tcadPed(QWidget* dono = nullptr);
+
+  QAction *GerarVenda1, *Consignado1, *AplicarVariao1, *miPro, *EstornarFinanceiro1;
+  // The panel of products to sell.
+  QFrame* pEnvPedSai;
+  QTableWidget* tDbGridNew1;
+  QPushButton *SpeedButton5, *SpeedButton6, *bGerVen, *bCanVen;
+  QLineEdit* eTotPec;
+  std::vector<LinhaVendaPedido> ProdutosAVender;
+
+  void GerarVenda1Click();
+  void Consignado1Click();
+  void AplicarVariao1Click();
+  void miProClick();
+  // Answers true when the order's receivable was reversed.
+  bool EstornarFinanceiro();
+  void SpeedButton6Click();
+  void SpeedButton5Click();
+
+protected:
+  bool PodeMudarItens() override;
+  bool EstornarFinanceiroDocumento() override;
+  void pBeforeEdit() override;
+  void pBeforeDelete() override;
+
+private:
+  void CriarPainelVenda();
+  void MostrarProdutosAVender();
+  void LerProdutosAVender();
+  bool PendenteEVendedor(const QString& textoSemVendedor);
+  int Campo(const char* nome) const;
+};
