@@ -31,6 +31,7 @@
 #include "foundation/geral/preparar_formulario.h"
 #include "foundation/mensagem.h"
 #include "foundation/relogio.h"
+#include "foundation/sessao/instalacao.h"
 #include "foundation/sessao/sessao.h"
 #include "foundation/texto/numeros.h"
 #include "foundation/ui/datasource.h"
@@ -117,6 +118,7 @@ TcadDocumento::TcadDocumento(const MembroDocumento& membro, QWidget* dono) : TFo
   p->AfterInsert = [this](TDataSet&) { pAfterInsert(); };
   p->BeforeEdit = [this](TDataSet&) { pBeforeEdit(); };
   p->BeforeDelete = [this](TDataSet&) { pBeforeDelete(); };
+  p->AfterPost = [this](TDataSet&) { pAfterPost(); };
   connect(dsp, &TDataSource::campoMudou, this, [this](TField* campo) { dspDataChange(campo); });
   FormCreate();
 }
@@ -128,6 +130,7 @@ bool TcadDocumento::Direito(const char* chave, bool areaVenda) const {
 }
 
 void TcadDocumento::FormCreate() {
+  if (Membro.CorrigirTabela) Membro.CorrigirTabela();
   FiltrarCabecalho();
   vForValUniVen = FormatoConfigDoc("ForValUniVen", "8.2");
   vForValUniCus = FormatoConfigDoc("ForValUniCus", "8.2");
@@ -350,6 +353,16 @@ void TcadDocumento::pAfterInsert() {
   }
   CodPedAtu = -1;
   dspDataChange();
+}
+
+// With GravarLogPedidos every stored header is written to \ini\logPed.ini.
+void TcadDocumento::pAfterPost() {
+  eCodVen->setReadOnly(false);
+  if (!OpcaoInstalacaoLigada(QStringLiteral("GravarLogPedidos"))) return;
+  QString valor;
+  for (const auto& f : p->Fields()) valor += f->FieldName() + QLatin1Char('=') + f->AsString() + QLatin1Char('\t');
+  GravarValorIni(QStringLiteral("\\ini\\logPed.ini"), QStringLiteral("Pedidos"),
+                 Relogio::Agora().toString(QStringLiteral("dd/MM/yyyy-hh:mm:ss")), valor);
 }
 
 void TcadDocumento::pBeforeEdit() {

@@ -103,6 +103,7 @@ private:
   void PrepararGrades();
   void pBeforeInsert();
   void pAfterInsert();
+  void pAfterPost();
   void PrepararDialogoItem(TmovInsPro& d, bool alterando);
   std::vector<ItemDocumento> ItensDoDialogo(TmovInsPro& d) const;
   void ReconstruirGrade(int linhaAtual);

@@ -24,6 +24,7 @@ struct MembroDocumento {
   QString TituloPedida;      // title of grid column 21; empty: none
   QString TipoParcela;       // ParPed.Tip of its plan; empty: no plan
   QString Impressao;         // print layout, "\\ini\\ImpPed.ini"
+  void (*CorrigirTabela)() = nullptr;   // one-time upkeep of an old header table
 };
 
 // The customer order.

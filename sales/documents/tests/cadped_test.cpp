@@ -237,4 +237,49 @@ TEST_F(FormPedido, VariacaoSoComOk) {
   });
 }
 
+TEST_F(FormPedido, FinanceiroOuVendaRecusamExcluir) {
+  struct Caso {
+    const char* sql;
+    const char* mensagem;
+  };
+  const Caso casos[] = {
+      {"update ped set conrec = 1 where cod = 4", "Pedido possui financeiro."},
+      {"update ped set conrec = 0, temven = 1 where cod = 4", "Pedido possui venda vinculada."},
+  };
+  ExecutarVariosPedido(*conexao, "insert into iteped (cod, codped, codmer, quaped, quaent, val) values (1, 4, 1, 1, 0, 1)");
+  for (const Caso& c : casos) {
+    ExecutarVariosPedido(*conexao, c.sql);
+    AbrirPeloMenu([&](tcadPed& f) {
+      dialogos.EsperarMensagem(c.mensagem, 1);
+      try {
+        f.p->Delete();
+      } catch (const std::exception&) {
+      }
+      EXPECT_EQ(dialogos.Pendentes(), 0u) << c.mensagem;
+      EXPECT_EQ(Contar("select count(*) from ped where cod = 4"), 1);
+      EXPECT_EQ(Contar("select count(*) from iteped"), 1);
+    });
+  }
+  ExecutarVariosPedido(*conexao, "update ped set temven = 0 where cod = 4");
+  AbrirPeloMenu([&](tcadPed& f) {
+    try {
+      f.p->Delete();
+    } catch (const std::exception&) {
+    }
+    EXPECT_EQ(Contar("select count(*) from ped where cod = 4"), 0);
+    EXPECT_EQ(Contar("select count(*) from iteped"), 0);
+    EXPECT_FALSE(conexao->InTransaction());
+  });
+}
+
+TEST_F(FormPedido, BancoAntigoPerdeValLiqNumaTransacao) {
+  ExecutarVariosPedido(*conexao, "alter table ped add valliq numeric; update ped set valliq = 80 where cod = 4");
+  AbrirPeloMenu([&](tcadPed&) {
+    EXPECT_EQ(Texto("select valbru::float8::text from ped where cod = 4"), "80");
+    EXPECT_EQ(Contar("select count(*) from information_schema.columns where table_name = 'ped' "
+                     "and column_name = 'valliq'"),
+              0);
+  });
+}
+
 }  // namespace
