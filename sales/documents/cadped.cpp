@@ -28,6 +28,7 @@
 #include "foundation/texto/numeros.h"
 #include "foundation/ui/menu.h"
 #include "foundation/ui/paineis.h"
+#include "sales/documents/exportacao_pedido.h"
 #include "sales/documents/plano_documento.h"
 #include "sales/order/itementry/formato_item.h"
 #include "sales/order/itementry/movinspro.h"
@@ -59,12 +60,16 @@ tcadPed::tcadPed(QWidget* dono) : TcadDocumento(MembroPedido(), dono) {
   outros->setObjectName(QStringLiteral("OutosMovimentos1"));
   Consignado1 = AcaoPedido(outros, "Consignado1", QStringLiteral("Consignado de Saída"));
   AplicarVariao1 = AcaoPedido(Movimento1, "AplicarVariao1", QStringLiteral("Aplicar Variação"));
+  Exportar1 = AcaoPedido(Movimento1, "Exportar1", QStringLiteral("Exportar"));
+  Importa1 = AcaoPedido(Movimento1, "Importa1", QStringLiteral("Importa"));
   miPro = AcaoPedido(Movimento1, "miPro", QStringLiteral("Enviar para Produção"));
   miPro->setVisible(LerTabelaConfig(QStringLiteral("OriPro"), QStringLiteral("pedido")) == QLatin1String("pedido"));
   connect(GerarVenda1, &QAction::triggered, this, [this] { GerarVenda1Click(); });
   connect(Consignado1, &QAction::triggered, this, [this] { Consignado1Click(); });
   connect(AplicarVariao1, &QAction::triggered, this, [this] { AplicarVariao1Click(); });
   connect(miPro, &QAction::triggered, this, [this] { miProClick(); });
+  connect(Exportar1, &QAction::triggered, this, [this] { Exportar1Click(); });
+  connect(Importa1, &QAction::triggered, this, [this] { Importa1Click(); });
   connect(EstornarFinanceiro1, &QAction::triggered, this, [this] { EstornarFinanceiro(); });
   EstornarFinanceiro1->setVisible(FormularioRegistrado(QStringLiteral("TcadRec")));
   CriarPainelVenda();
@@ -343,5 +348,34 @@ void tcadPed::AplicarVariao1Click() {
   }
   p->Refresh();
   vAtuSgIte = true;
+  dspDataChange();
+}
+
+void tcadPed::Exportar1Click() {
+  QString erro;
+  switch (ExportarPedidos(erro)) {
+    case ExportacaoPedido::Desligada: return;
+    case ExportacaoPedido::ArquivoExistente:
+      ExibirMensagem(QStringLiteral("Arquivo de Exportação Existente"),
+                     QStringLiteral("Existe um arquivo de exportação no disquete, envie esse arquivo e apague-o antes de "
+                                    "continuar."),
+                     4, 1);
+      return;
+    case ExportacaoPedido::Falhou:
+      ExibirMensagem(QStringLiteral("Erro na Exportação"), erro, 1, 1);
+      return;
+    case ExportacaoPedido::Feita: break;
+  }
+  p->Refresh();
+  CodPedAtu = 0;
+  dspDataChange();
+  ExibirMensagem(QStringLiteral("Exportação Concluída"), QStringLiteral("A exportação do pedido foi efetuada com sucesso"), 4, 1);
+}
+
+void tcadPed::Importa1Click() {
+  QString erro;
+  if (!ImportarPedidos(erro)) ExibirMensagem(QStringLiteral("Erro na Importação"), erro, 1, 1);
+  p->Refresh();
+  CodPedAtu = 0;
   dspDataChange();
 }

@@ -19,7 +19,7 @@ class tcadPed : public TcadDocumento {
 public:
   explicit tcadPed(QWidget* dono = nullptr);
 
-  QAction *GerarVenda1, *Consignado1, *AplicarVariao1, *miPro, *EstornarFinanceiro1;
+  QAction *GerarVenda1, *Consignado1, *AplicarVariao1, *miPro, *EstornarFinanceiro1, *Exportar1, *Importa1;
   // The panel of products to sell.
   QFrame* pEnvPedSai;
   QTableWidget* tDbGridNew1;
@@ -30,6 +30,8 @@ public:
   void GerarVenda1Click();
   void Consignado1Click();
   void AplicarVariao1Click();
+  void Exportar1Click();
+  void Importa1Click();
   void miProClick();
   // Answers true when the order's receivable was reversed.
   bool EstornarFinanceiro();

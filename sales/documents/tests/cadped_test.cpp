@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -21,6 +23,7 @@
 #include "foundation/db/tests/qstring_gtest.h"
 #include "foundation/geral/criar_formulario.h"
 #include "foundation/geral/permissoes.h"
+#include "foundation/ini/ini.h"
 #include "foundation/sessao/sessao.h"
 #include "foundation/ui/form.h"
 #include "sales/documents/cadped.h"
@@ -37,6 +40,7 @@
 #include "testsupport/dialogos_roteiro.h"
 #include "testsupport/modulos_teste.h"
 #include "testsupport/pasta_teste.h"
+#include "testsupport/saida_gravada.h"
 
 namespace {
 
@@ -280,6 +284,48 @@ TEST_F(FormPedido, BancoAntigoPerdeValLiqNumaTransacao) {
                      "and column_name = 'valliq'"),
               0);
   });
+}
+
+TEST_F(FormPedido, ExportarEImportarPedidoTxt) {
+  QDir().mkpath(pasta.Arquivo("exp"));
+  {
+    TIni config("\\ini\\config.ini");
+    config.WriteString("Geral", "ExpPed", "1");
+    config.WriteString("Geral", "LocExp", pasta.Arquivo("exp"));
+  }
+  ExecutarVariosPedido(*conexao,
+      "update cliente set cgc = '11.222.333/0001-81', rua = 'RUA A', cep = '88000-000', datcad = '2020-01-15' "
+      "where cod = 1;"
+      "update ped set pordes = 5, valbru = 25, obs = 'entregar cedo' where cod = 4;"
+      "insert into iteped (cod, codped, codmer, quaped, quaent, val, valcus, obs) values "
+      "(1, 4, 1, 2, 0, 10, 6, E'azul\r\nlinha 2'), (2, 4, 2, 1, 0, 5, 3, null)");
+  const QString arquivo = pasta.Arquivo("exp/Pedido.txt");
+  AbrirPeloMenu([&](tcadPed& f) {
+    dialogos.EsperarMensagem("A exportação do pedido foi efetuada com sucesso", 1);
+    f.Exportar1->trigger();
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    QFile gravado(arquivo);
+    ASSERT_TRUE(gravado.open(QIODevice::ReadOnly));
+    CompararComDourado(gravado.readAll(), "sales/documents/tests/dados/pedido_exportado.txt");
+    EXPECT_EQ(Contar("select count(*) from ped") + Contar("select count(*) from iteped"), 0);
+    // A second export while the file waits is refused.
+    dialogos.EsperarMensagem("Existe um arquivo de exportação no disquete", 1);
+    f.Exportar1->trigger();
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+  });
+  // The customer changed meanwhile: the import brings its data back by cgc.
+  ExecutarVariosPedido(*conexao, "update cliente set fan = 'VELHO' where cod = 1");
+  AbrirPeloMenu([&](tcadPed& f) {
+    f.Importa1->trigger();
+    EXPECT_FALSE(QFile::exists(arquivo));
+  });
+  EXPECT_EQ(Texto("select fan from cliente where cod = 1"), "UM");
+  EXPECT_EQ(Contar("select count(*) from cliente"), 1);
+  EXPECT_EQ(Texto("select codcli || ' ' || valbru::float8 || ' ' || pordes::float8 || ' ' || obs from ped"),
+            "1 25 5 entregar cedo");
+  EXPECT_EQ(Texto("select string_agg(codmer || 'x' || quaped::float8 || '@' || val::float8 || '/' || quaent::float8, ' ' "
+                  "order by codmer) from iteped where codped = (select cod from ped)"),
+            "1x2@10/0 2x1@5/0");
 }
 
 }  // namespace
