@@ -113,6 +113,7 @@ TcadDocumento::TcadDocumento(const MembroDocumento& membro, QWidget* dono) : TFo
   connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
   connect(bReCriPar, &QPushButton::clicked, this, [this] { bReCriParClick(true); });
   connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+  OnShow = [this](TForm&) { FormShow(); };
   p->AfterScroll = [this](TDataSet&) { dspDataChange(); };
   p->BeforeInsert = [this](TDataSet&) { pBeforeInsert(); };
   p->AfterInsert = [this](TDataSet&) { pAfterInsert(); };
@@ -225,7 +226,13 @@ int TcadDocumento::LinhaDoItem(int cod) const {
 
 void TcadDocumento::dspDataChange(TField* campo) {
   if (!p->Active()) return;
-  lGerFin->setVisible(p->FindField(QStringLiteral("ConRec")) && p->FieldByName(QStringLiteral("ConRec"))->AsInteger() == 1);
+  const auto marcado = [this](const char* campo) {
+    const TField* f = p->FindField(QString::fromLatin1(campo));
+    return f && !f->IsNull() && f->AsInteger() == 1;
+  };
+  lGerFin->setVisible(marcado("ConRec"));
+  lPro->setVisible(marcado("Pro"));
+  lPedSai->setVisible(marcado("TemVen"));
   if (campo && campo->FieldName().compare(QLatin1String("CodCli"), Qt::CaseInsensitive) == 0 && p->Editando() &&
       !campo->IsNull()) {
     // The customer's own seller becomes the document's.
@@ -318,6 +325,20 @@ void TcadDocumento::MostrarPlano() {
 void TcadDocumento::MostrarFaceCriar(bool criar) {
   pCriPar->setVisible(criar);
   pDesPar->setVisible(!criar);
+}
+
+void TcadDocumento::FormShow() {
+  sgIte->setFocus();
+  setWindowTitle(Membro.Legenda + QStringLiteral(" - ") + Pg.gUsuario);
+  bool numero = false;
+  const int cod = AbrirNoCodigo.trimmed().toInt(&numero);
+  if (numero && p->Active()) {
+    const QString indice = p->IndexFieldNames();
+    p->SetIndexFieldNames(QStringLiteral("cod"));
+    p->Locate(QStringLiteral("cod"), cod);
+    p->SetIndexFieldNames(indice);
+    dspDataChange();
+  }
 }
 
 void TcadDocumento::Timer1Timer() {

@@ -80,6 +80,9 @@ public:
   // False when the plan stays (the receivable was not reversed).
   bool bReCriParClick(bool pessoa = false);
   void Timer1Timer();
+  // Focus on the grid, the user in the caption, and the header asked for by
+  // the opener (AbrirNoCodigo).
+  void FormShow();
 
 protected:
   // The member's guard before every item change (the order: production).

@@ -286,6 +286,29 @@ TEST_F(FormPedido, BancoAntigoPerdeValLiqNumaTransacao) {
   });
 }
 
+TEST_F(FormPedido, AbrirNoCodigoMostraOPedidoPedido) {
+  ExecutarVariosPedido(*conexao,
+      "insert into ped (cod, dat, codcli, codven, valbru, temven, pro) values (9, '2026-03-05', 1, 1, 0, 1, 1);"
+      "insert into iteped (cod, codped, codmer, quaped, quaent, val, coditeped) values (1, 9, 2, 4, 1, 3, 0), "
+      "(2, 9, 3, 1, 0, 1, 1)");
+  Pg.gUsuario = "ANA";
+  TForm* form = CriarFormulario("tcadPed");
+  auto* f = qobject_cast<tcadPed*>(form);
+  ASSERT_NE(f, nullptr);
+  f->setProperty("AbrirNoCodigo", "9");
+  f->show();
+  EXPECT_EQ(f->CodPedAtu, 9);
+  EXPECT_EQ(f->windowTitle(), "Pedido - ANA");
+  EXPECT_FALSE(f->lPro->isHidden());
+  EXPECT_FALSE(f->lPedSai->isHidden());
+  // The accessory line stays out of the grid; the pending quantity is 3.
+  ASSERT_EQ(f->sgIte->rowCount(), 1);
+  EXPECT_EQ(Celula(f->sgIte, 0, 6), "3,00");
+  EXPECT_EQ(Celula(f->sgIte, 0, 21), "4,00");
+  EXPECT_EQ(Celula(f->sgTot, 0, 8), "9,00");
+  delete form;
+}
+
 TEST_F(FormPedido, ExportarEImportarPedidoTxt) {
   QDir().mkpath(pasta.Arquivo("exp"));
   {
