@@ -26,6 +26,7 @@
 #include "foundation/texto/separadores.h"
 #include "foundation/geral/banco.h"
 #include "foundation/geral/criar_formulario.h"
+#include "foundation/geral/edit_find.h"
 #include "foundation/geral/novonavi.h"
 #include "foundation/geral/permissoes.h"
 #include "foundation/geral/preparar_formulario.h"
@@ -39,6 +40,7 @@
 #include "foundation/ui/editbarr.h"
 #include "sales/documents/itens_documento.h"
 #include "sales/documents/plano_documento.h"
+#include "sales/documents/soltab.h"
 #include "sales/order/itementry/formato_item.h"
 #include "sales/order/itementry/movinspro.h"
 #include "ui_caddocumento.h"
@@ -349,6 +351,25 @@ void TcadDocumento::Timer1Timer() {
   }
 }
 
+int TcadDocumento::SolTab() {
+  QPointer<TmovSolTab> d;
+  if (!CriarFormulario(d)) return 2;
+  d->ePorRea->setText(QStringLiteral("0"));
+  int resultado = d->ShowModal();
+  const QString codigo = d->eCodTabPre->Text().trimmed();
+  const Decimal reajuste = ConverterMoeda(d->ePorRea->text());
+  delete d;
+  if (resultado != mrOk) return 2;
+  bool numero = false;
+  const int cod = codigo.toInt(&numero);
+  const ResultadoPg r = numero ? ExecutarMeu(QStringLiteral("select coalesce(ativo, 1) from tabpre where cod = $1"), {cod})
+                               : ResultadoPg();
+  if (!numero || r.Linhas() == 0 || InteiroEm(r, 0, 0) != 1) return 2;
+  NumTab = QString::number(cod);
+  PorRea = reajuste;
+  return 1;
+}
+
 // Header events.
 
 void TcadDocumento::pBeforeInsert() {
@@ -447,6 +468,7 @@ void TcadDocumento::BitBtn1Click() {
   if (!CodigoAtual()) return;
   sgIte->setFocus();
   NumTab = QString::number(TabelaPrecoPadrao);
+  if (Direito("SolNumTab", true)) SolTab();
   QPointer<TmovInsPro> d;
   if (!CriarFormulario(d)) return;
   PrepararDialogoItem(*d, false);

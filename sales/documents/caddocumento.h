@@ -80,6 +80,9 @@ public:
   // False when the plan stays (the receivable was not reversed).
   bool bReCriParClick(bool pessoa = false);
   void Timer1Timer();
+  // The price table asked before items (right SolNumTab): 1 confirmed with a
+  // table that exists and is not inactive, otherwise 2.
+  int SolTab();
   // Focus on the grid, the user in the caption, and the header asked for by
   // the opener (AbrirNoCodigo).
   void FormShow();

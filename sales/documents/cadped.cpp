@@ -10,7 +10,9 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "business/contas_receber.h"
 #include "business/envio_producao.h"
+#include "business/producao.h"
 #include "business/itens_origem.h"
 #include "business/sql_meu.h"
 #include "foundation/db/dataset.h"
@@ -30,6 +32,7 @@
 #include "foundation/ui/paineis.h"
 #include "sales/documents/exportacao_pedido.h"
 #include "sales/documents/plano_documento.h"
+#include "sales/documents/travol.h"
 #include "sales/order/itementry/formato_item.h"
 #include "sales/order/itementry/movinspro.h"
 
@@ -72,6 +75,15 @@ tcadPed::tcadPed(QWidget* dono) : TcadDocumento(MembroPedido(), dono) {
   connect(Importa1, &QAction::triggered, this, [this] { Importa1Click(); });
   connect(EstornarFinanceiro1, &QAction::triggered, this, [this] { EstornarFinanceiro(); });
   EstornarFinanceiro1->setVisible(FormularioRegistrado(QStringLiteral("TcadRec")));
+  AbrirFinanceirodoPedido1 =
+      AcaoPedido(Movimento1, "AbrirFinanceirodoPedido1", QStringLiteral("Abrir Financeiro do Pedido"));
+  AbrirFinanceirodoPedido1->setVisible(FormularioRegistrado(QStringLiteral("TcadRec")));
+  Transporte1 = AcaoPedido(Exibir1, "Transporte1", QStringLiteral("Transporte"));
+  Lucratividade1 =
+      AcaoPedido(Exibir1, "Lucratividade1", QStringLiteral("Lucratividade do Pedido (baseado no custo atual)"));
+  connect(AbrirFinanceirodoPedido1, &QAction::triggered, this, [this] { AbrirFinanceirodoPedido1Click(); });
+  connect(Transporte1, &QAction::triggered, this, [this] { Transporte1Click(); });
+  connect(Lucratividade1, &QAction::triggered, this, [this] { Lucratividade1Click(); });
   CriarPainelVenda();
 }
 
@@ -378,4 +390,34 @@ void tcadPed::Importa1Click() {
   p->Refresh();
   CodPedAtu = 0;
   dspDataChange();
+}
+
+void tcadPed::Transporte1Click() {
+  if (!CodigoAtual()) return;
+  QPointer<TMovTraVol> d;
+  if (!CriarFormulario(d)) return;
+  d->CodPed = CodigoAtual();
+  d->TipMov = QStringLiteral("Ped");
+  d->ShowModal();
+  delete d;
+}
+
+void tcadPed::Lucratividade1Click() {
+  if (!CodigoAtual()) return;
+  MostrarCustoPedido(QStringLiteral("iteped"), QStringLiteral("mercador"), QStringLiteral("QuaPed"), CodigoAtual(),
+                     ValorLiquidoDocumento());
+}
+
+void tcadPed::AbrirFinanceirodoPedido1Click() {
+  if (Campo("ConRec") != 1) {
+    ExibirMensagem(QStringLiteral("Não pode abrir!"), QStringLiteral("O pedido ainda não possui financeiro."), 4, 1);
+    return;
+  }
+  QString codigos;
+  GerarContaReceber(QString::number(CodigoAtual()), QStringLiteral("ped"), codigos);
+  if (TForm* f = CriarFormulario(QStringLiteral("TcadRec"))) {
+    f->setProperty("AbrirNoCodigo", codigos.section(u'|', 0, 0));
+    f->ShowModal();
+    delete f;
+  }
 }

@@ -20,6 +20,7 @@ public:
   explicit tcadPed(QWidget* dono = nullptr);
 
   QAction *GerarVenda1, *Consignado1, *AplicarVariao1, *miPro, *EstornarFinanceiro1, *Exportar1, *Importa1;
+  QAction *Transporte1, *Lucratividade1, *AbrirFinanceirodoPedido1;
   // The panel of products to sell.
   QFrame* pEnvPedSai;
   QTableWidget* tDbGridNew1;
@@ -31,6 +32,9 @@ public:
   void Consignado1Click();
   void AplicarVariao1Click();
   void Exportar1Click();
+  void Transporte1Click();
+  void Lucratividade1Click();
+  void AbrirFinanceirodoPedido1Click();
   void Importa1Click();
   void miProClick();
   // Answers true when the order's receivable was reversed.

@@ -21,13 +21,17 @@
 
 #include "foundation/db/conexao.h"
 #include "foundation/db/tests/qstring_gtest.h"
+#include "foundation/db/dataset.h"
+#include "foundation/geral/banco.h"
 #include "foundation/geral/criar_formulario.h"
+#include "foundation/geral/edit_find.h"
 #include "foundation/geral/permissoes.h"
 #include "foundation/ini/ini.h"
 #include "foundation/sessao/sessao.h"
 #include "foundation/ui/form.h"
 #include "sales/documents/cadped.h"
 #include "sales/documents/registro.h"
+#include "sales/documents/soltab.h"
 #include "sales/documents/tests/pedido_teste.h"
 #include "foundation/ui/editbarr.h"
 #include "sales/order/itementry/movinspro.h"
@@ -307,6 +311,47 @@ TEST_F(FormPedido, AbrirNoCodigoMostraOPedidoPedido) {
   EXPECT_EQ(Celula(f->sgIte, 0, 21), "4,00");
   EXPECT_EQ(Celula(f->sgTot, 0, 8), "9,00");
   delete form;
+}
+
+TEST_F(FormPedido, TabelaDePrecoPedidaAntesDosItens) {
+  MudarDireito("CadPedSai.SolNumTab", 1);
+  ExecutarVariosPedido(*conexao, "insert into tabpre (cod, tabpre, ativo) values (7, 'VELHA', 0), (8, 'NOVA', 1)");
+  struct Caso {
+    const char* tabela;
+    const char* esperado;
+  };
+  const Caso casos[] = {{"7", "0"}, {"8", "8"}, {"99", "0"}};
+  AbrirPeloMenu([&](tcadPed& f) {
+    for (const Caso& c : casos) {
+      dialogos.EsperarModal("TmovSolTab", [&](QWidget& w) {
+        auto& d = static_cast<TmovSolTab&>(w);
+        d.eCodTabPre->SetText(c.tabela);
+        d.ePorRea->setText("5");
+        d.bCon->click();
+        return d.ModalResult();
+      });
+      dialogos.EsperarModal("TmovInsPro", [](QWidget&) { return int(mrCancel); });
+      f.BitBtn1->click();
+      EXPECT_EQ(dialogos.Pendentes(), 0u);
+      // A refused table leaves the default one.
+      const QString esperado = c.esperado == QLatin1String("0") ? QString::number(TabelaPrecoPadrao) : c.esperado;
+      EXPECT_EQ(f.NumTab, esperado) << c.tabela;
+    }
+  });
+}
+
+TEST_F(FormPedido, NovoPedidoRecusadoComTransacaoAberta) {
+  AbrirPeloMenu([&](tcadPed& f) {
+    IniciarTransacao();
+    dialogos.EsperarMensagem("Devido a testes de novos recursos", 1);
+    try {
+      f.p->Append();
+    } catch (const std::exception&) {
+    }
+    conexao->Rollback();
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    EXPECT_NE(f.p->State(), TDataSetState::dsInsert);
+  });
 }
 
 TEST_F(FormPedido, ExportarEImportarPedidoTxt) {
