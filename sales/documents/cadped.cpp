@@ -12,6 +12,9 @@
 
 #include "business/contas_receber.h"
 #include "business/envio_producao.h"
+#include "reports/engine/cabecalho_texto.h"
+#include "reports/engine/rsof1.h"
+#include "foundation/texto/formato_n.h"
 #include "business/producao.h"
 #include "business/itens_origem.h"
 #include "business/sql_meu.h"
@@ -82,6 +85,8 @@ tcadPed::tcadPed(QWidget* dono) : TcadDocumento(MembroPedido(), dono) {
   Lucratividade1 =
       AcaoPedido(Exibir1, "Lucratividade1", QStringLiteral("Lucratividade do Pedido (baseado no custo atual)"));
   connect(AbrirFinanceirodoPedido1, &QAction::triggered, this, [this] { AbrirFinanceirodoPedido1Click(); });
+  CompararcomTabela1 = AcaoPedido(Imprimir1, "CompararcomTabela1", QStringLiteral("Comparativo com Tabela"));
+  connect(CompararcomTabela1, &QAction::triggered, this, [this] { CompararcomTabela1Click(); });
   connect(Transporte1, &QAction::triggered, this, [this] { Transporte1Click(); });
   connect(Lucratividade1, &QAction::triggered, this, [this] { Lucratividade1Click(); });
   CriarPainelVenda();
@@ -420,4 +425,107 @@ void tcadPed::AbrirFinanceirodoPedido1Click() {
     f->ShowModal();
     delete f;
   }
+}
+
+void tcadPed::CompararcomTabela1Click() {
+  if (!CodigoAtual()) return;
+  int resposta = 0;
+  PerguntarValor(QStringLiteral("Tabela para Comparar"), QStringLiteral("Tabela"), QString(), 0, resposta, vCodTabPre);
+  if (resposta != mrOk) return;
+  ExecutarRelatorioTexto(relatorio_, PastaSistema + QStringLiteral("\\ini\\RelComPedTabPre.ini"), [this] { ImprimeComTab(); });
+}
+
+namespace {
+
+QString NomePorCodigoComparativo(const char* sql, const QVariant& codigo) {
+  const ResultadoPg r = ExecutarMeu(QString::fromLatin1(sql), {codigo});
+  return r.Linhas() ? TextoEm(r, 0, 0) : QString();
+}
+
+// The table price of a product and the mark of the difference column when
+// there is no price to compare: "   NE  " not in the table, "   TZ  " zero.
+struct PrecoTabelaComparativo {
+  Decimal preco;
+  QString marca;
+};
+
+PrecoTabelaComparativo PrecoComparativo(const QString& tabela, int codMer) {
+  if (tabela.trimmed().isEmpty())
+    return {DecimalEm(ExecutarMeu(QStringLiteral("select coalesce(valven, 0) from mercador where cod = $1"), {codMer}), 0, 0), {}};
+  const ResultadoPg r = ExecutarMeu(QStringLiteral("select coalesce(valven, 0), coalesce(valpro, 0) from itetabpr "
+                                                   "where codtabpre = $1 and codmer = $2"),
+                                    {tabela.trimmed().toInt(), codMer});
+  if (r.Linhas() == 0) return {{}, QStringLiteral("   NE  ")};
+  const Decimal valVen = DecimalEm(r, 0, 0), valPro = DecimalEm(r, 0, 1);
+  const Decimal preco = valPro > Decimal() ? valPro : valVen;
+  return {preco, valVen == Decimal() ? QStringLiteral("   TZ  ") : QString()};
+}
+
+QString DiferencaComparativo(const Decimal& pedido, const Decimal& tabela) {
+  if (tabela == Decimal()) return QString();
+  return FormatarValorItem(QStringLiteral("%7.2f"), (pedido - tabela) * Decimal(100) / tabela);
+}
+
+}  // namespace
+
+int tcadPed::CabecalhoComparativo() {
+  tRelSof1& r = *relatorio_;
+  int linha = ImprimirCabecalhoTexto(r, QStringLiteral("Comparativo entre o Pedido e a Tabela de Preço"), 111, 126);
+  const QString traco(132, u'-');
+  r.ImprimeTexto(1, ++linha, traco);
+  const int codCli = Campo("CodCli"), codVen = Campo("CodVen");
+  r.ImprimeTexto(1, ++linha, QStringLiteral("Pedido..: ") + QString::number(CodigoAtual()));
+  r.ImprimeTexto(1, ++linha, QStringLiteral("Data....: ") + p->FieldByName(QStringLiteral("Dat"))->AsDate().toString(QStringLiteral("dd/MM/yyyy")));
+  r.ImprimeTexto(1, ++linha, QStringLiteral("Cliente.: ") + QString::number(codCli) + QStringLiteral("  ") +
+                                 NomePorCodigoComparativo("select raz from cliente where cod = $1", codCli));
+  r.ImprimeTexto(1, ++linha, QStringLiteral("Vendedor: ") + QString::number(codVen) + QStringLiteral("  ") +
+                                 NomePorCodigoComparativo("select ven from vendedor where cod = $1", codVen));
+  const QString tabela = NomePorCodigoComparativo("select tabpre from tabpre where cod = $1", vCodTabPre.trimmed().toInt());
+  if (!tabela.isEmpty())
+    r.ImprimeTexto(1, ++linha, QStringLiteral("Tabela..: ") + vCodTabPre.trimmed() + QStringLiteral("  ") + tabela);
+  r.ImprimeTexto(1, ++linha, QString(132, u'='));
+  r.ImprimeTexto(1, ++linha, QStringLiteral("%Dif:    NE: não encontrado na tabela    TZ: preço de tabela zerado"));
+  r.ImprimeTexto(1, ++linha, traco);
+  ++linha;
+  const std::pair<int, const char*> titulos[] = {{1, "Refer"}, {12, "Produto"}, {48, "Uni"}, {53, "Qtde"},
+                                                 {60, "Pedido"}, {70, "Tabela"}, {77, "   %Dif"}, {85, "   Custo"}};
+  for (const auto& [coluna, titulo] : titulos) r.ImprimeTexto(coluna, linha, QString::fromUtf8(titulo));
+  r.ImprimeTexto(1, ++linha, traco);
+  return linha;
+}
+
+void tcadPed::ImprimeComTab() {
+  tRelSof1& r = *relatorio_;
+  IniciarRelatorioTexto(r, 8, 132, p);
+  int linha = CabecalhoComparativo();
+  Decimal totalPedido, totalTabela;
+  for (int l = 0; l < sgIte->rowCount(); ++l) {
+    const auto celula = [&](int c) { return sgIte->item(l, c) ? sgIte->item(l, c)->text() : QString(); };
+    const int codMer = celula(2).toInt();
+    const Decimal pendente = ConverterMoeda(celula(6)), valor = ConverterMoeda(celula(7));
+    const PrecoTabelaComparativo preco = PrecoComparativo(vCodTabPre, codMer);
+    const Decimal custo =
+        DecimalEm(ExecutarMeu(QStringLiteral("select coalesce(valcus, 0) from mercador where cod = $1"), {codMer}), 0, 0);
+    ++linha;
+    r.ImprimeTexto(1, linha, celula(3));
+    r.ImprimeTexto(12, linha, celula(4).section(u'\r', 0, 0).left(30));
+    r.ImprimeTexto(48, linha, celula(5));
+    r.ImprimeTexto(51, linha, celula(6));
+    r.ImprimeTexto(58, linha, celula(7));
+    r.ImprimeTexto(68, linha, FormatarValorItem(QStringLiteral("%8n"), preco.preco));
+    r.ImprimeTexto(77, linha, preco.marca.isEmpty() ? DiferencaComparativo(valor, preco.preco) : preco.marca);
+    r.ImprimeTexto(85, linha, FormatarValorItem(QStringLiteral("%8n"), custo));
+    totalPedido += pendente * valor;
+    totalTabela += pendente * preco.preco;
+    if (r.texto.EjetarPagina && l + 1 < sgIte->rowCount()) {
+      r.EjectTexto();
+      linha = CabecalhoComparativo();
+    }
+  }
+  linha += 2;
+  r.ImprimeTexto(1, linha, QStringLiteral("Total Geral:"));
+  r.ImprimeTexto(56, linha, FormatarValorItem(QStringLiteral("%10n"), totalPedido));
+  r.ImprimeTexto(66, linha, FormatarValorItem(QStringLiteral("%10n"), totalTabela));
+  r.ImprimeTexto(77, linha, DiferencaComparativo(totalPedido, totalTabela));
+  r.finalizar(true);
 }

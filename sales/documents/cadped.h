@@ -20,7 +20,7 @@ public:
   explicit tcadPed(QWidget* dono = nullptr);
 
   QAction *GerarVenda1, *Consignado1, *AplicarVariao1, *miPro, *EstornarFinanceiro1, *Exportar1, *Importa1;
-  QAction *Transporte1, *Lucratividade1, *AbrirFinanceirodoPedido1;
+  QAction *Transporte1, *Lucratividade1, *AbrirFinanceirodoPedido1, *CompararcomTabela1;
   // The panel of products to sell.
   QFrame* pEnvPedSai;
   QTableWidget* tDbGridNew1;
@@ -33,6 +33,10 @@ public:
   void AplicarVariao1Click();
   void Exportar1Click();
   void Transporte1Click();
+  void CompararcomTabela1Click();
+  // Fills the comparison with the price table vCodTabPre (132 columns).
+  void ImprimeComTab();
+  QString vCodTabPre;
   void Lucratividade1Click();
   void AbrirFinanceirodoPedido1Click();
   void Importa1Click();
@@ -49,7 +53,9 @@ protected:
   void pBeforeDelete() override;
 
 private:
+  class tRelSof1* relatorio_ = nullptr;
   void CriarPainelVenda();
+  int CabecalhoComparativo();
   void MostrarProdutosAVender();
   void LerProdutosAVender();
   bool PendenteEVendedor(const QString& textoSemVendedor);

@@ -27,10 +27,12 @@
 #include "foundation/geral/edit_find.h"
 #include "foundation/geral/permissoes.h"
 #include "foundation/ini/ini.h"
+#include "foundation/relogio.h"
 #include "foundation/sessao/sessao.h"
 #include "foundation/ui/form.h"
 #include "sales/documents/cadped.h"
 #include "sales/documents/registro.h"
+#include "reports/engine/rsof1.h"
 #include "sales/documents/soltab.h"
 #include "sales/documents/tests/pedido_teste.h"
 #include "foundation/ui/editbarr.h"
@@ -88,6 +90,7 @@ protected:
   void TearDown() override {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     LiberarConsultasPermissao();
+    Relogio::DefinirAgora({});
     CodEstoqueAtual = 0;
     ControlarAcesso = controleAnterior_;
     modulos.reset();
@@ -352,6 +355,42 @@ TEST_F(FormPedido, NovoPedidoRecusadoComTransacaoAberta) {
     EXPECT_EQ(dialogos.Pendentes(), 0u);
     EXPECT_NE(f.p->State(), TDataSetState::dsInsert);
   });
+}
+
+TEST_F(FormPedido, ComparativoComTabela) {
+  ExecutarVariosPedido(*conexao,
+      "update mercador set valcus = 4 where cod = 1;"
+      "insert into tabpre (cod, tabpre, ativo) values (3, 'ATACADO', 1);"
+      "insert into itetabpr (codtabpre, codmer, valven, valpro) values (3, 1, 8, 0), (3, 2, 0, 0);"
+      "insert into iteped (cod, codped, codmer, quaped, quaent, val) values (1, 4, 1, 2, 0, 10), (2, 4, 2, 1, 0, 5), "
+      "(3, 4, 3, 1, 0, 7)");
+  SaidasGravadas gravadas;
+  Relogio::DefinirAgora([] { return QDateTime(QDate(2026, 3, 10), QTime(9, 30)); });
+  {
+    QFile layout(pasta.Arquivo("ini/RelComPedTabPre.ini"));
+    ASSERT_TRUE(layout.exists());
+    ASSERT_TRUE(layout.open(QIODevice::Append));
+    layout.write("Arquivo=1\r\nSaida=comparativo.txt\r\n");
+  }
+  AbrirPeloMenu([&](tcadPed& f) {
+    dialogos.EsperarValor("Tabela", mrOk, "3");
+    dialogos.EsperarModal("tRelSof1", [](QWidget& w) {
+      static_cast<tRelSof1&>(w).bImpClick();
+      return int(mrOk);
+    });
+    dialogos.EsperarMensagem("O relatório gerou o arquivo", 1);
+    f.CompararcomTabela1->trigger();
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+  });
+  QByteArray texto;
+  for (const TrabalhoGravado& t : gravadas.Trabalhos())
+    if (t.tipo == TrabalhoGravado::Texto) texto = t.bytes;
+  ASSERT_FALSE(texto.isEmpty());
+  EXPECT_TRUE(texto.contains("   NE  "));
+  EXPECT_TRUE(texto.contains("   TZ  "));
+  EXPECT_TRUE(texto.contains("%Dif"));
+  Relogio::DefinirAgora({});
+  CompararComDourado(texto, "sales/documents/tests/dados/comparativo_tabela.txt");
 }
 
 TEST_F(FormPedido, ExportarEImportarPedidoTxt) {
