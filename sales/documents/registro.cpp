@@ -2,6 +2,7 @@
 
 #include "foundation/ui/registro.h"
 #include "sales/documents/cadconpag.h"
+#include "sales/documents/cadped.h"
 #include "sales/documents/gervalven.h"
 #include "sales/documents/soltab.h"
 #include "sales/documents/travol.h"
@@ -9,6 +10,7 @@
 
 void RegistrarFormulariosDocumentosVenda() {
   RegistrarFormulario<tcadConPag>();
+  RegistrarFormulario<tcadPed>();
   RegistrarFormulario<tmovGerValVen>();
   RegistrarFormulario<TmovSolTab>();
   RegistrarFormulario<TMovTraVol>();

@@ -1,0 +1,117 @@
+#pragma once
+// The document form template: a header row (`p`), its item lines shown in
+// a string grid the form fills itself (`sgIte`, totals in `sgTot`), items
+// entered through the item dialog, every item change one transaction with
+// the header's value, and an instalment plan on the payment panel.  A
+// member (the customer order, ...) is this form given its description
+// (membro_documento.h) plus its own commands.
+#include <QString>
+#include <vector>
+
+#include "foundation/decimal.h"
+#include "foundation/geral/componentes_cadastro.h"
+#include "foundation/ui/form.h"
+#include "sales/documents/itens_documento.h"
+#include "sales/documents/membro_documento.h"
+
+class QAction;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScrollArea;
+class QTableWidget;
+class QTimer;
+class Tabela;
+class TDataSource;
+class TDBEdit;
+class TField;
+class TmovInsPro;
+
+class TcadDocumento : public TForm, public ComponentesCadastro {
+  Q_OBJECT
+  Q_PROPERTY(QString AbrirNoCodigo MEMBER AbrirNoCodigo)
+
+public:
+  TcadDocumento(const MembroDocumento& membro, QWidget* dono);
+  ~TcadDocumento() override;
+
+  const MembroDocumento& Membro;
+  QString AbrirNoCodigo;
+  int CodPedAtu = 0;
+  bool vAtuSgIte = false;
+  QString NumTab;
+  Decimal PorRea;
+  QString vForQua, vForValUniVen, vForValUniCus;
+  int vLatLei = 140;
+
+  Tabela* p;
+  TDataSource* dsp;
+  QFrame* tbPri;
+  QScrollArea* sbDad;
+  TDBEdit *eCod, *eDat, *eCodCli, *eCodVen, *eCodCat, *DBEdit3, *eObs, *eValBru;
+  QLineEdit* eCat;
+  QLabel *lCat, *lPorCom, *lValBru, *lPro, *lPedSai, *lGerFin, *Image1;
+  QPushButton *BitBtn1, *SpeedButton3, *SpeedButton1;
+  QTableWidget *sgIte, *sgTot, *sgTem, *gParPed;
+  QGroupBox* pInfPag;
+  QFrame *pCriPar, *pDesPar;
+  QLineEdit *eValEnt, *eNumPar;
+  QPushButton *Button1, *bReCriPar;
+  QLabel* lConPag;
+  QMenu *Movimento1, *Imprimir1;
+  QTimer* Timer1;
+
+  // The grid of the current header, rebuilt when the header changed or an
+  // operation asks (CodPedAtu 0 or vAtuSgIte).
+  void dspDataChange(TField* campo = nullptr);
+  void SomarItems();
+  // The header code shown (0 when none).
+  int CodigoAtual() const;
+  // The grid row of an item line, or -1.
+  int LinhaDoItem(int cod) const;
+
+  void BitBtn1Click();
+  void SpeedButton3Click();
+  void SpeedButton1Click();
+  void Button1Click();
+  // Drops the plan; pessoa: the button was pressed (focus to the entry).
+  // False when the plan stays (the receivable was not reversed).
+  bool bReCriParClick(bool pessoa = false);
+  void Timer1Timer();
+  // The price table asked before items (right SolNumTab): 1 confirmed with a
+  // table that exists and is not inactive, otherwise 2.
+  int SolTab();
+  // Focus on the grid, the user in the caption, and the header asked for by
+  // the opener (AbrirNoCodigo).
+  void FormShow();
+
+protected:
+  // The member's guard before every item change (the order: production).
+  virtual bool PodeMudarItens();
+  // The receivable of the header is reversed before its plan is dropped;
+  // the template has none.
+  virtual bool EstornarFinanceiroDocumento() { return true; }
+  virtual void pBeforeEdit();
+  // The net value the plan splits (the order: ValBru less its discounts).
+  virtual Decimal ValorLiquidoDocumento() const;
+  // The customer is a debtor whose warning the user did not accept.
+  bool AvisarClienteDevedorDocumento() const;
+  virtual void pBeforeDelete();
+  void MostrarPlano();
+  void MostrarFaceCriar(bool criar);
+  bool Direito(const char* chave, bool areaVenda = false) const;
+
+private:
+  void FormCreate();
+  void FiltrarCabecalho();
+  void PrepararGrades();
+  void pBeforeInsert();
+  void pAfterInsert();
+  void pAfterPost();
+  void PrepararDialogoItem(TmovInsPro& d, bool alterando);
+  std::vector<ItemDocumento> ItensDoDialogo(TmovInsPro& d) const;
+  void ReconstruirGrade(int linhaAtual);
+  void Recarregar();
+};

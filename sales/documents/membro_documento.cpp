@@ -1,0 +1,12 @@
+#include "sales/documents/membro_documento.h"
+
+#include "sales/documents/correcao_pedido.h"
+
+const MembroDocumento& MembroPedido() {
+  static const MembroDocumento m{
+      QStringLiteral("tcadPed"), QStringLiteral("cadPed"), QStringLiteral("Pedido"), QStringLiteral("CadPed"), QStringLiteral("Ped"),
+      QStringLiteral("ped"), QStringLiteral("iteped"), QStringLiteral("codped"), QStringLiteral("quaped"),
+      QStringLiteral("quaent"), QStringLiteral("valbru"), 22, QStringLiteral("QtdPen"), QStringLiteral("QtdPed"),
+      QStringLiteral("P"), QStringLiteral("\\ini\\ImpPed.ini"), CorrigirTabelaPedido};
+  return m;
+}

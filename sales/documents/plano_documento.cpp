@@ -1,0 +1,72 @@
+#include "sales/documents/plano_documento.h"
+
+#include <QVariant>
+
+#include "business/sql_meu.h"
+#include "foundation/datas/calendario.h"
+#include "foundation/geral/banco.h"
+#include "foundation/geral/transacao.h"
+#include "sales/documents/membro_documento.h"
+
+namespace {
+
+// x / n at two decimals, halves away from zero.
+Decimal DividirCentavosPlano(const Decimal& x, int n) {
+  const std::int64_t centavos = x.Bruto() / 100;
+  const std::int64_t div = n;
+  std::int64_t q = centavos / div;
+  const std::int64_t resto = centavos % div;
+  if (2 * (resto < 0 ? -resto : resto) >= div) q += centavos < 0 ? -1 : 1;
+  return Decimal::DeBruto(q * 100);
+}
+
+}  // namespace
+
+std::vector<ParcelaDocumento> CalcularPlanoManual(const Decimal& valLiq, const Decimal& entrada, int n,
+                                                  const QDate& hoje) {
+  std::vector<ParcelaDocumento> plano;
+  if (n <= 0) return plano;
+  if (entrada > Decimal()) plano.push_back({hoje, entrada});
+  const Decimal resto = valLiq - entrada;
+  Decimal parcela = DividirCentavosPlano(resto.Arredondar(2), n);
+  if (parcela * Decimal(n) > resto) parcela -= Decimal::DeBruto(100);
+  Decimal sobra = resto - parcela * Decimal(n);
+  if (sobra < Decimal()) sobra = Decimal();
+  QDate data = hoje;
+  for (int i = 0; i < n; ++i) {
+    data = data.addDays(DiasDoMes(0, data));
+    plano.push_back({data, i == 0 ? parcela + sobra : parcela});
+  }
+  return plano;
+}
+
+void ExcluirPlanoDocumento(const MembroDocumento& m, int codDoc) {
+  ExecutarMeu(QStringLiteral("delete from parped where codped = $1 and tip = $2"), {codDoc, m.TipoParcela});
+}
+
+void GravarPlanoDocumento(const MembroDocumento& m, int codDoc, const std::vector<ParcelaDocumento>& parcelas,
+                          const TaxasPlano& taxas) {
+  TransacaoGuarda transacao;
+  // Both rates are user fields of the header: written where the table has them.
+  if (taxas.Gravar && taxas.PorJurPra > Decimal() && ExisteColuna(m.Cabecalho, QStringLiteral("porjurpra")))
+    ExecutarMeu(QStringLiteral("update %1 set porjurpra = $2 where cod = $1").arg(m.Cabecalho),
+                {codDoc, QVariant::fromValue(taxas.PorJurPra)});
+  if (taxas.Gravar && taxas.PorDesVis > Decimal() && ExisteColuna(m.Cabecalho, QStringLiteral("pordesvis")))
+    ExecutarMeu(QStringLiteral("update %1 set pordesvis = $2 where cod = $1").arg(m.Cabecalho),
+                {codDoc, QVariant::fromValue(taxas.PorDesVis)});
+  ExcluirPlanoDocumento(m, codDoc);
+  for (const ParcelaDocumento& p : parcelas)
+    ExecutarMeu(QStringLiteral("insert into parped (codped, tip, dat, val) values ($1, $2, $3, $4)"),
+                {codDoc, m.TipoParcela, p.Dat, QVariant::fromValue(p.Val)});
+  transacao.Confirmar();
+}
+
+std::vector<ParcelaDocumento> LerPlanoDocumento(const MembroDocumento& m, int codDoc) {
+  const ResultadoPg r = ExecutarMeu(
+      QStringLiteral("select dat, coalesce(val, 0) from parped where codped = $1 and tip = $2 order by dat, cod"),
+      {codDoc, m.TipoParcela});
+  std::vector<ParcelaDocumento> plano;
+  for (int i = 0; i < r.Linhas(); ++i)
+    plano.push_back({QDate::fromString(TextoEm(r, i, 0), Qt::ISODate), DecimalEm(r, i, 1)});
+  return plano;
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The instalment plan of a document of the template: rows of ParPed of the
+// member's kind (`Tip`) and the document's code.  Every read, write and
+// delete filters both together, so a sale's rows ("V") of the same code
+// are never touched.  No widgets.
+#include <QDate>
+#include <vector>
+
+#include "foundation/decimal.h"
+
+struct MembroDocumento;
+
+struct ParcelaDocumento {
+  QDate Dat;
+  Decimal Val;
+};
+
+// The plan made by hand: an entry (when above 0) dated hoje, then n monthly
+// instalments of the rest, the first taking what the two-decimal split
+// leaves.  n of 0 or less: no row at all.
+std::vector<ParcelaDocumento> CalcularPlanoManual(const Decimal& valLiq, const Decimal& entrada, int n,
+                                                  const QDate& hoje);
+
+// Replaces the document's plan by parcelas in one transaction.  With
+// juros, the header's PorJurPra / PorDesVis are written in it too.
+struct TaxasPlano {
+  bool Gravar = false;
+  Decimal PorJurPra, PorDesVis;
+};
+void GravarPlanoDocumento(const MembroDocumento& m, int codDoc, const std::vector<ParcelaDocumento>& parcelas,
+                          const TaxasPlano& taxas = {});
+
+// Deletes the document's plan (joins the caller's transaction).
+void ExcluirPlanoDocumento(const MembroDocumento& m, int codDoc);
+
+std::vector<ParcelaDocumento> LerPlanoDocumento(const MembroDocumento& m, int codDoc);
