@@ -238,6 +238,7 @@ private:
   void pBeforeInsert();
   bool PerguntarOrigemProdutos();
   bool OrigemProdutosPerguntada() const;
+  bool VendaDeProdutosDaFabrica() const;
   void pBeforeEdit();
   void pBeforePost();
   void pAfterPost();
