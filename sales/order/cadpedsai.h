@@ -255,7 +255,12 @@ private:
   void InserirItemGrid(int linha, const QStringList& valores);
   void OrdenarGrade();
   void PrepararDialogoItem(TmovInsPro& d);
-  bool SomarItensDialogo(TmovInsPro& d, QString& codigos, QString& quantidades, Decimal& total);
+  enum class ColunasDialogo { Somadas, Recusadas, Falhou };
+  ColunasDialogo SomarItensDialogo(TmovInsPro& d, QString& codigos, QString& quantidades, Decimal& total);
+  bool ConfirmarProdutoRepetido(TmovInsPro& d, const QString& codigo);
+  bool EstoqueBastaItem(const QString& codigo, const Decimal& quantidade);
+  bool TamanhosProntos(TmovInsPro& d);
+  void ConcluirEntradaItens();
   void SelecionarItem(int codItem);
   void CondicaoPagamento();
   void AtualizarStatus();
