@@ -25,7 +25,10 @@
 #include "foundation/sessao/sessao.h"
 #include "sales/order/cadpedsainew.h"
 #include "sales/order/itementry/movinspro.h"
+#include "sales/order/tests/condicoes_pagamento_falsas.h"
 #include "sales/order/tests/form_venda_teste.h"
+#include "foundation/ui/registro.h"
+#include "sales/order/condicoes_pagamento.h"
 
 namespace {
 
@@ -236,6 +239,28 @@ TEST_F(ItensVendaNovaForm, NovaVendaSemItemNaoDeixaCabecalho) {
     EXPECT_EQ(Contar("select count(*) from pedsai"), 1);
     EXPECT_EQ(Itens(), "");
   }
+}
+
+// Items entered on a sale with a plan: the plan is made again from its terms
+// at the new net value.
+TEST_F(ItensVendaNovaForm, EntradaDeItensRefazOPlano) {
+  RegistrarFormulario(ClasseCondicoesPagamento, [](QWidget* dono) -> TForm* { return new TmovConPagFalsoVenda(dono); });
+  (*modulos)->Financeiro = true;
+  UsaCreditoCliente = false;
+  MudarDireito("CadPedSai.VisConPag", 1);
+  MudarDireito("CadPedSai.VenEstNeg", 1);
+  Exec("insert into itepedsa (cod, codped, codmer, quaven, valven, porcom, coditepedsai) values (100, 10, 7, 10, 10, 0, 0)");
+  Exec("update pedsai set valbru = 100, valliq = 100");
+  Exec("insert into parped (codped, tip, dat, val, codcat) values (10, 'V', '2026-06-03', 100, 1)");
+  auto f = Abrir();
+  EXPECT_EQ(f->lConPag->text(), "30 dias");
+  EsperarItem("300", "2");
+  EsperarFim();
+  f->BitBtn1->click();
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(Texto("select string_agg(to_char(dat, 'DD/MM') || ' ' || val::float8, ', ' order by dat, cod) "
+                  "from parped where codped = 10 and tip = 'V'"),
+            "03/06 55, 03/07 55");
 }
 
 }  // namespace
