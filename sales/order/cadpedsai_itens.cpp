@@ -173,8 +173,13 @@ void tcadPedSai::BitBtn1Click() {
   sgIte->setFocus();
   if (!nova && !Guardar(OperacaoVenda::InserirItens, false)) return;
   if (nova) vCodCli = eCodCli_n1->text().trimmed().toInt();
-  if (NumTab.isEmpty() || !VerificarPermissao(QStringLiteral("SolNumTab"), Variante().Area))
+  // The price table: asked for an existing sale (a new one was asked when
+  // its window opened); cancelling it ends the entry.
+  if (!VerificarPermissao(QStringLiteral("SolNumTab"), Variante().Area))
     NumTab = QString::number(TabelaPrecoPadrao);
+  else if (!nova && !PerguntarTabelaPreco())
+    return;
+  if (NumTab.isEmpty()) NumTab = QString::number(TabelaPrecoPadrao);
   QPointer<TmovInsPro> d;
   if (!CriarFormulario(d)) return;
   PrepararDialogoItem(*d);

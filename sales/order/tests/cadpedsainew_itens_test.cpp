@@ -263,4 +263,32 @@ TEST_F(ItensVendaNovaForm, EntradaDeItensRefazOPlano) {
             "03/06 55, 03/07 55");
 }
 
+// With the right SolNumTab an existing sale asks its price table first:
+// the item dialog prices from it and the choice is remembered; cancelling
+// the table ends the entry.
+TEST_F(ItensVendaNovaForm, TabelaDePrecoPerguntadaNaVendaExistente) {
+  MudarDireito("CadPedSai.SolNumTab", 1);
+  Exec("insert into tabpre (cod, tabpre, ativo) values (2, 'Atacado', 1)");
+  for (const bool confirmar : {false, true}) {
+    SCOPED_TRACE(confirmar);
+    auto f = Abrir();
+    dialogos.EsperarModal("fSolTab", [&f, confirmar](QWidget&) {
+      Digitar(f->eCodTabPre, "2");
+      if (!confirmar) return int(mrCancel);
+      f->bOkTab->click();
+      return int(mrOk);
+    });
+    QString tabela;
+    if (confirmar)
+      dialogos.EsperarModal("TmovInsPro", [&tabela](QWidget& w) {
+        tabela = static_cast<TmovInsPro&>(w).NumTab;
+        return int(mrCancel);
+      });
+    f->BitBtn1->click();
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    EXPECT_EQ(tabela, confirmar ? "2" : "");
+    EXPECT_EQ(TIni("\\ini\\config.ini").ReadString("FinMer." + Pg.gCodUsuario, "CodTabPre"), confirmar ? "2" : "");
+  }
+}
+
 }  // namespace
