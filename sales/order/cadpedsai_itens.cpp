@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <tuple>
+#include <utility>
 
 #include "business/limites.h"
 #include "business/quadro.h"
@@ -52,6 +54,18 @@ int PosicaoDialogoItensVenda(const TForm& f, const char* chave) {
                             QStringLiteral("0"))
                     .toInt();
   return v < 0 || v > 500 ? 0 : v;
+}
+
+// The state of the customer's city and the customer's billing type (when
+// the customer table has one): the item taxes follow them.
+std::pair<QString, QString> DadosFiscaisClienteVenda(int codCli) {
+  const ResultadoPg r = ExecutarMeu(QStringLiteral("select trim(coalesce(c.uf, '')), "
+                                                   "trim(coalesce(to_jsonb(cl) ->> 'codtipclifat', '')) "
+                                                   "from cliente cl left join cidade c on c.cod = cl.codcid "
+                                                   "where cl.cod = $1"),
+                                    {codCli});
+  if (r.Linhas() == 0) return {};
+  return {TextoEm(r, 0, 0), TextoEm(r, 0, 1)};
 }
 
 // Asked before the item's transaction starts.
@@ -236,6 +250,7 @@ void tcadPedSai::BitBtn1Click() {
     r.Lot = d->eNumLot->text();
     r.ValVenPro = d->vValVenPro;
     r.SomarQtd = !d->pNumLot->isVisible();
+    std::tie(r.UfCli, r.CodTipCliFat) = DadosFiscaisClienteVenda(vCodCli);
     if (!InserirItensVenda(pedido)) {
       ExibirMensagem(QStringLiteral("Erro ao inserir item"), UltimaMensagemErro, 1, 1);
       continue;
@@ -322,6 +337,7 @@ void tcadPedSai::SpeedButton3Click() {
     a.AliIcm = ConverterMoeda(d->eAliIcm->text());
     a.DesIte = d->mDesIte->toPlainText();
     a.Opcoes = Variante().OpcoesItens();
+    std::tie(a.UfCli, a.CodTipCliFat) = DadosFiscaisClienteVenda(p->FieldByName(QStringLiteral("codcli"))->AsInteger());
   }
   delete d;
   if (!ok) return;

@@ -291,4 +291,32 @@ TEST_F(ItensVendaNovaForm, TabelaDePrecoPerguntadaNaVendaExistente) {
   }
 }
 
+// The item's taxes follow the state of the customer's city: an ICMS rule of
+// São Paulo applies to a customer of Campinas.
+TEST_F(ItensVendaNovaForm, ImpostosDoItemPeloEstadoDoCliente) {
+  (*modulos)->NotaFiscal = true;
+  CalcularImpostosItens = true;
+  CodigoImpostoICMS = 1;
+  MudarDireito("CadPedSai.VenEstNeg", 1);
+  Exec("insert into imposto (cod, imp, ope, exiped) values (1, 'ICMS', 'C', 1)");
+  Exec("insert into cfo (cfo, codcatcfo, desipi, despis, descof, codtriicm) values ('5102', 1, 1, 1, 1, null)");
+  Exec("insert into conimp (codcfo, codimp, codclafis, coduf, codtipclifat, ali, alides, pordif, porval, poriva) "
+       "values ('5102', 1, '10', 'SP', null, 18, 0, 0, 100, 0)");
+  Exec("insert into cidade (cod, cid, uf) values (1, 'Campinas', 'SP')");
+  Exec("update cliente set codcid = 1 where cod = 1");
+  Exec("update mercador set codclafis = '10' where cod = 8");
+  Exec("update pedsai set codcfo = '5102'");
+  auto f = Abrir();
+  EsperarItem("300", "2");
+  EsperarFim();
+  f->BitBtn1->click();
+  CalcularImpostosItens = false;
+  CodigoImpostoICMS = 0;
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(Texto("select coalesce(string_agg(codimp || ':' || bascal::float8 || '/' || ali::float8 || '/' || "
+                  "valimp::float8, ' '), '') from imppedsa"),
+            "1:10/18/1.8");
+  EXPECT_EQ(Texto("select valimp::float8::text from pedsai where cod = 10"), "1.8");
+}
+
 }  // namespace
