@@ -211,8 +211,6 @@ TEST_F(ItensVendaNovaForm, NovaVendaSemItemNaoDeixaCabecalho) {
       Digitar(f->eCodCli_n1, "1");
       f->Timer1Timer();
       f->BitBtn->click();
-      // The database manager takes over once the window is confirmed.
-      UsarGBD = gbd;
       return int(mrOk);
     });
     dialogos.EsperarModal("TmovInsPro", [gbd](QWidget& w) {
@@ -221,6 +219,8 @@ TEST_F(ItensVendaNovaForm, NovaVendaSemItemNaoDeixaCabecalho) {
       QTest::keyClicks(d.eCodMer, "200");
       QTest::keyClick(d.eCodMer, Qt::Key_Return);
       if (!gbd) d.eVal->setText("0,00");
+      // The database manager takes over once the item is confirmed.
+      UsarGBD = gbd;
       return int(mrOk);
     });
     if (!gbd) {
@@ -317,6 +317,26 @@ TEST_F(ItensVendaNovaForm, ImpostosDoItemPeloEstadoDoCliente) {
                   "valimp::float8, ' '), '') from imppedsa"),
             "1:10/18/1.8");
   EXPECT_EQ(Texto("select valimp::float8::text from pedsai where cod = 10"), "1.8");
+}
+
+// "Excluir" of the item panel: a posted sale asks first and then refuses,
+// keeping the item; otherwise the last item goes and the gross value is 0.
+TEST_F(ItensVendaNovaForm, ExcluirItemPerguntaERecusaVendaBaixada) {
+  Exec("insert into itepedsa (cod, codped, codmer, quaven, valven, porcom, coditepedsai) values (100, 10, 8, 2, 5, 0, 0)");
+  Exec("update iteest set estest = 48 where codmer = 8");
+  for (const int bai : {1, 0}) {
+    SCOPED_TRACE(bai);
+    conexao->ExecSQL("update pedsai set valbru = 10, valliq = 10, bai = $1", {bai});
+    auto f = Abrir();
+    f->sgIte->setCurrentCell(0, 4);
+    dialogos.EsperarMensagem("Deseja excluir o item selecionado?", 1);
+    if (bai == 1) dialogos.EsperarMensagem("Venda já baixada, estorne a venda para poder alterar", 1);
+    f->SpeedButton1->click();
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    EXPECT_EQ(Itens(), bai == 1 ? "8x2" : "");
+    EXPECT_EQ(Texto("select valbru::float8::text from pedsai where cod = 10"), bai == 1 ? "10" : "0");
+    EXPECT_EQ(Estoques(), bai == 1 ? "7:3 8:48" : "7:3 8:50");
+  }
 }
 
 }  // namespace
