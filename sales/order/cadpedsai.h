@@ -261,6 +261,7 @@ private:
   bool EstoqueBastaItem(const QString& codigo, const Decimal& quantidade);
   bool TamanhosProntos(TmovInsPro& d);
   void ConcluirEntradaItens();
+  void ConcluirAlteracaoItem();
   void SelecionarItem(int codItem);
   void CondicaoPagamento();
   void AtualizarStatus();

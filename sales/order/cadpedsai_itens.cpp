@@ -344,11 +344,22 @@ void tcadPedSai::SpeedButton3Click() {
   // The origin question comes before the transaction.
   if (a.QuaVen < antiga && ItemVendaVeioDePedido(cod))
     a.VoltarParaOrigem = PerguntarVoltarOrigemVenda();
-  if (!AlterarItemVenda(a)) ExibirMensagem(QStringLiteral("Não foi possível inserir"), UltimaMensagemErro, 1, 1);
+  const bool alterou = AlterarItemVenda(a);
+  if (!alterou) ExibirMensagem(QStringLiteral("Não foi possível inserir"), UltimaMensagemErro, 1, 1);
   p->Refresh();
   CodPedAtu = 0;
   dspDataChange();
   SelecionarItem(cod);
+  if (alterou) ConcluirAlteracaoItem();
+}
+
+// After an item changed: the plan follows the new value (without offering
+// the customer's credit) and the item's labour rows are read again.
+void tcadPedSai::ConcluirAlteracaoItem() {
+  NaoAbreCreCli = true;
+  bReCriParClick(nullptr);
+  NaoAbreCreCli = false;
+  if (RegCli.Cadastro[EmpresaAtual].MaoObrPedSai && tMaoObr && tMaoObr->Active()) AbrirMaoObraDoItem();
 }
 
 void tcadPedSai::SpeedButton1Click() {

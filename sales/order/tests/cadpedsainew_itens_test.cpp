@@ -339,4 +339,37 @@ TEST_F(ItensVendaNovaForm, ExcluirItemPerguntaERecusaVendaBaixada) {
   }
 }
 
+// An item altered through the dialog: stock and totals follow, and the plan
+// is made again at the new value without offering the customer's credit.
+TEST_F(ItensVendaNovaForm, AlterarItemRefazOPlanoSemOferecerCredito) {
+  RegistrarFormulario(ClasseCondicoesPagamento, [](QWidget* dono) -> TForm* { return new TmovConPagFalsoVenda(dono); });
+  (*modulos)->Financeiro = true;
+  UsaCreditoCliente = true;
+  MudarDireito("CadPedSai.VisConPag", 1);
+  MudarDireito("CadPedSai.VenEstNeg", 1);
+  Exec("insert into salcrecli (codcli, sal) values (1, 50)");
+  Exec("insert into itepedsa (cod, codped, codmer, quaven, quaent, valven, valdes, valcus, porcom, aliicm, "
+       "coditepedsai) values (100, 10, 7, 10, 10, 10, 0, 6, 0, 0, 0)");
+  Exec("update pedsai set valbru = 100, valliq = 100");
+  Exec("insert into parped (codped, tip, dat, val, codcat) values (10, 'V', '2026-06-03', 100, 1)");
+  auto f = Abrir();
+  f->sgIte->setCurrentCell(0, 4);
+  dialogos.EsperarModal("TmovInsPro", [](QWidget& w) {
+    auto& d = static_cast<TmovInsPro&>(w);
+    Digitar(d.eQua, "12");
+    d.bAdi->click();
+    return d.ModalResult();
+  });
+  f->SpeedButton3->click();
+  UsaCreditoCliente = false;
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(Itens(), "7x12");
+  // 3 in stock, 10 back and 12 out.
+  EXPECT_EQ(Estoques(), "7:1 8:50");
+  EXPECT_EQ(Texto("select valliq::float8::text from pedsai where cod = 10"), "120");
+  EXPECT_EQ(Texto("select string_agg(to_char(dat, 'DD/MM') || ' ' || val::float8, ', ' order by dat, cod) "
+                  "from parped where codped = 10 and tip = 'V'"),
+            "03/06 60, 03/07 60");
+}
+
 }  // namespace
