@@ -158,8 +158,9 @@ bool tcadPedSai::EstoqueBastaItem(const QString& codigo, const Decimal& quantida
   const ResultadoPg r = ExecutarMeu(QStringLiteral("select estest from iteest where codest = $1 and codmer = $2"),
                                     {CodEstoqueAtual, codigo.toInt()});
   if (r.Linhas() == 0 || quantidade <= DecimalEm(r, 0, 0)) return true;
-  const QString texto = QStringLiteral("O estoque atual desse produto é: ") + FormatoN(DecimalEm(r, 0, 0).ParaDouble()) +
-                        QStringLiteral(", não é possível fazer a venda");
+  const QString estoque = FormatoN(DecimalEm(r, 0, 0).ParaDouble());
+  const QString texto =
+      QStringLiteral("O estoque atual desse produto é: ") + estoque + QStringLiteral(", não é possível fazer a venda");
   ExibirMensagem(QStringLiteral("Estoque Insuficiente"), texto, 1, 1);
   UltimaMensagemErro = texto;
   return false;
@@ -222,7 +223,8 @@ void tcadPedSai::BitBtn1Click() {
     QString codigos, quantidades;
     Decimal total;
     const ColunasDialogo colunas = SomarItensDialogo(*d, codigos, quantidades, total);
-    if (colunas == ColunasDialogo::Falhou) ExibirMensagem(QStringLiteral("Erro ao inserir item"), UltimaMensagemErro, 1, 1);
+    if (colunas == ColunasDialogo::Falhou)
+      ExibirMensagem(QStringLiteral("Erro ao inserir item"), UltimaMensagemErro, 1, 1);
     if (colunas != ColunasDialogo::Somadas || codigos.isEmpty()) continue;
     const Decimal acrescimo = valor * total;
     if (VerificarLimiteCredito(Variante().Area, limite,
@@ -337,7 +339,8 @@ void tcadPedSai::SpeedButton3Click() {
     a.AliIcm = ConverterMoeda(d->eAliIcm->text());
     a.DesIte = d->mDesIte->toPlainText();
     a.Opcoes = Variante().OpcoesItens();
-    std::tie(a.UfCli, a.CodTipCliFat) = DadosFiscaisClienteVenda(p->FieldByName(QStringLiteral("codcli"))->AsInteger());
+    const int cliente = p->FieldByName(QStringLiteral("codcli"))->AsInteger();
+    std::tie(a.UfCli, a.CodTipCliFat) = DadosFiscaisClienteVenda(cliente);
   }
   delete d;
   if (!ok) return;

@@ -218,10 +218,15 @@ TEST_F(ItensVendaNovaForm, NovaVendaSemItemNaoDeixaCabecalho) {
       d.eCodMer->setFocus();
       QTest::keyClicks(d.eCodMer, "200");
       QTest::keyClick(d.eCodMer, Qt::Key_Return);
-      if (!gbd) d.eVal->setText("0,00");
+      if (!gbd) {
+        d.eVal->setText("0,00");
+        return int(mrOk);
+      }
+      Digitar(d.eQua, "1");
+      d.bAdi->click();
       // The database manager takes over once the item is confirmed.
-      UsarGBD = gbd;
-      return int(mrOk);
+      UsarGBD = true;
+      return d.ModalResult();
     });
     if (!gbd) {
       dialogos.EsperarMensagem("Produto com valor menor ou igual a zero", 1);
