@@ -129,13 +129,13 @@ bool InserirItensPedSai(tTratarItemPedSai& Dados) {
   });
 }
 
-bool ExcluirItemPedSai(int CodItePedSai) {
+bool ExcluirItemPedSai(int CodItePedSai, bool DevolverEstoque) {
   return EmTransacaoItensPedido(FalhaExcluirItem, [&] {
     tTratarItemPedSai d;
     d.ctiAcao = 3;
     d.CodItePedSai = CodItePedSai;
     PedidoSaiLido p;
-    return AcharPedidoDaAcao(d, p) && ExcluirItemPedidoLido(CodItePedSai, p);
+    return AcharPedidoDaAcao(d, p) && ExcluirItemPedidoLido(CodItePedSai, p, DevolverEstoque);
   });
 }
 

@@ -45,8 +45,9 @@ bool RemoverItensPedSai(int CodPedSai, bool BaixadoPode, bool ComContaReceberPod
 // Action 1 without the refusals: stock, item, automatic returns, taxes and
 // description per product; the order's tax value grows with the items'.
 bool InserirItensPedSai(tTratarItemPedSai& Dados);
-// One item out: its stock back, its automatic returns and taxes reversed,
+// One item out: its stock back (unless DevolverEstoque is false: goods that
+// never left this shop's stock), its automatic returns and taxes reversed,
 // its description and labour rows deleted.
-bool ExcluirItemPedSai(int CodItePedSai);
+bool ExcluirItemPedSai(int CodItePedSai, bool DevolverEstoque = true);
 // `ValBru`, `ValLiq` and `ValCom` of the order from its items.
 bool RecalcularTotaisPedSai(int CodPedSai);

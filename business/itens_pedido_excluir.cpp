@@ -34,13 +34,14 @@ void ApagarItemSai(int codItem, int codPed) {
 }
 }  // namespace
 
-bool ExcluirItemPedidoLido(int codItem, const PedidoSaiLido& pedido) {
+bool ExcluirItemPedidoLido(int codItem, const PedidoSaiLido& pedido, bool devolverEstoque) {
   const ResultadoPg r = ExecutarMeu(QStringLiteral("select codmer, quaven from itepedsa where cod = $1"), {codItem});
   if (r.Linhas() == 0) {
     UltimaMensagemErro = QStringLiteral("Item de Pedido não encontrado");
     return false;
   }
-  if (!BaixarEstoqueItem(TextoEm(r, 0, 0), false, DecimalEm(r, 0, 1), true, pedido.bai == 1)) return false;
+  if (devolverEstoque && !BaixarEstoqueItem(TextoEm(r, 0, 0), false, DecimalEm(r, 0, 1), true, pedido.bai == 1))
+    return false;
   if (!EstornarDevolucaoAutomatica(codItem)) return false;
   try {
     ApagarItemSai(codItem, pedido.cod);

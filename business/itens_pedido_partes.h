@@ -23,7 +23,7 @@ bool LerPedidoSai(int cod, PedidoSaiLido& pedido);
 // False with UltimaMensagemErro set; database failures of their own writes
 // become the step's message, others raise.
 bool InserirItensPedidoLido(tTratarItemPedSai& dados, const PedidoSaiLido& pedido);
-bool ExcluirItemPedidoLido(int codItem, const PedidoSaiLido& pedido);
+bool ExcluirItemPedidoLido(int codItem, const PedidoSaiLido& pedido, bool devolverEstoque = true);
 void RecalcularTotaisPedidoLido(int codPed);
 // Deletes the item's tax rows; the value they added to the order's taxes.
 Decimal ApagarImpostosItemSai(int codItem);

@@ -58,6 +58,11 @@ tcadPedSai::tcadPedSai(const VariantePedSai& variante, QWidget* dono) : TForm(do
   p = new Tabela(this);
   p->setObjectName(QStringLiteral("p"));
   p->SetTableName(QStringLiteral("pedsai"));
+  // The sales in code order from the first read: the set-up opens its tables
+  // without their order and puts it back afterwards, which would read the
+  // list a second time; this table opens as it is.
+  p->SetIndexFieldNames(QStringLiteral("cod"));
+  p->setTag(2);
   dsp = new TDataSource(this);
   dsp->setObjectName(QStringLiteral("dsp"));
   dsp->SetDataSet(p);
@@ -142,6 +147,11 @@ void tcadPedSai::CriarDadosCalculados() {
   for (const char* nome : {"ValDesVis", "ValJurPra", "ValDesAta", "TotDes", "TotJur"})
     p->AdicionarCampoCalculado(QLatin1String(nome), TFieldType::ftNumeric);
   p->AdicionarCampoCalculado(QStringLiteral("Cli"), TFieldType::ftString, 60);
+  // The customer's document, address and phone, shown beside the sale.
+  p->AdicionarCampoCalculado(QStringLiteral("CGC"), TFieldType::ftString, 18);
+  p->AdicionarCampoCalculado(QStringLiteral("Rua"), TFieldType::ftString, 48);
+  p->AdicionarCampoCalculado(QStringLiteral("Fon"), TFieldType::ftString, 20);
+  p->AdicionarCampoCalculado(QStringLiteral("Bair"), TFieldType::ftString, 40);
   p->OnCalcFields = [this](TDataSet&) { pCalcFields(); };
 }
 

@@ -238,6 +238,7 @@ private:
   void pBeforeInsert();
   bool PerguntarOrigemProdutos();
   bool OrigemProdutosPerguntada() const;
+  bool VendaDeProdutosDaFabrica() const;
   void pBeforeEdit();
   void pBeforePost();
   void pAfterPost();
@@ -254,7 +255,13 @@ private:
   void InserirItemGrid(int linha, const QStringList& valores);
   void OrdenarGrade();
   void PrepararDialogoItem(TmovInsPro& d);
-  bool SomarItensDialogo(TmovInsPro& d, QString& codigos, QString& quantidades, Decimal& total);
+  enum class ColunasDialogo { Somadas, Recusadas, Falhou };
+  ColunasDialogo SomarItensDialogo(TmovInsPro& d, QString& codigos, QString& quantidades, Decimal& total);
+  bool ConfirmarProdutoRepetido(TmovInsPro& d, const QString& codigo);
+  bool EstoqueBastaItem(const QString& codigo, const Decimal& quantidade);
+  bool TamanhosProntos(TmovInsPro& d);
+  void ConcluirEntradaItens();
+  void ConcluirAlteracaoItem();
   void SelecionarItem(int codItem);
   void CondicaoPagamento();
   void AtualizarStatus();

@@ -94,6 +94,16 @@ bool tcadPedSai::OrigemProdutosPerguntada() const {
   return Variante().PerguntaOrigemProdutos && OpcaoInstalacaoVenda("PerguntarOrigemProdutos") && CategoriaAtual == 1;
 }
 
+// A sale whose products came from the factory: they never left this shop's
+// stock, so deleting the sale gives nothing back to it.
+bool tcadPedSai::VendaDeProdutosDaFabrica() const {
+  if (!OrigemProdutosPerguntada()) return false;
+  // A new sale has no header yet: the answer to the origin question holds.
+  if (NovaVendaPendente()) return vParEnt == 1;
+  const TField* origem = p->FindField(QStringLiteral("ParEnt"));
+  return origem && !origem->IsNull() && origem->AsInteger() == 1;
+}
+
 bool tcadPedSai::PerguntarOrigemProdutos() {
   vParEnt = -1;
   if (!OrigemProdutosPerguntada()) return true;
@@ -208,7 +218,7 @@ void tcadPedSai::ExcluirVendaAtual() {
     ExibirMensagem(r.cabecalho, r.texto, r.imagem, 1);
     return;
   }
-  if (!ExcluirVenda(InteiroCabecalhoVenda(p, "cod"))) {
+  if (!ExcluirVenda(InteiroCabecalhoVenda(p, "cod"), !VendaDeProdutosDaFabrica())) {
     ExibirMensagem(QStringLiteral("Erro Desconhecido"), UltimaMensagemErro, 1, 1);
     return;
   }

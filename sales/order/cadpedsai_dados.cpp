@@ -2,6 +2,7 @@
 // the totals row and the computed header fields.
 #include <QLabel>
 #include <QLineEdit>
+#include <QStringList>
 #include <QTableWidget>
 
 #include "business/sql_meu.h"
@@ -60,14 +61,17 @@ void tcadPedSai::pCalcFields() {
   p->FieldByName(QStringLiteral("TotDes"))->SetAsCurrency(c.TotDes);
   p->FieldByName(QStringLiteral("TotJur"))->SetAsCurrency(c.TotJur);
   const TField* cli = p->FindField(QStringLiteral("codcli"));
-  QString nome;
+  QStringList cliente(5);
   if (cli && !cli->IsNull()) {
-    const ResultadoPg r = ExecutarMeu(QStringLiteral("select trim(coalesce(nullif(trim(fan), ''), raz)) from cliente "
-                                                     "where cod = $1"),
+    const ResultadoPg r = ExecutarMeu(QStringLiteral("select trim(coalesce(nullif(trim(fan), ''), raz)), trim(cgc), "
+                                                     "trim(rua), trim(fon), trim(bai) from cliente where cod = $1"),
                                       {cli->AsInteger()});
-    if (r.Linhas() > 0) nome = TextoEm(r, 0, 0);
+    if (r.Linhas() > 0)
+      for (int c = 0; c < cliente.size(); ++c) cliente[c] = TextoEm(r, 0, c);
   }
-  p->FieldByName(QStringLiteral("Cli"))->SetAsString(nome);
+  int coluna = 0;
+  for (const char* campo : {"Cli", "CGC", "Rua", "Fon", "Bair"})
+    p->FieldByName(QLatin1String(campo))->SetAsString(cliente[coluna++]);
 }
 
 // A value field changed: the net value follows with two decimals and the

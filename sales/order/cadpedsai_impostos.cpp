@@ -244,6 +244,12 @@ void tcadPedSai::RecarregarAposValores() {
 
 std::unique_ptr<AcompanhamentoItem> tcadPedSai::AbrirUltimasVendas(TForm& dialogoItem, const QString& area) {
   if (!VerificarPermissao(QStringLiteral("VisUltVen"), area.isEmpty() ? Variante().Area : area)) return nullptr;
+  // The installation's counter customer 10 may do without the window.
+  if (area.isEmpty() && Variante().OpcaoSemUltimasVendasCliente10 &&
+      OpcaoInstalacaoVenda(Variante().OpcaoSemUltimasVendasCliente10)) {
+    const TField* cli = p->FindField(QStringLiteral("codcli"));
+    if ((NovaVendaPendente() ? vCodCli : cli ? cli->AsInteger() : 0) == 10) return nullptr;
+  }
   // The customer typed in the new-sale panel, else the sale's.
   return std::make_unique<AcompanhamentoItem>(dialogoItem, AcompanhamentoItem::Tipo::Vendas, [this] {
     const TField* cli = p->FindField(QStringLiteral("codcli"));

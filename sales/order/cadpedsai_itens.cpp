@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <tuple>
+#include <utility>
 
 #include "business/limites.h"
 #include "business/quadro.h"
@@ -54,6 +56,18 @@ int PosicaoDialogoItensVenda(const TForm& f, const char* chave) {
   return v < 0 || v > 500 ? 0 : v;
 }
 
+// The state of the customer's city and the customer's billing type (when
+// the customer table has one): the item taxes follow them.
+std::pair<QString, QString> DadosFiscaisClienteVenda(int codCli) {
+  const ResultadoPg r = ExecutarMeu(QStringLiteral("select trim(coalesce(c.uf, '')), "
+                                                   "trim(coalesce(to_jsonb(cl) ->> 'codtipclifat', '')) "
+                                                   "from cliente cl left join cidade c on c.cod = cl.codcid "
+                                                   "where cl.cod = $1"),
+                                    {codCli});
+  if (r.Linhas() == 0) return {};
+  return {TextoEm(r, 0, 0), TextoEm(r, 0, 1)};
+}
+
 // Asked before the item's transaction starts.
 bool PerguntarVoltarOrigemVenda() {
   return ExibirMensagem(QStringLiteral("Voltar item para pendente?"),
@@ -97,42 +111,73 @@ void tcadPedSai::PrepararDialogoItem(TmovInsPro& d) {
 }
 
 // The dialog's size grid: the codes and quantities to add (TAB-separated),
-// after the repeated-product question and the stock check; false when an
-// item must not be added.
-bool tcadPedSai::SomarItensDialogo(TmovInsPro& d, QString& codigos, QString& quantidades, Decimal& total) {
-  const bool estoqueNegativo = VerificarPermissao(QStringLiteral("VenEstNeg"), Variante().Area);
+// after the repeated-product question and the stock check; false when the
+// turn adds nothing: Recusadas after a refusal already told, Falhou when
+// "Erro ao inserir item" must tell UltimaMensagemErro.
+tcadPedSai::ColunasDialogo tcadPedSai::SomarItensDialogo(TmovInsPro& d, QString& codigos, QString& quantidades,
+                                                         Decimal& total) {
+  // Goods of the factory never came from this shop's stock.
+  const bool conferirEstoque =
+      !VerificarPermissao(QStringLiteral("VenEstNeg"), Variante().Area) && !VendaDeProdutosDaFabrica();
+  bool recusado = false;
   for (int c = 0; c < d.sgQua->columnCount(); ++c) {
     const QString codigo = TextoGradeItensVenda(d.sgQua, 0, c).trimmed();
     const Decimal qua = ConverterMoeda(TextoGradeItensVenda(d.sgQua, 2, c));
     if (codigo.isEmpty() || qua <= Decimal()) continue;
-    if (vAviMerRep) {
-      int linha = -1;
-      for (int l = 0; l < sgIte->rowCount() && linha < 0; ++l)
-        if (TextoGradeItensVenda(sgIte, l, 2) == codigo) linha = l;
-      if (linha >= 0 &&
-          ExibirMensagem(QStringLiteral("Produto já existe na Venda"),
-                         QStringLiteral("Deseja inserir o produto novamente?|Produto: ") + d.eMer->text() +
-                             QStringLiteral("|Qtde já lançada: ") + TextoGradeItensVenda(sgIte, linha, 6) +
-                             QStringLiteral("|Vlr já lançado: ") + TextoGradeItensVenda(sgIte, linha, 7),
-                         2, 2) != 1)
-        continue;
-    }
-    if (!estoqueNegativo) {
-      const ResultadoPg r = ExecutarMeu(QStringLiteral("select estest from iteest where codest = $1 and codmer = $2"),
-                                        {CodEstoqueAtual, codigo.toInt()});
-      if (r.Linhas() > 0 && qua > DecimalEm(r, 0, 0)) {
-        ExibirMensagem(QStringLiteral("Estoque Insuficiente"),
-                       QStringLiteral("O estoque atual desse produto é: ") + FormatoN(DecimalEm(r, 0, 0).ParaDouble()) +
-                           QStringLiteral(", não é possível fazer a venda"),
-                       1, 1);
-        return false;
-      }
+    if (vAviMerRep && !ConfirmarProdutoRepetido(d, codigo)) continue;
+    if (conferirEstoque && !EstoqueBastaItem(codigo, qua)) {
+      // The older form stops at the first short product; the newer one
+      // tells every short product of the turn.
+      if (!Variante().TurnoRecusadoAvisado) return ColunasDialogo::Recusadas;
+      recusado = true;
+      continue;
     }
     codigos += codigo + u'\t';
     quantidades += qua.TextoSimples().replace(u'.', SeparadorDecimalAtual()) + u'\t';
     total += qua;
+    if (!TamanhosProntos(d)) return ColunasDialogo::Falhou;
   }
+  return recusado ? ColunasDialogo::Falhou : ColunasDialogo::Somadas;
+}
+
+// "Produto já existe na Venda": only the first row of the same product asks.
+bool tcadPedSai::ConfirmarProdutoRepetido(TmovInsPro& d, const QString& codigo) {
+  for (int l = 0; l < sgIte->rowCount(); ++l)
+    if (TextoGradeItensVenda(sgIte, l, 2) == codigo)
+      return ExibirMensagem(QStringLiteral("Produto já existe na Venda"),
+                            QStringLiteral("Deseja inserir o produto novamente?|Produto: ") + d.eMer->text() +
+                                QStringLiteral("|Qtde já lançada: ") + TextoGradeItensVenda(sgIte, l, 6) +
+                                QStringLiteral("|Vlr já lançado: ") + TextoGradeItensVenda(sgIte, l, 7),
+                            2, 2) == 1;
   return true;
+}
+
+// The estimated stock at the current location covers the quantity (a
+// product without a stock row passes).
+bool tcadPedSai::EstoqueBastaItem(const QString& codigo, const Decimal& quantidade) {
+  const ResultadoPg r = ExecutarMeu(QStringLiteral("select estest from iteest where codest = $1 and codmer = $2"),
+                                    {CodEstoqueAtual, codigo.toInt()});
+  if (r.Linhas() == 0 || quantidade <= DecimalEm(r, 0, 0)) return true;
+  const QString estoque = FormatoN(DecimalEm(r, 0, 0).ParaDouble());
+  const QString texto =
+      QStringLiteral("O estoque atual desse produto é: ") + estoque + QStringLiteral(", não é possível fazer a venda");
+  ExibirMensagem(QStringLiteral("Estoque Insuficiente"), texto, 1, 1);
+  UltimaMensagemErro = texto;
+  return false;
+}
+
+// A dialog that shows several sizes while the company does not use them:
+// the company's size switch goes on (and is kept), and the item is to be
+// entered again.
+bool tcadPedSai::TamanhosProntos(TmovInsPro& d) {
+  if (d.pQuaTam->isEnabled() || d.pTam->isEnabled() || d.sgQua->columnCount() <= 1) return true;
+  RegCli.Cadastro[EmpresaAtual].CadMer_Tamanho = true;
+  GravarValorIni(QStringLiteral("\\ini\\config.ini"), QStringLiteral("Instalacao.") + QString::number(EmpresaAtual),
+                 QStringLiteral("CadMer_Tamanho"), QStringLiteral("1"));
+  UltimaMensagemErro = QStringLiteral(
+      "Sua empresa usa tamanhos nos produtos e o sistema não estava pronto para isso, essa alteração já foi feita, "
+      "favor lançar o item novamente.");
+  return false;
 }
 
 void tcadPedSai::BitBtn1Click() {
@@ -143,8 +188,13 @@ void tcadPedSai::BitBtn1Click() {
   sgIte->setFocus();
   if (!nova && !Guardar(OperacaoVenda::InserirItens, false)) return;
   if (nova) vCodCli = eCodCli_n1->text().trimmed().toInt();
-  if (NumTab.isEmpty() || !VerificarPermissao(QStringLiteral("SolNumTab"), Variante().Area))
+  // The price table: asked for an existing sale (a new one was asked when
+  // its window opened); cancelling it ends the entry.
+  if (!VerificarPermissao(QStringLiteral("SolNumTab"), Variante().Area))
     NumTab = QString::number(TabelaPrecoPadrao);
+  else if (!nova && !PerguntarTabelaPreco())
+    return;
+  if (NumTab.isEmpty()) NumTab = QString::number(TabelaPrecoPadrao);
   QPointer<TmovInsPro> d;
   if (!CriarFormulario(d)) return;
   PrepararDialogoItem(*d);
@@ -172,13 +222,18 @@ void tcadPedSai::BitBtn1Click() {
     }
     QString codigos, quantidades;
     Decimal total;
-    if (!SomarItensDialogo(*d, codigos, quantidades, total) || codigos.isEmpty()) continue;
+    const ColunasDialogo colunas = SomarItensDialogo(*d, codigos, quantidades, total);
+    if (colunas == ColunasDialogo::Falhou)
+      ExibirMensagem(QStringLiteral("Erro ao inserir item"), UltimaMensagemErro, 1, 1);
+    if (colunas != ColunasDialogo::Somadas || codigos.isEmpty()) continue;
     const Decimal acrescimo = valor * total;
     if (VerificarLimiteCredito(Variante().Area, limite,
                                QString::number(vCodCli) + QStringLiteral("-") + eCli->text() + QStringLiteral("\r\n") +
                                    eCodVen->text(),
-                               pendente + acrescimo))
+                               pendente + acrescimo)) {
+      if (Variante().TurnoRecusadoAvisado) continue;
       break;
+    }
     if (NovaVendaPendente() && !LancarNovoCabecalho()) break;
     pendente += acrescimo;
     PedidoItensVenda pedido;
@@ -197,6 +252,7 @@ void tcadPedSai::BitBtn1Click() {
     r.Lot = d->eNumLot->text();
     r.ValVenPro = d->vValVenPro;
     r.SomarQtd = !d->pNumLot->isVisible();
+    std::tie(r.UfCli, r.CodTipCliFat) = DadosFiscaisClienteVenda(vCodCli);
     if (!InserirItensVenda(pedido)) {
       ExibirMensagem(QStringLiteral("Erro ao inserir item"), UltimaMensagemErro, 1, 1);
       continue;
@@ -214,7 +270,21 @@ void tcadPedSai::BitBtn1Click() {
   GravarValorIni(QStringLiteral("\\ini\\telas.ini"), SecaoDialogoItensVenda(*this), QStringLiteral("TopInsPro"),
                  QString::number(d->y()));
   delete d;
-  if (inseriu) SomarItems();
+  if (inseriu) ConcluirEntradaItens();
+}
+
+// After items went in: the plan follows the new value, and the seller
+// goes on with the discount (or the customer).
+void tcadPedSai::ConcluirEntradaItens() {
+  bReCriParClick(nullptr);
+  if (isVisible()) {
+    if (!p->Editando()) p->Edit();
+    if (vCodVenLiv && eDes->isVisible() && eDes->isEnabled())
+      eDes->setFocus();
+    else if (!vCodVenLiv)
+      eCodCli->setFocus();
+  }
+  SomarItems();
 }
 
 void tcadPedSai::SpeedButton3Click() {
@@ -269,17 +339,30 @@ void tcadPedSai::SpeedButton3Click() {
     a.AliIcm = ConverterMoeda(d->eAliIcm->text());
     a.DesIte = d->mDesIte->toPlainText();
     a.Opcoes = Variante().OpcoesItens();
+    const int cliente = p->FieldByName(QStringLiteral("codcli"))->AsInteger();
+    std::tie(a.UfCli, a.CodTipCliFat) = DadosFiscaisClienteVenda(cliente);
   }
   delete d;
   if (!ok) return;
   // The origin question comes before the transaction.
   if (a.QuaVen < antiga && ItemVendaVeioDePedido(cod))
     a.VoltarParaOrigem = PerguntarVoltarOrigemVenda();
-  if (!AlterarItemVenda(a)) ExibirMensagem(QStringLiteral("Não foi possível inserir"), UltimaMensagemErro, 1, 1);
+  const bool alterou = AlterarItemVenda(a);
+  if (!alterou) ExibirMensagem(QStringLiteral("Não foi possível inserir"), UltimaMensagemErro, 1, 1);
   p->Refresh();
   CodPedAtu = 0;
   dspDataChange();
   SelecionarItem(cod);
+  if (alterou) ConcluirAlteracaoItem();
+}
+
+// After an item changed: the plan follows the new value (without offering
+// the customer's credit) and the item's labour rows are read again.
+void tcadPedSai::ConcluirAlteracaoItem() {
+  NaoAbreCreCli = true;
+  bReCriParClick(nullptr);
+  NaoAbreCreCli = false;
+  if (RegCli.Cadastro[EmpresaAtual].MaoObrPedSai && tMaoObr && tMaoObr->Active()) AbrirMaoObraDoItem();
 }
 
 void tcadPedSai::SpeedButton1Click() {

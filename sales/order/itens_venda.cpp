@@ -204,7 +204,7 @@ bool AlterarItemVenda(const AlteracaoItemVenda& alteracao) {
   return EmTransacaoItensPedido(FalhaAlterarItemVenda, [&] { return AlterarItemLido(alteracao, item); });
 }
 
-bool ExcluirVenda(int codPedSai) {
+bool ExcluirVenda(int codPedSai, bool devolverEstoque) {
   return EmTransacaoItensPedido(QStringLiteral("Não pode baixar Estoque Estimado.||Mensagem:|"), [&] {
     const ResultadoPg itens = ExecutarMeu(
         QStringLiteral("select cod, quaven, coalesce(coditeped, 0) from itepedsa where codped = $1 order by cod"),
@@ -212,7 +212,7 @@ bool ExcluirVenda(int codPedSai) {
     for (int i = 0; i < itens.Linhas(); ++i) {
       const int cod = InteiroEm(itens, i, 0);
       if (InteiroEm(itens, i, 2) > 0) VoltarItemVendaParaOrigem(codPedSai, cod, DecimalEm(itens, i, 1));
-      if (!ExcluirItemPedSai(cod)) return false;
+      if (!ExcluirItemPedSai(cod, devolverEstoque)) return false;
     }
     ExecutarMeu(QStringLiteral("delete from parped where codped = $1 and tip = 'V'"), {codPedSai});
     RegistrarLogOperacao(QStringLiteral("PedSai"), QString::number(codPedSai), QStringLiteral("Exclusão"), {}, {}, {});

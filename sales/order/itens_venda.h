@@ -46,8 +46,10 @@ bool ExcluirItemVenda(PedidoItensVenda& pedido);
 bool AlterarItemVenda(const AlteracaoItemVenda& alteracao);
 // The sale whole: every stored item (sub-items too) with its stock, taxes,
 // descriptions, labour rows, automatic returns and origin, the header, its
-// instalments and the change log; nothing changes on a failure.
-bool ExcluirVenda(int codPedSai);
+// instalments and the change log; nothing changes on a failure.  Without
+// devolverEstoque the items' quantities stay out of the estimated stock
+// (a sale of the factory's goods, which never came from this shop's stock).
+bool ExcluirVenda(int codPedSai, bool devolverEstoque = true);
 
 // The item came from a customer order: the caller asks first.
 bool ItemVendaVeioDePedido(int codItePedSai);

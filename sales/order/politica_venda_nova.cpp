@@ -33,6 +33,8 @@ VariantePedSai MontarVarianteNova() {
   v.OpcaoExcluirExportada = "ExcluirVendaExportada";
   v.OpcaoClienteLivreConsignado = "ClienteLivreComConsignado";
   v.PerguntaOrigemProdutos = true;
+  v.TurnoRecusadoAvisado = true;
+  v.OpcaoSemUltimasVendasCliente10 = "SemUltimasVendasCliente10";
   return v;
 }
 }  // namespace

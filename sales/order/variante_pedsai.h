@@ -54,6 +54,14 @@ struct VariantePedSai {
   // With the installation option PerguntarOrigemProdutos and company 1, a
   // new sale asks where its products come from (shop or factory).
   bool PerguntaOrigemProdutos = false;
+  // A turn of the item dialog refused by the stock or the credit limit
+  // fails only that turn: every short product is told, then "Erro ao
+  // inserir item", and the dialog comes back (off: the first short product
+  // ends the turn silently and the credit limit ends the entry).
+  bool TurnoRecusadoAvisado = false;
+  // Installation key that spares the customer 10 the last-sales window
+  // beside the item dialog (nullptr: the window always shows).
+  const char* OpcaoSemUltimasVendasCliente10 = nullptr;
 };
 
 // The older sales order form's policy.

@@ -37,6 +37,7 @@
 #include "foundation/ui/form.h"
 #include "foundation/ui/registro.h"
 #include "masterdata/parties/tests/banco_parceiros.h"
+#include "sales/order/tests/condicoes_pagamento_falsas.h"
 #include "sales/order/tests/form_venda_teste.h"
 #include "sales/order/cadpedsai.h"
 #include "sales/order/condicoes_pagamento.h"
@@ -52,42 +53,6 @@
 #include "testsupport/modulos_teste.h"
 
 namespace {
-namespace falso {
-// The payment-conditions dialog as the receivables will give it: one
-// condition of two instalments for the whole sale.
-class TmovConPag : public TForm, public CondicoesPagamento {
-public:
-  explicit TmovConPag(QWidget* dono) : TForm(dono) { ++criados; }
-  void Preparar(const EntradaCondicoesPagamento& e) override { entrada = e; }
-  void PrepararCondicaoPadrao() override {}
-  bool MostrarModal() override { ++mostrados; return true; }
-  CondicaoEscolhida cdsConPag() const override {
-    CondicaoEscolhida c;
-    c.ValTot = c.ValLiq = entrada.ValBru;
-    return c;
-  }
-  std::vector<ParcelaCondicao> Parcelas() const override {
-    const Decimal metade = entrada.ValBru / Decimal(2);
-    return {{entrada.DatVen.addDays(30), metade, {}, 1, {}}, {entrada.DatVen.addDays(60), metade, {}, 1, {}}};
-  }
-  std::vector<VendaCondicao> cdsPedSai() const override { return {{true, entrada.vCodPed.toInt(), entrada.ValBru}}; }
-  Decimal eValTotVenSel() const override { return entrada.ValBru; }
-  bool pDesVisivel() const override { return false; }
-  bool AplicarJuroEParcelas() const override { return true; }
-  Decimal vValCreCli() const override { return {}; }
-  void DefinirValorCreditoCliente(Decimal) override {}
-  bool vTemCreCli() const override { return false; }
-  void DefinirTemCreditoCliente(bool) override {}
-  bool PainelGerarCredito(const QString&, int, const QString&, std::optional<Decimal>&) override { return false; }
-  void DefinirDatRec(const QString&) override {}
-  void ReceberDiretoDoCondicoesDePagamento() override {}
-  QString vCodPed() const override { return entrada.vCodPed; }
-  std::vector<ParcelaTEC> cdsPar() const override { return {}; }
-
-  EntradaCondicoesPagamento entrada;
-  static inline int criados = 0, mostrados = 0;
-};
-}  // namespace falso
 
 class NovaVendaForm : public FormVendaTeste {
 protected:
@@ -447,7 +412,7 @@ TEST_F(NovaVendaForm, CondicoesDePagamentoSoComODialogoRegistrado) {
     auto f = Abrir();
     EXPECT_FALSE(f->CondicoesPagamento1->isVisible());
   }
-  RegistrarFormulario(ClasseCondicoesPagamento, [](QWidget* dono) -> TForm* { return new falso::TmovConPag(dono); });
+  RegistrarFormulario(ClasseCondicoesPagamento, [](QWidget* dono) -> TForm* { return new TmovConPagFalsoVenda(dono); });
   // A customer credit is there, but this command never offers it.
   UsaCreditoCliente = true;
   Exec("insert into salcrecli (codcli, sal) values (1, 50)");
@@ -456,14 +421,14 @@ TEST_F(NovaVendaForm, CondicoesDePagamentoSoComODialogoRegistrado) {
   EXPECT_TRUE(f->CondicoesPagamento1->isVisible());
   EXPECT_EQ(f->lConPag->text(), "30 dias");
   f->CondicoesPagamento1->trigger();
-  EXPECT_EQ(falso::TmovConPag::mostrados, 0);   // the condition shown applies without the dialog
+  EXPECT_EQ(TmovConPagFalsoVenda::mostrados, 0);   // the condition shown applies without the dialog
   EXPECT_EQ(Plano(10), "03/06/2026 50, 03/07/2026 50");
   EXPECT_TRUE(f->pCriPar->isVisibleTo(f.get()));
   // Entering "Vlr Entrada:" with the right shows the dialog.
   MudarDireito("CadPedSai.SolConPag", 1);
   f->eValEnt->setFocus();
   f->eValEntEnter();
-  EXPECT_GE(falso::TmovConPag::mostrados, 1);
+  EXPECT_GE(TmovConPagFalsoVenda::mostrados, 1);
 }
 
 TEST_F(NovaVendaForm, ComissaoDaMaoDeObra) {

@@ -8,6 +8,8 @@
 
 #include <QAction>
 #include <QDateTime>
+#include <QFont>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -16,6 +18,7 @@
 #include <QMdiSubWindow>
 #include <QTest>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "foundation/db/conexao.h"
@@ -29,6 +32,7 @@
 #include "foundation/ui/dbedit.h"
 #include "sales/order/cadpedsainew.h"
 #include "sales/order/itementry/movinspro.h"
+#include "sales/order/layout_grade_venda.h"
 #include "sales/order/plano_parcelas.h"
 #include "sales/order/politica_venda_nova.h"
 #include "sales/order/tests/form_venda_teste.h"
@@ -108,6 +112,15 @@ TEST_F(VendaNovaForm, AbreAsUltimasVendasEABuscaCarregaTodas) {
   // The older form lists every sale from the start.
   tcadPedSai antiga;
   EXPECT_EQ(Codigos(antiga.p).size(), 120);
+}
+
+// Opening reads the window of the latest sales once, in the list's order.
+TEST_F(VendaNovaForm, AbrirLeSoAsUltimasVendasUmaVez) {
+  Vendas(120);
+  tcadPedSaiNew f;
+  EXPECT_EQ(f.p->LinhasBuscadas(), 51);
+  EXPECT_EQ(f.p->IndexFieldNames(), "cod");
+  EXPECT_EQ(f.p->FieldByName("cod")->AsInteger(), 70);
 }
 
 TEST_F(VendaNovaForm, SoAsVendasDoVendedorEAbertasMesmoAposAlargar) {
@@ -241,6 +254,98 @@ TEST_F(VendaNovaForm, ExcluirVendaComAdicionalFalhaNoSegundoItemNadaMuda) {
   EXPECT_EQ(Contar("select count(*) from pedsai"), 0);
   // The add-on's quantity goes back too, though it had no row in the grid.
   EXPECT_EQ(Texto(estoque), "7:50 8:50 9:50");
+}
+
+// Goods of the factory never left this shop's stock: deleting their sale
+// gives nothing back; goods of the shop, or without the question, go back.
+TEST_F(VendaNovaForm, ExcluirVendaDaFabricaNaoDevolveEstoque) {
+  Exec("alter table pedsai add column parent integer");
+  Exec("insert into mercador (cod, codbar, mer, uni, valven, ativo) values (7, '200', 'Meia', 'UN', 10, 1)");
+  MudarDireito("cadPedSai.Exc", 1);
+  CategoriaAtual = 1;
+  const struct {
+    const char* opcao;     // PerguntarOrigemProdutos
+    int origem;            // ParEnt
+    const char* estoque;   // estimated stock of product 7 afterwards
+  } casos[] = {{"1", 1, "48"}, {"1", 0, "50"}, {"0", 1, "50"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.opcao) + "/" + std::to_string(c.origem));
+    for (const char* tabela : {"iteest", "itepedsa", "pedsai"}) Exec(QString("delete from ") + tabela);
+    Vendas(1);
+    conexao->ExecSQL("update pedsai set parent = $1, valbru = 20, valliq = 20", {c.origem});
+    Exec("insert into iteest (codest, codmer, estest, estatu) values (3, 7, 48, 50)");
+    Exec("insert into itepedsa (cod, codped, codmer, quaven, valven, porcom, coditepedsai) values (1, 1, 7, 2, 10, 0, 0)");
+    Opcao("PerguntarOrigemProdutos", c.opcao);
+    tcadPedSaiNew f;
+    dialogos.EsperarMensagem("Confirma Exclusão?", 1);
+    f.nav->Delete();
+    EXPECT_EQ(Contar("select count(*) from pedsai"), 0);
+    EXPECT_EQ(Texto("select estest::float8::text from iteest where codmer = 7"), c.estoque);
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+  }
+}
+
+// The grid's layout of the form the menu opened: the font grows while the
+// columns fit and steps back one point at the first overflow.
+TEST_F(VendaNovaForm, LayoutDaGradeCresceEVoltaUmPonto) {
+  Vendas(1);
+  Exec("insert into config (con, val) values ('NfeNew', '1')");
+  MudarDireito("CadPedSai", 1);
+  AbrirVendasPeloMenu<tcadPedSaiNew>([](tcadPedSaiNew& f) {
+    f.sgIte->resize(2400, 200);
+    f.LayoutGrid();
+    EXPECT_TRUE(f.LayoutFeito());
+    const QFont fonte = f.sgIte->font();
+    EXPECT_GT(fonte.pointSize(), 8);
+    OpcoesLayoutGradeVenda o;
+    const int m = QFontMetrics(fonte).horizontalAdvance('M');
+    o.LarguraReferencia = (f.sgIte->columnWidth(3) - 4) / m;
+    o.LarguraDescricao = (f.sgIte->columnWidth(4) - 4) / m;
+    o.Custo = !f.sgIte->isColumnHidden(10);
+    o.Comissao = !f.sgIte->isColumnHidden(9);
+    o.DescontoItem = !f.sgIte->isColumnHidden(20);
+    o.Cor = !f.sgIte->isColumnHidden(16);
+    o.Tamanho = !f.sgIte->isColumnHidden(15);
+    EXPECT_TRUE(CabeGradeVenda(LargurasGradeVenda(fonte, o), 2400));
+    QFont maior = fonte;
+    maior.setPointSize(fonte.pointSize() + 1);
+    EXPECT_FALSE(CabeGradeVenda(LargurasGradeVenda(maior, o), 2400));
+    EXPECT_EQ(f.sgTot->font().pointSize(), fonte.pointSize());
+  });
+}
+
+// The customer's document, phone, address and district beside the sale,
+// and the sale's load, delivery order and receipt date in their edits.
+TEST_F(VendaNovaForm, CabecalhoMostraDadosDoClienteEDaEntrega) {
+  Vendas(1);
+  Exec("update cliente set cgc = '12.345.678/0001-95', fon = '(11) 5555-0101', rua = 'Rua das Flores, 10', "
+       "bai = 'Centro' where cod = 1");
+  Exec("update pedsai set rom = 'R7', ordent = '3', datrec = '2026-05-06'");
+  for (const char* d : {"CadPedSai.VisCgc", "CadPedSai.VisFon", "CadPedSai.VisEnd", "CadPedSai.VisBai",
+                        "CadPedSai.Rom", "CadPedSai.VisDatRec"})
+    MudarDireito(d, 1);
+  tcadPedSaiNew f;
+  const struct {
+    const char* edit;
+    const char* rotulo;
+    const char* legenda;
+    const char* texto;
+  } casos[] = {
+      {"eCgc", "lCgc", "CNPJ/CGC:", "12.345.678/0001-95"}, {"eFon", "lFon", "Telefone:", "(11) 5555-0101"},
+      {"eRua", "lRua", "Endereço:", "Rua das Flores, 10"}, {"eBair", "lBair", "Bairro:", "Centro"},
+      {"eRom", "lRom", "Romaneio:", "R7"},                 {"eOrdEnt", "lOrdEnt", "Entrega:", "3"},
+      {"eDatRec", "lDatRec", "Recebido:", "06/05/2026"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.edit);
+    auto* e = f.findChild<QLineEdit*>(c.edit);
+    auto* l = f.findChild<QLabel*>(c.rotulo);
+    ASSERT_NE(e, nullptr);
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(e->text().trimmed(), c.texto);
+    EXPECT_EQ(l->text(), c.legenda);
+    EXPECT_FALSE(e->isHidden());
+  }
 }
 
 TEST_F(VendaNovaForm, DireitosMostramOuEscondemOsCamposDoCabecalho) {

@@ -1,0 +1,380 @@
+// test-label: db
+// Items entered on "Cadastro de Vendas" through the item dialog, offscreen
+// on a real database: a short stock fails only the turn and is told, goods
+// of the factory skip the stock check, a dialog with several sizes on a
+// company without sizes switches sizes on and writes nothing, and the plan
+// follows the new value after the entry.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFrame>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTest>
+#include <memory>
+#include <string>
+
+#include "foundation/db/conexao.h"
+#include "foundation/db/dataset.h"
+#include "foundation/db/tests/qstring_gtest.h"
+#include "foundation/erros.h"
+#include "foundation/geral/novonavi.h"
+#include "foundation/ini/ini.h"
+#include "foundation/relogio.h"
+#include "foundation/sessao/sessao.h"
+#include "sales/order/cadpedsainew.h"
+#include "sales/order/itementry/movinspro.h"
+#include "sales/order/tests/condicoes_pagamento_falsas.h"
+#include "sales/order/tests/form_venda_teste.h"
+#include "foundation/ui/registro.h"
+#include "sales/order/condicoes_pagamento.h"
+
+namespace {
+
+class ItensVendaNovaForm : public FormVendaTeste {
+protected:
+  void SetUp() override {
+    FormVendaTeste::SetUp();
+    if (HasFatalFailure()) return;
+    CalcularImpostosItens = false;
+    UsarDevolucaoAutomatica = false;
+    Exec("insert into cliente (cod, raz, fan, ativo, blo) values (1, 'Ana Ltda', 'Ana', 1, 0)");
+    Exec("insert into mercador (cod, codbar, mer, uni, valven, valcus, ativo) values "
+         "(7, '200', 'Meia', 'UN', 10, 6, 1), (8, '300', 'Cinto', 'UN', 5, 2, 1)");
+    Exec("insert into iteest (codest, codmer, estest, estatu) values (3, 7, 3, 3), (3, 8, 50, 50)");
+    Exec("insert into pedsai (cod, dat, codcli, codven, codcat, valbru, valliq, valcom, pordesvis, bai, codcom, "
+         "vencon) values (10, '2026-05-04', 1, 1, 1, 0, 0, 0, 0, 0, 0, 1)");
+    MudarDireito("CadPedSai.VisTotPed", 1);
+    MudarDireito("CadPedSai.VisVenOutVen", 1);
+    MudarDireito("CadPedSai.Alt", 1);
+    MudarDireito("CadPedSai.AviMerRep", 0);
+    MudarDireito("CadPedSai.AviLimCre", 0);
+    MudarDireito("CadPedSai.VisUltVen", 0);
+    MudarDireito("CadPedSai.InsAceAut", 0);
+    ControlarAcesso = true;
+  }
+  void TearDown() override {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    CategoriaAtual = 0;
+    FormVendaTeste::TearDown();
+  }
+  std::unique_ptr<tcadPedSaiNew> Abrir() {
+    auto f = std::make_unique<tcadPedSaiNew>();
+    f->p->Locate("cod", 10);
+    f->dspDataChange();
+    return f;
+  }
+  void EsperarItem(const QString& referencia, const QString& quantidade) {
+    dialogos.EsperarModal("TmovInsPro", [referencia, quantidade](QWidget& w) {
+      auto& d = static_cast<TmovInsPro&>(w);
+      d.eCodMer->setFocus();
+      QTest::keyClicks(d.eCodMer, referencia);
+      QTest::keyClick(d.eCodMer, Qt::Key_Return);
+      Digitar(d.eQua, quantidade);
+      d.bAdi->click();
+      return d.ModalResult();
+    });
+  }
+  void EsperarFim() {
+    dialogos.EsperarModal("TmovInsPro", [](QWidget&) { return int(mrCancel); });
+  }
+  QString Itens() {
+    return Texto("select coalesce(string_agg(codmer || 'x' || quaven::float8, ' ' order by cod), '') from itepedsa");
+  }
+  QString Estoques() {
+    return Texto("select string_agg(codmer || ':' || estest::float8, ' ' order by codmer) from iteest");
+  }
+  void Opcao(const char* chave, const char* valor) {
+    TIni("\\ini\\config.ini").WriteString("Instalacao." + QString::number(EmpresaAtual), chave, valor);
+  }
+};
+
+TEST_F(ItensVendaNovaForm, EstoqueCurtoFalhaOTurnoEAvisa) {
+  MudarDireito("CadPedSai.VenEstNeg", 0);
+  auto f = Abrir();
+  EsperarItem("200", "4");
+  dialogos.EsperarMensagem("Estoque Insuficiente", 1);
+  dialogos.EsperarMensagem("Erro ao inserir item", 1);
+  // The dialog comes back after the failed turn.
+  EsperarItem("300", "2");
+  EsperarFim();
+  f->BitBtn1->click();
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(dialogos.Pedidos()[1].texto, "O estoque atual desse produto é: 3,00, não é possível fazer a venda");
+  EXPECT_EQ(dialogos.Pedidos()[2].texto, dialogos.Pedidos()[1].texto);
+  EXPECT_EQ(Itens(), "8x2");
+  EXPECT_EQ(Estoques(), "7:3 8:48");
+}
+
+TEST_F(ItensVendaNovaForm, VenEstNegOuMercadoriaDaFabricaPassamSemEstoque) {
+  Exec("alter table pedsai add column parent integer");
+  CategoriaAtual = 1;
+  const struct {
+    int venEstNeg;
+    const char* perguntarOrigem;
+    int origem;   // ParEnt of the sale
+  } casos[] = {{1, "0", 0}, {0, "1", 1}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::to_string(c.venEstNeg) + "/" + c.perguntarOrigem);
+    Exec("delete from itepedsa");
+    Exec("update iteest set estest = 3 where codmer = 7");
+    conexao->ExecSQL("update pedsai set parent = $1, valbru = 0, valliq = 0", {c.origem});
+    MudarDireito("CadPedSai.VenEstNeg", c.venEstNeg);
+    Opcao("PerguntarOrigemProdutos", c.perguntarOrigem);
+    auto f = Abrir();
+    EsperarItem("200", "4");
+    EsperarFim();
+    f->BitBtn1->click();
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    EXPECT_EQ(Itens(), "7x4");
+    EXPECT_EQ(Estoques(), "7:-1 8:50");
+  }
+}
+
+TEST_F(ItensVendaNovaForm, VariosTamanhosSemTamanhosLigaOsTamanhos) {
+  (*modulos)->CadMer_Tamanho = false;
+  auto f = Abrir();
+  // The dialog came back with two size columns though the company has no
+  // sizes: the product's variants 7 and 8.
+  dialogos.EsperarModal("TmovInsPro", [](QWidget& w) {
+    auto& d = static_cast<TmovInsPro&>(w);
+    d.eCodMer->setFocus();
+    QTest::keyClicks(d.eCodMer, "200");
+    QTest::keyClick(d.eCodMer, Qt::Key_Return);
+    d.pTam->setEnabled(false);
+    d.pQuaTam->setEnabled(false);
+    d.sgQua->setColumnCount(2);
+    d.sgQua->setRowCount(3);
+    const char* valores[2][3] = {{"7", "", "1"}, {"8", "", "1"}};
+    for (int c = 0; c < 2; ++c)
+      for (int l = 0; l < 3; ++l) d.sgQua->setItem(l, c, new QTableWidgetItem(valores[c][l]));
+    d.eVal->setText("10,00");
+    return int(mrOk);
+  });
+  dialogos.EsperarMensagem("Erro ao inserir item", 1);
+  EsperarFim();
+  f->BitBtn1->click();
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(dialogos.Pedidos()[1].texto,
+            "Sua empresa usa tamanhos nos produtos e o sistema não estava pronto para isso, essa alteração já foi "
+            "feita, favor lançar o item novamente.");
+  EXPECT_EQ(Itens(), "");
+  EXPECT_TRUE(RegCli.Cadastro[EmpresaAtual].CadMer_Tamanho);
+  EXPECT_EQ(TIni("\\ini\\config.ini").ReadString("Instalacao." + QString::number(EmpresaAtual), "CadMer_Tamanho"),
+            "1");
+}
+
+// "Aplicar" of the instalment panel: a down payment due today and the
+// rest in monthly instalments, the remainder on the first.
+TEST_F(ItensVendaNovaForm, AplicarParcelasAMao) {
+  MudarDireito("CadPedSai.VisConPag", 1);
+  Relogio::DefinirAgora([] { return QDateTime(QDate(2025, 1, 15), QTime(9, 0)); });
+  Exec("insert into itepedsa (cod, codped, codmer, quaven, valven, porcom, coditepedsai) values (1, 10, 7, 10, 10, 0, 0)");
+  Exec("update pedsai set valbru = 100, valliq = 100");
+  const struct {
+    const char* entrada;
+    const char* parcelas;
+    const char* plano;
+  } casos[] = {
+      {"", "3", "15/02 33.34, 15/03 33.33, 15/04 33.33"},
+      {"10", "2", "15/01 10, 15/02 45, 15/03 45"},
+      {"10", "0", ""},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.entrada) + "/" + c.parcelas);
+    Exec("delete from parped");
+    auto f = Abrir();
+    f->eValEnt->setText(c.entrada);
+    f->eNumPar->setText(c.parcelas);
+    f->Button1->click();
+    EXPECT_EQ(Texto("select coalesce(string_agg(to_char(dat, 'DD/MM') || ' ' || val::float8, ', ' order by dat, cod), "
+                    "'') from parped where codped = 10 and tip = 'V'"),
+              c.plano);
+  }
+  Relogio::DefinirAgora({});
+}
+
+// A new sale through its window: a price of 0 is refused and, with the
+// entry cancelled, no header was written; with GBD mode on the entry writes
+// nothing either.
+TEST_F(ItensVendaNovaForm, NovaVendaSemItemNaoDeixaCabecalho) {
+  Exec("insert into vendedor (cod, ven) values (1, 'Beto')");
+  UsaCreditoCliente = false;
+  for (const char* d : {"CadPedSai.SolNumTab", "CadPedSai.IniInsPro", "CadPedSai.AviCliDev", "CadPedSai.SolConPag",
+                        "CadPedSai.Rom"})
+    MudarDireito(d, 0);
+  for (const bool gbd : {false, true}) {
+    SCOPED_TRACE(gbd);
+    auto f = Abrir();
+    dialogos.EsperarModal("fInsPed", [&f, gbd](QWidget&) {
+      Digitar(f->eCodCli_n1, "1");
+      f->Timer1Timer();
+      f->BitBtn->click();
+      return int(mrOk);
+    });
+    dialogos.EsperarModal("TmovInsPro", [gbd](QWidget& w) {
+      auto& d = static_cast<TmovInsPro&>(w);
+      d.eCodMer->setFocus();
+      QTest::keyClicks(d.eCodMer, "200");
+      QTest::keyClick(d.eCodMer, Qt::Key_Return);
+      if (!gbd) {
+        d.eVal->setText("0,00");
+        return int(mrOk);
+      }
+      Digitar(d.eQua, "1");
+      d.bAdi->click();
+      // The database manager takes over once the item is confirmed.
+      UsarGBD = true;
+      return d.ModalResult();
+    });
+    if (!gbd) {
+      dialogos.EsperarMensagem("Produto com valor menor ou igual a zero", 1);
+      EsperarFim();
+    } else {
+      dialogos.EsperarMensagem("Erro ao inserir item", 1);
+    }
+    try {
+      f->nav->Insert();
+    } catch (const tMeuErro&) {
+    }
+    f->Timer1Timer();
+    UsarGBD = false;
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    EXPECT_EQ(Contar("select count(*) from pedsai"), 1);
+    EXPECT_EQ(Itens(), "");
+  }
+}
+
+// Items entered on a sale with a plan: the plan is made again from its terms
+// at the new net value.
+TEST_F(ItensVendaNovaForm, EntradaDeItensRefazOPlano) {
+  RegistrarFormulario(ClasseCondicoesPagamento, [](QWidget* dono) -> TForm* { return new TmovConPagFalsoVenda(dono); });
+  (*modulos)->Financeiro = true;
+  UsaCreditoCliente = false;
+  MudarDireito("CadPedSai.VisConPag", 1);
+  MudarDireito("CadPedSai.VenEstNeg", 1);
+  Exec("insert into itepedsa (cod, codped, codmer, quaven, valven, porcom, coditepedsai) values (100, 10, 7, 10, 10, 0, 0)");
+  Exec("update pedsai set valbru = 100, valliq = 100");
+  Exec("insert into parped (codped, tip, dat, val, codcat) values (10, 'V', '2026-06-03', 100, 1)");
+  auto f = Abrir();
+  EXPECT_EQ(f->lConPag->text(), "30 dias");
+  EsperarItem("300", "2");
+  EsperarFim();
+  f->BitBtn1->click();
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(Texto("select string_agg(to_char(dat, 'DD/MM') || ' ' || val::float8, ', ' order by dat, cod) "
+                  "from parped where codped = 10 and tip = 'V'"),
+            "03/06 55, 03/07 55");
+}
+
+// With the right SolNumTab an existing sale asks its price table first:
+// the item dialog prices from it and the choice is remembered; cancelling
+// the table ends the entry.
+TEST_F(ItensVendaNovaForm, TabelaDePrecoPerguntadaNaVendaExistente) {
+  MudarDireito("CadPedSai.SolNumTab", 1);
+  Exec("insert into tabpre (cod, tabpre, ativo) values (2, 'Atacado', 1)");
+  for (const bool confirmar : {false, true}) {
+    SCOPED_TRACE(confirmar);
+    auto f = Abrir();
+    dialogos.EsperarModal("fSolTab", [&f, confirmar](QWidget&) {
+      Digitar(f->eCodTabPre, "2");
+      if (!confirmar) return int(mrCancel);
+      f->bOkTab->click();
+      return int(mrOk);
+    });
+    QString tabela;
+    if (confirmar)
+      dialogos.EsperarModal("TmovInsPro", [&tabela](QWidget& w) {
+        tabela = static_cast<TmovInsPro&>(w).NumTab;
+        return int(mrCancel);
+      });
+    f->BitBtn1->click();
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    EXPECT_EQ(tabela, confirmar ? "2" : "");
+    EXPECT_EQ(TIni("\\ini\\config.ini").ReadString("FinMer." + Pg.gCodUsuario, "CodTabPre"), confirmar ? "2" : "");
+  }
+}
+
+// The item's taxes follow the state of the customer's city: an ICMS rule of
+// São Paulo applies to a customer of Campinas.
+TEST_F(ItensVendaNovaForm, ImpostosDoItemPeloEstadoDoCliente) {
+  (*modulos)->NotaFiscal = true;
+  CalcularImpostosItens = true;
+  CodigoImpostoICMS = 1;
+  MudarDireito("CadPedSai.VenEstNeg", 1);
+  Exec("insert into imposto (cod, imp, ope, exiped) values (1, 'ICMS', 'C', 1)");
+  Exec("insert into cfo (cfo, codcatcfo, desipi, despis, descof, codtriicm) values ('5102', 1, 1, 1, 1, null)");
+  Exec("insert into conimp (codcfo, codimp, codclafis, coduf, codtipclifat, ali, alides, pordif, porval, poriva) "
+       "values ('5102', 1, '10', 'SP', null, 18, 0, 0, 100, 0)");
+  Exec("insert into cidade (cod, cid, uf) values (1, 'Campinas', 'SP')");
+  Exec("update cliente set codcid = 1 where cod = 1");
+  Exec("update mercador set codclafis = '10' where cod = 8");
+  Exec("update pedsai set codcfo = '5102'");
+  auto f = Abrir();
+  EsperarItem("300", "2");
+  EsperarFim();
+  f->BitBtn1->click();
+  CalcularImpostosItens = false;
+  CodigoImpostoICMS = 0;
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(Texto("select coalesce(string_agg(codimp || ':' || bascal::float8 || '/' || ali::float8 || '/' || "
+                  "valimp::float8, ' '), '') from imppedsa"),
+            "1:10/18/1.8");
+  EXPECT_EQ(Texto("select valimp::float8::text from pedsai where cod = 10"), "1.8");
+}
+
+// "Excluir" of the item panel: a posted sale asks first and then refuses,
+// keeping the item; otherwise the last item goes and the gross value is 0.
+TEST_F(ItensVendaNovaForm, ExcluirItemPerguntaERecusaVendaBaixada) {
+  Exec("insert into itepedsa (cod, codped, codmer, quaven, valven, porcom, coditepedsai) values (100, 10, 8, 2, 5, 0, 0)");
+  Exec("update iteest set estest = 48 where codmer = 8");
+  for (const int bai : {1, 0}) {
+    SCOPED_TRACE(bai);
+    conexao->ExecSQL("update pedsai set valbru = 10, valliq = 10, bai = $1", {bai});
+    auto f = Abrir();
+    f->sgIte->setCurrentCell(0, 4);
+    dialogos.EsperarMensagem("Deseja excluir o item selecionado?", 1);
+    if (bai == 1) dialogos.EsperarMensagem("Venda já baixada, estorne a venda para poder alterar", 1);
+    f->SpeedButton1->click();
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    EXPECT_EQ(Itens(), bai == 1 ? "8x2" : "");
+    EXPECT_EQ(Texto("select valbru::float8::text from pedsai where cod = 10"), bai == 1 ? "10" : "0");
+    EXPECT_EQ(Estoques(), bai == 1 ? "7:3 8:48" : "7:3 8:50");
+  }
+}
+
+// An item altered through the dialog: stock and totals follow, and the plan
+// is made again at the new value without offering the customer's credit.
+TEST_F(ItensVendaNovaForm, AlterarItemRefazOPlanoSemOferecerCredito) {
+  RegistrarFormulario(ClasseCondicoesPagamento, [](QWidget* dono) -> TForm* { return new TmovConPagFalsoVenda(dono); });
+  (*modulos)->Financeiro = true;
+  UsaCreditoCliente = true;
+  MudarDireito("CadPedSai.VisConPag", 1);
+  MudarDireito("CadPedSai.VenEstNeg", 1);
+  Exec("insert into salcrecli (codcli, sal) values (1, 50)");
+  Exec("insert into itepedsa (cod, codped, codmer, quaven, quaent, valven, valdes, valcus, porcom, aliicm, "
+       "coditepedsai) values (100, 10, 7, 10, 10, 10, 0, 6, 0, 0, 0)");
+  Exec("update pedsai set valbru = 100, valliq = 100");
+  Exec("insert into parped (codped, tip, dat, val, codcat) values (10, 'V', '2026-06-03', 100, 1)");
+  auto f = Abrir();
+  f->sgIte->setCurrentCell(0, 4);
+  dialogos.EsperarModal("TmovInsPro", [](QWidget& w) {
+    auto& d = static_cast<TmovInsPro&>(w);
+    Digitar(d.eQua, "12");
+    d.bAdi->click();
+    return d.ModalResult();
+  });
+  f->SpeedButton3->click();
+  UsaCreditoCliente = false;
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(Itens(), "7x12");
+  // 3 in stock, 10 back and 12 out.
+  EXPECT_EQ(Estoques(), "7:1 8:50");
+  EXPECT_EQ(Texto("select valliq::float8::text from pedsai where cod = 10"), "120");
+  EXPECT_EQ(Texto("select string_agg(to_char(dat, 'DD/MM') || ' ' || val::float8, ', ' order by dat, cod) "
+                  "from parped where codped = 10 and tip = 'V'"),
+            "03/06 60, 03/07 60");
+}
+
+}  // namespace
