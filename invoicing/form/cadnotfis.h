@@ -43,6 +43,7 @@ class tNavigatorNew;
 class tDbGridNew;
 class TransacaoProcedimento;
 class TVAZaNFe;
+class TVAZaNFSe;
 class tRelSof1;
 struct RelatoriosDanfe;
 
@@ -138,6 +139,18 @@ public:
   void Orcamento1Click();
   void ConfigurarNotaFiscal1Click();
   void Etiquetas1Click();
+
+  // ---- Service notes ---------------------------------------------------------------
+  TVAZaNFSe* VAZaNFSe1 = nullptr;
+  // "Movimento > Nota Fiscal de Serviços Eletrônica > Sarandi > Exportar".
+  QAction* Exportar1 = nullptr;
+  QFrame* pNotFisEnv = nullptr;
+  TDBGrid* dbgSelNot = nullptr;
+  // The component's list filled with one RPS per key of lista ("c;c;...").
+  void PrepararComponenteNFSe(const QString& lista);
+  // The day's service notes chosen in pNotFisEnv; empty when none or cancelled.
+  QString SelecionarNotasLote();
+  void Exportar1Click();
 
   // ---- The record (invoice record and its tables) ------------------------------
   // Writes the status triple of the current note without the edit guard and
@@ -240,6 +253,7 @@ public:
 
 private:
   void LigarComandosSaida();
+  void LigarComandosNFSe();
   // After the controls by model: the output commands that can run.
   void HabilitarComandosSaida();
   tRelSof1* relCopia_ = nullptr;   // the copy report's engine while it runs
