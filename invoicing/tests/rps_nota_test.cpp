@@ -5,6 +5,7 @@
 // keys, the special-regime refusal and the guard on a note already closed.
 #include <gtest/gtest.h>
 
+#include "foundation/db/dataset.h"
 #include "foundation/db/tests/qstring_gtest.h"
 #include "invoicing/tests/nota_formulario_teste.h"
 #include "nfe/model/excecao_dfe.h"
