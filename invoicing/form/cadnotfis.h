@@ -151,6 +151,12 @@ public:
   // The day's service notes chosen in pNotFisEnv; empty when none or cancelled.
   QString SelecionarNotasLote();
   void Exportar1Click();
+  // The archived service note "\Db\Xml\NFSe\" + numero + "-nfse.xml".
+  QString XmlNotaServico(const QString& numero) const;
+  // Its DANFSE as PDF beside it, made when missing.
+  void PdfNotaServico(const QString& xml);
+  // The DANFSE of the current note (NumNFS) on the current printer.
+  void ImprimirNotaServico(int copias);
 
   // ---- The record (invoice record and its tables) ------------------------------
   // Writes the status triple of the current note without the edit guard and

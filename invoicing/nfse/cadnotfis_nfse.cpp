@@ -1,6 +1,7 @@
 // The invoice form's service-note side: the component, the RPS of the
 // notes being sent, and the city batch export with its selection panel.
 #include <QAction>
+#include <QFile>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QMenu>
@@ -10,6 +11,9 @@
 #include "business/sql_meu.h"
 #include "foundation/db/dataset.h"
 #include "foundation/db/tabela_memoria.h"
+#include "foundation/impressao/impressoras.h"
+#include "foundation/ini/caminho.h"
+#include "foundation/mensagem.h"
 #include "foundation/relogio.h"
 #include "foundation/sessao/sessao.h"
 #include "foundation/ui/dbgrid.h"
@@ -19,6 +23,8 @@
 #include "invoicing/form/cadnotfis.h"
 #include "invoicing/nfse/lote_sarandi.h"
 #include "invoicing/nfse/rps_nota.h"
+#include "invoicing/printing/danfse.h"
+#include "invoicing/printing/relatorios_danfe.h"
 #include "nfe/nfse/componente_nfse.h"
 
 namespace {
@@ -100,4 +106,32 @@ QString FormNotaFiscal::SelecionarNotasLote() {
 void FormNotaFiscal::Exportar1Click() {
   const QString lista = SelecionarNotasLote();
   if (!lista.isEmpty()) GerarNotaFiscalServicoLoteSarandi(lista, arquivoNFe_);
+}
+
+QString FormNotaFiscal::XmlNotaServico(const QString& numero) const {
+  return ResolverCaminho(QStringLiteral("\\Db\\Xml\\NFSe\\") + numero + QStringLiteral("-nfse.xml"));
+}
+
+void FormNotaFiscal::PdfNotaServico(const QString& xml) {
+  DanfseRelatorio& danfse = *Danfes->VAZaNFSeDANFSeQR1;
+  TNotasFiscaisNFSe& notas = VAZaNFSe1->NotasFiscais();
+  notas.Clear();
+  if (!VAZaNFSe1->LoadFromFile(xml, true) || notas.Count() == 0) return;
+  if (!QFile::exists(danfse.ArquivoPdf(notas.Items(0)))) danfse.ImprimirDANFSEPDF(notas.Items(0));
+}
+
+void FormNotaFiscal::ImprimirNotaServico(int copias) {
+  DanfseRelatorio& danfse = *Danfes->VAZaNFSeDANFSeQR1;
+  danfse.Impressora = ImpressoraAtual().nome;
+  danfse.NumCopias = copias;
+  danfse.MostraPreview = false;
+  danfse.MostraStatus = false;
+  TNotasFiscaisNFSe& notas = VAZaNFSe1->NotasFiscais();
+  notas.Clear();
+  const QString numero = p->FieldByName(QStringLiteral("NumNFS"))->AsString();
+  if (!VAZaNFSe1->LoadFromFile(XmlNotaServico(numero), true) || notas.Count() == 0) {
+    ExibirMensagem(QStringLiteral("Não pode imprimir"), QStringLiteral("Não foi encontrado o arquivo Xml."), 1, 1);
+    return;
+  }
+  danfse.ImprimirDANFSE(notas.Items(0));
 }
