@@ -21,7 +21,9 @@
 #include "sales/documents/registro.h"
 #include "sales/order/itementry/registro.h"
 #include "invoicing/form/registro.h"
+#include "invoicing/nfe/certificado_novo.h"
 #include "sales/order/registro.h"
+#include "shell/dados_nfe_controles.h"
 #include "shell/etapas_janela.h"
 #include "shell/tique.h"
 
@@ -52,6 +54,14 @@ int main(int argc, char** argv) {
   RegistrarFormulariosCobranca();  // the remittance form
   RegistrarFormulariosVenda();  // the sales order form
   RegistrarFaturamentoFormularios();  // the nota fiscal forms
+  // "Já instalei novo" of the nota fiscal forms: the NF-e settings' chooser.
+  DefinirEscolhaCertificadoNota([](QWidget& dono, const QString& senha, QString& numeroSerie, QDate& validade) {
+    EscolhaCertificado escolha;
+    if (!EscolherCertificadoNFe(dono, senha, escolha)) return false;
+    numeroSerie = escolha.numeroSerie;
+    validade = escolha.validade;
+    return true;
+  });
 
   InstalarPartesJanelaPrincipal();  // the shell's forms and start-up steps
 

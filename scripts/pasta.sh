@@ -31,6 +31,12 @@ cp "$root"/resources/nfe/MunIBGE/MunIBGE-UF*.txt "$pasta/MunIBGE/"
 # The NF-e schema package, where the invoice forms point the engine.
 mkdir -p "$pasta/Nfe/Schemas"
 cp "$root"/resources/nfe/schemas/* "$pasta/Nfe/Schemas/"
+# The service-note component's city and provider tables (never over the
+# tables the installation edited: they hold its cities' service addresses).
+mkdir -p "$pasta/NFSe/ArqIni"
+for f in "$root"/resources/nfse/ArqIni/*; do
+  [ -e "$pasta/NFSe/ArqIni/$(basename "$f")" ] || cp "$f" "$pasta/NFSe/ArqIni/"
+done
 
 # The folders the default configuration names.
 while IFS= read -r sub; do

@@ -234,12 +234,14 @@ void MoverSerieScan(int formaAnterior, int formaNova) {
 
 void DefinirSeletorCertificadoNFe(SeletorCertificadoNFe seletor) { SeletorInstalado() = std::move(seletor); }
 
+bool EscolherCertificadoNFe(QWidget& dono, const QString& senha, EscolhaCertificado& escolha) {
+  return SeletorInstalado() ? SeletorInstalado()(dono, senha, escolha) : EscolherCertificadoDaPasta(dono, senha, escolha);
+}
+
 void sbtnGetCertClick(QWidget& painel) {
   const QString senha = ControleNFe<QLineEdit>(painel, "edtSenha")->text();
   EscolhaCertificado escolha;
-  const bool escolheu = SeletorInstalado() ? SeletorInstalado()(painel, senha, escolha)
-                                           : EscolherCertificadoDaPasta(painel, senha, escolha);
-  if (!escolheu) return;
+  if (!EscolherCertificadoNFe(painel, senha, escolha)) return;
   ControleNFe<QLineEdit>(painel, "edtNumSerie")->setText(escolha.numeroSerie);
   if (escolha.validade.isValid() && escolha.validade < Relogio::Hoje())
     ExibirMensagem(QStringLiteral("Certificado vencido"),

@@ -48,6 +48,8 @@ using SeletorCertificadoNFe = std::function<bool(QWidget& dono, const QString& s
 // Installs the fiscal-document component's chooser (empty: the user's
 // certificate folder, read here).
 void DefinirSeletorCertificadoNFe(SeletorCertificadoNFe seletor);
+// The chooser itself: the installed one, else the user's certificate folder.
+bool EscolherCertificadoNFe(QWidget& dono, const QString& senha, EscolhaCertificado& escolha);
 
 void sbtnGetCertClick(QWidget& painel);
 void sbtnCaminhoCertClick(QWidget& painel);

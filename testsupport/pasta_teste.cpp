@@ -19,6 +19,11 @@ PastaTeste::PastaTeste() : dir_(std::make_unique<QTemporaryDir>()), pastaAnterio
   QDir municipios(Fontes() + "/resources/nfe/MunIBGE");
   for (const QFileInfo& f : municipios.entryInfoList({QStringLiteral("MunIBGE-UF*.txt")}, QDir::Files))
     QFile::copy(f.absoluteFilePath(), destino.filePath("MunIBGE/" + f.fileName()));
+  // The service-note component's city and provider tables.
+  destino.mkpath(QStringLiteral("NFSe/ArqIni"));
+  QDir tabelasNfse(Fontes() + "/resources/nfse/ArqIni");
+  for (const QFileInfo& f : tabelasNfse.entryInfoList(QDir::Files))
+    QFile::copy(f.absoluteFilePath(), destino.filePath("NFSe/ArqIni/" + f.fileName()));
   // The folders scripts/pasta.sh creates.
   QFile pastas(Fontes() + "/resources/pastas.txt");
   if (pastas.open(QIODevice::ReadOnly | QIODevice::Text))

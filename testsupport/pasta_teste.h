@@ -1,8 +1,8 @@
 #pragma once
 // A temporary program folder laid out as run.sh lays it: the shipped INI files
 // under ini/, the pictures under figuras/, the IBGE city files under
-// MunIBGE/ and the folders of resources/pastas.txt.  PastaSistema points at
-// it during the test.
+// MunIBGE/, the service-note tables under NFSe/ArqIni/ and the folders of
+// resources/pastas.txt.  PastaSistema points at it during the test.
 #include <QString>
 #include <QTemporaryDir>
 #include <memory>

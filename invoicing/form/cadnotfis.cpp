@@ -285,6 +285,7 @@ void FormNotaFiscal::FormCreate() {
       this, CasasDoFormato(LerTabelaConfig(QStringLiteral("ForQuaVen"), QStringLiteral("6.2"))),
       CasasDoFormato(LerTabelaConfig(QStringLiteral("ForValUniVen"), QStringLiteral("8.2"))));
   LigarComandosSaida();
+  LigarComandosNFSe();
 }
 
 QString FormNotaFiscal::CnpjEmpresa() const {

@@ -44,6 +44,7 @@ class tNavigatorNew;
 class tDbGridNew;
 class TransacaoProcedimento;
 class TVAZaNFe;
+class TVAZaNFSe;
 class tRelSof1;
 struct RelatoriosDanfe;
 struct NcmAusenteNFe;
@@ -147,6 +148,24 @@ public:
   void ConfigurarNotaFiscal1Click();
   void Etiquetas1Click();
 
+  // ---- Service notes ---------------------------------------------------------------
+  TVAZaNFSe* VAZaNFSe1 = nullptr;
+  // "Movimento > Nota Fiscal de Serviços Eletrônica > Sarandi > Exportar".
+  QAction* Exportar1 = nullptr;
+  QFrame* pNotFisEnv = nullptr;
+  TDBGrid* dbgSelNot = nullptr;
+  // The component's list filled with one RPS per key of lista ("c;c;...").
+  void PrepararComponenteNFSe(const QString& lista);
+  // The day's service notes chosen in pNotFisEnv; empty when none or cancelled.
+  QString SelecionarNotasLote();
+  void Exportar1Click();
+  // The archived service note "\Db\Xml\NFSe\" + numero + "-nfse.xml".
+  QString XmlNotaServico(const QString& numero) const;
+  // Its DANFSE as PDF beside it, made when missing.
+  void PdfNotaServico(const QString& xml);
+  // The DANFSE of the current note (NumNFS) on the current printer.
+  void ImprimirNotaServico(int copias);
+
   // ---- The record (invoice record and its tables) ------------------------------
   // Writes the status triple of the current note without the edit guard and
   // the post checks.
@@ -248,6 +267,7 @@ public:
 
 private:
   void LigarComandosSaida();
+  void LigarComandosNFSe();
   // After the controls by model: the output commands that can run.
   void HabilitarComandosSaida();
   tRelSof1* relCopia_ = nullptr;   // the copy report's engine while it runs

@@ -51,8 +51,25 @@ QString EscolherCertificadoLoja(QWidget* dono, const std::vector<CertificadoUsua
   return lista[itens->currentRow()].numeroSerie;
 }
 
+EscolhaCertificadoNota& EscolhaInstaladaCertificado() {
+  static EscolhaCertificadoNota escolha;
+  return escolha;
+}
+
+// The shared chooser when the main window installed it; its last day of
+// validity counts to the end of that day.
+QString EscolherCertificadoInstalado(QWidget* dono, const QString& senha, const std::vector<CertificadoUsuario>& lista,
+                                     QDateTime& fim) {
+  if (!EscolhaInstaladaCertificado() || !dono) return EscolherCertificadoLoja(dono, lista, fim);
+  QString numeroSerie;
+  QDate validade;
+  if (!EscolhaInstaladaCertificado()(*dono, senha, numeroSerie, validade)) return {};
+  fim = validade.isValid() ? QDateTime(validade, QTime(23, 59, 59)) : QDateTime();
+  return numeroSerie;
+}
+
 QString AvisarVencimento(QWidget* dono, const CertificadoUsuario& atual, const std::vector<CertificadoUsuario>& lista,
-                         const QString& serial) {
+                         const QString& serial, const QString& senha) {
   const QDateTime vence = atual.fim.toLocalTime();
   const QDateTime agora = Relogio::Agora();
   const QDate hoje = agora.date();
@@ -66,7 +83,7 @@ QString AvisarVencimento(QWidget* dono, const CertificadoUsuario& atual, const s
       vence.date() < hoje ? 1 : 4, {1, 2}, {QStringLiteral("Já instalei novo"), QStringLiteral("Ainda não comprei")});
   if (r != 1) return venceu ? QString() : serial;
   QDateTime fim;
-  const QString escolhido = EscolherCertificadoLoja(dono, lista, fim);
+  const QString escolhido = EscolherCertificadoInstalado(dono, senha, lista, fim);
   if (escolhido.isEmpty()) return {};
   if (fim < QDateTime(hoje, QTime(0, 0))) {
     ExibirMensagem(QStringLiteral("Certificado vencido"),
@@ -76,6 +93,8 @@ QString AvisarVencimento(QWidget* dono, const CertificadoUsuario& atual, const s
   return escolhido;
 }
 }  // namespace
+
+void DefinirEscolhaCertificadoNota(EscolhaCertificadoNota escolha) { EscolhaInstaladaCertificado() = std::move(escolha); }
 
 QString ProcurarNovoCertificado(QWidget* dono, const QString& Serial, const QString& Cnpj, const QString& senha,
                                 bool todoDia) {
@@ -87,7 +106,7 @@ QString ProcurarNovoCertificado(QWidget* dono, const QString& Serial, const QStr
   for (const CertificadoUsuario& c : lista)
     if (Substituto(c, serial, Cnpj, inicioHoje)) return c.numeroSerie;
   for (const CertificadoUsuario& c : lista)
-    if (c.numeroSerie == serial) return AvisarVencimento(dono, c, lista, serial);
+    if (c.numeroSerie == serial) return AvisarVencimento(dono, c, lista, serial, senha);
   ExibirMensagem(QStringLiteral("Certificado não encontrado"),
                  QStringLiteral("O certificado de número de série ") + serial +
                      QStringLiteral(" não está entre os certificados instalados."),

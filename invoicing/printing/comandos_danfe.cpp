@@ -82,7 +82,11 @@ void FormNotaFiscal::ImprimirNFe1Click() {
       rel->TelaConfigurarImpressao(nullptr) != 1)
     return;
   // Service notes print through their own component.
-  if (gModNotFis != QLatin1String("55") && gModNotFis != QLatin1String("65")) return;
+  if (gModNotFis != QLatin1String("55") && gModNotFis != QLatin1String("65")) {
+    ImprimirNotaServico(ConverterInteiro(LerValorIni(rel->Arquivo, QStringLiteral("Configuracoes"),
+                                                     QStringLiteral("QuantidadeCopias"), QStringLiteral("1"))));
+    return;
+  }
   TVAZaDFeDANFeReport* danfe = VAZaNFe1->DANFE();
   if (!danfe) return;
   if (!variante_.ImpressoraDoRelatorio) danfe->Impressora = ImpressoraAtual().nome;

@@ -70,18 +70,24 @@ void FormNotaFiscal::EnviarEmailNFe1Click() {
                            2, {1, 2}, {QStringLiteral("&Abrir"), QStringLiteral("&Não abrir")}) != 1)
     return;
   const QString chave = eChaAceNfe->text();
-  const QString xml = ResolverCaminho(QStringLiteral("\\Db\\xml\\") + vPasNot + u'\\' + vPasNot + chave + u'-' +
-                                      vPasNot + QStringLiteral(".xml"));
+  const bool servico = gModNotFis == QLatin1String("01");
+  const QString xml = servico ? XmlNotaServico(chave)
+                              : ResolverCaminho(QStringLiteral("\\Db\\xml\\") + vPasNot + u'\\' + vPasNot + chave +
+                                                u'-' + vPasNot + QStringLiteral(".xml"));
   if (!QFile::exists(xml)) {
     ExibirMensagem(QStringLiteral("Erro ao Enviar E-mail!"), QStringLiteral("Não foi encontrado o Xml desta nota."), 1, 1);
     return;
   }
-  auto* danfe = dynamic_cast<RelatorioDanfe*>(VAZaNFe1->DANFE());
-  TNotasFiscais& notas = VAZaNFe1->NotasFiscais();
-  notas.Clear();
-  if (danfe && notas.LoadFromFile(xml, false) && notas.Count() > 0 &&
-      !QFile::exists(danfe->ArquivoPdf(notas.Items(0).NFe())))
-    notas.Items(0).ImprimirPDF();
+  if (servico) {
+    PdfNotaServico(xml);
+  } else {
+    auto* danfe = dynamic_cast<RelatorioDanfe*>(VAZaNFe1->DANFE());
+    TNotasFiscais& notas = VAZaNFe1->NotasFiscais();
+    notas.Clear();
+    if (danfe && notas.LoadFromFile(xml, false) && notas.Count() > 0 &&
+        !QFile::exists(danfe->ArquivoPdf(notas.Items(0).NFe())))
+      notas.Items(0).ImprimirPDF();
+  }
   std::unique_ptr<TForm> email(FormularioEmailNota(gModNotFis, p->FieldByName(QStringLiteral("Cod"))->AsString()));
   if (!email) return;
   bool achou = false;

@@ -2,6 +2,7 @@
 
 #include "invoicing/printing/danfce.h"
 #include "invoicing/printing/danfe_nfe.h"
+#include "invoicing/printing/danfse.h"
 
 namespace {
 void MargensDanfe(RelatorioDanfe& r, double inferior, double superior, double esquerda, double direita) {
@@ -13,7 +14,9 @@ RelatoriosDanfe::RelatoriosDanfe(QObject* dono, int casasQuantidade, int casasVa
     : VAZaNFeDANFEQR1(new DanfeNFe(dono)),
       VAZaNFCeDANFECeRL1(new DanfceRelatorio(80, dono)),
       VAZaNFCeDANFECeRL2(new DanfceRelatorio(58, dono)),
-      VAZaNFeDANFCeFortesA41(new DanfceRelatorio(0, dono)) {
+      VAZaNFeDANFCeFortesA41(new DanfceRelatorio(0, dono)),
+      VAZaNFSeDANFSeQR1(new DanfseRelatorio(dono)) {
+  VAZaNFSeDANFSeQR1->setObjectName(QStringLiteral("VAZaNFSeDANFSeQR1"));
   VAZaNFeDANFEQR1->setObjectName(QStringLiteral("VAZaNFeDANFEQR1"));
   VAZaNFCeDANFECeRL1->setObjectName(QStringLiteral("VAZaNFCeDANFECeRL1"));
   VAZaNFCeDANFECeRL2->setObjectName(QStringLiteral("VAZaNFCeDANFECeRL2"));

@@ -3,17 +3,21 @@
 // PKCS#12 files made by openssl: the first usable one with the issuer's CNPJ
 // replaces the configured one; expired, keyless and not-yet-valid ones are
 // skipped; once a day except for the older form with an expired
-// certificate; the expiry warning and the choice of an expired one.
+// certificate; the expiry warning, the choice of an expired one, and the
+// choice through the NF-e settings' chooser.
 #include <gtest/gtest.h>
 
 #include <QDialog>
 #include <QDir>
 #include <QListWidget>
 #include <QProcess>
+#include <QTableWidget>
 #include <QTemporaryDir>
 
 #include "foundation/db/tests/qstring_gtest.h"
+#include "invoicing/nfe/certificado_novo.h"
 #include "invoicing/tests/nota_formulario_teste.h"
+#include "shell/dados_nfe_controles.h"
 
 namespace {
 
@@ -108,6 +112,33 @@ TEST_F(CertificadoNovo, VencidoAvisaEEscolhaDeVencidoRecusada) {
             "Entre em contato com a empresa onde foi comprado (Correio, Serasa, etc) e peça renovação.");
   EXPECT_EQ(pedidos.front().figura, 1);
   EXPECT_EQ(pedidos.front().legendas, QStringList({"Já instalei novo", "Ainda não comprei"}));
+}
+
+// With the NF-e settings' chooser installed (as the program does at
+// start-up), "Já instalei novo" shows that chooser and takes its choice.
+TEST_F(CertificadoNovo, JaInstaleiNovoPeloEscolhedorDasConfiguracoes) {
+  Certificado("a", "A1", 1, "EMPRESA TESTE:" + CnpjCert);
+  Certificado("b", "B2", 30, "OUTRA:" + CnpjCert);
+  DiasDepois(3);
+  DefinirEscolhaCertificadoNota([](QWidget& dono, const QString& senha, QString& numeroSerie, QDate& validade) {
+    EscolhaCertificado escolha;
+    if (!EscolherCertificadoNFe(dono, senha, escolha)) return false;
+    numeroSerie = escolha.numeroSerie;
+    validade = escolha.validade;
+    return true;
+  });
+  auto f = Abrir();
+  dialogos.EsperarMensagem("Certificado venceu dia ", 1);
+  dialogos.EsperarModal("fCertificados", [](QWidget& w) {
+    auto* grade = w.findChild<QTableWidget*>("gCertificados");
+    for (int i = 0; i < grade->rowCount(); ++i)
+      if (grade->item(i, 0)->text() == "B2") grade->selectRow(i);
+    return int(QDialog::Accepted);
+  });
+  const QString escolhido = f->ProcurarNovoCertificado("A1", "00000000000000");
+  DefinirEscolhaCertificadoNota({});
+  EXPECT_EQ(escolhido, "B2");
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
 }
 
 // Still valid today: "Ainda não comprei" keeps the configured serial.

@@ -46,15 +46,19 @@ xmlNode* FilhoDSigAss(xmlNode* pai, const char* nome) {
 }
 
 // The signature template inserted before the last closing tag of
-// docElement: the last signature child of the last such element.
+// docElement: the last signature child of the last such element that has
+// one (an element may hold another of its own name, as the service
+// note's Rps does).
 xmlNode* ModeloInseridoAss(xmlDoc* doc, const QString& docElement, const QString& noAssinatura) {
   std::vector<xmlNode*> docs;
   ElementosPorNomeDfe(xmlDocGetRootElement(doc), docElement.toUtf8().constData(), docs);
-  if (docs.empty()) return nullptr;
-  xmlNode* achado = nullptr;
-  for (xmlNode* n = docs.back()->children; n; n = n->next)
-    if (NoDSigAss(n, noAssinatura)) achado = n;
-  return achado;
+  for (auto it = docs.rbegin(); it != docs.rend(); ++it) {
+    xmlNode* achado = nullptr;
+    for (xmlNode* n = (*it)->children; n; n = n->next)
+      if (NoDSigAss(n, noAssinatura)) achado = n;
+    if (achado) return achado;
+  }
+  return nullptr;
 }
 
 QString AtributoAss(xmlNode* no, const char* nome) {
