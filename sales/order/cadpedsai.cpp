@@ -110,6 +110,7 @@ void tcadPedSai::Criar() {
   CriarTipoMarketing();
   // The variant's own controls first: the rights table shows or hides them too.
   if (variante_.ExtrasCriacao) variante_.ExtrasCriacao(*this);
+  CriarCamposUsuario();
   AplicarDireitos();
   LigarEventos();
   LigarOperacoesValores();

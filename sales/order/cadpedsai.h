@@ -49,6 +49,7 @@ class AcompanhamentoItem;
 class TRadioGroup;
 class tDbGridNew;
 class tRelSof1;
+class tFiltro;
 struct ItemVendaImposto;
 struct DadosFiscaisVenda;
 enum class CustoLucratividade;
@@ -200,6 +201,9 @@ public:
   Tabela *tMaoObr = nullptr, *tDesAdi = nullptr;
   TDataSource *dsMaoObr = nullptr, *dsDesAdi = nullptr;
   QAction *Despesas1 = nullptr, *Transporte1 = nullptr;
+  // The form's lookup filter (the expense sections while the expenses
+  // panel shows); the item dialog takes a copy.
+  tFiltro* Filtro = nullptr;
   void miMaoObrClick(bool alternar);
   void SpeedButton4Click();
   void SpeedButton5Click();
@@ -222,6 +226,8 @@ protected:
 private:
   void Criar();
   void CriarDadosCalculados();
+  // The data dictionary's user fields of the sale in the header.
+  void CriarCamposUsuario();
   void LerAtalhosBalcao();
   void LigarEventos();
   void AplicarDireitos();
