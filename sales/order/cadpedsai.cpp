@@ -101,6 +101,7 @@ void tcadPedSai::Criar() {
   vForValUniVen = FormatoConfigVenda("ForValUniVen", "8.2");
   vForValUniCus = FormatoConfigVenda("ForValUniCus", "8.2");
   MontarGrade();
+  CriarItensVenda();
   AbrirNoCodigo.clear();
   vAviMerRep = VerificarPermissao(QStringLiteral("AviMerRep"), variante_.Area);
   AltDat = VerificarPermissao(QStringLiteral("AltDat"), variante_.Area);
