@@ -32,6 +32,13 @@ cp "$root"/resources/nfe/MunIBGE/MunIBGE-UF*.txt "$pasta/MunIBGE/"
 mkdir -p "$pasta/Nfe/Schemas"
 cp "$root"/resources/nfe/schemas/* "$pasta/Nfe/Schemas/"
 
+# The stand-ins of the outside programs the forms start from the program
+# folder, as the build leaves them beside the program.
+build="${BUILD_DIR:-$root/build}"
+for programa in DemoWebCam; do
+  if [ -x "$build/app/$programa" ]; then cp "$build/app/$programa" "$pasta/$programa"; fi
+done
+
 # The folders the default configuration names.
 while IFS= read -r sub; do
   case "$sub" in ''|'#'*) continue ;; esac
