@@ -98,6 +98,9 @@ QString ConferenciaEstoque::MontarSql() {
     itens << tItens;
   }
   if (movimentos.isEmpty()) movimentos << QStringLiteral("select 0, 0::numeric where false");
+  // Every batch finds its stock rows by variant: without an index on
+  // iteest.codmer each batch would read the whole stock table.
+  itens << QStringLiteral("iteest");
 
   // Estimated stock: every variant of the batch has a sum (zero without
   // documents); only the stock rows that differ at two decimals change.

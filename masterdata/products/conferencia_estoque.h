@@ -38,8 +38,9 @@ class ConferenciaEstoque {
 public:
   explicit ConferenciaEstoque(OpcoesConferencia opcoes);
 
-  // The tables the recount reads that have no index on CodMer; the caller
-  // creates them (CriarIndiceCodMer) before the first batch.
+  // The tables the recount reads by variant (the document items and the
+  // stock rows) that have no index on CodMer; the caller creates them
+  // (CriarIndiceCodMer) before the first batch.
   QStringList TabelasSemIndice() const;
   // Raises EDatabaseError when the index cannot be made (a table held by
   // another workstation gives up after a few seconds).

@@ -205,4 +205,22 @@ TEST_F(ConferenciaEstoqueForm, CancelarMantemOLoteGravado) {
   EXPECT_EQ(Estoque(1), "50.000");
 }
 
+// The batches find the stock rows and the document items by variant: the
+// recount gives each table it reads by variant an index on CodMer, once.
+TEST_F(ConferenciaEstoqueForm, IndicesPorVarianteCriadosUmaVez) {
+  tcadMer& f = AbrirRegistro();
+  const auto indices = [] {
+    return ExecutarMeu("select string_agg(tablename, ',' order by tablename) from pg_indexes "
+                       "where schemaname = current_schema() and indexdef like '%(codmer)' "
+                       "and tablename in ('iteest', 'itepeden', 'itepedsa')")
+        .Texto(0, 0);
+  };
+  ASSERT_EQ(indices(), "");
+  f.Conferir1Click();
+  EXPECT_EQ(indices(), "iteest,itepeden,itepedsa");
+  f.Conferir1Click();
+  EXPECT_EQ(indices(), "iteest,itepeden,itepedsa");
+  EXPECT_EQ(Estoque(1), "4.000");
+}
+
 }  // namespace
