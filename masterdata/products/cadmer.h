@@ -97,7 +97,7 @@ public:
   // the register hidden.
   void Conferir1Click(QObject* Sender = nullptr);
   bool vCancelar = false;
-  int vLoteConferir = 1000;               // variants per statement
+  int vLoteConferir = 5000;               // variants per statement
   QStringList UltimasCorrecoesEstoque;    // the last recount's list, newest first
 
   // "Outros Campos": the chosen field of every variant, by colour and

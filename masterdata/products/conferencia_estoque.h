@@ -31,7 +31,7 @@ struct OpcoesConferencia {
   bool filtrarEmpresas = false;   // headers kept to the companies of codEstoque
   bool producao = false;   // production transfers count
   bool notaFiscal = false; // the fiscal stock is recounted
-  int lote = 1000;         // variants per statement
+  int lote = 5000;         // variants per statement
 };
 
 class ConferenciaEstoque {

@@ -223,4 +223,17 @@ TEST_F(ConferenciaEstoqueForm, IndicesPorVarianteCriadosUmaVez) {
   EXPECT_EQ(Estoque(1), "4.000");
 }
 
+// A batch reads the items of its range of codes; an inactive variant inside
+// that range, with documents, keeps its stock as it is.
+TEST_F(ConferenciaEstoqueForm, InativoDentroDaFaixaDoLoteFicaComoEsta) {
+  Exec("insert into mercador (cod, codbar, mer, codsecmer, ativo, filtro) values (5, 'E', 'Cinto', 1, 1, 0)");
+  Exec("insert into iteest (codest, codmer, estest) values (1, 5, 9)");
+  Exec("insert into itepeden (codped, codmer, qua) values (1, 4, 30), (1, 5, 2)");
+  tcadMer& f = AbrirRegistro();
+  f.Conferir1Click();
+  EXPECT_EQ(Estoque(4), "0.000");
+  EXPECT_EQ(Estoque(5), "2.000");
+  EXPECT_EQ(Estoque(1), "4.000");
+}
+
 }  // namespace
