@@ -38,6 +38,13 @@ for f in "$root"/resources/nfse/ArqIni/*; do
   [ -e "$pasta/NFSe/ArqIni/$(basename "$f")" ] || cp "$f" "$pasta/NFSe/ArqIni/"
 done
 
+# The stand-ins of the outside programs the forms start from the program
+# folder, as the build leaves them beside the program.
+build="${BUILD_DIR:-$root/build}"
+for programa in DemoWebCam; do
+  if [ -x "$build/app/$programa" ]; then cp "$build/app/$programa" "$pasta/$programa"; fi
+done
+
 # The folders the default configuration names.
 while IFS= read -r sub; do
   case "$sub" in ''|'#'*) continue ;; esac

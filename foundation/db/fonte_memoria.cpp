@@ -75,7 +75,10 @@ int FonteMemoria::Colocar(int indice, int sugerida) {
                             [this](int a, int b) { return Antes(L(a), L(b)); });
   else
     onde = visiveis_.begin() + std::clamp(sugerida, 0, Contagem());
-  return static_cast<int>(visiveis_.insert(onde, indice) - visiveis_.begin());
+  // The insert may move the rows: the position is taken from the vector as
+  // it stands after it (the two sides of a subtraction are unsequenced).
+  const auto colocada = visiveis_.insert(onde, indice);
+  return static_cast<int>(colocada - visiveis_.begin());
 }
 
 int FonteMemoria::Inserida(const Linha& l, int sugerida) {

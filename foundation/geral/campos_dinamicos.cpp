@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QScrollArea>
 #include <QWidget>
+#include <algorithm>
 #include <memory>
 
 #include "foundation/componente.h"
@@ -91,6 +92,21 @@ void AplicarLayoutSalvo(TForm& form, QMenu* popup) {
   }
 }
 
+// Rows below what the container already shows, unless the generic
+// register's own base line applies.
+int LinhaBaseDoContainer(TForm& form, QWidget& container) {
+  const int base = LinhaBase(form);
+  if (form.findChild<QWidget*>(QStringLiteral("sbDad2")) || form.findChild<QWidget*>(QStringLiteral("sb99")))
+    return base;
+  int fundo = 0;
+  for (QWidget* w : FilhosLogicos(&container)) fundo = std::max(fundo, w->geometry().bottom() + 1);
+  return fundo > 0 ? std::max(base, fundo - 28) : base;
+}
+
+bool CampoProprio(const QStringList& proprios, const QString& campo) {
+  return proprios.contains(campo, Qt::CaseInsensitive);
+}
+
 void AplicarPrimeiroCampo(TForm& form) {
   const QString campo = LerValorTela(form.objectName(), QStringLiteral(".PrimeiroCampo"), QStringLiteral("NomeCampo"));
   auto* nav = form.findChild<tNavigatorNew*>(QStringLiteral("nav"));
@@ -138,16 +154,17 @@ QString TabelaDoDataSet(const TDataSet& ds) {
   return branco < 0 ? QString() : resto.left(branco);
 }
 
-void CriarCamposDinamicos(TForm& form, TDataSource& fonte, QWidget& container, QMenu* popup) {
+void CriarCamposDinamicos(TForm& form, TDataSource& fonte, QWidget& container, QMenu* popup,
+                          const QStringList& camposProprios) {
   TDataSet* ds = fonte.DataSet();
   if (!ds) return;
   const LeituraDicionario dic;
   const QString tabela = TabelaDoDataSet(*ds);
-  GradeCampos grade{form, container, LinhaBase(form), 0};
+  GradeCampos grade{form, container, LinhaBaseDoContainer(form, container), 0};
   const QStringList campos = tabela.isEmpty() ? QStringList() : dic.Campos(tabela);
   for (int i = 0; i < campos.size(); ++i) {
     const QString& campo = campos[i];
-    if (FormularioMostra(form, fonte, campo)) continue;
+    if (CampoProprio(camposProprios, campo) || FormularioMostra(form, fonte, campo)) continue;
     CriarCampoDinamico(grade, fonte, dic, tabela, campo);
     if (i == 1 && ds->FieldCount() > 1) ds->Fields()[1]->Required = true;
     if (campo.compare(QLatin1String("COD"), Qt::CaseInsensitive) == 0) continue;

@@ -11,6 +11,7 @@
 // fields.  "Missing from the data set" means: no data-aware control of the
 // form shows that field of the data source.
 #include <QString>
+#include <QStringList>
 
 class QMenu;
 class QWidget;
@@ -31,7 +32,12 @@ TField* CriarCampoPorTipo(TDataSet& ds, const QString& nome, const QString& tipo
 // without ".DB"; a query's word after "from".
 QString TabelaDoDataSet(const TDataSet& ds);
 
-void CriarCamposDinamicos(TForm& form, TDataSource& fonte, QWidget& container, QMenu* popup);
+// camposProprios: columns the form itself keeps (shown, hidden or computed
+// by its own code); they are never made again as user fields.  On a
+// container that already holds designed controls (not the generic
+// register's sbDad2) the rows start below the lowest of them.
+void CriarCamposDinamicos(TForm& form, TDataSource& fonte, QWidget& container, QMenu* popup,
+                          const QStringList& camposProprios = {});
 
 // One grid (tDbGridNew "gri"+table) and navigator ("nav"+table) per detail
 // table of the form's ".layout.tabelas" section, linked to the master on cod.

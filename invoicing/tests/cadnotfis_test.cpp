@@ -660,8 +660,9 @@ TEST_F(FormNota, SelecaoDeEnvioEmMemoria) {
   t.FieldByName("RazSoc")->SetAsString("Ana");
   t.FieldByName("ValLiq")->SetAsFloat(1234.56);
   t.Post();
-  // The posted row read back from the table itself.
-  t.First();
+  // The posted row is the current one.
+  EXPECT_EQ(t.RecNo(), 1);
+  EXPECT_EQ(t.RecordCount(), 1);
   ASSERT_EQ(t.FieldByName("RazSoc")->AsString(), "Ana");
   EXPECT_EQ(t.FieldByName("ValLiq")->DisplayText(), "1.234,56");
   EXPECT_EQ(Contar("select count(*) from notfis"), 0);

@@ -256,6 +256,7 @@ tcadMer::tcadMer(QWidget* dono) : TForm(dono) {
 
   PrepararCadastroLista(*p, Lista1, DBGrid1, findChild<QWidget*>(QStringLiteral("pDad")));
   PrepararFormulario(*this);
+  MostrarAbaFotosLembrada();
   LigarCampos();
   ConcluirCadastroLista(*this, *p, Lista1, DBGrid1, findChild<QWidget*>(QStringLiteral("pDad")));
   seguirEdicao();

@@ -97,7 +97,7 @@ public:
   // the register hidden.
   void Conferir1Click(QObject* Sender = nullptr);
   bool vCancelar = false;
-  int vLoteConferir = 1000;               // variants per statement
+  int vLoteConferir = 5000;               // variants per statement
   QStringList UltimasCorrecoesEstoque;    // the last recount's list, newest first
 
   // "Outros Campos": the chosen field of every variant, by colour and
@@ -157,6 +157,8 @@ public:
   int vNumIma = 0;       // number of the photo shown
   QString vNomFotVis;    // file of the photo shown
   void FotosClick();
+  // A double click on the large picture puts the viewer panel away.
+  void EsconderFotoGrande();
   void CarregarFotos();
   // Stores the JPEG for the product under the first free letter.
   void SalvaImagem(const QString& arquivo);
@@ -201,6 +203,8 @@ private:
   void PrepararCompras();
   void PrepararExibicao();
   void PrepararFotos();
+  // The "Fotos" tick the user left on brings the photo tab back.
+  void MostrarAbaFotosLembrada();
   void LigarBotoesPainel(const char* painel, const char* confirmar, const char* cancelar);
   void MostrarNomeDoCodigo(const char* edit, const char* rotulo, const char* sql);
   void VerFoto(const QString& arquivo, int numero);

@@ -3,6 +3,7 @@
 // deleting one and making one the main photo.
 #include <QAction>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -34,6 +35,20 @@ bool NoSiteCadMerFotos(const TDataSet& p) {
   return visSit && !visSit->IsNull() && visSit->AsInteger() == 1;
 }
 
+// A double click on the viewer's large picture.
+class DuploCliqueFotoGrandeCadMer : public QObject {
+public:
+  DuploCliqueFotoGrandeCadMer(tcadMer& form, QObject* dono) : QObject(dono), form_(form) {}
+  bool eventFilter(QObject* alvo, QEvent* e) override {
+    if (e->type() != QEvent::MouseButtonDblClick) return QObject::eventFilter(alvo, e);
+    form_.EsconderFotoGrande();
+    return true;
+  }
+
+private:
+  tcadMer& form_;
+};
+
 // More than 20 days since the last image backup (DatUltBacIma).
 bool BackupImagensAtrasadoCadMer() {
   const QDate ultimo = QDate::fromString(LerTabelaConfig(QStringLiteral("DatUltBacIma"), QStringLiteral("01/01/2015")).trimmed(),
@@ -46,6 +61,21 @@ void tcadMer::FotosClick() {
   const auto* item = Componente<QAction>(this, QStringLiteral("Fotos1"));
   MostrarAba(Componente<QWidget>(this, QStringLiteral("tsFot")), QStringLiteral("Fotos"), item->isChecked());
   CarregarFotos();
+}
+
+void tcadMer::MostrarAbaFotosLembrada() {
+  const auto* item = Componente<QAction>(this, QStringLiteral("Fotos1"));
+  if (item->isVisible() && item->isChecked()) FotosClick();
+}
+
+// The panel is shown lent to a dialog of its own: the dialog closes with it.
+void tcadMer::EsconderFotoGrande() {
+  QWidget* painel = iFotGra_;   // lent to its dialog, the panel is found from the picture
+  while (painel && painel->objectName() != QLatin1String("pVisFot")) painel = painel->parentWidget();
+  if (!painel) return;
+  if (auto* dialogo = qobject_cast<TForm*>(painel->window()); dialogo && dialogo != this)
+    dialogo->SetModalResult(mrCancel);
+  painel->hide();
 }
 
 void tcadMer::CarregarFotos() {
@@ -170,6 +200,7 @@ void tcadMer::PrepararFotos() {
   iFotGra_ = Componente<QLabel>(this, QStringLiteral("iFotGra"));
   bAntFot_ = botao("bAntFot");
   bProFot_ = botao("bProFot");
+  iFotGra_->installEventFilter(new DuploCliqueFotoGrandeCadMer(*this, iFotGra_));
   connect(botao("bInsFot"), &QPushButton::clicked, this, [this] { InserirFotoClick(); });
   connect(botao("bExcFot"), &QPushButton::clicked, this, [] {
     ExibirMensagem(QStringLiteral("Excluir imagem"), QStringLiteral("Click na imagem com o botão direito do mouse"), 4, 1);

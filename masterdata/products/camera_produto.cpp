@@ -7,11 +7,16 @@
 #include "foundation/processos.h"
 #include "foundation/sessao/sessao.h"
 
-QString CapturarFotoCamera() {
+QString CaminhoCameraProduto() {
   const QFileInfo programa(ResolverCaminho(QStringLiteral("\\DemoWebCam")));
-  if (!programa.isFile() || !programa.isExecutable()) return {};
+  return programa.isFile() && programa.isExecutable() ? programa.absoluteFilePath() : QString();
+}
+
+QString CapturarFotoCamera() {
+  const QString programa = CaminhoCameraProduto();
+  if (programa.isEmpty()) return {};
   QDir::setCurrent(PastaSistema);
-  ExecutarAguardandoMensagens({programa.absoluteFilePath()});
+  ExecutarAguardandoMensagens({programa});
   const QString capturada = ResolverCaminho(QStringLiteral("\\ImagemCapturada.jpg"));
   return QFileInfo(capturada).isFile() ? capturada : QString();
 }

@@ -21,6 +21,11 @@ struct ParContagem {
   bool soProducao = false;
 };
 
+// The items of a batch are read as one range of the CodMer index (the
+// batch's lowest to highest variant: the variants come in code order); the
+// sums keep only the batch's own variants.
+const char* const kFaixaLoteConferencia = " where i.codmer between $3 and $4";
+
 const char* const kSinalEntSaiConferencia =
     "case upper(trim(h.entsai)) when 'E' then i.qua when 'S' then -i.qua else 0 end";
 
@@ -88,7 +93,7 @@ QString ConferenciaEstoque::MontarSql() {
     if (!TemColunasConferencia(colunas, tItens, {QString::fromLatin1(p.ligacao), QStringLiteral("codmer"), qua}) ||
         !TemColunasConferencia(colunas, tCab, QStringList{QStringLiteral("cod")} + p.colunasCabecalho))
       continue;
-    QString condicao = QStringLiteral(" where i.codmer = any($1::int[])");
+    QString condicao = QString::fromLatin1(kFaixaLoteConferencia);
     if (*p.condicao) condicao += QStringLiteral(" and ") + QString::fromLatin1(p.condicao);
     if (empresas && TemColunasConferencia(colunas, tCab, {QStringLiteral("codcat")}))
       condicao += QStringLiteral(" and h.codcat in (select cod from categori where codest = $2)");
@@ -98,11 +103,14 @@ QString ConferenciaEstoque::MontarSql() {
     itens << tItens;
   }
   if (movimentos.isEmpty()) movimentos << QStringLiteral("select 0, 0::numeric where false");
+  // Every batch finds its stock rows by variant: without an index on
+  // iteest.codmer each batch would read the whole stock table.
+  itens << QStringLiteral("iteest");
 
   // Estimated stock: every variant of the batch has a sum (zero without
   // documents); only the stock rows that differ at two decimals change.
   QString sql = QStringLiteral(
-      "with var as (select unnest($1::int[]) as cod), "
+      "with var as (select v.cod from unnest($1::int[]) as v(cod) where v.cod between $3::int and $4::int), "
       "mov(codmer, q) as (") + movimentos.join(QStringLiteral(" union all ")) + QStringLiteral("), "
       "soma as (select var.cod, round(coalesce(sum(mov.q), 0), 4) as s from var left join mov on mov.codmer = var.cod "
       "group by var.cod), "
@@ -123,7 +131,7 @@ QString ConferenciaEstoque::MontarSql() {
     const bool temEnt = TemColunasConferencia(colunas, QStringLiteral("notfis"), {QStringLiteral("ent")});
     const bool temCfo = TemColunasConferencia(colunas, QStringLiteral("itenotfi"), {QStringLiteral("cfo")}) &&
                         TemColunasConferencia(colunas, QStringLiteral("cfo"), {QStringLiteral("cfo"), QStringLiteral("tipmovfis")});
-    QString cond = QStringLiteral(" where i.codmer = any($1::int[])");
+    QString cond = QString::fromLatin1(kFaixaLoteConferencia);
     if (temCan) cond += QStringLiteral(" and coalesce(h.can, 0) <> 1");
     if (temCfo)
       cond += QStringLiteral(" and not exists (select 1 from cfo c where trim(c.cfo::text) = trim(i.cfo::text) "
@@ -202,7 +210,8 @@ std::vector<CorrecaoEstoque> ConferenciaEstoque::ProximoLote() {
   proxima_ = fim;
   std::vector<CorrecaoEstoque> correcoes;
   if (cods.empty()) return correcoes;
-  const ResultadoPg r = ExecutarMeu(sql_, {ListaInteirosConferencia(cods), opcoes_.codEstoque});
+  const auto [menor, maior] = std::minmax_element(cods.begin(), cods.end());
+  const ResultadoPg r = ExecutarMeu(sql_, {ListaInteirosConferencia(cods), opcoes_.codEstoque, *menor, *maior});
   for (int n = 0; n < r.Linhas(); ++n) {
     const int cod = InteiroEm(r, n, 1);
     correcoes.push_back({cod, referencias.value(cod), DecimalEm(r, n, 2), DecimalEm(r, n, 3), InteiroEm(r, n, 0) == 1});

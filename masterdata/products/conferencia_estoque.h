@@ -31,15 +31,16 @@ struct OpcoesConferencia {
   bool filtrarEmpresas = false;   // headers kept to the companies of codEstoque
   bool producao = false;   // production transfers count
   bool notaFiscal = false; // the fiscal stock is recounted
-  int lote = 1000;         // variants per statement
+  int lote = 5000;         // variants per statement
 };
 
 class ConferenciaEstoque {
 public:
   explicit ConferenciaEstoque(OpcoesConferencia opcoes);
 
-  // The tables the recount reads that have no index on CodMer; the caller
-  // creates them (CriarIndiceCodMer) before the first batch.
+  // The tables the recount reads by variant (the document items and the
+  // stock rows) that have no index on CodMer; the caller creates them
+  // (CriarIndiceCodMer) before the first batch.
   QStringList TabelasSemIndice() const;
   // Raises EDatabaseError when the index cannot be made (a table held by
   // another workstation gives up after a few seconds).

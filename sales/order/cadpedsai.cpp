@@ -106,6 +106,7 @@ void tcadPedSai::Criar() {
   vForValUniVen = FormatoConfigVenda("ForValUniVen", "8.2");
   vForValUniCus = FormatoConfigVenda("ForValUniCus", "8.2");
   MontarGrade();
+  CriarItensVenda();
   AbrirNoCodigo.clear();
   vAviMerRep = VerificarPermissao(QStringLiteral("AviMerRep"), variante_.Area);
   AltDat = VerificarPermissao(QStringLiteral("AltDat"), variante_.Area);
@@ -115,6 +116,7 @@ void tcadPedSai::Criar() {
   CriarTipoMarketing();
   // The variant's own controls first: the rights table shows or hides them too.
   if (variante_.ExtrasCriacao) variante_.ExtrasCriacao(*this);
+  CriarCamposUsuario();
   AplicarDireitos();
   LigarEventos();
   LigarOperacoesValores();

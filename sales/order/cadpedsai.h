@@ -11,9 +11,12 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "foundation/decimal.h"
 #include "foundation/ui/form.h"
@@ -49,6 +52,7 @@ class AcompanhamentoItem;
 class TRadioGroup;
 class tDbGridNew;
 class tRelSof1;
+class tFiltro;
 struct ItemVendaImposto;
 struct DadosFiscaisVenda;
 enum class CustoLucratividade;
@@ -95,6 +99,8 @@ public:
   QTabWidget* PageControl1;
   QWidget* tsPro;
   QTableWidget *sgIte, *sgTot;
+  // The items of the sale shown (`itepedsa` with their product's columns).
+  Consulta* tItePed = nullptr;
   QPushButton *BitBtn1, *SpeedButton3, *SpeedButton1;
   // The tax panel's commands and the menu operations on sale values: hooks
   // enabled once their procedures exist.
@@ -200,6 +206,9 @@ public:
   Tabela *tMaoObr = nullptr, *tDesAdi = nullptr;
   TDataSource *dsMaoObr = nullptr, *dsDesAdi = nullptr;
   QAction *Despesas1 = nullptr, *Transporte1 = nullptr;
+  // The form's lookup filter (the expense sections while the expenses
+  // panel shows); the item dialog takes a copy.
+  tFiltro* Filtro = nullptr;
   void miMaoObrClick(bool alternar);
   void SpeedButton4Click();
   void SpeedButton5Click();
@@ -222,6 +231,16 @@ protected:
 private:
   void Criar();
   void CriarDadosCalculados();
+  // The data dictionary's user fields of the sale in the header.
+  void CriarCamposUsuario();
+  // The item data set: made once, opened on the sale shown.
+  void CriarItensVenda();
+  void AbrirItensVenda(int cod);
+  void CarregarImpostosItensVenda(int cod);
+  void tItePedCalcFields();
+  // Per item: tax name, rate, value and base of the taxes shown in item grids.
+  std::map<int, std::vector<std::array<QString, 4>>> impostosItensVenda_;
+  bool colunasImpostoItens_ = false;
   void LerAtalhosBalcao();
   void LigarEventos();
   void AplicarDireitos();

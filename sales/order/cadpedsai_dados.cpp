@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QStringList>
 #include <QTableWidget>
+#include <set>
 
 #include "business/sql_meu.h"
 #include "foundation/db/dataset.h"
@@ -40,6 +41,21 @@ void EscreverGradeVenda(QTableWidget* g, int linha, int coluna, const QString& t
 Decimal CampoDecimalVenda(const TDataSet* p, const char* nome) {
   const TField* f = p->FindField(QLatin1String(nome));
   return f ? f->AsCurrency() : Decimal();
+}
+
+// The item data set's row as the grid reads it (columns 0 to 18): numbers
+// in their plain form ("2.5"), the rest as shown.
+QStringList ValoresItemVenda(const TDataSet& itens) {
+  static const char* const colunas[] = {"cod",    "codped", "codmer", "codbar", "mer",    "uni",    "quaven",
+                                        "valven", "porcom", "valcus", "tipsec", "pesliq", "pesbru", "codtam",
+                                        "codpad", "pad",    "valdes", "coditepedsai", "desite"};
+  static const std::set<int> numeros = {6, 7, 8, 9, 11, 12, 16};
+  QStringList v;
+  for (int c = 0; c < 19; ++c) {
+    const TField* f = itens.FieldByName(QLatin1String(colunas[c]));
+    v << (f->IsNull() ? QString() : numeros.count(c) ? f->AsCurrency().TextoSimples() : f->AsString());
+  }
+  return v;
 }
 
 ValoresVenda ValoresDoCabecalhoVenda(const TDataSet* p) {
@@ -125,25 +141,16 @@ void tcadPedSai::dspDataChange() {
 
 void tcadPedSai::RecarregarItens() {
   sgIte->setRowCount(0);
+  AbrirItensVenda(CodPedAtu);
   if (CodPedAtu == 0) return;
-  const ResultadoPg r = ExecutarMeu(
-      QStringLiteral("select i.cod, i.codped, i.codmer, m.codbar, m.mer, m.uni, i.quaven, i.valven, i.porcom, "
-                     "i.valcus, s.tip, m.pesliq, m.pesbru, m.codtam, m.codpad, pm.padmer, i.valdes, "
-                     "coalesce(i.coditepedsai, 0), d.des "
-                     "from itepedsa i left join mercador m on m.cod = i.codmer "
-                     "left join secmer s on s.cod = m.codsecmer left join padmer pm on pm.cod = m.codpad "
-                     "left join desips d on d.coditepedsai = i.cod "
-                     "where i.codped = $1 order by coalesce(i.coditepedsai, 0) > 0, i.cod"),
-      {CodPedAtu});
-  for (int i = 0; i < r.Linhas(); ++i) {
-    QStringList v;
-    for (int c = 0; c < 19; ++c) v << TextoEm(r, i, c);
-    const int pai = InteiroEm(r, i, 17);
+  for (tItePed->First(); !tItePed->Eof(); tItePed->Next()) {
+    const QStringList v = ValoresItemVenda(*tItePed);
+    const int pai = v[17].toInt();
     if (pai > 0) {
       // A sub-item adds its price to its parent's row.
       const int linha = LinhaDoItem(pai);
       if (linha < 0) continue;
-      const Decimal preco = LerGradeVenda(sgIte, linha, 7) + DecimalEm(r, i, 7);
+      const Decimal preco = LerGradeVenda(sgIte, linha, 7) + Decimal::LerSimples(v[7]).value_or(Decimal());
       EscreverGradeVenda(sgIte, linha, 7, FormatarValorItem(vForValUniVen, preco));
       EscreverGradeVenda(sgIte, linha, 8,
                          FormatarValorItem(QStringLiteral("%9n"),

@@ -21,6 +21,7 @@
 #include "foundation/sessao/sessao.h"
 #include "foundation/ui/dbedit.h"
 #include "foundation/ui/editbarr.h"
+#include "foundation/ui/filtro.h"
 #include "sales/documents/acompanhamento_item.h"
 #include "sales/documents/visultcom.h"
 #include "foundation/texto/formato_n.h"
@@ -90,6 +91,7 @@ void tcadPedSai::SelecionarItem(int codItem) {
 
 void tcadPedSai::PrepararDialogoItem(TmovInsPro& d) {
   const QString area = Variante().Area;
+  d.Filtro->SetFiltro(Filtro ? Filtro->Filtro() : QStringList());
   d.NumTab = NumTab;
   d.PorRea = PorRea;
   d.vMudValUni = VerificarPermissao(QStringLiteral("MudValUni"), area);

@@ -29,6 +29,7 @@
 #include "foundation/ui/datasource.h"
 #include "foundation/ui/dbgrid.h"
 #include "foundation/ui/dbedit.h"
+#include "foundation/ui/filtro.h"
 #include "foundation/ui/menu.h"
 #include "foundation/ui/paineis.h"
 #include "foundation/ui/registro.h"
@@ -36,6 +37,7 @@
 #include "sales/order/cadpedsai.h"
 #include "sales/order/despesas_adicionais.h"
 #include "sales/order/eventos_campo.h"
+#include "sales/order/filtro_despesas_venda.h"
 #include "ui_cadpedsai_maoobra.h"
 
 namespace {
@@ -70,6 +72,9 @@ void tcadPedSai::CriarPainelMaoObra() {
   pMaoObr->hide();
   pEntMaoObr->hide();
   pDes->setVisible(VerificarPermissao(QStringLiteral("VisDesAdi"), Variante().Area));
+  Filtro = new tFiltro(this);
+  Filtro->setObjectName(QStringLiteral("Filtro"));
+  if (pDes->isVisibleTo(this)) Filtro->SetFiltro(FiltroDespesasVenda(SecoesDespesaAdicional));
 
   tMaoObr = new Tabela(this);
   tMaoObr->setObjectName(QStringLiteral("tMaoObr"));

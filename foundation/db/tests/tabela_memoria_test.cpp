@@ -134,4 +134,23 @@ TEST_F(TabelaMemoriaBanco, CopiaOsRegistrosDaConsultaPeloNomeSemGravarNada) {
   EXPECT_EQ(c.Fields()[0]->AsString(), "1=10.0000;2=7.2500;3=1.0000");
 }
 
+// A posted row is the current one, also when the rows kept in memory grow
+// (the first row, and every row that outgrows the room kept for them):
+// rows inserted before the first one, each read back at once.
+TEST_F(TabelaMemoriaBanco, LinhaGravadaFicaComoAtualQuandoAsLinhasCrescem) {
+  auto t = GradeMemoriaTeste();
+  for (int n = 1; n <= 20; ++n) {
+    t->First();
+    n == 1 ? t->Append() : t->Insert();
+    t->FieldByName("CodBar")->SetAsString(QStringLiteral("R%1").arg(n));
+    t->FieldByName("Ord")->SetAsInteger(n);
+    t->Post();
+    ASSERT_EQ(t->RecNo(), 1) << n;
+    ASSERT_EQ(t->FieldByName("Ord")->AsInteger(), n);
+    ASSERT_EQ(t->RecordCount(), n);
+  }
+  t->Last();
+  EXPECT_EQ(t->FieldByName("CodBar")->AsString(), "R1");
+}
+
 }  // namespace

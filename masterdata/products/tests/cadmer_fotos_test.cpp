@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -207,6 +208,44 @@ TEST_F(CadMerFotos, VisualizadorPercorreAsFotosDaReferencia) {
     return int(mrOk);
   });
   v->ShowModal();
+}
+
+// The "Fotos" tick is the user's: left on, the next opening shows the photo
+// tab again; another user's register opens without it.
+TEST_F(CadMerFotos, MarcaFotosLembradaPorUsuario) {
+  const QString usuario = Pg.gCodUsuario;
+  AbaFotos().Close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  struct Caso { const char* usuario; bool marcado; };
+  const Caso casos[] = {{"", true}, {"77", false}};
+  for (const Caso& c : casos) {
+    Pg.gCodUsuario = *c.usuario ? QString::fromLatin1(c.usuario) : usuario;
+    tcadMer& f = AbrirRegistro();
+    auto* abas = f.findChild<QTabWidget*>("pc");
+    EXPECT_EQ(f.findChild<QAction*>("Fotos1")->isChecked(), c.marcado) << c.usuario;
+    EXPECT_EQ(abas->indexOf(f.findChild<QWidget*>("tsFot")) >= 0, c.marcado) << c.usuario;
+    f.Close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  Pg.gCodUsuario = usuario;
+}
+
+// A double click on the viewer's large picture puts the panel away.
+TEST_F(CadMerFotos, DuploCliqueNaFotoGrandeFechaOPainel) {
+  tcadMer& f = AbaFotos();
+  Inserir(f, Jpeg("um.jpg", Qt::red));
+  int resultado = -1;
+  dialogos.EsperarModal("fVisFot", [&resultado](QWidget& w) {
+    auto* foto = w.findChild<QLabel*>("iFotGra");
+    EXPECT_NE(foto, nullptr);
+    if (foto) QTest::mouseDClick(foto, Qt::LeftButton);
+    EXPECT_TRUE(w.findChild<QWidget*>("pVisFot")->isHidden());
+    resultado = static_cast<TForm&>(w).ModalResult();
+    return resultado;
+  });
+  QTest::mouseClick(Miniatura(f, 0), Qt::LeftButton);
+  EXPECT_EQ(resultado, int(mrCancel));
+  EXPECT_TRUE(f.findChild<QWidget*>("pVisFot")->isHidden());
 }
 
 }  // namespace

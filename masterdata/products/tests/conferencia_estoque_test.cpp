@@ -205,4 +205,35 @@ TEST_F(ConferenciaEstoqueForm, CancelarMantemOLoteGravado) {
   EXPECT_EQ(Estoque(1), "50.000");
 }
 
+// The batches find the stock rows and the document items by variant: the
+// recount gives each table it reads by variant an index on CodMer, once.
+TEST_F(ConferenciaEstoqueForm, IndicesPorVarianteCriadosUmaVez) {
+  tcadMer& f = AbrirRegistro();
+  const auto indices = [] {
+    return ExecutarMeu("select string_agg(tablename, ',' order by tablename) from pg_indexes "
+                       "where schemaname = current_schema() and indexdef like '%(codmer)' "
+                       "and tablename in ('iteest', 'itepeden', 'itepedsa')")
+        .Texto(0, 0);
+  };
+  ASSERT_EQ(indices(), "");
+  f.Conferir1Click();
+  EXPECT_EQ(indices(), "iteest,itepeden,itepedsa");
+  f.Conferir1Click();
+  EXPECT_EQ(indices(), "iteest,itepeden,itepedsa");
+  EXPECT_EQ(Estoque(1), "4.000");
+}
+
+// A batch reads the items of its range of codes; an inactive variant inside
+// that range, with documents, keeps its stock as it is.
+TEST_F(ConferenciaEstoqueForm, InativoDentroDaFaixaDoLoteFicaComoEsta) {
+  Exec("insert into mercador (cod, codbar, mer, codsecmer, ativo, filtro) values (5, 'E', 'Cinto', 1, 1, 0)");
+  Exec("insert into iteest (codest, codmer, estest) values (1, 5, 9)");
+  Exec("insert into itepeden (codped, codmer, qua) values (1, 4, 30), (1, 5, 2)");
+  tcadMer& f = AbrirRegistro();
+  f.Conferir1Click();
+  EXPECT_EQ(Estoque(4), "0.000");
+  EXPECT_EQ(Estoque(5), "2.000");
+  EXPECT_EQ(Estoque(1), "4.000");
+}
+
 }  // namespace

@@ -387,4 +387,37 @@ TEST_F(VendaValoresForm, UltimasVendasAoLadoDoDialogoDoItemComODireito) {
   }
 }
 
+// The item data set carries, per tax shown in item grids (ExiPed 1), the
+// tax's name, rate, value and base of each item's tax row; the computed
+// item fields follow the item; without the invoicing switch there are none.
+TEST_F(VendaValoresForm, ItensTrazemOsImpostosExibidosPorItem) {
+  Exec("update imposto set exiped = 1 where cod in (1, 4)");
+  Exec("update itepedsa set valdes = 25 where cod = 100");
+  {
+    tcadPedSai& f = AbrirVenda();
+    Consulta* itens = f.tItePed;
+    ASSERT_TRUE(itens->Active());
+    EXPECT_EQ(f.findChild<Consulta*>("tItePed"), itens);
+    EXPECT_EQ(itens->FindField("ItemNomeImpostoISS"), nullptr);   // not shown in item grids
+    ASSERT_TRUE(itens->Locate("cod", 100));
+    EXPECT_EQ(itens->FieldByName("ItemNomeImpostoICMS")->AsString(), "ICMS");
+    EXPECT_EQ(itens->FieldByName("ItemAliImpostoICMS")->AsCurrency().TextoSimples(), "10");
+    EXPECT_EQ(itens->FieldByName("ItemVlrImpostoPIS")->AsCurrency().TextoSimples(), "1.65");
+    EXPECT_EQ(itens->FieldByName("ItemBaseCalculoPIS")->AsCurrency().TextoSimples(), "100");
+    EXPECT_EQ(itens->FieldByName("ValTot")->AsCurrency().TextoSimples(), "100");
+    EXPECT_EQ(itens->FieldByName("ValOri")->AsCurrency().TextoSimples(), "125");
+    EXPECT_EQ(itens->FieldByName("PorDes")->AsCurrency().TextoSimples(), "20");
+    ASSERT_TRUE(itens->Locate("cod", 101));   // an item without tax rows
+    EXPECT_TRUE(itens->FieldByName("ItemVlrImpostoICMS")->IsNull());
+    EXPECT_EQ(itens->FieldByName("ValTot")->AsCurrency().TextoSimples(), "40");
+    EXPECT_EQ(f.sgIte->rowCount(), 2);
+    f.Close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  (*modulos)->NotaFiscal = false;
+  tcadPedSai& f = AbrirVenda();
+  EXPECT_EQ(f.tItePed->FindField("ItemNomeImpostoICMS"), nullptr);
+  EXPECT_EQ(f.sgIte->rowCount(), 2);
+}
+
 }  // namespace

@@ -31,8 +31,11 @@
 #include "foundation/ini/ini.h"
 #include "foundation/sessao/sessao.h"
 #include "business/gbd.h"
+#include "business/secoes.h"
 #include "foundation/ui/dbedit.h"
 #include "foundation/ui/editbarr.h"
+#include "foundation/ui/filtro.h"
+#include "foundation/ui/novolabe.h"
 #include "sales/order/cadpedsai.h"
 #include "sales/order/tests/form_venda_teste.h"
 #include "sales/order/itementry/movinspro.h"
@@ -329,6 +332,69 @@ TEST_F(FormVenda, LargurasGravadasSoQuandoMudam) {
   }
   EXPECT_EQ(LerValorIni("\\ini\\CadPedSai.ini", "SgIte.width", "Mer"), "75");
   EXPECT_EQ(LerValorIni("\\ini\\CadPedSai.ini", "SgIte.width", "CodBar"), "13");
+}
+
+// The dictionary declares the sale's own columns too; only the columns an
+// installation added become editors of the header, below its controls, and
+// they read and write the sale shown.
+TEST_F(FormVenda, CamposDoUsuarioNoCabecalho) {
+  Exec("alter table pedsai add column endent character(60), add column kmvei integer");
+  Exec("update pedsai set endent = 'Rua A', kmvei = 1200 where cod = 10");
+  GravarValorIni("\\ini\\tabelas.ini", "PedSai.campos", "EndEnt", "character(60)");
+  GravarValorIni("\\ini\\tabelas.ini", "PedSai.campos", "KmVei", "integer");
+  GravarValorIni("\\ini\\tabelas.ini", "PedSai.DisplayLabel", "EndEnt", "Endereço Entrega");
+  Exec("insert into config (con, val) values ('NfeNew', '0')");
+  MudarDireito("CadPedSai", 1);
+  AbrirVendasPeloMenu<tcadPedSai>([this](tcadPedSai& f) {
+    auto* endereco = f.findChild<TDBEdit*>("EndEnt");
+    auto* km = f.findChild<TDBEdit*>("KmVei");
+    ASSERT_NE(endereco, nullptr);
+    ASSERT_NE(km, nullptr);
+    EXPECT_EQ(endereco->text().trimmed(), "Rua A");
+    EXPECT_EQ(km->text(), "1200");
+    auto* rotulo = f.findChild<tNovoLabel*>("lEndEnt");
+    ASSERT_NE(rotulo, nullptr);
+    EXPECT_EQ(rotulo->text(), "Endereço Entrega:");
+    // The form's own columns are not made again, shown or not.
+    for (const char* proprio : {"bai", "ValImp", "Exportou", "VenCon", "CodCenCus", "AutTecSof", "ConRec", "ValBru"})
+      EXPECT_EQ(f.findChild<QWidget*>(proprio), nullptr) << proprio;
+    // Below the header's designed controls, inside the header.
+    QWidget* cabecalho = f.findChild<QWidget*>("sbDad");
+    EXPECT_EQ(endereco->parentWidget(), cabecalho);
+    for (QWidget* w : cabecalho->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+      if (w == endereco || w == km || w->objectName() == "lEndEnt" || w->objectName() == "lKmVei") continue;
+      EXPECT_FALSE(w->geometry().intersects(endereco->geometry())) << w->objectName().toStdString();
+    }
+    EXPECT_GE(cabecalho->minimumHeight(), km->geometry().bottom());
+    f.nav->Edit();
+    Digitar(endereco, "Rua B");
+    f.nav->Post();
+  });
+  EXPECT_EQ(Texto("select trim(endent) from pedsai where cod = 10"), "Rua B");
+}
+
+// The item dialog takes the form's lookup filter: the expense sections of
+// the start-up list while the expenses panel shows, nothing without it.
+TEST_F(FormVenda, DialogoDoItemRecebeAsSecoesDeDespesa) {
+  Exec("insert into secmer (cod, secmer, tip) values (4, 'Frete', 11), (5, 'Roupa', 0), (9, 'Montagem', 11)");
+  const ListaSecoes anterior = SecoesDespesaAdicional;
+  CarregarTiposSecao();
+  struct Caso { int direito; QStringList filtro; };
+  const Caso casos[] = {
+      {1, {"coddesadi=codSecMer=4 or codSecMer=9", "coddesadi.campos=codsecmer"}},
+      {0, {}}};
+  for (const Caso& c : casos) {
+    MudarDireito("CadPedSai.VisDesAdi", c.direito);
+    auto f = Abrir();
+    QStringList recebido{"nada"};
+    dialogos.EsperarModal("TmovInsPro", [&recebido](QWidget& w) {
+      recebido = static_cast<TmovInsPro&>(w).Filtro->Filtro();
+      return int(mrCancel);
+    });
+    f->BitBtn1->click();
+    EXPECT_EQ(recebido, c.filtro) << c.direito;
+  }
+  SecoesDespesaAdicional = anterior;
 }
 
 }  // namespace
