@@ -208,6 +208,43 @@ public:
   void DadosProdutorRural1Click();
   void bAltObsNotFisClick();
   void Informarcotaodamoedaestrangeria1Click();
+  // Exibir > "Volumes": the transport dialog on the note's volumes.
+  QAction* Volumes1 = nullptr;
+  void Volumes1Click();
+  // The import declaration of the current item and its addition.
+  QFrame* pDecImp = nullptr;
+  QAction* DeclaraodeImportao1 = nullptr;
+  void DeclaraodeImportao1Click();
+  // The referenced documents of the note.
+  QFrame *pNotFisRef = nullptr, *pInsNotFisRef = nullptr;
+  TDataSource* dsNotFisRef = nullptr;
+  TDBGrid* grdNotFisRef = nullptr;
+  TRadioGroup* rgModNotFisRef = nullptr;
+  QToolButton *SpeedButton11 = nullptr, *SpeedButton13 = nullptr;
+  QAction* InformarNotasFiscaisReferenciadas1 = nullptr;
+  void InformarNotasFiscaisReferenciadas1Click();
+  void rgModNotFisRefClick();
+  void SpeedButton11Click();   // "&Inserir"
+  void SpeedButton13Click();   // "E&xcluir"
+  // The presence indicator; its first character goes into the NF-e.
+  QFrame* pIndPres = nullptr;
+  QComboBox* cbIndPres = nullptr;
+  QAction* IndicadordePresena1 = nullptr;
+  void IndicadordePresena1Click();
+  QString IndicadorPresenca() const;
+  // The links to the public consultation sites.
+  QLabel *Label1 = nullptr, *Label16 = nullptr, *Label17 = nullptr;
+  void Label1Click();
+  void Label16Click();
+  void Label17Click();
+  // The CFOP and category edits of the import panels, and the note's category.
+  QFrame *pImpSisDos = nullptr, *pOpeImpVen = nullptr;
+  QLineEdit *eCodCfo = nullptr, *eNatOpe = nullptr, *eCodCatCfo = nullptr, *eCatCfo = nullptr;
+  QLineEdit *eCodCfo2 = nullptr, *eNatOpe2 = nullptr, *eDatSai2 = nullptr, *eCodCatCfo2 = nullptr,
+            *Edit12 = nullptr;
+  void eCodCatCfoChange(QLineEdit* codigo);
+  void pCatCfoChange();
+  void eDatSaiEnter();
   // The net value of the note being edited (the value columns hold their
   // new values; the tax summary is read again when open).
   void pValFreValidate();
@@ -284,6 +321,13 @@ private:
   void CriarMenusCabecalho();
   void CriarPaineisCabecalho();
   void CriarPainelObservacao();
+  void CriarComandoVolumes();
+  void CriarPainelDeclaracaoImportacao();
+  void MostrarDeclaracaoImportacao(int item);
+  void CriarPaineisReferencias();
+  void GravarReferencia();
+  void CriarLinksConsulta();
+  void CriarEditsImportacao();
   void LigarComponentesCabecalho();
   void MostrarParcelas();
   int CodigoNota() const;

@@ -102,6 +102,11 @@ void FormNotaFiscal::CriarComponentesCabecalho() {
   CriarMenusCabecalho();
   CriarPaineisCabecalho();
   CriarPainelObservacao();
+  CriarComandoVolumes();
+  CriarPainelDeclaracaoImportacao();
+  CriarPaineisReferencias();
+  CriarLinksConsulta();
+  CriarEditsImportacao();
   bAltObsNotFis = new QPushButton(QStringLiteral("A"), valores);
   bAltObsNotFis->setObjectName(QStringLiteral("bAltObsNotFis"));
   campos->addRow(QStringLiteral("Observação:"), bAltObsNotFis);
