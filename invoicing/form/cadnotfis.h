@@ -16,6 +16,7 @@
 #include "foundation/decimal.h"
 #include "foundation/ui/form.h"
 #include "invoicing/form/guardas_nota.h"
+#include "invoicing/form/itens_nota.h"
 #include "invoicing/form/variante_notfis.h"
 
 class QAction;
@@ -42,6 +43,7 @@ class tFiltro;
 class tNavigatorNew;
 class tDbGridNew;
 class TransacaoProcedimento;
+class TransacaoGuarda;
 class TVAZaNFe;
 class tRelSof1;
 struct RelatoriosDanfe;
@@ -270,6 +272,13 @@ public:
   void DBEdit2KeyPress(QChar tecla);
   void DBEdit2Change();
 
+  // ---- Items -------------------------------------------------------------------------
+  // "&Inserir" (through the product dialog), "E&xcluir" and "&Alterar"
+  // (shown disabled: an item changes by going out and in again).
+  QPushButton *SpeedButton1 = nullptr, *SpeedButton2 = nullptr, *SpeedButton3 = nullptr;
+  void BitBtn1Click();
+  void SpeedButton1Click();
+
   // ---- Totals -------------------------------------------------------------------------
   // The item sums and the tax summary of the shown note; the stored gross
   // value and quantity corrected when they disagree with the items.
@@ -328,6 +337,15 @@ private:
   void GravarReferencia();
   void CriarLinksConsulta();
   void CriarEditsImportacao();
+  class SuspensaoCabecalho;
+  void CriarBotoesItens();
+  void ConferirItensPodemMudar(const QString& titulo);
+  NotaDoItem NotaAtualDoItem() const;
+  OpcoesItemNota OpcoesItens() const;
+  void InserirItemColuna(const ItemDigitadoNota& digitado, const OpcoesItemNota& opcoes);
+  void ConcluirMudancaItens(int c, const Decimal& impostos, TransacaoGuarda& transacao);
+  void AbrirItensDaNota(int c);
+  void ExcluirItem(int item, int codMer, const Decimal& qua, const QString& cfo);
   void LigarComponentesCabecalho();
   void MostrarParcelas();
   int CodigoNota() const;

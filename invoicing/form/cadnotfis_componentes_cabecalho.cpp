@@ -107,6 +107,7 @@ void FormNotaFiscal::CriarComponentesCabecalho() {
   CriarPaineisReferencias();
   CriarLinksConsulta();
   CriarEditsImportacao();
+  CriarBotoesItens();
   bAltObsNotFis = new QPushButton(QStringLiteral("A"), valores);
   bAltObsNotFis->setObjectName(QStringLiteral("bAltObsNotFis"));
   campos->addRow(QStringLiteral("Observação:"), bAltObsNotFis);

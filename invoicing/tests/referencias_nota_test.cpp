@@ -13,6 +13,7 @@
 #include <QUrl>
 
 #include "foundation/ini/ini.h"
+#include "foundation/ui/radiogroup.h"
 #include "invoicing/tests/nota_cabecalho_teste.h"
 #include "sales/documents/registro.h"
 #include "sales/documents/travol.h"
