@@ -25,6 +25,7 @@
 #include "foundation/texto/numeros.h"
 #include "foundation/ui/dbgrid.h"
 #include "invoicing/form/cadnotfis.h"
+#include "invoicing/form/dialogo_imposto_item.h"
 #include "invoicing/form/estoque_fiscal.h"
 #include "invoicing/form/exclusao_nota.h"
 #include "invoicing/form/itens_nota.h"
@@ -45,11 +46,6 @@ QPushButton* BotaoItens(QWidget* pai, QBoxLayout* linha, const char* nome, const
   return b;
 }
 
-Decimal AliquotaIpiItem(int codMer) {
-  if (!ExisteColuna(QStringLiteral("mercador"), QStringLiteral("poripi"))) return {};
-  const ResultadoPg r = ExecutarMeu(QStringLiteral("select coalesce(poripi, 0) from mercador where cod = $1"), {codMer});
-  return r.Linhas() > 0 ? DecimalEm(r, 0, 0) : Decimal();
-}
 }  // namespace
 
 // The header's own handlers stay off while the item commands write the
@@ -196,7 +192,7 @@ void FormNotaFiscal::InserirItemColuna(const ItemDigitadoNota& digitado, const O
   it.Quantidade = digitado.qua;
   it.ValorUnitario = tIteNot->FieldByName(QStringLiteral("ValVen"))->AsCurrency();
   it.DescontoUnitario = tIteNot->FieldByName(QStringLiteral("ValDes"))->AsCurrency();
-  it.AliquotaIpi = AliquotaIpiItem(digitado.codMer);
+  it.AliquotaIpi = AliquotaIpiProduto(digitado.codMer);
   it.Tipo = QStringLiteral("NOTFIS");
   it.Itens = tIteNot;
   it.ItemNovo = true;
