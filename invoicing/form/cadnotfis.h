@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <exception>
 #include <map>
 #include <memory>
 #include <optional>
@@ -44,6 +45,7 @@ class tNavigatorNew;
 class tDbGridNew;
 class TransacaoProcedimento;
 class TransacaoGuarda;
+class TMovAltConImp;
 class TVAZaNFe;
 class tRelSof1;
 struct RelatoriosDanfe;
@@ -279,6 +281,16 @@ public:
   void BitBtn1Click();
   void SpeedButton1Click();
 
+  // The current item's tax rows and the rows typed by hand ("I", "A", "E").
+  Consulta* tImpNF = nullptr;
+  TDataSource* dsImpNF = nullptr;
+  TDBGrid* DBGrid2 = nullptr;
+  void bInsImpIteClick();
+  void bAltImpIteClick();
+  void bExcImpIteClick();
+  // "Alterar configuração do Cfop / Imposto": Tag 1 change, 2 insert, 3 delete the rule.
+  void AlterarConfiguraodoImposto1Click(int tag);
+
   // ---- Totals -------------------------------------------------------------------------
   // The item sums and the tax summary of the shown note; the stored gross
   // value and quantity corrected when they disagree with the items.
@@ -338,6 +350,14 @@ private:
   void CriarLinksConsulta();
   void CriarEditsImportacao();
   class SuspensaoCabecalho;
+  void CriarPainelImpostosItem();
+  void CriarMenuConfiguracaoImposto();
+  void AbrirImpostosItem();
+  void ConferirImpostosPodemMudar();
+  std::unique_ptr<TMovAltConImp> DialogoLinhaImposto();
+  void ConcluirLinhaImposto(int item, const QString& cfo, bool observacao, TransacaoGuarda& t);
+  void MostrarImpostosDoItem(int item);
+  void FalhaLinhaImposto(const std::exception& e);
   void CriarBotoesItens();
   void ConferirItensPodemMudar(const QString& titulo);
   NotaDoItem NotaAtualDoItem() const;

@@ -108,6 +108,7 @@ void FormNotaFiscal::CriarComponentesCabecalho() {
   CriarLinksConsulta();
   CriarEditsImportacao();
   CriarBotoesItens();
+  CriarPainelImpostosItem();
   bAltObsNotFis = new QPushButton(QStringLiteral("A"), valores);
   bAltObsNotFis->setObjectName(QStringLiteral("bAltObsNotFis"));
   campos->addRow(QStringLiteral("Observação:"), bAltObsNotFis);
