@@ -291,6 +291,18 @@ public:
   // "Alterar configuração do Cfop / Imposto": Tag 1 change, 2 insert, 3 delete the rule.
   void AlterarConfiguraodoImposto1Click(int tag);
 
+  // "Despesas de importação": the note's import expenses and the items'
+  // values in reais.
+  Tabela* tDesImp = nullptr;
+  QFrame *pDesImp = nullptr, *pInsDesImp = nullptr;
+  QLabel* tNovoLabel107 = nullptr;
+  QToolButton *SpeedButton7 = nullptr, *SpeedButton8 = nullptr, *SpeedButton9 = nullptr;
+  QAction* mDesImp = nullptr;
+  void mDesImpClick();
+  void SpeedButton7Click();
+  void SpeedButton8Click();
+  void SpeedButton9Click();
+
   // ---- Totals -------------------------------------------------------------------------
   // The item sums and the tax summary of the shown note; the stored gross
   // value and quantity corrected when they disagree with the items.
@@ -350,6 +362,8 @@ private:
   void CriarLinksConsulta();
   void CriarEditsImportacao();
   class SuspensaoCabecalho;
+  void CriarPainelDespesasImportacao();
+  void AplicarDespesasImportacao(int c, const Decimal& cotacao);
   void CriarPainelImpostosItem();
   void CriarMenuConfiguracaoImposto();
   void AbrirImpostosItem();

@@ -109,6 +109,7 @@ void FormNotaFiscal::CriarComponentesCabecalho() {
   CriarEditsImportacao();
   CriarBotoesItens();
   CriarPainelImpostosItem();
+  CriarPainelDespesasImportacao();
   bAltObsNotFis = new QPushButton(QStringLiteral("A"), valores);
   bAltObsNotFis->setObjectName(QStringLiteral("bAltObsNotFis"));
   campos->addRow(QStringLiteral("Observação:"), bAltObsNotFis);
