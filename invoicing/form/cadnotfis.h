@@ -18,6 +18,7 @@
 #include "foundation/ui/form.h"
 #include "invoicing/form/guardas_nota.h"
 #include "invoicing/form/itens_nota.h"
+#include "invoicing/form/precos_itens_nota.h"
 #include "invoicing/form/variante_notfis.h"
 
 class QAction;
@@ -303,6 +304,19 @@ public:
   void SpeedButton8Click();
   void SpeedButton9Click();
 
+  // The bulk price commands of "&Movimento".
+  QAction *AplicarReajustenosItens1 = nullptr, *AplicarPreoUltimaCompra1 = nullptr,
+          *AplicarDescontoPorcentagem1 = nullptr, *AplicarDescontoValor1 = nullptr, *AplicarSeo1 = nullptr,
+          *CorrigirArredondamento1 = nullptr;
+  QFrame *pSolTab = nullptr, *pSolSecMer = nullptr;
+  void AplicarReajustenosItens1Click();
+  void AplicarPreoUltimaCompra1Click();
+  // comando: Tag 1 percentage, 2 value; its caption names the dialog.
+  void AplicarDesconto1Click(QAction* comando);
+  void ePorReaChange();
+  void AplicarSeo1Click();
+  void CorrigirArredondamento1Click();
+
   // ---- Totals -------------------------------------------------------------------------
   // The item sums and the tax summary of the shown note; the stored gross
   // value and quantity corrected when they disagree with the items.
@@ -362,6 +376,12 @@ private:
   void CriarLinksConsulta();
   void CriarEditsImportacao();
   class SuspensaoCabecalho;
+  void CriarComandosPrecos();
+  void ConferirPrecosPodemMudar();
+  void AplicarPrecosItens(const std::function<std::optional<Decimal>(const ItemPrecoLido&)>& novoPreco,
+                          bool arredondar, std::optional<Decimal> restante = std::nullopt);
+  void ImpostosDosPrecos(const NotaDoItem& nota);
+  void GravarLiquidoDosPrecos(const std::optional<Decimal>& restante);
   void CriarPainelDespesasImportacao();
   void AplicarDespesasImportacao(int c, const Decimal& cotacao);
   void CriarPainelImpostosItem();

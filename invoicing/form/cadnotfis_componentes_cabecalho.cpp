@@ -110,6 +110,7 @@ void FormNotaFiscal::CriarComponentesCabecalho() {
   CriarBotoesItens();
   CriarPainelImpostosItem();
   CriarPainelDespesasImportacao();
+  CriarComandosPrecos();
   bAltObsNotFis = new QPushButton(QStringLiteral("A"), valores);
   bAltObsNotFis->setObjectName(QStringLiteral("bAltObsNotFis"));
   campos->addRow(QStringLiteral("Observação:"), bAltObsNotFis);

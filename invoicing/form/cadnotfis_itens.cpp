@@ -30,6 +30,7 @@
 #include "invoicing/form/exclusao_nota.h"
 #include "invoicing/form/itens_nota.h"
 #include "invoicing/form/plano_nota.h"
+#include "invoicing/form/suspensao_cabecalho.h"
 #include "sales/order/itementry/movinspro.h"
 
 namespace {
@@ -47,31 +48,6 @@ QPushButton* BotaoItens(QWidget* pai, QBoxLayout* linha, const char* nome, const
 }
 
 }  // namespace
-
-// The header's own handlers stay off while the item commands write the
-// note's totals: the edit guards, the posting checks and the display.
-class FormNotaFiscal::SuspensaoCabecalho {
-public:
-  explicit SuspensaoCabecalho(FormNotaFiscal& f)
-      : f_(f), antesEdicao_(std::move(f.p->BeforeEdit)), antesGravar_(std::move(f.p->BeforePost)),
-        semMudanca_(f.semMudanca_) {
-    f.p->BeforeEdit = nullptr;
-    f.p->BeforePost = nullptr;
-    f.semMudanca_ = true;
-  }
-  ~SuspensaoCabecalho() {
-    f_.p->BeforeEdit = std::move(antesEdicao_);
-    f_.p->BeforePost = std::move(antesGravar_);
-    f_.semMudanca_ = semMudanca_;
-  }
-  SuspensaoCabecalho(const SuspensaoCabecalho&) = delete;
-  SuspensaoCabecalho& operator=(const SuspensaoCabecalho&) = delete;
-
-private:
-  FormNotaFiscal& f_;
-  std::function<void(TDataSet&)> antesEdicao_, antesGravar_;
-  bool semMudanca_;
-};
 
 void FormNotaFiscal::CriarBotoesItens() {
   auto* linha = new QHBoxLayout;

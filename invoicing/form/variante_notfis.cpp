@@ -15,6 +15,7 @@ const VarianteNotaFiscal& VarianteNotFisAntiga() {
                                     .FiltraSerieContingencia = true,
                                     .OrdemRecebidas = QStringLiteral("c"),
                                     .BuscaCertificadoVencido = true,
-                                    .ImpressoraDoRelatorio = true};
+                                    .ImpressoraDoRelatorio = true,
+                                    .PostaAntesDoDesconto = true};
   return v;
 }

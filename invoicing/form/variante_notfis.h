@@ -19,6 +19,8 @@ struct VarianteNotaFiscal {
   bool ImpressoraDoRelatorio = false;
   // The header CFOP "6202" (a return) shows the item tax buttons.
   bool BotoesImpostoDevolucao = false;
+  // The note is posted before the discount dialog is shown.
+  bool PostaAntesDoDesconto = false;
 };
 
 const VarianteNotaFiscal& VarianteNotFisNova();   // tCadNotFisNew
