@@ -307,7 +307,7 @@ public:
   // The bulk price commands of "&Movimento".
   QAction *AplicarReajustenosItens1 = nullptr, *AplicarPreoUltimaCompra1 = nullptr,
           *AplicarDescontoPorcentagem1 = nullptr, *AplicarDescontoValor1 = nullptr, *AplicarSeo1 = nullptr,
-          *CorrigirArredondamento1 = nullptr;
+          *CorrigirArredondamento1 = nullptr, *AplicarCustoaosProdutos1 = nullptr;
   QFrame *pSolTab = nullptr, *pSolSecMer = nullptr;
   void AplicarReajustenosItens1Click();
   void AplicarPreoUltimaCompra1Click();
@@ -316,6 +316,7 @@ public:
   void ePorReaChange();
   void AplicarSeo1Click();
   void CorrigirArredondamento1Click();
+  void AplicarCustoaosProdutos1Click();
 
   // ---- Totals -------------------------------------------------------------------------
   // The item sums and the tax summary of the shown note; the stored gross

@@ -23,6 +23,7 @@
 #include "foundation/ui/menu.h"
 #include "foundation/ui/paineis.h"
 #include "invoicing/form/cadnotfis.h"
+#include "invoicing/form/custo_fiscal.h"
 #include "invoicing/form/dialogo_imposto_item.h"
 #include "invoicing/form/paineis_nota.h"
 #include "invoicing/form/plano_nota.h"
@@ -70,12 +71,14 @@ void FormNotaFiscal::CriarComandosPrecos() {
       ComandoPreco(movimento, "AplicarDescontoPorcentagem1", "Aplicar Desconto em Porcentagem", 1);
   AplicarDescontoValor1 = ComandoPreco(movimento, "AplicarDescontoValor1", "Aplicar Desconto em Valor", 2);
   AplicarSeo1 = ComandoPreco(movimento, "AplicarSeo1", "Aplicar Seção");
+  AplicarCustoaosProdutos1 = ComandoPreco(movimento, "AplicarCustoaosProdutos1", "Aplicar Custo aos Produtos");
   CorrigirArredondamento1 = ComandoPreco(movimento, "CorrigirArredondamento1", "Corrigir projeto difere do Calculado");
   AoClicar(AplicarReajustenosItens1, [this] { AplicarReajustenosItens1Click(); });
   AoClicar(AplicarPreoUltimaCompra1, [this] { AplicarPreoUltimaCompra1Click(); });
   AoClicar(AplicarDescontoPorcentagem1, [this] { AplicarDesconto1Click(AplicarDescontoPorcentagem1); });
   AoClicar(AplicarDescontoValor1, [this] { AplicarDesconto1Click(AplicarDescontoValor1); });
   AoClicar(AplicarSeo1, [this] { AplicarSeo1Click(); });
+  AoClicar(AplicarCustoaosProdutos1, [this] { AplicarCustoaosProdutos1Click(); });
   AoClicar(CorrigirArredondamento1, [this] { CorrigirArredondamento1Click(); });
   pSolTab = PainelNota(this, "pSolTab",
                        {{"eTab", "Tabela:", 0},
@@ -340,4 +343,27 @@ void FormNotaFiscal::CorrigirArredondamento1Click() {
   qIte->Close();
   qIte->Open();
   t.Confirmar();
+}
+
+// The note's purchase prices into the products' fiscal cost, all products
+// in one transaction; products without fiscal stock keep their cost and
+// are named at the end.
+void FormNotaFiscal::AplicarCustoaosProdutos1Click() {
+  const Decimal bruto = p->FieldByName(QStringLiteral("ValBru"))->AsCurrency();
+  if (bruto == Decimal()) {
+    ExibirMensagem(QStringLiteral("Atenção!"), QStringLiteral("A nota fiscal não tem valor de produtos."), 1, 1);
+    return;
+  }
+  QStringList semEstoque;
+  {
+    TransacaoGuarda t;
+    semEstoque = AplicarCustoFiscalNota(CodigoNota(), p->FieldByName(QStringLiteral("DatEmi"))->AsDate(),
+                                        p->FieldByName(QStringLiteral("ValLiq"))->AsCurrency(), bruto);
+    t.Confirmar();
+  }
+  if (!semEstoque.isEmpty())
+    ExibirMensagem(QStringLiteral("Atenção!"),
+                   QStringLiteral("Custo não atualizado, produto sem estoque fiscal:|") +
+                       semEstoque.join(QStringLiteral("|")),
+                   4, 1);
 }

@@ -130,4 +130,27 @@ TEST_F(PrecosItensNota, CorrecaoDoMeioCentavo) {
   EXPECT_EQ(Texto("select valbru::numeric(12,2)::text from notfis"), "4.12");
 }
 
+TEST_F(PrecosItensNota, CustoFiscalDosProdutos) {
+  for (const char* c : {"estfis", "valcusfis", "poricm", "porpis", "porcof", "poripi"})
+    Exec(QStringLiteral("alter table mercador add column if not exists %1 numeric").arg(QLatin1String(c)));
+  Exec("alter table mercador add column if not exists dataltcusfis date");
+  Exec("update mercador set estfis = 10, valcusfis = 5, poricm = 18, porpis = 1.65, porcof = 7.6, poripi = 0 "
+       "where cod = 7");
+  Exec("update mercador set estfis = 0, valcusfis = 3 where cod = 9");
+  Nota(1, 10, "valbru = 30, valliq = 30, qua = 3");
+  Item(1, 1, "2", "10", "5102", 7);
+  Item(2, 1, "1", "10", "5102", 9);
+  auto f = Abrir<tCadNotFisNew>();
+  dialogos.EsperarMensagem("Bota", 1);
+  f->AplicarCustoaosProdutos1->trigger();
+  // (8 × 5 + 2 × 10 × 72.75 %) ÷ 10; the product without stock keeps its cost.
+  EXPECT_EQ(Texto("select string_agg(cod || '=' || valcusfis::numeric(12,4) || ':' || coalesce(dataltcusfis::text, '-'), "
+                  "',' order by cod) from mercador where cod in (7, 9)"),
+            "7=5.4550:2026-06-15,9=3.0000:-");
+  // Run again on the same date: the cost is already the note's.
+  dialogos.EsperarMensagem("Bota", 1);
+  f->AplicarCustoaosProdutos1->trigger();
+  EXPECT_EQ(Texto("select valcusfis::numeric(12,4)::text from mercador where cod = 7"), "5.4550");
+}
+
 }  // namespace
