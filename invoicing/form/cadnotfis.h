@@ -318,6 +318,18 @@ public:
   void CorrigirArredondamento1Click();
   void AplicarCustoaosProdutos1Click();
 
+  // The other item commands of "&Movimento".
+  QAction *InserirItemnocadastrado1 = nullptr, *Alterardescriodoitem1 = nullptr, *EditarObservaonosItens1 = nullptr,
+          *EditarObservaonoItemselecionado1 = nullptr, *InformarDadosdoPedidodeCompraTodososItens1 = nullptr,
+          *EditarDadosdoPedidodeCompraItemSelecionado1 = nullptr;
+  QFrame *pInsIteNaoCad = nullptr, *pDadPedCom = nullptr;
+  void InserirItemnocadastrado1Click();
+  void Alterardescriodoitem1Click();
+  // Every item's remark in turn (todos), or the current item's.
+  void EditarObservacaoItens(bool todos);
+  // The purchase order of every item (todos), or of the current item.
+  void DadosPedidoCompra(bool todos);
+
   // ---- Totals -------------------------------------------------------------------------
   // The item sums and the tax summary of the shown note; the stored gross
   // value and quantity corrected when they disagree with the items.
@@ -377,6 +389,8 @@ private:
   void CriarLinksConsulta();
   void CriarEditsImportacao();
   class SuspensaoCabecalho;
+  void CriarComandosItens();
+  void GravarItemNaoCadastrado();
   void CriarComandosPrecos();
   void ConferirPrecosPodemMudar();
   void AplicarPrecosItens(const std::function<std::optional<Decimal>(const ItemPrecoLido&)>& novoPreco,

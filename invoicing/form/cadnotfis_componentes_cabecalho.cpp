@@ -111,6 +111,7 @@ void FormNotaFiscal::CriarComponentesCabecalho() {
   CriarPainelImpostosItem();
   CriarPainelDespesasImportacao();
   CriarComandosPrecos();
+  CriarComandosItens();
   bAltObsNotFis = new QPushButton(QStringLiteral("A"), valores);
   bAltObsNotFis->setObjectName(QStringLiteral("bAltObsNotFis"));
   campos->addRow(QStringLiteral("Observação:"), bAltObsNotFis);

@@ -149,4 +149,48 @@ TEST_F(ItensNota, NotaQueNaoPodeMudarRecusaItens) {
   EXPECT_EQ(Texto("select count(*) from itenotfi"), "1");
 }
 
+TEST_F(ItensNota, ItemNaoCadastradoComCodigoProprio) {
+  Nota(1, 10, "valbru = 0, valliq = 0, qua = 0");
+  Exec("insert into parnotfi (cnotfis, num, dat, val) values (1, '1', '2026-07-15', 30)");
+  auto f = Abrir<tCadNotFisNew>();
+  QString cfopProposto;
+  dialogos.EsperarModal("fCliFor", [&](QWidget& w) {
+    cfopProposto = w.findChild<QLineEdit*>("eInsCfo")->text();
+    for (auto [nome, valor] : {std::pair{"eInsMer", "Serviço avulso"}, std::pair{"eInsUni", "UN"},
+                               std::pair{"eInsQua", "2"}, std::pair{"eInsVal", "5,00"}})
+      w.findChild<QLineEdit*>(QLatin1String(nome))->setText(QString::fromUtf8(valor));
+    return 1;
+  });
+  f->InserirItemnocadastrado1->trigger();
+  EXPECT_EQ(cfopProposto, "5102");
+  EXPECT_EQ(Texto("select (codmer = cod)::text || '/' || (trim(codbar) = cod::text)::text || '/' || mer from itenotfi"),
+            "true/true/Serviço avulso");
+  EXPECT_EQ(Totais(), "10.00/10.00/2.0000");
+  EXPECT_EQ(Texto("select (select count(*) from impnf) || '/' || (select count(*) from parnotfi)"), "0/1");
+  EXPECT_EQ(Estoques(), "7=10.00,8=10.00");
+  // The description and the purchase order of the item.
+  dialogos.EsperarValor("Descrição", 1, "Serviço de entrega");
+  f->Alterardescriodoitem1->trigger();
+  dialogos.EsperarModal("fCliFor", [](QWidget& w) {
+    w.findChild<QLineEdit*>("eNumPedCom")->setText("PC-9");
+    w.findChild<QLineEdit*>("eNumItePedCom")->setText("3");
+    return 1;
+  });
+  f->EditarDadosdoPedidodeCompraItemSelecionado1->trigger();
+  EXPECT_EQ(Texto("select mer || '/' || numpedcom || '/' || numitepedcom from itenotfi"), "Serviço de entrega/PC-9/3");
+}
+
+TEST_F(ItensNota, ItemNaoCadastradoRecusadoNoRegimeNormalComContabil) {
+  GravarNFe("[Emitente]\r\nCnpj=11.222.333/0001-81\r\nUf=SP\r\nCRT=3\r\n");
+  Nota(1, 10, "valbru = 0, valliq = 0, qua = 0");
+  auto& empresa = RegCli.Cadastro[EmpresaAtual];
+  const bool antes = empresa.ModContabil;
+  empresa.ModContabil = true;
+  auto f = Abrir<tCadNotFisNew>();
+  dialogos.EsperarMensagem("é necessário que o produto esteja previamente cadastrado", 1);
+  f->InserirItemnocadastrado1->trigger();
+  empresa.ModContabil = antes;
+  EXPECT_EQ(Texto("select count(*) from itenotfi"), "0");
+}
+
 }  // namespace
