@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <functional>
 #include <exception>
 #include <map>
@@ -389,6 +390,8 @@ private:
   void CriarLinksConsulta();
   void CriarEditsImportacao();
   class SuspensaoCabecalho;
+  void PrepararExibicaoItens();
+  void qIteCalcFields(TDataSet& ds);
   void CriarComandosItens();
   void GravarItemNaoCadastrado();
   void CriarComandosPrecos();
@@ -433,6 +436,9 @@ private:
   QHash<QString, QString> valoresEdicao_;
   int itensDe_ = -2;            // the note whose items qIte holds   // the note as its edit began               // the window condition of the older form
 };
+
+// An item's fiscal stock shown in red: below -0.0001.
+bool EstoqueNegativoItem(const QVariant& estoque);
 
 class tCadNotFisNew : public FormNotaFiscal {
   Q_OBJECT

@@ -112,6 +112,7 @@ void FormNotaFiscal::CriarComponentesCabecalho() {
   CriarPainelDespesasImportacao();
   CriarComandosPrecos();
   CriarComandosItens();
+  PrepararExibicaoItens();
   bAltObsNotFis = new QPushButton(QStringLiteral("A"), valores);
   bAltObsNotFis->setObjectName(QStringLiteral("bAltObsNotFis"));
   campos->addRow(QStringLiteral("Observação:"), bAltObsNotFis);

@@ -149,6 +149,22 @@ TEST_F(ItensNota, NotaQueNaoPodeMudarRecusaItens) {
   EXPECT_EQ(Texto("select count(*) from itenotfi"), "1");
 }
 
+TEST_F(ItensNota, GradeMostraTotalEstoqueEVermelho) {
+  Exec("update mercador set estfis = case cod when 7 then -0.0001 else -0.0002 end");
+  Nota(1, 10, "valbru = 4.13, valliq = 4.13, qua = 4");
+  Item(1, 1, "3", "1.375", "5102", 7);
+  Item(2, 1, "1", "0", "5102", 8);
+  auto f = Abrir<tCadNotFisNew>();
+  QStringList vistos;
+  for (f->qIte->First(); !f->qIte->Eof(); f->qIte->Next()) {
+    const QVariant estoque = f->qIte->FieldByName(QStringLiteral("EstFis"))->Value();
+    vistos << f->qIte->FieldByName(QStringLiteral("valtot"))->AsCurrency().TextoSimples() + ':' +
+                  (EstoqueNegativoItem(estoque) ? "vermelho" : "normal");
+  }
+  EXPECT_EQ(vistos, (QStringList{"4.13:normal", "0:vermelho"}));
+  EXPECT_FALSE(EstoqueNegativoItem(QVariant()));
+}
+
 TEST_F(ItensNota, ItemNaoCadastradoComCodigoProprio) {
   Nota(1, 10, "valbru = 0, valliq = 0, qua = 0");
   Exec("insert into parnotfi (cnotfis, num, dat, val) values (1, '1', '2026-07-15', 30)");
