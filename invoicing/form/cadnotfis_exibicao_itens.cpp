@@ -5,6 +5,7 @@
 
 #include "business/sql_meu.h"
 #include "foundation/db/dataset.h"
+#include "foundation/db/valor.h"
 #include "foundation/geral/banco.h"
 #include "foundation/texto/numeros.h"
 #include "foundation/ui/dbgrid.h"
@@ -30,7 +31,11 @@ private:
 
 bool EstoqueNegativoItem(const QVariant& estoque) {
   if (estoque.isNull()) return false;
-  return Decimal::LerSimples(estoque.toString()).value_or(Decimal()) < -Decimal::DeBruto(1);
+  bool numero = false;
+  const double d = estoque.toDouble(&numero);
+  const Valor texto = ValorDeVariant(estoque);
+  const Decimal v = numero ? Decimal::DeDouble(d) : Decimal::LerSimples(texto.value_or(QString())).value_or(Decimal());
+  return v < -Decimal::DeBruto(1);
 }
 
 void FormNotaFiscal::PrepararExibicaoItens() {
