@@ -194,6 +194,7 @@ void FormNotaFiscal::DeclararObservacaoItens() {
     return;
   for (TDataSet* ds : std::initializer_list<TDataSet*>{tIteNot, qIte})
     if (!ds->FindField(QStringLiteral("obs"))) ds->AdicionarCampo(QStringLiteral("obs"), TFieldType::ftMemo);
+  for (QAction* a : {EditarObservaonosItens1, EditarObservaonoItemselecionado1}) a->setVisible(true);
 }
 
 // A detail row refers to the note by its key: a note being inserted is

@@ -8,7 +8,9 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <functional>
+#include <exception>
 #include <map>
 #include <memory>
 #include <optional>
@@ -17,6 +19,8 @@
 #include "foundation/decimal.h"
 #include "foundation/ui/form.h"
 #include "invoicing/form/guardas_nota.h"
+#include "invoicing/form/itens_nota.h"
+#include "invoicing/form/precos_itens_nota.h"
 #include "invoicing/form/variante_notfis.h"
 
 class QAction;
@@ -43,6 +47,8 @@ class tFiltro;
 class tNavigatorNew;
 class tDbGridNew;
 class TransacaoProcedimento;
+class TransacaoGuarda;
+class TMovAltConImp;
 class TVAZaNFe;
 class TVAZaNFSe;
 class tRelSof1;
@@ -235,6 +241,43 @@ public:
   void DadosProdutorRural1Click();
   void bAltObsNotFisClick();
   void Informarcotaodamoedaestrangeria1Click();
+  // Exibir > "Volumes": the transport dialog on the note's volumes.
+  QAction* Volumes1 = nullptr;
+  void Volumes1Click();
+  // The import declaration of the current item and its addition.
+  QFrame* pDecImp = nullptr;
+  QAction* DeclaraodeImportao1 = nullptr;
+  void DeclaraodeImportao1Click();
+  // The referenced documents of the note.
+  QFrame *pNotFisRef = nullptr, *pInsNotFisRef = nullptr;
+  TDataSource* dsNotFisRef = nullptr;
+  TDBGrid* grdNotFisRef = nullptr;
+  TRadioGroup* rgModNotFisRef = nullptr;
+  QToolButton *SpeedButton11 = nullptr, *SpeedButton13 = nullptr;
+  QAction* InformarNotasFiscaisReferenciadas1 = nullptr;
+  void InformarNotasFiscaisReferenciadas1Click();
+  void rgModNotFisRefClick();
+  void SpeedButton11Click();   // "&Inserir"
+  void SpeedButton13Click();   // "E&xcluir"
+  // The presence indicator; its first character goes into the NF-e.
+  QFrame* pIndPres = nullptr;
+  QComboBox* cbIndPre = nullptr;
+  QAction* IndicadordePresena1 = nullptr;
+  void IndicadordePresena1Click();
+  QString IndicadorPresenca() const;
+  // The links to the public consultation sites.
+  QLabel *Label1 = nullptr, *Label16 = nullptr, *Label17 = nullptr;
+  void Label1Click();
+  void Label16Click();
+  void Label17Click();
+  // The CFOP and category edits of the import panels, and the note's category.
+  QFrame *pImpSisDos = nullptr, *pOpeImpVen = nullptr;
+  QLineEdit *eCodCfo = nullptr, *eNatOpe = nullptr, *eCodCatCfo = nullptr, *eCatCfo = nullptr;
+  QLineEdit *eCodCfo2 = nullptr, *eNatOpe2 = nullptr, *eDatSai2 = nullptr, *eCodCatCfo2 = nullptr,
+            *Edit12 = nullptr;
+  void eCodCatCfoChange(QLineEdit* codigo);
+  void pCatCfoChange();
+  void eDatSaiEnter();
   // The net value of the note being edited (the value columns hold their
   // new values; the tax summary is read again when open).
   void pValFreValidate();
@@ -259,6 +302,61 @@ public:
   void DBEdit2KeyDown(int tecla);
   void DBEdit2KeyPress(QChar tecla);
   void DBEdit2Change();
+
+  // ---- Items -------------------------------------------------------------------------
+  // "&Inserir" (through the product dialog), "E&xcluir" and "&Alterar"
+  // (shown disabled: an item changes by going out and in again).
+  QPushButton *SpeedButton1 = nullptr, *SpeedButton2 = nullptr, *SpeedButton3 = nullptr;
+  void BitBtn1Click();
+  void SpeedButton1Click();
+
+  // The current item's tax rows and the rows typed by hand ("I", "A", "E").
+  Consulta* tImpNF = nullptr;
+  TDataSource* dsImpNF = nullptr;
+  TDBGrid* DBGrid2 = nullptr;
+  void bInsImpIteClick();
+  void bAltImpIteClick();
+  void bExcImpIteClick();
+  // "Alterar configuração do Cfop / Imposto": Tag 1 change, 2 insert, 3 delete the rule.
+  void AlterarConfiguraodoImposto1Click(int tag);
+
+  // "Despesas de importação": the note's import expenses and the items'
+  // values in reais.
+  Tabela* tDesImp = nullptr;
+  QFrame *pDesImp = nullptr, *pInsDesImp = nullptr;
+  QLabel* tNovoLabel107 = nullptr;
+  QToolButton *SpeedButton7 = nullptr, *SpeedButton8 = nullptr, *SpeedButton9 = nullptr;
+  QAction* mDesImp = nullptr;
+  void mDesImpClick();
+  void SpeedButton7Click();
+  void SpeedButton8Click();
+  void SpeedButton9Click();
+
+  // The bulk price commands of "&Movimento".
+  QAction *AplicarReajustenosItens1 = nullptr, *AplicarPreoUltimaCompra1 = nullptr,
+          *AplicarDescontoPorcentagem1 = nullptr, *AplicarDescontoValor1 = nullptr, *AplicarSeo1 = nullptr,
+          *CorrigirArredondamento1 = nullptr, *AplicarCustoaosProdutos1 = nullptr;
+  QFrame *pSolTab = nullptr, *pSolSecMer = nullptr;
+  void AplicarReajustenosItens1Click();
+  void AplicarPreoUltimaCompra1Click();
+  // comando: Tag 1 percentage, 2 value; its caption names the dialog.
+  void AplicarDesconto1Click(QAction* comando);
+  void ePorReaChange();
+  void AplicarSeo1Click();
+  void CorrigirArredondamento1Click();
+  void AplicarCustoaosProdutos1Click();
+
+  // The other item commands of "&Movimento".
+  QAction *InserirItemnocadastrado1 = nullptr, *Alterardescriodoitem1 = nullptr, *EditarObservaonosItens1 = nullptr,
+          *EditarObservaonoItemselecionado1 = nullptr, *InformarDadosdoPedidodeCompraTodososItens1 = nullptr,
+          *EditarDadosdoPedidodeCompraItemSelecionado1 = nullptr;
+  QFrame *pInsIteNaoCad = nullptr, *pDadPedCom = nullptr;
+  void InserirItemnocadastrado1Click();
+  void Alterardescriodoitem1Click();
+  // Every item's remark in turn (todos), or the current item's.
+  void EditarObservacaoItens(bool todos);
+  // The purchase order of every item (todos), or of the current item.
+  void DadosPedidoCompra(bool todos);
 
   // ---- Totals -------------------------------------------------------------------------
   // The item sums and the tax summary of the shown note; the stored gross
@@ -312,6 +410,42 @@ private:
   void CriarMenusCabecalho();
   void CriarPaineisCabecalho();
   void CriarPainelObservacao();
+  void CriarComandoVolumes();
+  void CriarPainelDeclaracaoImportacao();
+  void MostrarDeclaracaoImportacao(int item);
+  void CriarPaineisReferencias();
+  void GravarReferencia();
+  void CriarLinksConsulta();
+  void CriarEditsImportacao();
+  class SuspensaoCabecalho;
+  void PrepararExibicaoItens();
+  void qIteCalcFields(TDataSet& ds);
+  void CriarComandosItens();
+  void GravarItemNaoCadastrado();
+  void CriarComandosPrecos();
+  void ConferirPrecosPodemMudar();
+  void AplicarPrecosItens(const std::function<std::optional<Decimal>(const ItemPrecoLido&)>& novoPreco,
+                          bool arredondar, std::optional<Decimal> restante = std::nullopt);
+  void ImpostosDosPrecos(const NotaDoItem& nota);
+  void GravarLiquidoDosPrecos(const std::optional<Decimal>& restante);
+  void CriarPainelDespesasImportacao();
+  void AplicarDespesasImportacao(int c, const Decimal& cotacao);
+  void CriarPainelImpostosItem();
+  void CriarMenuConfiguracaoImposto();
+  void AbrirImpostosItem();
+  void ConferirImpostosPodemMudar();
+  std::unique_ptr<TMovAltConImp> DialogoLinhaImposto();
+  void ConcluirLinhaImposto(int item, const QString& cfo, bool observacao, TransacaoGuarda& t);
+  void MostrarImpostosDoItem(int item);
+  void FalhaLinhaImposto(const std::exception& e);
+  void CriarBotoesItens();
+  void ConferirItensPodemMudar(const QString& titulo);
+  NotaDoItem NotaAtualDoItem() const;
+  OpcoesItemNota OpcoesItens() const;
+  void InserirItemColuna(const ItemDigitadoNota& digitado, const OpcoesItemNota& opcoes);
+  void ConcluirMudancaItens(int c, const Decimal& impostos, TransacaoGuarda& transacao);
+  void AbrirItensDaNota(int c);
+  void ExcluirItem(int item, int codMer, const Decimal& qua, const QString& cfo);
   void LigarComponentesCabecalho();
   void MostrarParcelas();
   int CodigoNota() const;
@@ -334,6 +468,9 @@ private:
   QHash<QString, QString> valoresEdicao_;
   int itensDe_ = -2;            // the note whose items qIte holds   // the note as its edit began               // the window condition of the older form
 };
+
+// An item's fiscal stock shown in red: below -0.0001.
+bool EstoqueNegativoItem(const QVariant& estoque);
 
 class tCadNotFisNew : public FormNotaFiscal {
   Q_OBJECT

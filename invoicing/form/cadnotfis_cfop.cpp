@@ -18,6 +18,7 @@
 #include "foundation/texto/numeros.h"
 #include "foundation/ui/dbedit.h"
 #include "invoicing/form/cadnotfis.h"
+#include "invoicing/form/dialogo_imposto_item.h"
 #include "masterdata/taxes/movaltconimp.h"
 
 namespace {
@@ -28,35 +29,8 @@ QString TextoNotaCfop(const TDataSet& ds, const char* campo) {
   return ds.FieldByName(QLatin1String(campo))->AsString().trimmed();
 }
 
-QString ClasseFiscalProduto(int codMer) {
-  const ResultadoPg r = ExecutarMeu(QStringLiteral("select codclafis from mercador where cod = $1"), {codMer});
-  return r.Linhas() > 0 ? TextoEm(r, 0, 0).trimmed() : QString();
-}
-
-// The rule dialog filled from the item and the note, writing the rules.
-std::unique_ptr<TMovAltConImp> DialogoRegraItem(const TDataSet& item, const TDataSet& nota) {
-  GraConImp = 1;
-  std::unique_ptr<TMovAltConImp> f(qobject_cast<TMovAltConImp*>(CriarFormulario(QStringLiteral("TMovAltConImp"))));
-  if (!f) throw tMeuErro(QStringLiteral("Configuração de imposto indisponível"));
-  const Decimal valor = item.FieldByName(QStringLiteral("Qua"))->AsCurrency() *
-                        item.FieldByName(QStringLiteral("ValVen"))->AsCurrency();
-  f->eValPro->setText(QStringLiteral("%1").arg(valor.Formatar(2), 13));
-  f->vCodBar = TextoNotaCfop(item, "codbar");
-  f->eUF->setText(TextoNotaCfop(nota, "UF"));
-  f->eCodClaFis->setText(ClasseFiscalProduto(item.FieldByName(QStringLiteral("CodMer"))->AsInteger()));
-  f->eCodTipCliFat->setText(TextoNotaCfop(nota, "CodTipCliFat"));
-  f->Ope = QStringLiteral("InsImpIte");
-  return f;
-}
-
 bool PerguntarRegra(const QString& texto) { return ExibirMensagem(QStringLiteral("Atenção!"), texto, 2, 2) == 1; }
 
-// The product's IPI rate, where the register keeps one.
-Decimal AliquotaIpiProduto(int codMer) {
-  if (!ExisteColuna(QStringLiteral("mercador"), QStringLiteral("poripi"))) return {};
-  const ResultadoPg r = ExecutarMeu(QStringLiteral("select coalesce(poripi, 0) from mercador where cod = $1"), {codMer});
-  return r.Linhas() > 0 ? DecimalEm(r, 0, 0) : Decimal();
-}
 }  // namespace
 
 void FormNotaFiscal::VerificarCFO() {
@@ -76,7 +50,7 @@ void FormNotaFiscal::VerificarCFO() {
                      QStringLiteral("Alguns itens estão sem CFOP, clique OK para configurar."), 4, 1);
       primeiro = false;
     }
-    std::unique_ptr<TMovAltConImp> dialogo = DialogoRegraItem(*qIte, *p);
+    std::unique_ptr<TMovAltConImp> dialogo = DialogoImpostoItem(*qIte, *p, true);
     const QString classe = dialogo->eCodClaFis->text();
     if (classes.contains(classe)) continue;
     classes.insert(classe);

@@ -102,6 +102,17 @@ void FormNotaFiscal::CriarComponentesCabecalho() {
   CriarMenusCabecalho();
   CriarPaineisCabecalho();
   CriarPainelObservacao();
+  CriarComandoVolumes();
+  CriarPainelDeclaracaoImportacao();
+  CriarPaineisReferencias();
+  CriarLinksConsulta();
+  CriarEditsImportacao();
+  CriarBotoesItens();
+  CriarPainelImpostosItem();
+  CriarPainelDespesasImportacao();
+  CriarComandosPrecos();
+  CriarComandosItens();
+  PrepararExibicaoItens();
   bAltObsNotFis = new QPushButton(QStringLiteral("A"), valores);
   bAltObsNotFis->setObjectName(QStringLiteral("bAltObsNotFis"));
   campos->addRow(QStringLiteral("Observação:"), bAltObsNotFis);

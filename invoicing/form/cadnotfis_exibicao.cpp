@@ -20,6 +20,7 @@
 #include "foundation/mensagem.h"
 #include "foundation/sessao/sessao.h"
 #include "foundation/ui/dbcombobox.h"
+#include "foundation/ui/dbedit.h"
 #include "foundation/ui/dbgrid_new.h"
 #include "foundation/ui/radiogroup.h"
 #include "foundation/ui/registro.h"
@@ -55,6 +56,7 @@ void FormNotaFiscal::dspDataChange(const QString& campo) {
     eCfoChange();
   }
   if (CampoDoValorLiquido(campo) && EditandoNota(*p)) pValFreValidate();
+  if (campo.compare(QLatin1String("CodCatCfo"), Qt::CaseInsensitive) == 0) pCatCfoChange();
   if (!campo.isEmpty()) return;
   AbrirItens();
   const bool editando = EditandoNota(*p);

@@ -2,13 +2,9 @@
 // the foreign-currency rate and the referenced producer's note.  Each writes its values into the note on
 // "&Confirmar".
 #include <QAction>
-#include <QFormLayout>
 #include <QFrame>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 #include "business/sql_meu.h"
 #include "foundation/db/dataset.h"
@@ -17,49 +13,9 @@
 #include "foundation/ui/menu.h"
 #include "foundation/ui/paineis.h"
 #include "invoicing/form/cadnotfis.h"
+#include "invoicing/form/paineis_nota.h"
 
 namespace {
-// A hidden panel with its edits (name, caption, width in characters, 0 for
-// any) and the buttons "&Confirmar" (result 1) and "Cancelar".
-struct CampoPainelNota {
-  const char* nome;
-  const char* legenda;
-  int largura;
-};
-
-QFrame* PainelNota(QWidget* dono, const char* nome, std::initializer_list<CampoPainelNota> campos) {
-  auto* painel = new QFrame(dono);
-  painel->setObjectName(QLatin1String(nome));
-  painel->setVisible(false);
-  auto* coluna = new QVBoxLayout(painel);
-  auto* linhas = new QFormLayout;
-  for (const CampoPainelNota& c : campos) {
-    auto* e = new QLineEdit(painel);
-    e->setObjectName(QLatin1String(c.nome));
-    if (c.largura > 0) e->setMaxLength(c.largura);
-    linhas->addRow(QString::fromUtf8(c.legenda), e);
-  }
-  coluna->addLayout(linhas);
-  auto* botoes = new QHBoxLayout;
-  for (auto [texto, resultado] : {std::pair{"&Confirmar", 1}, std::pair{"Cancelar", 2}}) {
-    auto* b = new QPushButton(QString::fromUtf8(texto), painel);
-    QObject::connect(b, &QPushButton::clicked, painel, [painel, r = resultado] {
-      if (TForm* f = FormularioDe(painel->parentWidget())) FecharComResultado(*f, r);
-    });
-    botoes->addWidget(b);
-  }
-  coluna->addLayout(botoes);
-  return painel;
-}
-
-QString TextoPainelNota(QWidget* painel, const char* nome) {
-  return painel->findChild<QLineEdit*>(QLatin1String(nome))->text().trimmed();
-}
-
-void MostrarNoPainelNota(QWidget* painel, const char* nome, const QString& texto) {
-  painel->findChild<QLineEdit*>(QLatin1String(nome))->setText(texto);
-}
-
 // The producer's note edits, in the order of their columns in `DadProRur`.
 constexpr const char* EditsProdutor[] = {"eUfRur", "eDatEmiRur", "eCgcRur", "eInsEstRur", "eModRur", "eSerRur",
                                          "eNumNotRur"};

@@ -2,6 +2,9 @@
 
 #include "business/sql_meu.h"
 #include "foundation/geral/banco.h"
+#include "foundation/geral/transacao.h"
+#include "foundation/mensagem.h"
+#include "foundation/texto/numeros.h"
 
 bool MovimentaEstoqueFiscal(const QString& cfoItem, const QString& cfopNota) {
   const QString cfo = cfoItem.trimmed().isEmpty() ? cfopNota.trimmed() : cfoItem.trimmed();
@@ -16,4 +19,23 @@ void MoverEstoqueFiscal(int codMer, const QString& quantidade, bool saida) {
   ExecutarMeu(QStringLiteral("update mercador set estfis = coalesce(estfis, 0) %1 $2::numeric where cod = $1")
                   .arg(saida ? QStringLiteral("-") : QStringLiteral("+")),
               {codMer, quantidade.trimmed().isEmpty() ? QStringLiteral("0") : quantidade.trimmed()});
+}
+
+bool Estoque(const QString& CodMer, const Decimal& Qua, bool Saida) {
+  if (!ExisteColuna(QStringLiteral("mercador"), QStringLiteral("estfis"))) return true;
+  const int cod = ConverterInteiro(CodMer);
+  if (ExecutarMeu(QStringLiteral("select 1 from mercador where cod = $1"), {cod}).Linhas() == 0) {
+    ExibirMensagem(QStringLiteral("Erro ao baixar Estoque"), QStringLiteral("Mercadoria não Encontrada"), 1, 1);
+    return false;
+  }
+  try {
+    TransacaoProcedimento ponto;
+    MoverEstoqueFiscal(cod, Qua.TextoSimples(), Saida);
+    ponto.Confirmar();
+  } catch (const std::exception& e) {
+    ExibirMensagem(QStringLiteral("Erro Desconhecido"),
+                   QStringLiteral("Não pode baixar Estoque.||Mensagem:|") + QString::fromUtf8(e.what()), 1, 1);
+    return false;
+  }
+  return true;
 }

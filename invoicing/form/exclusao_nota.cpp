@@ -7,14 +7,18 @@
 
 namespace {
 void ExcluirItemNota(int codItem, int codMer, const QString& qua, bool movimenta, bool entrada) {
+  if (movimenta && codMer > 0) MoverEstoqueFiscal(codMer, qua, entrada);
+  ExcluirLinhasItemNota(codItem);
+}
+}  // namespace
+
+void ExcluirLinhasItemNota(int codItem) {
   ExecutarMeu(QStringLiteral("delete from impnf where coditenotfis = $1"), {codItem});
   ExecutarMeu(QStringLiteral("delete from decimpadi where coddecimp in (select cod from decimp where coditenotfis = $1)"),
               {codItem});
   ExecutarMeu(QStringLiteral("delete from decimp where coditenotfis = $1"), {codItem});
-  if (movimenta && codMer > 0) MoverEstoqueFiscal(codMer, qua, entrada);
   ExecutarMeu(QStringLiteral("delete from itenotfi where cod = $1"), {codItem});
 }
-}  // namespace
 
 void ExcluirDetalhesNota(int c) {
   if (!Conexao || !Conexao->InTransaction())

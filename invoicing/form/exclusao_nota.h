@@ -10,3 +10,7 @@
 // Deletes the detail rows of note c (its `NotFis.c`); the header stays for
 // the caller.
 void ExcluirDetalhesNota(int c);
+
+// Deletes one item's row with its tax rows and import declaration (joins
+// the caller's transaction); its stock is the caller's.
+void ExcluirLinhasItemNota(int codItem);

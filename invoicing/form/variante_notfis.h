@@ -26,6 +26,8 @@ struct VarianteNotaFiscal {
   // After the NCM corrections the item query is read again (else the
   // item grid is repainted).
   bool ReabreItensAposNcm = false;
+  // The note is posted before the discount dialog is shown.
+  bool PostaAntesDoDesconto = false;
 };
 
 const VarianteNotaFiscal& VarianteNotFisNova();   // tCadNotFisNew

@@ -1,7 +1,6 @@
 // The invoice form's side of PrepararComponente: its component, model,
 // settings file, tax summary and variant, the note shown, and the NCM panel
 // pLeiTra.
-#include <QComboBox>
 #include <QPushButton>
 
 #include "foundation/db/dataset.h"
@@ -48,8 +47,7 @@ bool FormNotaFiscal::PrepararComponente(const QString& chaves) {
   preparo.modelo = gModNotFis.toInt();
   preparo.arquivoNFe = arquivoNFe_;
   preparo.sqlResumo = vSqlImp;
-  const auto* indPre = findChild<QComboBox*>(QStringLiteral("cbIndPre"));
-  preparo.indPres = indPre ? indPre->currentText() : QStringLiteral("0");
+  preparo.indPres = IndicadorPresenca();
   preparo.respTec = variante_.ResponsavelTecnicoNFe;
   preparo.cestSoDigitos = variante_.CestSoDigitos;
   preparo.localizar = [this](int c) {

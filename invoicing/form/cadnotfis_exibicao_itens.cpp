@@ -1,0 +1,69 @@
+// How the item grid shows each item: its total at cents, its product's
+// fiscal stock (red below -0.0001: the stock went negative), whether an
+// import item has its declaration, and the description with the remark.
+#include <QStyledItemDelegate>
+
+#include "business/sql_meu.h"
+#include "foundation/db/dataset.h"
+#include "foundation/db/valor.h"
+#include "foundation/geral/banco.h"
+#include "foundation/texto/numeros.h"
+#include "foundation/ui/dbgrid.h"
+#include "invoicing/form/cadnotfis.h"
+
+namespace {
+// Every cell of an item whose product's fiscal stock is below -0.0001 in red.
+class DelegadoEstoqueItem : public QStyledItemDelegate {
+public:
+  DelegadoEstoqueItem(TDBGrid* grade, const TField* estoque) : QStyledItemDelegate(grade), estoque_(estoque) {}
+
+protected:
+  void initStyleOption(QStyleOptionViewItem* opcao, const QModelIndex& indice) const override {
+    QStyledItemDelegate::initStyleOption(opcao, indice);
+    if (EstoqueNegativoItem(estoque_->DataSet()->ValorNaLinhaDaGrade(indice.row() + 1, estoque_)))
+      opcao->palette.setColor(QPalette::Text, Qt::red);
+  }
+
+private:
+  const TField* estoque_;
+};
+}  // namespace
+
+bool EstoqueNegativoItem(const QVariant& estoque) {
+  if (estoque.isNull()) return false;
+  bool numero = false;
+  const double d = estoque.toDouble(&numero);
+  const Valor texto = ValorDeVariant(estoque);
+  const Decimal v = numero ? Decimal::DeDouble(d) : Decimal::LerSimples(texto.value_or(QString())).value_or(Decimal());
+  return v < -Decimal::DeBruto(1);
+}
+
+void FormNotaFiscal::PrepararExibicaoItens() {
+  TField* total = qIte->AdicionarCampoCalculado(QStringLiteral("valtot"), TFieldType::ftNumeric);
+  total->DisplayLabel = QStringLiteral("Total");
+  total->DisplayFormat = QStringLiteral("##,##0.00");
+  TField* estoque = qIte->AdicionarCampoCalculado(QStringLiteral("EstFis"), TFieldType::ftNumeric);
+  estoque->DisplayLabel = QStringLiteral("Est. Fiscal");
+  qIte->AdicionarCampoCalculado(QStringLiteral("TemDecImp"), TFieldType::ftBoolean)->Visible = false;
+  qIte->OnCalcFields = [this](TDataSet& ds) { qIteCalcFields(ds); };
+  grdIte->setItemDelegate(new DelegadoEstoqueItem(grdIte, estoque));
+}
+
+void FormNotaFiscal::qIteCalcFields(TDataSet& ds) {
+  ds.FieldByName(QStringLiteral("valtot"))
+      ->SetAsCurrency(ArredondarValor(ds.FieldByName(QStringLiteral("Qua"))->AsCurrency() *
+                                      ds.FieldByName(QStringLiteral("ValVen"))->AsCurrency()));
+  TField* estoque = ds.FieldByName(QStringLiteral("EstFis"));
+  estoque->Clear();
+  if (ExisteColuna(QStringLiteral("mercador"), QStringLiteral("estfis"))) {
+    const ResultadoPg r = ExecutarMeu(QStringLiteral("select estfis from mercador where cod = $1"),
+                                      {ds.FieldByName(QStringLiteral("CodMer"))->AsInteger()});
+    if (r.Linhas() > 0 && !r.Nulo(0, 0)) estoque->SetAsCurrency(DecimalEm(r, 0, 0));
+  }
+  const bool importacao = p->Active() && !p->IsEmpty() &&
+                          p->FieldByName(QStringLiteral("CFOP"))->AsString().trimmed().startsWith(u'3');
+  ds.FieldByName(QStringLiteral("TemDecImp"))->SetAsBoolean(
+      importacao && ExecutarMeu(QStringLiteral("select 1 from decimp where coditenotfis = $1"),
+                                {ds.FieldByName(QStringLiteral("cod"))->AsInteger()})
+                            .Linhas() > 0);
+}

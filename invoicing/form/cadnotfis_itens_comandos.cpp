@@ -1,0 +1,223 @@
+// The item commands of "&Movimento" besides insertion and deletion: an
+// item that is not a registered product, the description, the remark of
+// the items (where the installation keeps one) and the buyer's purchase
+// order.  Each writes what the signed document carries, so each first asks
+// whether the document may still change.
+#include <QAction>
+#include <QFormLayout>
+#include <QFrame>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <algorithm>
+
+#include "business/sql_meu.h"
+#include "foundation/db/dataset.h"
+#include "foundation/erros.h"
+#include "foundation/geral/transacao.h"
+#include "foundation/ini/ini.h"
+#include "foundation/mensagem.h"
+#include "foundation/sessao/sessao.h"
+#include "foundation/texto/numeros.h"
+#include "foundation/ui/menu.h"
+#include "foundation/ui/paineis.h"
+#include "invoicing/form/cadnotfis.h"
+#include "invoicing/form/paineis_nota.h"
+
+namespace {
+QAction* ComandoItem(QMenu* menu, const char* nome, const char* texto) {
+  QAction* a = menu->addAction(QString::fromUtf8(texto));
+  a->setObjectName(QLatin1String(nome));
+  return a;
+}
+
+// A typed number for the database: empty stays empty.
+QVariant NumeroItemDigitado(const QString& texto) {
+  return texto.isEmpty() ? QVariant() : QVariant(ConverterMoeda(texto).TextoSimples());
+}
+}  // namespace
+
+void FormNotaFiscal::CriarComandosItens() {
+  auto* movimento = findChild<QMenu*>(QStringLiteral("Movimento1"));
+  InserirItemnocadastrado1 = ComandoItem(movimento, "InserirItemnocadastrado1", "Inserir Item não Cadastrado");
+  Alterardescriodoitem1 = ComandoItem(movimento, "Alterardescriodoitem1", "Alterar Descrição do Item");
+  EditarObservaonosItens1 = ComandoItem(movimento, "EditarObservaonosItens1", "Editar Observação em todos os Itens");
+  EditarObservaonoItemselecionado1 =
+      ComandoItem(movimento, "EditarObservaonoItemselecionado1", "Editar Observação no Item selecionado");
+  // Shown once the items' remark is declared (DeclararObservacaoItens).
+  EditarObservaonosItens1->setVisible(false);
+  EditarObservaonoItemselecionado1->setVisible(false);
+  QMenu* pedido = movimento->addMenu(QStringLiteral("Dados do Pedido de Compra"));
+  InformarDadosdoPedidodeCompraTodososItens1 = ComandoItem(
+      pedido, "InformarDadosdoPedidodeCompraTodososItens1", "Informar Dados do Pedido de Compra (Todos os Itens)");
+  EditarDadosdoPedidodeCompraItemSelecionado1 = ComandoItem(
+      pedido, "EditarDadosdoPedidodeCompraItemSelecionado1", "Editar Dados do Pedido de Compra (Item Selecionado)");
+  EditarDadosdoPedidodeCompraItemSelecionado1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+  AoClicar(InserirItemnocadastrado1, [this] { InserirItemnocadastrado1Click(); });
+  AoClicar(Alterardescriodoitem1, [this] { Alterardescriodoitem1Click(); });
+  AoClicar(EditarObservaonosItens1, [this] { EditarObservacaoItens(true); });
+  AoClicar(EditarObservaonoItemselecionado1, [this] { EditarObservacaoItens(false); });
+  AoClicar(InformarDadosdoPedidodeCompraTodososItens1, [this] { DadosPedidoCompra(true); });
+  AoClicar(EditarDadosdoPedidodeCompraItemSelecionado1, [this] { DadosPedidoCompra(false); });
+  pDadPedCom = PainelNota(this, "pDadPedCom", {{"eNumPedCom", "N° Pedido:", 15}, {"eNumItePedCom", "N° Item:", 6}});
+  pInsIteNaoCad = PainelNota(this, "pInsIteNaoCad",
+                             {{"eInsMer", "Mercadoria:", 120},
+                              {"eInsUni", "Unidade:", 2},
+                              {"eInsQua", "Quantidade:", 0},
+                              {"eInsVal", "Valor:", 0},
+                              {"eInsCfo", "CFOp:", 4},
+                              {"eInsOri", "Origem:", 0},
+                              {"eInsTri", "CST/CSOSN:", 0},
+                              {"eInsNcm", "NCM:", 0},
+                              {"eInsFis", "Cód. Fiscal:", 2},
+                              {"eInsVol", "Volume:", 0},
+                              {"eInsBru", "Peso Bruto:", 0},
+                              {"eInsLiq", "Peso Líquido:", 0},
+                              {"eCodSer", "Cód. do Serviço:", 5}});
+  pInsIteNaoCad->findChild<QLineEdit*>(QStringLiteral("eInsNcm"))->setInputMask(QStringLiteral("9999.99.99;_"));
+}
+
+void FormNotaFiscal::InserirItemnocadastrado1Click() {
+  const int crt =
+      LerValorIni(arquivoNFe_, QStringLiteral("Emitente"), QStringLiteral("CRT"), QStringLiteral("0")).trimmed().toInt();
+  if (crt > 1 && RegCli.Cadastro[EmpresaAtual].ModContabil) {
+    ExibirMensagem(QStringLiteral("Não pode Inserir"),
+                   QStringLiteral("A empresa não é do regime Simples Nacional e está configurada para utilizar o "
+                                  "módulo fiscal. Dessa forma, é necessário que o produto esteja previamente cadastrado "
+                                  "para lançar uma nota fiscal."),
+                   1, 1);
+    return;
+  }
+  auto* linhas = pInsIteNaoCad->findChild<QFormLayout*>();
+  if (auto* rotulo = qobject_cast<QLabel*>(linhas->labelForField(pInsIteNaoCad->findChild<QLineEdit*>("eInsTri"))))
+    rotulo->setText(crt == 1 ? QStringLiteral("CSOSN:") : crt > 1 ? QStringLiteral("CST:") : QStringLiteral("CST/CSOSN:"));
+  grdIte->setFocus();
+  if (Estado().imp == 1) {
+    ExibirMensagem(QStringLiteral("Não pode Alterar"), QStringLiteral("Nota Fiscal Impressa"), 1, 1);
+    return;
+  }
+  ConferirDocumentoPodeMudar();
+  MostrarNoPainelNota(pInsIteNaoCad, "eInsCfo", p->FieldByName(QStringLiteral("CFOP"))->AsString().trimmed());
+  if (ExibirPainelModal(pInsIteNaoCad, QStringLiteral("Entrada de Item não cadastrado"), QStringLiteral("fCliFor")) == 1)
+    GravarItemNaoCadastrado();
+  if (p->State() == TDataSetState::dsInsert) p->Cancel();
+  Somar();
+}
+
+// The typed item, its own code as product and reference, and the note's
+// totals, in one transaction; no tax rows, no stock.
+void FormNotaFiscal::GravarItemNaoCadastrado() {
+  PostarAntesDoDetalhe();
+  auto texto = [this](const char* nome) {
+    const QString t = TextoPainelNota(pInsIteNaoCad, nome);
+    return t.isEmpty() ? QVariant() : QVariant(t);
+  };
+  auto inteiro = [this](const char* nome) {
+    const QString t = TextoPainelNota(pInsIteNaoCad, nome);
+    return t.isEmpty() ? QVariant() : QVariant(ConverterInteiro(t));
+  };
+  const Decimal qua = ConverterMoeda(TextoPainelNota(pInsIteNaoCad, "eInsQua"));
+  const Decimal valor = ConverterMoeda(TextoPainelNota(pInsIteNaoCad, "eInsVal"));
+  try {
+    TransacaoGuarda t;
+    const ResultadoPg r = ExecutarMeu(
+        QStringLiteral("insert into itenotfi (cnotfis, codnotfis, mer, uni, qua, valven, cfo, codorimer, codtriicm, ncm, "
+                       "codser, cf, vol, pesbru, pesliq) values ($1, $2, left($3, 53), $4, $5::numeric, $6::numeric, $7, "
+                       "$8, $9, $10, $11, $12, $13::numeric, $14::numeric, $15::numeric) returning cod"),
+        {CodigoNota(), p->FieldByName(QStringLiteral("Cod"))->AsInteger(), texto("eInsMer"), texto("eInsUni"),
+         qua.TextoSimples(), valor.TextoSimples(), texto("eInsCfo"), inteiro("eInsOri"), inteiro("eInsTri"),
+         texto("eInsNcm"), texto("eCodSer"), inteiro("eInsFis"), NumeroItemDigitado(TextoPainelNota(pInsIteNaoCad, "eInsVol")),
+         NumeroItemDigitado(TextoPainelNota(pInsIteNaoCad, "eInsBru")),
+         NumeroItemDigitado(TextoPainelNota(pInsIteNaoCad, "eInsLiq"))});
+    ExecutarMeu(QStringLiteral("update itenotfi set codmer = cod, codbar = cod::text where cod = $1"), {InteiroEm(r, 0, 0)});
+    qIte->Close();
+    qIte->Open();
+    const Decimal montante = qua * valor;
+    p->Edit();
+    p->FieldByName(QStringLiteral("ValBru"))->SetAsCurrency(p->FieldByName(QStringLiteral("ValBru"))->AsCurrency() + montante);
+    p->FieldByName(QStringLiteral("ValLiq"))->SetAsCurrency(p->FieldByName(QStringLiteral("ValLiq"))->AsCurrency() + montante);
+    p->FieldByName(QStringLiteral("qua"))->SetAsCurrency(p->FieldByName(QStringLiteral("qua"))->AsCurrency() + qua);
+    p->Post();
+    t.Confirmar();
+  } catch (const std::exception& e) {
+    if (p->Editando()) p->Cancel();
+    p->Refresh();
+    ExibirMensagem(QStringLiteral("Erro desconhecido"),
+                   QStringLiteral("Não foi possível inserir||Mensagem:|") + QString::fromUtf8(e.what()), 1, 1);
+  }
+  qIte->Close();
+  qIte->Open();
+}
+
+void FormNotaFiscal::Alterardescriodoitem1Click() {
+  if (Estado().sitNfe > 0) {
+    ExibirMensagem(QStringLiteral("Não pode alterar"), QStringLiteral("Nota Fiscal não está em digitação."), 1, 1);
+    return;
+  }
+  if (!qIte->Active() || qIte->IsEmpty()) return;
+  const int linha = qIte->RecNo();
+  int resposta = 0;
+  QString texto;
+  PerguntarValor(QStringLiteral("Descrição do Item"), QStringLiteral("Descrição:"),
+                 qIte->FieldByName(QStringLiteral("Mer"))->AsString().trimmed(), 0, resposta, texto);
+  if (resposta != 1) return;
+  ExecutarMeu(QStringLiteral("update itenotfi set mer = left($2, 53) where cod = $1"),
+              {qIte->FieldByName(QStringLiteral("cod"))->AsInteger(), texto});
+  qIte->Close();
+  qIte->Open();
+  qIte->SetRecNo(std::min(linha, qIte->RecordCount()));
+}
+
+// The remark of every item in turn (todos) or of the current one; a
+// cancelled question skips its item.
+void FormNotaFiscal::EditarObservacaoItens(bool todos) {
+  if (!qIte->Active() || qIte->IsEmpty() || !qIte->FindField(QStringLiteral("obs"))) return;
+  ConferirDocumentoPodeMudar();
+  const int linha = qIte->RecNo();
+  for (todos ? qIte->First() : void(); !qIte->Eof(); qIte->Next()) {
+    int resposta = 0;
+    QString texto;
+    PerguntarValor(QStringLiteral("Observação no Item"), QStringLiteral("Obs:"),
+                   qIte->FieldByName(QStringLiteral("obs"))->AsString(), 0, resposta, texto);
+    if (resposta == 1)
+      ExecutarMeu(QStringLiteral("update itenotfi set obs = $2 where cod = $1"),
+                  {qIte->FieldByName(QStringLiteral("cod"))->AsInteger(), texto});
+    if (!todos) break;
+  }
+  qIte->Close();
+  qIte->Open();
+  qIte->SetRecNo(std::min(linha, qIte->RecordCount()));
+}
+
+// The buyer's purchase order and item, for every item (todos) or the
+// current one.
+void FormNotaFiscal::DadosPedidoCompra(bool todos) {
+  const EstadoNota e = Estado();
+  if (e.sitNfe > 0) {
+    ExibirMensagem(QStringLiteral("Não pode alterar!"), QStringLiteral("Nota Fiscal não está em digitação."), 4, 1);
+    return;
+  }
+  if (e.imp == 1) {
+    ExibirMensagem(QStringLiteral("Não pode alterar!"), QStringLiteral("Nota Fiscal Impressa."), 1, 1);
+    return;
+  }
+  if (!qIte->Active() || qIte->IsEmpty()) return;
+  const int linha = qIte->RecNo();
+  for (todos ? qIte->First() : void(); !qIte->Eof(); qIte->Next()) {
+    if (!todos) {
+      MostrarNoPainelNota(pDadPedCom, "eNumPedCom", qIte->FieldByName(QStringLiteral("NumPedCom"))->AsString().trimmed());
+      MostrarNoPainelNota(pDadPedCom, "eNumItePedCom", qIte->FieldByName(QStringLiteral("NumItePedCom"))->AsString());
+    }
+    if (ExibirPainelModal(pDadPedCom, QStringLiteral("Dados do Pedido de Compra"), QStringLiteral("fCliFor")) == 1) {
+      const QString item = TextoPainelNota(pDadPedCom, "eNumItePedCom");
+      ExecutarMeu(QStringLiteral("update itenotfi set numpedcom = $2, numitepedcom = $3 where cod = $1"),
+                  {qIte->FieldByName(QStringLiteral("cod"))->AsInteger(), TextoPainelNota(pDadPedCom, "eNumPedCom"),
+                   item.isEmpty() ? QVariant() : QVariant(ConverterInteiro(item))});
+    }
+    if (!todos) break;
+  }
+  qIte->Close();
+  qIte->Open();
+  qIte->SetRecNo(std::min(linha, qIte->RecordCount()));
+}

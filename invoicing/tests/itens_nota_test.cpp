@@ -1,0 +1,212 @@
+// test-label: gui
+// Items in and out of a note through the "Produtos" buttons: one
+// transaction per column of the product dialog with its tax rows, fiscal
+// stock and the note's totals; the deletion giving all of it back; the
+// refusals of a note whose document may no longer change.
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "invoicing/tests/nota_cabecalho_teste.h"
+#include "masterdata/taxes/registro.h"
+#include "sales/order/itementry/movinspro.h"
+#include "sales/order/itementry/registro.h"
+
+namespace {
+
+// A column of the product dialog's grid: the variant and its quantity.
+struct ColunaProduto {
+  const char* codigo;
+  const char* quantidade;
+};
+
+class ItensNota : public NotaCabecalhoTeste {
+protected:
+  void SetUp() override {
+    NotaCabecalhoTeste::SetUp();
+    if (HasFatalFailure()) return;
+    RegistrarFormulariosEntradaItens();
+    RegistrarFormulariosImpostos();
+    Exec("insert into mercador (cod, codbar, mer, uni, codclafis, codtriicm, codsitopesimnac, estfis) values "
+         "(7, '200', 'Meia', '', 'A', 0, 102, 10), (8, '300', 'Cinto', 'PC', 'A', 0, 102, 10)");
+    Exec("insert into conimp (codcfo, codimp, codclafis, coduf, ali, porval) values ('5102', 1, 'A', 'SP', 10, 100)");
+  }
+  // The dialog confirmed once with the columns and the typed value, then left.
+  void Confirmar(std::vector<ColunaProduto> colunas, const char* valor) {
+    dialogos.EsperarModal("TmovInsPro", [colunas, valor](QWidget& w) {
+      auto& d = static_cast<TmovInsPro&>(w);
+      d.sgQua->setColumnCount(static_cast<int>(colunas.size()));
+      for (int c = 0; c < static_cast<int>(colunas.size()); ++c) {
+        d.sgQua->setItem(0, c, new QTableWidgetItem(QString::fromLatin1(colunas[c].codigo)));
+        d.sgQua->setItem(2, c, new QTableWidgetItem(QString::fromLatin1(colunas[c].quantidade)));
+      }
+      d.eVal->setText(QString::fromUtf8(valor));
+      return int(mrOk);
+    });
+    dialogos.EsperarModal("TmovInsPro", [](QWidget&) { return int(mrCancel); });
+  }
+  QString Totais() {
+    return Texto("select valbru::numeric(12,2) || '/' || valliq::numeric(12,2) || '/' || qua::numeric(12,4) "
+                 "from notfis where c = 1");
+  }
+  QString Estoques() {
+    return Texto("select string_agg(cod || '=' || estfis::numeric(12,2), ',' order by cod) from mercador");
+  }
+};
+
+TEST_F(ItensNota, UmItemPorColunaComImpostosEstoqueETotais) {
+  Nota(1, 10, "valbru = 0, valliq = 0, qua = 0");
+  Exec("insert into parnotfi (cnotfis, num, dat, val) values (1, '1', '2026-07-15', 30)");
+  auto f = Abrir<tCadNotFisNew>();
+  EXPECT_FALSE(f->SpeedButton3->isEnabled());
+  Confirmar({{"7", "2"}, {"8", "0"}, {"8", "1"}}, "10,00");
+  f->SpeedButton2->click();
+  EXPECT_EQ(Texto("select string_agg(codmer || ':' || uni || ':' || qua::numeric(12,2) || ':' || cfo || ':' || "
+                  "codtriicm, ',' order by cod) from itenotfi"),
+            "7:UN:2.00:5102:0,8:PC:1.00:5102:0");
+  EXPECT_EQ(Texto("select count(*) from impnf"), "2");
+  // 30.00 of goods less the 10 % ICMS the note deducts.
+  EXPECT_EQ(Totais(), "30.00/27.00/3.0000");
+  EXPECT_EQ(Estoques(), "7=8.00,8=9.00");
+  EXPECT_EQ(Texto("select count(*) from parnotfi"), "0");
+  EXPECT_EQ(f->qIte->RecordCount(), 2);
+  // Out again: everything back.
+  f->qIte->First();
+  f->SpeedButton1->click();
+  f->qIte->First();
+  f->SpeedButton1->click();
+  EXPECT_EQ(Totais(), "0.00/0.00/0.0000");
+  EXPECT_EQ(Estoques(), "7=10.00,8=10.00");
+  EXPECT_EQ(Texto("select count(*) from impnf"), "0");
+}
+
+TEST_F(ItensNota, NotaDeEntradaRecebeEstoque) {
+  Nota(1, 10, "valbru = 0, valliq = 0, qua = 0, ent = 1, cfop = '1102'");
+  Exec("insert into conimp (codcfo, codimp, codclafis, coduf, ali, porval) values ('1102', 1, 'A', 'SP', 10, 100)");
+  auto f = Abrir<tCadNotFisNew>();
+  Confirmar({{"7", "3"}}, "5,00");
+  f->SpeedButton2->click();
+  EXPECT_EQ(Estoques(), "7=13.00,8=10.00");
+  f->SpeedButton1->click();
+  EXPECT_EQ(Estoques(), "7=10.00,8=10.00");
+}
+
+TEST_F(ItensNota, ExclusaoTiraOsImpostosComSeuSinal) {
+  Nota(1, 10, "valbru = 100, valliq = 107.5, qua = 1");
+  Item(1, 1, "1", "100", "5102", 7);
+  Exec("insert into impnf (coditenotfis, codimp, valimp) values (1, 2, 10), (1, 1, 2.5)");
+  Exec("insert into parnotfi (cnotfis, num, dat, val) values (1, '1', '2026-07-15', 107.5)");
+  auto f = Abrir<tCadNotFisNew>();
+  // A tax row of a tax no longer registered keeps the item, its taxes and the plan.
+  Exec("insert into impnf (coditenotfis, codimp, valimp) values (1, 99, 1)");
+  f->SpeedButton1->click();
+  EXPECT_EQ(Texto("select count(*) || '/' || (select count(*) from parnotfi) from itenotfi"), "1/1");
+  EXPECT_EQ(Totais(), "100.00/107.50/1.0000");
+  Exec("delete from impnf where codimp = 99");
+  f->SpeedButton1->click();
+  EXPECT_EQ(Totais(), "0.00/0.00/0.0000");
+  EXPECT_EQ(Estoques(), "7=11.00,8=10.00");
+  EXPECT_EQ(Texto("select (select count(*) from itenotfi) || '/' || (select count(*) from impnf) || '/' || "
+                  "(select count(*) from parnotfi)"),
+            "0/0/0");
+}
+
+TEST_F(ItensNota, SituacaoDoRegimeEValorComTodasAsCasas) {
+  GravarNFe("[Emitente]\r\nCnpj=11.222.333/0001-81\r\nUf=SP\r\nCRT=1\r\n");
+  Exec("insert into config (con, val) values ('ForValUniVen', '8.6')");
+  Exec("insert into triicmcf (codclafis, codcfo, codtriicm) values ('B', '5102', 60)");
+  Exec("insert into conimp (codcfo, codimp, codclafis, coduf, ali, porval) values ('5102', 1, 'B', 'SP', 10, 100)");
+  Exec("insert into mercador (cod, codbar, mer, uni, codclafis, codtriicm, codsitopesimnac) values "
+       "(9, '400', 'Bota', 'PR', 'B', 0, 101)");
+  Nota(1, 10, "valbru = 0, valliq = 0, qua = 0");
+  auto f = Abrir<tCadNotFisNew>();
+  Confirmar({{"7", "1"}, {"9", "1"}}, "1,234567");
+  f->SpeedButton2->click();
+  EXPECT_EQ(Texto("select string_agg(codmer || ':' || codtriicm || ':' || valven::text, ',' order by cod) "
+                  "from itenotfi"),
+            "7:102:1.2345670000,9:60:1.2345670000");
+}
+
+TEST_F(ItensNota, NotaQueNaoPodeMudarRecusaItens) {
+  Nota(1, 10, "valbru = 10, valliq = 10, qua = 1");
+  Item(1, 1, "1", "10");
+  auto f = Abrir<tCadNotFisNew>();
+  const struct {
+    const char* status;
+    const char* texto;
+  } casos[] = {{"sitnfe = 1", "Nota Fiscal em processo"},
+               {"sitnfe = 0, imp = 1", "Nota Fiscal Impressa"},
+               {"sitnfe = 3, imp = 0", "Nota Fiscal Eletrônica Autorizada"},
+               {"sitnfe = 5, imp = 0", "Nota Fiscal Eletrônica Cancelada"}};
+  for (const auto& c : casos) {
+    Exec(QStringLiteral("update notfis set %1").arg(QLatin1String(c.status)));
+    f->p->Refresh();
+    dialogos.EsperarMensagem(QString::fromUtf8(c.texto), 1);
+    Tentar([&] { f->BitBtn1Click(); });
+    dialogos.EsperarMensagem(QString::fromUtf8(c.texto), 1);
+    Tentar([&] { f->SpeedButton1Click(); });
+  }
+  EXPECT_EQ(Texto("select count(*) from itenotfi"), "1");
+}
+
+TEST_F(ItensNota, GradeMostraTotalEstoqueEVermelho) {
+  Exec("update mercador set estfis = case cod when 7 then -0.0001 else -0.0002 end");
+  Nota(1, 10, "valbru = 4.13, valliq = 4.13, qua = 4");
+  Item(1, 1, "3", "1.375", "5102", 7);
+  Item(2, 1, "1", "0", "5102", 8);
+  auto f = Abrir<tCadNotFisNew>();
+  QStringList vistos;
+  for (f->qIte->First(); !f->qIte->Eof(); f->qIte->Next()) {
+    const QVariant estoque = f->qIte->FieldByName(QStringLiteral("EstFis"))->Value();
+    vistos << f->qIte->FieldByName(QStringLiteral("valtot"))->AsCurrency().TextoSimples() + ':' +
+                  (EstoqueNegativoItem(estoque) ? "vermelho" : "normal");
+  }
+  EXPECT_EQ(vistos, (QStringList{"4.13:normal", "0:vermelho"}));
+  EXPECT_FALSE(EstoqueNegativoItem(QVariant()));
+}
+
+TEST_F(ItensNota, ItemNaoCadastradoComCodigoProprio) {
+  Nota(1, 10, "valbru = 0, valliq = 0, qua = 0");
+  Exec("insert into parnotfi (cnotfis, num, dat, val) values (1, '1', '2026-07-15', 30)");
+  auto f = Abrir<tCadNotFisNew>();
+  QString cfopProposto;
+  dialogos.EsperarModal("fCliFor", [&](QWidget& w) {
+    cfopProposto = w.findChild<QLineEdit*>("eInsCfo")->text();
+    for (auto [nome, valor] : {std::pair{"eInsMer", "Serviço avulso"}, std::pair{"eInsUni", "UN"},
+                               std::pair{"eInsQua", "2"}, std::pair{"eInsVal", "5,00"}})
+      w.findChild<QLineEdit*>(QLatin1String(nome))->setText(QString::fromUtf8(valor));
+    return 1;
+  });
+  f->InserirItemnocadastrado1->trigger();
+  EXPECT_EQ(cfopProposto, "5102");
+  EXPECT_EQ(Texto("select (codmer = cod)::text || '/' || (trim(codbar) = cod::text)::text || '/' || mer from itenotfi"),
+            "true/true/Serviço avulso");
+  EXPECT_EQ(Totais(), "10.00/10.00/2.0000");
+  EXPECT_EQ(Texto("select (select count(*) from impnf) || '/' || (select count(*) from parnotfi)"), "0/1");
+  EXPECT_EQ(Estoques(), "7=10.00,8=10.00");
+  // The description and the purchase order of the item.
+  dialogos.EsperarValor("Descrição", 1, "Serviço de entrega");
+  f->Alterardescriodoitem1->trigger();
+  dialogos.EsperarModal("fCliFor", [](QWidget& w) {
+    w.findChild<QLineEdit*>("eNumPedCom")->setText("PC-9");
+    w.findChild<QLineEdit*>("eNumItePedCom")->setText("3");
+    return 1;
+  });
+  f->EditarDadosdoPedidodeCompraItemSelecionado1->trigger();
+  EXPECT_EQ(Texto("select mer || '/' || numpedcom || '/' || numitepedcom from itenotfi"), "Serviço de entrega/PC-9/3");
+}
+
+TEST_F(ItensNota, ItemNaoCadastradoRecusadoNoRegimeNormalComContabil) {
+  GravarNFe("[Emitente]\r\nCnpj=11.222.333/0001-81\r\nUf=SP\r\nCRT=3\r\n");
+  Nota(1, 10, "valbru = 0, valliq = 0, qua = 0");
+  auto& empresa = RegCli.Cadastro[EmpresaAtual];
+  const bool antes = empresa.ModContabil;
+  empresa.ModContabil = true;
+  auto f = Abrir<tCadNotFisNew>();
+  dialogos.EsperarMensagem("é necessário que o produto esteja previamente cadastrado", 1);
+  f->InserirItemnocadastrado1->trigger();
+  empresa.ModContabil = antes;
+  EXPECT_EQ(Texto("select count(*) from itenotfi"), "0");
+}
+
+}  // namespace

@@ -1,0 +1,156 @@
+// test-label: gui
+// The bulk price commands on a note's items: price table, last purchase,
+// discounts (the search of the percentage that spreads a money discount),
+// section swap and the half-cent correction, each with the note's totals
+// and taxes in step.
+#include <QAction>
+#include <QLineEdit>
+
+#include "invoicing/form/precos_itens_nota.h"
+#include "invoicing/tests/nota_cabecalho_teste.h"
+
+namespace {
+
+class PrecosItensNota : public NotaCabecalhoTeste {
+protected:
+  void SetUp() override {
+    NotaCabecalhoTeste::SetUp();
+    if (HasFatalFailure()) return;
+    Exec("alter table mercador add column if not exists valultcomfis numeric");
+    Exec("insert into mercador (cod, codbar, mer, codclafis, valven, valultcomfis) values "
+         "(7, '1234', 'Meia', 'A', 60, 40), (8, '1234-02', 'Meia P', 'A', 0, 0), (9, '5678', 'Bota', 'A', 0, 0), "
+         "(10, '567802', 'Bota P', 'A', 0, 0)");
+    Exec("insert into itetabpr (codtabpre, codmer, valven) values (1, 7, 100)");
+  }
+  static std::function<int(QWidget&)> Painel(const char* edit, const char* texto) {
+    return [edit, texto](QWidget& w) {
+      w.findChild<QLineEdit*>(QLatin1String(edit))->setText(QString::fromUtf8(texto));
+      return 1;
+    };
+  }
+  QString Valores() {
+    return Texto("select string_agg(valven::numeric(12,2)::text, ',' order by cod) || '/' || (select "
+                 "valbru::numeric(12,2) || '/' || valliq::numeric(12,2) || '/' || coalesce(valdes, 0)::numeric(12,2) "
+                 "from notfis) from itenotfi");
+  }
+};
+
+TEST_F(PrecosItensNota, PercentualDoDescontoEmValor) {
+  const std::vector<ItemPrecoNota> tres(3, ItemPrecoNota{Decimal(1), Decimal(10)});
+  EXPECT_EQ(PercentualDescontoValor(tres, Decimal(30), Decimal(1))->TextoSimples(), "3.3333");
+  EXPECT_EQ(PercentualDescontoValor(tres, Decimal(30), Decimal(2))->TextoSimples(), "6.6467");
+  EXPECT_FALSE(PercentualDescontoValor(tres, Decimal(), Decimal(1)));
+  // A gross value the items can never reach: no percentage.
+  EXPECT_FALSE(PercentualDescontoValor({{Decimal(1), Decimal::DeBruto(100)}}, Decimal(10), Decimal(1)));
+  const struct {
+    double valor;
+    bool meio;
+  } casos[] = {{4.125, true}, {4.12, false}, {125, false}, {0.125, true}, {4.1251, false}};
+  for (const auto& c : casos) EXPECT_EQ(TerminaEmMeioCentavo(c.valor), c.meio) << c.valor;
+}
+
+TEST_F(PrecosItensNota, TabelaDePrecoComImpostosETotais) {
+  Exec("insert into conimp (codcfo, codimp, codclafis, coduf, ali, porval) values ('5102', 1, 'A', 'SP', 10, 100)");
+  Nota(1, 10, "valbru = 50, valliq = 45, valdes = 5, qua = 1");
+  Item(1, 1, "1", "50", "5102", 7);
+  Exec("insert into parnotfi (cnotfis, num, dat, val) values (1, '1', '2026-07-15', 45)");
+  auto f = Abrir<tCadNotFisNew>();
+  const struct {
+    const char* porcentagem;
+    const char* esperado;
+  } casos[] = {{"100", "100.00/100.00/90.00/0.00"}, {"110", "110.00/110.00/99.00/0.00"}, {"0", "0.00/0.00/0.00/0.00"}};
+  for (const auto& c : casos) {
+    dialogos.EsperarModal("fCliFor", [&](QWidget& w) {
+      Painel("eTab", "1")(w);
+      return Painel("ePorRea", c.porcentagem)(w);
+    });
+    f->AplicarReajustenosItens1->trigger();
+    EXPECT_EQ(Valores(), c.esperado) << c.porcentagem;
+  }
+  EXPECT_EQ(Texto("select count(*) from parnotfi"), "0");
+  EXPECT_EQ(Texto("select count(*) from impnf"), "1");
+}
+
+TEST_F(PrecosItensNota, UltimaCompraEDescontoEmValor) {
+  Nota(1, 10, "valbru = 30, valliq = 30, qua = 3");
+  Item(1, 1, "1", "10", "5102", 9);
+  Item(2, 1, "1", "10", "5102", 9);
+  Item(3, 1, "1", "10", "5102", 9);
+  auto f = Abrir<tCadNotFisNew>();
+  dialogos.EsperarModal("fCliFor", Painel("ePorRea", "1,00"));
+  f->AplicarDescontoValor1->trigger();
+  EXPECT_EQ(Valores(), "9.67,9.67,9.67/29.01/29.00/0.01");
+  // The last purchase price, raised by a percentage.
+  Exec("update mercador set valultcomfis = 40 where cod = 9");
+  dialogos.EsperarValor("Porcentual", 1, "10");
+  f->AplicarPreoUltimaCompra1->trigger();
+  EXPECT_EQ(Valores(), "44.00,44.00,44.00/132.00/132.00/0.00");
+}
+
+TEST_F(PrecosItensNota, DescontoEmValorDeDoisReais) {
+  Nota(1, 10, "valbru = 30, valliq = 30, qua = 3");
+  for (int i = 1; i <= 3; ++i) Item(i, 1, "1", "10", "5102", 9);
+  auto f = Abrir<tCadNotFisNew>();
+  dialogos.EsperarModal("fCliFor", Painel("ePorRea", "2,00"));
+  f->AplicarDescontoValor1->trigger();
+  EXPECT_EQ(Valores(), "9.34,9.34,9.34/28.02/28.00/0.02");
+  // By percentage the cents stay with the items.
+  dialogos.EsperarModal("fCliFor", Painel("ePorRea", "10"));
+  f->AplicarDescontoPorcentagem1->trigger();
+  EXPECT_EQ(Valores(), "8.41,8.41,8.41/25.23/25.23/0.00");
+  // A printed note keeps its prices.
+  Exec("update notfis set imp = 1");
+  f->p->Refresh();
+  dialogos.EsperarMensagem("Nota Fiscal já Impressa", 1);
+  Tentar([&] { f->AplicarDesconto1Click(f->AplicarDescontoValor1); });
+  EXPECT_EQ(Valores(), "8.41,8.41,8.41/25.23/25.23/0.00");
+}
+
+TEST_F(PrecosItensNota, SecaoComOuSemTraco) {
+  Nota(1, 10, "valbru = 20, valliq = 20, qua = 2, valdes = 5");
+  Item(1, 1, "1", "10", "5102", 7);
+  Item(2, 1, "1", "10", "5102", 9);
+  Exec("update itenotfi i set codbar = m.codbar from mercador m where m.cod = i.codmer");
+  auto f = Abrir<tCadNotFisNew>();
+  dialogos.EsperarModal("fCliFor", Painel("eCodSecMer", "02"));
+  f->AplicarSeo1->trigger();
+  EXPECT_EQ(Texto("select string_agg(codmer || ':' || trim(codbar) || ':' || mer, ',' order by cod) from itenotfi"),
+            "8:1234-02:Meia P,10:567802:Bota P");
+  EXPECT_EQ(Texto("select valdes::numeric(12,2)::text from notfis"), "0.00");
+}
+
+TEST_F(PrecosItensNota, CorrecaoDoMeioCentavo) {
+  Nota(1, 10, "valbru = 4.13, valliq = 4.13, qua = 3");
+  Item(1, 1, "3", "1.375", "5102", 7);
+  Exec("insert into impnf (coditenotfis, codimp, valimp) values (1, 1, 0.125), (1, 2, 0.12)");
+  auto f = Abrir<tCadNotFisNew>();
+  f->CorrigirArredondamento1->trigger();
+  EXPECT_EQ(Texto("select valven::numeric(12,5)::text from itenotfi"), "1.37499");
+  EXPECT_EQ(Texto("select string_agg(valimp::numeric(12,3)::text, ',' order by cod) from impnf"), "0.130,0.120");
+  EXPECT_EQ(Texto("select valbru::numeric(12,2)::text from notfis"), "4.12");
+}
+
+TEST_F(PrecosItensNota, CustoFiscalDosProdutos) {
+  for (const char* c : {"estfis", "valcusfis", "poricm", "porpis", "porcof", "poripi"})
+    Exec(QStringLiteral("alter table mercador add column if not exists %1 numeric").arg(QLatin1String(c)));
+  Exec("alter table mercador add column if not exists dataltcusfis date");
+  Exec("update mercador set estfis = 10, valcusfis = 5, poricm = 18, porpis = 1.65, porcof = 7.6, poripi = 0 "
+       "where cod = 7");
+  Exec("update mercador set estfis = 0, valcusfis = 3 where cod = 9");
+  Nota(1, 10, "valbru = 30, valliq = 30, qua = 3");
+  Item(1, 1, "2", "10", "5102", 7);
+  Item(2, 1, "1", "10", "5102", 9);
+  auto f = Abrir<tCadNotFisNew>();
+  dialogos.EsperarMensagem("Bota", 1);
+  f->AplicarCustoaosProdutos1->trigger();
+  // (8 × 5 + 2 × 10 × 72.75 %) ÷ 10; the product without stock keeps its cost.
+  EXPECT_EQ(Texto("select string_agg(cod || '=' || valcusfis::numeric(12,4) || ':' || coalesce(dataltcusfis::text, '-'), "
+                  "',' order by cod) from mercador where cod in (7, 9)"),
+            "7=5.4550:2026-06-15,9=3.0000:-");
+  // Run again on the same date: the cost is already the note's.
+  dialogos.EsperarMensagem("Bota", 1);
+  f->AplicarCustoaosProdutos1->trigger();
+  EXPECT_EQ(Texto("select valcusfis::numeric(12,4)::text from mercador where cod = 7"), "5.4550");
+}
+
+}  // namespace
