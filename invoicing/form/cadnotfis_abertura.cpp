@@ -91,6 +91,11 @@ void FormNotaFiscal::InstalarOperacaoAssistente(int pOpe, OperacaoAssistente op)
 
 void FormNotaFiscal::InstalarAcaoNota(AcaoNota acao, OperacaoAssistente op) { AcoesNotaInstaladas()[acao] = std::move(op); }
 
+bool FormNotaFiscal::AcaoNotaInstalada(AcaoNota acao) {
+  auto a = AcoesNotaInstaladas().find(acao);
+  return a != AcoesNotaInstaladas().end() && a->second;
+}
+
 bool FormNotaFiscal::ExecutarAcaoNota(AcaoNota acao) {
   auto a = AcoesNotaInstaladas().find(acao);
   if (a == AcoesNotaInstaladas().end() || !a->second) return false;

@@ -18,6 +18,7 @@ const VarianteNotaFiscal& VarianteNotFisAntiga() {
                                     .ImpressoraDoRelatorio = true,
                                     .ResponsavelTecnicoNFe = false,
                                     .CestSoDigitos = true,
-                                    .ReabreItensAposNcm = true};
+                                    .ReabreItensAposNcm = true,
+                                    .ConfereCgcEnvio = false};
   return v;
 }

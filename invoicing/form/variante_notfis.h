@@ -26,6 +26,10 @@ struct VarianteNotaFiscal {
   // After the NCM corrections the item query is read again (else the
   // item grid is repainted).
   bool ReabreItensAposNcm = false;
+  // Before a send: the recipient's CPF/CNPJ is checked on every model (the
+  // older form checks it only on an NFC-e, and takes a CPF as exempt from
+  // the state registration).
+  bool ConfereCgcEnvio = true;
 };
 
 const VarianteNotaFiscal& VarianteNotFisNova();   // tCadNotFisNew
