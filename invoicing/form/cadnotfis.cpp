@@ -1,6 +1,7 @@
 // The nota fiscal form: creation, the record's data sets, the status
 // writes and warnings, closing.
 #include "invoicing/form/cadnotfis.h"
+#include "invoicing/nfe/status_componente.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -281,6 +282,7 @@ void FormNotaFiscal::FormCreate() {
   CodSitOpeSimNacDos = LerTabelaConfig(QStringLiteral("CodSitOpeSimNacDos"), QStringLiteral("101"));
   VAZaNFe1 = new TVAZaNFe(this);
   VAZaNFe1->setObjectName(QStringLiteral("VAZaNFe1"));
+  LigarStatusComponente(*VAZaNFe1);
   Danfes = std::make_unique<RelatoriosDanfe>(
       this, CasasDoFormato(LerTabelaConfig(QStringLiteral("ForQuaVen"), QStringLiteral("6.2"))),
       CasasDoFormato(LerTabelaConfig(QStringLiteral("ForValUniVen"), QStringLiteral("8.2"))));
