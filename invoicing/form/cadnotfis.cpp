@@ -1,6 +1,7 @@
 // The nota fiscal form: creation, the record's data sets, the status
 // writes and warnings, closing.
 #include "invoicing/form/cadnotfis.h"
+#include "invoicing/nfe/enviar_nota.h"
 #include "invoicing/nfe/status_componente.h"
 
 #include <QAbstractItemView>
@@ -283,6 +284,7 @@ void FormNotaFiscal::FormCreate() {
   VAZaNFe1 = new TVAZaNFe(this);
   VAZaNFe1->setObjectName(QStringLiteral("VAZaNFe1"));
   LigarStatusComponente(*VAZaNFe1);
+  LigarEnvioNota(*this);
   Danfes = std::make_unique<RelatoriosDanfe>(
       this, CasasDoFormato(LerTabelaConfig(QStringLiteral("ForQuaVen"), QStringLiteral("6.2"))),
       CasasDoFormato(LerTabelaConfig(QStringLiteral("ForValUniVen"), QStringLiteral("8.2"))));
