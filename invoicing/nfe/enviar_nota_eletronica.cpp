@@ -57,16 +57,22 @@ void GravarDocumentoEnvio(FormNotaFiscal& f, NotaFiscal& nota) {
   nota.GravarXML(NomeXmlEnvio(f.vPasNot, ChaveDocumentoEnvio(nota)), PastaXmlEnvio(f.vPasNot));
 }
 
-// True when every document was generated and its note found again.
-bool GerarDocumentosEnvio(FormNotaFiscal& f, const QStringList& lista) {
-  TNotasFiscais& notas = f.VAZaNFe1->NotasFiscais();
+// The documents generated (their keys exist from here on); false when the
+// component refused (the advice shown).
+bool GerarDocumentosEnvio(FormNotaFiscal& f) {
   try {
-    notas.GerarNFe();
+    f.VAZaNFe1->NotasFiscais().GerarNFe();
+    return true;
   } catch (const std::exception& e) {
     const Conselho c = ConselhoGeracao(QString::fromUtf8(e.what()), ContextoEnvio(f));
     ExibirMensagem(CabecalhoEletronica, c.texto, 1, 1);
     return false;
   }
+}
+
+// Each listed note found again and marked as being sent, then each document
+// archived; false when a note is gone.
+bool ArquivarDocumentosEnvio(FormNotaFiscal& f, const QStringList& lista) {
   for (const QString& c : lista) {
     if (!LocalizarNotaEnvio(f, QStringLiteral("c"), c.toInt())) {
       ExibirMensagem(QStringLiteral("Nota gerada não encontrada"),
@@ -75,6 +81,7 @@ bool GerarDocumentosEnvio(FormNotaFiscal& f, const QStringList& lista) {
     }
     f.MudaStatusNotFis(0, 1, 0);
   }
+  TNotasFiscais& notas = f.VAZaNFe1->NotasFiscais();
   for (int i = 0; i < notas.Count(); ++i) GravarDocumentoEnvio(f, notas.Items(i));
   return true;
 }
@@ -141,9 +148,12 @@ void ImprimirDocumentosEnvio(FormNotaFiscal& f, bool offline) {
 ResultadoEnvio EnviarNotaFiscalEletronica(FormNotaFiscal& f, const QString& chaves) {
   if (!f.PrepararComponente(chaves)) return ResultadoEnvio::Falhou;
   TNotasFiscais& notas = f.VAZaNFe1->NotasFiscais();
+  // The documents' keys, which name their archive files, exist once they
+  // are generated: the archive check follows the generation.
+  if (!GerarDocumentosEnvio(f)) return ResultadoEnvio::Falhou;
   if (ArquivoJaExisteEnvio(f, notas)) return ResultadoEnvio::Recusada;
   const QStringList lista = chaves.split(u';', Qt::SkipEmptyParts);
-  if (!GerarDocumentosEnvio(f, lista)) return ResultadoEnvio::Falhou;
+  if (!ArquivarDocumentosEnvio(f, lista)) return ResultadoEnvio::Falhou;
   if (f.VAZaNFe1->Configuracoes().Geral().FormaEmissao == TnfTipoEmissao::teOffLine) {
     // Every listed note is emitted off-line, so none is later taken as lost.
     for (const QString& c : lista)
