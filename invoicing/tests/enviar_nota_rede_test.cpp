@@ -79,7 +79,7 @@ protected:
     PegarTimeZoneConf().Assign(fusoAnterior_);
     NotaCabecalhoTeste::TearDown();
   }
-  std::unique_ptr<tCadNotFisNew> AbrirRede() {
+  std::unique_ptr<tCadNotFisNew> AbrirRede(const QString& servidor = {}) {
     const CertificadosDfe& cert = CertificadosTesteDfe();
     EXPECT_TRUE(cert.valido);
     QDir().mkpath(pasta->Arquivo(QStringLiteral("Nfe")));
@@ -87,7 +87,8 @@ protected:
     const QString tabela = pasta->Arquivo(QStringLiteral("tabela.ini"));
     QFile t(tabela);
     EXPECT_TRUE(t.open(QIODevice::WriteOnly));
-    t.write((QStringLiteral("[NFe_PR_H]\r\nNfeAutorizacao_4.00=") + peer_.Url(QStringLiteral("/ws/NFeAutorizacao4")) +
+    const QString autorizacao = servidor.isEmpty() ? peer_.Url(QStringLiteral("/ws/NFeAutorizacao4")) : servidor;
+    t.write((QStringLiteral("[NFe_PR_H]\r\nNfeAutorizacao_4.00=") + autorizacao +
              QStringLiteral("\r\nNfeRetAutorizacao_4.00=") + peer_.Url(QStringLiteral("/ws/NFeRetAutorizacao4")) +
              QStringLiteral("\r\n"))
                 .toUtf8());
@@ -170,6 +171,16 @@ TEST_F(EnviarNotaRede, SegundaTentativaComArquivoERecusada) {
   EXPECT_EQ(EnviarNota(*f, false), ResultadoEnvio::Recusada);
   EXPECT_EQ(Situacao(), 0);
   EXPECT_TRUE(peer_.Pedidos().isEmpty());
+}
+
+TEST_F(EnviarNotaRede, ServidorForaDoArAconselhaSemInternet) {
+  // Nothing listens on port 1 of the loopback.
+  auto f = AbrirRede(QStringLiteral("https://127.0.0.1:1/ws/NFeAutorizacao4"));
+  dialogos.EsperarMensagem(QStringLiteral("O sistema não conseguiu acessar o servidor da Receita, possivelmente você "
+                                          "está sem internet."),
+                           1);
+  EXPECT_EQ(EnviarNota(*f, false), ResultadoEnvio::Falhou);
+  EXPECT_EQ(Situacao(), 2);
 }
 
 }  // namespace
