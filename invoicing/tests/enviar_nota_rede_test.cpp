@@ -11,6 +11,7 @@
 #include "foundation/ini/ini.h"
 #include "invoicing/nfe/arquivo_envio.h"
 #include "invoicing/nfe/enviar_nota.h"
+#include "invoicing/nfe/pegar_protocolo.h"
 #include "invoicing/tests/nota_cabecalho_teste.h"
 #include "nfe/model/configuracoes_nfe.h"
 #include "nfe/model/fuso_horario.h"
@@ -90,6 +91,7 @@ protected:
     const QString autorizacao = servidor.isEmpty() ? peer_.Url(QStringLiteral("/ws/NFeAutorizacao4")) : servidor;
     t.write((QStringLiteral("[NFe_PR_H]\r\nNfeAutorizacao_4.00=") + autorizacao +
              QStringLiteral("\r\nNfeRetAutorizacao_4.00=") + peer_.Url(QStringLiteral("/ws/NFeRetAutorizacao4")) +
+             QStringLiteral("\r\nNfeConsultaProtocolo_4.00=") + peer_.Url(QStringLiteral("/ws/NFeConsultaProtocolo4")) +
              QStringLiteral("\r\n"))
                 .toUtf8());
     t.close();
@@ -181,6 +183,53 @@ TEST_F(EnviarNotaRede, ServidorForaDoArAconselhaSemInternet) {
                            1);
   EXPECT_EQ(EnviarNota(*f, false), ResultadoEnvio::Falhou);
   EXPECT_EQ(Situacao(), 2);
+}
+
+// A note left at "Favor re-enviar" with its archived document, and the
+// authority's answer to the protocol query.
+class PegarProtocoloRede : public EnviarNotaRede {
+protected:
+  void Interrompida(tCadNotFisNew& f, QString& chave, QString& digest) {
+    ChaveEDigest(f, chave, digest);
+    QDir().mkpath(PastaXmlEnvio(QStringLiteral("NFe")));
+    f.VAZaNFe1->NotasFiscais().Items(0).GravarXML(NomeXmlEnvio(QStringLiteral("NFe"), chave),
+                                                 PastaXmlEnvio(QStringLiteral("NFe")));
+    Exec("update notfis set sitnfe = 1 where c = 12");
+    f.p->Refresh();
+  }
+  QString Consulta(const QString& chave, const QString& digest, int cStat) {
+    return SoapRedeEnvio(
+        QStringLiteral("<retConsSitNFe versao=\"4.00\" xmlns=\"http://www.portalfiscal.inf.br/nfe\"><tpAmb>2</tpAmb>"
+                       "<verAplic>PR-v4</verAplic><cStat>%3</cStat><xMotivo>Resposta</xMotivo><cUF>41</cUF><dhRecbto>"
+                       "2026-06-15T10:00:00-03:00</dhRecbto><chNFe>%1</chNFe><protNFe versao=\"4.00\"><infProt>"
+                       "<tpAmb>2</tpAmb><verAplic>PR-v4</verAplic><chNFe>%1</chNFe><dhRecbto>2026-06-15T10:00:31-03:00"
+                       "</dhRecbto><nProt>141260000000009</nProt><digVal>%2</digVal><cStat>%3</cStat><xMotivo>"
+                       "Resposta</xMotivo></infProt></protNFe></retConsSitNFe>")
+            .arg(chave, digest)
+            .arg(cStat));
+  }
+};
+
+TEST_F(PegarProtocoloRede, DenegacaoGuardaODocumentoEMarcaDenegada) {
+  auto f = AbrirRede();
+  QString chave, digest;
+  Interrompida(*f, chave, digest);
+  peer_.Responder(QStringLiteral("consSitNFe"), {Consulta(chave, digest, 110)});
+  PegarProtocolo(*f);
+  EXPECT_EQ(Situacao(), 6);
+  EXPECT_TRUE(QFile::exists(ArquivoXmlEnvio(QStringLiteral("NFe"), chave)));
+  auto* memo = f->findChild<QWidget*>(QStringLiteral("MemoResp"));
+  EXPECT_NE(memo, nullptr);
+}
+
+TEST_F(PegarProtocoloRede, DesconhecidaApagaOArquivoParaReenviar) {
+  auto f = AbrirRede();
+  QString chave, digest;
+  Interrompida(*f, chave, digest);
+  peer_.Responder(QStringLiteral("consSitNFe"), {Consulta(chave, digest, 539)});
+  PegarProtocolo(*f);
+  EXPECT_EQ(Situacao(), 2);
+  EXPECT_FALSE(QFile::exists(ArquivoXmlEnvio(QStringLiteral("NFe"), chave)));
 }
 
 }  // namespace
