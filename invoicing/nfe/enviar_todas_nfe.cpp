@@ -13,12 +13,30 @@
 
 namespace {
 
+// An export note carries no Brazilian documents; false when the shipping
+// data were not given yet.
+bool ConferirExportacaoEnvio(FormNotaFiscal& f) {
+  const QString zerado = QStringLiteral("00.000.000/0000-00");
+  TDataSet* p = f.p;
+  if (!p->FieldByName(QStringLiteral("Cfop"))->AsString().startsWith(u'7') ||
+      p->FieldByName(QStringLiteral("Cgc"))->AsString() == zerado)
+    return true;
+  p->Edit();
+  p->FieldByName(QStringLiteral("cgc"))->SetAsString(zerado);
+  p->FieldByName(QStringLiteral("insest"))->SetAsString(QStringLiteral("ISENTO"));
+  p->FieldByName(QStringLiteral("cep"))->SetAsString(QStringLiteral("00000-000"));
+  p->Post();
+  return ExibirMensagem(QStringLiteral("Dados de Embarque para Exportção"), QStringLiteral("Já foi informado"), 2, 2) ==
+         1;
+}
+
 void EnviarTodasNFe1Click(FormNotaFiscal& f, int tag) {
   if (!ConectadoInternet()) {
     ExibirMensagem(QStringLiteral("Não foi possível enviar as notas"), QStringLiteral("O computador está sem internet"),
                    1, 1);
     return;
   }
+  if (!ConferirExportacaoEnvio(f)) return;
   try {
     EnviarNota(f, tag == 2);
   } catch (const tMeuErro& e) {

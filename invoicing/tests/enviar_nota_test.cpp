@@ -8,6 +8,7 @@
 #include <QFile>
 
 #include "business/sql_meu.h"
+#include "foundation/internet/rede.h"
 #include "invoicing/nfe/arquivo_envio.h"
 #include "invoicing/nfe/enviar_nota.h"
 #include "invoicing/tests/nota_cabecalho_teste.h"
@@ -111,6 +112,59 @@ TEST_F(EnviarNotaGuardas, NotaDeServicoVaiPeloEnvioInstalado) {
   InstalarEnvioNotaServico({});
   EXPECT_EQ(r, ResultadoEnvio::Enviada);
   EXPECT_EQ(enviadas, QStringLiteral("1"));
+}
+
+}  // namespace
+
+namespace {
+
+class RedeLigadaEnvio : public ServicosRede {
+public:
+  bool Conectado() override { return ligada; }
+  bool HoraSntp(const QString&, int, int, QDateTime&) override { return false; }
+  bool ligada = true;
+};
+
+class EnviarNotaMenu : public EnviarNotaGuardas {
+protected:
+  void SetUp() override {
+    EnviarNotaGuardas::SetUp();
+    anterior_ = InstalarServicosRede(&rede);
+  }
+  void TearDown() override {
+    InstalarServicosRede(anterior_);
+    EnviarNotaGuardas::TearDown();
+  }
+  RedeLigadaEnvio rede;
+  ServicosRede* anterior_ = nullptr;
+};
+
+TEST_F(EnviarNotaMenu, SemInternetNaoEnvia) {
+  rede.ligada = false;
+  auto f = Abrir<tCadNotFisNew>();
+  dialogos.EsperarMensagem(QStringLiteral("O computador está sem internet"), 1);
+  f->EnviarNFe1->trigger();
+  EXPECT_EQ(Situacao(), 0);
+}
+
+TEST_F(EnviarNotaMenu, ExportacaoZeraDocumentosEPerguntaPeloEmbarque) {
+  Exec("update notfis set cfop = '7101'");
+  auto f = Abrir<tCadNotFisNew>();
+  dialogos.EsperarMensagem(QStringLiteral("Dados de Embarque para Exportção"), 2);
+  f->EnviarNFe1->trigger();
+  const ResultadoPg r = ExecutarMeu("select cgc, insest, cep, coalesce(sitnfe, -1) from notfis where c = 1");
+  EXPECT_EQ(TextoEm(r, 0, 0), QStringLiteral("00.000.000/0000-00"));
+  EXPECT_EQ(TextoEm(r, 0, 1), QStringLiteral("ISENTO"));
+  EXPECT_EQ(TextoEm(r, 0, 2), QStringLiteral("00000-000"));
+  EXPECT_EQ(InteiroEm(r, 0, 3), 0);
+}
+
+TEST_F(EnviarNotaMenu, AutorizadaPeloMenuSoPerguntaSeImprime) {
+  Exec("update notfis set sitnfe = 3, imp = 1");
+  auto f = Abrir<tCadNotFisNew>();
+  dialogos.EsperarMensagem(QStringLiteral("Essa Nota Fiscal já foi enviada para Receita Estadual, Deseja Imprimir?"), 2);
+  f->EnviarTodasNFe1->trigger();
+  EXPECT_EQ(Situacao(), 3);
 }
 
 }  // namespace
