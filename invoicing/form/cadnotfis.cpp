@@ -1,6 +1,8 @@
 // The nota fiscal form: creation, the record's data sets, the status
 // writes and warnings, closing.
 #include "invoicing/form/cadnotfis.h"
+#include "invoicing/nfe/enviar_nota.h"
+#include "invoicing/nfe/status_componente.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -282,6 +284,8 @@ void FormNotaFiscal::FormCreate() {
   CodSitOpeSimNacDos = LerTabelaConfig(QStringLiteral("CodSitOpeSimNacDos"), QStringLiteral("101"));
   VAZaNFe1 = new TVAZaNFe(this);
   VAZaNFe1->setObjectName(QStringLiteral("VAZaNFe1"));
+  LigarStatusComponente(*VAZaNFe1);
+  LigarEnvioNota(*this);
   Danfes = std::make_unique<RelatoriosDanfe>(
       this, CasasDoFormato(LerTabelaConfig(QStringLiteral("ForQuaVen"), QStringLiteral("6.2"))),
       CasasDoFormato(LerTabelaConfig(QStringLiteral("ForValUniVen"), QStringLiteral("8.2"))));

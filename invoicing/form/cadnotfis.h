@@ -201,6 +201,7 @@ public:
   enum class AcaoNota { EnviarNota, ImportarVendaTs };
   static void InstalarAcaoNota(AcaoNota acao, OperacaoAssistente op);
   bool ExecutarAcaoNota(AcaoNota acao);
+  static bool AcaoNotaInstalada(AcaoNota acao);
   // The incident report of a close that found a transaction open (subject,
   // list); by default the export mail.  Returns the previous one.
   using AvisoIncidente = std::function<void(const QString& assunto, const QStringList& lista)>;

@@ -91,6 +91,11 @@ void FormNotaFiscal::InstalarOperacaoAssistente(int pOpe, OperacaoAssistente op)
 
 void FormNotaFiscal::InstalarAcaoNota(AcaoNota acao, OperacaoAssistente op) { AcoesNotaInstaladas()[acao] = std::move(op); }
 
+bool FormNotaFiscal::AcaoNotaInstalada(AcaoNota acao) {
+  auto a = AcoesNotaInstaladas().find(acao);
+  return a != AcoesNotaInstaladas().end() && a->second;
+}
+
 bool FormNotaFiscal::ExecutarAcaoNota(AcaoNota acao) {
   auto a = AcoesNotaInstaladas().find(acao);
   if (a == AcoesNotaInstaladas().end() || !a->second) return false;
@@ -224,10 +229,10 @@ void FormNotaFiscal::ReabrirNotas() {
 // The controls by origin and model; commands whose parts are not built
 // stay disabled.
 void FormNotaFiscal::AplicarControles() {
-  for (QAction* a : {EnviarNFe1, EnviarTodasNFe1, BuscarPedido1, CancelarNFe1, InutilizarNFe1, EnviarEmailNFe1,
-                     ImportadosistemaDOS1, NotaFiscal1, CopiadaNota1, DANFE1, Intervalo1})
+  for (QAction* a : {BuscarPedido1, CancelarNFe1, InutilizarNFe1, EnviarEmailNFe1, ImportadosistemaDOS1, NotaFiscal1,
+                     CopiadaNota1, DANFE1, Intervalo1})
     a->setEnabled(false);
-  for (QPushButton* b : {bEnvNfe, bPesVol}) b->setEnabled(false);
+  bPesVol->setEnabled(false);
   ListagemNotas1->setVisible(FormularioRegistrado(QStringLiteral("Tlist_nota")));
   const bool recebida = ProTer == QLatin1String("T");
   const bool eletronico = ModeloEletronico(gModNotFis);

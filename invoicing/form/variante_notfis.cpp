@@ -19,6 +19,8 @@ const VarianteNotaFiscal& VarianteNotFisAntiga() {
                                     .ResponsavelTecnicoNFe = false,
                                     .CestSoDigitos = true,
                                     .ReabreItensAposNcm = true,
-                                    .PostaAntesDoDesconto = true};
+                                    .PostaAntesDoDesconto = true,
+
+                                    .ConfereCgcEnvio = false};
   return v;
 }

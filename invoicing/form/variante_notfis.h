@@ -28,6 +28,10 @@ struct VarianteNotaFiscal {
   bool ReabreItensAposNcm = false;
   // The note is posted before the discount dialog is shown.
   bool PostaAntesDoDesconto = false;
+  // Before a send: the recipient's CPF/CNPJ is checked on every model (the
+  // older form checks it only on an NFC-e, and takes a CPF as exempt from
+  // the state registration).
+  bool ConfereCgcEnvio = true;
 };
 
 const VarianteNotaFiscal& VarianteNotFisNova();   // tCadNotFisNew

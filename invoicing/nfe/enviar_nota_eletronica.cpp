@@ -1,0 +1,172 @@
+// The NF-e and NFC-e road of a send: the listed notes prepared as the
+// component's documents, archived, generated, sent in one batch, each one
+// settled by its protocol, then printed and saved as PDF.
+#include <QFile>
+
+#include "foundation/db/dataset.h"
+#include "foundation/mensagem.h"
+#include "invoicing/form/cadnotfis.h"
+#include "invoicing/nfe/arquivo_envio.h"
+#include "invoicing/nfe/conselho_envio.h"
+#include "invoicing/nfe/enviar_nota.h"
+#include "nfe/model/configuracoes_nfe.h"
+#include "nfe/services/componente_nfe.h"
+#include "nfe/services/notas_fiscais.h"
+#include "nfe/services/servicos_nfe.h"
+#include "nfe/services/webservices_nfe.h"
+
+namespace {
+
+const QString CabecalhoEletronica = QStringLiteral("Erro ao Enviar a Nota Fiscal");
+
+QString ChaveDocumentoEnvio(const NotaFiscal& nota) {
+  QString id = nota.NumID();
+  if (id.startsWith(QLatin1String("NFe"))) id.remove(0, 3);
+  return id;
+}
+
+ContextoConselho ContextoEnvio(FormNotaFiscal& f) {
+  ContextoConselho c;
+  c.bai = f.p->FieldByName(QStringLiteral("Bai"))->AsString();
+  c.rua = f.p->FieldByName(QStringLiteral("Rua"))->AsString();
+  c.fon = f.p->FieldByName(QStringLiteral("Fon"))->AsString();
+  if (f.qIte->Active())
+    for (f.qIte->First(); !f.qIte->Eof(); f.qIte->Next())
+      c.itens.emplace_back(f.qIte->FieldByName(QStringLiteral("Mer"))->AsString(),
+                           f.qIte->FieldByName(QStringLiteral("Ncm"))->AsString());
+  return c;
+}
+
+bool LocalizarNotaEnvio(FormNotaFiscal& f, const QString& campo, int valor) {
+  return (!f.p->IsEmpty() && f.p->FieldByName(campo)->AsInteger() == valor) || f.p->Locate(campo, valor);
+}
+
+bool ArquivoJaExisteEnvio(FormNotaFiscal& f, TNotasFiscais& notas) {
+  for (int i = 0; i < notas.Count(); ++i) {
+    if (!QFile::exists(ArquivoXmlEnvio(f.vPasNot, ChaveDocumentoEnvio(notas.Items(i))))) continue;
+    ExibirMensagem(QStringLiteral("XML já existe para essa nota"),
+                   QStringLiteral("Ocorreu uma tentativa mal sucedida de enviar essa nota, favor entrar em contato "
+                                  "com o suporte"),
+                   1, 1);
+    return true;
+  }
+  return false;
+}
+
+void GravarDocumentoEnvio(FormNotaFiscal& f, NotaFiscal& nota) {
+  nota.GravarXML(NomeXmlEnvio(f.vPasNot, ChaveDocumentoEnvio(nota)), PastaXmlEnvio(f.vPasNot));
+}
+
+// The documents generated (their keys exist from here on); false when the
+// component refused (the advice shown).
+bool GerarDocumentosEnvio(FormNotaFiscal& f) {
+  try {
+    f.VAZaNFe1->NotasFiscais().GerarNFe();
+    return true;
+  } catch (const std::exception& e) {
+    const Conselho c = ConselhoGeracao(QString::fromUtf8(e.what()), ContextoEnvio(f));
+    ExibirMensagem(CabecalhoEletronica, c.texto, 1, 1);
+    return false;
+  }
+}
+
+// Each listed note found again and marked as being sent, then each document
+// archived; false when a note is gone.
+bool ArquivarDocumentosEnvio(FormNotaFiscal& f, const QStringList& lista) {
+  for (const QString& c : lista) {
+    if (!LocalizarNotaEnvio(f, QStringLiteral("c"), c.toInt())) {
+      ExibirMensagem(QStringLiteral("Nota gerada não encontrada"),
+                     QStringLiteral("O sistema não encontrou a nota que foi gerada"), 1, 1);
+      return false;
+    }
+    f.MudaStatusNotFis(0, 1, 0);
+  }
+  TNotasFiscais& notas = f.VAZaNFe1->NotasFiscais();
+  for (int i = 0; i < notas.Count(); ++i) GravarDocumentoEnvio(f, notas.Items(i));
+  return true;
+}
+
+// Settles one document; true when it was authorised.
+bool AssentarDocumentoEnvio(FormNotaFiscal& f, NotaFiscal& nota, int cStatLote) {
+  if (!LocalizarNotaEnvio(f, QStringLiteral("Cod"), nota.NFe().Ide.nNF)) return false;
+  const DesfechoDocumentoEnvio d = DesfechoDocumento(nota.cStat(), nota.Confirmada(), cStatLote);
+  const QString cod = f.p->FieldByName(QStringLiteral("Cod"))->AsString();
+  const QString texto = TextoStatusEnvio(cStatLote, nota.cStat());
+  if (d.desfecho != DesfechoEnvio::Autorizada) RegistrarLogEnvio(QStringLiteral("Alertas 2"), cod, texto);
+  if (d.semProtocolo) RegistrarLogEnvio(QStringLiteral("Alertas 4"), cod, texto);
+  switch (d.desfecho) {
+    case DesfechoEnvio::Denegada:
+      f.MudaStatusNotFis(1, 6, 1);
+      GravarDocumentoEnvio(f, nota);
+      return false;
+    case DesfechoEnvio::Autorizada:
+      f.MudaStatusNotFis(1, 3, 0);
+      GravarDocumentoEnvio(f, nota);
+      return true;
+    case DesfechoEnvio::Recusada:
+      f.MudaStatusNotFis(0, 2, 0);
+      QFile::remove(ArquivoXmlEnvio(f.vPasNot, ChaveDocumentoEnvio(nota)));
+      return false;
+    case DesfechoEnvio::Inalterada:
+      GravarDocumentoEnvio(f, nota);
+      return false;
+  }
+  return false;
+}
+
+// The batch send; false when it raised (the advice shown or held).
+bool TransmitirEnvio(FormNotaFiscal& f, QString& guardado) {
+  try {
+    f.VAZaNFe1->WebServices().Envia(QStringLiteral("0"), false, false);
+    return true;
+  } catch (const std::exception& e) {
+    const Conselho c = ConselhoEnvio(QString::fromUtf8(e.what()), ContextoEnvio(f));
+    if (c.forma == Conselho::Forma::Caixa) ExibirMensagem(CabecalhoEletronica, c.texto, 1, 1);
+    if (c.forma == Conselho::Forma::Guardado) guardado = c.texto;
+    f.MudaStatusNotFis(0, 2, 0);
+    return false;
+  }
+}
+
+// The authorised (or off-line) documents saved as PDF and printed; any
+// failure of this step leaves the outcome as it is.
+void ImprimirDocumentosEnvio(FormNotaFiscal& f, bool offline) {
+  TNotasFiscais& notas = f.VAZaNFe1->NotasFiscais();
+  for (int i = 0; i < notas.Count(); ++i) {
+    NotaFiscal& nota = notas.Items(i);
+    if (!offline && !nota.Confirmada()) continue;
+    try {
+      nota.ImprimirPDF();
+      nota.Imprimir();
+    } catch (const std::exception&) {
+    }
+  }
+}
+
+}  // namespace
+
+ResultadoEnvio EnviarNotaFiscalEletronica(FormNotaFiscal& f, const QString& chaves) {
+  if (!f.PrepararComponente(chaves)) return ResultadoEnvio::Falhou;
+  TNotasFiscais& notas = f.VAZaNFe1->NotasFiscais();
+  // The documents' keys, which name their archive files, exist once they
+  // are generated: the archive check follows the generation.
+  if (!GerarDocumentosEnvio(f)) return ResultadoEnvio::Falhou;
+  if (ArquivoJaExisteEnvio(f, notas)) return ResultadoEnvio::Recusada;
+  const QStringList lista = chaves.split(u';', Qt::SkipEmptyParts);
+  if (!ArquivarDocumentosEnvio(f, lista)) return ResultadoEnvio::Falhou;
+  if (f.VAZaNFe1->Configuracoes().Geral().FormaEmissao == TnfTipoEmissao::teOffLine) {
+    // Every listed note is emitted off-line, so none is later taken as lost.
+    for (const QString& c : lista)
+      if (LocalizarNotaEnvio(f, QStringLiteral("c"), c.toInt())) f.MudaStatusNotFis(1, 7, 0);
+    ImprimirDocumentosEnvio(f, true);
+    return ResultadoEnvio::Enviada;
+  }
+  QString guardado;
+  bool todas = TransmitirEnvio(f, guardado);
+  const int cStatLote = f.VAZaNFe1->WebServices().Enviar().cStat;
+  for (int i = 0; i < notas.Count(); ++i)
+    if (!AssentarDocumentoEnvio(f, notas.Items(i), cStatLote)) todas = false;
+  ImprimirDocumentosEnvio(f, false);
+  if (!guardado.isEmpty()) ExibirMensagem(CabecalhoEletronica, guardado, 1, 1);
+  return todas ? ResultadoEnvio::Enviada : ResultadoEnvio::Falhou;
+}

@@ -1,0 +1,53 @@
+// The menu items "Enviar NF-e" (tag 1), "Enviar Todas NF-e" (tag 2) and the
+// toolbar button (tag 0): the checks of the machine and of the note that
+// come before a send, then the send.
+#include <QAction>
+#include <QPushButton>
+
+#include "foundation/db/dataset.h"
+#include "foundation/erros.h"
+#include "foundation/internet/rede.h"
+#include "foundation/mensagem.h"
+#include "invoicing/form/cadnotfis.h"
+#include "invoicing/nfe/enviar_nota.h"
+
+namespace {
+
+// An export note carries no Brazilian documents; false when the shipping
+// data were not given yet.
+bool ConferirExportacaoEnvio(FormNotaFiscal& f) {
+  const QString zerado = QStringLiteral("00.000.000/0000-00");
+  TDataSet* p = f.p;
+  if (!p->FieldByName(QStringLiteral("Cfop"))->AsString().startsWith(u'7') ||
+      p->FieldByName(QStringLiteral("Cgc"))->AsString() == zerado)
+    return true;
+  p->Edit();
+  p->FieldByName(QStringLiteral("cgc"))->SetAsString(zerado);
+  p->FieldByName(QStringLiteral("insest"))->SetAsString(QStringLiteral("ISENTO"));
+  p->FieldByName(QStringLiteral("cep"))->SetAsString(QStringLiteral("00000-000"));
+  p->Post();
+  return ExibirMensagem(QStringLiteral("Dados de Embarque para Exportção"), QStringLiteral("Já foi informado"), 2, 2) ==
+         1;
+}
+
+void EnviarTodasNFe1Click(FormNotaFiscal& f, int tag) {
+  if (!ConectadoInternet()) {
+    ExibirMensagem(QStringLiteral("Não foi possível enviar as notas"), QStringLiteral("O computador está sem internet"),
+                   1, 1);
+    return;
+  }
+  if (!ConferirExportacaoEnvio(f)) return;
+  try {
+    EnviarNota(f, tag == 2);
+  } catch (const tMeuErro& e) {
+    if (!e.Silencioso()) throw;
+  }
+}
+
+}  // namespace
+
+void LigarEnvioNota(FormNotaFiscal& f) {
+  QObject::connect(f.EnviarNFe1, &QAction::triggered, &f, [&f] { EnviarTodasNFe1Click(f, 1); });
+  QObject::connect(f.EnviarTodasNFe1, &QAction::triggered, &f, [&f] { EnviarTodasNFe1Click(f, 2); });
+  QObject::connect(f.bEnvNfe, &QPushButton::clicked, &f, [&f] { EnviarTodasNFe1Click(f, 0); });
+}

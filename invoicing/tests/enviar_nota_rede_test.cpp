@@ -1,0 +1,235 @@
+// test-label: net
+// One NF-e sent from the invoice form to the local tax-authority peer over
+// TLS with the throwaway client certificate: the note settled by the
+// authority's protocol, its archive file and the send log.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "business/sql_meu.h"
+#include "foundation/ini/ini.h"
+#include "invoicing/nfe/arquivo_envio.h"
+#include "invoicing/nfe/enviar_nota.h"
+#include "invoicing/nfe/pegar_protocolo.h"
+#include "invoicing/tests/nota_cabecalho_teste.h"
+#include "nfe/model/configuracoes_nfe.h"
+#include "nfe/model/fuso_horario.h"
+#include "nfe/services/componente_nfe.h"
+#include "nfe/services/notas_fiscais.h"
+#include "testsupport/sefaz_falsa/certificados_dfe.h"
+#include "testsupport/sefaz_falsa/sefaz_falsa.h"
+
+namespace {
+
+const char* const AjustesRedeEnvio =
+    "[Emitente]\r\nCNPJ=11.222.333/0001-81\r\nIE=9044016688\r\nIEST=\r\nRazaoSocial=Empresa Teste Ltda\r\n"
+    "Fantasia=Teste\r\nFone=4133334444\r\nCEP=80010-000\r\nLogradouro=Rua XV de Novembro\r\nNumero=100\r\n"
+    "Complemento=Sala 2\r\nBairro=Centro\r\nCodCidade=4106902\r\nCidade=Curitiba\r\nUF=PR\r\nCRT=3\r\n"
+    "[WebService]\r\nUF=PR\r\nAmbiente=2\r\n[Geral]\r\nSerNotFisSer=\r\n";
+
+QString SoapRedeEnvio(const QString& mensagem) {
+  return QStringLiteral("<soap:Envelope xmlns:soap=\"http://www.w3.org/2003/05/soap-envelope\"><soap:Body>"
+                        "<nfeResultMsg xmlns=\"http://www.portalfiscal.inf.br/nfe/wsdl/servico\">") +
+         mensagem + QStringLiteral("</nfeResultMsg></soap:Body></soap:Envelope>");
+}
+
+QString LoteRecebidoEnvio() {
+  return SoapRedeEnvio(QStringLiteral(
+      "<retEnviNFe versao=\"4.00\" xmlns=\"http://www.portalfiscal.inf.br/nfe\"><tpAmb>2</tpAmb><verAplic>PR-v4"
+      "</verAplic><cStat>103</cStat><xMotivo>Lote recebido com sucesso</xMotivo><cUF>41</cUF><dhRecbto>"
+      "2026-06-15T10:00:30-03:00</dhRecbto><infRec><nRec>411000123456789</nRec><tMed>1</tMed></infRec></retEnviNFe>"));
+}
+
+QString ProtocoloEnvio(const QString& chave, const QString& digest, int cStat) {
+  return SoapRedeEnvio(
+      QStringLiteral("<retConsReciNFe versao=\"4.00\" xmlns=\"http://www.portalfiscal.inf.br/nfe\"><tpAmb>2</tpAmb>"
+                     "<verAplic>PR-v4</verAplic><nRec>411000123456789</nRec><cStat>104</cStat><xMotivo>Lote "
+                     "processado</xMotivo><cUF>41</cUF><dhRecbto>2026-06-15T10:00:35-03:00</dhRecbto><protNFe "
+                     "versao=\"4.00\"><infProt><tpAmb>2</tpAmb><verAplic>PR-v4</verAplic><chNFe>%1</chNFe><dhRecbto>"
+                     "2026-06-15T10:00:31-03:00</dhRecbto><nProt>141260000000001</nProt><digVal>%2</digVal><cStat>%3"
+                     "</cStat><xMotivo>Resposta</xMotivo></infProt></protNFe></retConsReciNFe>")
+          .arg(chave, digest)
+          .arg(cStat));
+}
+
+class EnviarNotaRede : public NotaCabecalhoTeste {
+protected:
+  void SetUp() override {
+    NotaCabecalhoTeste::SetUp();
+    if (HasFatalFailure()) return;
+    fusoAnterior_.Assign(PegarTimeZoneConf());
+    PegarTimeZoneConf().SetModoDeteccao(TTimeZoneModoDeteccao::tzPCN);
+    Relogio::DefinirDormir([](int) {});
+    GravarNFe(AjustesRedeEnvio);
+    Exec("insert into cidade (cod, cid, uf, codibg, codpai) values (3, 'Curitiba', 'PR', 4106902, 1058)");
+    Exec("insert into mercador (cod, codbar, mer, codean, codorimer) values (7, '200', 'Meia', '', 0)");
+    Exec("insert into ncmnbs (cod, tab, alinac, aliimp) values ('61159500', 0, 10, 20)");
+    Nota(12, 501,
+         "razsoc = 'Cliente Teste Ltda', cgc = '11.222.333/0001-81', insest = '9044016688', rua = 'Rua XV, 10', "
+         "bai = 'Centro', cep = '80010-000', cid = 'Curitiba', uf = 'PR', fon = '4133334444', "
+         "codnumchaace = '24681357', valbru = 40, valliq = 40, sitfre = 9, sitnfe = 0");
+    Item(121, 12, "2", "20", "5102", 7);
+    Exec("update itenotfi set ncm = '61159500', uni = 'PR', codbar = '200', mer = 'Meia', codtriicm = 0, "
+         "codorimer = 0 where cod = 121");
+    Exec("insert into impnf (coditenotfis, codimp, codsittri, ali, bascal, porbascal, valimp) values "
+         "(121, 1, 0, 12, 40, 100, 4.80)");
+  }
+  void TearDown() override {
+    Relogio::DefinirDormir({});
+    PegarTimeZoneConf().Assign(fusoAnterior_);
+    NotaCabecalhoTeste::TearDown();
+  }
+  std::unique_ptr<tCadNotFisNew> AbrirRede(const QString& servidor = {}) {
+    const CertificadosDfe& cert = CertificadosTesteDfe();
+    EXPECT_TRUE(cert.valido);
+    QDir().mkpath(pasta->Arquivo(QStringLiteral("Nfe")));
+    QFile::copy(cert.ca, pasta->Arquivo(QStringLiteral("Nfe/cadeias.pem")));
+    const QString tabela = pasta->Arquivo(QStringLiteral("tabela.ini"));
+    QFile t(tabela);
+    EXPECT_TRUE(t.open(QIODevice::WriteOnly));
+    const QString autorizacao = servidor.isEmpty() ? peer_.Url(QStringLiteral("/ws/NFeAutorizacao4")) : servidor;
+    t.write((QStringLiteral("[NFe_PR_H]\r\nNfeAutorizacao_4.00=") + autorizacao +
+             QStringLiteral("\r\nNfeRetAutorizacao_4.00=") + peer_.Url(QStringLiteral("/ws/NFeRetAutorizacao4")) +
+             QStringLiteral("\r\nNfeConsultaProtocolo_4.00=") + peer_.Url(QStringLiteral("/ws/NFeConsultaProtocolo4")) +
+             QStringLiteral("\r\n"))
+                .toUtf8());
+    t.close();
+    auto f = Abrir<tCadNotFisNew>();
+    TConfiguracoesNFe& conf = f->VAZaNFe1->Configuracoes();
+    conf.Certificados().SetArquivoPFX(cert.pfx);
+    conf.Certificados().SetSenha(CertificadosDfe::Senha());
+    conf.Arquivos().SetPathSchemas(PastaTeste::Fontes() + QStringLiteral("/resources/nfe/schemas"));
+    conf.Arquivos().SetIniServicos(tabela);
+    conf.WebServices().Ambiente = TnfTipoAmbiente::taHomologacao;
+    conf.WebServices().SetTimeOut(10000);
+    conf.WebServices().AguardarConsultaRet = 0;
+    conf.WebServices().TimeZoneConf().SetModoDeteccao(TTimeZoneModoDeteccao::tzPCN);
+    return f;
+  }
+  // The key and digest the authority answers for: the document made and
+  // signed as the send will make it.
+  void ChaveEDigest(tCadNotFisNew& f, QString& chave, QString& digest) {
+    ASSERT_TRUE(f.PrepararComponente(QStringLiteral("12")));
+    TNotasFiscais& notas = f.VAZaNFe1->NotasFiscais();
+    notas.GerarNFe();
+    NotaFiscal& nota = notas.Items(0);
+    nota.XMLAssinado();
+    chave = nota.NumID();
+    digest = nota.NFe().signature.DigestValue;
+  }
+  int Situacao() { return InteiroEm(ExecutarMeu("select coalesce(sitnfe, -1) from notfis where c = 12"), 0, 0); }
+
+  TTimeZoneConf fusoAnterior_;
+  SefazFalsa peer_{CertificadosTesteDfe().servidor, CertificadosTesteDfe().chaveServidor, CertificadosTesteDfe().ca};
+};
+
+TEST_F(EnviarNotaRede, AutorizadaGuardaOProtocoloERegistra) {
+  auto f = AbrirRede();
+  QString chave, digest;
+  ChaveEDigest(*f, chave, digest);
+  peer_.Responder(QStringLiteral("enviNFe"), {LoteRecebidoEnvio()});
+  peer_.Responder(QStringLiteral("consReciNFe"), {ProtocoloEnvio(chave, digest, 100)});
+  EXPECT_EQ(EnviarNota(*f, false), ResultadoEnvio::Enviada);
+  EXPECT_EQ(Situacao(), 3);
+  QFile arquivo(ArquivoXmlEnvio(QStringLiteral("NFe"), chave));
+  ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly)) << arquivo.fileName().toStdString();
+  const QString xml = QString::fromUtf8(arquivo.readAll());
+  EXPECT_TRUE(xml.contains(QStringLiteral("<nfeProc"))) << xml.left(200).toStdString();
+  EXPECT_TRUE(xml.contains(QStringLiteral("141260000000001")));
+  EXPECT_EQ(peer_.Pedidos().size(), 2);
+}
+
+TEST_F(EnviarNotaRede, RejeitadaApagaOArquivoEFicaComFalha) {
+  auto f = AbrirRede();
+  QString chave, digest;
+  ChaveEDigest(*f, chave, digest);
+  peer_.Responder(QStringLiteral("enviNFe"), {LoteRecebidoEnvio()});
+  peer_.Responder(QStringLiteral("consReciNFe"), {ProtocoloEnvio(chave, digest, 539)});
+  // The component's own text, held and shown once every document is settled.
+  dialogos.EsperarMensagem(QStringLiteral("501->539-Resposta"), 1);
+  EXPECT_EQ(EnviarNota(*f, false), ResultadoEnvio::Falhou);
+  EXPECT_EQ(Situacao(), 2);
+  EXPECT_FALSE(QFile::exists(ArquivoXmlEnvio(QStringLiteral("NFe"), chave)));
+  const QString log = QString::fromUtf8([&] {
+    QFile l(pasta->Arquivo(QStringLiteral("ini/logNfe.ini")));
+    return l.open(QIODevice::ReadOnly) ? l.readAll() : QByteArray();
+  }());
+  EXPECT_TRUE(log.contains(QStringLiteral("[Alertas 2]"))) << log.toStdString();
+  EXPECT_TRUE(log.contains(QStringLiteral("501-15/06/2026 10:00:00=Estatus do Envio: 103 Status da NFe: 539")))
+      << log.toStdString();
+}
+
+TEST_F(EnviarNotaRede, SegundaTentativaComArquivoERecusada) {
+  auto f = AbrirRede();
+  QString chave, digest;
+  ChaveEDigest(*f, chave, digest);
+  QDir().mkpath(PastaXmlEnvio(QStringLiteral("NFe")));
+  QFile arquivo(ArquivoXmlEnvio(QStringLiteral("NFe"), chave));
+  ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+  arquivo.write("<NFe/>");
+  arquivo.close();
+  dialogos.EsperarMensagem(QStringLiteral("XML já existe para essa nota"), 1);
+  EXPECT_EQ(EnviarNota(*f, false), ResultadoEnvio::Recusada);
+  EXPECT_EQ(Situacao(), 0);
+  EXPECT_TRUE(peer_.Pedidos().isEmpty());
+}
+
+TEST_F(EnviarNotaRede, ServidorForaDoArAconselhaSemInternet) {
+  // Nothing listens on port 1 of the loopback.
+  auto f = AbrirRede(QStringLiteral("https://127.0.0.1:1/ws/NFeAutorizacao4"));
+  dialogos.EsperarMensagem(QStringLiteral("O sistema não conseguiu acessar o servidor da Receita, possivelmente você "
+                                          "está sem internet."),
+                           1);
+  EXPECT_EQ(EnviarNota(*f, false), ResultadoEnvio::Falhou);
+  EXPECT_EQ(Situacao(), 2);
+}
+
+// A note left at "Favor re-enviar" with its archived document, and the
+// authority's answer to the protocol query.
+class PegarProtocoloRede : public EnviarNotaRede {
+protected:
+  void Interrompida(tCadNotFisNew& f, QString& chave, QString& digest) {
+    ChaveEDigest(f, chave, digest);
+    QDir().mkpath(PastaXmlEnvio(QStringLiteral("NFe")));
+    f.VAZaNFe1->NotasFiscais().Items(0).GravarXML(NomeXmlEnvio(QStringLiteral("NFe"), chave),
+                                                 PastaXmlEnvio(QStringLiteral("NFe")));
+    Exec("update notfis set sitnfe = 1 where c = 12");
+    f.p->Refresh();
+  }
+  QString Consulta(const QString& chave, const QString& digest, int cStat) {
+    return SoapRedeEnvio(
+        QStringLiteral("<retConsSitNFe versao=\"4.00\" xmlns=\"http://www.portalfiscal.inf.br/nfe\"><tpAmb>2</tpAmb>"
+                       "<verAplic>PR-v4</verAplic><cStat>%3</cStat><xMotivo>Resposta</xMotivo><cUF>41</cUF><dhRecbto>"
+                       "2026-06-15T10:00:00-03:00</dhRecbto><chNFe>%1</chNFe><protNFe versao=\"4.00\"><infProt>"
+                       "<tpAmb>2</tpAmb><verAplic>PR-v4</verAplic><chNFe>%1</chNFe><dhRecbto>2026-06-15T10:00:31-03:00"
+                       "</dhRecbto><nProt>141260000000009</nProt><digVal>%2</digVal><cStat>%3</cStat><xMotivo>"
+                       "Resposta</xMotivo></infProt></protNFe></retConsSitNFe>")
+            .arg(chave, digest)
+            .arg(cStat));
+  }
+};
+
+TEST_F(PegarProtocoloRede, DenegacaoGuardaODocumentoEMarcaDenegada) {
+  auto f = AbrirRede();
+  QString chave, digest;
+  Interrompida(*f, chave, digest);
+  peer_.Responder(QStringLiteral("consSitNFe"), {Consulta(chave, digest, 110)});
+  PegarProtocolo(*f);
+  EXPECT_EQ(Situacao(), 6);
+  EXPECT_TRUE(QFile::exists(ArquivoXmlEnvio(QStringLiteral("NFe"), chave)));
+  auto* memo = f->findChild<QWidget*>(QStringLiteral("MemoResp"));
+  EXPECT_NE(memo, nullptr);
+}
+
+TEST_F(PegarProtocoloRede, DesconhecidaApagaOArquivoParaReenviar) {
+  auto f = AbrirRede();
+  QString chave, digest;
+  Interrompida(*f, chave, digest);
+  peer_.Responder(QStringLiteral("consSitNFe"), {Consulta(chave, digest, 539)});
+  PegarProtocolo(*f);
+  EXPECT_EQ(Situacao(), 2);
+  EXPECT_FALSE(QFile::exists(ArquivoXmlEnvio(QStringLiteral("NFe"), chave)));
+}
+
+}  // namespace
