@@ -20,7 +20,6 @@ const VarianteNotaFiscal& VarianteNotFisAntiga() {
                                     .CestSoDigitos = true,
                                     .ReabreItensAposNcm = true,
                                     .PostaAntesDoDesconto = true,
-
                                     .ConfereCgcEnvio = false};
   return v;
 }
