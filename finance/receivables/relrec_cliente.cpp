@@ -18,8 +18,8 @@
 #include "foundation/db/tabela_memoria.h"
 #include "foundation/geral/banco.h"
 #include "foundation/geral/criar_formulario.h"
+#include "foundation/geral/programas_externos.h"
 #include "foundation/mensagem.h"
-#include "foundation/processos.h"
 #include "foundation/sessao/opcoes_receber.h"
 #include "foundation/sessao/sessao.h"
 #include "foundation/ui/datasource.h"
@@ -109,11 +109,9 @@ void TRelRec::AbrirObservacaoCliente() {
 void TRelRec::CapturarFotoCliente() {
   if (!cdLis->Active() || cdLis->IsEmpty()) return;
   const int cliente = cdLis->FieldByName(QStringLiteral("CodCli"))->AsInteger();
-  QDir::setCurrent(PastaSistema);
-  ExecutarAguardando({QDir(PastaSistema).filePath(QStringLiteral("DemoWebCam.exe"))});
-  const QString capturada = QDir(PastaSistema).filePath(QStringLiteral("ImagemCapturada.jpg"));
+  const QString capturada = CapturarImagemCamera();
   const QString destino = FotoCliente(cliente);
-  if (QFile::exists(capturada)) {
+  if (!capturada.isEmpty()) {
     QFile::remove(destino);
     QFile::copy(capturada, destino);
   }

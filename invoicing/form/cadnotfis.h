@@ -159,7 +159,7 @@ public:
   // "Movimento > Nota Fiscal de Serviços Eletrônica > Sarandi > Exportar".
   QAction* Exportar1 = nullptr;
   QFrame* pNotFisEnv = nullptr;
-  TDBGrid* dbgSelNot = nullptr;
+  tDbGridNew* dbgSelNot = nullptr;
   // The component's list filled with one RPS per key of lista ("c;c;...").
   void PrepararComponenteNFSe(const QString& lista);
   // The day's service notes chosen in pNotFisEnv; empty when none or cancelled.

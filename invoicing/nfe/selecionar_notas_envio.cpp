@@ -15,20 +15,20 @@
 
 namespace {
 
-void PreencherNotasEnvio(TabelaMemoria* t) {
+void PreencherNotasEnvio(TabelaMemoria* t, const QString& modelo) {
   t->Esvaziar();
-  // A cancelled note (5) is not offered: sending it would overwrite its
-  // status.
+  // A cancelled note (5) is not offered: sending or exporting it would
+  // overwrite its status.
   const ResultadoPg r = ExecutarMeu(
       QStringLiteral("select c, cod, razsoc, valliq from notfis where datemi = $1 "
                      "and ((sitnfe in (0, 2)) or (sitnfe is null)) and mod = $2 and proter = 'P' order by c"),
-      {Relogio::Hoje(), gModNotFis});
+      {Relogio::Hoje(), modelo});
   for (int l = 0; l < r.Linhas(); ++l) {
     t->Append();
     t->FieldByName(QStringLiteral("Sel"))->SetAsBoolean(false);
     t->FieldByName(QStringLiteral("cNotFis"))->SetAsInteger(InteiroEm(r, l, 0));
     t->FieldByName(QStringLiteral("CodNotFis"))->SetAsInteger(InteiroEm(r, l, 1));
-    t->FieldByName(QStringLiteral("RazSoc"))->SetAsString(TextoEm(r, l, 2));
+    t->FieldByName(QStringLiteral("RazSoc"))->SetAsString(TextoEm(r, l, 2).left(30));
     t->FieldByName(QStringLiteral("ValLiq"))->SetAsCurrency(DecimalEm(r, l, 3));
     t->Post();
   }
@@ -36,12 +36,13 @@ void PreencherNotasEnvio(TabelaMemoria* t) {
 
 // The panel, made once: the grid dbgSelNot and its two answers.
 QFrame* PainelNotasEnvio(FormNotaFiscal& f) {
-  if (auto* p = f.findChild<QFrame*>(QStringLiteral("pNotFisEnv"))) return p;
+  if (f.pNotFisEnv) return f.pNotFisEnv;
   auto* painel = new QFrame(&f);
   painel->setObjectName(QStringLiteral("pNotFisEnv"));
   painel->setGeometry(0, 0, 420, 300);
   painel->hide();
   auto* fonte = new TDataSource(painel);
+  fonte->setObjectName(QStringLiteral("dsNotFisEnv"));
   fonte->SetDataSet(f.tNotFisEnv);
   auto* grade = new tDbGridNew(painel);
   grade->setObjectName(QStringLiteral("dbgSelNot"));
@@ -60,22 +61,29 @@ QFrame* PainelNotasEnvio(FormNotaFiscal& f) {
       if (TForm* dono = FormularioDe(botao)) dono->SetModalResult(resultado);
     });
   }
+  f.pNotFisEnv = painel;
+  f.dbgSelNot = grade;
   return painel;
 }
 
 }  // namespace
 
-QString SelecionarNotasEnvio(FormNotaFiscal& f) {
+QString EscolherNotasDoDia(FormNotaFiscal& f, const QString& modelo, const QString& legenda,
+                           const QString& dialogo) {
   TabelaMemoria* t = f.tNotFisEnv;
-  PreencherNotasEnvio(t);
+  PreencherNotasEnvio(t, modelo);
   QFrame* painel = PainelNotasEnvio(f);
-  painel->findChild<tDbGridNew*>(QStringLiteral("dbgSelNot"))->SelectAll(1);
-  if (ExibirPainelModal(painel, QStringLiteral("Selecione as Notas para Envio"), QStringLiteral("fNotFisEnv")) != mrOk)
-    return {};
+  f.dbgSelNot->SelectAll(1);
+  if (ExibirPainelModal(painel, legenda, dialogo) != mrOk) return {};
   if (t->Editando()) t->Post();
   QStringList chaves;
   for (t->First(); !t->Eof(); t->Next())
     if (t->FieldByName(QStringLiteral("Sel"))->AsBoolean())
       chaves << t->FieldByName(QStringLiteral("cNotFis"))->AsString();
   return chaves.join(u';');
+}
+
+QString SelecionarNotasEnvio(FormNotaFiscal& f) {
+  return EscolherNotasDoDia(f, gModNotFis, QStringLiteral("Selecione as Notas para Envio"),
+                            QStringLiteral("fNotFisEnv"));
 }

@@ -2,40 +2,20 @@
 // notes being sent, and the city batch export with its selection panel.
 #include <QAction>
 #include <QFile>
-#include <QFrame>
-#include <QHBoxLayout>
 #include <QMenu>
-#include <QPushButton>
-#include <QVBoxLayout>
 
-#include "business/sql_meu.h"
 #include "foundation/db/dataset.h"
-#include "foundation/db/tabela_memoria.h"
 #include "foundation/impressao/impressoras.h"
 #include "foundation/ini/caminho.h"
 #include "foundation/mensagem.h"
-#include "foundation/relogio.h"
 #include "foundation/sessao/sessao.h"
-#include "foundation/ui/dbgrid.h"
-#include "foundation/ui/datasource.h"
-#include "foundation/ui/form.h"
-#include "foundation/ui/paineis.h"
 #include "invoicing/form/cadnotfis.h"
+#include "invoicing/nfe/selecionar_notas_envio.h"
 #include "invoicing/nfse/lote_sarandi.h"
 #include "invoicing/nfse/rps_nota.h"
 #include "invoicing/printing/danfse.h"
 #include "invoicing/printing/relatorios_danfe.h"
 #include "nfe/nfse/componente_nfse.h"
-
-namespace {
-QPushButton* BotaoPainelNfse(QWidget* painel, const QString& texto, int resultado) {
-  auto* b = new QPushButton(texto, painel);
-  QObject::connect(b, &QPushButton::clicked, b, [b, resultado] {
-    if (TForm* f = FormularioDe(b)) f->SetModalResult(resultado);
-  });
-  return b;
-}
-}  // namespace
 
 void FormNotaFiscal::LigarComandosNFSe() {
   VAZaNFSe1 = new TVAZaNFSe(this);
@@ -48,23 +28,6 @@ void FormNotaFiscal::LigarComandosNFSe() {
   Exportar1 = sarandi->addAction(QStringLiteral("Exportar"));
   Exportar1->setObjectName(QStringLiteral("Exportar1"));
   connect(Exportar1, &QAction::triggered, this, [this] { Exportar1Click(); });
-
-  pNotFisEnv = new QFrame(this);
-  pNotFisEnv->setObjectName(QStringLiteral("pNotFisEnv"));
-  pNotFisEnv->hide();
-  auto* fonte = new TDataSource(this);
-  fonte->setObjectName(QStringLiteral("dsNotFisEnv"));
-  fonte->SetDataSet(tNotFisEnv);
-  dbgSelNot = new TDBGrid(pNotFisEnv);
-  dbgSelNot->setObjectName(QStringLiteral("dbgSelNot"));
-  dbgSelNot->SetDataSource(fonte);
-  auto* coluna = new QVBoxLayout(pNotFisEnv);
-  coluna->addWidget(dbgSelNot);
-  auto* botoes = new QHBoxLayout;
-  botoes->addStretch();
-  botoes->addWidget(BotaoPainelNfse(pNotFisEnv, QStringLiteral("&Confirmar"), mrOk));
-  botoes->addWidget(BotaoPainelNfse(pNotFisEnv, QStringLiteral("Cancelar"), mrCancel));
-  coluna->addLayout(botoes);
 }
 
 void FormNotaFiscal::PrepararComponenteNFSe(const QString& lista) {
@@ -75,32 +38,10 @@ void FormNotaFiscal::PrepararComponenteNFSe(const QString& lista) {
   if (!chaves.isEmpty()) p->Locate(QStringLiteral("c"), chaves.last().toInt());
 }
 
+// The service notes of the day for the city's batch file.
 QString FormNotaFiscal::SelecionarNotasLote() {
-  tNotFisEnv->Esvaziar();
-  // Cancelled notes (5) are not offered: the export would mark them issued.
-  const ResultadoPg r = ExecutarMeu(
-      QStringLiteral("select c, cod, razsoc, valliq from notfis where datemi = $1 and ((sitnfe in (0, 2)) or "
-                     "(sitnfe is null)) and mod = '01' and proter = 'P' order by cod"),
-      {Relogio::Hoje().toString(Qt::ISODate)});
-  for (int i = 0; i < r.Linhas(); ++i) {
-    tNotFisEnv->Append();
-    tNotFisEnv->FieldByName(QStringLiteral("Sel"))->SetAsBoolean(true);
-    tNotFisEnv->FieldByName(QStringLiteral("cNotFis"))->SetAsInteger(InteiroEm(r, i, 0));
-    tNotFisEnv->FieldByName(QStringLiteral("CodNotFis"))->SetAsInteger(InteiroEm(r, i, 1));
-    tNotFisEnv->FieldByName(QStringLiteral("RazSoc"))->SetAsString(TextoEm(r, i, 2).left(30));
-    tNotFisEnv->FieldByName(QStringLiteral("ValLiq"))->SetAsFloat(DecimalEm(r, i, 3).ParaDouble());
-    tNotFisEnv->Post();
-  }
-  tNotFisEnv->First();
-  QString lista;
-  if (ExibirPainelModal(pNotFisEnv, QStringLiteral("Selecione as Notas para Geração do Arquivo"),
-                        QStringLiteral("fCliFor")) != mrOk)
-    return {};
-  for (tNotFisEnv->First(); !tNotFisEnv->Eof(); tNotFisEnv->Next())
-    if (tNotFisEnv->FieldByName(QStringLiteral("Sel"))->AsBoolean())
-      lista += tNotFisEnv->FieldByName(QStringLiteral("cNotFis"))->AsString() + u';';
-  lista.chop(1);
-  return lista;
+  return EscolherNotasDoDia(*this, QStringLiteral("01"), QStringLiteral("Selecione as Notas para Geração do Arquivo"),
+                            QStringLiteral("fCliFor"));
 }
 
 void FormNotaFiscal::Exportar1Click() {

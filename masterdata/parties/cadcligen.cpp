@@ -40,7 +40,7 @@
 #include "masterdata/parties/endereco_cliente.h"
 #include "masterdata/parties/ficha_cadastro.h"
 #include "masterdata/parties/movrecado.h"
-#include "masterdata/parties/programas_externos.h"
+#include "foundation/geral/programas_externos.h"
 #include "masterdata/parties/troca_dados_cliente.h"
 #include "ui_cadcligen.h"
 

@@ -12,7 +12,6 @@
 #include "foundation/dialogos.h"
 #include "foundation/geral/banco.h"
 #include "foundation/mensagem.h"
-#include "foundation/processos.h"
 #include "foundation/sessao/sessao.h"
 #include "foundation/ui/imagens.h"
 #include "foundation/ui/paineis.h"
@@ -20,7 +19,7 @@
 #include "masterdata/parties/cadcligen.h"
 #include "masterdata/parties/credito_cliente.h"
 #include "masterdata/parties/fotos_cliente.h"
-#include "masterdata/parties/programas_externos.h"
+#include "foundation/geral/programas_externos.h"
 
 namespace {
 int CodigoClienteFoto(const Tabela& p) {
@@ -78,11 +77,9 @@ void tcadCliGen::bExcluirFotoClick() {
 // The camera program leaves its picture in the program folder.
 void tcadCliGen::bCameraFotoClick() {
   const int cod = CodigoClienteFoto(*p);
-  const QString camera = CaminhoProgramaOpcional(QStringLiteral("DemoWebCam"));
-  if (cod < 0 || camera.isEmpty()) return;
-  ExecutarAguardandoMensagens({camera});
-  const QString capturada = QDir(PastaSistema).filePath(QStringLiteral("ImagemCapturada.jpg"));
-  if (QFile::exists(capturada)) SubstituirFotoCliente(cod, capturada);
+  if (cod < 0) return;
+  const QString capturada = CapturarImagemCamera();
+  if (!capturada.isEmpty()) SubstituirFotoCliente(cod, capturada);
   MostrarFoto();
 }
 

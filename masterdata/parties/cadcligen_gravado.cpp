@@ -10,7 +10,7 @@
 #include "foundation/sessao/sessao.h"
 #include "foundation/ui/dbedit.h"
 #include "masterdata/parties/cadcligen.h"
-#include "masterdata/parties/programas_externos.h"
+#include "foundation/geral/programas_externos.h"
 #include "masterdata/parties/troca_dados_cliente.h"
 
 void tcadCliGen::AposGravar() {

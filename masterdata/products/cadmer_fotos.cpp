@@ -25,7 +25,7 @@
 #include "foundation/ui/menu.h"
 #include "foundation/ui/paineis.h"
 #include "masterdata/products/cadmer.h"
-#include "masterdata/products/camera_produto.h"
+#include "foundation/geral/programas_externos.h"
 #include "masterdata/products/fotos_produto.h"
 #include "masterdata/products/miniaturas_fotos.h"
 
@@ -183,7 +183,7 @@ void tcadMer::ImagemPrincipalClick() {
 }
 
 void tcadMer::CameraClick() {
-  const QString capturada = CapturarFotoCamera();
+  const QString capturada = CapturarImagemCamera();
   if (!capturada.isEmpty()) SalvaImagem(capturada);
 }
 

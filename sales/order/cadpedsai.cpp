@@ -116,12 +116,13 @@ void tcadPedSai::Criar() {
   CriarTipoMarketing();
   // The variant's own controls first: the rights table shows or hides them too.
   if (variante_.ExtrasCriacao) variante_.ExtrasCriacao(*this);
-  CriarCamposUsuario();
   AplicarDireitos();
   LigarEventos();
   LigarOperacoesValores();
   CriarPaineisFaturamento();
   PrepararFormulario(*this);
+  // After the set-up has opened the sales: their columns are the fields.
+  CriarCamposUsuario();
   CodPedAtu = 0;
   dspDataChange();
   p->FieldByName(QStringLiteral("CodVen"))->Required = !VerificarPermissao(QStringLiteral("CodVenNul"), variante_.Area);

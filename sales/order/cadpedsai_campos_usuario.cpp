@@ -37,8 +37,9 @@ void AjustarAlturaCabecalhoVenda(QWidget& cabecalho) {
 }
 }  // namespace
 
-// The header's fields are columns of the open sale: the table is opened for
-// them and closed again, so the form's set-up opens it with its events.
+// The header's fields are columns of the open sale.  The form's set-up has
+// opened the sales by now (opening them here as well read the window of the
+// last sales twice); a table not yet open is opened for them and closed.
 void tcadPedSai::CriarCamposUsuario() {
   auto* cabecalho = findChild<QWidget*>(QStringLiteral("sbDad"));
   if (!cabecalho) return;

@@ -11,7 +11,7 @@
 #include <QProcessEnvironment>
 
 #include "foundation/ini/ini.h"
-#include "masterdata/products/camera_produto.h"
+#include "foundation/geral/programas_externos.h"
 #include "testsupport/pasta_teste.h"
 
 namespace {
@@ -30,7 +30,7 @@ TEST(CameraPastaPrograma, PastaDoProgramaTrazACameraDoBuild) {
   ASSERT_TRUE(layout.waitForFinished(60000));
   ASSERT_EQ(layout.exitCode(), 0) << layout.readAllStandardError().toStdString();
 
-  const QString camera = CaminhoCameraProduto();
+  const QString camera = CaminhoProgramaOpcional(QStringLiteral("DemoWebCam"));
   ASSERT_FALSE(camera.isEmpty());
   EXPECT_EQ(QFileInfo(camera).dir().absolutePath(), QFileInfo(pasta.Caminho()).absoluteFilePath());
 

@@ -64,7 +64,7 @@ protected:
     Exec("insert into itepedsa (codped, codmer, quaven) values (1, 1, 3), (2, 1, 5)");
     Exec("insert into devcom (cod) values (1)");
     Exec("insert into itedevco (coddevcom, codmer, qua) values (1, 1, 1)");
-    Exec("insert into vencon (cod, entsai, pen) values (1, 'S', 1), (2, 'S', 0)");
+    Exec("insert into vencon (cod, entsai, pen, codcat) values (1, 'S', 1, 1), (2, 'S', 0, 1)");
     Exec("insert into itevenco (codvencon, codmer, qua) values (1, 1, 2), (2, 1, 7)");
     Exec("insert into transfer (cod, sitdes, codcat) values (1, 2, 1), (2, 1, 1)");
     Exec("insert into itetra (codtra, codmer, qua) values (1, 3, 9), (2, 3, 100)");

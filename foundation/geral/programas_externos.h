@@ -9,3 +9,8 @@
 QString CaminhoProgramaOpcional(const QString& nome);
 // Started without waiting; false when absent or it could not start.
 bool IniciarProgramaOpcional(const QString& nome, const QStringList& argumentos);
+// The camera program (DemoWebCam), run from the program folder as its
+// working folder and waited for while the windows keep painting: the
+// picture it left (the program folder's ImagemCapturada.jpg, which stays in
+// place); empty when the program is missing or left none.
+QString CapturarImagemCamera();
