@@ -7,6 +7,7 @@
 
 #include "foundation/ini/caminho.h"
 #include "invoicing/printing/folha_danfe.h"
+#include "invoicing/printing/visualizacao_danfe.h"
 #include "reports/engine/saidas.h"
 
 namespace {
@@ -146,7 +147,14 @@ QString DanfseRelatorio::ArquivoPdf(const TNFSe& nota) const {
   return ResolverCaminho(QDir(PathPDF).filePath(nome + QStringLiteral("-nfse.pdf")));
 }
 
-void DanfseRelatorio::ImprimirDANFSE(const TNFSe& nota) { Gerar(nota, {}, std::max(1, NumCopias)); }
+void DanfseRelatorio::ImprimirDANFSE(const TNFSe& nota) {
+  const auto imprimir = [this, &nota] { Gerar(nota, {}, std::max(1, NumCopias)); };
+  if (!MostraPreview) {
+    imprimir();
+    return;
+  }
+  VisualizarDocumentoFiscal(Papel(), [this, &nota](SaidaGrafica& saida) { Desenhar(nota, saida); }, imprimir);
+}
 
 QString DanfseRelatorio::ImprimirDANFSEPDF(const TNFSe& nota) {
   const QString arquivo = ArquivoPdf(nota);
@@ -155,11 +163,16 @@ QString DanfseRelatorio::ImprimirDANFSEPDF(const TNFSe& nota) {
   return arquivo;
 }
 
-void DanfseRelatorio::Gerar(const TNFSe& nota, const QString& arquivoPdf, int copias) {
+PedidoSaidaGrafica DanfseRelatorio::Papel() {
   PedidoSaidaGrafica pedido;
   pedido.pageSize = 9;
   pedido.larguraDecimos = 2100;
   pedido.alturaDecimos = 2970;
+  return pedido;
+}
+
+void DanfseRelatorio::Gerar(const TNFSe& nota, const QString& arquivoPdf, int copias) {
+  PedidoSaidaGrafica pedido = Papel();
   pedido.impressora = Impressora;
   pedido.arquivoPdf = arquivoPdf;
   if (!Sistema.isEmpty()) pedido.titulo = Sistema;

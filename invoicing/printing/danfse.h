@@ -11,6 +11,7 @@
 
 class FolhaDanfe;
 class SaidaGrafica;
+struct PedidoSaidaGrafica;
 
 class DanfseRelatorio : public TVAZaNFSeDANFSeClass {
 public:
@@ -24,6 +25,7 @@ public:
   QString ArquivoPdf(const TNFSe& nota) const;
 
 private:
+  static PedidoSaidaGrafica Papel();
   void Gerar(const TNFSe& nota, const QString& arquivoPdf, int copias);
   void Desenhar(const TNFSe& nota, SaidaGrafica& saida) const;
 };

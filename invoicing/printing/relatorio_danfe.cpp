@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "foundation/erros.h"
+#include "invoicing/printing/visualizacao_danfe.h"
 #include "nfe/model/nfe_documento.h"
 #include "nfe/services/componente_nfe.h"
 #include "nfe/services/notas_fiscais.h"
@@ -33,7 +34,14 @@ std::vector<const TNFe*> RelatorioDanfe::Documentos(TNFe* NFe) const {
 
 void RelatorioDanfe::ImprimirDANFE(TNFe* NFe) {
   if (TipoDANFE == TnfTipoImpressao::tiSemGeracao) return;
-  for (const TNFe* nfe : Documentos(NFe)) Gerar(*nfe, {}, std::max(1, NumCopias));
+  for (const TNFe* nfe : Documentos(NFe)) {
+    const auto imprimir = [this, nfe] { Gerar(*nfe, {}, std::max(1, NumCopias)); };
+    if (!MostraPreview) {
+      imprimir();
+      continue;
+    }
+    VisualizarDocumentoFiscal(Papel(*nfe), [this, nfe](SaidaGrafica& saida) { Desenhar(*nfe, saida); }, imprimir);
+  }
 }
 
 void RelatorioDanfe::ImprimirDANFEPDF(TNFe* NFe) {

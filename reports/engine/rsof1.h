@@ -55,6 +55,7 @@ class ConfiguracaoImpressao;
 class TDataSet;
 class TIni;
 class SaidaGrafica;
+struct PedidoSaidaGrafica;
 class PaginasRel;
 class TmovConTexRel;
 class ProjetistaLayout;
@@ -129,6 +130,11 @@ public:
   void VisClick();
   // A new page on a drawn output (preview, printer or PDF job).
   void NovaPaginaGrafica();
+  // A document that draws itself (the fiscal documents: no layout, no
+  // bands) shown as the preview's pages: desenhar draws them on an output
+  // of the paper asked (its size and orientation), in the preview's
+  // resolution.  The preview's buttons run Proc as for any report.
+  void VisualizarDocumento(const PedidoSaidaGrafica& papel, const std::function<void(SaidaGrafica&)>& desenhar);
 
   // ---- the preview (visualizacao.cpp)
   QFrame* Panel5 = nullptr;
