@@ -30,6 +30,7 @@
 #include "foundation/geral/banco.h"
 #include "foundation/geral/criar_formulario.h"
 #include "foundation/geral/edit_find.h"
+#include "foundation/geral/estado_formulario.h"
 #include "foundation/geral/novonavi.h"
 #include "foundation/geral/permissoes.h"
 #include "foundation/geral/preparar_formulario.h"
@@ -120,7 +121,13 @@ TcadDocumento::TcadDocumento(const MembroDocumento& membro, QWidget* dono) : TFo
   connect(bReCriPar, &QPushButton::clicked, this, [this] { bReCriParClick(true); });
   connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
   OnShow = [this](TForm&) { FormShow(); };
-  OnClose = [this](TForm&, TCloseAction&) { GravarDisposicao(); };
+  // The layout while it is being edited, a pending header edit, then the
+  // generic close.
+  OnClose = [this](TForm& f, TCloseAction& acao) {
+    GravarDisposicao();
+    if (p->Active() && p->Editando()) p->Post();
+    SalvarEstadoFormulario(f, acao);
+  };
   p->AfterScroll = [this](TDataSet&) { dspDataChange(); };
   p->BeforeInsert = [this](TDataSet&) { pBeforeInsert(); };
   p->AfterInsert = [this](TDataSet&) { pAfterInsert(); };
