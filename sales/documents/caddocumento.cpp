@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QDate>
+#include <QFile>
+#include <QPixmap>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -22,11 +24,13 @@
 #include "foundation/db/conexao.h"
 #include "foundation/db/dataset.h"
 #include "foundation/erros.h"
+#include "foundation/ini/caminho.h"
 #include "foundation/ini/ini.h"
 #include "foundation/texto/separadores.h"
 #include "foundation/geral/banco.h"
 #include "foundation/geral/criar_formulario.h"
 #include "foundation/geral/edit_find.h"
+#include "foundation/geral/estado_formulario.h"
 #include "foundation/geral/novonavi.h"
 #include "foundation/geral/permissoes.h"
 #include "foundation/geral/preparar_formulario.h"
@@ -41,6 +45,7 @@
 #include "sales/documents/itens_documento.h"
 #include "sales/documents/plano_documento.h"
 #include "sales/documents/soltab.h"
+#include "sales/order/itementry/desenho_descricao_item.h"
 #include "sales/order/itementry/formato_item.h"
 #include "sales/order/itementry/movinspro.h"
 #include "ui_caddocumento.h"
@@ -116,6 +121,13 @@ TcadDocumento::TcadDocumento(const MembroDocumento& membro, QWidget* dono) : TFo
   connect(bReCriPar, &QPushButton::clicked, this, [this] { bReCriParClick(true); });
   connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
   OnShow = [this](TForm&) { FormShow(); };
+  // The layout while it is being edited, a pending header edit, then the
+  // generic close.
+  OnClose = [this](TForm& f, TCloseAction& acao) {
+    GravarDisposicao();
+    if (p->Active() && p->Editando()) p->Post();
+    SalvarEstadoFormulario(f, acao);
+  };
   p->AfterScroll = [this](TDataSet&) { dspDataChange(); };
   p->BeforeInsert = [this](TDataSet&) { pBeforeInsert(); };
   p->AfterInsert = [this](TDataSet&) { pAfterInsert(); };
@@ -123,6 +135,7 @@ TcadDocumento::TcadDocumento(const MembroDocumento& membro, QWidget* dono) : TFo
   p->BeforeDelete = [this](TDataSet&) { pBeforeDelete(); };
   p->AfterPost = [this](TDataSet&) { pAfterPost(); };
   connect(dsp, &TDataSource::campoMudou, this, [this](TField* campo) { dspDataChange(campo); });
+  CriarComandosImpressao();
   FormCreate();
 }
 
@@ -143,7 +156,10 @@ void TcadDocumento::FormCreate() {
   const bool comissao = Direito("MudPorCom", true);
   DBEdit3->setVisible(comissao), lPorCom->setVisible(comissao);
   PrepararGrades();
+  AplicarLargurasSalvas();
+  CriarCamposUsuario();
   PrepararFormulario(*this);
+  DeclararObservacao();
   eDat->setReadOnly(!Direito("AltDat"));
   CodPedAtu = 0;
   dspDataChange();
@@ -213,6 +229,18 @@ void TcadDocumento::PrepararGrades() {
   for (int c = 18; c <= 20 && c < Membro.Colunas; ++c)
     for (QTableWidget* g : {sgIte, sgTot}) g->setColumnHidden(c, true);
   sgIte->setHorizontalHeaderLabels(titulos);
+  DesenharDescricaoItens(sgIte, 4);
+  connect(sgIte, &QTableWidget::currentCellChanged, this, [this](int linha) { MostrarFoto(linha); });
+}
+
+// The reference's picture (PastaImagens/<reference>_a.jpg) of the current
+// row; hidden when there is none.
+void TcadDocumento::MostrarFoto(int linha) {
+  const QString ref = linha >= 0 ? CelulaDoc(sgIte, linha, 3).trimmed() : QString();
+  const QString arquivo = ref.isEmpty() ? QString() : ResolverCaminho(PastaImagens + QStringLiteral("/") + ref + QStringLiteral("_a.jpg"));
+  const QPixmap foto = !arquivo.isEmpty() && QFile::exists(arquivo) ? QPixmap(arquivo) : QPixmap();
+  Image1->setPixmap(foto);
+  Image1->setVisible(!foto.isNull());
 }
 
 int TcadDocumento::CodigoAtual() const {
@@ -288,6 +316,7 @@ void TcadDocumento::ReconstruirGrade(int linhaAtual) {
     PorCelulaDoc(sgIte, l, 16, TextoEm(r, l, 13));
     PorCelulaDoc(sgIte, l, 17, TextoEm(r, l, 14));
     if (Membro.Colunas > 21) PorCelulaDoc(sgIte, l, 21, FormatarValorItem(vForQua, qua));
+    AjustarAlturaDescricaoItem(sgIte, l, 4);
   }
   if (r.Linhas()) sgIte->setCurrentCell(linhaAtual >= 0 && linhaAtual < r.Linhas() ? linhaAtual : 0, 3);
   SomarItems();

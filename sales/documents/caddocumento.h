@@ -86,6 +86,14 @@ public:
   // Focus on the grid, the user in the caption, and the header asked for by
   // the opener (AbrirNoCodigo).
   void FormShow();
+  // The photo of the current row's reference in Image1.
+  void MostrarFoto(int linha);
+
+  // Printing on the member's layout: "Pedido" prints, "Configurar
+  // Impressão" (tag 1) shows the report first.
+  QAction *Pedido1, *ConfigurarImpressao1;
+  bool VisualizaRelatorio = false;
+  void OrcSofClick(QObject* sender);
 
 protected:
   // The member's guard before every item change (the order: production).
@@ -114,4 +122,9 @@ private:
   std::vector<ItemDocumento> ItensDoDialogo(TmovInsPro& d) const;
   void ReconstruirGrade(int linhaAtual);
   void Recarregar();
+  void CriarComandosImpressao();
+  void DeclararObservacao();
+  void CriarCamposUsuario();
+  void AplicarLargurasSalvas();
+  void GravarDisposicao();
 };

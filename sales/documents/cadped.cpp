@@ -90,6 +90,7 @@ tcadPed::tcadPed(QWidget* dono) : TcadDocumento(MembroPedido(), dono) {
   connect(Transporte1, &QAction::triggered, this, [this] { Transporte1Click(); });
   connect(Lucratividade1, &QAction::triggered, this, [this] { Lucratividade1Click(); });
   CriarPainelVenda();
+  LigarCabecalho();
 }
 
 int tcadPed::Campo(const char* nome) const {

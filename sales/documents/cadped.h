@@ -45,6 +45,10 @@ public:
   bool EstornarFinanceiro();
   void SpeedButton6Click();
   void SpeedButton5Click();
+  // Header handlers.
+  void pCodCliValidate(TField& campo);
+  void eCodCliExit();
+  void eCodCatChange();
 
 protected:
   bool PodeMudarItens() override;
@@ -55,6 +59,7 @@ protected:
 private:
   class tRelSof1* relatorio_ = nullptr;
   void CriarPainelVenda();
+  void LigarCabecalho();
   int CabecalhoComparativo();
   void MostrarProdutosAVender();
   void LerProdutosAVender();

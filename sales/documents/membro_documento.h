@@ -6,6 +6,7 @@
 // each member (the customer order here, the quote, exchanges and
 // consignments later) is one description plus its own steps.
 #include <QString>
+#include <QStringList>
 
 struct MembroDocumento {
   QString Classe;            // form class, e.g. "tcadPed"
@@ -25,6 +26,7 @@ struct MembroDocumento {
   QString TipoParcela;       // ParPed.Tip of its plan; empty: no plan
   QString Impressao;         // print layout, "\\ini\\ImpPed.ini"
   void (*CorrigirTabela)() = nullptr;   // one-time upkeep of an old header table
+  QStringList CamposProprios;  // header columns the form keeps itself (never made again as user fields)
 };
 
 // The customer order.

@@ -16,60 +16,10 @@
 #include "foundation/ini/ini.h"
 #include "foundation/ui/dbedit.h"
 #include "sales/order/cadpedsai.h"
+#include "sales/order/itementry/desenho_descricao_item.h"
 
 namespace {
 constexpr int ColunaMercadoriaDesenho = 4;
-
-// The product column holds the name, then "\r" and the item's free
-// description, whose lines are separated by "\r\n".
-QStringList LinhasDescricaoDesenho(const QString& texto) {
-  const int corte = texto.indexOf(u'\r');
-  if (corte < 0) return {};
-  QString resto = texto.mid(corte + 1);
-  if (resto.startsWith(u'\n')) resto.remove(0, 1);
-  QStringList linhas = resto.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
-  while (!linhas.isEmpty() && linhas.last().trimmed().isEmpty()) linhas.removeLast();
-  return linhas;
-}
-
-// The product's name at 2 pixels from the cell's corner; the description
-// below it, one row height down, in a smaller type, 10 pixels in.
-class DelegadoMercadoriaDesenho : public QStyledItemDelegate {
-public:
-  DelegadoMercadoriaDesenho(QTableWidget* grade) : QStyledItemDelegate(grade), grade_(grade) {}
-
-  void paint(QPainter* pintor, const QStyleOptionViewItem& opcao, const QModelIndex& indice) const override {
-    const QString texto = indice.data().toString();
-    const QStringList descricao = LinhasDescricaoDesenho(texto);
-    if (indice.column() != ColunaMercadoriaDesenho || descricao.isEmpty()) {
-      QStyledItemDelegate::paint(pintor, opcao, indice);
-      return;
-    }
-    QStyleOptionViewItem fundo = opcao;
-    initStyleOption(&fundo, indice);
-    fundo.text.clear();
-    const QWidget* w = opcao.widget;
-    (w ? w->style() : QApplication::style())->drawControl(QStyle::CE_ItemViewItem, &fundo, pintor, w);
-    pintor->save();
-    pintor->setPen(opcao.state & QStyle::State_Selected ? opcao.palette.highlightedText().color()
-                                                         : opcao.palette.text().color());
-    const QRect r = opcao.rect;
-    const int altura = grade_->verticalHeader()->defaultSectionSize();
-    pintor->drawText(QRect(r.left() + 2, r.top() + 2, r.width() - 4, altura - 2), Qt::AlignLeft | Qt::AlignTop,
-                     texto.left(texto.indexOf(u'\r')));
-    QFont menor = opcao.font;
-    menor.setPointSize(8);
-    pintor->setFont(menor);
-    const int passo = QFontMetrics(menor).height();
-    for (int i = 0; i < descricao.size(); ++i)
-      pintor->drawText(QRect(r.left() + 10, r.top() + altura + i * passo, r.width() - 12, passo),
-                       Qt::AlignLeft | Qt::AlignTop, descricao[i]);
-    pintor->restore();
-  }
-
-private:
-  QTableWidget* grade_;
-};
 
 // A tab's caption at 2 pixels from the tab's top-left corner, in the
 // colour the form gives the tab.
@@ -91,10 +41,7 @@ public:
 }  // namespace
 
 void tcadPedSai::PrepararDesenho() {
-  sgIte->setItemDelegateForColumn(ColunaMercadoriaDesenho, new DelegadoMercadoriaDesenho(sgIte));
-  connect(sgIte, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
-    if (item->column() == ColunaMercadoriaDesenho) AjustarAlturaItem(item->row());
-  });
+  DesenharDescricaoItens(sgIte, ColunaMercadoriaDesenho, DelegadoDescricaoItem::Passo::AlturaFonte);
   auto* estilo = new EstiloAbasDesenho;
   estilo->setParent(PageControl1->tabBar());
   PageControl1->tabBar()->setStyle(estilo);
@@ -103,11 +50,7 @@ void tcadPedSai::PrepararDesenho() {
 }
 
 // A row with a description is as high as one row per line plus its own.
-void tcadPedSai::AjustarAlturaItem(int linha) {
-  const QTableWidgetItem* item = sgIte->item(linha, ColunaMercadoriaDesenho);
-  const int linhas = item ? static_cast<int>(LinhasDescricaoDesenho(item->text()).size()) : 0;
-  sgIte->setRowHeight(linha, sgIte->verticalHeader()->defaultSectionSize() * (1 + linhas));
-}
+void tcadPedSai::AjustarAlturaItem(int linha) { AjustarAlturaDescricaoItem(sgIte, linha, ColunaMercadoriaDesenho); }
 
 // The active tab's caption in black, the others grey (the tab bar's style
 // draws it at 2 pixels from the tab's corner).

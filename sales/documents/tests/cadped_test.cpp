@@ -7,148 +7,23 @@
 
 #include <QAction>
 #include <QDir>
+#include <QHeaderView>
+#include <QImage>
 #include <QFile>
 #include <QLineEdit>
-#include <QMainWindow>
-#include <QMdiArea>
-#include <QMdiSubWindow>
-#include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QtTest/QTest>
-#include <functional>
-#include <memory>
 
-#include "foundation/db/conexao.h"
-#include "foundation/db/tests/qstring_gtest.h"
 #include "foundation/db/dataset.h"
-#include "foundation/geral/banco.h"
-#include "foundation/geral/criar_formulario.h"
-#include "foundation/geral/edit_find.h"
-#include "foundation/geral/permissoes.h"
+#include "foundation/geral/novonavi.h"
 #include "foundation/ini/ini.h"
 #include "foundation/relogio.h"
-#include "foundation/sessao/sessao.h"
-#include "foundation/ui/form.h"
-#include "sales/documents/cadped.h"
-#include "sales/documents/registro.h"
 #include "reports/engine/rsof1.h"
-#include "sales/documents/soltab.h"
-#include "sales/documents/tests/pedido_teste.h"
-#include "foundation/ui/editbarr.h"
-#include "sales/order/itementry/movinspro.h"
-#include "sales/order/itementry/registro.h"
-#include "shell/catalogo_permissoes.h"
-#include "shell/chaves_permissao.h"
-#include "shell/despachante.h"
-#include "shell/menu_principal.h"
-#include "testsupport/banco_teste.h"
-#include "testsupport/dialogos_roteiro.h"
-#include "testsupport/modulos_teste.h"
-#include "testsupport/pasta_teste.h"
+#include "sales/documents/cadped.h"
+#include "sales/documents/tests/form_pedido_teste.h"
 #include "testsupport/saida_gravada.h"
 
 namespace {
-
-// The action of "Comercial" captioned texto.
-QAction* AcaoComercial(QMainWindow& janela, const QString& texto) {
-  for (QAction* a : janela.findChildren<QAction*>()) {
-    auto* menu = qobject_cast<QMenu*>(a->parent());
-    if (a->text() == texto && menu && menu->title().remove(u'&') == QLatin1String("Comercial")) return a;
-  }
-  return nullptr;
-}
-
-class FormPedido : public BancoTeste {
-protected:
-  void SetUp() override {
-    BancoTeste::SetUp();
-    if (HasFatalFailure()) return;
-    modulos = std::make_unique<ModulosTeste>();
-    (*modulos)->Vendas = true;
-    RegistrarFormulariosEntradaItens();
-    RegistrarFormulariosDocumentosVenda();
-    pgAnterior_ = Pg;
-    Pg = tPg{};
-    Pg.gCodUsuario = "1";
-    Pg.gCodVendedor = "1";
-    CodEstoqueAtual = 3;
-    CategoriaAtual = 0;
-    controleAnterior_ = ControlarAcesso;
-    ControlarAcesso = true;
-    SemearCatalogoPermissoes(LinhasPermissao());
-    LiberarConsultasPermissao();
-    ExecutarVariosPedido(*conexao,
-        "insert into usuario (cod, usu) values (1, 'ANA') on conflict do nothing;"
-        "insert into vendedor (cod, ven) values (1, 'RUI');"
-        "insert into cliente (cod, raz, fan) values (1, 'CLIENTE UM', 'UM');"
-        "insert into mercador (cod, codbar, mer, uni, valven) select g, 'R' || g, 'Produto ' || g, 'UN', 10 "
-        "from generate_series(1, 3) g;"
-        "insert into iteest (codest, codmer, estest, estatu) values (3, 1, 50, 50), (3, 2, 50, 50);"
-        "insert into ped (cod, dat, codcli, codven, valbru, temven, pro, conrec) values (4, '2026-03-02', 1, 1, 0, 0, 0, 0)");
-  }
-  void TearDown() override {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    LiberarConsultasPermissao();
-    Relogio::DefinirAgora({});
-    CodEstoqueAtual = 0;
-    ControlarAcesso = controleAnterior_;
-    modulos.reset();
-    Pg = pgAnterior_;
-    BancoTeste::TearDown();
-  }
-  void MudarDireito(const QString& chave, int valor) {
-    conexao->ExecSQL("update cadastro set valdef = $2 where lower(cad) = lower($1)", {chave, valor});
-    LiberarConsultasPermissao();
-  }
-  // Opens "Comercial > Pedido" from a main window and runs acao on the form.
-  void AbrirPeloMenu(const std::function<void(tcadPed&)>& acao) {
-    QMainWindow janela;
-    auto* area = new QMdiArea;
-    QMdiArea* anterior = AreaMdi();
-    janela.setCentralWidget(area);
-    DefinirAreaMdi(area);
-    {
-      Despachante despachante(janela);
-      CriarMenuPrincipal(janela);
-      QAction* pedido = AcaoComercial(janela, "Pedido");
-      ASSERT_NE(pedido, nullptr);
-      EXPECT_TRUE(pedido->isVisible());
-      pedido->trigger();
-      ASSERT_EQ(area->subWindowList().size(), 1);
-      auto* f = qobject_cast<tcadPed*>(area->subWindowList().first()->widget());
-      ASSERT_NE(f, nullptr);
-      acao(*f);
-      for (TForm* form : FormulariosDaAplicacao()) delete form;
-    }
-    DefinirAreaMdi(anterior);
-  }
-  // The item dialog answering one product and quantity, then cancelled.
-  void ItemNoDialogo(const QString& referencia, const QString& quantidade, const QString& valor) {
-    dialogos.EsperarModal("TmovInsPro", [=](QWidget& w) {
-      auto& d = static_cast<TmovInsPro&>(w);
-      d.eCodMer->setFocus();
-      QTest::keyClicks(d.eCodMer, referencia);
-      QTest::keyClick(d.eCodMer, Qt::Key_Return);
-      d.eQua->setText(quantidade);
-      d.eVal->setText(valor);
-      d.bAdi->click();
-      return d.ModalResult();
-    });
-    dialogos.EsperarModal("TmovInsPro", [](QWidget&) { return int(mrCancel); });
-  }
-  static QString Celula(QTableWidget* g, int l, int c) {
-    return g->item(l, c) ? g->item(l, c)->text().trimmed() : QString();
-  }
-
-  std::unique_ptr<ModulosTeste> modulos;
-  PastaTeste pasta;
-  DialogosRoteiro dialogos;
-
-private:
-  tPg pgAnterior_;
-  bool controleAnterior_ = false;
-};
 
 TEST_F(FormPedido, MenuAbreOPedidoComSuaGrade) {
   AbrirPeloMenu([&](tcadPed& f) {
@@ -433,6 +308,71 @@ TEST_F(FormPedido, ExportarEImportarPedidoTxt) {
   EXPECT_EQ(Texto("select string_agg(codmer || 'x' || quaped::float8 || '@' || val::float8 || '/' || quaent::float8, ' ' "
                   "order by codmer) from iteped where codped = (select cod from ped)"),
             "1x2@10/0 2x1@5/0");
+}
+
+// A blocked customer typed into the order is refused; the company's name
+// follows its code.
+TEST_F(FormPedido, ClienteBloqueadoRecusadoENomeDaEmpresa) {
+  ExecutarVariosPedido(*conexao,
+      "insert into cliente (cod, raz, fan, blo) values (2, 'BLOQUEADO', 'B', 1);"
+      "insert into categori (cod, cat) values (7, 'LOJA SUL')");
+  AbrirPeloMenu([&](tcadPed& f) {
+    f.nav->Edit();
+    dialogos.EsperarMensagem("Esse cliente está bloqueado", 1);
+    EXPECT_ANY_THROW(f.p->FieldByName("CodCli")->SetAsInteger(2));
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    EXPECT_EQ(f.p->FieldByName("CodCli")->AsInteger(), 1);
+    f.nav->Cancel();
+    f.eCodCat->setText("7");
+    EXPECT_EQ(f.eCat->text(), "LOJA SUL");
+  });
+}
+
+// The saved layout places the header's controls and the grid's widths; the
+// dictionary's user fields of the order get editors, the form's own
+// columns do not; a "char" observation limits its editor.
+TEST_F(FormPedido, LayoutSalvoCamposDoUsuarioEObservacao) {
+  ExecutarVariosPedido(*conexao, "alter table ped add column porjurpra numeric; update ped set porjurpra = 2.5");
+  GravarValorIni("\\ini\\tabelas.ini", "Ped.campos", "PorJurPra", "numeric");
+  GravarValorIni("\\ini\\tabelas.ini", "Ped.campos", "Obs", "character(30)");
+  GravarValorIni("\\ini\\telas.ini", "cadPed.layout", "eObs", "12,150,400,22");
+  GravarValorIni("\\ini\\telas.ini", "cadPed.layout", "sgIte.ColWidths", "0,0,0,77,210");
+  AbrirPeloMenu([&](tcadPed& f) {
+    EXPECT_EQ(f.eObs->geometry().topLeft(), QPoint(12, 150));
+    EXPECT_EQ(f.eObs->maxLength(), 30);
+    EXPECT_EQ(f.sgIte->columnWidth(3), 77);
+    EXPECT_EQ(f.sgTot->columnWidth(4), 210);
+    auto* juros = f.findChild<QLineEdit*>("PorJurPra");
+    ASSERT_NE(juros, nullptr);
+    EXPECT_EQ(juros->text().trimmed(), "2,5");
+    for (const char* proprio : {"ValBru", "TemVen", "ConRec", "Pro", "CodPedRec"})
+      EXPECT_EQ(f.findChild<QWidget*>(proprio), nullptr) << proprio;
+  });
+}
+
+// The product cell's observation lines make the row taller; the current
+// row's reference shows its photo, a reference without one hides it.
+TEST_F(FormPedido, ObservacaoAumentaLinhaEFotoDaReferencia) {
+  ExecutarVariosPedido(*conexao,
+      "insert into iteped (cod, codped, codmer, quaped, quaent, val, obs) values "
+      "(1, 4, 1, 1, 0, 10, E'linha 1\r\nlinha 2'), (2, 4, 2, 1, 0, 10, null)");
+  QDir().mkpath(pasta.Arquivo("imagens"));
+  const QString imagensAntes = PastaImagens;
+  PastaImagens = pasta.Arquivo("imagens");
+  QImage foto(4, 4, QImage::Format_RGB32);
+  foto.fill(Qt::red);
+  ASSERT_TRUE(foto.save(PastaImagens + "/R1_a.jpg", "PNG"));
+  AbrirPeloMenu([&](tcadPed& f) {
+    ASSERT_EQ(f.sgIte->rowCount(), 2);
+    const int padrao = f.sgIte->verticalHeader()->defaultSectionSize();
+    EXPECT_EQ(f.sgIte->rowHeight(0), 3 * padrao);
+    EXPECT_EQ(f.sgIte->rowHeight(1), padrao);
+    f.sgIte->setCurrentCell(0, 3);
+    EXPECT_FALSE(f.Image1->isHidden());
+    f.sgIte->setCurrentCell(1, 3);
+    EXPECT_TRUE(f.Image1->isHidden());
+  });
+  PastaImagens = imagensAntes;
 }
 
 }  // namespace

@@ -1,0 +1,70 @@
+// The template's screen: the header's observation as the dictionary
+// declares it, the saved layout with the user fields of the header, the
+// item grid's saved column widths, and their saving on close while the
+// layouts are being edited.
+#include <QHeaderView>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QStringList>
+#include <QTableWidget>
+
+#include "foundation/db/dataset.h"
+#include "foundation/geral/campos_dinamicos.h"
+#include "foundation/geral/dicionario_leitura.h"
+#include "foundation/geral/telas.h"
+#include "foundation/ini/ini.h"
+#include "foundation/sessao/sessao.h"
+#include "foundation/ui/datasource.h"
+#include "foundation/ui/dbedit.h"
+#include "foundation/ui/tabulacao.h"
+#include "sales/documents/caddocumento.h"
+
+namespace {
+const QString kChaveLargurasDoc = QStringLiteral("sgIte.ColWidths");
+
+QString SecaoTelaDoc(const QWidget& form) { return form.objectName() + QStringLiteral(".layout"); }
+}  // namespace
+
+// "char(n)" limits the editor to n characters; a memo ("blob", "bytea")
+// or a plain text has no limit.
+void TcadDocumento::DeclararObservacao() {
+  QString tipo = LeituraDicionario().Tipo(Membro.Cabecalho, QStringLiteral("obs"));
+  if (tipo.isEmpty()) tipo = QStringLiteral("BLOB(1,1)");
+  if (!tipo.contains(QLatin1String("CHAR"))) {
+    eObs->setMaxLength(32767);
+    return;
+  }
+  const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("\\((\\d+)")).match(tipo);
+  if (m.hasMatch()) eObs->setMaxLength(m.captured(1).toInt());
+}
+
+// The header's fields are columns of the open table: it is opened for them
+// and closed again, so that the form's set-up opens it with its events.
+void TcadDocumento::CriarCamposUsuario() {
+  QWidget* conteudo = sbDad->widget() ? sbDad->widget() : sbDad;
+  const bool aberta = p->Active();
+  if (!aberta) p->Open();
+  CriarCamposDinamicos(*this, *dsp, *conteudo, nullptr, Membro.CamposProprios);
+  if (!aberta) p->Close();
+  OrdenarTabulacao(conteudo);
+}
+
+void TcadDocumento::AplicarLargurasSalvas() {
+  const QStringList larguras =
+      TIni(QStringLiteral("\\ini\\telas.ini")).ReadString(SecaoTelaDoc(*this), kChaveLargurasDoc).split(u',', Qt::SkipEmptyParts);
+  for (int c = 0; c < larguras.size() && c < sgIte->columnCount(); ++c) {
+    bool ok = false;
+    const int largura = larguras[c].trimmed().toInt(&ok);
+    if (!ok) continue;
+    sgIte->setColumnWidth(c, largura);
+    sgTot->setColumnWidth(c, largura);
+  }
+}
+
+void TcadDocumento::GravarDisposicao() {
+  if (!EditandoLayout) return;
+  if (auto* pDad = findChild<QWidget*>(QStringLiteral("pDad"))) GravarLayoutTela(*this, *pDad);
+  QStringList larguras;
+  for (int c = 0; c < sgIte->columnCount(); ++c) larguras << QString::number(sgIte->columnWidth(c));
+  GravarValorIni(QStringLiteral("\\ini\\telas.ini"), SecaoTelaDoc(*this), kChaveLargurasDoc, larguras.join(u','));
+}

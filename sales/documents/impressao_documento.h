@@ -1,0 +1,33 @@
+#pragma once
+// The printout of a document of the template through the report engine:
+// the items pivoted by size into the work grid, the plan and totals in the
+// start and end bands, one item band per reference and colour with its
+// observation lines, and, when asked, the items grouped by section.  The
+// form owns the engine, its layout and its print routine.
+#include <QString>
+
+class QTableWidget;
+class TDataSet;
+class tRelSof1;
+struct MembroDocumento;
+
+struct DadosImpressaoDocumento {
+  const MembroDocumento* membro = nullptr;
+  TDataSet* cabecalho = nullptr;        // the header table, on the document printed
+  const QTableWidget* itens = nullptr;  // the item grid
+  const QTableWidget* totais = nullptr; // its totals row
+  QTableWidget* trabalho = nullptr;     // the work grid the print fills
+  QString condicao;                     // the terms shown (lConPag)
+};
+
+// The work grid from the item grid: one row per reference and colour with
+// the sizes from column 30 on, or, with the installation option
+// PedidoSemGradeTamanhos, a copy of the item grid.
+void MontarGradeImpressaoDocumento(const QTableWidget* itens, QTableWidget* trabalho);
+
+// The observation width the layout asks for ("<<DES...SILABA=n,..."), 0
+// when it names none.
+int LarguraObservacaoLayout(tRelSof1& motor);
+
+// Fills the report (the engine's print routine, run again from the preview).
+void ImprimirDocumento(tRelSof1& motor, const DadosImpressaoDocumento& dados, bool visualizar);

@@ -1,0 +1,107 @@
+// test-label: gui
+// The order's printout from "Imprimir > Pedido": a fixture layout in text
+// mode whose labels print every named value, compared with the expected
+// pages; with and without instalments, grouped by section, and the
+// delivered lines left out without ImpRefQuaZer.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QFile>
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+#include "foundation/ini/ini.h"
+#include "foundation/relogio.h"
+#include "sales/documents/cadped.h"
+#include "sales/documents/tests/form_pedido_teste.h"
+#include "testsupport/saida_gravada.h"
+
+namespace {
+
+// One line per named value: "band.name:" then its value.
+QByteArray LayoutPedidoTeste(const std::vector<std::pair<QString, QStringList>>& bandas) {
+  QString s = "[Configuracao]\r\nVersao=2\r\n\r\n[Configuracoes]\r\nQuantidadeCopias=1\r\nArquivo=1\r\nSaida=pedido.txt\r\n\r\n";
+  int n = 0;
+  for (const auto& [banda, nomes] : bandas) {
+    s += "[" + banda + "]\r\nHeight=" + QString::number(16 * std::max<qsizetype>(1, nomes.size())) + "\r\nWidth=745\r\n\r\n";
+    for (int i = 0; i < nomes.size(); ++i)
+      for (const auto& [legenda, esquerda] :
+           std::initializer_list<std::pair<QString, int>>{{banda + "." + nomes[i] + ":", 0}, {"<<" + nomes[i] + ">>", 200}})
+        s += QString("[Label_%1]\r\nCaption=%2\r\nTop=%3\r\nLeft=%4\r\nFont.Size=8\r\nFont.Name=Arial\r\nParent=%5\r\n\r\n")
+                 .arg(++n, 3, 10, QChar('0'))
+                 .arg(legenda)
+                 .arg(16 * i)
+                 .arg(esquerda)
+                 .arg(banda);
+  }
+  return s.toUtf8();
+}
+
+class ImpressaoPedido : public FormPedido {
+protected:
+  void SetUp() override {
+    FormPedido::SetUp();
+    if (HasFatalFailure()) return;
+    Relogio::DefinirAgora([] { return QDateTime(QDate(2026, 3, 10), QTime(9, 30)); });
+    ExecutarVariosPedido(*conexao,
+        "insert into secmer (cod, secmer, tip) values (1, 'CAMISAS', 0), (2, 'BERMUDAS', 0);"
+        "insert into padmer (cod, padmer) values ('01', 'Azul');"
+        "insert into tamanho (tam, ord) values ('P', 1), ('M', 2);"
+        "update mercador set codbar = 'CAM', mer = 'Camisa', codtam = 'P', codpad = '01', codsecmer = 1 where cod = 1;"
+        "update mercador set codbar = 'CAM', mer = 'Camisa', codtam = 'M', codpad = '01', codsecmer = 1 where cod = 2;"
+        "update mercador set codbar = 'BER', mer = 'Bermuda', codsecmer = 2 where cod = 3;"
+        "insert into iteped (cod, codped, codmer, quaped, quaent, val, obs) values (1, 4, 1, 2, 0, 10, null), "
+        "(2, 4, 2, 3, 0, 10, null), (3, 4, 3, 1, 1, 40, E'bainha curta\\r\\nsem bolso');"
+        "update ped set valbru = 50 where cod = 4");
+    QFile f(pasta.Arquivo("ini/ImpPed.ini"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(LayoutPedidoTeste({{"pIniRel", {"Ven001", "ValPar001", "Ven002", "ValPar002", "DesConPag", "totqua", "valliq"}},
+                               {"pCabPag", {"Tamanhos"}},
+                               {"pCabNiv1", {"secmer"}},
+                               {"pNiv1", {"codBar", "Mer", "QuaPed", "QuaVen", "ValTot", "tamanhos", "SecMer"}},
+                               {"pNiv2", {"Des"}},
+                               {"pRodNiv1", {"SomValSecMer"}}}));
+  }
+  // "Imprimir > Pedido" on the order; the text written.
+  QByteArray Imprimir() {
+    QByteArray texto;
+    AbrirPeloMenu([&](tcadPed& f) {
+      dialogos.EsperarMensagem("O relatório gerou o arquivo", 1);
+      f.Pedido1->trigger();
+      EXPECT_EQ(dialogos.Pendentes(), 0u);
+      EXPECT_TRUE(f.Timer1->isActive());
+    });
+    for (const TrabalhoGravado& t : gravadas.Trabalhos())
+      if (t.tipo == TrabalhoGravado::Texto) texto = t.bytes;
+    return texto;
+  }
+  SaidasGravadas gravadas;
+};
+
+TEST_F(ImpressaoPedido, SemParcelasPagamentoAVista) {
+  const QByteArray texto = Imprimir();
+  // Text output is written without accents.
+  EXPECT_TRUE(texto.contains("Pgto a vista")) << texto.toStdString();
+  CompararComDourado(texto, "sales/documents/tests/dados/pedido_a_vista.txt");
+}
+
+TEST_F(ImpressaoPedido, ParcelasSecoesEObservacao) {
+  TIni("\\ini\\config.ini").WriteString("Geral", "ImpPedSaiOrdSecMer", "1");
+  ExecutarVariosPedido(*conexao,
+      "insert into parped (codped, tip, dat, val) values (4, 'P', '2026-04-10', 30), (4, 'P', '2026-05-10', 20), "
+      "(4, 'V', '2026-06-10', 99)");
+  const QByteArray texto = Imprimir();
+  EXPECT_FALSE(texto.contains("Pgto a vista"));
+  EXPECT_FALSE(texto.contains("99"));
+  CompararComDourado(texto, "sales/documents/tests/dados/pedido_parcelas_secoes.txt");
+}
+
+TEST_F(ImpressaoPedido, SemImpRefQuaZerPulaLinhaEntregue) {
+  MudarDireito("CadPed.ImpRefQuaZer", 0);
+  const QByteArray texto = Imprimir();
+  EXPECT_FALSE(texto.contains("Bermuda")) << texto.toStdString();
+  EXPECT_TRUE(texto.contains("Camisa"));
+}
+
+}  // namespace
