@@ -328,6 +328,8 @@ void tcadPedSai::SpeedButton3Click() {
   d->eValDes->setText(FormatoF2(valDes.ParaDouble()));
   d->ePorCom->setText(SemMilharItensVenda(TextoGradeItensVenda(sgIte, linha, 9)));
   d->eValCus->setText(SemMilharItensVenda(TextoGradeItensVenda(sgIte, linha, 10)));
+  // The description comes along, or confirming the dialog would erase it.
+  if (RegCli.Cadastro[EmpresaAtual].UtiDesVenIte) d->mDesIte->setPlainText(DescricaoItemVenda(cod));
   const Decimal antiga = ConverterMoeda(TextoGradeItensVenda(sgIte, linha, 6));
   const bool ok = d->ShowModal() == mrOk;
   AlteracaoItemVenda a;

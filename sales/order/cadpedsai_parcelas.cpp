@@ -51,6 +51,12 @@ int InteiroVendaParcelas(const TDataSet* p, const char* nome) {
 }
 
 bool CondicoesPagamentoRegistradas() { return FormularioRegistrado(QLatin1String(ClasseCondicoesPagamento)); }
+
+// The credit panel names the customer by the short name beside the code.
+QString NomeCurtoClienteCredito(int cliente) {
+  const ResultadoPg r = ExecutarMeu(QStringLiteral("select coalesce(fan, '') from cliente where cod = $1"), {cliente});
+  return r.Linhas() > 0 ? TextoEm(r, 0, 0).trimmed() : QString();
+}
 }  // namespace
 
 void tcadPedSai::CriarPainelParcelas() {
@@ -172,6 +178,8 @@ bool tcadPedSai::OferecerCreditoCliente() {
                            2, {1, 2}, {QStringLiteral("&Utilizar"), QStringLiteral("&Não utilizar")}) != 1)
     return true;
   eCliAbaCre->setText(QString::number(cliente));
+  if (auto* nome = pAbaCreCli->findChild<QLabel*>(QStringLiteral("lFanCliAbaCre")))
+    nome->setText(NomeCurtoClienteCredito(cliente));
   eSalAbaCre->setText(QString::asprintf("%8.2f", saldo->ParaDouble()));
   eValAbaCre->clear();
   if (ExibirPainelModal(pAbaCreCli, QStringLiteral("Abater crédito de cliente"), QStringLiteral("fAbaCreCli")) != mrOk)

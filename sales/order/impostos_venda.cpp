@@ -68,8 +68,10 @@ bool ItemTemImpostoImpVen(int codItem, int codImp) {
 // One round of "&I": false when the person stops.
 bool InserirUmImpostoImpVen(const ItemVendaImposto& item) {
   auto f = DialogoImpVen(item, QStringLiteral("InsImpIte"));
+  // The item's last charged IPI comes ticked in.
   const ResultadoPg ipi = ExecutarMeu(
-      QStringLiteral("select valimp from imppedsa where coditepedsai = $1 and codimp = $2 and valimp > 0 limit 1"),
+      QStringLiteral("select valimp from imppedsa where coditepedsai = $1 and codimp = $2 and valimp > 0 "
+                     "order by cod desc limit 1"),
       {item.CodItem, CodigoImpostoIPI});
   f->cbIpi->setChecked(ipi.Linhas() > 0);
   if (ipi.Linhas() > 0) f->eValIpi->setText(TextoImpVen(DecimalEm(ipi, 0, 0)));

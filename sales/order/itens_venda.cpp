@@ -78,6 +78,12 @@ bool ExcluirAcessoriosItemVenda(int codItem) {
 }
 }  // namespace
 
+QString DescricaoItemVenda(int codItePedSai) {
+  const ResultadoPg r =
+      ExecutarMeu(QStringLiteral("select coalesce(des, '') from desips where coditepedsai = $1"), {codItePedSai});
+  return r.Linhas() > 0 ? TextoEm(r, 0, 0) : QString();
+}
+
 bool ItemVendaVeioDePedido(int codItePedSai) {
   return ExecutarMeu(QStringLiteral("select 1 from itepedsa where cod = $1 and coditeped > 0"), {codItePedSai}).Linhas() >
          0;

@@ -51,5 +51,8 @@ bool AlterarItemVenda(const AlteracaoItemVenda& alteracao);
 // (a sale of the factory's goods, which never came from this shop's stock).
 bool ExcluirVenda(int codPedSai, bool devolverEstoque = true);
 
+// The free description of an item (`DesIPS`), empty when it has none.
+QString DescricaoItemVenda(int codItePedSai);
+
 // The item came from a customer order: the caller asks first.
 bool ItemVendaVeioDePedido(int codItePedSai);

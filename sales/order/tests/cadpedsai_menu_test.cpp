@@ -239,6 +239,55 @@ TEST_F(VendaValoresForm, ImpostosSuframaViramODescontoDaVenda) {
   EXPECT_EQ(dialogos.Pendentes(), 0u);
 }
 
+// "Cadastro de Vendas" (NfeNew "1") has the same panels: "&I" comes with
+// "Tem Ipi" ticked at the item's last IPI value and asks before a second
+// IPI; "Impostos Suframa" with only ICMS writes one row that becomes the
+// sale's discount; a posted sale's tax row is not altered.
+TEST_F(VendaValoresForm, VendaNovaImpostosIpiSuframaEVendaBaixada) {
+  Exec("insert into config (con, val) values ('NfeNew', '1')");
+  Exec("insert into imposto (cod, imp, ope) values (2, 'IPI', 'C')");
+  Exec("insert into triipi (cod, triipi) values (0, 'Entrada')");
+  Exec("insert into imppedsa (cod, coditepedsai, codimp, bascal, porbascal, ali, valimp, codsittri) values "
+       "(1002, 100, 2, 100, '100', 2, 2, 0), (1003, 100, 2, 100, '100', 3, 3, 0)");
+  CodigoImpostoIPI = 2;
+  tcadPedSai& f = AbrirVenda();
+  EXPECT_STREQ(f.metaObject()->className(), "tcadPedSaiNew");
+  EXPECT_EQ(LinhasDoPainel(f), "1/10 2/2 2/3 4/1.65");
+  dialogos.EsperarModal("MovAltConImp", [](QWidget& w) {
+    auto& d = static_cast<TMovAltConImp&>(w);
+    EXPECT_TRUE(d.cbIpi->isChecked());
+    EXPECT_EQ(d.eValIpi->text(), "3,00");
+    return DefinirImposto("2", "4")(w);
+  });
+  dialogos.EsperarMensagem("Já existe este imposto para o produto selecionado", 2);
+  f.bInsImp->click();
+  CodigoImpostoIPI = 0;
+  EXPECT_EQ(LinhasDoPainel(f), "1/10 2/2 2/3 4/1.65");
+  EXPECT_EQ(ValImp(), "8.35");
+
+  dialogos.EsperarModal("fImpSuf", [&f](QWidget& w) {
+    EXPECT_TRUE(f.tImpSuf->Locate("CodImp", 1));
+    f.tImpSuf->Edit();
+    f.tImpSuf->FieldByName("AliImp")->SetAsCurrency(Decimal(7));
+    f.tImpSuf->FieldByName("ValImp")->SetAsCurrency(Decimal(9));
+    f.bOkImpSuf->click();
+    return static_cast<TForm&>(w).ModalResult();
+  });
+  Acao(f, "ImpostosSuframa1")->trigger();
+  EXPECT_EQ(Texto("select string_agg(codimp || ':' || alides::float8 || '/' || valdes::float8, ' ') from impsuf"),
+            "1:7/9");
+  EXPECT_EQ(Texto("select valdes::float8 || '/' || valliq::float8 from pedsai where cod = 10"), "9/131");
+
+  Exec("update pedsai set bai = 1");
+  f.p->Refresh();
+  ASSERT_TRUE(f.tImpVen->Locate("cod", 1000));
+  dialogos.EsperarMensagem("Venda já baixada", 1);
+  f.bAltImp->click();
+  EXPECT_EQ(LinhasDoPainel(f), "1/10 2/2 2/3 4/1.65");
+  EXPECT_EQ(ValImp(), "8.35");
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+}
+
 TEST_F(VendaValoresForm, QuemAcompanhaAsRequisicoesNaoVeImpostosSuframa) {
   MudarDireito("MonReqFat", 1);
   tcadPedSai& f = AbrirVenda();

@@ -9,6 +9,9 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFrame>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
@@ -78,6 +81,23 @@ protected:
   }
   void EsperarFim() {
     dialogos.EsperarModal("TmovInsPro", [](QWidget&) { return int(mrCancel); });
+  }
+  // One turn of the dialog at a price of its own.
+  void EsperarItemAoPreco(const QString& referencia, const QString& quantidade, const QString& preco) {
+    dialogos.EsperarModal("TmovInsPro", [referencia, quantidade, preco](QWidget& w) {
+      auto& d = static_cast<TmovInsPro&>(w);
+      d.eCodMer->setFocus();
+      QTest::keyClicks(d.eCodMer, referencia);
+      QTest::keyClick(d.eCodMer, Qt::Key_Return);
+      Digitar(d.eQua, quantidade);
+      d.eVal->setText(preco);
+      d.bAdi->click();
+      return d.ModalResult();
+    });
+  }
+  QString ItensComPreco() {
+    return Texto("select coalesce(string_agg(codmer || 'x' || quaven::float8 || '@' || valven::float8, ' ' "
+                 "order by cod), '') from itepedsa");
   }
   QString Itens() {
     return Texto("select coalesce(string_agg(codmer || 'x' || quaven::float8, ' ' order by cod), '') from itepedsa");
@@ -375,6 +395,176 @@ TEST_F(ItensVendaNovaForm, AlterarItemRefazOPlanoSemOferecerCredito) {
   EXPECT_EQ(Texto("select string_agg(to_char(dat, 'DD/MM') || ' ' || val::float8, ', ' order by dat, cod) "
                   "from parped where codped = 10 and tip = 'V'"),
             "03/06 60, 03/07 60");
+}
+
+// A product with three sizes given 2, 0 and 1: the size left at 0 writes
+// nothing, the other two make one item each.
+TEST_F(ItensVendaNovaForm, TresTamanhosComUmZeradoEscrevemDoisItens) {
+  (*modulos)->CadMer_Tamanho = true;
+  MudarDireito("CadPedSai.VenEstNeg", 1);
+  Exec("insert into mercador (cod, codbar, mer, uni, valven, valcus, ativo) values (9, '400', 'Meia G', 'UN', 10, 6, 1)");
+  auto f = Abrir();
+  dialogos.EsperarModal("TmovInsPro", [](QWidget& w) {
+    auto& d = static_cast<TmovInsPro&>(w);
+    d.eCodMer->setFocus();
+    QTest::keyClicks(d.eCodMer, "200");
+    QTest::keyClick(d.eCodMer, Qt::Key_Return);
+    d.pTam->setEnabled(true);
+    d.sgQua->setColumnCount(3);
+    d.sgQua->setRowCount(3);
+    const char* valores[3][3] = {{"7", "P", "2"}, {"8", "M", "0"}, {"9", "G", "1"}};
+    for (int c = 0; c < 3; ++c)
+      for (int l = 0; l < 3; ++l) d.sgQua->setItem(l, c, new QTableWidgetItem(valores[c][l]));
+    d.eVal->setText("10,00");
+    return int(mrOk);
+  });
+  EsperarFim();
+  f->BitBtn1->click();
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(ItensComPreco(), "7x2@10 9x1@10");
+  EXPECT_EQ(Estoques(), "7:1 8:50 9:-1");
+  EXPECT_EQ(Texto("select valbru::float8::text from pedsai where cod = 10"), "30");
+}
+
+// The same product entered again, with the batch panel hidden, grows its
+// item at the same price and makes a new one at another; an item that came
+// from a consignment is never grown, nor any under automatic returns.
+TEST_F(ItensVendaNovaForm, MesmoProdutoCresceNoMesmoPrecoNuncaNoConsignado) {
+  MudarDireito("CadPedSai.VenEstNeg", 1);
+  MudarDireito("CadPedSai.VisNumLot", 0);
+  const struct {
+    const char* nome;
+    int oriCon;         // the item already in the sale came from a consignment
+    bool devolucao;     // automatic returns on
+    const char* preco;  // of the second turn
+    const char* itens;  // a new item's code is below the one put in by hand
+  } casos[] = {
+      {"MesmoPreco", 0, false, "5,00", "8x4@5"},
+      {"OutroPreco", 0, false, "6,00", "8x2@6 8x2@5"},
+      {"Consignado", 1, false, "5,00", "8x2@5 8x2@5"},
+      {"DevolucaoAutomatica", 0, true, "5,00", "8x2@5 8x2@5"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    UsarDevolucaoAutomatica = c.devolucao;
+    Exec("delete from itepedsa");
+    conexao->ExecSQL("insert into itepedsa (cod, codped, codmer, quaven, quaent, valven, valdes, valcus, porcom, "
+                     "aliicm, coditepedsai, oricon) values (100, 10, 8, 2, 2, 5, 0, 2, 0, 0, 0, $1)",
+                     {c.oriCon});
+    Exec("update pedsai set valbru = 10, valliq = 10");
+    auto f = Abrir();
+    EsperarItemAoPreco("300", "2", c.preco);
+    EsperarFim();
+    f->BitBtn1->click();
+    UsarDevolucaoAutomatica = false;
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    EXPECT_EQ(ItensComPreco(), c.itens);
+  }
+}
+
+// A failure while the item's taxes are written takes the whole turn back:
+// the stock, the item and the sale's totals stay as they were.
+TEST_F(ItensVendaNovaForm, FalhaNosImpostosDesfazOTurno) {
+  (*modulos)->NotaFiscal = true;
+  CalcularImpostosItens = true;
+  CodigoImpostoICMS = 1;
+  MudarDireito("CadPedSai.VenEstNeg", 1);
+  Exec("insert into imposto (cod, imp, ope, exiped) values (1, 'ICMS', 'C', 1)");
+  Exec("insert into cfo (cfo, codcatcfo, desipi, despis, descof, codtriicm) values ('5102', 1, 1, 1, 1, null)");
+  Exec("insert into conimp (codcfo, codimp, codclafis, coduf, codtipclifat, ali, alides, pordif, porval, poriva) "
+       "values ('5102', 1, '10', 'SP', null, 18, 0, 0, 100, 0)");
+  Exec("insert into cidade (cod, cid, uf) values (1, 'Campinas', 'SP')");
+  Exec("update cliente set codcid = 1 where cod = 1");
+  Exec("update mercador set codclafis = '10'");
+  Exec("insert into itepedsa (cod, codped, codmer, quaven, quaent, valven, valdes, valcus, porcom, aliicm, "
+       "coditepedsai) values (100, 10, 7, 1, 1, 10, 0, 6, 0, 0, 0)");
+  Exec("update pedsai set codcfo = '5102', valbru = 10, valliq = 10, valimp = 0");
+  conexao->ExecSQL("create function recusar_imposto() returns trigger language plpgsql as "
+                   "$$ begin raise exception 'imposto travado'; end $$");
+  Exec("create trigger recusar_imposto before insert on imppedsa for each row execute function recusar_imposto()");
+  auto f = Abrir();
+  EsperarItem("300", "2");
+  dialogos.EsperarMensagem("Erro ao inserir item", 1);
+  EsperarFim();
+  f->BitBtn1->click();
+  CalcularImpostosItens = false;
+  CodigoImpostoICMS = 0;
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(ItensComPreco(), "7x1@10");
+  EXPECT_EQ(Estoques(), "7:3 8:50");
+  EXPECT_EQ(Contar("select count(*) from imppedsa"), 0);
+  EXPECT_EQ(Texto("select valbru::float8 || '/' || valliq::float8 || '/' || coalesce(valimp, 0)::float8 "
+                  "from pedsai where cod = 10"),
+            "10/10/0");
+}
+
+// Altering 5 units to 3 of an item that came from a customer order: the
+// estimated stock gets 5 back and loses 3, 2 go back to the order item,
+// and each changed column is logged with its value before.
+TEST_F(ItensVendaNovaForm, AlterarCincoParaTresDevolveAOrigemERegistra) {
+  MudarDireito("CadPedSai.VenEstNeg", 1);
+  Exec("insert into ped (cod, temven, valbru) values (50, 1, 50)");
+  Exec("insert into iteped (cod, codped, codmer, quaped, quaent, val) values (60, 50, 7, 5, 5, 10)");
+  Exec("insert into itepedsa (cod, codped, codmer, quaven, quaent, valven, valdes, valcus, porcom, aliicm, "
+       "coditepedsai, coditeped) values (100, 10, 7, 5, 5, 10, 0, 6, 0, 0, 0, 60)");
+  Exec("update pedsai set codped = 50, valbru = 50, valliq = 50");
+  // The item's description comes to the dialog and stays.
+  (*modulos)->UtiDesVenIte = true;
+  Exec("insert into desips (coditepedsai, des) values (100, 'Listrada')");
+  auto f = Abrir();
+  f->sgIte->setCurrentCell(0, 4);
+  dialogos.EsperarModal("TmovInsPro", [](QWidget& w) {
+    auto& d = static_cast<TmovInsPro&>(w);
+    EXPECT_EQ(d.mDesIte->toPlainText(), "Listrada");
+    Digitar(d.eQua, "3");
+    d.bAdi->click();
+    return d.ModalResult();
+  });
+  dialogos.EsperarMensagem("deseja voltar esse item para o(a) Pedido original?", 1);
+  f->SpeedButton3->click();
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(ItensComPreco(), "7x3@10");
+  EXPECT_EQ(Estoques(), "7:5 8:50");
+  EXPECT_EQ(Texto("select quaent::float8::text from iteped where cod = 60"), "3");
+  EXPECT_EQ(Texto("select valbru::float8 || '/' || valliq::float8 from pedsai where cod = 10"), "30/30");
+  EXPECT_EQ(Texto("select string_agg(trim(camalt) || '=' || obs, ' ' order by camalt) from log "
+                  "where tipmov = 'ItePedSa' and codmov = 100"),
+            "quaent=Valor Anterior = 5 quaven=Valor Anterior = 5");
+  EXPECT_EQ(Texto("select des from desips where coditepedsai = 100"), "Listrada");
+}
+
+// "ReCriar Parcelas" offers the customer's credit in its panel: more than
+// the sale is refused and changes nothing; the whole sale takes it off the
+// balance and records it as a negative expense of the sale.
+TEST_F(ItensVendaNovaForm, CreditoDoClienteAbatidoPeloPainel) {
+  MudarDireito("CadPedSai.VisConPag", 1);
+  UsaCreditoCliente = true;
+  Exec("insert into des (des) values ('Credito de Cliente')");
+  Exec("insert into salcrecli (codcli, sal) values (1, 50)");
+  Exec("insert into itepedsa (cod, codped, codmer, quaven, valven, porcom, coditepedsai) values (100, 10, 8, 6, 5, 0, 0)");
+  Exec("update pedsai set valbru = 30, valliq = 30");
+  auto f = Abrir();
+  for (const char* valor : {"40,00", "30,00"}) {
+    SCOPED_TRACE(valor);
+    dialogos.EsperarMensagem("O cliente desta venda possui um crédito disponível com a loja de    50.00 reais.", 1);
+    dialogos.EsperarModal("fAbaCreCli", [&f, valor](QWidget& w) {
+      EXPECT_EQ(w.windowTitle(), "Abater crédito de cliente");
+      EXPECT_EQ(f->eCliAbaCre->text(), "1");
+      EXPECT_EQ(f->pAbaCreCli->findChild<QLabel*>("lFanCliAbaCre")->text(), "Ana");
+      EXPECT_EQ(f->eSalAbaCre->text(), "   50.00");
+      Digitar(f->eValAbaCre, valor);
+      f->pAbaCreCli->findChild<QPushButton*>("bOkAbaCre")->click();
+      return static_cast<TForm&>(w).ModalResult();
+    });
+    if (QString(valor) == "40,00")
+      dialogos.EsperarMensagem("Não foi possível abater o crédito do cliente na venda.", 1);
+    f->bReCriPar->click();
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+  }
+  UsaCreditoCliente = false;
+  EXPECT_EQ(Texto("select sal::float8::text from salcrecli where codcli = 1"), "20");
+  EXPECT_EQ(Texto("select valliq::float8 || '/' || valdesadi::float8 from pedsai where cod = 10"), "0/-30");
+  EXPECT_EQ(Texto("select string_agg(tipmov || ' ' || val::float8, ', ') from desrec where codmov = 10"), "2 -30");
 }
 
 }  // namespace
