@@ -7,6 +7,7 @@
 
 #include "foundation/ini/caminho.h"
 #include "invoicing/printing/folha_danfe.h"
+#include "invoicing/printing/copias_documento.h"
 #include "invoicing/printing/visualizacao_danfe.h"
 #include "reports/engine/saidas.h"
 
@@ -172,22 +173,8 @@ PedidoSaidaGrafica DanfseRelatorio::Papel() {
 }
 
 void DanfseRelatorio::Gerar(const TNFSe& nota, const QString& arquivoPdf, int copias) {
-  PedidoSaidaGrafica pedido = Papel();
-  pedido.impressora = Impressora;
-  pedido.arquivoPdf = arquivoPdf;
-  if (!Sistema.isEmpty()) pedido.titulo = Sistema;
-  if (!arquivoPdf.isEmpty()) pedido.resolucao = 300;
-  std::unique_ptr<SaidaGrafica> saida = AbrirSaidaGrafica(pedido);
-  try {
-    for (int c = 0; c < copias; ++c) {
-      if (c > 0) saida->NovaPagina();
-      Desenhar(nota, *saida);
-    }
-    saida->Terminar();
-  } catch (...) {
-    saida->Abortar();
-    throw;
-  }
+  GerarCopiasDocumento(Papel(), Impressora, arquivoPdf, Sistema, copias,
+                       [&](SaidaGrafica& saida) { Desenhar(nota, saida); });
 }
 
 void DanfseRelatorio::Desenhar(const TNFSe& nota, SaidaGrafica& saida) const {

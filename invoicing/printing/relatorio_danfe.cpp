@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "foundation/erros.h"
+#include "invoicing/printing/copias_documento.h"
 #include "invoicing/printing/visualizacao_danfe.h"
 #include "nfe/model/nfe_documento.h"
 #include "nfe/services/componente_nfe.h"
@@ -52,22 +53,8 @@ void RelatorioDanfe::ImprimirDANFEPDF(TNFe* NFe) {
 
 // One job per document; the copies are drawn one after the other in it.
 void RelatorioDanfe::Gerar(const TNFe& nfe, const QString& arquivoPdf, int copias) {
-  PedidoSaidaGrafica pedido = Papel(nfe);
-  pedido.impressora = Impressora;
-  pedido.arquivoPdf = arquivoPdf;
-  if (!Sistema.isEmpty()) pedido.titulo = Sistema;
-  if (!arquivoPdf.isEmpty()) pedido.resolucao = 300;
-  std::unique_ptr<SaidaGrafica> saida = AbrirSaidaGrafica(pedido);
-  try {
-    for (int c = 0; c < copias; ++c) {
-      if (c > 0) saida->NovaPagina();
-      Desenhar(nfe, *saida);
-    }
-    saida->Terminar();
-  } catch (...) {
-    saida->Abortar();
-    throw;
-  }
+  GerarCopiasDocumento(Papel(nfe), Impressora, arquivoPdf, Sistema, copias,
+                       [&](SaidaGrafica& saida) { Desenhar(nfe, saida); });
 }
 
 namespace {
