@@ -36,7 +36,10 @@ void PreencherNotasEnvio(TabelaMemoria* t) {
 
 // The panel, made once: the grid dbgSelNot and its two answers.
 QFrame* PainelNotasEnvio(FormNotaFiscal& f) {
-  if (auto* p = f.findChild<QFrame*>(QStringLiteral("pNotFisEnv"))) return p;
+  // The service notes' batch export keeps a panel of the same name with a
+  // plain grid: only the one with the ticking grid is this one.
+  for (QFrame* p : f.findChildren<QFrame*>(QStringLiteral("pNotFisEnv")))
+    if (p->findChild<tDbGridNew*>(QStringLiteral("dbgSelNot"))) return p;
   auto* painel = new QFrame(&f);
   painel->setObjectName(QStringLiteral("pNotFisEnv"));
   painel->setGeometry(0, 0, 420, 300);
