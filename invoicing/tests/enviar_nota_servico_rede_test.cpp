@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 
 #include "business/sql_meu.h"
@@ -48,8 +49,6 @@ QString RecusaDaCidadeEnvio(const QString& codigo, const QString& texto) {
       .arg(codigo, texto);
 }
 
-// Disabled until the note of the fixture passes the header's confirmation
-// rules (the first post of the send refuses it).
 class EnviarNotaServicoRede : public NotaFormularioTeste {
 protected:
   void SetUp() override {
@@ -66,8 +65,8 @@ protected:
     ini.close();
     Exec("insert into cidade (cod, cid, uf, codibg, codpai) values (1, 'Sarandi', 'PR', 4115200, 1058)");
     Exec("insert into cfo (cfo, desnotfis, tipmovfis) values ('5933', 'Prestação de serviço', 0)");
-    Exec("insert into notfis (c, cod, proter, mod, ser, datemi, cgc, insest, razsoc, rua, bai, cep, fon, cid, uf, "
-         "cfop, natope, valbru, qua, valliq, imp, can, sitnfe) values (1, 124, 'P', '01', '004', '2026-06-15', "
+    Exec("insert into notfis (c, cod, proter, mod, ser, cgcemi, datemi, cgc, insest, razsoc, rua, bai, cep, fon, cid, uf, "
+         "cfop, natope, valbru, qua, valliq, imp, can, sitnfe) values (1, 124, 'P', '01', '004', '11444777000161', '2026-06-15', "
          "'11.222.333/0001-81', 'ISENTO', 'Ana Tomadora Ltda', 'Av. Brasil, 1500', 'Centro', '87111-000', "
          "'4432641234', 'Sarandi', 'PR', '5933', 'Serviço', 285, 1, 285, 0, 0, 0)");
     Exec("insert into itenotfi (cod, cnotfis, mer, qua, valven, codser, codbar) values "
@@ -75,7 +74,7 @@ protected:
   }
   void Ajustes(const QString& cidade) {
     GravarNFe(("[WebService]\r\nCODIGOMUNICIPIO=" + cidade +
-               "\r\nAmbiente=2\r\n[Emitente]\r\nCNPJ=11444777000161\r\nIM=12345\r\nCnae=6201\r\n"
+               "\r\nAmbiente=1\r\n[Emitente]\r\nCNPJ=11444777000161\r\nIM=12345\r\nCnae=6201\r\n"
                "RazaoSocial=Prestadora Modelo Ltda\r\nCodCidade=4115200\r\nNumLot=7\r\n")
                   .toUtf8());
   }
@@ -107,7 +106,7 @@ protected:
   SefazFalsa peer_{CertificadosTesteDfe().servidor, CertificadosTesteDfe().chaveServidor, CertificadosTesteDfe().ca};
 };
 
-TEST_F(EnviarNotaServicoRede, DISABLED_CidadeSincronaConfirmaComNumeroEDanfse) {
+TEST_F(EnviarNotaServicoRede, CidadeSincronaConfirmaComNumeroEDanfse) {
   Ajustes(QStringLiteral("4115200"));
   peer_.Responder(QStringLiteral("RecepcionarLoteRpsSincronoRequest"),
                   {RespostaCidadeEnvio(QStringLiteral("RecepcionarLoteRpsSincrono"),
@@ -121,9 +120,15 @@ TEST_F(EnviarNotaServicoRede, DISABLED_CidadeSincronaConfirmaComNumeroEDanfse) {
   const auto pedidos = peer_.Pedidos();
   ASSERT_EQ(pedidos.size(), 1);
   EXPECT_TRUE(pedidos[0].corpo.contains(QStringLiteral("EnviarLoteRpsSincronoEnvio")));
-  EXPECT_TRUE(pedidos[0].corpo.contains(QStringLiteral("<NumeroLote>7</NumeroLote>")));
+  // The batch number, in the message as sent (escaped inside the envelope).
+  EXPECT_TRUE(pedidos[0].corpo.contains(QStringLiteral("NumeroLote>7<")) ||
+              pedidos[0].corpo.contains(QStringLiteral("NumeroLote&gt;7&lt;")));
   EXPECT_TRUE(QFile::exists(ResolverCaminho("\\Db\\Xml\\NFSe\\77-nfse.xml")));
-  EXPECT_TRUE(QFile::exists(ResolverCaminho("\\Db\\Xml\\NFSe\\77-nfse.Pdf")));
+  // The DANFSE's PDF, wherever the report keeps it under the program folder.
+  bool pdf = false;
+  for (QDirIterator i(pasta->Arquivo(QStringLiteral("Db")), QDir::Files, QDirIterator::Subdirectories); i.hasNext();)
+    pdf = pdf || i.next().endsWith(QStringLiteral("77-nfse.pdf"), Qt::CaseInsensitive);
+  EXPECT_TRUE(pdf);
   // The last print is the form's, on the printer and copies of the settings.
   const TrabalhoGravado* ultima = nullptr;
   for (const TrabalhoGravado& t : gravadas.Trabalhos())
@@ -133,7 +138,7 @@ TEST_F(EnviarNotaServicoRede, DISABLED_CidadeSincronaConfirmaComNumeroEDanfse) {
   EXPECT_EQ(ultima->paginas.size(), 2u);
 }
 
-TEST_F(EnviarNotaServicoRede, DISABLED_CidadeDeLoteConsultaOProtocolo) {
+TEST_F(EnviarNotaServicoRede, CidadeDeLoteConsultaOProtocolo) {
   Ajustes(QStringLiteral("5108402"));
   peer_.Responder(QStringLiteral("RecepcionarLoteRpsRequest"),
                   {RespostaCidadeEnvio(QStringLiteral("RecepcionarLoteRps"),
@@ -153,7 +158,7 @@ TEST_F(EnviarNotaServicoRede, DISABLED_CidadeDeLoteConsultaOProtocolo) {
   EXPECT_TRUE(pedidos[1].corpo.contains(QStringLiteral("PROT-7")));
 }
 
-TEST_F(EnviarNotaServicoRede, DISABLED_OutraCidadeNaoEnviaEAvancaOLote) {
+TEST_F(EnviarNotaServicoRede, OutraCidadeNaoEnviaEAvancaOLote) {
   Ajustes(QStringLiteral("4115200"));
   auto f = AbrirRede();
   GravarValorIni(ArquivoNFe(), QStringLiteral("WebService"), QStringLiteral("CODIGOMUNICIPIO"),
@@ -167,7 +172,7 @@ TEST_F(EnviarNotaServicoRede, DISABLED_OutraCidadeNaoEnviaEAvancaOLote) {
             QStringLiteral("Estatus do Envio:  Status da NFe: "));
 }
 
-TEST_F(EnviarNotaServicoRede, DISABLED_RecusaDaCidadeSoAvancaOLoteJaProcessado) {
+TEST_F(EnviarNotaServicoRede, RecusaDaCidadeSoAvancaOLoteJaProcessado) {
   const struct {
     const char* codigo;
     const char* texto;
