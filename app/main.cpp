@@ -22,7 +22,9 @@
 #include "sales/order/itementry/registro.h"
 #include "invoicing/form/registro.h"
 #include "invoicing/nfe/certificado_novo.h"
+#include "invoicing/nfe/reparo_certificado.h"
 #include "sales/order/registro.h"
+#include "shell/dados_nfe.h"
 #include "shell/dados_nfe_controles.h"
 #include "shell/etapas_janela.h"
 #include "shell/tique.h"
@@ -62,6 +64,10 @@ int main(int argc, char** argv) {
     validade = escolha.validade;
     return true;
   });
+
+  // A certificate to install again: the NF-e settings on their certificate page.
+  InstalarReparoCertificadoNota(
+      [](QWidget& dono) { return AbrirDadosNFe(dono, QStringLiteral("tsCertificado")); });
 
   InstalarPartesJanelaPrincipal();  // the shell's forms and start-up steps
 

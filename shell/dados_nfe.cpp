@@ -292,13 +292,15 @@ bool GravarConfiguracaoNFe(QWidget& painel) {
   return true;
 }
 
-void DadosNFe1Click(QMainWindow& janela) {
-  std::unique_ptr<QWidget> painel(CriarPainelDadosNFe(&janela));
+bool AbrirDadosNFe(QWidget& pai, const QString& pagina) {
+  std::unique_ptr<QWidget> painel(CriarPainelDadosNFe(&pai));
   LerConfiguracaoNFe(*painel);
   auto* paginas = painel->findChild<QTabWidget*>(QStringLiteral("pcDadNfe"));
-  paginas->setCurrentWidget(paginas->findChild<QWidget*>(QStringLiteral("tsEmitente")));
+  paginas->setCurrentWidget(paginas->findChild<QWidget*>(pagina));
   auto* forma = painel->findChild<TRadioGroup*>(QStringLiteral("rgFormaEmissao"));
   for (const int i : {1, 3, 4}) forma->Botao(i)->setEnabled(false);
-  if (ExibirPainelModal(painel.get(), QStringLiteral("Configurando dados da NFe"), QStringLiteral("fCliFor")) == 1)
-    GravarConfiguracaoNFe(*painel);
+  return ExibirPainelModal(painel.get(), QStringLiteral("Configurando dados da NFe"), QStringLiteral("fCliFor")) == 1 &&
+         GravarConfiguracaoNFe(*painel);
 }
+
+void DadosNFe1Click(QMainWindow& janela) { AbrirDadosNFe(janela, QStringLiteral("tsEmitente")); }

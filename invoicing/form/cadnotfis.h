@@ -54,6 +54,8 @@ class TVAZaNFSe;
 class tRelSof1;
 struct RelatoriosDanfe;
 struct NcmAusenteNFe;
+struct TNFSe;
+enum class ResultadoEnvio;
 
 class FormNotaFiscal : public TForm {
   Q_OBJECT
@@ -131,6 +133,10 @@ public:
   // vencido: the configured one has expired (the older form searches again
   // the same day then).
   QString ProcurarNovoCertificado(const QString& Serial, const QString& Cnpj, bool vencido = false);
+  // Before the documents are generated: an expired certificate replaced
+  // from the store (the component then signs with the new one); false, with
+  // the message shown, when it has expired and none replaces it.
+  bool ConferirCertificadoEnvio();
   // The notes of the keys ("12;15") as documents of the component's list
   // (invoicing/nfe/preparar_componente.h); false when the user would not
   // send a note with unknown NCMs.
@@ -171,6 +177,8 @@ public:
   void PdfNotaServico(const QString& xml);
   // The DANFSE of the current note (NumNFS) on the current printer.
   void ImprimirNotaServico(int copias);
+  // The listed service notes ("c;c;...") sent to the city and settled.
+  ResultadoEnvio EnviarNotaServico(const QString& chaves);
 
   // ---- The record (invoice record and its tables) ------------------------------
   // Writes the status triple of the current note without the edit guard and
@@ -455,6 +463,9 @@ private:
   // with the NCMs the user typed written back into ausentes.
   bool ConfirmarNcmAusentes(std::vector<NcmAusenteNFe>& ausentes);
   void MostrarNcmsCorrigidos();
+  void GravarNumeroNotaServico(const QString& numero);
+  void AssentarNotaServicoConfirmada(TNFSe& nota);
+  void ConferirCertificadoServico();
 
   const VarianteNotaFiscal& variante_;
   std::unique_ptr<TransacaoProcedimento> transacaoRegistro_;

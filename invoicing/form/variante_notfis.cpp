@@ -20,6 +20,9 @@ const VarianteNotaFiscal& VarianteNotFisAntiga() {
                                     .CestSoDigitos = true,
                                     .ReabreItensAposNcm = true,
                                     .PostaAntesDoDesconto = true,
-                                    .ConfereCgcEnvio = false};
+                                    .ConfereCgcEnvio = false,
+                                    .PreparaImpressaoEnvio = false,
+                                    .DiasCertificadoEnvio = 30,
+                                    .GravaCertificadoEnvio = false};
   return v;
 }

@@ -32,6 +32,15 @@ struct VarianteNotaFiscal {
   // older form checks it only on an NFC-e, and takes a CPF as exempt from
   // the state registration).
   bool ConfereCgcEnvio = true;
+  // After a send the DANFE is set up from the print settings (printer,
+  // copies, no preview) and the note e-mailed; the older form prints with
+  // the report's own settings and e-mails nothing.
+  bool PreparaImpressaoEnvio = true;
+  // Before a send the replacement certificate is sought this many days
+  // before expiry (0: only once expired), and a replacement's serial is
+  // written to the NF-e settings.
+  int DiasCertificadoEnvio = 0;
+  bool GravaCertificadoEnvio = true;
 };
 
 const VarianteNotaFiscal& VarianteNotFisNova();   // tCadNotFisNew

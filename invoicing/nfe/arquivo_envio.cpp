@@ -1,8 +1,12 @@
 #include "invoicing/nfe/arquivo_envio.h"
 
+#include <QDateTime>
+
+#include "business/configuracao.h"
 #include "foundation/ini/caminho.h"
 #include "foundation/ini/ini.h"
 #include "foundation/relogio.h"
+#include "foundation/sessao/sessao.h"
 
 QString PastaXmlEnvio(const QString& pasta) { return ResolverCaminho(QStringLiteral("\\Db\\xml\\") + pasta); }
 
@@ -18,7 +22,31 @@ QString TextoStatusEnvio(int lote, int documento) {
   return QStringLiteral("Estatus do Envio: %1 Status da NFe: %2").arg(lote).arg(documento);
 }
 
-void RegistrarLogEnvio(const QString& secao, const QString& cod, const QString& texto) {
+static void RegistrarLogArquivoEnvio(const QString& arquivo, const QString& secao, const QString& cod,
+                                const QString& texto) {
   const QString momento = Relogio::Agora().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
-  GravarValorIni(QStringLiteral("\\ini\\logNfe.ini"), secao, cod + u'-' + momento, texto);
+  GravarValorIni(arquivo, secao, cod + u'-' + momento, texto);
+}
+
+void RegistrarLogEnvio(const QString& secao, const QString& cod, const QString& texto) {
+  RegistrarLogArquivoEnvio(QStringLiteral("\\ini\\logNfe.ini"), secao, cod, texto);
+}
+
+void RegistrarLogServico(const QString& cod) {
+  RegistrarLogArquivoEnvio(QStringLiteral("\\ini\\logNFSe.ini"), QStringLiteral("Alertas 2"), cod,
+                      QStringLiteral("Estatus do Envio:  Status da NFe: "));
+}
+
+void RegistrarFalhaPdfEnvio(const QString& erro) {
+  const QDateTime agora = Relogio::Agora();
+  GravarValorIni(QStringLiteral("\\ini\\log.ini"), agora.toString(QStringLiteral("dd/MM/yyyy")),
+                 Pg.gNomeComputador + u'-' + agora.toString(QStringLiteral("hh:mm:ss")),
+                 Pg.Janelas + QStringLiteral(" - Erro ao salvar pdf da nota fiscal - ") + erro);
+}
+
+void RegistrarAutorizadaEnvio(const QString& cod, const QString& texto) {
+  if (ServidorBanco.isEmpty()) return;
+  GravarValorIni(QStringLiteral("\\ini\\logNfe.ini"),
+                 Relogio::Agora().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")), QStringLiteral("Postgresql ") + cod,
+                 texto);
 }

@@ -14,3 +14,11 @@ QString ArquivoXmlEnvio(const QString& pasta, const QString& chave);
 QString TextoStatusEnvio(int lote, int documento);
 // One line of "\ini\logNfe.ini": section secao, key cod + "-" + the moment.
 void RegistrarLogEnvio(const QString& secao, const QString& cod, const QString& texto);
+// A service note the city did not confirm, in "\ini\logNFSe.ini".
+void RegistrarLogServico(const QString& cod);
+// A DANFE that could not be saved as PDF, in "\ini\log.ini": section today,
+// key the computer's name + "-" + the time.
+void RegistrarFalhaPdfEnvio(const QString& erro);
+// The line of an authorised document in "\ini\logNfe.ini" (section the
+// moment, key "Postgresql " + cod), when a database server is configured.
+void RegistrarAutorizadaEnvio(const QString& cod, const QString& texto);

@@ -28,8 +28,10 @@ namespace {
 
 const QString CabecalhoEnvio = QStringLiteral("Erro ao Enviar a Nota Fiscal");
 
+ResultadoEnvio EnvioServicoCidade(FormNotaFiscal& f, const QString& chaves) { return f.EnviarNotaServico(chaves); }
+
 EnvioNotaServico& EnvioServicoInstalado() {
-  static EnvioNotaServico envio;
+  static EnvioNotaServico envio = EnvioServicoCidade;
   return envio;
 }
 
@@ -96,7 +98,9 @@ void MarcarSubstituicaoTributaria(FormNotaFiscal& f) {
 
 }  // namespace
 
-void InstalarEnvioNotaServico(EnvioNotaServico envio) { EnvioServicoInstalado() = std::move(envio); }
+void InstalarEnvioNotaServico(EnvioNotaServico envio) {
+  EnvioServicoInstalado() = envio ? std::move(envio) : EnvioNotaServico(EnvioServicoCidade);
+}
 
 ResultadoEnvio EnviarNotaFiscalEletronica(FormNotaFiscal& f, const QString& chaves);
 
@@ -113,6 +117,5 @@ ResultadoEnvio EnviarNota(FormNotaFiscal& f, bool pTod) {
   const QString chaves = pTod ? SelecionarNotasEnvio(f) : f.p->FieldByName(QStringLiteral("c"))->AsString();
   if (chaves.isEmpty()) return ResultadoEnvio::Recusada;
   if (eletronica) return EnviarNotaFiscalEletronica(f, chaves);
-  if (!EnvioServicoInstalado()) return ResultadoEnvio::Recusada;
   return EnvioServicoInstalado()(f, chaves);
 }

@@ -30,7 +30,8 @@ struct DesfechoDocumentoEnvio {
 DesfechoDocumentoEnvio DesfechoDocumento(int cStat, bool confirmada, int cStatLote);
 
 // The service-note road: fills the service component and sends the listed
-// notes (another module installs it).
+// notes to the city; another one may stand in its place (an empty one puts
+// the city's back).
 using EnvioNotaServico = std::function<ResultadoEnvio(FormNotaFiscal& f, const QString& chaves)>;
 void InstalarEnvioNotaServico(EnvioNotaServico envio);
 

@@ -2,6 +2,7 @@
 // component's documents, archived, generated, sent in one batch, each one
 // settled by its protocol, then printed and saved as PDF.
 #include <QFile>
+#include <QMetaObject>
 
 #include "foundation/db/dataset.h"
 #include "foundation/mensagem.h"
@@ -9,6 +10,8 @@
 #include "invoicing/nfe/arquivo_envio.h"
 #include "invoicing/nfe/conselho_envio.h"
 #include "invoicing/nfe/enviar_nota.h"
+#include "invoicing/nfe/imprimir_envio.h"
+#include "invoicing/nfe/reparo_certificado.h"
 #include "nfe/model/configuracoes_nfe.h"
 #include "nfe/services/componente_nfe.h"
 #include "nfe/services/notas_fiscais.h"
@@ -57,6 +60,10 @@ void GravarDocumentoEnvio(FormNotaFiscal& f, NotaFiscal& nota) {
   nota.GravarXML(NomeXmlEnvio(f.vPasNot, ChaveDocumentoEnvio(nota)), PastaXmlEnvio(f.vPasNot));
 }
 
+// The form closes once the send has ended, for the new certificate to
+// take effect.
+void FecharAposReparoEnvio(FormNotaFiscal& f) { QMetaObject::invokeMethod(&f, "close", Qt::QueuedConnection); }
+
 // The documents generated (their keys exist from here on); false when the
 // component refused (the advice shown).
 bool GerarDocumentosEnvio(FormNotaFiscal& f) {
@@ -65,7 +72,9 @@ bool GerarDocumentosEnvio(FormNotaFiscal& f) {
     return true;
   } catch (const std::exception& e) {
     const Conselho c = ConselhoGeracao(QString::fromUtf8(e.what()), ContextoEnvio(f));
+    const bool fechar = c.reparoCertificado && RepararCertificadoNota(f);
     ExibirMensagem(CabecalhoEletronica, c.texto, 1, 1);
+    if (fechar) FecharAposReparoEnvio(f);
     return false;
   }
 }
@@ -102,6 +111,7 @@ bool AssentarDocumentoEnvio(FormNotaFiscal& f, NotaFiscal& nota, int cStatLote) 
     case DesfechoEnvio::Autorizada:
       f.MudaStatusNotFis(1, 3, 0);
       GravarDocumentoEnvio(f, nota);
+      RegistrarAutorizadaEnvio(cod, texto);
       return true;
     case DesfechoEnvio::Recusada:
       f.MudaStatusNotFis(0, 2, 0);
@@ -121,6 +131,7 @@ bool TransmitirEnvio(FormNotaFiscal& f, QString& guardado) {
     return true;
   } catch (const std::exception& e) {
     const Conselho c = ConselhoEnvio(QString::fromUtf8(e.what()), ContextoEnvio(f));
+    if (c.reparoCertificado && RepararCertificadoNota(f)) FecharAposReparoEnvio(f);
     if (c.forma == Conselho::Forma::Caixa) ExibirMensagem(CabecalhoEletronica, c.texto, 1, 1);
     if (c.forma == Conselho::Forma::Guardado) guardado = c.texto;
     f.MudaStatusNotFis(0, 2, 0);
@@ -128,25 +139,11 @@ bool TransmitirEnvio(FormNotaFiscal& f, QString& guardado) {
   }
 }
 
-// The authorised (or off-line) documents saved as PDF and printed; any
-// failure of this step leaves the outcome as it is.
-void ImprimirDocumentosEnvio(FormNotaFiscal& f, bool offline) {
-  TNotasFiscais& notas = f.VAZaNFe1->NotasFiscais();
-  for (int i = 0; i < notas.Count(); ++i) {
-    NotaFiscal& nota = notas.Items(i);
-    if (!offline && !nota.Confirmada()) continue;
-    try {
-      nota.ImprimirPDF();
-      nota.Imprimir();
-    } catch (const std::exception&) {
-    }
-  }
-}
-
 }  // namespace
 
 ResultadoEnvio EnviarNotaFiscalEletronica(FormNotaFiscal& f, const QString& chaves) {
   if (!f.PrepararComponente(chaves)) return ResultadoEnvio::Falhou;
+  if (!f.ConferirCertificadoEnvio()) return ResultadoEnvio::Falhou;
   TNotasFiscais& notas = f.VAZaNFe1->NotasFiscais();
   // The documents' keys, which name their archive files, exist once they
   // are generated: the archive check follows the generation.

@@ -7,7 +7,9 @@
 #include "foundation/db/dataset.h"
 #include "foundation/erros.h"
 #include "foundation/internet/rede.h"
+#include "business/chave_acesso.h"
 #include "foundation/mensagem.h"
+#include "foundation/sessao/certificado_testado.h"
 #include "invoicing/form/cadnotfis.h"
 #include "invoicing/nfe/enviar_nota.h"
 
@@ -30,7 +32,24 @@ bool ConferirExportacaoEnvio(FormNotaFiscal& f) {
          1;
 }
 
+// Once per run, before the first send: the service-status query reads the
+// NF-e settings itself and tries the certificate.
+void TestarCertificadoEnvio() {
+  if (gCertificadoTestado) return;
+  ExibirMensagem(QStringLiteral("Testando o certificado digital"),
+                 QStringLiteral("O sistema está testando o certificado, aguarde um instante"), 4, 0);
+  try {
+    ConsultarStatusServicoNFe({}, {}, {}, {});
+  } catch (...) {
+    FecharMensagem();
+    throw;
+  }
+  gCertificadoTestado = true;
+  FecharMensagem();
+}
+
 void EnviarTodasNFe1Click(FormNotaFiscal& f, int tag) {
+  TestarCertificadoEnvio();
   if (!ConectadoInternet()) {
     ExibirMensagem(QStringLiteral("Não foi possível enviar as notas"), QStringLiteral("O computador está sem internet"),
                    1, 1);

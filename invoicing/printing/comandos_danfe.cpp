@@ -17,6 +17,7 @@
 #include "foundation/ui/registro.h"
 #include "invoicing/form/cadnotfis.h"
 #include "invoicing/form/status_nota.h"
+#include "invoicing/printing/configuracao_danfe.h"
 #include "invoicing/printing/relatorio_danfe.h"
 #include "nfe/services/componente_nfe.h"
 #include "nfe/services/notas_fiscais.h"
@@ -24,16 +25,6 @@
 #include "reports/engine/saidas.h"
 
 namespace {
-const QString AreaNotFisSaida = QStringLiteral("CadNotFis");
-
-// The engine with the DANFE print settings of the model, loaded.
-std::unique_ptr<tRelSof1> ConfiguracaoDanfe(const QString& modelo) {
-  auto rel = std::make_unique<tRelSof1>();
-  rel->Arquivo = ResolverCaminho(QStringLiteral("\\ini\\NotFis") + modelo + QStringLiteral(".ini"));
-  rel->Carregar();
-  return rel;
-}
-
 QAction* NovaAcaoSaida(QWidget* dono, QMenu* menu, const char* nome, const char* texto) {
   auto* a = new QAction(QString::fromUtf8(texto), dono);
   a->setObjectName(QLatin1String(nome));
@@ -78,21 +69,16 @@ void FormNotaFiscal::ImprimirNFe1Click() {
     return;
   }
   std::unique_ptr<tRelSof1> rel = ConfiguracaoDanfe(gModNotFis);
-  if (VerificarPermissao(QStringLiteral("ConImpAntImp"), AreaNotFisSaida) &&
-      rel->TelaConfigurarImpressao(nullptr) != 1)
-    return;
+  if (!ConfirmarConfiguracaoDanfe(*rel)) return;
   // Service notes print through their own component.
   if (gModNotFis != QLatin1String("55") && gModNotFis != QLatin1String("65")) {
-    ImprimirNotaServico(ConverterInteiro(LerValorIni(rel->Arquivo, QStringLiteral("Configuracoes"),
-                                                     QStringLiteral("QuantidadeCopias"), QStringLiteral("1"))));
+    ImprimirNotaServico(CopiasConfiguracaoDanfe(*rel));
     return;
   }
   TVAZaDFeDANFeReport* danfe = VAZaNFe1->DANFE();
   if (!danfe) return;
   if (!variante_.ImpressoraDoRelatorio) danfe->Impressora = ImpressoraAtual().nome;
-  // The copies as the settings file has them once the set-up is saved.
-  danfe->NumCopias = ConverterInteiro(
-      LerValorIni(rel->Arquivo, QStringLiteral("Configuracoes"), QStringLiteral("QuantidadeCopias"), QStringLiteral("1")));
+  danfe->NumCopias = CopiasConfiguracaoDanfe(*rel);
   danfe->MostraPreview = false;
   danfe->MostraStatus = false;
   danfe->Sistema = QStringLiteral("Zel.Kor Sistemas");
@@ -108,11 +94,7 @@ void FormNotaFiscal::ImprimirNFe1Click() {
     return;
   }
   notas.Imprimir();
-  const bool pdf = LerValorIni(rel->Arquivo, QStringLiteral("Configuracoes"), QStringLiteral("AtivarPDF"),
-                               QStringLiteral("0")) == QLatin1String("1");
-  auto* relatorio = dynamic_cast<RelatorioDanfe*>(danfe);
-  const QString destino = CaminhoPdfImpressao();
-  if (pdf && relatorio && !destino.isEmpty()) relatorio->GerarPdf(notas.Items(0).NFe(), destino);
+  GerarPdfAtivadoDanfe(*rel, danfe, notas.Items(0).NFe());
 }
 
 void FormNotaFiscal::ConfigurarImpresso1Click() { ConfiguracaoDanfe(gModNotFis)->TelaConfigurarImpressao(nullptr); }

@@ -17,6 +17,10 @@
 #include "foundation/db/tests/qstring_gtest.h"
 #include "invoicing/nfe/certificado_novo.h"
 #include "invoicing/tests/nota_formulario_teste.h"
+#include "nfe/model/configuracoes_nfe.h"
+#include "nfe/services/componente_nfe.h"
+#include "nfe/services/notas_fiscais.h"
+#include "platform/dfe/dfe_ssl.h"
 #include "shell/dados_nfe_controles.h"
 
 namespace {
@@ -149,6 +153,53 @@ TEST_F(CertificadoNovo, AindaValidoMantemOConfigurado) {
   auto f = Abrir();
   dialogos.EsperarMensagem("Certificado vence dia ", 2);
   EXPECT_EQ(f->ProcurarNovoCertificado("A1", CnpjCert), "A1");
+}
+
+// Before a send: the form's component signing with the store's expired
+// certificate "a" for one document of the company.
+class CertificadoEnvio : public CertificadoNovo {
+protected:
+  std::unique_ptr<tCadNotFisNew> AbrirEnvio() {
+    auto f = Abrir();
+    f->VAZaNFe1->SSL().SetArquivoPFX(loja() + "/a.pfx");
+    f->VAZaNFe1->SSL().SetSenha("segredo");
+    f->VAZaNFe1->Configuracoes().Certificados().SetNumeroSerie("A1");
+    f->VAZaNFe1->NotasFiscais().Add().NFe().Emit.CNPJCPF = CnpjCert;
+    return f;
+  }
+  QString SerieGravada() const {
+    return LerValorIni(pasta->Arquivo(QStringLiteral("ini/NFe%1.ini").arg(CategoriaAtual)), "Certificado", "NumSerie");
+  }
+};
+
+TEST_F(CertificadoEnvio, VencidoSemSubstitutoRecusaOEnvio) {
+  Certificado("a", "A1", 1, "EMPRESA TESTE:" + CnpjCert);
+  DiasDepois(3);
+  auto f = AbrirEnvio();
+  dialogos.EsperarMensagem("Certificado venceu dia ", 2);
+  dialogos.EsperarMensagem("Não pode validar a nota pois o certificado digital está vencido", 1);
+  EXPECT_FALSE(f->ConferirCertificadoEnvio());
+  EXPECT_EQ(SerieGravada(), "");
+}
+
+TEST_F(CertificadoEnvio, VencidoTrocadoPeloDaLojaAntesDeGerar) {
+  Certificado("a", "A1", 1, "EMPRESA TESTE:" + CnpjCert);
+  Certificado("d", "D4", 30, "EMPRESA TESTE:" + CnpjCert);
+  DiasDepois(3);
+  auto f = AbrirEnvio();
+  EXPECT_TRUE(f->ConferirCertificadoEnvio());
+  EXPECT_EQ(SerieGravada(), "D4");
+  EXPECT_EQ(f->VAZaNFe1->Configuracoes().Certificados().NumeroSerie(), "D4");
+}
+
+TEST_F(CertificadoEnvio, AindaValidoNaoProcura) {
+  Certificado("a", "A1", 10, "EMPRESA TESTE:" + CnpjCert);
+  Certificado("d", "D4", 30, "EMPRESA TESTE:" + CnpjCert);
+  DiasDepois(0);
+  auto f = AbrirEnvio();
+  EXPECT_TRUE(f->ConferirCertificadoEnvio());
+  EXPECT_EQ(SerieGravada(), "");
+  EXPECT_EQ(f->VAZaNFe1->Configuracoes().Certificados().NumeroSerie(), "A1");
 }
 
 }  // namespace

@@ -18,6 +18,9 @@
 #include "nfe/model/fuso_horario.h"
 #include "nfe/services/componente_nfe.h"
 #include "nfe/services/notas_fiscais.h"
+#include "invoicing/printing/relatorio_danfe.h"
+#include "testsupport/impressao_falsa.h"
+#include "testsupport/saida_gravada.h"
 #include "testsupport/sefaz_falsa/certificados_dfe.h"
 #include "testsupport/sefaz_falsa/sefaz_falsa.h"
 
@@ -142,6 +145,54 @@ TEST_F(EnviarNotaRede, AutorizadaGuardaOProtocoloERegistra) {
   EXPECT_TRUE(xml.contains(QStringLiteral("<nfeProc"))) << xml.left(200).toStdString();
   EXPECT_TRUE(xml.contains(QStringLiteral("141260000000001")));
   EXPECT_EQ(peer_.Pedidos().size(), 2);
+}
+
+TEST_F(EnviarNotaRede, AutorizadaSaiNaImpressoraECopiasDasConfiguracoes) {
+  ImpressaoFalsa impressao;
+  impressao.Adicionar("Laser");
+  impressao.Adicionar("Jato");
+  impressao.DefinirPadrao("Laser");
+  SaidasGravadas gravadas{false};
+  QFile ini(pasta->Arquivo(QStringLiteral("ini/NotFis55.ini")));
+  ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+  ini.write(("[Configuracoes]\r\nImpressora." + Pg.gNomeComputador + "=Laser\r\nQuantidadeCopias=2\r\n").toUtf8());
+  ini.close();
+  auto f = AbrirRede();
+  QString chave, digest;
+  ChaveEDigest(*f, chave, digest);
+  peer_.Responder(QStringLiteral("enviNFe"), {LoteRecebidoEnvio()});
+  peer_.Responder(QStringLiteral("consReciNFe"), {ProtocoloEnvio(chave, digest, 100)});
+  EXPECT_EQ(EnviarNota(*f, false), ResultadoEnvio::Enviada);
+  std::vector<const TrabalhoGravado*> impressos;
+  for (const TrabalhoGravado& t : gravadas.Trabalhos())
+    if (t.tipo == TrabalhoGravado::Impressora) impressos.push_back(&t);
+  ASSERT_EQ(impressos.size(), 1u);
+  EXPECT_EQ(impressos.front()->pedido.impressora, "Laser");
+  EXPECT_EQ(impressos.front()->paginas.size(), 2u);  // one page, two copies
+  auto* danfe = dynamic_cast<RelatorioDanfe*>(f->VAZaNFe1->DANFE());
+  ASSERT_NE(danfe, nullptr);
+  EXPECT_EQ(danfe->Sistema, QStringLiteral("Zel.Kor Sistemas"));
+  EXPECT_TRUE(QFile::exists(danfe->ArquivoPdf(f->VAZaNFe1->NotasFiscais().Items(0).NFe())));
+}
+
+TEST_F(EnviarNotaRede, ConfiguracaoCanceladaAntesDeImprimirSoGuardaOPdf) {
+  ImpressaoFalsa impressao;
+  impressao.Adicionar("Laser");
+  impressao.DefinirPadrao("Laser");
+  SaidasGravadas gravadas{false};
+  MudarDireito(QStringLiteral("CadNotFis.ConImpAntImp"), 1);
+  auto f = AbrirRede();
+  QString chave, digest;
+  ChaveEDigest(*f, chave, digest);
+  peer_.Responder(QStringLiteral("enviNFe"), {LoteRecebidoEnvio()});
+  peer_.Responder(QStringLiteral("consReciNFe"), {ProtocoloEnvio(chave, digest, 100)});
+  dialogos.EsperarModal(QStringLiteral("ConfigurarImpressora"), [](QWidget&) { return int(mrCancel); });
+  EXPECT_EQ(EnviarNota(*f, false), ResultadoEnvio::Enviada);
+  EXPECT_EQ(Situacao(), 3);
+  for (const TrabalhoGravado& t : gravadas.Trabalhos()) EXPECT_NE(t.tipo, TrabalhoGravado::Impressora);
+  auto* danfe = dynamic_cast<RelatorioDanfe*>(f->VAZaNFe1->DANFE());
+  ASSERT_NE(danfe, nullptr);
+  EXPECT_TRUE(QFile::exists(danfe->ArquivoPdf(f->VAZaNFe1->NotasFiscais().Items(0).NFe())));
 }
 
 TEST_F(EnviarNotaRede, RejeitadaApagaOArquivoEFicaComFalha) {

@@ -8,9 +8,12 @@
 #include <QFile>
 
 #include "business/sql_meu.h"
+#include "business/chave_acesso.h"
 #include "foundation/internet/rede.h"
+#include "foundation/sessao/certificado_testado.h"
 #include "invoicing/nfe/arquivo_envio.h"
 #include "invoicing/nfe/enviar_nota.h"
+#include "invoicing/nfe/reparo_certificado.h"
 #include "invoicing/tests/nota_cabecalho_teste.h"
 
 namespace {
@@ -99,6 +102,28 @@ TEST_F(EnviarNotaGuardas, SelecaoVaziaNaoEnvia) {
   EXPECT_TRUE(QDir(PastaXmlEnvio(QStringLiteral("NFe"))).exists());
 }
 
+TEST_F(EnviarNotaGuardas, ReparoDoCertificadoAbreAsConfiguracoesEFechaOFormulario) {
+  const struct {
+    int resposta;      // to "Erro Criptografia 24"
+    bool confirma;     // the settings confirmed
+    bool fecha;
+  } casos[] = {{2, true, false}, {1, false, false}, {1, true, true}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.resposta * 10 + c.confirma);
+    int aberturas = 0;
+    InstalarReparoCertificadoNota([&](QWidget&) {
+      ++aberturas;
+      return c.confirma;
+    });
+    auto f = Abrir<tCadNotFisNew>();
+    dialogos.EsperarMensagem(QStringLiteral("O Certificado precisa ser reinstalado"), c.resposta);
+    if (c.fecha) dialogos.EsperarMensagem(QStringLiteral("Certificado Instalado"), 1);
+    EXPECT_EQ(RepararCertificadoNota(*f), c.fecha);
+    EXPECT_EQ(aberturas, c.resposta == 1 ? 1 : 0);
+    InstalarReparoCertificadoNota({});
+  }
+}
+
 TEST_F(EnviarNotaGuardas, NotaDeServicoVaiPeloEnvioInstalado) {
   Exec("insert into config (con, val) values ('ModNotFis', '01')");
   Exec("update notfis set mod = '01'");
@@ -138,6 +163,32 @@ protected:
   RedeLigadaEnvio rede;
   ServicosRede* anterior_ = nullptr;
 };
+
+class StatusContadoEnvio : public ServicoStatusNFe {
+public:
+  StatusServicoNFe Consultar(const QString&, const QString& numeroSerie, const QString&, const QString&,
+                             const QString&) override {
+    series << numeroSerie;
+    return {};
+  }
+  QStringList series;
+};
+
+TEST_F(EnviarNotaMenu, CertificadoTestadoUmaVezPorExecucao) {
+  gCertificadoTestado = false;  // as the program starts
+  rede.ligada = false;
+  StatusContadoEnvio status;
+  ServicoStatusNFe* anterior = InstalarServicoStatusNFe(&status);
+  auto f = Abrir<tCadNotFisNew>();
+  dialogos.EsperarMensagem(QStringLiteral("O computador está sem internet"), 1);
+  dialogos.EsperarMensagem(QStringLiteral("O computador está sem internet"), 1);
+  f->EnviarNFe1->trigger();
+  f->EnviarTodasNFe1->trigger();
+  InstalarServicoStatusNFe(anterior);
+  EXPECT_EQ(status.series.size(), 1);
+  EXPECT_TRUE(gCertificadoTestado);
+  EXPECT_EQ(Situacao(), 0);
+}
 
 TEST_F(EnviarNotaMenu, SemInternetNaoEnvia) {
   rede.ligada = false;

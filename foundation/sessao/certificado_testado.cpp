@@ -1,0 +1,3 @@
+#include "foundation/sessao/certificado_testado.h"
+
+bool gCertificadoTestado = false;
