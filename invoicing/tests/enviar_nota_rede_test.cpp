@@ -134,9 +134,6 @@ TEST_F(EnviarNotaRede, AutorizadaGuardaOProtocoloERegistra) {
   ChaveEDigest(*f, chave, digest);
   peer_.Responder(QStringLiteral("enviNFe"), {LoteRecebidoEnvio()});
   peer_.Responder(QStringLiteral("consReciNFe"), {ProtocoloEnvio(chave, digest, 100)});
-  // Without the print flag the DANFE keeps the component's own settings:
-  // it opens in the preview, closed here without printing.
-  dialogos.EsperarModal(QStringLiteral("RelSof1"), [](QWidget&) { return int(mrCancel); });
   EXPECT_EQ(EnviarNota(*f, false), ResultadoEnvio::Enviada);
   EXPECT_EQ(Situacao(), 3);
   QFile arquivo(ArquivoXmlEnvio(QStringLiteral("NFe"), chave));

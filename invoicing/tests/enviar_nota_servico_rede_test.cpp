@@ -114,6 +114,9 @@ TEST_F(EnviarNotaServicoRede, CidadeSincronaConfirmaComNumeroEDanfse) {
                                                       "<Protocolo>P1</Protocolo>") +
                                            NotaDaCidadeEnvio() + QStringLiteral("</EnviarLoteRpsSincronoResposta>"))});
   auto f = AbrirRede();
+  // The city's synchronous send prints through the component with its own
+  // settings: the DANFSE opens in the preview, closed here without printing.
+  dialogos.EsperarModal(QStringLiteral("RelSof1"), [](QWidget&) { return int(mrCancel); });
   EXPECT_EQ(EnviarNota(*f, false), ResultadoEnvio::Enviada);
   EsperarNota(1, 3, 0, 77);
   EXPECT_EQ(Lote(), QStringLiteral("8"));
