@@ -4,6 +4,7 @@
 #include "foundation/db/conexao.h"
 #include "foundation/db/dataset.h"
 #include "foundation/geral/banco.h"
+#include "foundation/geral/tabela_por_codigo.h"
 
 Tabela* AbrirTabela(const QString& nome) {
   auto t = std::make_unique<Tabela>();
@@ -33,4 +34,16 @@ bool ExisteColuna(const QString& tabela, const QString& campo) {
   q.SetParam(QStringLiteral("campo"), campo.toLower());
   q.Open();
   return !q.IsEmpty();
+}
+
+std::unique_ptr<Tabela> AbrirTabelaPorCodigo(const QString& nome, const QString& codigo) {
+  auto t = std::make_unique<Tabela>();
+  t->SetConnection(Conexao);
+  t->SetTableName(nome);
+  bool ok = false;
+  const long long cod = codigo.trimmed().toLongLong(&ok);
+  t->SetFilter(QStringLiteral("cod=") + QString::number(ok ? cod : -1));
+  t->SetFiltered(true);
+  t->Open();
+  return t;
 }

@@ -313,12 +313,20 @@ EstadoNota FormNotaFiscal::Estado() const {
 }
 
 void FormNotaFiscal::MudaStatusNotFis(int Imp, int SitNfe, int Can) {
-  semGuarda_ = true;
-  try {
-    p->Edit();
+  GravarNotaSemGuarda([&] {
     p->FieldByName(QStringLiteral("Imp"))->SetAsInteger(Imp);
     p->FieldByName(QStringLiteral("Can"))->SetAsInteger(Can);
     p->FieldByName(QStringLiteral("SitNfe"))->SetAsInteger(SitNfe);
+  });
+}
+
+// The program's own writes to the current note pass the "document may
+// change" guard; a failed post is cancelled.
+void FormNotaFiscal::GravarNotaSemGuarda(const std::function<void()>& preencher) {
+  semGuarda_ = true;
+  try {
+    p->Edit();
+    preencher();
     p->Post();
   } catch (...) {
     semGuarda_ = false;

@@ -464,6 +464,7 @@ private:
   bool ConfirmarNcmAusentes(std::vector<NcmAusenteNFe>& ausentes);
   void MostrarNcmsCorrigidos();
   void GravarNumeroNotaServico(const QString& numero);
+  void GravarNotaSemGuarda(const std::function<void()>& preencher);
   void AssentarNotaServicoConfirmada(TNFSe& nota);
   void ConferirCertificadoServico();
 

@@ -5,6 +5,7 @@
 #include "business/configuracao.h"
 #include "foundation/ini/caminho.h"
 #include "foundation/ini/ini.h"
+#include "foundation/mensagem.h"
 #include "foundation/relogio.h"
 #include "foundation/sessao/sessao.h"
 
@@ -49,4 +50,11 @@ void RegistrarAutorizadaEnvio(const QString& cod, const QString& texto) {
   GravarValorIni(QStringLiteral("\\ini\\logNfe.ini"),
                  Relogio::Agora().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")), QStringLiteral("Postgresql ") + cod,
                  texto);
+}
+
+void AvisarXmlJaExisteEnvio() {
+  ExibirMensagem(QStringLiteral("XML já existe para essa nota"),
+                 QStringLiteral("Ocorreu uma tentativa mal sucedida de enviar essa nota, favor entrar em contato "
+                                "com o suporte"),
+                 1, 1);
 }

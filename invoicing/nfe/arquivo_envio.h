@@ -9,6 +9,9 @@ QString PastaXmlEnvio(const QString& pasta);
 QString NomeXmlEnvio(const QString& pasta, const QString& chave);
 // The archive file's whole path.
 QString ArquivoXmlEnvio(const QString& pasta, const QString& chave);
+// A document whose archive file already lies there is not sent again: an
+// earlier send may have reached the authority.
+void AvisarXmlJaExisteEnvio();
 
 // "Estatus do Envio: " + batch status + " Status da NFe: " + document status.
 QString TextoStatusEnvio(int lote, int documento);

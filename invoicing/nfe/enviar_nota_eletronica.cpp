@@ -47,10 +47,7 @@ bool LocalizarNotaEnvio(FormNotaFiscal& f, const QString& campo, int valor) {
 bool ArquivoJaExisteEnvio(FormNotaFiscal& f, TNotasFiscais& notas) {
   for (int i = 0; i < notas.Count(); ++i) {
     if (!QFile::exists(ArquivoXmlEnvio(f.vPasNot, ChaveDocumentoEnvio(notas.Items(i))))) continue;
-    ExibirMensagem(QStringLiteral("XML já existe para essa nota"),
-                   QStringLiteral("Ocorreu uma tentativa mal sucedida de enviar essa nota, favor entrar em contato "
-                                  "com o suporte"),
-                   1, 1);
+    AvisarXmlJaExisteEnvio();
     return true;
   }
   return false;

@@ -43,10 +43,7 @@ bool ArquivoServicoExiste(FormNotaFiscal& f) {
   TNotasFiscaisNFSe& notas = f.VAZaNFSe1->NotasFiscais();
   for (int i = 0; i < notas.Count(); ++i) {
     if (!QFile::exists(f.XmlNotaServico(notas.Items(i).IdentificacaoRps.Numero))) continue;
-    ExibirMensagem(QStringLiteral("XML já existe para essa nota"),
-                   QStringLiteral("Ocorreu uma tentativa mal sucedida de enviar essa nota, favor entrar em contato "
-                                  "com o suporte"),
-                   1, 1);
+    AvisarXmlJaExisteEnvio();
     return true;
   }
   return false;
@@ -74,17 +71,7 @@ QString TransmitirLoteServico(TVAZaNFSe& comp, const QString& arquivoNFe) {
 }  // namespace
 
 void FormNotaFiscal::GravarNumeroNotaServico(const QString& numero) {
-  semGuarda_ = true;
-  try {
-    p->Edit();
-    p->FieldByName(QStringLiteral("NumNFS"))->SetAsString(numero);
-    p->Post();
-  } catch (...) {
-    semGuarda_ = false;
-    if (p->Editando()) p->Cancel();
-    throw;
-  }
-  semGuarda_ = false;
+  GravarNotaSemGuarda([&] { p->FieldByName(QStringLiteral("NumNFS"))->SetAsString(numero); });
 }
 
 // A confirmed note: its number written, its DANFSE saved as PDF and, unless

@@ -10,6 +10,8 @@
 #include "business/grade_celulas.h"
 #include "business/grade_tamanhos.h"
 #include "business/sql_meu.h"
+#include "foundation/geral/banco.h"
+#include "foundation/geral/tabela_por_codigo.h"
 #include "foundation/db/conexao.h"
 #include "foundation/db/dataset.h"
 #include "foundation/geral/permissoes.h"
@@ -80,18 +82,6 @@ QStringList LinhasObservacaoDoc(QString texto, int largura) {
   return linhas;
 }
 
-std::unique_ptr<Tabela> TabelaPorCodigoDoc(const QString& nome, const QString& codigo) {
-  auto t = std::make_unique<Tabela>();
-  t->SetConnection(Conexao);
-  t->SetTableName(nome);
-  bool ok = false;
-  const long long cod = codigo.trimmed().toLongLong(&ok);
-  t->SetFilter(QStringLiteral("cod=") + QString::number(ok ? cod : -1));
-  t->SetFiltered(true);
-  t->Open();
-  return t;
-}
-
 // The data sets of one run, alive until it ends.
 struct ConjuntosImpressaoDoc {
   std::unique_ptr<Tabela> cliente, cidade, vendedor, mercador;
@@ -101,9 +91,9 @@ struct ConjuntosImpressaoDoc {
 
 ConjuntosImpressaoDoc AbrirConjuntosDoc(TDataSet* p) {
   ConjuntosImpressaoDoc c;
-  c.cliente = TabelaPorCodigoDoc(QStringLiteral("cliente"), CampoImpDoc(p, "CodCli"));
-  c.cidade = TabelaPorCodigoDoc(QStringLiteral("cidade"), c.cliente->IsEmpty() ? QString() : CampoImpDoc(c.cliente.get(), "codcid"));
-  c.vendedor = TabelaPorCodigoDoc(QStringLiteral("vendedor"), CampoImpDoc(p, "CodVen"));
+  c.cliente = AbrirTabelaPorCodigo(QStringLiteral("cliente"), CampoImpDoc(p, "CodCli"));
+  c.cidade = AbrirTabelaPorCodigo(QStringLiteral("cidade"), c.cliente->IsEmpty() ? QString() : CampoImpDoc(c.cliente.get(), "codcid"));
+  c.vendedor = AbrirTabelaPorCodigo(QStringLiteral("vendedor"), CampoImpDoc(p, "CodVen"));
   c.mercador = std::make_unique<Tabela>();
   c.mercador->SetConnection(Conexao);
   c.mercador->SetTableName(QStringLiteral("mercador"));

@@ -8,6 +8,8 @@
 #include "business/grade_celulas.h"
 #include "business/grade_tamanhos.h"
 #include "business/sql_meu.h"
+#include "foundation/geral/banco.h"
+#include "foundation/geral/tabela_por_codigo.h"
 #include "foundation/db/catalogo.h"
 #include "foundation/db/conexao.h"
 #include "foundation/db/dataset.h"
@@ -117,18 +119,6 @@ struct ConjuntosImpressaoVenda {
   QList<TDataSet*> lista;
 };
 
-std::unique_ptr<Tabela> TabelaFiltradaVenda(const QString& nome, const QString& codigo) {
-  auto t = std::make_unique<Tabela>();
-  t->SetConnection(Conexao);
-  t->SetTableName(nome);
-  bool ok = false;
-  const long long cod = codigo.trimmed().toLongLong(&ok);
-  t->SetFilter(QStringLiteral("cod=") + QString::number(ok ? cod : -1));
-  t->SetFiltered(true);
-  t->Open();
-  return t;
-}
-
 QString CampoVenda(const TDataSet* venda, const char* nome) {
   const TField* f = venda ? venda->FindField(QLatin1String(nome)) : nullptr;
   return f ? f->AsString() : QString();
@@ -145,9 +135,9 @@ bool TabelaTemCampoVenda(const QString& tabela, const QString& campo) {
 ConjuntosImpressaoVenda AbrirConjuntosVenda(const DadosImpressaoVenda& d) {
   ConjuntosImpressaoVenda c;
   c.lista << d.venda;
-  c.cliente = TabelaFiltradaVenda(QStringLiteral("cliente"), CampoVenda(d.venda, "CodCli"));
+  c.cliente = AbrirTabelaPorCodigo(QStringLiteral("cliente"), CampoVenda(d.venda, "CodCli"));
   const TField* codCid = c.cliente->FindField(QStringLiteral("codcid"));
-  c.cidade = TabelaFiltradaVenda(QStringLiteral("cidade"), codCid && !c.cliente->IsEmpty() ? codCid->AsString() : QString());
+  c.cidade = AbrirTabelaPorCodigo(QStringLiteral("cidade"), codCid && !c.cliente->IsEmpty() ? codCid->AsString() : QString());
   c.lista << c.cliente.get() << c.cidade.get();
   if (d.maoObra) c.lista << d.maoObra;
   c.mercador = std::make_unique<Tabela>();
