@@ -410,7 +410,8 @@ public:
   QLineEdit *eCodCfoFat = nullptr, *eNatOpe = nullptr, *eDatSai = nullptr, *eHorSai = nullptr,
             *eCodCatCfo = nullptr, *eCodPedSai2 = nullptr;
   QAction *Faturar1 = nullptr, *EmitirNFCe1 = nullptr, *GerarNovoDocumentoFiscal1 = nullptr,
-          *DocFiscalJaImpresso1 = nullptr, *EmitirCupomFiscal1 = nullptr, *NotaFiscal1 = nullptr;
+          *DocFiscalJaImpresso1 = nullptr, *EmitirCupomFiscal1 = nullptr, *NotaFiscal1 = nullptr,
+          *ReImprimirFatura1 = nullptr;
   // The chooser of the sales of one invoice ("..." of the panel).
   QPushButton* bSelNot = nullptr;
   QWidget* pNFeSel = nullptr;
@@ -425,6 +426,8 @@ public:
   void GerarNovoDocumentoFiscal1Click();
   void DocFiscalJaImpresso1Click();
   void EmitirCupomFiscal1Click();
+  // "Re-Imprimir Fatura" (a hidden entry of the newer form).
+  void ReImprimirFatura1Click();
   // "Nota Fiscal": the sale's note in the older nota fiscal form.
   void NotaFiscal1Click();
   void bSelNotClick();

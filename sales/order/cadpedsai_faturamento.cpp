@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QDateTime>
 #include <QKeySequence>
+#include <QMetaMethod>
 #include <QLineEdit>
 #include <QMenu>
 #include <QToolButton>
@@ -28,6 +29,7 @@
 #include "foundation/ui/registro.h"
 #include "sales/order/cadpedsai.h"
 #include "sales/order/faturamento_venda.h"
+#include "sales/order/nota_fiscal_oculta.h"
 #include "sales/order/nota_fiscal_venda.h"
 #include "sales/order/recebimento_venda.h"
 #include "sales/order/registro_receber.h"
@@ -52,7 +54,7 @@ void tcadPedSai::CriarComandosFaturamento() {
   QMenu* movimento = findChild<QMenu*>(QStringLiteral("Movimento1"));
   if (!movimento) return;
   movimento->addSeparator();
-  Faturar1 = ComandoMovimento("Faturar1", QStringLiteral("Emitir NFe"), [this] { Faturar1Click(0); });
+  Faturar1 = ComandoMovimento("Faturar1", Variante().LegendaFaturar, [this] { Faturar1Click(0); });
   EmitirNFCe1 = ComandoMovimento("EmitirNFCe1", QStringLiteral("Emitir NFC-e"), [this] { Faturar1Click(1); });
   ::SetTag(EmitirNFCe1, 1);
   GerarNovoDocumentoFiscal1 = ComandoMovimento("GerarNovoDocumentoFiscal1", QStringLiteral("Gerar Novo Documento Fiscal"),
@@ -61,6 +63,12 @@ void tcadPedSai::CriarComandosFaturamento() {
                                           [this] { DocFiscalJaImpresso1Click(); });
   EmitirCupomFiscal1 =
       ComandoMovimento("EmitirCupomFiscal1", QStringLiteral("Emitir Cupom Fiscal"), [this] { EmitirCupomFiscal1Click(); });
+  if (Variante().ReimprimirFatura) {
+    // A hidden entry: reached by its name (the user's shortcut buttons).
+    ReImprimirFatura1 =
+        ComandoMovimento("ReImprimirFatura1", QStringLiteral("Re-Imprimir Fatura"), [this] { ReImprimirFatura1Click(); });
+    ReImprimirFatura1->setVisible(false);
+  }
   const bool cupom = OpcaoInstalacaoVenda("EmitirCupomEmVezDeNFCe");
   Faturar1->setShortcut(QKeySequence(Qt::Key_F2));
   if (!cupom) EmitirNFCe1->setShortcut(QKeySequence(Qt::Key_F9));
@@ -165,6 +173,10 @@ void tcadPedSai::Faturar1Click(int tag) {
     return dynamic_cast<NotaFiscalVenda*>(CriarFormulario(QLatin1String(ClasseNotaFiscalVenda)));
   };
   f.liberarNota = [](NotaFiscalVenda* n) { delete dynamic_cast<TForm*>(n); };
+  if (Variante().FaturamentoNaNotaOculta) {
+    f.notaImportacao = [] { return NotaFiscalOcultaVenda(); };
+    f.valoresCompartilhados = true;
+  }
   f.mostrarReceber = [](int codigo) {
     if (!FormularioRegistrado(QLatin1String(ClasseRegistroReceber))) return;
     std::unique_ptr<TForm> r(CriarFormulario(QLatin1String(ClasseRegistroReceber)));
@@ -231,4 +243,28 @@ void tcadPedSai::EmitirCupomFiscal1Click() {
   EmitirCupomFiscal(cod, eCodCfo->text(), 0, 0, 0, static_cast<float>(prazo), static_cast<float>(imediato),
                     static_cast<float>(valor("TotJur", "ValJur")), static_cast<float>(valor("TotDes", "ValDes")));
   p->Refresh();
+}
+
+// The sale's invoice printed again by the invoice print form; without an
+// invoice only the reason is kept.
+void tcadPedSai::ReImprimirFatura1Click() {
+  if (!p->Active() || p->IsEmpty()) return;
+  const ResultadoPg r = ExecutarMeu(QStringLiteral("select c from notfis where codpedsai = $1 order by c limit 1"),
+                                    {CampoFaturamentoVenda(p, "cod")});
+  if (r.Linhas() == 0) {
+    UltimaMensagemErro = QStringLiteral("Não pode imprimir, Nota Fiscal não encontrada");
+    return;
+  }
+  std::unique_ptr<TForm> nota(CriarFormulario(QStringLiteral("Trel_nota")));
+  if (!nota) return;
+  const int indice = nota->metaObject()->indexOfMethod("ImprimirNotaFiscal(int,int)");
+  if (indice < 0) return;
+  const QMetaMethod imprimir = nota->metaObject()->method(indice);
+  bool impressa = true;
+  if (imprimir.returnType() == QMetaType::Bool)
+    imprimir.invoke(nota.get(), Qt::DirectConnection, Q_RETURN_ARG(bool, impressa), Q_ARG(int, InteiroEm(r, 0, 0)),
+                    Q_ARG(int, 0));
+  else
+    imprimir.invoke(nota.get(), Qt::DirectConnection, Q_ARG(int, InteiroEm(r, 0, 0)), Q_ARG(int, 0));
+  if (!impressa) ExibirMensagem(QStringLiteral("Erro"), UltimaMensagemErro, 1, 1);
 }

@@ -17,6 +17,7 @@
 #include "foundation/geral/busca_codigo.h"
 #include "foundation/geral/criar_formulario.h"
 #include "foundation/geral/permissoes.h"
+#include "foundation/ini/ini.h"
 #include "foundation/mensagem.h"
 #include "foundation/sessao/sessao.h"
 #include "foundation/texto/numeros.h"
@@ -59,6 +60,11 @@ void tcadPedSai::CriarComandosOperacoes() {
   VendaemConsignao1 =
       ComandoMovimento("VendaemConsignao1", QStringLiteral("Venda em Consignação"), [this] { VendaemConsignao1Click(); });
   VendaemConsignao1->setShortcut(QKeySequence(Qt::Key_F4));
+  // Shown and enabled only where the installation sells in consignment.
+  const bool consignacao = LerValorIni(QStringLiteral("\\ini\\config.ini"), QStringLiteral("geral"),
+                                       QStringLiteral("Consignacao"), QStringLiteral("0")) == QLatin1String("1");
+  VendaemConsignao1->setVisible(consignacao);
+  VendaemConsignao1->setEnabled(consignacao);
   lVC->installEventFilter(this);
   connect(dsp, &TDataSource::registroMudou, this, [this] {
     if (vendedores_) vendedores_->AbrirVenda(CodigoVendaOperacao(p));

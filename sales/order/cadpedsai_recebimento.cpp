@@ -112,11 +112,11 @@ void tcadPedSai::ReceberAgrupado1Click() {
   dspDataChange();
 }
 
-// An exported sale is reversed only under the installation option, by a
+// An exported sale is reversed only under the form's installation option, by a
 // user with the right; the sale (or its grouped receipt) is released for
 // the follow-up steps of this session.
 bool tcadPedSai::LiberarEstornoExportada(int codVenda) {
-  if (!OpcaoInstalacaoVenda("AlterarVendaExportada")) {
+  if (!OpcaoInstalacaoVenda(Variante().OpcaoEstornarExportada)) {
     ExibirMensagem(QStringLiteral("Não pode Alterar"), QStringLiteral("Venda já exportada"), 1, 1);
     return false;
   }

@@ -32,6 +32,33 @@ bool SecaoDeServico(int codSecMer) {
   return false;
 }
 
+// The model and series the nota fiscal forms take instead of asking; a
+// model other than 55, 65 and a service note's keeps the series it had.
+void DefinirModeloSerieCompartilhados(const ModeloSerieNota& ms, bool servico) {
+  gModNotFis = ms.modelo;
+  if (servico || ms.modelo == QLatin1String("55") || ms.modelo == QLatin1String("65")) gSerNotFis = ms.serie;
+}
+
+// The note just imported on the hidden form, shown in a visible one.
+void MostrarNotaVisivel(const PedidoFaturamento& p) {
+  NotaFiscalVenda* visivel = p.criarNota ? p.criarNota() : nullptr;
+  if (!visivel) return;
+  visivel->MostrarUltimaNota();
+  p.liberarNota(visivel);
+}
+
+// FaturamentoLocal for the length of a run: a workstation that invoiced
+// must not go on answering other workstations' requests with codes only.
+struct FaturamentoLocalDaExecucao {
+  const bool ativo;
+  explicit FaturamentoLocalDaExecucao(bool a) : ativo(a) {
+    if (ativo) FaturamentoLocal = true;
+  }
+  ~FaturamentoLocalDaExecucao() {
+    if (ativo) FaturamentoLocal = false;
+  }
+};
+
 // One pass: the request, its answer, the note.  False when the pass ended
 // without a note (told, or told by the note form).
 bool PassoFaturamento(const PedidoFaturamento& p, bool servico, bool& enviada) {
@@ -63,7 +90,11 @@ bool PassoFaturamento(const PedidoFaturamento& p, bool servico, bool& enviada) {
     if (escolhido) modelo = *escolhido;
   }
   const ModeloSerieNota ms = ModeloSerieFaturamento(p.nfce, servico, modelo);
-  NotaFiscalVenda* nota = p.criarNota ? p.criarNota() : nullptr;
+  if (p.valoresCompartilhados) DefinirModeloSerieCompartilhados(ms, servico);
+  NotaFiscalVenda* nota = p.notaImportacao ? p.notaImportacao() : p.criarNota ? p.criarNota() : nullptr;
+  const auto liberar = [&p](NotaFiscalVenda* n) {
+    if (!p.notaImportacao) p.liberarNota(n);
+  };
   if (!nota) {
     QFile::remove(pasta + QStringLiteral("/Req.res"));
     return false;
@@ -73,7 +104,7 @@ bool PassoFaturamento(const PedidoFaturamento& p, bool servico, bool& enviada) {
   // The answer is consumed: a later request must not meet it.
   QFile::remove(pasta + QStringLiteral("/Req.res"));
   if (importadas < 1) {
-    p.liberarNota(nota);
+    liberar(nota);
     return false;
   }
   if (p.nfce) {
@@ -88,11 +119,14 @@ bool PassoFaturamento(const PedidoFaturamento& p, bool servico, bool& enviada) {
                      QStringLiteral("Não foi possível enviar a Nota Fiscal de Consumidor eletrônica."), 1, 1);
       enviada = false;
     }
+  } else if (p.notaImportacao) {
+    nota->VerificarCFO();
+    MostrarNotaVisivel(p);
   } else {
     nota->VerificarCFO();
     nota->MostrarUltimaNota();
   }
-  p.liberarNota(nota);
+  liberar(nota);
   return enviada;
 }
 }  // namespace
@@ -171,6 +205,7 @@ QStringList FecharVendasFaturadas(const QString& lista, bool gerarReceber) {
 }
 
 bool FaturarVendas(const PedidoFaturamento& p) {
+  const FaturamentoLocalDaExecucao local(p.valoresCompartilhados);
   bool produto = true, servico = false;
   if (!p.nfce) {
     const ClassesFaturamento c = ClassesItensFaturamento(p.lista);

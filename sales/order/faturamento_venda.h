@@ -55,6 +55,14 @@ struct PedidoFaturamento {
   std::function<void(NotaFiscalVenda*)> liberarNota;
   // Shows the receivables register on a new receivable.
   std::function<void(int)> mostrarReceber;
+  // The nota fiscal form that imports every answer of the run and sends an
+  // NFC-e, kept by its owner (never freed here); an NF-e is then shown in a
+  // form made by criarNota.  Nothing: each pass imports on a form of its own.
+  std::function<NotaFiscalVenda*()> notaImportacao;
+  // The run sets the values shared with the nota fiscal forms: the model and
+  // series of each pass (gModNotFis, gSerNotFis) and FaturamentoLocal, which
+  // is cleared again when the run ends, whatever its outcome.
+  bool valoresCompartilhados = false;
 };
 
 // True when the sales were closed.

@@ -35,6 +35,10 @@ VariantePedSai MontarVarianteNova() {
   v.PerguntaOrigemProdutos = true;
   v.TurnoRecusadoAvisado = true;
   v.OpcaoSemUltimasVendasCliente10 = "SemUltimasVendasCliente10";
+  v.OpcaoEstornarExportada = "EstornarVendaExportada";
+  v.LegendaFaturar = QStringLiteral("Faturar");
+  v.FaturamentoNaNotaOculta = true;
+  v.ReimprimirFatura = true;
   return v;
 }
 }  // namespace

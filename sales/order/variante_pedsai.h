@@ -62,6 +62,18 @@ struct VariantePedSai {
   // Installation key that spares the customer 10 the last-sales window
   // beside the item dialog (nullptr: the window always shows).
   const char* OpcaoSemUltimasVendasCliente10 = nullptr;
+  // Installation key under which a user with AltVenExp may reverse an
+  // exported sale.
+  const char* OpcaoEstornarExportada = "AlterarVendaExportada";
+  // Caption of the NF-e invoicing command.
+  QString LegendaFaturar = QStringLiteral("Emitir NFe");
+  // The invoice-request values shared with the nota fiscal forms
+  // (FaturamentoLocal, gModNotFis, gSerNotFis) are set for the run, and the
+  // answers are imported on the hidden nota fiscal form kept for the whole
+  // run; an NF-e is then shown in a visible form of its own.
+  bool FaturamentoNaNotaOculta = false;
+  // The hidden menu entry "Re-Imprimir Fatura".
+  bool ReimprimirFatura = false;
 };
 
 // The older sales order form's policy.

@@ -152,6 +152,7 @@ TEST_F(OperacoesVendaForm, ComissaoRecusadaEmVendaBaixadaOuComComissaoPaga) {
 }
 
 TEST_F(OperacoesVendaForm, VendaEmConsignacaoMarcaAVenda) {
+  TIni("\\ini\\config.ini").WriteString("geral", "Consignacao", "1");
   auto f = Abrir(11);
   EXPECT_FALSE(f->lVC->isVisibleTo(f.get()));
   Exec("update pedsai set bai = 0, codcli = 1 where cod = 11");

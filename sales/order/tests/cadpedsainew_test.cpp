@@ -30,6 +30,7 @@
 #include "foundation/ini/ini.h"
 #include "foundation/relogio.h"
 #include "foundation/ui/dbedit.h"
+#include "foundation/ui/editbarr.h"
 #include "sales/order/cadpedsainew.h"
 #include "sales/order/itementry/movinspro.h"
 #include "sales/order/layout_grade_venda.h"
