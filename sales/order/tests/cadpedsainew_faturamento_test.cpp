@@ -25,6 +25,7 @@
 #include "foundation/ui/form.h"
 #include "foundation/ui/radiogroup.h"
 #include "foundation/ui/registro.h"
+#include "sales/order/caixa_tef.h"
 #include "sales/order/cadpedsainew.h"
 #include "sales/order/nota_fiscal_venda.h"
 #include "sales/order/tests/form_venda_teste.h"
@@ -370,6 +371,53 @@ TEST_F(VendaNovaFaturamento, ReimprimirFaturaDaVenda) {
   ImpressaoFaturaFalsa::imprime = true;
   EXPECT_EQ(dialogos.Pedidos().at(0).titulo, "Erro");
   EXPECT_EQ(dialogos.Pendentes(), 0u);
+}
+
+// The cash register with TEF: the printer's state it answers and the sales
+// it was asked to pay.
+class CaixaTefFalso : public TForm, public CaixaTef {
+public:
+  explicit CaixaTefFalso(QWidget* dono) : TForm(dono) {}
+  int EstadoImpressora() override { return estado; }
+  void EfetuarVenda(int codPedSai) override { vendas << codPedSai; }
+  static inline int estado = 1;
+  static inline QList<int> vendas;
+};
+
+// "Gerar TEF" (F8) refuses a sale with a fiscal document or with its stock
+// posted, stops silently when the printer cannot be used, and otherwise
+// hands the sale to the cash register.
+TEST_F(VendaNovaFaturamento, GerarTefPelaVendaNova) {
+  RegistrarFormulario<CaixaTefFalso>("tMovCaiTef");
+  struct Caso {
+    const char* nome;
+    const char* mudanca;   // on sale 12
+    int estado;
+    const char* mensagem;  // "" none
+    QList<int> vendas;
+  };
+  const Caso casos[] = {
+      {"com documento fiscal", "notfisimp = 1", 1, "A venda já possui documento fiscal.", {}},
+      {"baixada", "bai = 1", 1, "Venda já possui financeiro.", {}},
+      {"impressora parada", "bai = 0", 0, "", {}},
+      {"paga", "bai = 0", 1, "", {12}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    Exec(QString("update pedsai set notfisimp = 0, bai = 0 where cod = 12"));
+    Exec(QString("update pedsai set ") + c.mudanca + " where cod = 12");
+    CaixaTefFalso::estado = c.estado;
+    CaixaTefFalso::vendas.clear();
+    if (*c.mensagem) dialogos.EsperarMensagem(c.mensagem, 1);
+    NaVenda(12, [](tcadPedSaiNew& f) {
+      ASSERT_TRUE(f.GerarTEF1->isVisible());
+      EXPECT_EQ(f.GerarTEF1->shortcut(), QKeySequence(Qt::Key_F8));
+      f.GerarTEF1->trigger();
+    });
+    if (*c.mensagem) EXPECT_EQ(dialogos.Pedidos().back().titulo, "Erro ao gerar TEF.");
+    EXPECT_EQ(CaixaTefFalso::vendas, c.vendas);
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+  }
 }
 
 }  // namespace
