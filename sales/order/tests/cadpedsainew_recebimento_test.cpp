@@ -301,4 +301,36 @@ TEST_F(VendaNovaRecebimento, EstornarAcertoConsignadoAposORegistro) {
   EXPECT_EQ(falso::tcadVenCon::chamadas, QStringList({"Localizar 60", "Estornar"}));
 }
 
+// The quick receipt dialog: a customer panel the sale hides.
+class RecebimentoRapidoFalso : public TForm {
+public:
+  explicit RecebimentoRapidoFalso(QWidget* dono) : TForm(dono) {
+    setObjectName("movRecRap");
+    auto* cliente = new QWidget(this);
+    cliente->setObjectName("pCli");
+  }
+};
+
+// "Receber Agrupado" needs cadrec.pag; it opens the quick receipt without
+// its customer panel.
+TEST_F(VendaNovaRecebimento, ReceberAgrupadoSemPainelDoCliente) {
+  RegistrarFormulario<RecebimentoRapidoFalso>("TmovRecRap");
+  Venda(70, 0, 0);
+  MudarDireito("cadrec.pag", 0);
+  dialogos.EsperarMensagem("Não pode receber", 1);
+  NaVenda(70, [](tcadPedSaiNew& f) {
+    ASSERT_TRUE(f.ReceberAgrupado1->isVisible());
+    f.ReceberAgrupado1->trigger();
+  });
+  MudarDireito("cadrec.pag", 1);
+  bool semCliente = false;
+  dialogos.EsperarModal("movRecRap", [&semCliente](QWidget& w) {
+    semCliente = w.findChild<QWidget*>("pCli")->isHidden();
+    return int(mrOk);
+  });
+  NaVenda(70, [](tcadPedSaiNew& f) { f.ReceberAgrupado1->trigger(); });
+  EXPECT_TRUE(semCliente);
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+}
+
 }  // namespace
