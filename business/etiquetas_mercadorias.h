@@ -10,3 +10,8 @@ bool EtiquetasMercadoriasDisponiveis();
 
 // Shows the label form with the lines; false when it does not exist.
 bool MostrarEtiquetasMercadorias(const QStringList& linhas);
+
+// One label printed without showing the form: its layouts and the chosen
+// one, the line ticked, printing from the first position ("Iniciar");
+// false when the form does not exist.
+bool ImprimirEtiquetaAvulsa(const QStringList& tipos, int escolhido, const QString& linha);

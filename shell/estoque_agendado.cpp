@@ -1,12 +1,10 @@
 #include "shell/estoque_agendado.h"
 
-#include <QMetaObject>
 #include <QTime>
 
 #include "foundation/db/conexao.h"
-#include "foundation/geral/criar_formulario.h"
+#include "foundation/geral/conferencia_estoque_cadastro.h"
 #include "foundation/relogio.h"
-#include "foundation/ui/form.h"
 #include "foundation/ui/registro.h"
 #include "shell/pasta_compartilhada.h"
 
@@ -26,8 +24,5 @@ void ConferirEstoqueAgendado(bool& VerificouEstoque) {
       !PastaSistemaCompartilhadaAqui())
     return;
   VerificouEstoque = true;  // first: the check may show windows while the tick goes on
-  // The register stays alive afterwards (the application owns it): what its
-  // check shows may still need it.
-  if (TForm* cadastro = CriarFormulario(kCadastro))
-    QMetaObject::invokeMethod(cadastro, "Conferir1Click", Qt::DirectConnection);
+  ConferirEstoqueCadastroProdutos();
 }

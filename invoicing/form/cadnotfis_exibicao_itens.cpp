@@ -9,22 +9,32 @@
 #include "foundation/geral/banco.h"
 #include "foundation/texto/numeros.h"
 #include "foundation/ui/dbgrid.h"
+#include "foundation/ui/dbgrid_modelo.h"
 #include "invoicing/form/cadnotfis.h"
 
 namespace {
-// Every cell of an item whose product's fiscal stock is below -0.0001 in red.
+// Every cell of an item whose product's fiscal stock is below -0.0001 in red;
+// the description followed by the item's remark where items have one.
 class DelegadoEstoqueItem : public QStyledItemDelegate {
 public:
-  DelegadoEstoqueItem(TDBGrid* grade, const TField* estoque) : QStyledItemDelegate(grade), estoque_(estoque) {}
+  DelegadoEstoqueItem(TDBGrid* grade, const TField* estoque)
+      : QStyledItemDelegate(grade), grade_(grade), estoque_(estoque) {}
 
 protected:
   void initStyleOption(QStyleOptionViewItem* opcao, const QModelIndex& indice) const override {
     QStyledItemDelegate::initStyleOption(opcao, indice);
-    if (EstoqueNegativoItem(estoque_->DataSet()->ValorNaLinhaDaGrade(indice.row() + 1, estoque_)))
+    TDataSet* itens = estoque_->DataSet();
+    if (EstoqueNegativoItem(itens->ValorNaLinhaDaGrade(indice.row() + 1, estoque_)))
       opcao->palette.setColor(QPalette::Text, Qt::red);
+    const TField* campo = grade_->Modelo()->Campo(indice.column());
+    const TField* obs = itens->FindField(QStringLiteral("Obs"));
+    if (!campo || !obs || campo->FieldName().compare(QLatin1String("Mer"), Qt::CaseInsensitive) != 0) return;
+    const QString observacao = itens->ValorNaLinhaDaGrade(indice.row() + 1, obs).toString();
+    if (!observacao.isEmpty()) opcao->text += u' ' + observacao;
   }
 
 private:
+  const TDBGrid* grade_;
   const TField* estoque_;
 };
 }  // namespace

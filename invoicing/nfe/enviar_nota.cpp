@@ -9,8 +9,12 @@
 #include "business/sql_meu.h"
 #include "foundation/db/dataset.h"
 #include "foundation/erros.h"
+#include "foundation/geral/conferencia_estoque_cadastro.h"
 #include "foundation/geral/permissoes.h"
+#include "foundation/ini/caminho.h"
+#include "foundation/ini/ini.h"
 #include "foundation/mensagem.h"
+#include "foundation/sessao/instalacao.h"
 #include "foundation/sessao/sessao.h"
 #include "invoicing/form/cadnotfis.h"
 #include "invoicing/nfe/arquivo_envio.h"
@@ -55,6 +59,38 @@ void ConferirSituacaoEnvio(FormNotaFiscal& f) {
     f.AvisoNfe(sit);
     throw tMeuErro(QStringLiteral("SemMensagem"));
   }
+}
+
+// The city of Várzea Grande refuses a service note whose customer's name
+// holds an ampersand.
+bool RecusadaVarzeaGrandeEnvio(FormNotaFiscal& f) {
+  if (gModNotFis != QLatin1String("01") ||
+      LerValorIni(ResolverCaminho(Pg.ArqNFe), QStringLiteral("WebService"), QStringLiteral("CODIGOMUNICIPIO"),
+                  QStringLiteral("0")) != QLatin1String("5108402") ||
+      !f.p->FieldByName(QStringLiteral("RazSoc"))->AsString().contains(u'&'))
+    return false;
+  PararEnvio(QStringLiteral("Não pode enviar nota!"),
+             QStringLiteral("A prefeitura de Várzea Grande - MT não permite o envio de nota fiscal cujo nome do "
+                            "cliente tenha o caracter E comercial. Ajuste o nome e envie novamente."));
+  return true;
+}
+
+// With the installation's check on, the stock of every product is recounted
+// first; an item whose fiscal stock would fall below -1 stops the send.
+bool EstoqueInsuficienteEnvio(FormNotaFiscal& f) {
+  if (!OpcaoInstalacaoLigada(QStringLiteral("VerificarEstoqueEnvio"))) return false;
+  ConferirEstoqueCadastroProdutos();
+  f.qIte->Refresh();
+  bool insuficiente = false;
+  for (f.qIte->First(); !f.qIte->Eof() && !insuficiente; f.qIte->Next()) {
+    TField* estoque = f.qIte->FieldByName(QStringLiteral("EstFis"));
+    insuficiente = !estoque->IsNull() && estoque->AsCurrency() < Decimal(-1);
+  }
+  if (!insuficiente) return false;
+  PararEnvio(QStringLiteral("Estoque insuficiente"),
+             QStringLiteral("Existem produtos com estoque insuficiente para enviar para o cliente, favor rever os "
+                            "itens"));
+  return true;
 }
 
 // Instalments that add up to zero: refused, and the payment conditions open.
@@ -103,10 +139,15 @@ void InstalarEnvioNotaServico(EnvioNotaServico envio) {
 }
 
 ResultadoEnvio EnviarNotaFiscalEletronica(FormNotaFiscal& f, const QString& chaves);
+ResultadoEnvio EnviarNotaOffLineArquivada(FormNotaFiscal& f);
 
 ResultadoEnvio EnviarNota(FormNotaFiscal& f, bool pTod) {
   if (!VerificarAcesso(QStringLiteral("CadNotFis.AutUso"))) return ResultadoEnvio::Recusada;
+  if (RecusadaVarzeaGrandeEnvio(f)) return ResultadoEnvio::Recusada;
   ConferirSituacaoEnvio(f);
+  // A note emitted off-line goes to the authority as it was signed then.
+  if (!pTod && CampoInteiroEnvio(f, "SitNfe") == 7) return EnviarNotaOffLineArquivada(f);
+  if (EstoqueInsuficienteEnvio(f)) return ResultadoEnvio::Recusada;
   if (!VerificarDadosEnvio(f)) return ResultadoEnvio::Recusada;
   if (ParcelasZeradasEnvio(f)) return ResultadoEnvio::Recusada;
   CriarPastasEnvio();

@@ -1,6 +1,7 @@
 // The NF-e and NFC-e road of a send: the listed notes prepared as the
 // component's documents, archived, generated, sent in one batch, each one
 // settled by its protocol, then printed and saved as PDF.
+#include <QDir>
 #include <QFile>
 #include <QMetaObject>
 
@@ -92,14 +93,17 @@ bool ArquivarDocumentosEnvio(FormNotaFiscal& f, const QStringList& lista) {
   return true;
 }
 
-// Settles one document; true when it was authorised.
-bool AssentarDocumentoEnvio(FormNotaFiscal& f, NotaFiscal& nota, int cStatLote) {
+// Settles one document; true when it was authorised.  A document emitted
+// off-line is only settled by an authorisation or a denial: otherwise it
+// stays off-line with its archive file, to be sent again.
+bool AssentarDocumentoEnvio(FormNotaFiscal& f, NotaFiscal& nota, int cStatLote, bool offLine = false) {
   if (!LocalizarNotaEnvio(f, QStringLiteral("Cod"), nota.NFe().Ide.nNF)) return false;
   const DesfechoDocumentoEnvio d = DesfechoDocumento(nota.cStat(), nota.Confirmada(), cStatLote);
   const QString cod = f.p->FieldByName(QStringLiteral("Cod"))->AsString();
   const QString texto = TextoStatusEnvio(cStatLote, nota.cStat());
   if (d.desfecho != DesfechoEnvio::Autorizada) RegistrarLogEnvio(QStringLiteral("Alertas 2"), cod, texto);
   if (d.semProtocolo) RegistrarLogEnvio(QStringLiteral("Alertas 4"), cod, texto);
+  if (offLine && d.desfecho != DesfechoEnvio::Autorizada && d.desfecho != DesfechoEnvio::Denegada) return false;
   switch (d.desfecho) {
     case DesfechoEnvio::Denegada:
       f.MudaStatusNotFis(1, 6, 1);
@@ -121,8 +125,9 @@ bool AssentarDocumentoEnvio(FormNotaFiscal& f, NotaFiscal& nota, int cStatLote) 
   return false;
 }
 
-// The batch send; false when it raised (the advice shown or held).
-bool TransmitirEnvio(FormNotaFiscal& f, QString& guardado) {
+// The batch send; false when it raised (the advice shown or held, and the
+// note marked as failed unless it was emitted off-line).
+bool TransmitirEnvio(FormNotaFiscal& f, QString& guardado, bool offLine = false) {
   try {
     f.VAZaNFe1->WebServices().Envia(QStringLiteral("0"), false, false);
     return true;
@@ -131,12 +136,56 @@ bool TransmitirEnvio(FormNotaFiscal& f, QString& guardado) {
     if (c.reparoCertificado && RepararCertificadoNota(f)) FecharAposReparoEnvio(f);
     if (c.forma == Conselho::Forma::Caixa) ExibirMensagem(CabecalhoEletronica, c.texto, 1, 1);
     if (c.forma == Conselho::Forma::Guardado) guardado = c.texto;
-    f.MudaStatusNotFis(0, 2, 0);
+    if (!offLine) f.MudaStatusNotFis(0, 2, 0);
     return false;
   }
 }
 
+// The archive file of a note emitted off-line.  The key on the form is built
+// with the normal emission type; the archived document's key differs from it
+// in that digit and in the check digit only.  Empty when not exactly one
+// file answers.
+QString ArquivoXmlOffLine(FormNotaFiscal& f) {
+  const QString chave = f.eChaAceNfe->text();
+  if (chave.size() != 44) return {};
+  const QString molde = chave.left(34) + u'?' + chave.mid(35, 8) + u'?';
+  const QDir pasta(PastaXmlEnvio(f.vPasNot));
+  const QStringList achados = pasta.entryList({NomeXmlEnvio(f.vPasNot, molde)}, QDir::Files);
+  return achados.size() == 1 ? pasta.filePath(achados.first()) : QString();
+}
+
+// Settles the sent documents, prints the authorised ones and shows the
+// held advice; Enviada when every document was authorised.
+ResultadoEnvio ConcluirEnvio(FormNotaFiscal& f, bool todas, const QString& guardado, bool offLine) {
+  TNotasFiscais& notas = f.VAZaNFe1->NotasFiscais();
+  const int cStatLote = f.VAZaNFe1->WebServices().Enviar().cStat;
+  for (int i = 0; i < notas.Count(); ++i)
+    if (!AssentarDocumentoEnvio(f, notas.Items(i), cStatLote, offLine)) todas = false;
+  ImprimirDocumentosEnvio(f, false);
+  if (!guardado.isEmpty()) ExibirMensagem(CabecalhoEletronica, guardado, 1, 1);
+  return todas ? ResultadoEnvio::Enviada : ResultadoEnvio::Falhou;
+}
+
 }  // namespace
+
+// A note emitted off-line, sent later: its archived document goes as it was
+// signed then (the DANFE printed at the emission shows it), never made
+// again.
+ResultadoEnvio EnviarNotaOffLineArquivada(FormNotaFiscal& f) {
+  if (f.p->Editando()) f.p->Post();
+  TNotasFiscais& notas = f.VAZaNFe1->NotasFiscais();
+  notas.Clear();
+  const QString arquivo = ArquivoXmlOffLine(f);
+  if (arquivo.isEmpty()) {
+    ExibirMensagem(CabecalhoEletronica, QStringLiteral("XML não encontrado, cancele essa nota e gere outra"), 1, 1);
+    return ResultadoEnvio::Recusada;
+  }
+  notas.LoadFromFile(arquivo, false);
+  if (!f.ConferirCertificadoEnvio()) return ResultadoEnvio::Falhou;
+  QString guardado;
+  const bool enviada = TransmitirEnvio(f, guardado, true);
+  return ConcluirEnvio(f, enviada, guardado, true);
+}
 
 ResultadoEnvio EnviarNotaFiscalEletronica(FormNotaFiscal& f, const QString& chaves) {
   if (!f.PrepararComponente(chaves)) return ResultadoEnvio::Falhou;
@@ -156,11 +205,6 @@ ResultadoEnvio EnviarNotaFiscalEletronica(FormNotaFiscal& f, const QString& chav
     return ResultadoEnvio::Enviada;
   }
   QString guardado;
-  bool todas = TransmitirEnvio(f, guardado);
-  const int cStatLote = f.VAZaNFe1->WebServices().Enviar().cStat;
-  for (int i = 0; i < notas.Count(); ++i)
-    if (!AssentarDocumentoEnvio(f, notas.Items(i), cStatLote)) todas = false;
-  ImprimirDocumentosEnvio(f, false);
-  if (!guardado.isEmpty()) ExibirMensagem(CabecalhoEletronica, guardado, 1, 1);
-  return todas ? ResultadoEnvio::Enviada : ResultadoEnvio::Falhou;
+  const bool enviada = TransmitirEnvio(f, guardado);
+  return ConcluirEnvio(f, enviada, guardado, false);
 }

@@ -237,6 +237,55 @@ TEST_F(EnviarNotaRede, ServidorForaDoArAconselhaSemInternet) {
   EXPECT_EQ(Situacao(), 2);
 }
 
+// A note emitted off-line is transmitted later as it was archived: the same
+// signed document reaches the authority.  An authorisation settles it; a
+// rejection leaves it off-line with its file, to be sent again.
+TEST_F(EnviarNotaRede, OffLineTransmitidaDepoisComODocumentoArquivado) {
+  ImpressaoFalsa impressao;
+  impressao.Adicionar("Laser");
+  impressao.DefinirPadrao("Laser");
+  SaidasGravadas gravadas{false};
+  const struct {
+    int cStat;
+    int situacao;
+  } casos[] = {{100, 3}, {539, 7}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.cStat);
+    Exec("update notfis set sitnfe = 0, imp = 0, can = 0 where c = 12");
+    QDir(PastaXmlEnvio(QStringLiteral("NFe"))).removeRecursively();
+    auto f = AbrirRede();
+    f->VAZaNFe1->Configuracoes().Geral().FormaEmissao = TnfTipoEmissao::teOffLine;
+    const int pedidos = peer_.Pedidos().size();
+    // The DANFE of an off-line emission shows on the screen first.
+    dialogos.EsperarModal(QStringLiteral("RelSof1"), [](QWidget&) { return int(mrCancel); });
+    ASSERT_EQ(EnviarNota(*f, false), ResultadoEnvio::Enviada);
+    ASSERT_EQ(Situacao(), 7);
+    EXPECT_EQ(peer_.Pedidos().size(), pedidos) << "nothing is sent off-line";
+    const QDir pasta(PastaXmlEnvio(QStringLiteral("NFe")));
+    const QStringList arquivos = pasta.entryList({QStringLiteral("*.xml")}, QDir::Files);
+    ASSERT_EQ(arquivos.size(), 1);
+    QFile arquivo(pasta.filePath(arquivos.first()));
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    const QString arquivado = QString::fromUtf8(arquivo.readAll());
+    arquivo.close();
+    const QString chave = arquivado.section(QStringLiteral("Id=\"NFe"), 1).left(44);
+    const QString digest = arquivado.section(QStringLiteral("<DigestValue>"), 1).section(u'<', 0, 0);
+    ASSERT_EQ(chave.mid(34, 1), QStringLiteral("9"));
+
+    f->VAZaNFe1->Configuracoes().Geral().FormaEmissao = TnfTipoEmissao::teNormal;
+    peer_.Responder(QStringLiteral("enviNFe"), {LoteRecebidoEnvio()});
+    peer_.Responder(QStringLiteral("consReciNFe"), {ProtocoloEnvio(chave, digest, c.cStat)});
+    if (c.situacao == 7) dialogos.EsperarMensagem(QStringLiteral("501->539-Resposta"), 1);
+    EXPECT_EQ(EnviarNota(*f, false), c.situacao == 3 ? ResultadoEnvio::Enviada : ResultadoEnvio::Falhou);
+    EXPECT_EQ(Situacao(), c.situacao);
+    ASSERT_GT(peer_.Pedidos().size(), pedidos);
+    const QString enviado = peer_.Pedidos().at(pedidos).corpo;
+    EXPECT_TRUE(enviado.contains(QStringLiteral("Id=\"NFe") + chave)) << enviado.left(400).toStdString();
+    EXPECT_TRUE(enviado.contains(digest));
+    EXPECT_TRUE(QFile::exists(pasta.filePath(arquivos.first())));
+  }
+}
+
 // A note left at "Favor re-enviar" with its archived document, and the
 // authority's answer to the protocol query.
 class PegarProtocoloRede : public EnviarNotaRede {

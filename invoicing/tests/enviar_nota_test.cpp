@@ -9,7 +9,11 @@
 
 #include "business/sql_meu.h"
 #include "business/chave_acesso.h"
+#include "foundation/geral/criar_formulario.h"
+#include "foundation/ini/caminho.h"
+#include "foundation/ini/ini.h"
 #include "foundation/internet/rede.h"
+#include "foundation/ui/registro.h"
 #include "foundation/sessao/certificado_testado.h"
 #include "invoicing/nfe/arquivo_envio.h"
 #include "invoicing/nfe/enviar_nota.h"
@@ -139,6 +143,86 @@ TEST_F(EnviarNotaGuardas, NotaDeServicoVaiPeloEnvioInstalado) {
   EXPECT_EQ(enviadas, QStringLiteral("1"));
 }
 
+// Várzea Grande's city refuses a customer's name with an ampersand.
+TEST_F(EnviarNotaGuardas, VarzeaGrandeRecusaNomeComEComercial) {
+  const struct {
+    const char* cidade;
+    const char* nome;
+    bool recusada;
+  } casos[] = {{"5108402", "Silva & Filhos", true}, {"5108402", "Silva e Filhos", false},
+               {"4115200", "Silva & Filhos", false}};
+  Exec("insert into config (con, val) values ('ModNotFis', '01')");
+  Exec("update notfis set mod = '01'");
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.cidade) + " " + c.nome);
+    GravarValorIni(ResolverCaminho(Pg.ArqNFe), QStringLiteral("WebService"), QStringLiteral("CODIGOMUNICIPIO"),
+                   QLatin1String(c.cidade));
+    conexao->ExecSQL("update notfis set razsoc = $1", {QString::fromUtf8(c.nome)});
+    int envios = 0;
+    InstalarEnvioNotaServico([&](FormNotaFiscal&, const QString&) {
+      ++envios;
+      return ResultadoEnvio::Enviada;
+    });
+    auto f = Abrir<tCadNotFisNew>();
+    if (c.recusada) dialogos.EsperarMensagem(QStringLiteral("A prefeitura de Várzea Grande - MT não permite"), 1);
+    const ResultadoEnvio r = EnviarNota(*f, false);
+    InstalarEnvioNotaServico({});
+    EXPECT_EQ(r, c.recusada ? ResultadoEnvio::Recusada : ResultadoEnvio::Enviada);
+    EXPECT_EQ(envios, c.recusada ? 0 : 1);
+  }
+}
+
+// The products register as the invoice form reaches it by name: its
+// recount writes the fiscal stock the fixture gives.
+class tcadMerEstoqueEnvio : public TForm {
+  Q_OBJECT
+public:
+  using TForm::TForm;
+  static inline QString estoque;
+  static inline int conferencias = 0;
+public slots:
+  void Conferir1Click(QObject* = nullptr) {
+    ++conferencias;
+    ExecutarMeu(QStringLiteral("update mercador set estfis = $1::numeric"), {estoque});
+  }
+};
+
+// With the installation's check on, the stock is recounted first and an
+// item below -1 of fiscal stock stops the send; -1 itself passes.
+TEST_F(EnviarNotaGuardas, EstoqueFiscalConferidoAntesDoEnvio) {
+  RegistrarFormulario<tcadMerEstoqueEnvio>("tcadMer");
+  GravarValorIni(ResolverCaminho(QStringLiteral("\\ini\\config.ini")),
+                 QStringLiteral("Instalacao.%1").arg(EmpresaAtual), QStringLiteral("VerificarEstoqueEnvio"),
+                 QStringLiteral("1"));
+  Exec("insert into config (con, val) values ('ModNotFis', '01')");
+  Exec("update notfis set mod = '01'");
+  Exec("insert into mercador (cod, codbar, mer) values (7, '200', 'Meia')");
+  Exec("update itenotfi set codmer = 7");
+  const struct {
+    const char* estoque;
+    bool recusada;
+  } casos[] = {{"-1", false}, {"-1.0001", true}, {"3", false}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.estoque);
+    tcadMerEstoqueEnvio::estoque = QLatin1String(c.estoque);
+    tcadMerEstoqueEnvio::conferencias = 0;
+    Exec("update mercador set estfis = 100");  // what the form shows before the recount
+    int envios = 0;
+    InstalarEnvioNotaServico([&](FormNotaFiscal&, const QString&) {
+      ++envios;
+      return ResultadoEnvio::Enviada;
+    });
+    auto f = Abrir<tCadNotFisNew>();
+    if (c.recusada) dialogos.EsperarMensagem(QStringLiteral("Existem produtos com estoque insuficiente"), 1);
+    const ResultadoEnvio r = EnviarNota(*f, false);
+    InstalarEnvioNotaServico({});
+    EXPECT_EQ(tcadMerEstoqueEnvio::conferencias, 1);
+    EXPECT_EQ(r, c.recusada ? ResultadoEnvio::Recusada : ResultadoEnvio::Enviada);
+    EXPECT_EQ(envios, c.recusada ? 0 : 1);
+  }
+  for (TForm* aberto : FormulariosDaAplicacao()) delete aberto;
+}
+
 }  // namespace
 
 namespace {
@@ -210,6 +294,55 @@ TEST_F(EnviarNotaMenu, ExportacaoZeraDocumentosEPerguntaPeloEmbarque) {
   EXPECT_EQ(InteiroEm(r, 0, 3), 0);
 }
 
+// Bahia's state registration goes as bare digits, leading zeros kept;
+// anything that is not a number, and other states and models, stay.
+TEST_F(EnviarNotaMenu, InscricaoDaBahiaSoDigitos) {
+  const struct {
+    const char* uf;
+    const char* mod;
+    const char* antes;
+    const char* depois;
+  } casos[] = {{"BA", "55", " 012345678 ", "012345678"}, {"BA", "55", "012345678", "012345678"},
+               {"BA", "55", "12.345.678", "12.345.678"}, {"BA", "55", "ISENTO", "ISENTO"},
+               {"BA", "65", " 0123", " 0123"},           {"PR", "55", " 0123", " 0123"}};
+  MudarDireito("CadNotFis.AutUso", 0);  // the send itself stops at once
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.uf) + c.mod + "[" + c.antes + "]");
+    conexao->ExecSQL("update notfis set uf = $1, mod = $2, insest = $3",
+                     {QLatin1String(c.uf), QLatin1String(c.mod), QLatin1String(c.antes)});
+    auto f = Abrir<tCadNotFisNew>();
+    dialogos.EsperarMensagem(QString(), 1);
+    f->EnviarNFe1->trigger();
+    EXPECT_EQ(TextoEm(ExecutarMeu("select insest from notfis where c = 1"), 0, 0), QLatin1String(c.depois));
+  }
+}
+
+// A state that demands weight and volume: a note without any weight is not
+// sent, whatever the answer; with a weight the send goes on.
+TEST_F(EnviarNotaMenu, PesoEVolumeObrigatoriosNoEstado) {
+  Exec("insert into pesvolobr (codest, obr) values ('PR', 1), ('SC', 0)");
+  Exec("insert into volnotfi (codnotfis, qua, pesbru, pesliq) values (1, 1, 0, 0)");
+  MudarDireito("CadNotFis.AutUso", 0);  // reaching the send shows its denial
+  const struct {
+    const char* uf;
+    const char* pesbru;
+    bool pergunta;
+  } casos[] = {{"PR", "0", true}, {"PR", "2.5", false}, {"SC", "0", false}, {"SP", "0", false}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.uf) + " " + c.pesbru);
+    conexao->ExecSQL("update notfis set uf = $1", {QLatin1String(c.uf)});
+    conexao->ExecSQL("update volnotfi set pesbru = $1::numeric", {QLatin1String(c.pesbru)});
+    auto f = Abrir<tCadNotFisNew>();
+    if (c.pergunta)
+      dialogos.EsperarMensagem(QStringLiteral("É obrigadótio informar Peso/Volume para o estado: PR"), 2);
+    else
+      dialogos.EsperarMensagem(QString(), 1);  // the send's denial
+    f->EnviarNFe1->trigger();
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    EXPECT_EQ(Situacao(), 0);
+  }
+}
+
 TEST_F(EnviarNotaMenu, AutorizadaPeloMenuSoPerguntaSeImprime) {
   Exec("update notfis set sitnfe = 3, imp = 1");
   auto f = Abrir<tCadNotFisNew>();
@@ -219,3 +352,5 @@ TEST_F(EnviarNotaMenu, AutorizadaPeloMenuSoPerguntaSeImprime) {
 }
 
 }  // namespace
+
+#include "enviar_nota_test.moc"

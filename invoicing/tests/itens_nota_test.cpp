@@ -4,10 +4,12 @@
 // stock and the note's totals; the deletion giving all of it back; the
 // refusals of a note whose document may no longer change.
 #include <QLineEdit>
+#include <QStyleOptionViewItem>
 #include <QPushButton>
 #include <QTableWidget>
 
 #include "invoicing/tests/nota_cabecalho_teste.h"
+#include "foundation/ui/dbgrid.h"
 #include "masterdata/taxes/registro.h"
 #include "sales/order/itementry/movinspro.h"
 #include "sales/order/itementry/registro.h"
@@ -78,6 +80,24 @@ TEST_F(ItensNota, UmItemPorColunaComImpostosEstoqueETotais) {
   EXPECT_EQ(Totais(), "0.00/0.00/0.0000");
   EXPECT_EQ(Estoques(), "7=10.00,8=10.00");
   EXPECT_EQ(Texto("select count(*) from impnf"), "0");
+}
+
+// Each column of the dialog is its own transaction: a tax failure on the
+// second one takes back only its item, stock and totals.
+TEST_F(ItensNota, FalhaNosImpostosDaSegundaColunaDesfazSoEla) {
+  Nota(1, 10, "valbru = 0, valliq = 0, qua = 0");
+  // The first column's ICMS is 2.00, the second's 1.00.
+  Exec("alter table impnf add constraint impnf_teste check (valimp > 1.5) not valid");
+  auto f = Abrir<tCadNotFisNew>();
+  Confirmar({{"7", "2"}, {"8", "1"}}, "10,00");
+  dialogos.EsperarMensagem(QString(), 1);
+  f->SpeedButton2->click();
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(Texto("select string_agg(codmer::text, ',' order by cod) from itenotfi"), "7");
+  EXPECT_EQ(Texto("select count(*) from impnf"), "1");
+  EXPECT_EQ(Totais(), "20.00/18.00/2.0000");
+  EXPECT_EQ(Estoques(), "7=8.00,8=10.00");
+  EXPECT_FALSE(conexao->InTransaction());
 }
 
 TEST_F(ItensNota, NotaDeEntradaRecebeEstoque) {
@@ -163,6 +183,30 @@ TEST_F(ItensNota, GradeMostraTotalEstoqueEVermelho) {
   }
   EXPECT_EQ(vistos, (QStringList{"4.13:normal", "0:vermelho"}));
   EXPECT_FALSE(EstoqueNegativoItem(QVariant()));
+}
+
+// Where items have a remark, the description column shows it after the
+// description: the same width as a description holding both words.
+TEST_F(ItensNota, DescricaoDaGradeComAObservacao) {
+  Exec("alter table itenotfi add column if not exists obs text");
+  Nota(1, 10, "valbru = 3, valliq = 3, qua = 3");
+  Item(1, 1, "1", "1", "5102", 7);
+  Item(2, 1, "1", "1", "5102", 7);
+  Item(3, 1, "1", "1", "5102", 7);
+  Exec("update itenotfi set mer = case cod when 2 then 'Meia lote 5' else 'Meia' end, "
+       "obs = case cod when 1 then 'lote 5' end");
+  auto f = Abrir<tCadNotFisNew>();
+  auto* grade = f->grdIte;
+  ASSERT_NE(grade, nullptr);
+  const int coluna = grade->ColunaDoCampo(QStringLiteral("Mer"));
+  ASSERT_GE(coluna, 0);
+  QStyleOptionViewItem opcao;
+  opcao.font = grade->font();
+  const auto largura = [&](int linha) {
+    return grade->itemDelegate()->sizeHint(opcao, grade->model()->index(linha, coluna)).width();
+  };
+  EXPECT_EQ(largura(0), largura(1));
+  EXPECT_GT(largura(0), largura(2));
 }
 
 TEST_F(ItensNota, ItemNaoCadastradoComCodigoProprio) {

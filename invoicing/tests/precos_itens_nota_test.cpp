@@ -71,6 +71,32 @@ TEST_F(PrecosItensNota, TabelaDePrecoComImpostosETotais) {
   EXPECT_EQ(Texto("select count(*) from impnf"), "1");
 }
 
+// One item's tax failure in the middle of a price command takes the whole
+// command back: prices, taxes, totals and the instalments stay.
+TEST_F(PrecosItensNota, FalhaNoMeioDoComandoDesfazTudoEMantemAsParcelas) {
+  Exec("insert into conimp (codcfo, codimp, codclafis, coduf, ali, porval) values ('5102', 1, 'A', 'SP', 10, 100)");
+  Exec("insert into itetabpr (codtabpre, codmer, valven) values (1, 9, 200)");
+  Nota(1, 10, "valbru = 150, valliq = 150, qua = 3");
+  Item(1, 1, "1", "50", "5102", 7);
+  Item(2, 1, "1", "50", "5102", 9);
+  Item(3, 1, "1", "50", "5102", 7);
+  Exec("insert into parnotfi (cnotfis, num, dat, val) values (1, '1', '2026-07-15', 150)");
+  Exec("alter table impnf add constraint impnf_teste check (coditenotfis <> 2) not valid");
+  const QString antes = Valores();
+  auto f = Abrir<tCadNotFisNew>();
+  dialogos.EsperarModal("fCliFor", [&](QWidget& w) {
+    Painel("eTab", "1")(w);
+    return Painel("ePorRea", "100")(w);
+  });
+  dialogos.EsperarMensagem(QStringLiteral("impnf_teste"), 1);
+  f->AplicarReajustenosItens1->trigger();
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(Valores(), antes);
+  EXPECT_EQ(Texto("select count(*) from impnf"), "0");
+  EXPECT_EQ(Texto("select count(*) from parnotfi"), "1");
+  EXPECT_FALSE(conexao->InTransaction());
+}
+
 TEST_F(PrecosItensNota, UltimaCompraEDescontoEmValor) {
   Nota(1, 10, "valbru = 30, valliq = 30, qua = 3");
   Item(1, 1, "1", "10", "5102", 9);

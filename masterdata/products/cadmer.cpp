@@ -211,6 +211,7 @@ tcadMer::tcadMer(QWidget* dono) : TForm(dono) {
   LigarRelatoriosPlugin();
   ui.bFicTec->setVisible(FormularioRegistrado(QStringLiteral("TMovComMer")));
   connect(ui.bFicTec, &QPushButton::clicked, this, [this] { ComposicaoClick(); });
+  PrepararEtiquetaAvulsa();
   AoClicar(TabelaPreco2, [this] { ImprimirTabelaPrecoClick(); });
   for (TDBGrid* g : {DBGridTam, DBGridPad}) InstalarTeclasGradeVariantes(g);
   // Enter belongs to the size and colour grids while they have the focus.

@@ -95,7 +95,7 @@ public:
   // "Todos" or "Atual" (the reference on screen); none: every active
   // variant, without questions or messages, for other forms that create
   // the register hidden.
-  void Conferir1Click(QObject* Sender = nullptr);
+  Q_INVOKABLE void Conferir1Click(QObject* Sender = nullptr);
   bool vCancelar = false;
   int vLoteConferir = 5000;               // variants per statement
   QStringList UltimasCorrecoesEstoque;    // the last recount's list, newest first
@@ -144,6 +144,8 @@ public:
   void ComposicaoClick();
   void LucratividadeClick();
   void EtiquetasClick();
+  // "Etiq. Avulsa": one label of the product on screen, printed at once.
+  void EtiquetaAvulsaClick();
   void EstoqueFiliaisClick();
   void DevolucaoAutomaticaClick();
   // "Lista de Preços" > "Vendedor" (\ini\LisPreVe.ini) or "Gerente"
@@ -206,6 +208,8 @@ private:
   // The "Fotos" tick the user left on brings the photo tab back.
   void MostrarAbaFotosLembrada();
   void LigarBotoesPainel(const char* painel, const char* confirmar, const char* cancelar);
+  void PrepararEtiquetaAvulsa();
+  QString LinhaEtiquetaAvulsa(const QString& quantidade, const QString& cor, const QString& tamanho);
   void MostrarNomeDoCodigo(const char* edit, const char* rotulo, const char* sql);
   void VerFoto(const QString& arquivo, int numero);
   void MostrarFotoVisualizador();

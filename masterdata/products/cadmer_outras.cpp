@@ -2,6 +2,7 @@
 // labels, branch stock, automatic returns) and its price lists for sellers
 // and managers.
 #include <QAction>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -9,16 +10,19 @@
 #include <utility>
 
 #include "business/envio_producao.h"
+#include "business/etiquetas_mercadorias.h"
 #include "business/sql_meu.h"
 #include "foundation/db/dataset.h"
 #include "foundation/geral/bibliotecas_relatorio.h"
 #include "foundation/geral/criar_formulario.h"
 #include "foundation/geral/permissoes.h"
+#include "foundation/ini/ini.h"
 #include "foundation/sessao/sessao.h"
 #include "foundation/texto/formato_n.h"
 #include "foundation/ui/componentes.h"
 #include "foundation/ui/form.h"
 #include "foundation/ui/menu.h"
+#include "foundation/ui/paineis.h"
 #include "masterdata/prices/movcuspro.h"
 #include "masterdata/products/cadmer.h"
 #include "masterdata/products/movdevaut.h"
@@ -69,6 +73,77 @@ void tcadMer::LucratividadeClick() {
 void tcadMer::EtiquetasClick() {
   if (p->Editando()) p->Post();
   MostrarFormularioCadMer(QStringLiteral("tRelEtiMer"), {});
+}
+
+// The button shows while the label form exists; the panel's buttons close
+// its dialog.  The constructor calls it once.
+void tcadMer::PrepararEtiquetaAvulsa() {
+  auto* botao = Componente<QPushButton>(this, QStringLiteral("bEtiAvu"));
+  botao->setVisible(EtiquetasMercadoriasDisponiveis());
+  connect(botao, &QPushButton::clicked, this, [this] { EtiquetaAvulsaClick(); });
+  LigarBotoesPainel("pEtiAvu", "bConEtiAvu", "bCanEtiAvu");
+}
+
+// The label line as the label form reads it: each field ended by a tab.
+QString tcadMer::LinhaEtiquetaAvulsa(const QString& quantidade, const QString& cor, const QString& tamanho) {
+  const ResultadoPg marca = ExecutarMeu(QStringLiteral("select mar from marca where cod = $1"),
+                                        {p->FieldByName(QStringLiteral("CodMar"))->AsInteger()});
+  const QString mar = marca.Linhas() ? TextoEm(marca, 0, 0).trimmed() : QString();
+  const auto campo = [this](const char* nome) { return p->FieldByName(QLatin1String(nome))->AsString().trimmed(); };
+  const QStringList campos{campo("cod"),
+                           quantidade,
+                           ReferenciaAtual(),
+                           campo("Mer"),
+                           campo("Uni"),
+                           FormatoN(static_cast<long double>(p->FieldByName(QStringLiteral("ValVen"))->AsFloat()), 10),
+                           QString(),
+                           QString(),
+                           cor,
+                           QString(),
+                           tamanho,
+                           mar,
+                           mar,
+                           mar,
+                           mar,
+                           campo("DesFor")};
+  return campos.join(u'\t') + u'\t';
+}
+
+void tcadMer::EtiquetaAvulsaClick() {
+  if (p->Editando()) p->Post();
+  if (!CodigoAtual()) return;
+  auto* painel = Componente<QWidget>(this, QStringLiteral("pEtiAvu"));
+  auto* tipos = Componente<QComboBox>(this, QStringLiteral("cbTipEtiAvu"));
+  auto* quantidade = Componente<QLineEdit>(this, QStringLiteral("eQuaEtiAvu"));
+  auto* tamanho = Componente<QLineEdit>(this, QStringLiteral("eTamEtiAvu"));
+  auto* cor = Componente<QLineEdit>(this, QStringLiteral("eCorEtiAvu"));
+  if (tipos->count() == 0) {
+    tipos->addItems(TIni(QStringLiteral("\\ini\\EtiMer.ini")).ReadSection(QStringLiteral("Tipos")));
+    tipos->setCurrentIndex(tipos->count() == 1 ? 0 : -1);
+  }
+  if (quantidade->text().trimmed().isEmpty()) quantidade->setText(QStringLiteral("1"));
+  const auto& empresa = RegCli.Cadastro[EmpresaAtual];
+  const bool variantes = empresa.CadMer_Padrao || empresa.CadMer_Tamanho;
+  for (const char* nome : {"lTamEtiAvu", "eTamEtiAvu", "lCorEtiAvu", "eCorEtiAvu"})
+    Componente<QWidget>(this, QLatin1String(nome))->setVisible(variantes);
+  tamanho->setText(variantes && !tTam->IsEmpty() ? tTam->FieldByName(QStringLiteral("CodTam"))->AsString().trimmed()
+                                                 : QString());
+  cor->setText(variantes && !tPadMer->IsEmpty() ? tPadMer->FieldByName(QStringLiteral("CodPad"))->AsString().trimmed()
+                                                : QString());
+  // Without sizes and colours their rows go and the panel shrinks.
+  const int recuo = variantes ? 0 : 56;
+  painel->setFixedHeight(176 - recuo);
+  Componente<QWidget>(this, QStringLiteral("qt_gpEtiAvu"))->setFixedHeight(176 - recuo);
+  for (const char* nome : {"bConEtiAvu", "bCanEtiAvu"}) {
+    auto* b = Componente<QWidget>(this, QLatin1String(nome));
+    b->move(b->x(), 142 - recuo);
+  }
+  if (ExibirPainelModal(painel, QStringLiteral("Etiq. Avulsa"), QStringLiteral("fEtiAvu")) != mrOk) return;
+  QStringList lista;
+  for (int i = 0; i < tipos->count(); ++i) lista << tipos->itemText(i);
+  ImprimirEtiquetaAvulsa(lista, tipos->currentIndex(),
+                         LinhaEtiquetaAvulsa(quantidade->text().trimmed(), cor->text().trimmed(),
+                                             tamanho->text().trimmed()));
 }
 
 void tcadMer::EstoqueFiliaisClick() {

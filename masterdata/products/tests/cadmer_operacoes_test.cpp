@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPicture>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -19,6 +21,7 @@
 #include "foundation/ini/ini.h"
 #include "foundation/relogio.h"
 #include "foundation/sessao/sessao.h"
+#include "foundation/ui/registro.h"
 #include "foundation/ui/dbgrid.h"
 #include "foundation/ui/dbgrid_modelo.h"
 #include "masterdata/products/cadmer.h"
@@ -221,4 +224,114 @@ TEST_F(CadMerOperacoes, RelatorioDeBibliotecaAusenteDizONomeDoArquivo) {
   item->trigger();
 }
 
+// The label form as the register reaches it by name: what it holds when
+// asked to print.
+class EtiquetasFalsasCadMer : public TForm {
+  Q_OBJECT
+public:
+  explicit EtiquetasFalsasCadMer(QWidget* dono) : TForm(dono) {
+    setObjectName(QStringLiteral("relEtiMer"));
+    cbTipEti = new QComboBox(this);
+    cbTipEti->setObjectName(QStringLiteral("cbTipEti"));
+    cbTipEti->addItem(QStringLiteral("Da própria etiqueta"));
+    lbMer = new QListWidget(this);
+    lbMer->setObjectName(QStringLiteral("lbMer"));
+    eIniEti = new QLineEdit(this);
+    eIniEti->setObjectName(QStringLiteral("eIniEti"));
+    ++criadas;
+    ++vivas;
+  }
+  ~EtiquetasFalsasCadMer() override { --vivas; }
+  Q_INVOKABLE void SomarQtdeEtiqueta() { somou = true; }
+  Q_INVOKABLE void Imprimir() {
+    QStringList tipos;
+    for (int i = 0; i < cbTipEti->count(); ++i) tipos << cbTipEti->itemText(i);
+    impressa = {tipos.join(u'|'), cbTipEti->currentText(), property("vTipEti").toString(), eIniEti->text(),
+                somou ? QStringLiteral("somou") : QStringLiteral("-"),
+                lbMer->count() == 1 && lbMer->item(0)->checkState() == Qt::Checked ? lbMer->item(0)->text()
+                                                                                    : QStringLiteral("?")};
+  }
+  QComboBox* cbTipEti;
+  QListWidget* lbMer;
+  QLineEdit* eIniEti;
+  bool somou = false;
+  static inline QStringList impressa;
+  static inline int criadas = 0;
+  static inline int vivas = 0;
+};
+
+class EtiquetaAvulsaCadMer : public CadMerOperacoes {
+protected:
+  void SetUp() override {
+    CadMerOperacoes::SetUp();
+    if (HasFatalFailure()) return;
+    RegistrarFormulario<EtiquetasFalsasCadMer>("tRelEtiMer");
+    EtiquetasFalsasCadMer::impressa.clear();
+    EtiquetasFalsasCadMer::criadas = 0;
+    Exec("update mercador set desfor = 'CAM-01', valven = 1234.5 where cod = 1");
+  }
+  // The panel as it opens, then what the person does in it.
+  void Painel(const std::function<void(QWidget&)>& acao) {
+    dialogos.EsperarModal("fEtiAvu", [acao](QWidget& w) {
+      acao(w);
+      return int(mrNone);
+    });
+  }
+};
+
+TEST_F(EtiquetaAvulsaCadMer, UmaEtiquetaComOTipoEscolhidoImpressaSemMostrarOFormulario) {
+  GravarValorIni("\\ini\\EtiMer.ini", "Tipos", "Gondola", "1");
+  GravarValorIni("\\ini\\EtiMer.ini", "Tipos", "Cabide", "2");
+  RegCli.Cadastro[EmpresaAtual].CadMer_Padrao = RegCli.Cadastro[EmpresaAtual].CadMer_Tamanho = false;
+  tcadMer& f = NoProduto("100");
+  auto* botao = f.findChild<QPushButton*>("bEtiAvu");
+  ASSERT_TRUE(botao->isVisibleTo(&f));
+  Painel([](QWidget& w) {
+    auto* tipos = w.findChild<QComboBox*>("cbTipEtiAvu");
+    EXPECT_EQ(tipos->count(), 2);
+    EXPECT_EQ(tipos->currentIndex(), -1) << "two layouts: none chosen";
+    EXPECT_FALSE(w.findChild<QLineEdit*>("eTamEtiAvu")->isVisibleTo(&w)) << "no sizes nor colours";
+    tipos->setCurrentIndex(1);
+    w.findChild<QLineEdit*>("eQuaEtiAvu")->setText("3");
+    w.findChild<QPushButton*>("bConEtiAvu")->click();
+  });
+  botao->click();
+  ASSERT_EQ(EtiquetasFalsasCadMer::impressa.size(), 6);
+  EXPECT_EQ(EtiquetasFalsasCadMer::impressa[0], "Gondola|Cabide");
+  EXPECT_EQ(EtiquetasFalsasCadMer::impressa[1], "Cabide");
+  EXPECT_EQ(EtiquetasFalsasCadMer::impressa[2], "0");
+  EXPECT_EQ(EtiquetasFalsasCadMer::impressa[3], "Iniciar");
+  EXPECT_EQ(EtiquetasFalsasCadMer::impressa[4], "somou");
+  EXPECT_EQ(EtiquetasFalsasCadMer::impressa[5],
+            "1\t3\t100\tCamisa\tUN\t  1.234,50\t\t\t\t\t\tAcme\tAcme\tAcme\tAcme\tCAM-01\t");
+  EXPECT_EQ(EtiquetasFalsasCadMer::vivas, 0) << "freed after printing";
+}
+
+TEST_F(EtiquetaAvulsaCadMer, TamanhoECorDaGradeUmTipoEscolhidoECancelarNaoImprime) {
+  GravarValorIni("\\ini\\EtiMer.ini", "Tipos", "Gondola", "1");
+  RegCli.Cadastro[EmpresaAtual].CadMer_Padrao = RegCli.Cadastro[EmpresaAtual].CadMer_Tamanho = true;
+  Exec("update mercador set codpad = 'AZ', codtam = 'M' where cod = 1");
+  tcadMer& f = NoProduto("100");
+  Painel([](QWidget& w) {
+    EXPECT_EQ(w.findChild<QComboBox*>("cbTipEtiAvu")->currentText(), "Gondola") << "the only layout";
+    EXPECT_TRUE(w.findChild<QLineEdit*>("eTamEtiAvu")->isVisibleTo(&w));
+    EXPECT_EQ(w.findChild<QLineEdit*>("eTamEtiAvu")->text(), "M");
+    EXPECT_EQ(w.findChild<QLineEdit*>("eCorEtiAvu")->text(), "AZ");
+    w.findChild<QPushButton*>("bCanEtiAvu")->click();
+  });
+  f.findChild<QPushButton*>("bEtiAvu")->click();
+  EXPECT_EQ(EtiquetasFalsasCadMer::criadas, 0);
+  Painel([](QWidget& w) {
+    w.findChild<QLineEdit*>("eCorEtiAvu")->setText("VM");
+    w.findChild<QPushButton*>("bConEtiAvu")->click();
+  });
+  f.findChild<QPushButton*>("bEtiAvu")->click();
+  ASSERT_EQ(EtiquetasFalsasCadMer::impressa.size(), 6);
+  const QStringList campos = EtiquetasFalsasCadMer::impressa[5].split(u'\t');
+  EXPECT_EQ(campos.value(8), "VM");
+  EXPECT_EQ(campos.value(10), "M");
+}
+
 }  // namespace
+
+#include "cadmer_operacoes_test.moc"

@@ -18,6 +18,7 @@
 #include "business/sql_meu.h"
 #include "foundation/db/conexao.h"
 #include "foundation/db/dataset.h"
+#include "foundation/geral/conferencia_estoque_cadastro.h"
 #include "foundation/geral/criar_formulario.h"
 #include "foundation/sessao/sessao.h"
 #include "masterdata/prices/registro.h"
@@ -113,6 +114,14 @@ TEST_F(ConferenciaEstoqueForm, TodosSomaOsDocumentosDaEmpresaEAsNotas) {
   ASSERT_EQ(f.UltimasCorrecoesEstoque.size(), 3) << f.UltimasCorrecoesEstoque.join('\n').toStdString();
   for (const QString& linha : f.UltimasCorrecoesEstoque)
     EXPECT_TRUE(linha.startsWith("A: ") || linha.startsWith("C: ")) << linha.toStdString();
+}
+
+// The main window's scheduled check and the invoice form's check before a
+// send reach the register by its name: the recount runs unasked.
+TEST_F(ConferenciaEstoqueForm, OutraParteDoSistemaConfereSemPerguntas) {
+  EXPECT_TRUE(ConferirEstoqueCadastroProdutos());
+  EXPECT_EQ(Estoque(1), "4.000");
+  EXPECT_EQ(EstoqueFiscal(1), "5.00");
 }
 
 // The items refer to their invoice by its key c: numbers shuffled among the
