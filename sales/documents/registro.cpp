@@ -5,6 +5,8 @@
 #include "sales/documents/cadped.h"
 #include "sales/documents/gervalven.h"
 #include "sales/documents/movdevitev.h"
+#include "sales/documents/movrecres.h"
+#include "sales/documents/movvenres.h"
 #include "sales/documents/soltab.h"
 #include "sales/documents/travol.h"
 #include "sales/documents/visultcom.h"
@@ -14,6 +16,8 @@ void RegistrarFormulariosDocumentosVenda() {
   RegistrarFormulario<tcadPed>();
   RegistrarFormulario<tmovGerValVen>();
   RegistrarFormulario<tMovDevIteVen>();
+  RegistrarFormulario<TMovRecRes>();
+  RegistrarFormulario<TMovVenRes>();
   RegistrarFormulario<TmovSolTab>();
   RegistrarFormulario<TMovTraVol>();
   RegistrarFormulario<TmovVisUltCom>();
