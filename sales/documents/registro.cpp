@@ -5,6 +5,7 @@
 #include "sales/documents/cadped.h"
 #include "sales/documents/gervalven.h"
 #include "sales/documents/movdevitev.h"
+#include "sales/documents/movdisven.h"
 #include "sales/documents/movrecres.h"
 #include "sales/documents/movvenres.h"
 #include "sales/documents/soltab.h"
@@ -16,6 +17,7 @@ void RegistrarFormulariosDocumentosVenda() {
   RegistrarFormulario<tcadPed>();
   RegistrarFormulario<tmovGerValVen>();
   RegistrarFormulario<tMovDevIteVen>();
+  RegistrarFormulario<TMovDisVen>();
   RegistrarFormulario<TMovRecRes>();
   RegistrarFormulario<TMovVenRes>();
   RegistrarFormulario<TmovSolTab>();
