@@ -131,8 +131,12 @@ void ReceberDentroDaTransacao(long long venda, PagamentoMesa pg, const QList<Che
     if (parcial) resto = LerParcelaMesa(novo);
   }
   if (pg.cartao > Decimal()) InserirParcelaAbertaMesa(resto, resto.vencimento, pg.cartao, 3);
-  if (prazo > Decimal())
+  if (prazo > Decimal()) {
     for (const ParcelaMesa& p : parcelas) InserirParcelaAbertaMesa(resto, p.vencimento, p.valor, QVariant());
+    // Without instalments typed the term would vanish with the rest: it
+    // stays one instalment on the rest's due date.
+    if (parcelas.isEmpty()) InserirParcelaAbertaMesa(resto, resto.vencimento, prazo, QVariant());
+  }
   if (pg.cartao > Decimal() || prazo > Decimal())
     ExecutarMeu(QStringLiteral("delete from parrec where cod = $1"), {resto.cod});
   ExecutarMeu(QStringLiteral("update pedsai set mesabe = 0 where cod = $1"), {venda});

@@ -1,5 +1,6 @@
 #include "sales/documents/movdisven.h"
 
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -11,6 +12,7 @@
 
 #include "business/grade_celulas.h"
 #include "business/sql_meu.h"
+#include "foundation/geral/banco.h"
 #include "foundation/geral/criar_formulario.h"
 #include "foundation/geral/ligacao_formulario.h"
 #include "foundation/geral/permissoes.h"
@@ -92,6 +94,14 @@ TMovDisVen::TMovDisVen(QWidget* dono) : TForm(dono) {
   sgVenAtu->setColumnHidden(5, true);
   TitulosDisque(sgUltVen, {QStringLiteral("Data"), QStringLiteral("Mercadoria"), QStringLiteral("Und"),
                            QStringLiteral("Qtde"), QStringLiteral("Vlr"), QStringLiteral("Total")});
+  // The product name column is as wide as the dictionary declares the name.
+  const int largura = TamanhoCampoTabela(QStringLiteral("mercador"), QStringLiteral("mer")) *
+                      QFontMetrics(sgVenAtu->font()).averageCharWidth();
+  if (largura > 0) {
+    sgNovIte->setColumnWidth(1, largura);
+    sgVenAtu->setColumnWidth(0, largura);
+    sgUltVen->setColumnWidth(1, largura);
+  }
   TitulosDisque(sgPen, {QStringLiteral("Cliente"), QStringLiteral("Valor"), QStringLiteral("Data"),
                         QStringLiteral("Telefone"), QStringLiteral("Venda")});
   Timer1 = new QTimer(this);

@@ -200,6 +200,21 @@ TEST_F(DisVenTeste, CupomJaGeradoEhRecusado) {
   EXPECT_EQ(Texto("select bai::text from pedsai where cod = 41"), "0");
 }
 
+TEST_F(DisVenTeste, CupomPostaOEstoqueEAvisaSemImpressoraFiscal) {
+  ExecutarVariosPedido(*conexao,
+      "insert into pedsai (cod, codcli, dat, vencon, conrec, bai, notfisimp, valbru, valliq) "
+      "values (42, 7, '2026-03-09', 1, 0, 0, 0, 30, 30);"
+      "insert into itepedsa (codped, codmer, quaven, valven) values (42, 3, 1, 30)");
+  PortaImpressoraFiscal.clear();
+  dialogos.EsperarMensagem("Deseja Imprimir Cupom", 1);
+  dialogos.EsperarMensagem("Reinicie o Sistema", 1);
+  Atender([&](TMovDisVen& f) {
+    Digitar(f.eCodCli, "7");
+    f.bCup->click();
+  });
+  EXPECT_EQ(Texto("select bai::text from pedsai where cod = 42"), "1");
+}
+
 TEST_F(DisVenTeste, SemALinhaNoMenusIniOItemFicaEscondido) {
   EscreverMenusIni("Comercial\n");
   PeloMenu({"Comercial", "Disque Venda"}, [&](QAction* item, QMdiArea&) {

@@ -2,7 +2,10 @@
 // "Financeiro > Receber Mesa": the bill of an open table received in cash,
 // cheques and term, read back from the receivable, the cheques and the
 // bank entries; the change; nothing kept by a cancelled receipt.
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QFocusEvent>
+#include <QThread>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -132,6 +135,38 @@ TEST_F(RecResTeste, DinheiroEDuasParcelasDeixamDuasParcelasAbertas) {
   });
   EXPECT_EQ(Parcelas(), "1:30.00:3:2026-03-10 0:35.00:0:2026-04-10 0:35.00:0:2026-05-10");
   EXPECT_EQ(Texto("select count(distinct codrec) from parrec"), "1");
+}
+
+TEST_F(RecResTeste, PrazoSemParcelasDigitadasFicaNumaParcelaAberta) {
+  Receber([&](TMovRecRes& f) {
+    AbrirMesa(f, "5");
+    Digitar(f.eValDin, "40");
+    f.Timer1Timer();
+    f.bCon->click();
+  });
+  EXPECT_EQ(Parcelas(), "1:40.00:3:2026-03-10 0:60.00:0:2026-03-10");
+}
+
+TEST_F(RecResTeste, F2IniciaOProgramaDeVendaBalcaoConfigurado) {
+  const QString marca = QDir(PastaSistema).filePath("iniciado.txt");
+  const QString programa = QDir(PastaSistema).filePath("venda balcao.sh");
+  QFile script(programa);
+  ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+  script.write(("#!/bin/sh\necho ok > '" + marca + "'\n").toUtf8());
+  script.close();
+  script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+  GravarValorIni("\\ini\\config.ini", "geral", "ProgramaVendaBalcao", programa);
+  Receber([&](TMovRecRes& f) {
+    f.eNumMes->setFocus();
+    QTest::keyClick(f.eNumMes, Qt::Key_F2);
+  });
+  QElapsedTimer espera;
+  espera.start();
+  while (!QFileInfo::exists(marca) && espera.elapsed() < 10000) QThread::msleep(20);
+  EXPECT_TRUE(QFileInfo::exists(marca));
+  // A program that is not there is not reported (no dialog is scripted).
+  GravarValorIni("\\ini\\config.ini", "geral", "ProgramaVendaBalcao", QDir(PastaSistema).filePath("nada"));
+  Receber([&](TMovRecRes& f) { f.bNovVen->click(); });
 }
 
 TEST_F(RecResTeste, CancelarNaoDeixaCheque) {
