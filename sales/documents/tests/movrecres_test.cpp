@@ -169,6 +169,30 @@ TEST_F(RecResTeste, F2IniciaOProgramaDeVendaBalcaoConfigurado) {
   Receber([&](TMovRecRes& f) { f.bNovVen->click(); });
 }
 
+TEST_F(RecResTeste, EnterNasParcelasAcrescentaLinhaEnquantoHaDiferenca) {
+  Receber([&](TMovRecRes& f) {
+    AbrirMesa(f, "5");
+    Digitar(f.eValDin, "30");
+    f.Timer1Timer();
+    f.sgPar->setFocus();
+    f.sgPar->setCurrentCell(0, 1);
+    DefinirCelula(f.sgPar, 0, 1, "10/04/2026");
+    QTest::keyClick(f.sgPar, Qt::Key_Return);
+    EXPECT_EQ(f.sgPar->currentColumn(), 2);
+    DefinirCelula(f.sgPar, 0, 2, "35");
+    QTest::keyClick(f.sgPar, Qt::Key_Return);
+    ASSERT_EQ(f.sgPar->rowCount(), 2);   // 35 still missing
+    EXPECT_EQ(ConverterMoeda(Celula(f.sgPar, 0, 2)), Decimal(35));
+    f.sgPar->setCurrentCell(1, 2);
+    DefinirCelula(f.sgPar, 1, 2, "35");
+    QTest::keyClick(f.sgPar, Qt::Key_Return);
+    EXPECT_EQ(f.sgPar->rowCount(), 2);   // nothing missing: no new row
+    f.bExcPar->click();
+    EXPECT_EQ(f.sgPar->rowCount(), 1);
+    f.bCanPag->click();
+  });
+}
+
 TEST_F(RecResTeste, CancelarNaoDeixaCheque) {
   Receber([&](TMovRecRes& f) {
     AbrirMesa(f, "5");
