@@ -193,6 +193,32 @@ TEST_F(RecResTeste, EnterNasParcelasAcrescentaLinhaEnquantoHaDiferenca) {
   });
 }
 
+TEST_F(RecResTeste, EnterNaUltimaColunaDoChequeAcrescentaOutroEnquantoFaltaValor) {
+  Receber([&](TMovRecRes& f) {
+    AbrirMesa(f, "5");
+    Digitar(f.eValChe, "100");
+    f.Timer1Timer();
+    Cheque(f, "1");
+    TDBGridModelo* m = f.gChe->Modelo();
+    m->setData(m->index(m->LinhaAtual(), f.gChe->ColunaDoCampo("Vlr")), "60", Qt::EditRole);
+    const int ultima = m->columnCount() - 1;
+    f.gChe->setFocus();
+    f.gChe->setCurrentIndex(m->index(m->LinhaAtual(), ultima));
+    QTest::keyClick(f.gChe, Qt::Key_Return);
+    EXPECT_EQ(f.tChe->State(), TDataSetState::dsInsert);   // another cheque, for what is missing
+    EXPECT_EQ(f.tChe->FieldByName("Vlr")->AsCurrency(), Decimal(40));
+    m->setData(m->index(m->LinhaAtual(), f.gChe->ColunaDoCampo("ch")), "2", Qt::EditRole);
+    f.gChe->setCurrentIndex(m->index(m->LinhaAtual(), ultima));
+    QTest::keyClick(f.gChe, Qt::Key_Return);
+    EXPECT_EQ(f.tChe->State(), TDataSetState::dsBrowse);
+    EXPECT_EQ(f.tChe->RecordCount(), 2);
+    f.bCon->click();
+  });
+  EXPECT_EQ(Texto("select string_agg(ch || ':' || vlr::numeric(10,2) || ':' || con, ' ' order by cod) from chrec"),
+            "1:60.00:0 2:40.00:0");
+  EXPECT_EQ(Texto("select count(*)::text from chxrec"), "2");
+}
+
 TEST_F(RecResTeste, CancelarNaoDeixaCheque) {
   Receber([&](TMovRecRes& f) {
     AbrirMesa(f, "5");
