@@ -4,6 +4,10 @@
 #include "sales/documents/cadconpag.h"
 #include "sales/documents/cadped.h"
 #include "sales/documents/gervalven.h"
+#include "sales/documents/movdevitev.h"
+#include "sales/documents/movdisven.h"
+#include "sales/documents/movrecres.h"
+#include "sales/documents/movvenres.h"
 #include "sales/documents/soltab.h"
 #include "sales/documents/travol.h"
 #include "sales/documents/visultcom.h"
@@ -12,6 +16,10 @@ void RegistrarFormulariosDocumentosVenda() {
   RegistrarFormulario<tcadConPag>();
   RegistrarFormulario<tcadPed>();
   RegistrarFormulario<tmovGerValVen>();
+  RegistrarFormulario<tMovDevIteVen>();
+  RegistrarFormulario<TMovDisVen>();
+  RegistrarFormulario<TMovRecRes>();
+  RegistrarFormulario<TMovVenRes>();
   RegistrarFormulario<TmovSolTab>();
   RegistrarFormulario<TMovTraVol>();
   RegistrarFormulario<TmovVisUltCom>();

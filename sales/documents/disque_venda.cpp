@@ -1,0 +1,115 @@
+#include "sales/documents/disque_venda.h"
+
+#include "business/contas_receber.h"
+#include "business/estoque.h"
+#include "business/quadro.h"
+#include "business/sql_meu.h"
+#include "foundation/geral/transacao.h"
+#include "foundation/mensagem.h"
+#include "foundation/relogio.h"
+#include "foundation/sessao/sessao.h"
+
+namespace {
+
+// A failure already shown; unwinds to the rollback.
+struct FalhaMostradaDisque {};
+
+const Decimal CentavoDisque = Decimal::DeBruto(100);
+
+long long AbrirVendaDisque(int cliente, int venda) {
+  if (venda > 0) {
+    const ResultadoPg r = ExecutarMeu(QStringLiteral("select cod from pedsai where cod = $1 for update"), {venda});
+    if (r.Linhas() == 0) {
+      ExibirMensagem(QStringLiteral("Erro ao lançar itens"), QStringLiteral("Venda atual nao encontrada"), 1, 1);
+      throw FalhaMostradaDisque{};
+    }
+    ExecutarMeu(QStringLiteral("update pedsai set codcli = $2, dat = $3, vencon = 1, conrec = 0, bai = 1 where cod = $1"),
+                {venda, cliente, Relogio::Hoje()});
+    return venda;
+  }
+  const ResultadoPg r = ExecutarMeu(
+      QStringLiteral("insert into pedsai (codcli, dat, vencon, conrec, bai, valbru, valliq) "
+                     "values ($1, $2, 1, 0, 1, 0, 0) returning cod"),
+      {cliente, Relogio::Hoje()});
+  return TextoEm(r, 0, 0).toLongLong();
+}
+
+void LancarItemDisque(long long venda, const NovoItemDisque& item) {
+  const ResultadoPg r = ExecutarMeu(
+      QStringLiteral("insert into itepedsa (codped, codmer, quaven, valven) values ($1, $2, $3, $4) returning cod"),
+      {venda, item.cod, QVariant::fromValue(item.qua), QVariant::fromValue(item.val)});
+  ExecutarMeu(QStringLiteral("update pedsai set valbru = coalesce(valbru, 0) + $2, valliq = coalesce(valliq, 0) + $2 "
+                             "where cod = $1"),
+              {venda, QVariant::fromValue(item.Total())});
+  if (!BaixarEstoqueItem(QString::number(item.cod), true, item.qua, true, true)) {
+    ExibirMensagem(QStringLiteral("Erro ao inserir item"), QStringLiteral("Erro ao baixar o estoque"), 1, 1);
+    throw FalhaMostradaDisque{};
+  }
+  if (!GerarDevolucaoAutomatica(item.cod, InteiroEm(r, 0, 0), item.qua)) throw FalhaMostradaDisque{};
+}
+
+}  // namespace
+
+void AcrescentarNovoItem(std::vector<NovoItemDisque>& itens, const NovoItemDisque& item) {
+  for (NovoItemDisque& i : itens) {
+    const Decimal diferenca = i.val - item.val;
+    if (i.cod == item.cod && diferenca <= CentavoDisque && -diferenca <= CentavoDisque) {
+      i.qua += item.qua;
+      return;
+    }
+  }
+  itens.push_back(item);
+}
+
+bool PostarEstoqueDisque(int venda) {
+  try {
+    TransacaoGuarda transacao;
+    if (!BaixarEstoque(true, false, venda)) {
+      ExibirMensagem(QStringLiteral("Erro ao baixar estoque"), UltimaMensagemErro, 1, 1);
+      return false;
+    }
+    transacao.Confirmar();
+    return true;
+  } catch (const std::exception& e) {
+    ExibirMensagem(QStringLiteral("Erro ao baixar estoque"), TextoDaFalha(e), 1, 1);
+    return false;
+  }
+}
+
+bool LancarDisqueVenda(int cliente, int venda, const std::vector<NovoItemDisque>& itens) {
+  try {
+    TransacaoGuarda transacao;
+    const long long codigo = AbrirVendaDisque(cliente, venda);
+    for (const NovoItemDisque& item : itens) LancarItemDisque(codigo, item);
+    transacao.Confirmar();
+    return true;
+  } catch (const FalhaMostradaDisque&) {
+    return false;
+  } catch (const std::exception& e) {
+    ExibirMensagem(QStringLiteral("Erro ao lançar itens"), QStringLiteral("Erro:|") + TextoDaFalha(e), 1, 1);
+    return false;
+  }
+}
+
+QString ReceberDisqueVenda(int venda) {
+  if (!PostarEstoqueDisque(venda)) return {};
+  QString receber;
+  if (!GerarContaReceber(QString::number(venda), QStringLiteral("pedsai"), receber) || receber.isEmpty()) {
+    ExibirMensagem(QStringLiteral("Erro"), UltimaMensagemErro, 1, 1);
+    return {};
+  }
+  return receber.section(u'|', 0, 0);
+}
+
+bool PrepararCupomDisque(int venda) {
+  const ResultadoPg r = ExecutarMeu(QStringLiteral("select coalesce(notfisimp, 0) from pedsai where cod = $1"), {venda});
+  if (r.Linhas() == 0) {
+    ExibirMensagem(QStringLiteral("Erro ao gerar cupom"), QStringLiteral("Venda não encontrada"), 1, 1);
+    return false;
+  }
+  if (InteiroEm(r, 0, 0) == 1) {
+    ExibirMensagem(QStringLiteral("Erro ao gerar cupom"), QStringLiteral("Cupom já gerado para essa venda"), 1, 1);
+    return false;
+  }
+  return PostarEstoqueDisque(venda);
+}
