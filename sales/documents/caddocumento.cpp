@@ -513,6 +513,7 @@ void TcadDocumento::BitBtn1Click() {
     vAtuSgIte = true;
     ReconstruirGrade(-1);
     if (ultima) sgIte->setCurrentCell(std::max(0, LinhaDoItem(ultima)), 3);
+    if (ultima && Direito("InsAceAut", true)) AcessoriosItemInserido();
   }
   delete d;
   SomarItems();

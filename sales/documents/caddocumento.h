@@ -98,6 +98,9 @@ public:
 protected:
   // The member's guard before every item change (the order: production).
   virtual bool PodeMudarItens();
+  // After a pass of items, with the right InsAceAut: the accessories of the
+  // current row (the member's; the template has none).
+  virtual void AcessoriosItemInserido() {}
   // The receivable of the header is reversed before its plan is dropped;
   // the template has none.
   virtual bool EstornarFinanceiroDocumento() { return true; }

@@ -3,6 +3,7 @@
 #include "foundation/ui/registro.h"
 #include "sales/documents/cadconpag.h"
 #include "sales/documents/cadped.h"
+#include "sales/documents/escace.h"
 #include "sales/documents/gervalven.h"
 #include "sales/documents/soltab.h"
 #include "sales/documents/travol.h"
@@ -13,6 +14,7 @@ void RegistrarFormulariosDocumentosVenda() {
   RegistrarFormulario<tcadPed>();
   RegistrarFormulario<tmovGerValVen>();
   RegistrarFormulario<TmovSolTab>();
+  RegistrarFormulario<TmovEscAce>();
   RegistrarFormulario<TMovTraVol>();
   RegistrarFormulario<TmovVisUltCom>();
 }

@@ -26,7 +26,7 @@
 #include "sales/order/cadpedsai.h"
 #include "sales/order/itementry/movinspro.h"
 #include "sales/order/caixa_tef.h"
-#include "sales/order/escolha_acessorios.h"
+#include "sales/documents/escolha_acessorios.h"
 #include "sales/documents/registro.h"
 #include "sales/documents/visultcom.h"
 #include "foundation/ui/registro.h"
