@@ -3,6 +3,7 @@
 #include "foundation/ui/registro.h"
 #include "sales/documents/cadconpag.h"
 #include "sales/documents/cadped.h"
+#include "sales/documents/cadtrodev.h"
 #include "sales/documents/escace.h"
 #include "sales/documents/gervalven.h"
 #include "sales/documents/soltab.h"
@@ -12,6 +13,7 @@
 void RegistrarFormulariosDocumentosVenda() {
   RegistrarFormulario<tcadConPag>();
   RegistrarFormulario<tcadPed>();
+  RegistrarFormulario<tcadTroDev>();
   RegistrarFormulario<tmovGerValVen>();
   RegistrarFormulario<TmovSolTab>();
   RegistrarFormulario<TmovEscAce>();
