@@ -241,6 +241,21 @@ TEST_F(FormTroca, AbertoComInsercaoComecaOsItensUmaVez) {
   delete f;
 }
 
+// A lookup that asked the register to insert hands over through Pg: the
+// form's timer starts the item entry once and takes the request.
+TEST_F(FormTroca, PedidoDaConsultaComecaOsItensUmaVez) {
+  AbrirTroca([&](tcadTroDev& f) {
+    Pg.gAbrirInserir = true;
+    Pg.gAbrirQuem = "cadtrodev";
+    dialogos.EsperarModal("TmovInsPro", [](QWidget&) { return int(mrCancel); });
+    QTest::qWait(350);
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    EXPECT_TRUE(Pg.gAbrirQuem.isEmpty());
+    QTest::qWait(350);
+    EXPECT_TRUE(f.Timer1->isActive());
+  });
+}
+
 // Two colours of one reference: two rows with ImpPedSaiAgrPad "0", one
 // with "1".
 class ImpressaoTroca : public FormTroca {
