@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -16,6 +17,7 @@
 #include "foundation/erros.h"
 #include "foundation/geral/ativar_formulario.h"
 #include "foundation/geral/banco.h"
+#include "foundation/geral/busca_codigo.h"
 #include "foundation/geral/criar_formulario.h"
 #include "foundation/geral/permissoes.h"
 #include "foundation/mensagem.h"
@@ -58,6 +60,7 @@ tcadTroDev::tcadTroDev(QWidget* dono) : TcadDocumento(MembroTrocaDevolucao(), do
   Pedido1->setText(QStringLiteral("Trocas / Devolução"));
   OnActivate = [this](TForm& f) { FormActivate(f); };
   connect(Timer1, &QTimer::timeout, this, [this] { AssumirInsercaoDaConsulta(); });
+  connect(eCodCat, &QLineEdit::textChanged, this, [this] { DBEdit2Change(); });
   const auto depoisDeGravar = p->AfterPost;
   p->AfterPost = [this, depoisDeGravar](TDataSet& d) {
     if (depoisDeGravar) depoisDeGravar(d);
@@ -76,6 +79,7 @@ tcadTroDev::tcadTroDev(QWidget* dono) : TcadDocumento(MembroTrocaDevolucao(), do
   };
   CodPedAtu = 0;
   dspDataChange();
+  DBEdit2Change();
 }
 
 tcadTroDev::~tcadTroDev() = default;
@@ -89,6 +93,11 @@ void tcadTroDev::CompletarLinhaGrade(int linha) {
   if (QTableWidgetItem* i = sgIte->item(linha, 4)) i->setText(i->text().section(u'\r', 0, 0));
   for (int c : {10, 11})
     if (QTableWidgetItem* i = sgIte->item(linha, c)) i->setText(QString());
+}
+
+void tcadTroDev::DBEdit2Change() {
+  PreencherPorCodigo(QStringLiteral("Categori"), {QStringLiteral("Cod")}, {eCat}, {QStringLiteral("Cat")},
+                     {eCodCat->text().trimmed()});
 }
 
 void tcadTroDev::FormActivate(TForm& f) {

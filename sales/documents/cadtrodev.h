@@ -28,6 +28,8 @@ public:
   void BitBtn1Click() override;
   void SpeedButton1Click() override;
   void OrcSofClick(QObject* sender) override;
+  // The company's name beside its code.
+  void DBEdit2Change();
 
 protected:
   void pBeforeEdit() override;

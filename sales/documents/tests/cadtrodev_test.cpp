@@ -81,7 +81,10 @@ protected:
 };
 
 TEST_F(FormTroca, MenuAbreATrocaSemPlanoNemAlterar) {
+  ExecutarVariosPedido(*conexao,
+      "insert into categori (cod, cat) values (5, 'LOJA SUL'); update trodev set codcat = 5 where cod = 7");
   AbrirTroca([&](tcadTroDev& f) {
+    EXPECT_EQ(f.eCat->text(), "LOJA SUL");
     EXPECT_EQ(f.objectName(), "cadTroDev");
     EXPECT_EQ(f.sgIte->columnCount(), 18);
     EXPECT_EQ(f.sgIte->horizontalHeaderItem(6)->text(), "Quant.");
