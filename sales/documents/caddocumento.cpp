@@ -142,6 +142,7 @@ TcadDocumento::TcadDocumento(const MembroDocumento& membro, QWidget* dono) : TFo
 TcadDocumento::~TcadDocumento() = default;
 
 bool TcadDocumento::Direito(const char* chave, bool areaVenda) const {
+  if (!areaVenda && Membro.DireitosLivres.contains(QLatin1String(chave), Qt::CaseInsensitive)) return true;
   return VerificarPermissao(QString::fromLatin1(chave), areaVenda ? QStringLiteral("CadPedSai") : Membro.Area);
 }
 
@@ -158,6 +159,7 @@ void TcadDocumento::FormCreate() {
   PrepararGrades();
   AplicarLargurasSalvas();
   CriarCamposUsuario();
+  LigarCamposDoMembro();
   PrepararFormulario(*this);
   DeclararObservacao();
   eDat->setReadOnly(!Direito("AltDat"));
@@ -281,17 +283,21 @@ void TcadDocumento::dspDataChange(TField* campo) {
 void TcadDocumento::ReconstruirGrade(int linhaAtual) {
   vAtuSgIte = false;
   CodPedAtu = CodigoAtual();
+  const QString obs = Membro.ItensComObservacao ? QStringLiteral("coalesce(i.obs, '')") : QStringLiteral("''");
+  const QString principais =
+      Membro.ItensComObservacao ? QStringLiteral(" and coalesce(i.coditeped, 0) <= 0") : QString();
   const QString entregue = Membro.Entregue.isEmpty() ? QStringLiteral("0")
                                                      : QStringLiteral("coalesce(i.") + Membro.Entregue + QStringLiteral(", 0)");
   const ResultadoPg r = ExecutarMeu(
-      QStringLiteral("select i.cod, i.%1, i.codmer, coalesce(m.codbar, ''), coalesce(m.mer, ''), coalesce(i.obs, ''), "
+      QStringLiteral("select i.cod, i.%1, i.codmer, coalesce(m.codbar, ''), coalesce(m.mer, ''), %6, "
                      "coalesce(m.uni, ''), coalesce(i.%2, 0), %3, coalesce(i.val, 0), coalesce(i.valcus, 0), "
                      "coalesce(s.tip::text, ''), coalesce(m.codtam::text, ''), coalesce(m.codpad::text, ''), "
                      "coalesce(pm.padmer, '') from %4 i left join mercador m on m.cod = i.codmer "
                      "left join secmer s on s.cod = m.codsecmer left join padmer pm on pm.cod = m.codpad "
-                     "where i.%1 = $1 and coalesce(i.coditeped, 0) <= 0 order by %5")
+                     "where i.%1 = $1%7 order by %5")
           .arg(Membro.Ligacao, Membro.Quantidade, entregue, Membro.Itens,
-               Direito("OrdIteCodBar", true) ? QStringLiteral("m.codbar, i.cod") : QStringLiteral("i.cod")),
+               Direito("OrdIteCodBar", true) ? QStringLiteral("m.codbar, i.cod") : QStringLiteral("i.cod"), obs,
+               principais),
       {CodPedAtu});
   sgIte->setRowCount(r.Linhas());
   for (int l = 0; l < r.Linhas(); ++l) {
@@ -316,6 +322,7 @@ void TcadDocumento::ReconstruirGrade(int linhaAtual) {
     PorCelulaDoc(sgIte, l, 16, TextoEm(r, l, 13));
     PorCelulaDoc(sgIte, l, 17, TextoEm(r, l, 14));
     if (Membro.Colunas > 21) PorCelulaDoc(sgIte, l, 21, FormatarValorItem(vForQua, qua));
+    CompletarLinhaGrade(l);
     AjustarAlturaDescricaoItem(sgIte, l, 4);
   }
   if (r.Linhas()) sgIte->setCurrentCell(linhaAtual >= 0 && linhaAtual < r.Linhas() ? linhaAtual : 0, 3);
@@ -513,6 +520,7 @@ void TcadDocumento::BitBtn1Click() {
     vAtuSgIte = true;
     ReconstruirGrade(-1);
     if (ultima) sgIte->setCurrentCell(std::max(0, LinhaDoItem(ultima)), 3);
+    if (ultima && Direito("InsAceAut", true)) AcessoriosItemInserido();
   }
   delete d;
   SomarItems();

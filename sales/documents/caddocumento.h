@@ -72,9 +72,9 @@ public:
   // The grid row of an item line, or -1.
   int LinhaDoItem(int cod) const;
 
-  void BitBtn1Click();
+  virtual void BitBtn1Click();
   void SpeedButton3Click();
-  void SpeedButton1Click();
+  virtual void SpeedButton1Click();
   void Button1Click();
   // Drops the plan; pessoa: the button was pressed (focus to the entry).
   // False when the plan stays (the receivable was not reversed).
@@ -93,11 +93,14 @@ public:
   // Impressão" (tag 1) shows the report first.
   QAction *Pedido1, *ConfigurarImpressao1;
   bool VisualizaRelatorio = false;
-  void OrcSofClick(QObject* sender);
+  virtual void OrcSofClick(QObject* sender);
 
 protected:
   // The member's guard before every item change (the order: production).
   virtual bool PodeMudarItens();
+  // After a pass of items, with the right InsAceAut: the accessories of the
+  // current row (the member's; the template has none).
+  virtual void AcessoriosItemInserido() {}
   // The receivable of the header is reversed before its plan is dropped;
   // the template has none.
   virtual bool EstornarFinanceiroDocumento() { return true; }
@@ -110,6 +113,10 @@ protected:
   void MostrarPlano();
   void MostrarFaceCriar(bool criar);
   bool Direito(const char* chave, bool areaVenda = false) const;
+  // A member's own touch on a grid row just filled (the template has none).
+  virtual void CompletarLinhaGrade(int) {}
+  void PrepararDialogoItem(TmovInsPro& d, bool alterando);
+  std::vector<ItemDocumento> ItensDoDialogo(TmovInsPro& d) const;
 
 private:
   void FormCreate();
@@ -118,12 +125,11 @@ private:
   void pBeforeInsert();
   void pAfterInsert();
   void pAfterPost();
-  void PrepararDialogoItem(TmovInsPro& d, bool alterando);
-  std::vector<ItemDocumento> ItensDoDialogo(TmovInsPro& d) const;
   void ReconstruirGrade(int linhaAtual);
   void Recarregar();
   void CriarComandosImpressao();
   void DeclararObservacao();
+  void LigarCamposDoMembro();
   void CriarCamposUsuario();
   void AplicarLargurasSalvas();
   void GravarDisposicao();

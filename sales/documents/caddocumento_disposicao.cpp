@@ -49,6 +49,24 @@ void TcadDocumento::CriarCamposUsuario() {
   OrdenarTabulacao(conteudo);
 }
 
+// The value the items feed shows in eValBru; a header control whose field
+// the member's table lacks is left unbound and hidden with its label.
+void TcadDocumento::LigarCamposDoMembro() {
+  eValBru->setProperty("DataField", Membro.Valor);
+  const bool aberta = p->Active();
+  if (!aberta) p->Open();
+  for (TDBEdit* e : findChildren<TDBEdit*>()) {
+    const QString campo = e->property("DataField").toString();
+    if (campo.isEmpty() || p->FindField(campo)) continue;
+    e->setProperty("DataField", QVariant());
+    e->setProperty("DataSource", QVariant());
+    e->setVisible(false);
+    for (QWidget* l : findChildren<QWidget*>())
+      if (l->property("FocusControl").toString() == e->objectName()) l->setVisible(false);
+  }
+  if (!aberta) p->Close();
+}
+
 void TcadDocumento::AplicarLargurasSalvas() {
   const QStringList larguras =
       TIni(QStringLiteral("\\ini\\telas.ini")).ReadString(SecaoTelaDoc(*this), kChaveLargurasDoc).split(u',', Qt::SkipEmptyParts);

@@ -45,6 +45,8 @@ public:
   bool EstornarFinanceiro();
   void SpeedButton6Click();
   void SpeedButton5Click();
+  // The accessories of the current line (after an insert with InsAceAut).
+  void AcessriosdaMercadoria1Click();
   // Header handlers.
   void pCodCliValidate(TField& campo);
   void eCodCliExit();
@@ -52,6 +54,7 @@ public:
 
 protected:
   bool PodeMudarItens() override;
+  void AcessoriosItemInserido() override { AcessriosdaMercadoria1Click(); }
   bool EstornarFinanceiroDocumento() override;
   void pBeforeEdit() override;
   void pBeforeDelete() override;

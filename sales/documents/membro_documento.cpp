@@ -14,3 +14,20 @@ const MembroDocumento& MembroPedido() {
        "ConRec", "CodPedRec", "Obs"}};
   return m;
 }
+
+const MembroDocumento& MembroTrocaDevolucao() {
+  static const MembroDocumento m = [] {
+    MembroDocumento d{QStringLiteral("tcadTroDev"), QStringLiteral("cadTroDev"), QStringLiteral("Trocas e Devoluções"),
+                      QStringLiteral("CadTroDev"), QStringLiteral("TroDev"), QStringLiteral("trodev"),
+                      QStringLiteral("itetrode"), QStringLiteral("codtrodev"), QStringLiteral("qua"), QString(),
+                      QStringLiteral("valliq"), 18, QStringLiteral("Quant."), QString(), QString(),
+                      QStringLiteral("\\ini\\ImpTroDev.ini"), nullptr,
+                      {"Cod", "Dat", "CodCli", "CodVen", "CodCat", "CodPedSai", "ValLiq", "EntSai", "Obs"}};
+    d.ItensComObservacao = false;
+    // Every seller's documents, the date and the totals are open to whoever
+    // opens the form.
+    d.DireitosLivres = {"VisPedOutVen", "AltDat", "VisValTot", "SomQuaRefRep"};
+    return d;
+  }();
+  return m;
+}

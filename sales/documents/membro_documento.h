@@ -27,7 +27,11 @@ struct MembroDocumento {
   QString Impressao;         // print layout, "\\ini\\ImpPed.ini"
   void (*CorrigirTabela)() = nullptr;   // one-time upkeep of an old header table
   QStringList CamposProprios;  // header columns the form keeps itself (never made again as user fields)
+  bool ItensComObservacao = true;  // the items have Obs and accessory lines (CodItePed)
+  QStringList DireitosLivres = {}; // rights of the template the member does not check: they hold as granted
 };
 
 // The customer order.
 const MembroDocumento& MembroPedido();
+// The exchanges and returns.
+const MembroDocumento& MembroTrocaDevolucao();

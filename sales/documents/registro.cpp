@@ -3,6 +3,8 @@
 #include "foundation/ui/registro.h"
 #include "sales/documents/cadconpag.h"
 #include "sales/documents/cadped.h"
+#include "sales/documents/cadtrodev.h"
+#include "sales/documents/escace.h"
 #include "sales/documents/gervalven.h"
 #include "sales/documents/movdevitev.h"
 #include "sales/documents/movdisven.h"
@@ -15,12 +17,14 @@
 void RegistrarFormulariosDocumentosVenda() {
   RegistrarFormulario<tcadConPag>();
   RegistrarFormulario<tcadPed>();
+  RegistrarFormulario<tcadTroDev>();
   RegistrarFormulario<tmovGerValVen>();
   RegistrarFormulario<tMovDevIteVen>();
   RegistrarFormulario<TMovDisVen>();
   RegistrarFormulario<TMovRecRes>();
   RegistrarFormulario<TMovVenRes>();
   RegistrarFormulario<TmovSolTab>();
+  RegistrarFormulario<TmovEscAce>();
   RegistrarFormulario<TMovTraVol>();
   RegistrarFormulario<TmovVisUltCom>();
 }

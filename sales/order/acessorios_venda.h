@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "foundation/decimal.h"
-#include "sales/order/escolha_acessorios.h"
+#include "sales/documents/escolha_acessorios.h"
 
 struct AcessoriosItemVenda {
   int codItem = 0;                 // the main item

@@ -3,18 +3,17 @@
 // the chosen ones join the item on the item road in one transaction.
 #include <QAction>
 #include <QTableWidget>
-#include <memory>
 
 #include "business/quadro.h"
 #include "foundation/db/dataset.h"
-#include "foundation/geral/criar_formulario.h"
 #include "foundation/mensagem.h"
 #include "foundation/sessao/sessao.h"
 #include "foundation/ui/menu.h"
 #include "foundation/ui/registro.h"
 #include "sales/order/acessorios_venda.h"
 #include "sales/order/cadpedsai.h"
-#include "sales/order/escolha_acessorios.h"
+#include "sales/documents/escolha_acessorios.h"
+#include "sales/documents/escolha_acessorios_grade.h"
 
 void tcadPedSai::CriarComandoAcessorios() {
   if (!AcessoriosMercadoria1) return;
@@ -32,23 +31,15 @@ void tcadPedSai::AcessriosdaMercadoria1Click() {
     ExibirMensagem(QStringLiteral("Não pode Alterar Acessórios"), QStringLiteral("Venda já baixada"), 1, 1);
     return;
   }
-  std::unique_ptr<TForm> f(CriarFormulario(QLatin1String(ClasseEscolhaAcessorios)));
-  auto* escolha = dynamic_cast<EscolhaAcessorios*>(f.get());
-  if (!escolha) return;
-  const auto celula = [&](int c) {
-    const QTableWidgetItem* i = sgIte->item(linha, c);
-    return i ? i->text() : QString();
-  };
-  const QString nome = celula(4).section(u'\r', 0, 0).section(u'\n', 0, 0);
-  escolha->Preparar(celula(2).trimmed().toInt(), QStringLiteral("Mercadoria: ") + celula(3) + QStringLiteral(" - ") + nome,
-                    celula(7), PorRea);
-  if (!escolha->ListarAcessorios() || !escolha->MostrarModal()) return;
+  EscolhaAcessoriosAberta aberta = EscolherAcessoriosDaLinha(*sgIte, linha, PorRea);
+  if (!aberta.escolha) return;
+  const EscolhaAcessorios* escolha = aberta.escolha;
   AcessoriosItemVenda a;
-  a.codItem = celula(0).trimmed().toInt();
+  a.codItem = sgIte->item(linha, 0) ? sgIte->item(linha, 0)->text().trimmed().toInt() : 0;
   a.valor = escolha->ValorEscolhido();
   a.descricao = escolha->DescricaoEscolhida();
   a.itens = escolha->Escolhidos();
-  f.reset();
+  aberta.formulario.reset();
   if (!GravarAcessoriosItemVenda(a))
     ExibirMensagem(QStringLiteral("Não pode Alterar Acessórios"), UltimaMensagemErro, 1, 1);
   p->Refresh();

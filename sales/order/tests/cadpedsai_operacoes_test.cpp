@@ -10,6 +10,8 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QTreeWidget>
 #include <QPlainTextEdit>
 #include <QTableWidget>
 #include <QFontMetrics>
@@ -26,7 +28,8 @@
 #include "sales/order/cadpedsai.h"
 #include "sales/order/itementry/movinspro.h"
 #include "sales/order/caixa_tef.h"
-#include "sales/order/escolha_acessorios.h"
+#include "sales/documents/escace.h"
+#include "sales/documents/escolha_acessorios.h"
 #include "sales/documents/registro.h"
 #include "sales/documents/visultcom.h"
 #include "foundation/ui/registro.h"
@@ -380,6 +383,31 @@ TEST_F(AcessoriosVendaForm, FalhaNumAcessorioNaoGuardaNada) {
   EXPECT_EQ(Texto("select string_agg(estest::float8::text, ',' order by codmer) from iteest where codmer in (20, 21)"),
             "10,10");
   EXPECT_EQ(Texto("select valbru::float8 from pedsai where cod = 10"), "150");
+}
+
+// The real chooser: item 40's product has the group "Cor" whose default
+// is Capa (20.00, a component of the product); picking Alca (15.00) lowers
+// the item by the difference and brings Alca in as a linked item.
+TEST_F(AcessoriosVendaForm, EscolhaRegistradaTrocaOPadraoPelaDiferenca) {
+  RegistrarFormulario<TmovEscAce>();
+  Exec("insert into acemer (cod, acemer, mosdes) values (1, 'Cor', 1)");
+  Exec("insert into iteacemer (codacemer, codmer) values (1, 20), (1, 21)");
+  Exec("insert into merace (codmer, codacemer, qua) values (7, 1, 1)");
+  Exec("insert into commer (codmermas, codmersla, qua) values (7, 20, 1)");
+  auto f = AbrirNoItem();
+  dialogos.EsperarModal("TmovEscAce", [](QWidget& w) {
+    auto& d = static_cast<TmovEscAce&>(w);
+    EXPECT_EQ(d.tv1->topLevelItem(0)->text(0), "*Cor -> Capa R$     20,00");
+    const QList<QListWidgetItem*> alca = d.lb2->findItems("Alca", Qt::MatchExactly);
+    if (alca.size() != 1) return int(mrCancel);
+    QTest::mouseClick(d.lb2->viewport(), Qt::LeftButton, {}, d.lb2->visualItemRect(alca.first()).center());
+    return int(mrOk);
+  });
+  f->AcessoriosMercadoria1->trigger();
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(Texto("select valven::float8 || '/' || coditepedsai from itepedsa where cod = 40"), "95/-1");
+  EXPECT_EQ(Texto("select string_agg(codmer || 'x' || quaven::float8, ',') from itepedsa where coditepedsai = 40"), "21x1");
+  EXPECT_EQ(Texto("select des from desips where coditepedsai = 40"), "Alca ");
 }
 
 // With the right InsAceAut a new item's accessories are offered at once.

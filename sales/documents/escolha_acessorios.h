@@ -1,9 +1,9 @@
 #pragma once
-// The accessory chooser of a product as the sales order sees it: created by
-// class name, given the product, its caption, unit value and readjust
+// The accessory chooser of a product as the sales documents see it: created
+// by class name, given the product, its caption, unit value and readjust
 // percentage; it lists the product's accessory groups and lets the user
-// pick one product per group.  While no registered form implements it,
-// "Acessórios do Produto" stays hidden.
+// pick one product per group.  While no registered form implements it, the
+// accessory steps of the sale and the customer order stay hidden.
 #include <QString>
 #include <vector>
 
@@ -12,6 +12,7 @@
 struct AcessorioEscolhido {
   int codMer = 0;        // the product chosen for one accessory group
   Decimal quantidade;
+  Decimal valor;         // its value as listed (readjusted when picked)
 };
 
 class EscolhaAcessorios {

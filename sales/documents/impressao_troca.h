@@ -1,0 +1,18 @@
+#pragma once
+// The printout of an exchange or return on \ini\ImpTroDev.ini: the items
+// pivoted by size into the work grid (the colours of one reference kept
+// apart unless ImpPedSaiAgrPad merges them), one item band per row, and
+// the total quantity and value in the closing band.
+class QTableWidget;
+class TDataSet;
+class tRelSof1;
+
+struct DadosImpressaoTroca {
+  TDataSet* cabecalho = nullptr;
+  const QTableWidget* itens = nullptr;
+  const QTableWidget* totais = nullptr;
+  QTableWidget* trabalho = nullptr;
+};
+
+// Fills the report (the engine's print routine, run again from the preview).
+void ImprimirTrocaDevolucao(tRelSof1& motor, const DadosImpressaoTroca& dados, bool visualizar);

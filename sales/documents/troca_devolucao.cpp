@@ -1,0 +1,125 @@
+#include "sales/documents/troca_devolucao.h"
+
+#include <QVariant>
+
+#include "business/estoque.h"
+#include "business/sql_meu.h"
+#include "foundation/erros.h"
+#include "foundation/geral/banco.h"
+#include "foundation/geral/transacao.h"
+#include "foundation/mensagem.h"
+#include "foundation/texto/numeros.h"
+
+namespace {
+
+QVariant ValorTrocaDev(const Decimal& d) { return QVariant::fromValue(d); }
+
+QString TextoErroTrocaDev(const std::exception& e) {
+  if (const auto* d = dynamic_cast<const EDatabaseError*>(&e)) return d->Mensagem();
+  return QString::fromUtf8(e.what());
+}
+
+// A stock movement refused: BaixarEstoqueItem has told the user.
+struct EstoqueRecusadoTrocaDev {};
+
+struct LinhaTrocaDev {
+  bool achada = false;
+  QString codMer;
+  Decimal qua, val;
+};
+
+LinhaTrocaDev LerLinhaTrocaDev(int codTroca, int codItem) {
+  const ResultadoPg r = ExecutarMeu(
+      QStringLiteral("select codmer::text, coalesce(qua, 0), coalesce(val, 0) from itetrode where cod = $1 and codtrodev = $2"),
+      {codItem, codTroca});
+  if (r.Linhas() == 0) return {};
+  return {true, TextoEm(r, 0, 0), DecimalEm(r, 0, 1), DecimalEm(r, 0, 2)};
+}
+
+void MoverValorTrocaDev(int codTroca, const Decimal& delta) {
+  ExecutarMeu(QStringLiteral("update trodev set valliq = coalesce(valliq, 0) + $2 where cod = $1"),
+              {codTroca, ValorTrocaDev(delta)});
+}
+
+// The stored quantity of a line out of both stocks, then the line deleted.
+void TirarLinhaTrocaDev(int codItem, const LinhaTrocaDev& l) {
+  if (!BaixarEstoqueItem(l.codMer, true, l.qua, true, true)) throw EstoqueRecusadoTrocaDev{};
+  ExecutarMeu(QStringLiteral("delete from itetrode where cod = $1"), {codItem});
+}
+
+void MensagemExclusaoTrocaDev(const std::exception& e) {
+  ExibirMensagem(QStringLiteral("Erro Desconhecido"),
+                 QStringLiteral("Não pode baixar Estoque Estimado.||Mensagem:|") + TextoErroTrocaDev(e), 1, 1);
+}
+
+}  // namespace
+
+bool TrocaDevolucaoVinculada(int codTroca) {
+  const ResultadoPg r = ExecutarMeu(QStringLiteral("select coalesce(codpedsai, 0) from trodev where cod = $1"), {codTroca});
+  return r.Linhas() && InteiroEm(r, 0, 0) > 0;
+}
+
+std::vector<int> InserirItensTrocaDevolucao(int codTroca, const std::vector<ItemTrocaDevolucao>& itens) {
+  std::vector<int> novos;
+  try {
+    TransacaoGuarda transacao;
+    for (const ItemTrocaDevolucao& i : itens) {
+      if (!BaixarEstoqueItem(QString::number(i.CodMer), false, i.Qua, true, true)) return {};
+      const ResultadoPg r = ExecutarMeu(
+          QStringLiteral("insert into itetrode (codtrodev, codmer, qua, val, valcus) values ($1, $2, $3, $4, $5) "
+                         "returning cod"),
+          {codTroca, i.CodMer, ValorTrocaDev(i.Qua), ValorTrocaDev(i.Val), ValorTrocaDev(i.ValCus)});
+      novos.push_back(InteiroEm(r, 0, 0));
+      MoverValorTrocaDev(codTroca, i.Qua * i.Val);
+    }
+    transacao.Confirmar();
+  } catch (const std::exception& e) {
+    ExibirMensagem(QStringLiteral("Erro desconhecido"),
+                   QStringLiteral("Não foi possível inserir.||Mensagem:|") + TextoErroTrocaDev(e), 1, 1);
+    return {};
+  }
+  return novos;
+}
+
+bool ExcluirItemTrocaDevolucao(int codTroca, int codItem) {
+  const LinhaTrocaDev l = LerLinhaTrocaDev(codTroca, codItem);
+  if (!l.achada) {
+    ExibirMensagem(QStringLiteral("Erro nos dados"), QStringLiteral("Favor re-indexar os arquivos"), 1, 1);
+    return false;
+  }
+  try {
+    TransacaoGuarda transacao;
+    MoverValorTrocaDev(codTroca, -(l.qua * l.val));
+    RegistrarLogOperacao(QStringLiteral("IteTroDe"), QString::number(codItem), QStringLiteral("Exclusão"), {}, {}, {});
+    TirarLinhaTrocaDev(codItem, l);
+    transacao.Confirmar();
+  } catch (const EstoqueRecusadoTrocaDev&) {
+    return false;
+  } catch (const std::exception& e) {
+    MensagemExclusaoTrocaDev(e);
+    return false;
+  }
+  return true;
+}
+
+bool ExcluirTrocaDevolucao(int codTroca, const std::vector<int>& codItens) {
+  try {
+    TransacaoGuarda transacao;
+    for (int cod : codItens) {
+      const LinhaTrocaDev l = LerLinhaTrocaDev(codTroca, cod);
+      if (!l.achada) {
+        ExibirMensagem(QStringLiteral("Erro ao Excluir"), QStringLiteral("Item não encontrado"), 1, 1);
+        return false;
+      }
+      TirarLinhaTrocaDev(cod, l);
+    }
+    ExecutarMeu(QStringLiteral("delete from trodev where cod = $1"), {codTroca});
+    transacao.Confirmar();
+  } catch (const EstoqueRecusadoTrocaDev&) {
+    return false;
+  } catch (const std::exception& e) {
+    MensagemExclusaoTrocaDev(e);
+    return false;
+  }
+  return true;
+}
