@@ -4,6 +4,7 @@
 #include "sales/documents/cadconpag.h"
 #include "sales/documents/cadped.h"
 #include "sales/documents/gervalven.h"
+#include "sales/documents/movvencon.h"
 #include "sales/documents/soltab.h"
 #include "sales/documents/travol.h"
 #include "sales/documents/visultcom.h"
@@ -12,6 +13,7 @@ void RegistrarFormulariosDocumentosVenda() {
   RegistrarFormulario<tcadConPag>();
   RegistrarFormulario<tcadPed>();
   RegistrarFormulario<tmovGerValVen>();
+  RegistrarFormulario<tmovVenCon>();
   RegistrarFormulario<TmovSolTab>();
   RegistrarFormulario<TMovTraVol>();
   RegistrarFormulario<TmovVisUltCom>();
