@@ -20,7 +20,10 @@
 #include "foundation/sessao/sessao.h"
 #include "foundation/texto/formato_n.h"
 #include "foundation/ui/registro.h"
+#include "business/sql_meu.h"
+#include "reports/engine/rsof1.h"
 #include "sales/documents/efetivacao_consignado.h"
+#include "sales/documents/impressao_consignado.h"
 
 namespace {
 
@@ -145,7 +148,15 @@ void tmovVenCon::MontarTela() {
   botoes->addWidget(bImp);
   botoes->addWidget(SpeedButton16);
   raiz->addLayout(botoes);
+  sg1 = new QTableWidget(this);
+  sg1->setObjectName(QStringLiteral("sg1"));
+  sg1->hide();
+  sg2 = new QTableWidget(this);
+  sg2->setObjectName(QStringLiteral("sg2"));
+  sg2->hide();
 
+  connect(bImp, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+  connect(SpeedButton16, &QPushButton::clicked, this, [this] { SpeedButton16Click(); });
   connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
   connect(bEfeVen, &QPushButton::clicked, this, [this] { bEfeVenClick(); });
   connect(eCodCli, &QLineEdit::textChanged, this, [this] { eCodCliChange(); });
@@ -292,4 +303,40 @@ void tmovVenCon::AbrirDocumento(int cod) {
   if (!f) return;
   f->setProperty("AbrirNoCodigo", QString::number(cod));
   f->ShowModal();
+}
+
+// The engine on the layout with the settlement filled, or null before a
+// listing.
+std::unique_ptr<tRelSof1> tmovVenCon::RelatorioAcerto(const QString& email) {
+  if (!Motor.Consultado) {
+    ExibirMensagem(QStringLiteral("Aviso"), QStringLiteral("Favor efetuar uma consulta antes"), 4, 1);
+    return nullptr;
+  }
+  const DadosImpressaoConsignado dados{&Motor, eCli->text(), sg1, sg2, eCodCat->isVisible()};
+  MontarGradesImpressaoConsignado(dados);
+  auto relatorio = std::make_unique<tRelSof1>();
+  tRelSof1* r = relatorio.get();
+  r->vEma = email;
+  r->Arquivo = PastaSistema + QStringLiteral("\\ini\\ImpMovVenCon.ini");
+  r->Carregar();
+  r->Proc = [r, dados] { ImprimirAcertoConsignado(*r, dados, true); };
+  r->Proc();
+  return relatorio;
+}
+
+void tmovVenCon::BitBtn2Click() {
+  if (auto r = RelatorioAcerto(QString())) r->ShowModal();
+}
+
+void tmovVenCon::SpeedButton16Click() {
+  QString email;
+  bool ok = false;
+  const int parte = eCodCli->text().trimmed().toInt(&ok);
+  if (ok) {
+    const ResultadoPg e = ExecutarMeu(QStringLiteral("select coalesce(email, '') from %1 where cod = $1")
+                                          .arg(Motor.VenCon ? QStringLiteral("cliente") : QStringLiteral("forneced")),
+                                      {parte});
+    if (e.Linhas()) email = TextoEm(e, 0, 0);
+  }
+  if (auto r = RelatorioAcerto(email)) r->SpeedButton7Click();
 }

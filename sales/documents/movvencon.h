@@ -6,6 +6,7 @@
 // come from MotorConsignado; the register keeps a hidden instance of this
 // form (NaoFechar) to check lines against the open balance.
 #include <QString>
+#include <memory>
 
 #include "foundation/ui/form.h"
 #include "sales/documents/motor_consignado.h"
@@ -15,6 +16,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
+class tRelSof1;
 
 class tmovVenCon : public TForm {
   Q_OBJECT
@@ -34,6 +36,7 @@ public:
   QFrame* pSalVal;
   QPushButton *BitBtn1, *bEfeVen, *bImp, *SpeedButton16;
   QTableWidget *gVenCon, *DBGrid1;
+  QTableWidget *sg1, *sg2;   // hidden work grids of the printout
 
   bool ModoCliente() const { return Motor.VenCon; }
   void DefinirModo(bool venCon) { Motor.VenCon = venCon; }
@@ -45,6 +48,10 @@ public:
   // Ticks or unticks the movement of row linha.
   void cVenConAfterPost(int linha, bool sel);
   void eCodCliChange();
+  // Prints the settlement on \ini\ImpMovVenCon.ini (preview first).
+  void BitBtn2Click();
+  // E-mails the printout to the party's address.
+  void SpeedButton16Click();
   // The lists and totals of the engine on the screen.
   void MostrarAcerto();
 
@@ -54,5 +61,6 @@ private:
   void MostrarProdutos();
   void MostrarTotais();
   void AbrirDocumento(int cod);
+  std::unique_ptr<tRelSof1> RelatorioAcerto(const QString& email);
   bool preenchendo_ = false;
 };
