@@ -26,7 +26,7 @@ const Decimal UmCentavoEfetivacao = Decimal::DeBruto(100);
 
 QVariant DecEfetivacao(const Decimal& d) { return QVariant::fromValue(d); }
 
-QString ListaTicados(const MotorConsignado& m, int& quantos) {
+QString ListaTicadosAcerto(const MotorConsignado& m, int& quantos) {
   QStringList c;
   for (const MovimentoConsignado& v : m.cVenCon)
     if (v.Sel) c << QString::number(v.cod);
@@ -36,7 +36,7 @@ QString ListaTicados(const MotorConsignado& m, int& quantos) {
 
 // The ticked movements locked for the rest of the transaction; every one
 // must still exist and be pending (another screen may have settled them).
-void TravarMovimentos(const QString& lista, int quantos) {
+void TravarMovimentosAcerto(const QString& lista, int quantos) {
   if (quantos == 0) return;
   const ResultadoPg r = ExecutarMeu(
       QStringLiteral("select cod, coalesce(pen, 0) from vencon where cod in (%1) order by cod for update").arg(lista));
@@ -148,7 +148,7 @@ void GravarLinhasAcerto(const MotorConsignado& m, int cod) {
     ExecutarMeu(QStringLiteral("update pedent set valbru = $2 where cod = $1"), {cod, DecEfetivacao(total)});
 }
 
-void FecharMovimentos(const QString& lista, int codDoc) {
+void FecharMovimentosAcerto(const QString& lista, int codDoc) {
   const QString exportou = ExisteColuna(QStringLiteral("vencon"), QStringLiteral("exportou"))
                                ? QStringLiteral(", exportou = 0")
                                : QString();
@@ -169,16 +169,16 @@ ResultadoEfetivacao EfetivarConsignado(const MotorConsignado& m, int codVen) {
   for (const ProdutoConsignado& p : m.cIteCon)
     if (p.QuaVen() > UmCentavoEfetivacao) res.Vendido = true;
   int quantos = 0;
-  const QString lista = ListaTicados(m, quantos);
+  const QString lista = ListaTicadosAcerto(m, quantos);
   try {
     TransacaoGuarda transacao;
-    TravarMovimentos(lista, quantos);
+    TravarMovimentosAcerto(lista, quantos);
     SepararDevolucoesExcedentes(m);
     if (res.Vendido) {
       res.CodDocumento = GravarCabecalhoAcerto(m, codVen);
       GravarLinhasAcerto(m, res.CodDocumento);
     }
-    if (quantos > 0) FecharMovimentos(lista, res.CodDocumento);
+    if (quantos > 0) FecharMovimentosAcerto(lista, res.CodDocumento);
     // The settlement moves no stock: the document is left not posted.
     if (res.Vendido && !BaixarEstoque(m.VenCon, true, res.CodDocumento))
       throw FalhaEfetivacao{QStringLiteral("Erro ao baixar estoque"), UltimaMensagemErro};

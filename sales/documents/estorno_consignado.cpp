@@ -17,7 +17,7 @@ struct TabelasEstorno {
   QString cabecalho, linhas, impostos, ligacaoImposto, quantidade, valor, parte, tabelaParte, log;
 };
 
-TabelasEstorno TabelasDoModo(bool venCon) {
+TabelasEstorno TabelasDoModoEstorno(bool venCon) {
   if (venCon)
     return {QStringLiteral("pedsai"), QStringLiteral("itepedsa"), QStringLiteral("imppedsa"),
             QStringLiteral("coditepedsai"), QStringLiteral("quaven"), QStringLiteral("valven"),
@@ -34,7 +34,7 @@ QDate DataEstorno(const ResultadoPg& r, int i, int c) {
 struct FalhaEstorno {};
 
 void LerDocumentoEstorno(PainelEstorno& p, int codPedSai) {
-  const TabelasEstorno t = TabelasDoModo(p.VenCon);
+  const TabelasEstorno t = TabelasDoModoEstorno(p.VenCon);
   const QString vendedor = p.VenCon ? QStringLiteral("coalesce(vendedor.ven, '')") : QStringLiteral("''");
   const QString juntaVendedor =
       p.VenCon ? QStringLiteral(" left join vendedor on vendedor.cod = d.codven") : QString();
@@ -103,7 +103,7 @@ void LerMovimentosEstorno(PainelEstorno& p, int codPedSai) {
   for (const MovimentoEstorno& m : p.Movimentos) (m.EntSai == QLatin1String("Entrada") ? p.QuaDev : p.QuaRet) += m.QuaTot;
 }
 
-void ExcluirLinhasDocumento(const PainelEstorno& p, const TabelasEstorno& t) {
+void ExcluirLinhasDocumentoEstorno(const PainelEstorno& p, const TabelasEstorno& t) {
   const ResultadoPg r = ExecutarMeu(
       QStringLiteral("select cod, codmer, coalesce(%1, 0), coalesce(oricon, 0) from %2 where codped = $1 order by cod")
           .arg(t.quantidade, t.linhas),
@@ -121,7 +121,7 @@ void ExcluirLinhasDocumento(const PainelEstorno& p, const TabelasEstorno& t) {
   }
 }
 
-void ManterCabecalhoVazio(const PainelEstorno& p, const TabelasEstorno& t) {
+void ManterCabecalhoVazioEstorno(const PainelEstorno& p, const TabelasEstorno& t) {
   QString extra;
   QVariantList valores{p.CodDocumento};
   if (ExisteColuna(t.cabecalho, QStringLiteral("obs"))) {
@@ -135,7 +135,7 @@ void ManterCabecalhoVazio(const PainelEstorno& p, const TabelasEstorno& t) {
               valores);
 }
 
-void ReabrirMovimentos(const PainelEstorno& p) {
+void ReabrirMovimentosEstorno(const PainelEstorno& p) {
   const QString exportou = ExisteColuna(QStringLiteral("vencon"), QStringLiteral("exportou"))
                                ? QStringLiteral(", exportou = 0")
                                : QString();
@@ -165,7 +165,7 @@ PainelEstorno LerPainelEstorno(bool venCon, int codPedSai) {
 }
 
 QString RecusaEstornoDocumento(const PainelEstorno& p, bool& encontrado) {
-  const TabelasEstorno t = TabelasDoModo(p.VenCon);
+  const TabelasEstorno t = TabelasDoModoEstorno(p.VenCon);
   const bool exportou = ExisteColuna(t.cabecalho, QStringLiteral("exportou"));
   const QString extras = p.VenCon ? QStringLiteral(", coalesce(codcom, 0), coalesce(codtrodev, 0)") : QString();
   const ResultadoPg r =
@@ -186,15 +186,15 @@ QString RecusaEstornoDocumento(const PainelEstorno& p, bool& encontrado) {
 }
 
 bool EstornarAcertoConsignado(const PainelEstorno& p, bool podeExcluir) {
-  const TabelasEstorno t = TabelasDoModo(p.VenCon);
+  const TabelasEstorno t = TabelasDoModoEstorno(p.VenCon);
   try {
     TransacaoGuarda transacao;
-    ExcluirLinhasDocumento(p, t);
+    ExcluirLinhasDocumentoEstorno(p, t);
     if (podeExcluir)
       ExecutarMeu(QStringLiteral("delete from %1 where cod = $1").arg(t.cabecalho), {p.CodDocumento});
     else
-      ManterCabecalhoVazio(p, t);
-    ReabrirMovimentos(p);
+      ManterCabecalhoVazioEstorno(p, t);
+    ReabrirMovimentosEstorno(p);
     transacao.Confirmar();
   } catch (const FalhaEstorno&) {
     return false;

@@ -43,22 +43,22 @@ QLineEdit* TotalEstorno(QWidget* dono, const char* nome, const Decimal& valor) {
   return e;
 }
 
-void LinhaRotulo(QGridLayout* g, int linha, const QString& rotulo, const QString& valor, QWidget* dono) {
+void LinhaRotuloEstorno(QGridLayout* g, int linha, const QString& rotulo, const QString& valor, QWidget* dono) {
   g->addWidget(new QLabel(rotulo, dono), linha, 0);
   g->addWidget(new QLabel(valor, dono), linha, 1);
 }
 
-QGroupBox* GrupoDocumento(const PainelEstorno& p, QWidget* dono) {
+QGroupBox* GrupoDocumentoEstorno(const PainelEstorno& p, QWidget* dono) {
   auto* grupo = new QGroupBox(p.VenCon ? QStringLiteral("Informações da venda") : QStringLiteral("Informações da compra"),
                               dono);
   auto* g = new QGridLayout(grupo);
-  LinhaRotulo(g, 0, QStringLiteral("Código:"), p.CodDocumento ? QString::number(p.CodDocumento) : QString(), grupo);
-  LinhaRotulo(g, 1, QStringLiteral("Data:"), p.Dat.toString(QStringLiteral("dd/MM/yyyy")), grupo);
-  LinhaRotulo(g, 2, p.VenCon ? QStringLiteral("Cliente:") : QStringLiteral("Fornecedor:"), p.Parte, grupo);
-  LinhaRotulo(g, 3, QStringLiteral("Valor Bruto:"), N2Estorno(p.ValBru), grupo);
+  LinhaRotuloEstorno(g, 0, QStringLiteral("Código:"), p.CodDocumento ? QString::number(p.CodDocumento) : QString(), grupo);
+  LinhaRotuloEstorno(g, 1, QStringLiteral("Data:"), p.Dat.toString(QStringLiteral("dd/MM/yyyy")), grupo);
+  LinhaRotuloEstorno(g, 2, p.VenCon ? QStringLiteral("Cliente:") : QStringLiteral("Fornecedor:"), p.Parte, grupo);
+  LinhaRotuloEstorno(g, 3, QStringLiteral("Valor Bruto:"), N2Estorno(p.ValBru), grupo);
   if (p.VenCon) {
-    LinhaRotulo(g, 4, QStringLiteral("Vendedor:"), p.Vendedor, grupo);
-    LinhaRotulo(g, 5, QStringLiteral("Valor Líquido:"), N2Estorno(p.ValLiq), grupo);
+    LinhaRotuloEstorno(g, 4, QStringLiteral("Vendedor:"), p.Vendedor, grupo);
+    LinhaRotuloEstorno(g, 5, QStringLiteral("Valor Líquido:"), N2Estorno(p.ValLiq), grupo);
   }
   return grupo;
 }
@@ -69,7 +69,7 @@ QFrame* MontarPainelEstorno(const PainelEstorno& p) {
   painel->setObjectName(QStringLiteral("pEstAceCon"));
   auto* raiz = new QVBoxLayout(painel);
   raiz->addWidget(new QLabel(QStringLiteral("Estorno de acerto de consignado"), painel));
-  raiz->addWidget(GrupoDocumento(p, painel));
+  raiz->addWidget(GrupoDocumentoEstorno(p, painel));
   std::vector<QStringList> linhas;
   for (const LinhaDocumentoEstorno& l : p.Linhas)
     linhas.push_back({l.CodBar, l.Mer, l.Tam, l.Pad, N2Estorno(l.Qua), N2Estorno(l.ValVen), N2Estorno(l.ValTot())});

@@ -23,12 +23,12 @@ void PorCelulaConsignado(QTableWidget* g, int l, int c, const QString& texto) {
   g->setItem(l, c, new QTableWidgetItem(texto));
 }
 
-QString Direita5(const QString& t) { return QString(qMax(0, 5 - int(t.size())), QLatin1Char(' ')) + t; }
+QString Direita5Consignado(const QString& t) { return QString(qMax(0, 5 - int(t.size())), QLatin1Char(' ')) + t; }
 
 // The size titles of row 0 of sg2, each in 5 characters.
 QString TitulosTamanhosConsignado(const QTableWidget* g) {
   QString s;
-  for (int c = kColTamanhosConsignado; c < g->columnCount(); ++c) s += Direita5(g->horizontalHeaderItem(c) ? g->horizontalHeaderItem(c)->text() : QString());
+  for (int c = kColTamanhosConsignado; c < g->columnCount(); ++c) s += Direita5Consignado(g->horizontalHeaderItem(c) ? g->horizontalHeaderItem(c)->text() : QString());
   return s;
 }
 
@@ -37,14 +37,14 @@ QString TamanhosLinhaConsignado(const QTableWidget* g, int l) {
   QString s;
   for (int c = kColTamanhosConsignado; c < g->columnCount(); ++c) {
     const Decimal q = ConverterMoeda(CelulaConsignado(g, l, c)).Arredondar(0);
-    s += Direita5(q == Decimal(0) ? QString() : q.TextoSimples());
+    s += Direita5Consignado(q == Decimal(0) ? QString() : q.TextoSimples());
   }
   return s;
 }
 
 // "Uni001", "TotUni001", "Uni003", ... : the quantity of every line of the
 // party's movements per unit of measure.
-void TotaisPorUnidade(const DadosImpressaoConsignado& d, QStringList& nomes, QStringList& valores) {
+void TotaisPorUnidadeConsignado(const DadosImpressaoConsignado& d, QStringList& nomes, QStringList& valores) {
   QString empresa;
   QList<int> codigos;
   if (d.empresaVisivel && !d.motor->eCodCat.trimmed().isEmpty()) {
@@ -110,7 +110,7 @@ void ImprimirAcertoConsignado(tRelSof1& relatorio, const DadosImpressaoConsignad
   }
   relatorio.ImpArray({}, {}, relatorio.pNiv2);
   QStringList nomes, valores;
-  TotaisPorUnidade(d, nomes, valores);
+  TotaisPorUnidadeConsignado(d, nomes, valores);
   nomes << QStringLiteral("TotQua") << QStringLiteral("ValLiq") << QStringLiteral("QuaRet") << QStringLiteral("QuaDev")
         << QStringLiteral("QuaTot") << QStringLiteral("PorEfi") << QStringLiteral("ValRet") << QStringLiteral("ValDev")
         << QStringLiteral("ValTot") << QStringLiteral("ValEfi");

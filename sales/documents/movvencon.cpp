@@ -19,6 +19,7 @@
 #include "foundation/mensagem.h"
 #include "foundation/sessao/sessao.h"
 #include "foundation/texto/formato_n.h"
+#include "foundation/ui/paineis.h"
 #include "foundation/ui/registro.h"
 #include "business/sql_meu.h"
 #include "reports/engine/rsof1.h"
@@ -155,6 +156,7 @@ void tmovVenCon::MontarTela() {
   sg2->setObjectName(QStringLiteral("sg2"));
   sg2->hide();
 
+  connect(DBGrid1, &QTableWidget::cellDoubleClicked, this, [this] { DBGrid1DblClick(); });
   connect(bImp, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
   connect(SpeedButton16, &QPushButton::clicked, this, [this] { SpeedButton16Click(); });
   connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
@@ -339,4 +341,34 @@ void tmovVenCon::SpeedButton16Click() {
     if (e.Linhas()) email = TextoEm(e, 0, 0);
   }
   if (auto r = RelatorioAcerto(email)) r->SpeedButton7Click();
+}
+
+void tmovVenCon::DBGrid1DblClick() {
+  const int linha = DBGrid1->currentRow();
+  if (linha < 0 || linha >= static_cast<int>(Motor.cIteCon.size())) return;
+  const ProdutoConsignado& p = Motor.cIteCon[static_cast<size_t>(linha)];
+  auto painel = std::make_unique<QFrame>();
+  painel->setObjectName(QStringLiteral("pMovIte"));
+  auto* layout = new QVBoxLayout(painel.get());
+  layout->addWidget(new QLabel(QStringLiteral("Movimentação do Item"), painel.get()));
+  auto* grade = new QTableWidget(0, 4, painel.get());
+  grade->setObjectName(QStringLiteral("gMovIte"));
+  grade->setHorizontalHeaderLabels({QStringLiteral("CodVenCon"), QStringLiteral("EntSai"), QStringLiteral("Dat"),
+                                    QStringLiteral("Qtde")});
+  for (const DetalheConsignado& d : Motor.cDetIteCon) {
+    if (d.CodMer != p.codmer) continue;
+    const int l = grade->rowCount();
+    grade->insertRow(l);
+    const QString colunas[] = {QString::number(d.CodVenCon), d.EntSai, d.Dat.toString(QStringLiteral("dd/MM/yyyy")),
+                               d.Qua.Formatar(2, false)};
+    for (int c = 0; c < 4; ++c) grade->setItem(l, c, CelulaAcerto(colunas[c]));
+  }
+  layout->addWidget(grade);
+  auto* ok = new QPushButton(QStringLiteral("Ok"), painel.get());
+  connect(ok, &QPushButton::clicked, ok, [ok] {
+    if (TForm* f = FormularioDe(ok)) f->SetModalResult(mrOk);
+  });
+  layout->addWidget(ok);
+  ExibirPainelModal(painel.get(), p.codbar + QStringLiteral(" - ") + p.codtam + QStringLiteral(" - ") + p.pad,
+                    QStringLiteral("pMovIte"));
 }

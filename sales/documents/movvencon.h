@@ -48,6 +48,8 @@ public:
   // Ticks or unticks the movement of row linha.
   void cVenConAfterPost(int linha, bool sel);
   void eCodCliChange();
+  // The lines behind the current product, by movement and date.
+  void DBGrid1DblClick();
   // Prints the settlement on \ini\ImpMovVenCon.ini (preview first).
   void BitBtn2Click();
   // E-mails the printout to the party's address.

@@ -31,12 +31,12 @@ QString TextoFalhaRegistroConsignado(const std::exception& e) {
 }
 
 // The stored quantity of a line back into both stocks.
-void DevolverEstoqueLinha(const QString& entSai, const QString& codMer, const QString& quantidade) {
+void DevolverEstoqueLinhaConsignado(const QString& entSai, const QString& codMer, const QString& quantidade) {
   const Decimal q = Decimal::LerSimples(quantidade).value_or(Decimal(0));
   if (!BaixarEstoqueItem(codMer, entSai.trimmed() == QLatin1String("E"), q, true, true)) throw FalhaRegistroConsignado{};
 }
 
-QString DirecaoMovimento(int codVenCon) {
+QString DirecaoMovimentoConsignado(int codVenCon) {
   return TextoEm(ExecutarMeu(QStringLiteral("select coalesce(entsai, '') from vencon where cod = $1"), {codVenCon}), 0, 0);
 }
 
@@ -85,7 +85,7 @@ int InserirMovimentoConsignado(const NovoMovimentoConsignado& m) {
 bool ExcluirItemConsignado(int codVenCon, int codLinha) {
   try {
     TransacaoGuarda transacao;
-    const QString entSai = DirecaoMovimento(codVenCon);
+    const QString entSai = DirecaoMovimentoConsignado(codVenCon);
     const ResultadoPg r = ExecutarMeu(
         QStringLiteral("select codmer, coalesce(qua, 0)::text from itevenco where cod = $1 and codvencon = $2 for update"),
         {codLinha, codVenCon});
@@ -93,7 +93,7 @@ bool ExcluirItemConsignado(int codVenCon, int codLinha) {
       ExibirMensagem(QStringLiteral("Erro nos dados"), QStringLiteral("Favor re-indexar os arquivos"), 1, 1);
       return false;
     }
-    DevolverEstoqueLinha(entSai, TextoEm(r, 0, 0), r.Texto(0, 1));
+    DevolverEstoqueLinhaConsignado(entSai, TextoEm(r, 0, 0), r.Texto(0, 1));
     ExecutarMeu(QStringLiteral("delete from itevenco where cod = $1"), {codLinha});
     transacao.Confirmar();
     return true;
@@ -107,7 +107,7 @@ bool ExcluirItemConsignado(int codVenCon, int codLinha) {
 bool ExcluirMovimentoConsignado(int codVenCon, const std::vector<int>& linhas) {
   try {
     TransacaoGuarda transacao;
-    const QString entSai = DirecaoMovimento(codVenCon);
+    const QString entSai = DirecaoMovimentoConsignado(codVenCon);
     for (int cod : linhas) {
       const ResultadoPg r = ExecutarMeu(
           QStringLiteral("select codmer, coalesce(qua, 0)::text from itevenco where cod = $1 and codvencon = $2"),
@@ -116,7 +116,7 @@ bool ExcluirMovimentoConsignado(int codVenCon, const std::vector<int>& linhas) {
         ExibirMensagem(QStringLiteral("Erro ao Excluir"), QStringLiteral("Item não encontrado"), 1, 1);
         return false;
       }
-      DevolverEstoqueLinha(entSai, TextoEm(r, 0, 0), r.Texto(0, 1));
+      DevolverEstoqueLinhaConsignado(entSai, TextoEm(r, 0, 0), r.Texto(0, 1));
       ExecutarMeu(QStringLiteral("delete from itevenco where cod = $1"), {cod});
     }
     ExecutarMeu(QStringLiteral("delete from vencon where cod = $1"), {codVenCon});

@@ -82,6 +82,26 @@ TEST_F(TelaAcertoConsignado, EfetivarGravaAVendaEListaDeNovo) {
   EXPECT_TRUE(botaoComPecas);
 }
 
+TEST_F(TelaAcertoConsignado, DuploCliqueMostraAsLinhasDoProduto) {
+  AbrirAcerto([&](tmovVenCon& f) {
+    f.eCodCli->setText(QStringLiteral("1"));
+    f.BitBtn1->click();
+    ASSERT_EQ(f.DBGrid1->rowCount(), 2);
+    f.DBGrid1->setCurrentCell(0, 0);
+    dialogos.EsperarModal(QStringLiteral("pMovIte"), [](QWidget& w) {
+      EXPECT_EQ(w.windowTitle(), "R1 -  - ");
+      auto* g = w.findChild<QTableWidget*>(QStringLiteral("gMovIte"));
+      EXPECT_EQ(g ? g->rowCount() : -1, 2);
+      if (g && g->rowCount() == 2) {
+        EXPECT_EQ(g->item(0, 0)->text() + g->item(0, 1)->text() + g->item(0, 3)->text(), "11S5,00");
+        EXPECT_EQ(g->item(1, 0)->text() + g->item(1, 1)->text() + g->item(1, 3)->text(), "12E-2,00");
+      }
+      return int(mrOk);
+    });
+    emit f.DBGrid1->cellDoubleClicked(0, 0);
+  });
+}
+
 TEST_F(TelaAcertoConsignado, SemConsultaNaoEfetiva) {
   AbrirAcerto([&](tmovVenCon& f) {
     dialogos.EsperarMensagem(QStringLiteral("Não existem movimentos para serem efetivados"), 1);
