@@ -97,7 +97,7 @@ const GrupoChaves lbVen[] = {
       "CadTroDev.Exc=1,CadTroDev.VisUltVen=0,MovCai,MovReqCom=1,MovReqCom.ExiTelIni=0,MovCot,"
       "MovCot.ValTetPerCot=0,MovCot.ExiTelIni=0,CadTabPre,CadTabPre.Alt,CadTabPre.Exc,"
       "CadTabPre.Ins,CadTabPre.AltIte,CadTabPre.ExcIte,CadTabPre.InsIte,CadVenCon,CadVenCon.Alt,"
-      "CadVenCon.Exc,CadVenCon.Ins,CadVenCon.SemLim=0,CadVenCon.VisSal=0,MovVenCon=1,CadOrc,"
+      "CadVenCon.Exc,CadVenCon.Ins,CadVenCon.SemLim=0,CadVenCon.VisSal=0,CadVenCon.EstAce=1,MovVenCon=1,CadOrc,"
       "CadOrc.Alt,CadOrc.Exc,CadOrc.Ins,CadOrc.ConImpAntImp=0,CadOrc.GerValVen=0,"
       "CadOrc.GerVen=1,CadOrc.GerPed=1,CadOrc.GerDuaVen=0,CadOrc.AviCliDev=0,CadOrc.ParCliDev=0,"
       "CadOrc.VisOrcOutVen=1,CadOrc.AviEstNeg=0,CadOrdSer=0,CadOrdSer.Alt=0,CadOrdSer.Exc=0,"

@@ -10,6 +10,7 @@
 #include "sales/documents/movdisven.h"
 #include "sales/documents/movrecres.h"
 #include "sales/documents/movvenres.h"
+#include "sales/documents/movvencon.h"
 #include "sales/documents/soltab.h"
 #include "sales/documents/travol.h"
 #include "sales/documents/visultcom.h"
@@ -23,6 +24,7 @@ void RegistrarFormulariosDocumentosVenda() {
   RegistrarFormulario<TMovDisVen>();
   RegistrarFormulario<TMovRecRes>();
   RegistrarFormulario<TMovVenRes>();
+  RegistrarFormulario<tmovVenCon>();
   RegistrarFormulario<TmovSolTab>();
   RegistrarFormulario<TmovEscAce>();
   RegistrarFormulario<TMovTraVol>();

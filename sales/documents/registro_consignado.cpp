@@ -1,0 +1,130 @@
+#include "sales/documents/registro_consignado.h"
+
+#include <QVariant>
+
+#include "business/estoque.h"
+#include "business/sql_meu.h"
+#include "foundation/erros.h"
+#include "foundation/geral/banco.h"
+#include "foundation/geral/transacao.h"
+#include "foundation/geral/validacao_datas.h"
+#include "foundation/mensagem.h"
+#include "foundation/sessao/instalacao.h"
+
+namespace {
+
+struct FalhaRegistroConsignado {};
+
+QString CabecalhoDataConsignado(MudancaConsignado m) {
+  switch (m) {
+    case MudancaConsignado::InserirItem: return QStringLiteral("Não pode Inserir");
+    case MudancaConsignado::ExcluirItem: return QStringLiteral("Não pode deletar");
+    case MudancaConsignado::ExcluirMovimento: return QStringLiteral("Não pode Deletar");
+    case MudancaConsignado::Editar: break;
+  }
+  return QStringLiteral("Não pode Editar");
+}
+
+QString TextoFalhaRegistroConsignado(const std::exception& e) {
+  if (const auto* d = dynamic_cast<const EDatabaseError*>(&e)) return d->Mensagem();
+  return QString::fromUtf8(e.what());
+}
+
+// The stored quantity of a line back into both stocks.
+void DevolverEstoqueLinhaConsignado(const QString& entSai, const QString& codMer, const QString& quantidade) {
+  const Decimal q = Decimal::LerSimples(quantidade).value_or(Decimal(0));
+  if (!BaixarEstoqueItem(codMer, entSai.trimmed() == QLatin1String("E"), q, true, true)) throw FalhaRegistroConsignado{};
+}
+
+QString DirecaoMovimentoConsignado(int codVenCon) {
+  return TextoEm(ExecutarMeu(QStringLiteral("select coalesce(entsai, '') from vencon where cod = $1"), {codVenCon}), 0, 0);
+}
+
+void AvisarFalhaEstoqueConsignado(const std::exception& e) {
+  ExibirMensagem(QStringLiteral("Erro Desconhecido"),
+                 QStringLiteral("Não pode baixar Estoque Estimado.||Mensagem:|") + TextoFalhaRegistroConsignado(e), 1, 1);
+}
+
+}  // namespace
+
+RecusaConsignado GuardaMovimentoConsignado(int codVenCon, MudancaConsignado mudanca) {
+  const bool temExportou = ExisteColuna(QStringLiteral("vencon"), QStringLiteral("exportou"));
+  const ResultadoPg r = ExecutarMeu(
+      QStringLiteral("select coalesce(pen, 0), coalesce(acecon, 0), %1, dat from vencon where cod = $1")
+          .arg(temExportou ? QStringLiteral("coalesce(exportou, 0)") : QStringLiteral("0")),
+      {codVenCon});
+  if (r.Linhas() == 0) return {};
+  const QString naoAltera = QStringLiteral("Não pode Alterar");
+  if (InteiroEm(r, 0, 0) == 0) return {naoAltera, QStringLiteral("Movimento já concluído")};
+  if (InteiroEm(r, 0, 1) == 1)
+    return {naoAltera, QStringLiteral(" Acerto de Consignado iniciado e este movimento esta em uso no acerto")};
+  if (InteiroEm(r, 0, 2) == 1) return {naoAltera, QStringLiteral("Pedido já exportado")};
+  const QDate dat = r.Nulo(0, 3) ? QDate() : QDate::fromString(r.Texto(0, 3), Qt::ISODate);
+  if (!OpcaoInstalacaoLigada(QStringLiteral("ConsignadoSemBloqueioData")) &&
+      !ValidarDataMovimento(QStringLiteral("VenCon"), dat))
+    return {CabecalhoDataConsignado(mudanca), QStringLiteral(" Caixa já concluído para este consignado")};
+  return {};
+}
+
+bool ExisteMovimentoConsignado(int codCli, const QDate& dat, const QString& entSai, const QString& cliFor) {
+  return InteiroEm(ExecutarMeu(QStringLiteral("select count(*) from vencon where codcli = $1 and dat = $2 and "
+                                              "entsai = $3 and clifor = $4"),
+                               {codCli, dat, entSai, cliFor}),
+                   0, 0) > 0;
+}
+
+int InserirMovimentoConsignado(const NovoMovimentoConsignado& m) {
+  return InteiroEm(
+      ExecutarMeu(QStringLiteral("insert into vencon (pen, dat, codcli, codven, codcat, entsai, clifor) "
+                                 "values (1, $1, $2, $3, $4, $5, $6) returning cod"),
+                  {m.Dat, m.CodCli, m.CodVen > 0 ? QVariant(m.CodVen) : QVariant(),
+                   m.CodCat > 0 ? QVariant(m.CodCat) : QVariant(), m.EntSai.left(1), m.CliFor}),
+      0, 0);
+}
+
+bool ExcluirItemConsignado(int codVenCon, int codLinha) {
+  try {
+    TransacaoGuarda transacao;
+    const QString entSai = DirecaoMovimentoConsignado(codVenCon);
+    const ResultadoPg r = ExecutarMeu(
+        QStringLiteral("select codmer, coalesce(qua, 0)::text from itevenco where cod = $1 and codvencon = $2 for update"),
+        {codLinha, codVenCon});
+    if (r.Linhas() == 0) {
+      ExibirMensagem(QStringLiteral("Erro nos dados"), QStringLiteral("Favor re-indexar os arquivos"), 1, 1);
+      return false;
+    }
+    DevolverEstoqueLinhaConsignado(entSai, TextoEm(r, 0, 0), r.Texto(0, 1));
+    ExecutarMeu(QStringLiteral("delete from itevenco where cod = $1"), {codLinha});
+    transacao.Confirmar();
+    return true;
+  } catch (const FalhaRegistroConsignado&) {
+  } catch (const std::exception& e) {
+    AvisarFalhaEstoqueConsignado(e);
+  }
+  return false;
+}
+
+bool ExcluirMovimentoConsignado(int codVenCon, const std::vector<int>& linhas) {
+  try {
+    TransacaoGuarda transacao;
+    const QString entSai = DirecaoMovimentoConsignado(codVenCon);
+    for (int cod : linhas) {
+      const ResultadoPg r = ExecutarMeu(
+          QStringLiteral("select codmer, coalesce(qua, 0)::text from itevenco where cod = $1 and codvencon = $2"),
+          {cod, codVenCon});
+      if (r.Linhas() == 0) {
+        ExibirMensagem(QStringLiteral("Erro ao Excluir"), QStringLiteral("Item não encontrado"), 1, 1);
+        return false;
+      }
+      DevolverEstoqueLinhaConsignado(entSai, TextoEm(r, 0, 0), r.Texto(0, 1));
+      ExecutarMeu(QStringLiteral("delete from itevenco where cod = $1"), {cod});
+    }
+    ExecutarMeu(QStringLiteral("delete from vencon where cod = $1"), {codVenCon});
+    transacao.Confirmar();
+    return true;
+  } catch (const FalhaRegistroConsignado&) {
+  } catch (const std::exception& e) {
+    AvisarFalhaEstoqueConsignado(e);
+  }
+  return false;
+}

@@ -1,0 +1,40 @@
+#pragma once
+// The consignment register's road without widgets: the guards every change
+// of a movement passes (settled, in use by a settlement screen, exported,
+// dated before the allowed date), the new header and its duplicate
+// question, and the deletes of a line and of a whole movement, each one
+// transaction that gives the line's stored quantity back to both stocks.
+#include <QDate>
+#include <QString>
+#include <vector>
+
+enum class MudancaConsignado { InserirItem, ExcluirItem, ExcluirMovimento, Editar };
+
+struct RecusaConsignado {
+  QString cabecalho, texto;
+  bool Vazia() const { return texto.isEmpty(); }
+};
+
+// Guards 1 to 4 on the movement as the database holds it now.
+RecusaConsignado GuardaMovimentoConsignado(int codVenCon, MudancaConsignado mudanca);
+
+// A movement of the party, date, direction ("S"/"E") and mark ("C"/"F")
+// exists already.
+bool ExisteMovimentoConsignado(int codCli, const QDate& dat, const QString& entSai, const QString& cliFor);
+
+struct NovoMovimentoConsignado {
+  QDate Dat;
+  int CodCli = 0, CodVen = 0, CodCat = 0;
+  QString EntSai, CliFor;
+};
+
+// The pending header; answers its code.
+int InserirMovimentoConsignado(const NovoMovimentoConsignado& m);
+
+// Deletes line codLinha of the movement, its stored quantity moved back
+// (an exit's pieces come in, an entry's go out).  Message shown on failure.
+bool ExcluirItemConsignado(int codVenCon, int codLinha);
+
+// Deletes the lines and then the header, every line's stock moved back, in
+// one transaction; "Item não encontrado" when a line is missing.
+bool ExcluirMovimentoConsignado(int codVenCon, const std::vector<int>& linhas);
