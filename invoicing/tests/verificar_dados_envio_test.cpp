@@ -178,7 +178,8 @@ TEST_F(VerificarDadosEnvioForm, ItensSemDadosFiscaisPerguntam) {
     EXPECT_EQ(pedido.texto, relatorio + QStringLiteral("|Favor avisar ao responsável pelo cadastro dos produtos para "
                                                       "corrigir essa informação. O que deseja fazer agora com esta "
                                                       "Nota Fiscal?|"));
-    EXPECT_EQ(pedido.legendas, (QStringList{"Apenas Excluir", "Não Fazer Nada"}));
+    // The TS import is there, so a new note can be made at once.
+    EXPECT_EQ(pedido.legendas, (QStringList{"Excluir e Fazer Outra", "Apenas Excluir", "Não Fazer Nada"}));
     EXPECT_EQ(NotasGravadas(), 1);
     dialogos.EsperarMensagem(relatorio, 2);
     Tentar([&] { VerificarDadosEnvio(*f); });
