@@ -1,6 +1,9 @@
 #include "platform/tabela_paradox.h"
 
+// The library's header declares C functions without a C++ guard.
+extern "C" {
 #include <paradox.h>
+}
 
 #include <QDate>
 #include <memory>
@@ -33,8 +36,10 @@ QString ValorParadox(pxdoc_t* doc, const pxfield_t& campo, char* dados) {
     case pxfAlpha: {
       char* texto = nullptr;
       if (PX_get_data_alpha(doc, dados, campo.px_flen, &texto) <= 0 || !texto) return {};
-      const QString v = Cp1252::Decodificar(QByteArray(texto)).trimmed();
+      QString v = Cp1252::Decodificar(QByteArray(texto));
       doc->free(doc, texto);
+      // Leading blanks belong to the value (right-aligned keys).
+      while (!v.isEmpty() && v.back().isSpace()) v.chop(1);
       return v;
     }
     case pxfNumber: {

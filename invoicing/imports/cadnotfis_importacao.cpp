@@ -10,8 +10,11 @@
 #include <QLineEdit>
 #include <QMenu>
 
+#include "foundation/db/dataset.h"
+
 #include "invoicing/form/cadnotfis.h"
 #include "invoicing/form/paineis_nota.h"
+#include "invoicing/imports/nota_importada.h"
 
 namespace {
 FormNotaFiscal::ConstrutorNotaResposta& ConstrutorNotaRespostaAtual() {
@@ -40,6 +43,12 @@ int FormNotaFiscal::ConstruirNotaResposta(const QString& gDirTabImp, const QStri
                                           const QString& NatOpe, const QString& DatSai, const QString& HorSai) {
   const ConstrutorNotaResposta construtor = ConstrutorNotaRespostaAtual();
   return construtor ? construtor(*this, gDirTabImp, CodPed, CodCFO, NatOpe, DatSai, HorSai) : 0;
+}
+
+bool MostrarNotaImportada(FormNotaFiscal& f, int c) {
+  f.p->Refresh();
+  f.p->Last();
+  return c > 0;
 }
 
 void FormNotaFiscal::AlternarLegendaImportaTS(QAction* item) {

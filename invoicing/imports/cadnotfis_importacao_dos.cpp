@@ -15,6 +15,7 @@
 #include "foundation/sessao/sessao.h"
 #include "foundation/ui/paineis.h"
 #include "invoicing/form/cadnotfis.h"
+#include "invoicing/imports/nota_importada.h"
 #include "invoicing/imports/movimento_importacao.h"
 #include "invoicing/imports/resposta_dos.h"
 
@@ -63,9 +64,10 @@ void FormNotaFiscal::ImportaDOS1Click() {
     AvisarSemRespostaDos();
     return;
   }
-  ConstruirNotaResposta(PastaImpressao, movimento.marca + Cha, codigo, eNatOpe2->text(), eDatSai2->text(),
-                        eHorSai2->text());
-  p->Refresh();
-  p->Last();
+  const int c = ConstruirNotaResposta(PastaImpressao, movimento.marca + Cha, codigo, eNatOpe2->text(),
+                                      eDatSai2->text(), eHorSai2->text());
+  // The rules are applied to the note just made, never to the one shown
+  // before an import that made none.
+  if (!MostrarNotaImportada(*this, c)) return;
   PreencherCFOp1Click();
 }

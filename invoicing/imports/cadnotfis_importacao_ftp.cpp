@@ -19,6 +19,7 @@
 #include "foundation/sessao/sessao.h"
 #include "foundation/ui/paineis.h"
 #include "invoicing/form/cadnotfis.h"
+#include "invoicing/imports/nota_importada.h"
 #include "invoicing/imports/venda_ftp.h"
 
 namespace {
@@ -54,11 +55,9 @@ void FormNotaFiscal::ImportarVendaFTP1Click() {
   QDir().mkpath(PastaImpressao);
   eDatSaiImp->setText(Relogio::Hoje().toString(QStringLiteral("dd/MM/yyyy")));
   if (ExibirPainelModal(pFat, QStringLiteral("Importar Venda FTP"), QStringLiteral("fCliFor")) != 1) return;
-  ImportarVendaTxtFTP(PastaImpressao, eCodPedSai->text(), eCodCfo->text(), eNatOpe->text(), eDatSaiImp->text(),
-                      eHorSaiImp->text());
-  p->Refresh();
-  p->Last();
-  VerificarCFO();
+  const int c = ImportarVendaTxtFTP(PastaImpressao, eCodPedSai->text(), eCodCfo->text(), eNatOpe->text(),
+                                    eDatSaiImp->text(), eHorSaiImp->text());
+  if (MostrarNotaImportada(*this, c)) VerificarCFO();
 }
 
 int FormNotaFiscal::ImportarVendaTxtFTP(const QString& gDirTabImp, const QString& CodPed, const QString& CodCFO,

@@ -20,6 +20,7 @@
 #include "foundation/ui/paineis.h"
 #include "foundation/ui/radiogroup.h"
 #include "invoicing/form/cadnotfis.h"
+#include "invoicing/imports/nota_importada.h"
 #include "invoicing/imports/movimento_importacao.h"
 
 namespace {
@@ -112,10 +113,9 @@ void FormNotaFiscal::ImportarTsConfirmado() {
       AvisarSemRespostaTs();
       continue;
     }
-    ConstruirNotaResposta(PastaImpressao, linha, cfop, eNatOpe->text(), eDatSaiImp->text(), eHorSaiImp->text());
-    p->Refresh();
-    p->Last();
-    VerificarCFO();
+    const int c =
+        ConstruirNotaResposta(PastaImpressao, linha, cfop, eNatOpe->text(), eDatSaiImp->text(), eHorSaiImp->text());
+    if (MostrarNotaImportada(*this, c)) VerificarCFO();
     return;
   }
 }

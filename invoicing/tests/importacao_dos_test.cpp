@@ -3,9 +3,13 @@
 // the same library the import reads them with: the load's answer file
 // (fixed bytes), the request line and mark, the CNPJ/CPF question, the
 // items left out, and the refusals that leave no answer.
+// The library's header declares C functions without a C++ guard.
+extern "C" {
 #include <paradox.h>
+}
 
 #include <QAction>
+#include <algorithm>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -198,13 +202,15 @@ TEST_F(ImportacaoDos, ClienteComCnpjECpfPergunta) {
     if (c.resposta) dialogos.EsperarMensagem("Deseja emitir por", c.resposta);
     f->ImportadosistemaDOS1->trigger();
     ASSERT_EQ(chamadas_.size(), 1u);
-    EXPECT_EQ(chamadas_[0].codPed, QString("     %102").arg(c.carga));
+    EXPECT_EQ(chamadas_[0].codPed, "     " + QString::fromLatin1(c.carga) + "02");
     EXPECT_EQ(Campo("cliente=", "Cgc"), c.cgc);
     EXPECT_EQ(Campo("cliente=", "Ins"), c.ins);
   }
   EXPECT_EQ(Campo("cliente=", "DatCad"), "02/01/2023");
   for (const auto& pedido : dialogos.Pedidos())
-    if (pedido.texto.contains("Deseja emitir por")) EXPECT_EQ(pedido.legendas, (QStringList{"CNPJ", "CPF"}));
+    if (pedido.texto.contains("Deseja emitir por")) {
+      EXPECT_EQ(pedido.legendas, (QStringList{"CNPJ", "CPF"}));
+    }
   EXPECT_EQ(dialogos.Pendentes(), 0u);
 }
 

@@ -72,10 +72,12 @@ protected:
       return 1;
     });
   }
-  // The command from the menu of a freshly opened form.
-  void Importar() {
+  // The command from the menu of a freshly opened form; mensagem: the
+  // message expected after the dialog.
+  void Importar(const QString& mensagem = {}) {
     auto f = Abrir<tCadNotFisNew>();
     Dialogo();
+    if (!mensagem.isEmpty()) dialogos.EsperarMensagem(mensagem, 1);
     f->ImportarVendaFTP1->trigger();
   }
 
@@ -88,19 +90,21 @@ protected:
 
 TEST_F(ImportacaoFtp, VendaViraNotaSemCadastro) {
   NoServidor(VendaFtp("SP", "12.345.678/0001-95"));
-  QLabel alerta("Nova venda");
+  QWidget principal;   // the main window with its alert label
+  QLabel alerta("Nova venda", &principal);
   alerta.setObjectName("lAle");
   alerta.setStyleSheet("color: red");
   Importar();
   ASSERT_EQ(Contar("select count(*) from notfis"), 1);
-  EXPECT_EQ(Texto("select concat_ws('|', cod, coalesce(codcli::text, '-'), clifor, proter, mod, ser, cgcemi, cfop, "
-                  "natope, to_char(datsai, 'dd/mm/yyyy'), horsai, razsoc, insest, rua, bai, cep, cid, uf, ent, "
+  EXPECT_EQ(Texto("select concat_ws('|', cod, coalesce(codcli::text, '-'), clifor, proter, mod, ser, trim(cgcemi), "
+                  "trim(cfop), trim(natope), to_char(datsai, 'dd/mm/yyyy'), horsai, trim(razsoc), trim(insest), "
+                  "trim(rua), trim(bai), trim(cep), trim(cid), uf, ent, "
                   "length(trim(codnumchaace)), valbru::numeric(12,2), valliq::numeric(12,2), "
                   "valdes::numeric(12,2)) from notfis"),
             "1|-|C|P|55|001|11222333000181|5102|VENDA|15/06/2026|10:30|Ana D'Ávila|123456|Rua A|CENTRO|"
             "00000-000|Goiânia|SP|0|8|20.00|18.00|2.00");
   // The product's weights as they are, not multiplied by the quantity.
-  EXPECT_EQ(Texto("select concat_ws('|', codmer, mer, uni, qua::numeric(12,2), valven::numeric(12,2), "
+  EXPECT_EQ(Texto("select concat_ws('|', codmer, trim(mer), uni, qua::numeric(12,2), valven::numeric(12,2), "
                   "pesliq::numeric(12,2), pesbru::numeric(12,2)) from itenotfi"),
             "7|Meia|UN|2.00|10.00|1.50|2.00");
   EXPECT_FALSE(QFile::exists(Local()));
@@ -127,15 +131,14 @@ TEST_F(ImportacaoFtp, InscricaoPeloDocumentoEPeloEstado) {
     Exec("delete from notfis");
     NoServidor(VendaFtp(c.uf, c.cgc));
     Importar();
-    EXPECT_EQ(Texto("select coalesce(insest, '') from notfis"), c.insEst);
+    EXPECT_EQ(Texto("select coalesce(trim(insest), '') from notfis"), c.insEst);
   }
   EXPECT_EQ(dialogos.Pendentes(), 0u);
 }
 
 TEST_F(ImportacaoFtp, BrutoDosItensDiferenteNaoFazNota) {
   NoServidor(VendaFtp("SP", "", "20,01"));
-  dialogos.EsperarMensagem("Valor bruto da nota não bate com valor bruto dos itens", 1);
-  Importar();
+  Importar("Valor bruto da nota não bate com valor bruto dos itens");
   EXPECT_EQ(Contar("select count(*) from notfis"), 0);
   EXPECT_EQ(Contar("select count(*) from itenotfi"), 0);
   EXPECT_FALSE(QFile::exists(Local()));
@@ -145,8 +148,7 @@ TEST_F(ImportacaoFtp, BrutoDosItensDiferenteNaoFazNota) {
 TEST_F(ImportacaoFtp, ProdutoAusenteNaoFazNota) {
   Exec("delete from mercador");
   NoServidor(VendaFtp("SP", ""));
-  dialogos.EsperarMensagem("Produto 7 não encontrado.", 1);
-  Importar();
+  Importar("Produto 7 não encontrado.");
   EXPECT_EQ(Contar("select count(*) from notfis"), 0);
   EXPECT_EQ(dialogos.Pendentes(), 0u);
 }
@@ -164,8 +166,7 @@ TEST_F(ImportacaoFtp, LinhasForaDeOrdemRecusam) {
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.mensagem);
     NoServidor(c.arquivo);
-    dialogos.EsperarMensagem(QString::fromUtf8(c.mensagem), 1);
-    Importar();
+    Importar(QString::fromUtf8(c.mensagem));
     EXPECT_EQ(Contar("select count(*) from notfis"), 0);
     EXPECT_FALSE(QFile::exists(Local()));
   }
@@ -175,8 +176,7 @@ TEST_F(ImportacaoFtp, LinhasForaDeOrdemRecusam) {
 TEST_F(ImportacaoFtp, UltimaNotaNaoImpressaRecusa) {
   Nota(1, 10);
   NoServidor(VendaFtp("SP", ""));
-  dialogos.EsperarMensagem("Última nota não impressa", 1);
-  Importar();
+  Importar("Última nota não impressa");
   EXPECT_EQ(Contar("select count(*) from notfis"), 1);
   EXPECT_EQ(dialogos.Pendentes(), 0u);
 }
@@ -190,9 +190,8 @@ TEST_F(ImportacaoFtp, LoginRecusadoAvisaELeOArquivoPresente) {
     ASSERT_TRUE(presente.open(QIODevice::WriteOnly));
     presente.write(VendaFtp("SP", ""));
   }
-  dialogos.EsperarMensagem("erro", 1);
-  Importar();
-  EXPECT_EQ(Texto("select valbru::numeric(12,2) from notfis"), "20.00");
+  Importar("erro");
+  EXPECT_EQ(Texto("select valbru::numeric(12,2)::text from notfis"), "20.00");
   EXPECT_FALSE(QFile::exists(Local()));
   for (const auto& pedido : dialogos.Pedidos()) EXPECT_FALSE(pedido.texto.contains("errada"));
   EXPECT_EQ(dialogos.Pendentes(), 0u);
