@@ -240,4 +240,23 @@ TEST_F(ImportacaoTs, RespostaPresaAvisaSemAbrirODialogo) {
   EXPECT_EQ(dialogos.Pendentes(), 0u);
 }
 
+TEST_F(ImportacaoTs, EmitirComImportacaoLigadaAbreOTs) {
+  Exec("insert into config (con, val) values ('UsaImpNotFis', '1')");
+  MudarDireito("CadNotFis.AssOpeNotFis", 1);
+  tCadNotFisNew* aberto = nullptr;
+  dialogos.EsperarModal("fOpeNotFis", [&aberto](QWidget&) {
+    aberto->rgOpe->SetItemIndex(0);   // "Emitir"
+    return int(mrOk);
+  });
+  Dialogo("Venda", "321", "5102");
+  auto f = std::make_unique<tCadNotFisNew>();
+  aberto = f.get();
+  f->Show();
+  EXPECT_EQ(requisicoes_, QStringList{"321"});
+  ASSERT_EQ(chamadas_.size(), 1u);
+  EXPECT_EQ(f->p->FieldByName("c")->AsInteger(), 50);
+  MenuDeVolta(*f);
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+}
+
 }  // namespace
