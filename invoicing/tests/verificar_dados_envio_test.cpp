@@ -5,6 +5,8 @@
 // both forms.
 #include <gtest/gtest.h>
 
+#include <QAction>
+
 #include "business/sql_meu.h"
 #include "invoicing/nfe/verificar_dados_envio.h"
 #include "invoicing/tests/nota_cabecalho_teste.h"
@@ -185,6 +187,19 @@ TEST_F(VerificarDadosEnvioForm, ItensSemDadosFiscaisPerguntam) {
     Tentar([&] { VerificarDadosEnvio(*f); });
   }
   EXPECT_EQ(NotasGravadas(), 0);
+}
+
+TEST_F(VerificarDadosEnvioForm, ExcluirEFazerOutraAbreOImportaTs) {
+  Exec("update itenotfi set ncm = ''");
+  auto f = Abrir<tCadNotFisNew>();
+  dialogos.EsperarMensagem("200 Meia sem N.C.M.", 1).EsperarModal("fCliFor", [](QWidget& w) {
+    EXPECT_EQ(w.windowTitle(), "Importar TS");
+    return 2;
+  });
+  EXPECT_FALSE(VerificarDadosEnvio(*f));
+  EXPECT_EQ(NotasGravadas(), 0);
+  EXPECT_EQ(f->ImportaVendaTS1->text(), "Importa TS");
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
 }
 
 }  // namespace
