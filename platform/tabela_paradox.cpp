@@ -56,7 +56,8 @@ QString ValorParadox(pxdoc_t* doc, const pxfield_t& campo, char* dados) {
     }
     case pxfDate: {
       long l = 0;
-      return PX_get_data_long(doc, dados, campo.px_flen, &l) > 0 ? DataParadox(l) : QString();
+      // An empty date reads as a value below day 1.
+      return PX_get_data_long(doc, dados, campo.px_flen, &l) > 0 && l > 0 ? DataParadox(l) : QString();
     }
     default:
       return {};
