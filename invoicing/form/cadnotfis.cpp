@@ -291,6 +291,7 @@ void FormNotaFiscal::FormCreate() {
       CasasDoFormato(LerTabelaConfig(QStringLiteral("ForValUniVen"), QStringLiteral("8.2"))));
   LigarComandosSaida();
   LigarComandosNFSe();
+  LigarComandosImportacao();
 }
 
 QString FormNotaFiscal::CnpjEmpresa() const {

@@ -367,6 +367,32 @@ public:
   // The purchase order of every item (todos), or of the current item.
   void DadosPedidoCompra(bool todos);
 
+  // ---- Sale imports: the TS request, the FTP sale file, the former DOS system ----
+  QAction *ImportaVendaTS1 = nullptr, *ImportarVendaFTP1 = nullptr;
+  // The import dialog's own edits on pFat (the header has its own eDatSai).
+  QLineEdit *eDatSaiImp = nullptr, *eHorSaiImp = nullptr, *eCodPedSai = nullptr;
+  QLabel* lCodPedSai = nullptr;
+  QLineEdit *eHorSai2 = nullptr, *eCodPedSai2 = nullptr;
+  QComboBox* cbTipMovImpDos = nullptr;
+  // The request line of the DOS import (load number and movement code).
+  QString Cha;
+  void ImportaVendaTS1Click();
+  void ImportarVendaFTP1Click();
+  void ImportaDOS1Click();
+  // Running: disabled, "Importa TS (Importando...)"; else back to "Importa TS".
+  static void AlternarLegendaImportaTS(QAction* item);
+  // The FTP sale file read into a new note; its c, or 0.
+  int ImportarVendaTxtFTP(const QString& gDirTabImp, const QString& CodPed, const QString& CodCFO,
+                          const QString& NatOpe, const QString& DatSai, const QString& HorSai);
+  // Builds the note of the answer Req.res of gDirTabImp (the invoice builder
+  // installed by the invoicing); 0 when none is installed or nothing was made.
+  using ConstrutorNotaResposta =
+      std::function<int(FormNotaFiscal&, const QString& gDirTabImp, const QString& CodPed, const QString& CodCFO,
+                        const QString& NatOpe, const QString& DatSai, const QString& HorSai)>;
+  static ConstrutorNotaResposta InstalarConstrutorNotaResposta(ConstrutorNotaResposta construtor);
+  int ConstruirNotaResposta(const QString& gDirTabImp, const QString& CodPed, const QString& CodCFO,
+                            const QString& NatOpe, const QString& DatSai, const QString& HorSai);
+
   // ---- Totals -------------------------------------------------------------------------
   // The item sums and the tax summary of the shown note; the stored gross
   // value and quantity corrected when they disagree with the items.
@@ -375,6 +401,10 @@ public:
 private:
   void LigarComandosSaida();
   void LigarComandosNFSe();
+  void LigarComandosImportacao();
+  void CriarCamposImportacao();
+  bool ConfirmarImportacaoTs(QString& marca, QString& cfop);
+  void ImportarTsConfirmado();
   // After the controls by model: the output commands that can run.
   void HabilitarComandosSaida();
   tRelSof1* relCopia_ = nullptr;   // the copy report's engine while it runs

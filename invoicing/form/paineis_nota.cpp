@@ -24,6 +24,11 @@ QFrame* PainelNota(QWidget* dono, const char* nome, std::initializer_list<CampoP
     linhas->addRow(QString::fromUtf8(c.legenda), e);
   }
   coluna->addLayout(linhas);
+  AdicionarBotoesPainelNota(painel, coluna);
+  return painel;
+}
+
+void AdicionarBotoesPainelNota(QWidget* painel, QBoxLayout* coluna) {
   auto* botoes = new QHBoxLayout;
   for (auto [texto, resultado] : {std::pair{"&Confirmar", 1}, std::pair{"Cancelar", 2}}) {
     auto* b = new QPushButton(QString::fromUtf8(texto), painel);
@@ -33,7 +38,6 @@ QFrame* PainelNota(QWidget* dono, const char* nome, std::initializer_list<CampoP
     botoes->addWidget(b);
   }
   coluna->addLayout(botoes);
-  return painel;
 }
 
 QString TextoPainelNota(QWidget* painel, const char* nome) {

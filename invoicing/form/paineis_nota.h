@@ -5,6 +5,7 @@
 #include <QString>
 #include <initializer_list>
 
+class QBoxLayout;
 class QFrame;
 class QWidget;
 
@@ -15,6 +16,8 @@ struct CampoPainelNota {
 };
 
 QFrame* PainelNota(QWidget* dono, const char* nome, std::initializer_list<CampoPainelNota> campos);
+// The two buttons of such a panel, in a row at the end of coluna.
+void AdicionarBotoesPainelNota(QWidget* painel, QBoxLayout* coluna);
 // The trimmed text of the panel's edit.
 QString TextoPainelNota(QWidget* painel, const char* nome);
 void MostrarNoPainelNota(QWidget* painel, const char* nome, const QString& texto);

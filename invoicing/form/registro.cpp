@@ -16,4 +16,7 @@ void RegistrarFaturamentoFormularios() {
       if (!e.Silencioso()) throw;
     }
   });
+  // The opening and "Excluir e Fazer Outra" start the TS import by themselves.
+  FormNotaFiscal::InstalarAcaoNota(FormNotaFiscal::AcaoNota::ImportarVendaTs,
+                                   [](FormNotaFiscal& f) { f.ImportaVendaTS1Click(); });
 }

@@ -5,6 +5,8 @@
 // both forms.
 #include <gtest/gtest.h>
 
+#include <QAction>
+
 #include "business/sql_meu.h"
 #include "invoicing/nfe/verificar_dados_envio.h"
 #include "invoicing/tests/nota_cabecalho_teste.h"
@@ -178,12 +180,26 @@ TEST_F(VerificarDadosEnvioForm, ItensSemDadosFiscaisPerguntam) {
     EXPECT_EQ(pedido.texto, relatorio + QStringLiteral("|Favor avisar ao responsável pelo cadastro dos produtos para "
                                                       "corrigir essa informação. O que deseja fazer agora com esta "
                                                       "Nota Fiscal?|"));
-    EXPECT_EQ(pedido.legendas, (QStringList{"Apenas Excluir", "Não Fazer Nada"}));
+    // The TS import is there, so a new note can be made at once.
+    EXPECT_EQ(pedido.legendas, (QStringList{"Excluir e Fazer Outra", "Apenas Excluir", "Não Fazer Nada"}));
     EXPECT_EQ(NotasGravadas(), 1);
     dialogos.EsperarMensagem(relatorio, 2);
     Tentar([&] { VerificarDadosEnvio(*f); });
   }
   EXPECT_EQ(NotasGravadas(), 0);
+}
+
+TEST_F(VerificarDadosEnvioForm, ExcluirEFazerOutraAbreOImportaTs) {
+  Exec("update itenotfi set ncm = ''");
+  auto f = Abrir<tCadNotFisNew>();
+  dialogos.EsperarMensagem("200 Meia sem N.C.M.", 1).EsperarModal("fCliFor", [](QWidget& w) {
+    EXPECT_EQ(w.windowTitle(), "Importar TS");
+    return 2;
+  });
+  EXPECT_FALSE(VerificarDadosEnvio(*f));
+  EXPECT_EQ(NotasGravadas(), 0);
+  EXPECT_EQ(f->ImportaVendaTS1->text(), "Importa TS");
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
 }
 
 }  // namespace
