@@ -30,7 +30,7 @@
 #include "sales/order/faturamento_venda.h"
 #include "sales/order/nota_fiscal_venda.h"
 #include "sales/order/recebimento_venda.h"
-#include "sales/order/registro_receber.h"
+#include "business/registro_receber.h"
 #include "sales/order/variante_pedsai.h"
 
 namespace {
