@@ -2,14 +2,16 @@
 // The customer order's receivable undone from "Comercial > Pedido" through
 // the real receivables register: "Estornar Financeiro" and "ReCriar
 // Parcelas" reverse the receipts, delete the receivable and give the order
-// back; a receivable not received, or a user without the right, keeps
+// back; a delete the register refuses, or a user without the right, keeps
 // everything.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QPushButton>
+#include <vector>
 
 #include "business/contas_receber.h"
+#include "business/quadro.h"
 #include "business/recebimento.h"
 #include "finance/receivables/registro.h"
 #include "sales/documents/cadped.h"
@@ -31,7 +33,7 @@ protected:
         "insert into parped (codped, tip, dat, val) values (4, 'P', '2026-04-02', 50), (4, 'P', '2026-05-02', 50), "
         "(4, 'V', '2026-04-02', 80)");
     QString codigos;
-    ASSERT_TRUE(GerarContaReceber("4", "ped", codigos)) << UltimaMensagemErro;
+    ASSERT_TRUE(GerarContaReceber("4", "ped", codigos)) << qPrintable(UltimaMensagemErro);
     ASSERT_EQ(Contar("select conrec from ped where cod = 4"), 1);
   }
   void ReceberParcelas() {
@@ -76,24 +78,29 @@ TEST_F(FinanceiroPedido, RecriarParcelasEstornaAntesDeApagarOPlano) {
   });
 }
 
-TEST_F(FinanceiroPedido, ContaNaoRecebidaOuSemDireitoFicaComoEstava) {
+TEST_F(FinanceiroPedido, ExclusaoRecusadaOuSemDireitoFicaComoEstava) {
   struct Caso {
-    const char* semDireito;   // the right taken away, or ""
-    const char* mensagem;
+    const char* semDireito;
+    std::vector<const char*> mensagens;   // after the question
   };
   const Caso casos[] = {
-      {"", "Essa conta é um adiantamento e o valor adiantado ja foi utilizado ou a conta ainda não foi recebida."},
-      {"CadRec.Est", "Não pode estornar conta a receber"},
+      // The register refuses the delete: the receipts already reversed in
+      // the same run come back with everything else.
+      {"CadRec.Exc", {"", "Erro ao Estornar o financeiro do pedido."}},
+      {"CadRec.Est", {"Não pode estornar conta a receber"}},
   };
+  ReceberParcelas();
   for (const Caso& c : casos) {
-    if (*c.semDireito) MudarDireito(c.semDireito, 0);
+    MudarDireito(c.semDireito, 0);
     AbrirPeloMenu([&](tcadPed& f) {
       dialogos.EsperarMensagem("Deseja estornar o financeiro?", 1);
-      dialogos.EsperarMensagem(c.mensagem, 1);
+      for (const char* m : c.mensagens) dialogos.EsperarMensagem(m, 1);
       f.EstornarFinanceiro1->trigger();
-      EXPECT_EQ(dialogos.Pendentes(), 0u) << c.mensagem;
+      EXPECT_EQ(dialogos.Pendentes(), 0u) << c.semDireito;
       EsperarIntacto();
+      EXPECT_EQ(Contar("select count(*) from parrec where pag = 1"), 2);
     });
+    MudarDireito(c.semDireito, 1);
   }
 }
 

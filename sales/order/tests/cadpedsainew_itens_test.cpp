@@ -327,6 +327,7 @@ TEST_F(ItensVendaNovaForm, FichaDoGuiaDivideOPlanoEntreAsVendas) {
   UsaCreditoCliente = false;
   MudarDireito("CadPedSai.VisConPag", 1);
   MudarDireito("CadPedSai.SolConPag", 1);
+  Exec("insert into itepedsa (cod, codped, codmer, quaven, valven, porcom, coditepedsai) values (100, 10, 7, 10, 10, 0, 0)");
   Exec("update pedsai set valbru = 100, valliq = 100, numficgui = 'G7' where cod = 10");
   Exec("insert into pedsai (cod, dat, codcli, codven, codcat, valbru, valliq, numficgui, conrec, exportou, vencon) values "
        "(11, '2026-05-04', 1, 1, 1, 50, 50, 'G7', 0, 0, 1), (12, '2026-05-04', 1, 1, 1, 50, 50, 'G7', null, 0, 1), "
