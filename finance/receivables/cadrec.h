@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <memory>
 
+#include "business/registro_receber.h"
 #include "foundation/decimal.h"
 #include "foundation/geral/componentes_cadastro.h"
 #include "foundation/ui/form.h"
@@ -36,7 +37,7 @@ class TDBMemo;
 class TDBRadioGroup;
 class TField;
 
-class TcadRec : public TForm, public ComponentesCadastro {
+class TcadRec : public TForm, public ComponentesCadastro, public RegistroReceber {
   Q_OBJECT
   Q_PROPERTY(QString AbrirNoCodigo MEMBER AbrirNoCodigo)
   Q_PROPERTY(bool AbrirRecebendo MEMBER AbrirRecebendo)
@@ -86,6 +87,15 @@ public:
 
   // The opening position (the show handler).
   void FormShow();
+
+  // RegistroReceber: the register as the sales forms and the customer order
+  // reach it (cadrec_registro.cpp).
+  void DefinirPedido(bool pedido) override { vPed = pedido; }
+  void Posicionar(int codReceber) override;
+  int ReceberAtual() const override { return CodigoConta(); }
+  std::vector<long long> Parcelas() override;
+  void Excluir() override { sbDelClick(false); }
+  void MostrarModal(int codReceber) override;
   // The handlers of the commands; comSender false: called by the program.
   void sbDelClick(bool comSender = true);
   void btpagarClick(bool comSender = true);

@@ -493,6 +493,8 @@ void TmovConPag::Preparar(const EntradaCondicoesPagamento& e) {
   ConPad = e.ConPad;
   DatVen = e.DatVen;
   TipMov = e.TipMov;
+  vAtiRec = e.vAtiRec;
+  vPed = e.vPed;
 }
 
 void TmovConPag::PrepararCondicaoPadrao() { FormShow(); }
@@ -501,6 +503,7 @@ CondicaoEscolhida TmovConPag::cdsConPag() const {
   CondicaoEscolhida c;
   if (atual_ < 0) return c;
   const CondicaoLista& a = condicoes_[atual_];
+  c.Por = a.Por;
   c.PorDes = a.PorDes;
   c.ValDes = a.ValDes;
   c.ValPorDes = a.valores.ValPorDes;

@@ -12,7 +12,7 @@
 #include "finance/receivables/plano_condicao.h"
 #include "foundation/decimal.h"
 #include "foundation/ui/form.h"
-#include "sales/order/condicoes_pagamento.h"
+#include "business/condicoes_pagamento.h"
 
 class QComboBox;
 class QLabel;
@@ -125,6 +125,7 @@ public:
   Decimal eValTotVenSel() const override;
   bool pDesVisivel() const override;
   bool AplicarJuroEParcelas() const override;
+  bool bExcParVisivel() const override { return ModoRecebimento(); }
   Decimal vValCreCli() const override { return valCreCli_; }
   void DefinirValorCreditoCliente(Decimal valor) override { valCreCli_ = valor; }
   bool vTemCreCli() const override { return temCreCli_; }

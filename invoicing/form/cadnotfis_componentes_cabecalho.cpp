@@ -22,7 +22,7 @@
 #include "foundation/ui/menu.h"
 #include "foundation/ui/registro.h"
 #include "invoicing/form/cadnotfis.h"
-#include "sales/order/condicoes_pagamento.h"
+#include "business/condicoes_pagamento.h"
 
 namespace {
 TDBEdit* EditValorNota(QWidget* pai, QFormLayout* linhas, TDataSource* fonte, const char* nome, const char* campo,

@@ -11,7 +11,7 @@
 #include "foundation/mensagem.h"
 #include "invoicing/form/cadnotfis.h"
 #include "invoicing/form/plano_nota.h"
-#include "sales/order/condicoes_pagamento.h"
+#include "business/condicoes_pagamento.h"
 
 int FormNotaFiscal::CodigoNota() const {
   return p->Active() && !p->IsEmpty() ? p->FieldByName(QStringLiteral("c"))->AsInteger() : -1;

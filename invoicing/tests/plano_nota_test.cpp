@@ -8,7 +8,7 @@
 
 #include "foundation/ui/registro.h"
 #include "invoicing/tests/nota_cabecalho_teste.h"
-#include "sales/order/condicoes_pagamento.h"
+#include "business/condicoes_pagamento.h"
 
 namespace {
 namespace plano_falso {
@@ -28,6 +28,7 @@ public:
   Decimal eValTotVenSel() const override { return {}; }
   bool pDesVisivel() const override { return false; }
   bool AplicarJuroEParcelas() const override { return false; }
+  bool bExcParVisivel() const override { return false; }
   Decimal vValCreCli() const override { return {}; }
   void DefinirValorCreditoCliente(Decimal) override {}
   bool vTemCreCli() const override { return false; }

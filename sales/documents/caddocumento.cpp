@@ -1,6 +1,7 @@
 #include "sales/documents/caddocumento.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDate>
 #include <QFile>
 #include <QPixmap>
@@ -119,6 +120,9 @@ TcadDocumento::TcadDocumento(const MembroDocumento& membro, QWidget* dono) : TFo
   connect(SpeedButton1, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
   connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
   connect(bReCriPar, &QPushButton::clicked, this, [this] { bReCriParClick(true); });
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* agora) {
+    if (agora == eValEnt) eValEntEnter();
+  });
   connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
   OnShow = [this](TForm&) { FormShow(); };
   // The layout while it is being edited, a pending header edit, then the
@@ -330,11 +334,11 @@ void TcadDocumento::ReconstruirGrade(int linhaAtual) {
 }
 
 void TcadDocumento::SomarItems() {
-  Decimal pedida, pendente, total, custo;
+  Decimal pedida, pendente, custo;
+  const Decimal total = ValorTotalItens();
   for (int l = 0; l < sgIte->rowCount(); ++l) {
     if (Membro.Colunas > 21) pedida += ConverterMoeda(CelulaDoc(sgIte, l, 21));
     pendente += ConverterMoeda(CelulaDoc(sgIte, l, 6));
-    total += ConverterMoeda(CelulaDoc(sgIte, l, 8));
     custo += ConverterMoeda(CelulaDoc(sgIte, l, 11));
   }
   if (Membro.Colunas > 21) PorCelulaDoc(sgTot, 0, 21, FormatarValorItem(vForQua, pedida));

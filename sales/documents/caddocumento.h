@@ -28,6 +28,7 @@ class TDataSource;
 class TDBEdit;
 class TField;
 class TmovInsPro;
+class CondicoesPagamento;
 
 class TcadDocumento : public TForm, public ComponentesCadastro {
   Q_OBJECT
@@ -76,6 +77,13 @@ public:
   void SpeedButton3Click();
   virtual void SpeedButton1Click();
   void Button1Click();
+  // The payment-conditions dialog for the current header: the plan chosen
+  // there and, when the user switched it to receiving, the receipt at once.
+  void condicoesPagamento();
+  // Entering "Vlr Entrada:": the dialog at once for users with SolConPag.
+  void eValEntEnter();
+  // The dialog's entries work only while a dialog is registered.
+  static bool CondicoesPagamentoRegistradas();
   // Drops the plan; pessoa: the button was pressed (focus to the entry).
   // False when the plan stays (the receivable was not reversed).
   bool bReCriParClick(bool pessoa = false);
@@ -112,6 +120,11 @@ protected:
   virtual void pBeforeDelete();
   void MostrarPlano();
   void MostrarFaceCriar(bool criar);
+  // The total of the items' value column, whether shown or not.
+  Decimal ValorTotalItens() const;
+  // The receivables register shown modally on the document's receivable
+  // (while the register is registered).
+  void AbrirFinanceiroDocumento(int cod);
   bool Direito(const char* chave, bool areaVenda = false) const;
   // A member's own touch on a grid row just filled (the template has none).
   virtual void CompletarLinhaGrade(int) {}
@@ -133,4 +146,6 @@ private:
   void CriarCamposUsuario();
   void AplicarLargurasSalvas();
   void GravarDisposicao();
+  void ReceberPeloDialogo(CondicoesPagamento& dialogo, int cod);
+  bool dialogoAberto_ = false;
 };

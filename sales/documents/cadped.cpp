@@ -9,9 +9,10 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <memory>
 
-#include "business/contas_receber.h"
 #include "business/envio_producao.h"
+#include "business/registro_receber.h"
 #include "reports/engine/cabecalho_texto.h"
 #include "reports/engine/rsof1.h"
 #include "foundation/texto/formato_n.h"
@@ -33,6 +34,7 @@
 #include "foundation/texto/numeros.h"
 #include "foundation/ui/menu.h"
 #include "foundation/ui/paineis.h"
+#include "sales/documents/estorno_pedido.h"
 #include "sales/documents/exportacao_pedido.h"
 #include "sales/documents/plano_documento.h"
 #include "sales/documents/travol.h"
@@ -76,11 +78,11 @@ tcadPed::tcadPed(QWidget* dono) : TcadDocumento(MembroPedido(), dono) {
   connect(miPro, &QAction::triggered, this, [this] { miProClick(); });
   connect(Exportar1, &QAction::triggered, this, [this] { Exportar1Click(); });
   connect(Importa1, &QAction::triggered, this, [this] { Importa1Click(); });
-  connect(EstornarFinanceiro1, &QAction::triggered, this, [this] { EstornarFinanceiro(); });
-  EstornarFinanceiro1->setVisible(FormularioRegistrado(QStringLiteral("TcadRec")));
+  connect(EstornarFinanceiro1, &QAction::triggered, this, [this] { SpeedButton10Click(); });
+  EstornarFinanceiro1->setVisible(FormularioRegistrado(QLatin1String(ClasseRegistroReceber)));
   AbrirFinanceirodoPedido1 =
       AcaoPedido(Movimento1, "AbrirFinanceirodoPedido1", QStringLiteral("Abrir Financeiro do Pedido"));
-  AbrirFinanceirodoPedido1->setVisible(FormularioRegistrado(QStringLiteral("TcadRec")));
+  AbrirFinanceirodoPedido1->setVisible(FormularioRegistrado(QLatin1String(ClasseRegistroReceber)));
   Transporte1 = AcaoPedido(Exibir1, "Transporte1", QStringLiteral("Transporte"));
   Lucratividade1 =
       AcaoPedido(Exibir1, "Lucratividade1", QStringLiteral("Lucratividade do Pedido (baseado no custo atual)"));
@@ -160,7 +162,36 @@ bool tcadPed::EstornarFinanceiro() {
     ExibirMensagem(QStringLiteral("Erro ao Estornar Pedido"), QStringLiteral("O pedido ainda não possui financeiro."), 1, 1);
     return false;
   }
-  return false;
+  RegistrarLogOperacao(QStringLiteral("Ped"), QString::number(CodigoAtual()), QStringLiteral("Estorno de Financeiro"), {},
+                       {}, {});
+  if (!VerificarAcesso(QStringLiteral("CadRec")) ||
+      !VerificarPermissao(QStringLiteral("Est"), QStringLiteral("CadRec"), QStringLiteral("Não pode estornar conta a receber")))
+    return false;
+  std::unique_ptr<TForm> relatorio;
+  if (FormularioRegistrado(QStringLiteral("TRelRec"))) relatorio.reset(CriarFormulario(QStringLiteral("TRelRec")));
+  std::unique_ptr<TForm> f(CriarFormulario(QLatin1String(ClasseRegistroReceber)));
+  auto* registro = dynamic_cast<RegistroReceber*>(f.get());
+  const bool estornou = registro && EstornarFinanceiroPedido(CodigoAtual(), *registro);
+  f.reset();
+  p->Refresh();
+  vAtuSgIte = true;
+  dspDataChange();
+  return estornou;
+}
+
+void tcadPed::SpeedButton10Click() {
+  if (!CodigoAtual()) return;
+  if (Campo("TemVen") == 1) {
+    ExibirMensagem(QStringLiteral("Não pode estornar."),
+                   QStringLiteral("Este pedido possui venda vinculada. Para conseguir estornar o financeiro, deverá "
+                                  "excluir a venda que foi gerada."),
+                   1, 1);
+    return;
+  }
+  if (ExibirMensagem(QStringLiteral("Estornando Financeiro."), QStringLiteral("Deseja estornar o financeiro?"), 2, 2) != 1)
+    return;
+  if (EstornarFinanceiro())
+    ExibirMensagem(QStringLiteral("Concluído."), QStringLiteral("O financeiro do pedido foi estornado com sucesso."), 4, 1);
 }
 
 bool tcadPed::PendenteEVendedor(const QString& textoSemVendedor) {
@@ -419,13 +450,7 @@ void tcadPed::AbrirFinanceirodoPedido1Click() {
     ExibirMensagem(QStringLiteral("Não pode abrir!"), QStringLiteral("O pedido ainda não possui financeiro."), 4, 1);
     return;
   }
-  QString codigos;
-  GerarContaReceber(QString::number(CodigoAtual()), QStringLiteral("ped"), codigos);
-  if (TForm* f = CriarFormulario(QStringLiteral("TcadRec"))) {
-    f->setProperty("AbrirNoCodigo", codigos.section(u'|', 0, 0));
-    f->ShowModal();
-    delete f;
-  }
+  AbrirFinanceiroDocumento(CodigoAtual());
 }
 
 void tcadPed::CompararcomTabela1Click() {

@@ -43,6 +43,8 @@ public:
   void miProClick();
   // Answers true when the order's receivable was reversed.
   bool EstornarFinanceiro();
+  // "Estornar Financeiro": asks, reverses and tells that it was done.
+  void SpeedButton10Click();
   void SpeedButton6Click();
   void SpeedButton5Click();
   // The accessories of the current line (after an insert with InsAceAut).

@@ -32,7 +32,7 @@
 #include "sales/order/nota_fiscal_oculta.h"
 #include "sales/order/nota_fiscal_venda.h"
 #include "sales/order/recebimento_venda.h"
-#include "sales/order/registro_receber.h"
+#include "business/registro_receber.h"
 #include "sales/order/variante_pedsai.h"
 
 namespace {

@@ -32,7 +32,7 @@
 #include "foundation/ui/paineis.h"
 #include "foundation/ui/registro.h"
 #include "sales/order/cadpedsai.h"
-#include "sales/order/condicoes_pagamento.h"
+#include "business/condicoes_pagamento.h"
 #include "sales/order/eventos_campo.h"
 #include "sales/order/plano_parcelas.h"
 #include "ui_cadpedsai_credito.h"

@@ -24,7 +24,7 @@
 #include "sales/order/cadpedsai.h"
 #include "sales/order/estorno_venda.h"
 #include "sales/order/recebimento_venda.h"
-#include "sales/order/registro_receber.h"
+#include "business/registro_receber.h"
 
 namespace {
 int CampoRecebimentoVenda(const TDataSet* p, const char* nome) {

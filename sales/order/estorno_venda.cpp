@@ -10,7 +10,7 @@
 #include "foundation/geral/banco.h"
 #include "foundation/geral/transacao.h"
 #include "foundation/mensagem.h"
-#include "sales/order/registro_receber.h"
+#include "business/registro_receber.h"
 
 namespace {
 struct SituacaoEstorno {

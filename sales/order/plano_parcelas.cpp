@@ -8,7 +8,7 @@
 #include "foundation/relogio.h"
 #include "foundation/texto/formato_n.h"
 #include "foundation/texto/numeros.h"
-#include "sales/order/condicoes_pagamento.h"
+#include "business/condicoes_pagamento.h"
 #include "sales/order/totais_venda.h"
 
 namespace {

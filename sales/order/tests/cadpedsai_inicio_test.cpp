@@ -40,7 +40,7 @@
 #include "sales/order/tests/condicoes_pagamento_falsas.h"
 #include "sales/order/tests/form_venda_teste.h"
 #include "sales/order/cadpedsai.h"
-#include "sales/order/condicoes_pagamento.h"
+#include "business/condicoes_pagamento.h"
 #include "sales/order/itementry/movclibl.h"
 #include "sales/order/itementry/movinspro.h"
 #include "sales/order/itementry/registro.h"
@@ -429,6 +429,19 @@ TEST_F(NovaVendaForm, CondicoesDePagamentoSoComODialogoRegistrado) {
   f->eValEnt->setFocus();
   f->eValEntEnter();
   EXPECT_GE(TmovConPagFalsoVenda::mostrados, 1);
+}
+
+// A plan due on the sale's date reads "A Vista"; "ReCriar Parcelas" makes it
+// again from the condition "0".
+TEST_F(NovaVendaForm, AVistaRefazComACondicaoZero) {
+  RegistrarFormulario(ClasseCondicoesPagamento, [](QWidget* dono) -> TForm* { return new TmovConPagFalsoVenda(dono); });
+  Exec("insert into parped (codped, tip, dat, val, codcat) values (10, 'V', '2026-05-04', 100, 1)");
+  TmovConPagFalsoVenda::ultima = {};
+  auto f = Abrir();
+  EXPECT_EQ(f->lConPag->text(), "A Vista");
+  f->bReCriPar->click();
+  EXPECT_EQ(TmovConPagFalsoVenda::ultima.ConPad, "0");
+  EXPECT_EQ(TmovConPagFalsoVenda::ultima.vCodPed, "10");
 }
 
 TEST_F(NovaVendaForm, ComissaoDaMaoDeObra) {

@@ -31,7 +31,8 @@
 #include "sales/order/tests/condicoes_pagamento_falsas.h"
 #include "sales/order/tests/form_venda_teste.h"
 #include "foundation/ui/registro.h"
-#include "sales/order/condicoes_pagamento.h"
+#include "business/condicoes_pagamento.h"
+#include "business/sql_meu.h"
 
 namespace {
 
@@ -286,6 +287,59 @@ TEST_F(ItensVendaNovaForm, EntradaDeItensRefazOPlano) {
   EXPECT_EQ(Texto("select string_agg(to_char(dat, 'DD/MM') || ' ' || val::float8, ', ' order by dat, cod) "
                   "from parped where codped = 10 and tip = 'V'"),
             "03/06 55, 03/07 55");
+}
+
+// The payment-conditions dialog of a tour-guide ticket: every sale of the
+// ticket without a receivable, each with its own value in the list, and
+// one condition of two instalments of 100.00 for the whole.
+class CondicoesFichaGuiaFalsas : public TmovConPagFalsoVenda {
+public:
+  using TmovConPagFalsoVenda::TmovConPagFalsoVenda;
+  CondicaoEscolhida cdsConPag() const override {
+    CondicaoEscolhida c;
+    c.ValTot = c.ValLiq = entrada.ValBru;
+    return c;
+  }
+  std::vector<ParcelaCondicao> Parcelas() const override {
+    return {{QDate(2026, 6, 1), Decimal(100), {}, 1, {}}, {QDate(2026, 7, 1), Decimal(100), {}, 1, {}}};
+  }
+  std::vector<VendaCondicao> cdsPedSai() const override {
+    std::vector<VendaCondicao> v;
+    for (const QString& c : entrada.vCodPed.split(u',')) {
+      const ResultadoPg r = ExecutarMeu(QStringLiteral("select valliq from pedsai where cod = $1"), {c.toInt()});
+      v.push_back({true, c.toInt(), DecimalEm(r, 0, 0)});
+    }
+    return v;
+  }
+  Decimal eValTotVenSel() const override {
+    Decimal total;
+    for (const VendaCondicao& v : cdsPedSai()) total += v.ValLiq;
+    return total;
+  }
+};
+
+// The sales of one ticket share the plan by their values: 100, 50 and 50
+// under two instalments of 100 give 50+50, 25+25 and 25+25; the ticket's
+// exported sale and the one already received keep their plans.
+TEST_F(ItensVendaNovaForm, FichaDoGuiaDivideOPlanoEntreAsVendas) {
+  RegistrarFormulario(ClasseCondicoesPagamento, [](QWidget* dono) -> TForm* { return new CondicoesFichaGuiaFalsas(dono); });
+  (*modulos)->Financeiro = true;
+  UsaCreditoCliente = false;
+  MudarDireito("CadPedSai.VisConPag", 1);
+  MudarDireito("CadPedSai.SolConPag", 1);
+  Exec("insert into itepedsa (cod, codped, codmer, quaven, valven, porcom, coditepedsai) values (100, 10, 7, 10, 10, 0, 0)");
+  Exec("update pedsai set valbru = 100, valliq = 100, numficgui = 'G7' where cod = 10");
+  Exec("insert into pedsai (cod, dat, codcli, codven, codcat, valbru, valliq, numficgui, conrec, exportou, vencon) values "
+       "(11, '2026-05-04', 1, 1, 1, 50, 50, 'G7', 0, 0, 1), (12, '2026-05-04', 1, 1, 1, 50, 50, 'G7', null, 0, 1), "
+       "(13, '2026-05-04', 1, 1, 1, 70, 70, 'G7', 0, 1, 1), (14, '2026-05-04', 1, 1, 1, 90, 90, 'G7', 1, 0, 1)");
+  Exec("insert into parped (codped, tip, dat, val, codcat) values (13, 'V', '2026-06-03', 70, 1), "
+       "(14, 'V', '2026-06-03', 90, 1)");
+  auto f = Abrir();
+  f->eValEntEnter();
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(Texto("select string_agg(codped || ':' || to_char(dat, 'DD/MM') || '=' || val::float8, ' ' "
+                  "order by codped, dat) from parped where tip = 'V'"),
+            "10:01/06=50 10:01/07=50 11:01/06=25 11:01/07=25 12:01/06=25 12:01/07=25 13:03/06=70 14:03/06=90");
 }
 
 // With the right SolNumTab an existing sale asks its price table first:

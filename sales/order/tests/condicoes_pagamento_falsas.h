@@ -8,14 +8,14 @@
 
 #include "foundation/decimal.h"
 #include "foundation/ui/form.h"
-#include "sales/order/condicoes_pagamento.h"
+#include "business/condicoes_pagamento.h"
 
 // The payment-conditions dialog as the receivables will give it: one
 // condition of two instalments for the whole sale.
 class TmovConPagFalsoVenda : public TForm, public CondicoesPagamento {
 public:
   explicit TmovConPagFalsoVenda(QWidget* dono) : TForm(dono) { ++criados; }
-  void Preparar(const EntradaCondicoesPagamento& e) override { entrada = e; }
+  void Preparar(const EntradaCondicoesPagamento& e) override { entrada = ultima = e; }
   void PrepararCondicaoPadrao() override {}
   bool MostrarModal() override { ++mostrados; return true; }
   CondicaoEscolhida cdsConPag() const override {
@@ -31,6 +31,7 @@ public:
   Decimal eValTotVenSel() const override { return entrada.ValBru; }
   bool pDesVisivel() const override { return false; }
   bool AplicarJuroEParcelas() const override { return true; }
+  bool bExcParVisivel() const override { return false; }
   Decimal vValCreCli() const override { return {}; }
   void DefinirValorCreditoCliente(Decimal) override {}
   bool vTemCreCli() const override { return false; }
@@ -43,4 +44,6 @@ public:
 
   EntradaCondicoesPagamento entrada;
   static inline int criados = 0, mostrados = 0;
+  // What the last dialog was given, kept after it is freed.
+  static inline EntradaCondicoesPagamento ultima;
 };

@@ -18,7 +18,7 @@
 #include "foundation/relogio.h"
 #include "sales/order/estorno_venda.h"
 #include "sales/order/recebimento_venda.h"
-#include "sales/order/registro_receber.h"
+#include "business/registro_receber.h"
 #include "shell/sessao_usuario.h"
 #include "testsupport/dialogos_roteiro.h"
 
@@ -30,6 +30,7 @@ namespace {
 // reverse the sale's stock itself.
 class RegistroReceberEstorno : public RegistroReceber {
 public:
+  void DefinirPedido(bool) override {}
   void Posicionar(int cod) override {
     atual = ExecutarMeu(QStringLiteral("select 1 from receber where cod = $1"), {cod}).Linhas() > 0 ? cod : 0;
   }

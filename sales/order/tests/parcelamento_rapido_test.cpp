@@ -4,7 +4,7 @@
 
 #include <QDate>
 
-#include "sales/order/condicoes_pagamento.h"
+#include "business/condicoes_pagamento.h"
 #include "sales/order/plano_parcelas.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "foundation/db/conexao.h"
 #include "foundation/db/tests/qstring_gtest.h"
 #include "foundation/relogio.h"
-#include "sales/order/condicoes_pagamento.h"
+#include "business/condicoes_pagamento.h"
 #include "sales/order/plano_parcelas.h"
 #include "testsupport/dialogos_roteiro.h"
 
@@ -40,6 +40,7 @@ public:
   }
   bool pDesVisivel() const override { return desconto; }
   bool AplicarJuroEParcelas() const override { return aplicar; }
+  bool bExcParVisivel() const override { return false; }
   Decimal vValCreCli() const override { return credito; }
   void DefinirValorCreditoCliente(Decimal v) override { credito = v; }
   bool vTemCreCli() const override { return temCredito; }

@@ -1,9 +1,11 @@
 #pragma once
-// The payment-conditions dialog as the sales forms see it.  The dialog
-// itself (class TmovConPag) belongs to the receivables; a sales form
-// creates it by class name (CriarFormulario("TmovConPag")) and talks to it
-// only through this interface, so the form works whichever implementation
-// is registered, and the entries that need it stay hidden while none is.
+// The payment-conditions dialog as the document forms see it (the sales
+// order, the nota fiscal, the customer order and the other members of the
+// document template).  The dialog itself (class TmovConPag) belongs to the
+// receivables, above all of them; a form creates it by class name
+// (CriarFormulario("TmovConPag")) and talks to it only through this
+// interface, so the form works whichever implementation is registered, and
+// the entries that need it stay hidden while none is.
 //
 // A caller fills the dialog (Preparar), then either shows it (MostrarModal)
 // or only runs its show handler (PrepararCondicaoPadrao) when a default
@@ -30,11 +32,14 @@ struct EntradaCondicoesPagamento {
   QString vCodPlaCon;      // chart-of-accounts code ("" when the sale has no such field)
   QString ConPad;          // the condition to apply ("30/60/90", "0"); "" lets the user choose
   QDate DatVen;            // the base date of the due dates
-  QChar TipMov = u'V';     // 'V' sale
+  QChar TipMov = u'V';     // 'V' sale, 'O' customer order or quote
+  bool vAtiRec = false;    // receiving allowed: the dialog opens in receipt mode
+  bool vPed = false;       // the documents are customer orders
 };
 
 // The chosen condition (`cdsConPag`'s current row).
 struct CondicaoEscolhida {
+  Decimal Por;             // interest %, negative for a discount
   Decimal PorDes;          // discount %
   Decimal ValDes;          // discount value
   Decimal ValPorDes;       // value of the % discount
@@ -77,6 +82,9 @@ public:
   virtual bool pDesVisivel() const = 0;
   // `rgApl` is on its second item, "Juro e Parcelas": rebuild the plan.
   virtual bool AplicarJuroEParcelas() const = 0;
+  // "Excluir Parcela" (`bExcPar`) shows: the user switched the dialog to
+  // receiving, so the caller receives at once after writing the plan.
+  virtual bool bExcParVisivel() const = 0;
 
   // The customer credit of this closing: its value and whether one was made
   // or used.

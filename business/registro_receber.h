@@ -1,14 +1,17 @@
 #pragma once
-// The receivables register as the sales forms see it.  The register itself
-// (class TcadRec) belongs to the receivables; a sales form creates it by
-// class name and talks to it only through this interface.  While no
-// registered register implements it, a sale with a receivable is neither
-// opened on its receivable nor reversed.
+// The receivables register as the sales forms and the customer order see
+// it.  The register itself (class TcadRec) belongs to the receivables,
+// above them; a form creates it by class name and talks to it only through
+// this interface.  While no registered register implements it, a sale or an
+// order with a receivable is neither opened on its receivable nor reversed.
 #include <vector>
 
 class RegistroReceber {
 public:
   virtual ~RegistroReceber() = default;
+  // vPed: the receivables handled are of customer orders (`Ped`), not of
+  // sales; the delete then gives the order back.
+  virtual void DefinirPedido(bool pedido) = 0;
   // Sets AbrirNoCodigo and runs the show handler without showing the form;
   // the register then stands on that receivable when it exists.
   virtual void Posicionar(int codReceber) = 0;
