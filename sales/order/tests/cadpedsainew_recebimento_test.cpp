@@ -26,7 +26,7 @@
 #include "foundation/ui/registro.h"
 #include "sales/order/acerto_consignado.h"
 #include "sales/order/cadpedsainew.h"
-#include "sales/order/registro_receber.h"
+#include "business/registro_receber.h"
 #include "sales/order/tests/form_venda_teste.h"
 
 namespace {
@@ -36,6 +36,7 @@ namespace falso {
 class TcadRec : public TForm, public RegistroReceber {
 public:
   explicit TcadRec(QWidget* dono) : TForm(dono) {}
+  void DefinirPedido(bool) override {}
   void Posicionar(int cod) override {
     atual = ExecutarMeu(QStringLiteral("select 1 from receber where cod = $1"), {cod}).Linhas() > 0 ? cod : 0;
   }
