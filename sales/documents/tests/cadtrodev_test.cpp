@@ -13,8 +13,10 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include "foundation/geral/novonavi.h"
 #include "foundation/ini/ini.h"
 #include "foundation/relogio.h"
+#include "foundation/ui/dbedit.h"
 #include "sales/documents/cadtrodev.h"
 #include "sales/documents/tests/form_pedido_teste.h"
 #include "testsupport/saida_gravada.h"
