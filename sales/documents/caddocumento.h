@@ -107,6 +107,11 @@ protected:
   // The customer is a debtor whose warning the user did not accept.
   bool AvisarClienteDevedorDocumento() const;
   virtual void pBeforeDelete();
+  // A new header: before (may abort by raising) and after the row is made.
+  virtual void pBeforeInsert();
+  virtual void pAfterInsert();
+  // After a pass of the item dialog wrote its lines; codItem the last one.
+  virtual void DepoisDeInserirItem(int codItem) { (void)codItem; }
   void MostrarPlano();
   void MostrarFaceCriar(bool criar);
   bool Direito(const char* chave, bool areaVenda = false) const;
@@ -115,8 +120,6 @@ private:
   void FormCreate();
   void FiltrarCabecalho();
   void PrepararGrades();
-  void pBeforeInsert();
-  void pAfterInsert();
   void pAfterPost();
   void PrepararDialogoItem(TmovInsPro& d, bool alterando);
   std::vector<ItemDocumento> ItensDoDialogo(TmovInsPro& d) const;

@@ -2,6 +2,7 @@
 
 #include "foundation/ui/registro.h"
 #include "sales/documents/cadconpag.h"
+#include "sales/documents/cadorc.h"
 #include "sales/documents/cadped.h"
 #include "sales/documents/gervalven.h"
 #include "sales/documents/soltab.h"
@@ -10,6 +11,7 @@
 
 void RegistrarFormulariosDocumentosVenda() {
   RegistrarFormulario<tcadConPag>();
+  RegistrarFormulario<tcadOrc>();
   RegistrarFormulario<tcadPed>();
   RegistrarFormulario<tmovGerValVen>();
   RegistrarFormulario<TmovSolTab>();
