@@ -28,6 +28,8 @@ class TDataSource;
 class TDBEdit;
 class TField;
 class TmovInsPro;
+class tRelSof1;
+struct DadosImpressaoDocumento;
 
 class TcadDocumento : public TForm, public ComponentesCadastro {
   Q_OBJECT
@@ -110,6 +112,10 @@ protected:
   // A new header: before (may abort by raising) and after the row is made.
   virtual void pBeforeInsert();
   virtual void pAfterInsert();
+  // Before the layout is loaded: the member's files, e-mail and print options.
+  virtual void PrepararImpressao(tRelSof1& motor, DadosImpressaoDocumento& dados) {
+    (void)motor, (void)dados;
+  }
   // After a pass of the item dialog wrote its lines; codItem the last one.
   virtual void DepoisDeInserirItem(int codItem) { (void)codItem; }
   void MostrarPlano();

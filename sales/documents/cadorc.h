@@ -41,6 +41,7 @@ protected:
   void pBeforeDelete() override;
   void DepoisDeInserirItem(int codItem) override;
   Decimal ValorLiquidoDocumento() const override;
+  void PrepararImpressao(tRelSof1& motor, DadosImpressaoDocumento& dados) override;
 
 private:
   void CriarPainelInsercao();

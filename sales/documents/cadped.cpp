@@ -18,6 +18,7 @@
 #include "business/producao.h"
 #include "business/itens_origem.h"
 #include "business/sql_meu.h"
+#include "foundation/db/conexao.h"
 #include "foundation/db/dataset.h"
 #include "foundation/erros.h"
 #include "foundation/geral/banco.h"
