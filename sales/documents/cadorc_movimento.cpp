@@ -113,7 +113,7 @@ void tcadOrc::Gerar1Click() {
 void tcadOrc::LucratividadedoPedidobaseadonocustoatual1Click() {
   if (!CodigoAtual()) return;
   MostrarCustoPedido(QStringLiteral("iteorc"), QStringLiteral("mercador"), QStringLiteral("Qua"), CodigoAtual(),
-                     ValorLiquidoDocumento());
+                     ValorLiquidoDocumento(), QStringLiteral("codorc"), true);
 }
 
 // The accessory chooser is reached by its registered name; while none is

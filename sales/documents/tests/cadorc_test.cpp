@@ -12,6 +12,7 @@
 #include <QTableWidget>
 #include <QtTest/QTest>
 
+#include "business/custo_produto_formulario.h"
 #include "foundation/db/dataset.h"
 #include "foundation/relogio.h"
 #include "foundation/sessao/sessao.h"
@@ -324,6 +325,49 @@ TEST_F(FormOrcamento, AcessoriosDoItem) {
   });
   EXPECT_EQ(Texto("select val::float8 || ' ' || obs from iteorc where cod = 1"), "13.5 Capa, Alça ");
   EXPECT_EQ(Texto("select valpro::float8::text from orc where cod = 5"), "27");
+}
+
+namespace falso_orcamento {
+// The product-cost sheet: the steps the quote asked of it.
+class TmovCusPro : public TForm, public FormularioCustoProduto {
+public:
+  explicit TmovCusPro(QWidget* dono) : TForm(dono) {
+    setObjectName("TmovCusPro");
+    eValCus = new QLineEdit(this);
+    eValCus->setObjectName("eValCus");
+    sg = new QTableWidget(3, 5, this);
+    sg->setObjectName("sg");
+  }
+  void Calcular() override { passos << "Calcular " + eValCus->text().trimmed(); }
+  void CalculaPorcentagemLucro() override {
+    passos << "Lucro " + (sg->item(2, 4) ? sg->item(2, 4)->text().trimmed() : QString());
+  }
+  void DefinirCodPed(int codPed) override { passos << "Pedido " + QString::number(codPed); }
+  QLineEdit* eValCus;
+  QTableWidget* sg;
+  static inline QStringList passos;
+};
+}  // namespace falso_orcamento
+
+// The cost of a line is the computed cost for sections of type 0, 6 or 10,
+// else the cost; the price is the quote's net value.
+TEST_F(FormOrcamento, LucratividadePeloCustoDaSecao) {
+  RegistrarFormulario<falso_orcamento::TmovCusPro>("TmovCusPro");
+  falso_orcamento::TmovCusPro::passos.clear();
+  MudarDireito("MovCusPro", 1);
+  ExecutarVariosPedido(*conexao,
+      "insert into secmer (cod, secmer, tip) values (1, 'FABRICADOS', 0), (2, 'REVENDA', 3);"
+      "update mercador set codsecmer = 1, valcus = 6, valcuscal = 7 where cod = 1;"
+      "update mercador set codsecmer = 2, valcus = 4, valcuscal = 9 where cod = 2;"
+      "insert into iteorc (codorc, codmer, qua, val) values (5, 1, 2, 20), (5, 2, 3, 10);"
+      "update orc set valpro = 70, pordes = 10 where cod = 5");
+  AbrirPeloMenu([&](tcadOrc& f) {
+    dialogos.EsperarMensagem("ferramenta auxiliar na tomada de decisão", 1);
+    dialogos.EsperarModal("TmovCusPro", [](QWidget&) { return int(mrOk); });
+    f.Lucratividade1->trigger();
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+  });
+  EXPECT_EQ(falso_orcamento::TmovCusPro::passos.join(" | "), "Calcular 26,00 | Lucro 63,000 | Pedido 5");
 }
 
 }  // namespace
