@@ -370,4 +370,17 @@ TEST_F(FormOrcamento, LucratividadePeloCustoDaSecao) {
   EXPECT_EQ(falso_orcamento::TmovCusPro::passos.join(" | "), "Calcular 26,00 | Lucro 63,000 | Pedido 5");
 }
 
+// Without the right to see every seller's quotes, a user with no linked
+// seller is told how to link one and sees no quote.
+TEST_F(FormOrcamento, SemVendedorVinculadoNaoVeOrcamentos) {
+  MudarDireito("CadOrc.VisOrcOutVen", 0);
+  Pg.gCodVendedor = "";
+  Pg.gUsuario = "ANA";
+  dialogos.EsperarMensagem("procure o ANA,|preencha o campo Cód.Usuário com 1,", 1);
+  AbrirPeloMenu([&](tcadOrc& f) {
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    EXPECT_EQ(f.CodigoAtual(), 0);
+  });
+}
+
 }  // namespace
