@@ -71,5 +71,9 @@ void ReservarMateriaisProducao(int CodPedPro, int CodOpePro, std::vector<Materia
 // nothing while no form of that class is registered.  TabelaItens,
 // TabelaCusto and CampoQuantidade are the program's own names ("itepedsa",
 // "mercador", "QuaVen"); a name that is not a plain identifier raises.
+// CampoLigacao: the item field holding the document's code.  With
+// CustoPorSecao a product of a section of type 0, 6 or 10 costs its
+// computed cost (`ValCusCal` of `mercador`).
 void MostrarCustoPedido(const QString& TabelaItens, const QString& TabelaCusto, const QString& CampoQuantidade,
-                        int CodPed, const Decimal& ValorPedido);
+                        int CodPed, const Decimal& ValorPedido, const QString& CampoLigacao = QStringLiteral("codped"),
+                        bool CustoPorSecao = false);

@@ -23,13 +23,17 @@ namespace {
 const QString ClasseCustoProduto = QStringLiteral("TmovCusPro");
 
 // Sum of quantity x cost of the order's items, kept to four decimals.
-Decimal SomarCustoPedido(const QString& itens, const QString& custo, const QString& quantidade, int codPed) {
+Decimal SomarCustoPedido(const QString& itens, const QString& custo, const QString& quantidade, int codPed,
+                         const QString& ligacao, bool porSecao) {
   const QString i = NomeSimples(itens), c = NomeSimples(custo);
+  const QString valor = porSecao ? QStringLiteral("case when secmer.tip in (0, 6, 10) then mercador.valcuscal else ") + c +
+                                       QStringLiteral(".valcus end")
+                                 : c + QStringLiteral(".valcus");
   const ResultadoPg r = ExecutarMeu(
-      QStringLiteral("select ") + c + QStringLiteral(".valcus, ") + i + u'.' + NomeSimples(quantidade) +
+      QStringLiteral("select ") + valor + QStringLiteral(", ") + i + u'.' + NomeSimples(quantidade) +
           QStringLiteral(" from ") + i + QStringLiteral(" left join mercador on mercador.cod = ") + i +
-          QStringLiteral(".codmer left join secmer on secmer.cod = mercador.codsecmer where ") + i +
-          QStringLiteral(".codped = $1"),
+          QStringLiteral(".codmer left join secmer on secmer.cod = mercador.codsecmer where ") + i + u'.' +
+          NomeSimples(ligacao) + QStringLiteral(" = $1"),
       {codPed});
   Decimal total;
   for (int l = 0; l < r.Linhas(); ++l) total += DecimalEm(r, l, 1) * DecimalEm(r, l, 0);
@@ -55,14 +59,14 @@ void PreencherCustoProduto(TForm& form, const Decimal& custo, int codPed, const 
 }  // namespace
 
 void MostrarCustoPedido(const QString& TabelaItens, const QString& TabelaCusto, const QString& CampoQuantidade,
-                        int CodPed, const Decimal& ValorPedido) {
+                        int CodPed, const Decimal& ValorPedido, const QString& CampoLigacao, bool CustoPorSecao) {
   if (!FormularioRegistrado(ClasseCustoProduto)) return;
   if (!VerificarAcesso(QStringLiteral("MovCusPro"))) return;
   ExibirMensagem(QStringLiteral("Aviso importante"),
                  QStringLiteral("Esse recurso é apenas uma ferramenta auxiliar na tomada de decisão, TODOS os dados "
                                 "apresentados DEVEM ser conferidos antes de quaisquer usos"),
                  4, 1);
-  const Decimal custo = SomarCustoPedido(TabelaItens, TabelaCusto, CampoQuantidade, CodPed);
+  const Decimal custo = SomarCustoPedido(TabelaItens, TabelaCusto, CampoQuantidade, CodPed, CampoLigacao, CustoPorSecao);
   QPointer<TForm> form = CriarFormulario(ClasseCustoProduto);
   if (!form) return;
   const auto liberar = qScopeGuard([&form] { delete form.data(); });

@@ -17,6 +17,7 @@
 #include <QScrollArea>
 #include <QTableWidget>
 #include <QTimer>
+#include <QVariant>
 
 #include "business/boletos.h"
 #include "business/itens_origem.h"
@@ -111,6 +112,12 @@ TcadDocumento::TcadDocumento(const MembroDocumento& membro, QWidget* dono) : TFo
   pInfPag = ui.pInfPag, pCriPar = ui.pCriPar, pDesPar = ui.pDesPar;
   eValEnt = ui.eValEnt, eNumPar = ui.eNumPar, Button1 = ui.Button1, bReCriPar = ui.bReCriPar;
   lConPag = ui.lConPag, Movimento1 = ui.Movimento1, Imprimir1 = ui.Imprimir1;
+  // The header value the items feed; the commission only where the header has one.
+  eValBru->setProperty("DataField", membro.Valor);
+  if (!membro.CamposProprios.contains(QStringLiteral("PorCom"), Qt::CaseInsensitive)) {
+    DBEdit3->setProperty("DataField", QVariant());
+    DBEdit3->setProperty("DataSource", QVariant());
+  }
   Timer1 = new QTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
   Timer1->setInterval(100);
@@ -146,7 +153,9 @@ TcadDocumento::TcadDocumento(const MembroDocumento& membro, QWidget* dono) : TFo
 TcadDocumento::~TcadDocumento() = default;
 
 bool TcadDocumento::Direito(const char* chave, bool areaVenda) const {
-  if (!areaVenda && Membro.DireitosLivres.contains(QLatin1String(chave), Qt::CaseInsensitive)) return true;
+  const QString nome = QString::fromLatin1(chave);
+  if (!areaVenda && Membro.DireitosConcedidos.contains(nome, Qt::CaseInsensitive)) return true;
+  if (!areaVenda && Membro.DireitosNegados.contains(nome, Qt::CaseInsensitive)) return false;
   return VerificarPermissao(QString::fromLatin1(chave), areaVenda ? QStringLiteral("CadPedSai") : Membro.Area);
 }
 
@@ -180,16 +189,14 @@ void TcadDocumento::FiltrarCabecalho() {
   const bool empresa = CategoriaAtual != 0;
   eCodCat->setEnabled(!empresa), eCat->setEnabled(!empresa);
   if (empresa) filtro = QStringLiteral("CodCat=") + QString::number(CategoriaAtual);
-  if (!Direito("VisPedOutVen")) {
+  if (!VerificarPermissao(Membro.DireitoOutrosVendedores, Membro.Area)) {
     if (!filtro.isEmpty()) filtro += QStringLiteral(" and ");
     bool numero = false;
     const int vendedor = Pg.gCodVendedor.trimmed().toInt(&numero);
     if (!numero) {
-      ExibirMensagem(QStringLiteral("Cadastro incompleto"),
-                     QStringLiteral("O usuário só pode ver as vendas dele, porém nenhum vendedor está vinculado ao "
-                                    "usuário, por favor, entre em cadastro > funcionário e escolha um funcionário e "
-                                    "preencha o campo Usuário, feche o programa e abra novamente."),
-                     4, 1);
+      QString texto = Membro.TextoSemVendedor;
+      if (texto.contains(QLatin1String("%1"))) texto = texto.arg(Pg.gUsuario, Pg.gCodUsuario);
+      ExibirMensagem(Membro.TituloSemVendedor, texto, 4, 1);
       filtro += QStringLiteral(" codven=9999");
     } else {
       filtro += QStringLiteral(" codven=") + QString::number(vendedor);
@@ -269,7 +276,8 @@ void TcadDocumento::dspDataChange(TField* campo) {
   lGerFin->setVisible(marcado("ConRec"));
   lPro->setVisible(marcado("Pro"));
   lPedSai->setVisible(marcado("TemVen"));
-  if (campo && campo->FieldName().compare(QLatin1String("CodCli"), Qt::CaseInsensitive) == 0 && p->Editando() &&
+  if (campo && Membro.VendedorDoCliente &&
+      campo->FieldName().compare(QLatin1String("CodCli"), Qt::CaseInsensitive) == 0 && p->Editando() &&
       !campo->IsNull()) {
     // The customer's own seller becomes the document's.
     const ResultadoPg r = ExecutarMeu(QStringLiteral("select codven::text from cliente where cod = $1"), {campo->AsInteger()});
@@ -289,19 +297,19 @@ void TcadDocumento::ReconstruirGrade(int linhaAtual) {
   CodPedAtu = CodigoAtual();
   const QString obs = Membro.ItensComObservacao ? QStringLiteral("coalesce(i.obs, '')") : QStringLiteral("''");
   const QString principais =
-      Membro.ItensComObservacao ? QStringLiteral(" and coalesce(i.coditeped, 0) <= 0") : QString();
+      Membro.LinhasAcessorio ? QStringLiteral(" and coalesce(i.coditeped, 0) <= 0") : QString();
   const QString entregue = Membro.Entregue.isEmpty() ? QStringLiteral("0")
                                                      : QStringLiteral("coalesce(i.") + Membro.Entregue + QStringLiteral(", 0)");
   const ResultadoPg r = ExecutarMeu(
       QStringLiteral("select i.cod, i.%1, i.codmer, coalesce(m.codbar, ''), coalesce(m.mer, ''), %6, "
                      "coalesce(m.uni, ''), coalesce(i.%2, 0), %3, coalesce(i.val, 0), coalesce(i.valcus, 0), "
                      "coalesce(s.tip::text, ''), coalesce(m.codtam::text, ''), coalesce(m.codpad::text, ''), "
-                     "coalesce(pm.padmer, '') from %4 i left join mercador m on m.cod = i.codmer "
+                     "coalesce(pm.padmer, ''), %8 from %4 i left join mercador m on m.cod = i.codmer "
                      "left join secmer s on s.cod = m.codsecmer left join padmer pm on pm.cod = m.codpad "
                      "where i.%1 = $1%7 order by %5")
           .arg(Membro.Ligacao, Membro.Quantidade, entregue, Membro.Itens,
                Direito("OrdIteCodBar", true) ? QStringLiteral("m.codbar, i.cod") : QStringLiteral("i.cod"), obs,
-               principais),
+               principais, Membro.Lote ? QStringLiteral("coalesce(i.numlot, '')") : QStringLiteral("''")),
       {CodPedAtu});
   sgIte->setRowCount(r.Linhas());
   for (int l = 0; l < r.Linhas(); ++l) {
@@ -314,7 +322,9 @@ void TcadDocumento::ReconstruirGrade(int linhaAtual) {
     PorCelulaDoc(sgIte, l, 1, TextoEm(r, l, 1));
     PorCelulaDoc(sgIte, l, 2, TextoEm(r, l, 2));
     PorCelulaDoc(sgIte, l, 3, TextoEm(r, l, 3));
-    PorCelulaDoc(sgIte, l, 4, TextoEm(r, l, 4) + QStringLiteral("\r") + obs);
+    const QString lote = TextoEm(r, l, 15).trimmed();
+    PorCelulaDoc(sgIte, l, 4,
+                 TextoEm(r, l, 4) + (lote.isEmpty() ? QString() : QStringLiteral(" Lote ") + lote) + QStringLiteral("\r") + obs);
     PorCelulaDoc(sgIte, l, 5, TextoEm(r, l, 6));
     PorCelulaDoc(sgIte, l, 6, pendenteTexto);
     PorCelulaDoc(sgIte, l, 7, FormatarValorItem(vForValUniVen, val));
@@ -429,7 +439,7 @@ void TcadDocumento::pAfterInsert() {
   p->FieldByName(Membro.Valor)->SetAsInteger(0);
   p->FieldByName(QStringLiteral("Dat"))->SetAsDate(Relogio::Agora().date());
   if (CategoriaAtual != 0) p->FieldByName(QStringLiteral("CodCat"))->SetAsInteger(CategoriaAtual);
-  if (!Direito("VisPedOutVen")) {
+  if (!VerificarPermissao(Membro.DireitoOutrosVendedores, Membro.Area)) {
     p->FieldByName(QStringLiteral("CodVen"))->SetAsString(Pg.gCodVendedor);
     eCodVen->setReadOnly(true);
   }
@@ -479,7 +489,7 @@ void TcadDocumento::PrepararDialogoItem(TmovInsPro& d, bool alterando) {
   const bool custo = Direito("MudValCus", true);
   d.eValCus->setVisible(custo);
   d.lValCus->setVisible(custo);
-  d.pNumLot->setVisible(false);
+  d.pNumLot->setVisible(Membro.Lote && Direito("VisNumLot", true));
   d.TipMov = QStringLiteral("CadPedSai");
   d.ForQua = vForQua;
   d.ForVal = vForValUniVen;
@@ -493,7 +503,7 @@ std::vector<ItemDocumento> TcadDocumento::ItensDoDialogo(TmovInsPro& d) const {
     const Decimal qua = ConverterMoeda(CelulaDoc(d.sgQua, 2, c));
     if (codMer <= 0 || qua <= Decimal()) continue;
     itens.push_back({codMer, qua, ConverterMoeda(d.eVal->text()), ConverterMoeda(d.eValCus->text()),
-                     d.mDesIte->toPlainText()});
+                     d.mDesIte->toPlainText(), Membro.Lote ? d.eNumLot->text().trimmed() : QString()});
   }
   return itens;
 }
@@ -525,6 +535,7 @@ void TcadDocumento::BitBtn1Click() {
     ReconstruirGrade(-1);
     if (ultima) sgIte->setCurrentCell(std::max(0, LinhaDoItem(ultima)), 3);
     if (ultima && Direito("InsAceAut", true)) AcessoriosItemInserido();
+    if (ultima) DepoisDeInserirItem(ultima);
   }
   delete d;
   SomarItems();
@@ -568,7 +579,8 @@ void TcadDocumento::SpeedButton3Click() {
 void TcadDocumento::SpeedButton1Click() {
   if (!p->Active() || !PodeMudarItens()) return;
   pBeforeEdit();
-  if (ExibirMensagem(QStringLiteral("Excluindo Item"), QStringLiteral("Deseja excluir o item selecionado?"), 2, 3) != 1)
+  if (Membro.PerguntarExclusaoItem &&
+      ExibirMensagem(QStringLiteral("Excluindo Item"), QStringLiteral("Deseja excluir o item selecionado?"), 2, 3) != 1)
     return;
   bReCriParClick();
   const int linha = sgIte->currentRow();

@@ -29,6 +29,8 @@ class TDBEdit;
 class TField;
 class TmovInsPro;
 class CondicoesPagamento;
+class tRelSof1;
+struct DadosImpressaoDocumento;
 
 class TcadDocumento : public TForm, public ComponentesCadastro {
   Q_OBJECT
@@ -118,6 +120,15 @@ protected:
   // The customer is a debtor whose warning the user did not accept.
   bool AvisarClienteDevedorDocumento() const;
   virtual void pBeforeDelete();
+  // A new header: before (may abort by raising) and after the row is made.
+  virtual void pBeforeInsert();
+  virtual void pAfterInsert();
+  // Before the layout is loaded: the member's files, e-mail and print options.
+  virtual void PrepararImpressao(tRelSof1& motor, DadosImpressaoDocumento& dados) {
+    (void)motor, (void)dados;
+  }
+  // After a pass of the item dialog wrote its lines; codItem the last one.
+  virtual void DepoisDeInserirItem(int codItem) { (void)codItem; }
   void MostrarPlano();
   void MostrarFaceCriar(bool criar);
   // The total of the items' value column, whether shown or not.
@@ -135,8 +146,6 @@ private:
   void FormCreate();
   void FiltrarCabecalho();
   void PrepararGrades();
-  void pBeforeInsert();
-  void pAfterInsert();
   void pAfterPost();
   void ReconstruirGrade(int linhaAtual);
   void Recarregar();

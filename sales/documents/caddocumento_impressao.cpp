@@ -48,8 +48,6 @@ void TcadDocumento::OrcSofClick(QObject* sender) {
   auto motor = std::make_unique<tRelSof1>();
   tRelSof1* m = motor.get();
   m->Arquivo = PastaSistema + Membro.Impressao;
-  m->Carregar();
-  RelogioParadoDocumento parado(Timer1);
   DadosImpressaoDocumento dados;
   dados.membro = &Membro;
   dados.cabecalho = p;
@@ -57,6 +55,9 @@ void TcadDocumento::OrcSofClick(QObject* sender) {
   dados.totais = sgTot;
   dados.trabalho = sgTem;
   dados.condicao = lConPag->text();
+  PrepararImpressao(*m, dados);
+  m->Carregar();
+  RelogioParadoDocumento parado(Timer1);
   m->Proc = [this, m, dados] { ImprimirDocumento(*m, dados, VisualizaRelatorio); };
   if (VisualizaRelatorio) {
     m->Proc();

@@ -28,7 +28,70 @@
 
 namespace {
 
-constexpr int kColSecaoDoc = 28, kColTamanhosDoc = 30, kLarguraObsPadraoDoc = 10000;
+constexpr int kColSecaoDoc = 28, kColMarcaDoc = 29, kColTamanhosDoc = 30, kLarguraObsPadraoDoc = 10000;
+
+bool ChaveGeralLigadaDoc(const char* chave) {
+  return TIni(QStringLiteral("\\ini\\config.ini"))
+             .ReadString(QStringLiteral("Geral"), QString::fromLatin1(chave), QStringLiteral("0"))
+             .trimmed() == QLatin1String("1");
+}
+
+// The batch keys, for members whose items carry a batch.
+struct OpcoesLoteDoc {
+  bool ordenar = false, agrupar = false;
+  bool Ligados() const { return ordenar || agrupar; }
+};
+
+OpcoesLoteDoc LerOpcoesLoteDoc(bool membroComLote) {
+  if (!membroComLote) return {};
+  return {ChaveGeralLigadaDoc("ImpPedSaiOrdLot"), ChaveGeralLigadaDoc("ImpPedSaiAgrLot")};
+}
+
+// A copy of the item grid whose references are "batch;reference", so that
+// the pivot keeps the batches apart.
+void ReferenciasComLoteDoc(const MembroDocumento& m, const QTableWidget* itens, QTableWidget* copia) {
+  copia->setColumnCount(itens->columnCount());
+  copia->setRowCount(itens->rowCount());
+  for (int l = 0; l < itens->rowCount(); ++l)
+    for (int c = 0; c < itens->columnCount(); ++c) DefinirCelula(copia, l, c, Celula(itens, l, c));
+  for (int l = 0; l < itens->rowCount(); ++l) {
+    const ResultadoPg r = ExecutarMeu(
+        QStringLiteral("select coalesce(numlot, '') from %1 where cod = $1").arg(m.Itens), {Celula(itens, l, 0).toInt()});
+    if (r.Linhas()) DefinirCelula(copia, l, 3, TextoEm(r, 0, 0) + u';' + Celula(itens, l, 3));
+  }
+}
+
+// After the pivot: the batch to the group column, the reference back, and
+// the batch's words out of the description.
+void SepararLotesDoc(QTableWidget* g) {
+  if (g->columnCount() < kColTamanhosDoc) g->setColumnCount(kColTamanhosDoc);
+  for (int l = 0; l < g->rowCount(); ++l) {
+    const QString ref = Celula(g, l, 3);
+    const qsizetype ponto = ref.indexOf(u';');
+    DefinirCelula(g, l, kColSecaoDoc, ponto < 0 ? QString() : ref.left(ponto));
+    DefinirCelula(g, l, 3, ponto < 0 ? ref : ref.mid(ponto + 1));
+    QString des = Celula(g, l, 4);
+    const qsizetype lote = des.indexOf(QLatin1String(" Lote "));
+    if (lote >= 0) {
+      const qsizetype cr = des.indexOf(u'\r', lote);
+      des.remove(lote, (cr < 0 ? des.size() : cr) - lote);
+    }
+    DefinirCelula(g, l, 4, des);
+  }
+}
+
+// The header's observation in at most n lines of 70, trailing empty ones dropped.
+QStringList ObservacaoCabecalhoDoc(const QString& texto, int n) {
+  std::vector<QString> linhas(n);
+  std::vector<QString*> destinos;
+  std::vector<int> larguras(n, 70);
+  for (QString& s : linhas) destinos.push_back(&s);
+  QuebrarTexto(texto, destinos.data(), n, QString(), larguras.data());
+  QStringList saida;
+  for (const QString& s : linhas) saida << s.trimmed();
+  while (!saida.isEmpty() && saida.last().isEmpty()) saida.removeLast();
+  return saida;
+}
 
 QString CampoImpDoc(const TDataSet* t, const char* nome) {
   const TField* f = t ? t->FindField(QLatin1String(nome)) : nullptr;
@@ -123,9 +186,9 @@ void ParesIniciaisDoc(const DadosImpressaoDocumento& d, QStringList& nomes, QStr
     valores << plano[i].Dat.toString(QStringLiteral("dd/MM/yyyy")) << FormatarValorItem(QStringLiteral("%13n"), plano[i].Val);
   }
   if (!plano.empty()) nomes << QString(), valores << QString();
-  nomes << QStringLiteral("DesConPag") << QStringLiteral("totqua") << QStringLiteral("valliq");
-  valores << d.condicao << Celula(d.totais, 0, 6) << Celula(d.totais, 0, 8);
-  if (!VerificarPermissao(QStringLiteral("ImpDadTra"), QStringLiteral("CadPedSai"))) return;
+  nomes << QStringLiteral("DesConPag") << QStringLiteral("totqua") << QStringLiteral("valliq") << QStringLiteral("ValTot");
+  valores << d.condicao << Celula(d.totais, 0, 6) << Celula(d.totais, 0, 8) << Celula(d.totais, 0, 8);
+  if (!d.transporte || !VerificarPermissao(QStringLiteral("ImpDadTra"), QStringLiteral("CadPedSai"))) return;
   const ResultadoPg tra = ExecutarMeu(
       QStringLiteral("select coalesce(t.sitfre::text, ''), f.raz from traped t left join forneced f on f.cod = t.codtra "
                      "where t.codped = $1 limit 1"),
@@ -137,7 +200,7 @@ void ParesIniciaisDoc(const DadosImpressaoDocumento& d, QStringList& nomes, QStr
 }
 
 struct SecaoDoc {
-  QString codigo, nome;
+  QString codigo, nome, marca;
 };
 
 // Section of each product reference of the grid.
@@ -147,10 +210,11 @@ QHash<QString, SecaoDoc> SecoesPorReferenciaDoc(const QTableWidget* g) {
     const QString ref = Celula(g, l, 3);
     if (secoes.contains(ref)) continue;
     const ResultadoPg r = ExecutarMeu(
-        QStringLiteral("select coalesce(m.codsecmer::text, ''), coalesce(s.secmer, '') from mercador m "
-                       "left join secmer s on s.cod = m.codsecmer where m.codbar = $1 order by m.cod limit 1"),
+        QStringLiteral("select coalesce(m.codsecmer::text, ''), coalesce(s.secmer, ''), coalesce(ma.mar, '') "
+                       "from mercador m left join secmer s on s.cod = m.codsecmer "
+                       "left join marca ma on ma.cod = m.codmar where m.codbar = $1 order by m.cod limit 1"),
         {ref});
-    secoes.insert(ref, r.Linhas() ? SecaoDoc{TextoEm(r, 0, 0), TextoEm(r, 0, 1)} : SecaoDoc{});
+    secoes.insert(ref, r.Linhas() ? SecaoDoc{TextoEm(r, 0, 0), TextoEm(r, 0, 1), TextoEm(r, 0, 2)} : SecaoDoc{});
   }
   return secoes;
 }
@@ -169,17 +233,22 @@ void OrdenarGradeDoc(QTableWidget* g, int c1, int c2) {
 // The item rows, with section headers and totals when grouping.
 class ItensImpressaoDoc {
 public:
-  ItensImpressaoDoc(tRelSof1& motor, QTableWidget* g, int largura) : m_(motor), g_(g), largura_(largura) {}
+  ItensImpressaoDoc(tRelSof1& motor, QTableWidget* g, int largura, const OpcoesLoteDoc& lotes, bool todas)
+      : m_(motor), g_(g), largura_(largura), lotes_(lotes), todas_(todas) {}
 
   void Imprimir() {
     const QHash<QString, SecaoDoc> secoes = SecoesPorReferenciaDoc(g_);
-    for (int l = 0; l < g_->rowCount(); ++l) DefinirCelula(g_, l, kColSecaoDoc, secoes.value(Celula(g_, l, 3)).nome);
-    const TIni config(QStringLiteral("\\ini\\config.ini"));
-    const bool grupos = config.ReadString(QStringLiteral("Geral"), QStringLiteral("ImpPedSaiOrdSecMer"), QStringLiteral("0"))
-                            .trimmed() == QLatin1String("1");
-    if (grupos)
+    const bool secoesLigadas = ChaveGeralLigadaDoc("ImpPedSaiOrdSecMer");
+    if (g_->columnCount() < kColTamanhosDoc) g_->setColumnCount(kColTamanhosDoc);
+    for (int l = 0; l < g_->rowCount(); ++l) {
+      // Without sections, a batch print keeps the batch in the group column.
+      if (secoesLigadas || !lotes_.Ligados()) DefinirCelula(g_, l, kColSecaoDoc, secoes.value(Celula(g_, l, 3)).nome);
+      DefinirCelula(g_, l, kColMarcaDoc, secoes.value(Celula(g_, l, 3)).marca);
+    }
+    const bool grupos = secoesLigadas || lotes_.Ligados();
+    if (secoesLigadas || lotes_.ordenar)
       OrdenarGradeDoc(g_, kColSecaoDoc, VerificarPermissao(QStringLiteral("OrdIteMer"), QStringLiteral("CadPedSai")) ? 4 : 3);
-    const bool todas = VerificarPermissao(QStringLiteral("ImpRefQuaZer"), QStringLiteral("CadPed"));
+    const bool todas = todas_ || VerificarPermissao(QStringLiteral("ImpRefQuaZer"), QStringLiteral("CadPed"));
     const bool novo = QFile::exists(ResolverCaminho(QStringLiteral("\\Novo.txt")));
     Decimal soma;
     for (int l = 0; l < g_->rowCount(); ++l) {
@@ -196,10 +265,10 @@ public:
       soma += ConverterMoeda(Cel(l, 8));
       const SecaoDoc secao = secoes.value(Cel(l, 3));
       m_.ImpArray({"codBar", "Mer", "Des", "Uni", "QuaPed", "QuaVen", "ValVen", "ValTot", "PorCom", "ValCus", "ValTotCus",
-                   "PesLiq", "PesBru", "CodPad", "Pad", "Tam", "tamanhos", "CodSecMer", "SecMer"},
+                   "PesLiq", "PesBru", "CodPad", "Pad", "Tam", "tamanhos", "CodSecMer", "SecMer", "mar"},
                   {Cel(l, 3), mer, des, Cel(l, 5), Cel(l, 21), Cel(l, 6), Cel(l, 7), Cel(l, 8), Cel(l, 9), Cel(l, 10),
                    Cel(l, 11), Cel(l, 13), Cel(l, 14), Cel(l, 16), Cel(l, 17), Cel(l, 15), TamanhosLinhaDoc(g_, l),
-                   secao.codigo, secao.nome},
+                   secao.codigo, secao.nome, Cel(l, kColMarcaDoc)},
                   m_.pNiv1);
       for (const QString& linha : LinhasObservacaoDoc(des, largura_)) m_.ImpArray({QStringLiteral("Des")}, {linha}, m_.pNiv2);
       if (grupos && (l == g_->rowCount() - 1 || Cel(l + 1, kColSecaoDoc) != Cel(l, kColSecaoDoc)))
@@ -212,6 +281,8 @@ private:
   tRelSof1& m_;
   QTableWidget* g_;
   int largura_;
+  OpcoesLoteDoc lotes_;
+  bool todas_;
 };
 
 }  // namespace
@@ -247,7 +318,11 @@ int LarguraObservacaoLayout(tRelSof1& motor) {
 }
 
 void ImprimirDocumento(tRelSof1& motor, const DadosImpressaoDocumento& d, bool visualizar) {
-  MontarGradeImpressaoDocumento(d.itens, d.trabalho);
+  const OpcoesLoteDoc lotes = LerOpcoesLoteDoc(d.lotes && d.membro->Lote);
+  QTableWidget comLotes;
+  if (lotes.Ligados()) ReferenciasComLoteDoc(*d.membro, d.itens, &comLotes);
+  MontarGradeImpressaoDocumento(lotes.Ligados() ? &comLotes : d.itens, d.trabalho);
+  if (lotes.Ligados()) SepararLotesDoc(d.trabalho);
   ConjuntosImpressaoDoc conjuntos = AbrirConjuntosDoc(d.cabecalho);
   QStringList nomes, valores;
   ParesIniciaisDoc(d, nomes, valores);
@@ -257,8 +332,13 @@ void ImprimirDocumento(tRelSof1& motor, const DadosImpressaoDocumento& d, bool v
   motor.NadaAutomatico = false;
   motor.ImpArray({QStringLiteral("Tamanhos")}, {TamanhosTitulosDoc(d.trabalho)}, motor.pCabPag);
   const int largura = LarguraObservacaoLayout(motor);
-  ItensImpressaoDoc(motor, d.trabalho, largura > 0 ? largura : kLarguraObsPadraoDoc).Imprimir();
-  motor.ImpArray({}, {}, motor.pNiv3);
+  ItensImpressaoDoc(motor, d.trabalho, largura > 0 ? largura : kLarguraObsPadraoDoc, lotes, d.todasAsLinhas).Imprimir();
+  if (d.linhasObservacao > 0) {
+    for (const QString& linha : ObservacaoCabecalhoDoc(CampoImpDoc(d.cabecalho, "obs"), d.linhasObservacao))
+      motor.ImpArray({QStringLiteral("obs")}, {linha}, motor.pNiv3);
+  } else {
+    motor.ImpArray({}, {}, motor.pNiv3);
+  }
   motor.ImpArray(nomes, valores, motor.pFinRel);
   motor.finalizar(true);
 }

@@ -18,6 +18,10 @@ struct DadosImpressaoDocumento {
   const QTableWidget* totais = nullptr; // its totals row
   QTableWidget* trabalho = nullptr;     // the work grid the print fills
   QString condicao;                     // the terms shown (lConPag)
+  bool todasAsLinhas = false;           // rows of quantity 0 too (else the right ImpRefQuaZer decides)
+  bool lotes = false;                   // ImpPedSaiOrdLot / ImpPedSaiAgrLot order or group by the items' batches
+  int linhasObservacao = 0;             // the header's observation in at most so many lines of 70 ("obs")
+  bool transporte = true;               // the transport of the document (TraPed) with ImpDadTra
 };
 
 // The work grid from the item grid: one row per reference and colour with

@@ -22,6 +22,11 @@ QString EntregueSqlItemDoc(const MembroDocumento& m) {
   return m.Entregue.isEmpty() ? QStringLiteral("0") : QStringLiteral("coalesce(") + m.Entregue + QStringLiteral(", 0)");
 }
 
+// A line's quantity x value as the member's header keeps it.
+Decimal TotalLinhaDoc(const MembroDocumento& m, const Decimal& total) {
+  return m.CasasValor == 2 ? ArredondarValor(total) : total.Arredondar(m.CasasValor);
+}
+
 void MoverValorCabecalho(const MembroDocumento& m, int codDoc, const Decimal& delta) {
   ExecutarMeu(QStringLiteral("update %1 set %2 = coalesce(%2, 0) + $2 where cod = $1").arg(m.Cabecalho, m.Valor),
               {codDoc, ValorItemDoc(delta)});
@@ -41,14 +46,19 @@ int LinhaRepetida(const MembroDocumento& m, int codDoc, const ItemDocumento& ite
 int GravarLinhaNova(const MembroDocumento& m, int codDoc, const ItemDocumento& item) {
   QString campos = QStringLiteral("%1, codmer, %2, val, valcus, obs").arg(m.Ligacao, m.Quantidade);
   QString valores = QStringLiteral("$1, $2, $3, $4, $5, $6");
+  QVariantList parametros{codDoc, item.CodMer, ValorItemDoc(item.Quantidade), ValorItemDoc(item.Val),
+                          ValorItemDoc(item.ValCus), item.Obs};
   if (!m.Entregue.isEmpty()) {
     campos += QStringLiteral(", ") + m.Entregue;
     valores += QStringLiteral(", 0");
   }
+  if (m.Lote) {
+    campos += QStringLiteral(", numlot");
+    valores += QStringLiteral(", $7");
+    parametros << item.NumLot;
+  }
   const ResultadoPg r = ExecutarMeu(
-      QStringLiteral("insert into %1 (%2) values (%3) returning cod").arg(m.Itens, campos, valores),
-      {codDoc, item.CodMer, ValorItemDoc(item.Quantidade), ValorItemDoc(item.Val), ValorItemDoc(item.ValCus),
-       item.Obs});
+      QStringLiteral("insert into %1 (%2) values (%3) returning cod").arg(m.Itens, campos, valores), parametros);
   return InteiroEm(r, 0, 0);
 }
 
@@ -65,7 +75,7 @@ int GravarItemDocumento(const MembroDocumento& m, int codDoc, const ItemDocument
   } else {
     linha = GravarLinhaNova(m, codDoc, item);
   }
-  MoverValorCabecalho(m, codDoc, ArredondarValor(item.Quantidade * item.Val));
+  MoverValorCabecalho(m, codDoc, TotalLinhaDoc(m, item.Quantidade * item.Val));
   return linha;
 }
 
@@ -77,9 +87,10 @@ struct LinhaLidaDoc {
 
 LinhaLidaDoc LerLinhaDocumento(const MembroDocumento& m, int codDoc, int codItem) {
   const ResultadoPg r = ExecutarMeu(
-      QStringLiteral("select coalesce(%1, 0), %2, coalesce(val, 0), coalesce(coditeped, 0) from %3 "
+      QStringLiteral("select coalesce(%1, 0), %2, coalesce(val, 0), %5 from %3 "
                      "where cod = $1 and %4 = $2")
-          .arg(m.Quantidade, EntregueSqlItemDoc(m), m.Itens, m.Ligacao),
+          .arg(m.Quantidade, EntregueSqlItemDoc(m), m.Itens, m.Ligacao,
+               m.LinhasAcessorio ? QStringLiteral("coalesce(coditeped, 0)") : QStringLiteral("0")),
       {codItem, codDoc});
   if (r.Linhas() == 0) return {};
   return {true, DecimalEm(r, 0, 0), DecimalEm(r, 0, 1), DecimalEm(r, 0, 2), InteiroEm(r, 0, 3)};
@@ -145,7 +156,7 @@ bool AlterarItemDocumento(const MembroDocumento& m, int codDoc, int codItem, con
     if (!antes.achada) throw EDatabaseError(EDatabaseError::Tipo::RegistroInexistente, QStringLiteral("Item não encontrado"));
     ExecutarMeu(QStringLiteral("update %1 set %2 = $2, val = $3, obs = $4 where cod = $1").arg(m.Itens, m.Quantidade),
                 {codItem, ValorItemDoc(item.Quantidade), ValorItemDoc(item.Val), item.Obs});
-    const Decimal aberto = ArredondarValor((item.Quantidade - antes.entregue) * item.Val);
+    const Decimal aberto = TotalLinhaDoc(m, (item.Quantidade - antes.entregue) * item.Val);
     MoverValorCabecalho(m, codDoc, aberto - totalAnterior);
     transacao.Confirmar();
   } catch (const std::exception&) {
@@ -160,7 +171,7 @@ bool ExcluirItemDocumento(const MembroDocumento& m, int codDoc, int codItem) {
     TransacaoGuarda transacao;
     const LinhaLidaDoc l = LerLinhaDocumento(m, codDoc, codItem);
     if (!l.achada) throw EDatabaseError(EDatabaseError::Tipo::RegistroInexistente, QStringLiteral("Item não encontrado"));
-    MoverValorCabecalho(m, codDoc, -ArredondarValor((l.quantidade - l.entregue) * l.val));
+    MoverValorCabecalho(m, codDoc, -TotalLinhaDoc(m, (l.quantidade - l.entregue) * l.val));
     ApagarLinhaComAcessorios(m, codItem, l.codItePed);
     transacao.Confirmar();
   } catch (const std::exception& e) {
@@ -182,7 +193,7 @@ bool ExcluirDocumento(const MembroDocumento& m, int codDoc, const std::vector<in
       }
       ApagarLinhaComAcessorios(m, cod, l.codItePed);
     }
-    RegistrarLogOperacao(m.TabelaLog, QString::number(codDoc), QStringLiteral("Exclusão"), {}, {}, {});
+    if (!m.TabelaLog.isEmpty()) RegistrarLogOperacao(m.TabelaLog, QString::number(codDoc), QStringLiteral("Exclusão"), {}, {}, {});
     ExecutarMeu(QStringLiteral("delete from %1 where cod = $1").arg(m.Cabecalho), {codDoc});
     transacao.Confirmar();
   } catch (const std::exception& e) {

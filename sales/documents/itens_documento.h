@@ -16,6 +16,7 @@ struct ItemDocumento {
   int CodMer = 0;
   Decimal Quantidade, Val, ValCus;
   QString Obs;
+  QString NumLot{};  // batch, for members whose items carry one
 };
 
 // Whether the item table has the search order on document and product that

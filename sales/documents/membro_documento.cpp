@@ -24,10 +24,38 @@ const MembroDocumento& MembroTrocaDevolucao() {
                       QStringLiteral("\\ini\\ImpTroDev.ini"), nullptr,
                       {"Cod", "Dat", "CodCli", "CodVen", "CodCat", "CodPedSai", "ValLiq", "EntSai", "Obs"}};
     d.ItensComObservacao = false;
+    d.LinhasAcessorio = false;
     // Every seller's documents, the date and the totals are open to whoever
     // opens the form.
-    d.DireitosLivres = {"VisPedOutVen", "AltDat", "VisValTot", "SomQuaRefRep"};
+    d.DireitosConcedidos = {QStringLiteral("VisPedOutVen"), QStringLiteral("AltDat"), QStringLiteral("VisValTot"),
+                            QStringLiteral("SomQuaRefRep")};
     return d;
+  }();
+  return m;
+}
+
+const MembroDocumento& MembroOrcamento() {
+  static const MembroDocumento m = [] {
+    MembroDocumento o{QStringLiteral("tcadOrc"), QStringLiteral("cadOrc"), QStringLiteral("Orçamento"),
+                      QStringLiteral("CadOrc"), QString(), QStringLiteral("orc"), QStringLiteral("iteorc"),
+                      QStringLiteral("codorc"), QStringLiteral("qua"), QString(), QStringLiteral("valpro"), 18,
+                      QStringLiteral("Quant."), QString(), QStringLiteral("O"), QStringLiteral("\\ini\\ImpOrc.ini"),
+                      nullptr,
+                      {"Cod", "Dat", "Hor", "CodCli", "CodVen", "CodCat", "PorDes", "ValPro", "TemPed", "TemVen",
+                       "Obs", "PorJurPra", "PorDesVis", "CodCenCus"}};
+    o.DireitoOutrosVendedores = QStringLiteral("VisOrcOutVen");
+    o.TituloSemVendedor = QStringLiteral("Cadastro Incompleto");
+    o.TextoSemVendedor = QStringLiteral(
+        "Entre em Cadastro > Funcionário/Vendedor,|procure o %1,|preencha o campo Cód.Usuário com %2,|feche o "
+        "programa e abra novamente.");
+    o.DireitosConcedidos = {QStringLiteral("AltDat"), QStringLiteral("VisValTot")};
+    o.DireitosNegados = {QStringLiteral("SomQuaRefRep")};
+    o.Lote = true;
+    o.CasasValor = 4;
+    o.PerguntarExclusaoItem = false;
+    o.VendedorDoCliente = false;
+    o.LinhasAcessorio = false;
+    return o;
   }();
   return m;
 }

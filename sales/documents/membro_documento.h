@@ -27,11 +27,27 @@ struct MembroDocumento {
   QString Impressao;         // print layout, "\\ini\\ImpPed.ini"
   void (*CorrigirTabela)() = nullptr;   // one-time upkeep of an old header table
   QStringList CamposProprios;  // header columns the form keeps itself (never made again as user fields)
-  bool ItensComObservacao = true;  // the items have Obs and accessory lines (CodItePed)
-  QStringList DireitosLivres = {}; // rights of the template the member does not check: they hold as granted
+  bool ItensComObservacao = true;  // the items have a remark (Obs)
+  // Right of the member's area to see every seller's documents, and what a
+  // user without a linked seller is told (%1 the user, %2 the user's code).
+  QString DireitoOutrosVendedores = QStringLiteral("VisPedOutVen");
+  QString TituloSemVendedor = QStringLiteral("Cadastro incompleto");
+  QString TextoSemVendedor = QStringLiteral(
+      "O usuário só pode ver as vendas dele, porém nenhum vendedor está vinculado ao usuário, por favor, entre em "
+      "cadastro > funcionário e escolha um funcionário e preencha o campo Usuário, feche o programa e abra novamente.");
+  // Rights of the template that the member's area does not have, answered
+  // without asking: granted, or refused.
+  QStringList DireitosConcedidos{}, DireitosNegados{};
+  bool Lote = false;                 // items carry a batch (NumLot)
+  int CasasValor = 2;                // decimals of a line's quantity x value added to the header
+  bool PerguntarExclusaoItem = true; // deleting an item asks first
+  bool VendedorDoCliente = true;     // a typed customer brings its seller
+  bool LinhasAcessorio = true;       // items have accessory lines (CodItePed)
 };
 
 // The customer order.
 const MembroDocumento& MembroPedido();
 // The exchanges and returns.
 const MembroDocumento& MembroTrocaDevolucao();
+// The quote.
+const MembroDocumento& MembroOrcamento();

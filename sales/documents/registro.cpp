@@ -2,6 +2,7 @@
 
 #include "foundation/ui/registro.h"
 #include "sales/documents/cadconpag.h"
+#include "sales/documents/cadorc.h"
 #include "sales/documents/cadped.h"
 #include "sales/documents/cadtrodev.h"
 #include "sales/documents/escace.h"
@@ -17,6 +18,7 @@
 
 void RegistrarFormulariosDocumentosVenda() {
   RegistrarFormulario<tcadConPag>();
+  RegistrarFormulario<tcadOrc>();
   RegistrarFormulario<tcadPed>();
   RegistrarFormulario<tcadTroDev>();
   RegistrarFormulario<tmovGerValVen>();

@@ -1,7 +1,7 @@
 #pragma once
-// The customer order form opened as a person opens it: a main window with
-// its menu, "Comercial > Pedido", a scripted item dialog; shared by the
-// order's form tests.
+// The document forms opened as a person opens them: a main window with its
+// menu ("Comercial > Pedido", "Comercial > Orçamento"), a scripted item
+// dialog; shared by the order's and the quote's form tests.
 #include <gtest/gtest.h>
 #include <QAction>
 #include <QDir>
@@ -57,7 +57,7 @@ QAction* AcaoComercial(QMainWindow& janela, const QString& texto) {
   return nullptr;
 }
 
-class FormPedido : public BancoTeste {
+class FormDocumentoBase : public BancoTeste {
 protected:
   void SetUp() override {
     BancoTeste::SetUp();
@@ -82,8 +82,7 @@ protected:
         "insert into cliente (cod, raz, fan) values (1, 'CLIENTE UM', 'UM');"
         "insert into mercador (cod, codbar, mer, uni, valven) select g, 'R' || g, 'Produto ' || g, 'UN', 10 "
         "from generate_series(1, 3) g;"
-        "insert into iteest (codest, codmer, estest, estatu) values (3, 1, 50, 50), (3, 2, 50, 50);"
-        "insert into ped (cod, dat, codcli, codven, valbru, temven, pro, conrec) values (4, '2026-03-02', 1, 1, 0, 0, 0, 0)");
+        "insert into iteest (codest, codmer, estest, estatu) values (3, 1, 50, 50), (3, 2, 50, 50)");
   }
   void TearDown() override {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -99,8 +98,10 @@ protected:
     conexao->ExecSQL("update cadastro set valdef = $2 where lower(cad) = lower($1)", {chave, valor});
     LiberarConsultasPermissao();
   }
-  // Opens "Comercial > Pedido" from a main window and runs acao on the form.
-  void AbrirPeloMenu(const std::function<void(tcadPed&)>& acao) {
+  // Opens "Comercial > <legenda>" from a main window and runs acao on the
+  // form of class T.
+  template <class T>
+  void AbrirDocumentoPeloMenu(const QString& legenda, const std::function<void(T&)>& acao) {
     QMainWindow janela;
     auto* area = new QMdiArea;
     QMdiArea* anterior = AreaMdi();
@@ -109,12 +110,12 @@ protected:
     {
       Despachante despachante(janela);
       CriarMenuPrincipal(janela);
-      QAction* pedido = AcaoComercial(janela, "Pedido");
-      ASSERT_NE(pedido, nullptr);
-      EXPECT_TRUE(pedido->isVisible());
-      pedido->trigger();
+      QAction* comando = AcaoComercial(janela, legenda);
+      ASSERT_NE(comando, nullptr);
+      EXPECT_TRUE(comando->isVisible());
+      comando->trigger();
       ASSERT_EQ(area->subWindowList().size(), 1);
-      auto* f = qobject_cast<tcadPed*>(area->subWindowList().first()->widget());
+      auto* f = qobject_cast<T*>(area->subWindowList().first()->widget());
       ASSERT_NE(f, nullptr);
       acao(*f);
       for (TForm* form : FormulariosDaAplicacao()) delete form;
@@ -146,6 +147,18 @@ protected:
 private:
   tPg pgAnterior_;
   bool controleAnterior_ = false;
+};
+
+// The order form on order 4 of customer 1 and seller 1.
+class FormPedido : public FormDocumentoBase {
+protected:
+  void SetUp() override {
+    FormDocumentoBase::SetUp();
+    if (HasFatalFailure()) return;
+    ExecutarVariosPedido(*conexao, "insert into ped (cod, dat, codcli, codven, valbru, temven, pro, conrec) "
+                                   "values (4, '2026-03-02', 1, 1, 0, 0, 0, 0)");
+  }
+  void AbrirPeloMenu(const std::function<void(tcadPed&)>& acao) { AbrirDocumentoPeloMenu<tcadPed>("Pedido", acao); }
 };
 
 }  // namespace
