@@ -20,7 +20,7 @@
 #include "sales/documents/cadorc.h"
 #include "sales/documents/gervalven.h"
 #include "sales/documents/orcamento_geracao.h"
-#include "sales/order/escolha_acessorios.h"
+#include "sales/documents/escolha_acessorios.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "business/estoque.h"
 #include "business/grade_celulas.h"
 #include "business/pequenos.h"
+#include "business/quadro.h"
 #include "business/sql_meu.h"
 #include "foundation/geral/busca_codigo.h"
 #include "foundation/geral/ligacao_formulario.h"

@@ -16,6 +16,7 @@
 #include <QtTest/QTest>
 #include <functional>
 #include <memory>
+#include "foundation/ui/dbedit.h"  // the forms' data-aware edits the tests type into
 #include "foundation/db/conexao.h"
 #include "foundation/db/tests/qstring_gtest.h"
 #include "foundation/db/dataset.h"
