@@ -72,8 +72,8 @@ void ImportarRespostaGrande(benchmark::State& state) {
   long long comandos = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    Conexao->ExecSQL("delete from impnf; delete from itenotfi; delete from parnotfi; delete from notfismov; "
-                     "delete from notfis");
+    for (const char* tabela : {"impnf", "itenotfi", "parnotfi", "notfismov", "notfis"})
+      Conexao->ExecSQL(QStringLiteral("delete from ") + QLatin1String(tabela));
     QFile res(pastaImp + "/Req.res");
     res.open(QIODevice::WriteOnly);
     res.write(AmbienteAtual->resposta);
