@@ -7,6 +7,7 @@
 #include "business/requisicao_nota.h"
 #include "foundation/geral/permissoes.h"
 #include "foundation/mensagem.h"
+#include "foundation/sessao/faturamento.h"
 #include "foundation/sessao/sessao.h"
 #include "shell/estado_janela.h"
 
@@ -63,6 +64,7 @@ void LigarMonitorRequisicoes(QMainWindow& janela) {
     QObject::connect(t, &QTimer::timeout, t, &ExecutarMonitorRequisicoes);
   }
   t->start();
+  MonitoraReqFat = true;
 }
 
 bool MonitorRequisicoesLigado(QMainWindow& janela) {

@@ -31,6 +31,7 @@
 #include "foundation/ini/ini.h"
 #include "foundation/mensagem.h"
 #include "foundation/relogio.h"
+#include "foundation/sessao/faturamento.h"
 #include "foundation/sessao/sessao.h"
 #include "foundation/ui/datasource.h"
 #include "foundation/ui/dbcheckbox.h"
@@ -280,7 +281,7 @@ void FormNotaFiscal::FormCreate() {
   PrepararFormulario(*this);
   AnexarManipuladores(*this);
   CopiadaNota1->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+P")));
-  if (!FaturamentoLocal) gModNotFis = LerTabelaConfig(QStringLiteral("ModNotFis"), QStringLiteral("55"));
+  if (!FaturamentoLocal && !FaturouVenda) gModNotFis = LerTabelaConfig(QStringLiteral("ModNotFis"), QStringLiteral("55"));
   CodSitOpeSimNacDos = LerTabelaConfig(QStringLiteral("CodSitOpeSimNacDos"), QStringLiteral("101"));
   VAZaNFe1 = new TVAZaNFe(this);
   VAZaNFe1->setObjectName(QStringLiteral("VAZaNFe1"));
@@ -292,6 +293,7 @@ void FormNotaFiscal::FormCreate() {
   LigarComandosSaida();
   LigarComandosNFSe();
   LigarComandosImportacao();
+  LigarImportacaoVenda();
 }
 
 QString FormNotaFiscal::CnpjEmpresa() const {

@@ -22,6 +22,7 @@
 #include "invoicing/form/itens_nota.h"
 #include "invoicing/form/precos_itens_nota.h"
 #include "invoicing/form/variante_notfis.h"
+#include "sales/order/nota_fiscal_venda.h"
 
 class QAction;
 class QCheckBox;
@@ -57,7 +58,7 @@ struct NcmAusenteNFe;
 struct TNFSe;
 enum class ResultadoEnvio;
 
-class FormNotaFiscal : public TForm {
+class FormNotaFiscal : public TForm, public NotaFiscalVenda {
   Q_OBJECT
   Q_PROPERTY(QString ProTer MEMBER ProTer)
   Q_PROPERTY(int vcNotFis MEMBER vcNotFis)
@@ -194,7 +195,7 @@ public:
   void ConferirDocumentoPodeMudar();
 
   // ---- Opening ----------------------------------------------------------------------
-  void FormShow();
+  void FormShow() override;
   void OperacaoNotaFiscal(int pOpe, int pCodNotFis);
   void tSitNfeTimer();
   void Fechar1Click();
@@ -299,7 +300,7 @@ public:
   void ExcluirParcelas();
 
   // ---- CFOP and tax rules ----------------------------------------------------------
-  void VerificarCFO();
+  void VerificarCFO() override;
   void PreencherCFOp1Click();
   void eCfoChange();
   void eCfoKeyDown(int tecla);
@@ -384,14 +385,29 @@ public:
   // The FTP sale file read into a new note; its c, or 0.
   int ImportarVendaTxtFTP(const QString& gDirTabImp, const QString& CodPed, const QString& CodCFO,
                           const QString& NatOpe, const QString& DatSai, const QString& HorSai);
-  // Builds the note of the answer Req.res of gDirTabImp (the invoice builder
-  // installed by the invoicing); 0 when none is installed or nothing was made.
+  // Builds the note of the answer Req.res of gDirTabImp: the form's own
+  // ImportarVendaTxt unless another builder stands in its place; 0 when
+  // nothing was made.
   using ConstrutorNotaResposta =
       std::function<int(FormNotaFiscal&, const QString& gDirTabImp, const QString& CodPed, const QString& CodCFO,
                         const QString& NatOpe, const QString& DatSai, const QString& HorSai)>;
   static ConstrutorNotaResposta InstalarConstrutorNotaResposta(ConstrutorNotaResposta construtor);
   int ConstruirNotaResposta(const QString& gDirTabImp, const QString& CodPed, const QString& CodCFO,
                             const QString& NatOpe, const QString& DatSai, const QString& HorSai);
+  // ---- Sale import and the sales forms' invoicing --------------------------------
+  // Builds a note from gDirTabImp/Req.res (invoicing/imports) and stands on
+  // it; its key, or 0.
+  int ImportarVendaTxt(const QString& gDirTabImp, const QString& CodPed, const QString& CodCFO, const QString& NatOpe,
+                       const QString& DatSai, const QString& HorSai) override;
+  void DefinirFaturamento(bool fatVen, const QString& modNotFat, const QString& serNotFat) override;
+  QString CidUltimaNota() const override;
+  void AlterarUltimaNota(const QString& cgc, const QString& uf, const QString& cid) override;
+  void DefinirPerguntarImpressao(bool perguntar) override;
+  bool EnviarNota(bool pTod) override;
+  void ExcluirUltimaNota() override;
+  void MostrarUltimaNota() override;
+  // "Buscar Pedido": the order search is no longer offered.
+  void BuscarPedido1Click();
 
   // ---- Totals -------------------------------------------------------------------------
   // The item sums and the tax summary of the shown note; the stored gross
@@ -422,6 +438,9 @@ private:
   void AplicarLegendas();
   void PrepararAssistente();
   void VerificarUltimaNota();
+  void LigarImportacaoVenda();
+  bool ExcluirNotaNaoImpressa(int numero);
+  bool LocalizarNotaImportada();
   void TratarUltimaNota(bool importa);
   bool ApagarUltimaNota(bool importa) const;
   void FormClose(TCloseAction& acao);
@@ -509,6 +528,7 @@ private:
   QString arquivoNFe_;
   QString janela_;
   QHash<QString, QString> valoresEdicao_;
+  int cImportada_ = 0;          // the note the last import made
   int itensDe_ = -2;            // the note whose items qIte holds   // the note as its edit began               // the window condition of the older form
 };
 

@@ -21,6 +21,7 @@
 #include "foundation/ini/caminho.h"
 #include "foundation/ini/ini.h"
 #include "foundation/mensagem.h"
+#include "foundation/sessao/faturamento.h"
 #include "foundation/sessao/sessao.h"
 #include "foundation/ui/filtro.h"
 #include "foundation/ui/paineis.h"
@@ -113,7 +114,7 @@ void FormNotaFiscal::FormShow() {
   Filtro->SetFiltro({QStringLiteral("notfis.filtro=ProTer='") + ProTer + u'\'',
                      QStringLiteral("notfis.campos=notfis.ProTer")});
   const bool escolhe = VerificarPermissao(QStringLiteral("SolModNotFis"), AreaNotFis);
-  if (escolhe && !FaturamentoLocal && !EscolherModelo()) {
+  if (escolhe && !FaturamentoLocal && !FaturouVenda && !EscolherModelo()) {
     QTimer::singleShot(0, this, [this] { Close(); });
     throw tMeuErro(QStringLiteral("SemMensagem"));
   }
@@ -229,7 +230,7 @@ void FormNotaFiscal::ReabrirNotas() {
 // The controls by origin and model; commands whose parts are not built
 // stay disabled.
 void FormNotaFiscal::AplicarControles() {
-  for (QAction* a : {BuscarPedido1, CancelarNFe1, InutilizarNFe1, EnviarEmailNFe1, NotaFiscal1,
+  for (QAction* a : {CancelarNFe1, InutilizarNFe1, EnviarEmailNFe1, NotaFiscal1,
                      CopiadaNota1, DANFE1, Intervalo1})
     a->setEnabled(false);
   bPesVol->setEnabled(false);
@@ -293,7 +294,7 @@ void FormNotaFiscal::PrepararAssistente() {
   }
   rgOpe->SetItemIndex(0);
   eCodNotFis_n1->setVisible(false);
-  if (FaturamentoLocal) return;
+  if (FaturamentoLocal || FaturouVenda) return;
   if (ExibirPainelModal(pOpeNotFis, QStringLiteral("Assistente para Escolher a Operação com Nota Fiscal"),
                         QStringLiteral("fOpeNotFis")) != mrOk)
     return;
@@ -325,7 +326,8 @@ bool FormNotaFiscal::ExecutarOperacaoInstalada(int pOpe) {
 
 // "Emitir": the last note of the model and origin is looked after before
 // the sale import makes new ones: one in process is sent again (and taken
-// away when it then fails validation); one unsent or failed is taken away.
+// away when it then fails validation); one unsent or failed is taken away
+// when the user agrees.
 void FormNotaFiscal::VerificarUltimaNota() {
   const bool importa = LerTabelaConfig(QStringLiteral("UsaImpNotFis"), QStringLiteral("0")) == QLatin1String("1");
   const ResultadoPg r = ExecutarMeu(
@@ -365,7 +367,15 @@ void FormNotaFiscal::TratarUltimaNota(bool importa) {
     p->Delete();
     return;
   }
-  if ((sit == -1 || sit == 0 || sit == 2) && ApagarUltimaNota(importa)) p->Delete();
+  // A note not (or not validly) sent is taken away only when the user says
+  // so: it may hold work not yet sent.
+  if ((sit == -1 || sit == 0 || sit == 2) && ApagarUltimaNota(importa) &&
+      ExibirMensagem(QStringLiteral("Atenção!"),
+                     QStringLiteral("A Nota Fiscal abaixo não foi enviada e será excluída para que você faça "
+                                    "novamente. Deseja excluí-la?") +
+                         texto,
+                     2, 2) == 1)
+    p->Delete();
 }
 
 void FormNotaFiscal::tSitNfeTimer() {

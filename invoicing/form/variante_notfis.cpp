@@ -23,6 +23,7 @@ const VarianteNotaFiscal& VarianteNotFisAntiga() {
                                     .ConfereCgcEnvio = false,
                                     .PreparaImpressaoEnvio = false,
                                     .DiasCertificadoEnvio = 30,
-                                    .GravaCertificadoEnvio = false};
+                                    .GravaCertificadoEnvio = false,
+                                    .ImportacaoAntiga = true};
   return v;
 }

@@ -41,6 +41,11 @@ struct VarianteNotaFiscal {
   // written to the NF-e settings.
   int DiasCertificadoEnvio = 0;
   bool GravaCertificadoEnvio = true;
+  // The sale import's older rules (registers only located also on a
+  // monitoring workstation, the unprinted last note offered for deletion,
+  // the transaction after that guard, an item's own CFOP setting the note's
+  // direction).
+  bool ImportacaoAntiga = false;
 };
 
 const VarianteNotaFiscal& VarianteNotFisNova();   // tCadNotFisNew

@@ -42,7 +42,8 @@ FormNotaFiscal::ConstrutorNotaResposta FormNotaFiscal::InstalarConstrutorNotaRes
 int FormNotaFiscal::ConstruirNotaResposta(const QString& gDirTabImp, const QString& CodPed, const QString& CodCFO,
                                           const QString& NatOpe, const QString& DatSai, const QString& HorSai) {
   const ConstrutorNotaResposta construtor = ConstrutorNotaRespostaAtual();
-  return construtor ? construtor(*this, gDirTabImp, CodPed, CodCFO, NatOpe, DatSai, HorSai) : 0;
+  return construtor ? construtor(*this, gDirTabImp, CodPed, CodCFO, NatOpe, DatSai, HorSai)
+                    : ImportarVendaTxt(gDirTabImp, CodPed, CodCFO, NatOpe, DatSai, HorSai);
 }
 
 bool MostrarNotaImportada(FormNotaFiscal& f, int c) {

@@ -507,6 +507,7 @@ struct CasoEmitir {
   bool importa;            // UsaImpNotFis
   bool excluida;
   const char* mensagens;   // excerpts of the messages shown, "|" between
+  int respostaUltima = 1;  // the answer to the last of them (2: "Não")
 };
 
 class EmitirNota : public FormNota {
@@ -531,13 +532,14 @@ protected:
   }
   // Opens the form and confirms "Emitir" in the assistant; the messages
   // expected after it are answered OK.
-  std::unique_ptr<tCadNotFisNew> AbrirEEmitir(const QStringList& mensagens) {
+  std::unique_ptr<tCadNotFisNew> AbrirEEmitir(const QStringList& mensagens, int respostaUltima = 1) {
     tCadNotFisNew* aberto = nullptr;
     dialogos.EsperarModal("fOpeNotFis", [&aberto](QWidget&) {
       aberto->rgOpe->SetItemIndex(0);
       return int(mrOk);
     });
-    for (const QString& m : mensagens) dialogos.EsperarMensagem(m, 1);
+    for (int i = 0; i < mensagens.size(); ++i)
+      dialogos.EsperarMensagem(mensagens[i], i + 1 == mensagens.size() ? respostaUltima : 1);
     auto f = std::make_unique<tCadNotFisNew>();
     aberto = f.get();
     f->Show();
@@ -553,8 +555,9 @@ TEST_F(EmitirNota, UltimaNotaReenviadaOuExcluidaAntesDaImportacao) {
       {"em processo, autorizada ao reenviar", "1", 3, "5102", true, false, "em processo na Receita Estadual"},
       {"em processo, sem importação", "1", 2, "5102", false, false, "em processo na Receita Estadual"},
       {"em processo, importação (CFOP 3)", "1", 2, "3102", true, false, "em processo na Receita Estadual"},
-      {"falha na validação", "2", -1, "5102", true, true, ""},
-      {"em digitação", "", -1, "5102", true, true, ""},
+      {"falha na validação", "2", -1, "5102", true, true, "Deseja excluí-la?"},
+      {"em digitação", "", -1, "5102", true, true, "Deseja excluí-la?"},
+      {"em digitação, mantida pelo usuário", "", -1, "5102", true, false, "Deseja excluí-la?", 2},
       {"em digitação, exportação (CFOP 7)", "", -1, "7102", true, false, ""},
       {"autorizada", "3", -1, "5102", true, false, ""},
   };
@@ -571,7 +574,7 @@ TEST_F(EmitirNota, UltimaNotaReenviadaOuExcluidaAntesDaImportacao) {
     envios = importacoes = 0, notasNaImportacao = -1, sitAposEnvio = c.sitAposEnvio;
     const QStringList mensagens = QString::fromUtf8(c.mensagens).split(u'|', Qt::SkipEmptyParts);
     const size_t antes = dialogos.Pedidos().size();
-    auto f = AbrirEEmitir(mensagens);
+    auto f = AbrirEEmitir(mensagens, c.respostaUltima);
     EXPECT_EQ(dialogos.Pendentes(), 0u);
     EXPECT_EQ(envios, c.sitAposEnvio >= 0 ? 1 : 0);
     EXPECT_EQ(Contar("select count(*) from notfis where c = 2"), c.excluida ? 0 : 1);

@@ -5,6 +5,7 @@
 // and the complementary ICMS note.
 #include <QPushButton>
 
+#include "foundation/ui/dbedit.h"
 #include "masterdata/taxes/registro.h"
 #include "invoicing/tests/nota_cabecalho_teste.h"
 

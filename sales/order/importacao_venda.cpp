@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "business/gravador_cadastro.h"
 #include "business/quadro.h"
 #include "business/sql_meu.h"
 #include "business/valor_campo.h"
@@ -20,7 +21,7 @@
 #include "foundation/ini/perfil.h"
 #include "foundation/mensagem.h"
 #include "foundation/relogio.h"
-#include "sales/order/resposta_venda.h"
+#include "business/resposta_venda.h"
 
 namespace {
 
@@ -54,60 +55,6 @@ void AjustarChavesImportacao(const QStringList& tabelas) {
     ExecutarMeu(QStringLiteral("alter table %1 alter column cod drop default").arg(Aspas(t)));
   ConferirTabelas(QString(), false, nullptr, nullptr, QString());
 }
-
-// One row of a table written by its code: updated when it is there,
-// inserted otherwise.  Only the columns the table has are written; values
-// are the answer's texts read by each column's type and bound.
-class GravadorImportacao {
-public:
-  explicit GravadorImportacao(const QString& tabela) {
-    const auto info = LerTabela(*Conexao, tabela);
-    if (!info) throw tMeuErro(QStringLiteral("A tabela ") + tabela + QStringLiteral(" não existe no banco de dados."));
-    identificador_ = Aspas(info->nome);
-    for (const ColunaCatalogo& c : info->colunas) colunas_.insert(c.nome.toLower(), {Aspas(c.nome), TipoDoOid(c.tipo)});
-  }
-  bool Tem(const QString& campo) const { return colunas_.contains(campo.toLower()); }
-
-  void Gravar(const QString& cod, const std::vector<std::pair<QString, QString>>& campos) const {
-    std::vector<Valor> valores;
-    QStringList nomes;
-    for (const auto& [campo, texto] : campos) {
-      if (!Tem(campo) || campo.compare(QLatin1String("cod"), Qt::CaseInsensitive) == 0) continue;
-      const Coluna& c = colunas_.value(campo.toLower());
-      bool ok = false;
-      valores.push_back(ValorDoTextoIntercambio(c.tipo, texto, ok));
-      if (!ok) throw tMeuErro(QStringLiteral("Valor inválido para o campo ") + campo + QStringLiteral(": ") + texto);
-      nomes << c.nome;
-    }
-    valores.push_back(cod.trimmed());
-    const QString marcaCod = QStringLiteral("$") + QString::number(valores.size());
-    QStringList sets;
-    for (int i = 0; i < nomes.size(); ++i) sets << nomes[i] + QStringLiteral(" = $") + QString::number(i + 1);
-    if (!sets.isEmpty()) {
-      const ResultadoPg r = ExecutarPg(*Conexao, QStringLiteral("update %1 set %2 where cod = %3")
-                                                     .arg(identificador_, sets.join(QStringLiteral(", ")), marcaCod),
-                                       valores);
-      if (r.Afetadas() > 0) return;
-    } else if (ExecutarPg(*Conexao, QStringLiteral("select 1 from %1 where cod = $1").arg(identificador_), {cod.trimmed()})
-                   .Linhas() > 0) {
-      return;
-    }
-    QStringList marcas;
-    for (int i = 0; i < valores.size(); ++i) marcas << QStringLiteral("$") + QString::number(i + 1);
-    nomes << QStringLiteral("cod");
-    ExecutarPg(*Conexao, QStringLiteral("insert into %1 (%2) values (%3)")
-                             .arg(identificador_, nomes.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))),
-               valores);
-  }
-
-private:
-  struct Coluna {
-    QString nome;
-    TFieldType tipo = TFieldType::ftUnknown;
-  };
-  QString identificador_;
-  QHash<QString, Coluna> colunas_;
-};
 
 // The named items of a line, in that order.
 std::vector<std::pair<QString, QString>> ItensImportacao(const LinhaRespostaVenda& linha, const QStringList& nomes) {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/db/tests/qstring_gtest.h"
-#include "sales/order/resposta_venda.h"
+#include "business/resposta_venda.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "sales/order/resposta_venda.h"
+#include "business/resposta_venda.h"
 
 QString LinhaRespostaVenda::Valor(const QString& nome) const {
   for (const auto& [item, valor] : itens)

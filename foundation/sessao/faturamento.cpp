@@ -1,0 +1,4 @@
+#include "foundation/sessao/faturamento.h"
+
+bool FaturouVenda = false;
+bool MonitoraReqFat = false;

@@ -1,0 +1,165 @@
+// The items of an imported note: each from its product, with its tax rows
+// (computed, or as the purchase's answer lists them), its fiscal stock and
+// its share of the net value.
+#include "business/impostos_item.h"
+#include "business/quadro.h"
+#include "business/sql_meu.h"
+#include "business/valor_campo.h"
+#include "foundation/db/conexao.h"
+#include "foundation/db/dataset.h"
+#include "foundation/geral/banco.h"
+#include "invoicing/form/estoque_fiscal.h"
+#include "invoicing/imports/importacao_nota_venda.h"
+
+namespace {
+Decimal DecimalDoItemImportado(const LinhaRespostaVenda& l, const char* nome) {
+  return LerValorCampo(l.Valor(QLatin1String(nome)).trimmed()).value_or(Decimal());
+}
+
+// Copies a product column into an item column when both exist.
+void CopiarDoProduto(TDataSet& item, const char* campoItem, const TDataSet& produto, const char* campoProduto) {
+  TField* destino = item.FindField(QLatin1String(campoItem));
+  const TField* origem = produto.FindField(QLatin1String(campoProduto));
+  if (!destino || !origem || origem->IsNull()) return;
+  destino->SetAsString(origem->AsString().trimmed());
+}
+
+Decimal DecimalDoProduto(const TDataSet& produto, const char* campo) {
+  const TField* f = produto.FindField(QLatin1String(campo));
+  return f && !f->IsNull() ? f->AsCurrency() : Decimal();
+}
+
+// The item's remark: the product's, the size, the colour and the line's text.
+QString ObservacaoItemImportado(const TDataSet& produto, const LinhaRespostaVenda& l) {
+  QString obs;
+  if (const TField* f = produto.FindField(QStringLiteral("Obs"))) obs = f->AsString();
+  const auto temChave = [&l](const char* nome) {
+    for (const auto& [item, valor] : l.itens)
+      if (item.trimmed().compare(QLatin1String(nome), Qt::CaseInsensitive) == 0) return true;
+    return false;
+  };
+  if (temChave("CodTam")) obs += QStringLiteral(" Tamanho: ") + l.Valor(QStringLiteral("CodTam")) + u' ';
+  if (temChave("CodPad")) obs += u' ' + l.Valor(QStringLiteral("PadMer")) + u' ';
+  return obs + l.Valor(QStringLiteral("Des"));
+}
+}  // namespace
+
+void ImportacaoNotaVenda::LinhasItens() {
+  itens_ = std::make_unique<Tabela>();
+  itens_->SetConnection(Conexao);
+  itens_->SetTableName(QStringLiteral("itenotfi"));
+  itens_->SetFilter(QStringLiteral("cnotfis = %1").arg(c_));
+  itens_->SetFiltered(true);
+  itens_->Open();
+  while (AtualE({"ITEPEDSA", "ITEPEDEN", "ITEDEVCO"})) Item();
+}
+
+void ImportacaoNotaVenda::Item() {
+  const LinhaRespostaVenda linha = *Atual();
+  const QString codMer = linha.Valor(QStringLiteral("CodMer")).trimmed();
+  Consulta produto;
+  produto.SetConnection(Conexao);
+  produto.SQL << QStringLiteral("select * from mercador where cod = :cod");
+  produto.SetParam(QStringLiteral("cod"), codMer.toLongLong());
+  produto.Open();
+  if (codMer.isEmpty() || produto.IsEmpty())
+    Recusar(QStringLiteral("Erro ao gerar Nota Fiscal.|Produto ") + codMer + QStringLiteral(" não encontrado."));
+  const Decimal qua = DecimalDoItemImportado(linha, "QuaVen");
+  const Decimal valor = DecimalDoItemImportado(linha, "ValVen");
+  TDataSet& it = *itens_;
+  it.Append();
+  it.FieldByName(QStringLiteral("CodNotFis"))->SetAsInteger(numero_);
+  it.FieldByName(QStringLiteral("cNotFis"))->SetAsInteger(c_);
+  it.FieldByName(QStringLiteral("CodMer"))->SetAsInteger(produto.FieldByName(QStringLiteral("Cod"))->AsInteger());
+  for (const char* campo : {"CodBar", "Mer", "Ncm", "Vol", "CodClaFis", "CodOriMer", "CodSer", "CodAnp"})
+    CopiarDoProduto(it, campo, produto, campo);
+  CopiarDoProduto(it, "Cf", produto, "CodFis");
+  CopiarDoProduto(it, "ValCus", produto, "ValCusFis");
+  const QString uni = produto.FieldByName(QStringLiteral("Uni"))->AsString().trimmed();
+  it.FieldByName(QStringLiteral("Uni"))->SetAsString(uni.isEmpty() ? QStringLiteral("UN") : uni);
+  it.FieldByName(QStringLiteral("Qua"))->SetAsCurrency(qua);
+  it.FieldByName(QStringLiteral("ValVen"))->SetAsCurrency(valor);
+  it.FieldByName(QStringLiteral("PesLiq"))->SetAsCurrency(DecimalDoProduto(produto, "PesLiq") * qua);
+  it.FieldByName(QStringLiteral("PesBru"))->SetAsCurrency(DecimalDoProduto(produto, "PesBru") * qua);
+  CopiarDoProduto(it, "CodTriIcm", produto, crt_ == QLatin1String("1") ? "CodSitOpeSimNac" : "CodTriIcm");
+  if (it.FindField(QStringLiteral("Obs")))
+    it.FieldByName(QStringLiteral("Obs"))->SetAsString(ObservacaoItemImportado(produto, linha));
+  const QString claFis = produto.FieldByName(QStringLiteral("CodClaFis"))->AsString().trimmed();
+  if (ExisteTabela(QStringLiteral("triicmcf"))) {
+    const ResultadoPg tri = ExecutarMeu(
+        QStringLiteral("select codtriicm from triicmcf where trim(codclafis) = $1 and trim(codcfo) = $2 limit 1"),
+        {claFis, codCfo_});
+    if (tri.Linhas() > 0 && !tri.Nulo(0, 0)) it.FieldByName(QStringLiteral("CodTriIcm"))->SetAsInteger(InteiroEm(tri, 0, 0));
+  }
+  if (f_.vModNotFis == QLatin1String("65")) it.FieldByName(QStringLiteral("cfo"))->SetAsString(codCfo_);
+  it.Post();
+  const int item = it.FieldByName(QStringLiteral("Cod"))->AsInteger();
+  totalItens_ += (qua * valor).Arredondar(2);
+
+  ItemImposto imp;
+  imp.Cfop = codCfo_;
+  imp.Uf = cidade_.uf.trimmed();
+  imp.ClaFis = claFis;
+  imp.TipCliFat = parte_.codTipCliFat;
+  imp.CodIte = QString::number(item);
+  imp.Quantidade = qua;
+  imp.ValorUnitario = valor;
+  imp.DescontoUnitario = DescontoUnitario(valor);
+  imp.AliquotaIpi = DecimalDoProduto(produto, "PorIpi");
+  imp.Tipo = QStringLiteral("NOTFIS");
+  imp.Itens = &it;
+  imp.ItemNovo = true;
+  Decimal a;
+  if (!GerarImpostosItem(imp, a)) throw RecusaImportacao{};
+  const bool compra = linha.chave == QLatin1String("ITEPEDEN");
+  if (compra) {
+    LerLinha();
+    if (AtualE({"IMPPEDEN"})) a = ImpostosDigitados(item);
+  }
+  EstoqueFiscalItem(produto.FieldByName(QStringLiteral("Cod"))->AsInteger(), qua);
+  if (a != Decimal()) valLiq_ += a;
+  if (!compra) LerLinha();
+}
+
+Decimal ImportacaoNotaVenda::DescontoUnitario(const Decimal& valor) const {
+  for (const QChar marca : QStringLiteral("+#*$@"))
+    if (codPed_.contains(marca)) return Decimal();
+  if (valBru_ <= Decimal()) return Decimal();
+  const Decimal p = (valBru_ - valLiq_) * Decimal(100) / valBru_;
+  return valor * p / Decimal(100);
+}
+
+// The purchase's own tax lines replace the computed rows; "C" taxes add to
+// the net value.
+Decimal ImportacaoNotaVenda::ImpostosDigitados(int item) {
+  ExecutarMeu(QStringLiteral("delete from impnf where coditenotfis = $1"), {item});
+  Decimal a;
+  for (; AtualE({"IMPPEDEN"}); LerLinha()) {
+    const LinhaRespostaVenda& l = *Atual();
+    const int codImp = l.Valor(QStringLiteral("CodImp")).trimmed().toInt();
+    const Decimal valImp = DecimalDoItemImportado(l, "ValImp");
+    const QString sitTri = l.Valor(QStringLiteral("CodSitTri")).trimmed();
+    ExecutarMeu(QStringLiteral("insert into impnf (coditenotfis, codimp, bascal, porbascal, ali, valimp, codsittri) "
+                               "values ($1, $2, $3, $4, $5, $6, $7::integer)"),
+                {item, codImp, DecimalDoItemImportado(l, "BasCal").TextoSimples(),
+                 l.Valor(QStringLiteral("PorBasCal")).trimmed(), DecimalDoItemImportado(l, "Ali").TextoSimples(),
+                 valImp.TextoSimples(), sitTri.isEmpty() ? QVariant() : QVariant(sitTri)});
+    const ResultadoPg ope = ExecutarMeu(QStringLiteral("select coalesce(ope, '') from imposto where cod = $1"), {codImp});
+    if (ope.Linhas() > 0 && TextoEm(ope, 0, 0).trimmed() == QLatin1String("C")) a += valImp;
+  }
+  return a;
+}
+
+// The fiscal stock by the item's own CFOP, else the note's.  The older
+// form lets an item's own CFOP set the note's direction.
+void ImportacaoNotaVenda::EstoqueFiscalItem(int codMer, const Decimal& qua) {
+  const QString cfoItem = itens_->FieldByName(QStringLiteral("cfo"))->AsString().trimmed();
+  const QString cfo = cfoItem.isEmpty() ? codCfo_ : cfoItem;
+  const ResultadoPg r = ExecutarMeu(QStringLiteral("select coalesce(tipmovfis, 0) from cfo where trim(cfo) = $1"), {cfo});
+  if (r.Linhas() == 0) return;
+  const int tipMovFis = InteiroEm(r, 0, 0);
+  if (f_.antiga && !cfoItem.isEmpty() && (ent_ == 0 || ent_ == 1)) ent_ = tipMovFis == 1 ? 1 : 0;
+  if (tipMovFis == 0) return;
+  // Estoque tells its own failures; the note goes on.
+  Estoque(QString::number(codMer), qua, ent_ != 1);
+}

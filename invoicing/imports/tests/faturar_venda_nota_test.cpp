@@ -1,0 +1,129 @@
+// test-label: gui
+// "Faturar" of the sales order form as a person uses it, with the real
+// nota fiscal form behind it: the request goes to a monitor of the test,
+// whose answer becomes a note linked to the sale, and the sale is marked
+// invoiced.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "business/requisicao_nota.h"
+#include "business/sql_meu.h"
+#include "business/secoes.h"
+#include "foundation/db/dataset.h"
+#include "foundation/relogio.h"
+#include "foundation/sessao/faturamento.h"
+#include "invoicing/form/cadnotfis.h"
+#include "invoicing/form/registro.h"
+#include "sales/order/tests/form_venda_teste.h"
+#include "shell/empresa.h"
+#include "testsupport/pasta_teste.h"
+
+namespace {
+
+class FaturarVendaNota : public FormVendaTeste {
+protected:
+  void SetUp() override {
+    FormVendaTeste::SetUp();
+    if (HasFatalFailure()) return;
+    RegistrarFaturamentoFormularios();
+    (*modulos)->NotaFiscal = true;
+    FaturouVenda = MonitoraReqFat = false;
+    pastaAnterior = PastaImpressao;
+    PastaImpressao = impressao.path();
+    Relogio::DefinirAgora([] { return QDateTime(QDate(2026, 6, 10), QTime(9, 30)); });
+    CarregarTiposSecao();
+    QFile nfe(pasta->Arquivo(QStringLiteral("ini/NFe%1.ini").arg(CategoriaAtual)));
+    ASSERT_TRUE(nfe.open(QIODevice::WriteOnly));
+    nfe.write("[Emitente]\r\nCnpj=11.222.333/0001-81\r\nUF=SP\r\nCidade=Campinas\r\n");
+    nfe.close();
+    LerEmitenteNFe();
+    Exec("insert into pais (cod, pai) values (1058, 'Brasil')");
+    Exec("insert into cidade (cod, cid, uf, codpai) values (1, 'Campinas', 'SP', 1058)");
+    Exec("insert into cliente (cod, raz, fan, ativo, blo, cgc, ins, rua, bai, cep, codcid) values "
+         "(1, 'Ana Ltda', 'Ana', 1, 0, '11.222.333/0001-81', '123', 'Rua A', 'Centro', '13000-000', 1)");
+    Exec("insert into mercador (cod, codbar, mer, uni, valven) values (7, '200', 'Meia', 'UN', 10)");
+    Exec("insert into cfo (cfo, desnotfis, tipmovfis) values ('5102', 'Venda', 0)");
+    Exec("insert into itepedsa (cod, codped, codmer, quaven, valven, porcom) values (40, 10, 7, 10, 10, 0)");
+    Exec("insert into pedsai (cod, dat, codcli, codven, codcat, valbru, valliq, valcom, pordesvis, bai, codcom, "
+         "conrec, codtrodev, valdestro, notfisimp, codpedsairec) values "
+         "(10, '2026-05-04', 1, 1, 1, 100, 100, 0, 0, 0, 0, 0, 0, 0, 0, 0)");
+    SemearCatalogoPermissoes(LinhasPermissao());
+    for (const char* d : {"CadNotFis", "CadPedSai.VisTotPed", "CadPedSai.VisConPag"}) MudarDireito(d, 1);
+    for (const char* d : {"CadNotFis.GerRec", "CadNotFis.SolModNotFis"}) MudarDireito(d, 0);
+    ControlarAcesso = true;
+    // The monitor answers from this database: the sale by codes.
+    DefinirMonitorRequisicaoNota([this] {
+      QFile prn(PastaImpressao + "/Req.prn");
+      if (!prn.open(QIODevice::ReadOnly)) return;
+      requisicoes << prn.readAll();
+      prn.close();
+      prn.remove();
+      QFile res(PastaImpressao + "/Req.res");
+      ASSERT_TRUE(res.open(QIODevice::WriteOnly));
+      res.write("Cidade=\r\nPais=\r\nCliente=Cod=1\r\nPedSai=ValBru=100\tValLiq=100\t\r\nMercador=Cod=7\r\n"
+                "ItePedSa=CodMer=7\tQuaVen=10\tValVen=10\t\r\n");
+    });
+  }
+  void TearDown() override {
+    ControlarAcesso = false;
+    FaturouVenda = MonitoraReqFat = false;
+    PastaImpressao = pastaAnterior;
+    Relogio::DefinirAgora({});
+    DefinirMonitorRequisicaoNota({});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    FormVendaTeste::TearDown();
+  }
+  void Exec(const QString& sql) { conexao->ExecSQL(sql); }
+  QString Texto(const QString& sql) {
+    const ResultadoPg r = ExecutarMeu(sql);
+    return r.Linhas() ? TextoEm(r, 0, 0) : QStringLiteral("<nenhuma>");
+  }
+  static void Clicar(QWidget& janela, const QString& texto) {
+    for (QPushButton* b : janela.findChildren<QPushButton*>())
+      if (b->text() == texto) return b->click();
+    ADD_FAILURE() << "sem o botão " << texto.toStdString();
+  }
+
+  QTemporaryDir impressao;
+  QString pastaAnterior;
+  QList<QByteArray> requisicoes;
+};
+
+TEST_F(FaturarVendaNota, FaturarFazANotaDaVenda) {
+  auto f = Abrir(10);
+  ASSERT_TRUE(f->Faturar1->isVisible());
+  dialogos.EsperarModal("fFat", [&f](QWidget& w) {
+    f->eCodCfoFat->setText("5102");
+    f->eNatOpe->setText("Venda de mercadoria");
+    Clicar(w, "&Confirmar");
+    return int(mrOk);
+  });
+  QString mostrada;
+  dialogos.EsperarModal("", [&mostrada](QWidget& w) {
+    auto* nota = qobject_cast<FormNotaFiscal*>(&w);
+    if (nota) mostrada = nota->p->FieldByName("RazSoc")->AsString() + "/" + nota->p->FieldByName("Cod")->AsString();
+    return int(mrOk);
+  });
+  f->Faturar1->trigger();
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  ASSERT_EQ(requisicoes.size(), 1);
+  EXPECT_EQ(requisicoes.first(), "10");
+  EXPECT_EQ(mostrada, "Ana Ltda/1");
+  EXPECT_EQ(Texto("select count(*) from notfis"), "1");
+  EXPECT_EQ(Texto("select razsoc || '/' || cfop || '/' || round(valbru, 2) || '/' || natope from notfis"),
+            "Ana Ltda/5102/100.00/Venda de mercadoria");
+  EXPECT_EQ(Texto("select count(*) from itenotfi where codmer = 7 and qua = 10"), "1");
+  EXPECT_EQ(Texto("select codmov from notfismov where codtipmov = 2"), "10");
+  EXPECT_EQ(Texto("select notfisimp from pedsai where cod = 10"), "1");
+  EXPECT_FALSE(QFile::exists(PastaImpressao + "/Req.res"));
+}
+
+}  // namespace
