@@ -57,10 +57,14 @@ bool ConferirInicialInutilizacao(QWidget* painel) {
   return false;
 }
 
+// The last number against the first; a number that is not one is left to
+// the first number's check and to the send (no error out of an edit's event).
 bool ConferirFinalInutilizacao(QWidget* painel) {
   QLineEdit* fin = EditInutilizacao(painel, "eInuNfe_Fin");
-  if (ConverterInteiro(fin->text().trimmed()) >= ConverterInteiro(EditInutilizacao(painel, "eInuNfe_Ini")->text().trimmed()))
-    return true;
+  bool okIni = false, okFin = false;
+  const int inicial = EditInutilizacao(painel, "eInuNfe_Ini")->text().trimmed().toInt(&okIni);
+  const int final_ = fin->text().trimmed().toInt(&okFin);
+  if (!okIni || !okFin || final_ >= inicial) return true;
   MensagemNumeroInutilizacao(fin, "Informe o nr. Final Maior que o nr. Inicial.");
   return false;
 }
