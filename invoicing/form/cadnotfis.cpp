@@ -1,7 +1,9 @@
 // The nota fiscal form: creation, the record's data sets, the status
 // writes and warnings, closing.
 #include "invoicing/form/cadnotfis.h"
+#include "invoicing/nfe/cancelar_nota.h"
 #include "invoicing/nfe/enviar_nota.h"
+#include "invoicing/nfe/inutilizar_nota.h"
 #include "invoicing/nfe/status_componente.h"
 
 #include <QAbstractItemView>
@@ -287,6 +289,8 @@ void FormNotaFiscal::FormCreate() {
   VAZaNFe1->setObjectName(QStringLiteral("VAZaNFe1"));
   LigarStatusComponente(*VAZaNFe1);
   LigarEnvioNota(*this);
+  LigarCancelamentoNota(*this);
+  LigarInutilizacaoNota(*this);
   Danfes = std::make_unique<RelatoriosDanfe>(
       this, CasasDoFormato(LerTabelaConfig(QStringLiteral("ForQuaVen"), QStringLiteral("6.2"))),
       CasasDoFormato(LerTabelaConfig(QStringLiteral("ForValUniVen"), QStringLiteral("8.2"))));

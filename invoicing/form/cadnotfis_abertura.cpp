@@ -230,7 +230,7 @@ void FormNotaFiscal::ReabrirNotas() {
 // The controls by origin and model; commands whose parts are not built
 // stay disabled.
 void FormNotaFiscal::AplicarControles() {
-  for (QAction* a : {CancelarNFe1, InutilizarNFe1, EnviarEmailNFe1, NotaFiscal1,
+  for (QAction* a : {EnviarEmailNFe1, NotaFiscal1,
                      CopiadaNota1, DANFE1, Intervalo1})
     a->setEnabled(false);
   bPesVol->setEnabled(false);

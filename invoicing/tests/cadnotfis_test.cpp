@@ -247,7 +247,8 @@ TEST_F(FormNota, NfeAutorizadaNaoEditaNemExclui) {
   Tentar([&] { f->nav->Edit(); });
   EXPECT_EQ(f->p->State(), TDataSetState::dsBrowse);
   dialogos.EsperarMensagem("Confirma Exclusão?", 1);
-  dialogos.EsperarMensagem("Nota Fiscal Eletrônica Autorizada", 1);
+  // The deletion runs the cancellation instead, which needs the archive.
+  dialogos.EsperarMensagem("Não foi encontrado o arquivo Xml.", 1);
   Tentar([&] { f->nav->Delete(); });
   EXPECT_EQ(Contar("select count(*) from notfis"), 1);
   f->MudaStatusNotFis(1, 5, 1);

@@ -6,12 +6,20 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QPlainTextEdit>
 
 #include "business/sql_meu.h"
+#include "foundation/ini/caminho.h"
 #include "foundation/ini/ini.h"
 #include "foundation/ui/form.h"
+#include "invoicing/form/status_nota.h"
 #include "invoicing/nfe/arquivo_envio.h"
+#include "invoicing/nfe/cancelar_nota.h"
 #include "invoicing/nfe/enviar_nota.h"
+#include "invoicing/nfe/inutilizar_nota.h"
 #include "invoicing/nfe/pegar_protocolo.h"
 #include "invoicing/tests/nota_cabecalho_teste.h"
 #include "nfe/model/configuracoes_nfe.h"
@@ -96,6 +104,8 @@ protected:
     t.write((QStringLiteral("[NFe_PR_H]\r\nNfeAutorizacao_4.00=") + autorizacao +
              QStringLiteral("\r\nNfeRetAutorizacao_4.00=") + peer_.Url(QStringLiteral("/ws/NFeRetAutorizacao4")) +
              QStringLiteral("\r\nNfeConsultaProtocolo_4.00=") + peer_.Url(QStringLiteral("/ws/NFeConsultaProtocolo4")) +
+             QStringLiteral("\r\nRecepcaoEvento_4.00=") + peer_.Url(QStringLiteral("/ws/NFeRecepcaoEvento4")) +
+             QStringLiteral("\r\nNfeInutilizacao_4.00=") + peer_.Url(QStringLiteral("/ws/NFeInutilizacao4")) +
              QStringLiteral("\r\n"))
                 .toUtf8());
     t.close();
@@ -331,6 +341,301 @@ TEST_F(PegarProtocoloRede, DesconhecidaApagaOArquivoParaReenviar) {
   PegarProtocolo(*f);
   EXPECT_EQ(Situacao(), 2);
   EXPECT_FALSE(QFile::exists(ArquivoXmlEnvio(QStringLiteral("NFe"), chave)));
+}
+
+// An authorised note with its archived document; the protocol query and
+// the authority's answer to the cancellation event.
+class CancelarNotaRede : public PegarProtocoloRede {
+protected:
+  void Autorizada(tCadNotFisNew& f, QString& chave, QString& digest) {
+    Interrompida(f, chave, digest);
+    Exec("update notfis set sitnfe = 3 where c = 12");
+    f.p->Refresh();
+    peer_.Responder(QStringLiteral("consSitNFe"), {Consulta(chave, digest, 100)});
+  }
+  QString RetornoEvento(const QString& chave, int cStat) {
+    return SoapRedeEnvio(
+        QStringLiteral("<retEnvEvento versao=\"1.00\" xmlns=\"http://www.portalfiscal.inf.br/nfe\"><idLote>1</idLote>"
+                       "<tpAmb>2</tpAmb><verAplic>PR-v4</verAplic><cOrgao>41</cOrgao><cStat>128</cStat><xMotivo>Lote "
+                       "de Evento Processado</xMotivo><retEvento versao=\"1.00\"><infEvento><tpAmb>2</tpAmb>"
+                       "<verAplic>PR-v4</verAplic><cOrgao>41</cOrgao><cStat>%2</cStat><xMotivo>Resposta do evento"
+                       "</xMotivo><chNFe>%1</chNFe><tpEvento>110111</tpEvento><nSeqEvento>1</nSeqEvento>"
+                       "<dhRegEvento>2026-06-15T10:01:00-03:00</dhRegEvento><nProt>141260000000077</nProt>"
+                       "</infEvento></retEvento></retEnvEvento>")
+            .arg(chave)
+            .arg(cStat));
+  }
+  // The reason typed in the panel and "&Cancelar" pressed.
+  void Motivo(const QString& texto) {
+    dialogos.EsperarModal(QStringLiteral("fMotCan"), [texto](QWidget& w) {
+      w.findChild<QPlainTextEdit*>(QStringLiteral("mMotCan"))->setPlainText(texto);
+      return 1;
+    });
+  }
+  int Cancelada() { return InteiroEm(ExecutarMeu("select coalesce(can, -1) from notfis where c = 12"), 0, 0); }
+  QString CorpoEvento() {
+    for (const SefazFalsa::Pedido& p : peer_.Pedidos())
+      if (p.corpo.contains(QStringLiteral("envEvento"))) return p.corpo;
+    return {};
+  }
+};
+
+const char* const MotivoCancelamentoTeste = "Cliente desistiu da compra e pediu o estorno";
+
+// 155 (registered out of time) cancels the note at the authority as 135
+// does: keeping it authorised would leave it so for good.
+TEST_F(CancelarNotaRede, AceitoMarcaCanceladaEGuardaOMotivo) {
+  for (int cStat : {135, 155}) {
+    SCOPED_TRACE(cStat);
+    auto f = AbrirRede();
+    QString chave, digest;
+    Autorizada(*f, chave, digest);
+    ASSERT_EQ(f->eChaAceNfe->text(), chave);
+    peer_.Responder(QStringLiteral("envEvento"), {RetornoEvento(chave, cStat)});
+    dialogos.EsperarMensagem(QStringLiteral("Recolha os DANFEs"), 1);
+    Motivo(QStringLiteral("   ") + QString::fromUtf8(MotivoCancelamentoTeste) + QStringLiteral("  \n"));
+    dialogos.EsperarMensagem(QStringLiteral("NF-e Cancelada com sucesso."), 1);
+    f->CancelarNFe1->trigger();
+    EXPECT_EQ(Situacao(), 5);
+    EXPECT_EQ(Cancelada(), 1);
+    // The reason goes out trimmed; the batch is the moment "yymmddhhmm".
+    const QString corpo = CorpoEvento();
+    EXPECT_TRUE(corpo.contains(QStringLiteral("<xJust>") + QString::fromUtf8(MotivoCancelamentoTeste) +
+                               QStringLiteral("</xJust>")))
+        << corpo.toStdString();
+    EXPECT_TRUE(corpo.contains(QStringLiteral("<idLote>2606151000</idLote>"))) << corpo.toStdString();
+    EXPECT_TRUE(corpo.contains(QStringLiteral("<nProt>141260000000009</nProt>"))) << corpo.toStdString();
+    EXPECT_EQ(MotivoCan(chave, 5, QStringLiteral("NFe")), QString::fromUtf8(MotivoCancelamentoTeste));
+    QFile::remove(ResolverCaminho(QStringLiteral("\\Db\\xml\\NFe\\NFe") + chave + QStringLiteral("-Can.Xml")));
+    QFile::remove(ArquivoXmlEnvio(QStringLiteral("NFe"), chave));
+    Exec("update notfis set sitnfe = 0, can = 0 where c = 12");
+  }
+}
+
+TEST_F(CancelarNotaRede, RecusadoLevantaOTextoENaoMudaANota) {
+  auto f = AbrirRede();
+  QString chave, digest;
+  Autorizada(*f, chave, digest);
+  peer_.Responder(QStringLiteral("envEvento"), {RetornoEvento(chave, 573)});
+  dialogos.EsperarMensagem(QStringLiteral("Recolha os DANFEs"), 1);
+  Motivo(QString::fromUtf8(MotivoCancelamentoTeste));
+  QString erro;
+  try {
+    CancelarNotaFiscal2Click(*f);
+  } catch (const tMeuErro& e) {
+    erro = e.Mensagem();
+  }
+  EXPECT_EQ(erro, QStringLiteral("Ocorreu o seguinte erro ao cancelar a nota fiscal eletrônica:\r\nCódigo:573\r\n"
+                                 "Motivo: Resposta do evento"));
+  EXPECT_EQ(Situacao(), 3);
+  EXPECT_EQ(Cancelada(), 0);
+  EXPECT_TRUE(MotivoCan(chave, 5, QStringLiteral("NFe")).isEmpty());
+}
+
+// The limit counts from the authorisation the query brings back; exactly
+// the limit is still allowed.
+TEST_F(CancelarNotaRede, PrazoDeHorasDesdeAAutorizacao) {
+  struct Caso {
+    qint64 segundos;
+    bool permitido;
+  };
+  const QDateTime inicio = agora;
+  for (const Caso& c : {Caso{0, true}, Caso{169 * 3600, false}}) {
+    SCOPED_TRACE(c.segundos);
+    agora = inicio.addSecs(c.segundos);
+    auto f = AbrirRede();
+    QString chave, digest;
+    Autorizada(*f, chave, digest);
+    if (c.permitido) {
+      dialogos.EsperarMensagem(QStringLiteral("Recolha os DANFEs"), 1);
+      dialogos.EsperarModal(QStringLiteral("fMotCan"), [](QWidget&) { return 2; });
+    } else {
+      dialogos.EsperarMensagem(QStringLiteral("Tempo Máximo é de 168 Horas."), 1);
+    }
+    CancelarNotaFiscal2Click(*f);
+    EXPECT_EQ(Situacao(), 3);
+    EXPECT_TRUE(CorpoEvento().isEmpty());
+    QFile::remove(ArquivoXmlEnvio(QStringLiteral("NFe"), chave));
+    Exec("update notfis set sitnfe = 0 where c = 12");
+  }
+}
+
+TEST_F(CancelarNotaRede, MotivoCurtoVoltaAoPainelComOTexto) {
+  auto f = AbrirRede();
+  QString chave, digest;
+  Autorizada(*f, chave, digest);
+  const QString curto = QStringLiteral("  ") + QString(29, u'x') + QStringLiteral("   ");
+  dialogos.EsperarMensagem(QStringLiteral("Recolha os DANFEs"), 1);
+  Motivo(curto);
+  dialogos.EsperarMensagem(QStringLiteral("Para Cancelar deve-se digitar no mínimo 30 caracteres."), 1);
+  QString deNovo;
+  dialogos.EsperarModal(QStringLiteral("fMotCan"), [&deNovo](QWidget& w) {
+    deNovo = w.findChild<QPlainTextEdit*>(QStringLiteral("mMotCan"))->toPlainText();
+    return 2;
+  });
+  CancelarNotaFiscal2Click(*f);
+  EXPECT_EQ(deNovo, curto);
+  EXPECT_EQ(Situacao(), 3);
+  EXPECT_TRUE(CorpoEvento().isEmpty());
+}
+
+TEST_F(CancelarNotaRede, SoNotaAutorizadaComArquivoECancelada) {
+  auto f = AbrirRede();
+  QString chave, digest;
+  Interrompida(*f, chave, digest);
+  for (int sit : {0, 4, 5, 6}) {
+    SCOPED_TRACE(sit);
+    Exec(QStringLiteral("update notfis set sitnfe = %1 where c = 12").arg(sit));
+    f->p->Refresh();
+    dialogos.EsperarMensagem(QStringLiteral("ela deve estar autorizada e não pode estar cancelada nem denegada."), 1);
+    f->CancelarNFe1->trigger();
+    EXPECT_EQ(Situacao(), sit);
+  }
+  Exec("update notfis set sitnfe = 3 where c = 12");
+  f->p->Refresh();
+  QFile::remove(ArquivoXmlEnvio(QStringLiteral("NFe"), chave));
+  dialogos.EsperarMensagem(QStringLiteral("Não foi encontrado o arquivo Xml."), 1);
+  f->CancelarNFe1->trigger();
+  EXPECT_EQ(Situacao(), 3);
+  EXPECT_TRUE(peer_.Pedidos().isEmpty());
+}
+
+TEST(CancelamentoNota, PrazoAteOLimiteInclusive) {
+  const QDateTime autorizada(QDate(2026, 6, 1), QTime(9, 30));
+  struct Caso {
+    qint64 segundos;
+    bool permitido;
+  };
+  for (const Caso& c : {Caso{0, true}, Caso{168 * 3600, true}, Caso{168 * 3600 + 60, false}})
+    EXPECT_EQ(DentroDoPrazoCancelamento(autorizada, autorizada.addSecs(c.segundos), 168), c.permitido) << c.segundos;
+  EXPECT_FALSE(DentroDoPrazoCancelamento(QDateTime(), autorizada, 168));
+}
+
+TEST(CancelamentoNota, RegistradoForaDoPrazoTambemCancela) {
+  for (int cStat : {135, 155}) EXPECT_TRUE(CancelamentoRegistrado(cStat)) << cStat;
+  for (int cStat : {0, 128, 136, 573, 999}) EXPECT_FALSE(CancelamentoRegistrado(cStat)) << cStat;
+}
+
+TEST(CancelamentoNota, LoteDoMomentoEmDezDigitos) {
+  EXPECT_EQ(LoteEventoCancelamento(QDateTime(QDate(2024, 3, 9), QTime(17, 5))), Q_INT64_C(2403091705));
+  EXPECT_EQ(LoteEventoCancelamento(QDateTime(QDate(2026, 12, 31), QTime(23, 59))), Q_INT64_C(2612312359));
+}
+
+// The voiding panel answered by the test, and the authority's answer.
+class InutilizarNotaRede : public EnviarNotaRede {
+protected:
+  QString Retorno(int cStat) {
+    return SoapRedeEnvio(
+        QStringLiteral("<retInutNFe versao=\"4.00\" xmlns=\"http://www.portalfiscal.inf.br/nfe\"><infInut><tpAmb>2"
+                       "</tpAmb><verAplic>PR-v4</verAplic><cStat>%1</cStat><xMotivo>Inutilizacao de numero "
+                       "homologado</xMotivo><cUF>41</cUF><ano>26</ano><CNPJ>11222333000181</CNPJ><mod>55</mod>"
+                       "<serie>1</serie><nNFIni>10</nNFIni><nNFFin>12</nNFFin><dhRecbto>2026-06-15T10:00:05-03:00"
+                       "</dhRecbto><nProt>141260000000055</nProt></infInut></retInutNFe>")
+            .arg(cStat));
+  }
+  static QLineEdit* Edit(QWidget& w, const char* nome) { return w.findChild<QLineEdit*>(QLatin1String(nome)); }
+  // The range and reason typed, "&OK" pressed.
+  void Faixa(const QString& ini, const QString& fin) {
+    dialogos.EsperarModal(QStringLiteral("fInutNfe"), [ini, fin](QWidget& w) {
+      Edit(w, "eInuNfe_Ini")->setText(ini);
+      Edit(w, "eInuNfe_Fin")->setText(fin);
+      Edit(w, "eInuNfe_Mot")->setText(QStringLiteral("Numeracao pulada por falha no envio"));
+      return 1;
+    });
+  }
+  int SituacaoDe(int c) {
+    return InteiroEm(ExecutarMeu(QStringLiteral("select coalesce(sitnfe, -1) * 10 + coalesce(can, 0) from notfis "
+                                                "where c = %1").arg(c)),
+                     0, 0);
+  }
+};
+
+TEST_F(InutilizarNotaRede, PainelPropoeANotaAtualEExigeQuinzeCaracteres) {
+  auto f = AbrirRede();
+  QString ini, fin, ano, serie;
+  bool okCom14 = true, dicaCom14 = false, okCom15 = false, dicaCom15 = true;
+  dialogos.EsperarModal(QStringLiteral("fInutNfe"), [&](QWidget& w) {
+    ini = Edit(w, "eInuNfe_Ini")->text();
+    fin = Edit(w, "eInuNfe_Fin")->text();
+    ano = Edit(w, "eInuNfe_Ano")->text();
+    serie = Edit(w, "eInuNfe_Ser")->text();
+    auto* ok = w.findChild<QPushButton*>(QStringLiteral("bInuNfe"));
+    auto* dica = w.findChild<QLabel*>(QStringLiteral("lInuNfe"));
+    Edit(w, "eInuNfe_Mot")->setText(QStringLiteral("Numero pulado "));  // 14 with the trailing blank
+    okCom14 = ok->isEnabled();
+    dicaCom14 = !dica->isHidden();
+    Edit(w, "eInuNfe_Mot")->setText(QStringLiteral("Numero pulado x"));
+    okCom15 = ok->isEnabled();
+    dicaCom15 = !dica->isHidden();
+    return 2;
+  });
+  f->InutilizarNFe1->trigger();
+  EXPECT_EQ(ini, QStringLiteral("501"));
+  EXPECT_EQ(fin, QStringLiteral("501"));
+  EXPECT_EQ(ano, QStringLiteral("2026"));
+  EXPECT_EQ(serie, gSerNotFis);
+  EXPECT_FALSE(okCom14);
+  EXPECT_TRUE(dicaCom14);
+  EXPECT_TRUE(okCom15);
+  EXPECT_FALSE(dicaCom15);
+  EXPECT_TRUE(peer_.Pedidos().isEmpty());
+}
+
+// Only the company's own notes of the model and series are marked; a
+// received note or another company's with the same number keep theirs.
+TEST_F(InutilizarNotaRede, FaixaMarcaSoAsNotasPropriasDaSerie) {
+  // Series 001, the form's.
+  Nota(20, 10, "sitnfe = 2");
+  Nota(21, 11, "sitnfe = 0, ser = '002'");
+  Nota(22, 12, "sitnfe = 0");
+  Nota(23, 12, "sitnfe = 0, proter = 'T'");
+  Nota(24, 10, "sitnfe = 0, cgcemi = '99888777000166'");
+  auto f = AbrirRede();
+  peer_.Responder(QStringLiteral("inutNFe"), {Retorno(102)});
+  Faixa(QStringLiteral("10"), QStringLiteral("12"));
+  f->InutilizarNFe1->trigger();
+  EXPECT_EQ(SituacaoDe(20), 41);
+  EXPECT_EQ(SituacaoDe(22), 41);
+  EXPECT_EQ(SituacaoDe(21), 0);
+  EXPECT_EQ(SituacaoDe(23), 0);
+  EXPECT_EQ(SituacaoDe(24), 0);
+  EXPECT_EQ(SituacaoDe(12), 0);  // the current note lies outside the range
+  // The answer is kept under the current note's key.
+  QFile arquivo(ResolverCaminho(QStringLiteral("\\Db\\xml\\NFe\\NFe") + f->eChaAceNfe->text() +
+                                QStringLiteral("-inu.xml")));
+  ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly)) << arquivo.fileName().toStdString();
+  EXPECT_TRUE(arquivo.readAll().contains("141260000000055"));
+  ASSERT_EQ(peer_.Pedidos().size(), 1);
+  EXPECT_TRUE(peer_.Pedidos().front().corpo.contains(QStringLiteral("<xJust>Numeracao pulada por falha no envio</xJust>")));
+}
+
+TEST_F(InutilizarNotaRede, UltimaAbaixoDaPrimeiraNaoEnvia) {
+  auto f = AbrirRede();
+  Faixa(QStringLiteral("12"), QStringLiteral("10"));
+  // Leaving the edit tells it, and so does "&OK" before anything is sent.
+  dialogos.EsperarMensagem(QStringLiteral("Informe o nr. Final Maior que o nr. Inicial."), 1);
+  dialogos.EsperarMensagem(QStringLiteral("Informe o nr. Final Maior que o nr. Inicial."), 1);
+  f->InutilizarNFe1->trigger();
+  EXPECT_TRUE(peer_.Pedidos().isEmpty());
+}
+
+TEST_F(InutilizarNotaRede, RecusaDaAutoridadeNaoMarcaNada) {
+  Nota(20, 10, "sitnfe = 2");
+  auto f = AbrirRede();
+  peer_.Responder(QStringLiteral("inutNFe"), {Retorno(241)});
+  Faixa(QStringLiteral("10"), QStringLiteral("10"));
+  dialogos.EsperarMensagem(QStringLiteral("Não foi possível inutilizar!"), 1);
+  f->InutilizarNFe1->trigger();
+  EXPECT_EQ(SituacaoDe(20), 20);
+}
+
+TEST(InutilizacaoNota, AnoDeDoisDigitos) {
+  struct Caso {
+    const char* texto;
+    int ano;
+  };
+  for (const Caso& c : {Caso{"24", 2024}, Caso{"2026", 2026}, Caso{"", 2000}, Caso{"x", 2000}, Caso{" 7 ", 2007}})
+    EXPECT_EQ(AnoInutilizacao(QString::fromLatin1(c.texto)), c.ano) << c.texto;
 }
 
 }  // namespace
