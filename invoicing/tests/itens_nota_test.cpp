@@ -33,8 +33,9 @@ protected:
          "(7, '200', 'Meia', '', 'A', 0, 102, 10), (8, '300', 'Cinto', 'PC', 'A', 0, 102, 10)");
     Exec("insert into conimp (codcfo, codimp, codclafis, coduf, ali, porval) values ('5102', 1, 'A', 'SP', 10, 100)");
   }
-  // The dialog confirmed once with the columns and the typed value, then left.
-  void Confirmar(std::vector<ColunaProduto> colunas, const char* valor) {
+  // The dialog confirmed once with the columns and the typed value, then left;
+  // a message expected before the dialog comes back, when given.
+  void Confirmar(std::vector<ColunaProduto> colunas, const char* valor, const char* mensagem = nullptr) {
     dialogos.EsperarModal("TmovInsPro", [colunas, valor](QWidget& w) {
       auto& d = static_cast<TmovInsPro&>(w);
       d.sgQua->setColumnCount(static_cast<int>(colunas.size()));
@@ -45,6 +46,7 @@ protected:
       d.eVal->setText(QString::fromUtf8(valor));
       return int(mrOk);
     });
+    if (mensagem) dialogos.EsperarMensagem(QString::fromUtf8(mensagem), 1);
     dialogos.EsperarModal("TmovInsPro", [](QWidget&) { return int(mrCancel); });
   }
   QString Totais() {
@@ -89,8 +91,8 @@ TEST_F(ItensNota, FalhaNosImpostosDaSegundaColunaDesfazSoEla) {
   // The first column's ICMS is 2.00, the second's 1.00.
   Exec("alter table impnf add constraint impnf_teste check (valimp > 1.5) not valid");
   auto f = Abrir<tCadNotFisNew>();
-  Confirmar({{"7", "2"}, {"8", "1"}}, "10,00");
-  dialogos.EsperarMensagem(QString(), 1);
+  // The second column's failure is told before the dialog comes back.
+  Confirmar({{"7", "2"}, {"8", "1"}}, "10,00", "Erro ao inserir impostos no item");
   f->SpeedButton2->click();
   EXPECT_EQ(dialogos.Pendentes(), 0u);
   EXPECT_EQ(Texto("select string_agg(codmer::text, ',' order by cod) from itenotfi"), "7");

@@ -3,6 +3,7 @@
 // and managers.
 #include <QAction>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -133,7 +134,8 @@ void tcadMer::EtiquetaAvulsaClick() {
   // Without sizes and colours their rows go and the panel shrinks.
   const int recuo = variantes ? 0 : 56;
   painel->setFixedHeight(176 - recuo);
-  Componente<QWidget>(this, QStringLiteral("qt_gpEtiAvu"))->setFixedHeight(176 - recuo);
+  if (auto* moldura = painel->findChild<QGroupBox*>(QString(), Qt::FindDirectChildrenOnly))
+    moldura->setFixedHeight(176 - recuo);
   for (const char* nome : {"bConEtiAvu", "bCanEtiAvu"}) {
     auto* b = Componente<QWidget>(this, QLatin1String(nome));
     b->move(b->x(), 142 - recuo);

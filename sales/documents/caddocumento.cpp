@@ -189,7 +189,7 @@ void TcadDocumento::FiltrarCabecalho() {
   const bool empresa = CategoriaAtual != 0;
   eCodCat->setEnabled(!empresa), eCat->setEnabled(!empresa);
   if (empresa) filtro = QStringLiteral("CodCat=") + QString::number(CategoriaAtual);
-  if (!VerificarPermissao(Membro.DireitoOutrosVendedores, Membro.Area)) {
+  if (!Direito(qPrintable(Membro.DireitoOutrosVendedores))) {
     if (!filtro.isEmpty()) filtro += QStringLiteral(" and ");
     bool numero = false;
     const int vendedor = Pg.gCodVendedor.trimmed().toInt(&numero);
@@ -439,7 +439,7 @@ void TcadDocumento::pAfterInsert() {
   p->FieldByName(Membro.Valor)->SetAsInteger(0);
   p->FieldByName(QStringLiteral("Dat"))->SetAsDate(Relogio::Agora().date());
   if (CategoriaAtual != 0) p->FieldByName(QStringLiteral("CodCat"))->SetAsInteger(CategoriaAtual);
-  if (!VerificarPermissao(Membro.DireitoOutrosVendedores, Membro.Area)) {
+  if (!Direito(qPrintable(Membro.DireitoOutrosVendedores))) {
     p->FieldByName(QStringLiteral("CodVen"))->SetAsString(Pg.gCodVendedor);
     eCodVen->setReadOnly(true);
   }
