@@ -85,7 +85,7 @@ public:
   int SolTab();
   // Focus on the grid, the user in the caption, and the header asked for by
   // the opener (AbrirNoCodigo).
-  void FormShow();
+  virtual void FormShow();
   // The photo of the current row's reference in Image1.
   void MostrarFoto(int linha);
 
@@ -110,6 +110,10 @@ protected:
   // The customer is a debtor whose warning the user did not accept.
   bool AvisarClienteDevedorDocumento() const;
   virtual void pBeforeDelete();
+  // Before a new header: a member may ask and make it itself (aborting the
+  // data set's insert); after it: the header's first values.
+  virtual void pBeforeInsert();
+  virtual void pAfterInsert();
   void MostrarPlano();
   void MostrarFaceCriar(bool criar);
   bool Direito(const char* chave, bool areaVenda = false) const;
@@ -122,8 +126,6 @@ private:
   void FormCreate();
   void FiltrarCabecalho();
   void PrepararGrades();
-  void pBeforeInsert();
-  void pAfterInsert();
   void pAfterPost();
   void ReconstruirGrade(int linhaAtual);
   void Recarregar();

@@ -29,9 +29,13 @@ struct MembroDocumento {
   QStringList CamposProprios;  // header columns the form keeps itself (never made again as user fields)
   bool ItensComObservacao = true;  // the items have Obs and accessory lines (CodItePed)
   QStringList DireitosLivres = {}; // rights of the template the member does not check: they hold as granted
+  bool ItensComAcessorios = true;  // with ItensComObservacao: accessory lines hang on CodItePed
+  QString CustoItem = QStringLiteral("valcus");  // item cost field; empty: the items keep no cost
 };
 
 // The customer order.
 const MembroDocumento& MembroPedido();
 // The exchanges and returns.
 const MembroDocumento& MembroTrocaDevolucao();
+// The consignment movements (customer and supplier alike).
+const MembroDocumento& MembroConsignado();

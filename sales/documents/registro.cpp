@@ -4,6 +4,7 @@
 #include "sales/documents/cadconpag.h"
 #include "sales/documents/cadped.h"
 #include "sales/documents/cadtrodev.h"
+#include "sales/documents/cadvencon.h"
 #include "sales/documents/escace.h"
 #include "sales/documents/gervalven.h"
 #include "sales/documents/movdevitev.h"
@@ -19,6 +20,7 @@ void RegistrarFormulariosDocumentosVenda() {
   RegistrarFormulario<tcadConPag>();
   RegistrarFormulario<tcadPed>();
   RegistrarFormulario<tcadTroDev>();
+  RegistrarFormulario<tcadVenCon>();
   RegistrarFormulario<tmovGerValVen>();
   RegistrarFormulario<tMovDevIteVen>();
   RegistrarFormulario<TMovDisVen>();
