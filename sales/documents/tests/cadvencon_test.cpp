@@ -12,6 +12,10 @@
 #include <QLineEdit>
 
 #include "sales/documents/cadvencon.h"
+#include "sales/documents/efetivacao_consignado.h"
+#include "sales/documents/motor_consignado.h"
+#include "foundation/ui/registro.h"
+#include "sales/order/acerto_consignado.h"
 #include "sales/documents/movvencon.h"
 #include "sales/documents/tests/form_pedido_teste.h"
 
@@ -193,6 +197,54 @@ TEST_F(RegistroConsignadoForm, MovimentoEmUsoEmOutraEstacaoRecusaMudancas) {
   });
   EXPECT_EQ(Contar("select count(*) from itevenco where codvencon = 21"), 1);
   EXPECT_EQ(Contar("select count(*) from vencon where cod = 21"), 1);
+}
+
+// The customer's movements settled into a sale: "Estornar Acerto" on the
+// register, and the same reversal run unseen as the sales forms run it
+// (the register created by class name, placed on the sale).
+class AcertoConsignadoForm : public RegistroConsignadoForm {
+protected:
+  void SetUp() override {
+    RegistroConsignadoForm::SetUp();
+    if (HasFatalFailure()) return;
+    MotorConsignado m;
+    m.eCodCli = QStringLiteral("1");
+    m.Consultar();
+    venda = EfetivarConsignado(m, 1).CodDocumento;
+    ASSERT_GT(venda, 0);
+    ASSERT_EQ(Contar("select count(*) from vencon where pen = 0 and clifor = 'C'"), 2);
+  }
+  void Estorno() {
+    dialogos.EsperarMensagem(QStringLiteral("Tem certeza de que deseja estornar o acerto?"), 1);
+    dialogos.EsperarModal(QStringLiteral("pEstAceCon"), [](QWidget&) { return int(mrOk); });
+    dialogos.EsperarMensagem(QStringLiteral("O acerto de consignado foi estornado com sucesso."), 1);
+  }
+  int venda = 0;
+};
+
+TEST_F(AcertoConsignadoForm, EstornarAcertoNoRegistroDeixaOsMovimentosPendentes) {
+  AbrirCliente([&](tcadVenCon& f) {
+    Ir(f, 21);
+    EXPECT_EQ(f.p->FieldByName(QStringLiteral("Pen"))->AsInteger(), 0);
+    Estorno();
+    f.bEstAceCon->click();
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    EXPECT_EQ(f.p->FieldByName(QStringLiteral("Pen"))->AsInteger(), 1);
+  });
+  EXPECT_EQ(Contar("select count(*) from vencon where pen = 1 and codpedsai is null and clifor = 'C'"), 2);
+}
+
+TEST_F(AcertoConsignadoForm, FormularioDeVendaEstornaPeloNomeDaClasse) {
+  ASSERT_TRUE(FormularioRegistrado(QLatin1String(ClasseAcertoConsignado)));
+  std::unique_ptr<TForm> f(CriarFormulario(QLatin1String(ClasseAcertoConsignado)));
+  auto* acerto = dynamic_cast<AcertoConsignado*>(f.get());
+  ASSERT_NE(acerto, nullptr);
+  EXPECT_FALSE(acerto->LocalizarVenda(venda + 100));
+  ASSERT_TRUE(acerto->LocalizarVenda(venda));
+  Estorno();
+  acerto->EstornarAcerto();
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(Contar("select count(*) from vencon where pen = 1 and codpedsai is null and clifor = 'C'"), 2);
 }
 
 }  // namespace
