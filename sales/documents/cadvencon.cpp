@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <utility>
 
+#include "business/tec.h"
 #include "foundation/db/dataset.h"
 #include "foundation/erros.h"
 #include "foundation/geral/banco.h"
@@ -144,7 +145,8 @@ bool tcadVenCon::Guardas(MudancaConsignado mudanca, bool perguntarExclusao) {
 // A movement the companion program authorised may change only when the user
 // agrees to tell it; the authorisation is dropped.
 bool tcadVenCon::GuardaCompanheiro() {
-  if (!p->FindField(QStringLiteral("AutTecSof")) || Campo("AutTecSof").isEmpty()) return true;
+  if (!ProgramaTECPresente() || !p->FindField(QStringLiteral("AutTecSof")) || Campo("AutTecSof").isEmpty())
+    return true;
   if (ExibirMensagem(QStringLiteral("Movimento enviado ao Shopping"),
                      QStringLiteral("Você pode alterá-lo mas deverá comunicar ao Shopping|Deseja continuar?"), 3,
                      2) != 1)

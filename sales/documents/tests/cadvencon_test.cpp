@@ -173,6 +173,59 @@ TEST_F(RegistroConsignadoForm, LinhasMovemOsDoisEstoquesEDevolucaoConfereOSaldo)
   });
 }
 
+// An edited header logs each changed field with its former value; a
+// settled movement refuses the edit.
+TEST_F(RegistroConsignadoForm, EdicaoDoCabecalhoRegistraCadaCampoMudado) {
+  conexao->ExecSQL(QStringLiteral("update vencon set pen = 0 where cod = 22"));
+  AbrirCliente([&](tcadVenCon& f) {
+    Ir(f, 21);
+    f.p->Edit();
+    f.p->FieldByName("Obs")->SetAsString(QStringLiteral("entregue"));
+    f.p->FieldByName("CodVen")->SetAsInteger(2);
+    f.p->Post();
+    EXPECT_EQ(Texto("select string_agg(tipmov || '|' || codmov || '|' || ope || '|' || obs, ' ') from log "
+                    "where lower(camalt) = 'codven'"),
+              "Vencon|21|Alteração|Valor Anterior = 1");
+    EXPECT_EQ(Contar("select count(*) from log where lower(camalt) = 'obs'"), 1);
+    EXPECT_EQ(Contar("select count(*) from log"), 2);
+    Ir(f, 22);
+    dialogos.EsperarMensagem(QStringLiteral("Movimento já concluído"), 1);
+    try {
+      f.p->Edit();
+    } catch (const std::exception&) {
+    }
+    EXPECT_FALSE(f.p->Editando());
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+  });
+}
+
+// Deleting an exit line whose pieces came back is refused; deleting the
+// whole movement gives every line's stored quantity back.
+TEST_F(RegistroConsignadoForm, ExclusoesConferemOSaldoEDevolvemOEstoque) {
+  conexao->ExecSQL(QStringLiteral("insert into itevenco (codvencon, codmer, qua, val) values (22, 1, 4, 10), "
+                                  "(21, 2, 1.256, 4)"));
+  AbrirCliente([&](tcadVenCon& f) {
+    Ir(f, 21);
+    ASSERT_EQ(f.sgIte->rowCount(), 2);
+    const int linha = Celula(f.sgIte, 0, 2) == "1" ? 0 : 1;
+    EXPECT_EQ(Celula(f.sgIte, 1 - linha, 6), "1,26");
+    f.sgIte->setCurrentCell(linha, 3);
+    dialogos.EsperarMensagem(QStringLiteral("Deseja excluir o item selecionado?"), 1);
+    dialogos.EsperarMensagem(QStringLiteral("Quantidade do acerto menor que quantidade excluída"), 1);
+    f.SpeedButton1->click();
+    EXPECT_EQ(Contar("select count(*) from itevenco where codvencon = 21"), 2);
+    try {
+      f.p->Delete();
+    } catch (const std::exception&) {
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Contar("select count(*) from vencon where cod = 21"), 0);
+    EXPECT_EQ(Contar("select count(*) from itevenco where codvencon = 21"), 0);
+    EXPECT_EQ(Estoque(1), "55/55");
+    EXPECT_EQ(Estoque(2), "51.256/51.256");
+  });
+}
+
 // Another workstation's settlement screen lists the movement: the line
 // entry, the line delete and the header delete refuse with the in-use text
 // and change nothing.
