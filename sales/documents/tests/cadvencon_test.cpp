@@ -226,6 +226,28 @@ TEST_F(RegistroConsignadoForm, ExclusoesConferemOSaldoEDevolvemOEstoque) {
   });
 }
 
+// "Visualizar Acerto" shows the settlement screen on the movement's party,
+// which lists and marks its pending movements until it is closed.
+TEST_F(RegistroConsignadoForm, VisualizarAcertoMostraATelaDaParteEMarcaOsMovimentos) {
+  GravarValorIni(QStringLiteral("\\ini\\config.ini"), QStringLiteral("movVenCon.HisMovIteCon.1"),
+                 QStringLiteral("NovoRecurso"), QStringLiteral("9"));
+  AbrirCliente([&](tcadVenCon& f) {
+    Ir(f, 21);
+    dialogos.EsperarModal(QStringLiteral("movVenCon"), [&](QWidget& w) {
+      auto& tela = static_cast<tmovVenCon&>(w);
+      EXPECT_EQ(tela.eCodCli->text(), "1");
+      EXPECT_FALSE(tela.eCodCli->isEnabled());
+      EXPECT_EQ(tela.gVenCon->rowCount(), 2);
+      EXPECT_EQ(Contar("select count(*) from vencon where acecon = 1"), 2);
+      return int(mrCancel);
+    });
+    f.VisualizarAcerto1->trigger();
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    EXPECT_FALSE(f.Motor()->isVisible());
+    EXPECT_EQ(Contar("select count(*) from vencon where acecon = 1"), 0);
+  });
+}
+
 // Another workstation's settlement screen lists the movement: the line
 // entry, the line delete and the header delete refuse with the in-use text
 // and change nothing.
