@@ -226,6 +226,28 @@ TEST_F(RegistroConsignadoForm, ExclusoesConferemOSaldoEDevolvemOEstoque) {
   });
 }
 
+// With VisSal a return's item entry shows "Saldo do consignado" beside the
+// dialog and goes with it; an exit shows none.
+TEST_F(RegistroConsignadoForm, DevolucaoMostraOSaldoDoConsignadoComVisSal) {
+  MudarDireito(QStringLiteral("CadVenCon.VisSal"), 1);
+  AbrirCliente([&](tcadVenCon& f) {
+    for (int mov : {21, 22}) {
+      SCOPED_TRACE(mov);
+      Ir(f, mov);
+      dialogos.EsperarModal("TmovInsPro", [&](QWidget&) {
+        EXPECT_EQ(f.JanelaSaldo() != nullptr, mov == 22);
+        if (f.JanelaSaldo()) {
+          EXPECT_EQ(f.JanelaSaldo()->windowTitle(), "Saldo do consignado");
+          EXPECT_TRUE(f.JanelaSaldo()->isVisible());
+        }
+        return int(mrCancel);
+      });
+      f.BitBtn1->click();
+      EXPECT_EQ(f.JanelaSaldo(), nullptr);
+    }
+  });
+}
+
 // "Visualizar Acerto" shows the settlement screen on the movement's party,
 // which lists and marks its pending movements until it is closed.
 TEST_F(RegistroConsignadoForm, VisualizarAcertoMostraATelaDaParteEMarcaOsMovimentos) {
