@@ -1,7 +1,6 @@
 #include "sales/documents/cadvencon.h"
 
 #include <QAction>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>

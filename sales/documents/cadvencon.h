@@ -88,7 +88,7 @@ private:
   QString ValidarPasso(TmovInsPro& d, const RegraValidacaoConsignado& regra);
   QString EstoqueInsuficiente(TmovInsPro& d);
   int GravarPasso(TmovInsPro& d, QString& erro);
-  void AbrirJanelaSaldo(TmovInsPro& d);
+  void AbrirJanelaSaldo();
   bool ExcluirLinha(int linha);
   void Timer2Timer();
 

@@ -149,7 +149,7 @@ void tcadVenCon::BitBtn1Click() {
   d.eCodMer->Latencia = vLatLei;
   d.TipMov = VenCon ? QStringLiteral("CadPedSai") : QStringLiteral("CadPedEnt");
   d.lVal->setText(VenCon ? QStringLiteral("Vlr Venda:") : QStringLiteral("Vlr Compra:"));
-  if (Retorno() && VerificarPermissao(QStringLiteral("VisSal"), QStringLiteral("cadVenCon"))) AbrirJanelaSaldo(d);
+  if (Retorno() && VerificarPermissao(QStringLiteral("VisSal"), QStringLiteral("cadVenCon"))) AbrirJanelaSaldo();
   const RegraValidacaoConsignado regra{Campo("EntSai"), Direito("SemLim"), LimDiaVenCon, LimPorVenCon,
                                        Relogio::Agora().date()};
   for (;;) {
@@ -215,7 +215,7 @@ bool tcadVenCon::ExcluirLinha(int linha) {
 
 // "Saldo do consignado": the engine's open rows of the reference being
 // entered, beside the item dialog.
-void tcadVenCon::AbrirJanelaSaldo(TmovInsPro& d) {
+void tcadVenCon::AbrirJanelaSaldo() {
   if (!CriarFormulario(saldo_)) return;
   saldo_->SetCaption(QStringLiteral("Saldo do consignado"));
   saldo_->setWindowFlags(saldo_->windowFlags() & ~Qt::WindowSystemMenuHint);
@@ -235,7 +235,6 @@ void tcadVenCon::AbrirJanelaSaldo(TmovInsPro& d) {
     connect(Timer2, &QTimer::timeout, this, [this] { Timer2Timer(); });
   }
   Timer2->start();
-  Q_UNUSED(d);
 }
 
 // Follows the reference of the item dialog and keeps the window beside it.
