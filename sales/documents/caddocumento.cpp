@@ -298,18 +298,20 @@ void TcadDocumento::ReconstruirGrade(int linhaAtual) {
   const QString obs = Membro.ItensComObservacao ? QStringLiteral("coalesce(i.obs, '')") : QStringLiteral("''");
   const QString principais =
       Membro.LinhasAcessorio ? QStringLiteral(" and coalesce(i.coditeped, 0) <= 0") : QString();
+  const QString custo = Membro.CustoItem.isEmpty() ? QStringLiteral("0")
+                                                   : QStringLiteral("coalesce(i.") + Membro.CustoItem + QStringLiteral(", 0)");
   const QString entregue = Membro.Entregue.isEmpty() ? QStringLiteral("0")
                                                      : QStringLiteral("coalesce(i.") + Membro.Entregue + QStringLiteral(", 0)");
   const ResultadoPg r = ExecutarMeu(
       QStringLiteral("select i.cod, i.%1, i.codmer, coalesce(m.codbar, ''), coalesce(m.mer, ''), %6, "
-                     "coalesce(m.uni, ''), coalesce(i.%2, 0), %3, coalesce(i.val, 0), coalesce(i.valcus, 0), "
+                     "coalesce(m.uni, ''), coalesce(i.%2, 0), %3, coalesce(i.val, 0), %9, "
                      "coalesce(s.tip::text, ''), coalesce(m.codtam::text, ''), coalesce(m.codpad::text, ''), "
                      "coalesce(pm.padmer, ''), %8 from %4 i left join mercador m on m.cod = i.codmer "
                      "left join secmer s on s.cod = m.codsecmer left join padmer pm on pm.cod = m.codpad "
                      "where i.%1 = $1%7 order by %5")
           .arg(Membro.Ligacao, Membro.Quantidade, entregue, Membro.Itens,
                Direito("OrdIteCodBar", true) ? QStringLiteral("m.codbar, i.cod") : QStringLiteral("i.cod"), obs,
-               principais, Membro.Lote ? QStringLiteral("coalesce(i.numlot, '')") : QStringLiteral("''")),
+               principais, Membro.Lote ? QStringLiteral("coalesce(i.numlot, '')") : QStringLiteral("''"), custo),
       {CodPedAtu});
   sgIte->setRowCount(r.Linhas());
   for (int l = 0; l < r.Linhas(); ++l) {

@@ -95,7 +95,7 @@ public:
   int SolTab();
   // Focus on the grid, the user in the caption, and the header asked for by
   // the opener (AbrirNoCodigo).
-  void FormShow();
+  virtual void FormShow();
   // The photo of the current row's reference in Image1.
   void MostrarFoto(int linha);
 
@@ -120,7 +120,8 @@ protected:
   // The customer is a debtor whose warning the user did not accept.
   bool AvisarClienteDevedorDocumento() const;
   virtual void pBeforeDelete();
-  // A new header: before (may abort by raising) and after the row is made.
+  // A new header: before (may abort by raising; a member may ask and make
+  // it itself, aborting the data set's insert) and after the row is made.
   virtual void pBeforeInsert();
   virtual void pAfterInsert();
   // Before the layout is loaded: the member's files, e-mail and print options.

@@ -59,3 +59,22 @@ const MembroDocumento& MembroOrcamento() {
   }();
   return m;
 }
+
+const MembroDocumento& MembroConsignado() {
+  static const MembroDocumento m = [] {
+    // No header value: the control it would feed stays unbound and hidden.
+    MembroDocumento d{QStringLiteral("tcadVenCon"), QStringLiteral("cadVenCon"), QStringLiteral("Venda em Consignação"),
+                      QStringLiteral("CadVenCon"), QStringLiteral("VenCon"), QStringLiteral("vencon"),
+                      QStringLiteral("itevenco"), QStringLiteral("codvencon"), QStringLiteral("qua"), QString(),
+                      QStringLiteral("valbru"), 18, QStringLiteral("Quant."), QString(), QString(), QString(), nullptr,
+                      {"Cod", "Dat", "CodCli", "CodVen", "CodCat", "EntSai", "Pen", "CliFor", "CodPedSai", "CodPed",
+                       "AceCon", "Obs", "AutTecSof", "Exportou"}};
+    d.LinhasAcessorio = false;
+    d.CustoItem.clear();
+    // The register has no seller filter, no date right and no money-total right.
+    d.DireitosConcedidos = {QStringLiteral("VisPedOutVen"), QStringLiteral("AltDat"), QStringLiteral("VisValTot"),
+                            QStringLiteral("SomQuaRefRep")};
+    return d;
+  }();
+  return m;
+}

@@ -43,6 +43,7 @@ struct MembroDocumento {
   bool PerguntarExclusaoItem = true; // deleting an item asks first
   bool VendedorDoCliente = true;     // a typed customer brings its seller
   bool LinhasAcessorio = true;       // items have accessory lines (CodItePed)
+  QString CustoItem = QStringLiteral("valcus");  // item cost field; empty: the items keep no cost
 };
 
 // The customer order.
@@ -51,3 +52,5 @@ const MembroDocumento& MembroPedido();
 const MembroDocumento& MembroTrocaDevolucao();
 // The quote.
 const MembroDocumento& MembroOrcamento();
+// The consignment movements (customer and supplier alike).
+const MembroDocumento& MembroConsignado();

@@ -5,6 +5,7 @@
 #include "sales/documents/cadorc.h"
 #include "sales/documents/cadped.h"
 #include "sales/documents/cadtrodev.h"
+#include "sales/documents/cadvencon.h"
 #include "sales/documents/escace.h"
 #include "sales/documents/gervalven.h"
 #include "sales/documents/movdevitev.h"
@@ -21,6 +22,7 @@ void RegistrarFormulariosDocumentosVenda() {
   RegistrarFormulario<tcadOrc>();
   RegistrarFormulario<tcadPed>();
   RegistrarFormulario<tcadTroDev>();
+  RegistrarFormulario<tcadVenCon>();
   RegistrarFormulario<tmovGerValVen>();
   RegistrarFormulario<tMovDevIteVen>();
   RegistrarFormulario<TMovDisVen>();

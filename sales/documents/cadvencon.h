@@ -1,0 +1,100 @@
+#pragma once
+// "Venda em Consignação" / "Consignação de Fornecedor": the movements of
+// goods on consignment, a member of the document form template.  Every line
+// moves both stocks at once; a return is checked line by line against the
+// party's open balance, which the register reads from its own hidden
+// settlement screen; a movement that is settled, in use by a settlement
+// screen, exported or dated before the allowed date refuses every change
+// (registro_consignado.h).  The mode (customer or supplier) is fixed by the
+// opener through `VenCon` before the form is shown.
+#include <QMap>
+#include <QPointer>
+#include <QString>
+
+#include "sales/documents/caddocumento.h"
+#include "sales/documents/movvencon.h"
+#include "sales/documents/visultcom.h"
+#include "sales/order/acerto_consignado.h"
+
+class QComboBox;
+class QFrame;
+class QLineEdit;
+class QTimer;
+class TmovInsPro;
+struct RegraValidacaoConsignado;
+enum class MudancaConsignado;
+
+class tcadVenCon : public TcadDocumento, public AcertoConsignado {
+  Q_OBJECT
+  Q_PROPERTY(bool VenCon MEMBER VenCon)
+
+public:
+  explicit tcadVenCon(QWidget* dono = nullptr);
+  ~tcadVenCon() override;
+
+  bool VenCon = true;        // customer mode; false: supplier
+  QString TipCliFor;         // "Fornecedor" in supplier mode
+
+  // The hidden settlement screen the checks read (alive while shown).
+  tmovVenCon* Motor() const { return motor_; }
+  // The balance window beside the item dialog on a return (right VisSal).
+  TmovVisUltCom* JanelaSaldo() const { return saldo_; }
+
+  // The insert panel and its editors.
+  QFrame* pIns;
+  QLineEdit *eDatIns, *eCodCliIns, *eCliIns, *eCodVenIns, *eVenIns, *eCodCatIns, *eEntSaiIns;
+  QLabel* lCliIns;
+
+  QAction *VisualizarAcerto1, *EstornarAcerto1;
+  QPushButton *bAcerto, *bEstAceCon;
+  QTimer* Timer2 = nullptr;
+
+  void FormShow() override;
+  void BitBtn1Click() override;
+  void SpeedButton1Click() override;
+  void VisualizarAcerto1Click();
+  void Button1Click();
+  void bEstAceConClick();
+
+  bool LocalizarVenda(int codPedSai) override;
+  void EstornarAcerto() override;
+
+protected:
+  void pBeforeInsert() override;
+  void pAfterInsert() override;
+  void pBeforeEdit() override;
+  void pBeforeDelete() override;
+  void CompletarLinhaGrade(int linha) override;
+
+private:
+  void CriarComandosConsignado();
+  void CriarPainelInsercao();
+  void FiltrarConsignado();
+  tmovVenCon* MotorPronto();
+  // Guard 2 alone, re-read now; false after its message.
+  bool LivreDeAcerto();
+  // Guards 1–4 and, with the companion program, 6; false after a refusal.
+  bool Guardas(MudancaConsignado mudanca, bool perguntarExclusao = false);
+  bool GuardaCompanheiro();
+  bool PerguntarNovoMovimento();
+  void RegistrarAlteracoes();
+  void Recarregar(int codItemAtual);
+  QString Campo(const char* nome) const;
+  bool Retorno() const;
+  bool Saida() const;
+  // Line entry: the engine for the movement's party, the pass's checks and
+  // the write; the refusal's text (empty on success) and the new line.
+  void CarregarMotor();
+  QString ValidarPasso(TmovInsPro& d, const RegraValidacaoConsignado& regra);
+  QString EstoqueInsuficiente(TmovInsPro& d);
+  int GravarPasso(TmovInsPro& d, QString& erro);
+  void AbrirJanelaSaldo();
+  bool ExcluirLinha(int linha);
+  void Timer2Timer();
+
+  QPointer<tmovVenCon> motor_;
+  QPointer<TmovVisUltCom> saldo_;
+  QPointer<TmovInsPro> dialogo_;
+  QString refSaldo_;
+  QMap<QString, QString> imagem_;
+};
