@@ -64,16 +64,16 @@ tcadTroDev::tcadTroDev(QWidget* dono) : TcadDocumento(MembroTrocaDevolucao(), do
   const auto depoisDeGravar = p->AfterPost;
   p->AfterPost = [this, depoisDeGravar](TDataSet& d) {
     if (depoisDeGravar) depoisDeGravar(d);
-    RegistrarAlteracoes();
+    imagem_.Registrar(*p, QStringLiteral("TroDev"), QStringLiteral("Valor Anterior ="));
   };
   const auto depoisDeInserir = p->AfterInsert;
   p->AfterInsert = [this, depoisDeInserir](TDataSet& d) {
-    imagem_.clear();
+    imagem_.Esquecer();
     if (depoisDeInserir) depoisDeInserir(d);
     p->FieldByName(QStringLiteral("CodPedSai"))->SetAsInteger(0);
   };
   p->AfterCancel = [this](TDataSet&) {
-    imagem_.clear();
+    imagem_.Esquecer();
     CodPedAtu = 0;
     dspDataChange();
   };
@@ -126,24 +126,7 @@ bool tcadTroDev::RecusarVinculada() {
 void tcadTroDev::pBeforeEdit() {
   if (RecusarVinculada()) throw tMeuErro(QStringLiteral("SemMensagem"));
   TcadDocumento::pBeforeEdit();
-  imagem_.clear();
-  for (const auto& f : p->Fields()) imagem_.insert(f->FieldName(), f->AsString());
-}
-
-// Each header field changed by the edit just posted, with its former value;
-// a new document logs nothing.
-void tcadTroDev::RegistrarAlteracoes() {
-  if (imagem_.isEmpty()) return;
-  const QMap<QString, QString> antes = std::exchange(imagem_, {});
-  const QString cod = p->FieldByName(QStringLiteral("Cod"))->AsString();
-  bool primeiro = true;
-  for (const auto& f : p->Fields()) {
-    if (std::exchange(primeiro, false)) continue;
-    const auto anterior = antes.constFind(f->FieldName());
-    if (anterior == antes.constEnd() || *anterior == f->AsString()) continue;
-    RegistrarLogOperacao(QStringLiteral("TroDev"), cod, QStringLiteral("Alteração"), f->FieldName(), QString(),
-                         QStringLiteral("Valor Anterior =") + *anterior);
-  }
+  imagem_.Guardar(*p);
 }
 
 void tcadTroDev::pBeforeDelete() {

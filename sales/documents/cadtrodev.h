@@ -9,6 +9,7 @@
 #include <QString>
 #include <memory>
 
+#include "sales/documents/imagem_cabecalho.h"
 #include "sales/documents/caddocumento.h"
 
 class AcompanhamentoItem;
@@ -42,9 +43,8 @@ private:
   void AssumirInsercaoDaConsulta();
   // "Já possui vínculo com vendas" when the document is linked to a sale.
   bool RecusarVinculada();
-  void RegistrarAlteracoes();
   void Recarregar(int codItemAtual);
 
-  QMap<QString, QString> imagem_;   // the header as the edit found it
+  ImagemCabecalho imagem_;   // the header as the edit found it
   std::unique_ptr<AcompanhamentoItem> ultimasVendas_;
 };

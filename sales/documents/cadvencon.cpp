@@ -51,10 +51,10 @@ tcadVenCon::tcadVenCon(QWidget* dono) : TcadDocumento(MembroConsignado(), dono) 
   const auto depoisDeGravar = p->AfterPost;
   p->AfterPost = [this, depoisDeGravar](TDataSet& d) {
     if (depoisDeGravar) depoisDeGravar(d);
-    RegistrarAlteracoes();
+    imagem_.Registrar(*p, QStringLiteral("Vencon"), QStringLiteral("Valor Anterior = "));
   };
   p->AfterCancel = [this](TDataSet&) {
-    imagem_.clear();
+    imagem_.Esquecer();
     CodPedAtu = 0;
     dspDataChange();
   };
@@ -158,22 +158,7 @@ bool tcadVenCon::GuardaCompanheiro() {
 void tcadVenCon::pBeforeEdit() {
   if (!Guardas(MudancaConsignado::Editar)) throw tMeuErro(QStringLiteral("SemMensagem"));
   TcadDocumento::pBeforeEdit();
-  imagem_.clear();
-  for (const auto& f : p->Fields()) imagem_.insert(f->FieldName(), f->AsString());
-}
-
-// Each header field changed by the edit just posted, with its former value.
-void tcadVenCon::RegistrarAlteracoes() {
-  if (imagem_.isEmpty()) return;
-  const QMap<QString, QString> antes = std::exchange(imagem_, {});
-  const QString cod = p->FieldByName(QStringLiteral("Cod"))->AsString();
-  for (const auto& f : p->Fields()) {
-    if (f->FieldName().compare(QLatin1String("Cod"), Qt::CaseInsensitive) == 0) continue;
-    const auto anterior = antes.constFind(f->FieldName());
-    if (anterior == antes.constEnd() || *anterior == f->AsString()) continue;
-    RegistrarLogOperacao(QStringLiteral("Vencon"), cod, QStringLiteral("Alteração"), f->FieldName(), QString(),
-                         QStringLiteral("Valor Anterior = ") + *anterior);
-  }
+  imagem_.Guardar(*p);
 }
 
 void tcadVenCon::pBeforeDelete() {

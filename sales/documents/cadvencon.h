@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QString>
 
+#include "sales/documents/imagem_cabecalho.h"
 #include "sales/documents/caddocumento.h"
 #include "sales/documents/movvencon.h"
 #include "sales/documents/visultcom.h"
@@ -77,7 +78,6 @@ private:
   bool Guardas(MudancaConsignado mudanca, bool perguntarExclusao = false);
   bool GuardaCompanheiro();
   bool PerguntarNovoMovimento();
-  void RegistrarAlteracoes();
   void Recarregar(int codItemAtual);
   QString Campo(const char* nome) const;
   bool Retorno() const;
@@ -96,5 +96,5 @@ private:
   QPointer<TmovVisUltCom> saldo_;
   QPointer<TmovInsPro> dialogo_;
   QString refSaldo_;
-  QMap<QString, QString> imagem_;
+  ImagemCabecalho imagem_;   // the header as the edit found it
 };
