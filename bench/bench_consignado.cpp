@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "bench/banco_bench.h"
+#include "bench/esquema_bench.h"
 #include "bench/rodar_bench.h"
 #include "foundation/db/conexao.h"
 #include "foundation/geral/dicionario.h"
@@ -23,32 +24,19 @@ namespace {
 constexpr int LinhasConsignado = 5000;
 constexpr int ProdutosAcerto = 450;
 
-struct AmbienteConsignado {
-  QTemporaryDir pasta;
-  std::unique_ptr<BancoBench> banco;
-
-  AmbienteConsignado() {
-    PastaSistema = pasta.path();
-    QDir().mkpath(pasta.path() + "/ini");
-    for (const char* parte : {"tabFin.ini", "tabVen.ini"})
-      QFile::copy(QString(SISTEMA_FONTES) + "/resources/ini/" + parte, pasta.path() + "/ini/" + parte);
-    banco = std::make_unique<BancoBench>("bench_consignado");
-    Conexao = &banco->Conexao();
-    IncorporarArquivosIni("Fin,Ven");
-    ConferirTabelas("", false, nullptr, nullptr, "");
+struct AmbienteConsignado : EsquemaBench {
+  AmbienteConsignado() : EsquemaBench("bench_consignado", {"Fin", "Ven"}) {
     TConexao& c = *Conexao;
     c.ExecSQL("insert into mercador (cod, codbar, mer, uni) select g, 'R' || lpad(g::text, 5, '0'), 'Produto ' || g, "
               "'UN' from generate_series(1, 2500) g");
     // Customer 1: 2,500 products out and half of them partly back (5,000 lines).
     c.ExecSQL("insert into vencon (cod, entsai, codcli, pen, dat, clifor) values (1, 'S', 1, 1, '2026-03-01', 'C'), "
               "(2, 'E', 1, 1, '2026-03-05', 'C')");
+    // The settlement benchmark adds movements by the sequence.
+    c.ExecSQL("select setval(pg_get_serial_sequence('vencon', 'cod'), (select max(cod) from vencon))");
     c.ExecSQL("insert into itevenco (codvencon, codmer, qua, val) select 1, g, 4, 10 + g % 7 from generate_series(1, 2500) g");
     c.ExecSQL("insert into itevenco (codvencon, codmer, qua, val) select 2, g, 1, 10 + g % 7 from generate_series(1, 2500) g");
     Pg.gCodUsuario = "1";
-  }
-  ~AmbienteConsignado() {
-    Conexao = nullptr;
-    banco.reset();
   }
 };
 

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "bench/banco_bench.h"
+#include "bench/esquema_bench.h"
 #include "bench/rodar_bench.h"
 #include "foundation/db/conexao.h"
 #include "foundation/geral/dicionario.h"
@@ -20,26 +21,16 @@ namespace {
 
 constexpr int ItensImportacaoBench = 1000;
 
-struct AmbienteImportacaoVenda {
-  QTemporaryDir pasta;
-  std::unique_ptr<BancoBench> banco;
+struct AmbienteImportacaoVenda : EsquemaBench {
   QByteArray resposta;
 
-  AmbienteImportacaoVenda() {
-    PastaSistema = pasta.path();
-    QDir().mkpath(pasta.path() + "/ini");
+  AmbienteImportacaoVenda() : EsquemaBench("bench_importar_venda", {"Fin", "Ven", "NF"}) {
     QDir().mkpath(pasta.path() + "/impressao");
-    for (const char* parte : {"tabFin.ini", "tabVen.ini", "tabNF.ini"})
-      QFile::copy(QString(SISTEMA_FONTES) + "/resources/ini/" + parte, pasta.path() + "/ini/" + parte);
     QFile nfe(pasta.path() + "/ini/NFeBench.ini");
     nfe.open(QIODevice::WriteOnly);
     nfe.write("[Emitente]\r\nCnpj=11222333000181\r\nCidade=Curitiba\r\nUF=PR\r\nCRT=3\r\n");
     nfe.close();
     Pg.ArqNFe = "\\ini\\NFeBench.ini";
-    banco = std::make_unique<BancoBench>("bench_importar_venda");
-    Conexao = &banco->Conexao();
-    IncorporarArquivosIni("Fin,Ven,NF");
-    ConferirTabelas("", false, nullptr, nullptr, "");
     Conexao->ExecSQL("insert into pais (cod, pai) values (1058, 'Brasil')");
     Conexao->ExecSQL("insert into cidade (cod, cid, uf, codpai) values (1, 'Curitiba', 'PR', 1058)");
     Conexao->ExecSQL("insert into cliente (cod, raz, cgc, ins, codcid) values (1, 'Cliente', '44.555.666/0001-77', "
@@ -57,10 +48,6 @@ struct AmbienteImportacaoVenda {
     for (int i = 1; i <= ItensImportacaoBench; ++i)
       resposta += "ItePedSa=CodMer=" + QByteArray::number(i) + "\tQuaVen=1\tValVen=10\t\r\n";
     for (int i = 1; i <= 3; ++i) resposta += "ParPed=Dat=10/0" + QByteArray::number(i + 6) + "/2026\tVal=3000\t\r\n";
-  }
-  ~AmbienteImportacaoVenda() {
-    Conexao = nullptr;
-    banco.reset();
   }
 };
 

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "bench/banco_bench.h"
+#include "bench/esquema_bench.h"
 #include "bench/rodar_bench.h"
 #include "business/quadro.h"
 #include "foundation/db/conexao.h"
@@ -22,19 +23,8 @@ namespace {
 
 constexpr int ItensVendaReceber = 100;
 
-struct AmbienteReceberVenda {
-  QTemporaryDir pasta;
-  std::unique_ptr<BancoBench> banco;
-
-  AmbienteReceberVenda() {
-    PastaSistema = pasta.path();
-    QDir().mkpath(pasta.path() + "/ini");
-    for (const char* parte : {"tabFin.ini", "tabVen.ini"})
-      QFile::copy(QString(SISTEMA_FONTES) + "/resources/ini/" + parte, pasta.path() + "/ini/" + parte);
-    banco = std::make_unique<BancoBench>("bench_receber_venda");
-    Conexao = &banco->Conexao();
-    IncorporarArquivosIni("Fin,Ven");
-    ConferirTabelas("", false, nullptr, nullptr, "");
+struct AmbienteReceberVenda : EsquemaBench {
+  AmbienteReceberVenda() : EsquemaBench("bench_receber_venda", {"Fin", "Ven"}) {
     Conexao->ExecSQL("insert into cliente (cod, raz) values (5, 'Cliente')");
     Conexao->ExecSQL("insert into mercador (cod, mer, codbar) select g, 'Produto ' || g, lpad(g::text, 13, '0') "
                      "from generate_series(1, $1::int) g",
@@ -42,10 +32,6 @@ struct AmbienteReceberVenda {
     RegCli.Cadastro[EmpresaAtual].Vendas = RegCli.Cadastro[EmpresaAtual].Financeiro = true;
     CodEstoqueAtual = 1;
     Pg.gCodUsuario = "1";
-  }
-  ~AmbienteReceberVenda() {
-    Conexao = nullptr;
-    banco.reset();
   }
   // A fresh sale of 100 items of 3 x 10 with its plan of three instalments.
   void NovaVenda(int cod) {
