@@ -15,6 +15,7 @@
 #include <sys/resource.h>
 
 #include "bench/banco_bench.h"
+#include "bench/esquema_bench.h"
 #include "bench/rodar_bench.h"
 #include "business/sql_meu.h"
 #include "foundation/db/conexao.h"
@@ -27,19 +28,8 @@ namespace {
 
 constexpr int VariantesConferencia = 200000, ItensConferencia = 1000000;
 
-struct AmbienteConferencia {
-  QTemporaryDir pasta;
-  std::unique_ptr<BancoBench> banco;
-
-  AmbienteConferencia() {
-    PastaSistema = pasta.path();
-    QDir().mkpath(pasta.path() + "/ini");
-    for (const char* parte : {"tabFin.ini", "tabVen.ini"})
-      QFile::copy(QString(SISTEMA_FONTES) + "/resources/ini/" + parte, pasta.path() + "/ini/" + parte);
-    banco = std::make_unique<BancoBench>("bench_conferencia");
-    Conexao = &banco->Conexao();
-    IncorporarArquivosIni("Fin,Ven");
-    ConferirTabelas("", false, nullptr, nullptr, "");
+struct AmbienteConferencia : EsquemaBench {
+  AmbienteConferencia() : EsquemaBench("bench_conferencia", {"Fin", "Ven"}) {
     Conexao->ExecSQL("insert into categori (cod, cat, codest) values (1, 'Matriz', 1)");
     Conexao->ExecSQL(
         "insert into mercador (cod, codbar, mer, codsecmer, valcus, valven, ativo, filtro)"
@@ -59,10 +49,6 @@ struct AmbienteConferencia {
                      {VariantesConferencia, ItensConferencia / 2});
     Conexao->ExecSQL("analyze");
     CodEstoqueAtual = 1;
-  }
-  ~AmbienteConferencia() {
-    Conexao = nullptr;
-    banco.reset();
   }
 };
 

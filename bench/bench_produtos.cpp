@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "bench/banco_bench.h"
+#include "bench/esquema_bench.h"
 #include "bench/rodar_bench.h"
 #include "business/sql_meu.h"
 #include "foundation/db/conexao.h"
@@ -31,19 +32,8 @@ namespace {
 
 constexpr int TamanhosProduto = 20, CoresProduto = 10, VariantesCadastro = 200000;
 
-struct AmbienteProdutos {
-  QTemporaryDir pasta;
-  std::unique_ptr<BancoBench> banco;
-
-  AmbienteProdutos() {
-    PastaSistema = pasta.path();
-    QDir().mkpath(pasta.path() + "/ini");
-    for (const char* parte : {"tabFin.ini", "tabVen.ini"})
-      QFile::copy(QString(SISTEMA_FONTES) + "/resources/ini/" + parte, pasta.path() + "/ini/" + parte);
-    banco = std::make_unique<BancoBench>("bench_produtos");
-    Conexao = &banco->Conexao();
-    IncorporarArquivosIni("Fin,Ven");
-    ConferirTabelas("", false, nullptr, nullptr, "");
+struct AmbienteProdutos : EsquemaBench {
+  AmbienteProdutos() : EsquemaBench("bench_produtos", {"Fin", "Ven"}) {
     Conexao->ExecSQL("insert into categori (cod, cat, codest) values (1, 'Matriz', 1), (2, 'Filial', 2)");
     Conexao->ExecSQL("insert into tabpre (cod, tabpre, porluc, insnovmer) values (1, 'Varejo', 25, 1)");
     Conexao->ExecSQL(
@@ -57,10 +47,6 @@ struct AmbienteProdutos {
     ControlarAcesso = false;
     RegistrarFormulariosProdutos();
     RegistrarFormulariosPrecos();
-  }
-  ~AmbienteProdutos() {
-    Conexao = nullptr;
-    banco.reset();
   }
 };
 

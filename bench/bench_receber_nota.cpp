@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "bench/banco_bench.h"
+#include "bench/esquema_bench.h"
 #include "bench/rodar_bench.h"
 #include "business/contas_receber.h"
 #include "business/quadro.h"
@@ -25,21 +26,10 @@ namespace {
 constexpr int ItensVendaNota = 1000;
 constexpr int ParcelasPedido = 12;
 
-struct AmbienteReceberNota {
-  QTemporaryDir pasta;
-  std::unique_ptr<BancoBench> banco;
-
-  AmbienteReceberNota() {
-    PastaSistema = pasta.path();
+struct AmbienteReceberNota : EsquemaBench {
+  AmbienteReceberNota() : EsquemaBench("bench_receber_nota", {"Fin", "Ven", "NF"}) {
     PastaImpressao = pasta.path() + "/impressao";
-    QDir().mkpath(pasta.path() + "/ini");
     QDir().mkpath(PastaImpressao);
-    for (const char* parte : {"tabFin.ini", "tabVen.ini", "tabNF.ini"})
-      QFile::copy(QString(SISTEMA_FONTES) + "/resources/ini/" + parte, pasta.path() + "/ini/" + parte);
-    banco = std::make_unique<BancoBench>("bench_receber_nota");
-    Conexao = &banco->Conexao();
-    IncorporarArquivosIni("Fin,Ven,NF");
-    ConferirTabelas("", false, nullptr, nullptr, "");
     TConexao& c = *Conexao;
     c.ExecSQL("insert into cidade (cod, cid, uf, codpai) values (1, 'São Paulo', 'SP', 1058)");
     c.ExecSQL("insert into pais (cod, pai) values (1058, 'Brasil')");
@@ -52,10 +42,6 @@ struct AmbienteReceberNota {
               {ItensVendaNota});
     c.ExecSQL("insert into pedsai (cod, codcli, valbru, valliq, notfisimp) values (1, 5, 21000, 21000, 0)");
     RegCli.Cadastro[EmpresaAtual].Vendas = RegCli.Cadastro[EmpresaAtual].Financeiro = true;
-  }
-  ~AmbienteReceberNota() {
-    Conexao = nullptr;
-    banco.reset();
   }
 };
 

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "bench/banco_bench.h"
+#include "bench/esquema_bench.h"
 #include "bench/rodar_bench.h"
 #include "business/quadro.h"
 #include "business/receber_contas.h"
@@ -21,26 +22,13 @@
 
 namespace {
 
-struct AmbienteRecebimento {
-  QTemporaryDir pasta;
-  std::unique_ptr<BancoBench> banco;
+struct AmbienteRecebimento : EsquemaBench {
   long long proxima = 1;
 
-  AmbienteRecebimento() {
-    PastaSistema = pasta.path();
-    QDir().mkpath(pasta.path() + "/ini");
-    QFile::copy(QString(SISTEMA_FONTES) + "/resources/ini/tabFin.ini", pasta.path() + "/ini/tabFin.ini");
-    banco = std::make_unique<BancoBench>("bench_recebimento");
-    Conexao = &banco->Conexao();
-    IncorporarArquivosIni("Fin");
-    ConferirTabelas("", false, nullptr, nullptr, "");
+  AmbienteRecebimento() : EsquemaBench("bench_recebimento", {"Fin"}) {
     Conexao->ExecSQL("insert into cc (cod, sal) values (1, 0)");
     Conexao->ExecSQL("insert into receber (cod, codcli, codcat) values (1, 1, 1)");
     Pg.gCodUsuario = "1";
-  }
-  ~AmbienteRecebimento() {
-    Conexao = nullptr;
-    banco.reset();
   }
   // n fresh instalments of 10, as the rows of a receipt grid.
   std::unique_ptr<QTableWidget> Parcelas(int n) {

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "bench/banco_bench.h"
+#include "bench/esquema_bench.h"
 #include "bench/rodar_bench.h"
 #include "business/configuracao.h"
 #include "finance/receivables/relrec_consulta.h"
@@ -23,18 +24,8 @@
 
 namespace {
 
-struct AmbienteRelRec {
-  QTemporaryDir pasta;
-  std::unique_ptr<BancoBench> banco;
-
-  AmbienteRelRec() {
-    PastaSistema = pasta.path();
-    QDir().mkpath(pasta.path() + "/ini");
-    QFile::copy(QString(SISTEMA_FONTES) + "/resources/ini/tabFin.ini", pasta.path() + "/ini/tabFin.ini");
-    banco = std::make_unique<BancoBench>("bench_relrec");
-    Conexao = &banco->Conexao();
-    IncorporarArquivosIni("Fin");
-    ConferirTabelas("", false, nullptr, nullptr, "");
+struct AmbienteRelRec : EsquemaBench {
+  AmbienteRelRec() : EsquemaBench("bench_relrec", {"Fin"}) {
     Conexao->ExecSQL("insert into cidade (cod, cid, uf) select g, 'Cidade ' || g, 'PR' from generate_series(1, 50) g");
     Conexao->ExecSQL("insert into cliente (cod, raz, ativo, codcid, cep) "
                      "select g, 'Cliente ' || g, 1, g % 50 + 1, '86000000' from generate_series(1, 2000) g");
@@ -44,10 +35,6 @@ struct AmbienteRelRec {
     PercentualMulta = 2;
     TipCobJur = "S";
     Pg.gCodUsuario = "1";
-  }
-  ~AmbienteRelRec() {
-    Conexao = nullptr;
-    banco.reset();
   }
   // n open instalments spread over the customers, every other one overdue.
   void Parcelas(int n) {

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "bench/banco_bench.h"
+#include "bench/esquema_bench.h"
 #include "bench/rodar_bench.h"
 #include "business/sql_meu.h"
 #include "finance/collection/cnab/arquivo_remessa.h"
@@ -24,19 +25,10 @@ namespace {
 
 constexpr int kTitulosRemessa = 10000;
 
-struct AmbienteRemessa {
-  QTemporaryDir pasta;
-  std::unique_ptr<BancoBench> banco;
+struct AmbienteRemessa : EsquemaBench {
   long long proxima = 1;
 
-  AmbienteRemessa() {
-    PastaSistema = pasta.path();
-    QDir().mkpath(pasta.path() + "/ini");
-    QFile::copy(QString(SISTEMA_FONTES) + "/resources/ini/tabFin.ini", pasta.path() + "/ini/tabFin.ini");
-    banco = std::make_unique<BancoBench>("bench_remessa");
-    Conexao = &banco->Conexao();
-    IncorporarArquivosIni("Fin");
-    ConferirTabelas("", false, nullptr, nullptr, "");
+  AmbienteRemessa() : EsquemaBench("bench_remessa", {"Fin"}) {
     Conexao->ExecSQL("insert into cidade (cod, cid, uf) values (1, 'Curitiba', 'PR')");
     Conexao->ExecSQL("insert into cc (cod, codban, seqarqrem) values (1, 237, '00001')");
     Conexao->ExecSQL("insert into carcobcc (codcc, car, pronumbol) values (1, '09', '00000000001')");
@@ -44,10 +36,6 @@ struct AmbienteRemessa {
                      "'Cliente ' || g, 'C' || g, 'Rua ' || g, 'Centro', 1, '80010000' from generate_series(1, 500) g");
     Conexao->ExecSQL("insert into receber (cod, codcli, datemi) select g, g, '2026-03-01' "
                      "from generate_series(1, 500) g");
-  }
-  ~AmbienteRemessa() {
-    Conexao = nullptr;
-    banco.reset();
   }
   // n fresh open instalments with their collection data; their codes as a list.
   QString Parcelas(int n) {

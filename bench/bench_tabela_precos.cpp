@@ -17,6 +17,7 @@
 #include <stdexcept>
 
 #include "bench/banco_bench.h"
+#include "bench/esquema_bench.h"
 #include "bench/rodar_bench.h"
 #include "foundation/db/conexao.h"
 #include "foundation/db/dataset.h"
@@ -44,32 +45,19 @@ public:
   }
 };
 
-struct AmbienteTabelaPrecos {
-  QTemporaryDir pasta;
-  std::unique_ptr<BancoBench> banco;
+struct AmbienteTabelaPrecos : EsquemaBench {
   DialogosTabelaPrecos dialogos;
 
-  AmbienteTabelaPrecos() {
-    PastaSistema = pasta.path();
-    QDir().mkpath(pasta.path() + "/ini");
-    for (const char* parte : {"tabFin.ini", "tabVen.ini", "TabPre.ini"})
-      if (!QFile::copy(QString(SISTEMA_FONTES) + "/resources/ini/" + parte, pasta.path() + "/ini/" + parte))
-        throw std::runtime_error(std::string("não foi possível copiar ") + parte);
-    banco = std::make_unique<BancoBench>("bench_tabela_precos");
-    Conexao = &banco->Conexao();
-    IncorporarArquivosIni("Fin,Ven");
-    ConferirTabelas("", false, nullptr, nullptr, "");
+  AmbienteTabelaPrecos() : EsquemaBench("bench_tabela_precos", {"Fin", "Ven"}) {
+    if (!QFile::copy(QString(SISTEMA_FONTES) + "/resources/ini/TabPre.ini", pasta.path() + "/ini/TabPre.ini"))
+      throw std::runtime_error("não foi possível copiar TabPre.ini");
     Povoar();
     Pg.gCodUsuario = QStringLiteral("1");
     ControlarAcesso = false;
     RegistrarFormulariosPrecos();
     InstalarDialogos(&dialogos);
   }
-  ~AmbienteTabelaPrecos() {
-    InstalarDialogos(nullptr);
-    Conexao = nullptr;
-    banco.reset();
-  }
+  ~AmbienteTabelaPrecos() { InstalarDialogos(nullptr); }
   void Povoar() {
     auto& c = banco->Conexao();
     c.ExecSQL("insert into tabpre (cod, tabpre, porluc, ativo) values (1, 'Menor', 25, 1), (2, 'Maior', 25, 1)");

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "bench/banco_bench.h"
+#include "bench/esquema_bench.h"
 #include "bench/rodar_bench.h"
 #include "business/quadro.h"
 #include "foundation/db/conexao.h"
@@ -27,19 +28,8 @@ namespace {
 constexpr int ItensPorVenda = 100;
 constexpr int ItensVendaGrande = 1000;
 
-struct AmbienteVendaItens {
-  QTemporaryDir pasta;
-  std::unique_ptr<BancoBench> banco;
-
-  AmbienteVendaItens() {
-    PastaSistema = pasta.path();
-    QDir().mkpath(pasta.path() + "/ini");
-    for (const char* parte : {"tabFin.ini", "tabVen.ini"})
-      QFile::copy(QString(SISTEMA_FONTES) + "/resources/ini/" + parte, pasta.path() + "/ini/" + parte);
-    banco = std::make_unique<BancoBench>("bench_venda_itens");
-    Conexao = &banco->Conexao();
-    IncorporarArquivosIni("Fin,Ven");
-    ConferirTabelas("", false, nullptr, nullptr, "");
+struct AmbienteVendaItens : EsquemaBench {
+  AmbienteVendaItens() : EsquemaBench("bench_venda_itens", {"Fin", "Ven"}) {
     TConexao& c = *Conexao;
     c.ExecSQL("insert into imposto (cod, imp, ope) values (1, 'ICMS', 'C'), (4, 'PIS', ''), (5, 'COFINS', '')");
     c.ExecSQL("insert into cfo (cfo, codcatcfo, desipi, despis, descof) values ('5102', 1, 0, 1, 1)");
@@ -58,10 +48,6 @@ struct AmbienteVendaItens {
     CodEstoqueAtual = 1;
     RegCli.Cadastro[EmpresaAtual].Vendas = RegCli.Cadastro[EmpresaAtual].NotaFiscal = true;
     Pg.gCodUsuario = "1";
-  }
-  ~AmbienteVendaItens() {
-    Conexao = nullptr;
-    banco.reset();
   }
 };
 

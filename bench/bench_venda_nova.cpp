@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "bench/banco_bench.h"
+#include "bench/esquema_bench.h"
 #include "bench/rodar_bench.h"
 #include "foundation/db/conexao.h"
 #include "foundation/db/dataset.h"
@@ -22,28 +23,13 @@ namespace {
 
 constexpr int VendasNoBanco = 100000;
 
-struct AmbienteVendaNova {
-  QTemporaryDir pasta;
-  std::unique_ptr<BancoBench> banco;
-
-  AmbienteVendaNova() {
-    PastaSistema = pasta.path();
-    QDir().mkpath(pasta.path() + "/ini");
-    for (const char* parte : {"tabFin.ini", "tabVen.ini"})
-      QFile::copy(QString(SISTEMA_FONTES) + "/resources/ini/" + parte, pasta.path() + "/ini/" + parte);
-    banco = std::make_unique<BancoBench>("bench_venda_nova");
-    Conexao = &banco->Conexao();
-    IncorporarArquivosIni("Fin,Ven");
-    ConferirTabelas("", false, nullptr, nullptr, "");
+struct AmbienteVendaNova : EsquemaBench {
+  AmbienteVendaNova() : EsquemaBench("bench_venda_nova", {"Fin", "Ven"}) {
     Conexao->ExecSQL("insert into pedsai (cod, dat, codcli, codven, bai, vencon) "
                      "select g, date '2026-01-01' + g % 300, 1, 1, 0, 1 from generate_series(1, $1::int) g",
                      {VendasNoBanco});
     Conexao->ExecSQL("analyze pedsai");
     Pg.gCodUsuario = "1";
-  }
-  ~AmbienteVendaNova() {
-    Conexao = nullptr;
-    banco.reset();
   }
 };
 

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "bench/banco_bench.h"
+#include "bench/esquema_bench.h"
 #include "bench/rodar_bench.h"
 #include "foundation/db/conexao.h"
 #include "foundation/geral/dicionario.h"
@@ -22,19 +23,8 @@ namespace {
 
 constexpr int LinhasPorPedido = 200;
 
-struct AmbienteVendaPedido {
-  QTemporaryDir pasta;
-  std::unique_ptr<BancoBench> banco;
-
-  AmbienteVendaPedido() {
-    PastaSistema = pasta.path();
-    QDir().mkpath(pasta.path() + "/ini");
-    for (const char* parte : {"tabFin.ini", "tabVen.ini"})
-      QFile::copy(QString(SISTEMA_FONTES) + "/resources/ini/" + parte, pasta.path() + "/ini/" + parte);
-    banco = std::make_unique<BancoBench>("bench_venda_pedido");
-    Conexao = &banco->Conexao();
-    IncorporarArquivosIni("Fin,Ven");
-    ConferirTabelas("", false, nullptr, nullptr, "");
+struct AmbienteVendaPedido : EsquemaBench {
+  AmbienteVendaPedido() : EsquemaBench("bench_venda_pedido", {"Fin", "Ven"}) {
     Conexao->ExecSQL("insert into mercador (cod, codbar, mer) select g, 'R' || g, 'Produto ' || g "
                      "from generate_series(1, $1::int) g",
                      {LinhasPorPedido});
@@ -44,10 +34,6 @@ struct AmbienteVendaPedido {
     CodEstoqueAtual = 1;
     RegCli.Cadastro[EmpresaAtual].Vendas = true;
     Pg.gCodUsuario = "1";
-  }
-  ~AmbienteVendaPedido() {
-    Conexao = nullptr;
-    banco.reset();
   }
 };
 

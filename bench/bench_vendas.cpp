@@ -14,6 +14,7 @@
 #include <stdexcept>
 
 #include "bench/banco_bench.h"
+#include "bench/esquema_bench.h"
 #include "bench/rodar_bench.h"
 #include "business/itens_pedido.h"
 #include "business/quadro.h"
@@ -25,29 +26,15 @@ namespace {
 
 constexpr int ProdutosVenda = 100;
 
-struct AmbienteVendas {
-  QTemporaryDir pasta;
-  std::unique_ptr<BancoBench> banco;
+struct AmbienteVendas : EsquemaBench {
   QStringList produtos, quantidades;
 
-  AmbienteVendas() {
-    PastaSistema = pasta.path();
-    QDir().mkpath(pasta.path() + "/ini");
-    for (const char* parte : {"tabFin.ini", "tabVen.ini"})
-      QFile::copy(QString(SISTEMA_FONTES) + "/resources/ini/" + parte, pasta.path() + "/ini/" + parte);
-    banco = std::make_unique<BancoBench>("bench_vendas");
-    Conexao = &banco->Conexao();
-    IncorporarArquivosIni("Fin,Ven");
-    ConferirTabelas("", false, nullptr, nullptr, "");
+  AmbienteVendas() : EsquemaBench("bench_vendas", {"Fin", "Ven"}) {
     Regras();
     for (int i = 1; i <= ProdutosVenda; ++i) {
       produtos << QString::number(i);
       quantidades << "2";
     }
-  }
-  ~AmbienteVendas() {
-    Conexao = nullptr;
-    banco.reset();
   }
 
   void Regras() {
