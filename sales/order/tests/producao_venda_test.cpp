@@ -314,4 +314,28 @@ TEST_F(EnvioProducaoVenda, OrdemUnicaComFalhaNovaDesfazTudoAntigaGuardaOAnterior
   EXPECT_EQ(falso::tcadTraPro::impressos, QStringList({"6"}));
 }
 
+// With ExibirPrazoProducao the panel shows the sale and takes a deadline,
+// which the order keeps; without it both stay hidden.
+TEST_F(EnvioProducaoVenda, VendaNovaPrazoDaProducaoNoPainel) {
+  for (const char* opcao : {"0", "1"}) {
+    SCOPED_TRACE(opcao);
+    Exec("delete from transfer where codpedsai = 10");
+    TIni("\\ini\\config.ini").WriteString("Instalacao." + QString::number(EmpresaAtual), "ExibirPrazoProducao", opcao);
+    QString painel;
+    dialogos.EsperarModal("pTra", [&painel](QWidget& w) {
+      auto& d = static_cast<TmovInsMovPro&>(w);
+      painel = QString("%1 %2 %3").arg(!d.eCodPed_pro->isHidden()).arg(!d.ePraTer_pro->isHidden()).arg(d.eCodPed_pro->text());
+      d.ePraTer_pro->setText("20/06/2026");
+      return mrOk;
+    });
+    Responder(false);
+    NaVendaNova(10, [](tcadPedSaiNew& f) { f.EnviarparaProduo1->trigger(); });
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    const bool prazo = QString(opcao) == "1";
+    EXPECT_EQ(painel, prazo ? "1 1 10" : "0 0 10");
+    EXPECT_EQ(Texto("select coalesce(to_char(prater, 'DD/MM/YYYY'), '-') from transfer where codpedsai = 10"),
+              prazo ? "20/06/2026" : "-");
+  }
+}
+
 }  // namespace
