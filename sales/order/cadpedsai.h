@@ -458,6 +458,8 @@ public:
   // ---- Import from the server and FTP export -------------------------------
   QWidget* pFat2 = nullptr;
   QLineEdit* Edit9 = nullptr;
+  // Set by "Importar venda TS" before the import.
+  bool impSai = false;
   QAction *Importarvenda1 = nullptr, *ExportarFTP1 = nullptr, *ImprimeFTP1 = nullptr;
   void Importarvenda1Click();
   void ExportarFTP1Click();

@@ -2,6 +2,7 @@
 // ("Importar venda TS") and a sale sent by FTP ("Exportar para NF", its
 // data as the invoice-request answer; "Exportar Impressão", its printout).
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFormLayout>
@@ -31,6 +32,12 @@ void tcadPedSai::CriarComandosExportacao() {
   Edit9 = new QLineEdit(pFat2);
   Edit9->setObjectName(QStringLiteral("Edit9"));
   campos->addRow(QStringLiteral("Código:"), Edit9);
+  if (Variante().ImportacaoComTipoMovimento) {
+    auto* tipo = new QComboBox(pFat2);
+    tipo->setObjectName(QStringLiteral("cbTipMovImp"));
+    tipo->setEnabled(false);
+    campos->addRow(QStringLiteral("Tipo Mov.:"), tipo);
+  }
   auto* confirmar = new QPushButton(QStringLiteral("&Confirmar"), pFat2);
   auto* cancelar = new QPushButton(QStringLiteral("Cancelar"), pFat2);
   campos->addRow(confirmar, cancelar);
@@ -59,18 +66,23 @@ void tcadPedSai::Importarvenda1Click() {
     return;
   }
   QFile::remove(ResolverCaminho(pasta + QStringLiteral("/Req.res")));
+  impSai = true;
   Edit9->clear();
   if (ExibirPainelModal(pFat2, QStringLiteral("Importar venda"), QStringLiteral("fFat2")) != mrOk) return;
   // The codes travel to the server's statements: whole numbers only.
-  const std::optional<QString> lista = ListaPedidosFaturamento(Edit9->text());
-  if (!lista) {
-    ExibirMensagem(QStringLiteral("Erro ao importar"), QStringLiteral("Informe os códigos das vendas separados por vírgula"),
+  const std::optional<CodigoImportacao> codigo = LerCodigoImportacao(Variante().RegraImportacao, Edit9->text());
+  if (!codigo) {
+    ExibirMensagem(QStringLiteral("Erro ao importar"),
+                   Variante().RegraImportacao == RegraCodigoImportacao::Lista
+                       ? QStringLiteral("Informe os códigos das vendas separados por vírgula")
+                       : QStringLiteral("Informe o código da venda"),
                    1, 1);
     return;
   }
-  if (!EscreverRequisicaoNota(pasta, *lista)) return;
+  const QString& lista = codigo->requisicao;
+  if (!EscreverRequisicaoNota(pasta, lista)) return;
   if (!AguardarRespostaNota(pasta, 90)) {
-    RetirarRequisicaoNota(pasta, *lista);
+    RetirarRequisicaoNota(pasta, lista);
     ExibirMensagem(QStringLiteral("O servidor não retornou resposta. Verificar:"),
                    QStringLiteral("1: Você está conectado no servidor|2: O Zelkor está aberto no servidor|3: O Zelkor no "
                                   "servidor está config. para Monitorar|    (Configuração>Usuario>Geral>Monitorar Requição "
@@ -79,7 +91,7 @@ void tcadPedSai::Importarvenda1Click() {
     return;
   }
   bool fechar = false;
-  ImportarVendaTxt(pasta, *lista, [&fechar] { fechar = true; });
+  ImportarVendaTxt(pasta, codigo->opcoes, [&fechar] { fechar = true; });
   if (fechar) {
     close();
     return;
@@ -97,7 +109,11 @@ void tcadPedSai::ExportarFTP1Click() {
   if (!EscreverRequisicaoNota(pasta, linha)) return;
   ExecutarMonitorRequisicaoNota();
   RetirarRequisicaoNota(pasta, linha);   // nobody answered it
-  QFile::rename(ResolverCaminho(pasta + QStringLiteral("/Req.res")), nfe);
+  // Only this run's answer goes up: without one nothing is sent.
+  if (!QFile::rename(ResolverCaminho(pasta + QStringLiteral("/Req.res")), nfe)) {
+    AvisarMonitorSemResposta(pasta);
+    return;
+  }
   EnviarArquivoFtpVenda(nfe, kCaminhoRemotoNotaFtp);
 }
 

@@ -1,13 +1,17 @@
 // The sales order form: "Movimento > Produção > Enviar para Produção".
 // Each item with a quantity is confirmed in the transfer dialog and sent
 // through the shared procedure, one transaction per item; a failed item is
-// shown and the run goes on with the next one.
+// shown and the run goes on with the next one.  Under the newer form's
+// policy the sale's single production order (OrdemProducaoUnicaPorVenda)
+// is confirmed once and is one transaction.
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTableWidget>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "business/envio_producao.h"
 #include "business/movinsmovpro.h"
@@ -72,47 +76,108 @@ void PrepararPainelProducao(TmovInsMovPro& pTra, int codMer, int codPedSai, cons
   pTra.lDesPro->setText(descricao);
   pTra.SetCaption(QStringLiteral("Inserindo Transferência: ") + descricao);
 }
+
+// An item row of the grid with a quantity to produce.
+struct LinhaProducaoVenda {
+  int linha = 0;
+  ItemVendaProducao item;
+  QString descricao;
+};
+
+std::vector<LinhaProducaoVenda> LinhasProducaoVenda(const QTableWidget* sgIte) {
+  std::vector<LinhaProducaoVenda> linhas;
+  for (int l = 0; l < sgIte->rowCount(); ++l) {
+    const ItemVendaProducao item{CelulaProducaoVenda(sgIte, l, 0).trimmed().toInt(),
+                                 CelulaProducaoVenda(sgIte, l, 2).trimmed().toInt(),
+                                 ConverterMoeda(CelulaProducaoVenda(sgIte, l, 6))};
+    if (item.CodItem <= 0 || item.Qua <= Decimal()) continue;
+    linhas.push_back({l, item, CelulaProducaoVenda(sgIte, l, 4).section(QLatin1Char('\n'), 0, 0).trimmed()});
+  }
+  return linhas;
+}
+
+// One run of "Enviar para Produção" over the grid's rows.
+class EnvioProducaoForm {
+public:
+  EnvioProducaoForm(QTableWidget* sgIte, int codPedSai) : sgIte_(sgIte), codPedSai_(codPedSai), envio_(codPedSai) {
+    prazo_ = OpcaoInstalacaoVenda("ExibirPrazoProducao");
+    pTra_.setObjectName(QStringLiteral("pTra"));
+    pTra_.eCodPedPro_pro->setReadOnly(true);
+    for (QWidget* w : {static_cast<QWidget*>(pTra_.lPraTer_pro), static_cast<QWidget*>(pTra_.ePraTer_pro),
+                       static_cast<QWidget*>(pTra_.lCodPed_pro), static_cast<QWidget*>(pTra_.eCodPed_pro)})
+      w->setVisible(prazo_);
+  }
+
+  // The dialog for the row; nothing when it was not confirmed.
+  std::optional<TransferenciaVendaProducao> Perguntar(const LinhaProducaoVenda& l) {
+    PrepararPainelProducao(pTra_, l.item.CodMer, codPedSai_, l.descricao);
+    sgIte_->selectRow(l.linha);
+    if (pTra_.ShowModal() != mrOk) return std::nullopt;
+    return TransferenciaVendaProducao{DataPainelProducao(pTra_.eDat_pro), pTra_.eCodOpePro_pro->Text().trimmed().toInt(),
+                                      pTra_.eCodCenCus_pro->Text().trimmed().toInt(),
+                                      pTra_.eCodPedPro_pro->text().trimmed().toInt(),
+                                      prazo_ ? DataPainelProducao(pTra_.ePraTer_pro) : QDate()};
+  }
+
+  // True when written; otherwise the failure was shown.
+  bool Enviar(const std::vector<ItemVendaProducao>& itens, const TransferenciaVendaProducao& t, int& codTra,
+              const QString& rotulo) {
+    const QString erro = envio_.Enviar(itens, t, codTra);
+    if (erro.isEmpty()) return true;
+    ExibirMensagem(QStringLiteral("Erro ao enviar para produção"), rotulo + QStringLiteral("||Mensagem:|") + erro, 1, 1);
+    return false;
+  }
+
+  // Every item its own transaction: a new order per item, or the sale's
+  // one joined by the later items; a failed item is shown and the run goes on.
+  void PorItem(const std::vector<LinhaProducaoVenda>& linhas, bool unica) {
+    int codTra = 0;
+    TransferenciaVendaProducao t;
+    for (const LinhaProducaoVenda& l : linhas) {
+      if (!unica || codTra == 0) {
+        const std::optional<TransferenciaVendaProducao> resposta = Perguntar(l);
+        if (!resposta) continue;
+        t = *resposta;
+        codTra = 0;
+      }
+      if (!Enviar({l.item}, t, codTra, QStringLiteral("Item: ") + l.descricao)) {
+        if (!unica) codTra = 0;
+        continue;
+      }
+      if (!unica) ImprimirTransferenciaProducao(codTra);
+    }
+    if (unica) ImprimirTransferenciaProducao(codTra);
+  }
+
+  // The sale's one order, confirmed on its first item and written whole;
+  // printed once it is committed.
+  void OrdemUnica(const std::vector<LinhaProducaoVenda>& linhas) {
+    if (linhas.empty()) return;
+    const std::optional<TransferenciaVendaProducao> t = Perguntar(linhas.front());
+    if (!t) return;
+    std::vector<ItemVendaProducao> itens;
+    for (const LinhaProducaoVenda& l : linhas) itens.push_back(l.item);
+    int codTra = 0;
+    if (Enviar(itens, *t, codTra, QStringLiteral("Ordem de produção: ") + QString::number(t->CodPedPro)))
+      ImprimirTransferenciaProducao(codTra);
+  }
+
+private:
+  QTableWidget* sgIte_;
+  int codPedSai_;
+  bool prazo_ = false;
+  TmovInsMovPro pTra_;
+  EnvioVendaProducao envio_;
+};
 }  // namespace
 
 void tcadPedSai::EnviarparaProduo1Click() {
   if (!p->Active() || p->IsEmpty()) return;
-  const int codPedSai = p->FieldByName(QStringLiteral("cod"))->AsInteger();
+  EnvioProducaoForm envio(sgIte, p->FieldByName(QStringLiteral("cod"))->AsInteger());
+  const std::vector<LinhaProducaoVenda> linhas = LinhasProducaoVenda(sgIte);
   const bool unica = OpcaoInstalacaoVenda("OrdemProducaoUnicaPorVenda");
-  const bool prazo = OpcaoInstalacaoVenda("ExibirPrazoProducao");
-  auto pTra = std::make_unique<TmovInsMovPro>();
-  pTra->setObjectName(QStringLiteral("pTra"));
-  pTra->eCodPedPro_pro->setReadOnly(true);
-  for (QWidget* w : {static_cast<QWidget*>(pTra->lPraTer_pro), static_cast<QWidget*>(pTra->ePraTer_pro),
-                     static_cast<QWidget*>(pTra->lCodPed_pro), static_cast<QWidget*>(pTra->eCodPed_pro)})
-    w->setVisible(prazo);
-  EnvioVendaProducao envio(codPedSai);
-  int codTra = 0;
-  for (int linha = 0; linha < sgIte->rowCount(); ++linha) {
-    const ItemVendaProducao item{CelulaProducaoVenda(sgIte, linha, 0).trimmed().toInt(),
-                                 CelulaProducaoVenda(sgIte, linha, 2).trimmed().toInt(),
-                                 ConverterMoeda(CelulaProducaoVenda(sgIte, linha, 6))};
-    if (item.CodItem <= 0 || item.Qua <= Decimal()) continue;
-    TransferenciaVendaProducao t;
-    if (!unica || codTra == 0) {
-      const QString descricao = CelulaProducaoVenda(sgIte, linha, 4).section(QLatin1Char('\n'), 0, 0).trimmed();
-      PrepararPainelProducao(*pTra, item.CodMer, codPedSai, descricao);
-      sgIte->selectRow(linha);
-      if (pTra->ShowModal() != mrOk) continue;
-      t = {DataPainelProducao(pTra->eDat_pro), pTra->eCodOpePro_pro->Text().trimmed().toInt(),
-           pTra->eCodCenCus_pro->Text().trimmed().toInt(), pTra->eCodPedPro_pro->text().trimmed().toInt(),
-           prazo ? DataPainelProducao(pTra->ePraTer_pro) : QDate()};
-      if (!unica) codTra = 0;
-    }
-    const QString erro = envio.Enviar(item, t, codTra);
-    if (!erro.isEmpty()) {
-      ExibirMensagem(QStringLiteral("Erro ao enviar para produção"),
-                     QStringLiteral("Item: ") + CelulaProducaoVenda(sgIte, linha, 4).section(QLatin1Char('\n'), 0, 0) +
-                         QStringLiteral("||Mensagem:|") + erro,
-                     1, 1);
-      if (!unica) codTra = 0;
-      continue;
-    }
-    if (!unica) ImprimirTransferenciaProducao(codTra);
-  }
-  if (unica) ImprimirTransferenciaProducao(codTra);
+  if (unica && Variante().OrdemUnicaNumaTransacao)
+    envio.OrdemUnica(linhas);
+  else
+    envio.PorItem(linhas, unica);
 }

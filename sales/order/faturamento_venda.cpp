@@ -77,11 +77,7 @@ bool PassoFaturamento(const PedidoFaturamento& p, bool servico, bool& enviada) {
   if (p.monitor) p.monitor();
   if (!AguardarRespostaNota(pasta, 90)) {
     RetirarRequisicaoNota(pasta, linha);
-    ExibirMensagem(QStringLiteral("O servidor não retornou resposta"),
-                   QStringLiteral("1: O sistema esá configurado para Monitorar|    (Configuração>Usuario>Geral>Monitorar "
-                                  "Requição NFe)|2: O seu usuário tem acesso ao recurso local ") +
-                       pasta,
-                   1, 1);
+    AvisarMonitorSemResposta(pasta);
     return false;
   }
   QString modelo;
@@ -130,6 +126,14 @@ bool PassoFaturamento(const PedidoFaturamento& p, bool servico, bool& enviada) {
   return enviada;
 }
 }  // namespace
+
+void AvisarMonitorSemResposta(const QString& pasta) {
+  ExibirMensagem(QStringLiteral("O servidor não retornou resposta"),
+                 QStringLiteral("1: O sistema esá configurado para Monitorar|    (Configuração>Usuario>Geral>Monitorar "
+                                "Requição NFe)|2: O seu usuário tem acesso ao recurso local ") +
+                     pasta,
+                 1, 1);
+}
 
 std::optional<QString> ListaPedidosFaturamento(const QString& digitada) {
   static const QRegularExpression numero(QStringLiteral("^\\d{1,9}$"));

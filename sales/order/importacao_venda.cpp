@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <QRegularExpression>
 #include <optional>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "foundation/mensagem.h"
 #include "foundation/relogio.h"
 #include "business/resposta_venda.h"
+#include "sales/order/faturamento_venda.h"
 
 namespace {
 
@@ -101,8 +103,8 @@ struct VendaImportada {
 // The sale and its items, inside the caller's transaction.
 class EscritaVendaImportada {
 public:
-  EscritaVendaImportada(const std::vector<LinhaRespostaVenda>& linhas, QString codPed, QString codCli)
-      : linhas_(linhas), codPed_(std::move(codPed)), codCli_(std::move(codCli)) {}
+  EscritaVendaImportada(const std::vector<LinhaRespostaVenda>& linhas, bool valoresDaLinha, QString codCli)
+      : linhas_(linhas), valoresDaLinha_(valoresDaLinha), codCli_(std::move(codCli)) {}
 
   VendaImportada Executar() {
     VendaImportada v;
@@ -143,7 +145,7 @@ private:
     return InteiroEm(r, 0, 0);
   }
 
-  // Line 4: the sale's values, written only for a single typed code.
+  // Line 4: the sale's values, written at once when the typed code says so.
   bool LerLinhaVenda() {
     const LinhaRespostaVenda* l = Linha(3);
     if (!l || !ChaveEntre(*l, {"PEDSAI", "TRANSFER"})) {
@@ -153,7 +155,7 @@ private:
     valLiq_ = LerValorCampo(l->Valor(QStringLiteral("ValLiq"))).value_or(Decimal());
     codVen_ = l->Valor(QStringLiteral("CodVen")).trimmed();
     proxima_ = 4;
-    if (codPed_.contains(u',')) return true;
+    if (!valoresDaLinha_) return true;
     const Decimal bruto = LerValorCampo(l->Valor(QStringLiteral("ValBru"))).value_or(Decimal());
     GravarValores(bruto);
     return true;
@@ -188,7 +190,7 @@ private:
       ExecutarMeu(QStringLiteral("insert into itepedsa (codped, codmer, quaven, valven, valcus) values ($1, $2, $3, $4, $5)"),
                   {codigo, codMer.toLongLong(), quantidade.TextoSimples(), valor.TextoSimples(),
                    DecimalEm(produto, 0, 0).TextoSimples()});
-      brutoItens_ += quantidade * valor;
+      brutoItens_ += (quantidade * valor).Arredondar(4);
       totalItens_ += (quantidade * valor).Arredondar(2);
     }
   }
@@ -216,7 +218,8 @@ private:
   }
 
   const std::vector<LinhaRespostaVenda>& linhas_;
-  QString codPed_, codCli_;
+  bool valoresDaLinha_;
+  QString codCli_;
   size_t proxima_ = 4;
   int codVenda_ = 0;
   Decimal valLiq_, brutoItens_, totalItens_;
@@ -255,13 +258,13 @@ bool GravarPartesImportacao(const std::vector<LinhaRespostaVenda>& linhas, QStri
   return true;
 }
 
-int ImportarRespostaVenda(const std::vector<LinhaRespostaVenda>& linhas, const QString& codPed) {
+int ImportarRespostaVenda(const std::vector<LinhaRespostaVenda>& linhas, bool valoresDaLinha) {
   QString codCli;
   if (!GravarPartesImportacao(linhas, codCli)) return 0;
   VendaImportada venda;
   {
     TransacaoGuarda transacao;
-    venda = EscritaVendaImportada(linhas, codPed, codCli).Executar();
+    venda = EscritaVendaImportada(linhas, valoresDaLinha, codCli).Executar();
     if (venda.falha.isEmpty()) transacao.Confirmar();
   }
   if (!venda.falha.isEmpty()) {
@@ -273,21 +276,45 @@ int ImportarRespostaVenda(const std::vector<LinhaRespostaVenda>& linhas, const Q
 }
 }  // namespace
 
+std::optional<CodigoImportacao> LerCodigoImportacao(RegraCodigoImportacao regra, const QString& digitado) {
+  if (regra == RegraCodigoImportacao::Lista) {
+    const std::optional<QString> lista = ListaPedidosFaturamento(digitado);
+    if (!lista) return std::nullopt;
+    return CodigoImportacao{*lista, {!lista->contains(u','), false}};
+  }
+  static const QRegularExpression codigo(QStringLiteral("^(\\d{1,9})\\s*(,?)$"));
+  const QRegularExpressionMatch m = codigo.match(digitado.trimmed());
+  if (!m.hasMatch()) return std::nullopt;
+  // The comma only tells this import how to read line 4: the server is asked
+  // for the sale's code alone, which it reads as any request.
+  const bool virgula = !m.captured(2).isEmpty();
+  return CodigoImportacao{m.captured(1), {virgula, true}};
+}
+
 int ImportarVendaTxt(const QString& gDirTabImp, const QString& CodPed, const std::function<void()>& fecharFormulario) {
+  return ImportarVendaTxt(gDirTabImp, OpcoesImportacaoVenda{!CodPed.contains(u','), false}, fecharFormulario);
+}
+
+int ImportarVendaTxt(const QString& gDirTabImp, const OpcoesImportacaoVenda& opcoes,
+                     const std::function<void()>& fecharFormulario) {
+  const QString caminho = ResolverCaminho(gDirTabImp + QStringLiteral("/Req.res"));
   const QStringList numeradas = ChavesNumeradasImportacao();
   if (!numeradas.isEmpty()) {
     AjustarChavesImportacao(numeradas);
+    if (opcoes.ajusteDeChavesFalha) {
+      QFile::remove(caminho);
+      ExibirMensagem(QStringLiteral("Venda não gerada"), QString(), 1, 1);
+    }
     if (fecharFormulario) fecharFormulario();
     return 0;
   }
-  const QString caminho = ResolverCaminho(gDirTabImp + QStringLiteral("/Req.res"));
   QFile arquivo(caminho);
   QByteArray conteudo;
   if (arquivo.open(QIODevice::ReadOnly)) conteudo = arquivo.readAll();
   arquivo.close();
   int codigo = 0;
   try {
-    codigo = ImportarRespostaVenda(LerRespostaVenda(conteudo), CodPed);
+    codigo = ImportarRespostaVenda(LerRespostaVenda(conteudo), opcoes.valoresDaLinhaVenda);
   } catch (...) {
     QFile::remove(caminho);
     throw;

@@ -5,11 +5,42 @@
 // sale and its items.  Both sales order forms import through here.
 #include <QString>
 #include <functional>
+#include <optional>
 
-// Reads <pasta>/Req.res (deleted when done) and creates the sale; the typed
-// codes tell whether line 4 holds one sale's values.  The new sale's code,
-// 0 when nothing was imported.  On a database whose customer, product or
-// city keys the server numbers itself, the dictionary is changed instead,
-// the schema checked and fecharFormulario called (nothing imported).
+// How a form reads the code typed for the import.  Lista: one or more sale
+// codes separated by ","; line 4's values are written for a single code.
+// VirgulaFinal: one sale code, optionally followed by a ","; line 4's
+// values are written only when the comma is there (otherwise the gross
+// comes from the items at the end).
+enum class RegraCodigoImportacao { Lista, VirgulaFinal };
+
+// What the run does beyond the answer itself.
+struct OpcoesImportacaoVenda {
+  // Line 4's `ValBru`, `ValLiq`, `CodVen` written into the sale at once.
+  bool valoresDaLinhaVenda = true;
+  // The run that only changes the dictionary ends as a failed import: its
+  // answer is deleted and "Venda não gerada" shown (otherwise the answer
+  // stays for the next run).
+  bool ajusteDeChavesFalha = false;
+};
+
+// The request text for the typed code (VirgulaFinal: the code without its
+// comma) and the options it gives; nothing when the code is refused (the
+// codes travel to the server's statements: whole numbers only).
+struct CodigoImportacao {
+  QString requisicao;
+  OpcoesImportacaoVenda opcoes;
+};
+std::optional<CodigoImportacao> LerCodigoImportacao(RegraCodigoImportacao regra, const QString& digitado);
+
+// Reads <pasta>/Req.res (deleted when done) and creates the sale.  The new
+// sale's code, 0 when nothing was imported.  On a database whose customer,
+// product or city keys the server numbers itself, the dictionary is changed
+// instead, the schema checked and fecharFormulario called (nothing
+// imported).
+int ImportarVendaTxt(const QString& gDirTabImp, const OpcoesImportacaoVenda& opcoes,
+                     const std::function<void()>& fecharFormulario = {});
+// The older form's reading: the typed codes tell whether line 4 holds one
+// sale's values.
 int ImportarVendaTxt(const QString& gDirTabImp, const QString& CodPed,
                      const std::function<void()>& fecharFormulario = {});

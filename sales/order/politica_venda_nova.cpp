@@ -39,6 +39,9 @@ VariantePedSai MontarVarianteNova() {
   v.LegendaFaturar = QStringLiteral("Faturar");
   v.FaturamentoNaNotaOculta = true;
   v.ReimprimirFatura = true;
+  v.RegraImportacao = RegraCodigoImportacao::VirgulaFinal;
+  v.ImportacaoComTipoMovimento = true;
+  v.OrdemUnicaNumaTransacao = true;
   return v;
 }
 }  // namespace

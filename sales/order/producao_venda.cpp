@@ -33,25 +33,35 @@ EnvioVendaProducao::~EnvioVendaProducao() = default;
 
 QString EnvioVendaProducao::Enviar(const ItemVendaProducao& item, const TransferenciaVendaProducao& transferencia,
                                    int& CodTra) {
+  return Enviar(std::vector<ItemVendaProducao>{item}, transferencia, CodTra);
+}
+
+QString EnvioVendaProducao::Enviar(const std::vector<ItemVendaProducao>& itens,
+                                   const TransferenciaVendaProducao& transferencia, int& CodTra) {
   try {
     TransacaoGuarda transacao;
     const int codTra = CodTra > 0 ? CodTra : GravarTransferencia(transferencia);
-    GravarLinha(codTra, item);
-    const int numero = InteiroEm(ExecutarMeu(QStringLiteral("select codpedpro from transfer where cod = $1"), {codTra}),
-                                 0, 0);
-    const int codReqMat = InteiroEm(
-        ExecutarMeu(QStringLiteral("insert into reqmat (codpedpro, dat, pen, entsai) values ($1, $2, 1, 'S')"
-                                   " returning cod"),
-                    {numero, Relogio::Hoje()}),
-        0, 0);
-    BaixarComponentes(codReqMat, item);
-    BaixarComposicao(codReqMat, item);
+    for (const ItemVendaProducao& item : itens) GravarItem(codTra, item);
     transacao.Confirmar();
     CodTra = codTra;
     return {};
   } catch (const std::exception& e) {
     return QString::fromUtf8(e.what());
   }
+}
+
+// The item's line, its requisition and the materials it takes out of stock.
+void EnvioVendaProducao::GravarItem(int codTra, const ItemVendaProducao& item) {
+  GravarLinha(codTra, item);
+  const int numero =
+      InteiroEm(ExecutarMeu(QStringLiteral("select codpedpro from transfer where cod = $1"), {codTra}), 0, 0);
+  const int codReqMat = InteiroEm(
+      ExecutarMeu(QStringLiteral("insert into reqmat (codpedpro, dat, pen, entsai) values ($1, $2, 1, 'S')"
+                                 " returning cod"),
+                  {numero, Relogio::Hoje()}),
+      0, 0);
+  BaixarComponentes(codReqMat, item);
+  BaixarComposicao(codReqMat, item);
 }
 
 int EnvioVendaProducao::GravarTransferencia(const TransferenciaVendaProducao& t) {

@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QString>
 #include <memory>
+#include <vector>
 
 #include "foundation/decimal.h"
 
@@ -49,8 +50,13 @@ public:
   // whose stock cannot move is left out of the requisition.  Returns the
   // error's text with nothing of the item kept; empty on success.
   QString Enviar(const ItemVendaProducao& item, const TransferenciaVendaProducao& transferencia, int& CodTra);
+  // The same for several items in one transaction: one production order
+  // with every item's line, requisition and materials, or nothing of it.
+  QString Enviar(const std::vector<ItemVendaProducao>& itens, const TransferenciaVendaProducao& transferencia,
+                 int& CodTra);
 
 private:
+  void GravarItem(int codTra, const ItemVendaProducao& item);
   int GravarTransferencia(const TransferenciaVendaProducao& t);
   void GravarLinha(int codTra, const ItemVendaProducao& item);
   void BaixarComponentes(int codReqMat, const ItemVendaProducao& item);

@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+#include "sales/order/importacao_venda.h"
 #include "sales/order/itens_venda.h"
 
 class tcadPedSai;
@@ -74,6 +75,15 @@ struct VariantePedSai {
   bool FaturamentoNaNotaOculta = false;
   // The hidden menu entry "Re-Imprimir Fatura".
   bool ReimprimirFatura = false;
+  // "Importar venda TS": how the typed code is read, and whether its panel
+  // shows the (disabled) "Tipo Mov.:" list.
+  RegraCodigoImportacao RegraImportacao = RegraCodigoImportacao::Lista;
+  bool ImportacaoComTipoMovimento = false;
+  // "Enviar para Produção" with OrdemProducaoUnicaPorVenda: the sale's one
+  // production order is confirmed once and written whole in one transaction
+  // (a cancel or a failure keeps nothing of it); off, each item is its own
+  // transaction joining the sale's transfer.
+  bool OrdemUnicaNumaTransacao = false;
 };
 
 // The older sales order form's policy.

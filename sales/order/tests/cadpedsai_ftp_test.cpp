@@ -1,8 +1,8 @@
 // test-label: net
-// "Exportar para NF" and "Exportar Impressão" from the sales order form,
+// "Exportar para NF" and "Exportar Impressão" from the sales order forms,
 // uploaded through the program's FTP transfer to a local FTP server: the
 // files land at their remote paths, a refused login shows "erro", and the
-// local files go either way.
+// local files go either way; without an answer nothing goes up.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -126,6 +126,43 @@ TEST_F(FtpVendaForm, SemFilialAvisaESemContaNaoEnvia) {
   EXPECT_TRUE(Remoto("nfe/nfe.txt").isEmpty());
   EXPECT_FALSE(QFile::exists(PastaImpressao + "/nfe.txt"));
   EXPECT_EQ(dialogos.Pendentes(), 0u);
+}
+
+TEST_F(FtpVendaForm, VendaNovaExportaParaNfPeloMenu) {
+  NaVendaNova(10, [](tcadPedSaiNew& f) { f.ExportarFTP1->trigger(); });
+  const QByteArray enviado = Remoto("nfe/nfe.txt").toUpper();
+  EXPECT_TRUE(enviado.contains("\r\nPEDSAI=VALBRU=20\tVALLIQ=20")) << enviado.toStdString();
+  EXPECT_TRUE(enviado.contains("\r\nMERCADOR=COD=7\t")) << enviado.toStdString();
+  EXPECT_FALSE(QFile::exists(PastaImpressao + "/nfe.txt"));
+  EXPECT_FALSE(QFile::exists(PastaImpressao + "/Req.prn"));
+  EXPECT_FALSE(QFile::exists(PastaImpressao + "/Req.res"));
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+}
+
+// A workstation whose monitor leaves no answer sends nothing and says so.
+TEST_F(FtpVendaForm, VendaNovaSemRespostaDoMonitorNaoEnvia) {
+  DefinirMonitorRequisicaoNota({});
+  NaVendaNova(10, [this](tcadPedSaiNew& f) {
+    dialogos.EsperarMensagem("O servidor não retornou resposta", 1);
+    f.ExportarFTP1->trigger();
+  });
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_TRUE(Remoto("nfe/nfe.txt").isEmpty());
+  EXPECT_FALSE(QFile::exists(PastaImpressao + "/Req.prn"));
+  EXPECT_FALSE(QFile::exists(PastaImpressao + "/nfe.txt"));
+}
+
+// No branch number: refused before the printout (which would tell of the
+// file it made) and nothing uploaded.
+TEST_F(FtpVendaForm, VendaNovaSemFilialRecusaAntesDeImprimir) {
+  NaVendaNova(10, [this](tcadPedSaiNew& f) {
+    dialogos.EsperarMensagem("Abra o arquivo config.ini e informe|[ImportaFTP]|Filial=1 ou Filial=2", 1);
+    f.ImprimeFTP1->trigger();
+  });
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(dialogos.Pedidos().size(), 1u);
+  EXPECT_FALSE(QFile::exists(PastaImpressao + "/venda.txt"));
+  EXPECT_TRUE(QDir(servidor_.filePath("nfe")).entryList(QDir::Files).isEmpty());
 }
 
 }  // namespace

@@ -2,13 +2,17 @@
 // "Importar venda TS", "Etiquetas para Volumes" and "Romaneio" from the
 // sales order form's menus, offscreen on a real database: the server's
 // answer arrives while the form sleeps on the clock, and the label and
-// delivery-load forms are fakes registered under their names.
+// delivery-load forms are fakes registered under their names.  The newer
+// form imports one code, whose trailing comma writes line 4's values.
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QComboBox>
+#include <QLabel>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <functional>
 #include <memory>
 
 #include "business/gbd.h"
@@ -22,6 +26,7 @@
 #include "masterdata/parties/tests/banco_parceiros.h"
 #include "sales/order/tests/form_venda_teste.h"
 #include "sales/order/cadpedsai.h"
+#include "sales/order/cadpedsainew.h"
 #include "sales/order/itementry/registro.h"
 #include "sales/order/registro.h"
 #include "shell/catalogo_permissoes.h"
@@ -89,10 +94,7 @@ protected:
       prn.remove();
       QFile res(PastaImpressao + "/Req.res");
       ASSERT_TRUE(res.open(QIODevice::WriteOnly));
-      for (const char* l : {"cidade=Cod=70\tCid=Lages\tUf=SC\t", "pais=Cod=1058\tPai=Brasil\t",
-                            "CLIENTE=Cod=500\tRaz=Loja Serrana\t", "PEDSAI=ValBru=20\tValLiq=20\tCodVen=1\t",
-                            "ITEPEDSA=codmer=7\tQuaVen=2\tValVen=10\t"})
-        res.write(Cp1252::CodificarSubstituindo(l) + "\r\n");
+      for (const QString& l : resposta) res.write(Cp1252::CodificarSubstituindo(l) + "\r\n");
     });
   }
   void TearDown() override {
@@ -107,9 +109,17 @@ protected:
     });
   }
 
+  QString VendasImportadas() {
+    return Texto("select coalesce(string_agg(valbru::float8 || '/' || valliq::float8 || '/' || valdes::float8 || '/' ||"
+                 " vencon, ' '), '') from pedsai where codcli = 500");
+  }
+
   QString pastaAnterior;
   QByteArray requisicao;
   int sonos = 0;
+  QStringList resposta{"cidade=Cod=70\tCid=Lages\tUf=SC\t", "pais=Cod=1058\tPai=Brasil\t",
+                       "CLIENTE=Cod=500\tRaz=Loja Serrana\t", "PEDSAI=ValBru=20\tValLiq=20\tCodVen=1\t",
+                       "ITEPEDSA=codmer=7\tQuaVen=2\tValVen=10\t"};
 };
 
 TEST_F(ImportacaoVendaForm, ImportaAVendaDoServidorEMostraAUltima) {
@@ -199,6 +209,72 @@ TEST_F(ImportacaoVendaForm, RomaneioCanceladoDeixaAsVendas) {
   f->Romaneio1->trigger();
   EXPECT_EQ(f->p->FieldByName("cod")->AsInteger(), 10);
   EXPECT_EQ(f->p->RecordCount(), 3);
+}
+
+// The newer form, one answer per case: the code typed with or without its
+// trailing comma, and the answers the import refuses.
+struct CasoImportacaoNova {
+  const char* nome;
+  const char* digitado;
+  QStringList resposta;
+  QStringList mensagens;   // in the order shown
+  const char* venda;       // ValBru/ValLiq/ValDes/VenCon of the imported sale, "" none
+};
+
+const QStringList kPartesNova{"cidade=Cod=70\tCid=Lages\tUf=SC\t", "pais=Cod=1058\tPai=Brasil\t",
+                              "CLIENTE=Cod=500\tRaz=Loja Serrana\t"};
+const QString kVenda25 = "PEDSAI=ValBru=25\tValLiq=25\tCodVen=1\t";
+const QString kItens30 = "ITEPEDSA=codmer=7\tQuaVen=3\tValVen=10\t";
+
+TEST_F(ImportacaoVendaForm, VendaNovaLeOCodigoComESemVirgulaFinal) {
+  const CasoImportacaoNova casos[] = {
+      {"virgula grava a linha 4", "31,", kPartesNova + QStringList{kVenda25, kItens30},
+       {"Valor bruto da venda não bate com valor bruto dos itens"}, ""},
+      {"sem virgula bruto dos itens", " 31 ", kPartesNova + QStringList{kVenda25, kItens30},
+       {"Venda importada com sucesso."}, "30/25/5/1"},
+      {"primeira linha vazia", "31", QStringList{"", "pais=Cod=1058\tPai=Brasil\t"},
+       {"A venda digitada não foi encontrada no servidor."}, ""},
+      {"sem pais", "31", QStringList{"cidade=Cod=70\tCid=Lages\tUf=SC\t", "pais=Pai=Brasil\t"},
+       {"O código do país não foi informado."}, ""},
+      {"produto desconhecido", "31", kPartesNova + QStringList{kVenda25, "ITEPEDSA=codmer=77\tQuaVen=1\tValVen=25\t"},
+       {"Venda não gerada"}, ""},
+  };
+  for (const CasoImportacaoNova& c : casos) {
+    SCOPED_TRACE(c.nome);
+    Exec("delete from itepedsa where codped in (select cod from pedsai where codcli = 500)");
+    Exec("delete from pedsai where codcli = 500");
+    resposta = c.resposta;
+    sonos = 0;
+    requisicao.clear();
+    NaVendaNova(10, [&](tcadPedSaiNew& f) {
+      Digitar(c.digitado);
+      for (const QString& m : c.mensagens) dialogos.EsperarMensagem(m, 1);
+      f.Importarvenda1->trigger();
+    });
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    EXPECT_EQ(requisicao, QByteArray("31"));
+    EXPECT_FALSE(QFile::exists(PastaImpressao + "/Req.res"));
+    EXPECT_EQ(VendasImportadas(), c.venda);
+  }
+}
+
+TEST_F(ImportacaoVendaForm, VendaNovaRecusaListaEMostraTipoDoMovimento) {
+  NaVendaNova(10, [&](tcadPedSaiNew& f) {
+    bool tipoDesligado = false;
+    dialogos.EsperarModal("fFat2", [&](QWidget& w) {
+      auto* tipo = w.findChild<QComboBox*>("cbTipMovImp");
+      tipoDesligado = tipo && !tipo->isEnabled();
+      w.findChild<QLineEdit*>("Edit9")->setText("31,32");
+      return int(mrOk);
+    });
+    dialogos.EsperarMensagem("Informe o código da venda", 1);
+    f.Importarvenda1->trigger();
+    EXPECT_TRUE(tipoDesligado);
+    EXPECT_TRUE(f.impSai);
+  });
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_FALSE(QFile::exists(PastaImpressao + "/Req.prn"));
+  EXPECT_EQ(sonos, 0);
 }
 
 }  // namespace

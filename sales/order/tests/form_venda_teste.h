@@ -13,12 +13,14 @@
 #include <memory>
 
 #include "business/gbd.h"
+#include "foundation/geral/banco.h"
 #include "foundation/geral/criar_formulario.h"
 #include "foundation/geral/permissoes.h"
 #include "foundation/sessao/sessao.h"
 #include "foundation/ui/form.h"
 #include "masterdata/parties/tests/banco_parceiros.h"
 #include "sales/order/cadpedsai.h"
+#include "sales/order/cadpedsainew.h"
 #include "sales/order/itementry/registro.h"
 #include "sales/order/registro.h"
 #include "shell/catalogo_permissoes.h"
@@ -80,6 +82,16 @@ protected:
   void MudarDireito(const QString& chave, int valor) {
     conexao->ExecSQL("update cadastro set valdef = $2 where lower(cad) = lower($1)", {chave, valor});
     LiberarConsultasPermissao();
+  }
+  // The newer form as the main menu opens it (NfeNew "1"), on the sale.
+  void NaVendaNova(int cod, const std::function<void(tcadPedSaiNew&)>& acao) {
+    GravarTabelaConfig("NfeNew", "1");
+    MudarDireito("CadPedSai", 1);
+    AbrirVendasPeloMenu<tcadPedSaiNew>([&](tcadPedSaiNew& f) {
+      f.p->Locate("cod", cod);
+      f.dspDataChange();
+      acao(f);
+    });
   }
   // The form on the sale, as the list shows it.
   std::unique_ptr<tcadPedSai> Abrir(int cod) {

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <optional>
 
 #include "business/tests/banco_vendas.h"
 #include "foundation/db/conexao.h"
@@ -165,6 +166,57 @@ TEST_F(ImportacaoVendaBanco, ChavesNumeradasMudamODicionarioFechamEDepoisImporta
   EXPECT_GT(ImportarVendaTxt(pastaImp, "31", [&] { ++fechou; }), 0);
   EXPECT_EQ(fechou, 1);
   EXPECT_EQ(Vendas(), "500:15/15/0/0/100");
+}
+
+// The typed code as each form reads it: the request sent and whether line
+// 4's values are written at once.
+TEST(ImportacaoVendaCodigo, RegrasDasDuasFormas) {
+  struct Caso {
+    RegraCodigoImportacao regra;
+    const char* digitado;
+    const char* requisicao;   // nullptr: refused
+    bool valoresDaLinha;
+  };
+  using R = RegraCodigoImportacao;
+  const Caso casos[] = {
+      {R::Lista, " 31 ", "31", true},         {R::Lista, "31, 32", "31,32", false},
+      {R::Lista, "31,", nullptr, false},      {R::Lista, "31;drop", nullptr, false},
+      {R::VirgulaFinal, " 31 ", "31", false}, {R::VirgulaFinal, "31,", "31", true},
+      {R::VirgulaFinal, "31 ,", "31", true},  {R::VirgulaFinal, "31,32", nullptr, false},
+      {R::VirgulaFinal, ",", nullptr, false}, {R::VirgulaFinal, "", nullptr, false},
+      {R::VirgulaFinal, "-31", nullptr, false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.digitado);
+    const std::optional<CodigoImportacao> lido = LerCodigoImportacao(c.regra, c.digitado);
+    ASSERT_EQ(lido.has_value(), c.requisicao != nullptr);
+    if (!lido) continue;
+    EXPECT_EQ(lido->requisicao, c.requisicao);
+    EXPECT_EQ(lido->opcoes.valoresDaLinhaVenda, c.valoresDaLinha);
+    EXPECT_EQ(lido->opcoes.ajusteDeChavesFalha, c.regra == R::VirgulaFinal);
+  }
+}
+
+// Items rounded to four places each before the gross adds them up.
+TEST_F(ImportacaoVendaBanco, BrutoDosItensComQuatroCasasPorItem) {
+  ChavesInteiras();
+  Resposta(Padrao("PEDSAI=ValBru=0\tValLiq=2\t", {"ITEPEDSA=codmer=900\tQuaVen=0,333\tValVen=3,00005\t",
+                                                  "ITEPEDSA=codmer=900\tQuaVen=0,333\tValVen=3,00005\t"}));
+  dialogos.EsperarMensagem("Venda importada com sucesso.", 1);
+  EXPECT_GT(ImportarVendaTxt(pastaImp, OpcoesImportacaoVenda{false, true}), 0);
+  EXPECT_EQ(Texto("select valbru::float8 from pedsai"), "1.998");
+}
+
+TEST_F(ImportacaoVendaBanco, ChavesNumeradasNaFormaNovaFalhamEApagamAResposta) {
+  Resposta(Padrao("PEDSAI=ValBru=15\tValLiq=15\t", {"ITEPEDSA=codmer=1\tQuaVen=1\tValVen=15\t"}));
+  dialogos.EsperarMensagem("Algumas configurações foram feitas", 1);
+  dialogos.EsperarMensagem("Venda não gerada", 1);
+  int fechou = 0;
+  EXPECT_EQ(ImportarVendaTxt(pastaImp, OpcoesImportacaoVenda{true, true}, [&] { ++fechou; }), 0);
+  EXPECT_EQ(fechou, 1);
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_FALSE(QFile::exists(pastaImp + "/Req.res"));
+  EXPECT_EQ(Vendas(), "");
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // test-label: gui
-// "Movimento > Produção > Enviar para Produção" of the sales order form,
+// "Movimento > Produção > Enviar para Produção" of the sales order forms,
 // offscreen on a real database: the transfer dialog answered per item,
-// the transfers, requisitions and stock read back.
+// the transfers, requisitions, stock and printed documents read back.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -12,6 +12,7 @@
 
 #include "business/gbd.h"
 #include "business/movinsmovpro.h"
+#include "business/sql_meu.h"
 #include "foundation/db/dataset.h"
 #include "foundation/geral/banco.h"
 #include "foundation/geral/edit_find.h"
@@ -20,6 +21,9 @@
 #include "masterdata/parties/tests/banco_parceiros.h"
 #include "sales/order/tests/form_venda_teste.h"
 #include "sales/order/cadpedsai.h"
+#include "sales/order/cadpedsainew.h"
+#include "sales/order/transferencia_producao.h"
+#include "foundation/ui/registro.h"
 #include "sales/order/itementry/registro.h"
 #include "sales/order/registro.h"
 #include "shell/catalogo_permissoes.h"
@@ -28,11 +32,29 @@
 #include "testsupport/modulos_teste.h"
 
 namespace {
+namespace falso {
+// The stage-transfer form: the production numbers of the documents printed.
+class tcadTraPro : public TForm, public TransferenciaProducao {
+public:
+  explicit tcadTraPro(QWidget* dono) : TForm(dono) {}
+  bool PosicionarTransferencia(int codTra) override {
+    const ResultadoPg r = ExecutarMeu(QStringLiteral("select codpedpro from transfer where cod = $1"), {codTra});
+    numero = r.Linhas() ? TextoEm(r, 0, 0) : QString();
+    return !numero.isEmpty();
+  }
+  void ImprimirTransferencia(bool preview) override { impressos << numero + (preview ? "?" : ""); }
+  QString numero;
+  static inline QStringList impressos;
+};
+}  // namespace falso
+
 class EnvioProducaoVenda : public FormVendaTeste {
 protected:
   void SetUp() override {
     FormVendaTeste::SetUp();
     if (HasFatalFailure()) return;
+    RegistrarFormulario<falso::tcadTraPro>("tcadTraPro");
+    falso::tcadTraPro::impressos.clear();
     (*modulos)->Producao = true;
     GravarTabelaConfig("OriPro", "pedsai");
     Exec("insert into cliente (cod, raz, fan, ativo, blo) values (1, 'Ana Ltda', 'Ana', 1, 0)");
@@ -62,6 +84,39 @@ protected:
     dialogos.EsperarModal("pTra", [ok](QWidget&) { return ok ? mrOk : mrCancel; });
   }
   int Contar(const QString& sql) { return Texto(sql).toInt(); }
+  void OrdemUnica() {
+    TIni("\\ini\\config.ini").WriteString("Instalacao." + QString::number(EmpresaAtual), "OrdemProducaoUnicaPorVenda",
+                                          "1");
+  }
+  // The newer form's ground: a third item to produce, a small bill of
+  // materials for the first, and a line of `itetra` that fails for product 8.
+  void TresItensNova(bool falhaNoSegundo) {
+    Exec("insert into itepedsa (cod, codped, codmer, quaven, valven, porcom) values (43, 10, 9, 1, 5, 0)");
+    Exec("update pedsai set valbru = 40, valliq = 40 where cod = 10");
+    Exec("insert into commer (codmermas, codmersla, qua) values (7, 21, 0.5)");
+    if (!falhaNoSegundo) return;
+    Exec("create function falha_itetra() returns trigger language plpgsql as $$ begin"
+         " if new.codmer = 8 then raise exception 'linha recusada'; end if; return new; end $$");
+    Exec("create trigger falha_itetra before insert on itetra for each row execute function falha_itetra()");
+  }
+  // Each dialog confirmed, its number kept.
+  void ResponderNumeros(int vezes, QStringList& numeros) {
+    for (int i = 0; i < vezes; ++i)
+      dialogos.EsperarModal("pTra", [&numeros](QWidget& w) {
+        numeros << static_cast<TmovInsMovPro&>(w).eCodPedPro_pro->text();
+        return mrOk;
+      });
+  }
+  QString Ordens() {
+    return Texto("select coalesce(string_agg(t.codpedpro || ':' || i.codmer, ',' order by i.cod), '') from itetra i"
+                 " join transfer t on t.cod = i.codtra");
+  }
+  bool Mostrou(const QString& trecho) {
+    for (const auto& p : dialogos.Pedidos())
+      if (p.texto.contains(trecho)) return true;
+    return false;
+  }
+  QString Estoque21() { return Texto("select estatu::float8 || '/' || estest::float8 from iteest where codmer = 21"); }
 };
 
 TEST_F(EnvioProducaoVenda, ComandoSoComProducaoDaVenda) {
@@ -176,4 +231,111 @@ TEST_F(EnvioProducaoVenda, UmaTransferenciaPorVenda) {
             "7,8");
   EXPECT_EQ(Texto("select string_agg(codpedpro::text, ',') from reqmat"), "6,6");
 }
+// The newer form from the main menu: three items, three orders numbered
+// one after the other, each with its requisition and printed document; the
+// item without quantity asks nothing.
+TEST_F(EnvioProducaoVenda, VendaNovaTresItensTresOrdensConsecutivas) {
+  TresItensNova(false);
+  QStringList numeros;
+  ResponderNumeros(3, numeros);
+  NaVendaNova(10, [](tcadPedSaiNew& f) { f.EnviarparaProduo1->trigger(); });
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(numeros, QStringList({"6", "7", "8"}));
+  EXPECT_EQ(Ordens(), "6:7,7:8,8:9");
+  EXPECT_EQ(Texto("select string_agg(codpedpro::text, ',' order by cod) from reqmat"), "6,7,8");
+  EXPECT_EQ(Texto("select string_agg(codmer || 'x' || qua::float8, ',' order by cod) from itereqma"), "21x1");
+  EXPECT_EQ(Estoque21(), "99/99");
+  EXPECT_EQ(falso::tcadTraPro::impressos, QStringList({"6", "7", "8"}));
+}
+
+TEST_F(EnvioProducaoVenda, VendaNovaOrdemUnicaUmDocumento) {
+  TresItensNova(false);
+  OrdemUnica();
+  QStringList numeros;
+  ResponderNumeros(1, numeros);
+  NaVendaNova(10, [](tcadPedSaiNew& f) { f.EnviarparaProduo1->trigger(); });
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(Ordens(), "6:7,6:8,6:9");
+  EXPECT_EQ(Texto("select string_agg(codpedpro::text, ',' order by cod) from reqmat"), "6,6,6");
+  EXPECT_EQ(Estoque21(), "99/99");
+  EXPECT_EQ(falso::tcadTraPro::impressos, QStringList({"6"}));
+}
+
+TEST_F(EnvioProducaoVenda, VendaNovaOrdemUnicaCanceladaNadaEnvia) {
+  TresItensNova(false);
+  OrdemUnica();
+  Responder(false);
+  NaVendaNova(10, [](tcadPedSaiNew& f) { f.EnviarparaProduo1->trigger(); });
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(Contar("select count(*) from transfer where codpedsai = 10"), 0);
+  EXPECT_TRUE(falso::tcadTraPro::impressos.isEmpty());
+}
+
+// The second order fails: it is rolled back and shown; the first stays
+// printed and the third takes the number the second left free.
+TEST_F(EnvioProducaoVenda, VendaNovaFalhaNaSegundaOrdemDesfazElaEAvisa) {
+  TresItensNova(true);
+  QStringList numeros;
+  ResponderNumeros(2, numeros);
+  dialogos.EsperarMensagem("Erro ao enviar para produção", 1);
+  ResponderNumeros(1, numeros);
+  NaVendaNova(10, [](tcadPedSaiNew& f) { f.EnviarparaProduo1->trigger(); });
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_TRUE(Mostrou("linha recusada"));
+  EXPECT_EQ(numeros, QStringList({"6", "7", "7"}));
+  EXPECT_EQ(Ordens(), "6:7,7:9");
+  EXPECT_EQ(Texto("select string_agg(codpedpro::text, ',' order by cod) from reqmat"), "6,7");
+  EXPECT_EQ(falso::tcadTraPro::impressos, QStringList({"6", "7"}));
+}
+
+// One order for the sale is one transaction in the newer form: a failed
+// item takes the whole order with it, stock included, and nothing prints.
+// The older form keeps the items written before the failure.
+TEST_F(EnvioProducaoVenda, OrdemUnicaComFalhaNovaDesfazTudoAntigaGuardaOAnterior) {
+  TresItensNova(true);
+  OrdemUnica();
+  Responder(true);
+  dialogos.EsperarMensagem("Erro ao enviar para produção", 1);
+  NaVendaNova(10, [](tcadPedSaiNew& f) { f.EnviarparaProduo1->trigger(); });
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_TRUE(Mostrou("linha recusada"));
+  EXPECT_EQ(Contar("select count(*) from transfer"), 1);   // the fixture's own
+  EXPECT_EQ(Contar("select count(*) from reqmat"), 0);
+  EXPECT_EQ(Estoque21(), "100/100");
+  EXPECT_TRUE(falso::tcadTraPro::impressos.isEmpty());
+
+  auto antiga = Abrir();
+  Responder(true);
+  dialogos.EsperarMensagem("Erro ao enviar para produção", 1);
+  antiga->EnviarparaProduo1->trigger();
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(Ordens(), "6:7,6:9");
+  EXPECT_EQ(Estoque21(), "99/99");
+  EXPECT_EQ(falso::tcadTraPro::impressos, QStringList({"6"}));
+}
+
+// With ExibirPrazoProducao the panel shows the sale and takes a deadline,
+// which the order keeps; without it both stay hidden.
+TEST_F(EnvioProducaoVenda, VendaNovaPrazoDaProducaoNoPainel) {
+  for (const char* opcao : {"0", "1"}) {
+    SCOPED_TRACE(opcao);
+    Exec("delete from transfer where codpedsai = 10");
+    TIni("\\ini\\config.ini").WriteString("Instalacao." + QString::number(EmpresaAtual), "ExibirPrazoProducao", opcao);
+    QString painel;
+    dialogos.EsperarModal("pTra", [&painel](QWidget& w) {
+      auto& d = static_cast<TmovInsMovPro&>(w);
+      painel = QString("%1 %2 %3").arg(!d.eCodPed_pro->isHidden()).arg(!d.ePraTer_pro->isHidden()).arg(d.eCodPed_pro->text());
+      d.ePraTer_pro->setText("20/06/2026");
+      return mrOk;
+    });
+    Responder(false);
+    NaVendaNova(10, [](tcadPedSaiNew& f) { f.EnviarparaProduo1->trigger(); });
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    const bool prazo = QString(opcao) == "1";
+    EXPECT_EQ(painel, prazo ? "1 1 10" : "0 0 10");
+    EXPECT_EQ(Texto("select coalesce(to_char(prater, 'DD/MM/YYYY'), '-') from transfer where codpedsai = 10"),
+              prazo ? "20/06/2026" : "-");
+  }
+}
+
 }  // namespace
