@@ -39,6 +39,9 @@ VariantePedSai MontarVarianteNova() {
   v.LegendaFaturar = QStringLiteral("Faturar");
   v.FaturamentoNaNotaOculta = true;
   v.ReimprimirFatura = true;
+  v.SecaoMaoObraPadrao = "parametros";
+  v.MaoObraSoComModulo = true;
+  v.LucratividadePorSecao = true;
   return v;
 }
 }  // namespace
