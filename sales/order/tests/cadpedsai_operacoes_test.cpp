@@ -626,4 +626,17 @@ TEST_F(OperacoesVendaForm, VendaNovaConjuntoPorTamanho) {
   EXPECT_EQ(dialogos.Pendentes(), 0u);
   EXPECT_EQ(Texto("select string_agg(codmer1 || '+' || codmer2 || 'x' || qua::float8, ' ') from conpedsa"), "7+8x2");
 }
+// "Atribuir Porcentagem Comissão nos Itens" on "Cadastro de Vendas": 5 on
+// every item of the sale, the readjust percentage of the next item entry
+// untouched.
+TEST_F(OperacoesVendaForm, VendaNovaComissaoEmTodosOsItensMantemOReajuste) {
+  auto f = Abrir<tcadPedSaiNew>(10);
+  f->PorRea = Decimal(7);
+  dialogos.EsperarValor("Porcentual", 1, "5");
+  f->AtribuirPorcentagemComissonosItens1->trigger();
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(Texto("select string_agg(porcom::float8::text, ',' order by cod) from itepedsa where codped = 10"), "5,5");
+  EXPECT_EQ(Texto("select porcom::float8 from itepedsa where cod = 42"), "0");
+  EXPECT_EQ(f->PorRea, Decimal(7));
+}
 }  // namespace
