@@ -225,7 +225,11 @@ void tcadPedSai::GerValVenClick() {
 }
 
 void tcadPedSai::LucratividadeClick(CustoLucratividade custo) {
-  if (CodPedAtu != 0) MostrarLucratividadeVenda(CodPedAtu, custo);
+  if (CodPedAtu == 0) return;
+  const bool porSecao = Variante().LucratividadePorSecao;
+  if (porSecao && p->Editando()) p->Post();
+  MostrarLucratividadeVenda(CodPedAtu, custo, porSecao);
+  if (porSecao && custo == CustoLucratividade::DeQuandoVendeu) p->Refresh();
 }
 
 void tcadPedSai::RecarregarAposValores() {

@@ -33,6 +33,14 @@
 #include "sales/order/itens_venda.h"
 
 namespace {
+// A product of a section of kind 9 is a service.
+bool ItemDeServicoVenda(int codItem) {
+  return ExecutarMeu(QStringLiteral("select 1 from itepedsa i join mercador m on m.cod = i.codmer "
+                                    "join secmer s on s.cod = m.codsecmer where i.cod = $1 and s.tip = 9"),
+                     {codItem})
+             .Linhas() > 0;
+}
+
 QString TextoGradeItensVenda(const QTableWidget* g, int linha, int coluna) {
   const QTableWidgetItem* i = g->item(linha, coluna);
   return i ? i->text() : QString();
@@ -266,6 +274,8 @@ void tcadPedSai::BitBtn1Click() {
     dspDataChange();
     SelecionarItem(ultimo);
     if (VerificarPermissao(QStringLiteral("InsAceAut"), Variante().Area)) AcessriosdaMercadoria1Click();
+    // A service item: who did it is asked at once.
+    if (RegCli.Cadastro[EmpresaAtual].MaoObrPedSai && ItemDeServicoVenda(ultimo)) SpeedButton4Click();
   }
   GravarValorIni(QStringLiteral("\\ini\\telas.ini"), SecaoDialogoItensVenda(*this), QStringLiteral("LefInsPro"),
                  QString::number(d->x()));

@@ -25,6 +25,7 @@
 #include "foundation/ini/ini.h"
 #include "foundation/mensagem.h"
 #include "foundation/relogio.h"
+#include "foundation/sessao/sessao.h"
 #include "foundation/texto/numeros.h"
 #include "foundation/ui/datasource.h"
 #include "foundation/ui/dbgrid.h"
@@ -44,6 +45,15 @@ namespace {
 int InteiroVendaMaoObra(const TDataSet* p, const char* nome) {
   const TField* f = p->FindField(QLatin1String(nome));
   return f ? f->AsInteger() : 0;
+}
+
+// A labour setting of \ini\PreSer.cfg: the form's own section first (when
+// it has one), "comissao" over it.
+QString ConfiguracaoMaoObra(const char* secaoPropria, const char* chave, const QString& padrao) {
+  const QString arquivo = QStringLiteral("\\ini\\PreSer.cfg");
+  const QString base =
+      secaoPropria ? LerValorIni(arquivo, QLatin1String(secaoPropria), QLatin1String(chave), padrao) : padrao;
+  return LerValorIni(arquivo, QStringLiteral("comissao"), QLatin1String(chave), base);
 }
 
 QString CelulaMaoObra(const QTableWidget* g, int coluna) {
@@ -108,12 +118,11 @@ void tcadPedSai::CriarPainelMaoObra() {
   despesas->SetDataSource(dsDesAdi);
 
   // The labour settings: default commission and commission form.
-  vValPadMaoObr = LerValorIni(QStringLiteral("\\ini\\PreSer.cfg"), QStringLiteral("comissao"),
-                              QStringLiteral("ValorPadrao"), QStringLiteral("0"));
-  vForComMaoObr = LerValorIni(QStringLiteral("\\ini\\PreSer.cfg"), QStringLiteral("comissao"),
-                              QStringLiteral("UnidadeValor"), QStringLiteral("1"));
+  vValPadMaoObr = ConfiguracaoMaoObra(Variante().SecaoMaoObraPadrao, "ValorPadrao", QStringLiteral("0"));
+  vForComMaoObr = ConfiguracaoMaoObra(Variante().SecaoMaoObraPadrao, "UnidadeValor", QStringLiteral("1"));
 
   MaodeObra1->setEnabled(true);
+  MaodeObra1->setVisible(!Variante().MaoObraSoComModulo || RegCli.Cadastro[EmpresaAtual].MaoObrPedSai);
   MaodeObra1->setCheckable(true);
   MaodeObra1->setShortcut(QKeySequence(QStringLiteral("Ctrl+M")));
   AoClicar(MaodeObra1, [this] { miMaoObrClick(false); });   // the menu item ticks itself
@@ -356,23 +365,42 @@ void tcadPedSai::Transporte1Click() {
   delete d;
 }
 
+// Each hidden stop works once.  Qt hands the focus on by itself when the
+// focused edit is disabled, which would run the next stop before this one's
+// dialog: the stop is marked in use while its dialog runs and disabled once
+// the focus has moved on.
+namespace {
+bool UsarParadaOculta(QLineEdit* parada) {
+  if (!parada->isEnabled() || parada->property("paradaEmUso").toBool()) return false;
+  parada->setProperty("paradaEmUso", true);
+  return true;
+}
+
+void LiberarParadaOculta(QLineEdit* parada) {
+  parada->setProperty("paradaEmUso", false);
+  parada->setEnabled(false);
+}
+}  // namespace
+
 void tcadPedSai::eIniDesEnter() {
-  eIniDes->setEnabled(false);
+  if (!UsarParadaOculta(eIniDes)) return;
   if (VerificarPermissao(QStringLiteral("SolDesAdi"), Variante().Area) &&
       FormularioRegistrado(QLatin1String(ClasseDespesasAdicionais)))
     Despesas1Click();
   if (eIniTra->isVisible() && eIniTra->isEnabled()) eIniTra->setFocus();
+  LiberarParadaOculta(eIniDes);
 }
 
 void tcadPedSai::eIniTraEnter() {
-  eIniTra->setEnabled(false);
+  if (!UsarParadaOculta(eIniTra)) return;
   if (VerificarPermissao(QStringLiteral("SolTra"), Variante().Area) && FormularioRegistrado(QStringLiteral("TMovTraVol")))
     Transporte1Click();
   if (pInfPag && pCriPar->isVisibleTo(this) && eValEnt->isEnabled()) {
     eValEnt->setFocus();
-    return;
+  } else {
+    NaoAbreCreCli = true;
+    bReCriParClick(nullptr);
+    NaoAbreCreCli = false;
   }
-  NaoAbreCreCli = true;
-  bReCriParClick(nullptr);
-  NaoAbreCreCli = false;
+  LiberarParadaOculta(eIniTra);
 }

@@ -3,4 +3,6 @@
 // cost or at the cost its items kept when they were sold.
 enum class CustoLucratividade { Atual, DeQuandoVendeu };
 
-void MostrarLucratividadeVenda(int codVenda, CustoLucratividade custo);
+// PorSecao: at the current cost, a product of a section of kind 0, 6 or 10
+// costs its computed cost.
+void MostrarLucratividadeVenda(int codVenda, CustoLucratividade custo, bool porSecao = false);

@@ -42,6 +42,9 @@ VariantePedSai MontarVarianteNova() {
   v.RegraImportacao = RegraCodigoImportacao::VirgulaFinal;
   v.ImportacaoComTipoMovimento = true;
   v.OrdemUnicaNumaTransacao = true;
+  v.SecaoMaoObraPadrao = "parametros";
+  v.MaoObraSoComModulo = true;
+  v.LucratividadePorSecao = true;
   return v;
 }
 }  // namespace

@@ -50,21 +50,32 @@ struct ItemValoresVenda {
 };
 
 // The item's tax rows made again for its new price; what that adds to the
-// sale's ValImp.
-Decimal RefazerImpostosValVen(const ItemValoresVenda& i, const VendaValores& venda, const DadosFiscaisVenda& f,
-                              LeiturasImpostos& leituras) {
+// sale's ValImp.  The price from cost takes the sale's discount and no IPI;
+// the price table takes the product's IPI rate and no discount.
+Decimal RefazerImpostosValVen(const ItemValoresVenda& i, const Decimal& porcentagemDesconto, const VendaValores& venda,
+                              const DadosFiscaisVenda& f, LeiturasImpostos& leituras) {
   const Decimal antes = ApagarImpostosItemSai(i.cod);
   ItemImposto item;
   item.Cfop = venda.cfop, item.Uf = f.Uf, item.ClaFis = i.claFis, item.TipCliFat = f.TipCliFat;
   item.CodIte = QString::number(i.cod), item.Quantidade = i.quaVen, item.ValorUnitario = i.valVen;
-  item.DescontoUnitario = i.valVen * venda.porcentagemDesconto / Decimal(100), item.AliquotaIpi = i.aliquotaIpi;
+  item.DescontoUnitario = i.valVen * porcentagemDesconto / Decimal(100), item.AliquotaIpi = i.aliquotaIpi;
   item.Tipo = QStringLiteral("PEDSAI");
   Decimal depois;
   if (!GerarImpostosItem(item, depois, &leituras)) throw FalhaValoresVenda{UltimaMensagemErro};
   return depois - antes;
 }
 
+// The plan of a sale with a receivable belongs to the receivable: it is
+// never deleted here.
+bool PlanoPresoAoReceberValVen(int codVenda) {
+  return ExecutarMeu(QStringLiteral("select 1 from pedsai s where s.cod = $1 and coalesce(s.conrec, 0) = 1 and exists "
+                                    "(select 1 from parped p where p.codped = s.cod and p.tip = 'V')"),
+                     {codVenda})
+             .Linhas() > 0;
+}
+
 void ApagarPlanoValVen(int codVenda) {
+  if (PlanoPresoAoReceberValVen(codVenda)) throw FalhaValoresVenda{QStringLiteral("Venda já baixada")};
   ExecutarMeu(QStringLiteral("delete from parped where codped = $1 and tip = 'V'"), {codVenda});
 }
 
@@ -96,7 +107,7 @@ bool GerarValorVendaPeloCusto(int codVenda, const PercentuaisValorVenda& p, cons
     ApagarPlanoValVen(codVenda);
     QString sql = QStringLiteral(
         "select i.cod, i.codmer, coalesce(i.quaven, 0), coalesce(i.valven, 0), coalesce(i.valcus, 0), "
-        "coalesce(m.valcus, 0), m.codclafis, coalesce(m.poripi, 0) from itepedsa i join mercador m on m.cod = i.codmer "
+        "coalesce(m.valcus, 0), m.codclafis from itepedsa i join mercador m on m.cod = i.codmer "
         "where i.codped = $1");
     QVariantList valores{codVenda};
     if (p.CodMer) {
@@ -108,10 +119,11 @@ bool GerarValorVendaPeloCusto(int codVenda, const PercentuaisValorVenda& p, cons
     Decimal diferenca;
     for (int l = 0; l < r.Linhas(); ++l) {
       ItemValoresVenda i{InteiroEm(r, l, 0), TextoEm(r, l, 1), TextoEm(r, l, 6).trimmed(), DecimalEm(r, l, 2),
-                         DecimalEm(r, l, 3), DecimalEm(r, l, 4), DecimalEm(r, l, 7)};
+                         DecimalEm(r, l, 3), DecimalEm(r, l, 4), Decimal()};
       ReprecificarPeloCusto(i, DecimalEm(r, l, 5), p);
       GravarItemValVen(i);
-      if (ModuloNotaFiscalValVen()) diferenca += RefazerImpostosValVen(i, venda, f, *leituras);
+      if (ModuloNotaFiscalValVen())
+        diferenca += RefazerImpostosValVen(i, venda.porcentagemDesconto, venda, f, *leituras);
     }
     SomarImpostosValVen(codVenda, diferenca);
     t.Confirmar();
@@ -150,7 +162,7 @@ ResultadoTabelaPrecos AplicarTabelaPrecosVenda(int codVenda, int codTabPre, cons
         precoZero = true;
       }
       if (ModuloNotaFiscalValVen() && InteiroEm(r, l, 9) > 0)
-        diferenca += RefazerImpostosValVen(i, venda, f, *leituras);
+        diferenca += RefazerImpostosValVen(i, Decimal(), venda, f, *leituras);
     }
     SomarImpostosValVen(codVenda, diferenca);
     t.Confirmar();
@@ -172,6 +184,13 @@ bool RecusarValVen(const QString& cabecalho, const QString& texto) {
   ExibirMensagem(cabecalho, texto, 1, 1);
   return false;
 }
+
+// The instalment table's own refusal, before anything is written.
+bool PlanoRecusadoValVen(int codVenda) {
+  if (!PlanoPresoAoReceberValVen(codVenda)) return false;
+  ExibirMensagem(QStringLiteral("Não pode Recriar Parcelas"), QStringLiteral("Venda já baixada"), 1, 1);
+  return true;
+}
 }  // namespace
 
 bool GerarValorVendaPeloCustoMenu(int codVenda, const DadosFiscaisVenda& f) {
@@ -187,6 +206,7 @@ bool GerarValorVendaPeloCustoMenu(int codVenda, const DadosFiscaisVenda& f) {
   p.PorCus = ConverterMoeda(d->ePorCus->text());
   p.PorLuc = ConverterMoeda(d->ePorLuc->text());
   p.PorValVen = ConverterMoeda(d->ePorValVen->text());
+  if (PlanoRecusadoValVen(codVenda)) return false;
   if (GerarValorVendaPeloCusto(codVenda, p, f)) return true;
   NaoFoiPossivelValVen(QStringLiteral("Erro desconhecido"));
   return false;
@@ -205,7 +225,7 @@ bool AplicarTabelaPrecosMenu(int codVenda, const DadosFiscaisVenda& f,
   if (e.bai == 1) return RecusarValVen(naoPode, QStringLiteral("Venda já foi baixada."));
   if (e.codCom >= 1) return RecusarValVen(naoPode, QStringLiteral("Venda já gerou comissão de vendedor."));
   const std::optional<int> tabela = pedirTabela();
-  if (!tabela) return false;
+  if (!tabela || PlanoRecusadoValVen(codVenda)) return false;
   switch (AplicarTabelaPrecosVenda(codVenda, *tabela, f)) {
     case ResultadoTabelaPrecos::Falhou:
       NaoFoiPossivelValVen(QStringLiteral("Atenção!"));

@@ -5,8 +5,9 @@
 // plan is deleted inside it (the payment conditions rebuild it later), the
 // items' tax rows are made again with the new values when the invoicing
 // module is on, and the sale's `ValImp` follows; any failure rolls all of
-// it back, the plan included.  The sale's totals are the form's to run
-// afterwards.
+// it back, the plan included.  The plan of a sale with a receivable is the
+// receivable's: such a sale is refused before anything changes.  The
+// sale's totals are the form's to run afterwards.
 #include <QString>
 #include <functional>
 #include <optional>

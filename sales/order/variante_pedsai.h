@@ -84,6 +84,15 @@ struct VariantePedSai {
   // (a cancel or a failure keeps nothing of it); off, each item is its own
   // transaction joining the sale's transfer.
   bool OrdemUnicaNumaTransacao = false;
+  // Section of \ini\PreSer.cfg read first for the labour settings, before
+  // "comissao", which overrides it (nullptr: "comissao" alone).
+  const char* SecaoMaoObraPadrao = nullptr;
+  // The menu "Mão-de-Obra" only for a company with the labour module.
+  bool MaoObraSoComModulo = false;
+  // "Custo Atual do Produto" costs a product of a section of kind 0, 6 or
+  // 10 at its computed cost, and a sale being edited is posted before
+  // either profitability view.
+  bool LucratividadePorSecao = false;
 };
 
 // The older sales order form's policy.

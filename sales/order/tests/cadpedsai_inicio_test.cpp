@@ -7,9 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QFrame>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -40,7 +42,11 @@
 #include "sales/order/tests/condicoes_pagamento_falsas.h"
 #include "sales/order/tests/form_venda_teste.h"
 #include "sales/order/cadpedsai.h"
+#include "sales/order/cadpedsainew.h"
+#include "sales/order/despesas_adicionais.h"
+#include "sales/documents/travol.h"
 #include "business/condicoes_pagamento.h"
+#include "business/sql_meu.h"
 #include "sales/order/itementry/movclibl.h"
 #include "sales/order/itementry/movinspro.h"
 #include "sales/order/itementry/registro.h"
@@ -519,5 +525,177 @@ TEST_F(NovaVendaForm, AplicarTabelaDePrecosPeloPainelDaTabela) {
   EXPECT_EQ(nome, "Atacado");
   EXPECT_EQ(Texto("select valven::float8 from itepedsa where cod = 40"), "8");
   EXPECT_TRUE(f->ePorRea->isVisibleTo(f->pSolTab));
+}
+}  // namespace
+
+namespace {
+// The expenses dialog: the test writes the rows as the person would; on OK
+// it answers the sum of the sale's rows.
+class TmovDesAdiFalsoVendaNova : public TForm, public DespesasAdicionais {
+public:
+  explicit TmovDesAdiFalsoVendaNova(QWidget* dono) : TForm(dono) { setObjectName("TmovDesAdi"); }
+  void Preparar(int codMov, int tipMov) override {
+    codMov_ = codMov;
+    recebido = QString::number(codMov) + "/" + QString::number(tipMov);
+  }
+  Decimal vValDes() const override {
+    return DecimalEm(ExecutarMeu("select coalesce(sum(val), 0) from desrec where tipmov = 2 and codmov = $1",
+                                 {codMov_}),
+                     0, 0);
+  }
+  static inline QString recebido;
+
+private:
+  int codMov_ = 0;
+};
+
+// "Cadastro de Vendas" (NfeNew "1") with the labour module on: labour lines,
+// expenses and the new sale's hidden tab stops.
+class LadoDaVendaNova : public NovaVendaForm {
+protected:
+  void SetUp() override {
+    NovaVendaForm::SetUp();
+    if (HasFatalFailure()) return;
+    (*modulos)->MaoObrPedSai = true;
+    RegistrarFormulario<TmovDesAdiFalsoVendaNova>("TmovDesAdi");
+    TmovDesAdiFalsoVendaNova::recebido.clear();
+  }
+  std::unique_ptr<tcadPedSaiNew> AbrirNova() {
+    auto f = std::make_unique<tcadPedSaiNew>();
+    f->p->Locate("cod", 10);
+    return f;
+  }
+  // Item 40 of q units at 10.00, the sale's values to match.
+  void QuantidadeDoItem(int q) {
+    Exec(QString("update itepedsa set quaven = %1, valven = 10 where cod = 40").arg(q));
+    Exec(QString("update pedsai set valbru = %1, valliq = %1 where cod = 10").arg(q * 10));
+  }
+  QString ValoresDaVenda() {
+    return Texto("select coalesce(valdesadi, 0)::float8 || '/' || valliq::float8 from pedsai where cod = 10");
+  }
+};
+
+// The labour settings come from [parametros] of PreSer.cfg, [comissao]
+// over them: 10 % of an item of 250.00 is 25.00; 10 a unit on 3 units is
+// 30.00.  Ctrl+M shows the panel in place of the instalments; without the
+// labour module the menu is not offered.
+TEST_F(LadoDaVendaNova, ComissaoDaMaoDeObraPelosParametros) {
+  Exec("insert into maoobr (coditepedsai, codmaoobr, com, forcom, codpag) values (40, 1, 10, '1', 0)");
+  struct Caso { const char *parametros, *comissao; int quantidade; const char* total; };
+  const Caso casos[] = {{"1", nullptr, 25, "25"}, {"0", nullptr, 3, "30"}, {"0", "1", 25, "25"}};
+  for (const Caso& c : casos) {
+    GravarValorIni("\\ini\\PreSer.cfg", "parametros", "UnidadeValor", c.parametros);
+    if (c.comissao) GravarValorIni("\\ini\\PreSer.cfg", "comissao", "UnidadeValor", c.comissao);
+    QuantidadeDoItem(c.quantidade);
+    auto f = AbrirNova();
+    ASSERT_TRUE(f->MaodeObra1->isVisible());
+    EXPECT_EQ(f->MaodeObra1->shortcut(), QKeySequence("Ctrl+M"));
+    f->sgIte->setCurrentCell(0, 4);
+    f->MaodeObra1->trigger();
+    EXPECT_TRUE(f->pMaoObr->isVisibleTo(f.get()));
+    EXPECT_FALSE(f->pInfPag->isVisibleTo(f.get()));
+    ASSERT_EQ(f->tMaoObr->RecordCount(), 1);
+    f->tMaoObr->First();
+    EXPECT_EQ(f->tMaoObr->FieldByName("TotCom")->AsCurrency().TextoSimples(), c.total) << c.quantidade;
+    f->MaodeObra1->trigger();
+    EXPECT_FALSE(f->pMaoObr->isVisibleTo(f.get()));
+    EXPECT_TRUE(f->pInfPag->isVisibleTo(f.get()));
+  }
+  (*modulos)->MaoObrPedSai = false;
+  EXPECT_FALSE(AbrirNova()->MaodeObra1->isVisible());
+}
+
+// A service item (section kind 9) asks who did it as soon as it is in,
+// with the commission of [parametros] and the employee remembered.
+TEST_F(LadoDaVendaNova, ItemDeServicoAbreAMaoDeObra) {
+  GravarValorIni("\\ini\\PreSer.cfg", "parametros", "ValorPadrao", "12");
+  Exec("insert into secmer (cod, secmer, tip) values (1, 'Serviços', 9)");
+  Exec("insert into mercador (cod, codbar, mer, uni, valven, valcus, ativo, pesbru, pesliq, codsecmer) values "
+       "(9, '500', 'Instalação', 'UN', 40, 0, 1, 0, 0, 1)");
+  Exec("insert into iteest (codest, codmer, estest, estatu) values (3, 9, 50, 50)");
+  auto f = AbrirNova();
+  EsperarUmItem("500", "1");
+  QString comissao;
+  dialogos.EsperarModal("fEntMaoObr", [&](QWidget& w) {
+    comissao = f->eComMao->text();
+    Digitar(f->eCodMaoObr, "1");
+    w.findChild<QPushButton*>("bConTra")->click();
+    return int(mrOk);
+  });
+  dialogos.EsperarModal("TmovInsPro", [](QWidget&) { return int(mrCancel); });
+  f->BitBtn1->click();
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(comissao, "12");
+  EXPECT_EQ(Texto("select i.codmer || ' ' || m.codmaoobr || ' ' || m.com::float8 from maoobr m "
+                  "join itepedsa i on i.cod = m.coditepedsai"),
+            "9 1 12");
+}
+
+// Expenses of 30.00 and 20.00 on a sale of 500.00: 50.00 of expenses and
+// 550.00 net; deleting the 20.00 row leaves 30.00 and 530.00.
+TEST_F(LadoDaVendaNova, DespesasSomamEExcluirUmaTiraSeuValor) {
+  MudarDireito("CadPedSai.VisDesAdi", 1);
+  QuantidadeDoItem(50);
+  Exec("insert into des (cod, des, ativo) values (1, 'Frete', 1), (2, 'Embalagem', null)");
+  auto f = AbrirNova();
+  dialogos.EsperarModal("TmovDesAdi", [this](QWidget&) {
+    Exec("insert into desrec (tipmov, codmov, codmer, val) values (2, 10, 1, 30), (2, 10, 2, 20)");
+    return int(mrOk);
+  });
+  f->findChild<QAction*>("Despesas1")->trigger();
+  EXPECT_EQ(TmovDesAdiFalsoVendaNova::recebido, "10/2");
+  EXPECT_EQ(ValoresDaVenda(), "50/550");
+  ASSERT_TRUE(f->tDesAdi->Active());
+  EXPECT_EQ(f->tDesAdi->RecordCount(), 2);
+  ASSERT_TRUE(f->tDesAdi->Locate("codmer", 2));
+  f->findChild<QPushButton*>("SpeedButton8")->click();
+  EXPECT_EQ(ValoresDaVenda(), "30/530");
+  EXPECT_EQ(Texto("select string_agg(codmer || ':' || val::float8, ' ') from desrec"), "1:30");
+  // A posted sale keeps its expenses.
+  Exec("update pedsai set bai = 1 where cod = 10");
+  f->p->Refresh();
+  dialogos.EsperarMensagem("Venda já baixada", 1);
+  f->findChild<QAction*>("Despesas1")->trigger();
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(ValoresDaVenda(), "30/530");
+}
+
+// On a new sale, tabbing past the header runs the expenses dialog, then the
+// transport dialog, and lands on "Vlr Entrada:"; each stop works once.
+TEST_F(LadoDaVendaNova, ParadasOcultasAbremDespesasTransporteEEntrada) {
+  MudarDireito("CadPedSai.SolDesAdi", 1);
+  MudarDireito("CadPedSai.SolTra", 1);
+  RegistrarFormulario<TMovTraVol>();
+  Exec("insert into des (cod, des, ativo) values (1, 'Frete', 1)");
+  auto f = AbrirNova();
+  f->show();
+  QApplication::setActiveWindow(f.get());
+  dialogos.EsperarModal("fInsPed", [&](QWidget&) {
+    Digitar(f->eCodCli_n1, "1");
+    f->Timer1Timer();
+    f->BitBtn->click();
+    return int(mrOk);
+  });
+  EsperarItem("200", "3");
+  Inserir(*f);
+  ASSERT_TRUE(f->eIniDes->isEnabled());
+  QStringList ordem;
+  dialogos.EsperarModal("TmovDesAdi", [&](QWidget&) {
+    ordem << "despesas";
+    return int(mrCancel);
+  });
+  dialogos.EsperarModal("MovTraVol", [&](QWidget&) {
+    ordem << "transporte";
+    return int(mrCancel);
+  });
+  // The instalment creation panel is open, as "ReCriar Parcelas" leaves it.
+  f->bReCriPar->click();
+  f->eIniDes->setFocus();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(ordem.join(' '), "despesas transporte");
+  EXPECT_FALSE(f->eIniDes->isEnabled());
+  EXPECT_FALSE(f->eIniTra->isEnabled());
+  EXPECT_EQ(f->focusWidget(), f->eValEnt);
 }
 }  // namespace

@@ -469,4 +469,173 @@ TEST_F(VendaValoresForm, ItensTrazemOsImpostosExibidosPorItem) {
   EXPECT_EQ(f.sgIte->rowCount(), 2);
 }
 
+// ---- "Cadastro de Vendas" (NfeNew "1"): price and cost tools ----
+
+class VendaNovaValoresForm : public VendaValoresForm {
+protected:
+  void SetUp() override {
+    VendaValoresForm::SetUp();
+    if (HasFatalFailure()) return;
+    Exec("insert into config (con, val) values ('NfeNew', '1')");
+  }
+  QString ItensComCusto() {
+    return Texto("select string_agg(cod || ':' || valcus::float8 || '/' || valven::float8, ' ' order by cod) "
+                 "from itepedsa");
+  }
+  // The cost dialog with the three percentages typed ("" leaves one empty),
+  // then its question answered "Sim".
+  void EsperarPorcentagensDoCusto(const char* porCus, const char* porLuc, const char* porValVen) {
+    dialogos.EsperarModal("movGerValVen", [porCus, porLuc, porValVen](QWidget& w) {
+      auto& d = static_cast<tmovGerValVen&>(w);
+      QTest::keyClicks(d.ePorCus, porCus);
+      QTest::keyClicks(d.ePorLuc, porLuc);
+      QTest::keyClicks(d.ePorValVen, porValVen);
+      d.bExe->click();
+      return d.ModalResult();
+    });
+    dialogos.EsperarMensagem("Confirma Alteração?", 1);
+  }
+};
+
+// Product 1 costs 10.00: 90 % of it is the item's cost, 50 % on that its
+// price; -10 % on the price takes 20.00 to 18.00.  The taxes follow the new
+// prices (ICMS 18 %, no IPI), and the sale's gross value its items.
+TEST_F(VendaNovaValoresForm, ValorPeloCustoComAsTresPorcentagens) {
+  struct Caso { const char *porCus, *porLuc, *porValVen, *itens, *valImp, *valBru; };
+  const Caso casos[] = {
+      {"90", "50", "", "100:9/13.5 101:9/13.5", "7.29", "40.5"},
+      {"", "", "-10", "100:6/90 101:4/18", "22.68", "126"},
+  };
+  tcadPedSai& f = AbrirVenda();
+  EXPECT_STREQ(f.metaObject()->className(), "tcadPedSaiNew");
+  for (const Caso& c : casos) {
+    Exec("update itepedsa set valcus = case cod when 100 then 6 else 4 end, valven = case cod when 100 then 100 "
+         "else 20 end");
+    EsperarPorcentagensDoCusto(c.porCus, c.porLuc, c.porValVen);
+    Acao(f, "GerarValorVendaCusto1")->trigger();
+    EXPECT_EQ(ItensComCusto(), c.itens) << c.itens;
+    EXPECT_EQ(ValImp(), c.valImp) << c.itens;
+    EXPECT_EQ(Texto("select valbru::float8 from pedsai where cod = 10"), c.valBru) << c.itens;
+    EXPECT_EQ(Contar("select count(*) from imppedsa where codimp <> 1"), 0) << c.itens;
+  }
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+}
+
+// A failure of the item taxes keeps the items, their tax rows and the plan.
+TEST_F(VendaNovaValoresForm, FalhaDosImpostosMantemItensImpostosEPlano) {
+  Exec("insert into parped (codped, tip, dat, val) values (10, 'V', '2026-06-04', 70), (10, 'V', '2026-07-04', 70)");
+  Exec("create function recusar_imposto_valores() returns trigger language plpgsql as "
+       "$$ begin raise exception 'imposto travado'; end $$");
+  Exec("create trigger recusar_imposto_valores before insert on imppedsa for each row "
+       "execute function recusar_imposto_valores()");
+  tcadPedSai& f = AbrirVenda();
+  const QString itens = ItensComCusto();
+  EsperarPorcentagensDoCusto("", "30", "");
+  dialogos.EsperarMensagem("Não foi possível alterar valores", 1);
+  Acao(f, "GerarValorVendaCusto1")->trigger();
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(ItensComCusto(), itens);
+  EXPECT_EQ(Texto("select string_agg(cod || ':' || valimp::float8, ' ' order by cod) from imppedsa"),
+            "1000:10 1001:1.65");
+  EXPECT_EQ(Texto("select string_agg(val::float8::text, ' ' order by dat) from parped where codped = 10"), "70 70");
+  EXPECT_EQ(ValImp(), "8.35");
+  EXPECT_FALSE(conexao->InTransaction());
+}
+
+// The plan of a sale with a receivable is its receivable's: the tools
+// refuse as the instalment list does, before anything changes.
+TEST_F(VendaNovaValoresForm, ComReceberRecusaAntesDeMudar) {
+  Exec("update pedsai set conrec = 1");
+  Exec("insert into parped (codped, tip, dat, val) values (10, 'V', '2026-06-04', 140)");
+  tcadPedSai& f = AbrirVenda();
+  const QString itens = ItensComCusto();
+  EsperarPorcentagensDoCusto("", "30", "");
+  dialogos.EsperarMensagem("Não pode Recriar Parcelas", 1);
+  Acao(f, "GerarValorVendaCusto1")->trigger();
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(dialogos.Pedidos().back().texto, "Venda já baixada");
+  EXPECT_EQ(ItensComCusto(), itens);
+  EXPECT_EQ(Contar("select count(*) from parped where codped = 10"), 1);
+}
+
+// "Aplicar Tabela de Preços": the promotion wins over the table's price;
+// a table price of 0 keeps the item's price and warns; a product the table
+// lacks keeps its price without a warning.  Taxes are made again only for
+// the items that had them, without the sale's discount.
+TEST_F(VendaNovaValoresForm, TabelaDePrecosPromocaoZeroEAusente) {
+  MudarDireito("CadPedSai.AplTabPre", 1);
+  MudarDireito("CadPedSai.Alt", 1);
+  Exec("update pedsai set valliq = 126, pordesvis = 10");
+  Exec("insert into tabpre (cod, tabpre, ativo) values (1, 'Promoção', 1), (2, 'Balcão', null)");
+  Exec("insert into itetabpr (codtabpre, codmer, valven, valpro) values (1, 1, 15, 12), (1, 2, 0, 0), (2, 1, 15, 0)");
+  struct Caso { const char *tabela, *mensagem, *itens; };
+  const Caso casos[] = {
+      {"1", "igual a 0 (zero) na tabela de preços selecionada", "100:6/12 101:4/20"},
+      {"2", "A tabela de preços foi aplicada com sucesso.", "100:6/15 101:4/20"},
+  };
+  tcadPedSai& f = AbrirVenda();
+  for (const Caso& c : casos) {
+    dialogos.EsperarModal("fSolTab", [&f, &c](QWidget&) {
+      EXPECT_FALSE(f.ePorRea->isVisibleTo(f.pSolTab));
+      Digitar(f.eCodTabPre, c.tabela);
+      f.bOkTab->click();
+      return int(mrOk);
+    });
+    dialogos.EsperarMensagem(c.mensagem, 1);
+    f.AplicarTabelaPrecos1->trigger();
+    EXPECT_EQ(dialogos.Pendentes(), 0u) << c.tabela;
+    EXPECT_EQ(ItensComCusto(), c.itens) << c.tabela;
+  }
+  EXPECT_EQ(Texto("select string_agg(codimp || ':' || valimp::float8, ' ' order by codimp) from imppedsa "
+                  "where coditepedsai = 100"),
+            "1:2.7");
+  EXPECT_EQ(Contar("select count(*) from imppedsa where coditepedsai = 101"), 0);
+  EXPECT_TRUE(f.ePorRea->isVisibleTo(f.pSolTab));
+}
+
+// An inactive table cannot be chosen: the prompt answers 2 (cancel) even
+// after "&Confirmar", and nothing changes.
+TEST_F(VendaNovaValoresForm, TabelaInativaNaoSeEscolhe) {
+  MudarDireito("CadPedSai.AplTabPre", 1);
+  MudarDireito("CadPedSai.Alt", 1);
+  Exec("insert into tabpre (cod, tabpre, ativo) values (3, 'Antiga', 0)");
+  Exec("insert into itetabpr (codtabpre, codmer, valven, valpro) values (3, 1, 15, 0)");
+  tcadPedSai& f = AbrirVenda();
+  const auto escolherTres = [&f](QWidget&) {
+    Digitar(f.eCodTabPre, "3");
+    f.bOkTab->click();
+    return int(mrOk);
+  };
+  dialogos.EsperarModal("fSolTab", escolherTres);
+  EXPECT_EQ(f.SolTab("Tabela de Preço"), 2);
+  dialogos.EsperarModal("fSolTab", escolherTres);
+  f.AplicarTabelaPrecos1->trigger();
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(ItensComCusto(), "100:6/100 101:4/20");
+}
+
+// At today's costs a product of a section of kind 0, 6 or 10 costs its
+// computed cost: 1 x 7.00 + 2 x 10.00; at the costs of the sale 1 x 6.00 +
+// 2 x 4.00.  A sale being edited is written first.
+TEST_F(VendaNovaValoresForm, LucratividadePeloCustoCalculadoDaSecao) {
+  Exec("insert into secmer (cod, secmer, tip) values (1, 'Fabricados', 0), (2, 'Revenda', 1)");
+  Exec("update mercador set valcuscal = 7, codsecmer = case cod when 1 then 1 else 2 end");
+  struct Caso { const char *acao, *custo; };
+  const Caso casos[] = {{"CustoAtualdoProduto1", "27,00"}, {"CustodoProdutodeQuandoVendeu1", "14,00"}};
+  tcadPedSai& f = AbrirVenda();
+  for (const Caso& c : casos) {
+    f.p->Edit();
+    f.p->FieldByName("obs")->SetAsString(c.acao);
+    dialogos.EsperarMensagem("Aviso importante", 1);
+    QString mostrado;
+    dialogos.EsperarModal("TmovCusPro", [&mostrado](QWidget& w) {
+      mostrado = w.findChild<QLineEdit*>("eValCus")->text().trimmed();
+      return int(mrCancel);
+    });
+    Acao(f, c.acao)->trigger();
+    EXPECT_EQ(mostrado, c.custo) << c.acao;
+    EXPECT_EQ(Texto("select obs from pedsai where cod = 10"), c.acao);
+  }
+}
+
 }  // namespace

@@ -26,6 +26,7 @@
 #include "masterdata/parties/tests/banco_parceiros.h"
 #include "sales/order/tests/form_venda_teste.h"
 #include "sales/order/cadpedsai.h"
+#include "sales/order/cadpedsainew.h"
 #include "sales/order/itementry/movinspro.h"
 #include "sales/order/caixa_tef.h"
 #include "sales/documents/escace.h"
@@ -257,10 +258,11 @@ public:
   }
   bool ListarAcessorios() override { return temAcessorios; }
   bool MostrarModal() override { return ShowModal() == mrOk; }
-  Decimal ValorEscolhido() const override { return DecimalAcessorioTeste("35"); }
+  Decimal ValorEscolhido() const override { return DecimalAcessorioTeste(valor); }
   QString DescricaoEscolhida() const override { return "Capa preta, Alça"; }
   std::vector<AcessorioEscolhido> Escolhidos() const override { return escolhidos; }
   static inline bool temAcessorios = true;
+  static inline const char* valor = "35";
   static inline std::vector<AcessorioEscolhido> escolhidos;
   static inline QString recebido;
 };
@@ -286,6 +288,7 @@ protected:
     if (HasFatalFailure()) return;
     RegistrarFormulario<falso::TmovEscAce>("TmovEscAce");
     falso::TmovEscAce::temAcessorios = true;
+    falso::TmovEscAce::valor = "35";
     falso::TmovEscAce::escolhidos = {{20, DecimalAcessorioTeste("1")}, {21, DecimalAcessorioTeste("2")}};
     falso::TmovEscAce::recebido.clear();
     Exec("insert into mercador (cod, codbar, mer, uni, valven, codsubsecmer, ativo) values"
@@ -561,5 +564,79 @@ TEST_F(OperacoesVendaForm, TipoDeMarketingNoCabecalhoSoComODireito) {
   EXPECT_EQ(f->eTipMar->text(), "Jornal");
   f->p->Post();
   EXPECT_EQ(Texto("select codtipmar from pedsai where cod = 10"), "7");
+}
+}  // namespace
+
+namespace {
+// "Cadastro de Vendas": a difference of 15.00 on an item of 2 units raises
+// its unit value by 15.00 and the sale's gross value by 30.00; the chosen
+// accessories are items of their own with their stock, and deleting the
+// sale takes them and their stock back.
+TEST_F(AcessoriosVendaForm, VendaNovaAcessoriosComEstoqueSaemComAVenda) {
+  falso::TmovEscAce::valor = "15";
+  Exec("update itepedsa set quaven = 2 where cod = 40");
+  Exec("update pedsai set valbru = 250, valliq = 250 where cod = 10");
+  MudarDireito("cadPedSai.Exc", 1);
+  auto f = Abrir<tcadPedSaiNew>(10);
+  f->sgIte->setCurrentCell(f->LinhaDoItem(40), 4);
+  dialogos.EsperarModal("TmovEscAce", [](QWidget&) { return mrOk; });
+  f->AcessoriosMercadoria1->trigger();
+  EXPECT_EQ(falso::TmovEscAce::recebido, "7|Mercadoria: 200 - Meia|100,00|0");
+  EXPECT_EQ(Texto("select valven::float8 || '/' || coditepedsai from itepedsa where cod = 40"), "115/-1");
+  EXPECT_EQ(Texto("select valbru::float8 from pedsai where cod = 10"), "280");
+  EXPECT_EQ(Texto("select string_agg(codmer || 'x' || quaven::float8 || '=' || valven::float8, ',' order by codmer) "
+                  "from itepedsa where coditepedsai = 40"),
+            "20x1=0,21x2=0");
+  EXPECT_EQ(Texto("select string_agg(estest::float8::text, ',' order by codmer) from iteest where codmer in (20, 21)"),
+            "9,8");
+  dialogos.EsperarMensagem("Confirma Exclusão?", 1);
+  f->nav->Delete();
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(Contar("select count(*) from itepedsa where codped = 10"), 0);
+  EXPECT_EQ(Texto("select string_agg(estest::float8::text, ',' order by codmer) from iteest where codmer in (20, 21)"),
+            "10,10");
+}
+
+// A set typed for sizes P (2) and M (0) on "Cadastro de Vendas": the pair
+// of size P is written, the pair of size M, stored the other way round,
+// deleted.
+TEST_F(OperacoesVendaForm, VendaNovaConjuntoPorTamanho) {
+  (*modulos)->CadMer_Tamanho = true;
+  Exec("update mercador set codtam = 'P'");
+  Exec("insert into mercador (cod, codbar, mer, uni, valven, codsubsecmer, ativo, codtam) values"
+       " (9, '200', 'Meia M', 'UN', 10, 1, 1, 'M'), (10, '300', 'Luva M', 'UN', 5, 1, 1, 'M')");
+  Exec("insert into conpedsa (codpedsai, codmer1, codmer2, qua) values (10, 10, 9, 4)");
+  auto f = Abrir<tcadPedSaiNew>(10);
+  dialogos.EsperarModal("TmovInsPro", [](QWidget& w) {
+    auto& d = static_cast<TmovInsPro&>(w);
+    EXPECT_TRUE(d.pCon->isVisibleTo(&d));
+    d.eCodMer->setFocus();
+    QTest::keyClicks(d.eCodMer, "200");
+    QTest::keyClick(d.eCodMer, Qt::Key_Return);
+    d.eCodMer_n1->setText("300");
+    d.sgQua->setColumnCount(2);
+    d.sgQua->setRowCount(3);
+    const char* valores[2][3] = {{"7", "P", "2"}, {"9", "M", "0"}};
+    for (int c = 0; c < 2; ++c)
+      for (int l = 0; l < 3; ++l) d.sgQua->setItem(l, c, new QTableWidgetItem(valores[c][l]));
+    return int(mrOk);
+  });
+  dialogos.EsperarModal("TmovInsPro", [](QWidget&) { return mrCancel; });
+  f->DefinirConjuntos1->trigger();
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(Texto("select string_agg(codmer1 || '+' || codmer2 || 'x' || qua::float8, ' ') from conpedsa"), "7+8x2");
+}
+// "Atribuir Porcentagem Comissão nos Itens" on "Cadastro de Vendas": 5 on
+// every item of the sale, the readjust percentage of the next item entry
+// untouched.
+TEST_F(OperacoesVendaForm, VendaNovaComissaoEmTodosOsItensMantemOReajuste) {
+  auto f = Abrir<tcadPedSaiNew>(10);
+  f->PorRea = Decimal(7);
+  dialogos.EsperarValor("Porcentual", 1, "5");
+  f->AtribuirPorcentagemComissonosItens1->trigger();
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(Texto("select string_agg(porcom::float8::text, ',' order by cod) from itepedsa where codped = 10"), "5,5");
+  EXPECT_EQ(Texto("select porcom::float8 from itepedsa where cod = 42"), "0");
+  EXPECT_EQ(f->PorRea, Decimal(7));
 }
 }  // namespace

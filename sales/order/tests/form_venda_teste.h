@@ -93,9 +93,10 @@ protected:
       acao(f);
     });
   }
-  // The form on the sale, as the list shows it.
-  std::unique_ptr<tcadPedSai> Abrir(int cod) {
-    auto f = std::make_unique<tcadPedSai>();
+  // The form (the older one unless told) on the sale, as the list shows it.
+  template <class F = tcadPedSai>
+  std::unique_ptr<F> Abrir(int cod) {
+    auto f = std::make_unique<F>();
     f->p->Locate("cod", cod);
     f->dspDataChange();
     return f;
