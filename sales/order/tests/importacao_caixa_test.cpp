@@ -221,4 +221,17 @@ TEST_F(ImportacaoCaixa, SemDireitoDeEstornarReceberNadaEPedido) {
   EXPECT_EQ(VendaLocal(), "1:1:7");
   EXPECT_EQ(Pg.gCodUsuario, "3");
 }
+
+// An item whose product the answer does not bring names it; the local sale
+// stays as it was.
+TEST_F(ImportacaoCaixa, ProdutoQueFaltaENomeadoEAVendaLocalFica) {
+  VendaLocalRecebida();
+  resposta = {"cidade=Cod=70\tCid=Lages\tUf=SC\t", "pais=Cod=1058\tPai=Brasil\t",
+              "CLIENTE=Cod=500\tRaz=Loja Serrana\t", "PEDSAI=ValBru=20\tValLiq=20\tCodVen=1\t",
+              "ITEPEDSA=codmer=99\tQuaVen=2\tValVen=10\t"};
+  Importar("31", {"Mercadoria não encontrada: 99"});
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(VendaLocal(), "1:1:7");
+  EXPECT_EQ(Contar("select count(*) from receber where codped = 31"), 1);
+}
 }  // namespace
