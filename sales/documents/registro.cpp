@@ -10,6 +10,7 @@
 #include "sales/documents/gervalven.h"
 #include "sales/documents/movdevitev.h"
 #include "sales/documents/movdisven.h"
+#include "sales/documents/movleipedsai.h"
 #include "sales/documents/movrecres.h"
 #include "sales/documents/movvenres.h"
 #include "sales/documents/movvencon.h"
@@ -25,6 +26,7 @@ void RegistrarFormulariosDocumentosVenda() {
   RegistrarFormulario<tcadVenCon>();
   RegistrarFormulario<tmovGerValVen>();
   RegistrarFormulario<tMovDevIteVen>();
+  RegistrarFormulario<tMovLeiPedSai>();
   RegistrarFormulario<TMovDisVen>();
   RegistrarFormulario<TMovRecRes>();
   RegistrarFormulario<TMovVenRes>();

@@ -83,11 +83,7 @@ void tcadPedSai::Importarvenda1Click() {
   if (!EscreverRequisicaoNota(pasta, lista)) return;
   if (!AguardarRespostaNota(pasta, 90)) {
     RetirarRequisicaoNota(pasta, lista);
-    ExibirMensagem(QStringLiteral("O servidor não retornou resposta. Verificar:"),
-                   QStringLiteral("1: Você está conectado no servidor|2: O Zelkor está aberto no servidor|3: O Zelkor no "
-                                  "servidor está config. para Monitorar|    (Configuração>Usuario>Geral>Monitorar Requição "
-                                  "NFe)|4: O servidor tem acesso ao recurso local c:"),
-                   1, 1);
+    AvisarServidorSemRespostaVenda();
     return;
   }
   bool fechar = false;

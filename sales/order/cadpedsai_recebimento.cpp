@@ -24,6 +24,7 @@
 #include "sales/order/cadpedsai.h"
 #include "sales/order/estorno_venda.h"
 #include "sales/order/recebimento_venda.h"
+#include "sales/order/registro_receber_aberto.h"
 #include "business/registro_receber.h"
 
 namespace {
@@ -32,18 +33,6 @@ int CampoRecebimentoVenda(const TDataSet* p, const char* nome) {
   return f ? f->AsInteger() : 0;
 }
 
-// The receivables register with its report form beside it, as long as the
-// register works; null register when none implements the interface.
-struct RegistroReceberAberto {
-  std::unique_ptr<TForm> relatorio, formulario;
-  RegistroReceber* registro = nullptr;
-  RegistroReceberAberto() {
-    if (!FormularioRegistrado(QLatin1String(ClasseRegistroReceber))) return;
-    if (FormularioRegistrado(QStringLiteral("TRelRec"))) relatorio.reset(CriarFormulario(QStringLiteral("TRelRec")));
-    formulario.reset(CriarFormulario(QLatin1String(ClasseRegistroReceber)));
-    registro = dynamic_cast<RegistroReceber*>(formulario.get());
-  }
-};
 }  // namespace
 
 QAction* tcadPedSai::ComandoMovimento(const char* nome, const QString& texto, std::function<void()> clique) {

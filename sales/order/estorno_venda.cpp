@@ -111,6 +111,12 @@ bool EstornarVenda(int codVenda, RegistroReceber* registro, const EstornoVendaOp
   return true;
 }
 
+bool ExcluirReceberesVenda(int codVenda, RegistroReceber& registro) {
+  ExcluirReceberesDaVenda(codVenda, registro);
+  return InteiroEm(ExecutarMeu(QStringLiteral("select count(*) from receber where codped = $1 and cod <> 0"), {codVenda}),
+                   0, 0) == 0;
+}
+
 namespace {
 // The customer credit of the reversed sale given back; q: the value of its
 // credit line (0 when none).  False when the user keeps the sale.

@@ -24,6 +24,11 @@ struct EstornoVendaOpcoes {
 // reversed.
 bool EstornarVenda(int codVenda, RegistroReceber* registro, const EstornoVendaOpcoes& opcoes);
 
+// Every receivable of the sale deleted through the register (its receipts
+// reversed first), inside the caller's transaction; false when one stayed
+// (the register refused it, and said why).
+bool ExcluirReceberesVenda(int codVenda, RegistroReceber& registro);
+
 // The sale belongs to the grouped receipt `CodPedSaiRec`: its customer
 // credit given back, every receivable of the group deleted, every sale of
 // the group reversed, all in one transaction.  True when written.

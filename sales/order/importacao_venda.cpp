@@ -103,13 +103,14 @@ struct VendaImportada {
 // The sale and its items, inside the caller's transaction.
 class EscritaVendaImportada {
 public:
-  EscritaVendaImportada(const std::vector<LinhaRespostaVenda>& linhas, bool valoresDaLinha, QString codCli)
-      : linhas_(linhas), valoresDaLinha_(valoresDaLinha), codCli_(std::move(codCli)) {}
+  EscritaVendaImportada(const std::vector<LinhaRespostaVenda>& linhas, bool valoresDaLinha, QString codCli,
+                        int codigo)
+      : linhas_(linhas), valoresDaLinha_(valoresDaLinha), codCli_(std::move(codCli)), codigoFixo_(codigo) {}
 
   VendaImportada Executar() {
     VendaImportada v;
     try {
-      v.codigo = codVenda_ = InserirCabecalho();
+      v.codigo = codVenda_ = codigoFixo_ > 0 ? InserirCabecalhoNoCodigo() : InserirCabecalho();
     } catch (const std::exception& e) {
       v.falha = QStringLiteral("Erro ao importar venda.|Mensagem:|") + TextoDaFalha(e);
       return v;
@@ -143,6 +144,18 @@ private:
                        "values ($1::time, $2, $3, 0, 0, $3) returning cod"),
         {Relogio::Agora().toString(QStringLiteral("hh:mm:ss")), codCli_.toInt(), hoje});
     return InteiroEm(r, 0, 0);
+  }
+
+  // The sale under the code it has on the server; the code sequence never
+  // hands that code out again.
+  int InserirCabecalhoNoCodigo() {
+    const QDate hoje = Relogio::Hoje();
+    ExecutarMeu(QStringLiteral("insert into pedsai (cod, hor, codcli, dat, notfisimp, bai, datprefat) "
+                               "values ($1, $2::time, $3, $4, 0, 0, $4)"),
+                {codigoFixo_, Relogio::Agora().toString(QStringLiteral("hh:mm:ss")), codCli_.toInt(), hoje});
+    ExecutarMeu(QStringLiteral("select setval(s, greatest((select max(cod) from pedsai), nextval(s))) "
+                               "from (select pg_get_serial_sequence('pedsai', 'cod') as s) q where s is not null"));
+    return codigoFixo_;
   }
 
   // Line 4: the sale's values, written at once when the typed code says so.
@@ -220,6 +233,7 @@ private:
   const std::vector<LinhaRespostaVenda>& linhas_;
   bool valoresDaLinha_;
   QString codCli_;
+  int codigoFixo_ = 0;
   size_t proxima_ = 4;
   int codVenda_ = 0;
   Decimal valLiq_, brutoItens_, totalItens_;
@@ -258,20 +272,23 @@ bool GravarPartesImportacao(const std::vector<LinhaRespostaVenda>& linhas, QStri
   return true;
 }
 
-int ImportarRespostaVenda(const std::vector<LinhaRespostaVenda>& linhas, bool valoresDaLinha) {
+int ImportarRespostaVenda(const std::vector<LinhaRespostaVenda>& linhas, const OpcoesImportacaoVenda& opcoes) {
   QString codCli;
   if (!GravarPartesImportacao(linhas, codCli)) return 0;
   VendaImportada venda;
   {
     TransacaoGuarda transacao;
-    venda = EscritaVendaImportada(linhas, valoresDaLinha, codCli).Executar();
+    venda.falha = opcoes.antesDaVenda ? opcoes.antesDaVenda() : QString();
+    if (venda.falha.isEmpty())
+      venda = EscritaVendaImportada(linhas, opcoes.valoresDaLinhaVenda, codCli, opcoes.codigo).Executar();
     if (venda.falha.isEmpty()) transacao.Confirmar();
   }
   if (!venda.falha.isEmpty()) {
     ExibirMensagem(QStringLiteral("Venda não gerada"), venda.falha, 1, 1);
     return 0;
   }
-  ExibirMensagem(QStringLiteral("Concluído"), QStringLiteral("Venda importada com sucesso."), 3, 1);
+  if (opcoes.avisarSucesso)
+    ExibirMensagem(QStringLiteral("Concluído"), QStringLiteral("Venda importada com sucesso."), 3, 1);
   return venda.codigo;
 }
 }  // namespace
@@ -291,6 +308,17 @@ std::optional<CodigoImportacao> LerCodigoImportacao(RegraCodigoImportacao regra,
   return CodigoImportacao{m.captured(1), {virgula, true}};
 }
 
+bool AjustarChavesParaImportacao() {
+  const QStringList numeradas = ChavesNumeradasImportacao();
+  if (numeradas.isEmpty()) return false;
+  AjustarChavesImportacao(numeradas);
+  return true;
+}
+
+int ImportarRespostaVendaLida(const QByteArray& conteudo, const OpcoesImportacaoVenda& opcoes) {
+  return ImportarRespostaVenda(LerRespostaVenda(conteudo), opcoes);
+}
+
 int ImportarVendaTxt(const QString& gDirTabImp, const QString& CodPed, const std::function<void()>& fecharFormulario) {
   return ImportarVendaTxt(gDirTabImp, OpcoesImportacaoVenda{!CodPed.contains(u','), false}, fecharFormulario);
 }
@@ -298,9 +326,7 @@ int ImportarVendaTxt(const QString& gDirTabImp, const QString& CodPed, const std
 int ImportarVendaTxt(const QString& gDirTabImp, const OpcoesImportacaoVenda& opcoes,
                      const std::function<void()>& fecharFormulario) {
   const QString caminho = ResolverCaminho(gDirTabImp + QStringLiteral("/Req.res"));
-  const QStringList numeradas = ChavesNumeradasImportacao();
-  if (!numeradas.isEmpty()) {
-    AjustarChavesImportacao(numeradas);
+  if (AjustarChavesParaImportacao()) {
     if (opcoes.ajusteDeChavesFalha) {
       QFile::remove(caminho);
       ExibirMensagem(QStringLiteral("Venda não gerada"), QString(), 1, 1);
@@ -314,11 +340,19 @@ int ImportarVendaTxt(const QString& gDirTabImp, const OpcoesImportacaoVenda& opc
   arquivo.close();
   int codigo = 0;
   try {
-    codigo = ImportarRespostaVenda(LerRespostaVenda(conteudo), opcoes.valoresDaLinhaVenda);
+    codigo = ImportarRespostaVenda(LerRespostaVenda(conteudo), opcoes);
   } catch (...) {
     QFile::remove(caminho);
     throw;
   }
   QFile::remove(caminho);
   return codigo;
+}
+
+void AvisarServidorSemRespostaVenda() {
+  ExibirMensagem(QStringLiteral("O servidor não retornou resposta. Verificar:"),
+                 QStringLiteral("1: Você está conectado no servidor|2: O Zelkor está aberto no servidor|3: O Zelkor no "
+                                "servidor está config. para Monitorar|    (Configuração>Usuario>Geral>Monitorar Requição "
+                                "NFe)|4: O servidor tem acesso ao recurso local c:"),
+                 1, 1);
 }

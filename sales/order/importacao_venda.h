@@ -3,6 +3,7 @@
 // of the request folder becomes the sale's city, country and customer
 // (each written at once), then, in one transaction, its products, the new
 // sale and its items.  Both sales order forms import through here.
+#include <QByteArray>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -22,6 +23,13 @@ struct OpcoesImportacaoVenda {
   // answer is deleted and "Venda não gerada" shown (otherwise the answer
   // stays for the next run).
   bool ajusteDeChavesFalha = false;
+  // The sale's own code (0: the next one).
+  int codigo = 0;
+  // Runs inside the sale's transaction before the sale is written; a text
+  // it returns stops the import ("Venda não gerada" with that text, nothing
+  // of the transaction kept).
+  std::function<QString()> antesDaVenda;
+  bool avisarSucesso = true;
 };
 
 // The request text for the typed code (VirgulaFinal: the code without its
@@ -44,3 +52,16 @@ int ImportarVendaTxt(const QString& gDirTabImp, const OpcoesImportacaoVenda& opc
 // sale's values.
 int ImportarVendaTxt(const QString& gDirTabImp, const QString& CodPed,
                      const std::function<void()>& fecharFormulario = {});
+
+// How an answer already read whole becomes a sale: customer, city and
+// country are written at once; then one transaction.  The new sale's code,
+// 0 when none was written (told).
+int ImportarRespostaVendaLida(const QByteArray& conteudo, const OpcoesImportacaoVenda& opcoes);
+
+// On a database whose customer, product or city keys the server numbers
+// itself: the dictionaries changed, the message shown and the schema
+// checked; true when that was needed (nothing may be imported then).
+bool AjustarChavesParaImportacao();
+
+// "O servidor não retornou resposta. Verificar:" with what to check.
+void AvisarServidorSemRespostaVenda();
