@@ -20,6 +20,7 @@
 #include "foundation/ini/caminho.h"
 #include "foundation/ini/ini.h"
 #include "foundation/ui/form.h"
+#include "foundation/ui/radiogroup.h"
 #include "invoicing/form/status_nota.h"
 #include "invoicing/nfe/arquivo_envio.h"
 #include "invoicing/nfe/cancelar_nota.h"
@@ -740,6 +741,33 @@ TEST_F(CartaCorrecaoRede, RecusasAntesDeEnviar) {
     dialogos.EsperarMensagem(QStringLiteral("ela deve estar autorizada e não pode estar cancelada nem denegada."), 1);
     f->gerCarCorEle->trigger();
   }
+  EXPECT_TRUE(CorposCarta().isEmpty());
+}
+
+// The assistant's "Gerar Carta de Correção" finds the note by its number
+// and opens the letter's panel on it.
+TEST_F(CartaCorrecaoRede, AssistenteAbreACartaDaNotaInformada) {
+  MudarDireito(QStringLiteral("CadNotFis.AssOpeNotFis"), 1);
+  Exec("update notfis set sitnfe = 3 where c = 12");
+  QString operacao;
+  dialogos.EsperarModal(QStringLiteral("fOpeNotFis"), [&operacao](QWidget& w) {
+    auto* rg = w.findChild<TRadioGroup*>(QStringLiteral("rgOpe"));
+    rg->SetItemIndex(4);
+    operacao = rg->Items().value(4);
+    w.findChild<QLineEdit*>(QStringLiteral("eCodNotFis_n1"))->setText(QStringLiteral("501"));
+    return int(mrOk);
+  });
+  bool painel = false;
+  dialogos.EsperarModal(QStringLiteral("fCarCorEle"), [&painel](QWidget& w) {
+    painel = w.findChild<QPlainTextEdit*>(QStringLiteral("mMenCarCorEle"))
+                 ->toPlainText()
+                 .startsWith(QStringLiteral("A CARTA DE CORREÇÃO NÃO PODERÁ SER UTILIZADA"));
+    return 2;
+  });
+  auto f = AbrirRede();
+  EXPECT_EQ(operacao, QStringLiteral("Gerar Carta de Correção"));
+  EXPECT_TRUE(painel);
+  EXPECT_EQ(Cartas(), 0);
   EXPECT_TRUE(CorposCarta().isEmpty());
 }
 
