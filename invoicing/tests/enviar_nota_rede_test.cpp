@@ -36,7 +36,9 @@
 #include "nfe/services/notas_fiscais.h"
 #include "nfe/services/tests/apoio_mensagens.h"
 #include "nfe/services/tests/apoio_servicos.h"
+#include "invoicing/printing/danfe_nfe.h"
 #include "invoicing/printing/relatorio_danfe.h"
+#include "invoicing/printing/relatorios_danfe.h"
 #include "testsupport/impressao_falsa.h"
 #include "testsupport/saida_gravada.h"
 #include "testsupport/sefaz_falsa/certificados_dfe.h"
@@ -102,7 +104,8 @@ protected:
     PegarTimeZoneConf().Assign(fusoAnterior_);
     NotaCabecalhoTeste::TearDown();
   }
-  std::unique_ptr<tCadNotFisNew> AbrirRede(const QString& servidor = {}) {
+  template <class Formulario = tCadNotFisNew>
+  std::unique_ptr<Formulario> AbrirRede(const QString& servidor = {}) {
     const CertificadosDfe& cert = CertificadosTesteDfe();
     EXPECT_TRUE(cert.valido);
     QDir().mkpath(pasta->Arquivo(QStringLiteral("Nfe")));
@@ -119,7 +122,7 @@ protected:
              QStringLiteral("\r\n"))
                 .toUtf8());
     t.close();
-    auto f = Abrir<tCadNotFisNew>();
+    auto f = Abrir<Formulario>();
     TConfiguracoesNFe& conf = f->VAZaNFe1->Configuracoes();
     conf.Certificados().SetArquivoPFX(cert.pfx);
     conf.Certificados().SetSenha(CertificadosDfe::Senha());
@@ -133,7 +136,7 @@ protected:
   }
   // The key and digest the authority answers for: the document made and
   // signed as the send will make it.
-  void ChaveEDigest(tCadNotFisNew& f, QString& chave, QString& digest) {
+  void ChaveEDigest(FormNotaFiscal& f, QString& chave, QString& digest) {
     ASSERT_TRUE(f.PrepararComponente(QStringLiteral("12")));
     TNotasFiscais& notas = f.VAZaNFe1->NotasFiscais();
     notas.GerarNFe();
@@ -310,7 +313,7 @@ TEST_F(EnviarNotaRede, OffLineTransmitidaDepoisComODocumentoArquivado) {
 // authority's answer to the protocol query.
 class PegarProtocoloRede : public EnviarNotaRede {
 protected:
-  void Interrompida(tCadNotFisNew& f, QString& chave, QString& digest) {
+  void Interrompida(FormNotaFiscal& f, QString& chave, QString& digest) {
     ChaveEDigest(f, chave, digest);
     QDir().mkpath(PastaXmlEnvio(QStringLiteral("NFe")));
     f.VAZaNFe1->NotasFiscais().Items(0).GravarXML(NomeXmlEnvio(QStringLiteral("NFe"), chave),
@@ -357,7 +360,7 @@ TEST_F(PegarProtocoloRede, DesconhecidaApagaOArquivoParaReenviar) {
 // the authority's answer to the cancellation event.
 class CancelarNotaRede : public PegarProtocoloRede {
 protected:
-  void Autorizada(tCadNotFisNew& f, QString& chave, QString& digest) {
+  void Autorizada(FormNotaFiscal& f, QString& chave, QString& digest) {
     Interrompida(f, chave, digest);
     Exec("update notfis set sitnfe = 3 where c = 12");
     f.p->Refresh();
@@ -662,6 +665,45 @@ TEST_F(CartaCorrecaoRede, AceitaNumeraGuardaArquivaEImprime) {
     QFile::remove(ArquivoCarta(chave));
     QFile::remove(ArquivoXmlEnvio(QStringLiteral("NFe"), chave));
     Exec("update notfis set sitnfe = 0 where c = 12");
+  }
+}
+
+// The newer form prints the letter on the printer chosen in the print
+// dialog; the older one keeps its report's own printer.
+TEST_F(CartaCorrecaoRede, FormularioAntigoImprimeNaImpressoraDoRelatorio) {
+  ImpressaoFalsa impressao;
+  impressao.Adicionar("Laser");
+  impressao.Adicionar("Jato");
+  impressao.DefinirPadrao("Laser");
+  SaidasGravadas gravadas{false};
+  for (bool nova : {true, false}) {
+    SCOPED_TRACE(nova);
+    Exec("delete from carcorele");
+    std::unique_ptr<FormNotaFiscal> f;
+    if (nova)
+      f = AbrirRede<tCadNotFisNew>();
+    else
+      f = AbrirRede<tCadNotFis>();
+    QString chave, digest;
+    Autorizada(*f, chave, digest);
+    const QString doRelatorio = f->Danfes->VAZaNFeDANFEQR1->Impressora;
+    ASSERT_NE(doRelatorio, QStringLiteral("Jato"));
+    peer_.Responder(QStringLiteral("envEvento"), {RetornoCarta(chave, 128, 135, 1)});
+    Correcao(QStringLiteral("Corrigir o CEP do destinatario"));
+    Impressora("Jato");
+    const size_t trabalhos = gravadas.Trabalhos().size();
+    f->gerCarCorEle->trigger();
+    EXPECT_EQ(Cartas(), 1);
+    std::vector<const TrabalhoGravado*> impressos;
+    for (size_t i = trabalhos; i < gravadas.Trabalhos().size(); ++i)
+      if (gravadas.Trabalhos()[i].tipo == TrabalhoGravado::Impressora) impressos.push_back(&gravadas.Trabalhos()[i]);
+    ASSERT_EQ(impressos.size(), 1u);
+    EXPECT_EQ(impressos.front()->pedido.impressora,
+              nova ? QStringLiteral("Jato") : doRelatorio);
+    QFile::remove(ArquivoCarta(chave));
+    QFile::remove(ArquivoXmlEnvio(QStringLiteral("NFe"), chave));
+    Exec("update notfis set sitnfe = 0 where c = 12");
+    DefinirImpressoraAtual(QString());
   }
 }
 
