@@ -2,6 +2,7 @@
 // writes and warnings, closing.
 #include "invoicing/form/cadnotfis.h"
 #include "invoicing/nfe/cancelar_nota.h"
+#include "invoicing/nfe/carta_correcao.h"
 #include "invoicing/nfe/enviar_nota.h"
 #include "invoicing/nfe/inutilizar_nota.h"
 #include "invoicing/nfe/status_componente.h"
@@ -110,6 +111,7 @@ FormNotaFiscal::FormNotaFiscal(const VarianteNotaFiscal& variante, QWidget* dono
   N2 = ui.N2, CancelarNFe1 = ui.CancelarNFe1, InutilizarNFe1 = ui.InutilizarNFe1, EnviarEmailNFe1 = ui.EnviarEmailNFe1;
   ImportadosistemaDOS1 = ui.ImportadosistemaDOS1, AlterarConfiguracao1 = ui.AlterarConfiguracao1;
   NotaFiscal1 = ui.NotaFiscal1, CopiadaNota1 = ui.CopiadaNota1, Intervalo1 = ui.Intervalo1, DANFE1 = ui.DANFE1;
+  gerCarCorEle = ui.gerCarCorEle, CartadeCorreoEletrnica1 = ui.CartadeCorreoEletrnica1;
   N3 = ui.N3, ListagemNotas1 = ui.ListagemNotas1, Fechar1 = ui.Fechar1;
   setWindowTitle(QStringLiteral("Nota Fiscal"));
   CriarComponentesCabecalho();
@@ -291,6 +293,7 @@ void FormNotaFiscal::FormCreate() {
   LigarEnvioNota(*this);
   LigarCancelamentoNota(*this);
   LigarInutilizacaoNota(*this);
+  LigarCartaCorrecao(*this);
   Danfes = std::make_unique<RelatoriosDanfe>(
       this, CasasDoFormato(LerTabelaConfig(QStringLiteral("ForQuaVen"), QStringLiteral("6.2"))),
       CasasDoFormato(LerTabelaConfig(QStringLiteral("ForValUniVen"), QStringLiteral("8.2"))));

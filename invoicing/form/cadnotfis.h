@@ -106,6 +106,8 @@ public:
   QAction *EnviarNFe1, *EnviarTodasNFe1, *N1, *BuscarPedido1, *N2, *CancelarNFe1, *InutilizarNFe1, *EnviarEmailNFe1,
       *ImportadosistemaDOS1, *AlterarConfiguracao1, *NotaFiscal1, *CopiadaNota1, *Intervalo1, *DANFE1, *N3,
       *ListagemNotas1, *Fechar1;
+  // The correction letter: send ("Movimento") and print ("Imprimir").
+  QAction *gerCarCorEle, *CartadeCorreoEletrnica1;
   QTimer* tSitNfe;
   // Header details, totals, instalments and the CFOP commands.
   QMenu *Exibir1, *Notafiscalcomplementar1;

@@ -243,6 +243,8 @@ void FormNotaFiscal::AplicarControles() {
       if (auto* w = qobject_cast<QWidget*>(o)) w->setVisible(false);
     }
   };
+  // Correction letters exist for the company's own NF-e only.
+  if (recebida || gModNotFis != QLatin1String("55")) esconder({gerCarCorEle, CartadeCorreoEletrnica1});
   if (recebida) {
     esconder({bEnvNfe, lSitNfe, cbCan, cbImp, EnviarNFe1, N1, BuscarPedido1, N2, CancelarNFe1, InutilizarNFe1,
               NotaFiscal1, CopiadaNota1, Intervalo1, DANFE1, N3, bPesVol});

@@ -216,8 +216,7 @@ bool CancelarNotaServico(FormNotaFiscal& f, const QString& arquivo, int codigo) 
   }
   if (!carregou) ExibirMensagem(QString(), QStringLiteral("Não conseguiu carregar o xml"), 0, 1);
   const bool cancelada = componente.CancelarNFSe(QString::number(codigo));
-  auto* memo = f.findChild<QPlainTextEdit*>(QStringLiteral("MemoResp"));
-  if (memo) LoadXML(componente.WebServices.CancelaNfse.RetWS, *memo);
+  LoadXML(componente.WebServices.CancelaNfse.RetWS, MemoRespForm(f));
   return cancelada;
 }
 

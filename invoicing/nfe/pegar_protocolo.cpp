@@ -7,23 +7,13 @@
 #include "foundation/dialogos.h"
 #include "invoicing/form/cadnotfis.h"
 #include "invoicing/nfe/arquivo_envio.h"
+#include "invoicing/nfe/visualizar_xml.h"
 #include "nfe/services/componente_nfe.h"
 #include "nfe/services/notas_fiscais.h"
 #include "nfe/services/servicos_nfe.h"
 #include "nfe/services/webservices_nfe.h"
 
 namespace {
-
-// The memo that shows the query's raw answer.
-QPlainTextEdit* MemoRespProtocolo(FormNotaFiscal& f) {
-  auto* memo = f.findChild<QPlainTextEdit*>(QStringLiteral("MemoResp"));
-  if (memo) return memo;
-  memo = new QPlainTextEdit(&f);
-  memo->setObjectName(QStringLiteral("MemoResp"));
-  memo->setReadOnly(true);
-  memo->hide();
-  return memo;
-}
 
 void LogProtocolo(FormNotaFiscal& f, int cStat) {
   RegistrarLogEnvio(QStringLiteral("Alertas"), f.p->FieldByName(QStringLiteral("Cod"))->AsString(),
@@ -65,7 +55,7 @@ void PegarProtocolo(FormNotaFiscal& f) {
   }
   notas.LoadFromFile(arquivo, false);
   f.VAZaNFe1->Consultar();
-  MemoRespProtocolo(f)->setPlainText(f.VAZaNFe1->WebServices().Consulta().RetWS);
+  MemoRespForm(f).setPlainText(f.VAZaNFe1->WebServices().Consulta().RetWS);
   NotaFiscal& nota = notas.Items(0);
   const int cStat = nota.cStat();
   switch (DesfechoConsultaProtocolo(cStat)) {

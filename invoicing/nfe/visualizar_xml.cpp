@@ -22,3 +22,12 @@ void LoadXML(const QString& xml, QPlainTextEdit& painel) {
   painel.setReadOnly(true);
   painel.setPlainText(XmlIndentado(xml));
 }
+
+QPlainTextEdit& MemoRespForm(QWidget& form) {
+  if (auto* memo = form.findChild<QPlainTextEdit*>(QStringLiteral("MemoResp"))) return *memo;
+  auto* memo = new QPlainTextEdit(&form);
+  memo->setObjectName(QStringLiteral("MemoResp"));
+  memo->setReadOnly(true);
+  memo->hide();
+  return *memo;
+}

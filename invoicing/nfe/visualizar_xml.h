@@ -4,8 +4,12 @@
 #include <QString>
 
 class QPlainTextEdit;
+class QWidget;
 
 // The text indented two spaces per level; a text that is no well-formed XML
 // is answered as given.
 QString XmlIndentado(const QString& xml);
 void LoadXML(const QString& xml, QPlainTextEdit& painel);
+// The form's answer pane MemoResp, made (hidden) the first time it is asked
+// for.
+QPlainTextEdit& MemoRespForm(QWidget& form);

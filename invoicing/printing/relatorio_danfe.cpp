@@ -17,10 +17,14 @@ QString ChaveDocumento(const TNFe& nfe) {
   return id;
 }
 
-QString RelatorioDanfe::ArquivoPdf(const TNFe& nfe) const {
-  QString pasta = PathPDF;
+QString PastaPdfDanfe(const QString& pathPdf) {
+  QString pasta = pathPdf;
   if (!pasta.isEmpty() && !pasta.endsWith(u'/') && !pasta.endsWith(u'\\')) pasta += u'/';
-  return pasta + ChaveDocumento(nfe) + QStringLiteral(".pdf");
+  return pasta;
+}
+
+QString RelatorioDanfe::ArquivoPdf(const TNFe& nfe) const {
+  return PastaPdfDanfe(PathPDF) + ChaveDocumento(nfe) + QStringLiteral(".pdf");
 }
 
 std::vector<const TNFe*> RelatorioDanfe::Documentos(TNFe* NFe) const {
@@ -59,11 +63,9 @@ void RelatorioDanfe::Gerar(const TNFe& nfe, const QString& arquivoPdf, int copia
 
 namespace {
 [[noreturn]] void SemRelatorioEvento() {
-  throw tMeuErro(QStringLiteral("Este relatório não imprime eventos nem inutilizações."));
+  throw tMeuErro(QStringLiteral("Este relatório não imprime inutilizações."));
 }
 }  // namespace
 
-void RelatorioDanfe::ImprimirEVENTO(TNFe*) { SemRelatorioEvento(); }
-void RelatorioDanfe::ImprimirEVENTOPDF(TNFe*) { SemRelatorioEvento(); }
 void RelatorioDanfe::ImprimirINUTILIZACAO(TNFe*) { SemRelatorioEvento(); }
 void RelatorioDanfe::ImprimirINUTILIZACAOPDF(TNFe*) { SemRelatorioEvento(); }

@@ -27,7 +27,9 @@ public:
   void ImprimirDANFEResumido(TNFe* NFe = nullptr) override { ImprimirDANFE(NFe); }
   void ImprimirDANFEPDF(TNFe* NFe = nullptr) override;
   void ImprimirDANFEResumidoPDF(TNFe* NFe = nullptr) override { ImprimirDANFEPDF(NFe); }
-  // Events and voidings have reports of their own.
+  // The component's loaded events (relatorio_danfe_eventos.cpp), each on a
+  // page of its own with the document of its key when that is loaded; the
+  // PDF goes to PathPDF + NomePdfEvento.  Voidings have no report.
   void ImprimirEVENTO(TNFe* NFe = nullptr) override;
   void ImprimirEVENTOPDF(TNFe* NFe = nullptr) override;
   void ImprimirINUTILIZACAO(TNFe* NFe = nullptr) override;
@@ -46,7 +48,12 @@ private:
   // The given document, or every document of the component's list.
   std::vector<const TNFe*> Documentos(TNFe* NFe) const;
   void Gerar(const TNFe& nfe, const QString& arquivoPdf, int copias);
+  // Every loaded event, with the document of its key (or nullptr), to the
+  // printer or (pdf) to its PDF file.
+  void GerarEventos(bool pdf, int copias);
 };
 
+// The folder of a PDF: PathPDF with its separator (empty: the working folder).
+QString PastaPdfDanfe(const QString& pathPdf);
 // The digits of the document's key (infNFe Id without "NFe").
 QString ChaveDocumento(const TNFe& nfe);

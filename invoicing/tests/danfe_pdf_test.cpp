@@ -1,5 +1,6 @@
 // test-label: unit
-// The DANFE and DANFCE as PDF files, checked with independent tools: the
+// The DANFE, the DANFCE and the printed correction letter as PDF files,
+// checked with independent tools: the
 // pages (pdfinfo), the texts (pdftotext: the key in groups of four, the
 // protocol, the issuer and every item), and the symbols of the page
 // rendered at 300 dpi (pdftoppm + zbarimg: the Code-128 of the key, the QR
@@ -16,6 +17,7 @@
 #include "invoicing/printing/danfe_nfe.h"
 #include "nfe/model/nfe_documento.h"
 #include "nfe/services/componente_nfe.h"
+#include "nfe/services/evento_nfe.h"
 #include "nfe/services/notas_fiscais.h"
 #include "testsupport/pasta_teste.h"
 
@@ -152,6 +154,40 @@ TEST_F(DanfePdf, DanfceQrCodeNosTresPapeis) {
     QFile::remove(Pdf(ChaveNFCe));
     componente.NotasFiscais().Clear();
   }
+}
+
+// A stored correction letter printed with its document: the key in groups
+// and as Code-128, the letter's protocol, sequence and text, the condition
+// of use, and the document's parties.  Without the document the key still
+// tells model, series and number.
+TEST_F(DanfePdf, CartaDeCorrecaoComDocumentoEProtocolo) {
+  DanfeNFe danfe;
+  Carregar("nfeproc_regime_normal.xml", danfe);
+  ASSERT_TRUE(componente.EventoNFe().LerXML(PastaTeste::Fontes() + "/invoicing/tests/dados/proceventonfe_cce.xml"));
+  componente.ImprimirEventoPDF();
+  const QString pdf = saida.path() + "/110110" + ChaveNFe + "02-procEventoNFe.pdf";
+  ASSERT_TRUE(QFile::exists(pdf));
+  EXPECT_EQ(Paginas(pdf), 1);
+  const QString texto = TextoPdf(pdf);
+  const QString simples = texto.simplified();
+  EXPECT_TRUE(texto.contains("CARTA DE CORREÇÃO ELETRÔNICA")) << texto.toStdString();
+  EXPECT_TRUE(texto.contains("3519 0511 2223 3300 0181 5500 1000 0001 2411 2345 6791"));
+  EXPECT_TRUE(texto.contains("135190000000777"));
+  EXPECT_TRUE(texto.contains("135 - Evento registrado e vinculado a NF-e"));
+  EXPECT_TRUE(simples.contains("Endereco de entrega: Rua das Flores, 200, fundos"));
+  EXPECT_TRUE(simples.contains("disciplinada pelo paragrafo 1o-A do art. 7o do Convenio S/N"));
+  EXPECT_TRUE(texto.contains("EMPRESA TESTE LTDA"));
+  EXPECT_TRUE(texto.contains("12/05/2019 09:30:05"));
+  EXPECT_FALSE(texto.contains("HOMOLOGAÇÃO"));
+  EXPECT_EQ(Simbolos(pdf, saida.path()), QStringList{"CODE-128:" + ChaveNFe});
+
+  componente.NotasFiscais().Clear();
+  QFile::remove(pdf);
+  componente.ImprimirEventoPDF();
+  const QString semDocumento = TextoPdf(pdf);
+  EXPECT_TRUE(semDocumento.contains("000000124")) << semDocumento.toStdString();
+  EXPECT_TRUE(semDocumento.contains("11.222.333/0001-81"));
+  EXPECT_FALSE(semDocumento.contains("EMPRESA TESTE LTDA"));
 }
 
 }  // namespace

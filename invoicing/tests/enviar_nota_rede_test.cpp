@@ -1,9 +1,13 @@
 // test-label: net
 // One NF-e sent from the invoice form to the local tax-authority peer over
 // TLS with the throwaway client certificate: the note settled by the
-// authority's protocol, its archive file and the send log.
+// authority's protocol, its archive file and the send log; then its events
+// (cancellation, correction letters) and the voiding of numbers, each
+// request as the peer received it checked against the authority's schema
+// and its signature by xmlsec1.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -12,21 +16,29 @@
 #include <QPlainTextEdit>
 
 #include "business/sql_meu.h"
+#include "foundation/impressao/impressoras.h"
 #include "foundation/ini/caminho.h"
 #include "foundation/ini/ini.h"
 #include "foundation/ui/form.h"
+#include "foundation/ui/radiogroup.h"
 #include "invoicing/form/status_nota.h"
 #include "invoicing/nfe/arquivo_envio.h"
 #include "invoicing/nfe/cancelar_nota.h"
+#include "invoicing/nfe/carta_correcao.h"
 #include "invoicing/nfe/enviar_nota.h"
 #include "invoicing/nfe/inutilizar_nota.h"
 #include "invoicing/nfe/pegar_protocolo.h"
+#include "invoicing/nfe/visualizar_xml.h"
 #include "invoicing/tests/nota_cabecalho_teste.h"
 #include "nfe/model/configuracoes_nfe.h"
 #include "nfe/model/fuso_horario.h"
 #include "nfe/services/componente_nfe.h"
 #include "nfe/services/notas_fiscais.h"
+#include "nfe/services/tests/apoio_mensagens.h"
+#include "nfe/services/tests/apoio_servicos.h"
+#include "invoicing/printing/danfe_nfe.h"
 #include "invoicing/printing/relatorio_danfe.h"
+#include "invoicing/printing/relatorios_danfe.h"
 #include "testsupport/impressao_falsa.h"
 #include "testsupport/saida_gravada.h"
 #include "testsupport/sefaz_falsa/certificados_dfe.h"
@@ -92,7 +104,8 @@ protected:
     PegarTimeZoneConf().Assign(fusoAnterior_);
     NotaCabecalhoTeste::TearDown();
   }
-  std::unique_ptr<tCadNotFisNew> AbrirRede(const QString& servidor = {}) {
+  template <class Formulario = tCadNotFisNew>
+  std::unique_ptr<Formulario> AbrirRede(const QString& servidor = {}) {
     const CertificadosDfe& cert = CertificadosTesteDfe();
     EXPECT_TRUE(cert.valido);
     QDir().mkpath(pasta->Arquivo(QStringLiteral("Nfe")));
@@ -109,7 +122,7 @@ protected:
              QStringLiteral("\r\n"))
                 .toUtf8());
     t.close();
-    auto f = Abrir<tCadNotFisNew>();
+    auto f = Abrir<Formulario>();
     TConfiguracoesNFe& conf = f->VAZaNFe1->Configuracoes();
     conf.Certificados().SetArquivoPFX(cert.pfx);
     conf.Certificados().SetSenha(CertificadosDfe::Senha());
@@ -123,7 +136,7 @@ protected:
   }
   // The key and digest the authority answers for: the document made and
   // signed as the send will make it.
-  void ChaveEDigest(tCadNotFisNew& f, QString& chave, QString& digest) {
+  void ChaveEDigest(FormNotaFiscal& f, QString& chave, QString& digest) {
     ASSERT_TRUE(f.PrepararComponente(QStringLiteral("12")));
     TNotasFiscais& notas = f.VAZaNFe1->NotasFiscais();
     notas.GerarNFe();
@@ -300,7 +313,7 @@ TEST_F(EnviarNotaRede, OffLineTransmitidaDepoisComODocumentoArquivado) {
 // authority's answer to the protocol query.
 class PegarProtocoloRede : public EnviarNotaRede {
 protected:
-  void Interrompida(tCadNotFisNew& f, QString& chave, QString& digest) {
+  void Interrompida(FormNotaFiscal& f, QString& chave, QString& digest) {
     ChaveEDigest(f, chave, digest);
     QDir().mkpath(PastaXmlEnvio(QStringLiteral("NFe")));
     f.VAZaNFe1->NotasFiscais().Items(0).GravarXML(NomeXmlEnvio(QStringLiteral("NFe"), chave),
@@ -347,7 +360,7 @@ TEST_F(PegarProtocoloRede, DesconhecidaApagaOArquivoParaReenviar) {
 // the authority's answer to the cancellation event.
 class CancelarNotaRede : public PegarProtocoloRede {
 protected:
-  void Autorizada(tCadNotFisNew& f, QString& chave, QString& digest) {
+  void Autorizada(FormNotaFiscal& f, QString& chave, QString& digest) {
     Interrompida(f, chave, digest);
     Exec("update notfis set sitnfe = 3 where c = 12");
     f.p->Refresh();
@@ -405,6 +418,11 @@ TEST_F(CancelarNotaRede, AceitoMarcaCanceladaEGuardaOMotivo) {
         << corpo.toStdString();
     EXPECT_TRUE(corpo.contains(QStringLiteral("<idLote>2606151000</idLote>"))) << corpo.toStdString();
     EXPECT_TRUE(corpo.contains(QStringLiteral("<nProt>141260000000009</nProt>"))) << corpo.toStdString();
+    const QString mensagem = apoio_servicos::MensagemDoEnvelope(corpo);
+    EXPECT_EQ(apoio_mensagens::ConferirEsquema(mensagem, QStringLiteral("envEventoCancNFe_v1.00.xsd")), QString());
+    QString saida;
+    EXPECT_TRUE(apoio_servicos::Xmlsec1AceitaServicos(mensagem, QStringLiteral("infEvento"), saida))
+        << saida.toStdString();
     EXPECT_EQ(MotivoCan(chave, 5, QStringLiteral("NFe")), QString::fromUtf8(MotivoCancelamentoTeste));
     QFile::remove(ResolverCaminho(QStringLiteral("\\Db\\xml\\NFe\\NFe") + chave + QStringLiteral("-Can.Xml")));
     QFile::remove(ArquivoXmlEnvio(QStringLiteral("NFe"), chave));
@@ -521,6 +539,280 @@ TEST(CancelamentoNota, LoteDoMomentoEmDezDigitos) {
   EXPECT_EQ(LoteEventoCancelamento(QDateTime(QDate(2026, 12, 31), QTime(23, 59))), Q_INT64_C(2612312359));
 }
 
+// The authority's answers to a correction letter, the text typed in the
+// letter's panel, the printer chosen in the print dialog.
+class CartaCorrecaoRede : public CancelarNotaRede {
+protected:
+  // The print dialog makes its printer current for the whole program.
+  void TearDown() override {
+    DefinirImpressoraAtual(QString());
+    CancelarNotaRede::TearDown();
+  }
+  QString RetornoCarta(const QString& chave, int lote, int evento, int sequencia) {
+    const QString resultado =
+        lote != 128 ? QString()
+                    : QStringLiteral("<retEvento versao=\"1.00\"><infEvento><tpAmb>2</tpAmb><verAplic>PR-v4</verAplic>"
+                                     "<cOrgao>41</cOrgao><cStat>%1</cStat><xMotivo>Resposta da carta</xMotivo><chNFe>%2"
+                                     "</chNFe><tpEvento>110110</tpEvento><nSeqEvento>%3</nSeqEvento><dhRegEvento>"
+                                     "2026-06-15T10:02:00-03:00</dhRegEvento><nProt>1412600000001%4</nProt></infEvento>"
+                                     "</retEvento>")
+                          .arg(evento)
+                          .arg(chave)
+                          .arg(sequencia)
+                          .arg(sequencia, 2, 10, QLatin1Char('0'));
+    return SoapRedeEnvio(QStringLiteral("<retEnvEvento versao=\"1.00\" xmlns=\"http://www.portalfiscal.inf.br/nfe\">"
+                                        "<idLote>1</idLote><tpAmb>2</tpAmb><verAplic>PR-v4</verAplic><cOrgao>41"
+                                        "</cOrgao><cStat>%1</cStat><xMotivo>%2</xMotivo>")
+                             .arg(lote)
+                             .arg(lote == 128 ? QStringLiteral("Lote de evento processado")
+                                              : QStringLiteral("Rejeicao do lote")) +
+                         resultado + QStringLiteral("</retEnvEvento>"));
+  }
+  // The correction typed and "&Confirmar" pressed.
+  void Correcao(const QString& texto) {
+    dialogos.EsperarModal(QStringLiteral("fCarCorEle"), [texto](QWidget& w) {
+      w.findChild<QPlainTextEdit*>(QStringLiteral("bdmCorCarCorEle"))->setPlainText(texto);
+      return 1;
+    });
+  }
+  void Impressora(const char* nome) {
+    dialogos.EsperarModal(QStringLiteral("PrintDialog1"), [nome](QWidget& w) {
+      w.findChild<QComboBox*>(QStringLiteral("cbImpressora"))->setCurrentText(QString::fromLatin1(nome));
+      return 1;
+    });
+  }
+  void CartasAnteriores(int quantas) {
+    for (int s = 1; s <= quantas; ++s)
+      Exec(QStringLiteral("insert into carcorele (cnotfis, codnotfis, seqeve, cor, staret) values (12, 501, %1, "
+                          "'Correcao anterior numero %1', 135)")
+               .arg(s));
+  }
+  int Cartas() { return InteiroEm(ExecutarMeu("select count(*) from carcorele where cnotfis = 12"), 0, 0); }
+  QString ArquivoCarta(const QString& chave) {
+    return ResolverCaminho(QStringLiteral("\\Db\\xml\\NFe\\NFe") + chave + QStringLiteral("-cce.xml"));
+  }
+  QString LerArquivo(const QString& caminho) {
+    QFile a(caminho);
+    return a.open(QIODevice::ReadOnly) ? QString::fromUtf8(a.readAll()) : QString();
+  }
+  QStringList CorposCarta() {
+    QStringList corpos;
+    for (const SefazFalsa::Pedido& p : peer_.Pedidos())
+      if (p.corpo.contains(QStringLiteral("<tpEvento>110110</tpEvento>"))) corpos << p.corpo;
+    return corpos;
+  }
+};
+
+// The first letter gets 1, the one after letters 1 to 3 gets 4; the text
+// goes out trimmed and on one line (15 characters with the inner blanks), the request
+// passes the authority's schema and xmlsec1, and the accepted letter is
+// kept, archived and printed on the printer chosen.
+TEST_F(CartaCorrecaoRede, AceitaNumeraGuardaArquivaEImprime) {
+  ImpressaoFalsa impressao;
+  impressao.Adicionar("Laser");
+  impressao.Adicionar("Jato");
+  impressao.DefinirPadrao("Laser");
+  SaidasGravadas gravadas{false};
+  struct Caso {
+    int anteriores, sequencia;
+  };
+  for (const Caso& c : {Caso{0, 1}, Caso{3, 4}}) {
+    SCOPED_TRACE(c.sequencia);
+    Exec("delete from carcorele");
+    CartasAnteriores(c.anteriores);
+    auto f = AbrirRede();
+    QString chave, digest;
+    Autorizada(*f, chave, digest);
+    peer_.Responder(QStringLiteral("envEvento"), {RetornoCarta(chave, 128, 135, c.sequencia)});
+    Correcao(QStringLiteral("  Corrigir o\nCEP: \n"));
+    Impressora("Jato");
+    const size_t trabalhos = gravadas.Trabalhos().size();
+    f->gerCarCorEle->trigger();
+    EXPECT_EQ(Cartas(), c.anteriores + 1);
+    const ResultadoPg r = ExecutarMeu(
+        "select cor, staret, motstaret, numpro, lot, chanfe, codnotfis, to_char(dathoreveret, 'DD/MM/YYYY HH24:MI') "
+        "from carcorele where cnotfis = 12 and seqeve = $1",
+        {c.sequencia});
+    ASSERT_EQ(r.Linhas(), 1);
+    EXPECT_EQ(TextoEm(r, 0, 0), QStringLiteral("Corrigir o CEP:"));
+    EXPECT_EQ(InteiroEm(r, 0, 1), 135);
+    EXPECT_EQ(TextoEm(r, 0, 2), QStringLiteral("Resposta da carta"));
+    EXPECT_EQ(TextoEm(r, 0, 3), QStringLiteral("1412600000001%1").arg(c.sequencia, 2, 10, QLatin1Char('0')));
+    EXPECT_EQ(TextoEm(r, 0, 4), QStringLiteral("1"));
+    EXPECT_EQ(TextoEm(r, 0, 5), chave);
+    EXPECT_EQ(InteiroEm(r, 0, 6), 501);
+    EXPECT_EQ(TextoEm(r, 0, 7), QStringLiteral("15/06/2026 10:02"));
+    const QStringList corpos = CorposCarta();
+    ASSERT_FALSE(corpos.isEmpty());
+    const QString mensagem = apoio_servicos::MensagemDoEnvelope(corpos.last());
+    EXPECT_TRUE(mensagem.contains(QStringLiteral("<nSeqEvento>%1</nSeqEvento>").arg(c.sequencia)))
+        << mensagem.toStdString();
+    EXPECT_TRUE(mensagem.contains(QStringLiteral("<xCorrecao>Corrigir o CEP:</xCorrecao>")));
+    EXPECT_TRUE(mensagem.contains(QStringLiteral("<cOrgao>41</cOrgao>")));
+    EXPECT_EQ(apoio_mensagens::ConferirEsquema(mensagem, QStringLiteral("envCCe_v1.00.xsd")), QString());
+    QString saida;
+    EXPECT_TRUE(apoio_servicos::Xmlsec1AceitaServicos(mensagem, QStringLiteral("infEvento"), saida))
+        << saida.toStdString();
+    const QString arquivado = LerArquivo(ArquivoCarta(chave));
+    EXPECT_TRUE(arquivado.contains(QStringLiteral("<procEventoNFe"))) << arquivado.left(300).toStdString();
+    EXPECT_TRUE(arquivado.contains(QStringLiteral("Corrigir o CEP:")));
+    std::vector<const TrabalhoGravado*> impressos;
+    for (size_t i = trabalhos; i < gravadas.Trabalhos().size(); ++i)
+      if (gravadas.Trabalhos()[i].tipo == TrabalhoGravado::Impressora) impressos.push_back(&gravadas.Trabalhos()[i]);
+    ASSERT_EQ(impressos.size(), 1u);
+    EXPECT_EQ(impressos.front()->pedido.impressora, "Jato");
+    EXPECT_EQ(impressos.front()->paginas.size(), 1u);
+    QFile::remove(ArquivoCarta(chave));
+    QFile::remove(ArquivoXmlEnvio(QStringLiteral("NFe"), chave));
+    Exec("update notfis set sitnfe = 0 where c = 12");
+  }
+}
+
+// The newer form prints the letter on the printer chosen in the print
+// dialog; the older one keeps its report's own printer.
+TEST_F(CartaCorrecaoRede, FormularioAntigoImprimeNaImpressoraDoRelatorio) {
+  ImpressaoFalsa impressao;
+  impressao.Adicionar("Laser");
+  impressao.Adicionar("Jato");
+  impressao.DefinirPadrao("Laser");
+  SaidasGravadas gravadas{false};
+  for (bool nova : {true, false}) {
+    SCOPED_TRACE(nova);
+    Exec("delete from carcorele");
+    std::unique_ptr<FormNotaFiscal> f;
+    if (nova)
+      f = AbrirRede<tCadNotFisNew>();
+    else
+      f = AbrirRede<tCadNotFis>();
+    QString chave, digest;
+    Autorizada(*f, chave, digest);
+    const QString doRelatorio = f->Danfes->VAZaNFeDANFEQR1->Impressora;
+    ASSERT_NE(doRelatorio, QStringLiteral("Jato"));
+    peer_.Responder(QStringLiteral("envEvento"), {RetornoCarta(chave, 128, 135, 1)});
+    Correcao(QStringLiteral("Corrigir o CEP do destinatario"));
+    Impressora("Jato");
+    const size_t trabalhos = gravadas.Trabalhos().size();
+    f->gerCarCorEle->trigger();
+    EXPECT_EQ(Cartas(), 1);
+    std::vector<const TrabalhoGravado*> impressos;
+    for (size_t i = trabalhos; i < gravadas.Trabalhos().size(); ++i)
+      if (gravadas.Trabalhos()[i].tipo == TrabalhoGravado::Impressora) impressos.push_back(&gravadas.Trabalhos()[i]);
+    ASSERT_EQ(impressos.size(), 1u);
+    EXPECT_EQ(impressos.front()->pedido.impressora,
+              nova ? QStringLiteral("Jato") : doRelatorio);
+    QFile::remove(ArquivoCarta(chave));
+    QFile::remove(ArquivoXmlEnvio(QStringLiteral("NFe"), chave));
+    Exec("update notfis set sitnfe = 0 where c = 12");
+    DefinirImpressoraAtual(QString());
+  }
+}
+
+// Every letter stays in the table; the archive keeps only the last one.
+TEST_F(CartaCorrecaoRede, DuasCartasArquivoFicaComASegunda) {
+  ImpressaoFalsa impressao;
+  impressao.Adicionar("Laser");
+  impressao.DefinirPadrao("Laser");
+  SaidasGravadas gravadas{false};
+  auto f = AbrirRede();
+  QString chave, digest;
+  Autorizada(*f, chave, digest);
+  peer_.Responder(QStringLiteral("envEvento"), {RetornoCarta(chave, 128, 135, 1), RetornoCarta(chave, 128, 135, 2)});
+  Correcao(QStringLiteral("Primeira correcao do endereco"));
+  Impressora("Laser");
+  f->gerCarCorEle->trigger();
+  Correcao(QStringLiteral("Segunda correcao do endereco"));
+  Impressora("Laser");
+  f->gerCarCorEle->trigger();
+  EXPECT_EQ(TextoEm(ExecutarMeu("select string_agg(cor, '|' order by seqeve) from carcorele where cnotfis = 12"), 0, 0),
+            QStringLiteral("Primeira correcao do endereco|Segunda correcao do endereco"));
+  const QString arquivado = LerArquivo(ArquivoCarta(chave));
+  EXPECT_TRUE(arquivado.contains(QStringLiteral("Segunda correcao do endereco"))) << arquivado.toStdString();
+  EXPECT_FALSE(arquivado.contains(QStringLiteral("Primeira")));
+  EXPECT_TRUE(arquivado.contains(QStringLiteral("<nSeqEvento>2</nSeqEvento>")));
+}
+
+// A batch the authority refuses, or a letter it does not register, writes
+// nothing and tells why.
+TEST_F(CartaCorrecaoRede, LoteOuCartaRecusadosNaoGravam) {
+  const struct {
+    int lote, evento;
+    const char* titulo;
+    const char* texto;
+  } casos[] = {{128, 573, "Carta de Correção não aprovada", "Erro: 573-Resposta da carta"},
+               {215, 0, "Lote de evento de Carta de Correção nao aprovada", "Erro: 215-Rejeicao do lote"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.lote);
+    auto f = AbrirRede();
+    QString chave, digest;
+    Autorizada(*f, chave, digest);
+    peer_.Responder(QStringLiteral("envEvento"), {RetornoCarta(chave, c.lote, c.evento, 1)});
+    Correcao(QStringLiteral("Corrigir o nome da rua do destinatário"));
+    dialogos.EsperarMensagem(QString::fromUtf8(c.texto), 1);
+    f->gerCarCorEle->trigger();
+    ASSERT_FALSE(dialogos.Pedidos().empty());
+    EXPECT_EQ(dialogos.Pedidos().back().titulo, QString::fromUtf8(c.titulo));
+    EXPECT_EQ(Cartas(), 0);
+    EXPECT_FALSE(QFile::exists(ArquivoCarta(chave)));
+    EXPECT_TRUE(MemoRespForm(*f).toPlainText().contains(QStringLiteral("retEnvEvento")));
+    QFile::remove(ArquivoXmlEnvio(QStringLiteral("NFe"), chave));
+    Exec("update notfis set sitnfe = 0 where c = 12");
+  }
+}
+
+// The refusals before anything is sent: the nineteenth letter was the
+// last, a text under 15 characters as it goes out (trimmed, blanks
+// joined), a note not authorised.
+TEST_F(CartaCorrecaoRede, RecusasAntesDeEnviar) {
+  auto f = AbrirRede();
+  QString chave, digest;
+  Autorizada(*f, chave, digest);
+  for (const char* curto : {"Corrigir o CEP", "Corrigir o CEP ", "Corrigir  o CEP"}) {
+    SCOPED_TRACE(curto);
+    Correcao(QString::fromLatin1(curto));
+    dialogos.EsperarMensagem(QStringLiteral("O texto tem que conter pelo menos 15 digitos"), 1);
+    f->gerCarCorEle->trigger();
+  }
+  CartasAnteriores(19);
+  dialogos.EsperarMensagem(QStringLiteral("Você já fez 19 cartas de correção para essa nota fiscal."), 1);
+  f->gerCarCorEle->trigger();
+  EXPECT_EQ(Cartas(), 19);
+  for (int sit : {0, 5, 6}) {
+    SCOPED_TRACE(sit);
+    Exec(QStringLiteral("update notfis set sitnfe = %1 where c = 12").arg(sit));
+    f->p->Refresh();
+    dialogos.EsperarMensagem(QStringLiteral("ela deve estar autorizada e não pode estar cancelada nem denegada."), 1);
+    f->gerCarCorEle->trigger();
+  }
+  EXPECT_TRUE(CorposCarta().isEmpty());
+}
+
+// The assistant's "Gerar Carta de Correção" finds the note by its number
+// and opens the letter's panel on it.
+TEST_F(CartaCorrecaoRede, AssistenteAbreACartaDaNotaInformada) {
+  MudarDireito(QStringLiteral("CadNotFis.AssOpeNotFis"), 1);
+  Exec("update notfis set sitnfe = 3 where c = 12");
+  QString operacao;
+  dialogos.EsperarModal(QStringLiteral("fOpeNotFis"), [&operacao](QWidget& w) {
+    auto* rg = w.findChild<TRadioGroup*>(QStringLiteral("rgOpe"));
+    rg->SetItemIndex(4);
+    operacao = rg->Items().value(4);
+    w.findChild<QLineEdit*>(QStringLiteral("eCodNotFis_n1"))->setText(QStringLiteral("501"));
+    return int(mrOk);
+  });
+  bool painel = false;
+  dialogos.EsperarModal(QStringLiteral("fCarCorEle"), [&painel](QWidget& w) {
+    painel = w.findChild<QPlainTextEdit*>(QStringLiteral("mMenCarCorEle"))
+                 ->toPlainText()
+                 .startsWith(QStringLiteral("A CARTA DE CORREÇÃO NÃO PODERÁ SER UTILIZADA"));
+    return 2;
+  });
+  auto f = AbrirRede();
+  EXPECT_EQ(operacao, QStringLiteral("Gerar Carta de Correção"));
+  EXPECT_TRUE(painel);
+  EXPECT_EQ(Cartas(), 0);
+  EXPECT_TRUE(CorposCarta().isEmpty());
+}
+
 // The voiding panel answered by the test, and the authority's answer.
 class InutilizarNotaRede : public EnviarNotaRede {
 protected:
@@ -607,6 +899,10 @@ TEST_F(InutilizarNotaRede, FaixaMarcaSoAsNotasPropriasDaSerie) {
   EXPECT_TRUE(arquivo.readAll().contains("141260000000055"));
   ASSERT_EQ(peer_.Pedidos().size(), 1);
   EXPECT_TRUE(peer_.Pedidos().front().corpo.contains(QStringLiteral("<xJust>Numeracao pulada por falha no envio</xJust>")));
+  const QString mensagem = apoio_servicos::MensagemDoEnvelope(peer_.Pedidos().front().corpo);
+  EXPECT_EQ(apoio_mensagens::ConferirEsquema(mensagem, QStringLiteral("inutNFe_v4.00.xsd")), QString());
+  QString saida;
+  EXPECT_TRUE(apoio_servicos::Xmlsec1AceitaServicos(mensagem, QStringLiteral("infInut"), saida)) << saida.toStdString();
 }
 
 TEST_F(InutilizarNotaRede, UltimaAbaixoDaPrimeiraNaoEnvia) {

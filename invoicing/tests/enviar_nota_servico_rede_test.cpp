@@ -2,21 +2,26 @@
 // Service notes sent from the invoice form to a city scripted on the local
 // peer (TLS, the throwaway client certificate): the synchronous city and
 // the batch city settle the note with its NFS-e number and DANFSE, any
-// other city sends nothing, and the company's batch number moves on.
+// other city sends nothing, and the company's batch number moves on; an
+// authorised service note is cancelled at the city with the chosen code.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QPlainTextEdit>
 
 #include "business/sql_meu.h"
 #include "foundation/ini/caminho.h"
 #include "foundation/ini/ini.h"
 #include "invoicing/nfe/enviar_nota.h"
+#include "invoicing/nfe/visualizar_xml.h"
 #include "invoicing/tests/nota_formulario_teste.h"
 #include "nfe/nfse/componente_nfse.h"
 #include "platform/dfe/dfe_ssl.h"
 #include "testsupport/impressao_falsa.h"
+#include "testsupport/pasta_teste.h"
 #include "testsupport/saida_gravada.h"
 #include "testsupport/sefaz_falsa/certificados_dfe.h"
 #include "testsupport/sefaz_falsa/sefaz_falsa.h"
@@ -194,6 +199,54 @@ TEST_F(EnviarNotaServicoRede, RecusaDaCidadeSoAvancaOLoteJaProcessado) {
     EXPECT_EQ(EnviarNota(*f, false), ResultadoEnvio::Falhou);
     EsperarNota(0, 2, 0, 0);
     EXPECT_EQ(Lote(), QLatin1String(c.lote));
+  }
+}
+
+// An authorised service note cancelled at the city with the code chosen in
+// the panel (the typed reason stays here); a refusal changes nothing.
+TEST_F(EnviarNotaServicoRede, CancelamentoNaCidadeComOCodigoEscolhido) {
+  const struct {
+    const char* resposta;
+    int sitNfe, can;
+  } casos[] = {{"<CancelarNfseResposta><RetCancelamento><NfseCancelamento><Confirmacao><DataHora>2026-06-15T10:00:00"
+                "</DataHora></Confirmacao></NfseCancelamento></RetCancelamento></CancelarNfseResposta>",
+                5, 1},
+               {"<CancelarNfseResposta><ListaMensagemRetorno><MensagemRetorno><Codigo>E79</Codigo><Mensagem>Nota já "
+                "cancelada</Mensagem><Correcao>Verifique</Correcao></MensagemRetorno></ListaMensagemRetorno>"
+                "</CancelarNfseResposta>",
+                3, 0}};
+  Ajustes(QStringLiteral("4115200"));
+  QDir().mkpath(pasta->Arquivo(QStringLiteral("Db/xml/NFSe")));
+  ASSERT_TRUE(QFile::copy(PastaTeste::Fontes() + QStringLiteral("/invoicing/tests/dados/nfse_77.xml"),
+                          pasta->Arquivo(QStringLiteral("Db/xml/NFSe/77-nfse.xml"))));
+  const QString motivo = QStringLiteral("Serviço não foi concluído pelo prestador contratado");
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.sitNfe);
+    Exec("update notfis set imp = 1, sitnfe = 3, can = 0, numnfs = 77 where c = 1");
+    peer_.Responder(QStringLiteral("CancelarNfseRequest"),
+                    {RespostaCidadeEnvio(QStringLiteral("CancelarNfse"), QString::fromUtf8(c.resposta))});
+    auto f = AbrirRede();
+    EXPECT_EQ(f->eChaAceNfe->text(), QStringLiteral("77"));
+    bool codigosVisiveis = false;
+    dialogos.EsperarModal(QStringLiteral("fMotCan"), [&](QWidget& w) {
+      codigosVisiveis = !w.findChild<QWidget*>(QStringLiteral("pNfs"))->isHidden();
+      w.findChild<QComboBox*>(QStringLiteral("cbCodCanNfs"))->setCurrentIndex(1);
+      w.findChild<QPlainTextEdit*>(QStringLiteral("mMotCan"))->setPlainText(motivo);
+      return 1;
+    });
+    const int antes = peer_.Pedidos().size();
+    f->CancelarNFe1->trigger();
+    EXPECT_TRUE(codigosVisiveis);
+    EsperarNota(1, c.sitNfe, c.can, 77);
+    const auto pedidos = peer_.Pedidos();
+    ASSERT_EQ(pedidos.size(), antes + 1);
+    const QString corpo = pedidos.last().corpo;
+    EXPECT_TRUE(corpo.contains(QStringLiteral("CodigoCancelamento&gt;2&lt;")) ||
+                corpo.contains(QStringLiteral("CodigoCancelamento>2<")))
+        << corpo.toStdString();
+    EXPECT_TRUE(corpo.contains(QStringLiteral("Numero&gt;77&lt;")) || corpo.contains(QStringLiteral("Numero>77<")));
+    EXPECT_FALSE(corpo.contains(motivo));
+    EXPECT_TRUE(MemoRespForm(*f).toPlainText().contains(QStringLiteral("CancelarNfseResposta")));
   }
 }
 
