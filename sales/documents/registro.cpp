@@ -9,6 +9,7 @@
 #include "sales/documents/escace.h"
 #include "sales/documents/gervalven.h"
 #include "sales/documents/movdevitev.h"
+#include "sales/documents/movconped.h"
 #include "sales/documents/movdisven.h"
 #include "sales/documents/movrecres.h"
 #include "sales/documents/movvenres.h"
@@ -24,6 +25,7 @@ void RegistrarFormulariosDocumentosVenda() {
   RegistrarFormulario<tcadTroDev>();
   RegistrarFormulario<tcadVenCon>();
   RegistrarFormulario<tmovGerValVen>();
+  RegistrarFormulario<tMovConPed>();
   RegistrarFormulario<tMovDevIteVen>();
   RegistrarFormulario<TMovDisVen>();
   RegistrarFormulario<TMovRecRes>();
