@@ -68,7 +68,7 @@ protected:
   SaidasGravadas gravadas;
 };
 
-TEST_F(ImpressaoMovimentoConsignado, TresUnidadesNoRodape) {
+TEST_F(ImpressaoMovimentoConsignado, TresUnidadesNoRodapeDoMovimento) {
   GravarValorIni(QStringLiteral("\\ini\\config.ini"), QStringLiteral("Instalacao.") + QString::number(EmpresaAtual),
                  QStringLiteral("ImprimirTotaisPorUnidade"), QStringLiteral("1"));
   const QByteArray texto = Imprimir(QStringLiteral("O relatório gerou o arquivo"));
