@@ -177,3 +177,28 @@ bool AguardarRespostaNota(const QString& pasta, int segundos) {
     Relogio::Dormir(1000);
   }
 }
+
+bool RequisitarRespostaNota(const QString& pasta, const QString& linha, const std::function<void()>& monitor) {
+  try {
+    if (!EscreverRequisicaoNota(pasta, linha)) return false;
+  } catch (const std::exception&) {
+    ExibirMensagem(QStringLiteral("Erro ao gerar arquivo req.prn"),
+                   QStringLiteral("Não foi possível criar o arquivo na pasta ") + pasta +
+                       QStringLiteral(". Verifique se a pasta existe e se existe permissão para escrita"),
+                   1, 1);
+    return false;
+  }
+  if (monitor) monitor();
+  if (AguardarRespostaNota(pasta, 90)) return true;
+  RetirarRequisicaoNota(pasta, linha);
+  AvisarMonitorSemResposta(pasta);
+  return false;
+}
+
+void AvisarMonitorSemResposta(const QString& pasta) {
+  ExibirMensagem(QStringLiteral("O servidor não retornou resposta"),
+                 QStringLiteral("1: O sistema esá configurado para Monitorar|    (Configuração>Usuario>Geral>Monitorar "
+                                "Requição NFe)|2: O seu usuário tem acesso ao recurso local ") +
+                     pasta,
+                 1, 1);
+}

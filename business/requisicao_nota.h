@@ -64,3 +64,11 @@ void ExecutarMonitorRequisicaoNota();
 // Waits for `Req.res` of pasta, looking once a second on Relogio for at most
 // segundos; true when it is there.
 bool AguardarRespostaNota(const QString& pasta, int segundos = 90);
+// The request linha written as `Req.prn` of pasta, the monitor step run
+// once, and up to 90 looks a second for the answer `Req.res`.  False after
+// the message (the request could not be written, another is pending, or no
+// answer came: the request is then taken back).
+bool RequisitarRespostaNota(const QString& pasta, const QString& linha, const std::function<void()>& monitor);
+// "O servidor não retornou resposta": this workstation's monitor left no
+// answer in pasta.
+void AvisarMonitorSemResposta(const QString& pasta);

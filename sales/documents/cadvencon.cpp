@@ -46,6 +46,9 @@ tcadVenCon::tcadVenCon(QWidget* dono) : TcadDocumento(MembroConsignado(), dono) 
   eCat->setVisible(visCat), lCat->setVisible(visCat), eCodCat->setVisible(visCat);
   Pedido1->setText(QStringLiteral("Venda em Consignação"));
   CriarComandosConsignado();
+  CriarComandosCopia();
+  CriarComandosFaturamento();
+  CriarComandosEmail();
   CriarPainelInsercao();
   FiltrarConsignado();
   const auto depoisDeGravar = p->AfterPost;
@@ -94,6 +97,9 @@ void tcadVenCon::FormShow() {
   TipCliFor = VenCon ? QStringLiteral("Cliente") : QStringLiteral("Fornecedor");
   const QString legenda = VenCon ? QStringLiteral("Venda em Consignação") : QStringLiteral("Consignação de Fornecedor");
   lCliIns->setText(TipCliFor + QStringLiteral(":"));
+  Gerarcopiacomosada1->setVisible(VenCon);
+  Gerardevolucaototal1->setVisible(VenCon);
+  MostrarFaturamento();
   for (QLabel* l : findChildren<QLabel*>())
     if (l->property("FocusControl").toString() == eCodCli->objectName()) l->setText(TipCliFor + QStringLiteral(":"));
   FiltrarConsignado();

@@ -10,6 +10,7 @@
 #include <QMap>
 #include <QPointer>
 #include <QString>
+#include <memory>
 
 #include "sales/documents/imagem_cabecalho.h"
 #include "sales/documents/caddocumento.h"
@@ -22,6 +23,7 @@ class QFrame;
 class QLineEdit;
 class QTimer;
 class TmovInsPro;
+class tRelSof1;
 struct RegraValidacaoConsignado;
 enum class MudancaConsignado;
 
@@ -47,8 +49,19 @@ public:
   QLabel* lCliIns;
 
   QAction *VisualizarAcerto1, *EstornarAcerto1;
+  // Copies of the current movement (customer mode only): tag 0 as a new
+  // exit of an entry, tag 1 the total return of an exit.
+  QAction *Gerarcopiacomosada1, *Gerardevolucaototal1;
   QPushButton *bAcerto, *bEstAceCon;
   QTimer* Timer2 = nullptr;
+
+  // "Faturar" (F2) and its panel "Faturar Consignado".
+  QAction* Faturar1;
+  QPushButton* bFaturar;
+  QFrame* pFat;
+  QLineEdit *eDatSai, *eHorSai, *eCodCatCfo, *eCodCfo, *eNatOpe;
+  // Sends the printout to the party by e-mail.
+  QPushButton* SpeedButton16;
 
   void FormShow() override;
   void BitBtn1Click() override;
@@ -56,6 +69,12 @@ public:
   void VisualizarAcerto1Click();
   void Button1Click();
   void bEstAceConClick();
+  void Gerarcopiacomosada1Click(QObject* sender);
+  void Faturar1Click();
+  void eCodCatCfoChange(QLineEdit* mudado);
+  // Prints on the layout of the mode (tag 1: preview and print set-up).
+  void OrcSofClick(QObject* sender) override;
+  void SpeedButton16Click();
 
   bool LocalizarVenda(int codPedSai) override;
   void EstornarAcerto() override;
@@ -69,6 +88,13 @@ protected:
 
 private:
   void CriarComandosConsignado();
+  void CriarComandosCopia();
+  void CriarComandosFaturamento();
+  void CriarPainelFaturamento();
+  void MostrarFaturamento();
+  void CriarComandosEmail();
+  QString EmailParte() const;
+  std::unique_ptr<tRelSof1> RelatorioMovimento(const QString& email);
   void CriarPainelInsercao();
   void FiltrarConsignado();
   tmovVenCon* MotorPronto();

@@ -98,53 +98,6 @@ QString CampoImpDoc(const TDataSet* t, const char* nome) {
   return f ? f->AsString() : QString();
 }
 
-// Name and observation: the description split at its first carriage return.
-std::pair<QString, QString> DividirDescricaoDoc(const QString& texto) {
-  const qsizetype cr = texto.indexOf(u'\r');
-  if (cr < 0) return {texto, QString()};
-  return {texto.left(cr), texto.mid(cr + 1)};
-}
-
-QString TamanhosTitulosDoc(const QTableWidget* g) {
-  QString s;
-  for (int c = kColTamanhosDoc; c < g->columnCount(); ++c) s += Titulo(g, c).trimmed().rightJustified(5);
-  return s;
-}
-
-QString TamanhosLinhaDoc(const QTableWidget* g, int l) {
-  QString s;
-  for (int c = kColTamanhosDoc; c < g->columnCount(); ++c) {
-    const long long q = qRound64(ConverterReal(Celula(g, l, c)));
-    s += (q == 0 ? QString() : QString::number(q)).rightJustified(5);
-  }
-  return s;
-}
-
-// The observation's lines, each at most largura wide; a line break at the
-// start of what is left gives an empty line.
-QStringList LinhasObservacaoDoc(QString texto, int largura) {
-  QStringList linhas;
-  texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
-  texto.replace(u'\n', QStringLiteral("\r\n"));
-  while (!texto.isEmpty()) {
-    if (texto.startsWith(QStringLiteral("\r\n"))) {
-      linhas << QString();
-      texto = texto.mid(2);
-      continue;
-    }
-    QString linha;
-    QString* destino[] = {&linha};
-    QuebrarTexto(texto, destino, 1, QString(), &largura);
-    qsizetype usado = std::min<qsizetype>(linha.trimmed().isEmpty() ? largura : linha.size(), texto.size());
-    const qsizetype quebra = texto.left(usado).indexOf(QStringLiteral("\r\n"));
-    if (quebra >= 0) usado = quebra;
-    linhas << texto.left(usado).trimmed();
-    texto = texto.mid(usado);
-    if (texto.startsWith(QStringLiteral("\r\n"))) texto = texto.mid(2);
-  }
-  return linhas;
-}
-
 // The data sets of one run, alive until it ends.
 struct ConjuntosImpressaoDoc {
   std::unique_ptr<Tabela> cliente, cidade, vendedor, mercador;
@@ -286,6 +239,53 @@ private:
 };
 
 }  // namespace
+
+// Name and observation: the description split at its first carriage return.
+std::pair<QString, QString> DividirDescricaoDoc(const QString& texto) {
+  const qsizetype cr = texto.indexOf(u'\r');
+  if (cr < 0) return {texto, QString()};
+  return {texto.left(cr), texto.mid(cr + 1)};
+}
+
+QString TamanhosTitulosDoc(const QTableWidget* g) {
+  QString s;
+  for (int c = kColTamanhosDoc; c < g->columnCount(); ++c) s += Titulo(g, c).trimmed().rightJustified(5);
+  return s;
+}
+
+QString TamanhosLinhaDoc(const QTableWidget* g, int l) {
+  QString s;
+  for (int c = kColTamanhosDoc; c < g->columnCount(); ++c) {
+    const long long q = qRound64(ConverterReal(Celula(g, l, c)));
+    s += (q == 0 ? QString() : QString::number(q)).rightJustified(5);
+  }
+  return s;
+}
+
+// The observation's lines, each at most largura wide; a line break at the
+// start of what is left gives an empty line.
+QStringList LinhasObservacaoDoc(QString texto, int largura) {
+  QStringList linhas;
+  texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+  texto.replace(u'\n', QStringLiteral("\r\n"));
+  while (!texto.isEmpty()) {
+    if (texto.startsWith(QStringLiteral("\r\n"))) {
+      linhas << QString();
+      texto = texto.mid(2);
+      continue;
+    }
+    QString linha;
+    QString* destino[] = {&linha};
+    QuebrarTexto(texto, destino, 1, QString(), &largura);
+    qsizetype usado = std::min<qsizetype>(linha.trimmed().isEmpty() ? largura : linha.size(), texto.size());
+    const qsizetype quebra = texto.left(usado).indexOf(QStringLiteral("\r\n"));
+    if (quebra >= 0) usado = quebra;
+    linhas << texto.left(usado).trimmed();
+    texto = texto.mid(usado);
+    if (texto.startsWith(QStringLiteral("\r\n"))) texto = texto.mid(2);
+  }
+  return linhas;
+}
 
 void MontarGradeImpressaoDocumento(const QTableWidget* itens, QTableWidget* trabalho) {
   if (OpcaoInstalacaoLigada(QStringLiteral("PedidoSemGradeTamanhos"))) {

@@ -5,6 +5,8 @@
 // observation lines, and, when asked, the items grouped by section.  The
 // form owns the engine, its layout and its print routine.
 #include <QString>
+#include <QStringList>
+#include <utility>
 
 class QTableWidget;
 class TDataSet;
@@ -23,6 +25,16 @@ struct DadosImpressaoDocumento {
   int linhasObservacao = 0;             // the header's observation in at most so many lines of 70 ("obs")
   bool transporte = true;               // the transport of the document (TraPed) with ImpDadTra
 };
+
+// The pieces of a printed item row, shared by the document printouts:
+// name and observation (the description split at its first carriage
+// return), the size titles of the work grid and a row's quantities per
+// size (whole pieces, 0 blank), each right-aligned in 5 characters, and
+// the observation's lines at most largura wide.
+std::pair<QString, QString> DividirDescricaoDoc(const QString& texto);
+QString TamanhosTitulosDoc(const QTableWidget* g);
+QString TamanhosLinhaDoc(const QTableWidget* g, int l);
+QStringList LinhasObservacaoDoc(QString texto, int largura);
 
 // The work grid from the item grid: one row per reference and colour with
 // the sizes from column 30 on, or, with the installation option

@@ -9,6 +9,7 @@
 #include "sales/documents/escace.h"
 #include "sales/documents/gervalven.h"
 #include "sales/documents/movdevitev.h"
+#include "sales/documents/movconped.h"
 #include "sales/documents/movdisven.h"
 #include "sales/documents/movleipedsai.h"
 #include "sales/documents/movrecres.h"
@@ -25,6 +26,7 @@ void RegistrarFormulariosDocumentosVenda() {
   RegistrarFormulario<tcadTroDev>();
   RegistrarFormulario<tcadVenCon>();
   RegistrarFormulario<tmovGerValVen>();
+  RegistrarFormulario<tMovConPed>();
   RegistrarFormulario<tMovDevIteVen>();
   RegistrarFormulario<tMovLeiPedSai>();
   RegistrarFormulario<TMovDisVen>();

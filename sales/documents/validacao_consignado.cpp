@@ -1,6 +1,7 @@
 #include "sales/documents/validacao_consignado.h"
 
 #include "foundation/texto/formato_n.h"
+#include "foundation/texto/numeros.h"
 #include "sales/documents/motor_consignado.h"
 
 namespace {
@@ -86,5 +87,38 @@ QString ValidarExclusaoItemAcerto(MotorConsignado& m, const QString& entSai, int
            (linhas.size() > 1 ? QStringLiteral("|Obs: Existe outras quantidades dessa mercadoria com outros valores")
                               : QString());
   linha->QuaCon = aberto - q;
+  return {};
+}
+
+QString ValidarItemDevolucaoTotal(MotorConsignado& m, const RegraValidacaoConsignado& r, int codCli,
+                                  const QString& codCat, int codMer, const Decimal& quantidade, const Decimal& valor) {
+  if (r.EntSai != m.RetornoModo()) return {};
+  m.vAceCon = false;
+  m.vCodMerCon.clear();
+  m.eCodCli = QString::number(codCli);
+  m.eCodCat = codCat;
+  m.ConsultarPedidos();
+  m.ConsultarItens();
+  if (m.VenCon && ConverterReal(m.Totais.ePorEfi.trimmed()) < r.LimPor && !r.SemLim)
+    return QStringLiteral("Esse consignado está com uma eficiência de ") + m.Totais.ePorEfi +
+           QStringLiteral("% das peças retiradas, que é inferior o limite mínimo de ") + QString::number(r.LimPor) +
+           QStringLiteral("%. Você não poderá receber mais produtos desse cliente até fazer acerto.");
+  const std::vector<ProdutoConsignado*> linhas = m.LinhasProduto(codMer);
+  if (linhas.empty()) return QStringLiteral("Há produtos que não constam no acerto.");
+  ProdutoConsignado* linha = nullptr;
+  for (ProdutoConsignado* p : linhas)
+    if (ProximoValidacao(p->valuni, valor)) {
+      linha = p;
+      break;
+    }
+  if (!linha) return QStringLiteral("Há produtos no acerto com valor diferente.");
+  if (linha->QuaCon != Decimal(0) && linha->QuaCon < quantidade)
+    return QStringLiteral("Quantidade do acerto menor que quantidade devolvida.") +
+           (linhas.size() > 1 ? QStringLiteral("|Obs: Existe outras quantidades de referências com outros valores.")
+                              : QString());
+  if (linha->QuaCon == Decimal(0)) return QStringLiteral("Há produtos que todas as peças já foram devolvidas.");
+  linha->QuaCon -= quantidade;
+  linha->QuaDev += quantidade;
+  m.Somar();
   return {};
 }

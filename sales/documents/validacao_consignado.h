@@ -26,3 +26,12 @@ QString ValidarItemAcerto(MotorConsignado& m, const RegraValidacaoConsignado& r,
 // its pieces must still be out.  Only outbound movements are checked.
 QString ValidarExclusaoItemAcerto(MotorConsignado& m, const QString& entSai, int codMer, const Decimal& quantidade,
                                   const Decimal& valor);
+
+// One line of a total return about to be written into the new movement
+// (direction entSai, party codCli, company codCat: "" for none): the
+// engine is read again for that party, so it counts the lines this copy
+// wrote already; the party's efficiency (customer mode) and its open pieces
+// of the product at this value must allow the return.  A line of a copy as
+// exit passes unchecked.
+QString ValidarItemDevolucaoTotal(MotorConsignado& m, const RegraValidacaoConsignado& r, int codCli,
+                                  const QString& codCat, int codMer, const Decimal& quantidade, const Decimal& valor);

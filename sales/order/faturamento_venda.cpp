@@ -64,22 +64,7 @@ struct FaturamentoLocalDaExecucao {
 bool PassoFaturamento(const PedidoFaturamento& p, bool servico, bool& enviada) {
   enviada = true;
   const QString pasta = PastaImpressao;
-  const QString linha = LinhaRequisicaoFaturamento(p.lista, servico);
-  try {
-    if (!EscreverRequisicaoNota(pasta, linha)) return false;
-  } catch (const std::exception&) {
-    ExibirMensagem(QStringLiteral("Erro ao gerar arquivo req.prn"),
-                   QStringLiteral("Não foi possível criar o arquivo na pasta ") + pasta +
-                       QStringLiteral(". Verifique se a pasta existe e se existe permissão para escrita"),
-                   1, 1);
-    return false;
-  }
-  if (p.monitor) p.monitor();
-  if (!AguardarRespostaNota(pasta, 90)) {
-    RetirarRequisicaoNota(pasta, linha);
-    AvisarMonitorSemResposta(pasta);
-    return false;
-  }
+  if (!RequisitarRespostaNota(pasta, LinhaRequisicaoFaturamento(p.lista, servico), p.monitor)) return false;
   QString modelo;
   if (!p.nfce && !servico && p.escolherModelo) {
     const std::optional<QString> escolhido = p.escolherModelo();
@@ -126,14 +111,6 @@ bool PassoFaturamento(const PedidoFaturamento& p, bool servico, bool& enviada) {
   return enviada;
 }
 }  // namespace
-
-void AvisarMonitorSemResposta(const QString& pasta) {
-  ExibirMensagem(QStringLiteral("O servidor não retornou resposta"),
-                 QStringLiteral("1: O sistema esá configurado para Monitorar|    (Configuração>Usuario>Geral>Monitorar "
-                                "Requição NFe)|2: O seu usuário tem acesso ao recurso local ") +
-                     pasta,
-                 1, 1);
-}
 
 std::optional<QString> ListaPedidosFaturamento(const QString& digitada) {
   static const QRegularExpression numero(QStringLiteral("^\\d{1,9}$"));

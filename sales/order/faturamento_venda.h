@@ -14,10 +14,6 @@ class NotaFiscalVenda;
 // dropped), as "12,13,14"; nothing for anything else.
 std::optional<QString> ListaPedidosFaturamento(const QString& digitada);
 
-// "O servidor não retornou resposta": this workstation's monitor left no
-// answer in pasta.
-void AvisarMonitorSemResposta(const QString& pasta);
-
 // The request line: the codes, after "&" for a service pass.
 QString LinhaRequisicaoFaturamento(const QString& lista, bool servico);
 
