@@ -3,11 +3,15 @@
 // that hold them: the registers, the header, the items and the closing.
 #include <QDate>
 #include <QString>
+#include <QVariant>
 #include <initializer_list>
+#include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
+#include "business/impostos_item.h"
 #include "business/resposta_venda.h"
 #include "foundation/decimal.h"
 #include "invoicing/imports/importar_venda.h"
@@ -62,6 +66,8 @@ private:
   Decimal DescontoUnitario(const Decimal& valor) const;
   Decimal ImpostosDigitados(int item);
   void EstoqueFiscalItem(int codMer, const Decimal& qua);
+  QVariant TributacaoDaClassificacao(const QString& claFis);
+  std::optional<int> TipoMovimentoFiscal(const QString& cfo);
 
   // Closing (importacao_venda_fechamento.cpp).
   void GruposFinais();
@@ -104,4 +110,11 @@ private:
   QString sitFre_ = QStringLiteral("0"), obs_;
   QString tra_, endTra_, cgcTra_, insEstTra_, cidTra_, ufTra_;
   std::unique_ptr<Tabela> itens_;
+  // What every item would read again, read once per note: the tax register
+  // and rules, the ICMS situation by classification, each CFOP's stock
+  // kind and whether the products keep a fiscal stock.
+  LeiturasImpostosPtr leituras_;
+  std::optional<bool> temTriIcmCf_, temEstFis_;
+  std::map<QString, QVariant> triIcmCf_;
+  std::map<QString, std::optional<int>> tipMovFis_;
 };

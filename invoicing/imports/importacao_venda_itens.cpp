@@ -51,6 +51,7 @@ void ImportacaoNotaVenda::LinhasItens() {
   itens_->SetFilter(QStringLiteral("cnotfis = %1").arg(c_));
   itens_->SetFiltered(true);
   itens_->Open();
+  leituras_ = NovasLeiturasImpostos();
   while (AtualE({"ITEPEDSA", "ITEPEDEN", "ITEDEVCO"})) Item();
 }
 
@@ -85,12 +86,8 @@ void ImportacaoNotaVenda::Item() {
   if (it.FindField(QStringLiteral("Obs")))
     it.FieldByName(QStringLiteral("Obs"))->SetAsString(ObservacaoItemImportado(produto, linha));
   const QString claFis = produto.FieldByName(QStringLiteral("CodClaFis"))->AsString().trimmed();
-  if (ExisteTabela(QStringLiteral("triicmcf"))) {
-    const ResultadoPg tri = ExecutarMeu(
-        QStringLiteral("select codtriicm from triicmcf where trim(codclafis) = $1 and trim(codcfo) = $2 limit 1"),
-        {claFis, codCfo_});
-    if (tri.Linhas() > 0 && !tri.Nulo(0, 0)) it.FieldByName(QStringLiteral("CodTriIcm"))->SetAsInteger(InteiroEm(tri, 0, 0));
-  }
+  const QVariant tributacao = TributacaoDaClassificacao(claFis);
+  if (!tributacao.isNull()) it.FieldByName(QStringLiteral("CodTriIcm"))->SetAsInteger(tributacao.toInt());
   if (f_.vModNotFis == QLatin1String("65")) it.FieldByName(QStringLiteral("cfo"))->SetAsString(codCfo_);
   it.Post();
   const int item = it.FieldByName(QStringLiteral("Cod"))->AsInteger();
@@ -110,7 +107,7 @@ void ImportacaoNotaVenda::Item() {
   imp.Itens = &it;
   imp.ItemNovo = true;
   Decimal a;
-  if (!GerarImpostosItem(imp, a)) throw RecusaImportacao{};
+  if (!GerarImpostosItem(imp, a, leituras_.get())) throw RecusaImportacao{};
   const bool compra = linha.chave == QLatin1String("ITEPEDEN");
   if (compra) {
     LerLinha();
@@ -154,12 +151,34 @@ Decimal ImportacaoNotaVenda::ImpostosDigitados(int item) {
 // form lets an item's own CFOP set the note's direction.
 void ImportacaoNotaVenda::EstoqueFiscalItem(int codMer, const Decimal& qua) {
   const QString cfoItem = itens_->FieldByName(QStringLiteral("cfo"))->AsString().trimmed();
-  const QString cfo = cfoItem.isEmpty() ? codCfo_ : cfoItem;
+  const std::optional<int> tipMovFis = TipoMovimentoFiscal(cfoItem.isEmpty() ? codCfo_ : cfoItem);
+  if (!tipMovFis) return;
+  if (f_.antiga && !cfoItem.isEmpty() && (ent_ == 0 || ent_ == 1)) ent_ = *tipMovFis == 1 ? 1 : 0;
+  if (*tipMovFis == 0) return;
+  if (!temEstFis_) temEstFis_ = ExisteColuna(QStringLiteral("mercador"), QStringLiteral("estfis"));
+  // The product was just read in this transaction.  The move tells its own
+  // failures; the note goes on.
+  if (*temEstFis_) EstoqueProdutoConhecido(codMer, qua, ent_ != 1);
+}
+
+// The ICMS situation the classification takes under the note's CFOP (null:
+// none, or no such table).
+QVariant ImportacaoNotaVenda::TributacaoDaClassificacao(const QString& claFis) {
+  if (!temTriIcmCf_) temTriIcmCf_ = ExisteTabela(QStringLiteral("triicmcf"));
+  if (!*temTriIcmCf_) return {};
+  const auto achada = triIcmCf_.find(claFis);
+  if (achada != triIcmCf_.end()) return achada->second;
+  const ResultadoPg tri = ExecutarMeu(
+      QStringLiteral("select codtriicm from triicmcf where trim(codclafis) = $1 and trim(codcfo) = $2 limit 1"),
+      {claFis, codCfo_});
+  const QVariant valor = tri.Linhas() > 0 && !tri.Nulo(0, 0) ? QVariant(InteiroEm(tri, 0, 0)) : QVariant();
+  return triIcmCf_[claFis] = valor;
+}
+
+// The CFOP's fiscal stock kind; none when the CFOP is not registered.
+std::optional<int> ImportacaoNotaVenda::TipoMovimentoFiscal(const QString& cfo) {
+  const auto achado = tipMovFis_.find(cfo);
+  if (achado != tipMovFis_.end()) return achado->second;
   const ResultadoPg r = ExecutarMeu(QStringLiteral("select coalesce(tipmovfis, 0) from cfo where trim(cfo) = $1"), {cfo});
-  if (r.Linhas() == 0) return;
-  const int tipMovFis = InteiroEm(r, 0, 0);
-  if (f_.antiga && !cfoItem.isEmpty() && (ent_ == 0 || ent_ == 1)) ent_ = tipMovFis == 1 ? 1 : 0;
-  if (tipMovFis == 0) return;
-  // Estoque tells its own failures; the note goes on.
-  Estoque(QString::number(codMer), qua, ent_ != 1);
+  return tipMovFis_[cfo] = r.Linhas() > 0 ? std::optional<int>(InteiroEm(r, 0, 0)) : std::nullopt;
 }
