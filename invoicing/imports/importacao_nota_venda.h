@@ -16,7 +16,7 @@
 #include "foundation/decimal.h"
 #include "invoicing/imports/importar_venda.h"
 
-class Tabela;
+class TDataSet;
 
 // A refusal: the last-error text is already set (or a box was shown).
 struct RecusaImportacao {};
@@ -66,6 +66,8 @@ private:
   Decimal DescontoUnitario(const Decimal& valor) const;
   Decimal ImpostosDigitados(int item);
   void EstoqueFiscalItem(int codMer, const Decimal& qua);
+  int GravarItem();
+  void GravarMarcasDoItem(int item, const QString& cfo, const QString& codTriIcm);
   QVariant TributacaoDaClassificacao(const QString& claFis);
   std::optional<int> TipoMovimentoFiscal(const QString& cfo);
 
@@ -109,7 +111,9 @@ private:
   Decimal valBru_, valLiq_, valDes_, valOut_, valFre_, valSeg_, valCom_, totalItens_;
   QString sitFre_ = QStringLiteral("0"), obs_;
   QString tra_, endTra_, cgcTra_, insEstTra_, cidTra_, ufTra_;
-  std::unique_ptr<Tabela> itens_;
+  // The note's items as written, kept in memory: the tax routine's marks
+  // (CFOP, ICMS situation) reach the database in one statement per item.
+  std::unique_ptr<TDataSet> itens_;
   // What every item would read again, read once per note: the tax register
   // and rules, the ICMS situation by classification, each CFOP's stock
   // kind and whether the products keep a fiscal stock.

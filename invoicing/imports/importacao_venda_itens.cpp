@@ -1,12 +1,18 @@
 // The items of an imported note: each from its product, with its tax rows
 // (computed, or as the purchase's answer lists them), its fiscal stock and
 // its share of the net value.
+#include <QStringList>
+
 #include "business/impostos_item.h"
 #include "business/quadro.h"
 #include "business/sql_meu.h"
 #include "business/valor_campo.h"
+#include "foundation/db/campo_tipo.h"
+#include "foundation/db/catalogo.h"
 #include "foundation/db/conexao.h"
 #include "foundation/db/dataset.h"
+#include "foundation/db/tabela_memoria.h"
+#include "foundation/db/valor.h"
 #include "foundation/geral/banco.h"
 #include "invoicing/form/estoque_fiscal.h"
 #include "invoicing/imports/importacao_nota_venda.h"
@@ -29,6 +35,12 @@ Decimal DecimalDoProduto(const TDataSet& produto, const char* campo) {
   return f && !f->IsNull() ? f->AsCurrency() : Decimal();
 }
 
+// A field's value in the server's text form, for a bound parameter.
+QVariant TextoOuNuloDoItem(const TField& f) {
+  const Valor v = ValorDeVariant(f.Value());
+  return v ? QVariant(*v) : QVariant();
+}
+
 // The item's remark: the product's, the size, the colour and the line's text.
 QString ObservacaoItemImportado(const TDataSet& produto, const LinhaRespostaVenda& l) {
   QString obs;
@@ -45,12 +57,12 @@ QString ObservacaoItemImportado(const TDataSet& produto, const LinhaRespostaVend
 }  // namespace
 
 void ImportacaoNotaVenda::LinhasItens() {
-  itens_ = std::make_unique<Tabela>();
-  itens_->SetConnection(Conexao);
-  itens_->SetTableName(QStringLiteral("itenotfi"));
-  itens_->SetFilter(QStringLiteral("cnotfis = %1").arg(c_));
-  itens_->SetFiltered(true);
-  itens_->Open();
+  auto itens = std::make_unique<TabelaMemoria>();
+  itens->SetConnection(Conexao);
+  if (const auto info = LerTabela(*Conexao, QStringLiteral("itenotfi")))
+    for (const ColunaCatalogo& c : info->colunas) itens->AdicionarCampo(c.nome, TipoDoOid(c.tipo));
+  itens->Open();
+  itens_ = std::move(itens);
   leituras_ = NovasLeiturasImpostos();
   while (AtualE({"ITEPEDSA", "ITEPEDEN", "ITEDEVCO"})) Item();
 }
@@ -89,8 +101,7 @@ void ImportacaoNotaVenda::Item() {
   const QVariant tributacao = TributacaoDaClassificacao(claFis);
   if (!tributacao.isNull()) it.FieldByName(QStringLiteral("CodTriIcm"))->SetAsInteger(tributacao.toInt());
   if (f_.vModNotFis == QLatin1String("65")) it.FieldByName(QStringLiteral("cfo"))->SetAsString(codCfo_);
-  it.Post();
-  const int item = it.FieldByName(QStringLiteral("Cod"))->AsInteger();
+  const int item = GravarItem();
   totalItens_ += (qua * valor).Arredondar(2);
 
   ItemImposto imp;
@@ -107,7 +118,11 @@ void ImportacaoNotaVenda::Item() {
   imp.Itens = &it;
   imp.ItemNovo = true;
   Decimal a;
-  if (!GerarImpostosItem(imp, a, leituras_.get())) throw RecusaImportacao{};
+  const QString cfoGravado = it.FieldByName(QStringLiteral("cfo"))->AsString();
+  const QString triGravada = it.FieldByName(QStringLiteral("CodTriIcm"))->AsString();
+  const bool impostos = GerarImpostosItem(imp, a, leituras_.get());
+  GravarMarcasDoItem(item, cfoGravado, triGravada);
+  if (!impostos) throw RecusaImportacao{};
   const bool compra = linha.chave == QLatin1String("ITEPEDEN");
   if (compra) {
     LerLinha();
@@ -116,6 +131,39 @@ void ImportacaoNotaVenda::Item() {
   EstoqueFiscalItem(produto.FieldByName(QStringLiteral("Cod"))->AsInteger(), qua);
   if (a != Decimal()) valLiq_ += a;
   if (!compra) LerLinha();
+}
+
+// Writes the item being appended with the columns it was given and posts
+// it in memory with the key the database gave it.
+int ImportacaoNotaVenda::GravarItem() {
+  TDataSet& it = *itens_;
+  QStringList colunas, marcas;
+  QVariantList valores;
+  for (const auto& f : it.Fields()) {
+    const Valor valor = f->Calculated() ? Valor() : ValorDeVariant(f->Value());
+    if (!valor) continue;
+    colunas << QStringLiteral("\"%1\"").arg(f->FieldName().toLower());
+    valores << *valor;
+    marcas << QStringLiteral("$%1").arg(valores.size());
+  }
+  const ResultadoPg r = ExecutarMeu(QStringLiteral("insert into itenotfi (") + colunas.join(QStringLiteral(", ")) +
+                                        QStringLiteral(") values (") + marcas.join(QStringLiteral(", ")) +
+                                        QStringLiteral(") returning cod"),
+                                    valores);
+  const int item = InteiroEm(r, 0, 0);
+  it.FieldByName(QStringLiteral("Cod"))->SetAsInteger(item);
+  it.Post();
+  return item;
+}
+
+// The tax routine marks the item (in memory) with the CFOP and ICMS
+// situation it chose; only a change reaches the database.
+void ImportacaoNotaVenda::GravarMarcasDoItem(int item, const QString& cfo, const QString& codTriIcm) {
+  const TField* novoCfo = itens_->FieldByName(QStringLiteral("cfo"));
+  const TField* novaTri = itens_->FieldByName(QStringLiteral("CodTriIcm"));
+  if (novoCfo->AsString() == cfo && novaTri->AsString() == codTriIcm) return;
+  ExecutarMeu(QStringLiteral("update itenotfi set cfo = $2, codtriicm = $3 where cod = $1"),
+              {item, TextoOuNuloDoItem(*novoCfo), TextoOuNuloDoItem(*novaTri)});
 }
 
 Decimal ImportacaoNotaVenda::DescontoUnitario(const Decimal& valor) const {
