@@ -66,6 +66,7 @@ private:
   Decimal DescontoUnitario(const Decimal& valor) const;
   Decimal ImpostosDigitados(int item);
   void EstoqueFiscalItem(int codMer, const Decimal& qua);
+  void LerProdutosDosItens();
   int GravarItem();
   void GravarMarcasDoItem(int item, const QString& cfo, const QString& codTriIcm);
   QVariant TributacaoDaClassificacao(const QString& claFis);
@@ -114,6 +115,8 @@ private:
   // The note's items as written, kept in memory: the tax routine's marks
   // (CFOP, ICMS situation) reach the database in one statement per item.
   std::unique_ptr<TDataSet> itens_;
+  // The products of every item line, read in one query.
+  std::unique_ptr<TDataSet> produtos_;
   // What every item would read again, read once per note: the tax register
   // and rules, the ICMS situation by classification, each CFOP's stock
   // kind and whether the products keep a fiscal stock.

@@ -63,6 +63,7 @@ void ImportacaoNotaVenda::LinhasItens() {
     for (const ColunaCatalogo& c : info->colunas) itens->AdicionarCampo(c.nome, TipoDoOid(c.tipo));
   itens->Open();
   itens_ = std::move(itens);
+  LerProdutosDosItens();
   leituras_ = NovasLeiturasImpostos();
   while (AtualE({"ITEPEDSA", "ITEPEDEN", "ITEDEVCO"})) Item();
 }
@@ -70,12 +71,8 @@ void ImportacaoNotaVenda::LinhasItens() {
 void ImportacaoNotaVenda::Item() {
   const LinhaRespostaVenda linha = *Atual();
   const QString codMer = linha.Valor(QStringLiteral("CodMer")).trimmed();
-  Consulta produto;
-  produto.SetConnection(Conexao);
-  produto.SQL << QStringLiteral("select * from mercador where cod = :cod");
-  produto.SetParam(QStringLiteral("cod"), codMer.toLongLong());
-  produto.Open();
-  if (codMer.isEmpty() || produto.IsEmpty())
+  TDataSet& produto = *produtos_;
+  if (codMer.isEmpty() || !produto.Locate(QStringLiteral("cod"), codMer.toLongLong()))
     Recusar(QStringLiteral("Erro ao gerar Nota Fiscal.|Produto ") + codMer + QStringLiteral(" não encontrado."));
   const Decimal qua = DecimalDoItemImportado(linha, "QuaVen");
   const Decimal valor = DecimalDoItemImportado(linha, "ValVen");
@@ -131,6 +128,26 @@ void ImportacaoNotaVenda::Item() {
   EstoqueFiscalItem(produto.FieldByName(QStringLiteral("Cod"))->AsInteger(), qua);
   if (a != Decimal()) valLiq_ += a;
   if (!compra) LerLinha();
+}
+
+// The products the item lines name, from here to the end of the answer.
+void ImportacaoNotaVenda::LerProdutosDosItens() {
+  QStringList codigos;
+  for (size_t i = proxima_ ? proxima_ - 1 : 0; i < linhas_.size(); ++i) {
+    const LinhaRespostaVenda& l = linhas_[i];
+    if (l.chave != QLatin1String("ITEPEDSA") && l.chave != QLatin1String("ITEPEDEN") &&
+        l.chave != QLatin1String("ITEDEVCO"))
+      continue;
+    bool numero = false;
+    const qlonglong cod = l.Valor(QStringLiteral("CodMer")).trimmed().toLongLong(&numero);
+    if (numero) codigos << QString::number(cod);
+  }
+  auto produtos = std::make_unique<Consulta>();
+  produtos->SetConnection(Conexao);
+  produtos->SQL << QStringLiteral("select * from mercador where cod = any(:cods::bigint[]) order by cod");
+  produtos->SetParam(QStringLiteral("cods"), QStringLiteral("{") + codigos.join(u',') + u'}');
+  produtos->Open();
+  produtos_ = std::move(produtos);
 }
 
 // Writes the item being appended with the columns it was given and posts
