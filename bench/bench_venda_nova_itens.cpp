@@ -3,17 +3,19 @@
 // item, ICMS/PIS/COFINS rows, totals, the grid rebuilt), then the plan made
 // again from its terms by the receivables' payment-conditions dialog, run
 // unseen.  Reported: milliseconds per turn (the run over 100; goal under
-// 10), statements per turn and the units written per turn (the scripted
-// dialog does not always take its code: below 1 means fewer items went in).  The schema is the shipped dictionary (sales
-// and finance parts).  The server comes from BENCH_HOST / BENCH_PORT.
+// 10), statements per turn and the units written per turn (1: every turn
+// wrote its item).  The schema is the shipped dictionary (sales and finance
+// parts).  The server comes from BENCH_HOST / BENCH_PORT.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
@@ -28,6 +30,7 @@
 #include "foundation/db/dataset.h"
 #include "foundation/geral/dicionario.h"
 #include "foundation/geral/permissoes.h"
+#include "foundation/relogio.h"
 #include "foundation/sessao/sessao.h"
 #include "foundation/ui/editbarr.h"
 #include "foundation/ui/registro.h"
@@ -43,11 +46,17 @@ namespace {
 constexpr int TurnosPorVenda = 100;
 
 // The item dialog played by the seller: product n of the turn, quantity 1,
-// confirmed; after the last turn it is cancelled.
+// confirmed; after the last turn it is cancelled.  The code is typed at a
+// person's pace on the program's clock: the code edit takes an entry whose
+// keys and Enter fall within one millisecond for a barcode reader, which
+// looks the product up and confirms it at once, before the quantity and
+// the value are typed.
 class DialogosTurnos : public DialogosBench {
 public:
+  static constexpr int MilissegundosPorTecla = 150;
   int restantes = 0;
   int produto = 0;
+  QDateTime agora = QDateTime::currentDateTime();
   int ExecutarModal(QWidget& janela) override {
     auto* d = qobject_cast<TmovInsPro*>(&janela);
     if (!d || restantes == 0) return mrCancel;
@@ -55,10 +64,16 @@ public:
     d->eCodMer->setFocus();
     d->eCodMer->Latencia = 0;   // typed by the seller, over the last code
     d->eCodMer->selectAll();
-    QTest::keyClicks(d->eCodMer, QStringLiteral("R") + QString::number(++produto));
+    for (const QChar c : QStringLiteral("R") + QString::number(++produto)) {
+      agora = agora.addMSecs(MilissegundosPorTecla);
+      QTest::keyClick(d->eCodMer, c.toLatin1());
+    }
+    agora = agora.addMSecs(MilissegundosPorTecla);
     QTest::keyClick(d->eCodMer, Qt::Key_Return);
     QCoreApplication::processEvents();
-    d->eQua->setText(QStringLiteral("1"));
+    // The quantity goes into the product's size grid, as a person types it.
+    if (d->sgQua->columnCount() == 0 || !d->sgQua->item(2, 0)) return mrCancel;
+    d->sgQua->item(2, 0)->setText(QStringLiteral("1"));
     d->eVal->setText(QStringLiteral("10,00"));
     d->bAdi->click();
     return d->ModalResult();
@@ -101,8 +116,10 @@ struct AmbienteTurnos {
     RegistrarFormulariosVenda();
     RegistrarFormulario<TmovConPag>();
     InstalarDialogos(&dialogos);
+    Relogio::DefinirAgora([this] { return dialogos.agora; });
   }
   ~AmbienteTurnos() {
+    Relogio::DefinirAgora({});
     InstalarDialogos(nullptr);
     Conexao = nullptr;
     banco.reset();
@@ -183,8 +200,7 @@ void CemTurnosEPlanoRefeito(benchmark::State& state) {
   const double turnos = static_cast<double>(state.iterations()) * TurnosPorVenda;
   state.counters["ms_por_turno"] = milissegundos / turnos;
   state.counters["comandos_por_turno"] = static_cast<double>(comandos) / turnos;
-  // Units written over the turns played: a turn whose code the dialog did
-  // not take writes nothing and is still counted as a turn.
+  // Units written over the turns played.
   state.counters["gravados_por_turno"] = static_cast<double>(gravados) / turnos;
 }
 

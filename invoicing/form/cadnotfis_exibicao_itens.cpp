@@ -65,7 +65,8 @@ void FormNotaFiscal::qIteCalcFields(TDataSet& ds) {
                                       ds.FieldByName(QStringLiteral("ValVen"))->AsCurrency()));
   TField* estoque = ds.FieldByName(QStringLiteral("EstFis"));
   estoque->Clear();
-  if (ExisteColuna(QStringLiteral("mercador"), QStringLiteral("estfis"))) {
+  if (!temEstFisItens_) temEstFisItens_ = ExisteColuna(QStringLiteral("mercador"), QStringLiteral("estfis"));
+  if (*temEstFisItens_) {
     const ResultadoPg r = ExecutarMeu(QStringLiteral("select estfis from mercador where cod = $1"),
                                       {ds.FieldByName(QStringLiteral("CodMer"))->AsInteger()});
     if (r.Linhas() > 0 && !r.Nulo(0, 0)) estoque->SetAsCurrency(DecimalEm(r, 0, 0));

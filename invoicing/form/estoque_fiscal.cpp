@@ -14,11 +14,30 @@ bool MovimentaEstoqueFiscal(const QString& cfoItem, const QString& cfopNota) {
   return r.Linhas() > 0 && InteiroEm(r, 0, 0) != 0;
 }
 
-void MoverEstoqueFiscal(int codMer, const QString& quantidade, bool saida) {
-  if (!ExisteColuna(QStringLiteral("mercador"), QStringLiteral("estfis"))) return;
+namespace {
+void AtualizarEstoqueFiscal(int codMer, const QString& quantidade, bool saida) {
   ExecutarMeu(QStringLiteral("update mercador set estfis = coalesce(estfis, 0) %1 $2::numeric where cod = $1")
                   .arg(saida ? QStringLiteral("-") : QStringLiteral("+")),
               {codMer, quantidade.trimmed().isEmpty() ? QStringLiteral("0") : quantidade.trimmed()});
+}
+}  // namespace
+
+void MoverEstoqueFiscal(int codMer, const QString& quantidade, bool saida) {
+  if (!ExisteColuna(QStringLiteral("mercador"), QStringLiteral("estfis"))) return;
+  AtualizarEstoqueFiscal(codMer, quantidade, saida);
+}
+
+bool EstoqueProdutoConhecido(int codMer, const Decimal& Qua, bool Saida) {
+  try {
+    TransacaoProcedimento ponto;
+    AtualizarEstoqueFiscal(codMer, Qua.TextoSimples(), Saida);
+    ponto.Confirmar();
+  } catch (const std::exception& e) {
+    ExibirMensagem(QStringLiteral("Erro Desconhecido"),
+                   QStringLiteral("Não pode baixar Estoque.||Mensagem:|") + QString::fromUtf8(e.what()), 1, 1);
+    return false;
+  }
+  return true;
 }
 
 bool Estoque(const QString& CodMer, const Decimal& Qua, bool Saida) {
@@ -28,14 +47,5 @@ bool Estoque(const QString& CodMer, const Decimal& Qua, bool Saida) {
     ExibirMensagem(QStringLiteral("Erro ao baixar Estoque"), QStringLiteral("Mercadoria não Encontrada"), 1, 1);
     return false;
   }
-  try {
-    TransacaoProcedimento ponto;
-    MoverEstoqueFiscal(cod, Qua.TextoSimples(), Saida);
-    ponto.Confirmar();
-  } catch (const std::exception& e) {
-    ExibirMensagem(QStringLiteral("Erro Desconhecido"),
-                   QStringLiteral("Não pode baixar Estoque.||Mensagem:|") + QString::fromUtf8(e.what()), 1, 1);
-    return false;
-  }
-  return true;
+  return EstoqueProdutoConhecido(cod, Qua, Saida);
 }

@@ -21,3 +21,7 @@ void MoverEstoqueFiscal(int codMer, const QString& quantidade, bool saida);
 // a transaction the move runs under a savepoint, so a failure leaves the
 // caller's other work in place.  Without the column: true, nothing moves.
 bool Estoque(const QString& CodMer, const Decimal& Qua, bool Saida);
+
+// Estoque for a product known to exist where the caller has already seen
+// the column (a note's import reads that once for all its items).
+bool EstoqueProdutoConhecido(int codMer, const Decimal& Qua, bool Saida);

@@ -3,16 +3,20 @@
 // that hold them: the registers, the header, the items and the closing.
 #include <QDate>
 #include <QString>
+#include <QVariant>
 #include <initializer_list>
+#include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
+#include "business/impostos_item.h"
 #include "business/resposta_venda.h"
 #include "foundation/decimal.h"
 #include "invoicing/imports/importar_venda.h"
 
-class Tabela;
+class TDataSet;
 
 // A refusal: the last-error text is already set (or a box was shown).
 struct RecusaImportacao {};
@@ -62,6 +66,11 @@ private:
   Decimal DescontoUnitario(const Decimal& valor) const;
   Decimal ImpostosDigitados(int item);
   void EstoqueFiscalItem(int codMer, const Decimal& qua);
+  void LerProdutosDosItens();
+  int GravarItem();
+  void GravarMarcasDoItem(int item, const QString& cfo, const QString& codTriIcm);
+  QVariant TributacaoDaClassificacao(const QString& claFis);
+  std::optional<int> TipoMovimentoFiscal(const QString& cfo);
 
   // Closing (importacao_venda_fechamento.cpp).
   void GruposFinais();
@@ -103,5 +112,16 @@ private:
   Decimal valBru_, valLiq_, valDes_, valOut_, valFre_, valSeg_, valCom_, totalItens_;
   QString sitFre_ = QStringLiteral("0"), obs_;
   QString tra_, endTra_, cgcTra_, insEstTra_, cidTra_, ufTra_;
-  std::unique_ptr<Tabela> itens_;
+  // The note's items as written, kept in memory: the tax routine's marks
+  // (CFOP, ICMS situation) reach the database in one statement per item.
+  std::unique_ptr<TDataSet> itens_;
+  // The products of every item line, read in one query.
+  std::unique_ptr<TDataSet> produtos_;
+  // What every item would read again, read once per note: the tax register
+  // and rules, the ICMS situation by classification, each CFOP's stock
+  // kind and whether the products keep a fiscal stock.
+  LeiturasImpostosPtr leituras_;
+  std::optional<bool> temTriIcmCf_, temEstFis_;
+  std::map<QString, QVariant> triIcmCf_;
+  std::map<QString, std::optional<int>> tipMovFis_;
 };

@@ -1,12 +1,18 @@
 // The items of an imported note: each from its product, with its tax rows
 // (computed, or as the purchase's answer lists them), its fiscal stock and
 // its share of the net value.
+#include <QStringList>
+
 #include "business/impostos_item.h"
 #include "business/quadro.h"
 #include "business/sql_meu.h"
 #include "business/valor_campo.h"
+#include "foundation/db/campo_tipo.h"
+#include "foundation/db/catalogo.h"
 #include "foundation/db/conexao.h"
 #include "foundation/db/dataset.h"
+#include "foundation/db/tabela_memoria.h"
+#include "foundation/db/valor.h"
 #include "foundation/geral/banco.h"
 #include "invoicing/form/estoque_fiscal.h"
 #include "invoicing/imports/importacao_nota_venda.h"
@@ -29,6 +35,12 @@ Decimal DecimalDoProduto(const TDataSet& produto, const char* campo) {
   return f && !f->IsNull() ? f->AsCurrency() : Decimal();
 }
 
+// A field's value in the server's text form, for a bound parameter.
+QVariant TextoOuNuloDoItem(const TField& f) {
+  const Valor v = ValorDeVariant(f.Value());
+  return v ? QVariant(*v) : QVariant();
+}
+
 // The item's remark: the product's, the size, the colour and the line's text.
 QString ObservacaoItemImportado(const TDataSet& produto, const LinhaRespostaVenda& l) {
   QString obs;
@@ -45,24 +57,22 @@ QString ObservacaoItemImportado(const TDataSet& produto, const LinhaRespostaVend
 }  // namespace
 
 void ImportacaoNotaVenda::LinhasItens() {
-  itens_ = std::make_unique<Tabela>();
-  itens_->SetConnection(Conexao);
-  itens_->SetTableName(QStringLiteral("itenotfi"));
-  itens_->SetFilter(QStringLiteral("cnotfis = %1").arg(c_));
-  itens_->SetFiltered(true);
-  itens_->Open();
+  auto itens = std::make_unique<TabelaMemoria>();
+  itens->SetConnection(Conexao);
+  if (const auto info = LerTabela(*Conexao, QStringLiteral("itenotfi")))
+    for (const ColunaCatalogo& c : info->colunas) itens->AdicionarCampo(c.nome, TipoDoOid(c.tipo));
+  itens->Open();
+  itens_ = std::move(itens);
+  LerProdutosDosItens();
+  leituras_ = NovasLeiturasImpostos();
   while (AtualE({"ITEPEDSA", "ITEPEDEN", "ITEDEVCO"})) Item();
 }
 
 void ImportacaoNotaVenda::Item() {
   const LinhaRespostaVenda linha = *Atual();
   const QString codMer = linha.Valor(QStringLiteral("CodMer")).trimmed();
-  Consulta produto;
-  produto.SetConnection(Conexao);
-  produto.SQL << QStringLiteral("select * from mercador where cod = :cod");
-  produto.SetParam(QStringLiteral("cod"), codMer.toLongLong());
-  produto.Open();
-  if (codMer.isEmpty() || produto.IsEmpty())
+  TDataSet& produto = *produtos_;
+  if (codMer.isEmpty() || !produto.Locate(QStringLiteral("cod"), codMer.toLongLong()))
     Recusar(QStringLiteral("Erro ao gerar Nota Fiscal.|Produto ") + codMer + QStringLiteral(" não encontrado."));
   const Decimal qua = DecimalDoItemImportado(linha, "QuaVen");
   const Decimal valor = DecimalDoItemImportado(linha, "ValVen");
@@ -85,15 +95,10 @@ void ImportacaoNotaVenda::Item() {
   if (it.FindField(QStringLiteral("Obs")))
     it.FieldByName(QStringLiteral("Obs"))->SetAsString(ObservacaoItemImportado(produto, linha));
   const QString claFis = produto.FieldByName(QStringLiteral("CodClaFis"))->AsString().trimmed();
-  if (ExisteTabela(QStringLiteral("triicmcf"))) {
-    const ResultadoPg tri = ExecutarMeu(
-        QStringLiteral("select codtriicm from triicmcf where trim(codclafis) = $1 and trim(codcfo) = $2 limit 1"),
-        {claFis, codCfo_});
-    if (tri.Linhas() > 0 && !tri.Nulo(0, 0)) it.FieldByName(QStringLiteral("CodTriIcm"))->SetAsInteger(InteiroEm(tri, 0, 0));
-  }
+  const QVariant tributacao = TributacaoDaClassificacao(claFis);
+  if (!tributacao.isNull()) it.FieldByName(QStringLiteral("CodTriIcm"))->SetAsInteger(tributacao.toInt());
   if (f_.vModNotFis == QLatin1String("65")) it.FieldByName(QStringLiteral("cfo"))->SetAsString(codCfo_);
-  it.Post();
-  const int item = it.FieldByName(QStringLiteral("Cod"))->AsInteger();
+  const int item = GravarItem();
   totalItens_ += (qua * valor).Arredondar(2);
 
   ItemImposto imp;
@@ -110,7 +115,11 @@ void ImportacaoNotaVenda::Item() {
   imp.Itens = &it;
   imp.ItemNovo = true;
   Decimal a;
-  if (!GerarImpostosItem(imp, a)) throw RecusaImportacao{};
+  const QString cfoGravado = it.FieldByName(QStringLiteral("cfo"))->AsString();
+  const QString triGravada = it.FieldByName(QStringLiteral("CodTriIcm"))->AsString();
+  const bool impostos = GerarImpostosItem(imp, a, leituras_.get());
+  GravarMarcasDoItem(item, cfoGravado, triGravada);
+  if (!impostos) throw RecusaImportacao{};
   const bool compra = linha.chave == QLatin1String("ITEPEDEN");
   if (compra) {
     LerLinha();
@@ -119,6 +128,59 @@ void ImportacaoNotaVenda::Item() {
   EstoqueFiscalItem(produto.FieldByName(QStringLiteral("Cod"))->AsInteger(), qua);
   if (a != Decimal()) valLiq_ += a;
   if (!compra) LerLinha();
+}
+
+// The products the item lines name, from here to the end of the answer.
+void ImportacaoNotaVenda::LerProdutosDosItens() {
+  QStringList codigos;
+  for (size_t i = proxima_ ? proxima_ - 1 : 0; i < linhas_.size(); ++i) {
+    const LinhaRespostaVenda& l = linhas_[i];
+    if (l.chave != QLatin1String("ITEPEDSA") && l.chave != QLatin1String("ITEPEDEN") &&
+        l.chave != QLatin1String("ITEDEVCO"))
+      continue;
+    bool numero = false;
+    const qlonglong cod = l.Valor(QStringLiteral("CodMer")).trimmed().toLongLong(&numero);
+    if (numero) codigos << QString::number(cod);
+  }
+  auto produtos = std::make_unique<Consulta>();
+  produtos->SetConnection(Conexao);
+  produtos->SQL << QStringLiteral("select * from mercador where cod = any(:cods::bigint[]) order by cod");
+  produtos->SetParam(QStringLiteral("cods"), QStringLiteral("{") + codigos.join(u',') + u'}');
+  produtos->Open();
+  produtos_ = std::move(produtos);
+}
+
+// Writes the item being appended with the columns it was given and posts
+// it in memory with the key the database gave it.
+int ImportacaoNotaVenda::GravarItem() {
+  TDataSet& it = *itens_;
+  QStringList colunas, marcas;
+  QVariantList valores;
+  for (const auto& f : it.Fields()) {
+    const Valor valor = f->Calculated() ? Valor() : ValorDeVariant(f->Value());
+    if (!valor) continue;
+    colunas << QStringLiteral("\"%1\"").arg(f->FieldName().toLower());
+    valores << *valor;
+    marcas << QStringLiteral("$%1").arg(valores.size());
+  }
+  const ResultadoPg r = ExecutarMeu(QStringLiteral("insert into itenotfi (") + colunas.join(QStringLiteral(", ")) +
+                                        QStringLiteral(") values (") + marcas.join(QStringLiteral(", ")) +
+                                        QStringLiteral(") returning cod"),
+                                    valores);
+  const int item = InteiroEm(r, 0, 0);
+  it.FieldByName(QStringLiteral("Cod"))->SetAsInteger(item);
+  it.Post();
+  return item;
+}
+
+// The tax routine marks the item (in memory) with the CFOP and ICMS
+// situation it chose; only a change reaches the database.
+void ImportacaoNotaVenda::GravarMarcasDoItem(int item, const QString& cfo, const QString& codTriIcm) {
+  const TField* novoCfo = itens_->FieldByName(QStringLiteral("cfo"));
+  const TField* novaTri = itens_->FieldByName(QStringLiteral("CodTriIcm"));
+  if (novoCfo->AsString() == cfo && novaTri->AsString() == codTriIcm) return;
+  ExecutarMeu(QStringLiteral("update itenotfi set cfo = $2, codtriicm = $3 where cod = $1"),
+              {item, TextoOuNuloDoItem(*novoCfo), TextoOuNuloDoItem(*novaTri)});
 }
 
 Decimal ImportacaoNotaVenda::DescontoUnitario(const Decimal& valor) const {
@@ -154,12 +216,34 @@ Decimal ImportacaoNotaVenda::ImpostosDigitados(int item) {
 // form lets an item's own CFOP set the note's direction.
 void ImportacaoNotaVenda::EstoqueFiscalItem(int codMer, const Decimal& qua) {
   const QString cfoItem = itens_->FieldByName(QStringLiteral("cfo"))->AsString().trimmed();
-  const QString cfo = cfoItem.isEmpty() ? codCfo_ : cfoItem;
+  const std::optional<int> tipMovFis = TipoMovimentoFiscal(cfoItem.isEmpty() ? codCfo_ : cfoItem);
+  if (!tipMovFis) return;
+  if (f_.antiga && !cfoItem.isEmpty() && (ent_ == 0 || ent_ == 1)) ent_ = *tipMovFis == 1 ? 1 : 0;
+  if (*tipMovFis == 0) return;
+  if (!temEstFis_) temEstFis_ = ExisteColuna(QStringLiteral("mercador"), QStringLiteral("estfis"));
+  // The product was just read in this transaction.  The move tells its own
+  // failures; the note goes on.
+  if (*temEstFis_) EstoqueProdutoConhecido(codMer, qua, ent_ != 1);
+}
+
+// The ICMS situation the classification takes under the note's CFOP (null:
+// none, or no such table).
+QVariant ImportacaoNotaVenda::TributacaoDaClassificacao(const QString& claFis) {
+  if (!temTriIcmCf_) temTriIcmCf_ = ExisteTabela(QStringLiteral("triicmcf"));
+  if (!*temTriIcmCf_) return {};
+  const auto achada = triIcmCf_.find(claFis);
+  if (achada != triIcmCf_.end()) return achada->second;
+  const ResultadoPg tri = ExecutarMeu(
+      QStringLiteral("select codtriicm from triicmcf where trim(codclafis) = $1 and trim(codcfo) = $2 limit 1"),
+      {claFis, codCfo_});
+  const QVariant valor = tri.Linhas() > 0 && !tri.Nulo(0, 0) ? QVariant(InteiroEm(tri, 0, 0)) : QVariant();
+  return triIcmCf_[claFis] = valor;
+}
+
+// The CFOP's fiscal stock kind; none when the CFOP is not registered.
+std::optional<int> ImportacaoNotaVenda::TipoMovimentoFiscal(const QString& cfo) {
+  const auto achado = tipMovFis_.find(cfo);
+  if (achado != tipMovFis_.end()) return achado->second;
   const ResultadoPg r = ExecutarMeu(QStringLiteral("select coalesce(tipmovfis, 0) from cfo where trim(cfo) = $1"), {cfo});
-  if (r.Linhas() == 0) return;
-  const int tipMovFis = InteiroEm(r, 0, 0);
-  if (f_.antiga && !cfoItem.isEmpty() && (ent_ == 0 || ent_ == 1)) ent_ = tipMovFis == 1 ? 1 : 0;
-  if (tipMovFis == 0) return;
-  // Estoque tells its own failures; the note goes on.
-  Estoque(QString::number(codMer), qua, ent_ != 1);
+  return tipMovFis_[cfo] = r.Linhas() > 0 ? std::optional<int>(InteiroEm(r, 0, 0)) : std::nullopt;
 }
