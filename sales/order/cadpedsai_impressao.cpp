@@ -179,7 +179,8 @@ void tcadPedSai::PrepararImpressaoVenda(tRelSof1& motor) {
   dados.condicao = lConPag->text();
   dados.formatoQuantidade = vForQua;
   dados.despesasVisiveis = pDes && !pDes->isHidden();
-  dados.usaTabVen = LerTabelaConfig(QStringLiteral("UsaVenTab"), QStringLiteral("0"));
+  dados.variante = Variante().Impressao;
+  if (dados.variante.entregaRetirada) dados.usaTabVen = LerTabelaConfig(QStringLiteral("UsaVenTab"), QStringLiteral("0"));
   m->Proc = [this, m, dados] { ImprimeOrcSof(*m, dados, VisualizaRelatorio); };
 }
 

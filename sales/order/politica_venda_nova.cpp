@@ -39,6 +39,12 @@ VariantePedSai MontarVarianteNova() {
   v.LegendaFaturar = QStringLiteral("Faturar");
   v.FaturamentoNaNotaOculta = true;
   v.ReimprimirFatura = true;
+  v.Impressao.entregaRetirada = false;
+  v.Impressao.parcelasNoCabecalho = true;
+  v.Impressao.trocaDoDocumento = true;
+  v.Impressao.totaisPorUnidade = true;
+  v.Impressao.freteEmitenteComUm = true;
+  v.ImpressaoAntiga = true;
   return v;
 }
 }  // namespace

@@ -13,6 +13,7 @@
 #include "foundation/texto/numeros.h"
 #include "foundation/texto/separadores.h"
 #include "reports/engine/rsof1.h"
+#include "sales/order/itementry/formato_item.h"
 
 namespace {
 
@@ -91,7 +92,23 @@ ValoresBanda ValoresImpressaoVenda::Fechamento(int linhasImpressas) const {
   if (VerificarPermissao(QStringLiteral("ImpDadPag"), QStringLiteral("CadPedSai"))) DadosPagamento(v);
   if (VerificarPermissao(QStringLiteral("ImpSitPar"), QStringLiteral("CadPedSai"))) SituacaoParcelas(v);
   if (VerificarPermissao(QStringLiteral("ImpDadTra"), QStringLiteral("CadPedSai"))) DadosTransporte(v);
+  if (d_.variante.totaisPorUnidade) TotaisPorUnidade(v);
   return v;
+}
+
+// Uni001, TotUni001, ...: each unit of measure of the sale's items with its
+// total quantity (the form's quantity format).
+void ValoresImpressaoVenda::TotaisPorUnidade(ValoresBanda& v) const {
+  const ResultadoPg r = ExecutarMeu(
+      QStringLiteral("select coalesce(mercador.uni, ''), coalesce(sum(i.quaven), 0) from itepedsa i "
+                     "left join mercador on mercador.cod = i.codmer where i.codped = $1 "
+                     "group by mercador.uni order by 1"),
+      {cod_});
+  for (int i = 0; i < r.Linhas(); ++i) {
+    const QString n = QString::number(i + 1);
+    v.Adicionar(QStringLiteral("Uni00") + n, TextoEm(r, i, 0));
+    v.Adicionar(QStringLiteral("TotUni00") + n, FormatarValorItem(d_.formatoQuantidade, DecimalEm(r, i, 1)));
+  }
 }
 
 void ValoresImpressaoVenda::DadosPagamento(ValoresBanda& v) const {
@@ -160,8 +177,9 @@ void ValoresImpressaoVenda::DadosTransporte(ValoresBanda& v) const {
                      "where t.codpedsai = $1 limit 1"),
       {cod_});
   if (tra.Linhas() == 0) return;
-  v.Adicionar(QStringLiteral("SitFre"), TextoEm(tra, 0, 0).trimmed() == QLatin1String("1") ? QStringLiteral("Destinatário")
-                                                                                            : QStringLiteral("Emitente"));
+  const bool um = TextoEm(tra, 0, 0).trimmed() == QLatin1String("1");
+  v.Adicionar(QStringLiteral("SitFre"), um == d_.variante.freteEmitenteComUm ? QStringLiteral("Emitente")
+                                                                             : QStringLiteral("Destinatário"));
   if (!tra.Nulo(0, 1)) v.Adicionar(QStringLiteral("Tra"), TextoEm(tra, 0, 1));
 }
 

@@ -36,6 +36,7 @@ private:
   void DadosPagamento(ValoresBanda& v) const;
   void DadosTransporte(ValoresBanda& v) const;
   void SituacaoParcelas(ValoresBanda& v) const;
+  void TotaisPorUnidade(ValoresBanda& v) const;
   QString CampoVendaMoeda(const char* nome) const;
   int cod_;
   const DadosImpressaoVenda& d_;

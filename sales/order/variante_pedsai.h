@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+#include "sales/order/impressao_venda.h"
 #include "sales/order/itens_venda.h"
 
 class tcadPedSai;
@@ -74,6 +75,11 @@ struct VariantePedSai {
   bool FaturamentoNaNotaOculta = false;
   // The hidden menu entry "Re-Imprimir Fatura".
   bool ReimprimirFatura = false;
+  // What the sale's printout states differently.
+  VarianteImpressaoVenda Impressao;
+  // The old-style text prints "Venda Antigo" and "Configurar Venda Antiga"
+  // (made hidden: the set-up switches the feature off).
+  bool ImpressaoAntiga = false;
 };
 
 // The older sales order form's policy.
