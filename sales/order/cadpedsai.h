@@ -47,6 +47,8 @@ class ConsultaDadosClienteVenda;
 class QFrame;
 class Consulta;
 class TabelaMemoria;
+class SaidaTexto;
+struct VendaTextoAntiga;
 class TDBGrid;
 class AcompanhamentoItem;
 class TRadioGroup;
@@ -454,6 +456,17 @@ public:
   // customer's e-mail.
   QToolButton* SpeedButton16 = nullptr;
   void SpeedButton16Click();
+  // "Venda Antigo" and "Configurar Venda Antiga" (the newer form; hidden by
+  // its set-up): the old-style text prints of the style EstOrc.
+  QAction *Orcamento1 = nullptr, *ConfigurarOrcamento1 = nullptr;
+  void Orcamento1Click();
+  void ConfigurarOrcamento1Click();
+  // The text template style on the open text output.
+  void ImprimirPedido(SaidaTexto& saida);
+  // The draw of "Venda Antigo"'s notice: 0 to 8, the notice at 5.
+  std::function<int()> SortearAvisoImpressaoAntiga;
+  // The old prints' page: its columns (135) and lines.
+  int vNumCol = 0, vNumLin = 0;
 
   // ---- Import from the server and FTP export -------------------------------
   QWidget* pFat2 = nullptr;
@@ -522,6 +535,11 @@ private:
   void ImprimirVendaEmArquivo(const QString& arquivo);
   // Posts the sale being edited and shows it again.
   void GravarVendaParaImpressao();
+  void CriarComandosImpressaoAntiga();
+  bool PerguntarCustosImpressaoAntiga();
+  VendaTextoAntiga MontarVendaTextoAntiga(bool custos);
+  void ClienteTextoAntigo(VendaTextoAntiga& v);
+  void ImprimirOrcCli();
 
   // A command of the menu "Movimento" with its click handler (null without
   // the menu).

@@ -89,6 +89,7 @@ void tcadPedSai::CriarComandosImpressao() {
     Romaneio1->setVisible(FormularioRegistrado(QLatin1String(kFormularioRomaneio)));
   }
   CriarComandosOutrosLayouts();
+  CriarComandosImpressaoAntiga();
 }
 
 // "Ordem de Serviço", "Controle Expedição" and the e-mail button.

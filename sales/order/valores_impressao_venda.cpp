@@ -35,6 +35,13 @@ QString CelulaTotaisVenda(const QTableWidget* g, int coluna) { return g ? Celula
 
 }  // namespace
 
+std::pair<Decimal, Decimal> ValoresMercadoriasServicosVenda(const QTableWidget* itens) {
+  Decimal mercadorias, servicos;
+  for (int l = 0; itens && l < itens->rowCount(); ++l)
+    (Celula(itens, l, 12).trimmed() == QLatin1String("9") ? servicos : mercadorias) += ConverterMoeda(Celula(itens, l, 8));
+  return {mercadorias, servicos};
+}
+
 void ValoresBanda::ImprimirEm(tRelSof1& motor, TFaixa* faixa) const { motor.ImpArray(nomes, valores, faixa); }
 
 QString TextoSimplesImpressaoVenda(const Decimal& valor) {
@@ -66,10 +73,7 @@ ValoresBanda ValoresImpressaoVenda::Fechamento(int linhasImpressas) const {
   ValoresBanda v = Parcelas();
   for (const char* nome : {"ValBru", "ValLiq", "TotDes", "TotJur", "ValDesTro"})
     v.Adicionar(QLatin1String(nome), CampoVendaMoeda(nome));
-  Decimal mercadorias, servicos;
-  for (int l = 0; d_.itens && l < d_.itens->rowCount(); ++l)
-    (Celula(d_.itens, l, 12).trimmed() == QLatin1String("9") ? servicos : mercadorias) +=
-        ConverterMoeda(Celula(d_.itens, l, 8));
+  const auto [mercadorias, servicos] = ValoresMercadoriasServicosVenda(d_.itens);
   v.Adicionar(QStringLiteral("ValMer"), N13Venda(mercadorias));
   v.Adicionar(QStringLiteral("ValPreSer"), N13Venda(servicos));
   v.Adicionar(QStringLiteral("TotPesBru"), N13Venda(ConverterMoeda(CelulaTotaisVenda(d_.totais, 14))));
