@@ -529,6 +529,8 @@ private:
   // printer), the form disabled meanwhile.
   void ImprimirComLayout(const QString& layout, bool visualizar);
   void PrepararImpressaoVenda(tRelSof1& motor);
+  // The sale printed at once with a layout file (no preview, no set-up).
+  void ImprimirDiretoComLayout(const QString& layout);
   void CriarComandosOutrosLayouts();
   // The sale's printout written as text into arquivo (the layout's output
   // settings changed for the run only).
@@ -539,7 +541,6 @@ private:
   bool PerguntarCustosImpressaoAntiga();
   VendaTextoAntiga MontarVendaTextoAntiga(bool custos);
   void ClienteTextoAntigo(VendaTextoAntiga& v);
-  void ImprimirOrcCli();
 
   // A command of the menu "Movimento" with its click handler (null without
   // the menu).

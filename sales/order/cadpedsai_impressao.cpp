@@ -202,6 +202,16 @@ void tcadPedSai::ImprimirComLayout(const QString& layout, bool visualizar) {
   }
 }
 
+void tcadPedSai::ImprimirDiretoComLayout(const QString& layout) {
+  VisualizaRelatorio = false;
+  auto motor = std::make_unique<tRelSof1>();
+  motor->Arquivo = layout;
+  PrepararImpressaoVenda(*motor);
+  motor->Carregar();
+  RelogioParadoImpressao parado(Timer1);
+  motor->bImpClick();
+}
+
 void tcadPedSai::ImprimirVendaEmArquivo(const QString& arquivo) {
   // The layout prints into the file for this run only.
   struct SaidaArquivoLayout {

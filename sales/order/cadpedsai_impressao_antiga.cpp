@@ -9,7 +9,6 @@
 #include <QMenu>
 #include <QRandomGenerator>
 #include <QTableWidget>
-#include <QTimer>
 #include <memory>
 
 #include "business/grade_celulas.h"
@@ -24,7 +23,6 @@
 #include "foundation/texto/numeros.h"
 #include "foundation/ui/menu.h"
 #include "reports/engine/arel_form.h"
-#include "reports/engine/rsof1.h"
 #include "reports/engine/saidas.h"
 #include "sales/order/cadpedsai.h"
 #include "sales/order/impressao_antiga_venda.h"
@@ -34,7 +32,6 @@
 
 namespace {
 const QString kSecaoImpressaoAntiga = QStringLiteral(".ImpOrc");
-const QString kLayoutOrcCli = QStringLiteral("\\ini\\OrcCli.ini");
 constexpr int kSorteioAvisoImpressaoAntiga = 5;
 
 QString SecaoSaidaImpressaoAntiga() { return QStringLiteral("Individuais.") + Pg.gNomeComputador + kSecaoImpressaoAntiga; }
@@ -44,18 +41,6 @@ QString OpcaoGeralImpressaoAntiga(const char* chave, const char* padrao) {
                      QLatin1String(padrao));
 }
 
-// The form's timer stays off while the engine prints, whatever happens.
-class RelogioParadoImpressaoAntiga {
-public:
-  explicit RelogioParadoImpressaoAntiga(QTimer* t) : t_(t), ativo_(t->isActive()) { t_->stop(); }
-  ~RelogioParadoImpressaoAntiga() {
-    if (ativo_) t_->start();
-  }
-
-private:
-  QTimer* t_;
-  bool ativo_;
-};
 }  // namespace
 
 void tcadPedSai::CriarComandosImpressaoAntiga() {
@@ -110,7 +95,7 @@ void tcadPedSai::Orcamento1Click() {
   else if (estilo == QLatin1String("3"))
     ImprimirPedido(*saida);
   else if (estilo == QLatin1String("4"))
-    ImprimirOrcCli();
+    ImprimirDiretoComLayout(PastaSistema + QStringLiteral("\\ini\\OrcCli.ini"));
   else
     ExibirMensagem(QStringLiteral("Erro ao Imprimir Cupom"), QStringLiteral("Estilo não defino"), 1, 1);
   saida->Fechar();
@@ -192,16 +177,4 @@ void tcadPedSai::ImprimirPedido(SaidaTexto& saida) {
   c.valMer = mercadorias;
   c.valPreSer = servicos;
   ImprimirModeloTextoVenda(c, saida.Dispositivo());
-}
-
-// Style "4": the sale through the report engine with \ini\OrcCli.ini,
-// printed at once.
-void tcadPedSai::ImprimirOrcCli() {
-  VisualizaRelatorio = false;
-  auto motor = std::make_unique<tRelSof1>();
-  motor->Arquivo = PastaSistema + kLayoutOrcCli;
-  PrepararImpressaoVenda(*motor);
-  motor->Carregar();
-  RelogioParadoImpressaoAntiga parado(Timer1);
-  motor->bImpClick();
 }
