@@ -1,7 +1,9 @@
 // A sale of 500 items printed to PDF through its layout: 100 references of
 // 5 sizes in 10 sections, pivoted by size, sorted and grouped by section,
-// each group with its header and total.  Time per printout and the size of
-// the PDF.  The schema is the shipped dictionary (sales and finance parts);
+// each group with its header and total; by the older form, and by the newer
+// one, whose printout also reads the 20 returned items of the sale's
+// exchange document and totals the units.  Time per printout and the size
+// of the PDF.  The schema is the shipped dictionary (sales and finance parts);
 // the server comes from BENCH_HOST / BENCH_PORT.
 #include <benchmark/benchmark.h>
 
@@ -20,6 +22,7 @@
 #include "foundation/sessao/sessao.h"
 #include "reports/engine/rsof1.h"
 #include "sales/order/cadpedsai.h"
+#include "sales/order/cadpedsainew.h"
 #include "sales/order/impressao_venda.h"
 
 namespace {
@@ -85,6 +88,9 @@ struct AmbienteImpressaoVenda {
               {ReferenciasImpressao * TamanhosImpressao});
     c.ExecSQL("update pedsai set valbru = t.v, valliq = t.v from (select sum(quaven * valven) v from itepedsa "
               "where codped = 1) t where cod = 1");
+    c.ExecSQL("insert into trodev (cod, dat, codcli, valliq) values (1, current_date, 0, 0)");
+    c.ExecSQL("insert into itetrode (codtrodev, codmer, qua, val) select 1, g, 1, 10 from generate_series(1, 20) g");
+    c.ExecSQL("update pedsai set codtrodev = 1 where cod = 1");
     RegCli.Cadastro[EmpresaAtual].Vendas = RegCli.Cadastro[EmpresaAtual].CadMer_Tamanho = true;
     Pg.gCodUsuario = "1";
   }
@@ -94,8 +100,11 @@ struct AmbienteImpressaoVenda {
   }
 };
 
-void VendaDeQuinhentosItensEmPdf(benchmark::State& state) {
-  tcadPedSai f;
+// The form's printout of sale 1 into the layout's PDF, as its print
+// command fills it (the form's own variant of the printout).
+template <class Formulario>
+void ImprimirQuinhentosItensEmPdf(benchmark::State& state) {
+  Formulario f;
   f.p->Locate("cod", 1);
   f.CodPedAtu = 0;
   f.dspDataChange();
@@ -103,6 +112,7 @@ void VendaDeQuinhentosItensEmPdf(benchmark::State& state) {
   dados.venda = f.p;
   dados.itens = f.sgIte;
   dados.totais = f.sgTot;
+  dados.variante = f.Variante().Impressao;
   const QString pdf = PastaImpressao + "/s.pdf";
   for (auto _ : state) {
     tRelSof1 motor;
@@ -114,7 +124,11 @@ void VendaDeQuinhentosItensEmPdf(benchmark::State& state) {
   state.counters["pdf_kb"] = static_cast<double>(QFileInfo(pdf).size()) / 1024.0;
 }
 
+void VendaDeQuinhentosItensEmPdf(benchmark::State& state) { ImprimirQuinhentosItensEmPdf<tcadPedSai>(state); }
+void VendaNovaDeQuinhentosItensEmPdf(benchmark::State& state) { ImprimirQuinhentosItensEmPdf<tcadPedSaiNew>(state); }
+
 BENCHMARK(VendaDeQuinhentosItensEmPdf)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(VendaNovaDeQuinhentosItensEmPdf)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 

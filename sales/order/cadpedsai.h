@@ -47,6 +47,8 @@ class ConsultaDadosClienteVenda;
 class QFrame;
 class Consulta;
 class TabelaMemoria;
+class SaidaTexto;
+struct VendaTextoAntiga;
 class TDBGrid;
 class AcompanhamentoItem;
 class TRadioGroup;
@@ -454,6 +456,17 @@ public:
   // customer's e-mail.
   QToolButton* SpeedButton16 = nullptr;
   void SpeedButton16Click();
+  // "Venda Antigo" and "Configurar Venda Antiga" (the newer form; hidden by
+  // its set-up): the old-style text prints of the style EstOrc.
+  QAction *Orcamento1 = nullptr, *ConfigurarOrcamento1 = nullptr;
+  void Orcamento1Click();
+  void ConfigurarOrcamento1Click();
+  // The text template style on the open text output.
+  void ImprimirPedido(SaidaTexto& saida);
+  // The draw of "Venda Antigo"'s notice: 0 to 8, the notice at 5.
+  std::function<int()> SortearAvisoImpressaoAntiga;
+  // The old prints' page: its columns (135) and lines.
+  int vNumCol = 0, vNumLin = 0;
 
   // ---- Import from the server and FTP export -------------------------------
   QWidget* pFat2 = nullptr;
@@ -518,12 +531,18 @@ private:
   // printer), the form disabled meanwhile.
   void ImprimirComLayout(const QString& layout, bool visualizar);
   void PrepararImpressaoVenda(tRelSof1& motor);
+  // The sale printed at once with a layout file (no preview, no set-up).
+  void ImprimirDiretoComLayout(const QString& layout);
   void CriarComandosOutrosLayouts();
   // The sale's printout written as text into arquivo (the layout's output
   // settings changed for the run only).
   void ImprimirVendaEmArquivo(const QString& arquivo);
   // Posts the sale being edited and shows it again.
   void GravarVendaParaImpressao();
+  void CriarComandosImpressaoAntiga();
+  bool PerguntarCustosImpressaoAntiga();
+  VendaTextoAntiga MontarVendaTextoAntiga(bool custos);
+  void ClienteTextoAntigo(VendaTextoAntiga& v);
 
   // A command of the menu "Movimento" with its click handler (null without
   // the menu).

@@ -89,6 +89,7 @@ void tcadPedSai::CriarComandosImpressao() {
     Romaneio1->setVisible(FormularioRegistrado(QLatin1String(kFormularioRomaneio)));
   }
   CriarComandosOutrosLayouts();
+  CriarComandosImpressaoAntiga();
 }
 
 // "Ordem de Serviço", "Controle Expedição" and the e-mail button.
@@ -179,7 +180,8 @@ void tcadPedSai::PrepararImpressaoVenda(tRelSof1& motor) {
   dados.condicao = lConPag->text();
   dados.formatoQuantidade = vForQua;
   dados.despesasVisiveis = pDes && !pDes->isHidden();
-  dados.usaTabVen = LerTabelaConfig(QStringLiteral("UsaVenTab"), QStringLiteral("0"));
+  dados.variante = Variante().Impressao;
+  if (dados.variante.entregaRetirada) dados.usaTabVen = LerTabelaConfig(QStringLiteral("UsaVenTab"), QStringLiteral("0"));
   m->Proc = [this, m, dados] { ImprimeOrcSof(*m, dados, VisualizaRelatorio); };
 }
 
@@ -198,6 +200,16 @@ void tcadPedSai::ImprimirComLayout(const QString& layout, bool visualizar) {
              m->TelaConfigurarImpressao(nullptr) == 1) {
     m->bImpClick();
   }
+}
+
+void tcadPedSai::ImprimirDiretoComLayout(const QString& layout) {
+  VisualizaRelatorio = false;
+  auto motor = std::make_unique<tRelSof1>();
+  motor->Arquivo = layout;
+  PrepararImpressaoVenda(*motor);
+  motor->Carregar();
+  RelogioParadoImpressao parado(Timer1);
+  motor->bImpClick();
 }
 
 void tcadPedSai::ImprimirVendaEmArquivo(const QString& arquivo) {

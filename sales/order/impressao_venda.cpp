@@ -22,6 +22,7 @@
 #include "reports/engine/rsof1.h"
 #include "sales/order/grade_impressao_venda.h"
 #include "sales/order/itementry/formato_item.h"
+#include "sales/order/troca_impressao_venda.h"
 #include "sales/order/valores_impressao_venda.h"
 
 namespace {
@@ -182,16 +183,27 @@ QString TextoTrocaLayout(tRelSof1& motor, const QString& chave) {
 
 bool NaoImprimirTroca(const QString& texto) { return texto.trimmed().compare(QLatin1String("NOT"), Qt::CaseInsensitive) == 0; }
 
+// The exchange's rows: the form's grid, or the sale's exchange document
+// read from its tables.
+const QTableWidget* GradeTrocaVenda(const DadosImpressaoVenda& d, long long codTroca, QTableWidget& doDocumento) {
+  if (!d.variante.trocaDoDocumento) return d.troca;
+  MontarGradeTrocaDocumento(codTroca, &doDocumento);
+  return &doDocumento;
+}
+
 // Returned items: their heading, the exchange's pivoted rows, then the
 // heading of the sold items.
 void ImprimirItensDevolvidosVenda(tRelSof1& motor, const DadosImpressaoVenda& d, const OpcoesImpressaoVenda& o) {
-  if (!d.troca || CampoVenda(d.venda, "CodTroDev").trimmed().toLongLong() <= 0) return;
+  const long long codTroca = CampoVenda(d.venda, "CodTroDev").trimmed().toLongLong();
+  if (codTroca <= 0) return;
+  QTableWidget doDocumento;
+  const QTableWidget* troca = GradeTrocaVenda(d, codTroca, doDocumento);
+  if (!troca) return;
   const QString devolvidos = TextoTrocaLayout(motor, QStringLiteral("IniciaItemsDevolvidosComTroca"));
-  const QString vendidos = TextoTrocaLayout(motor, QStringLiteral("IniciaItemsVendidosComTroca"));
   if (NaoImprimirTroca(devolvidos)) return;
   motor.ImpArray({QStringLiteral("codBar")}, {devolvidos}, motor.pNiv1);
   QTableWidget grade;
-  GerarGradeTamanhos(d.troca, &grade, false, 3, o.agrPad ? 3 : 16, kColunaTamanhosImpressao, 15, 6, 7, 10, 8, 11);
+  GerarGradeTamanhos(troca, &grade, false, 3, o.agrPad ? 3 : 16, kColunaTamanhosImpressao, 15, 6, 7, 10, 8, 11);
   motor.ImpArray({QStringLiteral("Tamanhos")}, {TamanhosTitulosVenda(&grade)}, motor.pCabPag);
   for (int l = 0; l < grade.rowCount(); ++l) {
     const auto cel = [&](int c) { return Celula(&grade, l, c); };
@@ -201,6 +213,7 @@ void ImprimirItensDevolvidosVenda(tRelSof1& motor, const DadosImpressaoVenda& d,
                     cel(14), cel(16), cel(17), TamanhosLinhaVenda(&grade, l)},
                    motor.pNiv1);
   }
+  const QString vendidos = TextoTrocaLayout(motor, QStringLiteral("IniciaItemsVendidosComTroca"));
   motor.ImpArray({QStringLiteral("codBar")}, {QString()}, motor.pNiv1);
   if (!NaoImprimirTroca(vendidos)) motor.ImpArray({QStringLiteral("codBar")}, {vendidos}, motor.pNiv1);
 }
@@ -289,14 +302,16 @@ void ImprimeOrcSof(tRelSof1& motor, const DadosImpressaoVenda& d, bool visualiza
     motor.vEma = email->AsString().trimmed();
   valores.Parcelas().ImprimirEm(motor, motor.pIniRel);
   motor.NadaAutomatico = false;
-  if (d.usaTabVen.trimmed() != QLatin1String("0"))
+  if (d.variante.entregaRetirada && d.usaTabVen.trimmed() != QLatin1String("0"))
     motor.ImpArray({QStringLiteral("EntregaRetirada")},
                    {CampoVenda(d.venda, "ParDel").trimmed() == QLatin1String("1")
                         ? QStringLiteral("Delivery")
                         : QStringLiteral("Retirada: ") + CampoVenda(d.venda, "horret")},
                    motor.pCabPag);
   ImprimirItensDevolvidosVenda(motor, d, opcoes);
-  motor.ImpArray({QStringLiteral("Tamanhos")}, {TamanhosTitulosVenda(&grade)}, motor.pCabPag);
+  ValoresBanda cabecalho = d.variante.parcelasNoCabecalho ? valores.Parcelas() : ValoresBanda();
+  cabecalho.Adicionar(QStringLiteral("Tamanhos"), TamanhosTitulosVenda(&grade));
+  cabecalho.ImprimirEm(motor, motor.pCabPag);
   ItensImpressaoVenda(motor, d, opcoes, marcas, grade).Imprimir();
   ImprimirVendasAgrupadas(motor, codVenda);
   const ValoresBanda fechamento = valores.Fechamento(grade.rowCount());

@@ -11,6 +11,15 @@ class QTableWidget;
 class TDataSet;
 class tRelSof1;
 
+// What the printouts of the two sales forms state differently.
+struct VarianteImpressaoVenda {
+  bool entregaRetirada = true;        // pCabPag: the delivery or pick-up line under UsaVenTab
+  bool parcelasNoCabecalho = false;   // pCabPag: the instalments and DesConPag too
+  bool trocaDoDocumento = false;      // returned items read from the sale's exchange document
+  bool totaisPorUnidade = false;      // closing values Uni00n / TotUni00n per unit of measure
+  bool freteEmitenteComUm = false;    // SitFre: freight kind "1" is "Emitente" (else "Destinatário")
+};
+
 struct DadosImpressaoVenda {
   TDataSet* venda = nullptr;               // the sale table, on the sale printed
   const QTableWidget* itens = nullptr;     // the item grid
@@ -21,6 +30,7 @@ struct DadosImpressaoVenda {
   QString formatoQuantidade = QStringLiteral("%6.2n");
   bool despesasVisiveis = false;           // the expense panel is shown
   QString usaTabVen = QStringLiteral("0"); // config UsaVenTab
+  VarianteImpressaoVenda variante;
 };
 
 // The print routine: the engine's data sets, bands and named values for the

@@ -45,6 +45,12 @@ VariantePedSai MontarVarianteNova() {
   v.SecaoMaoObraPadrao = "parametros";
   v.MaoObraSoComModulo = true;
   v.LucratividadePorSecao = true;
+  v.Impressao.entregaRetirada = false;
+  v.Impressao.parcelasNoCabecalho = true;
+  v.Impressao.trocaDoDocumento = true;
+  v.Impressao.totaisPorUnidade = true;
+  v.Impressao.freteEmitenteComUm = true;
+  v.ImpressaoAntiga = true;
   return v;
 }
 }  // namespace

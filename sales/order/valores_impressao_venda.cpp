@@ -13,6 +13,7 @@
 #include "foundation/texto/numeros.h"
 #include "foundation/texto/separadores.h"
 #include "reports/engine/rsof1.h"
+#include "sales/order/itementry/formato_item.h"
 
 namespace {
 
@@ -33,6 +34,13 @@ bool ColunaExisteImpressao(const QString& tabela, const QString& coluna) {
 QString CelulaTotaisVenda(const QTableWidget* g, int coluna) { return g ? Celula(g, 0, coluna) : QString(); }
 
 }  // namespace
+
+std::pair<Decimal, Decimal> ValoresMercadoriasServicosVenda(const QTableWidget* itens) {
+  Decimal mercadorias, servicos;
+  for (int l = 0; itens && l < itens->rowCount(); ++l)
+    (Celula(itens, l, 12).trimmed() == QLatin1String("9") ? servicos : mercadorias) += ConverterMoeda(Celula(itens, l, 8));
+  return {mercadorias, servicos};
+}
 
 void ValoresBanda::ImprimirEm(tRelSof1& motor, TFaixa* faixa) const { motor.ImpArray(nomes, valores, faixa); }
 
@@ -65,10 +73,7 @@ ValoresBanda ValoresImpressaoVenda::Fechamento(int linhasImpressas) const {
   ValoresBanda v = Parcelas();
   for (const char* nome : {"ValBru", "ValLiq", "TotDes", "TotJur", "ValDesTro"})
     v.Adicionar(QLatin1String(nome), CampoVendaMoeda(nome));
-  Decimal mercadorias, servicos;
-  for (int l = 0; d_.itens && l < d_.itens->rowCount(); ++l)
-    (Celula(d_.itens, l, 12).trimmed() == QLatin1String("9") ? servicos : mercadorias) +=
-        ConverterMoeda(Celula(d_.itens, l, 8));
+  const auto [mercadorias, servicos] = ValoresMercadoriasServicosVenda(d_.itens);
   v.Adicionar(QStringLiteral("ValMer"), N13Venda(mercadorias));
   v.Adicionar(QStringLiteral("ValPreSer"), N13Venda(servicos));
   v.Adicionar(QStringLiteral("TotPesBru"), N13Venda(ConverterMoeda(CelulaTotaisVenda(d_.totais, 14))));
@@ -91,7 +96,23 @@ ValoresBanda ValoresImpressaoVenda::Fechamento(int linhasImpressas) const {
   if (VerificarPermissao(QStringLiteral("ImpDadPag"), QStringLiteral("CadPedSai"))) DadosPagamento(v);
   if (VerificarPermissao(QStringLiteral("ImpSitPar"), QStringLiteral("CadPedSai"))) SituacaoParcelas(v);
   if (VerificarPermissao(QStringLiteral("ImpDadTra"), QStringLiteral("CadPedSai"))) DadosTransporte(v);
+  if (d_.variante.totaisPorUnidade) TotaisPorUnidade(v);
   return v;
+}
+
+// Uni001, TotUni001, ...: each unit of measure of the sale's items with its
+// total quantity (the form's quantity format).
+void ValoresImpressaoVenda::TotaisPorUnidade(ValoresBanda& v) const {
+  const ResultadoPg r = ExecutarMeu(
+      QStringLiteral("select coalesce(mercador.uni, ''), coalesce(sum(i.quaven), 0) from itepedsa i "
+                     "left join mercador on mercador.cod = i.codmer where i.codped = $1 "
+                     "group by mercador.uni order by 1"),
+      {cod_});
+  for (int i = 0; i < r.Linhas(); ++i) {
+    const QString n = QString::number(i + 1);
+    v.Adicionar(QStringLiteral("Uni00") + n, TextoEm(r, i, 0));
+    v.Adicionar(QStringLiteral("TotUni00") + n, FormatarValorItem(d_.formatoQuantidade, DecimalEm(r, i, 1)));
+  }
 }
 
 void ValoresImpressaoVenda::DadosPagamento(ValoresBanda& v) const {
@@ -160,8 +181,9 @@ void ValoresImpressaoVenda::DadosTransporte(ValoresBanda& v) const {
                      "where t.codpedsai = $1 limit 1"),
       {cod_});
   if (tra.Linhas() == 0) return;
-  v.Adicionar(QStringLiteral("SitFre"), TextoEm(tra, 0, 0).trimmed() == QLatin1String("1") ? QStringLiteral("Destinatário")
-                                                                                            : QStringLiteral("Emitente"));
+  const bool um = TextoEm(tra, 0, 0).trimmed() == QLatin1String("1");
+  v.Adicionar(QStringLiteral("SitFre"), um == d_.variante.freteEmitenteComUm ? QStringLiteral("Emitente")
+                                                                             : QStringLiteral("Destinatário"));
   if (!tra.Nulo(0, 1)) v.Adicionar(QStringLiteral("Tra"), TextoEm(tra, 0, 1));
 }
 

@@ -4,10 +4,12 @@
 // with the same cheque.
 #include <QString>
 #include <QStringList>
+#include <utility>
 
 #include "foundation/decimal.h"
 #include "sales/order/impressao_venda.h"
 
+class QTableWidget;
 class TFaixa;
 
 // Names and values handed to one band.
@@ -36,10 +38,15 @@ private:
   void DadosPagamento(ValoresBanda& v) const;
   void DadosTransporte(ValoresBanda& v) const;
   void SituacaoParcelas(ValoresBanda& v) const;
+  void TotaisPorUnidade(ValoresBanda& v) const;
   QString CampoVendaMoeda(const char* nome) const;
   int cod_;
   const DadosImpressaoVenda& d_;
 };
+
+// The products and the services (section kind 9) of the item grid: the
+// sums of their line totals.
+std::pair<Decimal, Decimal> ValoresMercadoriasServicosVenda(const QTableWidget* itens);
 
 // With the right CadPedSai.ImpVenAgr: the other sales paid by the cheque
 // that paid this one, as lines of band pNiv1.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "sales/order/importacao_venda.h"
+#include "sales/order/impressao_venda.h"
 #include "sales/order/itens_venda.h"
 
 class tcadPedSai;
@@ -93,6 +94,11 @@ struct VariantePedSai {
   // 10 at its computed cost, and a sale being edited is posted before
   // either profitability view.
   bool LucratividadePorSecao = false;
+  // What the sale's printout states differently.
+  VarianteImpressaoVenda Impressao;
+  // The old-style text prints "Venda Antigo" and "Configurar Venda Antiga"
+  // (made hidden: the set-up switches the feature off).
+  bool ImpressaoAntiga = false;
 };
 
 // The older sales order form's policy.

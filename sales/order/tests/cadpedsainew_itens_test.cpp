@@ -23,6 +23,7 @@
 #include "foundation/db/tests/qstring_gtest.h"
 #include "foundation/erros.h"
 #include "foundation/geral/novonavi.h"
+#include "foundation/ui/editbarr.h"
 #include "foundation/ini/ini.h"
 #include "foundation/relogio.h"
 #include "foundation/sessao/sessao.h"
