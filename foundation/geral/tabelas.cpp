@@ -28,8 +28,11 @@ bool ExisteTabela(const QString& nome) {
 bool ExisteColuna(const QString& tabela, const QString& campo) {
   Consulta q;
   q.SetConnection(Conexao);
-  q.SQL << QStringLiteral("select 1 from information_schema.columns where table_schema = current_schema()")
-        << QStringLiteral("and table_name = :tabela and column_name = :campo");
+  // The system catalogue itself: the information schema's view of it costs
+  // the server far more, and the item roads ask this once or more per item.
+  q.SQL << QStringLiteral("select 1 from pg_attribute a join pg_class c on c.oid = a.attrelid")
+        << QStringLiteral("where c.relnamespace = (select oid from pg_namespace where nspname = current_schema())")
+        << QStringLiteral("and c.relname = :tabela and a.attname = :campo and a.attnum > 0 and not a.attisdropped");
   q.SetParam(QStringLiteral("tabela"), tabela.toLower());
   q.SetParam(QStringLiteral("campo"), campo.toLower());
   q.Open();

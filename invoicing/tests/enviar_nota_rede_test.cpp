@@ -114,12 +114,16 @@ protected:
     QFile t(tabela);
     EXPECT_TRUE(t.open(QIODevice::WriteOnly));
     const QString autorizacao = servidor.isEmpty() ? peer_.Url(QStringLiteral("/ws/NFeAutorizacao4")) : servidor;
-    t.write((QStringLiteral("[NFe_PR_H]\r\nNfeAutorizacao_4.00=") + autorizacao +
-             QStringLiteral("\r\nNfeRetAutorizacao_4.00=") + peer_.Url(QStringLiteral("/ws/NFeRetAutorizacao4")) +
-             QStringLiteral("\r\nNfeConsultaProtocolo_4.00=") + peer_.Url(QStringLiteral("/ws/NFeConsultaProtocolo4")) +
-             QStringLiteral("\r\nRecepcaoEvento_4.00=") + peer_.Url(QStringLiteral("/ws/NFeRecepcaoEvento4")) +
-             QStringLiteral("\r\nNfeInutilizacao_4.00=") + peer_.Url(QStringLiteral("/ws/NFeInutilizacao4")) +
-             QStringLiteral("\r\n"))
+    const QString servicos =
+        QStringLiteral("NfeAutorizacao_4.00=") + autorizacao + QStringLiteral("\r\nNfeRetAutorizacao_4.00=") +
+        peer_.Url(QStringLiteral("/ws/NFeRetAutorizacao4")) + QStringLiteral("\r\nNfeConsultaProtocolo_4.00=") +
+        peer_.Url(QStringLiteral("/ws/NFeConsultaProtocolo4")) + QStringLiteral("\r\nRecepcaoEvento_4.00=") +
+        peer_.Url(QStringLiteral("/ws/NFeRecepcaoEvento4")) + QStringLiteral("\r\nNfeInutilizacao_4.00=") +
+        peer_.Url(QStringLiteral("/ws/NFeInutilizacao4")) + QStringLiteral("\r\n");
+    // The NFC-e's QR code and query addresses are only written into the document.
+    t.write((QStringLiteral("[NFe_PR_H]\r\n") + servicos + QStringLiteral("[NFCe_PR_H]\r\n") + servicos +
+             QStringLiteral("URL-QRCode=http://www.fazenda.pr.gov.br/nfce/qrcode\r\n"
+                            "URL-ConsultaNFCe=http://www.fazenda.pr.gov.br/nfce/consulta\r\n"))
                 .toUtf8());
     t.close();
     auto f = Abrir<Formulario>();
@@ -306,6 +310,67 @@ TEST_F(EnviarNotaRede, OffLineTransmitidaDepoisComODocumentoArquivado) {
     EXPECT_TRUE(enviado.contains(QStringLiteral("Id=\"NFe") + chave)) << enviado.left(400).toStdString();
     EXPECT_TRUE(enviado.contains(digest));
     EXPECT_TRUE(QFile::exists(pasta.filePath(arquivos.first())));
+  }
+}
+
+// The note as an NFC-e of a counter sale: model 65 in the configuration
+// and on the note, the CSC in the company's NF-e settings.
+class EnviarNfceRede : public EnviarNotaRede {
+protected:
+  void SetUp() override {
+    EnviarNotaRede::SetUp();
+    if (HasFatalFailure()) return;
+    GravarNFe(QByteArray(AjustesRedeEnvio) + "[NFC-e]\r\nIdeToken=000001\r\nToken=CSCDETESTE0123456789\r\nSerNotFisConEle=001\r\n");
+    Exec("insert into config (con, val) values ('ModNotFis', '65')");
+    Exec("update notfis set mod = '65' where c = 12");
+  }
+};
+
+// With the print question of the counter sale on, an authorised NFC-e
+// without CPF/CNPJ is not printed and nothing is asked; with one,
+// "Imprimir Nota" is asked and only "Sim" prints the DANFCE.  Without the
+// question it prints.  The PDF is saved every time.
+TEST_F(EnviarNfceRede, PerguntaAntesDeImprimirODanfce) {
+  const struct {
+    bool perguntar;     // the sale asked for the question
+    const char* cgc;
+    int resposta;       // to "Imprimir Nota"; 0: not asked
+    bool impressa;
+  } casos[] = {{true, "", 0, false},
+               {true, "11.222.333/0001-81", 2, false},
+               {true, "11.222.333/0001-81", 1, true},
+               {false, "", 0, true}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(c.perguntar).arg(QLatin1String(c.cgc)).arg(c.resposta).toStdString());
+    ImpressaoFalsa impressao;
+    impressao.Adicionar("Laser");
+    impressao.DefinirPadrao("Laser");
+    SaidasGravadas gravadas{false};
+    conexao->ExecSQL("update notfis set sitnfe = 0, imp = 0, can = 0, cgc = $1 where c = 12", {QString(c.cgc)});
+    QDir(PastaXmlEnvio(QStringLiteral("NFCe"))).removeRecursively();
+    auto f = AbrirRede();
+    f->DefinirPerguntarImpressao(c.perguntar);
+    QString chave, digest;
+    ChaveEDigest(*f, chave, digest);
+    ASSERT_EQ(chave.mid(20, 2), QStringLiteral("65"));
+    peer_.Responder(QStringLiteral("enviNFe"), {LoteRecebidoEnvio()});
+    peer_.Responder(QStringLiteral("consReciNFe"), {ProtocoloEnvio(chave, digest, 100)});
+    if (c.resposta) dialogos.EsperarMensagem(QStringLiteral("Imprimir Nota"), c.resposta);
+    const size_t antes = dialogos.Pedidos().size();
+    EXPECT_EQ(EnviarNota(*f, false), ResultadoEnvio::Enviada);
+    EXPECT_EQ(Situacao(), 3);
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    int perguntas = 0;
+    for (size_t i = antes; i < dialogos.Pedidos().size(); ++i)
+      if (dialogos.Pedidos()[i].titulo == QLatin1String("Imprimir Nota")) ++perguntas;
+    EXPECT_EQ(perguntas, c.resposta ? 1 : 0);
+    int impressos = 0;
+    for (const TrabalhoGravado& t : gravadas.Trabalhos())
+      if (t.tipo == TrabalhoGravado::Impressora) ++impressos;
+    EXPECT_EQ(impressos, c.impressa ? 1 : 0);
+    auto* danfe = dynamic_cast<RelatorioDanfe*>(f->VAZaNFe1->DANFE());
+    ASSERT_NE(danfe, nullptr);
+    EXPECT_TRUE(QFile::exists(danfe->ArquivoPdf(f->VAZaNFe1->NotasFiscais().Items(0).NFe())));
   }
 }
 

@@ -163,14 +163,14 @@ void TcadDocumento::FormCreate() {
   if (Membro.CorrigirTabela) Membro.CorrigirTabela();
   FiltrarCabecalho();
   vForValUniVen = FormatoConfigDoc("ForValUniVen", "8.2");
-  vForValUniCus = FormatoConfigDoc("ForValUniCus", "8.2");
+  vForValUniCus = Membro.FormatoCusto.isEmpty() ? FormatoConfigDoc("ForValUniCus", "8.2") : Membro.FormatoCusto;
   vForQua = FormatoConfigDoc("ForQuaVen", "6.2");
   const bool visCat = Direito("VisCat", true);
   eCat->setVisible(visCat), lCat->setVisible(visCat), eCodCat->setVisible(visCat);
   const bool comissao = Direito("MudPorCom", true);
   DBEdit3->setVisible(comissao), lPorCom->setVisible(comissao);
   PrepararGrades();
-  AplicarLargurasSalvas();
+  if (Membro.LargurasSalvas) AplicarLargurasSalvas();
   CriarCamposUsuario();
   LigarCamposDoMembro();
   PrepararFormulario(*this);
@@ -359,7 +359,7 @@ void TcadDocumento::SomarItems() {
   PorCelulaDoc(sgTot, 0, 11, FormatarValorItem(QStringLiteral("%9n"), custo));
 }
 
-void TcadDocumento::MostrarPlano() {
+void TcadDocumento::MostrarPlano(bool aVista) {
   const std::vector<ParcelaDocumento> plano = LerPlanoDocumento(Membro, CodigoAtual());
   gParPed->setColumnCount(2);
   gParPed->setHorizontalHeaderLabels({QStringLiteral("Vencimento"), QStringLiteral("Valor")});
@@ -372,7 +372,9 @@ void TcadDocumento::MostrarPlano() {
   }
   const QDate base = CodigoAtual() ? p->FieldByName(QStringLiteral("Dat"))->AsDate() : QDate();
   const QString prazos = base.isValid() ? CalcularPrazosVencimentos(datas.join(u';'), nullptr, base) : QString();
-  lConPag->setText(prazos.isEmpty() ? QString() : prazos + QStringLiteral(" dias"));
+  const QString condicao = prazos.isEmpty() ? QString() : prazos + QStringLiteral(" dias");
+  lConPag->setText(aVista && Membro.PrazoAVista && condicao == QLatin1String("0 dias") ? QStringLiteral("A Vista")
+                                                                                       : condicao);
   MostrarFaceCriar(plano.empty());
 }
 
@@ -620,14 +622,14 @@ void TcadDocumento::Button1Click() {
   const QString numeroTexto = eNumPar->text().trimmed().isEmpty() ? QStringLiteral("0") : eNumPar->text().trimmed();
   const std::optional<Decimal> entrada = Decimal::Ler(entradaTexto);
   if (!entrada) {
-    ExibirMensagem(QStringLiteral("Erro de Dados"), QStringLiteral("Valor da parcela não é válido"), 1, 1);
+    ExibirMensagem(QStringLiteral("Erro de Dados"), Membro.TextoValorParcelaInvalido, 1, 1);
     eValEnt->setFocus();
     return;
   }
   bool inteiro = false;
   const int n = numeroTexto.toInt(&inteiro);
   if (!inteiro) {
-    ExibirMensagem(QStringLiteral("Erro de Dados"), QStringLiteral("Número de parcelas não é válido"), 1, 1);
+    ExibirMensagem(QStringLiteral("Erro de Dados"), Membro.TextoNumeroParcelasInvalido, 1, 1);
     eNumPar->setFocus();
     return;
   }

@@ -130,7 +130,9 @@ protected:
   }
   // After a pass of the item dialog wrote its lines; codItem the last one.
   virtual void DepoisDeInserirItem(int codItem) { (void)codItem; }
-  void MostrarPlano();
+  // The plan's rows and terms; aVista: the member's "A Vista" reading of
+  // "0 dias" applies (not right after the payment-conditions dialog).
+  void MostrarPlano(bool aVista = true);
   void MostrarFaceCriar(bool criar);
   // The total of the items' value column, whether shown or not.
   Decimal ValorTotalItens() const;

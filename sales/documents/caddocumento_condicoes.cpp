@@ -85,7 +85,7 @@ void TcadDocumento::condicoesPagamento() {
   }
   f.reset();
   p->Refresh();
-  MostrarPlano();
+  MostrarPlano(false);
   MostrarFaceCriar(false);
 }
 

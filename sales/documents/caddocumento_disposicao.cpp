@@ -82,6 +82,7 @@ void TcadDocumento::AplicarLargurasSalvas() {
 void TcadDocumento::GravarDisposicao() {
   if (!EditandoLayout) return;
   if (auto* pDad = findChild<QWidget*>(QStringLiteral("pDad"))) GravarLayoutTela(*this, *pDad);
+  if (!Membro.LargurasSalvas) return;
   QStringList larguras;
   for (int c = 0; c < sgIte->columnCount(); ++c) larguras << QString::number(sgIte->columnWidth(c));
   GravarValorIni(QStringLiteral("\\ini\\telas.ini"), SecaoTelaDoc(*this), kChaveLargurasDoc, larguras.join(u','));

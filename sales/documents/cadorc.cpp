@@ -57,6 +57,9 @@ tcadOrc::tcadOrc(QWidget* dono) : TcadDocumento(MembroOrcamento(), dono) {
   if (lPedSai->parentWidget() && lPedSai->parentWidget()->layout()) lPedSai->parentWidget()->layout()->addWidget(lPed);
   CriarPainelInsercao();
   CriarComandos();
+  fonteGrade_ = sgIte->font();
+  AjustarGradeOrcamento();
+  sgIte->installEventFilter(this);
   const TDataSet::Evento rolou = p->AfterScroll;
   p->AfterScroll = [this, rolou](TDataSet& d) {
     if (rolou) rolou(d);

@@ -4,6 +4,7 @@
 // the insert panel (date, seller, customer and, for a workshop, the plate
 // that finds the customer), turns into a customer order or a sale, takes
 // its unit values from cost, the accessories of an item, and prints.
+#include <QFont>
 #include <QString>
 
 #include "sales/documents/caddocumento.h"
@@ -34,6 +35,13 @@ public:
   void Gerar1Click();
   void LucratividadedoPedidobaseadonocustoatual1Click();
   void AcessoriosdaMercadoria1Click();
+  // The item grid's columns and font fitted to its width.
+  void AjustarGradeOrcamento();
+
+protected:
+  bool eventFilter(QObject* alvo, QEvent* evento) override;
+
+public:
 
 protected:
   void pBeforeInsert() override;
@@ -50,4 +58,5 @@ private:
   bool Marcado(const char* campo) const;
   void AvisarEstoqueNegativo(int codItem);
   void Recarregar();
+  QFont fonteGrade_;  // the grid's font before any fit
 };

@@ -1,6 +1,7 @@
 #include "sales/documents/cadvencon.h"
 
 #include <QAction>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -9,6 +10,7 @@
 #include <QTimer>
 #include <utility>
 
+#include "business/sql_meu.h"
 #include "business/tec.h"
 #include "foundation/db/dataset.h"
 #include "foundation/erros.h"
@@ -18,6 +20,7 @@
 #include "foundation/mensagem.h"
 #include "foundation/sessao/instalacao.h"
 #include "foundation/sessao/sessao.h"
+#include "foundation/ui/dbedit.h"
 #include "sales/documents/estorno_consignado_painel.h"
 #include "sales/documents/movvencon.h"
 #include "sales/documents/registro_consignado.h"

@@ -55,6 +55,11 @@ const MembroDocumento& MembroOrcamento() {
     o.PerguntarExclusaoItem = false;
     o.VendedorDoCliente = false;
     o.LinhasAcessorio = false;
+    o.FormatoCusto = QStringLiteral("%8n");
+    o.LargurasSalvas = false;
+    o.PrazoAVista = true;
+    o.TextoValorParcelaInvalido = QStringLiteral("Valor da parecela não é válido");
+    o.TextoNumeroParcelasInvalido = QStringLiteral("Número de parecelas não é válido");
     return o;
   }();
   return m;

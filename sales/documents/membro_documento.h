@@ -44,6 +44,12 @@ struct MembroDocumento {
   bool VendedorDoCliente = true;     // a typed customer brings its seller
   bool LinhasAcessorio = true;       // items have accessory lines (CodItePed)
   QString CustoItem = QStringLiteral("valcus");  // item cost field; empty: the items keep no cost
+  QString FormatoCusto{};            // format of the cost column; empty: ForValUniCus of the configuration
+  bool LargurasSalvas = true;        // the grid's column widths are read from and saved to the layout
+  bool PrazoAVista = false;          // terms of "0 dias" read "A Vista"
+  // What "Aplicar" says of an entry value or a number of instalments that is not a number.
+  QString TextoValorParcelaInvalido = QStringLiteral("Valor da parcela não é válido");
+  QString TextoNumeroParcelasInvalido = QStringLiteral("Número de parcelas não é válido");
 };
 
 // The customer order.

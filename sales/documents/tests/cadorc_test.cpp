@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -368,6 +369,45 @@ TEST_F(FormOrcamento, LucratividadePeloCustoDaSecao) {
     EXPECT_EQ(dialogos.Pendentes(), 0u);
   });
   EXPECT_EQ(falso_orcamento::TmovCusPro::passos.join(" | "), "Calcular 26,00 | Lucro 63,000 | Pedido 5");
+}
+
+// The quote's terms: one instalment on the quote's date reads "A Vista".
+TEST_F(FormOrcamento, PrazoNoDiaDoOrcamentoEAVista) {
+  struct Caso {
+    const char* vencimento;
+    const char* prazo;
+  };
+  const Caso casos[] = {{"2026-03-02", "A Vista"}, {"2026-04-01", "30 dias"}};
+  for (const Caso& c : casos) {
+    ExecutarVariosPedido(*conexao, QString("delete from parped; insert into parped (codped, tip, dat, val) "
+                                           "values (5, 'O', '%1', 10)")
+                                       .arg(c.vencimento));
+    AbrirPeloMenu([&](tcadOrc& f) { EXPECT_EQ(f.lConPag->text(), c.prazo) << c.vencimento; });
+  }
+}
+
+// "Aplicar" refuses an entry value or a number of instalments that is not a
+// number in the quote's own words, and makes no plan.
+TEST_F(FormOrcamento, AplicarRecusaValoresInvalidosComOsTextosDoOrcamento) {
+  struct Caso {
+    const char* entrada;
+    const char* numero;
+    const char* mensagem;
+  };
+  const Caso casos[] = {{"abc", "2", "Valor da parecela não é válido"},
+                        {"10", "x", "Número de parecelas não é válido"}};
+  ExecutarVariosPedido(*conexao, "insert into iteorc (codorc, codmer, qua, val) values (5, 1, 1, 10); "
+                                 "update orc set valpro = 10 where cod = 5");
+  for (const Caso& c : casos) {
+    AbrirPeloMenu([&](tcadOrc& f) {
+      f.eValEnt->setText(c.entrada);
+      f.eNumPar->setText(c.numero);
+      dialogos.EsperarMensagem(c.mensagem, 1);
+      f.Button1->click();
+      EXPECT_EQ(dialogos.Pendentes(), 0u) << c.mensagem;
+    });
+    EXPECT_EQ(Contar("select count(*) from parped"), 0) << c.mensagem;
+  }
 }
 
 // Without the right to see every seller's quotes, a user with no linked

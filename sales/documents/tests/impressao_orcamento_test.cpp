@@ -93,6 +93,31 @@ TEST_F(ImpressaoOrcamento, SecaoAbertaPorLinhaZeradaComNovoTxt) {
   CompararComDourado(texto, "sales/documents/tests/dados/orcamento_secao_novo.txt");
 }
 
+// With a batch key each batch of a reference is a row of its own, headed
+// by its batch, and the batch's words leave the description; the order key
+// also sorts the rows by batch, the grouping key keeps the grid's order.
+TEST_F(ImpressaoOrcamento, LotesAbremGruposComSeusTotais) {
+  struct Caso {
+    const char* chave;
+    const char* dourado;
+  };
+  const Caso casos[] = {{"ImpPedSaiOrdLot", "sales/documents/tests/dados/orcamento_lotes_ordenados.txt"},
+                        {"ImpPedSaiAgrLot", "sales/documents/tests/dados/orcamento_lotes_agrupados.txt"}};
+  ExecutarVariosPedido(*conexao, "update iteorc set numlot = case cod when 1 then 'L2' when 2 then 'L1' "
+                                 "when 4 then 'L1' end");
+  for (const Caso& c : casos) {
+    {
+      TIni config("\\ini\\config.ini");
+      config.WriteString("Geral", "ImpPedSaiOrdLot", "0");
+      config.WriteString("Geral", "ImpPedSaiAgrLot", "0");
+      config.WriteString("Geral", c.chave, "1");
+    }
+    const QByteArray texto = Imprimir();
+    EXPECT_FALSE(texto.contains("Lote")) << c.chave;
+    CompararComDourado(texto, c.dourado);
+  }
+}
+
 // The engine's e-mail goes to the customer, answered to the seller, with the
 // subject "Orçamento".
 TEST_F(ImpressaoOrcamento, EmailDoOrcamento) {
