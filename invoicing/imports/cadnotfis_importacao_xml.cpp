@@ -54,8 +54,6 @@ QFrame* PainelImportacaoXml(QWidget* dono, const char* nome, QFormLayout*& linha
 
 QString CodigoDigitadoXml(const tEditFind* e) { return e->EditCodigo()->text().trimmed(); }
 
-void MostrarCodigoXml(tEditFind* e, const QString& codigo) { e->EditCodigo()->setText(codigo); }
-
 // The tax situation codes are numbers.
 void SoDigitosXml(tEditFind* e) {
   e->EditCodigo()->setValidator(

@@ -132,7 +132,7 @@ TEST_F(ImportarXml, FixturasSaoNFeValidasNoEsquemaOficial) {
                   {QStringLiteral("--noout"), QStringLiteral("--schema"),
                    PastaTeste::Fontes() + QStringLiteral("/resources/nfe/schemas/procNFe_v4.00.xsd"), FixturaXml(nome)});
     ASSERT_TRUE(xmllint.waitForFinished(60000));
-    EXPECT_EQ(xmllint.exitCode(), 0) << nome << ": " << xmllint.readAllStandardError().toStdString();
+    EXPECT_EQ(xmllint.exitCode(), 0) << nome.toStdString() << ": " << xmllint.readAllStandardError().toStdString();
   }
 }
 
@@ -283,9 +283,48 @@ TEST_F(ImportarXml, VariosArquivosUmPorUmOCanceladoFicaDeFora) {
   dialogos.EsperarMensagem(kConcluida, 1);
   Importar(*f);
   EXPECT_EQ(Valor("select string_agg(cod::text, ' ' order by cod) from notfis"), "5501 5502");
+  // The last file's city code is not registered: the supplier keeps its city.
+  EXPECT_EQ(Valor("select codcid from forneced where cod = 7"), "40");
   EXPECT_TRUE(QFile::exists(segundo));
   EXPECT_TRUE(QFile::exists(QDir(arquivos).filePath("Imp-" + kNota5501)));
   EXPECT_TRUE(QFile::exists(QDir(arquivos).filePath("Imp-outra.xml")));
+}
+
+// A unit that does not convert or a tax not registered fails the file:
+// its message, then the whole file undone.
+TEST_F(ImportarXml, UnidadeOuImpostoQueNaoSeResolvemDesfazemOArquivo) {
+  struct Caso {
+    const char* preparo;
+    const char* desfazer;
+    const char* mensagem;
+  };
+  const std::vector<Caso> casos{
+      {"update mercador set fatconuni = 0 where cod = 11", "update mercador set fatconuni = 12 where cod = 11",
+       "A unidade comercial do produto no xml (cx) é igual a unidade de conversão no sistema (CX). Porém, a "
+       "quantidade para conversão não foi informada. Verificar o cadastro do produto PAR-001 - Parafuso."},
+      {"update mercador set uni = 'KG' where cod = 13", "update mercador set uni = 'UN' where cod = 13",
+       "A unidade comercial do produto no xml (UN) difere da unidade de conversão () e da unidade comercial no "
+       "sistema (KG). Verificar o cadastro do produto LAM-001 - Lâmpada."},
+      {"update imposto set imp = 'ICMSST' where cod = 2", "update imposto set imp = 'ICMSSUB' where cod = 2",
+       "O imposto ICMS Substituição tributária não está cadastrado no sistema."},
+  };
+  FornecedorConhecido();
+  auto f = AbrirRecebidas();
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.preparo);
+    Exec(QString::fromUtf8(c.preparo));
+    const QString arquivo = Copia(kNota5501);
+    EscolherArquivos({arquivo});
+    Cfop();
+    dialogos.EsperarMensagem(QString::fromUtf8(c.mensagem), 1);
+    dialogos.EsperarMensagem(kFalhou, 1);
+    Importar(*f);
+    EXPECT_EQ(Contar("notfis"), 0);
+    EXPECT_EQ(Contar("itenotfi"), 0);
+    EXPECT_EQ(Valor("select raz from forneced where cod = 7"), "Alfa Antiga");
+    EXPECT_TRUE(QFile::exists(arquivo));
+    Exec(QString::fromUtf8(c.desfazer));
+  }
 }
 
 // A file that holds no document, or one the reader cannot take, ends the
