@@ -33,6 +33,7 @@ class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
 class QToolButton;
+class tEditFind;
 class QPushButton;
 class QTimer;
 class Consulta;
@@ -396,6 +397,16 @@ public:
   static ConstrutorNotaResposta InstalarConstrutorNotaResposta(ConstrutorNotaResposta construtor);
   int ConstruirNotaResposta(const QString& gDirTabImp, const QString& CodPed, const QString& CodCFO,
                             const QString& NatOpe, const QString& DatSai, const QString& HorSai);
+  // ---- Suppliers' NF-e XML files as entry notes -------------------------------------
+  QAction* ImportarXML1 = nullptr;
+  // The entry's CFOP asked per file, and the supplier-product link dialog.
+  QFrame *pCfoNotEnt = nullptr, *pInsPro = nullptr;
+  tEditFind *eCfoNotEnt_n1 = nullptr, *eCodMer = nullptr, *eCodTriIcm = nullptr, *eCodSitTriIpi = nullptr,
+            *eCodTriPisCof = nullptr;
+  void ImportarXML1Click();
+  // Links the supplier's product code ref to one of our products (and its
+  // tax situation codes); true when the link was saved.
+  bool VincularProdutoXml(const QString& ref, const QString& descricao, int codFor);
   // ---- Sale import and the sales forms' invoicing --------------------------------
   // Builds a note from gDirTabImp/Req.res (invoicing/imports) and stands on
   // it; its key, or 0.
@@ -421,6 +432,10 @@ private:
   void LigarComandosNFSe();
   void LigarComandosImportacao();
   void CriarCamposImportacao();
+  void LigarImportacaoXml();
+  // One chosen file: loaded, its CFOP asked, imported and renamed "Imp-".
+  // False when the file holds no document, which ends the command.
+  bool ImportarArquivoXml(const QString& arquivo);
   bool ConfirmarImportacaoTs(QString& marca, QString& cfop);
   void ImportarTsConfirmado();
   // After the controls by model: the output commands that can run.

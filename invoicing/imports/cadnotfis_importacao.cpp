@@ -73,6 +73,7 @@ void FormNotaFiscal::LigarComandosImportacao() {
   connect(ImportarVendaFTP1, &QAction::triggered, this, [this] { ImportarVendaFTP1Click(); });
   connect(ImportadosistemaDOS1, &QAction::triggered, this, [this] { ImportaDOS1Click(); });
   CriarCamposImportacao();
+  LigarImportacaoXml();
 }
 
 // The edits both import dialogs add to their panels: the departure date and

@@ -1,0 +1,71 @@
+#pragma once
+// The steps of one supplier XML import (importar_nota_xml.h), shared by
+// the files that hold them: supplier and header, items, tax rows.
+#include <QString>
+#include <QVariant>
+#include <optional>
+
+#include "foundation/decimal.h"
+#include "invoicing/imports/importar_nota_xml.h"
+#include "invoicing/imports/vinculo_produto_xml.h"
+
+struct TDetCollectionItem;
+
+// The columns of our product that an imported item reads.
+struct ProdutoXml {
+  int cod = 0;
+  QString codBar, mer, uni, uniCom, ncm, codOriMer, codClaFis;
+  Decimal fatConUni;
+};
+
+class ImportacaoXml {
+public:
+  ImportacaoXml(const TNFe& nfe, const ImportacaoXmlNota& importacao);
+  bool Executar();
+
+private:
+  void Passos();
+
+  // Supplier and header (importacao_xml_cabecalho.cpp).
+  void Fornecedor();
+  bool ConfirmarDuplicada();
+  void Cabecalho();
+  void Totais();
+
+  // Items (importacao_xml_itens.cpp).
+  void Itens();
+  void Item(const TDetCollectionItem& det);
+  bool ProdutoDoItem(const TDetCollectionItem& det, ProdutoXml& produto);
+  void CompletarNcm(const TDetCollectionItem& det, ProdutoXml& produto);
+  static void AvisosProduto(const ProdutoXml& produto);
+  int InserirItem(const ProdutoXml& produto, const QVariant& qua, const QVariant& valVen);
+  bool ConverterUnidade(const TDetCollectionItem& det, const ProdutoXml& produto, Decimal& qua, Decimal& valVen);
+  void ConferirCst(const TDetCollectionItem& det);
+
+  // Tax rows (importacao_xml_impostos.cpp).
+  void Impostos(const TDetCollectionItem& det, int item, const Decimal& qua, const Decimal& valVen);
+  void ImpostoIcms(const TDetCollectionItem& det, int item, const Decimal& totalItem);
+  void ImpostoIcmsSt(const TDetCollectionItem& det, int item);
+  void ImpostosIpiPisCofins(const TDetCollectionItem& det, int item);
+  struct LinhaImposto {
+    const char* nome;
+    QVariant codSitTri;
+    Decimal basCal, valImp, porBasCal, ali;
+    const char* tituloFalta;
+    const char* textoFalta;
+  };
+  // The Ope of the tax, or null when the tax is missing (its message shown).
+  std::optional<QString> GravarImposto(int item, const LinhaImposto& l);
+
+  const TNFe& nfe_;
+  const ImportacaoXmlNota& importacao_;
+  bool falha_ = false;
+  QString crt_, cgcEmi_;
+  struct {
+    int cod = 0, codCid = 0;
+    QString cgc, raz, ins, rua, bai, cep, fon;
+  } fornecedor_;
+  int c_ = 0, numero_ = 0;
+  VinculoProdutoXml vinculo_;
+  Decimal totalItens_, totalQua_, totalIpi_, valImp_;
+};

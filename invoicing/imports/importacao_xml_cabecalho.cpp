@@ -1,0 +1,97 @@
+// The supplier of an imported XML, the duplicate question, the note's
+// header and its totals.
+#include <QDate>
+#include <QVariant>
+
+#include "business/sql_meu.h"
+#include "foundation/db/resultado.h"
+#include "foundation/mensagem.h"
+#include "foundation/texto/formatar.h"
+#include "invoicing/imports/importacao_xml.h"
+#include "nfe/model/nfe_documento.h"
+
+namespace {
+QVariant CodigoOuNuloXml(int cod) { return cod ? QVariant(cod) : QVariant(); }
+}  // namespace
+
+// Located by the formatted CNPJ; found, its code stays and the rest is
+// overwritten from the issuer group; the city only when its IBGE code is
+// registered.
+void ImportacaoXml::Fornecedor() {
+  const TEmit& emitente = nfe_.Emit;
+  const TenderEmit& end = emitente.EnderEmit;
+  auto& f = fornecedor_;
+  f.cgc = FormatarCpfCnpj(emitente.CNPJCPF);
+  const ResultadoPg achado =
+      ExecutarMeu(QStringLiteral("select cod, coalesce(codcid, 0) from forneced where cgc = $1 order by cod limit 1"),
+                  {f.cgc});
+  f.cod = achado.Linhas() > 0 ? InteiroEm(achado, 0, 0) : 0;
+  f.codCid = achado.Linhas() > 0 ? InteiroEm(achado, 0, 1) : 0;
+  const ResultadoPg cidade =
+      ExecutarMeu(QStringLiteral("select cod from cidade where codibg = $1 order by cod limit 1"), {end.cMun});
+  if (cidade.Linhas() > 0) f.codCid = InteiroEm(cidade, 0, 0);
+  f.raz = emitente.xNome;
+  f.ins = emitente.IE;
+  f.rua = end.xLgr + QStringLiteral(", ") + end.nro + QStringLiteral(" - ") + end.xCpl;
+  f.bai = end.xBairro;
+  f.cep = QString::number(end.CEP);
+  f.fon = end.fone;
+  const QVariantList valores{f.cod, f.cgc, f.ins, f.raz, CodigoOuNuloXml(f.codCid), f.rua, f.bai, f.cep, f.fon};
+  if (f.cod) {
+    ExecutarMeu(QStringLiteral("update forneced set cgc = $2, ins = $3, raz = $4, fan = $4, codcid = $5, rua = $6, "
+                               "bai = $7, cep = $8, fon = $9 where cod = $1"),
+                valores);
+    return;
+  }
+  const ResultadoPg novo =
+      ExecutarMeu(QStringLiteral("insert into forneced (cgc, ins, raz, fan, codcid, rua, bai, cep, fon) "
+                                 "values ($1, $2, $3, $3, $4, $5, $6, $7, $8) returning cod"),
+                  valores.mid(1));
+  f.cod = InteiroEm(novo, 0, 0);
+}
+
+// A note of this supplier and number is already there: imported again only
+// when the user says so.
+bool ImportacaoXml::ConfirmarDuplicada() {
+  const ResultadoPg r = ExecutarMeu(QStringLiteral("select 1 from notfis where codcli = $1 and cod = $2 limit 1"),
+                                    {fornecedor_.cod, nfe_.Ide.nNF});
+  if (r.Linhas() == 0) return true;
+  return ExibirMensagem(QStringLiteral("Nota Fiscal já importada"), QStringLiteral("Deseja importar novamente?"), 2,
+                        2) == 1;
+}
+
+void ImportacaoXml::Cabecalho() {
+  const auto& f = fornecedor_;
+  QString cid, uf, pai;
+  int codPai = 0;
+  const ResultadoPg cidade = ExecutarMeu(
+      QStringLiteral("select coalesce(cid, ''), coalesce(uf, ''), coalesce(codpai, 0) from cidade where cod = $1"),
+      {f.codCid});
+  if (f.codCid && cidade.Linhas() > 0) {
+    cid = TextoEm(cidade, 0, 0).trimmed();
+    uf = TextoEm(cidade, 0, 1).trimmed();
+    codPai = InteiroEm(cidade, 0, 2);
+    const ResultadoPg pais = ExecutarMeu(QStringLiteral("select coalesce(pai, '') from pais where cod = $1"), {codPai});
+    if (pais.Linhas() > 0) pai = TextoEm(pais, 0, 0).trimmed();
+  }
+  const QDate emissao = nfe_.Ide.dEmi.date();
+  numero_ = nfe_.Ide.nNF;
+  const ResultadoPg r = ExecutarMeu(
+      QStringLiteral("insert into notfis (cod, ser, mod, clifor, codcli, natope, cfop, ent, razsoc, cgc, insest, rua, "
+                     "bai, cep, fon, datemi, cid, uf, codpai, pai, sitfre, proter, cgcemi) values ($1, $2, '55', 'F', "
+                     "$3, $4, $4, 1, $5, $6, $7, $8, $9, $10, $11, $12, $13, $14, $15, $16, 0, 'T', $17) returning c"),
+      {numero_, QStringLiteral("%1").arg(nfe_.Ide.serie, 3, 10, QLatin1Char('0')), f.cod, importacao_.cfop, f.raz,
+       f.cgc, f.ins, f.rua, f.bai, f.cep, f.fon, emissao.isValid() ? QVariant(emissao) : QVariant(),
+       cid.isEmpty() ? QVariant() : QVariant(cid), uf.isEmpty() ? QVariant() : QVariant(uf), CodigoOuNuloXml(codPai),
+       pai.isEmpty() ? QVariant() : QVariant(pai), cgcEmi_});
+  c_ = InteiroEm(r, 0, 0);
+}
+
+// The document's discount, freight and other totals are not read; the net
+// value is the items plus the IPI added to the note.
+void ImportacaoXml::Totais() {
+  ExecutarMeu(QStringLiteral("update notfis set valbru = $2, valdes = 0, valliq = $3, valfre = 0, qua = $4, "
+                             "valimp = $5 where c = $1"),
+              {c_, totalItens_.TextoSimples(), (totalItens_ + totalIpi_).TextoSimples(), totalQua_.TextoSimples(),
+               valImp_.TextoSimples()});
+}

@@ -1,0 +1,167 @@
+// The items of an imported XML: each matched to our product through the
+// supplier's link, its NCM completed, its quantity and price turned into
+// our unit, and its link's tax situation codes checked.
+#include <QVariant>
+
+#include "business/sql_meu.h"
+#include "foundation/db/resultado.h"
+#include "foundation/mensagem.h"
+#include "foundation/texto/numeros.h"
+#include "invoicing/imports/importacao_xml.h"
+#include "nfe/model/nfe_documento.h"
+
+namespace {
+const QString kTituloErroXml = QStringLiteral("Erro ao importar xml");
+
+QString TextoProdutoXml(const ResultadoPg& r, int coluna) { return r.Nulo(0, coluna) ? QString() : TextoEm(r, 0, coluna).trimmed(); }
+
+bool LerProdutoXml(int cod, ProdutoXml& p) {
+  const ResultadoPg r = ExecutarMeu(
+      QStringLiteral("select cod, codbar, mer, uni, unicom, ncm, codorimer::text, codclafis, coalesce(fatconuni, 0) "
+                     "from mercador where cod = $1"),
+      {cod});
+  if (r.Linhas() == 0) return false;
+  p.cod = InteiroEm(r, 0, 0);
+  p.codBar = TextoProdutoXml(r, 1);
+  p.mer = TextoProdutoXml(r, 2);
+  p.uni = TextoProdutoXml(r, 3);
+  p.uniCom = TextoProdutoXml(r, 4);
+  p.ncm = TextoProdutoXml(r, 5);
+  p.codOriMer = TextoProdutoXml(r, 6);
+  p.codClaFis = TextoProdutoXml(r, 7);
+  p.fatConUni = DecimalEm(r, 0, 8);
+  return true;
+}
+
+QVariant TextoOuNuloXml(const QString& t) { return t.isEmpty() ? QVariant() : QVariant(t); }
+
+bool MesmaUnidadeXml(const QString& a, const QString& b) {
+  return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
+}
+}  // namespace
+
+void ImportacaoXml::Itens() {
+  for (int i = 0; i < nfe_.Det.Count(); ++i) Item(nfe_.Det.Items(i));
+}
+
+// A skipped item (no link, no product) fails nothing; after a failure the
+// items are still written, without tax rows, and the whole file is undone.
+void ImportacaoXml::Item(const TDetCollectionItem& det) {
+  ProdutoXml produto;
+  if (!ProdutoDoItem(det, produto)) return;
+  CompletarNcm(det, produto);
+  AvisosProduto(produto);
+  Decimal qua, valVen;
+  const bool convertida = ConverterUnidade(det, produto, qua, valVen);
+  const int item = InserirItem(produto, convertida ? QVariant(qua.TextoSimples()) : QVariant(),
+                               convertida ? QVariant(valVen.TextoSimples()) : QVariant());
+  // The form's own rule for an item's total: its value at cents.
+  if (convertida) totalItens_ += ArredondarValor(qua * valVen);
+  ConferirCst(det);
+  if (falha_) return;
+  Impostos(det, item, qua, valVen);
+}
+
+bool ImportacaoXml::ProdutoDoItem(const TDetCollectionItem& det, ProdutoXml& produto) {
+  const TProd& prod = det.Prod;
+  const QString titulo = QStringLiteral("Produto não encontrado");
+  vinculo_ = LerVinculoProdutoXml(fornecedor_.cod, prod.cProd);
+  if (!vinculo_.existe) {
+    const QString descricao = prod.xProd + QStringLiteral("(") + prod.uCom + QStringLiteral(")");
+    if (!importacao_.vincular || !importacao_.vincular(prod.cProd, descricao, fornecedor_.cod)) {
+      ExibirMensagem(titulo,
+                     QStringLiteral("O produto ") + prod.xProd + QStringLiteral(" não foi encontrado para nenhum fornecedor"),
+                     4, 1);
+      return false;
+    }
+    vinculo_ = LerVinculoProdutoXml(fornecedor_.cod, prod.cProd);
+  }
+  if (vinculo_.existe && LerProdutoXml(vinculo_.codMer, produto)) return true;
+  ExibirMensagem(titulo,
+                 QStringLiteral("O produto ") + prod.xProd + QStringLiteral(" não foi encontrado no cadastro de produto"),
+                 4, 1);
+  return false;
+}
+
+// A product without NCM takes the document's, written with its points.  A
+// document without NCM leaves the product as it is.
+void ImportacaoXml::CompletarNcm(const TDetCollectionItem& det, ProdutoXml& produto) {
+  const QString ncm = det.Prod.NCM.trimmed();
+  if (!produto.ncm.isEmpty() || ncm.isEmpty()) return;
+  produto.ncm = ncm.mid(0, 4) + u'.' + ncm.mid(4, 2) + u'.' + ncm.mid(6, 2);
+  ExecutarMeu(QStringLiteral("update mercador set ncm = $2 where cod = $1"), {produto.cod, produto.ncm});
+}
+
+void ImportacaoXml::AvisosProduto(const ProdutoXml& produto) {
+  const QString cadastro = QStringLiteral("Verificar o cadastro do produto |Código: ") + produto.codBar +
+                           QStringLiteral(" - ") + produto.mer + QStringLiteral(".");
+  if (produto.codOriMer.isEmpty())
+    ExibirMensagem(kTituloErroXml, QStringLiteral("O Código de Origem da Mercadoria não foi informada. ") + cadastro, 4, 1);
+  if (produto.ncm.isEmpty())
+    ExibirMensagem(kTituloErroXml, QStringLiteral("O NCM da Mercadoria não foi informada. ") + cadastro, 4, 1);
+}
+
+int ImportacaoXml::InserirItem(const ProdutoXml& produto, const QVariant& qua, const QVariant& valVen) {
+  const ResultadoPg r = ExecutarMeu(
+      QStringLiteral("insert into itenotfi (codnotfis, codmer, codbar, mer, uni, codclafis, codorimer, ncm, qua, "
+                     "valven, cnotfis, cfo) values ($1, $2, $3, $4, $5, $6, $7::integer, $8, $9::numeric, "
+                     "$10::numeric, $11, $12) returning cod"),
+      {numero_, produto.cod, TextoOuNuloXml(produto.codBar), TextoOuNuloXml(produto.mer), TextoOuNuloXml(produto.uni),
+       TextoOuNuloXml(produto.codClaFis), TextoOuNuloXml(produto.codOriMer), TextoOuNuloXml(produto.ncm), qua, valVen,
+       c_, importacao_.cfop});
+  return InteiroEm(r, 0, 0);
+}
+
+// The supplier's commercial unit: our conversion unit (its factor
+// multiplies the quantity and divides the price), else our unit as it is.
+bool ImportacaoXml::ConverterUnidade(const TDetCollectionItem& det, const ProdutoXml& produto, Decimal& qua,
+                                     Decimal& valVen) {
+  const TProd& prod = det.Prod;
+  const Decimal valorUnitario = Decimal::DeDouble(prod.vUnCom);
+  const QString cadastro = QStringLiteral("Verificar o cadastro do produto ") + produto.codBar + QStringLiteral(" - ") +
+                           produto.mer + QStringLiteral(".");
+  if (MesmaUnidadeXml(prod.uCom, produto.uniCom)) {
+    if (produto.fatConUni <= Decimal()) {
+      ExibirMensagem(kTituloErroXml,
+                     QStringLiteral("A unidade comercial do produto no xml (") + prod.uCom + QStringLiteral(") é igual ") +
+                         QStringLiteral("a unidade de conversão no sistema (") + produto.uniCom +
+                         QStringLiteral("). Porém, a quantidade para ") +
+                         QStringLiteral("conversão não foi informada. ") + cadastro,
+                     4, 1);
+      falha_ = true;
+      return false;
+    }
+    qua = produto.fatConUni * prod.qCom;
+    valVen = valorUnitario / produto.fatConUni;
+  } else if (MesmaUnidadeXml(prod.uCom, produto.uni)) {
+    qua = prod.qCom;
+    valVen = valorUnitario;
+  } else {
+    ExibirMensagem(kTituloErroXml,
+                   QStringLiteral("A unidade comercial do produto no xml (") + prod.uCom + QStringLiteral(") difere da ") +
+                       QStringLiteral("unidade de conversão (") + produto.uniCom + QStringLiteral(") e da unidade ") +
+                       QStringLiteral("comercial no sistema (") + produto.uni + QStringLiteral("). ") + cadastro,
+                   4, 1);
+    falha_ = true;
+    return false;
+  }
+  totalQua_ += qua;
+  return true;
+}
+
+// A link without its three tax situation codes opens the link dialog
+// again; cancelling it fails the file.
+void ImportacaoXml::ConferirCst(const TDetCollectionItem& det) {
+  if (!vinculo_.FaltaCst()) return;
+  const TProd& prod = det.Prod;
+  ExibirMensagem(QStringLiteral("Atenção!"),
+                 QStringLiteral("O produto ") + prod.xProd + QStringLiteral(" não contém CST vinculado. ") +
+                     QStringLiteral("A tela de vinculação do produto será aberta para que você possa corrigir ") +
+                     QStringLiteral("e para que o sistema gere o imposto corretamente."),
+                 4, 1);
+  if (!importacao_.vincular || !importacao_.vincular(prod.cProd, prod.xProd, fornecedor_.cod)) {
+    falha_ = true;
+    return;
+  }
+  vinculo_ = LerVinculoProdutoXml(fornecedor_.cod, prod.cProd);
+}

@@ -1,0 +1,87 @@
+// The flow of one supplier XML import: the transaction, the order of the
+// steps and how a failure ends them.
+#include <QRegularExpression>
+
+#include "business/quadro.h"
+#include "foundation/geral/transacao.h"
+#include "foundation/geral/traduzir_erro.h"
+#include "foundation/ini/caminho.h"
+#include "foundation/ini/ini.h"
+#include "foundation/mensagem.h"
+#include "foundation/sessao/sessao.h"
+#include "invoicing/imports/importacao_xml.h"
+#include "nfe/model/nfe_documento.h"
+
+namespace {
+QString EmitenteImportacaoXml(const char* chave, const char* padrao) {
+  return LerValorIni(ResolverCaminho(Pg.ArqNFe), QStringLiteral("Emitente"), QLatin1String(chave),
+                     QLatin1String(padrao))
+      .trimmed();
+}
+
+QString TextoDoErroImportacaoXml() {
+  try {
+    throw;
+  } catch (const std::exception& e) {
+    return TextoDaFalha(e);
+  } catch (...) {
+    return TraduzirErro(std::current_exception()).mensagem;
+  }
+}
+}  // namespace
+
+ImportacaoXml::ImportacaoXml(const TNFe& nfe, const ImportacaoXmlNota& importacao)
+    : nfe_(nfe), importacao_(importacao) {
+  crt_ = EmitenteImportacaoXml("CRT", "0");
+  cgcEmi_ = EmitenteImportacaoXml("Cnpj", "");
+  cgcEmi_.remove(QRegularExpression(QStringLiteral("[^0-9]")));
+}
+
+// Steps 1 to 6; a failure sets the flag and shows why.
+void ImportacaoXml::Passos() {
+  bool cabecalho = false;
+  try {
+    Fornecedor();
+    if (!ConfirmarDuplicada()) {
+      falha_ = true;
+      return;
+    }
+    cabecalho = true;
+    Cabecalho();
+    Itens();
+    Totais();
+  } catch (...) {
+    const QString texto = TextoDoErroImportacaoXml();
+    if (cabecalho)
+      ExibirMensagem(QStringLiteral("Não gerou nota fiscal."), QStringLiteral("Erro nos dados."), 4, 1);
+    else if (!falha_)
+      ExibirMensagem(QStringLiteral("Não foi possível importar"), texto, 1, 1);
+    falha_ = true;
+  }
+}
+
+bool ImportacaoXml::Executar() {
+  {
+    TransacaoGuarda transacao;   // rolled back at the end of the scope unless committed
+    Passos();
+    if (!falha_) {
+      try {
+        transacao.Confirmar();
+      } catch (...) {
+        ExibirMensagem(QStringLiteral("Não foi possível importar"), TextoDoErroImportacaoXml(), 1, 1);
+        falha_ = true;
+      }
+    }
+  }
+  if (falha_) {
+    ExibirMensagem(QStringLiteral("Erro ao importar"), QStringLiteral("Não foi possível realizar a importação do xml."),
+                   1, 1);
+    return false;
+  }
+  ExibirMensagem(QStringLiteral("Importação realizada com sucesso."), QStringLiteral("O xml foi importado."), 4, 1);
+  return true;
+}
+
+bool ImportarNotaXml(const TNFe& nfe, const ImportacaoXmlNota& importacao) {
+  return ImportacaoXml(nfe, importacao).Executar();
+}
