@@ -45,6 +45,10 @@ VariantePedSai MontarVarianteNova() {
   v.SecaoMaoObraPadrao = "parametros";
   v.MaoObraSoComModulo = true;
   v.LucratividadePorSecao = true;
+  v.ProgramaDadosCliente = "ConCadCnpj";
+  v.LegendaDocumento = QStringLiteral("CNPJ/CPF:");
+  v.DocumentoConferidoAoAbrir = true;
+  v.CadastroDevolveCodigo = true;
   return v;
 }
 }  // namespace
