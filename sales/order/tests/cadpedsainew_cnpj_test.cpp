@@ -79,16 +79,18 @@ protected:
     Pg = tPg{};
     Pg.gCodUsuario = "1";
     Pg.gCodVendedor = "1";
-    docs = DocumentosStdnum({"529982247", "112223330001", "114447770001", "042520110001", "123456789"});
-    ASSERT_EQ(docs.size(), 5u);
+    docs = DocumentosStdnum({"529982247", "112223330001", "114447770001", "042520110001", "123456789", "607019900001"});
+    ASSERT_EQ(docs.size(), 6u);
     cpfAna = docs["529982247"].valido;
     cnpjBia = docs["114447770001"].valido;
     cnpjNovo = docs["112223330001"].valido;
     cnpjTec = docs["042520110001"].valido;
+    cnpjCaio = docs["607019900001"].valido;
     Exec("insert into vendedor (cod, ven) values (1, 'Beto')");
     Exec("insert into cliente (cod, raz, fan, ativo, blo, cgc) values (1, 'Ana Ltda', 'Ana', 1, 0, '" +
-         FormatarDoc(cpfAna) + "'), (2, 'Bia Ltda', 'Bia', 0, 0, '" + FormatarDoc(cnpjBia) + "')");
-    Exec("select setval(pg_get_serial_sequence('cliente', 'cod'), 2)");
+         FormatarDoc(cpfAna) + "'), (2, 'Bia Ltda', 'Bia', 0, 0, '" + FormatarDoc(cnpjBia) + "'), (3, 'Caio Ltda', 'Caio', 1, 0, '" +
+         FormatarDoc(cnpjCaio) + "')");
+    Exec("select setval(pg_get_serial_sequence('cliente', 'cod'), 3)");
     Exec("insert into pedsai (cod, dat, codcli, codven, codcat, valbru, valliq, valcom, pordesvis, bai, codcom, "
          "vencon) values (10, '2026-05-04', 1, 1, 1, 0, 0, 0, 0, 0, 0, 1)");
     for (const char* d : {"CadPedSai.VisTotPed", "CadPedSai.VisVen", "CadPedSai.Alt"}) MudarDireito(d, 1);
@@ -188,7 +190,7 @@ protected:
     QString rotulo;
   };
   std::map<QString, DocumentoStdnum> docs;
-  QString cpfAna, cnpjBia, cnpjNovo, cnpjTec;
+  QString cpfAna, cnpjBia, cnpjNovo, cnpjTec, cnpjCaio;
   QLabel* rotulo = nullptr;
   std::vector<Espera> esperas;
   std::function<void()> aoDormir;
@@ -220,15 +222,23 @@ TEST_F(CnpjVendaNova, PainelConferidoACadaAberturaDaJanela) {
   EXPECT_EQ(visivel, (std::vector<bool>{false, true, true}));
 }
 
-TEST_F(CnpjVendaNova, CpfCadastradoDigitadoSemPontuacaoPreencheOCodigo) {
+TEST_F(CnpjVendaNova, DocumentoCadastradoDigitadoSemPontuacaoPreencheOCodigo) {
+  const struct {
+    QString documento;
+    const char* codigo;
+    const char* nome;
+  } casos[] = {{cpfAna, "1", "Ana"}, {cnpjCaio, "3", "Caio"}};
   NaJanelaNovaVenda([&](tcadPedSaiNew& f) {
-    DigitarESair(f.eCGC_n1, cpfAna);
-    EXPECT_EQ(f.eCGC_n1->text(), FormatarDoc(cpfAna));
-    EXPECT_EQ(f.eCodCli_n1->text(), "1");
-    EXPECT_EQ(f.eCliIns->text(), "Ana");
-    EXPECT_FALSE(f.bInsNov->isVisibleTo(f.pInsCGC));
-    EXPECT_FALSE(f.bInsNov->isEnabled());
-    QCoreApplication::processEvents();
+    for (const auto& c : casos) {
+      SCOPED_TRACE(c.documento.toStdString());
+      DigitarESair(f.eCGC_n1, c.documento);
+      EXPECT_EQ(f.eCGC_n1->text(), FormatarDoc(c.documento));
+      EXPECT_EQ(f.eCodCli_n1->text(), c.codigo);
+      EXPECT_EQ(f.eCliIns->text(), c.nome);
+      EXPECT_FALSE(f.bInsNov->isVisibleTo(f.pInsCGC));
+      EXPECT_FALSE(f.bInsNov->isEnabled());
+      QCoreApplication::processEvents();
+    }
   });
   EXPECT_TRUE(Execucoes().isEmpty());
 }
