@@ -421,6 +421,27 @@ TEST_F(CnpjVendaNova, CadastroCanceladoDeixaOCodigoComoEstava) {
   });
 }
 
+// The companion panel's "Novo": the same request, without the lookup form
+// and without waiting; the code comes back the same way.
+TEST_F(CnpjVendaNova, NovoDoCompanheiroPedeOCadastroSemEsperar) {
+  JanelaPrincipalFalsa janela([&] {
+    Exec("insert into cliente (cod, raz, fan, ativo, blo) values (8, 'Dora Ltda', 'Dora', 1, 0)");
+    Pg.gValorProcurado = "8";
+    Pg.gFechouCadastro = true;
+  });
+  NaJanelaNovaVenda([&](tcadPedSaiNew& f) {
+    esperas.clear();
+    f.Button2->click();
+    EXPECT_TRUE(esperas.empty());
+    EXPECT_EQ(janela.pedido, "");
+    ASSERT_TRUE(AguardarRetornoCadastro(f));
+    EXPECT_EQ(janela.pedido, "cliente|cod||inserir");
+    EXPECT_FALSE(janela.modal);
+    EXPECT_EQ(f.eCodCli_n1->text(), "8");
+    EXPECT_EQ(f.eCliIns->text(), "Dora");
+  });
+}
+
 // A main window that never takes the request: the button waits 101 steps
 // of 100 ms, frees the lookup form, and the return timer keeps watching.
 TEST_F(CnpjVendaNova, PedidoNaoAtendidoEsperaCentoEUmPassos) {
