@@ -516,6 +516,8 @@ public:
   void tiRetCadTimer();
   void eTecCGCExit();
   void Button2Click();
+  // Waits for the program's answer file and tells what it found.
+  void DadosClienteViaInternet();
   // The item grid's columns and font, once at the first activation.
   void LayoutGrid();
   bool LayoutFeito() const { return layoutFeito_; }
@@ -570,8 +572,11 @@ private:
   void LigarBuscasCfoFaturamento();
   bool layoutFeito_ = false;
   void CriarPaineisDocumento();
-  void TratarRespostaDadosCliente();
+  void MostrarPaineisDocumento();
+  void PedirCadastroCliente(const QString& valor, const QString& campo);
   ConsultaDadosClienteVenda* consultaDados_ = nullptr;
+  QWidget* paineisDocumento_ = nullptr;
+  int larguraInsPed_ = 0;
   std::unique_ptr<TmovVenVen> vendedores_;
   void CriarComandosRecebimento();
   void CriarAbaTroca();

@@ -17,29 +17,28 @@
 #include "sales/order/cadpedsai.h"
 #include "sales/order/consulta_cnpj_venda.h"
 #include "sales/order/eventos_campo.h"
+#include "sales/order/variante_pedsai.h"
 #include "ui_cadpedsai_cnpj.h"
 
 #include <QCoreApplication>
 
 void tcadPedSai::CriarPaineisDocumento() {
-  auto* paineis = new QWidget(pInsPed);
+  paineisDocumento_ = new QWidget(pInsPed);
   Ui::PainelDocumentoVenda u;
-  u.setupUi(paineis);
+  u.setupUi(paineisDocumento_);
   pInsCGC = u.pInsCGC, eCGC_n1 = u.eCGC_n1, lInsPro = u.lInsPro, bInsNov = u.bInsNov;
   pTecCgc = u.pTecCgc, eTecCGC = u.eTecCGC, Button2 = u.Button2;
-  paineis->move(pInsPed->width(), 30);
-  pInsCGC->setVisible(!ProgramaDadosCliente().isEmpty());
-  pTecCgc->setVisible(ProgramaTECPresente());
-  if (pInsCGC->isVisibleTo(paineis) || pTecCgc->isVisibleTo(paineis))
-    pInsPed->resize(pInsPed->width() + paineis->width() + 4, pInsPed->height());
-  else
-    paineis->hide();
-  consultaDados_ = new ConsultaDadosClienteVenda(this);
+  u.qt_lCGC_n1->setText(Variante().LegendaDocumento);
+  u.qt_lTecCGC->setText(Variante().LegendaDocumento);
+  larguraInsPed_ = pInsPed->width();
+  paineisDocumento_->move(larguraInsPed_, 30);
+  consultaDados_ = new ConsultaDadosClienteVenda(QString::fromLatin1(Variante().ProgramaDadosCliente), this);
+  MostrarPaineisDocumento();
   tiRetCad = new QTimer(this);
   tiRetCad->setObjectName(QStringLiteral("tiRetCad"));
   tiRetCad->setInterval(100);
   connect(tiRetCad, &QTimer::timeout, this, [this] { tiRetCadTimer(); });
-  connect(consultaDados_, &ConsultaDadosClienteVenda::terminou, this, [this] { TratarRespostaDadosCliente(); });
+  connect(consultaDados_, &ConsultaDadosClienteVenda::terminou, this, [this] { DadosClienteViaInternet(); });
   connect(eCGC_n1, &QLineEdit::textChanged, lInsPro, &QLabel::clear);
   AoSairCampo(eCGC_n1, [this] {
     eCGC_n1Exit();
@@ -51,6 +50,19 @@ void tcadPedSai::CriarPaineisDocumento() {
   });
   connect(bInsNov, &QPushButton::clicked, this, [this] { bInsNovClick(); });
   connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+}
+
+// Each panel shows only with its program installed, the new-sale panel
+// widened to hold them; "Novo" offered, nothing found yet.
+void tcadPedSai::MostrarPaineisDocumento() {
+  pInsCGC->setVisible(!consultaDados_->Programa().isEmpty());
+  pTecCgc->setVisible(ProgramaTECPresente());
+  const bool algum = pInsCGC->isVisibleTo(paineisDocumento_) || pTecCgc->isVisibleTo(paineisDocumento_);
+  paineisDocumento_->setVisible(algum);
+  pInsPed->resize(larguraInsPed_ + (algum ? paineisDocumento_->width() + 4 : 0), pInsPed->height());
+  bInsNov->show();
+  bInsNov->setEnabled(true);
+  lInsPro->clear();
 }
 
 void tcadPedSai::eCGC_n1Exit() {
@@ -84,7 +96,7 @@ void tcadPedSai::eCGC_n1Exit() {
 }
 
 // The program ended: its answer file is awaited, then told.
-void tcadPedSai::TratarRespostaDadosCliente() {
+void tcadPedSai::DadosClienteViaInternet() {
   bInsNov->setText(QStringLiteral("Importar"));
   consultaDados_->Liberado = false;
   lInsPro->setText(QStringLiteral("Procurando novo cliente"));
@@ -104,30 +116,51 @@ void tcadPedSai::TratarRespostaDadosCliente() {
   consultaDados_->Liberado = true;
 }
 
-// The main window's timer opens the customer register inserting, with the
-// document prefilled; the lookup form kept meanwhile makes it modal.
+// The main window's timer opens the customer register inserting (with the
+// document prefilled in the older form); the lookup form kept meanwhile
+// makes it modal.  The register fills the new customer from the answer file.
 void tcadPedSai::bInsNovClick() {
   auto busca = std::make_unique<TFinGer>();
   busca->hide();
-  Pg.gAbrirInserir = true;
-  Pg.gValorProcurado = eCGC_n1->text();
-  Pg.gCampoProcurado = QStringLiteral("cgc");
-  Pg.gCampoUsadoFind = QStringLiteral("cgc");
-  Pg.gAbrirQuem = QStringLiteral("cliente");
-  Pg.gTentouAbrir = false;
-  Pg.gFechouCadastro = false;
-  tiRetCad->start();
+  if (Variante().CadastroDevolveCodigo) {
+    PedirCadastroCliente(QString(), QStringLiteral("cod"));
+  } else {
+    Pg.gCampoUsadoFind = QStringLiteral("cgc");
+    PedirCadastroCliente(eCGC_n1->text(), QStringLiteral("cgc"));
+  }
   for (int esperas = 0; !Pg.gTentouAbrir && esperas < 101; ++esperas) {
     QCoreApplication::processEvents();
     if (!Pg.gTentouAbrir) Relogio::Dormir(100);
   }
 }
 
+// The request the main window's timer acts on: the customer register,
+// inserting; tiRetCad watches for its closing.
+void tcadPedSai::PedirCadastroCliente(const QString& valor, const QString& campo) {
+  Pg.gAbrirInserir = true;
+  Pg.gValorProcurado = valor;
+  Pg.gCampoProcurado = campo;
+  Pg.gAbrirQuem = QStringLiteral("cliente");
+  Pg.gTentouAbrir = false;
+  Pg.gFechouCadastro = false;
+  tiRetCad->start();
+}
+
+// The register closed: the customer it leaves is the sale's (a register
+// closed without one leaves the window as it was).
 void tcadPedSai::tiRetCadTimer() {
   if (!Pg.gFechouCadastro) return;
   tiRetCad->stop();
   Pg.gAbrirInserir = false;
-  eCGC_n1Exit();
+  if (!Variante().CadastroDevolveCodigo) {
+    eCGC_n1Exit();
+    return;
+  }
+  const QString codigo = Pg.gValorProcurado.trimmed();
+  if (codigo.isEmpty()) return;
+  eCodCli_n1->setText(codigo);
+  eCodCli_n1->selectAll();
+  eCodCli_n1->setFocus();
 }
 
 void tcadPedSai::eTecCGCExit() {
@@ -149,12 +182,4 @@ void tcadPedSai::eTecCGCExit() {
     eCodCli_n1->clear();
 }
 
-void tcadPedSai::Button2Click() {
-  Pg.gAbrirInserir = true;
-  Pg.gValorProcurado.clear();
-  Pg.gCampoProcurado = QStringLiteral("cod");
-  Pg.gAbrirQuem = QStringLiteral("cliente");
-  Pg.gTentouAbrir = false;
-  Pg.gFechouCadastro = false;
-  tiRetCad->start();
-}
+void tcadPedSai::Button2Click() { PedirCadastroCliente(QString(), QStringLiteral("cod")); }

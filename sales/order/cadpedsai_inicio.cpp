@@ -223,6 +223,7 @@ void tcadPedSai::AplicarTabelaPrecos1Click() {
 // the delivery loads.
 void tcadPedSai::PrepararPainelInsercao() {
   const QString area = Variante().Area;
+  if (Variante().DocumentoConferidoAoAbrir) MostrarPaineisDocumento();
   const QString hoje = DataInsercaoVenda(Relogio::Hoje());
   eDatIns->setText(hoje);
   eDatPreFatIns->setText(hoje);

@@ -46,9 +46,9 @@ QString FormatarDocumentoPorPosicao(const QString& texto) {
   return texto;
 }
 
-QString ProgramaDadosCliente() {
-  for (const char* nome : {"ConsultaDadosCliente", "ConsultaDadosCliente.exe"}) {
-    const QFileInfo info(ResolverCaminho(QStringLiteral("\\") + QLatin1String(nome)));
+QString ProgramaDadosCliente(const QString& nome) {
+  for (const QString& arquivo : {nome, nome + QStringLiteral(".exe")}) {
+    const QFileInfo info(ResolverCaminho(QStringLiteral("\\") + arquivo));
     if (info.isFile() && info.isExecutable()) return info.absoluteFilePath();
   }
   return {};
@@ -72,8 +72,9 @@ RespostaDadosCliente AguardarDadosCliente(const std::function<void()>& esperando
 bool ConsultaDadosClienteVenda::Iniciar(const QString& documento) {
   if (!Liberado) return false;
   const QString letras = SomenteLetrasNumeros(documento).trimmed();
-  const QString programa = ProgramaDadosCliente();
+  const QString programa = Programa();
   if (letras.isEmpty() || programa.isEmpty()) return false;
+  Liberado = false;
   const QStringList comando{programa, QStringLiteral("leitura"), ArquivoDadosCliente(), letras};
   QThread* tListar = QThread::create([comando] { ExecutarAguardando(comando, 0); });
   connect(tListar, &QThread::finished, this, [this] { emit terminou(); });

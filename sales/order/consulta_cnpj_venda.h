@@ -29,8 +29,9 @@ void RestaurarClienteDocumento(int codCli);
 // position, others as typed.
 QString FormatarDocumentoPorPosicao(const QString& texto);
 
-// The customer-data program's path; empty when it is not installed.
-QString ProgramaDadosCliente();
+// The customer-data program's full path (the name in the program folder,
+// with or without ".exe"); empty when it is not installed.
+QString ProgramaDadosCliente(const QString& nome);
 // DadosCliente.txt of the temporary folder.
 QString ArquivoDadosCliente();
 
@@ -42,18 +43,27 @@ struct RespostaDadosCliente {
 };
 RespostaDadosCliente AguardarDadosCliente(const std::function<void()>& esperando);
 
-// One lookup through the program at a time: Iniciar runs the program with
-// "leitura" on a thread of its own (that thread touches no window and no
-// data set) and, once it ended, emits terminou on the owner's thread.
-// While an answer is awaited (Liberado false) a new lookup ends at once.
+// One lookup through the program at a time: Iniciar runs the program by
+// its full path with "leitura" on a thread of its own (that thread touches
+// no window and no data set) and, once it ended, emits terminou on the
+// owner's thread.  Liberado goes false before the program starts, so a
+// lookup asked while one runs or its answer is awaited ends at once; the
+// answer's reader sets it true again.
 class ConsultaDadosClienteVenda : public QObject {
   Q_OBJECT
 public:
-  explicit ConsultaDadosClienteVenda(QObject* dono = nullptr) : QObject(dono) {}
+  ConsultaDadosClienteVenda(const QString& programa, QObject* dono = nullptr)
+      : QObject(dono), programa_(programa) {}
   bool Liberado = true;
-  // False when nothing was started (awaiting, no document, no program).
+  // The program's full path; empty when it is not installed.
+  QString Programa() const { return ProgramaDadosCliente(programa_); }
+  // False when nothing was started (running or awaiting, no document, no
+  // program).
   bool Iniciar(const QString& documento);
 
 signals:
   void terminou();
+
+private:
+  QString programa_;
 };

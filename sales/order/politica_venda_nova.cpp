@@ -51,6 +51,10 @@ VariantePedSai MontarVarianteNova() {
   v.Impressao.totaisPorUnidade = true;
   v.Impressao.freteEmitenteComUm = true;
   v.ImpressaoAntiga = true;
+  v.ProgramaDadosCliente = "ConCadCnpj";
+  v.LegendaDocumento = QStringLiteral("CNPJ/CPF:");
+  v.DocumentoConferidoAoAbrir = true;
+  v.CadastroDevolveCodigo = true;
   return v;
 }
 }  // namespace

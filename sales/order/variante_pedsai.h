@@ -99,6 +99,19 @@ struct VariantePedSai {
   // The old-style text prints "Venda Antigo" and "Configurar Venda Antiga"
   // (made hidden: the set-up switches the feature off).
   bool ImpressaoAntiga = false;
+  // The new-sale window's customer by CPF or CNPJ: the customer-data
+  // program looked for in the program folder (with or without ".exe") and
+  // the caption of the document panels.
+  const char* ProgramaDadosCliente = "ConsultaDadosCliente";
+  QString LegendaDocumento = QStringLiteral("CPF/CNPJ:");
+  // Each opening of the new-sale window looks for the programs again,
+  // shows and enables "Novo" and empties the lookup's label (off: the
+  // panels are settled when the form is created).
+  bool DocumentoConferidoAoAbrir = false;
+  // "Novo"/"Importar" ask the customer register for an empty insert and
+  // write the code it leaves into the window (off: the insert comes with
+  // the document, which is looked up again once the register closes).
+  bool CadastroDevolveCodigo = false;
 };
 
 // The older sales order form's policy.
