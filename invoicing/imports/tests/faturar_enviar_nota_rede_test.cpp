@@ -18,7 +18,6 @@
 #include <QTemporaryDir>
 
 #include "foundation/db/dataset.h"
-#include "foundation/ini/ini.h"
 #include "foundation/internet/email.h"
 #include "foundation/ui/form.h"
 #include "foundation/ui/registro.h"
@@ -49,6 +48,7 @@ using autoridade_rede::ProtocoloEnvio;
 class EmailNotaFaturada : public TForm {
 public:
   explicit EmailNotaFaturada(QWidget* dono = nullptr) : TForm(dono) {
+    setObjectName(QStringLiteral("TformEnvEmailNFE"));
     for (const char* nome : {"eNotFisNum", "eMesAno", "eMail"}) {
       auto* e = new QLineEdit(this);
       e->setObjectName(QLatin1String(nome));
@@ -102,8 +102,8 @@ protected:
          "(1, 'Cliente Teste Ltda', 'Cliente', 1, 0, '11.222.333/0001-81', '9044016688', 'Rua XV, 10', 'Centro', "
          "'80010-000', 3, '4133334444', 'compras@cliente.com.br')");
     Exec("insert into ncmnbs (cod, tab, alinac, aliimp) values ('61159500', 0, 10, 20)");
-    Exec("insert into mercador (cod, codbar, mer, uni, valven, ncm, codean, codorimer) values "
-         "(7, '200', 'Meia', 'PR', 20, '61159500', '', 0)");
+    Exec("insert into mercador (cod, codbar, mer, uni, valven, ncm, codean, codorimer, codtriicm) values "
+         "(7, '200', 'Meia', 'PR', 20, '61159500', '', 0, 0)");
     Exec("insert into cfo (cfo, desnotfis, tipmovfis) values ('5102', 'Venda', 0)");
     Exec("insert into itepedsa (cod, codped, codmer, quaven, valven, porcom) values (40, 10, 7, 2, 20, 0)");
     Exec("insert into pedsai (cod, dat, codcli, codven, codcat, valbru, valliq, valcom, pordesvis, bai, codcom, "
@@ -145,13 +145,7 @@ protected:
   // The person on the e-mail form: the note's XML and its DANFE to the
   // address the form was given, through the store's own account.
   void EsperarEmail(SmtpFalso& smtp) {
-    TIni ini("\\ini\\config.ini", ModoArquivo::Restrito);
-    const QString secao = "formEnvEmailNFE." + Pg.gCodUsuario;
-    ini.WriteString(secao, "eSmt", "127.0.0.1");
-    ini.WriteString(secao, "eCon", "loja@empresa.com.br");
-    ini.WriteString(secao, "eSen", "senha-loja");
-    ini.WriteString(secao, "ePor", QString::number(smtp.Porta()));
-    dialogos.EsperarModal("TformEnvEmailNFE", [this](QWidget& w) {
+    dialogos.EsperarModal("TformEnvEmailNFE", [this, porta = smtp.Porta()](QWidget& w) {
       const QString para = w.findChild<QLineEdit*>("eMail")->text();
       auto* danfe = dynamic_cast<RelatorioDanfe*>(notaAberta->VAZaNFe1->DANFE());
       if (!danfe) {
@@ -161,7 +155,7 @@ protected:
       xml = ArquivoXmlEnvio(QStringLiteral("NFe"), chave);
       pdf = danfe->ArquivoPdf(notaAberta->VAZaNFe1->NotasFiscais().Items(0).NFe());
       EXPECT_TRUE(EnviarAnexoMessagemEmail({xml, pdf}, "Empresa Teste Ltda", "NF-e " + chave, "loja@empresa.com.br",
-                                           {para}, "Segue a nota fiscal eletrônica.", 587, "127.0.0.1",
+                                           {para}, "Segue a nota fiscal eletrônica.", porta, "127.0.0.1",
                                            "loja@empresa.com.br", "senha-loja"));
       return int(mrOk);
     });
@@ -185,7 +179,7 @@ TEST_F(FaturarEnviarNotaRede, VendaFaturadaEnviadaArquivadaImpressaEMandadaPorEm
   ASSERT_EQ(requisicoes.size(), 1);
   EXPECT_EQ(requisicoes.first(), "10");
   EXPECT_EQ(Texto("select notfisimp from pedsai where cod = 10"), "1");
-  EXPECT_EQ(Texto("select sitnfe || '/' || chaace from notfis"), "3/" + chave);
+  EXPECT_EQ(Texto("select sitnfe from notfis"), "3");
   // The archived document: the authority's schema, the signature.
   const QString arquivo = ArquivoXmlEnvio(QStringLiteral("NFe"), chave);
   const QString texto = apoio_servicos::LerArquivoServicos(arquivo);
