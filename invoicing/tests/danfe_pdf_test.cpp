@@ -19,6 +19,7 @@
 #include "nfe/services/componente_nfe.h"
 #include "nfe/services/evento_nfe.h"
 #include "nfe/services/notas_fiscais.h"
+#include "invoicing/tests/simbolos_pdf_teste.h"
 #include "testsupport/pasta_teste.h"
 
 namespace {
@@ -26,12 +27,8 @@ namespace {
 const QString ChaveNFe = QStringLiteral("35190511222333000181550010000001241123456791");
 const QString ChaveNFCe = QStringLiteral("35190511222333000181650010000000451123456799");
 
-QString Ferramenta(const QString& programa, const QStringList& args) {
-  QProcess p;
-  p.start(programa, args);
-  if (!p.waitForFinished(60000)) return QStringLiteral("(sem resposta)");
-  return QString::fromUtf8(p.readAllStandardOutput());
-}
+using simbolos_pdf::Ferramenta;
+using simbolos_pdf::Simbolos;
 
 int Paginas(const QString& pdf) {
   const QString info = Ferramenta("pdfinfo", {pdf});
@@ -41,13 +38,6 @@ int Paginas(const QString& pdf) {
 }
 
 QString TextoPdf(const QString& pdf) { return Ferramenta("pdftotext", {"-layout", pdf, "-"}); }
-
-// The symbols zbarimg finds on the first page at 300 dpi, as "TYPE:data".
-QStringList Simbolos(const QString& pdf, const QString& pasta) {
-  const QString base = pasta + "/pagina";
-  Ferramenta("pdftoppm", {"-r", "300", "-f", "1", "-l", "1", "-png", "-singlefile", pdf, base});
-  return Ferramenta("zbarimg", {"-q", base + ".png"}).split(u'\n', Qt::SkipEmptyParts);
-}
 
 class DanfePdf : public ::testing::Test {
 protected:

@@ -29,6 +29,7 @@
 #include "invoicing/nfe/inutilizar_nota.h"
 #include "invoicing/nfe/pegar_protocolo.h"
 #include "invoicing/nfe/visualizar_xml.h"
+#include "invoicing/tests/autoridade_rede_teste.h"
 #include "invoicing/tests/nota_cabecalho_teste.h"
 #include "nfe/model/configuracoes_nfe.h"
 #include "nfe/model/fuso_horario.h"
@@ -46,36 +47,7 @@
 
 namespace {
 
-const char* const AjustesRedeEnvio =
-    "[Emitente]\r\nCNPJ=11.222.333/0001-81\r\nIE=9044016688\r\nIEST=\r\nRazaoSocial=Empresa Teste Ltda\r\n"
-    "Fantasia=Teste\r\nFone=4133334444\r\nCEP=80010-000\r\nLogradouro=Rua XV de Novembro\r\nNumero=100\r\n"
-    "Complemento=Sala 2\r\nBairro=Centro\r\nCodCidade=4106902\r\nCidade=Curitiba\r\nUF=PR\r\nCRT=3\r\n"
-    "[WebService]\r\nUF=PR\r\nAmbiente=2\r\n[Geral]\r\nSerNotFisSer=\r\n";
-
-QString SoapRedeEnvio(const QString& mensagem) {
-  return QStringLiteral("<soap:Envelope xmlns:soap=\"http://www.w3.org/2003/05/soap-envelope\"><soap:Body>"
-                        "<nfeResultMsg xmlns=\"http://www.portalfiscal.inf.br/nfe/wsdl/servico\">") +
-         mensagem + QStringLiteral("</nfeResultMsg></soap:Body></soap:Envelope>");
-}
-
-QString LoteRecebidoEnvio() {
-  return SoapRedeEnvio(QStringLiteral(
-      "<retEnviNFe versao=\"4.00\" xmlns=\"http://www.portalfiscal.inf.br/nfe\"><tpAmb>2</tpAmb><verAplic>PR-v4"
-      "</verAplic><cStat>103</cStat><xMotivo>Lote recebido com sucesso</xMotivo><cUF>41</cUF><dhRecbto>"
-      "2026-06-15T10:00:30-03:00</dhRecbto><infRec><nRec>411000123456789</nRec><tMed>1</tMed></infRec></retEnviNFe>"));
-}
-
-QString ProtocoloEnvio(const QString& chave, const QString& digest, int cStat) {
-  return SoapRedeEnvio(
-      QStringLiteral("<retConsReciNFe versao=\"4.00\" xmlns=\"http://www.portalfiscal.inf.br/nfe\"><tpAmb>2</tpAmb>"
-                     "<verAplic>PR-v4</verAplic><nRec>411000123456789</nRec><cStat>104</cStat><xMotivo>Lote "
-                     "processado</xMotivo><cUF>41</cUF><dhRecbto>2026-06-15T10:00:35-03:00</dhRecbto><protNFe "
-                     "versao=\"4.00\"><infProt><tpAmb>2</tpAmb><verAplic>PR-v4</verAplic><chNFe>%1</chNFe><dhRecbto>"
-                     "2026-06-15T10:00:31-03:00</dhRecbto><nProt>141260000000001</nProt><digVal>%2</digVal><cStat>%3"
-                     "</cStat><xMotivo>Resposta</xMotivo></infProt></protNFe></retConsReciNFe>")
-          .arg(chave, digest)
-          .arg(cStat));
-}
+using namespace autoridade_rede;
 
 class EnviarNotaRede : public NotaCabecalhoTeste {
 protected:
@@ -106,48 +78,12 @@ protected:
   }
   template <class Formulario = tCadNotFisNew>
   std::unique_ptr<Formulario> AbrirRede(const QString& servidor = {}) {
-    const CertificadosDfe& cert = CertificadosTesteDfe();
-    EXPECT_TRUE(cert.valido);
-    QDir().mkpath(pasta->Arquivo(QStringLiteral("Nfe")));
-    QFile::copy(cert.ca, pasta->Arquivo(QStringLiteral("Nfe/cadeias.pem")));
-    const QString tabela = pasta->Arquivo(QStringLiteral("tabela.ini"));
-    QFile t(tabela);
-    EXPECT_TRUE(t.open(QIODevice::WriteOnly));
-    const QString autorizacao = servidor.isEmpty() ? peer_.Url(QStringLiteral("/ws/NFeAutorizacao4")) : servidor;
-    const QString servicos =
-        QStringLiteral("NfeAutorizacao_4.00=") + autorizacao + QStringLiteral("\r\nNfeRetAutorizacao_4.00=") +
-        peer_.Url(QStringLiteral("/ws/NFeRetAutorizacao4")) + QStringLiteral("\r\nNfeConsultaProtocolo_4.00=") +
-        peer_.Url(QStringLiteral("/ws/NFeConsultaProtocolo4")) + QStringLiteral("\r\nRecepcaoEvento_4.00=") +
-        peer_.Url(QStringLiteral("/ws/NFeRecepcaoEvento4")) + QStringLiteral("\r\nNfeInutilizacao_4.00=") +
-        peer_.Url(QStringLiteral("/ws/NFeInutilizacao4")) + QStringLiteral("\r\n");
-    // The NFC-e's QR code and query addresses are only written into the document.
-    t.write((QStringLiteral("[NFe_PR_H]\r\n") + servicos + QStringLiteral("[NFCe_PR_H]\r\n") + servicos +
-             QStringLiteral("URL-QRCode=http://www.fazenda.pr.gov.br/nfce/qrcode\r\n"
-                            "URL-ConsultaNFCe=http://www.fazenda.pr.gov.br/nfce/consulta\r\n"))
-                .toUtf8());
-    t.close();
     auto f = Abrir<Formulario>();
-    TConfiguracoesNFe& conf = f->VAZaNFe1->Configuracoes();
-    conf.Certificados().SetArquivoPFX(cert.pfx);
-    conf.Certificados().SetSenha(CertificadosDfe::Senha());
-    conf.Arquivos().SetPathSchemas(PastaTeste::Fontes() + QStringLiteral("/resources/nfe/schemas"));
-    conf.Arquivos().SetIniServicos(tabela);
-    conf.WebServices().Ambiente = TnfTipoAmbiente::taHomologacao;
-    conf.WebServices().SetTimeOut(10000);
-    conf.WebServices().AguardarConsultaRet = 0;
-    conf.WebServices().TimeZoneConf().SetModoDeteccao(TTimeZoneModoDeteccao::tzPCN);
+    ApontarParaAutoridade(*f, *pasta, peer_, servidor);
     return f;
   }
-  // The key and digest the authority answers for: the document made and
-  // signed as the send will make it.
   void ChaveEDigest(FormNotaFiscal& f, QString& chave, QString& digest) {
-    ASSERT_TRUE(f.PrepararComponente(QStringLiteral("12")));
-    TNotasFiscais& notas = f.VAZaNFe1->NotasFiscais();
-    notas.GerarNFe();
-    NotaFiscal& nota = notas.Items(0);
-    nota.XMLAssinado();
-    chave = nota.NumID();
-    digest = nota.NFe().signature.DigestValue;
+    ChaveEDigestNota(f, QStringLiteral("12"), chave, digest);
   }
   int Situacao() { return InteiroEm(ExecutarMeu("select coalesce(sitnfe, -1) from notfis where c = 12"), 0, 0); }
 

@@ -6,45 +6,20 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QFile>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QTemporaryDir>
-#include <QTest>
 #include <memory>
 
-#include "business/requisicao_nota.h"
-#include "business/sql_meu.h"
-#include "business/secoes.h"
 #include "foundation/db/dataset.h"
-#include "foundation/relogio.h"
-#include "foundation/sessao/faturamento.h"
 #include "invoicing/form/cadnotfis.h"
-#include "invoicing/form/registro.h"
-#include "sales/order/tests/form_venda_teste.h"
-#include "shell/empresa.h"
-#include "testsupport/pasta_teste.h"
+#include "invoicing/imports/tests/faturar_venda_teste.h"
 
 namespace {
 
-class FaturarVendaNota : public FormVendaTeste {
+class FaturarVendaNota : public FaturarVendaTeste {
 protected:
-  void SetUp() override {
-    FormVendaTeste::SetUp();
-    if (HasFatalFailure()) return;
-    RegistrarFaturamentoFormularios();
-    (*modulos)->NotaFiscal = true;
-    FaturouVenda = MonitoraReqFat = false;
-    pastaAnterior = PastaImpressao;
-    PastaImpressao = impressao.path();
-    Relogio::DefinirAgora([] { return QDateTime(QDate(2026, 6, 10), QTime(9, 30)); });
-    CarregarTiposSecao();
-    QFile nfe(pasta->Arquivo(QStringLiteral("ini/NFe%1.ini").arg(CategoriaAtual)));
-    ASSERT_TRUE(nfe.open(QIODevice::WriteOnly));
-    nfe.write("[Emitente]\r\nCnpj=11.222.333/0001-81\r\nUF=SP\r\nCidade=Campinas\r\n");
-    nfe.close();
-    LerEmitenteNFe();
+  void SemearVenda() override {
+    GravarAjustesNFe("[Emitente]\r\nCnpj=11.222.333/0001-81\r\nUF=SP\r\nCidade=Campinas\r\n");
     Exec("insert into pais (cod, pai) values (1058, 'Brasil')");
     Exec("insert into cidade (cod, cid, uf, codpai) values (1, 'Campinas', 'SP', 1058)");
     Exec("insert into cliente (cod, raz, fan, ativo, blo, cgc, ins, rua, bai, cep, codcid) values "
@@ -55,46 +30,10 @@ protected:
     Exec("insert into pedsai (cod, dat, codcli, codven, codcat, valbru, valliq, valcom, pordesvis, bai, codcom, "
          "conrec, codtrodev, valdestro, notfisimp, codpedsairec) values "
          "(10, '2026-05-04', 1, 1, 1, 100, 100, 0, 0, 0, 0, 0, 0, 0, 0, 0)");
-    SemearCatalogoPermissoes(LinhasPermissao());
-    for (const char* d : {"CadNotFis", "CadPedSai.VisTotPed", "CadPedSai.VisConPag"}) MudarDireito(d, 1);
-    for (const char* d : {"CadNotFis.GerRec", "CadNotFis.SolModNotFis"}) MudarDireito(d, 0);
-    ControlarAcesso = true;
     // The monitor answers from this database: the sale by codes.
-    DefinirMonitorRequisicaoNota([this] {
-      QFile prn(PastaImpressao + "/Req.prn");
-      if (!prn.open(QIODevice::ReadOnly)) return;
-      requisicoes << prn.readAll();
-      prn.close();
-      prn.remove();
-      QFile res(PastaImpressao + "/Req.res");
-      ASSERT_TRUE(res.open(QIODevice::WriteOnly));
-      res.write("Cidade=\r\nPais=\r\nCliente=Cod=1\r\nPedSai=ValBru=100\tValLiq=100\t\r\nMercador=Cod=7\r\n"
-                "ItePedSa=CodMer=7\tQuaVen=10\tValVen=10\t\r\n");
-    });
+    resposta = "Cidade=\r\nPais=\r\nCliente=Cod=1\r\nPedSai=ValBru=100\tValLiq=100\t\r\nMercador=Cod=7\r\n"
+               "ItePedSa=CodMer=7\tQuaVen=10\tValVen=10\t\r\n";
   }
-  void TearDown() override {
-    ControlarAcesso = false;
-    FaturouVenda = MonitoraReqFat = false;
-    PastaImpressao = pastaAnterior;
-    Relogio::DefinirAgora({});
-    DefinirMonitorRequisicaoNota({});
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    FormVendaTeste::TearDown();
-  }
-  void Exec(const QString& sql) { conexao->ExecSQL(sql); }
-  QString Texto(const QString& sql) {
-    const ResultadoPg r = ExecutarMeu(sql);
-    return r.Linhas() ? TextoEm(r, 0, 0) : QStringLiteral("<nenhuma>");
-  }
-  static void Clicar(QWidget& janela, const QString& texto) {
-    for (QPushButton* b : janela.findChildren<QPushButton*>())
-      if (b->text() == texto) return b->click();
-    ADD_FAILURE() << "sem o botão " << texto.toStdString();
-  }
-
-  QTemporaryDir impressao;
-  QString pastaAnterior;
-  QList<QByteArray> requisicoes;
 };
 
 TEST_F(FaturarVendaNota, FaturarFazANotaDaVenda) {
