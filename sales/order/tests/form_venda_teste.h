@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "business/gbd.h"
+#include "foundation/db/dataset.h"
 #include "foundation/geral/banco.h"
 #include "foundation/geral/criar_formulario.h"
 #include "foundation/geral/permissoes.h"
