@@ -231,8 +231,8 @@ void tcadPedSai::MontarGrade() {
 
 void tcadPedSai::LigarEventos() {
   connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
-  connect(dsp, &TDataSource::registroMudou, this, [this] { dspDataChange(); });
-  connect(dsp, &TDataSource::dadosMudaram, this, [this] { dspDataChange(); });
+  connect(dsp, &TDataSource::registroMudou, this, [this] { if (!relendoVenda_) dspDataChange(); });
+  connect(dsp, &TDataSource::dadosMudaram, this, [this] { if (!relendoVenda_) dspDataChange(); });
   connect(eCodPedSai, &QLineEdit::returnPressed, this, [this] { Localizar(); });
   connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
   connect(SpeedButton3, &QPushButton::clicked, this, [this] { SpeedButton3Click(); });

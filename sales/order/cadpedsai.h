@@ -117,6 +117,9 @@ public:
   // Data change of `dsp`: status labels, the item grid rebuilt when the
   // sale changed, the condition text.
   void dspDataChange();
+  // The sale read again after its items changed, and shown once: the
+  // data-change signals of the re-read are left to the one full reload.
+  void RecarregarVendaMostrada();
   // The grid rows from the sale's items: parents, then sub-items folded.
   void RecarregarItens();
   // Totals row, weights, the check of the header's totals.
@@ -298,6 +301,7 @@ private:
   int sgwFator = 7, sgwCodBar = 13, sgwMer = 65;
   bool larguraLida_ = false;
   bool ajustandoValores_ = false;
+  bool relendoVenda_ = false;
   // The new sale.
   void LigarNovaVenda();
   void CriarPaineisInsercao();

@@ -2,6 +2,7 @@
 // the totals row and the computed header fields.
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 #include <QStringList>
 #include <QTableWidget>
 #include <set>
@@ -137,6 +138,15 @@ void tcadPedSai::dspDataChange() {
     RecarregarTroca();
   }
   CondicaoPagamento();
+}
+
+void tcadPedSai::RecarregarVendaMostrada() {
+  {
+    const QScopedValueRollback<bool> relendo(relendoVenda_, true);
+    p->Refresh();
+  }
+  CodPedAtu = 0;
+  dspDataChange();
 }
 
 void tcadPedSai::RecarregarItens() {

@@ -269,9 +269,7 @@ void tcadPedSai::BitBtn1Click() {
     }
     inseriu = true;
     ultimo = r.CodItePedSai;
-    p->Refresh();
-    CodPedAtu = 0;
-    dspDataChange();
+    RecarregarVendaMostrada();
     SelecionarItem(ultimo);
     if (VerificarPermissao(QStringLiteral("InsAceAut"), Variante().Area)) AcessriosdaMercadoria1Click();
     // A service item: who did it is asked at once.
@@ -363,9 +361,7 @@ void tcadPedSai::SpeedButton3Click() {
     a.VoltarParaOrigem = PerguntarVoltarOrigemVenda();
   const bool alterou = AlterarItemVenda(a);
   if (!alterou) ExibirMensagem(QStringLiteral("Não foi possível inserir"), UltimaMensagemErro, 1, 1);
-  p->Refresh();
-  CodPedAtu = 0;
-  dspDataChange();
+  RecarregarVendaMostrada();
   SelecionarItem(cod);
   if (alterou) ConcluirAlteracaoItem();
 }
@@ -402,7 +398,5 @@ void tcadPedSai::SpeedButton1Click() {
   if (ItemVendaVeioDePedido(pedido.Dados.CodItePedSai))
     pedido.VoltarParaOrigem = PerguntarVoltarOrigemVenda();
   if (!ExcluirItemVenda(pedido)) ExibirMensagem(QStringLiteral("Não pode excluir"), UltimaMensagemErro, 1, 1);
-  p->Refresh();
-  CodPedAtu = 0;
-  dspDataChange();
+  RecarregarVendaMostrada();
 }

@@ -181,12 +181,15 @@ void tcadPedSai::miMaoObrClick(bool alternar) {
 
 void tcadPedSai::AbrirMaoObraDoItem() {
   if (!tMaoObr) return;
-  tMaoObr->SetFilter(QStringLiteral("coditepedsai = %1").arg(CodigoItemSelecionado().toInt()));
+  const QString filtro = QStringLiteral("coditepedsai = %1").arg(CodigoItemSelecionado().toInt());
+  // Another item's filter reads its rows already; the same item is read again.
+  const bool mesmoItem = tMaoObr->Active() && tMaoObr->Filtered() && tMaoObr->Filter() == filtro;
+  tMaoObr->SetFilter(filtro);
   tMaoObr->SetFiltered(true);
-  if (tMaoObr->Active())
-    tMaoObr->Refresh();
-  else
+  if (!tMaoObr->Active())
     tMaoObr->Open();
+  else if (mesmoItem)
+    tMaoObr->Refresh();
 }
 
 void tcadPedSai::tMaoObrCalcFields() {
@@ -199,9 +202,14 @@ void tcadPedSai::tMaoObrCalcFields() {
   tMaoObr->FieldByName(QStringLiteral("TotCom"))
       ->SetAsCurrency(vForComMaoObr == QLatin1String("1") ? com * total / Decimal(100) : com * quantidade);
   tMaoObr->FieldByName(QStringLiteral("Ser"))->SetAsString(CelulaMaoObra(sgIte, 4));
-  const ResultadoPg r = ExecutarMeu(QStringLiteral("select ven from vendedor where cod = $1"),
-                                    {tMaoObr->FieldByName(QStringLiteral("CodMaoObr"))->AsInteger()});
-  tMaoObr->FieldByName(QStringLiteral("Ven"))->SetAsString(r.Linhas() > 0 ? TextoEm(r, 0, 0) : QString());
+  // No worker yet (an empty row): no name to look up.
+  const TField* codigo = tMaoObr->FieldByName(QStringLiteral("CodMaoObr"));
+  QString ven;
+  if (!codigo->IsNull()) {
+    const ResultadoPg r = ExecutarMeu(QStringLiteral("select ven from vendedor where cod = $1"), {codigo->AsInteger()});
+    if (r.Linhas() > 0) ven = TextoEm(r, 0, 0);
+  }
+  tMaoObr->FieldByName(QStringLiteral("Ven"))->SetAsString(ven);
 }
 
 void tcadPedSai::tMaoObrAfterInsert() {
