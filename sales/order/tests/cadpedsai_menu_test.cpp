@@ -45,6 +45,7 @@
 #include "sales/documents/registro.h"
 #include "sales/order/cadpedsai.h"
 #include "sales/order/itementry/movinspro.h"
+#include "sales/order/itementry/movvenven.h"
 #include "sales/order/itementry/registro.h"
 #include "sales/order/registro.h"
 #include "shell/catalogo_permissoes.h"
@@ -636,6 +637,19 @@ TEST_F(VendaNovaValoresForm, LucratividadePeloCustoCalculadoDaSecao) {
     EXPECT_EQ(mostrado, c.custo) << c.acao;
     EXPECT_EQ(Texto("select obs from pedsai where cod = 10"), c.acao);
   }
+}
+
+// The costs of the time of sale read the sale again, and the open further
+// sellers window its sellers with it.
+TEST_F(VendaNovaValoresForm, LucratividadeDeQuandoVendeuReleOsVendedoresAuxiliares) {
+  tcadPedSai& f = AbrirVenda();
+  ASSERT_NE(f.VendedoresAuxiliares(), nullptr);
+  const int antes = f.VendedoresAuxiliares()->tVenVen->RecordCount();
+  Exec("insert into venven (codpedsai, codven, porcom) values (10, 1, 2)");
+  dialogos.EsperarMensagem("Aviso importante", 1);
+  dialogos.EsperarModal("TmovCusPro", [](QWidget&) { return int(mrCancel); });
+  Acao(f, "CustodoProdutodeQuandoVendeu1")->trigger();
+  EXPECT_EQ(f.VendedoresAuxiliares()->tVenVen->RecordCount(), antes + 1);
 }
 
 }  // namespace
