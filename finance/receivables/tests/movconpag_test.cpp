@@ -31,6 +31,7 @@
 #include "foundation/ui/registro.h"
 #include "sales/order/plano_parcelas.h"
 #include "shell/opcoes_execucao.h"
+#include "testsupport/programa_falso.h"
 
 namespace {
 
@@ -355,11 +356,7 @@ TEST_F(ConPagBanco, RomaneioLeODialogoSoEnquantoEleEstaAberto) {
   QTemporaryDir trabalho;
   const QString antes = QDir::currentPath();
   ASSERT_TRUE(QDir::setCurrent(trabalho.path()));
-  QFile programa(trabalho.filePath("tec"));
-  ASSERT_TRUE(programa.open(QIODevice::WriteOnly));
-  programa.write("#!/bin/sh\nexit 0\n");
-  programa.close();
-  programa.setPermissions(programa.permissions() | QFileDevice::ExeOwner | QFileDevice::ExeUser);
+  ASSERT_TRUE(EscreverProgramaFalso(trabalho.filePath("tec"), "#!/bin/sh\nexit 0\n"));
   // The companion takes the request at the program's next sleep and answers;
   // the clock moves on with each sleep.
   QByteArray pedido;

@@ -16,6 +16,7 @@
 #include "sales/documents/tests/layout_documento_teste.h"
 #include "sales/documents/tests/registro_consignado_form_teste.h"
 #include "testsupport/saida_gravada.h"
+#include "testsupport/programa_falso.h"
 
 namespace {
 
@@ -97,11 +98,7 @@ TEST_F(ImpressaoMovimentoConsignado, RecusaDoCompanheiroParaAntesDoRelatorio) {
   QTemporaryDir trabalho;
   const QString antes = QDir::currentPath();
   ASSERT_TRUE(QDir::setCurrent(trabalho.path()));
-  QFile programa(trabalho.filePath("tec"));
-  ASSERT_TRUE(programa.open(QIODevice::WriteOnly));
-  programa.write("#!/bin/sh\nexit 0\n");
-  programa.close();
-  programa.setPermissions(programa.permissions() | QFileDevice::ExeOwner | QFileDevice::ExeUser);
+  ASSERT_TRUE(EscreverProgramaFalso(trabalho.filePath("tec"), "#!/bin/sh\nexit 0\n"));
   QByteArray pedido;
   Relogio::DefinirDormir([&](int) {
     QFile env(trabalho.filePath("TEC.ENV"));

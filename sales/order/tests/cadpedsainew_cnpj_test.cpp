@@ -36,6 +36,7 @@
 #include "sales/order/consulta_cnpj_venda.h"
 #include "sales/order/tests/form_venda_teste.h"
 #include "testsupport/pasta_teste.h"
+#include "testsupport/programa_falso.h"
 
 namespace {
 
@@ -113,11 +114,7 @@ protected:
                           : PontuarCnpjTeste(d);
   }
   void InstalarPrograma() {
-    QFile programa(pasta->Arquivo("ConCadCnpj"));
-    ASSERT_TRUE(programa.open(QIODevice::WriteOnly));
-    programa.write(ConCadCnpjFalso);
-    programa.close();
-    programa.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ASSERT_TRUE(EscreverProgramaFalso(pasta->Arquivo("ConCadCnpj"), ConCadCnpjFalso));
     QDir().mkpath(pasta->Arquivo("respostas"));
   }
   // The answer the program gives for a document (bytes as written).
@@ -468,11 +465,7 @@ protected:
     if (HasFatalFailure()) return;
     pastaAnterior = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(trabalho.path()));
-    QFile tec(trabalho.filePath("tec"));
-    ASSERT_TRUE(tec.open(QIODevice::WriteOnly));
-    tec.write("#!/bin/sh\nexit 0\n");
-    tec.close();
-    tec.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ASSERT_TRUE(EscreverProgramaFalso(trabalho.filePath("tec"), "#!/bin/sh\nexit 0\n"));
     Exec("insert into cidade (cod, cid, uf) values (1, 'Caxias do Sul', 'RS')");
     aoDormir = [this] {
       const QString env = trabalho.filePath("TEC.ENV");

@@ -31,6 +31,7 @@
 #include "shell/chaves_permissao.h"
 #include "testsupport/dialogos_roteiro.h"
 #include "testsupport/modulos_teste.h"
+#include "testsupport/programa_falso.h"
 
 namespace {
 // Known: 11.222.333/0001-81.  The answer goes to the path given after
@@ -52,11 +53,7 @@ protected:
     Exec("insert into cliente (cod, raz, fan, ativo, blo, cgc) values (1, 'Ana', 'Ana', 1, 0, '529.982.247-25'),"
          " (2, 'Bia', 'Bia', 0, 0, '11.444.777/0001-61')");
     ControlarAcesso = true;
-    QFile programa(pasta->Arquivo("ConsultaDadosCliente"));
-    ASSERT_TRUE(programa.open(QIODevice::WriteOnly));
-    programa.write(ProgramaFalsoDados);
-    programa.close();
-    programa.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ASSERT_TRUE(EscreverProgramaFalso(pasta->Arquivo("ConsultaDadosCliente"), ProgramaFalsoDados));
     Relogio::DefinirDormir([this](int ms) {
       esperas.push_back(ms);
       // The main window's timer, as it acts on a register request.
@@ -196,11 +193,7 @@ protected:
     if (HasFatalFailure()) return;
     pastaAnterior = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(trabalho.path()));
-    QFile tec(trabalho.filePath("tec"));
-    ASSERT_TRUE(tec.open(QIODevice::WriteOnly));
-    tec.write("#!/bin/sh\nexit 0\n");
-    tec.close();
-    tec.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ASSERT_TRUE(EscreverProgramaFalso(trabalho.filePath("tec"), "#!/bin/sh\nexit 0\n"));
     Exec("insert into cidade (cod, cid, uf) values (1, 'Caxias do Sul', 'RS')");
     Exec("select setval(pg_get_serial_sequence('cliente', 'cod'), 2)");
     Relogio::DefinirDormir([this](int) {
