@@ -8,7 +8,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QAction>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -118,22 +117,14 @@ std::unique_ptr<tCadNotFisNew> AbrirNota(int c) {
 }
 
 void CemItensUmaConfirmacaoCada(benchmark::State& state) {
-  double milissegundos = 0;
-  long long comandos = 0;
+  MedidaBench medida;
   for (auto _ : state) {
     state.PauseTiming();
     const int c = Ambiente->NovaNota(0);
     auto f = AbrirNota(c);
     Ambiente->dialogos.restantes = ItensPorConfirmacao;
     Ambiente->dialogos.produto = 0;
-    const long long antes = Conexao->ComandosEnviados();
-    QElapsedTimer relogio;
-    relogio.start();
-    state.ResumeTiming();
-    f->SpeedButton2->click();
-    state.PauseTiming();
-    milissegundos += static_cast<double>(relogio.nsecsElapsed()) / 1e6;
-    comandos += Conexao->ComandosEnviados() - antes;
+    MedirNoBench(state, medida, [&f] { f->SpeedButton2->click(); });
     const QString gravado = TextoBench(QStringLiteral("select count(*) || '/' || (select count(*) from impnf i join "
                                                       "itenotfi t on t.cod = i.coditenotfis where t.cnotfis = :c) || "
                                                       "'/' || (select valbru::numeric(12,2) from notfis where c = :c) "
@@ -148,23 +139,19 @@ void CemItensUmaConfirmacaoCada(benchmark::State& state) {
     }
   }
   const double itens = static_cast<double>(state.iterations()) * ItensPorConfirmacao;
-  state.counters["ms_por_item"] = milissegundos / itens;
-  state.counters["comandos_por_item"] = static_cast<double>(comandos) / itens;
+  state.counters["ms_por_item"] = medida.milissegundos / itens;
+  state.counters["comandos_por_item"] = static_cast<double>(medida.comandos) / itens;
 }
 
 BENCHMARK(CemItensUmaConfirmacaoCada)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void DescontoEmValorQuinhentosItens(benchmark::State& state) {
-  long long comandos = 0;
+  MedidaBench medida;
   for (auto _ : state) {
     state.PauseTiming();
     const int c = Ambiente->NovaNota(ItensDesconto);
     auto f = AbrirNota(c);
-    const long long antes = Conexao->ComandosEnviados();
-    state.ResumeTiming();
-    f->AplicarDescontoValor1->trigger();
-    state.PauseTiming();
-    comandos += Conexao->ComandosEnviados() - antes;
+    MedirNoBench(state, medida, [&f] { f->AplicarDescontoValor1->trigger(); });
     const QString gravado = TextoBench(
         QStringLiteral("select (valbru - coalesce(valdes, 0))::numeric(12,2) || '/' || (select count(*) from impnf i "
                        "join itenotfi t on t.cod = i.coditenotfis where t.cnotfis = :c) from notfis where c = :c"),
@@ -178,7 +165,7 @@ void DescontoEmValorQuinhentosItens(benchmark::State& state) {
     }
   }
   state.counters["itens"] = ItensDesconto;
-  state.counters["comandos"] = static_cast<double>(comandos) / static_cast<double>(state.iterations());
+  state.counters["comandos"] = static_cast<double>(medida.comandos) / static_cast<double>(state.iterations());
 }
 
 BENCHMARK(DescontoEmValorQuinhentosItens)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -11,7 +11,6 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -167,8 +166,8 @@ long long ContarBench(const QString& sql, int cod) {
 
 void CemTurnosEPlanoRefeito(benchmark::State& state) {
   int venda = 0;
-  double milissegundos = 0;
-  long long comandos = 0, gravados = 0;
+  MedidaBench medida;
+  long long gravados = 0;
   for (auto _ : state) {
     state.PauseTiming();
     Ambiente->NovaVenda(++venda);
@@ -176,14 +175,7 @@ void CemTurnosEPlanoRefeito(benchmark::State& state) {
     f->p->Locate("cod", venda);
     f->dspDataChange();
     Ambiente->dialogos.restantes = TurnosPorVenda;
-    const long long antes = Conexao->ComandosEnviados();
-    QElapsedTimer relogio;
-    relogio.start();
-    state.ResumeTiming();
-    f->BitBtn1->click();
-    state.PauseTiming();
-    milissegundos += static_cast<double>(relogio.nsecsElapsed()) / 1e6;
-    comandos += Conexao->ComandosEnviados() - antes;
+    MedirNoBench(state, medida, [&f] { f->BitBtn1->click(); });
     const long long itens =
         ContarBench(QStringLiteral("select coalesce(sum(quaven), 0)::int from itepedsa where codped = :cod"), venda);
     const long long parcelas =
@@ -198,8 +190,8 @@ void CemTurnosEPlanoRefeito(benchmark::State& state) {
     gravados += itens;
   }
   const double turnos = static_cast<double>(state.iterations()) * TurnosPorVenda;
-  state.counters["ms_por_turno"] = milissegundos / turnos;
-  state.counters["comandos_por_turno"] = static_cast<double>(comandos) / turnos;
+  state.counters["ms_por_turno"] = medida.milissegundos / turnos;
+  state.counters["comandos_por_turno"] = static_cast<double>(medida.comandos) / turnos;
   // Units written over the turns played.
   state.counters["gravados_por_turno"] = static_cast<double>(gravados) / turnos;
 }

@@ -3,8 +3,11 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <cstdio>
 #include <exception>
+
+#include "foundation/db/conexao.h"
 
 int DialogosBench::Mensagem(const QString& titulo, const QString& texto, int, int) {
   std::fprintf(stderr, "mensagem: %s / %s\n", qPrintable(titulo), qPrintable(texto));
@@ -33,4 +36,15 @@ int RodarBenchmarksComJanelas(int argc, char** argv, const std::function<std::sh
   InstalarDialogos(nullptr);
   benchmark::Shutdown();
   return resultado;
+}
+
+void MedirNoBench(benchmark::State& state, MedidaBench& medida, const std::function<void()>& acao) {
+  const long long antes = Conexao->ComandosEnviados();
+  QElapsedTimer relogio;
+  relogio.start();
+  state.ResumeTiming();
+  acao();
+  state.PauseTiming();
+  medida.milissegundos += static_cast<double>(relogio.nsecsElapsed()) / 1e6;
+  medida.comandos += Conexao->ComandosEnviados() - antes;
 }

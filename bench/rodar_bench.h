@@ -7,6 +7,10 @@
 
 #include "foundation/dialogos.h"
 
+namespace benchmark {
+class State;
+}
+
 int RodarBenchmarksComJanelas(int argc, char** argv, const std::function<std::shared_ptr<void>()>& preparar);
 
 // No dialog is expected during a measure: a message is printed and answered
@@ -21,3 +25,13 @@ public:
   QStringList EscolherArquivo(const PedidoArquivo&) override { return {}; }
   int ExecutarModal(QWidget&) override { return 2; }
 };
+
+// What measured actions cost, summed over the iterations: wall time and
+// statements sent on the session's connection.
+struct MedidaBench {
+  double milissegundos = 0;
+  long long comandos = 0;
+};
+// Runs acao with the benchmark's timing resumed around it only (it is
+// called with the timing paused) and adds its cost to medida.
+void MedirNoBench(benchmark::State& state, MedidaBench& medida, const std::function<void()>& acao);
