@@ -33,6 +33,7 @@ bool LerAjustesComponenteNFe(const QString& arquivo, AjustesComponenteNFe& saida
     }
   }
   lidos.numSerie = ini.ReadString(QStringLiteral("Certificado"), QStringLiteral("NumSerie"));
+  lidos.senha = ini.ReadString(QStringLiteral("Certificado"), QStringLiteral("Senha"));
   lidos.uf = ini.ReadString(QStringLiteral("WebService"), QStringLiteral("UF"), lidos.uf);
   lidos.tipImpDanfe = ini.ReadString(QStringLiteral("NFC-e"), QStringLiteral("TipImpDanfe"), lidos.tipImpDanfe);
   lidos.ideToken = ini.ReadString(QStringLiteral("NFC-e"), QStringLiteral("IdeToken"));

@@ -7,6 +7,7 @@
 
 struct AjustesComponenteNFe {
   QString numSerie;               // [Certificado] NumSerie
+  QString senha;                  // [Certificado] Senha: opens the store's file of that serial
   QString uf = QStringLiteral("PR");   // [WebService] UF
   int ambiente = 0;               // [WebService] Ambiente: 1 homologation, other production
   int formaEmissao = 0;           // [Geral] FormaEmissao

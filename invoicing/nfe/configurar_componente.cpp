@@ -65,6 +65,9 @@ TnfTipoEmissao FormaEmissaoDoModelo(const AjustesComponenteNFe& a, bool nfce) {
 void AplicarAjustes(TVAZaNFe& componente, const AjustesComponenteNFe& a, bool nfce, const QString& pasNot) {
   TConfiguracoesNFe& c = componente.Configuracoes();
   c.Certificados().SetNumeroSerie(a.numSerie);
+  // The store keeps each certificate as the PKCS#12 file it was imported
+  // from: without its password the serial is never found.
+  c.Certificados().SetSenha(a.senha.toUtf8());
   c.Arquivos().SetPathSchemas(ResolverCaminho(QStringLiteral("\\Nfe\\Schemas")));
   c.Geral().FormaEmissao = FormaEmissaoDoModelo(a, nfce);
   c.WebServices().SetSSLType(TSSLType::LT_TLSv1_2);

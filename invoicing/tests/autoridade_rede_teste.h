@@ -1,20 +1,23 @@
 #pragma once
 // What the tests sending a note to the local tax-authority peer share: the
 // issuer's settings of a Curitiba company, the authority's SOAP answers
-// (the batch received, the protocol of a key), the form's component pointed
-// at the peer with the throwaway certificate, and the key and digest the
-// send will make for a note.
+// (the batch received, the protocol of a key, the protocol of the document
+// just received), the form's component pointed at the peer with the
+// throwaway certificate or the workstation installed for it, and the key
+// and digest the send will make for a note.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QString>
+#include <QTemporaryDir>
 
 #include "invoicing/form/cadnotfis.h"
 #include "nfe/model/configuracoes_nfe.h"
 #include "nfe/model/fuso_horario.h"
 #include "nfe/services/componente_nfe.h"
 #include "nfe/services/notas_fiscais.h"
+#include "platform/certificados_usuario.h"
 #include "testsupport/pasta_teste.h"
 #include "testsupport/sefaz_falsa/certificados_dfe.h"
 #include "testsupport/sefaz_falsa/sefaz_falsa.h"
@@ -52,17 +55,10 @@ inline QString ProtocoloEnvio(const QString& chave, const QString& digest, int c
           .arg(cStat));
 }
 
-// The form's component pointed at the peer (every NF-e service of PR in
-// homologation; the authorisation at another address when given), the
-// test's authority trusted, the schema package of the tree.
-inline void ApontarParaAutoridade(FormNotaFiscal& f, const PastaTeste& pasta, const SefazFalsa& peer,
-                                  const QString& servidor = {}) {
-  const CertificadosDfe& cert = CertificadosTesteDfe();
-  EXPECT_TRUE(cert.valido);
-  QDir().mkpath(pasta.Arquivo(QStringLiteral("Nfe")));
-  QFile::copy(cert.ca, pasta.Arquivo(QStringLiteral("Nfe/cadeias.pem")));
-  const QString tabela = pasta.Arquivo(QStringLiteral("tabela.ini"));
-  QFile t(tabela);
+// The endpoint table: every NF-e and NFC-e service of PR in homologation at
+// the peer (the authorisation at another address when given).
+inline void GravarTabelaServicos(const QString& arquivo, const SefazFalsa& peer, const QString& servidor = {}) {
+  QFile t(arquivo);
   EXPECT_TRUE(t.open(QIODevice::WriteOnly));
   const QString autorizacao = servidor.isEmpty() ? peer.Url(QStringLiteral("/ws/NFeAutorizacao4")) : servidor;
   const QString servicos =
@@ -76,7 +72,24 @@ inline void ApontarParaAutoridade(FormNotaFiscal& f, const PastaTeste& pasta, co
            QStringLiteral("URL-QRCode=http://www.fazenda.pr.gov.br/nfce/qrcode\r\n"
                           "URL-ConsultaNFCe=http://www.fazenda.pr.gov.br/nfce/consulta\r\n"))
               .toUtf8());
-  t.close();
+}
+
+// The test's authority among those the program folder trusts.
+inline void ConfiarNaAutoridade(const PastaTeste& pasta) {
+  const CertificadosDfe& cert = CertificadosTesteDfe();
+  EXPECT_TRUE(cert.valido);
+  QDir().mkpath(pasta.Arquivo(QStringLiteral("Nfe")));
+  QFile::copy(cert.ca, pasta.Arquivo(QStringLiteral("Nfe/cadeias.pem")));
+}
+
+// The form's component pointed at the peer, the test's authority trusted,
+// the schema package of the tree.
+inline void ApontarParaAutoridade(FormNotaFiscal& f, const PastaTeste& pasta, const SefazFalsa& peer,
+                                  const QString& servidor = {}) {
+  const CertificadosDfe& cert = CertificadosTesteDfe();
+  ConfiarNaAutoridade(pasta);
+  const QString tabela = pasta.Arquivo(QStringLiteral("tabela.ini"));
+  GravarTabelaServicos(tabela, peer, servidor);
   TConfiguracoesNFe& conf = f.VAZaNFe1->Configuracoes();
   conf.Certificados().SetArquivoPFX(cert.pfx);
   conf.Certificados().SetSenha(CertificadosDfe::Senha());
@@ -86,6 +99,62 @@ inline void ApontarParaAutoridade(FormNotaFiscal& f, const PastaTeste& pasta, co
   conf.WebServices().SetTimeOut(10000);
   conf.WebServices().AguardarConsultaRet = 0;
   conf.WebServices().TimeZoneConf().SetModoDeteccao(TTimeZoneModoDeteccao::tzPCN);
+}
+
+// The user's data folder of the test: the certificate store lives under it.
+class DadosUsuarioTeste {
+public:
+  DadosUsuarioTeste() : anterior_(qgetenv("XDG_DATA_HOME")) { qputenv("XDG_DATA_HOME", dados_.path().toUtf8()); }
+  ~DadosUsuarioTeste() {
+    if (anterior_.isEmpty())
+      qunsetenv("XDG_DATA_HOME");
+    else
+      qputenv("XDG_DATA_HOME", anterior_);
+  }
+  DadosUsuarioTeste(const DadosUsuarioTeste&) = delete;
+  DadosUsuarioTeste& operator=(const DadosUsuarioTeste&) = delete;
+
+private:
+  QTemporaryDir dados_;
+  QByteArray anterior_;
+};
+
+// The workstation as an installation leaves it for a form that configures
+// its component from settings alone: the throwaway certificate imported
+// into the user's store, the endpoint table and the schema package in the
+// program folder, the test's authority trusted.  The settings that name the
+// certificate ([Certificado] NumSerie and Senha) are the caller's.
+inline void InstalarEstacaoNFe(const PastaTeste& pasta, const SefazFalsa& peer) {
+  const CertificadosDfe& cert = CertificadosTesteDfe();
+  CertificadoUsuario importado;
+  QString erro;
+  EXPECT_TRUE(ImportarCertificadoUsuario(cert.pfx, QString::fromUtf8(CertificadosDfe::Senha()), importado, erro))
+      << erro.toStdString();
+  ConfiarNaAutoridade(pasta);
+  GravarTabelaServicos(pasta.Arquivo(QStringLiteral("VAZaNFeServicos.ini")), peer);
+  const QString esquemas = pasta.Arquivo(QStringLiteral("Nfe/Schemas"));
+  QDir(esquemas).removeRecursively();
+  EXPECT_TRUE(QFile::link(PastaTeste::Fontes() + QStringLiteral("/resources/nfe/schemas"), esquemas));
+}
+
+// The key and digest of a signed document's text (a request, an archive file).
+inline void ChaveEDigestDocumento(const QString& documento, QString& chave, QString& digest) {
+  chave = documento.section(QStringLiteral("Id=\"NFe"), 1).left(44);
+  digest = documento.section(QStringLiteral("<DigestValue>"), 1).section(u'<', 0, 0);
+}
+
+// The peer's answer to the receipt query: the protocol of status cStat for
+// the document of the last batch it received.  Run between the batch and
+// the query (the component's wait, through the clock's sleep hook).
+inline void ResponderAoLoteEnviado(SefazFalsa& peer, int cStat) {
+  const QList<SefazFalsa::Pedido> pedidos = peer.Pedidos();
+  for (auto p = pedidos.crbegin(); p != pedidos.crend(); ++p) {
+    if (!p->corpo.contains(QStringLiteral("enviNFe"))) continue;
+    QString chave, digest;
+    ChaveEDigestDocumento(p->corpo, chave, digest);
+    peer.Responder(QStringLiteral("consReciNFe"), {ProtocoloEnvio(chave, digest, cStat)});
+    return;
+  }
 }
 
 // The key and digest the authority answers for: the document of the note

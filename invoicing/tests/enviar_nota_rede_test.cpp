@@ -231,8 +231,8 @@ TEST_F(EnviarNotaRede, OffLineTransmitidaDepoisComODocumentoArquivado) {
     ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
     const QString arquivado = QString::fromUtf8(arquivo.readAll());
     arquivo.close();
-    const QString chave = arquivado.section(QStringLiteral("Id=\"NFe"), 1).left(44);
-    const QString digest = arquivado.section(QStringLiteral("<DigestValue>"), 1).section(u'<', 0, 0);
+    QString chave, digest;
+    ChaveEDigestDocumento(arquivado, chave, digest);
     ASSERT_EQ(chave.mid(34, 1), QStringLiteral("9"));
 
     f->VAZaNFe1->Configuracoes().Geral().FormaEmissao = TnfTipoEmissao::teNormal;

@@ -4,7 +4,10 @@
 // shown, "Enviar NF-e" to the local tax-authority peer; the archived
 // nfeProc checked by the authority's schema (xmllint) and its signature by
 // xmlsec1; the DANFE's barcode read back by zbarimg; XML and PDF mailed
-// from the e-mail form through the SMTP client to a local aiosmtpd.
+// from the e-mail form through the SMTP client to a local aiosmtpd.  And the
+// NFC-e road: "Emitir NFC-e" imports the answer on a nota fiscal form the
+// person never sees, whose component knows only the workstation's settings,
+// and sends at once; a refusal deletes the note and leaves the sale open.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -33,15 +36,20 @@
 #include "platform/curl_transferencias.h"
 #include "platform/rede_qt.h"
 #include "testsupport/rede/certificado_teste.h"
+#include "testsupport/impressao_falsa.h"
 #include "testsupport/rede/smtp_falso.h"
+#include "testsupport/saida_gravada.h"
 
 namespace {
 
 using autoridade_rede::AjustesRedeEnvio;
 using autoridade_rede::ApontarParaAutoridade;
 using autoridade_rede::ChaveEDigestNota;
+using autoridade_rede::DadosUsuarioTeste;
+using autoridade_rede::InstalarEstacaoNFe;
 using autoridade_rede::LoteRecebidoEnvio;
 using autoridade_rede::ProtocoloEnvio;
+using autoridade_rede::ResponderAoLoteEnviado;
 
 // The e-mail form of the fiscal-books module as far as the invoice form
 // fills it: model, number, recipient.
@@ -203,6 +211,76 @@ TEST_F(FaturarEnviarNotaRede, VendaFaturadaEnviadaArquivadaImpressaEMandadaPorEm
   anexo.write(smtp.Anexo(1, 2));
   anexo.close();
   EXPECT_EQ(simbolos_pdf::Simbolos(anexo.fileName(), recebido.path()), QStringList{"CODE-128:" + chave});
+}
+
+// The counter sale's NFC-e as a workstation installed for it sends it:
+// the certificate in the user's store named by serial and password in the
+// company's NF-e settings, homologation, the CSC; the peer answers the
+// document it receives with the protocol of status cStat.
+class FaturarNfceRede : public FaturarEnviarNotaRede {
+protected:
+  void SemearVenda() override {
+    FaturarEnviarNotaRede::SemearVenda();
+    InstalarEstacaoNFe(*pasta, peer_);
+    // Homologation is the second option of the settings dialog.
+    GravarAjustesNFe(QByteArray(AjustesRedeEnvio).replace("Ambiente=2", "Ambiente=1") + "[Certificado]\r\nNumSerie=" +
+                     CertificadosTesteDfe().serial.toUtf8() + "\r\nSenha=" + CertificadosDfe::Senha() +
+                     "\r\n[NFC-e]\r\nIdeToken=000001\r\nToken=CSCDETESTE0123456789\r\n");
+  }
+  // "Emitir NFC-e" on the sale, no CPF given; the batch received, then the
+  // protocol of status cStat for the document sent; the messages expected
+  // after the send.
+  void EmitirNfce(int cStat, const QStringList& mensagens = {}) {
+    impressao_.Adicionar("Laser");
+    impressao_.DefinirPadrao("Laser");
+    Relogio::DefinirDormir([this, cStat](int) { ResponderAoLoteEnviado(peer_, cStat); });
+    peer_.Responder(QStringLiteral("enviNFe"), {LoteRecebidoEnvio()});
+    auto f = Abrir(10);
+    ASSERT_TRUE(f->EmitirNFCe1->isVisible());
+    dialogos.EsperarValor(QStringLiteral("Informar CPF"), int(mrOk), QString());
+    for (const QString& m : mensagens) dialogos.EsperarMensagem(m, 1);
+    f->EmitirNFCe1->trigger();
+  }
+  int Contar(const char* tabela) { return Texto(QStringLiteral("select count(*) from ") + tabela).toInt(); }
+  // The document the peer received.
+  QString Enviado() {
+    for (const SefazFalsa::Pedido& p : peer_.Pedidos())
+      if (p.corpo.contains(QStringLiteral("enviNFe"))) return p.corpo;
+    return {};
+  }
+
+  DadosUsuarioTeste dadosUsuario_;
+  ImpressaoFalsa impressao_;
+  SaidasGravadas gravadas_{false};
+};
+
+TEST_F(FaturarNfceRede, RecusadaApagaANotaEDeixaAVendaPorFaturar) {
+  // The note form tells the authority's answer (the note's number, the
+  // status), then the sale tells the NFC-e was not sent.
+  EmitirNfce(539, {QStringLiteral("1->539-Resposta"),
+                   QStringLiteral("Não foi possível enviar a Nota Fiscal de Consumidor eletrônica.")});
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  ASSERT_EQ(requisicoes.size(), 1);
+  EXPECT_EQ(requisicoes.first(), "10");
+  // The document signed with the store's certificate reached the authority.
+  const QString enviado = Enviado();
+  EXPECT_TRUE(enviado.contains(QStringLiteral("<mod>65</mod>"))) << enviado.left(400).toStdString();
+  EXPECT_TRUE(enviado.contains(QStringLiteral("<DigestValue>")));
+  EXPECT_EQ(Contar("notfis"), 0);
+  EXPECT_EQ(Contar("itenotfi"), 0);
+  EXPECT_EQ(Contar("notfismov"), 0);
+  EXPECT_EQ(Texto("select coalesce(notfisimp, 0) from pedsai where cod = 10"), "0");
+}
+
+TEST_F(FaturarNfceRede, AutorizadaMarcaAVendaComoFaturada) {
+  EmitirNfce(100);
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(Texto("select mod || '/' || sitnfe from notfis"), "65/3");
+  EXPECT_EQ(Texto("select notfisimp from pedsai where cod = 10"), "1");
+  QString chave, digest;
+  autoridade_rede::ChaveEDigestDocumento(Enviado(), chave, digest);
+  const QString texto = apoio_servicos::LerArquivoServicos(ArquivoXmlEnvio(QStringLiteral("NFCe"), chave));
+  EXPECT_TRUE(texto.contains(QStringLiteral("<nProt>141260000000001</nProt>"))) << texto.left(300).toStdString();
 }
 
 }  // namespace
