@@ -242,6 +242,12 @@ protected:
     f->EmitirNFCe1->trigger();
   }
   int Contar(const char* tabela) { return Texto(QStringLiteral("select count(*) from ") + tabela).toInt(); }
+  int Impressos() const {
+    int n = 0;
+    for (const TrabalhoGravado& t : gravadas_.Trabalhos())
+      if (t.tipo == TrabalhoGravado::Impressora) ++n;
+    return n;
+  }
   // The document the peer received.
   QString Enviado() {
     for (const SefazFalsa::Pedido& p : peer_.Pedidos())
@@ -270,6 +276,7 @@ TEST_F(FaturarNfceRede, RecusadaApagaANotaEDeixaAVendaPorFaturar) {
   EXPECT_EQ(Contar("itenotfi"), 0);
   EXPECT_EQ(Contar("notfismov"), 0);
   EXPECT_EQ(Texto("select coalesce(notfisimp, 0) from pedsai where cod = 10"), "0");
+  EXPECT_EQ(Impressos(), 0);
 }
 
 TEST_F(FaturarNfceRede, AutorizadaMarcaAVendaComoFaturada) {
@@ -277,6 +284,8 @@ TEST_F(FaturarNfceRede, AutorizadaMarcaAVendaComoFaturada) {
   EXPECT_EQ(dialogos.Pendentes(), 0u);
   EXPECT_EQ(Texto("select mod || '/' || sitnfe from notfis"), "65/3");
   EXPECT_EQ(Texto("select notfisimp from pedsai where cod = 10"), "1");
+  // The DANFCE goes to the printer at once: nothing asks first.
+  EXPECT_EQ(Impressos(), 1);
   QString chave, digest;
   autoridade_rede::ChaveEDigestDocumento(Enviado(), chave, digest);
   const QString texto = apoio_servicos::LerArquivoServicos(ArquivoXmlEnvio(QStringLiteral("NFCe"), chave));
