@@ -150,7 +150,8 @@ void FormNotaFiscal::CriarDados() {
   };
   qIte = new Consulta(this);
   qIte->setObjectName(QStringLiteral("qIte"));
-  qIte->SQL << QStringLiteral("select * from itenotfi where cnotfis = :c order by cod");
+  // Its statement, with what the grid shows of each item's product, comes
+  // with the grid's set-up (PrepararExibicaoItens).
   qIte->setTag(1);
   dsIte = new TDataSource(this);
   dsIte->setObjectName(QStringLiteral("dsIte"));

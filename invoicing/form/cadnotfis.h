@@ -495,8 +495,6 @@ private:
   class SuspensaoCabecalho;
   void PrepararExibicaoItens();
   void qIteCalcFields(TDataSet& ds);
-  // Whether the products keep a fiscal stock, asked once for the grid.
-  std::optional<bool> temEstFisItens_;
   void CriarComandosItens();
   void GravarItemNaoCadastrado();
   void CriarComandosPrecos();

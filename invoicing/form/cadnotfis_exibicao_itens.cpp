@@ -2,8 +2,8 @@
 // fiscal stock (red below -0.0001: the stock went negative), whether an
 // import item has its declaration, and the description with the remark.
 #include <QStyledItemDelegate>
+#include <utility>
 
-#include "business/sql_meu.h"
 #include "foundation/db/dataset.h"
 #include "foundation/db/valor.h"
 #include "foundation/geral/banco.h"
@@ -37,6 +37,23 @@ private:
   const TDBGrid* grade_;
   const TField* estoque_;
 };
+
+// Hidden columns of the item query: the product's fiscal stock and whether
+// the item has an import declaration, read with the items themselves, so a
+// reopen or a refresh of the items always brings them up to date and the
+// grid asks nothing per row.
+const char* const EstoqueDoProdutoItem = "EstFisMer";
+const char* const DeclaracaoDoItem = "PosDecImp";
+
+QString SqlItensExibidos(bool estoqueFiscal, bool declaracoes) {
+  return QStringLiteral("select i.*, %1 as %2, %3 as %4 from itenotfi i%5 where i.cnotfis = :c order by i.cod")
+      .arg(estoqueFiscal ? QStringLiteral("m.estfis") : QStringLiteral("null::numeric"),
+           QLatin1String(EstoqueDoProdutoItem),
+           declaracoes ? QStringLiteral("exists (select 1 from decimp d where d.coditenotfis = i.cod)")
+                       : QStringLiteral("false"),
+           QLatin1String(DeclaracaoDoItem),
+           estoqueFiscal ? QStringLiteral(" left join mercador m on m.cod = i.codmer") : QString());
+}
 }  // namespace
 
 bool EstoqueNegativoItem(const QVariant& estoque) {
@@ -49,6 +66,12 @@ bool EstoqueNegativoItem(const QVariant& estoque) {
 }
 
 void FormNotaFiscal::PrepararExibicaoItens() {
+  qIte->SQL.clear();
+  qIte->SQL << SqlItensExibidos(ExisteColuna(QStringLiteral("mercador"), QStringLiteral("estfis")),
+                                ExisteTabela(QStringLiteral("decimp")));
+  for (auto [nome, tipo] : {std::pair{EstoqueDoProdutoItem, TFieldType::ftNumeric},
+                            std::pair{DeclaracaoDoItem, TFieldType::ftBoolean}})
+    qIte->AdicionarCampo(QLatin1String(nome), tipo)->Visible = false;
   TField* total = qIte->AdicionarCampoCalculado(QStringLiteral("valtot"), TFieldType::ftNumeric);
   total->DisplayLabel = QStringLiteral("Total");
   total->DisplayFormat = QStringLiteral("##,##0.00");
@@ -64,17 +87,11 @@ void FormNotaFiscal::qIteCalcFields(TDataSet& ds) {
       ->SetAsCurrency(ArredondarValor(ds.FieldByName(QStringLiteral("Qua"))->AsCurrency() *
                                       ds.FieldByName(QStringLiteral("ValVen"))->AsCurrency()));
   TField* estoque = ds.FieldByName(QStringLiteral("EstFis"));
-  estoque->Clear();
-  if (!temEstFisItens_) temEstFisItens_ = ExisteColuna(QStringLiteral("mercador"), QStringLiteral("estfis"));
-  if (*temEstFisItens_) {
-    const ResultadoPg r = ExecutarMeu(QStringLiteral("select estfis from mercador where cod = $1"),
-                                      {ds.FieldByName(QStringLiteral("CodMer"))->AsInteger()});
-    if (r.Linhas() > 0 && !r.Nulo(0, 0)) estoque->SetAsCurrency(DecimalEm(r, 0, 0));
-  }
+  const TField* doProduto = ds.FieldByName(QLatin1String(EstoqueDoProdutoItem));
+  if (doProduto->IsNull()) estoque->Clear();
+  else estoque->SetAsCurrency(doProduto->AsCurrency());
   const bool importacao = p->Active() && !p->IsEmpty() &&
                           p->FieldByName(QStringLiteral("CFOP"))->AsString().trimmed().startsWith(u'3');
-  ds.FieldByName(QStringLiteral("TemDecImp"))->SetAsBoolean(
-      importacao && ExecutarMeu(QStringLiteral("select 1 from decimp where coditenotfis = $1"),
-                                {ds.FieldByName(QStringLiteral("cod"))->AsInteger()})
-                            .Linhas() > 0);
+  ds.FieldByName(QStringLiteral("TemDecImp"))
+      ->SetAsBoolean(importacao && ds.FieldByName(QLatin1String(DeclaracaoDoItem))->AsBoolean());
 }

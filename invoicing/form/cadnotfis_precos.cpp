@@ -9,13 +9,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QStringList>
 #include <algorithm>
 #include <functional>
+#include <map>
 
 #include "business/impostos_item.h"
 #include "business/quadro.h"
 #include "business/sql_meu.h"
 #include "foundation/db/dataset.h"
+#include "foundation/db/tabela_memoria.h"
 #include "foundation/erros.h"
 #include "foundation/geral/transacao.h"
 #include "foundation/mensagem.h"
@@ -24,10 +27,11 @@
 #include "foundation/ui/paineis.h"
 #include "invoicing/form/cadnotfis.h"
 #include "invoicing/form/custo_fiscal.h"
-#include "invoicing/form/dialogo_imposto_item.h"
+#include "invoicing/form/itens_tributados_nota.h"
 #include "invoicing/form/paineis_nota.h"
 #include "invoicing/form/plano_nota.h"
 #include "invoicing/form/precos_itens_nota.h"
+#include "invoicing/form/produtos_itens_nota.h"
 #include "invoicing/form/suspensao_cabecalho.h"
 
 namespace {
@@ -49,6 +53,24 @@ QAction* ComandoPreco(QMenu* menu, const char* nome, const char* texto, int tag 
   a->setProperty("Tag", tag);
   return a;
 }
+
+// The items' new unit values, written in one statement.
+class PrecosNovosItens {
+public:
+  void Acrescentar(int item, const Decimal& preco) {
+    itens_ << QString::number(item);
+    precos_ << preco.TextoSimples();
+  }
+  void Gravar() const {
+    if (itens_.isEmpty()) return;
+    ExecutarMeu(QStringLiteral("update itenotfi i set valven = n.valven from unnest($1::integer[], $2::numeric[]) "
+                               "as n(cod, valven) where i.cod = n.cod"),
+                {QStringLiteral("{") + itens_.join(u',') + u'}', QStringLiteral("{") + precos_.join(u',') + u'}'});
+  }
+
+private:
+  QStringList itens_, precos_;
+};
 
 std::vector<ItemPrecoLido> LerItensPreco(int c) {
   const ResultadoPg r = ExecutarMeu(
@@ -208,6 +230,7 @@ void FormNotaFiscal::AplicarPrecosItens(const std::function<std::optional<Decima
     TransacaoGuarda t;
     ExecutarMeu(QStringLiteral("update notfis set valdes = 0 where c = $1"), {nota.c});
     Decimal antes, depois;
+    PrecosNovosItens novos;
     for (const ItemPrecoLido& i : LerItensPreco(nota.c)) {
       const std::optional<Decimal> preco = novoPreco(i);
       if (!preco) {
@@ -216,8 +239,9 @@ void FormNotaFiscal::AplicarPrecosItens(const std::function<std::optional<Decima
       }
       antes += arredondar ? ArredondarValor(i.qua * i.valVen) : i.qua * i.valVen;
       depois += arredondar ? ArredondarValor(i.qua * *preco) : i.qua * *preco;
-      ExecutarMeu(QStringLiteral("update itenotfi set valven = $2::numeric where cod = $1"), {i.cod, preco->TextoSimples()});
+      novos.Acrescentar(i.cod, *preco);
     }
+    novos.Gravar();
     ExecutarMeu(QStringLiteral("update notfis set valbru = coalesce(valbru, 0) + $2::numeric, "
                                "valliq = coalesce(valliq, 0) + $2::numeric where c = $1"),
                 {nota.c, (depois - antes).TextoSimples()});
@@ -235,36 +259,40 @@ void FormNotaFiscal::AplicarPrecosItens(const std::function<std::optional<Decima
 }
 
 // Every item's tax rows again from the rules; a failing item undoes the
-// command.
+// command.  The old rows go in one statement, the products and the rules
+// are read once, and the CFOP each item takes is written once at the end.
 void FormNotaFiscal::ImpostosDosPrecos(const NotaDoItem& nota) {
-  AbrirItensDaNota(nota.c);
-  for (tIteNot->First(); !tIteNot->Eof(); tIteNot->Next()) {
-    const int item = tIteNot->FieldByName(QStringLiteral("cod"))->AsInteger();
-    const int codMer = tIteNot->FieldByName(QStringLiteral("CodMer"))->AsInteger();
-    ExecutarMeu(QStringLiteral("delete from impnf where coditenotfis = $1"), {item});
-    const ResultadoPg produto = ExecutarMeu(QStringLiteral("select coalesce(codclafis, '') from mercador where cod = $1"),
-                                            {codMer});
-    if (produto.Linhas() == 0) continue;
+  ExecutarMeu(QStringLiteral("delete from impnf where coditenotfis in (select cod from itenotfi where cnotfis = $1)"),
+              {nota.c});
+  const std::map<int, ProdutoItemNota> produtos = ProdutosDosItensNota(nota.c);
+  const LeiturasImpostosPtr leituras = NovasLeiturasImpostos();
+  ItensTributadosNota tributados(nota.c);
+  TabelaMemoria& itens = tributados.Itens();
+  for (itens.First(); !itens.Eof(); itens.Next()) {
+    const int item = itens.FieldByName(QStringLiteral("cod"))->AsInteger();
+    const auto produto = produtos.find(item);
+    if (produto == produtos.end()) continue;
     ItemImposto it;
     it.Cfop = nota.cfop;
     it.Uf = nota.uf;
-    it.ClaFis = TextoEm(produto, 0, 0).trimmed();
+    it.ClaFis = produto->second.claFis;
     it.TipCliFat = nota.codTipCliFat;
     it.CodIte = QString::number(item);
-    it.Quantidade = tIteNot->FieldByName(QStringLiteral("Qua"))->AsCurrency();
-    it.ValorUnitario = tIteNot->FieldByName(QStringLiteral("ValVen"))->AsCurrency();
-    it.DescontoUnitario = tIteNot->FieldByName(QStringLiteral("ValDes"))->AsCurrency();
-    it.AliquotaIpi = AliquotaIpiProduto(codMer);
+    it.Quantidade = itens.FieldByName(QStringLiteral("Qua"))->AsCurrency();
+    it.ValorUnitario = itens.FieldByName(QStringLiteral("ValVen"))->AsCurrency();
+    it.DescontoUnitario = itens.FieldByName(QStringLiteral("ValDes"))->AsCurrency();
+    it.AliquotaIpi = produto->second.aliquotaIpi;
     it.Tipo = QStringLiteral("NOTFIS");
-    it.Itens = tIteNot;
+    it.Itens = &itens;
     it.ItemNovo = true;
     Decimal valor;
-    if (!GerarImpostosItem(it, valor)) {
+    if (!GerarImpostosItem(it, valor, leituras.get())) {
       ExibirMensagem(QStringLiteral("Erro ao Aplicar tabela de preço"), QStringLiteral("Mensagem:|") + UltimaMensagemErro,
                      1, 1);
       throw tMeuErro(QStringLiteral("SemMensagem"));
     }
   }
+  tributados.Gravar();
 }
 
 // The net value by the note's one rule once the items are taxed again;

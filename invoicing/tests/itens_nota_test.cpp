@@ -187,6 +187,39 @@ TEST_F(ItensNota, GradeMostraTotalEstoqueEVermelho) {
   EXPECT_FALSE(EstoqueNegativoItem(QVariant()));
 }
 
+// What the grid shows of each item's product and declaration comes with the
+// items themselves: the stock the insertion moved, and the declaration as
+// soon as it is typed (only an import note shows one).
+TEST_F(ItensNota, GradeReleEstoqueEDeclaracaoComOsItens) {
+  Nota(1, 10, "valbru = 0, valliq = 0, qua = 0");
+  auto f = Abrir<tCadNotFisNew>();
+  Confirmar({{"7", "2"}, {"8", "1"}}, "10,00");
+  f->SpeedButton2->click();
+  const auto grade = [&] {
+    QStringList linhas;
+    for (f->qIte->First(); !f->qIte->Eof(); f->qIte->Next())
+      linhas << f->qIte->FieldByName(QStringLiteral("EstFis"))->AsCurrency().TextoSimples() + ':' +
+                    (f->qIte->FieldByName(QStringLiteral("TemDecImp"))->AsBoolean() ? "DI" : "-");
+    return linhas;
+  };
+  EXPECT_EQ(grade(), (QStringList{"8:-", "9:-"}));
+  // Another product's stock as it stands when the next item comes in.
+  Exec("update mercador set estfis = -3 where cod = 7");
+  Confirmar({{"8", "1"}}, "10,00");
+  f->SpeedButton2->click();
+  EXPECT_EQ(grade(), (QStringList{"-3:-", "8:-", "8:-"}));
+  Exec("update notfis set cfop = '3102'");
+  f->p->Refresh();
+  f->qIte->Last();
+  dialogos.EsperarModal("fCliFor", [](QWidget& w) {
+    w.findChild<QLineEdit*>(QStringLiteral("eNumDecImp"))->setText(QStringLiteral("DI123"));
+    return 1;
+  });
+  f->DeclaraodeImportao1->trigger();
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(grade(), (QStringList{"-3:-", "8:-", "8:DI"}));
+}
+
 // Where items have a remark, the description column shows it after the
 // description: the same width as a description holding both words.
 TEST_F(ItensNota, DescricaoDaGradeComAObservacao) {

@@ -8,6 +8,7 @@
 
 #include "invoicing/form/precos_itens_nota.h"
 #include "invoicing/tests/nota_cabecalho_teste.h"
+#include "shell/impostos_inicio.h"
 
 namespace {
 
@@ -69,6 +70,45 @@ TEST_F(PrecosItensNota, TabelaDePrecoComImpostosETotais) {
   }
   EXPECT_EQ(Texto("select count(*) from parnotfi"), "0");
   EXPECT_EQ(Texto("select count(*) from impnf"), "1");
+}
+
+// The start-up's tax codes for one test, back to none after it.
+struct CodigosImpostosDoInicio {
+  CodigosImpostosDoInicio() { CarregarImpostos(); }
+  ~CodigosImpostosDoInicio() {
+    CodigoImpostoICMS = CodigoImpostoICMSSUB = CodigoImpostoIPI = CodigoImpostoPIS = CodigoImpostoCOFINS = 0;
+  }
+};
+
+// Every item of one command taxed again on its own product: the IPI rate
+// of its product, the CFOP and situation the rule gives, written on the
+// item; an item whose product is not registered loses its rows.
+TEST_F(PrecosItensNota, CadaItemTributadoPeloSeuProduto) {
+  Exec("alter table mercador add column if not exists poripi numeric");
+  Exec("update mercador set poripi = 10 where cod = 7");
+  Exec("update mercador set valven = 20 where cod = 9");
+  Exec("update cfo set desipi = 1 where cfo = '5102'");
+  Exec("insert into conimp (codcfo, codimp, codclafis, coduf, ali, porval, codtriicm) values "
+       "('5102', 1, 'A', 'SP', 10, 100, 20)");
+  const CodigosImpostosDoInicio codigos;
+  Nota(1, 10, "valbru = 150, valliq = 150, qua = 3");
+  Item(1, 1, "1", "50", "5102", 7);
+  Item(2, 1, "1", "50", "5102");
+  Item(3, 1, "1", "50", "6202", 9);
+  Exec("insert into impnf (coditenotfis, codimp, valimp) values (2, 1, 5)");
+  auto f = Abrir<tCadNotFisNew>();
+  dialogos.EsperarModal("fCliFor", Painel("ePorRea", "100"));
+  dialogos.EsperarMensagem("Preço não encontrado", 1);
+  f->AplicarReajustenosItens1->trigger();
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  // IPI 6,00 added, ICMS 6,00 and 2,00 deducted.
+  EXPECT_EQ(Valores(), "60.00,50.00,20.00/130.00/128.00/0.00");
+  EXPECT_EQ(Texto("select string_agg(coditenotfis || ':' || codimp || ':' || valimp::numeric(12,2), ',' order by "
+                  "coditenotfis, codimp) from impnf"),
+            "1:1:6.00,1:2:6.00,3:1:2.00");
+  EXPECT_EQ(Texto("select string_agg(cod || ':' || trim(cfo) || ':' || coalesce(codtriicm::text, '-'), ',' order by "
+                  "cod) from itenotfi"),
+            "1:5102:20,2:5102:-,3:5102:20");
 }
 
 // One item's tax failure in the middle of a price command takes the whole
