@@ -112,9 +112,7 @@ std::unique_ptr<FonteLinhas> Completa(TConexao& c, const Destino& dest, const st
   fonte->buscadas = r.Linhas();
   return fonte;
 }
-}  // namespace
 
-namespace {
 // Filter and range become one WHERE with bound values.
 std::unique_ptr<FonteLinhas> FonteDaTabela(TConexao& c, TDataSet::Impl& d, const QString& nome, int pagina) {
   const InfoTabela info = Catalogo(c, nome);
