@@ -1,5 +1,6 @@
 #include "testsupport/banco_teste.h"
 
+#include <libpq-fe.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -61,6 +62,23 @@ std::unique_ptr<TConexao> BancoTeste::OutraConexao(const QString& nomeAplicacao)
 void BancoTeste::Executar(const QString& sql) {
   auto c = OutraConexao("TESTE-apoio");
   c->ExecSQL(sql);
+}
+
+void BancoTeste::ExecutarEmOutroPrograma(const QString& sql) {
+  const ParametrosConexao p = ParametrosTeste(nomeBanco);
+  const QByteArray host = p.Servidor.toUtf8(), porta = QByteArray::number(p.Porta), banco = p.Banco.toUtf8(),
+                   usuario = p.Usuario.toUtf8();
+  const char* chaves[] = {"host", "port", "dbname", "user", nullptr};
+  const char* valores[] = {host.constData(), porta.constData(), banco.constData(), usuario.constData(), nullptr};
+  PGconn* c = PQconnectdbParams(chaves, valores, 0);
+  if (PQstatus(c) == CONNECTION_OK) {
+    PGresult* r = PQexec(c, sql.toUtf8().constData());
+    EXPECT_EQ(PQresultStatus(r), PGRES_COMMAND_OK) << PQerrorMessage(c);
+    PQclear(r);
+  } else {
+    ADD_FAILURE() << PQerrorMessage(c);
+  }
+  PQfinish(c);
 }
 
 QVariant BancoTeste::Valor(const QString& sql) {

@@ -26,6 +26,9 @@ protected:
   std::unique_ptr<TConexao> OutraConexao(const QString& nomeAplicacao = "OUTRA-usuario2");
   // Runs SQL on a side connection of its own, outside the test's transaction.
   void Executar(const QString& sql);
+  // Runs SQL as another program on another workstation would: a connection
+  // of its own below the data-set layer, which this program hears nothing of.
+  void ExecutarEmOutroPrograma(const QString& sql);
 
   // The first column of the first row of sql on the test's connection; an
   // invalid QVariant for none.

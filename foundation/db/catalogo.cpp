@@ -1,5 +1,10 @@
 #include "foundation/db/catalogo.h"
 
+#include <algorithm>
+#include <memory>
+
+#include "foundation/db/cache_catalogo.h"
+#include "foundation/db/conexao.h"
 #include "foundation/db/resultado.h"
 
 namespace {
@@ -39,20 +44,51 @@ std::optional<InfoTabela> Ler(TConexao& c, const QString& condicao, const Valor&
   for (const auto& [pos, idx] : chave) t.chave.push_back(idx);
   return t;
 }
+
+// Read from the server and kept by the connection (a table not found is
+// not kept: another workstation may create it).
+std::optional<InfoTabela> LerEGuardarCatalogo(TConexao& c, const QString& condicao, const Valor& valor,
+                                              const QString& nome = {}) {
+  auto info = Ler(c, condicao, valor);
+  if (info) c.CatalogoGuardado().Guardar(std::make_shared<const InfoTabela>(*info), nome);
+  return info;
+}
+
+bool ColunaDoCatalogo(const InfoTabela& t, const QString& nome) {
+  return std::any_of(t.colunas.begin(), t.colunas.end(), [&](const ColunaCatalogo& c) { return c.nome == nome; });
+}
 }  // namespace
 
+// The columns are read in attnum order.
 const ColunaCatalogo* InfoTabela::PorNumero(int attnum) const {
-  for (const auto& c : colunas)
-    if (c.numero == attnum) return &c;
-  return nullptr;
+  const auto it = std::lower_bound(colunas.begin(), colunas.end(), attnum,
+                                   [](const ColunaCatalogo& c, int n) { return c.numero < n; });
+  return it != colunas.end() && it->numero == attnum ? &*it : nullptr;
 }
 
 std::optional<InfoTabela> LerTabela(TConexao& c, const QString& nome) {
-  return Ler(c, QStringLiteral("c.relname = $1 and pg_table_is_visible(c.oid)"), nome);
+  if (auto guardada = c.CatalogoGuardado().PorNome(nome)) return *guardada;
+  return RelerTabela(c, nome);
+}
+
+std::optional<InfoTabela> RelerTabela(TConexao& c, const QString& nome) {
+  return LerEGuardarCatalogo(c, QStringLiteral("c.relname = $1 and pg_table_is_visible(c.oid)"), nome, nome);
+}
+
+bool TemColuna(TConexao& c, const QString& tabela, const QString& coluna) {
+  if (const auto guardada = c.CatalogoGuardado().PorNome(tabela); guardada && ColunaDoCatalogo(*guardada, coluna))
+    return true;
+  const auto lida = RelerTabela(c, tabela);
+  return lida && ColunaDoCatalogo(*lida, coluna);
 }
 
 std::optional<InfoTabela> LerTabelaPorOid(TConexao& c, unsigned oid) {
-  return Ler(c, QStringLiteral("c.oid = $1::oid"), QString::number(oid));
+  if (auto guardada = c.CatalogoGuardado().PorOid(oid)) return *guardada;
+  return RelerTabelaPorOid(c, oid);
+}
+
+std::optional<InfoTabela> RelerTabelaPorOid(TConexao& c, unsigned oid) {
+  return LerEGuardarCatalogo(c, QStringLiteral("c.oid = $1::oid"), QString::number(oid));
 }
 
 std::vector<Tabela::IndexDef> LerIndices(TConexao& c, unsigned oid) {

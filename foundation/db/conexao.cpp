@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <algorithm>
 
+#include "foundation/db/cache_catalogo.h"
 #include "foundation/db/dataset.h"
 #include "foundation/db/erro_pg.h"
 #include "foundation/db/resultado.h"
@@ -16,7 +17,7 @@ namespace {
 [[noreturn]] void Estado(const QString& m) { throw EDatabaseError(EDatabaseError::Tipo::EstadoInvalido, m); }
 }  // namespace
 
-TConexao::TConexao(QObject* owner) : QObject(owner) {}
+TConexao::TConexao(QObject* owner) : QObject(owner), catalogo_(std::make_unique<CacheCatalogo>()) {}
 
 TConexao::~TConexao() {
   for (TDataSet* ds : std::vector<TDataSet*>(dataSets_)) ds->SetConnection(nullptr);
@@ -55,6 +56,7 @@ void TConexao::Open() {
   }
   emTransacao_ = false;
   bloqueios_.clear();
+  catalogo_->Esquecer();   // it may be another database, or the schema changed meanwhile
   Configurar();
 }
 
@@ -73,6 +75,7 @@ void TConexao::Close() {
   conn_ = nullptr;
   emTransacao_ = false;
   bloqueios_.clear();
+  catalogo_->Esquecer();
 }
 
 bool TConexao::Connected() const { return conn_ && PQstatus(conn_) == CONNECTION_OK; }

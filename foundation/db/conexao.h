@@ -9,6 +9,7 @@
 #include <set>
 #include <vector>
 
+class CacheCatalogo;
 class TDataSet;
 struct pg_conn;
 
@@ -63,6 +64,10 @@ public:
   long long ComandosEnviados() const { return comandos_; }
   void ContarComando() { ++comandos_; }
 
+  // The table descriptions read on this connection (catalogo.h): emptied on
+  // every connection and whenever a statement may have changed the schema.
+  CacheCatalogo& CatalogoGuardado() { return *catalogo_; }
+
   // Edit locks this session holds (advisory lock keys), so that a second
   // data set of this program editing the same row is refused too.
   std::set<std::int64_t>& BloqueiosDeEdicao() { return bloqueios_; }
@@ -73,6 +78,7 @@ private:
   bool emTransacao_ = false;
   std::vector<TDataSet*> dataSets_;
   std::set<std::int64_t> bloqueios_;
+  std::unique_ptr<CacheCatalogo> catalogo_;
   long long comandos_ = 0;
 };
 

@@ -34,6 +34,15 @@ std::pair<QString, std::vector<Valor>> Preparar(const QStringList& sql, const Co
   return {t.texto, valores};
 }
 
+// Whether the description knows every column the result brings of that
+// table: one it lacks was added since it was read (by another workstation:
+// this program's own changes drop the descriptions kept).
+bool DescreveColunas(const InfoTabela& info, const ResultadoPg& r, unsigned oid) {
+  for (int col = 0; col < r.Colunas(); ++col)
+    if (PQftable(r.get(), col) == oid && !info.PorNumero(PQftablecol(r.get(), col))) return false;
+  return true;
+}
+
 // Writes go to the table the first column comes from: its columns in the
 // result are stored, the others live in memory.  Without any table column
 // every change stays in memory; a table whose key is missing from the
@@ -48,6 +57,7 @@ void DefinirDestino(TConexao& c, const ResultadoPg& r, Destino& d, QString& some
   for (int col = 0; col < n && !oid; ++col) oid = PQftable(r.get(), col);
   if (!oid) return;
   auto info = LerTabelaPorOid(c, oid);
+  if (info && !DescreveColunas(*info, r, oid)) info = RelerTabelaPorOid(c, oid);
   if (!info) return;
   std::map<int, int> campoDaColuna;   // attnum -> field index
   for (int col = 0; col < n; ++col) {

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 
+#include "foundation/db/cache_catalogo.h"
 #include "foundation/db/conexao.h"
 #include "foundation/db/erro_pg.h"
 
@@ -26,6 +27,16 @@ long long ResultadoPg::Afetadas() const {
 }
 QString ResultadoPg::Status() const { return r_ ? QString::fromUtf8(PQcmdStatus(r_.get())) : QString(); }
 
+namespace {
+// A table or column the server no longer knows: what this connection keeps
+// of the catalogue may be behind a change made by another workstation, so
+// the next data set opened reads it again.
+void EsquecerCatalogoVencido(TConexao& c, const EDatabaseError& erro) {
+  if (erro.tipo() == EDatabaseError::Tipo::TabelaInexistente || erro.tipo() == EDatabaseError::Tipo::ColunaInexistente)
+    c.CatalogoGuardado().Esquecer();
+}
+}  // namespace
+
 ResultadoPg ExecutarPg(TConexao& c, const QString& sql, const std::vector<Valor>& parametros) {
   if (!c.Connected())
     throw EDatabaseError(EDatabaseError::Tipo::ConexaoPerdida, QStringLiteral("Sem conexão com o banco de dados"));
@@ -41,6 +52,11 @@ ResultadoPg ExecutarPg(TConexao& c, const QString& sql, const std::vector<Valor>
   ResultadoPg r(PQexecParams(c.Handle(), sql.toUtf8().constData(), static_cast<int>(ponteiros.size()),
                              nullptr, ponteiros.data(), nullptr, nullptr, 0));
   ExecStatusType st = r.get() ? PQresultStatus(r.get()) : PGRES_FATAL_ERROR;
-  if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK) throw ErroDoResultado(c.Handle(), r.get());
+  if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK) {
+    EDatabaseError erro = ErroDoResultado(c.Handle(), r.get());
+    EsquecerCatalogoVencido(c, erro);
+    throw erro;
+  }
+  if (CacheCatalogo::PodeMudarEsquema(PQcmdStatus(r.get()), st == PGRES_TUPLES_OK)) CacheCatalogo::EsquemaMudou();
   return r;
 }

@@ -112,27 +112,39 @@ std::unique_ptr<FonteLinhas> Completa(TConexao& c, const Destino& dest, const st
   fonte->buscadas = r.Linhas();
   return fonte;
 }
-}  // namespace
 
 // Filter and range become one WHERE with bound values.
-std::unique_ptr<FonteLinhas> Tabela::CriarFonte() {
-  const InfoTabela info = Catalogo(*conexao_, tableName_);
-  d_->DefinirCampos(Campos(info));
-  d_->destino = DestinoDe(info);
-  d_->somenteLeitura.clear();
-  const Destino& dest = d_->destino;
+std::unique_ptr<FonteLinhas> FonteDaTabela(TConexao& c, TDataSet::Impl& d, const QString& nome, int pagina) {
+  const InfoTabela info = Catalogo(c, nome);
+  d.DefinirCampos(Campos(info));
+  d.destino = DestinoDe(info);
+  d.somenteLeitura.clear();
+  const Destino& dest = d.destino;
 
-  auto filtro = std::make_shared<Filtro>(d_->CompilarFiltro());
+  auto filtro = std::make_shared<Filtro>(d.CompilarFiltro());
   ComandoSql onde;
   QStringList partes;
   if (!filtro->Vazio()) partes << filtro->Sql(onde, [&](int i) { return dest.colunas[i]; });
-  if (QString r = d_->RangeSql(onde, dest.colunas); !r.isEmpty()) partes << r;
+  if (QString r = d.RangeSql(onde, dest.colunas); !r.isEmpty()) partes << r;
   onde.texto = partes.join(QStringLiteral(" and "));
 
-  auto tipos = d_->TiposDados();
+  auto tipos = d.TiposDados();
   tipos.resize(dest.colunas.size());
   if (info.chave.empty())
-    return Completa(*conexao_, dest, d_->CamposIndice(), std::move(onde), std::move(tipos), d_->Condicao(filtro));
-  return Paginada(*conexao_, info, dest, d_->CamposIndice(), std::move(onde), std::move(tipos),
-                  d_->Condicao(filtro), TamanhoPagina);
+    return Completa(c, dest, d.CamposIndice(), std::move(onde), std::move(tipos), d.Condicao(filtro));
+  return Paginada(c, info, dest, d.CamposIndice(), std::move(onde), std::move(tipos), d.Condicao(filtro), pagina);
+}
+}  // namespace
+
+// The columns come from the description the connection keeps.  One the
+// server no longer knows (another workstation dropped or renamed it since)
+// fails the read and drops the descriptions: the table is then read once
+// more, unless a transaction is open (the failure has broken it).
+std::unique_ptr<FonteLinhas> Tabela::CriarFonte() {
+  try {
+    return FonteDaTabela(*conexao_, *d_, tableName_, TamanhoPagina);
+  } catch (const EDatabaseError& e) {
+    if (e.tipo() != EDatabaseError::Tipo::ColunaInexistente || conexao_->InTransaction()) throw;
+    return FonteDaTabela(*conexao_, *d_, tableName_, TamanhoPagina);
+  }
 }

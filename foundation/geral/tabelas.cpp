@@ -1,9 +1,11 @@
 // Tables opened by name on the connection, and the catalogue questions.
 #include <memory>
 
+#include "foundation/db/catalogo.h"
 #include "foundation/db/conexao.h"
 #include "foundation/db/dataset.h"
 #include "foundation/geral/banco.h"
+#include "foundation/erros.h"
 #include "foundation/geral/tabela_por_codigo.h"
 
 Tabela* AbrirTabela(const QString& nome) {
@@ -25,18 +27,12 @@ bool ExisteTabela(const QString& nome) {
   return !q.IsEmpty();
 }
 
+// The item roads ask this once or more per item: the connection keeps the
+// descriptions of the tables.
 bool ExisteColuna(const QString& tabela, const QString& campo) {
-  Consulta q;
-  q.SetConnection(Conexao);
-  // The system catalogue itself: the information schema's view of it costs
-  // the server far more, and the item roads ask this once or more per item.
-  q.SQL << QStringLiteral("select 1 from pg_attribute a join pg_class c on c.oid = a.attrelid")
-        << QStringLiteral("where c.relnamespace = (select oid from pg_namespace where nspname = current_schema())")
-        << QStringLiteral("and c.relname = :tabela and a.attname = :campo and a.attnum > 0 and not a.attisdropped");
-  q.SetParam(QStringLiteral("tabela"), tabela.toLower());
-  q.SetParam(QStringLiteral("campo"), campo.toLower());
-  q.Open();
-  return !q.IsEmpty();
+  if (!Conexao)
+    throw EDatabaseError(EDatabaseError::Tipo::ConexaoPerdida, QStringLiteral("Sem conexão com o banco de dados"));
+  return TemColuna(*Conexao, tabela.toLower(), campo.toLower());
 }
 
 std::unique_ptr<Tabela> AbrirTabelaPorCodigo(const QString& nome, const QString& codigo) {

@@ -94,6 +94,37 @@ TEST_F(ConfigTeste, ExisteTabelaSemRespeitarCaixa) {
   EXPECT_FALSE(ExisteTabela("con"));   // a name, not a prefix
 }
 
+TEST_F(ConfigTeste, ExisteColunaSemRespeitarCaixa) {
+  struct Caso {
+    const char* tabela;
+    const char* coluna;
+    bool existe;
+  };
+  const Caso casos[] = {
+      {"config", "con", true},     {"CONFIG", "Val", true},      {"config", "co", false},
+      {"config", "valor", false},  {"tabela_ausente", "cod", false},
+  };
+  for (const Caso& c : casos) EXPECT_EQ(ExisteColuna(c.tabela, c.coluna), c.existe) << c.tabela << "." << c.coluna;
+}
+
+// The item roads ask it per item: a column known costs nothing once the
+// table was read; one not known is asked of the server again, so a column
+// another workstation added meanwhile is found.
+TEST_F(ConfigTeste, ExisteColunaConhecidaNaoPerguntaAoServidorEDesconhecidaSim) {
+  ASSERT_TRUE(ExisteColuna("config", "val"));
+  const long long antes = conexao->ComandosEnviados();
+  EXPECT_TRUE(ExisteColuna("config", "con"));
+  EXPECT_TRUE(ExisteColuna("Config", "VAL"));
+  EXPECT_EQ(conexao->ComandosEnviados(), antes);
+  EXPECT_FALSE(ExisteColuna("config", "obs"));
+  ExecutarEmOutroPrograma("alter table config add obs varchar(10)");
+  EXPECT_TRUE(ExisteColuna("config", "obs"));
+  ExecutarEmOutroPrograma("alter table config drop obs");
+  conexao->ExecSQL("alter table config add nova integer");   // this program's change: the table is read again
+  EXPECT_FALSE(ExisteColuna("config", "obs"));
+  EXPECT_TRUE(ExisteColuna("config", "nova"));
+}
+
 TEST_F(ConfigTeste, AbrirTabelaDevolveATabelaAbertaComONomeEmMaiusculas) {
   std::unique_ptr<Tabela> t(AbrirTabela("ConLog"));
   EXPECT_TRUE(t->Active());
