@@ -140,16 +140,41 @@ void tcadPedSai::dspDataChange() {
   CondicaoPagamento();
 }
 
-void tcadPedSai::RecarregarVendaMostrada() {
+void tcadPedSai::RecarregarVendaMostrada(int codItem) {
   {
     const QScopedValueRollback<bool> relendo(relendoVenda_, true);
     p->Refresh();
   }
   CodPedAtu = 0;
+  itemAposRecarga_ = codItem;
   dspDataChange();
+  itemAposRecarga_ = 0;
 }
 
 void tcadPedSai::RecarregarItens() {
+  const int linhaAntes = sgIte->currentRow(), colunaAntes = sgIte->currentColumn();
+  {
+    // The rows come and go while the grid is rebuilt: the selected item's
+    // panels follow once, below.
+    const QScopedValueRollback<bool> montando(montandoLinhasItens_, true);
+    MontarLinhasItens();
+  }
+  // The rows are new: the selected item's taxes are read again.
+  codItemImpostos_ = -1;
+  const int linha = itemAposRecarga_ > 0 ? LinhaDoItem(itemAposRecarga_) : -1;
+  if (linha >= 0)
+    sgIte->setCurrentCell(linha, 4);
+  else if (linhaAntes >= 0)
+    emit sgIte->currentCellChanged(-1, -1, linhaAntes, colunaAntes);
+}
+
+void tcadPedSai::SeguirItemSelecionado(const std::function<void(int)>& reacao) {
+  connect(sgIte, &QTableWidget::currentCellChanged, this, [this, reacao](int linha) {
+    if (!montandoLinhasItens_) reacao(linha);
+  });
+}
+
+void tcadPedSai::MontarLinhasItens() {
   sgIte->setRowCount(0);
   AbrirItensVenda(CodPedAtu);
   if (CodPedAtu == 0) return;

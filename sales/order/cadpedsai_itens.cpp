@@ -269,8 +269,7 @@ void tcadPedSai::BitBtn1Click() {
     }
     inseriu = true;
     ultimo = r.CodItePedSai;
-    RecarregarVendaMostrada();
-    SelecionarItem(ultimo);
+    RecarregarVendaMostrada(ultimo);
     if (VerificarPermissao(QStringLiteral("InsAceAut"), Variante().Area)) AcessriosdaMercadoria1Click();
     // A service item: who did it is asked at once.
     if (RegCli.Cadastro[EmpresaAtual].MaoObrPedSai && ItemDeServicoVenda(ultimo)) SpeedButton4Click();
@@ -361,8 +360,7 @@ void tcadPedSai::SpeedButton3Click() {
     a.VoltarParaOrigem = PerguntarVoltarOrigemVenda();
   const bool alterou = AlterarItemVenda(a);
   if (!alterou) ExibirMensagem(QStringLiteral("Não foi possível inserir"), UltimaMensagemErro, 1, 1);
-  RecarregarVendaMostrada();
-  SelecionarItem(cod);
+  RecarregarVendaMostrada(cod);
   if (alterou) ConcluirAlteracaoItem();
 }
 
