@@ -279,7 +279,8 @@ private:
                              const char* opcao = "AlterarVendaExportada");
   bool Guardar(OperacaoVenda operacao, bool reler);
   // Items.
-  void InserirItemGrid(int linha, const QStringList& valores);
+  // The texts of an item's grid row (columns 0 to 20).
+  std::array<QString, 21> TextosItemGrid(const QStringList& valores) const;
   void OrdenarGrade();
   void PrepararDialogoItem(TmovInsPro& d);
   enum class ColunasDialogo { Somadas, Recusadas, Falhou };
