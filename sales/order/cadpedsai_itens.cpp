@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <optional>
 #include <tuple>
 #include <utility>
 
@@ -220,6 +221,9 @@ void tcadPedSai::BitBtn1Click() {
   bool inseriu = false;
   int ultimo = 0;
   const OpcoesItensVenda opcoes = Variante().OpcoesItens();
+  // The customer stays the same through the entry: its state and billing
+  // type are read at the first item written.
+  std::optional<std::pair<QString, QString>> fiscais;
   for (;;) {
     d->eQua->setText(QStringLiteral("1"));
     d->mDesIte->clear();
@@ -262,7 +266,8 @@ void tcadPedSai::BitBtn1Click() {
     r.Lot = d->eNumLot->text();
     r.ValVenPro = d->vValVenPro;
     r.SomarQtd = !d->pNumLot->isVisible();
-    std::tie(r.UfCli, r.CodTipCliFat) = DadosFiscaisClienteVenda(vCodCli);
+    if (!fiscais) fiscais = DadosFiscaisClienteVenda(vCodCli);
+    std::tie(r.UfCli, r.CodTipCliFat) = *fiscais;
     if (!InserirItensVenda(pedido)) {
       ExibirMensagem(QStringLiteral("Erro ao inserir item"), UltimaMensagemErro, 1, 1);
       continue;
