@@ -67,11 +67,11 @@ bool ExecutarAcaoItens(tTratarItemPedSai& d, const PedidoSaiLido& p) {
   switch (d.ctiAcao) {
     case 1:
       if (!InserirItensPedidoLido(d, p)) return false;
-      RecalcularTotaisPedidoLido(p.cod);
+      if (!d.TotaisDoChamador) RecalcularTotaisPedidoLido(p.cod);
       return true;
     case 3:
       if (!ExcluirItemPedidoLido(d.CodItePedSai, p)) return false;
-      RecalcularTotaisPedidoLido(p.cod);
+      if (!d.TotaisDoChamador) RecalcularTotaisPedidoLido(p.cod);
       return true;
     case 4:
       RecalcularTotaisPedidoLido(p.cod);

@@ -31,6 +31,9 @@ struct tTratarItemPedSai {
   bool ComContaReceberPode = false;    // accepts an order whose receivable exists
   bool ComDocumentoFiscalPode = false; // carried for the callers; no step reads it
   bool ValVenPro = false;
+  // Actions 1 and 3: the caller writes the order's totals itself, by its own
+  // rule, inside the same transaction; they are not written here first.
+  bool TotaisDoChamador = false;
 };
 
 // Checks the order ("Pedido já baixado", "Pedido com Comissão já gerada" —

@@ -214,6 +214,42 @@ TEST_F(ItensPedido, DentroDaTransacaoDoChamadorSoDesfazOProprioTrabalho) {
   EXPECT_EQ(Itens(), "7x2@20");
 }
 
+// A caller that writes the order's totals by its own rule in the same
+// transaction: the items and stock move as always, the totals are its own.
+struct CasoTotaisChamador {
+  const char* nome;
+  int acao;
+  bool doChamador;
+  const char* totais;
+  const char* itens;
+};
+
+const CasoTotaisChamador CasosTotaisChamador[] = {
+    {"InserirEscreveOsTotais", 1, false, "50/50/2.5", "7x2@20 8x1@10"},
+    {"InserirDeixaOsTotaisAoChamador", 1, true, "1/1/0", "7x2@20 8x1@10"},
+    {"ExcluirEscreveOsTotais", 3, false, "0/0/0", ""},
+    {"ExcluirDeixaOsTotaisAoChamador", 3, true, "1/1/0", ""},
+};
+
+class TotaisDoChamador : public ItensPedido, public ::testing::WithParamInterface<CasoTotaisChamador> {};
+
+TEST_P(TotaisDoChamador, SoOsTotaisFicamComQuemPediu) {
+  const CasoTotaisChamador& c = GetParam();
+  PedidoComItem();
+  Preparar("update pedsai set valbru = 1, valliq = 1, valcom = 0");
+  tTratarItemPedSai d = Inserir("8", "1", "10");
+  d.ctiAcao = c.acao;
+  d.CodItePedSai = 101;
+  d.TotaisDoChamador = c.doChamador;
+  ASSERT_TRUE(TratarItemPedSai(d)) << UltimaMensagemErro.toStdString();
+  EXPECT_EQ(Itens(), c.itens);
+  EXPECT_EQ(Totais(), c.totais);
+  EXPECT_EQ(Estoques(), c.acao == 1 ? "7:5/5 8:4/5" : "7:7/5 8:5/5");
+}
+
+INSTANTIATE_TEST_SUITE_P(Itens, TotaisDoChamador, ::testing::ValuesIn(CasosTotaisChamador),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
 class ItensOrigem : public BancoVendas {
 protected:
   void SetUp() override {

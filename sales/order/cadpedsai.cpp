@@ -237,7 +237,7 @@ void tcadPedSai::LigarEventos() {
   connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
   connect(SpeedButton3, &QPushButton::clicked, this, [this] { SpeedButton3Click(); });
   connect(SpeedButton1, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
-  connect(sgIte, &QTableWidget::currentCellChanged, this, [this](int linha) { MostrarFoto(linha); });
+  SeguirItemSelecionado([this](int linha) { MostrarFoto(linha); });
   AoClicar(Fechar1, [this] { Close(); });
   p->BeforeInsert = [this](TDataSet&) { pBeforeInsert(); };
   p->BeforeEdit = [this](TDataSet&) { pBeforeEdit(); };

@@ -118,9 +118,12 @@ public:
   // sale changed, the condition text.
   void dspDataChange();
   // The sale read again after its items changed, and shown once: the
-  // data-change signals of the re-read are left to the one full reload.
-  void RecarregarVendaMostrada();
+  // data-change signals of the re-read are left to the one full reload;
+  // codItem (when given and shown) is the item selected after it.
+  void RecarregarVendaMostrada(int codItem = 0);
   // The grid rows from the sale's items: parents, then sub-items folded.
+  // The selected item's panels (labour, taxes, picture) follow once, after
+  // the rows are in.
   void RecarregarItens();
   // Totals row, weights, the check of the header's totals.
   void SomarItems();
@@ -276,7 +279,8 @@ private:
                              const char* opcao = "AlterarVendaExportada");
   bool Guardar(OperacaoVenda operacao, bool reler);
   // Items.
-  void InserirItemGrid(int linha, const QStringList& valores);
+  // The texts of an item's grid row (columns 0 to 20).
+  std::array<QString, 21> TextosItemGrid(const QStringList& valores) const;
   void OrdenarGrade();
   void PrepararDialogoItem(TmovInsPro& d);
   enum class ColunasDialogo { Somadas, Recusadas, Falhou };
@@ -302,6 +306,12 @@ private:
   bool larguraLida_ = false;
   bool ajustandoValores_ = false;
   bool relendoVenda_ = false;
+  int itemAposRecarga_ = 0;
+  bool montandoLinhasItens_ = false;
+  void MontarLinhasItens();
+  // A panel that follows the selected item of the grid (the row given);
+  // not while the grid's rows are being rebuilt.
+  void SeguirItemSelecionado(const std::function<void(int)>& reacao);
   // The new sale.
   void LigarNovaVenda();
   void CriarPaineisInsercao();

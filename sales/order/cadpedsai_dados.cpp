@@ -5,7 +5,10 @@
 #include <QScopedValueRollback>
 #include <QStringList>
 #include <QTableWidget>
+#include <algorithm>
+#include <array>
 #include <set>
+#include <vector>
 
 #include "business/sql_meu.h"
 #include "foundation/db/dataset.h"
@@ -140,67 +143,95 @@ void tcadPedSai::dspDataChange() {
   CondicaoPagamento();
 }
 
-void tcadPedSai::RecarregarVendaMostrada() {
+void tcadPedSai::RecarregarVendaMostrada(int codItem) {
   {
     const QScopedValueRollback<bool> relendo(relendoVenda_, true);
     p->Refresh();
   }
   CodPedAtu = 0;
+  itemAposRecarga_ = codItem;
   dspDataChange();
+  itemAposRecarga_ = 0;
 }
 
 void tcadPedSai::RecarregarItens() {
-  sgIte->setRowCount(0);
+  const int linhaAntes = sgIte->currentRow(), colunaAntes = sgIte->currentColumn();
+  {
+    // The rows come and go while the grid is rebuilt: the selected item's
+    // panels follow once, below.
+    const QScopedValueRollback<bool> montando(montandoLinhasItens_, true);
+    MontarLinhasItens();
+  }
+  // The rows are new: the selected item's taxes are read again.
+  codItemImpostos_ = -1;
+  const int linha = itemAposRecarga_ > 0 ? LinhaDoItem(itemAposRecarga_) : -1;
+  if (linha >= 0)
+    sgIte->setCurrentCell(linha, 4);
+  else if (linhaAntes >= 0)
+    emit sgIte->currentCellChanged(-1, -1, linhaAntes, colunaAntes);
+}
+
+void tcadPedSai::SeguirItemSelecionado(const std::function<void(int)>& reacao) {
+  connect(sgIte, &QTableWidget::currentCellChanged, this, [this, reacao](int linha) {
+    if (!montandoLinhasItens_) reacao(linha);
+  });
+}
+
+void tcadPedSai::MontarLinhasItens() {
+  // The rows are written over the ones shown: a cell whose text stays the
+  // same is left alone, so a turn redraws only what it changed.
+  sgIte->selectionModel()->clear();
   AbrirItensVenda(CodPedAtu);
-  if (CodPedAtu == 0) return;
-  for (tItePed->First(); !tItePed->Eof(); tItePed->Next()) {
+  std::vector<std::array<QString, 21>> linhas;
+  if (CodPedAtu != 0) tItePed->First();
+  for (; CodPedAtu != 0 && !tItePed->Eof(); tItePed->Next()) {
     const QStringList v = ValoresItemVenda(*tItePed);
     const int pai = v[17].toInt();
-    if (pai > 0) {
-      // A sub-item adds its price to its parent's row.
-      const int linha = LinhaDoItem(pai);
-      if (linha < 0) continue;
-      const Decimal preco = LerGradeVenda(sgIte, linha, 7) + Decimal::LerSimples(v[7]).value_or(Decimal());
-      EscreverGradeVenda(sgIte, linha, 7, FormatarValorItem(vForValUniVen, preco));
-      EscreverGradeVenda(sgIte, linha, 8,
-                         FormatarValorItem(QStringLiteral("%9n"),
-                                           TotalLinhaVenda({LerGradeVenda(sgIte, linha, 6), preco, Decimal()})));
+    if (pai <= 0) {
+      linhas.push_back(TextosItemGrid(v));
       continue;
     }
-    const int linha = sgIte->rowCount();
-    sgIte->insertRow(linha);
-    InserirItemGrid(linha, v);
+    // A sub-item adds its price to its parent's row.
+    const QString codigoPai = CodigoItemGradeVenda(pai);
+    const auto linha = std::find_if(linhas.begin(), linhas.end(), [&](const auto& l) { return l[0] == codigoPai; });
+    if (linha == linhas.end()) continue;
+    const Decimal preco = ConverterMoeda((*linha)[7]) + Decimal::LerSimples(v[7]).value_or(Decimal());
+    (*linha)[7] = FormatarValorItem(vForValUniVen, preco);
+    (*linha)[8] =
+        FormatarValorItem(QStringLiteral("%9n"), TotalLinhaVenda({ConverterMoeda((*linha)[6]), preco, Decimal()}));
   }
+  sgIte->setRowCount(static_cast<int>(linhas.size()));
+  for (int l = 0; l < sgIte->rowCount(); ++l)
+    for (int c = 0; c < 21; ++c) EscreverGradeVenda(sgIte, l, c, linhas[l][c]);
   OrdenarGrade();
 }
 
-void tcadPedSai::InserirItemGrid(int linha, const QStringList& v) {
+std::array<QString, 21> tcadPedSai::TextosItemGrid(const QStringList& v) const {
   const Decimal qua = *Decimal::LerSimples(v[6].isEmpty() ? QStringLiteral("0") : v[6]);
   const auto dec = [&](int i) { return Decimal::LerSimples(v[i]).value_or(Decimal()); };
   QString mer = v[4];
   if (!v[18].isEmpty()) mer += QStringLiteral("\r") + v[18];
-  const QString colunas[21] = {CodigoItemGradeVenda(v[0].toInt()),
-                               v[1],
-                               v[2],
-                               v[3],
-                               mer,
-                               v[5],
-                               FormatarValorItem(vForQua, qua),
-                               FormatarValorItem(vForValUniVen, dec(7)),
-                               FormatarValorItem(QStringLiteral("%9n"), TotalLinhaVenda({qua, dec(7), Decimal()})),
-                               FormatarValorItem(QStringLiteral("%5n"), dec(8)),
-                               FormatarValorItem(vForValUniCus, dec(9)),
-                               FormatarValorItem(QStringLiteral("%9n"), qua * dec(9)),
-                               v[10],
-                               FormatarValorItem(QStringLiteral("%6n"), dec(11)),
-                               FormatarValorItem(QStringLiteral("%6n"), dec(12)),
-                               v[13],
-                               v[14],
-                               v[15],
-                               QString(),
-                               QString(),
-                               FormatarValorItem(QStringLiteral("%8n"), dec(16))};
-  for (int c = 0; c < 21; ++c) EscreverGradeVenda(sgIte, linha, c, colunas[c]);
+  return {CodigoItemGradeVenda(v[0].toInt()),
+          v[1],
+          v[2],
+          v[3],
+          mer,
+          v[5],
+          FormatarValorItem(vForQua, qua),
+          FormatarValorItem(vForValUniVen, dec(7)),
+          FormatarValorItem(QStringLiteral("%9n"), TotalLinhaVenda({qua, dec(7), Decimal()})),
+          FormatarValorItem(QStringLiteral("%5n"), dec(8)),
+          FormatarValorItem(vForValUniCus, dec(9)),
+          FormatarValorItem(QStringLiteral("%9n"), qua * dec(9)),
+          v[10],
+          FormatarValorItem(QStringLiteral("%6n"), dec(11)),
+          FormatarValorItem(QStringLiteral("%6n"), dec(12)),
+          v[13],
+          v[14],
+          v[15],
+          QString(),
+          QString(),
+          FormatarValorItem(QStringLiteral("%8n"), dec(16))};
 }
 
 void tcadPedSai::OrdenarGrade() {

@@ -94,7 +94,7 @@ void tcadPedSai::CriarPainelImpostos() {
   connect(bInsImp, &QPushButton::clicked, this, [this] { bInsImpIteClick(); });
   connect(bAltImp, &QPushButton::clicked, this, [this] { bAltImpIteClick(); });
   connect(bExcImp, &QPushButton::clicked, this, [this] { bExcImpIteClick(); });
-  connect(sgIte, &QTableWidget::currentCellChanged, this, [this] { AtualizarImpostosItem(); });
+  SeguirItemSelecionado([this](int) { AtualizarImpostosItem(); });
   codItemImpostos_ = -1;
   AtualizarImpostosItem();
 }

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <optional>
 #include <tuple>
 #include <utility>
 
@@ -220,6 +221,9 @@ void tcadPedSai::BitBtn1Click() {
   bool inseriu = false;
   int ultimo = 0;
   const OpcoesItensVenda opcoes = Variante().OpcoesItens();
+  // The customer stays the same through the entry: its state and billing
+  // type are read at the first item written.
+  std::optional<std::pair<QString, QString>> fiscais;
   for (;;) {
     d->eQua->setText(QStringLiteral("1"));
     d->mDesIte->clear();
@@ -262,15 +266,15 @@ void tcadPedSai::BitBtn1Click() {
     r.Lot = d->eNumLot->text();
     r.ValVenPro = d->vValVenPro;
     r.SomarQtd = !d->pNumLot->isVisible();
-    std::tie(r.UfCli, r.CodTipCliFat) = DadosFiscaisClienteVenda(vCodCli);
+    if (!fiscais) fiscais = DadosFiscaisClienteVenda(vCodCli);
+    std::tie(r.UfCli, r.CodTipCliFat) = *fiscais;
     if (!InserirItensVenda(pedido)) {
       ExibirMensagem(QStringLiteral("Erro ao inserir item"), UltimaMensagemErro, 1, 1);
       continue;
     }
     inseriu = true;
     ultimo = r.CodItePedSai;
-    RecarregarVendaMostrada();
-    SelecionarItem(ultimo);
+    RecarregarVendaMostrada(ultimo);
     if (VerificarPermissao(QStringLiteral("InsAceAut"), Variante().Area)) AcessriosdaMercadoria1Click();
     // A service item: who did it is asked at once.
     if (RegCli.Cadastro[EmpresaAtual].MaoObrPedSai && ItemDeServicoVenda(ultimo)) SpeedButton4Click();
@@ -361,8 +365,7 @@ void tcadPedSai::SpeedButton3Click() {
     a.VoltarParaOrigem = PerguntarVoltarOrigemVenda();
   const bool alterou = AlterarItemVenda(a);
   if (!alterou) ExibirMensagem(QStringLiteral("Não foi possível inserir"), UltimaMensagemErro, 1, 1);
-  RecarregarVendaMostrada();
-  SelecionarItem(cod);
+  RecarregarVendaMostrada(cod);
   if (alterou) ConcluirAlteracaoItem();
 }
 

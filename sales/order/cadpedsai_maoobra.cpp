@@ -153,7 +153,7 @@ void tcadPedSai::CriarPainelMaoObra() {
                                       {eCodMaoObr->text().trimmed().toInt()});
     eMaoObr->setText(r.Linhas() > 0 ? TextoEm(r, 0, 0) : QString());
   });
-  connect(sgIte, &QTableWidget::currentCellChanged, this, [this] { AbrirMaoObraDoItem(); });
+  SeguirItemSelecionado([this](int) { AbrirMaoObraDoItem(); });
 
   // The new-sale chain: two zero-width fields in the tab order.
   eIniDes = new QLineEdit(this);

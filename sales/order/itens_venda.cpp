@@ -93,6 +93,7 @@ bool InserirItensVenda(PedidoItensVenda& pedido) {
   if (UsarGBD) return false;
   tTratarItemPedSai& d = pedido.Dados;
   d.ctiAcao = 1;
+  d.TotaisDoChamador = true;   // the sale's own totals rule follows below
   if (UsarDevolucaoAutomatica) d.SomarQtd = false;
   return EmTransacaoItensPedido(FalhaExcluirItemVenda, [&] {
     if (!TratarItemPedSai(d)) return false;
@@ -104,6 +105,7 @@ bool InserirItensVenda(PedidoItensVenda& pedido) {
 bool ExcluirItemVenda(PedidoItensVenda& pedido) {
   tTratarItemPedSai& d = pedido.Dados;
   d.ctiAcao = 3;
+  d.TotaisDoChamador = true;
   ItemVendaLido item;
   try {
     if (!LerItemVenda(d.CodItePedSai, item)) return false;

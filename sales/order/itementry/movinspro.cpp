@@ -380,6 +380,8 @@ void TmovInsPro::PrepararExibicao() {
 }
 
 void TmovInsPro::PosicionarMercadoria(int cod) {
+  if (emBusca_ && cod == merPosicionado_ && tMer->Active()) return;
+  if (emBusca_) merPosicionado_ = cod;
   if (!tMer->Active()) {
     tMer->SetConnection(Conexao);
     tMer->SetTableName(QStringLiteral("mercador"));

@@ -161,6 +161,12 @@ private:
 
   std::optional<VarianteItem> merAtual_;
   std::vector<VarianteItem> variantes_;   // of the reference on the grid
+  // The price columns of the last price source asked.
+  std::optional<ColunasPrecoItem> colunasPreco_;
+  // During a product look-up: the product tMer was positioned on by it, so
+  // the price proposal of the same look-up does not read it again.
+  bool emBusca_ = false;
+  int merPosicionado_ = 0;
   QString referenciaBuscada_;
   bool vLocalizar = false;
   bool vLimparTecla = false;

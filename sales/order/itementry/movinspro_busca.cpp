@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalBlocker>
 #include <QTableWidget>
 
@@ -45,6 +46,9 @@ std::optional<VarianteItem> TmovInsPro::BuscarComoReferencia(const QString& codi
 void TmovInsPro::BuscarProduto() {
   if (ocupado_) return;
   ocupado_ = true;
+  emBusca_ = true;
+  merPosicionado_ = 0;
+  const QScopeGuard fimDaBusca([this] { emBusca_ = false; });
   bAdi->setEnabled(false);
   eMer->clear();
   eUni->clear();

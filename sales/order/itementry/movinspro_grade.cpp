@@ -237,7 +237,8 @@ void TmovInsPro::ProporPreco(int codMer) {
   e.ForCus = ForCus;
   vValVenPro = false;
   if (e.Alterando && !e.ValVenAtuAtual.trimmed().isEmpty()) return;
-  const ProdutoPrecoItem produto = PrecoDoProduto(codMer, e.NumTab);
+  if (!colunasPreco_ || colunasPreco_->NumTab != e.NumTab) colunasPreco_ = ColunasDePreco(e.NumTab);
+  const ProdutoPrecoItem produto = PrecoDoProduto(codMer, *colunasPreco_);
   bool tabela = false;
   std::optional<LinhaTabelaPrecoItem> linha;
   if (!produto.ValVenColuna) {

@@ -4,6 +4,7 @@
 
 #include "business/sql_meu.h"
 #include "foundation/db/identificador.h"
+#include "foundation/geral/banco.h"
 
 namespace {
 const char* const kColunasVarianteItem =
@@ -50,10 +51,7 @@ std::optional<QString> ColunaPrecoItem(const QString& prefixo, const QString& nu
   static const QRegularExpression simples(QStringLiteral("^[A-Za-z0-9_]*$"));
   if (!simples.match(numTab).hasMatch()) return std::nullopt;
   const QString nome = (prefixo + numTab).toLower();
-  const ResultadoPg r = ExecutarMeu(QStringLiteral("select 1 from information_schema.columns where table_schema = "
-                                                   "current_schema() and table_name = 'mercador' and column_name = $1"),
-                                    {nome});
-  if (r.Linhas() == 0) return std::nullopt;
+  if (!ExisteColuna(QStringLiteral("mercador"), nome)) return std::nullopt;
   return Identificador(nome);
 }
 
@@ -107,10 +105,18 @@ std::map<QString, int> OrdemDosTamanhos(const QStringList& tamanhos) {
   return ordem;
 }
 
-ProdutoPrecoItem PrecoDoProduto(int cod, const QString& numTab) {
+ColunasPrecoItem ColunasDePreco(const QString& numTab) {
+  ColunasPrecoItem c;
+  c.NumTab = numTab;
+  c.ValVen = ColunaPrecoItem(QStringLiteral("valven"), numTab);
+  if (c.ValVen) c.PorCom = ColunaPrecoItem(QStringLiteral("porcom"), numTab);
+  return c;
+}
+
+ProdutoPrecoItem PrecoDoProduto(int cod, const ColunasPrecoItem& colunas) {
   ProdutoPrecoItem p;
-  const std::optional<QString> valVen = ColunaPrecoItem(QStringLiteral("valven"), numTab);
-  const std::optional<QString> porCom = valVen ? ColunaPrecoItem(QStringLiteral("porcom"), numTab) : std::nullopt;
+  const std::optional<QString>& valVen = colunas.ValVen;
+  const std::optional<QString>& porCom = colunas.PorCom;
   const QString sql = QStringLiteral("select coalesce(valcus, 0), coalesce(valcuscal, 0), ") +
                       (valVen ? QStringLiteral("coalesce(%1, 0)").arg(*valVen) : QStringLiteral("0")) +
                       QStringLiteral(", ") +

@@ -36,9 +36,16 @@ std::optional<VarianteItem> VarianteDaReferencia(const QString& referencia, cons
 // `tamanho.ord` of the sizes given; a size missing from the table has none.
 std::map<QString, int> OrdemDosTamanhos(const QStringList& tamanhos);
 
-// The price data of a variant for a price source: the column ValVen<NumTab>
-// when `mercador` has it.
-ProdutoPrecoItem PrecoDoProduto(int cod, const QString& numTab);
+// The price columns of a price source that `mercador` has, quoted:
+// ValVen<NumTab> and, with it, PorCom<NumTab>.  The columns change only
+// with the schema, so a dialog asks once per price source.
+struct ColunasPrecoItem {
+  QString NumTab;
+  std::optional<QString> ValVen, PorCom;
+};
+ColunasPrecoItem ColunasDePreco(const QString& numTab);
+// The price data of a variant for those columns.
+ProdutoPrecoItem PrecoDoProduto(int cod, const ColunasPrecoItem& colunas);
 // Whether NumTab names a price table (`TabPre.cod`), and its row for the
 // variant.
 bool TabelaPrecoExiste(const QString& numTab);

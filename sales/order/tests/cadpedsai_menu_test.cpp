@@ -205,6 +205,53 @@ TEST_F(VendaValoresForm, PainelDeImpostosRecusaVendaBaixada) {
   EXPECT_EQ(ValImp(), "8.35");
 }
 
+// The taxes panel follows the item a turn leaves selected: a new item shows
+// its own rows, the item altered its rows made again.
+TEST_F(VendaValoresForm, PainelDeImpostosSegueOItemDeCadaTurno) {
+  CalcularImpostosItens = true;
+  CodigoImpostoICMS = 1;
+  for (const char* direito : {"CadPedSai.Alt", "CadPedSai.VenEstNeg"}) MudarDireito(direito, 1);
+  for (const char* direito : {"CadPedSai.VisUltVen", "CadPedSai.AviMerRep", "CadPedSai.AviLimCre",
+                              "CadPedSai.InsAceAut", "CadPedSai.SolNumTab"})
+    MudarDireito(direito, 0);
+  Exec("insert into mercador (cod, codbar, mer, uni, codclafis, valven, valcus, ativo) values "
+       "(3, '12', 'Arruela', 'UN', '10', 5, 2, 1)");
+  tcadPedSai& f = AbrirVenda();
+  ASSERT_EQ(LinhasDoPainel(f), "1/10 4/1.65");
+  const auto quantidade = [](const char* qua) {
+    return [qua](QWidget& w) {
+      auto& d = static_cast<TmovInsPro&>(w);
+      d.eQua->selectAll();
+      QTest::keyClicks(d.eQua, qua);
+      d.bAdi->click();
+      return d.ModalResult();
+    };
+  };
+  // "&Inserir": Arruela at 5.00, then the dialog closed.
+  dialogos.EsperarModal("TmovInsPro", [&quantidade](QWidget& w) {
+    auto& d = static_cast<TmovInsPro&>(w);
+    d.eCodMer->setFocus();
+    QTest::keyClicks(d.eCodMer, "12");
+    QTest::keyClick(d.eCodMer, Qt::Key_Return);
+    return quantidade("1")(w);
+  });
+  dialogos.EsperarModal("TmovInsPro", [](QWidget&) { return int(mrCancel); });
+  f.BitBtn1->click();
+  const int novo = Contar("select cod from itepedsa where codmer = 3");
+  EXPECT_EQ(f.sgIte->currentRow(), f.LinhaDoItem(novo));
+  EXPECT_EQ(LinhasDoPainel(f), "1/0.9");
+  // "&Alterar" on Parafuso: 1 -> 2, its taxes made again.
+  f.sgIte->setCurrentCell(f.LinhaDoItem(100), 4);
+  EXPECT_EQ(LinhasDoPainel(f), "1/10 4/1.65");
+  dialogos.EsperarModal("TmovInsPro", quantidade("2"));
+  f.SpeedButton3->click();
+  CalcularImpostosItens = false;
+  CodigoImpostoICMS = 0;
+  EXPECT_EQ(f.sgIte->currentRow(), f.LinhaDoItem(100));
+  EXPECT_EQ(LinhasDoPainel(f), "1/36");
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+}
+
 TEST_F(VendaValoresForm, ImpostosSuframaViramODescontoDaVenda) {
   tcadPedSai& f = AbrirVenda();
   QAction* suframa = Acao(f, "ImpostosSuframa1");

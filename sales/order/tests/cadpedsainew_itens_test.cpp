@@ -107,6 +107,22 @@ protected:
   QString Estoques() {
     return Texto("select string_agg(codmer || ':' || estest::float8, ' ' order by codmer) from iteest");
   }
+  // An ICMS rule of São Paulo, a customer of Campinas, both products of
+  // fiscal class 10, the sale's CFOP 5102; no stock check.
+  void IcmsDeSaoPauloParaClienteDeCampinas() {
+    (*modulos)->NotaFiscal = true;
+    CalcularImpostosItens = true;
+    CodigoImpostoICMS = 1;
+    MudarDireito("CadPedSai.VenEstNeg", 1);
+    Exec("insert into imposto (cod, imp, ope, exiped) values (1, 'ICMS', 'C', 1)");
+    Exec("insert into cfo (cfo, codcatcfo, desipi, despis, descof, codtriicm) values ('5102', 1, 1, 1, 1, null)");
+    Exec("insert into conimp (codcfo, codimp, codclafis, coduf, codtipclifat, ali, alides, pordif, porval, poriva) "
+         "values ('5102', 1, '10', 'SP', null, 18, 0, 0, 100, 0)");
+    Exec("insert into cidade (cod, cid, uf) values (1, 'Campinas', 'SP')");
+    Exec("update cliente set codcid = 1 where cod = 1");
+    Exec("update mercador set codclafis = '10' where cod in (7, 8)");
+    Exec("update pedsai set codcfo = '5102'");
+  }
   void Opcao(const char* chave, const char* valor) {
     TIni("\\ini\\config.ini").WriteString("Instalacao." + QString::number(EmpresaAtual), chave, valor);
   }
@@ -374,18 +390,7 @@ TEST_F(ItensVendaNovaForm, TabelaDePrecoPerguntadaNaVendaExistente) {
 // The item's taxes follow the state of the customer's city: an ICMS rule of
 // São Paulo applies to a customer of Campinas.
 TEST_F(ItensVendaNovaForm, ImpostosDoItemPeloEstadoDoCliente) {
-  (*modulos)->NotaFiscal = true;
-  CalcularImpostosItens = true;
-  CodigoImpostoICMS = 1;
-  MudarDireito("CadPedSai.VenEstNeg", 1);
-  Exec("insert into imposto (cod, imp, ope, exiped) values (1, 'ICMS', 'C', 1)");
-  Exec("insert into cfo (cfo, codcatcfo, desipi, despis, descof, codtriicm) values ('5102', 1, 1, 1, 1, null)");
-  Exec("insert into conimp (codcfo, codimp, codclafis, coduf, codtipclifat, ali, alides, pordif, porval, poriva) "
-       "values ('5102', 1, '10', 'SP', null, 18, 0, 0, 100, 0)");
-  Exec("insert into cidade (cod, cid, uf) values (1, 'Campinas', 'SP')");
-  Exec("update cliente set codcid = 1 where cod = 1");
-  Exec("update mercador set codclafis = '10' where cod = 8");
-  Exec("update pedsai set codcfo = '5102'");
+  IcmsDeSaoPauloParaClienteDeCampinas();
   auto f = Abrir();
   EsperarItem("300", "2");
   EsperarFim();
@@ -397,6 +402,24 @@ TEST_F(ItensVendaNovaForm, ImpostosDoItemPeloEstadoDoCliente) {
                   "valimp::float8, ' '), '') from imppedsa"),
             "1:10/18/1.8");
   EXPECT_EQ(Texto("select valimp::float8::text from pedsai where cod = 10"), "1.8");
+}
+
+// Every turn of one entry takes the customer's state: the second item has
+// its ICMS row as the first.
+TEST_F(ItensVendaNovaForm, ImpostosPeloEstadoDoClienteEmCadaTurno) {
+  IcmsDeSaoPauloParaClienteDeCampinas();
+  auto f = Abrir();
+  EsperarItem("300", "2");
+  EsperarItem("200", "1");
+  EsperarFim();
+  f->BitBtn1->click();
+  CalcularImpostosItens = false;
+  CodigoImpostoICMS = 0;
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(Texto("select string_agg(i.codmer || ':' || p.codimp || '/' || p.valimp::float8, ' ' order by i.codmer) "
+                  "from imppedsa p join itepedsa i on i.cod = p.coditepedsai"),
+            "7:1/1.8 8:1/1.8");
+  EXPECT_EQ(Texto("select valimp::float8::text from pedsai where cod = 10"), "3.6");
 }
 
 // "Excluir" of the item panel: a posted sale asks first and then refuses,

@@ -227,6 +227,47 @@ TEST_F(InsProTeste, SerieDeLeiturasComOMesmoPrecoConfirmaTodas) {
   delete f;
 }
 
+// One dialog, a series of items under changing price sources: each takes
+// the price of its own source (the product's column for the table when it
+// has one, else the table's row), and the dialog's product is the one
+// looked up last.
+TEST_F(InsProTeste, SerieDeItensTomaOPrecoDaFonteDeCadaVez) {
+  RegCli.Cadastro[EmpresaAtual].CadMer_Tamanho = false;
+  Exec("alter table mercador add column valven2 numeric(14, 4), add column porcom2 numeric(14, 4)");
+  Exec("insert into mercador (cod, codbar, mer, uni, valven, valcus, ativo) values (8, '300', 'Luva', 'UN', 9, 5, 1)");
+  Exec("update mercador set valven2 = case cod when 7 then 12.5 else 4 end, porcom2 = 3 where cod in (7, 8)");
+  Exec("insert into tabpre (cod) values (3)");
+  Exec("insert into itetabpr (codtabpre, codmer, valven) values (3, 7, 11)");
+  const struct {
+    const char* numTab;
+    const char* referencia;
+    const char* valor;
+    int produto;
+  } casos[] = {{"", "200", "10,00", 7}, {"2", "200", "12,50", 7}, {"3", "200", "11,00", 7},
+               {"2", "200", "12,50", 7}, {"2", "300", "4,00", 8}};
+  QPointer<TmovInsPro> f;
+  CriarFormulario(f);
+  ASSERT_TRUE(f);
+  f->TipMov = "CadPedSai";
+  f->eCodMer->Latencia = 140;
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.numTab) + " " + c.referencia);
+    f->NumTab = c.numTab;
+    f->eQua->setText("1");
+    QString valor;
+    dialogos.EsperarModal("TmovInsPro", [&](QWidget& w) {
+      auto& d = static_cast<TmovInsPro&>(w);
+      Referencia(d, c.referencia, false);
+      valor = d.eValVenAtu->text().trimmed();
+      return int(mrCancel);
+    });
+    f->ShowModal();
+    EXPECT_EQ(valor, c.valor);
+    EXPECT_EQ(f->tMer->FieldByName("cod")->AsInteger(), c.produto);
+  }
+  delete f;
+}
+
 TEST_F(InsProTeste, LeitorDoEanConfirmaUmaUnidadeDaVarianteSalvoManual) {
   for (bool manual : {false, true}) {
     SCOPED_TRACE(manual ? "manual" : "automático");
