@@ -9,6 +9,8 @@
 // one transaction, joining the caller's when one is open.
 #include <QString>
 
+class LeiturasImpostos;
+
 struct tTratarItemPedSai {
   int ctiAcao = 0;          // 1 insert items, 2 change an item, 3 delete an item,
                             // 4 recompute the totals, 5 delete all items and the order
@@ -34,6 +36,9 @@ struct tTratarItemPedSai {
   // Actions 1 and 3: the caller writes the order's totals itself, by its own
   // rule, inside the same transaction; they are not written here first.
   bool TotaisDoChamador = false;
+  // Action 1: the tax list and rules as an earlier call of the same entry
+  // read them (none: read by this call).
+  LeiturasImpostos* Leituras = nullptr;
 };
 
 // Checks the order ("Pedido já baixado", "Pedido com Comissão já gerada" —

@@ -18,7 +18,17 @@ struct ItemSaiGravado {
   int cod = 0;
   Decimal quaVen, valVen;
   bool novo = true;
+  // The product's tax class and IPI rate, returned with the item.
+  bool produtoExiste = false;
+  QString claFis;
+  Decimal porIpi;
 };
+
+// Appended to the item's RETURNING: the product's columns the taxes need.
+const QString ProdutoDoItemSai = QStringLiteral(
+    ", (select m.codclafis from mercador m where m.cod = itepedsa.codmer), "
+    "(select m.poripi from mercador m where m.cod = itepedsa.codmer), "
+    "exists(select 1 from mercador m where m.cod = itepedsa.codmer)::int");
 
 // SomarQtd: the order's first item of the product at the same value (not
 // one of a consignment), used only when it hangs from no other item.
@@ -53,23 +63,25 @@ ItemSaiGravado GravarItemSai(const tTratarItemPedSai& d, const QString& produto,
     r = ExecutarMeu(QStringLiteral("update itepedsa set codped = $1, codmer = $2, quaven = coalesce(quaven, 0) + $3, "
                                    "quaent = $4, valven = $5, valcus = $6, valdes = $7, porcom = $8, aliicm = $9, "
                                    "numlot = $10, valvenpro = $11, hor = $12 where cod = $13 "
-                                   "returning cod, quaven, valven"),
+                                   "returning cod, quaven, valven") +
+                        ProdutoDoItemSai,
                     valores << existente);
   } else {
     r = ExecutarMeu(QStringLiteral("insert into itepedsa (codped, codmer, quaven, quaent, valven, valcus, valdes, porcom, "
                                    "aliicm, numlot, valvenpro, hor) values ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, "
-                                   "$11, $12) returning cod, quaven, valven"),
+                                   "$11, $12) returning cod, quaven, valven") +
+                        ProdutoDoItemSai,
                     valores);
   }
-  return {InteiroEm(r, 0, 0), DecimalEm(r, 0, 1), DecimalEm(r, 0, 2), existente == 0};
+  return {InteiroEm(r, 0, 0), DecimalEm(r, 0, 1), DecimalEm(r, 0, 2), existente == 0,
+          InteiroEm(r, 0, 5) == 1, TextoEm(r, 0, 3),  DecimalEm(r, 0, 4)};
 }
 
 // The item's taxes; false with the message when the product is missing or
 // a tax failed.
 bool ImpostosItemSai(const tTratarItemPedSai& d, const PedidoSaiLido& p, const QString& produto,
                      const ItemSaiGravado& item, LeiturasImpostos& leituras, Decimal& impostos) {
-  const ResultadoPg m = ExecutarMeu(QStringLiteral("select codclafis, poripi from mercador where cod = $1"), {produto});
-  if (m.Linhas() == 0) {
+  if (!item.produtoExiste) {
     UltimaMensagemErro = QStringLiteral("Mercadoria não encontrada: ") + produto;
     return false;
   }
@@ -80,9 +92,9 @@ bool ImpostosItemSai(const tTratarItemPedSai& d, const PedidoSaiLido& p, const Q
   }
   const Decimal porcentagem = p.valBru > Decimal() ? (p.valBru - p.valLiq) * Decimal(100) / p.valBru : Decimal();
   ItemImposto i;
-  i.Cfop = p.codCfo, i.Uf = d.UfCli, i.ClaFis = TextoEm(m, 0, 0), i.TipCliFat = d.CodTipCliFat;
+  i.Cfop = p.codCfo, i.Uf = d.UfCli, i.ClaFis = item.claFis, i.TipCliFat = d.CodTipCliFat;
   i.CodIte = QString::number(item.cod), i.Quantidade = item.quaVen, i.ValorUnitario = item.valVen;
-  i.DescontoUnitario = item.valVen * porcentagem / Decimal(100), i.AliquotaIpi = DecimalEm(m, 0, 1);
+  i.DescontoUnitario = item.valVen * porcentagem / Decimal(100), i.AliquotaIpi = item.porIpi;
   i.Tipo = QStringLiteral("PEDSAI"), i.ItemNovo = item.novo;
   Decimal total;
   if (!GerarImpostosItem(i, total, &leituras)) return false;
@@ -113,13 +125,15 @@ bool InserirItensPedidoLido(tTratarItemPedSai& dados, const PedidoSaiLido& pedid
   const QStringList produtos = dados.CodMer.split(u'\t');
   const QStringList quantidades = dados.QuaVen.split(u'\t');
   const QStringList entregues = dados.QuaEnt.split(u'\t');
-  LeiturasImpostosPtr leituras = NovasLeiturasImpostos();
+  LeiturasImpostosPtr proprias;
+  if (!dados.Leituras) proprias = NovasLeiturasImpostos();
+  LeiturasImpostos& leituras = dados.Leituras ? *dados.Leituras : *proprias;
   Decimal impostos;
   for (qsizetype i = 0; i < produtos.size(); ++i) {
     const QString produto = produtos[i].trimmed();
     if (produto.isEmpty()) continue;
     if (!InserirUmItemSai(dados, pedido, produto, ConverterMoeda(quantidades.value(i)),
-                          ConverterMoeda(entregues.value(i)), *leituras, impostos))
+                          ConverterMoeda(entregues.value(i)), leituras, impostos))
       return false;
   }
   if (impostos != Decimal())

@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "foundation/decimal.h"
@@ -306,6 +307,12 @@ private:
   bool larguraLida_ = false;
   bool ajustandoValores_ = false;
   bool relendoVenda_ = false;
+  // Reloading the sale shown after an item of the running entry was
+  // written: what the items cannot change (the customer's data, the other
+  // sellers, the exchange, the payment terms) stays as the entry read it.
+  bool relendoNaEntrada_ = false;
+  std::optional<std::pair<int, QStringList>> clienteDaEntrada_;
+  void RecarregarAposItemDaEntrada(int codItem);
   int itemAposRecarga_ = 0;
   bool montandoLinhasItens_ = false;
   void MontarLinhasItens();

@@ -13,6 +13,7 @@
 #include "business/sql_meu.h"
 #include "foundation/db/dataset.h"
 #include "foundation/mensagem.h"
+#include "foundation/sessao/sessao.h"
 #include "foundation/geral/permissoes.h"
 #include "foundation/texto/formato_n.h"
 #include "foundation/texto/numeros.h"
@@ -81,14 +82,18 @@ void tcadPedSai::pCalcFields() {
   p->FieldByName(QStringLiteral("TotDes"))->SetAsCurrency(c.TotDes);
   p->FieldByName(QStringLiteral("TotJur"))->SetAsCurrency(c.TotJur);
   const TField* cli = p->FindField(QStringLiteral("codcli"));
+  const int codCli = cli && !cli->IsNull() ? cli->AsInteger() : 0;
   QStringList cliente(5);
-  if (cli && !cli->IsNull()) {
+  if (relendoNaEntrada_ && clienteDaEntrada_ && clienteDaEntrada_->first == codCli) {
+    cliente = clienteDaEntrada_->second;
+  } else if (cli && !cli->IsNull()) {
     const ResultadoPg r = ExecutarMeu(QStringLiteral("select trim(coalesce(nullif(trim(fan), ''), raz)), trim(cgc), "
                                                      "trim(rua), trim(fon), trim(bai) from cliente where cod = $1"),
-                                      {cli->AsInteger()});
+                                      {codCli});
     if (r.Linhas() > 0)
       for (int c = 0; c < cliente.size(); ++c) cliente[c] = TextoEm(r, 0, c);
   }
+  if (relendoNaEntrada_) clienteDaEntrada_.emplace(codCli, cliente);
   int coluna = 0;
   for (const char* campo : {"Cli", "CGC", "Rua", "Fon", "Bair"})
     p->FieldByName(QLatin1String(campo))->SetAsString(cliente[coluna++]);
@@ -138,9 +143,10 @@ void tcadPedSai::dspDataChange() {
     RecarregarItens();
     conferencia_.NovaVenda();
     SomarItems();
-    RecarregarTroca();
+    // An automatic return is the only exchange row an item writes.
+    if (!relendoNaEntrada_ || UsarDevolucaoAutomatica) RecarregarTroca();
   }
-  CondicaoPagamento();
+  if (!relendoNaEntrada_) CondicaoPagamento();
 }
 
 void tcadPedSai::RecarregarVendaMostrada(int codItem) {
@@ -152,6 +158,11 @@ void tcadPedSai::RecarregarVendaMostrada(int codItem) {
   itemAposRecarga_ = codItem;
   dspDataChange();
   itemAposRecarga_ = 0;
+}
+
+void tcadPedSai::RecarregarAposItemDaEntrada(int codItem) {
+  const QScopedValueRollback<bool> naEntrada(relendoNaEntrada_, true);
+  RecarregarVendaMostrada(codItem);
 }
 
 void tcadPedSai::RecarregarItens() {

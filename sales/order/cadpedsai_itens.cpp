@@ -10,6 +10,7 @@
 #include <tuple>
 #include <utility>
 
+#include "business/impostos_item.h"
 #include "business/limites.h"
 #include "business/quadro.h"
 #include "business/sql_meu.h"
@@ -208,6 +209,7 @@ void tcadPedSai::BitBtn1Click() {
   if (NumTab.isEmpty()) NumTab = QString::number(TabelaPrecoPadrao);
   QPointer<TmovInsPro> d;
   if (!CriarFormulario(d)) return;
+  clienteDaEntrada_.reset();
   PrepararDialogoItem(*d);
   const std::unique_ptr<AcompanhamentoItem> ultimasVendas = AbrirUltimasVendas(*d);
   Consulta cliente;
@@ -224,6 +226,8 @@ void tcadPedSai::BitBtn1Click() {
   // The customer stays the same through the entry: its state and billing
   // type are read at the first item written.
   std::optional<std::pair<QString, QString>> fiscais;
+  // The tax list and rules stay the same through the entry too.
+  const LeiturasImpostosPtr leiturasImpostos = NovasLeiturasImpostos();
   for (;;) {
     d->eQua->setText(QStringLiteral("1"));
     d->mDesIte->clear();
@@ -268,13 +272,14 @@ void tcadPedSai::BitBtn1Click() {
     r.SomarQtd = !d->pNumLot->isVisible();
     if (!fiscais) fiscais = DadosFiscaisClienteVenda(vCodCli);
     std::tie(r.UfCli, r.CodTipCliFat) = *fiscais;
+    r.Leituras = leiturasImpostos.get();
     if (!InserirItensVenda(pedido)) {
       ExibirMensagem(QStringLiteral("Erro ao inserir item"), UltimaMensagemErro, 1, 1);
       continue;
     }
     inseriu = true;
     ultimo = r.CodItePedSai;
-    RecarregarVendaMostrada(ultimo);
+    RecarregarAposItemDaEntrada(ultimo);
     if (VerificarPermissao(QStringLiteral("InsAceAut"), Variante().Area)) AcessriosdaMercadoria1Click();
     // A service item: who did it is asked at once.
     if (RegCli.Cadastro[EmpresaAtual].MaoObrPedSai && ItemDeServicoVenda(ultimo)) SpeedButton4Click();

@@ -67,7 +67,7 @@ void tcadPedSai::CriarComandosOperacoes() {
   VendaemConsignao1->setEnabled(consignacao);
   lVC->installEventFilter(this);
   connect(dsp, &TDataSource::registroMudou, this, [this] {
-    if (vendedores_) vendedores_->AbrirVenda(CodigoVendaOperacao(p));
+    if (vendedores_ && !relendoNaEntrada_) vendedores_->AbrirVenda(CodigoVendaOperacao(p));
   });
   // The panel is shown from the start; the menu item hides it.
   VendedoresAuxiliares1->setChecked(true);
