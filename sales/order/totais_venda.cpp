@@ -128,19 +128,22 @@ QStringList ResumoReferencias(const std::vector<std::pair<QString, Decimal>>& it
 }
 
 void RecalcularTotaisVenda(int codPedSai) {
-  const ResultadoPg c = ExecutarMeu(QStringLiteral("select pordesvis, valdes, pordesata, porjurpra, valjur, valdestro, "
-                                                   "valdesadi from pedsai where cod = $1"),
-                                    {codPedSai});
+  // The header's discounts and the items in one read: one row per item, or
+  // one row without an item for a sale without items.
+  const ResultadoPg c = ExecutarMeu(
+      QStringLiteral("select p.pordesvis, p.valdes, p.pordesata, p.porjurpra, p.valjur, p.valdestro, p.valdesadi, "
+                     "i.quaven, i.valven, i.porcom, (i.cod is not null)::int from pedsai p "
+                     "left join itepedsa i on i.codped = p.cod where p.cod = $1 order by i.cod"),
+      {codPedSai});
   if (c.Linhas() == 0) return;
   ValoresVenda v;
   v.PorDesVis = DecimalEm(c, 0, 0), v.ValDes = DecimalEm(c, 0, 1), v.PorDesAta = DecimalEm(c, 0, 2);
   v.PorJurPra = DecimalEm(c, 0, 3), v.ValJur = DecimalEm(c, 0, 4), v.ValDesTro = DecimalEm(c, 0, 5);
   v.ValDesAdi = DecimalEm(c, 0, 6);
-  const ResultadoPg r =
-      ExecutarMeu(QStringLiteral("select quaven, valven, porcom from itepedsa where codped = $1 order by cod"), {codPedSai});
   std::vector<LinhaItemVenda> itens;
-  itens.reserve(r.Linhas());
-  for (int i = 0; i < r.Linhas(); ++i) itens.push_back({DecimalEm(r, i, 0), DecimalEm(r, i, 1), DecimalEm(r, i, 2)});
+  itens.reserve(c.Linhas());
+  for (int i = 0; i < c.Linhas(); ++i)
+    if (InteiroEm(c, i, 10) == 1) itens.push_back({DecimalEm(c, i, 7), DecimalEm(c, i, 8), DecimalEm(c, i, 9)});
   v = TotalizarVenda(v, itens);
   ExecutarMeu(QStringLiteral("update pedsai set valbru = $2, valliq = $3, valcom = $4 where cod = $1"),
               {codPedSai, QVariant::fromValue(v.ValBru), QVariant::fromValue(v.ValLiq), QVariant::fromValue(v.ValCom)});

@@ -161,6 +161,8 @@ private:
 
   std::optional<VarianteItem> merAtual_;
   std::vector<VarianteItem> variantes_;   // of the reference on the grid
+  // The rows of the reference a look-up found, for the grid it rebuilds.
+  std::optional<VariantesComPrimeira> variantesDaBusca_;
   // The price columns of the last price source asked.
   std::optional<ColunasPrecoItem> colunasPreco_;
   // During a product look-up: the product tMer was positioned on by it, so

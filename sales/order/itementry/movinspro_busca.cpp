@@ -38,7 +38,9 @@ std::optional<VarianteItem> TmovInsPro::BuscarPeloLeitor(const QString& lido) {
 }
 
 std::optional<VarianteItem> TmovInsPro::BuscarComoReferencia(const QString& codigo) {
-  if (auto v = PrimeiraDaReferencia(codigo)) return v;
+  variantesDaBusca_ = LerVariantesComPrimeira(codigo);
+  if (variantesDaBusca_->primeira >= 0) return variantesDaBusca_->todas[variantesDaBusca_->primeira];
+  variantesDaBusca_.reset();
   if (auto v = VariantePorCodigoBarrasExtra(codigo)) return v;
   return VariantePorEan(codigo);
 }
@@ -48,7 +50,10 @@ void TmovInsPro::BuscarProduto() {
   ocupado_ = true;
   emBusca_ = true;
   merPosicionado_ = 0;
-  const QScopeGuard fimDaBusca([this] { emBusca_ = false; });
+  const QScopeGuard fimDaBusca([this] {
+    emBusca_ = false;
+    variantesDaBusca_.reset();
+  });
   bAdi->setEnabled(false);
   eMer->clear();
   eUni->clear();

@@ -10,6 +10,7 @@
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <algorithm>
+#include <utility>
 
 #include "business/envio_producao.h"
 #include "business/sql_meu.h"
@@ -70,7 +71,11 @@ void TmovInsPro::RefazerGrade(bool forcar) {
     variantes_ = {*merAtual_};
     AdicionarColuna(merAtual_->cod, merAtual_->codtam, quantidade);
   } else {
-    variantes_ = VariantesDaReferencia(referencia);
+    if (variantesDaBusca_ && variantesDaBusca_->referencia == referencia)
+      variantes_ = std::move(variantesDaBusca_->todas);
+    else
+      variantes_ = VariantesDaReferencia(referencia);
+    variantesDaBusca_.reset();
     const QString cor = empresa.CadMer_Padrao ? eCodPad->text().trimmed() : QString();
     const QString grade = eCodGra->text().trimmed();
     const QString tamanho = eTam->text().trimmed().toUpper();
@@ -238,7 +243,10 @@ void TmovInsPro::ProporPreco(int codMer) {
   vValVenPro = false;
   if (e.Alterando && !e.ValVenAtuAtual.trimmed().isEmpty()) return;
   if (!colunasPreco_ || colunasPreco_->NumTab != e.NumTab) colunasPreco_ = ColunasDePreco(e.NumTab);
-  const ProdutoPrecoItem produto = PrecoDoProduto(codMer, *colunasPreco_);
+  // The look-up read the product's row a moment ago: its prices come from it.
+  std::optional<ProdutoPrecoItem> daLinha;
+  if (emBusca_ && merPosicionado_ == codMer) daLinha = PrecoDaLinhaDoProduto(*tMer, codMer, *colunasPreco_);
+  const ProdutoPrecoItem produto = daLinha ? *daLinha : PrecoDoProduto(codMer, *colunasPreco_);
   bool tabela = false;
   std::optional<LinhaTabelaPrecoItem> linha;
   if (!produto.ValVenColuna) {

@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include "business/sql_meu.h"
+#include "foundation/db/dataset.h"
 #include "foundation/db/identificador.h"
 #include "foundation/geral/banco.h"
 
@@ -87,6 +88,22 @@ std::vector<VarianteItem> VariantesDaReferencia(const QString& referencia) {
                        QStringLiteral(" order by codbar, coalesce(codpad, ''), coalesce(codtam, ''), cod"));
 }
 
+VariantesComPrimeira LerVariantesComPrimeira(const QString& referencia) {
+  // The flag column marks the row the single look-up would return.
+  const ResultadoPg r = ExecutarMeu(
+      QStringLiteral("select ") + QLatin1String(kColunasVarianteItem) +
+          QStringLiteral(", (row_number() over (order by codbar, codpad, codtam, cod) = 1)::int from mercador "
+                         "where codbar = $1 order by codbar, coalesce(codpad, ''), coalesce(codtam, ''), cod"),
+      {referencia});
+  VariantesComPrimeira v;
+  v.referencia = referencia;
+  for (int l = 0; l < r.Linhas(); ++l) {
+    v.todas.push_back(LerVarianteItem(r, l));
+    if (InteiroEm(r, l, 13) == 1) v.primeira = l;
+  }
+  return v;
+}
+
 std::optional<VarianteItem> VarianteDaReferencia(const QString& referencia, const QString& codPad,
                                                  const QString& codTam) {
   return PrimeiraOnde(
@@ -110,7 +127,29 @@ ColunasPrecoItem ColunasDePreco(const QString& numTab) {
   c.NumTab = numTab;
   c.ValVen = ColunaPrecoItem(QStringLiteral("valven"), numTab);
   if (c.ValVen) c.PorCom = ColunaPrecoItem(QStringLiteral("porcom"), numTab);
+  if (c.ValVen) c.CampoValVen = (QStringLiteral("valven") + numTab).toLower();
+  if (c.PorCom) c.CampoPorCom = (QStringLiteral("porcom") + numTab).toLower();
   return c;
+}
+
+std::optional<ProdutoPrecoItem> PrecoDaLinhaDoProduto(const TDataSet& mercador, int cod,
+                                                      const ColunasPrecoItem& colunas) {
+  if (!mercador.Active() || mercador.IsEmpty()) return std::nullopt;
+  const TField* codigo = mercador.FindField(QStringLiteral("cod"));
+  if (!codigo || codigo->AsInteger() != cod) return std::nullopt;
+  const auto campo = [&mercador](const QString& nome) { return nome.isEmpty() ? nullptr : mercador.FindField(nome); };
+  const TField* valCus = campo(QStringLiteral("valcus"));
+  const TField* valCusCal = campo(QStringLiteral("valcuscal"));
+  const TField* valVen = campo(colunas.CampoValVen);
+  const TField* porCom = campo(colunas.CampoPorCom);
+  // A column the row lacks: the product is read by its own query.
+  if (!valCus || !valCusCal || (colunas.ValVen && !valVen) || (colunas.PorCom && !porCom)) return std::nullopt;
+  ProdutoPrecoItem p;
+  p.ValCus = valCus->AsCurrency();
+  p.ValCusCal = valCusCal->AsCurrency();
+  if (valVen) p.ValVenColuna = valVen->AsCurrency();
+  if (porCom) p.PorComColuna = porCom->AsCurrency();
+  return p;
 }
 
 ProdutoPrecoItem PrecoDoProduto(int cod, const ColunasPrecoItem& colunas) {

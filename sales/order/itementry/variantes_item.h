@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "foundation/decimal.h"
+
+class TDataSet;
 #include "sales/order/itementry/precos_item.h"
 
 struct VarianteItem {
@@ -28,6 +30,14 @@ std::optional<VarianteItem> VariantePorEan(const QString& codigo);
 std::optional<VarianteItem> PrimeiraDaReferencia(const QString& referencia);
 // Every row of a reference in that order.
 std::vector<VarianteItem> VariantesDaReferencia(const QString& referencia);
+// Every row of a reference (in that order) and which of them is the first
+// (-1: none), read together for a look-up that shows them all.
+struct VariantesComPrimeira {
+  QString referencia;
+  std::vector<VarianteItem> todas;
+  int primeira = -1;
+};
+VariantesComPrimeira LerVariantesComPrimeira(const QString& referencia);
 // The variant of a reference with a colour and a size (empty and NULL
 // alike), case as typed.
 std::optional<VarianteItem> VarianteDaReferencia(const QString& referencia, const QString& codPad,
@@ -42,10 +52,15 @@ std::map<QString, int> OrdemDosTamanhos(const QStringList& tamanhos);
 struct ColunasPrecoItem {
   QString NumTab;
   std::optional<QString> ValVen, PorCom;
+  QString CampoValVen, CampoPorCom;   // the same columns as field names (empty: none)
 };
 ColunasPrecoItem ColunasDePreco(const QString& numTab);
 // The price data of a variant for those columns.
 ProdutoPrecoItem PrecoDoProduto(int cod, const ColunasPrecoItem& colunas);
+// The same from a `mercador` row already read (a data set on it); none when
+// its current row is not that variant's.
+std::optional<ProdutoPrecoItem> PrecoDaLinhaDoProduto(const TDataSet& mercador, int cod,
+                                                      const ColunasPrecoItem& colunas);
 // Whether NumTab names a price table (`TabPre.cod`), and its row for the
 // variant.
 bool TabelaPrecoExiste(const QString& numTab);

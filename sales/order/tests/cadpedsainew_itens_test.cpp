@@ -422,6 +422,29 @@ TEST_F(ItensVendaNovaForm, ImpostosPeloEstadoDoClienteEmCadaTurno) {
   EXPECT_EQ(Texto("select valimp::float8::text from pedsai where cod = 10"), "3.6");
 }
 
+// The customer's data shown stay as the entry read them while its items go
+// in, and the next entry reads them again: a name changed meanwhile at
+// another workstation shows then.
+TEST_F(ItensVendaNovaForm, DadosDoClienteRelidosEmCadaEntrada) {
+  auto f = Abrir();
+  const struct {
+    const char* fantasia;
+    const char* esperado;
+  } entradas[] = {{nullptr, "Ana"}, {"Ana Nova", "Ana Nova"}, {"", "Ana Ltda"}};
+  for (const auto& e : entradas) {
+    SCOPED_TRACE(e.esperado);
+    if (e.fantasia) conexao->ExecSQL("update cliente set fan = $1 where cod = 1", {QString::fromUtf8(e.fantasia)});
+    EsperarItem("300", "1");
+    EsperarItem("300", "1");
+    EsperarFim();
+    f->BitBtn1->click();
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    EXPECT_EQ(f->eCli->text(), QString::fromUtf8(e.esperado));
+    EXPECT_EQ(f->p->FieldByName("Cli")->AsString(), QString::fromUtf8(e.esperado));
+  }
+  EXPECT_EQ(Itens(), "8x6");
+}
+
 // "Excluir" of the item panel: a posted sale asks first and then refuses,
 // keeping the item; otherwise the last item goes and the gross value is 0.
 TEST_F(ItensVendaNovaForm, ExcluirItemPerguntaERecusaVendaBaixada) {
