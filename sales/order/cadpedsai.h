@@ -315,6 +315,10 @@ private:
   void RecarregarAposItemDaEntrada(int codItem);
   int itemAposRecarga_ = 0;
   bool montandoLinhasItens_ = false;
+  // The grid texts of each main item as the last rebuild made them, with
+  // the values and formats they came from.
+  std::map<int, std::pair<QStringList, std::array<QString, 21>>> textosDasLinhas_;
+  QStringList formatosDasLinhas_;
   void MontarLinhasItens();
   // A panel that follows the selected item of the grid (the row given);
   // not while the grid's rows are being rebuilt.

@@ -7,7 +7,9 @@
 #include <QTableWidget>
 #include <algorithm>
 #include <array>
+#include <map>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "business/sql_meu.h"
@@ -48,16 +50,25 @@ Decimal CampoDecimalVenda(const TDataSet* p, const char* nome) {
   return f ? f->AsCurrency() : Decimal();
 }
 
-// The item data set's row as the grid reads it (columns 0 to 18): numbers
-// in their plain form ("2.5"), the rest as shown.
-QStringList ValoresItemVenda(const TDataSet& itens) {
+// The item data set's columns the grid reads (0 to 18), found once per
+// rebuild.
+std::vector<const TField*> CamposItemVenda(const TDataSet& itens) {
   static const char* const colunas[] = {"cod",    "codped", "codmer", "codbar", "mer",    "uni",    "quaven",
                                         "valven", "porcom", "valcus", "tipsec", "pesliq", "pesbru", "codtam",
                                         "codpad", "pad",    "valdes", "coditepedsai", "desite"};
+  std::vector<const TField*> campos;
+  for (const char* c : colunas) campos.push_back(itens.FieldByName(QLatin1String(c)));
+  return campos;
+}
+
+// The row as the grid reads it: numbers in their plain form ("2.5"), the
+// rest as shown.
+QStringList ValoresItemVenda(const std::vector<const TField*>& campos) {
   static const std::set<int> numeros = {6, 7, 8, 9, 11, 12, 16};
   QStringList v;
-  for (int c = 0; c < 19; ++c) {
-    const TField* f = itens.FieldByName(QLatin1String(colunas[c]));
+  v.reserve(static_cast<qsizetype>(campos.size()));
+  for (int c = 0; c < static_cast<int>(campos.size()); ++c) {
+    const TField* f = campos[c];
     v << (f->IsNull() ? QString() : numeros.count(c) ? f->AsCurrency().TextoSimples() : f->AsString());
   }
   return v;
@@ -194,12 +205,23 @@ void tcadPedSai::MontarLinhasItens() {
   sgIte->selectionModel()->clear();
   AbrirItensVenda(CodPedAtu);
   std::vector<std::array<QString, 21>> linhas;
+  // A row whose values are as the last rebuild read them keeps its texts.
+  const QStringList formatos{vForQua, vForValUniVen, vForValUniCus};
+  if (formatos != formatosDasLinhas_) textosDasLinhas_.clear();
+  formatosDasLinhas_ = formatos;
+  std::map<int, std::pair<QStringList, std::array<QString, 21>>> lidas;
   if (CodPedAtu != 0) tItePed->First();
+  const std::vector<const TField*> campos =
+      CodPedAtu != 0 ? CamposItemVenda(*tItePed) : std::vector<const TField*>{};
   for (; CodPedAtu != 0 && !tItePed->Eof(); tItePed->Next()) {
-    const QStringList v = ValoresItemVenda(*tItePed);
+    const QStringList v = ValoresItemVenda(campos);
     const int pai = v[17].toInt();
     if (pai <= 0) {
-      linhas.push_back(TextosItemGrid(v));
+      const int cod = v[0].toInt();
+      const auto anterior = textosDasLinhas_.find(cod);
+      linhas.push_back(anterior != textosDasLinhas_.end() && anterior->second.first == v ? anterior->second.second
+                                                                                          : TextosItemGrid(v));
+      lidas[cod] = {v, linhas.back()};
       continue;
     }
     // A sub-item adds its price to its parent's row.
@@ -211,6 +233,7 @@ void tcadPedSai::MontarLinhasItens() {
     (*linha)[8] =
         FormatarValorItem(QStringLiteral("%9n"), TotalLinhaVenda({ConverterMoeda((*linha)[6]), preco, Decimal()}));
   }
+  textosDasLinhas_ = std::move(lidas);
   sgIte->setRowCount(static_cast<int>(linhas.size()));
   for (int l = 0; l < sgIte->rowCount(); ++l)
     for (int c = 0; c < 21; ++c) EscreverGradeVenda(sgIte, l, c, linhas[l][c]);
