@@ -15,8 +15,10 @@
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "foundation/db/conexao.h"
 #include "foundation/db/dataset.h"
@@ -125,6 +127,18 @@ protected:
   }
   void Opcao(const char* chave, const char* valor) {
     TIni("\\ini\\config.ini").WriteString("Instalacao." + QString::number(EmpresaAtual), chave, valor);
+  }
+  // One entry of those items (reference, quantity) for the customer of
+  // Campinas under São Paulo's ICMS rule.
+  void EntradaComIcmsDeSaoPaulo(std::initializer_list<std::pair<const char*, const char*>> itens) {
+    IcmsDeSaoPauloParaClienteDeCampinas();
+    auto f = Abrir();
+    for (const auto& [referencia, quantidade] : itens) EsperarItem(referencia, quantidade);
+    EsperarFim();
+    f->BitBtn1->click();
+    CalcularImpostosItens = false;
+    CodigoImpostoICMS = 0;
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
   }
 };
 
@@ -390,14 +404,7 @@ TEST_F(ItensVendaNovaForm, TabelaDePrecoPerguntadaNaVendaExistente) {
 // The item's taxes follow the state of the customer's city: an ICMS rule of
 // São Paulo applies to a customer of Campinas.
 TEST_F(ItensVendaNovaForm, ImpostosDoItemPeloEstadoDoCliente) {
-  IcmsDeSaoPauloParaClienteDeCampinas();
-  auto f = Abrir();
-  EsperarItem("300", "2");
-  EsperarFim();
-  f->BitBtn1->click();
-  CalcularImpostosItens = false;
-  CodigoImpostoICMS = 0;
-  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EntradaComIcmsDeSaoPaulo({{"300", "2"}});
   EXPECT_EQ(Texto("select coalesce(string_agg(codimp || ':' || bascal::float8 || '/' || ali::float8 || '/' || "
                   "valimp::float8, ' '), '') from imppedsa"),
             "1:10/18/1.8");
@@ -407,15 +414,7 @@ TEST_F(ItensVendaNovaForm, ImpostosDoItemPeloEstadoDoCliente) {
 // Every turn of one entry takes the customer's state: the second item has
 // its ICMS row as the first.
 TEST_F(ItensVendaNovaForm, ImpostosPeloEstadoDoClienteEmCadaTurno) {
-  IcmsDeSaoPauloParaClienteDeCampinas();
-  auto f = Abrir();
-  EsperarItem("300", "2");
-  EsperarItem("200", "1");
-  EsperarFim();
-  f->BitBtn1->click();
-  CalcularImpostosItens = false;
-  CodigoImpostoICMS = 0;
-  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EntradaComIcmsDeSaoPaulo({{"300", "2"}, {"200", "1"}});
   EXPECT_EQ(Texto("select string_agg(i.codmer || ':' || p.codimp || '/' || p.valimp::float8, ' ' order by i.codmer) "
                   "from imppedsa p join itepedsa i on i.cod = p.coditepedsai"),
             "7:1/1.8 8:1/1.8");
