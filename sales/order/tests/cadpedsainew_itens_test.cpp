@@ -565,17 +565,7 @@ TEST_F(ItensVendaNovaForm, MesmoProdutoCresceNoMesmoPrecoNuncaNoConsignado) {
 // A failure while the item's taxes are written takes the whole turn back:
 // the stock, the item and the sale's totals stay as they were.
 TEST_F(ItensVendaNovaForm, FalhaNosImpostosDesfazOTurno) {
-  (*modulos)->NotaFiscal = true;
-  CalcularImpostosItens = true;
-  CodigoImpostoICMS = 1;
-  MudarDireito("CadPedSai.VenEstNeg", 1);
-  Exec("insert into imposto (cod, imp, ope, exiped) values (1, 'ICMS', 'C', 1)");
-  Exec("insert into cfo (cfo, codcatcfo, desipi, despis, descof, codtriicm) values ('5102', 1, 1, 1, 1, null)");
-  Exec("insert into conimp (codcfo, codimp, codclafis, coduf, codtipclifat, ali, alides, pordif, porval, poriva) "
-       "values ('5102', 1, '10', 'SP', null, 18, 0, 0, 100, 0)");
-  Exec("insert into cidade (cod, cid, uf) values (1, 'Campinas', 'SP')");
-  Exec("update cliente set codcid = 1 where cod = 1");
-  Exec("update mercador set codclafis = '10'");
+  IcmsDeSaoPauloParaClienteDeCampinas();
   Exec("insert into itepedsa (cod, codped, codmer, quaven, quaent, valven, valdes, valcus, porcom, aliicm, "
        "coditepedsai) values (100, 10, 7, 1, 1, 10, 0, 6, 0, 0, 0)");
   Exec("update pedsai set codcfo = '5102', valbru = 10, valliq = 10, valimp = 0");
