@@ -126,12 +126,7 @@ protected:
   void FaturarEEnviar(int cStat, SmtpFalso* smtp) {
     auto f = Abrir(10);
     ASSERT_TRUE(f->Faturar1->isVisible());
-    dialogos.EsperarModal("fFat", [&f](QWidget& w) {
-      f->eCodCfoFat->setText("5102");
-      f->eNatOpe->setText("Venda de mercadoria");
-      Clicar(w, "&Confirmar");
-      return int(mrOk);
-    });
+    EsperarFaturarVenda(*f);
     dialogos.EsperarModal("", [this, cStat, smtp](QWidget& w) {
       auto* nota = qobject_cast<FormNotaFiscal*>(&w);
       if (!nota) return int(mrOk);

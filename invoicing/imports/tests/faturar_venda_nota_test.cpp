@@ -39,12 +39,7 @@ protected:
 TEST_F(FaturarVendaNota, FaturarFazANotaDaVenda) {
   auto f = Abrir(10);
   ASSERT_TRUE(f->Faturar1->isVisible());
-  dialogos.EsperarModal("fFat", [&f](QWidget& w) {
-    f->eCodCfoFat->setText("5102");
-    f->eNatOpe->setText("Venda de mercadoria");
-    Clicar(w, "&Confirmar");
-    return int(mrOk);
-  });
+  EsperarFaturarVenda(*f);
   QString mostrada;
   dialogos.EsperarModal("", [&mostrada](QWidget& w) {
     auto* nota = qobject_cast<FormNotaFiscal*>(&w);

@@ -80,6 +80,15 @@ protected:
       if (b->text() == texto) return b->click();
     ADD_FAILURE() << "sem o botão " << texto.toStdString();
   }
+  // The "Faturar" dialog confirmed with CFOP 5102, a sale of goods.
+  void EsperarFaturarVenda(tcadPedSai& f) {
+    dialogos.EsperarModal("fFat", [&f](QWidget& w) {
+      f.eCodCfoFat->setText("5102");
+      f.eNatOpe->setText("Venda de mercadoria");
+      Clicar(w, "&Confirmar");
+      return int(mrOk);
+    });
+  }
 
   QTemporaryDir impressao;
   QString pastaAnterior;
