@@ -6,6 +6,7 @@
 #include "business/quadro.h"
 #include "business/sql_meu.h"
 #include "foundation/db/dataset.h"
+#include "foundation/db/vetor_pg.h"
 #include "foundation/geral/banco.h"
 #include "foundation/geral/campos_dinamicos.h"
 #include "foundation/geral/transacao.h"
@@ -21,7 +22,7 @@ QString CodigosDosItens(TDataSet& itens) {
   const TField* cod = itens.FieldByName(QStringLiteral("Cod"));
   const int n = itens.RecordCount();
   for (int i = 1; i <= n; ++i) codigos << QString::number(itens.ValorNaLinha(i, cod).toLongLong());
-  return QStringLiteral("{") + codigos.join(u',') + QStringLiteral("}");
+  return VetorPg(codigos);
 }
 
 QString TaxaTresCasas(const Decimal& taxa) {

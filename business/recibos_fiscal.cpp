@@ -5,6 +5,7 @@
 #include "business/recibos.h"
 #include "business/recibos_partes.h"
 #include "business/sql_meu.h"
+#include "foundation/db/vetor_pg.h"
 #include "foundation/geral/banco.h"
 #include "foundation/impressao/codificacao.h"
 #include "foundation/ini/ini.h"
@@ -41,7 +42,7 @@ QString ValorReciboFiscal(const Decimal& v) {
 ResultadoPg LerRecibosFiscais(const QString& contas) {
   QStringList codigos;
   for (const qlonglong c : CodigosRecibo(contas)) codigos << QString::number(c);
-  const QString array = QStringLiteral("{") + codigos.join(u',') + QStringLiteral("}");
+  const QString array = VetorPg(codigos);
   const bool turmas = ExisteTabela(QStringLiteral("climod")) && ExisteTabela(QStringLiteral("turma"));
   const QString curso = turmas ? QStringLiteral(
                                      "(select cencus.cencus from climod join turma on turma.cod = climod.codtur "

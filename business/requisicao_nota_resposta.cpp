@@ -11,21 +11,15 @@
 #include "business/secoes.h"
 #include "business/sql_meu.h"
 #include "business/valor_campo.h"
+#include "foundation/db/vetor_pg.h"
 #include "foundation/geral/banco.h"
 #include "foundation/geral/transacao.h"
 #include "foundation/sessao/sessao.h"
 
-namespace {
-// A list of codes bound as one bigint[] value.
-QString VetorNota(const QStringList& codigos) {
-  return QStringLiteral("{") + codigos.join(u',') + QStringLiteral("}");
-}
-}  // namespace
-
 QString RequisicaoNotaLida::Vetor() const {
   QStringList partes;
   for (long long c : codigos) partes << QString::number(c);
-  return VetorNota(partes);
+  return VetorPg(partes);
 }
 
 namespace {
@@ -176,7 +170,7 @@ void ProdutosNota(QStringList& out, const ResultadoPg& itens, bool local) {
     QStringList cods;
     for (int i = 0; i < itens.Linhas(); ++i) cods << QString::number(InteiroCampoNota(itens, i, "codmer"));
     produtos = ExecutarMeu(QStringLiteral("select * from mercador where cod = any($1::bigint[])"),
-                           {VetorNota(cods)});
+                           {VetorPg(cods)});
     for (int i = 0; i < produtos.Linhas(); ++i) linhaProduto.insert(InteiroCampoNota(produtos, i, "cod"), i);
   }
   for (int i = 0; i < itens.Linhas(); ++i) {
@@ -191,7 +185,7 @@ QHash<long long, QString> DescricoesItensNota(const ResultadoPg& itens) {
   for (int i = 0; i < itens.Linhas(); ++i) cods << QString::number(InteiroCampoNota(itens, i, "coditepedsai"));
   const ResultadoPg r = ExecutarMeu(
       QStringLiteral("select coditepedsai, des from desips where coditepedsai = any($1::bigint[]) order by cod"),
-      {VetorNota(cods)});
+      {VetorPg(cods)});
   QHash<long long, QString> d;
   for (int i = 0; i < r.Linhas(); ++i) {
     const long long c = InteiroEm(r, i, 0);

@@ -5,6 +5,7 @@
 #include "business/tec.h"
 #include "business/tec_partes.h"
 #include "business/tec_valores.h"
+#include "foundation/db/vetor_pg.h"
 #include "foundation/erros.h"
 #include "foundation/geral/transacao.h"
 #include "foundation/mensagem.h"
@@ -33,7 +34,7 @@ QString CodigosPedidosTec(const QString& lista) {
     if (!ok) throw tMeuErro(QStringLiteral("Código de pedido inválido: ") + parte.trimmed());
     codigos << QString::number(codigo);
   }
-  return u'{' + codigos.join(u',') + u'}';
+  return VetorPg(codigos);
 }
 
 // With more than one order, the person says whose cheque it is; a code that

@@ -19,6 +19,7 @@
 #include "business/sql_meu.h"
 #include "foundation/db/dataset.h"
 #include "foundation/db/tabela_memoria.h"
+#include "foundation/db/vetor_pg.h"
 #include "foundation/erros.h"
 #include "foundation/geral/transacao.h"
 #include "foundation/mensagem.h"
@@ -65,7 +66,7 @@ public:
     if (itens_.isEmpty()) return;
     ExecutarMeu(QStringLiteral("update itenotfi i set valven = n.valven from unnest($1::integer[], $2::numeric[]) "
                                "as n(cod, valven) where i.cod = n.cod"),
-                {QStringLiteral("{") + itens_.join(u',') + u'}', QStringLiteral("{") + precos_.join(u',') + u'}'});
+                {VetorPg(itens_), VetorPg(precos_)});
   }
 
 private:

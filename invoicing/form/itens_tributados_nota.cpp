@@ -5,26 +5,11 @@
 #include "business/sql_meu.h"
 #include "foundation/db/dataset.h"
 #include "foundation/db/tabela_memoria.h"
+#include "foundation/db/vetor_pg.h"
 
 namespace {
 // The item's quantity, unit value and unit discount, in the order read.
 const char* const ValoresItemTributado[] = {"Qua", "ValVen", "ValDes"};
-
-// A Postgres array literal of texts: every element quoted, nothing as NULL.
-QString VetorTextosItensTributados(const std::vector<std::optional<QString>>& valores) {
-  QStringList l;
-  for (const std::optional<QString>& v : valores) {
-    if (!v) {
-      l << QStringLiteral("NULL");
-      continue;
-    }
-    QString t = *v;
-    t.replace(u'\\', QLatin1String("\\\\"));
-    t.replace(u'"', QLatin1String("\\\""));
-    l << u'"' + t + u'"';
-  }
-  return u'{' + l.join(u',') + u'}';
-}
 
 std::optional<QString> ValorItemTributado(const ResultadoPg& r, int linha, int coluna) {
   if (r.Nulo(linha, coluna)) return std::nullopt;
@@ -81,5 +66,5 @@ void ItensTributadosNota::Gravar() {
   if (codigos.isEmpty()) return;
   ExecutarMeu(QStringLiteral("update itenotfi i set cfo = n.cfo, codtriicm = n.codtriicm from unnest($1::integer[], "
                              "$2::text[], $3::integer[]) as n(cod, cfo, codtriicm) where i.cod = n.cod"),
-              {u'{' + codigos.join(u',') + u'}', VetorTextosItensTributados(cfos), VetorTextosItensTributados(situacoes)});
+              {VetorPg(codigos), VetorTextosPg(cfos), VetorTextosPg(situacoes)});
 }

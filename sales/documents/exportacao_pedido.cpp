@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "business/sql_meu.h"
+#include "foundation/db/vetor_pg.h"
 #include "foundation/erros.h"
 #include "foundation/geral/transacao.h"
 #include "foundation/ini/caminho.h"
@@ -42,12 +43,6 @@ QStringList LinhasExportadas(const QString& tipo, const QString& sql, const QStr
     linhas << l;
   }
   return linhas;
-}
-
-QString ListaInteiros(const QList<int>& codigos) {
-  QStringList t;
-  for (int c : codigos) t << QString::number(c);
-  return QStringLiteral("{") + t.join(u',') + QStringLiteral("}");
 }
 
 QHash<QString, QString> ParesLinha(const QString& resto) {
@@ -147,8 +142,8 @@ ExportacaoPedido ExportarPedidos(QString& erro) {
       return ExportacaoPedido::Falhou;
     }
     TransacaoGuarda transacao;
-    ExecutarMeu(QStringLiteral("delete from iteped where cod = any($1::integer[])"), {ListaInteiros(itens)});
-    ExecutarMeu(QStringLiteral("delete from ped where cod = any($1::integer[])"), {ListaInteiros(pedidos)});
+    ExecutarMeu(QStringLiteral("delete from iteped where cod = any($1::integer[])"), {VetorPg(itens)});
+    ExecutarMeu(QStringLiteral("delete from ped where cod = any($1::integer[])"), {VetorPg(pedidos)});
     transacao.Confirmar();
   } catch (const std::exception& e) {
     erro = MensagemFalhaExp(e);

@@ -8,6 +8,7 @@
 #include "business/requisicao_nota.h"
 #include "business/secoes.h"
 #include "business/sql_meu.h"
+#include "foundation/db/vetor_pg.h"
 #include "foundation/geral/banco.h"
 #include "foundation/geral/transacao.h"
 #include "foundation/ini/ini.h"
@@ -154,13 +155,10 @@ ClassesFaturamento ClassesItensFaturamento(const QString& lista) {
   ClassesFaturamento c;
   QList<int> codigos;
   for (const QString& s : lista.split(u',')) codigos << s.toInt();
-  QString vetor = QStringLiteral("{");
-  for (int i = 0; i < codigos.size(); ++i) vetor += (i ? QStringLiteral(",") : QString()) + QString::number(codigos[i]);
-  vetor += u'}';
   const ResultadoPg r = ExecutarMeu(
       QStringLiteral("select coalesce(mercador.codsecmer, 0) from itepedsa left join mercador on mercador.cod = "
                      "itepedsa.codmer where itepedsa.codped = any($1::integer[])"),
-      {vetor});
+      {VetorPg(codigos)});
   for (int i = 0; i < r.Linhas(); ++i) (SecaoDeServico(InteiroEm(r, i, 0)) ? c.servicos : c.produtos) = true;
   return c;
 }

@@ -8,6 +8,7 @@
 #include "business/grade_celulas.h"
 #include "business/grade_tamanhos.h"
 #include "business/sql_meu.h"
+#include "foundation/db/vetor_pg.h"
 #include "foundation/geral/permissoes.h"
 #include "foundation/ini/ini.h"
 
@@ -38,7 +39,7 @@ QHash<QString, ProdutoImpressao> ProdutosImpressao(const QTableWidget* grade) {
   const ResultadoPg r = ExecutarMeu(
       QStringLiteral("select m.cod, m.locdep, ma.mar, s.secmer from mercador m left join marca ma on ma.cod = m.codmar "
                      "left join secmer s on s.cod = m.codsecmer where m.cod = any($1::bigint[])"),
-      {QStringLiteral("{") + codigos.join(u',') + QStringLiteral("}")});
+      {VetorPg(codigos)});
   for (int i = 0; i < r.Linhas(); ++i)
     produtos.insert(TextoEm(r, i, 0), {TextoEm(r, i, 1), TextoEm(r, i, 2), TextoEm(r, i, 3)});
   return produtos;

@@ -6,6 +6,7 @@
 #include "business/contas_receber.h"
 #include "business/quadro.h"
 #include "business/sql_meu.h"
+#include "foundation/db/vetor_pg.h"
 #include "foundation/geral/banco.h"
 #include "foundation/geral/transacao.h"
 
@@ -39,7 +40,7 @@ std::vector<int> VendasConsignadasSemReceber(const std::vector<int>& codigos) {
   const ResultadoPg pendentes = ExecutarMeu(
       QStringLiteral("select cod from pedsai where cod = any($1::integer[]) and coalesce(vencon, 1) = 0"
                      " and coalesce(conrec, 0) <> 1"),
-      {QStringLiteral("{") + lista.join(u',') + QStringLiteral("}")});
+      {VetorPg(lista)});
   QSet<int> aceitos;
   for (int i = 0; i < pendentes.Linhas(); ++i) aceitos.insert(InteiroEm(pendentes, i, 0));
   for (int c : codigos)

@@ -1,0 +1,15 @@
+#pragma once
+// A list bound as one array value ("{1,2,3}"), so that a statement takes
+// any number of codes through a single parameter (`= any($1::integer[])`,
+// `unnest($1::text[])`) instead of text pasted into the SQL.
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+// Numbers already in their plain text form.
+QString VetorPg(const QStringList& numeros);
+QString VetorPg(const QList<int>& numeros);
+// Texts, every element quoted; an empty optional is NULL.
+QString VetorTextosPg(const std::vector<std::optional<QString>>& textos);
