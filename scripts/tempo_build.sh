@@ -4,12 +4,13 @@
 # time of configure, build and the test run, the average compile cost per
 # library and per test file, and the slowest compile and link steps from
 # .ninja_log.  Usage: scripts/tempo_build.sh [N] [--sem-testes]
+# NUCLEOS picks the cores (taskset list, default 0 to N-1).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 n="${1:-2}"
 testes=1
 [ "${2:-}" = "--sem-testes" ] && testes=0
-nucleos="0-$((n - 1))"
+nucleos="${NUCLEOS:-0-$((n - 1))}"
 tmp="$(mktemp -d /tmp/norvel-tempo.XXXXXX)"
 trap 'rm -rf "$tmp"' EXIT
 git clone -q "$root" "$tmp/src"
@@ -31,7 +32,8 @@ if [ "$testes" = 1 ]; then
   t3=$(agora)
 fi
 
-printf 'núcleos: %s\n' "$n"
+printf 'commit: %s\n' "$(git -C "$tmp/src" log -1 --format='%h %s')"
+printf 'núcleos: %s (%s)\n' "$n" "$nucleos"
 segundos() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%6.0f s", b - a }'; }
 echo "configurar: $(segundos "$t0" "$t1")"
 echo "compilar:   $(segundos "$t1" "$t2")"
@@ -54,7 +56,15 @@ awk -F'\t' -v fl="$fontes_lib" -v ft="$fontes_teste" 'NR > 1 && $4 ~ /\.o$/ && $
     printf "arquivos de biblioteca: %d em %d objetos, %.0f s, média %.2f s por arquivo\n", fl, ol, l, (fl ? l / fl : 0)
     printf "arquivos de teste: %d em %d objetos, %.0f s, média %.2f s por arquivo\n", ft, ot, t, (ft ? t / ft : 0)
   }' build/.ninja_log
-echo "cinco compilações mais lentas:"
-awk -F'\t' 'NR > 1 && $4 ~ /\.o$/ { printf "%8.1f s  %s\n", ($2 - $1) / 1000, $4 }' build/.ninja_log | sort -rn | head -5
+# Qt's generation steps (moc, uic) with the compile of their output, and
+# the links of libraries and programs.
+awk -F'\t' 'NR > 1 {
+    d = ($2 - $1) / 1000
+    if ($4 ~ /autogen/) g += d
+    else if ($4 !~ /\.(o|gch|hxx|cxx|cpp|h)$/ && $4 !~ /\.ninja|CMakeFiles/) k += d
+  }
+  END { printf "geração do Qt (moc, uic e seus objetos): %.0f s; ligações: %.0f s\n", g, k }' build/.ninja_log
+echo "dez compilações mais lentas:"
+awk -F'\t' 'NR > 1 && $4 ~ /\.o$/ { printf "%8.1f s  %s\n", ($2 - $1) / 1000, $4 }' build/.ninja_log | sort -rn | head -10
 echo "cinco ligações mais lentas:"
 awk -F'\t' 'NR > 1 && $4 !~ /\.(o|gch|hxx|cxx|cpp|h)$/ && $4 !~ /autogen|\.ninja|CMakeFiles/ { printf "%8.1f s  %s\n", ($2 - $1) / 1000, $4 }' build/.ninja_log | sort -rn | head -5
