@@ -9,6 +9,10 @@
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+  // The fonts the tests see are the project's own (testsupport/fontes), not
+  // the machine's: recorded layouts hold positions taken from font metrics.
+  // Fontconfig reads this when the application object loads the fonts.
+  qputenv("FONTCONFIG_FILE", SISTEMA_FONTES "/testsupport/fontes/fonts.conf");
   Aplicacao app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   DialogosRoteiro semDialogos;
