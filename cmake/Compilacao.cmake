@@ -28,6 +28,12 @@ set(SISTEMA_PCH_JANELAS ${SISTEMA_PCH_NUCLEO}
 # QT_TESTCASE_BUILDDIR, and a macro the header was compiled with must match.
 set(SISTEMA_PCH_TESTES ${SISTEMA_PCH_JANELAS} <gtest/gtest.h>)
 
+# Test programs and their fixtures compile at -O1: their code runs a few
+# times per test, so -O2's extra passes cost more compile work than they
+# save in the run.  The host of the test set has the same level, or its
+# header could not be used.
+set(SISTEMA_OTIMIZACAO_TESTES "$<$<CONFIG:Release>:-O1>")
+
 # The host targets: one empty source each, linked to what the set needs so
 # that they compile with the same flags as the targets that reuse them.
 set(_pch_vazio "${PROJECT_SOURCE_DIR}/cmake/pch_vazio.cpp")
@@ -43,8 +49,13 @@ add_library(sistema_pch_testes STATIC "${_pch_vazio}")
 target_link_libraries(sistema_pch_testes PUBLIC Qt6::Widgets
   PostgreSQL::PostgreSQL GTest::gtest)
 target_precompile_headers(sistema_pch_testes PRIVATE ${SISTEMA_PCH_TESTES})
+target_compile_options(sistema_pch_testes PRIVATE ${SISTEMA_OTIMIZACAO_TESTES})
 
-# target uses the precompiled headers of set (nucleo, janelas, testes).
+# target uses the precompiled headers of set (nucleo, janelas, testes), and
+# the test set's optimisation level with it.
 function(sistema_usar_pch target set)
   target_precompile_headers(${target} REUSE_FROM sistema_pch_${set})
+  if(set STREQUAL "testes")
+    target_compile_options(${target} PRIVATE ${SISTEMA_OTIMIZACAO_TESTES})
+  endif()
 endfunction()
