@@ -70,6 +70,7 @@ protected:
     EtapasInicioAtuais() = etapasAnteriores;
     EstadoJanela() = EstadoJanelaPrincipal{};
     Pg = tPg{};
+    ControlarAcesso = false;   // start-up switched the checks on
     EmpresaEscolhidaAoEntrar = false;
     CategoriaAtual = 0;
     QLocale::setDefault(QLocale::system());
