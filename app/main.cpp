@@ -1,33 +1,9 @@
 // Program entry: the application object, the program folder, the main window.
 #include "app/inicio.h"
 #include "app/janela_principal.h"
-#include "finance/collection/registro_cobranca.h"
-#include "finance/receivables/registro.h"
-#include "foundation/geral/auxiliar_campo_padrao.h"
-#include "foundation/geral/edicao_layout.h"
-#include "foundation/geral/registro_geral.h"
+#include "app/montagem.h"
 #include "foundation/geral/tratarexcecao.h"
 #include "foundation/ui/aplicacao.h"
-#include "masterdata/parties/registro.h"
-#include "masterdata/prices/registro.h"
-#include "masterdata/products/registro.h"
-#include "masterdata/taxes/registro.h"
-#include "platform/compactador_libarchive.h"
-#include "platform/cups_impressao.h"
-#include "platform/curl_transferencias.h"
-#include "platform/dllinsce32.h"
-#include "platform/num_lock.h"
-#include "reports/engine/registro.h"
-#include "sales/documents/registro.h"
-#include "sales/order/itementry/registro.h"
-#include "invoicing/form/registro.h"
-#include "invoicing/nfe/certificado_novo.h"
-#include "invoicing/nfe/reparo_certificado.h"
-#include "sales/order/registro.h"
-#include "shell/dados_nfe.h"
-#include "shell/dados_nfe_controles.h"
-#include "shell/etapas_janela.h"
-#include "shell/tique.h"
 
 int main(int argc, char** argv) {
   Aplicacao app(argc, argv);
@@ -35,42 +11,7 @@ int main(int argc, char** argv) {
   // Every error that escapes an event handler ends in the error translation.
   Aplicacao::InstalarTratador([](std::exception_ptr erro) { TratarExcecao(erro); });
   const OpcoesInicio opcoes = LerOpcoesInicio(Aplicacao::arguments());
-
-  CarregarDllInscE32();  // the state-registration check
-  InstalarAuxiliaresCampoPadrao();  // F3, double click, Ctrl+H on the fields of every form
-  InstalarImpressaoCups();  // the printers of the workstation
-  InstalarCompactadorLibarchive();  // 7z and zip archives
-  InstalarServicosInternet();  // HTTP, FTP, e-mail, the connection state and the SNTP clock
-  DefinirNumLock([] { LigarNumLock(); });  // the keyboard of the workstation
-  InstalarEdicaoLayoutPadrao();  // dragging controls while the layout is being edited
-  RegistrarFormulariosGeral();  // generic register, user-defined fields
-  RegistrarFormulariosRelatorios();  // the print-template editor
-  RegistrarFormulariosProdutos();  // the product dialogs
-  RegistrarOperacoesProdutos();
-  RegistrarFormulariosImpostos();  // sections, detail lists, units of measure
-  RegistrarFormulariosPrecos();  // price tables, the cost sheet, the cost recompute
-  RegistrarFormulariosParceiros();  // customers, suppliers and sellers
-  RegistrarFormulariosDocumentosVenda();  // the shared sale dialogs, payment conditions
-  RegistrarFormulariosEntradaItens();  // the item entry dialog and the small sale dialogs
-  RegistrarFormulariosReceber();  // the receivables register and the event dialog
-  RegistrarFormulariosCobranca();  // the remittance form
-  RegistrarFormulariosVenda();  // the sales order form
-  RegistrarFaturamentoFormularios();  // the nota fiscal forms
-  // "Já instalei novo" of the nota fiscal forms: the NF-e settings' chooser.
-  DefinirEscolhaCertificadoNota([](QWidget& dono, const QString& senha, QString& numeroSerie, QDate& validade) {
-    EscolhaCertificado escolha;
-    if (!EscolherCertificadoNFe(dono, senha, escolha)) return false;
-    numeroSerie = escolha.numeroSerie;
-    validade = escolha.validade;
-    return true;
-  });
-
-  // A certificate to install again: the NF-e settings on their certificate page.
-  InstalarReparoCertificadoNota(
-      [](QWidget& dono) { return AbrirDadosNFe(dono, QStringLiteral("tsCertificado")); });
-
-  InstalarPartesJanelaPrincipal();  // the shell's forms and start-up steps
-
+  MontarPrograma();
   JanelaPrincipal janela;
   IniciarSistema(janela, opcoes);
   janela.show();

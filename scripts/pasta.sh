@@ -28,6 +28,27 @@ cp "$root"/resources/figuras/* "$pasta/figuras/"
 # The IBGE city table, one file per state, read by the NF-e engine.
 mkdir -p "$pasta/MunIBGE"
 cp "$root"/resources/nfe/MunIBGE/MunIBGE-UF*.txt "$pasta/MunIBGE/"
+# The same cities as the start-up loader reads them (name|state|IBGE
+# code|country), laid once: the loader removes the file it imported, and
+# the mark keeps a later installation run from laying it again; a file the
+# installation put there itself is never replaced.
+marca="$pasta/MunIBGE/.cidade-gravada"
+if [ ! -e "$marca" ] && [ -z "$(find "$pasta" -maxdepth 1 -iname CIDADE.txt | head -1)" ]; then
+  cidades="$pasta/.CIDADE.txt.tmp"
+  for f in "$root"/resources/nfe/MunIBGE/MunIBGE-UF*.txt; do
+    codigo="$(basename "$f" .txt)"; codigo="${codigo#MunIBGE-UF}"
+    case "$codigo" in
+      11) uf=RO;; 12) uf=AC;; 13) uf=AM;; 14) uf=RR;; 15) uf=PA;; 16) uf=AP;; 17) uf=TO;;
+      21) uf=MA;; 22) uf=PI;; 23) uf=CE;; 24) uf=RN;; 25) uf=PB;; 26) uf=PE;; 27) uf=AL;;
+      28) uf=SE;; 29) uf=BA;; 31) uf=MG;; 32) uf=ES;; 33) uf=RJ;; 35) uf=SP;; 41) uf=PR;;
+      42) uf=SC;; 43) uf=RS;; 50) uf=MS;; 51) uf=MT;; 52) uf=GO;; 53) uf=DF;;
+      *) continue;;
+    esac
+    tr -d '\r' < "$f" | awk -v uf="$uf" 'NF >= 2 { cod = $1; sub(/^[^ ]+ /, ""); printf "%s|%s|%s|1058\r\n", $0, uf, cod }'
+  done > "$cidades"
+  mv "$cidades" "$pasta/CIDADE.txt"
+  : > "$marca"
+fi
 # The NF-e schema package, where the invoice forms point the engine.
 mkdir -p "$pasta/Nfe/Schemas"
 cp "$root"/resources/nfe/schemas/* "$pasta/Nfe/Schemas/"

@@ -31,6 +31,7 @@
 #include "shell/estado_janela.h"
 #include "shell/etapas_inicio.h"
 #include "shell/impostos_inicio.h"
+#include "shell/itens_padrao.h"
 #include "shell/menu_modulos.h"
 #include "shell/pasta_trabalho.h"
 #include "shell/rodape.h"
@@ -191,7 +192,12 @@ void Inicio::Login() {
 
 void Inicio::SemearPermissoes() {
   Detalhe(QStringLiteral("Permissões do Usuário..."));
+  // The program keeps users and rights: from the login on, they count.
+  ControlarAcesso = true;
   if (!conectou_ || !ExisteTabela(QStringLiteral("cadastro"))) return;
+  // Before the company keys are seeded, so that the first user holds the
+  // right of the installation's first company from the first start.
+  CadastrarEmpresaPadrao();
   SemearCatalogoPermissoes(LinhasPermissao(), [this](const QString& t) { Detalhe(t); });
   GravarLog(QStringLiteral("Verificou opções de Acesso"));
   Detalhe(QStringLiteral("Acessos"));

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "foundation/db/conexao.h"
+#include "foundation/geral/banco.h"
 #include "foundation/geral/transacao.h"
 #include "foundation/ini/caminho.h"
 #include "foundation/ini/cp1252.h"
@@ -66,4 +67,13 @@ void CadastrarItensDefaults1Click() {
   }
   PreencherItensPadrao("UniMed", 2, QStringLiteral("UniMed"), 1);
   PreencherPaisesPadrao();
+}
+
+void CadastrarEmpresaPadrao() {
+  if (!ExisteTabela(QStringLiteral("categori"))) return;
+  const QString fantasia = RegCli.Cadastro[EmpresaAtual].Fantasia.trimmed();
+  const QString nome = fantasia.isEmpty() ? QStringLiteral("EMPRESA") : fantasia.left(40);
+  Conexao->ExecSQL(QStringLiteral("insert into categori (cat, ativo) select $1, 1 "
+                                  "where not exists (select 1 from categori)"),
+                   {nome});
 }

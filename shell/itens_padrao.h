@@ -5,3 +5,7 @@
 // countries of \Pais.txt).  Only what is missing is added; rows that exist
 // are never changed.
 void CadastrarItensDefaults1Click();
+
+// The installation's first company (Categori), when the table has none:
+// start-up, the sales forms and the invoice forms need a current company.
+void CadastrarEmpresaPadrao();

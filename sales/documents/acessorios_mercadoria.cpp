@@ -1,6 +1,7 @@
 #include "sales/documents/acessorios_mercadoria.h"
 
 #include "business/sql_meu.h"
+#include "foundation/geral/banco.h"
 
 namespace {
 
@@ -21,8 +22,17 @@ const char* const kSqlGruposAcessorio =
     "left join mercador on mercador.cod = commer.codmersla "
     "/*w*/ order by merace.cod, commer.cod";
 
+// The products' compositions belong to the production module: without its
+// table, the groups are read without default items.
+const char* const kJuncaoComposicao =
+    "left join commer on commer.codmersla = iteacemer.codmer and commer.codmermas = merace.codmer ";
+const char* const kSemComposicao =
+    "left join (select null::integer as codmersla, null::integer as codmermas, null::integer as cod) commer on false ";
+
 std::vector<GrupoAcessorio> LerGruposAcessorio(const QString& condicao, const QString& codMer) {
   QString sql = QString::fromLatin1(kSqlGruposAcessorio);
+  if (!ExisteTabela(QStringLiteral("commer")))
+    sql.replace(QLatin1String(kJuncaoComposicao), QLatin1String(kSemComposicao));
   sql.replace(QStringLiteral("/*w*/"), condicao);
   const ResultadoPg r = ExecutarMeu(sql, {CodigoAcessorio(codMer)});
   std::vector<GrupoAcessorio> grupos;

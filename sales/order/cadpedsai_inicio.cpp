@@ -174,10 +174,15 @@ void tcadPedSai::CriarPaineisInsercao() {
   pSolTab->hide();
   eCodTabPre = t.eCodTabPre, eTabPre = t.eTabPre, ePorRea = t.ePorRea, ePorComTab = t.ePorComTab;
   lRea = t.lRea, lComTab = t.lComTab, bOkTab = t.bOkTab, bCanTab = t.bCanTab;
+  // An empty code names no table and keeps OK: the items then take the
+  // products' own sale values.  A code that finds nothing reads "não
+  // encontrado", and OK waits for one that does.
   connect(eCodTabPre, &QLineEdit::textChanged, this, [this] {
-    const QString nome = NomePorCodigoVenda(QStringLiteral("tabpre"), QStringLiteral("tabpre"), eCodTabPre->text());
-    eTabPre->setText(nome.isEmpty() ? QStringLiteral("não encontrado") : nome);
-    bOkTab->setEnabled(!nome.isEmpty());
+    const bool vazio = eCodTabPre->text().trimmed().isEmpty();
+    const QString nome =
+        vazio ? QString() : NomePorCodigoVenda(QStringLiteral("tabpre"), QStringLiteral("tabpre"), eCodTabPre->text());
+    eTabPre->setText(vazio || !nome.isEmpty() ? nome : QStringLiteral("não encontrado"));
+    bOkTab->setEnabled(vazio || !nome.isEmpty());
   });
   connect(bOkTab, &QPushButton::clicked, this, [this] { if (TForm* f = FormularioDe(bOkTab)) f->SetModalResult(mrOk); });
   connect(bCanTab, &QPushButton::clicked, this, [this] { if (TForm* f = FormularioDe(bCanTab)) f->SetModalResult(mrCancel); });

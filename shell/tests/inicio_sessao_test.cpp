@@ -95,6 +95,7 @@ TEST_F(InicioSessaoTeste, EmpresaRecusadaNoNovoLoginDeslogaDeNovo) {
 TEST_F(InicioSessaoTeste, TrocarParaEmpresaNaoLiberadaDesloga) {
   EmpresaPadrao("1");
   loginsAceitos = 2;
+  Conceder(1, "TroEmp");   // off by default
   ASSERT_TRUE(Iniciar());
   Escolher("9");
   dialogos.EsperarMensagem("Seu usuário não tem permissão para acessar essa empresa. ", 1);

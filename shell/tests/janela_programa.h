@@ -16,6 +16,9 @@
 #include "foundation/geral/permissoes.h"
 #include "foundation/sessao/sessao.h"
 #include "foundation/ui/form.h"
+#include "shell/cadusu_direitos.h"
+#include "shell/catalogo_permissoes.h"
+#include "shell/chaves_permissao.h"
 #include "shell/despachante.h"
 #include "shell/estado_janela.h"
 #include "shell/etapas_inicio.h"
@@ -70,6 +73,7 @@ protected:
     EtapasInicioAtuais() = etapasAnteriores;
     EstadoJanela() = EstadoJanelaPrincipal{};
     Pg = tPg{};
+    ControlarAcesso = false;   // start-up switched the checks on
     EmpresaEscolhidaAoEntrar = false;
     CategoriaAtual = 0;
     QLocale::setDefault(QLocale::system());
@@ -81,6 +85,14 @@ protected:
     opcoes.pasta = pasta.Caminho();
     opcoes.formato = formato;
     return ExecutarInicio(janela, opcoes);
+  }
+  // The right granted to a user as the user register writes it, over the
+  // catalogue an earlier start seeded (start-up switches the checks on).
+  void Conceder(int usuario, const QString& chave) {
+    SemearCatalogoPermissoes(LinhasPermissao());
+    const int cod = Contar(QStringLiteral("select cod from cadastro where lower(cad) = lower('%1')").arg(chave));
+    ASSERT_GT(cod, 0) << chave.toStdString();
+    ASSERT_TRUE(GravarConcessao(usuario, cod, true, true, QString()));
   }
   // The connection of the start-up goes, as at the end of a run.
   void Encerrar() {

@@ -33,6 +33,13 @@ TEST_F(PrimeiraExecucao, ChegaAJanelaPrincipalSemMensagem) {
   DialogosRoteiro dialogos;   // nothing may ask or warn
   EXPECT_TRUE(Iniciar());
   for (const auto& p : dialogos.Pedidos()) ADD_FAILURE() << p.titulo.toStdString() << ": " << p.texto.toStdString();
+  EXPECT_TRUE(ControlarAcesso);
+  // The invoice-request monitor is a right a fresh user does not hold.
+  EXPECT_FALSE(MonitorRequisicoesLigado(janela));
+  Encerrar();
+  Conceder(1, "MonReqFat");
+  loginsAceitos = 2;
+  EXPECT_TRUE(Iniciar());
   EXPECT_TRUE(MonitorRequisicoesLigado(janela));
   ASSERT_NE(TemporizadoresDe(janela), nullptr);
   TemporizadoresDe(janela)->Timer1Timer();
@@ -41,6 +48,7 @@ TEST_F(PrimeiraExecucao, ChegaAJanelaPrincipalSemMensagem) {
 
 TEST_F(PrimeiraExecucao, MonitorRespondeARequisicaoNoTique) {
   DialogosRoteiro dialogos;
+  Conceder(1, "MonReqFat");
   ASSERT_TRUE(Iniciar());
   auto* monitor = janela.findChild<QTimer*>("tMonReqFat");
   ASSERT_NE(monitor, nullptr);

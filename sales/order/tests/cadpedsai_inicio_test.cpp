@@ -699,3 +699,42 @@ TEST_F(LadoDaVendaNova, ParadasOcultasAbremDespesasTransporteEEntrada) {
   EXPECT_EQ(f->focusWidget(), f->eValEnt);
 }
 }  // namespace
+
+namespace {
+// The price-table question of a new sale: an empty code names no table
+// and keeps OK (the items take the products' own values); a code that
+// finds nothing reads "não encontrado" and OK waits; an inactive table is
+// refused even when confirmed.
+TEST_F(NovaVendaForm, PerguntaDaTabelaDePrecosPeloCodigo) {
+  MudarDireito("CadPedSai.SolNumTab", 1);
+  Exec("insert into tabpre (cod, tabpre, ativo) values (2, 'Atacado', 1), (3, 'Antiga', 0)");
+  struct Caso {
+    const char* codigo;
+    const char* nome;
+    bool ok;
+    bool aceita;
+  };
+  const Caso casos[] = {{"", "", true, true},
+                        {"2", "Atacado", true, true},
+                        {"9", "não encontrado", false, false},
+                        {"3", "Antiga", true, false}};
+  for (const Caso& c : casos) {
+    auto f = Abrir();
+    QString nome;
+    bool ok = false;
+    dialogos.EsperarModal("fSolTab", [&](QWidget&) {
+      Digitar(f->eCodTabPre, c.codigo);
+      nome = f->eTabPre->text();
+      ok = f->bOkTab->isEnabled();
+      if (ok) f->bOkTab->click();
+      return ok ? int(mrOk) : int(mrCancel);
+    });
+    if (c.aceita) dialogos.EsperarModal("fInsPed", [](QWidget&) { return int(mrCancel); });
+    Inserir(*f);
+    EXPECT_EQ(nome, QString::fromUtf8(c.nome)) << c.codigo;
+    EXPECT_EQ(ok, c.ok) << c.codigo;
+    if (c.aceita) EXPECT_EQ(f->NumTab, QString::fromLatin1(c.codigo)) << c.codigo;
+    EXPECT_EQ(dialogos.Pendentes(), 0u) << c.codigo;
+  }
+}
+}  // namespace
