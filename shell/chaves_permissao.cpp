@@ -54,7 +54,18 @@ const GrupoChaves lbVen[] = {
       "CadIns.MovAltVal=0,CadIns.MovCusMer=0,CadIns.CalValVenAut=0,CadIns.InsComAut=0,"
       "CadIns.MosEstFil=0,CadIns.Exp=0,CadIns.Imp=0,CadVen,CadVen.Alt,CadVen.Exc,CadVen.Ins,"
       "CadTipCai,CadTipCai.Alt,CadTipCai.Exc,CadTipCai.Ins,CadTipIns,CadTipIns.Alt,"
-      "CadTipIns.Exc,CadTipIns.Ins,MovBal.Est=0"},
+      "CadTipIns.Exc,CadTipIns.Ins,MovBal.Est=0,"
+      "cadPadMer,cadPadMer.Alt,cadPadMer.Exc,cadPadMer.Ins,cadmarca,cadmarca.Alt,"
+      "cadmarca.Exc,cadmarca.Ins,cadtamanho,cadtamanho.Alt,cadtamanho.Exc,"
+      "cadtamanho.Ins,cadSubSecMer,cadSubSecMer.Alt,cadSubSecMer.Exc,cadSubSecMer.Ins,"
+      "cadClaFis,cadClaFis.Alt,cadClaFis.Exc,cadClaFis.Ins,cadCatCfo,cadCatCfo.Alt,"
+      "cadCatCfo.Exc,cadCatCfo.Ins,cadtpCliFat,cadtpCliFat.Alt,cadtpCliFat.Exc,"
+      "cadtpCliFat.Ins,cadTipCrePisCof,cadTipCrePisCof.Alt,cadTipCrePisCof.Exc,"
+      "cadTipCrePisCof.Ins,cadTriPisCof,cadTriPisCof.Alt,cadTriPisCof.Exc,"
+      "cadTriPisCof.Ins,cadTriIpi,cadTriIpi.Alt,cadTriIpi.Exc,cadTriIpi.Ins,"
+      "cadSitOpeSimNac,cadSitOpeSimNac.Alt,cadSitOpeSimNac.Exc,cadSitOpeSimNac.Ins,"
+      "cadOriMer,cadOriMer.Alt,cadOriMer.Exc,cadOriMer.Ins,cadconvenio,cadconvenio.Alt,"
+      "cadconvenio.Exc,cadconvenio.Ins,cadrom,cadrom.Alt,cadrom.Exc,cadrom.Ins"},
     {"Comercial",
       "CadDifEst,CadDifEst.Alt,CadDifEst.Exc,CadDifEst.Ins,CadDifEst.OrdIteCodBar=0,"
       "CadDifEst.OrdIteMer=0,CadPed=1,CadPed.Alt=1,CadPed.Exc=1,CadPed.Ins=1,CadPed.AviCliDev=0,"
