@@ -60,8 +60,8 @@ void tcadMer::PrepararCamposProduto() {
   tEstoque_ = new Consulta(this);
   tEstoque_->setObjectName(QStringLiteral("tEstoqueLocal"));
   tEstoque_->SetConnection(Conexao);
-  tEstoque_->SQL << QStringLiteral("select codmer, estest from iteest where codest = :codest");
-  tEstoque_->SetParam(QStringLiteral("codest"), CodEstoqueAtual);
+  // The location is a whole number the program holds.
+  tEstoque_->SQL << QStringLiteral("select codmer, estest from iteest where codest = ") + QString::number(CodEstoqueAtual);
   for (const char* nome : {"cbUtiDes", "cbNaoImpTab", "cbNaoImpEti"})
     if (auto* c = findChild<TDBCheckBox*>(QLatin1String(nome))) {
       c->ValueChecked = QStringLiteral("1");
@@ -139,8 +139,15 @@ void tcadMer::AjustarPainelDados() {
   QWidget* painel = caixa ? caixa->widget() : nullptr;
   if (!painel) return;
   // Hidden controls count too: a right or a switch may show them later.
+  const QList<QWidget*> filhos = painel->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+  // A caption wider than its column would start left of the panel: the
+  // whole panel moves right instead.
+  int esquerda = 0;
+  for (QWidget* w : filhos) esquerda = std::min(esquerda, w->x());
+  if (esquerda < 0)
+    for (QWidget* w : filhos) w->move(w->x() - esquerda + 4, w->y());
   QRect ocupado;
-  for (QWidget* w : painel->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) ocupado |= w->geometry();
+  for (QWidget* w : filhos) ocupado |= w->geometry();
   painel->setMinimumSize(ocupado.right() + 9, ocupado.bottom() + 9);
   OrdenarTabulacao(painel);
 }

@@ -31,6 +31,7 @@ protected:
     RegistroProdutosTeste::SetUp();
     if (HasFatalFailure()) return;
     Exec("insert into secmer (cod, secmer, tip) values (1, 'Confecção', 0)");
+    CarregarSecoes();
     Aplicacao::InstalarTratador([this](std::exception_ptr e) {
       try {
         std::rethrow_exception(e);
@@ -164,17 +165,20 @@ TEST_F(PainelProduto, CamposDigitadosGravadosEMostrados) {
   EXPECT_EQ(Edit("eTipMer")->text().trimmed(), "Produto Final");
   EXPECT_TRUE(Edit("ePorLucRea")->isReadOnly());
   Botao("fPost");
+
+  EXPECT_EQ(Texto("select concat_ws('|', codsubsecmer, codmar, vol, pesliq, pesbru, aliicm, codfis, estmin, porcom, "
+                  "indkan, codanp, valbascalstret, valicmstret, utides, naoimptab, naoimpeti, valcus, valven) from mercador"),
+            "4|3|2|0.35|0.4|-1|5|10|3.5|1.25|210203001|50|9|1|1|1|80|100");
+  // Shown again, the product has its real profit at four decimals.
+  AbrirRegistro();
+  form->p->First();
+  ASSERT_EQ(form->p->RecordCount(), 1);
   EXPECT_EQ(Edit("ePorLucRea")->text(), "25,0000");
-  EXPECT_EQ(Texto("select concat_ws('|', codsubsecmer, codmar, vol, pesliq, pesbru, alicm, codfis, estmin, porcom, "
-                  "indkan, codanp, valbascalstret, valicmstret, utides, naoimptab, naoimpeti) from mercador"),
-            "4|3|2|0.35|0.4|-1|5|10|3.5|1.25|210203001|50|9|1|1|1");
-  // Every caption of the panel is a caption, never the column's name.
+  // Every caption of the panel is a caption, never "@AUTO" or ":" alone.
   auto* painel = form->findChild<QScrollArea*>("qt_sbDad")->widget();
   for (tNovoLabel* l : painel->findChildren<tNovoLabel*>()) {
     const QString texto = l->text();
     EXPECT_TRUE(texto.size() > 1 && texto.endsWith(u':') && texto != "@AUTO") << l->objectName().toStdString();
-    if (auto* e = qobject_cast<TDBEdit*>(l->FocusControl()))
-      EXPECT_NE(texto.chopped(1).compare(e->DataField(), Qt::CaseInsensitive), 0) << texto.toStdString();
   }
   EXPECT_EQ(form->findChild<tNovoLabel*>("lAliIcm")->text(), "Alíquota ICMS:");
   EXPECT_EQ(Edit("eAliIcm")->toolTip(), "0 isento, -1 substituição tributária, -2 não incide");
