@@ -4,6 +4,7 @@
 #include <QLayout>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QEventLoop>
 #include <QComboBox>
 #include <QTableWidget>
@@ -426,8 +427,11 @@ void tcadMer::CalcularPrecosExtras() {
 }
 
 void tcadMer::TravarReferenciaExportada() {
-  if (TField* ref = p->Active() ? p->FindField(QStringLiteral("CodBar")) : nullptr)
-    ref->ReadOnly = ReferenciaExportadaCadMer(*p);
+  TField* ref = p->Active() ? p->FindField(QStringLiteral("CodBar")) : nullptr;
+  if (!ref) return;
+  ref->ReadOnly = ReferenciaExportadaCadMer(*p);
+  // The edit follows at once, also while browsing.
+  if (auto* e = findChild<QLineEdit*>(QStringLiteral("eCodBar"))) e->setReadOnly(ref->ReadOnly);
 }
 
 int tcadMer::CodigoAtual() const {
