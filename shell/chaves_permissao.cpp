@@ -54,7 +54,18 @@ const GrupoChaves lbVen[] = {
       "CadIns.MovAltVal=0,CadIns.MovCusMer=0,CadIns.CalValVenAut=0,CadIns.InsComAut=0,"
       "CadIns.MosEstFil=0,CadIns.Exp=0,CadIns.Imp=0,CadVen,CadVen.Alt,CadVen.Exc,CadVen.Ins,"
       "CadTipCai,CadTipCai.Alt,CadTipCai.Exc,CadTipCai.Ins,CadTipIns,CadTipIns.Alt,"
-      "CadTipIns.Exc,CadTipIns.Ins,MovBal.Est=0"},
+      "CadTipIns.Exc,CadTipIns.Ins,MovBal.Est=0,"
+      "cadPadMer=1,cadPadMer.Alt=1,cadPadMer.Exc=1,cadPadMer.Ins=1,cadmarca=1,cadmarca.Alt=1,"
+      "cadmarca.Exc=1,cadmarca.Ins=1,cadtamanho=1,cadtamanho.Alt=1,cadtamanho.Exc=1,"
+      "cadtamanho.Ins=1,cadSubSecMer=1,cadSubSecMer.Alt=1,cadSubSecMer.Exc=1,cadSubSecMer.Ins=1,"
+      "cadClaFis=1,cadClaFis.Alt=1,cadClaFis.Exc=1,cadClaFis.Ins=1,cadCatCfo=1,cadCatCfo.Alt=1,"
+      "cadCatCfo.Exc=1,cadCatCfo.Ins=1,cadtpCliFat=1,cadtpCliFat.Alt=1,cadtpCliFat.Exc=1,"
+      "cadtpCliFat.Ins=1,cadTipCrePisCof=1,cadTipCrePisCof.Alt=1,cadTipCrePisCof.Exc=1,"
+      "cadTipCrePisCof.Ins=1,cadTriPisCof=1,cadTriPisCof.Alt=1,cadTriPisCof.Exc=1,"
+      "cadTriPisCof.Ins=1,cadTriIpi=1,cadTriIpi.Alt=1,cadTriIpi.Exc=1,cadTriIpi.Ins=1,"
+      "cadSitOpeSimNac=1,cadSitOpeSimNac.Alt=1,cadSitOpeSimNac.Exc=1,cadSitOpeSimNac.Ins=1,"
+      "cadOriMer=1,cadOriMer.Alt=1,cadOriMer.Exc=1,cadOriMer.Ins=1,cadconvenio=1,cadconvenio.Alt=1,"
+      "cadconvenio.Exc=1,cadconvenio.Ins=1,cadrom=1,cadrom.Alt=1,cadrom.Exc=1,cadrom.Ins=1"},
     {"Comercial",
       "CadDifEst,CadDifEst.Alt,CadDifEst.Exc,CadDifEst.Ins,CadDifEst.OrdIteCodBar=0,"
       "CadDifEst.OrdIteMer=0,CadPed=1,CadPed.Alt=1,CadPed.Exc=1,CadPed.Ins=1,CadPed.AviCliDev=0,"

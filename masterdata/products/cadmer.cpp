@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QLayout>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QEventLoop>
 #include <QComboBox>
 #include <QTableWidget>
@@ -34,6 +36,7 @@
 #include "foundation/relogio.h"
 #include "foundation/sessao/sessao.h"
 #include "foundation/texto/numeros.h"
+#include "foundation/ui/datalink.h"
 #include "foundation/ui/datasource.h"
 #include "foundation/ui/dbgrid.h"
 #include "foundation/ui/menu.h"
@@ -43,10 +46,12 @@
 #include "masterdata/prices/movatuval.h"
 #include "masterdata/prices/preco.h"
 #include "masterdata/prices/tabela_preco.h"
+#include "masterdata/products/conferencia_produto.h"
 #include "masterdata/products/gravacao_variantes.h"
 #include "masterdata/products/movcodbarlinha.h"
 #include "masterdata/products/movinscodbar.h"
 #include "masterdata/products/movinspadmer.h"
+#include "masterdata/products/opcoes_produto.h"
 #include "masterdata/products/operacoes_cadmer.h"
 #include "masterdata/products/palavras_chave.h"
 #include "masterdata/products/referencia_produto.h"
@@ -58,6 +63,13 @@
 using namespace cadmer_apoio;
 
 namespace {
+// The product on screen was exported or labelled: its reference stays.
+bool ReferenciaExportadaCadMer(const TDataSet& p) {
+  if (!p.Active() || p.IsEmpty() || p.State() == TDataSetState::dsInsert) return false;
+  const TField* exportado = p.FindField(QStringLiteral("ProExp"));
+  return exportado && !exportado->IsNull() && exportado->AsInteger() == 1;
+}
+
 // The sections of the finished-product kinds as a filter: the product
 // register takes them, the input register the others; none listed, no
 // filter.
@@ -87,6 +99,29 @@ public:
 private:
   QEvent::Type tipo_;
   std::function<void()> acao_;
+};
+
+// A key that would change the reference of a product already exported or
+// labelled is refused with its reason (the field is read-only then).
+class RecusaReferenciaExportada : public QObject {
+public:
+  RecusaReferenciaExportada(tcadMer* form, QObject* pai) : QObject(pai), form_(form) {}
+  bool eventFilter(QObject* alvo, QEvent* e) override {
+    if (e->type() != QEvent::KeyPress || !TeclaAlteraTexto(static_cast<QKeyEvent*>(e)) ||
+        !ReferenciaExportadaCadMer(*form_->p))
+      return QObject::eventFilter(alvo, e);
+    RecusarSemAbandonarCadMer();
+    return true;
+  }
+
+private:
+  static void RecusarSemAbandonarCadMer() {
+    ExibirMensagem(QStringLiteral("Não pode alterar esse campo"),
+                   QStringLiteral("O produto já foi exportado ou já foi feito etiquetas, por isso não pode alterar a "
+                                  "referência"),
+                   1, 1);
+  }
+  tcadMer* form_;
 };
 
 }  // namespace
@@ -157,6 +192,7 @@ tcadMer::tcadMer(QWidget* dono) : TForm(dono) {
 
   vLucSobValVen = ModoLucroSobreVenda();
   LerFormatoCusto();
+  PrepararCamposProduto();
   const auto& empresa = RegCli.Cadastro[EmpresaAtual];
   pPad->setVisible(empresa.CadMer_Padrao);
   pTam->setVisible(empresa.CadMer_Tamanho);
@@ -176,10 +212,12 @@ tcadMer::tcadMer(QWidget* dono) : TForm(dono) {
     DBGridPad->SetReadOnly(!editando);
     sgIte->setEditTriggers(OutroCampoEditavel() ? QAbstractItemView::AllEditTriggers
                                                 : QAbstractItemView::NoEditTriggers);
+    TravarReferenciaExportada();
   };
   connect(dsp, &TDataSource::estadoMudou, this, seguirEdicao);
   p->AfterScroll = [this](TDataSet&) {
     if (p->State() == TDataSetState::dsBrowse) CarregarGrades();
+    TravarReferenciaExportada();
   };
   p->AfterOpen = [this](TDataSet&) { LigarCampos(); };
   p->BeforeEdit = [this](TDataSet&) { salvou = false; };
@@ -241,6 +279,7 @@ tcadMer::tcadMer(QWidget* dono) : TForm(dono) {
           ConferirDigitoReferencia();
       },
       ui.eCodBar));
+  ui.eCodBar->installEventFilter(new RecusaReferenciaExportada(this, ui.eCodBar));
 
   OnShow = [this](TForm&) { AbrirLista(); };
   OnClose = [this](TForm& f, TCloseAction& acao) {
@@ -259,6 +298,7 @@ tcadMer::tcadMer(QWidget* dono) : TForm(dono) {
   PrepararFormulario(*this);
   MostrarAbaFotosLembrada();
   LigarCampos();
+  MontarPainelDados();
   ConcluirCadastroLista(*this, *p, Lista1, DBGrid1, findChild<QWidget*>(QStringLiteral("pDad")));
   seguirEdicao();
   AjustarColunasPorTamanho();
@@ -325,6 +365,7 @@ void tcadMer::FormatarCusto(TField* custo) const {
 
 void tcadMer::LigarCampos() {
   if (!p->Active()) return;
+  LigarCamposCalculados();
   FormatarCusto(p->FindField(QStringLiteral("ValCus")));
   for (const char* nome : {"ValCus", "MarLuc"})
     if (TField* f = p->FindField(QString::fromLatin1(nome))) f->OnChange = [this, nome](TField&) {
@@ -350,6 +391,11 @@ void tcadMer::LigarCampos() {
         RecuperarReferencia(ref);
       RecusarCadMer(QStringLiteral("Referências já existe"), QStringLiteral("Não é possível confirmar"));
     };
+  if (TField* f = p->FindField(QStringLiteral("ValVen"))) f->OnChange = [this](TField&) { CalcularPrecosExtras(); };
+  if (TField* f = p->FindField(QStringLiteral("Ncm"))) {
+    f->EditMask = QStringLiteral("9999.99.99;1;_");
+    f->OnValidate = [](TField& campo) { ConferirDigitosNcm(campo); };
+  }
   if (TField* f = p->FindField(QStringLiteral("Mer"))) f->OnValidate = [](TField& campo) {
       if (campo.AsString().contains(u'|'))
         RecusarCadMer(QStringLiteral("Descrição do produto inválida"),
@@ -366,6 +412,26 @@ QString tcadMer::CondicaoLista() const {
   if (AtivouFiltro && vFilCodMar) condicao += QStringLiteral(" and codmar = %1").arg(vFilCodMar);
   if (AtivouFiltro && vFilCodSecMer) condicao += QStringLiteral(" and codsecmer = %1").arg(vFilCodSecMer);
   return condicao;
+}
+
+// Under the installation option "PrecosExtras": the user fields ValVen1
+// and ValVen2 follow the sale value, each 1% above the one before.
+void tcadMer::CalcularPrecosExtras() {
+  TField* preco1 = p->FindField(QStringLiteral("ValVen1"));
+  TField* preco2 = p->FindField(QStringLiteral("ValVen2"));
+  if (!preco1 || !preco2 || !p->Editando() || !OpcaoInstalacaoProduto(QStringLiteral("PrecosExtras"))) return;
+  static const Decimal umPorCento = *Decimal::LerSimples(u"1.01");
+  const Decimal valor1 = (p->FieldByName(QStringLiteral("ValVen"))->AsCurrency() * umPorCento).Arredondar(4);
+  preco1->SetAsCurrency(valor1);
+  preco2->SetAsCurrency((valor1 * umPorCento).Arredondar(4));
+}
+
+void tcadMer::TravarReferenciaExportada() {
+  TField* ref = p->Active() ? p->FindField(QStringLiteral("CodBar")) : nullptr;
+  if (!ref) return;
+  ref->ReadOnly = ReferenciaExportadaCadMer(*p);
+  // The edit follows at once, also while browsing.
+  if (auto* e = findChild<QLineEdit*>(QStringLiteral("eCodBar"))) e->setReadOnly(ref->ReadOnly);
 }
 
 int tcadMer::CodigoAtual() const {
@@ -455,17 +521,20 @@ void tcadMer::AntesPostar() {
       AbandonarCadMer();
     }
   }
+  ConferirDescricaoFornecedor(*p, TextoCampoCadMer(*p, "CodBar"));
   const TField* cod = p->FieldByName(QStringLiteral("cod"));
   if (ExisteCodBar(TextoCampoCadMer(*p, "CodBar"), TextoCampoCadMer(*p, "CodPad"), TextoCampoCadMer(*p, "codean"),
                    TextoCampoCadMer(*p, "CodTam"), cod->IsNull() ? 0 : cod->AsInteger()) != 0)
     RecusarCadMer(QStringLiteral("Não pode confirmar"), QStringLiteral("Já existe um produto com essa mesma referência ou Ean13"));
   ConferirDigitoReferencia();
+  ConferirCodigosFiscaisProduto(*p);
   if (TField* ncm = p->FindField(QStringLiteral("Ncm"))) {
     const QString texto = ncm->AsString().trimmed();
     if (texto == QLatin1String(".  .") || texto == QLatin1String("    .  .")) ncm->Clear();
     if (texto.startsWith(QLatin1String("0000")) || texto.startsWith(QLatin1String("9999")))
       RecusarCadMer(QStringLiteral("Erro no N.C.M."), QStringLiteral("O N.C.M. ") + texto + QStringLiteral(" está inválido."));
   }
+  ExigirCamposProduto(*p);
   ProdutoPostado produto = MontarPostagem();
   if (p->State() == TDataSetState::dsEdit &&
       ConferirTrocaCodigos(referenciaGravada_, produto.tamanhos, produto.cores))

@@ -24,6 +24,7 @@ class QWidget;
 class Consulta;
 class Tabela;
 class TabelaMemoria;
+class TDataSet;
 class TDataSource;
 class TDBGrid;
 class TField;
@@ -188,6 +189,16 @@ private:
   void EsvaziarGrades();
   void EmprestarGradeSecao(bool tamanhos);
   void NovoProduto();
+  // The record panel (cadmer_campos.cpp): computed fields, rights, the
+  // installation's sheets and dictionary fields.
+  void PrepararCamposProduto();
+  void LigarCamposCalculados();
+  void CalcularCamposProduto(TDataSet& ds);
+  void MontarPainelDados();
+  void AjustarPainelDados();
+  // The reference of an exported or labelled product is read-only.
+  void TravarReferenciaExportada();
+  void CalcularPrecosExtras();
   void AntesPostar();
   void DepoisPostar();
   ProdutoPostado MontarPostagem() const;
@@ -219,6 +230,8 @@ private:
   void MostrarOutrosCampos();
   bool OutroCampoEditavel() const;
   QString referenciaGravada_;
+  Consulta* tSecMer_ = nullptr;    // the sections, for their names and kinds
+  Consulta* tEstoque_ = nullptr;   // the stock of the current location
   bool margemIncorreta_ = false;
   int larguraCusto_ = 6, decimaisCusto_ = 2;
   QString mascaraCusto_;

@@ -67,6 +67,7 @@ void tcadPedSai::CriarComandosRecebimento() {
   Receber1->setShortcut(QKeySequence(QStringLiteral("Ctrl+R")));
   ReceberAgrupado1 =
       ComandoMovimento("ReceberAgrupado1", QStringLiteral("Receber Agrupado"), [this] { ReceberAgrupado1Click(); });
+  ReceberAgrupado1->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+R")));
   EstornaraVenda1 = ComandoMovimento("EstornaraVenda1", QStringLiteral("Estornar a Venda"),
                                      [this] { EstornaraVenda1Click(EstornaraVenda1); });
   EstornarAcertoConsignado1 = ComandoMovimento("EstornarAcertoConsignado1", QStringLiteral("Estornar Acerto Consignado"),

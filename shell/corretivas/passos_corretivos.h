@@ -67,6 +67,7 @@ Resultado ConferirDicionario(ContextoCorretivas& c);
 // passos_dados.cpp
 Resultado QuantidadeItemOrdemCompra(ContextoCorretivas& c);
 Resultado CidadeExterior(ContextoCorretivas& c);
+Resultado QuantidadeDevolucaoAutomatica(ContextoCorretivas& c);
 Resultado ParcelaOrigemPropria(ContextoCorretivas& c);
 Resultado RetirarDesVen(ContextoCorretivas& c);
 Resultado CarregarCidades(ContextoCorretivas& c);

@@ -77,6 +77,23 @@ Resultado QuantidadeItemOrdemCompra(ContextoCorretivas& c) {
                     false);
 }
 
+// The quantity of automatic returns was a whole number in older
+// installations; fractions of an input need it numeric.  The schema check
+// adds columns but never changes a type, so this runs once.  A database
+// without the table gets it numeric from the dictionary.
+Resultado QuantidadeDevolucaoAutomatica(ContextoCorretivas& c) {
+  if (!c.TemColuna(QStringLiteral("devaut"), QStringLiteral("qua"))) return Resultado::Feito;
+  if (!ConsultaTemLinhas(QStringLiteral("select 1 from information_schema.columns where table_schema = "
+                                        "current_schema() and table_name = 'devaut' and column_name = 'qua' "
+                                        "and data_type in ('integer', 'smallint', 'bigint')")))
+    return Resultado::Feito;
+  TransacaoGuarda t;
+  ExecutarDados(QStringLiteral("alter table devaut alter column qua type numeric"));
+  t.Confirmar();
+  c.Invalidar();
+  return Resultado::Feito;
+}
+
 Resultado CidadeExterior(ContextoCorretivas& c) {
   if (!ExistemTabelas(c, {"cidade"})) return Resultado::Adiado;
   if (!ConsultaTemLinhas(QStringLiteral("select 1 from cidade where codibg = $1"), {9999999}))

@@ -36,6 +36,7 @@ const std::vector<PassoCorretivo>& PassosCorretivos() {
       {nullptr, PassoSemModulo, PassoG, QuantidadeItemOrdemCompra},
       {nullptr, PassoSemModulo, PassoG, OrigemItemOrdemCompra},
       {"CidEXterior", PassoSemModulo, PassoGSempre, CidadeExterior},
+      {"DevAutQua", PassoSemModulo, PassoG, QuantidadeDevolucaoAutomatica},
       {nullptr, PassoSemModulo, PassoG, ParcelaOrigemPropria},
       {"opeprome.obs", PassoSemModulo, PassoG, ObservacaoOperacao},
       {"DiaBai", PassoSemModulo, PassoG, DiasBaixaCarteira},

@@ -48,7 +48,7 @@ const QStringList ChavesUmaVez = {"TipMar.campos", "HisCobBlob",      "CidEXteri
                                   "CadPedSaiDesVen", "CabImpDre",     "Banco10",     "DeletarCampoTel",
                                   "ManRef",        "FormatoCest2",    "DRE4",        "TamCamFicGui",
                                   "TamCamFicGuiTel", "IndCli",        "PesVolObr1",  "OrcHor",
-                                  "CgcEmiNf3",     "CodNumChaAce"};
+                                  "CgcEmiNf3",     "CodNumChaAce",    "DevAutQua"};
 
 // A 44-digit access key: state, year-month, CNPJ, model, series, number,
 // emission kind, numeric code, check digit.
@@ -297,6 +297,21 @@ TEST_F(CorretivasTeste, QuantidadeDoItemDaOrdemDeCompraDivididaOuMantidaNaFalha)
       EXPECT_TRUE(TPerfil("\\ini\\tabelas.ini").ValueExists("IteOrdCom.Campos", "Qua"));
     }
   }
+}
+
+// An older database kept the automatic return's quantity whole: the routine
+// makes it numeric once, keeping the rows, and fractions then fit.
+TEST_F(CorretivasTeste, QuantidadeDaDevolucaoAutomaticaFicaNumerica) {
+  Executar("drop table if exists devaut");
+  Executar("create table devaut (cod serial primary key, codmersla integer, codmermas integer, qua integer)");
+  Executar("insert into devaut (codmersla, codmermas, qua) values (1, 2, 3)");
+  RotinasCorretivas();
+  EXPECT_EQ(Texto("select data_type from information_schema.columns where table_name = 'devaut' and "
+                  "column_name = 'qua'"),
+            "numeric");
+  Executar("insert into devaut (codmersla, codmermas, qua) values (1, 2, 0.25)");
+  EXPECT_EQ(Texto("select string_agg(qua::text, ',' order by cod) from devaut"), "3,0.25");
+  EXPECT_EQ(TPerfil("\\ini\\config.ini").ReadString("Correcoes5.2", "DevAutQua"), "Ok");
 }
 
 TEST_F(CorretivasTeste, PesquisasCorrigidasEConfiguracaoInvalidaAvisada) {

@@ -1,0 +1,25 @@
+#pragma once
+// The checks a product passes before the register writes it: the fields it
+// cannot go without, the fiscal codes its invoices read, the NCM's digits
+// and a supplier's description kept to one reference.  Each refusal shows
+// its message and abandons the post (or the field's change) silently.
+#include <QString>
+
+class TDataSet;
+class TField;
+
+// The reference, the description and the section: a blank one stops the
+// post with the field's caption, before any variant is written.
+void ExigirCamposProduto(const TDataSet& p);
+
+// With the company's invoices: an origin, CSOSN or ICMS taxation code that
+// its table does not have is refused.
+void ConferirCodigosFiscaisProduto(const TDataSet& p);
+
+// With the company's invoices: an NCM typed with fewer than eight digits is
+// refused ("NCM Incorreto"); an empty one is left for the post to clear.
+void ConferirDigitosNcm(const TField& ncm);
+
+// Under the installation option "DesForUnica": a supplier's description
+// another reference already has stops the post.
+void ConferirDescricaoFornecedor(const TDataSet& p, const QString& referencia);

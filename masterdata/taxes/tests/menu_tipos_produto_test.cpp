@@ -1,0 +1,131 @@
+// test-label: db
+// The small registers a shop needs sit under "Cadastros > Outros Cadastros
+// (Tipos)" with their captions and rights; a denied right keeps its
+// register closed.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include "foundation/db/dataset.h"
+#include "foundation/geral/cadgen.h"
+#include "foundation/geral/menu_tabelas.h"
+#include "foundation/geral/novonavi.h"
+#include "foundation/geral/permissoes.h"
+#include "foundation/geral/registro_geral.h"
+#include "foundation/ui/dbedit.h"
+#include "masterdata/products/movinspadmer.h"
+#include "masterdata/products/tests/banco_produtos.h"
+#include "shell/catalogo_permissoes.h"
+#include "shell/chaves_permissao.h"
+#include "shell/menu_principal.h"
+#include "shell/tests/janela_despachante.h"
+#include "testsupport/modulos_teste.h"
+
+namespace {
+
+class MenuTiposProduto : public RegistroProdutosTeste, public JanelaDespachante {
+protected:
+  void SetUp() override {
+    RegistroProdutosTeste::SetUp();
+    if (HasFatalFailure()) return;
+    modulos = std::make_unique<ModulosTeste>();
+    (*modulos)->Vendas = true;
+    (*modulos)->CadMer_Padrao = true;
+    RegistrarFormulariosGeral();
+    SemearCatalogoPermissoes(LinhasPermissao());
+    // The product register's own key, granted as a shop's administrator does.
+    conexao->ExecSQL("update cadastro set valdef = 1 where lower(cad) = 'cadmer'");
+    LiberarConsultasPermissao();
+    ControlarAcesso = true;
+    Exec("insert into secmer (cod, secmer, tip) values (1, 'Confecção', 0)");
+    MontarJanela();
+    QMenuBar* barra = CriarMenuPrincipal(janela);
+    CriarMenuTabelas(*barra, janela);
+    OcultarMenus(*barra);
+  }
+  void TearDown() override {
+    DesmontarJanela();
+    modulos.reset();
+    RegistroProdutosTeste::TearDown();
+  }
+  QAction* Item(const char* tabela) {
+    auto* tipos = janela.findChild<QMenu*>("Tipos1");
+    EXPECT_TRUE(tipos && tipos->menuAction()->isVisible());
+    QAction* item = tipos ? tipos->findChild<QAction*>(QStringLiteral("mi") + QLatin1String(tabela)) : nullptr;
+    EXPECT_TRUE(item && item->isVisible()) << tabela;
+    return item;
+  }
+  // The edit by its name, or by the field it shows (the generic register's).
+  static void Digitar(QWidget& form, const char* edit, const char* texto) {
+    QLineEdit* e = form.findChild<QLineEdit*>(edit);
+    for (TDBEdit* d : form.findChildren<TDBEdit*>())
+      if (!e && d->DataField().compare(QLatin1String(edit), Qt::CaseInsensitive) == 0) e = d;
+    ASSERT_NE(e, nullptr) << edit;
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClicks(e, QString::fromUtf8(texto));
+    QTest::keyClick(e, Qt::Key_Return);
+  }
+  static void Clicar(QWidget& form, const char* botao) {
+    auto* b = form.findChild<QToolButton*>(botao);
+    ASSERT_NE(b, nullptr) << botao;
+    QTest::mouseClick(b, Qt::LeftButton);
+  }
+  // A row typed into the generic register the menu item opens.
+  void CriarPeloMenu(const char* tabela, const char* campoCodigo, const char* codigo, const char* campoNome,
+                     const char* nome) {
+    QAction* item = Item(tabela);
+    ASSERT_NE(item, nullptr);
+    item->trigger();
+    ASSERT_FALSE(area->subWindowList().isEmpty());
+    auto* f = qobject_cast<tcadGen*>(area->subWindowList().last()->widget());
+    ASSERT_NE(f, nullptr);
+    Clicar(*f, "fInsert");
+    Digitar(*f, campoCodigo, codigo);
+    Digitar(*f, campoNome, nome);
+    Clicar(*f, "fPost");
+    EXPECT_FALSE(f->p->Editando()) << tabela;
+    f->close();
+  }
+
+  std::unique_ptr<ModulosTeste> modulos;
+};
+
+// Each small register has its caption in "Outros Cadastros (Tipos)" and the
+// item opens the generic register on its table.
+TEST_F(MenuTiposProduto, RegistrosPequenosNoMenuComSuasLegendas) {
+  EXPECT_EQ(Item("rom")->text(), "Romaneio");
+  EXPECT_EQ(Item("marca")->text(), "Marcas");
+  for (const char* tabela : {"SubSecMer", "tamanho", "CatCfo", "tpCliFat", "TipCrePisCof", "TriPisCof", "TriIpi",
+                             "SitOpeSimNac", "OriMer", "convenio"})
+    Item(tabela);
+  for (const char* tabela : {"PadMer", "marca", "ClaFis"}) {
+    SCOPED_TRACE(tabela);
+    Item(tabela)->trigger();
+    ASSERT_FALSE(area->subWindowList().isEmpty());
+    auto* f = qobject_cast<tcadGen*>(area->subWindowList().last()->widget());
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->p->TableName().compare(QLatin1String(tabela), Qt::CaseInsensitive), 0);
+    f->close();
+  }
+}
+
+TEST_F(MenuTiposProduto, SemDireitoORegistroNaoAbre) {
+  conexao->ExecSQL("update cadastro set valdef = 0 where lower(cad) = 'cadmarca'");
+  LiberarConsultasPermissao();
+  QAction* item = Item("marca");
+  ASSERT_NE(item, nullptr);
+  dialogos.EsperarMensagem("", 1);
+  item->trigger();
+  EXPECT_TRUE(area->subWindowList().isEmpty());
+}
+
+}  // namespace
