@@ -660,6 +660,38 @@ TEST_F(LadoDaVendaNova, DespesasSomamEExcluirUmaTiraSeuValor) {
   EXPECT_EQ(ValoresDaVenda(), "30/530");
 }
 
+// The expenses panel follows the sale shown: moving to another sale shows
+// that sale's rows, and "Excl&uir" takes the row and its value off the sale
+// shown only; the other sale keeps its row and its values.
+TEST_F(LadoDaVendaNova, DespesasSeguemAVendaMostrada) {
+  MudarDireito("CadPedSai.VisDesAdi", 1);
+  QuantidadeDoItem(5);
+  Exec("insert into pedsai (cod, dat, codcli, codven, codcat, valbru, valliq, valdesadi, valcom, pordesvis, bai, "
+       "codcom, vencon, conrec) values (11, '2026-05-05', 1, 1, 1, 40, 50, 10, 0, 0, 0, 0, 1, 0)");
+  Exec("update pedsai set valdesadi = 10, valliq = 60 where cod = 10");
+  Exec("insert into des (cod, des, ativo) values (1, 'Frete', 1), (2, 'Embalagem', 1)");
+  Exec("insert into desrec (tipmov, codmov, codmer, val) values (2, 10, 1, 10), (2, 11, 2, 10)");
+  const auto despesas = [](tcadPedSai& f) {
+    QStringList linhas;
+    for (f.tDesAdi->First(); !f.tDesAdi->Eof(); f.tDesAdi->Next())
+      linhas << f.tDesAdi->FieldByName("codmov")->AsString() + ":" + f.tDesAdi->FieldByName("DesAdi")->AsString();
+    return linhas.join(' ');
+  };
+  auto f = AbrirNova();
+  ASSERT_TRUE(f->tDesAdi->Active());
+  EXPECT_EQ(despesas(*f), "10:Frete");
+  ASSERT_TRUE(f->p->Locate("cod", 11));
+  EXPECT_EQ(despesas(*f), "11:Embalagem");
+  f->findChild<QPushButton*>("SpeedButton8")->click();
+  EXPECT_EQ(despesas(*f), "");
+  EXPECT_EQ(Texto("select string_agg(cod || ':' || coalesce(valdesadi, 0)::float8 || '/' || valliq::float8, ' ' "
+                  "order by cod) from pedsai where cod in (10, 11)"),
+            "10:10/60 11:0/40");
+  EXPECT_EQ(Texto("select string_agg(codmov || ':' || val::float8, ' ') from desrec"), "10:10");
+  ASSERT_TRUE(f->p->Locate("cod", 10));
+  EXPECT_EQ(despesas(*f), "10:Frete");
+}
+
 // On a new sale, tabbing past the header runs the expenses dialog, then the
 // transport dialog, and lands on "Vlr Entrada:"; each stop works once.
 TEST_F(LadoDaVendaNova, ParadasOcultasAbremDespesasTransporteEEntrada) {
