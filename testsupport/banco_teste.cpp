@@ -10,10 +10,16 @@
 #include "foundation/db/dataset.h"
 #include "foundation/relogio.h"
 #include "testsupport/cluster_teste.h"
+#include "testsupport/modelo_sem_producao.h"
 
 namespace {
 std::atomic<int> contadorBancos{0};
+// Fixtures alive that asked for an installation without production.
+int fixturesSemProducao = 0;
 }  // namespace
+
+ModeloSemProducao::ModeloSemProducao() { ++fixturesSemProducao; }
+ModeloSemProducao::~ModeloSemProducao() { --fixturesSemProducao; }
 
 ParametrosConexao ParametrosTeste(const QString& banco) {
   ParametrosConexao p = ClusterTeste::DoAmbiente().Parametros(banco);
@@ -33,7 +39,9 @@ BancoTeste::~BancoTeste() = default;
 
 void BancoTeste::SetUp() {
   nomeBanco = QString("t_%1_%2").arg(getpid()).arg(contadorBancos++);
-  const char* modelo = modelo_ == Modelo::Vazio ? NomeModeloVazio : NomeModeloEsquema;
+  const char* modelo = modelo_ == Modelo::Vazio     ? NomeModeloVazio
+                       : fixturesSemProducao > 0 ? NomeModeloSemProducao
+                                                 : NomeModeloEsquema;
   ASSERT_NO_THROW(ClusterTeste::DoAmbiente().Criar(nomeBanco, QString::fromLatin1(modelo)));
   propria_ = std::make_unique<TConexao>();
   propria_->Parametros = ParametrosTeste(nomeBanco);

@@ -9,6 +9,7 @@
 #include "shell/dicionario_inicio.h"
 #include "testsupport/cluster_teste.h"
 #include "testsupport/dialogos_roteiro.h"
+#include "testsupport/modelo_sem_producao.h"
 #include "testsupport/modulos_teste.h"
 #include "testsupport/pasta_teste.h"
 
@@ -31,11 +32,12 @@ void MontarEsquema() {
 
 }  // namespace
 
-QStringList CriarModeloEsquema(ClusterTeste& cluster, const QString& nome) {
+QStringList CriarModeloEsquema(ClusterTeste& cluster, const QString& nome, bool comProducao) {
   cluster.Criar(nome);
   PastaTeste pasta;
   ModulosTeste modulos;
   LigarTodosOsModulos(modulos.Atual());
+  modulos->Producao = comProducao;
   DialogosRoteiro dialogos;
   TConexao conexao;
   conexao.Parametros = cluster.Parametros(nome);
@@ -55,5 +57,8 @@ QStringList CriarModeloEsquema(ClusterTeste& cluster, const QString& nome) {
 
 QStringList CriarModelosTeste(ClusterTeste& cluster) {
   cluster.Criar(QString::fromLatin1(NomeModeloVazio));
-  return CriarModeloEsquema(cluster, QString::fromLatin1(NomeModeloEsquema));
+  QStringList problemas = CriarModeloEsquema(cluster, QString::fromLatin1(NomeModeloEsquema));
+  for (const QString& p : CriarModeloEsquema(cluster, QString::fromLatin1(NomeModeloSemProducao), false))
+    problemas << QString::fromLatin1(NomeModeloSemProducao) + QStringLiteral(": ") + p;
+  return problemas;
 }

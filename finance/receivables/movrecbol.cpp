@@ -172,7 +172,9 @@ void tmovRecBol::BitBtn2Click() {
     ExibirMensagem(QStringLiteral("Erro ao Depositar"), QStringLiteral("Não existem boletos a serem depositados"), 1, 1);
     return;
   }
+  // Answered "Não", the list is given up as after a deposit.
   if (ExibirMensagem(QStringLiteral("Depositando..."), QStringLiteral("Continuar?"), 2, 2) != 1) {
+    cb->clear();
     eDatPag->setFocus();
     return;
   }

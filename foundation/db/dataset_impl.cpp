@@ -8,6 +8,7 @@
 #include "foundation/db/campo_tipo.h"
 #include "foundation/db/dataset_impl.h"
 #include "foundation/db/fonte_memoria.h"
+#include "foundation/datas/formato_data.h"
 #include "foundation/erros.h"
 
 void ErroEstado(const QString& mensagem) { throw EDatabaseError(EDatabaseError::Tipo::EstadoInvalido, mensagem); }
@@ -213,6 +214,10 @@ QString TextoExibido(const TField& f, const Valor& v) {
   if (!v) return {};
   const TFieldType t = f.DataType();
   if (CampoNumerico(t) && !f.DisplayFormat.isEmpty()) return FormatarNumero(f.DisplayFormat, t, *v);
+  if (!f.DisplayFormat.isEmpty() && (t == TFieldType::ftDate || t == TFieldType::ftDateTime)) {
+    const QDateTime momento = DataHoraDoValor(t, *v);
+    if (momento.isValid()) return FormatarDataHora(f.DisplayFormat, momento);
+  }
   return TextoDoValor(t, *v);
 }
 

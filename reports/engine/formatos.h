@@ -8,6 +8,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include "foundation/datas/formato_data.h"
+
 // The kind of a field command's value; it decides which formats apply.
 enum class TipoValor { Texto, Inteiro, AutoInc, Real, DataHora, Memo, Outro };
 
@@ -19,10 +21,6 @@ enum class TipoValor { Texto, Inteiro, AutoInc, Real, DataHora, Memo, Outro };
 // ok is false (and the result empty) when the format has no such specifier.
 QString FormatarNumeroFormato(const QString& formato, double valor, bool& ok);
 
-// A date and time by a pattern: d dd ddd dddd ddddd dddddd, m mm mmm mmmm
-// (minutes right after an hour), yy yyyy, h hh, n nn, s ss, z zzz, t tt, c,
-// am/pm a/p ampm, "/" and ":", quoted literals; other characters as they are.
-QString FormatarDataHora(const QString& formato, const QDateTime& valor);
 
 // A text laid into an edit mask "mascara;salva;branco" (0 9 # L l A a C c
 // take a character of the text; > < <> change case; \ makes the next

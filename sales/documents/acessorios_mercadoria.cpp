@@ -1,7 +1,7 @@
 #include "sales/documents/acessorios_mercadoria.h"
 
 #include "business/sql_meu.h"
-#include "foundation/geral/banco.h"
+#include "foundation/sessao/sessao.h"
 
 namespace {
 
@@ -22,17 +22,18 @@ const char* const kSqlGruposAcessorio =
     "left join mercador on mercador.cod = commer.codmersla "
     "/*w*/ order by merace.cod, commer.cod";
 
-// The products' compositions belong to the production module: without its
-// table, the groups are read without default items.
-const char* const kJuncaoComposicao =
-    "left join commer on commer.codmersla = iteacemer.codmer and commer.codmermas = merace.codmer ";
-const char* const kSemComposicao =
-    "left join (select null::integer as codmersla, null::integer as codmermas, null::integer as cod) commer on false ";
+// Without the production module there is no composition, so no group has a
+// default item: the groups alone.
+const char* const kSqlGruposAcessorioSemComposicao =
+    "select merace.codmer::text, merace.codacemer::text, coalesce(acemer.acemer, ''), coalesce(merace.qua, 0), "
+    "'', '', 0 from merace left join acemer on acemer.cod = merace.codacemer /*w*/ order by merace.cod";
+
+// The compositions (`ComMer`) belong to the production module.
+bool ComposicaoDisponivelAcessorio() { return RegCli.Cadastro[EmpresaAtual].Producao; }
 
 std::vector<GrupoAcessorio> LerGruposAcessorio(const QString& condicao, const QString& codMer) {
-  QString sql = QString::fromLatin1(kSqlGruposAcessorio);
-  if (!ExisteTabela(QStringLiteral("commer")))
-    sql.replace(QLatin1String(kJuncaoComposicao), QLatin1String(kSemComposicao));
+  QString sql = QString::fromLatin1(ComposicaoDisponivelAcessorio() ? kSqlGruposAcessorio
+                                                                     : kSqlGruposAcessorioSemComposicao);
   sql.replace(QStringLiteral("/*w*/"), condicao);
   const ResultadoPg r = ExecutarMeu(sql, {CodigoAcessorio(codMer)});
   std::vector<GrupoAcessorio> grupos;
@@ -53,6 +54,7 @@ std::vector<ProdutoAcessorio> LerProdutosAcessorio(const QString& sql, const QSt
 }  // namespace
 
 std::vector<GrupoAcessorio> GruposPadraoProduto(const QString& codMer) {
+  if (!ComposicaoDisponivelAcessorio()) return {};
   return LerGruposAcessorio(QStringLiteral("where merace.codmer = $1 and commer.cod is not null"), codMer);
 }
 
@@ -86,6 +88,7 @@ std::vector<GrupoAcessorio> GruposDoComponente(const QString& codMer) {
 }
 
 std::vector<ProdutoAcessorio> ComponentesProduto(const QString& codMer) {
+  if (!ComposicaoDisponivelAcessorio()) return {};
   return LerProdutosAcessorio(
       QStringLiteral("select mercador.cod::text, coalesce(mercador.codbar, ''), coalesce(mercador.mer, ''), "
                      "coalesce(mercador.valven, 0) from commer join mercador on mercador.cod = commer.codmersla "

@@ -3,6 +3,8 @@
 // accessory groups (`merace` to `acemer`), each group's possible items
 // (`iteacemer`), the default item of a group (the group's item that is also
 // a component of the product, `ComMer`) and the product's components.
+// Compositions belong to the production module: with its switch off no
+// group has a default and no product has components.
 #include <QString>
 #include <vector>
 

@@ -105,6 +105,7 @@ TcadDocumento::TcadDocumento(const MembroDocumento& membro, QWidget* dono) : TFo
   tbPri = ui.tbPri, sbDad = ui.sbDad;
   eCod = ui.eCod, eDat = ui.eDat, eCodCli = ui.eCodCli, eCodVen = ui.eCodVen, eCodCat = ui.eCodCat;
   DBEdit3 = ui.DBEdit3, eObs = ui.eObs, eValBru = ui.eValBru, eCat = ui.eCat;
+  eCli = ui.eCli, eVen = ui.eVen;
   lCat = ui.lCodCat, lPorCom = ui.lPorCom, lValBru = ui.lValBru;
   lPro = ui.lPro, lPedSai = ui.lPedSai, lGerFin = ui.lGerFin, Image1 = ui.Image1;
   BitBtn1 = ui.BitBtn1, SpeedButton3 = ui.SpeedButton3, SpeedButton1 = ui.SpeedButton1;
@@ -267,8 +268,25 @@ int TcadDocumento::LinhaDoItem(int cod) const {
   return -1;
 }
 
+void TcadDocumento::MostrarNomesCabecalho() {
+  const auto nome = [this](const char* campo, const QString& tabela, const QString& coluna) {
+    const TField* f = p->FindField(QString::fromLatin1(campo));
+    if (!f || f->IsNull()) return QString();
+    const ResultadoPg r = ExecutarMeu(QStringLiteral("select coalesce(%1::text, '') from %2 where cod = $1")
+                                          .arg(coluna, tabela),
+                                      {f->AsInteger()});
+    return r.Linhas() ? TextoEm(r, 0, 0).trimmed() : QString();
+  };
+  const auto [tabela, coluna] = NomeDaParte();
+  eCli->setText(nome("CodCli", tabela, coluna));
+  eVen->setText(nome("CodVen", QStringLiteral("vendedor"), QStringLiteral("ven")));
+}
+
 void TcadDocumento::dspDataChange(TField* campo) {
   if (!p->Active()) return;
+  if (!campo || campo->FieldName().compare(QLatin1String("CodCli"), Qt::CaseInsensitive) == 0 ||
+      campo->FieldName().compare(QLatin1String("CodVen"), Qt::CaseInsensitive) == 0)
+    MostrarNomesCabecalho();
   const auto marcado = [this](const char* campo) {
     const TField* f = p->FindField(QString::fromLatin1(campo));
     return f && !f->IsNull() && f->AsInteger() == 1;

@@ -6,6 +6,7 @@
 // member (the customer order, ...) is this form given its description
 // (membro_documento.h) plus its own commands.
 #include <QString>
+#include <utility>
 #include <vector>
 
 #include "foundation/decimal.h"
@@ -54,7 +55,7 @@ public:
   QFrame* tbPri;
   QScrollArea* sbDad;
   TDBEdit *eCod, *eDat, *eCodCli, *eCodVen, *eCodCat, *DBEdit3, *eObs, *eValBru;
-  QLineEdit* eCat;
+  QLineEdit *eCat, *eCli, *eVen;   // names beside the company, party and seller codes
   QLabel *lCat, *lPorCom, *lValBru, *lPro, *lPedSai, *lGerFin, *Image1;
   QPushButton *BitBtn1, *SpeedButton3, *SpeedButton1;
   QTableWidget *sgIte, *sgTot, *sgTem, *gParPed;
@@ -96,6 +97,11 @@ public:
   // Focus on the grid, the user in the caption, and the header asked for by
   // the opener (AbrirNoCodigo).
   virtual void FormShow();
+  // The table and column of the party's name shown beside its code.
+  virtual std::pair<QString, QString> NomeDaParte() const { return {QStringLiteral("cliente"), QStringLiteral("raz")}; }
+  // The party's and the seller's names beside their codes (a member adds
+  // the texts of its own header fields).
+  virtual void MostrarNomesCabecalho();
   // The photo of the current row's reference in Image1.
   void MostrarFoto(int linha);
 

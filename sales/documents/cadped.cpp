@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
@@ -237,7 +238,10 @@ void tcadPed::CriarPainelVenda() {
   eTotPec = new QLineEdit(pEnvPedSai);
   eTotPec->setObjectName(QStringLiteral("eTotPec"));
   eTotPec->setReadOnly(true);
-  for (QWidget* w : std::initializer_list<QWidget*>{SpeedButton5, SpeedButton6, bGerVen, bCanVen, eTotPec})
+  auto* lTotPec = new QLabel(QStringLiteral("QTD Total:"), pEnvPedSai);
+  lTotPec->setObjectName(QStringLiteral("lTotPec"));
+  lTotPec->setBuddy(eTotPec);
+  for (QWidget* w : std::initializer_list<QWidget*>{SpeedButton5, SpeedButton6, bGerVen, bCanVen, lTotPec, eTotPec})
     botoes->addWidget(w);
   disposicao->addLayout(botoes);
   connect(SpeedButton5, &QPushButton::clicked, this, [this] { SpeedButton5Click(); });
@@ -298,8 +302,12 @@ void tcadPed::SpeedButton5Click() {
       const EspalharResultado r = EspalharQuantidadeVenda(ProdutosAVender, cod->text().toInt(), quantidade);
       if (r == EspalharResultado::ProdutoAusente)
         ExibirMensagem(QStringLiteral("Produto não encontrado"), QStringLiteral("O produto informado não existe nesse pedido"), 1, 1);
+      const QTableWidgetItem* tamanho = d->sgQua->item(1, c);
       if (r == EspalharResultado::SaldoInsuficiente)
-        ExibirMensagem(QStringLiteral("Saldo Insuficiente"),
+        ExibirMensagem(QStringLiteral("Saldo Insuficiente") +
+                           (RegCli.Cadastro[EmpresaAtual].CadMer_Tamanho && tamanho
+                                ? QStringLiteral(" para o Tamanho ") + tamanho->text().trimmed()
+                                : QString()),
                        QStringLiteral("Você está tentando inserir uma quantidade maior do que foi lançado no pedido."), 1, 1);
     }
     MostrarProdutosAVender();

@@ -34,6 +34,20 @@ QAction* AcaoConsignado(QWidget* dono, QMenu* menu, const char* nome, const QStr
   return a;
 }
 
+// A read-only editor of the header panel with its caption at the left.
+QLineEdit* EditorCabecalhoConsignado(QWidget* painel, const char* nome, const QString& legenda, int x, int y,
+                                     int largura) {
+  auto* rotulo = new QLabel(legenda, painel);
+  rotulo->setObjectName(QStringLiteral("l") + QLatin1String(nome).mid(1));
+  rotulo->setGeometry(x, y, 94, 22);
+  auto* e = new QLineEdit(painel);
+  e->setObjectName(QLatin1String(nome));
+  e->setReadOnly(true);
+  e->setGeometry(x + 100, y, largura, 22);
+  rotulo->setBuddy(e);
+  return e;
+}
+
 }  // namespace
 
 tcadVenCon::tcadVenCon(QWidget* dono) : TcadDocumento(MembroConsignado(), dono) {
@@ -47,6 +61,11 @@ tcadVenCon::tcadVenCon(QWidget* dono) : TcadDocumento(MembroConsignado(), dono) 
   DBEdit3->setVisible(false), lPorCom->setVisible(false);
   const bool visCat = Direito("VisCat", true);
   eCat->setVisible(visCat), lCat->setVisible(visCat), eCodCat->setVisible(visCat);
+  QWidget* painel = eCodCli->parentWidget();
+  eEntSai = EditorCabecalhoConsignado(painel, "eEntSai", QStringLiteral("Movimento:"), 420, 8, 90);
+  ePen = EditorCabecalhoConsignado(painel, "ePen", QStringLiteral("Situação:"), 620, 8, 80);
+  eCodPedSai = EditorCabecalhoConsignado(painel, "eCodPedSai", QStringLiteral("Venda:"), 510, 36, 80);
+  eCodPedSai->setToolTip(QStringLiteral("Número da venda gerada no acerto"));
   Pedido1->setText(QStringLiteral("Venda em Consignação"));
   CriarComandosConsignado();
   CriarComandosCopia();
@@ -69,6 +88,23 @@ tcadVenCon::tcadVenCon(QWidget* dono) : TcadDocumento(MembroConsignado(), dono) 
 }
 
 tcadVenCon::~tcadVenCon() { delete motor_; }
+
+std::pair<QString, QString> tcadVenCon::NomeDaParte() const {
+  return {VenCon ? QStringLiteral("cliente") : QStringLiteral("forneced"), QStringLiteral("fan")};
+}
+
+void tcadVenCon::MostrarNomesCabecalho() {
+  TcadDocumento::MostrarNomesCabecalho();
+  if (!eEntSai) return;   // still being built
+  const QString direcao = Campo("EntSai"), pendente = Campo("Pen");
+  eEntSai->setText(direcao == QLatin1String("S")   ? QStringLiteral("SAIDA")
+                   : direcao == QLatin1String("E") ? QStringLiteral("ENTRADA")
+                                                   : QString());
+  ePen->setText(pendente == QLatin1String("1")   ? QStringLiteral("PENDENTE")
+                : pendente == QLatin1String("0") ? QStringLiteral("CONCLUIDO")
+                                                 : QString());
+  eCodPedSai->setText(Campo("CodPedSai"));
+}
 
 void tcadVenCon::CriarComandosConsignado() {
   auto* exibir = findChild<QMenu*>(QStringLiteral("Exibir1"));

@@ -63,8 +63,14 @@ public:
   // Sends the printout to the party by e-mail.
   QPushButton* SpeedButton16;
 
+  // The movement's direction ("SAIDA", "ENTRADA"), state ("PENDENTE",
+  // "CONCLUIDO") and the sale its settlement wrote ("Venda:"), read-only.
+  QLineEdit *eEntSai = nullptr, *ePen = nullptr, *eCodPedSai = nullptr;
+
   void FormShow() override;
   void BitBtn1Click() override;
+  std::pair<QString, QString> NomeDaParte() const override;
+  void MostrarNomesCabecalho() override;
   void SpeedButton1Click() override;
   void VisualizarAcerto1Click();
   void Button1Click();

@@ -15,6 +15,7 @@
 #include "business/sql_meu.h"
 #include "foundation/geral/permissoes.h"
 #include "foundation/mensagem.h"
+#include "foundation/sessao/sessao.h"
 #include "foundation/texto/formato_n.h"
 #include "foundation/ui/form.h"
 #include "foundation/ui/paineis.h"
@@ -63,6 +64,35 @@ QGroupBox* GrupoDocumentoEstorno(const PainelEstorno& p, QWidget* dono) {
   return grupo;
 }
 
+// "Itens do consignado": the lines of movement codMovimento, shown modally
+// until "Ok"; sizes and colours as the company uses them.
+void MostrarLinhasMovimentoEstorno(const PainelEstorno& p, int codMovimento) {
+  std::vector<QStringList> linhas;
+  for (const LinhaMovimentoEstorno& l : p.LinhasMovimentos)
+    if (l.Cod == codMovimento)
+      linhas.push_back({l.CodBar, l.Mer, l.Tam, l.Pad, N2Estorno(l.Qua), N2Estorno(l.Val), N2Estorno(l.ValTot())});
+  QFrame painel;
+  painel.setObjectName(QStringLiteral("pIteCon"));
+  auto* raiz = new QVBoxLayout(&painel);
+  raiz->addWidget(new QLabel(QStringLiteral("Itens do consignado"), &painel));
+  QTableWidget* tabela = TabelaEstorno(&painel, "tIteCon",
+                                       {QStringLiteral("Referência"), QStringLiteral("Produto"), QStringLiteral("Tamanho"),
+                                        QStringLiteral("Padrão"), QStringLiteral("Qtd"), QStringLiteral("Valor"),
+                                        QStringLiteral("ValorTotal")},
+                                       linhas);
+  const tRegCliCad& empresa = RegCli.Cadastro[EmpresaAtual];
+  tabela->setColumnHidden(2, !empresa.CadMer_Tamanho);
+  tabela->setColumnHidden(3, !empresa.CadMer_Padrao);
+  raiz->addWidget(tabela);
+  auto* ok = new QPushButton(QStringLiteral("Ok"), &painel);
+  ok->setObjectName(QStringLiteral("bOkIteCon"));
+  QObject::connect(ok, &QPushButton::clicked, ok, [ok] {
+    if (TForm* f = FormularioDe(ok)) f->SetModalResult(mrOk);
+  });
+  raiz->addWidget(ok);
+  ExibirPainelModal(&painel, QStringLiteral("Itens do consignado"), QStringLiteral("pIteCon"));
+}
+
 // The panel pEstAceCon of the mode, filled from p.
 QFrame* MontarPainelEstorno(const PainelEstorno& p) {
   auto* painel = new QFrame;
@@ -83,10 +113,16 @@ QFrame* MontarPainelEstorno(const PainelEstorno& p) {
   for (const MovimentoEstorno& m : p.Movimentos)
     movimentos.push_back({QString::number(m.Cod), m.Dat.toString(QStringLiteral("dd/MM/yyyy")), m.EntSai,
                           N2Estorno(m.QuaTot), N2Estorno(m.ValTot)});
-  raiz->addWidget(TabelaEstorno(painel, "dbgCon",
-                                {QStringLiteral("Código"), QStringLiteral("Data"), QStringLiteral("Tipo"),
-                                 QStringLiteral("Total Itens"), QStringLiteral("Vlr Total")},
-                                movimentos));
+  QTableWidget* dbgCon = TabelaEstorno(painel, "dbgCon",
+                                       {QStringLiteral("Código"), QStringLiteral("Data"), QStringLiteral("Tipo"),
+                                        QStringLiteral("Total Itens"), QStringLiteral("Vlr Total")},
+                                       movimentos);
+  dbgCon->setToolTip(QStringLiteral("Duplo clique mostra os itens do consignado selecionado."));
+  QObject::connect(dbgCon, &QTableWidget::cellDoubleClicked, dbgCon, [&p](int linha) {
+    if (linha >= 0 && linha < static_cast<int>(p.Movimentos.size()))
+      MostrarLinhasMovimentoEstorno(p, p.Movimentos[static_cast<size_t>(linha)].Cod);
+  });
+  raiz->addWidget(dbgCon);
   raiz->addWidget(new QLabel(QStringLiteral("O procedimento não poderá ser desfeito."), painel));
   auto* totais = new QHBoxLayout;
   totais->addWidget(new QLabel(p.VenCon ? QStringLiteral("Vendida:") : QStringLiteral("Comprada:"), painel));

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <initializer_list>
 #include <memory>
 
 #include "business/tec.h"
@@ -49,9 +50,9 @@ tmovVenCon::tmovVenCon(QWidget* dono) : TForm(dono) {
   SetName(QStringLiteral("movVenCon"));
   MontarTela();
   // Only the party's own figures: a company of the session is kept.
-  lCat->setVisible(VerificarPermissao(QStringLiteral("VisCat"), QStringLiteral("CadPedSai")));
-  eCodCat->setVisible(lCat->isVisible());
-  eCat->setVisible(lCat->isVisible());
+  // Decided before the form is shown: isVisible() would still be false.
+  const bool verEmpresa = VerificarPermissao(QStringLiteral("VisCat"), QStringLiteral("CadPedSai"));
+  for (QWidget* w : std::initializer_list<QWidget*>{lCat, eCodCat, eCat}) w->setVisible(verEmpresa);
   if (CategoriaAtual != 0) eCodCat->setText(QString::number(CategoriaAtual));
   eCodCat->setEnabled(CategoriaAtual == 0);
   eCat->setEnabled(CategoriaAtual == 0);
@@ -314,7 +315,7 @@ std::unique_ptr<tRelSof1> tmovVenCon::RelatorioAcerto(const QString& email) {
     ExibirMensagem(QStringLiteral("Aviso"), QStringLiteral("Favor efetuar uma consulta antes"), 4, 1);
     return nullptr;
   }
-  const DadosImpressaoConsignado dados{&Motor, eCli->text(), sg1, sg2, eCodCat->isVisible()};
+  const DadosImpressaoConsignado dados{&Motor, eCli->text(), sg1, sg2, !eCodCat->isHidden()};
   MontarGradesImpressaoConsignado(dados);
   auto relatorio = std::make_unique<tRelSof1>();
   tRelSof1* r = relatorio.get();

@@ -156,6 +156,7 @@ void tcadPedSai::dspDataChange() {
     SomarItems();
     // An automatic return is the only exchange row an item writes.
     if (!relendoNaEntrada_ || UsarDevolucaoAutomatica) RecarregarTroca();
+    if (tDesAdi) AbrirDespesasDaVenda();
   }
   if (!relendoNaEntrada_) CondicaoPagamento();
 }

@@ -230,18 +230,19 @@ void tcadPedSai::EmitirCupomFiscal1Click() {
   p->Refresh();
   const ResultadoPg parcelas =
       ExecutarMeu(QStringLiteral("select dat, coalesce(val, 0) from parped where codped = $1 and tip = 'V'"), {cod});
+  // Money stays exact up to the printer's call, which takes plain numbers.
   const auto valor = [this](const char* nome, const char* alternativo) {
     const TField* f = p->FindField(QLatin1String(nome));
     if (!f) f = p->FindField(QLatin1String(alternativo));
-    return f ? f->AsCurrency().ParaDouble() : 0.0;
+    return f ? f->AsCurrency() : Decimal();
   };
-  double prazo = 0, imediato = 0;
+  Decimal prazo, imediato;
   if (parcelas.Linhas() == 0) imediato = valor("ValBru", "ValBru");
   for (int i = 0; i < parcelas.Linhas(); ++i)
     (QDate::fromString(TextoEm(parcelas, i, 0), Qt::ISODate) <= Relogio::Hoje() ? imediato : prazo) +=
-        DecimalEm(parcelas, i, 1).ParaDouble();
-  EmitirCupomFiscal(cod, eCodCfo->text(), 0, 0, 0, static_cast<float>(prazo), static_cast<float>(imediato),
-                    static_cast<float>(valor("TotJur", "ValJur")), static_cast<float>(valor("TotDes", "ValDes")));
+        DecimalEm(parcelas, i, 1);
+  EmitirCupomFiscal(cod, eCodCfo->text(), 0, 0, 0, prazo.ParaDouble(), imediato.ParaDouble(),
+                    valor("TotJur", "ValJur").ParaDouble(), valor("TotDes", "ValDes").ParaDouble());
   p->Refresh();
 }
 

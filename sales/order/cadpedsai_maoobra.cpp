@@ -294,7 +294,10 @@ void tcadPedSai::SpeedButton6Click() {
   if (ExibirMensagem(QStringLiteral("Excluindo"), QStringLiteral("Continuar"), 2, 2) == 1) tMaoObr->Delete();
 }
 
+// The expenses grid shows the rows of the sale shown: filtered again on
+// every change of sale while the panel is shown or the table open.
 void tcadPedSai::AbrirDespesasDaVenda() {
+  if (!pDes->isVisibleTo(this) && !tDesAdi->Active()) return;
   tDesAdi->SetFilter(QStringLiteral("tipmov = 2 and codmov = %1").arg(CodigoVendaParcelas()));
   tDesAdi->SetFiltered(true);
   if (tDesAdi->Active())
@@ -334,29 +337,46 @@ void tcadPedSai::Despesas1Click() {
     p->Refresh();
     dspDataChange();
   }
-  if (pDes->isVisibleTo(this)) AbrirDespesasDaVenda();
+  AbrirDespesasDaVenda();
 }
 
-// "Excl&uir" of the expenses panel: the row and its share of the sale's
-// values go together.
+namespace {
+
+// One expense row of a sale deleted with its share of the sale's values, in
+// one transaction: the sale's row is locked and read again, the row deleted
+// is only one of that sale, and the value taken off is the one deleted.
+// False when the sale's stock was posted meanwhile (nothing changed).
+bool ExcluirDespesaDaVendaMaoObra(int venda, int linha) {
+  TransacaoGuarda t;
+  const ResultadoPg lida =
+      ExecutarMeu(QStringLiteral("select coalesce(bai, 0) from pedsai where cod = $1 for update"), {venda});
+  if (lida.Linhas() > 0 && InteiroEm(lida, 0, 0) == 1) return false;
+  const ResultadoPg excluida = ExecutarMeu(
+      QStringLiteral("delete from desrec where cod = $1 and tipmov = 2 and codmov = $2 returning val"), {linha, venda});
+  if (lida.Linhas() > 0 && excluida.Linhas() > 0)
+    ExecutarMeu(QStringLiteral("update pedsai set valdesadi = coalesce(valdesadi, 0) - $2, "
+                               "valliq = coalesce(valliq, 0) - $2 where cod = $1"),
+                {venda, QVariant::fromValue(DecimalEm(excluida, 0, 0))});
+  t.Confirmar();
+  return true;
+}
+
+}  // namespace
+
+// "Excl&uir" of the expenses panel.
 void tcadPedSai::SpeedButton8Click() {
-  if (!tDesAdi->Active() || tDesAdi->IsEmpty()) return;
-  if (InteiroVendaMaoObra(p, "bai") == 1) {
-    ExibirMensagem(QStringLiteral("Não pode Alterar"), QStringLiteral("Venda já baixada"), 1, 1);
-    return;
+  const int venda = CodigoVendaParcelas();
+  if (venda == 0 || !tDesAdi->Active() || tDesAdi->IsEmpty()) return;
+  bool excluiu = InteiroVendaMaoObra(p, "bai") != 1;
+  if (excluiu) {
+    try {
+      excluiu = ExcluirDespesaDaVendaMaoObra(venda, tDesAdi->FieldByName(QStringLiteral("cod"))->AsInteger());
+    } catch (const std::exception& e) {
+      ExibirMensagem(QStringLiteral("Erro ao excluir despesa"), TextoDaFalha(e), 1, 1);
+      return;
+    }
   }
-  const int linha = tDesAdi->FieldByName(QStringLiteral("cod"))->AsInteger();
-  const Decimal valor = tDesAdi->FieldByName(QStringLiteral("val"))->AsCurrency();
-  try {
-    TransacaoGuarda t;
-    ExecutarMeu(QStringLiteral("update pedsai set valdesadi = coalesce(valdesadi, 0) - $2, valliq = coalesce(valliq, 0) "
-                               "- $2 where cod = $1"),
-                {CodigoVendaParcelas(), QVariant::fromValue(valor)});
-    ExecutarMeu(QStringLiteral("delete from desrec where cod = $1"), {linha});
-    t.Confirmar();
-  } catch (const std::exception& e) {
-    ExibirMensagem(QStringLiteral("Erro ao excluir despesa"), TextoDaFalha(e), 1, 1);
-  }
+  if (!excluiu) ExibirMensagem(QStringLiteral("Não pode Alterar"), QStringLiteral("Venda já baixada"), 1, 1);
   p->Refresh();
   dspDataChange();
   AbrirDespesasDaVenda();

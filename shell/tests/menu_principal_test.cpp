@@ -23,10 +23,12 @@
 #include "foundation/ui/menu.h"
 #include "foundation/ui/registro.h"
 #include "shell/despachante.h"
+#include "shell/dicionario_inicio.h"
 #include "shell/etapas_inicio.h"
 #include "shell/menu_principal_acoes.h"
 #include "shell/menu_principal_itens.h"
 #include "testsupport/dialogos_roteiro.h"
+#include "testsupport/modulos_teste.h"
 #include "testsupport/pasta_teste.h"
 
 namespace {
@@ -410,4 +412,40 @@ TEST_F(MenuPrincipalTeste, RowsNeedingTablesShowOnlyOnceTheDictionaryDeclaresThe
   escreverDicionario("agenda\niteage\nmercador\ncliente\nestado\npesvolobr");
   emit janela.findChild<QMenu*>("Vendas1")->aboutToShow();
   EXPECT_TRUE(Visivel("Agendamentos1"));
+}
+
+// The shipped dictionary, merged as at start-up, declares what the agenda
+// report, the scale export, the receivables by base month and the
+// reservation import need; the reservation import also needs the
+// production module's reservation tables.
+TEST_F(MenuPrincipalTeste, ShippedDictionaryDeclaresWhatItsUtilityRowsNeed) {
+  Registrar("TRelAge");
+  const auto item = [](const char* fim) -> const ItemMenuPrincipal* {
+    for (const auto& i : ItensMenuPrincipal())
+      if (QString::fromUtf8(i.caminho).endsWith(QString::fromUtf8(fim))) return &i;
+    return nullptr;
+  };
+  const struct {
+    bool producao;
+    const char* caminho;
+    bool disponivel;
+  } casos[] = {
+      {true, "|&Relatórios|Agendamentos", true},
+      {true, "|Velínto Alimentos|Exporta Balança", true},
+      {true, "|Gerar Contas a Receber pelo Mês Base", true},
+      {true, "|Pomaruk|Importar Reserva", true},
+      {false, "|Pomaruk|Importar Reserva", false},
+      {false, "|Gerar Contas a Receber pelo Mês Base", true},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caminho);
+    ModulosTeste modulos;
+    modulos->Financeiro = modulos->Vendas = true;
+    modulos->Producao = c.producao;
+    QFile::remove(ResolverCaminho("\\ini\\tabelas.ini"));
+    IncorporarPartesDicionario([](const QString&) {}, [](const QString&) {});
+    const ItemMenuPrincipal* i = item(c.caminho);
+    ASSERT_NE(i, nullptr);
+    EXPECT_EQ(ItemDisponivel(*i), c.disponivel);
+  }
 }

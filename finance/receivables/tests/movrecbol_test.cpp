@@ -154,6 +154,24 @@ TEST_F(ReceberBoletos, DepositoQueFalhaNaSegundaLinhaNaoRecebeNada) {
   EXPECT_EQ(Saldo(), "0.00");
 }
 
+// "Depositar" answered "Não" gives the list up: nothing is received and the
+// next slip starts a new list.
+TEST_F(ReceberBoletos, DepositoRecusadoEsvaziaALista) {
+  tmovRecBol* f = AbrirPeloMenu();
+  ASSERT_NE(f, nullptr);
+  Confirmar(*f, "12345678901234567", "123,45");
+  ASSERT_EQ(f->cb->count(), 1);
+  f->eCodCc->setText("5");
+  dialogos.EsperarMensagem("Continuar?", 2);
+  f->BitBtn2->click();
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(f->cb->count(), 0);
+  EXPECT_EQ(Texto("select coalesce(pag, 0) from parrec where cod = 160"), "0");
+  EXPECT_EQ(Saldo(), "0.00");
+  Confirmar(*f, "12345678901234567", "123,45");
+  EXPECT_EQ(f->cb->count(), 1);
+}
+
 // "Receber" and "Recibo" belong to the real-estate modules: hidden without
 // one; with one, the listed slips go to the receipt form and to the receipt
 // printout, and an empty list or a user without the right is refused.

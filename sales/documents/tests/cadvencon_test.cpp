@@ -47,6 +47,34 @@ TEST_F(RegistroConsignadoForm, CadaLinhaDoMenuAbreSeuModoComOMotorEscondido) {
   }
 }
 
+// The header shows the movement's direction and state in words, the sale
+// its settlement wrote under "Venda:", and the names of the party (the
+// customer's or the supplier's short name by mode) and of the seller.
+TEST_F(RegistroConsignadoForm, CabecalhoMostraDirecaoSituacaoVendaENomes) {
+  ExecutarVariosPedido(*conexao, "update vencon set pen = 0, codpedsai = 90 where cod = 22");
+  struct Linha {
+    int movimento;
+    const char *direcao, *situacao, *venda, *parte;
+  };
+  const auto conferir = [](tcadVenCon& f, const Linha& l) {
+    SCOPED_TRACE(l.movimento);
+    ASSERT_TRUE(f.p->Locate("cod", l.movimento));
+    EXPECT_EQ(f.eEntSai->text(), l.direcao);
+    EXPECT_EQ(f.ePen->text(), l.situacao);
+    EXPECT_EQ(f.eCodPedSai->text(), l.venda);
+    EXPECT_EQ(f.eCodPedSai->toolTip(), "Número da venda gerada no acerto");
+    EXPECT_EQ(f.eCli->text(), l.parte);
+    EXPECT_EQ(f.eVen->text(), "RUI");
+  };
+  AbrirCliente([&](tcadVenCon& f) {
+    EXPECT_EQ(f.findChild<QLabel*>("lCodPedSai")->text(), "Venda:");
+    conferir(f, {21, "SAIDA", "PENDENTE", "", "UM"});
+    conferir(f, {22, "ENTRADA", "CONCLUIDO", "90", "UM"});
+  });
+  AbrirRegistro(QStringLiteral("Consignação de Fornecedor"),
+                [&](tcadVenCon& f) { conferir(f, {23, "ENTRADA", "PENDENTE", "", "FAB"}); });
+}
+
 // The insert asks the direction, shows the panel, and with a movement of
 // the same party, date and direction asks again: "&Lançar" makes the header
 // and starts the line entry, "&Não lançar" makes nothing.

@@ -94,6 +94,31 @@ TEST_F(EstornoPainelBanco, VendaBaixadaMantemOPainelAteCancelar) {
   EXPECT_EQ(Contar("select count(*) from vencon where pen = 0"), 2);
 }
 
+// A double click on a movement of the panel lists that movement's lines.
+TEST_F(EstornoPainelBanco, DuploCliqueNoMovimentoListaSuasLinhas) {
+  Confirmar();
+  QStringList linhas;
+  dialogos.EsperarModal(QStringLiteral("pEstAceCon"), [this, &linhas](QWidget& w) {
+    auto* movimentos = w.findChild<QTableWidget*>(QStringLiteral("dbgCon"));
+    EXPECT_NE(movimentos, nullptr);
+    if (!movimentos) return int(mrCancel);
+    EXPECT_EQ(movimentos->toolTip(), "Duplo clique mostra os itens do consignado selecionado.");
+    dialogos.EsperarModal(QStringLiteral("pIteCon"), [&linhas](QWidget& itens) {
+      EXPECT_EQ(itens.windowTitle(), "Itens do consignado");
+      auto* t = itens.findChild<QTableWidget*>(QStringLiteral("tIteCon"));
+      for (int l = 0; t && l < t->rowCount(); ++l)
+        linhas << t->item(l, 4)->text().trimmed() + " x " + t->item(l, 5)->text().trimmed() + " = " +
+                      t->item(l, 6)->text().trimmed();
+      return int(mrOk);
+    });
+    emit movimentos->cellDoubleClicked(1, 0);   // the entry of 4 pieces
+    return int(mrCancel);
+  });
+  EXPECT_EQ(EstornarAcertoComPainel(true, saida), FimEstornoConsignado::Cancelado);
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(linhas, QStringList({"4,00 x 10,00 = 40,00"}));
+}
+
 TEST_F(EstornoPainelBanco, ConfirmadoVoltaTudoParaPendente) {
   // CadPedSai.Exc is off by default: the sale stays, empty.
   Confirmar();

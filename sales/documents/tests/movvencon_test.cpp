@@ -66,6 +66,24 @@ TEST_F(TelaAcertoConsignado, ConsultarMarcaEDesmarcarLibera) {
   EXPECT_EQ(Contar("select count(*) from vencon where acecon = 1"), 0);
 }
 
+// The company label and editors follow the right "CadPedSai.VisCat" from
+// the first showing of the screen.
+TEST_F(TelaAcertoConsignado, EmpresaSegueODireitoVisCat) {
+  for (const int direito : {1, 0}) {
+    SCOPED_TRACE(direito);
+    MudarDireito("CadPedSai.VisCat", direito);
+    bool rotulo = !direito, codigo = !direito, nome = !direito;
+    AbrirAcerto([&](tmovVenCon& f) {
+      rotulo = f.lCat->isVisibleTo(&f);
+      codigo = f.eCodCat->isVisibleTo(&f);
+      nome = f.eCat->isVisibleTo(&f);
+    });
+    EXPECT_EQ(rotulo, direito == 1);
+    EXPECT_EQ(codigo, direito == 1);
+    EXPECT_EQ(nome, direito == 1);
+  }
+}
+
 TEST_F(TelaAcertoConsignado, EfetivarGravaAVendaEListaDeNovo) {
   AbrirAcerto([&](tmovVenCon& f) {
     f.eCodCli->setText(QStringLiteral("1"));

@@ -213,7 +213,7 @@ TEST_F(UltimasComprasTeste, VendasAoClienteComDiasETroca) {
   dialogo->Escolher(22);
   acompanhamento->Acompanhar();
   EXPECT_EQ(Linhas({"dat", "codmer", "QuaDia", "Tro"}),
-            QStringList({"10/03/2026|20|0|SIM", "01/03/2026|21|9|NÃO"}));
+            QStringList({"10/03|20|0|SIM", "01/03|21|9|NÃO"}));   // the sales' dates "dd/mm"
   EXPECT_FALSE(Janela().qUltVen->FieldByName("codtam")->Visible);
 
   // Sizes in use: their column shows.

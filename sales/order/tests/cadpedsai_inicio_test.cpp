@@ -21,6 +21,7 @@
 #include <QStringList>
 #include <QTableWidget>
 #include <QTest>
+#include <QTreeWidget>
 #include <iterator>
 #include <memory>
 #include <vector>
@@ -44,6 +45,7 @@
 #include "sales/order/cadpedsai.h"
 #include "sales/order/cadpedsainew.h"
 #include "sales/order/despesas_adicionais.h"
+#include "sales/documents/escace.h"
 #include "sales/documents/travol.h"
 #include "business/condicoes_pagamento.h"
 #include "business/sql_meu.h"
@@ -56,6 +58,7 @@
 #include "shell/despachante.h"
 #include "shell/menu_principal.h"
 #include "testsupport/dialogos_roteiro.h"
+#include "testsupport/modelo_sem_producao.h"
 #include "testsupport/modulos_teste.h"
 
 namespace {
@@ -658,6 +661,93 @@ TEST_F(LadoDaVendaNova, DespesasSomamEExcluirUmaTiraSeuValor) {
   f->findChild<QAction*>("Despesas1")->trigger();
   EXPECT_EQ(dialogos.Pendentes(), 0u);
   EXPECT_EQ(ValoresDaVenda(), "30/530");
+}
+
+// The expenses panel follows the sale shown: moving to another sale shows
+// that sale's rows, and "Excl&uir" takes the row and its value off the sale
+// shown only; the other sale keeps its row and its values.
+TEST_F(LadoDaVendaNova, DespesasSeguemAVendaMostrada) {
+  MudarDireito("CadPedSai.VisDesAdi", 1);
+  QuantidadeDoItem(5);
+  Exec("insert into pedsai (cod, dat, codcli, codven, codcat, valbru, valliq, valdesadi, valcom, pordesvis, bai, "
+       "codcom, vencon, conrec) values (11, '2026-05-05', 1, 1, 1, 40, 50, 10, 0, 0, 0, 0, 1, 0)");
+  Exec("update pedsai set valdesadi = 10, valliq = 60 where cod = 10");
+  Exec("insert into des (cod, des, ativo) values (1, 'Frete', 1), (2, 'Embalagem', 1)");
+  Exec("insert into desrec (tipmov, codmov, codmer, val) values (2, 10, 1, 10), (2, 11, 2, 10)");
+  const auto despesas = [](tcadPedSai& f) {
+    QStringList linhas;
+    for (f.tDesAdi->First(); !f.tDesAdi->Eof(); f.tDesAdi->Next())
+      linhas << f.tDesAdi->FieldByName("codmov")->AsString() + ":" + f.tDesAdi->FieldByName("DesAdi")->AsString();
+    return linhas.join(' ');
+  };
+  auto f = AbrirNova();
+  ASSERT_TRUE(f->tDesAdi->Active());
+  EXPECT_EQ(despesas(*f), "10:Frete");
+  ASSERT_TRUE(f->p->Locate("cod", 11));
+  EXPECT_EQ(despesas(*f), "11:Embalagem");
+  f->findChild<QPushButton*>("SpeedButton8")->click();
+  EXPECT_EQ(despesas(*f), "");
+  EXPECT_EQ(Texto("select string_agg(cod || ':' || coalesce(valdesadi, 0)::float8 || '/' || valliq::float8, ' ' "
+                  "order by cod) from pedsai where cod in (10, 11)"),
+            "10:10/60 11:0/40");
+  EXPECT_EQ(Texto("select string_agg(codmov || ':' || val::float8, ' ') from desrec"), "10:10");
+  ASSERT_TRUE(f->p->Locate("cod", 10));
+  EXPECT_EQ(despesas(*f), "10:Frete");
+}
+
+// An item entry with the right "InsAceAut" runs the accessories of the
+// product it added.  A product's default accessories come from its
+// composition, which belongs to the production module: on an installation
+// without production (no composition tables at all) the entry goes on
+// without the chooser; with production the chooser opens on the default.
+class AcessoriosNaEntrada : public LadoDaVendaNova {
+protected:
+  void SetUp() override {
+    LadoDaVendaNova::SetUp();
+    if (HasFatalFailure()) return;
+    RegistrarFormulario<TmovEscAce>();
+    MudarDireito("CadPedSai.InsAceAut", 1);
+    Exec("insert into mercador (cod, codbar, mer, uni, valven, valcus, ativo, pesbru, pesliq) values "
+         "(8, '210', 'Cadarço', 'UN', 2, 1, 1, 0, 0)");
+    Exec("insert into acemer (cod, acemer, mosdes) values (1, 'Cadarço', 0)");
+    Exec("insert into iteacemer (codacemer, codmer) values (1, 8)");
+    Exec("insert into merace (codmer, codacemer, qua) values (7, 1, 1)");
+  }
+  // One item of product 7 entered on sale 10; the dialogs met, in order.
+  QStringList EntrarItem(tcadPedSaiNew& f) {
+    EsperarUmItem("200", "1");
+    dialogos.EsperarModal("TmovInsPro", [](QWidget&) { return int(mrCancel); });
+    f.BitBtn1->click();
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    EXPECT_EQ(Contar("select count(*) from itepedsa where codped = 10"), 2);
+    QStringList pedidos;
+    for (const DialogosRoteiro::Pedido& p : dialogos.Pedidos()) pedidos << p.titulo + ": " + p.texto;
+    return pedidos;
+  }
+};
+
+class AcessoriosSemProducao : public AcessoriosNaEntrada {
+  ModeloSemProducao semProducao;
+};
+
+TEST_F(AcessoriosSemProducao, EntradaDeItemSemOsAcessoriosDaComposicao) {
+  ASSERT_EQ(Contar("select count(*) from pg_tables where tablename = 'commer'"), 0);
+  auto f = AbrirNova();
+  EXPECT_EQ(EntrarItem(*f).filter("commer", Qt::CaseInsensitive), QStringList());
+}
+
+TEST_F(AcessoriosNaEntrada, ComProducaoOPadraoDaComposicaoAbreAEscolha) {
+  (*modulos)->Producao = true;
+  Exec("insert into commer (codmermas, codmersla, qua) values (7, 8, 1)");
+  QString escolhido;
+  dialogos.EsperarModal("TmovEscAce", [&escolhido](QWidget& w) {
+    const auto* arvore = w.findChild<QTreeWidget*>("tv1");
+    if (arvore && arvore->topLevelItemCount() > 0) escolhido = arvore->topLevelItem(0)->text(0);
+    return int(mrCancel);
+  });
+  auto f = AbrirNova();
+  EntrarItem(*f);
+  EXPECT_TRUE(escolhido.startsWith("*Cadarço")) << escolhido.toStdString();
 }
 
 // On a new sale, tabbing past the header runs the expenses dialog, then the

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
@@ -20,6 +21,8 @@
 #include "business/quadro.h"
 #include "business/secoes.h"
 #include "foundation/db/dataset.h"
+#include "foundation/ini/caminho.h"
+#include "foundation/ini/ini.h"
 #include "foundation/relogio.h"
 #include "foundation/sessao/sessao.h"
 #include "foundation/ui/form.h"
@@ -28,6 +31,7 @@
 #include "sales/order/caixa_tef.h"
 #include "sales/order/cadpedsainew.h"
 #include "sales/order/nota_fiscal_venda.h"
+#include "platform/impressora_fiscal.h"
 #include "sales/order/tests/form_venda_teste.h"
 
 namespace {
@@ -418,6 +422,38 @@ TEST_F(VendaNovaFaturamento, GerarTefPelaVendaNova) {
     EXPECT_EQ(CaixaTefFalso::vendas, c.vendas);
     EXPECT_EQ(dialogos.Pendentes(), 0u);
   }
+}
+
+// "Emitir Cupom Fiscal" (F9 where the installation prints coupons) pays the
+// coupon with the sale's exact amounts: instalments due by today in cash,
+// the rest on credit, to the cent even where a single-precision step would
+// move them (1,000,000.01 and 234,567.88).
+TEST_F(VendaNovaFaturamento, CupomFiscalComValoresExatos) {
+  GravarValorIni("\\ini\\config.ini", QString("Instalacao.%1").arg(EmpresaAtual), "EmitirCupomEmVezDeNFCe", "1");
+  MudarDireito("CadPedSai.EmiCupFis", 1);
+  const QString portaAnterior = PortaImpressoraFiscal;
+  PortaImpressoraFiscal = "COM1";
+  Exec("update mercador set valven = 1234567.89 where cod = 1");
+  Exec("insert into iteest (codest, codmer, estest, estatu) values (3, 1, 5, 5)");
+  Exec("update itepedsa set valven = 1234567.89 where codped = 12");
+  Exec("update pedsai set valbru = 1234567.89, valliq = 1234567.89 where cod = 12");
+  Exec("delete from parped where codped = 12");
+  Exec("insert into parped (codped, tip, dat, val) values (12, 'V', '2026-06-10', 1000000.01), "
+       "(12, 'V', '2026-07-10', 234567.88)");
+  dialogos.EsperarValor("CPF", 1, "");
+  NaVenda(12, [](tcadPedSaiNew& f) {
+    ASSERT_TRUE(f.EmitirCupomFiscal1->isVisible());
+    EXPECT_EQ(f.EmitirCupomFiscal1->shortcut(), QKeySequence(Qt::Key_F9));
+    f.EmitirCupomFiscal1->trigger();
+  });
+  PortaImpressoraFiscal = portaAnterior;
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  QFile diario(ResolverCaminho(ImpressoraFiscalSimulada::ArquivoDiario("COM1")));
+  ASSERT_TRUE(diario.open(QIODevice::ReadOnly));
+  const QString texto = QString::fromUtf8(diario.readAll());
+  EXPECT_TRUE(texto.contains(QRegularExpression("Dinheiro +1[.]?000[.]?000,01\\n"))) << texto.toStdString();
+  EXPECT_TRUE(texto.contains(QRegularExpression(" 234[.]?567,88\\n"))) << texto.toStdString();
+  EXPECT_EQ(Contar("select count(*) from cupom where codpedsai = 12"), 1);
 }
 
 }  // namespace
