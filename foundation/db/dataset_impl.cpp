@@ -213,6 +213,11 @@ QString TextoExibido(const TField& f, const Valor& v) {
   if (!v) return {};
   const TFieldType t = f.DataType();
   if (CampoNumerico(t) && !f.DisplayFormat.isEmpty()) return FormatarNumero(f.DisplayFormat, t, *v);
+  // A yes/no field shown by its two texts, "true;false" ("SIM;NÃO").
+  if (t == TFieldType::ftBoolean && f.DisplayFormat.count(u';') == 1) {
+    const int parte = BooleanoDoValor(t, *v) ? 0 : 1;
+    return f.DisplayFormat.section(u';', parte, parte);
+  }
   return TextoDoValor(t, *v);
 }
 
