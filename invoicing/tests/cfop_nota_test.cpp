@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "foundation/ui/dbedit.h"
+#include "foundation/ui/dbgrid.h"
 #include "masterdata/taxes/registro.h"
 #include "invoicing/tests/nota_cabecalho_teste.h"
 
