@@ -52,6 +52,10 @@ fi
 # The NF-e schema package, where the invoice forms point the engine.
 mkdir -p "$pasta/Nfe/Schemas"
 cp "$root"/resources/nfe/schemas/* "$pasta/Nfe/Schemas/"
+# The authorities the HTTPS calls trust besides the system's: laid empty
+# (comments only) and never over the file the installation filled.
+existe="$(find "$pasta/Nfe" -maxdepth 1 -iname cadeias.pem | head -1)"
+[ -n "$existe" ] || cp "$root/resources/nfe/cadeias.pem" "$pasta/Nfe/cadeias.pem"
 # The service-note component's city and provider tables (never over the
 # tables the installation edited: they hold its cities' service addresses).
 mkdir -p "$pasta/NFSe/ArqIni"

@@ -146,7 +146,9 @@ void MontarPaginasNFe(QTabWidget& paginas) {
   auto* certificado = FormularioDaPaginaNFe(paginas, QStringLiteral("Certificado"));
   auto* ajuda = new QLabel(QStringLiteral("Informe o número de série do certificado\nou escolha-o no repositório de "
                                           "certificados do usuário;\num arquivo PFX novo entra no repositório "
-                                          "pelo botão \"Importar PFX\"."));
+                                          "pelo botão \"Importar PFX\".\nO servidor da Receita só é aceito quando "
+                                          "a cadeia da sua autoridade\n(ICP-Brasil) está no sistema ou no arquivo ") +
+                           ResolverCaminho(QStringLiteral("\\Nfe\\cadeias.pem")) + u'.');
   ajuda->setObjectName(QStringLiteral("lAjudaCertificado"));
   certificado->addRow(ajuda);
   for (const CampoNFe& c : CamposNFe()) AdicionarCampoNFe(paginas, c);

@@ -218,6 +218,11 @@ QString TextoExibido(const TField& f, const Valor& v) {
     const QDateTime momento = DataHoraDoValor(t, *v);
     if (momento.isValid()) return FormatarDataHora(f.DisplayFormat, momento);
   }
+  // A yes/no field shown by its two texts, "true;false" ("SIM;NÃO").
+  if (t == TFieldType::ftBoolean && f.DisplayFormat.count(u';') == 1) {
+    const int parte = BooleanoDoValor(t, *v) ? 0 : 1;
+    return f.DisplayFormat.section(u';', parte, parte);
+  }
   return TextoDoValor(t, *v);
 }
 

@@ -161,6 +161,8 @@ public:
   void CpiadaNota2Click(bool visualizar);
   void ImprimeCopiaNota();
   void Orcamento1Click();
+  // "Intervalo": the range of numbers through the printed note.
+  void Intervalo1Click();
   void ConfigurarNotaFiscal1Click();
   void Etiquetas1Click();
 
@@ -495,6 +497,8 @@ private:
   class SuspensaoCabecalho;
   void PrepararExibicaoItens();
   void qIteCalcFields(TDataSet& ds);
+  // The item grid's import columns by the note's CFOP (eCfoChange, opening).
+  void MostrarColunasImportacao();
   void CriarComandosItens();
   void GravarItemNaoCadastrado();
   void CriarComandosPrecos();

@@ -196,11 +196,16 @@ void FormNotaFiscal::DefinirSerie() {
   gSerNotFis = gSerNotFis.trimmed();
 }
 
-// The notes of this model, origin, series (own notes) and company.
+// The notes of this model, origin, series (own notes; a contingency series
+// where the variant filters by it) and company: what the form shows, and
+// the condition its window of numbers and "Emitir" read over (literals
+// quoted, valid both as the form's filter and as SQL).
 QString FormNotaFiscal::ClausulaOnde() const {
   QString onde = QStringLiteral("Mod=") + LiteralFiltroNota(gModNotFis) + QStringLiteral(" and ProTer=") +
                  LiteralFiltroNota(ProTer);
-  if (!gSerNotFis.isEmpty() && ProTer != QLatin1String("T"))
+  const bool serieContingencia =
+      variante_.FiltraSerieContingencia && !gSerNotFis.isEmpty() && gSerNotFis >= QLatin1String("900");
+  if (!gSerNotFis.isEmpty() && (ProTer != QLatin1String("T") || serieContingencia))
     onde += QStringLiteral(" and Ser=") + LiteralFiltroNota(gSerNotFis);
   const QString cnpj = CnpjEmpresa();
   if (!cnpj.isEmpty()) onde += QStringLiteral(" and cgcemi=") + LiteralFiltroNota(cnpj);
@@ -208,15 +213,12 @@ QString FormNotaFiscal::ClausulaOnde() const {
 }
 
 void FormNotaFiscal::ReabrirNotas() {
-  QString filtro = ClausulaOnde();
+  const QString filtro = ClausulaOnde();
   janela_.clear();
   if (variante_.JanelaNumeros > 0) {
-    const ResultadoPg r = ExecutarMeu(QStringLiteral("select max(cod) from notfis where proter = $1 and mod = $2"),
-                                      {ProTer, gModNotFis});
+    const ResultadoPg r = ExecutarMeu(QStringLiteral("select max(cod) from notfis where ") + filtro);
     janela_ = QStringLiteral(" and cod > ") + QString::number(InteiroEm(r, 0, 0) - variante_.JanelaNumeros);
   }
-  if (variante_.FiltraSerieContingencia && !gSerNotFis.isEmpty() && gSerNotFis >= QLatin1String("900"))
-    filtro += QStringLiteral(" and Ser=") + LiteralFiltroNota(gSerNotFis);
   p->Close();
   p->SetIndexFieldNames(ProTer == QLatin1String("T") ? variante_.OrdemRecebidas : QStringLiteral("cod"));
   p->SetFilter(filtro + janela_);
@@ -326,15 +328,15 @@ bool FormNotaFiscal::ExecutarOperacaoInstalada(int pOpe) {
   return true;
 }
 
-// "Emitir": the last note of the model and origin is looked after before
+// "Emitir": the last note the form shows (model, origin, series, company)
+// is looked after before
 // the sale import makes new ones: one in process is sent again (and taken
 // away when it then fails validation); one unsent or failed is taken away
 // when the user agrees.
 void FormNotaFiscal::VerificarUltimaNota() {
   const bool importa = LerTabelaConfig(QStringLiteral("UsaImpNotFis"), QStringLiteral("0")) == QLatin1String("1");
-  const ResultadoPg r = ExecutarMeu(
-      QStringLiteral("select c, cod from notfis where mod = $1 and proter = $2 order by cod desc, c desc limit 1"),
-      {gModNotFis, ProTer});
+  const ResultadoPg r = ExecutarMeu(QStringLiteral("select c, cod from notfis where ") + ClausulaOnde() +
+                                    QStringLiteral(" order by cod desc, c desc limit 1"));
   if (r.Linhas() > 0 && !r.Nulo(0, 1) && p->Locate(QStringLiteral("c"), InteiroEm(r, 0, 0))) TratarUltimaNota(importa);
   if (importa) ExecutarAcaoNota(AcaoNota::ImportarVendaTs);
 }

@@ -155,6 +155,7 @@ void FormNotaFiscal::eCfoChange() {
     if (gModNotFis == QLatin1String("01") || vBotConImpVis) MostrarBotoesImpostoItem();
   }
   if (variante_.BotoesImpostoDevolucao && cfop == QLatin1String("6202")) MostrarBotoesImpostoItem();
+  MostrarColunasImportacao();
 }
 
 // The CFOP's item tax buttons and, for a note being inserted, its purpose.

@@ -6,6 +6,7 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +27,7 @@
 #include "foundation/ui/registro.h"
 #include "invoicing/form/cadnotfis.h"
 #include "invoicing/form/status_nota.h"
+#include "invoicing/nfe/arquivo_envio.h"
 
 namespace {
 // The freight modes drawn by their texts.
@@ -59,6 +61,7 @@ void FormNotaFiscal::dspDataChange(const QString& campo) {
   if (campo.compare(QLatin1String("CodCatCfo"), Qt::CaseInsensitive) == 0) pCatCfoChange();
   if (!campo.isEmpty()) return;
   AbrirItens();
+  MostrarColunasImportacao();
   const bool editando = EditandoNota(*p);
   eCodFor_ntra->setReadOnly(!editando);
   if (!editando) eCodFor_ntra->clear();
@@ -109,7 +112,10 @@ void FormNotaFiscal::MontarNatureza() {
 }
 
 // The access key of an NF-e or NFC-e (its numeric code, or the number for a
-// note without one), or the city's number of a service note.
+// note without one), or the city's number of a service note.  The key is
+// built with the normal emission type; an own note emitted in contingency
+// is archived under its contingency key, which then is the note's key for
+// printing, cancelling, letters and e-mail.
 void FormNotaFiscal::MostrarChave() {
   if (p->IsEmpty()) return eChaAceNfe->clear();
   const QString modelo = gModNotFis.trimmed();
@@ -124,6 +130,11 @@ void FormNotaFiscal::MostrarChave() {
   MontarChaveAcessoNFe(chave, Pg.NFeUf, p->FieldByName(QStringLiteral("CodNumChaAce"))->AsString().trimmed().toInt(),
                        modelo.toInt(), ser.isEmpty() ? 1 : ser.toInt(), p->FieldByName(QStringLiteral("Cod"))->AsInteger(),
                        p->FieldByName(QStringLiteral("DatEmi"))->AsDate(), cnpj);
+  // A note never sent has no archive to look for.
+  if (!recebida && Estado().sitNfe > 0 && !QFile::exists(ArquivoXmlEnvio(vPasNot, chave))) {
+    const QString contingencia = ChaveArquivadaOutraEmissao(vPasNot, chave);
+    if (!contingencia.isEmpty()) chave = contingencia;
+  }
   eChaAceNfe->setText(chave);
 }
 

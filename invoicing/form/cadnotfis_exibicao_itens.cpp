@@ -77,7 +77,10 @@ void FormNotaFiscal::PrepararExibicaoItens() {
   total->DisplayFormat = QStringLiteral("##,##0.00");
   TField* estoque = qIte->AdicionarCampoCalculado(QStringLiteral("EstFis"), TFieldType::ftNumeric);
   estoque->DisplayLabel = QStringLiteral("Est. Fiscal");
-  qIte->AdicionarCampoCalculado(QStringLiteral("TemDecImp"), TFieldType::ftBoolean)->Visible = false;
+  TField* declaracao = qIte->AdicionarCampoCalculado(QStringLiteral("TemDecImp"), TFieldType::ftBoolean);
+  declaracao->Visible = false;
+  declaracao->DisplayLabel = QStringLiteral("Decl. Importação");
+  declaracao->DisplayFormat = QStringLiteral("SIM;NÃO");
   qIte->OnCalcFields = [this](TDataSet& ds) { qIteCalcFields(ds); };
   grdIte->setItemDelegate(new DelegadoEstoqueItem(grdIte, estoque));
 }
@@ -94,4 +97,25 @@ void FormNotaFiscal::qIteCalcFields(TDataSet& ds) {
                           p->FieldByName(QStringLiteral("CFOP"))->AsString().trimmed().startsWith(u'3');
   ds.FieldByName(QStringLiteral("TemDecImp"))
       ->SetAsBoolean(importacao && ds.FieldByName(QLatin1String(DeclaracaoDoItem))->AsBoolean());
+}
+
+// A note of foreign trade (CFOP beginning with "3") shows whether each item
+// has its import declaration and, with the import assistant, the unit value
+// in foreign currency; any other note hides both.
+void FormNotaFiscal::MostrarColunasImportacao() {
+  const bool exterior = p->Active() && !p->IsEmpty() &&
+                        p->FieldByName(QStringLiteral("CFOP"))->AsString().trimmed().startsWith(u'3');
+  bool mudou = false;
+  const auto mostrar = [&](const char* nome, bool ver) {
+    TField* coluna = qIte->FindField(QLatin1String(nome));
+    if (!coluna || coluna->Visible == ver) return;
+    coluna->Visible = ver;
+    mudou = true;
+  };
+  mostrar("TemDecImp", exterior);
+  mostrar("ValUniMoeEst", exterior && UsaAssImp.trimmed() == QLatin1String("1"));
+  if (TField* moeda = qIte->FindField(QStringLiteral("ValUniMoeEst")); moeda && moeda->DisplayLabel.isEmpty())
+    moeda->DisplayLabel = QStringLiteral("Vlr Moeda Est.");
+  // The grid takes its columns again.
+  if (mudou && qIte->Active()) emit qIte->dadosMudaram();
 }

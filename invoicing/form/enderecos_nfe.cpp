@@ -19,6 +19,8 @@ EnderecoPadraoNFe PadraoSiteNFe(SiteNFe site, const QString& uf) {
               "https://www.nfe.fazenda.gov.br/portal/consultaRecaptcha.aspx?tipoConsulta=completa"};
     case SiteNFe::ConsultaNFCePR:
       return {"ConsultaNFCePR", "http://www.fazenda.pr.gov.br/nfce/consulta"};
+    case SiteNFe::PesquisaNcm:
+      return {"PesquisaNcm", "https://portalunico.siscomex.gov.br/classif/#/sumario?perfil=publico"};
     case SiteNFe::ConsultaEstado:
       break;
   }

@@ -11,6 +11,7 @@ enum class SiteNFe {
   ConsultaNacional,       // complete consultation of a note, national portal
   ConsultaEstado,         // the state's consultation of a note (MG, PR, SC, SP)
   ConsultaNFCePR,         // PR's consultation of a consumer note
+  PesquisaNcm,            // the federal NCM search by description or category
 };
 
 // The address of a site; uf names the state of ConsultaEstado.

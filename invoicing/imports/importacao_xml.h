@@ -38,12 +38,14 @@ private:
   bool ProdutoDoItem(const TDetCollectionItem& det, ProdutoXml& produto);
   void CompletarNcm(const TDetCollectionItem& det, ProdutoXml& produto);
   static void AvisosProduto(const ProdutoXml& produto);
-  int InserirItem(const ProdutoXml& produto, const QVariant& qua, const QVariant& valVen);
-  bool ConverterUnidade(const TDetCollectionItem& det, const ProdutoXml& produto, Decimal& qua, Decimal& valVen);
+  // totalItem: the item's total at cents, as written.
+  int InserirItem(const ProdutoXml& produto, const QVariant& qua, const QVariant& valorDocumento, const QString& fator,
+                  Decimal& totalItem);
+  bool ConverterUnidade(const TDetCollectionItem& det, const ProdutoXml& produto, Decimal& qua, Decimal& fator);
   void ConferirCst(const TDetCollectionItem& det);
 
   // Tax rows (importacao_xml_impostos.cpp).
-  void Impostos(const TDetCollectionItem& det, int item, const Decimal& qua, const Decimal& valVen);
+  void Impostos(const TDetCollectionItem& det, int item, const Decimal& totalItem);
   void ImpostoIcms(const TDetCollectionItem& det, int item, const Decimal& totalItem);
   void ImpostoIcmsSt(const TDetCollectionItem& det, int item);
   void ImpostosIpiPisCofins(const TDetCollectionItem& det, int item);

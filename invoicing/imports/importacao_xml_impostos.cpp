@@ -20,8 +20,8 @@ QVariant CstDoImpostoXml(const QString& texto) {
 const Decimal kCemXml(100);
 }  // namespace
 
-void ImportacaoXml::Impostos(const TDetCollectionItem& det, int item, const Decimal& qua, const Decimal& valVen) {
-  if (crt_ == QLatin1String("3")) ImpostoIcms(det, item, qua * valVen);
+void ImportacaoXml::Impostos(const TDetCollectionItem& det, int item, const Decimal& totalItem) {
+  if (crt_ == QLatin1String("3")) ImpostoIcms(det, item, totalItem);
   ImpostoIcmsSt(det, item);
   ImpostosIpiPisCofins(det, item);
 }

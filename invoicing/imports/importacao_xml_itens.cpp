@@ -1,6 +1,7 @@
 // The items of an imported XML: each matched to our product through the
 // supplier's link, its NCM completed, its quantity and price turned into
 // our unit, and its link's tax situation codes checked.
+#include <QLocale>
 #include <QVariant>
 
 #include "business/sql_meu.h"
@@ -35,6 +36,10 @@ bool LerProdutoXml(int cod, ProdutoXml& p) {
 
 QVariant TextoOuNuloXml(const QString& t) { return t.isEmpty() ? QVariant() : QVariant(t); }
 
+// The document's unit value as the file wrote it (up to ten decimals),
+// not cut to the four of the money type.
+QString ValorUnitarioXml(double valor) { return QString::number(valor, 'f', QLocale::FloatingPointShortest); }
+
 bool MesmaUnidadeXml(const QString& a, const QString& b) {
   return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
 }
@@ -51,15 +56,16 @@ void ImportacaoXml::Item(const TDetCollectionItem& det) {
   if (!ProdutoDoItem(det, produto)) return;
   CompletarNcm(det, produto);
   AvisosProduto(produto);
-  Decimal qua, valVen;
-  const bool convertida = ConverterUnidade(det, produto, qua, valVen);
+  Decimal qua, fator;
+  const bool convertida = ConverterUnidade(det, produto, qua, fator);
+  Decimal totalItem;
   const int item = InserirItem(produto, convertida ? QVariant(qua.TextoSimples()) : QVariant(),
-                               convertida ? QVariant(valVen.TextoSimples()) : QVariant());
-  // The form's own rule for an item's total: its value at cents.
-  if (convertida) totalItens_ += ArredondarValor(qua * valVen);
+                               convertida ? QVariant(ValorUnitarioXml(det.Prod.vUnCom)) : QVariant(),
+                               fator.TextoSimples(), totalItem);
+  totalItens_ += totalItem;
   ConferirCst(det);
   if (falha_) return;
-  Impostos(det, item, qua, valVen);
+  Impostos(det, item, totalItem);
 }
 
 bool ImportacaoXml::ProdutoDoItem(const TDetCollectionItem& det, ProdutoXml& produto) {
@@ -101,23 +107,29 @@ void ImportacaoXml::AvisosProduto(const ProdutoXml& produto) {
     ExibirMensagem(kTituloErroXml, QStringLiteral("O NCM da Mercadoria não foi informada. ") + cadastro, 4, 1);
 }
 
-int ImportacaoXml::InserirItem(const ProdutoXml& produto, const QVariant& qua, const QVariant& valVen) {
+// The unit value is the document's divided by the factor of our unit, kept
+// at the column's own precision (the server rounds it to its scale); only
+// the item's total, the form's rule, goes to cents.
+int ImportacaoXml::InserirItem(const ProdutoXml& produto, const QVariant& qua, const QVariant& valorDocumento,
+                               const QString& fator, Decimal& totalItem) {
   const ResultadoPg r = ExecutarMeu(
       QStringLiteral("insert into itenotfi (codnotfis, codmer, codbar, mer, uni, codclafis, codorimer, ncm, qua, "
                      "valven, cnotfis, cfo) values ($1, $2, $3, $4, $5, $6, $7::integer, $8, $9::numeric, "
-                     "$10::numeric, $11, $12) returning cod"),
+                     "$10::numeric / $13::numeric, $11, $12) returning cod, round(qua * valven, 2)"),
       {numero_, produto.cod, TextoOuNuloXml(produto.codBar), TextoOuNuloXml(produto.mer), TextoOuNuloXml(produto.uni),
-       TextoOuNuloXml(produto.codClaFis), TextoOuNuloXml(produto.codOriMer), TextoOuNuloXml(produto.ncm), qua, valVen,
-       c_, importacao_.cfop});
+       TextoOuNuloXml(produto.codClaFis), TextoOuNuloXml(produto.codOriMer), TextoOuNuloXml(produto.ncm), qua,
+       valorDocumento, c_, importacao_.cfop, fator});
+  totalItem = DecimalEm(r, 0, 1);
   return InteiroEm(r, 0, 0);
 }
 
 // The supplier's commercial unit: our conversion unit (its factor
-// multiplies the quantity and divides the price), else our unit as it is.
+// multiplies the quantity and divides the price), else our unit as it is
+// (factor 1).
 bool ImportacaoXml::ConverterUnidade(const TDetCollectionItem& det, const ProdutoXml& produto, Decimal& qua,
-                                     Decimal& valVen) {
+                                     Decimal& fator) {
   const TProd& prod = det.Prod;
-  const Decimal valorUnitario = Decimal::DeDouble(prod.vUnCom);
+  fator = Decimal(1);
   const QString cadastro = QStringLiteral("Verificar o cadastro do produto ") + produto.codBar + QStringLiteral(" - ") +
                            produto.mer + QStringLiteral(".");
   if (MesmaUnidadeXml(prod.uCom, produto.uniCom)) {
@@ -132,10 +144,9 @@ bool ImportacaoXml::ConverterUnidade(const TDetCollectionItem& det, const Produt
       return false;
     }
     qua = produto.fatConUni * prod.qCom;
-    valVen = valorUnitario / produto.fatConUni;
+    fator = produto.fatConUni;
   } else if (MesmaUnidadeXml(prod.uCom, produto.uni)) {
     qua = prod.qCom;
-    valVen = valorUnitario;
   } else {
     ExibirMensagem(kTituloErroXml,
                    QStringLiteral("A unidade comercial do produto no xml (") + prod.uCom + QStringLiteral(") difere da ") +

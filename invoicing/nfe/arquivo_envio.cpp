@@ -1,6 +1,7 @@
 #include "invoicing/nfe/arquivo_envio.h"
 
 #include <QDateTime>
+#include <QDir>
 
 #include "business/configuracao.h"
 #include "foundation/ini/caminho.h"
@@ -17,6 +18,15 @@ QString NomeXmlEnvio(const QString& pasta, const QString& chave) {
 
 QString ArquivoXmlEnvio(const QString& pasta, const QString& chave) {
   return ResolverCaminho(QStringLiteral("\\Db\\xml\\") + pasta + u'\\' + NomeXmlEnvio(pasta, chave));
+}
+
+QString ChaveArquivadaOutraEmissao(const QString& pasta, const QString& chave) {
+  if (chave.size() != 44) return {};
+  const QString molde = chave.left(34) + u'?' + chave.mid(35, 8) + u'?';
+  const QStringList achados = QDir(PastaXmlEnvio(pasta)).entryList({NomeXmlEnvio(pasta, molde)}, QDir::Files);
+  if (achados.size() != 1) return {};
+  // The name is pasta + key + "-" + pasta + ".xml".
+  return achados.first().mid(pasta.size(), 44);
 }
 
 QString TextoStatusEnvio(int lote, int documento) {

@@ -9,6 +9,10 @@ QString PastaXmlEnvio(const QString& pasta);
 QString NomeXmlEnvio(const QString& pasta, const QString& chave);
 // The archive file's whole path.
 QString ArquivoXmlEnvio(const QString& pasta, const QString& chave);
+// The key of the one archive file whose key differs from chave only in the
+// emission type and the check digit (a note emitted in contingency, off-line
+// or EPEC); empty when not exactly one file answers.
+QString ChaveArquivadaOutraEmissao(const QString& pasta, const QString& chave);
 // A document whose archive file already lies there is not sent again: an
 // earlier send may have reached the authority.
 void AvisarXmlJaExisteEnvio();

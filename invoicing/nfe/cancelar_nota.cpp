@@ -20,6 +20,7 @@
 #include "foundation/ui/form.h"
 #include "foundation/ui/paineis.h"
 #include "invoicing/form/cadnotfis.h"
+#include "invoicing/nfe/arquivo_evento.h"
 #include "invoicing/nfe/arquivo_envio.h"
 #include "invoicing/nfe/visualizar_xml.h"
 #include "nfe/nfse/componente_nfse.h"
@@ -195,13 +196,20 @@ void EnviarEventoCancelamento(FormNotaFiscal& f, const QString& chave, const QSt
                        .arg(resultado.xMotivo));
   f.CanNot = true;
   MemoRespostaCancelamento(f)->setPlainText(resultado.XML);
-  QFile arquivo(ResolverCaminho(QStringLiteral("\\Db\\xml\\") + f.vPasNot + u'\\' + f.vPasNot + resultado.chNFe +
-                                QStringLiteral("-Can.Xml")));
-  if (arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate)) arquivo.write(resultado.XML.toUtf8());
+  // The note is cancelled at the authority whatever becomes of the file:
+  // its status follows the answer, and a failed write is told by name.
+  const QString arquivo = ResolverCaminho(QStringLiteral("\\Db\\xml\\") + f.vPasNot + u'\\' + f.vPasNot +
+                                          resultado.chNFe + QStringLiteral("-Can.Xml"));
+  QString erro;
+  if (!GravarArquivoEvento(arquivo, resultado.XML, erro)) {
+    ExibirMensagem(QStringLiteral("NF-e Cancelada com sucesso."),
+                   QStringLiteral("Mas não foi possível gravar o Xml de cancelamento em ") + arquivo +
+                       QStringLiteral(": ") + erro,
+                   1, 1);
+    return;
+  }
   ExibirMensagem(QStringLiteral("NF-e Cancelada com sucesso."),
-                 QStringLiteral("O Xml de cancelamento foi salvo em ") + PastaSistema +
-                     QStringLiteral("\\Db\\xml\\nfe\\"),
-                 4, 1);
+                 QStringLiteral("O Xml de cancelamento foi salvo em ") + arquivo, 4, 1);
 }
 
 // The city's cancellation of the service note with the chosen code; the

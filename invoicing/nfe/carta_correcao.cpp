@@ -20,6 +20,7 @@
 #include "foundation/ui/form.h"
 #include "foundation/ui/paineis.h"
 #include "invoicing/form/cadnotfis.h"
+#include "invoicing/nfe/arquivo_evento.h"
 #include "invoicing/nfe/carta_correcao_impressao.h"
 #include "invoicing/nfe/visualizar_xml.h"
 #include "nfe/model/excecao_dfe.h"
@@ -127,10 +128,9 @@ bool EnviarLoteCarta(TVAZaNFe& componente) {
 }
 
 void GravarArquivoCarta(const QString& arquivo, const QString& xml) {
-  QDir().mkpath(QFileInfo(arquivo).absolutePath());
-  QSaveFile saida(arquivo);
-  if (!saida.open(QIODevice::WriteOnly) || saida.write(xml.toUtf8()) < 0 || !saida.commit())
-    throw tMeuErro(QStringLiteral("Não foi possível gravar o arquivo ") + arquivo);
+  QString erro;
+  if (!GravarArquivoEvento(arquivo, xml, erro))
+    throw tMeuErro(QStringLiteral("Não foi possível gravar o arquivo ") + arquivo + QStringLiteral(": ") + erro);
 }
 
 // The accepted letter: its row, its processed event in the archive, the

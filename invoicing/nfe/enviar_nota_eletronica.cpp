@@ -146,12 +146,8 @@ bool TransmitirEnvio(FormNotaFiscal& f, QString& guardado, bool offLine = false)
 // in that digit and in the check digit only.  Empty when not exactly one
 // file answers.
 QString ArquivoXmlOffLine(FormNotaFiscal& f) {
-  const QString chave = f.eChaAceNfe->text();
-  if (chave.size() != 44) return {};
-  const QString molde = chave.left(34) + u'?' + chave.mid(35, 8) + u'?';
-  const QDir pasta(PastaXmlEnvio(f.vPasNot));
-  const QStringList achados = pasta.entryList({NomeXmlEnvio(f.vPasNot, molde)}, QDir::Files);
-  return achados.size() == 1 ? pasta.filePath(achados.first()) : QString();
+  const QString chave = ChaveArquivadaOutraEmissao(f.vPasNot, f.eChaAceNfe->text());
+  return chave.isEmpty() ? QString() : ArquivoXmlEnvio(f.vPasNot, chave);
 }
 
 // Settles the sent documents, prints the authorised ones and shows the

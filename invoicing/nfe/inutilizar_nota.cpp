@@ -20,6 +20,7 @@
 #include "foundation/ui/form.h"
 #include "foundation/ui/paineis.h"
 #include "invoicing/form/cadnotfis.h"
+#include "invoicing/nfe/arquivo_evento.h"
 #include "nfe/services/componente_nfe.h"
 #include "nfe/services/notas_fiscais.h"
 #include "nfe/services/servicos_nfe.h"
@@ -132,16 +133,25 @@ void EnviarInutilizacao(FormNotaFiscal& f, QWidget* painel) {
   if (!componente.WebServices().Inutiliza(Pg.NFeCnpj, motivo, ano, ConverterInteiro(gModNotFis),
                                          ConverterInteiro(serie), inicial, final_))
     throw tMeuErro(componente.WebServices().Inutilizacao().Msg);
-  QFile arquivo(ResolverCaminho(QStringLiteral("\\Db\\xml\\") + f.vPasNot + u'\\' + f.vPasNot +
-                                f.eChaAceNfe->text().trimmed() + QStringLiteral("-inu.xml")));
-  if (arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate))
-    arquivo.write(componente.WebServices().Inutilizacao().RetWS.toUtf8());
+  const QString arquivo = ResolverCaminho(QStringLiteral("\\Db\\xml\\") + f.vPasNot + u'\\' + f.vPasNot +
+                                          f.eChaAceNfe->text().trimmed() + QStringLiteral("-inu.xml"));
+  QString erro;
+  const bool gravou = GravarArquivoEvento(arquivo, componente.WebServices().Inutilizacao().RetWS, erro);
   // Only the company's own notes carry these numbers at the authority:
-  // received notes and other companies' keep theirs.
+  // received notes and other companies' keep theirs.  They are voided there
+  // whatever becomes of the file.
   ExecutarMeu(QStringLiteral("update notfis set imp = 1, can = 1, sitnfe = 4 where cod between $1 and $2 and "
                              "mod = $3 and ser = $4 and proter = 'P' and coalesce(cgcemi, '') = $5"),
               {inicial, final_, gModNotFis, serie, f.CnpjEmpresa()});
   f.p->Refresh();
+  if (gravou)
+    ExibirMensagem(QStringLiteral("Numeração inutilizada"),
+                   QStringLiteral("O Xml da inutilização foi salvo em ") + arquivo, 4, 1);
+  else
+    ExibirMensagem(QStringLiteral("Numeração inutilizada"),
+                   QStringLiteral("Mas não foi possível gravar o Xml da inutilização em ") + arquivo +
+                       QStringLiteral(": ") + erro,
+                   1, 1);
 }
 
 }  // namespace

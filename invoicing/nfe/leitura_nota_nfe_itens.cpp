@@ -15,9 +15,13 @@ QDate DataLeituraItens(const ResultadoPg& r, int l, int col) {
 }
 
 void LinhasItens(NotaEntradaNFe& n) {
+  // The items' observation exists only where the dictionary declares it.
+  const QString obs = ExisteColuna(QStringLiteral("itenotfi"), QStringLiteral("obs")) ? QStringLiteral("obs::text")
+                                                                                       : QStringLiteral("null::text");
   const ResultadoPg r = ExecutarMeu(
       QStringLiteral("select cod, cfo, codbar, mer, uni, ncm, codespsubtri, numpedcom, numitepedcom, qua, valven, "
-                     "codanp, codmer, codtriicm, codorimer from itenotfi where cnotfis = $1 order by cod"),
+                     "codanp, codmer, codtriicm, codorimer, %1 from itenotfi where cnotfis = $1 order by cod")
+          .arg(obs),
       {n.c});
   for (int l = 0; l < r.Linhas(); ++l) {
     ItemNotaNFe i;
@@ -25,7 +29,7 @@ void LinhasItens(NotaEntradaNFe& n) {
     i.uni = TextoEm(r, l, 4), i.ncm = TextoEm(r, l, 5), i.cest = TextoEm(r, l, 6), i.numPedCom = TextoEm(r, l, 7);
     i.numItePedCom = TextoEm(r, l, 8), i.qua = DecimalEm(r, l, 9), i.valVen = DecimalEm(r, l, 10);
     i.codAnp = InteiroEm(r, l, 11), i.codMer = InteiroEm(r, l, 12), i.codTriIcm = InteiroEm(r, l, 13);
-    i.codOriMer = InteiroEm(r, l, 14);
+    i.codOriMer = InteiroEm(r, l, 14), i.obs = TextoEm(r, l, 15);
     n.itens.push_back(std::move(i));
   }
 }

@@ -47,10 +47,18 @@ void DeclaracaoImportacaoItens(TDetCollectionItem& det, const ItemNotaNFe& item,
   somaVII += d.valImp;
 }
 
+// The description followed by the item's observation, cut to the 120
+// characters the document takes.  The document refuses line breaks: the
+// two are joined, and the observation's own lines, with a blank.
+QString DescricaoProdutoItem(const ItemNotaNFe& item) {
+  const QString obs = item.obs.simplified();
+  return (obs.isEmpty() ? item.mer : item.mer + u' ' + obs).left(120);
+}
+
 void ProdutoItens(TProd& prod, const ItemNotaNFe& item, const EstadoMapeamentoNFe& e) {
   prod.SetCFOP(item.cfo);
   prod.cProd = item.codBar;
-  prod.xProd = item.mer.left(120);
+  prod.xProd = DescricaoProdutoItem(item);
   prod.qCom = prod.qTrib = item.qua;
   prod.uCom = prod.uTrib = item.uni;
   prod.vProd = ArredondarValor(item.qua * item.valVen);

@@ -45,6 +45,7 @@ struct ImpostoItemNFe {        // one `ImpNF` row of the item
 struct ItemNotaNFe {           // one `IteNotFi` row
   int cod = 0;
   QString cfo, codBar, mer, uni, ncm, cest, numPedCom, numItePedCom;
+  QString obs;                 // the item's observation, where the dictionary declares one
   Decimal qua, valVen;
   int codAnp = 0;
   QString descAnp;             // `AgeNacPet.des` of codAnp

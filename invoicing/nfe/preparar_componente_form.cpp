@@ -1,7 +1,10 @@
 // The invoice form's side of PrepararComponente: its component, model,
 // settings file, tax summary and variant, the note shown, and the NCM panel
 // pLeiTra.
+#include <QDesktopServices>
+#include <QLabel>
 #include <QPushButton>
+#include <QUrl>
 
 #include "foundation/db/dataset.h"
 #include "foundation/db/tabela_memoria.h"
@@ -11,13 +14,30 @@
 #include "foundation/ui/form.h"
 #include "foundation/ui/paineis.h"
 #include "invoicing/form/cadnotfis.h"
+#include "invoicing/form/enderecos_nfe.h"
 #include "invoicing/nfe/preparar_componente.h"
 
 namespace {
 
-// The panel's two answers, made once.
-void BotoesPainelNcm(QFrame* painel) {
-  if (painel->findChild<QPushButton*>(QStringLiteral("bEnvNotNcm"))) return;
+// The panel's help: the link to the NCM search (its address in the hint)
+// and the advice to ask the accountant.
+void AjudaPainelNcm(QFrame* painel) {
+  auto* pesquisa = new QLabel(painel);
+  pesquisa->setObjectName(QStringLiteral("lPesNcm"));
+  pesquisa->setText(QStringLiteral("<a href=\"#\">Clique aqui para pesquisar NCM na internet pela descrição comercial "
+                                   "ou pela categoria do produto</a>"));
+  pesquisa->setToolTip(EnderecoSiteNFe(SiteNFe::PesquisaNcm));
+  pesquisa->setGeometry(4, 262, 612, 22);
+  QObject::connect(pesquisa, &QLabel::linkActivated, pesquisa,
+                   [pesquisa] { QDesktopServices::openUrl(QUrl(pesquisa->toolTip())); });
+  auto* contador = new QLabel(
+      QStringLiteral("Pedir ao contador que te informe o código correto desse produto (Recomendado)"), painel);
+  contador->setObjectName(QStringLiteral("lConNcm"));
+  contador->setGeometry(4, 286, 612, 22);
+}
+
+// The panel's two answers.
+void RespostasPainelNcm(QFrame* painel) {
   struct Botao {
     const char* nome;
     const char* legenda;
@@ -26,17 +46,24 @@ void BotoesPainelNcm(QFrame* painel) {
   };
   const Botao botoes[] = {{"bEnvNotNcm", "&Enviar a Nota mesmo assim", 1, 4},
                           {"bNaoEnvNotNcm", "Não enviar a Nota", mrCancel, 212}};
-  painel->resize(painel->width(), 292);
   for (const Botao& b : botoes) {
     auto* botao = new QPushButton(QString::fromUtf8(b.legenda), painel);
     botao->setObjectName(QLatin1String(b.nome));
-    botao->setGeometry(b.x, 262, 200, 26);
+    botao->setGeometry(b.x, 310, 200, 26);
     botao->setAutoDefault(false);
     const int resultado = b.resultado;
     QObject::connect(botao, &QPushButton::clicked, botao, [botao, resultado] {
       if (TForm* f = FormularioDe(botao)) f->SetModalResult(resultado);
     });
   }
+}
+
+// Help and answers, made once.
+void BotoesPainelNcm(QFrame* painel) {
+  if (painel->findChild<QPushButton*>(QStringLiteral("bEnvNotNcm"))) return;
+  painel->resize(painel->width(), 340);
+  AjudaPainelNcm(painel);
+  RespostasPainelNcm(painel);
 }
 
 }  // namespace

@@ -57,6 +57,7 @@ void FormNotaFiscal::LigarComandosSaida() {
   connect(CopiadaNota1, &QAction::triggered, this, [this] { CpiadaNota2Click(false); });
   connect(CpiadaNota2, &QAction::triggered, this, [this] { CpiadaNota2Click(true); });
   connect(NotaFiscal1, &QAction::triggered, this, [this] { Orcamento1Click(); });
+  connect(Intervalo1, &QAction::triggered, this, [this] { Intervalo1Click(); });
   connect(ConfigurarNotaFiscal1, &QAction::triggered, this, [this] { ConfigurarNotaFiscal1Click(); });
   connect(Etiquetas1, &QAction::triggered, this, [this] { Etiquetas1Click(); });
   InstalarOperacaoAssistente(1, [](FormNotaFiscal& f) { f.ImprimirNFe1Click(); });

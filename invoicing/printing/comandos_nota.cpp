@@ -5,8 +5,10 @@
 // fiscal-books module and are created by class name when it is installed.
 #include <QAction>
 #include <QFile>
+#include <QFrame>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <memory>
 
 #include "business/sql_meu.h"
@@ -19,6 +21,9 @@
 #include "foundation/mensagem.h"
 #include "foundation/sessao/sessao.h"
 #include "foundation/texto/formato_n.h"
+#include "foundation/texto/numeros.h"
+#include "foundation/ui/form.h"
+#include "foundation/ui/paineis.h"
 #include "foundation/ui/registro.h"
 #include "invoicing/form/cadnotfis.h"
 #include "invoicing/printing/relatorio_danfe.h"
@@ -185,6 +190,45 @@ void FormNotaFiscal::Orcamento1Click() {
   std::unique_ptr<TForm> nota(CriarFormulario(QStringLiteral("Trel_nota")));
   if (nota) QMetaObject::invokeMethod(nota.get(), "ImprimirNotaFiscal", Q_ARG(int, c), Q_ARG(int, 0));
   p->Refresh();
+}
+
+namespace {
+// The range dialog: its two buttons end it, once wired.
+int PerguntarIntervaloNotas(QFrame* painel, QLineEdit* inicial, QLineEdit* final_) {
+  auto* confirmar = painel->findChild<QPushButton*>(QStringLiteral("bConImp"));
+  auto* cancelar = painel->findChild<QPushButton*>(QStringLiteral("bCanImp"));
+  if (confirmar && !confirmar->property("ligado").toBool()) {
+    confirmar->setProperty("ligado", true);
+    QObject::connect(confirmar, &QPushButton::clicked, painel, [painel] {
+      if (TForm* f = FormularioDe(painel->parentWidget())) FecharComResultado(*f, mrOk);
+    });
+    QObject::connect(cancelar, &QPushButton::clicked, painel, [painel] {
+      if (TForm* f = FormularioDe(painel->parentWidget())) FecharComResultado(*f, mrCancel);
+    });
+  }
+  inicial->clear();
+  final_->clear();
+  return ExibirPainelModal(painel, QStringLiteral("Imprimir Notas Fiscais"), QStringLiteral("fImpNF"));
+}
+}  // namespace
+
+// Both forms print the range: each note from the initial number to the
+// final one, in number order, through the printed note with its questions;
+// a missing initial number prints nothing.  The order shown is kept.
+void FormNotaFiscal::Intervalo1Click() {
+  if (PerguntarIntervaloNotas(pImpNF, eImpIni, eImpFin) != mrOk) return;
+  const int inicial = ConverterInteiro(eImpIni->text().trimmed());
+  const int final_ = ConverterInteiro(eImpFin->text().trimmed());
+  if (p->Editando()) p->Post();
+  const QString ordem = p->IndexFieldNames();
+  p->SetIndexFieldNames(QStringLiteral("cod"));
+  if (p->Locate(QStringLiteral("cod"), inicial)) {
+    while (!p->Eof() && p->FieldByName(QStringLiteral("cod"))->AsInteger() <= final_) {
+      Orcamento1Click();
+      p->Next();
+    }
+  }
+  p->SetIndexFieldNames(ordem);
 }
 
 void FormNotaFiscal::ConfigurarNotaFiscal1Click() {

@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "foundation/erros.h"
+#include "foundation/ini/caminho.h"
 #include "invoicing/printing/copias_documento.h"
 #include "invoicing/printing/visualizacao_danfe.h"
 #include "nfe/model/nfe_documento.h"
@@ -24,7 +25,7 @@ QString PastaPdfDanfe(const QString& pathPdf) {
 }
 
 QString RelatorioDanfe::ArquivoPdf(const TNFe& nfe) const {
-  return PastaPdfDanfe(PathPDF) + ChaveDocumento(nfe) + QStringLiteral(".pdf");
+  return ResolverCaminho(PastaPdfDanfe(PathPDF) + ChaveDocumento(nfe) + QStringLiteral(".pdf"));
 }
 
 std::vector<const TNFe*> RelatorioDanfe::Documentos(TNFe* NFe) const {
@@ -51,7 +52,7 @@ void RelatorioDanfe::ImprimirDANFE(TNFe* NFe) {
 
 void RelatorioDanfe::ImprimirDANFEPDF(TNFe* NFe) {
   if (TipoDANFE == TnfTipoImpressao::tiSemGeracao) return;
-  if (!PathPDF.isEmpty()) QDir().mkpath(PathPDF);
+  if (!PathPDF.isEmpty()) QDir().mkpath(ResolverCaminho(PathPDF));
   for (const TNFe* nfe : Documentos(NFe)) Gerar(*nfe, ArquivoPdf(*nfe), 1);
 }
 

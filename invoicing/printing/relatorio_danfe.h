@@ -2,7 +2,7 @@
 // The DANFE reports the NF-e component prints through: each draws one
 // document's pages on the report engine's graphic output, to the printer
 // (as many copies as asked) or to the PDF file PathPDF + key + ".pdf",
-// where the e-mail looks for it.
+// beside the archived XML, where the e-mail looks for it.
 #include <QString>
 #include <vector>
 
@@ -37,8 +37,9 @@ public:
 
   // The document's DANFE written to that PDF file.
   void GerarPdf(const TNFe& nfe, const QString& arquivo) { Gerar(nfe, arquivo, 1); }
-  // The file the PDF of the document goes to.
-  QString ArquivoPdf(const TNFe& nfe) const;
+  // The file the PDF of the document goes to (its folder found without
+  // regard to case, as every file of the program folder).
+  QString ArquivoPdf(const TNFe& nfe) const override;
   // Draws the document on an open job (its pages, once).
   virtual void Desenhar(const TNFe& nfe, SaidaGrafica& saida) = 0;
   // The paper of the document's job.

@@ -2,6 +2,7 @@
 #include <QDir>
 #include <algorithm>
 
+#include "foundation/ini/caminho.h"
 #include "invoicing/printing/copias_documento.h"
 #include "invoicing/printing/evento_danfe.h"
 #include "invoicing/printing/folha_danfe.h"
@@ -34,7 +35,7 @@ PedidoSaidaGrafica PapelEvento() {
 void RelatorioDanfe::ImprimirEVENTO(TNFe*) { GerarEventos(false, std::max(1, NumCopias)); }
 
 void RelatorioDanfe::ImprimirEVENTOPDF(TNFe*) {
-  if (!PathPDF.isEmpty()) QDir().mkpath(PathPDF);
+  if (!PathPDF.isEmpty()) QDir().mkpath(ResolverCaminho(PathPDF));
   GerarEventos(true, 1);
 }
 
@@ -51,7 +52,7 @@ void RelatorioDanfe::GerarEventos(bool pdf, int copias) {
   for (int i = 0; i < eventos.Count(); ++i) {
     const TInfEventoCollectionItem& evento = eventos.Items(i);
     const TNFe* nfe = DocumentoDoEvento(*componente, evento.InfEvento.chNFe);
-    const QString arquivo = pdf ? PastaPdfDanfe(PathPDF) + NomePdfEvento(evento) : QString();
+    const QString arquivo = pdf ? ResolverCaminho(PastaPdfDanfe(PathPDF) + NomePdfEvento(evento)) : QString();
     GerarCopiasDocumento(PapelEvento(), Impressora, arquivo, Sistema, copias, [&](SaidaGrafica& saida) {
       FolhaDanfe folha(saida.Pintor(), saida.ResolucaoX(), saida.ResolucaoY());
       DesenharEventoNFe(folha, evento, nfe, layout);

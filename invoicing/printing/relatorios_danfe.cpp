@@ -1,5 +1,7 @@
 #include "invoicing/printing/relatorios_danfe.h"
 
+#include "foundation/ini/caminho.h"
+
 #include "invoicing/printing/danfce.h"
 #include "invoicing/printing/danfe_nfe.h"
 #include "invoicing/printing/danfse.h"
@@ -23,6 +25,8 @@ RelatoriosDanfe::RelatoriosDanfe(QObject* dono, int casasQuantidade, int casasVa
   VAZaNFeDANFCeFortesA41->setObjectName(QStringLiteral("VAZaNFeDANFCeFortesA41"));
   MargensDanfe(*VAZaNFeDANFEQR1, 0.61, 0.61, 0.61, 0.61);
   VAZaNFeDANFEQR1->ExibeResumoCanhoto = true;
+  // Beside the archived XML, where printing and e-mail look for it.
+  VAZaNFeDANFEQR1->PathPDF = ResolverCaminho(QStringLiteral("\\db\\xml\\nfe"));
   MargensDanfe(*VAZaNFCeDANFECeRL1, 0, 2.0, 0.61, 0.61);
   VAZaNFCeDANFECeRL1->ImprimeNomeFantasia = true;
   MargensDanfe(*VAZaNFCeDANFECeRL2, 0, 2.0, 0.61, 0.61);

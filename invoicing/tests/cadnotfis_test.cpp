@@ -590,6 +590,34 @@ TEST_F(EmitirNota, UltimaNotaReenviadaOuExcluidaAntesDaImportacao) {
   }
 }
 
+// Two companies in one database: "Emitir" looks after this company's last
+// note, not the other's with a higher number.
+TEST_F(EmitirNota, UltimaNotaEDaEmpresaDoFormulario) {
+  Exec("insert into config (con, val) values ('UsaImpNotFis', '1')");
+  NotaGravada(1, 4);
+  NotaGravada(2, 9);
+  Exec("update notfis set cgcemi = '99888777000166', razsoc = 'Outra' where c = 2");
+  auto f = AbrirEEmitir({QStringLiteral("Deseja excluí-la?")});
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_TRUE(dialogos.Pedidos().back().texto.contains("||Código: 4|Cliente: Ana"));
+  EXPECT_EQ(Contar("select count(*) from notfis where c = 1"), 0);
+  EXPECT_EQ(Contar("select count(*) from notfis where c = 2"), 1);
+}
+
+// The older form's window of the last 100 numbers is counted over this
+// company's notes of the series: another company's higher numbers, or
+// another series', do not hide them.
+TEST_F(FormNota, JanelaDeNumerosDaEmpresaEDaSerie) {
+  NotaGravada(1, 5);
+  NotaGravada(2, 500);
+  NotaGravada(3, 700);
+  Exec("update notfis set cgcemi = '99888777000166' where c = 2");
+  Exec("update notfis set ser = '002' where c = 3");
+  auto f = Abrir<tCadNotFis>();
+  EXPECT_EQ(f->p->RecordCount(), 1);
+  EXPECT_EQ(f->p->FieldByName("Cod")->AsInteger(), 5);
+}
+
 TEST_F(FormNota, TransportadoraDigitadaPeloCodigo) {
   Exec("insert into cidade (cod, cid, uf) values (3, 'Sorocaba', 'SP')");
   Exec("insert into forneced (cod, raz, rua, cgc, ins, codcid) values "

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "foundation/ui/dbedit.h"
+#include "foundation/ui/dbgrid.h"
 #include "masterdata/taxes/registro.h"
 #include "invoicing/tests/nota_cabecalho_teste.h"
 
@@ -103,6 +104,41 @@ TEST_F(CfopNota, CfopDoCabecalhoTrocaDocumentosESentido) {
   EXPECT_TRUE(f->findChild<QLineEdit*>("eCGC")->isEnabled());
   EXPECT_FALSE(f->bInsImp->isVisibleTo(f.get()));
   f->p->Cancel();
+}
+
+// The item grid shows the import columns only on a note of foreign trade:
+// whether the item has its declaration ("SIM"/"NÃO"), and its unit value in
+// foreign currency where the import assistant is on.  At opening as after a
+// change of the header's CFOP.
+TEST_F(CfopNota, ColunasDeImportacaoSoComCfopDoExterior) {
+  for (bool assistente : {false, true}) {
+    SCOPED_TRACE(assistente);
+    Exec("delete from config where con = 'UsaAssImp'");
+    Exec(QStringLiteral("insert into config (con, val) values ('UsaAssImp', '%1')").arg(assistente ? 1 : 0));
+    Exec("delete from itenotfi");
+    Exec("delete from notfis");
+    Nota(1, 10, "cfop = '3102'");
+    Item(1, 1, "1", "10", "3102");
+    Nota(2, 11);
+    auto f = Abrir<tCadNotFisNew>();
+    const auto coluna = [&](const char* campo) { return f->grdIte->ColunaDoCampo(QLatin1String(campo)) >= 0; };
+    // Opened on the last note, of the home market.
+    EXPECT_FALSE(coluna("TemDecImp"));
+    EXPECT_FALSE(coluna("ValUniMoeEst"));
+    f->p->First();
+    EXPECT_TRUE(coluna("TemDecImp"));
+    EXPECT_EQ(coluna("ValUniMoeEst"), assistente);
+    EXPECT_EQ(f->qIte->FieldByName(QStringLiteral("TemDecImp"))->DisplayText(), "NÃO");
+    f->p->Last();
+    f->nav->Edit();
+    Digitar(*f, "eCFOP", "3102");
+    EXPECT_TRUE(coluna("TemDecImp"));
+    EXPECT_EQ(coluna("ValUniMoeEst"), assistente);
+    Digitar(*f, "eCFOP", "5102");
+    EXPECT_FALSE(coluna("TemDecImp"));
+    EXPECT_FALSE(coluna("ValUniMoeEst"));
+    f->p->Cancel();
+  }
 }
 
 TEST_F(CfopNota, DevolucaoMostraOsBotoesSoNoFormularioNovo) {

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -429,6 +430,87 @@ TEST_F(CancelarNotaRede, AceitoMarcaCanceladaEGuardaOMotivo) {
     QFile::remove(ArquivoXmlEnvio(QStringLiteral("NFe"), chave));
     Exec("update notfis set sitnfe = 0, can = 0 where c = 12");
   }
+}
+
+// The answer is kept whole under the note's key; when it cannot be
+// written the note is cancelled all the same (the authority has it so) and
+// the message names the file.
+TEST_F(CancelarNotaRede, ArquivoDeCancelamentoGravadoInteiroOuFalhaDita) {
+  for (bool bloqueado : {false, true}) {
+    SCOPED_TRACE(bloqueado);
+    auto f = AbrirRede();
+    QString chave, digest;
+    Autorizada(*f, chave, digest);
+    const QString arquivo =
+        ResolverCaminho(QStringLiteral("\\Db\\xml\\NFe\\NFe") + chave + QStringLiteral("-Can.Xml"));
+    // A folder in the file's place: nothing can be renamed over it.
+    if (bloqueado) ASSERT_TRUE(QDir().mkpath(arquivo));
+    peer_.Responder(QStringLiteral("envEvento"), {RetornoEvento(chave, 135)});
+    dialogos.EsperarMensagem(QStringLiteral("Recolha os DANFEs"), 1);
+    Motivo(QString::fromUtf8(MotivoCancelamentoTeste));
+    dialogos.EsperarMensagem(bloqueado ? QStringLiteral("Mas não foi possível gravar o Xml de cancelamento em ") + arquivo
+                                       : QStringLiteral("O Xml de cancelamento foi salvo em ") + arquivo,
+                             1);
+    f->CancelarNFe1->trigger();
+    EXPECT_EQ(Situacao(), 5);
+    EXPECT_EQ(Cancelada(), 1);
+    if (bloqueado) {
+      EXPECT_TRUE(QFileInfo(arquivo).isDir());
+      QDir(arquivo).removeRecursively();
+    } else {
+      QFile gravado(arquivo);
+      ASSERT_TRUE(gravado.open(QIODevice::ReadOnly));
+      EXPECT_TRUE(gravado.readAll().contains("<nProt>141260000000077</nProt>"));
+      gravado.close();
+      QFile::remove(arquivo);
+    }
+    QFile::remove(ArquivoXmlEnvio(QStringLiteral("NFe"), chave));
+    Exec("update notfis set sitnfe = 0, can = 0 where c = 12");
+  }
+}
+
+// A note emitted off-line and authorised later is archived under its
+// contingency key: opened again, the form shows that key, its DANFE prints
+// from the archive and the cancellation reaches the authority with it.
+TEST_F(CancelarNotaRede, OffLineAutorizadaDepoisImprimeECancelaComAChaveDeContingencia) {
+  ImpressaoFalsa impressao;
+  impressao.Adicionar("Laser");
+  impressao.DefinirPadrao("Laser");
+  SaidasGravadas gravadas{false};
+  QString chave, digest;
+  {
+    auto f = AbrirRede();
+    f->VAZaNFe1->Configuracoes().Geral().FormaEmissao = TnfTipoEmissao::teOffLine;
+    dialogos.EsperarModal(QStringLiteral("RelSof1"), [](QWidget&) { return int(mrCancel); });
+    ASSERT_EQ(EnviarNota(*f, false), ResultadoEnvio::Enviada);
+    ASSERT_EQ(Situacao(), 7);
+    const QDir pasta(PastaXmlEnvio(QStringLiteral("NFe")));
+    const QStringList arquivos = pasta.entryList({QStringLiteral("*.xml")}, QDir::Files);
+    ASSERT_EQ(arquivos.size(), 1);
+    QFile arquivo(pasta.filePath(arquivos.first()));
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    ChaveEDigestDocumento(QString::fromUtf8(arquivo.readAll()), chave, digest);
+    ASSERT_EQ(chave.mid(34, 1), QStringLiteral("9"));
+    f->VAZaNFe1->Configuracoes().Geral().FormaEmissao = TnfTipoEmissao::teNormal;
+    peer_.Responder(QStringLiteral("enviNFe"), {LoteRecebidoEnvio()});
+    peer_.Responder(QStringLiteral("consReciNFe"), {ProtocoloEnvio(chave, digest, 100)});
+    ASSERT_EQ(EnviarNota(*f, false), ResultadoEnvio::Enviada);
+    ASSERT_EQ(Situacao(), 3);
+  }
+  auto f = AbrirRede();
+  EXPECT_EQ(f->eChaAceNfe->text(), chave);
+  const size_t trabalhos = gravadas.Trabalhos().size();
+  f->DANFE1->trigger();
+  EXPECT_GT(gravadas.Trabalhos().size(), trabalhos) << "the DANFE printed from the archive";
+  peer_.Responder(QStringLiteral("consSitNFe"), {Consulta(chave, digest, 100)});
+  peer_.Responder(QStringLiteral("envEvento"), {RetornoEvento(chave, 135)});
+  dialogos.EsperarMensagem(QStringLiteral("Recolha os DANFEs"), 1);
+  Motivo(QString::fromUtf8(MotivoCancelamentoTeste));
+  dialogos.EsperarMensagem(QStringLiteral("O Xml de cancelamento foi salvo em "), 1);
+  f->CancelarNFe1->trigger();
+  EXPECT_EQ(Situacao(), 5);
+  EXPECT_TRUE(CorpoEvento().contains(QStringLiteral("<chNFe>") + chave + QStringLiteral("</chNFe>")));
+  EXPECT_EQ(MotivoCan(chave, 5, QStringLiteral("NFe")), QString::fromUtf8(MotivoCancelamentoTeste));
 }
 
 TEST_F(CancelarNotaRede, RecusadoLevantaOTextoENaoMudaANota) {
@@ -886,6 +968,7 @@ TEST_F(InutilizarNotaRede, FaixaMarcaSoAsNotasPropriasDaSerie) {
   auto f = AbrirRede();
   peer_.Responder(QStringLiteral("inutNFe"), {Retorno(102)});
   Faixa(QStringLiteral("10"), QStringLiteral("12"));
+  dialogos.EsperarMensagem(QStringLiteral("O Xml da inutilização foi salvo em "), 1);
   f->InutilizarNFe1->trigger();
   EXPECT_EQ(SituacaoDe(20), 41);
   EXPECT_EQ(SituacaoDe(22), 41);
@@ -904,6 +987,23 @@ TEST_F(InutilizarNotaRede, FaixaMarcaSoAsNotasPropriasDaSerie) {
   EXPECT_EQ(apoio_mensagens::ConferirEsquema(mensagem, QStringLiteral("inutNFe_v4.00.xsd")), QString());
   QString saida;
   EXPECT_TRUE(apoio_servicos::Xmlsec1AceitaServicos(mensagem, QStringLiteral("infInut"), saida)) << saida.toStdString();
+}
+
+// The numbers are voided at the authority: the notes are marked even when
+// its answer cannot be kept, and the message names the file.
+TEST_F(InutilizarNotaRede, ArquivoQueNaoGravaNaoImpedeAMarca) {
+  Nota(20, 10, "sitnfe = 2");
+  auto f = AbrirRede();
+  const QString arquivo = ResolverCaminho(QStringLiteral("\\Db\\xml\\NFe\\NFe") + f->eChaAceNfe->text() +
+                                          QStringLiteral("-inu.xml"));
+  ASSERT_TRUE(QDir().mkpath(arquivo));
+  peer_.Responder(QStringLiteral("inutNFe"), {Retorno(102)});
+  Faixa(QStringLiteral("10"), QStringLiteral("10"));
+  dialogos.EsperarMensagem(QStringLiteral("Mas não foi possível gravar o Xml da inutilização em ") + arquivo, 1);
+  f->InutilizarNFe1->trigger();
+  EXPECT_EQ(SituacaoDe(20), 41);
+  EXPECT_TRUE(QFileInfo(arquivo).isDir());
+  QDir(arquivo).removeRecursively();
 }
 
 TEST_F(InutilizarNotaRede, UltimaAbaixoDaPrimeiraNaoEnvia) {

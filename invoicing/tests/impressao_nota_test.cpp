@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QDir>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include "foundation/db/dataset.h"
@@ -167,8 +168,10 @@ TEST_F(ImpressaoNota, EmailDeNotaDeFornecedorFazOPdfQueFalta) {
   EXPECT_EQ(EmailFalso::recebidos, QStringList{"55/124/compras@fornecedor.com.br"});
   auto* danfe = dynamic_cast<RelatorioDanfe*>(f->VAZaNFe1->DANFE());
   ASSERT_NE(danfe, nullptr);
-  EXPECT_TRUE(danfe->PathPDF.isEmpty() || QFile::exists(danfe->PathPDF + "/" + ChaveFixture + ".pdf") ||
-              QFile::exists(danfe->PathPDF + ChaveFixture + ".pdf"));
+  // The PDF lies beside the archived XML, under the name printing looks for.
+  EXPECT_TRUE(QFile::exists(pasta_() + "/Db/xml/NFe/" + ChaveFixture + ".pdf"));
+  EXPECT_EQ(QDir::cleanPath(danfe->ArquivoPdf(f->VAZaNFe1->NotasFiscais().Items(0).NFe())),
+            QDir::cleanPath(pasta_() + "/Db/xml/NFe/" + ChaveFixture + ".pdf"));
   f->EnviarEmailNotaCliente();
   EXPECT_EQ(EmailFalso::recebidos.last(), "55/124/compras@fornecedor.com.br/enviado");
 }
@@ -240,6 +243,42 @@ TEST_F(ImpressaoNota, NotaImpressaPerguntaEmOrdem) {
       .EsperarMensagem("Nota Fiscal sem Condições de Pagamento", 1);
   f->NotaFiscal1->trigger();
   EXPECT_EQ(NotaImpressaFalsa::impressas, QStringList{"1/0"});
+}
+
+// "Intervalo" prints the notes of the range in number order through the
+// printed note, in both forms; a missing initial number prints nothing.
+TEST_F(ImpressaoNota, IntervaloImprimeAsNotasDaFaixaEmOrdem) {
+  RegistrarFormulario<NotaImpressaFalsa>("Trel_nota");
+  Modelo("04");
+  Exec("update notfis set mod = '04', sitnfe = null, imp = 0, cgc = '11.222.333/0001-81'");
+  for (int cod : {127, 125, 130})
+    conexao->ExecSQL("insert into notfis (c, cod, proter, mod, ser, cgcemi, razsoc, rua, cid, uf, cfop, natope, "
+                     "datemi, imp, can, codcli, clifor, cgc) select $1, $2, proter, mod, ser, cgcemi, razsoc, rua, "
+                     "cid, uf, cfop, natope, datemi, 0, 0, codcli, clifor, cgc from notfis where c = 1",
+                     {cod, cod});
+  const auto faixa = [this](const QString& inicial, const QString& final_) {
+    dialogos.EsperarModal("fImpNF", [inicial, final_](QWidget& w) {
+      w.findChild<QLineEdit*>("eImpIni")->setText(inicial);
+      w.findChild<QLineEdit*>("eImpFin")->setText(final_);
+      w.findChild<QPushButton*>("bConImp")->click();
+      return int(mrOk);
+    });
+  };
+  for (bool antigo : {false, true}) {
+    SCOPED_TRACE(antigo);
+    NotaImpressaFalsa::impressas.clear();
+    std::unique_ptr<FormNotaFiscal> f;
+    if (antigo) f = Abrir<tCadNotFis>();
+    else f = Abrir();
+    ASSERT_TRUE(f->Intervalo1->isVisible());
+    faixa("125", "129");
+    f->Intervalo1->trigger();
+    EXPECT_EQ(NotaImpressaFalsa::impressas, QStringList({"125/0", "127/0"}));
+    NotaImpressaFalsa::impressas.clear();
+    faixa("126", "130");
+    f->Intervalo1->trigger();
+    EXPECT_TRUE(NotaImpressaFalsa::impressas.isEmpty());
+  }
 }
 
 }  // namespace

@@ -8,12 +8,14 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QLabel>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include "business/sql_meu.h"
 #include "foundation/db/tabela_memoria.h"
+#include "foundation/ini/ini.h"
 #include "invoicing/tests/nota_cabecalho_teste.h"
 #include "nfe/model/codigo_numerico.h"
 #include "nfe/model/configuracoes_nfe.h"
@@ -267,7 +269,21 @@ TEST_F(PrepararComponente, PainelDeNcmRecusadoNaoEnvia) {
   NotaInterestadual(12, 501);
   Exec("update itenotfi set ncm = '99999999' where cod = 121");
   auto f = AbrirPreparo();
+  {
+    TIni config(QStringLiteral("\\ini\\config.ini"));
+    config.WriteString(QStringLiteral("EnderecosNFe"), QStringLiteral("PesquisaNcm"),
+                       QStringLiteral("https://ncm.example.gov.br/pesquisa"));
+  }
   dialogos.EsperarModal(QStringLiteral("fCliFor"), [](QWidget& w) {
+    // The help: the search link, its address in the hint, and the advice.
+    auto* pesquisa = w.findChild<QLabel*>(QStringLiteral("lPesNcm"));
+    auto* contador = w.findChild<QLabel*>(QStringLiteral("lConNcm"));
+    EXPECT_TRUE(pesquisa && pesquisa->text().contains(
+                                "Clique aqui para pesquisar NCM na internet pela descrição comercial ou pela "
+                                "categoria do produto"));
+    EXPECT_TRUE(pesquisa && pesquisa->toolTip() == "https://ncm.example.gov.br/pesquisa");
+    EXPECT_TRUE(contador &&
+                contador->text() == "Pedir ao contador que te informe o código correto desse produto (Recomendado)");
     auto* nao = w.findChild<QPushButton*>(QStringLiteral("bNaoEnvNotNcm"));
     EXPECT_NE(nao, nullptr);
     if (nao) {
@@ -303,6 +319,23 @@ TEST_F(PrepararComponente, EnviarMesmoAssimGravaOsNcmsDigitados) {
   EXPECT_TRUE(f->PrepararComponente(QStringLiteral("12")));
   EXPECT_EQ(Texto("select ncm from itenotfi where cod = 121"), "61159500");
   EXPECT_EQ(f->VAZaNFe1->NotasFiscais().Items(0).NFe().Det.Items(0).Prod.NCM, "99999999");
+}
+
+// Where the items carry an observation, the document's description shows
+// it after the product's on one line (the schema refuses line breaks), cut
+// to the 120 characters the document takes.
+TEST_F(PrepararComponente, ObservacaoDoItemNaDescricaoDoProduto) {
+  NotaInterestadual(12, 501);
+  Exec("alter table itenotfi add column if not exists obs text");
+  Exec("update itenotfi set obs = case cod when 121 then 'lote 5' || chr(13) || chr(10) || 'validade 12/2026' "
+       "else repeat('x', 200) end");
+  auto f = AbrirPreparo();
+  ASSERT_TRUE(f->PrepararComponente(QStringLiteral("12")));
+  NotaFiscal& nota = f->VAZaNFe1->NotasFiscais().Items(0);
+  EXPECT_EQ(nota.NFe().Det.Items(0).Prod.xProd, "Meia lote 5 validade 12/2026");
+  EXPECT_EQ(nota.NFe().Det.Items(1).Prod.xProd, "Cinto " + QString(114, u'x'));
+  nota.Assinar();
+  EXPECT_EQ(EsquemaPreparo(nota.XMLAssinado()), QString());
 }
 
 // ---- The twin forms -------------------------------------------------------------------

@@ -23,6 +23,9 @@ public:
   virtual void ImprimirEVENTOPDF(TNFe* NFe = nullptr) = 0;
   virtual void ImprimirINUTILIZACAO(TNFe* NFe = nullptr) = 0;
   virtual void ImprimirINUTILIZACAOPDF(TNFe* NFe = nullptr) = 0;
+  // The file ImprimirDANFEPDF writes for the document: the e-mail attaches
+  // this one, whatever name the report gives it.
+  virtual QString ArquivoPdf(const TNFe& nfe) const = 0;
 
   TnfTipoImpressao TipoDANFE = TnfTipoImpressao::tiRetrato;
   QString PathPDF;

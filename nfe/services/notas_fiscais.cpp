@@ -251,7 +251,7 @@ void NotaFiscal::EnviarEmail(const QString& sPara, const QString& sAssunto, cons
   if (EnviaPDF && owner_.DANFE()) {
     TVAZaDFeDANFeReport& danfe = *owner_.DANFE();
     danfe.ImprimirDANFEPDF(&nfe_);
-    anexos << danfe.PathPDF + NumID() + QStringLiteral("-nfe.pdf");
+    anexos << danfe.ArquivoPdf(nfe_);
   }
   owner_.EnviarEmail(sPara, sAssunto, sMensagem, sCC, &anexos, &xml, NumID() + QStringLiteral("-nfe.xml"), sReplyTo);
 }

@@ -52,6 +52,18 @@ TSchemaNFe EsquemaDoDetalhe(TnfTpEvento tipo, TSchemaNFe anterior) {
   }
 }
 
+// The detail's schema file of one event: an EPEC of a consumer note (model
+// 65 in its key) has a detail of its own, without the NF-e's tax totals.
+QString ArquivoEsquemaDetalheEvento(TVAZaNFe& componente, TSchemaNFe esquema, const QString& evento, double versao) {
+  QString arquivo = componente.GerarNomeArqSchemaEvento(esquema, versao);
+  const QString chave = ConteudoEntreMarcas(evento, QStringLiteral("<chNFe>"), QStringLiteral("</chNFe>")).trimmed();
+  if (esquema != TSchemaNFe::schEnvEPEC || chave.mid(20, 2) != QLatin1String("65")) return arquivo;
+  const QString geral = SchemaEventoParaTexto(esquema) + QStringLiteral("_v");
+  const qsizetype nome = arquivo.lastIndexOf(geral);
+  if (nome >= 0) arquivo.replace(nome, geral.size(), SchemaEventoParaTexto(esquema) + QStringLiteral("NFCe_v"));
+  return arquivo;
+}
+
 // The item-th (from 1) element of that name in the text, with its tags.
 QString ElementoEnv(const QString& texto, const QString& nome, int item) {
   TLeitor leitor;
@@ -184,7 +196,7 @@ void TNFeEnvEvento::ValidarEventos(const QString& partesEventos, const std::vect
   for (qsizetype i = 0; i < pedacos.size(); ++i) {
     const QString& pedaco = pedacos[i];
     const TSchemaNFe esquema = i < static_cast<qsizetype>(esquemas.size()) ? esquemas[i] : esquemaDetalhe;
-    const QString arquivoDetalhe = FPVAZaNFe.GerarNomeArqSchemaEvento(esquema, versao);
+    const QString arquivoDetalhe = ArquivoEsquemaDetalheEvento(FPVAZaNFe, esquema, pedaco, versao);
     const QString detalhe = QStringLiteral("<detEvento versao=\"") + VersaoServico + QStringLiteral("\" xmlns=\"") +
                             FPVAZaNFe.GetNameSpaceURI() + QStringLiteral("\">") +
                             ConteudoElemento(pedaco, QStringLiteral("detEvento")) + QStringLiteral("</detEvento>");

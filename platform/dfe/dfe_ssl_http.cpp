@@ -6,6 +6,7 @@
 #include <openssl/err.h>
 #include <openssl/ssl.h>
 
+#include <QFile>
 #include <QFileInfo>
 
 #include "foundation/ini/caminho.h"
@@ -39,6 +40,14 @@ CURLcode PrepararTlsHttp(CURL*, void* contexto, void* dados) {
   }
   ERR_clear_error();
   return CURLE_OK;
+}
+
+// The file holds at least one certificate: the one laid at installation
+// holds only comments until someone pastes the authority's chain in it.
+bool ArquivoTemCertificados(const QString& arquivo) {
+  QFile f(arquivo);
+  return QFileInfo(arquivo).isFile() && f.open(QIODevice::ReadOnly) &&
+         f.readAll().contains("-----BEGIN CERTIFICATE-----");
 }
 
 // A header value never carries a line break.
@@ -82,7 +91,7 @@ QString TDFeSSL::Enviar(QString& ConteudoXML, const QString& AURL, const QString
   ConexaoHttp conexao;
   if (UseCertificateHTTP) conexao.cert = &Cert();
   const QString cadeias = ArquivoCadeias();
-  if (QFileInfo(cadeias).isFile()) conexao.cadeias = QFile::encodeName(cadeias);
+  if (ArquivoTemCertificados(cadeias)) conexao.cadeias = QFile::encodeName(cadeias);
 
   static const CURLcode iniciado = curl_global_init(CURL_GLOBAL_DEFAULT);
   Q_UNUSED(iniciado);
@@ -135,7 +144,9 @@ QString TDFeSSL::Enviar(QString& ConteudoXML, const QString& AURL, const QString
   if (resultado != CURLE_OK) {
     QString texto = erro[0] ? QString::fromUtf8(erro).trimmed() : QString::fromUtf8(curl_easy_strerror(resultado));
     if (resultado == CURLE_PEER_FAILED_VERIFICATION || resultado == CURLE_SSL_CACERT_BADFILE)
-      texto += QStringLiteral("\r\nAutoridades aceitas: as do sistema e as de ") + cadeias;
+      texto += QStringLiteral("\r\nO servidor não foi reconhecido: coloque a cadeia de certificados da sua "
+                              "autoridade (ICP-Brasil) no arquivo ") +
+               cadeias + QStringLiteral(" (aceitas: as autoridades do sistema e as desse arquivo)");
     throw EVAZaDFeException(texto);
   }
   const QString resposta = QString::fromUtf8(conexao.resposta);

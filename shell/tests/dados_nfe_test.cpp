@@ -152,6 +152,9 @@ TEST_F(DadosNFeMenu, DefaultsThenTheFileAsWrittenAndReadBack) {
     EXPECT_EQ(NoPainelNFe<QPlainTextEdit>(w, "mmEmailMsg")->toPlainText(), "Olá\nSegue a nota");
     EXPECT_EQ(NoPainelNFe<QComboBox>(w, "cbCRT")->currentIndex(), 3);
     EXPECT_EQ(NoPainelNFe<QLabel>(w, "iLogNotFis")->size(), QSize(210, 70));
+    // The help names the file the authority's chain goes in.
+    EXPECT_TRUE(NoPainelNFe<QLabel>(w, "lAjudaCertificado")->text().contains(
+        ResolverCaminho(QStringLiteral("\\Nfe\\cadeias.pem"))));
     return 2;
   });
 }

@@ -22,6 +22,9 @@ namespace {
 
 const QString kNota5501 = QStringLiteral("fornecedor_5501-nfe.xml");
 const QString kNota5502 = QStringLiteral("fornecedor_5502-nfe.xml");
+// A São Paulo supplier with a long street and district and a unit value of
+// ten decimals.
+const QString kNota5503 = QStringLiteral("fornecedor_5503-nfe.xml");
 const QString kConcluida = QStringLiteral("O xml foi importado.");
 const QString kFalhou = QStringLiteral("Não foi possível realizar a importação do xml.");
 
@@ -126,7 +129,7 @@ protected:
 };
 
 TEST_F(ImportarXml, FixturasSaoNFeValidasNoEsquemaOficial) {
-  for (const QString& nome : {kNota5501, kNota5502}) {
+  for (const QString& nome : {kNota5501, kNota5502, kNota5503}) {
     QProcess xmllint;
     xmllint.start(QStringLiteral("xmllint"),
                   {QStringLiteral("--noout"), QStringLiteral("--schema"),
@@ -179,6 +182,33 @@ TEST_F(ImportarXml, FornecedorConhecidoGeraNotaDeEntradaComItensEImpostos) {
   EXPECT_FALSE(QFile::exists(arquivo));
   EXPECT_TRUE(QFile::exists(QDir(arquivos).filePath("Imp-" + kNota5501)));
   EXPECT_EQ(f->p->FieldByName(QStringLiteral("Cod"))->AsInteger(), 5501);
+  // The supplier's own access key, as the file has it.
+  EXPECT_EQ(Valor("select chaace from notfis"), "35260611444777000161550010000055011123456780");
+}
+
+// Texts longer than their columns are cut to fit (the supplier's street to
+// 48, its district to 25; the note copies them), the CEP
+// keeps its leading zero, and the unit value keeps the document's ten
+// decimals divided by the factor of our unit; only the total goes to cents.
+TEST_F(ImportarXml, EnderecoLongoCepDeSaoPauloEValorUnitarioInteiros) {
+  FornecedorConhecido();
+  Exec("update forneced set cep = '13010000' where cod = 7");
+  auto f = AbrirRecebidas();
+  EscolherArquivos({Copia(kNota5503)});
+  Cfop();
+  dialogos.EsperarMensagem(kConcluida, 1);
+  Importar(*f);
+  EXPECT_EQ(Valor("select rua || '|' || bai || '|' || cep from forneced where cod = 7"),
+            "AVENIDA BRIGADEIRO FARIA LIMA DO JARDIM PAULISTA|JARDIM PAULISTANO DA VILA|01310100");
+  EXPECT_EQ(Valor("select rua || '|' || bai || '|' || cep || '|' || chaace from notfis"),
+            "AVENIDA BRIGADEIRO FARIA LIMA DO JARDIM PAULISTA|JARDIM PAULISTANO DA VILA|01310100|"
+            "35260611444777000161550010000055031123456784");
+  // 3 boxes of 12 at 2.3456789012 the box.
+  EXPECT_EQ(Valor("select qua::numeric(12,2) || ' ' || (valven * 12)::numeric(20,10) from itenotfi"),
+            "36.00 2.3456789012");
+  EXPECT_EQ(Valor("select valbru::numeric(12,2) from notfis"), "7.04");
+  EXPECT_EQ(Impostos(11), QStringList({"ICMS 7.04 100 18.00 1.27 0", "PIS 7.04 100 1.65 0.12 1",
+                                       "COFINS 7.04 100 7.60 0.54 1"}));
 }
 
 TEST_F(ImportarXml, RegimeQueNaoEONormalNaoGravaIcms) {

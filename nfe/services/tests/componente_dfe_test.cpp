@@ -283,6 +283,38 @@ TEST_F(TabelaServicosDistribuida, CadaServico400DeCadaEstadoTemEnderecoHttps) {
       }
 }
 
+// Every service a state's section lists (beyond the six of every state:
+// registry query, distribution, ...) is one the engine asks for by that
+// name, at an HTTPS address; the virtual authorities' sections too.
+TEST_F(TabelaServicosDistribuida, CadaServicoListadoDeCadaSecaoTemEnderecoHttps) {
+  comp_.CarregarParams(true);
+  const TabelaServicos& t = comp_.Params();
+  const QStringList conhecidos{QStringLiteral("NfeStatusServico"),   QStringLiteral("NfeAutorizacao"),
+                               QStringLiteral("NfeRetAutorizacao"),  QStringLiteral("NfeConsultaProtocolo"),
+                               QStringLiteral("NfeInutilizacao"),    QStringLiteral("RecepcaoEvento"),
+                               QStringLiteral("NfeConsultaCadastro"), QStringLiteral("NFeDistribuicaoDFe"),
+                               QStringLiteral("AdministrarCSCNFCe"), QStringLiteral("EventoEPEC")};
+  QStringList autoridades = ufs;
+  autoridades << QStringLiteral("SVRS") << QStringLiteral("SVAN") << QStringLiteral("SVC-AN")
+              << QStringLiteral("SVC-RS") << QStringLiteral("AN");
+  int conferidos = 0;
+  for (const char* modelo : {"NFe", "NFCe"})
+    for (const char* amb : {"P", "H"})
+      for (const QString& uf : autoridades) {
+        const QString secao = Secao(QString::fromLatin1(modelo), uf, QString::fromLatin1(amb));
+        if (!t.SecaoExiste(secao)) continue;
+        for (const auto& [chave, valor] : t.ChavesDaSecao(secao)) {
+          if (chave.compare(QLatin1String("Usar"), Qt::CaseInsensitive) == 0 || chave.startsWith(QLatin1String("URL-")))
+            continue;
+          SCOPED_TRACE((secao + u' ' + chave).toStdString());
+          EXPECT_TRUE(conhecidos.contains(chave.section(u'_', 0, 0)));
+          EXPECT_TRUE(valor.trimmed().startsWith(QStringLiteral("https://"))) << valor.toStdString();
+          ++conferidos;
+        }
+      }
+  EXPECT_GT(conferidos, 2 * 27 * 6);
+}
+
 TEST_F(ComponenteDFeTeste, LocalizarSchemaNoPacoteENumaPastaDeArquivosVazios) {
   const QString pacote = comp_.Configuracoes().Arquivos().PathSchemas();
   const struct {

@@ -7,7 +7,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 
+#include "foundation/ini/ini.h"
 #include "nfe/model/excecao_dfe.h"
 #include "platform/dfe/dfe_ssl.h"
 #include "testsupport/pasta_teste.h"
@@ -131,6 +133,64 @@ TEST_F(EnvioHttpsTeste, SomenteTLS12QuandoPedido) {
     QString envelope = EnvelopeEnv;
     EXPECT_EQ(ssl.Enviar(envelope, peer.Url(), AcaoEnv), RespostaEnv);
   }
+}
+
+// The file the installation lays holds comments only: nothing is trusted
+// from it (the peer is refused as unknown, and the message says which file
+// takes the authority's chain) until the chain is pasted in, after the
+// comments.
+TEST_F(EnvioHttpsTeste, ArquivoDeCadeiasDaInstalacaoSoComComentarios) {
+  QFile instalado(PastaTeste::Fontes() + QStringLiteral("/resources/nfe/cadeias.pem"));
+  ASSERT_TRUE(instalado.open(QIODevice::ReadOnly));
+  const QByteArray comentarios = instalado.readAll();
+  ASSERT_FALSE(comentarios.contains("BEGIN CERTIFICATE"));
+  QFile autoridade(cert.ca);
+  ASSERT_TRUE(autoridade.open(QIODevice::ReadOnly));
+  const QByteArray cadeia = autoridade.readAll();
+  const auto gravar = [this](const QByteArray& texto) {
+    QFile f(pasta.Arquivo(QStringLiteral("Nfe/cadeias.pem")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(texto);
+  };
+  gravar(comentarios);
+  SefazFalsa peer(cert.servidor, cert.chaveServidor, cert.ca);
+  peer.Responder(QStringLiteral("consStatServ"), {RespostaEnv});
+  const QString erro = Erro(peer);
+  EXPECT_TRUE(erro.contains(QStringLiteral("coloque a cadeia de certificados da sua autoridade (ICP-Brasil) no "
+                                           "arquivo ") +
+                            pasta.Arquivo(QStringLiteral("Nfe/cadeias.pem"))))
+      << erro.toStdString();
+  EXPECT_EQ(ssl.InternalErrorCode(), 60);   // the peer's verification, not a bad file
+  gravar(comentarios + cadeia);
+  EXPECT_EQ(Erro(peer), QStringLiteral("(nada levantado)"));
+}
+
+// The folder's layout lays the commented file once and never over the one
+// the installation filled.
+TEST(CadeiasInstalacao, PastaDoProgramaRecebeOArquivoSemSobrescrever) {
+  PastaTeste pasta;
+  GravarValorIni(QStringLiteral("\\ini\\config.ini"), QStringLiteral("geral"), QStringLiteral("Server"),
+                 QStringLiteral("servidor-do-teste"));
+  const auto dispor = [&pasta] {
+    QProcess layout;
+    layout.start(QStringLiteral("/bin/bash"), {PastaTeste::Fontes() + QStringLiteral("/scripts/pasta.sh"),
+                                               PastaTeste::Fontes(), pasta.Caminho()});
+    EXPECT_TRUE(layout.waitForFinished(60000));
+    EXPECT_EQ(layout.exitCode(), 0) << layout.readAllStandardError().toStdString();
+  };
+  const auto ler = [](const QString& arquivo) {
+    QFile f(arquivo);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(sem arquivo)");
+  };
+  dispor();
+  const QString cadeias = pasta.Arquivo(QStringLiteral("Nfe/cadeias.pem"));
+  EXPECT_EQ(ler(cadeias), ler(PastaTeste::Fontes() + QStringLiteral("/resources/nfe/cadeias.pem")));
+  QFile editado(cadeias);
+  ASSERT_TRUE(editado.open(QIODevice::Append));
+  editado.write("-----BEGIN CERTIFICATE-----\n");
+  editado.close();
+  dispor();
+  EXPECT_TRUE(ler(cadeias).endsWith("-----BEGIN CERTIFICATE-----\n"));
 }
 
 }  // namespace

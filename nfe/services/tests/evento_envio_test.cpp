@@ -181,12 +181,18 @@ TEST_F(EventoEnvioTeste, EPECDeNFCeEmSaoPaulo) {
   ev.detEvento.dest.CNPJCPF = QStringLiteral("12345678909");
   ev.detEvento.vNF = Decimal(100);
   ev.detEvento.vICMS = Decimal(18);
-  // The endpoint only: the service checks the detail with the NF-e's EPEC
-  // schema, which this NFC-e detail does not fit, so nothing is sent.
-  EXPECT_TRUE(apoio_componente::Erro([&] { Enviar(); }).startsWith(QStringLiteral("Falha na validação")));
-  EXPECT_TRUE(sefaz_.postagens.empty());
+  // The detail is checked against the NFC-e's own EPEC schema (the NF-e's
+  // asks for tax totals a consumer note's EPEC does not carry) and sent.
+  sefaz_.respostas = {RetEnvEventoTeste(apoio_mensagens::ChaveModelo65(),
+                                        {{Ev::teEPECNFe, 136, "Evento registrado, mas nao vinculado a NFC-e",
+                                          "135190000000011"}})};
+  EXPECT_TRUE(Enviar());
+  ASSERT_EQ(sefaz_.postagens.size(), 1u);
   EXPECT_EQ(comp_.WebServices().EnvEvento().Layout, TLayOut::LayNFCeEPEC);
-  EXPECT_EQ(comp_.WebServices().EnvEvento().URL, QStringLiteral("https://sp.teste/ws/epec-nfce"));
+  EXPECT_EQ(sefaz_.postagens[0].url, QStringLiteral("https://sp.teste/ws/epec-nfce"));
+  const QString pedido = apoio_servicos::MensagemDoEnvelope(sefaz_.postagens[0].envelope);
+  EXPECT_EQ(apoio_mensagens::ConferirEsquema(pedido, QStringLiteral("envEvento_v1.00.xsd")), QString());
+  EXPECT_EQ(Resultado(0).cStat, 136);
 }
 
 }  // namespace
