@@ -183,6 +183,10 @@ void GerarParcelasReceber(const TabelaPedidoReceber& t, const PedidoReceber& p, 
 
 // One order; false when it was refused (UltimaMensagemErro set).
 bool GerarContaPedidoReceber(const TabelaPedidoReceber& t, long long cod, ExecucaoReceber& e) {
+  // The order row first: a second workstation generating the same order
+  // waits here and then finds the first one's header, so one order never
+  // gets two receivables.
+  ExecutarMeu(QStringLiteral("select cod from \"%1\" where cod = $1 for update").arg(t.nome), {cod});
   if (const long long existente = CabecalhoReceberExistente(t, cod)) {
     e.codigos = QStringList{QString::number(existente)};
     return true;

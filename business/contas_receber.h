@@ -13,6 +13,9 @@
 // run owns a transaction when none is open, and inside the caller's it
 // works under a savepoint, so the caller's transaction stays usable.
 //
+// The order row is locked before its header is looked for, so two
+// workstations generating one order make one receivable.
+//
 // A header found by `CodPed` counts as this order's only when the order is
 // missing or already has its receivable (`ConRec` = 1): sales and customer
 // orders share `receber.CodPed`, and a code used by both tables must not

@@ -17,13 +17,17 @@ void MostrarFalhaEstoque(const QString& cabecalho, const QString& texto) {
   ExibirMensagem(cabecalho, texto, 1, 1);
 }
 
+// The pair's row first, with an insert that cannot make a second one (the
+// unique pair of the stock rows: two first movements at two workstations
+// meet there, and the second finds the first one's row), then the movement.
+const char* const SqlCriarLinhaEstoque =
+    "insert into iteest (codest, codmer, estest, estatu) select $1::integer, $2::integer, 0, 0 "
+    "where not exists (select 1 from iteest where codest = $1::integer and codmer = $2::integer) "
+    "on conflict do nothing";
 const char* const SqlMoverEstoque =
-    "with mov as (update iteest set estest = case when $5::boolean then coalesce(estest, 0) + $3::numeric "
+    "update iteest set estest = case when $5::boolean then coalesce(estest, 0) + $3::numeric "
     "else estest end, estatu = case when $6::boolean then coalesce(estatu, 0) + $4::numeric else estatu end "
-    "where codest = $1::integer and codmer = $2::integer returning 1) "
-    "insert into iteest (codest, codmer, estest, estatu) "
-    "select $1, $2, case when $5 then $3 else 0 end, case when $6 then $4 else 0 end "
-    "where not exists (select 1 from mov)";
+    "where codest = $1::integer and codmer = $2::integer";
 
 bool BaixarEstoqueGBD(bool saida, bool estorno, int codPed) {
   const auto sim = [](bool b) { return b ? QStringLiteral("true") : QStringLiteral("false"); };
@@ -103,6 +107,7 @@ bool BaixarEstoqueItem(const QString& CodMer, bool Subtrair, const Decimal& Quan
   const Decimal movimento = Subtrair ? -Quantidade : Quantidade;
   try {
     PontoSalvamento ponto;
+    ExecutarMeu(QString::fromLatin1(SqlCriarLinhaEstoque), {CodEstoqueAtual, CodMer.trimmed()});
     ExecutarMeu(QString::fromLatin1(SqlMoverEstoque),
                 {CodEstoqueAtual, CodMer.trimmed(), QVariant::fromValue(movimento), QVariant::fromValue(movimento),
                  MoverEstimado, MoverAtual});

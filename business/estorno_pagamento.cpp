@@ -13,8 +13,13 @@
 
 namespace {
 
-// A refusal, a "Não" or a used advance: false with nothing written.
-struct CanceladoEstornoPag {};
+// A refusal, a "Não" or a used advance: false with nothing written.  A
+// refusal found inside the transaction carries its message, shown once the
+// transaction has closed.
+struct CanceladoEstornoPag {
+  QString titulo, texto;
+  int figura = 1;
+};
 
 struct ParcelaEstornoPag {
   long long cod = 0, codPag = 0;
@@ -22,16 +27,17 @@ struct ParcelaEstornoPag {
   Decimal vlrPag;
   int forma = 0;
   long long lancamento = 0, adiantamento = 0;
+  int pag = 0;
 };
 
 bool LerParcelaEstPag(long long cod, ParcelaEstornoPag& p) {
   const ResultadoPg r = ExecutarMeu(
       QStringLiteral("select codpag, trim(numpar), coalesce(vlrpag, 0), coalesce(codforpag, 0), coalesce(codlancc, 0), "
-                     "coalesce(codparpagadi, 0) from parpag where cod = $1"),
+                     "coalesce(codparpagadi, 0), coalesce(pag, 0) from parpag where cod = $1"),
       {cod});
   if (r.Linhas() == 0) return false;
   p = {cod, TextoEm(r, 0, 0).toLongLong(), TextoEm(r, 0, 1), DecimalEm(r, 0, 2), InteiroEm(r, 0, 3),
-       TextoEm(r, 0, 4).toLongLong(), TextoEm(r, 0, 5).toLongLong()};
+       TextoEm(r, 0, 4).toLongLong(), TextoEm(r, 0, 5).toLongLong(), InteiroEm(r, 0, 6)};
   return true;
 }
 
@@ -43,9 +49,115 @@ const QString kVariosCheques = QStringLiteral("Mais de um cheque foi emitido par
 const QString kVariasContas =
     QStringLiteral("Mais de uma conta foi paga com este cheque.||Se continuar todas as contas serão estornadas");
 
+// The company's own cheques of the instalment: account, number, reconciled.
+ResultadoPg ChequesProprios(long long parcela) {
+  return ExecutarMeu(
+      QStringLiteral("select distinct x.codcc, trim(x.ch), coalesce(e.con, 0) from chxpag x "
+                     "left join chemi e on e.codcc = x.codcc and trim(e.ch) = trim(x.ch) where x.codparpag = $1 order by 1, 2"),
+      {parcela});
+}
+
+// The instalments paid by the first of the cheques.
+QList<long long> GrupoChequeProprio(const ResultadoPg& ch) {
+  return CodigosMeu(QStringLiteral("select distinct codparpag from chxpag where codcc = $1 and trim(ch) = $2 order by 1"),
+                    {TextoEm(ch, 0, 0).toLongLong(), TextoEm(ch, 0, 1)});
+}
+
+void ConferirChequesConciliados(const ResultadoPg& ch) {
+  for (int i = 0; i < ch.Linhas(); ++i)
+    if (InteiroEm(ch, i, 2) == 1)
+      throw CanceladoEstornoPag{QStringLiteral("Baixa cancelada"), QStringLiteral("Existem cheques que já foram conciliados"), 4};
+}
+
+QList<long long> ChequesClientes(long long parcela) {
+  return CodigosMeu(QStringLiteral("select distinct codchrec from chreppag where codparpag = $1 order by 1"), {parcela});
+}
+
+QList<long long> GrupoChequeCliente(const QList<long long>& cheques) {
+  return CodigosMeu(QStringLiteral("select distinct codparpag from chreppag where codchrec = $1 order by 1"),
+                    {cheques.first()});
+}
+
+// The bank entry must still be there and open; its row (locked).
+ResultadoPg ConferirLancamentoPag(long long lancamento) {
+  ResultadoPg l = ExecutarMeu(
+      QStringLiteral("select codcc, coalesce(vlr, 0), coalesce(tem, 1) from lancc where cod = $1 for update"), {lancamento});
+  if (l.Linhas() == 0)
+    throw CanceladoEstornoPag{QStringLiteral("Lançamento em conta corrente não encontrado"),
+                              QStringLiteral("Base de dados danificada")};
+  if (InteiroEm(l, 0, 2) == 0)
+    throw CanceladoEstornoPag{QStringLiteral("Lançamento já conciliado e baixado"),
+                              QStringLiteral("Não é possível estornar esta conta")};
+  return l;
+}
+
+// The instalments of the bank entry, each with "paid by automatic debit".
+ResultadoPg ParcelasDoLancamento(long long lancamento) {
+  return ExecutarMeu(QStringLiteral("select p.cod, exists (select 1 from parpagcc d where d.codparpag = p.cod) from parpag p "
+                                    "where p.codlancc = $1 order by p.cod"),
+                     {lancamento});
+}
+
+// The questions, asked before the transaction opens: the same reads as the
+// reversal's own, each question where the reversal would meet it.
+class PerguntasEstornoPagar {
+public:
+  explicit PerguntasEstornoPagar(const ParcelaEstornoPag& p) : p_(p) {}
+
+  void Perguntar() {
+    switch (p_.forma) {
+      case 1: PerguntarChequesProprios(); break;
+      case 4: PerguntarChequesClientes(); break;
+      case 3: PerguntarLancamento(); break;
+      default: break;
+    }
+  }
+
+private:
+  void PerguntarChequesProprios() {
+    const ResultadoPg ch = ChequesProprios(p_.cod);
+    if (ch.Linhas() == 0) return;
+    if (ch.Linhas() > 1) PerguntarEstPag(QStringLiteral("Deseja Continuar?"), kVariosCheques);
+    if (GrupoChequeProprio(ch).size() > 1) PerguntarEstPag(QStringLiteral("Deseja Continuar?"), kVariasContas);
+    ConferirChequesConciliados(ch);
+  }
+
+  void PerguntarChequesClientes() {
+    const QList<long long> cheques = ChequesClientes(p_.cod);
+    if (cheques.isEmpty()) return;
+    if (cheques.size() > 1) PerguntarEstPag(QStringLiteral("Deseja Continuar?"), kVariosCheques);
+    if (GrupoChequeCliente(cheques).size() > 1) PerguntarEstPag(QStringLiteral("Deseja Continuar?"), kVariasContas);
+  }
+
+  void PerguntarLancamento() {
+    ConferirLancamentoPag(p_.lancamento);
+    PerguntarEstPag(QStringLiteral("Estorno de Conta a Pagar"), QStringLiteral("O estorno irá alterar o saldo.||Prosseguir?"));
+    if (ParcelasDoLancamento(p_.lancamento).Linhas() > 1)
+      PerguntarEstPag(QStringLiteral("Estorno de Conta a Pagar"), QStringLiteral("Mais de uma conta será estornada||Prosseguir?"));
+  }
+
+  const ParcelaEstornoPag& p_;
+};
+
 class EstornoPagar {
 public:
   explicit EstornoPagar(const ParcelaEstornoPag& p) : p_(p) {}
+
+  // Inside the transaction: the instalment and those reversed with it are
+  // locked and the payment asked about must still be there; a reversal made
+  // meanwhile at another workstation refuses this one.
+  void Bloquear() {
+    ExecutarMeu(QStringLiteral("select cod from parpag where cod = $1 or (codlancc is not null and codlancc = $2) "
+                               "or cod in (select g.codparpag from chxpag g join chxpag x on x.codcc = g.codcc "
+                               "and trim(x.ch) = trim(g.ch) where x.codparpag = $1) "
+                               "or cod in (select g.codparpag from chreppag g join chreppag x on x.codchrec = g.codchrec "
+                               "where x.codparpag = $1) order by cod for update"),
+                {p_.cod, p_.lancamento ? QVariant(p_.lancamento) : QVariant()});
+    ParcelaEstornoPag agora;
+    if (!LerParcelaEstPag(p_.cod, agora) ||
+        (p_.pag != 0 && (agora.pag == 0 || agora.forma != p_.forma || agora.lancamento != p_.lancamento)))
+      throw CanceladoEstornoPag{QStringLiteral("Erro ao estornar conta"), QStringLiteral("A conta não está mais paga")};
+  }
 
   void Estornar() {
     switch (p_.forma) {
@@ -84,24 +196,13 @@ private:
 
   // Form 1.
   void EstornarChequesProprios() {
-    const ResultadoPg ch = ExecutarMeu(
-        QStringLiteral("select distinct x.codcc, trim(x.ch), coalesce(e.con, 0) from chxpag x "
-                       "left join chemi e on e.codcc = x.codcc and trim(e.ch) = trim(x.ch) where x.codparpag = $1 order by 1, 2"),
-        {p_.cod});
+    const ResultadoPg ch = ChequesProprios(p_.cod);
     if (ch.Linhas() == 0) {
       Reabrir(p_.cod, true);
       return;
     }
-    if (ch.Linhas() > 1) PerguntarEstPag(QStringLiteral("Deseja Continuar?"), kVariosCheques);
-    const QList<long long> grupo = CodigosMeu(
-        QStringLiteral("select distinct codparpag from chxpag where codcc = $1 and trim(ch) = $2 order by 1"),
-        {TextoEm(ch, 0, 0).toLongLong(), TextoEm(ch, 0, 1)});
-    if (grupo.size() > 1) PerguntarEstPag(QStringLiteral("Deseja Continuar?"), kVariasContas);
-    for (int i = 0; i < ch.Linhas(); ++i)
-      if (InteiroEm(ch, i, 2) == 1) {
-        ExibirMensagem(QStringLiteral("Baixa cancelada"), QStringLiteral("Existem cheques que já foram conciliados"), 4, 1);
-        throw CanceladoEstornoPag();
-      }
+    const QList<long long> grupo = GrupoChequeProprio(ch);
+    ConferirChequesConciliados(ch);
     for (long long cod : grupo) {
       Reabrir(cod, true);
       Tratar(cod);
@@ -116,16 +217,12 @@ private:
 
   // Form 4: the customer cheques come back in hand.
   void EstornarChequesClientes() {
-    const QList<long long> cheques = CodigosMeu(
-        QStringLiteral("select distinct codchrec from chreppag where codparpag = $1 order by 1"), {p_.cod});
+    const QList<long long> cheques = ChequesClientes(p_.cod);
     if (cheques.isEmpty()) {
       Reabrir(p_.cod, true);
       return;
     }
-    if (cheques.size() > 1) PerguntarEstPag(QStringLiteral("Deseja Continuar?"), kVariosCheques);
-    const QList<long long> grupo = CodigosMeu(
-        QStringLiteral("select distinct codparpag from chreppag where codchrec = $1 order by 1"), {cheques.first()});
-    if (grupo.size() > 1) PerguntarEstPag(QStringLiteral("Deseja Continuar?"), kVariasContas);
+    const QList<long long> grupo = GrupoChequeCliente(cheques);
     const QString array = ArrayCodigosMeu(cheques);
     for (long long cod : grupo) {
       Reabrir(cod, true);
@@ -137,23 +234,8 @@ private:
 
   // Form 3.
   void EstornarLancamento() {
-    const ResultadoPg l = ExecutarMeu(
-        QStringLiteral("select codcc, coalesce(vlr, 0), coalesce(tem, 1) from lancc where cod = $1"), {p_.lancamento});
-    if (l.Linhas() == 0) {
-      ExibirMensagem(QStringLiteral("Lançamento em conta corrente não encontrado"), QStringLiteral("Base de dados danificada"), 1, 1);
-      throw CanceladoEstornoPag();
-    }
-    if (InteiroEm(l, 0, 2) == 0) {
-      ExibirMensagem(QStringLiteral("Lançamento já conciliado e baixado"), QStringLiteral("Não é possível estornar esta conta"), 1, 1);
-      throw CanceladoEstornoPag();
-    }
-    PerguntarEstPag(QStringLiteral("Estorno de Conta a Pagar"), QStringLiteral("O estorno irá alterar o saldo.||Prosseguir?"));
-    const ResultadoPg parcelas = ExecutarMeu(
-        QStringLiteral("select p.cod, exists (select 1 from parpagcc d where d.codparpag = p.cod) from parpag p "
-                       "where p.codlancc = $1 order by p.cod"),
-        {p_.lancamento});
-    if (parcelas.Linhas() > 1)
-      PerguntarEstPag(QStringLiteral("Estorno de Conta a Pagar"), QStringLiteral("Mais de uma conta será estornada||Prosseguir?"));
+    const ResultadoPg l = ConferirLancamentoPag(p_.lancamento);
+    const ResultadoPg parcelas = ParcelasDoLancamento(p_.lancamento);
     for (int i = 0; i < parcelas.Linhas(); ++i) {
       const long long cod = TextoEm(parcelas, i, 0).toLongLong();
       const bool debitoAutomatico = TextoEm(parcelas, i, 1) == QLatin1String("t");
@@ -224,14 +306,20 @@ bool EstornarPagamento(long long Parcela) {
       ExibirMensagem(QStringLiteral("Base de Dados Danificada"), QStringLiteral("Favor Reindexar"), 1, 1);
       return false;
     }
-    TransacaoProcedimento transacao;
+    CanceladoEstornoPag recusa;
     try {
-      EstornoPagar(p).Estornar();
-    } catch (const CanceladoEstornoPag&) {
-      return false;
+      PerguntasEstornoPagar(p).Perguntar();
+      TransacaoProcedimento transacao;
+      EstornoPagar estorno(p);
+      estorno.Bloquear();
+      estorno.Estornar();
+      transacao.Confirmar();
+      return true;
+    } catch (const CanceladoEstornoPag& c) {
+      recusa = c;
     }
-    transacao.Confirmar();
-    return true;
+    if (!recusa.texto.isEmpty()) ExibirMensagem(recusa.titulo, recusa.texto, recusa.figura, 1);
+    return false;
   } catch (const EDatabaseError& e) {
     ExibirMensagem(QStringLiteral("Erro"), TextoDaFalha(e), 1, 1);
     return false;

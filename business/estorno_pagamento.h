@@ -6,10 +6,13 @@
 // account balance, the supplier advances and the exchange remainders are
 // put back as they were before the payment.
 //
-// Everything is checked before anything is written, and the reversal is one
-// transaction (its own when none is open, else a savepoint in the caller's):
-// a "Não", a reconciled cheque or entry, or an advance already used answers
-// false with nothing written.
+// Everything is checked and every question asked before anything is
+// written, and the reversal is one transaction (its own when none is open,
+// else a savepoint in the caller's): a "Não", a reconciled cheque or entry,
+// or an advance already used answers false with nothing written.  Inside it
+// the instalments are locked and the payment asked about must still be
+// there: one reversed (or changed) meanwhile at another workstation is
+// refused with "A conta não está mais paga".
 #include <QString>
 
 // True when the reversal went through.  The caller checks the right

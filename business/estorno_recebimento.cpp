@@ -16,7 +16,14 @@
 namespace {
 
 // A refusal or a "Não": the reversal ends with false and writes nothing.
-struct CanceladoEstornoRec {};
+// A refusal found inside the transaction carries its message, shown once
+// the transaction has closed.
+struct CanceladoEstornoRec {
+  QString titulo, texto;
+  int figura = 1;
+};
+
+const QString kTituloEstornoRec = QStringLiteral("Erro ao estornar conta");
 
 struct ParcelaEstornoRec {
   long long cod = 0;
@@ -24,6 +31,7 @@ struct ParcelaEstornoRec {
   Decimal vlrPag;
   int forma = 0;
   long long lancamento = 0, adiantamento = 0;
+  int pag = 0;
 };
 
 QVariant CodigoOuNuloEstRec(long long c) { return c ? QVariant(c) : QVariant(); }
@@ -31,15 +39,20 @@ QVariant CodigoOuNuloEstRec(long long c) { return c ? QVariant(c) : QVariant(); 
 bool LerParcelaEstRec(long long cod, ParcelaEstornoRec& p) {
   const ResultadoPg r = ExecutarMeu(
       QStringLiteral("select cod, trim(numpar), coalesce(vlrpag, 0), coalesce(codforpag, 0), coalesce(codlancc, 0), "
-                     "coalesce(codparrecadi, 0) from parrec where cod = $1"),
+                     "coalesce(codparrecadi, 0), coalesce(pag, 0) from parrec where cod = $1"),
       {cod});
   if (r.Linhas() == 0) return false;
   p = {cod, TextoEm(r, 0, 1), DecimalEm(r, 0, 2), InteiroEm(r, 0, 3), TextoEm(r, 0, 4).toLongLong(),
-       TextoEm(r, 0, 5).toLongLong()};
+       TextoEm(r, 0, 5).toLongLong(), InteiroEm(r, 0, 6)};
   return true;
 }
 
 bool PerguntarEstRec(const QString& titulo, const QString& texto) { return ExibirMensagem(titulo, texto, 2, 2) == 1; }
+
+const QString kTituloEstornoCheques = QStringLiteral("Estorno de Conta a Receber");
+const QString kPerguntaCheques = QStringLiteral("O estorno irá excluir todos os cheques vinculados a essa conta, prosseguir?");
+const QString kPerguntaGrupo =
+    QStringLiteral("Mais de uma conta foi paga com este cheque.||Se continuar todas as contas serão estornadas");
 
 class EstornoReceber {
 public:
@@ -61,6 +74,37 @@ public:
     return p_.rotulo != QLatin1String("AD") || AdiantamentoLivre();
   }
 
+  // Every question before the transaction opens; false after a "Não" or a
+  // refusal (already shown).
+  bool Perguntar() {
+    try {
+      switch (p_.forma) {
+        case 1: PerguntarCheques(); break;
+        case 3:
+        case 5: PerguntarLancamento(p_.lancamento, perguntar_); break;
+        default: break;
+      }
+      return true;
+    } catch (const CanceladoEstornoRec& c) {
+      if (!c.texto.isEmpty()) ExibirMensagem(c.titulo, c.texto, c.figura, 1);
+      return false;
+    }
+  }
+
+  // Inside the transaction: the instalment and those reversed with it are
+  // locked and the receipt the questions were about must still be there; a
+  // reversal made meanwhile at another workstation refuses this one.
+  void Bloquear() {
+    ExecutarMeu(QStringLiteral("select cod from parrec where cod = $1 or (codlancc is not null and codlancc = $2) "
+                               "or cod in (select g.codparrec from chxrec g where g.codchrec in "
+                               "(select codchrec from chxrec where codparrec = $1)) order by cod for update"),
+                {p_.cod, CodigoOuNuloEstRec(p_.lancamento)});
+    ParcelaEstornoRec agora;
+    if (!LerParcelaEstRec(p_.cod, agora) ||
+        (p_.pag != 0 && (agora.pag == 0 || agora.forma != p_.forma || agora.lancamento != p_.lancamento)))
+      throw CanceladoEstornoRec{kTituloEstornoRec, QStringLiteral("A conta não está mais recebida")};
+  }
+
   void Estornar() {
     switch (p_.forma) {
       case 1: EstornarCheques(); break;
@@ -70,7 +114,7 @@ public:
         break;
       case 3:
       case 5:
-        EstornarLancamento(p_.lancamento, perguntar_);
+        EstornarLancamento(p_.lancamento);
         ExcluirEventos(p_.cod, QStringLiteral("15"));
         break;
       case 7: DevolverAdiantamento(); break;
@@ -78,7 +122,7 @@ public:
     }
     if (!semCheques_) {
       ParcelaEstornoRec agora;
-      if (LerParcelaEstRec(p_.cod, agora) && agora.lancamento) EstornarLancamento(agora.lancamento, true);
+      if (LerParcelaEstRec(p_.cod, agora) && agora.lancamento) EstornarLancamento(agora.lancamento);
     }
     if (p_.rotulo == QLatin1String("AD"))
       ExecutarMeu(QStringLiteral("delete from saladirec where codparrec = $1"), {p_.cod});
@@ -164,12 +208,21 @@ private:
                 {cod, QStringLiteral("{%1}").arg(tipos)});
   }
 
-  // Form 1.
-  void EstornarCheques() {
-    if (perguntar_ &&
-        !PerguntarEstRec(QStringLiteral("Estorno de Conta a Receber"),
-                         QStringLiteral("O estorno irá excluir todos os cheques vinculados a essa conta, prosseguir?")))
+  // Form 1: the questions, and the cash part of the receipt.
+  void PerguntarCheques() {
+    if (perguntar_ && !PerguntarEstRec(kTituloEstornoCheques, kPerguntaCheques)) throw CanceladoEstornoRec();
+    const QList<long long> cheques =
+        CodigosMeu(QStringLiteral("select codchrec from chxrec where codparrec = $1 order by cod"), {p_.cod});
+    if (cheques.isEmpty()) return;
+    const QList<long long> grupo =
+        CodigosMeu(QStringLiteral("select distinct codparrec from chxrec where codchrec = $1 order by 1"), {cheques.first()});
+    if (perguntar_ && grupo.size() > 1 && !PerguntarEstRec(QStringLiteral("Deseja Continuar?"), kPerguntaGrupo))
       throw CanceladoEstornoRec();
+    ConferirChequesLivres(cheques);
+    if (p_.lancamento) PerguntarLancamento(p_.lancamento, true);
+  }
+
+  void EstornarCheques() {
     const QList<long long> cheques =
         CodigosMeu(QStringLiteral("select codchrec from chxrec where codparrec = $1 order by cod"), {p_.cod});
     if (cheques.isEmpty()) {
@@ -179,10 +232,6 @@ private:
     }
     const QList<long long> grupo =
         CodigosMeu(QStringLiteral("select distinct codparrec from chxrec where codchrec = $1 order by 1"), {cheques.first()});
-    if (perguntar_ && grupo.size() > 1 &&
-        !PerguntarEstRec(QStringLiteral("Deseja Continuar?"),
-                         QStringLiteral("Mais de uma conta foi paga com este cheque.||Se continuar todas as contas serão estornadas")))
-      throw CanceladoEstornoRec();
     ConferirChequesLivres(cheques);
     for (long long cod : grupo) {
       Reabrir(cod, false);
@@ -202,18 +251,13 @@ private:
                        "(select coalesce(min(l.tem), 1) from chrecdep d join lancc l on l.cod = d.codlancc where d.codchrec = c.cod) "
                        "from chrec c where c.cod = any($1::bigint[]) order by c.cod"),
         {ArrayCodigosMeu(cheques)});
-    bool recusado = false;
     for (int i = 0; i < r.Linhas(); ++i) {
       const int banco = InteiroEm(r, i, 1);
-      if (banco < 1000 && InteiroEm(r, i, 2) > 0) {
-        ExibirMensagem(QStringLiteral("Estorno cancelado"), QStringLiteral("Existem cheques que já foram conciliados"), 4, 1);
-        recusado = true;
-      } else if (banco > 1000 && InteiroEm(r, i, 3) != 1) {
-        ExibirMensagem(QStringLiteral("Estorno cancelado"), QStringLiteral("O caixa já foi confirmado"), 4, 1);
-        recusado = true;
-      }
+      if (banco < 1000 && InteiroEm(r, i, 2) > 0)
+        throw CanceladoEstornoRec{QStringLiteral("Estorno cancelado"), QStringLiteral("Existem cheques que já foram conciliados"), 4};
+      if (banco > 1000 && InteiroEm(r, i, 3) != 1)
+        throw CanceladoEstornoRec{QStringLiteral("Estorno cancelado"), QStringLiteral("O caixa já foi confirmado"), 4};
     }
-    if (recusado) throw CanceladoEstornoRec();
   }
 
   // A card's deposit comes off its account; then the cheque rows go.
@@ -249,18 +293,22 @@ private:
     }
   }
 
-  // Rule E.
-  void EstornarLancamento(long long lancamento, bool perguntar) {
-    const ResultadoPg l = ExecutarMeu(
-        QStringLiteral("select codcc, coalesce(vlr, 0), coalesce(tem, 1) from lancc where cod = $1"), {lancamento});
-    if (l.Linhas() == 0) {
-      ExibirMensagem(QStringLiteral("Lançamento em conta corrente não encontrado"), QStringLiteral("Base de dados danificada"), 1, 1);
-      throw CanceladoEstornoRec();
-    }
-    if (InteiroEm(l, 0, 2) == 0) {
-      ExibirMensagem(QStringLiteral("Lançamento já conciliado e baixado"), QStringLiteral("Não é possível estornar esta conta"), 1, 1);
-      throw CanceladoEstornoRec();
-    }
+  // The bank entry must still be there and open; its row (locked).
+  static ResultadoPg ConferirLancamento(long long lancamento) {
+    ResultadoPg l = ExecutarMeu(
+        QStringLiteral("select codcc, coalesce(vlr, 0), coalesce(tem, 1) from lancc where cod = $1 for update"), {lancamento});
+    if (l.Linhas() == 0)
+      throw CanceladoEstornoRec{QStringLiteral("Lançamento em conta corrente não encontrado"),
+                                QStringLiteral("Base de dados danificada")};
+    if (InteiroEm(l, 0, 2) == 0)
+      throw CanceladoEstornoRec{QStringLiteral("Lançamento já conciliado e baixado"),
+                                QStringLiteral("Não é possível estornar esta conta")};
+    return l;
+  }
+
+  // Rule E's questions.
+  static void PerguntarLancamento(long long lancamento, bool perguntar) {
+    ConferirLancamento(lancamento);
     if (perguntar && !PerguntarEstRec(QStringLiteral("Estorno de Conta a Receber"),
                                       QStringLiteral("O estorno irá alterar o saldo.||Prosseguir?")))
       throw CanceladoEstornoRec();
@@ -269,6 +317,13 @@ private:
     if (perguntar && parcelas.size() >= 2 &&
         !PerguntarEstRec(QStringLiteral("Estorno de Conta a receber"), QStringLiteral("Mais de uma conta será estornada||Prosseguir?")))
       throw CanceladoEstornoRec();
+  }
+
+  // Rule E.
+  void EstornarLancamento(long long lancamento) {
+    const ResultadoPg l = ConferirLancamento(lancamento);
+    const QList<long long> parcelas =
+        CodigosMeu(QStringLiteral("select cod from parrec where codlancc = $1 order by cod"), {lancamento});
     for (long long cod : parcelas) {
       Reabrir(cod, true);
       Reunir(cod);
@@ -302,15 +357,21 @@ private:
 bool EstornarRecebimento(long long Parcela, bool Perguntar) {
   try {
     EstornoReceber estorno(Perguntar);
-    if (!estorno.Conferir(Parcela)) return false;
-    TransacaoProcedimento transacao;
-    try {
-      estorno.Estornar();
-    } catch (const CanceladoEstornoRec&) {
-      return false;
+    if (!estorno.Conferir(Parcela) || !estorno.Perguntar()) return false;
+    CanceladoEstornoRec recusa;
+    {
+      TransacaoProcedimento transacao;
+      try {
+        estorno.Bloquear();
+        estorno.Estornar();
+        transacao.Confirmar();
+        return true;
+      } catch (const CanceladoEstornoRec& c) {
+        recusa = c;
+      }
     }
-    transacao.Confirmar();
-    return true;
+    if (!recusa.texto.isEmpty()) ExibirMensagem(recusa.titulo, recusa.texto, recusa.figura, 1);
+    return false;
   } catch (const std::exception& e) {
     ExibirMensagem(QStringLiteral("Erro"), TextoDaFalha(e), 1, 1);
     return false;

@@ -12,9 +12,13 @@
 // reconciled cheque or entry, a confirmed cash register) and asks before
 // touching other instalments or a balance.
 //
-// The reversal is one transaction: its own when none is open, else a
-// savepoint in the caller's, so a refusal or a failure never leaves part
-// of it written.
+// Every question is asked before anything is written; then the reversal is
+// one transaction: its own when none is open, else a savepoint in the
+// caller's, so a refusal or a failure never leaves part of it written.
+// Inside it the instalments are locked and the receipt asked about must
+// still be there: one reversed (or changed) meanwhile at another
+// workstation is refused with "A conta não está mais recebida", so a
+// balance never moves twice.
 #include <QString>
 
 class QObject;

@@ -249,7 +249,8 @@ void GuardarGeracoesImportadas(const QDir& pasta) {
 // Every product without a stock row in the current location gets one.
 void CriarEstoqueProdutosImportados() {
   ExecutarMeu(QStringLiteral("insert into iteest (codest, codmer) select $1::integer, m.cod from mercador m "
-                             "where not exists (select 1 from iteest i where i.codest = $1::integer and i.codmer = m.cod)"),
+                             "where not exists (select 1 from iteest i where i.codest = $1::integer and i.codmer = m.cod) "
+                             "on conflict do nothing"),
               {CodEstoqueAtual});
 }
 

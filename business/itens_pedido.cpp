@@ -31,11 +31,14 @@ bool AcharPedidoDaAcao(const tTratarItemPedSai& d, PedidoSaiLido& p) {
   return LerPedidoSai(cod, p) || RecusarItens(QStringLiteral("Pedido não encontrado"));
 }
 
+// Inside a transaction the order's instalments stay locked until it ends.
 bool ParcelaPagaDoPedido(int codPed) {
-  return ExecutarMeu(QStringLiteral("select 1 from parrec where pag > 0 and codrec in "
-                                    "(select cod from receber where codped = $1) limit 1"),
-                     {codPed})
-             .Linhas() > 0;
+  const ResultadoPg r = ExecutarMeu(QStringLiteral("select coalesce(pag, 0) from parrec where codrec in "
+                                                   "(select cod from receber where codped = $1) order by cod for update"),
+                                    {codPed});
+  for (int i = 0; i < r.Linhas(); ++i)
+    if (InteiroEm(r, i, 0) > 0) return true;
+  return false;
 }
 
 // The refusals, in their order; false with the message.
@@ -63,6 +66,16 @@ bool ExcluirPedidoSai(const PedidoSaiLido& p) {
   return true;
 }
 
+// The whole order's deletion decides again on the order and its instalments
+// as they are now, locked: a receipt made at another workstation since they
+// were read keeps the order.
+bool ExcluirPedidoSaiBloqueado(const tTratarItemPedSai& d, int cod) {
+  ExecutarMeu(QStringLiteral("select cod from pedsai where cod = $1 for update"), {cod});
+  PedidoSaiLido agora;
+  if (!LerPedidoSai(cod, agora)) return RecusarItens(QStringLiteral("Pedido não encontrado"));
+  return PedidoAceitaAcao(d, agora) && ExcluirPedidoSai(agora);
+}
+
 bool ExecutarAcaoItens(tTratarItemPedSai& d, const PedidoSaiLido& p) {
   switch (d.ctiAcao) {
     case 1:
@@ -77,7 +90,7 @@ bool ExecutarAcaoItens(tTratarItemPedSai& d, const PedidoSaiLido& p) {
       RecalcularTotaisPedidoLido(p.cod);
       return true;
     case 5:
-      return ExcluirPedidoSai(p);
+      return ExcluirPedidoSaiBloqueado(d, p.cod);
     default:   // 2: the forms change items themselves
       return true;
   }

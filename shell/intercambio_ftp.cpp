@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "business/intercambio_envio.h"
+#include "foundation/geral/transacao_aberta.h"
 #include "foundation/ini/ini.h"
 #include "foundation/internet/transferencias.h"
 #include "foundation/sessao/sessao.h"
@@ -64,6 +65,8 @@ void LigarImprimeVendaFtp(QMainWindow& janela) {
   auto* t = new QTimer(&janela);
   t->setObjectName(QStringLiteral("tMonReqFatFtp111"));
   t->setInterval(30000);
-  QObject::connect(t, &QTimer::timeout, t, [] { ImprimeVendaFTP1Click(); });
+  QObject::connect(t, &QTimer::timeout, t, [] {
+    if (!TransacaoAbertaNaConexao()) ImprimeVendaFTP1Click();
+  });
   t->start();
 }

@@ -6,6 +6,7 @@
 
 #include "business/requisicao_nota.h"
 #include "foundation/geral/permissoes.h"
+#include "foundation/geral/transacao_aberta.h"
 #include "foundation/mensagem.h"
 #include "foundation/sessao/faturamento.h"
 #include "foundation/sessao/sessao.h"
@@ -73,5 +74,6 @@ bool MonitorRequisicoesLigado(QMainWindow& janela) {
 }
 
 void ExecutarMonitorRequisicoes() {
+  if (TransacaoAbertaNaConexao()) return;   // the next tick, without a form's work open
   if (Processador()) Processador()(EstadoJanela().vUsaNfeLoc);
 }

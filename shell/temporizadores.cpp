@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "foundation/db/conexao.h"
+#include "foundation/geral/transacao_aberta.h"
 #include "shell/atualizacao_programa.h"
 #include "shell/cadastro_pedido.h"
 #include "foundation/sessao/sessao.h"
@@ -43,12 +44,14 @@ TemporizadoresJanela::TemporizadoresJanela(QMainWindow& janela) : QObject(&janel
   VerificarMessagem = Temporizador(this, QStringLiteral("VerificarMessagem"), 1000);
   connect(VerificarMessagem, &QTimer::timeout, this, [this] { mostrarMensagem(janela_); });
   connect(TimerConEst, &QTimer::timeout, this, [this] {
+    if (TransacaoAbertaNaConexao()) return;   // once, on a tick without a form's work open
     TimerConEst->stop();
     vBalCon = ConferirEstoqueNegativo();
   });
   connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
   connect(tFecTel, &QTimer::timeout, this, [this] { tFecTelTimer(janela_); });
   connect(tUsuEnvRec, &QTimer::timeout, this, [this] {
+    if (TransacaoAbertaNaConexao()) return;
     if (RecadosUsuarios* r = RecadosDe(janela_)) r->tUsuEnvRecTimer(*tUsuEnvRec);
   });
   janela.installEventFilter(this);
@@ -65,12 +68,15 @@ void TemporizadoresJanela::Timer1Timer() {
     Timer1->stop();
     return;
   }
-  if (conferenciaAgendada_) ConferirEstoqueAgendado(VerificouEstoque);
   DevolverPainelInicial(janela_);
   AtualizarRodapeTemporizador(janela_);
   ManterNumLock();
-  AbrirCadastroPedido(janela_);
   AtualizarContadorRecalculo(janela_);
+  // The duties that write or open a register wait for a tick without a
+  // form's transaction open.
+  if (TransacaoAbertaNaConexao()) return;
+  if (conferenciaAgendada_) ConferirEstoqueAgendado(VerificouEstoque);
+  AbrirCadastroPedido(janela_);
   PedFecTodTer(janela_);
 }
 

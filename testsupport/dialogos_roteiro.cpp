@@ -43,6 +43,11 @@ DialogosRoteiro& DialogosRoteiro::EsperarMensagem(const QString& trecho, int res
   return *this;
 }
 
+DialogosRoteiro& DialogosRoteiro::EsperarMensagem(const QString& trecho, int resposta, std::function<void()> enquanto) {
+  esperados_.push_back({Tipo::Mensagem, trecho, resposta, {}, {}, {}, std::move(enquanto)});
+  return *this;
+}
+
 DialogosRoteiro& DialogosRoteiro::EsperarValor(const QString& trecho, int codigo, const QString& valor) {
   esperados_.push_back({Tipo::Valor, trecho, codigo, valor, {}, {}});
   return *this;
@@ -82,13 +87,17 @@ int DialogosRoteiro::Mensagem(const QString& titulo, const QString& texto, int f
     return 0;
   }
   Esperado e;
-  return Proximo(p, e) ? e.resposta : 2;
+  if (!Proximo(p, e)) return 2;
+  if (e.enquanto) e.enquanto();
+  return e.resposta;
 }
 
 int DialogosRoteiro::MensagemBotoes(const QString& titulo, const QString& texto, int figura, const QList<int>&,
                                     const QStringList& legendas, int, int) {
   Esperado e;
-  return Proximo({Tipo::Mensagem, titulo, texto, figura, 1, legendas}, e) ? e.resposta : 2;
+  if (!Proximo({Tipo::Mensagem, titulo, texto, figura, 1, legendas}, e)) return 2;
+  if (e.enquanto) e.enquanto();
+  return e.resposta;
 }
 
 int DialogosRoteiro::PerguntarValor(const QString& titulo, const QString& mensagem, const QString&,

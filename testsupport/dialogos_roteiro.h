@@ -42,6 +42,9 @@ public:
 
   // trecho: a piece of the heading or the text that must be there (empty: any).
   DialogosRoteiro& EsperarMensagem(const QString& trecho, int resposta);
+  // The same, running enquanto while the message is up (another workstation
+  // acting while the question waits), before the answer is given.
+  DialogosRoteiro& EsperarMensagem(const QString& trecho, int resposta, std::function<void()> enquanto);
   DialogosRoteiro& EsperarValor(const QString& trecho, int codigo, const QString& valor = {});
   DialogosRoteiro& EsperarArquivo(const QString& trecho, const QStringList& arquivos);
   // nome: the window's objectName or class name (case-insensitive; empty: any).
@@ -70,6 +73,7 @@ private:
     QString valor;
     QStringList arquivos;
     std::function<int(QWidget&)> acao;
+    std::function<void()> enquanto;
   };
   // Records the request and takes the next answer when it fits; false (and a
   // test failure) otherwise.

@@ -12,6 +12,7 @@
 #include "foundation/db/conexao.h"
 #include "foundation/geral/transacao.h"
 #include "foundation/relogio.h"
+#include "testsupport/outra_estacao.h"
 
 namespace {
 
@@ -204,6 +205,25 @@ TEST_F(ContasReceber, MesmoCodigoNasDuasTabelasNaoTrocaAsContas) {
   EXPECT_EQ(venda, "1");
   ASSERT_TRUE(GerarContaReceber("10", "ped", pedido));
   EXPECT_EQ(pedido, "2");   // its own group's header, though the sale's has the same code
+}
+
+// Another workstation is generating the same sale's receivable (it holds
+// the order): this run waits, then finds its header and adds nothing.
+TEST_F(ContasReceber, DuasEstacoesGerandoAMesmaVendaFazemUmaConta) {
+  Preparar(VENDA_10 PLANO_10);
+  std::unique_ptr<TConexao> outra = OutraConexao();
+  outra->StartTransaction();
+  outra->ExecSQL("select cod from pedsai where cod = 10 for update");
+  outra->ExecSQL("insert into receber (cod, codped, codpedsairec) values (50, 10, 50)");
+  outra->ExecSQL("update pedsai set conrec = 1, codpedsairec = 50 where cod = 10");
+  QString codigos;
+  bool gerado = false;
+  EXPECT_TRUE(ConfirmarOutraNaEspera(*outra, *OutraConexao("OBSERVADOR-usuario3"),
+                                     [&] { gerado = GerarContaReceber("10", "pedsai", codigos); }));
+  EXPECT_TRUE(gerado) << qPrintable(UltimaMensagemErro);
+  EXPECT_EQ(codigos, "50");
+  EXPECT_EQ(Contar("select count(*) from receber"), 1);
+  EXPECT_EQ(Parcelas(), "");
 }
 
 }  // namespace

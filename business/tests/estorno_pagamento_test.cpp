@@ -6,6 +6,7 @@
 
 #include "business/estorno_pagamento.h"
 #include "business/tests/banco_pagar.h"
+#include "foundation/db/conexao.h"
 #include "testsupport/dialogos_roteiro.h"
 
 namespace {
@@ -165,6 +166,27 @@ TEST_F(EstornoPagamento, PermutaReuneORestoEApagaACopiaDoCabecalho) {
                   "order by cod) from parpag where cod >= 14"),
             "14:2:P:100:0 16:5:P:10:0");
   EXPECT_EQ(Texto("select string_agg(cod::text, ' ' order by cod) from pagar"), "1 2 3 5");
+}
+
+// While this workstation's question waits, another reverses the same
+// payment; this reversal then finds it gone, refuses and moves nothing.
+TEST_F(EstornoPagamento, EstornoJaFeitoNaOutraEstacaoNaoMexeNoSaldo) {
+  Preparar("update cc set sal = 900 where cod = 1;"
+           "insert into lancc (cod, codcc, vlr, tem, codtipcc) values (700, 1, -100, 1, 2);"
+           "update parpag set pag = 1, codforpag = 3, codlancc = 700, datpag = '2026-06-09' where cod = 10");
+  std::unique_ptr<TConexao> outra = OutraConexao();
+  DialogosRoteiro dialogos;
+  dialogos.EsperarMensagem("O estorno irá alterar o saldo", 1, [&] {
+    outra->StartTransaction();
+    outra->ExecSQL("update parpag set pag = 0, datpag = null, codforpag = null, codlancc = null where cod = 10");
+    outra->ExecSQL("update cc set sal = sal + 100 where cod = 1");
+    outra->ExecSQL("delete from lancc where cod = 700");
+    outra->Commit();
+  });
+  dialogos.EsperarMensagem("A conta não está mais paga", 1);
+  EXPECT_FALSE(EstornarPagamento(10));
+  EXPECT_EQ(Texto("select sal::float8::text from cc where cod = 1"), "1000");
+  EXPECT_EQ(ParcelasPagar(), "10:1:1:100::0::0:0 11:2:1:100::0::0:0 12:3:1:100::0::0:0 13:1:AD:100::0::0:0");
 }
 
 }  // namespace

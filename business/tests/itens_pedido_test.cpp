@@ -8,8 +8,10 @@
 #include "business/itens_pedido.h"
 #include "business/quadro.h"
 #include "business/tests/banco_vendas.h"
+#include "foundation/db/conexao.h"
 #include "foundation/db/dataset.h"
 #include "testsupport/dialogos_roteiro.h"
+#include "testsupport/outra_estacao.h"
 
 namespace {
 
@@ -322,6 +324,28 @@ TEST_F(ItensOrigem, QuantidadePendenteEDireitoDeEntregarMais) {
   EXPECT_FALSE(VerificarPedidoAtendido(2));
   Pg = pg;
   ControlarAcesso = controle;
+}
+
+// Another workstation receives an instalment of the order while this one
+// deletes the order: the deletion waits for the receipt, finds it on the
+// locked rows and keeps the order, its items, its stock and its receivable.
+TEST_F(ItensPedido, ParcelaRecebidaNaOutraEstacaoGuardaOPedido) {
+  PedidoComItem();
+  Preparar("update pedsai set conrec = 1;"
+           "insert into receber (cod, codped) values (70, 10);"
+           "insert into parrec (cod, codrec, pag) values (700, 70, 0), (701, 70, 0)");
+  std::unique_ptr<TConexao> outra = OutraConexao();
+  outra->StartTransaction();
+  outra->ExecSQL("update parrec set pag = 1 where cod = 701");
+  bool removido = true;
+  EXPECT_TRUE(ConfirmarOutraNaEspera(*outra, *OutraConexao("OBSERVADOR-usuario3"),
+                                     [&] { removido = RemoverItensPedSai(10, false, true, false); }));
+  EXPECT_FALSE(removido);
+  EXPECT_EQ(UltimaMensagemErro, "Parcelas da Conta a Receber já Paga");
+  EXPECT_EQ(Texto("select (select count(*) from pedsai)::text || (select count(*) from itepedsa) || "
+                  "(select count(*) from receber) || (select count(*) from parrec)"),
+            "1112");
+  EXPECT_EQ(Estoques(), "7:5/5 8:5/5");
 }
 
 }  // namespace

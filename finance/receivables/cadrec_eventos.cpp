@@ -19,6 +19,23 @@ namespace {
 void RecusarParcelaBaixada() {
   ExibirMensagem(QStringLiteral("Parcela já Baixada"), QStringLiteral("Por Favor Selecione outra Parcela"), 1, 1);
 }
+
+// The event goes with the value it added, in one transaction; false (nothing
+// changed) when the locked instalment is no longer open: received at another
+// workstation since the register was loaded, it keeps its events.
+bool ExcluirEventoParcelaAberta(long long parcela, long long evento) {
+  TransacaoGuarda t;
+  if (InteiroEm(ExecutarMeu(QStringLiteral("select coalesce(pag, 0) from parrec where cod = $1 for update"), {parcela}),
+                0, 0) != 0)
+    return false;
+  ExecutarMeu(QStringLiteral("update parrec set vlrpag = coalesce(vlrpag, 0) - e.valeve, "
+                             "valblopro = case when valblopro is null then null else valblopro - e.valeve end "
+                             "from movevefin e where e.cod = $2 and parrec.cod = $1"),
+              {parcela, evento});
+  ExecutarMeu(QStringLiteral("delete from movevefin where cod = $1"), {evento});
+  t.Confirmar();
+  return true;
+}
 }  // namespace
 
 void TcadRec::spInsEveClick() {
@@ -62,14 +79,9 @@ void TcadRec::spExcEveClick() {
   }
   const long long parcela = CodigoParcela();
   const long long evento = tMovEveFin->FieldByName(QStringLiteral("Cod"))->AsString().toLongLong();
-  {
-    TransacaoGuarda t;
-    ExecutarMeu(QStringLiteral("update parrec set vlrpag = coalesce(vlrpag, 0) - e.valeve, "
-                               "valblopro = case when valblopro is null then null else valblopro - e.valeve end "
-                               "from movevefin e where e.cod = $2 and parrec.cod = $1"),
-                {parcela, evento});
-    ExecutarMeu(QStringLiteral("delete from movevefin where cod = $1"), {evento});
-    t.Confirmar();
+  if (!ExcluirEventoParcelaAberta(parcela, evento)) {
+    RecusarParcelaBaixada();
+    return;
   }
   tParRec->Refresh();
   LocalizarParcela(parcela);

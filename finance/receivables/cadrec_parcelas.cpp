@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include "business/bloqueio_parcelas.h"
 #include "business/receber_contas.h"
 #include "business/sql_meu.h"
 #include "finance/collection/alteracao_boleto.h"
@@ -186,8 +187,11 @@ void TcadRec::bExcParClick() {
   }
   if (ExibirMensagem(QStringLiteral("Excluindo..."), QStringLiteral("Excluir a parcela?"), 2, 2) != 1) return;
   const long long parcela = CodigoParcela();
-  {
+  try {
     TransacaoGuarda t;
+    // Received at another workstation while the question was open?
+    ExigirParcelasAbertas(LadoParcelas::Receber, QStringLiteral("cod = $1"), {parcela}, QStringLiteral("Não pode Excluir"),
+                          QStringLiteral("Essa parcela já está paga"));
     ExecutarMeu(QStringLiteral("delete from dadcobrec where codparrec = $1"), {parcela});
     RegistrarAlteracaoBoleto(tParRec->FieldByName(QStringLiteral("NumBlo"))->AsString().trimmed(),
                              p->FieldByName(QStringLiteral("CodCli"))->AsString(), eFan->text(),
@@ -197,6 +201,8 @@ void TcadRec::bExcParClick() {
                              QStringLiteral("Excluiu a parcela"));
     tParRec->Delete();
     t.Confirmar();
+  } catch (const RecusaSobBloqueio& r) {
+    MostrarRecusaSobBloqueio(r);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <exception>
 
+#include "business/bloqueio_parcelas.h"
 #include "business/sql_meu.h"
 #include "finance/receivables/colunas_tabela.h"
 #include "foundation/geral/transacao.h"
@@ -30,6 +31,21 @@ long long CopiarChequeCruzamento(long long cheque, const QVariant& empresa) {
       .toLongLong();
 }
 
+// Both conditions taken again on the locked rows (the receivable's
+// instalment first, the order a receipt locks in): a receipt or a reversal
+// made meanwhile at another workstation refuses the offset.
+void ConferirCruzamentoBloqueado(long long parcelaReceber, long long parcelaPagar) {
+  const QString titulo = QStringLiteral("Erro ao Cruzar Contas");
+  const ResultadoPg receber =
+      ExecutarMeu(QStringLiteral("select coalesce(pag, 0) from parrec where cod = $1 for update"), {parcelaReceber});
+  if (receber.Linhas() == 0 || InteiroEm(receber, 0, 0) != 0)
+    throw RecusaSobBloqueio{titulo, QStringLiteral("A Conta a Receber tem que estar em aberto")};
+  const ResultadoPg pagar = ExecutarMeu(
+      QStringLiteral("select coalesce(pag, 0), coalesce(codforpag, 0) from parpag where cod = $1 for update"), {parcelaPagar});
+  if (pagar.Linhas() == 0 || InteiroEm(pagar, 0, 0) != 1 || InteiroEm(pagar, 0, 1) != 4)
+    throw RecusaSobBloqueio{titulo, QStringLiteral("A Conta a Pagar tem que ser baixada com cheque de cliente")};
+}
+
 }  // namespace
 
 bool CruzarContasPagar(long long parcelaReceber, long long parcelaPagar) {
@@ -46,6 +62,7 @@ bool CruzarContasPagar(long long parcelaReceber, long long parcelaPagar) {
   const QVariant empresa = receber.Nulo(0, 1) ? QVariant() : QVariant(InteiroEm(receber, 0, 1));
   try {
     TransacaoProcedimento t;
+    ConferirCruzamentoBloqueado(parcelaReceber, parcelaPagar);
     const ResultadoPg cheques = ExecutarMeu(
         QStringLiteral("select ch.cod from chrec ch, chreppag rep where rep.codchrec = ch.cod and rep.codparpag = $1 "
                        "order by ch.cod"),
@@ -57,6 +74,8 @@ bool CruzarContasPagar(long long parcelaReceber, long long parcelaPagar) {
     ExecutarMeu(QStringLiteral("update parrec set pag = 1, codforpag = 1, datpag = $2 where cod = $1"),
                 {parcelaReceber, Relogio::Hoje()});
     t.Confirmar();
+  } catch (const RecusaSobBloqueio& r) {
+    return MostrarRecusaSobBloqueio(r);
   } catch (const std::exception& e) {
     ExibirMensagem(QStringLiteral("Erro ao Cruzar Contas"), QStringLiteral("Mensagem:|") + QString::fromUtf8(e.what()),
                    1, 1);

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <memory>
 
+#include "business/bloqueio_parcelas.h"
 #include "business/estoque.h"
 #include "business/gbd.h"
 #include "business/quadro.h"
@@ -136,9 +137,22 @@ QString ExcluirContratoReceber(const ContaExclusao& c) {
   return ArquivoDocumentoContrato(InteiroEm(r, 0, 1), c.nomeCliente);
 }
 
+// The paid checks of RecusarExclusaoReceber, taken again on the locked rows:
+// an instalment received at another workstation while the question was open
+// keeps the receivable.
+void ConferirParcelasExclusao(const ContaExclusao& c) {
+  ExigirParcelasAbertas(LadoParcelas::Receber, QStringLiteral("codrec = $1"), {c.cod}, QStringLiteral("Não pode Excluir"),
+                        QStringLiteral("Existem parcelas já pagas"));
+  if (c.codPed != 0 && CodCatParPed)
+    ExigirParcelasAbertas(LadoParcelas::Receber, QStringLiteral("codrec in (select cod from receber where codped = $1)"),
+                          {c.codPed}, {}, {});
+}
+
 // False after the stock reversal's message (nothing kept).
 bool ExcluirNaTransacao(const ContaExclusao& c, bool vPed) {
   TransacaoProcedimento t;
+  ConferirParcelasExclusao(c);
+  RegistrarLogOperacao(QStringLiteral("Receber"), QString::number(c.cod), QStringLiteral("Exclusao"), {}, {}, {});
   QString documento;
   if (c.codPed > 0) {
     LiberarPedidoExclusao(c, vPed);
@@ -174,9 +188,10 @@ bool ExcluirContaReceber(int CodRec, bool vPed, bool Perguntar) {
   DesligarGbdExclusao gbd;
   ContaExclusao c;
   if (!LerContaExclusao(CodRec, c) || RecusarExclusaoReceber(c, Perguntar)) return false;
-  RegistrarLogOperacao(QStringLiteral("Receber"), QString::number(c.cod), QStringLiteral("Exclusao"), {}, {}, {});
   try {
     return ExcluirNaTransacao(c, vPed);
+  } catch (const RecusaSobBloqueio& r) {
+    return MostrarRecusaSobBloqueio(r);
   } catch (const FalhaExclusaoReceber&) {
   } catch (const EDatabaseError&) {
   }

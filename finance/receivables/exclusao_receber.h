@@ -12,8 +12,10 @@
 // contract under a cession of rights, no delete right, a received
 // instalment, a received instalment of another receivable of the same order
 // when the order's instalments are split by company (silently), and a "Não"
-// to the question (asked only when Perguntar).  The operation log gets its
-// row once confirmed.
+// to the question (asked only when Perguntar).  The paid checks are taken
+// again on the locked instalments inside the deletion's transaction, so an
+// instalment received at another workstation while the question was open
+// keeps everything.  The operation log gets its row inside that transaction.
 //
 // The database-manager mode (UsarGBD) is off during the operation, so the
 // stock reversal runs inside this transaction, and is restored whatever

@@ -7,6 +7,7 @@
 
 #include "business/quadro.h"
 #include "business/receber_contas.h"
+#include "business/bloqueio_parcelas.h"
 #include "business/sql_meu.h"
 #include "finance/collection/alteracao_boleto.h"
 #include "finance/receivables/colunas_tabela.h"
@@ -39,6 +40,8 @@ bool GravarManParcelas(const QString& titulo, const std::function<bool()>& escre
     if (!escrever()) return false;
     t.Confirmar();
     return true;
+  } catch (const RecusaSobBloqueio& r) {
+    return MostrarRecusaSobBloqueio(r);
   } catch (const std::exception& e) {
     ExibirMensagem(titulo, QString::fromUtf8(e.what()), 1, 1);
     return false;
@@ -249,14 +252,18 @@ bool DesfazerReparcelamento(long long parcela) {
 
 bool AbaterComAdiantamento(long long parcela, long long parcelaAdiantamento) {
   return GravarManParcelas(QStringLiteral("Erro"), [&] {
+    // The instalment first (the order a receipt locks in); received at
+    // another workstation while the advances were shown, it is left alone.
+    const ResultadoPg r = ExecutarMeu(
+        QStringLiteral("select vlrpag, numpar, datven, codrec, coalesce(pag, 0) from parrec where cod = $1 for update"),
+        {parcela});
+    if (r.Linhas() == 0) return false;
+    if (InteiroEm(r, 0, 4) != 0) throw RecusaSobBloqueio{QStringLiteral("Não pode abater"), QStringLiteral("Conta já recebida")};
     const ResultadoPg saldo = ExecutarMeu(
         QStringLiteral("select sal from saladirec where codparrec = $1 order by cod limit 1 for update"),
         {parcelaAdiantamento});
     if (saldo.Linhas() == 0) return false;   // no balance: nothing kept, nothing said
     const Decimal s = DecimalEm(saldo, 0, 0);
-    const ResultadoPg r = ExecutarMeu(
-        QStringLiteral("select vlrpag, numpar, datven, codrec from parrec where cod = $1 for update"), {parcela});
-    if (r.Linhas() == 0) return false;
     const Decimal v = DecimalEm(r, 0, 0);
     const QString numero = TextoEm(r, 0, 1).trimmed();
     const Decimal usado = v > s ? s : v;

@@ -53,6 +53,8 @@ bool DesfazerReparcelamento(long long parcela);
 
 // "Abater com Adiantamento" with the advance instalment chosen (its
 // `SalAdiRec` balance pays the instalment, split when it is not enough).
+// An instalment found received on its locked row is refused with "Conta já
+// recebida" and nothing changes.
 bool AbaterComAdiantamento(long long parcela, long long parcelaAdiantamento);
 
 // The double-click on "Vlr Boleto:": the receivable spread over twelve

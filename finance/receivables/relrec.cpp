@@ -293,7 +293,8 @@ FiltrosRelRec TRelRec::LerFiltros() const {
   f.doc = eDoc->text().trimmed();
   f.codCon = eCodCon->text().trimmed();
   f.codVen = imobiliario_ ? QString() : eCodVen->text().trimmed();
-  f.codFor = eCodFor->text().trimmed();
+  // The broker's commissions belong to the real-estate module.
+  f.codFor = imobiliario_ ? eCodFor->text().trimmed() : QString();
   f.codBanRem = eCodBanRem->text().trimmed();
   f.codLot = CodigosValidosRelRec(eCodLot);
   f.datIniVct = eDatIniVct->text();

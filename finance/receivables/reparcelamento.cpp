@@ -4,6 +4,8 @@
 #include <exception>
 #include <functional>
 
+#include "business/bloqueio_parcelas.h"
+#include "business/codigos_meu.h"
 #include "business/sql_meu.h"
 #include "finance/receivables/colunas_tabela.h"
 #include "foundation/geral/banco.h"
@@ -17,12 +19,20 @@ namespace {
 const QString kTituloReparcelamento = QStringLiteral("Não pode reparcelar");
 
 // The whole run in one transaction; a failure is shown and keeps nothing.
-bool GravarReparcelamento(const std::function<void()>& escrever) {
+// The paid check of ConferirReparcelamento is taken again on the locked
+// instalments: one received while the payment-conditions dialog was open
+// refuses the whole run.
+bool GravarReparcelamento(const std::vector<int>& parcelas, const std::function<void()>& escrever) {
   try {
     TransacaoGuarda t;
+    ExigirParcelasAbertas(LadoParcelas::Receber, QStringLiteral("cod = any($1::bigint[])"),
+                          {ArrayCodigosMeu(QList<long long>(parcelas.begin(), parcelas.end()))}, kTituloReparcelamento,
+                          QStringLiteral("Existe parcelas pagas selecionadas"));
     escrever();
     t.Confirmar();
     return true;
+  } catch (const RecusaSobBloqueio& r) {
+    return MostrarRecusaSobBloqueio(r);
   } catch (const std::exception& e) {
     ExibirMensagem(QStringLiteral("Erro ao reparcelar"), QString::fromUtf8(e.what()), 1, 1);
     return false;
@@ -152,7 +162,7 @@ bool ConferirReparcelamento(const std::vector<MarcadaReparcelamento>& marcadas, 
 }
 
 bool ReparcelarNoLugar(const std::vector<int>& parcelas, std::vector<PlanoReparcelamento> plano, bool porCategoria) {
-  return GravarReparcelamento([&] {
+  return GravarReparcelamento(parcelas, [&] {
     DespejoReparcelamento despejo(std::move(plano), porCategoria);
     for (int cod : parcelas) despejo.Parcela(cod);
     despejo.Sobra();
@@ -162,7 +172,7 @@ bool ReparcelarNoLugar(const std::vector<int>& parcelas, std::vector<PlanoReparc
 // The re-instalment belongs to the receivable of the marked instalments
 // (they share one document), which also receives the new ones.
 bool ReparcelarComHistorico(const std::vector<int>& parcelas, const std::vector<PlanoReparcelamento>& plano) {
-  return GravarReparcelamento([&] {
+  return GravarReparcelamento(parcelas, [&] {
     int conta = 0, modelo = 0, rep = 0;
     for (int cod : parcelas) {
       const ResultadoPg r = ExecutarMeu(QStringLiteral("select codrec from parrec where cod = $1"), {cod});

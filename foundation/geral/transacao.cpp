@@ -3,6 +3,7 @@
 #include "foundation/db/conexao.h"
 #include "foundation/erros.h"
 #include "foundation/geral/banco.h"
+#include "foundation/geral/transacao_aberta.h"
 #include "foundation/ini/ini.h"
 #include "foundation/relogio.h"
 #include "foundation/sessao/sessao.h"
@@ -104,3 +105,5 @@ void TransacaoProcedimento::Confirmar() {
   else
     ponto_->Confirmar();
 }
+
+bool TransacaoAbertaNaConexao() { return Conexao && Conexao->InTransaction(); }

@@ -22,6 +22,7 @@
 #include "invoicing/form/itens_nota.h"
 #include "invoicing/form/precos_itens_nota.h"
 #include "invoicing/form/variante_notfis.h"
+#include "invoicing/imports/importar_nota_xml.h"
 #include "sales/order/nota_fiscal_venda.h"
 
 class QAction;
@@ -408,7 +409,8 @@ public:
   void ImportarXML1Click();
   // Links the supplier's product code ref to one of our products (and its
   // tax situation codes); true when the link was saved.
-  bool VincularProdutoXml(const QString& ref, const QString& descricao, int codFor);
+  std::optional<VinculoEscolhidoXml> VincularProdutoXml(const QString& ref, const QString& descricao,
+                                                       const VinculoProdutoXml& atual);
   // ---- Sale import and the sales forms' invoicing --------------------------------
   // Builds a note from gDirTabImp/Req.res (invoicing/imports) and stands on
   // it; its key, or 0.

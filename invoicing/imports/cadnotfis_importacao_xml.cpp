@@ -129,8 +129,8 @@ bool FormNotaFiscal::ImportarArquivoXml(const QString& arquivo) {
     return true;
   ImportacaoXmlNota importacao;
   importacao.cfop = CodigoDigitadoXml(eCfoNotEnt_n1);
-  importacao.vincular = [this](const QString& ref, const QString& descricao, int codFor) {
-    return VincularProdutoXml(ref, descricao, codFor);
+  importacao.vincular = [this](const QString& ref, const QString& descricao, const VinculoProdutoXml& atual) {
+    return VincularProdutoXml(ref, descricao, atual);
   };
   if (!ImportarNotaXml(nfe, importacao)) return true;
   const QFileInfo info(arquivo);

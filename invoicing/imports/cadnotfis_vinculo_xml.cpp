@@ -1,6 +1,7 @@
 // The link dialog of the supplier XML import: the supplier's product code
-// tied to one of our products and its tax situation codes.  It writes in
-// the import's transaction, so cancelling the file undoes it too.
+// tied to one of our products and its tax situation codes.  It writes
+// nothing: the import writes the chosen link with the file, so cancelling
+// the file leaves no link either.
 #include <QFrame>
 #include <QLineEdit>
 
@@ -25,22 +26,21 @@ void PrepararCadastroProdutoXml(const QString& descricao) {
 }
 }  // namespace
 
-bool FormNotaFiscal::VincularProdutoXml(const QString& ref, const QString& descricao, int codFor) {
+std::optional<VinculoEscolhidoXml> FormNotaFiscal::VincularProdutoXml(const QString&, const QString& descricao,
+                                                                      const VinculoProdutoXml& atual) {
   PrepararCadastroProdutoXml(descricao);
-  const VinculoProdutoXml atual = LerVinculoProdutoXml(codFor, ref);
   eCodMer->EditCodigo()->setText(atual.existe ? ReferenciaProdutoVinculo(atual.codMer) : QString());
   eCodTriIcm->EditCodigo()->setText(atual.cstIcm);
   eCodSitTriIpi->EditCodigo()->setText(atual.cstIpi);
   eCodTriPisCof->EditCodigo()->setText(atual.cstPisCof);
   if (ExibirPainelModal(pInsPro, QStringLiteral("Vinculando produto ") + descricao, QStringLiteral("fCliFor")) != 1)
-    return false;
+    return std::nullopt;
   const QString produto = CodigoVinculoXml(eCodMer);
-  if (produto.isEmpty() ||
-      !GravarVinculoProdutoXml(codFor, ref, produto, CodigoVinculoXml(eCodTriIcm), CodigoVinculoXml(eCodSitTriIpi),
-                               CodigoVinculoXml(eCodTriPisCof))) {
+  if (produto.isEmpty() || ProdutoDaReferenciaVinculo(produto) == 0) {
     ExibirMensagem(QStringLiteral("Não pode confirmar"),
                    QStringLiteral("É necessário que informe algum produto para ser vinculado ao produto do xml."), 1, 1);
-    return false;
+    return std::nullopt;
   }
-  return true;
+  return VinculoEscolhidoXml{produto, CodigoVinculoXml(eCodTriIcm), CodigoVinculoXml(eCodSitTriIpi),
+                             CodigoVinculoXml(eCodTriPisCof)};
 }

@@ -71,14 +71,26 @@ void ImportacaoXml::Fornecedor() {
   f.cod = InteiroEm(novo, 0, 0);
 }
 
-// A note of this supplier and number is already there: imported again only
-// when the user says so.
+// Inside the transaction, on the supplier's row as written (locked): a note
+// of this supplier and number that is there now goes in again only when the
+// question before the transaction was answered "Sim"; one imported
+// meanwhile at another workstation refuses the file.
 bool ImportacaoXml::ConfirmarDuplicada() {
-  const ResultadoPg r = ExecutarMeu(QStringLiteral("select 1 from notfis where codcli = $1 and cod = $2 limit 1"),
-                                    {fornecedor_.cod, nfe_.Ide.nNF});
-  if (r.Linhas() == 0) return true;
-  return ExibirMensagem(QStringLiteral("Nota Fiscal já importada"), QStringLiteral("Deseja importar novamente?"), 2,
-                        2) == 1;
+  if (duplicadaConfirmada_ || !NotaJaImportadaXml(fornecedor_.cod)) return true;
+  Avisar(QStringLiteral("Nota Fiscal já importada"), QStringLiteral("A nota foi importada em outra estação."), 4);
+  return false;
+}
+
+bool ImportacaoXml::NotaJaImportadaXml(int fornecedor) const {
+  return ExecutarMeu(QStringLiteral("select 1 from notfis where codcli = $1 and cod = $2 limit 1"),
+                     {fornecedor, nfe_.Ide.nNF})
+             .Linhas() > 0;
+}
+
+// The links chosen in the dialogs, now that the supplier has its code.
+void ImportacaoXml::GravarVinculosEscolhidos() {
+  for (auto it = escolhidos_.cbegin(); it != escolhidos_.cend(); ++it)
+    GravarVinculoProdutoXml(fornecedor_.cod, it.key(), it->codBar, it->cstIcm, it->cstIpi, it->cstPisCof);
 }
 
 void ImportacaoXml::Cabecalho() {

@@ -80,7 +80,7 @@ std::optional<QString> ImportacaoXml::GravarImposto(int item, const LinhaImposto
       QStringLiteral("select cod, coalesce(ope, '') from imposto where upper(trim(imp)) = $1 order by cod limit 1"),
       {QString::fromLatin1(l.nome)});
   if (imposto.Linhas() == 0) {
-    ExibirMensagem(QString::fromUtf8(l.tituloFalta), QString::fromUtf8(l.textoFalta), 4, 1);
+    Avisar(QString::fromUtf8(l.tituloFalta), QString::fromUtf8(l.textoFalta), 4);
     falha_ = true;
     return std::nullopt;
   }

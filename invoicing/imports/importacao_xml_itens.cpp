@@ -68,24 +68,21 @@ void ImportacaoXml::Item(const TDetCollectionItem& det) {
   Impostos(det, item, totalItem);
 }
 
+// The link as the transaction sees it (the ones chosen in the dialogs
+// already written); a code whose dialog was cancelled was told then.
 bool ImportacaoXml::ProdutoDoItem(const TDetCollectionItem& det, ProdutoXml& produto) {
   const TProd& prod = det.Prod;
   const QString titulo = QStringLiteral("Produto não encontrado");
   vinculo_ = LerVinculoProdutoXml(fornecedor_.cod, prod.cProd);
   if (!vinculo_.existe) {
-    const QString descricao = prod.xProd + QStringLiteral("(") + prod.uCom + QStringLiteral(")");
-    if (!importacao_.vincular || !importacao_.vincular(prod.cProd, descricao, fornecedor_.cod)) {
-      ExibirMensagem(titulo,
-                     QStringLiteral("O produto ") + prod.xProd + QStringLiteral(" não foi encontrado para nenhum fornecedor"),
-                     4, 1);
-      return false;
-    }
-    vinculo_ = LerVinculoProdutoXml(fornecedor_.cod, prod.cProd);
+    if (!recusados_.contains(prod.cProd))
+      Avisar(titulo, QStringLiteral("O produto ") + prod.xProd + QStringLiteral(" não foi encontrado para nenhum fornecedor"),
+             4);
+    return false;
   }
-  if (vinculo_.existe && LerProdutoXml(vinculo_.codMer, produto)) return true;
-  ExibirMensagem(titulo,
-                 QStringLiteral("O produto ") + prod.xProd + QStringLiteral(" não foi encontrado no cadastro de produto"),
-                 4, 1);
+  if (LerProdutoXml(vinculo_.codMer, produto)) return true;
+  Avisar(titulo, QStringLiteral("O produto ") + prod.xProd + QStringLiteral(" não foi encontrado no cadastro de produto"),
+         4);
   return false;
 }
 
@@ -102,9 +99,9 @@ void ImportacaoXml::AvisosProduto(const ProdutoXml& produto) {
   const QString cadastro = QStringLiteral("Verificar o cadastro do produto |Código: ") + produto.codBar +
                            QStringLiteral(" - ") + produto.mer + QStringLiteral(".");
   if (produto.codOriMer.isEmpty())
-    ExibirMensagem(kTituloErroXml, QStringLiteral("O Código de Origem da Mercadoria não foi informada. ") + cadastro, 4, 1);
+    Avisar(kTituloErroXml, QStringLiteral("O Código de Origem da Mercadoria não foi informada. ") + cadastro, 4);
   if (produto.ncm.isEmpty())
-    ExibirMensagem(kTituloErroXml, QStringLiteral("O NCM da Mercadoria não foi informada. ") + cadastro, 4, 1);
+    Avisar(kTituloErroXml, QStringLiteral("O NCM da Mercadoria não foi informada. ") + cadastro, 4);
 }
 
 // The unit value is the document's divided by the factor of our unit, kept
@@ -134,12 +131,12 @@ bool ImportacaoXml::ConverterUnidade(const TDetCollectionItem& det, const Produt
                            produto.mer + QStringLiteral(".");
   if (MesmaUnidadeXml(prod.uCom, produto.uniCom)) {
     if (produto.fatConUni <= Decimal()) {
-      ExibirMensagem(kTituloErroXml,
-                     QStringLiteral("A unidade comercial do produto no xml (") + prod.uCom + QStringLiteral(") é igual ") +
-                         QStringLiteral("a unidade de conversão no sistema (") + produto.uniCom +
-                         QStringLiteral("). Porém, a quantidade para ") +
-                         QStringLiteral("conversão não foi informada. ") + cadastro,
-                     4, 1);
+      Avisar(kTituloErroXml,
+             QStringLiteral("A unidade comercial do produto no xml (") + prod.uCom + QStringLiteral(") é igual ") +
+                 QStringLiteral("a unidade de conversão no sistema (") + produto.uniCom +
+                 QStringLiteral("). Porém, a quantidade para ") + QStringLiteral("conversão não foi informada. ") +
+                 cadastro,
+             4);
       falha_ = true;
       return false;
     }
@@ -148,11 +145,11 @@ bool ImportacaoXml::ConverterUnidade(const TDetCollectionItem& det, const Produt
   } else if (MesmaUnidadeXml(prod.uCom, produto.uni)) {
     qua = prod.qCom;
   } else {
-    ExibirMensagem(kTituloErroXml,
-                   QStringLiteral("A unidade comercial do produto no xml (") + prod.uCom + QStringLiteral(") difere da ") +
-                       QStringLiteral("unidade de conversão (") + produto.uniCom + QStringLiteral(") e da unidade ") +
-                       QStringLiteral("comercial no sistema (") + produto.uni + QStringLiteral("). ") + cadastro,
-                   4, 1);
+    Avisar(kTituloErroXml,
+           QStringLiteral("A unidade comercial do produto no xml (") + prod.uCom + QStringLiteral(") difere da ") +
+               QStringLiteral("unidade de conversão (") + produto.uniCom + QStringLiteral(") e da unidade ") +
+               QStringLiteral("comercial no sistema (") + produto.uni + QStringLiteral("). ") + cadastro,
+           4);
     falha_ = true;
     return false;
   }
@@ -160,19 +157,11 @@ bool ImportacaoXml::ConverterUnidade(const TDetCollectionItem& det, const Produt
   return true;
 }
 
-// A link without its three tax situation codes opens the link dialog
-// again; cancelling it fails the file.
+// The link's three tax situation codes were asked for before the
+// transaction; a link still without them (changed meanwhile) fails the file.
 void ImportacaoXml::ConferirCst(const TDetCollectionItem& det) {
   if (!vinculo_.FaltaCst()) return;
-  const TProd& prod = det.Prod;
-  ExibirMensagem(QStringLiteral("Atenção!"),
-                 QStringLiteral("O produto ") + prod.xProd + QStringLiteral(" não contém CST vinculado. ") +
-                     QStringLiteral("A tela de vinculação do produto será aberta para que você possa corrigir ") +
-                     QStringLiteral("e para que o sistema gere o imposto corretamente."),
-                 4, 1);
-  if (!importacao_.vincular || !importacao_.vincular(prod.cProd, prod.xProd, fornecedor_.cod)) {
-    falha_ = true;
-    return;
-  }
-  vinculo_ = LerVinculoProdutoXml(fornecedor_.cod, prod.cProd);
+  Avisar(QStringLiteral("Atenção!"),
+         QStringLiteral("O produto ") + det.Prod.xProd + QStringLiteral(" não contém CST vinculado. "), 4);
+  falha_ = true;
 }

@@ -37,7 +37,8 @@ ImportacaoXml::ImportacaoXml(const TNFe& nfe, const ImportacaoXmlNota& importaca
   cgcEmi_.remove(QRegularExpression(QStringLiteral("[^0-9]")));
 }
 
-// Steps 1 to 6; a failure sets the flag and shows why.
+// Steps 1 to 6; a failure sets the flag and says why (after the
+// transaction).
 void ImportacaoXml::Passos() {
   bool cabecalho = false;
   try {
@@ -46,6 +47,7 @@ void ImportacaoXml::Passos() {
       falha_ = true;
       return;
     }
+    GravarVinculosEscolhidos();
     cabecalho = true;
     Cabecalho();
     Itens();
@@ -53,26 +55,42 @@ void ImportacaoXml::Passos() {
   } catch (...) {
     const QString texto = TextoDoErroImportacaoXml();
     if (cabecalho)
-      ExibirMensagem(QStringLiteral("Não gerou nota fiscal."), QStringLiteral("Erro nos dados."), 4, 1);
+      Avisar(QStringLiteral("Não gerou nota fiscal."), QStringLiteral("Erro nos dados."), 4);
     else if (!falha_)
-      ExibirMensagem(QStringLiteral("Não foi possível importar"), texto, 1, 1);
+      Avisar(QStringLiteral("Não foi possível importar"), texto, 1);
     falha_ = true;
   }
 }
 
+void ImportacaoXml::Avisar(const QString& titulo, const QString& texto, int figura) {
+  avisos_.append({titulo, texto, figura});
+}
+
+void ImportacaoXml::MostrarAvisos() {
+  for (const Aviso& a : avisos_) ExibirMensagem(a.titulo, a.texto, a.figura, 1);
+  avisos_.clear();
+}
+
 bool ImportacaoXml::Executar() {
-  {
+  try {
+    falha_ = !Perguntar();
+  } catch (...) {
+    ExibirMensagem(QStringLiteral("Não foi possível importar"), TextoDoErroImportacaoXml(), 1, 1);
+    falha_ = true;
+  }
+  if (!falha_) {
     TransacaoGuarda transacao;   // rolled back at the end of the scope unless committed
     Passos();
     if (!falha_) {
       try {
         transacao.Confirmar();
       } catch (...) {
-        ExibirMensagem(QStringLiteral("Não foi possível importar"), TextoDoErroImportacaoXml(), 1, 1);
+        Avisar(QStringLiteral("Não foi possível importar"), TextoDoErroImportacaoXml(), 1);
         falha_ = true;
       }
     }
   }
+  MostrarAvisos();
   if (falha_) {
     ExibirMensagem(QStringLiteral("Erro ao importar"), QStringLiteral("Não foi possível realizar a importação do xml."),
                    1, 1);

@@ -35,13 +35,18 @@ QString ReferenciaProdutoVinculo(int codMer) {
   return r.Linhas() > 0 ? TextoEm(r, 0, 0).trimmed() : QString();
 }
 
-bool GravarVinculoProdutoXml(int codFor, const QString& ref, const QString& codBar, const QString& cstIcm,
-                             const QString& cstIpi, const QString& cstPisCof) {
+int ProdutoDaReferenciaVinculo(const QString& codBar) {
   const ResultadoPg produto =
       ExecutarMeu(QStringLiteral("select cod from mercador where trim(codbar) = $1 order by cod limit 1"),
                   {codBar.section(u',', 0, 0).trimmed()});
-  if (produto.Linhas() == 0) return false;
-  const QVariantList valores{codFor, ref, InteiroEm(produto, 0, 0), CstParaGravar(cstIcm), CstParaGravar(cstIpi),
+  return produto.Linhas() > 0 ? InteiroEm(produto, 0, 0) : 0;
+}
+
+bool GravarVinculoProdutoXml(int codFor, const QString& ref, const QString& codBar, const QString& cstIcm,
+                             const QString& cstIpi, const QString& cstPisCof) {
+  const int produto = ProdutoDaReferenciaVinculo(codBar);
+  if (produto == 0) return false;
+  const QVariantList valores{codFor, ref, produto, CstParaGravar(cstIcm), CstParaGravar(cstIpi),
                              CstParaGravar(cstPisCof)};
   const ResultadoPg r = ExecutarMeu(
       QStringLiteral("update merfor set codmer = $3, codsittriicm = $4, codsittriipi = $5, codsittripiscof = $6 "

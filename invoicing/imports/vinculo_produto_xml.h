@@ -18,6 +18,10 @@ VinculoProdutoXml LerVinculoProdutoXml(int codFor, const QString& ref);
 // The product reference (CodBar) of product cod; empty when there is none.
 QString ReferenciaProdutoVinculo(int codMer);
 
+// The code of the product of reference codBar (its code up to a first ","),
+// 0 when there is none.
+int ProdutoDaReferenciaVinculo(const QString& codBar);
+
 // Writes the link of the supplier's code ref to the product of reference
 // codBar (its code up to a first ","), updating the supplier's row of that
 // code when there is one.  False, writing nothing, when no product has that

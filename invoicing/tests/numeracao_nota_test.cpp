@@ -3,6 +3,8 @@
 // model, series and company, under a lock that two workstations share.
 #include <gtest/gtest.h>
 
+#include <QThread>
+
 #include <atomic>
 #include <thread>
 
@@ -71,6 +73,15 @@ TEST_F(NumeracaoNota, DuasConexoesAoMesmoTempoTiramNumerosDiferentes) {
     outra->Commit();
     segundo = n;
   });
+  // The first commits only once the second is seen waiting on the lock, so
+  // a numbering without the lock gives both the same number.
+  auto observador = OutraConexao("OBSERVADOR-usuario3");
+  bool esperando = false;
+  for (int i = 0; i < 6000 && !esperando; ++i) {
+    esperando = observador->ExecSQL("select 1 from pg_locks where locktype = 'advisory' and not granted") > 0;
+    if (!esperando) QThread::msleep(10);
+  }
+  EXPECT_TRUE(esperando);
   conexao->Commit();
   estacao.join();
   EXPECT_EQ(primeiro, 1);

@@ -18,7 +18,7 @@ int CriarLinhasEstoqueReferencia(const QString& referencia) {
   for (int local : codigos)
     feitas += ExecutarMeu(QStringLiteral("insert into iteest (codest, codmer, estest, estatu) "
                                          "select $1, m.cod, 0, 0 from mercador m where m.codbar = $2 and not exists "
-                                         "(select 1 from iteest e where e.codest = $1 and e.codmer = m.cod)"),
+                                         "(select 1 from iteest e where e.codest = $1 and e.codmer = m.cod) on conflict do nothing"),
                           {local, referencia})
                   .Afetadas();
   return static_cast<int>(feitas);

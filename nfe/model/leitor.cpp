@@ -13,7 +13,7 @@ struct PosicaoTag {
   qsizetype tamanho = 0;
 };
 
-PosicaoTag AcharFimTag(const QString& texto, const QString& fim) {
+PosicaoTag AcharFimTag(QStringView texto, const QString& fim) {
   for (const QString& forma : {QStringLiteral("</") + fim + u'>', QStringLiteral("</") + fim + u':'}) {
     const qsizetype p = texto.indexOf(forma);
     if (p >= 0) return {p, forma.size()};
@@ -21,12 +21,28 @@ PosicaoTag AcharFimTag(const QString& texto, const QString& fim) {
   return {};
 }
 
-qsizetype AcharInicioTag(const QString& texto, const QString& inicio) {
+qsizetype AcharInicioTag(QStringView texto, const QString& inicio) {
   for (QChar depois : {QChar(u'>'), QChar(u' '), QChar(u':')}) {
     const qsizetype p = texto.indexOf(u'<' + inicio + depois);
     if (p >= 0) return p;
   }
   return -1;
+}
+
+// The first element inicio..fim of the remainder w of a level's text: the
+// first end tag bounds the search for its start.  Empty when absent.
+QString CortarElementoLeitor(QStringView w, const QString& inicio, const QString& fim) {
+  const PosicaoTag primeiroFim = AcharFimTag(w, fim);
+  if (primeiroFim.pos < 0) return {};
+  w = w.left(primeiroFim.pos + primeiroFim.tamanho + 1);
+  const qsizetype comeco = AcharInicioTag(w, inicio);
+  if (comeco < 0) return {};
+  w = w.mid(comeco);
+  const PosicaoTag final = AcharFimTag(w, fim);
+  if (final.pos < 0) return {};
+  QString resultado = w.left(final.pos + final.tamanho).toString();
+  while (!resultado.isEmpty() && resultado.back().isSpace()) resultado.chop(1);
+  return resultado;
 }
 
 QString TextoDoArquivoLeitor(const QByteArray& dados) {
@@ -130,22 +146,33 @@ QString TLeitor::rExtrai(int nivel, const QString& TagInicio, const QString& Tag
   const QString inicio = TagInicio.trimmed();
   const QString fim = TagFim.trimmed().isEmpty() ? inicio : TagFim.trimmed();
   if (inicio.isEmpty()) return {};
-  QString w = FNivel[nivel - 1];
+  const QString& texto = FNivel[nivel - 1];
   const QString fimSimples = QStringLiteral("</") + fim + u'>';
-  for (int i = 1; i < item; ++i) {
-    const qsizetype p = w.indexOf(fimSimples);
-    w = p < 0 ? QString() : w.mid(p + fimSimples.size());
+  qsizetype de = 0;
+  for (int i = 1; i < item && de >= 0; ++i) {
+    const qsizetype p = texto.indexOf(fimSimples, de);
+    de = p < 0 ? -1 : p + fimSimples.size();
   }
-  const PosicaoTag primeiroFim = AcharFimTag(w, fim);
-  if (primeiroFim.pos < 0) return {};
-  w.truncate(primeiroFim.pos + primeiroFim.tamanho + 1);
-  const qsizetype comeco = AcharInicioTag(w, inicio);
-  if (comeco < 0) return {};
-  w = w.mid(comeco);
-  const PosicaoTag final = AcharFimTag(w, fim);
-  if (final.pos < 0) return {};
-  QString resultado = w.left(final.pos + final.tamanho);
-  while (!resultado.isEmpty() && resultado.back().isSpace()) resultado.chop(1);
+  if (de < 0) return {};
+  QString resultado = CortarElementoLeitor(QStringView(texto).mid(de), inicio, fim);
+  if (resultado.isEmpty()) return {};
+  FNivel[nivel] = resultado;
+  Grupo = resultado;
+  return resultado;
+}
+
+QString TLeitor::rExtraiSeguinte(int nivel, const QString& TagInicio, qsizetype& Posicao) {
+  FNivel[0] = Arquivo;
+  Grupo.clear();
+  const QString tag = TagInicio.trimmed();
+  if (nivel < 1 || nivel >= QuantidadeNiveis || tag.isEmpty() || Posicao < 0) return {};
+  const QString& texto = FNivel[nivel - 1];
+  if (Posicao > texto.size()) return {};
+  QString resultado = CortarElementoLeitor(QStringView(texto).mid(Posicao), tag, tag);
+  const QString fimSimples = QStringLiteral("</") + tag + u'>';
+  const qsizetype p = texto.indexOf(fimSimples, Posicao);
+  Posicao = p < 0 ? -1 : p + fimSimples.size();
+  if (resultado.isEmpty()) return {};
   FNivel[nivel] = resultado;
   Grupo = resultado;
   return resultado;

@@ -30,6 +30,11 @@ public:
   // TagInicio).  It becomes Grupo and level nivel.  When absent: empty,
   // Grupo empty and level nivel untouched.
   QString rExtrai(int nivel, const QString& TagInicio, const QString& TagFim = {}, int item = 1);
+  // The elements TagInicio of level nivel - 1 in one forward pass: each call
+  // gives what rExtrai gives for the next item (Posicao starts at 0 and
+  // moves on; -1 once the text has no more), so reading every item costs
+  // one reading of the text.
+  QString rExtraiSeguinte(int nivel, const QString& TagInicio, qsizetype& Posicao);
   // The element TAG of Grupo ("<TAG>" exactly, any letter case), converted
   // by Tipo: tcStr decoded text, tcEsp raw text, tcInt its digits (qint64),
   // dates and times a QDateTime (null when empty), decimals a double.  With

@@ -129,7 +129,8 @@ void TNFeR::LerCobr() {
     f.vLiq = Dec(Leitor, "vLiq");
   }
   NFe.Cobr.Dup.Clear();
-  for (int i = 1; Grupo(Leitor, 1, "dup", i); ++i) {
+  qsizetype posicao = 0;
+  while (!Leitor.rExtraiSeguinte(1, QStringLiteral("dup"), posicao).isEmpty()) {
     TDupCollectionItem& d = NFe.Cobr.Dup.New();
     d.nDup = Str(Leitor, "nDup");
     d.dVenc = Data(Leitor, "dVenc");

@@ -76,6 +76,7 @@ Resultado CreditoCliente(ContextoCorretivas& c);
 Resultado Banco10(ContextoCorretivas& c);
 Resultado RetirarTelefoneLog(ContextoCorretivas& c);
 Resultado ChavesDuplicadas(ContextoCorretivas& c);
+Resultado EstoqueUnico(ContextoCorretivas& c);
 Resultado LiberarManterReferencia(ContextoCorretivas& c);
 Resultado FormatoCest(ContextoCorretivas& c);
 Resultado EmitenteNotasAntigas(ContextoCorretivas& c);

@@ -176,6 +176,23 @@ Resultado ChavesDuplicadas(ContextoCorretivas& c) {
   return Resultado::Feito;
 }
 
+// The stock rows' pair (location, product) made unique, so two first
+// movements of a product at two workstations can never create two rows.
+// Pairs already doubled are left as they are: every later movement went to
+// each of their rows, so no rule can tell the true quantity, and the step
+// waits (trying again at each start) until the stock has been counted and
+// the extra rows removed.
+Resultado EstoqueUnico(ContextoCorretivas& c) {
+  if (!ExistemTabelas(c, {"iteest"})) return Resultado::Adiado;
+  if (ConsultaTemLinhas(QStringLiteral("select 1 from pg_indexes where indexname = 'iteest_local_produto'")))
+    return Resultado::Feito;
+  if (ConsultaTemLinhas(
+          QStringLiteral("select 1 from iteest group by codest, codmer having count(*) > 1 limit 1")))
+    return Resultado::Adiado;
+  ExecutarDados(QStringLiteral("create unique index if not exists iteest_local_produto on iteest (codest, codmer)"));
+  return Resultado::Feito;
+}
+
 Resultado LiberarManterReferencia(ContextoCorretivas& c) {
   if (!ExistemTabelas(c, {"cadastro", "acesso"})) return Resultado::Adiado;
   ExecutarDados(QStringLiteral("update acesso set lib = 1 where codcad in (select cod from cadastro where cad = $1)"),

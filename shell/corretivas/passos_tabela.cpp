@@ -65,6 +65,7 @@ const std::vector<PassoCorretivo>& PassosCorretivos() {
       {nullptr, PassoVendas, PassoG, CampoHoraOrcamento},
       {nullptr, PassoNotaFiscal, PassoG, CampoCnpjEmitente},
       {nullptr, PassoSemModulo, PassoU, ConferirDicionario},
+      {nullptr, PassoSemModulo, PassoG, EstoqueUnico},
       {nullptr, PassoSemModulo, PassoG, LimparLogErros},
       {nullptr, PassoSemModulo, PassoG, ApagarLogVendas},
       {nullptr, PassoSemModulo, PassoU, ConferirDicionario},

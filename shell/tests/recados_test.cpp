@@ -5,6 +5,7 @@
 // program's clock.
 #include "shell/recados.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
@@ -17,6 +18,7 @@
 #include "foundation/sessao/sessao.h"
 #include "foundation/ui/datasource.h"
 #include "foundation/ui/dbgrid.h"
+#include "shell/temporizadores.h"
 #include "testsupport/banco_teste.h"
 #include "testsupport/dialogos_roteiro.h"
 
@@ -128,4 +130,32 @@ TEST_F(Recados, EnviarComDestinatarioVazioGravaVazio) {
   recados->EnviarRecado1Click();
   EXPECT_EQ(Valor("select coalesce(codusudes::text, 'nulo') from usurec where rec = 'sem destino'"), "nulo");
 }
+// A form holds its transaction open (its work waits on a dialog) when the
+// main window's message tick comes: the tick does nothing, so the form's
+// work is neither joined nor committed; the next tick without it shows the
+// messages.
+TEST_F(Recados, TiqueComTransacaoDeUmFormularioAbertaEspera) {
+  DialogosRoteiro dialogos;
+  TemporizadoresJanela temporizadores(janela);
+  temporizadores.tUsuEnvRec->setInterval(0);
+  conexao->StartTransaction();
+  conexao->ExecSQL("insert into usuario (cod, usu) values (3, 'CAIO')");
+  temporizadores.tUsuEnvRec->start();
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  EXPECT_TRUE(conexao->InTransaction());
+  conexao->Rollback();
+  EXPECT_EQ(Valor("select count(*) from usuario where cod = 3"), "0");
+  EXPECT_TRUE(dialogos.Pedidos().empty());
+
+  bool mostrou = false;
+  dialogos.EsperarModal("fRecRec", [&](QWidget&) {
+    mostrou = true;
+    temporizadores.tUsuEnvRec->stop();
+    return 2;
+  });
+  for (int i = 0; i < 50 && !mostrou; ++i) QCoreApplication::processEvents();
+  temporizadores.Parar();
+  EXPECT_TRUE(mostrou);
+}
+
 }  // namespace

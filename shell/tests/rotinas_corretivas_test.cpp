@@ -16,6 +16,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "business/estoque.h"
 #include "foundation/db/conexao.h"
 #include "foundation/geral/dicionario.h"
 #include "foundation/ini/perfil.h"
@@ -27,6 +28,7 @@
 #include "shell/tests/janela_programa.h"
 #include "testsupport/dialogos_roteiro.h"
 #include "foundation/db/tests/qstring_gtest.h"
+#include "testsupport/outra_estacao.h"
 
 namespace {
 // The user's part of an installation made by an older version: the tables
@@ -375,6 +377,36 @@ TEST_F(CorretivasTeste, SemAColunaDoCestAFormatacaoEspera) {
   RotinasCorretivas();
   EXPECT_TRUE(Correcao("FormatoCest2").isEmpty());
   EXPECT_EQ(Correcao("DRE4"), "Ok");
+}
+
+// Stock rows doubled by an older version are left as they were (no rule
+// tells their true quantity) and the unique pair waits; once they are
+// mended it is made, and two first movements of a product at two
+// workstations then make one row.
+TEST_F(CorretivasTeste, EstoqueUnicoPorLocalEProduto) {
+  const QString indice = "select count(*) from pg_indexes where indexname = 'iteest_local_produto'";
+  const QString linhas = "select string_agg(codest || ':' || codmer || ':' || estest::float8 || '/' || estatu::float8, ' ' "
+                         "order by codmer, cod) from iteest";
+  Executar("insert into iteest (codest, codmer, estest, estatu) values (1, 7, 5, 5), (1, 7, 3, 3), (1, 8, 1, 1)");
+  RotinasCorretivas();
+  EXPECT_EQ(Contar(indice), 0);
+  EXPECT_EQ(Texto(linhas), "1:7:5/5 1:7:3/3 1:8:1/1");
+
+  Executar("delete from iteest where estest = 3");
+  RotinasCorretivas();
+  EXPECT_EQ(Contar(indice), 1);
+
+  const int estoque = CodEstoqueAtual;
+  CodEstoqueAtual = 1;
+  std::unique_ptr<TConexao> outra = OutraConexao();
+  outra->StartTransaction();
+  outra->ExecSQL("insert into iteest (codest, codmer, estest, estatu) values (1, 9, 2, 2)");
+  bool movido = false;
+  EXPECT_TRUE(ConfirmarOutraNaEspera(*outra, *OutraConexao("OBSERVADOR-usuario3"),
+                                     [&] { movido = BaixarEstoqueItem("9", false, Decimal(3), true, true); }));
+  CodEstoqueAtual = estoque;
+  EXPECT_TRUE(movido);
+  EXPECT_EQ(Texto(linhas), "1:7:5/5 1:8:1/1 1:9:5/5");
 }
 
 TEST_F(CorretivasTeste, DeclararCampo) {

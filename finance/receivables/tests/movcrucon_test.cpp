@@ -10,7 +10,9 @@
 
 #include "finance/receivables/movcrucon.h"
 #include "finance/receivables/tests/cadrec_pelo_menu.h"
+#include "foundation/db/conexao.h"
 #include "foundation/db/dataset.h"
+#include "testsupport/outra_estacao.h"
 
 namespace {
 
@@ -69,6 +71,25 @@ TEST_F(MovCruConTeste, ParcelaFechadaRecusada) {
     d.BitBtn1->click();
     return int(mrCancel);
   });
+  EXPECT_EQ(Contar("select count(*) from chrec"), 2);
+  EXPECT_EQ(Contar("select count(*) from chxrec"), 0);
+}
+
+// Another workstation is receiving 101 when the offset is confirmed: the
+// offset waits for it, finds the instalment received on the locked row and
+// writes nothing.
+TEST_F(MovCruConTeste, RecebidaNaOutraEstacaoDuranteOCruzamentoRecusada) {
+  std::unique_ptr<TConexao> outra = OutraConexao();
+  Cruzar(101, [this, &outra](TmovCruCon& d) {
+    Digitar(d.eCodPag, "50");
+    EXPECT_TRUE(d.tParPag->Locate("cod", 501));
+    dialogos.EsperarMensagem("A Conta a Receber tem que estar em aberto", 1);
+    outra->StartTransaction();
+    outra->ExecSQL("update parrec set pag = 1, codforpag = 2, datpag = '2026-06-10' where cod = 101");
+    EXPECT_TRUE(ConfirmarOutraNaEspera(*outra, *OutraConexao("OBSERVADOR-usuario3"), [&] { d.BitBtn1->click(); }));
+    return int(mrCancel);
+  });
+  EXPECT_EQ(Texto("select pag || ' ' || codforpag from parrec where cod = 101"), "1 2");
   EXPECT_EQ(Contar("select count(*) from chrec"), 2);
   EXPECT_EQ(Contar("select count(*) from chxrec"), 0);
 }

@@ -6,11 +6,13 @@
 
 #include <QAction>
 #include <QTest>
+#include <functional>
 #include <vector>
 
 #include "finance/receivables/movconpag.h"
 #include "finance/receivables/relrec.h"
 #include "finance/receivables/tests/relrec_pelo_menu.h"
+#include "foundation/db/conexao.h"
 #include "foundation/db/tabela_memoria.h"
 #include "foundation/ui/dbgrid_new.h"
 
@@ -31,8 +33,10 @@ protected:
     Preparar("insert into conpag (cod, conpag, tip, ord) values (1, '30/60', 'A', 1)");
   }
   // Marks the rows, answers the dialog with the plan (none: the dialog
-  // must not open) and runs "Re-Parcelar".
-  void Reparcelar(std::initializer_list<int> marcadas, std::vector<PlanoTesteRep> plano, const char* mensagem = "") {
+  // must not open) and runs "Re-Parcelar"; durante runs while the dialog is
+  // open.
+  void Reparcelar(std::initializer_list<int> marcadas, std::vector<PlanoTesteRep> plano, const char* mensagem = "",
+                  std::function<void()> durante = {}) {
     NaLista([&](TRelRec& l) {
       for (int c : marcadas) {
         EXPECT_TRUE(l.cdLis->Locate(QStringLiteral("Cod"), c)) << c;
@@ -42,6 +46,7 @@ protected:
         dialogos.EsperarModal("TmovConPag", [&](QWidget& w) {
           auto& d = dynamic_cast<TmovConPag&>(w);
           EXPECT_EQ(d.TipMov, QChar(u'R'));
+          if (durante) durante();
           d.PlanoEditavel().clear();
           for (const PlanoTesteRep& p : plano) {
             LinhaPlano linha;
@@ -117,6 +122,28 @@ TEST_F(RelRecReparcelamentoTeste, FalhaNaUltimaLinhaNaoDeixaNada) {
              "falha simulada");
   EXPECT_EQ(Parcelas(), antes);
   EXPECT_EQ(Contar("select count(*) from parrec"), 3);
+}
+
+// Another workstation receives a marked instalment while the payment
+// conditions are open: in place or with history, the run refuses and every
+// instalment stays as it was.
+TEST_F(RelRecReparcelamentoTeste, ParcelaRecebidaNaOutraEstacaoDuranteOPlanoCancela) {
+  for (const char* repRec : {"0", "1"}) {
+    SCOPED_TRACE(repRec);
+    Preparar(QString("delete from config where con = 'RepRec'; insert into config (con, val) values ('RepRec', '%1')")
+                 .arg(repRec));
+    const QString antes = Texto("select string_agg(concat_ws(':', cod, trim(numpar), vlrpag::float8, datven, numblo), ' ' "
+                                "order by cod) from parrec");
+    std::unique_ptr<TConexao> outra = OutraConexao();
+    Reparcelar({101, 102}, {{"125.25", QDate(2026, 7, 1), "111"}, {"125.25", QDate(2026, 8, 1), "222"}},
+               "Existe parcelas pagas selecionadas",
+               [&] { outra->ExecSQL("update parrec set pag = 1, datpag = '2026-06-10' where cod = 102"); });
+    EXPECT_EQ(Texto("select string_agg(concat_ws(':', cod, trim(numpar), vlrpag::float8, datven, numblo), ' ' "
+                    "order by cod) from parrec"),
+              antes);
+    EXPECT_EQ(Contar("select count(*) from reprec") + Contar("select count(*) from parrecrep"), 0);
+    outra->ExecSQL("update parrec set pag = null, datpag = null where cod = 102");
+  }
 }
 
 }  // namespace

@@ -85,6 +85,31 @@ TEST_F(RelRecTeste, ListaTotaisEEscolhaDaParcela) {
       [](TcadRec& c) { EXPECT_EQ(c.tParRec->FieldByName("Cod")->AsInteger(), 102); });
 }
 
+// "Corretor:" lists the instalments of the broker's contracts with the
+// real-estate module on; with it off the field filters nothing.
+TEST_F(RelRecTeste, FiltroDoCorretorSoComOModuloImobiliario) {
+  Preparar("update receber set codmov = 7 where cod = 10;"
+           "insert into receber (cod, codcli, doc, datemi, datlan, codcat, codmov) values "
+           "(11, 2, 'NF-78', '2026-06-01', '2026-06-01', 1, 8);"
+           "insert into parrec (cod, codrec, numpar, datven, vlrpag, vlrdif, pag) values "
+           "(111, 11, '1', '2026-07-10', 40, 0, 0);"
+           "insert into forneced (cod, raz, fan) values (3, 'Corretora Três', 'Três'), (4, 'Corretora Quatro', 'Quatro');"
+           "insert into comvenimo (codcon, codcom, porcom) values (7, 3, 5), (8, 4, 2.5)");
+  for (const bool imobiliario : {true, false}) {
+    SCOPED_TRACE(imobiliario);
+    (*modulos)->Imobiliaria = imobiliario;
+    NaLista([imobiliario](TRelRec& l) {
+      l.eCodFor->setText(QStringLiteral("3"));
+      l.BitBtn1->click();
+      QStringList parcelas;
+      for (l.cdLis->First(); !l.cdLis->Eof(); l.cdLis->Next()) parcelas << l.cdLis->FieldByName("Cod")->AsString();
+      parcelas.sort();
+      EXPECT_EQ(parcelas.join(' '), imobiliario ? QStringLiteral("101 102") : QStringLiteral("101 102 111"));
+      return Fechar(l);
+    });
+  }
+}
+
 TEST_F(RelRecTeste, DataInvalidaDeixaALista) {
   NaLista([this](TRelRec& l) {
     l.BitBtn1->click();

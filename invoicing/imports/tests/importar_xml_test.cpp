@@ -247,6 +247,39 @@ TEST_F(ImportarXml, NotaJaImportadaPerguntaENaoDeixaTudoComoEstava) {
   EXPECT_TRUE(QFile::exists(outraVez));
 }
 
+// The duplicate question of the second file of a batch, answered "Não":
+// asked with no transaction open, the first file imported whole, the
+// second leaving no row.
+TEST_F(ImportarXml, DuplicadaRecusadaNoMeioDoLoteDeixaOsAnterioresInteiros) {
+  FornecedorConhecido();
+  Exec("insert into merfor (codfor, codmer, ref, codsittriicm, codsittriipi, codsittripiscof) values "
+       "(7, 14, 'F-NOVO', 0, 53, 1)");
+  auto f = AbrirRecebidas();
+  EscolherArquivos({Copia(kNota5501)});
+  Cfop();
+  dialogos.EsperarMensagem(kConcluida, 1);
+  Importar(*f);
+  const QString antes = Valor("select string_agg(cod || ':' || codmer || ':' || qua::numeric(12,2), ' ' order by cod) "
+                              "from itenotfi");
+
+  const QString segundo = Copia(kNota5502), repetido = Copia(kNota5501, "repetida.xml");
+  EscolherArquivos({segundo, repetido});
+  Cfop();
+  dialogos.EsperarMensagem(kConcluida, 1);
+  Cfop();
+  dialogos.EsperarMensagem(QStringLiteral("Deseja importar novamente?"), 2,
+                           [this] { EXPECT_FALSE(conexao->InTransaction()); });
+  dialogos.EsperarMensagem(kFalhou, 1);
+  Importar(*f);
+  EXPECT_EQ(Valor("select string_agg(cod::text, ' ' order by c) from notfis"), "5501 5502");
+  EXPECT_EQ(Valor("select count(*) from itenotfi where cnotfis = (select c from notfis where cod = 5502)"), "2");
+  EXPECT_EQ(Valor("select string_agg(cod || ':' || codmer || ':' || qua::numeric(12,2), ' ' order by cod) "
+                  "from itenotfi where cnotfis = (select c from notfis where cod = 5501)"),
+            antes);
+  EXPECT_TRUE(QFile::exists(QDir(arquivos).filePath("Imp-" + kNota5502)));
+  EXPECT_TRUE(QFile::exists(repetido));
+}
+
 TEST_F(ImportarXml, ProdutoSemVinculoEPuladoEOVinculoNovoGravaOItem) {
   auto f = AbrirRecebidas();
   EscolherArquivos({Copia(kNota5502)});

@@ -648,6 +648,27 @@ TEST(LeitorNFe, DuplicatasSoComCobranca) {
   EXPECT_EQ(com.Cobr.Fat.vLiq, DecItem("30"));
 }
 
+// A thousand billing groups, read in the document's order; a group whose
+// end tag is missing reaches to the next group's end.
+TEST(LeitorNFe, MilDuplicatasNaOrdemEUmaSemFimVaiAteOFimDaSeguinte) {
+  QString grupos;
+  for (int k = 1; k <= 1000; ++k)
+    grupos += QStringLiteral("<dup><nDup>%1</nDup><dVenc>2019-06-10</dVenc><vDup>%2.50</vDup></dup>").arg(k).arg(k);
+  TNFe nfe;
+  nfe.SetXMLString(NotaLeitor("4.00", IdeLeitor() + QStringLiteral("<cobr>") + grupos + QStringLiteral("</cobr>")));
+  ASSERT_EQ(nfe.Cobr.Dup.Count(), 1000);
+  EXPECT_EQ(nfe.Cobr.Dup.Items(0).nDup, QStringLiteral("1"));
+  EXPECT_EQ(nfe.Cobr.Dup.Items(499).vDup, DecItem("500.50"));
+  EXPECT_EQ(nfe.Cobr.Dup.Items(999).nDup, QStringLiteral("1000"));
+  EXPECT_EQ(nfe.Cobr.Dup.Items(999).dVenc, DiaHoraLeitor(2019, 6, 10));
+
+  TNFe cortada;
+  cortada.SetXMLString(NotaLeitor("4.00", IdeLeitor() + QStringLiteral("<cobr><dup><nDup>1</nDup></dup><dup><nDup>2</nDup>"
+                                                                       "<dup><nDup>3</nDup></dup></cobr>")));
+  ASSERT_EQ(cortada.Cobr.Dup.Count(), 2);
+  EXPECT_EQ(cortada.Cobr.Dup.Items(1).nDup, QStringLiteral("2"));
+}
+
 // ---- failures ----
 
 struct FalhaLeitorNFe {

@@ -1,0 +1,24 @@
+#include "business/bloqueio_parcelas.h"
+
+#include "business/sql_meu.h"
+#include "foundation/mensagem.h"
+
+int BloquearParcelasPagas(LadoParcelas lado, const QString& filtro, const QVariantList& valores) {
+  const QString tabela = lado == LadoParcelas::Receber ? QStringLiteral("parrec") : QStringLiteral("parpag");
+  const ResultadoPg r = ExecutarMeu(
+      QStringLiteral("select coalesce(pag, 0) from %1 where %2 order by cod for update").arg(tabela, filtro), valores);
+  int pagas = 0;
+  for (int i = 0; i < r.Linhas(); ++i)
+    if (InteiroEm(r, i, 0) == 1) ++pagas;
+  return pagas;
+}
+
+void ExigirParcelasAbertas(LadoParcelas lado, const QString& filtro, const QVariantList& valores,
+                           const QString& titulo, const QString& texto) {
+  if (BloquearParcelasPagas(lado, filtro, valores) > 0) throw RecusaSobBloqueio{titulo, texto, 1};
+}
+
+bool MostrarRecusaSobBloqueio(const RecusaSobBloqueio& r) {
+  if (!r.texto.isEmpty()) ExibirMensagem(r.titulo, r.texto, r.figura, 1);
+  return false;
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The decision an operation took on instalments read earlier (before a
+// question, a dialog or a chooser), taken again on the rows as they are now:
+// inside the writing transaction the instalments are locked (in code order,
+// so two workstations never wait on each other crosswise) and the paid ones
+// counted.  A receipt made meanwhile at another workstation then refuses the
+// operation instead of being rewritten or deleted.
+//
+// A refusal found under the lock is raised as RecusaSobBloqueio: the
+// transaction rolls back while the exception leaves its scope, and only then
+// is the message shown, so no row stays locked while the message waits.
+#include <QString>
+#include <QVariantList>
+
+enum class LadoParcelas { Receber, Pagar };   // parrec, parpag
+
+struct RecusaSobBloqueio {
+  QString titulo, texto;
+  int figura = 1;
+};
+
+// Locks the instalments of the side picked by filtro (a condition on the
+// instalment table's own columns, values bound as $1...) and returns how
+// many of them are paid.
+int BloquearParcelasPagas(LadoParcelas lado, const QString& filtro, const QVariantList& valores);
+
+// Locks them and raises RecusaSobBloqueio{titulo, texto} when any is paid.
+void ExigirParcelasAbertas(LadoParcelas lado, const QString& filtro, const QVariantList& valores,
+                           const QString& titulo, const QString& texto);
+
+// Shows the refusal (after the transaction has closed; an empty text is a
+// silent refusal); always false.
+bool MostrarRecusaSobBloqueio(const RecusaSobBloqueio& r);

@@ -1,0 +1,21 @@
+#include "testsupport/outra_estacao.h"
+
+#include <QThread>
+#include <thread>
+
+#include "foundation/db/conexao.h"
+
+bool ConfirmarOutraNaEspera(TConexao& outra, TConexao& observador, const std::function<void()>& operacao) {
+  bool viu = false;
+  std::thread liberar([&] {
+    for (int i = 0; i < 6000 && !viu; ++i) {
+      viu = observador.ExecSQL("select 1 from pg_stat_activity where datname = current_database() "
+                               "and wait_event_type = 'Lock'") > 0;
+      if (!viu) QThread::msleep(10);
+    }
+    outra.Commit();
+  });
+  operacao();
+  liberar.join();
+  return viu;
+}

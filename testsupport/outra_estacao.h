@@ -1,0 +1,12 @@
+#pragma once
+// Two workstations on one row: the test's operation runs while another
+// connection holds its transaction open.
+#include <functional>
+
+class TConexao;
+
+// Runs operacao while outra holds its open transaction: outra commits once
+// observador (a third connection to the same database) sees a session of
+// the database waiting on a lock (the operation blocked on outra's rows),
+// or after 60 s.  True when the wait was seen.
+bool ConfirmarOutraNaEspera(TConexao& outra, TConexao& observador, const std::function<void()>& operacao);
