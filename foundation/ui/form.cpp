@@ -124,11 +124,10 @@ void TForm::ShowMdi(QMdiArea* a) {
       if (w && w == sub_) Ativar();
     });
   }
+  // The rule first: what the form restores on showing (a saved size) wins.
+  if (primeira) AjustarNaArea(*this, *sub_, *a);
   show();
-  if (primeira)
-    AjustarNaArea(*this, *sub_, *a);
-  else
-    sub_->show();
+  sub_->show();
   a->setActiveSubWindow(sub_);
 }
 
