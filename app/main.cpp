@@ -8,6 +8,7 @@
 #include "foundation/geral/registro_geral.h"
 #include "foundation/geral/tratarexcecao.h"
 #include "foundation/ui/aplicacao.h"
+#include "foundation/ui/traducao_qt.h"
 #include "masterdata/parties/registro.h"
 #include "masterdata/prices/registro.h"
 #include "masterdata/products/registro.h"
@@ -31,6 +32,7 @@
 
 int main(int argc, char** argv) {
   Aplicacao app(argc, argv);
+  InstalarTraducaoQt(app);  // Qt's own texts in Portuguese, before any widget exists
   Aplicacao::setApplicationName(QStringLiteral("NORVEL"));
   // Every error that escapes an event handler ends in the error translation.
   Aplicacao::InstalarTratador([](std::exception_ptr erro) { TratarExcecao(erro); });
