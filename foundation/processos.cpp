@@ -8,12 +8,23 @@
 namespace {
 constexpr int kPassoEsperaMs = 1000;
 
-bool IniciarProcesso(QProcess& p, const QStringList& comando) {
+bool IniciarProcesso(QProcess& p, const QStringList& comando,
+                     QProcess::ProcessChannelMode canais = QProcess::ForwardedChannels) {
   if (comando.isEmpty()) return false;
-  p.setProcessChannelMode(QProcess::ForwardedChannels);
+  p.setProcessChannelMode(canais);
   p.setInputChannelMode(QProcess::ForwardedInputChannel);
   p.start(comando.first(), comando.mid(1));
   return p.waitForStarted(-1);
+}
+
+// variaveis ("NOME=valor") added to the child's environment only.
+void AcrescentarAmbiente(QProcess& p, const QStringList& variaveis) {
+  QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+  for (const QString& v : variaveis) {
+    const qsizetype igual = v.indexOf(u'=');
+    if (igual > 0) ambiente.insert(v.left(igual), v.mid(igual + 1));
+  }
+  p.setProcessEnvironment(ambiente);
 }
 
 int CodigoSaida(const QProcess& p) {
@@ -51,14 +62,22 @@ int ExecutarAguardando(const QStringList& comando, int /*modoJanela*/) {
 
 int ExecutarAguardando(const QStringList& comando, const QStringList& variaveis) {
   QProcess p;
-  QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-  for (const QString& v : variaveis) {
-    const qsizetype igual = v.indexOf(u'=');
-    if (igual > 0) ambiente.insert(v.left(igual), v.mid(igual + 1));
-  }
-  p.setProcessEnvironment(ambiente);
+  AcrescentarAmbiente(p, variaveis);
   if (!IniciarProcesso(p, comando)) return -1;
   p.waitForFinished(-1);
+  return CodigoSaida(p);
+}
+
+int ExecutarAguardando(const QStringList& comando, const QStringList& variaveis, QString& erro) {
+  QProcess p;
+  AcrescentarAmbiente(p, variaveis);
+  erro.clear();
+  if (!IniciarProcesso(p, comando, QProcess::ForwardedOutputChannel)) {
+    erro = p.errorString();
+    return -1;
+  }
+  p.waitForFinished(-1);
+  erro = QString::fromLocal8Bit(p.readAllStandardError()).trimmed();
   return CodigoSaida(p);
 }
 

@@ -16,6 +16,11 @@ int ExecutarAguardando(const QStringList& comando, int modoJanela = 1);
 // environment, a command line or a log.
 int ExecutarAguardando(const QStringList& comando, const QStringList& variaveis);
 
+// The same, with the program's standard error kept in erro (trimmed; its
+// standard output still goes to the program's own): a failure can then be
+// reported in the program's own words.
+int ExecutarAguardando(const QStringList& comando, const QStringList& variaveis, QString& erro);
+
 // The same, waiting in steps of up to one second; after each step (the
 // last one too) the application's other events are processed (windows
 // repaint, timers run) while keyboard and mouse input is thrown away.

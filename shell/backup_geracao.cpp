@@ -49,6 +49,9 @@ private:
   }
 
   bool Gerar();
+  // Records the failed step and its error text, clears the temporary
+  // folder and answers false.
+  bool Falhar(const QString& etapa, const QString& erro);
   QString PastaDaFonte(const QString& fonte) const;
   QList<ArquivoBackup> ColetarDaFonte(const QString& fonte, const QString& topo) const;
   void CopiarFonte(const QString& fonte);
@@ -155,6 +158,7 @@ bool GeracaoBackup::Despejar() {
              1);
   const QString pasta = JuntarPastaBackup(temp_, ultimaPasta_.section(u'/', 0, 0));
   const QString arquivo = pasta + u'/' + banco + QStringLiteral(".backup");
+  QString erro = QStringLiteral("pg_dump não encontrado");
   if (!p_.pgDump.isEmpty()) {
     QDir().mkpath(pasta);
     const QStringList comando{p_.pgDump, QStringLiteral("-h"), p_.banco.Servidor, QStringLiteral("-p"),
@@ -163,12 +167,15 @@ bool GeracaoBackup::Despejar() {
                               arquivo, banco};
     QStringList ambiente;
     if (!p_.banco.Senha.isEmpty()) ambiente << QStringLiteral("PGPASSWORD=") + p_.banco.Senha;
-    if (ExecutarAguardando(comando, ambiente) != 0) QFile::remove(arquivo);   // a half-written dump is no dump
+    const int codigo = ExecutarAguardando(comando, ambiente, erro);
+    if (codigo != 0) {
+      QFile::remove(arquivo);   // a half-written dump is no dump
+      if (erro.isEmpty()) erro = QStringLiteral("pg_dump terminou com o código ") + QString::number(codigo);
+    }
   }
   if (QFileInfo::exists(arquivo)) return true;
   Linha(QStringLiteral("erro ao compactar banco ") + banco);
-  ApagarPasta(temp_, true);
-  return false;
+  return Falhar(QStringLiteral("dump do banco ") + banco, erro);
 }
 
 bool GeracaoBackup::Compactar() {
@@ -186,10 +193,10 @@ bool GeracaoBackup::Compactar() {
   }
   arquivos << lista;
   compactado_ = temp_ + u'/' + QFileInfo(p_.arquivo).fileName();
-  if (gravou && compactar7z(compactado_, temp_, arquivos, s_.status)) return true;
+  if (!gravou) return Falhar(QStringLiteral("compactação"), QStringLiteral("não foi possível gravar ") + lista);
+  if (compactar7z(compactado_, temp_, arquivos, s_.status)) return true;
   Linha(QStringLiteral("erro no momento da compactação"));
-  ApagarPasta(temp_, true);
-  return false;
+  return Falhar(QStringLiteral("compactação"), QStringLiteral("não foi possível gravar ") + compactado_);
 }
 
 bool GeracaoBackup::CopiarParaDestinos() {
@@ -198,11 +205,13 @@ bool GeracaoBackup::CopiarParaDestinos() {
     if (destino.isEmpty()) continue;
     Linha(QStringLiteral("copiando de ") + compactado_);
     Linha(QStringLiteral("para ") + destino);
-    if (!QFile::copy(compactado_, ResolverCaminho(destino))) Linha(QStringLiteral("erro na copia do arquivo"));
+    if (QFile::copy(compactado_, ResolverCaminho(destino))) continue;
+    Linha(QStringLiteral("erro na copia do arquivo"));
+    return Falhar(QStringLiteral("cópia para ") + destino, QStringLiteral("não foi possível gravar o arquivo"));
   }
   Relogio::Dormir(1000);
   Linha(QString());
-  return QFileInfo::exists(ResolverCaminho(p_.arquivo));
+  return true;
 }
 
 bool GeracaoBackup::Testar() {
@@ -210,8 +219,7 @@ bool GeracaoBackup::Testar() {
   testeF7z(PastaSistema, ResolverCaminho(p_.arquivo), s_.status);
   if (verifMen()) {
     Linha(QStringLiteral("falha em fazer backup"));
-    Mensagem(QStringLiteral("Erro no backup"), QStringLiteral("Erro em gerar o backup."), 1);
-    return false;
+    return Falhar(QStringLiteral("verificação de ") + p_.arquivo, QStringLiteral("arquivo danificado"));
   }
   Linha(QStringLiteral("compactação consistente"));
   return true;
@@ -250,12 +258,18 @@ bool GeracaoBackup::Gerar() {
   return true;
 }
 
+bool GeracaoBackup::Falhar(const QString& etapa, const QString& erro) {
+  r_.falha = etapa + QStringLiteral(": ") + erro;
+  if (!temp_.isEmpty()) ApagarPasta(temp_, true);
+  return false;
+}
+
 ResultadoBackup GeracaoBackup::Executar() {
   try {
     r_.ok = Gerar();
   } catch (const std::exception& e) {
     Linha(QStringLiteral("Erro tipo:") + NomeDoTipo(e) + QStringLiteral(" mensagem:") + QString::fromUtf8(e.what()));
-    r_.ok = false;
+    r_.ok = Falhar(QStringLiteral("geração"), QString::fromUtf8(e.what()));
   }
   return r_;
 }

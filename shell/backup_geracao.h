@@ -46,6 +46,7 @@ struct SaidaBackup {
 struct ResultadoBackup {
   bool ok = false;             // the archive was made, copied and found sound
   QStringList naoCopiados;     // files left out because they could not be copied
+  QString falha;               // the step that failed and why ("dump do banco: ..."); empty: none failed
 };
 
 ResultadoBackup gerarTodoBackup(const PedidoBackup& pedido, const SaidaBackup& saida);

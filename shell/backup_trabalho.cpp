@@ -19,15 +19,22 @@ void tBackupTheadVarios::run() {
   saida.passo = [this] { emit passo(); };
   saida.mensagem = [this](const QString& c, const QString& t, int f) { emit mensagem(c, t, f); };
   const ResultadoBackup r = gerarTodoBackup(pedido_, saida);
-  if (r.naoCopiados.isEmpty())
+  const bool concluiu = r.ok && r.falha.isEmpty();
+  const QString naoConcluido = QStringLiteral("backup não concluído: ") + r.falha;
+  if (!concluiu)
+    Linha(naoConcluido);
+  else if (r.naoCopiados.isEmpty())
     Linha(QStringLiteral("backup finalizado"));
   else
     Linha(QStringLiteral("backup incompleto: ") + QString::number(r.naoCopiados.size()) +
           QStringLiteral(" arquivo(s) não copiado(s)"));
   emit passo();
   fazendoBacDia_ = false;
-  emit concluido(r.ok, static_cast<int>(r.naoCopiados.size()));
-  if (copia_.enviar) EnviarCopia();
+  if (!concluiu)
+    emit mensagem(QStringLiteral("Erro no backup"), naoConcluido, 1);
+  emit concluido(concluiu, static_cast<int>(r.naoCopiados.size()));
+  // A copy of a backup that failed would be no backup.
+  if (copia_.enviar && concluiu) EnviarCopia();
 }
 
 void tBackupTheadVarios::EnviarCopia() {

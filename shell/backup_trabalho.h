@@ -2,8 +2,9 @@
 // tBackupTheadVarios: the backup's worker thread.  Created by the backup
 // form with everything it needs already read on the main thread, started at
 // once and freed by the form when it ends.  It runs gerarTodoBackup, writes
-// the end line, clears the shared flag (a backup is running) and then sends
-// the e-mail copy.  Status lines go to the memo's destination; progress
+// the end line ("backup não concluído: " and the failed step when a step
+// failed), clears the shared flag (a backup is running), says "Erro no
+// backup" on a failure and otherwise sends the e-mail copy.  Status lines go to the memo's destination; progress
 // steps, messages and the end reach the form by queued signals.
 #include <QString>
 #include <QStringList>

@@ -46,5 +46,5 @@ int CompararValores(TFieldType t, const QString& a, const QString& b);
 // case and/or as a prefix when asked.
 bool TextoCasa(const QString& valor, const QString& procurado, bool semCaixa, bool parcial);
 
-// A number in Delphi's display-format notation ("#,##0.00", "0.000").
+// A number in the dictionary's display-format notation ("#,##0.00", "0.000").
 QString FormatarNumero(const QString& formato, TFieldType t, const QString& s);

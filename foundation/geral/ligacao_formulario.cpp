@@ -82,6 +82,13 @@ void LigarComponente(const QWidget& form, QObject& c) {
 
 void LigarPropriedades(QWidget& formulario) {
   for (QObject* c : Componentes(&formulario)) LigarComponente(formulario, *c);
+  // A layout's own caption ("qt_" name, no component) still takes its
+  // buddy, so that its "&" is a mnemonic and not a character shown.
+  for (QLabel* l : formulario.findChildren<QLabel*>()) {
+    if (!l->objectName().startsWith(QLatin1String("qt_")) || !TemPropriedade(*l, kFocusControl)) continue;
+    if (auto* alvo = qobject_cast<QWidget*>(Componente(&formulario, ValorPropriedade(*l, kFocusControl))))
+      l->setBuddy(alvo);
+  }
   if (Componente<QMenuBar>(&formulario, QStringLiteral("MainMenu1"))) MenuPrincipal(formulario);
   ConferirCamposLigados(formulario);
 }

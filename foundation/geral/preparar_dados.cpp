@@ -64,7 +64,8 @@ void LegendaAutomatica(tNovoLabel* l, const QString& tabela, const TIni& diciona
   if (l->Caption() != QLatin1String("@AUTO")) return;
   auto* edit = qobject_cast<TDBEdit*>(l->FocusControl());
   if (!edit) return;
-  l->SetCaption(dicionario.ReadString(tabela + QStringLiteral(".displaylabel"), edit->DataField()) + u':');
+  const QString legenda = dicionario.ReadString(tabela + QStringLiteral(".displaylabel"), edit->DataField()).trimmed();
+  l->SetCaption(legenda.endsWith(u':') ? legenda : legenda + u':');   // a caption with its colon gets no second one
 }
 }  // namespace
 
@@ -84,8 +85,10 @@ void AbrirDadosFormulario(TForm& form, const QString& tabela, const TIni& dicion
     else if (auto* l = qobject_cast<tNovoLabel*>(c))
       LegendaAutomatica(l, tabela, dicionario);
   }
-  const TDataSource* dsp = FonteDados(form);
-  if (auto* t = dsp ? qobject_cast<Tabela*>(dsp->DataSet()) : nullptr) CarregarRotulosCampos(t);
+  // Every data set's fields take their dictionary captions, so that each
+  // grid of the form (not only the main one) shows titles.
+  for (TDataSet* ds : DataSets(form))
+    if (ds->Active()) CarregarRotulosCampos(ds, dicionario);
 }
 
 // A table with an index on "cod" (or a query) goes to the saved "cod"; then

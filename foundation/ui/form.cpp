@@ -6,6 +6,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
+#include <QStyle>
 #include <stdexcept>
 
 #include "foundation/componente.h"
@@ -86,20 +87,50 @@ void TForm::Show() {
   activateWindow();
 }
 
+namespace {
+// One rule for every MDI form's first show: a form that asks to be
+// maximised, or does not fit the area at its size, opens maximised;
+// otherwise it opens at its size at the area's top-left corner.
+void AjustarNaArea(const QWidget& form, QMdiSubWindow& sub, const QMdiArea& a) {
+  const QSize espaco = a.viewport()->size();
+  QSize desejado = form.size();
+  if (form.sizeHint().isValid()) desejado = desejado.expandedTo(form.sizeHint());
+  if (form.minimumSizeHint().isValid()) desejado = desejado.expandedTo(form.minimumSizeHint());
+  const QMargins moldura = sub.contentsMargins();
+  desejado += QSize(moldura.left() + moldura.right(), moldura.top() + moldura.bottom());
+  const int barra = sub.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &sub);
+  desejado.rheight() += barra;
+  const bool cabe = desejado.width() <= espaco.width() && desejado.height() <= espaco.height();
+  if ((form.windowState() & Qt::WindowMaximized) || !cabe) {
+    sub.showMaximized();
+    return;
+  }
+  sub.resize(desejado);
+  sub.move(0, 0);
+  sub.show();
+}
+}  // namespace
+
 void TForm::ShowMdi(QMdiArea* a) {
   if (modal_) throw std::logic_error("TForm::ShowMdi: o formulário está aberto de modo modal");
-  if (!sub_) {
+  const bool primeira = !sub_;
+  if (primeira) {
     sub_ = new QMdiSubWindow;
     sub_->setWidget(this);
     a->addSubWindow(sub_);
+    // A maximised form does not make every form activated after it maximised.
+    a->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     connect(a, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) {
       if (w && w == sub_) Ativar();
     });
   }
+  // The rule first: what the form restores on showing (a saved size) wins.
+  if (primeira) AjustarNaArea(*this, *sub_, *a);
   show();
   sub_->show();
   a->setActiveSubWindow(sub_);
 }
+
 
 int TForm::ShowModal() {
   if (modal_ || sub_ || isVisible())
@@ -108,6 +139,9 @@ int TForm::ShowModal() {
   modalResult_ = mrNone;
   setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
   setWindowModality(Qt::ApplicationModal);
+  // A modal form never opens larger than the screen's free area.
+  if (const QScreen* tela = screen() ? screen() : QGuiApplication::primaryScreen())
+    resize(size().boundedTo(tela->availableGeometry().size()));
   show();
   const int r = DialogosAtuais().ExecutarModal(*this);
   if (modal_) {                  // the seam answered and left the form open

@@ -14,7 +14,7 @@
 // Click handler: AoClicar connects triggered and marks the item, so that
 // code which binds a command only to items without a handler of their own
 // (TemClique) can tell.  SubstituirClique drops the handlers bound through
-// AoClicar and binds the new one (a Delphi-style "OnClick :=").
+// AoClicar and binds the new one (the command is replaced, not added).
 #include <QList>
 #include <QString>
 #include <functional>

@@ -87,6 +87,7 @@ tcadPedSai::tcadPedSai(const VariantePedSai& variante, QWidget* dono) : TForm(do
   AplicarTabelaPrecos1 = ui.AplicarTabelaPrecos1, LucratividadePedido1 = ui.LucratividadePedido1;
   MaodeObra1 = ui.MaodeObra1, AcessoriosMercadoria1 = ui.AcessoriosMercadoria1, Fechar1 = ui.Fechar1;
   setWindowTitle(variante_.Legenda);
+  setWindowState(windowState() | Qt::WindowMaximized);   // both sales forms open maximised
   Timer1 = new QTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
   Timer1->setInterval(100);

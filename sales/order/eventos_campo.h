@@ -1,5 +1,5 @@
 #pragma once
-// The enter and exit handlers of a form's edits (a Delphi OnEnter/OnExit):
+// The enter and exit handlers of a form's edits (OnEnter/OnExit of the component model):
 // each an event filter owned by the widget.
 #include <functional>
 

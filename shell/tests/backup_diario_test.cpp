@@ -76,6 +76,31 @@ TEST_F(BackupDiarioTeste, UmaVezPorDiaAPartirDaHoraEChegaAoFtp) {
   EXPECT_EQ(LerConfigBackups("TestouBackup"), "1");
 }
 
+// A daily run whose dump fails records it as not done, with the dump's own
+// words, and sends neither the archive nor the e-mail copy.
+TEST_F(BackupDiarioTeste, DumpFalhoFicaRegistrado) {
+  ConfigBackups("EnvBacEmaDia", "1");
+  ConfigBackups("EmailBackDia", "copia@norvel.com.br");
+  PgDumpDaPasta("echo 'pg_dump: error: server closed the connection unexpectedly' >&2; exit 1");
+  dialogos.EsperarMensagem("Verifique se esta fazendo backup corretamente", 1);
+  ASSERT_TRUE(Iniciar());
+  TFormBackups* f = Form();
+  ASSERT_NE(f, nullptr);
+  Hora(18, 0);
+  dialogos.EsperarMensagem("Verifique se esta fazendo backup corretamente", 1);
+  dialogos.EsperarMensagem("Erro no backup", 1);
+  f->TimerbackupDiaTimer();
+  ASSERT_TRUE(Aguardar(*f));
+  const QString memo = f->memStatus->toPlainText();
+  EXPECT_TRUE(memo.contains("backup não concluído: dump do banco " + nomeBanco +
+                            ": pg_dump: error: server closed the connection unexpectedly"))
+      << memo.toStdString();
+  EXPECT_FALSE(memo.contains("backup finalizado"));
+  EXPECT_FALSE(memo.contains("falha ao enviar para ftp"));
+  EXPECT_FALSE(memo.contains("Enviando Copia"));
+  EXPECT_TRUE(QDir(destino.path()).isEmpty());
+}
+
 // Another workstation never makes it, and says so when asked.
 TEST_F(BackupDiarioTeste, SoNoComputadorDoBackup) {
   ConfigBackups("ComputadorBackup", "OUTRA-ESTACAO");

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPlainTextEdit>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 #include <archive.h>
@@ -59,6 +60,16 @@ protected:
     f.write(dados);
   }
   TFormBackups* Form() { return janela.findChild<TFormBackups*>(); }
+  // A dump program in the program folder (where the backup looks first):
+  // a shell script whose body runs with the real pg_dump's path in $REAL
+  // and the dump file in $ARQ.
+  void PgDumpDaPasta(const QString& corpo) {
+    const QString real = QStandardPaths::findExecutable("pg_dump");
+    ASSERT_FALSE(real.isEmpty());
+    const QString script = pasta.Arquivo("pg_dump");
+    Escrever(script, ("#!/bin/sh\nREAL='" + real + "'\nARQ=\"${11}\"\n" + corpo + "\n").toUtf8());
+    ASSERT_TRUE(QFile::setPermissions(script, QFile::permissions(script) | QFile::ExeOwner | QFile::ExeGroup));
+  }
   // Waits (at most two minutes) for the worker and its last signals.
   static bool Aguardar(TFormBackups& f) {
     QElapsedTimer relogio;

@@ -118,9 +118,11 @@ TEST_F(BackupsTeste, SemPgDumpNaoHaBackup) {
   ASSERT_TRUE(Iniciar());
   const QByteArray path = qgetenv("PATH");
   qputenv("PATH", "");
-  const QString memo = FazerBackup({"Não foi possível fazer backup"});
+  const QString memo = FazerBackup({"Não foi possível fazer backup", "Erro no backup"});
   qputenv("PATH", path);
   EXPECT_TRUE(memo.contains("erro ao compactar banco " + nomeBanco)) << memo.toStdString();
+  EXPECT_TRUE(memo.contains("backup não concluído: dump do banco " + nomeBanco + ": pg_dump não encontrado"));
+  EXPECT_FALSE(memo.contains("backup finalizado"));
   EXPECT_FALSE(memo.contains("compactando:"));
   EXPECT_TRUE(QDir(temporaria.path()).isEmpty());
   EXPECT_TRUE(QDir(destino.path()).isEmpty());
@@ -144,6 +146,44 @@ TEST_F(BackupsTeste, DestinoInexistentePedeOutro) {
   EXPECT_TRUE(QDir(destino.path()).isEmpty());
   EXPECT_EQ(LerConfigBackups("caminhoBackup"), destino.path());   // the folder chosen is kept
   EXPECT_EQ(Form()->EditBackup->text(), destino.filePath("backup_Norvel_28_06_2019.7z"));
+}
+
+// A step that fails (the dump, the packing, a copy) ends the backup as not
+// done, naming the step and the dump's own words; no e-mail copy goes.
+TEST_F(BackupsTeste, EtapaFalhaNaoConcluiOBackup) {
+  QTemporaryDir segundo;
+  const QString pastaArquivo = "$(dirname \"$(dirname \"$ARQ\")\")/backup_Norvel_28_06_2019.7z";
+  const struct {
+    const char* nome;
+    QString dump;      // the dump program's body
+    QString etapa;     // the status line's start after "backup não concluído: "
+  } casos[] = {
+      {"dump",
+       "echo 'pg_dump: error: connection to server failed: FATAL:  too many connections' >&2; exit 1",
+       "dump do banco " + nomeBanco + ": pg_dump: error: connection to server failed: FATAL:  too many connections"},
+      {"compactação", "\"$REAL\" \"$@\" && mkdir \"" + pastaArquivo + "\"", "compactação: não foi possível gravar "},
+      {"cópia", "\"$REAL\" \"$@\" && rm -rf '" + segundo.path() + "'",
+       "cópia para " + segundo.filePath("backup_Norvel_28_06_2019.7z") + ": não foi possível gravar o arquivo"},
+  };
+  ConfigBackups("caminhoBackup2", segundo.path());
+  ASSERT_TRUE(Iniciar());
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    QDir().mkpath(segundo.path());
+    PgDumpDaPasta(c.dump);
+    const QString memo = FazerBackup({"Erro no backup"}, [](TFormBackups& f) {
+      f.cbEnvSup->setChecked(true);
+      f.eEndSup->setText("suporte@norvel.com.br");
+    });
+    EXPECT_TRUE(memo.contains("backup não concluído: " + c.etapa)) << memo.toStdString();
+    EXPECT_FALSE(memo.contains("backup finalizado"));
+    EXPECT_FALSE(memo.contains("Enviando Copia"));
+    EXPECT_TRUE(QDir(temporaria.path()).isEmpty());
+    QString aviso;
+    for (const auto& p : dialogos.Pedidos())
+      if (p.titulo == "Erro no backup") aviso = p.texto;
+    EXPECT_EQ(aviso, memo.split('\n').filter("backup não concluído").value(0));
+  }
 }
 
 // The e-mail copy with an address that fails the check sends nothing.
