@@ -29,8 +29,12 @@
 #include "shell/etapas_janela.h"
 #include "shell/tique.h"
 
-
 void MontarPrograma() {
+  // The registries refuse a second registration: the program is assembled
+  // once per process, whoever asks (main() or a test driving the program).
+  static bool montado = false;
+  if (montado) return;
+  montado = true;
   CarregarDllInscE32();  // the state-registration check
   InstalarAuxiliaresCampoPadrao();  // F3, double click, Ctrl+H on the fields of every form
   InstalarImpressaoCups();  // the printers of the workstation

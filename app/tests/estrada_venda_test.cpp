@@ -67,11 +67,7 @@ protected:
     ASSERT_TRUE(pasta_.isValid());
     LancarPasta();
     if (HasFatalFailure()) return;
-    static const bool montado = [] {
-      MontarPrograma();
-      return true;
-    }();
-    (void)montado;
+    MontarPrograma();
     DefinirNumLock({});
     janela_ = std::make_unique<JanelaPrincipal>();
   }

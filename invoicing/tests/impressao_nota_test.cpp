@@ -19,6 +19,7 @@
 #include "invoicing/printing/relatorio_danfe.h"
 #include "invoicing/tests/nota_formulario_teste.h"
 #include "nfe/services/componente_nfe.h"
+#include "nfe/services/notas_fiscais.h"
 #include "testsupport/impressao_falsa.h"
 #include "testsupport/saida_gravada.h"
 
