@@ -671,6 +671,7 @@ TEST_F(LadoDaVendaNova, DespesasSeguemAVendaMostrada) {
   QuantidadeDoItem(5);
   Exec("insert into pedsai (cod, dat, codcli, codven, codcat, valbru, valliq, valdesadi, valcom, pordesvis, bai, "
        "codcom, vencon, conrec) values (11, '2026-05-05', 1, 1, 1, 40, 50, 10, 0, 0, 0, 0, 1, 0)");
+  Exec("insert into itepedsa (cod, codped, codmer, quaven, valven, porcom) values (41, 11, 7, 4, 10, 0)");
   Exec("update pedsai set valdesadi = 10, valliq = 60 where cod = 10");
   Exec("insert into des (cod, des, ativo) values (1, 'Frete', 1), (2, 'Embalagem', 1)");
   Exec("insert into desrec (tipmov, codmov, codmer, val) values (2, 10, 1, 10), (2, 11, 2, 10)");
