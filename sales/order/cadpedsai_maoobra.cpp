@@ -166,6 +166,8 @@ void tcadPedSai::CriarPainelMaoObra() {
   }
   AoEntrarCampo(eIniDes, [this] { eIniDesEnter(); });
   AoEntrarCampo(eIniTra, [this] { eIniTraEnter(); });
+  // The sale shown was read before the panel existed: its expenses now.
+  AbrirDespesasDaVenda();
 }
 
 void tcadPedSai::miMaoObrClick(bool alternar) {

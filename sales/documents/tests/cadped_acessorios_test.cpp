@@ -18,12 +18,14 @@ namespace {
 
 // Product 1 (R1) has the group "Cor" (quantity 2, names shown) with the
 // items 20 "Preto" (its default, a component of 1) and 21 "Branco"; Branco
-// comes with two of product 3 per unit (AceCon).
+// comes with two of product 3 per unit (AceCon).  The composition is the
+// production module's: the installation has it on.
 class AcessoriosPedido : public FormPedido {
 protected:
   void SetUp() override {
     FormPedido::SetUp();
     if (HasFatalFailure()) return;
+    (*modulos)->Producao = true;
     MudarDireito("CadPedSai.InsAceAut", 1);
     ExecutarVariosPedido(*conexao,
         "insert into mercador (cod, codbar, mer, uni, valven) values (20, 'PRE', 'Preto', 'UN', 20), "

@@ -18,6 +18,7 @@
 #include "foundation/geral/criar_formulario.h"
 #include "sales/documents/escace.h"
 #include "sales/documents/tests/dialogos_venda_teste.h"
+#include "testsupport/modulos_teste.h"
 
 namespace {
 
@@ -25,12 +26,14 @@ namespace {
 // item 201 "Preto" is also a component of 100 (its default), and "Alça"
 // without a default.  Its components by reference: C1 (group "Tampa"), C2
 // without groups but holding C3 (group "Tampa"), and PRE (item 201, no
-// groups).  Item 202 "Branco" has the group "Alça" with default 203.
+// groups).  Item 202 "Branco" has the group "Alça" with default 203.  The
+// compositions are the production module's: the installation has it on.
 class EscolhaAcessoriosTeste : public DialogosVendaBase {
 protected:
   void SetUp() override {
     DialogosVendaBase::SetUp();
     if (HasFatalFailure()) return;
+    modulos->Producao = true;
     Exec("insert into mercador (cod, codbar, mer, uni, valven) values (100, 'P', 'Mochila', 'UN', 100), "
          "(201, 'PRE', 'Preto', 'UN', 20), (202, 'BRA', 'Branco', 'UN', 30), (203, 'COU', 'Couro', 'UN', 15), "
          "(204, 'TAM', 'Tampa simples', 'UN', 5), (110, 'C1', 'Comp Um', 'UN', 1), (120, 'C2', 'Comp Dois', 'UN', 1), "
@@ -42,6 +45,8 @@ protected:
     Exec("insert into commer (codmermas, codmersla, qua) values (100, 201, 1), (100, 110, 1), (100, 120, 1), "
          "(120, 130, 1), (202, 203, 1), (300, 310, 1), (310, 300, 1)");
   }
+
+  ModulosTeste modulos;
 
   // Runs the dialog for the product as a caller does; na_tela acts while it
   // is shown and answers its result.

@@ -671,6 +671,7 @@ TEST_F(LadoDaVendaNova, DespesasSeguemAVendaMostrada) {
   QuantidadeDoItem(5);
   Exec("insert into pedsai (cod, dat, codcli, codven, codcat, valbru, valliq, valdesadi, valcom, pordesvis, bai, "
        "codcom, vencon, conrec) values (11, '2026-05-05', 1, 1, 1, 40, 50, 10, 0, 0, 0, 0, 1, 0)");
+  Exec("insert into itepedsa (cod, codped, codmer, quaven, valven, porcom) values (41, 11, 7, 4, 10, 0)");
   Exec("update pedsai set valdesadi = 10, valliq = 60 where cod = 10");
   Exec("insert into des (cod, des, ativo) values (1, 'Frete', 1), (2, 'Embalagem', 1)");
   Exec("insert into desrec (tipmov, codmov, codmer, val) values (2, 10, 1, 10), (2, 11, 2, 10)");
@@ -713,13 +714,17 @@ protected:
     Exec("insert into iteacemer (codacemer, codmer) values (1, 8)");
     Exec("insert into merace (codmer, codacemer, qua) values (7, 1, 1)");
   }
-  // One item of product 7 entered on sale 10; the dialogs met, in order.
-  QStringList EntrarItem(tcadPedSaiNew& f) {
+  // One unit of product 7 entered on sale 10, where item 40 holds ten at
+  // the same price: the unit joins that item.  esperarDoItem lays the
+  // dialogs the item's own steps open, between its answer and the next item
+  // dialog.  The dialogs met, in order.
+  QStringList EntrarItem(tcadPedSaiNew& f, const std::function<void()>& esperarDoItem = {}) {
     EsperarUmItem("200", "1");
+    if (esperarDoItem) esperarDoItem();
     dialogos.EsperarModal("TmovInsPro", [](QWidget&) { return int(mrCancel); });
     f.BitBtn1->click();
     EXPECT_EQ(dialogos.Pendentes(), 0u);
-    EXPECT_EQ(Contar("select count(*) from itepedsa where codped = 10"), 2);
+    EXPECT_EQ(Texto("select string_agg(cod || ':' || quaven::float8, ' ') from itepedsa where codped = 10"), "40:11");
     QStringList pedidos;
     for (const DialogosRoteiro::Pedido& p : dialogos.Pedidos()) pedidos << p.titulo + ": " + p.texto;
     return pedidos;
@@ -740,13 +745,14 @@ TEST_F(AcessoriosNaEntrada, ComProducaoOPadraoDaComposicaoAbreAEscolha) {
   (*modulos)->Producao = true;
   Exec("insert into commer (codmermas, codmersla, qua) values (7, 8, 1)");
   QString escolhido;
-  dialogos.EsperarModal("TmovEscAce", [&escolhido](QWidget& w) {
-    const auto* arvore = w.findChild<QTreeWidget*>("tv1");
-    if (arvore && arvore->topLevelItemCount() > 0) escolhido = arvore->topLevelItem(0)->text(0);
-    return int(mrCancel);
-  });
   auto f = AbrirNova();
-  EntrarItem(*f);
+  EntrarItem(*f, [this, &escolhido] {
+    dialogos.EsperarModal("TmovEscAce", [&escolhido](QWidget& w) {
+      const auto* arvore = w.findChild<QTreeWidget*>("tv1");
+      if (arvore && arvore->topLevelItemCount() > 0) escolhido = arvore->topLevelItem(0)->text(0);
+      return int(mrCancel);
+    });
+  });
   EXPECT_TRUE(escolhido.startsWith("*Cadarço")) << escolhido.toStdString();
 }
 

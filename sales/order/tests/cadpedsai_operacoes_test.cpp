@@ -390,8 +390,10 @@ TEST_F(AcessoriosVendaForm, FalhaNumAcessorioNaoGuardaNada) {
 
 // The real chooser: item 40's product has the group "Cor" whose default
 // is Capa (20.00, a component of the product); picking Alca (15.00) lowers
-// the item by the difference and brings Alca in as a linked item.
+// the item by the difference and brings Alca in as a linked item.  The
+// composition is the production module's: the installation has it on.
 TEST_F(AcessoriosVendaForm, EscolhaRegistradaTrocaOPadraoPelaDiferenca) {
+  (*modulos)->Producao = true;
   RegistrarFormulario<TmovEscAce>();
   Exec("insert into acemer (cod, acemer, mosdes) values (1, 'Cor', 1)");
   Exec("insert into iteacemer (codacemer, codmer) values (1, 20), (1, 21)");
