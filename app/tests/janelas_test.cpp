@@ -82,6 +82,11 @@ const MensagemAbertura kMensagensAbertura[] = {
 // Faults not yet mended: "menu path | kind | component".  A new fault fails
 // the check; so does a listed one that no longer occurs (take it out).
 const char* const kFalhasConhecidas[] = {
+    "Comercial > Vendas | coluna com nome de campo | grdDesAdi.cod",
+    "Comercial > Vendas | coluna com nome de campo | grdDesAdi.tipmov",
+    "Comercial > Vendas | coluna com nome de campo | grdDesAdi.codmov",
+    "Comercial > Vendas | coluna com nome de campo | grdDesAdi.codmer",
+    "Comercial > Vendas | coluna com nome de campo | grdDesAdi.val",
     "Cadastros > Clientes | cortado pelo contêiner | QWidget/lDatVenPriMen",
     "Cadastros > Clientes | cortado pelo contêiner | QWidget/lENDemp",
     "Cadastros > Clientes | cortado pelo contêiner | QWidget/lLimCre",

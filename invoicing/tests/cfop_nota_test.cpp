@@ -117,7 +117,7 @@ TEST_F(CfopNota, ColunasDeImportacaoSoComCfopDoExterior) {
     Exec(QStringLiteral("insert into config (con, val) values ('UsaAssImp', '%1')").arg(assistente ? 1 : 0));
     Exec("delete from itenotfi");
     Exec("delete from notfis");
-    Nota(1, 10, "cfop = '3102'");
+    Nota(1, 10, "cfop = '3102', valbru = 10, qua = 1, valliq = 10");
     Item(1, 1, "1", "10", "3102");
     Nota(2, 11);
     auto f = Abrir<tCadNotFisNew>();

@@ -44,10 +44,13 @@ CURLcode PrepararTlsHttp(CURL*, void* contexto, void* dados) {
 
 // The file holds at least one certificate: the one laid at installation
 // holds only comments until someone pastes the authority's chain in it.
+// A certificate starts a line; the comments may name the marker.
 bool ArquivoTemCertificados(const QString& arquivo) {
   QFile f(arquivo);
-  return QFileInfo(arquivo).isFile() && f.open(QIODevice::ReadOnly) &&
-         f.readAll().contains("-----BEGIN CERTIFICATE-----");
+  if (!QFileInfo(arquivo).isFile() || !f.open(QIODevice::ReadOnly)) return false;
+  for (const QByteArray& linha : f.readAll().split('\n'))
+    if (linha.trimmed().startsWith("-----BEGIN CERTIFICATE-----")) return true;
+  return false;
 }
 
 // A header value never carries a line break.

@@ -62,6 +62,10 @@ protected:
   QStringList Fotos() { return FotosProduto(PastaImagens, "123"); }
   tcadMer& AbaFotos() {
     tcadMer& f = AbrirRegistro();
+    // The size the register has in the main window: the thumbnails flow
+    // over the photo tab's width.
+    f.resize(1024, 700);
+    QCoreApplication::processEvents();
     f.findChild<QAction*>("Fotos1")->trigger();
     EXPECT_EQ(f.findChild<QTabWidget*>("pc")->currentWidget()->objectName(), "tsFot");
     return f;

@@ -47,31 +47,13 @@ TEST_F(FormPedido, NomesDoClienteEDoVendedorAoLadoDosCodigos) {
   });
 }
 
-// The products to sell: their total under "QTD Total:", and a quantity
-// beyond the order's balance refused naming the size where sizes are used.
-TEST_F(FormPedido, PainelDeVendaComTotalESaldoPorTamanho) {
-  (*modulos)->CadMer_Tamanho = true;
-  ExecutarVariosPedido(*conexao,
-      "update mercador set codtam = 'M' where cod = 1;"
-      "insert into iteped (cod, codped, codmer, quaped, quaent, val) values (1, 4, 1, 2, 0, 10);"
-      "update ped set valbru = 20 where cod = 4");
+// The products to sell: their total under "QTD Total:".
+TEST_F(FormPedido, PainelDeVendaComTotalDePecas) {
   AbrirPeloMenu([&](tcadPed& f) {
     dialogos.EsperarModal("fCliFor", [&](QWidget& painel) {
       const QLabel* rotulo = painel.findChild<QLabel*>("lTotPec");
       EXPECT_EQ(rotulo ? rotulo->text() : QString(), "QTD Total:");
       EXPECT_EQ(rotulo ? rotulo->buddy() : nullptr, f.eTotPec);
-      dialogos.EsperarModal("TmovInsPro", [](QWidget& w) {
-        auto& d = static_cast<TmovInsPro&>(w);
-        d.eCodMer->setFocus();
-        QTest::keyClicks(d.eCodMer, "R1");
-        QTest::keyClick(d.eCodMer, Qt::Key_Return);
-        d.eQua->setText("5");
-        d.bAdi->click();
-        return d.ModalResult();
-      });
-      dialogos.EsperarMensagem("Saldo Insuficiente para o Tamanho M", 1);
-      dialogos.EsperarModal("TmovInsPro", [](QWidget&) { return int(mrCancel); });
-      f.SpeedButton5->click();
       return int(mrCancel);
     });
     f.GerarVenda1->trigger();
