@@ -46,6 +46,7 @@
 #include "shell/getsen.h"
 #include "shell/inicio.h"
 #include "testsupport/banco_teste.h"
+#include "testsupport/config_teste.h"
 #include "testsupport/dialogos_roteiro.h"
 #include "testsupport/pasta_teste.h"
 
@@ -91,15 +92,8 @@ protected:
   // The installation script over a folder whose config.ini already names
   // the test's database, as an installation pointed at its server.
   void LancarPasta() {
-    const ParametrosConexao p = ParametrosTeste(nomeBanco);
     QDir(pasta_.path()).mkpath(QStringLiteral("ini"));
-    QFile config(pasta_.filePath(QStringLiteral("ini/config.ini")));
-    ASSERT_TRUE(config.open(QIODevice::WriteOnly));
-    config.write(QStringLiteral("[geral]\r\nServer=%1\r\nDatabase=%2\r\nPorta=%3\r\n")
-                     .arg(p.Servidor, p.Banco)
-                     .arg(p.Porta)
-                     .toUtf8());
-    config.close();
+    ASSERT_TRUE(GravarConfigBancoTeste(pasta_.filePath(QStringLiteral("ini/config.ini")), nomeBanco));
     QProcess script;
     script.setProcessChannelMode(QProcess::MergedChannels);
     QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();

@@ -38,6 +38,7 @@
 #include "shell/menu_principal.h"
 #include "shell/menu_principal_itens.h"
 #include "testsupport/banco_teste.h"
+#include "testsupport/config_teste.h"
 #include "testsupport/pasta_teste.h"
 
 namespace {
@@ -263,14 +264,7 @@ protected:
     ASSERT_TRUE(kTela);
     BancoTeste::SetUp();
     if (HasFatalFailure()) return;
-    const ParametrosConexao p = ParametrosTeste(nomeBanco);
-    QFile config(pasta.Arquivo("ini/config.ini"));
-    ASSERT_TRUE(config.open(QIODevice::WriteOnly));
-    config.write(QStringLiteral("[geral]\r\nServer=%1\r\nDatabase=%2\r\nPorta=%3\r\n")
-                     .arg(p.Servidor, p.Banco)
-                     .arg(p.Porta)
-                     .toUtf8());
-    config.close();
+    ASSERT_TRUE(GravarConfigBancoTeste(pasta.Arquivo("ini/config.ini"), nomeBanco));
     anteriores_ = InstalarDialogos(&dialogos);
     doTeste_ = Conexao;
   }

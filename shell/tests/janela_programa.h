@@ -28,6 +28,7 @@
 #include "shell/painel_inicial.h"
 #include "shell/telas_inicio.h"
 #include "testsupport/banco_teste.h"
+#include "testsupport/config_teste.h"
 #include "testsupport/modulos_teste.h"
 #include "testsupport/pasta_teste.h"
 
@@ -37,14 +38,7 @@ protected:
     BancoTeste::SetUp();
     if (HasFatalFailure()) return;
     doTeste = Conexao;
-    const ParametrosConexao p = ParametrosTeste(nomeBanco);
-    QFile config(pasta.Arquivo("ini/config.ini"));
-    ASSERT_TRUE(config.open(QIODevice::WriteOnly));
-    config.write(QStringLiteral("[geral]\r\nServer=%1\r\nDatabase=%2\r\nPorta=%3\r\n")
-                     .arg(p.Servidor, p.Banco)
-                     .arg(p.Porta)
-                     .toUtf8());
-    config.close();
+    ASSERT_TRUE(GravarConfigBancoTeste(pasta.Arquivo("ini/config.ini"), nomeBanco));
     etapasAnteriores = EtapasInicioAtuais();
     telasAnteriores = InstalarTelasInicio({[this] {
                                              ++logins;
