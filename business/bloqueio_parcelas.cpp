@@ -22,3 +22,15 @@ bool MostrarRecusaSobBloqueio(const RecusaSobBloqueio& r) {
   if (!r.texto.isEmpty()) ExibirMensagem(r.titulo, r.texto, r.figura, 1);
   return false;
 }
+
+std::optional<RecusaSobBloqueio> BloquearLancamentoAberto(long long lancamento, ResultadoPg& linha) {
+  linha = ExecutarMeu(
+      QStringLiteral("select codcc, coalesce(vlr, 0), coalesce(tem, 1) from lancc where cod = $1 for update"), {lancamento});
+  if (linha.Linhas() == 0)
+    return RecusaSobBloqueio{QStringLiteral("Lançamento em conta corrente não encontrado"),
+                             QStringLiteral("Base de dados danificada")};
+  if (InteiroEm(linha, 0, 2) == 0)
+    return RecusaSobBloqueio{QStringLiteral("Lançamento já conciliado e baixado"),
+                             QStringLiteral("Não é possível estornar esta conta")};
+  return std::nullopt;
+}

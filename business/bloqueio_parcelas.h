@@ -11,6 +11,9 @@
 // is the message shown, so no row stays locked while the message waits.
 #include <QString>
 #include <QVariantList>
+#include <optional>
+
+#include "foundation/db/resultado.h"
 
 enum class LadoParcelas { Receber, Pagar };   // parrec, parpag
 
@@ -31,3 +34,8 @@ void ExigirParcelasAbertas(LadoParcelas lado, const QString& filtro, const QVari
 // Shows the refusal (after the transaction has closed; an empty text is a
 // silent refusal); always false.
 bool MostrarRecusaSobBloqueio(const RecusaSobBloqueio& r);
+
+// The bank entry a receipt or payment wrote, locked: its row (account,
+// value, open mark) in linha, or the refusal when the entry is gone or
+// already reconciled (a reversal would move a closed balance).
+std::optional<RecusaSobBloqueio> BloquearLancamentoAberto(long long lancamento, ResultadoPg& linha);

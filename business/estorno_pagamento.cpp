@@ -5,6 +5,7 @@
 #include <QSet>
 
 #include "business/quadro.h"
+#include "business/bloqueio_parcelas.h"
 #include "business/codigos_meu.h"
 #include "business/sql_meu.h"
 #include "foundation/erros.h"
@@ -80,14 +81,9 @@ QList<long long> GrupoChequeCliente(const QList<long long>& cheques) {
 
 // The bank entry must still be there and open; its row (locked).
 ResultadoPg ConferirLancamentoPag(long long lancamento) {
-  ResultadoPg l = ExecutarMeu(
-      QStringLiteral("select codcc, coalesce(vlr, 0), coalesce(tem, 1) from lancc where cod = $1 for update"), {lancamento});
-  if (l.Linhas() == 0)
-    throw CanceladoEstornoPag{QStringLiteral("Lançamento em conta corrente não encontrado"),
-                              QStringLiteral("Base de dados danificada")};
-  if (InteiroEm(l, 0, 2) == 0)
-    throw CanceladoEstornoPag{QStringLiteral("Lançamento já conciliado e baixado"),
-                              QStringLiteral("Não é possível estornar esta conta")};
+  ResultadoPg l;
+  if (const auto recusa = BloquearLancamentoAberto(lancamento, l))
+    throw CanceladoEstornoPag{recusa->titulo, recusa->texto};
   return l;
 }
 

@@ -4,6 +4,7 @@
 #include <QObject>
 
 #include "business/quadro.h"
+#include "business/bloqueio_parcelas.h"
 #include "business/codigos_meu.h"
 #include "business/sql_meu.h"
 #include "foundation/db/identificador.h"
@@ -295,14 +296,9 @@ private:
 
   // The bank entry must still be there and open; its row (locked).
   static ResultadoPg ConferirLancamento(long long lancamento) {
-    ResultadoPg l = ExecutarMeu(
-        QStringLiteral("select codcc, coalesce(vlr, 0), coalesce(tem, 1) from lancc where cod = $1 for update"), {lancamento});
-    if (l.Linhas() == 0)
-      throw CanceladoEstornoRec{QStringLiteral("Lançamento em conta corrente não encontrado"),
-                                QStringLiteral("Base de dados danificada")};
-    if (InteiroEm(l, 0, 2) == 0)
-      throw CanceladoEstornoRec{QStringLiteral("Lançamento já conciliado e baixado"),
-                                QStringLiteral("Não é possível estornar esta conta")};
+    ResultadoPg l;
+    if (const auto recusa = BloquearLancamentoAberto(lancamento, l))
+      throw CanceladoEstornoRec{recusa->titulo, recusa->texto};
     return l;
   }
 

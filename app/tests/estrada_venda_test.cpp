@@ -25,6 +25,7 @@
 
 #include "app/janela_principal.h"
 #include "app/montagem.h"
+#include "app/tests/programa_encerrado.h"
 #include "foundation/db/conexao.h"
 #include "foundation/db/dataset.h"
 #include "foundation/erros.h"
@@ -73,18 +74,7 @@ protected:
     janela_ = std::make_unique<JanelaPrincipal>();
   }
   void TearDown() override {
-    for (TForm* f : FormulariosDaAplicacao()) delete f;
-    janela_.reset();
-    LiberarConsultasPermissao();
-    if (Conexao != doTeste_) delete Conexao;
-    Conexao = doTeste_;
-    EstadoJanela() = EstadoJanelaPrincipal{};
-    Pg = tPg{};
-    ControlarAcesso = false;
-    EmpresaEscolhidaAoEntrar = false;
-    CategoriaAtual = 0;
-    CodEstoqueAtual = 0;
-    QLocale::setDefault(QLocale::system());
+    EncerrarProgramaTeste(janela_, doTeste_);
     PastaSistema = pastaAnterior_;
     BancoTesteVazio::TearDown();
   }

@@ -25,6 +25,7 @@
 
 #include "app/janela_principal.h"
 #include "app/montagem.h"
+#include "app/tests/programa_encerrado.h"
 #include "app/tests/inspecao_janela.h"
 #include "foundation/db/conexao.h"
 #include "foundation/dialogos.h"
@@ -269,13 +270,8 @@ protected:
     doTeste_ = Conexao;
   }
   void TearDown() override {
-    for (TForm* f : FormulariosDaAplicacao()) delete f;
-    janela.reset();
-    LiberarConsultasPermissao();
-    if (Conexao != doTeste_) delete Conexao;
-    Conexao = doTeste_;
+    EncerrarProgramaTeste(janela, doTeste_);
     InstalarDialogos(anteriores_);
-    Pg = tPg{};
     BancoTeste::TearDown();
   }
 
