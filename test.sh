@@ -31,12 +31,16 @@ PG_FSYNC=off "$root/scripts/pgcluster.sh" start "$tmp/data" "$tmp/sock" "$port"
 export PGTEST_HOST="$tmp/sock" PGTEST_PORT="$port"
 export QT_QPA_PLATFORM=offscreen
 build="${BUILD_DIR:-$root/build}"
-"$build/testsupport/preparar_modelos_teste"
+# The program writes each settings file whole and syncs it; the tests write
+# them hundreds of times and need none of it on disk for good.
+semsync=()
+command -v eatmydata >/dev/null 2>&1 && semsync=(eatmydata)
+"${semsync[@]}" "$build/testsupport/preparar_modelos_teste"
 t_modelos=$(agora)
 
 cd "$build"
 rc=0
-ctest --output-on-failure -j "${TEST_JOBS:-$(nproc)}" "$@" 2>&1 | tee "$tmp/ctest.log" || rc=$?
+"${semsync[@]}" ctest --output-on-failure -j "${TEST_JOBS:-$(nproc)}" "$@" 2>&1 | tee "$tmp/ctest.log" || rc=$?
 t_ctest=$(agora)
 
 echo

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QVariant>
 #include <memory>
+#include <vector>
 
 #include "foundation/db/conexao.h"
 #include "foundation/db/dataset.h"
@@ -44,6 +45,20 @@ public:
     }
   }
 
+  // Writes the keys still to insert.  A first start inserts hundreds: one
+  // statement for all of them; should it fail, each row goes alone, so
+  // that only a faulty row is left out.
+  void Descarregar() {
+    if (pendentes_.empty()) return;
+    std::vector<Pendente> pendentes;
+    pendentes.swap(pendentes_);
+    if (SobPontoSalvo([&] { InserirTodas(pendentes); })) {
+      escritas_ += static_cast<int>(pendentes.size());
+      return;
+    }
+    for (const Pendente& p : pendentes) Inserir(p);
+  }
+
   // Inserts or corrects the key; atualizar: an existing key may have its
   // caption and area rewritten.
   void Garantir(const ChavePermissao& c, bool atualizar) {
@@ -58,6 +73,12 @@ public:
     }
     if (!atualizar) return;
     if (it->des == des && (mod.isEmpty() || it->mod == mod)) return;
+    if (it->cod.isEmpty()) {   // still to be written: the later line wins, as an update would
+      CorrigirPendente(chave, des, mod);
+      it->des = des;
+      if (!mod.isEmpty()) it->mod = mod;
+      return;
+    }
     if (Gravar(QStringLiteral("update cadastro set des = $1, mod = $2 where cod = $3"),
                {des, mod.isEmpty() ? it->mod : mod, it->cod})) {
       it->des = des;
@@ -65,7 +86,8 @@ public:
     }
   }
 
-  const Registro* Achar(const QString& chave) const {
+  const Registro* Achar(const QString& chave) {
+    Descarregar();
     auto it = linhas_.find(chave.toLower());
     return it == linhas_.end() ? nullptr : &*it;
   }
@@ -93,23 +115,71 @@ private:
     }
   }
 
+  struct Pendente {
+    QString chave, des, mod, padrao;
+  };
+
+  // Known at once, so that a repeated key is not queued twice; the code
+  // comes when the row is written.
   void Inserir(const QString& chave, const QString& des, const QString& mod, const QString& padrao) {
-    // The new row's code is kept: the grants of a company key need it.
+    linhas_.insert(chave.toLower(), {QString(), des, mod, padrao});
+    pendentes_.push_back({chave, des, mod, padrao});
+  }
+
+  void CorrigirPendente(const QString& chave, const QString& des, const QString& mod) {
+    for (Pendente& p : pendentes_)
+      if (p.chave.compare(chave, Qt::CaseInsensitive) == 0) {
+        p.des = des;
+        if (!mod.isEmpty()) p.mod = mod;
+      }
+  }
+
+  static QVariant ValorPadrao(const QString& padrao) {
+    return padrao.isEmpty() ? QVariant() : QVariant(padrao.toInt());
+  }
+
+  void InserirTodas(const std::vector<Pendente>& pendentes) {
+    QString sql = QStringLiteral("insert into cadastro (mod, cad, des, valdef) values ");
+    QVariantList valores;
+    for (const Pendente& p : pendentes) {
+      const int n = static_cast<int>(valores.size());
+      if (n) sql += u',';
+      sql += QStringLiteral("($%1, $%2, $%3, $%4::integer)").arg(n + 1).arg(n + 2).arg(n + 3).arg(n + 4);
+      valores << p.mod << p.chave << p.des << ValorPadrao(p.padrao);
+    }
+    Conexao->ExecSQL(sql, valores);
+    LerCodigos();
+  }
+
+  // The codes of the rows just written (the grants of a company key need them).
+  void LerCodigos() {
+    auto q = Abrir(QStringLiteral("select cod, cad from cadastro order by cod"));
+    for (; !q->Eof(); q->Next()) {
+      auto it = linhas_.find(SemBrancosFinais(q->FieldByName("cad")->AsString()).toLower());
+      if (it != linhas_.end() && it->cod.isEmpty()) it->cod = q->FieldByName("cod")->AsString();
+    }
+  }
+
+  void Inserir(const Pendente& p) {
     const bool inseriu = SobPontoSalvo([&] {
       Consulta q;
       q.SQL << QStringLiteral("insert into cadastro (mod, cad, des, valdef)")
             << QStringLiteral("values (:mod, :cad, :des, :valdef) returning cod");
-      q.SetParam(QStringLiteral("mod"), mod);
-      q.SetParam(QStringLiteral("cad"), chave);
-      q.SetParam(QStringLiteral("des"), des);
-      q.SetParam(QStringLiteral("valdef"), padrao.isEmpty() ? QVariant() : QVariant(padrao.toInt()));
+      q.SetParam(QStringLiteral("mod"), p.mod);
+      q.SetParam(QStringLiteral("cad"), p.chave);
+      q.SetParam(QStringLiteral("des"), p.des);
+      q.SetParam(QStringLiteral("valdef"), ValorPadrao(p.padrao));
       q.Open();
-      linhas_.insert(chave.toLower(), {q.FieldByName(QStringLiteral("cod"))->AsString(), des, mod, padrao});
+      linhas_[p.chave.toLower()].cod = q.FieldByName(QStringLiteral("cod"))->AsString();
     });
-    if (inseriu) ++escritas_;
+    if (inseriu)
+      ++escritas_;
+    else
+      linhas_.remove(p.chave.toLower());
   }
 
   QHash<QString, Registro> linhas_;
+  std::vector<Pendente> pendentes_;
   int escritas_ = 0;
 };
 
@@ -188,6 +258,7 @@ int SemearCatalogoPermissoes(const QStringList& linhas, const std::function<void
   SemearContas(cat, detalhe);
   SemearEmpresas(cat, detalhe);
   SemearCentrosCusto(cat, detalhe);
+  cat.Descarregar();
   transacao.Confirmar();
   return cat.Escritas();
 }

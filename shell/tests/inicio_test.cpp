@@ -86,6 +86,26 @@ TEST_F(InicioTeste, SemearDuasVezesNaoGravaNaSegunda) {
             "2");
 }
 
+// A first start writes the catalogue's hundreds of keys in a few statements;
+// a key the server refuses is left out alone and the rest still goes in.
+TEST_F(InicioTeste, PrimeiraSemeaduraEmPoucosComandosEChaveRecusadaFicaSo) {
+  CriarTabelas();
+  const QStringList linhas = LinhasPermissao();
+  long long antes = conexao->ComandosEnviados();
+  const int todas = SemearCatalogoPermissoes(linhas);
+  EXPECT_GT(todas, 400);
+  EXPECT_LT(conexao->ComandosEnviados() - antes, 30);
+
+  Executar("delete from cadastro");
+  Executar("create function recusar_chave() returns trigger language plpgsql as $$ begin "
+           "if new.cad = 'CadCli' then raise exception 'recusada'; end if; return new; end $$");
+  Executar("create trigger recusar before insert on cadastro for each row execute function recusar_chave()");
+  EXPECT_EQ(SemearCatalogoPermissoes(linhas), todas - 1);
+  EXPECT_EQ(Valor("select count(*) from cadastro where cad = 'CadCli'"), "0");
+  EXPECT_EQ(Valor("select count(*) from cadastro"), QString::number(todas - 1));
+  EXPECT_EQ(Valor("select valdef from cadastro where cad = 'CadPedSai.ImpSemConPag'"), "1");
+}
+
 TEST_F(InicioTeste, LegendaMudadaEhReescritaMasOPadraoNao) {
   CriarTabelas();
   Executar("insert into cadastro (mod, cad, des, valdef) values ('Velho', 'TroEmp', 'Outra', 1)");
