@@ -112,8 +112,17 @@ function(sistema_tests dir)
       set(lbl unit)
     endif()
     add_test(NAME ${entrada} COMMAND ${exe} "--gtest_filter=${filtro}")
+    # A first run has no timings of its own: ctest starts the entries of
+    # most tests and heaviest kind first, so that no long one is left to
+    # run alone at the end.
+    list(LENGTH nomes quantos)
+    if(lbl STREQUAL "unit")
+      set(custo 1)
+    else()
+      math(EXPR custo "${quantos} * 10")
+    endif()
     set_tests_properties(${entrada} PROPERTIES LABELS "${lbl}" TIMEOUT 600
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+      COST ${custo} ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   endforeach()
   set(lista "${CMAKE_CURRENT_BINARY_DIR}/${exe}_testes.txt")
   string(REPLACE ";" "\n" conteudo "${todos}")
