@@ -58,12 +58,15 @@ awk -F'\t' -v fl="$fontes_lib" -v ft="$fontes_teste" 'NR > 1 && $4 ~ /\.o$/ && $
   }' build/.ninja_log
 # Qt's generation steps (moc, uic) with the compile of their output, and
 # the links of libraries and programs.
+# A step with several outputs has one line per output: the generation step
+# is counted by its relative timestamp only.
 awk -F'\t' 'NR > 1 {
     d = ($2 - $1) / 1000
-    if ($4 ~ /autogen/) g += d
-    else if ($4 !~ /\.(o|gch|hxx|cxx|cpp|h)$/ && $4 !~ /\.ninja|CMakeFiles/) k += d
+    if ($4 ~ /_autogen\/timestamp$/ && $4 !~ /^\//) g += d
+    else if ($4 ~ /autogen.*\.o$/) m += d
+    else if ($4 !~ /autogen/ && $4 !~ /\.(o|gch|hxx|cxx|cpp|h)$/ && $4 !~ /\.ninja|CMakeFiles/) k += d
   }
-  END { printf "geração do Qt (moc, uic e seus objetos): %.0f s; ligações: %.0f s\n", g, k }' build/.ninja_log
+  END { printf "geração do Qt (moc, uic): %.0f s; objetos do moc: %.0f s; ligações: %.0f s\n", g, m, k }' build/.ninja_log
 echo "dez compilações mais lentas:"
 awk -F'\t' 'NR > 1 && $4 ~ /\.o$/ { printf "%8.1f s  %s\n", ($2 - $1) / 1000, $4 }' build/.ninja_log | sort -rn | head -10
 echo "cinco ligações mais lentas:"
