@@ -104,11 +104,23 @@ int main(int argc, char** argv) {
     nota.Assinar();
     [[maybe_unused]] const QByteArray texto = nota.XMLAssinado().toUtf8();
   });
+  // Where a note's time goes: the writer alone (the road runs it twice:
+  // once for the key, once more inside the signing) and the XML signature
+  // alone over the written text (parse, template, canonical form, digest,
+  // RSA and the values put back).
+  const double geracoes = PorSegundoBench(segundos, [&] { nota.GerarXML(); });
+  const QString gerada = nota.GerarXML();
+  const double assinaturasXml =
+      PorSegundoBench(segundos, [&] { componente.SSL().Assinar(gerada, QStringLiteral("NFe"), QStringLiteral("infNFe")); });
   EVP_PKEY_free(chave);
   std::printf("validação pelo schema (compilado uma vez): %.0f documentos/s\n", validacoes);
   std::printf("assinatura RSA-2048 (OpenSSL, mesmo documento): %.0f assinaturas/s\n", assinaturas);
   std::printf("razão validação/assinatura: %.2f (meta: 3 ou mais)\n", validacoes / assinaturas);
   std::printf("NF-e de um item gerada, assinada e serializada: %.0f notas/s\n", notas);
   std::printf("razão nota/assinatura: %.2f (meta: 0.60 ou mais)\n", notas / assinaturas);
+  const double tNota = 1e6 / notas, tGeracao = 1e6 / geracoes, tXml = 1e6 / assinaturasXml, tRsa = 1e6 / assinaturas;
+  std::printf("tempo de uma nota: %.0f us = 2 gerações %.0f us + assinatura XML %.0f us (RSA %.0f us) + resto %.0f us\n",
+              tNota, 2 * tGeracao, tXml, tRsa, tNota - 2 * tGeracao - tXml);
+  std::printf("teto sem nenhuma geração (só a assinatura XML): razão %.2f\n", tRsa / tXml);
   return 0;
 }

@@ -238,8 +238,12 @@ int TNFeEnvEvento::ResultadoDoEvento(int i, std::vector<bool>& tomados) const {
   return -1;
 }
 
+// The processed event takes the version this send was made with: an event
+// the authority registered is never lost to a second endpoint lookup (the
+// consumer note's EPEC goes to a service of its own, and a table may list
+// no general event service beside it).
 QString TNFeEnvEvento::MontarProcEvento(int i, int j) const {
-  const QString v = FPVAZaNFe.LerVersaoDeParams(TLayOut::LayNFeEvento);
+  const QString& v = VersaoServico;
   const QString atributoVersao = QStringLiteral(" versao=\"") + v + u'"';
   return QStringLiteral("<procEventoNFe") + atributoVersao + QStringLiteral(" xmlns=\"") +
          FPVAZaNFe.GetNameSpaceURI() + QStringLiteral("\"><evento") + atributoVersao + u'>' +
