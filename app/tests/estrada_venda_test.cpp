@@ -4,8 +4,10 @@
 // script over an empty database, the program assembled as main() assembles
 // it, the first start (the supervisor registered from the login), rights
 // granted in the user register, a customer of a real city and a product
-// registered, and a sale of two typed references recorded from "Comercial >
-// Vendas" on either sales form.
+// registered, a sale of two typed references recorded from "Comercial >
+// Vendas" on either sales form, its instalments split and the sale
+// received into a receivable; then a sale whose first item the database
+// refuses, which leaves no header behind.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -21,11 +23,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include "app/janela_principal.h"
 #include "app/montagem.h"
 #include "app/tests/programa_encerrado.h"
+#include "finance/receivables/cadrec.h"
 #include "foundation/db/conexao.h"
 #include "foundation/db/dataset.h"
 #include "foundation/erros.h"
@@ -54,8 +59,9 @@
 namespace {
 
 // The rights the road needs beyond a fresh supervisor's defaults.
-const char* const DireitosEstrada[] = {"CadCli.Ins", "CadCli.Alt", "CadMer", "CadMer.Ins", "CadMer.Alt",
-                                       "CadPedSai",  "CadPedSai.Ins", "CadPedSai.Alt", "CadPedSai.CodVenNul"};
+const char* const DireitosEstrada[] = {"CadCli.Ins",          "CadCli.Alt",          "CadMer",        "CadMer.Ins",
+                                       "CadMer.Alt",          "CadPedSai",           "CadPedSai.Ins", "CadPedSai.Alt",
+                                       "CadPedSai.CodVenNul", "CadPedSai.VisConPag", "CadRec"};
 const char* const AvisoPermissoes = "é necessário fechar o sistema para que as alterações tenham efeito";
 
 
@@ -239,9 +245,8 @@ protected:
     });
   }
 
-  // "Comercial > Vendas", "Novo": the new-sale panel with the customer, two
-  // items typed, the dialog closed.
-  tcadPedSai* RegistrarVenda() {
+  // "Comercial > Vendas": the sales form the configuration names.
+  tcadPedSai* AbrirVendas() {
     GravarTabelaConfig(QStringLiteral("NfeNew"), QString::fromLatin1(GetParam()));
     Menu("Orcamento1")->trigger();
     auto* f = Aberto<tcadPedSai>();
@@ -249,25 +254,67 @@ protected:
     EXPECT_EQ(QString::fromLatin1(f->metaObject()->className()),
               QString::fromLatin1(GetParam()) == QLatin1String("1") ? QStringLiteral("tcadPedSaiNew")
                                                                     : QStringLiteral("tcadPedSai"));
-    dialogos.EsperarModal(QStringLiteral("fInsPed"), [f, this](QWidget&) {
-      f->eCodCli_n1->setFocus();
-      QTest::keyClicks(f->eCodCli_n1, cliente_);
-      f->Timer1Timer();
-      EXPECT_TRUE(f->BitBtn->isEnabled()) << f->eCliIns->text().toStdString();
-      if (!f->BitBtn->isEnabled()) return int(mrCancel);
-      f->BitBtn->click();
+    return f;
+  }
+
+  // "Novo": the new-sale panel with the customer, then the item turns
+  // itens scripts, the last one closing the dialog.
+  void NovaVenda(tcadPedSai& f, const std::function<void()>& itens) {
+    dialogos.EsperarModal(QStringLiteral("fInsPed"), [&f, this](QWidget&) {
+      f.eCodCli_n1->setFocus();
+      QTest::keyClicks(f.eCodCli_n1, cliente_);
+      f.Timer1Timer();
+      EXPECT_TRUE(f.BitBtn->isEnabled()) << f.eCliIns->text().toStdString();
+      if (!f.BitBtn->isEnabled()) return int(mrCancel);
+      f.BitBtn->click();
       return int(mrOk);
     });
-    EsperarItem(QStringLiteral("200"), QStringLiteral("2"));
-    EsperarItem(QStringLiteral("300"), QStringLiteral("1"));
+    itens();
     dialogos.EsperarModal(QStringLiteral("TmovInsPro"), [](QWidget&) { return int(mrCancel); });
     try {
-      f->nav->Insert();   // the header waits for the new-sale panel
+      f.nav->Insert();   // the header waits for the new-sale panel
     } catch (const tMeuErro&) {
     }
     // The form's timer takes the insert over.
     QTest::qWait(300);
+  }
+
+  // A sale of two typed references.
+  tcadPedSai* RegistrarVenda() {
+    tcadPedSai* f = AbrirVendas();
+    if (!f) return nullptr;
+    NovaVenda(*f, [this] {
+      EsperarItem(QStringLiteral("200"), QStringLiteral("2"));
+      EsperarItem(QStringLiteral("300"), QStringLiteral("1"));
+    });
     return f;
+  }
+
+  // "Parcelamento": the list the form made emptied with "Excluir", then
+  // "ReCriar Parcelas" opens the quick split: no down payment, two
+  // instalments, "Aplicar".
+  void Parcelar(tcadPedSai& f) {
+    ASSERT_TRUE(f.pInfPag->isVisibleTo(&f));
+    while (f.tParPed->Active() && !f.tParPed->IsEmpty()) f.SpeedButton9->click();
+    f.bReCriPar->click();
+    ASSERT_TRUE(f.pCriPar->isVisibleTo(&f));
+    f.eNumPar->setText(QStringLiteral("2"));
+    f.Button1->click();
+    EXPECT_TRUE(f.pDesPar->isVisibleTo(&f));
+  }
+
+  // "Receber": the stock posted, the receivable made and its register shown
+  // on it; the code of the receivable it showed and its instalments.
+  std::pair<int, int> Receber(tcadPedSai& f) {
+    std::pair<int, int> visto{0, 0};
+    dialogos.EsperarModal(QStringLiteral("TcadRec"), [&visto](QWidget& w) {
+      auto& cad = dynamic_cast<TcadRec&>(w);
+      visto = {cad.ReceberAtual(), cad.tParRec->RecordCount()};
+      return int(mrCancel);
+    });
+    EXPECT_TRUE(f.bRec->isVisibleTo(&f));
+    f.bRec->click();
+    return visto;
   }
 
   QMdiArea* Area() { return janela_->Area(); }
@@ -307,7 +354,49 @@ TEST_P(EstradaVenda, DaInstalacaoAVenda) {
                                  "order by m.codbar) from itepedsa i join mercador m on m.cod = i.codmer where "
                                  "i.codped = ") + venda),
             QStringLiteral("200x2@20 300x1@35.5"));
+
+  // Two instalments of the net value, then "Receber".
+  ASSERT_NO_FATAL_FAILURE(Parcelar(*f));
+  EXPECT_EQ(Texto(QStringLiteral("select string_agg(val::numeric(10,2)::text, ' ' order by dat) from parped "
+                                 "where tip = 'V' and codped = ") + venda),
+            QStringLiteral("37.75 37.75"));
+  const auto [contaVista, parcelasVistas] = Receber(*f);
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(Texto(QStringLiteral("select bai || ':' || conrec from pedsai where cod = ") + venda), QStringLiteral("1:1"));
+  const QString conta = Texto(QStringLiteral("select max(cod) from receber where codped = ") + venda);
+  ASSERT_FALSE(conta.isEmpty());
+  EXPECT_EQ(QString::number(contaVista), conta);
+  EXPECT_EQ(parcelasVistas, 2);
+  EXPECT_EQ(Texto(QStringLiteral("select count(*) || ':' || sum(vlrpag)::numeric(10,2) || ':' || "
+                                 "count(*) filter (where coalesce(pag, 0) = 0) from parrec where codrec = ") + conta),
+            QStringLiteral("2:75.50:2"));
+  EXPECT_EQ(Texto(QStringLiteral("select codcli from receber where cod = ") + conta), cliente_);
+
+  // A second sale whose first item the database refuses: the header goes
+  // with the item, and the next item, once it goes in, writes the sale anew.
+  Executar(QStringLiteral("create function recusar_item_teste() returns trigger language plpgsql as "
+                          "$$ begin raise exception 'item recusado pelo servidor'; end $$"));
+  Executar(QStringLiteral("create trigger recusar_item_teste before insert on itepedsa for each row "
+                          "execute function recusar_item_teste()"));
+  int vendasNaRecusa = -1;
+  NovaVenda(*f, [this, &vendasNaRecusa] {
+    EsperarItem(QStringLiteral("200"), QStringLiteral("2"));
+    dialogos.EsperarMensagem(QStringLiteral("Erro ao inserir item"), 1, [this, &vendasNaRecusa] {
+      vendasNaRecusa = Contar(QStringLiteral("select count(*) from pedsai"));
+      Executar(QStringLiteral("drop trigger recusar_item_teste on itepedsa"));
+    });
+    EsperarItem(QStringLiteral("300"), QStringLiteral("1"));
+  });
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(vendasNaRecusa, 1);
+  const QString segunda = Texto(QStringLiteral("select max(cod) from pedsai"));
+  EXPECT_EQ(Contar(QStringLiteral("select count(*) from pedsai")), 2);
+  EXPECT_EQ(f->p->FieldByName(QStringLiteral("cod"))->AsString(), segunda);
+  EXPECT_EQ(Texto(QStringLiteral("select string_agg(m.codbar || 'x' || i.quaven::float8, ' ') from itepedsa i "
+                                 "join mercador m on m.cod = i.codmer where i.codped = ") + segunda),
+            QStringLiteral("300x1"));
 }
+
 
 INSTANTIATE_TEST_SUITE_P(FormulariosVenda, EstradaVenda, ::testing::Values("0", "1"));
 

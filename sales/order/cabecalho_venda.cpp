@@ -6,6 +6,7 @@
 #include "business/sql_meu.h"
 #include "foundation/geral/banco.h"
 #include "foundation/geral/dicionario_leitura.h"
+#include "foundation/geral/transacao.h"
 #include "foundation/mensagem.h"
 #include "foundation/relogio.h"
 #include "foundation/sessao/sessao.h"
@@ -48,7 +49,8 @@ QStringList PadroesCabecalhoVenda() {
   return pares;
 }
 
-std::optional<int> GravarCabecalhoVenda(const CabecalhoVenda& c, QString& proximoCodigo, bool mecanica) {
+std::optional<int> GravarCabecalhoVenda(const CabecalhoVenda& c, QString& proximoCodigo, bool mecanica,
+                                        QString* aviso) {
   QStringList campos, valores;
   CamposCabecalhoVenda(c, Relogio::Agora().time().toString(QStringLiteral("HH:mm:ss")), Pg.gCodUsuario, campos,
                        valores);
@@ -65,6 +67,7 @@ std::optional<int> GravarCabecalhoVenda(const CabecalhoVenda& c, QString& proxim
     return std::nullopt;
   }
   try {
+    PontoSalvamento complementos;
     if (mecanica && !c.PlaVei.trimmed().isEmpty() && ExisteColuna(QStringLiteral("pedsai"), QStringLiteral("plavei")))
       ExecutarMeu(QStringLiteral("update pedsai set plavei = $2 where cod = $1"), {cod, c.PlaVei});
     if (!c.CodTra.trimmed().isEmpty() || !c.SitFre.trimmed().isEmpty())
@@ -73,10 +76,14 @@ std::optional<int> GravarCabecalhoVenda(const CabecalhoVenda& c, QString& proxim
                    c.SitFre.trimmed().isEmpty() ? QVariant() : QVariant(c.SitFre.trimmed())});
     CopiarEnderecoEntregaVenda(cod, c.CodCli.trimmed().toInt());
     if (mecanica) CopiarVeiculoDaPlacaVenda(cod, c.CodCli.trimmed().toInt(), c.PlaVei);
+    complementos.Confirmar();
   } catch (const std::exception& e) {
     // The header stands; what failed after it is told.
     UltimaMensagemErro = TextoDaFalha(e);
-    ExibirMensagem(QStringLiteral("Erro"), UltimaMensagemErro, 1, 1);
+    if (aviso)
+      *aviso = UltimaMensagemErro;
+    else
+      ExibirMensagem(QStringLiteral("Erro"), UltimaMensagemErro, 1, 1);
   }
   return cod;
 }

@@ -36,8 +36,12 @@ QStringList PadroesCabecalhoVenda();
 // the carrier row when the customer gave a carrier or freight situation;
 // the delivery address from the customer; and, in a workshop, the vehicle
 // of the customer's last sale with that plate.  The new code, or nothing (UltimaMensagemErro holds why; a
-// refused record leaves no header).
-std::optional<int> GravarCabecalhoVenda(const CabecalhoVenda& c, QString& proximoCodigo, bool mecanica);
+// refused record leaves no header).  A failure of the steps after the header
+// keeps the header (inside the caller's transaction too); it is shown, or,
+// when aviso is given, left there for the caller to show once its
+// transaction is closed.
+std::optional<int> GravarCabecalhoVenda(const CabecalhoVenda& c, QString& proximoCodigo, bool mecanica,
+                                        QString* aviso = nullptr);
 
 // The date of the server: today locally; in database-manager mode the
 // answer to "g RetornaDataSistema" (empty after an error, which is shown).

@@ -174,7 +174,7 @@ public:
   // Runs the new-sale panel (the timer starts it when InserirPedido is set).
   void IniciarInsercao();
   // Posts the header of the new sale; true when the sale is there.
-  bool LancarCabecalhoVenda(bool carregarTroca);
+  bool LancarCabecalhoVenda(bool carregarTroca, QString* aviso = nullptr);
   // A customer changed in the header of an existing sale may take it.
   bool PodeUsarCliente(int codCli);
   // The price-table panel in a dialog with that caption; its modal result.
@@ -329,7 +329,8 @@ private:
   void PrepararPainelInsercao();
   void AtualizarBotaoInsercao();
   void IniciarItensNovaVenda();
-  bool LancarNovoCabecalho();
+  bool LancarNovoCabecalho(QString& aviso);
+  void VoltarNovaVenda(const QString& codigoAnterior);
   CabecalhoVenda CabecalhoDoPainel() const;
   void CriarPainelParcelas();
   int CodigoVendaParcelas() const;

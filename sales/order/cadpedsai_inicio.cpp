@@ -505,8 +505,8 @@ CabecalhoVenda tcadPedSai::CabecalhoDoPainel() const {
   return c;
 }
 
-bool tcadPedSai::LancarCabecalhoVenda(bool carregarTroca) {
-  const std::optional<int> cod = GravarCabecalhoVenda(CabecalhoDoPainel(), ProximoCodigo, vMecanica_);
+bool tcadPedSai::LancarCabecalhoVenda(bool carregarTroca, QString* aviso) {
+  const std::optional<int> cod = GravarCabecalhoVenda(CabecalhoDoPainel(), ProximoCodigo, vMecanica_, aviso);
   if (!cod) return false;
   p->Refresh();
   if (!p->Locate(QStringLiteral("cod"), *cod)) {
@@ -525,20 +525,28 @@ bool tcadPedSai::LancarCabecalhoVenda(bool carregarTroca) {
   return true;
 }
 
-// The first confirmed item of a new sale.  Items are written here, never
-// by the database manager: in that mode a header posted by the manager would
-// stay without items, so the entry stops before it.
-bool tcadPedSai::LancarNovoCabecalho() {
+// The header of a new sale, written inside the transaction of its first
+// item (the caller's), so nothing is shown here: false leaves the reason in
+// UltimaMensagemErro, and a failure after the header in aviso.  Items are
+// written here, never by the database manager: in that mode a header posted
+// by the manager would stay without items, so the entry stops before it.
+bool tcadPedSai::LancarNovoCabecalho(QString& aviso) {
   if (UsarGBD) {
-    ExibirMensagem(QStringLiteral("Erro ao inserir item"),
-                   QStringLiteral("Os itens de uma venda nova não são lançados pelo Gerenciador de Banco de Dados; a "
-                                  "venda não foi gravada."),
-                   1, 1);
+    UltimaMensagemErro = QStringLiteral("Os itens de uma venda nova não são lançados pelo Gerenciador de Banco de "
+                                        "Dados; a venda não foi gravada.");
     return false;
   }
-  if (LancarCabecalhoVenda(true)) return true;
-  ExibirMensagem(QStringLiteral("Erro ao inserir item"), UltimaMensagemErro, 1, 1);
-  return false;
+  return LancarCabecalhoVenda(false, &aviso);
+}
+
+// The first item of a new sale was refused: its header went back with the
+// transaction, so the sale is new again and the next item writes it anew.
+void tcadPedSai::VoltarNovaVenda(const QString& codigoAnterior) {
+  ProximoCodigo = codigoAnterior;
+  novaVendaPendente_ = true;
+  p->Refresh();
+  CodPedAtu = -1;
+  dspDataChange();
 }
 
 bool tcadPedSai::PodeUsarCliente(int codCli) {

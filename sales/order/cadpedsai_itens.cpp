@@ -18,6 +18,7 @@
 #include "foundation/db/dataset.h"
 #include "foundation/geral/criar_formulario.h"
 #include "foundation/geral/permissoes.h"
+#include "foundation/geral/transacao.h"
 #include "foundation/ini/ini.h"
 #include "foundation/mensagem.h"
 #include "foundation/sessao/sessao.h"
@@ -252,7 +253,21 @@ void tcadPedSai::BitBtn1Click() {
       if (Variante().TurnoRecusadoAvisado) continue;
       break;
     }
-    if (NovaVendaPendente() && !LancarNovoCabecalho()) break;
+    // A new sale's header and its first item are one change: when the item
+    // is refused the header goes back with it.  Messages wait for the end
+    // of the transaction.
+    std::optional<TransacaoGuarda> cabecalho;
+    const QString codigoAnterior = ProximoCodigo;
+    QString avisoCabecalho;
+    if (NovaVendaPendente()) {
+      cabecalho.emplace();
+      if (!LancarNovoCabecalho(avisoCabecalho)) {
+        cabecalho.reset();
+        VoltarNovaVenda(codigoAnterior);
+        ExibirMensagem(QStringLiteral("Erro ao inserir item"), UltimaMensagemErro, 1, 1);
+        break;
+      }
+    }
     pendente += acrescimo;
     PedidoItensVenda pedido;
     pedido.Opcoes = opcoes;
@@ -273,7 +288,26 @@ void tcadPedSai::BitBtn1Click() {
     if (!fiscais) fiscais = DadosFiscaisClienteVenda(vCodCli);
     std::tie(r.UfCli, r.CodTipCliFat) = *fiscais;
     r.Leituras = leiturasImpostos.get();
-    if (!InserirItensVenda(pedido)) {
+    bool itemGravado = InserirItensVenda(pedido);
+    if (cabecalho) {
+      if (itemGravado) {
+        try {
+          cabecalho->Confirmar();
+        } catch (const std::exception& e) {
+          itemGravado = false;
+          UltimaMensagemErro = TextoDaFalha(e);
+        }
+      }
+      if (!itemGravado) {
+        const QString falha = UltimaMensagemErro;
+        cabecalho.reset();
+        VoltarNovaVenda(codigoAnterior);
+        UltimaMensagemErro = falha;
+      }
+      if (!avisoCabecalho.isEmpty() && itemGravado) ExibirMensagem(QStringLiteral("Erro"), avisoCabecalho, 1, 1);
+      if (itemGravado) CarregarTrocaPendente();
+    }
+    if (!itemGravado) {
       ExibirMensagem(QStringLiteral("Erro ao inserir item"), UltimaMensagemErro, 1, 1);
       continue;
     }
