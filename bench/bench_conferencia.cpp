@@ -1,7 +1,9 @@
 // Figures of the product register's periphery on a large installation:
 // - the stock recount of 200,000 variants over 1,000,000 document items
 //   (purchases and sales), with the statements sent, beside a bare
-//   "select codmer, sum(...) group by codmer" over the same items;
+//   "select codmer, sum(...) group by codmer" over the same items and
+//   beside that sum written over every stock row in one update (the bench
+//   zeroes the stock first, so the recount rewrites every row too);
 // - the product table export (Tabela.Txt) of 200,000 products: time and
 //   the process's peak memory.
 // The schema is the shipped dictionary's finance and sales parts, checked
@@ -80,6 +82,19 @@ void SomaSimplesDosItens(benchmark::State& state) {
   }
 }
 
+// The floor with the writing: the same sums written over every stock row
+// in one statement, as the recount must when every row differs.
+void SomaSimplesGravadaNoEstoque(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    Conexao->ExecSQL("update iteest set estest = 0");
+    state.ResumeTiming();
+    ExecutarMeu(QStringLiteral("update iteest e set estest = s.q from (select codmer, sum(q) as q from (select codmer, "
+                               "qua as q from itepeden union all select codmer, -quaven from itepedsa) i group by "
+                               "codmer) s where e.codmer = s.codmer and e.codest = 1"));
+  }
+}
+
 void ExportarDuzentosMilProdutos(benchmark::State& state) {
   const QString arquivo = QDir(PastaSistema).filePath(QStringLiteral("Tabela.Txt"));
   for (auto _ : state) GravarTabelaProdutos(arquivo);
@@ -91,6 +106,7 @@ void ExportarDuzentosMilProdutos(benchmark::State& state) {
 }
 
 BENCHMARK(SomaSimplesDosItens)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(SomaSimplesGravadaNoEstoque)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(ConferirDuzentasMilVariantes)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(ExportarDuzentosMilProdutos)->Unit(benchmark::kMillisecond)->Iterations(2);
 

@@ -13,8 +13,12 @@
 namespace {
 const QString kFormEtiquetasMercadorias = QStringLiteral("tRelEtiMer");
 
-void MarcarLinhasEtiquetas(TForm& f, const QStringList& linhas) {
-  auto* lista = f.findChild<QListWidget*>(QStringLiteral("lbMer"));
+// The kinds of label the form prints, each with its own list.
+constexpr int kEtiquetaProduto = 0;
+constexpr int kEtiquetaFuncionario = 2;
+
+void MarcarLinhasEtiquetas(TForm& f, const QStringList& linhas, const QString& nomeLista = QStringLiteral("lbMer")) {
+  auto* lista = f.findChild<QListWidget*>(nomeLista);
   if (!lista) return;
   for (const QString& linha : linhas) {
     auto* item = new QListWidgetItem(linha, lista);
@@ -26,14 +30,24 @@ void MarcarLinhasEtiquetas(TForm& f, const QStringList& linhas) {
 
 bool EtiquetasMercadoriasDisponiveis() { return FormularioRegistrado(kFormEtiquetasMercadorias); }
 
-bool MostrarEtiquetasMercadorias(const QStringList& linhas) {
-  TForm* f = CriarFormulario(kFormEtiquetasMercadorias);
+namespace {
+bool MostrarEtiquetasDoTipo(int tipo, const QString& nomeLista, const QStringList& linhas) {
+  std::unique_ptr<TForm> f(CriarFormulario(kFormEtiquetasMercadorias));
   if (!f) return false;
-  MarcarLinhasEtiquetas(*f, linhas);
-  QMetaObject::invokeMethod(f, "SomarQtdeEtiqueta");
+  if (tipo != kEtiquetaProduto) f->setProperty("vTipEti", tipo);
+  MarcarLinhasEtiquetas(*f, linhas, nomeLista);
+  QMetaObject::invokeMethod(f.get(), "SomarQtdeEtiqueta");
   f->ShowModal();
-  delete f;
   return true;
+}
+}  // namespace
+
+bool MostrarEtiquetasMercadorias(const QStringList& linhas) {
+  return MostrarEtiquetasDoTipo(kEtiquetaProduto, QStringLiteral("lbMer"), linhas);
+}
+
+bool MostrarEtiquetasFuncionarios(const QStringList& linhas) {
+  return MostrarEtiquetasDoTipo(kEtiquetaFuncionario, QStringLiteral("lbFun"), linhas);
 }
 
 bool ImprimirEtiquetaAvulsa(const QStringList& tipos, int escolhido, const QString& linha) {
@@ -44,7 +58,7 @@ bool ImprimirEtiquetaAvulsa(const QStringList& tipos, int escolhido, const QStri
     tipo->addItems(tipos);
     tipo->setCurrentIndex(escolhido);
   }
-  f->setProperty("vTipEti", 0);
+  f->setProperty("vTipEti", kEtiquetaProduto);
   MarcarLinhasEtiquetas(*f, {linha});
   if (auto* inicio = f->findChild<QLineEdit*>(QStringLiteral("eIniEti"))) inicio->setText(QStringLiteral("Iniciar"));
   QMetaObject::invokeMethod(f.get(), "SomarQtdeEtiqueta");

@@ -11,6 +11,9 @@ bool EtiquetasMercadoriasDisponiveis();
 // Shows the label form with the lines; false when it does not exist.
 bool MostrarEtiquetasMercadorias(const QStringList& linhas);
 
+// The same with employee lines, the form in its employee kind.
+bool MostrarEtiquetasFuncionarios(const QStringList& linhas);
+
 // One label printed without showing the form: its layouts and the chosen
 // one, the line ticked, printing from the first position ("Iniciar");
 // false when the form does not exist.

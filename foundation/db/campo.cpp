@@ -73,7 +73,13 @@ void TField::Atribuir(const QVariant& valor) {
   d.alterados[indice_] = true;
   d.modificado = true;
   if (OnChange) OnChange(*this);
-  if (ds_->State() == estado) d.Calcular(d.buffer);
+  if (ds_->State() == estado) {
+    d.Calcular(d.buffer);
+    // What the row computes follows the value just set, on screen too.
+    if (ds_->OnCalcFields)
+      for (const auto& f : ds_->Fields())
+        if (f->calculado_) d.AvisarCampo(f.get());
+  }
   d.AvisarCampo(this);
 }
 

@@ -6,6 +6,7 @@
 #include "foundation/db/dataset.h"
 #include "foundation/geral/cadgen.h"
 #include "foundation/geral/criar_formulario.h"
+#include "foundation/geral/novonavi.h"
 #include "foundation/geral/permissoes.h"
 #include "foundation/geral/pesquisar_tabela.h"
 #include "foundation/ui/form.h"
@@ -27,6 +28,8 @@ TForm* AbrirTabelaGenerica(QAction* entrada) {
   if (!f) return nullptr;
   f->p->SetTableName(tabela);
   f->SetName(QStringLiteral("cad") + tabela);
+  // Inserting, changing and deleting answer to the table's own rights.
+  f->nav->ChavePropria = QStringLiteral("cad") + tabela;
   if (!modal) {
     f->Show();
     return f;

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 
 #include "foundation/ui/form.h"
@@ -62,4 +63,11 @@ int ExibirPainelModal(QWidget* painel, const QString& legenda, const QString& no
   dialogo->SetName(nomeFormulario);
   Acomodar(*dialogo, *painel, legenda);
   return dialogo->ShowModal();
+}
+
+void LigarBotoesPainel(QPushButton* confirmar, QPushButton* cancelar) {
+  for (const auto& [botao, resultado] : {std::pair{confirmar, mrOk}, std::pair{cancelar, mrCancel}})
+    QObject::connect(botao, &QPushButton::clicked, botao, [botao, resultado] {
+      if (TForm* f = FormularioDe(botao)) f->SetModalResult(resultado);
+    });
 }

@@ -5,6 +5,7 @@
 // and goes back to its parent, hidden, afterwards.
 #include <QString>
 
+class QPushButton;
 class QWidget;
 class TForm;
 
@@ -16,3 +17,6 @@ void FecharPainelDialogo(TForm* dialogo, QWidget* pai, QWidget* painel);
 // Shows the panel modally in a temporary dialog form named nomeFormulario,
 // gives it back to its parent and returns the modal result.
 int ExibirPainelModal(QWidget* painel, const QString& legenda, const QString& nomeFormulario);
+// The panel's own buttons end the dialog that holds it: confirmar with OK,
+// cancelar with Cancel.
+void LigarBotoesPainel(QPushButton* confirmar, QPushButton* cancelar);

@@ -3,15 +3,18 @@
 #include <QAction>
 #include <QLineEdit>
 
+#include "business/etiquetas_mercadorias.h"
 #include "business/sql_meu.h"
 #include "foundation/db/dataset.h"
 #include "foundation/geral/cadastro_lista.h"
 #include "foundation/geral/novonavi.h"
 #include "foundation/geral/preparar_formulario.h"
+#include "foundation/mensagem.h"
 #include "foundation/ui/datasource.h"
 #include "foundation/ui/dbedit.h"
 #include "foundation/ui/dbgrid.h"
 #include "foundation/ui/menu.h"
+#include "foundation/ui/paineis.h"
 #include "masterdata/parties/regras_parceiros.h"
 #include "ui_cadven.h"
 
@@ -21,6 +24,13 @@ QString NomeVendedorRelacionado(const QString& sql, const TField* cod) {
   if (!cod || cod->IsNull()) return {};
   const ResultadoPg r = ExecutarMeu(sql, {cod->AsInteger()});
   return r.Linhas() > 0 ? TextoEm(r, 0, 0) : QString();
+}
+
+// A number of labels: a whole number above zero.
+bool QuantidadeEtiquetaValidaCadVen(const QString& texto) {
+  bool ok = false;
+  const int quantidade = texto.trimmed().toInt(&ok);
+  return ok && quantidade > 0;
 }
 }  // namespace
 
@@ -40,8 +50,13 @@ tcadVen::tcadVen(QWidget* dono) : TForm(dono) {
   eFon = ui.eFon; eFax = ui.eFax; eCel = ui.eCel; eCgc = ui.eCgc; eIns = ui.eIns; eEmail = ui.eEmail;
   ePorCom = ui.ePorCom; eCodFor = ui.eCodFor; eCodUsu = ui.eCodUsu;
   eCid = ui.eCid; eUf = ui.eUf; eRaz = ui.eRaz; eUsu = ui.eUsu; DBGrid1 = ui.DBGrid1; Fechar1 = ui.Fechar1;
+  EtiquetaProducao1 = ui.EtiquetaProducao1; pQuaEti = ui.pQuaEti; eQuaEti = ui.eQuaEti;
 
   AoClicar(Fechar1, [this] { Close(); });
+  // The label belongs to the label form: without it there is no item.
+  EtiquetaProducao1->setVisible(EtiquetasMercadoriasDisponiveis());
+  AoClicar(EtiquetaProducao1, [this] { EtiquetaProducaoClick(); });
+  LigarBotoesPainel(ui.bConQuaEti, ui.bCanQuaEti);
   // Deleted sellers count too: a code is never given twice.
   p->BeforePost = [this](TDataSet& ds) {
     if (ds.State() != TDataSetState::dsInsert) return;
@@ -75,4 +90,27 @@ void tcadVen::MostrarDescricoes() {
                                         ativo ? p->FindField(QStringLiteral("CodFor")) : nullptr));
   eUsu->setText(NomeVendedorRelacionado(QStringLiteral("select trim(usu) from usuario where cod = $1"),
                                         ativo ? p->FindField(QStringLiteral("codusu")) : nullptr));
+}
+
+// The employee's production label: the quantity asked until it is a whole
+// number above zero (or the panel is cancelled), then one ticked line of
+// code, code, name and quantity for the label form.
+void tcadVen::EtiquetaProducaoClick() {
+  if (!p->Active() || p->IsEmpty()) return;
+  if (p->Editando()) p->Post();
+  eQuaEti->setText(QStringLiteral("1"));
+  for (;;) {
+    eQuaEti->selectAll();
+    eQuaEti->setFocus();
+    if (ExibirPainelModal(pQuaEti, QStringLiteral("Etiqueta de Funcionário para Produção"), QStringLiteral("fQuaEti")) !=
+        mrOk)
+      return;
+    if (QuantidadeEtiquetaValidaCadVen(eQuaEti->text())) break;
+    ExibirMensagem(QStringLiteral("Não pode gerar etiqueta."), QStringLiteral("Quantidade de etiqueta está incorreta."),
+                   1, 1);
+  }
+  const QString cod = p->FieldByName(QStringLiteral("cod"))->AsString().trimmed();
+  const QStringList campos{cod, cod, p->FieldByName(QStringLiteral("ven"))->AsString().trimmed(),
+                           eQuaEti->text().trimmed(), QString(), QString(), QString()};
+  MostrarEtiquetasFuncionarios({campos.join(u'\t') + u'\t'});
 }

@@ -42,12 +42,9 @@ private:
 
 // Confirmar and Cancelar of a panel shown as a dialog end it.
 void tcadMer::LigarBotoesPainel(const char* painel, const char* confirmar, const char* cancelar) {
-  auto* quadro = Componente<QWidget>(this, QString::fromLatin1(painel));
-  for (const auto& [botao, resultado] : {std::pair{confirmar, mrOk}, std::pair{cancelar, mrCancel}})
-    connect(Componente<QPushButton>(this, QString::fromLatin1(botao)), &QPushButton::clicked, quadro,
-            [quadro, resultado] {
-              if (TForm* f = FormularioDe(quadro)) f->SetModalResult(resultado);
-            });
+  Componente<QWidget>(this, QString::fromLatin1(painel));   // the panel must be there
+  ::LigarBotoesPainel(Componente<QPushButton>(this, QString::fromLatin1(confirmar)),
+                      Componente<QPushButton>(this, QString::fromLatin1(cancelar)));
 }
 
 // The name beside a typed code (supplier, brand, section).

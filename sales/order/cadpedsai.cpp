@@ -72,6 +72,8 @@ tcadPedSai::tcadPedSai(const VariantePedSai& variante, QWidget* dono) : TForm(do
   ui.setupUi(this);
   nav = ui.nav;
   eCodPedSai = ui.eCodPedSai;
+  eNumMes = ui.eNumMes;
+  eGui = ui.eGui;
   eCod = ui.eCod, eDat = ui.eDat, eCodCli = ui.eCodCli, eCodVen = ui.eCodVen, eCodCat = ui.eCodCat;
   eCodCfo = ui.eCodCfo, eCodCon = ui.eCodCon, eCodForPag = ui.eCodForPag, eDes = ui.eDes, eValDes = ui.eValDes;
   ePorDesAta = ui.ePorDesAta, ePorJurPra = ui.ePorJurPra, eValJur = ui.eValJur, eValDesTro = ui.eValDesTro;
@@ -124,6 +126,7 @@ void tcadPedSai::Criar() {
   PrepararFormulario(*this);
   // After the set-up has opened the sales: their columns are the fields.
   CriarCamposUsuario();
+  if (OpcaoInstalacaoVenda("AtalhosBalcao")) MostrarCamposBalcao();
   CodPedAtu = 0;
   dspDataChange();
   p->FieldByName(QStringLiteral("CodVen"))->Required = !VerificarPermissao(QStringLiteral("CodVenNul"), variante_.Area);
@@ -235,6 +238,11 @@ void tcadPedSai::LigarEventos() {
   connect(dsp, &TDataSource::registroMudou, this, [this] { if (!relendoVenda_) dspDataChange(); });
   connect(dsp, &TDataSource::dadosMudaram, this, [this] { if (!relendoVenda_) dspDataChange(); });
   connect(eCodPedSai, &QLineEdit::returnPressed, this, [this] { Localizar(); });
+  connect(eNumMes, &QLineEdit::editingFinished, this, [this] { LocalizarComanda(); });
+  connect(dsp, &TDataSource::registroMudou, this, [this] { MostrarGuia(); });
+  connect(dsp, &TDataSource::campoMudou, this, [this](TField* campo) {
+    if (campo && campo->FieldName().compare(QLatin1String("CodGui"), Qt::CaseInsensitive) == 0) MostrarGuia();
+  });
   connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
   connect(SpeedButton3, &QPushButton::clicked, this, [this] { SpeedButton3Click(); });
   connect(SpeedButton1, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
@@ -311,6 +319,36 @@ void tcadPedSai::Localizar() {
   janelaVendas_.clear();
   FiltrarLista();
   p->Locate(QStringLiteral("cod"), cod);
+}
+
+// The order ticket is the sale's text nummes; a ticket outside the window
+// of the latest sales loads every sale, as a code does.
+void tcadPedSai::LocalizarComanda() {
+  const QString comanda = eNumMes->text().trimmed();
+  if (comanda.isEmpty() || !p->FindField(QStringLiteral("nummes"))) return;
+  if (p->Locate(QStringLiteral("nummes"), comanda) || janelaVendas_.isEmpty()) return;
+  janelaVendas_.clear();
+  FiltrarLista();
+  p->Locate(QStringLiteral("nummes"), comanda);
+}
+
+void tcadPedSai::MostrarGuia() {
+  const TField* guia = p->Active() && !p->IsEmpty() ? p->FindField(QStringLiteral("CodGui")) : nullptr;
+  if (!guia || guia->IsNull()) {
+    eGui->clear();
+    return;
+  }
+  const ResultadoPg r = ExecutarMeu(QStringLiteral("select trim(gui) from guia where cod = $1"), {guia->AsInteger()});
+  eGui->setText(r.Linhas() > 0 ? TextoEm(r, 0, 0) : QString());
+}
+
+// The counter's search by order ticket, and its fields kept off the lists.
+void tcadPedSai::MostrarCamposBalcao() {
+  if (!variante_.BuscaComanda) return;
+  findChild<QLabel*>(QStringLiteral("lNumMes"))->setVisible(true);
+  eNumMes->setVisible(true);
+  for (const char* nome : {"ParDel", "HorRet", "CodPlaCon"})
+    if (TField* f = p->FindField(QLatin1String(nome))) f->Visible = false;
 }
 
 // Keys in the customer, company, agreement and payment-form edits: Enter on

@@ -94,10 +94,12 @@ public:
   TDataSource* dsp;
   tNavigatorNew* nav;
   QLineEdit* eCodPedSai;
+  QLineEdit* eNumMes;   // "Comanda:", under the counter option
   TDBEdit *eCod, *eDat, *eCodCli, *eCodVen, *eCodCat, *eCodCfo, *eCodCon, *eCodForPag, *eDes, *eValDes, *ePorDesAta,
       *ePorJurPra, *eValJur, *eValDesTro, *eValDesAdi, *eValBru, *eValLiq, *dbeCom, *ePorCom, *eObs, *eCodGui,
       *eNumFicGui, *eDatPreFat, *eValDesVis, *eValJurPra, *eValDesAta;
   QLineEdit* eCli;
+  QLineEdit* eGui;   // the guide's name beside its code
   QLabel *lNF, *lPed, *lBaiEst, *lFin, *lComPag, *lVC, *lConPag, *lbSom, *Image1;
   QTabWidget* PageControl1;
   QWidget* tsPro;
@@ -251,6 +253,7 @@ private:
   std::map<int, std::vector<std::array<QString, 4>>> impostosItensVenda_;
   bool colunasImpostoItens_ = false;
   void LerAtalhosBalcao();
+  void MostrarCamposBalcao();
   void LigarEventos();
   void AplicarDireitos();
   void AplicarFiltroLista();
@@ -261,6 +264,9 @@ private:
   void FecharForm(TCloseAction& acao);
   bool TeclaCabecalho(int tecla);
   void Localizar();
+  // The first sale with the typed order ticket.
+  void LocalizarComanda();
+  void MostrarGuia();
   void MostrarFoto(int linha);
   // Header events.
   void pBeforeInsert();

@@ -37,6 +37,7 @@ VariantePedSai MontarVarianteNova() {
   v.OpcaoSemUltimasVendasCliente10 = "SemUltimasVendasCliente10";
   v.OpcaoEstornarExportada = "EstornarVendaExportada";
   v.LegendaFaturar = QStringLiteral("Faturar");
+  v.BuscaComanda = false;
   v.FaturamentoNaNotaOculta = true;
   v.ReimprimirFatura = true;
   v.RegraImportacao = RegraCodigoImportacao::VirgulaFinal;

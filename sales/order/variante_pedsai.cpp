@@ -58,7 +58,7 @@ VariantePedSai MontarVarianteAntiga() {
       {"VisCodCon", {"eCodCon", "lCodCon"}},
       {"VisCodForPag", {"eCodForPag", "lCodForPag"}},
       {"VisValDesTro", {"eValDesTro", "lValDesTro"}},
-      {"VisGui", {"eCodGui", "lCodGui", "eNumFicGui", "lNumFicGui"}},
+      {"VisGui", {"eCodGui", "lCodGui", "eGui", "eNumFicGui", "lNumFicGui"}},
       {"VisConPag", {"pInfPag"}},
       {"MudPorComIte", {"dbeCom", "lCom"}},
       {"MudPorCom", {"ePorCom", "lPorCom"}},

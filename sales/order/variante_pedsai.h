@@ -67,6 +67,8 @@ struct VariantePedSai {
   // Installation key under which a user with AltVenExp may reverse an
   // exported sale.
   const char* OpcaoEstornarExportada = "AlterarVendaExportada";
+  // Under the counter option the order-ticket search "Comanda:" shows.
+  bool BuscaComanda = true;
   // Caption of the NF-e invoicing command.
   QString LegendaFaturar = QStringLiteral("Emitir NFe");
   // The invoice-request values shared with the nota fiscal forms

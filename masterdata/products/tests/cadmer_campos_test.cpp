@@ -13,6 +13,8 @@
 #include <QScrollArea>
 #include <QTest>
 #include <QToolButton>
+#include <string>
+#include <vector>
 
 #include "foundation/db/dataset.h"
 #include "foundation/erros.h"
@@ -184,6 +186,38 @@ TEST_F(PainelProduto, CamposDigitadosGravadosEMostrados) {
   EXPECT_EQ(Edit("eAliIcm")->toolTip(), "0 isento, -1 substituição tributária, -2 não incide");
 }
 
+// The real profit follows each value typed, before the product is posted:
+// over the cost, or over the sale value where the shop reads margins so.
+TEST_F(PainelProduto, LucroRealSegueCustoPrecoEMargemDigitados) {
+  struct Passo {
+    const char* edit;
+    const char* texto;
+    const char* lucro;
+  };
+  struct Caso {
+    const char* modo;
+    std::vector<Passo> passos;
+  };
+  const Caso casos[] = {
+      {"0", {{"eValCus", "80", "0,0000"}, {"eValVen", "100", "25,0000"}, {"eValVen", "120", "50,0000"},
+             {"eMarLuc", "10", "10,0000"}, {"eValCus", "30", "10,0000"}}},
+      {"1", {{"eValCus", "80", "0,0000"}, {"eValVen", "100", "20,0000"}, {"eMarLuc", "20", "20,0000"},
+             {"eValVen", "160", "50,0000"}}}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.modo);
+    Exec("delete from config where con = 'LucSobValVen'");
+    conexao->ExecSQL(QStringLiteral("insert into config (con, val) values ('LucSobValVen', '%1')").arg(c.modo));
+    AbrirRegistro();
+    NovoProduto("Camisa");
+    for (const Passo& passo : c.passos) {
+      SCOPED_TRACE(passo.edit + std::string("=") + passo.texto);
+      Digitar(passo.edit, QString::fromLatin1(passo.texto));
+      EXPECT_EQ(Edit("ePorLucRea")->text(), passo.lucro);
+    }
+    form->p->Cancel();
+  }
+}
+
 TEST_F(PainelProduto, EstoqueDoLocalSoSemCoresNemTamanhos) {
   Exec("insert into mercador (cod, codbar, mer, codsecmer, filtro, ativo) values (1, 'CAM', 'Camisa', 1, 0, 1)");
   Exec("insert into iteest (codest, codmer, estest) values (1, 1, 7), (2, 1, 99)");
@@ -219,6 +253,16 @@ TEST_F(PainelProduto, ReferenciaExportadaNaoSeRedigita) {
   QTest::keyClicks(Edit("eCodBar"), "X");
   EXPECT_EQ(Edit("eCodBar")->text().trimmed(), "CAM");
   EXPECT_FALSE(form->p->Editando());
+  // A product never exported takes its new reference once the user asks
+  // to change it (the register opens without automatic edit).
+  ASSERT_TRUE(form->p->Locate("cod", 2));
+  Digitar("eCodBar", "CAL2");
+  EXPECT_FALSE(form->p->Editando()) << "browsing, the keys change nothing";
+  Botao("fEdit");
+  Digitar("eCodBar", "CAL2");
+  Botao("fPost");
+  EXPECT_TRUE(erros.isEmpty()) << erros.join('|').toStdString();
+  EXPECT_EQ(Texto("select string_agg(codbar, ',' order by cod) from mercador"), "CAM,CAL2");
 }
 
 TEST_F(PainelProduto, DescricaoDoFornecedorUnicaComAOpcao) {

@@ -1,7 +1,8 @@
 // test-label: db
 // The small registers a shop needs sit under "Cadastros > Outros Cadastros
-// (Tipos)" with their captions and rights; a denied right keeps its
-// register closed.
+// (Tipos)" with their captions and rights: a colour, a brand and a fiscal
+// class created there are then chosen in the product register, all from the
+// main menu; a denied right keeps its register closed.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -41,8 +42,8 @@ protected:
     (*modulos)->CadMer_Padrao = true;
     RegistrarFormulariosGeral();
     SemearCatalogoPermissoes(LinhasPermissao());
-    // The product register's own key, granted as a shop's administrator does.
-    conexao->ExecSQL("update cadastro set valdef = 1 where lower(cad) = 'cadmer'");
+    // The product register and its insert, granted as a shop's administrator does.
+    conexao->ExecSQL("update cadastro set valdef = 1 where lower(cad) in ('cadmer', 'cadmer.ins')");
     LiberarConsultasPermissao();
     ControlarAcesso = true;
     Exec("insert into secmer (cod, secmer, tip) values (1, 'Confecção', 0)");
@@ -84,6 +85,7 @@ protected:
                      const char* nome) {
     QAction* item = Item(tabela);
     ASSERT_NE(item, nullptr);
+    janela.show();   // as the program's main window: the register builds its panel when shown
     item->trigger();
     ASSERT_FALSE(area->subWindowList().isEmpty());
     auto* f = qobject_cast<tcadGen*>(area->subWindowList().last()->widget());
@@ -116,6 +118,40 @@ TEST_F(MenuTiposProduto, RegistrosPequenosNoMenuComSuasLegendas) {
     EXPECT_EQ(f->p->TableName().compare(QLatin1String(tabela), Qt::CaseInsensitive), 0);
     f->close();
   }
+}
+
+TEST_F(MenuTiposProduto, CorMarcaEClasseFiscalCriadasEEscolhidasNoProduto) {
+  CriarPeloMenu("PadMer", "cod", "12", "PadMer", "Azul");
+  CriarPeloMenu("marca", "cod", "3", "mar", "Acme");
+  CriarPeloMenu("ClaFis", "Cod", "61", "ClaFis", "Vestuario");
+  EXPECT_EQ(Texto("select string_agg(x, ',') from (select trim(cod) || '=' || padmer x from padmer union all "
+                  "select cod || '=' || mar from marca union all select trim(cod) || '=' || clafis from clafis) t"),
+            "12=Azul,3=Acme,61=Vestuario");
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+  // The product register opens modally from the menu.
+  dialogos.EsperarModal("tcadMer", [this](QWidget& w) {
+    Clicar(w, "fInsert");
+    Digitar(w, "eMer", "Camisa");
+    Digitar(w, "eCodMar", "3");
+    Digitar(w, "eCodClaFis", "61");
+    dialogos.EsperarModal("TmovInsPadMer", [](QWidget& janelaCores) {
+      auto& lista = static_cast<TmovInsPadMer&>(janelaCores);
+      for (int i = 0; i < lista.clPadMer->count(); ++i)
+        if (lista.clPadMer->item(i)->text().startsWith("12")) lista.clPadMer->item(i)->setCheckState(Qt::Checked);
+      lista.bOk->click();
+      return int(mrNone);
+    });
+    w.findChild<QPushButton*>("bInsPad")->click();
+    Clicar(w, "fPost");
+    EXPECT_FALSE(static_cast<tcadMer&>(w).p->Editando());
+    return int(mrOk);
+  });
+  QAction* produtos = janela.findChild<QAction*>("Mercadoria1");
+  ASSERT_TRUE(produtos && produtos->isVisible());
+  produtos->trigger();
+  EXPECT_EQ(Texto("select concat_ws('|', trim(mer), codmar, trim(codclafis), trim(codpad)) from mercador"),
+            "Camisa|3|61|12");
 }
 
 TEST_F(MenuTiposProduto, SemDireitoORegistroNaoAbre) {

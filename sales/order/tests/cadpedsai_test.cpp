@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -395,6 +396,69 @@ TEST_F(FormVenda, DialogoDoItemRecebeAsSecoesDeDespesa) {
     EXPECT_EQ(recebido, c.filtro) << c.direito;
   }
   SecoesDespesaAdicional = anterior;
+}
+
+// At the counter the order ticket finds its first sale, also one outside
+// the sales loaded; without the counter option there is no such search.
+TEST_F(FormVenda, ComandaDoBalcaoPosicionaNaPrimeiraVenda) {
+  Exec("insert into pedsai (cod, dat, codcli, codven, codcat, valbru, valliq, valcom, pordesvis, bai, codcom, vencon, "
+       "nummes) values (11, '2026-05-04', 1, 1, 1, 0, 0, 0, 0, 0, 0, 1, '12'), "
+       "(12, '2026-05-04', 1, 1, 1, 0, 0, 0, 0, 0, 0, 1, '12'), (13, '2026-05-04', 1, 1, 1, 0, 0, 0, 0, 0, 0, 1, '7')");
+  Exec("insert into config (con, val) values ('NfeNew', '0')");
+  MudarDireito("CadPedSai", 1);
+  for (const bool balcao : {true, false}) {
+    SCOPED_TRACE(balcao);
+    GravarValorIni("\\ini\\config.ini", QString("Instalacao.%1").arg(EmpresaAtual), "AtalhosBalcao",
+                   balcao ? "1" : "0");
+    AbrirVendasPeloMenu<tcadPedSai>([balcao](tcadPedSai& f) {
+      auto* legenda = f.findChild<QLabel*>("lNumMes");
+      ASSERT_NE(legenda, nullptr);
+      EXPECT_EQ(legenda->isVisibleTo(&f), balcao);
+      EXPECT_EQ(f.eNumMes->isVisibleTo(&f), balcao);
+      if (!balcao) return;
+      EXPECT_EQ(legenda->text(), "Comanda:");
+      // The program's window shown and active, so that the search can be left.
+      f.window()->show();
+      QApplication::setActiveWindow(f.window());
+      ASSERT_TRUE(QTest::qWaitForWindowActive(f.window()));
+      for (const auto& [comanda, venda] : {std::pair{"12", 11}, std::pair{"7", 13}, std::pair{"99", 13}}) {
+        f.eNumMes->setFocus();
+        f.eNumMes->selectAll();
+        QTest::keyClicks(f.eNumMes, comanda);
+        f.eCodPedSai->setFocus();   // leaving the search
+        EXPECT_EQ(f.p->FieldByName("cod")->AsInteger(), venda) << comanda;
+      }
+    });
+  }
+}
+
+// The guide's name beside its code, following the sale and the code typed
+// (a code without a guide shows no name);
+// hidden with the guide's fields without the right to see them.
+TEST_F(FormVenda, NomeDoGuiaAoLadoDoCodigo) {
+  Exec("insert into guia (cod, gui) values (4, 'Carlos Guia'), (5, 'Rita Turismo')");
+  Exec("update pedsai set codgui = 4 where cod = 10");
+  Exec("insert into config (con, val) values ('NfeNew', '0')");
+  MudarDireito("CadPedSai", 1);
+  for (const bool visGui : {true, false}) {
+    SCOPED_TRACE(visGui);
+    MudarDireito("CadPedSai.VisGui", visGui ? 1 : 0);
+    AbrirVendasPeloMenu<tcadPedSai>([visGui](tcadPedSai& f) {
+      ASSERT_TRUE(f.p->Locate("cod", 10));
+      EXPECT_EQ(f.eGui->isVisibleTo(&f), visGui);
+      EXPECT_EQ(f.eCodGui->isVisibleTo(&f), visGui);
+      if (!visGui) return;
+      EXPECT_EQ(f.eGui->text(), "Carlos Guia");
+      f.nav->Edit();
+      Digitar(f.eCodGui, "5");
+      f.nav->Post();
+      EXPECT_EQ(f.eGui->text(), "Rita Turismo");
+      f.nav->Edit();
+      Digitar(f.eCodGui, "");
+      f.nav->Post();
+      EXPECT_EQ(f.eGui->text(), "");
+    });
+  }
 }
 
 }  // namespace
