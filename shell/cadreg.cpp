@@ -51,6 +51,10 @@ tcadReg::tcadReg(QWidget* dono) : TForm(dono) {
   connect(bInserir, &QPushButton::clicked, this, [this] { bInserirClick(); });
   connect(bExcluir, &QPushButton::clicked, this, [this] { bExcluirClick(); });
   p->AfterScroll = [this](TDataSet&) { MostrarCidades(); };
+  // The deleted-row mark is no column for the user; hidden before the grid reads the columns.
+  tCid->AfterOpen = [](TDataSet& ds) {
+    if (TField* ativo = ds.FindField(QStringLiteral("ativo"))) ativo->Visible = false;
+  };
   PrepararCadastroLista(*p, Lista1, DBGrid1, pDad);
   PrepararFormulario(*this);
   ConcluirCadastroLista(*this, *p, Lista1, DBGrid1, pDad);

@@ -173,6 +173,7 @@ void CriarCamposDinamicos(TForm& form, TDataSource& fonte, QWidget& container, Q
         CriarCamposRelacionados(grade, fonte, dic, r, campo);
   }
   AplicarObrigatoriosEPadroes(*ds, dic, tabela);
+  AlargarColunaRotulos(grade);   // before the saved layout, which wins
   AplicarLayoutSalvo(form, popup);
   AplicarPrimeiroCampo(form);
   if (auto* caixa = qobject_cast<QScrollArea*>(&container)) {

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <QWidget>
+#include <algorithm>
 
 #include "foundation/db/conexao.h"
 #include "foundation/db/identificador.h"
@@ -73,6 +74,22 @@ int LinhaBase(TForm& form) {
   return base;
 }
 
+namespace {
+constexpr int kFimRotulos = 131;      // where the captions end
+constexpr int kMargemRotulos = 4;     // the least room left of the widest caption
+}  // namespace
+
+void AlargarColunaRotulos(GradeCampos& g) {
+  int largura = 0;
+  for (const auto& [rotulo, editor] : g.feitos) largura = std::max(largura, rotulo->width());
+  const int desvio = largura + kMargemRotulos - kFimRotulos;
+  if (desvio <= 0) return;
+  for (const auto& [rotulo, editor] : g.feitos) {
+    rotulo->move(rotulo->x() + desvio, rotulo->y());
+    editor->move(editor->x() + desvio, editor->y());
+  }
+}
+
 void CriarRotulo(GradeCampos& g, const QString& nome, const QString& legenda, QWidget* editor, int top) {
   auto* r = new tNovoLabel(AreaFilhos(&g.container));
   r->setObjectName(QStringLiteral("l") + nome);
@@ -81,9 +98,10 @@ void CriarRotulo(GradeCampos& g, const QString& nome, const QString& legenda, QW
   r->SetTransparent(true);
   r->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   r->adjustSize();
-  r->move(131 - r->width(), top);
+  r->move(kFimRotulos - r->width(), top);
   r->SetFocusControl(editor);
   r->show();
+  g.feitos.emplace_back(r, editor);
 }
 
 QWidget* CriarEditor(GradeCampos& g, const QString& nome, const TiposCampo& t, const QString& displayText) {
@@ -94,7 +112,7 @@ QWidget* CriarEditor(GradeCampos& g, const QString& nome, const TiposCampo& t, c
   if (t.palavra == QLatin1String("boolean")) {
     auto* c = new TDBCheckBox(area);
     c->setText(QStringLiteral(" "));
-    c->setGeometry(134, top, 10, c->sizeHint().height());
+    c->setGeometry(134, top, c->sizeHint().width(), c->sizeHint().height());
     editor = c;
   } else if (displayText.contains(QLatin1Char('|'))) {
     auto* rg = new tDbRadioGroupNew(area);

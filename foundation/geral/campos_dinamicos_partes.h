@@ -2,6 +2,8 @@
 // Internal pieces of the dynamic fields: the type table, the row grid of
 // labels and editors, one dynamic field and the related lookup fields.
 #include <QString>
+#include <utility>
+#include <vector>
 
 #include "foundation/db/dataset.h"
 
@@ -19,13 +21,17 @@ struct TiposCampo {
 TiposCampo TipoPorTexto(const QString& tipoTexto);
 
 // Rows of 32 pixels from the base line; labels end at x = 131, editors
-// start at x = 134.
+// start at x = 134 (further right when a caption needs more room).
 struct GradeCampos {
   TForm& form;
   QWidget& container;
   int base;
   int linhas;            // fields made so far
+  std::vector<std::pair<QWidget*, QWidget*>> feitos = {};   // caption and editor of each row made
 };
+// Captions wider than the label column push the column's editors right by
+// the difference, so that no caption starts before the container's edge.
+void AlargarColunaRotulos(GradeCampos& g);
 int LinhaBase(TForm& form);
 // The caption label "l"+nome on the row, focus control = editor.
 void CriarRotulo(GradeCampos& g, const QString& nome, const QString& legenda, QWidget* editor, int top);

@@ -16,6 +16,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
+#include <algorithm>
 
 #include "foundation/db/consulta_cursor.h"
 #include "foundation/db/dataset.h"
@@ -221,19 +222,30 @@ void TFinGer::FormActivate() {
   EspalharBotoes();
 }
 
-// The buttons after "Excluídos" spread over the grid's width.
+// The buttons after "Excluídos" spread over the grid's width; each keeps
+// the designed width unless its text and picture need more.
 void TFinGer::EspalharBotoes() {
   QList<QPushButton*> seguintes{ok, cancelar};
   if (!cadastro->isHidden()) seguintes << cadastro;
   if (!inserir->isHidden()) seguintes << inserir;
+  const int designado = ok->width();
+  const auto ajustar = [designado](QPushButton* b) {
+    b->resize(std::max(designado, b->sizeHint().width()), std::max(b->height(), b->sizeHint().height()));
+  };
+  ajustar(bExc);
+  ajustar(bRec);
+  int ocupado = bExc->width();
+  for (QPushButton* b : seguintes) {
+    ajustar(b);
+    ocupado += b->width();
+  }
   const int k = static_cast<int>(seguintes.size());
-  const int intervalo = (DBGrid2->width() - k * ok->width() - bExc->width()) / k;
+  const int intervalo = std::max(4, (DBGrid2->width() - ocupado) / k);
   bExc->move(DBGrid2->x(), 4);
   int x = bExc->x() + bExc->width();
   for (QPushButton* b : seguintes) {
     b->move(x + intervalo, 4);
     x = b->x() + b->width();
-    b->resize(ok->width(), ok->height());
   }
   bRec->move(DBGrid2->x(), 4 + bExc->height() + 4);
   cbRecVar->move(bRec->x() + bRec->width() + 8, bRec->y() + 5);

@@ -250,9 +250,10 @@ void TFinGer::Arrumar() {
   cbCus->setGeometry(cbEst->x() + cbEst->width() + 4, 38, 70, 20);
   y += 64;
   const int alturaGrade = 400;
-  Panel5->setGeometry(0, y, w + 400, alturaGrade);
   DBGrid2->setGeometry(margem, 0, w, alturaGrade);
   pDet->setGeometry(w + margem, 0, 260, alturaGrade);
+  const int largura = w + 30 + (pDet->isHidden() ? 0 : pDet->width() + 15);
+  Panel5->setGeometry(0, y, largura, alturaGrade);   // the grid and the detail beside it, no wider than the form
   y += alturaGrade + 4;
   pDadProVal->setGeometry(margem, y, w, 24);
   if (!pDadProVal->isHidden()) y += 28;
@@ -261,7 +262,6 @@ void TFinGer::Arrumar() {
   y += 26;
   Panel2->setGeometry(0, y, w + 30, 76);
   pBot->setGeometry(0, 0, w + 30, 76);
-  const int largura = w + 30 + (pDet->isHidden() ? 0 : pDet->width() + 15);
   resize(largura, Panel2->y() + pBot->y() + pBot->height() + 10);
   PosicionarFoto();
 }

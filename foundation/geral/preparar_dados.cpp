@@ -1,6 +1,7 @@
 // The data of a record form at set-up: data sets bound and opened, edits
 // sized, labels captioned, the record the user left.
 #include <QLabel>
+#include <memory>
 
 #include "foundation/componente.h"
 #include "foundation/db/conexao.h"
@@ -60,6 +61,15 @@ void DimensionarEdit(TDBEdit* e) {
   }
 }
 
+void RotularAoAbrir(TDataSet* ds) {
+  auto ligacao = std::make_shared<QMetaObject::Connection>();
+  *ligacao = QObject::connect(ds, &TDataSet::estadoMudou, ds, [ds, ligacao] {
+    if (!ds->Active()) return;
+    QObject::disconnect(*ligacao);
+    CarregarRotulosCampos(ds);
+  });
+}
+
 void LegendaAutomatica(tNovoLabel* l, const QString& tabela, const TIni& dicionario) {
   if (l->Caption() != QLatin1String("@AUTO")) return;
   auto* edit = qobject_cast<TDBEdit*>(l->FocusControl());
@@ -86,9 +96,15 @@ void AbrirDadosFormulario(TForm& form, const QString& tabela, const TIni& dicion
       LegendaAutomatica(l, tabela, dicionario);
   }
   // Every data set's fields take their dictionary captions, so that each
-  // grid of the form (not only the main one) shows titles.
-  for (TDataSet* ds : DataSets(form))
-    if (ds->Active()) CarregarRotulosCampos(ds, dicionario);
+  // grid of the form (not only the main one) shows titles; one the form
+  // opens later (a detail list, a query with parameters) takes them when it
+  // first opens: its fields are kept from then on.
+  for (TDataSet* ds : DataSets(form)) {
+    if (ds->Active())
+      CarregarRotulosCampos(ds, dicionario);
+    else
+      RotularAoAbrir(ds);
+  }
 }
 
 // A table with an index on "cod" (or a query) goes to the saved "cod"; then

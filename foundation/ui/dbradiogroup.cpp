@@ -4,6 +4,7 @@
 #include <QRadioButton>
 
 #include "foundation/db/dataset.h"
+#include "foundation/ui/grupo_opcoes.h"
 
 namespace {
 // A button whose click goes through the group, so that it can be refused.
@@ -26,7 +27,7 @@ private:
 }  // namespace
 
 TDBRadioGroup::TDBRadioGroup(QWidget* pai) : QGroupBox(pai), TControleDeCampo(this) {
-  new QGridLayout(this);
+  CompactarGrupoOpcoes(*this, *new QGridLayout(this));
   link_->OnDataChange = [this] { Mostrar(); };
   link_->OnUpdateData = [this] { Field()->SetAsString(Valor(ItemIndex())); };
 }
@@ -52,6 +53,7 @@ void TDBRadioGroup::Montar() {
     b->show();   // at once, also when the group is already on screen
     botoes_.push_back(b);
   }
+  CaberGrupoOpcoes(*this);
   Mostrar();
 }
 

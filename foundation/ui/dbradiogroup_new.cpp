@@ -2,6 +2,8 @@
 
 #include <QFontMetrics>
 
+#include "foundation/ui/grupo_opcoes.h"
+
 tDbRadioGroupNew::tDbRadioGroupNew(QWidget* pai) : TDBRadioGroup(pai) {}
 
 bool tDbRadioGroupNew::DefinirPorTexto(const QString& displayText) {
@@ -16,5 +18,6 @@ bool tDbRadioGroupNew::DefinirPorTexto(const QString& displayText) {
   int maior = 0;
   for (const QString& t : textos) maior = qMax(maior, medida.horizontalAdvance(t));
   resize(Columns() * (maior + 20) + 18, height());
+  CaberGrupoOpcoes(*this);
   return true;
 }

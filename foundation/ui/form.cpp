@@ -139,10 +139,16 @@ int TForm::ShowModal() {
   modalResult_ = mrNone;
   setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
   setWindowModality(Qt::ApplicationModal);
-  // A modal form never opens larger than the screen's free area.
-  if (const QScreen* tela = screen() ? screen() : QGuiApplication::primaryScreen())
-    resize(size().boundedTo(tela->availableGeometry().size()));
+  // A modal form laid out by a layout opens at least at the size its parts
+  // ask for, as an MDI form does; never larger than the screen's free area,
+  // its frame included (known once it is shown).
+  const QScreen* tela = screen() ? screen() : QGuiApplication::primaryScreen();
+  if (tela) resize(size().expandedTo(sizeHint()).boundedTo(tela->availableGeometry().size()));
   show();
+  if (tela) {
+    const QSize sobra = frameGeometry().size() - tela->availableGeometry().size();
+    if (sobra.width() > 0 || sobra.height() > 0) resize(size() - sobra.expandedTo(QSize(0, 0)));
+  }
   const int r = DialogosAtuais().ExecutarModal(*this);
   if (modal_) {                  // the seam answered and left the form open
     SetModalResult(r != mrNone ? r : int(mrCancel));

@@ -4,8 +4,10 @@
 #include <QGridLayout>
 #include <QRadioButton>
 
+#include "foundation/ui/grupo_opcoes.h"
+
 TRadioGroup::TRadioGroup(QWidget* pai) : QGroupBox(pai), grupo_(new QButtonGroup(this)) {
-  new QGridLayout(this);
+  CompactarGrupoOpcoes(*this, *new QGridLayout(this));
 }
 
 void TRadioGroup::SetItems(const QStringList& itens) {
@@ -31,6 +33,7 @@ void TRadioGroup::Montar() {
     b->show();   // at once, also when the group is already on screen
     botoes_.push_back(b);
   }
+  CaberGrupoOpcoes(*this);
   SetItemIndex(escolhido);
 }
 

@@ -80,6 +80,7 @@ tcadCliGen::tcadCliGen(QWidget* dono) : TForm(dono) {
   pFot = ui.pFot; iFot = ui.iFot; bInserirFoto = ui.bInserirFoto; bExcluirFoto = ui.bExcluirFoto; bCameraFoto = ui.bCameraFoto;
   rgPes->SetItems({QStringLiteral("Física"), QStringLiteral("Jurídica")});
   rgPes->Values = {QStringLiteral("0"), QStringLiteral("1")};
+  rgPes->SetColumns(2);   // side by side, beside the names
   eCamFil = new QLineEdit(this);
   eCamFil->setObjectName(QStringLiteral("eCamFil"));
   eCamFil->hide();

@@ -110,6 +110,11 @@ TcadTabPre::TcadTabPre(QWidget* dono) : TForm(dono) {
     tDes->SetFiltered(true);
     if (!tDes->Active()) tDes->Open();
   };
+  // The discounts grid shows the term and the discount: the keys stay hidden.
+  tDes->AfterOpen = [](TDataSet& ds) {
+    for (const char* chave : {"Cod", "CodTabPre"})
+      if (TField* f = ds.FindField(QString::fromLatin1(chave))) f->Visible = false;
+  };
   tDes->OnNewRecord = [this](TDataSet& ds) {
     ds.FieldByName(QStringLiteral("CodTabPre"))->SetAsInteger(p->FieldByName(QStringLiteral("Cod"))->AsInteger());
   };

@@ -53,6 +53,11 @@ tcadTriIcm::tcadTriIcm(QWidget* dono) : TForm(dono) {
   };
   p->AfterScroll = [this](TDataSet&) { MostrarClassesCfop(); };
   p->AfterPost = [this](TDataSet&) { MostrarClassesCfop(); };
+  // The list shows class and CFOP; its own code and the situation's are implied.
+  tTriIcmCF->AfterOpen = [](TDataSet& ds) {
+    for (const char* chave : {"cod", "CodTriIcm"})
+      if (TField* f = ds.FindField(QString::fromLatin1(chave))) f->Visible = false;
+  };
   tTriIcmCF->OnNewRecord = [this](TDataSet& ds) {
     ds.FieldByName(QStringLiteral("CodTriIcm"))->SetAsInteger(p->FieldByName(QStringLiteral("Cod"))->AsInteger());
   };

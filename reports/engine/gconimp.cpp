@@ -1,5 +1,6 @@
 #include "reports/engine/gconimp.h"
 
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -51,7 +52,9 @@ void tGetConImp::showEvent(QShowEvent* e) {
   TForm::showEvent(e);
   if (carregado_) return;
   carregado_ = true;
-  SetCaption(QStringLiteral("Configura Posições (") + arqCon_ + QLatin1Char(')'));
+  // The template by its file name: the folder of the workstation is no
+  // business of the title bar.
+  SetCaption(QStringLiteral("Configura Posições (") + QFileInfo(arqCon_).fileName() + QLatin1Char(')'));
   Carregar();
 }
 

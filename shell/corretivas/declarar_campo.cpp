@@ -28,11 +28,18 @@ QString TipoDicionario(const QString& tipo) {
   return tipo;
 }
 
+// An empty caption or description never erases the one the dictionary
+// already has: the field would show its raw name.
+void EscreverSeDado(EscritaIni& ini, const QString& secao, const QString& campo, const QString& valor) {
+  if (valor.isEmpty() && !ini.Ler(secao, campo).isEmpty()) return;
+  ini.Escrever(secao, campo, valor);
+}
+
 void EscreverCampoDeclarado(EscritaIni& ini, const QString& tabela, const QString& campo, const QString& rotulo,
                    const QString& descricao, const QString& tipo) {
   ini.Escrever(tabela + QStringLiteral(".Campos"), campo, tipo);
-  ini.Escrever(tabela + QStringLiteral(".Displaylabel"), campo, rotulo);
-  ini.Escrever(tabela + QStringLiteral(".Descricao"), campo, descricao);
+  EscreverSeDado(ini, tabela + QStringLiteral(".Displaylabel"), campo, rotulo);
+  EscreverSeDado(ini, tabela + QStringLiteral(".Descricao"), campo, descricao);
 }
 
 // temColuna: whether the database table has the column; nullopt when the

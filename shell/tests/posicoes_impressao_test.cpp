@@ -72,7 +72,7 @@ TEST_F(PosicoesImpressao, DuplicataAbreOEditorNoModeloDaDuplicata) {
   EXPECT_EQ(dialogos.Pendentes(), 0u);
   EXPECT_EQ(arquivo, ResolverCaminho("\\ini\\ImpDup.ini"));
   EXPECT_TRUE(arquivo.startsWith(PastaSistema));
-  EXPECT_EQ(legenda, "Configura Posições (" + arquivo + ")");
+  EXPECT_EQ(legenda, "Configura Posições (ImpDup.ini)");
 }
 
 TEST_F(PosicoesImpressao, SemODireitoNaoAbreNada) {

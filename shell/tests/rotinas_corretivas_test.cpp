@@ -443,6 +443,20 @@ TEST_F(CorretivasTeste, DeclararCampo) {
   }
 }
 
+// A column declared without a caption keeps the caption the shipped
+// dictionary gives it; with no caption there, the key is written empty.
+TEST_F(CorretivasTeste, DeclararCampoSemRotuloNaoApagaOQueODicionarioTem) {
+  TPerfil tabelas("\\ini\\tabelas.ini");
+  tabelas.WriteString("Pais.DisplayLabel", "Sigla", "Sigla do País");
+  DeclararCampo("Pais", "Sigla", "", "", "char(3)");
+  DeclararCampo("Pais", "Nome2", "", "", "char(40)");
+  TPerfil depois("\\ini\\tabelas.ini");
+  EXPECT_EQ(depois.ReadString("Pais.Campos", "Sigla"), "character(3)");
+  EXPECT_EQ(depois.ReadString("Pais.DisplayLabel", "Sigla"), "Sigla do País");
+  EXPECT_EQ(depois.ReadString("Pais.Campos", "Nome2"), "character(40)");
+  EXPECT_TRUE(depois.ReadSection("Pais.DisplayLabel").contains("Nome2"));
+}
+
 // A second workstation waits for the first one's routines, shown on its
 // splash, and then finds the fixes done.
 TEST_F(CorretivasTeste, SegundaEstacaoEsperaEPulaOQueAPrimeiraFez) {

@@ -75,14 +75,14 @@ TEST_F(CamposDinamicos, EditoresPorTipoELargura) {
   designado->SetDataSource(fonte);
   designado->SetDataField("qtd");
   CriarCamposDinamicos(form, *fonte, *caixa, nullptr);
-  struct Caso { const char* nome; const char* classe; int largura; };
+  struct Caso { const char* nome; const char* classe; int largura; };   // 0: as wide as it needs
   const Caso casos[] = {{"cod", "TDBEdit", 46}, {"nom", "TDBEdit", 406}, {"dat", "TDBEdit", 106},
-                        {"ok", "TDBCheckBox", 10}, {"cid", "TDBEdit", 46}};
+                        {"ok", "TDBCheckBox", 0}, {"cid", "TDBEdit", 46}};
   for (const Caso& c : casos) {
     auto* w = form.findChild<QWidget*>(c.nome);
     ASSERT_TRUE(w) << c.nome;
     EXPECT_STREQ(w->metaObject()->className(), c.classe) << c.nome;
-    EXPECT_EQ(w->width(), c.largura) << c.nome;
+    EXPECT_EQ(w->width(), c.largura ? c.largura : w->sizeHint().width()) << c.nome;
     EXPECT_EQ(w->x(), 134) << c.nome;
   }
   EXPECT_FALSE(form.findChild<QWidget*>("qtd"));     // shown by the designed editor: nothing made
@@ -107,7 +107,28 @@ TEST_F(CamposDinamicos, DisplayTextDaGrupoDeOpcoes) {
   EXPECT_EQ(rg->Values, QStringList({"0", "1"}));
   EXPECT_EQ(rg->Columns(), 2);
   EXPECT_EQ(rg->ItemIndex(), 1);
-  EXPECT_EQ(rg->height(), 32);
+  // Its row is 32 pixels high; the group takes what its title and buttons need.
+  EXPECT_GE(rg->height(), rg->sizeHint().height());
+  EXPECT_GE(rg->width(), rg->sizeHint().width());
+}
+
+// A caption wider than the label column moves the column's editors right,
+// all alike, so that every caption starts inside the container.
+TEST_F(CamposDinamicos, LegendaLongaAlargaAColunaDosRotulos) {
+  Dic("dinteste.DisplayLabel", "dat", QStringLiteral("Primeiro Vencimento Mensal da Conta"));
+  CriarCamposDinamicos(form, *fonte, *caixa, nullptr);
+  auto* lDat = form.findChild<tNovoLabel*>("ldat");
+  ASSERT_TRUE(lDat);
+  EXPECT_GE(lDat->x(), 0);
+  const int coluna = form.findChild<QWidget*>("dat")->x();
+  EXPECT_GT(coluna, 134);
+  EXPECT_LE(lDat->x() + lDat->width(), coluna);
+  for (const char* nome : {"cod", "nom", "ok", "cid", "cid_nom"}) {
+    EXPECT_EQ(form.findChild<QWidget*>(nome)->x(), coluna) << nome;
+    auto* rotulo = form.findChild<tNovoLabel*>(QStringLiteral("l") + QString::fromLatin1(nome));
+    ASSERT_TRUE(rotulo) << nome;
+    EXPECT_EQ(rotulo->x() + rotulo->width(), lDat->x() + lDat->width()) << nome;   // still right-aligned
+  }
 }
 
 TEST_F(CamposDinamicos, CampoRelacionadoBuscaADescricao) {

@@ -95,6 +95,20 @@ TEST_F(PrepararFormularioTeste, CaptionsAndSizesFromTheDictionary) {
   EXPECT_EQ(f.p->FieldByName("nom")->DisplayLabel, "Nome");
 }
 
+// A detail the form opens later (Tag 1) shows titles as well, also after
+// it is read again; a title the form gave stays.
+TEST_F(PrepararFormularioTeste, DataSetOpenedLaterTakesTheDictionaryCaptions) {
+  tmovDados f("cod = -1");
+  ASSERT_FALSE(f.fechada->Active());
+  f.fechada->Open();
+  EXPECT_EQ(f.fechada->FieldByName("nom")->DisplayLabel, "Nome");
+  f.fechada->FieldByName("cid")->DisplayLabel = "Cidade do cadastro";
+  f.fechada->Close();
+  f.fechada->Open();
+  EXPECT_EQ(f.fechada->FieldByName("nom")->DisplayLabel, "Nome");
+  EXPECT_EQ(f.fechada->FieldByName("cid")->DisplayLabel, "Cidade do cadastro");
+}
+
 TEST_F(PrepararFormularioTeste, AutoLabelOfAFieldMissingFromTheDictionary) {
   Gravar("\\ini\\tabelas.ini", "cadteste.displaylabel", "cid", "");
   tcadTeste f;

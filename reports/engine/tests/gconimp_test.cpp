@@ -66,7 +66,7 @@ protected:
 
 TEST_F(EditorModelo, CarregaAsQuatroCelulasESalvaNaPosicaoDaLinha) {
   tGetConImp& e = Abrir("001A=1|1||\n002B=5|1||\n007C=9|1||\n010D=1|3|%10.2f|N\n003@2DATA=10|2|dd/mm/yyyy|");
-  EXPECT_EQ(e.windowTitle(), "Configura Posições (" + pasta.Arquivo("ini/Modelo.ini") + ")");
+  EXPECT_EQ(e.windowTitle(), "Configura Posições (Modelo.ini)");
   ASSERT_EQ(e.sgCamSel->rowCount(), 5);
   EXPECT_EQ(Linha(3), QStringList({"D", "1", "3", "%10.2f", "N"}));
   EXPECT_EQ(Linha(4), QStringList({"@2DATA", "10", "2", "dd/mm/yyyy", ""}));
