@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QTableWidget>
 #include <QFontMetrics>
+#include <QLayout>
 #include <QTest>
 #include <memory>
 
@@ -501,13 +502,15 @@ TEST_F(OperacoesVendaForm, UltimasVendasSeguemAReferenciaDoClienteDaVenda) {
 TEST_F(OperacoesVendaForm, VendedoresAuxiliaresNoFormularioDesdeOInicio) {
   Exec("insert into vendedor (cod, ven) values (4, 'Ana')");
   Exec("insert into venven (codpedsai, codven, porcom) values (10, 4, 2)");
+  MudarDireito("CadPedSai.VisConPag", 1);   // the instalment panel shown
   auto f = Abrir(10);
   ASSERT_NE(f->VendedoresAuxiliares(), nullptr);
   EXPECT_TRUE(f->VendedoresAuxiliares1->isChecked());
   QWidget* painel = f->VendedoresAuxiliares()->pVenVen;
   EXPECT_TRUE(f->isAncestorOf(painel));
   EXPECT_FALSE(painel->isHidden());
-  EXPECT_EQ(painel->x(), f->pInfPag->geometry().right() + 2);
+  f->layout()->activate();   // placed by the form's layout
+  EXPECT_EQ(painel->x(), f->pInfPag->x() + f->pInfPag->width() + 2);   // 2 pixels right of it
   EXPECT_EQ(painel->y(), f->pInfPag->y());
   EXPECT_GE(painel->width(), painel->sizeHint().width());   // its buttons whole
   EXPECT_EQ(f->VendedoresAuxiliares()->tVenVen->FieldByName("codven")->AsInteger(), 4);
