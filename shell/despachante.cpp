@@ -10,7 +10,6 @@
 #include "foundation/geral/pesquisar_tabela.h"
 #include "foundation/mensagem.h"
 #include "foundation/ui/form.h"
-#include "foundation/ui/menu_principal.h"
 
 namespace {
 QPointer<Despachante>& atual() {
@@ -60,16 +59,7 @@ TForm* Despachante::abreForm(const QString& classe) {
     return f;
   }
   f->Show();
-  if (!MenuDoFormulario(f)) TirarMenu(*f);
   return f;
-}
-
-void Despachante::TirarMenu(TForm& f) {
-  QWidget* menu = janela_.menuWidget();
-  if (!menu) return;
-  menu->hide();
-  connect(&f, &TForm::fechado, this, &Despachante::DevolverMenuSemFilhas, Qt::QueuedConnection);
-  connect(&f, &QObject::destroyed, this, &Despachante::DevolverMenuSemFilhas, Qt::QueuedConnection);
 }
 
 bool HaJanelaFilhaAberta(const QMdiArea* area) {

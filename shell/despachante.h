@@ -8,9 +8,8 @@
 // opened again ("Não foi possível abrir a janela"); the form is created by
 // CriarFormulario and shown as an MDI child of the main window, or modally
 // while the generic lookup ("FinGer") is open (then it is freed when it
-// closes).  A child without a menu of its own (MainMenu1 or MainMenu) takes
-// the main window's menu bar away while it is open; the bar comes back
-// when no child window is open any more.
+// closes).  The main window's menu bar stays while any child is open, with
+// or without a menu of its own: the user always reaches the other windows.
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -42,8 +41,6 @@ public:
   void DevolverMenuSemFilhas();
 
 private:
-  void TirarMenu(TForm& f);
-
   QMainWindow& janela_;
 };
 

@@ -6,7 +6,7 @@ class QMainWindow;
 
 // The home panel (Panel2) hides while a child window or a plug-in report
 // form is open; with none open it shows again and the main menu comes back
-// (a form without a menu of its own took it away).
+// (should anything have taken it away).
 void DevolverPainelInicial(QMainWindow& janela);
 // Footer: lNumTab the number of data sets of the connection (its hint the
 // plain tables among them, "a, b."), lhora "hh:nn", ldata "dd-mm-yyyy".

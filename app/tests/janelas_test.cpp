@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -63,9 +64,11 @@ const QSize kTamanhoTela(1366, 768);
 // Commands of the menu that open a window; every other command runs an
 // operation (backups of images, exports, imports, corrective routines,
 // updates, the end of the program...) and is listed, not run.
+// The rate of ICMS credit is a value question, not a window: it is listed
+// with the operations.
 const std::set<QString> kComandosQueAbremJanela{
     "TrocarSenha",   "Usuarios",    "Opcoes",      "TabelaGenerica",         "Calculadora",
-    "Calendario",    "ListaMercadorias", "Backup", "DadosDocumentosFiscais", "AliquotaAproveitamentoIcms",
+    "Calendario",    "ListaMercadorias", "Backup", "DadosDocumentosFiscais",
     "ExecutarSql",   "EnviarRecado", "VendasPorConvenio", "ReceberConta",
 };
 
@@ -78,67 +81,115 @@ struct MensagemAbertura {
   int resposta;
 };
 const MensagemAbertura kMensagensAbertura[] = {
-    {"", "", 0},
+    {"Faturamento|Emitir Nota Fiscal", "Não existem notas emitidas para esse modelo/serie", 1},
+    {"Faturamento|Lançar Nota Fiscal Recebida", "Não existem notas emitidas para esse modelo/serie", 1},
+};
+
+// The modal questions a window asks as it opens, answered as its own
+// description allows (checked first, like every window): menu path, the
+// question's window, answer.  Every other modal window is cancelled.
+struct DialogoAbertura {
+  const char* caminho;
+  const char* nome;
+  int resposta;
+};
+const DialogoAbertura kDialogosAbertura[] = {
+    {"Faturamento|Emitir Nota Fiscal", "fModNotFis", mrOk},
+    {"Faturamento|Lançar Nota Fiscal Recebida", "fModNotFis", mrOk},
+};
+
+// Grid titles and captions that are also column names, as the window's own
+// description gives them ("Uni" over the unit of every item grid, "Qua" over
+// the calendar's Wednesdays): menu path (empty: any window) and component.
+struct TextoDado {
+  const char* caminho;
+  const char* componente;
+};
+const TextoDado kTextosDados[] = {
+    {"", "sgIte.Uni"},
+    {"Comercial|Vendas", "sgIte.Ref"},
+    {"Comercial|Acerto de Consignado (Fecha Movimento)", "DBGrid1.Uni"},
+    {"Comercial|Acerto de Consignado de Fornecedor (Fecha Movimento)", "DBGrid1.Uni"},
+    {"Utilitários|Calendário", "Panel5"},
 };
 
 // Faults not yet mended: "menu path | kind | component".  A new fault fails
 // the check; so does a listed one that no longer occurs (take it out).
 const char* const kFalhasConhecidas[] = {
-    "Comercial > Vendas | coluna com nome de campo | grdDesAdi.cod",
-    "Comercial > Vendas | coluna com nome de campo | grdDesAdi.tipmov",
-    "Comercial > Vendas | coluna com nome de campo | grdDesAdi.codmov",
-    "Comercial > Vendas | coluna com nome de campo | grdDesAdi.codmer",
-    "Comercial > Vendas | coluna com nome de campo | grdDesAdi.val",
-    "Cadastros > Outros Cadastros (Tipos) > Acessórios das Mercadorias | coluna com nome de campo | sgIte.Uni",
-    "Cadastros > Outros Cadastros (Tipos) > Relacionamento Mercadorias x Acessórios | coluna com nome de campo | sgIte.Uni",
-    "Comercial > Acerto de Consignado (Fecha Movimento) | coluna com nome de campo | DBGrid1.Uni",
-    "Comercial > Acerto de Consignado (Fecha Movimento) | menor que o necessário | bOk",
-    "Comercial > Acerto de Consignado de Fornecedor (Fecha Movimento) | coluna com nome de campo | DBGrid1.Uni",
-    "Comercial > Acerto de Consignado de Fornecedor (Fecha Movimento) | menor que o necessário | bOk",
-    "Comercial > Alterar Valores Merc./Ins. | menu principal oculto | ",
-    "Comercial > Consignação de Fornecedor | coluna com nome de campo | sgIte.Uni",
-    "Comercial > Movimento Consignado (Entrada/Saída) | coluna com nome de campo | sgIte.Uni",
-    "Comercial > Orçamento | coluna com nome de campo | sgIte.Uni",
-    "Comercial > Pedido | coluna com nome de campo | sgIte.Uni",
-    "Comercial > Pedido | rótulo com nome de coluna | lCodForPag",
-    "Comercial > Relatórios > Agendamentos | menu principal oculto | ",
-    "Comercial > Trocas e Devoluções | coluna com nome de campo | sgIte.Uni",
-    "Comercial > Vendas | coluna com nome de campo | DBGrid1.cod",
-    "Comercial > Vendas | coluna com nome de campo | DBGrid1.codpedsai",
-    "Comercial > Vendas | coluna com nome de campo | grdParPed.cod",
-    "Comercial > Vendas | coluna com nome de campo | grdParPed.codcat",
-    "Comercial > Vendas | coluna com nome de campo | grdParPed.codped",
-    "Comercial > Vendas | coluna com nome de campo | grdParPed.dat",
-    "Comercial > Vendas | coluna com nome de campo | grdParPed.exportou",
-    "Comercial > Vendas | coluna com nome de campo | grdParPed.tip",
-    "Comercial > Vendas | coluna com nome de campo | grdParPed.val",
-    "Comercial > Vendas | coluna com nome de campo | sgIte.Ref",
-    "Comercial > Vendas | coluna com nome de campo | sgIte.Uni",
-    "Comercial > Vendas | janela maior que a área | cadPedSai",
-    "Comercial > Vendas | menor que o necessário | bExc",
-    "Comercial > Vendas | menor que o necessário | bIns",
-    "Comercial > Vendas | menu repetido | MainMenu1.Exibir",
-    "Comercial > Vendas | rótulo com nome de coluna | lCodCfo",
-    "Comercial > Vendas | rótulo com nome de coluna | lMesAbe",
     "Configurações > Usuários | mensagem | Atenção!: Caso tenha alterado alguma permissão, é necessário fechar o sistema para que as alterações tenham efeito.",
-    "Faturamento > Configuração > Alíquota de Aproveitamento de ICMS | mensagem | valor pedido: Alterar alíquota - Nova Alíquota",
-    "Faturamento > Configuração > Alíquota de Aproveitamento de ICMS | nenhuma janela aberta | ",
-    "Faturamento > Emitir Nota Fiscal | mensagem | Não pode acessar a tela de Nota Fiscal: Você deve escolher um modelo de nota fiscal.",
-    "Faturamento > Lançar Nota Fiscal Recebida | mensagem | Não pode acessar a tela de Nota Fiscal: Você deve escolher um modelo de nota fiscal.",
-    "Financeiro > Receber Boletos | menu principal oculto | ",
-    "Financeiro > Receber Mesa | menor que o necessário | bOk",
-    "Financeiro > Receber Mesa | menu principal oculto | ",
-    "Financeiro > Receitas (Contas a Receber) | coluna com nome de campo | gPlaCon.codcencus",
-    "Financeiro > Receitas (Contas a Receber) | coluna com nome de campo | gPlaCon.codmov",
-    "Financeiro > Receitas (Contas a Receber) | coluna com nome de campo | gPlaCon.codplacon",
-    "Financeiro > Receitas (Contas a Receber) | coluna com nome de campo | gPlaCon.dat",
-    "Financeiro > Receitas (Contas a Receber) | coluna com nome de campo | gPlaCon.tipmov",
-    "Financeiro > Receitas (Contas a Receber) | coluna com nome de campo | gPlaCon.val",
-    "Financeiro > Receitas (Contas a Receber) | menor que o necessário | pPlaCon",
-    "Financeiro > Relatórios > Contas a Receber | menu principal oculto | ",
-    "Utilitários > Calculadora | nenhuma janela aberta | ",
-    "Utilitários > Calendário | nenhuma janela aberta | ",
-    "Utilitários > Custo Mercadoria | menu principal oculto | ",
+    "Faturamento > Emitir Nota Fiscal | menor que o necessário | rgOpe",
+    "Faturamento > Emitir Nota Fiscal | menor que o necessário | QRadioButton",
+    "Faturamento > Emitir Nota Fiscal | janela maior que a área | CadNotFis",
+    "Faturamento > Emitir Nota Fiscal | menu repetido | MainMenu1.Exibir",
+    "Faturamento > Emitir Nota Fiscal | coluna com nome de campo | grdIte.cod",
+    "Faturamento > Emitir Nota Fiscal | coluna com nome de campo | grdIte.cnotfis",
+    "Faturamento > Emitir Nota Fiscal | coluna com nome de campo | grdIte.codnotfis",
+    "Faturamento > Emitir Nota Fiscal | coluna com nome de campo | grdIte.codcli",
+    "Faturamento > Emitir Nota Fiscal | coluna com nome de campo | grdIte.codmer",
+    "Faturamento > Emitir Nota Fiscal | coluna com nome de campo | grdIte.codbar",
+    "Faturamento > Emitir Nota Fiscal | coluna com nome de campo | grdIte.mer",
+    "Faturamento > Emitir Nota Fiscal | coluna com nome de campo | grdIte.uni",
+    "Faturamento > Emitir Nota Fiscal | coluna com nome de campo | grdIte.cf",
+    "Faturamento > Emitir Nota Fiscal | coluna com nome de campo | grdIte.codclafis",
+    "Faturamento > Emitir Nota Fiscal | coluna com nome de campo | grdIte.ncm",
+    "Faturamento > Emitir Nota Fiscal | coluna com nome de campo | grdIte.codorimer",
+    "Faturamento > Emitir Nota Fiscal | coluna com nome de campo | grdIte.codtriicm",
+    "Faturamento > Emitir Nota Fiscal | coluna com nome de campo | grdIte.cfo",
+    "Faturamento > Emitir Nota Fiscal | coluna com nome de campo | grdIte.qua",
+    "Faturamento > Emitir Nota Fiscal | coluna com nome de campo | grdIte.valven",
+    "Faturamento > Emitir Nota Fiscal | coluna com nome de campo | grdIte.valdes",
+    "Faturamento > Emitir Nota Fiscal | coluna com nome de campo | grdIte.valcus",
+    "Faturamento > Emitir Nota Fiscal | coluna com nome de campo | grdIte.vol",
+    "Faturamento > Emitir Nota Fiscal | coluna com nome de campo | grdIte.pesliq",
+    "Faturamento > Emitir Nota Fiscal | coluna com nome de campo | grdIte.pesbru",
+    "Faturamento > Emitir Nota Fiscal | coluna com nome de campo | grdIte.codser",
+    "Faturamento > Emitir Nota Fiscal | coluna com nome de campo | grdIte.numpedcom",
+    "Faturamento > Emitir Nota Fiscal | coluna com nome de campo | grdIte.numitepedcom",
+    "Faturamento > Emitir Nota Fiscal | coluna com nome de campo | grdIte.codanp",
+    "Faturamento > Emitir Nota Fiscal | coluna com nome de campo | grdIte.codespsubtri",
+    "Faturamento > Emitir Nota Fiscal | menor que o necessário | QGroupBox",
+    "Faturamento > Emitir Nota Fiscal | coluna com nome de campo | dbgImpVen.cod",
+    "Faturamento > Emitir Nota Fiscal | coluna com nome de campo | dbgImpVen.cnotfis",
+    "Faturamento > Emitir Nota Fiscal | coluna com nome de campo | dbgImpVen.num",
+    "Faturamento > Emitir Nota Fiscal | coluna com nome de campo | dbgImpVen.dat",
+    "Faturamento > Emitir Nota Fiscal | coluna com nome de campo | dbgImpVen.val",
+    "Faturamento > Lançar Nota Fiscal Recebida | janela maior que a área | CadNotFis",
+    "Faturamento > Lançar Nota Fiscal Recebida | menu repetido | MainMenu1.Exibir",
+    "Faturamento > Lançar Nota Fiscal Recebida | menor que o necessário | bInsImp",
+    "Faturamento > Lançar Nota Fiscal Recebida | menor que o necessário | bAltImp",
+    "Faturamento > Lançar Nota Fiscal Recebida | menor que o necessário | bExcImp",
+    "Faturamento > Lançar Nota Fiscal Recebida | coluna com nome de campo | grdIte.cod",
+    "Faturamento > Lançar Nota Fiscal Recebida | coluna com nome de campo | grdIte.cnotfis",
+    "Faturamento > Lançar Nota Fiscal Recebida | coluna com nome de campo | grdIte.codnotfis",
+    "Faturamento > Lançar Nota Fiscal Recebida | coluna com nome de campo | grdIte.codcli",
+    "Faturamento > Lançar Nota Fiscal Recebida | coluna com nome de campo | grdIte.codmer",
+    "Faturamento > Lançar Nota Fiscal Recebida | coluna com nome de campo | grdIte.codbar",
+    "Faturamento > Lançar Nota Fiscal Recebida | coluna com nome de campo | grdIte.mer",
+    "Faturamento > Lançar Nota Fiscal Recebida | coluna com nome de campo | grdIte.uni",
+    "Faturamento > Lançar Nota Fiscal Recebida | coluna com nome de campo | grdIte.cf",
+    "Faturamento > Lançar Nota Fiscal Recebida | coluna com nome de campo | grdIte.codclafis",
+    "Faturamento > Lançar Nota Fiscal Recebida | coluna com nome de campo | grdIte.ncm",
+    "Faturamento > Lançar Nota Fiscal Recebida | coluna com nome de campo | grdIte.codorimer",
+    "Faturamento > Lançar Nota Fiscal Recebida | coluna com nome de campo | grdIte.codtriicm",
+    "Faturamento > Lançar Nota Fiscal Recebida | coluna com nome de campo | grdIte.cfo",
+    "Faturamento > Lançar Nota Fiscal Recebida | coluna com nome de campo | grdIte.qua",
+    "Faturamento > Lançar Nota Fiscal Recebida | coluna com nome de campo | grdIte.valven",
+    "Faturamento > Lançar Nota Fiscal Recebida | coluna com nome de campo | grdIte.valdes",
+    "Faturamento > Lançar Nota Fiscal Recebida | coluna com nome de campo | grdIte.valcus",
+    "Faturamento > Lançar Nota Fiscal Recebida | coluna com nome de campo | grdIte.vol",
+    "Faturamento > Lançar Nota Fiscal Recebida | coluna com nome de campo | grdIte.pesliq",
+    "Faturamento > Lançar Nota Fiscal Recebida | coluna com nome de campo | grdIte.pesbru",
+    "Faturamento > Lançar Nota Fiscal Recebida | coluna com nome de campo | grdIte.codser",
+    "Faturamento > Lançar Nota Fiscal Recebida | coluna com nome de campo | grdIte.numpedcom",
+    "Faturamento > Lançar Nota Fiscal Recebida | coluna com nome de campo | grdIte.numitepedcom",
+    "Faturamento > Lançar Nota Fiscal Recebida | coluna com nome de campo | grdIte.codanp",
+    "Faturamento > Lançar Nota Fiscal Recebida | coluna com nome de campo | grdIte.codespsubtri",
+    "Faturamento > Lançar Nota Fiscal Recebida | menor que o necessário | QGroupBox",
+    "Faturamento > Lançar Nota Fiscal Recebida | coluna com nome de campo | dbgImpVen.cod",
+    "Faturamento > Lançar Nota Fiscal Recebida | coluna com nome de campo | dbgImpVen.cnotfis",
+    "Faturamento > Lançar Nota Fiscal Recebida | coluna com nome de campo | dbgImpVen.num",
+    "Faturamento > Lançar Nota Fiscal Recebida | coluna com nome de campo | dbgImpVen.dat",
+    "Faturamento > Lançar Nota Fiscal Recebida | coluna com nome de campo | dbgImpVen.val",
 };
 
 QString SemMnemonico(const char* caminho) { return QString::fromUtf8(caminho).remove(u'&').replace(u'|', QStringLiteral(" > ")); }
@@ -185,6 +236,11 @@ public:
   int ExecutarModal(QWidget& w) override {
     if (auto* l = qobject_cast<TfGetSen*>(&w)) return login && login(*l) ? int(mrOk) : int(mrCancel);
     if (aoAbrirModal) aoAbrirModal(w);
+    for (const DialogoAbertura& d : kDialogosAbertura)
+      if (SemMnemonico(d.caminho) == janela && w.objectName() == QLatin1String(d.nome)) {
+        respondidas << janela + QStringLiteral(": ") + w.windowTitle();
+        return d.resposta;
+      }
     return mrCancel;
   }
 };
@@ -296,6 +352,7 @@ TEST_F(JanelasDoMenu, CadaJanelaDoMenuPrincipal) {
     };
     dialogos.aoAbrirModal = [&](QWidget& w) { conferir(w, w, kTamanhoTela); };
     const QList<QMdiSubWindow*> antes = area->subWindowList();
+    const QWidgetList soltasAntes = QApplication::topLevelWidgets();
     try {
       acao->trigger();
     } catch (const std::exception& e) {
@@ -311,6 +368,20 @@ TEST_F(JanelasDoMenu, CadaJanelaDoMenuPrincipal) {
       Processar();
       if (area->subWindowList().contains(s)) delete s;
     }
+    // A window of its own, shown over the others (the calculator, the
+    // calendar): checked on the screen, then closed.
+    QList<QPointer<TForm>> soltas;   // closing one may free others
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (!soltasAntes.contains(w) && w->isVisible())
+        if (auto* f = qobject_cast<TForm*>(w)) soltas << f;
+    for (const QPointer<TForm>& w : soltas) {
+      if (!w || !w->isVisible()) continue;
+      conferir(*w, *w, kTamanhoTela);
+      dialogos.fechando = true;
+      w->close();
+      dialogos.fechando = false;
+      Processar();
+    }
     if (vistas == 0) falhas.push_back({caminho, QStringLiteral("nenhuma janela aberta"), {}, {}});
     abertas << caminho;
     if (encerrou || !janela->isVisible()) {
@@ -324,6 +395,19 @@ TEST_F(JanelasDoMenu, CadaJanelaDoMenuPrincipal) {
   std::cout << "\nItens ocultos nesta instalação (" << ocultos.size() << "): " << ocultos.join("; ").toStdString() << "\n";
   std::cout << "\nMensagens de abertura respondidas (" << dialogos.respondidas.size()
             << "): " << dialogos.respondidas.join("; ").toStdString() << "\n";
+
+  std::vector<Falha> dados;
+  std::erase_if(falhas, [&dados](const Falha& f) {
+    if (f.tipo != QStringLiteral("coluna com nome de campo") && f.tipo != QStringLiteral("rótulo com nome de coluna"))
+      return false;
+    for (const TextoDado& t : kTextosDados)
+      if ((!*t.caminho || SemMnemonico(t.caminho) == f.janela) && f.componente == QString::fromUtf8(t.componente)) {
+        dados.push_back(f);
+        return true;
+      }
+    return false;
+  });
+  Imprimir(dados, "Textos dados pela própria janela");
 
   std::set<QString> conhecidas;
   for (const char* c : kFalhasConhecidas)

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <type_traits>
 
+#include "business/sql_meu.h"
 #include "foundation/db/dataset.h"
 #include "foundation/erros.h"
 #include "foundation/geral/banco.h"
@@ -18,6 +19,7 @@
 #include "foundation/geral/preparar_formulario.h"
 #include "foundation/sessao/opcoes_receber.h"
 #include "foundation/sessao/sessao.h"
+#include "foundation/ui/colunas_grade.h"
 #include "foundation/ui/datasource.h"
 #include "foundation/ui/dbcombobox.h"
 #include "foundation/ui/dbedit.h"
@@ -60,6 +62,29 @@ const ColunaParcelaRec kColunasParcelaRec[] = {
     {"DatPag", "Pagamento", 10, "dd/mm/yyyy"},
 };
 
+// The allocation grid: the account by its sequence and name, the amount,
+// the date and the cost centre by its name; codes and keys hidden.
+void PrepararRateioCadRec(TDataSet& t) {
+  t.AdicionarCampoCalculado(QStringLiteral("SeqPlaCon"), TFieldType::ftString, 15);
+  t.AdicionarCampoCalculado(QStringLiteral("NomPlaCon"), TFieldType::ftString, 30);
+  t.AdicionarCampoCalculado(QStringLiteral("NomCenCus"), TFieldType::ftString, 40);
+  t.OnCalcFields = [](TDataSet& ds) {
+    const ResultadoPg conta = ExecutarMeu(QStringLiteral("select codseq, placon from placon where cod = $1"),
+                                          {ds.FieldByName(QStringLiteral("codplacon"))->AsInteger()});
+    const bool achou = conta.Linhas() > 0;
+    ds.FieldByName(QStringLiteral("SeqPlaCon"))->SetAsString(achou ? TextoEm(conta, 0, 0).trimmed() : QString());
+    ds.FieldByName(QStringLiteral("NomPlaCon"))->SetAsString(achou ? TextoEm(conta, 0, 1).trimmed() : QString());
+    const ResultadoPg centro = ExecutarMeu(QStringLiteral("select cencus from cencus where cod = $1"),
+                                           {ds.FieldByName(QStringLiteral("codcencus"))->AsInteger()});
+    ds.FieldByName(QStringLiteral("NomCenCus"))
+        ->SetAsString(centro.Linhas() > 0 ? TextoEm(centro, 0, 0).trimmed() : QString());
+  };
+  ExibirColunas(t, {{QStringLiteral("SeqPlaCon"), QStringLiteral("Seqüenc"), 10},
+                    {QStringLiteral("NomPlaCon"), QStringLiteral("Plano Conta"), 25},
+                    {QStringLiteral("val"), QStringLiteral("Valor"), 10, QStringLiteral("0.00")},
+                    {QStringLiteral("dat"), QStringLiteral("Data"), 10, QStringLiteral("dd/mm/yyyy")},
+                    {QStringLiteral("NomCenCus"), QStringLiteral("Centro de Custo"), 20}});
+}
 }  // namespace
 
 TcadRec::TcadRec(QWidget* dono) : TForm(dono) {
@@ -74,6 +99,7 @@ TcadRec::TcadRec(QWidget* dono) : TForm(dono) {
   dsMovEveFin = FonteCadRec(this, "dsMovEveFin", tMovEveFin);
   tMovPlaCo = CriarConjuntoCadRec<Tabela>(this, "tMovPlaCo", "MovPlaCo");
   dsMovPlaCo = FonteCadRec(this, "dsMovPlaCo", tMovPlaCo);
+  PrepararRateioCadRec(*tMovPlaCo);
   qDadChe = CriarConjuntoCadRec<Consulta>(this, "qDadChe");
   qDadChRecDep = CriarConjuntoCadRec<Consulta>(this, "qDadChRecDep");
   qDadCC = CriarConjuntoCadRec<Consulta>(this, "qDadCC");
@@ -106,6 +132,8 @@ TcadRec::TcadRec(QWidget* dono) : TForm(dono) {
   DesfazerReparcelamento1 = ui.DesfazerReparcelamento1;
   lValBlo = ui.lValBlo;
   dbgDadPag->SetDataSource(dsDadPag);
+  // The collection data are placed by hand: the page keeps room for all.
+  tsDadCob->setMinimumHeight(tsDadCob->childrenRect().bottom() + 4);
   for (TDBRadioGroup* rg : {rgPro, rgBai}) {
     rg->SetItems({QStringLiteral("Não"), QStringLiteral("Sim")});
     rg->Values = {QStringLiteral("0"), QStringLiteral("1")};

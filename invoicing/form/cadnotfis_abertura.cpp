@@ -155,6 +155,11 @@ void FormNotaFiscal::AbrirArquivoNFe() { arquivoNFe_ = ResolverCaminho(Pg.ArqNFe
 // leaves the warning itself (the form does not open).
 bool FormNotaFiscal::EscolherModelo() {
   const QString titulo = QStringLiteral("Não pode acessar a tela de Nota Fiscal");
+  // A user who never chose finds the installation's default model chosen.
+  static const char* const modelos[] = {"55", "01", "65"};
+  if (rgModNotFis->ItemIndex() < 0)
+    for (int m = 0; m < 3; ++m)
+      if (gModNotFis == QLatin1String(modelos[m])) rgModNotFis->SetItemIndex(m);
   for (;;) {
     eOutMod->clear();
     const int r = ExibirPainelModal(pModNotFis, QStringLiteral("Escolha o Modelo de Nota Fiscal"),
@@ -175,7 +180,6 @@ bool FormNotaFiscal::EscolherModelo() {
       }
       modelo = eOutMod->text().trimmed();
     } else {
-      static const char* const modelos[] = {"55", "01", "65"};
       modelo = QLatin1String(modelos[i]);
     }
     gModNotFis = modelo.toUpper();

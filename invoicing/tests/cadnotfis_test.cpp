@@ -422,6 +422,26 @@ TEST_F(FormNota, DialogoDoModeloInsiste) {
   EXPECT_EQ(f->vPasNot, "NFCe");
 }
 
+// A user who never chose a model finds the installation's default chosen:
+// confirming the dialog at once opens the form on it.
+TEST_F(FormNota, DialogoDoModeloTrazOModeloPadrao) {
+  MudarDireito("CadNotFis.SolModNotFis", 1);
+  Exec("delete from config where con = 'ModNotFis'");
+  Exec("insert into config (con, val) values ('ModNotFis', '65')");
+  tCadNotFisNew* aberto = nullptr;
+  int escolhido = -1;
+  dialogos.EsperarModal("fModNotFis", [&](QWidget&) {
+    escolhido = aberto->rgModNotFis->ItemIndex();
+    return int(mrOk);
+  });
+  dialogos.EsperarMensagem("Não existem notas emitidas para esse modelo/serie", 1);
+  auto f = std::make_unique<tCadNotFisNew>();
+  aberto = f.get();
+  f->Show();
+  EXPECT_EQ(escolhido, 2);
+  EXPECT_EQ(gModNotFis, "65");
+}
+
 TEST_F(FormNota, AssistenteOfereceAsOperacoesDoModelo) {
   MudarDireito("CadNotFis.AssOpeNotFis", 1);
   for (const char* modelo : {"65", "55"}) {

@@ -26,6 +26,7 @@
 #include "sales/order/variante_pedsai.h"
 
 class QAction;
+class QBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -339,6 +340,9 @@ private:
   void VoltarNovaVenda(const QString& codigoAnterior);
   CabecalhoVenda CabecalhoDoPainel() const;
   void CriarPainelParcelas();
+  // The row under the items where the instalment, sellers, labour and
+  // expense panels stand side by side (made on first use).
+  QBoxLayout* LinhaPaineis();
   int CodigoVendaParcelas() const;
   void AtualizarParcelas();
   void RecarregarParcelas();

@@ -23,8 +23,9 @@ const QStringList& CamposPropriosVenda() {
       "ValLiq", "PorCom", "ValCom", "IndCom", "Bai", "ConRec", "NotFisImp", "CodCom", "VenCon", "codped",
       "CodPedSaiRec", "exportou", "obs",
       // The counter's hidden fields, the companion program's authorisation,
-      // the cost centre of the printout and the order ticket.
-      "ParDel", "HorRet", "CodPlaCon", "AutTecSof", "CodCenCus", "nummes"};
+      // the cost centre of the printout, and the restaurant table's number
+      // and open flag (kept by the table screens, never typed here).
+      "ParDel", "HorRet", "CodPlaCon", "AutTecSof", "CodCenCus", "nummes", "MesAbe"};
   return campos;
 }
 

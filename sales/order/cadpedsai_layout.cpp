@@ -1,5 +1,6 @@
 // The sales order form: the item grid's column layout at the first
 // activation, the font grown to fill the grid.
+#include <QBoxLayout>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QRegularExpression>
@@ -61,4 +62,16 @@ void tcadPedSai::LayoutGrid() {
     sgTot->hide();
   }
   layoutFeito_ = true;
+}
+
+QBoxLayout* tcadPedSai::LinhaPaineis() {
+  if (auto* linha = findChild<QBoxLayout*>(QStringLiteral("qt_linhaPaineis"))) return linha;
+  auto* form = qobject_cast<QBoxLayout*>(layout());
+  if (!form) return nullptr;
+  auto* linha = new QHBoxLayout;
+  linha->setObjectName(QStringLiteral("qt_linhaPaineis"));
+  linha->setSpacing(2);
+  linha->addStretch(1);
+  form->addLayout(linha);
+  return linha;
 }

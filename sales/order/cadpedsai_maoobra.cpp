@@ -27,6 +27,7 @@
 #include "foundation/relogio.h"
 #include "foundation/sessao/sessao.h"
 #include "foundation/texto/numeros.h"
+#include "foundation/ui/colunas_grade.h"
 #include "foundation/ui/datasource.h"
 #include "foundation/ui/dbgrid.h"
 #include "foundation/ui/dbedit.h"
@@ -73,11 +74,12 @@ void tcadPedSai::CriarPainelMaoObra() {
   eHorIni = u.eHorIni, eHorFin = u.eHorFin;
   for (QWidget* w : {pMaoObr, pEntMaoObr, pDes}) w->setParent(this);
   delete raiz;
-  pMaoObr->setMinimumHeight(pMaoObr->height());
-  pDes->setMinimumHeight(pDes->height());
-  if (auto* l = qobject_cast<QBoxLayout*>(layout())) {
-    l->addWidget(pMaoObr);
-    l->addWidget(pDes);
+  // Their controls are placed by hand: the panels keep their whole size.
+  pMaoObr->setMinimumSize(pMaoObr->size());
+  pDes->setMinimumSize(pDes->size());
+  if (QBoxLayout* l = LinhaPaineis()) {
+    l->insertWidget(l->count() - 1, pMaoObr);
+    l->insertWidget(l->count() - 1, pDes);
   }
   pMaoObr->hide();
   pEntMaoObr->hide();
@@ -110,6 +112,9 @@ void tcadPedSai::CriarPainelMaoObra() {
                                       {t.FieldByName(QStringLiteral("codmer"))->AsInteger()});
     t.FieldByName(QStringLiteral("DesAdi"))->SetAsString(r.Linhas() > 0 ? TextoEm(r, 0, 0) : QString());
   };
+  // Each expense by its name and amount.
+  ExibirColunas(*tDesAdi, {{QStringLiteral("DesAdi"), QStringLiteral("Despesa"), 24},
+                           {QStringLiteral("val"), QStringLiteral("Valor"), 12}});
   dsDesAdi = new TDataSource(this);
   dsDesAdi->SetDataSet(tDesAdi);
   auto* despesas = new TDBGrid(pDes);
@@ -126,10 +131,8 @@ void tcadPedSai::CriarPainelMaoObra() {
   MaodeObra1->setCheckable(true);
   MaodeObra1->setShortcut(QKeySequence(QStringLiteral("Ctrl+M")));
   AoClicar(MaodeObra1, [this] { miMaoObrClick(false); });   // the menu item ticks itself
-  auto* barra = findChild<QMenuBar*>(QStringLiteral("MainMenu1"));
-  QMenu* exibir = barra ? barra->addMenu(QStringLiteral("&Exibir")) : nullptr;
-  if (exibir) {
-    exibir->setObjectName(QStringLiteral("Exibir1"));
+  // The side panels of the sale are shown from its one "Exibir" menu.
+  if (auto* exibir = findChild<QMenu*>(QStringLiteral("Exibir1"))) {
     Despesas1 = exibir->addAction(QStringLiteral("Despesas"));
     Despesas1->setObjectName(QStringLiteral("Despesas1"));
     Transporte1 = exibir->addAction(QStringLiteral("Transporte"));

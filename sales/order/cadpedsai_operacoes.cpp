@@ -2,6 +2,7 @@
 // customer note opened from the sale, the auxiliary sellers, the seller
 // change, the commission on every item, consignment and the "VC" label.
 #include <QAction>
+#include <QBoxLayout>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -128,8 +129,14 @@ void tcadPedSai::VendedoresAuxiliares1Click() {
   if (vendedores_) return;
   vendedores_ = std::make_unique<TmovVenVen>(this);
   vendedores_->hide();
-  vendedores_->pVenVen->setParent(pInfPag ? pInfPag->parentWidget() : this);
-  if (pInfPag) vendedores_->pVenVen->move(pInfPag->geometry().right() + 2, pInfPag->y());
+  // Beside the instalments, at their top.
+  QBoxLayout* linha = LinhaPaineis();
+  if (linha) {
+    const int depois = pInfPag ? linha->indexOf(pInfPag) + 1 : 0;
+    linha->insertWidget(depois, vendedores_->pVenVen, 0, Qt::AlignTop);
+  } else {
+    vendedores_->pVenVen->setParent(this);
+  }
   vendedores_->pVenVen->show();
   vendedores_->AbrirVenda(CodigoVendaOperacao(p));
 }

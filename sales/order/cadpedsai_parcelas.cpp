@@ -26,6 +26,7 @@
 #include "foundation/relogio.h"
 #include "foundation/sessao/sessao.h"
 #include "foundation/texto/formato_n.h"
+#include "foundation/ui/colunas_grade.h"
 #include "foundation/ui/datasource.h"
 #include "foundation/ui/dbgrid.h"
 #include "foundation/ui/menu.h"
@@ -65,8 +66,8 @@ void tcadPedSai::CriarPainelParcelas() {
   u.setupUi(pInfPag);
   pCriPar = u.pCriPar, pDesPar = u.pDesPar, eValEnt = u.eValEnt, eNumPar = u.eNumPar, Button1 = u.Button1;
   SpeedButton9 = u.SpeedButton9, bReCriPar = u.bReCriPar;
-  pInfPag->setMinimumHeight(pInfPag->height());
-  if (auto* l = qobject_cast<QBoxLayout*>(layout())) l->addWidget(pInfPag);
+  pInfPag->setMinimumSize(pInfPag->size());   // its controls are placed by hand
+  if (QBoxLayout* l = LinhaPaineis()) l->insertWidget(0, pInfPag);
   pInfPag->setVisible(VerificarPermissao(QStringLiteral("VisConPag"), Variante().Area));
   pCriPar->hide();
 
@@ -81,6 +82,12 @@ void tcadPedSai::CriarPainelParcelas() {
   grdParPed->setObjectName(QStringLiteral("grdParPed"));
   grdParPed->setGeometry(4, 4, 292, 112);
   grdParPed->SetDataSource(dsParPed);
+  // The plan shows its due dates and amounts; the instalment's company only
+  // where the installation splits instalments by company.
+  std::vector<ColunaGrade> colunas{{QStringLiteral("dat"), QStringLiteral("Vencimento"), 10},
+                                   {QStringLiteral("val"), QStringLiteral("Valor"), 12}};
+  if (CodCatParPed) colunas.push_back({QStringLiteral("codcat"), QStringLiteral("Empresa"), 6});
+  ExibirColunas(*tParPed, std::move(colunas));
   tParPed->BeforeEdit = [this](TDataSet&) {
     if (InteiroVendaParcelas(p, "bai") == 1) RecusarParcelas(QStringLiteral("Venda já baixada"));
   };

@@ -1,7 +1,7 @@
 // test-label: gui
 // The form dispatcher: MDI child or modal while the lookup is open, one
-// instance per class, and the main menu taken away by a child without a
-// menu of its own until the last child window closes.
+// instance per class, and the main menu kept while a child without a menu
+// of its own is open.
 #include "shell/despachante.h"
 
 #include <QApplication>
@@ -119,14 +119,15 @@ TEST_F(DespachanteTeste, ComABuscaAbertaOFormularioEModalELiberado) {
   EXPECT_TRUE(f.isNull());
 }
 
-TEST_F(DespachanteTeste, FilhaSemMenuTiraOMenuPrincipalAteAUltimaFechar) {
+TEST_F(DespachanteTeste, FilhaSemMenuMantemOMenuPrincipal) {
   TForm* comMenu = abreForm("tmovComMenu");
   EXPECT_TRUE(MenuVisivel());
   TForm* semMenu = abreForm("tmovSemMenu");
-  EXPECT_FALSE(MenuVisivel());
+  ASSERT_NE(semMenu, nullptr);
+  EXPECT_TRUE(MenuVisivel());   // the user still reaches the other windows
   semMenu->Close();
   Liberar();
-  EXPECT_FALSE(MenuVisivel());   // another child window is still open
+  EXPECT_TRUE(MenuVisivel());
   comMenu->Close();
   Liberar();
   EXPECT_TRUE(MenuVisivel());

@@ -68,7 +68,7 @@ TEST_F(Temporizadores, TiqueDevolveMenuEPainelSemFilhas) {
   auto* painel = new QWidget(&janela);
   painel->setObjectName("Panel2");
   janela.show();
-  janela.menuBar()->hide();  // a form without a menu of its own took it away
+  janela.menuBar()->hide();  // something took it away
   TemporizadoresJanela t(janela);
   TForm filha;
   filha.ShowMdi(area);

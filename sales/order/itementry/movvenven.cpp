@@ -8,6 +8,7 @@
 #include "foundation/db/conexao.h"
 #include "business/sql_meu.h"
 #include "foundation/db/dataset.h"
+#include "foundation/ui/colunas_grade.h"
 #include "foundation/ui/datasource.h"
 #include "foundation/ui/dbgrid.h"
 
@@ -22,8 +23,6 @@ TmovVenVen::TmovVenVen(QWidget* dono) : TForm(dono) {
   tVenVen->OnNewRecord = [this](TDataSet& ds) { ds.FieldByName(QStringLiteral("codpedsai"))->SetAsInteger(codPedSai_); };
   // The seller's name, shown beside the code and never stored.
   TField* nome = tVenVen->AdicionarCampoCalculado(QStringLiteral("Ven"), TFieldType::ftString, 30);
-  nome->DisplayLabel = QStringLiteral("Vendedor");
-  nome->DisplayWidth = 20;
   nome->ReadOnly = true;
   tVenVen->OnCalcFields = [](TDataSet& ds) {
     const TField* codigo = ds.FieldByName(QStringLiteral("codven"));
@@ -34,6 +33,10 @@ TmovVenVen::TmovVenVen(QWidget* dono) : TForm(dono) {
     }
     ds.FieldByName(QStringLiteral("Ven"))->SetAsString(ven);
   };
+  // The seller's code, name and commission; the row's keys stay hidden.
+  ExibirColunas(*tVenVen, {{QStringLiteral("codven"), QStringLiteral("Cód"), 3},
+                           {QStringLiteral("Ven"), QStringLiteral("Vendedor"), 20},
+                           {QStringLiteral("porcom"), QStringLiteral("%Com"), 6, QStringLiteral("0.00")}});
   dsVenVen = new TDataSource(this);
   dsVenVen->setObjectName(QStringLiteral("dsVenVen"));
   dsVenVen->SetDataSet(tVenVen);
@@ -69,18 +72,7 @@ void TmovVenVen::AbrirVenda(int codPedSai) {
   tVenVen->Close();
   tVenVen->SetParam(QStringLiteral("codpedsai"), codPedSai);
   tVenVen->Open();
-  const auto coluna = [this](const char* campo, const char* titulo, int largura, const char* formato) {
-    if (TField* f = tVenVen->FindField(QLatin1String(campo))) {
-      f->DisplayLabel = QString::fromUtf8(titulo);
-      f->DisplayWidth = largura;
-      f->DisplayFormat = QLatin1String(formato);
-    }
-  };
-  coluna("codven", "Cód", 3, "");
-  coluna("porcom", "%Com", 6, "0.00");
   if (TField* f = tVenVen->FindField(QStringLiteral("codven"))) f->Required = true;
-  for (const char* oculto : {"cod", "codpedsai"})
-    if (TField* f = tVenVen->FindField(QLatin1String(oculto))) f->Visible = false;
 }
 
 void TmovVenVen::Inserir() {

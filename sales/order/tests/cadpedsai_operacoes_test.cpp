@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QTableWidget>
 #include <QFontMetrics>
+#include <QLayout>
 #include <QTest>
 #include <memory>
 
@@ -23,6 +24,7 @@
 #include "foundation/geral/permissoes.h"
 #include "foundation/ini/ini.h"
 #include "foundation/sessao/sessao.h"
+#include "foundation/ui/dbgrid.h"
 #include "masterdata/parties/tests/banco_parceiros.h"
 #include "sales/order/tests/form_venda_teste.h"
 #include "sales/order/cadpedsai.h"
@@ -500,16 +502,39 @@ TEST_F(OperacoesVendaForm, UltimasVendasSeguemAReferenciaDoClienteDaVenda) {
 TEST_F(OperacoesVendaForm, VendedoresAuxiliaresNoFormularioDesdeOInicio) {
   Exec("insert into vendedor (cod, ven) values (4, 'Ana')");
   Exec("insert into venven (codpedsai, codven, porcom) values (10, 4, 2)");
+  MudarDireito("CadPedSai.VisConPag", 1);   // the instalment panel shown
   auto f = Abrir(10);
   ASSERT_NE(f->VendedoresAuxiliares(), nullptr);
   EXPECT_TRUE(f->VendedoresAuxiliares1->isChecked());
   QWidget* painel = f->VendedoresAuxiliares()->pVenVen;
   EXPECT_TRUE(f->isAncestorOf(painel));
   EXPECT_FALSE(painel->isHidden());
-  EXPECT_EQ(painel->x(), f->pInfPag->geometry().right() + 2);
+  f->layout()->activate();   // placed by the form's layout
+  EXPECT_EQ(painel->x(), f->pInfPag->x() + f->pInfPag->width() + 2);   // 2 pixels right of it
+  EXPECT_EQ(painel->y(), f->pInfPag->y());
+  EXPECT_GE(painel->width(), painel->sizeHint().width());   // its buttons whole
   EXPECT_EQ(f->VendedoresAuxiliares()->tVenVen->FieldByName("codven")->AsInteger(), 4);
   f->VendedoresAuxiliares1->trigger();
   EXPECT_EQ(f->VendedoresAuxiliares(), nullptr);
+}
+
+// The instalment plan shows its due dates and amounts by their titles; the
+// instalment's company only where instalments carry their own company.
+TEST_F(OperacoesVendaForm, ParcelasComVencimentoEValor) {
+  const bool antes = CodCatParPed;
+  for (bool porEmpresa : {false, true}) {
+    CodCatParPed = porEmpresa;
+    auto f = Abrir(10);
+    const QAbstractItemModel* m = f->grdParPed->model();
+    QStringList titulos;
+    for (int c = 0; c < m->columnCount(); ++c) titulos << m->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+    QStringList esperados{"Vencimento", "Valor"};
+    if (porEmpresa) esperados << "Empresa";
+    EXPECT_EQ(titulos, esperados) << porEmpresa;
+    ASSERT_EQ(m->rowCount(), 1);
+    EXPECT_EQ(m->data(m->index(0, 0)).toString(), "01/06/2026");
+  }
+  CodCatParPed = antes;
 }
 
 // The exchange grids: the reference titled in full, widths in characters of
