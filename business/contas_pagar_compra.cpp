@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "business/gbd.h"
+#include "business/bloqueio_parcelas.h"
 #include "business/quadro.h"
 #include "business/receber_contas.h"
 #include "business/sql_meu.h"
@@ -108,21 +109,24 @@ void ViolacaoPagar(const QString& tabela, const QString& codigo) {
 }
 
 // The common end of the three cancellations: refused while an instalment
-// is paid; else the origin released and the payable deleted together.
+// is paid; else the origin released and the payable deleted together.  The
+// instalments are locked and looked at inside the deleting transaction, so
+// a payment made at another workstation meanwhile refuses the cancellation
+// instead of being deleted with its instalment.
 bool ExcluirPagarOrigem(const QVariant& pagar, const std::function<void()>& liberarOrigem,
                         const std::function<void()>& depois = {}) {
-  if (ExecutarMeu(QStringLiteral("select 1 from parpag where codpag = $1 and pag = 1 limit 1"), {pagar}).Linhas() > 0) {
-    ExibirMensagem(QStringLiteral("Movimento Cancelado"), QStringLiteral("Existem parcelas pagas|Não pode estornar"), 1, 1);
-    return false;
-  }
   try {
     TransacaoProcedimento transacao;
+    ExigirParcelasAbertas(LadoParcelas::Pagar, QStringLiteral("codpag = $1"), {pagar},
+                          QStringLiteral("Movimento Cancelado"), QStringLiteral("Existem parcelas pagas|Não pode estornar"));
     liberarOrigem();
     ExecutarMeu(QStringLiteral("delete from parpag where codpag = $1"), {pagar});
     ExecutarMeu(QStringLiteral("delete from pagar where cod = $1"), {pagar});
     if (depois) depois();
     transacao.Confirmar();
     return true;
+  } catch (const RecusaSobBloqueio& r) {
+    return MostrarRecusaSobBloqueio(r);
   } catch (const std::exception&) {
     ExibirMensagem(QStringLiteral("Erro Desconhecido"), QStringLiteral("Tente Novamente"), 1, 1);
     return false;

@@ -1,5 +1,6 @@
 #include "business/recebimento.h"
 
+#include <optional>
 #include <QTableWidget>
 #include <memory>
 
@@ -222,10 +223,13 @@ int BaixarContasReceber(const QString& Contas, Decimal ValorRecebido, int FormaP
                         Decimal ValorResto, bool DeixarResto, TDataSet* Cheques, int CodAbrCc) {
   if (ValorResto < Decimal()) ValorResto = -Diferenca;
   if (!VerificarPermissao(QStringLiteral("Pag"), QStringLiteral("CadRec"), QStringLiteral("Não pode receber"))) return -1;
-  TransacaoProcedimento transacao;
+  // Ended before a refusal or failure is told, so the locked instalments
+  // are not held while the message waits.
+  std::optional<TransacaoProcedimento> transacao(std::in_place);
   QList<ParcelaBaixa> parcelas = LerListaBaixa(Contas);
   for (const ParcelaBaixa& p : parcelas)
     if (p.pag != 0) {
+      transacao.reset();
       RecusarRecebida();
       return -1;
     }
@@ -248,11 +252,12 @@ int BaixarContasReceber(const QString& Contas, Decimal ValorRecebido, int FormaP
       resto = TextoEm(r, 0, 0).toLongLong();
     }
   } catch (const EDatabaseError& e) {
+    transacao.reset();
     ExibirMensagem(QStringLiteral("Erro desconhecido"),
                    QStringLiteral("Não foi possível baixar conta||Mensagem:|") + TextoDaFalha(e), 1, 1);
     return -1;
   }
-  transacao.Confirmar();
+  transacao->Confirmar();
   return static_cast<int>(resto);
 }
 

@@ -27,20 +27,19 @@ void AvisarErroNumeroSerie(int retorno) {
       ExibirMensagem(QStringLiteral("Erro: ") + QString::number(retorno), QString::fromUtf8(e.texto), 1, 1);
 }
 
+// The printer is asked (and its warnings told) with no transaction open; the
+// coupon is marked in one statement.
 void CancelarCupomNaImpressora(ImpressoraFiscal& impressora) {
-  TransacaoGuarda transacao;
   QString serie = QString(15, QLatin1Char(' '));
   AvisarErroNumeroSerie(impressora.NumeroSerie(serie));
-  // The printer's last coupon: the highest coupon number of its serial.
-  const ResultadoPg r = ExecutarMeu(
-      QStringLiteral("select cod from cupom where $1 <> '' and trim(numserimp) = $1 order by codimp desc limit 1"),
-      {serie.trimmed()});
   if (impressora.CancelarCupom() <= 0) {
     ExibirMensagem(QStringLiteral("Erro ao cancelar"), QStringLiteral("Não foi possível cancelar cupom"), 1, 1);
     return;
   }
-  if (r.Linhas() > 0) ExecutarMeu(QStringLiteral("update cupom set exc = 1 where cod = $1"), {InteiroEm(r, 0, 0)});
-  transacao.Confirmar();
+  // The printer's last coupon: the highest coupon number of its serial.
+  ExecutarMeu(QStringLiteral("update cupom set exc = 1 where cod = (select cod from cupom where $1 <> '' and "
+                             "trim(numserimp) = $1 order by codimp desc limit 1)"),
+              {serie.trimmed()});
 }
 
 }  // namespace

@@ -4,10 +4,14 @@
 // payables of commissions, labour and transfers.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "business/contas_pagar_compra.h"
 #include "business/quadro.h"
 #include "business/tests/banco_pagar.h"
+#include "foundation/db/conexao.h"
 #include "testsupport/dialogos_roteiro.h"
+#include "testsupport/outra_estacao.h"
 
 namespace {
 
@@ -179,6 +183,30 @@ TEST_F(PagarCompra, ComissaoComParcelaPagaNaoMudaSemElaLiberaEApaga) {
   DialogosRoteiro dialogos;
   dialogos.EsperarMensagem("Tabela:Comissão|Código:8", 1);
   EXPECT_FALSE(EstornarComissao("8"));
+}
+
+// Another workstation pays the commission's instalment while the
+// cancellation runs: the cancellation waits on the instalment, finds it
+// paid and refuses; the payment keeps its instalment and the commission
+// its sales.
+TEST_F(PagarCompra, ComissaoPagaNaOutraEstacaoDuranteOEstornoRecusa) {
+  modulos->Atual().Vendas = true;
+  Preparar("insert into comissao (cod, codpag) values (8, 3);"
+           "insert into pedsai (cod, codcom) values (70, 8);"
+           "insert into parpag (cod, codpag, numpar, vlrpag, pag) values (20, 3, '2', 50, 0)");
+  std::unique_ptr<TConexao> outra = OutraConexao();
+  outra->StartTransaction();
+  outra->ExecSQL("update parpag set pag = 1, datpag = '2026-06-10' where cod = 20");
+  DialogosRoteiro dialogos;
+  dialogos.EsperarMensagem("Existem parcelas pagas|Não pode estornar", 1);
+  bool estornada = true;
+  EXPECT_TRUE(ConfirmarOutraNaEspera(*outra, *OutraConexao("OBSERVADOR-usuario3"),
+                                     [&] { estornada = EstornarComissao("8"); }));
+  EXPECT_FALSE(estornada);
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(Texto("select codpag || ':' || pag from parpag where cod = 20"), "3:1");
+  EXPECT_EQ(Contar("select count(*) from pagar where cod = 3") + Contar("select count(*) from comissao"), 2);
+  EXPECT_EQ(Texto("select codcom from pedsai where cod = 70"), "8");
 }
 
 TEST_F(PagarCompra, MaoDeObraETransferenciaLiberamAOrigem) {

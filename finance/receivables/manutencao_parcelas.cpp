@@ -290,25 +290,27 @@ bool AbaterComAdiantamento(long long parcela, long long parcelaAdiantamento) {
 }
 
 bool DividirEmDozeMeses(long long parcela) {
+  const RecusaSobBloqueio recusa{QStringLiteral("Não pode dividir"),
+                                 QStringLiteral("As parcelas da conta devem estar em aberto e ter o mesmo valor")};
   const int conta = ContaDaParcelaManParcelas(parcela);
-  const ResultadoPg r = ExecutarMeu(
-      QStringLiteral("select min(datven), sum(vlrpag), (select vlrpag from parrec where cod = $2), "
-                     "count(*) filter (where coalesce(pag, 0) <> 0 or vlrpag is distinct from "
-                     "(select vlrpag from parrec where cod = $2)) from parrec where codrec = $1"),
-      {conta, parcela});
-  // The old instalments go away by their value: every one must be open and
-  // of the current one's value, or a receipt would be lost and the total
-  // would change.
-  if (conta == 0 || r.Linhas() == 0 || InteiroEm(r, 0, 3) > 0) {
-    ExibirMensagem(QStringLiteral("Não pode dividir"),
-                   QStringLiteral("As parcelas da conta devem estar em aberto e ter o mesmo valor"), 1, 1);
-    return false;
-  }
-  const QDate inicio = DataManParcelas(r, 0, 0);
-  const Decimal total = DecimalEm(r, 0, 1);
-  const Decimal valorAtual = DecimalEm(r, 0, 2);
-  const Decimal parte = ArredondarValor(total / Decimal(12));
-  return GravarManParcelas(QStringLiteral("Não pode dividir"), [&] {
+  if (conta == 0) return MostrarRecusaSobBloqueio(recusa);
+  return GravarManParcelas(recusa.titulo, [&] {
+    // The old instalments go away by their value: every one must be open
+    // and of the current one's value, or a receipt would be lost and the
+    // total would change.  Decided on the locked rows, so a receipt made at
+    // another workstation meanwhile refuses the spread instead of being
+    // deleted with its instalment.
+    BloquearParcelasPagas(LadoParcelas::Receber, QStringLiteral("codrec = $1"), {conta});
+    const ResultadoPg r = ExecutarMeu(
+        QStringLiteral("select min(datven), sum(vlrpag), (select vlrpag from parrec where cod = $2), "
+                       "count(*) filter (where coalesce(pag, 0) <> 0 or vlrpag is distinct from "
+                       "(select vlrpag from parrec where cod = $2)) from parrec where codrec = $1"),
+        {conta, parcela});
+    if (r.Linhas() == 0 || r.Nulo(0, 2) || InteiroEm(r, 0, 3) > 0) throw recusa;
+    const QDate inicio = DataManParcelas(r, 0, 0);
+    const Decimal total = DecimalEm(r, 0, 1);
+    const Decimal valorAtual = DecimalEm(r, 0, 2);
+    const Decimal parte = ArredondarValor(total / Decimal(12));
     const ResultadoPg antigas =
         ExecutarMeu(QStringLiteral("select cod, datpro, numblo from parrec where codrec = $1 order by cod"), {conta});
     auto boletoEm = [&](const QDate& data) {

@@ -2,6 +2,7 @@
 // dialog and out again, each in one transaction with its tax rows, its
 // fiscal stock, the note's totals and (when values change) the note's
 // instalment plan.
+#include <optional>
 #include <QBoxLayout>
 #include <algorithm>
 #include <QLabel>
@@ -141,7 +142,9 @@ void FormNotaFiscal::BitBtn1Click() {
 void FormNotaFiscal::InserirItemColuna(const ItemDigitadoNota& digitado, const OpcoesItemNota& opcoes) {
   const NotaDoItem nota = NotaAtualDoItem();
   SuspensaoCabecalho suspensao(*this);
-  TransacaoGuarda transacao;
+  // Ended (rolled back) before a failure is told: no row stays locked while
+  // the message waits.
+  std::optional<TransacaoGuarda> transacao(std::in_place);
   int item = 0;
   try {
     AbrirItensDaNota(nota.c);
@@ -155,6 +158,7 @@ void FormNotaFiscal::InserirItemColuna(const ItemDigitadoNota& digitado, const O
     MoverTotaisNota(nota.c, item, 1, Decimal());
   } catch (const std::exception& e) {
     if (tIteNot->Editando()) tIteNot->Cancel();
+    transacao.reset();
     ExibirMensagem(QStringLiteral("Erro desconhecido"),
                    QStringLiteral("Não foi possível inserir||Mensagem:|") + QString::fromUtf8(e.what()), 1, 1);
     return;
@@ -174,12 +178,13 @@ void FormNotaFiscal::InserirItemColuna(const ItemDigitadoNota& digitado, const O
   it.ItemNovo = true;
   Decimal impostos;
   if (!GerarImpostosItem(it, impostos)) {
+    transacao.reset();
     ExibirMensagem(QStringLiteral("Erro ao inserir impostos no item"), UltimaMensagemErro, 1, 1);
     return;
   }
   if (MovimentaEstoqueFiscal(tIteNot->FieldByName(QStringLiteral("cfo"))->AsString(), nota.cfop))
     Estoque(QString::number(digitado.codMer), digitado.qua, nota.ent != 1);
-  ConcluirMudancaItens(nota.c, impostos, transacao);
+  ConcluirMudancaItens(nota.c, impostos, *transacao);
 }
 
 // The end of an item's transaction: the net value moved by the item's

@@ -227,6 +227,9 @@ void FormNotaFiscal::AplicarPrecosItens(const std::function<std::optional<Decima
   const NotaDoItem nota = NotaAtualDoItem();
   const int atual = qIte->Active() ? qIte->RecNo() : 0;
   SuspensaoCabecalho suspensao(*this);
+  // Each item without a price is told once the transaction has closed.
+  QStringList semPreco;
+  QString falha;
   try {
     TransacaoGuarda t;
     ExecutarMeu(QStringLiteral("update notfis set valdes = 0 where c = $1"), {nota.c});
@@ -235,7 +238,7 @@ void FormNotaFiscal::AplicarPrecosItens(const std::function<std::optional<Decima
     for (const ItemPrecoLido& i : LerItensPreco(nota.c)) {
       const std::optional<Decimal> preco = novoPreco(i);
       if (!preco) {
-        ExibirMensagem(QStringLiteral("Preço não encontrado"), QStringLiteral("Mercadoria: |") + i.mer, 1, 1);
+        semPreco << i.mer;
         continue;
       }
       antes += arredondar ? ArredondarValor(i.qua * i.valVen) : i.qua * i.valVen;
@@ -251,11 +254,13 @@ void FormNotaFiscal::AplicarPrecosItens(const std::function<std::optional<Decima
     ConcluirMudancaItens(nota.c, Decimal(), t);
   } catch (const std::exception& e) {
     p->Refresh();
-    const QString texto = QString::fromUtf8(e.what());
-    if (texto != QLatin1String("SemMensagem"))
-      ExibirMensagem(QStringLiteral("Erro desconhecido"), QStringLiteral("Não foi possível Alterar||Mensagem:|") + texto,
-                     1, 1);
+    falha = QString::fromUtf8(e.what());
   }
+  for (const QString& mer : semPreco)
+    ExibirMensagem(QStringLiteral("Preço não encontrado"), QStringLiteral("Mercadoria: |") + mer, 1, 1);
+  if (!falha.isEmpty() && falha != QLatin1String("SemMensagem"))
+    ExibirMensagem(QStringLiteral("Erro desconhecido"), QStringLiteral("Não foi possível Alterar||Mensagem:|") + falha, 1,
+                   1);
   if (atual > 0 && qIte->RecordCount() > 0) qIte->SetRecNo(std::min(atual, qIte->RecordCount()));
 }
 
@@ -315,6 +320,9 @@ void FormNotaFiscal::AplicarSeo1Click() {
   const QString secao = TextoPainelNota(pSolSecMer, "eCodSecMer");
   const int c = CodigoNota();
   const int atual = qIte->Active() ? qIte->RecNo() : 0;
+  // Each product missing from the section is told once the transaction has closed.
+  QStringList ausentes;
+  QString falha;
   try {
     TransacaoGuarda t;
     ExecutarMeu(QStringLiteral("update notfis set valdes = 0 where c = $1"), {c});
@@ -324,10 +332,7 @@ void FormNotaFiscal::AplicarSeo1Click() {
       if (r.Linhas() == 0)
         r = ExecutarMeu(QStringLiteral("select cod, codbar, mer from mercador where trim(codbar) = $1"), {i.codBar + secao});
       if (r.Linhas() == 0) {
-        ExibirMensagem(QStringLiteral("Produto não encontrado na seção"),
-                       QStringLiteral("Não foi encontrado um produto na seção ") + secao +
-                           QStringLiteral(" correspondente ao produto ") + i.codBar + QStringLiteral("."),
-                       4, 1);
+        ausentes << i.codBar;
         continue;
       }
       ExecutarMeu(QStringLiteral("update itenotfi set codmer = $2, codbar = $3, mer = left($4, 53) where cod = $1"),
@@ -335,9 +340,16 @@ void FormNotaFiscal::AplicarSeo1Click() {
     }
     t.Confirmar();
   } catch (const std::exception& e) {
-    ExibirMensagem(QStringLiteral("Erro desconhecido"),
-                   QStringLiteral("Não foi possível Alterar||Mensagem:|") + QString::fromUtf8(e.what()), 1, 1);
+    falha = QString::fromUtf8(e.what());
   }
+  for (const QString& codBar : ausentes)
+    ExibirMensagem(QStringLiteral("Produto não encontrado na seção"),
+                   QStringLiteral("Não foi encontrado um produto na seção ") + secao +
+                       QStringLiteral(" correspondente ao produto ") + codBar + QStringLiteral("."),
+                   4, 1);
+  if (!falha.isEmpty())
+    ExibirMensagem(QStringLiteral("Erro desconhecido"), QStringLiteral("Não foi possível Alterar||Mensagem:|") + falha, 1,
+                   1);
   p->Refresh();
   qIte->Close();
   qIte->Open();

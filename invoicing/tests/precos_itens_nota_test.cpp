@@ -98,9 +98,12 @@ TEST_F(PrecosItensNota, CadaItemTributadoPeloSeuProduto) {
   Exec("insert into impnf (coditenotfis, codimp, valimp) values (2, 1, 5)");
   auto f = Abrir<tCadNotFisNew>();
   dialogos.EsperarModal("fCliFor", Painel("ePorRea", "100"));
-  dialogos.EsperarMensagem("Preço não encontrado", 1);
+  // The item without a price is told once the change is committed.
+  bool transacaoNaMensagem = true;
+  dialogos.EsperarMensagem("Preço não encontrado", 1, [&] { transacaoNaMensagem = conexao->InTransaction(); });
   f->AplicarReajustenosItens1->trigger();
   EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_FALSE(transacaoNaMensagem);
   // IPI 6,00 added, ICMS 6,00 and 2,00 deducted.
   EXPECT_EQ(Valores(), "60.00,50.00,20.00/130.00/128.00/0.00");
   EXPECT_EQ(Texto("select string_agg(coditenotfis || ':' || codimp || ':' || valimp::numeric(12,2), ',' order by "

@@ -62,18 +62,20 @@ void AcrescentarNovoItem(std::vector<NovoItemDisque>& itens, const NovoItemDisqu
 }
 
 bool PostarEstoqueDisque(int venda) {
+  // The failure is told after the rollback.
+  QString falha;
   try {
     TransacaoGuarda transacao;
-    if (!BaixarEstoque(true, false, venda)) {
-      ExibirMensagem(QStringLiteral("Erro ao baixar estoque"), UltimaMensagemErro, 1, 1);
-      return false;
+    if (BaixarEstoque(true, false, venda)) {
+      transacao.Confirmar();
+      return true;
     }
-    transacao.Confirmar();
-    return true;
+    falha = UltimaMensagemErro;
   } catch (const std::exception& e) {
-    ExibirMensagem(QStringLiteral("Erro ao baixar estoque"), TextoDaFalha(e), 1, 1);
-    return false;
+    falha = TextoDaFalha(e);
   }
+  ExibirMensagem(QStringLiteral("Erro ao baixar estoque"), falha, 1, 1);
+  return false;
 }
 
 bool LancarDisqueVenda(int cliente, int venda, const std::vector<NovoItemDisque>& itens) {

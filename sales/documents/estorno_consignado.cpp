@@ -2,6 +2,7 @@
 
 #include <QVariant>
 
+#include "business/bloqueio_parcelas.h"
 #include "business/estoque.h"
 #include "business/sql_meu.h"
 #include "foundation/erros.h"
@@ -31,7 +32,6 @@ QDate DataEstorno(const ResultadoPg& r, int i, int c) {
   return r.Nulo(i, c) ? QDate() : QDate::fromString(r.Texto(i, c), Qt::ISODate);
 }
 
-struct FalhaEstorno {};
 
 void LerDocumentoEstorno(PainelEstorno& p, int codPedSai) {
   const TabelasEstorno t = TabelasDoModoEstorno(p.VenCon);
@@ -111,10 +111,8 @@ void ExcluirLinhasDocumentoEstorno(const PainelEstorno& p, const TabelasEstorno&
   for (int i = 0; i < r.Linhas(); ++i) {
     // A line added after the settlement moved the estimated stock when it
     // was written; the consignment's own lines moved none.
-    if (InteiroEm(r, i, 3) != 1 && !BaixarEstoqueItem(TextoEm(r, i, 1), !p.VenCon, DecimalEm(r, i, 2), true, false)) {
-      ExibirMensagem(QStringLiteral("Erro ao Excluir"), QStringLiteral("Item não encontrado"), 1, 1);
-      throw FalhaEstorno{};
-    }
+    if (InteiroEm(r, i, 3) != 1 && !BaixarEstoqueItem(TextoEm(r, i, 1), !p.VenCon, DecimalEm(r, i, 2), true, false))
+      throw RecusaSobBloqueio{QStringLiteral("Erro ao Excluir"), QStringLiteral("Item não encontrado")};
     if (RegCli.Cadastro[EmpresaAtual].NotaFiscal)
       ExecutarMeu(QStringLiteral("delete from %1 where %2 = $1").arg(t.impostos, t.ligacaoImposto), {InteiroEm(r, i, 0)});
     ExecutarMeu(QStringLiteral("delete from %1 where cod = $1").arg(t.linhas), {InteiroEm(r, i, 0)});
@@ -189,6 +187,14 @@ bool EstornarAcertoConsignado(const PainelEstorno& p, bool podeExcluir) {
   const TabelasEstorno t = TabelasDoModoEstorno(p.VenCon);
   try {
     TransacaoGuarda transacao;
+    // The document's checks were made before the panel closed: taken again
+    // on its locked row, so a document posted, exported or linked at
+    // another workstation meanwhile is refused instead of deleted.
+    ExecutarMeu(QStringLiteral("select cod from %1 where cod = $1 for update").arg(t.cabecalho), {p.CodDocumento});
+    bool encontrado = false;
+    const QString recusa = RecusaEstornoDocumento(p, encontrado);
+    if (!encontrado) throw RecusaSobBloqueio{};
+    if (!recusa.isEmpty()) throw RecusaSobBloqueio{QStringLiteral("Não pode estornar"), recusa};
     ExcluirLinhasDocumentoEstorno(p, t);
     if (podeExcluir)
       ExecutarMeu(QStringLiteral("delete from %1 where cod = $1").arg(t.cabecalho), {p.CodDocumento});
@@ -196,8 +202,8 @@ bool EstornarAcertoConsignado(const PainelEstorno& p, bool podeExcluir) {
       ManterCabecalhoVazioEstorno(p, t);
     ReabrirMovimentosEstorno(p);
     transacao.Confirmar();
-  } catch (const FalhaEstorno&) {
-    return false;
+  } catch (const RecusaSobBloqueio& r) {
+    return MostrarRecusaSobBloqueio(r);
   } catch (const std::exception& e) {
     ExibirMensagem(QStringLiteral("Erro Desconhecido"),
                    QStringLiteral("Não pode estornar o acerto do consigado.||Mensagem:|") + TextoFalhaEstorno(e), 1, 1);

@@ -1,7 +1,9 @@
 #include "sales/documents/itens_documento.h"
 
+#include <algorithm>
 #include <QVariant>
 
+#include "business/bloqueio_parcelas.h"
 #include "business/quadro.h"
 #include "business/sql_meu.h"
 #include "foundation/db/conexao.h"
@@ -125,20 +127,21 @@ bool TemIndiceDocumentoMercadoria(const MembroDocumento& m) {
 }
 
 int InserirItensDocumento(const MembroDocumento& m, int codDoc, const std::vector<ItemDocumento>& itens, bool Somar) {
+  // The missing index is told before the items' transaction opens: no row
+  // stays locked while the notice waits.
+  const bool querSomar =
+      Somar && std::any_of(itens.begin(), itens.end(), [](const ItemDocumento& i) { return i.Obs.isEmpty(); });
+  const bool podeSomar = querSomar && TemIndiceDocumentoMercadoria(m);
+  if (querSomar && !podeSomar)
+    ExibirMensagem(QStringLiteral("Atenção!"),
+                   QStringLiteral("Está habilitado para somar itens repetidos, porém foi detectado que o índice "
+                                  "CodPedCodMer está faltando no banco de dados. Atualize novamente o sistema."),
+                   4, 1);
   int ultima = 0;
   try {
     TransacaoGuarda transacao;
-    for (const ItemDocumento& item : itens) {
-      bool somar = Somar && item.Obs.isEmpty();
-      if (somar && !TemIndiceDocumentoMercadoria(m)) {
-        ExibirMensagem(QStringLiteral("Atenção!"),
-                       QStringLiteral("Está habilitado para somar itens repetidos, porém foi detectado que o índice "
-                                      "CodPedCodMer está faltando no banco de dados. Atualize novamente o sistema."),
-                       4, 1);
-        somar = false;
-      }
-      ultima = GravarItemDocumento(m, codDoc, item, somar);
-    }
+    for (const ItemDocumento& item : itens)
+      ultima = GravarItemDocumento(m, codDoc, item, podeSomar && item.Obs.isEmpty());
     transacao.Confirmar();
   } catch (const std::exception& e) {
     ExibirMensagem(QStringLiteral("Erro desconhecido"),
@@ -187,15 +190,15 @@ bool ExcluirDocumento(const MembroDocumento& m, int codDoc, const std::vector<in
     TransacaoGuarda transacao;
     for (int cod : codItens) {
       const LinhaLidaDoc l = LerLinhaDocumento(m, codDoc, cod);
-      if (!l.achada) {
-        ExibirMensagem(QStringLiteral("Erro ao Excluir"), QStringLiteral("Item não encontrado"), 1, 1);
-        return false;
-      }
+      // Told once the transaction has rolled back.
+      if (!l.achada) throw RecusaSobBloqueio{QStringLiteral("Erro ao Excluir"), QStringLiteral("Item não encontrado")};
       ApagarLinhaComAcessorios(m, cod, l.codItePed);
     }
     if (!m.TabelaLog.isEmpty()) RegistrarLogOperacao(m.TabelaLog, QString::number(codDoc), QStringLiteral("Exclusão"), {}, {}, {});
     ExecutarMeu(QStringLiteral("delete from %1 where cod = $1").arg(m.Cabecalho), {codDoc});
     transacao.Confirmar();
+  } catch (const RecusaSobBloqueio& r) {
+    return MostrarRecusaSobBloqueio(r);
   } catch (const std::exception& e) {
     ExibirMensagem(QStringLiteral("Erro Desconhecido"),
                    QStringLiteral("Não pode baixar Estoque Estimado.||Mensagem:|") + TextoErroDoc(e), 1, 1);

@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <memory>
 
+#include "business/bloqueio_parcelas.h"
 #include "business/contas_receber.h"
 #include "business/estoque.h"
 #include "business/quadro.h"
@@ -161,14 +162,15 @@ bool LancarPedidoMesa(const QString& numero, bool abrir, const QList<ItemMesa>& 
     TransacaoGuarda transacao;
     TrancarMesa(numero);
     long long venda = VendaAbertaDaMesa(numero);
-    if (venda == 0 && !abrir) {
-      ExibirMensagem(QStringLiteral("Erro ao informar Mesa"), QStringLiteral("Mesa não foi encontrada"), 1, 1);
-      return false;
-    }
+    // Told once the table's lock is released.
+    if (venda == 0 && !abrir)
+      throw RecusaSobBloqueio{QStringLiteral("Erro ao informar Mesa"), QStringLiteral("Mesa não foi encontrada")};
     if (venda == 0) venda = AbrirVendaMesa(numero);
     for (const ItemMesa& item : itens) LancarItemMesa(venda, item);
     transacao.Confirmar();
     return true;
+  } catch (const RecusaSobBloqueio& r) {
+    return MostrarRecusaSobBloqueio(r);
   } catch (const FalhaMostradaMesa&) {
     return false;
   } catch (const std::exception& e) {

@@ -2,6 +2,7 @@
 
 #include <QVariant>
 
+#include "business/bloqueio_parcelas.h"
 #include "business/estoque.h"
 #include "business/sql_meu.h"
 #include "foundation/erros.h"
@@ -89,14 +90,15 @@ bool ExcluirItemConsignado(int codVenCon, int codLinha) {
     const ResultadoPg r = ExecutarMeu(
         QStringLiteral("select codmer, coalesce(qua, 0)::text from itevenco where cod = $1 and codvencon = $2 for update"),
         {codLinha, codVenCon});
-    if (r.Linhas() == 0) {
-      ExibirMensagem(QStringLiteral("Erro nos dados"), QStringLiteral("Favor re-indexar os arquivos"), 1, 1);
-      return false;
-    }
+    // Told once the transaction has rolled back.
+    if (r.Linhas() == 0)
+      throw RecusaSobBloqueio{QStringLiteral("Erro nos dados"), QStringLiteral("Favor re-indexar os arquivos")};
     DevolverEstoqueLinhaConsignado(entSai, TextoEm(r, 0, 0), r.Texto(0, 1));
     ExecutarMeu(QStringLiteral("delete from itevenco where cod = $1"), {codLinha});
     transacao.Confirmar();
     return true;
+  } catch (const RecusaSobBloqueio& r) {
+    return MostrarRecusaSobBloqueio(r);
   } catch (const FalhaRegistroConsignado&) {
   } catch (const std::exception& e) {
     AvisarFalhaEstoqueConsignado(e);
@@ -110,18 +112,19 @@ bool ExcluirMovimentoConsignado(int codVenCon, const std::vector<int>& linhas) {
     const QString entSai = DirecaoMovimentoConsignado(codVenCon);
     for (int cod : linhas) {
       const ResultadoPg r = ExecutarMeu(
-          QStringLiteral("select codmer, coalesce(qua, 0)::text from itevenco where cod = $1 and codvencon = $2"),
+          QStringLiteral("select codmer, coalesce(qua, 0)::text from itevenco where cod = $1 and codvencon = $2 "
+                         "for update"),
           {cod, codVenCon});
-      if (r.Linhas() == 0) {
-        ExibirMensagem(QStringLiteral("Erro ao Excluir"), QStringLiteral("Item não encontrado"), 1, 1);
-        return false;
-      }
+      // A line deleted at another workstation meanwhile: nothing kept, told after the rollback.
+      if (r.Linhas() == 0) throw RecusaSobBloqueio{QStringLiteral("Erro ao Excluir"), QStringLiteral("Item não encontrado")};
       DevolverEstoqueLinhaConsignado(entSai, TextoEm(r, 0, 0), r.Texto(0, 1));
       ExecutarMeu(QStringLiteral("delete from itevenco where cod = $1"), {cod});
     }
     ExecutarMeu(QStringLiteral("delete from vencon where cod = $1"), {codVenCon});
     transacao.Confirmar();
     return true;
+  } catch (const RecusaSobBloqueio& r) {
+    return MostrarRecusaSobBloqueio(r);
   } catch (const FalhaRegistroConsignado&) {
   } catch (const std::exception& e) {
     AvisarFalhaEstoqueConsignado(e);

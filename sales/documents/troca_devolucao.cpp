@@ -2,6 +2,7 @@
 
 #include <QVariant>
 
+#include "business/bloqueio_parcelas.h"
 #include "business/estoque.h"
 #include "business/sql_meu.h"
 #include "foundation/erros.h"
@@ -107,14 +108,14 @@ bool ExcluirTrocaDevolucao(int codTroca, const std::vector<int>& codItens) {
     TransacaoGuarda transacao;
     for (int cod : codItens) {
       const LinhaTrocaDev l = LerLinhaTrocaDev(codTroca, cod);
-      if (!l.achada) {
-        ExibirMensagem(QStringLiteral("Erro ao Excluir"), QStringLiteral("Item não encontrado"), 1, 1);
-        return false;
-      }
+      // Told once the transaction has rolled back.
+      if (!l.achada) throw RecusaSobBloqueio{QStringLiteral("Erro ao Excluir"), QStringLiteral("Item não encontrado")};
       TirarLinhaTrocaDev(cod, l);
     }
     ExecutarMeu(QStringLiteral("delete from trodev where cod = $1"), {codTroca});
     transacao.Confirmar();
+  } catch (const RecusaSobBloqueio& r) {
+    return MostrarRecusaSobBloqueio(r);
   } catch (const EstoqueRecusadoTrocaDev&) {
     return false;
   } catch (const std::exception& e) {

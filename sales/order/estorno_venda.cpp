@@ -68,17 +68,13 @@ bool EstornarFinanceiroVenda(int codVenda, const SituacaoEstorno& s, RegistroRec
   try {
     TransacaoProcedimento t;
     RegistrarLogOperacao(QStringLiteral("PedSai"), QString::number(codVenda), QStringLiteral("Estorno"), {}, {}, {});
-    bool mantido = false;
-    if (s.conRec == 1) {
-      if (!opcoes.podeEstornarReceber || !registro) {
-        ExibirMensagem(QStringLiteral("Erro ao Estornar Venda"), QStringLiteral("Conta a Receber já Existe.|Estorne a Conta"),
-                       1, 1);
-        mantido = true;
-      } else {
-        ExcluirReceberesDaVenda(codVenda, *registro);
-      }
-    }
+    const bool mantido = s.conRec == 1 && (!opcoes.podeEstornarReceber || !registro);
+    if (s.conRec == 1 && !mantido) ExcluirReceberesDaVenda(codVenda, *registro);
     t.Confirmar();
+    // Told once the log entry is written and the transaction closed.
+    if (mantido)
+      ExibirMensagem(QStringLiteral("Erro ao Estornar Venda"), QStringLiteral("Conta a Receber já Existe.|Estorne a Conta"),
+                     1, 1);
     return !mantido;
   } catch (const std::exception& e) {
     if (UltimaMensagemErro.isEmpty()) UltimaMensagemErro = TextoDaFalha(e);

@@ -169,16 +169,14 @@ QStringList FecharVendasFaturadas(const QString& lista, bool gerarReceber) {
     const int cod = codigo.toInt();
     ExecutarMeu(QStringLiteral("update pedsai set notfisimp = 1 where cod = $1"), {cod});
     if (!gerarReceber) continue;
-    if (!BaixarEstoqueVenda(cod)) {
-      ExibirMensagem(QStringLiteral("Erro ao baixar estoque"), UltimaMensagemErro, 1, 1);
+    // Posting and receivable in one transaction: a failure keeps neither.
+    QString titulo;
+    const int receber = ReceberVendaSemMensagem(cod, titulo);
+    if (receber == 0) {
+      if (!titulo.isEmpty()) ExibirMensagem(titulo, UltimaMensagemErro, 1, 1);
       continue;
     }
-    QString codigos;
-    if (!GerarContaReceber(QString::number(cod), QStringLiteral("pedsai"), codigos) || codigos.isEmpty()) {
-      ExibirMensagem(QStringLiteral("Erro"), UltimaMensagemErro, 1, 1);
-      continue;
-    }
-    receberes << codigos.split(u'|').first();
+    receberes << QString::number(receber);
   }
   return receberes;
 }

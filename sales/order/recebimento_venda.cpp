@@ -4,12 +4,59 @@
 
 #include "business/contas_receber.h"
 #include "business/estoque.h"
+#include "business/gbd.h"
 #include "business/quadro.h"
+#include "business/sql_meu.h"
 #include "foundation/geral/transacao.h"
 #include "foundation/mensagem.h"
 
-// Whatever the size of the sale; a failure is rolled back before the
-// caller's message is shown.
+namespace {
+
+const QString kTituloFalhaEstoqueVenda = QStringLiteral("Erro ao baixar estoque");
+const QString kTituloFalhaReceberVenda = QStringLiteral("Erro");
+
+int PrimeiroReceberVenda(const QString& codigos) { return codigos.split(u'|').first().toInt(); }
+
+// Through the database manager the posting runs on the manager's own
+// connection: it cannot join this one's transaction (and would wait on its
+// lock of the sale), so it goes first, as the manager answers it.
+int ReceberVendaPeloGerenciador(int codVenda, QString& titulo) {
+  if (!BaixarEstoque(true, false, codVenda)) {
+    titulo = kTituloFalhaEstoqueVenda;
+    return 0;
+  }
+  QString codigos;
+  if (!GerarContaReceber(QString::number(codVenda), QStringLiteral("pedsai"), codigos) || codigos.isEmpty()) {
+    titulo = kTituloFalhaReceberVenda;
+    return 0;
+  }
+  return PrimeiroReceberVenda(codigos);
+}
+
+// The sale locked first: whatever was decided about it before (the form's
+// row, a receipt begun elsewhere) is read again here.  A sale already
+// posted is not posted again; one that already has its receivable gets
+// that one back from GerarContaReceber, which adds nothing.
+int ReceberVendaNaTransacao(int codVenda, QString& titulo) {
+  TransacaoGuarda t;
+  const ResultadoPg venda =
+      ExecutarMeu(QStringLiteral("select coalesce(bai, 0) from pedsai where cod = $1 for update"), {codVenda});
+  const bool baixada = venda.Linhas() > 0 && InteiroEm(venda, 0, 0) == 1;
+  if (!baixada && !BaixarEstoque(true, false, codVenda)) {
+    titulo = kTituloFalhaEstoqueVenda;
+    return 0;
+  }
+  QString codigos;
+  if (!GerarContaReceber(QString::number(codVenda), QStringLiteral("pedsai"), codigos) || codigos.isEmpty()) {
+    titulo = kTituloFalhaReceberVenda;
+    return 0;
+  }
+  t.Confirmar();
+  return PrimeiroReceberVenda(codigos);
+}
+
+}  // namespace
+
 bool BaixarEstoqueVenda(int codVenda) {
   TransacaoGuarda t;
   if (!BaixarEstoque(true, false, codVenda)) return false;
@@ -17,15 +64,23 @@ bool BaixarEstoqueVenda(int codVenda) {
   return true;
 }
 
+int ReceberVendaSemMensagem(int codVenda, QString& titulo) {
+  titulo.clear();
+  if (UsarGBD) return ReceberVendaPeloGerenciador(codVenda, titulo);
+  try {
+    return ReceberVendaNaTransacao(codVenda, titulo);
+  } catch (const std::exception& e) {
+    // Rolled back whole by the guard: neither the posting nor the receivable stays.
+    UltimaMensagemErro = TextoDaFalha(e);
+    titulo = kTituloFalhaReceberVenda;
+    return 0;
+  }
+}
+
 int ReceberVenda(int codVenda) {
-  if (!BaixarEstoqueVenda(codVenda)) {
-    ExibirMensagem(QStringLiteral("Erro ao baixar estoque"), UltimaMensagemErro, 1, 1);
-    return 0;
-  }
-  QString codigos;
-  if (!GerarContaReceber(QString::number(codVenda), QStringLiteral("pedsai"), codigos) || codigos.isEmpty()) {
-    ExibirMensagem(QStringLiteral("Erro"), UltimaMensagemErro, 1, 1);
-    return 0;
-  }
-  return codigos.split(u'|').first().toInt();
+  QString titulo;
+  const int codigo = ReceberVendaSemMensagem(codVenda, titulo);
+  // Told only now: the transaction is closed before any dialog waits.
+  if (codigo == 0 && !titulo.isEmpty()) ExibirMensagem(titulo, UltimaMensagemErro, 1, 1);
+  return codigo;
 }

@@ -18,7 +18,9 @@
 #include "finance/receivables/gerparcelas.h"
 #include "finance/receivables/movdatpro.h"
 #include "finance/receivables/tests/cadrec_pelo_menu.h"
+#include "foundation/db/conexao.h"
 #include "foundation/db/dataset.h"
+#include "testsupport/outra_estacao.h"
 #include "testsupport/pasta_teste.h"
 
 namespace {
@@ -410,6 +412,29 @@ TEST_F(DozeMesesTeste, DesiguaisOuRecebidaRecusadas) {
     DuploClique(401, "devem estar em aberto e ter o mesmo valor");
     EXPECT_EQ(Contar("select count(*) from parrec where codrec = 40"), 2);
   }
+}
+
+// Another workstation receives instalment 402 while the spread is deciding:
+// the spread waits on the instalments, finds 402 received and refuses,
+// and the receipt keeps its instalment.
+TEST_F(DozeMesesTeste, RecebidaNaOutraEstacaoDuranteADivisaoRecusa) {
+  Conta40("(401, 40, '1', '2026-07-10', 600, 0, null, null), (402, 40, '2', '2026-08-10', 600, 0, null, null)");
+  std::unique_ptr<TConexao> outra = OutraConexao();
+  outra->StartTransaction();
+  outra->ExecSQL("update parrec set pag = 1, datpag = '2026-06-10' where cod = 402");
+  bool esperou = false;
+  NaParcela(40, 401, [&](TcadRec& f) {
+    dialogos.EsperarMensagem("devem estar em aberto e ter o mesmo valor", 1);
+    esperou = ConfirmarOutraNaEspera(*outra, *OutraConexao("OBSERVADOR-usuario3"), [&] {
+      QMouseEvent e(QEvent::MouseButtonDblClick, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+      QApplication::sendEvent(f.lValBlo, &e);
+    });
+  });
+  Abrir();
+  EXPECT_TRUE(esperou);
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(Parcelas(40), "1 10/07/2026 600.00 0, 2 10/08/2026 600.00 1");
 }
 
 }  // namespace

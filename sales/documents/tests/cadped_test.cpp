@@ -61,6 +61,44 @@ TEST_F(FormPedido, PainelDeVendaComTotalDePecas) {
   });
 }
 
+// Sizes in use: a quantity beyond the order's balance, typed in the item
+// dialog of the products to sell, is refused naming the size.  The grid
+// right is off on a fresh installation: the size and the quantity are typed
+// in their fields.
+TEST_F(FormPedido, SaldoInsuficienteNomeiaOTamanho) {
+  (*modulos)->CadMer_Tamanho = true;
+  ExecutarVariosPedido(*conexao,
+      "insert into tamanho (tam, ord) values ('P', 1), ('M', 2);"
+      "update mercador set codtam = 'M' where cod = 1;"
+      "insert into iteped (cod, codped, codmer, quaped, quaent, val) values (1, 4, 1, 2, 0, 10);"
+      "update ped set valbru = 20 where cod = 4");
+  AbrirPeloMenu([&](tcadPed& f) {
+    dialogos.EsperarModal("fCliFor", [&](QWidget&) {
+      dialogos.EsperarModal("TmovInsPro", [](QWidget& w) {
+        auto& d = static_cast<TmovInsPro&>(w);
+        EXPECT_FALSE(d.pQuaTam->isEnabled());
+        d.eCodMer->setFocus();
+        QTest::keyClicks(d.eCodMer, "R1");
+        QTest::keyClick(d.eCodMer, Qt::Key_Return);
+        d.eTam->setFocus();
+        QTest::keyClicks(d.eTam, "m");
+        d.eQua->setFocus();
+        d.eQua->selectAll();
+        QTest::keyClicks(d.eQua, "5");
+        d.bAdi->click();
+        return d.ModalResult();
+      });
+      dialogos.EsperarMensagem("Saldo Insuficiente para o Tamanho M", 1);
+      dialogos.EsperarModal("TmovInsPro", [](QWidget&) { return int(mrCancel); });
+      f.SpeedButton5->click();
+      return int(mrCancel);
+    });
+    f.GerarVenda1->trigger();
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    EXPECT_EQ(Texto("select quaent::float8::text from iteped where cod = 1"), "0");
+  });
+}
+
 TEST_F(FormPedido, InserirItensPeloDialogoMoveValBru) {
   AbrirPeloMenu([&](tcadPed& f) {
     ItemNoDialogo("R1", "3", "12,50");

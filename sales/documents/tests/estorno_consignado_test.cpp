@@ -4,12 +4,15 @@
 // stock of the lines added afterwards, and the movements pending again.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "foundation/db/conexao.h"
 #include "foundation/db/tests/qstring_gtest.h"
 #include "sales/documents/efetivacao_consignado.h"
 #include "sales/documents/estorno_consignado.h"
 #include "sales/documents/motor_consignado.h"
 #include "sales/documents/tests/consignado_teste.h"
+#include "testsupport/outra_estacao.h"
 
 namespace {
 
@@ -107,6 +110,28 @@ TEST_F(EstornoConsignadoBanco, ComDireitoAVendaSomeEOsMovimentosVoltam) {
   m.eCodCli = QStringLiteral("1");
   m.ConsultarPedidos();
   EXPECT_EQ(m.cVenCon.size(), 2u);
+}
+
+// Another workstation posts the sale after the panel's checks passed: the
+// reversal waits on the sale, finds it posted and refuses; the sale and its
+// lines stay, the movements stay settled.
+TEST_F(EstornoConsignadoBanco, VendaBaixadaNaOutraEstacaoDuranteOEstornoRecusa) {
+  const PainelEstorno p = LerPainelEstorno(true, venda);
+  bool encontrado = false;
+  ASSERT_EQ(RecusaEstornoDocumento(p, encontrado), "");
+  std::unique_ptr<TConexao> outra = OutraConexao();
+  outra->StartTransaction();
+  outra->ExecSQL(QStringLiteral("update pedsai set bai = 1 where cod = %1").arg(venda));
+  dialogos.EsperarMensagem(QStringLiteral("A venda já foi baixada, estorne o financeiro da venda primeiro."), 1);
+  bool estornado = true;
+  EXPECT_TRUE(ConfirmarOutraNaEspera(*outra, *OutraConexao("OBSERVADOR-usuario3"),
+                                     [&] { estornado = EstornarAcertoConsignado(p, true); }));
+  EXPECT_FALSE(estornado);
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(Contar(QStringLiteral("select count(*) from pedsai where cod = %1 and bai = 1").arg(venda)), 1);
+  EXPECT_EQ(Contar(QStringLiteral("select count(*) from itepedsa where codped = %1").arg(venda)), 2);
+  EXPECT_EQ(Contar("select count(*) from vencon where pen = 0"), 2);
+  EXPECT_FALSE(conexao->InTransaction());
 }
 
 TEST_F(EstornoConsignadoBanco, FalhaDoEstoqueNaoMudaNada) {

@@ -6,6 +6,8 @@
 // the exported sales a reversal releases.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "business/estoque.h"
 #include "business/quadro.h"
 #include "business/sql_meu.h"
@@ -21,6 +23,7 @@
 #include "business/registro_receber.h"
 #include "shell/sessao_usuario.h"
 #include "testsupport/dialogos_roteiro.h"
+#include "testsupport/outra_estacao.h"
 
 namespace {
 
@@ -109,13 +112,66 @@ TEST_F(EstornoVendaBanco, ReceberBaixaEGeraOReceberDeUmaVendaGrande) {
   EXPECT_FALSE(conexao->InTransaction());
 }
 
-TEST_F(EstornoVendaBanco, ReceberSemReceberMantemOEstoqueBaixadoEAvisa) {
-  Preparar("update pedsai set exportou = 1");
-  dialogos.EsperarMensagem("Pedido Exportado", 1);
+// The receivable failing after the posting, before its first row or
+// midway through its instalments: the receipt is one transaction, so the
+// sale is left unposted with no receivable, and the message is shown only
+// once that transaction is closed.
+struct CasoFalhaReceber {
+  const char* nome;
+  std::vector<const char*> preparo;   // statements, run one by one
+  const char* mensagem;
+};
+
+const CasoFalhaReceber CasosFalhaReceber[] = {
+    {"VendaExportada", {"update pedsai set exportou = 1"}, "Pedido Exportado"},
+    {"SegundaParcelaRecusada",
+     {"create function recusar_parcela() returns trigger language plpgsql as $$ begin "
+      "if new.numpar = '2' then raise exception 'parcela recusada'; end if; return new; end $$",
+      "create trigger parcela_recusada before insert on parrec for each row execute function recusar_parcela()"},
+     "parcela recusada"},
+};
+
+class ReceberVendaFalha : public EstornoVendaBanco, public ::testing::WithParamInterface<CasoFalhaReceber> {};
+
+TEST_P(ReceberVendaFalha, NadaFicaGravado) {
+  for (const char* sql : GetParam().preparo) conexao->ExecSQL(sql);
+  bool transacaoNaMensagem = true;
+  dialogos.EsperarMensagem(GetParam().mensagem, 1, [&] { transacaoNaMensagem = conexao->InTransaction(); });
   EXPECT_EQ(ReceberVenda(10), 0);
+  ASSERT_EQ(dialogos.Pedidos().size(), 1u);
   EXPECT_EQ(dialogos.Pedidos().at(0).titulo, "Erro");
-  EXPECT_EQ(Situacao(10), "1/0/0");
+  EXPECT_FALSE(transacaoNaMensagem);
+  EXPECT_EQ(Situacao(10), "0/0/0");
   EXPECT_EQ(Contar("receber"), 0);
+  EXPECT_EQ(Contar("parrec"), 0);
+  EXPECT_FALSE(conexao->InTransaction());
+}
+
+INSTANTIATE_TEST_SUITE_P(Venda, ReceberVendaFalha, ::testing::ValuesIn(CasosFalhaReceber),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+// Another workstation receives the same sale while this one is about to:
+// this one waits on the sale, then finds it posted with its receivable and
+// writes nothing of its own; it is answered the other's receivable.
+TEST_F(EstornoVendaBanco, DuasEstacoesRecebendoAMesmaVendaGravamUmaVez) {
+  conexao->ExecSQL("create table vendas_alteradas (cod integer)");
+  conexao->ExecSQL("create function contar_alteracao() returns trigger language plpgsql as $$ begin "
+                   "insert into vendas_alteradas values (new.cod); return new; end $$");
+  conexao->ExecSQL("create trigger venda_alterada after update on pedsai for each row execute function contar_alteracao()");
+  std::unique_ptr<TConexao> outra = OutraConexao();
+  outra->StartTransaction();
+  outra->ExecSQL("select cod from pedsai where cod = 10 for update");
+  outra->ExecSQL("insert into receber (cod, codped, codcli, codpedsairec) values (50, 10, 5, 50)");
+  outra->ExecSQL("insert into parrec (codrec, numpar, datven, vlrpag, pag) values (50, '1', '2026-04-01', 100, 0)");
+  outra->ExecSQL("update pedsai set bai = 1, conrec = 1, codpedsairec = 50 where cod = 10");
+  int codigo = 0;
+  EXPECT_TRUE(ConfirmarOutraNaEspera(*outra, *OutraConexao("OBSERVADOR-usuario3"), [&] { codigo = ReceberVenda(10); }));
+  EXPECT_EQ(codigo, 50);
+  EXPECT_EQ(Situacao(10), "1/1/50");
+  EXPECT_EQ(Contar("receber"), 1);
+  EXPECT_EQ(Contar("parrec"), 1);
+  EXPECT_EQ(Contar("vendas_alteradas"), 1);   // the other workstation's only
+  EXPECT_TRUE(dialogos.Pedidos().empty());
 }
 
 TEST_F(EstornoVendaBanco, ReceberDeVendaInexistenteNaoGravaNada) {

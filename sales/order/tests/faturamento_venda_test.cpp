@@ -218,7 +218,9 @@ TEST_F(FaturamentoVendaBanco, UmPedidoSemReceberEAvisadoOsOutrosRecebem) {
   p.mostrarReceber = [&](int cod) { mostrados << cod; };
   dialogos.EsperarMensagem("Pedido Exportado", 1);
   EXPECT_TRUE(FaturarVendas(p));
-  EXPECT_EQ(Marcas(), "12:111 13:110 14:111");
+  // Sale 13's posting and receivable are one transaction: the refused
+  // receivable leaves its stock unposted too.
+  EXPECT_EQ(Marcas(), "12:111 13:100 14:111");
   EXPECT_EQ(mostrados.size(), 2);
   EXPECT_EQ(Texto("select string_agg(codped::text, ' ' order by codped) from receber"), "12 14");
 }
