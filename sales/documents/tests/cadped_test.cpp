@@ -77,14 +77,15 @@ TEST_F(FormPedido, SaldoInsuficienteNomeiaOTamanho) {
       dialogos.EsperarModal("TmovInsPro", [](QWidget& w) {
         auto& d = static_cast<TmovInsPro&>(w);
         EXPECT_FALSE(d.pQuaTam->isEnabled());
+        // A person types the reference: a second between keys, so the
+        // dialog never takes it for a barcode reader's (which confirms at once).
+        Relogio::DefinirAgora([t = Relogio::Agora()]() mutable { return t = t.addSecs(1); });
         d.eCodMer->setFocus();
         QTest::keyClicks(d.eCodMer, "R1");
         QTest::keyClick(d.eCodMer, Qt::Key_Return);
         d.eTam->setFocus();
         QTest::keyClicks(d.eTam, "m");
-        d.eQua->setFocus();
-        d.eQua->selectAll();
-        QTest::keyClicks(d.eQua, "5");
+        d.eQua->setText("5");
         d.bAdi->click();
         return d.ModalResult();
       });
