@@ -17,6 +17,17 @@ const QString kTituloFalhaReceberVenda = QStringLiteral("Erro");
 
 int PrimeiroReceberVenda(const QString& codigos) { return codigos.split(u'|').first().toInt(); }
 
+// The sale's receivable (the one it already has, or a new one): its first
+// code, or 0 with the failure's title.
+int GerarReceberDaVenda(int codVenda, QString& titulo) {
+  QString codigos;
+  if (!GerarContaReceber(QString::number(codVenda), QStringLiteral("pedsai"), codigos) || codigos.isEmpty()) {
+    titulo = kTituloFalhaReceberVenda;
+    return 0;
+  }
+  return PrimeiroReceberVenda(codigos);
+}
+
 // Through the database manager the posting runs on the manager's own
 // connection: it cannot join this one's transaction (and would wait on its
 // lock of the sale), so it goes first, as the manager answers it.
@@ -25,12 +36,7 @@ int ReceberVendaPeloGerenciador(int codVenda, QString& titulo) {
     titulo = kTituloFalhaEstoqueVenda;
     return 0;
   }
-  QString codigos;
-  if (!GerarContaReceber(QString::number(codVenda), QStringLiteral("pedsai"), codigos) || codigos.isEmpty()) {
-    titulo = kTituloFalhaReceberVenda;
-    return 0;
-  }
-  return PrimeiroReceberVenda(codigos);
+  return GerarReceberDaVenda(codVenda, titulo);
 }
 
 // The sale locked first: whatever was decided about it before (the form's
@@ -46,13 +52,9 @@ int ReceberVendaNaTransacao(int codVenda, QString& titulo) {
     titulo = kTituloFalhaEstoqueVenda;
     return 0;
   }
-  QString codigos;
-  if (!GerarContaReceber(QString::number(codVenda), QStringLiteral("pedsai"), codigos) || codigos.isEmpty()) {
-    titulo = kTituloFalhaReceberVenda;
-    return 0;
-  }
-  t.Confirmar();
-  return PrimeiroReceberVenda(codigos);
+  const int receber = GerarReceberDaVenda(codVenda, titulo);
+  if (receber) t.Confirmar();
+  return receber;
 }
 
 }  // namespace
