@@ -72,9 +72,9 @@ const std::set<QString> kComandosQueAbremJanela{
     "ExecutarSql",   "EnviarRecado", "VendasPorConvenio", "ReceberConta",
 };
 
-// The messages a window shows as it opens on a fresh installation, as its
-// own description has it, and the answer given: menu path, excerpt of the
-// heading or text, answer.
+// The messages a window shows as it opens on a fresh installation or as it
+// closes, as its own description has it, and the answer given: menu path,
+// excerpt of the heading or text, answer.
 struct MensagemAbertura {
   const char* caminho;
   const char* trecho;
@@ -83,6 +83,7 @@ struct MensagemAbertura {
 const MensagemAbertura kMensagensAbertura[] = {
     {"Faturamento|Emitir Nota Fiscal", "Não existem notas emitidas para esse modelo/serie", 1},
     {"Faturamento|Lançar Nota Fiscal Recebida", "Não existem notas emitidas para esse modelo/serie", 1},
+    {"Configurações|Usuários", "Caso tenha alterado alguma permissão", 1},
 };
 
 // The modal questions a window asks as it opens, answered as its own
@@ -116,7 +117,6 @@ const TextoDado kTextosDados[] = {
 // Faults not yet mended: "menu path | kind | component".  A new fault fails
 // the check; so does a listed one that no longer occurs (take it out).
 const char* const kFalhasConhecidas[] = {
-    "Configurações > Usuários | mensagem | Atenção!: Caso tenha alterado alguma permissão, é necessário fechar o sistema para que as alterações tenham efeito.",
     "Faturamento > Emitir Nota Fiscal | janela maior que a área | CadNotFis",
     "Faturamento > Emitir Nota Fiscal | menu repetido | MainMenu1.Exibir",
     "Faturamento > Emitir Nota Fiscal | coluna com nome de campo | grdIte.cnotfis",
