@@ -76,7 +76,17 @@ while IFS= read -r sub; do
   mkdir -p "$pasta/$sub"
 done < "$root/resources/pastas.txt"
 
-sock="$pasta/pgsock"
+# As root the server runs as the 'postgres' account, which must reach the
+# cluster's folders: where it cannot reach the program folder (a checkout
+# under /root), the cluster lives in a folder of its own, one per program
+# folder, under /var/lib/norvel.
+banco_em="$pasta"
+if [ "$(id -u)" -eq 0 ] && ! runuser -u postgres -- test -x "$pasta" 2>/dev/null; then
+  banco_em="/var/lib/norvel/$(printf %s "$pasta" | sha1sum | cut -c1-12)"
+  mkdir -p "$banco_em"
+  chmod 755 /var/lib/norvel "$banco_em"
+fi
+sock="$banco_em/pgsock"
 config="$(find "$pasta/ini" -maxdepth 1 -iname config.ini | head -1)"
 if [ -z "$config" ]; then
   config="$pasta/ini/config.ini"
@@ -87,7 +97,7 @@ fi
 chmod 0640 "$config"
 server="$(tr -d '\r' < "$config" | sed -n 's/^[Ss]erver=//p' | head -1)"
 if [ "$server" = "$sock" ]; then
-  "$root/scripts/pgcluster.sh" start "$pasta/pgdata" "$sock" 5432
+  "$root/scripts/pgcluster.sh" start "$banco_em/pgdata" "$sock" 5432
   banco="$(tr -d '\r' < "$config" | sed -n 's/^[Dd]atabase=//p' | head -1)"
   banco="${banco:-norvel}"
   if ! psql -h "$sock" -p 5432 -U postgres -d postgres -tAc \
