@@ -56,13 +56,7 @@ void MontarPrograma() {
   RegistrarFormulariosVenda();  // the sales order form
   RegistrarFaturamentoFormularios();  // the nota fiscal forms
   // "Já instalei novo" of the nota fiscal forms: the NF-e settings' chooser.
-  DefinirEscolhaCertificadoNota([](QWidget& dono, const QString& senha, QString& numeroSerie, QDate& validade) {
-    EscolhaCertificado escolha;
-    if (!EscolherCertificadoNFe(dono, senha, escolha)) return false;
-    numeroSerie = escolha.numeroSerie;
-    validade = escolha.validade;
-    return true;
-  });
+  DefinirEscolhaCertificadoNota(EscolherCertificadoParaNota);
 
   // A certificate to install again: the NF-e settings on their certificate page.
   InstalarReparoCertificadoNota(

@@ -238,6 +238,14 @@ bool EscolherCertificadoNFe(QWidget& dono, const QString& senha, EscolhaCertific
   return SeletorInstalado() ? SeletorInstalado()(dono, senha, escolha) : EscolherCertificadoDaPasta(dono, senha, escolha);
 }
 
+bool EscolherCertificadoParaNota(QWidget& dono, const QString& senha, QString& numeroSerie, QDate& validade) {
+  EscolhaCertificado escolha;
+  if (!EscolherCertificadoNFe(dono, senha, escolha)) return false;
+  numeroSerie = escolha.numeroSerie;
+  validade = escolha.validade;
+  return true;
+}
+
 void sbtnGetCertClick(QWidget& painel) {
   const QString senha = ControleNFe<QLineEdit>(painel, "edtSenha")->text();
   EscolhaCertificado escolha;

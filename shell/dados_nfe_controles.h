@@ -50,6 +50,9 @@ using SeletorCertificadoNFe = std::function<bool(QWidget& dono, const QString& s
 void DefinirSeletorCertificadoNFe(SeletorCertificadoNFe seletor);
 // The chooser itself: the installed one, else the user's certificate folder.
 bool EscolherCertificadoNFe(QWidget& dono, const QString& senha, EscolhaCertificado& escolha);
+// The same chooser in the shape the nota fiscal forms' "Já instalei novo"
+// asks for: the chosen serial and last day; false when cancelled.
+bool EscolherCertificadoParaNota(QWidget& dono, const QString& senha, QString& numeroSerie, QDate& validade);
 
 void sbtnGetCertClick(QWidget& painel);
 void sbtnCaminhoCertClick(QWidget& painel);

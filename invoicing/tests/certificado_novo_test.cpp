@@ -124,13 +124,7 @@ TEST_F(CertificadoNovo, JaInstaleiNovoPeloEscolhedorDasConfiguracoes) {
   Certificado("a", "A1", 1, "EMPRESA TESTE:" + CnpjCert);
   Certificado("b", "B2", 30, "OUTRA:" + CnpjCert);
   DiasDepois(3);
-  DefinirEscolhaCertificadoNota([](QWidget& dono, const QString& senha, QString& numeroSerie, QDate& validade) {
-    EscolhaCertificado escolha;
-    if (!EscolherCertificadoNFe(dono, senha, escolha)) return false;
-    numeroSerie = escolha.numeroSerie;
-    validade = escolha.validade;
-    return true;
-  });
+  DefinirEscolhaCertificadoNota(EscolherCertificadoParaNota);
   auto f = Abrir();
   dialogos.EsperarMensagem("Certificado venceu dia ", 1);
   dialogos.EsperarModal("fCertificados", [](QWidget& w) {

@@ -3,6 +3,7 @@
 // the component's OnTransmit (answers in order, the last repeating, every
 // request kept), the answer's SOAP frame, the message carried by a
 // request, and a sleep that only records.
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -53,6 +54,20 @@ inline void PrepararComponenteServicos(TVAZaNFe& comp, const PastaTeste& pasta, 
   c.WebServices().Ambiente = TnfTipoAmbiente::taHomologacao;
   c.WebServices().SetUF(QStringLiteral("SP"));
   c.WebServices().TimeZoneConf().SetModoDeteccao(TTimeZoneModoDeteccao::tzPCN);
+}
+
+// A service test over the network: the program folder trusting the test
+// authority (its chain in Nfe/cadeias.pem), the component set up on the
+// endpoint table, a ten-second time-out; false when the folder could not
+// be laid.
+inline bool PrepararServicosEmRede(TVAZaNFe& comp, const PastaTeste& pasta, const char* tabela) {
+  const CertificadosDfe& cert = CertificadosTesteDfe();
+  if (!cert.valido || !QDir().mkpath(pasta.Arquivo(QStringLiteral("Nfe"))) ||
+      !QFile::copy(cert.ca, pasta.Arquivo(QStringLiteral("Nfe/cadeias.pem"))))
+    return false;
+  PrepararComponenteServicos(comp, pasta, tabela);
+  comp.Configuracoes().WebServices().SetTimeOut(10000);
+  return true;
 }
 
 inline QString LerArquivoServicos(const QString& caminho) {

@@ -30,17 +30,12 @@ QString SoapRede(const QString& mensagem) {
 class AutorizacaoRedeTeste : public ::testing::Test {
 protected:
   void SetUp() override {
-    const CertificadosDfe& cert = CertificadosTesteDfe();
-    ASSERT_TRUE(cert.valido);
-    ASSERT_TRUE(QDir().mkpath(pasta_.Arquivo(QStringLiteral("Nfe"))));
-    ASSERT_TRUE(QFile::copy(cert.ca, pasta_.Arquivo(QStringLiteral("Nfe/cadeias.pem"))));
     ASSERT_GT(peer_.Porta(), 0);
     tabela_ = (QStringLiteral("[NFe_SP_H]\r\nNfeAutorizacao_4.00=") + peer_.Url(QStringLiteral("/ws/NFeAutorizacao4")) +
                QStringLiteral("\r\nNfeRetAutorizacao_4.00=") + peer_.Url(QStringLiteral("/ws/NFeRetAutorizacao4")) +
                QStringLiteral("\r\n"))
                   .toUtf8();
-    apoio_servicos::PrepararComponenteServicos(comp_, pasta_, tabela_.constData());
-    comp_.Configuracoes().WebServices().SetTimeOut(10000);
+    ASSERT_TRUE(apoio_servicos::PrepararServicosEmRede(comp_, pasta_, tabela_.constData()));
     comp_.Configuracoes().WebServices().AguardarConsultaRet = 0;
   }
 

@@ -42,16 +42,11 @@ QString RespostaEPECRede(const QString& chave, int cStat, const QString& xMotivo
 class EventoEPECRedeTeste : public ::testing::Test {
 protected:
   void SetUp() override {
-    const CertificadosDfe& cert = CertificadosTesteDfe();
-    ASSERT_TRUE(cert.valido);
-    ASSERT_TRUE(QDir().mkpath(pasta_.Arquivo(QStringLiteral("Nfe"))));
-    ASSERT_TRUE(QFile::copy(cert.ca, pasta_.Arquivo(QStringLiteral("Nfe/cadeias.pem"))));
     ASSERT_GT(peer_.Porta(), 0);
     tabela_ = (QStringLiteral("[NFCe_SP_H]\r\nEventoEPEC_4.00=") + peer_.Url(QStringLiteral("/ws/RecepcaoEPEC")) +
                QStringLiteral("\r\n"))
                   .toUtf8();
-    apoio_servicos::PrepararComponenteServicos(comp_, pasta_, tabela_.constData());
-    comp_.Configuracoes().WebServices().SetTimeOut(10000);
+    ASSERT_TRUE(apoio_servicos::PrepararServicosEmRede(comp_, pasta_, tabela_.constData()));
     comp_.Configuracoes().Geral().SetModeloDF(TnfModeloDF::moNFCe);
     comp_.Configuracoes().Arquivos().Salvar = true;
   }
