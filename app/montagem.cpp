@@ -5,6 +5,7 @@
 
 #include "finance/collection/registro_cobranca.h"
 #include "finance/receivables/registro.h"
+#include "finance/treasury/registro.h"
 #include "foundation/geral/auxiliar_campo_padrao.h"
 #include "foundation/geral/edicao_layout.h"
 #include "foundation/geral/registro_geral.h"
@@ -53,6 +54,7 @@ void MontarPrograma() {
   RegistrarFormulariosEntradaItens();  // the item entry dialog and the small sale dialogs
   RegistrarFormulariosReceber();  // the receivables register and the event dialog
   RegistrarFormulariosCobranca();  // the remittance form
+  RegistrarFormulariosTesouraria();  // banks, accounts, bank entries, cash desk
   RegistrarFormulariosVenda();  // the sales order form
   RegistrarFaturamentoFormularios();  // the nota fiscal forms
   // "Já instalei novo" of the nota fiscal forms: the NF-e settings' chooser.

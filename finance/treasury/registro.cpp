@@ -1,0 +1,6 @@
+#include "finance/treasury/registro.h"
+
+#include "foundation/ui/registro.h"
+
+void RegistrarFormulariosTesouraria() {
+}

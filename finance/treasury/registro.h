@@ -1,0 +1,3 @@
+#pragma once
+// The treasury's forms, registered by class name (main() calls it).
+void RegistrarFormulariosTesouraria();
