@@ -39,6 +39,12 @@ Decimal ValorFiscal(const QString& texto) {
 QString ValorDiario(const Decimal& v) { return v.Formatar(2).rightJustified(12); }
 }  // namespace
 
+QString MontarComandoFiscal(const QStringList& campos) {
+  QString c(QChar(27));
+  for (const QString& campo : campos) c += campo + u'|';
+  return c + QChar(27);
+}
+
 std::unique_ptr<ImpressoraFiscal> AbrirImpressoraFiscal(const QString& porta) {
   if (FabricaFiscalAtual()) return FabricaFiscalAtual()(porta);
   return std::make_unique<ImpressoraFiscalSimulada>(porta);
@@ -134,7 +140,12 @@ int ImpressoraFiscalSimulada::IniciarFechamento(const QString& acrescimoDesconto
   const Decimal subtotal = Decimal::LerSimples(Ler(QStringLiteral("Subtotal"), QStringLiteral("0"))).value_or(Decimal());
   Decimal ajuste = ValorFiscal(valor);
   if (tipo == QStringLiteral("%")) ajuste = (subtotal * ajuste / Decimal(100)).Arredondar(2);
-  const bool acrescimo = acrescimoDesconto == QStringLiteral("A");
+  return IniciarFechamentoComum(acrescimoDesconto == QStringLiteral("A"), ajuste);
+}
+
+int ImpressoraFiscalSimulada::IniciarFechamentoComum(bool acrescimo, const Decimal& ajuste) {
+  if (Estado() != QStringLiteral("Cupom")) return 0;
+  const Decimal subtotal = Decimal::LerSimples(Ler(QStringLiteral("Subtotal"), QStringLiteral("0"))).value_or(Decimal());
   const Decimal total = acrescimo ? subtotal + ajuste : subtotal - ajuste;
   Gravar(QStringLiteral("Total"), total.TextoSimples());
   Gravar(QStringLiteral("Estado"), QStringLiteral("Fechamento"));
@@ -145,14 +156,20 @@ int ImpressoraFiscalSimulada::IniciarFechamento(const QString& acrescimoDesconto
 }
 
 int ImpressoraFiscalSimulada::EfetuarPagamento(const QString& forma, const QString& valor) {
+  return PagarComum(forma, ValorFiscal(valor));
+}
+
+int ImpressoraFiscalSimulada::PagarComum(const QString& forma, const Decimal& valor) {
   if (Estado() != QStringLiteral("Fechamento")) return 0;
   const Decimal pago = Decimal::LerSimples(Ler(QStringLiteral("Pago"), QStringLiteral("0"))).value_or(Decimal());
-  Gravar(QStringLiteral("Pago"), (pago + ValorFiscal(valor)).TextoSimples());
-  Diario(forma.leftJustified(11) + ValorDiario(ValorFiscal(valor)));
+  Gravar(QStringLiteral("Pago"), (pago + valor).TextoSimples());
+  Diario(forma.leftJustified(11) + ValorDiario(valor));
   return 1;
 }
 
-int ImpressoraFiscalSimulada::TerminarFechamento(const QString& mensagem) {
+int ImpressoraFiscalSimulada::TerminarFechamento(const QString& mensagem) { return TerminarFechamentoComum(mensagem); }
+
+int ImpressoraFiscalSimulada::TerminarFechamentoComum(const QString& mensagem) {
   if (Estado() != QStringLiteral("Fechamento")) return 0;
   const Decimal total = Decimal::LerSimples(Ler(QStringLiteral("Total"), QStringLiteral("0"))).value_or(Decimal());
   const Decimal pago = Decimal::LerSimples(Ler(QStringLiteral("Pago"), QStringLiteral("0"))).value_or(Decimal());
