@@ -45,6 +45,35 @@ QString MontarComandoFiscal(const QStringList& campos) {
   return c + QChar(27);
 }
 
+int ImpressoraFiscal::RetornoImpressora(int& ack, int& st1, int& st2) {
+  ack = st1 = st2 = 0;
+  return 0;
+}
+int ImpressoraFiscal::RetornoImpressoraEstendido(int& ack, int& st1, int& st2, int& erro) {
+  erro = 0;
+  return RetornoImpressora(ack, st1, st2);
+}
+int ImpressoraFiscal::HabilitarRetornoEstendido(const QString&) { return 0; }
+int ImpressoraFiscal::VerificarEstadoImpressora(int& ack, int& st1, int& st2) { return RetornoImpressora(ack, st1, st2); }
+int ImpressoraFiscal::LeituraX() { return 0; }
+int ImpressoraFiscal::AbrirComprovanteVinculado(const QString&, const QString&, const QString&) { return 0; }
+int ImpressoraFiscal::UsarComprovanteVinculado(const QString&) { return 0; }
+int ImpressoraFiscal::AcionarGuilhotina(int) { return 0; }
+int ImpressoraFiscal::FecharComprovanteVinculado() { return 0; }
+int ImpressoraFiscal::AbrirPorta(const QString&) { return 0; }
+int ImpressoraFiscal::FecharPorta() { return 0; }
+int ImpressoraFiscal::EnviarComando(const QString&) { return 1; }
+int ImpressoraFiscal::AbrirCupomAlternativo(const QString&) { return 0; }
+int ImpressoraFiscal::VenderItemAlternativo(const QString&, const QString&, const QString&, const QString&,
+                                            const QString&, int, const QString&, const QString&, const QString&) {
+  return 0;
+}
+int ImpressoraFiscal::FecharCupomAlternativo(const QString&, const QString&, const QString&, const QString&,
+                                             const QString&, const QString&) {
+  return 0;
+}
+int ImpressoraFiscal::CancelarCupomAlternativo() { return 0; }
+
 std::unique_ptr<ImpressoraFiscal> AbrirImpressoraFiscal(const QString& porta) {
   if (FabricaFiscalAtual()) return FabricaFiscalAtual()(porta);
   return std::make_unique<ImpressoraFiscalSimulada>(porta);

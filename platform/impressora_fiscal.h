@@ -47,21 +47,24 @@ public:
   virtual int RelatorioGerencial(const QByteArray& texto) = 0;
   virtual int FecharRelatorioGerencial() = 0;
 
+  // The calls below are answered by devices that have them; a device
+  // without them answers as a printer that does not respond (0, and 1 for a
+  // text command).
   // The printer's state after a call: acknowledge (6 accepted, 21 refused),
   // two status bytes and, in the extended form, the error code (0 none).
-  virtual int RetornoImpressora(int& ack, int& st1, int& st2) = 0;
-  virtual int RetornoImpressoraEstendido(int& ack, int& st1, int& st2, int& erro) = 0;
+  virtual int RetornoImpressora(int& ack, int& st1, int& st2);
+  virtual int RetornoImpressoraEstendido(int& ack, int& st1, int& st2, int& erro);
   // "1" switches the extended state replies on, "0" off.
-  virtual int HabilitarRetornoEstendido(const QString& ativo) = 0;
-  virtual int VerificarEstadoImpressora(int& ack, int& st1, int& st2) = 0;
-  virtual int LeituraX() = 0;
+  virtual int HabilitarRetornoEstendido(const QString& ativo);
+  virtual int VerificarEstadoImpressora(int& ack, int& st1, int& st2);
+  virtual int LeituraX();
   // The non-fiscal voucher linked to the last coupon (the card slip): opened
   // for a payment form, its amount and the coupon's number, one line of
   // text at a time, the paper cut (modo 0: full cut) and closed.
-  virtual int AbrirComprovanteVinculado(const QString& forma, const QString& valor, const QString& numeroCupom) = 0;
-  virtual int UsarComprovanteVinculado(const QString& texto) = 0;
-  virtual int AcionarGuilhotina(int modo) = 0;
-  virtual int FecharComprovanteVinculado() = 0;
+  virtual int AbrirComprovanteVinculado(const QString& forma, const QString& valor, const QString& numeroCupom);
+  virtual int UsarComprovanteVinculado(const QString& texto);
+  virtual int AcionarGuilhotina(int modo);
+  virtual int FecharComprovanteVinculado();
 
   // The text channel of the desk's older printers.  AbrirPorta answers 1
   // (0: the port cannot be used).  EnviarComando takes one framed command
@@ -69,23 +72,23 @@ public:
   // answers 0 when the printer accepted it, otherwise the printer's error
   // code; the reading commands (26 tax rates, 30 coupon number, 35 serial
   // number) leave their answer as the first line of ArquivoRetornoTexto.
-  virtual int AbrirPorta(const QString& porta) = 0;
-  virtual int FecharPorta() = 0;
-  virtual int EnviarComando(const QString& comando) = 0;
+  virtual int AbrirPorta(const QString& porta);
+  virtual int FecharPorta();
+  virtual int EnviarComando(const QString& comando);
 
   // The coupon of the alternative printer library, taken when
   // ArquivoMarcadorAlternativo exists in the program folder.  Results 1
   // success, 0 refusal.  Amounts in cents; quantity seven digits with three
   // decimals; aliquota "FF", "II", "NN" or the rate's four digits.
-  virtual int AbrirCupomAlternativo(const QString& documento) = 0;
+  virtual int AbrirCupomAlternativo(const QString& documento);
   virtual int VenderItemAlternativo(const QString& codigo, const QString& descricao, const QString& aliquota,
                                     const QString& tipoQuantidade, const QString& quantidade, int casasValor,
                                     const QString& valorUnitario, const QString& tipoDesconto,
-                                    const QString& desconto) = 0;
+                                    const QString& desconto);
   virtual int FecharCupomAlternativo(const QString& forma, const QString& acrescimoDesconto,
                                      const QString& valorAcrescimoDesconto, const QString& tipo,
-                                     const QString& valorPago, const QString& mensagem) = 0;
-  virtual int CancelarCupomAlternativo() = 0;
+                                     const QString& valorPago, const QString& mensagem);
+  virtual int CancelarCupomAlternativo();
 };
 
 // The reply file of the text channel and the marker file of the alternative

@@ -207,7 +207,7 @@ int ImpressoraFiscalSimulada::VenderItemAlternativo(const QString& codigo, const
                                                     const QString& valorUnitario, const QString& tipoDesconto,
                                                     const QString& desconto) {
   if (aliquota != QStringLiteral("FF") && aliquota != QStringLiteral("II") && aliquota != QStringLiteral("NN") &&
-      !Aliquotas().contains(aliquota.toInt()))
+      !Aliquotas().contains(aliquota.trimmed().toInt()))
     return 0;
   if (tipoQuantidade != QStringLiteral("F") || tipoDesconto != QStringLiteral("$")) return 0;
   const auto q = DigitosTexto(quantidade, 3), v = DigitosTexto(valorUnitario, casasValor), d = DigitosTexto(desconto, 2);
