@@ -58,6 +58,13 @@ bool PerguntarNovaTentativaTef() {
                         2, 2) == 1;
 }
 
+bool ContinuarSemGerenciadorTef() {
+  return ExibirMensagemBotoes(QStringLiteral("Erro no gerenciador TEF."),
+                              QStringLiteral(" O gerenciador TEF não está ativo. Tente ativá-lo ou entre em contato com o "
+                                             "suporte. O que deseja fazer?"),
+                              2, {1, 2}, {QStringLiteral("&Continuar em dinheiro"), QStringLiteral("Cancelar a operação")}) == 1;
+}
+
 bool ImprimirComprovanteTEF(ImpressoraCaixa& impressora, const TrocaTef& troca, const Decimal& pValCar,
                             const QString& numeroCupom, DadosTef& dados) {
   int r = 0;

@@ -21,3 +21,6 @@ bool ImprimirComprovanteTEF(ImpressoraCaixa& impressora, const TrocaTef& troca, 
                             const QString& numeroCupom, DadosTef& dados);
 // The retry question of the vouchers: true for "Sim".
 bool PerguntarNovaTentativaTef();
+// The manager did not acknowledge: true to go on with the payment in cash
+// (the card amount disabled), false to give the operation up.
+bool ContinuarSemGerenciadorTef();
