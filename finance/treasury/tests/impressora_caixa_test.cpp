@@ -19,7 +19,7 @@
 
 namespace {
 
-Decimal Valor(const char* texto) { return *Decimal::Ler(QString::fromLatin1(texto)); }
+Decimal ValorCaixaTeste(const char* texto) { return *Decimal::Ler(QString::fromLatin1(texto)); }
 
 class ImpressoraCaixaTeste : public ::testing::Test {
 protected:
@@ -42,11 +42,11 @@ protected:
 };
 
 TEST_F(ImpressoraCaixaTeste, FormatosDoCanalDeTexto) {
-  EXPECT_EQ(CentavosComando(Valor("12,34")), "1234");
-  EXPECT_EQ(CentavosComando(Valor("100")), "10000");
-  EXPECT_EQ(QuantidadeComando(Valor("1,5")), "0001500");
-  EXPECT_EQ(ValorUnitarioComando(Valor("2,5")), "00000250");
-  EXPECT_EQ(ValorUnitarioComando(Valor("123456,78")), "12345678");
+  EXPECT_EQ(CentavosComando(ValorCaixaTeste("12,34")), "1234");
+  EXPECT_EQ(CentavosComando(ValorCaixaTeste("100")), "10000");
+  EXPECT_EQ(QuantidadeComando(ValorCaixaTeste("1,5")), "0001500");
+  EXPECT_EQ(ValorUnitarioComando(ValorCaixaTeste("2,5")), "00000250");
+  EXPECT_EQ(ValorUnitarioComando(ValorCaixaTeste("123456,78")), "12345678");
   EXPECT_EQ(DescricaoComando("Caneta"), "Caneta" + QString(23, ' '));
   EXPECT_EQ(DescricaoComando(QString(35, 'x')), QString(29, 'x'));
   AliquotasCaixa a = LerAliquotasCaixa("03180012000700");
@@ -54,7 +54,7 @@ TEST_F(ImpressoraCaixaTeste, FormatosDoCanalDeTexto) {
     const char* aliIcm;
     const char* campo;
   } casos[] = {{"-1", "F "}, {"0", "I "}, {"7", "03"}, {"18", "01"}, {"25", "17"}, {"-2", "17"}};
-  for (const auto& c : casos) EXPECT_EQ(AliquotaComando(Valor(c.aliIcm), a), c.campo) << c.aliIcm;
+  for (const auto& c : casos) EXPECT_EQ(AliquotaComando(ValorCaixaTeste(c.aliIcm), a), c.campo) << c.aliIcm;
 }
 
 TEST_F(ImpressoraCaixaTeste, PreparacaoLeAliquotasESerie) {
@@ -200,8 +200,8 @@ TEST_F(ImpressoraCaixaTeste, GavetaAutenticacaoEComprovantes) {
   ImpressoraCaixa i("COM1");
   i.AbrirGaveta();
   i.Autenticar();
-  EXPECT_TRUE(i.Comprovante(true, Valor("12,34")));
-  EXPECT_TRUE(i.Comprovante(false, Valor("5")));
+  EXPECT_TRUE(i.Comprovante(true, ValorCaixaTeste("12,34")));
+  EXPECT_TRUE(i.Comprovante(false, ValorCaixaTeste("5")));
   EXPECT_EQ(DiarioRoteiro("COM1"),
             "=== GAVETA ABERTA ===\n=== AUTENTICACAO ===\n=== SUPRIMENTO 12,34 ===\n=== SANGRIA 5,00 ===\n");
   ImpressoraRoteiro::recusas = {{"22", 1}, {"16", 1}, {"25", 1}};
@@ -211,7 +211,7 @@ TEST_F(ImpressoraCaixaTeste, GavetaAutenticacaoEComprovantes) {
       .EsperarMensagem("Verifique a Impressora", 1);
   i.AbrirGaveta();
   i.Autenticar();
-  EXPECT_FALSE(i.Comprovante(true, Valor("1")));
+  EXPECT_FALSE(i.Comprovante(true, ValorCaixaTeste("1")));
   EXPECT_EQ(d.Pendentes(), 0u);
 }
 
