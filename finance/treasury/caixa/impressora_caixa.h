@@ -60,7 +60,9 @@ public:
   bool vRetEst = false;         // the extended state replies are on
 
   // The desk register's preparation: the port, the tax rates and the
-  // serial number; a failure sets ErroNoInicio.
+  // serial number; a failure sets ErroNoInicio.  The register calls it only
+  // for a desk that prints coupons and while the alternative library is
+  // not in use.
   void Preparar();
   // The card register's creation: the extended state replies switched on.
   void HabilitarRetornoEstendido();
