@@ -148,7 +148,7 @@ bool CarteiraNumerica(int codBan, const QString& textoBanco) {
 
 ConferenciaCarteira RegrasDoBanco(int codBan, const QString& textoBanco, const Carteira& c) {
   ConferenciaCarteira r;
-  if (CarteiraNumerica(codBan, textoBanco) && !c.carNum) {
+  if (CarteiraNumerica(codBan, textoBanco) && !c.car.isEmpty() && !c.carNum) {
     r.recusa = Mensagem{kCarteira, QStringLiteral("A carteira deve conter somente números"), 4};
     return r;
   }

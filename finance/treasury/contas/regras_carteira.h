@@ -41,6 +41,8 @@ struct ConferenciaCarteira {
   std::optional<MensagemCarteira> recusa;   // the first failure: the wallet is not stored
 };
 
+// A wallet number that is given but is not a number is refused for the
+// banks whose rules read it as one.
 // ano: the current year (four digits); its last two digits prefix the
 // our-number where a bank asks for it.
 ConferenciaCarteira ConferirCarteira(int codBan, const QString& textoBanco, const ValoresCarteira& carteira, int ano);

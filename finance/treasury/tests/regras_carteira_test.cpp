@@ -38,6 +38,7 @@ const CasoCarteira kCasosCarteira[] = {
     {"bb_sr_17", 1, "001", {{"Car", "16"}, {"Ced", "123456"}, {"ModSer", "SR"}, {"ProNumBol", "99999999999999999"}, {"DiaBai", "5"}}, ""},
     {"bb_sr_11", 1, "001", {{"Car", "16"}, {"Ced", "123456"}, {"ModSer", "SR"}, {"ProNumBol", "99999999999"}, {"DiaBai", "5"}}, "16 e 18 sem Registro"},
     {"bb_carteira_texto", 1, "001", {{"Car", "1A"}}, "somente números"},
+    {"caixa_sem_carteira_avisa", 104, "104", {{"Ced", "1"}}, "", "somente três carteiras"},
     // Bank 33, wallet 102.
     {"santander_102", 33, "033", {{"Car", "102"}, {"Ced", "1234567"}, {"ProNumBol", "123456789012"}, {"DiaBai", "1"}}, ""},
     {"santander_102_nosso", 33, "033", {{"Car", "102"}, {"Ced", "1234567"}, {"ProNumBol", "12345678901"}, {"DiaBai", "1"}}, "12 dígitos"},
