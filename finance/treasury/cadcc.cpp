@@ -203,7 +203,9 @@ void tcadCC::EstadoDaConta() {
   if (alterar_) {
     const bool livre = estado == TDataSetState::dsBrowse;
     alterar_->setEnabled(livre);
-    alterar_->setShortcut(livre ? QKeySequence(Qt::CTRL | Qt::Key_Return) : QKeySequence());
+    alterar_->setShortcuts(livre ? QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Return),
+                                                       QKeySequence(Qt::CTRL | Qt::Key_Enter)}
+                                 : QList<QKeySequence>{});
   }
   const bool editando = estado == TDataSetState::dsEdit;
   dsCarCobCc->AutoEdit = editando;

@@ -20,6 +20,9 @@
 #include "foundation/geral/novonavi.h"
 #include "foundation/ui/dbedit.h"
 #include "foundation/ui/dbgrid.h"
+#include "foundation/ui/dbgrid_modelo.h"
+#include "foundation/decimal.h"
+#include <QColor>
 
 namespace {
 
@@ -57,9 +60,17 @@ TEST_F(CadCCTeste, SalvarDuasVezesDeixaUmDireitoEUmBancoDaConta) {
   Definir(*f, "cc", "4455");
   f->nav->Post();
   ASSERT_EQ(f->p->FieldByName("cod")->AsInteger(), 7);
+  // "Alterar" follows the account's state at once, Ctrl+Enter with it.
+  QAction* alterar = f->findChild<QAction*>("ALTERAR1");
+  ASSERT_NE(alterar, nullptr);
+  EXPECT_TRUE(alterar->isEnabled());
+  EXPECT_TRUE(alterar->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Return)));
   f->nav->Edit();
+  EXPECT_FALSE(alterar->isEnabled());
+  EXPECT_TRUE(alterar->shortcuts().isEmpty());
   Definir(*f, "Obs", "principal");
   f->nav->Post();
+  EXPECT_TRUE(alterar->isEnabled());
   EXPECT_EQ(Contar("select count(*) from cadastro where cad = 'CadCc.Mov-7' and mod = 'Financeiro' "
                    "and des = '(7) Ban001 Age0123 CC4455 ' and valdef = 1"),
             1);
@@ -70,6 +81,24 @@ TEST_F(CadCCTeste, SalvarDuasVezesDeixaUmDireitoEUmBancoDaConta) {
   EXPECT_EQ(Contar("select entflucai from cc where cod = 7"), 1);
   // The new account's own right counts without a restart.
   EXPECT_TRUE(VerificarPermissao("Mov-7", "CadCc"));
+}
+
+TEST_F(CadCCTeste, ListaComSaldoGeralENegativosEmVermelho) {
+  Exec("insert into cc (codban, age, cc, sal, salblo, ativo) values (1, '1', '1', 10.5, 0, 1), "
+       "(1, '2', '2', -4, 0, null), (1, '3', '3', 100, 0, 0)");
+  tcadCC* f = Abrir();
+  ASSERT_NE(f, nullptr);
+  EXPECT_FALSE(f->pSalGer->isVisibleTo(f));
+  dialogos.EsperarMensagem("Exibir > Lista", 1);
+  f->Lista1->trigger();
+  EXPECT_TRUE(f->pSalGer->isVisibleTo(f));
+  EXPECT_EQ(f->eSalGer->text(), Decimal::LerSimples(QStringLiteral("6.5"))->Formatar(2, true));
+  TDBGridModelo* m = f->DBGrid1->Modelo();
+  const int coluna = f->DBGrid1->ColunaDoCampo("sal");
+  ASSERT_GE(coluna, 0);
+  ASSERT_EQ(m->rowCount(), 2);
+  EXPECT_FALSE(m->data(m->index(0, coluna), Qt::ForegroundRole).isValid());
+  EXPECT_EQ(m->data(m->index(1, coluna), Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
 }
 
 struct CasoConta {
