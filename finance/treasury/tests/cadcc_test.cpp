@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "finance/collection/boleto/codigo_barra.h"
 #include "finance/treasury/cadcc.h"
@@ -99,6 +100,22 @@ TEST_F(CadCCTeste, ListaComSaldoGeralENegativosEmVermelho) {
   ASSERT_EQ(m->rowCount(), 2);
   EXPECT_FALSE(m->data(m->index(0, coluna), Qt::ForegroundRole).isValid());
   EXPECT_EQ(m->data(m->index(1, coluna), Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
+}
+
+TEST_F(CadCCTeste, NumeroDaContaSoComDigitosForaDoCaixa) {
+  tcadCC* f = Abrir();
+  ASSERT_NE(f, nullptr);
+  f->show();
+  f->nav->Insert();
+  Definir(*f, "CodBan", "237");
+  f->DBEdit3->setFocus();
+  QTest::keyClicks(f->DBEdit3, "12-A3");
+  EXPECT_EQ(f->DBEdit3->text(), QStringLiteral("123"));
+  Definir(*f, "CodBan", "999");
+  f->DBEdit3->clear();
+  QTest::keyClicks(f->DBEdit3, "CX-1");
+  EXPECT_EQ(f->DBEdit3->text(), QStringLiteral("CX-1"));
+  f->nav->Cancel();
 }
 
 struct CasoConta {

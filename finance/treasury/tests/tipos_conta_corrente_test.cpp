@@ -6,12 +6,14 @@
 
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QPointer>
 
 #include "business/tipos_conta_corrente.h"
 #include "finance/treasury/cadtipcc.h"
 #include "finance/treasury/tests/banco_tesouraria.h"
 #include "foundation/db/dataset.h"
 #include "foundation/erros.h"
+#include "foundation/geral/criar_formulario.h"
 #include "foundation/geral/novonavi.h"
 #include "shell/etapas_execucao.h"
 #include "shell/etapas_inicio.h"
@@ -112,6 +114,21 @@ TEST_F(TiposContaCorrente, PlanoDeContaSoDosTiposDoUsuario) {
   EXPECT_EQ(Texto("select p.codseq from tipcc t join placon p on p.cod = t.codplacon where t.cod = 20").trimmed(),
             QStringLiteral("1.01"));
   EXPECT_EQ(f->ePlaCon->text(), QStringLiteral("1.01"));
+}
+
+TEST_F(TiposContaCorrente, AbertoPelaPesquisaFechaAoGravarONovo) {
+  Pg.gAbrirInserir = true;
+  QPointer<TForm> f(CriarFormulario(QStringLiteral("tcadTipCC")));
+  ASSERT_NE(f.data(), nullptr);
+  f->Show();
+  auto* tipos = qobject_cast<tcadTipCC*>(f.data());
+  tipos->nav->Insert();
+  tipos->p->FieldByName("TipCc")->SetAsString("Tarifa");
+  tipos->nav->Post();
+  QCoreApplication::sendPostedEvents();
+  Pg.gAbrirInserir = false;
+  EXPECT_TRUE(f.isNull() || f->isHidden());
+  EXPECT_EQ(Contar("select count(*) from tipcc where tipcc = 'Tarifa'"), 1);
 }
 
 TEST_F(TiposContaCorrente, InicioDoProgramaGaranteOsFixos) {
