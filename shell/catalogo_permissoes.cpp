@@ -8,7 +8,7 @@
 #include "foundation/db/conexao.h"
 #include "foundation/db/dataset.h"
 #include "foundation/geral/banco.h"
-#include "foundation/geral/legenda_conta.h"
+#include "foundation/geral/chave_conta.h"
 #include "foundation/geral/transacao.h"
 #include "shell/chaves_permissao.h"
 
