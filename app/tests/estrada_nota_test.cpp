@@ -79,6 +79,14 @@ protected:
     return chave;
   }
 
+  // The jobs sent to a printer so far.
+  int Impressos() const {
+    int n = 0;
+    for (const TrabalhoGravado& t : gravadas_.Trabalhos())
+      if (t.tipo == TrabalhoGravado::Impressora) ++n;
+    return n;
+  }
+
   // A file of that name anywhere in the program folder.
   QString Achar(const QString& nome) {
     QDirIterator it(pasta_.path(), {nome}, QDir::Files, QDirIterator::Subdirectories);
@@ -126,6 +134,7 @@ protected:
       }
       notaVista_ = nota->p->FieldByName(QStringLiteral("Cod"))->AsString();
       nota->EnviarNFe1->trigger();
+      situacaoVista_ = nota->lSitNfe->text();
       return int(mrOk);
     });
     EsperarAvisoNcm();
@@ -139,7 +148,7 @@ protected:
   ImpressaoFalsa impressao_;
   SaidasGravadas gravadas_{false};
   SefazFalsa peer_{CertificadosTesteDfe().servidor, CertificadosTesteDfe().chaveServidor, CertificadosTesteDfe().ca};
-  QString notaVista_;
+  QString notaVista_, situacaoVista_;
 };
 
 TEST_P(EstradaNota, DaVendaANotaFiscal) {
@@ -173,6 +182,7 @@ TEST_P(EstradaNota, DaVendaANotaFiscal) {
   AutoridadeResponde(100);
   ASSERT_NO_FATAL_FAILURE(FaturarNFe(*f));
   EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(situacaoVista_, QStringLiteral("Autorizado o Uso"));
   EXPECT_EQ(Texto(QStringLiteral("select notfisimp from pedsai where cod = ") + venda), QStringLiteral("1"));
   EXPECT_EQ(Texto(QStringLiteral("select n.mod || '/' || n.sitnfe || '/' || n.cod from notfis n join notfismov m on "
                                  "m.cnotfis = n.c where m.codtipmov = 2 and m.codmov = ") + venda),
@@ -181,6 +191,7 @@ TEST_P(EstradaNota, DaVendaANotaFiscal) {
   ASSERT_EQ(chave.size(), 44);
   ConferirArquivo(QStringLiteral("NFe"), chave);
   EXPECT_FALSE(Achar(chave + QStringLiteral("*.pdf")).isEmpty()) << "sem o PDF do DANFE";
+  EXPECT_EQ(Impressos(), 1);   // the DANFE, to the workstation's printer
 
   // A counter sale: "NFCe", no CPF; the document goes at once and its
   // DANFCE to the printer.
@@ -203,10 +214,7 @@ TEST_P(EstradaNota, DaVendaANotaFiscal) {
   const QString chaveNfce = UltimaChave();
   ASSERT_NE(chaveNfce, chave);
   ConferirArquivo(QStringLiteral("NFCe"), chaveNfce);
-  int impressos = 0;
-  for (const TrabalhoGravado& t : gravadas_.Trabalhos())
-    if (t.tipo == TrabalhoGravado::Impressora) ++impressos;
-  EXPECT_GE(impressos, 1);
+  EXPECT_EQ(Impressos(), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(FormulariosVenda, EstradaNota, ::testing::Values("0", "1"));
