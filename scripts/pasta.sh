@@ -49,6 +49,13 @@ if [ ! -e "$marca" ] && [ -z "$(find "$pasta" -maxdepth 1 -iname CIDADE.txt | he
   mv "$cidades" "$pasta/CIDADE.txt"
   : > "$marca"
 fi
+# The country of those cities, which "Cadastrar Itens Defaults" adds from
+# Pais.txt (code;name): a city whose country is not registered makes no
+# invoice.  A list the installation put there itself is never replaced.
+if [ -z "$(find "$pasta" -maxdepth 1 -iname Pais.txt | head -1)" ]; then
+  printf '1058;Brasil\r\n' > "$pasta/.Pais.txt.tmp"
+  mv "$pasta/.Pais.txt.tmp" "$pasta/Pais.txt"
+fi
 # The NF-e schema package, where the invoice forms point the engine.
 mkdir -p "$pasta/Nfe/Schemas"
 cp "$root"/resources/nfe/schemas/* "$pasta/Nfe/Schemas/"

@@ -1,0 +1,356 @@
+#pragma once
+// The shared fixture of the main-road scenarios: a fresh installation laid
+// by the installation script over an empty database, the program assembled
+// as main() assembles it, the supervisor's first start and what the road's
+// user does through the windows (rights granted in the user register, the
+// registers of customers and products, "Comercial > Vendas" on the sales
+// form the configuration names, the instalments, "Receber").
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QList>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+#include <functional>
+#include <memory>
+#include <utility>
+
+#include "app/janela_principal.h"
+#include "app/montagem.h"
+#include "app/tests/programa_encerrado.h"
+#include "finance/receivables/cadrec.h"
+#include "foundation/db/conexao.h"
+#include "foundation/db/dataset.h"
+#include "foundation/erros.h"
+#include "foundation/geral/permissoes.h"
+#include "foundation/sessao/sessao.h"
+#include "foundation/ui/form.h"
+#include "foundation/geral/banco.h"
+#include "foundation/geral/novonavi.h"
+#include "masterdata/parties/cadcligen.h"
+#include "masterdata/products/cadmer.h"
+#include "foundation/geral/criar_formulario.h"
+#include "foundation/ui/editbarr.h"
+#include "shell/tique.h"
+#include "sales/order/cadpedsai.h"
+#include "sales/order/cadpedsainew.h"
+#include "sales/order/itementry/movinspro.h"
+#include "shell/cadusu.h"
+#include "shell/estado_janela.h"
+#include "shell/getsen.h"
+#include "shell/inicio.h"
+#include "testsupport/banco_teste.h"
+#include "testsupport/config_teste.h"
+#include "testsupport/dialogos_roteiro.h"
+#include "testsupport/pasta_teste.h"
+
+
+// The rights the road needs beyond a fresh supervisor's defaults.
+const char* const DireitosEstrada[] = {"CadCli.Ins",          "CadCli.Alt",          "CadMer",        "CadMer.Ins",
+                                       "CadMer.Alt",          "CadPedSai",           "CadPedSai.Ins", "CadPedSai.Alt",
+                                       "CadPedSai.CodVenNul", "CadPedSai.VisConPag", "CadRec"};
+const char* const AvisoPermissoes = "é necessário fechar o sistema para que as alterações tenham efeito";
+
+
+class EstradaVenda : public BancoTesteVazio, public ::testing::WithParamInterface<const char*> {
+protected:
+  void SetUp() override {
+    BancoTesteVazio::SetUp();
+    if (HasFatalFailure()) return;
+    doTeste_ = Conexao;
+    pastaAnterior_ = PastaSistema;
+    ASSERT_TRUE(pasta_.isValid());
+    LancarPasta();
+    if (HasFatalFailure()) return;
+    MontarPrograma();
+    DefinirNumLock({});
+    janela_ = std::make_unique<JanelaPrincipal>();
+  }
+  void TearDown() override {
+    EncerrarProgramaTeste(janela_, doTeste_);
+    PastaSistema = pastaAnterior_;
+    BancoTesteVazio::TearDown();
+  }
+
+  // The installation script over a folder whose config.ini already names
+  // the test's database, as an installation pointed at its server.
+  void LancarPasta() {
+    QDir(pasta_.path()).mkpath(QStringLiteral("ini"));
+    ASSERT_TRUE(GravarConfigBancoTeste(pasta_.filePath(QStringLiteral("ini/config.ini")), nomeBanco));
+    QProcess script;
+    script.setProcessChannelMode(QProcess::MergedChannels);
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(QStringLiteral("BUILD_DIR"), pasta_.filePath(QStringLiteral("sem-build")));
+    script.setProcessEnvironment(ambiente);
+    script.start(QStringLiteral("bash"), {PastaTeste::Fontes() + QStringLiteral("/scripts/pasta.sh"), PastaTeste::Fontes(),
+                                          pasta_.path()});
+    ASSERT_TRUE(script.waitForFinished(120000));
+    ASSERT_EQ(script.exitCode(), 0) << script.readAll().toStdString();
+    ASSERT_TRUE(QFile::exists(pasta_.filePath(QStringLiteral("CIDADE.txt"))));
+  }
+
+  // The first start: the login finds no user, the supervisor is registered
+  // in the user register it opens, then logs in.
+  void PrimeiraPartida() {
+    EsperarLogin();
+    dialogos.EsperarMensagem(QStringLiteral("Favor cadastrar o supervisor"), 1);
+    dialogos.EsperarModal(QStringLiteral("TcadUsu"), [](QWidget& w) {
+      auto& f = static_cast<TcadUsu&>(w);
+      EXPECT_EQ(f.p->State(), TDataSetState::dsInsert);
+      f.p->FieldByName(QStringLiteral("usu"))->SetAsString(QStringLiteral("SUPERVISOR"));
+      f.p->FieldByName(QStringLiteral("log"))->SetAsString(QStringLiteral("super"));
+      f.eSen->setText(QStringLiteral("s1"));
+      f.p->Post();
+      return int(mrOk);
+    });
+    dialogos.EsperarMensagem(QString::fromUtf8(AvisoPermissoes), 1);
+    ASSERT_NO_FATAL_FAILURE(Iniciar());
+  }
+
+  // The login: the supervisor's name and password, "OK".
+  void EsperarLogin() {
+    dialogos.EsperarModal(QStringLiteral("TfGetSen"), [](QWidget& w) {
+      auto& f = static_cast<TfGetSen&>(w);
+      f.Timer1Timer();
+      f.EditLogin->setText(QStringLiteral("super"));
+      f.Editsenha->setText(QStringLiteral("s1"));
+      f.BitBtn2Click();
+      return f.ModalResult();
+    });
+  }
+
+  void Iniciar() {
+    OpcoesInicio opcoes;
+    opcoes.pasta = pasta_.path();
+    ASSERT_TRUE(ExecutarInicio(*janela_, opcoes));
+    EXPECT_EQ(Pg.gCodUsuario, QStringLiteral("1"));
+    EXPECT_TRUE(ControlarAcesso);
+  }
+
+  // What the user register tells after a grant ("é necessário fechar o
+  // sistema..."): the program closed and started again, the supervisor
+  // logging in.
+  void Reiniciar() {
+    EncerrarProgramaTeste(janela_, doTeste_);
+    janela_ = std::make_unique<JanelaPrincipal>();
+    EsperarLogin();
+    ASSERT_NO_FATAL_FAILURE(Iniciar());
+  }
+
+  // A command of the main menu by its name; the open forms' own commands
+  // (a sales form has its "Orcamento1" too) are not the menu's.
+  QAction* Menu(const char* nome) {
+    for (QAction* a : janela_->findChildren<QAction*>(QLatin1String(nome))) {
+      bool doFormulario = false;
+      for (QObject* o = a->parent(); o && !doFormulario; o = o->parent()) doFormulario = qobject_cast<QMdiSubWindow*>(o);
+      if (!doFormulario) return a;
+    }
+    ADD_FAILURE() << "sem o comando " << nome;
+    return nullptr;
+  }
+
+  // The user register from the main menu: the supervisor's grant of each
+  // right, in the rights list of its form.
+  void Conceder(const QStringList& chaves) {
+    dialogos.EsperarModal(QStringLiteral("TcadUsu"), [&chaves](QWidget& w) {
+      auto& f = static_cast<TcadUsu&>(w);
+      EXPECT_TRUE(f.p->Locate(QStringLiteral("cod"), 1));
+      for (const QString& chave : chaves) {
+        const QString formulario = chave.section(u'.', 0, 0);
+        QTreeWidgetItem* achado = nullptr;
+        for (QTreeWidgetItem* no : f.tv->findItems(QStringLiteral("*"), Qt::MatchWildcard | Qt::MatchRecursive))
+          if (no->data(0, Qt::UserRole + 1).toString().compare(formulario, Qt::CaseInsensitive) == 0) achado = no;
+        if (!achado) {
+          ADD_FAILURE() << "sem o formulário " << formulario.toStdString();
+          continue;
+        }
+        f.tv->setCurrentItem(achado);
+        QListWidgetItem* linha = nullptr;
+        for (int i = 0; i < f.clCad->count(); ++i)
+          if (f.clCad->item(i)->text().section(u'|', 0, 0).compare(chave, Qt::CaseInsensitive) == 0)
+            linha = f.clCad->item(i);
+        if (!linha) {
+          ADD_FAILURE() << "sem o direito " << chave.toStdString();
+          continue;
+        }
+        linha->setCheckState(Qt::Checked);
+      }
+      return int(mrOk);
+    });
+    dialogos.EsperarMensagem(QString::fromUtf8(AvisoPermissoes), 1);
+    Menu("Usurios1")->trigger();
+  }
+
+  // A command of the main menu by its captions (menu, then command).
+  QAction* Comando(const QString& menu, const QString& comando) {
+    for (QMenu* m : janela_->findChildren<QMenu*>())
+      if (m->title() == menu)
+        for (QAction* a : m->actions())
+          if (a->text() == comando) return a;
+    ADD_FAILURE() << "sem o comando " << comando.toStdString();
+    return nullptr;
+  }
+
+  // The MDI form of class F the last command opened.
+  template <class F>
+  F* Aberto() {
+    for (QMdiSubWindow* s : Area()->subWindowList())
+      if (auto* f = qobject_cast<F*>(s->widget())) return f;
+    ADD_FAILURE() << "formulário não aberto";
+    return nullptr;
+  }
+
+  // "Cadastros > Clientes": a company of Curitiba, its city chosen by code
+  // as the lookup shows it.
+  void CadastrarCliente() {
+    Comando(QStringLiteral("&Cadastros"), QStringLiteral("&Clientes"))->trigger();
+    auto* f = Aberto<tcadCliGen>();
+    ASSERT_NE(f, nullptr);
+    f->nav->Insert();
+    const QString cidade = Texto(QStringLiteral("select cod from cidade where codibg = 4106902"));
+    const std::pair<const char*, QString> campos[] = {
+        {"Raz", QStringLiteral("Cliente Teste Ltda")}, {"Fan", QStringLiteral("Cliente")},
+        {"Cgc", QStringLiteral("11.222.333/0001-81")}, {"Ins", QStringLiteral("9044016688")},
+        {"Log", QStringLiteral("Rua XV")},             {"Num", QStringLiteral("10")},
+        {"Bai", QStringLiteral("Centro")},             {"Cep", QStringLiteral("80010-000")},
+        {"CodCid", cidade},                            {"Fon", QStringLiteral("4133334444")},
+        {"email", QStringLiteral("compras@cliente.com.br")}};
+    for (const auto& [campo, valor] : campos)
+      if (TField* c = f->p->FindField(QLatin1String(campo))) c->SetAsString(valor);
+    f->nav->Post();
+    cliente_ = Texto(QStringLiteral("select max(cod) from cliente"));
+    ASSERT_FALSE(cliente_.isEmpty());
+    delete f;
+  }
+
+  // "Cadastros > Produtos": a reference with its price, unit and NCM, and
+  // the further fields given (name, value).
+  void CadastrarProduto(const QString& referencia, const QString& nome, const QString& valor,
+                        const QList<std::pair<QString, QString>>& outros = {}) {
+    dialogos.EsperarModal(QStringLiteral("tcadMer"), [&](QWidget& w) {
+      auto& f = static_cast<tcadMer&>(w);
+      f.p->Append();
+      QList<std::pair<QString, QString>> campos = {
+          {QStringLiteral("CodBar"), referencia}, {QStringLiteral("Mer"), nome}, {QStringLiteral("Uni"), QStringLiteral("UN")},
+          {QStringLiteral("ValVen"), valor},      {QStringLiteral("Ncm"), QStringLiteral("61159500")}};
+      campos << outros;
+      for (const auto& [campo, v] : campos) {
+        TField* c = f.p->FindField(campo);
+        EXPECT_NE(c, nullptr) << campo.toStdString();
+        if (c) c->SetAsString(v);
+      }
+      f.p->Post();
+      return int(mrOk);
+    });
+    Menu("Mercadoria1")->trigger();
+    EXPECT_EQ(Texto(QStringLiteral("select count(*) from mercador where codbar = '") + referencia + u'\''),
+              QStringLiteral("1"));
+  }
+
+  // One turn of the item dialog: the reference typed, Enter, the quantity,
+  // "Adicionar".
+  void EsperarItem(const QString& referencia, const QString& quantidade) {
+    dialogos.EsperarModal(QStringLiteral("TmovInsPro"), [referencia, quantidade](QWidget& w) {
+      auto& d = static_cast<TmovInsPro&>(w);
+      d.eCodMer->setFocus();
+      QTest::keyClicks(d.eCodMer, referencia);
+      QTest::keyClick(d.eCodMer, Qt::Key_Return);
+      d.eQua->setFocus();
+      d.eQua->selectAll();
+      QTest::keyClicks(d.eQua, quantidade);
+      d.bAdi->click();
+      return d.ModalResult();
+    });
+  }
+
+  // "Comercial > Vendas": the sales form the configuration names.
+  tcadPedSai* AbrirVendas() {
+    GravarTabelaConfig(QStringLiteral("NfeNew"), QString::fromLatin1(GetParam()));
+    Menu("Orcamento1")->trigger();
+    auto* f = Aberto<tcadPedSai>();
+    if (!f) return nullptr;
+    EXPECT_EQ(QString::fromLatin1(f->metaObject()->className()),
+              QString::fromLatin1(GetParam()) == QLatin1String("1") ? QStringLiteral("tcadPedSaiNew")
+                                                                    : QStringLiteral("tcadPedSai"));
+    return f;
+  }
+
+  // "Novo": the new-sale panel with the customer, then the item turns
+  // itens scripts, the last one closing the dialog.
+  void NovaVenda(tcadPedSai& f, const std::function<void()>& itens) {
+    dialogos.EsperarModal(QStringLiteral("fInsPed"), [&f, this](QWidget&) {
+      f.eCodCli_n1->setFocus();
+      QTest::keyClicks(f.eCodCli_n1, cliente_);
+      f.Timer1Timer();
+      EXPECT_TRUE(f.BitBtn->isEnabled()) << f.eCliIns->text().toStdString();
+      if (!f.BitBtn->isEnabled()) return int(mrCancel);
+      f.BitBtn->click();
+      return int(mrOk);
+    });
+    itens();
+    dialogos.EsperarModal(QStringLiteral("TmovInsPro"), [](QWidget&) { return int(mrCancel); });
+    try {
+      f.nav->Insert();   // the header waits for the new-sale panel
+    } catch (const tMeuErro&) {
+    }
+    // The form's timer takes the insert over.
+    QTest::qWait(300);
+  }
+
+  // A sale of two typed references.
+  tcadPedSai* RegistrarVenda() {
+    tcadPedSai* f = AbrirVendas();
+    if (!f) return nullptr;
+    NovaVenda(*f, [this] {
+      EsperarItem(QStringLiteral("200"), QStringLiteral("2"));
+      EsperarItem(QStringLiteral("300"), QStringLiteral("1"));
+    });
+    return f;
+  }
+
+  // "Parcelamento": the list the form made emptied with "Excluir", then
+  // "ReCriar Parcelas" opens the quick split: no down payment, two
+  // instalments, "Aplicar".
+  void Parcelar(tcadPedSai& f) {
+    ASSERT_TRUE(f.pInfPag->isVisibleTo(&f));
+    while (f.tParPed->Active() && !f.tParPed->IsEmpty()) f.SpeedButton9->click();
+    f.bReCriPar->click();
+    ASSERT_TRUE(f.pCriPar->isVisibleTo(&f));
+    f.eNumPar->setText(QStringLiteral("2"));
+    f.Button1->click();
+    EXPECT_TRUE(f.pDesPar->isVisibleTo(&f));
+  }
+
+  // "Receber": the stock posted, the receivable made and its register shown
+  // on it; the code of the receivable it showed and its instalments.
+  std::pair<int, int> Receber(tcadPedSai& f) {
+    std::pair<int, int> visto{0, 0};
+    dialogos.EsperarModal(QStringLiteral("TcadRec"), [&visto](QWidget& w) {
+      auto& cad = dynamic_cast<TcadRec&>(w);
+      visto = {cad.ReceberAtual(), cad.tParRec->RecordCount()};
+      return int(mrCancel);
+    });
+    EXPECT_TRUE(f.bRec->isVisibleTo(&f));
+    f.bRec->click();
+    return visto;
+  }
+
+  QMdiArea* Area() { return janela_->Area(); }
+
+  QString cliente_;
+  QTemporaryDir pasta_;
+  QString pastaAnterior_;
+  TConexao* doTeste_ = nullptr;
+  DialogosRoteiro dialogos;
+  std::unique_ptr<JanelaPrincipal> janela_;
+};
