@@ -115,8 +115,10 @@ QWidget* CriarEditor(GradeCampos& g, const QString& nome, const TiposCampo& t, c
     c->setGeometry(134, top, c->sizeHint().width(), c->sizeHint().height());
     editor = c;
   } else if (displayText.contains(QLatin1Char('|'))) {
+    // 8 pixels above its row, unless that covers the editor of the row above.
+    const int livre = g.feitos.empty() ? 0 : g.feitos.back().second->geometry().bottom() + 1;
     auto* rg = new tDbRadioGroupNew(area);
-    rg->setGeometry(134, top - 8, 0, 32);
+    rg->setGeometry(134, std::max(top - 8, livre), 0, 32);
     rg->DefinirPorTexto(displayText);
     editor = rg;
   } else if (t.palavra == QLatin1String("blob") || t.palavra == QLatin1String("bytea")) {
@@ -160,6 +162,10 @@ void CriarCampoDinamico(GradeCampos& g, TDataSource& fonte, const LeituraDiciona
   QWidget* editor = CriarEditor(g, campo, t, texto);
   if (auto* c = dynamic_cast<TControleDeCampo*>(editor)) Ligar(c, fonte, campo);
   CriarRotulo(g, campo, legenda.isEmpty() ? campo : legenda, editor, 32 * g.linhas + g.base + 2);
+  // A radio group reaching past its row (its title and buttons as drawn)
+  // moves the rows after it down, so it covers none of them.
+  if (qobject_cast<tDbRadioGroupNew*>(editor))
+    g.base += std::max(0, editor->y() + editor->height() - (32 * (g.linhas + 1) + g.base));
 }
 
 void CriarCamposRelacionados(GradeCampos& g, TDataSource& fonte, const LeituraDicionario& dic,

@@ -16,9 +16,9 @@
 #include <tuple>
 
 #include "foundation/db/dataset.h"
+#include "foundation/ui/colunas_grade.h"
 #include "foundation/ui/datasource.h"
 #include "foundation/ui/dbedit.h"
-#include "foundation/ui/colunas_grade.h"
 #include "foundation/ui/dbgrid.h"
 #include "foundation/ui/menu.h"
 #include "foundation/ui/registro.h"
@@ -63,8 +63,8 @@ void FormNotaFiscal::CriarComponentesCabecalho() {
   pOutInf = new QFrame(this);
   pOutInf->setObjectName(QStringLiteral("pOutInf"));
   auto* linha = new QHBoxLayout(pOutInf);
-  // Beside the items, so the values stand in columns: the cities and the
-  // observation, the note's values, their taxes.
+  // The values in columns (the cities and the observation, the note's
+  // values, their taxes), so the group stays low under the items.
   auto* valores = new QGroupBox(QStringLiteral("Outras Informações"), pOutInf);
   valores->setObjectName(QStringLiteral("pValNot"));
   auto* colunasValores = new QHBoxLayout(valores);

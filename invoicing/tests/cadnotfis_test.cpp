@@ -17,6 +17,8 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QRadioButton>
 #include <QTest>
 #include <memory>
@@ -32,9 +34,11 @@
 #include "foundation/geral/novonavi.h"
 #include "foundation/geral/permissoes.h"
 #include "foundation/ini/ini.h"
+#include "foundation/ini/perfil.h"
 #include "foundation/relogio.h"
 #include "foundation/sessao/sessao.h"
 #include "foundation/ui/dbedit.h"
+#include "foundation/ui/dbgrid.h"
 #include "foundation/ui/dbgrid_modelo.h"
 #include "foundation/ui/dbgrid_new.h"
 #include "foundation/ui/radiogroup.h"
@@ -146,6 +150,71 @@ TEST_F(FormNota, MenuAbreOGemeoEscolhidoEAsRecebidas) {
     for (TForm* form : FormulariosDaAplicacao()) delete form;
   }
   DefinirAreaMdi(anterior);
+}
+
+// The items' captions as the shipped dictionary gives them, written into
+// the test's program folder as the program's start-up writes the whole
+// dictionary.
+void InstalarLegendasItens() {
+  QFile enviado(PastaTeste::Fontes() + QStringLiteral("/resources/ini/tabNF.ini"));
+  ASSERT_TRUE(enviado.open(QIODevice::ReadOnly));
+  TPerfil dicionario(QStringLiteral("\\ini\\tabelas.ini"));
+  bool naSecao = false;
+  for (QString linha : QString::fromUtf8(enviado.readAll()).split(u'\n')) {
+    linha = linha.trimmed();
+    if (linha.startsWith(u'['))
+      naSecao = linha.compare(QLatin1String("[IteNotFi.DisplayLabel]"), Qt::CaseInsensitive) == 0;
+    else if (naSecao && linha.contains(u'='))
+      dicionario.WriteString(QStringLiteral("IteNotFi.DisplayLabel"), linha.section(u'=', 0, 0),
+                             linha.section(u'=', 1));
+  }
+}
+
+// What the user sees of a note: the items by their titles, without the
+// links to the note, quantity and unit value formatted; the instalments by
+// title; one "Exibir" menu before "Fechar" with its commands; the tax
+// buttons in the taxes panel.
+TEST_F(FormNota, GradesEMenuComoOUsuarioVe) {
+  InstalarLegendasItens();
+  NotaGravada(1, 124);
+  Exec("update notfis set valbru = 100, valliq = 100, qua = 2");
+  Exec("insert into mercador (cod, codbar, mer) values (7, '200', 'Meia')");
+  Exec("insert into itenotfi (cod, cnotfis, codnotfis, codcli, codmer, cfo, qua, valven) values "
+       "(1, 1, 124, 9, 7, '5102', 2, 50)");
+  Exec("insert into parnotfi (cnotfis, num, dat, val) values (1, '1/1', '2026-07-15', 100)");
+  auto f = Abrir<tCadNotFis>();
+  const auto titulos = [](const TDBGrid* g) {
+    QStringList t;
+    for (int c = 0; c < g->model()->columnCount(); ++c)
+      t << g->model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+    return t;
+  };
+  const QStringList itens = titulos(f->grdIte);
+  for (const char* nome : {"Descrição", "CFOP", "Quantidade", "Valor Unitário", "Desconto", "Cód. Mercadoria"})
+    EXPECT_TRUE(itens.contains(QString::fromUtf8(nome))) << nome << " em " << itens.join(u',').toStdString();
+  for (const char* nome : {"cNotFis", "CodNotFis", "CodCli", "Nota", "Núm. Nota", "Cliente/Fornecedor"})
+    EXPECT_FALSE(itens.contains(QString::fromUtf8(nome))) << nome;
+  const auto celula = [&](const char* titulo) {
+    return f->grdIte->model()->data(f->grdIte->model()->index(0, int(itens.indexOf(QString::fromUtf8(titulo))))).toString();
+  };
+  EXPECT_EQ(celula("Quantidade"), "2,0000");
+  EXPECT_EQ(celula("Valor Unitário"), "50,00");
+  EXPECT_EQ(titulos(f->dbgImpVen), (QStringList{"Parcela", "Data", "Valor"}));
+  QStringList barra;
+  QMenu* exibir = nullptr;
+  for (QAction* a : f->findChild<QMenuBar*>(QStringLiteral("MainMenu1"))->actions()) {
+    barra << a->text().remove(u'&');
+    if (a->menu() && a->text().remove(u'&') == QLatin1String("Exibir")) exibir = a->menu();
+  }
+  EXPECT_EQ(barra.count(QStringLiteral("Exibir")), 1) << barra.join(u',').toStdString();
+  EXPECT_EQ(barra.indexOf(QStringLiteral("Exibir")) + 1, barra.indexOf(QStringLiteral("Fechar")));
+  ASSERT_NE(exibir, nullptr);
+  QStringList comandos;
+  for (QAction* a : exibir->actions()) comandos << a->text();
+  EXPECT_TRUE(comandos.contains("Trocar Modelo de Nota")) << comandos.join(u',').toStdString();
+  EXPECT_TRUE(comandos.contains("Condições de Pagamento")) << comandos.join(u',').toStdString();
+  for (QWidget* b : {f->bInsImp, f->bAltImp, f->bExcImp})
+    EXPECT_EQ(b->parentWidget()->objectName(), "pImpIte") << b->objectName().toStdString();
 }
 
 TEST_F(FormNota, NotaDigitadaRecebeONumeroNaPrimeiraConfirmacao) {

@@ -107,9 +107,19 @@ TEST_F(CamposDinamicos, DisplayTextDaGrupoDeOpcoes) {
   EXPECT_EQ(rg->Values, QStringList({"0", "1"}));
   EXPECT_EQ(rg->Columns(), 2);
   EXPECT_EQ(rg->ItemIndex(), 1);
-  // Its row is 32 pixels high; the group takes what its title and buttons need.
+  // Its row is 32 pixels high; the group takes what its title and buttons
+  // need, covers nothing of the row above and the next row (its caption
+  // and editor) starts below it.
   EXPECT_GE(rg->height(), rg->sizeHint().height());
   EXPECT_GE(rg->width(), rg->sizeHint().width());
+  form.show();   // the group is fitted again with its final font and style
+  auto* qtd = form.findChild<QWidget*>("qtd");
+  auto* dat = form.findChild<QWidget*>("dat");
+  auto* lDat = form.findChild<tNovoLabel*>("ldat");
+  ASSERT_TRUE(qtd && dat && lDat);
+  EXPECT_LE(qtd->y() + qtd->height(), rg->y());   // the row above stays whole
+  EXPECT_LE(rg->y() + rg->height(), dat->y()) << rg->height();
+  EXPECT_LE(rg->y() + rg->height(), lDat->y());
 }
 
 // A caption wider than the label column moves the column's editors right,
