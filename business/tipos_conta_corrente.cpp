@@ -3,7 +3,9 @@
 #include <QVariantList>
 #include <iterator>
 
+#include "business/sql_meu.h"
 #include "foundation/db/conexao.h"
+#include "foundation/db/resultado.h"
 #include "foundation/geral/banco.h"
 
 namespace {
@@ -34,6 +36,12 @@ const TipoContaCorrenteFixo* TiposContaCorrenteFixos(int& quantidade) {
 // code, and a failure leaves nothing half done.
 int CriarTiposContaCorrenteFixos() {
   if (!ExisteTabela(QStringLiteral("tipcc"))) return 0;
+  // Every start asks; only a start that finds one missing or inactive writes.
+  const int presentes = ExecutarMeu(QStringLiteral("select 1 from tipcc where cod between 1 and $1::integer "
+                                                    "and (ativo is null or ativo = 1)"),
+                                     {static_cast<int>(std::size(kTiposFixosContaCorrente))})
+                            .Linhas();
+  if (presentes >= static_cast<int>(std::size(kTiposFixosContaCorrente))) return 0;
   QString sql = QStringLiteral("insert into tipcc (cod, tipcc, debcre, ativo) values ");
   QVariantList valores;
   for (const TipoContaCorrenteFixo& t : kTiposFixosContaCorrente) {

@@ -175,10 +175,10 @@ TEST_F(CorretivasInicio, InstalacaoNovaCorrigeTudoUmaVezEASegundaPartidaSoLe) {
   for (auto it = antes.cbegin(); it != antes.cend(); ++it) EXPECT_EQ(depois.value(it.key()), it.value()) << it.key().toStdString();
   EXPECT_EQ(linhasDepois, linhasAntes);
   EXPECT_EQ(colunasDepois, colunasAntes);
-  // The lock, the catalogue, the option of customer credit and the check
-  // for duplicated permission keys: reads only.
+  // The lock, the catalogue, the option of customer credit, the check
+  // for duplicated permission keys and the fixed bank-entry types: reads only.
   EXPECT_GE(comandos, 1);
-  EXPECT_LE(comandos, 8);
+  EXPECT_LE(comandos, 9);
   EXPECT_EQ(cargasNcm, 2);   // the NCM/NBS load runs at every start
   for (const auto& p : dialogos.Pedidos()) ADD_FAILURE() << p.titulo.toStdString() << ": " << p.texto.toStdString();
 }
