@@ -5,7 +5,7 @@
 # Files per unity batch: large enough to share header parsing, small enough
 # that two cores still have work to split.
 set(SISTEMA_UNITY_LOTE 8)
-set(SISTEMA_UNITY_LOTE_TESTES 4)
+set(SISTEMA_UNITY_LOTE_TESTES 8)
 
 find_program(SISTEMA_LLD ld.lld)
 if(SISTEMA_LLD)
