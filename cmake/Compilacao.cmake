@@ -2,9 +2,10 @@
 # small target of its own and reused by every target of its kind; a faster
 # linker when installed; the size of unity batches.
 
-# Files per unity batch: large enough to share header parsing, small enough
-# that two cores still have work to split.
-set(SISTEMA_UNITY_LOTE 8)
+# Files per unity batch: large enough to share header parsing and the
+# loading of a precompiled header (over 100 MB, seconds of system time per
+# object), small enough that two cores still have work to split.
+set(SISTEMA_UNITY_LOTE 16)
 set(SISTEMA_UNITY_LOTE_TESTES 8)
 
 find_program(SISTEMA_LLD ld.lld)
