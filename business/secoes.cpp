@@ -13,13 +13,13 @@ ListaSecoes SecoesDespesaAdicional;
 ListaSecoes SecoesServico;
 
 namespace {
-struct Destino {
+struct DestinoSecao {
   ListaSecoes* lista;
   std::initializer_list<int> tipos;
   std::size_t livre = 0;   // the next free place
 };
 
-void Acrescentar(Destino& d, int tipo, int codigo) {
+void Acrescentar(DestinoSecao& d, int tipo, int codigo) {
   for (int t : d.tipos)
     if (t == tipo) {
       if (d.livre < d.lista->size()) (*d.lista)[d.livre++] = codigo;
@@ -30,12 +30,12 @@ void Acrescentar(Destino& d, int tipo, int codigo) {
 
 void CarregarTiposSecao() {
   if (!RegCli.Cadastro[EmpresaAtual].Vendas) return;
-  Destino destinos[] = {{&SecoesProdutoAcabado, {0, 4, 6, 8, 9, 10}},
+  DestinoSecao destinos[] = {{&SecoesProdutoAcabado, {0, 4, 6, 8, 9, 10}},
                         {&SecoesMateriaPrima, {1}},
                         {&SecoesProducao, {0, 6, 10}},
                         {&SecoesDespesaAdicional, {11}},
                         {&SecoesServico, {9}}};
-  for (Destino& d : destinos) d.lista->fill(-1);
+  for (DestinoSecao& d : destinos) d.lista->fill(-1);
 
   Consulta q;
   q.SetConnection(Conexao);
@@ -44,6 +44,6 @@ void CarregarTiposSecao() {
   for (q.First(); !q.Eof(); q.Next()) {
     const int codigo = q.FieldByName(QStringLiteral("cod"))->AsInteger();
     const int tipo = q.FieldByName(QStringLiteral("tip"))->AsInteger();
-    for (Destino& d : destinos) Acrescentar(d, tipo, codigo);
+    for (DestinoSecao& d : destinos) Acrescentar(d, tipo, codigo);
   }
 }

@@ -2,10 +2,11 @@
 # small target of its own and reused by every target of its kind; a faster
 # linker when installed; the size of unity batches.
 
-# Files per unity batch: large enough to share header parsing, small enough
-# that two cores still have work to split.
-set(SISTEMA_UNITY_LOTE 8)
-set(SISTEMA_UNITY_LOTE_TESTES 4)
+# Files per unity batch: large enough to share header parsing and the
+# loading of a precompiled header (over 100 MB, seconds of system time per
+# object), small enough that two cores still have work to split.
+set(SISTEMA_UNITY_LOTE 16)
+set(SISTEMA_UNITY_LOTE_TESTES 8)
 
 find_program(SISTEMA_LLD ld.lld)
 if(SISTEMA_LLD)
@@ -50,12 +51,44 @@ target_link_libraries(sistema_pch_testes PUBLIC Qt6::Widgets
   PostgreSQL::PostgreSQL GTest::gtest)
 target_precompile_headers(sistema_pch_testes PRIVATE ${SISTEMA_PCH_TESTES})
 target_compile_options(sistema_pch_testes PRIVATE ${SISTEMA_OTIMIZACAO_TESTES})
+# The hosts hold no Qt class: nothing for moc to do.
+set_target_properties(sistema_pch_nucleo sistema_pch_janelas sistema_pch_testes
+  PROPERTIES AUTOMOC OFF AUTOUIC OFF)
 
 # target uses the precompiled headers of set (nucleo, janelas, testes), and
 # the test set's optimisation level with it.
 function(sistema_usar_pch target set)
   target_precompile_headers(${target} REUSE_FROM sistema_pch_${set})
+  _sistema_moc_sem_pch(${target})
   if(set STREQUAL "testes")
     target_compile_options(${target} PRIVATE ${SISTEMA_OTIMIZACAO_TESTES})
   endif()
+endfunction()
+
+# Qt's moc output of a target is compiled in one file of its own; when no
+# header moc looks at (those listed, and those beside a listed source)
+# declares a Q_OBJECT class, that file is empty, and loading a precompiled
+# header (well over 100 MB) would be all of its cost.  Read at configure
+# time: a header that gains a Q_OBJECT later still builds, without the set,
+# until the next configure.
+function(_sistema_moc_sem_pch target)
+  get_target_property(fontes ${target} SOURCES)
+  get_target_property(pasta ${target} SOURCE_DIR)
+  foreach(f IN LISTS fontes)
+    if(NOT IS_ABSOLUTE "${f}")
+      set(f "${pasta}/${f}")
+    endif()
+    string(REGEX REPLACE "\\.(cpp|h)$" "" base "${f}")
+    foreach(h "${base}.h" "${base}_p.h")
+      if(EXISTS "${h}")
+        file(STRINGS "${h}" achado REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE" LIMIT_COUNT 1)
+        if(achado)
+          return()
+        endif()
+      endif()
+    endforeach()
+  endforeach()
+  get_target_property(bin ${target} BINARY_DIR)
+  set_source_files_properties("${bin}/${target}_autogen/mocs_compilation.cpp"
+    TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
 endfunction()

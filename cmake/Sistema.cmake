@@ -87,8 +87,8 @@ function(sistema_tests dir)
   add_executable(${exe} ${tests})
   target_link_libraries(${exe} PRIVATE ${ARG_LINK} testsupport_main)
   sistema_usar_pch(${exe} testes)
-  # Test files share their translation unit in small batches too: most of a
-  # test file's cost is instantiating the same GoogleTest and Qt templates.
+  # Test files share their translation unit in batches too: most of a test
+  # file's cost is loading or parsing the same GoogleTest and Qt headers.
   set_target_properties(${exe} PROPERTIES UNITY_BUILD ON
     UNITY_BUILD_BATCH_SIZE ${SISTEMA_UNITY_LOTE_TESTES})
   set(todos "")

@@ -33,7 +33,7 @@ void LerLinhaResumo(const LinhaIntercambio& linha, ResumoLido& r) {
   }
 }
 
-QString NomeFilial(const QString& codigo) {
+QString NomeDaFilialCodigo(const QString& codigo) {
   try {
     const ResultadoPg r = ExecutarMeu(QStringLiteral("select cat from categori where cod = $1::integer"), {codigo});
     if (r.Linhas() > 0 && !TextoEm(r, 0, 0).isEmpty()) return TextoEm(r, 0, 0);
@@ -55,6 +55,6 @@ QString ResumoCaixa(const QString& arquivo) {
     while (bytes.endsWith('\n') || bytes.endsWith('\r')) bytes.chop(1);
     LerLinhaResumo(LerLinhaIntercambio(bytes), r);
   }
-  return QStringLiteral("Filial ") + NomeFilial(r.categoria) + QStringLiteral(" até dia ") +
+  return QStringLiteral("Filial ") + NomeDaFilialCodigo(r.categoria) + QStringLiteral(" até dia ") +
          r.data.toString(QStringLiteral("dd/MM/yyyy"));
 }

@@ -17,7 +17,7 @@ const QString LimMedPadrao = QStringLiteral("0;1000000;1000");
 
 bool Um(const QString& valor) { return ConverterInteiro(valor) == 1; }
 
-struct Opcao {
+struct OpcaoExecucao {
   const char* chave;
   const char* padrao;
   void (*aplicar)(const QString& valor);
@@ -25,7 +25,7 @@ struct Opcao {
   QString (*corrigir)(const QString& armazenado) = nullptr;
 };
 
-const Opcao Opcoes[] = {
+const OpcaoExecucao Opcoes[] = {
     {"ConPagArr", "0", [](const QString& v) { ConPagArr = ConverterInteiro(v); }},
     {"ConPagArrIni", "0", [](const QString& v) { ConPagArrIni = Um(v); }},
     {"ConPagLimDia", "1000", [](const QString& v) { ConPagLimDia = ConverterInteiro(v); }},
@@ -56,7 +56,7 @@ void GravarValor(Tabela& config, const QString& valor) {
 // Present: its value (corrected in the table when asked); missing: inserted
 // with the default, which the run takes at once (a fresh installation
 // charges interest from its first day).
-QString LerOpcao(Tabela& config, const Opcao& o) {
+QString LerOpcao(Tabela& config, const OpcaoExecucao& o) {
   const QString chave = QString::fromUtf8(o.chave);
   const QString padrao = QString::fromUtf8(o.padrao);
   if (!config.Locate(Con, chave)) {
@@ -91,7 +91,7 @@ void CorrigirEstoque() {
   if (!ExisteTabela(kTabelaConfig)) return;
   std::unique_ptr<Tabela> config(AbrirTabela(kTabelaConfig));
   LerTabelaPreco(*config);
-  for (const Opcao& o : Opcoes) o.aplicar(LerOpcao(*config, o));
+  for (const OpcaoExecucao& o : Opcoes) o.aplicar(LerOpcao(*config, o));
 }
 
 void LerValoresNotaFiscal() {

@@ -33,9 +33,9 @@ struct Relacionada {
 
 // Inside the caller's transaction the reading runs under a savepoint, so a
 // failed statement is undone alone and the transaction stays usable.
-class PontoSalvamento {
+class PontoSalvamentoBusca {
 public:
-  PontoSalvamento() {
+  PontoSalvamentoBusca() {
     if (!Conexao || !Conexao->InTransaction()) return;
     Conexao->ExecSQL(QStringLiteral("savepoint busca_registro_chave"));
     ativo_ = true;
@@ -159,9 +159,9 @@ int BuscarRegistroPorChave(const QString& tabela, const QStringList& camposChave
                            const QStringList& camposDesejados, const QStringList& valoresChave) {
   resultado.clear();
   ultimoErroBusca.clear();
-  std::unique_ptr<PontoSalvamento> ponto;
+  std::unique_ptr<PontoSalvamentoBusca> ponto;
   try {
-    ponto = std::make_unique<PontoSalvamento>();
+    ponto = std::make_unique<PontoSalvamentoBusca>();
     const int r = Buscar(tabela, camposChave, resultado, camposDesejados, valoresChave);
     ponto->Liberar();
     return r;

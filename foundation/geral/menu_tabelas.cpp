@@ -10,7 +10,7 @@
 #include "foundation/ui/menu.h"
 
 namespace {
-struct Destino {
+struct DestinoMenu {
   QMenu* menu = nullptr;
   int posicao = -1;   // -1: append
 };
@@ -29,12 +29,12 @@ QMenu* SubmenuNaPosicao(const QObject* menu, int i) {
 }
 
 // Where the entry of a path goes; menu null when the path leads nowhere.
-Destino LocalizarDestino(QMenuBar& barra, QWidget& janela, const QString& caminho) {
+DestinoMenu LocalizarDestino(QMenuBar& barra, QWidget& janela, const QString& caminho) {
   // One "," appended, as the path is read: "3" -> "3," gives a last item
   // that is empty, so a path of one item appends.
   QStringList itens = (caminho + u',').split(u',');
   itens.removeLast();
-  Destino d;
+  DestinoMenu d;
   int indice = 0;
   const bool porIndice = LerIndice(itens.first(), indice);
   d.menu = porIndice ? SubmenuNaPosicao(&barra, indice)
@@ -59,7 +59,7 @@ void CriarMenuTabelas(QMenuBar& menu, QWidget& janelaPrincipal) {
     const QString valor = linha.mid(igual + 1);
     const int barra = valor.indexOf(u'|');
     if (barra < 0) continue;
-    const Destino d = LocalizarDestino(menu, janelaPrincipal, valor.mid(barra + 1));
+    const DestinoMenu d = LocalizarDestino(menu, janelaPrincipal, valor.mid(barra + 1));
     if (!d.menu) continue;
     QAction* item = CriarItem(d.menu, QStringLiteral("mi") + tabela, valor.left(barra), d.posicao);
     QPointer<QAction> ref(item);

@@ -16,12 +16,12 @@ const QString kDescricoes = QStringLiteral("Descricoes");
 
 
 // Option, its description for the condition dialog, its default.
-struct Opcao {
+struct OpcaoFormulario {
   const char* chave;
   const char* descricao;
   const char* padrao;
 };
-const std::array<Opcao, 5> kOpcoes{{
+const std::array<OpcaoFormulario, 5> kOpcoes{{
     {"AbrirInserindo", "Abrir Inserindo|Abre o cadastro no modo de Inserção|b", "0"},
     {"ConfirmarAposUltimo", "Confirmar Automático|Confirma a Inserção automaticamente|b", "1"},
     {"InserirAposUltimo", "Insere Automático|Realiza Inserção automaticamente|b", "0"},
@@ -40,9 +40,9 @@ void GravarPadroes(TPerfil& ini, const QString& secao) {
   if (ini.ReadSection(secao).contains(kAbrirConsultando, Qt::CaseInsensitive)) return;
   ini.IniciarLote();
   if (!ini.ValueExists(kDescricoes, kAbrirConsultando))
-    for (const Opcao& o : kOpcoes)
+    for (const OpcaoFormulario& o : kOpcoes)
       ini.WriteString(kDescricoes, QString::fromUtf8(o.chave), QString::fromUtf8(o.descricao));
-  for (const Opcao& o : kOpcoes) ini.WriteString(secao, QString::fromUtf8(o.chave), QString::fromUtf8(o.padrao));
+  for (const OpcaoFormulario& o : kOpcoes) ini.WriteString(secao, QString::fromUtf8(o.chave), QString::fromUtf8(o.padrao));
   ini.ConcluirLote();
 }
 }  // namespace

@@ -42,7 +42,7 @@ QStringList Itens(const QListWidget* l) {
 }
 
 // One kind of component: made fresh, changed by a person, what it saves.
-struct Caso {
+struct CasoEstado {
   const char* nome;
   std::function<QObject*()> criar;
   std::function<void(QObject*)> mudar;
@@ -50,7 +50,7 @@ struct Caso {
   std::function<QString(QObject*)> mostrado;   // what a fresh one shows after restoring
 };
 
-std::vector<Caso> Casos() {
+std::vector<CasoEstado> Casos() {
   return {
       {"edit", [] { return new QLineEdit; }, [](QObject* o) { static_cast<QLineEdit*>(o)->setText("Rua A"); },
        "Rua A", [](QObject* o) { return static_cast<QLineEdit*>(o)->text(); }},
@@ -127,7 +127,7 @@ std::vector<Caso> Casos() {
   };
 }
 
-QString Esperado(const Caso& c) {
+QString Esperado(const CasoEstado& c) {
   std::unique_ptr<QObject> modelo(c.criar());
   c.mudar(modelo.get());
   return c.mostrado(modelo.get());
@@ -135,7 +135,7 @@ QString Esperado(const Caso& c) {
 }  // namespace
 
 TEST(EstadoComponentes, EachKindSavesAndComesBack) {
-  for (const Caso& c : Casos()) {
+  for (const CasoEstado& c : Casos()) {
     SCOPED_TRACE(c.nome);
     std::unique_ptr<QObject> antes(c.criar());
     c.mudar(antes.get());

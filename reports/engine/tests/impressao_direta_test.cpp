@@ -29,7 +29,7 @@ namespace {
 
 QString T(const char* s) { return QString::fromUtf8(s); }
 
-QByteArray Ler(const QString& caminho) {
+QByteArray LerImpresso(const QString& caminho) {
   QFile f(caminho);
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
@@ -178,7 +178,7 @@ TEST_F(TextoDireto, EtiquetasPPLAEmArquivoFicamTodasNoArquivo) {
     texto.RegistroPPLA(8, 100, 0, QString::number(i));
   }
   texto.FecharSaidaTexto();
-  const QByteArray bytes = Ler(pasta.Arquivo(QStringLiteral("etiquetas.prn")));
+  const QByteArray bytes = LerImpresso(pasta.Arquivo(QStringLiteral("etiquetas.prn")));
   EXPECT_EQ(bytes.count("\x02" "e\r\n"), 3);
   EXPECT_EQ(bytes.count("Q0001\r\nE\r\n"), 3);
   EXPECT_TRUE(bytes.contains("3211000010004211\r\n"));
@@ -202,7 +202,7 @@ TEST_F(TextoDireto, ArquivoGravadoInteiroEAvisoAbreOArquivo) {
   texto.FecharSaidaTexto();
   QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
 
-  EXPECT_EQ(Ler(caminho), QByteArray("\x1Bx0\x1B@\x0F\r\n  linha\f"));
+  EXPECT_EQ(LerImpresso(caminho), QByteArray("\x1Bx0\x1B@\x0F\r\n  linha\f"));
   ASSERT_EQ(abridor.urls.size(), 1);
   EXPECT_EQ(abridor.urls[0].toLocalFile(), caminho);
   EXPECT_TRUE(impressao.Enviados().empty());
@@ -228,7 +228,7 @@ TEST_F(TextoDireto, ImpressoraDeReciboRecebePontoECorte) {
   texto.AbrirSaidaTexto();
   texto.EscreverNaPosicaoTexto(1, 1, QStringLiteral("Cupom"));
   texto.FecharSaidaTexto();
-  EXPECT_EQ(Ler(pasta.Arquivo(QStringLiteral("Bematech.txt"))),
+  EXPECT_EQ(LerImpresso(pasta.Arquivo(QStringLiteral("Bematech.txt"))),
             QByteArray("\x1Bx0\x1B@Cupom.\x1D\x56\x41\x00", 15));
   EXPECT_EQ(esperas, std::vector<int>{100});
 }

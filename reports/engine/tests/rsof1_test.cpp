@@ -12,7 +12,7 @@
 
 namespace {
 
-QString Layout(const QString& configuracoes) {
+QString LayoutComSaida(const QString& configuracoes) {
   // The test's keys come first: a key written twice reads as the first.
   return "[Configuracao]\nVersao=2\n[Configuracoes]\n" + configuracoes + "\nWidth=2100\nHeight=2970\nPageSize=9\n" +
          "[pIniRel]\nHeight=0\n[pCabPag]\nHeight=20\n[pNiv1]\nHeight=20\n[pRodPag]\nHeight=20\n"
@@ -23,7 +23,7 @@ QString Layout(const QString& configuracoes) {
 class Execucao : public RelatorioTeste {
 protected:
   tRelSof1& Preparar(const QString& configuracoes, bool visualizar) {
-    EscreverLayout("Run.ini", Layout(configuracoes));
+    EscreverLayout("Run.ini", LayoutComSaida(configuracoes));
     tRelSof1& r = Carregar("Run.ini");
     r.Proc = [&r, visualizar, this] {
       ++execucoes;
@@ -132,7 +132,7 @@ TEST_F(Execucao, RelatorioDeFonteOitoEmPdfNaoMudaOLayout) {
   const QString anterior = PastaImpressao;
   PastaImpressao = pasta.Arquivo("impressao");
   QDir().mkpath(PastaImpressao);
-  EscreverLayout("Texto8.ini", Layout("AtivarPDF=1"));
+  EscreverLayout("Texto8.ini", LayoutComSaida("AtivarPDF=1"));
   const QByteArray antes = LerArquivo("ini/Texto8.ini");
   tRelSof1& r = Carregar("Texto8.ini");
   r.Proc = [&r] {
@@ -172,7 +172,7 @@ private:
 TEST_F(Execucao, ImpressoraDeBaixaResolucaoComFonteOitoPassaOLayoutParaMatricial) {
   const FabricaSaidaGrafica anterior = InstalarFabricaSaidaGrafica(
       [](const PedidoSaidaGrafica&) { return std::unique_ptr<SaidaGrafica>(new SaidaBaixaResolucao); });
-  EscreverLayout("Baixa.ini", Layout({}));
+  EscreverLayout("Baixa.ini", LayoutComSaida({}));
   tRelSof1& r = Carregar("Baixa.ini");
   dialogos.EsperarMensagem("Esse relatório possui letra pequena", 1);
   r.IniciaImpressaoDireta(8, 80);
@@ -186,7 +186,7 @@ TEST_F(Execucao, ImpressoraDeBaixaResolucaoComFonteOitoPassaOLayoutParaMatricial
 }
 
 TEST_F(Execucao, TamanhoDeFonteDeTextoInvalidoAvisa) {
-  EscreverLayout("Fonte.ini", Layout("Matricial=1\nArquivo=1\nSaida=saida"));
+  EscreverLayout("Fonte.ini", LayoutComSaida("Matricial=1\nArquivo=1\nSaida=saida"));
   tRelSof1& r = Carregar("Fonte.ini");
   r.texto.TamanhoFonteTexto = 10;
   dialogos.EsperarMensagem("Fonte padrão tem que ser 12 ou 8", 1);
@@ -196,7 +196,7 @@ TEST_F(Execucao, TamanhoDeFonteDeTextoInvalidoAvisa) {
 }
 
 TEST_F(Execucao, PaginaDeVisualizacaoPeloPapelEOrientacao) {
-  EscreverLayout("Papel.ini", Layout("Paisagem=1"));
+  EscreverLayout("Papel.ini", LayoutComSaida("Paisagem=1"));
   tRelSof1& r = Carregar("Papel.ini");
   r.ImprimeCabecalho(true, {}, {}, {});
   r.finalizar(true);
