@@ -1,6 +1,8 @@
 #include "finance/treasury/registro.h"
 
+#include "finance/treasury/movban.h"
 #include "foundation/ui/registro.h"
 
 void RegistrarFormulariosTesouraria() {
+  RegistrarFormulario<TmovBan>(QStringLiteral("TmovBan"));
 }
