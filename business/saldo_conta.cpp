@@ -48,3 +48,18 @@ SaldoConta SaldoPelaRegra(int conta, const QDate& ate) {
       {conta, limite});
   return {DecimalEm(r, 0, 0), DecimalEm(r, 0, 1)};
 }
+
+SaldoConta SaldoAnteriorExtrato(int conta, const QDate& ate, bool incluirNaoConciliados) {
+  const ResultadoPg r = ExecutarMeu(
+      QStringLiteral(
+          "select coalesce((select salexp from cc where cod = $1), 0) "
+          "  + coalesce((select sum(round(vlr, 2)) from lancc where codcc = $1 and datlan <= $2), 0) "
+          "  - coalesce((select sum(round(vlr, 2)) from chemi where codcc = $1 and ("
+          "      (coalesce(con, 0) = 1 and datcon <= $2) or ($3 and coalesce(con, 0) = 0 and datpre <= $2))), 0), "
+          "  - coalesce((select sum(round(vlr, 2)) from lancc where codcc = $1 and codtipcc in (12, 13) "
+          "              and datlan <= $2), 0)"),
+      {conta, ate, incluirNaoConciliados});
+  return {DecimalEm(r, 0, 0), DecimalEm(r, 0, 1)};
+}
+
+SaldoConta SaldoContaNaData(int conta, const QDate& data) { return SaldoAnteriorExtrato(conta, data, false); }

@@ -55,3 +55,12 @@ struct SaldoConta {
 // The balances the rule gives from the rows, up to the end of ate (every
 // row when ate is null).
 SaldoConta SaldoPelaRegra(int conta, const QDate& ate = QDate());
+
+// The statement's balance before a period, up to the end of ate: every
+// entry's value rounded to two decimals, the cheques cleared up to that day
+// (and, when asked, those not cleared but pre-dated up to it) taken off,
+// SalExp added; the blocked balance from the type-12 and type-13 entries.
+SaldoConta SaldoAnteriorExtrato(int conta, const QDate& ate, bool incluirNaoConciliados = false);
+// The balances at the end of a day, as the statement run with that day as
+// start and end gives them: what the maintenance writes into the account.
+SaldoConta SaldoContaNaData(int conta, const QDate& data);
