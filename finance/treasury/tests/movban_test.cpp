@@ -336,3 +336,42 @@ TEST_F(MovBanTeste, ChequeDeClienteDevolvidoAbreADevolucaoDatada) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MovBanTeste, RelatorioAbreOExtratoNaConta) {
+  contaEscolhida = QStringLiteral("2");
+  NaConciliacao([this](TmovBan& f) {
+    dialogos.EsperarModal("RelCc", [](QWidget& w) {
+      EXPECT_EQ(w.findChild<QLineEdit*>(QStringLiteral("eCodCc"))->text(), QStringLiteral("2"));
+      EXPECT_EQ(w.findChild<QLineEdit*>(QStringLiteral("eBan"))->text(), QStringLiteral("Caixa Econômica"));
+      return int(mrCancel);
+    });
+    f.bRelatorio->click();
+  });
+  AbrirConciliacao();
+}
+
+TEST_F(MovBanTeste, LivroCaixaAbreComOsPendentes) {
+  Preparar("insert into lancc (codcc, datlan, codtipcc, vlr, tem, doc) values (1, '2026-06-09', 21, 15, 1, 'troco');"
+           "update cc set sal = 1015 where cod = 1");
+  std::unique_ptr<TForm> form(CriarFormulario(QStringLiteral("TmovBan")));
+  form->setProperty("LivCai", true);
+  form->setProperty("CodCcAtu", QStringLiteral("1"));
+  dialogos.EsperarModal("movBan", [](QWidget& w) {
+    auto& f = dynamic_cast<TmovBan&>(w);
+    EXPECT_TRUE(f.pPendentes->isVisible());
+    EXPECT_FALSE(f.bPendentes->isEnabled());
+    EXPECT_EQ(f.gPendentes->rowCount(), 1);
+    EXPECT_EQ(f.eSalAnt->text(), QStringLiteral("1.000,00"));
+    // The cash book keeps the typed entry after a posting.
+    Lancar(f, "10/06/2026", "sangria", "20", "5");
+    EXPECT_EQ(f.edTipo->text(), QStringLiteral("20"));
+    EXPECT_EQ(f.gPendentes->rowCount(), 2);
+    return int(mrCancel);
+  });
+  form->ShowModal();
+  EXPECT_TRUE(ConferirSaldoConta(1));
+}
+
+}  // namespace
