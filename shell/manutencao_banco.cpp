@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "business/receber_contas.h"
+#include "business/saldo_conta.h"
+#include "business/sql_meu.h"
 #include "foundation/db/conexao.h"
 #include "foundation/db/dataset.h"
 #include "foundation/db/identificador.h"
@@ -12,6 +14,7 @@
 #include "foundation/geral/permissoes.h"
 #include "foundation/geral/transacao.h"
 #include "foundation/mensagem.h"
+#include "foundation/relogio.h"
 #include "foundation/sessao/sessao.h"
 #include "foundation/ui/form.h"
 #include "shell/recalculo_valores.h"
@@ -82,6 +85,28 @@ void CorrigirPlanoContas(const QString& tabela, int tipo) {
   for (q.First(); !q.Eof(); q.Next()) CorrecaoInstalada()(q.FieldByName(QStringLiteral("cod"))->AsInteger(), tipo);
 }
 
+// Each account takes the balances its statement computes, at the end of its
+// last movement (or today): an entry dated ahead still counts.
+void CorrigirSaldosContas() {
+  if (!ExisteTabela(QStringLiteral("cc")) || !ExisteTabela(QStringLiteral("lancc"))) return;
+  const ResultadoPg contas = ExecutarMeu(QStringLiteral(
+      "select c.cod, greatest((select max(datlan) from lancc where codcc = c.cod), "
+      "(select max(datcon) from chemi where codcc = c.cod)) from cc c order by c.cod"));
+  for (int i = 0; i < contas.Linhas(); ++i) {
+    const int conta = InteiroEm(contas, i, 0);
+    const QDate ultima = QDate::fromString(TextoEm(contas, i, 1).left(10), QStringLiteral("yyyy-MM-dd"));
+    const QDate data = ultima.isValid() && ultima > Relogio::Hoje() ? ultima : Relogio::Hoje();
+    TransacaoGuarda transacao;
+    const ResultadoPg atual = ExecutarMeu(
+        QStringLiteral("select coalesce(sal, 0), coalesce(salblo, 0) from cc where cod = $1 for update"), {conta});
+    const SaldoConta calculado = SaldoContaNaData(conta, data);
+    if (atual.Linhas() > 0 && (DecimalEm(atual, 0, 0) != calculado.sal || DecimalEm(atual, 0, 1) != calculado.salBlo))
+      ExecutarMeu(QStringLiteral("update cc set sal = $2, salblo = $3 where cod = $1"),
+                  {conta, QVariant::fromValue(calculado.sal), QVariant::fromValue(calculado.salBlo)});
+    transacao.Confirmar();
+  }
+}
+
 void ErroIncrementador(const QString& texto) {
   ExibirMensagem(QStringLiteral("Erro ao iniciar autoinc"), texto, 1, 1);
 }
@@ -94,6 +119,7 @@ void ReIndexar1Click() {
   else
     ConferirEstrutura();
   AtualizarFiltroProdutos();
+  MesmoComFalha([] { CorrigirSaldosContas(); });
 }
 
 CorrecaoPlanoContasParcela DefinirCorrigirPlanoContasParcela(CorrecaoPlanoContasParcela correcao) {

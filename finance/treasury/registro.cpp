@@ -4,6 +4,9 @@
 #include "finance/treasury/cadcc.h"
 #include "finance/treasury/cadtipcc.h"
 #include "finance/treasury/cadtippag.h"
+#include "finance/treasury/movban.h"
+#include "finance/treasury/movplacon.h"
+#include "finance/treasury/relcc.h"
 #include "foundation/ui/registro.h"
 
 void RegistrarFormulariosTesouraria() {
@@ -13,4 +16,9 @@ void RegistrarFormulariosTesouraria() {
   // The kinds of payables and of receivables: one form, two variants.
   RegistrarFormulario(QStringLiteral("tcadTipPag"), [](QWidget* dono) -> TForm* { return new tcadTipPag(dono, kTiposPagamento); });
   RegistrarFormulario(QStringLiteral("tcadTipRec"), [](QWidget* dono) -> TForm* { return new tcadTipPag(dono, kTiposRecebimento); });
+  // Bank entries and reconciliation, the chart-of-accounts allocation of a
+  // movement and the account statement.
+  RegistrarFormulario<TmovBan>(QStringLiteral("TmovBan"));
+  RegistrarFormulario<TMovPlaCon>(QStringLiteral("TMovPlaCon"));
+  RegistrarFormulario<TRelCc>(QStringLiteral("TRelCc"));
 }
