@@ -71,17 +71,29 @@ void GerarFreteCompra(long long pedido) {
                          DecimalEm(frete, n - 1, 1));
 }
 
-QString GerarPagarCompraLocal(long long pedido) {
+// The purchase's payable, or an empty text.
+QString PagarDaCompra(long long pedido) {
   const ResultadoPg existente = ExecutarMeu(
       QStringLiteral("select cod from pagar where codmov = $1 and tipcodmov = 1 order by cod limit 1"), {pedido});
-  if (existente.Linhas() > 0) return TextoEm(existente, 0, 0);
+  return existente.Linhas() > 0 ? TextoEm(existente, 0, 0) : QString();
+}
+
+// The rights are asked before the transaction; inside it the purchase is
+// locked and its payable looked for again, so two workstations generating
+// the same purchase make one payable (the second gets the first one's).
+QString GerarPagarCompraLocal(long long pedido) {
+  if (const QString existente = PagarDaCompra(pedido); !existente.isEmpty()) return existente;
   const bool temPlano =
       ExecutarMeu(QStringLiteral("select 1 from movplaco where codmov = $1 and tipmov = 4 limit 1"), {pedido}).Linhas() > 0;
   if (!temPlano && !VerificarPermissao(QStringLiteral("GerFinSemPlaCon"), QStringLiteral("CadPedEnt")))
     throw FalhaPagarCompra(QStringLiteral("Não pode gerar finaceiro sem Plano de Contas"));
   TransacaoProcedimento transacao;
-  if (ExecutarMeu(QStringLiteral("select 1 from pedent where cod = $1"), {pedido}).Linhas() == 0)
+  if (ExecutarMeu(QStringLiteral("select 1 from pedent where cod = $1 for update"), {pedido}).Linhas() == 0)
     throw FalhaPagarCompra(QStringLiteral("Erro ao gerar Conta a Receber. Pedido não Encontrado"));
+  if (const QString existente = PagarDaCompra(pedido); !existente.isEmpty()) {
+    transacao.Confirmar();
+    return existente;
+  }
   QStringList codigos;
   try {
     long long pagar = CriarPagarCompra(pedido);

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QStringList>
 
+#include "business/bloqueio_parcelas.h"
 #include "business/gbd.h"
 #include "business/quadro.h"
 #include "business/sql_meu.h"
@@ -12,11 +13,6 @@
 #include "foundation/texto/numeros.h"
 
 namespace {
-void MostrarFalhaEstoque(const QString& cabecalho, const QString& texto) {
-  UltimaMensagemErro = texto;
-  ExibirMensagem(cabecalho, texto, 1, 1);
-}
-
 // The pair's row first, with an insert that cannot make a second one (the
 // unique pair of the stock rows: two first movements at two workstations
 // meet there, and the second finds the first one's row), then the movement.
@@ -84,7 +80,7 @@ void GravarDevolucao(const ItemDevolvido& item, const Decimal& qua, const QStrin
 bool GerarDevolucoes(int CodMer, int CodItePedSai, const Decimal& Quantidade);
 bool EstornarDevolucoes(int CodItePedSai);
 
-// One returned pair; false (the message set or shown) when it failed.
+// One returned pair; false with the message set when it failed.
 bool DevolverPar(const QString& codItem, const QString& quantidade, const QString& tipMov, const QDate& data) {
   const Decimal qua = ConverterMoeda(quantidade);
   try {
@@ -94,12 +90,15 @@ bool DevolverPar(const QString& codItem, const QString& quantidade, const QStrin
     GravarDevolucao(item, qua, tipMov, data);
     return true;
   } catch (const std::exception& e) {
-    MostrarFalhaEstoque(QStringLiteral("Erro Desconhecido"),
-                        QStringLiteral("Não pode Estornar.||Mensagem:|") + TextoDaFalha(e));
+    UltimaMensagemErro = QStringLiteral("Não pode Estornar.||Mensagem:|") + TextoDaFalha(e);
     return false;
   }
 }
 }  // namespace
+
+const QString TituloFalhaEstoqueItem = QStringLiteral("Erro Desconhecido");
+
+void RecusarFalhaEstoqueItem() { throw RecusaSobBloqueio{TituloFalhaEstoqueItem, UltimaMensagemErro}; }
 
 bool BaixarEstoqueItem(const QString& CodMer, bool Subtrair, const Decimal& Quantidade, bool MoverEstimado,
                        bool MoverAtual) {
@@ -114,8 +113,7 @@ bool BaixarEstoqueItem(const QString& CodMer, bool Subtrair, const Decimal& Quan
     ponto.Confirmar();
     return true;
   } catch (const std::exception& e) {
-    MostrarFalhaEstoque(QStringLiteral("Erro Desconhecido"),
-                        QStringLiteral("Não pode baixar Estoque.||Mensagem:|") + TextoDaFalha(e));
+    UltimaMensagemErro = QStringLiteral("Não pode baixar Estoque.||Mensagem:|") + TextoDaFalha(e);
     return false;
   }
 }
@@ -172,7 +170,7 @@ bool GerarDevolucoes(int CodMer, int CodItePedSai, const Decimal& Quantidade) {
     ExecutarMeu(QStringLiteral("insert into itetrode (coditepedsai, codtrodev, codmer, qua) values ($1, -1, $2, $3)"),
                 {CodItePedSai, produto, QVariant::fromValue(qua)});
     if (!BaixarEstoqueItem(produto, false, qua, true, true)) {
-      MostrarFalhaEstoque(QStringLiteral("Erro ao inserir item"), QStringLiteral("Erro ao baixar o estoque da devolucao"));
+      UltimaMensagemErro = QStringLiteral("Erro ao baixar o estoque da devolucao");
       return false;
     }
   }
@@ -188,7 +186,7 @@ bool EstornarDevolucoes(int CodItePedSai) {
       {CodItePedSai});
   for (int i = 0; i < r.Linhas(); ++i) {
     if (!BaixarEstoqueItem(TextoEm(r, i, 1), true, DecimalEm(r, i, 2), true, true)) {
-      MostrarFalhaEstoque(QStringLiteral("Erro ao inserir item"), QStringLiteral("Erro ao baixar o estoque da devolucao"));
+      UltimaMensagemErro = QStringLiteral("Erro ao baixar o estoque da devolucao");
       return false;
     }
     ExecutarMeu(QStringLiteral("delete from itetrode where cod = $1"), {InteiroEm(r, i, 0)});

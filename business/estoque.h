@@ -11,10 +11,19 @@
 // Adds Quantidade to (or, Subtrair, takes it from) the product's stock row:
 // EstEst when MoverEstimado, EstAtu when MoverAtual.  A product without a
 // row at the location gets one that starts from zero and then takes the
-// movement.  Neither flag: nothing is written.  A failure shows "Erro
-// Desconhecido" and answers false, the caller's transaction still usable.
+// movement.  Neither flag: nothing is written.  A failure undoes its own
+// work only (the caller's transaction stays usable), leaves its text in
+// UltimaMensagemErro and answers false; it shows nothing: the caller tells
+// it (under TituloFalhaEstoqueItem) once its transaction has closed, so no
+// row stays locked while the message waits.
 bool BaixarEstoqueItem(const QString& CodMer, bool Subtrair, const Decimal& Quantidade, bool MoverEstimado,
                        bool MoverAtual);
+extern const QString TituloFalhaEstoqueItem;
+
+// The failure BaixarEstoqueItem left in UltimaMensagemErro raised as a
+// refusal told after the rollback (RecusaSobBloqueio), for callers that
+// unwind to their transaction's end.
+[[noreturn]] void RecusarFalhaEstoqueItem();
 
 // Marks the sale (Saida, `PedSai`) or the purchase (`PedEnt`) as posted
 // (`bai` 1) or, Estorno, as not posted (0), locally or through the database
@@ -28,6 +37,8 @@ bool BaixarEstoque(bool Saida, bool Estorno, int CodPed);
 // `IteTroDe` row (CodTroDev -1) each.  Reversing takes those rows of the sale item back
 // out of stock and deletes them, so it may run twice.  With
 // UsarDevolucaoAutomatica off both succeed without touching any table.
+// A failure answers false with its text in UltimaMensagemErro, for the
+// caller to show once its transaction has closed.
 bool GerarDevolucaoAutomatica(int CodMer, int CodItePedSai, const Decimal& Quantidade);
 bool EstornarDevolucaoAutomatica(int CodItePedSai);
 
@@ -35,7 +46,9 @@ bool EstornarDevolucaoAutomatica(int CodItePedSai);
 // pairs (the `ItePedSa.Cod` and the quantity returned).  Each pair puts the
 // quantity back into both stocks, writes a `Dev` row and its `IteDev`,
 // lowers the item (deleted below 0.01) and the order's totals.  One
-// transaction for all pairs; refused in database-manager mode.
+// transaction for all pairs; refused in database-manager mode.  A failed
+// pair answers false with its text in UltimaMensagemErro (shown by the
+// caller: the transaction is closed by then).
 bool DevolverItemVenda(const QString& TipMov, const QString& Itens, const QString& Quantidades, const QString& Data);
 
 // Called by the posting forms with the comma-separated codes of the products

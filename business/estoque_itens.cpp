@@ -7,7 +7,6 @@
 #include "business/quadro.h"
 #include "business/sql_meu.h"
 #include "foundation/geral/transacao.h"
-#include "foundation/mensagem.h"
 #include "foundation/relogio.h"
 #include "foundation/sessao/sessao.h"
 #include "foundation/texto/numeros.h"
@@ -120,7 +119,8 @@ int GravarItemEstoque(const PedidoItemEstoque& p, const QString& produto, const 
   return cod;
 }
 
-// Stock then item; 0 (and the message shown when the write failed) on failure.
+// Stock then item; 0 with the message in UltimaMensagemErro on failure (the
+// caller shows it once its transaction has closed).
 int InserirUmItemEstoque(const PedidoItemEstoque& p, const QString& produto, const Decimal& qua) {
   if (p.cab.direcao == QLatin1String("S") || p.cab.direcao == QLatin1String("E")) {
     if (!BaixarEstoqueItem(produto, p.cab.direcao == QLatin1String("S"), qua, true, true)) return 0;
@@ -130,8 +130,7 @@ int InserirUmItemEstoque(const PedidoItemEstoque& p, const QString& produto, con
   try {
     return GravarItemEstoque(p, produto, qua);
   } catch (const std::exception& e) {
-    ExibirMensagem(QStringLiteral("Erro desconhecido"), QStringLiteral("Não foi possível inserir.||Mensagem:|") + TextoDaFalha(e),
-                   1, 1);
+    UltimaMensagemErro = QStringLiteral("Não foi possível inserir.||Mensagem:|") + TextoDaFalha(e);
     return 0;
   }
 }

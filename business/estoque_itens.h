@@ -14,7 +14,7 @@
 // account when that account exists, else the header's.  One transaction
 // (joining the caller's); locally or through the database manager.
 // Returns the code of the last item written, 0 on failure (message in
-// UltimaMensagemErro or shown).  ValDes, ValCus, PorCom and AliIcm travel to
+// UltimaMensagemErro, nothing shown).  ValDes, ValCus, PorCom and AliIcm travel to
 // the database manager only.
 int InserirItemMercadoria(const QString& TabMas, int CodTabMas, bool SomarQtd, const QString& CodMer,
                           const QString& QuaVen, const QString& ValVen, const QString& ValDes, const QString& ValCus,

@@ -66,17 +66,15 @@ bool ExcluirPedidoSai(const PedidoSaiLido& p) {
   return true;
 }
 
-// The whole order's deletion decides again on the order and its instalments
-// as they are now, locked: a receipt made at another workstation since they
-// were read keeps the order.
-bool ExcluirPedidoSaiBloqueado(const tTratarItemPedSai& d, int cod) {
+// Every action decides again on the order as it is now, locked: a posting,
+// a commission, a receivable or a receipt made at another workstation since
+// the order was read refuses the action instead of being written around
+// (an item added to a sale posted meanwhile would miss the actual stock).
+bool ExecutarAcaoItens(tTratarItemPedSai& d, int cod) {
   ExecutarMeu(QStringLiteral("select cod from pedsai where cod = $1 for update"), {cod});
-  PedidoSaiLido agora;
-  if (!LerPedidoSai(cod, agora)) return RecusarItens(QStringLiteral("Pedido não encontrado"));
-  return PedidoAceitaAcao(d, agora) && ExcluirPedidoSai(agora);
-}
-
-bool ExecutarAcaoItens(tTratarItemPedSai& d, const PedidoSaiLido& p) {
+  PedidoSaiLido p;
+  if (!LerPedidoSai(cod, p)) return RecusarItens(QStringLiteral("Pedido não encontrado"));
+  if (!PedidoAceitaAcao(d, p)) return false;
   switch (d.ctiAcao) {
     case 1:
       if (!InserirItensPedidoLido(d, p)) return false;
@@ -90,7 +88,7 @@ bool ExecutarAcaoItens(tTratarItemPedSai& d, const PedidoSaiLido& p) {
       RecalcularTotaisPedidoLido(p.cod);
       return true;
     case 5:
-      return ExcluirPedidoSaiBloqueado(d, p.cod);
+      return ExcluirPedidoSai(p);
     default:   // 2: the forms change items themselves
       return true;
   }
@@ -99,6 +97,8 @@ bool ExecutarAcaoItens(tTratarItemPedSai& d, const PedidoSaiLido& p) {
 const QString FalhaExcluirItem = QStringLiteral("Não pode excluir item.||Mensagem:|");
 }  // namespace
 
+// A refusal found on the rows as read needs no transaction; the action's
+// transaction then decides again under the order's lock.
 bool TratarItemPedSai(tTratarItemPedSai& Dados) {
   PedidoSaiLido pedido;
   try {
@@ -106,7 +106,7 @@ bool TratarItemPedSai(tTratarItemPedSai& Dados) {
   } catch (const std::exception& e) {
     return RecusarItens(FalhaExcluirItem + TextoDaFalha(e));
   }
-  return EmTransacaoItensPedido(FalhaExcluirItem, [&] { return ExecutarAcaoItens(Dados, pedido); });
+  return EmTransacaoItensPedido(FalhaExcluirItem, [&] { return ExecutarAcaoItens(Dados, pedido.cod); });
 }
 
 namespace {

@@ -25,13 +25,15 @@
 
 namespace {
 
-[[noreturn]] void ReindexarPagar() {
-  ExibirMensagem(QStringLiteral("Base de Dados Danificada"), QStringLiteral("Favor Reindexar"), 1, 1);
-  throw tMeuErroMeu(QStringLiteral("SemMensagem"));
-}
+// A refusal: the payment is not written, and its message is shown once the
+// transaction has rolled back, so no instalment stays locked while it waits.
+struct RecusaPagar {
+  QString titulo, texto;
+};
 
-// A refusal after its message: the payment is not written.
-struct RecusaPagar {};
+[[noreturn]] void ReindexarPagar() {
+  throw RecusaPagar{QStringLiteral("Base de Dados Danificada"), QStringLiteral("Favor Reindexar")};
+}
 
 struct ParcelaListada {
   long long cod = 0, codPag = 0;
@@ -190,10 +192,7 @@ private:
         QStringLiteral("select cod, coalesce(pag, 0) from parpag where cod = any($1::bigint[]) order by cod for update"),
         {ArrayCodigosMeu(codigos)});
     for (int i = 0; i < r.Linhas(); ++i)
-      if (InteiroEm(r, i, 1) == 1) {
-        ExibirMensagem(QStringLiteral("Erro ao pagar"), QStringLiteral("Conta já paga"), 1, 1);
-        throw RecusaPagar();
-      }
+      if (InteiroEm(r, i, 1) == 1) throw RecusaPagar{QStringLiteral("Erro ao pagar"), QStringLiteral("Conta já paga")};
   }
 
   void PagarLinha(const LinhaPagamento& l) {
@@ -341,10 +340,15 @@ bool PagarContas(const QString& Contas) {
   QList<ParcelaListada> listadas;
   Decimal total;
   bool falhou = false;
-  for (long long c : codigos) {
-    listadas << LerParcelaListada(c);
-    total += listadas.last().vlrPag;
-    ConferirParcelaPagar(listadas.last(), semPlano, falhou);
+  try {
+    for (long long c : codigos) {
+      listadas << LerParcelaListada(c);
+      total += listadas.last().vlrPag;
+      ConferirParcelaPagar(listadas.last(), semPlano, falhou);
+    }
+  } catch (const RecusaPagar& r) {
+    ExibirMensagem(r.titulo, r.texto, 1, 1);
+    return false;
   }
   std::unique_ptr<TForm> assistente(CriarFormulario(QStringLiteral("TmovPaga")));
   if (falhou || !assistente) return false;
@@ -360,7 +364,8 @@ bool PagarContas(const QString& Contas) {
     GravacaoPagamento(*assistente, listadas).Gravar();
     transacao.Confirmar();
     return true;
-  } catch (const RecusaPagar&) {
+  } catch (const RecusaPagar& r) {
+    ExibirMensagem(r.titulo, r.texto, 1, 1);
     return false;
   } catch (const tMeuErroMeu& e) {
     if (e.Silencioso()) throw;

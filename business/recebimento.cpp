@@ -1,9 +1,9 @@
 #include "business/recebimento.h"
 
-#include <optional>
 #include <QTableWidget>
 #include <memory>
 
+#include "business/bloqueio_parcelas.h"
 #include "business/configuracao.h"
 #include "business/juros.h"
 #include "business/quadro.h"
@@ -26,12 +26,15 @@ QStringList CodigosDaLista(const QString& contas) {
   return contas.section(u'\t', 0, 0).split(u'|', Qt::SkipEmptyParts);
 }
 
+// Raised, not shown: the instalments may be locked by a transaction that
+// is still open, and whoever closes it tells the user.
 [[noreturn]] void ReindexarRecebimento() {
-  ExibirMensagem(QStringLiteral("Base de Dados Danificada"), QStringLiteral("Favor Reindexar"), 1, 1);
-  throw tMeuErroMeu(QStringLiteral("SemMensagem"));
+  throw RecusaSobBloqueio{QStringLiteral("Base de Dados Danificada"), QStringLiteral("Favor Reindexar")};
 }
 
-void RecusarRecebida() { ExibirMensagem(QStringLiteral("Erro ao receber"), QStringLiteral("Conta já recebida"), 1, 1); }
+RecusaSobBloqueio RecusaRecebida() {
+  return RecusaSobBloqueio{QStringLiteral("Erro ao receber"), QStringLiteral("Conta já recebida")};
+}
 
 struct ParcelaBaixa {
   long long cod = 0, codRec = 0;
@@ -41,7 +44,7 @@ struct ParcelaBaixa {
 };
 
 // The listed instalment (locked when trancar); a missing one ends the
-// operation after the message.
+// operation with RecusaSobBloqueio, told by whoever closes the transaction.
 ParcelaBaixa LerParcelaRecebimento(const QString& codigo, bool trancar) {
   bool numero = false;
   const long long cod = codigo.trimmed().toLongLong(&numero);
@@ -203,11 +206,12 @@ long long LancarContaBaixa(const QDate& data, const QString& conta, Decimal valo
 }  // namespace
 
 bool ReceberParcelas(const QString& Contas, bool GerarChequeAutomatico) {
-  for (const QString& codigo : CodigosDaLista(Contas))
-    if (LerParcelaRecebimento(codigo, false).pag != 0) {
-      RecusarRecebida();
-      return false;
-    }
+  try {
+    for (const QString& codigo : CodigosDaLista(Contas))
+      if (LerParcelaRecebimento(codigo, false).pag != 0) throw RecusaRecebida();
+  } catch (const RecusaSobBloqueio& r) {
+    return MostrarRecusaSobBloqueio(r);
+  }
   const bool antigo = AuxRecNov;
   std::unique_ptr<TForm> assistente(CriarFormulario(antigo ? QStringLiteral("TmovRecParBak") : QStringLiteral("TmovRecPar")));
   if (!assistente) return false;
@@ -220,26 +224,24 @@ bool ReceberParcelas(const QString& Contas, bool GerarChequeAutomatico) {
 
 int BaixarContasReceber(const QString& Contas, Decimal ValorRecebido, int FormaPagamento, Decimal Diferenca,
                         const QString& DataPagamento, const QString& Conta, const QString& VencimentoResto,
-                        Decimal ValorResto, bool DeixarResto, TDataSet* Cheques, int CodAbrCc) {
+                        Decimal ValorResto, bool DeixarResto, TDataSet* Cheques, int CodAbrCc,
+                        RecusaSobBloqueio& falha) {
   if (ValorResto < Decimal()) ValorResto = -Diferenca;
-  if (!VerificarPermissao(QStringLiteral("Pag"), QStringLiteral("CadRec"), QStringLiteral("Não pode receber"))) return -1;
-  // Ended before a refusal or failure is told, so the locked instalments
-  // are not held while the message waits.
-  std::optional<TransacaoProcedimento> transacao(std::in_place);
-  QList<ParcelaBaixa> parcelas = LerListaBaixa(Contas);
-  for (const ParcelaBaixa& p : parcelas)
-    if (p.pag != 0) {
-      transacao.reset();
-      RecusarRecebida();
-      return -1;
-    }
-  if (DeixarResto)
-    RebaixarParcelasResto(parcelas, -Diferenca);
-  else
-    DistribuirDiferenca(parcelas, Diferenca);
-  const QDate data = QDate::fromString(DataPagamento.trimmed(), QStringLiteral("dd/MM/yyyy"));
-  long long resto = 0;
+  if (!VerificarPermissao(QStringLiteral("Pag"), QStringLiteral("CadRec"), QStringLiteral("Não pode receber"))) {
+    falha = RecusaSobBloqueio{};   // the rights check has told it
+    return -1;
+  }
   try {
+    TransacaoProcedimento transacao;
+    QList<ParcelaBaixa> parcelas = LerListaBaixa(Contas);
+    for (const ParcelaBaixa& p : parcelas)
+      if (p.pag != 0) throw RecusaRecebida();
+    if (DeixarResto)
+      RebaixarParcelasResto(parcelas, -Diferenca);
+    else
+      DistribuirDiferenca(parcelas, Diferenca);
+    const QDate data = QDate::fromString(DataPagamento.trimmed(), QStringLiteral("dd/MM/yyyy"));
+    long long resto = 0;
     if (FormaPagamento == 1 || FormaPagamento == 2) MarcarParcelasBaixa(parcelas, FormaPagamento, data, 0);
     if (FormaPagamento == 1) LigarChequesBaixa(parcelas, Cheques, data);
     if (FormaPagamento == 3)
@@ -251,24 +253,27 @@ int BaixarContasReceber(const QString& Contas, Decimal ValorRecebido, int FormaP
            QVariant::fromValue(ValorResto)});
       resto = TextoEm(r, 0, 0).toLongLong();
     }
+    transacao.Confirmar();
+    return static_cast<int>(resto);
+  } catch (const RecusaSobBloqueio& r) {
+    falha = r;
   } catch (const EDatabaseError& e) {
-    transacao.reset();
-    ExibirMensagem(QStringLiteral("Erro desconhecido"),
-                   QStringLiteral("Não foi possível baixar conta||Mensagem:|") + TextoDaFalha(e), 1, 1);
-    return -1;
+    falha = RecusaSobBloqueio{QStringLiteral("Erro desconhecido"),
+                              QStringLiteral("Não foi possível baixar conta||Mensagem:|") + TextoDaFalha(e)};
   }
-  transacao->Confirmar();
-  return static_cast<int>(resto);
+  return -1;
 }
 
 bool CalcularAcrescimosAtraso(const QString& Contas) {
   CorrecaoIniciada = false;
   const QDate hoje = Relogio::Hoje();
   for (const QString& codigo : CodigosDaLista(Contas)) {
-    const ParcelaBaixa p = LerParcelaRecebimento(codigo, false);
-    if (p.pag != 0) {
-      RecusarRecebida();
-      return false;
+    ParcelaBaixa p;
+    try {
+      p = LerParcelaRecebimento(codigo, false);
+      if (p.pag != 0) throw RecusaRecebida();
+    } catch (const RecusaSobBloqueio& r) {
+      return MostrarRecusaSobBloqueio(r);
     }
     if (p.vencimento.isValid() && p.vencimento < hoje) {
       CalcularJuros(DiasCarencia[0], p.vencimento, hoje, p.vlrPag, TaxaJuroMesConfigurada(), TaxaMultaConfigurada(),

@@ -9,6 +9,7 @@
 #include "foundation/decimal.h"
 
 class TDataSet;
+struct RecusaSobBloqueio;
 
 // Receives the instalments through the receipt wizard (the older
 // "TmovRecParBak" while the option AuxRecNov is on, else "TmovRecPar"),
@@ -25,11 +26,15 @@ bool ReceberParcelas(const QString& Contas, bool GerarChequeAutomatico);
 // a remainder instalment of ValorResto (negative: - Diferenca) is made due
 // on VencimentoResto.  Needs the right CadRec.Pag.  Joins the caller's
 // transaction (a failure undoes its own work only); the caller commits or
-// rolls back by the result: -1 failure (after a message), else the code of
-// the remainder made, or 0.
+// rolls back by the result: -1 failure, else the code of the remainder
+// made, or 0.  A failure shows nothing: its refusal ("Conta já recebida",
+// a database error; empty when the right was refused: the rights check
+// tells that itself) is left in falha for the caller to show once its
+// transaction has closed, so the locked instalments never wait on a dialog.
 int BaixarContasReceber(const QString& Contas, Decimal ValorRecebido, int FormaPagamento, Decimal Diferenca,
                         const QString& DataPagamento, const QString& Conta, const QString& VencimentoResto,
-                        Decimal ValorResto, bool DeixarResto, TDataSet* Cheques, int CodAbrCc);
+                        Decimal ValorResto, bool DeixarResto, TDataSet* Cheques, int CodAbrCc,
+                        RecusaSobBloqueio& falha);
 
 // The test before the receipt wizard: false (after "Conta já recebida")
 // when a listed instalment is received; the late charges of the overdue

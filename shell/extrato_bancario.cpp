@@ -92,6 +92,8 @@ void TransferirExtrato(const LinhaExtrato& l, const CodigosExtrato& c, bool apli
 // The open instalment a bill payment settles: the earliest due within 15
 // days of the statement date (due date, then code), of the supplier the
 // description names, else of the statement's amount.
+// The open instalment the line pays, locked: one paid meanwhile at another
+// workstation is passed over instead of being paid a second time.
 int ParcelaDoPagamentoExtrato(const LinhaExtrato& l) {
   QString filtro = QStringLiteral("and parpag.vlrpag = $3");
   QVariant valor = DecimalExtrato(l.valor);
@@ -106,7 +108,7 @@ int ParcelaDoPagamentoExtrato(const LinhaExtrato& l) {
       QStringLiteral("select parpag.cod, parpag.codpag from parpag left join pagar on pagar.cod = parpag.codpag "
                      "left join forneced on forneced.cod = pagar.codfor "
                      "where parpag.pag = 0 and parpag.datven >= $1 and parpag.datven < $2 ") +
-          filtro + QStringLiteral(" order by parpag.datven, parpag.cod limit 1"),
+          filtro + QStringLiteral(" order by parpag.datven, parpag.cod limit 1 for update of parpag"),
       {l.data, l.data.addDays(15), valor});
   return r.Linhas() == 0 ? 0 : InteiroEm(r, 0, 0);
 }

@@ -142,6 +142,26 @@ TEST_F(PagarCompra, SegundaChamadaDevolveAPrimeiraConta) {
   EXPECT_EQ(Contar("select count(*) from parpag"), parcelas);
 }
 
+// Another workstation is generating the same purchase's payable (it holds
+// the purchase): this run waits, then finds that payable and adds nothing.
+TEST_F(PagarCompra, DuasEstacoesGerandoAMesmaCompraFazemUmaConta) {
+  std::unique_ptr<TConexao> outra = OutraConexao();
+  outra->StartTransaction();
+  outra->ExecSQL("select cod from pedent where cod = 50 for update");
+  outra->ExecSQL("insert into pagar (cod, codfor, codmov, tipcodmov) values (90, 1, 50, 1)");
+  outra->ExecSQL("insert into parpag (codpag, numpar, vlrpag, pag) values (90, '1', 1000, 0)");
+  outra->ExecSQL("update pedent set bai = 1 where cod = 50");
+  QString codigos;
+  bool gerado = false;
+  EXPECT_TRUE(ConfirmarOutraNaEspera(*outra, *OutraConexao("OBSERVADOR-usuario3"), [&] {
+    gerado = CadastrarContaPagarComCodigoPedidoEntrada("50", codigos);
+  }));
+  EXPECT_TRUE(gerado) << qPrintable(UltimaMensagemErro);
+  EXPECT_EQ(codigos, "90");
+  EXPECT_EQ(Contar("select count(*) from pagar where codmov = 50"), 1);
+  EXPECT_EQ(Contar("select count(*) from parpag where codpag in (select cod from pagar where codmov = 50)"), 1);
+}
+
 TEST_F(PagarCompra, SemPlanoDeContasSemDireitoOuSemPedidoNadaGera) {
   Executar("delete from movplaco where tipmov = 4");
   conexao->ExecSQL("insert into cadastro (cad, valdef, mod, des) values ('CadPedEnt.GerFinSemPlaCon', 0, 'Teste', 'x')");

@@ -138,12 +138,15 @@ INSTANTIATE_TEST_SUITE_P(Estoque, EstoqueCasos, ::testing::ValuesIn(CasosEstoque
 
 class EstoqueNaTransacao : public BancoVendas {};
 
-TEST_F(EstoqueNaTransacao, FalhaDoEstoqueMostraAMensagemEDeixaATransacaoDoChamadorUtilizavel) {
+// The failure is left for the caller, who tells it once its transaction
+// has closed: nothing is shown while the caller's transaction is open.
+TEST_F(EstoqueNaTransacao, FalhaDoEstoqueFicaParaOChamadorEDeixaATransacaoUtilizavel) {
   DialogosRoteiro dialogos;
-  dialogos.EsperarMensagem("Não pode baixar Estoque.", 1);
   TransacaoGuarda chamador;
   conexao->ExecSQL("insert into pedsai (cod) values (1)");
   EXPECT_FALSE(BaixarEstoqueItem("não é número", true, Decimal(1), true, true));
+  EXPECT_TRUE(UltimaMensagemErro.startsWith("Não pode baixar Estoque.")) << qPrintable(UltimaMensagemErro);
+  EXPECT_TRUE(dialogos.Pedidos().empty());
   EXPECT_TRUE(BaixarEstoqueItem("7", true, Decimal(1), true, true));
   chamador.Confirmar();
   EXPECT_EQ(Estoques(), "7:-1/-1");

@@ -348,4 +348,23 @@ TEST_F(ItensPedido, ParcelaRecebidaNaOutraEstacaoGuardaOPedido) {
   EXPECT_EQ(Estoques(), "7:5/5 8:5/5");
 }
 
+// Another workstation posts the sale while this one adds an item to it:
+// the insertion waits on the sale, finds it posted and refuses, where it
+// used to add the item with only the estimated stock moved.
+TEST_F(ItensPedido, VendaBaixadaNaOutraEstacaoRecusaOItemNovo) {
+  PedidoComItem();
+  std::unique_ptr<TConexao> outra = OutraConexao();
+  outra->StartTransaction();
+  outra->ExecSQL("update pedsai set bai = 1 where cod = 10");
+  tTratarItemPedSai d = Inserir("8", "2", "10,00");
+  bool inserido = true;
+  EXPECT_TRUE(ConfirmarOutraNaEspera(*outra, *OutraConexao("OBSERVADOR-usuario3"),
+                                     [&] { inserido = TratarItemPedSai(d); }));
+  EXPECT_FALSE(inserido);
+  EXPECT_EQ(UltimaMensagemErro, "Pedido já baixado");
+  EXPECT_EQ(Itens(), "7x2@20");
+  EXPECT_EQ(Estoques(), "7:5/5 8:5/5");
+  EXPECT_FALSE(conexao->InTransaction());
+}
+
 }  // namespace

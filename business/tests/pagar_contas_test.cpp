@@ -184,8 +184,11 @@ TEST_F(PagamentoContas, ContaInexistenteDesfazTudo) {
     a.Texto("lbCodCC", "99");
     a.Texto("eValPag", "100,00");
   });
-  dialogos.EsperarMensagem("Favor Reindexar", 1);
-  EXPECT_THROW(PagarContas("10"), tMeuErroMeu);
+  // Told after the rollback, with no transaction open.
+  bool dentro = true;
+  dialogos.EsperarMensagem("Favor Reindexar", 1, [&] { dentro = Conexao->InTransaction(); });
+  EXPECT_FALSE(PagarContas("10"));
+  EXPECT_FALSE(dentro);
   EXPECT_EQ(TudoPagar(), antes);
 }
 
@@ -259,7 +262,8 @@ TEST_F(PagamentoContas, ParcelaInexistenteOuCodigoInvalido) {
   {
     DialogosRoteiro dialogos;
     dialogos.EsperarMensagem("Favor Reindexar", 1);
-    EXPECT_THROW(PagarContas("10|999"), tMeuErroMeu);
+    EXPECT_FALSE(PagarContas("10|999"));
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
   }
   EXPECT_THROW(PagarContas("10|x"), EConvertError);
 }
@@ -306,8 +310,12 @@ TEST_F(PagamentoContas, SegundaEstacaoNaoPagaAParcelaJaPaga) {
     a.Linha("11;2;1;05/06/2026;100;0;100;100;0;");
     a.Marcar("dinheiro");
   });
-  dialogos.EsperarMensagem("Conta já paga", 1);
+  // Told once the payment's transaction is gone: no instalment stays locked
+  // while the message waits.
+  bool dentro = true;
+  dialogos.EsperarMensagem("Conta já paga", 1, [&] { dentro = Conexao->InTransaction(); });
   EXPECT_FALSE(PagarContas("10|11"));
+  EXPECT_FALSE(dentro);
   EXPECT_EQ(Texto("select string_agg(cod || ':' || pag, ' ' order by cod) from parpag"), "10:1 11:0 12:0 13:0");
   EXPECT_EQ(Contar("select count(*) from log"), 0);
 }

@@ -8,9 +8,11 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include "business/bloqueio_parcelas.h"
 #include "business/recebimento.h"
 #include "business/tests/assistente_falso.h"
 #include "business/tests/banco_recebimento.h"
+#include "foundation/db/conexao.h"
 #include "foundation/db/dataset.h"
 #include "foundation/geral/transacao.h"
 #include "foundation/ui/form.h"
@@ -120,12 +122,19 @@ TEST_F(Recebimento, FalhaDoRecebimentoMostradaECanceladoNadaFaz) {
   EXPECT_EQ(Escritas(), 0);
 }
 
+// As a form does: the receipt inside its own transaction, a refusal shown
+// once that transaction has closed.
 int Baixar(const QString& contas, int forma, Decimal recebido, Decimal diferenca, bool resto = false,
            Decimal valorResto = Decimal(-1), TDataSet* cheques = nullptr) {
-  TransacaoGuarda t;
-  const int r = BaixarContasReceber(contas, recebido, forma, diferenca, "10/06/2026", "1", "10/07/2026", valorResto, resto,
-                                    cheques, 8);
-  if (r >= 0) t.Confirmar();
+  RecusaSobBloqueio falha;
+  int r = -1;
+  {
+    TransacaoGuarda t;
+    r = BaixarContasReceber(contas, recebido, forma, diferenca, "10/06/2026", "1", "10/07/2026", valorResto, resto,
+                            cheques, 8, falha);
+    if (r >= 0) t.Confirmar();
+  }
+  if (r < 0) MostrarRecusaSobBloqueio(falha);
   return r;
 }
 
@@ -180,8 +189,12 @@ TEST_F(Recebimento, SemDireitoNadaEscreve) {
 TEST_F(Recebimento, BaixaDeParcelaRecebidaRecusada) {
   Preparar("update parrec set pag = 1 where cod = 11");
   DialogosRoteiro dialogos;
-  dialogos.EsperarMensagem("Conta já recebida", 1);
+  // Nothing is shown while the caller's transaction holds the instalments.
+  bool mostradaDentro = false;
+  dialogos.EsperarMensagem("Conta já recebida", 1, [&] { mostradaDentro = Conexao->InTransaction(); });
   EXPECT_EQ(Baixar("10|11", 3, Decimal(200), Decimal()), -1);
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_FALSE(mostradaDentro);
   EXPECT_EQ(Lancamentos(), "");
 }
 

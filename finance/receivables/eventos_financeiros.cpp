@@ -85,11 +85,13 @@ std::vector<PagarDoEvento> PagaresDoEvento(const EventoFinanceiro& e) {
   return pagares;
 }
 
+// Each open instalment is locked as it is chosen: one received meanwhile at
+// another workstation no longer counts as open and keeps its value.
 void LancarEventoReceber(const EventoFinanceiro& e, int receber, const QStringList& numeros) {
   for (const QString& numero : numeros) {
     const ResultadoPg r = ExecutarMeu(
         QStringLiteral("select cod from parrec where codrec = $1 and trim(numpar) = $2 and coalesce(pag, 0) = 0 "
-                       "order by cod limit 1"),
+                       "order by cod limit 1 for update"),
         {receber, numero});
     if (r.Linhas() == 0) continue;
     const long long parcela = TextoEm(r, 0, 0).toLongLong();

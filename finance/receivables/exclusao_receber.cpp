@@ -26,9 +26,11 @@ struct ContaExclusao {
   QString nomeCliente;
 };
 
-// A failure already told by its own message; the deletion then ends with
-// "Arquivo de Receber em uso".
-struct FalhaExclusaoReceber {};
+// A failure with its own message, told once the transaction has rolled
+// back; the deletion then ends with "Arquivo de Receber em uso".
+struct FalhaExclusaoReceber {
+  QString titulo, texto;
+};
 
 class DesligarGbdExclusao {
 public:
@@ -94,12 +96,10 @@ void LiberarPedidoExclusao(const ContaExclusao& c, bool vPed) {
                  .Linhas();
     ponto.Confirmar();
   } catch (const EDatabaseError&) {
-    ExibirMensagem(QStringLiteral("Erro ao excluir"), QStringLiteral("Não foi possivel acessar pedido"), 1, 1);
-    throw FalhaExclusaoReceber{};
+    throw FalhaExclusaoReceber{QStringLiteral("Erro ao excluir"), QStringLiteral("Não foi possivel acessar pedido")};
   }
   if (linhas == 0) {
-    ExibirMensagem(QStringLiteral("Erro ao excluir"), QStringLiteral("Não foi possivel localizar pedido"), 1, 1);
-    throw FalhaExclusaoReceber{};
+    throw FalhaExclusaoReceber{QStringLiteral("Erro ao excluir"), QStringLiteral("Não foi possivel localizar pedido")};
   }
 }
 
@@ -148,7 +148,8 @@ void ConferirParcelasExclusao(const ContaExclusao& c) {
                           {c.codPed}, {}, {});
 }
 
-// False after the stock reversal's message (nothing kept).
+// A refusal (paid instalments, the stock reversal failed) raises
+// RecusaSobBloqueio: nothing is kept and the caller tells it after the rollback.
 bool ExcluirNaTransacao(const ContaExclusao& c, bool vPed) {
   TransacaoProcedimento t;
   ConferirParcelasExclusao(c);
@@ -156,11 +157,10 @@ bool ExcluirNaTransacao(const ContaExclusao& c, bool vPed) {
   QString documento;
   if (c.codPed > 0) {
     LiberarPedidoExclusao(c, vPed);
-    if (!vPed && !RegCli.Cadastro[EmpresaAtual].Academia && !BaixarEstoque(true, true, c.codPed)) {
-      ExibirMensagem(QStringLiteral("Baixa cancelada"),
-                     QStringLiteral("Erro ao baixar estoque.Mensagem:|") + UltimaMensagemErro, 1, 1);
-      return false;
-    }
+    // Told once the rollback has released the locked instalments.
+    if (!vPed && !RegCli.Cadastro[EmpresaAtual].Academia && !BaixarEstoque(true, true, c.codPed))
+      throw RecusaSobBloqueio{QStringLiteral("Baixa cancelada"),
+                              QStringLiteral("Erro ao baixar estoque.Mensagem:|") + UltimaMensagemErro};
     ExcluirParcelasReceber(c);
   } else {
     ExcluirParcelasReceber(c);
@@ -192,7 +192,8 @@ bool ExcluirContaReceber(int CodRec, bool vPed, bool Perguntar) {
     return ExcluirNaTransacao(c, vPed);
   } catch (const RecusaSobBloqueio& r) {
     return MostrarRecusaSobBloqueio(r);
-  } catch (const FalhaExclusaoReceber&) {
+  } catch (const FalhaExclusaoReceber& f) {
+    ExibirMensagem(f.titulo, f.texto, 1, 1);
   } catch (const EDatabaseError&) {
   }
   ExibirMensagem(QStringLiteral("Não pode excluir"), QStringLiteral("Arquivo de Receber em uso"), 1, 1);

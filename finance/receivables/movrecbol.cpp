@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "business/bloqueio_parcelas.h"
 #include "business/configuracao.h"
 #include "business/juros.h"
 #include "business/quadro.h"
@@ -178,17 +179,26 @@ void tmovRecBol::BitBtn2Click() {
     eDatPag->setFocus();
     return;
   }
+  RecusaSobBloqueio falha;
+  bool falhou = false;
   {
     TransacaoGuarda transacao;
     for (int i = 0; i < cb->count(); ++i) {
       const QStringList c = cb->item(i)->text().split(u'\t');
       const Decimal original = ConverterMoeda(c.value(4)), pago = ConverterMoeda(c.value(5));
       if (BaixarContasReceber(c.value(0), pago, 3, pago - original, c.value(3), QString::number(conta), QString(),
-                              Decimal(), false, nullptr, 0) < 0)
-        return;
+                              Decimal(), false, nullptr, 0, falha) < 0) {
+        falhou = true;
+        break;
+      }
       CorrigirPlanoContasParcela(c.value(7).toInt(), 3);
     }
-    transacao.Confirmar();
+    if (!falhou) transacao.Confirmar();
+  }
+  // A failed line is told once the whole list has been rolled back.
+  if (falhou) {
+    MostrarRecusaSobBloqueio(falha);
+    return;
   }
   ExibirMensagem(QStringLiteral("Depositando"), QStringLiteral("Depósito Concluído"), 4, 1);
   cb->clear();

@@ -4,6 +4,7 @@
 #include <functional>
 #include <stdexcept>
 
+#include "business/bloqueio_parcelas.h"
 #include "business/contas_receber.h"
 #include "business/documentos.h"
 #include "business/estoque.h"
@@ -21,9 +22,6 @@
 
 namespace {
 
-// A failure already shown to the user; unwinds to the rollback.
-struct FalhaMostradaDireto {};
-
 const Decimal CentavoDireto = Decimal::DeBruto(100);
 
 Decimal AbsDireto(Decimal v) { return v < Decimal() ? -v : v; }
@@ -40,15 +38,15 @@ bool TotalConfereDireto(const PedidoRecebimentoDireto& p, Decimal soma, Decimal 
 
 void PostarEstoqueDireto(int documento) {
   if (BaixarEstoque(true, false, documento)) return;
-  ExibirMensagem(QStringLiteral("Erro ao baixar estoque"), UltimaMensagemErro, 1, 1);
-  throw FalhaMostradaDireto{};
+  throw RecusaSobBloqueio{QStringLiteral("Erro ao baixar estoque"), UltimaMensagemErro};
 }
 
 void ReceberJuntarCodigosDocumentos(const QString& contas, Decimal recebido, int forma, Decimal diferenca, const QString& conta,
                         TDataSet* cheques) {
+  RecusaSobBloqueio falha;
   if (BaixarContasReceber(contas, recebido, forma, diferenca, HojeDireto(), conta, QString(), Decimal(), false, cheques,
-                          0) == -1)
-    throw FalhaMostradaDireto{};
+                          0, falha) == -1)
+    throw falha;
 }
 
 struct ContaCaixaDireto {
@@ -65,24 +63,19 @@ ContaCaixaDireto ContaDoCaixaAgrupado() {
       QStringLiteral("select cod from cc where codcat = $1 and uticai = 1 order by cod limit 1"), {categoria});
   if (r.Linhas()) return {3, TextoEm(r, 0, 0)};
   const QString titulo = QStringLiteral("Conta ou caixa não encontrada");
-  if (caixa == 0) {
-    ExibirMensagem(titulo,
-                   QStringLiteral("No Cadastro de Conta Corrente não existe um conta para categoria %1 marcada como a "
-                                  "opção \"É um Caixa\"")
-                       .arg(categoria),
-                   1, 1);
-    throw FalhaMostradaDireto{};
-  }
+  if (caixa == 0)
+    throw RecusaSobBloqueio{titulo,
+                            QStringLiteral("No Cadastro de Conta Corrente não existe um conta para categoria %1 marcada "
+                                           "como a opção \"É um Caixa\"")
+                                .arg(categoria)};
   const ResultadoPg c = ExecutarMeu(QStringLiteral("update cc set codcat = $2, uticai = 1 where cod = $1 returning cod"),
                                     {caixa, categoria});
-  if (c.Linhas() == 0) {
-    ExibirMensagem(titulo,
-                   QStringLiteral("No Cadastro de Conta Corrente não existe um Caixa %1 marcado como a opção \"É um "
-                                  "Caixa\"|-Cadastre uma Conta com o Código %1|-ou Edite o Config campo CodCaiPad.")
-                       .arg(caixa),
-                   1, 1);
-    throw FalhaMostradaDireto{};
-  }
+  if (c.Linhas() == 0)
+    throw RecusaSobBloqueio{titulo,
+                            QStringLiteral("No Cadastro de Conta Corrente não existe um Caixa %1 marcado como a opção "
+                                           "\"É um Caixa\"|-Cadastre uma Conta com o Código %1|-ou Edite o Config "
+                                           "campo CodCaiPad.")
+                                .arg(caixa)};
   return {3, QString::number(caixa)};
 }
 
@@ -152,16 +145,16 @@ void MostrarExcecaoDireto(const std::exception& e) {
                  QStringLiteral("Não foi possível baixar a conta a receber|Mensagem:|") + QString::fromUtf8(e.what()), 1, 1);
 }
 
-// The whole receipt in one transaction: any failure rolls all of it back
-// after its message.
+// The whole receipt in one transaction: any failure rolls all of it back,
+// and its message is shown once the rollback has released the rows.
 bool EmUmaTransacaoDireto(const std::function<void()>& trabalho) {
   try {
     TransacaoGuarda transacao;
     trabalho();
     transacao.Confirmar();
     return true;
-  } catch (const FalhaMostradaDireto&) {
-    return false;
+  } catch (const RecusaSobBloqueio& r) {
+    return MostrarRecusaSobBloqueio(r);
   } catch (const std::exception& e) {
     MostrarExcecaoDireto(e);
     return false;
@@ -175,8 +168,7 @@ QString GerarReceberDireto(const PedidoRecebimentoDireto& p) {
     QString codigos;
     if (!GerarContaReceber(QString::number(doc), p.pedido ? QStringLiteral("ped") : QStringLiteral("pedsai"), codigos) ||
         codigos.trimmed().isEmpty()) {
-      ExibirMensagem(QStringLiteral("Erro ao cadastrar conta"), UltimaMensagemErro, 1, 1);
-      throw FalhaMostradaDireto{};
+      throw RecusaSobBloqueio{QStringLiteral("Erro ao cadastrar conta"), UltimaMensagemErro};
     }
     receber << codigos.split(u'|', Qt::SkipEmptyParts);
   }

@@ -2,6 +2,7 @@
 
 #include <QVariant>
 
+#include "business/bloqueio_parcelas.h"
 #include "business/estoque.h"
 #include "business/sql_meu.h"
 #include "foundation/erros.h"
@@ -25,7 +26,7 @@ int CabecalhoCompraRapida(const CompraRapida& c) {
 bool InserirCompraRapida(const CompraRapida& c) {
   try {
     TransacaoGuarda guarda;
-    if (!BaixarEstoqueItem(QString::number(c.codMer), false, c.qua, true, false)) return false;
+    if (!BaixarEstoqueItem(QString::number(c.codMer), false, c.qua, true, false)) RecusarFalhaEstoqueItem();
     const int cabecalho = CabecalhoCompraRapida(c);
     ExecutarMeu(QStringLiteral("insert into itepeden (codmer, codped, qua, val) values ($1, $2, $3, $4)"),
                 {c.codMer, cabecalho, QVariant::fromValue(c.qua), QVariant::fromValue(c.val)});
@@ -33,6 +34,9 @@ bool InserirCompraRapida(const CompraRapida& c) {
                 {cabecalho, QVariant::fromValue(c.qua * c.val)});
     guarda.Confirmar();
     return true;
+  } catch (const RecusaSobBloqueio& r) {
+    // Told once the rollback has closed the transaction.
+    return MostrarRecusaSobBloqueio(r);
   } catch (const std::exception& e) {
     ExibirMensagem(QStringLiteral("Erro desconhecido"),
                    QStringLiteral("Não foi possível inserir.||Mensagem:|") + QString::fromUtf8(e.what()), 1, 1);

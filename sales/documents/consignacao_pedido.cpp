@@ -3,15 +3,13 @@
 #include <QVariant>
 #include <stdexcept>
 
+#include "business/bloqueio_parcelas.h"
 #include "business/estoque.h"
 #include "business/sql_meu.h"
 #include "foundation/geral/transacao.h"
 #include "foundation/mensagem.h"
 
 namespace {
-
-// A refusal or failure already told to the user.
-struct FalhaConsignacaoPedido {};
 
 Decimal DecimalConsignacao(const ResultadoPg& r, int l, int c) {
   return r.Nulo(l, c) ? Decimal() : DecimalEm(r, l, c);
@@ -31,8 +29,7 @@ void GuardarVendaConsignada(int cod) {
   else if (InteiroEm(r, 0, 3) == 1) recusa = QStringLiteral("Conta a Receber já gerada");
   else if (InteiroEm(r, 0, 4) == 1) recusa = QStringLiteral("Pedido já Consignado");
   if (recusa.isEmpty()) return;
-  ExibirMensagem(QStringLiteral("Não pode Alterar"), recusa, 1, 1);
-  throw FalhaConsignacaoPedido{};
+  throw RecusaSobBloqueio{QStringLiteral("Não pode Alterar"), recusa};
 }
 
 // The kept quantity of one item; the pieces not kept go back to the
@@ -41,15 +38,12 @@ void ConsignarItemPedido(int codPed, int codItem, const Decimal& mantida) {
   const ResultadoPg r = ExecutarMeu(QStringLiteral("select codmer, coalesce(quaven, 0) from itepedsa "
                                                    "where cod = $1 and codped = $2 for update"),
                                     {codItem, codPed});
-  if (r.Linhas() == 0) {
-    ExibirMensagem(QStringLiteral("Base de dados Danificada"), QStringLiteral("Favor reindexar"), 1, 1);
-    throw std::runtime_error("item");
-  }
+  if (r.Linhas() == 0) throw RecusaSobBloqueio{QStringLiteral("Base de dados Danificada"), QStringLiteral("Favor reindexar")};
   const Decimal diferenca = DecimalEm(r, 0, 1) - mantida;
   if (diferenca != Decimal() &&
       !BaixarEstoqueItem(TextoEm(r, 0, 0), diferenca < Decimal(), diferenca < Decimal() ? -diferenca : diferenca, true,
                          false))
-    throw std::runtime_error("estoque");
+    RecusarFalhaEstoqueItem();
   ExecutarMeu(QStringLiteral("update itepedsa set quaven = $2 where cod = $1"), {codItem, QVariant::fromValue(mantida)});
 }
 
@@ -114,8 +108,9 @@ bool ConsignarPedido(const ConsignacaoPedido& c) {
     for (const auto& [item, mantida] : c.itens) ConsignarItemPedido(c.cod, item, mantida);
     transacao.Confirmar();
     return true;
-  } catch (const FalhaConsignacaoPedido&) {
-    return false;
+  } catch (const RecusaSobBloqueio& r) {
+    // Told once the rollback has released the sale.
+    return MostrarRecusaSobBloqueio(r);
   } catch (const std::exception&) {
   }
   ExibirMensagem(QStringLiteral("Erro na Consignação"), QStringLiteral("Não foi possível efetuar operação"), 1, 1);

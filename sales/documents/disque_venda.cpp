@@ -1,5 +1,6 @@
 #include "sales/documents/disque_venda.h"
 
+#include "business/bloqueio_parcelas.h"
 #include "business/contas_receber.h"
 #include "business/estoque.h"
 #include "business/quadro.h"
@@ -11,18 +12,13 @@
 
 namespace {
 
-// A failure already shown; unwinds to the rollback.
-struct FalhaMostradaDisque {};
-
 const Decimal CentavoDisque = Decimal::DeBruto(100);
 
 long long AbrirVendaDisque(int cliente, int venda) {
   if (venda > 0) {
     const ResultadoPg r = ExecutarMeu(QStringLiteral("select cod from pedsai where cod = $1 for update"), {venda});
-    if (r.Linhas() == 0) {
-      ExibirMensagem(QStringLiteral("Erro ao lançar itens"), QStringLiteral("Venda atual nao encontrada"), 1, 1);
-      throw FalhaMostradaDisque{};
-    }
+    if (r.Linhas() == 0)
+      throw RecusaSobBloqueio{QStringLiteral("Erro ao lançar itens"), QStringLiteral("Venda atual nao encontrada")};
     ExecutarMeu(QStringLiteral("update pedsai set codcli = $2, dat = $3, vencon = 1, conrec = 0, bai = 1 where cod = $1"),
                 {venda, cliente, Relogio::Hoje()});
     return venda;
@@ -41,11 +37,10 @@ void LancarItemDisque(long long venda, const NovoItemDisque& item) {
   ExecutarMeu(QStringLiteral("update pedsai set valbru = coalesce(valbru, 0) + $2, valliq = coalesce(valliq, 0) + $2 "
                              "where cod = $1"),
               {venda, QVariant::fromValue(item.Total())});
-  if (!BaixarEstoqueItem(QString::number(item.cod), true, item.qua, true, true)) {
-    ExibirMensagem(QStringLiteral("Erro ao inserir item"), QStringLiteral("Erro ao baixar o estoque"), 1, 1);
-    throw FalhaMostradaDisque{};
-  }
-  if (!GerarDevolucaoAutomatica(item.cod, InteiroEm(r, 0, 0), item.qua)) throw FalhaMostradaDisque{};
+  if (!BaixarEstoqueItem(QString::number(item.cod), true, item.qua, true, true))
+    throw RecusaSobBloqueio{QStringLiteral("Erro ao inserir item"), QStringLiteral("Erro ao baixar o estoque")};
+  if (!GerarDevolucaoAutomatica(item.cod, InteiroEm(r, 0, 0), item.qua))
+    throw RecusaSobBloqueio{QStringLiteral("Erro ao inserir item"), UltimaMensagemErro};
 }
 
 }  // namespace
@@ -85,8 +80,9 @@ bool LancarDisqueVenda(int cliente, int venda, const std::vector<NovoItemDisque>
     for (const NovoItemDisque& item : itens) LancarItemDisque(codigo, item);
     transacao.Confirmar();
     return true;
-  } catch (const FalhaMostradaDisque&) {
-    return false;
+  } catch (const RecusaSobBloqueio& r) {
+    // Told once the rollback has released the sale.
+    return MostrarRecusaSobBloqueio(r);
   } catch (const std::exception& e) {
     ExibirMensagem(QStringLiteral("Erro ao lançar itens"), QStringLiteral("Erro:|") + TextoDaFalha(e), 1, 1);
     return false;

@@ -112,7 +112,8 @@ void ExcluirLinhasDocumentoEstorno(const PainelEstorno& p, const TabelasEstorno&
     // A line added after the settlement moved the estimated stock when it
     // was written; the consignment's own lines moved none.
     if (InteiroEm(r, i, 3) != 1 && !BaixarEstoqueItem(TextoEm(r, i, 1), !p.VenCon, DecimalEm(r, i, 2), true, false))
-      throw RecusaSobBloqueio{QStringLiteral("Erro ao Excluir"), QStringLiteral("Item não encontrado")};
+      throw RecusaSobBloqueio{QStringLiteral("Erro ao Excluir"),
+                              QStringLiteral("Item não encontrado||") + UltimaMensagemErro};
     if (RegCli.Cadastro[EmpresaAtual].NotaFiscal)
       ExecutarMeu(QStringLiteral("delete from %1 where %2 = $1").arg(t.impostos, t.ligacaoImposto), {InteiroEm(r, i, 0)});
     ExecutarMeu(QStringLiteral("delete from %1 where cod = $1").arg(t.linhas), {InteiroEm(r, i, 0)});

@@ -24,9 +24,6 @@
 
 namespace {
 
-// A failure already shown; unwinds to the rollback.
-struct FalhaMostradaMesa {};
-
 QString HojeMesa() { return Relogio::Hoje().toString(QStringLiteral("dd/MM/yyyy")); }
 
 // Two workstations opening the same table wait for each other here, so one
@@ -50,7 +47,7 @@ void LancarItemMesa(long long venda, const ItemMesa& item) {
   ExecutarMeu(QStringLiteral("update pedsai set valbru = coalesce(valbru, 0) + $2, valliq = coalesce(valliq, 0) + $2 "
                              "where cod = $1"),
               {venda, QVariant::fromValue(valor)});
-  if (!BaixarEstoqueItem(item.codMer, true, item.quantidade, true, true)) throw FalhaMostradaMesa{};
+  if (!BaixarEstoqueItem(item.codMer, true, item.quantidade, true, true)) RecusarFalhaEstoqueItem();
 }
 
 // --- receiving ---
@@ -99,11 +96,12 @@ std::unique_ptr<Consulta> GravarChequesMesa(const QList<ChequeMesa>& cheques) {
 // Receives valor of the instalment in the given mode; partial leaves the
 // rest in a new instalment of the same due date, whose code is returned.
 long long ReceberParteMesa(const ParcelaAberta& p, Decimal valor, int forma, bool parcial, TDataSet* cheques) {
+  RecusaSobBloqueio falha;
   const int resto = BaixarContasReceber(QString::number(p.cod), valor, forma, valor - p.valor, HojeMesa(),
                                         QString::number(ContaCaixaPadrao),
                                         p.vencimento.toString(QStringLiteral("dd/MM/yyyy")), Decimal(-1), parcial,
-                                        cheques, 0);
-  if (resto == -1) throw FalhaMostradaMesa{};
+                                        cheques, 0, falha);
+  if (resto == -1) throw falha;
   return resto;
 }
 
@@ -171,8 +169,6 @@ bool LancarPedidoMesa(const QString& numero, bool abrir, const QList<ItemMesa>& 
     return true;
   } catch (const RecusaSobBloqueio& r) {
     return MostrarRecusaSobBloqueio(r);
-  } catch (const FalhaMostradaMesa&) {
-    return false;
   } catch (const std::exception& e) {
     ExibirMensagem(QStringLiteral("Erro ao lançar itens"), QStringLiteral("Erro:|") + TextoDaFalha(e), 1, 1);
     return false;
@@ -203,8 +199,9 @@ bool ReceberMesa(long long venda, PagamentoMesa pagamento, const QList<ChequeMes
     ReceberDentroDaTransacao(venda, pagamento, cheques, parcelas, parcela);
     transacao.Confirmar();
     return true;
-  } catch (const FalhaMostradaMesa&) {
-    return false;
+  } catch (const RecusaSobBloqueio& r) {
+    // Told once the rollback has released the instalment.
+    return MostrarRecusaSobBloqueio(r);
   } catch (const std::exception& e) {
     ExibirMensagem(QStringLiteral("Erro desconhecido"),
                    QStringLiteral("Não foi possível receber mesa|Mensagem:|") + TextoDaFalha(e), 1, 1);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "business/bloqueio_parcelas.h"
 #include "business/estoque.h"
 #include "business/sql_meu.h"
 #include "foundation/erros.h"
@@ -18,9 +19,6 @@
 namespace {
 
 QVariant DecOrcGer(const Decimal& d) { return QVariant::fromValue(d); }
-
-// A failure whose message was already shown (the stock's own).
-struct FalhaContadaOrc {};
 
 QString TextoErroOrcGer(const std::exception& e) {
   if (const auto* d = dynamic_cast<const EDatabaseError*>(&e)) return d->Mensagem();
@@ -97,7 +95,7 @@ void GravarItensVendaOrc(int codOrc, int codVenda) {
                      "where i.codorc = $1 order by i.cod"),
       {codOrc});
   for (int i = 0; i < r.Linhas(); ++i) {
-    if (!BaixarEstoqueItem(TextoEm(r, i, 0), true, DecimalEm(r, i, 1), true, false)) throw FalhaContadaOrc{};
+    if (!BaixarEstoqueItem(TextoEm(r, i, 0), true, DecimalEm(r, i, 1), true, false)) RecusarFalhaEstoqueItem();
     const int codItem = InteiroEm(
         ExecutarMeu(QStringLiteral("insert into itepedsa (codped, codmer, valven, quaven, numlot, valcus) "
                                    "values ($1, $2, $3, $4, $5, $6) returning cod"),
@@ -153,7 +151,9 @@ int GerarVendaOrcamento(int codOrc) {
     ExecutarMeu(QStringLiteral("update orc set temven = 1 where cod = $1"), {codOrc});
     transacao.Confirmar();
     return codVenda;
-  } catch (const FalhaContadaOrc&) {
+  } catch (const RecusaSobBloqueio& r) {
+    // The stock's failure, told once the rollback has closed the transaction.
+    MostrarRecusaSobBloqueio(r);
   } catch (const std::exception& e) {
     AvisarFalhaInsercaoOrc(TextoErroOrcGer(e));
   }

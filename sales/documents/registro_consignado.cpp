@@ -14,8 +14,6 @@
 
 namespace {
 
-struct FalhaRegistroConsignado {};
-
 QString CabecalhoDataConsignado(MudancaConsignado m) {
   switch (m) {
     case MudancaConsignado::InserirItem: return QStringLiteral("Não pode Inserir");
@@ -34,7 +32,7 @@ QString TextoFalhaRegistroConsignado(const std::exception& e) {
 // The stored quantity of a line back into both stocks.
 void DevolverEstoqueLinhaConsignado(const QString& entSai, const QString& codMer, const QString& quantidade) {
   const Decimal q = Decimal::LerSimples(quantidade).value_or(Decimal(0));
-  if (!BaixarEstoqueItem(codMer, entSai.trimmed() == QLatin1String("E"), q, true, true)) throw FalhaRegistroConsignado{};
+  if (!BaixarEstoqueItem(codMer, entSai.trimmed() == QLatin1String("E"), q, true, true)) RecusarFalhaEstoqueItem();
 }
 
 QString DirecaoMovimentoConsignado(int codVenCon) {
@@ -99,7 +97,6 @@ bool ExcluirItemConsignado(int codVenCon, int codLinha) {
     return true;
   } catch (const RecusaSobBloqueio& r) {
     return MostrarRecusaSobBloqueio(r);
-  } catch (const FalhaRegistroConsignado&) {
   } catch (const std::exception& e) {
     AvisarFalhaEstoqueConsignado(e);
   }
@@ -125,7 +122,6 @@ bool ExcluirMovimentoConsignado(int codVenCon, const std::vector<int>& linhas) {
     return true;
   } catch (const RecusaSobBloqueio& r) {
     return MostrarRecusaSobBloqueio(r);
-  } catch (const FalhaRegistroConsignado&) {
   } catch (const std::exception& e) {
     AvisarFalhaEstoqueConsignado(e);
   }

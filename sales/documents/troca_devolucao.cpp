@@ -20,9 +20,6 @@ QString TextoErroTrocaDev(const std::exception& e) {
   return QString::fromUtf8(e.what());
 }
 
-// A stock movement refused: BaixarEstoqueItem has told the user.
-struct EstoqueRecusadoTrocaDev {};
-
 struct LinhaTrocaDev {
   bool achada = false;
   QString codMer;
@@ -44,7 +41,7 @@ void MoverValorTrocaDev(int codTroca, const Decimal& delta) {
 
 // The stored quantity of a line out of both stocks, then the line deleted.
 void TirarLinhaTrocaDev(int codItem, const LinhaTrocaDev& l) {
-  if (!BaixarEstoqueItem(l.codMer, true, l.qua, true, true)) throw EstoqueRecusadoTrocaDev{};
+  if (!BaixarEstoqueItem(l.codMer, true, l.qua, true, true)) RecusarFalhaEstoqueItem();
   ExecutarMeu(QStringLiteral("delete from itetrode where cod = $1"), {codItem});
 }
 
@@ -65,7 +62,7 @@ std::vector<int> InserirItensTrocaDevolucao(int codTroca, const std::vector<Item
   try {
     TransacaoGuarda transacao;
     for (const ItemTrocaDevolucao& i : itens) {
-      if (!BaixarEstoqueItem(QString::number(i.CodMer), false, i.Qua, true, true)) return {};
+      if (!BaixarEstoqueItem(QString::number(i.CodMer), false, i.Qua, true, true)) RecusarFalhaEstoqueItem();
       const ResultadoPg r = ExecutarMeu(
           QStringLiteral("insert into itetrode (codtrodev, codmer, qua, val, valcus) values ($1, $2, $3, $4, $5) "
                          "returning cod"),
@@ -74,6 +71,9 @@ std::vector<int> InserirItensTrocaDevolucao(int codTroca, const std::vector<Item
       MoverValorTrocaDev(codTroca, i.Qua * i.Val);
     }
     transacao.Confirmar();
+  } catch (const RecusaSobBloqueio& r) {
+    MostrarRecusaSobBloqueio(r);
+    return {};
   } catch (const std::exception& e) {
     ExibirMensagem(QStringLiteral("Erro desconhecido"),
                    QStringLiteral("Não foi possível inserir.||Mensagem:|") + TextoErroTrocaDev(e), 1, 1);
@@ -94,8 +94,8 @@ bool ExcluirItemTrocaDevolucao(int codTroca, int codItem) {
     RegistrarLogOperacao(QStringLiteral("IteTroDe"), QString::number(codItem), QStringLiteral("Exclusão"), {}, {}, {});
     TirarLinhaTrocaDev(codItem, l);
     transacao.Confirmar();
-  } catch (const EstoqueRecusadoTrocaDev&) {
-    return false;
+  } catch (const RecusaSobBloqueio& r) {
+    return MostrarRecusaSobBloqueio(r);
   } catch (const std::exception& e) {
     MensagemExclusaoTrocaDev(e);
     return false;
@@ -116,8 +116,6 @@ bool ExcluirTrocaDevolucao(int codTroca, const std::vector<int>& codItens) {
     transacao.Confirmar();
   } catch (const RecusaSobBloqueio& r) {
     return MostrarRecusaSobBloqueio(r);
-  } catch (const EstoqueRecusadoTrocaDev&) {
-    return false;
   } catch (const std::exception& e) {
     MensagemExclusaoTrocaDev(e);
     return false;

@@ -18,9 +18,11 @@ namespace {
 
 QVariant DecVendaPed(const Decimal& d) { return QVariant::fromValue(d); }
 
-// A refusal that has already been told (or is told by the catch).
+// A refusal, told by the catch once the transaction has rolled back: the
+// text under "Não foi possível inserir", or, with a title, as it is.
 struct FalhaVendaPedido {
   QString texto;
+  QString titulo;
 };
 
 struct PedidoLidoVenda {
@@ -109,14 +111,13 @@ void GravarItemVendaPed(ContextoVendaPed& c, const LinhaVendaPedido& l) {
       QStringLiteral("select codmer, coalesce(val, 0), coalesce(valcus, 0), coalesce(obs, '') from iteped "
                      "where cod = $1 and codped = $2"),
       {l.Cod, c.codPed});
-  if (linha.Linhas() == 0) {
-    ExibirMensagem(QStringLiteral("Erro ao inserir item"), QStringLiteral("Item não encontrado no pedido"), 1, 1);
-    throw FalhaVendaPedido{};
-  }
+  if (linha.Linhas() == 0)
+    throw FalhaVendaPedido{QStringLiteral("Item não encontrado no pedido"), QStringLiteral("Erro ao inserir item")};
   const int codMer = InteiroEm(linha, 0, 0);
   const Decimal val = DecimalEm(linha, 0, 1), valVen = val.Arredondar(c.casasValor);
   const Decimal valCus = DecimalEm(linha, 0, 2).Arredondar(c.casasCusto);
-  if (!BaixarEstoqueItem(QString::number(codMer), true, l.Qua, true, false)) throw FalhaVendaPedido{};
+  if (!BaixarEstoqueItem(QString::number(codMer), true, l.Qua, true, false))
+    throw FalhaVendaPedido{UltimaMensagemErro, TituloFalhaEstoqueItem};
   const int codItem = InteiroEm(
       ExecutarMeu(QStringLiteral("insert into itepedsa (codped, codmer, coditeped, valven, valcus, quaven) "
                                  "values ($1, $2, $3, $4, $5, $6) returning cod"),
@@ -151,6 +152,13 @@ QString TextoFalhaVendaPed(const std::exception& e) {
 void AvisarErroInsercaoPedido(const QString& texto) {
   ExibirMensagem(QStringLiteral("Erro desconhecido"), QStringLiteral("Não foi possível inserir.||Mensagem:|") + texto, 1,
                  1);
+}
+
+void AvisarFalhaVendaPedido(const FalhaVendaPedido& f) {
+  if (!f.titulo.isEmpty())
+    ExibirMensagem(f.titulo, f.texto, 1, 1);
+  else if (!f.texto.isEmpty())
+    AvisarErroInsercaoPedido(f.texto);
 }
 
 }  // namespace
@@ -220,7 +228,7 @@ int GerarVendaPedido(int codPed, const std::vector<LinhaVendaPedido>& linhas, in
     transacao.Confirmar();
     return c.codVenda;
   } catch (const FalhaVendaPedido& f) {
-    if (!f.texto.isEmpty()) AvisarErroInsercaoPedido(f.texto);
+    AvisarFalhaVendaPedido(f);
   } catch (const std::exception& e) {
     AvisarErroInsercaoPedido(TextoFalhaVendaPed(e));
   }
@@ -241,7 +249,8 @@ int GerarConsignadoPedido(int codPed) {
         {codPed});
     for (int i = 0; i < r.Linhas(); ++i) {
       const Decimal pendente = DecimalEm(r, i, 3);
-      if (!BaixarEstoqueItem(TextoEm(r, i, 1), true, pendente, true, false)) throw FalhaVendaPedido{};
+      if (!BaixarEstoqueItem(TextoEm(r, i, 1), true, pendente, true, false))
+        throw FalhaVendaPedido{UltimaMensagemErro, TituloFalhaEstoqueItem};
       ExecutarMeu(QStringLiteral("insert into itevenco (codvencon, codmer, val, qua, obs) values ($1, $2, $3, $4, $5)"),
                   {codVenCon, InteiroEm(r, i, 1), DecVendaPed(DecimalEm(r, i, 2)), DecVendaPed(pendente),
                    TextoEm(r, i, 4)});
@@ -251,7 +260,7 @@ int GerarConsignadoPedido(int codPed) {
     transacao.Confirmar();
     return codVenCon;
   } catch (const FalhaVendaPedido& f) {
-    if (!f.texto.isEmpty()) AvisarErroInsercaoPedido(f.texto);
+    AvisarFalhaVendaPedido(f);
   } catch (const std::exception& e) {
     AvisarErroInsercaoPedido(TextoFalhaVendaPed(e));
   }

@@ -58,10 +58,12 @@ struct ItemVendaLido {
   Decimal quaVen, valVen;
 };
 
-bool LerItemVenda(int cod, ItemVendaLido& i) {
+// trancar: the item and its sale locked, inside the writing transaction.
+bool LerItemVenda(int cod, ItemVendaLido& i, bool trancar = false) {
   const ResultadoPg r = ExecutarMeu(
       QStringLiteral("select i.codped, p.bai, p.codcom, i.oricon, i.coditeped, i.codmer, p.codcfo, i.quaven, i.valven "
-                     "from itepedsa i join pedsai p on p.cod = i.codped where i.cod = $1"),
+                     "from itepedsa i join pedsai p on p.cod = i.codped where i.cod = $1") +
+          (trancar ? QStringLiteral(" for update") : QString()),
       {cod});
   if (r.Linhas() == 0) return RecusarItemVenda(QStringLiteral("Item de Pedido não encontrado"));
   i = {InteiroEm(r, 0, 0), InteiroEm(r, 0, 1), InteiroEm(r, 0, 2),         InteiroEm(r, 0, 3), InteiroEm(r, 0, 4),
@@ -195,8 +197,22 @@ bool AlterarItemLido(const AlteracaoItemVenda& a, const ItemVendaLido& item) {
   RecalcularTotaisVenda(item.codPed);
   return true;
 }
+
+// False with the refusal's message when the item may not change.
+bool ItemVendaAlteravel(const ItemVendaLido& item) {
+  if (item.bai == 1) return RecusarItemVenda(QStringLiteral("Venda já baixada, estorne a venda para poder alterar"));
+  if (item.codCom > 0) return RecusarItemVenda(QStringLiteral("Venda com Comissão já paga"));
+  if (item.oriCon == 1)
+    return RecusarItemVenda(
+        QStringLiteral("Não é possível editar na venda, Usar troca e devolução ou inserir novos Itens"));
+  return true;
+}
 }  // namespace
 
+// Checked first on the rows as read (no transaction for a refusal), then
+// again on the item and its sale locked inside the writing transaction: a
+// sale posted or commissioned at another workstation meanwhile refuses the
+// change instead of having its item and stock rewritten.
 bool AlterarItemVenda(const AlteracaoItemVenda& alteracao) {
   ItemVendaLido item;
   try {
@@ -204,12 +220,12 @@ bool AlterarItemVenda(const AlteracaoItemVenda& alteracao) {
   } catch (const std::exception& e) {
     return RecusarItemVenda(FalhaAlterarItemVenda + TextoDaFalha(e));
   }
-  if (item.bai == 1) return RecusarItemVenda(QStringLiteral("Venda já baixada, estorne a venda para poder alterar"));
-  if (item.codCom > 0) return RecusarItemVenda(QStringLiteral("Venda com Comissão já paga"));
-  if (item.oriCon == 1)
-    return RecusarItemVenda(
-        QStringLiteral("Não é possível editar na venda, Usar troca e devolução ou inserir novos Itens"));
-  return EmTransacaoItensPedido(FalhaAlterarItemVenda, [&] { return AlterarItemLido(alteracao, item); });
+  if (!ItemVendaAlteravel(item)) return false;
+  return EmTransacaoItensPedido(FalhaAlterarItemVenda, [&] {
+    ItemVendaLido agora;
+    return LerItemVenda(alteracao.CodItePedSai, agora, true) && ItemVendaAlteravel(agora) &&
+           AlterarItemLido(alteracao, agora);
+  });
 }
 
 bool ExcluirVenda(int codPedSai, bool devolverEstoque) {

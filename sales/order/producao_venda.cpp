@@ -1,6 +1,7 @@
 #include "sales/order/producao_venda.h"
 
 #include <QTableWidget>
+#include <stdexcept>
 
 #include "business/envio_producao.h"
 #include "business/estoque.h"
@@ -112,7 +113,10 @@ void EnvioVendaProducao::BaixarComposicao(int codReqMat, const ItemVendaProducao
 }
 
 void EnvioVendaProducao::BaixarMaterial(int codReqMat, int codMer, const Decimal& qua) {
-  if (!BaixarEstoqueItem(QString::number(codMer), true, qua, true, true)) return;
+  // A material that cannot leave stock stops the whole sending: it is
+  // rolled back and the failure handed to the caller.
+  if (!BaixarEstoqueItem(QString::number(codMer), true, qua, true, true))
+    throw std::runtime_error(UltimaMensagemErro.toStdString());
   ExecutarMeu(QStringLiteral("insert into itereqma (codreqmat, codmer, qua) values ($1, $2, $3)"),
               {codReqMat, codMer, QVariant::fromValue(qua)});
 }

@@ -167,7 +167,7 @@ bool RemoverTrocaVenda(int codVenda, const QString& manTroDev) {
           {codTroca});
       for (int i = 0; i < itens.Linhas(); ++i) {
         if (!BaixarEstoqueItem(TextoEm(itens, i, 1), true, DecimalEm(itens, i, 2), true, true))
-          throw tMeuErro(QStringLiteral("SemMensagem"));
+          RecusarTroca(TituloFalhaEstoqueItem, UltimaMensagemErro);
         ExecutarMeu(QStringLiteral("delete from itetrode where cod = $1"), {InteiroEm(itens, i, 0)});
       }
       ExecutarMeu(QStringLiteral("delete from trodev where cod = $1"), {codTroca});
@@ -197,7 +197,7 @@ bool InserirItensTroca(int codVenda, const std::vector<ItemTroca>& itens, std::v
     for (const ItemTroca& i : itens) {
       if (i.Qua <= Decimal()) continue;
       if (!BaixarEstoqueItem(QString::number(i.CodMer), false, i.Qua, true, true))
-        throw tMeuErro(QStringLiteral("SemMensagem"));
+        RecusarTroca(TituloFalhaEstoqueItem, UltimaMensagemErro);
       try {
         novos.push_back(InteiroEm(
             ExecutarMeu(QStringLiteral("insert into itetrode (codtrodev, codmer, qua, val, valcus) values ($1, $2, $3, "
@@ -227,7 +227,7 @@ bool ExcluirItemTroca(int codVenda, int codItem) {
   }
   return TransacaoTroca(QStringLiteral("Erro Desconhecido"), [&] {
     const Decimal qua = DecimalEm(r, 0, 1);
-    if (!BaixarEstoqueItem(TextoEm(r, 0, 0), true, qua, true, true)) throw tMeuErro(QStringLiteral("SemMensagem"));
+    if (!BaixarEstoqueItem(TextoEm(r, 0, 0), true, qua, true, true)) RecusarTroca(TituloFalhaEstoqueItem, UltimaMensagemErro);
     try {
       ExecutarMeu(QStringLiteral("update trodev set valliq = coalesce(valliq, 0) - $2 where cod = $1"),
                   {InteiroEm(r, 0, 3), ValorTroca(qua * DecimalEm(r, 0, 2))});

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <vector>
 
+#include "business/bloqueio_parcelas.h"
 #include "business/contas_receber.h"
 #include "business/quadro.h"
 #include "business/recebimento.h"
@@ -38,8 +39,11 @@ protected:
   }
   void ReceberParcelas() {
     const QString parcelas = Texto("select string_agg(cod::text, '|' order by cod) from parrec");
-    ASSERT_NE(BaixarContasReceber(parcelas, Decimal(100), 2, Decimal(), "02/03/2026", "0", "", Decimal(), false, nullptr, 0),
-              -1);
+    RecusaSobBloqueio falha;
+    ASSERT_NE(BaixarContasReceber(parcelas, Decimal(100), 2, Decimal(), "02/03/2026", "0", "", Decimal(), false, nullptr, 0,
+                                  falha),
+              -1)
+        << qPrintable(falha.texto);
     ASSERT_EQ(Contar("select count(*) from parrec where pag = 1"), 2);
   }
   void EsperarIntacto() {

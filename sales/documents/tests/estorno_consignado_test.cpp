@@ -141,8 +141,13 @@ TEST_F(EstornoConsignadoBanco, FalhaDoEstoqueNaoMudaNada) {
                                  "$$ begin raise exception 'sem estoque'; end $$;"
                                  "create trigger recusa before insert or update on iteest for each row "
                                  "execute function recusa_iteest()");
-  dialogos.EsperarMensagem(QString(), 1).EsperarMensagem(QStringLiteral("Item não encontrado"), 1);
+  // One message, with the stock's own failure, once the rollback is done.
+  bool dentro = true;
+  dialogos.EsperarMensagem(QStringLiteral("Item não encontrado||Não pode baixar Estoque"), 1,
+                           [&] { dentro = conexao->InTransaction(); });
   EXPECT_FALSE(EstornarAcertoConsignado(LerPainelEstorno(true, venda), true));
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_FALSE(dentro);
   EXPECT_EQ(Contar(QStringLiteral("select count(*) from itepedsa where codped = %1").arg(venda)), 3);
   EXPECT_EQ(Contar("select count(*) from vencon where pen = 0"), 2);
 }

@@ -254,6 +254,29 @@ TEST_F(RecResTeste, FalhaNoRecebimentoDesfazTudoMenosAContaGerada) {
   EXPECT_EQ(Texto("select mesabe::text from pedsai where cod = 30"), "1");
 }
 
+// The receipt's own refusal is shown only after the table's transaction
+// has rolled back: while it waits, no instalment or account stays locked.
+TEST_F(RecResTeste, FalhaNaBaixaDaParcelaEhMostradaDepoisDoRollback) {
+  ExecutarVariosPedido(*conexao,
+      "create function recusa_lancamento() returns trigger language plpgsql as $$ begin "
+      "raise exception 'lancamento recusado'; end $$;"
+      "create trigger recusa_lancamento before insert on lancc for each row execute function recusa_lancamento()");
+  bool dentro = true;
+  dialogos.EsperarMensagem("Não foi possível baixar conta", 1, [&] { dentro = conexao->InTransaction(); });
+  Receber([&](TMovRecRes& f) {
+    AbrirMesa(f, "5");
+    Digitar(f.eValDin, "100");
+    f.Timer1Timer();
+    f.bCon->click();
+    EXPECT_TRUE(f.pPag->isVisibleTo(&f));
+  });
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_FALSE(dentro);
+  EXPECT_EQ(Parcelas(), "0:100.00:0:2026-03-10");
+  EXPECT_EQ(Texto("select sal::numeric(10,2)::text from cc where cod = 4"), "0.00");
+  EXPECT_EQ(Texto("select mesabe::text from pedsai where cod = 30"), "1");
+}
+
 TEST_F(RecResTeste, MesaNaoAbertaEhRecusada) {
   dialogos.EsperarMensagem("A mesa informada não está aberta", 1);
   Receber([&](TMovRecRes& f) {

@@ -153,6 +153,30 @@ TEST_F(VenResTeste, FalhaNoSegundoItemDesfazOPedidoInteiro) {
   EXPECT_EQ(Texto("select estatu::numeric(10,0)::text from iteest where codmer = 1"), "50");
 }
 
+// A product whose stock cannot move undoes the whole order; its message
+// waits until the rollback has released the table and the stock rows.
+TEST_F(VenResTeste, EstoqueRecusadoEhMostradoDepoisDeDesfeitoOPedido) {
+  ExecutarVariosPedido(*conexao,
+      "create function recusa_estoque() returns trigger language plpgsql as $$ begin "
+      "if new.codmer = 2 then raise exception 'estoque recusado'; end if; return new; end $$;"
+      "create trigger recusa_estoque before insert or update on iteest for each row "
+      "execute function recusa_estoque()");
+  dialogos.EsperarMensagem("A mesa informada não está aberta", 1);
+  bool dentro = true;
+  dialogos.EsperarMensagem("Não pode baixar Estoque", 1, [&] { dentro = conexao->InTransaction(); });
+  EXPECT_FALSE(Pedir([&](TMovVenRes& f) {
+    Digitar(f.eNumMes, "7");
+    f.bOk->click();
+    Item(f, "R1", "1");
+    Item(f, "R2", "1");
+    EnterSemProduto(f);
+  }));
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_FALSE(dentro);
+  EXPECT_EQ(Texto("select count(*)::text from pedsai"), "0");
+  EXPECT_EQ(Texto("select estatu::numeric(10,0)::text from iteest where codmer = 1"), "50");
+}
+
 TEST_F(VenResTeste, SemAOpcaoRestauranteOMenuNaoMostra) {
   Restaurante(false);
   PeloMenu({"Comercial", "Venda Mesa"}, [&](QAction* item, QMdiArea&) {

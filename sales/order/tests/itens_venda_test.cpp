@@ -17,6 +17,7 @@
 #include "sales/order/itens_venda.h"
 #include "business/tests/banco_vendas.h"
 #include "testsupport/dialogos_roteiro.h"
+#include "testsupport/outra_estacao.h"
 
 namespace {
 
@@ -182,6 +183,30 @@ TEST_P(OrigemItemVenda, AlterarQuantidade) {
 
 INSTANTIATE_TEST_SUITE_P(Casos, OrigemItemVenda, ::testing::ValuesIn(CasosOrigem),
                          [](const auto& info) { return std::string(info.param.nome); });
+
+// Another workstation posts the sale while this one changes an item's
+// quantity: the change waits on the sale, finds it posted and refuses; the
+// item and its stock stay as they were.
+TEST_F(ItensVendaBanco, VendaBaixadaNaOutraEstacaoRecusaAAlteracao) {
+  Exec("insert into itepedsa (cod, codped, codmer, quaven, quaent, valven, valdes, valcus, porcom, aliicm) "
+       "values (70, 10, 6, 5, 5, 10, 0, 0, 0, 0);"
+       "update iteest set estest = 95 where codmer = 6");
+  std::unique_ptr<TConexao> outra = OutraConexao();
+  outra->StartTransaction();
+  outra->ExecSQL("update pedsai set bai = 1 where cod = 10");
+  AlteracaoItemVenda a;
+  a.CodItePedSai = 70;
+  a.QuaVen = Decimal(3);
+  a.ValVen = Decimal(10);
+  bool alterado = true;
+  EXPECT_TRUE(ConfirmarOutraNaEspera(*outra, *OutraConexao("OBSERVADOR-usuario3"),
+                                     [&] { alterado = AlterarItemVenda(a); }));
+  EXPECT_FALSE(alterado);
+  EXPECT_EQ(UltimaMensagemErro, "Venda já baixada, estorne a venda para poder alterar");
+  EXPECT_EQ(Itens(), "6x5@10");
+  EXPECT_EQ(EstoquesMovidos(), "6:95");
+  EXPECT_FALSE(conexao->InTransaction());
+}
 
 TEST_F(ItensVendaBanco, ExcluirDevolveEstoqueEApagaOsImpostosComSeuValor) {
   (*modulos)->NotaFiscal = true;
