@@ -39,6 +39,41 @@ Decimal ValorFiscal(const QString& texto) {
 QString ValorDiario(const Decimal& v) { return v.Formatar(2).rightJustified(12); }
 }  // namespace
 
+QString MontarComandoFiscal(const QStringList& campos) {
+  QString c(QChar(27));
+  for (const QString& campo : campos) c += campo + u'|';
+  return c + QChar(27);
+}
+
+int ImpressoraFiscal::RetornoImpressora(int& ack, int& st1, int& st2) {
+  ack = st1 = st2 = 0;
+  return 0;
+}
+int ImpressoraFiscal::RetornoImpressoraEstendido(int& ack, int& st1, int& st2, int& erro) {
+  erro = 0;
+  return RetornoImpressora(ack, st1, st2);
+}
+int ImpressoraFiscal::HabilitarRetornoEstendido(const QString&) { return 0; }
+int ImpressoraFiscal::VerificarEstadoImpressora(int& ack, int& st1, int& st2) { return RetornoImpressora(ack, st1, st2); }
+int ImpressoraFiscal::LeituraX() { return 0; }
+int ImpressoraFiscal::AbrirComprovanteVinculado(const QString&, const QString&, const QString&) { return 0; }
+int ImpressoraFiscal::UsarComprovanteVinculado(const QString&) { return 0; }
+int ImpressoraFiscal::AcionarGuilhotina(int) { return 0; }
+int ImpressoraFiscal::FecharComprovanteVinculado() { return 0; }
+int ImpressoraFiscal::AbrirPorta(const QString&) { return 0; }
+int ImpressoraFiscal::FecharPorta() { return 0; }
+int ImpressoraFiscal::EnviarComando(const QString&) { return 1; }
+int ImpressoraFiscal::AbrirCupomAlternativo(const QString&) { return 0; }
+int ImpressoraFiscal::VenderItemAlternativo(const QString&, const QString&, const QString&, const QString&,
+                                            const QString&, int, const QString&, const QString&, const QString&) {
+  return 0;
+}
+int ImpressoraFiscal::FecharCupomAlternativo(const QString&, const QString&, const QString&, const QString&,
+                                             const QString&, const QString&) {
+  return 0;
+}
+int ImpressoraFiscal::CancelarCupomAlternativo() { return 0; }
+
 std::unique_ptr<ImpressoraFiscal> AbrirImpressoraFiscal(const QString& porta) {
   if (FabricaFiscalAtual()) return FabricaFiscalAtual()(porta);
   return std::make_unique<ImpressoraFiscalSimulada>(porta);
@@ -134,7 +169,12 @@ int ImpressoraFiscalSimulada::IniciarFechamento(const QString& acrescimoDesconto
   const Decimal subtotal = Decimal::LerSimples(Ler(QStringLiteral("Subtotal"), QStringLiteral("0"))).value_or(Decimal());
   Decimal ajuste = ValorFiscal(valor);
   if (tipo == QStringLiteral("%")) ajuste = (subtotal * ajuste / Decimal(100)).Arredondar(2);
-  const bool acrescimo = acrescimoDesconto == QStringLiteral("A");
+  return IniciarFechamentoComum(acrescimoDesconto == QStringLiteral("A"), ajuste);
+}
+
+int ImpressoraFiscalSimulada::IniciarFechamentoComum(bool acrescimo, const Decimal& ajuste) {
+  if (Estado() != QStringLiteral("Cupom")) return 0;
+  const Decimal subtotal = Decimal::LerSimples(Ler(QStringLiteral("Subtotal"), QStringLiteral("0"))).value_or(Decimal());
   const Decimal total = acrescimo ? subtotal + ajuste : subtotal - ajuste;
   Gravar(QStringLiteral("Total"), total.TextoSimples());
   Gravar(QStringLiteral("Estado"), QStringLiteral("Fechamento"));
@@ -145,14 +185,20 @@ int ImpressoraFiscalSimulada::IniciarFechamento(const QString& acrescimoDesconto
 }
 
 int ImpressoraFiscalSimulada::EfetuarPagamento(const QString& forma, const QString& valor) {
+  return PagarComum(forma, ValorFiscal(valor));
+}
+
+int ImpressoraFiscalSimulada::PagarComum(const QString& forma, const Decimal& valor) {
   if (Estado() != QStringLiteral("Fechamento")) return 0;
   const Decimal pago = Decimal::LerSimples(Ler(QStringLiteral("Pago"), QStringLiteral("0"))).value_or(Decimal());
-  Gravar(QStringLiteral("Pago"), (pago + ValorFiscal(valor)).TextoSimples());
-  Diario(forma.leftJustified(11) + ValorDiario(ValorFiscal(valor)));
+  Gravar(QStringLiteral("Pago"), (pago + valor).TextoSimples());
+  Diario(forma.leftJustified(11) + ValorDiario(valor));
   return 1;
 }
 
-int ImpressoraFiscalSimulada::TerminarFechamento(const QString& mensagem) {
+int ImpressoraFiscalSimulada::TerminarFechamento(const QString& mensagem) { return TerminarFechamentoComum(mensagem); }
+
+int ImpressoraFiscalSimulada::TerminarFechamentoComum(const QString& mensagem) {
   if (Estado() != QStringLiteral("Fechamento")) return 0;
   const Decimal total = Decimal::LerSimples(Ler(QStringLiteral("Total"), QStringLiteral("0"))).value_or(Decimal());
   const Decimal pago = Decimal::LerSimples(Ler(QStringLiteral("Pago"), QStringLiteral("0"))).value_or(Decimal());

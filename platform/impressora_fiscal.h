@@ -13,7 +13,9 @@
 // whatever it prints to a journal a person can read, both in
 // \ImpressoraFiscal\.  Tests install a factory of their own.
 #include <QByteArray>
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -44,7 +46,57 @@ public:
   // The management report (non-fiscal text), given as the bytes to print.
   virtual int RelatorioGerencial(const QByteArray& texto) = 0;
   virtual int FecharRelatorioGerencial() = 0;
+
+  // The calls below are answered by devices that have them; a device
+  // without them answers as a printer that does not respond (0, and 1 for a
+  // text command).
+  // The printer's state after a call: acknowledge (6 accepted, 21 refused),
+  // two status bytes and, in the extended form, the error code (0 none).
+  virtual int RetornoImpressora(int& ack, int& st1, int& st2);
+  virtual int RetornoImpressoraEstendido(int& ack, int& st1, int& st2, int& erro);
+  // "1" switches the extended state replies on, "0" off.
+  virtual int HabilitarRetornoEstendido(const QString& ativo);
+  virtual int VerificarEstadoImpressora(int& ack, int& st1, int& st2);
+  virtual int LeituraX();
+  // The non-fiscal voucher linked to the last coupon (the card slip): opened
+  // for a payment form, its amount and the coupon's number, one line of
+  // text at a time, the paper cut (modo 0: full cut) and closed.
+  virtual int AbrirComprovanteVinculado(const QString& forma, const QString& valor, const QString& numeroCupom);
+  virtual int UsarComprovanteVinculado(const QString& texto);
+  virtual int AcionarGuilhotina(int modo);
+  virtual int FecharComprovanteVinculado();
+
+  // The text channel of the desk's older printers.  AbrirPorta answers 1
+  // (0: the port cannot be used).  EnviarComando takes one framed command
+  // (ESC, the two-digit number and each field ended by "|", ESC) and
+  // answers 0 when the printer accepted it, otherwise the printer's error
+  // code; the reading commands (26 tax rates, 30 coupon number, 35 serial
+  // number) leave their answer as the first line of ArquivoRetornoTexto.
+  virtual int AbrirPorta(const QString& porta);
+  virtual int FecharPorta();
+  virtual int EnviarComando(const QString& comando);
+
+  // The coupon of the alternative printer library, taken when
+  // ArquivoMarcadorAlternativo exists in the program folder.  Results 1
+  // success, 0 refusal.  Amounts in cents; quantity seven digits with three
+  // decimals; aliquota "FF", "II", "NN" or the rate's four digits.
+  virtual int AbrirCupomAlternativo(const QString& documento);
+  virtual int VenderItemAlternativo(const QString& codigo, const QString& descricao, const QString& aliquota,
+                                    const QString& tipoQuantidade, const QString& quantidade, int casasValor,
+                                    const QString& valorUnitario, const QString& tipoDesconto,
+                                    const QString& desconto);
+  virtual int FecharCupomAlternativo(const QString& forma, const QString& acrescimoDesconto,
+                                     const QString& valorAcrescimoDesconto, const QString& tipo,
+                                     const QString& valorPago, const QString& mensagem);
+  virtual int CancelarCupomAlternativo();
 };
+
+// The reply file of the text channel and the marker file of the alternative
+// library, both in the program folder.
+inline constexpr const char* ArquivoRetornoTexto = "\\RetornoImpressora.ret";
+inline constexpr const char* ArquivoMarcadorAlternativo = "\\ImpressoraAlternativa.txt";
+// ESC, every field followed by "|", ESC: campos[0] is the command's number.
+QString MontarComandoFiscal(const QStringList& campos);
 
 using FabricaImpressoraFiscal = std::function<std::unique_ptr<ImpressoraFiscal>(const QString& porta)>;
 
@@ -52,6 +104,8 @@ using FabricaImpressoraFiscal = std::function<std::unique_ptr<ImpressoraFiscal>(
 std::unique_ptr<ImpressoraFiscal> AbrirImpressoraFiscal(const QString& porta);
 // Installs fabrica (empty: the simulated device again).
 void DefinirFabricaImpressoraFiscal(FabricaImpressoraFiscal fabrica);
+
+class Decimal;
 
 class ImpressoraFiscalSimulada : public ImpressoraFiscal {
 public:
@@ -78,8 +132,44 @@ public:
   int ReducaoZ(const QString& data, const QString& hora) override;
   int RelatorioGerencial(const QByteArray& texto) override;
   int FecharRelatorioGerencial() override;
+  int RetornoImpressora(int& ack, int& st1, int& st2) override;
+  int RetornoImpressoraEstendido(int& ack, int& st1, int& st2, int& erro) override;
+  int HabilitarRetornoEstendido(const QString& ativo) override;
+  int VerificarEstadoImpressora(int& ack, int& st1, int& st2) override;
+  int LeituraX() override;
+  int AbrirComprovanteVinculado(const QString& forma, const QString& valor, const QString& numeroCupom) override;
+  int UsarComprovanteVinculado(const QString& texto) override;
+  int AcionarGuilhotina(int modo) override;
+  int FecharComprovanteVinculado() override;
+  int AbrirPorta(const QString& porta) override;
+  int FecharPorta() override;
+  int EnviarComando(const QString& comando) override;
+  int AbrirCupomAlternativo(const QString& documento) override;
+  int VenderItemAlternativo(const QString& codigo, const QString& descricao, const QString& aliquota,
+                            const QString& tipoQuantidade, const QString& quantidade, int casasValor,
+                            const QString& valorUnitario, const QString& tipoDesconto, const QString& desconto) override;
+  int FecharCupomAlternativo(const QString& forma, const QString& acrescimoDesconto,
+                             const QString& valorAcrescimoDesconto, const QString& tipo, const QString& valorPago,
+                             const QString& mensagem) override;
+  int CancelarCupomAlternativo() override;
+
+  // The tax rates programmed in the device, in hundredths (1800 is 18,00 %);
+  // a new device has 18, 12 and 7.
+  void ProgramarAliquotas(const QList<int>& centesimos);
 
 private:
+  // The coupon steps shared by the three ways in.
+  int VenderItemComum(const QString& codigo, const QString& descricao, const QString& aliquota,
+                      const Decimal& quantidade, const Decimal& valorUnitario, const Decimal& desconto);
+  int IniciarFechamentoComum(bool acrescimo, const Decimal& ajuste);
+  int PagarComum(const QString& forma, const Decimal& valor);
+  int TerminarFechamentoComum(const QString& mensagem);
+  QList<int> Aliquotas() const;
+  // The text channel's commands.
+  int ComandoTexto(const QStringList& campos);
+  int ComandoCupomTexto(int numero, const QStringList& campos);
+  bool GravarRetornoTexto(const QString& linha);
+
   QString Ler(const QString& chave, const QString& padrao) const;
   void Gravar(const QString& chave, const QString& valor);
   QString Estado() const;

@@ -8,6 +8,7 @@
 #include "foundation/db/conexao.h"
 #include "foundation/db/dataset.h"
 #include "foundation/geral/banco.h"
+#include "foundation/geral/chave_conta.h"
 #include "foundation/geral/transacao.h"
 #include "shell/chaves_permissao.h"
 
@@ -191,10 +192,8 @@ void Detalhe(const std::function<void(const QString&)>& detalhe, const QString& 
   if (detalhe) detalhe(texto);
 }
 
-// "(cod) Ban001 Age... CC... "
 QString LegendaConta(const Consulta& q) {
-  return u'(' + Texto(q, "cod") + QStringLiteral(") Ban") + Texto(q, "codban").rightJustified(3, u'0') +
-         QStringLiteral(" Age") + Texto(q, "age") + QStringLiteral(" CC") + Texto(q, "cc") + u' ';
+  return ::LegendaConta(Texto(q, "cod"), Texto(q, "codban"), Texto(q, "age"), Texto(q, "cc"));
 }
 
 void SemearContas(Catalogo& cat, const std::function<void(const QString&)>& detalhe) {

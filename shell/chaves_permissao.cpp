@@ -17,7 +17,8 @@ const GrupoChaves lbFin[] = {
       "CadCC.Ins,CadCC.AltSal=0,CadCid,CadCid.Alt,CadCid.Exc,CadCid.Ins,CadCli,CadCli.Alt,"
       "CadCli.Exc,CadCli.Ins,CadFor,CadFor.Alt,CadFor.Exc,CadFor.Ins,CadTipCC,CadTipCC.Alt,"
       "CadTipCC.Exc,CadTipCC.Ins,CadPlaCon,CadPlaCon.Alt,CadPlaCon.Exc,CadPlaCon.Ins,"
-      "CadPlaCon.MovTod=1"},
+      "CadPlaCon.MovTod=1,CadTipPag,CadTipPag.Alt,CadTipPag.Exc,CadTipPag.Ins,CadTipRec,CadTipRec.Alt,"
+      "CadTipRec.Exc,CadTipRec.Ins"},
     {"Financeiro",
       "CadPag,CadPag.Pag,CadPag.PagSemPlaCon=1,CadPag.Est,CadPag.Alt,CadPag.AltDatLan=1,"
       "CadPag.Exc,CadPag.Ins,CadPag.ConImpRec,CadPag.NaoExiConAbr,CadPag.ExiTelIni=0,"

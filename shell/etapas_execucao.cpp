@@ -1,5 +1,7 @@
 #include "shell/etapas_execucao.h"
 
+#include "business/tipos_conta_corrente.h"
+#include "foundation/geral/tratarexcecao.h"
 #include "shell/caixa_inicio.h"
 #include "shell/etapas_inicio.h"
 #include "shell/letras_codigos.h"
@@ -17,4 +19,13 @@ void InstalarEtapasExecucao() {
   e.ValoresNotaFiscal = [](QMainWindow&) { LerValoresNotaFiscal(); };
   e.ManutencaoPeriodica = [](QMainWindow& janela) { ExecutarManutencaoPeriodica(janela); };
   e.ExportacaoCaixa = [](QMainWindow&) { ConferirExportacaoCaixa(); };
+  // The posting procedures use the fixed bank-entry types before anyone
+  // opens their register.
+  Encadear(e.RotinasCorretivas, [](QMainWindow&) {
+    try {
+      CriarTiposContaCorrenteFixos();
+    } catch (...) {
+      TratarExcecao(std::current_exception());
+    }
+  });
 }

@@ -116,38 +116,9 @@ const TextoDado kTextosDados[] = {
 
 // Faults not yet mended: "menu path | kind | component".  A new fault fails
 // the check; so does a listed one that no longer occurs (take it out).
+// None is left; the empty entry only keeps the list a valid array.
 const char* const kFalhasConhecidas[] = {
-    "Faturamento > Emitir Nota Fiscal | janela maior que a área | CadNotFis",
-    "Faturamento > Emitir Nota Fiscal | menu repetido | MainMenu1.Exibir",
-    "Faturamento > Emitir Nota Fiscal | coluna com nome de campo | grdIte.cnotfis",
-    "Faturamento > Emitir Nota Fiscal | coluna com nome de campo | grdIte.codnotfis",
-    "Faturamento > Emitir Nota Fiscal | coluna com nome de campo | grdIte.codcli",
-    "Faturamento > Emitir Nota Fiscal | coluna com nome de campo | grdIte.codmer",
-    "Faturamento > Emitir Nota Fiscal | coluna com nome de campo | grdIte.cf",
-    "Faturamento > Emitir Nota Fiscal | coluna com nome de campo | grdIte.cfo",
-    "Faturamento > Emitir Nota Fiscal | coluna com nome de campo | grdIte.qua",
-    "Faturamento > Emitir Nota Fiscal | coluna com nome de campo | grdIte.valdes",
-    "Faturamento > Emitir Nota Fiscal | coluna com nome de campo | grdIte.numpedcom",
-    "Faturamento > Emitir Nota Fiscal | coluna com nome de campo | grdIte.numitepedcom",
-    "Faturamento > Emitir Nota Fiscal | menor que o necessário | QGroupBox",
-    "Faturamento > Emitir Nota Fiscal | coluna com nome de campo | dbgImpVen.cnotfis",
-    "Faturamento > Lançar Nota Fiscal Recebida | janela maior que a área | CadNotFis",
-    "Faturamento > Lançar Nota Fiscal Recebida | menu repetido | MainMenu1.Exibir",
-    "Faturamento > Lançar Nota Fiscal Recebida | menor que o necessário | bInsImp",
-    "Faturamento > Lançar Nota Fiscal Recebida | menor que o necessário | bAltImp",
-    "Faturamento > Lançar Nota Fiscal Recebida | menor que o necessário | bExcImp",
-    "Faturamento > Lançar Nota Fiscal Recebida | coluna com nome de campo | grdIte.cnotfis",
-    "Faturamento > Lançar Nota Fiscal Recebida | coluna com nome de campo | grdIte.codnotfis",
-    "Faturamento > Lançar Nota Fiscal Recebida | coluna com nome de campo | grdIte.codcli",
-    "Faturamento > Lançar Nota Fiscal Recebida | coluna com nome de campo | grdIte.codmer",
-    "Faturamento > Lançar Nota Fiscal Recebida | coluna com nome de campo | grdIte.cf",
-    "Faturamento > Lançar Nota Fiscal Recebida | coluna com nome de campo | grdIte.cfo",
-    "Faturamento > Lançar Nota Fiscal Recebida | coluna com nome de campo | grdIte.qua",
-    "Faturamento > Lançar Nota Fiscal Recebida | coluna com nome de campo | grdIte.valdes",
-    "Faturamento > Lançar Nota Fiscal Recebida | coluna com nome de campo | grdIte.numpedcom",
-    "Faturamento > Lançar Nota Fiscal Recebida | coluna com nome de campo | grdIte.numitepedcom",
-    "Faturamento > Lançar Nota Fiscal Recebida | menor que o necessário | QGroupBox",
-    "Faturamento > Lançar Nota Fiscal Recebida | coluna com nome de campo | dbgImpVen.cnotfis",
+    "",
 };
 
 QString SemMnemonico(const char* caminho) { return QString::fromUtf8(caminho).remove(u'&').replace(u'|', QStringLiteral(" > ")); }

@@ -13,7 +13,7 @@ const char* const ComandoCriarCadastro =
 
 namespace {
 
-[[noreturn]] void Invalido(const QString& oque, const QString& texto) {
+[[noreturn]] void InvalidoDdl(const QString& oque, const QString& texto) {
   throw EDatabaseError(EDatabaseError::Tipo::Outro,
                        QStringLiteral("%1 inválido para o banco de dados: '%2'").arg(oque, texto), QString(), texto);
 }
@@ -30,7 +30,7 @@ bool TipoDDLValido(const QString& tipo) {
 // (money must not become binary floating point) and "autoinc" becomes serial,
 // an integer column with a sequence of its own.
 QString TipoNoBanco(const CampoDicionario& c) {
-  if (!TipoDDLValido(c.tipo)) Invalido(QStringLiteral("Tipo"), c.tipo);
+  if (!TipoDDLValido(c.tipo)) InvalidoDdl(QStringLiteral("Tipo"), c.tipo);
   return c.tipo == QLatin1String("autoinc") ? QStringLiteral("serial") : c.tipo;
 }
 
@@ -53,7 +53,7 @@ bool NomeValido(const QString& nome) {
 
 QString NomeDDL(const QString& nome) {
   const QString n = nome.trimmed().toLower();
-  if (!NomeValido(n)) Invalido(QStringLiteral("Nome"), nome);
+  if (!NomeValido(n)) InvalidoDdl(QStringLiteral("Nome"), nome);
   return Aspas(n);
 }
 

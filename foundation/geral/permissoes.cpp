@@ -98,6 +98,9 @@ void AbrirConsultasPermissao() {
 void ReabrirAcessos() {
   if (qAcesso) qAcesso->Close();
   Aberta(qAcesso, SqlAcessos);
+  // A key added since (a new account's own rights) counts at once too.
+  if (qCadastro) qCadastro->Close();
+  Aberta(qCadastro, SqlCatalogo);
 }
 
 void LiberarConsultasPermissao() {

@@ -29,7 +29,8 @@ extern QString CategoriasPermitidas;
 // Creates qAcesso ("select * from acesso") and qCadastro ("select * from
 // cadastro") on Conexao when they do not exist yet, and opens them.
 void AbrirConsultasPermissao();
-// Closes and opens qAcesso again, so that changed grants count at once.
+// Closes and opens qAcesso and qCadastro again, so that changed grants and
+// new keys count at once.
 void ReabrirAcessos();
 // Frees both queries (before the connection they sit on goes away).
 void LiberarConsultasPermissao();

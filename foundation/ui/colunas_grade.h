@@ -13,8 +13,15 @@ struct ColunaGrade {
   QString titulo;
   int largura = 0;          // characters; 0 keeps the field's own
   QString formato = {};     // display format; empty keeps the field's own
+  bool oculta = false;      // not shown at all
 };
 
 // Chains itself after the data set's AfterOpen handler (set it first);
 // applies at once when the data set is already open.
 void ExibirColunas(TDataSet& conjunto, std::vector<ColunaGrade> colunas);
+
+// The same for a grid that shows every field of its data set but a few:
+// only the fields named are touched (hidden, or given their width and
+// format, and their title when one is given; an empty title keeps the
+// field's caption); the others stay as they are.
+void AjustarColunas(TDataSet& conjunto, std::vector<ColunaGrade> colunas);

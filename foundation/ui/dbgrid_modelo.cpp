@@ -69,6 +69,7 @@ QVariant TDBGridModelo::data(const QModelIndex& indice, int papel) const {
   if (!f || indice.row() >= linhas_) return {};
   if (papel == Qt::TextAlignmentRole)
     return int(AlinhamentoDoCampo(f));
+  if (papel == Qt::ForegroundRole) return CorDaLinha ? CorDaLinha(RecNoDaLinha(indice.row())) : QVariant();
   if (papel != Qt::DisplayRole && papel != Qt::EditRole) return {};
   if (indice.row() == LinhaAtual()) return papel == Qt::EditRole ? f->AsString() : f->DisplayText();
   return DataSet()->TextoNaLinhaDaGrade(RecNoDaLinha(indice.row()), f);

@@ -14,6 +14,7 @@
 // the view how far the positions moved.
 #include <QAbstractTableModel>
 #include <QStringList>
+#include <functional>
 
 class QTimer;
 
@@ -29,6 +30,9 @@ public:
 
   TDataLink& Link() const { return *link_; }
   bool ReadOnly = false;
+  // The text colour of a row by the data set's RecNo (a QColor, or an
+  // invalid value for the style's own); none set: the style's.
+  std::function<QVariant(int recNo)> CorDaLinha;
 
   int rowCount(const QModelIndex& pai = {}) const override;
   int columnCount(const QModelIndex& pai = {}) const override;

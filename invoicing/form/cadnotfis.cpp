@@ -96,7 +96,7 @@ FormNotaFiscal::FormNotaFiscal(const VarianteNotaFiscal& variante, QWidget* dono
   eCodNot = ui.eCodNot, eCodFor = ui.eCodFor, eChaAceNfe = ui.eChaAceNfe, eAviCan = ui.eAviCan;
   eCodFor_ntra = ui.eCodFor_ntra;
   lCodFor = ui.lCodFor, lSitNfe = ui.lSitNfe, lChaAce = ui.lChaAce, lIte = ui.lIte, lCod = ui.lCod;
-  bEnvNfe = ui.bEnvNfe, bInsImp = ui.bInsImp, bAltImp = ui.bAltImp, bExcImp = ui.bExcImp, bPesVol = ui.bPesVol;
+  bEnvNfe = ui.bEnvNfe, bPesVol = ui.bPesVol;
   cbCan = ui.cbCan, cbImp = ui.cbImp, cbEnt = ui.cbEnt;
   DBEdit2 = ui.DBEdit2;
   eCod = ui.eCod, eSer = ui.eSer, eMod = ui.eMod, eDat = ui.eDat, eCFOP = ui.eCFOP, eRua = ui.eRua;
@@ -267,8 +267,9 @@ void FormNotaFiscal::FormCreate() {
                          ExecutarMeu(QStringLiteral("select 1 from conimp limit 1")).Linhas() > 0;
   AlterarConfiguracao1->setVisible(temRegras);
   AlterarConfiguracao1->setEnabled(false);   // the tax-rule dialog of the items
-  vForValUni = QStringLiteral("%") + LerTabelaConfig(QStringLiteral("ForValUniVen"), QStringLiteral("8.2")) +
-               QStringLiteral("n");
+  const QString valorUnitario = LerTabelaConfig(QStringLiteral("ForValUniVen"), QStringLiteral("8.2"));
+  FormatarValorUnitarioItens(valorUnitario);
+  vForValUni = QStringLiteral("%") + valorUnitario + QStringLiteral("n");
   t = Relogio::Agora();
   vSqlImp = qImp->SQL.join(u'\n');
   vDesMer = LerValorIni(QStringLiteral("\\ini\\config.ini"), QStringLiteral("Geral"), QStringLiteral("CamMerFat"),
@@ -297,7 +298,7 @@ void FormNotaFiscal::FormCreate() {
   LigarCartaCorrecao(*this);
   Danfes = std::make_unique<RelatoriosDanfe>(
       this, CasasDoFormato(LerTabelaConfig(QStringLiteral("ForQuaVen"), QStringLiteral("6.2"))),
-      CasasDoFormato(LerTabelaConfig(QStringLiteral("ForValUniVen"), QStringLiteral("8.2"))));
+      CasasDoFormato(valorUnitario));
   LigarComandosSaida();
   LigarComandosNFSe();
   LigarComandosImportacao();

@@ -94,7 +94,8 @@ public:
   tNavigatorNew* nav;
   QLineEdit *eCodNot, *eCodFor, *eChaAceNfe, *eAviCan, *eCodFor_ntra;
   QLabel *lCodFor, *lSitNfe, *lChaAce, *lIte, *lCod;
-  QPushButton *bEnvNfe, *bInsImp, *bAltImp, *bExcImp, *bPesVol;
+  QPushButton *bEnvNfe, *bPesVol;
+  QToolButton *bInsImp, *bAltImp, *bExcImp;
   QCheckBox *cbCan, *cbImp, *cbEnt;
   TDBEdit *eCod, *eSer, *eMod, *eDat, *eCFOP, *eRua;
   TDBComboBox* dbSitFre;
@@ -497,7 +498,12 @@ private:
   void CriarLinksConsulta();
   void CriarEditsImportacao();
   class SuspensaoCabecalho;
+  // The grids of the panels under the items (values' taxes, instalments,
+  // the item's taxes) hold a few narrow columns: at most this wide, so the
+  // row of panels fits the window.
+  static constexpr int LarguraGradeLateral = 200;
   void PrepararExibicaoItens();
+  void FormatarValorUnitarioItens(const QString& declaracao);
   void qIteCalcFields(TDataSet& ds);
   // The item grid's import columns by the note's CFOP (eCfoChange, opening).
   void MostrarColunasImportacao();

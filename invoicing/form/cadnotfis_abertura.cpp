@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <QRadioButton>
 #include <QTimer>
 #include <map>
@@ -144,7 +145,7 @@ void FormNotaFiscal::FormShow() {
   AplicarLegendas();
   ImportadosistemaDOS1->setVisible(OpcaoInstalacaoNota("UsaImpSisDos"));
   const bool botoesImposto = ProTer == QLatin1String("T") || gModNotFis == QLatin1String("01");
-  for (QPushButton* b : {bInsImp, bAltImp, bExcImp}) b->setVisible(botoesImposto);
+  for (QToolButton* b : {bInsImp, bAltImp, bExcImp}) b->setVisible(botoesImposto);
   PrepararAssistente();
 }
 

@@ -3,6 +3,7 @@
 // item in one transaction, and the header CFOP's effects on the note.
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <QSet>
 #include <memory>
 
@@ -171,7 +172,7 @@ void FormNotaFiscal::LerCfopCabecalho(const QString& cfop) {
 }
 
 void FormNotaFiscal::MostrarBotoesImpostoItem() {
-  for (QPushButton* b : {bInsImp, bAltImp, bExcImp}) b->setVisible(true);
+  for (QToolButton* b : {bInsImp, bAltImp, bExcImp}) b->setVisible(true);
 }
 
 void FormNotaFiscal::TravarDocumentosParte(bool travar) {

@@ -18,6 +18,7 @@
 #include "foundation/db/dataset.h"
 #include "foundation/ui/datasource.h"
 #include "foundation/ui/dbedit.h"
+#include "foundation/ui/colunas_grade.h"
 #include "foundation/ui/dbgrid.h"
 #include "foundation/ui/menu.h"
 #include "foundation/ui/registro.h"
@@ -25,12 +26,18 @@
 #include "business/condicoes_pagamento.h"
 
 namespace {
+// Widths that hold what the edits take (a value, a city's code), so the row
+// of panels under the items fits the window.
+constexpr int kLarguraValorNota = 100;
+constexpr int kLarguraCidadeNota = 80;
+
 TDBEdit* EditValorNota(QWidget* pai, QFormLayout* linhas, TDataSource* fonte, const char* nome, const char* campo,
                        const QString& legenda) {
   auto* e = new TDBEdit(pai);
   e->setObjectName(QLatin1String(nome));
   e->SetDataSource(fonte);
   e->SetDataField(QLatin1String(campo));
+  e->setMaximumWidth(kLarguraValorNota);
   linhas->addRow(legenda, e);
   return e;
 }
@@ -56,8 +63,15 @@ void FormNotaFiscal::CriarComponentesCabecalho() {
   pOutInf = new QFrame(this);
   pOutInf->setObjectName(QStringLiteral("pOutInf"));
   auto* linha = new QHBoxLayout(pOutInf);
+  // Beside the items, so the values stand in columns: the cities and the
+  // observation, the note's values, their taxes.
   auto* valores = new QGroupBox(QStringLiteral("Outras Informações"), pOutInf);
-  auto* campos = new QFormLayout(valores);
+  valores->setObjectName(QStringLiteral("pValNot"));
+  auto* colunasValores = new QHBoxLayout(valores);
+  auto* lugares = new QFormLayout;
+  auto* campos = new QFormLayout;
+  colunasValores->addLayout(lugares);
+  colunasValores->addLayout(campos);
   eValFre = EditValorNota(valores, campos, dsp, "eValFre", "ValFre", QStringLiteral("Frete:"));
   eValSeg = EditValorNota(valores, campos, dsp, "eValSeg", "ValSeg", QStringLiteral("Seguro:"));
   eValOut = EditValorNota(valores, campos, dsp, "eValOut", "ValOut", QStringLiteral("Outras Despesas:"));
@@ -68,7 +82,7 @@ void FormNotaFiscal::CriarComponentesCabecalho() {
   dsImp->SetDataSet(qImp);
   DBGrid4 = GradeNota(valores, "DBGrid4", dsImp);
   DBGrid4->horizontalHeader()->setVisible(false);
-  campos->addRow(DBGrid4);
+  colunasValores->addWidget(DBGrid4);
   linha->addWidget(valores);
   pConPag = new QGroupBox(QStringLiteral("Condições Pgto"), pOutInf);
   pConPag->setObjectName(QStringLiteral("pConPag"));
@@ -76,7 +90,11 @@ void FormNotaFiscal::CriarComponentesCabecalho() {
   dsParNotFis = new TDataSource(this);
   dsParNotFis->setObjectName(QStringLiteral("dsParNotFis"));
   dsParNotFis->SetDataSet(tParNotFis);
+  ExibirColunas(*tParNotFis, {{QStringLiteral("Num"), QStringLiteral("Parcela")},
+                              {QStringLiteral("Dat"), QStringLiteral("Data")},
+                              {QStringLiteral("Val"), QStringLiteral("Valor"), 0, QStringLiteral("00.00")}});
   dbgImpVen = GradeNota(pConPag, "dbgImpVen", dsParNotFis);
+  for (TDBGrid* g : {DBGrid4, dbgImpVen}) g->setMaximumWidth(LarguraGradeLateral);
   plano->addWidget(dbgImpVen);
   auto* botoes = new QHBoxLayout;
   for (auto [botao, nome, texto] : {std::tuple{&SpeedButton6, "SpeedButton6", "A"},
@@ -90,13 +108,19 @@ void FormNotaFiscal::CriarComponentesCabecalho() {
   linha->addWidget(pConPag);
   eCodCid = new QLineEdit(valores);
   eCodCid->setObjectName(QStringLiteral("eCodCid"));
-  campos->insertRow(0, QStringLiteral("Cód. Cidade:"), eCodCid);
+  eCodCid->setMaximumWidth(kLarguraCidadeNota);
+  lugares->addRow(QStringLiteral("Cód. Cidade:"), eCodCid);
   eCodCid_n1 = new QLineEdit(valores);
   eCodCid_n1->setObjectName(QStringLiteral("eCodCid_n1"));
-  campos->insertRow(1, QStringLiteral("Origem:"), eCodCid_n1);
+  eCodCid_n1->setMaximumWidth(kLarguraCidadeNota);
+  lugares->addRow(QStringLiteral("Origem:"), eCodCid_n1);
   eCodCid_n2 = new QLineEdit(valores);
   eCodCid_n2->setObjectName(QStringLiteral("eCodCid_n2"));
-  campos->insertRow(2, QStringLiteral("Destino:"), eCodCid_n2);
+  eCodCid_n2->setMaximumWidth(kLarguraCidadeNota);
+  lugares->addRow(QStringLiteral("Destino:"), eCodCid_n2);
+  // The row under the items keeps the height its panels ask for; the items
+  // take the rest of the window.
+  pOutInf->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   if (auto* pilha = qobject_cast<QBoxLayout*>(grdIte->parentWidget()->layout()))
     pilha->insertWidget(pilha->indexOf(grdIte) + 1, pOutInf);
   CriarMenusCabecalho();
@@ -115,7 +139,7 @@ void FormNotaFiscal::CriarComponentesCabecalho() {
   PrepararExibicaoItens();
   bAltObsNotFis = new QPushButton(QStringLiteral("A"), valores);
   bAltObsNotFis->setObjectName(QStringLiteral("bAltObsNotFis"));
-  campos->addRow(QStringLiteral("Observação:"), bAltObsNotFis);
+  lugares->addRow(QStringLiteral("Observação:"), bAltObsNotFis);
   connect(bAltObsNotFis, &QPushButton::clicked, this, [this] { bAltObsNotFisClick(); });
 }
 
@@ -123,7 +147,7 @@ void FormNotaFiscal::CriarMenusCabecalho() {
   auto* barra = findChild<QMenuBar*>(QStringLiteral("MainMenu1"));
   Exibir1 = new QMenu(QStringLiteral("&Exibir"), this);
   Exibir1->setObjectName(QStringLiteral("Exibir1"));
-  barra->addMenu(Exibir1);
+  barra->insertMenu(Fechar1, Exibir1);   // the form's one "Exibir", before "Fechar"
   CondiesdePagamento1 = ItemMenuNota(this, Exibir1, "CondiesdePagamento1", QStringLiteral("Condições de Pagamento"));
   CondiesdePagamento1->setVisible(FormularioRegistrado(QLatin1String(ClasseCondicoesPagamento)));
   SpeedButton6->setVisible(CondiesdePagamento1->isVisible());

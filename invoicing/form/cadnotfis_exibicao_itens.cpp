@@ -7,7 +7,9 @@
 #include "foundation/db/dataset.h"
 #include "foundation/db/valor.h"
 #include "foundation/geral/banco.h"
+#include "foundation/erros.h"
 #include "foundation/texto/numeros.h"
+#include "foundation/ui/colunas_grade.h"
 #include "foundation/ui/dbgrid.h"
 #include "foundation/ui/dbgrid_modelo.h"
 #include "invoicing/form/cadnotfis.h"
@@ -82,7 +84,22 @@ void FormNotaFiscal::PrepararExibicaoItens() {
   declaracao->DisplayLabel = QStringLiteral("Decl. Importação");
   declaracao->DisplayFormat = QStringLiteral("SIM;NÃO");
   qIte->OnCalcFields = [this](TDataSet& ds) { qIteCalcFields(ds); };
+  // The links to the note (its key, number and party) are the note's header,
+  // not the item's: the grid leaves them out.
+  AjustarColunas(*qIte, {{QStringLiteral("cNotFis"), {}, 0, {}, true},
+                         {QStringLiteral("CodNotFis"), {}, 0, {}, true},
+                         {QStringLiteral("CodCli"), {}, 0, {}, true},
+                         {QStringLiteral("Qua"), {}, 0, QStringLiteral("#,##0.0000")}});
   grdIte->setItemDelegate(new DelegadoEstoqueItem(grdIte, estoque));
+}
+
+// The unit value as the installation declares it ("size.decimals"); a
+// declaration that is not one leaves the value as it comes.
+void FormNotaFiscal::FormatarValorUnitarioItens(const QString& declaracao) {
+  try {
+    AjustarColunas(*qIte, {{QStringLiteral("ValVen"), {}, 0, MontarMascaraNumero(declaracao)}});
+  } catch (const EConvertError&) {
+  }
 }
 
 void FormNotaFiscal::qIteCalcFields(TDataSet& ds) {

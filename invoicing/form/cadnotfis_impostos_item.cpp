@@ -9,7 +9,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
+#include <tuple>
 
 #include "business/impostos_item.h"
 #include "business/sql_meu.h"
@@ -82,12 +84,26 @@ void FormNotaFiscal::CriarPainelImpostosItem() {
   DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
   DBGrid2->SetDataSource(dsImpNF);
   DBGrid2->SetReadOnly(true);
+  DBGrid2->setMaximumWidth(LarguraGradeLateral);
   coluna->addWidget(DBGrid2);
+  // "I", "A" and "E" under the grid, small buttons like those of the
+  // instalments, hidden until the note calls for taxes typed by hand.
+  auto* botoes = new QHBoxLayout;
+  for (auto [botao, nome, texto] : {std::tuple{&bInsImp, "bInsImp", "I"}, std::tuple{&bAltImp, "bAltImp", "A"},
+                                    std::tuple{&bExcImp, "bExcImp", "E"}}) {
+    *botao = new QToolButton(painel);
+    (*botao)->setText(QLatin1String(texto));
+    (*botao)->setObjectName(QLatin1String(nome));
+    (*botao)->setVisible(false);
+    botoes->addWidget(*botao);
+  }
+  botoes->addStretch();
+  coluna->addLayout(botoes);
   pOutInf->layout()->addWidget(painel);
   connect(dsIte, &TDataSource::registroMudou, this, [this] { AbrirImpostosItem(); });
-  connect(bInsImp, &QPushButton::clicked, this, [this] { bInsImpIteClick(); });
-  connect(bAltImp, &QPushButton::clicked, this, [this] { bAltImpIteClick(); });
-  connect(bExcImp, &QPushButton::clicked, this, [this] { bExcImpIteClick(); });
+  connect(bInsImp, &QToolButton::clicked, this, [this] { bInsImpIteClick(); });
+  connect(bAltImp, &QToolButton::clicked, this, [this] { bAltImpIteClick(); });
+  connect(bExcImp, &QToolButton::clicked, this, [this] { bExcImpIteClick(); });
   CriarMenuConfiguracaoImposto();
 }
 

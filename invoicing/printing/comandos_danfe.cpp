@@ -4,7 +4,6 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMenuBar>
 #include <memory>
 
 #include "foundation/geral/permissoes.h"
@@ -41,15 +40,13 @@ static QString XmlArquivadoNota(const QString& pasNot, const QString& chave) {
 
 void FormNotaFiscal::LigarComandosSaida() {
   auto* imprimir = findChild<QMenu*>(QStringLiteral("Imprimir1"));
-  auto* barra = findChild<QMenuBar*>(QStringLiteral("MainMenu1"));
   ConfigurarImpresso1 = NovaAcaoSaida(this, imprimir, "ConfigurarImpresso1", "Configurar Impressão");
   Etiquetas1 = NovaAcaoSaida(this, imprimir, "Etiquetas1", "Etiquetas para Volumes");
   QMenu* configurar = imprimir ? imprimir->addMenu(QStringLiteral("Configurar")) : nullptr;
   CpiadaNota2 = NovaAcaoSaida(this, configurar, "CpiadaNota2", "Cópia da Nota");
   CpiadaNota2->setData(1);
   ConfigurarNotaFiscal1 = NovaAcaoSaida(this, configurar, "ConfigurarNotaFiscal1", "Nota Fiscal");
-  QMenu* exibir = barra ? barra->addMenu(QStringLiteral("Exibir")) : nullptr;
-  rocarModelodeNota1 = NovaAcaoSaida(this, exibir, "rocarModelodeNota1", "Trocar Modelo de Nota");
+  rocarModelodeNota1 = NovaAcaoSaida(this, Exibir1, "rocarModelodeNota1", "Trocar Modelo de Nota");
   connect(DANFE1, &QAction::triggered, this, [this] { ImprimirNFe1Click(); });
   connect(ConfigurarImpresso1, &QAction::triggered, this, [this] { ConfigurarImpresso1Click(); });
   connect(EnviarEmailNFe1, &QAction::triggered, this, [this] { EnviarEmailNFe1Click(); });

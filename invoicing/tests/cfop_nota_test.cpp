@@ -4,6 +4,7 @@
 // the header CFOP's effects on the party's documents and the direction,
 // and the complementary ICMS note.
 #include <QPushButton>
+#include <QToolButton>
 
 #include "foundation/ui/dbedit.h"
 #include "foundation/ui/dbgrid.h"
@@ -153,7 +154,7 @@ TEST_F(CfopNota, DevolucaoMostraOsBotoesSoNoFormularioNovo) {
   auto f = Abrir<tCadNotFisNew>();
   f->nav->Edit();
   Digitar(*f, "eCFOP", "6202");
-  for (QPushButton* b : {f->bInsImp, f->bAltImp, f->bExcImp}) EXPECT_TRUE(b->isVisibleTo(f.get()));
+  for (QWidget* b : {f->bInsImp, f->bAltImp, f->bExcImp}) EXPECT_TRUE(b->isVisibleTo(f.get()));
   f->p->Cancel();
 }
 

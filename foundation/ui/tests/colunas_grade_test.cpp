@@ -1,7 +1,8 @@
 // test-label: db
 // A grid shows only the columns named for its data set, with their titles
 // and in every opening (the fields are made again when the set reopens),
-// and the handler the form had after opening still runs.
+// and the handler the form had after opening still runs; a grid adjusted
+// column by column keeps every column not named as it was.
 #include "foundation/ui/colunas_grade.h"
 
 #include <QHeaderView>
@@ -59,5 +60,14 @@ TEST_F(ColunasDaGrade, UmaColunaQueOConjuntoNaoTemEIgnorada) {
   ExibirColunas(t, {{"codcat", "Empresa", 6}, {"val", "Valor"}});
   t.Open();
   EXPECT_EQ(Titulos(), (QStringList{"Valor"}));
+}
+TEST_F(ColunasDaGrade, AjusteMexeSoNasColunasNomeadas) {
+  AjustarColunas(t, {{"codped", {}, 0, {}, true}, {"VAL", {}, 0, "#,##0.0000"}, {"dat", "Vencimento"}});
+  for (int vez = 0; vez < 2; ++vez) {
+    t.Open();
+    EXPECT_EQ(Titulos(), (QStringList{"cod", "Vencimento", "val"})) << vez;
+    EXPECT_EQ(grade.model()->data(grade.model()->index(0, 2)).toString(), "12,5000") << vez;
+    t.Close();
+  }
 }
 }  // namespace

@@ -1,0 +1,55 @@
+#pragma once
+// The fiscal coupon of a sale paid at the desk cash register, one routine
+// per way the register reaches its printer:
+// - ImprimirCupom: the text channel (the desk register's coupon, the
+//   instalment receipt and "Imprimir Cupom"), or ImprimirCupomAlternativo
+//   whenever the alternative library's marker file exists;
+// - ImprimirCupomNovo: the library calls with the card paid through TEF
+//   (the sale of the card register).
+//
+// Each returns true when the printer closed the coupon and its rows were
+// written to `cupom` and `IteCup`.  The rows join the caller's transaction
+// (the caller commits or rolls back the whole sale); nothing is written
+// after a failure, and a coupon already opened is cancelled on the printer.
+// With both an increase and a discount the printer gets their net.
+#include <QString>
+#include <vector>
+
+#include "foundation/decimal.h"
+
+class ImpressoraCaixa;
+class TrocaTef;
+struct DadosTef;
+
+// The sale as the order-reading dialog holds it: the order and, for each
+// item, its quantity and price with its product's data.
+struct ItemVendaCaixa {
+  QString CodBar, Mer, Uni;
+  Decimal AliIcm, QuaVen, ValVen;
+};
+struct VendaCaixa {
+  int Cod = 0;
+  int CodCli = 0;
+  Decimal ValBru;
+  std::vector<ItemVendaCaixa> Itens;
+};
+
+// The amounts of the payment: discount, increase, and the parts deferred,
+// by card, by cheque and in cash.
+struct ValoresCupomCaixa {
+  Decimal ValDes, ValJur, ValPra, ValCar, ValChe, ValDin;
+};
+
+// True when the alternative library's marker file exists.
+bool ImpressoraAlternativaCaixa();
+
+// vCodConRec: the receivable made for the sale (empty: none); vCodCup
+// receives the coupon row's key.
+bool ImprimirCupom(ImpressoraCaixa& impressora, const VendaCaixa& venda, const ValoresCupomCaixa& valores,
+                   const QString& vCodConRec, int& vCodCup);
+bool ImprimirCupomAlternativo(ImpressoraCaixa& impressora, const VendaCaixa& venda, const ValoresCupomCaixa& valores,
+                              const QString& vCodConRec, int& vCodCup);
+// Reads the order codPedSai and its items itself; numeroCupom receives the
+// printer's coupon number and dados the card answer's values.
+bool ImprimirCupomNovo(ImpressoraCaixa& impressora, TrocaTef& troca, int codPedSai, const ValoresCupomCaixa& valores,
+                       QString& numeroCupom, DadosTef& dados);
