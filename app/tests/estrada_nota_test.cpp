@@ -138,6 +138,11 @@ protected:
       return int(mrOk);
     });
     EsperarAvisoNcm();
+    // The older form's menu says "Emitir NFe", the newer's "Faturar"; both
+    // bars carry "NFe".
+    EXPECT_EQ(f.Faturar1->text(), QString::fromLatin1(GetParam()) == QLatin1String("1") ? QStringLiteral("Faturar")
+                                                                                      : QStringLiteral("Emitir NFe"));
+    EXPECT_EQ(f.bFat->text(), QStringLiteral("NFe"));
     ASSERT_TRUE(f.bFat->isVisibleTo(&f));
     ASSERT_TRUE(f.bFat->isEnabled());
     f.bFat->click();

@@ -1,0 +1,194 @@
+// test-label: db
+// The collection end of a new shop's main road: after the first start the
+// supervisor grants the road's rights and those of the accounts register
+// and of receiving, fills the standard rows (the banks among them) with
+// "Cadastrar Itens Defaults", and registers in "Cadastros > Conta
+// Corrente" the shop's bank account with its collection wallet and
+// remittance folder.  A sale of two typed references is split in two
+// instalments and received into a receivable; in the receivables register
+// it opens, the first instalment is received in cash into the bank account
+// ("Receber"), the slip form is opened on the instalments, and the second goes into a CNAB remittance from the
+// register's list ("C&onsultas", "Gerar Remessa").
+#include <QDir>
+#include <QFile>
+
+#include "app/tests/estrada_venda_teste.h"
+#include "finance/collection/exprem.h"
+#include "finance/receivables/movimpbol.h"
+#include "finance/receivables/movrecparbak.h"
+#include "foundation/ui/dbgrid.h"
+#include <QComboBox>
+#include <QRadioButton>
+#include "foundation/db/tabela_memoria.h"
+#include "finance/receivables/relrec.h"
+#include "finance/treasury/cadcc.h"
+
+namespace {
+
+const char* const DireitosCobranca[] = {"CadCC", "CadCC.Ins", "CadCC.Alt", "CadRec.Pag"};
+
+class EstradaCobranca : public EstradaVenda {
+protected:
+  // "Cadastros > C&onta Corrente": a Bradesco account with the assignor's
+  // slip data, standard 400 and a remittance folder, then its wallet 09
+  // with the first our-number; the account's code.
+  QString CadastrarConta() {
+    Comando(QStringLiteral("&Cadastros"), QStringLiteral("C&onta Corrente"))->trigger();
+    auto* f = Aberto<tcadCC>();
+    if (!f) return {};
+    f->nav->Insert();
+    const std::pair<const char*, QString> campos[] = {
+        {"CodBan", QStringLiteral("237")},         {"Age", QStringLiteral("1234")},
+        {"cc", QStringLiteral("98765")},            {"CcDig", QStringLiteral("4")},
+        {"Ced", QStringLiteral("1234567")},         {"Raz", QStringLiteral("Loja Modelo Ltda")},
+        {"Rua", QStringLiteral("Rua A, 1")},        {"Fon", QStringLiteral("4133334444")},
+        {"Cgc", QStringLiteral("12.345.678/0001-95")}, {"PadCNA", QStringLiteral("400")},
+        {"SeqArqRem", QStringLiteral("00012")},     {"PasArqRem", remessas_}};
+    for (const auto& [campo, valor] : campos) f->p->FieldByName(QLatin1String(campo))->SetAsString(valor);
+    f->nav->Post();
+    const QString conta = f->p->FieldByName(QStringLiteral("cod"))->AsString();
+    f->SpeedButton7->click();
+    EXPECT_EQ(f->tCarCobCc->State(), TDataSetState::dsInsert);
+    f->tCarCobCc->FieldByName(QStringLiteral("Car"))->SetAsString(QStringLiteral("09"));
+    f->tCarCobCc->FieldByName(QStringLiteral("ProNumBol"))->SetAsString(QStringLiteral("00000000100"));
+    f->tCarCobCc->FieldByName(QStringLiteral("DiaBai"))->SetAsString(QStringLiteral("10"));
+    f->tCarCobCc->Post();
+    delete f;
+    return conta;
+  }
+
+  // "Receber" on the register's current instalment: its value in cash into
+  // the account; the receipt slip offered afterwards is not printed.
+  void ReceberParcela(TcadRec& cad, const QString& conta, const QString& valor) {
+    dialogos.EsperarModal(QStringLiteral("TmovRecParBak"), [conta, valor](QWidget& w) {
+      auto& r = dynamic_cast<TmovRecParBak&>(w);
+      r.eCodCC->setText(conta);
+      r.eValRecDin->setText(valor);
+      r.bConcluir->click();
+      return r.isVisible() ? int(mrCancel) : r.ModalResult();
+    });
+    ASSERT_TRUE(cad.Receber1->isEnabled());
+    cad.Receber1->trigger();
+  }
+
+  // "C&onsultas", the open instalment picked in the list, "Gerar Remessa",
+  // "Consultar" on the account, then "Gerar Arquivo"; the file written.
+  QString GerarRemessa(TcadRec& cad, const QString& parcela, const QString& conta) {
+    QString arquivo;
+    dialogos.EsperarModal(QStringLiteral("RelRec"), [&](QWidget& w) {
+      auto& lista = dynamic_cast<TRelRec&>(w);
+      EXPECT_TRUE(lista.cdLis->Locate(QStringLiteral("Cod"), parcela.toInt())) << parcela.toStdString();
+      dialogos.EsperarModal(QStringLiteral("tExpRem"), [&](QWidget& r) {
+        auto& rem = dynamic_cast<tExpRem&>(r);
+        EXPECT_EQ(rem.windowTitle(), QStringLiteral("Remessa"));
+        if (rem.eCodCc->text() != conta) rem.eCodCc->setText(conta);
+        EXPECT_EQ(rem.eCar->text(), QStringLiteral("09"));
+        rem.bGerArq->click();
+        arquivo = rem.NomArq;
+        QFile f(arquivo);
+        if (f.open(QIODevice::ReadOnly)) conteudo_ = f.readAll();
+        dialogos.EsperarMensagem(QStringLiteral("Arquivo de remessa gerado com sucesso."), 1);
+        rem.bCon->click();
+        return int(mrOk);
+      });
+      EXPECT_TRUE(lista.GerarRemessa1->isVisible());
+      lista.GerarRemessa1->trigger();
+      lista.rbApa->click();
+      return int(mrCancel);
+    });
+    cad.BitBtn7->click();
+    return arquivo;
+  }
+
+  // "Imprimir Boleto (Preencher)": the slip form on the register's
+  // instalments; a fresh installation has no slip layout to print with.
+  void VerBoletos(TcadRec& cad) {
+    dialogos.EsperarModal(QStringLiteral("TmovImpBol"), [&cad](QWidget& w) {
+      auto& b = dynamic_cast<TmovImpBol&>(w);
+      EXPECT_EQ(b.windowTitle(), QStringLiteral("Impressão de Boletos de Cobrança"));
+      EXPECT_EQ(b.DBGrid1->DataSource(), cad.dsParRec);
+      EXPECT_EQ(b.cbTipBol->count(), 0);
+      return int(mrCancel);
+    });
+    ASSERT_TRUE(cad.ImprimirBoleto1->isVisible());
+    cad.ImprimirBoleto1->trigger();
+  }
+
+  QString remessas_;
+  QByteArray conteudo_;
+};
+
+TEST_P(EstradaCobranca, DaVendaARemessa) {
+  ASSERT_NO_FATAL_FAILURE(PrimeiraPartida());
+  QStringList direitos;
+  for (const char* d : DireitosEstrada) direitos << QLatin1String(d);
+  for (const char* d : DireitosCobranca) direitos << QLatin1String(d);
+  Conceder(direitos);
+  Menu("CadastrarItensDefaults1")->trigger();
+  EXPECT_EQ(Contar(QStringLiteral("select count(*) from banco where cod = 237")), 1);
+  ASSERT_NO_FATAL_FAILURE(Reiniciar());
+  remessas_ = pasta_.filePath(QStringLiteral("remessas"));
+  ASSERT_TRUE(QDir().mkpath(remessas_));
+
+  const QString conta = CadastrarConta();
+  ASSERT_FALSE(conta.isEmpty());
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(Texto(QStringLiteral("select codban || '/' || trim(age) || '/' || trim(cc) || '/' || trim(padcna) from cc "
+                                 "where cod = ") + conta),
+            QStringLiteral("237/1234/98765/400"));
+  EXPECT_EQ(Texto(QStringLiteral("select trim(car) || '/' || trim(pronumbol) from carcobcc where codcc = ") + conta),
+            QStringLiteral("09/00000000100"));
+
+  ASSERT_NO_FATAL_FAILURE(CadastrarCliente());
+  CadastrarProduto(QStringLiteral("200"), QStringLiteral("Meia"), QStringLiteral("20"));
+  CadastrarProduto(QStringLiteral("300"), QStringLiteral("Camiseta"), QStringLiteral("35,50"));
+  tcadPedSai* f = RegistrarVenda();
+  ASSERT_NE(f, nullptr);
+  ASSERT_NO_FATAL_FAILURE(Parcelar(*f));
+
+  // "Receber" on the sale shows its receivable in the register; there the
+  // first instalment is received and the second remitted.
+  QString primeira, segunda, arquivo;
+  dialogos.EsperarModal(QStringLiteral("TcadRec"), [&](QWidget& w) {
+    auto& cad = dynamic_cast<TcadRec&>(w);
+    cad.tParRec->First();
+    primeira = cad.tParRec->FieldByName(QStringLiteral("Cod"))->AsString();
+    cad.tParRec->Next();
+    segunda = cad.tParRec->FieldByName(QStringLiteral("Cod"))->AsString();
+    cad.tParRec->First();
+    ReceberParcela(cad, conta, QStringLiteral("37,75"));
+    VerBoletos(cad);
+    arquivo = GerarRemessa(cad, segunda, conta);
+    return int(mrCancel);
+  });
+  f->bRec->click();
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+
+  // The receipt: the instalment paid in cash, deposited into the account
+  // as a bank entry that raises its balance.
+  EXPECT_EQ(Texto(QStringLiteral("select pag || ':' || codforpag from parrec where cod = ") + primeira),
+            QStringLiteral("1:1"));
+  EXPECT_EQ(Texto(QStringLiteral("select string_agg(vlr::numeric(10,2)::text, ' ') from lancc where codcc = ") + conta),
+            QStringLiteral("37.75"));
+  EXPECT_EQ(Texto(QStringLiteral("select sal::numeric(10,2) from cc where cod = ") + conta), QStringLiteral("37.75"));
+
+  // The remittance: the file in the account's folder under its sequence,
+  // the second instalment in it with its our-number and value, marked as
+  // remitted; the first (received) is not.
+  EXPECT_EQ(arquivo, remessas_ + QStringLiteral("/Nrv00012.rem"));
+  EXPECT_EQ(Texto(QStringLiteral("select trim(seqarqrem) from cc where cod = ") + conta), QStringLiteral("00013"));
+  EXPECT_EQ(Texto(QStringLiteral("select string_agg(cod || ':' || coalesce(gerrem, 0), ' ' order by cod) from parrec")),
+            primeira + QStringLiteral(":0 ") + segunda + QStringLiteral(":1"));
+  const QString nosso = Texto(QStringLiteral("select trim(numblo) from parrec where cod = ") + segunda);
+  EXPECT_EQ(nosso, QStringLiteral("00000000100"));
+  const QList<QByteArray> linhas = conteudo_.split('\n');
+  ASSERT_GE(linhas.size(), 3);
+  const QByteArray titulo = linhas.at(1);
+  EXPECT_TRUE(titulo.startsWith('1')) << titulo.toStdString();
+  EXPECT_TRUE(titulo.contains(nosso.toLatin1())) << titulo.toStdString();
+  EXPECT_EQ(titulo.mid(126, 13), QByteArray("0000000003775")) << titulo.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(FormulariosVenda, EstradaCobranca, ::testing::Values("0"));
+
+}  // namespace
