@@ -4,12 +4,14 @@
 #include "finance/treasury/cadcc.h"
 #include "finance/treasury/cadtipcc.h"
 #include "finance/treasury/cadtippag.h"
+#include "finance/treasury/caixa/movcai.h"
 #include "foundation/ui/registro.h"
 
 void RegistrarFormulariosTesouraria() {
   RegistrarFormulario<tcadBan>();
   RegistrarFormulario<tcadTipCC>();
   RegistrarFormulario<tcadCC>();
+  RegistrarFormulario<tMovCai>();
   // The kinds of payables and of receivables: one form, two variants.
   RegistrarFormulario(QStringLiteral("tcadTipPag"), [](QWidget* dono) -> TForm* { return new tcadTipPag(dono, kTiposPagamento); });
   RegistrarFormulario(QStringLiteral("tcadTipRec"), [](QWidget* dono) -> TForm* { return new tcadTipPag(dono, kTiposRecebimento); });
