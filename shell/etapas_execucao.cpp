@@ -1,5 +1,6 @@
 #include "shell/etapas_execucao.h"
 
+#include "business/tipos_caixa.h"
 #include "business/tipos_conta_corrente.h"
 #include "foundation/geral/tratarexcecao.h"
 #include "shell/caixa_inicio.h"
@@ -19,11 +20,12 @@ void InstalarEtapasExecucao() {
   e.ValoresNotaFiscal = [](QMainWindow&) { LerValoresNotaFiscal(); };
   e.ManutencaoPeriodica = [](QMainWindow& janela) { ExecutarManutencaoPeriodica(janela); };
   e.ExportacaoCaixa = [](QMainWindow&) { ConferirExportacaoCaixa(); };
-  // The posting procedures use the fixed bank-entry types before anyone
-  // opens their register.
+  // The posting procedures use the fixed bank-entry and cash types before
+  // anyone opens their registers.
   Encadear(e.RotinasCorretivas, [](QMainWindow&) {
     try {
       CriarTiposContaCorrenteFixos();
+      CriarTiposCaixaFixos();
     } catch (...) {
       TratarExcecao(std::current_exception());
     }

@@ -1,5 +1,6 @@
 #include "finance/treasury/registro.h"
 
+#include "finance/treasury/caixa/movcai.h"
 #include "finance/treasury/cadban.h"
 #include "finance/treasury/cadcc.h"
 #include "finance/treasury/cadtipcc.h"
@@ -13,6 +14,7 @@ void RegistrarFormulariosTesouraria() {
   RegistrarFormulario<tcadBan>();
   RegistrarFormulario<tcadTipCC>();
   RegistrarFormulario<tcadCC>();
+  RegistrarFormulario<tMovCai>();
   // The kinds of payables and of receivables: one form, two variants.
   RegistrarFormulario(QStringLiteral("tcadTipPag"), [](QWidget* dono) -> TForm* { return new tcadTipPag(dono, kTiposPagamento); });
   RegistrarFormulario(QStringLiteral("tcadTipRec"), [](QWidget* dono) -> TForm* { return new tcadTipPag(dono, kTiposRecebimento); });

@@ -105,7 +105,7 @@ struct CasoTerminal {
 };
 
 TEST_F(CaixaInicioTeste, TerminalCaixaEPortaDaImpressoraFiscal) {
-  Executar("create table caixa (cod serial primary key, nomcom character(25), cup integer, porcup character(10))");
+  Executar("create table if not exists caixa (cod serial primary key, nomcom character(25), cup integer, porcup character(10))");
   Direito("MovCai", 1);
   const CasoTerminal casos[] = {
       {"este computador imprime cupom", true, 1, "CAIXA1", 1, true, "COM2"},
@@ -131,6 +131,7 @@ TEST_F(CaixaInicioTeste, TerminalCaixaEPortaDaImpressoraFiscal) {
 }
 
 TEST_F(CaixaInicioTeste, TerminalSemTabelaCaixa) {
+  Executar("drop table if exists caixa");   // a database from before the desks
   Direito("MovCai", 1);
   RegCli.Cadastro[EmpresaAtual].TerminalCaixa = true;
   ConferirTerminalCaixa();

@@ -25,6 +25,7 @@ protected:
 };
 
 TEST_F(DatasTeste, DataDeMovimentoNaoAntesDeHojeNemDoUltimo) {
+  conexao->ExecSQL("drop table if exists caixa");
   conexao->ExecSQL("create table caixa (cod serial primary key, dat date)");
   EXPECT_TRUE(ValidarDataMovimento("caixa", Hoje));            // nothing moved yet
   EXPECT_FALSE(ValidarDataMovimento("caixa", Hoje.addDays(-1)));
