@@ -176,9 +176,11 @@ TEST_F(CorretivasInicio, InstalacaoNovaCorrigeTudoUmaVezEASegundaPartidaSoLe) {
   EXPECT_EQ(linhasDepois, linhasAntes);
   EXPECT_EQ(colunasDepois, colunasAntes);
   // The lock, the catalogue, the option of customer credit, the check
-  // for duplicated permission keys and the fixed bank-entry types: reads only.
+  // for duplicated permission keys, the fixed bank-entry types and the fixed
+  // cash types (its table looked up, then an insert that finds every row):
+  // nothing written.
   EXPECT_GE(comandos, 1);
-  EXPECT_LE(comandos, 9);
+  EXPECT_LE(comandos, 11);
   EXPECT_EQ(cargasNcm, 2);   // the NCM/NBS load runs at every start
   for (const auto& p : dialogos.Pedidos()) ADD_FAILURE() << p.titulo.toStdString() << ": " << p.texto.toStdString();
 }
