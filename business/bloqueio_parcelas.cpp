@@ -1,6 +1,7 @@
 #include "business/bloqueio_parcelas.h"
 
 #include "business/sql_meu.h"
+#include "foundation/geral/avisos_adiados.h"
 #include "foundation/mensagem.h"
 
 int BloquearParcelasPagas(LadoParcelas lado, const QString& filtro, const QVariantList& valores) {
@@ -19,7 +20,7 @@ void ExigirParcelasAbertas(LadoParcelas lado, const QString& filtro, const QVari
 }
 
 bool MostrarRecusaSobBloqueio(const RecusaSobBloqueio& r) {
-  if (!r.texto.isEmpty()) ExibirMensagem(r.titulo, r.texto, r.figura, 1);
+  if (!r.texto.isEmpty()) AvisarAposTransacao(r.titulo, r.texto, r.figura);
   return false;
 }
 

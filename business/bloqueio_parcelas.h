@@ -31,8 +31,9 @@ int BloquearParcelasPagas(LadoParcelas lado, const QString& filtro, const QVaria
 void ExigirParcelasAbertas(LadoParcelas lado, const QString& filtro, const QVariantList& valores,
                            const QString& titulo, const QString& texto);
 
-// Shows the refusal (after the transaction has closed; an empty text is a
-// silent refusal); always false.
+// Shows the refusal (an empty text is a silent refusal); always false.  A
+// procedure that joined its caller's transaction gets false at once, and
+// the message waits until that transaction has closed.
 bool MostrarRecusaSobBloqueio(const RecusaSobBloqueio& r);
 
 // The bank entry a receipt or payment wrote, locked: its row (account,

@@ -10,6 +10,7 @@
 #include "business/receber_contas.h"
 #include "business/sql_meu.h"
 #include "foundation/erros.h"
+#include "foundation/geral/avisos_adiados.h"
 #include "foundation/geral/permissoes.h"
 #include "foundation/geral/transacao.h"
 #include "foundation/mensagem.h"
@@ -116,15 +117,17 @@ QVariant CodigoTexto(const QString& texto) {
 }
 
 void ViolacaoPagar(const QString& tabela, const QString& codigo) {
-  ExibirMensagem(QStringLiteral("Tabela de Dados Violada"), QStringLiteral("Tabela:") + tabela + QStringLiteral("|Código:") + codigo,
-                 1, 1);
+  AvisarAposTransacao(QStringLiteral("Tabela de Dados Violada"),
+                      QStringLiteral("Tabela:") + tabela + QStringLiteral("|Código:") + codigo);
 }
 
 // The common end of the three cancellations: refused while an instalment
 // is paid; else the origin released and the payable deleted together.  The
 // instalments are locked and looked at inside the deleting transaction, so
 // a payment made at another workstation meanwhile refuses the cancellation
-// instead of being deleted with its instalment.
+// instead of being deleted with its instalment.  Joined to a caller's
+// transaction it answers false and its message waits for that transaction
+// to close.
 bool ExcluirPagarOrigem(const QVariant& pagar, const std::function<void()>& liberarOrigem,
                         const std::function<void()>& depois = {}) {
   try {
@@ -140,7 +143,7 @@ bool ExcluirPagarOrigem(const QVariant& pagar, const std::function<void()>& libe
   } catch (const RecusaSobBloqueio& r) {
     return MostrarRecusaSobBloqueio(r);
   } catch (const std::exception&) {
-    ExibirMensagem(QStringLiteral("Erro Desconhecido"), QStringLiteral("Tente Novamente"), 1, 1);
+    AvisarAposTransacao(QStringLiteral("Erro Desconhecido"), QStringLiteral("Tente Novamente"));
     return false;
   }
 }

@@ -40,8 +40,8 @@ bool ReceberContas(QTableWidget* Contas, const QString& FormaPagamento, const QS
 // Shares a document's chart-of-accounts allocation (`MovPlaCo`) out again in
 // proportion to its instalments (tipo 2: `ParPag` of a payable, 3: `ParRec`
 // of a receivable); rows that fall below 0.001 are deleted.  Problems are
-// shown under "Alterando Parcela"; inside a caller's transaction a failure
-// undoes this work alone.
+// told under "Alterando Parcela" once the caller's transaction has closed
+// (AvisarAposTransacao); inside it a failure undoes this work alone.
 void CorrigirPlanoContasParcela(int Codigo, int Tipo);
 
 // Carries the returned-cheque link of instalment Antiga (its highest cheque)

@@ -3,6 +3,7 @@
 
 #include "business/quadro.h"
 #include "business/sql_meu.h"
+#include "foundation/geral/avisos_adiados.h"
 #include "foundation/geral/transacao.h"
 #include "foundation/mensagem.h"
 
@@ -28,9 +29,10 @@ void CorrigirPlanoContasParcela(int Codigo, int Tipo) {
                 {Codigo, Tipo});
     transacao.Confirmar();
   } catch (const std::exception& e) {
-    ExibirMensagem(QStringLiteral("Alterando Parcela"), TextoDaFalha(e), 1, 1);
-    ExibirMensagem(QStringLiteral("Alterando Parcela"),
-                   QStringLiteral("Erro ao corrigir Plano de Contas.|Favor corrigir manualmente"), 1, 1);
+    // The caller's work goes on: its transaction closes before these wait.
+    AvisarAposTransacao(QStringLiteral("Alterando Parcela"), TextoDaFalha(e));
+    AvisarAposTransacao(QStringLiteral("Alterando Parcela"),
+                        QStringLiteral("Erro ao corrigir Plano de Contas.|Favor corrigir manualmente"));
   }
 }
 

@@ -29,7 +29,7 @@ bool ReceberParcelas(const QString& Contas, bool GerarChequeAutomatico);
 // rolls back by the result: -1 failure, else the code of the remainder
 // made, or 0.  A failure shows nothing: its refusal ("Conta já recebida",
 // a database error; empty when the right was refused: the rights check
-// tells that itself) is left in falha for the caller to show once its
+// tells that itself, after the caller's transaction) is left in falha for the caller to show once its
 // transaction has closed, so the locked instalments never wait on a dialog.
 int BaixarContasReceber(const QString& Contas, Decimal ValorRecebido, int FormaPagamento, Decimal Diferenca,
                         const QString& DataPagamento, const QString& Conta, const QString& VencimentoResto,

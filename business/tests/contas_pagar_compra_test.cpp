@@ -10,6 +10,7 @@
 #include "business/quadro.h"
 #include "business/tests/banco_pagar.h"
 #include "foundation/db/conexao.h"
+#include "foundation/geral/transacao.h"
 #include "testsupport/dialogos_roteiro.h"
 #include "testsupport/outra_estacao.h"
 
@@ -227,6 +228,25 @@ TEST_F(PagarCompra, ComissaoPagaNaOutraEstacaoDuranteOEstornoRecusa) {
   EXPECT_EQ(Texto("select codpag || ':' || pag from parpag where cod = 20"), "3:1");
   EXPECT_EQ(Contar("select count(*) from pagar where cod = 3") + Contar("select count(*) from comissao"), 2);
   EXPECT_EQ(Texto("select codcom from pedsai where cod = 70"), "8");
+}
+
+// Called inside the caller's own transaction, the cancellation answers
+// false at once; its refusal waits until the caller has rolled back.
+TEST_F(PagarCompra, RecusaDentroDaTransacaoDoChamadorEsperaOFim) {
+  modulos->Atual().Vendas = true;
+  Preparar("insert into comissao (cod, codpag) values (8, 3);"
+           "insert into parpag (cod, codpag, numpar, vlrpag, pag) values (20, 3, '2', 50, 1)");
+  DialogosRoteiro dialogos;
+  bool dentro = true;
+  dialogos.EsperarMensagem("Existem parcelas pagas|Não pode estornar", 1, [&] { dentro = Conexao->InTransaction(); });
+  {
+    TransacaoGuarda chamador;
+    EXPECT_FALSE(EstornarComissao("8"));
+    EXPECT_EQ(dialogos.Pendentes(), 1u);
+  }
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_FALSE(dentro);
+  EXPECT_EQ(Contar("select count(*) from pagar where cod = 3") + Contar("select count(*) from comissao"), 2);
 }
 
 TEST_F(PagarCompra, MaoDeObraETransferenciaLiberamAOrigem) {

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <functional>
+#include <vector>
 
 #include "business/pagar_contas.h"
 #include "business/quadro.h"
@@ -190,6 +191,26 @@ TEST_F(PagamentoContas, ContaInexistenteDesfazTudo) {
   EXPECT_FALSE(PagarContas("10"));
   EXPECT_FALSE(dentro);
   EXPECT_EQ(TudoPagar(), antes);
+}
+
+// The allocation's correction failing does not stop the payment; its notice
+// waits until the payment's transaction has committed.
+TEST_F(PagamentoContas, FalhaAoCorrigirPlanoDeContasAvisadaDepoisDoCommit) {
+  Executar("create function recusa_rateio() returns trigger language plpgsql as $$ begin "
+           "raise exception 'rateio recusado'; end $$");
+  Executar("create trigger recusa_rateio before update on movplaco for each row execute function recusa_rateio()");
+  DialogosRoteiro dialogos;
+  Assistente(dialogos, [](AssistentePagarFalso& a) {
+    a.Linha("10;1;1;01/06/2026;100;0;100;100;0;");
+    a.Marcar("dinheiro");
+  });
+  std::vector<bool> dentro;
+  dialogos.EsperarMensagem("rateio recusado", 1, [&] { dentro.push_back(Conexao->InTransaction()); });
+  dialogos.EsperarMensagem("Favor corrigir manualmente", 1, [&] { dentro.push_back(Conexao->InTransaction()); });
+  EXPECT_TRUE(PagarContas("10"));
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(dentro, std::vector<bool>({false, false}));
+  EXPECT_EQ(Texto("select pag from parpag where cod = 10"), "1");
 }
 
 TEST_F(PagamentoContas, ChequesDeClientesRepassados) {

@@ -181,8 +181,13 @@ TEST_F(Recebimento, BaixaComChequesLigaEConfirma) {
 TEST_F(Recebimento, SemDireitoNadaEscreve) {
   SemDireito("CadRec.Pag");
   DialogosRoteiro dialogos;
-  dialogos.EsperarMensagem("permissão", 1);
+  // The form's transaction is open when the right is checked; the refusal
+  // waits until it has rolled back.
+  bool mostradaDentro = true;
+  dialogos.EsperarMensagem("permissão", 1, [&] { mostradaDentro = Conexao->InTransaction(); });
   EXPECT_EQ(Baixar("10", 3, Decimal(100), Decimal()), -1);
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_FALSE(mostradaDentro);
   EXPECT_EQ(Escritas(), 0);
 }
 

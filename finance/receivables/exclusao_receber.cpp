@@ -11,6 +11,7 @@
 #include "finance/collection/alteracao_boleto.h"
 #include "foundation/erros.h"
 #include "foundation/geral/banco.h"
+#include "foundation/geral/avisos_adiados.h"
 #include "foundation/geral/permissoes.h"
 #include "foundation/geral/transacao.h"
 #include "foundation/ini/caminho.h"
@@ -193,9 +194,10 @@ bool ExcluirContaReceber(int CodRec, bool vPed, bool Perguntar) {
   } catch (const RecusaSobBloqueio& r) {
     return MostrarRecusaSobBloqueio(r);
   } catch (const FalhaExclusaoReceber& f) {
-    ExibirMensagem(f.titulo, f.texto, 1, 1);
+    AvisarAposTransacao(f.titulo, f.texto);
   } catch (const EDatabaseError&) {
   }
-  ExibirMensagem(QStringLiteral("Não pode excluir"), QStringLiteral("Arquivo de Receber em uso"), 1, 1);
+  // Joined to a caller's transaction: told once that transaction has closed.
+  AvisarAposTransacao(QStringLiteral("Não pode excluir"), QStringLiteral("Arquivo de Receber em uso"));
   return false;
 }

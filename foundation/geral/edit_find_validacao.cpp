@@ -11,7 +11,7 @@
 
 namespace {
 const QString Rever = QStringLiteral(", favor rever o valor digitado");
-const QString Invalido = QStringLiteral(" Inválido");
+const QString SufixoInvalidoEditFind = QStringLiteral(" Inválido");
 const QString Invalida = QStringLiteral(" Inválida");
 
 // The day that a month-end check puts in the end date of an interval that
@@ -45,7 +45,7 @@ bool tEditFind::IsValid() {
   const QString codigo = fEditCodigo->text();
   if (fRequired && !Data() && codigo.isEmpty())
     Recusar(QStringLiteral("O campo ") + Caption() + QStringLiteral(" é um campo obrigatório, favor preenchê-lo"),
-            Invalido);
+            SufixoInvalidoEditFind);
   if (!fTabela.isEmpty()) return fIsValid = ValidarCodigo();
   if (Data()) return fIsValid = ValidarDatas();
   return fIsValid = true;
@@ -55,7 +55,7 @@ bool tEditFind::ValidarCodigo() {
   const QString codigo = fEditCodigo->text();
   if (codigo.isEmpty()) return false;
   const QString descricao = fEditDescricao->text();
-  if (!fRegVal) Recusar(Caption() + u' ' + codigo + u' ' + descricao + Rever, Invalido);
+  if (!fRegVal) Recusar(Caption() + u' ' + codigo + u' ' + descricao + Rever, SufixoInvalidoEditFind);
   if (fTabela.compare(QLatin1String("categori"), Qt::CaseInsensitive) == 0)
     for (const QString& c : codigo.split(u','))
       if (!VerificarPermissao(QStringLiteral("Mov-") + c, QStringLiteral("CadCat")))

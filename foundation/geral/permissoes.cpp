@@ -3,6 +3,7 @@
 
 #include "foundation/db/conexao.h"
 #include "foundation/db/dataset.h"
+#include "foundation/geral/avisos_adiados.h"
 #include "foundation/geral/log_erros.h"
 #include "foundation/mensagem.h"
 #include "foundation/sessao/sessao.h"
@@ -123,10 +124,12 @@ bool VerificarPermissao(const QString& opcao, const QString& area, const QString
     QString caminho = d.mod;
     if (!area.isEmpty()) caminho += QStringLiteral(" > ") + DescricaoChave(area);
     caminho += QStringLiteral(" > ") + d.des;
-    ExibirMensagem(QStringLiteral("Você não tem permissão"),
-                   QStringLiteral("Seu usuário não tem permissão para a situação descrita abaixo:||") + situacao +
-                       QStringLiteral("||Permissao: ") + caminho,
-                   4, 1);
+    // Checked inside a caller's transaction (a shared procedure's own
+    // check), the refusal is told once that transaction has closed.
+    AvisarAposTransacao(QStringLiteral("Você não tem permissão"),
+                        QStringLiteral("Seu usuário não tem permissão para a situação descrita abaixo:||") + situacao +
+                            QStringLiteral("||Permissao: ") + caminho,
+                        4);
   }
   return Concedida(r);
 }

@@ -38,7 +38,8 @@ void LiberarConsultasPermissao();
 // The right area + "." + opcao (opcao alone when the area is empty).  A
 // missing key shows "Opção de acesso não encontrada" (except for an option
 // of an area ending in ".ExiFatCon") and denies.  When denied and a
-// situation text is given, shows "Você não tem permissão" with it.
+// situation text is given, shows "Você não tem permissão" with it (once
+// the transaction open on the connection, if any, has closed).
 bool VerificarPermissao(const QString& opcao, const QString& area = QString(),
                         const QString& situacao = QString());
 // The rights chave + ".Ins", ".Alt", ".Exc"; when denied and asked, show

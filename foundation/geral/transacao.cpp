@@ -2,6 +2,7 @@
 
 #include "foundation/db/conexao.h"
 #include "foundation/erros.h"
+#include "foundation/geral/avisos_adiados.h"
 #include "foundation/geral/banco.h"
 #include "foundation/geral/transacao_aberta.h"
 #include "foundation/ini/ini.h"
@@ -44,14 +45,22 @@ TransacaoGuarda::~TransacaoGuarda() {
     // A destructor must not raise; a connection that cannot roll back has
     // lost the transaction anyway.
   }
+  MostrarAvisosAdiados();
 }
 
 void TransacaoGuarda::Confirmar() {
   if (!conexao_)
     throw EDatabaseError(EDatabaseError::Tipo::ConexaoPerdida,
                          QStringLiteral("A conexão com o banco de dados foi fechada"));
-  conexao_->Commit();   // a refused commit ends the transaction too: nothing left to roll back
+  try {
+    conexao_->Commit();   // a refused commit ends the transaction too: nothing left to roll back
+  } catch (...) {
+    confirmada_ = true;
+    MostrarAvisosAdiados();
+    throw;
+  }
   confirmada_ = true;
+  MostrarAvisosAdiados();
 }
 
 namespace {

@@ -6,11 +6,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <optional>
 
 #include "business/gbd.h"
 #include "finance/receivables/exclusao_receber.h"
 #include "finance/receivables/tests/banco_receber.h"
 #include "foundation/geral/permissoes.h"
+#include "foundation/geral/transacao.h"
 #include "testsupport/dialogos_roteiro.h"
 
 namespace {
@@ -66,31 +68,35 @@ TEST_F(ExclusaoReceberTeste, RecusasNaoMudamNadaENemOModoGbd) {
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
-    conexao->StartTransaction();
-    (*modulos)->Imobiliaria = true;
-    CodCatParPed = true;
-    Preparar(c.preparo);
-    if (QString(c.nome) == "sem direito") {
-      Pg.gCodUsuario = "5";
-      ControlarAcesso = true;
-      ReabrirAcessos();
-    }
-    const QString antes = Retrato();
-    const int logs = Contar("select count(*) from log");
     for (bool gbd : {true, false}) {
-      UsarGBD = gbd;
       DialogosRoteiro dialogos;
       if (*c.mensagem) dialogos.EsperarMensagem(QString::fromUtf8(c.mensagem), c.resposta);
-      EXPECT_FALSE(ExcluirContaReceber(10, false, true));
+      {
+        // The caller's transaction: its rollback undoes the case, and the
+        // deletion's refusal is told only once it has closed.
+        TransacaoGuarda chamador;
+        (*modulos)->Imobiliaria = true;
+        CodCatParPed = true;
+        Preparar(c.preparo);
+        if (QString(c.nome) == "sem direito") {
+          Pg.gCodUsuario = "5";
+          ControlarAcesso = true;
+          ReabrirAcessos();
+        }
+        const QString antes = Retrato();
+        const int logs = Contar("select count(*) from log");
+        UsarGBD = gbd;
+        EXPECT_FALSE(ExcluirContaReceber(10, false, true));
+        EXPECT_EQ(UsarGBD, gbd);
+        EXPECT_EQ(Retrato(), antes);
+        EXPECT_EQ(Contar("select count(*) from log"), logs);
+        Pg.gCodUsuario = "1";
+        ControlarAcesso = false;
+        CodCatParPed = false;
+      }
       EXPECT_EQ(dialogos.Pedidos().size(), *c.mensagem ? 1u : 0u);
-      EXPECT_EQ(UsarGBD, gbd);
+      EXPECT_EQ(dialogos.Pendentes(), 0u);
     }
-    EXPECT_EQ(Retrato(), antes);
-    EXPECT_EQ(Contar("select count(*) from log"), logs);
-    Pg.gCodUsuario = "1";
-    ControlarAcesso = false;
-    CodCatParPed = false;
-    conexao->Rollback();
   }
 }
 
@@ -184,13 +190,18 @@ TEST_F(ExclusaoReceberTeste, FalhaNaUltimaParcelaDeixaTodasAsLinhas) {
   const QString antes = Retrato();
   for (bool chamador : {false, true}) {
     SCOPED_TRACE(chamador ? "na transação do chamador" : "transação própria");
-    if (chamador) conexao->StartTransaction();
     DialogosRoteiro dialogos;
-    dialogos.EsperarMensagem("Arquivo de Receber em uso", 1);
+    bool mostradaDentro = true;
+    dialogos.EsperarMensagem("Arquivo de Receber em uso", 1, [&] { mostradaDentro = conexao->InTransaction(); });
+    std::optional<TransacaoGuarda> transacaoChamador;
+    if (chamador) transacaoChamador.emplace();
     EXPECT_FALSE(ExcluirContaReceber(10, false, false));
     EXPECT_EQ(conexao->InTransaction(), chamador);
     EXPECT_EQ(Retrato(), antes);   // the caller's transaction is still usable
-    if (chamador) conexao->Rollback();
+    EXPECT_EQ(dialogos.Pendentes(), chamador ? 1u : 0u);   // joined: told after the caller's rollback
+    transacaoChamador.reset();
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    EXPECT_FALSE(mostradaDentro);
   }
 }
 
