@@ -55,7 +55,8 @@ void TransacaoGuarda::Confirmar() {
   try {
     conexao_->Commit();   // a refused commit ends the transaction too: nothing left to roll back
   } catch (...) {
-    confirmada_ = true;
+    // Not confirmed: the destructor's rollback finds nothing left and
+    // shows nothing twice.
     MostrarAvisosAdiados();
     throw;
   }
