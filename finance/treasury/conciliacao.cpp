@@ -15,18 +15,25 @@ QDate DataConciliacao(const ResultadoPg& r, int linha, int coluna) {
   return QDate::fromString(r.Texto(linha, coluna).left(10), QStringLiteral("yyyy-MM-dd"));
 }
 
-// The issued cheque under its row lock: the clearing decides on it.
-ChequeEmitido ChequeTravadoConciliacao(int conta, const QString& numero) {
+// The issued cheque, under its row lock when the clearing decides on it.
+ChequeEmitido LerChequeEmitidoConciliacao(int conta, const QString& numero, bool travar) {
   const ResultadoPg r = ExecutarMeu(
-      QStringLiteral("select coalesce(vlr, 0), coalesce(con, 0) from chemi where codcc = $1 and trim(ch) = $2 "
-                     "for update"),
+      QStringLiteral("select coalesce(vlr, 0), coalesce(con, 0), rtrim(nom), datpre from chemi "
+                     "where codcc = $1 and trim(ch) = $2") +
+          (travar ? QStringLiteral(" for update") : QString()),
       {conta, numero.trimmed()});
   ChequeEmitido c;
   if (r.Linhas() == 0) return c;
   c.existe = true;
   c.vlr = DecimalEm(r, 0, 0);
   c.conciliado = InteiroEm(r, 0, 1) != 0;
+  c.nome = TextoEm(r, 0, 2);
+  c.datPre = DataConciliacao(r, 0, 3);
   return c;
+}
+
+ChequeEmitido ChequeTravadoConciliacao(int conta, const QString& numero) {
+  return LerChequeEmitidoConciliacao(conta, numero, true);
 }
 
 bool ContaTravadaConciliacao(int conta) {
@@ -81,18 +88,7 @@ QString DocumentoDestinoTransferencia(int origem, const QString& digitadoNoDialo
 }
 
 ChequeEmitido LerChequeEmitido(int conta, const QString& numero) {
-  const ResultadoPg r = ExecutarMeu(
-      QStringLiteral("select coalesce(vlr, 0), coalesce(con, 0), rtrim(nom), datpre from chemi "
-                     "where codcc = $1 and trim(ch) = $2"),
-      {conta, numero.trimmed()});
-  ChequeEmitido c;
-  if (r.Linhas() == 0) return c;
-  c.existe = true;
-  c.vlr = DecimalEm(r, 0, 0);
-  c.conciliado = InteiroEm(r, 0, 1) != 0;
-  c.nome = TextoEm(r, 0, 2);
-  c.datPre = DataConciliacao(r, 0, 3);
-  return c;
+  return LerChequeEmitidoConciliacao(conta, numero, false);
 }
 
 ResultadoMovimento LancarMovimentoBanco(const MovimentoBanco& m) {
