@@ -35,6 +35,6 @@ void TrepBoleto::Gerar(std::vector<BoletoImpresso>& boletos, SaidaGrafica& saida
 }
 
 void TrepBoleto::Imprimir(std::vector<BoletoImpresso> boletos, const QString& impressora, const QString& arquivoPdf) {
-  ImprimirPaginasBoleto(impressora, arquivoPdf, QStringLiteral("Boletos"),
+  ImprimirPaginasBoleto(impressora, arquivoPdf, Titulo,
                         [&](SaidaGrafica& saida) { Gerar(boletos, saida); });
 }

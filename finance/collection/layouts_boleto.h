@@ -23,6 +23,8 @@ class TrepBoleto {
 public:
   virtual ~TrepBoleto();
   double AlturaBanda;   // mm
+  // The job's name on the printer queue or in the PDF.
+  QString Titulo = QStringLiteral("Boletos");
   // The processing date printed; null: today (Relogio).
   QDate DataProcessamento;
 

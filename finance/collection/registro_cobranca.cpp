@@ -2,10 +2,14 @@
 
 #include "finance/collection/exprem.h"
 #include "finance/collection/movcherec.h"
+#include "finance/collection/relimpbol.h"
 #include "foundation/ui/registro.h"
 
 void RegistrarFormulariosCobranca() {
   RegistrarFormulario<tExpRem>();
   // Opened by the received-cheques register in place of its own insertion.
   RegistrarFormulario<tMovCheRec>();
+  // Opened on instalments by the receivables register and list, and driven
+  // unshown by the remittance.
+  RegistrarFormulario<trelImpBol>();
 }

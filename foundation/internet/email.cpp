@@ -38,18 +38,6 @@ void EnviarComStatus(MensagemEmail m, const ContaEmail& conta, SegurancaEmail se
   TransferenciasAtuais().EnviarEmail(m, conta, seguranca, status.Ouvinte());
 }
 
-// The current user's account of the e-mail form.
-ContaEmail ContaDoUsuario() {
-  const TIni config(QStringLiteral("\\ini\\config.ini"));
-  const QString secao = QStringLiteral("formEnvEmailNFE.") + Pg.gCodUsuario;
-  ContaEmail c;
-  c.servidor = config.ReadString(secao, QStringLiteral("eSmt")).trimmed();
-  c.usuario = config.ReadString(secao, QStringLiteral("eCon")).trimmed();
-  c.senha = config.ReadString(secao, QStringLiteral("eSen"));
-  c.porta = config.ReadString(secao, QStringLiteral("ePor")).trimmed().toInt();
-  if (c.porta <= 0) c.porta = kPortaEnvio;
-  return c;
-}
 
 bool ContaDeContato(const ServicosFabricante& s, const QString& login) {
   return !s.contato.isEmpty() && login.toUpper() == s.contato.toUpper();
@@ -100,6 +88,18 @@ bool ProcurarMensagem(CaixaPostal& caixa, const QString& pasta, const QString& a
   return false;
 }
 }  // namespace
+
+ContaEmail ContaDoUsuario() {
+  const TIni config(QStringLiteral("\\ini\\config.ini"));
+  const QString secao = QStringLiteral("formEnvEmailNFE.") + Pg.gCodUsuario;
+  ContaEmail c;
+  c.servidor = config.ReadString(secao, QStringLiteral("eSmt")).trimmed();
+  c.usuario = config.ReadString(secao, QStringLiteral("eCon")).trimmed();
+  c.senha = config.ReadString(secao, QStringLiteral("eSen"));
+  c.porta = config.ReadString(secao, QStringLiteral("ePor")).trimmed().toInt();
+  if (c.porta <= 0) c.porta = kPortaEnvio;
+  return c;
+}
 
 bool EnviarAnexoMessagemEmail(const QStringList& anexos, const QString& nomeRemetente, const QString& assunto,
                               const QString& enderecoRemetente, const QStringList& destinatarios,

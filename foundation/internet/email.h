@@ -12,6 +12,10 @@
 #include <QStringList>
 
 #include "foundation/destino_status.h"
+#include "foundation/internet/email_tipos.h"
+
+// The current user's account of the e-mail form (port 587 when none).
+ContaEmail ContaDoUsuario();
 
 // With rotaTls the message goes through EnviarEmailTls (port, server, login
 // and password unused).  Otherwise a login equal (in upper case) to the

@@ -20,6 +20,9 @@ constexpr ChaveOpcaoReceber kChavesOpcoesReceber[] = {
     {"OpcaoCategoriaFixa", &tOpcoesReceber::OpcaoCategoriaFixa},
     {"OpcaoUltimasMilContas", &tOpcoesReceber::OpcaoUltimasMilContas},
     {"Modulo11PesosDecrescentes", &tOpcoesReceber::Modulo11PesosDecrescentes},
+    {"BoletoViaLayout", &tOpcoesReceber::BoletoViaLayout},
+    {"BoletoSegundaVia", &tOpcoesReceber::BoletoSegundaVia},
+    {"BoletoSacadoUnico", &tOpcoesReceber::BoletoSacadoUnico},
 };
 }  // namespace
 

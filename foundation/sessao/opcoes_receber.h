@@ -13,6 +13,9 @@
 //   OpcaoCategoriaFixa         the default category (CodCatPad) cannot be changed
 //   OpcaoUltimasMilContas      the register reads only the last 1,000 receivables
 //   Modulo11PesosDecrescentes  slip check digits with descending weights
+//   BoletoViaLayout            the slip form offers the slips per page
+//   BoletoSegundaVia           the slip form offers "Segunda Via:" (wallets 11, 112)
+//   BoletoSacadoUnico          a contract's slip names the customer alone
 struct tOpcoesReceber {
   bool FaturarReceitas = false;
   bool UsarTaxaCobranca = false;
@@ -22,6 +25,9 @@ struct tOpcoesReceber {
   bool OpcaoCategoriaFixa = false;
   bool OpcaoUltimasMilContas = false;
   bool Modulo11PesosDecrescentes = false;
+  bool BoletoViaLayout = false;
+  bool BoletoSegundaVia = false;
+  bool BoletoSacadoUnico = false;
 };
 
 extern tOpcoesReceber OpcoesReceber;
