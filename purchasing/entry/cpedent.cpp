@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTimer>
@@ -54,6 +55,19 @@ void TituloCampo(TDataSet& ds, const char* campo, const QString& titulo, const Q
     if (!formato.isEmpty()) f->DisplayFormat = formato;
   }
 }
+// The record form brings its own "Ordem" menu: the item orders join it.
+void JuntarMenuOrdem(QMenu* proprio, QMenu* dosItens) {
+  auto* barra = qobject_cast<QMenuBar*>(proprio->parentWidget());
+  if (!barra) return;
+  for (QAction* a : barra->actions()) {
+    QMenu* outro = a->menu();
+    if (!outro || outro == proprio || QString(outro->title()).remove(u'&') != QStringLiteral("Ordem")) continue;
+    outro->addMenu(dosItens);
+    barra->removeAction(proprio->menuAction());
+    return;
+  }
+}
+
 void OcultarCampo(TDataSet& ds, const char* campo) {
   if (TField* f = ds.FindField(QLatin1String(campo))) f->Visible = false;
 }
@@ -91,6 +105,8 @@ tcadPedEnt::tcadPedEnt(QWidget* dono) : TForm(dono) {
   gPar->SetDataSource(dsParPed);
   gImp->SetDataSource(dsImpPedEnt);
   gTotImp->SetDataSource(dsTotImp);
+  // The panels share the window's height: their grids scroll.
+  for (TDBGrid* g : {gIte, gPar, gImp, gTotImp}) g->setMinimumSize(120, 60);
   lCfo->setVisible(false);
   eCodCfo->setVisible(false);
   // Their forms belong to other subsystems: shown once registered.
@@ -107,6 +123,57 @@ tcadPedEnt::tcadPedEnt(QWidget* dono) : TForm(dono) {
   p->AfterScroll = [this](TDataSet&) { MostrarCabecalho(); };
   p->AfterCancel = [this](TDataSet&) { MostrarCabecalho(); };
   qIte->OnCalcFields = [this](TDataSet&) { CalcularItem(); };
+  tParPed->AfterOpen = [](TDataSet& d) {
+    TituloCampo(d, "dat", QStringLiteral("Vencimento"));
+    TituloCampo(d, "val", QStringLiteral("Valor"), QStringLiteral("0.00"));
+    TituloCampo(d, "tipo", QStringLiteral("Tipo"));
+    TituloCampo(d, "codcat", QStringLiteral("Categoria"));
+    OcultarCampo(d, "cod");
+    OcultarCampo(d, "tip");
+    if (!CodCatParPed) OcultarCampo(d, "codcat");
+  };
+  tImpPedEnt->AfterOpen = [](TDataSet& d) {
+    TituloCampo(d, "imp", QStringLiteral("Imposto"));
+    TituloCampo(d, "ali", QStringLiteral("Alíquota"), QStringLiteral("00.00"));
+    TituloCampo(d, "valimp", QStringLiteral("Valor"), QStringLiteral("00.00"));
+    TituloCampo(d, "bascal", QStringLiteral("BC"), QStringLiteral("00.00"));
+    TituloCampo(d, "codsittri", QStringLiteral("CST"));
+    TituloCampo(d, "coditepedent", QStringLiteral("Cód. Item"));
+    TituloCampo(d, "codimp", QStringLiteral("Cód. Imp."));
+    TituloCampo(d, "porbascal", QStringLiteral("%BC"));
+    OcultarCampo(d, "cod");
+  };
+  qTotImp->AfterOpen = [](TDataSet& d) {
+    TituloCampo(d, "imp", QStringLiteral("Imposto"));
+    TituloCampo(d, "val", QStringLiteral("Valor"), QStringLiteral("00.00"));
+    OcultarCampo(d, "codpedent");
+  };
+  qIte->AfterOpen = [this](TDataSet& d) {
+    TituloCampo(d, "codbar", QStringLiteral("Cód.Barras"));
+    TituloCampo(d, "mer", QStringLiteral("Mercadoria"));
+    TituloCampo(d, "uni", QStringLiteral("Und"));
+    TituloCampo(d, "qua", QStringLiteral("Qtde"), FormatoExibicaoCompra(vForQua));
+    TituloCampo(d, "val", QStringLiteral("Vlr Unitário"), FormatoExibicaoCompra(vForVal));
+    TituloCampo(d, "ValTot", QStringLiteral("Vlr Total"), QStringLiteral("#,##0.00"));
+    TituloCampo(d, "codpad", QStringLiteral("Cód."));
+    TituloCampo(d, "padmer", QStringLiteral("Cor/Padrão"));
+    TituloCampo(d, "codtam", QStringLiteral("Tam"));
+    TituloCampo(d, "unicom", QStringLiteral("Und Forn."));
+    TituloCampo(d, "fatconuni", QStringLiteral("Fat.Conv."));
+    TituloCampo(d, "QuaComCalc", QStringLiteral("Qtde Forn."), QStringLiteral("0.00"));
+    TituloCampo(d, "ValUniCom", QStringLiteral("Vlr Unit. Forn."), QStringLiteral("#,##0.00"));
+    TituloCampo(d, "desfor", QStringLiteral("Descrição Forn."));
+    TituloCampo(d, "PerVarFatCon", QStringLiteral("%Variação Fat.Conv."), QStringLiteral("0.00"));
+    TituloCampo(d, "FatConUniRea", QStringLiteral("Fat.Conv.Uni.Rea"), QStringLiteral("0.000"));
+    for (const char* c : {"cod", "codped", "codmer", "coditereqmat", "oricon", "codsecmer", "quacom", "exportou", "numlot",
+                          "valcus", "coditeordcom"})
+      OcultarCampo(d, c);
+    if (!RegCli.Cadastro[EmpresaAtual].CadMer_Padrao) {
+      OcultarCampo(d, "codpad");
+      OcultarCampo(d, "padmer");
+    }
+    if (!RegCli.Cadastro[EmpresaAtual].CadMer_Tamanho) OcultarCampo(d, "codtam");
+  };
   qIte->AfterScroll = [this](TDataSet&) { AbrirDetalhes(); };
 
   connect(bIns, &QPushButton::clicked, this, [this] { InserirItens(); });
@@ -121,6 +188,7 @@ tcadPedEnt::tcadPedEnt(QWidget* dono) : TForm(dono) {
   connect(Foto1, &QAction::triggered, this, [this] { AtualizarFoto(); });
   connect(Fechar1, &QAction::triggered, this, [this] { close(); });
   connect(AlterarImposto1, &QAction::triggered, this, [this] { AlterarIpi(); });
+  connect(ExcluirTodas1, &QAction::triggered, this, [this] { ExcluirRequisicoesMateriais(); });
   connect(eLoc, &QLineEdit::returnPressed, this, [this] { Localizar(); });
   nav->DeleteOnClickAlternativo = [this] { ExcluirCompraAtual(); };
 
@@ -141,6 +209,7 @@ tcadPedEnt::tcadPedEnt(QWidget* dono) : TForm(dono) {
   }
   PrepararCadastroLista(*p, Lista1, DBGrid1, pDad, false);
   PrepararFormulario(*this);
+  JuntarMenuOrdem(ui.Ordem1, ui.DosItens1);
   ConcluirCadastroLista(*this, *p, Lista1, DBGrid1, pDad);
   relogio_ = new QTimer(this);
   relogio_->setInterval(300);
@@ -226,13 +295,6 @@ void tcadPedEnt::MostrarCabecalho() {
   tParPed->Close();
   tParPed->SetParam(QStringLiteral("cod"), cod);
   tParPed->Open();
-  TituloCampo(*tParPed, "dat", QStringLiteral("Vencimento"));
-  TituloCampo(*tParPed, "val", QStringLiteral("Valor"), QStringLiteral("0.00"));
-  TituloCampo(*tParPed, "tipo", QStringLiteral("Tipo"));
-  TituloCampo(*tParPed, "codcat", QStringLiteral("Categoria"));
-  OcultarCampo(*tParPed, "cod");
-  OcultarCampo(*tParPed, "tip");
-  if (!CodCatParPed) OcultarCampo(*tParPed, "codcat");
   const QDate data = cod > 0 ? p->FieldByName(QStringLiteral("Dat"))->AsDateTime().date() : QDate();
   QString prazos = cod > 0 ? CalcularPrazosVencimentos(QString(), tParPed, data) : QString();
   lPra->setText(prazos.isEmpty() ? QString() : prazos + QStringLiteral(" dias"));
@@ -260,30 +322,6 @@ void tcadPedEnt::AbrirItens(int posicionarEm) {
   qIte->Close();
   qIte->SetParam(QStringLiteral("cod"), CodigoAtual());
   qIte->Open();
-  TituloCampo(*qIte, "codbar", QStringLiteral("Cód.Barras"));
-  TituloCampo(*qIte, "mer", QStringLiteral("Mercadoria"));
-  TituloCampo(*qIte, "uni", QStringLiteral("Und"));
-  TituloCampo(*qIte, "qua", QStringLiteral("Qtde"), FormatoExibicaoCompra(vForQua));
-  TituloCampo(*qIte, "val", QStringLiteral("Vlr Unitário"), FormatoExibicaoCompra(vForVal));
-  TituloCampo(*qIte, "ValTot", QStringLiteral("Vlr Total"), QStringLiteral("#,##0.00"));
-  TituloCampo(*qIte, "codpad", QStringLiteral("Cód."));
-  TituloCampo(*qIte, "padmer", QStringLiteral("Cor/Padrão"));
-  TituloCampo(*qIte, "codtam", QStringLiteral("Tam"));
-  TituloCampo(*qIte, "unicom", QStringLiteral("Und Forn."));
-  TituloCampo(*qIte, "fatconuni", QStringLiteral("Fat.Conv."));
-  TituloCampo(*qIte, "QuaComCalc", QStringLiteral("Qtde Forn."), QStringLiteral("0.00"));
-  TituloCampo(*qIte, "ValUniCom", QStringLiteral("Vlr Unit. Forn."), QStringLiteral("#,##0.00"));
-  TituloCampo(*qIte, "desfor", QStringLiteral("Descrição Forn."));
-  TituloCampo(*qIte, "PerVarFatCon", QStringLiteral("%Variação Fat.Conv."), QStringLiteral("0.00"));
-  TituloCampo(*qIte, "FatConUniRea", QStringLiteral("Fat.Conv.Uni.Rea"), QStringLiteral("0.000"));
-  for (const char* c : {"cod", "codped", "codmer", "coditereqmat", "oricon", "codsecmer", "quacom", "exportou", "numlot",
-                        "valcus", "coditeordcom"})
-    OcultarCampo(*qIte, c);
-  if (!RegCli.Cadastro[EmpresaAtual].CadMer_Padrao) {
-    OcultarCampo(*qIte, "codpad");
-    OcultarCampo(*qIte, "padmer");
-  }
-  if (!RegCli.Cadastro[EmpresaAtual].CadMer_Tamanho) OcultarCampo(*qIte, "codtam");
   if (posicionarEm > 0) qIte->Locate(QStringLiteral("cod"), posicionarEm);
   AbrirDetalhes();
 }
@@ -313,15 +351,6 @@ void tcadPedEnt::AbrirDetalhes() {
   tImpPedEnt->Close();
   tImpPedEnt->SetParam(QStringLiteral("cod"), ItemAtual());
   tImpPedEnt->Open();
-  TituloCampo(*tImpPedEnt, "imp", QStringLiteral("Imposto"));
-  TituloCampo(*tImpPedEnt, "ali", QStringLiteral("Alíquota"), QStringLiteral("00.00"));
-  TituloCampo(*tImpPedEnt, "valimp", QStringLiteral("Valor"), QStringLiteral("00.00"));
-  TituloCampo(*tImpPedEnt, "bascal", QStringLiteral("BC"), QStringLiteral("00.00"));
-  TituloCampo(*tImpPedEnt, "codsittri", QStringLiteral("CST"));
-  TituloCampo(*tImpPedEnt, "coditepedent", QStringLiteral("CodIte"));
-  TituloCampo(*tImpPedEnt, "codimp", QStringLiteral("Cod"));
-  TituloCampo(*tImpPedEnt, "porbascal", QStringLiteral("%BC"));
-  OcultarCampo(*tImpPedEnt, "cod");
   if (Foto1->isChecked()) AtualizarFoto();
 }
 
@@ -330,9 +359,6 @@ void tcadPedEnt::AtualizarTotaisImpostos() {
   qTotImp->SQL = QStringList{vqTotImp};
   qTotImp->SetParam(QStringLiteral("codcom"), CodigoAtual());
   qTotImp->Open();
-  TituloCampo(*qTotImp, "imp", QStringLiteral("Imposto"));
-  TituloCampo(*qTotImp, "val", QStringLiteral("Valor"), QStringLiteral("00.00"));
-  OcultarCampo(*qTotImp, "codpedent");
 }
 
 void tcadPedEnt::OrdenarItens(QAction* item) {

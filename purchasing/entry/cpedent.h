@@ -11,6 +11,7 @@
 #include "foundation/ui/form.h"
 
 class QAction;
+class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -58,7 +59,8 @@ public:
   QLabel *lBai, *lNomFor, *lPra, *lValBru, *lValImp, *lValProImp, *lQua, *lValDesAdi, *iFoto;
   QLabel *lCfo, *lNumPed;
   TDBEdit *eDat, *eCodFor, *eNumNot, *eCodCat, *eCodCfo, *eNumPed;
-  QGroupBox *pIte, *pImp, *pPag;
+  QGroupBox* pIte;
+  QFrame *pImp, *pPag;
   QPushButton *bIns, *bAlt, *bExc, *bInsImp, *bAltImp, *bExcImp;
   TDBGrid *gIte, *gPar, *gImp, *gTotImp, *DBGrid1;
   QLineEdit* eLoc;
@@ -70,6 +72,7 @@ public:
   void AlterarItem();
   void ExcluirItem();
   void ExcluirCompraAtual();
+  void ExcluirRequisicoesMateriais();
   void OrdenarItens(QAction* item);
   void Localizar();
   void AbrirFornecedor();

@@ -8,6 +8,8 @@
 #include <QTableWidget>
 
 #include "business/quadro.h"
+#include "business/sql_meu.h"
+#include <memory>
 #include "foundation/db/dataset.h"
 #include "foundation/geral/criar_formulario.h"
 #include "foundation/geral/permissoes.h"
@@ -217,4 +219,30 @@ void tcadPedEnt::ExcluirCompraAtual() {
   p->Refresh();
   codpedatu = -1;
   MostrarCabecalho();
+}
+
+// "Excluir todas": each requisition deleted through its own form (its rules
+// apply), then the links that no longer lead anywhere cleared.
+void tcadPedEnt::ExcluirRequisicoesMateriais() {
+  const int cod = CodigoAtual();
+  if (cod == 0) return;
+  if (ExibirMensagem(QStringLiteral("Excluindo requisições de materiais"),
+                     QStringLiteral("Deseja excluir todas as Requisições de Materiais vinculadas a essa compra?"), 2, 2) != 1)
+    return;
+  const bool vinculadas = ExecutarMeu(QStringLiteral("select 1 from itepeden where codped = $1 and coditereqmat > 0 limit 1"),
+                                      {cod}).Linhas() > 0;
+  if (!vinculadas) {
+    ExibirMensagem(QStringLiteral("Não foi possível excluir"), QStringLiteral("Não existem requisições para serem excluídas."),
+                   4, 1);
+    return;
+  }
+  const QList<int> requisicoes = RequisicoesMateriaisCompra(cod);
+  if (!requisicoes.isEmpty()) {
+    std::unique_ptr<TForm> form(CriarFormulario(QStringLiteral("tcadReqMat")));
+    TDataSet* tabela = form ? form->findChild<TDataSet*>(QStringLiteral("p")) : nullptr;
+    for (int r : requisicoes)
+      if (tabela && tabela->Locate(QStringLiteral("cod"), r)) tabela->Delete();
+  }
+  LimparRequisicoesSumidasCompra(cod);
+  AbrirItens();
 }

@@ -276,3 +276,19 @@ Decimal RequisicoesCompraAbertas(int codMer) {
 void BaixarRequisicoesCompra(int codMer) {
   ExecutarMeu(QStringLiteral("update reqcom set sta = 1 where sta = 0 and codmer = $1"), {codMer});
 }
+
+QList<int> RequisicoesMateriaisCompra(int codPed) {
+  const ResultadoPg r = ExecutarMeu(QStringLiteral("select distinct r.codreqmat from itereqma r join itepeden i "
+                                                   "on i.coditereqmat = r.cod where i.codped = $1 and i.coditereqmat > 0 "
+                                                   "order by 1"),
+                                    {codPed});
+  QList<int> codigos;
+  for (int l = 0; l < r.Linhas(); ++l) codigos << InteiroEm(r, l, 0);
+  return codigos;
+}
+
+void LimparRequisicoesSumidasCompra(int codPed) {
+  ExecutarMeu(QStringLiteral("update itepeden i set coditereqmat = null where i.codped = $1 and i.coditereqmat > 0 "
+                             "and not exists (select 1 from itereqma r where r.cod = i.coditereqmat)"),
+              {codPed});
+}

@@ -79,3 +79,9 @@ bool ItemCompraVeioDeOrdem(int codItem);
 // them marked bought.
 Decimal RequisicoesCompraAbertas(int codMer);
 void BaixarRequisicoesCompra(int codMer);
+
+// The material requisitions made from the purchase's items (their codes,
+// none when no item has one).
+QList<int> RequisicoesMateriaisCompra(int codPed);
+// Items whose requisition item no longer exists lose the link.
+void LimparRequisicoesSumidasCompra(int codPed);

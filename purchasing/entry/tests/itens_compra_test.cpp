@@ -240,4 +240,14 @@ TEST_F(ItensCompraBanco, RequisicoesDeCompraAbertasDoProduto) {
   BaixarRequisicoesCompra(1);
   EXPECT_EQ(Texto("select string_agg(codmer || ':' || sta, ' ' order by cod) from reqcom"), QStringLiteral("1:1 1:1 1:1 2:0"));
 }
+// A requisition deleted elsewhere leaves a link that leads nowhere: cleared.
+TEST_F(ItensCompraBanco, RequisicaoSumidaPerdeOVinculo) {
+  const int a = NovoItem(1, "1", "1"), b = NovoItem(2, "1", "1");
+  Preparar("insert into itereqma (cod, codreqmat, codmer, qua) values (90, 9, 1, 1)");
+  conexao->ExecSQL("update itepeden set coditereqmat = case when cod = $1 then 90 else 91 end where cod in ($1, $2)", {a, b});
+  EXPECT_EQ(RequisicoesMateriaisCompra(20), QList<int>{9});
+  LimparRequisicoesSumidasCompra(20);
+  EXPECT_EQ(Texto("select string_agg(coalesce(coditereqmat::text, '-'), ' ' order by cod) from itepeden"),
+            QStringLiteral("90 -"));
+}
 }  // namespace
