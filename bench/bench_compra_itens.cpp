@@ -66,7 +66,7 @@ void DuzentosItensUmaTransacaoCada(benchmark::State& state) {
       benchmark::Counter(ItensPorCompra * iteracoes, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-BENCHMARK(DuzentosItensUmaTransacaoCada)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(DuzentosItensUmaTransacaoCada)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 }  // namespace
 
