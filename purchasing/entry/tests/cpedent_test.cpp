@@ -384,6 +384,31 @@ TEST_F(CompraForm, PainelDeImpostosSoComODireito) {
   EXPECT_FALSE(f->ExibirRecados1->isVisible());
 }
 
+// "Localizar:" finds a purchase by its code; "Fornecedor" hands the
+// supplier to the main window's register look-up; a new purchase gets
+// today, open, and the current company.
+TEST_F(CompraForm, LocalizarFornecedorENovaCompra) {
+  UsuarioSem({});
+  Preparar("insert into pedent (cod, codfor, dat, bai) values (91, 7, current_date, 0), (92, 8, current_date, 0)");
+  tcadPedEnt* f = Abrir();
+  ASSERT_NE(f, nullptr);
+  f->eLoc->setText("92");
+  f->Localizar();
+  EXPECT_EQ(f->p->FieldByName("cod")->AsInteger(), 92);
+  EXPECT_EQ(f->lNomFor->text(), QStringLiteral("Frete Rápido"));
+  f->Fornecedor1->trigger();
+  EXPECT_EQ(Pg.gAbrirQuem, QStringLiteral("forneced"));
+  EXPECT_EQ(Pg.gValorProcurado, QStringLiteral("8"));
+  const int categoria = CategoriaAtual;
+  CategoriaAtual = 3;
+  f->nav->Insert();
+  CategoriaAtual = categoria;
+  EXPECT_EQ(f->p->FieldByName("Dat")->AsDateTime().date(), Relogio::Agora().date());
+  EXPECT_EQ(f->p->FieldByName("bai")->AsInteger(), 0);
+  EXPECT_EQ(f->p->FieldByName("CodCat")->AsInteger(), 3);
+  f->p->Cancel();
+}
+
 struct CasoConversao {
   const char* caso;
   const char* qua;
