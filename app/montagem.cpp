@@ -14,6 +14,7 @@
 #include "masterdata/products/registro.h"
 #include "masterdata/taxes/registro.h"
 #include "platform/compactador_libarchive.h"
+#include "purchasing/registro.h"
 #include "platform/cups_impressao.h"
 #include "platform/curl_transferencias.h"
 #include "platform/dllinsce32.h"
@@ -57,6 +58,7 @@ void MontarPrograma() {
   RegistrarFormulariosTesouraria();  // banks, accounts, bank entries, cash desk
   RegistrarFormulariosVenda();  // the sales order form
   RegistrarFaturamentoFormularios();  // the nota fiscal forms
+  RegistrarComprasFormularios();  // the purchase entry
   // "Já instalei novo" of the nota fiscal forms: the NF-e settings' chooser.
   DefinirEscolhaCertificadoNota(EscolherCertificadoParaNota);
 

@@ -98,7 +98,7 @@ const GrupoChaves lbVen[] = {
       "CadPedSai.ImpSitPar=0,CadPedSai.PraForFai=0,CadPedSai.ImpDadTra=0,CadPedSai.VisUltVen=0,"
       "CadPedSai.EmiCupFis=1,CadPedSai.VisVenOutVen=1,CadPedSai.AplTabPre=0,"
       "CadPedSai.ImpVenTerSer=1,CadPedSai.IniInsPro=0,CadPedSai.AltVenPosExp=0,"
-      "CadPedsai.VenCreCliDiv=1,CadPedSai.ExitipMar=0,CadPedEnt,CadPedEnt.Exc=1,"
+      "CadPedsai.VenCreCliDiv=1,CadPedSai.ExitipMar=0,CadPedEnt,CadPedEnt.Ins=1,CadPedEnt.Alt=1,CadPedEnt.Exc=1,"
       "CadPedEnt.VisNumLot=0,CadPedEnt.VisTotPed,CadPedEnt.VisNovValVen=0,CadPedEnt.VisGra=0,"
       "CadPedEnt.ExiFatCon=0,CadPedEnt.ExiImp=0,CadPedEnt.ConImpAntImp=0,CadPedEnt.VisUltCom=0,"
       "CadPedEnt.InsComDup=1,CadPedEnt.GerFinSemPlaCon=1,CadPedEnt.AltComDatAnt=1,"

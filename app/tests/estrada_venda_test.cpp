@@ -28,6 +28,14 @@ TEST_P(EstradaVenda, DaInstalacaoAVenda) {
   ASSERT_NO_FATAL_FAILURE(CadastrarCliente());
   CadastrarProduto(QStringLiteral("200"), QStringLiteral("Meia"), QStringLiteral("20"));
   CadastrarProduto(QStringLiteral("300"), QStringLiteral("Camiseta"), QStringLiteral("35,50"));
+  // Goods bought first: the purchase's item raises the estimated stock only.
+  ASSERT_NO_FATAL_FAILURE(RegistrarCompra(QStringLiteral("200"), QStringLiteral("5"), QStringLiteral("8,00")));
+  EXPECT_EQ(Texto(QStringLiteral("select string_agg(i.qua::float8 || '@' || i.val::float8 || ':' || p.valbru::float8 || "
+                                 "':' || trim(p.numnot), ' ') from itepeden i join pedent p on p.cod = i.codped")),
+            QStringLiteral("5@8:40:1001"));
+  EXPECT_EQ(Texto(QStringLiteral("select e.estest::float8 || '/' || coalesce(e.estatu, 0)::float8 from iteest e "
+                                 "join mercador m on m.cod = e.codmer where m.codbar = '200'")),
+            QStringLiteral("5/0"));
   tcadPedSai* f = RegistrarVenda();
   ASSERT_NE(f, nullptr);
   EXPECT_EQ(dialogos.Pendentes(), 0u);

@@ -39,6 +39,7 @@
 #include "foundation/geral/novonavi.h"
 #include "masterdata/parties/cadcligen.h"
 #include "masterdata/products/cadmer.h"
+#include "purchasing/entry/cpedent.h"
 #include "foundation/geral/criar_formulario.h"
 #include "foundation/ui/editbarr.h"
 #include "shell/tique.h"
@@ -58,7 +59,8 @@
 // The rights the road needs beyond a fresh supervisor's defaults.
 const char* const DireitosEstrada[] = {"CadCli.Ins",          "CadCli.Alt",          "CadMer",        "CadMer.Ins",
                                        "CadMer.Alt",          "CadPedSai",           "CadPedSai.Ins", "CadPedSai.Alt",
-                                       "CadPedSai.CodVenNul", "CadPedSai.VisConPag", "CadRec"};
+                                       "CadPedSai.CodVenNul", "CadPedSai.VisConPag", "CadRec",        "CadPedEnt",
+                                       "CadPedEnt.Ins",       "CadPedEnt.Alt"};
 const char* const AvisoPermissoes = "é necessário fechar o sistema para que as alterações tenham efeito";
 
 
@@ -271,6 +273,37 @@ protected:
       d.bAdi->click();
       return d.ModalResult();
     });
+  }
+
+  // "Comercial > Compras": a new purchase (invoice number typed) and one
+  // turn of the item dialog with the reference, quantity and unit value.
+  void RegistrarCompra(const QString& referencia, const QString& quantidade, const QString& valor) {
+    QAction* compras = nullptr;
+    for (QAction* a : janela_->findChildren<QAction*>()) {
+      const auto* menu = qobject_cast<QMenu*>(a->parent());
+      if (a->text() == QStringLiteral("Compras") && menu && menu->title() == QStringLiteral("Co&mercial")) compras = a;
+    }
+    ASSERT_NE(compras, nullptr);
+    compras->trigger();
+    auto* f = Aberto<tcadPedEnt>();
+    ASSERT_NE(f, nullptr);
+    f->nav->Insert();
+    f->p->FieldByName(QStringLiteral("NumNot"))->SetAsString(QStringLiteral("1001"));
+    dialogos.EsperarModal(QStringLiteral("TmovInsPro"), [referencia, quantidade, valor](QWidget& w) {
+      auto& d = static_cast<TmovInsPro&>(w);
+      d.eCodMer->setFocus();
+      QTest::keyClicks(d.eCodMer, referencia);
+      QTest::keyClick(d.eCodMer, Qt::Key_Return);
+      d.eQua->setFocus();
+      d.eQua->selectAll();
+      QTest::keyClicks(d.eQua, quantidade);
+      d.eVal->setText(valor);
+      d.bAdi->click();
+      return d.ModalResult();
+    });
+    dialogos.EsperarModal(QStringLiteral("TmovInsPro"), [](QWidget&) { return int(mrCancel); });
+    f->bIns->click();
+    f->close();
   }
 
   // "Comercial > Vendas": the sales form the configuration names.

@@ -1,0 +1,115 @@
+#pragma once
+// tcadPedEnt ("Cadastro de Compra"): the purchase entry over `PedEnt`.  The
+// header is edited through the record form; items are added, altered and
+// deleted only through their buttons (the item dialog `TmovInsPro`), each
+// in its own transaction moving the estimated stock (itens_compra.h); the
+// tax panel keeps the items' tax rows (impostos_compra.h).
+#include <QMap>
+#include <QString>
+
+#include "foundation/geral/componentes_cadastro.h"
+#include "foundation/ui/form.h"
+
+class QAction;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTimer;
+class Consulta;
+class Tabela;
+class TDataSource;
+class TDBGrid;
+class TDBEdit;
+class TmovInsPro;
+struct PainelImpostoItemCompra;
+
+class tcadPedEnt : public TForm, public ComponentesCadastro {
+  Q_OBJECT
+  Q_PROPERTY(QString AbrirNoCodigo MEMBER AbrirNoCodigo)
+  Q_PROPERTY(int CodOrdCom MEMBER CodOrdCom)
+  Q_PROPERTY(bool vEstFin MEMBER vEstFin)
+
+public:
+  explicit tcadPedEnt(QWidget* dono = nullptr);
+  ~tcadPedEnt() override;
+
+  // Public fields callers set by name.
+  QString AbrirNoCodigo;
+  int CodOrdCom = 0;
+  bool vEstFin = false;   // the finance side edits a posted purchase
+  int codpedatu = -1;
+  QString vForQua, vForVal;
+  int vLatLei = 140;
+  int vLefInsPro = 0, vTopInsPro = 0;
+  QString sqlIte, vqTotImp;
+
+  Tabela* p;
+  TDataSource* dsp;
+  Consulta* qIte;
+  TDataSource* dsIte;
+  Consulta* tParPed;
+  TDataSource* dsParPed;
+  Consulta* tImpPedEnt;
+  TDataSource* dsImpPedEnt;
+  Consulta* qTotImp;
+  TDataSource* dsTotImp;
+
+  QLabel *lBai, *lNomFor, *lPra, *lValBru, *lValImp, *lValProImp, *lQua, *lValDesAdi, *iFoto;
+  QLabel *lCfo, *lNumPed;
+  TDBEdit *eDat, *eCodFor, *eNumNot, *eCodCat, *eCodCfo, *eNumPed;
+  QGroupBox* pIte;
+  QFrame *pImp, *pPag;
+  QPushButton *bIns, *bAlt, *bExc, *bInsImp, *bAltImp, *bExcImp;
+  TDBGrid *gIte, *gPar, *gImp, *gTotImp, *DBGrid1;
+  QLineEdit* eLoc;
+  QAction *Foto1, *Fornecedor1, *Insercao1, *Referencia1, *Descricao1, *AlterarImposto1, *ExcluirTodas1,
+      *ExibirRecados1, *Fechar1;
+
+  // The operations, as the buttons and menu run them.
+  void InserirItens();
+  void AlterarItem();
+  void ExcluirItem();
+  void ExcluirCompraAtual();
+  void ExcluirRequisicoesMateriais();
+  void OrdenarItens(QAction* item);
+  void Localizar();
+  void AbrirFornecedor();
+  void AtualizarFoto();
+  void InserirImposto();
+  void AlterarImposto();
+  void ExcluirImposto();
+  void AtualizarTotaisImpostos();
+  void AlterarIpi();
+  // The 300 ms tick: the "Alterar" entry while the header rests.
+  void AtualizarMenuAlterar();
+
+protected:
+  void showEvent(QShowEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+
+private:
+  void PrepararConsultas();
+  void LerConfiguracoes();
+  void MostrarCabecalho();
+  void AbrirItens(int posicionarEm = 0);
+  void AbrirDetalhes();
+  void CalcularItem();
+  void AntesDeEditar();
+  void AntesDeGravar();
+  void DepoisDeGravar();
+  void NovaCompra();
+  int CodigoAtual() const;
+  int ItemAtual() const;
+  bool GravarCabecalhoNovo();
+  void PrepararDialogo(TmovInsPro& d, bool alterando);
+  void LerPaineis(TmovInsPro& d, PainelImpostoItemCompra& ipi, PainelImpostoItemCompra& icmSub) const;
+  void PerguntarRequisicoes(const QList<int>& itens);
+  void GuardarPosicaoDialogo(const TmovInsPro& d);
+  void RefazerTotalCabecalho();
+
+  QMap<QString, QString> instantaneo_;   // the header as editing began
+  bool registrarAlteracoes_ = true;
+  QTimer* relogio_ = nullptr;
+};

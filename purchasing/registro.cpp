@@ -1,0 +1,10 @@
+#include "purchasing/registro.h"
+
+#include "foundation/ui/registro.h"
+#include "purchasing/entry/cpedent.h"
+
+void RegistrarComprasFormularios() {
+  // Registering it shows "Comercial > Compras"; the forms that open a
+  // purchase by its code find it by this name.
+  RegistrarFormulario<tcadPedEnt>();
+}

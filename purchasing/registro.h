@@ -1,0 +1,3 @@
+#pragma once
+// The purchasing forms, registered by class name (main() calls it).
+void RegistrarComprasFormularios();
