@@ -7,13 +7,17 @@
 // remittance folder.  A sale of two typed references is split in two
 // instalments and received into a receivable; in the receivables register
 // it opens, the first instalment is received in cash into the bank account
-// ("Receber"), the slip form is opened on the instalments, and the second goes into a CNAB remittance from the
-// register's list ("C&onsultas", "Gerar Remessa").
+// ("Receber"), the slip form is opened on the instalments, the open one's
+// slip is generated and saved as a PDF ("Imprimir Boleto (Completo)"), and
+// it goes into a CNAB remittance from the register's list ("C&onsultas",
+// "Gerar Remessa").
 #include <QDir>
 #include <QFile>
 
 #include "app/tests/estrada_venda_teste.h"
+#include "app/tests/inspecao_janela.h"
 #include "finance/collection/exprem.h"
+#include "finance/collection/relimpbol.h"
 #include "finance/receivables/movimpbol.h"
 #include "finance/receivables/movrecparbak.h"
 #include "foundation/ui/dbgrid.h"
@@ -52,6 +56,7 @@ protected:
     f->tCarCobCc->FieldByName(QStringLiteral("Car"))->SetAsString(QStringLiteral("09"));
     f->tCarCobCc->FieldByName(QStringLiteral("ProNumBol"))->SetAsString(QStringLiteral("00000000100"));
     f->tCarCobCc->FieldByName(QStringLiteral("DiaBai"))->SetAsString(QStringLiteral("10"));
+    f->tCarCobCc->FieldByName(QStringLiteral("InsBol"))->SetAsString(QStringLiteral("Não receber após o vencimento"));
     f->tCarCobCc->Post();
     delete f;
     return conta;
@@ -114,8 +119,50 @@ protected:
     cad.ImprimirBoleto1->trigger();
   }
 
+  // "Imprimir Boleto (Completo)": the slip form on the register's open
+  // instalments, the account typed, "Ativa PDF:", "Gerar", "Imprimir".  A
+  // fresh installation has no slip layout type: the form says so and the
+  // support sets it (config "BolPag"); then the slip is saved.
+  void ImprimirBoletoPdf(TcadRec& cad, const QString& conta) {
+    for (const bool comLayout : {false, true}) {
+      if (comLayout) Executar(QStringLiteral("update config set val = '2' where con = 'BolPag'"));
+      dialogos.EsperarModal(QStringLiteral("trelImpBol"), [&](QWidget& w) {
+        auto& b = dynamic_cast<trelImpBol&>(w);
+        EXPECT_EQ(b.windowTitle(), QStringLiteral("Imprimir Boleto"));
+        if (!comLayout) ConferirJanelaBoleto(b);
+        b.eCodCc->setText(conta);
+        EXPECT_EQ(b.eCar->text(), QStringLiteral("09"));
+        b.cbAtiPdf->setChecked(true);
+        b.Button1->click();
+        EXPECT_EQ(b.Titulos().size(), 1u);
+        if (!b.Titulos().empty()) boleto_ = b.Titulos().front();
+        EXPECT_TRUE(b.bImp->isEnabled());
+        dialogos.EsperarMensagem(QStringLiteral("Dados incorretos no cadastro"), 1);
+        if (comLayout) dialogos.EsperarMensagem(QStringLiteral("s.pdf"), 1);
+        else dialogos.EsperarMensagem(QStringLiteral("Tipo de Layout de boleto Inválido"), 1);
+        b.bImp->click();
+        return int(mrCancel);
+      });
+      ASSERT_TRUE(cad.ImprimirBoletoCompleto1->isVisible());
+      cad.ImprimirBoletoCompleto1->trigger();
+    }
+  }
+
+  // The window as the check of every window sees one: captions, headers,
+  // size on a 1366x768 screen.
+  static void ConferirJanelaBoleto(QWidget& janela) {
+    janela.show();
+    const NomesCrus crus;
+    std::vector<Falha> falhas;
+    InspecaoJanela(QStringLiteral("Contas a Receber > Imprimir Boleto (Completo)"), crus, QSize(1366, 768), falhas)
+        .Conferir(janela, janela);
+    for (const Falha& f : falhas) ADD_FAILURE() << (f.Chave() + QStringLiteral(" ") + f.detalhe).toStdString();
+    janela.hide();
+  }
+
   QString remessas_;
   QByteArray conteudo_;
+  TituloBoleto boleto_;
 };
 
 TEST_P(EstradaCobranca, DaVendaARemessa) {
@@ -158,6 +205,7 @@ TEST_P(EstradaCobranca, DaVendaARemessa) {
     cad.tParRec->First();
     ReceberParcela(cad, conta, QStringLiteral("37,75"));
     VerBoletos(cad);
+    ImprimirBoletoPdf(cad, conta);
     arquivo = GerarRemessa(cad, segunda, conta);
     return int(mrCancel);
   });
@@ -171,6 +219,15 @@ TEST_P(EstradaCobranca, DaVendaARemessa) {
   EXPECT_EQ(Texto(QStringLiteral("select string_agg(vlr::numeric(10,2)::text, ' ') from lancc where codcc = ") + conta),
             QStringLiteral("37.75"));
   EXPECT_EQ(Texto(QStringLiteral("select sal::numeric(10,2) from cc where cod = ") + conta), QStringLiteral("37.75"));
+
+  // The slip: the open instalment numbered from the wallet, which moved on
+  // once; the PDF in the print folder.
+  EXPECT_EQ(boleto_.Parcela, segunda);
+  EXPECT_EQ(boleto_.NossoNumero, QStringLiteral("00000000100"));
+  EXPECT_EQ(boleto_.ValorDocumento.Formatar(2), QStringLiteral("37,75"));
+  EXPECT_EQ(Texto(QStringLiteral("select trim(pronumbol) from carcobcc where codcc = ") + conta),
+            QStringLiteral("00000000101"));
+  EXPECT_TRUE(QFile::exists(QDir(PastaImpressao).filePath(QStringLiteral("s.pdf")))) << PastaImpressao.toStdString();
 
   // The remittance: the file in the account's folder under its sequence,
   // the second instalment in it with its our-number and value, marked as

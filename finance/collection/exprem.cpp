@@ -19,8 +19,10 @@
 #include "finance/collection/cnab/nome_arquivo_remessa.h"
 #include "finance/collection/cnab/registro_remessa.h"
 #include "finance/collection/preparacao_remessa.h"
+#include "finance/collection/relimpbol.h"
 #include "foundation/erros.h"
 #include "foundation/geral/busca_codigo.h"
+#include "foundation/geral/criar_formulario.h"
 #include "foundation/geral/preparar_formulario.h"
 #include "foundation/geral/transacao.h"
 #include "foundation/ini/caminho.h"
@@ -370,12 +372,28 @@ void tExpRem::bConClick() {
   ExecutarMeu(QStringLiteral("update parrec set gerrem = 1 where cod = any($1::bigint[])"),
               {QLatin1Char('{') + codigos.join(QLatin1Char(',')) + QLatin1Char('}')});
   QString texto = QStringLiteral("Arquivo de remessa gerado com sucesso.");
-  if (carteira_.EnvEmaRem.trimmed() == QLatin1String("1") && !FormularioRegistrado(QStringLiteral("trelImpBol")))
-    texto += QStringLiteral("|Os boletos não foram enviados por e-mail.");
+  if (carteira_.EnvEmaRem.trimmed() == QLatin1String("1")) {
+    if (FormularioRegistrado(QStringLiteral("trelImpBol"))) EnviarBoletosEmail(codigos);
+    else texto += QStringLiteral("|Os boletos não foram enviados por e-mail.");
+  }
   ConCan = true;
   sequenciaArquivo_.clear();
   ExibirMensagem(QStringLiteral("Arquivo Remessa"), texto, 4, 1);
   FecharComResultado(*this, mrOk);
+}
+
+// The slips of the file e-mailed to their customers by the slip form,
+// driven without being shown.
+void tExpRem::EnviarBoletosEmail(const QStringList& codigos) {
+  std::unique_ptr<trelImpBol> f(qobject_cast<trelImpBol*>(CriarFormulario(QStringLiteral("trelImpBol"))));
+  if (!f) return;
+  f->pCodParRec = codigos.join(QLatin1Char('|')) + QLatin1Char('|');
+  f->cbEnvEma->setChecked(true);
+  f->eCodCc->setText(eCodCc->text());
+  f->eCar->setText(eCar->text());
+  f->eModSer->setText(eModSer->text());
+  f->Button1Click();
+  if (f->bImp->isEnabled()) f->Button2Click(false);
 }
 
 void tExpRem::bCanClick() {

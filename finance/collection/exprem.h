@@ -8,6 +8,7 @@
 // no later file took the next one.  The form refuses to close between the
 // two.
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 #include "finance/collection/cnab/dados_remessa.h"
@@ -62,6 +63,7 @@ private:
   void DevolverSequencia();
   void MostrarTitulos();
   bool PodeFechar();
+  void EnviarBoletosEmail(const QStringList& codigos);
   bool eventFilter(QObject* alvo, QEvent* evento) override;
 
   CarteiraRemessa carteira_;
