@@ -34,6 +34,11 @@ struct VendaCaixa {
   std::vector<ItemVendaCaixa> Itens;
 };
 
+// The order codPedSai and its items, each with its own product; a missing
+// product leaves its code in codMerFaltando.
+enum class LeituraVendaCaixa { Lida, SemPedido, SemMercadoria };
+LeituraVendaCaixa LerVendaCaixa(int codPedSai, VendaCaixa& venda, int& codMerFaltando);
+
 // The amounts of the payment: discount, increase, and the parts deferred,
 // by card, by cheque and in cash.
 struct ValoresCupomCaixa {
