@@ -66,10 +66,12 @@ const PoliticaMovCai& PoliticaMovCaiDesk() {
 }
 
 const PoliticaMovCai& PoliticaMovCaiTef() {
-  // Only its sale is driven from outside; the printer's own operations
-  // stay at hand, and 27 is named without an administrative transaction.
-  static const PoliticaMovCai p{VarianteCaixa::CaixaTef, false, true, false, {1, 2, 4, 11, 12, 21, 22, 23, 24, 25, 27},
-                                {2, 5, 22, 23}};
+  // Never shown: only its sale is driven from outside, so the operations
+  // that only an operator could type here (the instalment receipt and the
+  // imported sale) are not offered; 27 is named without an administrative
+  // transaction.
+  static const PoliticaMovCai p{VarianteCaixa::CaixaTef, false, true, false,
+                                {1, 2, 4, 11, 12, 21, 22, 23, 24, 25, 26, 27}, {2, 5, 22, 23}};
   return p;
 }
 

@@ -13,6 +13,7 @@
 #include <QTableWidget>
 #include <memory>
 
+#include "business/log_programa.h"
 #include "business/sql_meu.h"
 #include "business/tipos_caixa.h"
 #include "finance/treasury/caixa/dados_pagamento.h"
@@ -126,6 +127,36 @@ TEST_F(MovCaiTefTeste, VendaEmDinheiroEPrazoGeraContaRecebeParteEParcelasNovas) 
   EXPECT_EQ(dialogos.Pendentes(), 0u);
 }
 
+TEST_F(MovCaiTefTeste, VendaNoCartaoImprimeComprovanteConfirmaEMarcaOLog) {
+  UsuarioComRegras({});
+  // The program's log, in the working folder, with its switch on.
+  const QString antes = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(pasta->Arquivo(".")));
+  DefinirLogPrograma(true);
+  GravarLog(QString(), true);
+  GerarTef([](DadosPagamentoCaixa& d) { d.eValCar->setText("100"); },
+           [this] { dialogos.EsperarValor("CPF", 1, ""); });
+  DefinirLogPrograma(false);
+  QFile log(pasta->Arquivo("norvel.log"));
+  ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+  EXPECT_EQ(QString::fromUtf8(log.readAll()), "\r\n2012\r\n2019\r\n2020\r\n2031\r\n2038\r\n2042\r\n2050\r\n");
+  QDir::setCurrent(antes);
+  const QString rec = Um("select cod from receber where codped = 7");
+  EXPECT_EQ(Um("select string_agg(vlrpag::numeric(12,2) || ':' || coalesce(pag, 0) || ':' || coalesce(codforpag, 0), ' ' "
+               "order by cod) from parrec where codrec = " + rec),
+            "100.00:0:3");   // the card part, still to be settled
+  EXPECT_EQ(Um("select string_agg(codtipcai || '=' || val::numeric(12,2), ' ' order by cod) from lancai"), "41=100.00");
+  EXPECT_EQ(Um("select saldin::numeric(12,2) from caixa where cod = 2"), "100.00");
+  const QString diario = DiarioRoteiro("COM1");
+  EXPECT_TRUE(diario.contains("COMPROVANTE VINCULADO")) << diario.toStdString();
+  EXPECT_FALSE(diario.contains("GAVETA ABERTA"));
+  QFile cnf(pasta->Arquivo("Tef_Dial/Req/IntPos.001"));
+  ASSERT_TRUE(cnf.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(cnf.readAll().startsWith("000-000 = CNF"));
+  EXPECT_EQ(Um("select notfisimp from pedsai where cod = 7"), "1");
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+}
+
 TEST_F(MovCaiTefTeste, CartaoRecusadoDesfazTudo) {
   UsuarioComRegras({});
   resposta = "000-000 = CRT\r\n009-000 = 5\r\n999-999 = 0\r\n";
@@ -190,6 +221,21 @@ TEST_F(MovCaiTefTeste, SemODireitoDeMovimentarOCaixaNaoVende) {
   ASSERT_TRUE(caixa);
   EXPECT_LE(caixa->EstadoImpressora(), 0);
   EXPECT_EQ(dialogos.Pendentes(), 0u);
+}
+
+TEST(OperacoesCaixaTef, CodigosDeCadaCaixa) {
+  const struct {
+    bool tef;
+    const char* codigo;
+    const char* nome;
+  } casos[] = {
+      {true, "02", "Venda"}, {true, "27", "Administração TEF"}, {true, "26", "Imprimir Cupom"},
+      {false, "27", ""},     {false, "05", ""},                 {false, "03", "Recebimento Parcela"},
+      {false, "99", ""},     {true, "99", ""},
+  };
+  for (const auto& c : casos)
+    EXPECT_EQ(NomeOperacaoCaixa(c.tef ? PoliticaMovCaiTef() : PoliticaMovCaiDesk(), c.codigo), QString::fromUtf8(c.nome))
+        << c.tef << " " << c.codigo;
 }
 
 }  // namespace
