@@ -158,6 +158,17 @@ void PostarPagamentoTef(int codCai, const QDate& dat, const ContaVendaTef& conta
   }
 }
 
+// The payment dialog splits the whole sale: the receivable's open
+// instalments (one per row of the order's plan) become the last one, worth
+// their sum, which the payment then settles and replaces.  Settling only
+// the last one would leave the earlier ones open besides the payment's.
+void UnirParcelasAbertasTef(ContaVendaTef& conta) {
+  ExecutarMeu(QStringLiteral("delete from parrec where codrec = $1 and coalesce(pag, 0) = 0 and cod <> $2"),
+              {conta.cod, conta.ultima});
+  ExecutarMeu(QStringLiteral("update parrec set vlrpag = $2::numeric where cod = $1"), {conta.ultima, conta.aberto.TextoSimples()});
+  conta.valorUltima = conta.aberto;
+}
+
 void MarcarLogVendaTef(const char* marcador) {
   if (LogProgramaAtivo()) GravarLog(QString::fromLatin1(marcador));
 }
@@ -195,9 +206,10 @@ bool EfetuarVendaTef(ImpressoraCaixa& impressora, TrocaTef& troca, const CaixaCo
     if (!GerarContaReceber(QString::number(codPedSai), QStringLiteral("pedsai"), vCodConRec) || vCodConRec.trimmed().isEmpty())
       throw MotivoVendaTef(QStringLiteral("Erro ao gerar a conta a receber."));
     const QString primeira = vCodConRec.split(u'|', Qt::SkipEmptyParts).value(0).trimmed();
-    const auto conta = LerContaVendaTef(QStringLiteral("cod = $1"), primeira.toLongLong());
+    auto conta = LerContaVendaTef(QStringLiteral("cod = $1"), primeira.toLongLong());
     if (!conta) throw MotivoVendaTef(QStringLiteral("A conta a receber criada não foi localizada"));
     if (const auto diferente = CompararContaVendaTef(codPedSai, *conta)) throw *diferente;
+    UnirParcelasAbertasTef(*conta);
     MarcarLogVendaTef("2020");
     PostarPagamentoTef(caixa.Cod, dat, *conta, pagamento);
     MarcarLogVendaTef("2031");

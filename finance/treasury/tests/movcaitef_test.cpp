@@ -157,6 +157,25 @@ TEST_F(MovCaiTefTeste, VendaNoCartaoImprimeComprovanteConfirmaEMarcaOLog) {
   EXPECT_EQ(dialogos.Pendentes(), 0u);
 }
 
+TEST_F(MovCaiTefTeste, PlanoEmDuasParcelasViraOPagamentoDoDialogo) {
+  UsuarioComRegras({});
+  Exec("insert into parped (codped, tip, dat, val) values (7, 'V', '2026-06-10', 40), (7, 'V', '2026-07-10', 60)");
+  GerarTef(
+      [](DadosPagamentoCaixa& d) {
+        EXPECT_EQ(d.eValDin->text(), "40,00");   // the plan row due today
+        ASSERT_EQ(d.sgParcelas->rowCount(), 1);
+        EXPECT_EQ(d.sgParcelas->item(0, 1)->text(), "10/07/2026");
+        EXPECT_EQ(d.eDif->text(), "0,00");
+      },
+      [this] { dialogos.EsperarValor("CPF", 1, ""); });
+  const QString rec = Um("select cod from receber where codped = 7");
+  EXPECT_EQ(Um("select string_agg(vlrpag::numeric(12,2) || ':' || coalesce(pag, 0) || ':' || datven, ' ' order by cod) "
+               "from parrec where codrec = " + rec),
+            "40.00:1:2026-07-10 60.00:0:2026-07-10");
+  EXPECT_EQ(Um("select sum(vlrpag)::numeric(12,2) from parrec where codrec = " + rec), "100.00");
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+}
+
 TEST_F(MovCaiTefTeste, CartaoRecusadoDesfazTudo) {
   UsuarioComRegras({});
   resposta = "000-000 = CRT\r\n009-000 = 5\r\n999-999 = 0\r\n";
