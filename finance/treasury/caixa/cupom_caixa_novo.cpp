@@ -107,7 +107,7 @@ LeituraVendaCaixa LerVendaCaixa(int codPedSai, VendaCaixa& venda, int& codMerFal
 }
 
 bool ImprimirCupomNovo(ImpressoraCaixa& impressora, TrocaTef& troca, int codPedSai, const ValoresCupomCaixa& valores,
-                       QString& numeroCupom, DadosTef& dados) {
+                       QString& numeroCupom, DadosTef& dados, const QString& vCodConRec) {
   int botao = 0;
   QString cpf;
   PerguntarValor(QStringLiteral("Abrindo Cupom"), QStringLiteral("CPF"), QString(), 0, botao, cpf);
@@ -151,6 +151,7 @@ bool ImprimirCupomNovo(ImpressoraCaixa& impressora, TrocaTef& troca, int codPedS
     if (aberto && impressora.Comando({QStringLiteral("14")}) != 0) impressora.CancelarCupomFiscal(QStringLiteral("Erro ao imprimir cupom"));
     return false;
   }
-  GravarCupomCaixa(numeroCupom.trimmed().toInt(), serie.trimmed(), venda, valores, QVariant());
+  GravarCupomCaixa(numeroCupom.trimmed().toInt(), serie.trimmed(), venda, valores,
+                   vCodConRec.trimmed().isEmpty() ? QVariant() : QVariant(vCodConRec.trimmed().toLongLong()));
   return true;
 }

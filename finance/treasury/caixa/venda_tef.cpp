@@ -220,7 +220,7 @@ bool EfetuarVendaTef(ImpressoraCaixa& impressora, TrocaTef& troca, const CaixaCo
       const ValoresCupomCaixa valores{f.ValPorDes + e.ValDes, f.ValPorJur + e.ValJur, f.ValPra, e.ValCar, e.ValChe, e.ValDin};
       QString numero;
       DadosTef dados;
-      if (!ImprimirCupomNovo(impressora, troca, codPedSai, valores, numero, dados))
+      if (!ImprimirCupomNovo(impressora, troca, codPedSai, valores, numero, dados, primeira))
         throw MotivoVendaTef(QStringLiteral("O cartão não foi autorizado."));
       impresso = true;
       MarcarLogVendaTef("2038");

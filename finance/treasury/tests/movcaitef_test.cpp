@@ -121,7 +121,7 @@ TEST_F(MovCaiTefTeste, VendaEmDinheiroEPrazoGeraContaRecebeParteEParcelasNovas) 
             "2=50.00@1 42=50.00@0");
   EXPECT_EQ(Um("select saldin::numeric(12,2) from caixa where cod = 2"), "150.00");
   EXPECT_EQ(Um("select saldin::numeric(12,2) from caixa where cod = 1"), "500.00");
-  EXPECT_EQ(Um("select count(*) from cupom where codpedsai = 7"), "1");
+  EXPECT_EQ(Um("select count(*) || ' ' || min(codconrec) from cupom where codpedsai = 7"), "1 " + rec);   // undone with it
   EXPECT_TRUE(DiarioRoteiro("COM1").contains("GAVETA ABERTA"));
   EXPECT_EQ(Pg.gCodUsuario, usuario);
   EXPECT_EQ(dialogos.Pendentes(), 0u);
