@@ -225,9 +225,10 @@ bool ReceberParcelas(const QString& Contas, bool GerarChequeAutomatico) {
 int BaixarContasReceber(const QString& Contas, Decimal ValorRecebido, int FormaPagamento, Decimal Diferenca,
                         const QString& DataPagamento, const QString& Conta, const QString& VencimentoResto,
                         Decimal ValorResto, bool DeixarResto, TDataSet* Cheques, int CodAbrCc,
-                        RecusaSobBloqueio& falha) {
+                        RecusaSobBloqueio& falha, AutorizacaoRecebimento autorizacao) {
   if (ValorResto < Decimal()) ValorResto = -Diferenca;
-  if (!VerificarPermissao(QStringLiteral("Pag"), QStringLiteral("CadRec"), QStringLiteral("Não pode receber"))) {
+  if (autorizacao == AutorizacaoRecebimento::DireitoDoUsuario &&
+      !VerificarPermissao(QStringLiteral("Pag"), QStringLiteral("CadRec"), QStringLiteral("Não pode receber"))) {
     falha = RecusaSobBloqueio{};   // the rights check has told it
     return -1;
   }

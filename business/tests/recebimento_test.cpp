@@ -125,13 +125,14 @@ TEST_F(Recebimento, FalhaDoRecebimentoMostradaECanceladoNadaFaz) {
 // As a form does: the receipt inside its own transaction, a refusal shown
 // once that transaction has closed.
 int Baixar(const QString& contas, int forma, Decimal recebido, Decimal diferenca, bool resto = false,
-           Decimal valorResto = Decimal(-1), TDataSet* cheques = nullptr) {
+           Decimal valorResto = Decimal(-1), TDataSet* cheques = nullptr,
+           AutorizacaoRecebimento autorizacao = AutorizacaoRecebimento::DireitoDoUsuario) {
   RecusaSobBloqueio falha;
   int r = -1;
   {
     TransacaoGuarda t;
     r = BaixarContasReceber(contas, recebido, forma, diferenca, "10/06/2026", "1", "10/07/2026", valorResto, resto,
-                            cheques, 8, falha);
+                            cheques, 8, falha, autorizacao);
     if (r >= 0) t.Confirmar();
   }
   if (r < 0) MostrarRecusaSobBloqueio(falha);
@@ -189,6 +190,16 @@ TEST_F(Recebimento, SemDireitoNadaEscreve) {
   EXPECT_EQ(dialogos.Pendentes(), 0u);
   EXPECT_FALSE(mostradaDentro);
   EXPECT_EQ(Escritas(), 0);
+}
+
+TEST_F(Recebimento, CaixaAutorizadoRecebeSemODireitoDeReceber) {
+  SemDireito("CadRec.Pag");
+  DialogosRoteiro dialogos;
+  EXPECT_EQ(Baixar("10", 2, Decimal(100), Decimal(), false, Decimal(-1), nullptr,
+                   AutorizacaoRecebimento::CaixaAutorizado),
+            0);
+  EXPECT_TRUE(dialogos.Pedidos().empty());
+  EXPECT_EQ(Texto("select pag || ':' || codforpag from parrec where cod = 10"), "1:2");
 }
 
 TEST_F(Recebimento, BaixaDeParcelaRecebidaRecusada) {

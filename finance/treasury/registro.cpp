@@ -15,6 +15,7 @@ void RegistrarFormulariosTesouraria() {
   RegistrarFormulario<tcadTipCC>();
   RegistrarFormulario<tcadCC>();
   RegistrarFormulario<tMovCai>();
+  RegistrarFormulario<tMovCaiTef>();
   // The kinds of payables and of receivables: one form, two variants.
   RegistrarFormulario(QStringLiteral("tcadTipPag"), [](QWidget* dono) -> TForm* { return new tcadTipPag(dono, kTiposPagamento); });
   RegistrarFormulario(QStringLiteral("tcadTipRec"), [](QWidget* dono) -> TForm* { return new tcadTipPag(dono, kTiposRecebimento); });

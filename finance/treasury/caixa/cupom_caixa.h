@@ -34,6 +34,11 @@ struct VendaCaixa {
   std::vector<ItemVendaCaixa> Itens;
 };
 
+// The order codPedSai and its items, each with its own product; a missing
+// product leaves its code in codMerFaltando.
+enum class LeituraVendaCaixa { Lida, SemPedido, SemMercadoria };
+LeituraVendaCaixa LerVendaCaixa(int codPedSai, VendaCaixa& venda, int& codMerFaltando);
+
 // The amounts of the payment: discount, increase, and the parts deferred,
 // by card, by cheque and in cash.
 struct ValoresCupomCaixa {
@@ -50,6 +55,8 @@ bool ImprimirCupom(ImpressoraCaixa& impressora, const VendaCaixa& venda, const V
 bool ImprimirCupomAlternativo(ImpressoraCaixa& impressora, const VendaCaixa& venda, const ValoresCupomCaixa& valores,
                               const QString& vCodConRec, int& vCodCup);
 // Reads the order codPedSai and its items itself; numeroCupom receives the
-// printer's coupon number and dados the card answer's values.
+// printer's coupon number and dados the card answer's values; vCodConRec:
+// the receivable made for the sale (empty: none), kept on the coupon row so
+// that cancelling the coupon undoes it.
 bool ImprimirCupomNovo(ImpressoraCaixa& impressora, TrocaTef& troca, int codPedSai, const ValoresCupomCaixa& valores,
-                       QString& numeroCupom, DadosTef& dados);
+                       QString& numeroCupom, DadosTef& dados, const QString& vCodConRec = QString());

@@ -29,28 +29,6 @@ QString AliquotaNovoCaixa(const Decimal& aliIcm) {
   return FormatoNovoCaixa("%5.2f", aliIcm);
 }
 
-// The order and its items with each item's own product; false after its
-// message (a missing product cancels the coupon).
-enum class LeituraNovoCaixa { Lida, SemPedido, SemMercadoria };
-LeituraNovoCaixa LerVendaNovoCaixa(int codPedSai, VendaCaixa& venda, int& codMerFaltando) {
-  const ResultadoPg p = ExecutarMeu(QStringLiteral("select cod, codcli, valbru from pedsai where cod = $1"), {codPedSai});
-  if (p.Linhas() == 0) return LeituraNovoCaixa::SemPedido;
-  venda = {InteiroEm(p, 0, 0), InteiroEm(p, 0, 1), DecimalEm(p, 0, 2), {}};
-  const ResultadoPg itens = ExecutarMeu(
-      QStringLiteral("select codmer, quaven, valven from itepedsa where codped = $1 order by cod"), {codPedSai});
-  for (int n = 0; n < itens.Linhas(); ++n) {
-    const ResultadoPg m = ExecutarMeu(QStringLiteral("select codbar, mer, uni, aliicm from mercador where cod = $1"),
-                                      {InteiroEm(itens, n, 0)});
-    if (m.Linhas() == 0) {
-      codMerFaltando = InteiroEm(itens, n, 0);
-      return LeituraNovoCaixa::SemMercadoria;
-    }
-    venda.Itens.push_back({TextoEm(m, 0, 0), TextoEm(m, 0, 1), TextoEm(m, 0, 2), DecimalEm(m, 0, 3),
-                           DecimalEm(itens, n, 1), DecimalEm(itens, n, 2)});
-  }
-  return LeituraNovoCaixa::Lida;
-}
-
 bool VenderItensNovoCaixa(ImpressoraCaixa& i, const VendaCaixa& venda) {
   for (const ItemVendaCaixa& item : venda.Itens) {
     const int r = i.Conferir(i.Dispositivo().VenderItem(item.CodBar, item.Mer, AliquotaNovoCaixa(item.AliIcm),
@@ -109,8 +87,27 @@ CartaoNovoCaixa CartaoNovo(ImpressoraCaixa& i, TrocaTef& troca, const Decimal& v
 }
 }  // namespace
 
+LeituraVendaCaixa LerVendaCaixa(int codPedSai, VendaCaixa& venda, int& codMerFaltando) {
+  const ResultadoPg p = ExecutarMeu(QStringLiteral("select cod, codcli, valbru from pedsai where cod = $1"), {codPedSai});
+  if (p.Linhas() == 0) return LeituraVendaCaixa::SemPedido;
+  venda = {InteiroEm(p, 0, 0), InteiroEm(p, 0, 1), DecimalEm(p, 0, 2), {}};
+  const ResultadoPg itens = ExecutarMeu(
+      QStringLiteral("select codmer, quaven, valven from itepedsa where codped = $1 order by cod"), {codPedSai});
+  for (int n = 0; n < itens.Linhas(); ++n) {
+    const ResultadoPg m = ExecutarMeu(QStringLiteral("select codbar, mer, uni, aliicm from mercador where cod = $1"),
+                                      {InteiroEm(itens, n, 0)});
+    if (m.Linhas() == 0) {
+      codMerFaltando = InteiroEm(itens, n, 0);
+      return LeituraVendaCaixa::SemMercadoria;
+    }
+    venda.Itens.push_back({TextoEm(m, 0, 0), TextoEm(m, 0, 1), TextoEm(m, 0, 2), DecimalEm(m, 0, 3),
+                           DecimalEm(itens, n, 1), DecimalEm(itens, n, 2)});
+  }
+  return LeituraVendaCaixa::Lida;
+}
+
 bool ImprimirCupomNovo(ImpressoraCaixa& impressora, TrocaTef& troca, int codPedSai, const ValoresCupomCaixa& valores,
-                       QString& numeroCupom, DadosTef& dados) {
+                       QString& numeroCupom, DadosTef& dados, const QString& vCodConRec) {
   int botao = 0;
   QString cpf;
   PerguntarValor(QStringLiteral("Abrindo Cupom"), QStringLiteral("CPF"), QString(), 0, botao, cpf);
@@ -126,12 +123,12 @@ bool ImprimirCupomNovo(ImpressoraCaixa& impressora, TrocaTef& troca, int codPedS
     numeroCupom = QString(6, u' ');
     ok = ok && impressora.Conferir(d.NumeroCupom(numeroCupom)) >= 1;
     int codMer = 0;
-    const LeituraNovoCaixa leitura = ok ? LerVendaNovoCaixa(codPedSai, venda, codMer) : LeituraNovoCaixa::Lida;
-    if (leitura == LeituraNovoCaixa::SemPedido) {
+    const LeituraVendaCaixa leitura = ok ? LerVendaCaixa(codPedSai, venda, codMer) : LeituraVendaCaixa::Lida;
+    if (leitura == LeituraVendaCaixa::SemPedido) {
       ExibirMensagem(QStringLiteral("Erro ao emitir cupom"),
                      QStringLiteral("Pedido não encontrado. Código: ") + QString::number(codPedSai), 1, 1);
       ok = false;
-    } else if (leitura == LeituraNovoCaixa::SemMercadoria) {
+    } else if (leitura == LeituraVendaCaixa::SemMercadoria) {
       aberto = !impressora.CancelarCupomFiscal(QStringLiteral("Erro ao imprimir cupom. Mercadoria não encontrada."));
       ok = false;
     }
@@ -154,6 +151,7 @@ bool ImprimirCupomNovo(ImpressoraCaixa& impressora, TrocaTef& troca, int codPedS
     if (aberto && impressora.Comando({QStringLiteral("14")}) != 0) impressora.CancelarCupomFiscal(QStringLiteral("Erro ao imprimir cupom"));
     return false;
   }
-  GravarCupomCaixa(numeroCupom.trimmed().toInt(), serie.trimmed(), venda, valores, QVariant());
+  GravarCupomCaixa(numeroCupom.trimmed().toInt(), serie.trimmed(), venda, valores,
+                   vCodConRec.trimmed().isEmpty() ? QVariant() : QVariant(vCodConRec.trimmed().toLongLong()));
   return true;
 }

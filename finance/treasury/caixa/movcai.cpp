@@ -6,11 +6,19 @@
 
 #include "finance/treasury/caixa/cancelar_cupom.h"
 #include "finance/treasury/caixa/cupom_caixa.h"
+#include "finance/treasury/caixa/cupom_pedido.h"
+#include "finance/treasury/caixa/parcela_caixa.h"
+#include "finance/treasury/caixa/recebimento_parcela_caixa.h"
+#include "finance/treasury/caixa/venda_caixa.h"
+#include "finance/treasury/caixa/venda_tef.h"
+#include "platform/tef.h"
+#include "foundation/geral/criar_formulario.h"
 #include "foundation/geral/permissoes.h"
 #include "foundation/mensagem.h"
 #include "foundation/relogio.h"
 #include "foundation/sessao/sessao.h"
 #include "business/sql_meu.h"
+#include "sales/order/formularios_troca.h"
 #include "ui_movcai.h"
 
 namespace {
@@ -53,9 +61,17 @@ std::optional<Decimal> PerguntarValorCaixa(const QString& legenda, const QString
 }  // namespace
 
 const PoliticaMovCai& PoliticaMovCaiDesk() {
-  // The sale and receipt operations (2, 3, 26) join when their payment
-  // dialog is built.
-  static const PoliticaMovCai p{VarianteCaixa::Caixa, true, false, true, {1, 4, 11, 12, 21, 22, 23, 24, 25}, {}};
+  static const PoliticaMovCai p{VarianteCaixa::Caixa, true, false, true, {1, 2, 3, 4, 11, 12, 21, 22, 23, 24, 25, 26}, {}};
+  return p;
+}
+
+const PoliticaMovCai& PoliticaMovCaiTef() {
+  // Never shown: only its sale is driven from outside, so the operations
+  // that only an operator could type here (the instalment receipt and the
+  // imported sale) are not offered; 27 is named without an administrative
+  // transaction.
+  static const PoliticaMovCai p{VarianteCaixa::CaixaTef, false, true, false,
+                                {1, 2, 4, 11, 12, 21, 22, 23, 24, 25, 26, 27}, {2, 5, 22, 23}};
   return p;
 }
 
@@ -103,6 +119,9 @@ MovCaiBase::~MovCaiBase() = default;
 
 bool MovCaiBase::Iniciar() {
   // The register moves money: only who holds its right opens it.
+  // The card register is created by the sales form: the rights are read
+  // again, as they stand now.
+  if (politica_.variante == VarianteCaixa::CaixaTef) ReabrirAcessos();
   if (!VerificarAcesso(QStringLiteral("MovCai"))) return false;
   caixa_ = LerCaixaComputador(Pg.gNomeComputador);
   if (!caixa_) {
@@ -142,6 +161,8 @@ void MovCaiBase::Executar(int codigo) {
   ImpressoraCaixa& imp = *impressora_;
   switch (codigo) {
     case 1: Suprimento(); break;
+    case 2: Venda(); break;
+    case 3: RecebimentoParcela(); break;
     case 4: imp.Autenticar(); break;
     case 11: Retirada(false); break;
     case 12: Retirada(true); break;
@@ -150,6 +171,7 @@ void MovCaiBase::Executar(int codigo) {
     case 23: imp.ReducaoZ(politica_.variante); break;
     case 24: imp.LeituraMemoria(this); break;
     case 25: imp.AbrirGaveta(); break;
+    case 26: ImprimirCupomDoPedido(); break;
     default: break;   // 27: no administrative transaction is run
   }
 }
@@ -166,6 +188,52 @@ void MovCaiBase::Retirada(bool cheque) {
   const auto valor = PerguntarValorCaixa(cheque ? QStringLiteral("Retirada de Cheque") : QStringLiteral("Retirada de Dinheiro"),
                                          QStringLiteral("Valor Máximo"), saldo.Formatar(2));
   if (valor) EfetuarRetirada(*impressora_, cheque, caixa_->Cod, data_, *valor);
+}
+
+std::optional<int> MovCaiBase::LerPedido(bool cai, const QString& codPedSai) {
+  std::unique_ptr<TForm> f(CriarFormulario(QLatin1String(ClasseLeituraDocumento)));
+  auto* leitura = dynamic_cast<LeituraDocumentoVenda*>(f.get());
+  if (!leitura) return std::nullopt;
+  // An order whose fiscal document is printed is refused by the dialog.
+  f->setProperty("BloDocFis", true);
+  f->setProperty("vCodPedSai", codPedSai);
+  if (auto* codigo = f->findChild<QLineEdit*>(QStringLiteral("eCodPed"))) codigo->setEnabled(codPedSai.isEmpty());
+  leitura->Preparar(2, cai, 0, 0);
+  if (!leitura->MostrarModal()) return std::nullopt;
+  return leitura->Documento();
+}
+
+void MovCaiBase::ImprimirCupomDoPedido() {
+  if (const auto pedido = LerPedido(false, QString())) ImprimirCupomPedido(*impressora_, caixa_->Cod, data_, *pedido);
+}
+
+std::optional<PagamentoCaixa> MovCaiBase::PedirPagamento(const PrefillPagamentoCaixa& prefill, bool cartao) {
+  DadosPagamentoCaixa d(nullptr, politica_.variante == VarianteCaixa::Caixa, cartao);
+  d.Preencher(prefill.entrada, prefill.parcelas);
+  if (d.ShowModal() != mrOk) return std::nullopt;
+  return d.Pagamento();
+}
+
+// The payment is asked before the sale's transaction opens; the
+// transaction re-checks the order under its lock.
+void MovCaiBase::VendaDoPedido() {
+  const auto pedido = LerPedido(false, QString());
+  if (!pedido) return;
+  const auto prefill = LerPedidoPagamento(*pedido, data_);
+  if (!prefill) return;
+  if (const auto pagamento = PedirPagamento(*prefill))
+    ReceberVendaCaixa(*impressora_, *caixa_, data_, *pedido, *pagamento);
+}
+
+void MovCaiBase::RecebimentoParcela() {
+  std::optional<ParcelaCaixa> parcela;
+  {
+    PagamentoParcelaCaixa d(nullptr, politica_.variante == VarianteCaixa::Caixa);
+    if (d.ShowModal() == mrOk) parcela = d.Parcela();
+  }
+  if (!parcela) return;
+  if (const auto pagamento = PedirPagamento(PrefillParcelaCaixa(*parcela)))
+    ReceberParcelaCaixa(*impressora_, *caixa_, data_, *parcela, *pagamento);
 }
 
 void MovCaiBase::AbrirListaDoDia() {
@@ -189,3 +257,34 @@ void MovCaiBase::AbrirListaDoDia() {
 }
 
 tMovCai::tMovCai(QWidget* dono) : MovCaiBase(dono, PoliticaMovCaiDesk()) {}
+
+tMovCaiTef::tMovCaiTef(QWidget* dono) : MovCaiBase(dono, PoliticaMovCaiTef()) {}
+
+int tMovCaiTef::EstadoImpressora() { return ErroNoInicio || !Impressora() ? 0 : Impressora()->EstadoImpressora(); }
+
+void tMovCaiTef::EfetuarVenda(int codPedSai) {
+  vPedSai = true;
+  vCodPedSai = QString::number(codPedSai);
+  Tela().eCodTipCai->setText(QStringLiteral("2"));
+  bEfeClick();
+}
+
+// The receivable is held against the order before the payment is asked;
+// the sale's transaction compares it again.
+void tMovCaiTef::Venda() {
+  const auto pedido = LerPedido(false, vPedSai ? vCodPedSai : QString());
+  if (!pedido || !ConferirContaDoPedidoTef(*pedido)) return;
+  TrocaTef troca;
+  bool cartao = true;
+  if (!troca.GerenciadorAtivo()) {
+    if (ExibirMensagemBotoes(QStringLiteral("TEF"), QStringLiteral("O gerenciador TEF não está ativo."), 3, {1, 2},
+                             {QStringLiteral("Continuar em Dinheiro"), QStringLiteral("Cancelar")}) != 1)
+      return;
+    cartao = false;
+  }
+  const auto prefill = LerPedidoPagamento(*pedido, Data());
+  if (!prefill) return;
+  const auto pagamento = PedirPagamento(*prefill, cartao);
+  if (!pagamento || !PagamentoTefAceito(*pagamento)) return;
+  EfetuarVendaTef(*Impressora(), troca, *Caixa(), Data(), *pedido, *pagamento, vCodConRec);
+}

@@ -13,7 +13,9 @@
 
 #include "finance/treasury/caixa/impressora_caixa.h"
 #include "finance/treasury/caixa/lancamentos_caixa.h"
+#include "finance/treasury/caixa/venda_caixa.h"
 #include "foundation/ui/form.h"
+#include "sales/order/caixa_tef.h"
 
 namespace Ui {
 class MovCai;
@@ -30,6 +32,7 @@ struct PoliticaMovCai {
   std::set<int> legenda;     // the codes the legend shows (empty: all)
 };
 const PoliticaMovCai& PoliticaMovCaiDesk();
+const PoliticaMovCai& PoliticaMovCaiTef();
 
 // The operation's name shown beside its code; empty when the register does
 // not offer it.
@@ -51,6 +54,11 @@ public:
 
 protected:
   Ui::MovCai& Tela() { return *ui_; }
+  // The sale (operation 2) of this register.
+  virtual void Venda() { VendaDoPedido(); }
+  std::optional<int> LerPedido(bool cai, const QString& codPedSai);
+  std::optional<PagamentoCaixa> PedirPagamento(const PrefillPagamentoCaixa& prefill, bool cartao = true);
+  QDate Data() const { return data_; }
 
 private:
   bool Iniciar();
@@ -58,8 +66,10 @@ private:
   void Executar(int codigo);
   void Suprimento();
   void Retirada(bool cheque);
+  void ImprimirCupomDoPedido();
+  void VendaDoPedido();
+  void RecebimentoParcela();
   void AbrirListaDoDia();
-  QDate Data() const { return data_; }
 
   const PoliticaMovCai& politica_;
   std::unique_ptr<Ui::MovCai> ui_;
@@ -74,4 +84,23 @@ class tMovCai : public MovCaiBase {
   Q_OBJECT
 public:
   explicit tMovCai(QWidget* dono = nullptr);
+};
+
+// The register with card payment (TEF), never shown: the sales order's
+// "Gerar TEF" creates it, asks the printer's state and runs one sale
+// through it.
+class tMovCaiTef : public MovCaiBase, public CaixaTef {
+  Q_OBJECT
+public:
+  explicit tMovCaiTef(QWidget* dono = nullptr);
+
+  bool vPedSai = false;             // driven by a sales order form
+  QString vCodPedSai = QStringLiteral("0");
+  QString vCodConRec;               // the receivable of the last sale
+
+  int EstadoImpressora() override;
+  void EfetuarVenda(int codPedSai) override;
+
+protected:
+  void Venda() override;
 };

@@ -15,7 +15,7 @@
 #include "finance/treasury/caixa/comprovante_tef.h"
 #include "finance/treasury/caixa/cupom_caixa.h"
 #include "finance/treasury/caixa/impressora_caixa.h"
-#include "finance/treasury/tests/impressora_roteiro.h"
+#include "finance/treasury/tests/caixa_roteiro_teste.h"
 #include "foundation/db/conexao.h"
 #include "foundation/db/tests/qstring_gtest.h"
 #include "foundation/relogio.h"
@@ -23,7 +23,6 @@
 #include "platform/tef.h"
 #include "testsupport/banco_teste.h"
 #include "testsupport/dialogos_roteiro.h"
-#include "testsupport/pasta_teste.h"
 
 namespace {
 
@@ -33,16 +32,12 @@ const QString RespostaAprovadaCupom =
     "713-002 = \"CARTAO 1234\"\r\n713-003 = \"VALOR 30,00\"\r\n714-000 = 2\r\n715-001 = \"VIA LOJA\"\r\n"
     "715-002 = \"NSU 123456\"\r\n999-999 = 0\r\n";
 
-class CupomCaixaTeste : public BancoTeste {
+class CupomCaixaTeste : public CaixaRoteiroTeste<BancoTeste> {
 protected:
+  CupomCaixaTeste() : CaixaRoteiroTeste(QDateTime(QDate(2026, 6, 10), QTime(9, 15, 0))) {}
   void SetUp() override {
-    BancoTeste::SetUp();
+    CaixaRoteiroTeste::SetUp();
     if (HasFatalFailure()) return;
-    pasta = std::make_unique<PastaTeste>();
-    SeparadorDecimal = u',';
-    SeparadorMilhar = u'.';
-    Relogio::DefinirAgora([] { return QDateTime(QDate(2026, 6, 10), QTime(9, 15, 0)); });
-    ImpressoraRoteiro::Instalar();
     Relogio::DefinirDormir([this](int) { Gerenciador(); });
     conexao->ExecSQL("insert into cliente (cod, cgc, raz, rua, bai, fon) values (1, '123.456.789-09', '" +
                      QString(60, 'R') + "', 'Rua A, 10', 'Centro', '3333-4444')");
@@ -50,13 +45,6 @@ protected:
     conexao->ExecSQL("insert into mercador (cod, codbar, mer, uni, aliicm) values "
                      "(1, 'CAN', 'Caneta', 'UN', 12), (2, 'CAD', 'Caderno', 'UN', -1), (3, 'TIN', 'Tinta', 'LT', 25)");
     conexao->ExecSQL("insert into itepedsa (codped, codmer, quaven, valven) values (1, 1, 2, 5), (1, 2, 1, 20), (2, 3, 1, 10)");
-  }
-  void TearDown() override {
-    DefinirFabricaImpressoraFiscal({});
-    Relogio::DefinirAgora({});
-    Relogio::DefinirDormir({});
-    pasta.reset();
-    BancoTeste::TearDown();
   }
 
   // The fake manager: a CRT request is answered with resposta.
@@ -111,7 +99,26 @@ protected:
     return cod + " " + mer + " [" + aliquota + "]\n   " + qua + " x " + uni + " " + total.rightJustified(12) + "\n";
   }
 
-  std::unique_ptr<PastaTeste> pasta;
+  // The second line of the card voucher refused by the printer: the
+  // operator is told and answers repetir to "print again?".
+  DialogosRoteiro& LinhaDoComprovanteRecusada(DialogosRoteiro& d, int repetir) {
+    ImpressoraRoteiro::falhaChamada = "UsarComprovanteVinculado";
+    ImpressoraRoteiro::falhaNa = 2;
+    return d.EsperarValor("CPF", 1, "")
+        .EsperarMensagem("Erro de comunicação com a impressora.", 1)
+        .EsperarMensagem("deseja tentar imprimir novamente?", repetir);
+  }
+  // Order 1 (30,00) paid whole by card on the newer coupon.
+  bool VendaDe30NoCartao() {
+    ImpressoraCaixa i("COM1");
+    TrocaTef troca("\\Tef_Dial");
+    ValoresCupomCaixa v;
+    v.ValCar = 30;
+    QString numero;
+    DadosTef dados;
+    return ImprimirCupomNovo(i, troca, 1, v, numero, dados);
+  }
+
   QString resposta = RespostaAprovadaCupom;
 };
 
@@ -254,20 +261,9 @@ TEST_F(CupomCaixaTeste, NovoCartaoRecusadoCancelaENadaGrava) {
 }
 
 TEST_F(CupomCaixaTeste, NovoComprovanteRecusadoNaoConfirmaECancela) {
-  ImpressoraRoteiro::falhaChamada = "UsarComprovanteVinculado";
-  ImpressoraRoteiro::falhaNa = 2;
-  ImpressoraCaixa i("COM1");
-  TrocaTef troca("\\Tef_Dial");
-  ValoresCupomCaixa v;
-  v.ValCar = 30;
-  QString numero;
-  DadosTef dados;
   DialogosRoteiro d;
-  d.EsperarValor("CPF", 1, "")
-      .EsperarMensagem("Erro de comunicação com a impressora.", 1)
-      .EsperarMensagem("deseja tentar imprimir novamente?", 2)
-      .EsperarMensagem("O cupom fiscal foi cancelado.", 1);
-  EXPECT_FALSE(ImprimirCupomNovo(i, troca, 1, v, numero, dados));
+  LinhaDoComprovanteRecusada(d, 2).EsperarMensagem("O cupom fiscal foi cancelado.", 1);
+  EXPECT_FALSE(VendaDe30NoCartao());
   EXPECT_EQ(d.Pendentes(), 0u);
   EXPECT_EQ(d.Pedidos().back().titulo, "Erro na autorização do cartão");
   EXPECT_TRUE(Requisicao().startsWith("000-000 = NCN\r\n001-000 = 1\r\n002-000 = 000001\r\n010-000 = REDE TESTE\r\n"));
@@ -276,19 +272,9 @@ TEST_F(CupomCaixaTeste, NovoComprovanteRecusadoNaoConfirmaECancela) {
 }
 
 TEST_F(CupomCaixaTeste, NovoLinhaRecusadaRepetidaComSim) {
-  ImpressoraRoteiro::falhaChamada = "UsarComprovanteVinculado";
-  ImpressoraRoteiro::falhaNa = 2;
-  ImpressoraCaixa i("COM1");
-  TrocaTef troca("\\Tef_Dial");
-  ValoresCupomCaixa v;
-  v.ValCar = 30;
-  QString numero;
-  DadosTef dados;
   DialogosRoteiro d;
-  d.EsperarValor("CPF", 1, "")
-      .EsperarMensagem("Erro de comunicação com a impressora.", 1)
-      .EsperarMensagem("deseja tentar imprimir novamente?", 1);
-  EXPECT_TRUE(ImprimirCupomNovo(i, troca, 1, v, numero, dados));
+  LinhaDoComprovanteRecusada(d, 1);
+  EXPECT_TRUE(VendaDe30NoCartao());
   EXPECT_TRUE(DiarioRoteiro("COM1").contains("VIA CLIENTE\nCARTAO 1234\nVALOR 30,00\n"));
   EXPECT_TRUE(Requisicao().startsWith("000-000 = CNF"));
 }

@@ -11,14 +11,13 @@
 #include "finance/treasury/caixa/cancelar_cupom.h"
 #include "finance/treasury/caixa/impressora_caixa.h"
 #include "finance/treasury/caixa/lancamentos_caixa.h"
-#include "finance/treasury/tests/impressora_roteiro.h"
+#include "finance/treasury/tests/caixa_roteiro_teste.h"
 #include "foundation/db/conexao.h"
 #include "foundation/db/tests/qstring_gtest.h"
 #include "foundation/relogio.h"
 #include "foundation/sessao/sessao.h"
 #include "testsupport/banco_teste.h"
 #include "testsupport/dialogos_roteiro.h"
-#include "testsupport/pasta_teste.h"
 
 namespace {
 
@@ -26,25 +25,15 @@ Decimal ValorLancCaixa(const char* texto) { return *Decimal::Ler(QString::fromLa
 
 const QDate kDiaLancCaixa(2026, 6, 10);
 
-class LancamentosCaixaTeste : public BancoTeste {
+class LancamentosCaixaTeste : public CaixaRoteiroTeste<BancoTeste> {
 protected:
+  LancamentosCaixaTeste() : CaixaRoteiroTeste(QDateTime(kDiaLancCaixa, QTime(9, 0))) {}
   void SetUp() override {
-    BancoTeste::SetUp();
+    CaixaRoteiroTeste::SetUp();
     if (HasFatalFailure()) return;
-    pasta = std::make_unique<PastaTeste>();
-    SeparadorDecimal = u',';
-    SeparadorMilhar = u'.';
-    Relogio::DefinirAgora([] { return QDateTime(kDiaLancCaixa, QTime(9, 0)); });
-    ImpressoraRoteiro::Instalar();
     CriarTiposCaixaFixos();
     Exec("insert into caixa (cod, nomcom, saldin, salche, cup, porcup, ativo) values "
          "(1, 'OUTRO', 500, 0, 1, 'COM2', 1), (2, 'CAIXA01', 100, 40, 1, 'COM1', 1)");
-  }
-  void TearDown() override {
-    DefinirFabricaImpressoraFiscal({});
-    Relogio::DefinirAgora({});
-    pasta.reset();
-    BancoTeste::TearDown();
   }
   void Exec(const QString& sql, const QVariantList& valores = {}) { conexao->ExecSQL(sql, valores); }
   QString Um(const QString& sql) {
@@ -57,8 +46,6 @@ protected:
               "codtipcai || '=' || val::numeric(12,2) || '@' || coalesce(codcon, 0), ' ' order by cod) from lancai "
               "where codcai = 2 and dat = '2026-06-10'), '') from caixa where cod = 2");
   }
-
-  std::unique_ptr<PastaTeste> pasta;
 };
 
 TEST_F(LancamentosCaixaTeste, TiposFixosCriadosUmaVezEReativados) {
