@@ -203,7 +203,7 @@ int TRelPagar::Linhas() const { return linhasDados_; }
 // An overdue open row is drawn in red.
 void TRelPagar::Pintar(int linha) {
   const QDate vencimento = QDate::fromString(Texto(linha, cVct), QStringLiteral("dd/MM/yyyy"));
-  const bool atrasada = vencimento.isValid() && vencimento < Relogio::Hoje() && Texto(linha, cPag) == QLatin1String("não");
+  const bool atrasada = vencimento.isValid() && vencimento < Relogio::Hoje() && Texto(linha, cPag) == QStringLiteral("não");
   for (int c = 0; c < s->columnCount(); ++c)
     if (QTableWidgetItem* item = s->item(linha, c)) item->setForeground(atrasada ? QColor(Qt::red) : QColor(Qt::black));
 }
@@ -239,7 +239,7 @@ QString TRelPagar::CodigosMarcadosNaoPagos(QList<int>& linhas) const {
   QStringList codigos;
   linhas.clear();
   for (int i = 0; i < Linhas(); ++i) {
-    if (!Marcada(i) || Texto(i, cPag) != QLatin1String("não")) continue;
+    if (!Marcada(i) || Texto(i, cPag) != QStringLiteral("não")) continue;
     linhas << i;
     codigos << Texto(i, cCodPar);
   }
@@ -254,7 +254,7 @@ void TRelPagar::bPagClick() {
   if (codigos.isEmpty()) {
     const int atual = s->currentRow();
     // A cheque row has no instalment and cannot be paid here.
-    if (atual < 0 || atual >= Linhas() || Texto(atual, cPag) != QLatin1String("não") || Texto(atual, cCodPar).isEmpty()) {
+    if (atual < 0 || atual >= Linhas() || Texto(atual, cPag) != QStringLiteral("não") || Texto(atual, cCodPar).isEmpty()) {
       ExibirMensagem(QStringLiteral("Erro ao Pagar"), QStringLiteral("Selecione uma Conta não Paga"), 1, 1);
       return;
     }
@@ -285,7 +285,7 @@ void TRelPagar::bRecRepClick() {
   QStringList codigos;
   for (int i = 0; i < Linhas(); ++i) {
     if (!Marcada(i)) continue;
-    if (!imobiliario && Texto(i, cPag) == QLatin1String("não")) {
+    if (!imobiliario && Texto(i, cPag) == QStringLiteral("não")) {
       ExibirMensagem(QStringLiteral("Erro ao emitir recibo"), QStringLiteral("Existem parcelas NÃO pagas selecionadas"), 1, 1);
       return;
     }
@@ -294,7 +294,7 @@ void TRelPagar::bRecRepClick() {
   if (codigos.isEmpty()) {
     const int atual = s->currentRow();
     if (atual >= 0 && atual < Linhas()) {
-      if (!imobiliario && Texto(atual, cPag) == QLatin1String("não")) {
+      if (!imobiliario && Texto(atual, cPag) == QStringLiteral("não")) {
         ExibirMensagem(QStringLiteral("Erro ao emitir recibo"), QStringLiteral("Parcela NÃO paga"), 1, 1);
         return;
       }

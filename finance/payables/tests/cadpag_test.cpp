@@ -70,17 +70,16 @@ TEST_F(CadPagTeste, DocumentoRepetidoComDireitoPerguntaSemDireitoRecusa) {
     const char* mensagem;   // empty: none
     int resposta;
     int fornecedor;
-    int contas;             // payables after the post
+    int contas;             // payables after the post (the cases follow one another)
   };
   const Caso casos[] = {
       {"com direito, alterar", {}, "Já existe uma conta (nº: 20) deste fornecedor com esse documento.", 2, 1, 1},
       {"com direito, continuar", {}, "Documento duplicado", 1, 1, 2},
-      {"sem direito", {"CadPag.LanDocRep"}, "Cancele a operação ou altere os dados", 1, 1, 1},
-      {"outro fornecedor", {}, "", 0, 2, 2},
+      {"sem direito", {"CadPag.LanDocRep"}, "Cancele a operação ou altere os dados", 1, 1, 2},
+      {"outro fornecedor", {}, "", 0, 2, 3},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
-    TransacaoGuarda desfazer;
     UsuarioComum(c.negados);
     PeloMenu([&](TCadPag& f) {
       f.p->Insert();
@@ -171,7 +170,7 @@ TEST_F(CadPagTeste, ExcluirParcelaReescalonaORateio) {
     ASSERT_TRUE(f.Localizar(20));
     ASSERT_TRUE(f.LocalizarParcela(202));
     f.SpeedButton1->click();
-    EXPECT_EQ(Texto("select sum(val)::numeric(12,2) from movplaco where codmov = 20 and tipmov = 2"), "100.00");
+    EXPECT_EQ(Texto("select sum(val)::numeric(12,2)::text from movplaco where codmov = 20 and tipmov = 2"), "100.00");
     f.SpeedButton1->click();
   });
   dialogos.EsperarMensagem("Excluir a parcela?", 1).EsperarMensagem("Excluir a parcela?", 1);
@@ -197,7 +196,7 @@ TEST_F(CadPagTeste, GerarParcelasSobrescreveAPrimeiraEInsereAsOutras) {
   });
   Abrir();
   EXPECT_EQ(Parcelas(), "1:01/07:1000.00:0 2:01/05:50.00:0 3:01/08:500.00:0");
-  EXPECT_EQ(Texto("select sum(val)::numeric(12,2) from movplaco where codmov = 20 and tipmov = 2"), "1550.00");
+  EXPECT_EQ(Texto("select sum(val)::numeric(12,2)::text from movplaco where codmov = 20 and tipmov = 2"), "1550.00");
 }
 
 TEST_F(CadPagTeste, PagarParcelaAtualEAdiantadaNao) {

@@ -84,12 +84,13 @@ TEST_F(ExclusaoPagarTeste, RecusasNaoMudamNada) {
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
+    // A refusal found inside the transaction is told once it has closed.
+    DialogosRoteiro dialogos;
     TransacaoGuarda desfazer;
     CodCatParPed = c.codCatParPed;
     Preparar(c.preparo);
     const QString antes = Retrato();
     {
-      DialogosRoteiro dialogos;
       dialogos.EsperarMensagem(QString::fromUtf8(c.mensagem), c.resposta);
       if (QString::fromUtf8(c.nome) == "não confirmou a origem")
         dialogos.EsperarMensagem("Comissão não Paga", 2);
