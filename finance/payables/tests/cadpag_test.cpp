@@ -13,6 +13,7 @@
 #include "finance/receivables/gerparcelas.h"
 #include "foundation/db/dataset.h"
 #include "foundation/geral/transacao.h"
+#include "foundation/ui/dbedit.h"
 
 namespace {
 
@@ -96,6 +97,54 @@ TEST_F(CadPagTeste, DocumentoRepetidoComDireitoPerguntaSemDireitoRecusa) {
     Abrir();
     EXPECT_EQ(Contar("select count(*) from pagar"), c.contas);
   }
+}
+
+TEST_F(CadPagTeste, CategoriaProibidaRecusada) {
+  CategoriasPermitidas = QStringLiteral("2");
+  PeloMenu([&](TCadPag& f) {
+    f.p->Insert();
+    Campo(f.p, "CodFor", "2");
+    Campo(f.p, "CodCat", "1");
+    EXPECT_ANY_THROW(f.p->Post());
+    EXPECT_EQ(f.p->State(), TDataSetState::dsInsert);   // stays in edit
+    f.p->Cancel();
+  });
+  dialogos.EsperarMensagem("Categoria 1 não permitida", 1);
+  Abrir();
+  CategoriasPermitidas.clear();
+  EXPECT_EQ(Contar("select count(*) from pagar"), 1);
+}
+
+TEST_F(CadPagTeste, OrigemTerceirosTravaFornecedorEDatasSemDireito) {
+  Preparar("update pagar set tipcodmov = 12");
+  for (bool direito : {false, true}) {
+    SCOPED_TRACE(direito);
+    UsuarioComum(direito ? QStringList{} : QStringList{"CadPag.AltParOriPagTer"});
+    PeloMenu([&](TCadPag& f) {
+      ASSERT_TRUE(f.Localizar(20));
+      f.p->Edit();
+      EXPECT_EQ(f.eCodFor->isEnabled(), direito);
+      EXPECT_EQ(f.eDatEmi->isEnabled(), direito);
+      EXPECT_EQ(f.eDatLan->isEnabled(), direito);
+      EXPECT_TRUE(f.eDoc->isEnabled());
+      f.p->Cancel();
+      EXPECT_TRUE(f.eCodFor->isEnabled());
+    });
+    Abrir();
+  }
+}
+
+TEST_F(CadPagTeste, DataDeLancamentoSoComDireitoMesmoAposGravar) {
+  UsuarioComum({"CadPag.AltDatLan"});
+  PeloMenu([&](TCadPag& f) {
+    EXPECT_FALSE(f.eDatLan->isEnabled());
+    ASSERT_TRUE(f.Localizar(20));
+    f.p->Edit();
+    Campo(f.p, "Obs", "x");
+    f.p->Post();
+    EXPECT_FALSE(f.eDatLan->isEnabled());
+  });
+  Abrir();
 }
 
 TEST_F(CadPagTeste, AlteracaoDoCabecalhoRegistraUmaLinhaPorCampo) {
