@@ -4,6 +4,7 @@
 #include "app/montagem.h"
 
 #include "finance/collection/registro_cobranca.h"
+#include "finance/payables/registro_contas_pagar.h"
 #include "finance/receivables/registro.h"
 #include "finance/treasury/registro.h"
 #include "foundation/geral/auxiliar_campo_padrao.h"
@@ -56,6 +57,7 @@ void MontarPrograma() {
   RegistrarFormulariosReceber();  // the receivables register and the event dialog
   RegistrarFormulariosCobranca();  // the remittance form
   RegistrarFormulariosTesouraria();  // banks, accounts, bank entries, cash desk
+  RegistrarFormulariosContasPagar();  // the payables register and list
   RegistrarFormulariosVenda();  // the sales order form
   RegistrarFaturamentoFormularios();  // the nota fiscal forms
   RegistrarComprasFormularios();  // the purchase entry

@@ -1,0 +1,268 @@
+#include "finance/payables/cadpag.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <type_traits>
+
+#include "business/sql_meu.h"
+#include "finance/payables/relpagar.h"
+#include "foundation/db/dataset.h"
+#include "foundation/geral/banco.h"
+#include "foundation/geral/criar_formulario.h"
+#include "foundation/geral/estado_formulario.h"
+#include "foundation/geral/novonavi.h"
+#include "foundation/geral/permissoes.h"
+#include "foundation/geral/preparar_formulario.h"
+#include "foundation/sessao/sessao.h"
+#include "foundation/ui/colunas_grade.h"
+#include "foundation/ui/datasource.h"
+#include "foundation/ui/dbedit.h"
+#include "foundation/ui/dbgrid.h"
+#include "foundation/ui/dbmemo.h"
+#include "foundation/ui/dbradiogroup.h"
+#include "foundation/ui/menu.h"
+#include "foundation/ui/registro.h"
+#include "foundation/ui/teclas_formulario.h"
+#include "ui_cadpag.h"
+
+namespace {
+
+template <class T>
+T* CriarConjuntoCadPag(QObject* dono, const char* nome, const char* tabela = nullptr) {
+  auto* ds = new T(dono);
+  ds->setObjectName(QLatin1String(nome));
+  if constexpr (std::is_same_v<T, Tabela>) ds->SetTableName(QLatin1String(tabela));
+  return ds;
+}
+
+TDataSource* FonteCadPag(QObject* dono, const char* nome, TDataSet* ds) {
+  auto* f = new TDataSource(dono);
+  f->setObjectName(QLatin1String(nome));
+  f->SetDataSet(ds);
+  return f;
+}
+
+// The allocation grid: the account by its sequence and name, the amount and
+// the cost centre by its name; codes and keys hidden.
+void PrepararRateioCadPag(TDataSet& t) {
+  t.AdicionarCampoCalculado(QStringLiteral("SeqPlaCon"), TFieldType::ftString, 15);
+  t.AdicionarCampoCalculado(QStringLiteral("NomPlaCon"), TFieldType::ftString, 30);
+  t.AdicionarCampoCalculado(QStringLiteral("NomCenCus"), TFieldType::ftString, 40);
+  t.OnCalcFields = [](TDataSet& ds) {
+    const ResultadoPg conta = ExecutarMeu(QStringLiteral("select codseq, placon from placon where cod = $1"),
+                                          {ds.FieldByName(QStringLiteral("codplacon"))->AsInteger()});
+    const bool achou = conta.Linhas() > 0;
+    ds.FieldByName(QStringLiteral("SeqPlaCon"))->SetAsString(achou ? TextoEm(conta, 0, 0).trimmed() : QString());
+    ds.FieldByName(QStringLiteral("NomPlaCon"))->SetAsString(achou ? TextoEm(conta, 0, 1).trimmed() : QString());
+    const ResultadoPg centro = ExecutarMeu(QStringLiteral("select cencus from cencus where cod = $1"),
+                                           {ds.FieldByName(QStringLiteral("codcencus"))->AsInteger()});
+    ds.FieldByName(QStringLiteral("NomCenCus"))
+        ->SetAsString(centro.Linhas() > 0 ? TextoEm(centro, 0, 0).trimmed() : QString());
+  };
+  ExibirColunas(t, {{QStringLiteral("SeqPlaCon"), QStringLiteral("Seqüenc"), 10},
+                    {QStringLiteral("NomPlaCon"), QStringLiteral("Plano Conta"), 25},
+                    {QStringLiteral("val"), QStringLiteral("Valor"), 10, QStringLiteral("0.00")},
+                    {QStringLiteral("NomCenCus"), QStringLiteral("Centro de Custo"), 20}});
+}
+
+void PrepararLogCadPag(TDataSet& t) {
+  ExibirColunas(t, {{QStringLiteral("dat"), QStringLiteral("Data"), 10, QStringLiteral("dd/mm/yyyy")},
+                    {QStringLiteral("hor"), QStringLiteral("Horário"), 8},
+                    {QStringLiteral("com"), QStringLiteral("Computador"), 12},
+                    {QStringLiteral("usu"), QStringLiteral("Usuário"), 12},
+                    {QStringLiteral("ope"), QStringLiteral("Operação"), 10},
+                    {QStringLiteral("camalt"), QStringLiteral("Campo"), 15},
+                    {QStringLiteral("conant"), QStringLiteral("Anterior"), 15},
+                    {QStringLiteral("cod"), QStringLiteral("Cód"), 6}});
+}
+}  // namespace
+
+TCadPag::TCadPag(QWidget* dono) : TForm(dono) {
+  KeyPreview = true;
+  p = CriarConjuntoCadPag<Consulta>(this, "p");
+  dsp = FonteCadPag(this, "dsp", p);
+  tParPag = CriarConjuntoCadPag<Tabela>(this, "tParPag", "ParPag");
+  dsParPag = FonteCadPag(this, "dsParPag", tParPag);
+  PrepararCamposParcelaPagar(*tParPag);
+  tDadCobPag = CriarConjuntoCadPag<Tabela>(this, "tDadCobPag", "DadCobPag");
+  dsDadCobPag = FonteCadPag(this, "dsDadCobPag", tDadCobPag);
+  tMovPlaCo = CriarConjuntoCadPag<Tabela>(this, "tMovPlaCo", "MovPlaCo");
+  dsMovPlaCo = FonteCadPag(this, "dsMovPlaCo", tMovPlaCo);
+  PrepararRateioCadPag(*tMovPlaCo);
+  tLog = CriarConjuntoCadPag<Consulta>(this, "tLog");
+  dsLog = FonteCadPag(this, "dsLog", tLog);
+  PrepararLogCadPag(*tLog);
+  vqPlaCon = CriarConjuntoCadPag<Consulta>(this, "vqPlaCon");
+  qDadPag = CriarConjuntoCadPag<Consulta>(this, "qDadPag");
+  dsDadPag = FonteCadPag(this, "dsDadPag", nullptr);
+  for (TDataSet* ds : std::initializer_list<TDataSet*>{tParPag, tDadCobPag, tMovPlaCo, tLog, vqPlaCon, qDadPag})
+    ds->setTag(1);   // opened by the record shown
+
+  Ui::TCadPag ui;
+  ui.setupUi(this);
+  LigarComponentesCadastro(ui);
+  eCod = ui.eCod; eCodFor = ui.eCodFor; eDoc = ui.eDoc; eDatEmi = ui.eDatEmi; eDatLan = ui.eDatLan;
+  eCodCat = ui.eCodCat; eObs = ui.eObs; eFor = ui.eFor; eCat = ui.eCat;
+  eBru = ui.eBru; ePag = ui.ePag; eDif = ui.eDif; eLiq = ui.eLiq;
+  btpagar = ui.btpagar; btParcelas = ui.btParcelas; btEst = ui.btEst; BitBtn7 = ui.BitBtn7;
+  gPar = ui.gPar; SpeedButton2 = ui.SpeedButton2; SpeedButton3 = ui.SpeedButton3; SpeedButton1 = ui.SpeedButton1;
+  pcPar = ui.pcPar; tsDadCob = ui.tsDadCob; tsDadPag = ui.tsDadPag; tsObs = ui.tsObs; tsLog = ui.tsLog;
+  rgRecDup = ui.rgRecDup; cbExiChe = ui.cbExiChe; dbgDadPag = ui.dbgDadPag; mObs = ui.mObs; gLog = ui.gLog;
+  gPlaCon = ui.gPlaCon; bAltPlaCon = ui.bAltPlaCon;
+  Excluir1 = ui.Excluir1; Fechar1 = ui.Fechar1; PlanodeContas1 = ui.PlanodeContas1;
+  dbgDadPag->SetDataSource(dsDadPag);
+  rgRecDup->SetItems({QStringLiteral("Não"), QStringLiteral("Sim")});
+  rgRecDup->Values = {QStringLiteral("0"), QStringLiteral("1")};
+  rgRecDup->SetColumns(2);
+  // The reversal of a payment is a command of its own, not built here yet.
+  btEst->setVisible(false);
+
+  ObterLista();
+  nav->DeleteOnClickAlternativo = [this] { sbDelClick(); };
+  MontarConsultaPrincipal();
+  vqPlaCon->SQL = {QStringLiteral("select placon.codseq, movplaco.codmov from movplaco left join placon on "
+                                  "placon.cod = movplaco.codplacon where tipmov = 2 order by codmov")};
+  vqPlaCon->Open();
+  LigarEventos();
+  PrepararFormulario(*this);
+  OnKeyDown = [this](TForm& f, int& tecla, Qt::KeyboardModifiers estado) {
+    if ((tecla == Qt::Key_Return || tecla == Qt::Key_Enter) && gPar->hasFocus()) {
+      EnterNaGradeParcelas();
+      tecla = 0;
+      return;
+    }
+    TratarTeclasFormulario(f, tecla, estado);
+  };
+  Pg.pConfirmarAposUltimo = true;
+  auto* Timer1 = new QTimer(this);
+  Timer1->setObjectName(QStringLiteral("Timer1"));
+  connect(Timer1, &QTimer::timeout, this, [this] {
+    if (fechar) Close();
+  });
+  Timer1->start(100);
+  PlanodeContas1->setVisible(FormularioRegistrado(QStringLiteral("TMovPlaCon")));
+  bAltPlaCon->setVisible(PlanodeContas1->isVisible());
+  btParcelas->setVisible(FormularioRegistrado(QStringLiteral("TgerParcelas")));
+  LiberarCamposCabecalho();
+  vEstCom = false;
+  OnShow = [this](TForm&) { FormShow(); };
+  OnClose = [this](TForm& f, TCloseAction& acao) {
+    PostarPendentes();
+    SalvarEstadoFormulario(f, acao);
+  };
+}
+
+TCadPag::~TCadPag() {
+  if (listaPropria_ && lista_) delete lista_.data();
+}
+
+TRelPagar* TCadPag::Lista() const { return lista_.data(); }
+
+// The list its opener created into RelPagar, or one of its own (an opener
+// that shows the register alone), freed with the register.
+void TCadPag::ObterLista() {
+  if (!RelPagar && FormularioRegistrado(QStringLiteral("TRelPagar"))) {
+    RelPagar = qobject_cast<TRelPagar*>(CriarFormulario(QStringLiteral("TRelPagar")));
+    listaPropria_ = RelPagar != nullptr;
+  }
+  lista_ = RelPagar;
+  if (lista_) lista_->vCadPag = this;
+}
+
+void TCadPag::MontarConsultaPrincipal() {
+  const QString permitidas = CategoriasPermitidas;
+  QStringList codigos;
+  for (const QString& c : permitidas.split(u',', Qt::SkipEmptyParts)) codigos << QString::number(c.trimmed().toInt());
+  if (!codigos.isEmpty()) {
+    p->SQL = {QStringLiteral("select * from pagar where codcat in (") + codigos.join(u',') + QStringLiteral(") order by cod")};
+    return;
+  }
+  p->SQL = {QStringLiteral("select * from pagar"), QStringLiteral("/*filtro*/where cod >= (select max(cod)-50 from pagar)"),
+            QStringLiteral("order by cod")};
+}
+
+void TCadPag::LigarEventos() {
+  p->AfterInsert = [this](TDataSet&) { AposInserirConta(); };
+  p->BeforeEdit = [this](TDataSet&) { AntesDeEditarConta(); };
+  p->BeforeInsert = [this](TDataSet&) { novoCabecalho_ = true; };
+  p->BeforePost = [this](TDataSet&) { AntesDeGravarConta(); };
+  p->AfterPost = [this](TDataSet&) {
+    const bool novo = novoCabecalho_;
+    novoCabecalho_ = false;
+    AposGravarConta(novo);
+  };
+  p->AfterCancel = [this](TDataSet&) {
+    novoCabecalho_ = false;
+    LiberarCamposCabecalho();
+  };
+  connect(dsp, &TDataSource::registroMudou, this, [this] { RegistroMudou(); });
+  connect(dsp, &TDataSource::dadosMudaram, this, [this] { RegistroMudou(); });
+  connect(dsp, &TDataSource::campoMudou, this, [this](TField* campo) {
+    if (campo && campo->FieldName().compare(QLatin1String("cod"), Qt::CaseInsensitive) != 0) MostrarDescricoes();
+  });
+  tParPag->BeforeInsert = [this](TDataSet&) {
+    if (p->Editando()) p->Post();
+    vUltAca = QStringLiteral("inserir");
+  };
+  tParPag->AfterOpen = [this](TDataSet&) { PrepararParcelas(); };
+  tParPag->OnNewRecord = [this](TDataSet& ds) { NovaParcela(ds); };
+  tParPag->BeforeEdit = [this](TDataSet& ds) {
+    vUltAca = QStringLiteral("alterar");
+    arrAntParcela_.clear();
+    for (const auto& f : ds.Fields()) arrAntParcela_ << f->AsString();
+  };
+  tParPag->AfterPost = [this](TDataSet&) {
+    const bool novo = novaParcela_;
+    novaParcela_ = false;
+    ParcelaGravada(novo);
+  };
+  tParPag->AfterDelete = [this](TDataSet&) { ParcelaGravada(true); };
+  connect(dsParPag, &TDataSource::registroMudou, this, [this] { AbrirDetalhesParcela(); });
+  connect(dsParPag, &TDataSource::dadosMudaram, this, [this] { AbrirDetalhesParcela(); });
+  connect(dsParPag, &TDataSource::estadoMudou, this, [this] { MostrarEstadoParcela(); });
+  tDadCobPag->BeforeInsert = [this](TDataSet&) {
+    if (tParPag->State() == TDataSetState::dsInsert) tParPag->Post();
+  };
+  tDadCobPag->OnNewRecord = [this](TDataSet& ds) {
+    ds.FieldByName(QStringLiteral("codparpag"))->SetAsInteger(static_cast<int>(CodigoParcela()));
+  };
+  gPar->installEventFilter(this);
+  connect(cbExiChe, &QCheckBox::toggled, this, [this] { MostrarEstadoParcela(); });
+
+  connect(btpagar, &QPushButton::clicked, this, [this] { btpagarClick(); });
+  connect(btParcelas, &QPushButton::clicked, this, [this] { btParcelasClick(); });
+  connect(BitBtn7, &QPushButton::clicked, this, [this] { BitBtn7Click(); });
+  connect(SpeedButton2, &QPushButton::clicked, this, [this] { SpeedButton2Click(); });
+  connect(SpeedButton3, &QPushButton::clicked, this, [this] { SpeedButton3Click(); });
+  connect(SpeedButton1, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
+  connect(bAltPlaCon, &QPushButton::clicked, this, [this] {
+    if (tParPag->Active() && tParPag->Editando()) tParPag->Post();
+    PlanodeContas1Click();
+    if (btpagar->isEnabled()) btpagar->setFocus();
+  });
+  AoClicar(Excluir1, [this] { sbDelClick(); });
+  AoClicar(Fechar1, [this] { Close(); });
+  AoClicar(PlanodeContas1, [this] { PlanodeContas1Click(); });
+}
+
+void TCadPag::FormShow() {
+  fechar = false;
+  RegistroMudou();
+  const QString codigo = AbrirNoCodigo.trimmed();
+  if (!codigo.isEmpty()) {
+    if (Localizar(codigo.toInt()) && AbrirRecebendo) btpagarClick();
+    return;
+  }
+  if (VerificarPermissao(QStringLiteral("NaoExiConAbr"), QStringLiteral("CadPag"))) {
+    if (!tParPag->Active() || tParPag->IsEmpty()) return;
+    tParPag->First();
+    while (!tParPag->Eof() && tParPag->FieldByName(QStringLiteral("Pag"))->AsInteger() != 0) tParPag->Next();
+    if (tParPag->Eof()) tParPag->Last();
+    return;
+  }
+  BitBtn7Click();
+}

@@ -1,0 +1,150 @@
+#pragma once
+// "Cadastro de Despesas": one payable at a time, its header in `pagar`, its
+// instalments (`ParPag`) with their collection data (`DadCobPag`), the
+// operation log of the instalment and the payable's chart-of-accounts
+// allocation (`MovPlaCo` kind 2).  The register decides what may be done and
+// calls the shared procedures that post (the payment, the deletion by
+// origin); the forms of other subsystems are reached by class name.
+//
+// It always works with a payables list (TRelPagar, its consultation
+// dialog): the one its opener put into RelPagar, or one it creates itself
+// and frees with itself when the opener gave none.
+//
+// Openers set AbrirNoCodigo (and AbrirRecebendo: pay the current instalment
+// at once) and vEstCom (delete without the confirmation); they are Qt
+// properties too, for callers that reach the form by name.
+#include <QPointer>
+#include <QStringList>
+#include <optional>
+#include <utility>
+
+#include "foundation/geral/componentes_cadastro.h"
+#include "foundation/ui/form.h"
+
+class Consulta;
+class QAction;
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class QWidget;
+class Tabela;
+class TDataSet;
+class TDataSource;
+class TDBEdit;
+class TDBGrid;
+class TDBMemo;
+class TDBRadioGroup;
+class TRelPagar;
+
+// The instalment editing commands of the refusal table.
+enum class AcaoParcelaPagar { Inserir, Alterar, Excluir };
+
+// The refusal of an instalment command by the payable's origin (title and
+// text), or none; alterarOrigem: the right CadPag.AltParOriCom.
+std::optional<std::pair<QString, QString>> RecusaParcelaPagar(AcaoParcelaPagar acao, int tipCodMov, int codMov,
+                                                             bool alterarOrigem);
+
+// The calculated columns of the instalment grid ("Valor Líquido", "Situação").
+void PrepararCamposParcelaPagar(TDataSet& t);
+
+class TCadPag : public TForm, public ComponentesCadastro {
+  Q_OBJECT
+  Q_PROPERTY(QString AbrirNoCodigo MEMBER AbrirNoCodigo)
+  Q_PROPERTY(bool AbrirRecebendo MEMBER AbrirRecebendo)
+  Q_PROPERTY(bool vEstCom MEMBER vEstCom)
+  Q_PROPERTY(bool fechar MEMBER fechar)
+  Q_PROPERTY(int vCodAtu MEMBER vCodAtu)
+public:
+  explicit TCadPag(QWidget* dono = nullptr);
+  ~TCadPag() override;
+
+  QString AbrirNoCodigo;
+  bool AbrirRecebendo = false;
+  bool vEstCom = false;
+  bool fechar = false;
+  int vCodAtu = 0;
+  QString vDatEmi, vDatLan;
+  QString vUltAca;        // "alterar" or "inserir"
+  QStringList vArrAnt;    // field texts at the start of an edit
+
+  Consulta* p;
+  TDataSource* dsp;
+  Tabela* tParPag;
+  TDataSource* dsParPag;
+  Tabela* tDadCobPag;
+  TDataSource* dsDadCobPag;
+  Tabela* tMovPlaCo;
+  TDataSource* dsMovPlaCo;
+  Consulta* tLog;
+  TDataSource* dsLog;
+  Consulta* vqPlaCon;     // (codseq, codmov) of every payable allocation
+  Consulta* qDadPag;
+  TDataSource* dsDadPag;
+
+  TDBEdit *eCod, *eCodFor, *eDoc, *eDatEmi, *eDatLan, *eCodCat, *eObs;
+  QLineEdit *eFor, *eCat, *eBru, *ePag, *eDif, *eLiq;
+  QPushButton *btpagar, *btParcelas, *btEst, *BitBtn7;
+  TDBGrid* gPar;
+  QPushButton *SpeedButton2, *SpeedButton3, *SpeedButton1;   // insert, edit, delete an instalment
+  QTabWidget* pcPar;
+  QWidget *tsDadCob, *tsDadPag, *tsObs, *tsLog;
+  TDBRadioGroup* rgRecDup;
+  QCheckBox* cbExiChe;
+  TDBGrid* dbgDadPag;
+  TDBMemo* mObs;
+  TDBGrid* gLog;
+  TDBGrid* gPlaCon;
+  QPushButton* bAltPlaCon;
+  QAction *Excluir1, *Fechar1, *PlanodeContas1;
+
+  // The list this register consults (its opener's or its own).
+  TRelPagar* Lista() const;
+
+  void FormShow();
+  void sbDelClick();
+  void btpagarClick();
+  void btParcelasClick();
+  void BitBtn7Click();
+  void SpeedButton2Click();   // "&Inserir"
+  void SpeedButton3Click();   // "&Alterar"
+  void SpeedButton1Click();   // "E&xcluir"
+  void PlanodeContas1Click();
+  bool Localizar(int codigo);
+  bool LocalizarParcela(long long codigo);
+  int CodigoConta() const;
+  long long CodigoParcela() const;
+
+private:
+  // Set-up (cadpag.cpp).
+  void MontarConsultaPrincipal();
+  void LigarEventos();
+  void ObterLista();
+  // Header (cadpag_cabecalho.cpp).
+  void AposInserirConta();
+  void AntesDeEditarConta();
+  void AntesDeGravarConta();
+  void AposGravarConta(bool novo);
+  void LiberarCamposCabecalho();
+  void RegistroMudou();
+  void Totalizar();
+  void MostrarDescricoes();
+  // Instalments (cadpag_parcelas.cpp).
+  void PrepararParcelas();
+  void AbrirDetalhesParcela();
+  void MostrarEstadoParcela();
+  void MostrarDadosPagamento(int forma);
+  void NovaParcela(TDataSet& ds);
+  void ParcelaGravada(bool novo);
+  bool RecusarParcela(AcaoParcelaPagar acao);
+  void PostarPendentes();
+  bool EnterNaGradeParcelas();
+  bool eventFilter(QObject* alvo, QEvent* evento) override;
+
+  QPointer<TRelPagar> lista_;
+  bool listaPropria_ = false;
+  bool inserindoParcela_ = false;
+  bool novoCabecalho_ = false;
+  bool novaParcela_ = false;
+  QStringList arrAntParcela_;
+};

@@ -1,0 +1,10 @@
+#include "finance/payables/registro_contas_pagar.h"
+
+#include "finance/payables/cadpag.h"
+#include "finance/payables/relpagar.h"
+#include "foundation/ui/registro.h"
+
+void RegistrarFormulariosContasPagar() {
+  RegistrarFormulario<TCadPag>(QStringLiteral("TCadPag"));
+  RegistrarFormulario<TRelPagar>(QStringLiteral("TRelPagar"));
+}

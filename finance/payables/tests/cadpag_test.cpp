@@ -1,0 +1,293 @@
+// test-label: gui
+// The payables register from "Financeiro > Despesas (Contas a &Pagar)":
+// entering a payable with instalments, the header checks, the change log,
+// the instalment refusals, the split through the instalment wizard, paying
+// the current instalment and deleting the payable.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "finance/payables/tests/contas_pagar_pelo_menu.h"
+#include "finance/receivables/gerparcelas.h"
+#include "foundation/db/dataset.h"
+#include "foundation/geral/transacao.h"
+#include "foundation/ui/dbedit.h"
+
+namespace {
+
+class CadPagTeste : public ContasPagarPeloMenu {
+protected:
+  static void Campo(TDataSet* ds, const char* nome, const QString& valor) {
+    ds->FieldByName(QLatin1String(nome))->SetAsString(valor);
+  }
+  QString Parcelas() {
+    return Texto("select string_agg(trim(numpar) || ':' || to_char(datven, 'DD/MM') || ':' || vlrpag::numeric(12,2) || "
+                 "':' || coalesce(pag, -1), ' ' order by cod) from parpag where codpag = 20");
+  }
+};
+
+TEST_F(CadPagTeste, ContaNovaComParcelaPeloMenu) {
+  PeloMenu([&](TCadPag& f) {
+    f.p->Insert();
+    Campo(f.p, "CodFor", "2");
+    Campo(f.p, "Doc", "NF-30");
+    f.p->Post();
+    EXPECT_EQ(f.eFor->text(), "Gráfica");
+    f.SpeedButton2->click();
+    // the first instalment: number "1", due on the issue date
+    EXPECT_EQ(f.tParPag->FieldByName("NumPar")->AsString(), "1");
+    EXPECT_EQ(f.tParPag->FieldByName("DatVen")->AsDate(), QDate(2026, 6, 10));
+    Campo(f.tParPag, "VlrPag", "80,00");
+    f.tParPag->Post();
+    EXPECT_TRUE(f.eBru->text().contains("80,00")) << f.eBru->text().toStdString();
+  });
+  Abrir();
+  EXPECT_EQ(Texto("select codfor || ':' || trim(doc) || ':' || pag || ':' || tipcodmov || ':' || datemi from pagar "
+                  "where cod > 100"),
+            "2:NF-30:0:0:2026-06-10");
+  EXPECT_EQ(Texto("select trim(numpar) || ':' || datven || ':' || vlrpag::numeric(12,2) || ':' || pag from parpag "
+                  "where codpag > 100"),
+            "1:2026-06-10:80.00:0");
+  EXPECT_EQ(Contar("select count(*) from log where ope = 'Alteracao'"), 0);   // an insert logs no change
+}
+
+TEST_F(CadPagTeste, ContaEmBrancoRecusadaECancelada) {
+  PeloMenu([&](TCadPag& f) {
+    f.p->Insert();
+    EXPECT_ANY_THROW(f.p->Post());
+    EXPECT_EQ(f.p->State(), TDataSetState::dsBrowse);
+  });
+  dialogos.EsperarMensagem("Deseja confirmar esta conta?", 2);
+  Abrir();
+  EXPECT_EQ(Contar("select count(*) from pagar"), 1);
+}
+
+TEST_F(CadPagTeste, DocumentoRepetidoComDireitoPerguntaSemDireitoRecusa) {
+  struct Caso {
+    const char* nome;
+    QStringList negados;
+    const char* mensagem;   // empty: none
+    int resposta;
+    int fornecedor;
+    int contas;             // payables after the post (the cases follow one another)
+  };
+  const Caso casos[] = {
+      {"com direito, alterar", {}, "Já existe uma conta (nº: 20) deste fornecedor com esse documento.", 2, 1, 1},
+      {"com direito, continuar", {}, "Documento duplicado", 1, 1, 2},
+      {"sem direito", {"CadPag.LanDocRep"}, "Cancele a operação ou altere os dados", 1, 1, 2},
+      {"outro fornecedor", {}, "", 0, 2, 3},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    UsuarioComum(c.negados);
+    PeloMenu([&](TCadPag& f) {
+      f.p->Insert();
+      Campo(f.p, "CodFor", QString::number(c.fornecedor));
+      Campo(f.p, "Doc", "NF-10");
+      Campo(f.p, "CodCat", "1");
+      try {
+        f.p->Post();
+      } catch (...) {
+        f.p->Cancel();
+      }
+    });
+    if (*c.mensagem) dialogos.EsperarMensagem(QString::fromUtf8(c.mensagem), c.resposta);
+    Abrir();
+    EXPECT_EQ(Contar("select count(*) from pagar"), c.contas);
+  }
+}
+
+TEST_F(CadPagTeste, CategoriaProibidaRecusada) {
+  CategoriasPermitidas = QStringLiteral("2");
+  PeloMenu([&](TCadPag& f) {
+    f.p->Insert();
+    Campo(f.p, "CodFor", "2");
+    Campo(f.p, "CodCat", "1");
+    EXPECT_ANY_THROW(f.p->Post());
+    EXPECT_EQ(f.p->State(), TDataSetState::dsInsert);   // stays in edit
+    f.p->Cancel();
+  });
+  dialogos.EsperarMensagem("Categoria 1 não permitida", 1);
+  Abrir();
+  CategoriasPermitidas.clear();
+  EXPECT_EQ(Contar("select count(*) from pagar"), 1);
+}
+
+TEST_F(CadPagTeste, OrigemTerceirosTravaFornecedorEDatasSemDireito) {
+  Preparar("update pagar set tipcodmov = 12");
+  for (bool direito : {false, true}) {
+    SCOPED_TRACE(direito);
+    UsuarioComum(direito ? QStringList{} : QStringList{"CadPag.AltParOriPagTer"});
+    PeloMenu([&](TCadPag& f) {
+      ASSERT_TRUE(f.Localizar(20));
+      f.p->Edit();
+      EXPECT_EQ(f.eCodFor->isEnabled(), direito);
+      EXPECT_EQ(f.eDatEmi->isEnabled(), direito);
+      EXPECT_EQ(f.eDatLan->isEnabled(), direito);
+      EXPECT_TRUE(f.eDoc->isEnabled());
+      f.p->Cancel();
+      EXPECT_TRUE(f.eCodFor->isEnabled());
+    });
+    Abrir();
+  }
+}
+
+TEST_F(CadPagTeste, DataDeLancamentoSoComDireitoMesmoAposGravar) {
+  UsuarioComum({"CadPag.AltDatLan"});
+  PeloMenu([&](TCadPag& f) {
+    EXPECT_FALSE(f.eDatLan->isEnabled());
+    ASSERT_TRUE(f.Localizar(20));
+    f.p->Edit();
+    Campo(f.p, "Obs", "x");
+    f.p->Post();
+    EXPECT_FALSE(f.eDatLan->isEnabled());
+  });
+  Abrir();
+}
+
+TEST_F(CadPagTeste, AlteracaoDoCabecalhoRegistraUmaLinhaPorCampo) {
+  PeloMenu([&](TCadPag& f) {
+    ASSERT_TRUE(f.Localizar(20));
+    f.p->Edit();
+    Campo(f.p, "Doc", "NF-11");
+    Campo(f.p, "Obs", "troca");
+    f.p->Post();
+  });
+  Abrir();
+  EXPECT_EQ(Texto("select string_agg(tipmov || ' ' || codmov || ' ' || ope || ' ' || coalesce(conant, ''), ',' "
+                  "order by cod) from log"),
+            "Pagar 20 Alteracao NF-10,Pagar 20 Alteracao ");
+}
+
+TEST_F(CadPagTeste, RecusasDeParcelaPorOrigem) {
+  using A = AcaoParcelaPagar;
+  struct Caso {
+    int tipCodMov, codMov;
+    bool direito;
+    A acao;
+    const char* titulo;   // empty: allowed
+  };
+  const Caso casos[] = {
+      {12, 0, true, A::Inserir, "Não pode Inserir outra parcela!"},
+      {12, 0, true, A::Excluir, "Não pode Excluir a parcela!"},
+      {102, 5, true, A::Alterar, "Não pode alterar"},
+      {106, 5, true, A::Inserir, ""},
+      {106, 5, true, A::Excluir, "Não pode Excluir"},
+      {1, 7, false, A::Inserir, "Não pode inserir"},
+      {1, 7, false, A::Alterar, "Não pode alterar"},
+      {1, 7, true, A::Excluir, ""},
+      {0, 0, false, A::Excluir, ""},
+  };
+  for (const Caso& c : casos) {
+    const auto r = RecusaParcelaPagar(c.acao, c.tipCodMov, c.codMov, c.direito);
+    EXPECT_EQ(r ? r->first : QString(), QString::fromUtf8(c.titulo)) << c.tipCodMov << " " << int(c.acao);
+  }
+  EXPECT_TRUE(RecusaParcelaPagar(A::Alterar, 1, 7, false)->second.contains("permissão para alterá-la"));
+}
+
+TEST_F(CadPagTeste, OrigemSemDireitoEParcelaPagaRecusamPeloFormulario) {
+  UsuarioComum({"CadPag.AltParOriCom"});   // as a fresh installation: not granted
+  Preparar("update pagar set tipcodmov = 1, codmov = 7; update parpag set pag = 1 where cod = 202");
+  PeloMenu([&](TCadPag& f) {
+    ASSERT_TRUE(f.Localizar(20));
+    f.SpeedButton2->click();
+    EXPECT_EQ(f.tParPag->State(), TDataSetState::dsBrowse);
+  });
+  dialogos.EsperarMensagem("permissão para inserir novas parcelas", 1);
+  Abrir();
+  EXPECT_EQ(Contar("select count(*) from parpag"), 2);
+}
+
+TEST_F(CadPagTeste, ParcelaPagaNaoSeAlteraNemSeExclui) {
+  Preparar("update parpag set pag = 1 where cod = 202");
+  PeloMenu([&](TCadPag& f) {
+    ASSERT_TRUE(f.Localizar(20));
+    ASSERT_TRUE(f.LocalizarParcela(202));
+    f.SpeedButton3->click();
+    f.SpeedButton1->click();
+    EXPECT_FALSE(f.btpagar->isEnabled());
+  });
+  dialogos.EsperarMensagem("Conta já paga", 1).EsperarMensagem("Existem parcelas já pagas", 1);
+  Abrir();
+  EXPECT_EQ(Contar("select count(*) from parpag"), 2);
+}
+
+TEST_F(CadPagTeste, ExcluirParcelaReescalonaORateio) {
+  PeloMenu([&](TCadPag& f) {
+    ASSERT_TRUE(f.Localizar(20));
+    ASSERT_TRUE(f.LocalizarParcela(202));
+    f.SpeedButton1->click();
+    EXPECT_EQ(Texto("select sum(val)::numeric(12,2)::text from movplaco where codmov = 20 and tipmov = 2"), "100.00");
+    f.SpeedButton1->click();
+  });
+  dialogos.EsperarMensagem("Excluir a parcela?", 1).EsperarMensagem("Excluir a parcela?", 1);
+  Abrir();
+  EXPECT_EQ(Contar("select count(*) from parpag"), 0);
+  EXPECT_EQ(Contar("select count(*) from movplaco where codmov = 20 and tipmov = 2"), 0);
+  EXPECT_EQ(Contar("select count(*) from movplaco where codmov = 20 and tipmov = 3"), 1);
+}
+
+TEST_F(CadPagTeste, GerarParcelasSobrescreveAPrimeiraEInsereAsOutras) {
+  PeloMenu([&](TCadPag& f) {
+    ASSERT_TRUE(f.Localizar(20));
+    ASSERT_TRUE(f.LocalizarParcela(201));
+    f.btParcelas->click();
+  });
+  dialogos.EsperarModal("TgerParcelas", [](QWidget& w) {
+    auto& g = dynamic_cast<TgerParcelas&>(w);
+    g.sgParcelas->setRowCount(3);
+    const char* linhas[][3] = {{"1", "01/07/2026", "1.000,00"}, {"3", "01/08/2026", "500,00"}};
+    for (int i = 0; i < 2; ++i)
+      for (int c = 0; c < 3; ++c) g.sgParcelas->setItem(i + 1, c, new QTableWidgetItem(QString::fromUtf8(linhas[i][c])));
+    return int(mrOk);
+  });
+  Abrir();
+  EXPECT_EQ(Parcelas(), "1:01/07:1000.00:0 2:01/05:50.00:0 3:01/08:500.00:0");
+  EXPECT_EQ(Texto("select sum(val)::numeric(12,2)::text from movplaco where codmov = 20 and tipmov = 2"), "1550.00");
+}
+
+TEST_F(CadPagTeste, PagarParcelaAtualEAdiantadaNao) {
+  Preparar("update parpag set pag = 2 where cod = 202");
+  PeloMenu([&](TCadPag& f) {
+    ASSERT_TRUE(f.Localizar(20));
+    ASSERT_TRUE(f.LocalizarParcela(202));
+    EXPECT_FALSE(f.btpagar->isEnabled());
+    f.btpagarClick();   // settled with an advance: nothing to pay
+    ASSERT_TRUE(f.LocalizarParcela(201));
+    EXPECT_TRUE(f.btpagar->isEnabled());
+    f.btpagar->click();
+    EXPECT_FALSE(f.btpagar->isEnabled());
+  });
+  Assistente();
+  Abrir();
+  EXPECT_EQ(Parcelas(), "1:01/07:100.00:1 2:01/05:50.00:2");
+}
+
+TEST_F(CadPagTeste, ExcluirContaPeloMenuDoFormulario) {
+  PeloMenu([&](TCadPag& f) {
+    ASSERT_TRUE(f.Localizar(20));
+    f.Excluir1->trigger();
+  });
+  dialogos.EsperarMensagem("Confirma Exclusão?", 1);
+  Abrir();
+  EXPECT_EQ(Contar("select count(*) from pagar"), 0);
+}
+
+TEST_F(CadPagTeste, SemDireitoNaoExiConAbrAbreAListaEVoltaNaParcelaEscolhida) {
+  UsuarioComum({"CadPag.NaoExiConAbr"});
+  Lista([](TRelPagar& l) {
+    EXPECT_EQ(l.Linhas(), 2);   // applied at once: CadPag.AplConAbr
+    for (int i = 0; i < l.Linhas(); ++i)
+      if (l.Texto(i, cCodPar) == "202") l.sDblClick(i);
+    return int(mrOk);
+  });
+  PeloMenu([&](TCadPag& f) {
+    EXPECT_EQ(f.CodigoConta(), 20);
+    EXPECT_EQ(f.CodigoParcela(), 202);
+  });
+  Abrir();
+}
+
+}  // namespace
