@@ -4,6 +4,7 @@
 #include "app/montagem.h"
 
 #include "finance/collection/registro_cobranca.h"
+#include "finance/payables/registro_cheques_pagamento.h"
 #include "finance/receivables/registro.h"
 #include "finance/treasury/registro.h"
 #include "foundation/geral/auxiliar_campo_padrao.h"
@@ -54,6 +55,7 @@ void MontarPrograma() {
   RegistrarFormulariosEntradaItens();  // the item entry dialog and the small sale dialogs
   RegistrarFormulariosReceber();  // the receivables register and the event dialog
   RegistrarFormulariosCobranca();  // the remittance form
+  RegistrarFormulariosChequesPagamento();  // the payment assistant, the issued cheques
   RegistrarFormulariosTesouraria();  // banks, accounts, bank entries, cash desk
   RegistrarFormulariosVenda();  // the sales order form
   RegistrarFaturamentoFormularios();  // the nota fiscal forms
