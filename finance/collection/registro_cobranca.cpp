@@ -1,5 +1,6 @@
 #include "finance/collection/registro_cobranca.h"
 
+#include "finance/collection/cadcherec.h"
 #include "finance/collection/exprem.h"
 #include "finance/collection/movcherec.h"
 #include "foundation/ui/registro.h"
@@ -8,4 +9,5 @@ void RegistrarFormulariosCobranca() {
   RegistrarFormulario<tExpRem>();
   // Opened by the received-cheques register in place of its own insertion.
   RegistrarFormulario<tMovCheRec>();
+  RegistrarFormulario<tCadCheRec>(QStringLiteral("tCadCheRec"));
 }

@@ -87,6 +87,7 @@ TEST_F(CadCheEmiTeste, NovoAbreODialogoQueInsereUmaSequencia) {
   QStringList vistos;
   dialogos.EsperarModal("tMovCheEmi", [&](QWidget& w) {
     auto& d = dynamic_cast<tMovCheEmi&>(w);
+    QApplication::setActiveWindow(&w);
     vistos << d.eDatEmi->text() + " " + d.eDatPre->text() + " " + d.eDatLan->text();
     Digitar(d.eCodCc, "5");
     vistos << d.eCc->text() + " " + d.eBan->text();
