@@ -91,7 +91,9 @@ tCadCheRec::tCadCheRec(QWidget* dono) : TForm(dono) {
   rgHis->SetColumns(3);
   rgHis->SetItemIndex(2);
   gHis->SetDataSource(dsHis);
-  AoClicar(MainMenu1->addAction(QStringLiteral("&Fechar")), [this] { Close(); });
+  // The history is a short list under the register: its grid keeps to a
+  // height that leaves the register room on a small screen.
+  gHis->setMaximumHeight(150);
   AoClicar(Lista1, [this] {
     Lista1->setChecked(!Lista1->isChecked());
     AlternarExibicaoLista(false, Lista1, DBGrid1, pDad);

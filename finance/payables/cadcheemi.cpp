@@ -83,7 +83,9 @@ tCadCheEmi::tCadCheEmi(QWidget* dono) : TForm(dono) {
   cbCon->SetItems({QStringLiteral("Sim"), QStringLiteral("Não"), QStringLiteral("Todos")});
   cbCon->SetColumns(3);
   gHis->SetDataSource(dsHis);
-  AoClicar(MainMenu1->addAction(QStringLiteral("&Fechar")), [this] { Close(); });
+  // The history is a short list under the register: its grid keeps to a
+  // height that leaves the register room on a small screen.
+  gHis->setMaximumHeight(150);
   // The payables forms open from here only in a build that has them.
   ContasaPagar1->setVisible(FormularioRegistrado(QStringLiteral("TCadPag")) && FormularioRegistrado(QStringLiteral("TRelPagar")));
   AoClicar(ContasaPagar1, [this] { AbrirContasPagar(); });
