@@ -5,6 +5,7 @@
 
 #include "finance/collection/registro_cobranca.h"
 #include "finance/payables/registro_contas_pagar.h"
+#include "finance/payables/registro_cheques_pagamento.h"
 #include "finance/receivables/registro.h"
 #include "finance/treasury/registro.h"
 #include "foundation/geral/auxiliar_campo_padrao.h"
@@ -56,6 +57,7 @@ void MontarPrograma() {
   RegistrarFormulariosEntradaItens();  // the item entry dialog and the small sale dialogs
   RegistrarFormulariosReceber();  // the receivables register and the event dialog
   RegistrarFormulariosCobranca();  // the remittance form
+  RegistrarFormulariosChequesPagamento();  // the payment assistant, the issued cheques
   RegistrarFormulariosTesouraria();  // banks, accounts, bank entries, cash desk
   RegistrarFormulariosContasPagar();  // the payables register and list
   RegistrarFormulariosVenda();  // the sales order form

@@ -9,6 +9,7 @@
 #include "business/grade_celulas.h"
 #include "business/quadro.h"
 #include "business/receber_contas.h"
+#include "business/saldo_conta.h"
 #include "business/codigos_meu.h"
 #include "business/sql_meu.h"
 #include "foundation/db/dataset.h"
@@ -266,21 +267,25 @@ private:
     return nome;
   }
 
+  // The assistant keeps the cheques being typed in memory: each is written
+  // here, issued to the payee on the payment date, before its links.
   void LigarChequesProprios() {
     TDataSet* cheques = Dados("tCheEmiTem");
     if (!cheques) return;
     const QString nome = Beneficiario();
-    for (cheques->First(); !cheques->Eof(); cheques->Next())
-      for (const LinhaPagamento& l : linhas_)
-        ExecutarMeu(QStringLiteral("insert into chxpag (codparpag, ch, codcc) values ($1, $2, $3)"),
-                    {l.cod, cheques->FieldByName(QStringLiteral("ch"))->AsString(),
-                     cheques->FieldByName(QStringLiteral("codcc"))->AsInteger()});
+    const auto campo = [cheques](const char* n) { return cheques->FieldByName(QLatin1String(n)); };
     for (cheques->First(); !cheques->Eof(); cheques->Next()) {
-      cheques->Edit();
-      cheques->FieldByName(QStringLiteral("con"))->SetAsInteger(0);
-      cheques->FieldByName(QStringLiteral("Nom"))->SetAsString(nome);
-      cheques->FieldByName(QStringLiteral("DatEmi"))->SetAsDate(data_);
-      cheques->Post();
+      const QString numero = campo("ch")->AsString().trimmed();
+      const int conta = campo("codcc")->AsInteger();
+      const TField* his = cheques->FindField(QStringLiteral("his"));
+      const TField* datLan = cheques->FindField(QStringLiteral("DatLan"));
+      ExecutarMeu(QStringLiteral("insert into chemi (codcc, ch, con, nom, vlr, datemi, datpre, datlan, his) "
+                                 "values ($1, $2, 0, $3, $4, $5, $6, $7, $8)"),
+                  {conta, numero, nome, QVariant::fromValue(campo("vlr")->AsCurrency()), DataPagar(data_),
+                   DataPagar(campo("DatPre")->AsDate()), datLan ? DataPagar(datLan->AsDate()) : QVariant(),
+                   his && !his->IsNull() ? QVariant(his->AsString()) : QVariant()});
+      for (const LinhaPagamento& l : linhas_)
+        ExecutarMeu(QStringLiteral("insert into chxpag (codparpag, ch, codcc) values ($1, $2, $3)"), {l.cod, numero, conta});
     }
   }
 
@@ -300,20 +305,14 @@ private:
   }
 
   void LancarConta() {
-    const QString texto = TextoPagar(f_, "lbCodCC").trimmed();
-    const QVariant conta = texto.isEmpty() ? QVariant() : QVariant(texto.toLongLong());
+    const int conta = TextoPagar(f_, "lbCodCC").trimmed().toInt();
+    if (ExecutarMeu(QStringLiteral("select 1 from cc where cod = $1"), {conta}).Linhas() == 0) ReindexarPagar();
     const Decimal valor = ConverterMoeda(TextoPagar(f_, "eValPag"));
-    const ResultadoPg l = ExecutarMeu(
-        QStringLiteral("insert into lancc (datlan, codcc, vlr, codtipcc, tem) values ($1, $2, $3, 2, 1) returning cod"),
-        {DataPagar(data_), conta, QVariant::fromValue(-valor)});
-    if (ExecutarMeu(QStringLiteral("update cc set sal = coalesce(sal, 0) - $2 where cod = $1 returning cod"),
-                    {conta, QVariant::fromValue(valor)})
-            .Linhas() == 0)
-      ReindexarPagar();
+    const int lancamento = LancarContaCorrente({conta, data_, TipoPagar, -valor, QString(), std::nullopt});
     QList<long long> codigos;
     for (const LinhaPagamento& l : linhas_) codigos << l.cod;
     ExecutarMeu(QStringLiteral("update parpag set codlancc = $2 where cod = any($1::bigint[])"),
-                {ArrayCodigosMeu(codigos), TextoEm(l, 0, 0).toLongLong()});
+                {ArrayCodigosMeu(codigos), lancamento});
   }
 
   void AbrirAdiantamentos() {

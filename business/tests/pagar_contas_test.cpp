@@ -18,10 +18,12 @@
 #include "business/tests/banco_pagar.h"
 #include "foundation/db/conexao.h"
 #include "foundation/db/dataset.h"
+#include "foundation/db/tabela_memoria.h"
 #include "foundation/erros.h"
 #include "foundation/ui/form.h"
 #include "foundation/ui/registro.h"
 #include "testsupport/dialogos_roteiro.h"
+#include "testsupport/saldo_conta_teste.h"
 
 namespace {
 
@@ -36,7 +38,22 @@ public:
     for (const char* nome : {"eDatPgto", "eValPag", "eDatnovovcto"}) Criar<QLineEdit>(nome);
     Criar<QLabel>("lbCodCC");
     cCheCli = Criar<Consulta>("cCheCli");
-    tCheEmiTem = Criar<Consulta>("tCheEmiTem");
+    // The cheques being typed live in memory until the payment writes them.
+    tCheEmiTem = Criar<TabelaMemoria>("tCheEmiTem");
+    tCheEmiTem->AdicionarCampo("CodCC", TFieldType::ftInteger);
+    tCheEmiTem->AdicionarCampo("ch", TFieldType::ftInteger);
+    tCheEmiTem->AdicionarCampo("Vlr", TFieldType::ftNumeric);
+    tCheEmiTem->AdicionarCampo("DatPre", TFieldType::ftDate);
+    tCheEmiTem->AdicionarCampo("his", TFieldType::ftString, 30);
+    tCheEmiTem->Open();
+  }
+  void Cheque(int conta, int numero, const QString& valor, const QDate& pre) {
+    tCheEmiTem->Append();
+    tCheEmiTem->FieldByName("CodCC")->SetAsInteger(conta);
+    tCheEmiTem->FieldByName("ch")->SetAsInteger(numero);
+    tCheEmiTem->FieldByName("Vlr")->SetAsString(valor);
+    tCheEmiTem->FieldByName("DatPre")->SetAsDate(pre);
+    tCheEmiTem->Post();
   }
   using AssistenteFalsoBase::Linha;
   void Linha(const QString& celulas) { Linha(sgValPag, celulas); }
@@ -47,7 +64,7 @@ public:
   }
   QTableWidget* sgValPag;
   Consulta* cCheCli;
-  Consulta* tCheEmiTem;
+  TabelaMemoria* tCheEmiTem;
 };
 
 namespace falso {
@@ -138,24 +155,25 @@ TEST_F(PagamentoContas, ChequeProprioLigaTodasAsParcelasComOBeneficiario) {
   for (const CasoChequePag& c : casos) {
     SCOPED_TRACE(c.contas);
     Preparar("delete from chxpag; delete from chemi; delete from saladipag; update parpag set pag = 0");
-    Executar("insert into chemi (codcc, ch) values (1, '555')");
     if (*c.antes) Preparar(c.antes);
     DialogosRoteiro dialogos;
     Assistente(dialogos, [&](AssistentePagarFalso& a) {
       for (const QString& l : c.linhas) a.Linha(l);
       a.Marcar("cheque");
-      a.Abrir(a.tCheEmiTem, "select * from chemi where codcc = 1 and ch = '555'");
+      a.Cheque(1, 555, "300", QDate(2026, 7, 1));
     });
     EXPECT_TRUE(PagarContas(c.contas));
     EXPECT_EQ(Texto("select string_agg(codparpag || ':' || codcc || ':' || trim(ch), ' ' order by codparpag) from chxpag"),
               QString(c.contas).split('|').join(":1:555 ") + ":1:555");
-    EXPECT_EQ(Texto("select con || ':' || coalesce(trim(nom), '<nulo>') || ':' || to_char(datemi, 'DD/MM/YYYY') from chemi"),
-              QString("0:%1:09/06/2026").arg(c.beneficiario));
+    EXPECT_EQ(Texto("select con || ':' || coalesce(trim(nom), '<nulo>') || ':' || to_char(datemi, 'DD/MM/YYYY') || ':' || "
+                    "vlr::float8 || ':' || to_char(datpre, 'DD/MM/YYYY') from chemi"),
+              QString("0:%1:09/06/2026:300:01/07/2026").arg(c.beneficiario));
   }
 }
 
 TEST_F(PagamentoContas, ContaLancaOValorPagoEJurosDeAluguelViramEvento) {
   Executar("update pagar set tipcodmov = 102 where cod = 2");
+  Executar("update cc set salexp = 1000 where cod = 1");   // the opening balance of its 1000
   DialogosRoteiro dialogos;
   Assistente(dialogos, [](AssistentePagarFalso& a) {
     a.Linha("10;1;1;01/06/2026;100;0;100;100;0;");
@@ -173,6 +191,7 @@ TEST_F(PagamentoContas, ContaLancaOValorPagoEJurosDeAluguelViramEvento) {
                   "from parpag where pag = 1"),
             QString("10:0:3:%1 11:5:3:%1").arg(lancamento));
   EXPECT_EQ(Texto("select sal::float8 from cc where cod = 1"), "795");
+  EXPECT_TRUE(ConferirSaldoConta(1));
   EXPECT_EQ(Texto("select codmov || ':' || codevefin || ':' || tipmov || ':' || valeve::float8 from movevefin"), "11:15:6:5");
 }
 
@@ -303,17 +322,16 @@ TEST_F(PagamentoContas, SemDireitoDePagarNadaAbre) {
 TEST_F(PagamentoContas, MaisDeDuzentasECinquentaEscritasEUmaFalhaNoFimNaoDeixamNada) {
   Executar("insert into parpag (cod, codpag, numpar, datven, vlrpag, pag) "
            "select g, 1, '1', '2026-06-01', 1, 0 from generate_series(100, 229) g");
-  Executar("insert into chemi (codcc, ch) values (1, '777')");
   Executar("create function recusar_cheque() returns trigger language plpgsql as "
            "$$ begin raise exception 'cheque recusado'; end $$");
-  Executar("create trigger recusar_cheque before update on chemi for each row execute function recusar_cheque()");
+  Executar("create trigger recusar_cheque before insert on chxpag for each row execute function recusar_cheque()");
   const QString antes = TudoPagar();
   QStringList codigos;
   DialogosRoteiro dialogos;
   Assistente(dialogos, [](AssistentePagarFalso& a) {
     for (int c = 100; c <= 229; ++c) a.Linha(QString("%1;1;1;01/06/2026;1;0;1;1;0;").arg(c));
     a.Marcar("cheque");
-    a.Abrir(a.tCheEmiTem, "select * from chemi");
+    a.Cheque(1, 777, "130", QDate(2026, 6, 9));
   });
   dialogos.EsperarMensagem("cheque recusado", 1);
   for (int c = 100; c <= 229; ++c) codigos << QString::number(c);

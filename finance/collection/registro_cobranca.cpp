@@ -1,5 +1,6 @@
 #include "finance/collection/registro_cobranca.h"
 
+#include "finance/collection/cadcherec.h"
 #include "finance/collection/exprem.h"
 #include "finance/collection/movcherec.h"
 #include "finance/collection/relimpbol.h"
@@ -12,4 +13,5 @@ void RegistrarFormulariosCobranca() {
   // Opened on instalments by the receivables register and list, and driven
   // unshown by the remittance.
   RegistrarFormulario<trelImpBol>();
+  RegistrarFormulario<tCadCheRec>(QStringLiteral("tCadCheRec"));
 }
