@@ -48,12 +48,6 @@ tcadCenCus::tcadCenCus(QWidget* dono) : TForm(dono) {
     c->ValueChecked = QStringLiteral("1");
     c->ValueUnchecked = QStringLiteral("0");
   }
-  // An installation that numbers its centres itself declares the code a
-  // plain integer: then it is typed.
-  const QString tipoCod =
-      LerValorIni(QStringLiteral("\\ini\\tabelas.ini"), QStringLiteral("cencus.campos"), QStringLiteral("cod"), QStringLiteral("autoinc"))
-          .toLower();
-  eCod->setReadOnly(!tipoCod.contains(QLatin1String("integer")));
 
   p->OnNewRecord = [](TDataSet& ds) {
     ds.FieldByName(QStringLiteral("ativo"))->SetAsInteger(1);
@@ -70,6 +64,14 @@ tcadCenCus::tcadCenCus(QWidget* dono) : TForm(dono) {
   PrepararFormulario(*this);
   ConcluirCadastroLista(*this, *p, Lista1, DBGrid1, pDad);
   cbUsaInt->setVisible(RegCli.Cadastro[EmpresaAtual].Producao);
+  // An installation that numbers its centres itself declares the code a
+  // plain integer: then it is typed.
+  const bool codigoDigitado =
+      LerValorIni(QStringLiteral("\\ini\\tabelas.ini"), QStringLiteral("cencus.campos"), QStringLiteral("cod"), QStringLiteral("autoinc"))
+          .toLower()
+          .contains(QLatin1String("integer"));
+  if (TField* cod = p->FindField(QStringLiteral("Cod"))) cod->ReadOnly = !codigoDigitado;
+  eCod->setReadOnly(!codigoDigitado);
   MostrarPai();
 
   OnShow = [this](TForm&) { Listar(); };

@@ -13,7 +13,10 @@
 #include "foundation/db/dataset.h"
 #include "foundation/erros.h"
 #include "foundation/geral/novonavi.h"
+#include "foundation/ini/ini.h"
 #include "foundation/relogio.h"
+#include "foundation/ui/dbcheckbox.h"
+#include "foundation/ui/dbedit.h"
 #include "foundation/sessao/sessao.h"
 #include "reports/engine/rsof1.h"
 #include "testsupport/pasta_teste.h"
@@ -113,6 +116,20 @@ TEST_F(CentrosCusto, ProprioPaiRecusadoEChaveGravadaUmaVez) {
                                    "where cad = 'CadCenCus.Mov-%1'").arg(cod)),
               QStringLiteral("(%1) Fábrica|0|Cadastros").arg(cod));
   });
+}
+
+TEST_F(CentrosCusto, InternoComProducaoECodigoDigitadoQuandoInteiro) {
+  const bool producao = RegCli.Cadastro[EmpresaAtual].Producao;
+  for (const bool ligado : {false, true}) {
+    SCOPED_TRACE(ligado);
+    RegCli.Cadastro[EmpresaAtual].Producao = ligado;
+    if (ligado) GravarValorIni("\\ini\\tabelas.ini", "cencus.campos", "cod", "integer*");
+    NoCadastro([ligado](tcadCenCus& f) {
+      EXPECT_EQ(f.cbUsaInt->isVisibleTo(&f), ligado);
+      EXPECT_EQ(f.eCod->isReadOnly(), !ligado);
+    });
+  }
+  RegCli.Cadastro[EmpresaAtual].Producao = producao;
 }
 
 TEST_F(CentrosCusto, ListagemSemCabecalhoDeColunas) {

@@ -15,6 +15,8 @@
 #include "foundation/db/dataset.h"
 #include "foundation/erros.h"
 #include "foundation/geral/novonavi.h"
+#include "foundation/ini/ini.h"
+#include "foundation/ini/perfil.h"
 #include "foundation/relogio.h"
 #include "foundation/ui/dbcombobox.h"
 #include "foundation/sessao/sessao.h"
@@ -161,6 +163,22 @@ TEST_F(PlanoContasCadastro, DireitosDosUsuariosNegadosEmMovimentarTodos) {
   });
   EXPECT_EQ(Texto("select string_agg(codusu || ':' || codplacon || ':' || lib, ',') from usuplacon"),
             QStringLiteral("5:%1:1").arg(conta));
+}
+
+TEST_F(PlanoContasCadastro, DireitosDeclaradosQuandoODicionarioNaoOsTem) {
+  Exec("drop table usuplacon");
+  {
+    TPerfil ini(QStringLiteral("\\ini\\tabelas.ini"));
+    ini.DeleteKey("tabelas", "UsuPlaCon");
+    ini.EraseSection("UsuPlaCon.campos");
+    ini.EraseSection("UsuPlaCon.indices");
+  }
+  NoCadastro([](tcadPlaCon&) {});
+  EXPECT_EQ(Contar("select count(*) from information_schema.columns where table_name = 'usuplacon' "
+                   "and column_name in ('cod', 'codusu', 'codplacon', 'lib')"),
+            4);
+  EXPECT_EQ(LerValorIni("\\ini\\tabfin.ini", "UsuPlaCon.campos", "Lib"), QStringLiteral("smallint"));
+  EXPECT_EQ(LerValorIni("\\ini\\tabelas.ini", "tabelas", "UsuPlaCon"), QStringLiteral("Usuário x Plano de Contas"));
 }
 
 TEST_F(PlanoContasCadastro, SemDireitoNaoAbre) {
