@@ -13,9 +13,9 @@ const TipoCaixaFixo kTiposFixosCaixa[] = {
     {TipoCaixa::RctoCheque, "Rcto Cheque", "C"},
     {TipoCaixa::RetiradaDinheiro, "Retirada de Dinheiro", "D"},
     {TipoCaixa::RetiradaCheque, "Retirada de Cheque", "D"},
-    {TipoCaixa::RctoCartao, "Rcto Cartão", "C"},
-    {TipoCaixa::GerouParcelas, "Gerou Parcelas", "C"},
-    {TipoCaixa::ExcluiuCupom, "Excluiu Cupom", "D"},
+    {TipoCaixa::RctoCartao, "Rcto Cartão", "I"},
+    {TipoCaixa::GerouParcelas, "Gerou Parcelas", "I"},
+    {TipoCaixa::ExcluiuCupom, "Excluiu Cupom", "I"},
 };
 }  // namespace
 

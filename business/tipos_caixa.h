@@ -21,7 +21,7 @@ constexpr int PrimeiroDoUsuario = 70;
 struct TipoCaixaFixo {
   int cod;
   const char* nome;    // `TipCai`
-  const char* sinal;   // `DebCre`: "D" debit, "C" credit
+  const char* sinal;   // `DebCre`: "D" debit, "C" credit, "I" information only
 };
 
 // The fixed types in code order.

@@ -5,6 +5,7 @@
 #include <QVariant>
 
 #include "business/sql_meu.h"
+#include "finance/treasury/plano_contas.h"
 #include "foundation/dialogos.h"
 #include "foundation/erros.h"
 #include "foundation/geral/transacao.h"
@@ -39,11 +40,6 @@ bool LerLinhaPlanoContas(const QString& linha, QString& codigo, QString& nome) {
   codigo = linha.left(fim).trimmed();
   nome = linha.mid(fim + 2).trimmed();
   return !codigo.isEmpty() && !nome.isEmpty();
-}
-
-QString CodigoPaiPlanoContas(const QString& codigo) {
-  const int ponto = codigo.lastIndexOf(QLatin1Char('.'));
-  return ponto < 0 ? QString() : codigo.left(ponto);
 }
 
 void ImportarArquivoPlanoContas(const QString& arquivo) {

@@ -4,8 +4,6 @@
 
 // False for a line without code or name.
 bool LerLinhaPlanoContas(const QString& linha, QString& codigo, QString& nome);
-// The code of the parent entry ("1.1.2" -> "1.1"; "1" has none: empty).
-QString CodigoPaiPlanoContas(const QString& codigo);
 // Imports the file in one transaction: the whole chart is replaced while no
 // allocation uses it, else the file's entries are added to it.
 void ImportarArquivoPlanoContas(const QString& arquivo);

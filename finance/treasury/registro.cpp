@@ -1,6 +1,11 @@
 #include "finance/treasury/registro.h"
 
 #include "finance/treasury/caixa/movcai.h"
+#include "finance/treasury/cadastros_caixa/ccai.h"
+#include "finance/treasury/cadastros_caixa/ctipcai.h"
+#include "finance/treasury/categorias/ccat.h"
+#include "finance/treasury/centros/ccencus.h"
+#include "finance/treasury/plano/cplacon.h"
 #include "finance/treasury/cadban.h"
 #include "finance/treasury/cadcc.h"
 #include "finance/treasury/cadtipcc.h"
@@ -24,4 +29,10 @@ void RegistrarFormulariosTesouraria() {
   RegistrarFormulario<TmovBan>(QStringLiteral("TmovBan"));
   RegistrarFormulario<TMovPlaCon>(QStringLiteral("TMovPlaCon"));
   RegistrarFormulario<TRelCc>(QStringLiteral("TRelCc"));
+  // The chart of accounts, cost centres, companies, cash types and desks.
+  RegistrarFormulario<tcadTipCai>(QStringLiteral("tcadTipCai"));
+  RegistrarFormulario<tcadCai>(QStringLiteral("tcadCai"));
+  RegistrarFormulario<tcadCat>(QStringLiteral("tcadCat"));
+  RegistrarFormulario<tcadCenCus>(QStringLiteral("tcadCenCus"));
+  RegistrarFormulario<tcadPlaCon>(QStringLiteral("tcadPlaCon"));
 }

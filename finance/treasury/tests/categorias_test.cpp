@@ -1,0 +1,92 @@
+// test-label: db
+// The categories (companies) opened from the menu: the stock location given
+// when a company is current, the branch folder chosen only while editing,
+// and the question about a branch folder that does not exist.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "finance/treasury/categorias/ccat.h"
+#include "finance/treasury/tests/banco_tesouraria.h"
+#include "foundation/db/dataset.h"
+#include "foundation/erros.h"
+#include "foundation/geral/novonavi.h"
+#include "foundation/sessao/sessao.h"
+
+namespace {
+
+class Categorias : public BancoTesouraria {
+protected:
+  void TearDown() override {
+    CategoriaAtual = categoriaAnterior;
+    BancoTesouraria::TearDown();
+  }
+  tcadCat* Abrir() { return AbrirPeloMenu<tcadCat>("Outros Cadastros (Tipos)", "C&ategoria"); }
+  void Nova(tcadCat* f, const QString& nome, const QString& codEst = {}, const QString& pasta = {}) {
+    f->nav->Insert();
+    f->p->FieldByName("Cat")->SetAsString(nome);
+    if (!codEst.isEmpty()) f->p->FieldByName("CodEst")->SetAsString(codEst);
+    if (!pasta.isEmpty()) f->p->FieldByName("DirFil")->SetAsString(pasta);
+    f->nav->Post();
+  }
+  QString Estoque(const QString& nome) {
+    return Texto(QStringLiteral("select cod || ':' || coalesce(codest::text, '-') from categori where cat = '%1'").arg(nome));
+  }
+  int categoriaAnterior = CategoriaAtual;
+};
+
+TEST_F(Categorias, EstoqueDaPropriaEmpresaQuandoHaEmpresaAtual) {
+  Exec("delete from categori");
+  Exec("select setval(pg_get_serial_sequence('categori', 'cod'), 10)");
+  tcadCat* f = Abrir();
+  ASSERT_NE(f, nullptr);
+  CategoriaAtual = 1;
+  Nova(f, "Loja Norte");
+  EXPECT_EQ(Estoque("Loja Norte"), QStringLiteral("11:11"));
+  Nova(f, "Loja Sul", "3");
+  EXPECT_EQ(Estoque("Loja Sul"), QStringLiteral("12:3"));
+  CategoriaAtual = 0;
+  Nova(f, "Depósito");
+  EXPECT_EQ(Estoque("Depósito"), QStringLiteral("13:-"));
+}
+
+TEST_F(Categorias, ReticenciasSoEmEdicao) {
+  tcadCat* f = Abrir();
+  ASSERT_NE(f, nullptr);
+  Nova(f, "Filial");
+  dialogos.EsperarMensagem("É necessário clicar em editar antes de fazer a alteração.", 1);
+  f->bDirFil->click();
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(Texto("select coalesce(dirfil, '') from categori where cat = 'Filial'"), QString());
+  // Editing, the chosen folder is written and saved.
+  QTemporaryDir pasta;
+  f->nav->Edit();
+  dialogos.EsperarArquivo("Escolha o diretório padrão da filial Filial", {pasta.path()});
+  f->bDirFil->click();
+  EXPECT_EQ(f->p->State(), TDataSetState::dsBrowse);
+  EXPECT_EQ(Texto("select trim(dirfil) from categori where cat = 'Filial'"), pasta.path());
+}
+
+TEST_F(Categorias, DiretorioInexistentePergunta) {
+  tcadCat* f = Abrir();
+  ASSERT_NE(f, nullptr);
+  const QString inexistente = QStringLiteral("/nao/existe/filial");
+  // "Não": the record stays in edit, nothing written.
+  dialogos.EsperarMensagem("Diretório Filial /nao/existe/filial inválido.", 2);
+  EXPECT_THROW(Nova(f, "Filial A", {}, inexistente), tMeuErro);
+  EXPECT_EQ(f->p->State(), TDataSetState::dsInsert);
+  EXPECT_EQ(Contar("select count(*) from categori where cat = 'Filial A'"), 0);
+  // "Sim" and a cancelled chooser: saved with the folder as typed.
+  dialogos.EsperarMensagem("Diretório Filial não encontrada", 1).EsperarArquivo("Escolha o diretório", {});
+  f->nav->Post();
+  EXPECT_EQ(Texto("select trim(dirfil) from categori where cat = 'Filial A'"), inexistente);
+  // "Sim" and a folder chosen: the chosen one is kept.
+  QTemporaryDir pasta;
+  dialogos.EsperarMensagem("Diretório Filial não encontrada", 1).EsperarArquivo("Escolha o diretório", {pasta.path()});
+  Nova(f, "Filial B", {}, inexistente);
+  EXPECT_EQ(Texto("select trim(dirfil) from categori where cat = 'Filial B'"), pasta.path());
+  // An empty folder asks nothing.
+  Nova(f, "Filial C");
+  EXPECT_EQ(Contar("select count(*) from categori where cat = 'Filial C'"), 1);
+}
+}  // namespace

@@ -1,0 +1,167 @@
+// test-label: db
+// The cost-centre register opened from the menu: the tree read in the
+// background, one listing at a time, the refusal of a centre as its own
+// parent, the centre's right written once, and the printed listing.
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTreeWidget>
+
+#include "finance/treasury/centros/ccencus.h"
+#include "finance/treasury/tests/banco_tesouraria.h"
+#include "foundation/db/dataset.h"
+#include "foundation/erros.h"
+#include "foundation/geral/novonavi.h"
+#include "foundation/ini/ini.h"
+#include "foundation/relogio.h"
+#include "foundation/ui/dbcheckbox.h"
+#include "foundation/ui/dbedit.h"
+#include "foundation/sessao/sessao.h"
+#include "reports/engine/rsof1.h"
+#include "testsupport/pasta_teste.h"
+#include "testsupport/saida_gravada.h"
+
+namespace {
+
+class CentrosCusto : public BancoTesouraria {
+protected:
+  void NoCadastro(const std::function<void(tcadCenCus&)>& acao) {
+    bool aberto = false;
+    dialogos.EsperarModal("cadCenCus", [&](QWidget& w) {
+      aberto = true;
+      auto& f = dynamic_cast<tcadCenCus&>(w);
+      Esperar(f);
+      acao(f);
+      Esperar(f);
+      return int(mrCancel);
+    });
+    QAction* item = ItemDoMenu("&Cadastros", "Centro de Custo");
+    ASSERT_NE(item, nullptr);
+    item->trigger();
+    EXPECT_TRUE(aberto);
+  }
+  // Until the running listing was applied (the queued call handled).
+  static void Esperar(tcadCenCus& f) {
+    QElapsedTimer t;
+    t.start();
+    do QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    while (!f.Liberado() && t.elapsed() < 20000);
+    QCoreApplication::processEvents();
+  }
+  static QString Arvore(QTreeWidgetItem* pai) {
+    QStringList r;
+    for (int i = 0; i < pai->childCount(); ++i) {
+      QTreeWidgetItem* no = pai->child(i);
+      const QString filhos = Arvore(no);
+      r << no->text(0) + (filhos.isEmpty() ? QString() : u'(' + filhos + u')');
+    }
+    return r.join(u',');
+  }
+  static QString Arvore(tcadCenCus& f) { return Arvore(f.tv->invisibleRootItem()); }
+};
+
+TEST_F(CentrosCusto, ArvoreDosAtivosEPaiExcluidoEscondeORamo) {
+  Exec("insert into cencus (cod, cencus, codcencus, ativo) values (1, 'Fábrica', 0, 1), (2, 'Corte', 1, 1), "
+       "(3, 'Loja', null, 1), (4, 'Antigo', 3, 0), (5, 'Vitrine', 4, 1)");
+  NoCadastro([this](tcadCenCus& f) {
+    EXPECT_EQ(Arvore(f), QStringLiteral("1  Fábrica(2  Corte),3  Loja"));
+    ASSERT_NE(f.tv->currentItem(), nullptr);
+    EXPECT_EQ(f.tv->currentItem()->text(0), QStringLiteral("1  Fábrica"));
+    EXPECT_TRUE(f.tv->isVisibleTo(&f));
+    // The grid keeps the centre whose parent is deleted.
+    EXPECT_TRUE(f.p->Locate("Cod", 5));
+    EXPECT_EQ(f.Listagens(), 1);
+  });
+}
+
+TEST_F(CentrosCusto, TabelaVaziaArvoreVazia) {
+  Exec("delete from cencus");
+  NoCadastro([](tcadCenCus& f) {
+    EXPECT_EQ(f.tv->topLevelItemCount(), 0);
+    EXPECT_EQ(f.tv->currentItem(), nullptr);
+  });
+}
+
+TEST_F(CentrosCusto, DuasListagensJuntasRodamUmaVez) {
+  Exec("insert into cencus (cod, cencus) values (1, 'Fábrica')");
+  NoCadastro([](tcadCenCus& f) {
+    const int antes = f.Listagens();
+    EXPECT_TRUE(f.Listar());
+    EXPECT_FALSE(f.Listar());
+    Esperar(f);
+    EXPECT_EQ(f.Listagens(), antes + 1);
+  });
+}
+
+TEST_F(CentrosCusto, ProprioPaiRecusadoEChaveGravadaUmaVez) {
+  UsuarioComRegras({});
+  NoCadastro([this](tcadCenCus& f) {
+    f.nav->Insert();
+    f.p->FieldByName("CenCus")->SetAsString("Fábrica");
+    f.nav->Post();
+    const int cod = f.p->FieldByName("Cod")->AsInteger();
+    Esperar(f);
+    f.nav->Edit();
+    f.p->FieldByName("CodCenCus")->SetAsInteger(cod);
+    dialogos.EsperarMensagem("Você informou o centro de custo como pai dele mesmo.", 1);
+    EXPECT_THROW(f.nav->Post(), tMeuErro);
+    EXPECT_EQ(f.p->State(), TDataSetState::dsEdit);
+    f.p->FieldByName("CodCenCus")->Clear();
+    f.nav->Post();
+    Esperar(f);
+    EXPECT_EQ(Arvore(f), QStringLiteral("%1  Fábrica").arg(cod));
+    // The caption's closing blank is not told apart by the text column.
+    EXPECT_EQ(Texto(QStringLiteral("select string_agg(des || '|' || valdef || '|' || mod, ',') from cadastro "
+                                   "where cad = 'CadCenCus.Mov-%1'").arg(cod)),
+              QStringLiteral("(%1) Fábrica|0|Cadastros").arg(cod));
+  });
+}
+
+TEST_F(CentrosCusto, InternoComProducaoECodigoDigitadoQuandoInteiro) {
+  const bool producao = RegCli.Cadastro[EmpresaAtual].Producao;
+  for (const bool ligado : {false, true}) {
+    SCOPED_TRACE(ligado);
+    RegCli.Cadastro[EmpresaAtual].Producao = ligado;
+    if (ligado) GravarValorIni("\\ini\\tabelas.ini", "cencus.campos", "cod", "integer*");
+    NoCadastro([ligado](tcadCenCus& f) {
+      EXPECT_EQ(f.cbUsaInt->isVisibleTo(&f), ligado);
+      EXPECT_EQ(f.eCod->isReadOnly(), !ligado);
+    });
+  }
+  RegCli.Cadastro[EmpresaAtual].Producao = producao;
+}
+
+TEST_F(CentrosCusto, ListagemSemCabecalhoDeColunas) {
+  const QString razao = RegCli.Cadastro[EmpresaAtual].Razao, filial = NomeFilial;
+  RegCli.Cadastro[EmpresaAtual].Razao = "Loja Central Ltda";
+  NomeFilial = "Matriz";
+  Relogio::DefinirAgora([] { return QDateTime(QDate(2026, 12, 13), QTime(9, 5)); });
+  const QString nome = QCoreApplication::applicationName();
+  QCoreApplication::setApplicationName("NORVEL");
+  {
+    QFile layout(pasta->Arquivo("ini/cadCenCus.ini"));
+    ASSERT_TRUE(layout.open(QIODevice::Append));
+    layout.write("Arquivo=1\r\nSaida=saida.txt\r\n");
+  }
+  Exec("insert into cencus (cod, cencus, ativo) select g, 'Centro ' || g, 1 from generate_series(1, 61) g");
+  Exec("insert into cencus (cod, cencus, ativo) values (62, 'Excluído', 0)");
+  SaidasGravadas gravadas;
+  NoCadastro([this](tcadCenCus& f) {
+    dialogos.EsperarModal("tRelSof1", [](QWidget& w) {
+      static_cast<tRelSof1&>(w).bImpClick();
+      return int(mrOk);
+    });
+    dialogos.EsperarMensagem("O relatório gerou o arquivo", 1);
+    f.ListagemCentros->trigger();
+  });
+  QCoreApplication::setApplicationName(nome);
+  Relogio::DefinirAgora({});
+  RegCli.Cadastro[EmpresaAtual].Razao = razao;
+  NomeFilial = filial;
+  QByteArray texto;
+  for (const TrabalhoGravado& t : gravadas.Trabalhos())
+    if (t.tipo == TrabalhoGravado::Texto) texto = t.bytes;
+  CompararComDourado(texto, "finance/treasury/tests/dados/listagem_centros_custo.txt");
+}
+}  // namespace
