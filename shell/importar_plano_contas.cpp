@@ -5,7 +5,7 @@
 #include <QVariant>
 
 #include "business/sql_meu.h"
-#include "finance/treasury/plano_contas.h"
+#include "business/plano_contas.h"
 #include "foundation/dialogos.h"
 #include "foundation/erros.h"
 #include "foundation/geral/transacao.h"

@@ -7,7 +7,7 @@
 #include <QTreeWidget>
 
 #include "business/sql_meu.h"
-#include "finance/treasury/plano_contas.h"
+#include "business/plano_contas.h"
 #include "foundation/ui/datasource.h"
 #include "foundation/db/tabela_memoria.h"
 #include "foundation/erros.h"

@@ -3,7 +3,7 @@
 // empty for a top centre).
 #include <vector>
 
-#include "finance/treasury/plano_contas.h"
+#include "business/plano_contas.h"
 
 struct LinhaCentroCusto {
   int cod = 0;

@@ -10,7 +10,7 @@
 
 #include "business/sql_meu.h"
 #include "finance/treasury/plano/permissoes_plano.h"
-#include "finance/treasury/plano_contas.h"
+#include "business/plano_contas.h"
 #include "foundation/db/dataset.h"
 #include "foundation/erros.h"
 #include "foundation/geral/cadastro_lista.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "finance/treasury/plano/cplacon.h"
-#include "finance/treasury/plano_contas.h"
+#include "business/plano_contas.h"
 #include "foundation/db/dataset.h"
 #include "foundation/sessao/sessao.h"
 #include "reports/engine/cabecalho_texto.h"

@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "finance/treasury/centros/arvore_centros.h"
-#include "finance/treasury/plano_contas.h"
+#include "business/plano_contas.h"
 
 namespace {
 

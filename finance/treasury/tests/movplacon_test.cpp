@@ -12,7 +12,7 @@
 
 #include "finance/receivables/tests/cadrec_pelo_menu.h"
 #include "finance/treasury/movplacon.h"
-#include "finance/treasury/plano_contas.h"
+#include "business/plano_contas.h"
 #include "finance/treasury/registro.h"
 #include "finance/treasury/tests/banco_conciliacao.h"
 #include "foundation/db/tabela_memoria.h"

@@ -1,4 +1,4 @@
-#include "finance/treasury/plano_contas.h"
+#include "business/plano_contas.h"
 
 #include "business/sql_meu.h"
 
