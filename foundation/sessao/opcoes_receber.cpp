@@ -20,6 +20,11 @@ constexpr ChaveOpcaoReceber kChavesOpcoesReceber[] = {
     {"OpcaoCategoriaFixa", &tOpcoesReceber::OpcaoCategoriaFixa},
     {"OpcaoUltimasMilContas", &tOpcoesReceber::OpcaoUltimasMilContas},
     {"Modulo11PesosDecrescentes", &tOpcoesReceber::Modulo11PesosDecrescentes},
+    {"RetornoCodigoPrimeiro", &tOpcoesReceber::RetornoCodigoPrimeiro},
+    {"RetornoNumeroAlternativo", &tOpcoesReceber::RetornoNumeroAlternativo},
+    {"RetornoSoEmpresa", &tOpcoesReceber::RetornoSoEmpresa},
+    {"RetornoMesCredito", &tOpcoesReceber::RetornoMesCredito},
+    {"RetornoCarteiraRemessa", &tOpcoesReceber::RetornoCarteiraRemessa},
 };
 }  // namespace
 

@@ -13,6 +13,11 @@
 //   OpcaoCategoriaFixa         the default category (CodCatPad) cannot be changed
 //   OpcaoUltimasMilContas      the register reads only the last 1,000 receivables
 //   Modulo11PesosDecrescentes  slip check digits with descending weights
+//   RetornoCodigoPrimeiro      a bank return matches by the instalment code first
+//   RetornoNumeroAlternativo   a bank return also tries the "90" form of a slip number
+//   RetornoSoEmpresa           a bank return matches only the account's company
+//   RetornoMesCredito          receiving a bank return by credit date needs the current month
+//   RetornoCarteiraRemessa     the automatic remittance of a bank return asks for a wallet
 struct tOpcoesReceber {
   bool FaturarReceitas = false;
   bool UsarTaxaCobranca = false;
@@ -22,6 +27,11 @@ struct tOpcoesReceber {
   bool OpcaoCategoriaFixa = false;
   bool OpcaoUltimasMilContas = false;
   bool Modulo11PesosDecrescentes = false;
+  bool RetornoCodigoPrimeiro = false;
+  bool RetornoNumeroAlternativo = false;
+  bool RetornoSoEmpresa = false;
+  bool RetornoMesCredito = false;
+  bool RetornoCarteiraRemessa = false;
 };
 
 extern tOpcoesReceber OpcoesReceber;
