@@ -37,7 +37,7 @@ private:
 };
 
 // A line of n blanks with texts placed at 1-based positions.
-QString LinhaRetorno(int n, std::initializer_list<std::pair<int, QString>> campos) {
+QString LinhaPosicoesRetorno(int n, std::initializer_list<std::pair<int, QString>> campos) {
   QString l(n, u' ');
   for (const auto& [pos, txt] : campos) l.replace(pos - 1, txt.size(), txt);
   return l;
@@ -50,7 +50,7 @@ const QString kUmSegmento = QStringLiteral(
     "[X.D]\nSerCodMov=2,3\nNosNum=4,14\nValOri=15,20\nValPag=21,26\nDatRec=27,34\nCodParRec=35,38\n");
 
 QString Detalhe(const QString& cod, const QString& nn, const QString& ori, const QString& pag, const QString& rec) {
-  return LinhaRetorno(40, {{1, "D"}, {2, cod}, {4, nn}, {15, ori}, {21, pag}, {27, rec}, {35, "12"}});
+  return LinhaPosicoesRetorno(40, {{1, "D"}, {2, cod}, {4, nn}, {15, ori}, {21, pag}, {27, rec}, {35, "12"}});
 }
 
 TEST(LeitorRetorno, ReconheceOBancoPeloCabecalhoOuPeloLayout) {
@@ -121,8 +121,8 @@ TEST(LeitorRetorno, ValorPagoPelaSomaQuandoOLayoutNaoTemValPag) {
       "[X.SegmentosIterativos]\nD=1,1,D\n"
       "[X.D]\nSerCodMov=2,3\nValOri=4,9\nValJur=10,15\nValAba=16,21\nValDes=22,27\n"));
   const QStringList linhas = {"9991234",
-                              LinhaRetorno(30, {{1, "D06"}, {4, "010000"}, {10, "000250"}, {16, "000100"}, {22, "000050"}}),
-                              LinhaRetorno(30, {{1, "D09"}, {4, "010000"}, {10, "000250"}}), "fim"};
+                              LinhaPosicoesRetorno(30, {{1, "D06"}, {4, "010000"}, {10, "000250"}, {16, "000100"}, {22, "000050"}}),
+                              LinhaPosicoesRetorno(30, {{1, "D09"}, {4, "010000"}, {10, "000250"}}), "fim"};
   const LeituraRetorno l = LerRetorno(ini.Modelo(), linhas);
   ASSERT_EQ(l.registros.size(), 2u);
   EXPECT_EQ(l.registros[0].ValPag, *Decimal::LerSimples(u"101"));
@@ -136,12 +136,12 @@ const QString kIni756 = QStringLiteral(
 
 TEST(LeitorRetorno, Banco756SegundaLinhaDeCabecalhoNoventaENoveEValorDoTitulo) {
   IniRetornoTeste ini(kIni756);
-  const QString cabecalho = LinhaRetorno(30, {{1, "756"}, {10, "ABCDEF"}, {16, "1111"}, {20, "22222"}});
-  const QString segunda = LinhaRetorno(30, {{1, "H"}, {16, "3069"}, {20, "12345"}});
+  const QString cabecalho = LinhaPosicoesRetorno(30, {{1, "756"}, {10, "ABCDEF"}, {16, "1111"}, {20, "22222"}});
+  const QString segunda = LinhaPosicoesRetorno(30, {{1, "H"}, {16, "3069"}, {20, "12345"}});
   const QStringList linhas = {
       cabecalho, segunda,
-      LinhaRetorno(40, {{1, "D99"}, {4, "010150"}, {10, "010150"}, {16, "000100"}, {22, "000050"}, {28, "141226"}}),
-      LinhaRetorno(40, {{1, "D05"}, {4, "005000"}, {10, "004000"}, {16, "000100"}, {28, "141226"}}), "fim"};
+      LinhaPosicoesRetorno(40, {{1, "D99"}, {4, "010150"}, {10, "010150"}, {16, "000100"}, {22, "000050"}, {28, "141226"}}),
+      LinhaPosicoesRetorno(40, {{1, "D05"}, {4, "005000"}, {10, "004000"}, {16, "000100"}, {28, "141226"}}), "fim"};
   const LeituraRetorno l = LerRetorno(ini.Modelo(), linhas);
   EXPECT_EQ(l.cabecalho.Agencia, "3069");
   EXPECT_EQ(l.cabecalho.Conta, "12345");
@@ -155,7 +155,7 @@ TEST(LeitorRetorno, Banco756SegundaLinhaDeCabecalhoNoventaENoveEValorDoTitulo) {
   EXPECT_EQ(l.registros[1].DatRec, QDate(2026, 12, 14));
   EXPECT_EQ(l.registros[1].ValOri, Decimal(50));
 
-  const QString zeros = LinhaRetorno(30, {{1, "756"}, {10, "000000"}, {16, "4444"}, {20, "55555"}});
+  const QString zeros = LinhaPosicoesRetorno(30, {{1, "756"}, {10, "000000"}, {16, "4444"}, {20, "55555"}});
   EXPECT_EQ(LerRetorno(ini.Modelo(), {zeros, segunda, "fim"}).cabecalho.Agencia, "4444");
 }
 
@@ -173,8 +173,8 @@ TEST(LeitorRetorno, NossoNumeroDoBanco001PeloCedenteEOitentaESete) {
   };
   for (const Caso& c : casos) {
     IniRetornoTeste i(ini.arg(QLatin1String(c.banco)));
-    const QStringList linhas = {LinhaRetorno(12, {{1, c.banco}, {4, c.cedente}}),
-                                LinhaRetorno(25, {{1, "D02"}, {4, c.nosso}}), "fim"};
+    const QStringList linhas = {LinhaPosicoesRetorno(12, {{1, c.banco}, {4, c.cedente}}),
+                                LinhaPosicoesRetorno(25, {{1, "D02"}, {4, c.nosso}}), "fim"};
     const LeituraRetorno l = LerRetorno(i.Modelo(), linhas);
     ASSERT_EQ(l.registros.size(), 1u) << c.banco;
     EXPECT_EQ(l.registros[0].NosNum, c.esperado) << c.banco << " " << c.cedente;
