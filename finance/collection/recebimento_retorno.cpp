@@ -130,7 +130,7 @@ void ProrrogarParcelaRetorno(int parcela) {
 // first when already overdue.
 void PrepararProximaParcela(const ParcelaRetorno& p, const PedidoRecebimentoRetorno& pedido, QStringList& remessa) {
   QVariantList valores{p.codRec, p.datVen};
-  QString sql = QStringLiteral("select parrec.cod, parrec.datven from parrec ");
+  QString sql = QStringLiteral("select parrec.cod, to_char(parrec.datven, 'YYYY-MM-DD') from parrec ");
   if (!pedido.carteira.isEmpty()) sql += QStringLiteral("left join dadcobrec on dadcobrec.codparrec = parrec.cod ");
   sql += QStringLiteral("where parrec.codrec = $1 and parrec.pag = 0 and parrec.datven > $2 ");
   if (!pedido.carteira.isEmpty()) {
