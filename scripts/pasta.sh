@@ -9,7 +9,7 @@ root="$1"; pasta="$2"
 mkdir -p "$pasta/ini"
 pasta="$(cd "$pasta" && pwd)"
 protegido() {
-  case "${1,,}" in config.ini|tabger.ini|tabelas.ini|find.ini) return 0 ;; esac
+  case "${1,,}" in config.ini|tabger.ini|tabelas.ini|find.ini|retorno.ini) return 0 ;; esac
   return 1
 }
 shopt -s nullglob

@@ -33,7 +33,7 @@ const GrupoChaves lbFin[] = {
       "CadRec.AltDiaVen=0,CadRec.AltVal=0,CadRec.DesRep=0,CadRec.AltVen=0,CadRec.RecMesCliCheDev=0,"
       "CadRec.BloDocRep=0,CadRec.ImpBolSemVerMesBas=0,MovBan,MovBan.Alt,"
       "MovBan.Exc,MovBan.Ins,MovBan.EstSal=0,CadCheEmi,CadCheEmi.Alt,CadCheEmi.Exc,"
-      "CadCheEmi.Ins,CadCheRec,CadCheRec.Alt,CadCheRec.Exc,CadCheRec.Ins,MovDepCheRec,ImpBol=1,"
+      "CadCheEmi.Ins,CadCheRec,CadCheRec.Alt,CadCheRec.Exc,CadCheRec.Ins,MovDepCheRec,ImpBol=1,ImpRet,"
       "RelCc,RelInfComCli=0,MovComVen=0,MovComVen.configurar=0,MovComMO=0,MovComMO.configurar=0"},
     {"Geral",
       "CadUsu,ReInd,EfeBac,AtuVer,movSql=0,MonReqFat=0,VisValCus=1,VisLuc=1,TraNumLoc=1,"

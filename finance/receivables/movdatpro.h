@@ -28,8 +28,8 @@ public:
   QPushButton* Concluir;
   QPushButton* Cancelar;
 
-  void FormShow();
-  void ConcluirClick();
+  Q_INVOKABLE void FormShow();
+  Q_INVOKABLE void ConcluirClick();
 
 private:
   void Recalcular();

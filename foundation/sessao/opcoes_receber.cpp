@@ -23,6 +23,11 @@ constexpr ChaveOpcaoReceber kChavesOpcoesReceber[] = {
     {"BoletoViaLayout", &tOpcoesReceber::BoletoViaLayout},
     {"BoletoSegundaVia", &tOpcoesReceber::BoletoSegundaVia},
     {"BoletoSacadoUnico", &tOpcoesReceber::BoletoSacadoUnico},
+    {"RetornoCodigoPrimeiro", &tOpcoesReceber::RetornoCodigoPrimeiro},
+    {"RetornoNumeroAlternativo", &tOpcoesReceber::RetornoNumeroAlternativo},
+    {"RetornoSoEmpresa", &tOpcoesReceber::RetornoSoEmpresa},
+    {"RetornoMesCredito", &tOpcoesReceber::RetornoMesCredito},
+    {"RetornoCarteiraRemessa", &tOpcoesReceber::RetornoCarteiraRemessa},
 };
 }  // namespace
 

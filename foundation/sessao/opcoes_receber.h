@@ -16,6 +16,11 @@
 //   BoletoViaLayout            the slip form offers the slips per page
 //   BoletoSegundaVia           the slip form offers "Segunda Via:" (wallets 11, 112)
 //   BoletoSacadoUnico          a contract's slip names the customer alone
+//   RetornoCodigoPrimeiro      a bank return matches by the instalment code first
+//   RetornoNumeroAlternativo   a bank return also tries the "90" form of a slip number
+//   RetornoSoEmpresa           a bank return matches only the account's company
+//   RetornoMesCredito          receiving a bank return by credit date needs the current month
+//   RetornoCarteiraRemessa     the automatic remittance of a bank return asks for a wallet
 struct tOpcoesReceber {
   bool FaturarReceitas = false;
   bool UsarTaxaCobranca = false;
@@ -28,6 +33,11 @@ struct tOpcoesReceber {
   bool BoletoViaLayout = false;
   bool BoletoSegundaVia = false;
   bool BoletoSacadoUnico = false;
+  bool RetornoCodigoPrimeiro = false;
+  bool RetornoNumeroAlternativo = false;
+  bool RetornoSoEmpresa = false;
+  bool RetornoMesCredito = false;
+  bool RetornoCarteiraRemessa = false;
 };
 
 extern tOpcoesReceber OpcoesReceber;

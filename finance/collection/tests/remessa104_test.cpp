@@ -14,6 +14,8 @@
 namespace {
 
 using namespace remessa_teste;
+// The remittance title, also when a slip test of the same batch names its own.
+using remessa_teste::TituloTeste;
 
 const QString kDados104 = QStringLiteral("finance/collection/tests/dados/");
 

@@ -8,6 +8,8 @@
 namespace {
 
 using namespace remessa_teste;
+// The remittance title, also when a slip test of the same batch names its own.
+using remessa_teste::TituloTeste;
 
 const QString kDados341 = QStringLiteral("finance/collection/tests/dados/");
 

@@ -1,0 +1,259 @@
+#include "finance/collection/recebimento_retorno.h"
+
+#include <QLineEdit>
+#include <QMetaObject>
+#include <QTableWidget>
+#include <memory>
+
+#include "business/gbd.h"
+#include "business/quadro.h"
+#include "business/receber_contas.h"
+#include "business/sql_meu.h"
+#include "foundation/geral/criar_formulario.h"
+#include "foundation/geral/transacao.h"
+#include "foundation/mensagem.h"
+#include "foundation/relogio.h"
+#include "foundation/sessao/sessao.h"
+#include "foundation/texto/numeros.h"
+#include "foundation/ui/form.h"
+
+namespace {
+
+struct ParcelaRetorno {
+  int cod = 0;
+  int codRec = 0;
+  QString numPar;
+  QDate datVen;
+  Decimal vlrPag;
+  Decimal valBloPro;
+  bool paga = false;
+  QDate datPag;
+  QString numBlo;
+  QString cgc;
+};
+
+const QString kColunasRecebimento = QStringLiteral(
+    "select parrec.cod, parrec.codrec, parrec.numpar, to_char(parrec.datven, 'DD/MM/YYYY'), parrec.vlrpag, "
+    "coalesce(parrec.valblopro, 0), coalesce(parrec.pag, 0), to_char(parrec.datpag, 'DD/MM/YYYY'), "
+    "coalesce(trim(parrec.numblo), ''), cliente.cgc "
+    "from parrec left join receber on receber.cod = parrec.codrec "
+    "left join cliente on cliente.cod = receber.codcli ");
+
+QDate DataRecebimentoRetorno(const ResultadoPg& r, int linha, int coluna) {
+  return QDate::fromString(TextoEm(r, linha, coluna), QStringLiteral("dd/MM/yyyy"));
+}
+
+std::vector<ParcelaRetorno> ParcelasRetorno(const ResultadoPg& r) {
+  std::vector<ParcelaRetorno> v;
+  for (int i = 0; i < r.Linhas(); ++i) {
+    ParcelaRetorno p;
+    p.cod = InteiroEm(r, i, 0);
+    p.codRec = InteiroEm(r, i, 1);
+    p.numPar = TextoEm(r, i, 2);
+    p.datVen = DataRecebimentoRetorno(r, i, 3);
+    p.vlrPag = DecimalEm(r, i, 4);
+    p.valBloPro = DecimalEm(r, i, 5);
+    p.paga = InteiroEm(r, i, 6) == 1;
+    p.datPag = DataRecebimentoRetorno(r, i, 7);
+    p.numBlo = TextoEm(r, i, 8);
+    p.cgc = TextoEm(r, i, 9);
+    v.push_back(p);
+  }
+  return v;
+}
+
+bool OcorrenciaRecebida(const QString& codigo, const QString& banco) {
+  const int n = codigo.toInt();
+  return n == 6 || n == 8 || n == 17 || (n == 5 && banco == QLatin1String("756"));
+}
+
+void Situacao(LinhaRetorno& l, const char* sit, const QString& descricao) {
+  l.Sit = QString::fromLatin1(sit);
+  l.DesSit = descricao;
+}
+
+void NotaRecebimento(LinhaRetorno& l, const QString& texto) {
+  if (!l.Obs.isEmpty() && !l.Obs.endsWith(u'\n')) l.Obs += u'\n';
+  l.Obs += texto;
+}
+
+// An entry confirmed by the bank gives its slip number to an instalment
+// that has none.
+void GuardarNumeroConfirmado(const LinhaRetorno& l) {
+  if (l.SerCodMov.toInt() != 2 || l.CodParRec == 0 || l.NosNum.size() < 8) return;
+  const QString sete = l.NosNum.mid(l.NosNum.size() - 8, 7);
+  for (QChar c : sete)
+    if (!c.isDigit()) return;
+  ExecutarMeu(QStringLiteral("update parrec set numblo = $1 where cod = $2 and (numblo is null or trim(numblo) = '')"),
+              {l.NosNum, l.CodParRec});
+}
+
+QString TextoValorRetorno(Decimal v) { return v.Formatar(2, false); }
+
+void Celula(QTableWidget& g, int coluna, const QString& texto) { g.setItem(0, coluna, new QTableWidgetItem(texto)); }
+
+bool ReceberParcelaRetorno(const ParcelaRetorno& p, const ValoresParcelaRetorno& v, const QDate& data,
+                           const LinhaRetorno& l, const PedidoRecebimentoRetorno& pedido) {
+  QTableWidget contas(1, 10), pagamentos(1, 10);
+  Celula(contas, 0, QString::number(p.cod));
+  Celula(contas, 1, QString::number(p.codRec));
+  Celula(contas, 2, p.numPar);
+  Celula(contas, 4, TextoValorRetorno(p.vlrPag));
+  Celula(contas, 7, TextoValorRetorno(v.recebido));
+  Celula(contas, 8, v.diferenca == Decimal() ? QStringLiteral("0") : TextoValorRetorno(v.diferenca));
+  const QString dia = data.toString(QStringLiteral("dd/MM/yyyy"));
+  const QString credito = l.DatLanCc.isValid() ? l.DatLanCc.toString(QStringLiteral("dd/MM/yyyy")) : dia;
+  const Decimal montante = v.recebido != p.vlrPag ? v.recebido : v.recebido + v.diferenca;
+  Celula(pagamentos, 0, QString::number(pedido.conta + 1000));
+  Celula(pagamentos, 5, TextoValorRetorno(montante));
+  Celula(pagamentos, 6, dia);
+  if (AuxRecNov)
+    return ReceberContas(&contas, QStringLiteral("1"), dia, credito, QString::number(pedido.conta), &pagamentos,
+                         Decimal(), Decimal(), QStringLiteral("0"), false);
+  return ReceberContas(&contas, QStringLiteral("3"), dia, credito, QString::number(pedido.conta), nullptr, Decimal(),
+                       Decimal(), QStringLiteral("0"), false);
+}
+
+// Postpones an overdue instalment to today + 10 through the postponement
+// dialog, run without showing it.
+void ProrrogarParcelaRetorno(int parcela) {
+  std::unique_ptr<TForm> f(CriarFormulario(QStringLiteral("TmovDatPro")));
+  if (!f) return;
+  f->setProperty("Contas", QString::number(parcela));
+  QMetaObject::invokeMethod(f.get(), "FormShow");
+  if (auto* e = f->findChild<QLineEdit*>(QStringLiteral("eDatPro")))
+    e->setText(Relogio::Hoje().addDays(10).toString(QStringLiteral("dd/MM/yyyy")));
+  QMetaObject::invokeMethod(f.get(), "ConcluirClick");
+}
+
+// The receivable's next open instalment goes to the remittance, postponed
+// first when already overdue.
+void PrepararProximaParcela(const ParcelaRetorno& p, const PedidoRecebimentoRetorno& pedido, QStringList& remessa) {
+  QVariantList valores{p.codRec, p.datVen};
+  QString sql = QStringLiteral("select parrec.cod, to_char(parrec.datven, 'YYYY-MM-DD') from parrec ");
+  if (!pedido.carteira.isEmpty()) sql += QStringLiteral("left join dadcobrec on dadcobrec.codparrec = parrec.cod ");
+  sql += QStringLiteral("where parrec.codrec = $1 and parrec.pag = 0 and parrec.datven > $2 ");
+  if (!pedido.carteira.isEmpty()) {
+    sql += QStringLiteral("and (dadcobrec.car is null or dadcobrec.car = $3) ");
+    valores << pedido.carteira;
+  }
+  const ResultadoPg r = ExecutarMeu(sql + QStringLiteral("order by parrec.datven, parrec.cod limit 1"), valores);
+  if (r.Linhas() == 0) return;
+  const int proxima = InteiroEm(r, 0, 0);
+  if (!remessa.contains(QString::number(proxima))) remessa << QString::number(proxima);
+  const QDate vencimento = QDate::fromString(TextoEm(r, 0, 1).left(10), Qt::ISODate);
+  if (vencimento.isValid() && vencimento < Relogio::Hoje()) ProrrogarParcelaRetorno(proxima);
+}
+
+// The instalments the row pays, or why it pays none (Sit/DesSit set).
+std::vector<ParcelaRetorno> ParcelasDaLinha(LinhaRetorno& l, std::vector<ParcelaRetorno> achadas) {
+  if (achadas.empty()) {
+    Situacao(l, "E", QStringLiteral("Não Encontrada"));
+    return {};
+  }
+  const ParcelaRetorno& p = achadas.front();
+  if (p.paga) {
+    if (l.DatRec.isValid() && l.DatRec != p.datPag && l.DatLanCc != p.datPag) {
+      Situacao(l, "E", QStringLiteral("Quitada com Data Diferente"));
+      NotaRecebimento(l, QStringLiteral("Essa conta já está quitada com a data ") +
+                             p.datPag.toString(QStringLiteral("dd/MM/yyyy")) +
+                             QStringLiteral(" que é diferente da data do retorno"));
+    } else {
+      Situacao(l, "O", QStringLiteral("Recebida"));
+      NotaRecebimento(l, QStringLiteral("Essa conta já está recebida."));
+    }
+    return {};
+  }
+  if (!l.Cgc.isEmpty() && l.Cgc != CgcRetorno(p.cgc)) {
+    Situacao(l, "E", QStringLiteral("CPF/CNPJ Diferente"));
+    return {};
+  }
+  if (p.vlrPag.Formatar(2) == l.ValOri.Formatar(2) || p.numBlo.isEmpty()) return {p};
+  // A grouped slip: every open instalment of that slip number, when their slip values add up.
+  std::vector<ParcelaRetorno> grupo = ParcelasRetorno(ExecutarMeu(
+      kColunasRecebimento + QStringLiteral("where parrec.pag <> 1 and trim(parrec.numblo) = $1 order by parrec.cod"),
+      {p.numBlo}));
+  Decimal soma;
+  for (const ParcelaRetorno& g : grupo) soma += g.valBloPro > Decimal() ? g.valBloPro : g.vlrPag;
+  const Decimal valorLinha = l.ValBloPro > Decimal() ? l.ValBloPro : l.ValOri;
+  if (soma.Formatar(2) != valorLinha.Formatar(2)) {
+    Situacao(l, "E", QStringLiteral("Valor Diferente"));
+    return {};
+  }
+  return grupo;
+}
+
+bool ReceberParcelasDaLinha(LinhaRetorno& l, const std::vector<ParcelaRetorno>& parcelas,
+                            const PedidoRecebimentoRetorno& pedido, QStringList& remessa) {
+  const QDate data = pedido.dataCredito ? l.DatLanCc : l.DatRec;
+  const Decimal diferenca = l.ValPag - l.ValOri;
+  // The database manager receives on its own; only the rest is ours to keep together.
+  TransacaoGuarda t;
+  const int n = static_cast<int>(parcelas.size());
+  for (int i = 0; i < n; ++i) {
+    const ParcelaRetorno& p = parcelas[i];
+    if (!ReceberParcelaRetorno(p, CalcularValoresParcelaRetorno(p.vlrPag, p.valBloPro, diferenca, l.ValPag, n, i), data, l,
+                               pedido)) {
+      Situacao(l, "E", QStringLiteral("Erro ao Receber"));
+      NotaRecebimento(l, UltimaMensagemErro);
+      return false;
+    }
+  }
+  if (pedido.gerarRemessa)
+    for (const ParcelaRetorno& p : parcelas) PrepararProximaParcela(p, pedido, remessa);
+  CorrigirPlanoContasParcela(parcelas.front().codRec, 3);
+  t.Confirmar();
+  Situacao(l, "O", QStringLiteral("Recebida"));
+  return true;
+}
+
+}  // namespace
+
+ValoresParcelaRetorno CalcularValoresParcelaRetorno(Decimal valor, Decimal valBloPro, Decimal diferencaLinha, Decimal pagoLinha,
+                                            int quantidade, int indice) {
+  ValoresParcelaRetorno v{valor, Decimal()};
+  if (diferencaLinha != Decimal()) {
+    if (valBloPro > Decimal() && quantidade > 1 && pagoLinha != Decimal()) {
+      const Decimal parte = ArredondarValor(diferencaLinha * valBloPro / pagoLinha);
+      v.recebido = valor + parte;
+      v.diferenca = valBloPro - valor + parte;
+    } else {
+      // Rounded shares; the cents they lose go to the first instalment.
+      const Decimal parte = ArredondarValor(diferencaLinha / Decimal(quantidade));
+      v.diferenca = indice == 0 ? diferencaLinha - parte * Decimal(quantidade - 1) : parte;
+    }
+  } else if (valBloPro > Decimal() && valBloPro != valor) {
+    v.diferenca = valBloPro - valor;
+  }
+  return v;
+}
+
+ResultadoRecebimentoRetorno ReceberLinhasRetorno(std::vector<LinhaRetorno>& linhas,
+                                                 const PedidoRecebimentoRetorno& pedido) {
+  ResultadoRecebimentoRetorno res;
+  for (LinhaRetorno& l : linhas) {
+    GuardarNumeroConfirmado(l);
+    if (!OcorrenciaRecebida(l.SerCodMov, pedido.banco)) continue;
+    ResultadoPg r;
+    if (l.CodParRec != 0)
+      r = ExecutarMeu(kColunasRecebimento + QStringLiteral("where parrec.cod = $1"), {l.CodParRec});
+    else if (!l.NosNum.isEmpty())
+      r = ExecutarMeu(kColunasRecebimento + QStringLiteral("where trim(parrec.numblo) = $1 order by parrec.cod"),
+                      {l.NosNum});
+    else {
+      ExibirMensagem(QStringLiteral("Arquivo retorno incorreto"),
+                     QStringLiteral("Reconfigurá-lo de acordo com o manual do banco."), 1, 1);
+      res.arquivoIncorreto = true;
+      return res;
+    }
+    const std::vector<ParcelaRetorno> parcelas = ParcelasDaLinha(l, ParcelasRetorno(r));
+    if (parcelas.empty()) continue;
+    try {
+      ReceberParcelasDaLinha(l, parcelas, pedido, res.remessa);
+    } catch (const std::exception& e) {
+      Situacao(l, "E", QStringLiteral("Erro ao Receber"));
+      NotaRecebimento(l, QString::fromUtf8(e.what()));
+    }
+  }
+  return res;
+}

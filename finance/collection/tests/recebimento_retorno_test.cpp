@@ -1,0 +1,169 @@
+// test-label: db
+// Receiving the paid rows of a bank return: the difference split over a
+// grouped slip, the rows refused with their reason, only the paid
+// occurrences, and an instalment received meanwhile by another
+// workstation reported, never paid twice.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "business/tests/banco_financeiro.h"
+#include "finance/collection/recebimento_retorno.h"
+#include "foundation/db/conexao.h"
+#include "foundation/sessao/sessao.h"
+#include "testsupport/dialogos_roteiro.h"
+#include "testsupport/outra_estacao.h"
+#include "testsupport/saldo_conta_teste.h"
+
+namespace {
+
+Decimal ValorRetornoTeste(const char* texto) { return *Decimal::LerSimples(QString::fromLatin1(texto)); }
+
+TEST(ValoresParcelaRetorno, DiferencaRepartidaComOsCentavosNaPrimeira) {
+  struct Caso {
+    const char* nome;
+    const char* valor;
+    const char* valBloPro;
+    const char* diferencaLinha;
+    const char* pagoLinha;
+    int quantidade;
+    int indice;
+    const char* recebido;
+    const char* diferenca;
+  };
+  const Caso casos[] = {
+      {"pago exato", "100", "0", "0", "100", 1, 0, "100", "0"},
+      {"12,34 em três: a primeira", "100", "0", "12.34", "312.34", 3, 0, "100", "4.12"},
+      {"12,34 em três: a segunda", "100", "0", "12.34", "312.34", 3, 1, "100", "4.11"},
+      {"12,34 em três: a terceira", "100", "0", "12.34", "312.34", 3, 2, "100", "4.11"},
+      {"prorrogada paga exata", "100", "103", "0", "103", 1, 0, "100", "3"},
+      {"grupo prorrogado", "100", "103", "6", "206", 2, 0, "103", "6"},
+  };
+  for (const Caso& c : casos) {
+    const ValoresParcelaRetorno v =
+        CalcularValoresParcelaRetorno(ValorRetornoTeste(c.valor), ValorRetornoTeste(c.valBloPro),
+                                      ValorRetornoTeste(c.diferencaLinha), ValorRetornoTeste(c.pagoLinha), c.quantidade,
+                                      c.indice);
+    EXPECT_EQ(v.recebido, ValorRetornoTeste(c.recebido)) << c.nome;
+    EXPECT_EQ(v.diferenca, ValorRetornoTeste(c.diferenca)) << c.nome;
+  }
+}
+
+class RecebimentoRetornoTeste : public BancoFinanceiro {
+protected:
+  void SetUp() override {
+    BancoFinanceiro::SetUp();
+    if (HasFatalFailure()) return;
+    auxRecNov_ = AuxRecNov;
+    AuxRecNov = true;
+    Preparar("insert into banco (cod, ban) values (756, 'Sicoob'), (1001, 'Conta 1');"
+             "insert into cc (cod, codban, age, cc, sal, salblo, salexp) values (1, 756, '03069', '12345', 0, 0, 0);"
+             "insert into cliente (cod, raz, fan, cgc) values (5, 'Padaria', 'PADARIA', '123.456.789-09');"
+             "insert into receber (cod, codcli) values (3, 5), (4, 5);"
+             // One slip for three instalments of 100,00.
+             "insert into parrec (cod, codrec, numpar, datven, vlrpag, pag, numblo) values "
+             "  (11, 3, '1', '2026-06-01', 100, 0, '0000000777'),"
+             "  (12, 3, '2', '2026-06-01', 100, 0, '0000000777'),"
+             "  (13, 3, '3', '2026-06-01', 100, 0, '0000000777'),"
+             "  (21, 4, '1', '2026-06-01', 50, 0, '0000000888')");
+  }
+  void TearDown() override {
+    AuxRecNov = auxRecNov_;
+    BancoFinanceiro::TearDown();
+  }
+  static LinhaRetorno Linha(const char* ocorrencia, const char* nosNum, const char* valOri, const char* valPag) {
+    LinhaRetorno l;
+    l.SerCodMov = QString::fromLatin1(ocorrencia);
+    l.NosNum = QString::fromLatin1(nosNum);
+    l.ValOri = ValorRetornoTeste(valOri);
+    l.ValPag = ValorRetornoTeste(valPag);
+    l.DatRec = QDate(2026, 6, 8);
+    l.DatLanCc = QDate(2026, 6, 9);
+    l.Cgc = QStringLiteral("000012345678909");
+    return l;
+  }
+  static PedidoRecebimentoRetorno Pedido(const char* banco = "756") {
+    PedidoRecebimentoRetorno p;
+    p.banco = QString::fromLatin1(banco);
+    p.conta = 1;
+    return p;
+  }
+  QString Parcelas() {
+    return Texto("select string_agg(concat_ws('|', cod, pag, coalesce(vlrdif, 0)::numeric(12,2)), ',' order by cod) "
+                 "from parrec");
+  }
+
+  DialogosRoteiro dialogos;
+  bool auxRecNov_ = false;
+};
+
+TEST_F(RecebimentoRetornoTeste, BoletoAgrupadoRecebeAsTresComADiferencaRepartida) {
+  std::vector<LinhaRetorno> linhas{Linha("06", "0000000777", "300", "312.34")};
+  ReceberLinhasRetorno(linhas, Pedido());
+  EXPECT_EQ(linhas[0].Sit, "O");
+  EXPECT_EQ(linhas[0].DesSit, "Recebida");
+  EXPECT_EQ(Parcelas(), "11|1|4.12,12|1|4.11,13|1|4.11,21|0|0.00");
+  EXPECT_EQ(Texto("select sum(vlr)::numeric(12,2)::text from lancc where codcc = 1"), "312.34");
+  EXPECT_TRUE(ConferirSaldoConta(1));
+}
+
+TEST_F(RecebimentoRetornoTeste, LinhasRecusadasDizemPorqueENadaGravam) {
+  struct Caso {
+    const char* nome;
+    LinhaRetorno linha;
+    const char* banco;
+    const char* sit;
+    const char* desSit;
+  };
+  LinhaRetorno outroCpf = Linha("06", "0000000888", "50", "50");
+  outroCpf.Cgc = QStringLiteral("000098765432100");
+  const Caso casos[] = {
+      {"soma diferente", Linha("06", "0000000777", "250", "250"), "756", "E", "Valor Diferente"},
+      {"outro CPF", outroCpf, "756", "E", "CPF/CNPJ Diferente"},
+      {"não encontrada", Linha("06", "0000000999", "50", "50"), "756", "E", "Não Encontrada"},
+      {"05 de outro banco", Linha("05", "0000000888", "50", "50"), "001", "", ""},
+      {"baixa", Linha("09", "0000000888", "50", "50"), "756", "", ""},
+  };
+  for (const Caso& c : casos) {
+    std::vector<LinhaRetorno> linhas{c.linha};
+    ReceberLinhasRetorno(linhas, Pedido(c.banco));
+    EXPECT_EQ(linhas[0].Sit, c.sit) << c.nome;
+    EXPECT_EQ(linhas[0].DesSit, c.desSit) << c.nome;
+    EXPECT_EQ(Parcelas(), "11|0|0.00,12|0|0.00,13|0|0.00,21|0|0.00") << c.nome;
+    EXPECT_EQ(Contar("select count(*) from lancc"), 0) << c.nome;
+  }
+  // 05 is a payment for bank 756.
+  std::vector<LinhaRetorno> linhas{Linha("05", "0000000888", "50", "50")};
+  ReceberLinhasRetorno(linhas, Pedido("756"));
+  EXPECT_EQ(linhas[0].DesSit, "Recebida");
+  EXPECT_TRUE(ConferirSaldoConta(1));
+}
+
+TEST_F(RecebimentoRetornoTeste, LinhaSemCodigoNemNossoNumeroParaTudo) {
+  std::vector<LinhaRetorno> linhas{Linha("06", "", "50", "50"), Linha("06", "0000000888", "50", "50")};
+  dialogos.EsperarMensagem("Arquivo retorno incorreto", 1);
+  const ResultadoRecebimentoRetorno r = ReceberLinhasRetorno(linhas, Pedido());
+  EXPECT_TRUE(r.arquivoIncorreto);
+  EXPECT_EQ(linhas[1].Sit, "");
+  EXPECT_EQ(Contar("select count(*) from lancc"), 0);
+}
+
+// Another workstation receives instalment 12 of the grouped slip while this
+// one settles the return: the row waits for it, is refused with the
+// reason, and instalment 11 (received first in the row) is left open too.
+TEST_F(RecebimentoRetornoTeste, RecebidaNaOutraEstacaoDeixaALinhaInteiraEmAberto) {
+  std::unique_ptr<TConexao> outra = OutraConexao();
+  outra->StartTransaction();
+  outra->ExecSQL("update parrec set pag = 1, codforpag = 2, datpag = '2026-06-09' where cod = 12");
+  std::vector<LinhaRetorno> linhas{Linha("06", "0000000777", "300", "300"), Linha("06", "0000000888", "50", "50")};
+  EXPECT_TRUE(ConfirmarOutraNaEspera(*outra, *OutraConexao("OBSERVADOR-usuario3"),
+                                     [&] { ReceberLinhasRetorno(linhas, Pedido()); }));
+  EXPECT_EQ(linhas[0].Sit, "E");
+  EXPECT_EQ(linhas[0].DesSit, "Erro ao Receber");
+  EXPECT_FALSE(linhas[0].Obs.isEmpty());
+  EXPECT_EQ(linhas[1].DesSit, "Recebida");
+  EXPECT_EQ(Texto("select string_agg(cod || '|' || pag, ',' order by cod) from parrec"), "11|0,12|1,13|0,21|1");
+  EXPECT_TRUE(ConferirSaldoConta(1));
+}
+
+}  // namespace
