@@ -49,10 +49,14 @@ public:
   QStringList ConcluirRemocoes();
 
   // How CREATE DATABASE copies the template ("wal_log" or "file_copy").
-  // With tests running side by side, "file_copy" is the slower: each copy
-  // forces two checkpoints of the whole cluster (bench_banco_teste measures
-  // both, per template).
-  QString estrategia = QStringLiteral("wal_log");
+  // "file_copy" copies the template's files as they are; "wal_log" writes
+  // every page of the template to the log through the shared buffers, and
+  // the first copy of each session (one per test program) took 0.6-0.9 s.
+  // The two checkpoints a file copy forces cost little on the cluster
+  // test.sh starts (fsync off), and every drop forces one anyway.  The test
+  // programs ran 13-19 % faster with "file_copy"; bench_banco_teste
+  // measures both, per template.
+  QString estrategia = QStringLiteral("file_copy");
 
 private:
   pg_conn* Conectar() const;
