@@ -33,7 +33,14 @@ void ConferirResultadoCluster(pg_conn* c, PGresult* r, const QString& sql) {
 
 }  // namespace
 
-ClusterTeste::ClusterTeste(const QByteArray& host, int porta) : host_(host), porta_(porta) { admin_ = Conectar(); }
+ClusterTeste::ClusterTeste(const QByteArray& host, int porta) : host_(host), porta_(porta) {
+  admin_ = Conectar();
+  PGresult* r = PQexec(admin_, "select current_setting('fsync')");
+  const bool semFsync = PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) == 1 &&
+                        QByteArray(PQgetvalue(r, 0, 0)) == "off";
+  PQclear(r);
+  estrategia = semFsync ? QStringLiteral("file_copy") : QStringLiteral("wal_log");
+}
 
 ClusterTeste::~ClusterTeste() {
   ConcluirRemocoes();

@@ -48,11 +48,18 @@ public:
   // since the last call ("name: message"), empty when none did.
   QStringList ConcluirRemocoes();
 
-  // How CREATE DATABASE copies the template ("wal_log" or "file_copy").
-  // With tests running side by side, "file_copy" is the slower: each copy
-  // forces two checkpoints of the whole cluster (bench_banco_teste measures
-  // both, per template).
-  QString estrategia = QStringLiteral("wal_log");
+  // How CREATE DATABASE copies the template ("wal_log" or "file_copy"),
+  // chosen by the server's fsync setting when connecting.  "file_copy"
+  // copies the template's files as they are but forces two checkpoints;
+  // "wal_log" writes every page of the template to the log through the
+  // shared buffers, and the first copy of each session (one per test
+  // program) took 0.6-0.9 s.  With fsync off, as test.sh starts the
+  // cluster, checkpoints cost little (every drop forces one anyway) and the
+  // test programs ran 13-19 % faster with "file_copy"; with fsync on, the
+  // checkpoints wait for the disk and "file_copy" made half as many copies
+  // in the same time.
+  // bench_banco_teste measures both, per template.
+  QString estrategia;
 
 private:
   pg_conn* Conectar() const;
