@@ -28,15 +28,15 @@
 namespace {
 const char* const SqlComprasCadMer =
     "select pedent.cod, forneced.fan, pedent.dat, pedent.numped, pedent.numnot, sum(itepeden.qua) as qua, "
-    "itepeden.val as valuni, sum(itepeden.qua * itepeden.val) as val, iteest.estest, mercador.valven, codbar, mer, "
-    "uni, valcus, itepeden.cod as coditepedent "
+    "itepeden.val as valuni, sum(itepeden.qua * itepeden.val) as val, iteest.estest, mercador.valven, mercador.codbar, "
+    "mercador.mer, mercador.uni, mercador.valcus, itepeden.cod as coditepedent "
     "from itepeden left join pedent on pedent.cod = itepeden.codped "
     "left join mercador on mercador.cod = itepeden.codmer "
     "left join forneced on forneced.cod = pedent.codfor "
     "left join iteest on iteest.codmer = itepeden.codmer "
     "where pedent.dat >= :dat and itepeden.codmer = :codmer and iteest.codest = :codest "
     "group by pedent.cod, forneced.fan, pedent.dat, pedent.numped, pedent.numnot, itepeden.val, iteest.estest, "
-    "mercador.valven, codbar, mer, uni, valcus, itepeden.cod "
+    "mercador.valven, mercador.codbar, mercador.mer, mercador.uni, mercador.valcus, itepeden.cod "
     "order by pedent.dat desc";
 
 // The unit value's display: ForValCom "w.d", "6.2" when unreadable.

@@ -104,6 +104,7 @@ protected:
   void CriarProducao() {
     conexao->ExecSQL("drop table if exists mercador");   // a shape of its own in place of the shipped one
     conexao->ExecSQL("create table mercador (cod integer primary key, codbar varchar(14), mer varchar(60))");
+    conexao->ExecSQL("drop table if exists reqcom");     // likewise
     conexao->ExecSQL("create table reqcom (cod integer primary key, codmer integer, sta smallint)");
     conexao->ExecSQL("create table cot (cod integer primary key, dat date, codcencus integer)");
     conexao->ExecSQL("create table itecot (cod integer primary key, codcot integer, envcot smallint)");
