@@ -9,6 +9,7 @@
 #include <QTabWidget>
 
 #include "business/bloqueio_parcelas.h"
+#include "business/grades_financeiro.h"
 #include "business/receber_contas.h"
 #include "business/sql_meu.h"
 #include "finance/payables/cadpag.h"
@@ -310,30 +311,7 @@ void TCadPag::SpeedButton1Click() {
 // Enter in the value column (VlrPag) posts the instalment; in any other it
 // moves to the next one, and a date column reached opens its editor with the
 // cursor on the first character.
-bool TCadPag::EnterNaGradeParcelas() {
-  const QModelIndex atual = gPar->currentIndex();
-  if (!atual.isValid()) return false;
-  const TField* campoAtual = gPar->Modelo()->Campo(atual.column());
-  if (campoAtual && campoAtual->FieldName().compare(QLatin1String("VlrPag"), Qt::CaseInsensitive) == 0) {
-    if (tParPag->Editando()) tParPag->Post();
-    return true;
-  }
-  if (atual.column() + 1 >= gPar->model()->columnCount()) return true;
-  const QModelIndex proxima = atual.sibling(atual.row(), atual.column() + 1);
-  gPar->setCurrentIndex(proxima);
-  const TField* campo = gPar->Modelo()->Campo(proxima.column());
-  if (campo && campo->DataType() == TFieldType::ftDate) {
-    if (!tParPag->Editando()) tParPag->Edit();
-    const QModelIndex celula = gPar->model()->index(gPar->Modelo()->LinhaAtual(), proxima.column());
-    gPar->setCurrentIndex(celula);
-    gPar->edit(celula);
-    if (auto* editor = gPar->viewport()->findChild<QLineEdit*>()) {
-      editor->deselect();
-      editor->setCursorPosition(0);
-    }
-  }
-  return true;
-}
+bool TCadPag::EnterNaGradeParcelas() { return AvancarEnterGradeParcelas(*gPar, *tParPag); }
 
 bool TCadPag::eventFilter(QObject* alvo, QEvent* evento) {
   if (alvo == gPar && evento->type() == QEvent::FocusIn && p->Active() && !p->IsEmpty() && tParPag->Active() &&

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <type_traits>
 
+#include "business/grades_financeiro.h"
 #include "business/sql_meu.h"
 #include "foundation/db/dataset.h"
 #include "foundation/erros.h"
@@ -65,20 +66,7 @@ const ColunaParcelaRec kColunasParcelaRec[] = {
 // The allocation grid: the account by its sequence and name, the amount,
 // the date and the cost centre by its name; codes and keys hidden.
 void PrepararRateioCadRec(TDataSet& t) {
-  t.AdicionarCampoCalculado(QStringLiteral("SeqPlaCon"), TFieldType::ftString, 15);
-  t.AdicionarCampoCalculado(QStringLiteral("NomPlaCon"), TFieldType::ftString, 30);
-  t.AdicionarCampoCalculado(QStringLiteral("NomCenCus"), TFieldType::ftString, 40);
-  t.OnCalcFields = [](TDataSet& ds) {
-    const ResultadoPg conta = ExecutarMeu(QStringLiteral("select codseq, placon from placon where cod = $1"),
-                                          {ds.FieldByName(QStringLiteral("codplacon"))->AsInteger()});
-    const bool achou = conta.Linhas() > 0;
-    ds.FieldByName(QStringLiteral("SeqPlaCon"))->SetAsString(achou ? TextoEm(conta, 0, 0).trimmed() : QString());
-    ds.FieldByName(QStringLiteral("NomPlaCon"))->SetAsString(achou ? TextoEm(conta, 0, 1).trimmed() : QString());
-    const ResultadoPg centro = ExecutarMeu(QStringLiteral("select cencus from cencus where cod = $1"),
-                                           {ds.FieldByName(QStringLiteral("codcencus"))->AsInteger()});
-    ds.FieldByName(QStringLiteral("NomCenCus"))
-        ->SetAsString(centro.Linhas() > 0 ? TextoEm(centro, 0, 0).trimmed() : QString());
-  };
+  AdicionarNomesRateio(t);
   ExibirColunas(t, {{QStringLiteral("SeqPlaCon"), QStringLiteral("Seqüenc"), 10},
                     {QStringLiteral("NomPlaCon"), QStringLiteral("Plano Conta"), 25},
                     {QStringLiteral("val"), QStringLiteral("Valor"), 10, QStringLiteral("0.00")},

@@ -10,6 +10,7 @@
 #include <QTabWidget>
 
 #include "business/bloqueio_parcelas.h"
+#include "business/grades_financeiro.h"
 #include "business/receber_contas.h"
 #include "business/sql_meu.h"
 #include "finance/collection/alteracao_boleto.h"
@@ -262,31 +263,7 @@ void TcadRec::PropagarCobranca() {
 // Enter in the value column (VlrPag) posts the instalment; in any other it
 // moves to the next one, and a date column reached opens its editor with the
 // cursor on the first character (the date is typed over).
-bool TcadRec::EnterNaGradeParcelas() {
-  const QModelIndex atual = gPar->currentIndex();
-  if (!atual.isValid()) return false;
-  const TField* campoAtual = gPar->Modelo()->Campo(atual.column());
-  if (campoAtual && campoAtual->FieldName().compare(QLatin1String("VlrPag"), Qt::CaseInsensitive) == 0) {
-    if (tParRec->Editando()) tParRec->Post();
-    return true;
-  }
-  if (atual.column() + 1 >= gPar->model()->columnCount()) return true;
-  const QModelIndex proxima = atual.sibling(atual.row(), atual.column() + 1);
-  gPar->setCurrentIndex(proxima);
-  const TField* campo = gPar->Modelo()->Campo(proxima.column());
-  if (campo && campo->DataType() == TFieldType::ftDate) {
-    // Editing the record shows the grid again: the cell is found anew.
-    if (!tParRec->Editando()) tParRec->Edit();
-    const QModelIndex celula = gPar->model()->index(gPar->Modelo()->LinhaAtual(), proxima.column());
-    gPar->setCurrentIndex(celula);
-    gPar->edit(celula);
-    if (auto* editor = gPar->viewport()->findChild<QLineEdit*>()) {
-      editor->deselect();
-      editor->setCursorPosition(0);
-    }
-  }
-  return true;
-}
+bool TcadRec::EnterNaGradeParcelas() { return AvancarEnterGradeParcelas(*gPar, *tParRec); }
 
 bool TcadRec::eventFilter(QObject* alvo, QEvent* evento) {
   if (alvo == lValBlo && lValBlo && evento->type() == QEvent::MouseButtonDblClick) {

@@ -1,0 +1,51 @@
+#include "business/grades_financeiro.h"
+
+#include <QLineEdit>
+
+#include "business/sql_meu.h"
+#include "foundation/db/dataset.h"
+#include "foundation/ui/dbgrid.h"
+#include "foundation/ui/dbgrid_modelo.h"
+
+void AdicionarNomesRateio(TDataSet& rateio) {
+  rateio.AdicionarCampoCalculado(QStringLiteral("SeqPlaCon"), TFieldType::ftString, 15);
+  rateio.AdicionarCampoCalculado(QStringLiteral("NomPlaCon"), TFieldType::ftString, 30);
+  rateio.AdicionarCampoCalculado(QStringLiteral("NomCenCus"), TFieldType::ftString, 40);
+  rateio.OnCalcFields = [](TDataSet& ds) {
+    const ResultadoPg conta = ExecutarMeu(QStringLiteral("select codseq, placon from placon where cod = $1"),
+                                          {ds.FieldByName(QStringLiteral("codplacon"))->AsInteger()});
+    const bool achou = conta.Linhas() > 0;
+    ds.FieldByName(QStringLiteral("SeqPlaCon"))->SetAsString(achou ? TextoEm(conta, 0, 0).trimmed() : QString());
+    ds.FieldByName(QStringLiteral("NomPlaCon"))->SetAsString(achou ? TextoEm(conta, 0, 1).trimmed() : QString());
+    const ResultadoPg centro = ExecutarMeu(QStringLiteral("select cencus from cencus where cod = $1"),
+                                           {ds.FieldByName(QStringLiteral("codcencus"))->AsInteger()});
+    ds.FieldByName(QStringLiteral("NomCenCus"))
+        ->SetAsString(centro.Linhas() > 0 ? TextoEm(centro, 0, 0).trimmed() : QString());
+  };
+}
+
+bool AvancarEnterGradeParcelas(TDBGrid& grade, TDataSet& parcelas) {
+  const QModelIndex atual = grade.currentIndex();
+  if (!atual.isValid()) return false;
+  const TField* campoAtual = grade.Modelo()->Campo(atual.column());
+  if (campoAtual && campoAtual->FieldName().compare(QLatin1String("VlrPag"), Qt::CaseInsensitive) == 0) {
+    if (parcelas.Editando()) parcelas.Post();
+    return true;
+  }
+  if (atual.column() + 1 >= grade.model()->columnCount()) return true;
+  const QModelIndex proxima = atual.sibling(atual.row(), atual.column() + 1);
+  grade.setCurrentIndex(proxima);
+  const TField* campo = grade.Modelo()->Campo(proxima.column());
+  if (campo && campo->DataType() == TFieldType::ftDate) {
+    // Editing the record shows the grid again: the cell is found anew.
+    if (!parcelas.Editando()) parcelas.Edit();
+    const QModelIndex celula = grade.model()->index(grade.Modelo()->LinhaAtual(), proxima.column());
+    grade.setCurrentIndex(celula);
+    grade.edit(celula);
+    if (auto* editor = grade.viewport()->findChild<QLineEdit*>()) {
+      editor->deselect();
+      editor->setCursorPosition(0);
+    }
+  }
+  return true;
+}
