@@ -44,3 +44,14 @@ QString ArrayCodigosMeu(const QList<long long>& codigos) {
   for (long long c : codigos) t << QString::number(c);
   return QStringLiteral("{%1}").arg(t.join(u','));
 }
+
+QString ArrayListaDigitadaMeu(const QString& lista) {
+  QStringList itens;
+  for (QString item : lista.split(u',', Qt::SkipEmptyParts)) {
+    item = item.trimmed();
+    if (item.isEmpty()) continue;
+    item.replace(u'\\', QStringLiteral("\\\\")).replace(u'"', QStringLiteral("\\\""));
+    itens << u'"' + item + u'"';
+  }
+  return u'{' + itens.join(u',') + u'}';
+}

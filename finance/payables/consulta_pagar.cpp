@@ -1,5 +1,6 @@
 #include "finance/payables/consulta_pagar.h"
 
+#include "business/codigos_meu.h"
 #include "foundation/datas/datas.h"
 #include "foundation/db/dataset.h"
 #include "foundation/decimal.h"
@@ -17,16 +18,7 @@ public:
   }
   // A comma list as an array literal, each element quoted, so a typed text
   // never leaves its element (the cast refuses one that is not a number).
-  QString Lista(const QString& lista) {
-    QStringList itens;
-    for (QString item : lista.split(u',', Qt::SkipEmptyParts)) {
-      item = item.trimmed();
-      if (item.isEmpty()) continue;
-      item.replace(u'\\', QStringLiteral("\\\\")).replace(u'"', QStringLiteral("\\\""));
-      itens << u'"' + item + u'"';
-    }
-    return Valor(u'{' + itens.join(u',') + u'}');
-  }
+  QString Lista(const QString& lista) { return Valor(ArrayListaDigitadaMeu(lista)); }
 
 private:
   ConsultaPagar& c_;

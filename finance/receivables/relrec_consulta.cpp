@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QRegularExpression>
 
+#include "business/codigos_meu.h"
 #include "foundation/datas/datas.h"
 #include "foundation/db/conexao.h"
 #include "foundation/db/dataset.h"
@@ -23,16 +24,7 @@ public:
   }
   // A comma list as a PostgreSQL array literal, each element quoted, so a
   // typed text can never leave its element.
-  QString Lista(const QString& lista) {
-    QStringList itens;
-    for (QString item : lista.split(u',', Qt::SkipEmptyParts)) {
-      item = item.trimmed();
-      if (item.isEmpty()) continue;
-      item.replace(u'\\', QStringLiteral("\\\\")).replace(u'"', QStringLiteral("\\\""));
-      itens << u'"' + item + u'"';
-    }
-    return Valor(u'{' + itens.join(u',') + u'}');
-  }
+  QString Lista(const QString& lista) { return Valor(ArrayListaDigitadaMeu(lista)); }
   QString Data(const QString& texto) { return Valor(ConverterData(texto)); }
 
 private:
