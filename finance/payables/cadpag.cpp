@@ -20,6 +20,7 @@
 #include "foundation/geral/preparar_formulario.h"
 #include "foundation/sessao/sessao.h"
 #include "foundation/ui/colunas_grade.h"
+#include "foundation/ui/conjuntos_formulario.h"
 #include "foundation/ui/datasource.h"
 #include "foundation/ui/dbedit.h"
 #include "foundation/ui/dbgrid.h"
@@ -31,21 +32,6 @@
 #include "ui_cadpag.h"
 
 namespace {
-
-template <class T>
-T* CriarConjuntoCadPag(QObject* dono, const char* nome, const char* tabela = nullptr) {
-  auto* ds = new T(dono);
-  ds->setObjectName(QLatin1String(nome));
-  if constexpr (std::is_same_v<T, Tabela>) ds->SetTableName(QLatin1String(tabela));
-  return ds;
-}
-
-TDataSource* FonteCadPag(QObject* dono, const char* nome, TDataSet* ds) {
-  auto* f = new TDataSource(dono);
-  f->setObjectName(QLatin1String(nome));
-  f->SetDataSet(ds);
-  return f;
-}
 
 // The allocation grid: the account by its sequence and name, the amount and
 // the cost centre by its name; codes and keys hidden.
@@ -71,22 +57,22 @@ void PrepararLogCadPag(TDataSet& t) {
 
 TCadPag::TCadPag(QWidget* dono) : TForm(dono) {
   KeyPreview = true;
-  p = CriarConjuntoCadPag<Consulta>(this, "p");
-  dsp = FonteCadPag(this, "dsp", p);
-  tParPag = CriarConjuntoCadPag<Tabela>(this, "tParPag", "ParPag");
-  dsParPag = FonteCadPag(this, "dsParPag", tParPag);
+  p = CriarConjuntoFormulario<Consulta>(this, "p");
+  dsp = CriarFonteFormulario(this, "dsp", p);
+  tParPag = CriarConjuntoFormulario<Tabela>(this, "tParPag", "ParPag");
+  dsParPag = CriarFonteFormulario(this, "dsParPag", tParPag);
   PrepararCamposParcelaPagar(*tParPag);
-  tDadCobPag = CriarConjuntoCadPag<Tabela>(this, "tDadCobPag", "DadCobPag");
-  dsDadCobPag = FonteCadPag(this, "dsDadCobPag", tDadCobPag);
-  tMovPlaCo = CriarConjuntoCadPag<Tabela>(this, "tMovPlaCo", "MovPlaCo");
-  dsMovPlaCo = FonteCadPag(this, "dsMovPlaCo", tMovPlaCo);
+  tDadCobPag = CriarConjuntoFormulario<Tabela>(this, "tDadCobPag", "DadCobPag");
+  dsDadCobPag = CriarFonteFormulario(this, "dsDadCobPag", tDadCobPag);
+  tMovPlaCo = CriarConjuntoFormulario<Tabela>(this, "tMovPlaCo", "MovPlaCo");
+  dsMovPlaCo = CriarFonteFormulario(this, "dsMovPlaCo", tMovPlaCo);
   PrepararRateioCadPag(*tMovPlaCo);
-  tLog = CriarConjuntoCadPag<Consulta>(this, "tLog");
-  dsLog = FonteCadPag(this, "dsLog", tLog);
+  tLog = CriarConjuntoFormulario<Consulta>(this, "tLog");
+  dsLog = CriarFonteFormulario(this, "dsLog", tLog);
   PrepararLogCadPag(*tLog);
-  vqPlaCon = CriarConjuntoCadPag<Consulta>(this, "vqPlaCon");
-  qDadPag = CriarConjuntoCadPag<Consulta>(this, "qDadPag");
-  dsDadPag = FonteCadPag(this, "dsDadPag", nullptr);
+  vqPlaCon = CriarConjuntoFormulario<Consulta>(this, "vqPlaCon");
+  qDadPag = CriarConjuntoFormulario<Consulta>(this, "qDadPag");
+  dsDadPag = CriarFonteFormulario(this, "dsDadPag", nullptr);
   for (TDataSet* ds : std::initializer_list<TDataSet*>{tParPag, tDadCobPag, tMovPlaCo, tLog, vqPlaCon, qDadPag})
     ds->setTag(1);   // opened by the record shown
 

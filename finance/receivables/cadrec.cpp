@@ -21,6 +21,7 @@
 #include "foundation/sessao/opcoes_receber.h"
 #include "foundation/sessao/sessao.h"
 #include "foundation/ui/colunas_grade.h"
+#include "foundation/ui/conjuntos_formulario.h"
 #include "foundation/ui/datasource.h"
 #include "foundation/ui/dbcombobox.h"
 #include "foundation/ui/dbedit.h"
@@ -33,21 +34,6 @@
 #include "ui_cadrec.h"
 
 namespace {
-
-template <class T>
-T* CriarConjuntoCadRec(QObject* dono, const char* nome, const char* tabela = nullptr) {
-  auto* ds = new T(dono);
-  ds->setObjectName(QLatin1String(nome));
-  if constexpr (std::is_same_v<T, Tabela>) ds->SetTableName(QLatin1String(tabela));
-  return ds;
-}
-
-TDataSource* FonteCadRec(QObject* dono, const char* nome, TDataSet* ds) {
-  auto* f = new TDataSource(dono);
-  f->setObjectName(QLatin1String(nome));
-  f->SetDataSet(ds);
-  return f;
-}
 
 // The instalment grid: field, title, width, format; the rest is hidden.
 struct ColunaParcelaRec {
@@ -77,21 +63,21 @@ void PrepararRateioCadRec(TDataSet& t) {
 
 TcadRec::TcadRec(QWidget* dono) : TForm(dono) {
   KeyPreview = true;
-  p = CriarConjuntoCadRec<Consulta>(this, "p");
-  dsp = FonteCadRec(this, "dsp", p);
-  tParRec = CriarConjuntoCadRec<Tabela>(this, "tParRec", "ParRec");
-  dsParRec = FonteCadRec(this, "dsParRec", tParRec);
-  tDadCobRec = CriarConjuntoCadRec<Tabela>(this, "tDadCobRec", "DadCobRec");
-  dsDadCobRec = FonteCadRec(this, "dsDadCobRec", tDadCobRec);
-  tMovEveFin = CriarConjuntoCadRec<Tabela>(this, "tMovEveFin", "MovEveFin");
-  dsMovEveFin = FonteCadRec(this, "dsMovEveFin", tMovEveFin);
-  tMovPlaCo = CriarConjuntoCadRec<Tabela>(this, "tMovPlaCo", "MovPlaCo");
-  dsMovPlaCo = FonteCadRec(this, "dsMovPlaCo", tMovPlaCo);
+  p = CriarConjuntoFormulario<Consulta>(this, "p");
+  dsp = CriarFonteFormulario(this, "dsp", p);
+  tParRec = CriarConjuntoFormulario<Tabela>(this, "tParRec", "ParRec");
+  dsParRec = CriarFonteFormulario(this, "dsParRec", tParRec);
+  tDadCobRec = CriarConjuntoFormulario<Tabela>(this, "tDadCobRec", "DadCobRec");
+  dsDadCobRec = CriarFonteFormulario(this, "dsDadCobRec", tDadCobRec);
+  tMovEveFin = CriarConjuntoFormulario<Tabela>(this, "tMovEveFin", "MovEveFin");
+  dsMovEveFin = CriarFonteFormulario(this, "dsMovEveFin", tMovEveFin);
+  tMovPlaCo = CriarConjuntoFormulario<Tabela>(this, "tMovPlaCo", "MovPlaCo");
+  dsMovPlaCo = CriarFonteFormulario(this, "dsMovPlaCo", tMovPlaCo);
   PrepararRateioCadRec(*tMovPlaCo);
-  qDadChe = CriarConjuntoCadRec<Consulta>(this, "qDadChe");
-  qDadChRecDep = CriarConjuntoCadRec<Consulta>(this, "qDadChRecDep");
-  qDadCC = CriarConjuntoCadRec<Consulta>(this, "qDadCC");
-  dsDadPag = FonteCadRec(this, "dsDadPag", nullptr);
+  qDadChe = CriarConjuntoFormulario<Consulta>(this, "qDadChe");
+  qDadChRecDep = CriarConjuntoFormulario<Consulta>(this, "qDadChRecDep");
+  qDadCC = CriarConjuntoFormulario<Consulta>(this, "qDadCC");
+  dsDadPag = CriarFonteFormulario(this, "dsDadPag", nullptr);
   for (TDataSet* ds : std::initializer_list<TDataSet*>{tParRec, tDadCobRec, tMovEveFin, tMovPlaCo, qDadChe, qDadChRecDep, qDadCC})
     ds->setTag(1);   // opened by the record shown
 

@@ -15,14 +15,8 @@ constexpr int UltimaLinhaListagemCentros = 62;
 }  // namespace
 
 void tcadCenCus::Listagem() {
-  auto motor = std::make_unique<tRelSof1>();
-  relatorio_ = motor.get();
-  motor->Arquivo = PastaSistema + QStringLiteral("\\ini\\") + objectName() + QStringLiteral(".ini");
-  motor->Carregar();
-  motor->Proc = [this] { ImprimeSof(); };
-  ImprimeSof();
-  motor->ShowModal();
-  relatorio_ = nullptr;
+  ExecutarRelatorioTexto(relatorio_, PastaSistema + QStringLiteral("\\ini\\") + objectName() + QStringLiteral(".ini"),
+                         [this] { ImprimeSof(); });
 }
 
 void tcadCenCus::CabecalhoListagem() {

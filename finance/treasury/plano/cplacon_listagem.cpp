@@ -41,14 +41,8 @@ void tcadPlaCon::Listagem() {
   if (atual > 0) p->SetRecNo(atual);
   std::stable_sort(contasListadas.begin(), contasListadas.end(),
                    [](const ContaListada& a, const ContaListada& b) { return a.CodSeq < b.CodSeq; });
-  auto motor = std::make_unique<tRelSof1>();
-  relatorio_ = motor.get();
-  motor->Arquivo = PastaSistema + QStringLiteral("\\ini\\") + objectName() + QStringLiteral(".ini");
-  motor->Carregar();
-  motor->Proc = [this] { ImprimeSof(); };
-  ImprimeSof();
-  motor->ShowModal();
-  relatorio_ = nullptr;
+  ExecutarRelatorioTexto(relatorio_, PastaSistema + QStringLiteral("\\ini\\") + objectName() + QStringLiteral(".ini"),
+                         [this] { ImprimeSof(); });
 }
 
 void tcadPlaCon::CabecalhoListagem() {
