@@ -35,6 +35,20 @@ QString TrechoNomeBoleto(const QString& texto) {
   return limpo.trimmed();
 }
 
+// The printed address from the account holder's or the payer's record,
+// which name their fields alike; state and postcode cut to their boxes.
+template <class Origem>
+void CopiarEnderecoBoleto(TgbEndereco& e, const Origem& o) {
+  e.Rua = o.Rua;
+  e.Numero = o.Numero;
+  e.Complemento = o.Complemento;
+  e.Bairro = o.Bairro;
+  e.Cidade = o.Cidade;
+  e.Estado = o.Estado.left(2);
+  e.CEP = o.CEP.left(8);
+  e.EMail = o.EMail;
+}
+
 }  // namespace
 
 BoletoImpresso PrepararTitulo(const TituloBoleto& t, const CedenteBoleto& ced, bool contaComDigito) {
@@ -55,14 +69,7 @@ BoletoImpresso PrepararTitulo(const TituloBoleto& t, const CedenteBoleto& ced, b
   g.Cedente.Nome = ced.CedenteNome;
   g.Cedente.CodigoCedente = ced.CedenteCodigo;
   g.Cedente.DigitoCodigoCedente = ced.CedenteCodigoDigito;
-  g.Cedente.Endereco.Rua = ced.Rua;
-  g.Cedente.Endereco.Numero = ced.Numero;
-  g.Cedente.Endereco.Complemento = ced.Complemento;
-  g.Cedente.Endereco.Bairro = ced.Bairro;
-  g.Cedente.Endereco.Cidade = ced.Cidade;
-  g.Cedente.Endereco.EMail = ced.EMail;
-  g.Cedente.Endereco.Estado = ced.Estado.left(2);
-  g.Cedente.Endereco.CEP = ced.CEP.left(8);
+  CopiarEnderecoBoleto(g.Cedente.Endereco, ced);
   TgbContaBancaria& conta = g.Cedente.ContaBancaria;
   conta.Banco.SetCodigo(ced.BancoCodigo);
   conta.CodigoAgencia = ced.AgenciaCodigo;
@@ -77,14 +84,7 @@ BoletoImpresso PrepararTitulo(const TituloBoleto& t, const CedenteBoleto& ced, b
   g.Sacado.CgcAvalista = t.CgcAvalista;
   g.Sacado.FoneAvalista = t.fonava;
   g.Sacado.EnderecoAvalista = t.endava;
-  g.Sacado.Endereco.Rua = t.Rua;
-  g.Sacado.Endereco.Numero = t.Numero;
-  g.Sacado.Endereco.Complemento = t.Complemento;
-  g.Sacado.Endereco.Bairro = t.Bairro;
-  g.Sacado.Endereco.Cidade = t.Cidade;
-  g.Sacado.Endereco.Estado = t.Estado.left(2);
-  g.Sacado.Endereco.CEP = t.CEP.left(8);
-  g.Sacado.Endereco.EMail = t.EMail;
+  CopiarEnderecoBoleto(g.Sacado.Endereco, t);
   g.Sacado.ContaBancaria = TgbContaBancaria();
   b.SeuNumero = t.SeuNumero;
   b.Aceite = t.Aceite;
