@@ -73,7 +73,20 @@ void CadastrarEmpresaPadrao() {
   if (!ExisteTabela(QStringLiteral("categori"))) return;
   const QString fantasia = RegCli.Cadastro[EmpresaAtual].Fantasia.trimmed();
   const QString nome = fantasia.isEmpty() ? QStringLiteral("EMPRESA") : fantasia.left(40);
-  Conexao->ExecSQL(QStringLiteral("insert into categori (cat, ativo) select $1, 1 "
-                                  "where not exists (select 1 from categori)"),
-                   {nome});
+  TransacaoGuarda transacao;
+  const bool nova = Conexao->ExecSQL(QStringLiteral("insert into categori (cat, ativo) select $1, 1 "
+                                                    "where not exists (select 1 from categori)"),
+                                     {nome}) > 0;
+  if (nova) SemearConfiguracaoInstalacaoNova();
+  transacao.Confirmar();
+}
+
+// A new installation prints its slips two to a page: without a layout type
+// the slip form refuses to print and sends the user to support, and no
+// window sets the type.  Only the first start writes it; an installation
+// that already has companies keeps what its support set.
+void SemearConfiguracaoInstalacaoNova() {
+  if (!ExisteTabela(QStringLiteral("config"))) return;
+  Conexao->ExecSQL(QStringLiteral("insert into config (con, val) select 'BolPag', '2' "
+                                  "where not exists (select 1 from config where con = 'BolPag')"));
 }

@@ -8,4 +8,8 @@ void CadastrarItensDefaults1Click();
 
 // The installation's first company (Categori), when the table has none:
 // start-up, the sales forms and the invoice forms need a current company.
+// Creating it marks a new installation, which also gets its default options.
 void CadastrarEmpresaPadrao();
+
+// The options a new installation starts with (the slip layout type).
+void SemearConfiguracaoInstalacaoNova();

@@ -120,32 +120,29 @@ protected:
   }
 
   // "Imprimir Boleto (Completo)": the slip form on the register's open
-  // instalments, the account typed, "Ativa PDF:", "Gerar", "Imprimir".  A
-  // fresh installation has no slip layout type: the form says so and the
-  // support sets it (config "BolPag"); then the slip is saved.
+  // instalments, the account typed, "Ativa PDF:", "Gerar", "Imprimir".  The
+  // installation's first start chose the two-per-page layout, so the slip is
+  // saved at the first try.
   void ImprimirBoletoPdf(TcadRec& cad, const QString& conta) {
-    for (const bool comLayout : {false, true}) {
-      if (comLayout) Executar(QStringLiteral("update config set val = '2' where con = 'BolPag'"));
-      dialogos.EsperarModal(QStringLiteral("trelImpBol"), [&](QWidget& w) {
-        auto& b = dynamic_cast<trelImpBol&>(w);
-        EXPECT_EQ(b.windowTitle(), QStringLiteral("Imprimir Boleto"));
-        if (!comLayout) ConferirJanelaBoleto(b);
-        b.eCodCc->setText(conta);
-        EXPECT_EQ(b.eCar->text(), QStringLiteral("09"));
-        b.cbAtiPdf->setChecked(true);
-        b.Button1->click();
-        EXPECT_EQ(b.Titulos().size(), 1u);
-        if (!b.Titulos().empty()) boleto_ = b.Titulos().front();
-        EXPECT_TRUE(b.bImp->isEnabled());
-        dialogos.EsperarMensagem(QStringLiteral("Dados incorretos no cadastro"), 1);
-        if (comLayout) dialogos.EsperarMensagem(QStringLiteral("s.pdf"), 1);
-        else dialogos.EsperarMensagem(QStringLiteral("Tipo de Layout de boleto Inválido"), 1);
-        b.bImp->click();
-        return int(mrCancel);
-      });
-      ASSERT_TRUE(cad.ImprimirBoletoCompleto1->isVisible());
-      cad.ImprimirBoletoCompleto1->trigger();
-    }
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from config where con = 'BolPag' and val = '2'")), 1);
+    dialogos.EsperarModal(QStringLiteral("trelImpBol"), [&](QWidget& w) {
+      auto& b = dynamic_cast<trelImpBol&>(w);
+      EXPECT_EQ(b.windowTitle(), QStringLiteral("Imprimir Boleto"));
+      ConferirJanelaBoleto(b);
+      b.eCodCc->setText(conta);
+      EXPECT_EQ(b.eCar->text(), QStringLiteral("09"));
+      b.cbAtiPdf->setChecked(true);
+      b.Button1->click();
+      EXPECT_EQ(b.Titulos().size(), 1u);
+      if (!b.Titulos().empty()) boleto_ = b.Titulos().front();
+      EXPECT_TRUE(b.bImp->isEnabled());
+      dialogos.EsperarMensagem(QStringLiteral("Dados incorretos no cadastro"), 1);
+      dialogos.EsperarMensagem(QStringLiteral("s.pdf"), 1);
+      b.bImp->click();
+      return int(mrCancel);
+    });
+    ASSERT_TRUE(cad.ImprimirBoletoCompleto1->isVisible());
+    cad.ImprimirBoletoCompleto1->trigger();
   }
 
   // The window as the check of every window sees one: captions, headers,

@@ -13,6 +13,7 @@
 #include "foundation/geral/transacao.h"
 #include "foundation/sessao/sessao.h"
 #include "shell/inserir_linhas_faltantes.h"
+#include "shell/itens_padrao.h"
 #include "shell/menu_principal.h"
 #include "testsupport/banco_teste.h"
 #include "testsupport/modulos_teste.h"
@@ -176,5 +177,31 @@ TEST_F(ItensPadraoTeste, LinhaRecusadaNaoEstragaATransacaoDoChamador) {
   InserirLinhasFaltantes("banco", linhas, 2, "", 0);
   transacao.Confirmar();
   EXPECT_EQ(Texto("select string_agg(cod || '=' || trim(ban), ',') from banco"), "30=Aceita");
+}
+
+// The first start of a new installation creates its company and chooses the
+// slip layout; a database that already has a company, or its own layout
+// type, is left as it is.
+TEST_F(ItensPadraoTeste, InstalacaoNovaGanhaEmpresaELayoutDeBoleto) {
+  struct Caso {
+    const char* preparo;
+    const char* empresas;
+    const char* layout;
+  };
+  const Caso casos[] = {
+      {"", "EMPRESA", "2"},
+      {"insert into categori (cat) values ('Matriz')", "Matriz", "nenhum"},
+      {"insert into config (con, val) values ('BolPag', '3')", "EMPRESA", "3"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.preparo);
+    Executar("delete from categori");
+    Executar("delete from config where con = 'BolPag'");
+    if (*c.preparo) Executar(c.preparo);
+    CadastrarEmpresaPadrao();
+    CadastrarEmpresaPadrao();
+    EXPECT_EQ(Texto("select string_agg(trim(cat), ',') from categori"), c.empresas);
+    EXPECT_EQ(Texto("select coalesce(string_agg(val, ','), 'nenhum') from config where con = 'BolPag'"), c.layout);
+  }
 }
 }  // namespace
