@@ -13,6 +13,7 @@
 #include "finance/treasury/movban.h"
 #include "finance/treasury/movplacon.h"
 #include "finance/treasury/relcc.h"
+#include "finance/treasury/reports/registro_relatorios.h"
 #include "foundation/ui/registro.h"
 
 void RegistrarFormulariosTesouraria() {
@@ -35,4 +36,5 @@ void RegistrarFormulariosTesouraria() {
   RegistrarFormulario<tcadCat>(QStringLiteral("tcadCat"));
   RegistrarFormulario<tcadCenCus>(QStringLiteral("tcadCenCus"));
   RegistrarFormulario<tcadPlaCon>(QStringLiteral("tcadPlaCon"));
+  RegistrarRelatoriosTesouraria();
 }

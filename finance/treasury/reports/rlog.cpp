@@ -1,0 +1,119 @@
+#include "finance/treasury/reports/rlog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+
+#include "foundation/db/conexao.h"
+#include "foundation/db/dataset.h"
+#include "foundation/geral/edit_find.h"
+#include "foundation/geral/preparar_formulario.h"
+#include "foundation/mensagem.h"
+#include "foundation/sessao/sessao.h"
+#include "reports/engine/cabecalho_texto.h"
+#include "reports/engine/relatorio_padrao.h"
+#include "reports/engine/rsof1.h"
+#include "ui_rlog.h"
+
+namespace {
+constexpr int kLarguraRelLog = 132;
+
+// The operations as the receivables and payables store them: the boxes
+// select these texts exactly.
+QString CondicaoOperacoesLog(bool exclusao, bool estorno, bool alteracao) {
+  QStringList ops;
+  if (exclusao) ops << QStringLiteral("Ope = 'Exclusao'");
+  if (estorno) ops << QStringLiteral("Ope = 'Estornar'");
+  if (alteracao) ops << QStringLiteral("Ope = 'Alteracao'");
+  if (ops.isEmpty()) return {};
+  return QStringLiteral("and (") + ops.join(QStringLiteral(" or ")) + QLatin1Char(')');
+}
+}  // namespace
+
+TRelLog::TRelLog(QWidget* dono) : TForm(dono) {
+  q = new Consulta(this);
+  q->setObjectName(QStringLiteral("q"));
+  q->setTag(1);   // opened by "Consultar" only
+  Ui::TRelLog ui;
+  ui.setupUi(this);
+  eDat = ui.eDat, cbTipMov = ui.cbTipMov, cbOpeExcl = ui.cbOpeExcl, cbOpeEst = ui.cbOpeEst, cbOpeAlt = ui.cbOpeAlt;
+  bConsultar = ui.bConsultar;
+  cbTipMov->addItems({QString(), QStringLiteral("Receber"), QStringLiteral("Pagar"), QStringLiteral("Parcelas Pagar"),
+                      QStringLiteral("Parcelas Receber")});
+  sqlLog = QStringLiteral("select cod, dat, hor, com, usu, tipmov, codmov, ope, mot\nfrom log\n/*w*/");
+  connect(bConsultar, &QPushButton::clicked, this, [this] { ConsultarClick(); });
+  PrepararFormulario(*this);
+}
+
+// The log keeps the movement in ten characters: the chosen item is compared
+// as it was stored.
+QStringList TRelLog::Condicoes() const {
+  QStringList c;
+  if (eDat->IsValid()) c << QStringLiteral("and dat ") + eDat->DataSql();
+  if (!cbTipMov->currentText().isEmpty()) c << QStringLiteral("and TipMov = :tipmov");
+  const QString ops = CondicaoOperacoesLog(cbOpeExcl->isChecked(), cbOpeEst->isChecked(), cbOpeAlt->isChecked());
+  if (!ops.isEmpty()) c << ops;
+  return c;
+}
+
+QStringList TRelLog::Filtros() const {
+  QStringList f;
+  if (!eDat->DataSql().isEmpty()) f << QStringLiteral("Período: ") + eDat->Descricao();
+  if (!cbTipMov->currentText().isEmpty()) f << QStringLiteral("Movimento: ") + cbTipMov->currentText();
+  return f;
+}
+
+void TRelLog::ConsultarClick() {
+  q->Close();
+  q->SetConnection(Conexao);
+  q->SQL = (MontarSqlRelatorio(sqlLog, Condicoes()) + QStringLiteral("\nOrder by Cod")).split(u'\n');
+  if (!cbTipMov->currentText().isEmpty()) q->SetParam(QStringLiteral("tipmov"), cbTipMov->currentText().left(10));
+  q->Open();
+  if (q->IsEmpty()) {
+    ExibirMensagem(QStringLiteral("Log não encontrado"), QStringLiteral("Não foi encontrado Logs que atendam a filtragem"), 2,
+                   1);
+    return;
+  }
+  ExecutarRelatorioTexto(relatorio_, PastaSistema + QStringLiteral("\\ini\\RelLog.ini"), [this] { ImprimeSof(); });
+}
+
+void TRelLog::Cabecalho() {
+  ImprimirCabecalhoRelatorio(*relatorio_, windowTitle(), kLarguraRelLog, Filtros(),
+                             {{1, QStringLiteral("Cod")},
+                              {15, QStringLiteral("Data")},
+                              {27, QStringLiteral("Hora")},
+                              {37, QStringLiteral("Computador")},
+                              {50, QStringLiteral("Usuário")},
+                              {65, QStringLiteral("Movimento")},
+                              {75, QStringLiteral("Cód Mov.")},
+                              {90, QStringLiteral("Operação")},
+                              {102, QStringLiteral("Motivo")}});
+}
+
+void TRelLog::ImprimeSof() {
+  tRelSof1& r = *relatorio_;
+  IniciarRelatorioTexto(r, 8, kLarguraRelLog, q);
+  Cabecalho();
+  auto texto = [this](const char* campo) { return q->FieldByName(QString::fromLatin1(campo))->AsString().trimmed(); };
+  for (q->First(); !q->Eof();) {
+    const int linha = r.texto.LinhaAtualTexto + 1;
+    r.ImprimeTexto(1, linha, QString::asprintf("%6d", q->FieldByName(QStringLiteral("cod"))->AsInteger()));
+    r.ImprimeTexto(15, linha, q->FieldByName(QStringLiteral("dat"))->AsDate().toString(QStringLiteral("dd/MM/yy")));
+    r.ImprimeTexto(27, linha, texto("hor"));
+    r.ImprimeTexto(37, linha, texto("com"));
+    r.ImprimeTexto(50, linha, texto("usu"));
+    r.ImprimeTexto(65, linha, texto("tipmov"));
+    r.ImprimeTexto(75, linha, QString::asprintf("%6d", q->FieldByName(QStringLiteral("codmov"))->AsInteger()));
+    r.ImprimeTexto(90, linha, texto("ope"));
+    r.ImprimeTexto(102, linha, texto("mot"));
+    q->Next();
+    if (r.texto.EjetarPagina && !q->Eof()) {
+      r.EjectTexto();
+      Cabecalho();
+    }
+  }
+  const int linha = r.texto.LinhaAtualTexto + 1;
+  r.ImprimeTexto(1, linha, QString(kLarguraRelLog, u'-'));
+  r.ImprimeTexto(126, linha, QStringLiteral("Pág: ") + QString::number(r.texto.PaginaTexto).rightJustified(2, u'0'));
+  r.finalizar(true);
+}

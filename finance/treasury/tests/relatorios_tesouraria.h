@@ -1,0 +1,61 @@
+#pragma once
+// The treasury's text reports opened from the main menu, printed from their
+// previews into text files: the company and branch of the page header, the
+// clock and the program's name fixed, and each report's layout file in the
+// program folder sending its output to a file.
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFile>
+
+#include "finance/treasury/tests/banco_tesouraria.h"
+#include "foundation/relogio.h"
+#include "reports/engine/rsof1.h"
+#include "testsupport/saida_gravada.h"
+
+class RelatoriosTesouraria : public BancoTesouraria {
+protected:
+  void SetUp() override {
+    BancoTesouraria::SetUp();
+    if (HasFatalFailure()) return;
+    razao_ = RegCli.Cadastro[EmpresaAtual].Razao;
+    filial_ = NomeFilial;
+    nome_ = QCoreApplication::applicationName();
+    RegCli.Cadastro[EmpresaAtual].Razao = QStringLiteral("Comércio Exemplo Ltda");
+    NomeFilial = QStringLiteral("Matriz");
+    QCoreApplication::setApplicationName(QStringLiteral("SISTEMA"));
+    Relogio::DefinirAgora([] { return QDateTime(QDate(2026, 12, 15), QTime(10, 30)); });
+  }
+  void TearDown() override {
+    Relogio::DefinirAgora({});
+    QCoreApplication::setApplicationName(nome_);
+    RegCli.Cadastro[EmpresaAtual].Razao = razao_;
+    NomeFilial = filial_;
+    BancoTesouraria::TearDown();
+  }
+  // The report's layout in the program folder, writing to a text file.
+  void LayoutEmArquivo(const QString& nome) {
+    QFile layout(pasta->Arquivo(QStringLiteral("ini/") + nome));
+    ASSERT_TRUE(layout.open(QIODevice::WriteOnly));
+    layout.write("[Configuracao]\r\nVersao=2\r\n[Configuracoes]\r\nArquivo=1\r\nSaida=relatorio.txt\r\n");
+  }
+  // Runs acao, which opens the preview, prints it and answers the text.
+  QByteArray Imprimir(const std::function<void()>& acao) {
+    gravadas.Limpar();
+    dialogos.EsperarModal(QStringLiteral("tRelSof1"), [](QWidget& w) {
+      static_cast<tRelSof1&>(w).bImpClick();
+      return int(mrOk);
+    });
+    dialogos.EsperarMensagem(QStringLiteral("O relatório gerou o arquivo"), 1);
+    acao();
+    for (const TrabalhoGravado& t : gravadas.Trabalhos())
+      if (t.tipo == TrabalhoGravado::Texto) return t.bytes;
+    ADD_FAILURE() << "nenhuma saída de texto";
+    return {};
+  }
+  static QString Dourado(const char* nome) { return QStringLiteral("finance/treasury/tests/dados/") + QLatin1String(nome); }
+
+  SaidasGravadas gravadas;
+
+private:
+  QString razao_, filial_, nome_;
+};

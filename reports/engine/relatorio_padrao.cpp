@@ -1,0 +1,47 @@
+#include "reports/engine/relatorio_padrao.h"
+
+#include "foundation/texto/separadores.h"
+#include "reports/engine/cabecalho_texto.h"
+#include "reports/engine/rsof1.h"
+
+namespace {
+// The 80-column page keeps the date at 59 and the page at 74; the wider
+// pages at 111 and 126.
+int ColunaDataRelatorio(int largura) { return largura <= 80 ? 59 : 111; }
+int ColunaPaginaRelatorio(int largura) { return largura <= 80 ? 74 : 126; }
+
+QString ClausulaRelatorio(const QString& palavra, QStringList partes) {
+  if (partes.isEmpty()) return {};
+  return palavra + QLatin1Char(' ') + partes.join(QLatin1Char('\n'));
+}
+}  // namespace
+
+QString MontarSqlRelatorio(const QString& desenho, const QStringList& condicoes, const QStringList& ordens) {
+  QStringList linhas = condicoes;
+  if (!linhas.isEmpty()) {
+    QString& primeira = linhas.first();
+    primeira = primeira.trimmed();
+    if (primeira.startsWith(QLatin1String("and "), Qt::CaseInsensitive)) primeira = primeira.mid(4);
+  }
+  QString sql = desenho;
+  const int w = sql.indexOf(QLatin1String("/*w*/"));
+  if (w >= 0) sql.replace(w, 5, ClausulaRelatorio(QStringLiteral("where"), linhas));
+  const int o = sql.indexOf(QLatin1String("/*o*/"));
+  if (o >= 0) sql.replace(o, 5, ordens.isEmpty() ? QString() : QStringLiteral("order by ") + ordens.join(u','));
+  return sql;
+}
+
+void ImprimirCabecalhoRelatorio(tRelSof1& r, const QString& titulo, int largura, const QStringList& filtros,
+                                const QList<ColunaRelatorio>& colunas) {
+  int linha = ImprimirCabecalhoTexto(r, titulo, ColunaDataRelatorio(largura), ColunaPaginaRelatorio(largura));
+  r.ImprimeTexto(1, ++linha, QString(largura, u'-'));
+  for (const QString& filtro : filtros) r.ImprimeTexto(1, ++linha, filtro);
+  r.ImprimeTexto(1, ++linha, QString(largura, u'='));
+  ++linha;
+  for (const ColunaRelatorio& c : colunas) r.ImprimeTexto(c.coluna, linha, c.titulo);
+  r.ImprimeTexto(1, ++linha, QString(largura, u'-'));
+}
+
+QString FormatarValorRelatorio(const Decimal& valor, int largura) {
+  return valor.Formatar(2, false).replace(QLatin1Char(','), SeparadorDecimalAtual()).rightJustified(largura);
+}
