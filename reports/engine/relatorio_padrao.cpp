@@ -1,5 +1,7 @@
 #include "reports/engine/relatorio_padrao.h"
 
+#include <QListWidget>
+
 #include "foundation/texto/separadores.h"
 #include "reports/engine/cabecalho_texto.h"
 #include "reports/engine/rsof1.h"
@@ -44,4 +46,19 @@ void ImprimirCabecalhoRelatorio(tRelSof1& r, const QString& titulo, int largura,
 
 QString FormatarValorRelatorio(const Decimal& valor, int largura) {
   return valor.Formatar(2, false).replace(QLatin1Char(','), SeparadorDecimalAtual()).rightJustified(largura);
+}
+
+void PreencherListaOrdem(QListWidget* lista, const QStringList& itens) {
+  lista->clear();
+  for (const QString& item : itens) {
+    auto* linha = new QListWidgetItem(item.section(u'|', 1), lista);
+    linha->setData(Qt::UserRole, item.section(u'|', 0, 0));
+  }
+  if (lista->count() > 0) lista->setCurrentRow(0);
+}
+
+QStringList CamposListaOrdem(const QListWidget* lista) {
+  QStringList campos;
+  for (int i = 0; i < lista->count(); ++i) campos << lista->item(i)->data(Qt::UserRole).toString();
+  return campos;
 }

@@ -7,6 +7,7 @@
 
 #include "foundation/decimal.h"
 
+class QListWidget;
 class tRelSof1;
 
 // The design text with the conditions and the order put in: the conditions
@@ -31,3 +32,8 @@ void ImprimirCabecalhoRelatorio(tRelSof1& r, const QString& titulo, int largura,
 // "%w.2f" of a money value with the workstation's decimal separator, right
 // aligned to largura (the reports' money columns).
 QString FormatarValorRelatorio(const Decimal& valor, int largura);
+
+// The order list of a report form: each item is an SQL field, "|" and the
+// caption the list shows.  The fields in the list's order.
+void PreencherListaOrdem(QListWidget* lista, const QStringList& itens);
+QStringList CamposListaOrdem(const QListWidget* lista);

@@ -32,6 +32,10 @@ protected:
     NomeFilial = filial_;
     BancoTesouraria::TearDown();
   }
+  // The fixture rows: each ";"-separated statement in turn.
+  void Preparar(const QString& sql) {
+    for (const QString& s : sql.split(u';', Qt::SkipEmptyParts)) Exec(s);
+  }
   // The report's layout in the program folder, writing to a text file.
   void LayoutEmArquivo(const QString& nome) {
     QFile layout(pasta->Arquivo(QStringLiteral("ini/") + nome));
