@@ -2,6 +2,7 @@
 
 #include "finance/treasury/reports/radipen.h"
 #include "finance/treasury/reports/rbloalt.h"
+#include "finance/treasury/reports/rlancc.h"
 #include "finance/treasury/reports/rlog.h"
 #include "foundation/ui/registro.h"
 
@@ -11,6 +12,7 @@ void RegistrarRelatoriosTesouraria() {
                       [](QWidget* dono) -> TForm* { return new TRelAdiPen(dono, kAdiantamentosFornecedores); });
   RegistrarFormulario(QStringLiteral("TRelAdiPenRec"),
                       [](QWidget* dono) -> TForm* { return new TRelAdiPen(dono, kAdiantamentosClientes); });
+  RegistrarFormulario<TRelLanCc>(QStringLiteral("TRelLanCc"));
   RegistrarFormulario<TRelBloAlt>(QStringLiteral("TRelBloAlt"));
   RegistrarFormulario<TRelLog>(QStringLiteral("TRelLog"));
 }

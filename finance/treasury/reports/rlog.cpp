@@ -70,7 +70,7 @@ void TRelLog::ConsultarClick() {
   if (!cbTipMov->currentText().isEmpty()) q->SetParam(QStringLiteral("tipmov"), cbTipMov->currentText().left(10));
   q->Open();
   if (q->IsEmpty()) {
-    ExibirMensagem(QStringLiteral("Log não encontrado"), QStringLiteral("Não foi encontrado Logs que atendam a filtragem"), 2,
+    ExibirMensagem(QStringLiteral("Log não encontrado"), QStringLiteral("Não foi encontrado Logs que atendam a filtragem"), 4,
                    1);
     return;
   }
