@@ -2,6 +2,7 @@
 
 #include "finance/treasury/reports/radipen.h"
 #include "finance/treasury/reports/rbloalt.h"
+#include "finance/treasury/reports/rconcor.h"
 #include "finance/treasury/reports/rlancc.h"
 #include "finance/treasury/reports/rlog.h"
 #include "foundation/ui/registro.h"
@@ -13,6 +14,7 @@ void RegistrarRelatoriosTesouraria() {
   RegistrarFormulario(QStringLiteral("TRelAdiPenRec"),
                       [](QWidget* dono) -> TForm* { return new TRelAdiPen(dono, kAdiantamentosClientes); });
   RegistrarFormulario<TRelLanCc>(QStringLiteral("TRelLanCc"));
+  RegistrarFormulario<TRelConCor>(QStringLiteral("TRelConCor"));
   RegistrarFormulario<TRelBloAlt>(QStringLiteral("TRelBloAlt"));
   RegistrarFormulario<TRelLog>(QStringLiteral("TRelLog"));
 }
