@@ -1,7 +1,5 @@
 #include "reports/engine/relatorio_padrao.h"
 
-#include <QListWidget>
-
 #include "foundation/texto/separadores.h"
 #include "reports/engine/cabecalho_texto.h"
 #include "reports/engine/rsof1.h"
@@ -11,14 +9,9 @@ namespace {
 // pages at 111 and 126.
 int ColunaDataRelatorio(int largura) { return largura <= 80 ? 59 : 111; }
 int ColunaPaginaRelatorio(int largura) { return largura <= 80 ? 74 : 126; }
-
-QString ClausulaRelatorio(const QString& palavra, QStringList partes) {
-  if (partes.isEmpty()) return {};
-  return palavra + QLatin1Char(' ') + partes.join(QLatin1Char('\n'));
-}
 }  // namespace
 
-QString MontarSqlRelatorio(const QString& desenho, const QStringList& condicoes, const QStringList& ordens) {
+QString MontarSqlRelatorio(const QString& desenho, const QStringList& condicoes, const QString& ordem) {
   QStringList linhas = condicoes;
   if (!linhas.isEmpty()) {
     QString& primeira = linhas.first();
@@ -27,9 +20,9 @@ QString MontarSqlRelatorio(const QString& desenho, const QStringList& condicoes,
   }
   QString sql = desenho;
   const int w = sql.indexOf(QLatin1String("/*w*/"));
-  if (w >= 0) sql.replace(w, 5, ClausulaRelatorio(QStringLiteral("where"), linhas));
+  if (w >= 0) sql.replace(w, 5, linhas.isEmpty() ? QString() : QStringLiteral("where ") + linhas.join(u'\n'));
   const int o = sql.indexOf(QLatin1String("/*o*/"));
-  if (o >= 0) sql.replace(o, 5, ordens.isEmpty() ? QString() : QStringLiteral("order by ") + ordens.join(u','));
+  if (o >= 0) sql.replace(o, 5, ordem);
   return sql;
 }
 
@@ -48,17 +41,3 @@ QString FormatarValorRelatorio(const Decimal& valor, int largura) {
   return valor.Formatar(2, false).replace(QLatin1Char(','), SeparadorDecimalAtual()).rightJustified(largura);
 }
 
-void PreencherListaOrdem(QListWidget* lista, const QStringList& itens) {
-  lista->clear();
-  for (const QString& item : itens) {
-    auto* linha = new QListWidgetItem(item.section(u'|', 1), lista);
-    linha->setData(Qt::UserRole, item.section(u'|', 0, 0));
-  }
-  if (lista->count() > 0) lista->setCurrentRow(0);
-}
-
-QStringList CamposListaOrdem(const QListWidget* lista) {
-  QStringList campos;
-  for (int i = 0; i < lista->count(); ++i) campos << lista->item(i)->data(Qt::UserRole).toString();
-  return campos;
-}

@@ -7,15 +7,14 @@
 
 #include "foundation/decimal.h"
 
-class QListWidget;
 class tRelSof1;
 
 // The design text with the conditions and the order put in: the conditions
 // (each beginning with "and ") replace the first "/*w*/" as a where clause
-// whose first condition loses its "and"; the order fields replace the first
-// "/*o*/" as an order by clause.  Without conditions or fields the marker
-// goes away.
-QString MontarSqlRelatorio(const QString& desenho, const QStringList& condicoes, const QStringList& ordens = {});
+// whose first condition loses its "and"; the order clause (an order
+// chooser's OrdemSql, or the report's fixed order) replaces the first
+// "/*o*/".  Without conditions or order the marker goes away.
+QString MontarSqlRelatorio(const QString& desenho, const QStringList& condicoes, const QString& ordem = {});
 
 struct ColunaRelatorio {
   int coluna;
@@ -33,7 +32,3 @@ void ImprimirCabecalhoRelatorio(tRelSof1& r, const QString& titulo, int largura,
 // aligned to largura (the reports' money columns).
 QString FormatarValorRelatorio(const Decimal& valor, int largura);
 
-// The order list of a report form: each item is an SQL field, "|" and the
-// caption the list shows.  The fields in the list's order.
-void PreencherListaOrdem(QListWidget* lista, const QStringList& itens);
-QStringList CamposListaOrdem(const QListWidget* lista);

@@ -1,7 +1,6 @@
 #include "finance/treasury/reports/radipen.h"
 
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 
 #include "foundation/db/conexao.h"
@@ -9,7 +8,7 @@
 #include "foundation/geral/edit_find.h"
 #include "foundation/geral/preparar_formulario.h"
 #include "foundation/sessao/sessao.h"
-#include "foundation/ui/listas.h"
+#include "foundation/ui/order.h"
 #include "reports/engine/cabecalho_texto.h"
 #include "reports/engine/relatorio_padrao.h"
 #include "reports/engine/rsof1.h"
@@ -46,7 +45,7 @@ TRelAdiPen::TRelAdiPen(QWidget* dono, const PoliticaAdiantamentos& politica) : T
   Ui::TRelAdiPen ui;
   ui.setupUi(this);
   eParte = ui.eParte, eDatPag = ui.eDatPag, lbOrd = ui.lbOrd;
-  bSobe = ui.bSobe, bDesce = ui.bDesce, bConsultar = ui.bConsultar;
+  bConsultar = ui.bConsultar;
   // Each twin keeps its own remembered filters under its own names.
   setObjectName(QString::fromLatin1(politica_.nomeFormulario));
   eParte->setObjectName(QString::fromLatin1(politica_.nomeParte));
@@ -55,10 +54,8 @@ TRelAdiPen::TRelAdiPen(QWidget* dono, const PoliticaAdiantamentos& politica) : T
   eParte->SetCampoSql(QString::fromLatin1(politica_.campoParte));
   eDatPag->SetCaption(QString::fromUtf8(politica_.rotuloData));
   eDatPag->SetCampoSql(QString::fromLatin1(politica_.campoData));
-  PreencherListaOrdem(lbOrd, QString::fromUtf8(politica_.ordens).split(u';'));
+  lbOrd->SetItens(QString::fromUtf8(politica_.ordens).split(u';'));
   sql = QString::fromLatin1(politica_.sql);
-  connect(bSobe, &QPushButton::clicked, this, [this] { MoverItemLista(lbOrd, 1); });
-  connect(bDesce, &QPushButton::clicked, this, [this] { MoverItemLista(lbOrd, 2); });
   connect(bConsultar, &QPushButton::clicked, this, [this] { ConsultarClick(); });
   PrepararFormulario(*this);
 }
@@ -69,7 +66,7 @@ void TRelAdiPen::ConsultarClick() {
   if (eDatPag->IsValid()) condicoes << eDatPag->Where();
   q->Close();
   q->SetConnection(Conexao);
-  q->SQL = MontarSqlRelatorio(sql, condicoes, CamposListaOrdem(lbOrd)).split(u'\n');
+  q->SQL = MontarSqlRelatorio(sql, condicoes, lbOrd->OrdemSql()).split(u'\n');
   q->Open();
   ExecutarRelatorioTexto(relatorio_, PastaSistema + QStringLiteral("\\ini\\") + objectName() + QStringLiteral(".ini"),
                          [this] { ImprimeSof(); });

@@ -7,9 +7,9 @@
 
 class Consulta;
 class QLabel;
-class QListWidget;
 class QPushButton;
 class tEditFind;
+class tOrder;
 class tRelSof1;
 
 // What sets the two twins apart.
@@ -38,8 +38,8 @@ public:
 
   Consulta* q;
   tEditFind *eParte, *eDatPag;
-  QListWidget* lbOrd;
-  QPushButton *bSobe, *bDesce, *bConsultar;
+  tOrder* lbOrd;
+  QPushButton* bConsultar;
 
   void ConsultarClick();
 

@@ -57,7 +57,7 @@ void TRelBloAlt::PesquisarClick() {
                      QStringLiteral(" and BloAlt.DatAlt<=") + FormatarDataSql(eDatRecFin->text(), 1);
   q->Close();
   q->SetConnection(Conexao);
-  q->SQL = MontarSqlRelatorio(sql, condicoes, {QStringLiteral("NumBlo")}).split(u'\n');
+  q->SQL = MontarSqlRelatorio(sql, condicoes, QStringLiteral("order by NumBlo")).split(u'\n');
   q->Open();
   ExecutarRelatorioTexto(relatorio_, PastaSistema + QStringLiteral("\\ini\\RelBloAlt.ini"), [this] { ImprimeSof(); });
 }

@@ -1,6 +1,5 @@
 #include "finance/treasury/reports/rconcor.h"
 
-#include <QListWidget>
 #include <QPushButton>
 #include <QLineEdit>
 #include <memory>
@@ -16,7 +15,7 @@
 #include "foundation/relogio.h"
 #include "foundation/sessao/sessao.h"
 #include "foundation/texto/formato_n.h"
-#include "foundation/ui/listas.h"
+#include "foundation/ui/order.h"
 #include "reports/engine/cabecalho_texto.h"
 #include "reports/engine/relatorio_padrao.h"
 #include "reports/engine/rsof1.h"
@@ -87,11 +86,9 @@ TRelConCor::TRelConCor(QWidget* dono) : TForm(dono) {
   Ui::TRelConCor ui;
   ui.setupUi(this);
   eCodCat = ui.eCodCat, eCodBan = ui.eCodBan, eDatSal = ui.eDatSal, lbOrd = ui.lbOrd;
-  bSobe = ui.bSobe, bDesce = ui.bDesce, bConsultar = ui.bConsultar;
+  bConsultar = ui.bConsultar;
   eCodCat->SetCampoSql(QStringLiteral("Cc.Codcat"));
   eCodBan->SetCampoSql(QStringLiteral("Cc.Codban"));
-  PreencherListaOrdem(lbOrd, {QStringLiteral("Cc.Cc|Conta"), QStringLiteral("CC.Cod|Código"),
-                              QStringLiteral("Categori.Cat|Categoria"), QStringLiteral("Banco.Ban|Banco ")});
   sql = QStringLiteral(
       "select Cc.Cod, Cc.Codban, Banco.Ban, Cc.Age, Cc.Cc, Cc.Codcat, Categori.Cat, Cc.Obs, Cc.Sal, "
       "sum(Lancc.Vlr) Saldo\n"
@@ -102,8 +99,6 @@ TRelConCor::TRelConCor(QWidget* dono) : TForm(dono) {
       "/*w*/\n"
       "group by Cc.Cod, Cc.Codban, Banco.Ban, Cc.Age, Cc.Cc, Cc.Codcat, Categori.Cat, Cc.Obs, Cc.Sal\n"
       "/*o*/");
-  connect(bSobe, &QPushButton::clicked, this, [this] { MoverItemLista(lbOrd, 1); });
-  connect(bDesce, &QPushButton::clicked, this, [this] { MoverItemLista(lbOrd, 2); });
   connect(bConsultar, &QPushButton::clicked, this, [this] { ConsultarClick(); });
   PrepararFormulario(*this);
 }
@@ -153,7 +148,7 @@ void TRelConCor::ConsultarClick() {
   if (UsaImobiliaria && !VerificarCategoriaPermitida(eCodCat->Text(), CategoriasPermitidas, false)) return;
   q->Close();
   q->SetConnection(Conexao);
-  q->SQL = MontarSqlRelatorio(sql, Condicoes(), CamposListaOrdem(lbOrd)).split(u'\n');
+  q->SQL = MontarSqlRelatorio(sql, Condicoes(), lbOrd->OrdemSql()).split(u'\n');
   q->Open();
   CalcularSaldos();
   ExecutarRelatorioTexto(relatorio_, PastaSistema + QStringLiteral("\\ini\\RelConCor.ini"), [this] { ImprimeSof(); });

@@ -12,9 +12,9 @@
 #include "foundation/ui/form.h"
 
 class Consulta;
-class QListWidget;
 class QPushButton;
 class tEditFind;
+class tOrder;
 class tRelSof1;
 
 class TRelConCor : public TForm {
@@ -24,8 +24,8 @@ public:
 
   Consulta* q;
   tEditFind *eCodCat, *eCodBan, *eDatSal;
-  QListWidget* lbOrd;
-  QPushButton *bSobe, *bDesce, *bConsultar;
+  tOrder* lbOrd;
+  QPushButton* bConsultar;
 
   void ConsultarClick();
 

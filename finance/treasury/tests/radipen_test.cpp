@@ -2,12 +2,12 @@
 // The pending advances of suppliers and of customers, from the finance
 // reports menu: one form, two twins; balances used up are left out, a
 // negative one lowers the total, and the period narrows the list.
-#include <QListWidget>
 #include <QPushButton>
 
 #include "finance/treasury/reports/radipen.h"
 #include "finance/treasury/tests/relatorios_tesouraria.h"
 #include "foundation/geral/edit_find.h"
+#include "foundation/ui/order.h"
 
 namespace {
 
@@ -68,7 +68,7 @@ TEST_F(RelAdiPenTeste, PeriodoEFornecedorNoCabecalho) {
   f->eDatPag->DatIni()->setText(QStringLiteral("01/11/2026"));
   f->eDatPag->DatFin()->setText(QStringLiteral("30/11/2026"));
   f->lbOrd->setCurrentRow(1);
-  f->bSobe->click();
+  f->lbOrd->MoverParaCima();
   EXPECT_EQ(f->lbOrd->item(0)->text(), QStringLiteral("Pagamento"));
   CompararComDourado(Imprimir([&] { f->bConsultar->click(); }), Dourado("reladipen_periodo.txt"));
 }
