@@ -2,6 +2,7 @@
 
 #include "finance/treasury/reports/radipen.h"
 #include "finance/treasury/reports/rbloalt.h"
+#include "finance/treasury/reports/rcar.h"
 #include "finance/treasury/reports/rconcor.h"
 #include "finance/treasury/reports/rlancc.h"
 #include "finance/treasury/reports/rlog.h"
@@ -15,6 +16,7 @@ void RegistrarRelatoriosTesouraria() {
                       [](QWidget* dono) -> TForm* { return new TRelAdiPen(dono, kAdiantamentosClientes); });
   RegistrarFormulario<TRelLanCc>(QStringLiteral("TRelLanCc"));
   RegistrarFormulario<TRelConCor>(QStringLiteral("TRelConCor"));
+  RegistrarFormulario<TRelCar>(QStringLiteral("TRelCar"));
   RegistrarFormulario<TRelBloAlt>(QStringLiteral("TRelBloAlt"));
   RegistrarFormulario<TRelLog>(QStringLiteral("TRelLog"));
 }

@@ -10,6 +10,7 @@
 #include "finance/treasury/tests/banco_tesouraria.h"
 #include "foundation/relogio.h"
 #include "reports/engine/rsof1.h"
+#include "testsupport/pasta_teste.h"
 #include "testsupport/saida_gravada.h"
 
 class RelatoriosTesouraria : public BancoTesouraria {
