@@ -1,5 +1,7 @@
 #include "reports/engine/relatorio_padrao.h"
 
+#include "foundation/db/conexao.h"
+#include "foundation/db/dataset.h"
 #include "foundation/texto/separadores.h"
 #include "reports/engine/cabecalho_texto.h"
 #include "reports/engine/rsof1.h"
@@ -41,3 +43,30 @@ QString FormatarValorRelatorio(const Decimal& valor, int largura) {
   return valor.Formatar(2, false).replace(QLatin1Char(','), SeparadorDecimalAtual()).rightJustified(largura);
 }
 
+
+Consulta* CriarConsultaRelatorio(QObject* dono) {
+  auto* q = new Consulta(dono);
+  q->setObjectName(QStringLiteral("q"));
+  q->setTag(1);
+  return q;
+}
+
+void AbrirConsultaRelatorio(Consulta* q, const QString& sql, const QVariantMap& parametros) {
+  q->Close();
+  q->SetConnection(Conexao);
+  q->SQL = sql.split(u'\n');
+  for (auto p = parametros.cbegin(); p != parametros.cend(); ++p) q->SetParam(p.key(), p.value());
+  q->Open();
+}
+
+void ImprimirLinhasRelatorio(tRelSof1& r, TDataSet& q, const std::function<void()>& linha,
+                             const std::function<void()>& cabecalho) {
+  for (q.First(); !q.Eof();) {
+    linha();
+    q.Next();
+    if (r.texto.EjetarPagina && !q.Eof()) {
+      r.EjectTexto();
+      cabecalho();
+    }
+  }
+}

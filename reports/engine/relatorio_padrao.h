@@ -4,9 +4,14 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
+#include <functional>
 
 #include "foundation/decimal.h"
 
+class Consulta;
+class QObject;
+class TDataSet;
 class tRelSof1;
 
 // The design text with the conditions and the order put in: the conditions
@@ -15,6 +20,18 @@ class tRelSof1;
 // chooser's OrdemSql, or the report's fixed order) replaces the first
 // "/*o*/".  Without conditions or order the marker goes away.
 QString MontarSqlRelatorio(const QString& desenho, const QStringList& condicoes, const QString& ordem = {});
+
+// The report's query: created on the form, opened only by the report's own
+// button (never by the form's preparation); AbrirConsultaRelatorio puts the
+// built text and its bound values in and opens it on the program's
+// connection.
+Consulta* CriarConsultaRelatorio(QObject* dono);
+void AbrirConsultaRelatorio(Consulta* q, const QString& sql, const QVariantMap& parametros = {});
+
+// The rows of q, each printed by linha; after a row, when the page is full
+// and rows remain, the page is ejected and cabecalho prints the header again.
+void ImprimirLinhasRelatorio(tRelSof1& r, TDataSet& q, const std::function<void()>& linha,
+                             const std::function<void()>& cabecalho);
 
 struct ColunaRelatorio {
   int coluna;

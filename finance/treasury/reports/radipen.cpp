@@ -3,7 +3,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "foundation/db/conexao.h"
 #include "foundation/db/dataset.h"
 #include "foundation/geral/edit_find.h"
 #include "foundation/geral/preparar_formulario.h"
@@ -39,9 +38,7 @@ constexpr int kLarguraAdiPen = 80;
 }  // namespace
 
 TRelAdiPen::TRelAdiPen(QWidget* dono, const PoliticaAdiantamentos& politica) : TForm(dono), politica_(politica) {
-  q = new Consulta(this);
-  q->setObjectName(QStringLiteral("q"));
-  q->setTag(1);   // opened by "Consultar" only
+  q = CriarConsultaRelatorio(this);
   Ui::TRelAdiPen ui;
   ui.setupUi(this);
   eParte = ui.eParte, eDatPag = ui.eDatPag, lbOrd = ui.lbOrd;
@@ -64,10 +61,7 @@ void TRelAdiPen::ConsultarClick() {
   QStringList condicoes;
   if (eParte->IsValid()) condicoes << eParte->Where();
   if (eDatPag->IsValid()) condicoes << eDatPag->Where();
-  q->Close();
-  q->SetConnection(Conexao);
-  q->SQL = MontarSqlRelatorio(sql, condicoes, lbOrd->OrdemSql()).split(u'\n');
-  q->Open();
+  AbrirConsultaRelatorio(q, MontarSqlRelatorio(sql, condicoes, lbOrd->OrdemSql()));
   ExecutarRelatorioTexto(relatorio_, PastaSistema + QStringLiteral("\\ini\\") + objectName() + QStringLiteral(".ini"),
                          [this] { ImprimeSof(); });
 }
@@ -89,7 +83,7 @@ void TRelAdiPen::ImprimeSof() {
   IniciarRelatorioTexto(r, 12, kLarguraAdiPen, q);
   Cabecalho();
   Decimal total;
-  for (q->First(); !q->Eof();) {
+  ImprimirLinhasRelatorio(r, *q, [&] {
     const Decimal saldo = q->FieldByName(QStringLiteral("sal"))->AsCurrency();
     if (saldo != Decimal()) {
       const int linha = r.texto.LinhaAtualTexto + 1;
@@ -100,12 +94,7 @@ void TRelAdiPen::ImprimeSof() {
       r.ImprimeTexto(70, linha, FormatarValorRelatorio(saldo, 10));
       total += saldo;
     }
-    q->Next();
-    if (r.texto.EjetarPagina && !q->Eof()) {
-      r.EjectTexto();
-      Cabecalho();
-    }
-  }
+  }, [this] { Cabecalho(); });
   const int linha = r.texto.LinhaAtualTexto + 2;
   r.ImprimeTexto(1, linha, QStringLiteral("Total Geral:"));
   r.ImprimeTexto(70, linha, FormatarValorRelatorio(total, 10));

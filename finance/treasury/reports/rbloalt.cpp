@@ -5,7 +5,6 @@
 #include <QRegularExpression>
 
 #include "foundation/datas/datas.h"
-#include "foundation/db/conexao.h"
 #include "foundation/db/dataset.h"
 #include "foundation/geral/preparar_formulario.h"
 #include "foundation/sessao/sessao.h"
@@ -36,9 +35,7 @@ constexpr TrechoColuna kTrechosBloAlt[] = {
 }  // namespace
 
 TRelBloAlt::TRelBloAlt(QWidget* dono) : TForm(dono) {
-  q = new Consulta(this);
-  q->setObjectName(QStringLiteral("q"));
-  q->setTag(1);   // opened by "Pesquisar" only
+  q = CriarConsultaRelatorio(this);
   Ui::TRelBloAlt ui;
   ui.setupUi(this);
   eDatRecIni = ui.eDatRecIni, eDatRecFin = ui.eDatRecFin, bPesquisar = ui.bPesquisar;
@@ -55,10 +52,7 @@ void TRelBloAlt::PesquisarClick() {
   if (PeriodoInformado())
     condicoes << QStringLiteral("and BloAlt.DatAlt>=") + FormatarDataSql(eDatRecIni->text(), 1) +
                      QStringLiteral(" and BloAlt.DatAlt<=") + FormatarDataSql(eDatRecFin->text(), 1);
-  q->Close();
-  q->SetConnection(Conexao);
-  q->SQL = MontarSqlRelatorio(sql, condicoes, QStringLiteral("order by NumBlo")).split(u'\n');
-  q->Open();
+  AbrirConsultaRelatorio(q, MontarSqlRelatorio(sql, condicoes, QStringLiteral("order by NumBlo")));
   ExecutarRelatorioTexto(relatorio_, PastaSistema + QStringLiteral("\\ini\\RelBloAlt.ini"), [this] { ImprimeSof(); });
 }
 

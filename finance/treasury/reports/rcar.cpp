@@ -3,7 +3,6 @@
 #include <QFrame>
 #include <QPushButton>
 
-#include "foundation/db/conexao.h"
 #include "foundation/db/dataset.h"
 #include "foundation/geral/edit_find.h"
 #include "foundation/geral/preparar_formulario.h"
@@ -28,9 +27,7 @@ Decimal LiquidoCartao(const Decimal& bruto, const Decimal& taxa) {
 }  // namespace
 
 TRelCar::TRelCar(QWidget* dono) : TForm(dono) {
-  q = new Consulta(this);
-  q->setObjectName(QStringLiteral("q"));
-  q->setTag(1);   // opened by "Consultar" only
+  q = CriarConsultaRelatorio(this);
   Ui::TRelCar ui;
   ui.setupUi(this);
   pFil = ui.pFil, eBan = ui.eBan, eDatEmi = ui.eDatEmi, eDatRep = ui.eDatRep, rgModalidade = ui.rgModalidade;
@@ -65,10 +62,7 @@ void TRelCar::ConsultarClick() {
   const int modalidade = qBound(0, rgModalidade->ItemIndex(), 2);
   condicoes << QStringLiteral("and banco.credeb = '%1'").arg(QLatin1Char(kLetrasModalidadeCartao[modalidade]))
             << QStringLiteral("and chrec.codban between 900 and 998") << QStringLiteral("and chrec.con = 0");
-  q->Close();
-  q->SetConnection(Conexao);
-  q->SQL = MontarSqlRelatorio(sql, condicoes, lbOrd->OrdemSql()).split(u'\n');
-  q->Open();
+  AbrirConsultaRelatorio(q, MontarSqlRelatorio(sql, condicoes, lbOrd->OrdemSql()));
   niveis_.clear();
   for (int i = 0; i < lbOrd->count(); ++i)
     if (lbOrd->Checked(i)) niveis_ << NivelCartao{lbOrd->Itens().at(i).section(u'|', 0, 0).section(u'.', -1).toLower(), {}};

@@ -7,7 +7,6 @@
 #include "business/sql_meu.h"
 #include "finance/treasury/relcc.h"
 #include "foundation/datas/datas.h"
-#include "foundation/db/conexao.h"
 #include "foundation/db/dataset.h"
 #include "foundation/geral/edit_find.h"
 #include "foundation/geral/permissoes.h"
@@ -80,9 +79,7 @@ const char* const kChequesEmitidos =
 }  // namespace
 
 TRelConCor::TRelConCor(QWidget* dono) : TForm(dono) {
-  q = new Consulta(this);
-  q->setObjectName(QStringLiteral("q"));
-  q->setTag(1);   // opened by "Consultar" only
+  q = CriarConsultaRelatorio(this);
   Ui::TRelConCor ui;
   ui.setupUi(this);
   eCodCat = ui.eCodCat, eCodBan = ui.eCodBan, eDatSal = ui.eDatSal, lbOrd = ui.lbOrd;
@@ -146,10 +143,7 @@ void TRelConCor::CalcularSaldos() {
 
 void TRelConCor::ConsultarClick() {
   if (UsaImobiliaria && !VerificarCategoriaPermitida(eCodCat->Text(), CategoriasPermitidas, false)) return;
-  q->Close();
-  q->SetConnection(Conexao);
-  q->SQL = MontarSqlRelatorio(sql, Condicoes(), lbOrd->OrdemSql()).split(u'\n');
-  q->Open();
+  AbrirConsultaRelatorio(q, MontarSqlRelatorio(sql, Condicoes(), lbOrd->OrdemSql()));
   CalcularSaldos();
   ExecutarRelatorioTexto(relatorio_, PastaSistema + QStringLiteral("\\ini\\RelConCor.ini"), [this] { ImprimeSof(); });
   strSalCon.clear();
@@ -189,7 +183,7 @@ void TRelConCor::ImprimirContas() {
   r.ImprimeTexto(1, r.texto.LinhaAtualTexto + 2, QStringLiteral("Contas correntes:"));
   auto texto = [this](const char* campo) { return q->FieldByName(QString::fromLatin1(campo))->AsString().trimmed(); };
   Decimal total;
-  for (q->First(); !q->Eof();) {
+  ImprimirLinhasRelatorio(r, *q, [&] {
     const int conta = q->FieldByName(QStringLiteral("cod"))->AsInteger();
     const int linha = r.texto.LinhaAtualTexto + 1;
     r.ImprimeTexto(1, linha, QString::asprintf("%6d", conta));
@@ -205,12 +199,7 @@ void TRelConCor::ImprimirContas() {
     } else {
       r.ImprimeTexto(125, linha, QStringLiteral("Sem Acesso"));
     }
-    q->Next();
-    if (r.texto.EjetarPagina && !q->Eof()) {
-      r.EjectTexto();
-      Cabecalho();
-    }
-  }
+  }, [this] { Cabecalho(); });
   ImprimirTotal(r.texto.LinhaAtualTexto, QStringLiteral("Total Geral:"), total);
 }
 

@@ -6,7 +6,6 @@
 
 #include "business/filtro_faixa.h"
 #include "foundation/datas/datas.h"
-#include "foundation/db/conexao.h"
 #include "foundation/db/dataset.h"
 #include "foundation/geral/busca_codigo.h"
 #include "foundation/geral/preparar_formulario.h"
@@ -48,9 +47,7 @@ private:
 }  // namespace
 
 TRelLanCc::TRelLanCc(QWidget* dono) : TForm(dono) {
-  q = new Consulta(this);
-  q->setObjectName(QStringLiteral("q"));
-  q->setTag(1);   // opened by "Pesquisar" only
+  q = CriarConsultaRelatorio(this);
   Ui::TRelLanCc ui;
   ui.setupUi(this);
   eSel = ui.eSel, eCodTipCc = ui.eCodTipCc, eTipCc = ui.eTipCc, eDatIni = ui.eDatIni, eDatFin = ui.eDatFin;
@@ -116,11 +113,9 @@ void TRelLanCc::PesquisarClick() {
   }
   QString texto = sql;
   texto.replace(texto.indexOf(QLatin1String("where1")), 6, condicoes.join(u'\n'));
-  q->Close();
-  q->SetConnection(Conexao);
-  q->SQL = (texto + QStringLiteral("\nOrder by TipCc")).split(u'\n');
-  if (!eCodCc->text().trimmed().isEmpty()) q->SetParam(QStringLiteral("conta"), eCodCc->text().trimmed().toInt());
-  q->Open();
+  QVariantMap parametros;
+  if (!eCodCc->text().trimmed().isEmpty()) parametros[QStringLiteral("conta")] = eCodCc->text().trimmed().toInt();
+  AbrirConsultaRelatorio(q, texto + QStringLiteral("\nOrder by TipCc"), parametros);
   ExecutarRelatorioTexto(relatorio_, PastaSistema + QStringLiteral("\\ini\\RelLanCc.ini"), [this] { ImprimeSof(); });
 }
 

@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QPushButton>
 
-#include "foundation/db/conexao.h"
 #include "foundation/db/dataset.h"
 #include "foundation/geral/edit_find.h"
 #include "foundation/geral/preparar_formulario.h"
@@ -31,9 +30,7 @@ QString CondicaoOperacoesLog(bool exclusao, bool estorno, bool alteracao) {
 }  // namespace
 
 TRelLog::TRelLog(QWidget* dono) : TForm(dono) {
-  q = new Consulta(this);
-  q->setObjectName(QStringLiteral("q"));
-  q->setTag(1);   // opened by "Consultar" only
+  q = CriarConsultaRelatorio(this);
   Ui::TRelLog ui;
   ui.setupUi(this);
   eDat = ui.eDat, cbTipMov = ui.cbTipMov, cbOpeExcl = ui.cbOpeExcl, cbOpeEst = ui.cbOpeEst, cbOpeAlt = ui.cbOpeAlt;
@@ -64,11 +61,9 @@ QStringList TRelLog::Filtros() const {
 }
 
 void TRelLog::ConsultarClick() {
-  q->Close();
-  q->SetConnection(Conexao);
-  q->SQL = (MontarSqlRelatorio(sqlLog, Condicoes()) + QStringLiteral("\nOrder by Cod")).split(u'\n');
-  if (!cbTipMov->currentText().isEmpty()) q->SetParam(QStringLiteral("tipmov"), cbTipMov->currentText().left(10));
-  q->Open();
+  QVariantMap parametros;
+  if (!cbTipMov->currentText().isEmpty()) parametros[QStringLiteral("tipmov")] = cbTipMov->currentText().left(10);
+  AbrirConsultaRelatorio(q, MontarSqlRelatorio(sqlLog, Condicoes()) + QStringLiteral("\nOrder by Cod"), parametros);
   if (q->IsEmpty()) {
     ExibirMensagem(QStringLiteral("Log não encontrado"), QStringLiteral("Não foi encontrado Logs que atendam a filtragem"), 4,
                    1);
@@ -95,7 +90,7 @@ void TRelLog::ImprimeSof() {
   IniciarRelatorioTexto(r, 8, kLarguraRelLog, q);
   Cabecalho();
   auto texto = [this](const char* campo) { return q->FieldByName(QString::fromLatin1(campo))->AsString().trimmed(); };
-  for (q->First(); !q->Eof();) {
+  ImprimirLinhasRelatorio(r, *q, [&] {
     const int linha = r.texto.LinhaAtualTexto + 1;
     r.ImprimeTexto(1, linha, QString::asprintf("%6d", q->FieldByName(QStringLiteral("cod"))->AsInteger()));
     r.ImprimeTexto(15, linha, q->FieldByName(QStringLiteral("dat"))->AsDate().toString(QStringLiteral("dd/MM/yy")));
@@ -106,12 +101,7 @@ void TRelLog::ImprimeSof() {
     r.ImprimeTexto(75, linha, QString::asprintf("%6d", q->FieldByName(QStringLiteral("codmov"))->AsInteger()));
     r.ImprimeTexto(90, linha, texto("ope"));
     r.ImprimeTexto(102, linha, texto("mot"));
-    q->Next();
-    if (r.texto.EjetarPagina && !q->Eof()) {
-      r.EjectTexto();
-      Cabecalho();
-    }
-  }
+  }, [this] { Cabecalho(); });
   const int linha = r.texto.LinhaAtualTexto + 1;
   r.ImprimeTexto(1, linha, QString(kLarguraRelLog, u'-'));
   r.ImprimeTexto(126, linha, QStringLiteral("Pág: ") + QString::number(r.texto.PaginaTexto).rightJustified(2, u'0'));
