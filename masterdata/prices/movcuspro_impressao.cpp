@@ -3,7 +3,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <memory>
 
 #include "business/sql_meu.h"
 #include "foundation/geral/transacao.h"
@@ -63,14 +62,7 @@ void TmovCusPro::GravarPedido() {
 
 void TmovCusPro::Imprimir() {
   if (vCodPed > 0) GravarPedido();
-  auto motor = std::make_unique<tRelSof1>();
-  relatorio_ = motor.get();
-  motor->Arquivo = PastaSistema + QStringLiteral("\\ini\\RelCusPro.ini");
-  motor->Carregar();
-  motor->Proc = [this] { ImprimeSof(); };
-  ImprimeSof();
-  motor->ShowModal();
-  relatorio_ = nullptr;
+  ExecutarRelatorioTexto(relatorio_, PastaSistema + QStringLiteral("\\ini\\RelCusPro.ini"), [this] { ImprimeSof(); });
 }
 
 void TmovCusPro::ImprimirLinhasRateio(int& linha) {
