@@ -58,7 +58,7 @@ ValoresTrocaCheque CalcularTrocaCheque(const LinhaTrocaCheque& l, const QDate& i
     else if (!(l.ValNaoPag > Decimal()) || (l.Con != -1 && l.Con != 0))
       v.aReceber = l.ValCh - l.ValNaoPag;
     else
-      v.aReceber = l.ValTotCh.value_or(Decimal()) - pago;
+      v.aReceber = l.ValTotCh.value_or(l.ValCh) - pago;   // without a total the cheque's value is due
   } else {
     v.jurosExcesso = excesso;
     if (l.ValTotCh && *l.ValTotCh - l.ValNaoPag > Decimal()) v.aReceber = *l.ValTotCh - l.ValNaoPag;

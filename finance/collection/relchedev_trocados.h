@@ -17,7 +17,7 @@ struct RegistroDevolucaoCheque {
 
 struct LinhaTrocaCheque {
   Decimal ValNaoPag, ValCh;
-  std::optional<Decimal> ValTotCh;   // absent when the line has none
+  std::optional<Decimal> ValTotCh;   // absent when the line has none: the cheque's value stands for it
   int Con = 0;
   bool temCheque = false;            // the line carries the cheque's code
   std::vector<RegistroDevolucaoCheque> registros;   // in order of their date

@@ -214,7 +214,7 @@ TEST_F(RelatoriosChequesRecebidos, VazioPerguntaSeImprime) {
 TEST_F(RelatoriosChequesRecebidos, DevolvidosComoODourado) {
   TRelCheDev* f = AbrirDevolvidos();
   ASSERT_NE(f, nullptr);
-  EXPECT_FALSE(f->rbTro->isVisible());
+  EXPECT_TRUE(f->rbTro->isHidden());
   f->eDatIni->setText("01/06/2026");
   f->eDatFin->setText("30/06/2026");
   QByteArray texto = RodarRelatorio(f->bPesquisar);
@@ -240,6 +240,31 @@ TEST_F(RelatoriosChequesRecebidos, DevolvidosSemFoneNoImobiliario) {
   const QByteArray texto = RodarRelatorio(f->bPesquisar);
   EXPECT_FALSE(texto.contains("Fone"));
   EXPECT_FALSE(texto.contains("4133334444"));
+}
+
+// Exchanged cheque 901 of the property "Casa Centro" (two exchange
+// records in the period: the second repeats the cheque and is skipped)
+// and the returned cheques up to the period's end, with the totals.
+TEST_F(RelatoriosChequesRecebidos, TrocadosNoImobiliarioComoODourado) {
+  (*modulos)->Imobiliaria = true;
+  Preparar("insert into imovel (cod, desimo, codlot) values (7, 'Casa Centro', 3);"
+           "insert into contrato (cod, codimo) values (70, 7);"
+           "insert into receber (cod, codcli, codcat, codmov) values (6, 1, 1, 70);"
+           "insert into parrec (cod, codrec, pag, vlrpag, datpag, datven) values (61, 6, 1, 200, '2026-06-05', '2026-06-05');"
+           "insert into chrec (cod, codban, ch, vlr, datpre, con, codcc) values (9, 1, '901', 200, '2026-06-01', 3, 1);"
+           "insert into chdevrec (codparrec, codchrec, orides, datdev, valpag, valtotch) values "
+           "(61, 9, 'O', '2026-06-05', 50, 200), (61, 9, 'O', '2026-06-20', 170, 200)");
+  TRelCheDev* f = AbrirDevolvidos();
+  ASSERT_NE(f, nullptr);
+  EXPECT_FALSE(f->rbTro->isHidden());
+  f->rbTro->setChecked(true);
+  f->eDatIni->setText("01/06/2026");
+  f->eDatFin->setText("30/06/2026");
+  const QByteArray texto = RodarRelatorio(f->bPesquisar);
+  CompararComDourado(texto, "finance/collection/tests/dados/relchedev_trocados.txt");
+  EXPECT_TRUE(texto.contains("e trocados"));
+  EXPECT_TRUE(texto.contains("0000901/001"));
+  EXPECT_TRUE(texto.contains("Totais de Cheque: "));
 }
 
 TEST_F(RelatoriosChequesRecebidos, DataInvalidaEncerraComErroDeConversao) {

@@ -21,8 +21,10 @@ TEST(TrocaCheque, ValoresPorCaso) {
     LinhaTrocaCheque linha;
     const char *pago, *juros, *excesso, *aReceber;
   } casos[] = {
-      {"linha sem cheque: as parcelas, nada a receber", {V("100"), V("100"), std::nullopt, -1, false, {}},
-       "100", nullptr, nullptr, "0"},
+      {"linha sem cheque: as parcelas; sem total, o cheque a receber",
+       {V("100"), V("100"), std::nullopt, -1, false, {}}, "100", nullptr, nullptr, "100"},
+      {"devolvido sem total: o valor do cheque menos o pago", {V("100"), V("120"), std::nullopt, -1, true, {}},
+       nullptr, nullptr, nullptr, "20"},
       {"um registro no período: total menos as parcelas", {V("100"), V("150"), V("150"), -1, true, {R(10, 6, "100", "150")}},
        "100", nullptr, nullptr, "50"},
       {"primeiro registro depois do período: nada pago, o cheque a receber",
