@@ -243,17 +243,22 @@ TEST_F(RelatoriosChequesRecebidos, DevolvidosSemFoneNoImobiliario) {
 }
 
 // Exchanged cheque 901 of the property "Casa Centro" (two exchange
-// records in the period: the second repeats the cheque and is skipped)
-// and the returned cheques up to the period's end, with the totals.
+// records in the period: the second repeats the cheque and is skipped; a
+// third, of "Loja Praia", shows the cheque again without values), the
+// returned cheques up to the period's end, one of them (950) without links
+// or records on its own line, and the totals.
 TEST_F(RelatoriosChequesRecebidos, TrocadosNoImobiliarioComoODourado) {
   (*modulos)->Imobiliaria = true;
-  Preparar("insert into imovel (cod, desimo, codlot) values (7, 'Casa Centro', 3);"
-           "insert into contrato (cod, codimo) values (70, 7);"
-           "insert into receber (cod, codcli, codcat, codmov) values (6, 1, 1, 70);"
-           "insert into parrec (cod, codrec, pag, vlrpag, datpag, datven) values (61, 6, 1, 200, '2026-06-05', '2026-06-05');"
-           "insert into chrec (cod, codban, ch, vlr, datpre, con, codcc) values (9, 1, '901', 200, '2026-06-01', 3, 1);"
+  Preparar("insert into imovel (cod, desimo, codlot) values (7, 'Casa Centro', 3), (8, 'Loja Praia', 4);"
+           "insert into contrato (cod, codimo) values (70, 7), (80, 8);"
+           "insert into receber (cod, codcli, codcat, codmov) values (6, 1, 1, 70), (7, 1, 1, 80);"
+           "insert into parrec (cod, codrec, pag, vlrpag, datpag, datven) values "
+           "(61, 6, 1, 200, '2026-06-05', '2026-06-05'), (71, 7, 1, 10, '2026-06-05', '2026-06-05');"
+           "insert into chrec (cod, codban, ch, vlr, datpre, con, codcc, datdev) values "
+           "(9, 1, '901', 200, '2026-06-01', 3, 1, null), (10, 1, '950', 30, '2026-06-01', -1, 1, '2026-06-15');"
            "insert into chdevrec (codparrec, codchrec, orides, datdev, valpag, valtotch) values "
-           "(61, 9, 'O', '2026-06-05', 50, 200), (61, 9, 'O', '2026-06-20', 170, 200)");
+           "(61, 9, 'O', '2026-06-05', 50, 200), (61, 9, 'O', '2026-06-20', 170, 200), "
+           "(71, 9, 'O', '2026-06-25', 10, 200)");
   TRelCheDev* f = AbrirDevolvidos();
   ASSERT_NE(f, nullptr);
   EXPECT_FALSE(f->rbTro->isHidden());
@@ -264,6 +269,8 @@ TEST_F(RelatoriosChequesRecebidos, TrocadosNoImobiliarioComoODourado) {
   CompararComDourado(texto, "finance/collection/tests/dados/relchedev_trocados.txt");
   EXPECT_TRUE(texto.contains("e trocados"));
   EXPECT_TRUE(texto.contains("0000901/001"));
+  EXPECT_TRUE(texto.contains(QByteArray("Loja Praia  04  0000901/001") + "\r\n"));
+  EXPECT_TRUE(texto.contains("0000950/001      30,00"));
   EXPECT_TRUE(texto.contains("Totais de Cheque: "));
 }
 

@@ -239,6 +239,18 @@ TEST_F(MovImpCheTeste, SemVencimentoDatadoHoje) {
   EXPECT_EQ(cheques[0]["Dia"] + "/" + cheques[0]["Ano"], "10/2026");
 }
 
+// Every row unmarked: nothing is printed, the preview still opens.
+TEST_F(MovImpCheTeste, NadaMarcadoAindaAbreAVisualizacao) {
+  std::vector<std::map<QString, QString>> cheques{{}};
+  PeloMenu([&](TMovImpChe& f) {
+    Pesquisar(f, "1", "104, 105");
+    for (int l = 0; l < f.sgDes->rowCount(); ++l) f.InverterMarca(l);
+    cheques = Imprimir(f);
+  });
+  EXPECT_TRUE(cheques.empty());
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+}
+
 TEST_F(MovImpCheTeste, SemContaNaoPodeEmitir) {
   PeloMenu([&](TMovImpChe& f) {
     dialogos.EsperarMensagem("Favor informar uma Conta Corrente.", 1);
