@@ -4,6 +4,8 @@
 #include "app/montagem.h"
 
 #include "finance/collection/registro_cobranca.h"
+#include "finance/collection/registro_relatorios_cheques.h"
+#include "finance/payables/registro_impressao_cheques.h"
 #include "finance/payables/registro_contas_pagar.h"
 #include "finance/payables/registro_cheques_pagamento.h"
 #include "finance/receivables/registro.h"
@@ -57,9 +59,11 @@ void MontarPrograma() {
   RegistrarFormulariosEntradaItens();  // the item entry dialog and the small sale dialogs
   RegistrarFormulariosReceber();  // the receivables register and the event dialog
   RegistrarFormulariosCobranca();  // the remittance form
+  RegistrarFormulariosRelatoriosCheques();  // the received and returned cheque reports
   RegistrarFormulariosChequesPagamento();  // the payment assistant, the issued cheques
   RegistrarFormulariosTesouraria();  // banks, accounts, bank entries, cash desk
   RegistrarFormulariosContasPagar();  // the payables register and list
+  RegistrarFormulariosImpressaoCheques();  // issued cheques printed and reported
   RegistrarFormulariosVenda();  // the sales order form
   RegistrarFaturamentoFormularios();  // the nota fiscal forms
   RegistrarComprasFormularios();  // the purchase entry

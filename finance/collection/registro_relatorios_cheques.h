@@ -1,0 +1,3 @@
+#pragma once
+// The received and returned cheque reports.
+void RegistrarFormulariosRelatoriosCheques();

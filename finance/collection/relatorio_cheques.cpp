@@ -1,0 +1,136 @@
+#include "finance/collection/relatorio_cheques.h"
+
+#include <QListWidget>
+#include <QPushButton>
+
+#include "business/codigos_meu.h"
+#include "foundation/db/dataset.h"
+#include "foundation/sessao/sessao.h"
+#include "foundation/ui/form.h"
+#include "foundation/ui/listas.h"
+#include "reports/engine/cabecalho_texto.h"
+#include "reports/engine/rsof1.h"
+
+QString CondicoesCheques::Valor(const QVariant& valor) {
+  valores_ << valor;
+  return QStringLiteral(":p%1").arg(valores_.size());
+}
+
+QString CondicoesCheques::ListaInteiros(const QString& lista) {
+  return Valor(ArrayListaDigitadaMeu(lista)) + QStringLiteral("::int[]");
+}
+
+void CondicoesCheques::Grupo(const QStringList& alternativas) {
+  if (alternativas.isEmpty()) return;
+  linhas_ << QStringLiteral("and (");
+  for (qsizetype i = 0; i < alternativas.size(); ++i) {
+    if (i > 0) linhas_ << QStringLiteral("or");
+    linhas_ << alternativas[i];
+  }
+  linhas_ << QStringLiteral(")");
+}
+
+bool TemCodigosCheques(const QString& lista) {
+  for (const QString& s : lista.split(u',', Qt::SkipEmptyParts))
+    if (!s.trimmed().isEmpty()) return true;
+  return false;
+}
+
+QStringList ClausulaWhereCheques(const QStringList& condicoes) {
+  if (condicoes.isEmpty()) return {};
+  QStringList r = condicoes;
+  r[0].remove(0, 3);
+  r.prepend(QStringLiteral("where"));
+  return r;
+}
+
+QStringList ClausulaOrdemCheques(const QListWidget* lista) {
+  if (!lista || lista->count() == 0) return {};
+  QStringList r{QStringLiteral("order by")};
+  for (int i = 0; i < lista->count(); ++i)
+    r << QStringLiteral(",") + lista->item(i)->data(Qt::UserRole).toString().section(u'|', 0, 0);
+  r[1].remove(0, 1);
+  return r;
+}
+
+void PrepararOrdemCheques(QListWidget* lista, const QStringList& itens, QPushButton* sobe, QPushButton* desce) {
+  lista->clear();
+  for (const QString& o : itens) {
+    auto* item = new QListWidgetItem(o.section(u'|', 1), lista);
+    item->setData(Qt::UserRole, o);
+  }
+  sobe->setToolTip(QStringLiteral("Move para cima"));
+  desce->setToolTip(QStringLiteral("Move para baixo"));
+  QObject::connect(sobe, &QPushButton::clicked, lista, [lista] { MoverItemLista(lista, 1); });
+  QObject::connect(desce, &QPushButton::clicked, lista, [lista] { MoverItemLista(lista, 2); });
+  SelecionarItemLista(lista, 0);
+}
+
+namespace {
+void SubstituirMarcadorCheques(QStringList& texto, const QString& marcador, const QStringList& linhas) {
+  const qsizetype i = texto.indexOf(marcador);
+  if (i < 0) return;
+  texto.removeAt(i);
+  for (qsizetype k = 0; k < linhas.size(); ++k) texto.insert(i + k, linhas[k]);
+}
+}  // namespace
+
+void MontarConsultaCheques(Consulta& q, const QStringList& desenho, const CondicoesCheques& condicoes,
+                           const QListWidget* ordem) {
+  q.Close();
+  QStringList texto = desenho;
+  SubstituirMarcadorCheques(texto, QStringLiteral("/*w*/"), ClausulaWhereCheques(condicoes.Linhas()));
+  SubstituirMarcadorCheques(texto, QStringLiteral("/*o*/"), ClausulaOrdemCheques(ordem));
+  q.SQL = texto;
+  for (qsizetype i = 0; i < condicoes.Valores().size(); ++i)
+    q.SetParam(QStringLiteral("p%1").arg(i + 1), condicoes.Valores()[i]);
+}
+
+int CabecalhoCheques(tRelSof1& r, const QString& titulo, int colunaData, int colunaPagina, int largura) {
+  int linha = ImprimirCabecalhoTexto(r, titulo, colunaData, colunaPagina);
+  r.ImprimeTexto(1, ++linha, QString(largura, u'-'));
+  return linha;
+}
+
+void ExecutarRelatorioCheques(TForm& form, const ImpressaoCheques& impressao) {
+  auto imprimir = [impressao] {
+    tRelSof1& r = *RelSof1;
+    IniciarRelatorioTexto(r, impressao.tamanhoFonte, 0, impressao.dados);
+    if (impressao.inicio) impressao.inicio();
+    impressao.cabecalho(r);
+    impressao.primeiro();
+    while (!impressao.acabou()) {
+      impressao.linha(r);
+      if (r.texto.EjetarPagina && !impressao.acabou()) {
+        r.EjectTexto();
+        impressao.cabecalho(r);
+      }
+    }
+    impressao.fim(r);
+    r.finalizar(true);
+  };
+  ExecutarRelatorioTexto(RelSof1, PastaSistema + QStringLiteral("\\ini\\") + form.objectName() + QStringLiteral(".ini"),
+                         imprimir);
+}
+
+ImpressaoCheques ImpressaoSobreConsulta(Consulta& q) {
+  ImpressaoCheques i;
+  i.dados = &q;
+  i.primeiro = [&q] { q.First(); };
+  i.acabou = [&q] { return q.Eof(); };
+  return i;
+}
+
+QString SituacaoCheque(int con) {
+  switch (con) {
+    case 1: return QStringLiteral("Depósito");
+    case 2: return QStringLiteral("Pagamento");
+    case -1: return QStringLiteral("Devolvido");
+    case -2: return QStringLiteral("Dev.Defin");
+    default: return QStringLiteral("Carteira");
+  }
+}
+
+QString ValorNCheques(const Decimal& valor, int largura) { return valor.Formatar(2, true).rightJustified(largura); }
+
+QString ValorFCheques(const Decimal& valor, int largura) { return valor.Formatar(2, false).rightJustified(largura); }

@@ -1,0 +1,3 @@
+#pragma once
+// The printing of issued cheques and the issued cheques report.
+void RegistrarFormulariosImpressaoCheques();
