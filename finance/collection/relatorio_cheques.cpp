@@ -9,6 +9,7 @@
 #include "foundation/ui/form.h"
 #include "foundation/ui/listas.h"
 #include "reports/engine/cabecalho_texto.h"
+#include "reports/engine/relatorio_padrao.h"
 #include "reports/engine/rsof1.h"
 
 QString CondicoesCheques::Valor(const QVariant& valor) {
@@ -36,14 +37,6 @@ bool TemCodigosCheques(const QString& lista) {
   return false;
 }
 
-QStringList ClausulaWhereCheques(const QStringList& condicoes) {
-  if (condicoes.isEmpty()) return {};
-  QStringList r = condicoes;
-  r[0].remove(0, 3);
-  r.prepend(QStringLiteral("where"));
-  return r;
-}
-
 QStringList ClausulaOrdemCheques(const QListWidget* lista) {
   if (!lista || lista->count() == 0) return {};
   QStringList r{QStringLiteral("order by")};
@@ -66,22 +59,11 @@ void PrepararOrdemCheques(QListWidget* lista, const QStringList& itens, QPushBut
   SelecionarItemLista(lista, 0);
 }
 
-namespace {
-void SubstituirMarcadorCheques(QStringList& texto, const QString& marcador, const QStringList& linhas) {
-  const qsizetype i = texto.indexOf(marcador);
-  if (i < 0) return;
-  texto.removeAt(i);
-  for (qsizetype k = 0; k < linhas.size(); ++k) texto.insert(i + k, linhas[k]);
-}
-}  // namespace
-
 void MontarConsultaCheques(Consulta& q, const QStringList& desenho, const CondicoesCheques& condicoes,
                            const QListWidget* ordem) {
   q.Close();
-  QStringList texto = desenho;
-  SubstituirMarcadorCheques(texto, QStringLiteral("/*w*/"), ClausulaWhereCheques(condicoes.Linhas()));
-  SubstituirMarcadorCheques(texto, QStringLiteral("/*o*/"), ClausulaOrdemCheques(ordem));
-  q.SQL = texto;
+  q.SQL = MontarSqlRelatorio(desenho.join(u'\n'), condicoes.Linhas(), ClausulaOrdemCheques(ordem).join(u'\n'))
+              .split(u'\n');
   for (qsizetype i = 0; i < condicoes.Valores().size(); ++i)
     q.SetParam(QStringLiteral("p%1").arg(i + 1), condicoes.Valores()[i]);
 }

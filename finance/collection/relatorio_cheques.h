@@ -44,9 +44,6 @@ private:
 // A typed comma list holds at least one code.
 bool TemCodigosCheques(const QString& lista);
 
-// Where clause: "where" first and the first condition without its "and";
-// nothing without conditions.
-QStringList ClausulaWhereCheques(const QStringList& condicoes);
 // Order clause: "order by" and one line "," + field per item of the list,
 // in its order, the first comma cut.
 QStringList ClausulaOrdemCheques(const QListWidget* lista);

@@ -88,10 +88,7 @@ TEST_F(RelatoriosChequesRecebidos, RecebidosSemFiltroComoODourado) {
   TRelCheRec* f = AbrirRecebidos();
   ASSERT_NE(f, nullptr);
   const QByteArray texto = RodarRelatorio(f->bConsultar);
-  const QStringList sql = f->q->SQL;
-  const qsizetype w = sql.indexOf("where");
-  ASSERT_GE(w, 0);
-  EXPECT_EQ(sql[w + 1], " chRec.codban<1000");
+  EXPECT_TRUE(f->q->SQL.contains(QStringLiteral("where chRec.codban<1000"))) << f->q->SQL.join(u'\n').toStdString();
   EXPECT_EQ(Cheques(*f->q), (QStringList{"10", "123", "500", "600", "77", "88", "9"}));
   CompararComDourado(texto, "finance/collection/tests/dados/relcherec.txt");
   EXPECT_TRUE(texto.contains(Cp("   995 Cielo")));
