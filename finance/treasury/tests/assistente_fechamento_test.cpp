@@ -11,10 +11,10 @@
 
 namespace {
 
-Decimal D(const char* texto) { return *Decimal::LerSimples(QString::fromLatin1(texto)); }
+Decimal ValorAssistente(const char* texto) { return *Decimal::LerSimples(QString::fromLatin1(texto)); }
 
 // Opening 100, in 50, out 30: the box must hold 120.
-ValoresLivroCaixa LivroDoDia() { return {D("100"), D("50"), D("30"), D("120"), QStringLiteral("07/03/2026")}; }
+ValoresLivroCaixa LivroDoDiaAssistente() { return {ValorAssistente("100"), ValorAssistente("50"), ValorAssistente("30"), ValorAssistente("120"), QStringLiteral("07/03/2026")}; }
 
 struct CasoAssistente {
   const char* nome;
@@ -36,20 +36,20 @@ TEST(AssistenteFechamento, PassosComparadosComOLivro) {
       {"erro e nova tentativa", {"121", "120"}, 2, ""},
   };
   for (const CasoAssistente& c : casos) {
-    AssistenteFechamento a(LivroDoDia());
+    AssistenteFechamento a(LivroDoDiaAssistente());
     std::optional<MensagemFechamento> ultima;
-    for (const char* v : c.digitados) ultima = a.Proximo(D(v));
+    for (const char* v : c.digitados) ultima = a.Proximo(ValorAssistente(v));
     EXPECT_EQ(a.PassoAtual(), c.passoFinal) << c.nome;
     EXPECT_EQ(ultima ? ultima->titulo : QString(), QString::fromUtf8(c.ultimoTitulo)) << c.nome;
   }
 }
 
 TEST(AssistenteFechamento, MensagensDoCaixaDizemOSentidoDaDiferenca) {
-  AssistenteFechamento a(LivroDoDia());
-  EXPECT_TRUE(a.Proximo(D("130"))->texto.startsWith("Tem mais dinheiro no caixa do que no sistema"));
-  EXPECT_TRUE(a.Proximo(D("110"))->texto.startsWith("Tem menos dinheiro no caixa do que no sistema"));
-  a.Proximo(D("120"));
-  const auto saldo = a.Proximo(D("90"));
+  AssistenteFechamento a(LivroDoDiaAssistente());
+  EXPECT_TRUE(a.Proximo(ValorAssistente("130"))->texto.startsWith("Tem mais dinheiro no caixa do que no sistema"));
+  EXPECT_TRUE(a.Proximo(ValorAssistente("110"))->texto.startsWith("Tem menos dinheiro no caixa do que no sistema"));
+  a.Proximo(ValorAssistente("120"));
+  const auto saldo = a.Proximo(ValorAssistente("90"));
   ASSERT_TRUE(saldo);
   EXPECT_TRUE(saldo->texto.startsWith("O Saldo Inicial do dia 07 é diferente"));
   EXPECT_FALSE(saldo->informacao);
@@ -59,35 +59,35 @@ TEST(AssistenteFechamento, MensagensDoCaixaDizemOSentidoDaDiferenca) {
 // box held is impossible.
 TEST(AssistenteFechamento, SaidaAlemDoPossivel) {
   // The book itself is wrong: opening 10, in 5, out 40, box -25.
-  AssistenteFechamento a({D("10"), D("5"), D("40"), D("-25"), QStringLiteral("08/03/2026")});
-  a.Proximo(D("-25"));
-  a.Proximo(D("10"));
-  a.Proximo(D("5"));
-  const auto veredito = a.Proximo(D("40"));
+  AssistenteFechamento a({ValorAssistente("10"), ValorAssistente("5"), ValorAssistente("40"), ValorAssistente("-25"), QStringLiteral("08/03/2026")});
+  a.Proximo(ValorAssistente("-25"));
+  a.Proximo(ValorAssistente("10"));
+  a.Proximo(ValorAssistente("5"));
+  const auto veredito = a.Proximo(ValorAssistente("40"));
   ASSERT_TRUE(veredito);
   EXPECT_EQ(veredito->titulo, QStringLiteral("Saiu mais dinheiro que o possível"));
   EXPECT_FALSE(veredito->informacao);
   // A closed assistant ignores a further click.
-  EXPECT_FALSE(a.Proximo(D("40")));
+  EXPECT_FALSE(a.Proximo(ValorAssistente("40")));
 }
 
 TEST(AssistenteFechamento, MarcasEPaineisSeguemOPasso) {
   // A day without cash movement: cash now is the opening balance, in and
   // out are zero.
-  AssistenteFechamento a({D("80"), D("0"), D("0"), D("80"), QStringLiteral("09/03/2026")});
+  AssistenteFechamento a({ValorAssistente("80"), ValorAssistente("0"), ValorAssistente("0"), ValorAssistente("80"), QStringLiteral("09/03/2026")});
   EXPECT_EQ(a.Marca(1), QStringLiteral("→"));
   EXPECT_TRUE(a.Visivel(1));
   EXPECT_FALSE(a.Visivel(2));
-  a.Proximo(D("80"));
+  a.Proximo(ValorAssistente("80"));
   EXPECT_EQ(a.Marca(1), QStringLiteral("✓"));
   EXPECT_FALSE(a.Habilitado(1));
   EXPECT_TRUE(a.Visivel(1));
   EXPECT_EQ(a.Marca(2), QStringLiteral("→"));
   EXPECT_TRUE(a.Habilitado(2));
   EXPECT_EQ(a.Marca(3), QString());
-  a.Proximo(D("80"));
-  a.Proximo(D("0"));
-  EXPECT_EQ(a.Proximo(D("0"))->titulo, QStringLiteral("Conferência Concluída"));
+  a.Proximo(ValorAssistente("80"));
+  a.Proximo(ValorAssistente("0"));
+  EXPECT_EQ(a.Proximo(ValorAssistente("0"))->titulo, QStringLiteral("Conferência Concluída"));
   EXPECT_EQ(a.Marca(4), QStringLiteral("✓"));
 }
 }  // namespace
