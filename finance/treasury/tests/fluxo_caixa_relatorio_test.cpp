@@ -168,4 +168,25 @@ TEST_F(FluxoCaixaRelatorio, IntegridadeParaARodada) {
     ExecVarios("delete from chxrec where codparrec = 999; delete from chrec where cod = 3; delete from chemi where codcc = 99");
   }
 }
+// The typed filters: an empty discard is no limit, a wrong number counts
+// as zero, in the discard and in the delay alike.
+TEST_F(FluxoCaixaRelatorio, FiltrosDigitados) {
+  TRelFluCai* f = Abrir();
+  ASSERT_NE(f, nullptr);
+  struct Caso {
+    const char* descarte;
+    const char* atraso;
+    int descarteLido, atrasoLido;
+  };
+  const Caso casos[] = {{"", "", 100000, 0}, {"30", "2", 30, 2}, {"x", "y", 0, 0}};
+  for (const Caso& c : casos) {
+    f->eDesVen->setText(c.descarte);
+    f->eAtrRec->setText(c.atraso);
+    const FiltrosFluxo filtros = f->Filtros();
+    EXPECT_EQ(filtros.descarte, c.descarteLido) << c.descarte;
+    EXPECT_EQ(filtros.atraso, c.atrasoLido) << c.atraso;
+  }
+  EXPECT_EQ(f->Filtros().inicio, QDate(2026, 3, 9));
+  EXPECT_EQ(f->ud->minimum(), 1);
+}
 }  // namespace
