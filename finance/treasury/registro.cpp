@@ -5,6 +5,8 @@
 #include "finance/treasury/cadastros_caixa/ctipcai.h"
 #include "finance/treasury/categorias/ccat.h"
 #include "finance/treasury/centros/ccencus.h"
+#include "finance/treasury/demonstrativo/rdemban.h"
+#include "finance/treasury/fluxo/rflucai.h"
 #include "finance/treasury/plano/cplacon.h"
 #include "finance/treasury/cadban.h"
 #include "finance/treasury/cadcc.h"
@@ -36,5 +38,8 @@ void RegistrarFormulariosTesouraria() {
   RegistrarFormulario<tcadCat>(QStringLiteral("tcadCat"));
   RegistrarFormulario<tcadCenCus>(QStringLiteral("tcadCenCus"));
   RegistrarFormulario<tcadPlaCon>(QStringLiteral("tcadPlaCon"));
+  // The cash flow and the bank statement summary.
+  RegistrarFormulario<TRelFluCai>(QStringLiteral("TRelFluCai"));
+  RegistrarFormulario<TRelDemBan>(QStringLiteral("TRelDemBan"));
   RegistrarRelatoriosTesouraria();
 }

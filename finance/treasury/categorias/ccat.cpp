@@ -2,13 +2,13 @@
 
 #include <QDir>
 #include <QEvent>
+#include <QMenu>
 #include <QPushButton>
 
 #include "foundation/arquivos/pastas.h"
 #include "foundation/db/dataset.h"
 #include "foundation/erros.h"
 #include "foundation/geral/cadastro_lista.h"
-#include "foundation/geral/campos_dinamicos.h"
 #include "foundation/geral/novonavi.h"
 #include "foundation/geral/preparar_formulario.h"
 #include "foundation/geral/telas.h"
@@ -17,7 +17,6 @@
 #include "foundation/ui/datasource.h"
 #include "foundation/ui/dbedit.h"
 #include "foundation/ui/dbgrid.h"
-#include "foundation/ui/tabulacao.h"
 #include "ui_ccat.h"
 
 tcadCat::tcadCat(QWidget* dono) : TForm(dono) {
@@ -43,10 +42,10 @@ tcadCat::tcadCat(QWidget* dono) : TForm(dono) {
   connect(bDirFil, &QPushButton::clicked, this, [this] { EscolherDiretorio(); });
 
   PrepararCadastroLista(*p, Lista1, DBGrid1, pDad);
-  CriarCamposDinamicos(*this, *dsp, *pDad, nullptr);
+  Pastas = MontarPastasParceiro(*this, *dsp, *pDad, findChild<QMenu*>(QStringLiteral("Exibir1")));
   PrepararFormulario(*this);
   ConcluirCadastroLista(*this, *p, Lista1, DBGrid1, pDad);
-  OrdenarTabulacao(pDad);
+  OrdenarTabulacaoPastas(*this, Pastas);
 
   auto fechar = OnClose;
   OnClose = [this, fechar](TForm& f, TCloseAction& acao) {

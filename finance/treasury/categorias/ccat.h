@@ -5,6 +5,7 @@
 // own code as stock location when none was given.
 #include "foundation/geral/componentes_cadastro.h"
 #include "foundation/ui/form.h"
+#include "masterdata/parties/pastas_parceiros.h"
 
 class QPushButton;
 class Tabela;
@@ -22,6 +23,8 @@ public:
   TDBEdit* eDirFil;
   QPushButton* bDirFil;   // "...": the branch folder
   TDBGrid* DBGrid1;
+  // The installation's own sheets (telas.ini) around the designed panel.
+  PastasParceiro Pastas;
 
 protected:
   bool eventFilter(QObject* alvo, QEvent* evento) override;

@@ -56,6 +56,7 @@ tcadPlaCon::tcadPlaCon(QWidget* dono) : TForm(dono) {
   p->AfterPost = [this](TDataSet&) { DepoisDeGravar(); };
   p->AfterOpen = [this](TDataSet&) { LigarValidacaoCodigo(); };
   p->AfterScroll = [this](TDataSet&) { MostrarDre(); };
+  CriarColunasBusca();
   connect(tv, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* no) { NoSelecionado(no); });
   connect(clUsu, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) { PermissaoMarcada(item); });
   connect(ListagemPlanos, &QAction::triggered, this, [this] { Listagem(); });
@@ -78,6 +79,31 @@ void tcadPlaCon::AlinharArvore() {
   if (!linha) return;
   linha->removeWidget(tv);
   linha->insertWidget(Lista1->isChecked() ? linha->count() : 0, tv);
+}
+
+// The grid shows the parent's code and the income-statement line's name
+// beside each account, read from maps refreshed with the tree: one read per
+// refresh instead of one per row drawn.
+void tcadPlaCon::CriarColunasBusca() {
+  p->AdicionarCampoCalculado(QStringLiteral("SeqPlaCon"), TFieldType::ftString, 15)->DisplayLabel =
+      QStringLiteral("Cód. Sequêncial Pai");
+  p->AdicionarCampoCalculado(QStringLiteral("DemResExe"), TFieldType::ftString, 30)->DisplayLabel = QStringLiteral("DRE");
+  LerNomesBusca();
+  p->OnCalcFields = [this](TDataSet& d) {
+    const TField* pai = d.FindField(QStringLiteral("CodPlaCon"));
+    const TField* dre = d.FindField(QStringLiteral("CodDemResExe"));
+    d.FieldByName(QStringLiteral("SeqPlaCon"))->SetValue(pai && !pai->IsNull() ? codigosPlano_.value(pai->AsInteger()) : QString());
+    d.FieldByName(QStringLiteral("DemResExe"))->SetValue(dre && !dre->IsNull() ? linhasDre_.value(dre->AsInteger()) : QString());
+  };
+}
+
+void tcadPlaCon::LerNomesBusca() {
+  codigosPlano_.clear();
+  linhasDre_.clear();
+  const ResultadoPg contas = ExecutarMeu(QStringLiteral("select cod, trim(codseq) from placon"));
+  for (int i = 0; i < contas.Linhas(); ++i) codigosPlano_.insert(InteiroEm(contas, i, 0), TextoEm(contas, i, 1));
+  const ResultadoPg linhas = ExecutarMeu(QStringLiteral("select cod, trim(demresexe) from demresexe"));
+  for (int i = 0; i < linhas.Linhas(); ++i) linhasDre_.insert(InteiroEm(linhas, i, 0), TextoEm(linhas, i, 1));
 }
 
 void tcadPlaCon::LigarValidacaoCodigo() {
@@ -134,6 +160,7 @@ void tcadPlaCon::MostrarDre() {
 void tcadPlaCon::Listar() {
   if (p->State() == TDataSetState::dsInsert || listando_) return;
   listando_ = true;
+  LerNomesBusca();
   const ResultadoPg r = ExecutarMeu(QStringLiteral(
       "select trim(codseq), coalesce(codplacon, 0), (coalesce(ativo, 1) = 1)::int, trim(placon) from placon order by codseq"));
   std::vector<LinhaArvorePlano> linhas;

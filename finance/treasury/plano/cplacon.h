@@ -2,6 +2,7 @@
 // tcadPlaCon ("Cadastro de Plano de Contas"): the chart of accounts
 // (`PlaCon`) with its tree of dotted codes, the per-user rights of the
 // selected account (`UsuPlaCon`) and its printed listing.
+#include <QHash>
 #include <QString>
 
 #include "foundation/geral/componentes_cadastro.h"
@@ -41,6 +42,8 @@ public:
   void ImprimeSof();
 
 private:
+  void CriarColunasBusca();
+  void LerNomesBusca();
   void LigarValidacaoCodigo();
   void ConferirCodigo(const QString& codSeq);
   void AntesDeGravar();
@@ -53,4 +56,6 @@ private:
   void CabecalhoListagem();
   tRelSof1* relatorio_ = nullptr;
   bool listando_ = false;
+  QHash<int, QString> codigosPlano_;   // cod -> CodSeq, deleted rows included
+  QHash<int, QString> linhasDre_;      // DemResExe.Cod -> its name
 };

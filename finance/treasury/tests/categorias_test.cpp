@@ -4,6 +4,9 @@
 // and the question about a branch folder that does not exist.
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QScrollArea>
+#include <QTabWidget>
 #include <QTemporaryDir>
 
 #include "finance/treasury/categorias/ccat.h"
@@ -11,6 +14,7 @@
 #include "foundation/db/dataset.h"
 #include "foundation/erros.h"
 #include "foundation/geral/novonavi.h"
+#include "foundation/ini/perfil.h"
 #include "foundation/sessao/sessao.h"
 
 namespace {
@@ -88,5 +92,36 @@ TEST_F(Categorias, DiretorioInexistentePergunta) {
   // An empty folder asks nothing.
   Nova(f, "Filial C");
   EXPECT_EQ(Contar("select count(*) from categori where cat = 'Filial C'"), 1);
+}
+// The installation's own sheets wrap the designed panel, which stays the
+// first sheet and keeps saving.
+TEST_F(Categorias, FolhasDaInstalacao) {
+  TPerfil telas(QStringLiteral("\\ini\\telas.ini"));
+  telas.WriteString("cadCat.layout.Pastas", "1", "Dados");
+  telas.WriteString("cadCat.layout.Pastas", "2", "Filial");
+  telas.WriteString("cadCat.layout", "eDirFil", "134,104,300,22,sbDad2");
+  tcadCat* f = Abrir();
+  ASSERT_NE(f, nullptr);
+  ASSERT_FALSE(f->Pastas.pgDad->isHidden());
+  QStringList folhas;
+  for (int i = 0; i < f->Pastas.pgDad->count(); ++i) folhas << f->Pastas.pgDad->tabText(i);
+  EXPECT_EQ(folhas, (QStringList{"1 Dados", "2 Filial", "99 Novos Campos"}));
+  // A designed control stays where the saved layout puts it.
+  EXPECT_TRUE(f->Pastas.sbDad2->isAncestorOf(f->eDirFil));
+  EXPECT_EQ(f->eDirFil->pos(), QPoint(134, 104));
+  QAction* mi2 = f->findChild<QAction*>("mi2");
+  ASSERT_NE(mi2, nullptr);
+  mi2->trigger();
+  EXPECT_EQ(f->Pastas.pgDad->currentIndex(), 1);
+  Nova(f, "Matriz");
+  EXPECT_EQ(Contar("select count(*) from categori where cat = 'Matriz'"), 1);
+}
+
+// Without sheets the designed panel fills the form alone.
+TEST_F(Categorias, SemFolhasSoOPainel) {
+  tcadCat* f = Abrir();
+  ASSERT_NE(f, nullptr);
+  EXPECT_TRUE(f->Pastas.pgDad->isHidden());
+  EXPECT_TRUE(f->Pastas.sbDad2->isAncestorOf(f->eDirFil));
 }
 }  // namespace

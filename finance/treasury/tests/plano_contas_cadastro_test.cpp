@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QAbstractItemModel>
+#include <algorithm>
 #include <QListWidget>
 #include <QTreeWidget>
 
@@ -19,6 +21,7 @@
 #include "foundation/ini/perfil.h"
 #include "foundation/relogio.h"
 #include "foundation/ui/dbcombobox.h"
+#include "foundation/ui/dbgrid.h"
 #include "foundation/sessao/sessao.h"
 #include "reports/engine/rsof1.h"
 #include "testsupport/pasta_teste.h"
@@ -223,4 +226,36 @@ TEST_F(PlanoContasCadastro, ListagemEmDuasPaginas) {
     if (t.tipo == TrabalhoGravado::Texto) texto = t.bytes;
   CompararComDourado(texto, "finance/treasury/tests/dados/listagem_plano_contas.txt");
 }
+// The list grid shows, beside each account, its parent's code and the name
+// of its income-statement line, also for a parent saved in this session.
+TEST_F(PlanoContasCadastro, GradeMostraPaiELinhaDre) {
+  Exec("insert into demresexe (demresexe, ord) values ('Receita Bruta', 1)");
+  Exec("insert into placon (codseq, placon, ativo, coddemresexe) select '1', 'Receitas', 1, cod from demresexe");
+  NoCadastro([this](tcadPlaCon& f) {
+    Nova(f, "1.1", "Vendas");
+    Nova(f, "1.1.01", "Balcão");
+    dialogos.EsperarMensagem("Exibindo Lista", 1);
+    f.Lista1->trigger();
+    QAbstractItemModel* m = f.DBGrid1->model();
+    ASSERT_NE(m, nullptr);
+    auto coluna = [m](const QString& titulo) {
+      for (int c = 0; c < m->columnCount(); ++c)
+        if (m->headerData(c, Qt::Horizontal).toString() == titulo) return c;
+      return -1;
+    };
+    // The code's own column is titled by the engine; its name or its caption.
+    const int codigo = std::max(coluna("Cód. Sequêncial"), coluna("codseq")), pai = coluna("Cód. Sequêncial Pai"), dre = coluna("DRE");
+    QStringList titulos;
+    for (int c = 0; c < m->columnCount(); ++c) titulos << m->headerData(c, Qt::Horizontal).toString();
+    ASSERT_GE(codigo, 0) << titulos.join(u'|').toStdString();
+    ASSERT_GE(pai, 0);
+    ASSERT_GE(dre, 0);
+    QStringList linhas;
+    for (int r = 0; r < m->rowCount(); ++r)
+      linhas << m->index(r, codigo).data().toString().trimmed() + u'|' + m->index(r, pai).data().toString() + u'|' +
+                    m->index(r, dre).data().toString();
+    EXPECT_EQ(linhas, (QStringList{"1||Receita Bruta", "1.1|1|", "1.1.01|1.1|"}));
+  });
+}
+
 }  // namespace
