@@ -227,7 +227,7 @@ std::vector<QDate> DiasProjecaoFluxo(const QDate& inicio, const QDate& fim, int 
 }
 
 Decimal LiquidoCartao(const Decimal& valor, const Decimal& porAdm) {
-  return (valor * (Decimal(1) - porAdm / Decimal(100))).Arredondar(2);
+  return (valor * (Decimal(100) - porAdm) / Decimal(100)).Arredondar(2);
 }
 
 ResultadoFluxo ProjetarFluxoCaixa(const FiltrosFluxo& f, const std::vector<ContaFluxo>& contas, const FontesFluxo& fontes) {

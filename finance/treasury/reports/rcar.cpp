@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QPushButton>
 
+#include "finance/treasury/fluxo/fluxo_caixa.h"
 #include "foundation/db/dataset.h"
 #include "foundation/geral/edit_find.h"
 #include "foundation/geral/preparar_formulario.h"
@@ -19,11 +20,6 @@ namespace {
 constexpr int kLarguraCar = 132;
 // The modality letters of the brands, in the order of the choice.
 const char kLetrasModalidadeCartao[] = {'C', 'D', 'V'};
-
-// Net of the administrator's fee, rounded to cents.
-Decimal LiquidoCartao(const Decimal& bruto, const Decimal& taxa) {
-  return (bruto * (Decimal(100) - taxa) / Decimal(100)).Arredondar(2);
-}
 }  // namespace
 
 TRelCar::TRelCar(QWidget* dono) : TForm(dono) {
