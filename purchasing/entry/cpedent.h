@@ -4,7 +4,9 @@
 // deleted only through their buttons (the item dialog `TmovInsPro`), each
 // in its own transaction moving the estimated stock (itens_compra.h); the
 // tax panel keeps the items' tax rows (impostos_compra.h).
+#include <QList>
 #include <QMap>
+#include <QStringList>
 #include <QString>
 
 #include "foundation/geral/componentes_cadastro.h"
@@ -61,7 +63,7 @@ public:
   TDBEdit *eDat, *eCodFor, *eNumNot, *eCodCat, *eCodCfo, *eNumPed;
   QGroupBox* pIte;
   QFrame *pImp, *pPag;
-  QPushButton *bIns, *bAlt, *bExc, *bInsImp, *bAltImp, *bExcImp;
+  QPushButton *bIns, *bAlt, *bExc, *bInsImp, *bAltImp, *bExcImp, *bExcPar;
   TDBGrid *gIte, *gPar, *gImp, *gTotImp, *DBGrid1;
   QLineEdit* eLoc;
   QAction *Foto1, *Fornecedor1, *Insercao1, *Referencia1, *Descricao1, *AlterarImposto1, *ExcluirTodas1,
@@ -84,10 +86,15 @@ public:
   void AlterarIpi();
   // The 300 ms tick: the "Alterar" entry while the header rests.
   void AtualizarMenuAlterar();
+  // The instalment grid's "E&xcluir".
+  void ExcluirParcela();
+  // The materials-entry plate typed (the field's change runs it).
+  void BuscarPlaca();
 
 protected:
   void showEvent(QShowEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
   void PrepararConsultas();
@@ -108,8 +115,21 @@ private:
   void PerguntarRequisicoes(const QList<int>& itens);
   void GuardarPosicaoDialogo(const TmovInsPro& d);
   void RefazerTotalCabecalho();
+  // Columns and fields beyond the designed ones (cpedent_colunas.cpp).
+  QString SecaoLargurasItens() const;
+  void LerLargurasItens();
+  void AplicarColunasItens();
+  void GuardarLargurasItens();
+  void PrepararColunasItens();
+  void CarregarImpostosItens(int codPed);
+  void PreencherImpostosItem();
+  void CriarCamposUsuario();
+  void PrepararPlaca();
 
   QMap<QString, QString> instantaneo_;   // the header as editing began
   bool registrarAlteracoes_ = true;
   QTimer* relogio_ = nullptr;
+  QMap<QString, int> larguras_;                 // remembered widths of the product columns
+  bool descricaoItens_ = false, colunasImposto_ = false;
+  QMap<int, QList<QStringList>> impostosItens_;  // item -> (tax, rate, value, base) shown in the list
 };
