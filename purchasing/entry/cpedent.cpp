@@ -98,7 +98,12 @@ tcadPedEnt::tcadPedEnt(QWidget* dono) : TForm(dono) {
   eNumPed = ui.eNumPed;
   pIte = ui.pIte, pImp = ui.pImp, pPag = ui.pPag;
   bIns = ui.bIns, bAlt = ui.bAlt, bExc = ui.bExc, bInsImp = ui.bInsImp, bAltImp = ui.bAltImp, bExcImp = ui.bExcImp;
-  bExcPar = ui.bExcPar;
+  bExcPar = ui.bExcPar, bReCriar = ui.bReCriar, bEstornar = ui.bEstornar;
+  Despesas1 = ui.Despesas1, Transporte1 = ui.Transporte1, CondicoesPagamento1 = ui.CondicoesPagamento1;
+  GerarContasPagar1 = ui.GerarContasPagar1, EstornarFinanceiro1 = ui.EstornarFinanceiro1, PlanoContas1 = ui.PlanoContas1;
+  AlterarCusto1 = ui.AlterarCusto1, AlterarValorVenda1 = ui.AlterarValorVenda1, GerarVenda1 = ui.GerarVenda1;
+  BaixarPedido1 = ui.BaixarPedido1, EstornarPedido1 = ui.EstornarPedido1;
+  PrepararMenuFinanceiro(new QWidget(this));
   gIte = ui.gIte, gPar = ui.gPar, gImp = ui.gImp, gTotImp = ui.gTotImp, DBGrid1 = ui.DBGrid1;
   eLoc = ui.eLoc;
   Foto1 = ui.Foto1, Fornecedor1 = ui.Fornecedor1, Insercao1 = ui.Insercao1, Referencia1 = ui.Referencia1;

@@ -7,10 +7,13 @@
 #include <QList>
 #include <QMap>
 #include <QStringList>
+#include <optional>
+#include <vector>
 #include <QString>
 
 #include "foundation/geral/componentes_cadastro.h"
 #include "foundation/ui/form.h"
+#include "purchasing/entry/financeiro_compra.h"
 
 class QAction;
 class QFrame;
@@ -63,11 +66,14 @@ public:
   TDBEdit *eDat, *eCodFor, *eNumNot, *eCodCat, *eCodCfo, *eNumPed;
   QGroupBox* pIte;
   QFrame *pImp, *pPag;
-  QPushButton *bIns, *bAlt, *bExc, *bInsImp, *bAltImp, *bExcImp, *bExcPar;
+  QPushButton *bIns, *bAlt, *bExc, *bInsImp, *bAltImp, *bExcImp, *bExcPar, *bReCriar, *bEstornar;
+  QWidget* pGerVen = nullptr;   // the panel "Gerando Venda"
   TDBGrid *gIte, *gPar, *gImp, *gTotImp, *DBGrid1;
   QLineEdit* eLoc;
   QAction *Foto1, *Fornecedor1, *Insercao1, *Referencia1, *Descricao1, *AlterarImposto1, *ExcluirTodas1,
       *ExibirRecados1, *Fechar1;
+  QAction *Despesas1, *Transporte1, *CondicoesPagamento1, *GerarContasPagar1, *EstornarFinanceiro1, *PlanoContas1,
+      *AlterarCusto1, *AlterarValorVenda1, *GerarVenda1, *BaixarPedido1, *EstornarPedido1;
 
   // The operations, as the buttons and menu run them.
   void InserirItens();
@@ -90,6 +96,16 @@ public:
   void ExcluirParcela();
   // The materials-entry plate typed (the field's change runs it).
   void BuscarPlaca();
+  // The money side (cpedent_financeiro.cpp).
+  void CondicoesPagamentoCompra();
+  void GerarContasPagar(bool peloMenu);
+  void EstornarFinanceiro();
+  void PlanoContasCompra();
+  void DespesasCompra();
+  void TransporteDaCompra();
+  void AlterarCustoProdutos();
+  void AlterarValorVendaProdutos();
+  void GerarVendaCompra();
 
 protected:
   void showEvent(QShowEvent* e) override;
@@ -125,6 +141,12 @@ private:
   void PreencherImpostosItem();
   void CriarCamposUsuario();
   void PrepararPlaca();
+  void PrepararMenuFinanceiro(QWidget* painelVenda);
+  void AtualizarCompraMostrada();
+  bool AbrirTransporte();
+  DecisaoFrete PerguntarFrete(DecisaoFrete d, const ValoresCompra& v);
+  std::optional<std::vector<ParcelaCondicao>> DialogoCondicoes(const Decimal& valor, const Decimal& valImp, const QDate& data,
+                                                               QChar tipo);
 
   QMap<QString, QString> instantaneo_;   // the header as editing began
   bool registrarAlteracoes_ = true;
