@@ -57,3 +57,12 @@ int GravarCustosCompra(const QList<CustoProduto>& custos, const std::function<vo
   }
   return gravados;
 }
+
+bool EsperarRecalculoCustoCompra(const std::function<bool()>& ocupado, const std::function<bool()>& passo) {
+  const QDateTime limite = Relogio::Agora().addSecs(5 * 60);
+  while (ocupado()) {
+    if (Relogio::Agora() >= limite || (passo && !passo())) return false;
+    Relogio::Dormir(300);
+  }
+  return true;
+}

@@ -40,3 +40,8 @@ struct CustoProduto {
 // written are handed to the background cost recompute.  Answers how many
 // were written.
 int GravarCustosCompra(const QList<CustoProduto>& custos, const std::function<void(const CustoProduto&)>& falhou);
+
+// The wait for the background cost recompute: every 300 ms (Relogio) while
+// ocupado answers true, at most 5 minutes; passo runs between looks and
+// answers false when the person cancels.  True when the recompute ended.
+bool EsperarRecalculoCustoCompra(const std::function<bool()>& ocupado, const std::function<bool()>& passo);
