@@ -103,6 +103,7 @@ tcadPedEnt::tcadPedEnt(QWidget* dono) : TForm(dono) {
   GerarContasPagar1 = ui.GerarContasPagar1, EstornarFinanceiro1 = ui.EstornarFinanceiro1, PlanoContas1 = ui.PlanoContas1;
   AlterarCusto1 = ui.AlterarCusto1, AlterarValorVenda1 = ui.AlterarValorVenda1, GerarVenda1 = ui.GerarVenda1;
   BaixarPedido1 = ui.BaixarPedido1, EstornarPedido1 = ui.EstornarPedido1;
+  ImprimirCompra1 = ui.ImprimirCompra1, ConfigCompra1 = ui.ConfigCompra1, EtiquetasMercadorias1 = ui.EtiquetasMercadorias1;
   PrepararMenuFinanceiro(new QWidget(this));
   gIte = ui.gIte, gPar = ui.gPar, gImp = ui.gImp, gTotImp = ui.gTotImp, DBGrid1 = ui.DBGrid1;
   eLoc = ui.eLoc;
@@ -228,6 +229,7 @@ tcadPedEnt::tcadPedEnt(QWidget* dono) : TForm(dono) {
   relogio_->setInterval(300);
   connect(relogio_, &QTimer::timeout, this, [this] { AtualizarMenuAlterar(); });
   relogio_->start();
+  PrepararImpressao();
   MostrarCabecalho();
 }
 

@@ -74,6 +74,8 @@ public:
       *ExibirRecados1, *Fechar1;
   QAction *Despesas1, *Transporte1, *CondicoesPagamento1, *GerarContasPagar1, *EstornarFinanceiro1, *PlanoContas1,
       *AlterarCusto1, *AlterarValorVenda1, *GerarVenda1, *BaixarPedido1, *EstornarPedido1;
+  QAction *ImprimirCompra1, *ConfigCompra1, *EtiquetasMercadorias1;
+  bool VisualizaRelatorio = false;
 
   // The operations, as the buttons and menu run them.
   void InserirItens();
@@ -106,6 +108,9 @@ public:
   void AlterarCustoProdutos();
   void AlterarValorVendaProdutos();
   void GerarVendaCompra();
+  // Printing (cpedent_impressao.cpp).
+  void ImprimirCompraForm(bool visualizar);
+  void EtiquetasCompra();
 
 protected:
   void showEvent(QShowEvent* e) override;
@@ -142,6 +147,7 @@ private:
   void CriarCamposUsuario();
   void PrepararPlaca();
   void PrepararMenuFinanceiro(QWidget* painelVenda);
+  void PrepararImpressao();
   void AtualizarCompraMostrada();
   bool AbrirTransporte();
   DecisaoFrete PerguntarFrete(DecisaoFrete d, const ValoresCompra& v);

@@ -34,7 +34,9 @@ constexpr ColunaLarguraCompra kColunasLarguraCompra[] = {{"mer", "Mer"}, {"codba
 const QStringList& CamposPropriosCompra() {
   static const QStringList campos = {"cod", "dat", "codfor", "NumPed", "NumNot", "CodCat", "ValBru", "ValImp",
                                      "ValFre", "ValDes", "ValDesAdi", "Bai", "AplCus", "VenCon", "CodOrdCom",
-                                     "CodCfo", "obs", "exportou", "PorDesVis", "PorDesAta", "PorJurPra"};
+                                     "CodCfo", "obs", "exportou", "PorDesVis", "PorDesAta", "PorJurPra",
+                                     // the time the purchase was stored, kept by the program
+                                     "Hor"};
   return campos;
 }
 
