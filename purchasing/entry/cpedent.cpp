@@ -104,6 +104,7 @@ tcadPedEnt::tcadPedEnt(QWidget* dono) : TForm(dono) {
   AlterarCusto1 = ui.AlterarCusto1, AlterarValorVenda1 = ui.AlterarValorVenda1, GerarVenda1 = ui.GerarVenda1;
   BaixarPedido1 = ui.BaixarPedido1, EstornarPedido1 = ui.EstornarPedido1;
   ImprimirCompra1 = ui.ImprimirCompra1, ConfigCompra1 = ui.ConfigCompra1, EtiquetasMercadorias1 = ui.EtiquetasMercadorias1;
+  Voziv1 = ui.Voziv1;
   PrepararMenuFinanceiro(new QWidget(this));
   gIte = ui.gIte, gPar = ui.gPar, gImp = ui.gImp, gTotImp = ui.gTotImp, DBGrid1 = ui.DBGrid1;
   eLoc = ui.eLoc;
@@ -297,6 +298,8 @@ void tcadPedEnt::MostrarCabecalho() {
   const int cod = CodigoAtual();
   const bool baixada = cod > 0 && p->FieldByName(QStringLiteral("bai"))->AsInteger() == 1;
   lBai->setVisible(baixada);
+  BaixarPedido1->setEnabled(cod > 0 && !baixada);
+  EstornarPedido1->setEnabled(baixada);
   if (cod != codpedatu) {
     vEstFin = false;
     codpedatu = cod;

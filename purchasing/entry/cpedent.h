@@ -74,7 +74,7 @@ public:
       *ExibirRecados1, *Fechar1;
   QAction *Despesas1, *Transporte1, *CondicoesPagamento1, *GerarContasPagar1, *EstornarFinanceiro1, *PlanoContas1,
       *AlterarCusto1, *AlterarValorVenda1, *GerarVenda1, *BaixarPedido1, *EstornarPedido1;
-  QAction *ImprimirCompra1, *ConfigCompra1, *EtiquetasMercadorias1;
+  QAction *ImprimirCompra1, *ConfigCompra1, *EtiquetasMercadorias1, *Voziv1;
   bool VisualizaRelatorio = false;
 
   // The operations, as the buttons and menu run them.
@@ -108,9 +108,11 @@ public:
   void AlterarCustoProdutos();
   void AlterarValorVendaProdutos();
   void GerarVendaCompra();
+  void BaixarPedidoEstoque(bool estornar);
   // Printing (cpedent_impressao.cpp).
   void ImprimirCompraForm(bool visualizar);
   void EtiquetasCompra();
+  void ImprimirVoziv();
 
 protected:
   void showEvent(QShowEvent* e) override;

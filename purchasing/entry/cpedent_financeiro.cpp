@@ -69,6 +69,19 @@ void tcadPedEnt::PrepararMenuFinanceiro(QWidget* painelVenda) {
   connect(AlterarCusto1, &QAction::triggered, this, [this] { AlterarCustoProdutos(); });
   connect(AlterarValorVenda1, &QAction::triggered, this, [this] { AlterarValorVendaProdutos(); });
   connect(GerarVenda1, &QAction::triggered, this, [this] { GerarVendaCompra(); });
+  connect(BaixarPedido1, &QAction::triggered, this, [this] { BaixarPedidoEstoque(false); });
+  connect(EstornarPedido1, &QAction::triggered, this, [this] { BaixarPedidoEstoque(true); });
+}
+
+// The older stock posting, kept behind hidden entries.
+void tcadPedEnt::BaixarPedidoEstoque(bool estornar) {
+  const int cod = CodigoAtual();
+  if (cod == 0) return;
+  if (BaixarEstoqueCompra(cod, estornar))
+    ExibirMensagem(QStringLiteral("Baixa concluida"), QStringLiteral("Estoque atualizado"), 4, 1);
+  else if (!UltimaMensagemErro.isEmpty())
+    ExibirMensagem(QStringLiteral("Baixa cancelada"), QStringLiteral("Arquivo de mercadoria em uso"), 1, 1);
+  AtualizarCompraMostrada();
 }
 
 void tcadPedEnt::AtualizarCompraMostrada() {

@@ -41,6 +41,22 @@ void tcadPedEnt::PrepararImpressao() {
   connect(ImprimirCompra1, &QAction::triggered, this, [this] { ImprimirCompraForm(false); });
   connect(ConfigCompra1, &QAction::triggered, this, [this] { ImprimirCompraForm(true); });
   connect(EtiquetasMercadorias1, &QAction::triggered, this, [this] { EtiquetasCompra(); });
+  connect(Voziv1, &QAction::triggered, this, [this] { ImprimirVoziv(); });
+}
+
+// Direct text through the layout named after the form, shown as preview.
+void tcadPedEnt::ImprimirVoziv() {
+  if (CodigoAtual() == 0) return;
+  auto motor = std::make_unique<tRelSof1>();
+  tRelSof1* m = motor.get();
+  m->Arquivo = PastaSistema + QStringLiteral("\\ini\\cadPedEnt.ini");
+  m->Carregar();
+  RelogioParadoCompra parado(relogio_);
+  const QString numPed = p->FieldByName(QStringLiteral("NumPed"))->AsString();
+  TDataSet* cabecalho = p;
+  m->Proc = [m, cabecalho, numPed] { ImprimirVozivCompra(*m, cabecalho, numPed); };
+  m->Proc();
+  m->ShowModal();
 }
 
 void tcadPedEnt::ImprimirCompraForm(bool visualizar) {

@@ -1,5 +1,6 @@
 #include "purchasing/entry/financeiro_compra.h"
 
+#include "business/estoque.h"
 #include "business/estorno_pagamento.h"
 #include "business/sql_meu.h"
 #include "finance/payables/exclusao_pagar.h"
@@ -175,4 +176,23 @@ bool EstornarFinanceiroCompra(int codPed) {
     UltimaMensagemErro = TextoDaFalha(e);
   }
   return false;
+}
+
+bool BaixarEstoqueCompra(int codPed, bool estornar) {
+  return EmTransacaoCompra(QString(), [&] {
+    CompraLida c;
+    if (!LerCompra(codPed, c, true)) return false;
+    const ResultadoPg itens = ExecutarMeu(
+        QStringLiteral("select i.codmer, coalesce(i.qua, 0), m.cod from itepeden i left join mercador m on m.cod = i.codmer "
+                       "where i.codped = $1 order by i.cod"),
+        {codPed});
+    for (int l = 0; l < itens.Linhas(); ++l) {
+      if (TextoEm(itens, l, 2).isEmpty())
+        throw RecusaSobBloqueio{QStringLiteral("Erro fatal"), QStringLiteral("Tabela de Dados Violada")};
+      if (!BaixarEstoqueItem(TextoEm(itens, l, 0), estornar, DecimalEm(itens, l, 1), false, true))
+        throw RecusaSobBloqueio{QStringLiteral("Baixa cancelada"), QStringLiteral("Arquivo de mercadoria em uso")};
+    }
+    ExecutarMeu(QStringLiteral("update pedent set bai = $2 where cod = $1"), {codPed, estornar ? 0 : 1});
+    return true;
+  });
 }

@@ -93,3 +93,10 @@ void MarcarCustoAplicadoCompra(int codPed);
 // caller's when one is open).  False: nothing kept, the reason in
 // UltimaMensagemErro (empty when it was already shown).
 bool EstornarFinanceiroCompra(int codPed);
+
+// The older stock posting (its menu entries stay hidden): every item moves
+// the actual stock of its product (+ posting, − reversal) and the purchase
+// is marked posted or open, in one transaction; a missing product or a
+// failed move keeps everything.  False with the reason in
+// UltimaMensagemErro.
+bool BaixarEstoqueCompra(int codPed, bool estornar);

@@ -181,3 +181,33 @@ QStringList LinhasEtiquetasCompra(int codPed, int tabelaPrecoPadrao) {
   }
   return linhas;
 }
+
+void ImprimirVozivCompra(tRelSof1& motor, TDataSet* cabecalho, const QString& numPed) {
+  motor.IniciaImpressaoDireta(12, 0);
+  motor.ImprimeCabecalho(true, {cabecalho}, {QString()}, {QString()});
+  motor.texto.LinhaAtualTexto = 1;
+  motor.texto.PaginaTexto = 1;
+  const ResultadoPg r = ExecutarMeu(
+      QStringLiteral("select coalesce(trim(mercador.mer), ''), coalesce(itepedsa.quaven, 0), coalesce(itepedsa.valven, 0) "
+                     "from itepedsa left join mercador on mercador.cod = itepedsa.codmer "
+                     "where coalesce(trim(itepedsa.numlot), '') = $1 order by itepedsa.cod"),
+      {numPed.trimmed()});
+  int linha = motor.texto.LinhaAtualTexto;
+  for (int l = 0; l < r.Linhas(); ++l) {
+    ++linha;
+    motor.ImprimeTexto(1, linha, QStringLiteral("        KG"));
+    motor.ImprimeTexto(23, linha, QStringLiteral("Produto"));
+    motor.ImprimeTexto(64, linha, QStringLiteral("   VlrUnit"));
+    motor.ImprimeTexto(75, linha, QStringLiteral("  VlrTotal"));
+    ++linha;
+    const Decimal qua = DecimalEm(r, l, 1), val = DecimalEm(r, l, 2);
+    motor.ImprimeTexto(1, linha, NumeroImpressaoCompra("%10n", qua));
+    motor.ImprimeTexto(23, linha, TextoEm(r, l, 0));
+    motor.ImprimeTexto(64, linha, NumeroImpressaoCompra("%10n", val));
+    motor.ImprimeTexto(75, linha, NumeroImpressaoCompra("%10n", qua * val));
+  }
+  linha += 2;
+  motor.ImprimeTexto(23, linha, QStringLiteral("Soma Valores"));
+  motor.texto.LinhaAtualTexto = linha;
+  motor.finalizar(true);
+}

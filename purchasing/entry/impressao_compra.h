@@ -38,3 +38,8 @@ void ImprimirCompra(tRelSof1& motor, const ImpressaoCompra& c);
 // the product has none there; else the product's), section, colour, size,
 // brand and the supplier's description.
 QStringList LinhasEtiquetasCompra(int codPed, int tabelaPrecoPadrao);
+
+// "Voziv": the sales of the purchase's lot (sale items whose lot is the
+// purchase's order number, bound), in direct text on an engine loaded with
+// the form's layout.
+void ImprimirVozivCompra(tRelSof1& motor, TDataSet* cabecalho, const QString& numPed);

@@ -183,3 +183,22 @@ TEST_F(FinanceiroCompra, DespesasEValorDoPlanoDeContas) {
   EXPECT_EQ(Texto("select valdesadi::float8::text from pedent where cod = 20"), QStringLiteral("3"));
 }
 }  // namespace
+
+namespace {
+// The older posting moves the actual stock and the mark together; a
+// product gone from the register keeps everything.
+TEST_F(FinanceiroCompra, PostagemAntigaDoEstoque) {
+  Preparar("insert into itepeden (codped, codmer, qua, val) values (20, 1, 4, 1), (20, 2, 1, 1)");
+  ASSERT_TRUE(BaixarEstoqueCompra(20, false)) << UltimaMensagemErro.toStdString();
+  EXPECT_EQ(Estoques().section(u' ', 0, 1), QStringLiteral("1:100/104 2:100/101"));
+  EXPECT_EQ(Contar("select bai from pedent where cod = 20"), 1);
+  ASSERT_TRUE(BaixarEstoqueCompra(20, true));
+  EXPECT_EQ(Estoques().section(u' ', 0, 1), QStringLiteral("1:100/100 2:100/100"));
+  EXPECT_EQ(Contar("select bai from pedent where cod = 20"), 0);
+  Preparar("insert into itepeden (codped, codmer, qua, val) values (20, 99, 1, 1)");
+  dialogos.EsperarMensagem("Tabela de Dados Violada", 1);
+  EXPECT_FALSE(BaixarEstoqueCompra(20, false));
+  EXPECT_EQ(Estoques().section(u' ', 0, 1), QStringLiteral("1:100/100 2:100/100"));
+  EXPECT_EQ(Contar("select bai from pedent where cod = 20"), 0);
+}
+}  // namespace

@@ -1,13 +1,19 @@
-// test-label: db
+// test-label: gui
 // The purchase sheet's item lines, size grid and closing values, and the
 // purchase's label lines, on the shipped schema.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTableWidget>
+#include <memory>
 
 #include "business/grade_celulas.h"
 #include "business/grade_tamanhos.h"
+#include "purchasing/entry/cpedent.h"
 #include "purchasing/entry/impressao_compra.h"
+#include "reports/engine/rsof1.h"
+#include "testsupport/dialogos_roteiro.h"
+#include "testsupport/saida_gravada.h"
 #include "purchasing/entry/tests/banco_compras.h"
 
 namespace {
@@ -101,5 +107,33 @@ TEST_F(ImpressaoCompraBanco, LinhasDeEtiquetas) {
   const QStringList tabela = LinhasEtiquetasCompra(20, 5);
   EXPECT_EQ(tabela[0].section(u'\t', 5, 5).trimmed(), QStringLiteral("25,00"));
   EXPECT_EQ(tabela[1].section(u'\t', 5, 5), QString());
+}
+
+// "Voziv" through the form's layout in text: the sale items of the lot
+// named by the purchase's order number, as the golden file has them.
+TEST_F(ImpressaoCompraBanco, VozivComoODourado) {
+  QFile layout(pasta->Arquivo(QStringLiteral("ini/cadPedEnt.ini")));
+  ASSERT_TRUE(layout.open(QIODevice::WriteOnly));
+  layout.write("[Configuracao]\r\nVersao=2\r\n[Configuracoes]\r\nArquivo=1\r\nSaida=voziv.txt\r\n");
+  layout.close();
+  Preparar("update pedent set numped = 'L-7' where cod = 20;"
+           "insert into pedsai (cod, dat) values (1, current_date);"
+           "insert into itepedsa (codped, codmer, quaven, valven, numlot) values (1, 1, 12.5, 8.4, 'L-7'), "
+           "(1, 2, 3, 10, 'L-8'), (1, 2, 1.25, 1000, 'L-7')");
+  SaidasGravadas gravadas;
+  DialogosRoteiro dialogos;
+  auto f = std::make_unique<tcadPedEnt>();
+  ASSERT_TRUE(f->p->Locate("cod", 20));
+  dialogos.EsperarModal("tRelSof1", [](QWidget& w) {
+    static_cast<tRelSof1&>(w).bImpClick();
+    return int(mrOk);
+  });
+  dialogos.EsperarMensagem(QStringLiteral("O relatório gerou o arquivo"), 1);
+  f->Voziv1->trigger();
+  QByteArray texto;
+  for (const TrabalhoGravado& t : gravadas.Trabalhos())
+    if (t.tipo == TrabalhoGravado::Texto) texto = t.bytes;
+  ASSERT_FALSE(texto.isEmpty());
+  CompararComDourado(texto, QStringLiteral("purchasing/entry/tests/dados/voziv.txt"));
 }
 }  // namespace
