@@ -133,8 +133,12 @@ void ImprimirCompra(tRelSof1& motor, const ImpressaoCompra& c) {
   const Decimal totQua = PreencherItensImpressaoCompra(c.CodPed, &itens, c.OrdemReferencia, c.OrdemNome);
   GerarGradeTamanhos(&itens, &grade, false, 3, ColunaCorCompra(), kColTamanhosCompra, 15, 6, 7, -1, 8, -1);
   if (grade.columnCount() < kColTamanhosCompra) grade.setColumnCount(kColTamanhosCompra);
+  // The report start carries the term text: printed by hand, then the
+  // engine's automatic bands again.
+  motor.NadaAutomatico = true;
   motor.ImprimeCabecalho(c.Visualizar, {c.Cabecalho, c.Fornecedor, c.Cidade, c.Produtos}, {}, {});
   motor.ImpArray({QStringLiteral("DesConPag")}, {c.Prazos}, motor.pIniRel);
+  motor.NadaAutomatico = false;
   motor.ImpArray({QStringLiteral("Tamanhos")}, {TitulosTamanhosCompra(&grade)}, motor.pCabPag);
   for (int l = 0; l < grade.rowCount(); ++l) {
     const auto g = [&](int coluna) { return Celula(&grade, l, coluna); };

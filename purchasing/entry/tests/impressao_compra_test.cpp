@@ -12,6 +12,7 @@
 #include "purchasing/entry/cpedent.h"
 #include "purchasing/entry/impressao_compra.h"
 #include "reports/engine/rsof1.h"
+#include "sales/documents/tests/layout_documento_teste.h"
 #include "testsupport/dialogos_roteiro.h"
 #include "testsupport/saida_gravada.h"
 #include "purchasing/entry/tests/banco_compras.h"
@@ -135,5 +136,35 @@ TEST_F(ImpressaoCompraBanco, VozivComoODourado) {
     if (t.tipo == TrabalhoGravado::Texto) texto = t.bytes;
   ASSERT_FALSE(texto.isEmpty());
   CompararComDourado(texto, QStringLiteral("purchasing/entry/tests/dados/voziv.txt"));
+}
+
+// "Imprimir > Compra" through a fixture layout in text mode that prints
+// every named value: a reference in two sizes at one value on one line,
+// the item description alone as "Des", the supplier's description alone
+// as "DesFor", and a purchase without instalments paid at sight.
+TEST_F(ImpressaoCompraBanco, FolhaDaCompraComoODourado) {
+  QFile layout(pasta->Arquivo(QStringLiteral("ini/ImpPedEnt.ini")));
+  ASSERT_TRUE(layout.open(QIODevice::WriteOnly));
+  layout.write(LayoutPedidoTeste({{"pIniRel", {"DesConPag"}},
+                                  {"pCabPag", {"Tamanhos"}},
+                                  {"pNiv1", {"codBar", "Mer", "Des", "Uni", "QuaVen", "ValVen", "ValTot", "Tamanhos", "DesFor"}},
+                                  {"pNiv2", {"Des"}},
+                                  {"pFinRel", {"Ven001", "ValBru", "TotQua", "CenCus"}}}));
+  layout.close();
+  Executar("alter table itepeden add column des character(40)");
+  Preparar("update mercador set desfor = 'Camisa lisa' where cod <= 2; update pedent set valbru = 50 where cod = 20;"
+           "insert into itepeden (cod, codped, codmer, qua, val, des) values (201, 20, 1, 2, 10, 'azul'), "
+           "(202, 20, 2, 3, 10, 'azul')");
+  SaidasGravadas gravadas;
+  DialogosRoteiro dialogos;
+  auto f = std::make_unique<tcadPedEnt>();
+  ASSERT_TRUE(f->p->Locate("cod", 20));
+  dialogos.EsperarMensagem(QStringLiteral("O relatório gerou o arquivo"), 1);
+  f->ImprimirCompra1->trigger();
+  QByteArray texto;
+  for (const TrabalhoGravado& t : gravadas.Trabalhos())
+    if (t.tipo == TrabalhoGravado::Texto) texto = t.bytes;
+  ASSERT_FALSE(texto.isEmpty());
+  CompararComDourado(texto, QStringLiteral("purchasing/entry/tests/dados/folha_compra.txt"));
 }
 }  // namespace
