@@ -241,4 +241,53 @@ TEST_F(CompraFinanceiroForm, GerarVendaPeloPainel) {
   EXPECT_EQ(Texto("select codcli || ':' || valliq::numeric(14, 2) from pedsai"), QStringLiteral("9:1228.50"));
   EXPECT_EQ(Estoques(), QStringLiteral("1:90/100 2:100/100 3:100/100"));
 }
+
+// "Gerar Contas a Pagar" without allocation and without the right to go
+// without one: the reason told, the purchase still open; with the right,
+// posted; a second run finds the payable and changes nothing.
+TEST_F(CompraFinanceiroForm, GerarContasPagarPeloMenu) {
+  UsuarioSem({"CadPedEnt.GerFinSemPlaCon", "CadPedEnt.VisConPagGer"});
+  tcadPedEnt* f = Abrir();
+  ASSERT_NE(f, nullptr);
+  dialogos.EsperarMensagem("Não pode gerar finaceiro sem Plano de Contas", 1);
+  f->GerarContasPagar1->trigger();
+  EXPECT_EQ(Contar("select count(*) from pagar"), 0);
+  EXPECT_EQ(f->p->FieldByName("bai")->AsInteger(), 0);
+  UsuarioSem({"CadPedEnt.VisConPagGer"});
+  f->GerarContasPagar1->trigger();
+  EXPECT_EQ(Texto("select string_agg(vlrpag::numeric(14, 2)::text, ' ') from parpag"), QStringLiteral("990.00"));
+  EXPECT_EQ(f->p->FieldByName("bai")->AsInteger(), 1);
+  Executar("update pedent set bai = 0");
+  f->GerarContasPagar1->trigger();
+  EXPECT_EQ(Contar("select count(*) from pagar"), 1);
+  EXPECT_EQ(Contar("select count(*) from parpag"), 1);
+}
+
+// "Plano de Contas": goods + freight − discount + taxes, the expenses left
+// out, for movement type 4 on the purchase's date.
+TEST_F(CompraFinanceiroForm, PlanoDeContasRecebeOValorDaCompra) {
+  UsuarioSem({});
+  Preparar("update pedent set valbru = 100, valfre = 5, valdes = 2, valimp = 10, valdesadi = 3");
+  static QVariantList recebido;
+  recebido.clear();
+  if (!FormularioRegistrado(QStringLiteral("TMovPlaCon")))
+    RegistrarFormulario(QStringLiteral("TMovPlaCon"), [](QWidget* dono) -> TForm* {
+      auto* f = new TForm(dono);
+      f->setObjectName(QStringLiteral("TMovPlaCon"));
+      return f;
+    });
+  tcadPedEnt* f = Abrir();
+  ASSERT_NE(f, nullptr);
+  ASSERT_TRUE(f->PlanoContas1->isVisible() || !f->isVisible());
+  dialogos.EsperarModal("TMovPlaCon", [](QWidget& w) {
+    recebido = {w.property("CodMov"), w.property("ValMov"), w.property("TipMov"), w.property("DatMov")};
+    return int(mrOk);
+  });
+  f->PlanoContas1->trigger();
+  ASSERT_EQ(recebido.size(), 4);
+  EXPECT_EQ(recebido[0].toInt(), 20);
+  EXPECT_EQ(recebido[1].value<Decimal>(), Decimal(113));
+  EXPECT_EQ(recebido[2].toInt(), 4);
+  EXPECT_EQ(recebido[3].toDate(), Relogio::Hoje());
+}
 }  // namespace
