@@ -44,7 +44,6 @@ long long GerarParcelasCompra(long long pedido, long long pagar, QStringList& co
   }
   for (int n = 1; n <= plano.Linhas(); ++n) {
     if (CodCatParPed && n > 1) {
-      CopiarPlanoContasCompra(pedido, pagar);
       pagar = CriarPagarCompra(pedido);
       codigos << QString::number(pagar);
     }
@@ -102,7 +101,9 @@ QString GerarPagarCompraLocal(long long pedido) {
     ExecutarMeu(QStringLiteral("update pedent set bai = 1 where cod = $1"), {pedido});
     pagar = GerarParcelasCompra(pedido, pagar, codigos);
     GerarFreteCompra(pedido);
-    CopiarPlanoContasCompra(pedido, pagar);
+    QList<long long> cabecalhos;
+    for (const QString& c : codigos) cabecalhos << c.toLongLong();
+    RatearPlanoContasCompra(pedido, cabecalhos);
   } catch (const EDatabaseError& e) {
     throw FalhaPagarCompra(QStringLiteral("Erro ao gerar Conta a Receber.|Mensagem:|") + TextoDaFalha(e));
   }
@@ -172,12 +173,41 @@ long long CriarPagarFrete(long long PedidoEntrada, long long Transportadora) {
   return pagar;
 }
 
-void CopiarPlanoContasCompra(long long PedidoEntrada, long long Pagar) {
-  ExecutarMeu(QStringLiteral("insert into movplaco (codmov, tipmov, dat, codplacon, codcencus, val) "
-                             "select $2, 2, (select datemi from pagar where cod = $2), codplacon, codcencus, val "
-                             "from movplaco where codmov = $1 and tipmov = 4 order by cod"),
-              {PedidoEntrada, Pagar});
-  CorrigirPlanoContasParcela(static_cast<int>(Pagar), 2);
+void CopiarPlanoContasCompra(long long PedidoEntrada, long long Pagar) { RatearPlanoContasCompra(PedidoEntrada, {Pagar}); }
+
+// Each allocation row is split over the headers by their share of the
+// headers' total (to the cent, the remainder on the last), so the purchase
+// is counted once however many headers it became.
+void RatearPlanoContasCompra(long long PedidoEntrada, const QList<long long>& Pagares) {
+  if (Pagares.isEmpty()) return;
+  const ResultadoPg rateio = ExecutarMeu(
+      QStringLiteral("select codplacon, codcencus, val from movplaco where codmov = $1 and tipmov = 4 order by cod"),
+      {PedidoEntrada});
+  if (rateio.Linhas() == 0) return;
+  QList<Decimal> totais;
+  Decimal total;
+  for (long long pagar : Pagares) {
+    totais << DecimalEm(ExecutarMeu(QStringLiteral("select coalesce(sum(vlrpag), 0) from parpag where codpag = $1"), {pagar}),
+                        0, 0);
+    total += totais.last();
+  }
+  QList<Decimal> dados(rateio.Linhas());
+  for (int h = 0; h < Pagares.size(); ++h) {
+    const bool ultimo = h == Pagares.size() - 1;
+    for (int l = 0; l < rateio.Linhas(); ++l) {
+      const Decimal valor = DecimalEm(rateio, l, 2);
+      const Decimal parte = ultimo ? valor - dados[l]
+                            : total == Decimal() ? (valor / Decimal(int(Pagares.size()))).Arredondar(2)
+                                                 : (valor * totais[h] / total).Arredondar(2);
+      dados[l] += parte;
+      ExecutarMeu(QStringLiteral("insert into movplaco (codmov, tipmov, dat, codplacon, codcencus, val) "
+                                 "values ($1, 2, (select datemi from pagar where cod = $1), $2, $3, $4)"),
+                  {Pagares[h], TextoEm(rateio, l, 0).isEmpty() ? QVariant() : QVariant(InteiroEm(rateio, l, 0)),
+                   TextoEm(rateio, l, 1).isEmpty() ? QVariant() : QVariant(InteiroEm(rateio, l, 1)),
+                   QVariant::fromValue(parte)});
+    }
+    CorrigirPlanoContasParcela(static_cast<int>(Pagares[h]), 2);
+  }
 }
 
 bool CadastrarContaPagarComCodigoPedidoEntrada(const QString& PedidoEntrada, QString& Resultado) {

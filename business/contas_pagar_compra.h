@@ -8,6 +8,7 @@
 // and its chart-of-accounts allocation carried over.  With the option
 // CodCatParPed on, every instalment gets a header of its own whose company
 // is the instalment's.  A purchase gets its payables once.
+#include <QList>
 #include <QString>
 
 // The code of the purchase's payable, or the codes of the headers made
@@ -25,6 +26,11 @@ long long CriarPagarFrete(long long PedidoEntrada, long long Transportadora);
 // The purchase's allocation (MovPlaCo type 4) copied to the header (type 2),
 // then shared out over its instalments.
 void CopiarPlanoContasCompra(long long PedidoEntrada, long long Pagar);
+// The allocation split over the purchase's supplier headers: each row by
+// each header's share of their instalments' total, to the cent with the
+// remainder on the last header; each header then shared out over its
+// instalments.
+void RatearPlanoContasCompra(long long PedidoEntrada, const QList<long long>& Pagares);
 
 // Undo a commission (by its code), labour (by the payable's code) or
 // transfer (by the payable's code) payable: refused after its message when

@@ -2,9 +2,11 @@
 
 #include "foundation/ui/registro.h"
 #include "purchasing/entry/cpedent.h"
+#include "purchasing/entry/cusmerpedent.h"
 
 void RegistrarComprasFormularios() {
   // Registering it shows "Comercial > Compras"; the forms that open a
   // purchase by its code find it by this name.
   RegistrarFormulario<tcadPedEnt>();
+  RegistrarFormulario<TmovCusMerPedEnt>();
 }

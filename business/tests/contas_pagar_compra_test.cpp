@@ -106,6 +106,28 @@ TEST_F(PagarCompra, TresParcelasComCategoriaPorParcelaFazemTresCabecalhos) {
   EXPECT_EQ(Rateio(resultado), "7:3:1000:02/06/2026");
 }
 
+// Two allocation rows over three headers: each row split by the headers'
+// shares to the cent, the remainder on the last, so the headers together
+// hold the purchase's allocation exactly once.
+TEST_F(PagarCompra, RateioDividoEntreOsCabecalhosPelaParte) {
+  Preparar("delete from movplaco;"
+           "insert into movplaco (codmov, tipmov, codplacon, codcencus, val) values (50, 4, 7, 3, 700), (50, 4, 8, 3, 300);"
+           "insert into parped (codped, tip, dat, val, codcat) values (50, 'C', '2026-07-01', 333.33, 4), "
+           "(50, 'C', '2026-08-01', 333.33, 5), (50, 'C', '2026-09-01', 333.34, 6)");
+  CodCatParPed = true;
+  QString resultado;
+  ASSERT_TRUE(CadastrarContaPagarComCodigoPedidoEntrada("50", resultado));
+  const QStringList codigos = resultado.split('|');
+  ASSERT_EQ(codigos.size(), 3);
+  EXPECT_EQ(Rateio(codigos[0]), "7:3:233.33:02/06/2026 8:3:100:02/06/2026");
+  EXPECT_EQ(Rateio(codigos[1]), "7:3:233.33:02/06/2026 8:3:100:02/06/2026");
+  EXPECT_EQ(Rateio(codigos[2]), "7:3:233.34:02/06/2026 8:3:100:02/06/2026");
+  EXPECT_EQ(Texto("select sum(val)::numeric(14, 2)::text from movplaco where tipmov = 2"), "1000.00");
+  EXPECT_EQ(Texto("select string_agg(codplacon || ':' || sum::numeric(14, 2), ' ' order by codplacon) from "
+                  "(select codplacon, sum(val) from movplaco where tipmov = 2 group by codplacon) s"),
+            "7:700.00 8:300.00");
+}
+
 struct CasoFreteCompra {
   const char* transporte;
   const char* frete;   // the freight header and its instalments, empty: none

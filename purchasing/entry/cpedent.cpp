@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QImage>
@@ -34,6 +35,7 @@
 #include "foundation/ui/dbedit.h"
 #include "foundation/ui/dbgrid.h"
 #include "foundation/ui/registro.h"
+#include "purchasing/entry/financeiro_compra.h"
 #include "purchasing/entry/formatos_compra.h"
 #include "ui_cpedent.h"
 
@@ -96,6 +98,14 @@ tcadPedEnt::tcadPedEnt(QWidget* dono) : TForm(dono) {
   eNumPed = ui.eNumPed;
   pIte = ui.pIte, pImp = ui.pImp, pPag = ui.pPag;
   bIns = ui.bIns, bAlt = ui.bAlt, bExc = ui.bExc, bInsImp = ui.bInsImp, bAltImp = ui.bAltImp, bExcImp = ui.bExcImp;
+  bExcPar = ui.bExcPar, bReCriar = ui.bReCriar, bEstornar = ui.bEstornar;
+  Despesas1 = ui.Despesas1, Transporte1 = ui.Transporte1, CondicoesPagamento1 = ui.CondicoesPagamento1;
+  GerarContasPagar1 = ui.GerarContasPagar1, EstornarFinanceiro1 = ui.EstornarFinanceiro1, PlanoContas1 = ui.PlanoContas1;
+  AlterarCusto1 = ui.AlterarCusto1, AlterarValorVenda1 = ui.AlterarValorVenda1, GerarVenda1 = ui.GerarVenda1;
+  BaixarPedido1 = ui.BaixarPedido1, EstornarPedido1 = ui.EstornarPedido1;
+  ImprimirCompra1 = ui.ImprimirCompra1, ConfigCompra1 = ui.ConfigCompra1, EtiquetasMercadorias1 = ui.EtiquetasMercadorias1;
+  Voziv1 = ui.Voziv1;
+  PrepararMenuFinanceiro(new QWidget(this));
   gIte = ui.gIte, gPar = ui.gPar, gImp = ui.gImp, gTotImp = ui.gTotImp, DBGrid1 = ui.DBGrid1;
   eLoc = ui.eLoc;
   Foto1 = ui.Foto1, Fornecedor1 = ui.Fornecedor1, Insercao1 = ui.Insercao1, Referencia1 = ui.Referencia1;
@@ -116,6 +126,7 @@ tcadPedEnt::tcadPedEnt(QWidget* dono) : TForm(dono) {
 
   LerConfiguracoes();
   PrepararConsultas();
+  PrepararColunasItens();
   p->OnNewRecord = [this](TDataSet&) { NovaCompra(); };
   p->BeforeEdit = [this](TDataSet&) { AntesDeEditar(); };
   p->BeforePost = [this](TDataSet&) { AntesDeGravar(); };
@@ -173,6 +184,7 @@ tcadPedEnt::tcadPedEnt(QWidget* dono) : TForm(dono) {
       OcultarCampo(d, "padmer");
     }
     if (!RegCli.Cadastro[EmpresaAtual].CadMer_Tamanho) OcultarCampo(d, "codtam");
+    AplicarColunasItens();
   };
   qIte->AfterScroll = [this](TDataSet&) { AbrirDetalhes(); };
 
@@ -182,6 +194,8 @@ tcadPedEnt::tcadPedEnt(QWidget* dono) : TForm(dono) {
   connect(bInsImp, &QPushButton::clicked, this, [this] { InserirImposto(); });
   connect(bAltImp, &QPushButton::clicked, this, [this] { AlterarImposto(); });
   connect(bExcImp, &QPushButton::clicked, this, [this] { ExcluirImposto(); });
+  connect(bExcPar, &QPushButton::clicked, this, [this] { ExcluirParcela(); });
+  gIte->installEventFilter(this);
   for (QAction* a : {Insercao1, Referencia1, Descricao1})
     connect(a, &QAction::triggered, this, [this, a] { OrdenarItens(a); });
   connect(Fornecedor1, &QAction::triggered, this, [this] { AbrirFornecedor(); });
@@ -194,6 +208,7 @@ tcadPedEnt::tcadPedEnt(QWidget* dono) : TForm(dono) {
 
   // Only the tax panel's users see it.
   pImp->setVisible(VerificarPermissao(QStringLiteral("ExiImp"), QStringLiteral("CadPedEnt")));
+  CriarCamposUsuario();
   if (LerTabelaConfig(QStringLiteral("SepDocEmp"), QStringLiteral("0")) == QStringLiteral("1") && CategoriaAtual > 0) {
     p->SetFilter(QStringLiteral("CodCat=") + QString::number(CategoriaAtual));
     p->SetFiltered(true);
@@ -215,6 +230,7 @@ tcadPedEnt::tcadPedEnt(QWidget* dono) : TForm(dono) {
   relogio_->setInterval(300);
   connect(relogio_, &QTimer::timeout, this, [this] { AtualizarMenuAlterar(); });
   relogio_->start();
+  PrepararImpressao();
   MostrarCabecalho();
 }
 
@@ -282,6 +298,8 @@ void tcadPedEnt::MostrarCabecalho() {
   const int cod = CodigoAtual();
   const bool baixada = cod > 0 && p->FieldByName(QStringLiteral("bai"))->AsInteger() == 1;
   lBai->setVisible(baixada);
+  BaixarPedido1->setEnabled(cod > 0 && !baixada);
+  EstornarPedido1->setEnabled(baixada);
   if (cod != codpedatu) {
     vEstFin = false;
     codpedatu = cod;
@@ -320,6 +338,7 @@ void tcadPedEnt::RefazerTotalCabecalho() {
 
 void tcadPedEnt::AbrirItens(int posicionarEm) {
   qIte->Close();
+  CarregarImpostosItens(CodigoAtual());
   qIte->SetParam(QStringLiteral("cod"), CodigoAtual());
   qIte->Open();
   if (posicionarEm > 0) qIte->Locate(QStringLiteral("cod"), posicionarEm);
@@ -328,6 +347,7 @@ void tcadPedEnt::AbrirItens(int posicionarEm) {
 
 // The conversion to the supplier's unit and the item's total.
 void tcadPedEnt::CalcularItem() {
+  PreencherImpostosItem();
   ConversaoItemCompra c;
   c.Qua = qIte->FieldByName(QStringLiteral("qua"))->AsCurrency();
   c.Val = qIte->FieldByName(QStringLiteral("val"))->AsCurrency();
@@ -431,7 +451,36 @@ void tcadPedEnt::showEvent(QShowEvent* e) {
 
 void tcadPedEnt::closeEvent(QCloseEvent* e) {
   relogio_->stop();
+  GuardarLargurasItens();
   TForm::closeEvent(e);
+}
+
+// Entering the item list of a purchase being inserted starts the item
+// entry at once.
+bool tcadPedEnt::eventFilter(QObject* objeto, QEvent* evento) {
+  // Only a person's entering counts: focus given back after a message
+  // (a refused header) must not start the entry again.
+  const auto entrou = [evento] {
+    if (evento->type() != QEvent::FocusIn) return false;
+    const Qt::FocusReason r = static_cast<QFocusEvent*>(evento)->reason();
+    return r == Qt::TabFocusReason || r == Qt::BacktabFocusReason || r == Qt::MouseFocusReason ||
+           r == Qt::ShortcutFocusReason;
+  };
+  if (objeto == gIte && entrou() && p->State() == TDataSetState::dsInsert)
+    QTimer::singleShot(0, this, [this] {
+      if (p->State() == TDataSetState::dsInsert) InserirItens();
+    });
+  return TForm::eventFilter(objeto, evento);
+}
+
+void tcadPedEnt::ExcluirParcela() {
+  const int cod = CodigoAtual();
+  if (cod == 0 || !tParPed->Active() || tParPed->IsEmpty()) return;
+  if (!ParcelasCompraEditaveis(cod)) return;
+  if (!ExcluirParcelaCompra(cod, tParPed->FieldByName(QStringLiteral("cod"))->AsInteger()) &&
+      !UltimaMensagemErro.isEmpty())
+    ExibirMensagem(QStringLiteral("Erro desconhecido"), UltimaMensagemErro, 1, 1);
+  MostrarCabecalho();
 }
 
 void tcadPedEnt::AtualizarMenuAlterar() {

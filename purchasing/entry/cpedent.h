@@ -4,11 +4,16 @@
 // deleted only through their buttons (the item dialog `TmovInsPro`), each
 // in its own transaction moving the estimated stock (itens_compra.h); the
 // tax panel keeps the items' tax rows (impostos_compra.h).
+#include <QList>
 #include <QMap>
+#include <QStringList>
+#include <optional>
+#include <vector>
 #include <QString>
 
 #include "foundation/geral/componentes_cadastro.h"
 #include "foundation/ui/form.h"
+#include "purchasing/entry/financeiro_compra.h"
 
 class QAction;
 class QFrame;
@@ -61,11 +66,16 @@ public:
   TDBEdit *eDat, *eCodFor, *eNumNot, *eCodCat, *eCodCfo, *eNumPed;
   QGroupBox* pIte;
   QFrame *pImp, *pPag;
-  QPushButton *bIns, *bAlt, *bExc, *bInsImp, *bAltImp, *bExcImp;
+  QPushButton *bIns, *bAlt, *bExc, *bInsImp, *bAltImp, *bExcImp, *bExcPar, *bReCriar, *bEstornar;
+  QWidget* pGerVen = nullptr;   // the panel "Gerando Venda"
   TDBGrid *gIte, *gPar, *gImp, *gTotImp, *DBGrid1;
   QLineEdit* eLoc;
   QAction *Foto1, *Fornecedor1, *Insercao1, *Referencia1, *Descricao1, *AlterarImposto1, *ExcluirTodas1,
       *ExibirRecados1, *Fechar1;
+  QAction *Despesas1, *Transporte1, *CondicoesPagamento1, *GerarContasPagar1, *EstornarFinanceiro1, *PlanoContas1,
+      *AlterarCusto1, *AlterarValorVenda1, *GerarVenda1, *BaixarPedido1, *EstornarPedido1;
+  QAction *ImprimirCompra1, *ConfigCompra1, *EtiquetasMercadorias1, *Voziv1;
+  bool VisualizaRelatorio = false;
 
   // The operations, as the buttons and menu run them.
   void InserirItens();
@@ -84,10 +94,30 @@ public:
   void AlterarIpi();
   // The 300 ms tick: the "Alterar" entry while the header rests.
   void AtualizarMenuAlterar();
+  // The instalment grid's "E&xcluir".
+  void ExcluirParcela();
+  // The materials-entry plate typed (the field's change runs it).
+  void BuscarPlaca();
+  // The money side (cpedent_financeiro.cpp).
+  void CondicoesPagamentoCompra();
+  void GerarContasPagar(bool peloMenu);
+  void EstornarFinanceiro();
+  void PlanoContasCompra();
+  void DespesasCompra();
+  void TransporteDaCompra();
+  void AlterarCustoProdutos();
+  void AlterarValorVendaProdutos();
+  void GerarVendaCompra();
+  void BaixarPedidoEstoque(bool estornar);
+  // Printing (cpedent_impressao.cpp).
+  void ImprimirCompraForm(bool visualizar);
+  void EtiquetasCompra();
+  void ImprimirVoziv();
 
 protected:
   void showEvent(QShowEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
   void PrepararConsultas();
@@ -108,8 +138,28 @@ private:
   void PerguntarRequisicoes(const QList<int>& itens);
   void GuardarPosicaoDialogo(const TmovInsPro& d);
   void RefazerTotalCabecalho();
+  // Columns and fields beyond the designed ones (cpedent_colunas.cpp).
+  QString SecaoLargurasItens() const;
+  void LerLargurasItens();
+  void AplicarColunasItens();
+  void GuardarLargurasItens();
+  void PrepararColunasItens();
+  void CarregarImpostosItens(int codPed);
+  void PreencherImpostosItem();
+  void CriarCamposUsuario();
+  void PrepararPlaca();
+  void PrepararMenuFinanceiro(QWidget* painelVenda);
+  void PrepararImpressao();
+  void AtualizarCompraMostrada();
+  bool AbrirTransporte();
+  DecisaoFrete PerguntarFrete(DecisaoFrete d, const ValoresCompra& v);
+  std::optional<std::vector<ParcelaCondicao>> DialogoCondicoes(const Decimal& valor, const Decimal& valImp, const QDate& data,
+                                                               QChar tipo);
 
   QMap<QString, QString> instantaneo_;   // the header as editing began
   bool registrarAlteracoes_ = true;
   QTimer* relogio_ = nullptr;
+  QMap<QString, int> larguras_;                 // remembered widths of the product columns
+  bool descricaoItens_ = false, colunasImposto_ = false;
+  QMap<int, QList<QStringList>> impostosItens_;  // item -> (tax, rate, value, base) shown in the list
 };

@@ -21,6 +21,7 @@
 #include "purchasing/entry/cpedent.h"
 #include "purchasing/entry/formatos_compra.h"
 #include "purchasing/entry/itens_compra.h"
+#include "sales/documents/acompanhamento_item.h"
 #include "sales/order/itementry/movinspro.h"
 
 namespace {
@@ -106,6 +107,10 @@ void tcadPedEnt::InserirItens() {
   QPointer<TmovInsPro> d;
   if (!CriarFormulario(d)) return;
   PrepararDialogo(*d, false);
+  // The last purchases of the product typed, beside the dialog.
+  std::unique_ptr<AcompanhamentoItem> ultimas;
+  if (VerificarPermissao(QStringLiteral("VisUltCom"), kAreaCompra))
+    ultimas = std::make_unique<AcompanhamentoItem>(*d, AcompanhamentoItem::Tipo::Compras);
   int ultimo = 0;
   for (;;) {
     d->eQua->setText(QStringLiteral("1"));
@@ -133,6 +138,7 @@ void tcadPedEnt::InserirItens() {
     AbrirItens(ultimo);
     PerguntarRequisicoes(e.Inseridos);
   }
+  ultimas.reset();
   GuardarPosicaoDialogo(*d);
   delete d.data();
   p->Refresh();

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,7 +19,9 @@
 
 #include "business/tests/banco_vendas.h"
 #include "foundation/db/dataset.h"
+#include "foundation/geral/banco.h"
 #include "foundation/geral/edit_find.h"
+#include "foundation/ini/ini.h"
 #include "foundation/geral/novonavi.h"
 #include "foundation/geral/permissoes.h"
 #include "foundation/ui/dbgrid.h"
@@ -31,6 +35,8 @@
 #include "purchasing/entry/formatos_compra.h"
 #include "purchasing/entry/painel_ipi_compra.h"
 #include "purchasing/registro.h"
+#include "sales/documents/registro.h"
+#include "sales/documents/visultcom.h"
 #include "sales/order/itementry/movinspro.h"
 #include "sales/order/itementry/registro.h"
 #include "shell/catalogo_permissoes.h"
@@ -49,6 +55,7 @@ protected:
     if (!FormularioRegistrado(QStringLiteral("tcadPedEnt"))) RegistrarComprasFormularios();
     if (!FormularioRegistrado(QStringLiteral("TmovInsPro"))) RegistrarFormulariosEntradaItens();
     if (!FormularioRegistrado(QStringLiteral("TMovAltConImp"))) RegistrarFormulariosImpostos();
+    if (!FormularioRegistrado(QStringLiteral("TmovVisUltCom"))) RegistrarFormulariosDocumentosVenda();
     CodigoImpostoIPI = 1;
     Preparar("insert into forneced (cod, fan) values (7, 'Atacado Sul'), (8, 'Frete Rápido');"
              "insert into mercador (cod, codbar, mer, fatconuni) select g, 'R' || g, 'Produto ' || g, 0 "
@@ -406,6 +413,157 @@ TEST_F(CompraForm, LocalizarFornecedorENovaCompra) {
   EXPECT_EQ(f->p->FieldByName("Dat")->AsDateTime().date(), Relogio::Agora().date());
   EXPECT_EQ(f->p->FieldByName("bai")->AsInteger(), 0);
   EXPECT_EQ(f->p->FieldByName("CodCat")->AsInteger(), 3);
+  f->p->Cancel();
+}
+
+// With the invoicing module the list carries each shown tax of the item
+// (one query for the purchase); without it no tax column exists.  The
+// description shows only where the installation declares it.
+TEST_F(CompraForm, ColunasDeImpostoEDescricaoDosItens) {
+  UsuarioSem({});
+  Preparar("insert into pedent (cod, codfor, dat, bai) values (80, 7, current_date, 0);"
+           "insert into itepeden (cod, codped, codmer, qua, val) values (801, 80, 1, 2, 50), (802, 80, 2, 1, 10);"
+           "insert into imppeden (coditepedent, codimp, ali, valimp, bascal) values (801, 3, 18, 18, 100), "
+           "(801, 4, 1, 1, 100), (802, 1, 5, 0.5, 10)");
+  Executar("alter table itepeden add column des character(40)");
+  Executar("update itepeden set des = 'azul' where cod = 801");
+  for (const bool modulo : {true, false}) {
+    (*modulos)->NotaFiscal = modulo;
+    GravarValorIni("\\ini\\tabelas.ini", "ItePedEn.campos", "Des", modulo ? "character(40)" : "");
+    tcadPedEnt* f = Abrir();
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(f->p->Locate("cod", 80));
+    ASSERT_TRUE(f->qIte->Locate("cod", 801));
+    TField* icms = f->qIte->FindField("ItemVlrImpostoICMS");
+    TField* des = f->qIte->FindField("des");
+    ASSERT_NE(des, nullptr);
+    EXPECT_EQ(des->Visible, modulo);
+    if (!modulo) {
+      EXPECT_EQ(icms, nullptr);
+    } else {
+      ASSERT_NE(icms, nullptr);
+      EXPECT_EQ(icms->AsCurrency(), Decimal(18));
+      EXPECT_EQ(f->qIte->FieldByName("ItemAliImpostoICMS")->AsCurrency(), Decimal(18));
+      EXPECT_TRUE(f->qIte->FieldByName("ItemVlrImpostoIPI")->IsNull());
+      EXPECT_EQ(f->qIte->FindField("ItemVlrImpostoPIS"), nullptr);   // not shown in item grids
+      EXPECT_EQ(des->DisplayLabel, QStringLiteral("Descrição"));
+      EXPECT_EQ(des->AsString().trimmed(), QStringLiteral("azul"));
+      ASSERT_TRUE(f->qIte->Locate("cod", 802));
+      EXPECT_EQ(f->qIte->FieldByName("ItemVlrImpostoIPI")->AsCurrency() * Decimal(2), Decimal(1));
+      EXPECT_TRUE(f->qIte->FieldByName("ItemVlrImpostoICMS")->IsNull());
+    }
+    f->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+// The product columns' widths: the remembered ones, else the dictionary's
+// size; the person's widths are kept on closing.
+TEST_F(CompraForm, LargurasDasColunasDeProduto) {
+  UsuarioSem({});
+  GravarValorIni("\\ini\\Telas.ini", "cadPedEnt.Mer", "Mer", "12");
+  tcadPedEnt* f = Abrir();
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->objectName(), QStringLiteral("cadPedEnt"));
+  EXPECT_EQ(f->qIte->FieldByName("mer")->DisplayWidth, 12);
+  EXPECT_EQ(f->qIte->FieldByName("codbar")->DisplayWidth, TamanhoCampoTabela("Mercador", "codbar"));
+  const int coluna = f->gIte->ColunaDoCampo("codbar");
+  ASSERT_GE(coluna, 0);
+  f->gIte->setColumnWidth(coluna, 20 * f->gIte->fontMetrics().averageCharWidth() + 8);
+  f->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(LerValorIni("\\ini\\Telas.ini", "cadPedEnt.Mer", "CodBar"), QStringLiteral("20"));
+  EXPECT_EQ(LerValorIni("\\ini\\Telas.ini", "cadPedEnt.Mer", "Mer"), QStringLiteral("12"));
+}
+
+// The instalment grid's "E&xcluir": the selected row only, refused on a
+// posted purchase.
+TEST_F(CompraForm, ExcluirParcelaComAsGuardas) {
+  UsuarioSem({});
+  Preparar("insert into pedent (cod, codfor, dat, bai) values (80, 7, current_date, 0), (81, 7, current_date, 1);"
+           "insert into parped (cod, codped, tip, dat, val) values (1, 80, 'C', current_date + 30, 10), "
+           "(2, 80, 'F', current_date + 60, 4), (3, 80, 'P', current_date, 7), (4, 81, 'C', current_date, 1)");
+  tcadPedEnt* f = Abrir();
+  ASSERT_NE(f, nullptr);
+  ASSERT_TRUE(f->p->Locate("cod", 80));
+  ASSERT_TRUE(f->tParPed->Locate("cod", 2));
+  f->bExcPar->click();
+  EXPECT_EQ(Texto("select string_agg(cod::text, ' ' order by cod) from parped"), QStringLiteral("1 3 4"));
+  EXPECT_EQ(f->tParPed->RecordCount(), 1);
+  ASSERT_TRUE(f->p->Locate("cod", 81));
+  dialogos.EsperarMensagem("Pedido já baixado", 1);
+  f->bExcPar->click();
+  EXPECT_EQ(Contar("select count(*) from parped where codped = 81"), 1);
+}
+
+// Entering the item list while a new purchase is typed stores the header
+// and starts the item entry.
+TEST_F(CompraForm, EntrarNaListaDeItensDeUmaCompraNova) {
+  UsuarioSem({});
+  tcadPedEnt* f = Abrir();
+  ASSERT_NE(f, nullptr);
+  f->nav->Insert();
+  f->p->FieldByName("CodFor")->SetAsInteger(7);
+  bool abriu = false;
+  dialogos.EsperarModal("TmovInsPro", [&abriu](QWidget&) {
+    abriu = true;
+    return int(mrCancel);
+  });
+  QFocusEvent entrada(QEvent::FocusIn, Qt::TabFocusReason);
+  QCoreApplication::sendEvent(f->gIte, &entrada);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(abriu);
+  EXPECT_EQ(Contar("select count(*) from pedent where codfor = 7"), 1);
+  // Focus given back by the program does not start it again.
+  QFocusEvent devolvido(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+  QCoreApplication::sendEvent(f->gIte, &devolvido);
+  QCoreApplication::processEvents();
+}
+
+// The last purchases beside the item dialog, with the right only, freed
+// with the entry.
+TEST_F(CompraForm, UltimasComprasAoLadoDoDialogoComODireito) {
+  for (const bool direito : {true, false}) {
+    UsuarioSem(direito ? QStringList{} : QStringList{"CadPedEnt.VisUltCom"});
+    Preparar("delete from pedent");
+    tcadPedEnt* f = CompraDigitada();
+    ASSERT_NE(f, nullptr);
+    bool viu = false;
+    dialogos.EsperarModal("TmovInsPro", [&viu](QWidget&) {
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* j = qobject_cast<TmovVisUltCom*>(w); j && j->isVisible()) viu = true;
+      return int(mrCancel);
+    });
+    f->bIns->click();
+    EXPECT_EQ(viu, direito);
+    for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_EQ(qobject_cast<TmovVisUltCom*>(w), nullptr);
+    f->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+// The materials-entry plate: a known plate brings its vehicle, an unknown
+// one clears it and says so.
+TEST_F(CompraForm, PlacaDaEntradaDeMateriais) {
+  UsuarioSem({});
+  Executar("alter table pedent add column plavei character(8), add column tipvei character(10), add column codtra integer");
+  Executar("create table plavei (plavei character(8), tipvei character(10), codtra integer)");
+  Executar("insert into plavei values ('ABC-1234', 'Truck', 9)");
+  for (const char* campo : {"PlaVei", "TipVei"}) GravarValorIni("\\ini\\tabelas.ini", "PedEnt.campos", campo, "character(8)");
+  GravarValorIni("\\ini\\tabelas.ini", "PedEnt.campos", "CodTra", "integer");
+  Preparar("insert into pedent (cod, codfor, dat, bai) values (80, 7, current_date, 0)");
+  tcadPedEnt* f = Abrir();
+  ASSERT_NE(f, nullptr);
+  ASSERT_NE(f->findChild<QWidget*>("PlaVei"), nullptr);
+  ASSERT_TRUE(f->p->Locate("cod", 80));
+  f->p->Edit();
+  f->p->FieldByName("PlaVei")->SetAsString("ABC-1234");
+  EXPECT_EQ(f->p->FieldByName("TipVei")->AsString().trimmed(), QStringLiteral("Truck"));
+  EXPECT_EQ(f->p->FieldByName("CodTra")->AsInteger(), 9);
+  dialogos.EsperarMensagem("A placa do veículo informada não foi encontrada", 1);
+  f->p->FieldByName("PlaVei")->SetAsString("XYZ-9999");
+  EXPECT_TRUE(f->p->FieldByName("TipVei")->IsNull());
+  EXPECT_TRUE(f->p->FieldByName("CodTra")->IsNull());
   f->p->Cancel();
 }
 
