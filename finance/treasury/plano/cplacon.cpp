@@ -87,7 +87,7 @@ void tcadPlaCon::AlinharArvore() {
 void tcadPlaCon::CriarColunasBusca() {
   p->AdicionarCampoCalculado(QStringLiteral("SeqPlaCon"), TFieldType::ftString, 15)->DisplayLabel =
       QStringLiteral("Cód. Sequêncial Pai");
-  p->AdicionarCampoCalculado(QStringLiteral("DemResExe"), TFieldType::ftString, 30)->DisplayLabel = QStringLiteral("DRE");
+  p->AdicionarCampoCalculado(QStringLiteral("DemResExe"), TFieldType::ftString, 30)->DisplayLabel = QStringLiteral("Nome DRE");
   LerNomesBusca();
   p->OnCalcFields = [this](TDataSet& d) {
     const TField* pai = d.FindField(QStringLiteral("CodPlaCon"));

@@ -13,6 +13,7 @@
 #include <QTreeWidget>
 
 #include "finance/treasury/plano/cplacon.h"
+#include "foundation/geral/dicionario.h"
 #include "finance/treasury/tests/banco_tesouraria.h"
 #include "foundation/db/dataset.h"
 #include "foundation/erros.h"
@@ -229,6 +230,7 @@ TEST_F(PlanoContasCadastro, ListagemEmDuasPaginas) {
 // The list grid shows, beside each account, its parent's code and the name
 // of its income-statement line, also for a parent saved in this session.
 TEST_F(PlanoContasCadastro, GradeMostraPaiELinhaDre) {
+  IncorporarArquivosIni(QStringLiteral("Fin"));   // the captions, as start-up merges them
   Exec("insert into demresexe (demresexe, ord) values ('Receita Bruta', 1)");
   Exec("insert into placon (codseq, placon, ativo, coddemresexe) select '1', 'Receitas', 1, cod from demresexe");
   NoCadastro([this](tcadPlaCon& f) {
@@ -243,8 +245,8 @@ TEST_F(PlanoContasCadastro, GradeMostraPaiELinhaDre) {
         if (m->headerData(c, Qt::Horizontal).toString() == titulo) return c;
       return -1;
     };
-    // The code's own column is titled by the engine; its name or its caption.
-    const int codigo = std::max(coluna("Cód. Sequêncial"), coluna("codseq")), pai = coluna("Cód. Sequêncial Pai"), dre = coluna("DRE");
+    // Every column is titled from the dictionary.
+    const int codigo = coluna("Cód. Sequêncial"), pai = coluna("Cód. Sequêncial Pai"), dre = coluna("Nome DRE");
     QStringList titulos;
     for (int c = 0; c < m->columnCount(); ++c) titulos << m->headerData(c, Qt::Horizontal).toString();
     ASSERT_GE(codigo, 0) << titulos.join(u'|').toStdString();
