@@ -144,6 +144,7 @@ void TRelPagar::BitBtn1Click() {
   if (cbChe->isVisible() && cbChe->isChecked()) AcrescentarCheques();
   s->setRowCount(linhasDados_ > 0 ? linhasDados_ : 1);
   bPag->setEnabled(linhasDados_ > 0);
+  bImp->setEnabled(true);
   eQua->setText(QStringLiteral("%1").arg(linhasDados_, 4));
   Ordenar();
   const Decimal abatido = ConverterMoeda(eVlrAba->text());
