@@ -102,6 +102,7 @@ TCadPag::TCadPag(QWidget* dono) : TForm(dono) {
   LigarEventos();
   MontarOperacoes();
   MontarEventos();
+  MontarImpressaoParcela();
   MontarRelatorios();
   PrepararFormulario(*this);
   OnKeyDown = [this](TForm& f, int& tecla, Qt::KeyboardModifiers estado) {

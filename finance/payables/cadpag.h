@@ -117,6 +117,9 @@ public:
   QAction* ChequesdeClientes1 = nullptr;
   tRelSof1* RelSof1 = nullptr;   // the engine while a print lasts
   void ImprimirChequesClientes();
+  // "Imprimir Parcela": 1 "Todas", 2 "Atual", 3 "Configurar" (cadpag_parcela_impressao.cpp).
+  void ImprimirParcela(int tag);
+  void ImprimirParcelasBandas(bool todas);
 
   // The list this register consults (its opener's or its own).
   TRelPagar* Lista() const;
@@ -157,6 +160,7 @@ private:
   void ExibirColunasAdiantamento();
   void MontarEventos();
   void MontarRelatorios();
+  void MontarImpressaoParcela();
   void AbrirEventos();
   // Header (cadpag_cabecalho.cpp).
   void AposInserirConta();

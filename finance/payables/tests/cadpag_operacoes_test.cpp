@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QPicture>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -331,6 +332,37 @@ TEST_F(CadPagOperacoesTeste, ChequesDeClientesRepassados) {
   CompararComDourado(texto, "finance/payables/tests/dados/cadpag_cheques_clientes.txt");
   EXPECT_TRUE(texto.contains("Total Geral:"));
   EXPECT_TRUE(texto.contains("Quantidade:"));
+}
+
+// "Configurar" prints every instalment in the preview through the older
+// layout file, which takes the current name: per instalment its number out
+// of three and the gross total, then one band per allocation row.
+TEST_F(CadPagOperacoesTeste, ParcelasPelasFaixasDoLayout) {
+  QDir(pasta->Caminho()).mkpath("ini");
+  QFile layout(pasta->Arquivo("ini/cadpagar_.ini"));
+  ASSERT_TRUE(layout.open(QIODevice::WriteOnly));
+  layout.write("[pNiv1]\r\nHeight=20\r\n[pNiv2]\r\nHeight=20\r\n"
+               "[Label_001]\r\nCaption=<<NumPar_TotPar>>\r\nParent=pNiv1\r\nTop=2\r\nLeft=10\r\n"
+               "[Label_002]\r\nCaption=<<SomTot>>\r\nParent=pNiv1\r\nTop=2\r\nLeft=200\r\n"
+               "[Label_003]\r\nCaption=<<@codseq>>\r\nParent=pNiv2\r\nTop=2\r\nLeft=50\r\n");
+  layout.close();
+  Preparar("insert into parpag (cod, codpag, numpar, datven, vlrpag, vlrdif, pag) values (203, 20, '3', '2026-08-01', 25, 0, 0);"
+           "update movplaco set val = 100 where codmov = 20 and tipmov = 2;"
+           "insert into movplaco (codmov, tipmov, codplacon, val) values (20, 2, 3, 75)");
+  QStringList previa;
+  NoCadastro(20, 201, [](TCadPag& c) { Acionar(c, "Configurar1"); }, [&] {
+    dialogos.EsperarModal("tRelSof1", [&previa](QWidget& w) {
+      for (const QPicture& p : static_cast<tRelSof1&>(w).Paginas()) previa += SaidasGravadas::Ler(p);
+      return int(mrCancel);
+    });
+  });
+  const QString texto = previa.join(u'\n');
+  for (const char* numero : {"\"1/3\"", "\"2/3\"", "\"3/3\""}) EXPECT_TRUE(texto.contains(numero)) << numero;
+  EXPECT_EQ(texto.count("175,00\""), 3) << texto.toStdString();   // "Bruto:" as shown, on every instalment
+  EXPECT_EQ(texto.count("\"3.1\""), 3);
+  EXPECT_EQ(texto.count("\"3.1.2\""), 3);
+  EXPECT_TRUE(QFile::exists(pasta->Arquivo("ini/ImpParPag.ini")));
+  EXPECT_FALSE(QFile::exists(pasta->Arquivo("ini/cadpagar_.ini")));
 }
 
 }  // namespace
