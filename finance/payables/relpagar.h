@@ -11,6 +11,7 @@
 // kResultadoCadastroRelPagar, "+" with kResultadoInserirRelPagar, "&Sair"
 // with cancel.  Closing only hides it: the register shows it again with the
 // last filters and rows.
+#include <QDate>
 #include <QHash>
 #include <QPointer>
 #include <QString>
@@ -99,6 +100,7 @@ private:
   void Ordenar();
   void Definir(int linha, int chave, const QString& texto);
   void Pintar(int linha);
+  void Pintar(int linha, const QDate& hoje, bool nova);
   void SomarSelecao(int linha, bool somar);
   QString CodigosMarcadosNaoPagos(QList<int>& linhas) const;
 
