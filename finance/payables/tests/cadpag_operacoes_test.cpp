@@ -334,6 +334,34 @@ TEST_F(CadPagOperacoesTeste, ChequesDeClientesRepassados) {
   EXPECT_TRUE(texto.contains("Quantidade:"));
 }
 
+// The consultation's choice outside the most recent payables: the register
+// reads them all (the filter line dropped) and finds it; without
+// CadPag.ConConPag the consultation is refused.
+TEST_F(CadPagOperacoesTeste, ConsultaForaDasRecentesLeTodas) {
+  UsuarioComum({"CadPag.NaoExiConAbr"});
+  Preparar("insert into pagar (cod, codfor, doc, datemi, datlan, codcat, tipcodmov) values "
+           "(200, 2, 'NOVA', '2026-06-02', '2026-06-02', 1, 0)");
+  int conta = 0;
+  bool semFiltro = false;
+  Lista([](TRelPagar& l) {
+    for (int i = 0; i < l.Linhas(); ++i)
+      if (l.Texto(i, cCodPar) == "201") l.sDblClick(i);
+    return l.ModalResult();
+  });
+  PeloMenu([&](TCadPag& c) {
+    conta = c.CodigoConta();
+    semFiltro = !c.p->SQL.join(u' ').contains("/*filtro*/");
+    EXPECT_EQ(c.CodigoParcela(), 201);
+  });
+  Abrir();
+  EXPECT_EQ(conta, 20);
+  EXPECT_TRUE(semFiltro);
+  UsuarioComum({"CadPag.NaoExiConAbr", "CadPag.ConConPag"});
+  dialogos.EsperarMensagem("Você não tem permissão para consultar", 1);   // as the register shows
+  PeloMenu([](TCadPag&) {});
+  Abrir();
+}
+
 // "Configurar" prints every instalment in the preview through the older
 // layout file, which takes the current name: per instalment its number out
 // of three and the gross total, then one band per allocation row.
