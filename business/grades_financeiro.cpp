@@ -1,11 +1,15 @@
 #include "business/grades_financeiro.h"
 
+#include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include "business/sql_meu.h"
 #include "foundation/db/dataset.h"
 #include "foundation/ui/dbgrid.h"
 #include "foundation/ui/dbgrid_modelo.h"
+#include "foundation/ui/form.h"
 
 void AdicionarNomesRateio(TDataSet& rateio) {
   rateio.AdicionarCampoCalculado(QStringLiteral("SeqPlaCon"), TFieldType::ftString, 15);
@@ -48,4 +52,27 @@ bool AvancarEnterGradeParcelas(TDBGrid& grade, TDataSet& parcelas) {
     }
   }
   return true;
+}
+
+QWidget* CriarPainelAdiantamentos(QWidget* dono, TDataSource* fonte, TDBGrid*& grade) {
+  auto* painel = new QWidget(dono);
+  painel->setObjectName(QStringLiteral("pAdi"));
+  auto* disposicao = new QGridLayout(painel);
+  grade = new TDBGrid(painel);
+  grade->setObjectName(QStringLiteral("gAdi"));
+  grade->SetReadOnly(true);
+  grade->SetDataSource(fonte);
+  auto* confirmar = new QPushButton(QStringLiteral("&Confirmar"), painel);
+  confirmar->setObjectName(QStringLiteral("bConAdi"));
+  auto* cancelar = new QPushButton(QStringLiteral("Cancelar"), painel);
+  cancelar->setObjectName(QStringLiteral("bCanAdi"));
+  QObject::connect(confirmar, &QPushButton::clicked, painel, [painel] { FecharComResultado(*FormularioDe(painel), mrOk); });
+  QObject::connect(cancelar, &QPushButton::clicked, painel,
+                   [painel] { FecharComResultado(*FormularioDe(painel), mrCancel); });
+  disposicao->addWidget(new QLabel(QStringLiteral("Adiantamentos Disponíveis:"), painel), 0, 0, 1, 2);
+  disposicao->addWidget(grade, 1, 0, 1, 2);
+  disposicao->addWidget(confirmar, 2, 0);
+  disposicao->addWidget(cancelar, 2, 1);
+  painel->hide();
+  return painel;
 }

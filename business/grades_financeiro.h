@@ -1,8 +1,10 @@
 #pragma once
 // What the payables and receivables registers share on their grids: the
-// names shown beside the codes of an allocation row, and the Enter key of the
-// instalment grid.
+// names shown beside the codes of an allocation row, the Enter key of the
+// instalment grid, and the panel that chooses an advance.
+class QWidget;
 class TDataSet;
+class TDataSource;
 class TDBGrid;
 
 // Adds the calculated `SeqPlaCon`, `NomPlaCon` and `NomCenCus` fields that
@@ -15,3 +17,8 @@ void AdicionarNomesRateio(TDataSet& rateio);
 // cursor at the start so the date can be typed over. False when the grid has
 // no current cell.
 bool AvancarEnterGradeParcelas(TDBGrid& grade, TDataSet& parcelas);
+
+// The hidden panel "Adiantamentos Disponíveis:" (pAdi) over the advances of
+// fonte: its read-only grid (gAdi, returned in grade), "&Confirmar" ending
+// the dialog that holds it with OK and "Cancelar" with Cancel.
+QWidget* CriarPainelAdiantamentos(QWidget* dono, TDataSource* fonte, TDBGrid*& grade);

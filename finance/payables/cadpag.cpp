@@ -92,16 +92,18 @@ TCadPag::TCadPag(QWidget* dono) : TForm(dono) {
   rgRecDup->SetItems({QStringLiteral("Não"), QStringLiteral("Sim")});
   rgRecDup->Values = {QStringLiteral("0"), QStringLiteral("1")};
   rgRecDup->SetColumns(2);
-  // The reversal of a payment is a command of its own, not built here yet.
-  btEst->setVisible(false);
 
   ObterLista();
   nav->DeleteOnClickAlternativo = [this] { sbDelClick(); };
-  MontarConsultaPrincipal();
   vqPlaCon->SQL = {QStringLiteral("select placon.codseq, movplaco.codmov from movplaco left join placon on "
                                   "placon.cod = movplaco.codplacon where tipmov = 2 order by codmov")};
   vqPlaCon->Open();
+  MontarConsultaPrincipal();
   LigarEventos();
+  MontarOperacoes();
+  MontarEventos();
+  MontarImpressaoParcela();
+  MontarRelatorios();
   PrepararFormulario(*this);
   OnKeyDown = [this](TForm& f, int& tecla, Qt::KeyboardModifiers estado) {
     if ((tecla == Qt::Key_Return || tecla == Qt::Key_Enter) && gPar->hasFocus()) {
@@ -145,18 +147,6 @@ void TCadPag::ObterLista() {
   }
   lista_ = RelPagar;
   if (lista_) lista_->vCadPag = this;
-}
-
-void TCadPag::MontarConsultaPrincipal() {
-  const QString permitidas = CategoriasPermitidas;
-  QStringList codigos;
-  for (const QString& c : permitidas.split(u',', Qt::SkipEmptyParts)) codigos << QString::number(c.trimmed().toInt());
-  if (!codigos.isEmpty()) {
-    p->SQL = {QStringLiteral("select * from pagar where codcat in (") + codigos.join(u',') + QStringLiteral(") order by cod")};
-    return;
-  }
-  p->SQL = {QStringLiteral("select * from pagar"), QStringLiteral("/*filtro*/where cod >= (select max(cod)-50 from pagar)"),
-            QStringLiteral("order by cod")};
 }
 
 void TCadPag::LigarEventos() {
@@ -238,5 +228,8 @@ void TCadPag::FormShow() {
     if (tParPag->Eof()) tParPag->Last();
     return;
   }
+  // A user restricted to his accounts has no consultation: the list would
+  // show him every payable.
+  if (!vqLanCc.isEmpty()) return;
   BitBtn7Click();
 }

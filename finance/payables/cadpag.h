@@ -36,6 +36,7 @@ class TDBGrid;
 class TDBMemo;
 class TDBRadioGroup;
 class TRelPagar;
+class tRelSof1;
 
 // The instalment editing commands of the refusal table.
 enum class AcaoParcelaPagar { Inserir, Alterar, Excluir };
@@ -67,6 +68,7 @@ public:
   QString vDatEmi, vDatLan;
   QString vUltAca;        // "alterar" or "inserir"
   QStringList vArrAnt;    // field texts at the start of an edit
+  QString vqLanCc;        // payables paid through the user's accounts (CadPag.VisMovCon), or empty
 
   Consulta* p;
   TDataSource* dsp;
@@ -97,6 +99,27 @@ public:
   TDBGrid* gPlaCon;
   QPushButton* bAltPlaCon;
   QAction *Excluir1, *Fechar1, *PlanodeContas1;
+  // The operations' menu items (cadpag_operacoes.cpp).
+  QAction *Compra1 = nullptr, *CarregarCompra1 = nullptr, *Desprogramar1 = nullptr, *ProgramarDebito1 = nullptr;
+  QAction *Estornar1 = nullptr, *AlterarDiaVencimento1 = nullptr, *AlterarValor1 = nullptr;
+  QAction *AbatercomAdiantamento1 = nullptr, *ImprimirRecibo1 = nullptr;
+  Consulta* qAdi = nullptr;     // the supplier's open advances
+  QWidget* pAdi = nullptr;      // "Adiantamentos Disponíveis:"
+  TDBGrid* gAdi = nullptr;
+  // The "Eventos" tab (cadpag_eventos.cpp).
+  Consulta* tMovEveFin = nullptr;
+  QWidget* tsEve = nullptr;
+  TDBGrid* gEve = nullptr;
+  QPushButton *spInsEve = nullptr, *spExcEve = nullptr;
+  void spInsEveClick();
+  void spExcEveClick();
+  // "Cheques de Clientes" (cadpag_relatorios.cpp).
+  QAction* ChequesdeClientes1 = nullptr;
+  tRelSof1* RelSof1 = nullptr;   // the engine while a print lasts
+  void ImprimirChequesClientes();
+  // "Imprimir Parcela": 1 "Todas", 2 "Atual", 3 "Configurar" (cadpag_parcela_impressao.cpp).
+  void ImprimirParcela(int tag);
+  void ImprimirParcelasBandas(bool todas);
 
   // The list this register consults (its opener's or its own).
   TRelPagar* Lista() const;
@@ -111,15 +134,34 @@ public:
   void SpeedButton1Click();   // "E&xcluir"
   void PlanodeContas1Click();
   bool Localizar(int codigo);
+  bool LocalizarEntreTodas(int codigo);
+  void btEstClick();
+  void ProgramarDebito1Click();
+  void Desprogramar1Click();
+  void AbatercomAdiantamento1Click();
+  void AlterarDiaVencimento1Click();
+  void AlterarValor1Click();
+  void Compra1Click();
+  void CarregarCompra1Click();
+  void ImprimirRecibo1Click();
+  void PreencherRecibo(TForm& recibo);
   bool LocalizarParcela(long long codigo);
   int CodigoConta() const;
   long long CodigoParcela() const;
 
 private:
   // Set-up (cadpag.cpp).
-  void MontarConsultaPrincipal();
+  void MontarConsultaPrincipal();   // cadpag_visao.cpp
+  void LembrarContaAtual();
   void LigarEventos();
   void ObterLista();
+  void MontarOperacoes();   // cadpag_operacoes.cpp
+  void ParcelasAlteradas(long long parcela);
+  void ExibirColunasAdiantamento();
+  void MontarEventos();
+  void MontarRelatorios();
+  void MontarImpressaoParcela();
+  void AbrirEventos();
   // Header (cadpag_cabecalho.cpp).
   void AposInserirConta();
   void AntesDeEditarConta();

@@ -104,7 +104,7 @@ void TCadPag::AposGravarConta(bool novo) {
                              vArrAnt[i], {});
   }
   vArrAnt.clear();
-  vCodAtu = CodigoConta();
+  LembrarContaAtual();
 }
 
 void TCadPag::RegistroMudou() {

@@ -107,11 +107,15 @@ void TCadPag::btParcelasClick() {
 
 void TCadPag::BitBtn7Click() {
   if (!lista_) return;
+  if (!VerificarPermissao(QStringLiteral("ConConPag"), QStringLiteral("CadPag"))) {
+    ExibirMensagem(QStringLiteral("Consultas"), QStringLiteral("Você não tem permissão para consultar"), 4, 1);
+    return;
+  }
   PostarPendentes();
   lista_->CodParPagSel = QString::number(CodigoParcela());
   const int resultado = lista_->ShowModal();
   if (resultado == mrOk) {
-    Localizar(lista_->cod.toInt());
+    LocalizarEntreTodas(lista_->cod.toInt());
     LocalizarParcela(lista_->CodParPagSel.toLongLong());
   } else if (resultado == mrCancel) {
     fechar = true;

@@ -178,6 +178,7 @@ void TCadPag::AbrirDetalhesParcela() {
   tLog->SQL = {QStringLiteral("select * from log where codmov = :chave and tipmov = 'ParPag' order by cod")};
   tLog->SetParam(QStringLiteral("chave"), chave);
   tLog->Open();
+  AbrirEventos();
   MostrarEstadoParcela();
 }
 

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include "finance/payables/movpaga.h"
 #include "finance/payables/selecao_cheques.h"

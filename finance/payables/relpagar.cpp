@@ -30,6 +30,7 @@
 #include "foundation/mensagem.h"
 #include "foundation/relogio.h"
 #include "foundation/sessao/instalacao.h"
+#include "foundation/ui/dica.h"
 #include "foundation/sessao/sessao.h"
 #include "foundation/texto/numeros.h"
 #include "ui_relpagar.h"
@@ -48,6 +49,7 @@ QString CampoRelValido(const QString& campo) {
 }  // namespace
 
 TRelPagar::TRelPagar(QWidget* dono) : TForm(dono) {
+  KeyPreview = true;   // Ctrl+Ins from any control
   Ui::TRelPagar ui;
   ui.setupUi(this);
   eCodFor = ui.eCodFor; eCodCat = ui.eCodCat; eDoc = ui.eDoc; eCodPlaCon = ui.eCodPlaCon; eCodCenCus = ui.eCodCenCus;
@@ -68,10 +70,7 @@ TRelPagar::TRelPagar(QWidget* dono) : TForm(dono) {
   cbOrd->addItems({QStringLiteral("Vencimento/Fornecedor"), QStringLiteral("Fornecedor/Vencimento"),
                    QStringLiteral("Pagamento"), QStringLiteral("Emissão")});
   rbApa->setChecked(true);
-  // The list is printed by its own command, not built here yet.
-  bImp->setVisible(false);
-  cbImpTex2->setVisible(false);
-  cbLisTot->setVisible(false);
+  bImp->setEnabled(false);   // until a list has been applied
 
   PopupMenu1 = new QMenu(this);
   MarcarTodas1 = PopupMenu1->addAction(QStringLiteral("Marcar Todas"), this, [this] { MarcarTodas(); });
@@ -101,6 +100,7 @@ TRelPagar::TRelPagar(QWidget* dono) : TForm(dono) {
   connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
   connect(bPag, &QPushButton::clicked, this, [this] { bPagClick(); });
   connect(bRecRep, &QPushButton::clicked, this, [this] { bRecRepClick(); });
+  connect(bImp, &QPushButton::clicked, this, [this] { bImpClick(); });
   connect(Inserir, &QPushButton::clicked, this, [this] { FecharComResultado(*this, kResultadoInserirRelPagar); });
   connect(BitBtn2, &QPushButton::clicked, this, [this] { FecharComResultado(*this, kResultadoCadastroRelPagar); });
   connect(BitBtn3, &QPushButton::clicked, this, [this] { FecharComResultado(*this, mrCancel); });
@@ -133,16 +133,26 @@ TRelPagar::TRelPagar(QWidget* dono) : TForm(dono) {
   s->viewport()->installEventFilter(this);
   bPag->setEnabled(false);
 
+  Rodape = ui.Rodape;
   auto* Timer1 = new QTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
-  connect(Timer1, &QTimer::timeout, this, [ui] {
+  connect(Timer1, &QTimer::timeout, this, [this, ui] {
     const QDateTime agora = Relogio::Agora();
     ui.lhora->setText(agora.toString(QStringLiteral("hh:mm")));
     ui.ldata->setText(agora.toString(QStringLiteral("dd-MM-yyyy")));
+    // The focused control explains itself while no other hint is up.
+    if (!dicaAplicacao_.isEmpty()) return;
+    if (QWidget* foco = focusWidget()) Rodape->setText(foco->toolTip());
   });
   Timer1->start(200);
 
   OnShow = [this](TForm&) { FormShow(); };
+  OnKeyDown = [this](TForm&, int& tecla, Qt::KeyboardModifiers m) {
+    if (tecla == Qt::Key_Insert && (m & Qt::ControlModifier)) {
+      tecla = 0;
+      FecharComResultado(*this, kResultadoInserirRelPagar);
+    }
+  };
   OnClose = [this](TForm& f, TCloseAction& acao) {
     SalvarEstadoFormulario(f, acao);
     acao = TCloseAction::caHide;
@@ -176,6 +186,14 @@ void TRelPagar::MontarCabecalho() {
 }
 
 void TRelPagar::FormShow() {
+  // The application's hints go to the list's status line while it shows;
+  // closing takes the handler away again.
+  dicaAplicacao_.clear();
+  DefinirTratadorDica([lista = QPointer<TRelPagar>(this)](const QString& dica) {
+    if (!lista) return;
+    lista->dicaAplicacao_ = dica;
+    lista->Rodape->setText(dica);
+  });
   if (VerificarPermissao(QStringLiteral("AplConAbr"), QStringLiteral("CadPag"))) BitBtn1Click();
   for (int i = 0; i < Linhas(); ++i)
     if (!CodParPagSel.isEmpty() && Texto(i, cCodPar) == CodParPagSel) s->setCurrentCell(i, Coluna(cCodPar));
@@ -201,9 +219,13 @@ bool TRelPagar::Marcada(int linha) const {
 int TRelPagar::Linhas() const { return linhasDados_; }
 
 // An overdue open row is drawn in red.
-void TRelPagar::Pintar(int linha) {
+void TRelPagar::Pintar(int linha) { Pintar(linha, Relogio::Hoje(), false); }
+
+// nova: a row just filled, whose cells already show the default colour.
+void TRelPagar::Pintar(int linha, const QDate& hoje, bool nova) {
   const QDate vencimento = QDate::fromString(Texto(linha, cVct), QStringLiteral("dd/MM/yyyy"));
-  const bool atrasada = vencimento.isValid() && vencimento < Relogio::Hoje() && Texto(linha, cPag) == QStringLiteral("não");
+  const bool atrasada = vencimento.isValid() && vencimento < hoje && Texto(linha, cPag) == QStringLiteral("não");
+  if (nova && !atrasada) return;
   for (int c = 0; c < s->columnCount(); ++c)
     if (QTableWidgetItem* item = s->item(linha, c)) item->setForeground(atrasada ? QColor(Qt::red) : QColor(Qt::black));
 }

@@ -11,6 +11,8 @@
 // kResultadoCadastroRelPagar, "+" with kResultadoInserirRelPagar, "&Sair"
 // with cancel.  Closing only hides it: the register shows it again with the
 // last filters and rows.
+#include <QDate>
+#include <QHash>
 #include <QPointer>
 #include <QString>
 
@@ -28,6 +30,9 @@ class QPushButton;
 class QRadioButton;
 class QTableWidget;
 class TCadPag;
+class tRelSof1;
+class ImpressaoRelPagar;
+struct SomasImpRelPagar;
 
 inline constexpr int kResultadoCadastroRelPagar = 5;
 inline constexpr int kResultadoInserirRelPagar = 6;
@@ -57,7 +62,7 @@ public:
   QCheckBox *cbSemPlaCon, *cbAba, *cbChe, *cbRepGar, *cbImpTex2, *cbLisTot;
   QComboBox *cbTemDup, *cbOrd;
   QRadioButton *rbApa, *rbPag, *rbTod;
-  QLabel *lCodLot, *lVlrAba;
+  QLabel *lCodLot, *lVlrAba, *Rodape;
   QPushButton *BitBtn1, *bPag, *bRecRep, *bImp, *Inserir, *BitBtn2, *BitBtn3;
   QTableWidget* s;
   QLineEdit *eTot, *eSel, *eQua, *eVlrAba, *eRefBan;
@@ -67,6 +72,10 @@ public:
   void BitBtn1Click();    // "&Aplicar"
   void bPagClick();       // "&Pagar" and Enter in the grid
   void bRecRepClick();    // "Recibo" / "Repasse"
+  void bImpClick();       // "&Imprime" (relpagar_impressao.cpp); "Cancelar" while printing
+  bool Imprimindo = false, CancelarImpressao = false;
+  bool SoMarcadas = false;          // "Selecionadas" was chosen for the run
+  tRelSof1* RelSof1 = nullptr;      // the engine while a print lasts
   void MarcarLinha(int linha);   // toggles the mark of a data row
   void MarcarTodas();
   void DesmarcarTodas();
@@ -91,10 +100,21 @@ private:
   void Ordenar();
   void Definir(int linha, int chave, const QString& texto);
   void Pintar(int linha);
+  void Pintar(int linha, const QDate& hoje, bool nova);
   void SomarSelecao(int linha, bool somar);
   QString CodigosMarcadosNaoPagos(QList<int>& linhas) const;
 
+  // Printing (relpagar_impressao.cpp).
+  void Imprimir(bool porCampo);
+  void CabecalhoImpressao(ImpressaoRelPagar& s, const QString& titulo, bool filtros);
+  void ImprimirLinha(ImpressaoRelPagar& s, int linha, SomasImpRelPagar& somas);
+  void ImprimirTotais(ImpressaoRelPagar& s, const SomasImpRelPagar& somas);
+  void ImprimirResumoMensal(ImpressaoRelPagar& s);
+  int TipoOrigemImpressao(int pagar);
+  QHash<int, int> origensImpressao_;
+
   int linhasDados_ = 0;
+  QString dicaAplicacao_;   // the application hint while the list shows
 };
 
 // The shared list variable of the register's openers.

@@ -13,6 +13,7 @@
 #include "business/estorno_recebimento.h"
 #include "business/sql_meu.h"
 #include "finance/payables/relpagar.h"
+#include "foundation/relogio.h"
 #include "foundation/datas/datas.h"
 #include "foundation/db/dataset.h"
 #include "foundation/erros.h"
@@ -144,6 +145,7 @@ void TRelPagar::BitBtn1Click() {
   if (cbChe->isVisible() && cbChe->isChecked()) AcrescentarCheques();
   s->setRowCount(linhasDados_ > 0 ? linhasDados_ : 1);
   bPag->setEnabled(linhasDados_ > 0);
+  bImp->setEnabled(true);
   eQua->setText(QStringLiteral("%1").arg(linhasDados_, 4));
   Ordenar();
   const Decimal abatido = ConverterMoeda(eVlrAba->text());
@@ -157,6 +159,7 @@ void TRelPagar::PreencherLinhas(Consulta& q) {
   const bool imobiliario = RegCli.Cadastro[EmpresaAtual].Imobiliario();
   const QHash<int, QString> imoveis = imobiliario ? ImoveisRelPagar() : QHash<int, QString>();
   Decimal total, abatido;
+  const QDate hoje = Relogio::Hoje();   // read once: each reading asks the time zone
   s->setUpdatesEnabled(false);
   for (q.First(); !q.Eof(); q.Next()) {
     const int pagar = q.FieldByName(QStringLiteral("codpag"))->AsInteger();
@@ -190,7 +193,7 @@ void TRelPagar::PreencherLinhas(Consulta& q) {
     Definir(linha, cCodPar, q.FieldByName(QStringLiteral("codpar"))->AsString().trimmed());
     Definir(linha, cCodFor, q.FieldByName(QStringLiteral("codfor"))->AsString().trimmed());
     Definir(linha, cDatEmi, DataRelPagar(q.FieldByName(QStringLiteral("datemi"))));
-    Pintar(linha);
+    Pintar(linha, hoje, true);
     if (!valor->IsNull()) total += linhaTotal;
     if (!pag->IsNull() && pag->AsInteger() == 2) abatido += vlrPag;
   }

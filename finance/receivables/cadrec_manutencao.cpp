@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "business/grade_celulas.h"
+#include "business/grades_financeiro.h"
 #include "business/sql_meu.h"
 #include "finance/receivables/cadrec.h"
 #include "finance/receivables/gerparcelas.h"
@@ -66,24 +67,7 @@ void TcadRec::MontarPainelAdiantamentos() {
   qAdi->setTag(1);   // opened by "Abater com Adiantamento"
   auto* dsAdi = new TDataSource(this);
   dsAdi->SetDataSet(qAdi);
-  pAdi = new QWidget(this);
-  pAdi->setObjectName(QStringLiteral("pAdi"));
-  auto* grade = new QGridLayout(pAdi);
-  gAdi = new TDBGrid(pAdi);
-  gAdi->setObjectName(QStringLiteral("gAdi"));
-  gAdi->SetReadOnly(true);
-  gAdi->SetDataSource(dsAdi);
-  auto* confirmar = new QPushButton(QStringLiteral("&Confirmar"), pAdi);
-  confirmar->setObjectName(QStringLiteral("bConAdi"));
-  auto* cancelar = new QPushButton(QStringLiteral("Cancelar"), pAdi);
-  cancelar->setObjectName(QStringLiteral("bCanAdi"));
-  connect(confirmar, &QPushButton::clicked, pAdi, [this] { FecharComResultado(*FormularioDe(pAdi), mrOk); });
-  connect(cancelar, &QPushButton::clicked, pAdi, [this] { FecharComResultado(*FormularioDe(pAdi), mrCancel); });
-  grade->addWidget(new QLabel(QStringLiteral("Adiantamentos Disponíveis:"), pAdi), 0, 0, 1, 2);
-  grade->addWidget(gAdi, 1, 0, 1, 2);
-  grade->addWidget(confirmar, 2, 0);
-  grade->addWidget(cancelar, 2, 1);
-  pAdi->hide();
+  pAdi = CriarPainelAdiantamentos(this, dsAdi, gAdi);
 }
 
 void TcadRec::ParcelasAlteradas(long long parcela) {

@@ -95,12 +95,15 @@ protected:
     ItemDespesas()->trigger();
   }
   // The catalogue as the start-up seeds it and user 5 logged in, granted
-  // every key but the given ones.
-  void UsuarioComum(const QStringList& negados) {
+  // every key but the given ones; the keys that narrow what the user sees
+  // (CadPag.VisMovCon) only when listed in restricoes.
+  void UsuarioComum(const QStringList& negados, const QStringList& restricoes = {}) {
     SemearCatalogoPermissoes(LinhasPermissao());
     conexao->ExecSQL("delete from acesso where codusu = 5");
     conexao->ExecSQL("insert into acesso (codusu, codcad, lib) select 5, cod, 1 from cadastro");
-    for (const QString& chave : negados)
+    QStringList recusados = negados;
+    if (!restricoes.contains(QStringLiteral("CadPag.VisMovCon"))) recusados << QStringLiteral("CadPag.VisMovCon");
+    for (const QString& chave : recusados)
       conexao->ExecSQL("update acesso set lib = 0 where codusu = 5 and codcad in "
                        "(select cod from cadastro where lower(cad) = lower($1))",
                        {chave});
