@@ -129,6 +129,8 @@ tmovDepCheRec::tmovDepCheRec(QWidget* dono) : TForm(dono) {
   PrepararFormulario(*this);
   const bool imobiliario = RegCli.Cadastro[EmpresaAtual].Imobiliario();
   efLot->setVisible(imobiliario);
+  // Its caption stands beside it, not inside: hidden with it.
+  if (efLot->Rotulo()) efLot->Rotulo()->setVisible(imobiliario);
   if (!imobiliario) efLot->Clear();
   eDat->setText(Relogio::Hoje().toString(kFormatoDataDep));
 

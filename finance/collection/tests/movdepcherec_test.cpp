@@ -30,7 +30,11 @@
 #include "shell/despachante.h"
 #include "shell/menu_principal.h"
 #include "testsupport/dialogos_roteiro.h"
+#include "testsupport/pasta_teste.h"
+#include "testsupport/saida_gravada.h"
 #include "testsupport/saldo_conta_teste.h"
+#include "reports/engine/rsof1.h"
+#include <QFile>
 
 namespace {
 
@@ -162,6 +166,34 @@ TEST_F(MovDepCheRecTeste, EncontrarChequeRepetidoOuAusente) {
   f->cbDev->setChecked(true);
   f->bFil->click();
   EXPECT_EQ(Listados(*f), "4");
+}
+
+// The 80-column list of the ticked cheques, written to a file by the
+// layout's output.
+TEST_F(MovDepCheRecTeste, ListaImpressaDosMarcados) {
+  {
+    QFile layout(pasta->Arquivo("ini/ChePedSai.ini"));
+    ASSERT_TRUE(layout.exists());
+    ASSERT_TRUE(layout.open(QIODevice::Append));
+    layout.write("Arquivo=1\r\nSaida=deposito.txt\r\n");
+  }
+  SaidasGravadas gravadas;
+  tmovDepCheRec* f = AbrirPeloMenu();
+  ASSERT_NE(f, nullptr);
+  f->eCodCc->setText("1");
+  Marcar(*f, 1);
+  Marcar(*f, 3);
+  dialogos.EsperarModal("tRelSof1", [](QWidget& w) {
+    static_cast<tRelSof1&>(w).bImpClick();
+    return int(mrOk);
+  });
+  dialogos.EsperarMensagem("O relatório gerou o arquivo", 1);
+  f->bImp->click();
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  QByteArray texto;
+  for (const TrabalhoGravado& t : gravadas.Trabalhos())
+    if (t.tipo == TrabalhoGravado::Texto) texto = t.bytes;
+  CompararComDourado(texto, "finance/collection/tests/dados/deposito_cheques.txt");
 }
 
 }  // namespace
