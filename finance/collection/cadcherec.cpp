@@ -229,7 +229,7 @@ void tCadCheRec::AbrirChequeDevolvido() {
   entregar("eDat", QStringLiteral("  /") + Relogio::Hoje().toString(QStringLiteral("MM/yyyy")));
   entregar("eCodBan", p->FieldByName(QStringLiteral("codban"))->AsString());
   entregar("eAge", p->FieldByName(QStringLiteral("age"))->AsString());
-  entregar("eNumCon", p->FieldByName(QStringLiteral("numcon"))->AsString());
+  entregar("eCon", p->FieldByName(QStringLiteral("numcon"))->AsString());
   entregar("eChe", p->FieldByName(QStringLiteral("ch"))->AsString());
   dialogo->ShowModal();
 }
@@ -239,6 +239,7 @@ void tCadCheRec::AbrirTroca(const char* classe) {
   std::unique_ptr<TForm> dialogo(CriarFormulario(QLatin1String(classe)));
   if (!dialogo) return;
   dialogo->setProperty("CodChRec", p->FieldByName(QStringLiteral("cod"))->AsInteger());
-  dialogo->ShowModal();
+  // The operation runs its own checks and windows when it has them.
+  if (!QMetaObject::invokeMethod(dialogo.get(), "Executar")) dialogo->ShowModal();
   p->Refresh();
 }

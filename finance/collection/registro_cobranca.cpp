@@ -3,6 +3,9 @@
 #include "finance/collection/cadcherec.h"
 #include "finance/collection/exprem.h"
 #include "finance/collection/impret.h"
+#include "finance/collection/movchedev.h"
+#include "finance/collection/movdepcherec.h"
+#include "finance/collection/movsubcherec.h"
 #include "finance/collection/movcherec.h"
 #include "finance/collection/relimpbol.h"
 #include "finance/collection/movestdupdev.h"
@@ -18,4 +21,11 @@ void RegistrarFormulariosCobranca() {
   RegistrarFormulario<trelImpBol>();
   RegistrarFormulario<tCadCheRec>(QStringLiteral("tCadCheRec"));
   RegistrarFormulario<TmovEstDupDev>();
+  // Opened by the received-cheques register, the bank statement (type 8)
+  // and the main menu.
+  RegistrarFormulario<TmovCheDev>();
+  RegistrarFormulario<tmovDepCheRec>();
+  // The register's exchange of a cheque and its reversal.
+  RegistrarFormulario<TmovSubCheRec>();
+  RegistrarFormulario<TmovEstCheRec>();
 }

@@ -10,6 +10,7 @@
 #include <QTableWidget>
 
 #include "business/sql_meu.h"
+#include "finance/receivables/celulas_recebimento.h"
 #include "foundation/db/dataset.h"
 #include "foundation/db/tabela_memoria.h"
 #include "foundation/geral/estado_formulario.h"
@@ -98,7 +99,7 @@ TmovPaga::TmovPaga(QWidget* dono) : TForm(dono) {
   // on with Enter.
   auto teclasComuns = OnKeyDown;
   OnKeyDown = [this, teclasComuns](TForm& f, int& tecla, Qt::KeyboardModifiers estado) {
-    if (TeclaAssistente(focusWidget(), tecla)) {
+    if (TeclaAssistente(focusWidget(), tecla, estado)) {
       tecla = 0;
       return;
     }
@@ -201,13 +202,20 @@ void TmovPaga::ProcurarConta() {
 }
 
 // Enter on a form choice, a valid date or a found account goes on; F3 on
-// the account opens its lookup; the value grid and the cheque box have
-// their own keys.  True when the key was used.
-bool TmovPaga::TeclaAssistente(QObject* alvo, int tecla) {
+// the account opens its lookup; the value grid, the own cheques' grid and
+// the cheque box have their own keys.  True when the key was used.
+bool TmovPaga::TeclaAssistente(QObject* alvo, int tecla, Qt::KeyboardModifiers estado) {
   const bool enter = tecla == Qt::Key_Return || tecla == Qt::Key_Enter;
   QWidget* w = qobject_cast<QWidget*>(alvo);
-  if (w && (w == sgValPag || sgValPag->isAncestorOf(w)) && (enter || tecla == Qt::Key_F3)) {
-    TeclaGradeValores(tecla);
+  if (w && (w == sgValPag || sgValPag->isAncestorOf(w))) {
+    if (enter || tecla == Qt::Key_F3) {
+      TeclaGradeValores(tecla);
+      return true;
+    }
+    if (!(estado & Qt::ShiftModifier) && SetaCelulaRec(sgValPag, w, tecla)) return true;
+  }
+  if (w && (w == gCheEmi || gCheEmi->isAncestorOf(w)) && (enter || tecla == Qt::Key_F3)) {
+    TeclaChequesProprios(w, tecla);
     return true;
   }
   if (alvo == eCodCC && tecla == Qt::Key_F3) {
@@ -228,6 +236,9 @@ bool TmovPaga::TeclaAssistente(QObject* alvo, int tecla) {
 }
 
 bool TmovPaga::eventFilter(QObject* objeto, QEvent* evento) {
-  if (evento->type() == QEvent::KeyPress && TeclaAssistente(objeto, static_cast<QKeyEvent*>(evento)->key())) return true;
+  if (evento->type() == QEvent::KeyPress) {
+    const auto* tecla = static_cast<QKeyEvent*>(evento);
+    if (TeclaAssistente(objeto, tecla->key(), tecla->modifiers())) return true;
+  }
   return TForm::eventFilter(objeto, evento);
 }

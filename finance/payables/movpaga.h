@@ -78,7 +78,7 @@ protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
-  bool TeclaAssistente(QObject* alvo, int tecla);
+  bool TeclaAssistente(QObject* alvo, int tecla, Qt::KeyboardModifiers estado = Qt::NoModifier);
   QString VlrTexto() const;
   void DefinirVlr(const QString& texto);
   int EtapaAnterior() const;
@@ -95,6 +95,7 @@ private:
   void SomarChequesProprios();
   void ContaDoChequeMudou();
   void ConferirChequeProprio();
+  void TeclaChequesProprios(QWidget* foco, int tecla);
   // Customers' cheques (movpaga_cheques_clientes.cpp).
   void PrepararChequesClientes();
   void MontarChequesClientes();

@@ -1,6 +1,7 @@
 // The own cheques of the payment assistant: typed in memory, each new one
 // proposed from the one before (same account, next number, a month later),
 // a number already issued on the account refused.
+#include <QAbstractItemDelegate>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,6 +15,8 @@
 #include "foundation/erros.h"
 #include "foundation/mensagem.h"
 #include "foundation/texto/formato_n.h"
+#include "foundation/texto/numeros.h"
+#include "foundation/ui/auxiliar_campo.h"
 #include "foundation/ui/datasource.h"
 #include "foundation/ui/dbgrid.h"
 
@@ -154,4 +157,46 @@ void TmovPaga::ConferirChequeProprio() {
     throw tMeuErro(QStringLiteral("SemMensagem"));
   }
   t.FieldByName(QStringLiteral("Con"))->SetAsInteger(-1);
+}
+
+// Enter walks the columns the user types (the bank and the account number
+// are shown, not typed; a date opens its editor at the start); after the
+// last one it starts the next cheque while the cheques do not yet cover
+// "Total:", else goes on.  F3 opens the aid of the current field.
+void TmovPaga::TeclaChequesProprios(QWidget* foco, int tecla) {
+  if (foco != gCheEmi && gCheEmi->viewport()->isAncestorOf(foco)) {
+    QMetaObject::invokeMethod(gCheEmi, "commitData", Q_ARG(QWidget*, foco));   // what was typed reaches the field first
+    QMetaObject::invokeMethod(gCheEmi, "closeEditor", Q_ARG(QWidget*, foco),
+                              Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
+    gCheEmi->setFocus();
+  }
+  if (tecla == Qt::Key_F3) {
+    AbrirAuxiliarCampo(gCheEmi);
+    return;
+  }
+  static const QStringList kDigitadas = {QStringLiteral("CodCC"), QStringLiteral("ch"), QStringLiteral("DatPre"),
+                                         QStringLiteral("Vlr"), QStringLiteral("his")};
+  const TField* campo = gCheEmi->SelectedField();
+  const int posicao = campo ? kDigitadas.indexOf(campo->FieldName()) : -1;
+  if (posicao + 1 < kDigitadas.size()) {
+    const QModelIndex indice = gCheEmi->model()->index(gCheEmi->currentIndex().row(), gCheEmi->ColunaDoCampo(kDigitadas[posicao + 1]));
+    gCheEmi->setCurrentIndex(indice);
+    if (kDigitadas[posicao + 1] == QLatin1String("DatPre")) {
+      gCheEmi->edit(indice);
+      for (auto* e : gCheEmi->viewport()->findChildren<QLineEdit*>())
+        if (e->isVisible()) {
+          e->deselect();
+          e->setCursorPosition(0);
+        }
+    }
+    return;
+  }
+  tCheEmiTem->CheckBrowseMode();
+  SomarChequesProprios();
+  if (ConverterMoeda(eValCheEmi->text()) != ConverterMoeda(eValTot->text())) {
+    NovoCheque();
+    gCheEmi->setCurrentIndex(gCheEmi->model()->index(gCheEmi->currentIndex().row(), gCheEmi->ColunaDoCampo(kDigitadas[0])));
+  } else {
+    bPro->setFocus();
+  }
 }

@@ -248,7 +248,7 @@ class ChequeDevolvidoFalso : public TForm {
   Q_OBJECT
 public:
   explicit ChequeDevolvidoFalso(QWidget* dono = nullptr) : TForm(dono) {
-    for (const char* nome : {"eDat", "eCodBan", "eAge", "eNumCon", "eChe"}) (new QLineEdit(this))->setObjectName(nome);
+    for (const char* nome : {"eDat", "eCodBan", "eAge", "eCon", "eChe"}) (new QLineEdit(this))->setObjectName(nome);
   }
 };
 class TrocaFalsa : public TForm {
@@ -257,14 +257,17 @@ public:
   using TForm::TForm;
 };
 
-// The returned-cheque dialog and the exchange are hidden until built in;
-// "Estornar Cheque" only with the real-estate switch.
+// What other subsystems open from here shows only once built in (the
+// payables are not, in this program); the returned-cheque dialog and the
+// exchange are; "Estornar Cheque" only with the real-estate switch.
 TEST_F(CadCheRecTeste, OperacoesDeOutrosSubsistemasSoQuandoExistem) {
   {
     tCadCheRec* f = AbrirPeloMenu();
     ASSERT_NE(f, nullptr);
-    for (QAction* a : {f->ChequeDevolvido1, f->SubstituirCheque1, f->EstornarCheque1, f->ContaaPagar1})
-      EXPECT_FALSE(a->isVisible()) << a->text().toStdString();
+    EXPECT_FALSE(f->ContaaPagar1->isVisible());
+    EXPECT_FALSE(f->EstornarCheque1->isVisible());
+    EXPECT_TRUE(f->ChequeDevolvido1->isVisible());
+    EXPECT_TRUE(f->SubstituirCheque1->isVisible());
     form.reset();
   }
   RegistrarFormulario<ChequeDevolvidoFalso>(QStringLiteral("TmovCheDev"));
@@ -279,7 +282,7 @@ TEST_F(CadCheRecTeste, OperacoesDeOutrosSubsistemasSoQuandoExistem) {
     ASSERT_TRUE(f->p->Locate("cod", 2));
     QString campos;
     dialogos.EsperarModal("ChequeDevolvidoFalso", [&](QWidget& w) {
-      for (const char* nome : {"eDat", "eCodBan", "eAge", "eNumCon", "eChe"})
+      for (const char* nome : {"eDat", "eCodBan", "eAge", "eCon", "eChe"})
         campos += w.findChild<QLineEdit*>(nome)->text() + "|";
       return int(mrCancel);
     });

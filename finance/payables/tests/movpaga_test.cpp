@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QLabel>
+#include <QMap>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -22,6 +24,8 @@
 #include "foundation/db/conexao.h"
 #include "foundation/db/dataset.h"
 #include "foundation/db/tabela_memoria.h"
+#include "foundation/ui/auxiliar_campo.h"
+#include "foundation/ui/dbgrid.h"
 #include "testsupport/dialogos_roteiro.h"
 #include "testsupport/saldo_conta_teste.h"
 
@@ -358,6 +362,146 @@ TEST_F(AssistentePagamento, ChequesPropriosUmCentavoDiferentesRecusados) {
     a.bPro->click();
   }, true, {{"Valor dos cheques (99,99) diferente do valor pago (100,00)", 1}}));
   EXPECT_EQ(Contar("select count(*) from chemi"), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A stub aid: records the control asked for and answers from a table.
+class AuxiliarGravado {
+public:
+  explicit AuxiliarGravado(QMap<QString, QString> respostas) : respostas_(std::move(respostas)) {
+    antes_ = InstalarAuxiliaresCampo({[this](QWidget* w) {
+                                        pedidos << w->objectName();
+                                        if (auto* e = qobject_cast<QLineEdit*>(w); e && respostas_.contains(w->objectName()))
+                                          e->setText(respostas_.value(w->objectName()));
+                                      },
+                                      {}});
+  }
+  ~AuxiliarGravado() { InstalarAuxiliaresCampo(antes_); }
+  QStringList pedidos;
+
+private:
+  QMap<QString, QString> respostas_;
+  AuxiliaresCampo antes_;
+};
+
+QLineEdit* EditorAberto(QAbstractItemView* g) {
+  for (auto* e : g->viewport()->findChildren<QLineEdit*>())
+    if (e->isVisible()) return e;
+  return nullptr;
+}
+
+// F3 in a typed cell of the value grid asks the aid of its column through
+// the hidden edit named for it and handles the answer as an edit; the
+// arrows leave a cell being edited one column over, unless Shift is held.
+TEST_F(AssistentePagamento, GradeDeValoresF3ESetas) {
+  AuxiliarGravado aux({{"eValJur_n1", "5"}, {"eValPag_n1", "60"}, {"eDatNovPen_n1", "10/07/2026"}});
+  DialogosRoteiro dialogos;
+  QStringList vistos;
+  Pagar("10", dialogos, [&](TmovPaga& a) {
+    Forma(a, a.dinheiro);
+    QTableWidget* g = a.sgValPag;
+    const auto f3 = [&](int coluna) {
+      g->setFocus();
+      g->setCurrentCell(0, coluna);
+      QTest::keyClick(g, Qt::Key_F3);
+      QStringList c;
+      for (int k = 5; k <= 9; ++k) c << Celula(g, 0, k).trimmed();
+      vistos << c.join(';') + " " + a.eValPag->text();
+    };
+    f3(5);
+    f3(7);
+    f3(9);
+    f3(4);   // not typed: no aid
+    g->setFocus();
+    g->setCurrentCell(0, 5);
+    g->editItem(g->item(0, 5));
+    QLineEdit* editor = EditorAberto(g);
+    ASSERT_NE(editor, nullptr);
+    editor->setText("7");
+    QTest::keyClick(editor, Qt::Key_Right, Qt::ShiftModifier);
+    vistos << QString::number(g->currentColumn()) + " " + QString::number(EditorAberto(g) != nullptr);
+    QTest::keyClick(editor, Qt::Key_Right);
+    vistos << QString::number(g->currentColumn()) + " " + Celula(g, 0, 5).trimmed() + " " + Celula(g, 0, 6).trimmed();
+    g->setCurrentCell(0, 7);
+    g->editItem(g->item(0, 7));
+    QTest::keyClick(EditorAberto(g), Qt::Key_Left);
+    vistos << QString::number(g->currentColumn());
+  }, false);
+  EXPECT_EQ(aux.pedidos, QStringList({"eValJur_n1", "eValPag_n1", "eDatNovPen_n1"}));
+  EXPECT_EQ(vistos, QStringList({"5,00;105,00;105,00;0,00; 105,00", "5,00;105,00;60,00;-45,00; 60,00",
+                                 "5,00;105,00;60,00;-45,00;10/07/2026 60,00", "5,00;105,00;60,00;-45,00;10/07/2026 60,00",
+                                 "5 1", "6 7,00 107,00", "6"}));
+}
+
+// Enter in the own cheques' grid walks the typed columns (the bank and the
+// account number are passed over, the date opens at its start); after the
+// last column a new cheque covers what is missing, or, once covered, the
+// assistant goes on.  F3 asks the aid of the grid's field.
+TEST_F(AssistentePagamento, GradeDeChequesPropriosEnterEF3) {
+  AuxiliarGravado aux({});
+  DialogosRoteiro dialogos;
+  QStringList vistos;
+  Pagar("10", dialogos, [&](TmovPaga& a) {
+    Forma(a, a.cheque);
+    TDataSet* t = a.tCheEmiTem;
+    TDBGrid* g = a.gCheEmi;
+    Campo(t, "CodCC")->SetAsInteger(1);
+    Campo(t, "ch")->SetAsInteger(1);
+    Campo(t, "Vlr")->SetAsString("60");
+    const auto campoAtual = [&] { return g->SelectedField() ? g->SelectedField()->FieldName() : QString("-"); };
+    const auto enter = [&] {
+      QWidget* alvo = EditorAberto(g) ? static_cast<QWidget*>(EditorAberto(g)) : g;
+      QTest::keyClick(alvo, Qt::Key_Return);
+    };
+    g->setFocus();
+    g->setCurrentIndex(g->model()->index(0, g->ColunaDoCampo("his")));
+    enter();
+    vistos << QString::number(t->RecordCount()) + " " + campoAtual() + " " + Campo(t, "ch")->AsString() + " " +
+                  Campo(t, "Vlr")->AsString() + " " + a.eValCheEmi->text();
+    QStringList caminho;
+    for (int i = 0; i < 4; ++i) {
+      enter();
+      QLineEdit* editor = EditorAberto(g);
+      caminho << campoAtual() + (editor ? ":" + QString::number(editor->cursorPosition()) : "");
+    }
+    vistos << caminho.join(' ');
+    QTest::keyClick(g, Qt::Key_F3);
+    enter();
+    vistos << QString::number(t->RecordCount()) + " " + QString::number(a.focusWidget() == a.bPro) + " " + a.eValCheEmi->text();
+  }, false);
+  EXPECT_EQ(vistos, QStringList({"1 CodCC 2 40 100,00", "ch DatPre:0 Vlr his", "2 1 100,00"}));
+  EXPECT_EQ(aux.pedidos, QStringList({"gCheEmi"}));
+}
+
+// Beside the customers' cheques, the returned cheques of the current
+// cheque's customer, with the customer's name; none for a cheque without one.
+TEST_F(AssistentePagamento, DevolvidosDoClienteDoChequeAtual) {
+  Preparar("insert into cliente (cod, raz, fan) values (7, 'Sete Ltda', 'Cliente Sete'), (8, 'Oito', 'Cliente Oito');"
+           "insert into receber (cod, codcli) values (1, 7), (2, 8);"
+           "insert into parrec (cod, codrec, numpar, vlrpag, pag) values (21, 1, '1', 70, 1), (22, 1, '2', 40, 0), (23, 2, '1', 30, 0);"
+           "insert into chrec (cod, codban, age, numcon, ch, con, vlr, datpre) values "
+           "(60, 237, '1', '9-1', '000456', 0, 70, '2026-05-01'), (61, 237, '1', '9-1', '000457', 0, 50, '2026-05-02'), "
+           "(70, 341, '2', '8-1', '000111', -2, 40, '2026-04-01'), (71, 341, '2', '8-1', '000112', -2, 30, '2026-04-02');"
+           "insert into chxrec (codparrec, codchrec) values (21, 60);"
+           "insert into chdevrec (codparrec, codchrec, orides) values (22, 70, 'D'), (23, 71, 'D')");
+  DialogosRoteiro dialogos;
+  QStringList vistos;
+  Pagar("10", dialogos, [&](TmovPaga& a) {
+    Forma(a, a.rbCheCli);
+    const auto devolvidos = [&] {
+      QStringList ch;
+      for (a.qCheDev->First(); !a.qCheDev->Eof(); a.qCheDev->Next()) ch << a.qCheDev->FieldByName("Ch")->AsString().trimmed();
+      return a.lbCliDev->text() + " [" + ch.join(',') + "]";
+    };
+    a.cCheCli->First();
+    vistos << a.cCheCli->FieldByName("cod")->AsString() + " " + devolvidos();
+    a.cCheCli->Next();
+    vistos << a.cCheCli->FieldByName("cod")->AsString() + " " + devolvidos();
+  }, false);
+  EXPECT_EQ(vistos, QStringList({"60 Cliente Sete [000111]", "61  []"}));
 }
 
 }  // namespace
