@@ -1,8 +1,10 @@
 #include "business/grade_celulas.h"
 
+#include <QLineEdit>
 #include <QTableWidget>
 
 #include "foundation/decimal.h"
+#include "foundation/ui/auxiliar_campo.h"
 #include "foundation/texto/separadores.h"
 
 QString Celula(const QTableWidget* grade, int linha, int coluna) {
@@ -43,4 +45,21 @@ QString FormatarNumeroN(double valor) {
   const bool negativo = simples.startsWith(u'-');
   const QString inteiros = AgruparMilhares(simples.mid(negativo ? 1 : 0, virgula - (negativo ? 1 : 0)));
   return (negativo ? QStringLiteral("-") : QString()) + inteiros + SeparadorDecimalAtual() + simples.mid(virgula + 1);
+}
+
+bool EditandoCelulaGrade(const QTableWidget* g, const QWidget* foco) {
+  return foco && foco != g->viewport() && g->viewport()->isAncestorOf(foco);
+}
+
+bool AuxiliarCelulaGrade(QTableWidget* g, QWidget* foco, QLineEdit* auxiliar) {
+  if (!foco || (foco != g && !g->isAncestorOf(foco))) return false;
+  const int linha = g->currentRow(), coluna = g->currentColumn();
+  if (!auxiliar || linha < 0 || coluna < 0) return true;
+  if (EditandoCelulaGrade(g, foco)) g->setFocus();   // what was typed reaches the cell first
+  const QString antes = Celula(g, linha, coluna);
+  auxiliar->setText(antes);
+  AbrirAuxiliarCampo(auxiliar);
+  if (auxiliar->text() != antes) DefinirCelula(g, linha, coluna, auxiliar->text());
+  g->setFocus();
+  return true;
 }

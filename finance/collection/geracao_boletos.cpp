@@ -6,30 +6,50 @@
 #include "business/boletos.h"
 #include "business/sql_meu.h"
 #include "finance/collection/boleto/digitos.h"
+#include "finance/collection/descricao_contrato.h"
+#include "finance/collection/titulos_imobiliarios.h"
 #include "foundation/db/conexao.h"
 #include "foundation/db/dataset.h"
 #include "foundation/geral/banco.h"
 #include "foundation/geral/permissoes.h"
 #include "foundation/mensagem.h"
+#include "foundation/sessao/opcoes_receber.h"
+#include "foundation/sessao/sessao.h"
 
 namespace {
 
 constexpr int kLoteBoletos = 500;
+constexpr long long kContratoAluguel = 4;
 const QString kQuebraBoleto = QStringLiteral("\r\n");
 
 // The title query: instalment, receivable, customer, city and collection
-// data; the columns by position (ColunaBoleto).
-const QString kConsultaBoletos = QStringLiteral(
+// data; the columns by position (ColunaBoleto).  A real-estate
+// installation also reads the receivable's contract and its property.
+const QString kColunasBoletos = QStringLiteral(
     "select p.datven, p.datpro, r.datemi, p.numpar, p.cod, p.numblo, p.valblopro, p.vlrpag, c.cod, c.raz, "
-    "c.cgc, c.rua, c.cep, c.bai, c.email, cid.cid, cid.uf, r.doc, d.valblo, d.car, p.obs "
-    "from parrec p left join receber r on r.cod = p.codrec left join cliente c on c.cod = r.codcli "
+    "c.cgc, c.rua, c.cep, c.bai, c.email, cid.cid, cid.uf, r.doc, d.valblo, d.car, p.obs");
+const QString kOrigemBoletos = QStringLiteral(
+    " from parrec p left join receber r on r.cod = p.codrec left join cliente c on c.cod = r.codcli "
     "left join cidade cid on cid.cod = c.codcid "
-    "left join lateral (select valblo, car from dadcobrec where codparrec = p.cod order by cod limit 1) d on true "
-    "where p.cod = any($1::bigint[]) order by p.datpro, p.datven, p.cod");
+    "left join lateral (select valblo, car from dadcobrec where codparrec = p.cod order by cod limit 1) d on true");
+const QString kColunasImobiliarias = QStringLiteral(
+    ", p.codrec, coalesce(p.numparadi, 0), ct.cod, ct.tipcon, im.rua, im.com, im.cep, cim.cid, cim.uf");
+const QString kOrigemImobiliaria = QStringLiteral(
+    " left join contrato ct on ct.cod = r.codmov left join imovel im on im.cod = ct.codimo "
+    "left join cidade cim on cim.cod = im.codcid");
+const QString kCondicaoBoletos = QStringLiteral(" where p.cod = any($1::bigint[])");
+
+QString ConsultaBoletos(bool imobiliario) {
+  if (imobiliario)
+    return kColunasBoletos + kColunasImobiliarias + kOrigemBoletos + kOrigemImobiliaria + kCondicaoBoletos +
+           QStringLiteral(" order by p.numblo, p.cod");
+  return kColunasBoletos + kOrigemBoletos + kCondicaoBoletos + QStringLiteral(" order by p.datpro, p.datven, p.cod");
+}
 
 enum ColunaBoleto {
   cDatVen, cDatPro, cDatEmi, cNumPar, cCodParRec, cNumBlo, cValBloPro, cVlrPag, cCodCli, cRaz, cCgc, cRua, cCep,
-  cBai, cEmail, cCidCli, cUfCli, cDoc, cValBlo, cCar, cObs
+  cBai, cEmail, cCidCli, cUfCli, cDoc, cValBlo, cCar, cObs,
+  cCodRec, cNumParAdi, cCodCon, cTipCon, cEndImo, cBaiImo, cCepImo, cCidImo, cUfImo
 };
 
 struct ContaBoletos {
@@ -73,14 +93,22 @@ QDate DataEm(const ResultadoPg& r, int linha, int coluna) {
 }
 
 
+// What a real-estate installation adds to a title: the events text and the
+// contract's description (empty without a contract).
+struct ExtrasBoleto {
+  QString eventos, contrato;
+};
+
 // The slip instructions and notes of one title.
-QString ObservacoesBoleto(const ResultadoPg& r, int i, const QString& instrucoes) {
+QString ObservacoesBoleto(const ResultadoPg& r, int i, const QString& instrucoes, const ExtrasBoleto& extras) {
   QString obs = instrucoes;
   const QDate vencimento = DataEm(r, i, cDatVen), prorrogado = DataEm(r, i, cDatPro);
   if (prorrogado.isValid() && prorrogado != vencimento)
     obs += kQuebraBoleto + QStringLiteral("Boleto Prorrogado Valor Original= ") +
            DecimalEm(r, i, cVlrPag).Formatar(2, false) + QStringLiteral(" com vencimento em: ") +
            vencimento.toString(QStringLiteral("dd/MM/yyyy"));
+  if (!extras.eventos.isEmpty()) obs += kQuebraBoleto + QStringLiteral("Eventos ") + extras.eventos;
+  if (!extras.contrato.isEmpty()) obs += kQuebraBoleto + QStringLiteral("Imóvel: ") + extras.contrato;
   const QString nota = TextoEm(r, i, cObs);
   if (!nota.isEmpty()) obs += kQuebraBoleto + QStringLiteral("Obs ") + nota;
   const Decimal custa = DecimalEm(r, i, cValBlo);
@@ -88,7 +116,8 @@ QString ObservacoesBoleto(const ResultadoPg& r, int i, const QString& instrucoes
   return obs;
 }
 
-TituloBoleto TituloDaLinha(const ResultadoPg& r, int i, const ContaBoletos& conta, const CarteiraBoletos& w) {
+TituloBoleto TituloDaLinha(const ResultadoPg& r, int i, const ContaBoletos& conta, const CarteiraBoletos& w,
+                           const ExtrasBoleto& extras) {
   TituloBoleto t;
   const QString doc = TextoEm(r, i, cDoc).trimmed();
   t.SeuNumero = doc.isEmpty() ? TextoEm(r, i, cCodParRec) : doc + QLatin1Char('/') + TextoEm(r, i, cNumPar).trimmed();
@@ -112,7 +141,7 @@ TituloBoleto TituloDaLinha(const ResultadoPg& r, int i, const ContaBoletos& cont
   t.CgcAvalista = conta.cgcava;
   t.fonava = conta.fonava;
   t.endava = conta.endava;
-  t.Observacoes = ObservacoesBoleto(r, i, w.insbol);
+  t.Observacoes = ObservacoesBoleto(r, i, w.insbol, extras);
   return t;
 }
 
@@ -131,6 +160,65 @@ void AplicarFilialBoleto(TituloBoleto& t) {
   t.CEP = TextoEm(f, 0, 4).trimmed();
   t.Cidade = TextoEm(f, 0, 5).trimmed();
   t.Estado = TextoEm(f, 0, 6).trimmed();
+}
+
+// The real-estate side of a title: the contract's document number, the
+// events and the contract's guarantor (module Imobiliaria), the buyers as
+// payer and a rental's property address.
+struct ImobiliariaBoletos {
+  bool eventos = false;       // module Imobiliaria
+  bool sacadoUnico = false;   // installation option BoletoSacadoUnico
+};
+
+ExtrasBoleto ExtrasDaLinha(const ResultadoPg& r, int i, const ImobiliariaBoletos& imo, const QString& contrato,
+                           EventosTituloBoleto& eventos) {
+  if (imo.eventos) eventos = EventosParcelaBoleto(InteiroEm(r, i, cCodParRec));
+  return {eventos.texto, contrato};
+}
+
+void AplicarImobiliariaBoleto(TituloBoleto& t, const ResultadoPg& r, int i, const ImobiliariaBoletos& imo,
+                              const EventosTituloBoleto& eventos) {
+  const long long contrato = r.Nulo(i, cCodCon) ? 0 : InteiroEm(r, i, cCodCon);
+  if (contrato > 0) t.SeuNumero = TextoEm(r, i, cDoc).trimmed();
+  if (imo.eventos) {
+    t.ValorDocumento = t.ValorDocumento - eventos.desconto;
+    t.Avalista.clear(), t.CgcAvalista.clear(), t.fonava.clear(), t.endava.clear();
+    FiadorContratoBoleto(contrato, t.Avalista, t.CgcAvalista);
+  }
+}
+
+// After the branch: the buyers of a contract with several of them and the
+// property's address of a rental.
+void SacadoImobiliarioBoleto(TituloBoleto& t, const ResultadoPg& r, int i, const ImobiliariaBoletos& imo) {
+  if (r.Nulo(i, cCodCon)) return;
+  const long long contrato = InteiroEm(r, i, cCodCon);
+  if (!imo.sacadoUnico) {
+    const QString compradores = SacadosContratoBoleto(contrato);
+    if (!compradores.isEmpty()) t.NomeSacado = compradores;
+  }
+  if (InteiroEm(r, i, cTipCon) == kContratoAluguel) {
+    t.Rua = TextoEm(r, i, cEndImo).trimmed();
+    t.Bairro = TextoEm(r, i, cBaiImo).trimmed();
+    t.CEP = TextoEm(r, i, cCepImo).trimmed();
+    t.Cidade = TextoEm(r, i, cCidImo).trimmed();
+    t.Estado = TextoEm(r, i, cUfImo).trimmed();
+  }
+}
+
+// The contract texts of a batch's rows, empty for a row without contract.
+std::vector<QString> ContratosDoLoteBoleto(const ResultadoPg& r) {
+  std::vector<ParcelaContrato> pedidos;
+  std::vector<int> linhas;
+  for (int i = 0; i < r.Linhas(); ++i) {
+    if (r.Nulo(i, cCodCon)) continue;
+    pedidos.push_back({InteiroEm(r, i, cCodRec), TextoEm(r, i, cNumPar), InteiroEm(r, i, cNumParAdi),
+                       InteiroEm(r, i, cCodCon)});
+    linhas.push_back(i);
+  }
+  std::vector<QString> textos(size_t(r.Linhas()));
+  const std::vector<QString> lidos = DescricoesParcelasContrato(pedidos);
+  for (size_t k = 0; k < linhas.size(); ++k) textos[size_t(linhas[k])] = lidos[k];
+  return textos;
 }
 
 // A batch holding an instalment of another wallet is refused whole.
@@ -154,11 +242,14 @@ void AdicionarClienteBoleto(QString& vCli, long long cliente) {
   if (!vCli.contains(marca)) vCli += QString::number(cliente) + QLatin1Char(',');
 }
 
-void OrdenarTitulosBoleto(std::vector<TituloBoleto>& titulos, bool agrupar) {
-  std::stable_sort(titulos.begin(), titulos.end(), [agrupar](const TituloBoleto& a, const TituloBoleto& b) {
+void OrdenarTitulosBoleto(std::vector<TituloBoleto>& titulos, bool agrupar, bool imobiliario) {
+  std::stable_sort(titulos.begin(), titulos.end(), [agrupar, imobiliario](const TituloBoleto& a, const TituloBoleto& b) {
     if (agrupar)
       return std::tie(a.NomeSacado, a.DataVencimento, a.NossoNumero) <
              std::tie(b.NomeSacado, b.DataVencimento, b.NossoNumero);
+    if (imobiliario)
+      return std::tie(a.NomeSacado, a.SeuNumero, a.DataVencimento, a.Codigo, a.NossoNumero) <
+             std::tie(b.NomeSacado, b.SeuNumero, b.DataVencimento, b.Codigo, b.NossoNumero);
     return std::tie(a.NomeSacado, a.DataVencimento, a.Codigo, a.NossoNumero) <
            std::tie(b.NomeSacado, b.DataVencimento, b.Codigo, b.NossoNumero);
   });
@@ -287,6 +378,32 @@ ConferenciaBoletos ConferirEscolhaBoletos(const EscolhaBoletos& e, QString& moti
   return motivo.isEmpty() ? ConferenciaBoletos::Aceita : ConferenciaBoletos::Recusada;
 }
 
+namespace {
+
+// The titles of one batch's rows.
+void TitulosDoLoteBoleto(const ResultadoPg& r, const ContaBoletos& conta, const CarteiraBoletos& w,
+                         const ImobiliariaBoletos* imo, bool filiais, GeracaoBoletos& g) {
+  const std::vector<QString> contratos = imo ? ContratosDoLoteBoleto(r) : std::vector<QString>();
+  for (int i = 0; i < r.Linhas(); ++i) {
+    EventosTituloBoleto eventos;
+    const ExtrasBoleto extras = imo ? ExtrasDaLinha(r, i, *imo, contratos[size_t(i)], eventos) : ExtrasBoleto();
+    TituloBoleto t = TituloDaLinha(r, i, conta, w, extras);
+    if (imo) AplicarImobiliariaBoleto(t, r, i, *imo, eventos);
+    AdicionarClienteBoleto(g.vCli, t.CodigoCliente);
+    if (filiais) AplicarFilialBoleto(t);
+    if (imo) SacadoImobiliarioBoleto(t, r, i, *imo);
+    g.titulos.push_back(std::move(t));
+  }
+}
+
+QString ListaTextoCodigosBoleto(const std::vector<long long>& codigos, size_t inicio, size_t fim) {
+  QStringList lista;
+  for (size_t i = inicio; i < fim; ++i) lista << QString::number(codigos[i]);
+  return lista.join(QLatin1Char(','));
+}
+
+}  // namespace
+
 GeracaoBoletos GerarTitulos(const std::vector<long long>& codigos, const EscolhaBoletos& e) {
   GeracaoBoletos g;
   g.vCli = QStringLiteral(",");
@@ -295,22 +412,22 @@ GeracaoBoletos GerarTitulos(const std::vector<long long>& codigos, const Escolha
   CarteiraBoletos w;
   LerCarteiraBoletos(conta.cod, carteira, w);
   const bool filiais = ExisteTabela(QStringLiteral("filial"));
+  const tRegCliCad& modulos = RegCli.Cadastro[EmpresaAtual];
+  const bool imobiliario = modulos.Imobiliario();
+  const ImobiliariaBoletos imo{modulos.Imobiliaria, OpcoesReceber.BoletoSacadoUnico};
+  if (imobiliario)
+    RegistrarLogOperacao(QStringLiteral("Boleto"), QStringLiteral("1"), QStringLiteral("Gerando"), {}, {},
+                         ListaTextoCodigosBoleto(codigos, 0, codigos.size()));
+  const QString consulta = ConsultaBoletos(imobiliario);
   for (size_t inicio = 0; inicio < codigos.size(); inicio += kLoteBoletos) {
-    QStringList lote;
-    for (size_t i = inicio; i < std::min(codigos.size(), inicio + kLoteBoletos); ++i)
-      lote << QString::number(codigos[i]);
-    const ResultadoPg r =
-        ExecutarMeu(kConsultaBoletos, {QLatin1Char('{') + lote.join(QLatin1Char(',')) + QLatin1Char('}')});
+    const size_t fim = std::min(codigos.size(), inicio + kLoteBoletos);
+    const ResultadoPg r = ExecutarMeu(
+        consulta, {QLatin1Char('{') + ListaTextoCodigosBoleto(codigos, inicio, fim) + QLatin1Char('}')});
     if (!CarteiraDoLoteConfere(r, carteira)) continue;
-    for (int i = 0; i < r.Linhas(); ++i) {
-      TituloBoleto t = TituloDaLinha(r, i, conta, w);
-      AdicionarClienteBoleto(g.vCli, t.CodigoCliente);
-      if (filiais) AplicarFilialBoleto(t);
-      g.titulos.push_back(std::move(t));
-    }
+    TitulosDoLoteBoleto(r, conta, w, imobiliario ? &imo : nullptr, filiais, g);
   }
   g.cedente = CedenteDaConta(conta, w);
-  OrdenarTitulosBoleto(g.titulos, e.agrupar);
+  OrdenarTitulosBoleto(g.titulos, e.agrupar, imobiliario);
   if (e.agrupar && !AgruparTitulosBoleto(g.titulos)) {
     g.completa = false;
     return g;

@@ -76,6 +76,11 @@ std::vector<long long> ListaCodigosBoletos(const QString& lista);
 // with e.agrupar merges) the titles, numbers every instalment through
 // AtribuirNumeroBoleto and fills the assignor.  A batch holding an
 // instalment of another wallet yields no title (one message per batch).
+// With a real-estate module on, each receivable's contract is read too
+// (its document number, the property's text, its buyers as payer, a
+// rental's property address), the run is logged, and with the module
+// Imobiliaria the instalment's events and the contract's guarantor go on
+// the slip.
 GeracaoBoletos GerarTitulos(const std::vector<long long>& codigos, const EscolhaBoletos& e);
 
 // The merge of titles of one payer and due date, on titles already ordered

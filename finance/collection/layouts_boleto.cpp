@@ -10,7 +10,6 @@
 
 namespace {
 constexpr double kAlturaA4Mm = 297;
-constexpr double kMargemTopoLayout = 3;
 constexpr double kMargemEsquerdaLayout = 10;
 }  // namespace
 
@@ -18,7 +17,7 @@ TrepBoleto::~TrepBoleto() = default;
 
 int TrepBoleto::BandasPorPagina() const {
   if (AlturaBanda <= 0) return 1;
-  return std::max(1, int(std::floor((kAlturaA4Mm - kMargemTopoLayout + 0.001) / AlturaBanda)));
+  return std::max(1, int(std::floor((kAlturaA4Mm - MargemTopo + 0.001) / AlturaBanda)));
 }
 
 void TrepBoleto::Gerar(std::vector<BoletoImpresso>& boletos, SaidaGrafica& saida) {
@@ -29,7 +28,7 @@ void TrepBoleto::Gerar(std::vector<BoletoImpresso>& boletos, SaidaGrafica& saida
     if (i > 0 && naPagina == 0) saida.NovaPagina();
     const CamposImpressos campos = PrepararCamposImpressos(boletos[i], hoje);
     DesenhoBoleto d(saida.Pintor(), saida.ResolucaoX(), saida.ResolucaoY());
-    d.DefinirOrigem(kMargemEsquerdaLayout, kMargemTopoLayout + naPagina * AlturaBanda);
+    d.DefinirOrigem(kMargemEsquerdaLayout, MargemTopo + naPagina * AlturaBanda);
     DesenharBanda(d, boletos[i], campos);
   }
 }

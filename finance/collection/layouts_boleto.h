@@ -23,6 +23,8 @@ class TrepBoleto {
 public:
   virtual ~TrepBoleto();
   double AlturaBanda;   // mm
+  // The page's top margin (mm); the slip form's PDF files take 4.
+  double MargemTopo = 3;
   // The job's name on the printer queue or in the PDF.
   QString Titulo = QStringLiteral("Boletos");
   // The processing date printed; null: today (Relogio).

@@ -35,6 +35,9 @@
 
 namespace {
 
+// PDF files leave a little more room above the first slip than paper does.
+constexpr double kMargemTopoPdfBoleto = 4;
+
 const QString kCorpoPadraoBoleto =
     QStringLiteral("Olá, \n\rSegue em anexo boletos de cobrança. Quaisquer dúvidas, favor entrar em contato.");
 
@@ -285,6 +288,7 @@ void trelImpBol::IniciarImpressaoBoleto(const std::vector<TituloBoleto>& titulos
   }
   const QString arquivo = QDir(pasta).filePath(cbEnvEma->isChecked() ? NomeArquivoBoleto(ced.CedenteNome, sacado)
                                                                      : QStringLiteral("s.pdf"));
+  layout->MargemTopo = kMargemTopoPdfBoleto;
   layout->Imprimir(std::move(boletos), {}, arquivo);
   if (cbEnvEma->isChecked()) EnviarBoletoCliente(titulos, arquivo);
   else ExibirMensagem(QStringLiteral("Boletos gravados"), QStringLiteral("Arquivo gravado: ") + arquivo, 4, 1);

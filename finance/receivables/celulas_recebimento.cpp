@@ -7,7 +7,6 @@
 #include <QTableWidget>
 
 #include "business/grade_celulas.h"
-#include "foundation/ui/auxiliar_campo.h"
 
 namespace {
 
@@ -37,31 +36,14 @@ private:
   bool cursorNoInicio_;
 };
 
-bool EditandoCelulaRec(QTableWidget* g, QWidget* foco) {
-  return foco && foco != g->viewport() && g->viewport()->isAncestorOf(foco);
-}
-
 }  // namespace
 
 void MascararColunasRec(QTableWidget* g, const QMap<int, QString>& mascaras, bool cursorNoInicio) {
   g->setItemDelegate(new DelegadoMascaraRec(mascaras, cursorNoInicio, g));
 }
 
-bool AuxiliarCelulaRec(QTableWidget* g, QWidget* foco, QLineEdit* auxiliar) {
-  if (!foco || (foco != g && !g->isAncestorOf(foco))) return false;
-  const int linha = g->currentRow(), coluna = g->currentColumn();
-  if (!auxiliar || linha < 0 || coluna < 0) return true;
-  if (EditandoCelulaRec(g, foco)) g->setFocus();   // what was typed reaches the cell first
-  const QString antes = Celula(g, linha, coluna);
-  auxiliar->setText(antes);
-  AbrirAuxiliarCampo(auxiliar);
-  if (auxiliar->text() != antes) DefinirCelula(g, linha, coluna, auxiliar->text());
-  g->setFocus();
-  return true;
-}
-
 bool SetaCelulaRec(QTableWidget* g, QWidget* foco, int tecla) {
-  if ((tecla != Qt::Key_Left && tecla != Qt::Key_Right) || !EditandoCelulaRec(g, foco)) return false;
+  if ((tecla != Qt::Key_Left && tecla != Qt::Key_Right) || !EditandoCelulaGrade(g, foco)) return false;
   const int passo = tecla == Qt::Key_Right ? 1 : -1;
   int coluna = g->currentColumn() + passo;
   while (coluna >= 0 && coluna < g->columnCount() && g->isColumnHidden(coluna)) coluna += passo;

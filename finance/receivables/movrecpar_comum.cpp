@@ -253,8 +253,8 @@ bool TmovRecParComum::TeclaNasGrades(int tecla, QWidget* foco) {
     };
     QTableWidgetItem* item = sgValPag->currentItem();
     const bool editavel = item && (item->flags() & Qt::ItemIsEditable);
-    return AuxiliarCelulaRec(sgValPag, foco, editavel ? noValor(sgValPag->currentColumn()) : nullptr) ||
-           AuxiliarCelulaRec(sgChe, foco, noCheque(sgChe->currentColumn()));
+    return AuxiliarCelulaGrade(sgValPag, foco, editavel ? noValor(sgValPag->currentColumn()) : nullptr) ||
+           AuxiliarCelulaGrade(sgChe, foco, noCheque(sgChe->currentColumn()));
   }
   return SetaCelulaRec(sgValPag, foco, tecla) || SetaCelulaRec(sgChe, foco, tecla);
 }

@@ -24,7 +24,9 @@
 #include "foundation/geral/criar_formulario.h"
 #include "foundation/geral/permissoes.h"
 #include "foundation/sessao/sessao.h"
+#include "foundation/sessao/opcoes_receber.h"
 #include "testsupport/dialogos_roteiro.h"
+#include "testsupport/modulos_teste.h"
 #include "testsupport/saida_gravada.h"
 
 namespace {
@@ -308,10 +310,191 @@ TEST_F(RelImpBolTeste, ImprimeSemPerguntarQuandoChamadoSemSender) {
   RegCli = anterior;
 }
 
+// A PDF file leaves 4 mm above the first slip, paper 3: the whole page
+// lies one millimetre (at the recording's 600 dpi) lower.
+TEST_F(RelImpBolTeste, PdfComMargemDeTopoDeQuatro) {
+  const tRegCli anterior = RegCli;
+  RegCli.Cadastro[EmpresaAtual].Razao = "Comércio Ltda";
+  RegCli.Diverso.email = "loja@exemplo.com";
+  trelImpBol& f = Abrir(QStringLiteral("201|"));
+  f.Button1->click();
+  f.vBolPag = 2;
+  SaidasGravadas gravadas(true);
+  dialogos.EsperarMensagem("Os boletos foram enviados à impressora.", 1);
+  f.Button2Click(false);
+  f.cbAtiPdf->setChecked(true);
+  dialogos.EsperarMensagem("s.pdf", 1);
+  f.Button2Click(false);
+  RegCli = anterior;
+  ASSERT_EQ(gravadas.Trabalhos().size(), 2u);
+  ASSERT_EQ(gravadas.Trabalhos()[1].tipo, TrabalhoGravado::Pdf);
+  const QStringList papel = gravadas.Trabalhos()[0].paginas.at(0), pdf = gravadas.Trabalhos()[1].paginas.at(0);
+  ASSERT_EQ(papel.size(), pdf.size());
+  const QRegularExpression linha("^linha (\\d+) (\\d+) (\\d+) (\\d+)$");
+  int comparadas = 0;
+  for (int i = 0; i < papel.size(); ++i) {
+    const auto a = linha.match(papel[i]), b = linha.match(pdf[i]);
+    if (!a.hasMatch()) continue;
+    ASSERT_TRUE(b.hasMatch()) << pdf[i].toStdString();
+    EXPECT_EQ(a.captured(1), b.captured(1));
+    const int desvio = b.captured(2).toInt() - a.captured(2).toInt();
+    EXPECT_TRUE(desvio == 23 || desvio == 24) << papel[i].toStdString() << " / " << pdf[i].toStdString();
+    ++comparadas;
+  }
+  EXPECT_GT(comparadas, 10);
+}
+
 TEST_F(RelImpBolTeste, TipoDeLayoutLidoDaConfiguracao) {
   Preparar("insert into config (con, val) values ('BolPag', '3')");
   trelImpBol& f = Abrir(QStringLiteral("101|"));
   EXPECT_EQ(f.vBolPag, 3);
+}
+
+// A real-estate installation reads each receivable's contract: the
+// document number alone, the property's text, the buyers as payer, a
+// rental's property address; with the module Imobiliaria also the events
+// (event 11 lowers the value) and the contract's guarantor where the
+// installation keeps guarantors.  Without a real-estate module the contract
+// is not read.
+TEST_F(RelImpBolTeste, ContratosNaInstalacaoImobiliaria) {
+  Preparar("insert into cidade (cod, cid, uf) values (2, 'Londrina', 'PR');"
+           "insert into cliente (cod, cgc, raz, fan, rua, codcid) values"
+           " (20, '111', 'JOAO DA SILVA', 'Joao', 'Rua J, 1', 1), (21, '222', 'MARIA DA SILVA', 'Maria', 'Rua M', 1),"
+           " (22, '333', 'CARLOS PEREIRA', 'Carlos', 'Rua K', 1), (23, '444', 'DIANA COSTA', 'Diana', 'Rua D', 1),"
+           " (24, '555', 'EDUARDO LIMA', 'Edu', 'Rua E', 1), (30, '99988877766', 'PEDRO FIADOR', 'Pedro F', 'Rua F', 1);"
+           "insert into imovel (cod, rua, com, cep, codcid, desimo) values (5, 'Av. Sete, 700', 'Jardim', '86000000', 2,"
+           " 'Edifício Sol');"
+           "insert into contrato (cod, codimo, tipcon) values (7, 5, 4), (8, 5, 1);"
+           "insert into concli (codcon, codcli) values (7, 20), (7, 21), (8, 22), (8, 23), (8, 24);"
+           "insert into receber (cod, codcli, datemi, doc, codmov) values (3, 20, '2026-03-01', 'C7', 7),"
+           " (4, 22, '2026-03-01', 'C8', 8);"
+           "insert into parrec (cod, codrec, numpar, vlrpag, datven, pag) values"
+           " (301, 3, '1', 500, '2026-04-05', 0), (401, 4, '1', 300, '2026-04-06', 0);"
+           "insert into evefin (cod, eve) values (11, 'Desconto'), (12, 'Multa');"
+           "insert into movevefin (codmov, codevefin, tipmov, valeve, moteve) values"
+           " (301, 11, 5, 10, 'Pontualidade'), (301, 12, 5, 5, 'Atraso'), (301, 12, 1, 99, 'Outro tipo')");
+  const QString eventos = "Desconto       Pontualidade                 10,00\n"
+                          "Multa          Atraso                        5,00\n";
+  const auto gerar = [&](bool fiadores) {
+    Executar("update parrec set numblo = null");
+    Executar("update carcobcc set pronumbol = '00000000100'");
+    if (fiadores) {
+      Executar("create table if not exists confia (cod serial, codcon integer, codfia integer)");
+      Executar("delete from confia");
+      Executar("insert into confia (codcon, codfia) values (7, 30)");
+    } else {
+      Executar("drop table if exists confia");
+    }
+    trelImpBol& f = Abrir(QStringLiteral("301|401|201|"));
+    f.Button1->click();
+    return f.Titulos();
+  };
+  {
+    SCOPED_TRACE("sem módulo imobiliário");
+    ModulosTeste semModulos;   // every module off
+    const std::vector<TituloBoleto> t = gerar(true);
+    ASSERT_EQ(t.size(), 3u);
+    EXPECT_EQ(Linha(t[0]), "Bruno Lima;201;15/04/2026;02/03/2026;80,00;00000000100;09;S;201;12;"
+                           "98765432100;Rua C, 3;Batel;80020000;Curitiba;PR;;Avalista SA");
+    EXPECT_EQ(Linha(t[1]), "CARLOS PEREIRA;C8/1;06/04/2026;01/03/2026;300,00;00000000101;09;S;401;22;"
+                           "333;Rua K;;;Curitiba;PR;;Avalista SA");
+    EXPECT_EQ(Linha(t[2]), "JOAO DA SILVA;C7/1;05/04/2026;01/03/2026;500,00;00000000102;09;S;301;20;"
+                           "111;Rua J, 1;;;Curitiba;PR;;Avalista SA");
+    EXPECT_FALSE(t[2].Observacoes.contains("Imóvel"));
+    EXPECT_EQ(Texto("select count(*) from log where tipmov = 'Boleto'"), "0");
+  }
+  struct Caso {
+    const char* nome;
+    bool imobiliaria, loteamento, fiadores, sacadoUnico;
+    const char* valor301;
+    const char* avalista301;
+    bool eventos;
+  } casos[] = {
+      {"Imobiliaria com fiadores", true, false, true, false, "490,00", "Pedro F", true},
+      {"Imobiliaria sem tabela de fiadores", true, false, false, false, "490,00", "", true},
+      {"Loteamento: avalista da conta", false, true, true, false, "500,00", "Avalista SA", false},
+      {"sacado único", true, false, true, true, "490,00", "Pedro F", true},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    ModulosTeste modulos;
+    modulos->Imobiliaria = c.imobiliaria;
+    modulos->Loteamento = c.loteamento;
+    const bool unico = OpcoesReceber.BoletoSacadoUnico;
+    OpcoesReceber.BoletoSacadoUnico = c.sacadoUnico;
+    const long long logs = Texto("select count(*) from log where tipmov = 'Boleto' and ope = 'Gerando'").toLongLong();
+    const std::vector<TituloBoleto> t = gerar(c.fiadores);
+    OpcoesReceber.BoletoSacadoUnico = unico;
+    ASSERT_EQ(t.size(), 3u);
+    EXPECT_EQ(Texto("select count(*) from log where tipmov = 'Boleto' and ope = 'Gerando'").toLongLong(), logs + 1);
+    // Ordered by payer and document number; the rental carries the
+    // property's address, the sale its buyer's.
+    const TituloBoleto& venda = t[1];
+    const TituloBoleto& aluguel = t[2];
+    EXPECT_EQ(t[0].NomeSacado, "Bruno Lima");
+    EXPECT_EQ(t[0].SeuNumero, "201");
+    EXPECT_FALSE(t[0].Observacoes.contains("Imóvel"));
+    EXPECT_EQ(aluguel.NomeSacado, c.sacadoUnico ? "JOAO DA SILVA" : "JOAO DA SILVA_MARIA DA SILVA_");
+    EXPECT_EQ(venda.NomeSacado, c.sacadoUnico ? "CARLOS PEREIRA" : "CARLOS PEREI_DIANA COSTA_EDUARDO LIMA_");
+    EXPECT_EQ(aluguel.SeuNumero, "C7");
+    EXPECT_EQ(QStringList({aluguel.Rua, aluguel.Bairro, aluguel.CEP, aluguel.Cidade, aluguel.Estado}).join(';'),
+              "Av. Sete, 700;Jardim;86000000;Londrina;PR");
+    EXPECT_EQ(venda.Rua, "Rua K");
+    EXPECT_EQ(aluguel.ValorDocumento.Formatar(2), c.valor301);
+    EXPECT_EQ(aluguel.Avalista, c.avalista301);
+    EXPECT_EQ(aluguel.CgcAvalista, QString(c.fiadores && c.imobiliaria ? "99988877766" : ""));
+    const QString imovel = "\r\nImóvel: Edifício Sol  CTR. 7 PAR 1/1";
+    EXPECT_EQ(aluguel.Observacoes, "Não receber após 30 dias" + (c.eventos ? "\r\nEventos " + eventos : QString()) + imovel);
+    EXPECT_EQ(venda.Observacoes, "Não receber após 30 dias\r\nImóvel: Edifício Sol  CTR. 8 PAR 1/1");
+    EXPECT_EQ(Numeros(), "101:- 102:- 201:00000000100 301:00000000102 401:00000000101");
+  }
+}
+
+// A refused numbering stops generation: the numbers already given stay and
+// the titles after it get none.  Another workstation moves the last
+// instalment to a wallet the account lacks while the first is numbered.
+TEST_F(RelImpBolTeste, RecusaDaNumeracaoParaEGuardaNumerosDados) {
+  Preparar("insert into dadcobrec (codparrec) values (201)");
+  Executar("create function mudar_carteira_teste() returns trigger language plpgsql as "
+           "$$ begin update dadcobrec set car = '12' where codparrec = 201; return new; end $$");
+  Executar("create trigger mudar_carteira_teste after update on parrec for each row "
+           "when (new.cod = 101 and new.numblo is not null) execute function mudar_carteira_teste()");
+  trelImpBol& f = Abrir(QStringLiteral("101|102|201|"));
+  dialogos.EsperarMensagem("Existe parcela com carteira(12)", 1);
+  f.Button1->click();
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  ASSERT_EQ(f.Titulos().size(), 3u);
+  EXPECT_EQ(Numeros(), "101:00000000100 102:00000000101 201:-");
+  EXPECT_EQ(f.Titulos()[2].NossoNumero, "");
+  EXPECT_EQ(Proximo(), "00000000102");
+}
+
+// The instalments are read 500 at a time: 501 codes take one query more than
+// one code, and a batch holding an instalment of another wallet is skipped
+// whole while the other batch still gives its titles.
+TEST_F(RelImpBolTeste, QuinhentasParcelasPorConsulta) {
+  Preparar("insert into parrec (cod, codrec, numpar, vlrpag, datven, pag) select 1000 + g, 2, g::text, 1,"
+           " '2026-08-01', 0 from generate_series(1, 501) g;"
+           "insert into dadcobrec (codparrec, car) select 1000 + g, '11' from generate_series(1, 501) g");
+  QStringList codigos;
+  for (int g = 1; g <= 501; ++g) codigos << QString::number(1000 + g);
+  EscolhaBoletos e{QStringLiteral("4"), QStringLiteral("09"), QString()};
+  const auto comandos = [&](const std::vector<long long>& lista, int mensagens) {
+    for (int i = 0; i < mensagens; ++i) dialogos.EsperarMensagem("com carteira(11) diferente da carteira(09)", 1);
+    const long long antes = conexao->ComandosEnviados();
+    const GeracaoBoletos g = GerarTitulos(lista, e);
+    EXPECT_TRUE(g.titulos.empty());
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    return conexao->ComandosEnviados() - antes;
+  };
+  const long long um = comandos({1001}, 1);
+  EXPECT_EQ(comandos(ListaCodigosBoletos(codigos.join('|') + '|'), 2), um + 1);
+  // Only the last instalment is of another wallet: the first 500 get titles.
+  Executar("update dadcobrec set car = '09' where codparrec < 1501");
+  dialogos.EsperarMensagem("Parcela(501 - Bruno Lima ) com carteira(11)", 1);
+  const GeracaoBoletos g = GerarTitulos(ListaCodigosBoletos(codigos.join('|')), e);
+  EXPECT_EQ(g.titulos.size(), 500u);
+  EXPECT_EQ(Texto("select count(*) from parrec where cod > 1000 and numblo is not null"), "500");
 }
 
 TEST(NomeArquivoBoleto, NomeSeguroDentroDaPasta) {

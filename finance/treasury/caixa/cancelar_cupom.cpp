@@ -9,6 +9,7 @@
 #include "business/tipos_caixa.h"
 #include "finance/treasury/caixa/lancamentos_caixa.h"
 #include "foundation/geral/transacao.h"
+#include "foundation/geral/avisos_adiados.h"
 #include "foundation/mensagem.h"
 
 namespace {
@@ -19,7 +20,7 @@ const QString kTituloCancelarCupom = QStringLiteral("Erro ao cancelar");
 struct RecusaCancelarCupom {};
 
 void RecusarCancelarCupom(const QString& titulo, const QString& texto) {
-  ExibirMensagem(titulo, texto, 1, 1);
+  AvisarAposTransacao(titulo, texto, 1);
   throw RecusaCancelarCupom{};
 }
 
@@ -105,7 +106,7 @@ bool CancelarUltimoCupom(ImpressoraCaixa& impressora, VarianteCaixa variante, in
   } catch (const RecusaCancelarCupom&) {
     return false;
   } catch (const std::exception&) {
-    ExibirMensagem(kTituloCancelarCupom, QStringLiteral("Tente novamente"), 1, 1);
+    AvisarAposTransacao(kTituloCancelarCupom, QStringLiteral("Tente novamente"), 1);
     return false;
   }
 }

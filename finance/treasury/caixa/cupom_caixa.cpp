@@ -7,7 +7,7 @@
 #include "finance/treasury/caixa/cupom_caixa_registro.h"
 #include "finance/treasury/caixa/impressora_caixa.h"
 #include "foundation/ini/caminho.h"
-#include "foundation/mensagem.h"
+#include "foundation/geral/avisos_adiados.h"
 #include "foundation/relogio.h"
 #include "foundation/texto/formato_n.h"
 #include "platform/impressora_fiscal.h"
@@ -16,7 +16,7 @@ namespace {
 // The printer's line break: line feed, then carriage return.
 const QString QuebraCupomCaixa = QStringLiteral("\n\r");
 
-void AvisoCupomCaixa(const QString& texto) { ExibirMensagem(QString(), texto, 0, 1); }
+void AvisoCupomCaixa(const QString& texto) { AvisarAposTransacao(QString(), texto, 0); }
 
 // The closing message: the greeting, a rule and the customer's data when
 // the customer exists, each line cut at 48.
@@ -45,9 +45,9 @@ bool NumeroCupomCaixa(ImpressoraCaixa& i, QString& numero) {
   int erroIo = 0;
   numero = ImpressoraCaixa::LerRetorno(erroIo);
   if (erroIo != 0) {
-    ExibirMensagem(QStringLiteral("Erro ao pegar Número do Cupom"),
-                   QStringLiteral("Não foi possível abrir o arquivo de retorno da impressora.||IO Error: ") +
-                       QString::number(erroIo), 1, 1);
+    AvisarAposTransacao(QStringLiteral("Erro ao pegar Número do Cupom"),
+                        QStringLiteral("Não foi possível abrir o arquivo de retorno da impressora.||IO Error: ") +
+                            QString::number(erroIo), 1);
     return false;
   }
   if (r == 0 && !numero.trimmed().isEmpty()) return true;
@@ -91,7 +91,7 @@ bool PagamentosCaixa(ImpressoraCaixa& i, const ValoresCupomCaixa& v) {
   for (const auto& f : formas) {
     if (f.valor <= Decimal()) continue;
     if (i.Comando({QStringLiteral("72"), QString::fromLatin1(f.forma), CentavosComando(f.valor)}) != 0) {
-      ExibirMensagem(QStringLiteral("Erro ao Enviar para Impressora"), QString::fromUtf8(f.texto), 1, 1);
+      AvisarAposTransacao(QStringLiteral("Erro ao Enviar para Impressora"), QString::fromUtf8(f.texto), 1);
       ok = false;
     }
   }
@@ -101,7 +101,7 @@ bool PagamentosCaixa(ImpressoraCaixa& i, const ValoresCupomCaixa& v) {
 bool FecharCupomTextoCaixa(ImpressoraCaixa& i, const VendaCaixa& venda) {
   const QString mensagem = MensagemFinalCaixa(QString(18, u' ') + QStringLiteral("Volte Sempre..."), venda.CodCli);
   if (i.Comando({QStringLiteral("34"), mensagem}) == 0) return true;
-  ExibirMensagem(QStringLiteral("Erro ao Enviar para Impressora"), QStringLiteral("Mensagem Final"), 1, 1);
+  AvisarAposTransacao(QStringLiteral("Erro ao Enviar para Impressora"), QStringLiteral("Mensagem Final"), 1);
   return false;
 }
 
@@ -116,7 +116,7 @@ QString AliquotaAlternativaCaixa(const Decimal& aliIcm) {
 }
 
 void ErroDesconhecidoCaixa(const std::exception& e) {
-  ExibirMensagem(QStringLiteral("Erro Desconhecido"), QString::fromUtf8(e.what()), 1, 1);
+  AvisarAposTransacao(QStringLiteral("Erro Desconhecido"), QString::fromUtf8(e.what()), 1);
 }
 }  // namespace
 
@@ -195,7 +195,7 @@ bool ImprimirCupomAlternativo(ImpressoraCaixa& impressora, const VendaCaixa& ven
       if (d.FecharCupomAlternativo(QStringLiteral("Dinheiro"), acrescimo ? QStringLiteral("A") : QStringLiteral("D"),
                                    CentavosComando(acrescimo ? diferenca : -diferenca), QStringLiteral("$"),
                                    CentavosComando(valores.ValJur + venda.ValBru - valores.ValDes), mensagem) == 0) {
-        ExibirMensagem(QStringLiteral("Erro ao Enviar para Impressora"), QStringLiteral("Mensagem Final"), 1, 1);
+        AvisarAposTransacao(QStringLiteral("Erro ao Enviar para Impressora"), QStringLiteral("Mensagem Final"), 1);
         ok = false;
       }
     }

@@ -11,8 +11,10 @@
 // written to `cupom` and `IteCup`.  The rows join the caller's transaction
 // (the caller commits or rolls back the whole sale); nothing is written
 // after a failure, and a coupon already opened is cancelled on the printer.
+// Their notices wait for the caller's transaction to close.
 // With both an increase and a discount the printer gets their net.
 #include <QString>
+#include <optional>
 #include <vector>
 
 #include "foundation/decimal.h"
@@ -54,9 +56,12 @@ bool ImprimirCupom(ImpressoraCaixa& impressora, const VendaCaixa& venda, const V
                    const QString& vCodConRec, int& vCodCup);
 bool ImprimirCupomAlternativo(ImpressoraCaixa& impressora, const VendaCaixa& venda, const ValoresCupomCaixa& valores,
                               const QString& vCodConRec, int& vCodCup);
+// The customer's CPF for the newer coupon, asked before the sale's
+// transaction opens; none when the operator cancelled.
+std::optional<QString> PerguntarCpfCupomNovo();
 // Reads the order codPedSai and its items itself; numeroCupom receives the
 // printer's coupon number and dados the card answer's values; vCodConRec:
 // the receivable made for the sale (empty: none), kept on the coupon row so
 // that cancelling the coupon undoes it.
 bool ImprimirCupomNovo(ImpressoraCaixa& impressora, TrocaTef& troca, int codPedSai, const ValoresCupomCaixa& valores,
-                       QString& numeroCupom, DadosTef& dados, const QString& vCodConRec = QString());
+                       const QString& cpf, QString& numeroCupom, DadosTef& dados, const QString& vCodConRec = QString());

@@ -8,6 +8,7 @@
 #include "finance/treasury/caixa/cupom_caixa.h"
 #include "finance/treasury/caixa/cupom_caixa_registro.h"
 #include "finance/treasury/caixa/impressora_caixa.h"
+#include "foundation/geral/avisos_adiados.h"
 #include "foundation/mensagem.h"
 #include "foundation/relogio.h"
 #include "foundation/sessao/sessao.h"
@@ -106,12 +107,16 @@ LeituraVendaCaixa LerVendaCaixa(int codPedSai, VendaCaixa& venda, int& codMerFal
   return LeituraVendaCaixa::Lida;
 }
 
-bool ImprimirCupomNovo(ImpressoraCaixa& impressora, TrocaTef& troca, int codPedSai, const ValoresCupomCaixa& valores,
-                       QString& numeroCupom, DadosTef& dados, const QString& vCodConRec) {
+std::optional<QString> PerguntarCpfCupomNovo() {
   int botao = 0;
   QString cpf;
   PerguntarValor(QStringLiteral("Abrindo Cupom"), QStringLiteral("CPF"), QString(), 0, botao, cpf);
-  if (botao != 1) return false;
+  if (botao != 1) return std::nullopt;
+  return cpf;
+}
+
+bool ImprimirCupomNovo(ImpressoraCaixa& impressora, TrocaTef& troca, int codPedSai, const ValoresCupomCaixa& valores,
+                       const QString& cpf, QString& numeroCupom, DadosTef& dados, const QString& vCodConRec) {
   ImpressoraFiscal& d = impressora.Dispositivo();
   QString serie = QString(15, u' ');
   if (impressora.Conferir(d.NumeroSerie(serie)) < 1) return false;
@@ -125,8 +130,8 @@ bool ImprimirCupomNovo(ImpressoraCaixa& impressora, TrocaTef& troca, int codPedS
     int codMer = 0;
     const LeituraVendaCaixa leitura = ok ? LerVendaCaixa(codPedSai, venda, codMer) : LeituraVendaCaixa::Lida;
     if (leitura == LeituraVendaCaixa::SemPedido) {
-      ExibirMensagem(QStringLiteral("Erro ao emitir cupom"),
-                     QStringLiteral("Pedido não encontrado. Código: ") + QString::number(codPedSai), 1, 1);
+      AvisarAposTransacao(QStringLiteral("Erro ao emitir cupom"),
+                          QStringLiteral("Pedido não encontrado. Código: ") + QString::number(codPedSai), 1);
       ok = false;
     } else if (leitura == LeituraVendaCaixa::SemMercadoria) {
       aberto = !impressora.CancelarCupomFiscal(QStringLiteral("Erro ao imprimir cupom. Mercadoria não encontrada."));
@@ -143,7 +148,7 @@ bool ImprimirCupomNovo(ImpressoraCaixa& impressora, TrocaTef& troca, int codPedS
       ok = cartao == CartaoNovoCaixa::Pago;
     }
   } catch (const std::exception& e) {
-    ExibirMensagem(QStringLiteral("Erro Desconhecido"), QString::fromUtf8(e.what()), 1, 1);
+    AvisarAposTransacao(QStringLiteral("Erro Desconhecido"), QString::fromUtf8(e.what()), 1);
     ok = false;
   }
   if (!ok) {

@@ -11,6 +11,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "business/grade_celulas.h"
 #include "foundation/mensagem.h"
 
 namespace {
@@ -254,9 +255,23 @@ void DadosPagamentoCaixa::EnterNasParcelas() {
   }
 }
 
+// The hidden edit whose name gives a cheque column its aid: the banks'
+// lookup, the calculator, the calendar; none for the other columns.
+QLineEdit* DadosPagamentoCaixa::AuxiliarCheque(int coluna) {
+  const char* nome = coluna == cBanco ? "eCodBan" : coluna == cValor ? "eValChe" : coluna == cPreDatado ? "eDatPre" : nullptr;
+  if (!nome) return nullptr;
+  if (auto* e = findChild<QLineEdit*>(QLatin1String(nome), Qt::FindDirectChildrenOnly)) return e;
+  auto* e = new QLineEdit(this);
+  e->setObjectName(QLatin1String(nome));
+  e->hide();
+  return e;
+}
+
 bool DadosPagamentoCaixa::eventFilter(QObject* alvo, QEvent* evento) {
   if (evento->type() == QEvent::KeyPress) {
     const int tecla = static_cast<QKeyEvent*>(evento)->key();
+    if (tecla == Qt::Key_F3 && alvo == gCheques)
+      return AuxiliarCelulaGrade(gCheques, gCheques, AuxiliarCheque(gCheques->currentColumn()));
     if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
       if (alvo == gCheques) EnterNosCheques();
       else if (alvo == sgParcelas) EnterNasParcelas();

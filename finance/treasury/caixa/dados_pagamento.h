@@ -63,6 +63,7 @@ protected:
   bool eventFilter(QObject* alvo, QEvent* evento) override;
 
 private:
+  QLineEdit* AuxiliarCheque(int coluna);
   void Calcular();
   void MostrarAbas();
   void EnterNosCheques();

@@ -5,6 +5,7 @@
 #include "finance/treasury/caixa/leitura_memoria.h"
 #include "foundation/dialogos.h"
 #include "foundation/ini/caminho.h"
+#include "foundation/geral/avisos_adiados.h"
 #include "foundation/mensagem.h"
 #include "foundation/texto/formato_n.h"
 #include "foundation/texto/numeros.h"
@@ -119,22 +120,22 @@ bool ImpressoraCaixa::LerRetornoPreparacao(const QString& titulo, QString& linha
   int erroIo = 0;
   linha = LerRetorno(erroIo);
   if (erroIo == 0) return true;
-  ExibirMensagem(titulo, ErroArquivoCaixa + QString::number(erroIo), 1, 1);
+  AvisarAposTransacao(titulo, ErroArquivoCaixa + QString::number(erroIo), 1);
   ErroNoInicio = true;
   return false;
 }
 
 void ImpressoraCaixa::Preparar() {
   if (dispositivo_->AbrirPorta(porta_) == 0) {
-    ExibirMensagem(QStringLiteral("Erro ao conectar com impressora"),
-                   QStringLiteral("Verifique se está ligada e/ou conectada|a porta ") + porta_, 1, 1);
+    AvisarAposTransacao(QStringLiteral("Erro ao conectar com impressora"),
+                        QStringLiteral("Verifique se está ligada e/ou conectada|a porta ") + porta_, 1);
     ErroNoInicio = true;
     return;
   }
   const QString tituloAliquotas = QStringLiteral("Erro ao acessar alíquotas");
   int r = Comando({QStringLiteral("26")});
   if (r != 0) {
-    ExibirMensagem(tituloAliquotas, ErroComandoCaixa + QString::number(r), 1, 1);
+    AvisarAposTransacao(tituloAliquotas, ErroComandoCaixa + QString::number(r), 1);
     ErroNoInicio = true;
     return;
   }
@@ -143,17 +144,17 @@ void ImpressoraCaixa::Preparar() {
   if (!linha.isEmpty())
     aliquotas = LerAliquotasCaixa(linha);
   else
-    ExibirMensagem(QString(), QStringLiteral("Erro ao acessar aliquotas"), 0, 1);
+    AvisarAposTransacao(QString(), QStringLiteral("Erro ao acessar aliquotas"), 0);
   const QString tituloSerie = QStringLiteral("Erro ao acessar Número de Série da Impressora");
   r = Comando({QStringLiteral("35"), QStringLiteral("00")});
   if (r != 0) {
-    ExibirMensagem(tituloSerie, ErroComandoCaixa + QString::number(r), 1, 1);
+    AvisarAposTransacao(tituloSerie, ErroComandoCaixa + QString::number(r), 1);
     ErroNoInicio = true;
     return;
   }
   if (!LerRetornoPreparacao(tituloSerie, linha)) return;
   NumSerImp = linha.left(20);
-  if (NumSerImp.isEmpty()) ExibirMensagem(tituloSerie, QStringLiteral("O Número de Série retornado está vazio"), 1, 1);
+  if (NumSerImp.isEmpty()) AvisarAposTransacao(tituloSerie, QStringLiteral("O Número de Série retornado está vazio"), 1);
 }
 
 void ImpressoraCaixa::HabilitarRetornoEstendido() {
@@ -163,7 +164,7 @@ void ImpressoraCaixa::HabilitarRetornoEstendido() {
 void ImpressoraCaixa::AnalisarRetorno(int pRet) {
   if (pRet == 1) return;
   const QString texto = TextoRetornoImpressora(pRet);
-  if (!texto.isEmpty()) ExibirMensagem(QStringLiteral("Atenção!"), texto, 4, 1);
+  if (!texto.isEmpty()) AvisarAposTransacao(QStringLiteral("Atenção!"), texto, 4);
 }
 
 void ImpressoraCaixa::VerificarSituacaoDaImpressora(bool) {
@@ -173,12 +174,12 @@ void ImpressoraCaixa::VerificarSituacaoDaImpressora(bool) {
   else
     dispositivo_->RetornoImpressora(ack, st1, st2);
   if (ack == 21) {
-    ExibirMensagem(QStringLiteral("Erro"),
-                   QStringLiteral("A Impressora retornou NAK (Código 21 - A impressora não conseguiu executar o comando)."), 1, 1);
+    AvisarAposTransacao(QStringLiteral("Erro"),
+                        QStringLiteral("A Impressora retornou NAK (Código 21 - A impressora não conseguiu executar o comando)."), 1);
     return;
   }
   const QString texto = TextoErroEstendido(erro);
-  if (!texto.isEmpty()) ExibirMensagem(QStringLiteral("Erro"), texto, 1, 1);
+  if (!texto.isEmpty()) AvisarAposTransacao(QStringLiteral("Erro"), texto, 1);
 }
 
 int ImpressoraCaixa::Conferir(int resultado) {
@@ -189,7 +190,7 @@ int ImpressoraCaixa::Conferir(int resultado) {
 
 bool ImpressoraCaixa::CancelarCupomFiscal(const QString& pMenTit) {
   const int r = Conferir(dispositivo_->CancelarCupom());
-  if (r == 1) ExibirMensagem(pMenTit, QStringLiteral("O cupom fiscal foi cancelado."), 1, 1);
+  if (r == 1) AvisarAposTransacao(pMenTit, QStringLiteral("O cupom fiscal foi cancelado."), 1);
   return r == 1;
 }
 
@@ -202,7 +203,7 @@ QString ImpressoraCaixa::NumeroSerieCancelamento() {
   QString serie;
   const int r = dispositivo_->NumeroSerie(serie);
   for (const auto& t : TextosSerieCaixa)
-    if (t.codigo == r) ExibirMensagem(QString(), QString::fromUtf8(t.texto), 0, 1);
+    if (t.codigo == r) AvisarAposTransacao(QString(), QString::fromUtf8(t.texto), 0);
   return serie.trimmed();
 }
 
@@ -210,7 +211,7 @@ void ImpressoraCaixa::LeituraX(VarianteCaixa variante) {
   if (variante == VarianteCaixa::Caixa) {
     if (PerguntarCaixa(QStringLiteral("Leitura X"), QStringLiteral("Deseja Continuar")) &&
         Comando({QStringLiteral("06")}) != 0)
-      ExibirMensagem(QString(), QStringLiteral("Erro ao Efetuar Leitura X."), 0, 1);
+      AvisarAposTransacao(QString(), QStringLiteral("Erro ao Efetuar Leitura X."), 0);
     return;
   }
   if (PerguntarCaixa(QStringLiteral("Leitura X."), QStringLiteral("Deseja Continuar?"))) Conferir(dispositivo_->LeituraX());
@@ -220,7 +221,7 @@ void ImpressoraCaixa::ReducaoZ(VarianteCaixa variante) {
   if (variante == VarianteCaixa::Caixa) {
     if (PerguntarCaixa(QStringLiteral("Redução Z"), QStringLiteral("Deseja Continuar")) &&
         Comando({QStringLiteral("05")}) != 0)
-      ExibirMensagem(QString(), QStringLiteral("Erro ao Efetuar redução Z."), 0, 1);
+      AvisarAposTransacao(QString(), QStringLiteral("Erro ao Efetuar redução Z."), 0);
     return;
   }
   if (PerguntarCaixa(QStringLiteral("Redução Z."), QStringLiteral("Deseja Continuar?")))
@@ -239,18 +240,18 @@ void ImpressoraCaixa::LeituraMemoria(QWidget* dono) {
 
 void ImpressoraCaixa::AbrirGaveta() {
   if (Comando({QStringLiteral("22"), QStringLiteral("@")}) != 0)
-    ExibirMensagem(QString(), QStringLiteral("Erro ao abrir gaveta."), 0, 1);
+    AvisarAposTransacao(QString(), QStringLiteral("Erro ao abrir gaveta."), 0);
 }
 
 void ImpressoraCaixa::Autenticar() {
   if (Comando({QStringLiteral("16")}) != 0)
-    ExibirMensagem(QStringLiteral("Erro ao Autenticar"), QStringLiteral("Impressora Rejeitou comando"), 1, 1);
+    AvisarAposTransacao(QStringLiteral("Erro ao Autenticar"), QStringLiteral("Impressora Rejeitou comando"), 1);
 }
 
 bool ImpressoraCaixa::Comprovante(bool suprimento, const Decimal& valor) {
   if (Comando({QStringLiteral("25"), suprimento ? QStringLiteral("SU") : QStringLiteral("SA"), CentavosComando(valor)}) == 0)
     return true;
-  ExibirMensagem(QStringLiteral("Erro ao enviar para impressora"), QStringLiteral("Verifique a Impressora"), 1, 1);
+  AvisarAposTransacao(QStringLiteral("Erro ao enviar para impressora"), QStringLiteral("Verifique a Impressora"), 1);
   return false;
 }
 

@@ -6,6 +6,7 @@
 #include "business/tipos_caixa.h"
 #include "finance/treasury/caixa/impressora_caixa.h"
 #include "foundation/geral/transacao.h"
+#include "foundation/geral/avisos_adiados.h"
 #include "foundation/mensagem.h"
 
 namespace {
@@ -17,8 +18,9 @@ CaixaComputador CaixaDaLinhaLanc(const ResultadoPg& r) {
   return {InteiroEm(r, 0, 0), TextoEm(r, 0, 1), DecimalEm(r, 0, 2), DecimalEm(r, 0, 3), InteiroEm(r, 0, 4), TextoEm(r, 0, 5)};
 }
 
+// Told once the operation's transaction has closed.
 bool FalhaOperacaoCaixa() {
-  ExibirMensagem(QStringLiteral("Erro"), QStringLiteral("Pagamento não efetuado"), 1, 1);
+  AvisarAposTransacao(QStringLiteral("Erro"), QStringLiteral("Pagamento não efetuado"));
   return false;
 }
 

@@ -66,12 +66,9 @@ const PoliticaMovCai& PoliticaMovCaiDesk() {
 }
 
 const PoliticaMovCai& PoliticaMovCaiTef() {
-  // Never shown: only its sale is driven from outside, so the operations
-  // that only an operator could type here (the instalment receipt and the
-  // imported sale) are not offered; 27 is named without an administrative
-  // transaction.
+  // 27 is named without an administrative transaction.
   static const PoliticaMovCai p{VarianteCaixa::CaixaTef, false, true, false,
-                                {1, 2, 4, 11, 12, 21, 22, 23, 24, 25, 26, 27}, {2, 5, 22, 23}};
+                                {1, 2, 3, 4, 5, 11, 12, 21, 22, 23, 24, 25, 26, 27}, {2, 5, 22, 23}};
   return p;
 }
 
@@ -164,6 +161,7 @@ void MovCaiBase::Executar(int codigo) {
     case 2: Venda(); break;
     case 3: RecebimentoParcela(); break;
     case 4: imp.Autenticar(); break;
+    case 5: VendaImportada(); break;
     case 11: Retirada(false); break;
     case 12: Retirada(true); break;
     case 21: CancelarUltimoCupom(imp, politica_.variante, caixa_->Cod, data_); break;
@@ -233,7 +231,7 @@ void MovCaiBase::RecebimentoParcela() {
   }
   if (!parcela) return;
   if (const auto pagamento = PedirPagamento(PrefillParcelaCaixa(*parcela)))
-    ReceberParcelaCaixa(*impressora_, *caixa_, data_, *parcela, *pagamento);
+    ReceberParcelaCaixa(*impressora_, *caixa_, data_, *parcela, *pagamento, politica_.variante);
 }
 
 void MovCaiBase::AbrirListaDoDia() {
@@ -269,10 +267,15 @@ void tMovCaiTef::EfetuarVenda(int codPedSai) {
   bEfeClick();
 }
 
+void tMovCaiTef::Venda() { VendaTef(false); }
+
+void tMovCaiTef::VendaImportada() { VendaTef(true); }
+
 // The receivable is held against the order before the payment is asked;
-// the sale's transaction compares it again.
-void tMovCaiTef::Venda() {
-  const auto pedido = LerPedido(false, vPedSai ? vCodPedSai : QString());
+// the sale's transaction compares it again.  The imported sale reads its
+// order from the text file through the same dialog.
+void tMovCaiTef::VendaTef(bool importada) {
+  const auto pedido = LerPedido(importada, !importada && vPedSai ? vCodPedSai : QString());
   if (!pedido || !ConferirContaDoPedidoTef(*pedido)) return;
   TrocaTef troca;
   bool cartao = true;

@@ -56,6 +56,8 @@ protected:
   Ui::MovCai& Tela() { return *ui_; }
   // The sale (operation 2) of this register.
   virtual void Venda() { VendaDoPedido(); }
+  // The sale imported from a text file (operation 5, the card register's).
+  virtual void VendaImportada() {}
   std::optional<int> LerPedido(bool cai, const QString& codPedSai);
   std::optional<PagamentoCaixa> PedirPagamento(const PrefillPagamentoCaixa& prefill, bool cartao = true);
   QDate Data() const { return data_; }
@@ -103,4 +105,8 @@ public:
 
 protected:
   void Venda() override;
+  void VendaImportada() override;
+
+private:
+  void VendaTef(bool importada);
 };

@@ -6,6 +6,7 @@
 #include "business/sql_meu.h"
 #include "finance/treasury/caixa/impressora_caixa.h"
 #include "finance/treasury/caixa/lancamentos_caixa.h"
+#include "finance/treasury/caixa/venda_tef.h"
 #include "foundation/geral/transacao.h"
 #include "foundation/mensagem.h"
 
@@ -75,7 +76,7 @@ PrefillPagamentoCaixa PrefillParcelaCaixa(const ParcelaCaixa& parcela) {
 }
 
 bool ReceberParcelaCaixa(ImpressoraCaixa& impressora, const CaixaComputador& caixa, const QDate& dat,
-                         const ParcelaCaixa& parcela, PagamentoCaixa pagamento) {
+                         const ParcelaCaixa& parcela, PagamentoCaixa pagamento, VarianteCaixa variante) {
   std::optional<RecusaParcelaCaixa> recusa;
   bool impresso = false;
   try {
@@ -85,7 +86,10 @@ bool ReceberParcelaCaixa(ImpressoraCaixa& impressora, const CaixaComputador& cai
         QStringLiteral("select coalesce(pag, 0) from parrec where cod = $1 for update"), {parcela.Cod});
     if (p.Linhas() == 0 || InteiroEm(p, 0, 0) == 1)
       throw RecusaParcelaCaixa{QStringLiteral("Erro ao baixar"), QStringLiteral("Conta já recebida")};
-    if (!PostarPagamentoCaixa(caixa.Cod, dat, parcela.Cod, pagamento)) throw kParcelaNaoBaixada;
+    const bool postado = variante == VarianteCaixa::CaixaTef
+                             ? PostarParcelaTef(caixa.Cod, dat, parcela.Cod, pagamento)
+                             : PostarPagamentoCaixa(caixa.Cod, dat, parcela.Cod, pagamento);
+    if (!postado) throw kParcelaNaoBaixada;
     CupomDaParcelaCaixa(impressora, caixa, parcela.CodRec, impresso);
     t.Confirmar();
     if (pagamento.entrada.ValDin > Decimal(0) || pagamento.entrada.ValChe > Decimal(0)) impressora.AbrirGaveta();

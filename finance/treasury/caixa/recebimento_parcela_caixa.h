@@ -3,14 +3,15 @@
 // receivable instalment, its cash entries and, for a receivable of a sale
 // whose fiscal document is not printed yet, the sale's coupon with the
 // amounts of all the receivable's instalments.  The desk register changes
-// only its balances and entries; the instalment itself is not written.
+// only its balances and entries; the card register settles the instalment
+// through the shared receipt, with new instalments for card and term.
 #include <QDate>
 
 #include "finance/treasury/caixa/cupom_caixa.h"
+#include "finance/treasury/caixa/impressora_caixa.h"
 #include "finance/treasury/caixa/parcela_caixa.h"
 #include "finance/treasury/caixa/venda_caixa.h"
 
-class ImpressoraCaixa;
 struct CaixaComputador;
 
 // The coupon's amounts: each received instalment adds its difference as
@@ -26,4 +27,5 @@ PrefillPagamentoCaixa PrefillParcelaCaixa(const ParcelaCaixa& parcela);
 
 // True when committed.
 bool ReceberParcelaCaixa(ImpressoraCaixa& impressora, const CaixaComputador& caixa, const QDate& dat,
-                         const ParcelaCaixa& parcela, PagamentoCaixa pagamento);
+                         const ParcelaCaixa& parcela, PagamentoCaixa pagamento,
+                         VarianteCaixa variante = VarianteCaixa::Caixa);

@@ -15,6 +15,7 @@
 #include "finance/treasury/caixa/impressora_caixa.h"
 #include "finance/treasury/caixa/lancamentos_caixa.h"
 #include "foundation/db/dataset.h"
+#include "foundation/geral/avisos_adiados.h"
 #include "foundation/geral/transacao.h"
 #include "foundation/mensagem.h"
 #include "foundation/texto/formato_n.h"
@@ -175,6 +176,25 @@ void MarcarLogVendaTef(const char* marcador) {
 
 }  // namespace
 
+bool PostarParcelaTef(int codCai, const QDate& dat, long long parcela, PagamentoCaixa pagamento) {
+  const ResultadoPg p = ExecutarMeu(
+      QStringLiteral("select codrec, coalesce(vlrpag, 0), datven from parrec where cod = $1 and coalesce(pag, 0) = 0"),
+      {parcela});
+  if (p.Linhas() == 0) return false;
+  ContaVendaTef conta;
+  conta.cod = TextoEm(p, 0, 0).toLongLong();
+  conta.ultima = parcela;
+  conta.aberto = conta.valorUltima = DecimalEm(p, 0, 1);
+  conta.vencimentoUltima = QDate::fromString(TextoEm(p, 0, 2), Qt::ISODate);
+  try {
+    PostarPagamentoTef(codCai, dat, conta, pagamento);
+    return true;
+  } catch (const RecusaVendaTef& r) {
+    AvisarAposTransacao(r.titulo, r.texto, r.imagem);
+    return false;
+  }
+}
+
 bool ConferirContaDoPedidoTef(int codPedSai) {
   const auto conta = LerContaVendaTef(QStringLiteral("codped = $1"), codPedSai);
   if (!conta) return true;
@@ -192,6 +212,10 @@ bool PagamentoTefAceito(const PagamentoCaixa& pagamento) {
 
 bool EfetuarVendaTef(ImpressoraCaixa& impressora, TrocaTef& troca, const CaixaComputador& caixa, const QDate& dat,
                      int codPedSai, PagamentoCaixa pagamento, QString& vCodConRec) {
+  // Asked before the transaction: nothing waits on the operator while the
+  // sale's rows are locked.
+  std::optional<QString> cpf;
+  if (caixa.Cup == 1 && !(cpf = PerguntarCpfCupomNovo())) return false;
   std::optional<RecusaVendaTef> recusa;
   bool impresso = false;
   try {
@@ -220,7 +244,7 @@ bool EfetuarVendaTef(ImpressoraCaixa& impressora, TrocaTef& troca, const CaixaCo
       const ValoresCupomCaixa valores{f.ValPorDes + e.ValDes, f.ValPorJur + e.ValJur, f.ValPra, e.ValCar, e.ValChe, e.ValDin};
       QString numero;
       DadosTef dados;
-      if (!ImprimirCupomNovo(impressora, troca, codPedSai, valores, numero, dados, primeira))
+      if (!ImprimirCupomNovo(impressora, troca, codPedSai, valores, *cpf, numero, dados, primeira))
         throw MotivoVendaTef(QStringLiteral("O cartão não foi autorizado."));
       impresso = true;
       MarcarLogVendaTef("2038");

@@ -20,6 +20,13 @@ struct CaixaComputador;
 // and answers false when they differ; true when the order has none yet.
 bool ConferirContaDoPedidoTef(int codPedSai);
 
+// The card register's posting of an instalment receipt, inside the
+// caller's transaction: cash and cheque received on the instalment through
+// the shared receipt, card and deferred parts as new open instalments
+// replacing what is left.  False (its notice kept for after the
+// transaction) when a step refused.
+bool PostarParcelaTef(int codCai, const QDate& dat, long long parcela, PagamentoCaixa pagamento);
+
 // The card with change is refused before anything is written.
 bool PagamentoTefAceito(const PagamentoCaixa& pagamento);
 

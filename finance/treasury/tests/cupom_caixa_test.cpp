@@ -108,6 +108,12 @@ protected:
         .EsperarMensagem("Erro de comunicação com a impressora.", 1)
         .EsperarMensagem("deseja tentar imprimir novamente?", repetir);
   }
+  // The newer coupon as the card register prints it: the CPF asked first.
+  static bool CupomNovoComCpf(ImpressoraCaixa& i, TrocaTef& troca, int pedido, const ValoresCupomCaixa& v,
+                              QString& numero, DadosTef& dados) {
+    const std::optional<QString> cpf = PerguntarCpfCupomNovo();
+    return cpf && ImprimirCupomNovo(i, troca, pedido, v, *cpf, numero, dados);
+  }
   // Order 1 (30,00) paid whole by card on the newer coupon.
   bool VendaDe30NoCartao() {
     ImpressoraCaixa i("COM1");
@@ -116,7 +122,7 @@ protected:
     v.ValCar = 30;
     QString numero;
     DadosTef dados;
-    return ImprimirCupomNovo(i, troca, 1, v, numero, dados);
+    return CupomNovoComCpf(i, troca, 1, v, numero, dados);
   }
 
   QString resposta = RespostaAprovadaCupom;
@@ -227,7 +233,7 @@ TEST_F(CupomCaixaTeste, NovoComCartaoAutorizadoComprovantesEConfirmacao) {
   DadosTef dados;
   DialogosRoteiro d;
   d.EsperarValor("CPF", 1, "123.456.789-09");
-  ASSERT_TRUE(ImprimirCupomNovo(i, troca, 1, v, numero, dados));
+  ASSERT_TRUE(CupomNovoComCpf(i, troca, 1, v, numero, dados));
   EXPECT_EQ(d.Pedidos().front().titulo, "Abrindo Cupom");
   EXPECT_EQ(numero.trimmed(), "000001");
   EXPECT_EQ(dados.vNSU, "123456");
@@ -254,7 +260,7 @@ TEST_F(CupomCaixaTeste, NovoCartaoRecusadoCancelaENadaGrava) {
   DadosTef dados;
   DialogosRoteiro d;
   d.EsperarValor("CPF", 1, "");
-  EXPECT_FALSE(ImprimirCupomNovo(i, troca, 1, v, numero, dados));
+  EXPECT_FALSE(CupomNovoComCpf(i, troca, 1, v, numero, dados));
   EXPECT_TRUE(DiarioRoteiro("COM1").endsWith("=== CUPOM 000001 CANCELADO ===\n"));
   EXPECT_EQ(Contar("select count(*) from cupom"), 0);
   EXPECT_EQ(Requisicao(), "");   // nothing to confirm
@@ -288,7 +294,7 @@ TEST_F(CupomCaixaTeste, NovoCpfCanceladoNaoImprime) {
   DadosTef dados;
   DialogosRoteiro d;
   d.EsperarValor("CPF", 2);
-  EXPECT_FALSE(ImprimirCupomNovo(i, troca, 1, v, numero, dados));
+  EXPECT_FALSE(CupomNovoComCpf(i, troca, 1, v, numero, dados));
   EXPECT_EQ(DiarioRoteiro("COM1"), "");
 }
 
@@ -301,7 +307,7 @@ TEST_F(CupomCaixaTeste, NovoPedidoInexistenteCancela) {
   DadosTef dados;
   DialogosRoteiro d;
   d.EsperarValor("CPF", 1, "").EsperarMensagem("Pedido não encontrado. Código: 77", 1);
-  EXPECT_FALSE(ImprimirCupomNovo(i, troca, 77, v, numero, dados));
+  EXPECT_FALSE(CupomNovoComCpf(i, troca, 77, v, numero, dados));
   EXPECT_TRUE(DiarioRoteiro("COM1").endsWith("=== CUPOM 000001 CANCELADO ===\n"));
   EXPECT_EQ(Contar("select count(*) from cupom"), 0);
 }

@@ -81,9 +81,13 @@ TEST_F(LancamentosCaixaTeste, SuprimentoPostaImprimeEAbreGaveta) {
 TEST_F(LancamentosCaixaTeste, SuprimentoRecusadoPelaImpressoraNaoGravaNemAbreGaveta) {
   ImpressoraRoteiro::recusas = {{"25", 1}};
   DialogosRoteiro d;
-  d.EsperarMensagem("Verifique a Impressora", 1).EsperarMensagem("Pagamento não efetuado", 1);
+  // Both told once the supply was rolled back.
+  bool dentro = false;
+  const auto transacao = [&] { dentro = dentro || conexao->InTransaction(); };
+  d.EsperarMensagem("Verifique a Impressora", 1, transacao).EsperarMensagem("Pagamento não efetuado", 1, transacao);
   ImpressoraCaixa imp("COM1");
   EXPECT_FALSE(EfetuarSuprimento(imp, 2, kDiaLancCaixa, ValorLancCaixa("50")));
+  EXPECT_FALSE(dentro);
   EXPECT_EQ(Caixa2(), "100.00/40.00");
   EXPECT_FALSE(DiarioRoteiro("COM1").contains("GAVETA"));
   EXPECT_FALSE(conexao->InTransaction());
@@ -168,8 +172,11 @@ TEST_F(CancelarCupomTeste, ImpressoraQueNaoCancelaNaoMudaNada) {
   Cupom(30);
   ImpressoraRoteiro::recusas = {{"14", 1}};
   DialogosRoteiro d;
-  d.EsperarMensagem("Não foi possível cancelar cupom", 1);
+  // Told once the reversal was rolled back, never with its rows locked.
+  bool dentro = true;
+  d.EsperarMensagem("Não foi possível cancelar cupom", 1, [&] { dentro = conexao->InTransaction(); });
   EXPECT_FALSE(CancelarUltimoCupom(*imp, VarianteCaixa::Caixa, 2, kDiaLancCaixa));
+  EXPECT_FALSE(dentro);
   EXPECT_EQ(Um("select count(*) || ' ' || sum(pag) from parrec where codrec = 30"), "1 1");
   EXPECT_EQ(Um("select bai from pedsai where cod = 7"), "1");
   EXPECT_EQ(Um("select string_agg(exc::text, ' ' order by cod) from cupom"), "0 0 0");

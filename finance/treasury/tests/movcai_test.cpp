@@ -18,6 +18,7 @@
 #include "finance/treasury/tests/banco_tesouraria.h"
 #include "finance/treasury/tests/caixa_roteiro_teste.h"
 #include "foundation/relogio.h"
+#include "foundation/ui/auxiliar_campo.h"
 #include "foundation/ui/registro.h"
 #include "sales/documents/movleipedsai.h"
 
@@ -171,10 +172,13 @@ TEST_F(MovCaiTeste, ImprimirCupomRecusadoPelaImpressoraNadaPosta) {
     Digitar(f, "26");
     LerPedidoNoDialogo("7");
     ImpressoraRoteiro::recusas["71"] = 3;
-    bool dentro = true;
-    dialogos.EsperarMensagem("Não foi possível Colocar Formas de Pagamento na Impressora", 1)
+    // The coupon's own notice also waits for the sale's rollback.
+    bool dentroAviso = true, dentro = true;
+    dialogos.EsperarMensagem("Não foi possível Colocar Formas de Pagamento na Impressora", 1,
+                             [&] { dentroAviso = conexao->InTransaction(); })
         .EsperarMensagem("Tente novamente", 1, [&] { dentro = conexao->InTransaction(); });
     f.findChild<QPushButton*>("bEfe")->click();
+    EXPECT_FALSE(dentroAviso);
     EXPECT_FALSE(dentro);
     EXPECT_EQ(Texto(f, "eSalDin"), "100,00");
   }));
@@ -270,6 +274,38 @@ TEST(DadosPagamentoCaixaTeste, ExcluirParcelaLimpaALinhaUnicaERemoveAsOutras) {
   EXPECT_EQ(d.sgParcelas->item(0, 2)->text(), "40,00");
   EXPECT_EQ(d.sgParcelas->currentRow(), 0);
   EXPECT_FALSE(d.pcDados->isTabVisible(0));   // no cheque amount
+}
+
+// F3 in the cheque grid opens the aid of the current column (the banks'
+// lookup, the calculator, the calendar) and writes its answer into the
+// cell, which the totals hear; the other columns have none.
+TEST(DadosPagamentoCaixaTeste, F3NaGradeDeChequesAbreOAuxiliarDaColuna) {
+  QStringList abertos;
+  const AuxiliaresCampo anteriores = InstalarAuxiliaresCampo({[&](QWidget* w) {
+                                                               abertos << w->objectName();
+                                                               static_cast<QLineEdit*>(w)->setText("30,00");
+                                                             },
+                                                             {}});
+  DadosPagamentoCaixa d(nullptr, true, true);
+  EntradaPagamentoCaixa e;
+  e.ValTot = 100;
+  d.Preencher(e, {});
+  d.eValChe->setText("30");
+  ASSERT_TRUE(d.pcDados->isTabVisible(0));
+  d.gCheques->setRowCount(1);
+  const struct {
+    int coluna;
+    const char* auxiliar;
+  } casos[] = {{0, "eCodBan"}, {1, nullptr}, {5, "eDatPre"}, {4, "eValChe"}};
+  for (const auto& c : casos) {
+    abertos.clear();
+    d.gCheques->setCurrentCell(0, c.coluna);
+    QTest::keyClick(d.gCheques, Qt::Key_F3);
+    EXPECT_EQ(abertos, c.auxiliar ? QStringList{c.auxiliar} : QStringList{}) << c.coluna;
+  }
+  EXPECT_EQ(d.gCheques->item(0, 4)->text(), "30,00");
+  EXPECT_EQ(d.eValTotChe->text(), "30,00");
+  InstalarAuxiliaresCampo(anteriores);
 }
 
 TEST_F(MovCaiTeste, ValoresDoCupomDasParcelas) {

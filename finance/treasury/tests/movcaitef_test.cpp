@@ -18,12 +18,17 @@
 #include "business/tipos_caixa.h"
 #include "finance/treasury/caixa/dados_pagamento.h"
 #include "finance/treasury/caixa/movcai.h"
+#include "finance/treasury/caixa/parcela_caixa.h"
 #include "finance/treasury/tests/banco_tesouraria.h"
 #include "finance/treasury/tests/caixa_roteiro_teste.h"
 #include "foundation/geral/criar_formulario.h"
 #include "foundation/ui/registro.h"
 #include "sales/documents/movleipedsai.h"
 #include "sales/order/caixa_tef.h"
+#include "sales/order/cadpedsai.h"
+#include "sales/order/itementry/registro.h"
+#include "sales/order/registro.h"
+#include "testsupport/modulos_teste.h"
 
 namespace {
 
@@ -242,6 +247,139 @@ TEST_F(MovCaiTefTeste, SemODireitoDeMovimentarOCaixaNaoVende) {
   EXPECT_EQ(dialogos.Pendentes(), 0u);
 }
 
+// Code 3 on the card register: the instalment is settled through the shared
+// receipt in the operator's name (cash received, the card part a new open
+// instalment marked 3), its entries and balance written.
+TEST_F(MovCaiTefTeste, RecebimentoDeParcelaBaixaAContaEDeixaOCartaoEmAberto) {
+  UsuarioComRegras({"CadRec.Pag"});
+  Exec("insert into receber (cod, codcli) values (40, 2)");
+  Exec("insert into parrec (cod, codrec, numpar, datven, vlrpag, pag) values (401, 40, '1', '2026-06-05', 60, 0)");
+  std::unique_ptr<TForm> f(CriarFormulario(QLatin1String(ClasseCaixaTef)));
+  auto& caixa = dynamic_cast<tMovCaiTef&>(*f);
+  ASSERT_FALSE(caixa.ErroNoInicio);
+  caixa.findChild<QLineEdit*>("eCodTipCai")->setText("3");
+  dialogos.EsperarModal("ConRec", [](QWidget& w) {
+    auto& d = static_cast<PagamentoParcelaCaixa&>(w);
+    d.eCodRec->setText("40");
+    EXPECT_EQ(d.gParcelas->rowCount(), 1);
+    d.bCon->click();
+    return d.ModalResult();
+  });
+  dialogos.EsperarModal("DadPag", [](QWidget& w) {
+    auto& d = static_cast<DadosPagamentoCaixa&>(w);
+    EXPECT_EQ(d.eValTot->text(), "60,00");
+    d.eValDin->setText("20");
+    d.eValCar->setText("40");
+    d.bCon->click();
+    return d.ModalResult();
+  });
+  caixa.bEfeClick();
+  EXPECT_EQ(caixa.CodUltOpe, 3);
+  EXPECT_EQ(Um("select string_agg(vlrpag::numeric(12,2) || ':' || coalesce(pag, 0) || ':' || coalesce(codforpag, 0), ' '"
+               " order by pag desc) from parrec where codrec = 40"),
+            "20.00:1:2 40.00:0:3");
+  EXPECT_EQ(Pg.gCodUsuario, "5");   // received by the operator, the user never switched
+  EXPECT_EQ(Um("select string_agg(codtipcai || '=' || val::numeric(12,2), ' ' order by cod) from lancai"),
+            "2=20.00 41=40.00");
+  EXPECT_EQ(Um("select saldin::numeric(12,2) from caixa where cod = 2"), "120.00");
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+}
+
+// Code 5 reads the sale through the order dialog in its import mode, the
+// order's code not preset.
+TEST_F(MovCaiTefTeste, VendaImportadaAbreOPedidoNoModoDeImportacao) {
+  UsuarioComRegras({});
+  std::unique_ptr<TForm> f(CriarFormulario(QLatin1String(ClasseCaixaTef)));
+  auto& caixa = dynamic_cast<tMovCaiTef&>(*f);
+  caixa.findChild<QLineEdit*>("eCodTipCai")->setText("5");
+  bool importacao = false, codigoLivre = false;
+  dialogos.EsperarModal("MovLeiPedSai", [&](QWidget& w) {
+    auto& d = static_cast<tMovLeiPedSai&>(w);
+    importacao = d.Cai;
+    codigoLivre = d.eCodPed->isEnabled();
+    return int(mrCancel);
+  });
+  caixa.bEfeClick();
+  EXPECT_TRUE(importacao);
+  EXPECT_TRUE(codigoLivre);
+  EXPECT_EQ(Um("select count(*) from receber"), "0");
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+}
+
+// The sales order form as "Comercial > Vendas" opens it, with the card
+// register registered as the program registers it.
+class GerarTefPelaVendaTeste : public MovCaiTefTeste {
+protected:
+  void SetUp() override {
+    RegistrarFormulariosEntradaItens();
+    RegistrarFormulariosVenda();
+    modulos = std::make_unique<ModulosTeste>();
+    (*modulos)->Vendas = true;
+    (*modulos)->Financeiro = true;
+    CodEstoqueAtual = 3;
+    UsarGBD = false;
+    CategoriaAtual = 0;
+    Pg.gCodVendedor = QStringLiteral("1");
+    MovCaiTefTeste::SetUp();
+  }
+  void TearDown() override {
+    MovCaiTefTeste::TearDown();
+    modulos.reset();
+    CodEstoqueAtual = 0;
+  }
+  tcadPedSai* AbrirVenda() {
+    auto* f = AbrirPeloMenu<tcadPedSai>(QStringLiteral("Co&mercial"), QStringLiteral("Vendas"));
+    if (!f) return nullptr;
+    f->p->Locate(QStringLiteral("cod"), 7);
+    f->dspDataChange();
+    return f;
+  }
+  std::unique_ptr<ModulosTeste> modulos;
+};
+
+// "Gerar TEF" of the sales form sells the order through the card register:
+// a printer that gives no state stops it before anything is asked; a
+// ready one runs the sale unshown (order, payment, CPF) and posts it.
+TEST_F(GerarTefPelaVendaTeste, GerarTefDaVendaVendePeloCaixaComCartao) {
+  UsuarioComRegras({});
+  tcadPedSai* f = AbrirVenda();
+  ASSERT_NE(f, nullptr);
+  ASSERT_TRUE(f->GerarTEF1->isVisible());
+  ImpressoraRoteiro::falhaChamada = "VerificarEstadoImpressora";
+  ImpressoraRoteiro::falhaNa = 1;
+  ImpressoraRoteiro::falhaResultado = 0;
+  dialogos.EsperarMensagem("", 1);
+  f->GerarTEF1->trigger();
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(Um("select count(*) from receber"), "0");
+
+  ImpressoraRoteiro::falhaChamada.clear();
+  dialogos.EsperarModal("MovLeiPedSai", [](QWidget& w) {
+    auto& d = static_cast<tMovLeiPedSai&>(w);
+    EXPECT_EQ(d.eCodPed->text(), "7");
+    d.bCon->click();
+    return d.ModalResult();
+  });
+  dialogos.EsperarModal("DadPag", [](QWidget& w) {
+    auto& d = static_cast<DadosPagamentoCaixa&>(w);
+    d.eValCar->setText("100");
+    d.bCon->click();
+    return d.ModalResult();
+  });
+  dialogos.EsperarValor("CPF", 1, "");
+  f->GerarTEF1->trigger();
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(Um("select bai || ' ' || notfisimp from pedsai where cod = 7"), "1 1");
+  EXPECT_EQ(Um("select string_agg(vlrpag::numeric(12,2) || ':' || coalesce(pag, 0) || ':' || coalesce(codforpag, 0), ' ') "
+               "from parrec"),
+            "100.00:0:3");
+  EXPECT_EQ(Um("select count(*) from cupom where codpedsai = 7"), "1");
+  EXPECT_TRUE(DiarioRoteiro("COM1").contains("COMPROVANTE VINCULADO"));
+  QFile cnf(pasta->Arquivo("Tef_Dial/Req/IntPos.001"));
+  ASSERT_TRUE(cnf.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(cnf.readAll().startsWith("000-000 = CNF"));
+}
+
 TEST(OperacoesCaixaTef, CodigosDeCadaCaixa) {
   const struct {
     bool tef;
@@ -250,7 +388,8 @@ TEST(OperacoesCaixaTef, CodigosDeCadaCaixa) {
   } casos[] = {
       {true, "02", "Venda"}, {true, "27", "Administração TEF"}, {true, "26", "Imprimir Cupom"},
       {false, "27", ""},     {false, "05", ""},                 {false, "03", "Recebimento Parcela"},
-      {false, "99", ""},     {true, "99", ""},
+      {false, "99", ""},     {true, "99", ""},                  {true, "03", "Recebimento Parcela"},
+      {true, "05", "Venda TS"},
   };
   for (const auto& c : casos)
     EXPECT_EQ(NomeOperacaoCaixa(c.tef ? PoliticaMovCaiTef() : PoliticaMovCaiDesk(), c.codigo), QString::fromUtf8(c.nome))
