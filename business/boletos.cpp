@@ -147,7 +147,12 @@ bool AtribuirNumeroBoleto(TDataSet& parcelas, TDataSet& cobranca, const QString&
     }
     transacao.Confirmar();
   }
-  if (erroProximo) ErroProximoNumero(*erroProximo);
+  // The wallet could not move on: numbering more slips now would hand out
+  // this same number again, so the caller stops here.
+  if (erroProximo) {
+    ErroProximoNumero(*erroProximo);
+    return false;
+  }
   return true;
 }
 

@@ -194,8 +194,8 @@ const CasoCarteira CasosCarteira[] = {
     {"CarteiraDiferenteDaCobrancaRecusa", "0000099", "12", "", "756", 1, true,
      "Existe parcela com carteira(12) cadastrada diferente", "Imprimir Boletos", false, "1:-:- 2:-:-", "0000099",
      "12:-:-1:-1"},
-    {"ProximoNumeroQueFalhaDeixaACarteira", "12AB", "11", "", "1", 1, true, "12AB",
-     "Erro ao Gerar próximo número de boleto", true, "1:12AB:03/02/2026 2:-:-", "12AB", "11:-:-1:-1"},
+    {"ProximoNumeroQueFalhaDeixaACarteiraEPara", "12AB", "11", "", "1", 1, true, "12AB",
+     "Erro ao Gerar próximo número de boleto", false, "1:12AB:03/02/2026 2:-:-", "12AB", "11:-:-1:-1"},
 };
 
 class BoletosCarteira : public BoletosBanco, public ::testing::WithParamInterface<CasoCarteira> {};
