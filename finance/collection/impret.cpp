@@ -32,7 +32,7 @@
 
 namespace {
 
-enum ColunaRetorno { cSit, cDesSit, cSerCodMov, cSerDesMov, cCli, cValOri, cValPag, cDatVen, cDatRec, cDatLanCc,
+enum ColunaRetorno { cSit, cDesSit, cSerCodMov, cSerDesMov, cCli, cValOri, cValPag, cDatVenRetorno, cDatRec, cDatLanCc,
                      cValCus, cNosNum, cDesImo, kColunasRetorno };
 
 QString DataGradeRetorno(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
@@ -245,7 +245,7 @@ void TImpRet::MostrarLinhas() {
     DBGrid1->setItem(i, cCli, new QTableWidgetItem(r.Cli.left(40)));
     DBGrid1->setItem(i, cValOri, ValorGradeRetorno(r.ValOri));
     DBGrid1->setItem(i, cValPag, ValorGradeRetorno(r.ValPag));
-    DBGrid1->setItem(i, cDatVen, new QTableWidgetItem(DataGradeRetorno(r.DatVen)));
+    DBGrid1->setItem(i, cDatVenRetorno, new QTableWidgetItem(DataGradeRetorno(r.DatVen)));
     DBGrid1->setItem(i, cDatRec, new QTableWidgetItem(DataGradeRetorno(r.DatRec)));
     DBGrid1->setItem(i, cDatLanCc, new QTableWidgetItem(DataGradeRetorno(r.DatLanCc)));
     DBGrid1->setItem(i, cValCus, ValorGradeRetorno(r.ValCus));
