@@ -48,7 +48,7 @@ void SugerirUltimoDiaMes(QLineEdit& fim) {
   fim.setText(QString::number(ultimo) + texto.mid(2));
 }
 
-bool Invalida(const QString& texto, bool mensagens, const QString& aviso) {
+bool DataIntervaloInvalida(const QString& texto, bool mensagens, const QString& aviso) {
   if (ValidarData(texto)) return false;
   if (mensagens) ExibirMensagem(QStringLiteral("Data Inválida"), aviso, 1, 1);
   return true;
@@ -59,9 +59,9 @@ bool ValidarIntervaloDatas(QLineEdit* inicio, QLineEdit* fim, bool mostrarMensag
   const QString textoInicio = TextoDoEdit(inicio);
   if (textoInicio == QLatin1String("__/__/____")) return false;
   if (textoInicio.startsWith(QLatin1String("01"))) SugerirUltimoDiaMes(*fim);
-  if (Invalida(textoInicio, mostrarMensagens, QStringLiteral("A data inicial não é válida"))) return false;
+  if (DataIntervaloInvalida(textoInicio, mostrarMensagens, QStringLiteral("A data inicial não é válida"))) return false;
   const QString textoFim = TextoDoEdit(fim);
-  if (Invalida(textoFim, mostrarMensagens, QStringLiteral("A data final não é válida"))) return false;
+  if (DataIntervaloInvalida(textoFim, mostrarMensagens, QStringLiteral("A data final não é válida"))) return false;
   if (mostrarMensagens && ConverterData(textoInicio) > ConverterData(textoFim)) {
     ExibirMensagem(QStringLiteral("Intervalo incorreto"), QStringLiteral("A data inicial é maior que a data final."), 4,
                    1);

@@ -21,7 +21,7 @@ QString ParteDaChave(const QString& celula) {
   return celula;
 }
 
-struct Linha {
+struct LinhaOrdenada {
   QString chave;    // key columns, then every cell, as one text
   int origem;
 };
@@ -38,14 +38,14 @@ void ExcluirColunaGrade(int coluna, QTableWidget* grade) {
 void OrdenarGrade(QTableWidget* grade, const QList<int>& colunas, int ordem) {
   const int fixas = qMax(0, grade->property("FixedRows").toInt());
   const int linhas = grade->rowCount(), cols = grade->columnCount();
-  std::vector<Linha> ordenadas;
+  std::vector<LinhaOrdenada> ordenadas;
   for (int l = fixas; l < linhas; ++l) {
     QString chave;
     for (int c : colunas) chave += ParteDaChave(Celula(grade, l, c));
     for (int c = 0; c < cols; ++c) chave += u'|' + Celula(grade, l, c);
     ordenadas.push_back({chave, l});
   }
-  std::stable_sort(ordenadas.begin(), ordenadas.end(), [ordem](const Linha& a, const Linha& b) {
+  std::stable_sort(ordenadas.begin(), ordenadas.end(), [ordem](const LinhaOrdenada& a, const LinhaOrdenada& b) {
     const int r = QString::compare(a.chave, b.chave, Qt::CaseSensitive);
     return ordem == 1 ? r > 0 : r < 0;
   });

@@ -36,7 +36,7 @@ public:
 };
 
 namespace {
-void Liberar() {
+void LiberarInatividade() {
   QApplication::processEvents();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QApplication::processEvents();
@@ -100,7 +100,7 @@ TEST_F(Inatividade, FecharCancelaOQueNaoFoiConfirmado) {
   DialogosRoteiro dialogos;
   dialogos.EsperarMensagem("Sistema Inativo", 1);
   tFecTelTimer(janela);
-  Liberar();
+  LiberarInatividade();
   EXPECT_TRUE(Abertas() == 0);  // the close handling closed the order form
   EXPECT_EQ(NomeGravado(), "ANA");
   ASSERT_EQ(dialogos.Pedidos().size(), 1u);
@@ -113,7 +113,7 @@ TEST_F(Inatividade, SemRespostaTambemFecha) {
   DialogosRoteiro dialogos;
   dialogos.EsperarMensagem("Sistema Inativo", 0);  // closed by itself after 10 seconds
   tFecTelTimer(janela);
-  Liberar();
+  LiberarInatividade();
   EXPECT_TRUE(Abertas() == 0);
   EXPECT_EQ(NomeGravado(), "ANA");
 }

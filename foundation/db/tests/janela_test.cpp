@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int Linhas = 3000;
+constexpr int LinhasJanela = 3000;
 
 class JanelaTeste : public BancoTeste {
 protected:
@@ -23,7 +23,7 @@ protected:
         "create table item (cod integer primary key, grupo varchar(10), nome varchar(20))");
     conexao->ExecSQL(
         "insert into item select g, case when g % 7 = 0 then null else 'g' || (g % 13) end, 'nome ' || g"
-        " from generate_series(1, $1::int) g", {Linhas});
+        " from generate_series(1, $1::int) g", {LinhasJanela});
   }
   std::unique_ptr<Tabela> Abrir(const QString& indice = {}) {
     auto t = std::make_unique<Tabela>();
@@ -48,7 +48,7 @@ protected:
 
 TEST_F(JanelaTeste, LocateEFindKeyNaoBuscamATabelaInteira) {
   auto t = Abrir();
-  EXPECT_EQ(t->RecordCount(), Linhas);
+  EXPECT_EQ(t->RecordCount(), LinhasJanela);
   EXPECT_TRUE(t->Locate("cod", 2345));
   EXPECT_EQ(t->FieldByName("nome")->AsString(), "nome 2345");
   EXPECT_EQ(t->RecNo(), 2345);
@@ -62,7 +62,7 @@ TEST_F(JanelaTeste, LocateEFindKeyNaoBuscamATabelaInteira) {
   t->Prior();
   t->Prior();
   EXPECT_EQ(t->FieldByName("nome")->AsString(), "nome 2998");
-  EXPECT_FALSE(t->Locate("cod", Linhas + 1));
+  EXPECT_FALSE(t->Locate("cod", LinhasJanela + 1));
   EXPECT_LT(t->LinhasBuscadas(), 500);
 }
 
@@ -92,14 +92,14 @@ TEST_F(JanelaTeste, GravacoesMantemPosicaoEContagem) {
   auto t = Abrir();
   ASSERT_TRUE(t->Locate("cod", 1000));
   t->Delete();
-  EXPECT_EQ(t->RecordCount(), Linhas - 1);
+  EXPECT_EQ(t->RecordCount(), LinhasJanela - 1);
   EXPECT_EQ(t->FieldByName("cod")->AsInteger(), 1001);
   EXPECT_EQ(t->RecNo(), 1000);
   t->Append();
   t->FieldByName("cod")->SetAsInteger(1000);
   t->FieldByName("nome")->SetAsString("de volta");
   t->Post();
-  EXPECT_EQ(t->RecordCount(), Linhas);
+  EXPECT_EQ(t->RecordCount(), LinhasJanela);
   EXPECT_EQ(t->RecNo(), 1000);
   t->Prior();
   EXPECT_EQ(t->FieldByName("cod")->AsInteger(), 999);
@@ -143,7 +143,7 @@ TEST_F(JanelaTeste, AbrirELocalizarNaoContam) {
   EXPECT_EQ(t->RecNo(), lugar);
   EXPECT_EQ(conexao->ComandosEnviados() - abertura, 3);   // one count, the total with it
   EXPECT_FALSE(t->ContagemPendente());
-  EXPECT_EQ(t->RecordCount(), Linhas);
+  EXPECT_EQ(t->RecordCount(), LinhasJanela);
   EXPECT_EQ(conexao->ComandosEnviados() - abertura, 3);
 }
 

@@ -30,7 +30,7 @@ const QString Like = " UPPER(CAST(%1 AS CHAR(100))) LIKE :pesquisa%2";
 // A plain search compares the first character.
 const QString Primeira = " LEFT(UPPER(CAST(%1 AS CHAR(100))), 1) = :pesquisa%2";
 
-struct Caso {
+struct CasoConsulta {
   const char* nome;
   QString select;
   QStringList ordem;
@@ -40,12 +40,12 @@ struct Caso {
   QStringList padroes;
 };
 
-void PrintTo(const Caso& c, std::ostream* os) { *os << c.nome; }
+void PrintTo(const CasoConsulta& c, std::ostream* os) { *os << c.nome; }
 
-class MontarConsultaPesquisaCasos : public ::testing::TestWithParam<Caso> {};
+class MontarConsultaPesquisaCasos : public ::testing::TestWithParam<CasoConsulta> {};
 
 TEST_P(MontarConsultaPesquisaCasos, SqlEPadroes) {
-  const Caso& c = GetParam();
+  const CasoConsulta& c = GetParam();
   const ConsultaPesquisa r = Montar(c.select, c.ordem, c.texto, c.parcial);
   EXPECT_EQ(r.sql, c.sql) << c.nome;
   EXPECT_EQ(r.padroes, c.padroes) << c.nome;
@@ -54,30 +54,30 @@ TEST_P(MontarConsultaPesquisaCasos, SqlEPadroes) {
 INSTANTIATE_TEST_SUITE_P(
     Pesquisa, MontarConsultaPesquisaCasos,
     ::testing::Values(
-        Caso{"sem marcador: nova linha", "select cod, cli from cliente", {"cliente.cli"}, "ab", false,
+        CasoConsulta{"sem marcador: nova linha", "select cod, cli from cliente", {"cliente.cli"}, "ab", false,
              "SELECT COD, CLI FROM CLIENTE\nwhere (" + Primeira.arg("CLIENTE.CLI").arg(1) + ")\norder by CLI",
              {"A"}},
-        Caso{"primeira letra curinga: LIKE", "select cod, cli from cliente", {"cliente.cli"}, "%b", false,
+        CasoConsulta{"primeira letra curinga: LIKE", "select cod, cli from cliente", {"cliente.cli"}, "%b", false,
              "SELECT COD, CLI FROM CLIENTE\nwhere (" + Like.arg("CLIENTE.CLI").arg(1) + ")\norder by CLI",
              {"%%"}},
-        Caso{"marcador W recebe a condição",
+        CasoConsulta{"marcador W recebe a condição",
              "select cod, cli from cliente left join x on x.a = cliente.b /*w*/ and (cliente.filtro = 0)",
              {"cliente.cli"}, "m", false,
              "SELECT COD, CLI FROM CLIENTE LEFT JOIN X ON X.A = CLIENTE.B where (" + Primeira.arg("CLIENTE.CLI").arg(1) +
                  ") AND (CLIENTE.FILTRO = 0)\norder by CLI",
              {"M"}},
-        Caso{"parcial: uma condição por palavra", "select cod, cli from cliente", {"cliente.cli"}, "joao  silva", true,
+        CasoConsulta{"parcial: uma condição por palavra", "select cod, cli from cliente", {"cliente.cli"}, "joao  silva", true,
              "SELECT COD, CLI FROM CLIENTE\nwhere (" + Like.arg("CLIENTE.CLI").arg(1) + " and " +
                  Like.arg("CLIENTE.CLI").arg(2) + ")\norder by CLI",
              {"%JOAO%", "%SILVA%"}},
-        Caso{"união: cada parte com o item da sua posição",
+        CasoConsulta{"união: cada parte com o item da sua posição",
              "select cod, cli from cliente union select cod, for from fornece", {"cliente.cli", "fornece.for"}, "x",
              false,
              "SELECT COD, CLI FROM CLIENTE where (" + Primeira.arg("CLIENTE.CLI").arg(1) +
                  ") UNION  SELECT COD, FOR FROM FORNECE\nwhere (" + Primeira.arg("FORNECE.FOR").arg(2) +
                  ")\norder by CLI",
              {"X", "X"}},
-        Caso{"três partes, item que falta repete o primeiro",
+        CasoConsulta{"três partes, item que falta repete o primeiro",
              "select cli from cliente union select fan from cliente union select cli from cliente", {"cliente.cli"},
              "q", false,
              "SELECT CLI FROM CLIENTE where (" + Primeira.arg("CLIENTE.CLI").arg(1) +

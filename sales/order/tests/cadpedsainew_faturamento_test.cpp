@@ -38,7 +38,7 @@ namespace {
 // Results of the buttons of "Existem itens para NFe e NFSe", in their order.
 constexpr int GerarNFeENFSe = 1, SomenteNFe = 2;
 
-namespace falso {
+namespace falso_faturamento {
 // The newer nota fiscal form: each instance numbered in the order made; the
 // import records the shared values the run set for it.
 class tCadNotFisNew : public TForm, public NotaFiscalVenda {
@@ -70,18 +70,18 @@ public:
   static inline bool envia = true;
   static inline QStringList chamadas;
 };
-}  // namespace falso
+}  // namespace falso_faturamento
 
 class VendaNovaFaturamento : public FormVendaTeste {
 protected:
   void SetUp() override {
     FormVendaTeste::SetUp();
     if (HasFatalFailure()) return;
-    RegistrarFormulario<falso::tCadNotFisNew>("tCadNotFisNew");
-    falso::tCadNotFisNew::criadas = 0;
-    falso::tCadNotFisNew::importa = 1;
-    falso::tCadNotFisNew::envia = true;
-    falso::tCadNotFisNew::chamadas.clear();
+    RegistrarFormulario<falso_faturamento::tCadNotFisNew>("tCadNotFisNew");
+    falso_faturamento::tCadNotFisNew::criadas = 0;
+    falso_faturamento::tCadNotFisNew::importa = 1;
+    falso_faturamento::tCadNotFisNew::envia = true;
+    falso_faturamento::tCadNotFisNew::chamadas.clear();
     pastaAnterior = PastaImpressao;
     PastaImpressao = impressao.path();
     secoesAnteriores = SecoesServico;
@@ -236,7 +236,7 @@ TEST_F(VendaNovaFaturamento, ImportaNaNotaOcultaEMostraNumaVisivel) {
     dialogos.EsperarMensagem("Existem itens para NFe e NFSe", GerarNFeENFSe);
     f.Faturar1->trigger();
   });
-  EXPECT_EQ(falso::tCadNotFisNew::chamadas,
+  EXPECT_EQ(falso_faturamento::tCadNotFisNew::chamadas,
             QStringList({"1 Faturamento 1 55 001", "1 Importar 14 5102 55/001 local", "1 VerificarCFO", "2 Mostrar",
                          "1 Faturamento 1 01 004", "1 Importar 14 5102 01/004 local", "1 VerificarCFO",
                          "3 Mostrar"}));
@@ -258,15 +258,15 @@ TEST_F(VendaNovaFaturamento, NfceEnviadaOuApagada) {
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.envia);
     Exec("update pedsai set notfisimp = 0");
-    falso::tCadNotFisNew::envia = c.envia;
-    falso::tCadNotFisNew::criadas = 0;
-    falso::tCadNotFisNew::chamadas.clear();
+    falso_faturamento::tCadNotFisNew::envia = c.envia;
+    falso_faturamento::tCadNotFisNew::criadas = 0;
+    falso_faturamento::tCadNotFisNew::chamadas.clear();
     requisicoes.clear();
     dialogos.EsperarValor("CPF", 1, "123.456.789-09");
     if (!c.envia) dialogos.EsperarMensagem("Não foi possível enviar a Nota Fiscal de Consumidor eletrônica.", 1);
     NaVenda(12, [](tcadPedSaiNew& f) { f.EmitirNFCe1->trigger(); });
     EXPECT_EQ(requisicoes, QList<QByteArray>({"12"}));
-    EXPECT_EQ(falso::tCadNotFisNew::chamadas,
+    EXPECT_EQ(falso_faturamento::tCadNotFisNew::chamadas,
               QStringList({"1 Faturamento 1 65 002", "1 Importar 12 5102 65/002 local", "1 FormShow",
                            "1 Cpf 123.456.789-09"}) +
                   c.fim);
@@ -318,7 +318,7 @@ TEST_F(VendaNovaFaturamento, ModeloPerguntadoEOutro) {
     escolher(3, "2");
     f.Faturar1->trigger();
   });
-  EXPECT_TRUE(falso::tCadNotFisNew::chamadas.contains("1 Importar 12 5102 2/009 local"));
+  EXPECT_TRUE(falso_faturamento::tCadNotFisNew::chamadas.contains("1 Importar 12 5102 2/009 local"));
   EXPECT_EQ(dialogos.Pendentes(), 0u);
 }
 
