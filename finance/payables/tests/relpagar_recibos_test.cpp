@@ -19,7 +19,7 @@
 
 namespace {
 
-namespace gravado {
+namespace recibos_gravados {
 // The receipt form as the receipts see it: what each one was handed, shown
 // (ShowModal through the script) or printed at once (bImpClick).
 class tmovEmiRec : public TForm {
@@ -34,15 +34,15 @@ public:
   Q_INVOKABLE void bImpClick() { impressos.push_back(findChild<QLineEdit*>("eNumRec")->text()); }
   static inline std::vector<QString> impressos;
 };
-}  // namespace gravado
+}  // namespace recibos_gravados
 
 class RelPagarRecibosTeste : public ContasPagarPeloMenu {
 protected:
   void SetUp() override {
     ContasPagarPeloMenu::SetUp();
     if (HasFatalFailure()) return;
-    RegistrarFormulario<gravado::tmovEmiRec>(QStringLiteral("tmovEmiRec"));
-    gravado::tmovEmiRec::impressos.clear();
+    RegistrarFormulario<recibos_gravados::tmovEmiRec>(QStringLiteral("tmovEmiRec"));
+    recibos_gravados::tmovEmiRec::impressos.clear();
     ImprimirReciboDireto = false;
     // 22: instalment 221 paid; 30: a rental contract's payable (origin 102)
     // on the property "Casa Azul" of lot 7.
@@ -98,7 +98,7 @@ TEST_F(RelPagarRecibosTeste, ReciboSoDeParcelasPagas) {
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
-    gravado::tmovEmiRec::impressos.clear();
+    recibos_gravados::tmovEmiRec::impressos.clear();
     QString mostrado;
     NaLista(
         [&](TRelPagar& l) {
@@ -120,7 +120,7 @@ TEST_F(RelPagarRecibosTeste, ReciboSoDeParcelasPagas) {
         });
     EXPECT_EQ(dialogos.Pendentes(), 0u);
     EXPECT_EQ(mostrado, c.mensagem ? QString() : QStringLiteral("NF-22 - 1"));
-    EXPECT_TRUE(gravado::tmovEmiRec::impressos.empty());
+    EXPECT_TRUE(recibos_gravados::tmovEmiRec::impressos.empty());
   }
 }
 
@@ -156,9 +156,9 @@ TEST_F(RelPagarRecibosTeste, RepasseComImobiliariaImprimeDireto) {
     ASSERT_EQ(l.Linhas(), 1);
     EXPECT_EQ(l.Texto(0, cCodPar), "301");
   });
-  ASSERT_EQ(gravado::tmovEmiRec::impressos.size(), 2u);
-  EXPECT_EQ(gravado::tmovEmiRec::impressos[0], "NF-22 - 1");   // grid order: by due date
-  EXPECT_EQ(gravado::tmovEmiRec::impressos[1], "NF-10 - 1");
+  ASSERT_EQ(recibos_gravados::tmovEmiRec::impressos.size(), 2u);
+  EXPECT_EQ(recibos_gravados::tmovEmiRec::impressos[0], "NF-22 - 1");   // grid order: by due date
+  EXPECT_EQ(recibos_gravados::tmovEmiRec::impressos[1], "NF-10 - 1");
 }
 
 TEST_F(RelPagarRecibosTeste, CtrlInsVoltaAoCadastroComContaNova) {
