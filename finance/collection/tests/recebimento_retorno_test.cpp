@@ -148,6 +148,36 @@ TEST_F(RecebimentoRetornoTeste, LinhaSemCodigoNemNossoNumeroParaTudo) {
   EXPECT_EQ(Contar("select count(*) from lancc"), 0);
 }
 
+// With the right to remit from the return, the receivable's next open
+// instalment joins the remittance; a real-estate contract with a
+// readjustment month keeps back one due after the next readjustment, and
+// says so.
+TEST_F(RecebimentoRetornoTeste, ProximaParcelaVaiParaARemessaSalvoAlemDoReajuste) {
+  Preparar("insert into contrato (cod, mesbas, caltipalu, anorea) values (9, 3, 0, 2025);"
+           "insert into receber (cod, codcli, codmov) values (6, 5, 9);"
+           "insert into parrec (cod, codrec, numpar, datven, vlrpag, pag, numblo) values "
+           "  (61, 6, '1', '2026-06-01', 70, 0, '0000000961'),"
+           "  (62, 6, '2', '2026-07-01', 70, 0, null),"
+           "  (63, 6, '3', '2026-08-01', 70, 0, null)");
+  const bool imobiliaria = UsaImobiliaria;
+  for (const bool imovel : {false, true}) {
+    SCOPED_TRACE(imovel ? "imobiliária" : "sem imobiliária");
+    UsaImobiliaria = imovel;
+    if (imovel) dialogos.EsperarMensagem("Não pode gerar Boleto", 1);
+    std::vector<LinhaRetorno> linhas{Linha("06", "0000000961", "70", "70")};
+    PedidoRecebimentoRetorno pedido = Pedido();
+    pedido.gerarRemessa = true;
+    const ResultadoRecebimentoRetorno r = ReceberLinhasRetorno(linhas, pedido);
+    EXPECT_EQ(linhas[0].DesSit, "Recebida");
+    EXPECT_EQ(r.remessa, imovel ? QStringList() : QStringList{"62"});
+    EXPECT_TRUE(ConferirSaldoConta(1));
+    Preparar("delete from lancc; update cc set sal = 0; delete from movplaco;"
+             "update parrec set pag = 0, datpag = null, vlrdif = null, codlancc = null, codforpag = null where cod = 61");
+  }
+  UsaImobiliaria = imobiliaria;
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+}
+
 // Another workstation receives instalment 12 of the grouped slip while this
 // one settles the return: the row waits for it, is refused with the
 // reason, and instalment 11 (received first in the row) is left open too.
