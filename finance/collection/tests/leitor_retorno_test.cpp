@@ -297,7 +297,7 @@ TEST_F(RetornoDistribuido, Bradesco400) {
   const RegistroRetorno& pago = l.registros[0];
   EXPECT_EQ(pago.SerCodMov, "06");
   EXPECT_EQ(pago.CodParRec, "701");
-  EXPECT_EQ(pago.NosNum, "000000000701");
+  EXPECT_EQ(pago.NosNum, "00000000701");  // without its check digit
   EXPECT_EQ(pago.Cgc, "");
   EXPECT_EQ(pago.DatVen, QDate(2026, 12, 10));
   EXPECT_EQ(pago.DatRec, QDate(2026, 12, 14));
