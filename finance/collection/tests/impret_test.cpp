@@ -15,6 +15,9 @@
 #include "finance/collection/impret.h"
 #include "finance/collection/registro_cobranca.h"
 #include "foundation/geral/criar_formulario.h"
+#include "foundation/geral/permissoes.h"
+#include "foundation/relogio.h"
+#include "foundation/sessao/opcoes_receber.h"
 #include "foundation/sessao/sessao.h"
 #include "foundation/ui/registro.h"
 #include "reports/engine/rsof1.h"
@@ -220,6 +223,62 @@ TEST_F(ImpRetTeste, ListagemComoODourado) {
   UsaImobiliaria = imobiliaria;
   RegCli.Cadastro[EmpresaAtual].Razao = razao;
   NomeFilial = filial;
+}
+
+// "Baixar com Data de Crédito" receives on the credit date (15/12/2026);
+// with the credit-month check, only in the credit's month of the year,
+// whatever the year.
+TEST_F(ImpRetTeste, ReceberNaDataDeCreditoEOMesDoCredito) {
+  struct Caso {
+    const char* nome;
+    bool mesCredito;
+    QDate hoje;
+    bool recebe;
+  };
+  const Caso casos[] = {
+      {"sem conferir o mês", false, QDate(2026, 6, 10), true},
+      {"mês diferente", true, QDate(2026, 6, 10), false},
+      {"mesmo mês de outro ano", true, QDate(2025, 12, 1), true},
+  };
+  const bool mesCredito = OpcoesReceber.RetornoMesCredito;
+  AuxRecNov = true;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    OpcoesReceber.RetornoMesCredito = c.mesCredito;
+    Relogio::DefinirAgora([d = c.hoje] { return QDateTime(d, QTime(9, 0)); });
+    TImpRet& f = Ler();
+    f.cbDatCre->setChecked(true);
+    f.DBGrid1->setCurrentCell(2, 0);
+    dialogos.EsperarMensagem(c.recebe ? "Recebimento concluído" : "Verificar o Baixar com data de Crédito", 1);
+    f.Button1Click();
+    EXPECT_EQ(Texto(kParcelaRecebidaRetorno), c.recebe ? "1|15/12/2026|1.50" : "0|0.00");
+    EXPECT_EQ(Texto(kLancamentosRetorno), c.recebe ? "1|15/12/2026|101.50|14" : "");
+    EXPECT_TRUE(ConferirSaldoConta(1));
+    Preparar("delete from lancc; update cc set sal = 0; delete from movplaco;"
+             "update parrec set pag = 0, datpag = null, vlrdif = null, codlancc = null, codforpag = null where cod = 502");
+  }
+  OpcoesReceber.RetornoMesCredito = mesCredito;
+}
+
+// Receiving asks for the right to receive ("CadRec.Pag"), both ways.
+TEST_F(ImpRetTeste, ReceberPedeODireitoDeReceber) {
+  AuxRecNov = true;
+  for (const bool permitido : {false, true}) {
+    SCOPED_TRACE(permitido);
+    Executar("delete from cadastro");
+    conexao->ExecSQL("insert into cadastro (des, mod, cad, valdef) values ('ImpRet', 'Financeiro', 'ImpRet', 1),"
+                     " ('Receber', 'Financeiro', 'CadRec.Pag', $1)",
+                     {permitido ? 1 : 0});
+    Pg.gCodUsuario = "5";
+    ControlarAcesso = true;
+    LiberarConsultasPermissao();
+    TImpRet& f = Ler();
+    dialogos.EsperarMensagem(permitido ? "Recebimento concluído" : "Não pode receber", 1);
+    f.Button1Click();
+    EXPECT_EQ(Texto(kLancamentosRetorno), permitido ? "1|15/12/2026|101.50|14" : "");
+  }
+  ControlarAcesso = false;
+  LiberarConsultasPermissao();
 }
 
 }  // namespace
