@@ -14,6 +14,7 @@
 #include "business/tests/banco_financeiro.h"
 #include "finance/collection/impret.h"
 #include "finance/collection/registro_cobranca.h"
+#include "finance/receivables/registro.h"
 #include "foundation/geral/criar_formulario.h"
 #include "foundation/geral/permissoes.h"
 #include "foundation/relogio.h"
@@ -279,6 +280,31 @@ TEST_F(ImpRetTeste, ReceberPedeODireitoDeReceber) {
   }
   ControlarAcesso = false;
   LiberarConsultasPermissao();
+}
+
+// With the right to remit from the return, receiving instalment 1 of a
+// receivable queues its next open one for the remittance form and, being
+// overdue, first moves it to today + 10 through the postponement form.
+TEST_F(ImpRetTeste, ReceberPreparaAProximaParcelaParaARemessa) {
+  RegistrarFormulariosReceber();
+  Preparar("insert into parrec (cod, codrec, numpar, datven, vlrpag, pag) values "
+           "  (503, 3, '2', '2027-01-10', 100, 0), (504, 3, '3', '2027-02-10', 100, 0)");
+  Relogio::DefinirAgora([] { return QDateTime(QDate(2027, 1, 20), QTime(9, 0)); });
+  AuxRecNov = true;
+  TImpRet& f = Ler();
+  QString remessa;
+  dialogos.EsperarModal("tExpRem", [&remessa](QWidget& w) {
+    remessa = w.property("CodParRec").toString();
+    return int(mrCancel);
+  });
+  dialogos.EsperarMensagem("Recebimento concluído", 1);
+  f.Button1Click();
+  EXPECT_EQ(remessa, "503");
+  EXPECT_EQ(Texto("select concat_ws('|', to_char(datven, 'DD/MM/YYYY'), to_char(datpro, 'DD/MM/YYYY')) "
+                  "from parrec where cod = 503"),
+            "10/01/2027|30/01/2027");
+  EXPECT_EQ(Texto("select coalesce(to_char(datpro, 'DD/MM/YYYY'), '') from parrec where cod = 504"), "");
+  EXPECT_TRUE(ConferirSaldoConta(1));
 }
 
 }  // namespace
