@@ -215,14 +215,15 @@ std::vector<ParcelaRetorno> ParcelasDaLinha(LinhaRetorno& l, std::vector<Parcela
 bool ReceberParcelasDaLinha(LinhaRetorno& l, const std::vector<ParcelaRetorno>& parcelas,
                             const PedidoRecebimentoRetorno& pedido, QStringList& remessa) {
   const QDate data = pedido.dataCredito ? l.DatLanCc : l.DatRec;
-  const Decimal diferenca = l.ValPag - l.ValOri;
+  std::vector<ParcelaValoresRetorno> valores;
+  for (const ParcelaRetorno& p : parcelas) valores.push_back({p.vlrPag, p.valBloPro});
+  const std::vector<ValoresParcelaRetorno> partes = CalcularValoresParcelasRetorno(
+      valores, l.ValPag - l.ValOri, l.ValBloPro > Decimal() ? l.ValBloPro : l.ValOri);
   // The database manager receives on its own; only the rest is ours to keep together.
   TransacaoGuarda t;
-  const int n = static_cast<int>(parcelas.size());
-  for (int i = 0; i < n; ++i) {
+  for (size_t i = 0; i < parcelas.size(); ++i) {
     const ParcelaRetorno& p = parcelas[i];
-    if (!ReceberParcelaRetorno(p, CalcularValoresParcelaRetorno(p.vlrPag, p.valBloPro, diferenca, l.ValPag, n, i), data, l,
-                               pedido)) {
+    if (!ReceberParcelaRetorno(p, partes[i], data, l, pedido)) {
       Situacao(l, "E", QStringLiteral("Erro ao Receber"));
       NotaRecebimento(l, UltimaMensagemErro);
       return false;
@@ -241,21 +242,32 @@ bool ReceberParcelasDaLinha(LinhaRetorno& l, const std::vector<ParcelaRetorno>& 
 
 }  // namespace
 
-ValoresParcelaRetorno CalcularValoresParcelaRetorno(Decimal valor, Decimal valBloPro, Decimal diferencaLinha, Decimal pagoLinha,
-                                            int quantidade, int indice) {
-  ValoresParcelaRetorno v{valor, Decimal()};
-  if (diferencaLinha != Decimal()) {
-    if (valBloPro > Decimal() && quantidade > 1 && pagoLinha != Decimal()) {
-      const Decimal parte = ArredondarValor(diferencaLinha * valBloPro / pagoLinha);
-      v.recebido = valor + parte;
-      v.diferenca = valBloPro - valor + parte;
-    } else {
-      // Rounded shares; the cents they lose go to the first instalment.
-      const Decimal parte = ArredondarValor(diferencaLinha / Decimal(quantidade));
-      v.diferenca = indice == 0 ? diferencaLinha - parte * Decimal(quantidade - 1) : parte;
+std::vector<ValoresParcelaRetorno> CalcularValoresParcelasRetorno(const std::vector<ParcelaValoresRetorno>& parcelas,
+                                                                  Decimal diferencaLinha, Decimal valorLinha) {
+  std::vector<ValoresParcelaRetorno> v;
+  const int n = static_cast<int>(parcelas.size());
+  Decimal repartido;
+  for (const ParcelaValoresRetorno& p : parcelas) {
+    ValoresParcelaRetorno x{p.valor, Decimal()};
+    if (diferencaLinha != Decimal()) {
+      if (p.valBloPro > Decimal() && n > 1 && valorLinha != Decimal()) {
+        const Decimal parte = ArredondarValor(diferencaLinha * p.valBloPro / valorLinha);
+        x.recebido = p.valor + parte;
+        x.diferenca = p.valBloPro - p.valor + parte;
+        repartido += parte;
+      } else {
+        x.diferenca = ArredondarValor(diferencaLinha / Decimal(n));
+        repartido += x.diferenca;
+      }
+    } else if (p.valBloPro > Decimal() && p.valBloPro != p.valor) {
+      x.diferenca = p.valBloPro - p.valor;
     }
-  } else if (valBloPro > Decimal() && valBloPro != valor) {
-    v.diferenca = valBloPro - valor;
+    v.push_back(x);
+  }
+  if (!v.empty() && diferencaLinha != Decimal() && repartido != diferencaLinha) {
+    const Decimal resto = diferencaLinha - repartido;
+    if (v.front().recebido != parcelas.front().valor) v.front().recebido += resto;
+    v.front().diferenca += resto;
   }
   return v;
 }

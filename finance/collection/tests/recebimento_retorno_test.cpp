@@ -22,30 +22,28 @@ Decimal ValorRetornoTeste(const char* texto) { return *Decimal::LerSimples(QStri
 TEST(ValoresParcelaRetorno, DiferencaRepartidaComOsCentavosNaPrimeira) {
   struct Caso {
     const char* nome;
-    const char* valor;
-    const char* valBloPro;
+    std::vector<ParcelaValoresRetorno> parcelas;
     const char* diferencaLinha;
-    const char* pagoLinha;
-    int quantidade;
-    int indice;
-    const char* recebido;
-    const char* diferenca;
+    const char* valorLinha;
+    const char* esperado;  // received/difference of each instalment
   };
+  const auto d = [](const char* t) { return ValorRetornoTeste(t); };
   const Caso casos[] = {
-      {"pago exato", "100", "0", "0", "100", 1, 0, "100", "0"},
-      {"12,34 em três: a primeira", "100", "0", "12.34", "312.34", 3, 0, "100", "4.12"},
-      {"12,34 em três: a segunda", "100", "0", "12.34", "312.34", 3, 1, "100", "4.11"},
-      {"12,34 em três: a terceira", "100", "0", "12.34", "312.34", 3, 2, "100", "4.11"},
-      {"prorrogada paga exata", "100", "103", "0", "103", 1, 0, "100", "3"},
-      {"grupo prorrogado", "100", "103", "6", "206", 2, 0, "103", "6"},
+      {"pago exato", {{d("100"), d("0")}}, "0", "100", "100.00/0.00"},
+      {"12,34 em três", {{d("100"), d("0")}, {d("100"), d("0")}, {d("100"), d("0")}}, "12.34", "300",
+       "100.00/4.12 100.00/4.11 100.00/4.11"},
+      {"prorrogada paga exata", {{d("100"), d("103")}}, "0", "103", "100.00/3.00"},
+      {"grupo prorrogado pago com juros", {{d("100"), d("103")}, {d("100"), d("103")}}, "6", "206",
+       "103.00/6.00 103.00/6.00"},
+      // 0,10 in proportion to three slips of 101: 0,03 each and the lost cent on the first.
+      {"grupo prorrogado com centavos", {{d("100"), d("101")}, {d("100"), d("101")}, {d("100"), d("101")}}, "0.10",
+       "303", "100.04/1.04 100.03/1.03 100.03/1.03"},
   };
   for (const Caso& c : casos) {
-    const ValoresParcelaRetorno v =
-        CalcularValoresParcelaRetorno(ValorRetornoTeste(c.valor), ValorRetornoTeste(c.valBloPro),
-                                      ValorRetornoTeste(c.diferencaLinha), ValorRetornoTeste(c.pagoLinha), c.quantidade,
-                                      c.indice);
-    EXPECT_EQ(v.recebido, ValorRetornoTeste(c.recebido)) << c.nome;
-    EXPECT_EQ(v.diferenca, ValorRetornoTeste(c.diferenca)) << c.nome;
+    QStringList obtido;
+    for (const ValoresParcelaRetorno& v : CalcularValoresParcelasRetorno(c.parcelas, d(c.diferencaLinha), d(c.valorLinha)))
+      obtido << v.recebido.Formatar(2, false).replace(u',', u'.') + u'/' + v.diferenca.Formatar(2, false).replace(u',', u'.');
+    EXPECT_EQ(obtido.join(u' '), QString::fromLatin1(c.esperado)) << c.nome;
   }
 }
 
@@ -104,6 +102,24 @@ TEST_F(RecebimentoRetornoTeste, BoletoAgrupadoRecebeAsTresComADiferencaRepartida
   EXPECT_EQ(linhas[0].DesSit, "Recebida");
   EXPECT_EQ(Parcelas(), "11|1|4.12,12|1|4.11,13|1|4.11,21|0|0.00");
   EXPECT_EQ(Texto("select sum(vlr)::numeric(12,2)::text from lancc where codcc = 1"), "312.34");
+  EXPECT_TRUE(ConferirSaldoConta(1));
+}
+
+// A slip postponed for two instalments (103,00 each) paid with 6,00 of
+// interest: each takes its postponement and half the interest, and the
+// account gets all that was paid.
+TEST_F(RecebimentoRetornoTeste, BoletoProrrogadoAgrupadoPeloValorDoBoleto) {
+  Preparar("insert into parrec (cod, codrec, numpar, datven, vlrpag, pag, numblo, valblopro) values "
+           "  (41, 4, '2', '2026-06-01', 100, 0, '0000000555', 103), (42, 4, '3', '2026-06-01', 100, 0, '0000000555', 103)");
+  LinhaRetorno l = Linha("06", "0000000555", "206", "212");
+  l.ValBloPro = l.ValOri;
+  std::vector<LinhaRetorno> linhas{l};
+  ReceberLinhasRetorno(linhas, Pedido());
+  EXPECT_EQ(linhas[0].DesSit, "Recebida");
+  EXPECT_EQ(Texto("select string_agg(concat_ws('|', cod, pag, vlrdif::numeric(12,2)), ',' order by cod) from parrec "
+                  "where cod in (41, 42)"),
+            "41|1|6.00,42|1|6.00");
+  EXPECT_EQ(Texto("select sum(vlr)::numeric(12,2)::text from lancc where codcc = 1"), "212.00");
   EXPECT_TRUE(ConferirSaldoConta(1));
 }
 
