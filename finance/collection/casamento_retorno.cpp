@@ -1,6 +1,8 @@
 #include "finance/collection/casamento_retorno.h"
 
 #include <QRegularExpression>
+#include <algorithm>
+#include <optional>
 
 #include "business/sql_meu.h"
 #include "foundation/sessao/opcoes_receber.h"
@@ -16,8 +18,12 @@ const QString kColunasCasamento = QStringLiteral(
     "from parrec left join receber on receber.cod = parrec.codrec "
     "left join cliente on cliente.cod = receber.codcli ");
 
-QDate DataCasamento(const ResultadoPg& r, int coluna) {
-  return QDate::fromString(TextoEm(r, 0, coluna), QStringLiteral("dd/MM/yyyy"));
+// Records matched per statement: the file's titles cost a bounded number
+// of round trips, not one each.
+constexpr int kLoteCasamento = 1000;
+
+QDate DataCasamento(const ResultadoPg& r, int linha, int coluna) {
+  return QDate::fromString(TextoEm(r, linha, coluna), QStringLiteral("dd/MM/yyyy"));
 }
 
 void AcrescentarNota(QString& obs, const QString& texto) {
@@ -31,29 +37,53 @@ bool CodigoNumerico(const QString& codigo, int& valor) {
   return ok;
 }
 
-// The instalment a record belongs to: its slip number, or its code while
-// that instalment has no slip number (or the code alone, by the setting).
-ResultadoPg ConsultarParcelaRetorno(const RegistroRetorno& r, const OpcoesCasamentoRetorno& o) {
-  QVariantList valores;
-  const auto valor = [&valores](const QVariant& v) {
-    valores << v;
-    return QStringLiteral("$%1").arg(valores.size());
-  };
-  int codigo = 0;
-  const bool numerico = CodigoNumerico(r.CodParRec, codigo);
-  QString condicao;
-  if (o.codigoPrimeiro)
-    condicao = numerico ? QStringLiteral("parrec.cod = ") + valor(codigo) : QStringLiteral("parrec.numblo = ") + valor(r.NosNum);
-  else {
-    condicao = QStringLiteral("parrec.numblo = ") + valor(r.NosNum);
-    if (numerico) condicao += QStringLiteral(" or (parrec.cod = ") + valor(codigo) + QStringLiteral(" and parrec.numblo is null)");
+// An array literal whose empty optional elements are NULL; every other
+// element quoted, so any slip number reads back as it was.
+QString ArrayTextoCasamento(const std::vector<std::optional<QString>>& textos) {
+  QStringList l;
+  for (const std::optional<QString>& t : textos) {
+    if (!t) {
+      l << QStringLiteral("NULL");
+      continue;
+    }
+    QString e = *t;
+    e.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    e.replace(QLatin1Char('"'), QLatin1String("\\\""));
+    l << QLatin1Char('"') + e + QLatin1Char('"');
   }
-  if (o.numeroAlternativo &&
-      (r.NosNum.startsWith(QLatin1String("0000000")) || r.NosNum.startsWith(QLatin1String("8000000"))))
-    condicao += QStringLiteral(" or parrec.numblo = ") + valor(QStringLiteral("90") + r.NosNum.mid(2));
-  QString sql = kColunasCasamento + QStringLiteral("where (") + condicao + u')';
-  if (o.soEmpresa) sql += QStringLiteral(" and receber.codcat = ") + valor(o.codCatConta);
-  return ExecutarMeu(sql + QStringLiteral(" order by parrec.cod limit 1"), valores);
+  return QLatin1Char('{') + l.join(QLatin1Char(',')) + QLatin1Char('}');
+}
+
+// The instalment each record of a batch belongs to: its slip number, or its
+// code while that instalment has no slip number (or the code alone, by the
+// setting).  Column 0 of the answer is the record's place in the batch
+// (from 1); records that match nothing have no row.
+ResultadoPg ConsultarParcelasRetorno(const std::vector<const RegistroRetorno*>& lote,
+                                     const OpcoesCasamentoRetorno& o) {
+  std::vector<std::optional<QString>> numeros, codigos, alternativos;
+  for (const RegistroRetorno* r : lote) {
+    int codigo = 0;
+    numeros.emplace_back(r->NosNum);
+    codigos.push_back(CodigoNumerico(r->CodParRec, codigo) ? std::optional<QString>(QString::number(codigo))
+                                                           : std::nullopt);
+    const bool alternativo = o.numeroAlternativo && (r->NosNum.startsWith(QLatin1String("0000000")) ||
+                                                     r->NosNum.startsWith(QLatin1String("8000000")));
+    alternativos.push_back(alternativo ? std::optional<QString>(QStringLiteral("90") + r->NosNum.mid(2)) : std::nullopt);
+  }
+  QVariantList valores{ArrayTextoCasamento(numeros), ArrayTextoCasamento(codigos), ArrayTextoCasamento(alternativos)};
+  QString condicao = o.codigoPrimeiro
+                         ? QStringLiteral("(k.cod is not null and parrec.cod = k.cod) or "
+                                          "(k.cod is null and parrec.numblo = k.nn::bpchar)")
+                         : QStringLiteral("parrec.numblo = k.nn::bpchar or (parrec.cod = k.cod and parrec.numblo is null)");
+  condicao += QStringLiteral(" or parrec.numblo = k.alt::bpchar");
+  QString sql = QStringLiteral("select k.i, m.* from unnest($1::text[], $2::bigint[], $3::text[]) with ordinality "
+                               "k(nn, cod, alt, i) cross join lateral (") +
+                kColunasCasamento + QStringLiteral("where (") + condicao + u')';
+  if (o.soEmpresa) {
+    valores << o.codCatConta;
+    sql += QStringLiteral(" and receber.codcat = $4");
+  }
+  return ExecutarMeu(sql + QStringLiteral(" order by parrec.cod limit 1) m order by k.i"), valores);
 }
 
 // The text after a label of a slip change note, after its ":" and up to the
@@ -125,22 +155,23 @@ QString ImovelDoContrato(int contrato) {
   return r.Linhas() ? TextoEm(r, 0, 0) : QString();
 }
 
-void MarcarEncontrada(LinhaRetorno& l, const RegistroRetorno& reg, const ResultadoPg& p,
+// Row i of the batch's answer; its columns follow the record's place.
+void MarcarEncontrada(LinhaRetorno& l, const RegistroRetorno& reg, const ResultadoPg& p, int i,
                       const OpcoesCasamentoRetorno& o) {
-  l.CodParRec = InteiroEm(p, 0, 0);
-  l.NumPar = TextoEm(p, 0, 7);
-  l.Cli = TextoEm(p, 0, 8);
+  l.CodParRec = InteiroEm(p, i, 1);
+  l.NumPar = TextoEm(p, i, 8);
+  l.Cli = TextoEm(p, i, 9);
   int codigo = 0;
   if (CodigoNumerico(reg.CodParRec, codigo) && codigo != l.CodParRec)
     AcrescentarNota(l.Obs, QStringLiteral("Existe uma configuração incorreta de retorno (CodParRec), isso não irá "
                                           "impedir de trabalhar, mas dará essa mensagem"));
-  if ((l.SerCodMov == QLatin1String("06") || l.SerCodMov == QLatin1String("08")) && DecimalEm(p, 0, 2) > Decimal())
+  if ((l.SerCodMov == QLatin1String("06") || l.SerCodMov == QLatin1String("08")) && DecimalEm(p, i, 3) > Decimal())
     l.ValBloPro = l.ValOri;
-  l.Cgc = CgcRetorno(TextoEm(p, 0, 9));
-  const QDate prorrogada = DataCasamento(p, 6);
-  l.DatVen = prorrogada.isValid() ? prorrogada : DataCasamento(p, 1);
-  if (InteiroEm(p, 0, 3) == 1) MarcarJaPaga(l, DataCasamento(p, 4));
-  if (o.imobiliario && !p.Nulo(0, 10)) l.DesImo = ImovelDoContrato(InteiroEm(p, 0, 10)).left(26);
+  l.Cgc = CgcRetorno(TextoEm(p, i, 10));
+  const QDate prorrogada = DataCasamento(p, i, 7);
+  l.DatVen = prorrogada.isValid() ? prorrogada : DataCasamento(p, i, 2);
+  if (InteiroEm(p, i, 4) == 1) MarcarJaPaga(l, DataCasamento(p, i, 5));
+  if (o.imobiliario && !p.Nulo(i, 11)) l.DesImo = ImovelDoContrato(InteiroEm(p, i, 11)).left(26);
 }
 
 LinhaRetorno LinhaDoRegistro(const RegistroRetorno& r) {
@@ -217,16 +248,26 @@ std::vector<LinhaRetorno> CasarRegistrosRetorno(const std::vector<RegistroRetorn
   relerArquivo = false;
   std::vector<LinhaRetorno> linhas;
   linhas.reserve(registros.size());
-  for (const RegistroRetorno& reg : registros) {
-    LinhaRetorno l = LinhaDoRegistro(reg);
-    if (!reg.NosNum.isEmpty() || !reg.CodParRec.isEmpty()) {
-      const ResultadoPg p = ConsultarParcelaRetorno(reg, opcoes);
-      if (p.Linhas() == 0)
-        MarcarNaoEncontrada(l, relerArquivo);
+  for (const RegistroRetorno& reg : registros) linhas.push_back(LinhaDoRegistro(reg));
+  // The records with something to match by, in batches.
+  std::vector<size_t> procurados;
+  for (size_t i = 0; i < registros.size(); ++i)
+    if (!registros[i].NosNum.isEmpty() || !registros[i].CodParRec.isEmpty()) procurados.push_back(i);
+  for (size_t inicio = 0; inicio < procurados.size(); inicio += kLoteCasamento) {
+    const size_t fim = std::min(procurados.size(), inicio + kLoteCasamento);
+    std::vector<const RegistroRetorno*> lote;
+    for (size_t j = inicio; j < fim; ++j) lote.push_back(&registros[procurados[j]]);
+    const ResultadoPg p = ConsultarParcelasRetorno(lote, opcoes);
+    std::vector<int> linhaDaResposta(lote.size(), -1);
+    for (int r = 0; r < p.Linhas(); ++r) linhaDaResposta[InteiroEm(p, r, 0) - 1] = r;
+    for (size_t j = inicio; j < fim; ++j) {
+      const size_t k = procurados[j];
+      const int r = linhaDaResposta[j - inicio];
+      if (r < 0)
+        MarcarNaoEncontrada(linhas[k], relerArquivo);
       else
-        MarcarEncontrada(l, reg, p, opcoes);
+        MarcarEncontrada(linhas[k], registros[k], p, r, opcoes);
     }
-    linhas.push_back(std::move(l));
   }
   return linhas;
 }

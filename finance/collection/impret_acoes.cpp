@@ -105,7 +105,9 @@ void TImpRet::CabecalhoSof(tRelSof1& r) {
 void TImpRet::ImprimeSof() {
   if (!RelSof1) return;
   tRelSof1& r = *RelSof1;
-  IniciarRelatorioTexto(r, 7, 0, nullptr);
+  // The engine's text mode takes 8 or 12 (any other size is refused with a
+  // message); 8 holds the listing's 133 columns.
+  IniciarRelatorioTexto(r, 8, 0, nullptr);
   CabecalhoSof(r);
   const int n = static_cast<int>(linhas_.size());
   for (int i = 0; i < n; ++i) {
@@ -144,6 +146,9 @@ void TImpRet::bReciboClick() {
       contas << QString::number(l.CodParRec);
   }
   reciboDesde_ = static_cast<int>(linhas_.size());
+  // A real-estate company prints its receipts at once, without the dialog.
+  ImprimirReciboDireto = UsaImobiliaria;
   GerarTextoReciboReceber(contas.join(u'|'));
+  ImprimirReciboDireto = false;
   Primeiro = true;
 }

@@ -9,8 +9,10 @@
 #include "business/quadro.h"
 #include "business/receber_contas.h"
 #include "business/sql_meu.h"
+#include "foundation/db/dataset.h"
 #include "foundation/geral/criar_formulario.h"
 #include "foundation/geral/transacao.h"
+#include "foundation/geral/validacao_datas.h"
 #include "foundation/mensagem.h"
 #include "foundation/relogio.h"
 #include "foundation/sessao/sessao.h"
@@ -30,12 +32,20 @@ struct ParcelaRetorno {
   QDate datPag;
   QString numBlo;
   QString cgc;
+  int codMov = 0;  // the receivable's contract, for the real-estate modules
+};
+
+// The next instalment of a received one, bound for the remittance.
+struct ProximaParcelaRetorno {
+  int cod = 0;
+  QDate datVen;
+  int codMov = 0;
 };
 
 const QString kColunasRecebimento = QStringLiteral(
     "select parrec.cod, parrec.codrec, parrec.numpar, to_char(parrec.datven, 'DD/MM/YYYY'), parrec.vlrpag, "
     "coalesce(parrec.valblopro, 0), coalesce(parrec.pag, 0), to_char(parrec.datpag, 'DD/MM/YYYY'), "
-    "coalesce(trim(parrec.numblo), ''), cliente.cgc "
+    "coalesce(trim(parrec.numblo), ''), cliente.cgc, coalesce(receber.codmov, 0) "
     "from parrec left join receber on receber.cod = parrec.codrec "
     "left join cliente on cliente.cod = receber.codcli ");
 
@@ -57,6 +67,7 @@ std::vector<ParcelaRetorno> ParcelasRetorno(const ResultadoPg& r) {
     p.datPag = DataRecebimentoRetorno(r, i, 7);
     p.numBlo = TextoEm(r, i, 8);
     p.cgc = TextoEm(r, i, 9);
+    p.codMov = InteiroEm(r, i, 10);
     v.push_back(p);
   }
   return v;
@@ -98,12 +109,16 @@ bool ReceberParcelaRetorno(const ParcelaRetorno& p, const ValoresParcelaRetorno&
   Celula(contas, 0, QString::number(p.cod));
   Celula(contas, 1, QString::number(p.codRec));
   Celula(contas, 2, p.numPar);
+  // What the bank paid for this instalment is what the instalment records
+  // as received (its value and its difference): the account gets the same
+  // amount, through the account's bank row or, without it, as the entry
+  // the receipt books from column 7.
+  const Decimal montante = p.vlrPag + v.diferenca;
   Celula(contas, 4, TextoValorRetorno(p.vlrPag));
-  Celula(contas, 7, TextoValorRetorno(v.recebido));
+  Celula(contas, 7, TextoValorRetorno(AuxRecNov ? v.recebido : montante));
   Celula(contas, 8, v.diferenca == Decimal() ? QStringLiteral("0") : TextoValorRetorno(v.diferenca));
   const QString dia = data.toString(QStringLiteral("dd/MM/yyyy"));
   const QString credito = l.DatLanCc.isValid() ? l.DatLanCc.toString(QStringLiteral("dd/MM/yyyy")) : dia;
-  const Decimal montante = v.recebido != p.vlrPag ? v.recebido : v.recebido + v.diferenca;
   Celula(pagamentos, 0, QString::number(pedido.conta + 1000));
   Celula(pagamentos, 5, TextoValorRetorno(montante));
   Celula(pagamentos, 6, dia);
@@ -126,9 +141,10 @@ void ProrrogarParcelaRetorno(int parcela) {
   QMetaObject::invokeMethod(f.get(), "ConcluirClick");
 }
 
-// The receivable's next open instalment goes to the remittance, postponed
-// first when already overdue.
-void PrepararProximaParcela(const ParcelaRetorno& p, const PedidoRecebimentoRetorno& pedido, QStringList& remessa) {
+// The receivable's next open instalment, bound for the remittance, is
+// postponed at once when already overdue.
+void PrepararProximaParcela(const ParcelaRetorno& p, const PedidoRecebimentoRetorno& pedido,
+                            std::vector<ProximaParcelaRetorno>& proximas) {
   QVariantList valores{p.codRec, p.datVen};
   QString sql = QStringLiteral("select parrec.cod, to_char(parrec.datven, 'YYYY-MM-DD') from parrec ");
   if (!pedido.carteira.isEmpty()) sql += QStringLiteral("left join dadcobrec on dadcobrec.codparrec = parrec.cod ");
@@ -140,9 +156,22 @@ void PrepararProximaParcela(const ParcelaRetorno& p, const PedidoRecebimentoReto
   const ResultadoPg r = ExecutarMeu(sql + QStringLiteral("order by parrec.datven, parrec.cod limit 1"), valores);
   if (r.Linhas() == 0) return;
   const int proxima = InteiroEm(r, 0, 0);
-  if (!remessa.contains(QString::number(proxima))) remessa << QString::number(proxima);
   const QDate vencimento = QDate::fromString(TextoEm(r, 0, 1).left(10), Qt::ISODate);
+  proximas.push_back({proxima, vencimento, p.codMov});
   if (vencimento.isValid() && vencimento < Relogio::Hoje()) ProrrogarParcelaRetorno(proxima);
+}
+
+// A real-estate contract with a readjustment month keeps from the
+// remittance an instalment due after its next readjustment (the check
+// tells the user why).  Run after the row's transaction, since it may ask.
+bool ReajustePermiteRemessa(const ProximaParcelaRetorno& p) {
+  if (!UsaImobiliaria || p.codMov == 0) return true;
+  Consulta contrato;
+  contrato.SQL = {QStringLiteral("select * from contrato where cod = :cod")};
+  contrato.SetParam(QStringLiteral("cod"), p.codMov);
+  contrato.Open();
+  if (contrato.IsEmpty() || contrato.FieldByName(QStringLiteral("MesBas"))->AsInteger() < 1) return true;
+  return VerificarReajuste(&contrato, p.datVen);
 }
 
 // The instalments the row pays, or why it pays none (Sit/DesSit set).
@@ -186,44 +215,59 @@ std::vector<ParcelaRetorno> ParcelasDaLinha(LinhaRetorno& l, std::vector<Parcela
 bool ReceberParcelasDaLinha(LinhaRetorno& l, const std::vector<ParcelaRetorno>& parcelas,
                             const PedidoRecebimentoRetorno& pedido, QStringList& remessa) {
   const QDate data = pedido.dataCredito ? l.DatLanCc : l.DatRec;
-  const Decimal diferenca = l.ValPag - l.ValOri;
+  std::vector<ParcelaValoresRetorno> valores;
+  for (const ParcelaRetorno& p : parcelas) valores.push_back({p.vlrPag, p.valBloPro});
+  const std::vector<ValoresParcelaRetorno> partes = CalcularValoresParcelasRetorno(
+      valores, l.ValPag - l.ValOri, l.ValBloPro > Decimal() ? l.ValBloPro : l.ValOri);
   // The database manager receives on its own; only the rest is ours to keep together.
   TransacaoGuarda t;
-  const int n = static_cast<int>(parcelas.size());
-  for (int i = 0; i < n; ++i) {
+  for (size_t i = 0; i < parcelas.size(); ++i) {
     const ParcelaRetorno& p = parcelas[i];
-    if (!ReceberParcelaRetorno(p, CalcularValoresParcelaRetorno(p.vlrPag, p.valBloPro, diferenca, l.ValPag, n, i), data, l,
-                               pedido)) {
+    if (!ReceberParcelaRetorno(p, partes[i], data, l, pedido)) {
       Situacao(l, "E", QStringLiteral("Erro ao Receber"));
       NotaRecebimento(l, UltimaMensagemErro);
       return false;
     }
   }
+  std::vector<ProximaParcelaRetorno> proximas;
   if (pedido.gerarRemessa)
-    for (const ParcelaRetorno& p : parcelas) PrepararProximaParcela(p, pedido, remessa);
+    for (const ParcelaRetorno& p : parcelas) PrepararProximaParcela(p, pedido, proximas);
   CorrigirPlanoContasParcela(parcelas.front().codRec, 3);
   t.Confirmar();
   Situacao(l, "O", QStringLiteral("Recebida"));
+  for (const ProximaParcelaRetorno& p : proximas)
+    if (!remessa.contains(QString::number(p.cod)) && ReajustePermiteRemessa(p)) remessa << QString::number(p.cod);
   return true;
 }
 
 }  // namespace
 
-ValoresParcelaRetorno CalcularValoresParcelaRetorno(Decimal valor, Decimal valBloPro, Decimal diferencaLinha, Decimal pagoLinha,
-                                            int quantidade, int indice) {
-  ValoresParcelaRetorno v{valor, Decimal()};
-  if (diferencaLinha != Decimal()) {
-    if (valBloPro > Decimal() && quantidade > 1 && pagoLinha != Decimal()) {
-      const Decimal parte = ArredondarValor(diferencaLinha * valBloPro / pagoLinha);
-      v.recebido = valor + parte;
-      v.diferenca = valBloPro - valor + parte;
-    } else {
-      // Rounded shares; the cents they lose go to the first instalment.
-      const Decimal parte = ArredondarValor(diferencaLinha / Decimal(quantidade));
-      v.diferenca = indice == 0 ? diferencaLinha - parte * Decimal(quantidade - 1) : parte;
+std::vector<ValoresParcelaRetorno> CalcularValoresParcelasRetorno(const std::vector<ParcelaValoresRetorno>& parcelas,
+                                                                  Decimal diferencaLinha, Decimal valorLinha) {
+  std::vector<ValoresParcelaRetorno> v;
+  const int n = static_cast<int>(parcelas.size());
+  Decimal repartido;
+  for (const ParcelaValoresRetorno& p : parcelas) {
+    ValoresParcelaRetorno x{p.valor, Decimal()};
+    if (diferencaLinha != Decimal()) {
+      if (p.valBloPro > Decimal() && n > 1 && valorLinha != Decimal()) {
+        const Decimal parte = ArredondarValor(diferencaLinha * p.valBloPro / valorLinha);
+        x.recebido = p.valor + parte;
+        x.diferenca = p.valBloPro - p.valor + parte;
+        repartido += parte;
+      } else {
+        x.diferenca = ArredondarValor(diferencaLinha / Decimal(n));
+        repartido += x.diferenca;
+      }
+    } else if (p.valBloPro > Decimal() && p.valBloPro != p.valor) {
+      x.diferenca = p.valBloPro - p.valor;
     }
-  } else if (valBloPro > Decimal() && valBloPro != valor) {
-    v.diferenca = valBloPro - valor;
+    v.push_back(x);
+  }
+  if (!v.empty() && diferencaLinha != Decimal() && repartido != diferencaLinha) {
+    const Decimal resto = diferencaLinha - repartido;
+    if (v.front().recebido != parcelas.front().valor) v.front().recebido += resto;
+    v.front().diferenca += resto;
   }
   return v;
 }

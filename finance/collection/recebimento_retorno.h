@@ -26,12 +26,20 @@ struct ResultadoRecebimentoRetorno {
 ResultadoRecebimentoRetorno ReceberLinhasRetorno(std::vector<LinhaRetorno>& linhas,
                                                  const PedidoRecebimentoRetorno& pedido);
 
-// The amounts of one instalment of a received row: column 7 (received) and
-// 8 (difference) of the batch receipt.  diferenca is the row's paid value
-// minus its title value; indice is the instalment's place in the answer.
+// The amounts of each instalment of a received row: column 7 (received)
+// and 8 (difference) of the batch receipt.  diferencaLinha is the row's
+// paid value minus its title value, valorLinha the row's slip value (its
+// postponed slip value, else its title value).  An instalment of a group
+// with a postponed slip value takes the difference in proportion to it,
+// any other an equal share; the shares are rounded and the cents they lose
+// go to the first instalment, so they add up to the row's difference.
+struct ParcelaValoresRetorno {
+  Decimal valor;
+  Decimal valBloPro;
+};
 struct ValoresParcelaRetorno {
   Decimal recebido;
   Decimal diferenca;
 };
-ValoresParcelaRetorno CalcularValoresParcelaRetorno(Decimal valor, Decimal valBloPro, Decimal diferencaLinha,
-                                            Decimal pagoLinha, int quantidade, int indice);
+std::vector<ValoresParcelaRetorno> CalcularValoresParcelasRetorno(const std::vector<ParcelaValoresRetorno>& parcelas,
+                                                                  Decimal diferencaLinha, Decimal valorLinha);

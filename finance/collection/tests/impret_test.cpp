@@ -14,12 +14,28 @@
 #include "business/tests/banco_financeiro.h"
 #include "finance/collection/impret.h"
 #include "finance/collection/registro_cobranca.h"
+#include "finance/receivables/registro.h"
 #include "foundation/geral/criar_formulario.h"
+#include "foundation/geral/permissoes.h"
+#include "foundation/relogio.h"
+#include "foundation/sessao/opcoes_receber.h"
 #include "foundation/sessao/sessao.h"
+#include "foundation/ui/registro.h"
+#include "reports/engine/rsof1.h"
 #include "testsupport/dialogos_roteiro.h"
+#include "testsupport/saida_gravada.h"
 #include "testsupport/saldo_conta_teste.h"
 
 namespace {
+
+// The receipt form lives with the receivables; here it only keeps the
+// instalment each receipt was made for.
+class ReciboRetornoFalso : public TForm {
+public:
+  explicit ReciboRetornoFalso(QWidget* dono = nullptr) : TForm(dono) { setObjectName(QStringLiteral("movEmiRec")); }
+  ~ReciboRetornoFalso() override { emitidos << property("vCodParRec").toString(); }
+  static inline QStringList emitidos;
+};
 
 const char* const kParcelaRecebidaRetorno =
     "select concat_ws('|', pag, to_char(datpag, 'DD/MM/YYYY'), coalesce(vlrdif, 0)::numeric(12,2)) from parrec where cod = 502";
@@ -33,6 +49,8 @@ protected:
     BancoFinanceiro::SetUp();
     if (HasFatalFailure()) return;
     RegistrarFormulariosCobranca();
+    RegistrarFormulario<ReciboRetornoFalso>(QStringLiteral("tmovEmiRec"));
+    ReciboRetornoFalso::emitidos.clear();
     auxRecNov_ = AuxRecNov;
     // Account 1 is the Sicoob account of the file (agency 03069, account 000000012345).
     Preparar("insert into banco (cod, ban) values (756, 'Sicoob'), (1001, 'Conta 1');"
@@ -46,6 +64,10 @@ protected:
     QDir().mkpath(pastaRetorno_);
     QFile::copy(PastaTeste::Fontes() + QStringLiteral("/finance/collection/tests/dados/retorno756_240.ret"),
                 pastaRetorno_ + QStringLiteral("/CB151226.RET"));
+    // Saved the day before the test's today: the list shows that date and nothing is archived.
+    QFile copia(pastaRetorno_ + QStringLiteral("/CB151226.RET"));
+    ASSERT_TRUE(copia.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(copia.setFileTime(QDateTime(QDate(2026, 6, 9), QTime(8, 0)), QFileDevice::FileModificationTime));
   }
   void TearDown() override {
     form_.reset();
@@ -103,10 +125,11 @@ TEST_F(ImpRetTeste, ReceberLiquidaAParcelaPagaNaContaDoArquivo) {
     const char* lancamentos;
   };
   const Caso casos[] = {
-      // The entry falls on the credit date; through the account's own bank row
-      // the whole amount paid, otherwise one "Receber" entry of the instalment's value.
+      // The entry falls on the credit date and carries what the bank paid,
+      // interest included: through the account's own bank row, or as one
+      // "Receber" entry.
       {true, "1|15/12/2026|101.50|14"},
-      {false, "1|15/12/2026|100.00|3"},
+      {false, "1|15/12/2026|101.50|3"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.auxRecNov ? "AuxRecNov" : "sem AuxRecNov");
@@ -129,6 +152,159 @@ TEST_F(ImpRetTeste, ReceberLiquidaAParcelaPagaNaContaDoArquivo) {
              "update parrec set pag = 0, datpag = null, vlrdif = null, codlancc = null, codforpag = null where cod = 502");
     Preparar("delete from movplaco");
   }
+}
+
+// "Recibo" hands the received rows to the receipts: the first press takes
+// every row, a second press without moving takes none, and after a click on
+// a row it goes on from there.  A real-estate company prints at once.
+TEST_F(ImpRetTeste, ReciboDasLinhasRecebidas) {
+  const bool imobiliaria = UsaImobiliaria;
+  for (const bool imovel : {false, true}) {
+    SCOPED_TRACE(imovel ? "imobiliária" : "sem imobiliária");
+    UsaImobiliaria = imovel;
+    ReciboRetornoFalso::emitidos.clear();
+    TImpRet& f = Ler();
+    dialogos.EsperarMensagem("Recebimento concluído", 1);
+    f.Button1Click();
+    if (!imovel) dialogos.EsperarModal("movEmiRec", [](QWidget&) { return 1; });
+    f.bReciboClick();
+    EXPECT_EQ(ReciboRetornoFalso::emitidos, QStringList{"502"});
+    f.bReciboClick();
+    EXPECT_EQ(ReciboRetornoFalso::emitidos, QStringList{"502"});
+    f.DBGrid1->setCurrentCell(1, 0);
+    if (!imovel) dialogos.EsperarModal("movEmiRec", [](QWidget&) { return 1; });
+    f.bReciboClick();
+    EXPECT_EQ(ReciboRetornoFalso::emitidos, (QStringList{"502", "502"}));
+    Preparar("delete from lancc; update cc set sal = 0; delete from movplaco;"
+             "update parrec set pag = 0, datpag = null, vlrdif = null, codlancc = null, codforpag = null where cod = 502");
+  }
+  UsaImobiliaria = imobiliaria;
+}
+
+// "Imprimir": the listing of the rows read, in 133 columns, with "Custas"
+// or, for a real-estate company, the property of the contract.
+TEST_F(ImpRetTeste, ListagemComoODourado) {
+  const QString razao = RegCli.Cadastro[EmpresaAtual].Razao;
+  const QString filial = NomeFilial;
+  const bool imobiliaria = UsaImobiliaria;
+  RegCli.Cadastro[EmpresaAtual].Razao = QStringLiteral("Comércio Exemplo Ltda");
+  NomeFilial = QStringLiteral("Matriz");
+  QFile layout(pasta->Arquivo(QStringLiteral("ini/rRet.ini")));
+  ASSERT_TRUE(layout.open(QIODevice::WriteOnly));
+  layout.write("[Configuracao]\r\nVersao=2\r\n[Configuracoes]\r\nArquivo=1\r\nSaida=rret.txt\r\n");
+  layout.close();
+  Preparar("insert into imovel (cod, desimo) values (4, 'Sala 12 Edifício Central');"
+           "insert into contrato (cod, codimo) values (9, 4);"
+           "update receber set codmov = 9 where cod = 3");
+  struct Caso {
+    bool imovel;
+    const char* dourado;
+  };
+  const Caso casos[] = {{false, "finance/collection/tests/dados/retorno_listagem.txt"},
+                        {true, "finance/collection/tests/dados/retorno_listagem_imovel.txt"}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.dourado);
+    UsaImobiliaria = c.imovel;
+    SaidasGravadas gravadas;
+    TImpRet& f = Ler();
+    dialogos.EsperarModal("tRelSof1", [](QWidget& w) {
+      static_cast<tRelSof1&>(w).bImpClick();
+      return int(mrOk);
+    });
+    dialogos.EsperarMensagem("O relatório gerou o arquivo", 1);
+    f.Button2->click();
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    QByteArray texto;
+    for (const TrabalhoGravado& t : gravadas.Trabalhos())
+      if (t.tipo == TrabalhoGravado::Texto) texto = t.bytes;
+    // The folder is the test's own: the golden names it by a mark.
+    texto.replace(QDir::toNativeSeparators(pastaRetorno_).toUtf8(), "<pasta>").replace(pastaRetorno_.toUtf8(), "<pasta>");
+    CompararComDourado(texto, QString::fromLatin1(c.dourado));
+  }
+  UsaImobiliaria = imobiliaria;
+  RegCli.Cadastro[EmpresaAtual].Razao = razao;
+  NomeFilial = filial;
+}
+
+// "Baixar com Data de Crédito" receives on the credit date (15/12/2026);
+// with the credit-month check, only in the credit's month of the year,
+// whatever the year.
+TEST_F(ImpRetTeste, ReceberNaDataDeCreditoEOMesDoCredito) {
+  struct Caso {
+    const char* nome;
+    bool mesCredito;
+    QDate hoje;
+    bool recebe;
+  };
+  const Caso casos[] = {
+      {"sem conferir o mês", false, QDate(2026, 6, 10), true},
+      {"mês diferente", true, QDate(2026, 6, 10), false},
+      {"mesmo mês de outro ano", true, QDate(2025, 12, 1), true},
+  };
+  const bool mesCredito = OpcoesReceber.RetornoMesCredito;
+  AuxRecNov = true;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    OpcoesReceber.RetornoMesCredito = c.mesCredito;
+    Relogio::DefinirAgora([d = c.hoje] { return QDateTime(d, QTime(9, 0)); });
+    TImpRet& f = Ler();
+    f.cbDatCre->setChecked(true);
+    f.DBGrid1->setCurrentCell(2, 0);
+    dialogos.EsperarMensagem(c.recebe ? "Recebimento concluído" : "Verificar o Baixar com data de Crédito", 1);
+    f.Button1Click();
+    EXPECT_EQ(Texto(kParcelaRecebidaRetorno), c.recebe ? "1|15/12/2026|1.50" : "0|0.00");
+    EXPECT_EQ(Texto(kLancamentosRetorno), c.recebe ? "1|15/12/2026|101.50|14" : "");
+    EXPECT_TRUE(ConferirSaldoConta(1));
+    Preparar("delete from lancc; update cc set sal = 0; delete from movplaco;"
+             "update parrec set pag = 0, datpag = null, vlrdif = null, codlancc = null, codforpag = null where cod = 502");
+  }
+  OpcoesReceber.RetornoMesCredito = mesCredito;
+}
+
+// Receiving asks for the right to receive ("CadRec.Pag"), both ways.
+TEST_F(ImpRetTeste, ReceberPedeODireitoDeReceber) {
+  AuxRecNov = true;
+  for (const bool permitido : {false, true}) {
+    SCOPED_TRACE(permitido);
+    Executar("delete from cadastro");
+    conexao->ExecSQL("insert into cadastro (des, mod, cad, valdef) values ('ImpRet', 'Financeiro', 'ImpRet', 1),"
+                     " ('Receber', 'Financeiro', 'CadRec.Pag', $1)",
+                     {permitido ? 1 : 0});
+    Pg.gCodUsuario = "5";
+    ControlarAcesso = true;
+    LiberarConsultasPermissao();
+    TImpRet& f = Ler();
+    dialogos.EsperarMensagem(permitido ? "Recebimento concluído" : "Não pode receber", 1);
+    f.Button1Click();
+    EXPECT_EQ(Texto(kLancamentosRetorno), permitido ? "1|15/12/2026|101.50|14" : "");
+  }
+  ControlarAcesso = false;
+  LiberarConsultasPermissao();
+}
+
+// With the right to remit from the return, receiving instalment 1 of a
+// receivable queues its next open one for the remittance form and, being
+// overdue, first moves it to today + 10 through the postponement form.
+TEST_F(ImpRetTeste, ReceberPreparaAProximaParcelaParaARemessa) {
+  RegistrarFormulariosReceber();
+  Preparar("insert into parrec (cod, codrec, numpar, datven, vlrpag, pag) values "
+           "  (503, 3, '2', '2027-01-10', 100, 0), (504, 3, '3', '2027-02-10', 100, 0)");
+  Relogio::DefinirAgora([] { return QDateTime(QDate(2027, 1, 20), QTime(9, 0)); });
+  AuxRecNov = true;
+  TImpRet& f = Ler();
+  QString remessa;
+  dialogos.EsperarModal("tExpRem", [&remessa](QWidget& w) {
+    remessa = w.property("CodParRec").toString();
+    return int(mrCancel);
+  });
+  dialogos.EsperarMensagem("Recebimento concluído", 1);
+  f.Button1Click();
+  EXPECT_EQ(remessa, "503");
+  EXPECT_EQ(Texto("select concat_ws('|', to_char(datven, 'DD/MM/YYYY'), to_char(datpro, 'DD/MM/YYYY')) "
+                  "from parrec where cod = 503"),
+            "10/01/2027|30/01/2027");
+  EXPECT_EQ(Texto("select coalesce(to_char(datpro, 'DD/MM/YYYY'), '') from parrec where cod = 504"), "");
+  EXPECT_TRUE(ConferirSaldoConta(1));
 }
 
 }  // namespace

@@ -216,6 +216,43 @@ protected:
   ModeloRetorno modelo_;
 };
 
+// A reading as text, one field a line and a blank line before each record;
+// the rejection notes' line breaks become "|".
+QString TextoLeituraRetorno(const ModeloRetorno& m, const LeituraRetorno& l) {
+  const auto data = [](const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); };
+  const auto valor = [](const Decimal& v) { return v.Formatar(2, false); };
+  const CabecalhoRetorno& c = l.cabecalho;
+  QString t = QStringLiteral("K=%1\nP=%2\nBanco=%3\nAgencia=%4\nConta=%5\nCedente=%6\nDatRet=%7\n")
+                  .arg(l.K, l.P, c.Banco, c.Agencia, c.Conta, c.Cedente, c.DatRet);
+  for (const RegistroRetorno& r : l.registros) {
+    t += QStringLiteral("\nSerCodMov=%1\nMovimento=%2\nCli=%3\nCgc=%4\nDatVen=%5\nDatRec=%6\nDatLanCc=%7\n")
+             .arg(r.SerCodMov, DescricaoOcorrencia(m, l.K, r.SerCodMov), r.Cli, r.Cgc, data(r.DatVen), data(r.DatRec),
+                  data(r.DatLanCc));
+    t += QStringLiteral("ValOri=%1\nValPag=%2\nValCus=%3\nValJur=%4\nValOutDes=%5\nValLiq=%6\n")
+             .arg(valor(r.ValOri), valor(r.ValPag), valor(r.ValCus), valor(r.ValJur), valor(r.ValOutDes),
+                  valor(r.ValLiq));
+    t += QStringLiteral("CodParRec=%1\nNosNum=%2\nObs=%3\n").arg(r.CodParRec, r.NosNum, QString(r.Obs).replace(u'\n', u'|'));
+  }
+  return t;
+}
+
+// Each shipped layout against a file holding an accepted title, a paid one
+// with interest and a rejected one with two reasons, and the reading
+// expected of it, written by hand from the bank's layout.
+TEST_F(RetornoDistribuido, CadaLayoutLeSeuArquivoDeReferencia) {
+  const char* const arquivos[] = {"retorno001_240", "retorno104_240", "retorno341_240", "retorno341_400",
+                                  "retorno399_400", "retorno748_400", "retorno756_400"};
+  for (const char* nome : arquivos) {
+    SCOPED_TRACE(nome);
+    const LeituraRetorno l = Ler(QString::fromLatin1(nome) + QStringLiteral(".ret"));
+    ASSERT_EQ(l.falha, LeituraRetorno::Falha::Nenhuma);
+    QFile esperado(PastaTeste::Fontes() + QStringLiteral("/finance/collection/tests/dados/") + QString::fromLatin1(nome) +
+                   QStringLiteral(".esperado"));
+    ASSERT_TRUE(esperado.open(QIODevice::ReadOnly));
+    EXPECT_EQ(TextoLeituraRetorno(modelo_, l).toStdString(), QString::fromUtf8(esperado.readAll()).toStdString());
+  }
+}
+
 TEST_F(RetornoDistribuido, Sicoob240SegmentosTEU) {
   const LeituraRetorno l = Ler(QStringLiteral("retorno756_240.ret"));
   ASSERT_EQ(l.falha, LeituraRetorno::Falha::Nenhuma);
@@ -260,8 +297,8 @@ TEST_F(RetornoDistribuido, Bradesco400) {
   const RegistroRetorno& pago = l.registros[0];
   EXPECT_EQ(pago.SerCodMov, "06");
   EXPECT_EQ(pago.CodParRec, "701");
-  EXPECT_EQ(pago.NosNum, "000000000701");
-  EXPECT_EQ(pago.Cgc, "12345678000199");
+  EXPECT_EQ(pago.NosNum, "00000000701");  // without its check digit
+  EXPECT_EQ(pago.Cgc, "");
   EXPECT_EQ(pago.DatVen, QDate(2026, 12, 10));
   EXPECT_EQ(pago.DatRec, QDate(2026, 12, 14));
   EXPECT_EQ(pago.DatLanCc, QDate(2026, 12, 15));

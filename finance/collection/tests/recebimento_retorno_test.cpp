@@ -22,30 +22,28 @@ Decimal ValorRetornoTeste(const char* texto) { return *Decimal::LerSimples(QStri
 TEST(ValoresParcelaRetorno, DiferencaRepartidaComOsCentavosNaPrimeira) {
   struct Caso {
     const char* nome;
-    const char* valor;
-    const char* valBloPro;
+    std::vector<ParcelaValoresRetorno> parcelas;
     const char* diferencaLinha;
-    const char* pagoLinha;
-    int quantidade;
-    int indice;
-    const char* recebido;
-    const char* diferenca;
+    const char* valorLinha;
+    const char* esperado;  // received/difference of each instalment
   };
+  const auto d = [](const char* t) { return ValorRetornoTeste(t); };
   const Caso casos[] = {
-      {"pago exato", "100", "0", "0", "100", 1, 0, "100", "0"},
-      {"12,34 em três: a primeira", "100", "0", "12.34", "312.34", 3, 0, "100", "4.12"},
-      {"12,34 em três: a segunda", "100", "0", "12.34", "312.34", 3, 1, "100", "4.11"},
-      {"12,34 em três: a terceira", "100", "0", "12.34", "312.34", 3, 2, "100", "4.11"},
-      {"prorrogada paga exata", "100", "103", "0", "103", 1, 0, "100", "3"},
-      {"grupo prorrogado", "100", "103", "6", "206", 2, 0, "103", "6"},
+      {"pago exato", {{d("100"), d("0")}}, "0", "100", "100.00/0.00"},
+      {"12,34 em três", {{d("100"), d("0")}, {d("100"), d("0")}, {d("100"), d("0")}}, "12.34", "300",
+       "100.00/4.12 100.00/4.11 100.00/4.11"},
+      {"prorrogada paga exata", {{d("100"), d("103")}}, "0", "103", "100.00/3.00"},
+      {"grupo prorrogado pago com juros", {{d("100"), d("103")}, {d("100"), d("103")}}, "6", "206",
+       "103.00/6.00 103.00/6.00"},
+      // 0,10 in proportion to three slips of 101: 0,03 each and the lost cent on the first.
+      {"grupo prorrogado com centavos", {{d("100"), d("101")}, {d("100"), d("101")}, {d("100"), d("101")}}, "0.10",
+       "303", "100.04/1.04 100.03/1.03 100.03/1.03"},
   };
   for (const Caso& c : casos) {
-    const ValoresParcelaRetorno v =
-        CalcularValoresParcelaRetorno(ValorRetornoTeste(c.valor), ValorRetornoTeste(c.valBloPro),
-                                      ValorRetornoTeste(c.diferencaLinha), ValorRetornoTeste(c.pagoLinha), c.quantidade,
-                                      c.indice);
-    EXPECT_EQ(v.recebido, ValorRetornoTeste(c.recebido)) << c.nome;
-    EXPECT_EQ(v.diferenca, ValorRetornoTeste(c.diferenca)) << c.nome;
+    QStringList obtido;
+    for (const ValoresParcelaRetorno& v : CalcularValoresParcelasRetorno(c.parcelas, d(c.diferencaLinha), d(c.valorLinha)))
+      obtido << v.recebido.Formatar(2, false).replace(u',', u'.') + u'/' + v.diferenca.Formatar(2, false).replace(u',', u'.');
+    EXPECT_EQ(obtido.join(u' '), QString::fromLatin1(c.esperado)) << c.nome;
   }
 }
 
@@ -107,6 +105,24 @@ TEST_F(RecebimentoRetornoTeste, BoletoAgrupadoRecebeAsTresComADiferencaRepartida
   EXPECT_TRUE(ConferirSaldoConta(1));
 }
 
+// A slip postponed for two instalments (103,00 each) paid with 6,00 of
+// interest: each takes its postponement and half the interest, and the
+// account gets all that was paid.
+TEST_F(RecebimentoRetornoTeste, BoletoProrrogadoAgrupadoPeloValorDoBoleto) {
+  Preparar("insert into parrec (cod, codrec, numpar, datven, vlrpag, pag, numblo, valblopro) values "
+           "  (41, 4, '2', '2026-06-01', 100, 0, '0000000555', 103), (42, 4, '3', '2026-06-01', 100, 0, '0000000555', 103)");
+  LinhaRetorno l = Linha("06", "0000000555", "206", "212");
+  l.ValBloPro = l.ValOri;
+  std::vector<LinhaRetorno> linhas{l};
+  ReceberLinhasRetorno(linhas, Pedido());
+  EXPECT_EQ(linhas[0].DesSit, "Recebida");
+  EXPECT_EQ(Texto("select string_agg(concat_ws('|', cod, pag, vlrdif::numeric(12,2)), ',' order by cod) from parrec "
+                  "where cod in (41, 42)"),
+            "41|1|6.00,42|1|6.00");
+  EXPECT_EQ(Texto("select sum(vlr)::numeric(12,2)::text from lancc where codcc = 1"), "212.00");
+  EXPECT_TRUE(ConferirSaldoConta(1));
+}
+
 TEST_F(RecebimentoRetornoTeste, LinhasRecusadasDizemPorqueENadaGravam) {
   struct Caso {
     const char* nome;
@@ -146,6 +162,36 @@ TEST_F(RecebimentoRetornoTeste, LinhaSemCodigoNemNossoNumeroParaTudo) {
   EXPECT_TRUE(r.arquivoIncorreto);
   EXPECT_EQ(linhas[1].Sit, "");
   EXPECT_EQ(Contar("select count(*) from lancc"), 0);
+}
+
+// With the right to remit from the return, the receivable's next open
+// instalment joins the remittance; a real-estate contract with a
+// readjustment month keeps back one due after the next readjustment, and
+// says so.
+TEST_F(RecebimentoRetornoTeste, ProximaParcelaVaiParaARemessaSalvoAlemDoReajuste) {
+  Preparar("insert into contrato (cod, mesbas, caltipalu, anorea) values (9, 3, 0, 2025);"
+           "insert into receber (cod, codcli, codmov) values (6, 5, 9);"
+           "insert into parrec (cod, codrec, numpar, datven, vlrpag, pag, numblo) values "
+           "  (61, 6, '1', '2026-06-01', 70, 0, '0000000961'),"
+           "  (62, 6, '2', '2026-07-01', 70, 0, null),"
+           "  (63, 6, '3', '2026-08-01', 70, 0, null)");
+  const bool imobiliaria = UsaImobiliaria;
+  for (const bool imovel : {false, true}) {
+    SCOPED_TRACE(imovel ? "imobiliária" : "sem imobiliária");
+    UsaImobiliaria = imovel;
+    if (imovel) dialogos.EsperarMensagem("Não pode gerar Boleto", 1);
+    std::vector<LinhaRetorno> linhas{Linha("06", "0000000961", "70", "70")};
+    PedidoRecebimentoRetorno pedido = Pedido();
+    pedido.gerarRemessa = true;
+    const ResultadoRecebimentoRetorno r = ReceberLinhasRetorno(linhas, pedido);
+    EXPECT_EQ(linhas[0].DesSit, "Recebida");
+    EXPECT_EQ(r.remessa, imovel ? QStringList() : QStringList{"62"});
+    EXPECT_TRUE(ConferirSaldoConta(1));
+    Preparar("delete from lancc; update cc set sal = 0; delete from movplaco;"
+             "update parrec set pag = 0, datpag = null, vlrdif = null, codlancc = null, codforpag = null where cod = 61");
+  }
+  UsaImobiliaria = imobiliaria;
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
 }
 
 // Another workstation receives instalment 12 of the grouped slip while this
