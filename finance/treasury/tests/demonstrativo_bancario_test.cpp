@@ -10,7 +10,7 @@
 #include <QPushButton>
 
 #include "finance/treasury/demonstrativo/rdemban.h"
-#include "finance/treasury/tests/banco_tesouraria.h"
+#include "finance/treasury/tests/relatorios_tesouraria.h"
 #include "foundation/relogio.h"
 #include "foundation/sessao/instalacao.h"
 #include "foundation/sessao/sessao.h"
@@ -20,23 +20,18 @@
 
 namespace {
 
-class DemonstrativoBancario : public BancoTesouraria {
+class DemonstrativoBancario : public RelatoriosTesouraria {
 protected:
+  DemonstrativoBancario() {
+    razaoTeste = QStringLiteral("Loja Central Ltda");
+    programaTeste = QStringLiteral("NORVEL");
+    agoraTeste = QDateTime(QDate(2026, 3, 9), QTime(17, 30));
+  }
   void SetUp() override {
-    BancoTesouraria::SetUp();
+    RelatoriosTesouraria::SetUp();
     if (HasFatalFailure()) return;
-    razao_ = RegCli.Cadastro[EmpresaAtual].Razao;
-    filial_ = NomeFilial;
-    nome_ = QCoreApplication::applicationName();
-    RegCli.Cadastro[EmpresaAtual].Razao = QStringLiteral("Loja Central Ltda");
-    NomeFilial = QStringLiteral("Matriz");
-    QCoreApplication::setApplicationName(QStringLiteral("NORVEL"));
-    Relogio::DefinirAgora([] { return QDateTime(QDate(2026, 3, 9), QTime(17, 30)); });
-    QFile layout(pasta->Arquivo(QStringLiteral("ini/RelFluCai.ini")));
-    ASSERT_TRUE(layout.open(QIODevice::Append));
-    layout.write("Arquivo=1\r\nSaida=demban.txt\r\n");
-    layout.close();
-    ExecVarios(
+    LayoutEmArquivo(QStringLiteral("RelFluCai.ini"));
+    Preparar(
         "insert into banco (cod, ban) values (1, 'Banco Azul'), (2, 'Banco Verde');"
         "insert into categori (cod, cat) values (1, 'Loja'), (2, 'Filial');"
         "insert into cc (cod, codban, cc, sal, entflucai, codcat, ativo) values "
@@ -50,17 +45,6 @@ protected:
         "(103, 11, '3', 900, '2026-03-12', 0), (104, 10, '2', 50, '2026-03-11', 1), "
         "(105, 10, '3', 70, '2026-03-13', 0)");
   }
-  // One statement at a time: the connection prepares what it sends.
-  void ExecVarios(const QString& sql) {
-    for (const QString& comando : sql.split(u';', Qt::SkipEmptyParts)) Exec(comando);
-  }
-  void TearDown() override {
-    RegCli.Cadastro[EmpresaAtual].Razao = razao_;
-    NomeFilial = filial_;
-    QCoreApplication::setApplicationName(nome_);
-    Relogio::DefinirAgora({});
-    BancoTesouraria::TearDown();
-  }
   QByteArray Consultar(const QString& categoria) {
     auto* f = AbrirPeloMenu<TRelDemBan>("Re&latórios", "Demonstrativo Bancário");
     if (!f) {
@@ -70,22 +54,10 @@ protected:
     f->eIniPag->setText("10/03/2026");
     f->eFimPag->setText("12/03/2026");
     f->eCodCat->setText(categoria);
-    SaidasGravadas gravadas;
-    dialogos.EsperarModal("tRelSof1", [](QWidget& w) {
-      static_cast<tRelSof1&>(w).bImpClick();
-      return int(mrOk);
-    });
-    dialogos.EsperarMensagem("O relatório gerou o arquivo", 1);
-    f->bConsultar->click();
+    const QByteArray texto = Imprimir([f] { f->bConsultar->click(); });
     f->close();
-    for (const TrabalhoGravado& t : gravadas.Trabalhos())
-      if (t.tipo == TrabalhoGravado::Texto) return t.bytes;
-    ADD_FAILURE() << "nenhuma saída de texto";
-    return {};
+    return texto;
   }
-
-private:
-  QString razao_, filial_, nome_;
 };
 
 // Accounts 1 (less its open cheque) and 4 (no category): 850 + 180; the

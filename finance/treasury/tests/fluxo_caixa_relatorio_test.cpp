@@ -12,7 +12,7 @@
 #include <QSpinBox>
 
 #include "finance/treasury/fluxo/rflucai.h"
-#include "finance/treasury/tests/banco_tesouraria.h"
+#include "finance/treasury/tests/relatorios_tesouraria.h"
 #include "foundation/erros.h"
 #include "foundation/relogio.h"
 #include "foundation/sessao/instalacao.h"
@@ -23,23 +23,18 @@
 
 namespace {
 
-class FluxoCaixaRelatorio : public BancoTesouraria {
+class FluxoCaixaRelatorio : public RelatoriosTesouraria {
 protected:
+  FluxoCaixaRelatorio() {
+    razaoTeste = QStringLiteral("Loja Central Ltda");
+    programaTeste = QStringLiteral("NORVEL");
+    agoraTeste = QDateTime(QDate(2026, 3, 9), QTime(17, 30));
+  }
   void SetUp() override {
-    BancoTesouraria::SetUp();
+    RelatoriosTesouraria::SetUp();
     if (HasFatalFailure()) return;
-    razao_ = RegCli.Cadastro[EmpresaAtual].Razao;
-    filial_ = NomeFilial;
-    nome_ = QCoreApplication::applicationName();
-    RegCli.Cadastro[EmpresaAtual].Razao = QStringLiteral("Loja Central Ltda");
-    NomeFilial = QStringLiteral("Matriz");
-    QCoreApplication::setApplicationName(QStringLiteral("NORVEL"));
-    Relogio::DefinirAgora([] { return QDateTime(QDate(2026, 3, 9), QTime(17, 30)); });
-    QFile layout(pasta->Arquivo(QStringLiteral("ini/RelFluCai.ini")));
-    ASSERT_TRUE(layout.open(QIODevice::Append));
-    layout.write("Arquivo=1\r\nSaida=flucai.txt\r\n");
-    layout.close();
-    ExecVarios(
+    LayoutEmArquivo(QStringLiteral("RelFluCai.ini"));
+    Preparar(
         "insert into banco (cod, ban, poradm) values (1, 'Banco Azul', 0), (901, 'Cartão Visa', 3);"
         "insert into categori (cod, cat) values (1, 'Loja'), (2, 'Filial'), (3, 'Outra');"
         "insert into cc (cod, codban, cc, sal, entflucai, codcat, ativo) values "
@@ -60,17 +55,6 @@ protected:
         "insert into ped (cod, codcli, dat, codcat, temven, obs) values (40, 1, '2026-03-10', 1, 0, 'Entrega');"
         "insert into iteped (codped, quaped, quaent, val) values (40, 3, 1, 25)");
   }
-  // One statement at a time: the connection prepares what it sends.
-  void ExecVarios(const QString& sql) {
-    for (const QString& comando : sql.split(u';', Qt::SkipEmptyParts)) Exec(comando);
-  }
-  void TearDown() override {
-    RegCli.Cadastro[EmpresaAtual].Razao = razao_;
-    NomeFilial = filial_;
-    QCoreApplication::setApplicationName(nome_);
-    Relogio::DefinirAgora({});
-    BancoTesouraria::TearDown();
-  }
   TRelFluCai* Abrir(const QString& empresas = {}) {
     auto* f = AbrirPeloMenu<TRelFluCai>("Re&latórios", "Fluxo de Caixa");
     if (!f) return nullptr;
@@ -80,21 +64,8 @@ protected:
     return f;
   }
   QByteArray Imprimir(QPushButton* botao) {
-    SaidasGravadas gravadas;
-    dialogos.EsperarModal("tRelSof1", [](QWidget& w) {
-      static_cast<tRelSof1&>(w).bImpClick();
-      return int(mrOk);
-    });
-    dialogos.EsperarMensagem("O relatório gerou o arquivo", 1);
-    botao->click();
-    for (const TrabalhoGravado& t : gravadas.Trabalhos())
-      if (t.tipo == TrabalhoGravado::Texto) return t.bytes;
-    ADD_FAILURE() << "nenhuma saída de texto";
-    return {};
+    return RelatoriosTesouraria::Imprimir([botao] { botao->click(); });
   }
-
-private:
-  QString razao_, filial_, nome_;
 };
 
 TEST_F(FluxoCaixaRelatorio, DetalhadoComoODourado) {
@@ -161,11 +132,11 @@ TEST_F(FluxoCaixaRelatorio, IntegridadeParaARodada) {
   TRelFluCai* f = Abrir("1");
   ASSERT_NE(f, nullptr);
   for (const Caso& c : casos) {
-    ExecVarios(c.sql);
+    Preparar(c.sql);
     dialogos.EsperarMensagem(c.mensagem, 1);
     EXPECT_THROW(f->Detalhado(), tMeuErro) << c.mensagem;
     EXPECT_EQ(dialogos.Pendentes(), 0u) << c.mensagem;
-    ExecVarios("delete from chxrec where codparrec = 999; delete from chrec where cod = 3; delete from chemi where codcc = 99");
+    Preparar("delete from chxrec where codparrec = 999; delete from chrec where cod = 3; delete from chemi where codcc = 99");
   }
 }
 // The typed filters: an empty discard is no limit, a wrong number counts

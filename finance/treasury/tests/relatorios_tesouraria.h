@@ -1,8 +1,9 @@
 #pragma once
 // The treasury's text reports opened from the main menu, printed from their
 // previews into text files: the company and branch of the page header, the
-// clock and the program's name fixed, and each report's layout file in the
-// program folder sending its output to a file.
+// clock and the program's name fixed (a fixture may choose its own in its
+// constructor), and each report's layout file in the program folder sending
+// its output to a file.
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
@@ -21,10 +22,10 @@ protected:
     razao_ = RegCli.Cadastro[EmpresaAtual].Razao;
     filial_ = NomeFilial;
     nome_ = QCoreApplication::applicationName();
-    RegCli.Cadastro[EmpresaAtual].Razao = QStringLiteral("Comércio Exemplo Ltda");
+    RegCli.Cadastro[EmpresaAtual].Razao = razaoTeste;
     NomeFilial = QStringLiteral("Matriz");
-    QCoreApplication::setApplicationName(QStringLiteral("SISTEMA"));
-    Relogio::DefinirAgora([] { return QDateTime(QDate(2026, 12, 15), QTime(10, 30)); });
+    QCoreApplication::setApplicationName(programaTeste);
+    Relogio::DefinirAgora([agora = agoraTeste] { return agora; });
   }
   void TearDown() override {
     Relogio::DefinirAgora({});
@@ -37,11 +38,14 @@ protected:
   void Preparar(const QString& sql) {
     for (const QString& s : sql.split(u';', Qt::SkipEmptyParts)) Exec(s);
   }
-  // The report's layout in the program folder, writing to a text file.
+  // The report's layout in the program folder, writing to a text file: a
+  // shipped layout keeps its settings, the output going to a file.
   void LayoutEmArquivo(const QString& nome) {
     QFile layout(pasta->Arquivo(QStringLiteral("ini/") + nome));
-    ASSERT_TRUE(layout.open(QIODevice::WriteOnly));
-    layout.write("[Configuracao]\r\nVersao=2\r\n[Configuracoes]\r\nArquivo=1\r\nSaida=relatorio.txt\r\n");
+    const bool existe = layout.exists();
+    ASSERT_TRUE(layout.open(existe ? QIODevice::Append : QIODevice::WriteOnly));
+    if (!existe) layout.write("[Configuracao]\r\nVersao=2\r\n[Configuracoes]\r\n");
+    layout.write("Arquivo=1\r\nSaida=relatorio.txt\r\n");
   }
   // Runs acao, which opens the preview, prints it and answers the text.
   QByteArray Imprimir(const std::function<void()>& acao) {
@@ -60,6 +64,9 @@ protected:
   static QString Dourado(const char* nome) { return QStringLiteral("finance/treasury/tests/dados/") + QLatin1String(nome); }
 
   SaidasGravadas gravadas;
+  QString razaoTeste = QStringLiteral("Comércio Exemplo Ltda");
+  QString programaTeste = QStringLiteral("SISTEMA");
+  QDateTime agoraTeste{QDate(2026, 12, 15), QTime(10, 30)};
 
 private:
   QString razao_, filial_, nome_;
