@@ -9,7 +9,7 @@
 #include <QTreeWidget>
 
 #include "finance/treasury/centros/ccencus.h"
-#include "finance/treasury/tests/banco_tesouraria.h"
+#include "finance/treasury/tests/relatorios_tesouraria.h"
 #include "foundation/db/dataset.h"
 #include "foundation/erros.h"
 #include "foundation/geral/novonavi.h"
@@ -133,35 +133,14 @@ TEST_F(CentrosCusto, InternoComProducaoECodigoDigitadoQuandoInteiro) {
 }
 
 TEST_F(CentrosCusto, ListagemSemCabecalhoDeColunas) {
-  const QString razao = RegCli.Cadastro[EmpresaAtual].Razao, filial = NomeFilial;
-  RegCli.Cadastro[EmpresaAtual].Razao = "Loja Central Ltda";
-  NomeFilial = "Matriz";
-  Relogio::DefinirAgora([] { return QDateTime(QDate(2026, 12, 13), QTime(9, 5)); });
-  const QString nome = QCoreApplication::applicationName();
-  QCoreApplication::setApplicationName("NORVEL");
-  {
-    QFile layout(pasta->Arquivo("ini/cadCenCus.ini"));
-    ASSERT_TRUE(layout.open(QIODevice::Append));
-    layout.write("Arquivo=1\r\nSaida=saida.txt\r\n");
-  }
+  const CabecalhoRelatorioTeste cabecalho(QStringLiteral("Loja Central Ltda"), QStringLiteral("NORVEL"),
+                                          QDateTime(QDate(2026, 12, 13), QTime(9, 5)));
+  LayoutEmArquivoTeste(*pasta, QStringLiteral("cadCenCus.ini"));
   Exec("insert into cencus (cod, cencus, ativo) select g, 'Centro ' || g, 1 from generate_series(1, 61) g");
   Exec("insert into cencus (cod, cencus, ativo) values (62, 'Excluído', 0)");
   SaidasGravadas gravadas;
-  NoCadastro([this](tcadCenCus& f) {
-    dialogos.EsperarModal("tRelSof1", [](QWidget& w) {
-      static_cast<tRelSof1&>(w).bImpClick();
-      return int(mrOk);
-    });
-    dialogos.EsperarMensagem("O relatório gerou o arquivo", 1);
-    f.ListagemCentros->trigger();
-  });
-  QCoreApplication::setApplicationName(nome);
-  Relogio::DefinirAgora({});
-  RegCli.Cadastro[EmpresaAtual].Razao = razao;
-  NomeFilial = filial;
   QByteArray texto;
-  for (const TrabalhoGravado& t : gravadas.Trabalhos())
-    if (t.tipo == TrabalhoGravado::Texto) texto = t.bytes;
+  NoCadastro([&](tcadCenCus& f) { texto = TextoImpressoTeste(dialogos, gravadas, [&f] { f.ListagemCentros->trigger(); }); });
   CompararComDourado(texto, "finance/treasury/tests/dados/listagem_centros_custo.txt");
 }
 }  // namespace

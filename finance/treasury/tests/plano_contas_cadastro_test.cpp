@@ -14,7 +14,7 @@
 
 #include "finance/treasury/plano/cplacon.h"
 #include "foundation/geral/dicionario.h"
-#include "finance/treasury/tests/banco_tesouraria.h"
+#include "finance/treasury/tests/relatorios_tesouraria.h"
 #include "foundation/db/dataset.h"
 #include "foundation/erros.h"
 #include "foundation/geral/novonavi.h"
@@ -195,36 +195,15 @@ TEST_F(PlanoContasCadastro, SemDireitoNaoAbre) {
 }
 
 TEST_F(PlanoContasCadastro, ListagemEmDuasPaginas) {
-  const QString razao = RegCli.Cadastro[EmpresaAtual].Razao, filial = NomeFilial;
-  RegCli.Cadastro[EmpresaAtual].Razao = "Loja Central Ltda";
-  NomeFilial = "Matriz";
-  Relogio::DefinirAgora([] { return QDateTime(QDate(2026, 12, 13), QTime(9, 5)); });
-  const QString nome = QCoreApplication::applicationName();
-  QCoreApplication::setApplicationName("NORVEL");
-  {
-    QFile layout(pasta->Arquivo("ini/cadPlaCon.ini"));
-    ASSERT_TRUE(layout.open(QIODevice::Append));
-    layout.write("Arquivo=1\r\nSaida=saida.txt\r\n");
-  }
+  const CabecalhoRelatorioTeste cabecalho(QStringLiteral("Loja Central Ltda"), QStringLiteral("NORVEL"),
+                                          QDateTime(QDate(2026, 12, 13), QTime(9, 5)));
+  LayoutEmArquivoTeste(*pasta, QStringLiteral("cadPlaCon.ini"));
   Exec("insert into placon (codseq, placon) values ('1', 'Despesas')");
   Exec("insert into placon (codseq, placon) select '1.' || lpad(g::text, 2, '0'), 'Conta ' || g from generate_series(1, 60) g");
   Exec("insert into placon (codseq, placon, ativo) values ('1.99', 'Excluida', 0)");
   SaidasGravadas gravadas;
-  NoCadastro([this](tcadPlaCon& f) {
-    dialogos.EsperarModal("tRelSof1", [](QWidget& w) {
-      static_cast<tRelSof1&>(w).bImpClick();
-      return int(mrOk);
-    });
-    dialogos.EsperarMensagem("O relatório gerou o arquivo", 1);
-    f.ListagemPlanos->trigger();
-  });
-  QCoreApplication::setApplicationName(nome);
-  Relogio::DefinirAgora({});
-  RegCli.Cadastro[EmpresaAtual].Razao = razao;
-  NomeFilial = filial;
   QByteArray texto;
-  for (const TrabalhoGravado& t : gravadas.Trabalhos())
-    if (t.tipo == TrabalhoGravado::Texto) texto = t.bytes;
+  NoCadastro([&](tcadPlaCon& f) { texto = TextoImpressoTeste(dialogos, gravadas, [&f] { f.ListagemPlanos->trigger(); }); });
   CompararComDourado(texto, "finance/treasury/tests/dados/listagem_plano_contas.txt");
 }
 // The list grid shows, beside each account, its parent's code and the name
