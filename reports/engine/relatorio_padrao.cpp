@@ -43,7 +43,6 @@ QString FormatarValorRelatorio(const Decimal& valor, int largura) {
   return valor.Formatar(2, false).replace(QLatin1Char(','), SeparadorDecimalAtual()).rightJustified(largura);
 }
 
-
 Consulta* CriarConsultaRelatorio(QObject* dono) {
   auto* q = new Consulta(dono);
   q->setObjectName(QStringLiteral("q"));
