@@ -22,11 +22,7 @@ namespace {
 
 class DemonstrativoBancario : public RelatoriosTesouraria {
 protected:
-  DemonstrativoBancario() {
-    razaoTeste = QStringLiteral("Loja Central Ltda");
-    programaTeste = QStringLiteral("NORVEL");
-    agoraTeste = QDateTime(QDate(2026, 3, 9), QTime(17, 30));
-  }
+  DemonstrativoBancario() { UsarCabecalho("Loja Central Ltda", "NORVEL", QDateTime(QDate(2026, 3, 9), QTime(17, 30))); }
   void SetUp() override {
     RelatoriosTesouraria::SetUp();
     if (HasFatalFailure()) return;

@@ -25,11 +25,7 @@ namespace {
 
 class FluxoCaixaRelatorio : public RelatoriosTesouraria {
 protected:
-  FluxoCaixaRelatorio() {
-    razaoTeste = QStringLiteral("Loja Central Ltda");
-    programaTeste = QStringLiteral("NORVEL");
-    agoraTeste = QDateTime(QDate(2026, 3, 9), QTime(17, 30));
-  }
+  FluxoCaixaRelatorio() { UsarCabecalho("Loja Central Ltda", "NORVEL", QDateTime(QDate(2026, 3, 9), QTime(17, 30))); }
   void SetUp() override {
     RelatoriosTesouraria::SetUp();
     if (HasFatalFailure()) return;

@@ -88,6 +88,13 @@ protected:
   QByteArray Imprimir(const std::function<void()>& acao) { return TextoImpressoTeste(dialogos, gravadas, acao); }
   static QString Dourado(const char* nome) { return QStringLiteral("finance/treasury/tests/dados/") + QLatin1String(nome); }
 
+  // A fixture's own page-header identity, chosen in its constructor.
+  void UsarCabecalho(const QString& razao, const QString& programa, const QDateTime& agora) {
+    razaoTeste = razao;
+    programaTeste = programa;
+    agoraTeste = agora;
+  }
+
   SaidasGravadas gravadas;
   QString razaoTeste = QStringLiteral("Comércio Exemplo Ltda");
   QString programaTeste = QStringLiteral("SISTEMA");
