@@ -14,6 +14,7 @@
 #include "foundation/geral/preparar_formulario.h"
 #include "foundation/geral/validacao_datas.h"
 #include "foundation/sessao/sessao.h"
+#include "reports/engine/relatorio_padrao.h"
 #include "reports/engine/rsof1.h"
 #include "ui_relchedev.h"
 
@@ -76,9 +77,7 @@ LinhaCheDev LerLinhaCheDev(const Consulta& q) {
 }
 
 TRelCheDev::TRelCheDev(QWidget* dono) : TForm(dono) {
-  q = new Consulta(this);
-  q->setObjectName(QStringLiteral("q"));
-  q->setTag(1);
+  q = CriarConsultaRelatorio(this);
   Ui::TRelCheDev ui;
   ui.setupUi(this);
   eDatIni = ui.eDatIni; eDatFin = ui.eDatFin;

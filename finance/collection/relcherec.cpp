@@ -17,6 +17,7 @@
 #include "foundation/mensagem.h"
 #include "foundation/relogio.h"
 #include "foundation/sessao/sessao.h"
+#include "reports/engine/relatorio_padrao.h"
 #include "reports/engine/rsof1.h"
 #include "ui_relcherec.h"
 
@@ -68,19 +69,13 @@ Decimal TaxaAdministracaoCheque(const Decimal& valor, double percentual) {
 }
 
 TRelCheRec::TRelCheRec(QWidget* dono) : TForm(dono), sql(SqlRelCheRec) {
-  q = new Consulta(this);
-  q->setObjectName(QStringLiteral("q"));
-  q->setTag(1);
-  q->SQL = sql;
-  qDev = new Consulta(this);
-  qDev->setObjectName(QStringLiteral("qDev"));
-  qDev->setTag(1);
-  qDev->SQL = {QStringLiteral("select receber.CodCli, max(ChRec.DatPre) as DatPre from ChDevRec"),
+  q = CriarConsultaRelatorio(this, QStringLiteral("q"), sql);
+  qDev = CriarConsultaRelatorio(this, QStringLiteral("qDev"), {QStringLiteral("select receber.CodCli, max(ChRec.DatPre) as DatPre from ChDevRec"),
                QStringLiteral("join ChRec on ChRec.Cod = ChDevRec.CodChRec"),
                QStringLiteral("join ParRec on ParRec.Cod = ChDevRec.CodParRec"),
                QStringLiteral("join receber on receber.Cod = ParRec.CodRec"),
                QStringLiteral("join cliente on cliente.Cod = receber.CodCli"),
-               QStringLiteral("group by receber.CodCli")};
+               QStringLiteral("group by receber.CodCli")});
   Ui::TRelCheRec ui;
   ui.setupUi(this);
   eDatIniRec = ui.eDatIniRec; eDatFinRec = ui.eDatFinRec; eDatIniPre = ui.eDatIniPre; eDatFinPre = ui.eDatFinPre;

@@ -22,6 +22,7 @@
 #include "foundation/sessao/sessao.h"
 #include "foundation/texto/numeros.h"
 #include "foundation/texto/quebrar.h"
+#include "reports/engine/relatorio_padrao.h"
 #include "reports/engine/rsof1.h"
 #include "ui_movimpche.h"
 
@@ -47,13 +48,9 @@ TMovImpChe::TMovImpChe(QWidget* dono) : TForm(dono) {
          QStringLiteral("left join ParPag on ParPag.cod = chxPag.codparPag"),
          QStringLiteral("left join Pagar on Pagar.cod = ParPag.codPag"),
          QStringLiteral("left join Forneced on Forneced.cod = Pagar.codFor"), MarcadorImpChe};
-  q = new Consulta(this);
-  q->setObjectName(QStringLiteral("q"));
-  q->setTag(1);
-  qChEmi = new Consulta(this);
-  qChEmi->setObjectName(QStringLiteral("qChEmi"));
-  qChEmi->setTag(1);
-  qChEmi->SQL = {QStringLiteral("select his from ChEmi where CodCc = :CodCc and Ch = :Ch")};
+  q = CriarConsultaRelatorio(this);
+  qChEmi = CriarConsultaRelatorio(this, QStringLiteral("qChEmi"),
+                                  {QStringLiteral("select his from ChEmi where CodCc = :CodCc and Ch = :Ch")});
   Ui::TMovImpChe ui;
   ui.setupUi(this);
   eDatIni = ui.eDatIni; eDatFin = ui.eDatFin; eChe = ui.eChe;

@@ -12,6 +12,7 @@
 #include "foundation/geral/edit_find.h"
 #include "foundation/geral/estado_formulario.h"
 #include "foundation/geral/preparar_formulario.h"
+#include "reports/engine/relatorio_padrao.h"
 #include "reports/engine/rsof1.h"
 #include "ui_relcheemi.h"
 
@@ -56,19 +57,13 @@ void PeriodoRelCheEmi(CondicoesCheques& c, tEditFind* campo, const QString& colu
 }  // namespace
 
 TRelCheEmi::TRelCheEmi(QWidget* dono) : TForm(dono), sql(SqlRelCheEmi) {
-  q = new Consulta(this);
-  q->setObjectName(QStringLiteral("q"));
-  q->setTag(1);
-  q->SQL = sql;
-  qHis = new Consulta(this);
-  qHis->setObjectName(QStringLiteral("qHis"));
-  qHis->setTag(1);
-  qHis->SQL = {QStringLiteral("select ParPag.NumPar, Pagar.DatEmi, Pagar.Doc, ParPag.DatVen, ParPag.VlrPag, ParPag.VlrDif,"),
+  q = CriarConsultaRelatorio(this, QStringLiteral("q"), sql);
+  qHis = CriarConsultaRelatorio(this, QStringLiteral("qHis"), {QStringLiteral("select ParPag.NumPar, Pagar.DatEmi, Pagar.Doc, ParPag.DatVen, ParPag.VlrPag, ParPag.VlrDif,"),
                QStringLiteral("       ParPag.DatPag, Pagar.Obs"),
                QStringLiteral("from ChxPag join ParPag on ParPag.Cod = ChxPag.CodParPag"),
                QStringLiteral("left join Pagar on Pagar.Cod = ParPag.CodPag"),
                QStringLiteral("where ChxPag.Ch = :Ch and ChxPag.CodCc = :CodCc"),
-               QStringLiteral("order by ParPag.DatVen")};
+               QStringLiteral("order by ParPag.DatVen")});
   Ui::TRelCheEmi ui;
   ui.setupUi(this);
   eCodCc = ui.eCodCc; eCodBan = ui.eCodBan; eCc = ui.eCc;

@@ -43,10 +43,11 @@ QString FormatarValorRelatorio(const Decimal& valor, int largura) {
   return valor.Formatar(2, false).replace(QLatin1Char(','), SeparadorDecimalAtual()).rightJustified(largura);
 }
 
-Consulta* CriarConsultaRelatorio(QObject* dono) {
+Consulta* CriarConsultaRelatorio(QObject* dono, const QString& nome, const QStringList& sql) {
   auto* q = new Consulta(dono);
-  q->setObjectName(QStringLiteral("q"));
+  q->setObjectName(nome);
   q->setTag(1);
+  q->SQL = sql;
   return q;
 }
 

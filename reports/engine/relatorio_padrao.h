@@ -24,8 +24,10 @@ QString MontarSqlRelatorio(const QString& desenho, const QStringList& condicoes,
 // The report's query: created on the form, opened only by the report's own
 // button (never by the form's preparation); AbrirConsultaRelatorio puts the
 // built text and its bound values in and opens it on the program's
-// connection.
-Consulta* CriarConsultaRelatorio(QObject* dono);
+// connection.  A report with several queries names each one and may give
+// its fixed text at once.
+Consulta* CriarConsultaRelatorio(QObject* dono, const QString& nome = QStringLiteral("q"),
+                                 const QStringList& sql = {});
 void AbrirConsultaRelatorio(Consulta* q, const QString& sql, const QVariantMap& parametros = {});
 
 // The rows of q, each printed by linha; after a row, when the page is full
