@@ -4,14 +4,32 @@
 #include "foundation/geral/avisos_adiados.h"
 #include "foundation/mensagem.h"
 
+namespace {
+QString TabelaParcelas(LadoParcelas lado) {
+  return lado == LadoParcelas::Receber ? QStringLiteral("parrec") : QStringLiteral("parpag");
+}
+}  // namespace
+
 int BloquearParcelasPagas(LadoParcelas lado, const QString& filtro, const QVariantList& valores) {
-  const QString tabela = lado == LadoParcelas::Receber ? QStringLiteral("parrec") : QStringLiteral("parpag");
+  const QString tabela = TabelaParcelas(lado);
   const ResultadoPg r = ExecutarMeu(
       QStringLiteral("select coalesce(pag, 0) from %1 where %2 order by cod for update").arg(tabela, filtro), valores);
   int pagas = 0;
   for (int i = 0; i < r.Linhas(); ++i)
     if (InteiroEm(r, i, 0) == 1) ++pagas;
   return pagas;
+}
+
+QList<long long> BloquearParcelasSeguintes(LadoParcelas lado, long long atual, const QString& condicao) {
+  const QString tabela = TabelaParcelas(lado);
+  const QString conta = lado == LadoParcelas::Receber ? QStringLiteral("codrec") : QStringLiteral("codpag");
+  const ResultadoPg r = ExecutarMeu(QStringLiteral("select cod from %1 where %2 = (select %2 from %1 where cod = $1) "
+                                                   "and cod >= $1 and %3 order by cod for update")
+                                        .arg(tabela, conta, condicao),
+                                    {atual});
+  QList<long long> c;
+  for (int i = 0; i < r.Linhas(); ++i) c << TextoEm(r, i, 0).toLongLong();
+  return c;
 }
 
 void ExigirParcelasAbertas(LadoParcelas lado, const QString& filtro, const QVariantList& valores,

@@ -9,6 +9,7 @@
 // A refusal found under the lock is raised as RecusaSobBloqueio: the
 // transaction rolls back while the exception leaves its scope, and only then
 // is the message shown, so no row stays locked while the message waits.
+#include <QList>
 #include <QString>
 #include <QVariantList>
 #include <optional>
@@ -30,6 +31,10 @@ int BloquearParcelasPagas(LadoParcelas lado, const QString& filtro, const QVaria
 // Locks them and raises RecusaSobBloqueio{titulo, texto} when any is paid.
 void ExigirParcelasAbertas(LadoParcelas lado, const QString& filtro, const QVariantList& valores,
                            const QString& titulo, const QString& texto);
+
+// The instalments from atual to the last of its account (register order: by
+// code) that condicao (on the instalment's own columns) picks, locked.
+QList<long long> BloquearParcelasSeguintes(LadoParcelas lado, long long atual, const QString& condicao);
 
 // Shows the refusal (an empty text is a silent refusal); always false.  A
 // procedure that joined its caller's transaction gets false at once, and

@@ -12,6 +12,7 @@
 #include "business/quadro.h"
 #include "business/receber_contas.h"
 #include "business/sql_meu.h"
+#include "foundation/datas/calendario.h"
 #include "foundation/geral/transacao.h"
 #include "foundation/mensagem.h"
 #include "foundation/relogio.h"
@@ -63,25 +64,6 @@ ParcelaBloqueadaPagar LerParcelaPagar(long long parcela, bool bloquear) {
 
 [[noreturn]] void RecusarPagar(const char* titulo, const char* texto) {
   throw RecusaSobBloqueio{QString::fromUtf8(titulo), QString::fromUtf8(texto), 1};
-}
-
-// The instalments from the current one to the last of its payable, in the
-// register's order (by code), locked.
-QList<long long> ParcelasSeguintesPagar(long long atual, const QString& condicao) {
-  QList<long long> c;
-  const ResultadoPg r = ExecutarMeu(
-      QStringLiteral("select cod from parpag where codpag = (select codpag from parpag where cod = $1) "
-                     "and cod >= $1 and %1 order by cod for update")
-          .arg(condicao),
-      {atual});
-  for (int i = 0; i < r.Linhas(); ++i) c << TextoEm(r, i, 0).toLongLong();
-  return c;
-}
-
-// A day above February's last becomes its last, by the calendar's leap years.
-QDate DiaNoMesPagar(const QDate& antiga, int dia) {
-  if (antiga.month() == 2 && dia > 28) dia = QDate::isLeapYear(antiga.year()) ? 29 : 28;
-  return QDate(antiga.year(), antiga.month(), dia);
 }
 
 }  // namespace
@@ -164,10 +146,11 @@ bool AlterarDiaVencimento(long long parcelaAtual, const QString& diaDigitado) {
     return false;
   }
   return GravarOperacaoPagar(QStringLiteral("Alterar o dia de Vencimento"), [&] {
-    for (long long p : ParcelasSeguintesPagar(parcelaAtual, QStringLiteral("coalesce(pag, 0) <> 1"))) {
+    for (long long p : BloquearParcelasSeguintes(LadoParcelas::Pagar, parcelaAtual,
+                                                 QStringLiteral("coalesce(pag, 0) <> 1"))) {
       const QDate antiga = LerParcelaPagar(p, false).vencimento;
       if (!antiga.isValid()) continue;
-      ExecutarMeu(QStringLiteral("update parpag set datven = $2 where cod = $1"), {p, DiaNoMesPagar(antiga, dia)});
+      ExecutarMeu(QStringLiteral("update parpag set datven = $2 where cod = $1"), {p, DiaNoMesmoMes(antiga, dia)});
     }
     return true;
   });
@@ -179,7 +162,8 @@ bool AlterarValorParcelas(long long parcelaAtual, const QString& valorDigitado) 
   const Decimal valor = ConverterMoeda(valorDigitado);
   return GravarOperacaoPagar(QStringLiteral("Alterar o Valor"), [&] {
     const int conta = LerParcelaPagar(parcelaAtual, false).conta;
-    for (long long p : ParcelasSeguintesPagar(parcelaAtual, QStringLiteral("coalesce(pag, 0) = 0")))
+    for (long long p : BloquearParcelasSeguintes(LadoParcelas::Pagar, parcelaAtual,
+                                                 QStringLiteral("coalesce(pag, 0) = 0")))
       ExecutarMeu(QStringLiteral("update parpag set vlrpag = $2 where cod = $1"), {p, QVariant::fromValue(valor)});
     CorrigirPlanoContasParcela(conta, 2);
     return true;

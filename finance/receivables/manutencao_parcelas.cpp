@@ -52,24 +52,6 @@ int ContaDaParcelaManParcelas(long long parcela) {
   return InteiroEm(ExecutarMeu(QStringLiteral("select codrec from parrec where cod = $1"), {parcela}), 0, 0);
 }
 
-// The instalments from the current one on (register order: by code).
-QList<long long> ParcelasSeguintesManParcelas(long long atual, const QString& condicao) {
-  QList<long long> c;
-  const ResultadoPg r = ExecutarMeu(
-      QStringLiteral("select cod from parrec where codrec = (select codrec from parrec where cod = $1) "
-                     "and cod >= $1 and %1 order by cod")
-          .arg(condicao),
-      {atual});
-  for (int i = 0; i < r.Linhas(); ++i) c << TextoEm(r, i, 0).toLongLong();
-  return c;
-}
-
-// February takes the last day of its year for a typed day above 28.
-QDate DiaNoMesManParcelas(const QDate& antiga, int dia) {
-  if (antiga.month() == 2 && dia > 28) dia = QDate::isLeapYear(antiga.year()) ? 29 : 28;
-  return QDate(antiga.year(), antiga.month(), dia);
-}
-
 QString ProximaLetraManParcelas(const QString& numero, int indice) {
   return numero + QChar(u'a' + indice);
 }
@@ -109,12 +91,13 @@ bool AlterarDiaVencimento(long long parcelaAtual, const QString& diaDigitado) {
   const bool ligada = RenumeracaoBoletoLigada();
   const int conta = ContaDaParcelaManParcelas(parcelaAtual);
   return GravarManParcelas(QStringLiteral("Alterar o dia de Vencimento"), [&] {
-    for (long long p : ParcelasSeguintesManParcelas(parcelaAtual, QStringLiteral("coalesce(pag, 0) <> 1"))) {
+    for (long long p : BloquearParcelasSeguintes(LadoParcelas::Receber, parcelaAtual,
+                                                 QStringLiteral("coalesce(pag, 0) <> 1"))) {
       const QDate antiga =
           DataManParcelas(ExecutarMeu(QStringLiteral("select datven from parrec where cod = $1"), {p}), 0, 0);
       if (!antiga.isValid()) continue;
       RenumerarBoletoParcela(p, QStringLiteral("Alterou Dia de Vencimento das parcelas"), ligada);
-      const QDate nova = DiaNoMesManParcelas(antiga, dia);
+      const QDate nova = DiaNoMesmoMes(antiga, dia);
       ExecutarMeu(QStringLiteral("update parrec set datven = $2, datpro = $2 where cod = $1"), {p, nova});
     }
     RegistrarLogManParcelas(QStringLiteral("Receber"), QString::number(conta), QStringLiteral("AltDiaVencimento"));
@@ -129,7 +112,8 @@ bool AlterarValorParcelas(long long parcelaAtual, const QString& valorDigitado) 
   const bool ligada = RenumeracaoBoletoLigada();
   const int conta = ContaDaParcelaManParcelas(parcelaAtual);
   return GravarManParcelas(QStringLiteral("Alterar o Valor"), [&] {
-    for (long long p : ParcelasSeguintesManParcelas(parcelaAtual, QStringLiteral("coalesce(pag, 0) = 0"))) {
+    for (long long p : BloquearParcelasSeguintes(LadoParcelas::Receber, parcelaAtual,
+                                                 QStringLiteral("coalesce(pag, 0) = 0"))) {
       RenumerarBoletoParcela(p, QStringLiteral("Alterou Valor das parcelas"), ligada);
       ExecutarMeu(QStringLiteral("update parrec set vlrpag = $2, valblopro = $2, datpro = datven where cod = $1"),
                   {p, QVariant::fromValue(valor)});

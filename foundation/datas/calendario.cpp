@@ -21,3 +21,8 @@ QString RetornaNomeMes(int mes, const QDate& data) {
   if (mes == 0) mes = data.month();
   return mes >= 1 && mes <= 12 ? QString::fromUtf8(Nomes[mes - 1]) : QString();
 }
+
+QDate DiaNoMesmoMes(const QDate& data, int dia) {
+  if (data.month() == 2 && dia > 28) dia = QDate::isLeapYear(data.year()) ? 29 : 28;
+  return QDate(data.year(), data.month(), dia);
+}

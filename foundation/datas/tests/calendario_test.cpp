@@ -24,6 +24,20 @@ TEST(DiasDoMes, RegraGregoriana) {
     EXPECT_EQ(DiasDoMes(c.anterior, c.data), c.dias) << c.data.toString().toStdString() << " " << c.anterior;
 }
 
+TEST(DiaNoMesmoMes, FevereiroLevaAoUltimoDia) {
+  struct Caso {
+    QDate data;
+    int dia;
+    QDate esperada;
+  } casos[] = {
+      {QDate(2026, 2, 10), 30, QDate(2026, 2, 28)}, {QDate(2024, 2, 10), 30, QDate(2024, 2, 29)},
+      {QDate(2026, 2, 10), 28, QDate(2026, 2, 28)}, {QDate(2026, 3, 10), 30, QDate(2026, 3, 30)},
+      {QDate(2026, 4, 10), 5, QDate(2026, 4, 5)},
+  };
+  for (const auto& c : casos)
+    EXPECT_EQ(DiaNoMesmoMes(c.data, c.dia), c.esperada) << c.data.toString().toStdString() << " " << c.dia;
+}
+
 TEST(Calendario, DiaDaSemanaComecaNoDomingo) {
   const char* esperados[] = {"DOM", "SEG", "TER", "QUA", "QUI", "SEX", "SAB"};
   const QDate domingo(2019, 3, 3);
