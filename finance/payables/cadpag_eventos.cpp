@@ -81,16 +81,10 @@ void TCadPag::spInsEveClick() {
   auto* dialogo = qobject_cast<TmovInsEveFin*>(forma.get());
   if (!dialogo || dialogo->ShowModal() != mrOk) return;
   const long long parcela = CodigoParcela();
-  EventoFinanceiro e;
+  EventoFinanceiro e = dialogo->EventoDigitado();
   e.CodMov = p->FieldByName(QStringLiteral("CodMov"))->AsInteger();
   e.CodFor = p->FieldByName(QStringLiteral("CodFor"))->AsInteger();
-  e.DatLan = dialogo->eDatLanEve->text();
-  e.Parcelas = ConverterInteiro(dialogo->eRep->text());
-  e.MotEve = dialogo->mMotEve->toPlainText();
-  e.ValFor = ConverterMoeda(dialogo->eValFor->text());
-  e.ValCli = ConverterMoeda(dialogo->eValCli->text());
   e.NumPar = tParPag->FieldByName(QStringLiteral("NumPar"))->AsString();
-  e.CodEveFin = ConverterInteiro(dialogo->eCodEve->text());
   forma.reset();
   InserirEventoFinanceiro(e);
   ParcelasAlteradas(parcela);

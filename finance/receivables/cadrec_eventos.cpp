@@ -48,17 +48,11 @@ void TcadRec::spInsEveClick() {
   auto* dialogo = qobject_cast<TmovInsEveFin*>(forma.get());
   if (!dialogo || dialogo->ShowModal() != mrOk) return;
   const long long parcela = CodigoParcela();
-  EventoFinanceiro e;
+  EventoFinanceiro e = dialogo->EventoDigitado();
   e.CodMov = p->FieldByName(QStringLiteral("CodMov"))->AsInteger();
   e.CodRec = CodigoConta();
   e.CodCli = p->FieldByName(QStringLiteral("CodCli"))->AsInteger();
-  e.DatLan = dialogo->eDatLanEve->text();
-  e.Parcelas = ConverterInteiro(dialogo->eRep->text());
-  e.MotEve = dialogo->mMotEve->toPlainText();
-  e.ValFor = ConverterMoeda(dialogo->eValFor->text());
-  e.ValCli = ConverterMoeda(dialogo->eValCli->text());
   e.NumPar = tParRec->FieldByName(QStringLiteral("NumPar"))->AsString();
-  e.CodEveFin = ConverterInteiro(dialogo->eCodEve->text());
   InserirEventoFinanceiro(e);
   tParRec->Refresh();
   LocalizarParcela(parcela);

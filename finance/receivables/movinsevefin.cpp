@@ -105,3 +105,14 @@ void TmovInsEveFin::BitBtn3Click() {
   }
   SetModalResult(mrOk);
 }
+
+EventoFinanceiro TmovInsEveFin::EventoDigitado() const {
+  EventoFinanceiro e;
+  e.CodEveFin = ConverterInteiro(eCodEve->text());
+  e.MotEve = mMotEve->toPlainText();
+  e.ValCli = ConverterMoeda(eValCli->text());
+  e.ValFor = ConverterMoeda(eValFor->text());
+  e.Parcelas = ConverterInteiro(eRep->text());
+  e.DatLan = eDatLanEve->text();
+  return e;
+}

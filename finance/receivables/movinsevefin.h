@@ -1,9 +1,10 @@
 #pragma once
 // "Inserção de Eventos": the dialog in which a person describes a financial
 // event (kind, reason, the customer's and the owner's values, how many
-// instalments, the posting date).  Its callers read the edits after OK and
-// post the events themselves.  DurCon, when set, is the contract's number
+// instalments, the posting date).  Its callers take the typed event after
+// OK, complete it with their own side and post it themselves.  DurCon, when set, is the contract's number
 // of instalments: more instalments than that are refused.
+#include "finance/receivables/eventos_financeiros.h"
 #include "foundation/ui/form.h"
 
 class QLineEdit;
@@ -31,6 +32,9 @@ public:
   // "&Confirmar": the checks, in order; the first that fails keeps the
   // dialog open with the focus on its field.
   void BitBtn3Click();
+
+  // The kind, reason, both values, instalments and posting date as typed.
+  EventoFinanceiro EventoDigitado() const;
 
 private:
   void MostrarEvento();
