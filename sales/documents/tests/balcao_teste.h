@@ -37,24 +37,11 @@
 #include "shell/menu_principal.h"
 #include "testsupport/banco_teste.h"
 #include "testsupport/dialogos_roteiro.h"
+#include "testsupport/menu_teste.h"
 #include "testsupport/modulos_teste.h"
 #include "testsupport/pasta_teste.h"
 
 namespace {
-
-// The item of the main menu whose caption path (without "&") is caminho.
-QAction* AcaoDoCaminhoBalcao(QMenuBar& barra, const QStringList& caminho) {
-  QList<QAction*> acoes = barra.actions();
-  QAction* achada = nullptr;
-  for (const QString& legenda : caminho) {
-    achada = nullptr;
-    for (QAction* a : acoes)
-      if (a->text().remove(u'&') == legenda) achada = a;
-    if (!achada) return nullptr;
-    if (achada->menu()) acoes = achada->menu()->actions();
-  }
-  return achada;
-}
 
 class BalcaoTeste : public BancoTeste {
 protected:
@@ -122,7 +109,7 @@ protected:
       AplicarModulosMenu(janela);
       OcultarMenus(*barra);
       FiltrarItensSemFormulario(*barra);
-      acao(AcaoDoCaminhoBalcao(*barra, caminho), *area);
+      acao(AcaoDoMenu(*barra, caminho), *area);
       for (TForm* form : FormulariosDaAplicacao()) delete form;
     }
     DefinirAreaMdi(anterior);

@@ -42,6 +42,7 @@
 #include "shell/menu_principal.h"
 #include "testsupport/banco_teste.h"
 #include "testsupport/dialogos_roteiro.h"
+#include "testsupport/menu_teste.h"
 #include "testsupport/modulos_teste.h"
 #include "testsupport/pasta_teste.h"
 #include "testsupport/saida_gravada.h"
@@ -51,11 +52,7 @@ namespace {
 
 // The action of "Comercial" captioned texto.
 QAction* AcaoComercial(QMainWindow& janela, const QString& texto) {
-  for (QAction* a : janela.findChildren<QAction*>()) {
-    auto* menu = qobject_cast<QMenu*>(a->parent());
-    if (a->text() == texto && menu && menu->title().remove(u'&') == QLatin1String("Comercial")) return a;
-  }
-  return nullptr;
+  return AcaoDoMenu(janela, {QStringLiteral("Comercial"), texto});
 }
 
 class FormDocumentoBase : public BancoTeste {
