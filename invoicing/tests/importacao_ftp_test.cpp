@@ -8,14 +8,11 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <memory>
 
 #include "foundation/ini/cp1252.h"
-#include "foundation/internet/transferencias.h"
 #include "invoicing/tests/nota_cabecalho_teste.h"
-#include "platform/curl_transferencias.h"
-#include "testsupport/rede/processo_falso.h"
+#include "testsupport/rede/servidor_ftp_teste.h"
 
 namespace {
 
@@ -36,10 +33,8 @@ protected:
   void SetUp() override {
     NotaCabecalhoTeste::SetUp();
     if (HasFatalFailure()) return;
-    anterior_ = InstalarTransferencias(&curl_);
-    ASSERT_TRUE(QDir(servidor_.path()).mkpath("nfe"));
-    ftp_ = std::make_unique<ProcessoFalso>(
-        "ftp_falso.py", QStringList{"--pasta", servidor_.path(), "--usuario", "loja", "--senha", "s3gr3d0"});
+    ftp_ = std::make_unique<ServidorFtpTeste>("loja", "s3gr3d0");
+    ASSERT_TRUE(QDir().mkpath(ftp_->Arquivo("nfe")));
     ASSERT_GT(ftp_->Porta(), 0);
     Conta("s3gr3d0");
     pastaAnterior_ = PastaImpressao;
@@ -49,17 +44,12 @@ protected:
   }
   void TearDown() override {
     PastaImpressao = pastaAnterior_;
-    InstalarTransferencias(anterior_);
+    ftp_.reset();
     NotaCabecalhoTeste::TearDown();
   }
-  void Conta(const QString& senha) {
-    TIni servicos("\\ini\\servicos.ini");
-    servicos.WriteString("ImportaFTP", "Host", ftp_->Servidor());
-    servicos.WriteString("ImportaFTP", "Usuario", "loja");
-    servicos.WriteString("ImportaFTP", "Senha", senha);
-  }
+  void Conta(const QString& senha) { ftp_->GravarConta("ImportaFTP", "Host", senha); }
   void NoServidor(const QByteArray& conteudo) {
-    QFile f(servidor_.filePath("nfe/nfe.txt"));
+    QFile f(ftp_->Arquivo("nfe/nfe.txt"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(conteudo);
   }
@@ -81,10 +71,7 @@ protected:
     f->ImportarVendaFTP1->trigger();
   }
 
-  QTemporaryDir servidor_;
-  TransferenciasCurl curl_;
-  TransferenciasInternet* anterior_ = nullptr;
-  std::unique_ptr<ProcessoFalso> ftp_;
+  std::unique_ptr<ServidorFtpTeste> ftp_;
   QString pastaAnterior_;
 };
 

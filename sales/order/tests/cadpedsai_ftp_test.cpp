@@ -8,7 +8,6 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <memory>
 
 #include "business/gbd.h"
@@ -19,7 +18,6 @@
 #include "foundation/sessao/sessao.h"
 #include "masterdata/parties/tests/banco_parceiros.h"
 #include "sales/order/tests/form_venda_teste.h"
-#include "platform/curl_transferencias.h"
 #include "sales/order/cadpedsai.h"
 #include "sales/order/itementry/registro.h"
 #include "sales/order/registro.h"
@@ -27,7 +25,7 @@
 #include "shell/chaves_permissao.h"
 #include "testsupport/dialogos_roteiro.h"
 #include "testsupport/modulos_teste.h"
-#include "testsupport/rede/processo_falso.h"
+#include "testsupport/rede/servidor_ftp_teste.h"
 
 namespace {
 
@@ -36,10 +34,8 @@ protected:
   void SetUp() override {
     FormVendaTeste::SetUp();
     if (HasFatalFailure()) return;
-    anterior_ = InstalarTransferencias(&curl_);
-    ASSERT_TRUE(QDir(servidor_.path()).mkpath("nfe"));
-    ftp_ = std::make_unique<ProcessoFalso>(
-        "ftp_falso.py", QStringList{"--pasta", servidor_.path(), "--usuario", "loja", "--senha", "s3gr3d0"});
+    ftp_ = std::make_unique<ServidorFtpTeste>("loja", "s3gr3d0");
+    ASSERT_TRUE(QDir().mkpath(ftp_->Arquivo("nfe")));
     ASSERT_GT(ftp_->Porta(), 0);
     Conta("s3gr3d0");
     pastaAnterior_ = PastaImpressao;
@@ -58,24 +54,13 @@ protected:
   void TearDown() override {
     DefinirMonitorRequisicaoNota({});
     PastaImpressao = pastaAnterior_;
-    InstalarTransferencias(anterior_);
+    ftp_.reset();
     FormVendaTeste::TearDown();
   }
-  void Conta(const QString& senha) {
-    TIni servicos("\\ini\\servicos.ini");
-    servicos.WriteString("ImportaFTP", "Host", ftp_->Servidor());
-    servicos.WriteString("ImportaFTP", "Usuario", "loja");
-    servicos.WriteString("ImportaFTP", "Senha", senha);
-  }
-  QByteArray Remoto(const QString& nome) {
-    QFile f(servidor_.filePath(nome));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-  }
+  void Conta(const QString& senha) { ftp_->GravarConta("ImportaFTP", "Host", senha); }
+  QByteArray Remoto(const QString& nome) { return ftp_->Ler(nome); }
 
-  QTemporaryDir servidor_;
-  TransferenciasCurl curl_;
-  TransferenciasInternet* anterior_ = nullptr;
-  std::unique_ptr<ProcessoFalso> ftp_;
+  std::unique_ptr<ServidorFtpTeste> ftp_;
   QString pastaAnterior_;
 };
 
@@ -162,7 +147,7 @@ TEST_F(FtpVendaForm, VendaNovaSemFilialRecusaAntesDeImprimir) {
   EXPECT_EQ(dialogos.Pendentes(), 0u);
   EXPECT_EQ(dialogos.Pedidos().size(), 1u);
   EXPECT_FALSE(QFile::exists(PastaImpressao + "/venda.txt"));
-  EXPECT_TRUE(QDir(servidor_.filePath("nfe")).entryList(QDir::Files).isEmpty());
+  EXPECT_TRUE(QDir(ftp_->Arquivo("nfe")).entryList(QDir::Files).isEmpty());
 }
 
 }  // namespace
