@@ -3,18 +3,11 @@
 #include <QStringList>
 
 #include "business/sql_meu.h"
+#include "foundation/db/vetor_pg.h"
 #include "foundation/erros.h"
 #include "foundation/mensagem.h"
 #include "foundation/sessao/sessao.h"
 #include "masterdata/prices/reajuste_valores.h"
-
-namespace {
-QString ArrayValoresPeso(const QList<int>& codigos) {
-  QStringList t;
-  for (int c : codigos) t << QString::number(c);
-  return QStringLiteral("{%1}").arg(t.join(QLatin1Char(',')));
-}
-}  // namespace
 
 QList<int> CodigosListaValoresPeso(const QString& texto) {
   QList<int> r;
@@ -31,11 +24,11 @@ int AlterarValoresPorPeso(const IndicesValoresPeso& indices) {
       "select cod, desfor from mercador where (upper(desfor) like '%FT%' or upper(desfor) like '%GR%')");
   QVariantList valores;
   if (!indices.secoes.isEmpty()) {
-    valores << ArrayValoresPeso(indices.secoes);
+    valores << VetorPg(indices.secoes);
     sql += QStringLiteral(" and codsecmer = any($%1::int[])").arg(valores.size());
   }
   if (!indices.subsecoes.isEmpty()) {
-    valores << ArrayValoresPeso(indices.subsecoes);
+    valores << VetorPg(indices.subsecoes);
     sql += QStringLiteral(" and codsubsecmer = any($%1::int[])").arg(valores.size());
   }
   const ResultadoPg r = ExecutarMeu(sql + QStringLiteral(" order by cod"), valores);

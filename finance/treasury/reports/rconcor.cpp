@@ -8,6 +8,7 @@
 #include "finance/treasury/relcc.h"
 #include "foundation/datas/datas.h"
 #include "foundation/db/dataset.h"
+#include "foundation/db/vetor_pg.h"
 #include "foundation/geral/edit_find.h"
 #include "foundation/geral/permissoes.h"
 #include "foundation/geral/preparar_formulario.h"
@@ -37,12 +38,6 @@ QList<int> InteirosConCor(const QString& lista) {
     if (ok) codigos << c;
   }
   return codigos;
-}
-
-QString ArrayConCor(const QList<int>& codigos) {
-  QStringList t;
-  for (int c : codigos) t << QString::number(c);
-  return u'{' + t.join(u',') + u'}';
 }
 
 // The totals; $1 the companies (none: all), then the dates each one reads.
@@ -116,7 +111,7 @@ QStringList TRelConCor::Condicoes() const {
   if (eCodCat->IsValid())
     c << eCodCat->Where();
   else if (UsaImobiliaria && !CategoriasPermitidas.isEmpty())
-    c << QStringLiteral("AND cc.codcat = any('") + ArrayConCor(InteirosConCor(CategoriasPermitidas)) +
+    c << QStringLiteral("AND cc.codcat = any('") + VetorPg(InteirosConCor(CategoriasPermitidas)) +
              QStringLiteral("'::int[])");
   if (eCodBan->IsValid()) c << eCodBan->Where();
   if (eDatSal->IsValid()) c << QStringLiteral("and Lancc.Datlan <= ") + eDatSal->DataSql();
@@ -150,7 +145,7 @@ void TRelConCor::ConsultarClick() {
 }
 
 Decimal TRelConCor::Total(const char* texto, const QVariantList& datas) const {
-  return DecimalEm(ExecutarMeu(QString::fromLatin1(texto), QVariantList{ArrayConCor(CategoriasTotais())} + datas), 0, 0);
+  return DecimalEm(ExecutarMeu(QString::fromLatin1(texto), QVariantList{VetorPg(CategoriasTotais())} + datas), 0, 0);
 }
 
 void TRelConCor::Cabecalho() {
