@@ -41,7 +41,7 @@ const GrupoChaves lbFin[] = {
       "CorrigirArredondamentos=0,CorrigirRefRepetidas=0,NovaOrdemCadastro=0,NovoIncrementador=0,"
       "IniciarImportao=0,RemoverConfiguraodeImportao=0"},
     {"Relatórios",
-      "RelLanCc,RelCheDev,RelConRec,RelLivCai,RelCheEmi,RelCheRec,RelPlaCon,RelComDatRec,"
+      "RelLanCc,RelCheDev,RelConRec,RelLivCai,RelCheEmi,RelCheRec,RelPlaCon,RelPlaCon.VisSalConCor=0,RelComDatRec,"
       "RelFluCai"},
 };
 

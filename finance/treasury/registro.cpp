@@ -8,6 +8,8 @@
 #include "finance/treasury/demonstrativo/rdemban.h"
 #include "finance/treasury/fluxo/rflucai.h"
 #include "finance/treasury/plano/cplacon.h"
+#include "finance/treasury/planocontas/rdemresexe.h"
+#include "finance/treasury/planocontas/rplacon.h"
 #include "finance/treasury/cadban.h"
 #include "finance/treasury/cadcc.h"
 #include "finance/treasury/cadtipcc.h"
@@ -41,5 +43,8 @@ void RegistrarFormulariosTesouraria() {
   // The cash flow and the bank statement summary.
   RegistrarFormulario<TRelFluCai>(QStringLiteral("TRelFluCai"));
   RegistrarFormulario<TRelDemBan>(QStringLiteral("TRelDemBan"));
+  // The chart-of-accounts report and the income statement.
+  RegistrarFormulario<TRelPlaCon>(QStringLiteral("TRelPlaCon"));
+  RegistrarFormulario<TrelDemResExe>(QStringLiteral("TrelDemResExe"));
   RegistrarRelatoriosTesouraria();
 }
