@@ -74,7 +74,9 @@ tRelLivCai::tRelLivCai(QWidget* dono) : TForm(dono) {
   PrepararFormulario(*this);
   imobiliario_ = RegCli.Cadastro[EmpresaAtual].Imobiliario();
   cbAgrCli->setVisible(!imobiliario_);
-  comanda_ = LerTabelaConfig(QStringLiteral("LivCaiComanda"), QStringLiteral("N")).trimmed().toUpper().startsWith(u'S');
+  // A yes/no option: "1" (or "S") on, anything else off.
+  const QString comanda = LerTabelaConfig(QStringLiteral("LivCaiComanda"), QStringLiteral("0")).trimmed().toUpper();
+  comanda_ = comanda == QLatin1String("1") || comanda.startsWith(u'S');
   cbComanda->setVisible(comanda_);
   cbComanda->setEnabled(comanda_);
   CorrigirContaChequesLivro();

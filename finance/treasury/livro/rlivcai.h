@@ -4,6 +4,7 @@
 // cheques in hand, the card sums and the day's sales; from it the account's
 // pending entries, a transfer to another account and the daily closing
 // assistant, which compares what was counted with the last run.
+#include <algorithm>
 #include <map>
 #include <optional>
 
@@ -57,6 +58,9 @@ private:
   void Cabecalho(tRelSof1& r);
   void LinhaPaginada(tRelSof1& r);
   int NomeCol(bool somada) const { return col_.tipo + (somada ? 1 : 2); }
+  // The comanda column starts inside the name's width: the name stops a
+  // column before it.
+  int LarguraNome(int coluna) const { return comanda_ ? std::min(col_.nome, col_.valor - 17 - coluna) : col_.nome; }
   void ImprimirDinheiro(tRelSof1& r, const SomasLivroCaixa& s);
   void ImprimirMovimentos(tRelSof1& r);
   void ImprimirLancamentos(tRelSof1& r, const SomasLivroCaixa& s);

@@ -60,7 +60,7 @@ void tRelLivCai::Cabecalho(tRelSof1& r) {
     r.ImprimeTexto(1, ++l, QStringLiteral("Relatório Resumido"));
   } else {
     r.ImprimeTexto(1, ++l, LarguraLivro(QStringLiteral("Tipo Mov"), col_.tipo));
-    r.ImprimeTexto(NomeCol(true), l, LarguraLivro(QStringLiteral("Cliente/Fornecedor"), col_.nome));
+    r.ImprimeTexto(NomeCol(true), l, LarguraLivro(QStringLiteral("Cliente/Fornecedor"), LarguraNome(NomeCol(true))));
     if (!imobiliario_) {
       if (comanda_) r.ImprimeTexto(col_.valor - 16, l, QStringLiteral("Comanda"));
       r.ImprimeTexto(col_.valor - 8, l, QStringLiteral("Venda"));
@@ -94,7 +94,7 @@ void tRelLivCai::Observacao(tRelSof1& r, int& linha, const QString& texto) {
 // of a line is laid left to right.
 void tRelLivCai::ColunasVenda(tRelSof1& r, int linha, const VendaLivro& venda) {
   if (!RegCli.Cadastro[EmpresaAtual].Vendas || !venda.encontrada) return;
-  if (comanda_) r.ImprimeTexto(col_.valor - 16, linha, venda.numMes);
+  if (comanda_) r.ImprimeTexto(col_.valor - 16, linha, venda.numMes.left(7));
   r.ImprimeTexto(col_.valor - 8, linha, QString::number(venda.cod));
   if (comanda_ && cbComanda->isChecked()) comandas_.emplace(std::pair{venda.numMes, venda.cod}, venda.valLiq);
 }
@@ -112,7 +112,7 @@ void tRelLivCai::ImprimirDinheiro(tRelSof1& r, const SomasLivroCaixa& s) {
     int l = r.texto.LinhaAtualTexto + 1;
     const QString tipo = TipoDinheiroLivro(forma);
     r.ImprimeTexto(1, l, forma == FormaLivroCaixa::Predata ? tipo : LarguraLivro(tipo, col_.tipo));
-    r.ImprimeTexto(NomeCol(somada), l, LarguraLivro(d.nome, col_.nome));
+    r.ImprimeTexto(NomeCol(somada), l, LarguraLivro(d.nome, LarguraNome(NomeCol(somada))));
     ColunasVenda(r, l, d.venda);
     r.ImprimeTexto(col_.valor, l, ValorLivroImpresso(valor));
     MarcaVenda(r, l, d.venda);
@@ -151,7 +151,7 @@ void tRelLivCai::ImprimirMovimentos(tRelSof1& r) {
     LinhaPaginada(r);
     const int l = r.texto.LinhaAtualTexto + 1;
     r.ImprimeTexto(1, l, LarguraLivro(QStringLiteral("Dinheiro "), col_.tipo));
-    r.ImprimeTexto(NomeCol(false), l, LarguraLivro(recebidos[i].nome, col_.nome));
+    r.ImprimeTexto(NomeCol(false), l, LarguraLivro(recebidos[i].nome, LarguraNome(NomeCol(false))));
     ColunasVenda(r, l, recebidos[i].venda);
     r.ImprimeTexto(col_.valor, l, ValorLivroImpresso(valor));
     MarcaVenda(r, l, recebidos[i].venda);

@@ -294,4 +294,19 @@ TEST_F(LivroCaixaForm, PendentesPedeODireitoDosLancamentos) {
   EXPECT_EQ(dialogos.Pendentes(), 0u);
 }
 
+// With the comanda option, "Somar Comanda" shows and lists each sale met
+// once, summed by its comanda group; without it the box is hidden.
+TEST_F(LivroCaixaForm, SomarComandaComOsGrupos) {
+  tRelLivCai* sem = Abrir();
+  ASSERT_NE(sem, nullptr);
+  EXPECT_TRUE(sem->cbComanda->isHidden());
+  sem->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  Exec(QStringLiteral("update config set val = '1' where con = 'LivCaiComanda'"));
+  tRelLivCai* f = Abrir();
+  ASSERT_NE(f, nullptr);
+  EXPECT_FALSE(f->cbComanda->isHidden());
+  f->cbComanda->setChecked(true);
+  CompararComDourado(Consultar(*f), Dourado("livro_caixa_comanda.txt"));
+}
 }  // namespace
