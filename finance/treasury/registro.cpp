@@ -7,6 +7,7 @@
 #include "finance/treasury/centros/ccencus.h"
 #include "finance/treasury/demonstrativo/rdemban.h"
 #include "finance/treasury/fluxo/rflucai.h"
+#include "finance/treasury/livro/rlivcai.h"
 #include "finance/treasury/plano/cplacon.h"
 #include "finance/treasury/planocontas/rdemresexe.h"
 #include "finance/treasury/planocontas/rplacon.h"
@@ -40,7 +41,8 @@ void RegistrarFormulariosTesouraria() {
   RegistrarFormulario<tcadCat>(QStringLiteral("tcadCat"));
   RegistrarFormulario<tcadCenCus>(QStringLiteral("tcadCenCus"));
   RegistrarFormulario<tcadPlaCon>(QStringLiteral("tcadPlaCon"));
-  // The cash flow and the bank statement summary.
+  // The cash book, the cash flow and the bank statement summary.
+  RegistrarFormulario<tRelLivCai>(QStringLiteral("tRelLivCai"));
   RegistrarFormulario<TRelFluCai>(QStringLiteral("TRelFluCai"));
   RegistrarFormulario<TRelDemBan>(QStringLiteral("TRelDemBan"));
   // The chart-of-accounts report and the income statement.

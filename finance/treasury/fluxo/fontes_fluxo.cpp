@@ -206,5 +206,8 @@ LeituraFluxo LerFontesFluxo(const FiltrosFluxo& f, const QString& empresas, bool
   if (!f.semPedidos) l.fontes.pedidos = PedidosFluxo(empresa, f.inicio);
   l.fontes.emitidos = EmitidosFluxo(empresa, f.inicio, f.naoListarProgramados, imobiliario);
   l.fontes.pagar = PagarFluxo(empresa, f.inicio, imobiliario);
+  // The open purchase orders (l.fontes.ordens, unless f.semOrdensCompra) are
+  // read here once an order carries its date, supplier and company; the
+  // projection already places and sums them.
   return l;
 }

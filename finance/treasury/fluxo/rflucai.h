@@ -40,6 +40,10 @@ private:
   void ColunasResumido(tRelSof1& r);
   void ContasDetalhado(tRelSof1& r);
   void TotaisDetalhado(tRelSof1& r);
+  // Real-estate installations print the detail field by field.
+  void ImprimeSofImobiliario();
+  void CabecalhoImobiliario(tRelSof1& r);
+  void ContasImobiliario(tRelSof1& r);
 
   bool imobiliario_ = false;
   std::vector<ContaFluxo> contas_;

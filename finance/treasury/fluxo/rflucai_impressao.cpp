@@ -71,7 +71,6 @@ void TRelFluCai::ContasDetalhado(tRelSof1& r) {
 void TRelFluCai::TotaisDetalhado(tRelSof1& r) {
   int l = r.texto.LinhaAtualTexto;
   r.ImprimeTexto(1, ++l, QString(kLarguraDetalhado, u'='));
-  if (imobiliario_) return;
   const bool receber = !cbNotVisRec->isChecked();
   if (!cbNotVisPag->isChecked())
     r.ImprimeTexto(1, ++l, QStringLiteral("Total de cheques emitidos..: ") + ValorFluxo(r_.TotSomCheEmi, 13));
@@ -105,6 +104,10 @@ void TRelFluCai::TotaisDetalhado(tRelSof1& r) {
 }
 
 void TRelFluCai::ImprimeSof() {
+  if (imobiliario_) {
+    ImprimeSofImobiliario();
+    return;
+  }
   tRelSof1& r = *RelSof1;
   IniciarRelatorioTexto(r, 8, kLarguraDetalhado, nullptr);
   CabecalhoDetalhado(r);

@@ -18,6 +18,7 @@
 #include "foundation/sessao/instalacao.h"
 #include "foundation/sessao/sessao.h"
 #include "reports/engine/rsof1.h"
+#include "testsupport/modulos_teste.h"
 #include "testsupport/pasta_teste.h"
 #include "testsupport/saida_gravada.h"
 
@@ -155,5 +156,28 @@ TEST_F(FluxoCaixaRelatorio, FiltrosDigitados) {
   }
   EXPECT_EQ(f->Filtros().inicio, QDate(2026, 3, 9));
   EXPECT_EQ(f->ud->minimum(), 1);
+}
+
+// A real-estate installation prints field by field: the properties of the
+// contracts as notes, no orders (their boxes hidden and ticked), no card
+// note and no totals block.
+TEST_F(FluxoCaixaRelatorio, ImobiliariaComoODourado) {
+  Preparar(
+      "insert into imovel (cod, desimo) values (7, 'Casa Rua das Flores 10');"
+      "insert into contrato (cod, codimo) values (3, 7);"
+      "update receber set codmov = 3 where cod = 20;"
+      "update pagar set codmov = 3 where cod = 30");
+  const tRegCliCad instalacao = RegCli.Cadastro[EmpresaAtual];
+  ModulosTeste modulos;
+  modulos.Atual() = instalacao;
+  modulos->Imobiliaria = true;
+  TRelFluCai* f = Abrir();
+  ASSERT_NE(f, nullptr);
+  EXPECT_TRUE(f->cbPed->isChecked());
+  EXPECT_TRUE(f->cbOrdCom->isHidden());
+  const QByteArray texto = Imprimir(f->bDetalhado);
+  CompararComDourado(texto, "finance/treasury/tests/dados/fluxo_caixa_imobiliario.txt");
+  EXPECT_FALSE(texto.contains("Total de cheques"));
+  EXPECT_FALSE(texto.contains("Ped "));
 }
 }  // namespace
