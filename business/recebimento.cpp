@@ -165,12 +165,15 @@ void DistribuirDiferenca(QList<ParcelaBaixa>& parcelas, Decimal D) {
   }
 }
 
+// The instalment names who received it, as the wizard's receipt does: the
+// session's user, which at the desk is the operator.
 void MarcarParcelasBaixa(const QList<ParcelaBaixa>& parcelas, int forma, const QDate& data, long long lancamento) {
+  const QString usuario = Pg.gCodUsuario.trimmed();
   for (const ParcelaBaixa& p : parcelas)
     ExecutarMeu(QStringLiteral("update parrec set datpag = $2, codforpag = $3, vlrdif = $4, pag = 1, "
-                               "codlancc = coalesce($5::bigint, codlancc) where cod = $1"),
+                               "codlancc = coalesce($5::bigint, codlancc), codusu = $6 where cod = $1"),
                 {p.cod, data.isValid() ? QVariant(data) : QVariant(), forma, QVariant::fromValue(p.valor),
-                 lancamento ? QVariant(lancamento) : QVariant()});
+                 lancamento ? QVariant(lancamento) : QVariant(), usuario.isEmpty() ? QVariant() : QVariant(usuario)});
 }
 
 void LigarChequesBaixa(const QList<ParcelaBaixa>& parcelas, TDataSet* cheques, const QDate& data) {

@@ -4,7 +4,8 @@
 // script over an empty database, the program assembled as main() assembles
 // it, the first start (the supervisor registered from the login), rights
 // granted in the user register, a customer of a real city and a product
-// registered, a sale of two typed references recorded from "Comercial >
+// registered, a purchase recorded with its payment posted as a payable, a
+// sale of two typed references recorded from "Comercial >
 // Vendas" on either sales form, its instalments split and the sale
 // received into a receivable; then a sale whose first item the database
 // refuses, which leaves no header behind.
@@ -36,6 +37,14 @@ TEST_P(EstradaVenda, DaInstalacaoAVenda) {
   EXPECT_EQ(Texto(QStringLiteral("select e.estest::float8 || '/' || coalesce(e.estatu, 0)::float8 from iteest e "
                                  "join mercador m on m.cod = e.codmer where m.codbar = '200'")),
             QStringLiteral("5/0"));
+  // Its payment: the condition "30", one instalment a month on, posted as
+  // the supplier's payable.
+  ASSERT_NO_FATAL_FAILURE(LancarCondicaoCompra(QStringLiteral("30")));
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(Texto(QStringLiteral("select string_agg(p.vlrpag::float8 || '@' || (p.datven = (e.dat + interval '1 month')::date) "
+                                 "|| ':' || coalesce(p.pag, 0), ' ') from parpag p join pagar g on g.cod = p.codpag "
+                                 "join pedent e on e.cod = g.codmov where g.tipcodmov = 1")),
+            QStringLiteral("40@true:0"));
   tcadPedSai* f = RegistrarVenda();
   ASSERT_NE(f, nullptr);
   EXPECT_EQ(dialogos.Pendentes(), 0u);

@@ -29,6 +29,7 @@
 #include "app/montagem.h"
 #include "app/tests/programa_encerrado.h"
 #include "finance/receivables/cadrec.h"
+#include "finance/receivables/movconpag.h"
 #include "foundation/db/conexao.h"
 #include "foundation/db/dataset.h"
 #include "foundation/erros.h"
@@ -60,7 +61,7 @@
 const char* const DireitosEstrada[] = {"CadCli.Ins",          "CadCli.Alt",          "CadMer",        "CadMer.Ins",
                                        "CadMer.Alt",          "CadPedSai",           "CadPedSai.Ins", "CadPedSai.Alt",
                                        "CadPedSai.CodVenNul", "CadPedSai.VisConPag", "CadRec",        "CadPedEnt",
-                                       "CadPedEnt.Ins",       "CadPedEnt.Alt"};
+                                       "CadPedEnt.Ins",       "CadPedEnt.Alt",       "CadPag"};
 const char* const AvisoPermissoes = "é necessário fechar o sistema para que as alterações tenham efeito";
 
 
@@ -277,12 +278,17 @@ protected:
 
   // "Comercial > Compras": a new purchase (invoice number typed) and one
   // turn of the item dialog with the reference, quantity and unit value.
-  void RegistrarCompra(const QString& referencia, const QString& quantidade, const QString& valor) {
-    QAction* compras = nullptr;
+  QAction* Compras() {
     for (QAction* a : janela_->findChildren<QAction*>()) {
       const auto* menu = qobject_cast<QMenu*>(a->parent());
-      if (a->text() == QStringLiteral("Compras") && menu && menu->title() == QStringLiteral("Co&mercial")) compras = a;
+      if (a->text() == QStringLiteral("Compras") && menu && menu->title() == QStringLiteral("Co&mercial")) return a;
     }
+    ADD_FAILURE() << "sem o comando Compras";
+    return nullptr;
+  }
+
+  void RegistrarCompra(const QString& referencia, const QString& quantidade, const QString& valor) {
+    QAction* compras = Compras();
     ASSERT_NE(compras, nullptr);
     compras->trigger();
     auto* f = Aberto<tcadPedEnt>();
@@ -303,6 +309,31 @@ protected:
     });
     dialogos.EsperarModal(QStringLiteral("TmovInsPro"), [](QWidget&) { return int(mrCancel); });
     f->bIns->click();
+    f->close();
+  }
+
+  // The last purchase's "Condições de Pagamento": the condition typed in
+  // the conditions dialog ("Nova condição"), "Confirma"; its payables generated and shown in
+  // the payables register, which the user closes.
+  void LancarCondicaoCompra(const QString& condicao) {
+    QAction* compras = Compras();
+    ASSERT_NE(compras, nullptr);
+    compras->trigger();
+    auto* f = Aberto<tcadPedEnt>();
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(f->p->Locate(QStringLiteral("cod"), Texto(QStringLiteral("select max(cod) from pedent")).toInt()));
+    // A fresh installation has no condition registered: the dialog says so
+    // and the user types one.
+    dialogos.EsperarMensagem(QStringLiteral("Não existe Condições de Pagamento cadastrada"), 1);
+    dialogos.EsperarModal(QStringLiteral("TmovConPag"), [condicao](QWidget& w) {
+      auto& d = dynamic_cast<TmovConPag&>(w);
+      d.NovaCondicao(condicao);
+      d.bConfirma->click();
+      return d.ModalResult();
+    });
+    dialogos.EsperarModal(QStringLiteral("TCadPag"), [](QWidget&) { return int(mrCancel); });
+    ASSERT_TRUE(f->CondicoesPagamento1->isVisible());
+    f->CondicoesPagamento1->trigger();
     f->close();
   }
 

@@ -144,8 +144,8 @@ TEST_F(Recebimento, BaixaNaContaCorrente) {
   EXPECT_EQ(Texto("select codcc || ':' || vlr::float8 || ':' || codtipcc || ':' || codabrcc from lancc"), "1:100:3:8");
   EXPECT_EQ(Saldos(), "1:100/0 5:0/0 7:100/0");
   EXPECT_EQ(Texto("select pag || ':' || codforpag || ':' || vlrdif::float8 || ':' || (codlancc = (select cod from lancc)) "
-                  "from parrec where cod = 10"),
-            "1:3:0:true");
+                  "|| ':' || codusu from parrec where cod = 10"),
+            "1:3:0:true:1");   // received by the session's user
 }
 
 TEST_F(Recebimento, BaixaParcialDeixaORestanteCalculado) {
@@ -199,7 +199,7 @@ TEST_F(Recebimento, CaixaAutorizadoRecebeSemODireitoDeReceber) {
                    AutorizacaoRecebimento::CaixaAutorizado),
             0);
   EXPECT_TRUE(dialogos.Pedidos().empty());
-  EXPECT_EQ(Texto("select pag || ':' || codforpag from parrec where cod = 10"), "1:2");
+  EXPECT_EQ(Texto("select pag || ':' || codforpag || ':' || codusu from parrec where cod = 10"), "1:2:5");
 }
 
 TEST_F(Recebimento, BaixaDeParcelaRecebidaRecusada) {

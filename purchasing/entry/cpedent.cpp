@@ -104,6 +104,7 @@ tcadPedEnt::tcadPedEnt(QWidget* dono) : TForm(dono) {
   AlterarCusto1 = ui.AlterarCusto1, AlterarValorVenda1 = ui.AlterarValorVenda1, GerarVenda1 = ui.GerarVenda1;
   BaixarPedido1 = ui.BaixarPedido1, EstornarPedido1 = ui.EstornarPedido1;
   ImprimirCompra1 = ui.ImprimirCompra1, ConfigCompra1 = ui.ConfigCompra1, EtiquetasMercadorias1 = ui.EtiquetasMercadorias1;
+  Velinto1 = ui.Velinto1;
   Voziv1 = ui.Voziv1;
   PrepararMenuFinanceiro(new QWidget(this));
   gIte = ui.gIte, gPar = ui.gPar, gImp = ui.gImp, gTotImp = ui.gTotImp, DBGrid1 = ui.DBGrid1;

@@ -5,6 +5,7 @@
 // in its own transaction moving the estimated stock (itens_compra.h); the
 // tax panel keeps the items' tax rows (impostos_compra.h).
 #include <QList>
+#include <functional>
 #include <QMap>
 #include <QStringList>
 #include <optional>
@@ -25,6 +26,8 @@ class QTimer;
 class Consulta;
 class Tabela;
 class TDataSource;
+class TDataSet;
+class tRelSof1;
 class TDBGrid;
 class TDBEdit;
 class TmovInsPro;
@@ -74,7 +77,7 @@ public:
       *ExibirRecados1, *Fechar1;
   QAction *Despesas1, *Transporte1, *CondicoesPagamento1, *GerarContasPagar1, *EstornarFinanceiro1, *PlanoContas1,
       *AlterarCusto1, *AlterarValorVenda1, *GerarVenda1, *BaixarPedido1, *EstornarPedido1;
-  QAction *ImprimirCompra1, *ConfigCompra1, *EtiquetasMercadorias1, *Voziv1;
+  QAction *ImprimirCompra1, *ConfigCompra1, *EtiquetasMercadorias1, *Velinto1, *Voziv1;
   bool VisualizaRelatorio = false;
 
   // The operations, as the buttons and menu run them.
@@ -112,7 +115,9 @@ public:
   // Printing (cpedent_impressao.cpp).
   void ImprimirCompraForm(bool visualizar);
   void EtiquetasCompra();
+  void ImprimirTextoEspecifico(const std::function<void(tRelSof1&, TDataSet*)>& imprimir);
   void ImprimirVoziv();
+  void ImprimirVelinto();
 
 protected:
   void showEvent(QShowEvent* e) override;

@@ -8,6 +8,7 @@
 #include "business/etiquetas_mercadorias.h"
 #include "business/sql_meu.h"
 #include "foundation/db/dataset.h"
+#include "foundation/geral/banco.h"
 #include "foundation/geral/permissoes.h"
 #include "foundation/sessao/sessao.h"
 #include "purchasing/entry/cpedent.h"
@@ -42,21 +43,33 @@ void tcadPedEnt::PrepararImpressao() {
   connect(ConfigCompra1, &QAction::triggered, this, [this] { ImprimirCompraForm(true); });
   connect(EtiquetasMercadorias1, &QAction::triggered, this, [this] { EtiquetasCompra(); });
   connect(Voziv1, &QAction::triggered, this, [this] { ImprimirVoziv(); });
+  // The deboning yield belongs to one installation's way of working.
+  Velinto1->setVisible(LerTabelaConfig(QStringLiteral("ImpressaoVelinto"), QStringLiteral("0")) == QStringLiteral("1"));
+  connect(Velinto1, &QAction::triggered, this, [this] { ImprimirVelinto(); });
 }
 
 // Direct text through the layout named after the form, shown as preview.
-void tcadPedEnt::ImprimirVoziv() {
+void tcadPedEnt::ImprimirTextoEspecifico(const std::function<void(tRelSof1&, TDataSet*)>& imprimir) {
   if (CodigoAtual() == 0) return;
   auto motor = std::make_unique<tRelSof1>();
   tRelSof1* m = motor.get();
   m->Arquivo = PastaSistema + QStringLiteral("\\ini\\cadPedEnt.ini");
   m->Carregar();
   RelogioParadoCompra parado(relogio_);
-  const QString numPed = p->FieldByName(QStringLiteral("NumPed"))->AsString();
   TDataSet* cabecalho = p;
-  m->Proc = [m, cabecalho, numPed] { ImprimirVozivCompra(*m, cabecalho, numPed); };
+  m->Proc = [m, cabecalho, imprimir] { imprimir(*m, cabecalho); };
   m->Proc();
   m->ShowModal();
+}
+
+void tcadPedEnt::ImprimirVoziv() {
+  const QString numPed = p->FieldByName(QStringLiteral("NumPed"))->AsString();
+  ImprimirTextoEspecifico([numPed](tRelSof1& m, TDataSet* cabecalho) { ImprimirVozivCompra(m, cabecalho, numPed); });
+}
+
+void tcadPedEnt::ImprimirVelinto() {
+  const int codPed = CodigoAtual();
+  ImprimirTextoEspecifico([codPed](tRelSof1& m, TDataSet* cabecalho) { ImprimirVelintoCompra(m, cabecalho, codPed); });
 }
 
 void tcadPedEnt::ImprimirCompraForm(bool visualizar) {

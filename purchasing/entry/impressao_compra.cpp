@@ -136,6 +136,9 @@ void ImprimirCompra(tRelSof1& motor, const ImpressaoCompra& c) {
   // The report start carries the term text: printed by hand, then the
   // engine's automatic bands again.
   motor.NadaAutomatico = true;
+  // The sheet's e-mail goes to the supplier, where its register keeps one.
+  if (const TField* email = c.Fornecedor ? c.Fornecedor->FindField(QStringLiteral("email")) : nullptr)
+    motor.vEma = email->AsString().trimmed();
   motor.ImprimeCabecalho(c.Visualizar, {c.Cabecalho, c.Fornecedor, c.Cidade, c.Produtos}, {}, {});
   motor.ImpArray({QStringLiteral("DesConPag")}, {c.Prazos}, motor.pIniRel);
   motor.NadaAutomatico = false;
@@ -212,6 +215,111 @@ void ImprimirVozivCompra(tRelSof1& motor, TDataSet* cabecalho, const QString& nu
   }
   linha += 2;
   motor.ImprimeTexto(23, linha, QStringLiteral("Soma Valores"));
+  motor.texto.LinhaAtualTexto = linha;
+  motor.finalizar(true);
+}
+
+namespace {
+// One requisition line of the deboning yield: product, name, quantity and
+// the product's cost.
+struct LinhaRendimentoCompra {
+  int codMer = 0;
+  QString mer;
+  Decimal qua, val;
+};
+
+QList<LinhaRendimentoCompra> LinhasRendimentoCompra(const ResultadoPg& r) {
+  QList<LinhaRendimentoCompra> linhas;
+  for (int l = 0; l < r.Linhas(); ++l)
+    linhas << LinhaRendimentoCompra{InteiroEm(r, l, 0), TextoEm(r, l, 1), DecimalEm(r, l, 2), DecimalEm(r, l, 3)};
+  return linhas;
+}
+
+// The entry requisitions of the purchase made by the operation ope: the
+// cut ("DESTRINCHE") of the bought carcass, a line per product and
+// requisition, or its deboning ("DESOSSA") from the product codMerMas, a
+// line per deboned product.
+QList<LinhaRendimentoCompra> RequisicoesRendimentoCompra(int codPed, const QString& ope, int codMerMas = 0) {
+  const bool corte = codMerMas == 0;
+  return LinhasRendimentoCompra(ExecutarMeu(
+      QStringLiteral("select coalesce(max(itereqma.codmer), 0), coalesce(trim(mercador.mer), ''), "
+                     "coalesce(sum(itereqma.qua), 0), coalesce(max(mercador.valcus), 0) from reqmat "
+                     "left join itereqma on itereqma.codreqmat = reqmat.cod "
+                     "left join mercador on mercador.cod = itereqma.codmer "
+                     "where reqmat.codpedent = $1 and trim(reqmat.ope) = $2 and reqmat.entsai = 'E' "
+                     "and ($3 = 0 or itereqma.codmermas = $3) group by ") +
+          (corte ? QStringLiteral("itereqma.codmer, itereqma.codreqmat, mercador.mer") : QStringLiteral("mercador.mer")) +
+          QStringLiteral(" order by min(itereqma.cod)"),
+      {codPed, ope, codMerMas}));
+}
+
+struct TotaisRendimentoCompra {
+  Decimal quaCorte, valCorte, quaDesossa, valDesossa;
+};
+
+// One purchase item: its cut line (or its name alone) and its deboned
+// products with their share of the cut; answers the next line.
+int ImprimirItemRendimentoCompra(tRelSof1& motor, int linha, int codPed, int codMer, const QString& mer,
+                                 const QList<LinhaRendimentoCompra>& cortes, TotaisRendimentoCompra& t) {
+  ++linha;
+  motor.ImprimeTexto(1, linha, QStringLiteral("        KG"));
+  motor.ImprimeTexto(25, linha, QStringLiteral("Produto"));
+  motor.ImprimeTexto(47, linha, QStringLiteral("   VlrUnit"));
+  motor.ImprimeTexto(59, linha, QStringLiteral("  VlrTotal"));
+  ++linha;
+  Decimal quaCorte;
+  const auto corte = std::find_if(cortes.begin(), cortes.end(), [codMer](const auto& c) { return c.codMer == codMer; });
+  if (corte != cortes.end()) {
+    quaCorte = corte->qua;
+    motor.ImprimeTexto(1, linha, NumeroImpressaoCompra("%10n", corte->qua));
+    motor.ImprimeTexto(25, linha, corte->mer);
+    motor.ImprimeTexto(47, linha, NumeroImpressaoCompra("%10n", corte->val));
+    motor.ImprimeTexto(59, linha, NumeroImpressaoCompra("%10n", corte->qua * corte->val));
+    motor.ImprimeTexto(95, linha, QStringLiteral("%Qtde"));
+    t.quaCorte += corte->qua;
+    t.valCorte += corte->qua * corte->val;
+  } else {
+    motor.ImprimeTexto(25, linha, mer);
+  }
+  Decimal qua, val;
+  for (const LinhaRendimentoCompra& d : RequisicoesRendimentoCompra(codPed, QStringLiteral("DESOSSA"), codMer)) {
+    ++linha;
+    motor.ImprimeTexto(13, linha, NumeroImpressaoCompra("%10n", d.qua));
+    motor.ImprimeTexto(25, linha, d.mer);
+    motor.ImprimeTexto(71, linha, NumeroImpressaoCompra("%10n", d.val));
+    motor.ImprimeTexto(83, linha, NumeroImpressaoCompra("%10n", d.qua * d.val));
+    if (quaCorte > Decimal()) motor.ImprimeTexto(95, linha, NumeroImpressaoCompra("%5n", d.qua / quaCorte * Decimal(100)));
+    qua += d.qua;
+    val += d.qua * d.val;
+  }
+  linha += 2;
+  motor.ImprimeTexto(13, linha, NumeroImpressaoCompra("%10n", qua));
+  motor.ImprimeTexto(83, linha, NumeroImpressaoCompra("%10n", val));
+  t.quaDesossa += qua;
+  t.valDesossa += val;
+  return cortes.isEmpty() ? linha : linha + 4;
+}
+}  // namespace
+
+void ImprimirVelintoCompra(tRelSof1& motor, TDataSet* cabecalho, int codPed) {
+  motor.IniciaImpressaoDireta(8, 0);
+  motor.ImprimeCabecalho(true, {cabecalho}, {QString()}, {QString()});
+  motor.texto.LinhaAtualTexto = 1;
+  motor.texto.PaginaTexto = 1;
+  const QList<LinhaRendimentoCompra> cortes = RequisicoesRendimentoCompra(codPed, QStringLiteral("DESTRINCHE"));
+  const ResultadoPg itens = ExecutarMeu(
+      QStringLiteral("select i.codmer, coalesce(trim(m.mer), '') from itepeden i left join mercador m on m.cod = i.codmer "
+                     "where i.codped = $1 order by i.cod"),
+      {codPed});
+  TotaisRendimentoCompra t;
+  int linha = motor.texto.LinhaAtualTexto;
+  for (int l = 0; l < itens.Linhas(); ++l)
+    linha = ImprimirItemRendimentoCompra(motor, linha, codPed, InteiroEm(itens, l, 0), TextoEm(itens, l, 1), cortes, t);
+  linha += 2;
+  motor.ImprimeTexto(1, linha, NumeroImpressaoCompra("%10n", t.quaCorte));
+  motor.ImprimeTexto(13, linha, NumeroImpressaoCompra("%10n", t.quaDesossa));
+  motor.ImprimeTexto(59, linha, NumeroImpressaoCompra("%10n", t.valCorte));
+  motor.ImprimeTexto(83, linha, NumeroImpressaoCompra("%10n", t.valDesossa));
   motor.texto.LinhaAtualTexto = linha;
   motor.finalizar(true);
 }

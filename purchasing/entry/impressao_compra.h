@@ -43,3 +43,9 @@ QStringList LinhasEtiquetasCompra(int codPed, int tabelaPrecoPadrao);
 // purchase's order number, bound), in direct text on an engine loaded with
 // the form's layout.
 void ImprimirVozivCompra(tRelSof1& motor, TDataSet* cabecalho, const QString& numPed);
+
+// "Velínto": the deboning yield of the purchase, from its entry material
+// requisitions (the cut of each bought product and what was deboned from
+// it, with its share of the cut), in direct text on an engine loaded with
+// the form's layout.
+void ImprimirVelintoCompra(tRelSof1& motor, TDataSet* cabecalho, int codPed);

@@ -1,8 +1,7 @@
 // test-label: gui
 // "Substituir Cheque" and "Estornar Cheque" of the received-cheques
 // register: the register's right, the states that refuse, the dialog
-// "Trocando cheques" with the receipt panels (a stand-in here for the
-// receivables' wizard, which this program does not link), "Juros/Multa",
+// "Trocando cheques" with the receipt wizard's own panels, "Juros/Multa",
 // the posting and its reversal.
 #include <gtest/gtest.h>
 
@@ -23,6 +22,7 @@
 #include "finance/collection/cadcherec.h"
 #include "finance/collection/movsubcherec.h"
 #include "finance/collection/registro_cobranca.h"
+#include "finance/receivables/movrecparbak.h"
 #include "foundation/db/dataset.h"
 #include "foundation/geral/permissoes.h"
 #include "foundation/sessao/sessao.h"
@@ -34,22 +34,6 @@
 
 namespace {
 
-// The receipt wizard's panels as the exchange takes them by name.
-class AssistenteRecebimentoFalso : public TForm {
-  Q_OBJECT
-public:
-  explicit AssistenteRecebimentoFalso(QWidget* dono = nullptr) : TForm(dono) {
-    auto* cab = new QWidget(this);
-    cab->setObjectName("pCab");
-    for (const char* nome : {"eDatPgto", "eCodCC", "eValRecDin"}) (new QLineEdit(cab))->setObjectName(nome);
-    auto* mei = new QWidget(this);
-    mei->setObjectName("pMei");
-    (new QWidget(mei))->setObjectName("Panel3");
-    auto* che = new QTableWidget(0, 8, mei);
-    che->setObjectName("sgChe");
-  }
-};
-
 class MovSubCheRecTeste : public BancoPagar {
 protected:
   void SetUp() override {
@@ -57,7 +41,7 @@ protected:
     if (HasFatalFailure()) return;
     DefinirTaxasCobrancaTeste();
     RegistrarFormulariosCobranca();
-    RegistrarFormulario<AssistenteRecebimentoFalso>(QStringLiteral("TmovRecParBak"));
+    RegistrarFormulario<TmovRecParBak>();
     despachante = std::make_unique<Despachante>(janela);
     CriarMenuPrincipal(janela);
     Preparar("insert into cc (cod, sal, salblo, salexp) values (3, 0, 0, 0);"
@@ -135,6 +119,43 @@ TEST_F(MovSubCheRecTeste, TrocaPorDinheiroNaContaEEstorno) {
   EXPECT_TRUE(ConferirSaldoConta(3));
 }
 
+// The new cheque typed in the wizard's own cheque grid replaces the
+// returned one with its charges; the cheque in the wallet stays apart.
+TEST_F(MovSubCheRecTeste, TrocaPorChequeNovoNaGradeDoAssistente) {
+  tCadCheRec* f = Registro(1);
+  ASSERT_NE(f, nullptr);
+  QString datRec, novos;
+  bool valoresOcultos = false;
+  dialogos.EsperarModal("TmovSubCheRec", [&](QWidget& w) {
+    auto& d = dynamic_cast<TmovSubCheRec&>(w);
+    emit d.sgTro->cellDoubleClicked(0, 1);
+    d.pcTro->setCurrentIndex(1);
+    auto* pagina = d.pcTro->widget(1);
+    valoresOcultos = !pagina->findChild<QWidget*>("Panel3")->isVisibleTo(pagina);
+    datRec = pagina->findChild<QLineEdit*>("eDatPgto")->text();
+    pagina->findChild<QLineEdit*>("eValRecDin")->clear();
+    auto* sgChe = pagina->findChild<QTableWidget*>("sgChe");
+    const QStringList cheque{"341", "", "0001", "777-0", "000900", "101,00", "20/06/2026", "Ana"};
+    for (int c = 0; c < cheque.size(); ++c) sgChe->setItem(0, c, new QTableWidgetItem(cheque[c]));
+    novos = d.eVlrNov->text() + " " + d.eVlrDif->text();
+    d.bCon->click();
+    return d.ModalResult();
+  });
+  dialogos.EsperarMensagem("Troca concluída", 1);
+  f->SubstituirCheque1->trigger();
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_TRUE(valoresOcultos);
+  EXPECT_EQ(datRec, "10/06/2026");
+  EXPECT_EQ(novos, "101,00 0,00");
+  EXPECT_EQ(Texto("select codban || ':' || trim(age) || ':' || trim(numcon) || ':' || trim(ch) || ':' || vlr::float8 || ':' "
+                  "|| con || ':' || datpre from chrec where cod > 5"),
+            "341:0001:777-0:000900:101:0:2026-06-20");
+  EXPECT_EQ(Texto("select string_agg(cod || '=' || con, ' ' order by cod) from chrec where cod <= 2"), "1=3 2=0");
+  EXPECT_EQ(Texto("select string_agg(codchrec || '>' || codchrecnov, ' ') from chrectro"), "1>6");
+  // The new cheque pays the instalment and the paid difference.
+  EXPECT_EQ(Contar("select count(*) from chxrec where codchrec = 6"), 2);
+}
+
 // A cheque already used refuses; without "Alterar" on the register the
 // exchange is refused before anything is shown.
 TEST_F(MovSubCheRecTeste, UsadoOuSemDireitoRecusa) {
@@ -161,5 +182,3 @@ TEST_F(MovSubCheRecTeste, UsadoOuSemDireitoRecusa) {
 }
 
 }  // namespace
-
-#include "movsubcherec_test.moc"

@@ -3,9 +3,13 @@
 // posted from the dialog's choices, and its reversal.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+
 #include "business/tests/banco_pagar.h"
 #include "business/tests/taxas_cobranca_teste.h"
 #include "finance/collection/troca_cheques.h"
+#include "testsupport/pasta_teste.h"
 #include "testsupport/saldo_conta_teste.h"
 
 namespace {
@@ -74,6 +78,30 @@ TEST_F(TrocaChequesTeste, SoNaCarteiraOuDevolvido) {
   EXPECT_EQ(lista->linhas[1].vlrAcr, Decimal());
   PercentualJuroMes = 0;
   EXPECT_EQ(MontarListaTroca(1, QDate(2026, 6, 10))->linhas[0].vlrAcr, Decimal());
+}
+
+// Forty days past the good-for date, beyond the 30 days of grace: the
+// base is corrected by the IGP-M of the months from May to July (the
+// program folder's index file; July has none yet), and the interest runs
+// on the corrected base.  Without the file only the interest is left.
+TEST_F(TrocaChequesTeste, CorrecaoIgpmAlemDaCarencia) {
+  PastaTeste pasta;
+  QDir().mkpath(pasta.Arquivo("Db"));
+  QFile indices(pasta.Arquivo("Db/igpm.db"));
+  ASSERT_TRUE(indices.open(QIODevice::WriteOnly));
+  indices.write("[igpm]\r\n26/04=9\r\n26/05=1\r\n26/06=2\r\n");
+  indices.close();
+  const QDate hoje(2026, 7, 10);
+  const std::optional<ListaTroca> lista = MontarListaTroca(1, hoje);
+  ASSERT_TRUE(lista);
+  ASSERT_EQ(lista->linhas.size(), 2);
+  // 100 x 1,01 x 1,02 = 103,02; 40 days of 3 % a month on it: 4,12.
+  EXPECT_EQ(lista->linhas[0].vlrAcr, Decimal::DeBruto(71400));
+  EXPECT_EQ(lista->linhas[0].VlrPag(), Decimal::DeBruto(1071400));
+  // Cheque 2, twenty days past: within the grace, interest alone.
+  EXPECT_EQ(lista->linhas[1].vlrAcr, Decimal::DeBruto(6000));
+  QFile::remove(pasta.Arquivo("Db/igpm.db"));
+  EXPECT_EQ(MontarListaTroca(1, hoje)->linhas[0].vlrAcr, Decimal(4));
 }
 
 TEST_F(TrocaChequesTeste, DinheiroNaContaCobreOChequeEOsEncargos) {

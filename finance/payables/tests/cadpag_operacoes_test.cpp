@@ -262,6 +262,55 @@ TEST_F(CadPagOperacoesTeste, ReciboComOsDadosDaParcela) {
   EXPECT_EQ(visto["eChe"], "000555");   // the first by pre-date
 }
 
+// "Imprimir Recibo" on a rent paid to a property's owner (payable 20 of
+// contract 9, paid with instalment 202 on the same day).  With the
+// real-estate module the installation issues the receipt in the favoured's
+// name, for this instalment alone, with the property in the reference; the
+// installation without it gets the register's own receipt, the supplier
+// as issuer.
+TEST_F(CadPagOperacoesTeste, ReciboDoAluguelPeloModuloImobiliario) {
+  RegistrarFormulario<gravado::tmovEmiRec>(QStringLiteral("tmovEmiRec"));
+  Preparar("insert into loteamen (cod, lot) values (4, 'Jardim Sul');"
+           "insert into banco (cod, ban) values (341, 'Banco Azul');"
+           "insert into imovel (cod, dat, qua, codlot, fav, codban, agefav, ccfav) "
+           "values (6, '12', 'B', 4, 'Maria Dona', 341, '0101', '5555-1');"
+           "insert into contrato (cod, codimo, diabas, caltipalu) values (9, 6, 1, 0);"
+           "update pagar set tipcodmov = 102, codmov = 9 where cod = 20;"
+           "update parpag set pag = 1, datpag = '2026-06-05', codforpag = 2, vlrdif = 0 where cod in (201, 202)");
+  QMap<QString, QString> visto;
+  auto ver = [&visto](QWidget& w) {
+    auto& r = static_cast<gravado::tmovEmiRec&>(w);
+    for (const char* n : {"eValPag", "eRef", "eEmi", "eDev", "eCgcDev"}) visto[n] = r.Campo(n);
+    for (const char* n : {"vReceber", "vBanFor", "vCcFor"}) visto[n] = w.property(n).toString();
+    return int(mrCancel);
+  };
+  const struct {
+    bool imobiliario;
+    QMap<QString, QString> esperado;
+  } casos[] = {
+      {true,
+       {{"eValPag", "100,00"},
+        {"eRef", "Pgto parcela 1 Lote:12 Quadra:B Loteamento:Jardim Sul"},
+        {"eEmi", "Imobiliária Centro"},
+        {"eDev", "Maria Dona"},
+        {"eCgcDev", ""},
+        {"vReceber", "1"},
+        {"vBanFor", "Banco Azul"},
+        {"vCcFor", "Conta 5555-1"}}},
+      {false, {{"eRef", "Pgto parcela 1"}, {"eEmi", "Papelaria"}, {"vReceber", "false"}, {"vBanFor", ""}}},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.imobiliario ? "imobiliário" : "sem o módulo");
+    ModulosTeste modulos;
+    modulos->Imobiliaria = caso.imobiliario;
+    modulos->Razao = QStringLiteral("Imobiliária Centro");
+    visto.clear();
+    NoCadastro(20, 201, [](TCadPag& c) { Acionar(c, "ImprimirRecibo1"); }, [&] { dialogos.EsperarModal("tmovEmiRec", ver); });
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    for (auto e = caso.esperado.begin(); e != caso.esperado.end(); ++e) EXPECT_EQ(visto[e.key()], e.value()) << e.key().toStdString();
+  }
+}
+
 // Events of a rental payable (movement 9 of supplier 1): one inserted
 // through the dialog adds to the open instalment, its deletion restores it
 // exactly, and a paid instalment keeps its events and its value.

@@ -80,7 +80,5 @@ bool ImprimirComprovanteTEF(ImpressoraCaixa& impressora, const TrocaTef& troca, 
     }
     if (!PerguntarNovaTentativaTef()) break;
   }
-  if (r >= 1) return true;
-  impressora.CancelarCupomFiscal(QStringLiteral("Erro na autorização do cartão"));
-  return false;
+  return r >= 1;
 }

@@ -2,7 +2,7 @@
 // The card vouchers of the TEF manager's answer, printed on the fiscal
 // printer as the non-fiscal voucher linked to the coupon: the customer's
 // copy, seven line feeds, a cut and the shop's copy.  A line the printer
-// refuses is asked again; giving up cancels the coupon.
+// refuses is asked again.
 #include <QString>
 
 class Decimal;
@@ -16,7 +16,8 @@ struct DadosTef {
 };
 
 // True when the vouchers were printed (the voucher is left open for the
-// coupon to close); dados takes the answer's values.
+// coupon to close); dados takes the answer's values.  A failure leaves the
+// coupon to the caller, which undoes the sale it belongs to.
 bool ImprimirComprovanteTEF(ImpressoraCaixa& impressora, const TrocaTef& troca, const Decimal& pValCar,
                             const QString& numeroCupom, DadosTef& dados);
 // The retry question of the vouchers: true for "Sim".

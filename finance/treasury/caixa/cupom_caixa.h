@@ -60,8 +60,16 @@ bool ImprimirCupomAlternativo(ImpressoraCaixa& impressora, const VendaCaixa& ven
 // transaction opens; none when the operator cancelled.
 std::optional<QString> PerguntarCpfCupomNovo();
 // Reads the order codPedSai and its items itself; numeroCupom receives the
-// printer's coupon number and dados the card answer's values; vCodConRec:
+// printer's coupon number and vCodCup the coupon row's key; vCodConRec:
 // the receivable made for the sale (empty: none), kept on the coupon row so
-// that cancelling the coupon undoes it.
+// that cancelling the coupon undoes it.  A card part is only authorised:
+// its vouchers follow the commit.
 bool ImprimirCupomNovo(ImpressoraCaixa& impressora, TrocaTef& troca, int codPedSai, const ValoresCupomCaixa& valores,
-                       const QString& cpf, QString& numeroCupom, DadosTef& dados, const QString& vCodConRec = QString());
+                       const QString& cpf, QString& numeroCupom, int& vCodCup, const QString& vCodConRec = QString());
+// After the sale's commit, with no transaction open: the card vouchers of
+// the committed coupon codCup (re-read, so a reprint prints what was
+// committed), each refusal asked again, then the card confirmed.  False,
+// with the card not confirmed, when they were given up or the coupon is
+// gone; the caller then undoes the sale.  dados takes the answer's values.
+bool ImprimirComprovantesCupomNovo(ImpressoraCaixa& impressora, TrocaTef& troca, int codCup, const Decimal& valorCartao,
+                                   DadosTef& dados);

@@ -1,5 +1,6 @@
-// The coupon of the card register: library calls, the card authorised
-// through TEF after the coupon closed, its vouchers and the confirmation.
+// The coupon of the card register: library calls and the card authorised
+// through TEF after the coupon closed; its vouchers and the confirmation
+// once the sale is committed.
 #include <QVariant>
 #include <exception>
 
@@ -62,30 +63,6 @@ bool FecharNovoCaixa(ImpressoraCaixa& i, const ValoresCupomCaixa& v) {
   return i.Conferir(d.TerminarFechamento(QStringLiteral("Volte sempre"))) >= 1;
 }
 
-enum class CartaoNovoCaixa { Pago, NaoAutorizado, ComprovanteFalhou };
-
-// The card after the coupon: authorised, its vouchers printed and closed,
-// then confirmed; a failed voucher is not confirmed.
-CartaoNovoCaixa CartaoNovo(ImpressoraCaixa& i, TrocaTef& troca, const Decimal& valor, const QString& numeroCupom,
-                           DadosTef& dados) {
-  if (!troca.AutorizarCartao(valor, numeroCupom)) return CartaoNovoCaixa::NaoAutorizado;
-  const RespostaTef resposta = troca.LerResposta();
-  const bool impresso = ImprimirComprovanteTEF(i, troca, valor, numeroCupom, dados);
-  bool fechado = false;
-  if (impresso) {
-    fechado = i.Conferir(i.Dispositivo().FecharComprovanteVinculado()) >= 1;
-    while (!fechado && PerguntarNovaTentativaTef()) fechado = i.Conferir(i.Dispositivo().FecharComprovanteVinculado()) >= 1;
-  }
-  if (fechado) {
-    troca.RemoverResposta();
-    troca.Confirmar(true, numeroCupom, resposta);
-    return CartaoNovoCaixa::Pago;
-  }
-  troca.Confirmar(false, numeroCupom, resposta);
-  // The vouchers cancel the coupon themselves when they fail.
-  if (impresso) i.CancelarCupomFiscal(QStringLiteral("Erro na autorização do cartão"));
-  return CartaoNovoCaixa::ComprovanteFalhou;
-}
 }  // namespace
 
 LeituraVendaCaixa LerVendaCaixa(int codPedSai, VendaCaixa& venda, int& codMerFaltando) {
@@ -116,7 +93,7 @@ std::optional<QString> PerguntarCpfCupomNovo() {
 }
 
 bool ImprimirCupomNovo(ImpressoraCaixa& impressora, TrocaTef& troca, int codPedSai, const ValoresCupomCaixa& valores,
-                       const QString& cpf, QString& numeroCupom, DadosTef& dados, const QString& vCodConRec) {
+                       const QString& cpf, QString& numeroCupom, int& vCodCup, const QString& vCodConRec) {
   ImpressoraFiscal& d = impressora.Dispositivo();
   QString serie = QString(15, u' ');
   if (impressora.Conferir(d.NumeroSerie(serie)) < 1) return false;
@@ -142,11 +119,9 @@ bool ImprimirCupomNovo(ImpressoraCaixa& impressora, TrocaTef& troca, int codPedS
       ok = false;
     }
     ok = ok && FecharNovoCaixa(impressora, valores);
-    if (ok && valores.ValCar > Decimal()) {
-      const CartaoNovoCaixa cartao = CartaoNovo(impressora, troca, valores.ValCar, numeroCupom, dados);
-      if (cartao == CartaoNovoCaixa::ComprovanteFalhou) return false;
-      ok = cartao == CartaoNovoCaixa::Pago;
-    }
+    // Only authorised here: the vouchers, whose failures ask the operator,
+    // are printed once the sale is committed.
+    if (ok && valores.ValCar > Decimal()) ok = troca.AutorizarCartao(valores.ValCar, numeroCupom);
   } catch (const std::exception& e) {
     AvisarAposTransacao(QStringLiteral("Erro Desconhecido"), QString::fromUtf8(e.what()), 1);
     ok = false;
@@ -156,7 +131,28 @@ bool ImprimirCupomNovo(ImpressoraCaixa& impressora, TrocaTef& troca, int codPedS
     if (aberto && impressora.Comando({QStringLiteral("14")}) != 0) impressora.CancelarCupomFiscal(QStringLiteral("Erro ao imprimir cupom"));
     return false;
   }
-  GravarCupomCaixa(numeroCupom.trimmed().toInt(), serie.trimmed(), venda, valores,
-                   vCodConRec.trimmed().isEmpty() ? QVariant() : QVariant(vCodConRec.trimmed().toLongLong()));
+  vCodCup = GravarCupomCaixa(numeroCupom.trimmed().toInt(), serie.trimmed(), venda, valores,
+                             vCodConRec.trimmed().isEmpty() ? QVariant() : QVariant(vCodConRec.trimmed().toLongLong()));
   return true;
+}
+
+bool ImprimirComprovantesCupomNovo(ImpressoraCaixa& impressora, TrocaTef& troca, int codCup, const Decimal& valorCartao,
+                                   DadosTef& dados) {
+  // The committed coupon, as a reprint finds it: one cancelled meanwhile
+  // has no voucher to print.
+  const ResultadoPg c =
+      ExecutarMeu(QStringLiteral("select coalesce(codimp, 0), coalesce(exc, 0) from cupom where cod = $1"), {codCup});
+  if (c.Linhas() == 0 || InteiroEm(c, 0, 1) == 1) return false;
+  const QString numeroCupom = QString::number(InteiroEm(c, 0, 0)).rightJustified(6, u'0');
+  const RespostaTef resposta = troca.LerResposta();
+  bool fechado = ImprimirComprovanteTEF(impressora, troca, valorCartao, numeroCupom, dados);
+  if (fechado) {
+    fechado = impressora.Conferir(impressora.Dispositivo().FecharComprovanteVinculado()) >= 1;
+    while (!fechado && PerguntarNovaTentativaTef())
+      fechado = impressora.Conferir(impressora.Dispositivo().FecharComprovanteVinculado()) >= 1;
+  }
+  // Not confirmed, the manager undoes the card payment itself.
+  if (fechado) troca.RemoverResposta();
+  troca.Confirmar(fechado, numeroCupom, resposta);
+  return fechado;
 }

@@ -10,6 +10,7 @@
 #include "business/recebimento.h"
 #include "business/sql_meu.h"
 #include "business/tipos_caixa.h"
+#include "finance/treasury/caixa/cancelar_cupom.h"
 #include "finance/treasury/caixa/comprovante_tef.h"
 #include "finance/treasury/caixa/cupom_caixa.h"
 #include "finance/treasury/caixa/impressora_caixa.h"
@@ -174,6 +175,27 @@ void MarcarLogVendaTef(const char* marcador) {
   if (LogProgramaAtivo()) GravarLog(QString::fromLatin1(marcador));
 }
 
+// After the commit, with nothing locked while the printer's questions wait:
+// the card vouchers, then the drawer.  Vouchers given up leave the card
+// unconfirmed, so the committed sale is undone as "Cancelar Último Cupom"
+// undoes it.
+bool ConcluirVendaTef(ImpressoraCaixa& impressora, TrocaTef& troca, const CaixaComputador& caixa, const QDate& dat,
+                      int codCup, const EntradaPagamentoCaixa& e) {
+  if (caixa.Cup == 1 && e.ValCar > Decimal(0)) {
+    DadosTef dados;
+    if (!ImprimirComprovantesCupomNovo(impressora, troca, codCup, e.ValCar, dados)) {
+      const bool desfeita = CancelarUltimoCupom(impressora, VarianteCaixa::CaixaTef, caixa.Cod, dat);
+      ExibirMensagem(QStringLiteral("Movimento não efetuado"),
+                     desfeita ? QStringLiteral("O comprovante do cartão não foi impresso. A venda foi cancelada.")
+                              : QStringLiteral("O comprovante do cartão não foi impresso. Cancele o último cupom."),
+                     1, 1);
+      return false;
+    }
+  }
+  if (e.ValDin > Decimal(0) || e.ValChe > Decimal(0)) impressora.AbrirGaveta();
+  return true;
+}
+
 }  // namespace
 
 bool PostarParcelaTef(int codCai, const QDate& dat, long long parcela, PagamentoCaixa pagamento) {
@@ -218,6 +240,7 @@ bool EfetuarVendaTef(ImpressoraCaixa& impressora, TrocaTef& troca, const CaixaCo
   if (caixa.Cup == 1 && !(cpf = PerguntarCpfCupomNovo())) return false;
   std::optional<RecusaVendaTef> recusa;
   bool impresso = false;
+  int codCup = 0;
   try {
     TransacaoGuarda t;
     MarcarLogVendaTef("2012");
@@ -243,8 +266,7 @@ bool EfetuarVendaTef(ImpressoraCaixa& impressora, TrocaTef& troca, const CaixaCo
       // Discount and increase each whole: the printer nets them.
       const ValoresCupomCaixa valores{f.ValPorDes + e.ValDes, f.ValPorJur + e.ValJur, f.ValPra, e.ValCar, e.ValChe, e.ValDin};
       QString numero;
-      DadosTef dados;
-      if (!ImprimirCupomNovo(impressora, troca, codPedSai, valores, *cpf, numero, dados, primeira))
+      if (!ImprimirCupomNovo(impressora, troca, codPedSai, valores, *cpf, numero, codCup, primeira))
         throw MotivoVendaTef(QStringLiteral("O cartão não foi autorizado."));
       impresso = true;
       MarcarLogVendaTef("2038");
@@ -252,16 +274,17 @@ bool EfetuarVendaTef(ImpressoraCaixa& impressora, TrocaTef& troca, const CaixaCo
     }
     MarcarLogVendaTef("2042");
     t.Confirmar();
-    MarcarLogVendaTef("2050");
-    if (pagamento.entrada.ValDin > Decimal(0) || pagamento.entrada.ValChe > Decimal(0)) impressora.AbrirGaveta();
-    return true;
   } catch (const RecusaVendaTef& r) {
     recusa = r;
   } catch (const std::exception& e) {
     recusa = MotivoVendaTef(QString::fromUtf8(e.what()));
   }
-  if (impresso) impressora.CancelarCupomFiscal(QStringLiteral("Movimento não efetuado"));
-  MarcarLogVendaTef("2054");
-  ExibirMensagem(recusa->titulo, recusa->texto, recusa->imagem, 1);
-  return false;
+  if (recusa) {
+    if (impresso) impressora.CancelarCupomFiscal(QStringLiteral("Movimento não efetuado"));
+    MarcarLogVendaTef("2054");
+    ExibirMensagem(recusa->titulo, recusa->texto, recusa->imagem, 1);
+    return false;
+  }
+  MarcarLogVendaTef("2050");
+  return ConcluirVendaTef(impressora, troca, caixa, dat, codCup, pagamento.entrada);
 }

@@ -80,16 +80,17 @@ TEST_F(ComprovanteTefTeste, AberturaRecusadaPerguntaDeNovo) {
   EXPECT_EQ(Titulo(d, 1), "Erro ao imprimir comprovante TEF");
 }
 
-TEST_F(ComprovanteTefTeste, AberturaAbandonadaCancelaOCupom) {
+// Given up, the coupon is left to the sale that owns it.
+TEST_F(ComprovanteTefTeste, AberturaAbandonadaNaoImprimeNada) {
   Resposta("009-000 = 0\r\n712-000 = 1\r\n713-001 = \"CLIENTE\"\r\n714-000 = 1\r\n715-001 = \"LOJA\"\r\n999-999 = 0\r\n");
   ImpressoraRoteiro::falhaChamada = "AbrirComprovanteVinculado";
   ImpressoraRoteiro::falhaNa = 1;
   DialogosRoteiro d;
   d.EsperarMensagem("Erro de comunicação com a impressora.", 1)
-      .EsperarMensagem("deseja tentar imprimir novamente?", 2)
-      .EsperarMensagem("O cupom fiscal foi cancelado.", 1);
+      .EsperarMensagem("deseja tentar imprimir novamente?", 2);
   EXPECT_FALSE(ImprimirComprovanteTEF(*caixa, troca, Decimal(10), "000001", dados));
-  EXPECT_EQ(Comprovante(), "=== CUPOM 000001 CANCELADO ===\n");
+  EXPECT_EQ(Comprovante(), "");
+  EXPECT_EQ(d.Pendentes(), 0u);
 }
 
 TEST_F(ComprovanteTefTeste, GerenciadorInativoPerguntaComoSeguir) {

@@ -108,11 +108,15 @@ protected:
         .EsperarMensagem("Erro de comunicação com a impressora.", 1)
         .EsperarMensagem("deseja tentar imprimir novamente?", repetir);
   }
-  // The newer coupon as the card register prints it: the CPF asked first.
+  // The newer coupon as the card register prints it: the CPF asked first,
+  // the card's vouchers after the coupon was recorded.
   static bool CupomNovoComCpf(ImpressoraCaixa& i, TrocaTef& troca, int pedido, const ValoresCupomCaixa& v,
                               QString& numero, DadosTef& dados) {
     const std::optional<QString> cpf = PerguntarCpfCupomNovo();
-    return cpf && ImprimirCupomNovo(i, troca, pedido, v, *cpf, numero, dados);
+    int codCup = 0;
+    if (!cpf || !ImprimirCupomNovo(i, troca, pedido, v, *cpf, numero, codCup)) return false;
+    EXPECT_GT(codCup, 0);
+    return v.ValCar <= Decimal() || ImprimirComprovantesCupomNovo(i, troca, codCup, v.ValCar, dados);
   }
   // Order 1 (30,00) paid whole by card on the newer coupon.
   bool VendaDe30NoCartao() {
@@ -266,15 +270,35 @@ TEST_F(CupomCaixaTeste, NovoCartaoRecusadoCancelaENadaGrava) {
   EXPECT_EQ(Requisicao(), "");   // nothing to confirm
 }
 
-TEST_F(CupomCaixaTeste, NovoComprovanteRecusadoNaoConfirmaECancela) {
+// The coupon is already recorded when its vouchers fail: the card is not
+// confirmed and the sale that owns the coupon undoes it.
+TEST_F(CupomCaixaTeste, NovoComprovanteRecusadoNaoConfirma) {
   DialogosRoteiro d;
-  LinhaDoComprovanteRecusada(d, 2).EsperarMensagem("O cupom fiscal foi cancelado.", 1);
+  LinhaDoComprovanteRecusada(d, 2);
   EXPECT_FALSE(VendaDe30NoCartao());
   EXPECT_EQ(d.Pendentes(), 0u);
-  EXPECT_EQ(d.Pedidos().back().titulo, "Erro na autorização do cartão");
+  EXPECT_EQ(d.Pedidos().back().titulo, "Erro ao imprimir comprovante TEF");
   EXPECT_TRUE(Requisicao().startsWith("000-000 = NCN\r\n001-000 = 1\r\n002-000 = 000001\r\n010-000 = REDE TESTE\r\n"));
-  EXPECT_TRUE(DiarioRoteiro("COM1").endsWith("VIA CLIENTE\n=== CUPOM 000001 CANCELADO ===\n"));
-  EXPECT_EQ(Contar("select count(*) from cupom"), 0);
+  EXPECT_TRUE(DiarioRoteiro("COM1").endsWith("VIA CLIENTE\n"));
+  EXPECT_EQ(Contar("select count(*) from cupom"), 1);
+}
+
+TEST_F(CupomCaixaTeste, NovoComprovanteDeCupomCanceladoNaoImprime) {
+  ImpressoraCaixa i("COM1");
+  TrocaTef troca("\\Tef_Dial");
+  ValoresCupomCaixa v;
+  v.ValCar = 30;
+  QString numero;
+  int codCup = 0;
+  DialogosRoteiro d;
+  d.EsperarValor("CPF", 1, "");
+  ASSERT_TRUE(ImprimirCupomNovo(i, troca, 1, v, *PerguntarCpfCupomNovo(), numero, codCup));
+  ExecutarMeu("update cupom set exc = 1 where cod = $1", {codCup});
+  const QString antes = DiarioRoteiro("COM1");
+  DadosTef dados;
+  EXPECT_FALSE(ImprimirComprovantesCupomNovo(i, troca, codCup, v.ValCar, dados));
+  EXPECT_EQ(DiarioRoteiro("COM1"), antes);
+  EXPECT_EQ(Requisicao(), "");   // nothing confirmed
 }
 
 TEST_F(CupomCaixaTeste, NovoLinhaRecusadaRepetidaComSim) {

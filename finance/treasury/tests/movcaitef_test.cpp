@@ -129,6 +129,7 @@ TEST_F(MovCaiTefTeste, VendaEmDinheiroEPrazoGeraContaRecebeParteEParcelasNovas) 
   EXPECT_EQ(Um("select count(*) || ' ' || min(codconrec) from cupom where codpedsai = 7"), "1 " + rec);   // undone with it
   EXPECT_TRUE(DiarioRoteiro("COM1").contains("GAVETA ABERTA"));
   EXPECT_EQ(Pg.gCodUsuario, usuario);
+  EXPECT_EQ(Um("select codusu from parrec where pag = 1 and codrec = " + rec), usuario);   // received by the operator
   EXPECT_EQ(dialogos.Pendentes(), 0u);
 }
 
@@ -159,6 +160,62 @@ TEST_F(MovCaiTefTeste, VendaNoCartaoImprimeComprovanteConfirmaEMarcaOLog) {
   ASSERT_TRUE(cnf.open(QIODevice::ReadOnly));
   EXPECT_TRUE(cnf.readAll().startsWith("000-000 = CNF"));
   EXPECT_EQ(Um("select notfisimp from pedsai where cod = 7"), "1");
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+}
+
+// The printer refuses the voucher's line: the operator is asked again only
+// once the sale is committed, so nothing stays locked while the question
+// waits; "Sim" prints the committed coupon's voucher and confirms the card.
+TEST_F(MovCaiTefTeste, ComprovanteRecusadoPerguntaDepoisDaVendaGravada) {
+  UsuarioComRegras({});
+  ImpressoraRoteiro::falhaChamada = "UsarComprovanteVinculado";
+  ImpressoraRoteiro::falhaNa = 1;
+  bool transacaoAberta = true;
+  QString cuponsGravados;
+  GerarTef([](DadosPagamentoCaixa& d) { d.eValCar->setText("100"); },
+           [&] {
+             dialogos.EsperarValor("CPF", 1, "")
+                 .EsperarMensagem("Erro de comunicação com a impressora.", 1)
+                 .EsperarMensagem("deseja tentar imprimir novamente?", 1, [&] {
+                   transacaoAberta = Conexao->InTransaction();
+                   cuponsGravados = Um("select count(*) from cupom where codpedsai = 7 and exc = 0");
+                 });
+           });
+  EXPECT_FALSE(transacaoAberta);
+  EXPECT_EQ(cuponsGravados, "1");
+  const QString diario = DiarioRoteiro("COM1");
+  EXPECT_TRUE(diario.contains("COMPROVANTE VINCULADO")) << diario.toStdString();
+  EXPECT_FALSE(diario.contains("CANCELADO")) << diario.toStdString();
+  QFile cnf(pasta->Arquivo("Tef_Dial/Req/IntPos.001"));
+  ASSERT_TRUE(cnf.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(cnf.readAll().startsWith("000-000 = CNF"));
+  EXPECT_EQ(Um("select count(*) from parrec p join receber r on r.cod = p.codrec where r.codped = 7"), "1");
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+}
+
+// "Não": the card is left unconfirmed and the committed sale is undone as
+// the last coupon's cancel undoes it.
+TEST_F(MovCaiTefTeste, ComprovanteAbandonadoCancelaAVendaGravada) {
+  UsuarioComRegras({});
+  ImpressoraRoteiro::falhaChamada = "UsarComprovanteVinculado";
+  ImpressoraRoteiro::falhaNa = 1;
+  bool transacaoAberta = true;
+  GerarTef([](DadosPagamentoCaixa& d) { d.eValCar->setText("100"); },
+           [&] {
+             dialogos.EsperarValor("CPF", 1, "")
+                 .EsperarMensagem("Erro de comunicação com a impressora.", 1)
+                 .EsperarMensagem("deseja tentar imprimir novamente?", 2,
+                                  [&] { transacaoAberta = Conexao->InTransaction(); })
+                 .EsperarMensagem("O cupom fiscal foi cancelado.", 1)
+                 .EsperarMensagem("A venda foi cancelada.", 1);
+           });
+  EXPECT_FALSE(transacaoAberta);
+  QFile ncn(pasta->Arquivo("Tef_Dial/Req/IntPos.001"));
+  ASSERT_TRUE(ncn.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(ncn.readAll().startsWith("000-000 = NCN"));
+  EXPECT_EQ(Um("select exc from cupom where codpedsai = 7"), "1");
+  EXPECT_EQ(Um("select count(*) from receber"), "0");
+  EXPECT_EQ(Um("select string_agg(codtipcai::text, ' ' order by cod) from lancai"), "43");
   EXPECT_EQ(dialogos.Pendentes(), 0u);
 }
 

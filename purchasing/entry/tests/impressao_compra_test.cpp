@@ -138,6 +138,46 @@ TEST_F(ImpressaoCompraBanco, VozivComoODourado) {
   CompararComDourado(texto, QStringLiteral("purchasing/entry/tests/dados/voziv.txt"));
 }
 
+// "Velínto" through the form's layout in text: the purchase's carcass cut
+// (entry requisition "DESTRINCHE") and what was deboned from it
+// ("DESOSSA"), with each part's share of the cut; requisitions of another
+// purchase or of output are left out, an item without a cut prints its
+// name alone.  The entry shows only with the installation option on.
+TEST_F(ImpressaoCompraBanco, VelintoComoODourado) {
+  {
+    auto semOpcao = std::make_unique<tcadPedEnt>();
+    EXPECT_FALSE(semOpcao->Velinto1->isVisible());
+  }
+  // The option's row, written with its default by the first reading.
+  Preparar("update config set val = '1' where con = 'ImpressaoVelinto'");
+  QFile layout(pasta->Arquivo(QStringLiteral("ini/cadPedEnt.ini")));
+  ASSERT_TRUE(layout.open(QIODevice::WriteOnly));
+  layout.write("[Configuracao]\r\nVersao=2\r\n[Configuracoes]\r\nArquivo=1\r\nSaida=velinto.txt\r\n");
+  layout.close();
+  Preparar("update mercador set valcus = case cod when 1 then 8 when 3 then 12 when 4 then 5 else 1 end;"
+           "insert into itepeden (cod, codped, codmer, qua, val) values (201, 20, 1, 100, 8), (202, 20, 2, 4, 1);"
+           "insert into reqmat (cod, entsai, codpedent, ope) values (1, 'E', 20, 'DESTRINCHE'), (2, 'E', 20, 'DESOSSA'), "
+           "(3, 'S', 20, 'DESOSSA'), (4, 'E', 21, 'DESOSSA');"
+           "insert into itereqma (codreqmat, codmer, qua, codmermas) values (1, 1, 100, null), (2, 3, 60, 1), "
+           "(2, 4, 25, 1), (2, 4, 5, 1), (3, 3, 7, 1), (4, 3, 9, 1)");
+  SaidasGravadas gravadas;
+  DialogosRoteiro dialogos;
+  auto f = std::make_unique<tcadPedEnt>();
+  EXPECT_TRUE(f->Velinto1->isVisible());
+  ASSERT_TRUE(f->p->Locate("cod", 20));
+  dialogos.EsperarModal("tRelSof1", [](QWidget& w) {
+    static_cast<tRelSof1&>(w).bImpClick();
+    return int(mrOk);
+  });
+  dialogos.EsperarMensagem(QStringLiteral("O relatório gerou o arquivo"), 1);
+  f->Velinto1->trigger();
+  QByteArray texto;
+  for (const TrabalhoGravado& t : gravadas.Trabalhos())
+    if (t.tipo == TrabalhoGravado::Texto) texto = t.bytes;
+  ASSERT_FALSE(texto.isEmpty());
+  CompararComDourado(texto, QStringLiteral("purchasing/entry/tests/dados/velinto.txt"));
+}
+
 // "Imprimir > Compra" through a fixture layout in text mode that prints
 // every named value: a reference in two sizes at one value on one line,
 // the item description alone as "Des", the supplier's description alone
@@ -166,5 +206,32 @@ TEST_F(ImpressaoCompraBanco, FolhaDaCompraComoODourado) {
     if (t.tipo == TrabalhoGravado::Texto) texto = t.bytes;
   ASSERT_FALSE(texto.isEmpty());
   CompararComDourado(texto, QStringLiteral("purchasing/entry/tests/dados/folha_compra.txt"));
+}
+
+// "Config. Compra" hands the engine the supplier's e-mail as the recipient
+// of its "E-Mail"; a supplier register without the column leaves it as it
+// was.
+TEST_F(ImpressaoCompraBanco, EmailDoFornecedorComoDestinatario) {
+  QFile layout(pasta->Arquivo(QStringLiteral("ini/ImpPedEnt.ini")));
+  ASSERT_TRUE(layout.open(QIODevice::WriteOnly));
+  layout.write(LayoutPedidoTeste({{"pNiv1", {"Mer"}}}));
+  layout.close();
+  Preparar("delete from forneced where cod = 7; insert into forneced (cod, raz, email) values (7, 'Papelaria', ' compras@papelaria.com.br ')");
+  Preparar("insert into itepeden (cod, codped, codmer, qua, val) values (201, 20, 1, 2, 10)");
+  for (const char* esperado : {"compras@papelaria.com.br", ""}) {
+    SaidasGravadas gravadas;
+    DialogosRoteiro dialogos;
+    auto f = std::make_unique<tcadPedEnt>();
+    ASSERT_TRUE(f->p->Locate("cod", 20));
+    QString destinatario = "?";
+    dialogos.EsperarModal("tRelSof1", [&destinatario](QWidget& w) {
+      destinatario = static_cast<tRelSof1&>(w).vEma;
+      return int(mrOk);
+    });
+    f->ConfigCompra1->trigger();
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    EXPECT_EQ(destinatario, QString::fromLatin1(esperado));
+    if (*esperado) Executar("alter table forneced drop column email");
+  }
 }
 }  // namespace
