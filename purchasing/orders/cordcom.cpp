@@ -131,6 +131,7 @@ tCadOrdCom::tCadOrdCom(QWidget* dono) : TForm(dono) {
                   campo->FieldName().compare(QLatin1String("CodCat"), Qt::CaseInsensitive) == 0))
       MostrarNomes();
   });
+  OnShow = [this](TForm&) { FormShow(); };
   p->OnNewRecord = [this](TDataSet&) { NovaOrdem(); };
   p->BeforeEdit = [this](TDataSet&) { AntesDeEditar(); };
   p->BeforeDelete = [this](TDataSet&) { AntesDeExcluir(); };
@@ -234,8 +235,7 @@ void tCadOrdCom::EncolherMercadoria() {
   }
 }
 
-void tCadOrdCom::showEvent(QShowEvent* e) {
-  TForm::showEvent(e);
+void tCadOrdCom::FormShow() {
   EncolherMercadoria();
   setWindowTitle(QStringLiteral("Ordem de Compra - ") + Pg.gUsuario);
 }

@@ -86,13 +86,14 @@ public:
   void ImprimirOrdemClick(Modo modo);
 
 protected:
-  void showEvent(QShowEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   // Entering the item grid of an order being inserted adds items.
   bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
   void FormCreate();
+  // The grid fitted to the window, the user in the caption.
+  void FormShow();
   void PrepararImpressao();
   void PrepararGrades();
   void AplicarDisposicaoCabecalho();

@@ -34,6 +34,8 @@ protected:
                                     "values ($1, $2, $3, $4::numeric, $5::numeric, $6::numeric, $7)"),
                      {cod, ordem, codMer, QString::fromLatin1(quaPed), QString::fromLatin1(quaEnt), QString::fromLatin1(val),
                       ordEnc});
+    // New items of the form take the codes after these.
+    conexao->ExecSQL(QStringLiteral("select setval('iteordcom_cod_seq', (select max(cod) from iteordcom))"));
   }
   // "ValBru/ValImp" of an order, as plain numbers.
   QString ValoresOrdem(int cod = 30) {

@@ -25,6 +25,7 @@
 #include "foundation/ui/dbedit.h"
 #include "foundation/ui/registro.h"
 #include "masterdata/prices/registro.h"
+#include "purchasing/entry/cpedent.h"
 #include "purchasing/orders/cordcom.h"
 #include "purchasing/orders/receber_ordem.h"
 #include "purchasing/orders/tests/banco_ordens.h"
@@ -81,7 +82,7 @@ public:
   static inline bool juroEParcelas = true;
 };
 
-QString Celula(const QTableWidget* g, int l, int c) {
+QString CelulaOrdemTeste(const QTableWidget* g, int l, int c) {
   const QTableWidgetItem* i = g->item(l, c);
   return i ? i->text().trimmed() : QString();
 }
@@ -101,6 +102,9 @@ protected:
     Preparar("update mercador set mer = 'Zebra' where cod = 1; update mercador set mer = 'Abacate' where cod = 2");
     MontarJanela();
     CriarMenuPrincipal(janela);
+    // A user holding what a fresh installation leaves off only where a test
+    // says so; asking before printing and the last purchases stay off.
+    UsuarioSem({"CadPedEnt.ConImpAntImp", "CadPedEnt.VisUltCom"});
   }
   void TearDown() override {
     DesmontarJanela();
@@ -137,6 +141,7 @@ protected:
         if (codOrdem > 0) f->p->Locate(QStringLiteral("cod"), codOrdem);
         return f;
       }
+    for (const auto& p : dialogos.Pedidos()) ADD_FAILURE() << "aberto sem janela: " << p.titulo.toStdString() << " / " << p.texto.toStdString();
     return nullptr;
   }
   void DialogoItens(QList<std::pair<int, QString>> colunas, const QString& valor) {
@@ -160,7 +165,7 @@ protected:
   // The references of the grid, top to bottom.
   static QString Referencias(const tCadOrdCom& f) {
     QStringList r;
-    for (int l = 0; l < f.sgIte->rowCount(); ++l) r << Celula(f.sgIte, l, 3);
+    for (int l = 0; l < f.sgIte->rowCount(); ++l) r << CelulaOrdemTeste(f.sgIte, l, 3);
     return r.join(u' ');
   }
   // "Ordens de Compra": the orders offered, then the codes ticked.
@@ -169,8 +174,8 @@ protected:
       auto* g = w.findChild<QTableWidget*>(QStringLiteral("dbOrdCom"));
       EXPECT_EQ(w.windowTitle(), QStringLiteral("Ordens de Compra"));
       for (int l = 0; l < g->rowCount(); ++l) {
-        if (oferecidas) *oferecidas << Celula(g, l, 1);
-        if (marcar.contains(Celula(g, l, 1).toInt())) g->item(l, 0)->setCheckState(Qt::Checked);
+        if (oferecidas) *oferecidas << CelulaOrdemTeste(g, l, 1);
+        if (marcar.contains(CelulaOrdemTeste(g, l, 1).toInt())) g->item(l, 0)->setCheckState(Qt::Checked);
       }
       return int(mrOk);
     });
@@ -191,14 +196,14 @@ TEST_F(OrdemForm, NovaOrdemComTresTamanhos) {
   DialogoItens({{3, "2"}, {4, "0"}, {5, "1,5"}, {2, "1"}}, "10,00");
   FecharDialogoItens();
   f->BitBtn1Click();
-  const QString cod = Texto("select max(cod) from ordcom");
+  const QString cod = Texto("select max(cod) from ordcom where cod <> 30");
   EXPECT_EQ(f->p->FieldByName("cod")->AsString(), cod);
   EXPECT_EQ(Texto("select valbru::float8 || ':' || temcom || ':' || codfor from ordcom where cod = " + cod),
             QStringLiteral("45:0:7"));
   EXPECT_EQ(Referencias(*f), QStringLiteral("R2 R3 R5"));
   EXPECT_EQ(f->sgIte->horizontalHeaderItem(6)->text(), QStringLiteral("QtdPen"));
-  EXPECT_EQ(Celula(f->sgTot, 0, 6), QStringLiteral("4,50"));
-  EXPECT_EQ(Celula(f->sgTot, 0, 8), QStringLiteral("45,00"));
+  EXPECT_EQ(CelulaOrdemTeste(f->sgTot, 0, 6), QStringLiteral("4,50"));
+  EXPECT_EQ(CelulaOrdemTeste(f->sgTot, 0, 8), QStringLiteral("45,00"));
 }
 
 TEST_F(OrdemForm, PendenteZeroRecebidoOuConcluido) {
@@ -210,9 +215,9 @@ TEST_F(OrdemForm, PendenteZeroRecebidoOuConcluido) {
   ASSERT_EQ(f->sgIte->rowCount(), 3);
   QStringList linhas;
   for (int l = 0; l < 3; ++l)
-    linhas << Celula(f->sgIte, l, 3) + ":" + Celula(f->sgIte, l, 6) + ":" + Celula(f->sgIte, l, 8) + ":" + Celula(f->sgIte, l, 21);
+    linhas << CelulaOrdemTeste(f->sgIte, l, 3) + ":" + CelulaOrdemTeste(f->sgIte, l, 6) + ":" + CelulaOrdemTeste(f->sgIte, l, 8) + ":" + CelulaOrdemTeste(f->sgIte, l, 21);
   EXPECT_EQ(linhas.join(' '), QStringLiteral("R1:6,00:12,00:10,00 R2:0,00:0,00:5,00 R3:0,00:0,00:5,00"));
-  EXPECT_EQ(Celula(f->sgTot, 0, 8), QStringLiteral("12,00"));
+  EXPECT_EQ(CelulaOrdemTeste(f->sgTot, 0, 8), QStringLiteral("12,00"));
 }
 
 // With OrdIteMer and without OrdIteCodBar a new item goes by name; a
@@ -327,12 +332,14 @@ TEST_F(OrdemForm, GerarCompraPelosPaineis) {
     auto* g = w.findChild<QTableWidget*>(QStringLiteral("tDbGridNew1"));
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Produtos atendidos"));
     EXPECT_EQ(g->rowCount(), 1);
-    EXPECT_EQ(Celula(g, 0, 7) + "/" + Celula(g, 0, 8), QStringLiteral("6,00/6,00"));
+    EXPECT_EQ(CelulaOrdemTeste(g, 0, 7) + "/" + CelulaOrdemTeste(g, 0, 8), QStringLiteral("6,00/6,00"));
     EXPECT_TRUE(g->isColumnHidden(0));
     // Two lots: the row copied by a double click.
-    dialogos.EsperarMensagem("Gerar nova linha para lançar novo lote", 1);
     emit g->cellDoubleClicked(0, 3);
-    EXPECT_EQ(g->rowCount(), 2);
+    if (g->rowCount() != 2) {
+      ADD_FAILURE() << "a linha do novo lote faltou";
+      return int(mrCancel);
+    }
     g->item(0, 8)->setText("4");
     g->item(0, 9)->setText("L1");
     g->item(1, 8)->setText("2");
@@ -342,9 +349,10 @@ TEST_F(OrdemForm, GerarCompraPelosPaineis) {
     EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("lSomaItem"))->text(), QStringLiteral("6"));
     return int(mrOk);
   });
+  dialogos.EsperarMensagem("Gerar nova linha para lançar novo lote", 1);
   QString aberta;
   dialogos.EsperarModal("tcadPedEnt", [&](QWidget& w) {
-    aberta = w.property("AbrirNoCodigo").toString();
+    aberta = dynamic_cast<tcadPedEnt&>(w).p->FieldByName("cod")->AsString();
     return int(mrCancel);
   });
   f->GerarCompraClick();
@@ -355,7 +363,7 @@ TEST_F(OrdemForm, GerarCompraPelosPaineis) {
             QStringLiteral("4:L1 2:L2"));
   EXPECT_EQ(ItensOrdem(30), QStringLiteral("1:10/10"));
   EXPECT_EQ(Texto("select string_agg(cod || '=' || temcom, ' ' order by cod) from ordcom"), QStringLiteral("30=1 31=0"));
-  EXPECT_EQ(Celula(f->sgIte, 0, 6), QStringLiteral("0,00"));
+  EXPECT_EQ(CelulaOrdemTeste(f->sgIte, 0, 6), QStringLiteral("0,00"));
 }
 
 TEST_F(OrdemForm, GerarCompraSemOrdemMarcadaNadaFaz) {
@@ -387,7 +395,7 @@ TEST_F(OrdemForm, ConcluirPeloPainel) {
   EXPECT_EQ(Texto("select string_agg(cod || '=' || coalesce(ordenc, 0), ' ' order by cod) from iteordcom"),
             QStringLiteral("1=0 2=1"));
   EXPECT_EQ(Contar("select count(*) from log where trim(tipmov) = 'OrdCom' and codmov = 30"), 1);
-  EXPECT_EQ(Celula(f->sgIte, 1, 6), QStringLiteral("0,00"));
+  EXPECT_EQ(CelulaOrdemTeste(f->sgIte, 1, 6), QStringLiteral("0,00"));
 }
 
 TEST_F(OrdemForm, ImportarXml) {
@@ -442,7 +450,7 @@ protected:
                                            {"pFinRel", {"totqua", "valliq"}}});
     if (comLarguraDescricao)
       layout += "[Label_900]\r\nCaption=<<DES,SILABA,12,>>\r\nTop=0\r\nLeft=400\r\nParent=pNiv2\r\n\r\n";
-    QFile f(pasta.Arquivo("ini/OrdCom.ini"));
+    QFile f(PastaSistema + QStringLiteral("/ini/OrdCom.ini"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(layout);
   }
@@ -451,6 +459,7 @@ protected:
     tCadOrdCom* f = Abrir();
     EXPECT_NE(f, nullptr);
     if (!f) return {};
+    dialogos.EsperarMensagem("O relatório gerou o arquivo:", 1);
     f->Orcamento1->trigger();
     EXPECT_TRUE(f->Timer1->isActive());
     QStringList linhas;
@@ -474,7 +483,8 @@ TEST_F(ImpressaoOrdem, TamanhosNumaLinhaPorValor) {
 
 TEST_F(ImpressaoOrdem, APrazoOuAVistaETotais) {
   ItemOrdem(1, 30, 1, "2", "0", "10");
-  EXPECT_EQ(Imprimir("pIniRel.Ven001:"), QStringList({"pIniRel.Ven001: Pgto à vista"}));
+  // The text output drops the accents.
+  EXPECT_EQ(Imprimir("pIniRel.Ven001:"), QStringList({"pIniRel.Ven001: Pgto a vista"}));
   EXPECT_EQ(Imprimir("pFinRel.valliq:").value(0), QStringLiteral("pFinRel.valliq: 20,00"));
   gravadas.Limpar();
   Preparar("insert into parped (codped, tip, dat, val) values (30, 'K', '2027-05-10', 20), (30, 'P', '2027-01-01', 9)");
@@ -500,7 +510,7 @@ TEST_F(ImpressaoOrdem, TituloDeSecaoComNovo) {
   Preparar("update mercador set codbar = 'AAA', mer = 'Abertura' where cod = 4");
   GravarValorIni(QStringLiteral("\\ini\\config.ini"), QStringLiteral("Geral"), QStringLiteral("ImpPedSaiOrdSecMer"),
                  QStringLiteral("1"));
-  QFile novo(pasta.Arquivo("Novo.txt"));
+  QFile novo(PastaSistema + QStringLiteral("/Novo.txt"));
   ASSERT_TRUE(novo.open(QIODevice::WriteOnly));
   novo.close();
   EXPECT_EQ(Imprimir("pCabNiv1.des:"), QStringList({"pCabNiv1.des: LINHA VERAO"}));
