@@ -282,6 +282,23 @@ TEST_F(OrdemForm, EmpresaAtualFiltraEPreenche) {
   EXPECT_EQ(Texto("select codcat from ordcom where cod = (select max(cod) from ordcom)"), QStringLiteral("2"));
 }
 
+// Deleting the order takes its items, their taxes and its own instalments
+// with the header; a customer order's rows of the same code stay.
+TEST_F(OrdemForm, ExcluirOrdemLevaItensEParcelas) {
+  ItemOrdem(1, 30, 1, "2", "0", "5");
+  ItemOrdem(2, 30, 2, "1", "0", "5");
+  Preparar("insert into impordcom (coditeordcom, codimp, valimp) values (1, 1, 3);"
+           "insert into parped (codped, tip, dat, val) values (30, 'K', '2027-01-10', 15), (30, 'P', '2027-01-10', 7)");
+  tCadOrdCom* f = Abrir();
+  ASSERT_NE(f, nullptr);
+  ASSERT_EQ(f->sgIte->rowCount(), 2);
+  EXPECT_ANY_THROW(f->p->Delete());   // the rows went in the operation's own transaction
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Contar("select count(*) from ordcom where cod = 30"), 0);
+  EXPECT_EQ(Contar("select count(*) from iteordcom") + Contar("select count(*) from impordcom"), 0);
+  EXPECT_EQ(Texto("select string_agg(tip, ' ') from parped"), QStringLiteral("P"));
+}
+
 TEST_F(OrdemForm, RecriarParcelas) {
   Preparar("update ordcom set valbru = 100, valfre = 10, pordes = 10, valdes = 0, dat = '2027-03-01' where cod = 30;"
            "insert into parped (codped, tip, dat, val) values (30, 'P', '2027-01-01', 7), (30, 'K', '2027-01-01', 1)");
