@@ -113,7 +113,8 @@ const GrupoChaves lbVen[] = {
       "CadOrc.Alt,CadOrc.Exc,CadOrc.Ins,CadOrc.ConImpAntImp=0,CadOrc.GerValVen=0,"
       "CadOrc.GerVen=1,CadOrc.GerPed=1,CadOrc.GerDuaVen=0,CadOrc.AviCliDev=0,CadOrc.ParCliDev=0,"
       "CadOrc.VisOrcOutVen=1,CadOrc.AviEstNeg=0,CadOrdSer=0,CadOrdSer.Alt=0,CadOrdSer.Exc=0,"
-      "CadOrdSer.Ins=0,CadOrdSer.ConImpAntImp=0,CadOrdCom,CadOrdCom.AltOrdBai=0,RelEtiMer,"
+      "CadOrdSer.Ins=0,CadOrdSer.ConImpAntImp=0,CadOrdCom,CadOrdCom.Ins=1,CadOrdCom.Alt=1,CadOrdCom.Exc=1,"
+      "CadOrdCom.AltOrdBai=0,RelEtiMer,"
       "RelEtiMer.VisGra=1,MovCusPro=0,CadReqMat=1,CadReqMat.Alt=1,CadReqMat.Exc=1,"
       "CadReqMat.Ins=1,CadReqMat.VisGra=0,CadReqMat.SolNumTab=0,CadReqMat.AltComDatAnt=0,"
       "CadReqMat.PlaConPro=0,CadReqMat.Exp=0,MovBal=1"},

@@ -8,7 +8,8 @@
 // sale of two typed references recorded from "Comercial >
 // Vendas" on either sales form, its instalments split and the sale
 // received into a receivable; then a sale whose first item the database
-// refuses, which leaves no header behind.
+// refuses, which leaves no header behind; last, goods ordered from a
+// supplier from "Comercial > Ordem de Compra" and received into a purchase.
 #include "app/tests/estrada_venda_teste.h"
 
 namespace {
@@ -97,6 +98,23 @@ TEST_P(EstradaVenda, DaInstalacaoAVenda) {
   EXPECT_EQ(Texto(QStringLiteral("select string_agg(m.codbar || 'x' || i.quaven::float8, ' ') from itepedsa i "
                                  "join mercador m on m.cod = i.codmer where i.codped = ") + segunda),
             QStringLiteral("300x1"));
+
+  // Goods ordered from a supplier and received into a purchase: the order's
+  // item is served in full, the purchase holds it, the estimated stock rose.
+  Executar(QStringLiteral("insert into forneced (cod, raz) values (1, 'Distribuidora Leste')"));
+  const QString estoqueAntes = Texto(QStringLiteral("select e.estest::float8 from iteest e join mercador m on m.cod = e.codmer "
+                                                    "where m.codbar = '300'"));
+  ASSERT_NO_FATAL_FAILURE(ReceberOrdemCompra(1, QStringLiteral("300"), QStringLiteral("4"), QStringLiteral("12,00")));
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(Texto(QStringLiteral("select o.temcom || ':' || i.quaped::float8 || '/' || i.quaent::float8 || ':' || o.valbru::float8 "
+                                 "from ordcom o join iteordcom i on i.codordcom = o.cod")),
+            QStringLiteral("1:4/4:48"));
+  EXPECT_EQ(Texto(QStringLiteral("select p.codfor || ':' || i.qua::float8 || '@' || i.val::float8 || ':' || p.valbru::float8 "
+                                 "from itepeden i join pedent p on p.cod = i.codped where i.coditeordcom is not null")),
+            QStringLiteral("1:4@12:48"));
+  EXPECT_EQ(Texto(QStringLiteral("select e.estest::float8 - ") + estoqueAntes +
+                  QStringLiteral(" from iteest e join mercador m on m.cod = e.codmer where m.codbar = '300'")),
+            QStringLiteral("4"));
 }
 
 

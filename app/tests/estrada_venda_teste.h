@@ -13,11 +13,13 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QList>
+#include <QMenu>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QProcess>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -41,6 +43,7 @@
 #include "masterdata/parties/cadcligen.h"
 #include "masterdata/products/cadmer.h"
 #include "purchasing/entry/cpedent.h"
+#include "purchasing/orders/cordcom.h"
 #include "foundation/geral/criar_formulario.h"
 #include "foundation/ui/editbarr.h"
 #include "shell/tique.h"
@@ -61,7 +64,8 @@
 const char* const DireitosEstrada[] = {"CadCli.Ins",          "CadCli.Alt",          "CadMer",        "CadMer.Ins",
                                        "CadMer.Alt",          "CadPedSai",           "CadPedSai.Ins", "CadPedSai.Alt",
                                        "CadPedSai.CodVenNul", "CadPedSai.VisConPag", "CadRec",        "CadPedEnt",
-                                       "CadPedEnt.Ins",       "CadPedEnt.Alt",       "CadPag"};
+                                       "CadPedEnt.Ins",       "CadPedEnt.Alt",       "CadPag",
+                                       "CadOrdCom"};
 const char* const AvisoPermissoes = "é necessário fechar o sistema para que as alterações tenham efeito";
 
 
@@ -278,14 +282,7 @@ protected:
 
   // "Comercial > Compras": a new purchase (invoice number typed) and one
   // turn of the item dialog with the reference, quantity and unit value.
-  QAction* Compras() {
-    for (QAction* a : janela_->findChildren<QAction*>()) {
-      const auto* menu = qobject_cast<QMenu*>(a->parent());
-      if (a->text() == QStringLiteral("Compras") && menu && menu->title() == QStringLiteral("Co&mercial")) return a;
-    }
-    ADD_FAILURE() << "sem o comando Compras";
-    return nullptr;
-  }
+  QAction* Compras() { return Comando(QStringLiteral("Co&mercial"), QStringLiteral("Compras")); }
 
   void RegistrarCompra(const QString& referencia, const QString& quantidade, const QString& valor) {
     QAction* compras = Compras();
@@ -334,6 +331,42 @@ protected:
     dialogos.EsperarModal(QStringLiteral("TCadPag"), [](QWidget&) { return int(mrCancel); });
     ASSERT_TRUE(f->CondicoesPagamento1->isVisible());
     f->CondicoesPagamento1->trigger();
+    f->close();
+  }
+
+  // "Comercial > Ordem de Compra": an order to the supplier with one turn of
+  // the item dialog, then "Movimento > Gerar Compra" of everything ordered,
+  // its purchase shown and closed.
+  void ReceberOrdemCompra(int fornecedor, const QString& referencia, const QString& quantidade, const QString& valor) {
+    QAction* ordens = Comando(QStringLiteral("Co&mercial"), QStringLiteral("Ordem de Compra"));
+    ASSERT_NE(ordens, nullptr);
+    ordens->trigger();
+    auto* f = Aberto<tCadOrdCom>();
+    ASSERT_NE(f, nullptr);
+    f->nav->Insert();
+    f->p->FieldByName(QStringLiteral("CodFor"))->SetAsInteger(fornecedor);
+    dialogos.EsperarModal(QStringLiteral("TmovInsPro"), [referencia, quantidade, valor](QWidget& w) {
+      auto& d = static_cast<TmovInsPro&>(w);
+      d.eCodMer->setFocus();
+      QTest::keyClicks(d.eCodMer, referencia);
+      QTest::keyClick(d.eCodMer, Qt::Key_Return);
+      d.eQua->setFocus();
+      d.eQua->selectAll();
+      QTest::keyClicks(d.eQua, quantidade);
+      d.eVal->setText(valor);
+      d.bAdi->click();
+      return d.ModalResult();
+    });
+    dialogos.EsperarModal(QStringLiteral("TmovInsPro"), [](QWidget&) { return int(mrCancel); });
+    f->BitBtn1->click();
+    dialogos.EsperarModal(QStringLiteral("fGerCom"), [](QWidget& w) {
+      auto* g = w.findChild<QTableWidget*>(QStringLiteral("dbOrdCom"));
+      for (int l = 0; g && l < g->rowCount(); ++l) g->item(l, 0)->setCheckState(Qt::Checked);
+      return int(mrOk);
+    });
+    dialogos.EsperarModal(QStringLiteral("fEnvPedSai"), [](QWidget&) { return int(mrOk); });
+    dialogos.EsperarModal(QStringLiteral("tcadPedEnt"), [](QWidget&) { return int(mrCancel); });
+    f->GerarCompra1->trigger();
     f->close();
   }
 

@@ -1,0 +1,27 @@
+#pragma once
+// The printout of a purchase order through the report engine, without
+// widgets of its own: the item grid pivoted by size into the work grid, the
+// instalments and totals in the start and end bands, one item band per
+// reference, colour and unit value with its note cut to the layout's width,
+// and, with the option ImpPedSaiOrdSecMer, the items grouped by section.
+#include <QString>
+
+class QTableWidget;
+class TDataSet;
+class tRelSof1;
+
+struct DadosImpressaoOrdem {
+  TDataSet* cabecalho = nullptr;         // the order table, on the order printed
+  const QTableWidget* itens = nullptr;   // the form's item grid
+  const QTableWidget* totais = nullptr;  // its totals row
+  QTableWidget* trabalho = nullptr;      // the work grid the run fills
+  QString condicao;                      // the days text beside the instalments
+};
+
+// The engine's print procedure: runs the whole report.
+void ImprimirOrdem(tRelSof1& motor, const DadosImpressaoOrdem& dados, bool visualizar);
+
+// The supplier's e-mail address (empty without a supplier or address).
+QString EmailFornecedorOrdem(int codFor);
+// Hands the recipient to the engine's e-mail step.
+void DefinirDestinatarioEmailOrdem(tRelSof1& motor, const QString& email);

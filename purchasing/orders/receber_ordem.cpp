@@ -1,0 +1,135 @@
+#include "purchasing/orders/receber_ordem.h"
+
+#include <QSet>
+#include <QStringList>
+#include <QVariant>
+
+#include "business/bloqueio_parcelas.h"
+#include "business/estoque.h"
+#include "business/sql_meu.h"
+#include "foundation/geral/banco.h"
+#include "foundation/mensagem.h"
+#include "foundation/relogio.h"
+#include "foundation/texto/numeros.h"
+#include "purchasing/entry/compra_lida.h"
+
+namespace {
+
+const QString kItemAbertoOrdem =
+    QStringLiteral("coalesce(i.quaped, 0) > coalesce(i.quaent, 0) and coalesce(i.ordenc, 0) = 0");
+
+// The codes as a bound integer array literal ("{1,2}"): only numbers.
+QString ArrayCodigosOrdem(const QList<int>& codigos) {
+  QStringList partes;
+  for (int c : codigos) partes << QString::number(c);
+  return QStringLiteral("{") + partes.join(u',') + QStringLiteral("}");
+}
+
+ImportadorXmlOrdem& ImportadorGuardado() {
+  static ImportadorXmlOrdem importador;
+  return importador;
+}
+
+bool ConfirmarOrdem(const QString& titulo, const QString& texto, const std::function<bool()>& passo) {
+  if (EmTransacaoCompra(texto, passo)) return true;
+  if (!UltimaMensagemErro.isEmpty()) ExibirMensagem(titulo, UltimaMensagemErro, 1, 1);
+  return false;
+}
+
+int InserirCabecalhoCompra(int codOrdCom) {
+  const ResultadoPg r = ExecutarMeu(
+      QStringLiteral("insert into pedent (dat, codfor, valfre, valimp, codcat, numped, bai, valbru) "
+                     "select $2, codfor, valfre, valimp, codcat, numped, 0, 0 from ordcom where cod = $1 returning cod"),
+      {codOrdCom, Relogio::Agora().date()});
+  if (r.Linhas() == 0) throw RecusaSobBloqueio{QStringLiteral("Erro nos dados"), QStringLiteral("Ordem de Compra não encontrada")};
+  return InteiroEm(r, 0, 0);
+}
+
+}  // namespace
+
+std::vector<OrdemAberta> OrdensAbertasFornecedor(int codFor) {
+  const ResultadoPg r = ExecutarMeu(
+      QStringLiteral("select o.cod, o.dat::text, coalesce(o.numped, '') from ordcom o where o.codfor = $1 and exists "
+                     "(select 1 from iteordcom i where i.codordcom = o.cod and ") +
+          kItemAbertoOrdem + QStringLiteral(") order by o.cod"),
+      {codFor});
+  std::vector<OrdemAberta> ordens;
+  for (int l = 0; l < r.Linhas(); ++l)
+    ordens.push_back({InteiroEm(r, l, 0), QDate::fromString(TextoEm(r, l, 1), Qt::ISODate), TextoEm(r, l, 2).trimmed()});
+  return ordens;
+}
+
+std::vector<LinhaEntregaOrdem> ItensEntregaOrdens(const QList<int>& ordens) {
+  std::vector<LinhaEntregaOrdem> linhas;
+  if (ordens.isEmpty()) return linhas;
+  const ResultadoPg r = ExecutarMeu(
+      QStringLiteral("select i.cod, i.codordcom, i.codmer, coalesce(m.codbar, ''), coalesce(m.desfor, ''), "
+                     "coalesce(m.codtam::text, ''), coalesce(m.codpad::text, ''), coalesce(i.quaped, 0), "
+                     "coalesce(i.quaent, 0), coalesce(m.mer, ''), coalesce(i.val, 0), coalesce(o.numped, '') "
+                     "from iteordcom i left join ordcom o on o.cod = i.codordcom left join mercador m on m.cod = i.codmer "
+                     "where ") +
+          kItemAbertoOrdem +
+          QStringLiteral(" and i.codordcom = any($1::integer[]) order by m.codbar, m.codpad, m.codtam, i.cod"),
+      {ArrayCodigosOrdem(ordens)});
+  for (int l = 0; l < r.Linhas(); ++l) {
+    LinhaEntregaOrdem e;
+    e.CodIteOrdCom = InteiroEm(r, l, 0), e.CodOrdCom = InteiroEm(r, l, 1), e.CodMer = InteiroEm(r, l, 2);
+    e.CodBar = TextoEm(r, l, 3).trimmed(), e.DesFor = TextoEm(r, l, 4).trimmed();
+    e.CodTam = TextoEm(r, l, 5).trimmed(), e.CodPad = TextoEm(r, l, 6).trimmed();
+    const Decimal saldo = DecimalEm(r, l, 7) - DecimalEm(r, l, 8);
+    e.QuaSal = saldo > Decimal() ? saldo : Decimal();
+    e.Qua = e.QuaSal;
+    e.Mer = TextoEm(r, l, 9).trimmed(), e.Val = DecimalEm(r, l, 10), e.NumPed = TextoEm(r, l, 11).trimmed();
+    linhas.push_back(e);
+  }
+  return linhas;
+}
+
+int GerarCompraOrdens(int codOrdComTela, const QList<int>& ordens, const std::vector<LinhaEntregaOrdem>& linhas) {
+  int codPed = 0;
+  const bool ok = ConfirmarOrdem(QStringLiteral("Erro desconhecido"), QStringLiteral("Não foi possível inserir.||Mensagem:|"), [&] {
+    codPed = InserirCabecalhoCompra(codOrdComTela);
+    Decimal total;
+    for (const LinhaEntregaOrdem& l : linhas) {
+      if (l.Qua == Decimal()) continue;
+      if (!BaixarEstoqueItem(QString::number(l.CodMer), false, l.Qua, true, false)) RecusarFalhaEstoqueItem();
+      ExecutarMeu(QStringLiteral("insert into itepeden (codped, coditeordcom, codmer, numlot, val, qua, oricon) "
+                                 "values ($1, $2, $3, $4, $5, $6, 0)"),
+                  {codPed, l.CodIteOrdCom, l.CodMer, l.NumLot, QVariant::fromValue(l.Val), QVariant::fromValue(l.Qua)});
+      total += ArredondarValor(l.Qua * l.Val);
+      const ResultadoPg item = ExecutarMeu(
+          QStringLiteral("update iteordcom set quaent = coalesce(quaent, 0) + $2 where cod = $1 returning cod"),
+          {l.CodIteOrdCom, QVariant::fromValue(l.Qua)});
+      if (item.Linhas() == 0)
+        throw RecusaSobBloqueio{QStringLiteral("Item não encontrado"),
+                                QStringLiteral("Item da ordem de compra não encontrado para informar quantidade entregue")};
+    }
+    ExecutarMeu(QStringLiteral("update pedent set valbru = $2 where cod = $1"), {codPed, QVariant::fromValue(total)});
+    ExecutarMeu(QStringLiteral("update ordcom set temcom = 1 where cod = any($1::integer[])"), {ArrayCodigosOrdem(ordens)});
+    return true;
+  });
+  return ok ? codPed : 0;
+}
+
+bool ConcluirItensOrdens(const QList<int>& ordens, const std::vector<LinhaEntregaOrdem>& linhas) {
+  return ConfirmarOrdem(QStringLiteral("Erro desconhecido"), QStringLiteral("Não foi possível Concluir.||Mensagem:|"), [&] {
+    QList<int> concluidas;
+    for (const LinhaEntregaOrdem& l : linhas) {
+      if (!l.Sel || !ordens.contains(l.CodOrdCom)) continue;
+      ExecutarMeu(QStringLiteral("update iteordcom set ordenc = 1 where cod = $1 and codordcom = $2"),
+                  {l.CodIteOrdCom, l.CodOrdCom});
+      if (!concluidas.contains(l.CodOrdCom)) concluidas << l.CodOrdCom;
+    }
+    for (int ordem : concluidas)
+      RegistrarLogOperacao(QStringLiteral("OrdCom"), QString::number(ordem), QStringLiteral("Concluiu Ordem de Compra"),
+                           QString(), QString(), QString());
+    return true;
+  });
+}
+
+void MarcarOrdemComCompra(int codOrdCom) {
+  ExecutarMeu(QStringLiteral("update ordcom set temcom = 1 where cod = $1"), {codOrdCom});
+}
+
+void DefinirImportadorXmlOrdem(ImportadorXmlOrdem importador) { ImportadorGuardado() = std::move(importador); }
+const ImportadorXmlOrdem& ImportadorXmlOrdemAtual() { return ImportadorGuardado(); }
