@@ -3,10 +3,15 @@
 #include "foundation/ui/registro.h"
 #include "purchasing/entry/cpedent.h"
 #include "purchasing/entry/cusmerpedent.h"
+#include "purchasing/quotation/ccot.h"
+#include "purchasing/quotation/movreqcom.h"
 
 void RegistrarComprasFormularios() {
   // Registering it shows "Comercial > Compras"; the forms that open a
   // purchase by its code find it by this name.
   RegistrarFormulario<tcadPedEnt>();
   RegistrarFormulario<TmovCusMerPedEnt>();
+  // "Comercial > Requisição de Compra" and "Produção > Requisição de Compra".
+  RegistrarFormulario<tcadCot>();
+  RegistrarFormulario<TmovReqCom>();
 }
