@@ -4,6 +4,7 @@
 #include "purchasing/entry/cpedent.h"
 #include "purchasing/entry/cusmerpedent.h"
 #include "purchasing/quotation/ccot.h"
+#include "purchasing/quotation/movcot.h"
 #include "purchasing/quotation/movreqcom.h"
 
 void RegistrarComprasFormularios() {
@@ -14,4 +15,5 @@ void RegistrarComprasFormularios() {
   // "Comercial > Requisição de Compra" and "Produção > Requisição de Compra".
   RegistrarFormulario<tcadCot>();
   RegistrarFormulario<TmovReqCom>();
+  RegistrarFormulario<TMovCot>();
 }

@@ -84,7 +84,7 @@ tcadCot::tcadCot(QWidget* dono) : TForm(dono) {
   qIte->AfterOpen = [](TDataSet& d) {
     TituloCampoRequisicao(d, "codbar", QStringLiteral("Referência"));
     TituloCampoRequisicao(d, "mer", QStringLiteral("Mercadoria"));
-    TituloCampoRequisicao(d, "uni", QStringLiteral("Uni"));
+    TituloCampoRequisicao(d, "uni", QStringLiteral("Unidade"));
     TituloCampoRequisicao(d, "qua", QStringLiteral("Quantidade"));
     TituloCampoRequisicao(d, "val", QStringLiteral("Valor"), QStringLiteral("#,##0.00"));
     TituloCampoRequisicao(d, "ValTot", QStringLiteral("Vlr.Tot"), QStringLiteral("#,##0.00"));

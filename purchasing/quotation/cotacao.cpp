@@ -92,26 +92,46 @@ struct CompraHistorico {
   FornecedorLido Fornecedor;
 };
 
-std::vector<CompraHistorico> LerHistoricoCotacao(int codMer) {
+using HistoricosCotacao = QHash<int, std::vector<CompraHistorico>>;
+
+// The purchase history of every product of the build in one read, each
+// product's newest purchase first.
+HistoricosCotacao LerHistoricosCotacao(const QList<int>& produtos) {
+  HistoricosCotacao h;
+  if (produtos.isEmpty()) return h;
   const ResultadoPg r = ExecutarMeu(
-      QStringLiteral("select pedent.cod is not null, forneced.cod is not null, pedent.dat, itepeden.val, "
+      QStringLiteral("select itepeden.codmer, pedent.cod is not null, forneced.cod is not null, pedent.dat, itepeden.val, "
                      "coalesce(cidade.codreg, 0), coalesce(forneced.cod, 0), coalesce(forneced.fan, ''), "
                      "coalesce(forneced.fon, ''), coalesce(forneced.email, '') "
                      "from itepeden left join pedent on pedent.cod = itepeden.codped "
                      "left join forneced on forneced.cod = pedent.codfor "
                      "left join cidade on cidade.cod = forneced.codcid "
-                     "where itepeden.codmer = $1 order by itepeden.codped desc, itepeden.cod desc"),
-      {codMer});
-  std::vector<CompraHistorico> h(r.Linhas());
+                     "where itepeden.codmer = any($1::integer[]) "
+                     "order by itepeden.codmer, itepeden.codped desc, itepeden.cod desc"),
+      {VetorPg(produtos)});
   for (int i = 0; i < r.Linhas(); ++i) {
-    h[i].TemCompra = r.Texto(i, 0) == QLatin1String("t");
-    h[i].TemFornecedor = r.Texto(i, 1) == QLatin1String("t");
-    h[i].Dat = QDate::fromString(r.Texto(i, 2), Qt::ISODate);
-    h[i].Val = DecimalEm(r, i, 3);
-    h[i].Regiao = InteiroEm(r, i, 4);
-    h[i].Fornecedor = {InteiroEm(r, i, 5), TextoEm(r, i, 6), TextoEm(r, i, 7), TextoEm(r, i, 8)};
+    CompraHistorico c;
+    c.TemCompra = r.Texto(i, 1) == QLatin1String("t");
+    c.TemFornecedor = r.Texto(i, 2) == QLatin1String("t");
+    c.Dat = QDate::fromString(r.Texto(i, 3), Qt::ISODate);
+    c.Val = DecimalEm(r, i, 4);
+    c.Regiao = InteiroEm(r, i, 5);
+    c.Fornecedor = {InteiroEm(r, i, 6), TextoEm(r, i, 7), TextoEm(r, i, 8), TextoEm(r, i, 9)};
+    h[InteiroEm(r, i, 0)].push_back(std::move(c));
   }
   return h;
+}
+
+// The price of each product's last purchase order item.
+QHash<int, Decimal> UltimosPrecosOrdemCotacao(const QList<int>& produtos) {
+  QHash<int, Decimal> precos;
+  if (produtos.isEmpty()) return precos;
+  const ResultadoPg r = ExecutarMeu(
+      QStringLiteral("select distinct on (codmer) codmer, val from iteordcom where codmer = any($1::integer[]) "
+                     "order by codmer, codordcom desc, cod desc"),
+      {VetorPg(produtos)});
+  for (int i = 0; i < r.Linhas(); ++i) precos.insert(InteiroEm(r, i, 0), DecimalEm(r, i, 1));
+  return precos;
 }
 
 // One requisition item read for the grid.
@@ -151,12 +171,6 @@ std::vector<ItemRequisicaoLido> LerItensCotacao(const EscolhaCotacao& e, int cod
     it.Obs = TextoEm(r, i, 14), it.DesIte = TextoEm(r, i, 15);
   }
   return itens;
-}
-
-Decimal UltimoPrecoOrdemCotacao(int codMer) {
-  const ResultadoPg r = ExecutarMeu(
-      QStringLiteral("select val from iteordcom where codmer = $1 order by codordcom desc, cod desc limit 1"), {codMer});
-  return r.Linhas() > 0 ? DecimalEm(r, 0, 0) : Decimal();
 }
 
 QString TextoErroCotacao(const std::exception& e) {
@@ -208,6 +222,8 @@ struct EstadoMontagemCotacao {
   int UltimoSlot = 0;                  // the supplier last found or appended
   QHash<int, int> RegiaoCentro;        // by cost centre
   bool CentroTemCidade = true;
+  HistoricosCotacao Historicos;
+  QHash<int, Decimal> UltimasOrdens;
 };
 
 int SlotFornecedorCotacao(TabelaMemoria& tFor, const FornecedorLido& f) {
@@ -234,7 +250,7 @@ int SlotFornecedorCotacao(TabelaMemoria& tFor, const FornecedorLido& f) {
 // its purchase in its column.
 void HistoricoFornecedoresCotacao(TabelaMemoria& tCot, TabelaMemoria& tFor, EstadoMontagemCotacao& estado,
                                   const ItemRequisicaoLido& item, const QDate& hoje) {
-  const std::vector<CompraHistorico> historico = LerHistoricoCotacao(item.CodMer);
+  const std::vector<CompraHistorico> historico = estado.Historicos.value(item.CodMer);
   if (!estado.RegiaoCentro.contains(item.CodCenCus))
     estado.RegiaoCentro.insert(item.CodCenCus, estado.CentroTemCidade ? RegiaoCentroCotacao(item.CodCenCus) : 0);
   const int regiao = estado.RegiaoCentro.value(item.CodCenCus);
@@ -269,7 +285,7 @@ void HistoricoFornecedoresCotacao(TabelaMemoria& tCot, TabelaMemoria& tFor, Esta
   tCot.FieldByName(ValUniCotacao(coluna))->SetAsCurrency(preco);
 }
 
-void NovaLinhaCotacao(TabelaMemoria& tCot, const ItemRequisicaoLido& it) {
+void NovaLinhaCotacao(TabelaMemoria& tCot, const ItemRequisicaoLido& it, const Decimal& ultimaOrdem) {
   tCot.Append();
   tCot.FieldByName(QStringLiteral("Sel"))->SetAsBoolean(true);
   tCot.FieldByName(QStringLiteral("Cod"))->SetAsInteger(it.CodCot);
@@ -281,7 +297,7 @@ void NovaLinhaCotacao(TabelaMemoria& tCot, const ItemRequisicaoLido& it) {
   tCot.FieldByName(QStringLiteral("codtam"))->SetAsString(it.CodTam.left(5));
   tCot.FieldByName(QStringLiteral("Mat"))->SetAsString(it.Mat.left(255));
   tCot.FieldByName(QStringLiteral("ValSugReq"))->SetAsCurrency(it.Val);
-  tCot.FieldByName(QStringLiteral("ValUltCom"))->SetAsCurrency(UltimoPrecoOrdemCotacao(it.CodMer));
+  tCot.FieldByName(QStringLiteral("ValUltCom"))->SetAsCurrency(ultimaOrdem);
   tCot.FieldByName(QStringLiteral("CodCenCus"))->SetAsInteger(it.CodCenCus);
   if (it.Dat.isValid()) tCot.FieldByName(QStringLiteral("Dat"))->SetValue(it.Dat);
   tCot.FieldByName(QStringLiteral("Obs"))->SetAsString(it.Obs);
@@ -332,6 +348,11 @@ bool Cotacao::Montar(const EscolhaCotacao& escolha, int codEst, const QDate& hoj
   try {
     TransacaoGuarda t;
     const std::vector<ItemRequisicaoLido> itens = LerItensCotacao(escolha, codEst);
+    QList<int> produtos;
+    for (const ItemRequisicaoLido& it : itens)
+      if (produtos.isEmpty() || produtos.last() != it.CodMer) produtos << it.CodMer;   // read in product order
+    estado.Historicos = LerHistoricosCotacao(produtos);
+    estado.UltimasOrdens = UltimosPrecosOrdemCotacao(produtos);
     QHash<QString, int> linhaDe;   // material in lower case -> its requisition item
     const QDate limite = hoje.addDays(-30);
     for (const ItemRequisicaoLido& it : itens) {
@@ -346,7 +367,7 @@ bool Cotacao::Montar(const EscolhaCotacao& escolha, int codEst, const QDate& hoj
         continue;
       }
       try {
-        NovaLinhaCotacao(*tCot, it);
+        NovaLinhaCotacao(*tCot, it, estado.UltimasOrdens.value(it.CodMer));
         HistoricoFornecedoresCotacao(*tCot, *tFor, estado, it, hoje);
         tCot->Post();
       } catch (...) {
