@@ -279,7 +279,6 @@ void tcadCot::ExcluirItem() {
 void tcadCot::ExcluirRequisicaoAtual() {
   const int cod = CodigoAtual();
   if (cod == 0 || p->Editando()) return;
-  if (!PermiteExcluir(QStringLiteral("MovReqCom"), true)) return;
   if (ExibirMensagem(QStringLiteral("Excluindo..."), QStringLiteral("Confirma Exclusão?"), 2, 2) != 1) return;
   QString erro;
   if (!ExcluirRequisicao(cod, erro)) {
