@@ -36,6 +36,9 @@ TEST_P(EstradaVenda, DaInstalacaoAVenda) {
   EXPECT_EQ(Texto(QStringLiteral("select e.estest::float8 || '/' || coalesce(e.estatu, 0)::float8 from iteest e "
                                  "join mercador m on m.cod = e.codmer where m.codbar = '200'")),
             QStringLiteral("5/0"));
+  // A works site asks for more of it; the quotation proposes the price it was bought at.
+  EXPECT_EQ(RequisitarECotar(QStringLiteral("200"), QStringLiteral("3")), QStringLiteral("Meia:3@8"));
+  EXPECT_EQ(Texto(QStringLiteral("select count(*) from itecot where envcot = 0 and envreqcom = 0")), QStringLiteral("1"));
   tcadPedSai* f = RegistrarVenda();
   ASSERT_NE(f, nullptr);
   EXPECT_EQ(dialogos.Pendentes(), 0u);

@@ -40,6 +40,10 @@
 #include "masterdata/parties/cadcligen.h"
 #include "masterdata/products/cadmer.h"
 #include "purchasing/entry/cpedent.h"
+#include "purchasing/quotation/ccot.h"
+#include "purchasing/quotation/cotacao.h"
+#include "purchasing/quotation/movcot.h"
+#include "foundation/db/tabela_memoria.h"
 #include "foundation/geral/criar_formulario.h"
 #include "foundation/ui/editbarr.h"
 #include "shell/tique.h"
@@ -60,7 +64,7 @@
 const char* const DireitosEstrada[] = {"CadCli.Ins",          "CadCli.Alt",          "CadMer",        "CadMer.Ins",
                                        "CadMer.Alt",          "CadPedSai",           "CadPedSai.Ins", "CadPedSai.Alt",
                                        "CadPedSai.CodVenNul", "CadPedSai.VisConPag", "CadRec",        "CadPedEnt",
-                                       "CadPedEnt.Ins",       "CadPedEnt.Alt"};
+                                       "CadPedEnt.Ins",       "CadPedEnt.Alt",       "MovCot"};
 const char* const AvisoPermissoes = "é necessário fechar o sistema para que as alterações tenham efeito";
 
 
@@ -304,6 +308,59 @@ protected:
     dialogos.EsperarModal(QStringLiteral("TmovInsPro"), [](QWidget&) { return int(mrCancel); });
     f->bIns->click();
     f->close();
+  }
+
+  QAction* ItemComercial(const QString& texto) {
+    for (QAction* a : janela_->findChildren<QAction*>()) {
+      const auto* menu = qobject_cast<QMenu*>(a->parent());
+      if (a->text() == texto && menu && menu->title() == QStringLiteral("Co&mercial")) return a;
+    }
+    return nullptr;
+  }
+
+  // "Comercial > Requisição de Compra": a works site asks for a typed
+  // reference; then "Comercial > Cotação" quotes the open item.  Returns the
+  // grid's rows ("material:quantity@first price").
+  QString RequisitarECotar(const QString& referencia, const QString& quantidade) {
+    Conexao->ExecSQL(QStringLiteral("insert into cencus (cencus) values ('Obra Centro')"));
+    const int centro = Texto(QStringLiteral("select max(cod) from cencus")).toInt();
+    QAction* requisicao = ItemComercial(QStringLiteral("Requisição de Compra"));
+    if (!requisicao) return QStringLiteral("sem menu");
+    dialogos.EsperarModal(QStringLiteral("tcadCot"), [this, centro, referencia, quantidade](QWidget& w) {
+      auto& f = static_cast<tcadCot&>(w);
+      f.nav->Insert();
+      f.p->FieldByName(QStringLiteral("CodCenCus"))->SetAsInteger(centro);
+      dialogos.EsperarModal(QStringLiteral("TmovInsPro"), [referencia, quantidade](QWidget& d) {
+        auto& i = static_cast<TmovInsPro&>(d);
+        i.eCodMer->setFocus();
+        QTest::keyClicks(i.eCodMer, referencia);
+        QTest::keyClick(i.eCodMer, Qt::Key_Return);
+        i.eQua->setFocus();
+        i.eQua->selectAll();
+        QTest::keyClicks(i.eQua, quantidade);
+        i.bAdi->click();
+        return i.ModalResult();
+      });
+      dialogos.EsperarModal(QStringLiteral("TmovInsPro"), [](QWidget&) { return int(mrCancel); });
+      f.bIns->click();
+      return int(mrOk);
+    });
+    requisicao->trigger();
+    QCoreApplication::processEvents();
+    QAction* cotacao = ItemComercial(QStringLiteral("Cotação"));
+    if (!cotacao) return QStringLiteral("sem menu");
+    cotacao->trigger();
+    auto* f = Aberto<TMovCot>();
+    if (!f) return QStringLiteral("sem janela");
+    f->bCotar->click();
+    QStringList linhas;
+    TabelaMemoria& t = *f->cotacao->tCot;
+    for (t.First(); !t.Eof(); t.Next())
+      linhas << t.FieldByName(QStringLiteral("Mat"))->AsString() + ":" +
+                    t.FieldByName(QStringLiteral("QuaCot"))->AsCurrency().TextoSimples() + "@" +
+                    t.FieldByName(QStringLiteral("ValUni1"))->AsCurrency().TextoSimples();
+    f->close();
+    return linhas.join(u' ');
   }
 
   // "Comercial > Vendas": the sales form the configuration names.

@@ -16,6 +16,7 @@
 #include "foundation/geral/cadastro_lista.h"
 #include "foundation/geral/criar_formulario.h"
 #include "foundation/geral/novonavi.h"
+#include "foundation/geral/permissoes.h"
 #include "foundation/geral/preparar_formulario.h"
 #include "foundation/mensagem.h"
 #include "foundation/relogio.h"
@@ -98,6 +99,8 @@ tcadCot::tcadCot(QWidget* dono) : TForm(dono) {
   p->AfterPost = [this](TDataSet&) { MostrarCabecalho(); };
   p->AfterScroll = [this](TDataSet&) { MostrarCabecalho(); };
   p->AfterCancel = [this](TDataSet&) { MostrarCabecalho(); };
+  // The register's rights are those of its menu key.
+  nav->ChavePropria = QStringLiteral("MovReqCom");
   nav->DeleteOnClickAlternativo = [this] { ExcluirRequisicaoAtual(); };
   connect(bIns, &QPushButton::clicked, this, [this] { InserirItens(); });
   connect(bExc, &QPushButton::clicked, this, [this] { ExcluirItem(); });
@@ -279,6 +282,7 @@ void tcadCot::ExcluirItem() {
 void tcadCot::ExcluirRequisicaoAtual() {
   const int cod = CodigoAtual();
   if (cod == 0 || p->Editando()) return;
+  if (!PermiteExcluir(QStringLiteral("MovReqCom"), true)) return;
   if (ExibirMensagem(QStringLiteral("Excluindo..."), QStringLiteral("Confirma Exclusão?"), 2, 2) != 1) return;
   QString erro;
   if (!ExcluirRequisicao(cod, erro)) {
