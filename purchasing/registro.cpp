@@ -4,6 +4,9 @@
 #include "purchasing/entry/cpedent.h"
 #include "purchasing/entry/cusmerpedent.h"
 #include "purchasing/orders/cordcom.h"
+#include "purchasing/quotation/ccot.h"
+#include "purchasing/quotation/movcot.h"
+#include "purchasing/quotation/movreqcom.h"
 
 void RegistrarComprasFormularios() {
   // Registering it shows "Comercial > Compras"; the forms that open a
@@ -12,4 +15,8 @@ void RegistrarComprasFormularios() {
   RegistrarFormulario<TmovCusMerPedEnt>();
   // Shows "Comercial > Ordem de Compra".
   RegistrarFormulario<tCadOrdCom>();
+  // "Comercial > Requisição de Compra" and "Produção > Requisição de Compra".
+  RegistrarFormulario<tcadCot>();
+  RegistrarFormulario<TmovReqCom>();
+  RegistrarFormulario<TMovCot>();
 }

@@ -46,6 +46,9 @@ TEST_P(EstradaVenda, DaInstalacaoAVenda) {
                                  "|| ':' || coalesce(p.pag, 0), ' ') from parpag p join pagar g on g.cod = p.codpag "
                                  "join pedent e on e.cod = g.codmov where g.tipcodmov = 1")),
             QStringLiteral("40@true:0"));
+  // A works site asks for more of it; the quotation proposes the price it was bought at.
+  EXPECT_EQ(RequisitarECotar(QStringLiteral("200"), QStringLiteral("3")), QStringLiteral("Meia:3@8"));
+  EXPECT_EQ(Texto(QStringLiteral("select count(*) from itecot where envcot = 0 and envreqcom = 0")), QStringLiteral("1"));
   tcadPedSai* f = RegistrarVenda();
   ASSERT_NE(f, nullptr);
   EXPECT_EQ(dialogos.Pendentes(), 0u);

@@ -44,6 +44,10 @@
 #include "masterdata/products/cadmer.h"
 #include "purchasing/entry/cpedent.h"
 #include "purchasing/orders/cordcom.h"
+#include "purchasing/quotation/ccot.h"
+#include "purchasing/quotation/cotacao.h"
+#include "purchasing/quotation/movcot.h"
+#include "foundation/db/tabela_memoria.h"
 #include "foundation/geral/criar_formulario.h"
 #include "foundation/ui/editbarr.h"
 #include "shell/tique.h"
@@ -65,7 +69,7 @@ const char* const DireitosEstrada[] = {"CadCli.Ins",          "CadCli.Alt",     
                                        "CadMer.Alt",          "CadPedSai",           "CadPedSai.Ins", "CadPedSai.Alt",
                                        "CadPedSai.CodVenNul", "CadPedSai.VisConPag", "CadRec",        "CadPedEnt",
                                        "CadPedEnt.Ins",       "CadPedEnt.Alt",       "CadPag",
-                                       "CadOrdCom"};
+                                       "CadOrdCom",           "MovCot"};
 const char* const AvisoPermissoes = "é necessário fechar o sistema para que as alterações tenham efeito";
 
 
@@ -280,10 +284,12 @@ protected:
     });
   }
 
+  // A command of "Comercial" by its caption.
+  QAction* ItemComercial(const QString& texto) { return Comando(QStringLiteral("Co&mercial"), texto); }
+  QAction* Compras() { return ItemComercial(QStringLiteral("Compras")); }
+
   // "Comercial > Compras": a new purchase (invoice number typed) and one
   // turn of the item dialog with the reference, quantity and unit value.
-  QAction* Compras() { return Comando(QStringLiteral("Co&mercial"), QStringLiteral("Compras")); }
-
   void RegistrarCompra(const QString& referencia, const QString& quantidade, const QString& valor) {
     QAction* compras = Compras();
     ASSERT_NE(compras, nullptr);
@@ -338,7 +344,7 @@ protected:
   // the item dialog, then "Movimento > Gerar Compra" of everything ordered,
   // its purchase shown and closed.
   void ReceberOrdemCompra(int fornecedor, const QString& referencia, const QString& quantidade, const QString& valor) {
-    QAction* ordens = Comando(QStringLiteral("Co&mercial"), QStringLiteral("Ordem de Compra"));
+    QAction* ordens = ItemComercial(QStringLiteral("Ordem de Compra"));
     ASSERT_NE(ordens, nullptr);
     ordens->trigger();
     auto* f = Aberto<tCadOrdCom>();
@@ -368,6 +374,51 @@ protected:
     dialogos.EsperarModal(QStringLiteral("tcadPedEnt"), [](QWidget&) { return int(mrCancel); });
     f->GerarCompra1->trigger();
     f->close();
+  }
+
+  // "Comercial > Requisição de Compra": a works site asks for a typed
+  // reference; then "Comercial > Cotação" quotes the open item.  Returns the
+  // grid's rows ("material:quantity@first price").
+  QString RequisitarECotar(const QString& referencia, const QString& quantidade) {
+    Conexao->ExecSQL(QStringLiteral("insert into cencus (cencus) values ('Obra Centro')"));
+    const int centro = Texto(QStringLiteral("select max(cod) from cencus")).toInt();
+    QAction* requisicao = ItemComercial(QStringLiteral("Requisição de Compra"));
+    if (!requisicao) return QStringLiteral("sem menu");
+    dialogos.EsperarModal(QStringLiteral("tcadCot"), [this, centro, referencia, quantidade](QWidget& w) {
+      auto& f = static_cast<tcadCot&>(w);
+      f.nav->Insert();
+      f.p->FieldByName(QStringLiteral("CodCenCus"))->SetAsInteger(centro);
+      dialogos.EsperarModal(QStringLiteral("TmovInsPro"), [referencia, quantidade](QWidget& d) {
+        auto& i = static_cast<TmovInsPro&>(d);
+        i.eCodMer->setFocus();
+        QTest::keyClicks(i.eCodMer, referencia);
+        QTest::keyClick(i.eCodMer, Qt::Key_Return);
+        i.eQua->setFocus();
+        i.eQua->selectAll();
+        QTest::keyClicks(i.eQua, quantidade);
+        i.bAdi->click();
+        return i.ModalResult();
+      });
+      dialogos.EsperarModal(QStringLiteral("TmovInsPro"), [](QWidget&) { return int(mrCancel); });
+      f.bIns->click();
+      return int(mrOk);
+    });
+    requisicao->trigger();
+    QCoreApplication::processEvents();
+    QAction* cotacao = ItemComercial(QStringLiteral("Cotação"));
+    if (!cotacao) return QStringLiteral("sem menu");
+    cotacao->trigger();
+    auto* f = Aberto<TMovCot>();
+    if (!f) return QStringLiteral("sem janela");
+    f->bCotar->click();
+    QStringList linhas;
+    TabelaMemoria& t = *f->cotacao->tCot;
+    for (t.First(); !t.Eof(); t.Next())
+      linhas << t.FieldByName(QStringLiteral("Mat"))->AsString() + ":" +
+                    t.FieldByName(QStringLiteral("QuaCot"))->AsCurrency().TextoSimples() + "@" +
+                    t.FieldByName(QStringLiteral("ValUni1"))->AsCurrency().TextoSimples();
+    f->close();
+    return linhas.join(u' ');
   }
 
   // "Comercial > Vendas": the sales form the configuration names.

@@ -85,6 +85,7 @@ const MensagemAbertura kMensagensAbertura[] = {
     {"Faturamento|Lançar Nota Fiscal Recebida", "Não existem notas emitidas para esse modelo/serie", 1},
     {"Configurações|Usuários", "Caso tenha alterado alguma permissão", 1},
     {"Comercial|Caixa", "Não existe caixa com este nome", 1},
+    {"Comercial|Cotação", "Não existe itens para serem enviados aos fornecedores", 1},
 };
 
 // The modal questions a window asks as it opens, answered as its own

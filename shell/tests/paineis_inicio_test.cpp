@@ -106,7 +106,9 @@ protected:
     conexao->ExecSQL("create table mercador (cod integer primary key, codbar varchar(14), mer varchar(60))");
     conexao->ExecSQL("drop table if exists reqcom");     // likewise
     conexao->ExecSQL("create table reqcom (cod integer primary key, codmer integer, sta smallint)");
+    conexao->ExecSQL("drop table if exists cot");        // likewise
     conexao->ExecSQL("create table cot (cod integer primary key, dat date, codcencus integer)");
+    conexao->ExecSQL("drop table if exists itecot");     // likewise
     conexao->ExecSQL("create table itecot (cod integer primary key, codcot integer, envcot smallint)");
     conexao->ExecSQL("insert into mercador values (1, '789', 'Parafuso')");
     conexao->ExecSQL("insert into reqcom values (1, 1, 0), (2, 1, 1)");

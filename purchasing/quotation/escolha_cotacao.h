@@ -1,0 +1,27 @@
+#pragma once
+// The quotation's choice panel: a list of codes and descriptions with
+// marks ("Selecionar Centro de Custo", "Selecionar Seção dos itens"),
+// confirmed or cancelled.
+#include "foundation/ui/form.h"
+
+class QPushButton;
+class TabelaMemoria;
+class TDataSource;
+class TDBGrid;
+
+class TMovCotEscolha : public TForm {
+  Q_OBJECT
+public:
+  TMovCotEscolha(TabelaMemoria& cdsAux, const QString& titulo, QWidget* dono = nullptr);
+
+  TDataSource* dsAux;
+  TDBGrid* gAux;
+  QPushButton *bConfirmar, *bCancelar;
+};
+
+// The mark of the current row of a list with a `Sel` column switched by
+// the space bar or by a click in that column; the current row painted in
+// the quotation's colour.
+void PrepararMarcasCotacao(TDBGrid& grade, bool destacarLinha = true);
+// Sets (1), clears (0) or inverts (2) `Sel` of every row.
+void MarcarLinhasCotacao(TabelaMemoria& t, int op);

@@ -1,0 +1,69 @@
+#pragma once
+// TMovCot ("Movimento de Cotação"): compares the prices of several
+// suppliers for the open requisition items.  On showing it offers the cost
+// centres, sections and requisition items still to quote; "Cotar" builds
+// the item grid and the supplier list (cotacao.h), which the buyer then
+// edits: items, suppliers, discounts and the marks.
+#include <QString>
+#include <memory>
+
+#include "foundation/ui/form.h"
+
+class QAction;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class Cotacao;
+class TabelaMemoria;
+class TDataSource;
+class TDBGrid;
+
+class TMovCot : public TForm {
+  Q_OBJECT
+  Q_PROPERTY(bool EditNoGrid MEMBER EditNoGrid)
+
+public:
+  explicit TMovCot(QWidget* dono = nullptr);
+  ~TMovCot() override;
+
+  bool EditNoGrid = false;
+  bool vImportando = false;
+  bool limpou = false;
+
+  std::unique_ptr<Cotacao> cotacao;
+  TabelaMemoria* tcotSel;
+  TabelaMemoria* cdsAux;
+  TDataSource *dsCot, *dsFor, *dsCotSel;
+  TDBGrid *gCot, *gFor, *gReq;
+  QGroupBox* pReq;
+  QPushButton *bCotar, *bAlt;
+  QLineEdit* eArq;   // the quotation file or the spreadsheets imported
+  QAction *MarcarTodas1, *DesmarcarTodas1, *InverterSelecao1, *ExcluirMaterial1, *AlterarNomeMaterial1;
+  QAction *InserirFornecedor1, *DescontoFornecedor1, *EnviarEmailFornecedores1, *Fechar1;
+  QAction *InserirFornecedor2, *ExcluirFornecedor2, *DescontoFornecedor2;
+
+  // Opening: the cost centres, sections and requisition items to quote.
+  void Abrir();
+  void Cotar();
+  void AlterarItem();
+  void InserirFornecedor();
+  void ExcluirFornecedor();
+  void DescontoFornecedor();
+  void AbrirFornecedor();
+  void ExcluirMaterial();
+  void AlterarNomeMaterial();
+  void MarcarRequisicoes(int op);
+
+protected:
+  void showEvent(QShowEvent* e) override;
+  bool eventFilter(QObject* alvo, QEvent* e) override;
+
+private:
+  // Fills cdsAux from sql (code, description) and lets the user choose;
+  // the codes chosen (the one row's when fewer than 2).
+  QList<int> Escolher(const QString& sql, const QString& titulo);
+  void Atualizar();
+
+  bool aberto_ = false;
+  QList<int> centros_, secoes_;
+};

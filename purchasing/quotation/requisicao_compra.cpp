@@ -1,0 +1,105 @@
+#include "purchasing/quotation/requisicao_compra.h"
+
+#include <QVariant>
+#include <exception>
+
+#include "business/sql_meu.h"
+#include "foundation/erros.h"
+#include "foundation/geral/transacao.h"
+#include "foundation/internet/email.h"
+#include "foundation/sessao/sessao.h"
+
+namespace {
+// The header under lock: -1 when gone, else its EnvReq.
+int EnvReqBloqueadoRequisicao(int codCot) {
+  const ResultadoPg r = ExecutarMeu(QStringLiteral("select coalesce(envreq, 0) from cot where cod = $1 for update"), {codCot});
+  return r.Linhas() == 0 ? -1 : InteiroEm(r, 0, 0);
+}
+
+int InserirUmItemRequisicao(const EntradaItensRequisicao& e, const QuantidadeRequisicao& c) {
+  TransacaoGuarda t;
+  const int envReq = EnvReqBloqueadoRequisicao(e.CodCot);
+  if (envReq < 0) throw std::runtime_error("Não há nenhuma requisição de compras lançada.");
+  if (envReq == 1) throw std::runtime_error("Cotação já enviada. Faça nova Requisição");
+  const int cod = InteiroEm(
+      ExecutarMeu(QStringLiteral("insert into itecot (codcot, codmer, qua, val, envcot, envreqcom, desite) "
+                                 "values ($1, $2, $3, $4, 0, 0, $5) returning cod"),
+                  {e.CodCot, c.CodMer, QVariant::fromValue(c.Qua), QVariant::fromValue(e.Val), e.DesIte}),
+      0, 0);
+  t.Confirmar();
+  return cod;
+}
+
+QString TextoFalhaRequisicao(const std::exception& erro) {
+  if (const auto* banco = dynamic_cast<const EDatabaseError*>(&erro)) return banco->Mensagem();
+  return QString::fromUtf8(erro.what());
+}
+}  // namespace
+
+void InserirItensRequisicao(EntradaItensRequisicao& e) {
+  for (const QuantidadeRequisicao& c : e.Colunas) {
+    if (c.Qua <= Decimal()) continue;
+    try {
+      e.Inseridos.append(InserirUmItemRequisicao(e, c));
+    } catch (const std::exception& erro) {
+      e.Falha = TextoFalhaRequisicao(erro);
+      return;
+    }
+  }
+}
+
+bool ExcluirRequisicao(int codCot, QString& erro) {
+  try {
+    TransacaoGuarda t;
+    ExecutarMeu(QStringLiteral("select cod from cot where cod = $1 for update"), {codCot});
+    ExecutarMeu(QStringLiteral("delete from itecot where codcot = $1"), {codCot});
+    ExecutarMeu(QStringLiteral("delete from cot where cod = $1"), {codCot});
+    t.Confirmar();
+    return true;
+  } catch (const std::exception& e) {
+    erro = TextoFalhaRequisicao(e);
+    return false;
+  }
+}
+
+bool ExcluirItemRequisicao(int codItem, QString& erro) {
+  try {
+    TransacaoGuarda t;
+    ExecutarMeu(QStringLiteral("delete from itecot where cod = $1"), {codItem});
+    t.Confirmar();
+    return true;
+  } catch (const std::exception& e) {
+    erro = TextoFalhaRequisicao(e);
+    return false;
+  }
+}
+
+QString CaixaPostalInstalacao() {
+  return RegCli.Diverso.email.section(u'|', 0, 0).trimmed();
+}
+
+bool AnunciarRequisicao(int codCot, const QString& remetente, QString& erro) {
+  const QString codigo = QString::number(codCot);
+  try {
+    const ContaEmail conta = ContaDoUsuario();
+    EnviarAnexoMessagemEmail({}, QStringLiteral("Requisição de Compra"), QStringLiteral("Cadastro de Nova Requisição de Compra"),
+                             remetente, {CaixaPostalInstalacao()},
+                             QStringLiteral("Cadastro de Nova Requisição de Compra. Código: ") + codigo, conta.porta,
+                             conta.servidor, conta.usuario, conta.senha);
+  } catch (const EInternet& e) {
+    erro = e.Mensagem();
+    return false;
+  } catch (const std::exception& e) {
+    erro = TextoFalhaRequisicao(e);
+    return false;
+  }
+  try {
+    TransacaoGuarda t;
+    ExecutarMeu(QStringLiteral("update cot set envreq = 1 where cod = $1"), {codCot});
+    t.Confirmar();
+    return true;
+  } catch (const std::exception& e) {
+    erro = TextoFalhaRequisicao(e);
+    return false;
+  }
+}
