@@ -3,10 +3,13 @@
 #include "foundation/ui/registro.h"
 #include "purchasing/entry/cpedent.h"
 #include "purchasing/entry/cusmerpedent.h"
+#include "purchasing/returns/cdevcom.h"
 
 void RegistrarComprasFormularios() {
   // Registering it shows "Comercial > Compras"; the forms that open a
   // purchase by its code find it by this name.
   RegistrarFormulario<tcadPedEnt>();
   RegistrarFormulario<TmovCusMerPedEnt>();
+  // "Comercial > Devolução de Compras".
+  RegistrarFormulario<tcadDevCom>();
 }
