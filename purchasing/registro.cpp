@@ -4,6 +4,7 @@
 #include "purchasing/entry/cpedent.h"
 #include "purchasing/entry/cusmerpedent.h"
 #include "purchasing/returns/cdevcom.h"
+#include "purchasing/returns/rdevcom.h"
 
 void RegistrarComprasFormularios() {
   // Registering it shows "Comercial > Compras"; the forms that open a
@@ -12,4 +13,6 @@ void RegistrarComprasFormularios() {
   RegistrarFormulario<TmovCusMerPedEnt>();
   // "Comercial > Devolução de Compras".
   RegistrarFormulario<tcadDevCom>();
+  // "Comercial > Relatórios > Devolução de Compras".
+  RegistrarFormulario<trelDevCom>();
 }
