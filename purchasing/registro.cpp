@@ -3,6 +3,7 @@
 #include "foundation/ui/registro.h"
 #include "purchasing/entry/cpedent.h"
 #include "purchasing/entry/cusmerpedent.h"
+#include "purchasing/reports/rpedent.h"
 #include "purchasing/returns/cdevcom.h"
 #include "purchasing/returns/rdevcom.h"
 
@@ -15,4 +16,6 @@ void RegistrarComprasFormularios() {
   RegistrarFormulario<tcadDevCom>();
   // "Comercial > Relatórios > Devolução de Compras".
   RegistrarFormulario<trelDevCom>();
+  // "Comercial > Relatórios > Compras".
+  RegistrarFormulario<trelPedEnt>();
 }
