@@ -3,6 +3,7 @@
 #include "foundation/ui/registro.h"
 #include "purchasing/entry/cpedent.h"
 #include "purchasing/entry/cusmerpedent.h"
+#include "purchasing/reports/ritecom.h"
 #include "purchasing/reports/rpedent.h"
 #include "purchasing/returns/cdevcom.h"
 #include "purchasing/returns/rdevcom.h"
@@ -18,4 +19,6 @@ void RegistrarComprasFormularios() {
   RegistrarFormulario<trelDevCom>();
   // "Comercial > Relatórios > Compras".
   RegistrarFormulario<trelPedEnt>();
+  // "Comercial > Relatórios > Itens Comprados".
+  RegistrarFormulario<trelIteCom>();
 }
