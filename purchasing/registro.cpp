@@ -7,6 +7,10 @@
 #include "purchasing/quotation/ccot.h"
 #include "purchasing/quotation/movcot.h"
 #include "purchasing/quotation/movreqcom.h"
+#include "purchasing/reports/ritecom.h"
+#include "purchasing/reports/rpedent.h"
+#include "purchasing/returns/cdevcom.h"
+#include "purchasing/returns/rdevcom.h"
 
 void RegistrarComprasFormularios() {
   // Registering it shows "Comercial > Compras"; the forms that open a
@@ -19,4 +23,12 @@ void RegistrarComprasFormularios() {
   RegistrarFormulario<tcadCot>();
   RegistrarFormulario<TmovReqCom>();
   RegistrarFormulario<TMovCot>();
+  // "Comercial > Devolução de Compras".
+  RegistrarFormulario<tcadDevCom>();
+  // "Comercial > Relatórios > Devolução de Compras".
+  RegistrarFormulario<trelDevCom>();
+  // "Comercial > Relatórios > Compras".
+  RegistrarFormulario<trelPedEnt>();
+  // "Comercial > Relatórios > Itens Comprados".
+  RegistrarFormulario<trelIteCom>();
 }

@@ -53,15 +53,21 @@ void AtualizarQuebras(ImpressaoDireta& imp, QStringList& quebras, TotaisRel& tot
   }
 }
 
-void SomarSubTotais(const QStringList& quebras, TotaisRel& totais, const std::vector<float>& valores) {
+void SomarSubTotais(const QStringList& quebras, TotaisRel& totais, const std::vector<Decimal>& valores) {
   for (qsizetype i = 0; i < quebras.size(); ++i)
     for (size_t j = 0; j < valores.size() && j < totais.size(); ++j) {
       tSubTotRel& t = totais[j][static_cast<size_t>(i)];
-      const Decimal valor = Decimal::DeDouble(valores[j]);
-      t.sub += valor;
-      t.tot += valor;
+      t.sub += valores[j];
+      t.tot += valores[j];
       ++t.con;
     }
+}
+
+void SomarSubTotais(const QStringList& quebras, TotaisRel& totais, const std::vector<float>& valores) {
+  std::vector<Decimal> exatos;
+  exatos.reserve(valores.size());
+  for (const float v : valores) exatos.push_back(Decimal::DeDouble(v));
+  SomarSubTotais(quebras, totais, exatos);
 }
 
 void ImprimirSubTotais(ImpressaoDireta& imp, const QStringList& quebras, TotaisRel& totais, TDataSet& ds,

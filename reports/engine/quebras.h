@@ -14,6 +14,7 @@
 // then ImprimirTotalGeral.
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
 #include <vector>
 
 #include "foundation/decimal.h"
@@ -35,8 +36,14 @@ using TotaisRel = std::vector<std::vector<tSubTotRel>>;
 // total fields to every level.
 void AtualizarQuebras(ImpressaoDireta& imp, QStringList& quebras, TotaisRel& totais, TDataSet& ds,
                       const QStringList& camposTotais);
-// Adds the given values, one per total column, to every level.
+// Adds the given values, one per total column, to every level.  Money goes
+// through the Decimal form: a float keeps no cents above 100,000.
 void SomarSubTotais(const QStringList& quebras, TotaisRel& totais, const std::vector<float>& valores);
+void SomarSubTotais(const QStringList& quebras, TotaisRel& totais, const std::vector<Decimal>& valores);
+// A braced list of floats keeps meaning the float form.
+inline void SomarSubTotais(const QStringList& quebras, TotaisRel& totais, std::initializer_list<float> valores) {
+  SomarSubTotais(quebras, totais, std::vector<float>(valores));
+}
 // Prints "Sub-Total : " of each level (innermost first) whose value changed,
 // or of every level once the data set is at its end, and clears it.
 void ImprimirSubTotais(ImpressaoDireta& imp, const QStringList& quebras, TotaisRel& totais, TDataSet& ds,

@@ -16,7 +16,7 @@ bool ColunaOcultaGradeTroca(int coluna, bool cor, bool tamanho) {
 }
 }  // namespace
 
-void FormatarGradeItensTroca(QTableWidget* itens, QTableWidget* totais, int larguraMercadoria) {
+void FormatarGradeItensTroca(QTableWidget* itens, QTableWidget* totais, int larguraMercadoria, int larguraReferencia) {
   const tRegCliCad& modulos = RegCli.Cadastro[EmpresaAtual];
   if (modulos.CadMer_Padrao) {
     QFont fonte = itens->font();
@@ -28,7 +28,7 @@ void FormatarGradeItensTroca(QTableWidget* itens, QTableWidget* totais, int larg
   const QFontMetrics medidas(itens->font());
   itens->verticalHeader()->setDefaultSectionSize(medidas.boundingRect(QStringLiteral("Mç")).height() + 4);
   const int fator = medidas.horizontalAdvance(QLatin1Char('M'));
-  const std::pair<int, int> caracteres[] = {{3, 13}, {4, larguraMercadoria}, {5, 2},  {6, 6},  {7, 8},
+  const std::pair<int, int> caracteres[] = {{3, larguraReferencia}, {4, larguraMercadoria}, {5, 2},  {6, 6},  {7, 8},
                                             {8, 9},  {15, 3},                {16, 3}, {17, 20}};
   totais->setFont(itens->font());
   totais->setColumnCount(itens->columnCount());

@@ -38,7 +38,7 @@ int ColunaCorTroca() {
 }  // namespace
 
 void ImprimirTrocaDevolucao(tRelSof1& motor, const DadosImpressaoTroca& d, bool visualizar) {
-  GerarGradeTamanhos(d.itens, d.trabalho, false, 3, ColunaCorTroca(), kColTamanhosTroca, 15, 6, 7, -1, 8, -1);
+  GerarGradeTamanhos(d.itens, d.trabalho, false, 3, d.colunaCor ? d.colunaCor : ColunaCorTroca(), kColTamanhosTroca, 15, 6, 7, -1, 8, -1);
   if (d.trabalho->columnCount() < kColTamanhosTroca) d.trabalho->setColumnCount(kColTamanhosTroca);
   const QTableWidget* g = d.trabalho;
   motor.ImprimeCabecalho(visualizar, {d.cabecalho}, {QStringLiteral("Tamanhos")}, {TitulosTamanhosTroca(g)});

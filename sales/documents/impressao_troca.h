@@ -12,6 +12,9 @@ struct DadosImpressaoTroca {
   const QTableWidget* itens = nullptr;
   const QTableWidget* totais = nullptr;
   QTableWidget* trabalho = nullptr;
+  // The column that keeps rows of one reference apart (16 the colour, 3 the
+  // reference itself: colours merged); 0 as ImpPedSaiAgrPad says for exchanges.
+  int colunaCor = 0;
 };
 
 // Fills the report (the engine's print routine, run again from the preview).

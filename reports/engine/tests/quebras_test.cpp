@@ -70,4 +70,16 @@ TEST_F(Quebras, SomarSubTotaisEmTodosOsNiveis) {
   }
 }
 
+TEST_F(Quebras, SomarSubTotaisDecimalGuardaOsCentavos) {
+  // A float holds 1,234,567.89 as 1,234,567.875: the Decimal form keeps the cents.
+  const QStringList quebras{QStringLiteral("a=1")};
+  TotaisRel totais(1, std::vector<tSubTotRel>(1));
+  const Decimal valor = Decimal::DeBruto(12345678900);
+  SomarSubTotais(quebras, totais, std::vector<Decimal>{valor});
+  SomarSubTotais(quebras, totais, std::vector<Decimal>{valor});
+  EXPECT_EQ(totais[0][0].sub, Decimal::DeBruto(24691357800));
+  EXPECT_EQ(totais[0][0].tot, Decimal::DeBruto(24691357800));
+  EXPECT_EQ(totais[0][0].con, 2);
+}
+
 }  // namespace

@@ -1,0 +1,133 @@
+#pragma once
+// The purchase reports opened from "Comercial > Relatórios" by a user who
+// holds them, on the shipped schema with colours and sizes on: the page
+// header's identity fixed, each report's layout writing to a text file.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <functional>
+#include <optional>
+
+#include "business/tests/banco_vendas.h"
+#include "finance/treasury/tests/relatorios_tesouraria.h"
+#include "foundation/db/conexao.h"
+#include "foundation/geral/criar_formulario.h"
+#include "foundation/geral/permissoes.h"
+#include "foundation/sessao/sessao.h"
+#include "foundation/ui/registro.h"
+#include "purchasing/registro.h"
+#include "shell/catalogo_permissoes.h"
+#include "shell/chaves_permissao.h"
+#include "shell/despachante.h"
+#include "shell/menu_principal.h"
+#include "testsupport/dialogos_roteiro.h"
+#include "testsupport/saida_gravada.h"
+
+namespace {
+
+// Purchases 20 (November, supplier 7, 10 units, 1,000.00 all told) and
+// 21, 22 (December, suppliers 7 and 8); 22 is worth 1,234,567.89.
+class RelatorioComprasTeste : public BancoVendas {
+protected:
+  void SetUp() override {
+    BancoVendas::SetUp();
+    if (HasFatalFailure()) return;
+    if (!FormularioRegistrado(QStringLiteral("trelPedEnt"))) RegistrarComprasFormularios();
+    (*modulos)->CadMer_Padrao = true;
+    (*modulos)->CadMer_Tamanho = true;
+    pgAnterior_ = Pg;
+    Pg.gCodUsuario = QStringLiteral("1");
+    ControlarAcesso = true;
+    SemearCatalogoPermissoes(LinhasPermissao());
+    // The reports are not granted by default: the user here holds them.
+    conexao->ExecSQL("update cadastro set valdef = 1 where lower(cad) in ('relpedent', 'relitecom')");
+    LiberarConsultasPermissao();
+    cabecalho_.emplace(QStringLiteral("Comércio Exemplo Ltda"), QStringLiteral("SISTEMA"),
+                       QDateTime(QDate(2026, 12, 15), QTime(10, 30)));
+    LayoutEmArquivoTeste(*pasta, QStringLiteral("relPedEnt.ini"));
+    LayoutEmArquivoTeste(*pasta, QStringLiteral("MovCai.ini"));
+    Preparar(
+        "insert into usuario (cod, usu) values (1, 'ANA') on conflict do nothing;"
+        "insert into forneced (cod, fan) values (7, 'Atacado Sul'), (8, 'Norte');"
+        "insert into categori (cod, cat) values (1, 'LOJA UM');"
+        "insert into padmer (cod, padmer) values ('01', 'Azul');"
+        "insert into tamanho (tam, ord) values ('P', 1), ('M', 2);"
+        "insert into mercador (cod, codbar, mer, codpad, codtam, valven) values (1, 'CAM', 'Camisa', '01', 'P', 25), "
+        "(2, 'BOT', 'Bota', '01', 'M', 90), (3, 'CAM', 'Camisa', '01', 'M', 25);"
+        "insert into pedent (cod, codfor, dat, numped, numnot, codcat, valbru, valimp, valfre, valdes) values "
+        "(20, 7, '2026-11-10', 'P-1', '1001', 1, 950, 40, 20, 10), "
+        "(21, 7, '2026-12-01', 'P-2', '1002', 1, 100, 0, 0, 0), "
+        "(22, 8, '2026-12-05', 'P-3', '1003', 1, 1234567.89, 0, 0, 0);"
+        "insert into itepeden (codped, codmer, qua, val) values (20, 1, 6, 100), (20, 2, 4, 95), (21, 1, 2, 50), "
+        "(22, 2, 1, 1234567.89)");
+  }
+  void TearDown() override {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    cabecalho_.reset();
+    ControlarAcesso = false;
+    LiberarConsultasPermissao();
+    Pg = pgAnterior_;
+    BancoVendas::TearDown();
+  }
+  // Opens the report from the main menu, sets the filters and presses
+  // "Consultar"; the text printed (empty when nothing was).
+  template <class F>
+  QByteArray Consultar(const QString& legenda, const std::function<void(F&)>& filtros, bool imprime = true) {
+    QByteArray texto;
+    QMainWindow janela;
+    auto* area = new QMdiArea;
+    QMdiArea* anterior = AreaMdi();
+    janela.setCentralWidget(area);
+    DefinirAreaMdi(area);
+    {
+      Despachante despachante(janela);
+      CriarMenuPrincipal(janela);
+      QAction* comando = nullptr;
+      for (QAction* a : janela.findChildren<QAction*>()) {
+        auto* menu = qobject_cast<QMenu*>(a->parent());
+        auto* pai = menu ? qobject_cast<QMenu*>(menu->parentWidget()) : nullptr;
+        if (a->text() == legenda && menu && menu->title().remove(u'&') == "Relatórios" && pai &&
+            pai->title().remove(u'&') == "Comercial")
+          comando = a;
+      }
+      EXPECT_NE(comando, nullptr);
+      if (comando) {
+        comando->trigger();
+        QCoreApplication::processEvents();
+        auto* f = area->subWindowList().isEmpty() ? nullptr : qobject_cast<F*>(area->subWindowList().first()->widget());
+        EXPECT_NE(f, nullptr);
+        if (f) {
+          filtros(*f);
+          if (imprime) {
+            texto = TextoImpressoTeste(dialogos, gravadas, [f] { f->bImp->click(); });
+          } else {
+            gravadas.Limpar();
+            f->bImp->click();
+            EXPECT_TRUE(gravadas.Trabalhos().empty());
+          }
+          EXPECT_EQ(dialogos.Pendentes(), 0u);
+        }
+      }
+      for (TForm* form : FormulariosDaAplicacao()) delete form;
+    }
+    DefinirAreaMdi(anterior);
+    return texto;
+  }
+  static QString Dourado(const char* nome) { return QStringLiteral("purchasing/reports/tests/dados/") + QLatin1String(nome); }
+
+  DialogosRoteiro dialogos;
+  SaidasGravadas gravadas;
+
+private:
+  std::optional<CabecalhoRelatorioTeste> cabecalho_;
+  tPg pgAnterior_;
+};
+
+}  // namespace
