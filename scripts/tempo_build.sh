@@ -67,6 +67,13 @@ awk -F'\t' 'NR > 1 {
     else if ($4 !~ /autogen/ && $4 !~ /\.(o|gch|hxx|cxx|cpp|h)$/ && $4 !~ /\.ninja|CMakeFiles/) k += d
   }
   END { printf "geração do Qt (moc, uic): %.0f s; objetos do moc: %.0f s; ligações: %.0f s\n", g, m, k }' build/.ninja_log
+# The program alone (what ./run.sh builds): the steps whose output the
+# program's target needs, by ninja's own graph.
+{ ninja -C build -t inputs norvel; echo app/norvel; } > "$tmp/programa.txt"
+awk -F'\t' -v n="$n" 'NR == FNR { precisa[$0] = 1; next }
+  FNR > 1 && ($4 in precisa) { s += ($2 - $1) / 1000; if ($4 ~ /\.o$/) o++ }
+  END { printf "só o programa (./run.sh): %d objetos, %.0f s de trabalho, ÷ %d núcleos = %.0f s\n", o, s, n, s / n }' \
+  "$tmp/programa.txt" build/.ninja_log
 echo "dez compilações mais lentas:"
 awk -F'\t' 'NR > 1 && $4 ~ /\.o$/ { printf "%8.1f s  %s\n", ($2 - $1) / 1000, $4 }' build/.ninja_log | sort -rn | head -10
 echo "cinco ligações mais lentas:"

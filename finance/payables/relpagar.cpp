@@ -219,15 +219,15 @@ bool TRelPagar::Marcada(int linha) const {
 int TRelPagar::Linhas() const { return linhasDados_; }
 
 // An overdue open row is drawn in red.
-void TRelPagar::Pintar(int linha) { Pintar(linha, Relogio::Hoje(), false); }
-
-// nova: a row just filled, whose cells already show the default colour.
-void TRelPagar::Pintar(int linha, const QDate& hoje, bool nova) {
-  const QDate vencimento = QDate::fromString(Texto(linha, cVct), QStringLiteral("dd/MM/yyyy"));
-  const bool atrasada = vencimento.isValid() && vencimento < hoje && Texto(linha, cPag) == QStringLiteral("não");
-  if (nova && !atrasada) return;
+void TRelPagar::Pintar(int linha) {
+  const bool atrasada = Atrasada(Texto(linha, cVct), Texto(linha, cPag), Relogio::Hoje());
   for (int c = 0; c < s->columnCount(); ++c)
     if (QTableWidgetItem* item = s->item(linha, c)) item->setForeground(atrasada ? QColor(Qt::red) : QColor(Qt::black));
+}
+
+bool TRelPagar::Atrasada(const QString& vencimento, const QString& pago, const QDate& hoje) {
+  const QDate data = QDate::fromString(vencimento.trimmed(), QStringLiteral("dd/MM/yyyy"));
+  return data.isValid() && data < hoje && pago.trimmed() == QStringLiteral("não");
 }
 
 void TRelPagar::SomarSelecao(int linha, bool somar) {

@@ -15,6 +15,7 @@
 #include <QHash>
 #include <QPointer>
 #include <QString>
+#include <vector>
 
 #include "finance/payables/colunas_relpagar.h"
 #include "finance/payables/consulta_pagar.h"
@@ -33,6 +34,7 @@ class TCadPag;
 class tRelSof1;
 class ImpressaoRelPagar;
 struct SomasImpRelPagar;
+struct LinhaRelPagar;
 
 inline constexpr int kResultadoCadastroRelPagar = 5;
 inline constexpr int kResultadoInserirRelPagar = 6;
@@ -95,12 +97,15 @@ private:
   void MontarCabecalho();
   FiltrosPagar LerFiltros() const;
   bool ConferirPermissoes(bool& planoRestrito);
-  void PreencherLinhas(Consulta& q);
-  void AcrescentarCheques();
-  void Ordenar();
+  void LerLinhas(Consulta& q, std::vector<LinhaRelPagar>& linhas);
+  void AcrescentarCheques(std::vector<LinhaRelPagar>& linhas);
+  void Ordenar(std::vector<LinhaRelPagar>& linhas) const;
+  void MostrarLinhas(const std::vector<LinhaRelPagar>& linhas);
   void Definir(int linha, int chave, const QString& texto);
+  void Definir(LinhaRelPagar& linha, int chave, const QString& texto) const;
+  static LinhaRelPagar& NovaLinha(std::vector<LinhaRelPagar>& linhas);
   void Pintar(int linha);
-  void Pintar(int linha, const QDate& hoje, bool nova);
+  static bool Atrasada(const QString& vencimento, const QString& pago, const QDate& hoje);
   void SomarSelecao(int linha, bool somar);
   QString CodigosMarcadosNaoPagos(QList<int>& linhas) const;
 

@@ -23,6 +23,14 @@
 #include "foundation/sessao/sessao.h"
 #include "foundation/ui/grades.h"
 
+// A row of the list before it reaches the grid: the text of each grid
+// column (column 0, the mark, empty) and which cells hold an item.
+struct LinhaRelPagar {
+  QStringList celulas;
+  quint32 preenchidas = 0;   // bit per grid column
+  bool atrasada = false;     // overdue and open: drawn in red
+};
+
 namespace {
 QString DataRelPagar(const TField* f) {
   return f->IsNull() ? QString() : f->AsDate().toString(QStringLiteral("dd/MM/yyyy"));
@@ -141,69 +149,74 @@ void TRelPagar::BitBtn1Click() {
                    1, 1);
     return;
   }
-  PreencherLinhas(q);
-  if (cbChe->isVisible() && cbChe->isChecked()) AcrescentarCheques();
-  s->setRowCount(linhasDados_ > 0 ? linhasDados_ : 1);
+  // The rows are read and sorted as texts and become cells once: moving
+  // the cells of a filled grid to sort it costs more than the query.
+  std::vector<LinhaRelPagar> linhas;
+  LerLinhas(q, linhas);
+  if (cbChe->isVisible() && cbChe->isChecked()) AcrescentarCheques(linhas);
+  linhasDados_ = static_cast<int>(linhas.size());
+  Ordenar(linhas);
+  MostrarLinhas(linhas);
   bPag->setEnabled(linhasDados_ > 0);
   bImp->setEnabled(true);
   eQua->setText(QStringLiteral("%1").arg(linhasDados_, 4));
-  Ordenar();
   const Decimal abatido = ConverterMoeda(eVlrAba->text());
   lVlrAba->setVisible(abatido != Decimal());
   eVlrAba->setVisible(abatido != Decimal());
   s->setFocus();
 }
 
-void TRelPagar::PreencherLinhas(Consulta& q) {
+void TRelPagar::LerLinhas(Consulta& q, std::vector<LinhaRelPagar>& linhas) {
   PlanoVisivelRelPagar plano;
   const bool imobiliario = RegCli.Cadastro[EmpresaAtual].Imobiliario();
   const QHash<int, QString> imoveis = imobiliario ? ImoveisRelPagar() : QHash<int, QString>();
+  const bool repasseGarantido = cbRepGar->isVisible() && cbRepGar->isChecked();
   Decimal total, abatido;
   const QDate hoje = Relogio::Hoje();   // read once: each reading asks the time zone
-  s->setUpdatesEnabled(false);
+  // Each field looked up once, not once a row.
+  const auto campo = [&q](const char* nome) { return q.FieldByName(QString::fromLatin1(nome)); };
+  const TField *fCodPag = campo("codpag"), *fTipCodMov = campo("tipcodmov"), *fCodMov = campo("codmov"),
+               *fDatVen = campo("datven"), *fPag = campo("pag"), *fValor = campo("vlrpag"), *fVlrDif = campo("vlrdif"),
+               *fNomFor = campo("nomfor"), *fDoc = campo("doc"), *fDatPag = campo("datpag"), *fCat = campo("cat"),
+               *fObs = campo("obs"), *fRecDup = campo("recdup"), *fCodPar = campo("codpar"), *fCodFor = campo("codfor"),
+               *fDatEmi = campo("datemi");
   for (q.First(); !q.Eof(); q.Next()) {
-    const int pagar = q.FieldByName(QStringLiteral("codpag"))->AsInteger();
-    if (cbRepGar->isVisible() && cbRepGar->isChecked() && q.FieldByName(QStringLiteral("tipcodmov"))->AsInteger() == 102 &&
-        !VerificarGarantiaContrato(q.FieldByName(QStringLiteral("codmov"))->AsInteger(),
-                                   DataRelPagar(q.FieldByName(QStringLiteral("datven")))))
+    const int pagar = fCodPag->AsInteger();
+    if (repasseGarantido && fTipCodMov->AsInteger() == 102 &&
+        !VerificarGarantiaContrato(fCodMov->AsInteger(), DataRelPagar(fDatVen)))
       continue;
     if (!plano.Visivel(pagar)) continue;
-    const int linha = linhasDados_++;
-    if (linha >= s->rowCount()) s->setRowCount(s->rowCount() + 100);
-    const TField* pag = q.FieldByName(QStringLiteral("pag"));
-    const TField* valor = q.FieldByName(QStringLiteral("vlrpag"));
-    const Decimal vlrPag = valor->AsCurrency();
-    const Decimal vlrDif = q.FieldByName(QStringLiteral("vlrdif"))->AsCurrency();
-    const bool paga = !pag->IsNull() && pag->AsInteger() == 1;
+    LinhaRelPagar& linha = NovaLinha(linhas);
+    const Decimal vlrPag = fValor->AsCurrency();
+    const Decimal vlrDif = fVlrDif->AsCurrency();
+    const bool paga = !fPag->IsNull() && fPag->AsInteger() == 1;
     const Decimal linhaTotal = paga ? vlrPag + vlrDif : vlrPag;
     Definir(linha, cCod, QString::number(pagar));
-    Definir(linha, cFor, q.FieldByName(QStringLiteral("nomfor"))->AsString().trimmed());
-    Definir(linha, cDoc, q.FieldByName(QStringLiteral("doc"))->AsString().trimmed());
-    Definir(linha, cVal, valor->IsNull() ? QString() : vlrPag.Formatar(2, false));
+    Definir(linha, cFor, fNomFor->AsString().trimmed());
+    Definir(linha, cDoc, fDoc->AsString().trimmed());
+    Definir(linha, cVal, fValor->IsNull() ? QString() : vlrPag.Formatar(2, false));
     Definir(linha, cValJur, paga ? vlrDif.Formatar(2, false) : QStringLiteral("0"));
-    Definir(linha, cValTot, valor->IsNull() ? QStringLiteral("0") : linhaTotal.Formatar(2, false));
-    Definir(linha, cVct, DataRelPagar(q.FieldByName(QStringLiteral("datven"))));
-    Definir(linha, cPag, PagoRelPagar(pag));
-    Definir(linha, cPgt, DataRelPagar(q.FieldByName(QStringLiteral("datpag"))));
-    Definir(linha, cCat, q.FieldByName(QStringLiteral("cat"))->AsString().trimmed());
-    Definir(linha, cObs, q.FieldByName(QStringLiteral("obs"))->AsString().trimmed());
-    Definir(linha, cRecDup, q.FieldByName(QStringLiteral("recdup"))->AsInteger() == 1 ? QStringLiteral("Sim")
-                                                                                     : QStringLiteral("Não"));
+    Definir(linha, cValTot, fValor->IsNull() ? QStringLiteral("0") : linhaTotal.Formatar(2, false));
+    Definir(linha, cVct, DataRelPagar(fDatVen));
+    Definir(linha, cPag, PagoRelPagar(fPag));
+    Definir(linha, cPgt, DataRelPagar(fDatPag));
+    Definir(linha, cCat, fCat->AsString().trimmed());
+    Definir(linha, cObs, fObs->AsString().trimmed());
+    Definir(linha, cRecDup, fRecDup->AsInteger() == 1 ? QStringLiteral("Sim") : QStringLiteral("Não"));
     Definir(linha, cLot, imoveis.value(pagar));
-    Definir(linha, cCodPar, q.FieldByName(QStringLiteral("codpar"))->AsString().trimmed());
-    Definir(linha, cCodFor, q.FieldByName(QStringLiteral("codfor"))->AsString().trimmed());
-    Definir(linha, cDatEmi, DataRelPagar(q.FieldByName(QStringLiteral("datemi"))));
-    Pintar(linha, hoje, true);
-    if (!valor->IsNull()) total += linhaTotal;
-    if (!pag->IsNull() && pag->AsInteger() == 2) abatido += vlrPag;
+    Definir(linha, cCodPar, fCodPar->AsString().trimmed());
+    Definir(linha, cCodFor, fCodFor->AsString().trimmed());
+    Definir(linha, cDatEmi, DataRelPagar(fDatEmi));
+    linha.atrasada = Atrasada(linha.celulas[Coluna(cVct)], linha.celulas[Coluna(cPag)], hoje);
+    if (!fValor->IsNull()) total += linhaTotal;
+    if (!fPag->IsNull() && fPag->AsInteger() == 2) abatido += vlrPag;
   }
-  s->setUpdatesEnabled(true);
   eTot->setText(total.Formatar(2, false));
   eVlrAba->setText(abatido == Decimal() ? QString() : abatido.Formatar(2));
 }
 
 // Unreconciled issued cheques as rows of their own ("Cheque Emitido").
-void TRelPagar::AcrescentarCheques() {
+void TRelPagar::AcrescentarCheques(std::vector<LinhaRelPagar>& linhas) {
   QString sql = QStringLiteral(
       "select max(pagar.codfor), max(forneced.raz) as raz, chemi.ch, chemi.datpre, chemi.vlr from chemi "
       "left join chxpag on chxpag.codcc = chemi.codcc and chxpag.ch = chemi.ch "
@@ -219,8 +232,7 @@ void TRelPagar::AcrescentarCheques() {
   const ResultadoPg r = ExecutarMeu(sql, valores);
   Decimal total = ConverterMoeda(eTot->text());
   for (int i = 0; i < r.Linhas(); ++i) {
-    const int linha = linhasDados_++;
-    if (linha >= s->rowCount()) s->setRowCount(s->rowCount() + 100);
+    LinhaRelPagar& linha = NovaLinha(linhas);
     const Decimal valor = DecimalEm(r, i, 4);
     Definir(linha, cCod, QStringLiteral("0"));
     Definir(linha, cFor, TextoEm(r, i, 1).trimmed());
@@ -235,8 +247,8 @@ void TRelPagar::AcrescentarCheques() {
   eTot->setText(total.Formatar(2, false));
 }
 
-void TRelPagar::Ordenar() {
-  if (linhasDados_ < 2) return;
+void TRelPagar::Ordenar(std::vector<LinhaRelPagar>& linhas) const {
+  if (linhas.size() < 2) return;
   QList<int> chaves;
   switch (cbOrd->currentIndex()) {
     case 1: chaves = {Coluna(cFor), Coluna(cVct)}; break;
@@ -244,5 +256,42 @@ void TRelPagar::Ordenar() {
     case 3: chaves = {Coluna(cDatEmi), Coluna(cFor)}; break;
     default: chaves = {Coluna(cVct), Coluna(cFor)}; break;
   }
-  OrdenarGrade(s, chaves, 0);
+  QList<QStringList> textos;
+  textos.reserve(static_cast<qsizetype>(linhas.size()));
+  for (const LinhaRelPagar& l : linhas) textos << l.celulas;
+  std::vector<LinhaRelPagar> ordenadas;
+  ordenadas.reserve(linhas.size());
+  for (int origem : OrdemLinhasGrade(textos, chaves, 0)) ordenadas.push_back(std::move(linhas[origem]));
+  linhas.swap(ordenadas);
+}
+
+// The rows become the grid's cells, an overdue open row in red.
+void TRelPagar::MostrarLinhas(const std::vector<LinhaRelPagar>& linhas) {
+  s->setUpdatesEnabled(false);
+  s->setRowCount(linhas.empty() ? 1 : static_cast<int>(linhas.size()));
+  const int alinhadaDireita = Coluna(cValTot);
+  const QBrush vermelho(Qt::red);   // one brush shared by every red cell
+  for (int l = 0; l < static_cast<int>(linhas.size()); ++l) {
+    const LinhaRelPagar& linha = linhas[l];
+    for (int c = 0; c < linha.celulas.size(); ++c) {
+      if (!(linha.preenchidas & (1u << c))) continue;
+      auto* item = new QTableWidgetItem(linha.celulas[c]);
+      if (c == alinhadaDireita) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      if (linha.atrasada) item->setForeground(vermelho);
+      s->setItem(l, c, item);
+    }
+  }
+  s->setUpdatesEnabled(true);
+}
+
+LinhaRelPagar& TRelPagar::NovaLinha(std::vector<LinhaRelPagar>& linhas) {
+  LinhaRelPagar& linha = linhas.emplace_back();
+  linha.celulas.resize(kColunasRelPagar + 1);
+  return linha;
+}
+
+void TRelPagar::Definir(LinhaRelPagar& linha, int chave, const QString& texto) const {
+  const int coluna = Coluna(chave);
+  linha.celulas[coluna] = texto;
+  linha.preenchidas |= 1u << coluna;
 }

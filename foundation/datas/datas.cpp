@@ -24,11 +24,15 @@ int AnoComSeculo(int ano, qsizetype digitos) {
 bool LerData(const QString& texto, QDate& data) {
   const QStringList partes = texto.trimmed().split(u'/');
   if (partes.size() < 2 || partes.size() > 3) return false;
-  int dia = 0, mes = 0, ano = Relogio::Hoje().year();
+  int dia = 0, mes = 0, ano = 0;
   if (!LerParte(partes[0], dia) || !LerParte(partes[1], mes)) return false;
   if (partes.size() == 3) {
     if (!LerParte(partes[2], ano)) return false;
     ano = AnoComSeculo(ano, partes[2].size());
+  } else {
+    // Only a date without its year asks the clock: each reading asks the
+    // time zone, and lists sort thousands of dates.
+    ano = Relogio::Hoje().year();
   }
   if (ano < 1) return false;
   const QDate d(ano, mes, dia);

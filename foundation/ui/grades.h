@@ -4,6 +4,8 @@
 // "FixedRows" (default 0) marks title rows at the top that sorting leaves in
 // place.
 #include <QList>
+#include <QStringList>
+#include <vector>
 
 class QTableWidget;
 
@@ -17,3 +19,7 @@ void ExcluirColunaGrade(int coluna, QTableWidget* grade);
 // by its text (case counts, "10" before "9"), an empty cell first; rows
 // equal in their keys keep the order of their whole text.  Rows move whole.
 void OrdenarGrade(QTableWidget* grade, const QList<int>& colunas, int ordem);
+// The same order for rows held outside a grid, each the texts of its cells
+// by column: the indexes of the rows in their new order.  A list filled
+// from a query sorts its rows before they become cells.
+std::vector<int> OrdemLinhasGrade(const QList<QStringList>& linhas, const QList<int>& colunas, int ordem);

@@ -70,6 +70,15 @@ protected:
     Escrever(script, ("#!/bin/sh\nREAL='" + real + "'\nARQ=\"${11}\"\n" + corpo + "\n").toUtf8());
     ASSERT_TRUE(QFile::setPermissions(script, QFile::permissions(script) | QFile::ExeOwner | QFile::ExeGroup));
   }
+  // For tests whose subject is not the dump: the real dump program runs for
+  // the first of them in the test program, and every later one gets a copy
+  // of that dump (a dump of the shipped schema takes seconds of the server).
+  void DumpFeitoUmaVez() {
+    static QTemporaryDir guardado;   // lives as long as the test program
+    const QString dump = guardado.filePath(QStringLiteral("dump.backup"));
+    PgDumpDaPasta("if [ -s '" + dump + "' ]; then cp '" + dump + "' \"$ARQ\"; else \"$REAL\" \"$@\" && cp \"$ARQ\" '" +
+                  dump + "'; fi");
+  }
   // Waits (at most two minutes) for the worker and its last signals.
   static bool Aguardar(TFormBackups& f) {
     QElapsedTimer relogio;

@@ -81,6 +81,7 @@ TEST_F(BackupsTeste, PastaDocESegundoDestino) {
   QTemporaryDir segundo;
   ConfigBackups("caminhoBackup2", segundo.path());
   Escrever(segundo.filePath("backup_Norvel_28_06_2019.7z"), "de ontem");   // the second folder's name moves on
+  DumpFeitoUmaVez();
   ASSERT_TRUE(Iniciar());
   FazerBackup({}, [](TFormBackups& f) { f.cbEnvPasDoc->setChecked(true); });
   const auto entradas = LerArquivo(segundo.filePath("backup_Norvel_28_06_2019_1.7z"));
@@ -95,6 +96,7 @@ TEST_F(BackupsTeste, DuasFontesDeMesmoNome) {
   Escrever(b.filePath("dados/db/dois.txt"), "dois");
   ConfigBackups("caminho0", a.filePath("dados"));
   ConfigBackups("caminho1", b.filePath("dados"));
+  DumpFeitoUmaVez();
   ASSERT_TRUE(Iniciar());
   FazerBackup();
   const auto entradas = LerArquivo(Arquivo("backup_Norvel_28_06_2019.7z"));
@@ -106,6 +108,7 @@ TEST_F(BackupsTeste, DuasFontesDeMesmoNome) {
 // A file that cannot be read is listed, and the backup says it is incomplete.
 TEST_F(BackupsTeste, ArquivoIlegivelDeixaOBackupIncompleto) {
   ASSERT_TRUE(QFile::link("/nao/existe/perdido.txt", pasta.Arquivo("db/perdido.txt")));
+  DumpFeitoUmaVez();
   ASSERT_TRUE(Iniciar());
   const QString memo = FazerBackup({"Backup incompleto"});
   EXPECT_TRUE(memo.contains("Não copiado: " + pasta.Arquivo("db/perdido.txt"))) << memo.toStdString();
@@ -188,6 +191,7 @@ TEST_F(BackupsTeste, EtapaFalhaNaoConcluiOBackup) {
 
 // The e-mail copy with an address that fails the check sends nothing.
 TEST_F(BackupsTeste, EnderecoDeSuporteInvalidoParaACopia) {
+  DumpFeitoUmaVez();
   ASSERT_TRUE(Iniciar());
   const QString memo = FazerBackup({"Email suporte#1@norvel.com.br inválido"}, [](TFormBackups& f) {
     f.cbEnvSup->click();

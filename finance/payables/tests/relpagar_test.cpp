@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -129,6 +130,29 @@ TEST_F(RelPagarTeste, ConsultaLongaPerguntaSoComPagasOuTodas) {
     EXPECT_EQ(l.eQua->text(), "   0");
     EXPECT_FALSE(l.bPag->isEnabled());
   }, [&] { dialogos.EsperarMensagem("A consulta solicitada demorará alguns minutos.", 2); });
+}
+
+// The rows come in the chosen order, an overdue open row in red wherever
+// it lands.
+TEST_F(RelPagarTeste, LinhasNaOrdemEscolhidaAtrasadaEmVermelho) {
+  NaLista([&](TRelPagar& l) {
+    const auto ordem = [&l] {
+      QStringList r;
+      for (int i = 0; i < l.Linhas(); ++i) r << l.Texto(i, cCodPar);
+      return r.join(u',');
+    };
+    EXPECT_EQ(ordem(), "202,211,231,201");   // due date, then supplier
+    l.cbOrd->setCurrentIndex(1);
+    Aplicar(l, [](TRelPagar&) {});
+    EXPECT_EQ(ordem(), "211,231,202,201");   // supplier, then due date
+    const int atrasada = Linha(l, "202");
+    for (int c = 1; c <= kColunasRelPagar; ++c) {
+      ASSERT_NE(l.s->item(atrasada, c), nullptr) << c;
+      EXPECT_EQ(l.s->item(atrasada, c)->foreground().color(), QColor(Qt::red)) << c;
+    }
+    EXPECT_NE(l.s->item(Linha(l, "201"), l.Coluna(cVct))->foreground().color(), QColor(Qt::red));
+    EXPECT_EQ(l.s->item(0, l.Coluna(cValTot))->textAlignment(), int(Qt::AlignRight | Qt::AlignVCenter));
+  });
 }
 
 TEST_F(RelPagarTeste, MarcacaoSomaEInverte) {
