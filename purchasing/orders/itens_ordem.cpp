@@ -104,7 +104,9 @@ Decimal ValorPendenteOrdem(const ItemOrdemLido& i) {
 // Deletes one item with its tax rows; answers the header's changes.
 void ApagarItemOrdem(int codOrdCom, int codItem, const QString& titulo, const QString& texto) {
   const ItemOrdemLido i = LerItemOrdem(codOrdCom, codItem, titulo, texto);
-  const Decimal impostos = ModuloFiscalOrdem() ? ApagarImpostosItemOrdem(codItem) : Decimal();
+  // The item's tax rows go with it whatever the fiscal module says now:
+  // rows written while it was on would otherwise outlive their item.
+  const Decimal impostos = ApagarImpostosItemOrdem(codItem);
   ExecutarMeu(QStringLiteral("delete from iteordcom where cod = $1"), {codItem});
   MoverCabecalhoOrdem(codOrdCom, -ValorPendenteOrdem(i), -impostos);
 }

@@ -90,7 +90,9 @@ TEST_F(DemonstrativoResultado, Formulas) {
     if (c.mensagem) dialogos.EsperarMensagem("Existe Modalidade nao vinculada ao Plano de contas", 1);
     const QByteArray texto = Anual("2026");
     EXPECT_EQ(texto.contains("\nResultado "), c.impresso != nullptr);
-    if (c.impresso) EXPECT_TRUE(texto.contains(c.impresso));
+    if (c.impresso) {
+      EXPECT_TRUE(texto.contains(c.impresso));
+    }
   }
 }
 

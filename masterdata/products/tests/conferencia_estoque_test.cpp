@@ -63,7 +63,7 @@ protected:
     Exec("insert into itepeden (codped, codmer, qua) values (1, 1, 6), (1, 1, 4), (1, 2, 4)");
     Exec("insert into pedsai (cod, codcat, exportou) values (1, 1, 1), (2, 2, 0)");
     Exec("insert into itepedsa (codped, codmer, quaven) values (1, 1, 3), (2, 1, 5)");
-    Exec("insert into devcom (cod) values (1)");
+    Exec("insert into devcom (cod, codcat) values (1, 1)");
     Exec("insert into itedevco (coddevcom, codmer, qua) values (1, 1, 1)");
     Exec("insert into vencon (cod, entsai, pen, codcat) values (1, 'S', 1, 1), (2, 'S', 0, 1)");
     Exec("insert into itevenco (codvencon, codmer, qua) values (1, 1, 2), (2, 1, 7)");
