@@ -56,7 +56,7 @@ void tCadOrdCom::ImprimirOrdemClick(Modo modo) {
   RelogioParadoOrdem parado(Timer1);
   m->Proc = [m, dados, visualizar] { ImprimirOrdem(*m, dados, visualizar); };
   if (modo == Modo::Email) {
-    DefinirDestinatarioEmailOrdem(*m, EmailFornecedorOrdem(p->FieldByName(QStringLiteral("CodFor"))->AsInteger()));
+    m->vEma = EmailFornecedorOrdem(p->FieldByName(QStringLiteral("CodFor"))->AsInteger());
     m->Proc();
     m->SpeedButton7Click();
   } else if (visualizar) {

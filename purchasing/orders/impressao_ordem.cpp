@@ -168,4 +168,3 @@ QString EmailFornecedorOrdem(int codFor) {
   return r.Linhas() ? TextoEm(r, 0, 0).trimmed() : QString();
 }
 
-void DefinirDestinatarioEmailOrdem(tRelSof1& motor, const QString& email) { motor.vEma = email; }

@@ -23,5 +23,3 @@ void ImprimirOrdem(tRelSof1& motor, const DadosImpressaoOrdem& dados, bool visua
 
 // The supplier's e-mail address (empty without a supplier or address).
 QString EmailFornecedorOrdem(int codFor);
-// Hands the recipient to the engine's e-mail step.
-void DefinirDestinatarioEmailOrdem(tRelSof1& motor, const QString& email);
