@@ -34,7 +34,7 @@ QVariant CstPassosXml(const QString& texto) {
 const Decimal kCemPassosXml(100);
 
 QString FaltaImpostoXml(const char* nome, bool pois) {
-  return QStringLiteral("O imposto ") + QLatin1String(nome) +
+  return QStringLiteral("O imposto ") + QString::fromUtf8(nome) +
          QStringLiteral(" não está cadastrado no sistema. Favor cadastrá-lo e importar novamente o xml") +
          (pois ? QStringLiteral(", pois o imposto não foi importado.") : QStringLiteral("."));
 }

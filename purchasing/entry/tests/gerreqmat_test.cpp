@@ -107,9 +107,9 @@ TEST_F(GerReqMat, TodasJaEmitidasUmaRecusaPorLinhaESemRequisicao) {
 // A row whose stock refuses is left out, told; the others are issued and
 // linked.
 TEST_F(GerReqMat, FalhaDeEstoqueDeixaALinhaDeFora) {
-  Preparar("create function recusa_estoque_req() returns trigger language plpgsql as $$ begin "
-           "if new.codmer = 2 then raise exception 'estoque bloqueado'; end if; return new; end $$;"
-           "create trigger recusa before update on iteest for each row execute function recusa_estoque_req()");
+  conexao->ExecSQL("create function recusa_estoque_req() returns trigger language plpgsql as $$ begin "
+                   "if new.codmer = 2 then raise exception 'estoque bloqueado'; end if; return new; end $$");
+  conexao->ExecSQL("create trigger recusa before update on iteest for each row execute function recusa_estoque_req()");
   Gerar([this](TmovGerReqMat& d) {
     dialogos.EsperarMensagem("estoque bloqueado", 1);
     Pressionar(d);

@@ -63,7 +63,7 @@ TEST_F(ImportarRequisicao, ArquivoDaFabricaViraUmaCompraEGanhaGeracao) {
   // Other keys and empty fields left out; "1.000" is a thousand; the
   // character of code 1 of the last line's requisition became a line break.
   EXPECT_EQ(Itens(cod), "1 2 10.5, 2 1000 3.25, 3 0.5 8");
-  EXPECT_EQ(Texto(QStringLiteral("select numped || '|' || dat || '|' || codfor is null from pedent where cod = %1").arg(cod)),
+  EXPECT_EQ(Texto(QStringLiteral("select numped || '|' || dat || '|' || (codfor is null) from pedent where cod = %1").arg(cod)),
             "45\r\nB|" + Relogio::Agora().date().toString(Qt::ISODate) + "|true");
   EXPECT_EQ(EstoquesMovidos(), "1:102 2:1100 3:100.5");
   EXPECT_FALSE(QFile::exists(Requisicao()));
@@ -78,9 +78,9 @@ TEST_F(ImportarRequisicao, FalhaNaLinha150NaoDeixaNada) {
     texto += "transferenciafabricaloja=Codmer=" + QByteArray::number(i == 150 ? 4 : 1 + i % 3) +
              "\tqua=1\tval=2\tCodReqMat=9\r\n";
   Gravar(Requisicao(), texto);
-  Preparar("create function recusa_estoque_req() returns trigger language plpgsql as $$ begin "
-           "if new.codmer = 4 then raise exception 'estoque bloqueado'; end if; return new; end $$;"
-           "create trigger recusa before update on iteest for each row execute function recusa_estoque_req()");
+  conexao->ExecSQL("create function recusa_estoque_req() returns trigger language plpgsql as $$ begin "
+                   "if new.codmer = 4 then raise exception 'estoque bloqueado'; end if; return new; end $$");
+  conexao->ExecSQL("create trigger recusa before update on iteest for each row execute function recusa_estoque_req()");
   dialogos.EsperarMensagem(QStringLiteral("estoque bloqueado"), 1);
   Importar();
   EXPECT_EQ(Texto("select count(*) || ' ' || (select count(*) from itepeden) from pedent"), "0 0");
@@ -123,7 +123,7 @@ TEST_F(ImportarRequisicao, ListaDeCodigosSomaUmaUnidadePorOcorrencia) {
   EXPECT_EQ(dialogos.Pendentes(), 0u);
   EXPECT_EQ(Itens(20), "2 3 5, 1 3 -");
   EXPECT_EQ(EstoquesMovidos(), "1:103 2:101");
-  EXPECT_EQ(Texto("select valbru::numeric(12,2) from pedent where cod = 20"), "15.00");
+  EXPECT_EQ(Texto("select valbru::numeric(12,2)::text from pedent where cod = 20"), "15.00");
 }
 
 }  // namespace

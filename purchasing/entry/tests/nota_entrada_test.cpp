@@ -57,12 +57,13 @@ protected:
     Relogio::DefinirAgora({});
     CompraMenuTeste::TearDown();
   }
-  // The command on purchase 20, the panel answered.
-  void Gerar(const std::function<int(QWidget&)>& painel) {
+  // The command on purchase 20, the panel answered, then the message.
+  void Gerar(const std::function<int(QWidget&)>& painel, const QString& mensagem) {
     tcadPedEnt* f = Abrir();
     ASSERT_NE(f, nullptr);
     ASSERT_TRUE(f->p->Locate(QStringLiteral("cod"), 20));
     dialogos.EsperarModal("fCliFor", painel);
+    dialogos.EsperarMensagem(mensagem, 1);
     Comando(*f, "GerarNotaEntrada1");
     EXPECT_EQ(dialogos.Pendentes(), 0u);
   }
@@ -73,8 +74,7 @@ protected:
 };
 
 TEST_F(NotaEntrada, GeraNotaDeTerceirosComItensImpostosChaveEEstoqueFiscal) {
-  dialogos.EsperarMensagem(kGerada, 1);
-  Gerar(CfopNotaEntrada("1102"));
+  Gerar(CfopNotaEntrada("1102"), kGerada);
   EXPECT_EQ(Texto("select cod || '|' || ser || '|' || mod || '|' || clifor || '|' || codcli || '|' || natope || '|' || "
                   "cfop || '|' || ent || '|' || proter || '|' || razsoc || '|' || cgc || '|' || insest || '|' || "
                   "datemi || '|' || cgcemi || '|' || cid || '|' || uf || '|' || codpai || '|' || pai || '|' || "
@@ -97,8 +97,7 @@ TEST_F(NotaEntrada, GeraNotaDeTerceirosComItensImpostosChaveEEstoqueFiscal) {
 
 TEST_F(NotaEntrada, CompraSemItensGravaTotaisZeradosComImpostoMenosDesconto) {
   Preparar("delete from imppeden; delete from itepeden");
-  dialogos.EsperarMensagem(kGerada, 1);
-  Gerar(CfopNotaEntrada("1102"));
+  Gerar(CfopNotaEntrada("1102"), kGerada);
   EXPECT_EQ(Texto("select valbru::numeric(12,2) || ' ' || qua::numeric(12,2) || ' ' || valliq::numeric(12,2) "
                   "from notfis"),
             "0.00 0.00 0.90");
@@ -122,8 +121,7 @@ TEST_F(NotaEntrada, RecusasNaoGravamNota) {
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
     if (*c.preparo) Preparar(QString::fromUtf8(c.preparo));
-    dialogos.EsperarMensagem(c.mensagem, 1);
-    Gerar(CfopNotaEntrada(c.cfop, c.operacao));
+    Gerar(CfopNotaEntrada(c.cfop, c.operacao), c.mensagem);
     EXPECT_EQ(Notas(), "0 0 0");
     EXPECT_EQ(Texto("select string_agg(estfis::float8::text, ' ' order by cod) from mercador"), "4 0");
     Preparar("update pedent set codfor = 7, numnot = '6601'");
@@ -133,8 +131,7 @@ TEST_F(NotaEntrada, RecusasNaoGravamNota) {
 // A CFOP with an operation passes; a second run on the same purchase is
 // refused.
 TEST_F(NotaEntrada, SegundaNotaDoMesmoNumeroRecusada) {
-  dialogos.EsperarMensagem(kGerada, 1);
-  Gerar(CfopNotaEntrada("1102", "5"));
+  Gerar(CfopNotaEntrada("1102", "5"), kGerada);
   ASSERT_EQ(Notas(), "1 2 2");
   dialogos.EsperarModal("fCliFor", CfopNotaEntrada("1102"));
   dialogos.EsperarMensagem(QStringLiteral("Nota fiscal de entrada já gerada."), 1);

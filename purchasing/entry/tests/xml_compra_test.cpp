@@ -74,15 +74,16 @@ protected:
     EXPECT_TRUE(QFile::copy(FixturaXmlCompra(kNota6601), destino));
     return destino;
   }
-  // The command as the user runs it from the menu, over the files given.
-  tcadPedEnt* Importar(const QStringList& lista, int codOrdCom = 0) {
+  // The files the chooser will give (the first dialog of the command).
+  void Escolher(const QStringList& lista) { dialogos.EsperarArquivo(QString(), lista); }
+  // The command as the user runs it from the menu.
+  tcadPedEnt* Importar(int codOrdCom = 0) {
     tcadPedEnt* f = Abrir();
     if (!f) {
       ADD_FAILURE() << "form";
       return nullptr;
     }
     f->CodOrdCom = codOrdCom;
-    dialogos.EsperarArquivo(QString(), lista);
     Comando(*f, "ImportarXML1");
     EXPECT_EQ(dialogos.Pendentes(), 0u);
     return f;
@@ -124,8 +125,9 @@ TEST_F(XmlCompra, FixturaEhNFeValidaNoEsquemaOficial) {
 TEST_F(XmlCompra, FornecedorConhecidoGeraCompraComParcelasItensEstoqueEImpostos) {
   FornecedorConhecido();
   const QString arquivo = Copia();
+  Escolher({arquivo});
   dialogos.EsperarMensagem(kConcluidaXml, 1);
-  tcadPedEnt* f = Importar({arquivo});
+  tcadPedEnt* f = Importar();
   ASSERT_NE(f, nullptr);
   EXPECT_TRUE(f->ComImp);
 
@@ -158,11 +160,12 @@ TEST_F(XmlCompra, ArquivoImpMantemNomeESemModuloFiscalNaoHaImpostos) {
   FornecedorConhecido();
   Preparar("update merfor set codsittriicm = null");
   const QString arquivo = Copia("Imp_6601.xml");
+  Escolher({arquivo});
   dialogos.EsperarMensagem(kConcluidaXml, 1);
-  Importar({arquivo});
+  Importar();
   EXPECT_TRUE(QFile::exists(arquivo));
   EXPECT_EQ(Contagens(), "1 3 3 0 1");
-  EXPECT_EQ(Texto("select valimp::numeric(12,2) from pedent"), "0.00");
+  EXPECT_EQ(Texto("select valimp::numeric(12,2)::text from pedent"), "0.00");
 }
 
 // Simples Nacional: no ICMS row, and a link without codes asks nothing.
@@ -170,8 +173,9 @@ TEST_F(XmlCompra, SimplesNacionalSemIcmsESemPerguntaDeCst) {
   Regime(1);
   FornecedorConhecido();
   Preparar("update merfor set codsittriicm = null where ref = 'F-UN'");
+  Escolher({Copia()});
   dialogos.EsperarMensagem(kConcluidaXml, 1);
-  Importar({Copia()});
+  Importar();
   EXPECT_EQ(Texto("select count(*) from imppeden n join imposto i on i.cod = n.codimp where i.imp = 'ICMS'"), "0");
   EXPECT_EQ(Texto("select count(*) from itepeden"), "3");
 }
@@ -181,10 +185,11 @@ TEST_F(XmlCompra, SimplesNacionalSemIcmsESemPerguntaDeCst) {
 TEST_F(XmlCompra, CstCanceladoDeixaOItemInteiroDeFora) {
   FornecedorConhecido();
   Preparar("update merfor set codsittriipi = null where ref = 'F-UN'");
+  Escolher({Copia()});
   dialogos.EsperarMensagem(QStringLiteral("não contém CST vinculado"), 1);
   dialogos.EsperarModal("fCliFor", VinculoXmlCompra(QStringLiteral("LAM-001"), 2));
   dialogos.EsperarMensagem(kParcialXml, 1);
-  Importar({Copia()});
+  Importar();
   EXPECT_EQ(Itens(), "11 24.00 10.00, 12 10.00 10.00");
   EXPECT_EQ(Texto("select estest::float8 from iteest where codmer = 13"), "100");
 }
@@ -195,10 +200,11 @@ TEST_F(XmlCompra, DuplicadaRecusadaNaoGravaNadaESemTransacaoDuranteAPergunta) {
   FornecedorConhecido();
   Preparar("insert into pedent (cod, codfor, numnot, bai) values (50, 7, '6601', 0)");
   const QString antes = Contagens();
+  Escolher({Copia()});
   dialogos.EsperarMensagem(QStringLiteral("Deseja importar novamente?"), 2,
                            [this] { EXPECT_FALSE(conexao->InTransaction()); });
   dialogos.EsperarMensagem(kFalhouXml, 1);
-  tcadPedEnt* f = Importar({Copia()});
+  tcadPedEnt* f = Importar();
   ASSERT_NE(f, nullptr);
   EXPECT_FALSE(f->ComImp);
   EXPECT_EQ(Contagens(), antes);
@@ -209,13 +215,14 @@ TEST_F(XmlCompra, DuplicadaRecusadaNaoGravaNadaESemTransacaoDuranteAPergunta) {
 // The stock of the third item refuses: nothing of the document stays.
 TEST_F(XmlCompra, FalhaDeEstoqueNoTerceiroItemNaoDeixaNada) {
   FornecedorConhecido();
-  Preparar("create function recusa_estoque_xml() returns trigger language plpgsql as $$ begin "
-           "if new.codmer = 13 then raise exception 'estoque bloqueado'; end if; return new; end $$;"
-           "create trigger recusa before update on iteest for each row execute function recusa_estoque_xml()");
+  conexao->ExecSQL("create function recusa_estoque_xml() returns trigger language plpgsql as $$ begin "
+                   "if new.codmer = 13 then raise exception 'estoque bloqueado'; end if; return new; end $$");
+  conexao->ExecSQL("create trigger recusa before update on iteest for each row execute function recusa_estoque_xml()");
   const QString antes = Contagens();
+  Escolher({Copia()});
   dialogos.EsperarMensagem(QStringLiteral("estoque bloqueado"), 1);
   dialogos.EsperarMensagem(kFalhouXml, 1);
-  Importar({Copia()});
+  Importar();
   EXPECT_EQ(Contagens(), antes);
   EXPECT_EQ(Texto("select string_agg(estest::float8::text, ' ' order by codmer) from iteest"), "100 100 100");
   EXPECT_EQ(Texto("select raz from forneced where cod = 7"), "Alfa Antiga");
@@ -226,13 +233,14 @@ TEST_F(XmlCompra, FalhaDeEstoqueNoTerceiroItemNaoDeixaNada) {
 // with the purchase.
 TEST_F(XmlCompra, FornecedorNovoComVinculosEscolhidosNoDialogo) {
   const QStringList csts{"0", "50", "1"};
+  Escolher({Copia()});
   dialogos.EsperarModal("fCliFor", VinculoXmlCompra(QStringLiteral("PAR-001"), 1, csts));
   dialogos.EsperarModal("fCliFor", VinculoXmlCompra(QStringLiteral("NAO-EXISTE"), 1, csts));
   dialogos.EsperarMensagem(QStringLiteral("Produto não encontrado"), 1);   // refused reference
   dialogos.EsperarMensagem(QStringLiteral("não foi encontrado para nenhum fornecedor"), 1);
   dialogos.EsperarModal("fCliFor", VinculoXmlCompra(QStringLiteral("LAM-001"), 1, csts));
   dialogos.EsperarMensagem(kParcialXml, 1);
-  Importar({Copia()});
+  Importar();
   EXPECT_EQ(Texto("select cgc || '|' || codcid from forneced"), "11.444.777/0001-61|40");
   EXPECT_EQ(Itens(), "11 24.00 10.00, 13 3.00 5.00");
   EXPECT_EQ(Texto("select string_agg(trim(ref) || '>' || codmer, ' ' order by ref) from merfor"),
@@ -249,17 +257,18 @@ TEST_F(XmlCompra, OrdemDeCompraConfereFornecedorEItens) {
            "insert into iteordcom (cod, codordcom, codmer, quaped, quaent, val) values "
            "(30, 4, 11, 24, 0, 10), (31, 4, 12, 10, 2, 10)");
   const QString antes = Contagens();
+  Escolher({Copia()});
   dialogos.EsperarMensagem(QStringLiteral("Fornecedor da ordem de compra diferente do fornecedor do Xml."), 1);
   dialogos.EsperarMensagem(kFalhouXml, 1);
-  tcadPedEnt* f = Importar({Copia()}, 3);
+  tcadPedEnt* f = Importar(3);
   ASSERT_NE(f, nullptr);
   EXPECT_FALSE(f->ComImp);
   EXPECT_EQ(Contagens(), antes);
 
+  Escolher({Copia()});
   dialogos.EsperarMensagem(QStringLiteral("Item nao encontrado na ordem de compra"), 1);
   dialogos.EsperarMensagem(kParcialXml, 1);
   f->CodOrdCom = 4;
-  dialogos.EsperarArquivo(QString(), {Copia()});
   Comando(*f, "ImportarXML1");
   EXPECT_TRUE(f->ComImp);
   EXPECT_EQ(Texto("select string_agg(codmer || ':' || coditeordcom, ' ' order by cod) from itepeden"), "11:30 12:31");
@@ -284,9 +293,10 @@ TEST_F(XmlCompra, VinculacaoAutomaticaPorEanECadastroDeProduto) {
   Regime(1);
   Preparar("insert into config (con, val) values ('VinAutProXml', '1');"
            "insert into mercador (cod, codbar, mer, uni) values (20, 'F-CX', 'Outro', 'UN')");
+  Escolher({Copia()});
   dialogos.EsperarMensagem(QStringLiteral("Erro ao importar"), 1);   // F-CX is UN here, the file says CX
   dialogos.EsperarMensagem(kParcialXml, 1);
-  Importar({Copia()});
+  Importar();
   EXPECT_EQ(Texto("select string_agg(trim(m.codbar) || '>' || f.codmer, ' ' order by f.ref) from merfor f "
                   "join mercador m on m.cod = f.codmer"),
             "F-CX>20 FUR-001>12 F-UN>" + Texto("select cod from mercador where codbar = 'F-UN'"));
