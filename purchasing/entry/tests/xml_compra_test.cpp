@@ -276,6 +276,33 @@ TEST_F(XmlCompra, OrdemDeCompraConfereFornecedorEItens) {
   EXPECT_EQ(Texto("select codordcom from pedent"), "4");
 }
 
+// "Editar Vinculação do Produto com o Fornecedor" on the current item: the
+// link moves to the product chosen with its codes; an item without a link
+// is refused.
+TEST_F(XmlCompra, EditarVinculacaoCorrigeOVinculoDoItem) {
+  FornecedorConhecido();
+  Preparar("delete from merfor where ref = 'F-RED';"
+           "insert into pedent (cod, codfor, dat, bai) values (20, 7, current_date, 0), (21, 7, current_date, 0);"
+           "insert into itepeden (codped, codmer, qua, val) values (20, 11, 1, 1), (21, 12, 1, 1)");
+  tcadPedEnt* f = Abrir();
+  ASSERT_NE(f, nullptr);
+  ASSERT_TRUE(f->p->Locate(QStringLiteral("cod"), 20));
+  dialogos.EsperarModal("fCliFor", [](QWidget& w) {
+    auto* produto = w.findChild<tEditFind*>(QStringLiteral("eCodMer"));
+    EXPECT_EQ(produto->EditCodigo()->text(), "PAR-001");
+    return VinculoXmlCompra(QStringLiteral("LAM-001"), 1, {"10", "53", "1"})(w);
+  });
+  dialogos.EsperarMensagem(QStringLiteral("Alteração concluída."), 1);
+  Comando(*f, "EditarVinculacao1");
+  EXPECT_EQ(Texto("select codmer || ' ' || trim(ref) || ' ' || codsittriicm || ' ' || codsittriipi from merfor "
+                  "where ref = 'F-CX'"),
+            "13 F-CX 10 53");
+  ASSERT_TRUE(f->p->Locate(QStringLiteral("cod"), 21));
+  dialogos.EsperarMensagem(QStringLiteral("O produto selecionado não está vinculado com o fornecedor."), 1);
+  Comando(*f, "EditarVinculacao1");
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+}
+
 TEST(ReferenciaLivreXml, PrimeiraReferenciaNaoUsadaNaOrdemDasLetras) {
   QSet<QString> usadas{"X"};
   EXPECT_EQ(ReferenciaLivreXml("X", {}), "X");
