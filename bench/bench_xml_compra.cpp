@@ -73,7 +73,8 @@ void QuinhentosItensVinculados(benchmark::State& state) {
   const ImportacaoXmlCompra importacao;
   for (auto _ : state) {
     state.PauseTiming();
-    Conexao->ExecSQL("delete from imppeden; delete from itepeden; delete from parped; delete from pedent");
+    for (const char* tabela : {"imppeden", "itepeden", "parped", "pedent"})
+      Conexao->ExecSQL(QStringLiteral("delete from ") + QLatin1String(tabela));
     state.ResumeTiming();
     if (!ImportarDocumentoXmlCompra(notas.Items(0).NFe(), importacao)) {
       state.SkipWithError("a importação falhou");
