@@ -224,15 +224,18 @@ bool RenomearGeracao(const QDir& pasta, const QString& de, const QString& para) 
   return QFile::rename(pasta.filePath(de), pasta.filePath(para));
 }
 
+// The older generations of base move up by one; the tenth is dropped.
+void SubirGeracoesImportadas(const QDir& pasta, const QString& base) {
+  QFile::remove(pasta.filePath(base + QStringLiteral("_Importado10")));
+  for (int k = 9; k >= 0; --k) {
+    const QString de = base + QStringLiteral("_Importado") + QString::number(k);
+    if (QFile::exists(pasta.filePath(de))) RenomearGeracao(pasta, de, base + QStringLiteral("_Importado") + QString::number(k + 1));
+  }
+}
+
 // saida.txt (and saida1.txt) become _Importado0; ten older generations are kept.
 void GuardarGeracoesImportadas(const QDir& pasta) {
-  for (const QString& base : {QStringLiteral("saida.txt"), QStringLiteral("saida1.txt")}) {
-    QFile::remove(pasta.filePath(base + QStringLiteral("_Importado10")));
-    for (int k = 9; k >= 0; --k) {
-      const QString de = base + QStringLiteral("_Importado") + QString::number(k);
-      if (QFile::exists(pasta.filePath(de))) RenomearGeracao(pasta, de, base + QStringLiteral("_Importado") + QString::number(k + 1));
-    }
-  }
+  for (const QString& base : {QStringLiteral("saida.txt"), QStringLiteral("saida1.txt")}) SubirGeracoesImportadas(pasta, base);
   const QString origem = pasta.filePath(QStringLiteral("saida.txt"));
   const QString destino = origem + QStringLiteral("_Importado0");
   if (!QFile::exists(origem)) return;  // another file was imported: nothing to keep
@@ -315,4 +318,11 @@ bool Importa(const QString& arquivo) {
     if (produtos) CriarEstoqueProdutosImportados();
   }
   return true;
+}
+
+bool GuardarGeracaoImportada(const QString& arquivo) {
+  const QFileInfo info(arquivo);
+  const QDir pasta = info.dir();
+  SubirGeracoesImportadas(pasta, info.fileName());
+  return RenomearGeracao(pasta, info.fileName(), info.fileName() + QStringLiteral("_Importado0"));
 }

@@ -41,3 +41,8 @@ QString PastaExportacao();
 // contains "tabela", saida.txt of the file's folder becomes
 // saida.txt_Importado0 and the older ones move up to _Importado10.
 bool Importa(const QString& arquivo);
+
+// The file imported keeps its generation: it becomes <name>_Importado0 and
+// the older copies move up by one (the one of generation 10 deleted
+// first).  False when the file could not be renamed.
+bool GuardarGeracaoImportada(const QString& arquivo);

@@ -10,16 +10,10 @@
 
 #include "foundation/decimal.h"
 #include "invoicing/imports/importar_nota_xml.h"
+#include "invoicing/imports/passos_xml.h"
 #include "invoicing/imports/vinculo_produto_xml.h"
 
 struct TDetCollectionItem;
-
-// The columns of our product that an imported item reads.
-struct ProdutoXml {
-  int cod = 0;
-  QString codBar, mer, uni, uniCom, ncm, codOriMer, codClaFis;
-  Decimal fatConUni;
-};
 
 class ImportacaoXml {
 public:
@@ -48,7 +42,6 @@ private:
   void Itens();
   void Item(const TDetCollectionItem& det);
   bool ProdutoDoItem(const TDetCollectionItem& det, ProdutoXml& produto);
-  void CompletarNcm(const TDetCollectionItem& det, ProdutoXml& produto);
   void AvisosProduto(const ProdutoXml& produto);
   // totalItem: the item's total at cents, as written.
   int InserirItem(const ProdutoXml& produto, const QVariant& qua, const QVariant& valorDocumento, const QString& fator,
@@ -58,27 +51,14 @@ private:
 
   // Tax rows (importacao_xml_impostos.cpp).
   void Impostos(const TDetCollectionItem& det, int item, const Decimal& totalItem);
-  void ImpostoIcms(const TDetCollectionItem& det, int item, const Decimal& totalItem);
-  void ImpostoIcmsSt(const TDetCollectionItem& det, int item);
-  void ImpostosIpiPisCofins(const TDetCollectionItem& det, int item);
-  struct LinhaImposto {
-    const char* nome;
-    QVariant codSitTri;
-    Decimal basCal, valImp, porBasCal, ali;
-    const char* tituloFalta;
-    const char* textoFalta;
-  };
   // The Ope of the tax, or null when the tax is missing (its message shown).
-  std::optional<QString> GravarImposto(int item, const LinhaImposto& l);
+  std::optional<QString> GravarImposto(int item, const LinhaImpostoXml& l);
 
   const TNFe& nfe_;
   const ImportacaoXmlNota& importacao_;
   bool falha_ = false;
   QString crt_, cgcEmi_;
-  struct {
-    int cod = 0, codCid = 0;
-    QString cgc, raz, ins, rua, bai, cep, fon;
-  } fornecedor_;
+  FornecedorXml fornecedor_;
   int c_ = 0, numero_ = 0;
   VinculoProdutoXml vinculo_;
   // What the questions settled: the duplicate confirmed, the links chosen

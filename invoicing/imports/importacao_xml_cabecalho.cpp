@@ -1,75 +1,20 @@
 // The supplier of an imported XML, the duplicate question, the note's
 // header and its totals.
 #include <QDate>
-#include <QRegularExpression>
 #include <QVariant>
 
 #include "business/sql_meu.h"
 #include "foundation/db/resultado.h"
 #include "foundation/mensagem.h"
-#include "foundation/texto/formatar.h"
 #include "invoicing/imports/importacao_xml.h"
 #include "invoicing/imports/larguras_tabela.h"
 #include "nfe/model/nfe_documento.h"
 
 namespace {
 QVariant CodigoOuNuloXml(int cod) { return cod ? QVariant(cod) : QVariant(); }
-
-// The CEP as its 8 digits, leading zeros kept ("01310100"); empty when the
-// document has none.
-// The document's 44-digit access key: its infNFe Id without "NFe", else the
-// key of its protocol; empty when neither has 44 digits.
-QString ChaveAcessoXml(const TNFe& nfe) {
-  QString chave = nfe.infNFe.ID;
-  chave.remove(QRegularExpression(QStringLiteral("[^0-9]")));
-  if (chave.size() != 44) chave = nfe.procNFe.chNFe.trimmed();
-  return chave.size() == 44 ? chave : QString();
-}
-
-QString CepXml(int cep) { return cep > 0 ? QStringLiteral("%1").arg(cep, 8, 10, QLatin1Char('0')) : QString(); }
 }  // namespace
 
-// Located by the formatted CNPJ; found, its code stays and the rest is
-// overwritten from the issuer group; the city only when its IBGE code is
-// registered.
-void ImportacaoXml::Fornecedor() {
-  const TEmit& emitente = nfe_.Emit;
-  const TenderEmit& end = emitente.EnderEmit;
-  auto& f = fornecedor_;
-  f.cgc = FormatarCpfCnpj(emitente.CNPJCPF);
-  const ResultadoPg achado =
-      ExecutarMeu(QStringLiteral("select cod, coalesce(codcid, 0) from forneced where cgc = $1 order by cod limit 1"),
-                  {f.cgc});
-  f.cod = achado.Linhas() > 0 ? InteiroEm(achado, 0, 0) : 0;
-  f.codCid = achado.Linhas() > 0 ? InteiroEm(achado, 0, 1) : 0;
-  const ResultadoPg cidade =
-      ExecutarMeu(QStringLiteral("select cod from cidade where codibg = $1 order by cod limit 1"), {end.cMun});
-  if (cidade.Linhas() > 0) f.codCid = InteiroEm(cidade, 0, 0);
-  // Every text cut to the supplier's columns: a long street or district
-  // in someone else's file must not fail the whole file.
-  const LargurasTabela largura(QStringLiteral("forneced"));
-  f.raz = largura.Cortar(QStringLiteral("raz"), emitente.xNome);
-  f.ins = largura.Cortar(QStringLiteral("ins"), emitente.IE);
-  f.rua = largura.Cortar(QStringLiteral("rua"),
-                         end.xLgr + QStringLiteral(", ") + end.nro + QStringLiteral(" - ") + end.xCpl);
-  f.bai = largura.Cortar(QStringLiteral("bai"), end.xBairro);
-  f.cep = CepXml(end.CEP);
-  f.fon = largura.Cortar(QStringLiteral("fon"), end.fone);
-  const QVariantList valores{f.cod, f.cgc, f.ins, f.raz, CodigoOuNuloXml(f.codCid), f.rua, f.bai,
-                             f.cep.isEmpty() ? QVariant() : QVariant(f.cep), f.fon};
-  if (f.cod) {
-    // A document without CEP keeps the one the supplier has.
-    ExecutarMeu(QStringLiteral("update forneced set cgc = $2, ins = $3, raz = $4, fan = $4, codcid = $5, rua = $6, "
-                               "bai = $7, cep = coalesce($8, cep), fon = $9 where cod = $1"),
-                valores);
-    return;
-  }
-  const ResultadoPg novo =
-      ExecutarMeu(QStringLiteral("insert into forneced (cgc, ins, raz, fan, codcid, rua, bai, cep, fon) "
-                                 "values ($1, $2, $3, $3, $4, $5, $6, $7, $8) returning cod"),
-                  valores.mid(1));
-  f.cod = InteiroEm(novo, 0, 0);
-}
+void ImportacaoXml::Fornecedor() { fornecedor_ = GravarFornecedorXml(nfe_); }
 
 // Inside the transaction, on the supplier's row as written (locked): a note
 // of this supplier and number that is there now goes in again only when the

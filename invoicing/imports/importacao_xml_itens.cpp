@@ -14,35 +14,12 @@
 namespace {
 const QString kTituloErroXml = QStringLiteral("Erro ao importar xml");
 
-QString TextoProdutoXml(const ResultadoPg& r, int coluna) { return r.Nulo(0, coluna) ? QString() : TextoEm(r, 0, coluna).trimmed(); }
-
-bool LerProdutoXml(int cod, ProdutoXml& p) {
-  const ResultadoPg r = ExecutarMeu(
-      QStringLiteral("select cod, codbar, mer, uni, unicom, ncm, codorimer::text, codclafis, coalesce(fatconuni, 0) "
-                     "from mercador where cod = $1"),
-      {cod});
-  if (r.Linhas() == 0) return false;
-  p.cod = InteiroEm(r, 0, 0);
-  p.codBar = TextoProdutoXml(r, 1);
-  p.mer = TextoProdutoXml(r, 2);
-  p.uni = TextoProdutoXml(r, 3);
-  p.uniCom = TextoProdutoXml(r, 4);
-  p.ncm = TextoProdutoXml(r, 5);
-  p.codOriMer = TextoProdutoXml(r, 6);
-  p.codClaFis = TextoProdutoXml(r, 7);
-  p.fatConUni = DecimalEm(r, 0, 8);
-  return true;
-}
-
 QVariant TextoOuNuloXml(const QString& t) { return t.isEmpty() ? QVariant() : QVariant(t); }
 
 // The document's unit value as the file wrote it (up to ten decimals),
 // not cut to the four of the money type.
 QString ValorUnitarioXml(double valor) { return QString::number(valor, 'f', QLocale::FloatingPointShortest); }
 
-bool MesmaUnidadeXml(const QString& a, const QString& b) {
-  return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
-}
 }  // namespace
 
 void ImportacaoXml::Itens() {
@@ -54,7 +31,7 @@ void ImportacaoXml::Itens() {
 void ImportacaoXml::Item(const TDetCollectionItem& det) {
   ProdutoXml produto;
   if (!ProdutoDoItem(det, produto)) return;
-  CompletarNcm(det, produto);
+  CompletarNcmXml(det.Prod, produto);
   AvisosProduto(produto);
   Decimal qua, fator;
   const bool convertida = ConverterUnidade(det, produto, qua, fator);
@@ -86,15 +63,6 @@ bool ImportacaoXml::ProdutoDoItem(const TDetCollectionItem& det, ProdutoXml& pro
   return false;
 }
 
-// A product without NCM takes the document's, written with its points.  A
-// document without NCM leaves the product as it is.
-void ImportacaoXml::CompletarNcm(const TDetCollectionItem& det, ProdutoXml& produto) {
-  const QString ncm = det.Prod.NCM.trimmed();
-  if (!produto.ncm.isEmpty() || ncm.isEmpty()) return;
-  produto.ncm = ncm.mid(0, 4) + u'.' + ncm.mid(4, 2) + u'.' + ncm.mid(6, 2);
-  ExecutarMeu(QStringLiteral("update mercador set ncm = $2 where cod = $1"), {produto.cod, produto.ncm});
-}
-
 void ImportacaoXml::AvisosProduto(const ProdutoXml& produto) {
   const QString cadastro = QStringLiteral("Verificar o cadastro do produto |Código: ") + produto.codBar +
                            QStringLiteral(" - ") + produto.mer + QStringLiteral(".");
@@ -120,39 +88,17 @@ int ImportacaoXml::InserirItem(const ProdutoXml& produto, const QVariant& qua, c
   return InteiroEm(r, 0, 0);
 }
 
-// The supplier's commercial unit: our conversion unit (its factor
-// multiplies the quantity and divides the price), else our unit as it is
-// (factor 1).
+// The supplier's commercial unit as it is: a refusal fails the file.
 bool ImportacaoXml::ConverterUnidade(const TDetCollectionItem& det, const ProdutoXml& produto, Decimal& qua,
                                      Decimal& fator) {
-  const TProd& prod = det.Prod;
-  fator = Decimal(1);
-  const QString cadastro = QStringLiteral("Verificar o cadastro do produto ") + produto.codBar + QStringLiteral(" - ") +
-                           produto.mer + QStringLiteral(".");
-  if (MesmaUnidadeXml(prod.uCom, produto.uniCom)) {
-    if (produto.fatConUni <= Decimal()) {
-      Avisar(kTituloErroXml,
-             QStringLiteral("A unidade comercial do produto no xml (") + prod.uCom + QStringLiteral(") é igual ") +
-                 QStringLiteral("a unidade de conversão no sistema (") + produto.uniCom +
-                 QStringLiteral("). Porém, a quantidade para ") + QStringLiteral("conversão não foi informada. ") +
-                 cadastro,
-             4);
-      falha_ = true;
-      return false;
-    }
-    qua = produto.fatConUni * prod.qCom;
-    fator = produto.fatConUni;
-  } else if (MesmaUnidadeXml(prod.uCom, produto.uni)) {
-    qua = prod.qCom;
-  } else {
-    Avisar(kTituloErroXml,
-           QStringLiteral("A unidade comercial do produto no xml (") + prod.uCom + QStringLiteral(") difere da ") +
-               QStringLiteral("unidade de conversão (") + produto.uniCom + QStringLiteral(") e da unidade ") +
-               QStringLiteral("comercial no sistema (") + produto.uni + QStringLiteral("). ") + cadastro,
-           4);
+  const UnidadeXml u = ConverterUnidadeXml(det.Prod.uCom, det.Prod.qCom, produto);
+  fator = u.fator;
+  if (!u.ok) {
+    Avisar(QStringLiteral("Erro ao importar xml"), u.recusa.texto, u.recusa.figura);
     falha_ = true;
     return false;
   }
+  qua = u.qua;
   totalQua_ += qua;
   return true;
 }
@@ -161,7 +107,7 @@ bool ImportacaoXml::ConverterUnidade(const TDetCollectionItem& det, const Produt
 // transaction; a link still without them (changed meanwhile) fails the file.
 void ImportacaoXml::ConferirCst(const TDetCollectionItem& det) {
   if (!vinculo_.FaltaCst()) return;
-  Avisar(QStringLiteral("Atenção!"),
-         QStringLiteral("O produto ") + det.Prod.xProd + QStringLiteral(" não contém CST vinculado. "), 4);
+  const AvisoXml aviso = AvisoSemCstXml(det.Prod.xProd, false);
+  Avisar(aviso.titulo, aviso.texto, aviso.figura);
   falha_ = true;
 }

@@ -4,18 +4,10 @@
 #include "business/sql_meu.h"
 #include "foundation/db/resultado.h"
 #include "foundation/mensagem.h"
-#include "foundation/texto/formatar.h"
 #include "invoicing/imports/importacao_xml.h"
 #include "nfe/model/nfe_documento.h"
 
 namespace {
-// The supplier of the file as registered (by its formatted CNPJ); 0 when new.
-int FornecedorRegistradoXml(const TNFe& nfe) {
-  const ResultadoPg r = ExecutarMeu(QStringLiteral("select cod from forneced where cgc = $1 order by cod limit 1"),
-                                    {FormatarCpfCnpj(nfe.Emit.CNPJCPF)});
-  return r.Linhas() > 0 ? InteiroEm(r, 0, 0) : 0;
-}
-
 // A tax situation code as the link will keep it: a number, or none.
 QString CstEscolhidoXml(const QString& texto) {
   bool ok = false;
@@ -70,11 +62,8 @@ bool ImportacaoXml::PerguntarVinculo(const TDetCollectionItem& det, int forneced
     vinculo = VinculoDaEscolhaXml(*escolha);
   }
   if (!vinculo.FaltaCst()) return true;
-  ExibirMensagem(QStringLiteral("Atenção!"),
-                 QStringLiteral("O produto ") + prod.xProd + QStringLiteral(" não contém CST vinculado. ") +
-                     QStringLiteral("A tela de vinculação do produto será aberta para que você possa corrigir ") +
-                     QStringLiteral("e para que o sistema gere o imposto corretamente."),
-                 4, 1);
+  const AvisoXml aviso = AvisoSemCstXml(prod.xProd, true);
+  ExibirMensagem(aviso.titulo, aviso.texto, aviso.figura, 1);
   const std::optional<VinculoEscolhidoXml> escolha =
       importacao_.vincular ? importacao_.vincular(prod.cProd, prod.xProd, vinculo) : std::nullopt;
   if (!escolha) return false;

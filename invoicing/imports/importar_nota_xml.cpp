@@ -1,40 +1,16 @@
 // The flow of one supplier XML import: the transaction, the order of the
 // steps and how a failure ends them.
-#include <QRegularExpression>
-
 #include "business/quadro.h"
 #include "foundation/geral/transacao.h"
 #include "foundation/geral/traduzir_erro.h"
-#include "foundation/ini/caminho.h"
-#include "foundation/ini/ini.h"
 #include "foundation/mensagem.h"
-#include "foundation/sessao/sessao.h"
 #include "invoicing/imports/importacao_xml.h"
 #include "nfe/model/nfe_documento.h"
 
-namespace {
-QString EmitenteImportacaoXml(const char* chave, const char* padrao) {
-  return LerValorIni(ResolverCaminho(Pg.ArqNFe), QStringLiteral("Emitente"), QLatin1String(chave),
-                     QLatin1String(padrao))
-      .trimmed();
-}
-
-QString TextoDoErroImportacaoXml() {
-  try {
-    throw;
-  } catch (const std::exception& e) {
-    return TextoDaFalha(e);
-  } catch (...) {
-    return TraduzirErro(std::current_exception()).mensagem;
-  }
-}
-}  // namespace
-
 ImportacaoXml::ImportacaoXml(const TNFe& nfe, const ImportacaoXmlNota& importacao)
     : nfe_(nfe), importacao_(importacao) {
-  crt_ = EmitenteImportacaoXml("CRT", "0");
-  cgcEmi_ = EmitenteImportacaoXml("Cnpj", "");
-  cgcEmi_.remove(QRegularExpression(QStringLiteral("[^0-9]")));
+  crt_ = EmitenteNFeXml("CRT", "0");
+  cgcEmi_ = CnpjEmitenteNFeXml();
 }
 
 // Steps 1 to 6; a failure sets the flag and says why (after the
@@ -53,7 +29,7 @@ void ImportacaoXml::Passos() {
     Itens();
     Totais();
   } catch (...) {
-    const QString texto = TextoDoErroImportacaoXml();
+    const QString texto = TextoDoErroXml();
     if (cabecalho)
       Avisar(QStringLiteral("Não gerou nota fiscal."), QStringLiteral("Erro nos dados."), 4);
     else if (!falha_)
@@ -75,7 +51,7 @@ bool ImportacaoXml::Executar() {
   try {
     falha_ = !Perguntar();
   } catch (...) {
-    ExibirMensagem(QStringLiteral("Não foi possível importar"), TextoDoErroImportacaoXml(), 1, 1);
+    ExibirMensagem(QStringLiteral("Não foi possível importar"), TextoDoErroXml(), 1, 1);
     falha_ = true;
   }
   if (!falha_) {
@@ -85,7 +61,7 @@ bool ImportacaoXml::Executar() {
       try {
         transacao.Confirmar();
       } catch (...) {
-        Avisar(QStringLiteral("Não foi possível importar"), TextoDoErroImportacaoXml(), 1);
+        Avisar(QStringLiteral("Não foi possível importar"), TextoDoErroXml(), 1);
         falha_ = true;
       }
     }

@@ -107,6 +107,7 @@ tcadPedEnt::tcadPedEnt(QWidget* dono) : TForm(dono) {
   Velinto1 = ui.Velinto1;
   Voziv1 = ui.Voziv1;
   PrepararMenuFinanceiro(new QWidget(this));
+  PrepararImportacoes();
   gIte = ui.gIte, gPar = ui.gPar, gImp = ui.gImp, gTotImp = ui.gTotImp, DBGrid1 = ui.DBGrid1;
   eLoc = ui.eLoc;
   Foto1 = ui.Foto1, Fornecedor1 = ui.Fornecedor1, Insercao1 = ui.Insercao1, Referencia1 = ui.Referencia1;
@@ -122,7 +123,6 @@ tcadPedEnt::tcadPedEnt(QWidget* dono) : TForm(dono) {
   eCodCfo->setVisible(false);
   // Their forms belong to other subsystems: shown once registered.
   ExcluirTodas1->setVisible(FormularioRegistrado(QStringLiteral("tcadReqMat")));
-  ui.RequisicaoMateriais1->menuAction()->setVisible(ExcluirTodas1->isVisible());
   ExibirRecados1->setVisible(FormularioRegistrado(QStringLiteral("trelRecado")));
 
   LerConfiguracoes();

@@ -31,6 +31,7 @@ class tRelSof1;
 class TDBGrid;
 class TDBEdit;
 class TmovInsPro;
+class VinculoCompra;
 struct PainelImpostoItemCompra;
 
 class tcadPedEnt : public TForm, public ComponentesCadastro {
@@ -47,6 +48,7 @@ public:
   QString AbrirNoCodigo;
   int CodOrdCom = 0;
   bool vEstFin = false;   // the finance side edits a posted purchase
+  bool ComImp = false;    // the last XML document was imported
   int codpedatu = -1;
   QString vForQua, vForVal;
   int vLatLei = 140;
@@ -77,6 +79,10 @@ public:
       *ExibirRecados1, *Fechar1;
   QAction *Despesas1, *Transporte1, *CondicoesPagamento1, *GerarContasPagar1, *EstornarFinanceiro1, *PlanoContas1,
       *AlterarCusto1, *AlterarValorVenda1, *GerarVenda1, *BaixarPedido1, *EstornarPedido1;
+  QAction *ImportarXML1 = nullptr, *EditarVinculacao1 = nullptr, *GerarNotaEntrada1 = nullptr, *Importar1 = nullptr,
+          *ImportarTxt1 = nullptr, *GerarReqMat1 = nullptr;
+  VinculoCompra* pInsPro = nullptr;   // the supplier-product link panel
+  QFrame* pCfoNotEnt = nullptr;       // the entry invoice's CFOP and operation
   QAction *ImprimirCompra1, *ConfigCompra1, *EtiquetasMercadorias1, *Velinto1, *Voziv1;
   bool VisualizaRelatorio = false;
 
@@ -112,6 +118,14 @@ public:
   void AlterarValorVendaProdutos();
   void GerarVendaCompra();
   void BaixarPedidoEstoque(bool estornar);
+  // The imports (cpedent_importacoes.cpp).
+  void ImportarXml();
+  void EditarVinculacaoProduto();
+  void GerarNotaEntradaCompra();
+  void ImportarTransferencia();
+  void ImportarTxt();
+  // "Requisição de Materiais" > "Gerar" (gerreqmat.h).
+  void GerarRequisicaoMateriaisCompra();
   // Printing (cpedent_impressao.cpp).
   void ImprimirCompraForm(bool visualizar);
   void EtiquetasCompra();
@@ -155,6 +169,7 @@ private:
   void PrepararPlaca();
   void PrepararMenuFinanceiro(QWidget* painelVenda);
   void PrepararImpressao();
+  void PrepararImportacoes();
   void AtualizarCompraMostrada();
   bool AbrirTransporte();
   DecisaoFrete PerguntarFrete(DecisaoFrete d, const ValoresCompra& v);

@@ -35,8 +35,9 @@ const QStringList& CamposPropriosCompra() {
   static const QStringList campos = {"cod", "dat", "codfor", "NumPed", "NumNot", "CodCat", "ValBru", "ValImp",
                                      "ValFre", "ValDes", "ValDesAdi", "Bai", "AplCus", "VenCon", "CodOrdCom",
                                      "CodCfo", "obs", "exportou", "PorDesVis", "PorDesAta", "PorJurPra",
-                                     // the time the purchase was stored, kept by the program
-                                     "Hor"};
+                                     // the time the purchase was stored and the supplier's
+                                     // access key of an imported XML, kept by the program
+                                     "Hor", "ChaAce"};
   return campos;
 }
 
