@@ -3,7 +3,9 @@
 #include "foundation/ui/registro.h"
 #include "purchasing/entry/cpedent.h"
 #include "purchasing/entry/cusmerpedent.h"
+#include "purchasing/entry/xml_compra.h"
 #include "purchasing/orders/cordcom.h"
+#include "purchasing/orders/receber_ordem.h"
 #include "purchasing/quotation/ccot.h"
 #include "purchasing/quotation/movcot.h"
 #include "purchasing/quotation/movreqcom.h"
@@ -17,8 +19,10 @@ void RegistrarComprasFormularios() {
   // purchase by its code find it by this name.
   RegistrarFormulario<tcadPedEnt>();
   RegistrarFormulario<TmovCusMerPedEnt>();
-  // Shows "Comercial > Ordem de Compra".
+  // Shows "Comercial > Ordem de Compra"; its "Importar XML" is the
+  // purchase's own supplier XML import, bound to the order.
   RegistrarFormulario<tCadOrdCom>();
+  DefinirImportadorXmlOrdem(ImportarXmlCompra);
   // "Comercial > Requisição de Compra" and "Produção > Requisição de Compra".
   RegistrarFormulario<tcadCot>();
   RegistrarFormulario<TmovReqCom>();

@@ -26,6 +26,7 @@
 #include "foundation/ui/registro.h"
 #include "masterdata/prices/registro.h"
 #include "purchasing/entry/cpedent.h"
+#include "purchasing/entry/xml_compra.h"
 #include "purchasing/orders/cordcom.h"
 #include "purchasing/orders/receber_ordem.h"
 #include "purchasing/orders/tests/banco_ordens.h"
@@ -93,6 +94,8 @@ protected:
     BancoOrdens::SetUp();
     if (HasFatalFailure()) return;
     if (!FormularioRegistrado(QStringLiteral("tCadOrdCom"))) RegistrarComprasFormularios();
+    // Each test that imports gives its own importer.
+    DefinirImportadorXmlOrdem({});
     if (!FormularioRegistrado(QStringLiteral("TmovInsPro"))) RegistrarFormulariosEntradaItens();
     if (!FormularioRegistrado(QStringLiteral("TmovVisUltCom"))) RegistrarFormulariosDocumentosVenda();
     if (!FormularioRegistrado(QStringLiteral("TmovCusPro"))) RegistrarFormulariosPrecos();
@@ -412,6 +415,14 @@ TEST_F(OrdemForm, ConcluirPeloPainel) {
             QStringLiteral("1=0 2=1"));
   EXPECT_EQ(Contar("select count(*) from log where trim(tipmov) = 'OrdCom' and codmov = 30"), 1);
   EXPECT_EQ(CelulaOrdemTeste(f->sgIte, 1, 6), QStringLiteral("0,00"));
+}
+
+TEST_F(OrdemForm, RegistroLigaAImportacaoXmlDaCompra) {
+  RegistrarComprasFormularios();
+  const ImportadorXmlOrdem& importador = ImportadorXmlOrdemAtual();
+  ASSERT_TRUE(importador);
+  EXPECT_EQ(importador.target<bool (*)(QWidget*, int)>() ? *importador.target<bool (*)(QWidget*, int)>() : nullptr,
+            &ImportarXmlCompra);
 }
 
 TEST_F(OrdemForm, ImportarXml) {
