@@ -4,13 +4,8 @@
 // header's identity fixed, each report's layout writing to a text file.
 #include <gtest/gtest.h>
 
-#include <QAction>
 #include <QCoreApplication>
 #include <QLineEdit>
-#include <QMainWindow>
-#include <QMdiArea>
-#include <QMdiSubWindow>
-#include <QMenu>
 #include <QPushButton>
 #include <functional>
 #include <optional>
@@ -23,10 +18,9 @@
 #include "foundation/sessao/sessao.h"
 #include "foundation/ui/registro.h"
 #include "purchasing/registro.h"
+#include "purchasing/reports/tests/consulta_relatorio_teste.h"
 #include "shell/catalogo_permissoes.h"
 #include "shell/chaves_permissao.h"
-#include "shell/despachante.h"
-#include "shell/menu_principal.h"
 #include "testsupport/dialogos_roteiro.h"
 #include "testsupport/saida_gravada.h"
 
@@ -76,49 +70,10 @@ protected:
     Pg = pgAnterior_;
     BancoVendas::TearDown();
   }
-  // Opens the report from the main menu, sets the filters and presses
-  // "Consultar"; the text printed (empty when nothing was).
+  // The report captioned legenda, run from the menu with the filters set.
   template <class F>
   QByteArray Consultar(const QString& legenda, const std::function<void(F&)>& filtros, bool imprime = true) {
-    QByteArray texto;
-    QMainWindow janela;
-    auto* area = new QMdiArea;
-    QMdiArea* anterior = AreaMdi();
-    janela.setCentralWidget(area);
-    DefinirAreaMdi(area);
-    {
-      Despachante despachante(janela);
-      CriarMenuPrincipal(janela);
-      QAction* comando = nullptr;
-      for (QAction* a : janela.findChildren<QAction*>()) {
-        auto* menu = qobject_cast<QMenu*>(a->parent());
-        auto* pai = menu ? qobject_cast<QMenu*>(menu->parentWidget()) : nullptr;
-        if (a->text() == legenda && menu && menu->title().remove(u'&') == "Relatórios" && pai &&
-            pai->title().remove(u'&') == "Comercial")
-          comando = a;
-      }
-      EXPECT_NE(comando, nullptr);
-      if (comando) {
-        comando->trigger();
-        QCoreApplication::processEvents();
-        auto* f = area->subWindowList().isEmpty() ? nullptr : qobject_cast<F*>(area->subWindowList().first()->widget());
-        EXPECT_NE(f, nullptr);
-        if (f) {
-          filtros(*f);
-          if (imprime) {
-            texto = TextoImpressoTeste(dialogos, gravadas, [f] { f->bImp->click(); });
-          } else {
-            gravadas.Limpar();
-            f->bImp->click();
-            EXPECT_TRUE(gravadas.Trabalhos().empty());
-          }
-          EXPECT_EQ(dialogos.Pendentes(), 0u);
-        }
-      }
-      for (TForm* form : FormulariosDaAplicacao()) delete form;
-    }
-    DefinirAreaMdi(anterior);
-    return texto;
+    return ConsultarRelatorioComercial<F>(dialogos, gravadas, legenda, filtros, imprime);
   }
   static QString Dourado(const char* nome) { return QStringLiteral("purchasing/reports/tests/dados/") + QLatin1String(nome); }
 

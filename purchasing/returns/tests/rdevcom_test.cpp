@@ -6,12 +6,7 @@
 // query as text.
 #include <gtest/gtest.h>
 
-#include <QAction>
 #include <QCoreApplication>
-#include <QMainWindow>
-#include <QMdiArea>
-#include <QMdiSubWindow>
-#include <QMenu>
 #include <QPushButton>
 #include <QLineEdit>
 
@@ -24,11 +19,10 @@
 #include "foundation/sessao/sessao.h"
 #include "foundation/ui/registro.h"
 #include "purchasing/registro.h"
+#include "purchasing/reports/tests/consulta_relatorio_teste.h"
 #include "purchasing/returns/rdevcom.h"
 #include "shell/catalogo_permissoes.h"
 #include "shell/chaves_permissao.h"
-#include "shell/despachante.h"
-#include "shell/menu_principal.h"
 #include "testsupport/dialogos_roteiro.h"
 #include "testsupport/saida_gravada.h"
 
@@ -68,48 +62,14 @@ protected:
     Pg = pgAnterior_;
     BancoVendas::TearDown();
   }
-  // Opens the report from the main menu, sets the filters and presses
-  // "Consultar"; the text printed (empty when nothing was).
+  // The returns report run from the menu with the filters set.
   QByteArray Consultar(const std::function<void(trelDevCom&)>& filtros, bool imprime = true) {
-    QByteArray texto;
-    QMainWindow janela;
-    auto* area = new QMdiArea;
-    QMdiArea* anterior = AreaMdi();
-    janela.setCentralWidget(area);
-    DefinirAreaMdi(area);
-    {
-      Despachante despachante(janela);
-      CriarMenuPrincipal(janela);
-      QAction* comando = nullptr;
-      for (QAction* a : janela.findChildren<QAction*>()) {
-        auto* menu = qobject_cast<QMenu*>(a->parent());
-        if (a->text() == QStringLiteral("Devolução de Compras") && menu && menu->title().remove(u'&') == "Relatórios")
-          comando = a;
-      }
-      EXPECT_NE(comando, nullptr);
-      if (comando) {
-        comando->trigger();
-        QCoreApplication::processEvents();
-        auto* f = area->subWindowList().isEmpty() ? nullptr
-                                                   : qobject_cast<trelDevCom*>(area->subWindowList().first()->widget());
-        EXPECT_NE(f, nullptr);
-        if (f) {
-          EXPECT_EQ(f->windowTitle(), "Relatório de Devolução de Compras");
-          filtros(*f);
-          if (imprime) {
-            texto = TextoImpressoTeste(dialogos, gravadas, [f] { f->bImp->click(); });
-          } else {
-            gravadas.Limpar();
-            f->bImp->click();
-            EXPECT_TRUE(gravadas.Trabalhos().empty());
-          }
-          EXPECT_EQ(dialogos.Pendentes(), 0u);
-        }
-      }
-      for (TForm* form : FormulariosDaAplicacao()) delete form;
-    }
-    DefinirAreaMdi(anterior);
-    return texto;
+    return ConsultarRelatorioComercial<trelDevCom>(dialogos, gravadas, QStringLiteral("Devolução de Compras"),
+                                                   [&filtros](trelDevCom& f) {
+                                                     EXPECT_EQ(f.windowTitle(), "Relatório de Devolução de Compras");
+                                                     filtros(f);
+                                                   },
+                                                   imprime);
   }
   static QString Dourado(const char* nome) { return QStringLiteral("purchasing/returns/tests/dados/") + QLatin1String(nome); }
 
