@@ -106,20 +106,13 @@ std::vector<ItemFluxo> ReceberFluxo(const QVariantList& empresa, const QDate& in
 
 // What is left to deliver of each open order, expected on its invoicing
 // date when one is set.
-std::vector<ItemFluxo> PedidosFluxo(const QVariantList& empresa, const QDate& inicio) {
-  const ResultadoPg r = ExecutarMeu(
-      QStringLiteral("select p.cod, to_char(coalesce(p.datprefat, p.dat), 'YYYY-MM-DD'), "
-                     "coalesce(rtrim(c.fan), 'Cliente Excluído'), coalesce(p.obs, ''), "
-                     "coalesce((select sum((coalesce(i.quaped, 0) - coalesce(i.quaent, 0)) * coalesce(i.val, 0)) "
-                     "from iteped i where i.codped = p.cod), 0) "
-                     "from ped p left join cliente c on c.cod = p.codcli "
-                     "where (p.temven = 0 or p.temven is null) and p.dat >= $3 and ") +
-          CondicaoEmpresaFluxo("p.codcat") + QStringLiteral(" order by coalesce(p.datprefat, p.dat), p.cod"),
-      {empresa[0], empresa[1], inicio});
+// Open orders, one row each: code, date, name, note, value.
+std::vector<ItemFluxo> PedidosAbertosFluxo(TipoItemFluxo tipo, const QString& sql, const QVariantList& valores) {
+  const ResultadoPg r = ExecutarMeu(sql, valores);
   std::vector<ItemFluxo> itens;
   for (int i = 0; i < r.Linhas(); ++i) {
     ItemFluxo item;
-    item.tipo = TipoItemFluxo::Ped;
+    item.tipo = tipo;
     item.referencia = ReferenciaFluxo(TextoEm(r, i, 0));
     item.data = DataFluxo(r, i, 1);
     item.descricao = TextoEm(r, i, 2);
@@ -128,6 +121,32 @@ std::vector<ItemFluxo> PedidosFluxo(const QVariantList& empresa, const QDate& in
     itens.push_back(item);
   }
   return itens;
+}
+
+std::vector<ItemFluxo> PedidosFluxo(const QVariantList& empresa, const QDate& inicio) {
+  return PedidosAbertosFluxo(
+      TipoItemFluxo::Ped,
+      QStringLiteral("select p.cod, to_char(coalesce(p.datprefat, p.dat), 'YYYY-MM-DD'), "
+                     "coalesce(rtrim(c.fan), 'Cliente Excluído'), coalesce(p.obs, ''), "
+                     "coalesce((select sum((coalesce(i.quaped, 0) - coalesce(i.quaent, 0)) * coalesce(i.val, 0)) "
+                     "from iteped i where i.codped = p.cod), 0) "
+                     "from ped p left join cliente c on c.cod = p.codcli "
+                     "where (p.temven = 0 or p.temven is null) and p.dat >= $3 and ") +
+          CondicaoEmpresaFluxo("p.codcat") + QStringLiteral(" order by coalesce(p.datprefat, p.dat), p.cod"),
+      {empresa[0], empresa[1], inicio});
+}
+
+// Purchase orders not yet made into a purchase fall on their own date, for
+// the value still to receive.
+std::vector<ItemFluxo> OrdensFluxo(const QVariantList& empresa, const QDate& inicio) {
+  return PedidosAbertosFluxo(
+      TipoItemFluxo::OrdCom,
+      QStringLiteral("select o.cod, to_char(o.dat, 'YYYY-MM-DD'), coalesce(rtrim(f.fan), 'Fornecedor Excluído'), "
+                     "coalesce(o.obs, ''), coalesce(o.valbru, 0) "
+                     "from ordcom o left join forneced f on f.cod = o.codfor "
+                     "where (o.temcom = 0 or o.temcom is null) and o.dat >= $3 and ") +
+          CondicaoEmpresaFluxo("o.codcat") + QStringLiteral(" order by o.dat, o.cod"),
+      {empresa[0], empresa[1], inicio});
 }
 
 // Issued cheques belong through their account; with the scheduled
@@ -206,8 +225,6 @@ LeituraFluxo LerFontesFluxo(const FiltrosFluxo& f, const QString& empresas, bool
   if (!f.semPedidos) l.fontes.pedidos = PedidosFluxo(empresa, f.inicio);
   l.fontes.emitidos = EmitidosFluxo(empresa, f.inicio, f.naoListarProgramados, imobiliario);
   l.fontes.pagar = PagarFluxo(empresa, f.inicio, imobiliario);
-  // The open purchase orders (l.fontes.ordens, unless f.semOrdensCompra) are
-  // read here once an order carries its date, supplier and company; the
-  // projection already places and sums them.
+  if (!f.semOrdensCompra) l.fontes.ordens = OrdensFluxo(empresa, f.inicio);
   return l;
 }

@@ -94,6 +94,27 @@ TEST_F(FluxoCaixaRelatorio, SemProgramadosNaContaProjetada) {
   EXPECT_TRUE(texto.contains("915,00"));   // 1000 - 45 - 40
 }
 
+// Purchase orders not yet bought fall on their date for their open value;
+// an order made into a purchase, another company's order and the box
+// "Não Visualizar Ordens de Compra à Comprar" leave them out.
+TEST_F(FluxoCaixaRelatorio, OrdensDeCompraAbertas) {
+  Preparar(
+      "insert into forneced (cod, fan) values (2, 'Atacado Norte'), (3, 'Tecelagem Sul'), (4, 'Malharia Leste');"
+      "insert into ordcom (cod, dat, codfor, codcat, temcom, valbru, obs) values "
+      "(50, '2026-03-11', 2, 1, 0, 90, 'Tecidos'), (51, '2026-03-11', 3, 1, 1, 70, ''), "
+      "(52, '2026-03-11', 4, 2, null, 60, '')");
+  TRelFluCai* f = Abrir("1");
+  ASSERT_NE(f, nullptr);
+  QByteArray texto = Imprimir(f->bDetalhado);
+  EXPECT_TRUE(texto.contains("Atacado Norte"));
+  EXPECT_TRUE(texto.contains("90,00"));
+  EXPECT_FALSE(texto.contains("Tecelagem Sul"));
+  EXPECT_FALSE(texto.contains("Malharia Leste"));
+  f->cbOrdCom->setChecked(true);
+  texto = Imprimir(f->bDetalhado);
+  EXPECT_FALSE(texto.contains("Atacado Norte"));
+}
+
 // Several companies: the accounts, instalments, orders and cheques of any
 // of them; company 1 holds every item of the fixture.
 TEST_F(FluxoCaixaRelatorio, VariasEmpresas) {
