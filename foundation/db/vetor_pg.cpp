@@ -8,6 +8,16 @@ QString VetorPg(const QList<int>& numeros) {
   return VetorPg(t);
 }
 
+QString VetorInteirosDigitados(const QString& texto) {
+  QStringList numeros;
+  for (const QString& parte : texto.split(u',', Qt::SkipEmptyParts)) {
+    bool ok = false;
+    const long long n = parte.trimmed().toLongLong(&ok);
+    if (ok) numeros << QString::number(n);
+  }
+  return VetorPg(numeros);
+}
+
 QString VetorTextosPg(const std::vector<std::optional<QString>>& textos) {
   QStringList l;
   for (const std::optional<QString>& v : textos) {

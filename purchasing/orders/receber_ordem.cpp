@@ -8,22 +8,15 @@
 #include "business/estoque.h"
 #include "business/sql_meu.h"
 #include "foundation/geral/banco.h"
+#include "foundation/db/vetor_pg.h"
 #include "foundation/mensagem.h"
 #include "foundation/relogio.h"
 #include "foundation/texto/numeros.h"
 #include "purchasing/entry/compra_lida.h"
 
 namespace {
-
 const QString kItemAbertoOrdem =
     QStringLiteral("coalesce(i.quaped, 0) > coalesce(i.quaent, 0) and coalesce(i.ordenc, 0) = 0");
-
-// The codes as a bound integer array literal ("{1,2}"): only numbers.
-QString ArrayCodigosOrdem(const QList<int>& codigos) {
-  QStringList partes;
-  for (int c : codigos) partes << QString::number(c);
-  return QStringLiteral("{") + partes.join(u',') + QStringLiteral("}");
-}
 
 ImportadorXmlOrdem& ImportadorGuardado() {
   static ImportadorXmlOrdem importador;
@@ -70,7 +63,7 @@ std::vector<LinhaEntregaOrdem> ItensEntregaOrdens(const QList<int>& ordens) {
                      "where ") +
           kItemAbertoOrdem +
           QStringLiteral(" and i.codordcom = any($1::integer[]) order by m.codbar, m.codpad, m.codtam, i.cod"),
-      {ArrayCodigosOrdem(ordens)});
+      {VetorPg(ordens)});
   for (int l = 0; l < r.Linhas(); ++l) {
     LinhaEntregaOrdem e;
     e.CodIteOrdCom = InteiroEm(r, l, 0), e.CodOrdCom = InteiroEm(r, l, 1), e.CodMer = InteiroEm(r, l, 2);
@@ -105,7 +98,7 @@ int GerarCompraOrdens(int codOrdComTela, const QList<int>& ordens, const std::ve
                                 QStringLiteral("Item da ordem de compra não encontrado para informar quantidade entregue")};
     }
     ExecutarMeu(QStringLiteral("update pedent set valbru = $2 where cod = $1"), {codPed, QVariant::fromValue(total)});
-    ExecutarMeu(QStringLiteral("update ordcom set temcom = 1 where cod = any($1::integer[])"), {ArrayCodigosOrdem(ordens)});
+    ExecutarMeu(QStringLiteral("update ordcom set temcom = 1 where cod = any($1::integer[])"), {VetorPg(ordens)});
     return true;
   });
   return ok ? codPed : 0;

@@ -4,22 +4,11 @@
 #include <QLineEdit>
 
 #include "foundation/datas/datas.h"
+#include "foundation/db/vetor_pg.h"
 #include "foundation/geral/edit_find.h"
 #include "foundation/geral/validacao_datas.h"
 
 namespace {
-// A typed code list as an integer array ("{1,2}"); a part that is not a
-// number matches nothing.
-QString ArrayInteirosCompras(const QString& texto) {
-  QStringList numeros;
-  for (const QString& parte : texto.split(u',', Qt::SkipEmptyParts)) {
-    bool ok = false;
-    const long long n = parte.trimmed().toLongLong(&ok);
-    if (ok) numeros << QString::number(n);
-  }
-  return u'{' + numeros.join(u',') + u'}';
-}
-
 bool Preenchido(const tEditFind* campo) { return campo && !campo->Text().trimmed().isEmpty(); }
 }  // namespace
 
@@ -27,7 +16,7 @@ void FiltrosCompras::Montar(QStringList& condicoes, QVariantMap& valores) const 
   const auto lista = [&](const tEditFind* campo, const char* coluna, const char* nome) {
     if (!Preenchido(campo)) return;
     condicoes << QStringLiteral("and %1 = any(:%2::int[])").arg(QLatin1String(coluna), QLatin1String(nome));
-    valores.insert(QLatin1String(nome), ArrayInteirosCompras(campo->Text()));
+    valores.insert(QLatin1String(nome), VetorInteirosDigitados(campo->Text()));
   };
   lista(eCodSecMer, "mercador.codsecmer", "sec");
   lista(eCodFor, "PedEnt.codfor", "forn");

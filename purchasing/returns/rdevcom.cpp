@@ -6,6 +6,7 @@
 
 #include "foundation/datas/datas.h"
 #include "foundation/db/dataset.h"
+#include "foundation/db/vetor_pg.h"
 #include "foundation/geral/edit_find.h"
 #include "foundation/geral/preparar_formulario.h"
 #include "foundation/sessao/sessao.h"
@@ -17,18 +18,6 @@
 
 namespace {
 constexpr int kLarguraRelDevCom = 80;
-
-// A typed code list as a bound integer array ("{1,2}"); a part that is not a
-// number matches nothing.
-QString ArrayInteirosRelDevCom(const QString& texto) {
-  QStringList numeros;
-  for (const QString& parte : texto.split(u',', Qt::SkipEmptyParts)) {
-    bool ok = false;
-    const long long n = parte.trimmed().toLongLong(&ok);
-    if (ok) numeros << QString::number(n);
-  }
-  return u'{' + numeros.join(u',') + u'}';
-}
 }  // namespace
 
 trelDevCom::trelDevCom(QWidget* dono) : TForm(dono) {
@@ -58,7 +47,7 @@ void trelDevCom::bImpClick() {
   const auto lista = [&](tEditFind* campo, const char* coluna, const char* nome) {
     if (campo->Text().trimmed().isEmpty()) return;
     condicoes << QStringLiteral("and %1 = any(:%2::int[])").arg(QLatin1String(coluna), QLatin1String(nome));
-    valores.insert(QLatin1String(nome), ArrayInteirosRelDevCom(campo->Text()));
+    valores.insert(QLatin1String(nome), VetorInteirosDigitados(campo->Text()));
   };
   lista(eCodCat, "DevCom.codCat", "cat");
   lista(eCodSecMer, "mercador.codsecmer", "sec");

@@ -33,6 +33,8 @@ TEST_F(VetorPgTeste, NumerosEListaVazia) {
   EXPECT_EQ(soma(VetorPg(QList<int>{3, -1, 40})), "42");
   EXPECT_EQ(soma(VetorPg(QStringList{"7", "8"})), "15");
   EXPECT_EQ(soma(VetorPg(QList<int>{})), "0");
+  EXPECT_EQ(soma(VetorInteirosDigitados(" 1, 5,,9 ")), "15");
+  EXPECT_EQ(soma(VetorInteirosDigitados("2, X' or '1'='1, 3)")), "2") << "what is not a number is dropped";
 }
 
 }  // namespace
