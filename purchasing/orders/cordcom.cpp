@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include "business/boletos.h"
+#include "business/grade_celulas.h"
 #include "business/sql_meu.h"
 #include "foundation/db/dataset.h"
 #include "foundation/erros.h"
@@ -53,18 +54,6 @@ const ColunaOrdem kColunasOrdem[] = {
     {15, "Tam", 3},      {16, "Cód", 3},     {17, "Padrão", 15},  {18, "%IPI", 5},       {19, "$IPI", 6},
     {20, "", -1},        {21, "QtdPed", -2},
 };
-
-QString CelulaOrdem(const QTableWidget* g, int l, int c) {
-  const QTableWidgetItem* i = g->item(l, c);
-  return i ? i->text() : QString();
-}
-
-void PorCelulaOrdem(QTableWidget* g, int l, int c, const QString& t) {
-  if (QTableWidgetItem* i = g->item(l, c))
-    i->setText(t);
-  else
-    g->setItem(l, c, new QTableWidgetItem(t));
-}
 
 // "6.2" of the configuration: the format "%6.2n" and its width 6.
 QString FormatoConfigOrdem(const char* chave, int* largura = nullptr) {
@@ -260,7 +249,7 @@ int tCadOrdCom::CodigoAtual() const {
 
 int tCadOrdCom::LinhaDoItem(int cod) const {
   for (int l = 0; l < sgIte->rowCount(); ++l)
-    if (CelulaOrdem(sgIte, l, 0).toInt() == cod) return l;
+    if (Celula(sgIte, l, 0).toInt() == cod) return l;
   return -1;
 }
 
@@ -309,26 +298,26 @@ void tCadOrdCom::ReconstruirGrade() {
     const Decimal quaPed = DecimalEm(r, l, 7), quaEnt = DecimalEm(r, l, 8), val = DecimalEm(r, l, 10);
     const Decimal cus = DecimalEm(r, l, 11);
     const QString pendente = FormatarValorItem(vForQua, QuantidadePendenteOrdem(quaPed, quaEnt, InteiroEm(r, l, 9)));
-    PorCelulaOrdem(sgIte, l, 0, TextoEm(r, l, 0).rightJustified(10, u'0'));
-    PorCelulaOrdem(sgIte, l, 1, TextoEm(r, l, 1));
-    PorCelulaOrdem(sgIte, l, 2, TextoEm(r, l, 2));
-    PorCelulaOrdem(sgIte, l, 3, TextoEm(r, l, 3).trimmed());
-    PorCelulaOrdem(sgIte, l, 4, TextoEm(r, l, 4).trimmed() + QStringLiteral("\r") + TextoEm(r, l, 5));
-    PorCelulaOrdem(sgIte, l, 5, TextoEm(r, l, 6));
-    PorCelulaOrdem(sgIte, l, 6, pendente);
-    PorCelulaOrdem(sgIte, l, 7, FormatarValorItem(vForVal, val));
-    PorCelulaOrdem(sgIte, l, 8, FormatarValorItem(QStringLiteral("%9n"), ConverterMoeda(pendente) * val));
-    PorCelulaOrdem(sgIte, l, 10, FormatarValorItem(QStringLiteral("%8n"), cus));
-    PorCelulaOrdem(sgIte, l, 11, FormatarValorItem(QStringLiteral("%9n"), (quaPed - quaEnt) * cus));
-    PorCelulaOrdem(sgIte, l, 12, TextoEm(r, l, 12));
-    PorCelulaOrdem(sgIte, l, 15, TextoEm(r, l, 13));
-    PorCelulaOrdem(sgIte, l, 16, TextoEm(r, l, 14));
-    PorCelulaOrdem(sgIte, l, 17, TextoEm(r, l, 15));
+    DefinirCelula(sgIte, l, 0, TextoEm(r, l, 0).rightJustified(10, u'0'));
+    DefinirCelula(sgIte, l, 1, TextoEm(r, l, 1));
+    DefinirCelula(sgIte, l, 2, TextoEm(r, l, 2));
+    DefinirCelula(sgIte, l, 3, TextoEm(r, l, 3).trimmed());
+    DefinirCelula(sgIte, l, 4, TextoEm(r, l, 4).trimmed() + QStringLiteral("\r") + TextoEm(r, l, 5));
+    DefinirCelula(sgIte, l, 5, TextoEm(r, l, 6));
+    DefinirCelula(sgIte, l, 6, pendente);
+    DefinirCelula(sgIte, l, 7, FormatarValorItem(vForVal, val));
+    DefinirCelula(sgIte, l, 8, FormatarValorItem(QStringLiteral("%9n"), ConverterMoeda(pendente) * val));
+    DefinirCelula(sgIte, l, 10, FormatarValorItem(QStringLiteral("%8n"), cus));
+    DefinirCelula(sgIte, l, 11, FormatarValorItem(QStringLiteral("%9n"), (quaPed - quaEnt) * cus));
+    DefinirCelula(sgIte, l, 12, TextoEm(r, l, 12));
+    DefinirCelula(sgIte, l, 15, TextoEm(r, l, 13));
+    DefinirCelula(sgIte, l, 16, TextoEm(r, l, 14));
+    DefinirCelula(sgIte, l, 17, TextoEm(r, l, 15));
     if (!sgIte->isColumnHidden(18)) {
-      PorCelulaOrdem(sgIte, l, 18, FormatarValorItem(QStringLiteral("%5n"), DecimalEm(r, l, 16)));
-      PorCelulaOrdem(sgIte, l, 19, FormatarValorItem(QStringLiteral("%6n"), DecimalEm(r, l, 17)));
+      DefinirCelula(sgIte, l, 18, FormatarValorItem(QStringLiteral("%5n"), DecimalEm(r, l, 16)));
+      DefinirCelula(sgIte, l, 19, FormatarValorItem(QStringLiteral("%6n"), DecimalEm(r, l, 17)));
     }
-    PorCelulaOrdem(sgIte, l, 21, FormatarValorItem(vForQua, quaPed));
+    DefinirCelula(sgIte, l, 21, FormatarValorItem(vForQua, quaPed));
     AjustarAlturaDescricaoItem(sgIte, l, 4);
   }
   if (r.Linhas()) sgIte->setCurrentCell(0, 3);
@@ -346,13 +335,13 @@ void tCadOrdCom::OrdenarGrade(bool novoItem) {
 void tCadOrdCom::SomarItems() {
   Decimal pendente, total, custo;
   for (int l = 0; l < sgIte->rowCount(); ++l) {
-    pendente += ConverterMoeda(CelulaOrdem(sgIte, l, 6));
-    total += ConverterMoeda(CelulaOrdem(sgIte, l, 8));
-    custo += ConverterMoeda(CelulaOrdem(sgIte, l, 11));
+    pendente += ConverterMoeda(Celula(sgIte, l, 6));
+    total += ConverterMoeda(Celula(sgIte, l, 8));
+    custo += ConverterMoeda(Celula(sgIte, l, 11));
   }
-  PorCelulaOrdem(sgTot, 0, 6, FormatarValorItem(QStringLiteral("%6n"), pendente));
-  PorCelulaOrdem(sgTot, 0, 8, FormatarValorItem(QStringLiteral("%9n"), total));
-  PorCelulaOrdem(sgTot, 0, 11, FormatarValorItem(QStringLiteral("%9n"), custo));
+  DefinirCelula(sgTot, 0, 6, FormatarValorItem(QStringLiteral("%6n"), pendente));
+  DefinirCelula(sgTot, 0, 8, FormatarValorItem(QStringLiteral("%9n"), total));
+  DefinirCelula(sgTot, 0, 11, FormatarValorItem(QStringLiteral("%9n"), custo));
 }
 
 void tCadOrdCom::MostrarPlano() {
@@ -360,8 +349,8 @@ void tCadOrdCom::MostrarPlano() {
   gParPed->setRowCount(int(plano.size()));
   QStringList datas;
   for (int i = 0; i < int(plano.size()); ++i) {
-    PorCelulaOrdem(gParPed, i, 0, plano[i].Dat.toString(QStringLiteral("dd/MM/yyyy")));
-    PorCelulaOrdem(gParPed, i, 1, FormatarValorItem(QStringLiteral("%.2f"), plano[i].Val));
+    DefinirCelula(gParPed, i, 0, plano[i].Dat.toString(QStringLiteral("dd/MM/yyyy")));
+    DefinirCelula(gParPed, i, 1, FormatarValorItem(QStringLiteral("%.2f"), plano[i].Val));
     datas << plano[i].Dat.toString(QStringLiteral("dd/MM/yyyy"));
   }
   const QDate base = CodigoAtual() ? p->FieldByName(QStringLiteral("Dat"))->AsDate() : QDate();
@@ -370,7 +359,7 @@ void tCadOrdCom::MostrarPlano() {
 }
 
 void tCadOrdCom::MostrarFoto(int linha) {
-  const QString ref = linha >= 0 ? CelulaOrdem(sgIte, linha, 3).trimmed() : QString();
+  const QString ref = linha >= 0 ? Celula(sgIte, linha, 3).trimmed() : QString();
   const QString arquivo = ref.isEmpty() ? QString() : ResolverCaminho(PastaImagens + QStringLiteral("/") + ref + QStringLiteral("_a.jpg"));
   const QPixmap foto = !arquivo.isEmpty() && QFile::exists(arquivo) ? QPixmap(arquivo) : QPixmap();
   Image1->setPixmap(foto.isNull() ? foto : foto.scaledToHeight(120));
@@ -410,7 +399,7 @@ void tCadOrdCom::AntesDeEditar() {
 
 void tCadOrdCom::AntesDeExcluir() {
   QList<int> itens;
-  for (int l = 0; l < sgIte->rowCount(); ++l) itens << CelulaOrdem(sgIte, l, 0).toInt();
+  for (int l = 0; l < sgIte->rowCount(); ++l) itens << Celula(sgIte, l, 0).toInt();
   if (ExcluirOrdem(CodigoAtual(), itens)) QTimer::singleShot(0, this, [this] { Recarregar(); });
   // The rows went in the transaction above; the data set deletes nothing itself.
   throw tMeuErro(QStringLiteral("SemMensagem"));
