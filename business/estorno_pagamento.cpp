@@ -9,6 +9,7 @@
 #include "business/codigos_meu.h"
 #include "business/sql_meu.h"
 #include "foundation/erros.h"
+#include "foundation/geral/avisos_adiados.h"
 #include "foundation/geral/transacao.h"
 #include "foundation/mensagem.h"
 
@@ -295,29 +296,72 @@ void ReunirSaldoPermuta(long long Parcela, long long Pagar) {
                 {cabecalho});
 }
 
-bool EstornarPagamento(long long Parcela) {
+namespace {
+
+// The reversal in its own transaction, or under a savepoint of the caller's;
+// a refusal met inside is given once every transaction has closed.
+bool GravarEstornoPag(const ParcelaEstornoPag& p) {
   try {
-    ParcelaEstornoPag p;
-    if (!LerParcelaEstPag(Parcela, p)) {
-      ExibirMensagem(QStringLiteral("Base de Dados Danificada"), QStringLiteral("Favor Reindexar"), 1, 1);
-      return false;
-    }
-    CanceladoEstornoPag recusa;
-    try {
-      PerguntasEstornoPagar(p).Perguntar();
-      TransacaoProcedimento transacao;
-      EstornoPagar estorno(p);
-      estorno.Bloquear();
-      estorno.Estornar();
-      transacao.Confirmar();
-      return true;
-    } catch (const CanceladoEstornoPag& c) {
-      recusa = c;
-    }
-    if (!recusa.texto.isEmpty()) ExibirMensagem(recusa.titulo, recusa.texto, recusa.figura, 1);
-    return false;
+    TransacaoProcedimento transacao;
+    EstornoPagar estorno(p);
+    estorno.Bloquear();
+    estorno.Estornar();
+    transacao.Confirmar();
+    return true;
+  } catch (const CanceladoEstornoPag& c) {
+    if (!c.texto.isEmpty()) AvisarAposTransacao(c.titulo, c.texto, c.figura);
+  }
+  return false;
+}
+
+bool LerOuAvisarEstPag(long long Parcela, ParcelaEstornoPag& p) {
+  if (LerParcelaEstPag(Parcela, p)) return true;
+  AvisarAposTransacao(QStringLiteral("Base de Dados Danificada"), QStringLiteral("Favor Reindexar"));
+  return false;
+}
+
+// The instalment as it is now and its questions, before any transaction;
+// false with the refusal shown (or after a "Não").
+bool LerEPerguntarEstPag(long long Parcela, ParcelaEstornoPag& p) {
+  if (!LerOuAvisarEstPag(Parcela, p)) return false;
+  try {
+    PerguntasEstornoPagar(p).Perguntar();
+    return true;
+  } catch (const CanceladoEstornoPag& c) {
+    if (!c.texto.isEmpty()) ExibirMensagem(c.titulo, c.texto, c.figura, 1);
+  }
+  return false;
+}
+
+template <typename Passo>
+bool SemFalhaDeBancoEstPag(Passo passo) {
+  try {
+    return passo();
   } catch (const EDatabaseError& e) {
-    ExibirMensagem(QStringLiteral("Erro"), TextoDaFalha(e), 1, 1);
+    AvisarAposTransacao(QStringLiteral("Erro"), TextoDaFalha(e));
     return false;
   }
+}
+
+}  // namespace
+
+bool EstornarPagamento(long long Parcela) {
+  return SemFalhaDeBancoEstPag([&] {
+    ParcelaEstornoPag p;
+    return LerEPerguntarEstPag(Parcela, p) && GravarEstornoPag(p);
+  });
+}
+
+bool PerguntarEstornoPagamento(long long Parcela) {
+  return SemFalhaDeBancoEstPag([&] {
+    ParcelaEstornoPag p;
+    return LerEPerguntarEstPag(Parcela, p);
+  });
+}
+
+bool EstornarPagamentoPerguntado(long long Parcela) {
+  return SemFalhaDeBancoEstPag([&] {
+    ParcelaEstornoPag p;
+    return LerOuAvisarEstPag(Parcela, p) && GravarEstornoPag(p);
+  });
 }

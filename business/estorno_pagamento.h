@@ -19,6 +19,15 @@
 // CadPag.Est.
 bool EstornarPagamento(long long Parcela);
 
+// The two halves of EstornarPagamento for an operation that reverses
+// payments inside its own transaction: the questions, asked before that
+// transaction opens (false after a "Não" or a refusal, which is shown), and
+// the reversal itself, under a savepoint of the caller's transaction, where
+// the instalment is read and locked again and a refusal is given only once
+// the caller's transaction has closed.
+bool PerguntarEstornoPagamento(long long Parcela);
+bool EstornarPagamentoPerguntado(long long Parcela);
+
 // Reopens one instalment (Pag 0, no payment date, no difference; the form of
 // payment cleared when asked).  An open remainder split from it by a partial
 // payment comes back into it (the whole value, its label without the final

@@ -1,5 +1,6 @@
 #include "purchasing/entry/financeiro_compra.h"
 
+#include "business/codigos_meu.h"
 #include "business/estoque.h"
 #include "business/estorno_pagamento.h"
 #include "business/sql_meu.h"
@@ -29,11 +30,27 @@ struct FalhaEstornoCompra {
   QString texto;
 };
 
-void EstornarPagarCompra(int codPag) {
-  const ResultadoPg pagas =
-      ExecutarMeu(QStringLiteral("select cod from parpag where codpag = $1 and pag = 1 order by cod"), {codPag});
-  for (int l = 0; l < pagas.Linhas(); ++l)
-    if (!EstornarPagamento(TextoEm(pagas, l, 0).toLongLong())) throw FalhaEstornoCompra{UltimaMensagemErro};
+// The paid instalments of the purchase's payables, whose reversal the user
+// is asked about before the transaction opens.
+QList<long long> ParcelasPagasCompra(int codPed) {
+  return CodigosMeu(QStringLiteral("select p.cod from parpag p join pagar g on g.cod = p.codpag "
+                                   "where g.tipcodmov = 1 and g.codmov = $1 and p.pag = 1 order by p.cod"),
+                    {codPed});
+}
+
+bool PerguntarEstornosCompra(const QList<long long>& pagas) {
+  for (long long parcela : pagas)
+    if (!PerguntarEstornoPagamento(parcela)) return false;
+  return true;
+}
+
+// Only the instalments asked about are reversed: one paid meanwhile at
+// another workstation keeps its payable, whose deletion then refuses.
+void EstornarPagarCompra(int codPag, const QList<long long>& perguntadas) {
+  const QList<long long> pagas =
+      CodigosMeu(QStringLiteral("select cod from parpag where codpag = $1 and pag = 1 order by cod"), {codPag});
+  for (long long parcela : pagas)
+    if (perguntadas.contains(parcela) && !EstornarPagamentoPerguntado(parcela)) throw FalhaEstornoCompra{UltimaMensagemErro};
   // Released first: its deletion then leaves the purchase to this operation.
   ExecutarMeu(QStringLiteral("update pagar set codmov = null where cod = $1"), {codPag});
   if (!ExcluirContaPagar(codPag, false) ||
@@ -155,13 +172,15 @@ void MarcarCustoAplicadoCompra(int codPed) {
 bool EstornarFinanceiroCompra(int codPed) {
   UltimaMensagemErro.clear();
   try {
+    const QList<long long> perguntadas = ParcelasPagasCompra(codPed);
+    if (!PerguntarEstornosCompra(perguntadas)) return false;
     TransacaoProcedimento transacao;
     CompraLida c;
     if (!LerCompra(codPed, c, true)) throw FalhaEstornoCompra{QStringLiteral("Compra não encontrada")};
     if (c.bai != 1) throw FalhaEstornoCompra{QStringLiteral("A compra ainda não foi baixada.")};
     const ResultadoPg pagares = ExecutarMeu(
         QStringLiteral("select cod from pagar where tipcodmov = 1 and codmov = $1 order by cod for update"), {codPed});
-    for (int l = 0; l < pagares.Linhas(); ++l) EstornarPagarCompra(InteiroEm(pagares, l, 0));
+    for (int l = 0; l < pagares.Linhas(); ++l) EstornarPagarCompra(InteiroEm(pagares, l, 0), perguntadas);
     ExecutarMeu(QStringLiteral("update pedent set bai = 0 where cod = $1"), {codPed});
     RegistrarLogOperacao(QStringLiteral("PedEnt"), QString::number(codPed), QStringLiteral("Estorno"), QString(), QString(),
                          QString());

@@ -87,7 +87,8 @@ bool GravarDespesasCompra(int codPed, const Decimal& total);
 // The costs were applied from the purchase.
 void MarcarCustoAplicadoCompra(int codPed);
 
-// The payables of the purchase undone: each paid instalment's payment
+// The payables of the purchase undone: the questions of each paid
+// instalment's reversal asked before anything is written, then each payment
 // reversed, the payable released from the purchase and deleted, the
 // purchase reopened and the reversal logged, all in one transaction (a
 // caller's when one is open).  False: nothing kept, the reason in

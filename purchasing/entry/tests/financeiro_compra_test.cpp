@@ -7,6 +7,7 @@
 
 #include "business/contas_pagar_compra.h"
 #include "foundation/geral/permissoes.h"
+#include "foundation/geral/transacao_aberta.h"
 #include "purchasing/entry/financeiro_compra.h"
 #include "purchasing/entry/tests/banco_compras.h"
 #include "shell/catalogo_permissoes.h"
@@ -168,6 +169,28 @@ TEST_F(FinanceiroCompra, EstornoQueFalhaNaoMudaNada) {
             antes);
   EXPECT_EQ(Contar("select bai from pedent where cod = 20"), 1);
   EXPECT_EQ(Contar("select count(*) from log where trim(ope) = 'Estorno'"), 0);
+}
+
+// A payment by two cheques asks before the reversal: the question waits with
+// no transaction open, a "Não" leaves everything, a "Sim" reverses it.
+TEST_F(FinanceiroCompra, EstornoPerguntaAntesDaTransacao) {
+  UsuarioSem({});
+  QString codigos;
+  ASSERT_TRUE(CadastrarContaPagarComCodigoPedidoEntrada("20", codigos)) << UltimaMensagemErro.toStdString();
+  Preparar("insert into chemi (codcc, ch, con) values (1, '71', 0), (1, '72', 0);"
+           "insert into chxpag (codparpag, codcc, ch) select cod, 1, '71' from parpag;"
+           "insert into chxpag (codparpag, codcc, ch) select cod, 1, '72' from parpag;"
+           "update parpag set pag = 1, codforpag = 1, datpag = current_date");
+  for (const int resposta : {2, 1}) {
+    SCOPED_TRACE(resposta);
+    bool abertaNaPergunta = true;
+    dialogos.EsperarMensagem("Mais de um cheque foi emitido", resposta,
+                             [&] { abertaNaPergunta = TransacaoAbertaNaConexao(); });
+    EXPECT_EQ(EstornarFinanceiroCompra(20), resposta == 1);
+    EXPECT_FALSE(abertaNaPergunta);
+    EXPECT_EQ(Contar("select bai from pedent where cod = 20"), resposta == 1 ? 0 : 1);
+    EXPECT_EQ(Contar("select count(*) from chemi"), resposta == 1 ? 0 : 2);
+  }
 }
 
 TEST_F(FinanceiroCompra, DespesasEValorDoPlanoDeContas) {
