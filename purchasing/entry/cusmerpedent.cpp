@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include "business/grade_celulas.h"
 #include "business/sql_meu.h"
 #include "foundation/geral/banco.h"
 #include "foundation/geral/preparar_formulario.h"
@@ -17,16 +18,6 @@
 #include "purchasing/entry/custo_compra.h"
 #include "purchasing/entry/formatos_compra.h"
 #include "ui_cusmerpedent.h"
-
-namespace {
-QString CelulaCusto(const QTableWidget* g, int l, int c) {
-  const QTableWidgetItem* i = g->item(l, c);
-  return i ? i->text().trimmed() : QString();
-}
-void PorCelulaCusto(QTableWidget* g, int l, int c, const QString& texto) {
-  g->setItem(l, c, new QTableWidgetItem(texto));
-}
-}  // namespace
 
 TmovCusMerPedEnt::TmovCusMerPedEnt(QWidget* dono) : TForm(dono) {
   Ui::TmovCusMerPedEnt ui;
@@ -62,12 +53,12 @@ void TmovCusMerPedEnt::MontarGrade() {
   sg->setRowCount(linhas.Linhas() + 1);
   sg->setColumnCount(tamanhos.Linhas() + 4);
   const QStringList titulos{QStringLiteral("Ref"), QStringLiteral("Produto"), QStringLiteral("Cod. Cor"), QStringLiteral("Cor")};
-  for (int c = 0; c < 4; ++c) PorCelulaCusto(sg, 0, c, titulos[c]);
-  PorCelulaCusto(sg, 0, 4, QStringLiteral("Vlr Custo"));
+  for (int c = 0; c < 4; ++c) DefinirCelula(sg, 0, c, titulos[c]);
+  DefinirCelula(sg, 0, 4, QStringLiteral("Vlr Custo"));
   for (int t = 0; t < tamanhos.Linhas(); ++t)
-    if (!TextoEm(tamanhos, t, 0).trimmed().isEmpty()) PorCelulaCusto(sg, 0, 4 + t, TextoEm(tamanhos, t, 0).trimmed());
+    if (!TextoEm(tamanhos, t, 0).trimmed().isEmpty()) DefinirCelula(sg, 0, 4 + t, TextoEm(tamanhos, t, 0).trimmed());
   for (int l = 0; l < linhas.Linhas(); ++l)
-    for (int c = 0; c < 4; ++c) PorCelulaCusto(sg, l + 1, c, TextoEm(linhas, l, c).trimmed());
+    for (int c = 0; c < 4; ++c) DefinirCelula(sg, l + 1, c, TextoEm(linhas, l, c).trimmed());
   // Row 0 and columns 0 to 3 are fixed.
   for (int l = 0; l < sg->rowCount(); ++l)
     for (int c = 0; c < sg->columnCount(); ++c)
@@ -94,7 +85,7 @@ void TmovCusMerPedEnt::Preencher() {
     sgEst->setColumnCount(2);
     sgEst->setHorizontalHeaderLabels({QStringLiteral("Estoque"), QStringLiteral("Empresa")});
     for (int l = 0; l < locais.Linhas(); ++l)
-      for (int c = 0; c < 2; ++c) PorCelulaCusto(sgEst, l, c, TextoEm(locais, l, c).trimmed());
+      for (int c = 0; c < 2; ++c) DefinirCelula(sgEst, l, c, TextoEm(locais, l, c).trimmed());
     sgEst->setVisible(true);
     lEst->setVisible(true);
   }
@@ -109,7 +100,7 @@ void TmovCusMerPedEnt::Preencher() {
 }
 
 bool TmovCusMerPedEnt::ProporCusto(int linha, int coluna, const Decimal& fator) {
-  const QString ref = CelulaCusto(sg, linha, 0), cor = CelulaCusto(sg, linha, 2), tam = CelulaCusto(sg, 0, coluna);
+  const QString ref = Celula(sg, linha, 0).trimmed(), cor = Celula(sg, linha, 2).trimmed(), tam = Celula(sg, 0, coluna).trimmed();
   const ResultadoPg item = ExecutarMeu(
       QStringLiteral("select i.cod, i.qua, i.val, m.cod, coalesce(m.valcus, 0) from itepeden i join mercador m on m.cod = "
                      "i.codmer where i.codped = $1 and coalesce(trim(m.codbar), '') = $2 and coalesce(m.codpad::text, '') = $3 "
@@ -126,7 +117,7 @@ bool TmovCusMerPedEnt::ProporCusto(int linha, int coluna, const Decimal& fator) 
     texto = FormatarNumeroCompra(QStringLiteral("%n"),
                                  CustoMedioCompra(ConverterMoeda(texto), qua, DecimalEm(item, 0, 4), antes));
   }
-  PorCelulaCusto(sg, linha, coluna, texto);
+  DefinirCelula(sg, linha, coluna, texto);
   return true;
 }
 
@@ -162,16 +153,16 @@ void TmovCusMerPedEnt::Confirmar() {
   QList<CustoProduto> custos;
   for (int c = 4; c < sg->columnCount(); ++c)
     for (int l = 1; l < sg->rowCount(); ++l) {
-      const QString valor = CelulaCusto(sg, l, c);
+      const QString valor = Celula(sg, l, c).trimmed();
       if (valor.isEmpty()) continue;
-      const QString ref = CelulaCusto(sg, l, 0), cor = CelulaCusto(sg, l, 2), tam = CelulaCusto(sg, 0, c);
+      const QString ref = Celula(sg, l, 0).trimmed(), cor = Celula(sg, l, 2).trimmed(), tam = Celula(sg, 0, c).trimmed();
       const ResultadoPg m = ExecutarMeu(
           QStringLiteral("select cod from mercador where coalesce(trim(codbar), '') = $1 and coalesce(codpad::text, '') = $2 "
                          "and coalesce(trim(codtam), '') = $3 order by cod limit 1"),
           {ref, cor, c == 4 && tam == QStringLiteral("Vlr Custo") ? QString() : tam});
       if (m.Linhas() == 0) continue;
       custos.append({InteiroEm(m, 0, 0), ConverterMoeda(valor),
-                     QStringLiteral("Ref: ") + ref + QStringLiteral(" Cor: ") + CelulaCusto(sg, l, 3) +
+                     QStringLiteral("Ref: ") + ref + QStringLiteral(" Cor: ") + Celula(sg, l, 3).trimmed() +
                          QStringLiteral(" Tamanho: ") + tam});
     }
   GravarCustosCompra(custos, [](const CustoProduto& c) {

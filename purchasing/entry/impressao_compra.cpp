@@ -21,8 +21,6 @@ QString NumeroImpressaoCompra(const char* formato, const Decimal& v) {
   return FormatarNumeroCompra(QLatin1String(formato), v);
 }
 
-void PorCelulaImpressao(QTableWidget* g, int l, int c, const QString& texto) { g->setItem(l, c, new QTableWidgetItem(texto)); }
-
 // The last tax shown in item grids that the item has: its rate and value.
 void ImpostoImpressaoCompra(QTableWidget* g, int l, int codItem) {
   if (!RegCli.Cadastro[EmpresaAtual].NotaFiscal) return;
@@ -31,8 +29,8 @@ void ImpostoImpressaoCompra(QTableWidget* g, int l, int codItem) {
                      "and m.exiped = 1 order by m.cod desc, r.cod desc limit 1"),
       {codItem});
   if (r.Linhas() == 0) return;
-  PorCelulaImpressao(g, l, 18, NumeroImpressaoCompra("%5n", DecimalEm(r, 0, 0)));
-  PorCelulaImpressao(g, l, 19, NumeroImpressaoCompra("%8n", DecimalEm(r, 0, 1)));
+  DefinirCelula(g, l, 18, NumeroImpressaoCompra("%5n", DecimalEm(r, 0, 0)));
+  DefinirCelula(g, l, 19, NumeroImpressaoCompra("%8n", DecimalEm(r, 0, 1)));
 }
 
 QString TitulosTamanhosCompra(const QTableWidget* g) {
@@ -89,10 +87,10 @@ Decimal PreencherItensImpressaoCompra(int codPed, QTableWidget* sgIte, bool orde
         NumeroImpressaoCompra("%6n", fornecedor ? k.QuaCom.value_or(Decimal()) : k.Qua),
         NumeroImpressaoCompra("%8n", fornecedor ? k.ValUniCom.value_or(Decimal()) : k.Val),
         NumeroImpressaoCompra("%9n", k.ValTot.value_or(Decimal()))};
-    for (int c = 0; c < celulas.size(); ++c) PorCelulaImpressao(sgIte, l, c, celulas[c]);
-    PorCelulaImpressao(sgIte, l, 15, TextoEm(r, l, 10));
-    PorCelulaImpressao(sgIte, l, 16, TextoEm(r, l, 11));
-    PorCelulaImpressao(sgIte, l, 17, TextoEm(r, l, 12));
+    for (int c = 0; c < celulas.size(); ++c) DefinirCelula(sgIte, l, c, celulas[c]);
+    DefinirCelula(sgIte, l, 15, TextoEm(r, l, 10));
+    DefinirCelula(sgIte, l, 16, TextoEm(r, l, 11));
+    DefinirCelula(sgIte, l, 17, TextoEm(r, l, 12));
     ImpostoImpressaoCompra(sgIte, l, InteiroEm(r, l, 0));
     total += k.Qua;
   }

@@ -20,6 +20,7 @@
 #include <QVariant>
 
 #include "business/boletos.h"
+#include "business/grade_celulas.h"
 #include "business/itens_origem.h"
 #include "business/limites.h"
 #include "business/sql_meu.h"
@@ -68,17 +69,6 @@ const ColunaDocumento kColunasDocumento[] = {
     {15, "Tam", 3},    {16, "Cód", 3},      {17, "Padrão", 20}, {21, "", 12},
 };
 
-QString CelulaDoc(const QTableWidget* g, int l, int c) {
-  const QTableWidgetItem* i = g->item(l, c);
-  return i ? i->text() : QString();
-}
-
-void PorCelulaDoc(QTableWidget* g, int l, int c, const QString& t) {
-  if (QTableWidgetItem* i = g->item(l, c))
-    i->setText(t);
-  else
-    g->setItem(l, c, new QTableWidgetItem(t));
-}
 
 QString FormatoConfigDoc(const char* chave, const char* padrao) {
   return QStringLiteral("%") + LerTabelaConfig(QString::fromLatin1(chave), QString::fromLatin1(padrao)) +
@@ -250,7 +240,7 @@ void TcadDocumento::PrepararGrades() {
 // The reference's picture (PastaImagens/<reference>_a.jpg) of the current
 // row; hidden when there is none.
 void TcadDocumento::MostrarFoto(int linha) {
-  const QString ref = linha >= 0 ? CelulaDoc(sgIte, linha, 3).trimmed() : QString();
+  const QString ref = linha >= 0 ? Celula(sgIte, linha, 3).trimmed() : QString();
   const QString arquivo = ref.isEmpty() ? QString() : ResolverCaminho(PastaImagens + QStringLiteral("/") + ref + QStringLiteral("_a.jpg"));
   const QPixmap foto = !arquivo.isEmpty() && QFile::exists(arquivo) ? QPixmap(arquivo) : QPixmap();
   Image1->setPixmap(foto);
@@ -264,7 +254,7 @@ int TcadDocumento::CodigoAtual() const {
 
 int TcadDocumento::LinhaDoItem(int cod) const {
   for (int l = 0; l < sgIte->rowCount(); ++l)
-    if (CelulaDoc(sgIte, l, 0).toInt() == cod) return l;
+    if (Celula(sgIte, l, 0).toInt() == cod) return l;
   return -1;
 }
 
@@ -338,24 +328,24 @@ void TcadDocumento::ReconstruirGrade(int linhaAtual) {
     const QString pendenteTexto = FormatarValorItem(vForQua, pendente);
     const Decimal mostrado = ConverterMoeda(pendenteTexto);
     const QString obs = TextoEm(r, l, 5);
-    PorCelulaDoc(sgIte, l, 0, TextoEm(r, l, 0).rightJustified(10, u'0'));
-    PorCelulaDoc(sgIte, l, 1, TextoEm(r, l, 1));
-    PorCelulaDoc(sgIte, l, 2, TextoEm(r, l, 2));
-    PorCelulaDoc(sgIte, l, 3, TextoEm(r, l, 3));
+    DefinirCelula(sgIte, l, 0, TextoEm(r, l, 0).rightJustified(10, u'0'));
+    DefinirCelula(sgIte, l, 1, TextoEm(r, l, 1));
+    DefinirCelula(sgIte, l, 2, TextoEm(r, l, 2));
+    DefinirCelula(sgIte, l, 3, TextoEm(r, l, 3));
     const QString lote = TextoEm(r, l, 15).trimmed();
-    PorCelulaDoc(sgIte, l, 4,
+    DefinirCelula(sgIte, l, 4,
                  TextoEm(r, l, 4) + (lote.isEmpty() ? QString() : QStringLiteral(" Lote ") + lote) + QStringLiteral("\r") + obs);
-    PorCelulaDoc(sgIte, l, 5, TextoEm(r, l, 6));
-    PorCelulaDoc(sgIte, l, 6, pendenteTexto);
-    PorCelulaDoc(sgIte, l, 7, FormatarValorItem(vForValUniVen, val));
-    PorCelulaDoc(sgIte, l, 8, FormatarValorItem(QStringLiteral("%9n"), mostrado * val));
-    PorCelulaDoc(sgIte, l, 10, FormatarValorItem(vForValUniCus, cus));
-    PorCelulaDoc(sgIte, l, 11, FormatarValorItem(QStringLiteral("%9n"), mostrado * cus));
-    PorCelulaDoc(sgIte, l, 12, TextoEm(r, l, 11));
-    PorCelulaDoc(sgIte, l, 15, TextoEm(r, l, 12));
-    PorCelulaDoc(sgIte, l, 16, TextoEm(r, l, 13));
-    PorCelulaDoc(sgIte, l, 17, TextoEm(r, l, 14));
-    if (Membro.Colunas > 21) PorCelulaDoc(sgIte, l, 21, FormatarValorItem(vForQua, qua));
+    DefinirCelula(sgIte, l, 5, TextoEm(r, l, 6));
+    DefinirCelula(sgIte, l, 6, pendenteTexto);
+    DefinirCelula(sgIte, l, 7, FormatarValorItem(vForValUniVen, val));
+    DefinirCelula(sgIte, l, 8, FormatarValorItem(QStringLiteral("%9n"), mostrado * val));
+    DefinirCelula(sgIte, l, 10, FormatarValorItem(vForValUniCus, cus));
+    DefinirCelula(sgIte, l, 11, FormatarValorItem(QStringLiteral("%9n"), mostrado * cus));
+    DefinirCelula(sgIte, l, 12, TextoEm(r, l, 11));
+    DefinirCelula(sgIte, l, 15, TextoEm(r, l, 12));
+    DefinirCelula(sgIte, l, 16, TextoEm(r, l, 13));
+    DefinirCelula(sgIte, l, 17, TextoEm(r, l, 14));
+    if (Membro.Colunas > 21) DefinirCelula(sgIte, l, 21, FormatarValorItem(vForQua, qua));
     CompletarLinhaGrade(l);
     AjustarAlturaDescricaoItem(sgIte, l, 4);
   }
@@ -367,14 +357,14 @@ void TcadDocumento::SomarItems() {
   Decimal pedida, pendente, custo;
   const Decimal total = ValorTotalItens();
   for (int l = 0; l < sgIte->rowCount(); ++l) {
-    if (Membro.Colunas > 21) pedida += ConverterMoeda(CelulaDoc(sgIte, l, 21));
-    pendente += ConverterMoeda(CelulaDoc(sgIte, l, 6));
-    custo += ConverterMoeda(CelulaDoc(sgIte, l, 11));
+    if (Membro.Colunas > 21) pedida += ConverterMoeda(Celula(sgIte, l, 21));
+    pendente += ConverterMoeda(Celula(sgIte, l, 6));
+    custo += ConverterMoeda(Celula(sgIte, l, 11));
   }
-  if (Membro.Colunas > 21) PorCelulaDoc(sgTot, 0, 21, FormatarValorItem(vForQua, pedida));
-  PorCelulaDoc(sgTot, 0, 6, FormatarValorItem(vForQua, pendente));
-  PorCelulaDoc(sgTot, 0, 8, Direito("VisValTot") ? FormatarValorItem(QStringLiteral("%9n"), total) : QString());
-  PorCelulaDoc(sgTot, 0, 11, FormatarValorItem(QStringLiteral("%9n"), custo));
+  if (Membro.Colunas > 21) DefinirCelula(sgTot, 0, 21, FormatarValorItem(vForQua, pedida));
+  DefinirCelula(sgTot, 0, 6, FormatarValorItem(vForQua, pendente));
+  DefinirCelula(sgTot, 0, 8, Direito("VisValTot") ? FormatarValorItem(QStringLiteral("%9n"), total) : QString());
+  DefinirCelula(sgTot, 0, 11, FormatarValorItem(QStringLiteral("%9n"), custo));
 }
 
 void TcadDocumento::MostrarPlano(bool aVista) {
@@ -384,8 +374,8 @@ void TcadDocumento::MostrarPlano(bool aVista) {
   gParPed->setRowCount(int(plano.size()));
   QStringList datas;
   for (int i = 0; i < int(plano.size()); ++i) {
-    PorCelulaDoc(gParPed, i, 0, plano[i].Dat.toString(QStringLiteral("dd/MM/yyyy")));
-    PorCelulaDoc(gParPed, i, 1, FormatarValorItem(QStringLiteral("%.2f"), plano[i].Val));
+    DefinirCelula(gParPed, i, 0, plano[i].Dat.toString(QStringLiteral("dd/MM/yyyy")));
+    DefinirCelula(gParPed, i, 1, FormatarValorItem(QStringLiteral("%.2f"), plano[i].Val));
     datas << plano[i].Dat.toString(QStringLiteral("dd/MM/yyyy"));
   }
   const QDate base = CodigoAtual() ? p->FieldByName(QStringLiteral("Dat"))->AsDate() : QDate();
@@ -486,7 +476,7 @@ void TcadDocumento::pBeforeEdit() {
 
 void TcadDocumento::pBeforeDelete() {
   std::vector<int> itens;
-  for (int l = 0; l < sgIte->rowCount(); ++l) itens.push_back(CelulaDoc(sgIte, l, 0).toInt());
+  for (int l = 0; l < sgIte->rowCount(); ++l) itens.push_back(Celula(sgIte, l, 0).toInt());
   if (ExcluirDocumento(Membro, CodigoAtual(), itens)) QTimer::singleShot(0, this, [this] { Recarregar(); });
   // The rows went in the transaction above; the data set deletes nothing itself.
   throw tMeuErro(QStringLiteral("SemMensagem"));
@@ -521,8 +511,8 @@ void TcadDocumento::PrepararDialogoItem(TmovInsPro& d, bool alterando) {
 std::vector<ItemDocumento> TcadDocumento::ItensDoDialogo(TmovInsPro& d) const {
   std::vector<ItemDocumento> itens;
   for (int c = 0; c < d.sgQua->columnCount(); ++c) {
-    const int codMer = CelulaDoc(d.sgQua, 0, c).trimmed().toInt();
-    const Decimal qua = ConverterMoeda(CelulaDoc(d.sgQua, 2, c));
+    const int codMer = Celula(d.sgQua, 0, c).trimmed().toInt();
+    const Decimal qua = ConverterMoeda(Celula(d.sgQua, 2, c));
     if (codMer <= 0 || qua <= Decimal()) continue;
     itens.push_back({codMer, qua, ConverterMoeda(d.eVal->text()), ConverterMoeda(d.eValCus->text()),
                      d.mDesIte->toPlainText(), Membro.Lote ? d.eNumLot->text().trimmed() : QString()});
@@ -569,7 +559,7 @@ void TcadDocumento::SpeedButton3Click() {
   NumTab = QString::number(TabelaPrecoPadrao);
   const int linha = sgIte->currentRow();
   if (sgIte->rowCount() == 0 || linha < 0) return;
-  const int cod = CelulaDoc(sgIte, linha, 0).toInt();
+  const int cod = Celula(sgIte, linha, 0).toInt();
   const ResultadoPg r = ExecutarMeu(
       QStringLiteral("select coalesce(%1, 0), coalesce(obs, '') from %2 where cod = $1").arg(Membro.Quantidade, Membro.Itens),
       {cod});
@@ -577,14 +567,14 @@ void TcadDocumento::SpeedButton3Click() {
     ExibirMensagem(QStringLiteral("Erro nos dados"), QStringLiteral("Favor re-indexar os arquivos"), 1, 1);
     return;
   }
-  const Decimal anterior = ConverterMoeda(CelulaDoc(sgIte, linha, 8));
+  const Decimal anterior = ConverterMoeda(Celula(sgIte, linha, 8));
   QPointer<TmovInsPro> d;
   if (!CriarFormulario(d)) return;
   PrepararDialogoItem(*d, true);
   d->Alterando = true;
   d->eQua->setText(FormatarValorItem(vForQua, DecimalEm(r, 0, 0)).remove(SeparadorMilharAtual()));
-  d->eCodMer->setText(CelulaDoc(sgIte, linha, 3));
-  d->eVal->setText(CelulaDoc(sgIte, linha, 7).remove(SeparadorMilharAtual()).trimmed());
+  d->eCodMer->setText(Celula(sgIte, linha, 3));
+  d->eVal->setText(Celula(sgIte, linha, 7).remove(SeparadorMilharAtual()).trimmed());
   d->mDesIte->setPlainText(TextoEm(r, 0, 1));
   if (d->ShowModal() == mrOk) {
     const std::vector<ItemDocumento> itens = ItensDoDialogo(*d);
@@ -607,7 +597,7 @@ void TcadDocumento::SpeedButton1Click() {
   bReCriParClick();
   const int linha = sgIte->currentRow();
   if (sgIte->rowCount() == 0 || linha < 0) return;
-  if (ExcluirItemDocumento(Membro, CodigoAtual(), CelulaDoc(sgIte, linha, 0).toInt())) {
+  if (ExcluirItemDocumento(Membro, CodigoAtual(), Celula(sgIte, linha, 0).toInt())) {
     p->Refresh();
     vAtuSgIte = true;
     ReconstruirGrade(std::min(linha, sgIte->rowCount() - 2));

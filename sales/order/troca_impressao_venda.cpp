@@ -2,16 +2,13 @@
 
 #include <QTableWidget>
 
+#include "business/grade_celulas.h"
 #include "business/sql_meu.h"
 #include "foundation/decimal.h"
 #include "sales/order/itementry/formato_item.h"
 
 namespace {
 constexpr int kColunasTrocaDocumento = 21;
-
-void EscreverCelulaTrocaDocumento(QTableWidget* g, int linha, int coluna, const QString& texto) {
-  g->setItem(linha, coluna, new QTableWidgetItem(texto));
-}
 }  // namespace
 
 void MontarGradeTrocaDocumento(long long codTroDev, QTableWidget* grade) {
@@ -43,6 +40,6 @@ void MontarGradeTrocaDocumento(long long codTroDev, QTableWidget* grade) {
         {16, TextoEm(r, l, 9)},
         {17, TextoEm(r, l, 10)},
     };
-    for (const auto& [coluna, texto] : celulas) EscreverCelulaTrocaDocumento(grade, l, coluna, texto);
+    for (const auto& [coluna, texto] : celulas) DefinirCelula(grade, l, coluna, texto);
   }
 }
