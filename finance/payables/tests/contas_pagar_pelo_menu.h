@@ -27,6 +27,7 @@
 #include "shell/catalogo_permissoes.h"
 #include "shell/chaves_permissao.h"
 #include "shell/menu_principal.h"
+#include "shell/tests/usuario_restrito_teste.h"
 #include "testsupport/dialogos_roteiro.h"
 
 // The payment assistant as the payment sees it: one grid row per
@@ -98,18 +99,9 @@ protected:
   // every key but the given ones; the keys that narrow what the user sees
   // (CadPag.VisMovCon) only when listed in restricoes.
   void UsuarioComum(const QStringList& negados, const QStringList& restricoes = {}) {
-    SemearCatalogoPermissoes(LinhasPermissao());
-    conexao->ExecSQL("delete from acesso where codusu = 5");
-    conexao->ExecSQL("insert into acesso (codusu, codcad, lib) select 5, cod, 1 from cadastro");
     QStringList recusados = negados;
     if (!restricoes.contains(QStringLiteral("CadPag.VisMovCon"))) recusados << QStringLiteral("CadPag.VisMovCon");
-    for (const QString& chave : recusados)
-      conexao->ExecSQL("update acesso set lib = 0 where codusu = 5 and codcad in "
-                       "(select cod from cadastro where lower(cad) = lower($1))",
-                       {chave});
-    Pg.gCodUsuario = "5";
-    ControlarAcesso = true;
-    LiberarConsultasPermissao();
+    EntrarComoUsuarioRestrito(*conexao, recusados);
   }
 
   QMainWindow janela;

@@ -21,6 +21,7 @@
 #include "shell/catalogo_permissoes.h"
 #include "shell/chaves_permissao.h"
 #include "shell/menu_principal.h"
+#include "shell/tests/usuario_restrito_teste.h"
 #include "testsupport/dialogos_roteiro.h"
 
 class CadRecPeloMenu : public BancoReceber {
@@ -59,16 +60,7 @@ protected:
   // The catalogue as the start-up seeds it and user 5 logged in, granted
   // every key but the given ones.
   void UsuarioComum(const QStringList& negados) {
-    SemearCatalogoPermissoes(LinhasPermissao());
-    conexao->ExecSQL("delete from acesso where codusu = 5");
-    conexao->ExecSQL("insert into acesso (codusu, codcad, lib) select 5, cod, 1 from cadastro");
-    for (const QString& chave : negados)
-      conexao->ExecSQL("update acesso set lib = 0 where codusu = 5 and codcad in "
-                       "(select cod from cadastro where lower(cad) = lower($1))",
-                       {chave});
-    Pg.gCodUsuario = "5";
-    ControlarAcesso = true;
-    LiberarConsultasPermissao();   // the catalogue is read again
+    EntrarComoUsuarioRestrito(*conexao, negados);
   }
   static void Digitar(QLineEdit* e, const QString& texto) {
     e->setFocus();

@@ -26,6 +26,7 @@
 #include "shell/chaves_permissao.h"
 #include "shell/menu_principal.h"
 #include "shell/tests/janela_despachante.h"
+#include "shell/tests/usuario_restrito_teste.h"
 #include "testsupport/dialogos_roteiro.h"
 
 namespace {
@@ -94,22 +95,12 @@ protected:
   void TearDown() override {
     DesmontarJanela();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ControlarAcesso = false;
-    LiberarConsultasPermissao();
+    SairDoUsuarioRestrito();
     Relogio::DefinirAgora({});
     BancoVendas::TearDown();
   }
   void UsuarioSem(const QStringList& negados) {
-    SemearCatalogoPermissoes(LinhasPermissao());
-    Preparar("delete from acesso where codusu = 5;"
-             "insert into acesso (codusu, codcad, lib) select 5, cod, 1 from cadastro");
-    for (const QString& chave : negados)
-      conexao->ExecSQL("update acesso set lib = 0 where codusu = 5 and codcad in "
-                       "(select cod from cadastro where lower(cad) = lower($1))",
-                       {chave});
-    Pg.gCodUsuario = QStringLiteral("5");
-    ControlarAcesso = true;
-    LiberarConsultasPermissao();
+    EntrarComoUsuarioRestrito(*conexao, negados);
   }
   tcadPedEnt* Abrir() {
     for (QAction* a : janela.findChildren<QAction*>()) {

@@ -12,6 +12,7 @@
 #include "purchasing/entry/tests/banco_compras.h"
 #include "shell/catalogo_permissoes.h"
 #include "shell/chaves_permissao.h"
+#include "shell/tests/usuario_restrito_teste.h"
 #include "testsupport/dialogos_roteiro.h"
 
 namespace {
@@ -25,8 +26,7 @@ protected:
              "update pedent set valbru = 1000, valfre = 50, valdes = 20, valdesadi = 10, valimp = 0 where cod = 20");
   }
   void TearDown() override {
-    ControlarAcesso = false;
-    LiberarConsultasPermissao();
+    SairDoUsuarioRestrito();
     BancoCompras::TearDown();
   }
   static ParcelaCondicao Parcela(int dias, const char* valor, const char* imp = "0") {
@@ -39,16 +39,7 @@ protected:
                                 "from parped where codped = %1").arg(codPed));
   }
   void UsuarioSem(const QStringList& negados) {
-    SemearCatalogoPermissoes(LinhasPermissao());
-    Preparar("delete from acesso where codusu = 5;"
-             "insert into acesso (codusu, codcad, lib) select 5, cod, 1 from cadastro");
-    for (const QString& chave : negados)
-      conexao->ExecSQL("update acesso set lib = 0 where codusu = 5 and codcad in "
-                       "(select cod from cadastro where lower(cad) = lower($1))",
-                       {chave});
-    Pg.gCodUsuario = QStringLiteral("5");
-    ControlarAcesso = true;
-    LiberarConsultasPermissao();
+    EntrarComoUsuarioRestrito(*conexao, negados);
   }
   DialogosRoteiro dialogos;
 };

@@ -11,6 +11,7 @@
 #include "purchasing/entry/tests/banco_compras.h"
 #include "shell/catalogo_permissoes.h"
 #include "shell/chaves_permissao.h"
+#include "shell/tests/usuario_restrito_teste.h"
 #include "testsupport/dialogos_roteiro.h"
 #include "testsupport/outra_estacao.h"
 
@@ -19,8 +20,7 @@ namespace {
 class ItensCompraBanco : public BancoCompras {
 protected:
   void TearDown() override {
-    ControlarAcesso = false;
-    LiberarConsultasPermissao();
+    SairDoUsuarioRestrito();
     BancoCompras::TearDown();
   }
   static EntradaItensCompra Entrada(QList<VarianteCompra> variantes, const QString& val) {
@@ -38,16 +38,7 @@ protected:
   // The catalogue as the start-up seeds it; user 5 holds every right but
   // the denied ones.
   void UsuarioSem(const QStringList& negados) {
-    SemearCatalogoPermissoes(LinhasPermissao());
-    Preparar("delete from acesso where codusu = 5;"
-             "insert into acesso (codusu, codcad, lib) select 5, cod, 1 from cadastro");
-    for (const QString& chave : negados)
-      conexao->ExecSQL("update acesso set lib = 0 where codusu = 5 and codcad in "
-                       "(select cod from cadastro where lower(cad) = lower($1))",
-                       {chave});
-    Pg.gCodUsuario = QStringLiteral("5");
-    ControlarAcesso = true;
-    LiberarConsultasPermissao();
+    EntrarComoUsuarioRestrito(*conexao, negados);
   }
   // The stock row of product 2 refuses every change.
   void RecusarEstoqueDoProduto2() {

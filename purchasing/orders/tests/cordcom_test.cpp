@@ -40,6 +40,7 @@
 #include "shell/tests/janela_despachante.h"
 #include "foundation/ini/ini.h"
 #include "sales/documents/tests/layout_documento_teste.h"
+#include "shell/tests/usuario_restrito_teste.h"
 #include "testsupport/dialogos_roteiro.h"
 #include "testsupport/pasta_teste.h"
 #include "testsupport/saida_gravada.h"
@@ -114,21 +115,11 @@ protected:
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     DefinirImportadorXmlOrdem({});
     CategoriaAtual = 0;
-    ControlarAcesso = false;
-    LiberarConsultasPermissao();
+    SairDoUsuarioRestrito();
     BancoOrdens::TearDown();
   }
   void UsuarioSem(const QStringList& negados) {
-    SemearCatalogoPermissoes(LinhasPermissao());
-    Preparar("delete from acesso where codusu = 5;"
-             "insert into acesso (codusu, codcad, lib) select 5, cod, 1 from cadastro");
-    for (const QString& chave : negados)
-      conexao->ExecSQL("update acesso set lib = 0 where codusu = 5 and codcad in "
-                       "(select cod from cadastro where lower(cad) = lower($1))",
-                       {chave});
-    Pg.gCodUsuario = QStringLiteral("5");
-    ControlarAcesso = true;
-    LiberarConsultasPermissao();
+    EntrarComoUsuarioRestrito(*conexao, negados);
   }
   tCadOrdCom* Abrir(int codOrdem = 30) {
     QAction* item = nullptr;
