@@ -34,6 +34,7 @@
 #include "sales/documents/registro.h"
 #include "sales/order/itementry/movinspro.h"
 #include "sales/order/itementry/registro.h"
+#include "sales/order/itementry/tests/itens_digitados_teste.h"
 #include "shell/catalogo_permissoes.h"
 #include "shell/chaves_permissao.h"
 #include "shell/menu_principal.h"
@@ -143,13 +144,7 @@ protected:
       auto& d = dynamic_cast<TmovInsPro&>(w);
       EXPECT_EQ(d.TipMov, QStringLiteral("CadPedEnt"));
       EXPECT_EQ(d.lVal->text(), QStringLiteral("Vlr Compra:"));
-      d.sgQua->setRowCount(3);
-      d.sgQua->setColumnCount(int(colunas.size()));
-      for (int c = 0; c < colunas.size(); ++c) {
-        d.sgQua->setItem(0, c, new QTableWidgetItem(QString::number(colunas[c].first)));
-        d.sgQua->setItem(2, c, new QTableWidgetItem(colunas[c].second));
-      }
-      d.eVal->setText(valor);
+      DigitarColunasItens(d, colunas, valor);
       return int(mrOk);
     });
   }

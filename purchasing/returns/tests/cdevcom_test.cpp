@@ -37,6 +37,7 @@
 #include "sales/documents/soltab.h"
 #include "sales/order/itementry/movinspro.h"
 #include "sales/order/itementry/registro.h"
+#include "sales/order/itementry/tests/itens_digitados_teste.h"
 #include "shell/catalogo_permissoes.h"
 #include "shell/chaves_permissao.h"
 #include "shell/despachante.h"
@@ -120,13 +121,7 @@ protected:
       EXPECT_EQ(d.TipMov, "CadPedEnt");
       EXPECT_EQ(d.lVal->text(), "Vlr Compra:");
       EXPECT_FALSE(d.pComValCus->isVisible());
-      d.sgQua->setRowCount(3);
-      d.sgQua->setColumnCount(int(colunas.size()));
-      for (int c = 0; c < int(colunas.size()); ++c) {
-        d.sgQua->setItem(0, c, new QTableWidgetItem(QString::number(colunas[c].first)));
-        d.sgQua->setItem(2, c, new QTableWidgetItem(colunas[c].second));
-      }
-      d.eVal->setText(valor);
+      DigitarColunasItens(d, colunas, valor);
       return int(mrOk);
     });
   }

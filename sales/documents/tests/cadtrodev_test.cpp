@@ -19,6 +19,7 @@
 #include "foundation/ui/dbedit.h"
 #include "sales/documents/cadtrodev.h"
 #include "sales/documents/tests/form_pedido_teste.h"
+#include "sales/order/itementry/tests/itens_digitados_teste.h"
 #include "testsupport/saida_gravada.h"
 
 namespace {
@@ -64,12 +65,7 @@ protected:
       d.eCodMer->setFocus();
       QTest::keyClicks(d.eCodMer, referencia);
       QTest::keyClick(d.eCodMer, Qt::Key_Return);
-      d.sgQua->setColumnCount(int(quantidades.size()));
-      for (int c = 0; c < int(quantidades.size()); ++c) {
-        d.sgQua->setItem(0, c, new QTableWidgetItem(QString::number(quantidades[c].first)));
-        d.sgQua->setItem(2, c, new QTableWidgetItem(quantidades[c].second));
-      }
-      d.eVal->setText(valor);
+      DigitarColunasItens(d, quantidades, valor);
       return int(mrOk);
     });
   }
