@@ -19,6 +19,7 @@
 #include "foundation/ui/dbedit.h"
 #include "sales/documents/cadtrodev.h"
 #include "sales/documents/tests/form_pedido_teste.h"
+#include "sales/documents/tests/layout_documento_teste.h"
 #include "sales/order/itementry/tests/itens_digitados_teste.h"
 #include "testsupport/saida_gravada.h"
 
@@ -281,21 +282,7 @@ protected:
         {"pCabPag", {"Tamanhos"}},
         {"pNiv1", {"codBar", "Mer", "QuaVen", "ValVen", "ValTot", "CodPad", "tamanhos"}},
         {"pFinRel", {"TOTQUA", "VALLIQ"}}};
-    QString s = "[Configuracao]\r\nVersao=2\r\n\r\n[Configuracoes]\r\nQuantidadeCopias=1\r\nArquivo=1\r\nSaida=troca.txt\r\n\r\n";
-    int n = 0;
-    for (const auto& [banda, nomes] : bandas) {
-      s += "[" + banda + "]\r\nHeight=" + QString::number(16 * nomes.size()) + "\r\nWidth=745\r\n\r\n";
-      for (int i = 0; i < nomes.size(); ++i)
-        for (const auto& [legenda, esquerda] :
-             std::initializer_list<std::pair<QString, int>>{{banda + "." + nomes[i] + ":", 0}, {"<<" + nomes[i] + ">>", 200}})
-          s += QString("[Label_%1]\r\nCaption=%2\r\nTop=%3\r\nLeft=%4\r\nFont.Size=8\r\nFont.Name=Arial\r\nParent=%5\r\n\r\n")
-                   .arg(++n, 3, 10, QChar('0'))
-                   .arg(legenda)
-                   .arg(16 * i)
-                   .arg(esquerda)
-                   .arg(banda);
-    }
-    return s.toUtf8();
+    return LayoutPedidoTeste(bandas, QStringLiteral("troca.txt"));
   }
   QByteArray Imprimir() {
     QByteArray texto;

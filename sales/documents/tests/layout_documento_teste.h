@@ -11,9 +11,12 @@
 
 namespace {
 
-// One line per named value: "band.name:" then its value.
-inline QByteArray LayoutPedidoTeste(const std::vector<std::pair<QString, QStringList>>& bandas) {
-  QString s = "[Configuracao]\r\nVersao=2\r\n\r\n[Configuracoes]\r\nQuantidadeCopias=1\r\nArquivo=1\r\nSaida=pedido.txt\r\n\r\n";
+// One line per named value: "band.name:" then its value; the text goes to
+// the file saida.
+inline QByteArray LayoutPedidoTeste(const std::vector<std::pair<QString, QStringList>>& bandas,
+                                    const QString& saida = QStringLiteral("pedido.txt")) {
+  QString s = "[Configuracao]\r\nVersao=2\r\n\r\n[Configuracoes]\r\nQuantidadeCopias=1\r\nArquivo=1\r\nSaida=" + saida +
+              "\r\n\r\n";
   int n = 0;
   for (const auto& [banda, nomes] : bandas) {
     s += "[" + banda + "]\r\nHeight=" + QString::number(16 * std::max<qsizetype>(1, nomes.size())) + "\r\nWidth=745\r\n\r\n";
