@@ -48,8 +48,9 @@ DialogosRoteiro& DialogosRoteiro::EsperarMensagem(const QString& trecho, int res
   return *this;
 }
 
-DialogosRoteiro& DialogosRoteiro::EsperarValor(const QString& trecho, int codigo, const QString& valor) {
-  esperados_.push_back({Tipo::Valor, trecho, codigo, valor, {}, {}});
+DialogosRoteiro& DialogosRoteiro::EsperarValor(const QString& trecho, int codigo, const QString& valor,
+                                               std::function<void()> enquanto) {
+  esperados_.push_back({Tipo::Valor, trecho, codigo, valor, {}, {}, std::move(enquanto)});
   return *this;
 }
 
@@ -104,6 +105,7 @@ int DialogosRoteiro::PerguntarValor(const QString& titulo, const QString& mensag
                                     int tipo, QString& resposta) {
   Esperado e;
   const bool ok = Proximo({Tipo::Valor, titulo, mensagem, 0, tipo, {}}, e);
+  if (ok && e.enquanto) e.enquanto();
   const int codigo = ok ? e.resposta : 2;
   resposta = codigo == 1 ? e.valor : QString();
   return codigo;

@@ -45,7 +45,9 @@ public:
   // The same, running enquanto while the message is up (another workstation
   // acting while the question waits), before the answer is given.
   DialogosRoteiro& EsperarMensagem(const QString& trecho, int resposta, std::function<void()> enquanto);
-  DialogosRoteiro& EsperarValor(const QString& trecho, int codigo, const QString& valor = {});
+  // enquanto, when given, runs while the question is up.
+  DialogosRoteiro& EsperarValor(const QString& trecho, int codigo, const QString& valor = {},
+                                std::function<void()> enquanto = {});
   DialogosRoteiro& EsperarArquivo(const QString& trecho, const QStringList& arquivos);
   // nome: the window's objectName or class name (case-insensitive; empty: any).
   // acao works on the open window and returns the modal result it ends with

@@ -160,5 +160,8 @@ bool ExcluirContaPagar(int CodPag, bool Perguntar) {
           QStringLiteral("Excluindo Conta"),
           QStringLiteral("As comissões/parcelas relacionados voltarão ao estado de \"Comissão não Liberada\"")))
     return false;
+  // The deletion logs inside its transaction: a reason is asked first.
+  const MotivoLogAntecipado motivoPagar(QStringLiteral("Pagar"), QStringLiteral("Exclusão"));
+  const MotivoLogAntecipado motivoParcela(QStringLiteral("ParPag"), QStringLiteral("Exclusão"));
   return ExcluirPagarLocal(c);
 }

@@ -43,6 +43,21 @@ void IniciarTransacao();
 // the table.  Runs inside the caller's transaction when one is open.
 void RegistrarLogOperacao(const QString& TipMov, const QString& CodMov, const QString& Ope,
                           const QString& CamAlt, const QString& ConAnt, const QString& Obs);
+// For an operation that logs inside its transaction, made before the
+// transaction opens: the reason `ConLog` asks for (TipMov, Ope) is asked
+// at once, and while the guard lives every row of that pair takes it
+// instead of asking with the transaction open.  A guard inside another of
+// the same pair asks nothing.
+class MotivoLogAntecipado {
+public:
+  MotivoLogAntecipado(const QString& TipMov, const QString& Ope);
+  ~MotivoLogAntecipado();
+  MotivoLogAntecipado(const MotivoLogAntecipado&) = delete;
+  MotivoLogAntecipado& operator=(const MotivoLogAntecipado&) = delete;
+
+private:
+  QString chave_;   // empty when an outer guard holds the reason
+};
 // The orderly stop before the program ends: edits cancelled, the open
 // transaction rolled back, Conexao freed (and set to nullptr), every form
 // freed and the main window closed.

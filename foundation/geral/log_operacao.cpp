@@ -1,5 +1,6 @@
 // The operation log `log`: who did what to which record, when, where and,
 // for the operations listed in `ConLog`, why.
+#include <QHash>
 #include <memory>
 
 #include "foundation/db/conexao.h"
@@ -12,6 +13,15 @@
 namespace {
 // Rows older than this are purged at every write.
 constexpr int DiasGuardados = 700;
+
+// Reasons asked ahead of a transaction, by kind of record and the
+// operation's first 10 characters, each waiting for its log row.
+QHash<QString, QString>& MotivosAntecipados() {
+  static QHash<QString, QString> motivos;
+  return motivos;
+}
+
+QString ChaveMotivo(const QString& TipMov, const QString& Ope) { return TipMov + QChar(7) + Ope.left(10); }
 
 // The reason the user must type when `ConLog` lists the pair (kind of record,
 // operation); the operation is looked up by its first 10 characters, as
@@ -57,9 +67,23 @@ void ExpurgarLog() {
 
 // Runs inside the caller's transaction when there is one: the row of an
 // operation that is rolled back goes with it.
+// A guard made inside another one of the same pair (an operation that is
+// also a step of a larger one) uses the outer guard's reason.
+MotivoLogAntecipado::MotivoLogAntecipado(const QString& TipMov, const QString& Ope) {
+  const QString chave = ChaveMotivo(TipMov, Ope);
+  if (MotivosAntecipados().contains(chave)) return;
+  MotivosAntecipados().insert(chave, PedirMotivo(TipMov, Ope));
+  chave_ = chave;
+}
+
+MotivoLogAntecipado::~MotivoLogAntecipado() {
+  if (!chave_.isEmpty()) MotivosAntecipados().remove(chave_);
+}
+
 void RegistrarLogOperacao(const QString& TipMov, const QString& CodMov, const QString& Ope, const QString& CamAlt,
                           const QString& ConAnt, const QString& Obs) {
-  const QString motivo = PedirMotivo(TipMov, Ope);
+  const QString chave = ChaveMotivo(TipMov, Ope);
+  const QString motivo = MotivosAntecipados().contains(chave) ? MotivosAntecipados().value(chave) : PedirMotivo(TipMov, Ope);
   QString obs = Obs;
   if (Ope == QLatin1String("Exclusao")) {
     const QString colunas = ColunasDoRegistro(TipMov, CodMov);

@@ -174,6 +174,11 @@ bool EstornarFinanceiroCompra(int codPed) {
   try {
     const QList<long long> perguntadas = ParcelasPagasCompra(codPed);
     if (!PerguntarEstornosCompra(perguntadas)) return false;
+    // Every row this reversal logs inside its transaction has its reason
+    // asked first.
+    const MotivoLogAntecipado motivoCompra(QStringLiteral("PedEnt"), QStringLiteral("Estorno"));
+    const MotivoLogAntecipado motivoPagar(QStringLiteral("Pagar"), QStringLiteral("Exclusão"));
+    const MotivoLogAntecipado motivoParcela(QStringLiteral("ParPag"), QStringLiteral("Exclusão"));
     TransacaoProcedimento transacao;
     CompraLida c;
     if (!LerCompra(codPed, c, true)) throw FalhaEstornoCompra{QStringLiteral("Compra não encontrada")};

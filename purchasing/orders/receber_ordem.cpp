@@ -105,6 +105,7 @@ int GerarCompraOrdens(int codOrdComTela, const QList<int>& ordens, const std::ve
 }
 
 bool ConcluirItensOrdens(const QList<int>& ordens, const std::vector<LinhaEntregaOrdem>& linhas) {
+  const MotivoLogAntecipado motivo(QStringLiteral("OrdCom"), QStringLiteral("Concluiu Ordem de Compra"));
   return ConfirmarOrdem(QStringLiteral("Erro desconhecido"), QStringLiteral("Não foi possível Concluir.||Mensagem:|"), [&] {
     QList<int> concluidas;
     for (const LinhaEntregaOrdem& l : linhas) {

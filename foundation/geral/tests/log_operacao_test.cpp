@@ -92,6 +92,28 @@ TEST_F(LogOperacaoTeste, OperacaoLongaProcuradaPelosDezPrimeirosCaracteres) {
   EXPECT_EQ(Ope(), "Reparcelamento");
 }
 
+// Asked once before the transaction: every row of the pair takes that
+// reason, an inner guard asks nothing, and once the guard is gone the next
+// row asks again.
+TEST_F(LogOperacaoTeste, MotivoAntecipadoServeAsLinhasDoPar) {
+  conexao->ExecSQL("insert into conlog values ('OrdCom', 'Concluiu O')");
+  DialogosRoteiro dialogos;
+  {
+    dialogos.EsperarValor("Digite o Motivo da Operação: Concluiu O.", 1, "fornecedor faliu");
+    const MotivoLogAntecipado motivo("OrdCom", "Concluiu Ordem de Compra");
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    const MotivoLogAntecipado interno("OrdCom", "Concluiu Ordem de Compra");   // no prompt scripted: none may come
+    IniciarTransacao();
+    RegistrarLogOperacao("OrdCom", "1", "Concluiu Ordem de Compra", "", "", "");
+    RegistrarLogOperacao("OrdCom", "2", "Concluiu Ordem de Compra", "", "", "");
+    conexao->Commit();
+  }
+  EXPECT_EQ(Texto("select string_agg(codmov || ':' || mot, ' ' order by cod) from log"), "1:fornecedor faliu 2:fornecedor faliu");
+  dialogos.EsperarValor("Digite o Motivo da Operação: Concluiu O.", 1, "outro");
+  RegistrarLogOperacao("OrdCom", "3", "Concluiu Ordem de Compra", "", "", "");
+  EXPECT_EQ(Texto("select mot from log where codmov = '3'"), "outro");
+}
+
 TEST_F(LogOperacaoTeste, ExclusaoGuardaAsColunasDoRegistro) {
   conexao->ExecSQL("drop table if exists cliente");   // a shape of its own in place of the shipped one
   conexao->ExecSQL("create table cliente (cod integer primary key, nome varchar(20), cidade varchar(20))");

@@ -184,6 +184,23 @@ TEST_F(FinanceiroCompra, EstornoPerguntaAntesDaTransacao) {
   }
 }
 
+// With the log asking a reason for the purchase's reversal and for the
+// payable's deletion, each is asked before the transaction opens.
+TEST_F(FinanceiroCompra, MotivosDoEstornoPedidosAntesDaTransacao) {
+  UsuarioSem({});
+  QString codigos;
+  ASSERT_TRUE(CadastrarContaPagarComCodigoPedidoEntrada("20", codigos)) << UltimaMensagemErro.toStdString();
+  Executar("insert into conlog values ('PedEnt', 'Estorno'), ('Pagar', 'Exclusão')");
+  QStringList abertas;
+  for (const char* operacao : {"Estorno.", "Exclusão."})
+    dialogos.EsperarValor(QStringLiteral("Digite o Motivo da Operação: ") + QString::fromUtf8(operacao), 1, "devolvida",
+                          [&] { abertas << (TransacaoAbertaNaConexao() ? "aberta" : "fechada"); });
+  ASSERT_TRUE(EstornarFinanceiroCompra(20)) << UltimaMensagemErro.toStdString();
+  EXPECT_EQ(abertas, QStringList({"fechada", "fechada"}));
+  EXPECT_EQ(Texto("select string_agg(tipmov || ':' || mot, ' ' order by tipmov) from log where mot <> ''"),
+            QStringLiteral("Pagar:devolvida PedEnt:devolvida"));
+}
+
 TEST_F(FinanceiroCompra, DespesasEValorDoPlanoDeContas) {
   ASSERT_TRUE(GravarDespesasCompra(20, *Decimal::LerSimples(QStringLiteral("3.123456"))));
   EXPECT_EQ(Texto("select valdesadi::float8::text from pedent where cod = 20"), QStringLiteral("3.1235"));
