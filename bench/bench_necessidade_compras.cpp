@@ -2,7 +2,8 @@
 // 50,000 variants stocked at location 1 (one in ten with stock), 5,000 open
 // purchase-order items and 2,000 open reservation items (goal: under 5 s,
 // the open orders and reservations read in two statements, not once per
-// variant), summarised and detailed.  The schema is the shipped dictionary
+// variant), summarised and detailed.  Nearly all of the time is the
+// preview drawing the listed lines; reading the rows is a small share.  The schema is the shipped dictionary
 // (finance, sales and production parts); the server comes from BENCH_HOST /
 // BENCH_PORT.
 #include <benchmark/benchmark.h>
@@ -47,8 +48,8 @@ void NecessidadeCompras(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     TRelNecCom f;
-    f.rgEst->SetItemIndex(2);
-    f.rgTip->SetItemIndex(static_cast<int>(state.range(0)));
+    f.rgEst->SetItemIndex(static_cast<int>(state.range(0)));
+    f.rgTip->SetItemIndex(static_cast<int>(state.range(1)));
     MedirNoBench(state, medida, [&f] { f.bImpClick(); });
     state.ResumeTiming();
   }
@@ -56,8 +57,14 @@ void NecessidadeCompras(benchmark::State& state) {
   state.counters["comandos_enviados"] = static_cast<double>(medida.comandos) / static_cast<double>(state.iterations());
 }
 
-// 0: "Detalhado", 1: "Resumido".
-BENCHMARK(NecessidadeCompras)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
+// The stock choice (1 "Insuficiente", about 2,500 lines; 2 "Ambos", about
+// 10,500) and the kind (0 "Detalhado", 1 "Resumido").
+BENCHMARK(NecessidadeCompras)
+    ->Args({1, 1})
+    ->Args({2, 1})
+    ->Args({2, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 }  // namespace
 
