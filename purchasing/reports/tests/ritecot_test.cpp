@@ -108,4 +108,26 @@ TEST_F(RelIteCotTeste, HistoricoPorCentroDeCusto) {
   EXPECT_FALSE(texto.contains("Obra Centro"));
 }
 
+// A fresh installation grants the three reports; a user without the right
+// is told so and no window opens.
+TEST_F(RelIteCotTeste, DireitoDeCadaRelatorio) {
+  const struct {
+    const char* chave;
+    const char* legenda;
+  } relatorios[] = {
+      {"relitecot", "Itens Cotação"},
+      {"relhisitecot", "Histórico dos itens da cotação"},
+      {"relneccom", "Necessidade de Compras"},
+  };
+  for (const auto& r : relatorios) {
+    SCOPED_TRACE(r.legenda);
+    EXPECT_TRUE(AbriuRelatorioComercial(QString::fromUtf8(r.legenda)));
+    conexao->ExecSQL(QStringLiteral("update cadastro set valdef = 0 where lower(cad) = '%1'").arg(QLatin1String(r.chave)));
+    LiberarConsultasPermissao();
+    dialogos.EsperarMensagem("não tem permissão", 1);
+    EXPECT_FALSE(AbriuRelatorioComercial(QString::fromUtf8(r.legenda)));
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+  }
+}
+
 }  // namespace
