@@ -115,28 +115,32 @@ void TRelNecCom::bImpClick() {
   }
   condicoes << QStringLiteral("and iteest.codest = 1") << QStringLiteral("and (mercador.ativo = 1 or mercador.ativo is null)");
   AbrirConsultaRelatorio(q, MontarSqlRelatorio(sql, condicoes, lbOrd->OrdemSql()), valores);
-  // Reservations live in the production module's tables.
+  LerAbertos();
+  ExecutarRelatorioTexto(relatorio_, PastaSistema + QStringLiteral("\\ini\\RelNecCom.ini"), [this] { ImprimeSof(); });
+}
+
+// The open orders and reservations of every product, each read once; the
+// reservations only with the production module, whose tables hold them.
+void TRelNecCom::LerAbertos() {
   const bool producao = RegCli.Cadastro[EmpresaAtual].Producao;
   const bool encerramento =
       producao && LeituraDicionario().TemCampo(QStringLiteral("IteResMer"), QStringLiteral("ResEnc"));
   AbrirConsultaRelatorio(qOrdCom, SqlOrdensAbertasNecessidade());
   ordens_ = AbertosPorProduto(*qOrdCom);
   reservas_.clear();
+  ordensDet_.clear();
+  reservasDet_.clear();
   if (producao) {
     AbrirConsultaRelatorio(qResMer, SqlReservasAbertasNecessidade(encerramento));
     reservas_ = AbertosPorProduto(*qResMer);
   }
-  ordensDet_.clear();
-  reservasDet_.clear();
-  if (Detalhado()) {
-    AbrirConsultaRelatorio(qOrdComDet, SqlOrdensDetalheNecessidade());
-    ordensDet_ = DetalhesPorProduto(*qOrdComDet);
-    if (producao) {
-      AbrirConsultaRelatorio(qResMerDet, SqlReservasDetalheNecessidade(encerramento));
-      reservasDet_ = DetalhesPorProduto(*qResMerDet);
-    }
+  if (!Detalhado()) return;
+  AbrirConsultaRelatorio(qOrdComDet, SqlOrdensDetalheNecessidade());
+  ordensDet_ = DetalhesPorProduto(*qOrdComDet);
+  if (producao) {
+    AbrirConsultaRelatorio(qResMerDet, SqlReservasDetalheNecessidade(encerramento));
+    reservasDet_ = DetalhesPorProduto(*qResMerDet);
   }
-  ExecutarRelatorioTexto(relatorio_, PastaSistema + QStringLiteral("\\ini\\RelNecCom.ini"), [this] { ImprimeSof(); });
 }
 
 void TRelNecCom::Cabecalho() {

@@ -46,6 +46,7 @@ private:
   // The columns of the four quantities in the variant line and the totals.
   static constexpr int kColEstNecCom = 80, kColOrdNecCom = 93, kColResNecCom = 106, kColSalNecCom = 119;
 
+  void LerAbertos();
   void Cabecalho();
   void ImprimeSof();
   std::vector<Linha> LerLinhas();
