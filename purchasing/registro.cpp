@@ -9,7 +9,10 @@
 #include "purchasing/quotation/ccot.h"
 #include "purchasing/quotation/movcot.h"
 #include "purchasing/quotation/movreqcom.h"
+#include "purchasing/reports/rhisitecot.h"
 #include "purchasing/reports/ritecom.h"
+#include "purchasing/reports/ritecot.h"
+#include "purchasing/reports/rneccom.h"
 #include "purchasing/reports/rpedent.h"
 #include "purchasing/returns/cdevcom.h"
 #include "purchasing/returns/rdevcom.h"
@@ -35,4 +38,9 @@ void RegistrarComprasFormularios() {
   RegistrarFormulario<trelPedEnt>();
   // "Comercial > Relatórios > Itens Comprados".
   RegistrarFormulario<trelIteCom>();
+  // "Comercial > Relatórios > Necessidade de Compras", "Itens Cotação" and
+  // "Histórico dos itens da cotação".
+  RegistrarFormulario<TRelNecCom>();
+  RegistrarFormulario<TRelIteCot>();
+  RegistrarFormulario<TRelHisIteCot>();
 }

@@ -9,7 +9,8 @@
 // Vendas" on either sales form, its instalments split and the sale
 // received into a receivable; then a sale whose first item the database
 // refuses, which leaves no header behind; last, goods ordered from a
-// supplier from "Comercial > Ordem de Compra" and received into a purchase.
+// supplier from "Comercial > Ordem de Compra" and received into a purchase;
+// the requisition items and the purchase needs reports consulted on the way.
 #include "app/tests/estrada_venda_teste.h"
 
 namespace {
@@ -49,6 +50,10 @@ TEST_P(EstradaVenda, DaInstalacaoAVenda) {
   // A works site asks for more of it; the quotation proposes the price it was bought at.
   EXPECT_EQ(RequisitarECotar(QStringLiteral("200"), QStringLiteral("3")), QStringLiteral("Meia:3@8"));
   EXPECT_EQ(Texto(QStringLiteral("select count(*) from itecot where envcot = 0 and envreqcom = 0")), QStringLiteral("1"));
+  // The requisition item, not yet sent, in "Comercial > Relatórios > Itens Cotação".
+  const QString itensCotacao = ConsultarRelatorioComercial<TRelIteCot>(QStringLiteral("Itens Cotação"));
+  EXPECT_TRUE(itensCotacao.contains(QStringLiteral("Obra CentroMeia    3"))) << itensCotacao.toStdString();
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
   tcadPedSai* f = RegistrarVenda();
   ASSERT_NE(f, nullptr);
   EXPECT_EQ(dialogos.Pendentes(), 0u);
@@ -118,6 +123,16 @@ TEST_P(EstradaVenda, DaInstalacaoAVenda) {
   EXPECT_EQ(Texto(QStringLiteral("select e.estest::float8 - ") + estoqueAntes +
                   QStringLiteral(" from iteest e join mercador m on m.cod = e.codmer where m.codbar = '300'")),
             QStringLiteral("4"));
+  // Both references stocked, nothing on order any more: "Comercial >
+  // Relatórios > Necessidade de Compras" lists them as sufficient.
+  const QString necessidade = ConsultarRelatorioComercial<TRelNecCom>(QStringLiteral("Necessidade de Compras"));
+  // (The preview's texts of one line are joined: reference, name, colour
+  // "-", then stock, ordered, reserved and balance.)
+  EXPECT_TRUE(necessidade.contains(QStringLiteral("200Meia-      3,0000      0,0000      0,0000      3,0000")))
+      << necessidade.toStdString();
+  EXPECT_TRUE(necessidade.contains(QStringLiteral("300Camiseta-      2,0000")));
+  EXPECT_TRUE(necessidade.contains(QStringLiteral("Total Geral:      5,0000")));
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
 }
 
 

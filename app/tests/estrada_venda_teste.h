@@ -17,6 +17,7 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPicture>
 #include <QProcess>
 #include <QPushButton>
 #include <QTableWidget>
@@ -47,6 +48,9 @@
 #include "purchasing/quotation/ccot.h"
 #include "purchasing/quotation/cotacao.h"
 #include "purchasing/quotation/movcot.h"
+#include "purchasing/reports/ritecot.h"
+#include "purchasing/reports/rneccom.h"
+#include "reports/engine/rsof1.h"
 #include "foundation/db/tabela_memoria.h"
 #include "foundation/geral/criar_formulario.h"
 #include "foundation/ui/editbarr.h"
@@ -62,6 +66,7 @@
 #include "testsupport/config_teste.h"
 #include "testsupport/dialogos_roteiro.h"
 #include "testsupport/pasta_teste.h"
+#include "testsupport/saida_gravada.h"
 
 
 // The rights the road needs beyond a fresh supervisor's defaults.
@@ -419,6 +424,25 @@ protected:
                     t.FieldByName(QStringLiteral("ValUni1"))->AsCurrency().TextoSimples();
     f->close();
     return linhas.join(u' ');
+  }
+
+  // "Comercial > Relatórios > <legenda>": the report form consulted as it
+  // opens; the texts drawn on its preview's pages.
+  template <class F>
+  QString ConsultarRelatorioComercial(const QString& legenda) {
+    QAction* comando = Comando(QStringLiteral("&Relatórios"), legenda);
+    if (!comando) return QStringLiteral("sem menu");
+    comando->trigger();
+    auto* f = Aberto<F>();
+    if (!f) return QStringLiteral("sem janela");
+    QStringList textos;
+    dialogos.EsperarModal(QStringLiteral("tRelSof1"), [&textos](QWidget& w) {
+      for (const QPicture& p : static_cast<tRelSof1&>(w).Paginas()) textos << SaidasGravadas::Ler(p);
+      return int(mrCancel);
+    });
+    f->bImp->click();
+    f->close();
+    return textos.join(u'\n');
   }
 
   // "Comercial > Vendas": the sales form the configuration names.

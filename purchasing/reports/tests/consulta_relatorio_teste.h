@@ -59,4 +59,27 @@ QByteArray ConsultarRelatorioComercial(DialogosRoteiro& dialogos, SaidasGravadas
   return texto;
 }
 
+// The command captioned legenda of "Comercial > Relatórios" triggered from
+// the menu; whether it opened its window (all windows closed after).
+inline bool AbriuRelatorioComercial(const QString& legenda) {
+  QMainWindow janela;
+  auto* area = new QMdiArea;
+  QMdiArea* anterior = AreaMdi();
+  janela.setCentralWidget(area);
+  DefinirAreaMdi(area);
+  bool abriu = false;
+  {
+    Despachante despachante(janela);
+    CriarMenuPrincipal(janela);
+    QAction* comando = AcaoDoMenu(janela, {QStringLiteral("Comercial"), QStringLiteral("Relatórios"), legenda});
+    EXPECT_NE(comando, nullptr);
+    if (comando) comando->trigger();
+    QCoreApplication::processEvents();
+    abriu = !area->subWindowList().isEmpty();
+    for (TForm* form : FormulariosDaAplicacao()) delete form;
+  }
+  DefinirAreaMdi(anterior);
+  return abriu;
+}
+
 }  // namespace

@@ -47,25 +47,9 @@ TEST_F(RelPedEntTeste, QuebraPorMesComSubtotais) {
 TEST_F(RelPedEntTeste, SemODireitoNaoAbre) {
   conexao->ExecSQL("update cadastro set valdef = 0 where lower(cad) = 'relpedent'");
   LiberarConsultasPermissao();
-  QMainWindow janela;
-  auto* area = new QMdiArea;
-  QMdiArea* anterior = AreaMdi();
-  janela.setCentralWidget(area);
-  DefinirAreaMdi(area);
-  {
-    Despachante despachante(janela);
-    CriarMenuPrincipal(janela);
-    dialogos.EsperarMensagem("não tem permissão", 1);
-    for (QAction* a : janela.findChildren<QAction*>()) {
-      auto* menu = qobject_cast<QMenu*>(a->parent());
-      if (a->text() == QStringLiteral("Compras") && menu && menu->title().remove(u'&') == "Relatórios") a->trigger();
-    }
-    QCoreApplication::processEvents();
-    EXPECT_EQ(dialogos.Pendentes(), 0u);
-    EXPECT_TRUE(area->subWindowList().isEmpty());
-    for (TForm* form : FormulariosDaAplicacao()) delete form;
-  }
-  DefinirAreaMdi(anterior);
+  dialogos.EsperarMensagem("não tem permissão", 1);
+  EXPECT_FALSE(AbriuRelatorioComercial(QStringLiteral("Compras")));
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
 }
 
 TEST_F(RelPedEntTeste, NadaCombinaNadaImprime) {
