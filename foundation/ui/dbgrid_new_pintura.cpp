@@ -1,9 +1,9 @@
 #include "foundation/ui/dbgrid_new_pintura.h"
 
-#include <QApplication>
 #include <QPainter>
 #include <QPalette>
 
+#include "foundation/ui/dbgrid_marcas.h"
 #include "foundation/ui/dbgrid_modelo.h"
 #include "foundation/ui/dbgrid_new.h"
 
@@ -23,7 +23,7 @@ void PinturaGradeMarcas::paint(QPainter* pintor, const QStyleOptionViewItem& opc
     pintor->fillRect(o.rect, CorLinhaAtual());
   }
   if (grade_->ColunaDeMarcas(indice.column())) {
-    PintarMarca(pintor, o, grade_->LinhaMarcada(indice.row()));
+    PintarCaixaMarca(pintor, o.rect, grade_->LinhaMarcada(indice.row()), grade_);
     return;
   }
   if (grade_->CorTextoLinha) {
@@ -35,12 +35,4 @@ void PinturaGradeMarcas::paint(QPainter* pintor, const QStyleOptionViewItem& opc
   }
   o.rect.adjust(1, 0, 0, 0);
   QStyledItemDelegate::paint(pintor, o, indice);
-}
-
-void PinturaGradeMarcas::PintarMarca(QPainter* pintor, const QStyleOptionViewItem& opcao, bool marcada) const {
-  QStyleOptionButton caixa;
-  caixa.rect = QRect(opcao.rect.topLeft() + QPoint(3, 2), QSize(13, 13));
-  caixa.state = QStyle::State_Enabled | (marcada ? QStyle::State_On : QStyle::State_Off);
-  QStyle* estilo = grade_->style() ? grade_->style() : QApplication::style();
-  estilo->drawPrimitive(QStyle::PE_IndicatorCheckBox, &caixa, pintor, grade_);
 }

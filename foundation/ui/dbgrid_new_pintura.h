@@ -16,6 +16,5 @@ public:
   static const QColor& CorLinhaAtual();
 
 private:
-  void PintarMarca(QPainter* pintor, const QStyleOptionViewItem& opcao, bool marcada) const;
   tDbGridNew* grade_;
 };

@@ -3,21 +3,19 @@
 // the installation declares it, the remembered widths of the product
 // columns, the header's user fields and the materials-entry plate.
 #include <QHeaderView>
-#include <QVBoxLayout>
 #include <algorithm>
 
 #include "business/impostos_item.h"
 #include "business/sql_meu.h"
 #include "foundation/db/dataset.h"
 #include "foundation/geral/banco.h"
-#include "foundation/geral/campos_dinamicos.h"
 #include "foundation/geral/dicionario_leitura.h"
+#include "foundation/geral/faixa_campos_usuario.h"
 #include "foundation/ini/ini.h"
 #include "foundation/mensagem.h"
 #include "foundation/sessao/sessao.h"
 #include "foundation/ui/datasource.h"
 #include "foundation/ui/dbgrid.h"
-#include "foundation/ui/tabulacao.h"
 #include "purchasing/entry/cpedent.h"
 #include "purchasing/entry/formatos_compra.h"
 
@@ -119,18 +117,7 @@ void tcadPedEnt::PreencherImpostosItem() {
 
 // The installation's own header fields, on a strip below the designed ones.
 void tcadPedEnt::CriarCamposUsuario() {
-  auto* faixa = new QWidget(pDad);
-  faixa->setObjectName(QStringLiteral("pCamUsu"));
-  if (auto* disposicao = qobject_cast<QVBoxLayout*>(pDad->layout())) disposicao->insertWidget(1, faixa);
-  const bool aberta = p->Active();
-  if (!aberta) p->Open();
-  CriarCamposDinamicos(*this, *dsp, *faixa, nullptr, CamposPropriosCompra());
-  if (!aberta) p->Close();
-  int fundo = 0;
-  for (QWidget* w : faixa->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-    fundo = std::max(fundo, w->geometry().bottom() + 1);
-  faixa->setMinimumHeight(fundo > 0 ? fundo + 4 : 0);
-  OrdenarTabulacao(pDad);
+  CriarFaixaCamposUsuario(*this, *dsp, *pDad, 1, CamposPropriosCompra());
   PrepararPlaca();
 }
 

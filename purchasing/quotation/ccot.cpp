@@ -16,6 +16,7 @@
 #include "foundation/erros.h"
 #include "foundation/geral/cadastro_lista.h"
 #include "foundation/geral/criar_formulario.h"
+#include "foundation/geral/faixa_campos_usuario.h"
 #include "foundation/geral/novonavi.h"
 #include "foundation/geral/permissoes.h"
 #include "foundation/geral/preparar_formulario.h"
@@ -115,6 +116,7 @@ tcadCot::tcadCot(QWidget* dono) : TForm(dono) {
     p->SetFiltered(true);
     eCodCat->setEnabled(false);
   }
+  CriarCamposUsuario();
   PrepararCadastroLista(*p, Lista1, DBGrid1, pDad, false);
   PrepararFormulario(*this);
   ConcluirCadastroLista(*this, *p, Lista1, DBGrid1, pDad);
@@ -126,6 +128,14 @@ tcadCot::tcadCot(QWidget* dono) : TForm(dono) {
 }
 
 tcadCot::~tcadCot() = default;
+
+// The installation's header fields below the designed ones.  The user and
+// the e-mail flag are kept by the form; the quotation's flag, when the
+// table has it, is only shown.
+void tcadCot::CriarCamposUsuario() {
+  CriarFaixaCamposUsuario(*this, *dsp, *pDad, 1, {QStringLiteral("CodUsu"), QStringLiteral("EnvReq")});
+  if (auto* enviada = findChild<TDBEdit*>(QStringLiteral("EnvCot"))) enviada->SetReadOnly(true);
+}
 
 void tcadCot::showEvent(QShowEvent* e) {
   TForm::showEvent(e);

@@ -54,6 +54,7 @@ protected:
   void closeEvent(QCloseEvent* e) override;
 
 private:
+  void CriarCamposUsuario();
   void NovaRequisicao();
   void AntesDeGravar();
   void ExcluirRequisicaoAtual();

@@ -10,6 +10,7 @@
 #include "foundation/db/tabela_memoria.h"
 #include "foundation/ui/datasource.h"
 #include "foundation/ui/dbgrid.h"
+#include "foundation/ui/dbgrid_marcas.h"
 
 namespace {
 void TrocarMarcaCotacao(TDataSet& ds) {
@@ -50,6 +51,7 @@ void PrepararMarcasCotacao(TDBGrid& grade, bool destacarLinha) {
   auto* marcas = new MarcasCotacao(grade);
   grade.installEventFilter(marcas);
   grade.viewport()->installEventFilter(marcas);
+  MostrarMarcasComoCaixas(grade);
   if (destacarLinha) {
     grade.setSelectionBehavior(QAbstractItemView::SelectRows);
     grade.setStyleSheet(QStringLiteral("QTableView { selection-background-color: rgb(224, 234, 252); "

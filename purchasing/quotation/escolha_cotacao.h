@@ -20,8 +20,8 @@ public:
 };
 
 // The mark of the current row of a list with a `Sel` column switched by
-// the space bar or by a click in that column; the current row painted in
-// the quotation's colour.
+// the space bar or by a click in that column, every row's mark drawn as a
+// check box; the current row painted in the quotation's colour.
 void PrepararMarcasCotacao(TDBGrid& grade, bool destacarLinha = true);
 // Sets (1), clears (0) or inverts (2) `Sel` of every row.
 void MarcarLinhasCotacao(TabelaMemoria& t, int op);

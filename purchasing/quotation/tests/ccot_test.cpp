@@ -2,8 +2,8 @@
 // The purchase requisition opened from "Comercial > Requisição de Compra",
 // offscreen on the shipped schema: the header's defaults and its cost
 // centre check, items through the item dialog (each committed on its own),
-// item and requisition deletion, the totals, the company filter and the
-// form right.
+// item and requisition deletion, the totals, the company filter, the
+// installation's own header fields and the form right.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -13,13 +13,16 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 #include <functional>
 
 #include "business/tests/banco_vendas.h"
 #include "foundation/db/dataset.h"
 #include "foundation/geral/novonavi.h"
 #include "foundation/ui/dbedit.h"
+#include "foundation/ui/novolabe.h"
 #include "foundation/geral/permissoes.h"
+#include "foundation/ini/ini.h"
 #include "foundation/relogio.h"
 #include "foundation/sessao/sessao.h"
 #include "foundation/ui/registro.h"
@@ -225,6 +228,47 @@ TEST_F(RequisicaoForm, OutraEmpresaNaoAparece) {
     EXPECT_FALSE(f.eCodCat->isEnabled());
     NovaRequisicao(f);
     EXPECT_EQ(Texto("select codcat from cot where cod < 100"), "2");
+  });
+}
+
+// The columns an installation added to the requisition become editors
+// below the header's designed controls; the form's own columns are not made
+// again, and the quotation's flag is shown without being typed.
+TEST_F(RequisicaoForm, CamposDoUsuarioNoCabecalho) {
+  Executar("alter table cot add column respobr character(30)");
+  Preparar("insert into cot (cod, dat, codcencus, envreq, envcot, respobr) values (50, '2026-06-01', 1, 0, 1, 'Ana')");
+  // The assembled dictionary declares the form's own columns as well.
+  for (const char* campo : {"cod=autoinc*", "dat=date", "Hor=time", "CodCenCus=integer", "CodUsu=smallint", "CodCat=integer",
+                            "EnvReq=integer", "EnvCot=integer", "RespObr=character(30)"})
+    GravarValorIni("\\ini\\tabelas.ini", "Cot.campos", QString::fromUtf8(campo).section('=', 0, 0),
+                   QString::fromUtf8(campo).section('=', 1));
+  GravarValorIni("\\ini\\tabelas.ini", "Cot.DisplayLabel", "RespObr", "Responsável pela Obra");
+  Abrir([this](tcadCot& f) {
+    auto* responsavel = f.findChild<TDBEdit*>("RespObr");
+    ASSERT_NE(responsavel, nullptr);
+    auto* rotulo = f.findChild<tNovoLabel*>("lRespObr");
+    ASSERT_NE(rotulo, nullptr);
+    EXPECT_EQ(rotulo->text(), QStringLiteral("Responsável pela Obra:"));
+    EXPECT_EQ(responsavel->text().trimmed(), QStringLiteral("Ana"));
+    for (const char* proprio : {"CodUsu", "EnvReq", "cod", "dat", "Hor", "CodCenCus", "CodCat"})
+      EXPECT_EQ(f.findChild<TDBEdit*>(proprio), nullptr) << proprio;
+    auto* enviada = f.findChild<TDBEdit*>("EnvCot");
+    ASSERT_NE(enviada, nullptr);
+    EXPECT_EQ(enviada->text(), QStringLiteral("1"));
+    // Inside the record panel, clear of its designed controls.
+    EXPECT_TRUE(f.pDad->isAncestorOf(responsavel));
+    const QRect area(responsavel->mapTo(f.pDad, QPoint()), responsavel->size());
+    for (QWidget* w : {static_cast<QWidget*>(f.eCodCenCus), static_cast<QWidget*>(f.eCodCat), static_cast<QWidget*>(f.gIte)})
+      EXPECT_FALSE(QRect(w->mapTo(f.pDad, QPoint()), w->size()).intersects(area)) << w->objectName().toStdString();
+
+    f.nav->Edit();
+    responsavel->setFocus();
+    responsavel->selectAll();
+    QTest::keyClicks(responsavel, QStringLiteral("Bia"));
+    enviada->setFocus();
+    QTest::keyClicks(enviada, QStringLiteral("0"));
+    f.nav->Post();
+    EXPECT_EQ(Texto("select trim(respobr) || ' ' || envcot from cot where cod = 50"), "Bia 1");
   });
 }
 

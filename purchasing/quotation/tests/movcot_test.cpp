@@ -1,8 +1,8 @@
 // test-label: db
-// The supplier quotation shown in the main window, offscreen on the
+// The supplier quotation opened from the main menu, offscreen on the
 // shipped schema: the choice of cost centres, the requisition list and
-// "Cotar", the item dialog on a price column, the supplier commands and
-// the caption.
+// "Cotar", the marks drawn as check boxes, the item dialog on a price
+// column, the supplier commands and the caption.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -12,6 +12,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QTest>
 
 #include "business/tests/banco_vendas.h"
 #include "foundation/db/tabela_memoria.h"
@@ -21,6 +22,8 @@
 #include "foundation/texto/numeros.h"
 #include "foundation/ui/datasource.h"
 #include "foundation/ui/dbgrid.h"
+#include "foundation/ui/dbgrid_marcas.h"
+#include "foundation/ui/dbgrid_modelo.h"
 #include "foundation/ui/registro.h"
 #include "purchasing/quotation/cotacao.h"
 #include "purchasing/quotation/escolha_cotacao.h"
@@ -28,10 +31,13 @@
 #include "purchasing/registro.h"
 #include "sales/order/itementry/movinspro.h"
 #include "sales/order/itementry/registro.h"
+#include "shell/cadusu_direitos.h"
 #include "shell/catalogo_permissoes.h"
 #include "shell/chaves_permissao.h"
+#include "shell/menu_principal.h"
 #include "shell/tests/janela_despachante.h"
 #include "testsupport/dialogos_roteiro.h"
+#include "testsupport/menu_teste.h"
 
 namespace {
 
@@ -44,12 +50,20 @@ protected:
     if (!FormularioRegistrado(QStringLiteral("TmovInsPro"))) RegistrarFormulariosEntradaItens();
     Relogio::DefinirAgora([] { return QDateTime(QDate(2026, 6, 30), QTime(10, 0)); });
     MontarJanela();
+    CriarMenuPrincipal(janela);
+    // User 5 logged in over the catalogue a fresh installation seeds, where
+    // the quotation is not granted by default: the user register grants it.
+    Pg.gCodUsuario = QStringLiteral("5");
+    SemearCatalogoPermissoes(LinhasPermissao());
+    ControlarAcesso = true;
+    Conceder(QStringLiteral("MovCot"), true);
   }
   void TearDown() override {
     DesmontarJanela();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ControlarAcesso = false;
     LiberarConsultasPermissao();
+    Pg.gCodUsuario.clear();
     Pg.gAbrirQuem.clear();
     Relogio::DefinirAgora({});
     BancoVendas::TearDown();
@@ -66,15 +80,36 @@ protected:
              "insert into pedent (cod, codfor, dat) values (1, 7, '2026-01-10');"
              "insert into itepeden (codped, codmer, qua, val) values (1, 1, 1, 2.5)");
   }
-  // The form shown in the main window's area, as the menu row's dispatcher
-  // shows it (the row itself is walked by the window check).
+  // The grant of one catalogue key to user 5, as the user register writes it.
+  static void Conceder(const QString& chave, bool liberado) {
+    for (const DireitoCatalogo& d : LerCatalogo())
+      if (d.cad.compare(chave, Qt::CaseInsensitive) == 0) GravarConcessao(5, d.cod, liberado, true, QString());
+    LiberarConsultasPermissao();
+  }
+  // The form opened from "Comercial > Cotação" in the main window's area.
   TMovCot* Abrir() {
     janela.show();
-    auto* f = qobject_cast<TMovCot*>(CriarFormulario(QStringLiteral("TMovCot")));
-    if (!f) return nullptr;
-    f->Show();
+    QAction* comando = AcaoDoMenu(janela, {QStringLiteral("Comercial"), QStringLiteral("Cotação")});
+    EXPECT_NE(comando, nullptr);
+    if (!comando) return nullptr;
+    EXPECT_TRUE(comando->isVisible() && comando->isEnabled());
+    comando->trigger();
     QCoreApplication::processEvents();
-    return f;
+    for (QMdiSubWindow* s : area->subWindowList())
+      if (auto* f = qobject_cast<TMovCot*>(s->widget())) return f;
+    return nullptr;
+  }
+  // The marks a grid draws, row by row: "x" ticked, "-" not.
+  static QString Marcas(TDBGrid& g) {
+    auto* pintura = qobject_cast<PinturaColunaMarca*>(g.itemDelegate());
+    const int coluna = g.ColunaDoCampo(QStringLiteral("Sel"));
+    if (!pintura || coluna < 0) return QStringLiteral("sem caixas");
+    QString r;
+    for (int linha = 0; linha < g.model()->rowCount(); ++linha) {
+      const std::optional<bool> m = pintura->MarcaDaCelula(g.model()->index(linha, coluna));
+      r += !m ? u'?' : *m ? u'x' : u'-';
+    }
+    return r;
   }
   // "Mat:qua" of the item grid.
   static QString Itens(TMovCot& f) {
@@ -99,6 +134,15 @@ TEST_F(CotacaoForm, SemItensAbertosAvisa) {
   EXPECT_FALSE(f->EnviarEmailFornecedores1->isVisible());
 }
 
+// Without the grant the menu command says so and opens nothing.
+TEST_F(CotacaoForm, SemODireitoOMenuRecusa) {
+  Conceder(QStringLiteral("MovCot"), false);
+  dialogos.EsperarMensagem("Seu usuário não tem permissão para acessar o: ", 1);
+  EXPECT_EQ(Abrir(), nullptr);
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_TRUE(area->subWindowList().isEmpty());
+}
+
 TEST_F(CotacaoForm, CentroEscolhidoCotarMontaAGrade) {
   Requisicoes();
   dialogos.EsperarModal("MovCotEscolha", [](QWidget& w) {
@@ -106,10 +150,12 @@ TEST_F(CotacaoForm, CentroEscolhidoCotarMontaAGrade) {
     EXPECT_EQ(p.windowTitle(), QStringLiteral("Selecionar Centro de Custo"));
     TDataSet* d = p.dsAux->DataSet();
     EXPECT_EQ(d->RecordCount(), 2);
+    EXPECT_EQ(Marcas(*p.gAux), "--");
     EXPECT_TRUE(d->Locate("Cod", 2));
-    d->Edit();
-    d->FieldByName("Sel")->SetAsBoolean(true);
-    d->Post();
+    // The space bar ticks the centre and its box shows it.
+    QTest::keyClick(p.gAux, Qt::Key_Space);
+    EXPECT_TRUE(d->FieldByName("Sel")->AsBoolean());
+    EXPECT_EQ(Marcas(*p.gAux), p.gAux->Modelo()->LinhaAtual() == 0 ? "x-" : "-x");
     return int(mrOk);
   });
   TMovCot* f = Abrir();
@@ -118,8 +164,19 @@ TEST_F(CotacaoForm, CentroEscolhidoCotarMontaAGrade) {
   EXPECT_EQ(f->tcotSel->FieldByName("Mer")->AsString(), QStringLiteral("Luva"));
   EXPECT_EQ(f->tcotSel->FieldByName("CenCus")->AsString(), QStringLiteral("Obra Sul"));
   EXPECT_TRUE(f->pReq->isVisible());
+  EXPECT_EQ(Marcas(*f->gReq), "x");
+  QTest::keyClick(f->gReq, Qt::Key_Space);
+  EXPECT_EQ(Marcas(*f->gReq), "-");
+  // A click in the mark column ticks it again.
+  const QRect sel = f->gReq->visualRect(f->gReq->model()->index(0, f->gReq->ColunaDoCampo("Sel")));
+  QTest::mouseClick(f->gReq->viewport(), Qt::LeftButton, {}, sel.center());
+  EXPECT_EQ(Marcas(*f->gReq), "x");
   f->bCotar->click();
   EXPECT_EQ(Itens(*f), "Luva:6");
+  EXPECT_EQ(Marcas(*f->gCot), "x");
+  // In the item grid a key held with Ctrl switches the mark.
+  QTest::keyClick(f->gCot, Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(Marcas(*f->gCot), "-");
   f->eArq->setText(QStringLiteral("/tmp/cotacoes/obra sul.cot"));
   EXPECT_EQ(f->windowTitle(), QStringLiteral("Zelkor Cotação - obra sul.cot"));
 }
@@ -137,6 +194,10 @@ TEST_F(CotacaoForm, FornecedoresEPrecoPeloDialogo) {
   ASSERT_TRUE(t.Locate("Mat", "Cano"));
   EXPECT_EQ(t.FieldByName("ValUni1")->AsCurrency(), Decimal::DeBruto(25000));
   EXPECT_EQ(t.FieldByName("for")->AsString(), QStringLiteral("Casa do Cano"));
+  // One supplier is no proposal: unticked until the space bar ticks it.
+  EXPECT_EQ(Marcas(*f->gFor), "-");
+  QTest::keyClick(f->gFor, Qt::Key_Space);
+  EXPECT_EQ(Marcas(*f->gFor), "x");
 
   // The item dialog on the first price column shows and writes that price.
   const int coluna = f->gCot->model()->columnCount();
@@ -175,6 +236,28 @@ TEST_F(CotacaoForm, FornecedoresEPrecoPeloDialogo) {
   EXPECT_TRUE(t.FieldByName("ValUni2")->IsNull());
 }
 
+// "Inserir Fornecedor" refuses a supplier of another region than the
+// item's cost centre, says why and leaves the list as it was.
+TEST_F(CotacaoForm, FornecedorDeOutraRegiaoRecusadoComAviso) {
+  Requisicoes();
+  Preparar("alter table cencus add column codcid integer;"
+           "insert into cidade (cod, cid, uf, codreg) values (1, 'Curitiba', 'PR', 1), (2, 'Recife', 'PE', 2);"
+           "update cencus set codcid = 1; update forneced set codcid = 1;"
+           "insert into forneced (cod, fan, codcid) values (9, 'Longe', 2), (8, 'Perto', 1)");
+  dialogos.EsperarModal("MovCotEscolha", [](QWidget&) { return int(mrCancel); });
+  TMovCot* f = Abrir();
+  ASSERT_TRUE(f);
+  f->bCotar->click();
+  ASSERT_EQ(f->cotacao->tFor->RecordCount(), 1);
+  dialogos.EsperarValor("Fornecedor:", 1, "9").EsperarMensagem("Entre Centro de Custo e Fornecedor. Verificar os cadastros", 1);
+  f->InserirFornecedor1->trigger();
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(f->cotacao->tFor->RecordCount(), 1);
+  dialogos.EsperarValor("Fornecedor:", 1, "8");
+  f->InserirFornecedor2->trigger();
+  EXPECT_EQ(f->cotacao->tFor->RecordCount(), 2);
+}
+
 TEST_F(CotacaoForm, DuploCliqueNoFornecedorPedeOCadastro) {
   Requisicoes();
   dialogos.EsperarModal("MovCotEscolha", [](QWidget&) { return int(mrCancel); });
@@ -182,18 +265,11 @@ TEST_F(CotacaoForm, DuploCliqueNoFornecedorPedeOCadastro) {
   ASSERT_TRUE(f);
   f->bCotar->click();
   ASSERT_EQ(f->cotacao->tFor->RecordCount(), 1);
-  SemearCatalogoPermissoes(LinhasPermissao());
-  Preparar("delete from acesso where codusu = 5;"
-           "insert into acesso (codusu, codcad, lib) select 5, cod, case when lower(cad) = 'cadfor' then 0 else 1 end "
-           "from cadastro");
-  Pg.gCodUsuario = QStringLiteral("5");
-  ControlarAcesso = true;
-  LiberarConsultasPermissao();
+  // The supplier register is not granted on a fresh installation.
   dialogos.EsperarMensagem("", 1);
   f->AbrirFornecedor();
   EXPECT_TRUE(Pg.gAbrirQuem.isEmpty());
-  Executar("update acesso set lib = 1 where codusu = 5");
-  LiberarConsultasPermissao();
+  Conceder(QStringLiteral("CadFor"), true);
   f->AbrirFornecedor();
   EXPECT_EQ(Pg.gAbrirQuem, QStringLiteral("forneced"));
   EXPECT_EQ(Pg.gCampoProcurado, QStringLiteral("cod"));
