@@ -43,6 +43,9 @@ protected:
     if (!FormularioRegistrado(QStringLiteral("TMovCot"))) RegistrarComprasFormularios();
     if (!FormularioRegistrado(QStringLiteral("TmovInsPro"))) RegistrarFormulariosEntradaItens();
     Relogio::DefinirAgora([] { return QDateTime(QDate(2026, 6, 30), QTime(10, 0)); });
+    // Logged in with every right: a buyer held by the ceiling, who is not
+    // asked about quotations above it on opening.
+    Pg.gCodUsuario = QStringLiteral("1");
     MontarJanela();
   }
   void TearDown() override {
@@ -51,6 +54,7 @@ protected:
     ControlarAcesso = false;
     LiberarConsultasPermissao();
     Pg.gAbrirQuem.clear();
+    Pg.gCodUsuario.clear();
     Relogio::DefinirAgora({});
     BancoVendas::TearDown();
   }
