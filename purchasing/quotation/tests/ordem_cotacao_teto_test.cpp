@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QPicture>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -19,6 +20,8 @@
 #include "purchasing/quotation/tests/ordem_cotacao_teste.h"
 #include "testsupport/rede/certificado_teste.h"
 #include "testsupport/rede/smtp_falso.h"
+#include "testsupport/saida_gravada.h"
+#include "reports/engine/rsof1.h"
 
 namespace {
 
@@ -208,6 +211,49 @@ TEST_F(TetoCotacao, RevisaoGeraAOrdemEApagaOArquivo) {
   EXPECT_EQ(Ordens(), "7|1|5|0|700|Aprovada");
   EXPECT_EQ(Requisicao(), "100:1/1/Obra urgente 101:1/1/Obra urgente");
   EXPECT_FALSE(QFile::exists(arquivo));
+}
+
+// From the menu: the name is asked (the file list holds spreadsheets, no
+// quotation file), the comparison is previewed, and only the chosen items
+// are saved, printed and held; with an item left out the spreadsheets stay
+// where they are.  Cancelling the name writes nothing at all.
+TEST_F(TetoCotacao, PeloMenuPedeONomeEGuardaSoOsEscolhidos) {
+  SmtpFalso smtp("comprador@loja.com.br", "senha-compras");
+  ContaDoComprador(smtp.Porta());
+  TMovCot* f = Cotada(true);
+  ASSERT_TRUE(f);
+  const QStringList planilhas = Planilhas(*f);
+  Escolher(*f, {7});
+  Marcar(*f, "Luva", false);
+  dialogos.EsperarMensagem("Valor máximo permito", 1);
+  Painel("Observação", "Só o cano");
+  dialogos.EsperarArquivo("cot", {});
+  f->GerarOrdemCompra1->trigger();
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_TRUE(guardadas.isEmpty());
+  EXPECT_EQ(smtp.Recebidas(), 0);
+  EXPECT_EQ(Requisicao(), "100:0/0/ 101:0/0/");
+  EXPECT_EQ(f->cotacao->tCot->RecordCount(), 2);
+
+  const QString nome = ResolverCaminho("\\Cota") + "/revisar.cot";
+  QStringList previa;
+  dialogos.EsperarMensagem("Valor máximo permito", 1);
+  Painel("Observação", "Só o cano");
+  dialogos.EsperarArquivo("cot", {nome});
+  dialogos.EsperarModal("tRelSof1", [&previa](QWidget& w) {
+    for (const QPicture& pagina : static_cast<tRelSof1&>(w).Paginas()) previa << SaidasGravadas::Ler(pagina);
+    return int(mrOk);
+  });
+  dialogos.EsperarMensagem("Cotação enviada para revisão", 1);
+  Marcar(*f, "Luva", false);
+  f->GerarOrdemCompra1->trigger();
+  ASSERT_TRUE(guardadas.contains(nome));
+  EXPECT_EQ(guardadas.value(nome).itens.size(), 1);
+  EXPECT_TRUE(previa.join('\n').contains("Cano"));
+  EXPECT_FALSE(previa.join('\n').contains("Luva"));
+  EXPECT_EQ(smtp.Recebidas(), 1);
+  EXPECT_EQ(Requisicao(), "100:0/1/Só o cano 101:0/0/");
+  for (const QString& p : planilhas) EXPECT_TRUE(QFile::exists(p));
 }
 
 }  // namespace
