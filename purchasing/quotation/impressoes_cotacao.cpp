@@ -420,6 +420,7 @@ void ExecucaoImpCot::Executar() {
 }
 
 bool GanhouAlgumImpCot(TabelaMemoria& t, const QString& nome) {
+  if (nome.isEmpty()) return false;   // items without a winner are nobody's
   for (t.First(); !t.Eof(); t.Next())
     if (TextoImpCot(t, QStringLiteral("for")) == nome) return true;
   return false;

@@ -150,6 +150,7 @@ TEST_F(CotacaoForm, FornecedoresEPrecoPeloDialogo) {
   ASSERT_GE(precoColuna, 0);
   ASSERT_TRUE(t.Locate("Mat", "Luva"));
   f->gCot->setCurrentIndex(f->gCot->model()->index(f->gCot->currentIndex().row(), precoColuna));
+  EXPECT_FALSE(f->bGerOrdCom->isEnabled());
   dialogos.EsperarModal("TmovInsPro", [](QWidget& w) {
     auto& d = dynamic_cast<TmovInsPro&>(w);
     EXPECT_EQ(ConverterMoeda(d.eVal->text()), Decimal());
@@ -162,6 +163,8 @@ TEST_F(CotacaoForm, FornecedoresEPrecoPeloDialogo) {
   ASSERT_TRUE(t.Locate("Mat", "Luva"));
   EXPECT_EQ(t.FieldByName("ValUni1")->AsCurrency(), Decimal::DeBruto(17500));
   EXPECT_EQ(t.FieldByName("ValTotMen")->AsCurrency(), Decimal::DeBruto(105000));
+  // An edited item can be ordered.
+  EXPECT_TRUE(f->bGerOrdCom->isEnabled());
 
   // A supplier added by hand takes the lowest unit prices.
   Preparar("insert into forneced (cod, fan) values (8, 'Hidro Sul')");
