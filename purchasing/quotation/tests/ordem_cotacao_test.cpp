@@ -171,6 +171,17 @@ TEST(OrdemCotacaoValores, BrutoEArredondamento) {
   for (const auto& c : casos) EXPECT_EQ(ArredondarParCotacao(*Decimal::Ler(QString::fromUtf8(c.v))), Decimal(c.inteiro)) << c.v;
 }
 
+// The files of a quotation are named without the first "-" and "/" and
+// without accents; the comparison text file also without dots and blanks.
+TEST(OrdemCotacaoValores, NomesDosArquivos) {
+  EXPECT_EQ(ArquivoTextoCotacao(QStringLiteral("Obra-Sul/Centro São"), QDate(2026, 6, 30)),
+            QStringLiteral("\\Cotacao_ObraSulCentro_Sao_30_06_2026.txt"));
+  EXPECT_EQ(ArquivoTextoCotacao(QStringLiteral("Ed. Central"), QDate(2026, 1, 2)),
+            QStringLiteral("\\Cotacao_Ed__Central_02_01_2026.txt"));
+  EXPECT_EQ(NomeArquivoCotacao(QStringLiteral("Açaí-Ltda_Obra-A/B")), QStringLiteral("AcaiLtda_Obra-AB"));
+  EXPECT_EQ(ArquivosDaListaCotacao(QStringLiteral("/a/x.xlsx;/a/y.xls;")), QStringList({"/a/x.xlsx", "/a/y.xls"}));
+}
+
 // An item below one unit is not ordered and stays; with every chosen item
 // like it the order is still made, empty.
 TEST_F(OrdemCotacaoForm, QuantidadeAbaixoDeUmaUnidadeFicaNaGrade) {
