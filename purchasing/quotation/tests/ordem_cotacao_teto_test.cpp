@@ -235,6 +235,7 @@ TEST_F(TetoCotacao, PeloMenuPedeONomeEGuardaSoOsEscolhidos) {
   EXPECT_EQ(Requisicao(), "100:0/0/ 101:0/0/");
   EXPECT_EQ(f->cotacao->tCot->RecordCount(), 2);
 
+  QDir().mkpath(ResolverCaminho("\\Cota"));
   const QString nome = ResolverCaminho("\\Cota") + "/revisar.cot";
   QStringList previa;
   dialogos.EsperarMensagem("Valor máximo permito", 1);
