@@ -422,6 +422,9 @@ protected:
       linhas << t.FieldByName(QStringLiteral("Mat"))->AsString() + ":" +
                     t.FieldByName(QStringLiteral("QuaCot"))->AsCurrency().TextoSimples() + "@" +
                     t.FieldByName(QStringLiteral("ValUni1"))->AsCurrency().TextoSimples();
+    // "Relatórios > Insumos": the quotation on the screen previewed.
+    dialogos.EsperarModal(QStringLiteral("tRelSof1"), [](QWidget&) { return int(mrOk); });
+    f->Insumos1->trigger();
     f->close();
     return linhas.join(u' ');
   }

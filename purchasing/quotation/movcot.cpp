@@ -139,6 +139,11 @@ TMovCot::TMovCot(QWidget* dono) : TForm(dono) {
   EnviarEmailFornecedores1 = ui.EnviarEmailFornecedores1, Fechar1 = ui.Fechar1;
   InserirFornecedor2 = ui.InserirFornecedor2, ExcluirFornecedor2 = ui.ExcluirFornecedor2;
   DescontoFornecedor2 = ui.DescontoFornecedor2;
+  bGerOrdCom = ui.bGerOrdCom, bReFazCot = ui.bReFazCot, bCotAciTet = ui.bCotAciTet;
+  GerarOrdemCompra1 = ui.GerarOrdemCompra1, ReFazerCotacao1 = ui.ReFazerCotacao1;
+  Insumos1 = ui.Insumos1, TudoFornecedor1 = ui.TudoFornecedor1, MenoresPrecos1 = ui.MenoresPrecos1;
+  MenorPrecoFornecedor1 = ui.MenorPrecoFornecedor1, TodaCotacao1 = ui.TodaCotacao1;
+  TodaCotacaoFornecedores1 = ui.TodaCotacaoFornecedores1;
   gCot->SetDataSource(dsCot);
   gFor->SetDataSource(dsFor);
   gReq->SetDataSource(dsCotSel);
@@ -169,6 +174,8 @@ TMovCot::TMovCot(QWidget* dono) : TForm(dono) {
     setWindowTitle(QStringLiteral("Zelkor Cotação - ") + QFileInfo(QString(arquivo).replace(u'\\', u'/')).fileName());
   });
   QDir().mkpath(ResolverCaminho(QStringLiteral("\\eTeto")));
+  LigarOrdemCompra();
+  LigarRelatorios();
 }
 
 TMovCot::~TMovCot() = default;
@@ -178,6 +185,7 @@ void TMovCot::showEvent(QShowEvent* e) {
   if (aberto_) return;
   aberto_ = true;
   limpou = false;
+  if (PerguntarCotacaoAcimaTeto()) return;
   Abrir();
 }
 
@@ -326,6 +334,7 @@ void TMovCot::AlterarItem() {
     return;
   }
   const int item = t.FieldByName("CodIteCot")->AsInteger();
+  HabilitarOrdemCompra(true);
   cotacao->Recalcular();
   t.Locate("CodIteCot", item);
 }

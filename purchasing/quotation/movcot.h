@@ -7,7 +7,10 @@
 #include <QString>
 #include <memory>
 
+#include "foundation/decimal.h"
+
 #include "foundation/ui/form.h"
+#include "purchasing/quotation/impressoes_cotacao.h"
 
 class QAction;
 class QGroupBox;
@@ -42,6 +45,25 @@ public:
   QAction *InserirFornecedor1, *DescontoFornecedor1, *EnviarEmailFornecedores1, *Fechar1;
   QAction *InserirFornecedor2, *ExcluirFornecedor2, *DescontoFornecedor2;
 
+  // Orders from the quotation, the ceiling and its review (movcot_ordem.cpp).
+  bool vExcTxt = false;   // the generation may still delete the files of the list at its end
+  bool vExdTet = false;   // saving and printing a quotation above the ceiling: chosen items only
+  QPushButton *bGerOrdCom, *bReFazCot, *bCotAciTet;
+  QAction *GerarOrdemCompra1, *ReFazerCotacao1;
+  // Limited by the cost centre's ceiling (holds "MovCot.ValTetPerCot").
+  bool LimitadoPeloTeto() const;
+  void GerarOrdemCompra(bool porBotao);
+  void AbrirCotacaoAcimaTeto();
+  void ReFazerCotacao();
+  void HabilitarOrdemCompra(bool sim);
+
+  // The printouts of the menu "Relatórios" (movcot_relatorios.cpp).
+  QString vNomRel;
+  QAction *Insumos1, *TudoFornecedor1, *MenoresPrecos1, *MenorPrecoFornecedor1, *TodaCotacao1, *TodaCotacaoFornecedores1;
+  // False with the reason when the text file could not be written.
+  bool ImprimirCotacaoForm(ImpressaoCotacao qual, QAction* comando, bool visualizar, QString* erro = nullptr,
+                           QString* arquivoTexto = nullptr);
+
   // Opening: the cost centres, sections and requisition items to quote.
   void Abrir();
   void Cotar();
@@ -63,6 +85,17 @@ private:
   // the codes chosen (the one row's when fewer than 2).
   QList<int> Escolher(const QString& sql, const QString& titulo);
   void Atualizar();
+  void LigarOrdemCompra();
+  void LigarRelatorios();
+  // The opening question of a user not limited; true when "Sim" opened a
+  // quotation above the ceiling.
+  bool PerguntarCotacaoAcimaTeto();
+  enum class FimOrdem { Manter, Esvaziar, Gerou };
+  FimOrdem EtapasOrdemCompra(bool porBotao);
+  FimOrdem CaminhoTeto(bool porBotao, const Decimal& teto, int codCenCus);
+  bool SalvarAcimaTeto(bool porBotao, const QString& centro, QString& erro, bool& cancelado);
+  void TerminarOrdemCompra(FimOrdem fim);
+  void EsvaziarCotacao();
 
   bool aberto_ = false;
   QList<int> centros_, secoes_;

@@ -49,6 +49,9 @@ protected:
     if (!FormularioRegistrado(QStringLiteral("TMovCot"))) RegistrarComprasFormularios();
     if (!FormularioRegistrado(QStringLiteral("TmovInsPro"))) RegistrarFormulariosEntradaItens();
     Relogio::DefinirAgora([] { return QDateTime(QDate(2026, 6, 30), QTime(10, 0)); });
+    // Logged in with every right: a buyer held by the ceiling, who is not
+    // asked about quotations above it on opening.
+    Pg.gCodUsuario = QStringLiteral("1");
     MontarJanela();
     CriarMenuPrincipal(janela);
     // User 5 logged in over the catalogue a fresh installation seeds, where
@@ -65,6 +68,7 @@ protected:
     LiberarConsultasPermissao();
     Pg.gCodUsuario.clear();
     Pg.gAbrirQuem.clear();
+    Pg.gCodUsuario.clear();
     Relogio::DefinirAgora({});
     BancoVendas::TearDown();
   }
@@ -207,6 +211,7 @@ TEST_F(CotacaoForm, FornecedoresEPrecoPeloDialogo) {
   ASSERT_GE(precoColuna, 0);
   ASSERT_TRUE(t.Locate("Mat", "Luva"));
   f->gCot->setCurrentIndex(f->gCot->model()->index(f->gCot->currentIndex().row(), precoColuna));
+  EXPECT_FALSE(f->bGerOrdCom->isEnabled());
   dialogos.EsperarModal("TmovInsPro", [](QWidget& w) {
     auto& d = dynamic_cast<TmovInsPro&>(w);
     EXPECT_EQ(ConverterMoeda(d.eVal->text()), Decimal());
@@ -219,6 +224,8 @@ TEST_F(CotacaoForm, FornecedoresEPrecoPeloDialogo) {
   ASSERT_TRUE(t.Locate("Mat", "Luva"));
   EXPECT_EQ(t.FieldByName("ValUni1")->AsCurrency(), Decimal::DeBruto(17500));
   EXPECT_EQ(t.FieldByName("ValTotMen")->AsCurrency(), Decimal::DeBruto(105000));
+  // An edited item can be ordered.
+  EXPECT_TRUE(f->bGerOrdCom->isEnabled());
 
   // A supplier added by hand takes the lowest unit prices.
   Preparar("insert into forneced (cod, fan) values (8, 'Hidro Sul')");
