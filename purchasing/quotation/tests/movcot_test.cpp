@@ -49,24 +49,23 @@ protected:
     if (!FormularioRegistrado(QStringLiteral("TMovCot"))) RegistrarComprasFormularios();
     if (!FormularioRegistrado(QStringLiteral("TmovInsPro"))) RegistrarFormulariosEntradaItens();
     Relogio::DefinirAgora([] { return QDateTime(QDate(2026, 6, 30), QTime(10, 0)); });
-    // Logged in with every right: a buyer held by the ceiling, who is not
-    // asked about quotations above it on opening.
-    Pg.gCodUsuario = QStringLiteral("1");
     MontarJanela();
     CriarMenuPrincipal(janela);
     // User 5 logged in over the catalogue a fresh installation seeds, where
-    // the quotation is not granted by default: the user register grants it.
+    // the quotation is not granted by default: the user register grants it,
+    // to a buyer held by the ceiling, who is not asked about quotations
+    // above it on opening.
     Pg.gCodUsuario = QStringLiteral("5");
     SemearCatalogoPermissoes(LinhasPermissao());
     ControlarAcesso = true;
     Conceder(QStringLiteral("MovCot"), true);
+    Conceder(QStringLiteral("MovCot.ValTetPerCot"), true);
   }
   void TearDown() override {
     DesmontarJanela();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ControlarAcesso = false;
     LiberarConsultasPermissao();
-    Pg.gCodUsuario.clear();
     Pg.gAbrirQuem.clear();
     Pg.gCodUsuario.clear();
     Relogio::DefinirAgora({});
