@@ -10,6 +10,8 @@
 #include "purchasing/quotation/movcot.h"
 #include "purchasing/quotation/movreqcom.h"
 #include "purchasing/reports/ritecom.h"
+#include "purchasing/reports/riteordcom.h"
+#include "purchasing/reports/rordcom.h"
 #include "purchasing/reports/rpedent.h"
 #include "purchasing/returns/cdevcom.h"
 #include "purchasing/returns/rdevcom.h"
@@ -35,4 +37,7 @@ void RegistrarComprasFormularios() {
   RegistrarFormulario<trelPedEnt>();
   // "Comercial > Relatórios > Itens Comprados".
   RegistrarFormulario<trelIteCom>();
+  // "Comercial > Relatórios > Ordem de Compra" and "Itens da Ordem de Compra".
+  RegistrarFormulario<TRelOrdCom>();
+  RegistrarFormulario<trelIteOrdCom>();
 }
