@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -19,6 +20,7 @@
 #include <QMdiSubWindow>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -47,6 +49,8 @@
 #include "purchasing/quotation/ccot.h"
 #include "purchasing/quotation/cotacao.h"
 #include "purchasing/quotation/movcot.h"
+#include "purchasing/reports/riteordcom.h"
+#include "purchasing/reports/rordcom.h"
 #include "foundation/db/tabela_memoria.h"
 #include "foundation/geral/criar_formulario.h"
 #include "foundation/ui/editbarr.h"
@@ -69,7 +73,7 @@ const char* const DireitosEstrada[] = {"CadCli.Ins",          "CadCli.Alt",     
                                        "CadMer.Alt",          "CadPedSai",           "CadPedSai.Ins", "CadPedSai.Alt",
                                        "CadPedSai.CodVenNul", "CadPedSai.VisConPag", "CadRec",        "CadPedEnt",
                                        "CadPedEnt.Ins",       "CadPedEnt.Alt",       "CadPag",
-                                       "CadOrdCom",           "MovCot"};
+                                       "CadOrdCom",           "MovCot",        "relOrdCom"};
 const char* const AvisoPermissoes = "é necessário fechar o sistema para que as alterações tenham efeito";
 
 
@@ -374,6 +378,29 @@ protected:
     dialogos.EsperarModal(QStringLiteral("tcadPedEnt"), [](QWidget&) { return int(mrCancel); });
     f->GerarCompra1->trigger();
     f->close();
+  }
+
+  // "Comercial > Relatórios > Ordem de Compra": the orders served are
+  // listed (the preview shown, then closed); "Itens da Ordem de Compra"
+  // finds nothing still to be received and shows nothing.
+  void RelatoriosOrdemCompra() {
+    QAction* ordens = Comando(QStringLiteral("&Relatórios"), QStringLiteral("Ordem de Compra"));
+    ASSERT_NE(ordens, nullptr);
+    ordens->trigger();
+    auto* f = Aberto<TRelOrdCom>();
+    ASSERT_NE(f, nullptr);
+    f->cbSitEfe->setChecked(true);
+    f->rbConAmb->setChecked(true);
+    dialogos.EsperarModal(QStringLiteral("tRelSof1"), [](QWidget&) { return int(mrCancel); });
+    f->bImp->click();
+    f->close();
+    QAction* itens = Comando(QStringLiteral("&Relatórios"), QStringLiteral("Itens da Ordem de Compra"));
+    ASSERT_NE(itens, nullptr);
+    itens->trigger();
+    auto* g = Aberto<trelIteOrdCom>();
+    ASSERT_NE(g, nullptr);
+    g->bImp->click();
+    g->close();
   }
 
   // "Comercial > Requisição de Compra": a works site asks for a typed
