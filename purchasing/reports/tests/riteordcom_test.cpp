@@ -9,6 +9,7 @@
 #include <QRadioButton>
 
 #include "foundation/geral/edit_find.h"
+#include "foundation/ini/ini.h"
 #include "purchasing/reports/riteordcom.h"
 #include "purchasing/reports/tests/relatorio_compras_teste.h"
 
@@ -101,6 +102,26 @@ TEST_F(RelIteOrdComTeste, MaximizadoComBarraESemColecaoNoDicionario) {
         f.eCodMer->setText("NADA");
       },
       false);
+}
+
+// Where the dictionary gives products a collection, "Coleção:" shows and
+// narrows the items to the collection typed: CAM in M alone, its name in
+// the page header.
+TEST_F(RelIteOrdComTeste, ColecaoQuandoODicionarioADeclara) {
+  GravarValorIni("\\ini\\tabelas.ini", "mercador.campos", "CodColMer", "integer");
+  Preparar(
+      "alter table mercador add column codcolmer integer;"
+      "create table colmer (cod integer primary key, colmer character(40));"
+      "insert into colmer values (5, 'Verão');"
+      "update mercador set codcolmer = 5 where cod = 3");
+  const QByteArray texto = Consultar([](trelIteOrdCom& f) {
+    EXPECT_TRUE(f.eCodColMer->isVisibleTo(&f));
+    f.eCodColMer->EditCodigo()->setText("5");
+  });
+  EXPECT_TRUE(texto.contains("Colecao: "));
+  EXPECT_TRUE(texto.contains("Camisa"));
+  EXPECT_FALSE(texto.contains("Bota"));
+  EXPECT_TRUE(texto.contains("    M\r\n    5")) << texto.toStdString();
 }
 
 }  // namespace
