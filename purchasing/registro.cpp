@@ -12,7 +12,9 @@
 #include "purchasing/reports/rhisitecot.h"
 #include "purchasing/reports/ritecom.h"
 #include "purchasing/reports/ritecot.h"
+#include "purchasing/reports/riteordcom.h"
 #include "purchasing/reports/rneccom.h"
+#include "purchasing/reports/rordcom.h"
 #include "purchasing/reports/rpedent.h"
 #include "purchasing/returns/cdevcom.h"
 #include "purchasing/returns/rdevcom.h"
@@ -43,4 +45,7 @@ void RegistrarComprasFormularios() {
   RegistrarFormulario<TRelNecCom>();
   RegistrarFormulario<TRelIteCot>();
   RegistrarFormulario<TRelHisIteCot>();
+  // "Comercial > Relatórios > Ordem de Compra" and "Itens da Ordem de Compra".
+  RegistrarFormulario<TRelOrdCom>();
+  RegistrarFormulario<trelIteOrdCom>();
 }

@@ -10,7 +10,8 @@
 // received into a receivable; then a sale whose first item the database
 // refuses, which leaves no header behind; last, goods ordered from a
 // supplier from "Comercial > Ordem de Compra" and received into a purchase;
-// the requisition items and the purchase needs reports consulted on the way.
+// the requisition items, the purchase needs and the purchase order reports
+// consulted on the way.
 #include "app/tests/estrada_venda_teste.h"
 
 namespace {
@@ -132,6 +133,8 @@ TEST_P(EstradaVenda, DaInstalacaoAVenda) {
       << necessidade.toStdString();
   EXPECT_TRUE(necessidade.contains(QStringLiteral("300Camiseta-      2,0000")));
   EXPECT_TRUE(necessidade.contains(QStringLiteral("Total Geral:      5,0000")));
+  // The orders report lists it; nothing of it is left to receive.
+  ASSERT_NO_FATAL_FAILURE(RelatoriosOrdemCompra());
   EXPECT_EQ(dialogos.Pendentes(), 0u);
 }
 

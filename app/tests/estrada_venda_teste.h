@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -20,6 +21,7 @@
 #include <QPicture>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -49,7 +51,9 @@
 #include "purchasing/quotation/cotacao.h"
 #include "purchasing/quotation/movcot.h"
 #include "purchasing/reports/ritecot.h"
+#include "purchasing/reports/riteordcom.h"
 #include "purchasing/reports/rneccom.h"
+#include "purchasing/reports/rordcom.h"
 #include "reports/engine/rsof1.h"
 #include "foundation/db/tabela_memoria.h"
 #include "foundation/geral/criar_formulario.h"
@@ -74,7 +78,7 @@ const char* const DireitosEstrada[] = {"CadCli.Ins",          "CadCli.Alt",     
                                        "CadMer.Alt",          "CadPedSai",           "CadPedSai.Ins", "CadPedSai.Alt",
                                        "CadPedSai.CodVenNul", "CadPedSai.VisConPag", "CadRec",        "CadPedEnt",
                                        "CadPedEnt.Ins",       "CadPedEnt.Alt",       "CadPag",
-                                       "CadOrdCom",           "MovCot"};
+                                       "CadOrdCom",           "MovCot",        "relOrdCom"};
 const char* const AvisoPermissoes = "é necessário fechar o sistema para que as alterações tenham efeito";
 
 
@@ -379,6 +383,29 @@ protected:
     dialogos.EsperarModal(QStringLiteral("tcadPedEnt"), [](QWidget&) { return int(mrCancel); });
     f->GerarCompra1->trigger();
     f->close();
+  }
+
+  // "Comercial > Relatórios > Ordem de Compra": the orders served are
+  // listed (the preview shown, then closed); "Itens da Ordem de Compra"
+  // finds nothing still to be received and shows nothing.
+  void RelatoriosOrdemCompra() {
+    QAction* ordens = Comando(QStringLiteral("&Relatórios"), QStringLiteral("Ordem de Compra"));
+    ASSERT_NE(ordens, nullptr);
+    ordens->trigger();
+    auto* f = Aberto<TRelOrdCom>();
+    ASSERT_NE(f, nullptr);
+    f->cbSitEfe->setChecked(true);
+    f->rbConAmb->setChecked(true);
+    dialogos.EsperarModal(QStringLiteral("tRelSof1"), [](QWidget&) { return int(mrCancel); });
+    f->bImp->click();
+    f->close();
+    QAction* itens = Comando(QStringLiteral("&Relatórios"), QStringLiteral("Itens da Ordem de Compra"));
+    ASSERT_NE(itens, nullptr);
+    itens->trigger();
+    auto* g = Aberto<trelIteOrdCom>();
+    ASSERT_NE(g, nullptr);
+    g->bImp->click();
+    g->close();
   }
 
   // "Comercial > Requisição de Compra": a works site asks for a typed
