@@ -9,7 +9,9 @@
 // Vendas" on either sales form, its instalments split and the sale
 // received into a receivable; then a sale whose first item the database
 // refuses, which leaves no header behind; last, goods ordered from a
-// supplier from "Comercial > Ordem de Compra" and received into a purchase.
+// supplier from "Comercial > Ordem de Compra" and received into a purchase;
+// at the end of the day a cash box registered and the day's cash book
+// printed with the sale in it.
 #include "app/tests/estrada_venda_teste.h"
 
 namespace {
@@ -118,6 +120,11 @@ TEST_P(EstradaVenda, DaInstalacaoAVenda) {
   EXPECT_EQ(Texto(QStringLiteral("select e.estest::float8 - ") + estoqueAntes +
                   QStringLiteral(" from iteest e join mercador m on m.cod = e.codmer where m.codbar = '300'")),
             QStringLiteral("4"));
+
+  // The day closes on the cash book of a new cash box: the first sale, its
+  // instalments open, is the day's sale in the wallet.
+  EXPECT_EQ(LivroCaixaDoDia(QStringLiteral("Vendas em Carteira")), QStringLiteral("75,50"));
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
 }
 
 

@@ -44,13 +44,17 @@ QString SqlCheVisLivro(const FiltroLivroCaixa& f) {
 }
 
 // The contract of the receivable (alias receber) with its property, and
-// the user who received the instalment (alias parcela).
-QString JuncaoContratoLivro(const char* receber, const char* parcela) {
+// the user who received the instalment (alias parcela).  The contract and
+// property tables exist only where a real-estate module is on: elsewhere
+// the columns are constants and nothing is joined.
+QString JuncaoContratoLivro(const char* receber, const char* parcela, bool imobiliario) {
+  if (!imobiliario) return {};
   return QStringLiteral("left join contrato ct on ct.cod = %1.codmov left join imovel im on im.cod = ct.codimo "
                         "left join usuario us on us.cod = %2.codusu ")
       .arg(QLatin1String(receber), QLatin1String(parcela));
 }
-QString ColunasContratoLivro(const char* receber) {
+QString ColunasContratoLivro(const char* receber, bool imobiliario) {
+  if (!imobiliario) return QStringLiteral("0, 0, '', 0, '', '' ");
   return QStringLiteral("(ct.cod is not null)::int, coalesce(ct.cod, 0), coalesce(rtrim(im.desimo), ''), (us.cod is not null)::int, "
                         "coalesce(rtrim(us.usu), ''), coalesce(rtrim(%1.obs), '') ")
       .arg(QLatin1String(receber));
@@ -60,10 +64,10 @@ ContratoLivro ContratoDaLinhaLivro(const ResultadoPg& r, int i, int c) {
           TextoEm(r, i, c + 5)};
 }
 // The instalment parrec of the receivable receber with its contract.
-QString ColunasParcelaImovelLivro() {
+QString ColunasParcelaImovelLivro(bool imobiliario) {
   return QStringLiteral("coalesce(rtrim(parrec.numpar), ''), to_char(parrec.datven, 'YYYY-MM-DD'), to_char(parrec.datpag, 'YYYY-MM-DD'), "
                         "coalesce(parrec.vlrpag, 0) + coalesce(parrec.vlrdif, 0), ") +
-         ColunasContratoLivro("receber");
+         ColunasContratoLivro("receber", imobiliario);
 }
 ParcelaImovelLivro ParcelaDaLinhaLivro(const ResultadoPg& r, int i, int c) {
   return {TextoEm(r, i, c), DataFonteLivro(r, i, c + 1), DataFonteLivro(r, i, c + 2), DecimalEm(r, i, c + 3),
@@ -98,11 +102,11 @@ std::vector<MovimentoLivro> MovimentosLivro(const FiltroLivroCaixa& f, bool rece
   const QString parcela = receber ? QStringLiteral("parrec") : QStringLiteral("parpag");
   const QString sql =
       receber ? QStringLiteral("select coalesce(rtrim(cliente.fan), ''), coalesce(parrec.vlrpag, 0) + coalesce(parrec.vlrdif, 0), "
-                               "'', ") + QLatin1String(kColunasVendaLivro) + u',' + ColunasParcelaImovelLivro() +
+                               "'', ") + QLatin1String(kColunasVendaLivro) + u',' + ColunasParcelaImovelLivro(f.imobiliario) +
                     QStringLiteral("from parrec left join receber on receber.cod = parrec.codrec "
                                    "left join cliente on cliente.cod = receber.codcli "
                                    "left join lancc on lancc.cod = parrec.codlancc ") + QLatin1String(kVendaLivro) +
-                    JuncaoContratoLivro("receber", "parrec")
+                    JuncaoContratoLivro("receber", "parrec", f.imobiliario)
               : QStringLiteral("select coalesce(rtrim(forneced.fan), ''), coalesce(parpag.vlrpag, 0) + coalesce(parpag.vlrdif, 0), "
                                "coalesce(nullif(trim(parpag.obs), ''), trim(pagar.obs), ''), 0, null, '', 0, "
                                "'', null, null, 0, 0, 0, '', 0, '', '' "
@@ -129,11 +133,11 @@ std::vector<LancamentoImpressoLivro> LancamentosDoDiaLivro(const FiltroLivroCaix
       QStringLiteral("select coalesce(lancc.codtipcc, 0), coalesce(lancc.vlr, 0), "
                      "(exists (select 1 from troparrec t where t.codlancc = lancc.cod))::int, "
                      "coalesce(rtrim(tipcc.tipcc), ''), coalesce(rtrim(lancc.doc), ''), (pr.cod is not null)::int, ") +
-          ColunasContratoLivro("receber") +
+          ColunasContratoLivro("receber", f.imobiliario) +
           QStringLiteral("from lancc left join tipcc on tipcc.cod = lancc.codtipcc "
                          "left join lateral (select p.cod, p.codrec, p.codusu from parrec p where p.codlancc = lancc.cod "
                          "order by p.cod limit 1) pr on true left join receber on receber.cod = pr.codrec ") +
-          JuncaoContratoLivro("receber", "pr") +
+          JuncaoContratoLivro("receber", "pr", f.imobiliario) +
           QStringLiteral("where lancc.codcc = $1 and lancc.datlan = $2 and lancc.codtipcc >= 4 order by lancc.cod"),
       {f.conta, f.data});
   std::vector<LancamentoImpressoLivro> linhas;
@@ -164,10 +168,10 @@ void LerParcelasImovelLivro(LeituraLivroCaixa& l) {
     cheques << d.dinheiro.codChRec;
     parcelas << d.codParRec;
   }
-  const ResultadoPg r = ExecutarMeu(QStringLiteral("select x.codchrec, ") + ColunasParcelaImovelLivro() +
+  const ResultadoPg r = ExecutarMeu(QStringLiteral("select x.codchrec, ") + ColunasParcelaImovelLivro(true) +
                                         QStringLiteral("from chxrec x left join parrec on parrec.cod = x.codparrec "
                                                        "left join receber on receber.cod = parrec.codrec ") +
-                                        JuncaoContratoLivro("receber", "parrec") +
+                                        JuncaoContratoLivro("receber", "parrec", true) +
                                         QStringLiteral("where x.codchrec = any($1::integer[]) order by x.codchrec, x.cod"),
                                     {VetorPg(cheques)});
   for (int i = 0; i < r.Linhas(); ++i) l.parcelasDoCheque[InteiroEm(r, i, 0)].push_back(ParcelaDaLinhaLivro(r, i, 1));
