@@ -124,6 +124,18 @@ TEST_F(LivroCaixaForm, ResumidoOitentaESomarClienteComoOsDourados) {
   }
 }
 
+// A shop's database has no contract or property tables: the cash book
+// reads its day without them.
+TEST_F(LivroCaixaForm, LojaSemAsTabelasDeContratos) {
+  Exec(QStringLiteral("drop table contrato"));
+  Exec(QStringLiteral("drop table imovel"));
+  tRelLivCai* f = Abrir();
+  ASSERT_NE(f, nullptr);
+  Consultar(*f);
+  EXPECT_EQ(f->SomaEntDin, ValorLivroForm("92"));
+  EXPECT_TRUE(f->bAssFec->isEnabled());
+}
+
 // "Somar Cliente" joins only consecutive rows of one customer.
 TEST_F(LivroCaixaForm, SomarClienteSoJuntaLinhasSeguidas) {
   Preparar(
