@@ -11,7 +11,8 @@
 // refuses, which leaves no header behind; last, goods ordered from a
 // supplier from "Comercial > Ordem de Compra" and received into a purchase;
 // the requisition items, the purchase needs and the purchase order reports
-// consulted on the way.
+// consulted on the way; at the end of the day a cash box registered and the
+// day's cash book printed with the sale in it.
 #include "app/tests/estrada_venda_teste.h"
 
 namespace {
@@ -135,6 +136,10 @@ TEST_P(EstradaVenda, DaInstalacaoAVenda) {
   EXPECT_TRUE(necessidade.contains(QStringLiteral("Total Geral:      5,0000")));
   // The orders report lists it; nothing of it is left to receive.
   ASSERT_NO_FATAL_FAILURE(RelatoriosOrdemCompra());
+
+  // The day closes on the cash book of a new cash box: the first sale, its
+  // instalments open, is the day's sale in the wallet.
+  EXPECT_EQ(LivroCaixaDoDia(QStringLiteral("Vendas em Carteira")), QStringLiteral("75,50"));
   EXPECT_EQ(dialogos.Pendentes(), 0u);
 }
 

@@ -22,6 +22,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -35,6 +36,8 @@
 #include "app/tests/programa_encerrado.h"
 #include "finance/receivables/cadrec.h"
 #include "finance/receivables/movconpag.h"
+#include "finance/treasury/cadcc.h"
+#include "finance/treasury/livro/rlivcai.h"
 #include "foundation/db/conexao.h"
 #include "foundation/db/dataset.h"
 #include "foundation/erros.h"
@@ -43,6 +46,7 @@
 #include "foundation/ui/form.h"
 #include "foundation/geral/banco.h"
 #include "foundation/geral/novonavi.h"
+#include "foundation/relogio.h"
 #include "masterdata/parties/cadcligen.h"
 #include "masterdata/products/cadmer.h"
 #include "purchasing/entry/cpedent.h"
@@ -545,6 +549,48 @@ protected:
     EXPECT_TRUE(f.bRec->isVisibleTo(&f));
     f.bRec->click();
     return visto;
+  }
+
+  // A fresh installation has no bank account: "Cadastros > Conta Corrente"
+  // saves the shop's cash box (the cash-box bank code, its name typed) with
+  // the rights to register accounts and print the cash book granted; then
+  // "Financeiro > Relatórios > Livro Caixa" shows that account's day.
+  // Answers what the preview drew on the line of the caption rotulo after
+  // the caption itself.
+  QString LivroCaixaDoDia(const QString& rotulo) {
+    Conceder({QStringLiteral("CadCC"), QStringLiteral("CadCC.Ins"), QStringLiteral("RelLivCai")});
+    QAction* contas = Comando(QStringLiteral("&Cadastros"), QStringLiteral("C&onta Corrente"));
+    if (!contas) return QStringLiteral("sem menu");
+    contas->trigger();
+    auto* cadastro = Aberto<tcadCC>();
+    if (!cadastro) return QStringLiteral("sem cadastro");
+    cadastro->nav->Insert();
+    cadastro->p->FieldByName(QStringLiteral("CodBan"))->SetAsString(QStringLiteral("999"));
+    cadastro->p->FieldByName(QStringLiteral("cc"))->SetAsString(QStringLiteral("Caixa Loja"));
+    cadastro->nav->Post();
+    const QString conta = cadastro->p->FieldByName(QStringLiteral("cod"))->AsString();
+    cadastro->close();
+    QAction* livro = Comando(QStringLiteral("Re&latórios"), QStringLiteral("Livro Caixa"));
+    if (!livro) return QStringLiteral("sem menu");
+    livro->trigger();
+    auto* f = Aberto<tRelLivCai>();
+    if (!f) return QStringLiteral("sem livro caixa");
+    f->eDat->setText(Relogio::Hoje().toString(QStringLiteral("dd/MM/yyyy")));
+    f->eCodCc->setText(conta);
+    QStringList desenhado;
+    dialogos.EsperarModal(QStringLiteral("tRelSof1"), [&desenhado](QWidget& w) {
+      for (const QPicture& pagina : static_cast<tRelSof1&>(w).Paginas()) desenhado << SaidasGravadas::Ler(pagina);
+      return int(mrOk);
+    });
+    f->Button1->click();
+    f->close();
+    // Each drawn line is 'texto x y "text" ...', the texts of one line joined.
+    static const QRegularExpression texto(QStringLiteral("^texto \\d+ \\d+ \"(.*)\" "));
+    for (const QString& objeto : desenhado) {
+      const QString linha = texto.match(objeto).captured(1);
+      if (linha.startsWith(rotulo)) return linha.mid(rotulo.size()).trimmed();
+    }
+    return QStringLiteral("sem a linha");
   }
 
   QMdiArea* Area() { return janela_->Area(); }

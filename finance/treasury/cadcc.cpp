@@ -189,11 +189,14 @@ void tcadCC::MostrarNomes() {
   if (!p->Active()) return;
   const QString banco = TextoConta(*p, "CodBan");
   const QString empresa = TextoConta(*p, "CodCat");
-  eBan->setText(banco.isEmpty() ? QString()
-                                : TextoEm(ExecutarMeu(QStringLiteral("select ban from banco where cod = $1"), {banco.toInt()}), 0, 0).trimmed());
-  eCat->setText(empresa.isEmpty()
-                    ? QString()
-                    : TextoEm(ExecutarMeu(QStringLiteral("select cat from categori where cod = $1"), {empresa.toInt()}), 0, 0).trimmed());
+  // A code with no row (the cash box's bank on a fresh installation) shows no name.
+  auto nome = [](const QString& sql, const QString& cod) {
+    if (cod.isEmpty()) return QString();
+    const ResultadoPg r = ExecutarMeu(sql, {cod.toInt()});
+    return r.Linhas() > 0 ? TextoEm(r, 0, 0).trimmed() : QString();
+  };
+  eBan->setText(nome(QStringLiteral("select ban from banco where cod = $1"), banco));
+  eCat->setText(nome(QStringLiteral("select cat from categori where cod = $1"), empresa));
 }
 
 // "Alterar" while the account is neither edited nor inserted, with Ctrl+Enter

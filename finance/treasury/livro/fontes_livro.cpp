@@ -3,6 +3,7 @@
 #include <map>
 
 #include "business/sql_meu.h"
+#include "foundation/db/vetor_pg.h"
 #include "foundation/geral/banco.h"
 #include "foundation/sessao/sessao.h"
 
@@ -42,6 +43,37 @@ QString SqlCheVisLivro(const FiltroLivroCaixa& f) {
   return sql.replace(QStringLiteral("/*o*/"), ordem);
 }
 
+// The contract of the receivable (alias receber) with its property, and
+// the user who received the instalment (alias parcela).  The contract and
+// property tables exist only where a real-estate module is on: elsewhere
+// the columns are constants and nothing is joined.
+QString JuncaoContratoLivro(const char* receber, const char* parcela, bool imobiliario) {
+  if (!imobiliario) return {};
+  return QStringLiteral("left join contrato ct on ct.cod = %1.codmov left join imovel im on im.cod = ct.codimo "
+                        "left join usuario us on us.cod = %2.codusu ")
+      .arg(QLatin1String(receber), QLatin1String(parcela));
+}
+QString ColunasContratoLivro(const char* receber, bool imobiliario) {
+  if (!imobiliario) return QStringLiteral("0, 0, '', 0, '', '' ");
+  return QStringLiteral("(ct.cod is not null)::int, coalesce(ct.cod, 0), coalesce(rtrim(im.desimo), ''), (us.cod is not null)::int, "
+                        "coalesce(rtrim(us.usu), ''), coalesce(rtrim(%1.obs), '') ")
+      .arg(QLatin1String(receber));
+}
+ContratoLivro ContratoDaLinhaLivro(const ResultadoPg& r, int i, int c) {
+  return {InteiroEm(r, i, c) == 1, InteiroEm(r, i, c + 1), TextoEm(r, i, c + 2), InteiroEm(r, i, c + 3) == 1, TextoEm(r, i, c + 4),
+          TextoEm(r, i, c + 5)};
+}
+// The instalment parrec of the receivable receber with its contract.
+QString ColunasParcelaImovelLivro(bool imobiliario) {
+  return QStringLiteral("coalesce(rtrim(parrec.numpar), ''), to_char(parrec.datven, 'YYYY-MM-DD'), to_char(parrec.datpag, 'YYYY-MM-DD'), "
+                        "coalesce(parrec.vlrpag, 0) + coalesce(parrec.vlrdif, 0), ") +
+         ColunasContratoLivro("receber", imobiliario);
+}
+ParcelaImovelLivro ParcelaDaLinhaLivro(const ResultadoPg& r, int i, int c) {
+  return {TextoEm(r, i, c), DataFonteLivro(r, i, c + 1), DataFonteLivro(r, i, c + 2), DecimalEm(r, i, c + 3),
+          ContratoDaLinhaLivro(r, i, c + 4)};
+}
+
 VendaLivro VendaDaLinhaLivro(const ResultadoPg& r, int i, int coluna) {
   const int cod = InteiroEm(r, i, coluna);
   return {cod > 0, cod, DataFonteLivro(r, i, coluna + 1), TextoEm(r, i, coluna + 2), DecimalEm(r, i, coluna + 3)};
@@ -70,12 +102,14 @@ std::vector<MovimentoLivro> MovimentosLivro(const FiltroLivroCaixa& f, bool rece
   const QString parcela = receber ? QStringLiteral("parrec") : QStringLiteral("parpag");
   const QString sql =
       receber ? QStringLiteral("select coalesce(rtrim(cliente.fan), ''), coalesce(parrec.vlrpag, 0) + coalesce(parrec.vlrdif, 0), "
-                               "'', ") + QLatin1String(kColunasVendaLivro) +
+                               "'', ") + QLatin1String(kColunasVendaLivro) + u',' + ColunasParcelaImovelLivro(f.imobiliario) +
                     QStringLiteral("from parrec left join receber on receber.cod = parrec.codrec "
                                    "left join cliente on cliente.cod = receber.codcli "
-                                   "left join lancc on lancc.cod = parrec.codlancc ") + QLatin1String(kVendaLivro)
+                                   "left join lancc on lancc.cod = parrec.codlancc ") + QLatin1String(kVendaLivro) +
+                    JuncaoContratoLivro("receber", "parrec", f.imobiliario)
               : QStringLiteral("select coalesce(rtrim(forneced.fan), ''), coalesce(parpag.vlrpag, 0) + coalesce(parpag.vlrdif, 0), "
-                               "coalesce(nullif(trim(parpag.obs), ''), trim(pagar.obs), ''), 0, null, '', 0 "
+                               "coalesce(nullif(trim(parpag.obs), ''), trim(pagar.obs), ''), 0, null, '', 0, "
+                               "'', null, null, 0, 0, 0, '', 0, '', '' "
                                "from parpag left join pagar on pagar.cod = parpag.codpag "
                                "left join forneced on forneced.cod = pagar.codfor "
                                "left join lancc on lancc.cod = parpag.codlancc ");
@@ -85,7 +119,7 @@ std::vector<MovimentoLivro> MovimentosLivro(const FiltroLivroCaixa& f, bool rece
                                     porConta ? QVariantList{f.data, f.conta} : QVariantList{f.data});
   std::vector<MovimentoLivro> linhas;
   for (int i = 0; i < r.Linhas(); ++i) {
-    MovimentoLivro m{TextoEm(r, i, 0), DecimalEm(r, i, 1), TextoEm(r, i, 2), VendaDaLinhaLivro(r, i, 3)};
+    MovimentoLivro m{TextoEm(r, i, 0), DecimalEm(r, i, 1), TextoEm(r, i, 2), VendaDaLinhaLivro(r, i, 3), ParcelaDaLinhaLivro(r, i, 7)};
     linhas.push_back(m);
   }
   return linhas;
@@ -94,16 +128,24 @@ std::vector<MovimentoLivro> MovimentosLivro(const FiltroLivroCaixa& f, bool rece
 // The entries of types 4 and up (the lower ones are the cheques, payables
 // and receivables listed above); a change entry knows its receipt.
 std::vector<LancamentoImpressoLivro> LancamentosDoDiaLivro(const FiltroLivroCaixa& f) {
+  // A receivable instalment settled by the entry names its contract.
   const ResultadoPg r = ExecutarMeu(
       QStringLiteral("select coalesce(lancc.codtipcc, 0), coalesce(lancc.vlr, 0), "
                      "(exists (select 1 from troparrec t where t.codlancc = lancc.cod))::int, "
-                     "coalesce(rtrim(tipcc.tipcc), ''), coalesce(rtrim(lancc.doc), '') "
-                     "from lancc left join tipcc on tipcc.cod = lancc.codtipcc "
-                     "where lancc.codcc = $1 and lancc.datlan = $2 and lancc.codtipcc >= 4 order by lancc.cod"),
+                     "coalesce(rtrim(tipcc.tipcc), ''), coalesce(rtrim(lancc.doc), ''), (pr.cod is not null)::int, ") +
+          ColunasContratoLivro("receber", f.imobiliario) +
+          QStringLiteral("from lancc left join tipcc on tipcc.cod = lancc.codtipcc "
+                         "left join lateral (select p.cod, p.codrec, p.codusu from parrec p where p.codlancc = lancc.cod "
+                         "order by p.cod limit 1) pr on true left join receber on receber.cod = pr.codrec ") +
+          JuncaoContratoLivro("receber", "pr", f.imobiliario) +
+          QStringLiteral("where lancc.codcc = $1 and lancc.datlan = $2 and lancc.codtipcc >= 4 order by lancc.cod"),
       {f.conta, f.data});
   std::vector<LancamentoImpressoLivro> linhas;
-  for (int i = 0; i < r.Linhas(); ++i)
-    linhas.push_back({{InteiroEm(r, i, 0), DecimalEm(r, i, 1), InteiroEm(r, i, 2) == 1}, TextoEm(r, i, 3), TextoEm(r, i, 4)});
+  for (int i = 0; i < r.Linhas(); ++i) {
+    LancamentoImpressoLivro l{{InteiroEm(r, i, 0), DecimalEm(r, i, 1), InteiroEm(r, i, 2) == 1}, TextoEm(r, i, 3), TextoEm(r, i, 4), {}};
+    if (InteiroEm(r, i, 5) == 1) l.contrato = ContratoDaLinhaLivro(r, i, 6);
+    linhas.push_back(l);
+  }
   return linhas;
 }
 
@@ -117,6 +159,59 @@ const char* const kSqlVendasLivro =
     "from pedsai v left join lateral (select cod from receber where codped = v.cod order by cod limit 1) r on true "
     "left join parrec p on p.codrec = r.cod "
     "where v.dat = $1 and ($2::int = 0 or v.codcat = $2) order by v.cod, p.cod";
+
+// The instalments each money row of the day paid, and the change entries
+// of the instalments the rows belong to.
+void LerParcelasImovelLivro(LeituraLivroCaixa& l) {
+  QList<int> cheques, parcelas;
+  for (const DinheiroImpressoLivro& d : l.dinheiro) {
+    cheques << d.dinheiro.codChRec;
+    parcelas << d.codParRec;
+  }
+  const ResultadoPg r = ExecutarMeu(QStringLiteral("select x.codchrec, ") + ColunasParcelaImovelLivro(true) +
+                                        QStringLiteral("from chxrec x left join parrec on parrec.cod = x.codparrec "
+                                                       "left join receber on receber.cod = parrec.codrec ") +
+                                        JuncaoContratoLivro("receber", "parrec", true) +
+                                        QStringLiteral("where x.codchrec = any($1::integer[]) order by x.codchrec, x.cod"),
+                                    {VetorPg(cheques)});
+  for (int i = 0; i < r.Linhas(); ++i) l.parcelasDoCheque[InteiroEm(r, i, 0)].push_back(ParcelaDaLinhaLivro(r, i, 1));
+  const ResultadoPg t = ExecutarMeu(QStringLiteral("select t.codparrec, coalesce(l.vlr, 0) from troparrec t join lancc l on l.cod = t.codlancc "
+                                                   "where t.codparrec = any($1::integer[]) order by t.codparrec, t.cod"),
+                                    {VetorPg(parcelas)});
+  for (int i = 0; i < t.Linhas(); ++i) l.trocosDaParcela[InteiroEm(t, i, 0)].push_back(DecimalEm(t, i, 1));
+}
+
+// The account's cheques returned on the day, each followed by the money
+// rows issued that day for the last instalment returned with it.
+std::vector<TrocaChequeLivro> LerTrocasLivro(const FiltroLivroCaixa& f) {
+  const char* const colunas =
+      "c.cod, coalesce(c.codban, 0), coalesce(rtrim(b.ban), ''), coalesce(rtrim(c.age), ''), coalesce(rtrim(c.numcon), ''), "
+      "coalesce(rtrim(c.ch), ''), coalesce(c.vlr, 0), to_char(c.datpre, 'YYYY-MM-DD') ";
+  auto linha = [](const ResultadoPg& r, int i, bool devolvido) {
+    return TrocaChequeLivro{devolvido,       InteiroEm(r, i, 0), InteiroEm(r, i, 1), TextoEm(r, i, 2), TextoEm(r, i, 3),
+                            TextoEm(r, i, 4), TextoEm(r, i, 5),   DecimalEm(r, i, 6), DataFonteLivro(r, i, 7)};
+  };
+  const ResultadoPg dev = ExecutarMeu(
+      QStringLiteral("select ") + QLatin1String(colunas) +
+          QStringLiteral(", (select max(d.codparrec) from chdevrec d where d.codchrec = c.cod and d.datdev = $2) "
+                         "from chrec c left join banco b on b.cod = c.codban where c.codcc = $1 "
+                         "and exists (select 1 from chdevrec d where d.codchrec = c.cod and d.datdev = $2) order by c.cod"),
+      {f.conta, f.data});
+  QList<int> parcelas;
+  for (int i = 0; i < dev.Linhas(); ++i) parcelas << InteiroEm(dev, i, 8);
+  const ResultadoPg rec = ExecutarMeu(QStringLiteral("select ") + QLatin1String(colunas) +
+                                          QStringLiteral(", x.codparrec from chxrec x join chrec c on c.cod = x.codchrec "
+                                                         "left join banco b on b.cod = c.codban "
+                                                         "where c.datemi = $1 and x.codparrec = any($2::integer[]) order by x.cod"),
+                                      {f.data, VetorPg(parcelas)});
+  std::vector<TrocaChequeLivro> trocas;
+  for (int i = 0; i < dev.Linhas(); ++i) {
+    trocas.push_back(linha(dev, i, true));
+    for (int j = 0; j < rec.Linhas(); ++j)
+      if (InteiroEm(rec, j, 8) == InteiroEm(dev, i, 8)) trocas.push_back(linha(rec, j, false));
+  }
+  return trocas;
+}
 
 }  // namespace
 
@@ -165,6 +260,10 @@ LeituraLivroCaixa LerLivroCaixa(const FiltroLivroCaixa& f) {
     l.pagosCheque.push_back(m);
   l.pagosConta = MovimentosLivro(f, false, QStringLiteral("parpag.codforpag = 3 and lancc.codcc = $2"));
   l.lancamentos = LancamentosDoDiaLivro(f);
+  if (f.imobiliario) {
+    LerParcelasImovelLivro(l);
+    l.trocas = LerTrocasLivro(f);
+  }
   if (f.vendas) {
     l.vendas = LerVendasLivro(f.data, f.empresa);
     if (l.vendas.empty() && f.empresa > 0 && CategoriaAtual == 0) {

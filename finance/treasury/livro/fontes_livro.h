@@ -8,6 +8,8 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <map>
+#include <optional>
 #include <vector>
 
 #include "finance/treasury/livro/livro_caixa.h"
@@ -18,6 +20,25 @@ struct VendaLivro {                // the sale a receipt belongs to
   QDate data;
   QString numMes;
   Decimal valLiq;
+};
+
+// What names a real-estate receipt: the contract of the receivable with
+// its property and the user who received the instalment, else the
+// receivable's note.
+struct ContratoLivro {
+  bool achado = false;
+  int cod = 0;
+  QString imovel;
+  bool temUsuario = false;
+  QString usuario;
+  QString obsReceber;
+};
+
+struct ParcelaImovelLivro {        // an instalment as real-estate lines show it
+  QString numPar;
+  QDate vencimento, pagamento;
+  Decimal valor;                   // VlrPag + VlrDif
+  ContratoLivro contrato;
 };
 
 struct DinheiroImpressoLivro {     // a money row as the report lists it
@@ -32,11 +53,13 @@ struct MovimentoLivro {            // an instalment settled through the account 
   Decimal valor;                   // VlrPag + VlrDif
   QString obs;                     // the instalment's note, else its title's
   VendaLivro venda;
+  ParcelaImovelLivro parcela;      // receipts: the instalment and its contract
 };
 
 struct LancamentoImpressoLivro {
   LancamentoLivro lancamento;
   QString tipoNome, doc;
+  std::optional<ContratoLivro> contrato;   // a receivable instalment settled by this entry
 };
 
 struct VendaDiaLivro {
@@ -55,6 +78,7 @@ struct FiltroLivroCaixa {
   bool semDevolvidos = false;      // plots installations leave out returned instalments
   bool chequesNaoConciliados = false;
   bool vendas = true;              // the day's sales are summarised
+  bool imobiliario = false;        // instalment and contract details, cheque exchanges
 };
 
 struct LeituraLivroCaixa {
@@ -63,6 +87,11 @@ struct LeituraLivroCaixa {
   std::vector<LancamentoImpressoLivro> lancamentos;
   std::vector<VendaDiaLivro> vendas;
   Decimal saldoAnterior, naoConciliados;
+  // Real estate: the instalments each money row paid, the change entries
+  // of each instalment and the day's cheque exchanges as read.
+  std::map<int, std::vector<ParcelaImovelLivro>> parcelasDoCheque;
+  std::map<int, std::vector<Decimal>> trocosDaParcela;
+  std::vector<TrocaChequeLivro> trocas;
   bool vendasSemEmpresa = false;   // the company had no sale: read again without it
 
   DiaLivroCaixa Dia() const;

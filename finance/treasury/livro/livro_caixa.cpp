@@ -75,3 +75,18 @@ QString MarcaVendaLivro(bool vendaEncontrada, const QDate& dataVenda, const QDat
   if (!vendaEncontrada) return QStringLiteral("R");
   return dataVenda == dataRelatorio ? QStringLiteral("V") : QStringLiteral("P");
 }
+
+TrocasDoDiaLivro ListarTrocasLivro(const std::vector<TrocaChequeLivro>& lidas, int conta, const QDate& dataRelatorio) {
+  TrocasDoDiaLivro t;
+  std::set<int> recebidos;
+  for (const TrocaChequeLivro& l : lidas) {
+    if (!l.devolvido && !recebidos.insert(l.codChRec).second) continue;
+    t.linhas.push_back(l);
+    if (l.devolvido) continue;
+    if (l.codBan < 900)
+      (l.bomPara > dataRelatorio ? t.chequesPredata : t.chequesVista) += l.valor;
+    else if (l.codBan == conta + 1000)
+      t.dinheiro += l.valor;
+  }
+  return t;
+}

@@ -66,3 +66,25 @@ struct ParcelaVendaLivro {
 ClasseVendaLivro ClassificarVendaLivro(const QDate& dataVenda, bool temReceber, const std::vector<ParcelaVendaLivro>& parcelas);
 // "V" sale of the day, "P" receipt of a credit sale, "R" receipt without a sale.
 QString MarcaVendaLivro(bool vendaEncontrada, const QDate& dataVenda, const QDate& dataRelatorio);
+
+// The day's cheque exchanges of real-estate installations: each cheque of
+// the account returned on the day ("Dev") followed by the money rows
+// issued that day for the instalment it had paid ("Rec").
+struct TrocaChequeLivro {
+  bool devolvido = false;
+  int codChRec = 0;
+  int codBan = 0;
+  QString banco, agencia, conta, cheque;
+  Decimal valor;
+  QDate bomPara;
+};
+struct TrocasDoDiaLivro {
+  std::vector<TrocaChequeLivro> linhas;       // as listed
+  Decimal dinheiro, chequesVista, chequesPredata;
+};
+// A money row met again (two returned cheques had paid the same
+// instalment, or the joins repeat it) is listed and counted once.  Of the
+// rows listed, a cheque (bank below 900) counts at sight when good for the
+// report date or earlier, pre-dated otherwise; cash into this account
+// (bank = account + 1000) counts as money; anything else only shows.
+TrocasDoDiaLivro ListarTrocasLivro(const std::vector<TrocaChequeLivro>& lidas, int conta, const QDate& dataRelatorio);

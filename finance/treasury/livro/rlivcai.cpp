@@ -110,6 +110,7 @@ FiltroLivroCaixa tRelLivCai::Filtro() const {
   f.semDevolvidos = RegCli.Cadastro[EmpresaAtual].Loteamento;
   f.chequesNaoConciliados = cbCheNaoCon->isChecked();
   f.vendas = !imobiliario_;
+  f.imobiliario = imobiliario_;
   return f;
 }
 

@@ -69,6 +69,12 @@ private:
   void ImprimirVendas(tRelSof1& r);
   void ImprimirComandas(tRelSof1& r);
   void Observacao(tRelSof1& r, int& linha, const QString& texto);
+  // Real estate: an instalment's line with its contract, what ends a
+  // receipt's rows, and the day's cheque exchanges.
+  void ImprimirContrato(tRelSof1& r, int linha, const ContratoLivro& contrato);
+  void ImprimirParcelaImovel(tRelSof1& r, const ParcelaImovelLivro& parcela);
+  void FimDaParcelaImovel(tRelSof1& r, const DinheiroImpressoLivro& ultima);
+  void ImprimirTrocas(tRelSof1& r);
   void ColunasVenda(tRelSof1& r, int linha, const VendaLivro& venda);
   void MarcaVenda(tRelSof1& r, int linha, const VendaLivro& venda);
   // The assistant's panel over its state machine.

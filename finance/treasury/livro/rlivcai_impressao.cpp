@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <set>
+#include <vector>
 
 #include "business/sql_meu.h"
 #include "finance/treasury/livro/rlivcai.h"
@@ -21,6 +22,8 @@ namespace {
 QString LarguraLivro(const QString& texto, int largura) { return texto.left(largura).leftJustified(largura); }
 QString ValorLivroImpresso(const Decimal& v) { return v.Formatar(2, true).rightJustified(10); }
 QString DataCurtaLivro(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yy")); }
+QString DataLivro(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
+void LinhaEmBrancoLivro(tRelSof1& r) { r.ImprimeTexto(1, r.texto.LinhaAtualTexto + 1, QString()); }
 QString LinhaLivro(int largura, char16_t c) { return QString(largura, c); }
 
 // The grouping of "Somar Cliente": a run of card rows, or of cash rows, of
@@ -124,11 +127,16 @@ void tRelLivCai::ImprimirDinheiro(tRelSof1& r, const SomasLivroCaixa& s) {
     if (grupo.ultima) imprimir(*grupo.ultima, grupo.forma, grupo.valor, true);
     grupo = {};
   };
-  for (const DinheiroImpressoLivro& d : leitura_.dinheiro) {
-    if (!pendentes.erase(d.dinheiro.codChRec)) continue;
+  std::vector<const DinheiroImpressoLivro*> listadas;
+  for (const DinheiroImpressoLivro& d : leitura_.dinheiro)
+    if (pendentes.erase(d.dinheiro.codChRec)) listadas.push_back(&d);
+  for (size_t i = 0; i < listadas.size(); ++i) {
+    const DinheiroImpressoLivro& d = *listadas[i];
     const FormaLivroCaixa forma = ClassificarDinheiroLivro(d.dinheiro.codBan, d.dinheiro.bomPara, data_);
     if (!somar) {
       imprimir(d, forma, d.dinheiro.valor, false);
+      // The instalment's last row closes it with what the cheque paid.
+      if (imobiliario_ && (i + 1 == listadas.size() || listadas[i + 1]->codParRec != d.codParRec)) FimDaParcelaImovel(r, d);
       continue;
     }
     if (!grupo.Junta(d, forma)) fechar();
@@ -155,6 +163,9 @@ void tRelLivCai::ImprimirMovimentos(tRelSof1& r) {
     ColunasVenda(r, l, recebidos[i].venda);
     r.ImprimeTexto(col_.valor, l, ValorLivroImpresso(valor));
     MarcaVenda(r, l, recebidos[i].venda);
+    if (!imobiliario_) continue;
+    ImprimirParcelaImovel(r, recebidos[i].parcela);
+    LinhaEmBrancoLivro(r);
   }
   auto pagamento = [&](const MovimentoLivro& m, const QString& tipo) {
     LinhaPaginada(r);
@@ -180,6 +191,9 @@ void tRelLivCai::ImprimirLancamentos(tRelSof1& r, const SomasLivroCaixa& s) {
     r.ImprimeTexto(NomeCol(false), linha, LarguraLivro(e.tipoNome + u' ' + nota, 30));
     r.ImprimeTexto(l.valor < Decimal() ? col_.debito : col_.valor, linha, ValorLivroImpresso(l.valor));
     if (!e.doc.isEmpty()) Observacao(r, linha, LarguraLivro(e.doc, 25));
+    if (!imobiliario_ || !e.contrato) continue;
+    LinhaPaginada(r);
+    ImprimirContrato(r, r.texto.LinhaAtualTexto + 1, *e.contrato);
   }
   if (imobiliario_ || s.troco >= Decimal()) return;
   LinhaPaginada(r);
@@ -290,6 +304,77 @@ void tRelLivCai::ImprimirVendas(tRelSof1& r) {
   r.ImprimeTexto(1, ++l, LinhaLivro(col_.largura, u'-'));
 }
 
+// At column 67 the property, the contract and the user who received;
+// without a contract the receivable's note.
+void tRelLivCai::ImprimirContrato(tRelSof1& r, int linha, const ContratoLivro& c) {
+  if (!c.achado) {
+    r.ImprimeTexto(67, linha, c.obsReceber.isEmpty() ? QStringLiteral("Recebimento Avulso") : c.obsReceber.left(40));
+    return;
+  }
+  r.ImprimeTexto(67, linha, c.imovel.left(27));
+  r.ImprimeTexto(95, linha, QStringLiteral("Con: ") + QString::number(c.cod));
+  if (c.temUsuario) r.ImprimeTexto(110, linha, QStringLiteral("Usu: ") + c.usuario);
+}
+
+void tRelLivCai::ImprimirParcelaImovel(tRelSof1& r, const ParcelaImovelLivro& p) {
+  LinhaPaginada(r);
+  const int l = r.texto.LinhaAtualTexto + 1;
+  r.ImprimeTexto(1, l, QStringLiteral("Par: ") + p.numPar);
+  r.ImprimeTexto(10, l, QStringLiteral("Ven: ") + DataLivro(p.vencimento));
+  r.ImprimeTexto(31, l, QStringLiteral("Pag: ") + DataLivro(p.pagamento));
+  r.ImprimeTexto(52, l, QStringLiteral("Val: ") + p.valor.Formatar(2, true).rightJustified(7));
+  ImprimirContrato(r, l, p.contrato);
+}
+
+// After an instalment's last money row: every instalment its cheque paid,
+// the change given back on the instalment (counted with the account's
+// entries, shown here only) and a blank line.
+void tRelLivCai::FimDaParcelaImovel(tRelSof1& r, const DinheiroImpressoLivro& ultima) {
+  const auto parcelas = leitura_.parcelasDoCheque.find(ultima.dinheiro.codChRec);
+  if (parcelas != leitura_.parcelasDoCheque.end())
+    for (const ParcelaImovelLivro& p : parcelas->second) ImprimirParcelaImovel(r, p);
+  const auto trocos = leitura_.trocosDaParcela.find(ultima.codParRec);
+  if (trocos != leitura_.trocosDaParcela.end())
+    for (const Decimal& troco : trocos->second) {
+      LinhaPaginada(r);
+      const int l = r.texto.LinhaAtualTexto + 1;
+      r.ImprimeTexto(1, l, LarguraLivro(QStringLiteral("LanCc    "), col_.tipo));
+      r.ImprimeTexto(NomeCol(false), l, LarguraLivro(QStringLiteral("Troco"), 30));
+      r.ImprimeTexto(col_.debito, l, ValorLivroImpresso(troco));
+    }
+  LinhaEmBrancoLivro(r);
+}
+
+// The returned cheques of the day and what replaced them, with the
+// replacing money summed by kind.
+void tRelLivCai::ImprimirTrocas(tRelSof1& r) {
+  if (leitura_.trocas.empty()) return;
+  const TrocasDoDiaLivro t = ListarTrocasLivro(leitura_.trocas, eCodCc->text().trimmed().toInt(), data_);
+  auto colunas = [&r](int l, const QStringList& textos) {
+    const int cols[] = {1, 25, 35, 45, 55, 71};
+    const int larguras[] = {23, 9, 9, 9, 15, 10};
+    for (int i = 0; i < textos.size(); ++i) r.ImprimeTexto(cols[i], l, textos[i].left(larguras[i]));
+  };
+  LinhaPaginada(r);
+  int l = r.texto.LinhaAtualTexto + 1;
+  r.ImprimeTexto(1, l, QStringLiteral("Movimentações de Troca de cheques"));
+  colunas(++l, {QStringLiteral("Banco"), QStringLiteral("Agencia"), QStringLiteral("Conta"), QStringLiteral("Cheque"),
+                QStringLiteral("Valor"), QStringLiteral("Pré-Datado")});
+  for (const TrocaChequeLivro& c : t.linhas) {
+    LinhaPaginada(r);
+    colunas(r.texto.LinhaAtualTexto + 1, {(c.devolvido ? QStringLiteral("Dev ") : QStringLiteral("Rec ")) + c.banco, c.agencia, c.conta,
+                                          c.cheque, c.valor.Formatar(2, true), DataLivro(c.bomPara)});
+  }
+  LinhaPaginada(r);
+  l = r.texto.LinhaAtualTexto;
+  r.ImprimeTexto(1, ++l, LinhaLivro(col_.largura, u'-'));
+  r.ImprimeTexto(1, ++l, QStringLiteral("Totais Troca de Cheque"));
+  r.ImprimeTexto(1, ++l, QStringLiteral("Dinheiro: ") + t.dinheiro.Formatar(2, true));
+  r.ImprimeTexto(30, l, QStringLiteral("Cheque Vista: ") + t.chequesVista.Formatar(2, true));
+  r.ImprimeTexto(60, l, QStringLiteral("Pré-Datado: ") + t.chequesPredata.Formatar(2, true));
+  r.ImprimeTexto(1, ++l, LinhaLivro(col_.largura, u'-'));
+}
+
 // The sales met, in NumMes order, summed by NumMes without its last two
 // characters.
 void tRelLivCai::ImprimirComandas(tRelSof1& r) {
@@ -345,7 +430,9 @@ void tRelLivCai::ImprimeSof() {
     Cabecalho(r);
   }
   ImprimirTotais(r, s);
-  if (!imobiliario_) {
+  if (imobiliario_) {
+    ImprimirTrocas(r);
+  } else {
     ImprimirCartoes(r, s);
     ImprimirVendas(r);
     ImprimirComandas(r);

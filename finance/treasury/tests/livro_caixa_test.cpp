@@ -99,4 +99,30 @@ TEST(LivroCaixa, ClassesDasVendas) {
   EXPECT_EQ(MarcaVendaLivro(true, kDiaLivro.addDays(-3), kDiaLivro), QStringLiteral("P"));
   EXPECT_EQ(MarcaVendaLivro(false, {}, kDiaLivro), QStringLiteral("R"));
 }
+
+// The day's exchanges: the returned cheques show only; of the rows that
+// replaced them each counts once, cheques by their good-for date, cash
+// only when paid into this account.
+TEST(LivroCaixa, TrocasDeCheques) {
+  auto troca = [](bool devolvido, int cod, int codBan, const char* valor, const QDate& bomPara = kDiaLivro) {
+    TrocaChequeLivro t;
+    t.devolvido = devolvido, t.codChRec = cod, t.codBan = codBan, t.valor = ValorLivro(valor), t.bomPara = bomPara;
+    return t;
+  };
+  const std::vector<TrocaChequeLivro> lidas = {
+      troca(true, 1, 341, "120"),           troca(false, 2, 237, "60"),
+      troca(false, 3, 237, "40", kDiaLivro.addDays(1)),   // same bank as the previous one
+      troca(false, 4, 341, "5", kDiaLivro.addDays(-2)),   // good for an earlier day: at sight
+      troca(false, 5, 1007, "20"),          troca(false, 6, 1008, "9"),   // cash into another account
+      troca(false, 7, 901, "11"),           troca(true, 8, 341, "30"),
+      troca(false, 2, 237, "60"),           // the same row again under the second returned cheque
+  };
+  const TrocasDoDiaLivro t = ListarTrocasLivro(lidas, 7, kDiaLivro);
+  std::vector<int> listadas;
+  for (const TrocaChequeLivro& l : t.linhas) listadas.push_back(l.codChRec);
+  EXPECT_EQ(listadas, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+  EXPECT_EQ(t.chequesVista, ValorLivro("65"));
+  EXPECT_EQ(t.chequesPredata, ValorLivro("40"));
+  EXPECT_EQ(t.dinheiro, ValorLivro("20"));
+}
 }  // namespace

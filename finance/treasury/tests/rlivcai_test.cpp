@@ -124,6 +124,18 @@ TEST_F(LivroCaixaForm, ResumidoOitentaESomarClienteComoOsDourados) {
   }
 }
 
+// A shop's database has no contract or property tables: the cash book
+// reads its day without them.
+TEST_F(LivroCaixaForm, LojaSemAsTabelasDeContratos) {
+  Exec(QStringLiteral("drop table contrato"));
+  Exec(QStringLiteral("drop table imovel"));
+  tRelLivCai* f = Abrir();
+  ASSERT_NE(f, nullptr);
+  Consultar(*f);
+  EXPECT_EQ(f->SomaEntDin, ValorLivroForm("92"));
+  EXPECT_TRUE(f->bAssFec->isEnabled());
+}
+
 // "Somar Cliente" joins only consecutive rows of one customer.
 TEST_F(LivroCaixaForm, SomarClienteSoJuntaLinhasSeguidas) {
   Preparar(
@@ -308,5 +320,81 @@ TEST_F(LivroCaixaForm, SomarComandaComOsGrupos) {
   EXPECT_FALSE(f->cbComanda->isHidden());
   f->cbComanda->setChecked(true);
   CompararComDourado(Consultar(*f), Dourado("livro_caixa_comanda.txt"));
+}
+
+// A real-estate office's day on top of the shop's: the cash receipt of a
+// rented flat's instalment (contract, property and the user who received
+// it), an instalment settled by a deposit entry, and two cheques of the
+// account returned on the day that had paid one instalment, replaced by
+// cash, a cheque at sight and a pre-dated cheque of the same bank.
+class LivroCaixaImobiliario : public LivroCaixaForm {
+protected:
+  void SetUp() override {
+    LivroCaixaForm::SetUp();
+    if (HasFatalFailure()) return;
+    Preparar(
+        "insert into banco (cod, ban) values (237, 'Banco Verde');"
+        "insert into usuario (cod, usu) values (3, 'Ana Souza');"
+        "insert into imovel (cod, desimo) values (5, 'Apartamento 302 Edifício Solar das Palmeiras');"
+        "insert into contrato (cod, codimo) values (70, 5);"
+        "update receber set codmov = 70 where cod = 20;"
+        "update parrec set codusu = 3, datven = '2026-03-10' where cod = 201;"
+        "update parrec set datven = '2026-03-05' where cod in (211, 241);"
+        "insert into receber (cod, codcli, codcat, codmov, codpedsairec, obs) values (28, 1, 1, 70, 0, ''),"
+        "(29, 2, 1, null, 0, 'Taxa de condomínio');"
+        "insert into parrec (cod, codrec, numpar, datven, vlrpag, vlrdif, datpag, pag, codforpag, codlancc) values "
+        "(281, 28, '4', '2026-03-01', 150, 0, '2026-03-01', 1, 0, null),"
+        "(291, 29, '2', '2026-03-08', 75, 0, '2026-03-09', 1, 0, 907);"
+        "insert into lancc (cod, codcc, datlan, vlr, codtipcc, tem, doc) values (907, 1, '2026-03-09', 75, 4, 1, 'Boleto 12');"
+        "insert into chrec (cod, codban, ch, age, numcon, emi, datemi, datpre, vlr, codcc, con) values "
+        "(20, 341, '777', '0101', '5555', 'Maria Clara', '2026-03-01', '2026-03-05', 120, 1, 0),"
+        "(24, 341, '778', '0101', '5555', 'Maria Clara', '2026-03-01', '2026-03-05', 30, 1, 0),"
+        "(21, 1001, '', '', '', 'Maria Clara', '2026-03-09', '2026-03-09', 50, 1, 1),"
+        "(22, 237, '888', '0202', '6666', 'Maria Clara', '2026-03-09', '2026-03-09', 60, null, 0),"
+        "(23, 237, '889', '0202', '6666', 'Maria Clara', '2026-03-09', '2026-04-09', 40, null, 0);"
+        "insert into chxrec (codparrec, codchrec) values (281, 20), (281, 24), (281, 21), (281, 22), (281, 23);"
+        "insert into chdevrec (codparrec, codchrec, datdev) values (281, 20, '2026-03-09'), (281, 24, '2026-03-09')");
+  }
+};
+
+// With the real-estate module each receipt is followed by its instalment,
+// contract and user, the change of the instalment and a blank line, and
+// the totals by the day's cheque exchanges, each replacing row once; the
+// shop's legend, sale columns, cards and sales are left out.  Without the
+// module the same day prints as a shop's.
+TEST_F(LivroCaixaImobiliario, DetalhesDoContratoETrocasSoComOModulo) {
+  for (const bool imobiliaria : {true, false}) {
+    modulos->Atual().Imobiliaria = imobiliaria;
+    tRelLivCai* f = Abrir();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->cbAgrCli->isHidden(), imobiliaria);
+    const QByteArray impresso = Consultar(*f);
+    // Cash 50 of the flat, 42 through the account and the deposit of 75.
+    EXPECT_EQ(f->SomaEntDin, ValorLivroForm("167")) << imobiliaria;
+    EXPECT_EQ(f->SomaSaiDin, ValorLivroForm("90")) << imobiliaria;
+    if (imobiliaria) {
+      CompararComDourado(impresso, Dourado("livro_caixa_imobiliario.txt"));
+    } else {
+      const QString texto = QString::fromUtf8(impresso);
+      for (const char* ausente : {"Par: ", "Con: 70", "Recebimento Avulso", "Troca de cheques"})
+        EXPECT_FALSE(texto.contains(QString::fromLatin1(ausente))) << ausente;
+      EXPECT_TRUE(texto.contains(QStringLiteral("Quantidade de Vendas")));
+    }
+    f->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+// In the summary a real-estate day keeps only the totals and the exchanges.
+TEST_F(LivroCaixaImobiliario, ResumidoSoComTotaisETrocas) {
+  modulos->Atual().Imobiliaria = true;
+  tRelLivCai* f = Abrir();
+  ASSERT_NE(f, nullptr);
+  f->rbResumido->setChecked(true);
+  const QString texto = QString::fromUtf8(Consultar(*f));
+  EXPECT_FALSE(texto.contains(QStringLiteral("Par: "))) << qPrintable(texto);
+  EXPECT_TRUE(texto.contains(QStringLiteral("Totais Troca de Cheque")));
+  EXPECT_TRUE(texto.contains(QStringLiteral("Dinheiro: 50,00")));
+  EXPECT_EQ(f->ValDinCai, ValorLivroForm("377"));
 }
 }  // namespace
