@@ -169,6 +169,7 @@ TMovCot::TMovCot(QWidget* dono) : TForm(dono) {
     setWindowTitle(QStringLiteral("Zelkor Cotação - ") + QFileInfo(QString(arquivo).replace(u'\\', u'/')).fileName());
   });
   QDir().mkpath(ResolverCaminho(QStringLiteral("\\eTeto")));
+  PrepararTrocaCotacao();
 }
 
 TMovCot::~TMovCot() = default;
@@ -206,6 +207,7 @@ QList<int> TMovCot::Escolher(const QString& sql, const QString& titulo) {
 }
 
 void TMovCot::Abrir() {
+  AbrirArquivoCotInicio();
   centros_ = Escolher(QStringLiteral("select distinct cot.codcencus, cencus.cencus from cot "
                                      "left join itecot on itecot.codcot = cot.cod "
                                      "left join cencus on cencus.cod = cot.codcencus where itecot.envcot = 0"),
@@ -228,6 +230,18 @@ void TMovCot::Abrir() {
                      "order by cot.cod, itecot.cod"),
       {centros_.isEmpty() ? QVariant() : QVariant(VetorPg(centros_)),
        secoes_.isEmpty() ? QVariant() : QVariant(VetorPg(secoes_))});
+  PreencherRequisicoes(r);
+  if (r.Linhas() == 0) {
+    ExibirMensagem(QStringLiteral("Não existe itens para serem enviados aos fornecedores"),
+                   QStringLiteral(" Será listado itens que estão aguardando resposta dos fornecedores"), 4, 1);
+    ImportarCotacao();
+    return;
+  }
+  EnviarEmailFornecedores1->setEnabled(true);
+  pReq->setVisible(true);
+}
+
+void TMovCot::PreencherRequisicoes(const ResultadoPg& r) {
   tcotSel->Esvaziar();
   for (int i = 0; i < r.Linhas(); ++i) {
     tcotSel->Append();
@@ -243,12 +257,6 @@ void TMovCot::Abrir() {
     tcotSel->Post();
   }
   tcotSel->First();
-  if (r.Linhas() == 0) {
-    ExibirMensagem(QStringLiteral("Não existe itens para serem enviados aos fornecedores"),
-                   QStringLiteral(" Será listado itens que estão aguardando resposta dos fornecedores"), 4, 1);
-    return;
-  }
-  pReq->setVisible(true);
 }
 
 void TMovCot::MarcarRequisicoes(int op) {
