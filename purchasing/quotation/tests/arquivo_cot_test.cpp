@@ -200,6 +200,17 @@ TEST_F(ArquivoCotForm, AcimaDoTetoSoOsItensEscolhidos) {
   EXPECT_FALSE(erro.isEmpty());
 }
 
+TEST_F(ArquivoCotForm, GravadoPorBotaoComNomeDoCentroEHora) {
+  TMovCot* f = AbrirCotado();
+  ASSERT_TRUE(f);
+  const QString arquivo = f->SalvarCotacaoBotao();
+  EXPECT_EQ(arquivo, QStringLiteral("\\Cota\\Cot_Obra Norte_30_06_2026_10_00_00.Cot"));
+  EXPECT_EQ(f->eArq->text(), arquivo);
+  EXPECT_EQ(f->windowTitle(), QStringLiteral("Zelkor Cotação - Cot_Obra Norte_30_06_2026_10_00_00.Cot"));
+  const QJsonObject py = LidoPeloPython(pasta->Arquivo(QStringLiteral("Cota/Cot_Obra Norte_30_06_2026_10_00_00.Cot")));
+  EXPECT_EQ(py["Cotacao"].toObject().size(), 4);
+}
+
 TEST_F(ArquivoCotForm, UsuarioLimitadoPeloTetoNaoAbre) {
   const QString arquivo = pasta->Arquivo(QStringLiteral("Cota/obra.cot"));
   ASSERT_TRUE(QDir().mkpath(pasta->Arquivo(QStringLiteral("Cota"))));

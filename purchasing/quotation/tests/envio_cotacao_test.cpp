@@ -245,7 +245,9 @@ TEST_F(EnvioCotacaoForm, RespostasPreenchemDuasColunas) {
   EXPECT_EQ(t.RecordCount(), 2);
   EXPECT_EQ(linha("Cano"), "4:4:2.5:2.4::100:True");
   EXPECT_EQ(linha("Luva"), "3.5:3.5:1.8:1.7:rosca:101:True");
+  // Two suppliers: no winner is proposed.
   EXPECT_EQ(f->cotacao->tFor->RecordCount(), 2);
+  EXPECT_FALSE(f->cotacao->tFor->Locate("Sel", true));
   EXPECT_EQ(f->eArq->text(), casa + ";" + hidro + ";");
   EXPECT_EQ(Texto("select string_agg(codfor || '/' || coditecotger || '=' || valite::float8, ' ' order by codfor, coditecotger) "
                   "from forcotger"),
