@@ -186,6 +186,11 @@ TEST_F(ArquivoCotForm, AcimaDoTetoSoOsItensEscolhidos) {
   t.Edit();
   t.FieldByName("Sel")->SetAsBoolean(false);
   t.Post();
+  // A description of several lines stays on its row.
+  ASSERT_TRUE(t.Locate("Mat", "Cano"));
+  t.Edit();
+  t.FieldByName("DesIte")->SetAsString("PVC\r\nbarra de 6 m");
+  t.Post();
   const QString arquivo = pasta->Arquivo(QStringLiteral("Cota/teto.cot"));
   QString erro;
   ASSERT_TRUE(GravarArquivoCot(*f, arquivo, &erro, true)) << erro.toStdString();
@@ -193,6 +198,8 @@ TEST_F(ArquivoCotForm, AcimaDoTetoSoOsItensEscolhidos) {
   const QJsonObject itens = py["Cotacao"].toObject();
   ASSERT_EQ(itens.size(), 3);
   EXPECT_EQ(itens["1"].toArray().at(1).toString(), "Cano");
+  EXPECT_EQ(itens["1"].toArray().at(27).toString(), "PVC barra de 6 m");
+  EXPECT_EQ(itens["1"].toArray().at(28).toString(), "100");
   EXPECT_EQ(itens["2"].toArray().at(1).toString(), "True");
   EXPECT_EQ(py["Fornecedores"].toObject().size(), 3);
   // A write that cannot be done says so.
