@@ -176,6 +176,7 @@ TMovCot::TMovCot(QWidget* dono) : TForm(dono) {
   QDir().mkpath(ResolverCaminho(QStringLiteral("\\eTeto")));
   LigarOrdemCompra();
   LigarRelatorios();
+  PrepararTrocaCotacao();
 }
 
 TMovCot::~TMovCot() = default;
@@ -214,6 +215,7 @@ QList<int> TMovCot::Escolher(const QString& sql, const QString& titulo) {
 }
 
 void TMovCot::Abrir() {
+  AbrirArquivoCotInicio();
   centros_ = Escolher(QStringLiteral("select distinct cot.codcencus, cencus.cencus from cot "
                                      "left join itecot on itecot.codcot = cot.cod "
                                      "left join cencus on cencus.cod = cot.codcencus where itecot.envcot = 0"),
@@ -236,6 +238,18 @@ void TMovCot::Abrir() {
                      "order by cot.cod, itecot.cod"),
       {centros_.isEmpty() ? QVariant() : QVariant(VetorPg(centros_)),
        secoes_.isEmpty() ? QVariant() : QVariant(VetorPg(secoes_))});
+  PreencherRequisicoes(r);
+  if (r.Linhas() == 0) {
+    ExibirMensagem(QStringLiteral("Não existe itens para serem enviados aos fornecedores"),
+                   QStringLiteral(" Será listado itens que estão aguardando resposta dos fornecedores"), 4, 1);
+    ImportarCotacao();
+    return;
+  }
+  EnviarEmailFornecedores1->setEnabled(true);
+  pReq->setVisible(true);
+}
+
+void TMovCot::PreencherRequisicoes(const ResultadoPg& r) {
   tcotSel->Esvaziar();
   for (int i = 0; i < r.Linhas(); ++i) {
     tcotSel->Append();
@@ -251,12 +265,6 @@ void TMovCot::Abrir() {
     tcotSel->Post();
   }
   tcotSel->First();
-  if (r.Linhas() == 0) {
-    ExibirMensagem(QStringLiteral("Não existe itens para serem enviados aos fornecedores"),
-                   QStringLiteral(" Será listado itens que estão aguardando resposta dos fornecedores"), 4, 1);
-    return;
-  }
-  pReq->setVisible(true);
 }
 
 void TMovCot::MarcarRequisicoes(int op) {

@@ -5,6 +5,7 @@
 // the item grid and the supplier list (cotacao.h), which the buyer then
 // edits: items, suppliers, discounts and the marks.
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 #include "foundation/decimal.h"
@@ -17,6 +18,7 @@ class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class Cotacao;
+class ResultadoPg;
 class TabelaMemoria;
 class TDataSource;
 class TDBGrid;
@@ -76,6 +78,25 @@ public:
   void AlterarNomeMaterial();
   void MarcarRequisicoes(int op);
 
+  // The exchange with suppliers and the quotation file (movcot_troca.cpp).
+  // The program's command line, whose first positional argument may name
+  // a quotation file to open on showing.
+  QStringList ArgumentosInicio;
+  // Saves the quotation to the current file, or to one the save dialog
+  // asks for (cancelling writes nothing); false when the file could not be
+  // written (already told).
+  bool SalvarCotacaoMenu();
+  // Saves it under a name made in \Cota from the current item's cost
+  // centre and the time, which becomes the current file; soEscolhidos as
+  // for a quotation above the ceiling.  The file, empty when not written.
+  QString SalvarCotacaoBotao(bool soEscolhidos = false);
+  void Novo();
+  void AbrirArquivoCot();
+  bool AbrirCotacao(const QString& arquivo);
+  void EnviarEmailFornecedores();
+  void ImportarCotacao();
+  void ImportarFornecedorCotado();
+
 protected:
   void showEvent(QShowEvent* e) override;
   bool eventFilter(QObject* alvo, QEvent* e) override;
@@ -95,6 +116,9 @@ private:
   FimOrdem CaminhoTeto(bool porBotao, const Decimal& teto, int codCenCus);
   bool SalvarAcimaTeto(bool porBotao, const QString& centro, QString& erro, bool& cancelado);
   void TerminarOrdemCompra(FimOrdem fim);
+  void PrepararTrocaCotacao();
+  void AbrirArquivoCotInicio();
+  void PreencherRequisicoes(const ResultadoPg& r);
   void EsvaziarCotacao();
 
   bool aberto_ = false;

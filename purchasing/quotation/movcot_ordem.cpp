@@ -19,6 +19,7 @@
 #include "foundation/relogio.h"
 #include "foundation/sessao/sessao.h"
 #include "foundation/ui/dbgrid.h"
+#include "purchasing/quotation/arquivo_cot.h"
 #include "purchasing/quotation/cotacao.h"
 #include "purchasing/quotation/movcot.h"
 #include "purchasing/quotation/observacao_cotacao.h"
@@ -80,7 +81,7 @@ void DevolverPlanilhasOrdem(TabelaMemoria& tFor, const QString& centro) {
 }
 }  // namespace
 
-bool TMovCot::LimitadoPeloTeto() const { return VerificarAcesso(QStringLiteral("MovCot.ValTetPerCot"), false); }
+bool TMovCot::LimitadoPeloTeto() const { return UsuarioLimitadoTetoCotacao(); }
 
 void TMovCot::LigarOrdemCompra() {
   bCotAciTet->setVisible(!LimitadoPeloTeto());

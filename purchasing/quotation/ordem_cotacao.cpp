@@ -11,15 +11,25 @@
 #include "foundation/geral/transacao.h"
 #include "foundation/ini/caminho.h"
 #include "foundation/texto/filtros.h"
+#include "purchasing/quotation/arquivo_cot.h"
+#include "purchasing/quotation/cotacao.h"
+#include "purchasing/quotation/movcot.h"
 
 namespace {
+// The quotation file itself, unless a test puts something in its place.
+bool GravarCotPadrao(TMovCot& f, const QString& caminho, QString* erro) {
+  return GravarArquivoCot(f, caminho, erro, f.vExdTet);
+}
+
+bool LerCotPadrao(TMovCot& f, const QString& caminho, QString* erro) { return LerArquivoCot(*f.cotacao, caminho, erro); }
+
 GravadorCotacao& GravadorOrdemCotacao() {
-  static GravadorCotacao g;
+  static GravadorCotacao g = GravarCotPadrao;
   return g;
 }
 
 LeitorCotacao& LeitorOrdemCotacao() {
-  static LeitorCotacao l;
+  static LeitorCotacao l = LerCotPadrao;
   return l;
 }
 
@@ -46,22 +56,18 @@ int TravarItemRequisicaoCotacao(const ItemRequisicaoCotacao& i, const QString& c
 }
 }  // namespace
 
-void DefinirGravadorCotacao(GravadorCotacao gravador) { GravadorOrdemCotacao() = std::move(gravador); }
-void DefinirLeitorCotacao(LeitorCotacao leitor) { LeitorOrdemCotacao() = std::move(leitor); }
+void DefinirGravadorCotacao(GravadorCotacao gravador) {
+  GravadorOrdemCotacao() = gravador ? std::move(gravador) : GravadorCotacao(GravarCotPadrao);
+}
+void DefinirLeitorCotacao(LeitorCotacao leitor) {
+  LeitorOrdemCotacao() = leitor ? std::move(leitor) : LeitorCotacao(LerCotPadrao);
+}
 
 bool GravarArquivoCotacao(TMovCot& f, const QString& caminho, QString* erro) {
-  if (!GravadorOrdemCotacao()) {
-    if (erro) *erro = QStringLiteral("Gravação do arquivo de cotação indisponível");
-    return false;
-  }
   return GravadorOrdemCotacao()(f, caminho, erro);
 }
 
 bool LerArquivoCotacao(TMovCot& f, const QString& caminho, QString* erro) {
-  if (!LeitorOrdemCotacao()) {
-    if (erro) *erro = QStringLiteral("Leitura do arquivo de cotação indisponível");
-    return false;
-  }
   return LeitorOrdemCotacao()(f, caminho, erro);
 }
 

@@ -17,13 +17,15 @@
 class TMovCot;
 
 // Writes the form's quotation (both lists; only the chosen items while the
-// form's vExdTet is set) to caminho, whole.  False with the reason.
+// form's vExdTet is set) to caminho, whole.  False with the reason.  The
+// quotation file (arquivo_cot.h) unless another is set; an empty one puts it
+// back.
 using GravadorCotacao = std::function<bool(TMovCot&, const QString& caminho, QString* erro)>;
 void DefinirGravadorCotacao(GravadorCotacao gravador);
 // Reads the quotation file caminho into the form's (emptied) lists.
 using LeitorCotacao = std::function<bool(TMovCot&, const QString& caminho, QString* erro)>;
 void DefinirLeitorCotacao(LeitorCotacao leitor);
-// Through the hooks; without one installed, false with the reason.
+// Through the writer and reader set.
 bool GravarArquivoCotacao(TMovCot& f, const QString& caminho, QString* erro);
 bool LerArquivoCotacao(TMovCot& f, const QString& caminho, QString* erro);
 

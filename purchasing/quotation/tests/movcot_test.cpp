@@ -130,11 +130,14 @@ TEST_F(CotacaoForm, SemItensAbertosAvisa) {
   TMovCot* f = Abrir();
   ASSERT_TRUE(f);
   EXPECT_EQ(f->windowTitle(), QStringLiteral("Movimento de Cotação"));
-  EXPECT_FALSE(f->pReq->isVisible());
+  // The items awaiting answers are offered instead: none here.
+  EXPECT_TRUE(f->pReq->isVisible());
+  EXPECT_EQ(f->pReq->title(), QStringLiteral("Importando Cotação de Fornecedores"));
+  EXPECT_FALSE(f->bCotar->isEnabled());
   dialogos.EsperarMensagem("Não há item para ser alterado", 1);
   f->bAlt->click();
-  // The exchange, orders and printouts are not offered yet.
-  EXPECT_FALSE(f->EnviarEmailFornecedores1->isVisible());
+  // Nothing to send.
+  EXPECT_FALSE(f->EnviarEmailFornecedores1->isEnabled());
 }
 
 // Without the grant the menu command says so and opens nothing.
