@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -26,6 +27,7 @@
 #include "purchasing/quotation/arquivo_cot.h"
 #include "purchasing/quotation/cotacao.h"
 #include "purchasing/quotation/movcot.h"
+#include "purchasing/quotation/ordem_cotacao.h"
 #include "purchasing/registro.h"
 #include "sales/order/itementry/registro.h"
 #include "shell/catalogo_permissoes.h"
@@ -132,6 +134,7 @@ protected:
 
 TEST_F(ArquivoCotForm, GravadoPeloNovoEAbertoDeVolta) {
   UsuarioComTeto(false);
+  dialogos.EsperarMensagem("Ir direto para Cotação que Execedeu Teto", 2);
   TMovCot* f = AbrirCotado();
   ASSERT_TRUE(f);
   // The buyer's own price for the second supplier.
@@ -216,6 +219,31 @@ TEST_F(ArquivoCotForm, GravadoPorBotaoComNomeDoCentroEHora) {
   EXPECT_EQ(f->windowTitle(), QStringLiteral("Zelkor Cotação - Cot_Obra Norte_30_06_2026_10_00_00.Cot"));
   const QJsonObject py = LidoPeloPython(pasta->Arquivo(QStringLiteral("Cota/Cot_Obra Norte_30_06_2026_10_00_00.Cot")));
   EXPECT_EQ(py["Cotacao"].toObject().size(), 4);
+}
+
+// The ceiling way of the orders saves and reopens through the quotation
+// file itself: held above the ceiling, only the chosen items are written,
+// and reading the file back gives those.
+TEST_F(ArquivoCotForm, CaminhoDoTetoUsaOArquivoDeCotacao) {
+  TMovCot* f = AbrirCotado();
+  ASSERT_TRUE(f);
+  TabelaMemoria& t = *f->cotacao->tCot;
+  ASSERT_TRUE(t.Locate("Mat", "Luva"));
+  t.Edit();
+  t.FieldByName("Sel")->SetAsBoolean(false);
+  t.Post();
+  const QString arquivo = pasta->Arquivo(QStringLiteral("Cota/revisao.cot"));
+  ASSERT_TRUE(QDir().mkpath(pasta->Arquivo(QStringLiteral("Cota"))));
+  QString erro;
+  f->vExdTet = true;
+  ASSERT_TRUE(GravarArquivoCotacao(*f, arquivo, &erro)) << erro.toStdString();
+  f->vExdTet = false;
+  t.Esvaziar();
+  f->cotacao->tFor->Esvaziar();
+  ASSERT_TRUE(LerArquivoCotacao(*f, arquivo, &erro)) << erro.toStdString();
+  QStringList materiais;
+  for (t.First(); !t.Eof(); t.Next()) materiais << t.FieldByName("Mat")->AsString();
+  EXPECT_EQ(materiais, QStringList({"Cano", "True"}));
 }
 
 TEST_F(ArquivoCotForm, UsuarioLimitadoPeloTetoNaoAbre) {

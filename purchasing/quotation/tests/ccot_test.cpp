@@ -20,6 +20,7 @@
 #include "foundation/db/dataset.h"
 #include "foundation/geral/novonavi.h"
 #include "foundation/ui/dbedit.h"
+#include "foundation/ui/dbgrid.h"
 #include "foundation/ui/novolabe.h"
 #include "foundation/geral/permissoes.h"
 #include "foundation/ini/ini.h"
