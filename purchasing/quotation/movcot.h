@@ -86,6 +86,9 @@ public:
   // asks for (cancelling writes nothing); false when the file could not be
   // written (already told).
   bool SalvarCotacaoMenu();
+  // The current quotation file (a list of imported spreadsheets is none), or
+  // the one the save dialog names; empty when the dialog is cancelled.
+  QString CaminhoCotacaoMenu();
   // Saves it under a name made in \Cota from the current item's cost
   // centre and the time, which becomes the current file; soEscolhidos as
   // for a quotation above the ceiling.  The file, empty when not written.

@@ -216,28 +216,12 @@ bool TMovCot::SalvarAcimaTeto(bool porBotao, const QString& centro, QString& err
   QString caminho;
   if (porBotao) {
     QDir().mkpath(ResolverCaminho(QStringLiteral("\\Cota")));
-    QString momento = Relogio::Agora().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
-    momento.replace(u':', u'_').replace(u'/', u'_').replace(u' ', u'_');
-    caminho = ResolverCaminho(QStringLiteral("\\Cota\\Cot_") + NomeArquivoCotacao(centro + u'_' + momento.trimmed()) +
-                              QStringLiteral(".Cot"));
+    caminho = ResolverCaminho(NomeArquivoCotBotao(centro, Relogio::Agora()));
   } else {
-    // The current file when it is a quotation file; a list of imported
-    // spreadsheets is no place to save in.
-    const QStringList atuais = ArquivosDaListaCotacao(eArq->text());
-    if (atuais.size() == 1 && atuais[0].endsWith(QStringLiteral(".cot"), Qt::CaseInsensitive)) {
-      caminho = ResolverCaminho(atuais[0]);
-    } else {
-      PedidoArquivo pedido;
-      pedido.tipo = PedidoArquivo::Salvar;
-      pedido.pasta = ResolverCaminho(QStringLiteral("\\Cota"));
-      pedido.filtro = QStringLiteral("Arquivos de Cotação (*.cot)");
-      pedido.extensaoPadrao = QStringLiteral("*.cot");
-      const QStringList escolhido = DialogosAtuais().EscolherArquivo(pedido);
-      if (escolhido.isEmpty()) {
-        cancelado = true;
-        return false;
-      }
-      caminho = escolhido.first();
+    caminho = CaminhoCotacaoMenu();
+    if (caminho.isEmpty()) {
+      cancelado = true;
+      return false;
     }
   }
   eArq->setText(caminho);

@@ -65,18 +65,21 @@ void TMovCot::PrepararTrocaCotacao() {
 
 // ---- the quotation file ----------------------------------------------------
 
+QString TMovCot::CaminhoCotacaoMenu() {
+  const QString atual = ArquivoCotAtual(eArq->text());
+  if (!atual.isEmpty()) return atual;
+  PedidoArquivo p;
+  p.tipo = PedidoArquivo::Salvar;
+  p.pasta = ResolverCaminho(QStringLiteral("\\Cota"));
+  p.filtro = QStringLiteral("Arquivos de Cotação|*.cot");
+  p.extensaoPadrao = QStringLiteral("*.cot");
+  const QStringList escolhido = DialogosAtuais().EscolherArquivo(p);
+  return escolhido.isEmpty() ? QString() : escolhido.first();
+}
+
 bool TMovCot::SalvarCotacaoMenu() {
-  QString arquivo = ArquivoCotAtual(eArq->text());
-  if (arquivo.isEmpty()) {
-    PedidoArquivo p;
-    p.tipo = PedidoArquivo::Salvar;
-    p.pasta = ResolverCaminho(QStringLiteral("\\Cota"));
-    p.filtro = QStringLiteral("Arquivos de Cotação|*.cot");
-    p.extensaoPadrao = QStringLiteral("*.cot");
-    const QStringList escolhido = DialogosAtuais().EscolherArquivo(p);
-    if (escolhido.isEmpty()) return true;
-    arquivo = escolhido.first();
-  }
+  const QString arquivo = CaminhoCotacaoMenu();
+  if (arquivo.isEmpty()) return true;
   QString erro;
   if (!GravarArquivoCot(*this, arquivo, &erro)) {
     ExibirMensagem(QStringLiteral("Cotação não gravada"), erro, 1, 1);
