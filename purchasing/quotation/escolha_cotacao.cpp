@@ -80,17 +80,21 @@ TMovCotEscolha::TMovCotEscolha(TabelaMemoria& cdsAux, const QString& titulo, QWi
   gAux->setObjectName(QStringLiteral("gAux"));
   gAux->SetDataSource(dsAux);
   disposicao->addWidget(gAux);
-  auto* botoes = new QHBoxLayout;
-  bConfirmar = new QPushButton(QStringLiteral("Confirmar"), this);
-  bConfirmar->setObjectName(QStringLiteral("bConfirmar"));
-  bCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
-  bCancelar->setObjectName(QStringLiteral("bCancelar"));
-  botoes->addStretch();
-  botoes->addWidget(bConfirmar);
-  botoes->addWidget(bCancelar);
-  disposicao->addLayout(botoes);
+  BotoesPainelCotacao(*this, *disposicao, bConfirmar, bCancelar);
   resize(420, 360);
   PrepararMarcasCotacao(*gAux);
-  connect(bConfirmar, &QPushButton::clicked, this, [this] { SetModalResult(mrOk); });
-  connect(bCancelar, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
+}
+
+void BotoesPainelCotacao(TForm& painel, QBoxLayout& disposicao, QPushButton*& confirmar, QPushButton*& cancelar) {
+  auto* botoes = new QHBoxLayout;
+  confirmar = new QPushButton(QStringLiteral("Confirmar"), &painel);
+  confirmar->setObjectName(QStringLiteral("bConfirmar"));
+  cancelar = new QPushButton(QStringLiteral("Cancelar"), &painel);
+  cancelar->setObjectName(QStringLiteral("bCancelar"));
+  botoes->addStretch();
+  botoes->addWidget(confirmar);
+  botoes->addWidget(cancelar);
+  disposicao.addLayout(botoes);
+  QObject::connect(confirmar, &QPushButton::clicked, &painel, [&painel] { painel.SetModalResult(mrOk); });
+  QObject::connect(cancelar, &QPushButton::clicked, &painel, [&painel] { painel.SetModalResult(mrCancel); });
 }

@@ -4,6 +4,7 @@
 // confirmed or cancelled.
 #include "foundation/ui/form.h"
 
+class QBoxLayout;
 class QPushButton;
 class TabelaMemoria;
 class TDataSource;
@@ -18,6 +19,10 @@ public:
   TDBGrid* gAux;
   QPushButton *bConfirmar, *bCancelar;
 };
+
+// The "Confirmar" / "Cancelar" row at the foot of the quotation's small
+// panels, closing the panel with mrOk or mrCancel; added to disposicao.
+void BotoesPainelCotacao(TForm& painel, QBoxLayout& disposicao, QPushButton*& confirmar, QPushButton*& cancelar);
 
 // The mark of the current row of a list with a `Sel` column switched by
 // the space bar or by a click in that column, every row's mark drawn as a

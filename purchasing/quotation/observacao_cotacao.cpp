@@ -1,11 +1,12 @@
 #include "purchasing/quotation/observacao_cotacao.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include "purchasing/quotation/escolha_cotacao.h"
 
 TMovCotObservacao::TMovCotObservacao(const QString& titulo, QWidget* dono) : TForm(dono) {
   setObjectName(QStringLiteral("MovCotObservacao"));
@@ -17,18 +18,8 @@ TMovCotObservacao::TMovCotObservacao(const QString& titulo, QWidget* dono) : TFo
   mObs->setObjectName(QStringLiteral("mObs"));
   rotulo->setBuddy(mObs);
   disposicao->addWidget(mObs);
-  auto* botoes = new QHBoxLayout;
-  bConfirmar = new QPushButton(QStringLiteral("Confirmar"), this);
-  bConfirmar->setObjectName(QStringLiteral("bConfirmar"));
-  bCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
-  bCancelar->setObjectName(QStringLiteral("bCancelar"));
-  botoes->addStretch();
-  botoes->addWidget(bConfirmar);
-  botoes->addWidget(bCancelar);
-  disposicao->addLayout(botoes);
+  BotoesPainelCotacao(*this, *disposicao, bConfirmar, bCancelar);
   resize(420, 220);
-  connect(bConfirmar, &QPushButton::clicked, this, [this] { SetModalResult(mrOk); });
-  connect(bCancelar, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
 }
 
 bool PerguntarObservacaoCotacao(const QString& titulo, QString& texto, QWidget* dono) {
