@@ -214,6 +214,17 @@ QList<int> TMovCot::Escolher(const QString& sql, const QString& titulo) {
   return codigos;
 }
 
+ResultadoPg RequisicoesCotacao(const QString& condicao, const QVariantList& valores) {
+  return ExecutarMeu(QStringLiteral("select cot.cod, cot.dat, cot.codcencus, mercador.codsecmer, secmer.secmer, mercador.mer, "
+                                    "itecot.codmer, cencus.cencus from cot "
+                                    "left join itecot on itecot.codcot = cot.cod "
+                                    "left join mercador on mercador.cod = itecot.codmer "
+                                    "left join secmer on secmer.cod = mercador.codsecmer "
+                                    "left join cencus on cencus.cod = cot.codcencus where ") +
+                         condicao + QStringLiteral(" order by cot.cod, itecot.cod"),
+                     valores);
+}
+
 void TMovCot::Abrir() {
   AbrirArquivoCotInicio();
   centros_ = Escolher(QStringLiteral("select distinct cot.codcencus, cencus.cencus from cot "
@@ -225,17 +236,10 @@ void TMovCot::Abrir() {
                                     "left join mercador on mercador.cod = itecot.codmer "
                                     "left join secmer on secmer.cod = mercador.codsecmer where itecot.envcot = 0"),
                      QStringLiteral("Selecionar Seção dos itens"));
-  const ResultadoPg r = ExecutarMeu(
-      QStringLiteral("select cot.cod, cot.dat, cot.codcencus, mercador.codsecmer, secmer.secmer, mercador.mer, "
-                     "itecot.codmer, cencus.cencus from cot "
-                     "left join itecot on itecot.codcot = cot.cod "
-                     "left join mercador on mercador.cod = itecot.codmer "
-                     "left join secmer on secmer.cod = mercador.codsecmer "
-                     "left join cencus on cencus.cod = cot.codcencus "
-                     "where itecot.envcot = 0 and (itecot.exdtet <> 1 or itecot.exdtet is null) and itecot.envreqcom <> 1 "
+  const ResultadoPg r = RequisicoesCotacao(
+      QStringLiteral("itecot.envcot = 0 and (itecot.exdtet <> 1 or itecot.exdtet is null) and itecot.envreqcom <> 1 "
                      "and ($1::integer[] is null or cot.codcencus = any($1::integer[])) "
-                     "and ($2::integer[] is null or mercador.codsecmer = any($2::integer[])) "
-                     "order by cot.cod, itecot.cod"),
+                     "and ($2::integer[] is null or mercador.codsecmer = any($2::integer[]))"),
       {centros_.isEmpty() ? QVariant() : QVariant(VetorPg(centros_)),
        secoes_.isEmpty() ? QVariant() : QVariant(VetorPg(secoes_))});
   PreencherRequisicoes(r);

@@ -6,6 +6,7 @@
 // edits: items, suppliers, discounts and the marks.
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 #include <memory>
 
 #include "foundation/decimal.h"
@@ -22,6 +23,11 @@ class ResultadoPg;
 class TabelaMemoria;
 class TDataSource;
 class TDBGrid;
+
+// The requisition items for the list of the quotation's opening, under a
+// fixed condicao with its bound valores: requisition, date, cost centre,
+// section, material, product and cost centre name.
+ResultadoPg RequisicoesCotacao(const QString& condicao, const QVariantList& valores = {});
 
 class TMovCot : public TForm {
   Q_OBJECT

@@ -175,15 +175,8 @@ void TMovCot::EnviarEmailFornecedores() {
 }
 
 void TMovCot::ImportarCotacao() {
-  const ResultadoPg r = ExecutarMeu(
-      QStringLiteral("select cot.cod, cot.dat, cot.codcencus, mercador.codsecmer, secmer.secmer, mercador.mer, "
-                     "itecot.codmer, cencus.cencus from cot "
-                     "left join itecot on itecot.codcot = cot.cod "
-                     "left join mercador on mercador.cod = itecot.codmer "
-                     "left join secmer on secmer.cod = mercador.codsecmer "
-                     "left join cencus on cencus.cod = cot.codcencus "
-                     "where itecot.envcot = 1 and (itecot.exdtet <> 1 or itecot.exdtet is null) and itecot.envreqcom < 1 "
-                     "order by cot.cod, itecot.cod"));
+  const ResultadoPg r = RequisicoesCotacao(
+      QStringLiteral("itecot.envcot = 1 and (itecot.exdtet <> 1 or itecot.exdtet is null) and itecot.envreqcom < 1"));
   PreencherRequisicoes(r);
   vImportando = true;
   bCotar->setEnabled(r.Linhas() > 0);
