@@ -92,3 +92,31 @@ function(_sistema_moc_sem_pch target)
   set_source_files_properties("${bin}/${target}_autogen/mocs_compilation.cpp"
     TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
 endfunction()
+
+# Qt's generation runs moc through a wrapper that drops the include paths
+# (cmake/moc_sem_caminhos.sh.in says why): set on every target with AUTOMOC,
+# once all folders are read, so targets added later need nothing of their own.
+get_target_property(_sistema_moc Qt6::moc LOCATION)
+set(SISTEMA_MOC "${_sistema_moc}")
+configure_file("${CMAKE_CURRENT_LIST_DIR}/moc_sem_caminhos.sh.in"
+  "${CMAKE_BINARY_DIR}/moc_sem_caminhos.sh" @ONLY
+  FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
+function(_sistema_moc_sem_caminhos pasta)
+  get_property(alvos DIRECTORY "${pasta}" PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(alvo IN LISTS alvos)
+    get_target_property(tipo ${alvo} TYPE)
+    if(tipo STREQUAL "INTERFACE_LIBRARY" OR tipo STREQUAL "UTILITY")
+      continue()
+    endif()
+    get_target_property(automoc ${alvo} AUTOMOC)
+    if(automoc)
+      set_target_properties(${alvo} PROPERTIES AUTOMOC_EXECUTABLE "${CMAKE_BINARY_DIR}/moc_sem_caminhos.sh")
+    endif()
+  endforeach()
+  get_property(subpastas DIRECTORY "${pasta}" PROPERTY SUBDIRECTORIES)
+  foreach(s IN LISTS subpastas)
+    _sistema_moc_sem_caminhos("${s}")
+  endforeach()
+endfunction()
+cmake_language(DEFER DIRECTORY "${PROJECT_SOURCE_DIR}" CALL _sistema_moc_sem_caminhos "${PROJECT_SOURCE_DIR}")
