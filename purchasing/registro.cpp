@@ -10,6 +10,7 @@
 #include "purchasing/quotation/movcot.h"
 #include "purchasing/quotation/movreqcom.h"
 #include "purchasing/reports/ritecom.h"
+#include "purchasing/representative/movcomrep.h"
 #include "purchasing/reports/rpedent.h"
 #include "purchasing/returns/cdevcom.h"
 #include "purchasing/returns/rdevcom.h"
@@ -35,4 +36,7 @@ void RegistrarComprasFormularios() {
   RegistrarFormulario<trelPedEnt>();
   // "Comercial > Relatórios > Itens Comprados".
   RegistrarFormulario<trelIteCom>();
+  // "Comercial > Compra por Representante"; the sales reports create it by
+  // class name to list a supplier's products.
+  RegistrarFormulario<TMovComRep>();
 }
