@@ -9,7 +9,8 @@
 // Vendas" on either sales form, its instalments split and the sale
 // received into a receivable; then a sale whose first item the database
 // refuses, which leaves no header behind; last, goods ordered from a
-// supplier from "Comercial > Ordem de Compra" and received into a purchase.
+// supplier from "Comercial > Ordem de Compra" and received into a purchase,
+// part of which goes back through "Comercial > Devolução de Compras".
 #include "app/tests/estrada_venda_teste.h"
 
 namespace {
@@ -118,6 +119,9 @@ TEST_P(EstradaVenda, DaInstalacaoAVenda) {
   EXPECT_EQ(Texto(QStringLiteral("select e.estest::float8 - ") + estoqueAntes +
                   QStringLiteral(" from iteest e join mercador m on m.cod = e.codmer where m.codbar = '300'")),
             QStringLiteral("4"));
+
+  // Part of it goes back to the supplier.
+  ASSERT_NO_FATAL_FAILURE(DevolverParteDaCompra());
 }
 
 
