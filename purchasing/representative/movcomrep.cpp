@@ -31,7 +31,7 @@ namespace {
 const char* const kSqlFornecedoresRep = "select cod, fan from forneced where codrep = :CodRep order by cod";
 
 // The product columns the list keeps, newest purchase row first.
-const char* const kSqlComprados =
+const char* const kSqlCompradosRep =
     "select itepeden.codmer, mercador.codbar, mercador.mer, mercador.uni, iteest.estest, mercador.valven, "
     "mercador.valcus, mercador.marluc from itepeden "
     "left join pedent on pedent.cod = itepeden.codped "
@@ -40,14 +40,14 @@ const char* const kSqlComprados =
     "where pedent.dat >= :Dat and pedent.codfor = any(:Fornecedores::int[]) and mercador.cod is not null "
     "order by pedent.dat desc, itepeden.cod desc";
 
-const char* const kSqlVinculados =
+const char* const kSqlVinculadosRep =
     "select merfor.codmer, mercador.codbar, mercador.mer, mercador.uni, iteest.estest, mercador.valven, "
     "mercador.valcus, mercador.marluc from merfor "
     "left join mercador on mercador.cod = merfor.codmer "
     "left join iteest on iteest.codmer = mercador.cod "
     "where merfor.codfor = any(:Fornecedores::int[]) and mercador.cod is not null order by merfor.cod";
 
-const char* const kSqlComprasProduto =
+const char* const kSqlComprasProdutoRep =
     "select forneced.fan, pedent.dat, itepeden.qua, itepeden.val from itepeden "
     "left join pedent on pedent.cod = itepeden.codped "
     "left join forneced on forneced.cod = pedent.codfor "
@@ -76,9 +76,9 @@ Decimal CustoExibidoRep(const TField* f) { return f->AsCurrency().Arredondar(2);
 
 TMovComRep::TMovComRep(QWidget* dono) : TForm(dono) {
   qFor = NovaConsultaRep(this, "qFor", kSqlFornecedoresRep);
-  qMer = NovaConsultaRep(this, "qMer", kSqlComprados);
-  qMerFor = NovaConsultaRep(this, "qMerFor", kSqlVinculados);
-  qCom = NovaConsultaRep(this, "qCom", kSqlComprasProduto);
+  qMer = NovaConsultaRep(this, "qMer", kSqlCompradosRep);
+  qMerFor = NovaConsultaRep(this, "qMerFor", kSqlVinculadosRep);
+  qCom = NovaConsultaRep(this, "qCom", kSqlComprasProdutoRep);
   tMer = new TabelaMemoria(this);
   tMer->setObjectName(QStringLiteral("tMer"));
   tMer->setTag(1);

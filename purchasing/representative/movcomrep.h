@@ -77,6 +77,7 @@ private:
   QString SecaoImpressao() const;
   void ImprimirCabecalho(QIODevice& F, int colunas);
   void ImprimirFornecedor(QIODevice& F, int colunas, int linhas);
+  void TravarDuranteImpressao(bool travar);
 
   bool consultado_ = false;
   bool listando_ = false;

@@ -3,7 +3,9 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QIODevice>
+#include <QLineEdit>
 #include <QPushButton>
+#include <initializer_list>
 #include <memory>
 
 #include "foundation/db/dataset.h"
@@ -13,6 +15,7 @@
 #include "foundation/mensagem.h"
 #include "foundation/relogio.h"
 #include "foundation/sessao/sessao.h"
+#include "foundation/ui/dbgrid.h"
 #include "purchasing/representative/movcomrep.h"
 #include "reports/engine/arel_form.h"
 #include "reports/engine/saidas.h"
@@ -91,6 +94,7 @@ void TMovComRep::bImpClick() {
   imprimindo_ = true;
   cancelar_ = false;
   bImp->setText(QStringLiteral("Cancelar"));
+  TravarDuranteImpressao(true);
   QIODevice& F = saida->Dispositivo();
   ImprimirCabecalho(F, colunas);
   try {
@@ -108,10 +112,21 @@ void TMovComRep::bImpClick() {
     }
     saida->Fechar();
   } catch (...) {
-    imprimindo_ = false;
-    bImp->setText(QStringLiteral("&Imprime"));
+    TravarDuranteImpressao(false);
     throw;
   }
-  imprimindo_ = false;
-  bImp->setText(QStringLiteral("&Imprime"));
+  TravarDuranteImpressao(false);
+}
+
+// While the print walks the suppliers and products, only "Cancelar"
+// answers: a click elsewhere would move the lists under it.
+void TMovComRep::TravarDuranteImpressao(bool travar) {
+  for (QWidget* w : std::initializer_list<QWidget*>{eCodRep, eDat, bCon, cbFilMer, gFor, gMer, bInsFor, bExcFor,
+                                                    bInsMer, bExcMer, bCfg})
+    w->setEnabled(!travar);
+  if (!travar) {
+    cbFilMer->setEnabled(consultado_);
+    imprimindo_ = false;
+    bImp->setText(QStringLiteral("&Imprime"));
+  }
 }

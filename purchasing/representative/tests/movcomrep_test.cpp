@@ -391,8 +391,8 @@ TEST_F(ImpressaoCompraRepresentante, SoOFornecedorSelecionado) {
 }
 
 // Every supplier asked, with a "Cancelar" heard while the second product
-// is due: the listing is cut after the first, ends with its form feed, and
-// nothing follows.
+// is due (the other controls locked meanwhile): the listing is cut after
+// the first, ends with its form feed, and nothing follows.
 TEST_F(ImpressaoCompraRepresentante, CancelarCortaOPrimeiro) {
   const QString arquivo = SaidaEmArquivo(60);
   NoFormulario([this](TMovComRep& f) {
@@ -403,10 +403,12 @@ TEST_F(ImpressaoCompraRepresentante, CancelarCortaOPrimeiro) {
     struct Cancelador : QObject {
       TMovComRep* f;
       QString legenda;
+      bool travada = false;
       bool event(QEvent* e) override {
         if (e->type() != QEvent::User) return QObject::event(e);
         if (f->bImp->text() == QLatin1String("Cancelar") && f->tMer->RecNo() == 2) {
           legenda = f->bImp->text();
+          travada = !f->bCon->isEnabled() && !f->gFor->isEnabled();
           f->bImp->click();
         } else if (legenda.isEmpty()) {
           QCoreApplication::postEvent(this, new QEvent(QEvent::User));
@@ -418,7 +420,9 @@ TEST_F(ImpressaoCompraRepresentante, CancelarCortaOPrimeiro) {
     QCoreApplication::postEvent(&cancelador, new QEvent(QEvent::User));
     f.bImp->click();
     EXPECT_EQ(cancelador.legenda, "Cancelar");
+    EXPECT_TRUE(cancelador.travada);
     EXPECT_EQ(f.bImp->text(), "&Imprime");
+    EXPECT_TRUE(f.bCon->isEnabled());
   });
   CompararComDourado(Ler(arquivo), Dourado("movcomrep_cancelado.txt"));
 }
