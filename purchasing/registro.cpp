@@ -16,6 +16,7 @@
 #include "purchasing/reports/rneccom.h"
 #include "purchasing/reports/rordcom.h"
 #include "purchasing/reports/rpedent.h"
+#include "purchasing/representative/movcomrep.h"
 #include "purchasing/returns/cdevcom.h"
 #include "purchasing/returns/rdevcom.h"
 
@@ -48,4 +49,7 @@ void RegistrarComprasFormularios() {
   // "Comercial > Relatórios > Ordem de Compra" and "Itens da Ordem de Compra".
   RegistrarFormulario<TRelOrdCom>();
   RegistrarFormulario<trelIteOrdCom>();
+  // "Comercial > Compra por Representante"; the sales reports create it by
+  // class name to list a supplier's products.
+  RegistrarFormulario<TMovComRep>();
 }

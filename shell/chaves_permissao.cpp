@@ -126,8 +126,8 @@ const GrupoChaves lbVen[] = {
     {"Relatórios",
       "RelPedSai,RelPed=1,EstFil=1,RelDevCom=1,RelReqMat=1,RelIteReqMat=1,RelVenCon,relIteVen,"
       "relIteVen.VenLiv=1,RelEstIteVen,relIteVenVen,relIteVenVen.ProObr=0,RelEtiCli,"
-      "RelHisMovCli,RelIteVenCli,relMer,relCurAbc,relPedEnt,RelCliCon,RelCliIna,RelResAta,"
-      "relMovMer,relChePedS,relChePedS.ConMovAnt=1,relRecado,relRom,relIteCom,"
+      "RelHisMovCli,RelIteVenCli,relMer,relCurAbc,relPedEnt=1,RelCliCon,RelCliIna,RelResAta,"
+      "relMovMer,relChePedS,relChePedS.ConMovAnt=1,relRecado,relRom,relIteCom=1,"
       "relIteven.VisValVen=1,relOrdCom,RelBalCon"},
 };
 

@@ -12,7 +12,8 @@
 // supplier from "Comercial > Ordem de Compra" and received into a purchase;
 // the requisition items, the purchase needs and the purchase order reports
 // consulted on the way; at the end of the day a cash box registered and the
-// day's cash book printed with the sale in it.
+// day's cash book printed with the sale in it, and part of the purchase
+// goes back through "Comercial > Devolução de Compras".
 #include "app/tests/estrada_venda_teste.h"
 
 namespace {
@@ -140,6 +141,9 @@ TEST_P(EstradaVenda, DaInstalacaoAVenda) {
   // The day closes on the cash book of a new cash box: the first sale, its
   // instalments open, is the day's sale in the wallet.
   EXPECT_EQ(LivroCaixaDoDia(QStringLiteral("Vendas em Carteira")), QStringLiteral("75,50"));
+
+  // Part of it goes back to the supplier.
+  ASSERT_NO_FATAL_FAILURE(DevolverParteDaCompra());
   EXPECT_EQ(dialogos.Pendentes(), 0u);
 }
 

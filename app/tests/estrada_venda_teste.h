@@ -40,13 +40,16 @@
 #include "finance/treasury/livro/rlivcai.h"
 #include "foundation/db/conexao.h"
 #include "foundation/db/dataset.h"
+#include "foundation/db/tabela_memoria.h"
 #include "foundation/erros.h"
-#include "foundation/geral/permissoes.h"
-#include "foundation/sessao/sessao.h"
-#include "foundation/ui/form.h"
 #include "foundation/geral/banco.h"
+#include "foundation/geral/criar_formulario.h"
 #include "foundation/geral/novonavi.h"
+#include "foundation/geral/permissoes.h"
 #include "foundation/relogio.h"
+#include "foundation/sessao/sessao.h"
+#include "foundation/ui/editbarr.h"
+#include "foundation/ui/form.h"
 #include "masterdata/parties/cadcligen.h"
 #include "masterdata/products/cadmer.h"
 #include "purchasing/entry/cpedent.h"
@@ -58,11 +61,8 @@
 #include "purchasing/reports/riteordcom.h"
 #include "purchasing/reports/rneccom.h"
 #include "purchasing/reports/rordcom.h"
+#include "purchasing/returns/cdevcom.h"
 #include "reports/engine/rsof1.h"
-#include "foundation/db/tabela_memoria.h"
-#include "foundation/geral/criar_formulario.h"
-#include "foundation/ui/editbarr.h"
-#include "shell/tique.h"
 #include "sales/order/cadpedsai.h"
 #include "sales/order/cadpedsainew.h"
 #include "sales/order/itementry/movinspro.h"
@@ -70,6 +70,7 @@
 #include "shell/estado_janela.h"
 #include "shell/getsen.h"
 #include "shell/inicio.h"
+#include "shell/tique.h"
 #include "testsupport/banco_teste.h"
 #include "testsupport/config_teste.h"
 #include "testsupport/dialogos_roteiro.h"
@@ -311,6 +312,14 @@ protected:
     ASSERT_NE(f, nullptr);
     f->nav->Insert();
     f->p->FieldByName(QStringLiteral("NumNot"))->SetAsString(QStringLiteral("1001"));
+    EsperarItemComValor(referencia, quantidade, valor);
+    f->bIns->click();
+    f->close();
+  }
+
+  // One turn of the item dialog with the unit value typed, then the dialog
+  // cancelled when it opens again.
+  void EsperarItemComValor(const QString& referencia, const QString& quantidade, const QString& valor) {
     dialogos.EsperarModal(QStringLiteral("TmovInsPro"), [referencia, quantidade, valor](QWidget& w) {
       auto& d = static_cast<TmovInsPro&>(w);
       d.eCodMer->setFocus();
@@ -324,7 +333,33 @@ protected:
       return d.ModalResult();
     });
     dialogos.EsperarModal(QStringLiteral("TmovInsPro"), [](QWidget&) { return int(mrCancel); });
-    f->bIns->click();
+  }
+
+  // "Comercial > Devolução de Compras": one of the 4 of "300" bought from
+  // supplier 1 goes back at 12,00 (a new return, one turn of the item
+  // dialog, "&Inserir"); both stocks of the product fall by 1.
+  void DevolverParteDaCompra() {
+    const QString estoque = QStringLiteral("from iteest e join mercador m on m.cod = e.codmer where m.codbar = '300'");
+    const QString antes = Texto(QStringLiteral("select e.estest::float8 || '/' || coalesce(e.estatu, 0)::float8 ") + estoque);
+    ASSERT_NO_FATAL_FAILURE(DevolverCompra(1, QStringLiteral("300"), QStringLiteral("1"), QStringLiteral("12,00")));
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    EXPECT_EQ(Texto(QStringLiteral("select d.codfor || ':' || i.qua::float8 || '@' || i.val::float8 || ':' || "
+                                   "d.valliq::float8 from devcom d join itedevco i on i.coddevcom = d.cod")),
+              QStringLiteral("1:1@12:12"));
+    EXPECT_EQ(Texto(QStringLiteral("select (e.estest + 1)::float8 || '/' || (coalesce(e.estatu, 0) + 1)::float8 ") + estoque),
+              antes);
+  }
+  void DevolverCompra(int fornecedor, const QString& referencia, const QString& quantidade, const QString& valor) {
+    QAction* devolucao = ItemComercial(QStringLiteral("Devolução de Compras"));
+    ASSERT_NE(devolucao, nullptr);
+    ASSERT_TRUE(devolucao->isVisible());
+    devolucao->trigger();
+    auto* f = Aberto<tcadDevCom>();
+    ASSERT_NE(f, nullptr);
+    f->nav->Insert();
+    f->p->FieldByName(QStringLiteral("CodFor"))->SetAsInteger(fornecedor);
+    EsperarItemComValor(referencia, quantidade, valor);
+    f->BitBtn1->click();
     f->close();
   }
 

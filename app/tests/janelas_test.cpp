@@ -114,6 +114,7 @@ const TextoDado kTextosDados[] = {
     {"Comercial|Acerto de Consignado (Fecha Movimento)", "DBGrid1.Uni"},
     {"Comercial|Acerto de Consignado de Fornecedor (Fecha Movimento)", "DBGrid1.Uni"},
     {"Utilitários|Calendário", "Panel5"},
+    {"Comercial|Compra por Representante", "gMer.Uni"},
 };
 
 // Faults not yet mended: "menu path | kind | component".  A new fault fails

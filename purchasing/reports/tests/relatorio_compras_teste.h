@@ -1,7 +1,8 @@
 #pragma once
-// The purchase reports opened from "Comercial > Relatórios" by a user who
-// holds them, on the shipped schema with colours and sizes on: the page
-// header's identity fixed, each report's layout writing to a text file.
+// The purchase reports opened from "Comercial > Relatórios" by a user with
+// the rights of a fresh installation, on the shipped schema with colours
+// and sizes on: the page header's identity fixed, each report's layout
+// writing to a text file.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -39,9 +40,8 @@ protected:
     pgAnterior_ = Pg;
     Pg.gCodUsuario = QStringLiteral("1");
     ControlarAcesso = true;
+    // The rights as a fresh installation seeds them: the reports granted.
     SemearCatalogoPermissoes(LinhasPermissao());
-    // The reports are not granted by default: the user here holds them.
-    conexao->ExecSQL("update cadastro set valdef = 1 where lower(cad) in ('relpedent', 'relitecom')");
     LiberarConsultasPermissao();
     cabecalho_.emplace(QStringLiteral("Comércio Exemplo Ltda"), QStringLiteral("SISTEMA"),
                        QDateTime(QDate(2026, 12, 15), QTime(10, 30)));

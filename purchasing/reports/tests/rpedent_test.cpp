@@ -44,6 +44,16 @@ TEST_F(RelPedEntTeste, QuebraPorMesComSubtotais) {
                      Dourado("relpedent_meses.txt"));
 }
 
+// As the other purchase report of the menu, both are granted on a fresh
+// installation; the user register may take them away.
+TEST_F(RelPedEntTeste, InstalacaoNovaConcedeOsRelatorios) {
+  EXPECT_EQ(Texto("select string_agg(cad || '=' || coalesce(valdef::text, '-'), ' ' order by lower(cad)) from cadastro "
+                  "where lower(cad) in ('reldevcom', 'relitecom', 'relpedent')"),
+            "RelDevCom=1 relIteCom=1 relPedEnt=1");
+  EXPECT_TRUE(VerificarAcesso("relPedEnt", false));
+  EXPECT_TRUE(VerificarAcesso("relIteCom", false));
+}
+
 TEST_F(RelPedEntTeste, SemODireitoNaoAbre) {
   conexao->ExecSQL("update cadastro set valdef = 0 where lower(cad) = 'relpedent'");
   LiberarConsultasPermissao();
