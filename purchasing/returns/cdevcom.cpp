@@ -22,6 +22,7 @@
 #include "foundation/geral/banco.h"
 #include "foundation/geral/busca_codigo.h"
 #include "foundation/geral/criar_formulario.h"
+#include "foundation/geral/edit_find.h"
 #include "foundation/geral/estado_formulario.h"
 #include "foundation/geral/novonavi.h"
 #include "foundation/geral/permissoes.h"

@@ -21,6 +21,7 @@
 #include "shell/catalogo_permissoes.h"
 #include "shell/chaves_permissao.h"
 #include "shell/menu_principal.h"
+#include "shell/tests/usuario_restrito_teste.h"
 #include "testsupport/dialogos_roteiro.h"
 #include "testsupport/saldo_conta_teste.h"
 
@@ -81,15 +82,7 @@ protected:
   }
   // User 5 logged in with every right of the catalogue but the given ones.
   void UsuarioComum(const QStringList& negados) {
-    conexao->ExecSQL("delete from acesso where codusu = 5");
-    conexao->ExecSQL("insert into acesso (codusu, codcad, lib) select 5, cod, 1 from cadastro");
-    for (const QString& chave : negados)
-      conexao->ExecSQL("update acesso set lib = 0 where codusu = 5 and codcad in "
-                       "(select cod from cadastro where lower(cad) = lower($1))",
-                       {chave});
-    Pg.gCodUsuario = "5";
-    ControlarAcesso = true;
-    LiberarConsultasPermissao();
+    EntrarComoUsuarioRestrito(*conexao, negados);
   }
   static void Digitar(QLineEdit* e, const QString& texto) {
     e->setFocus();

@@ -19,6 +19,7 @@
 #include "shell/chaves_permissao.h"
 #include "shell/menu_principal.h"
 #include "shell/tests/janela_despachante.h"
+#include "shell/tests/usuario_restrito_teste.h"
 #include "testsupport/banco_cadastro_teste.h"
 #include "testsupport/dialogos_roteiro.h"
 
@@ -43,16 +44,7 @@ protected:
   // right but the given ones (a right the catalogue grants by default
   // stays as the catalogue has it unless denied here).
   void UsuarioComRegras(const QStringList& negados) {
-    SemearCatalogoPermissoes(LinhasPermissao());
-    Exec(QStringLiteral("delete from acesso where codusu = 5"));
-    Exec(QStringLiteral("insert into acesso (codusu, codcad, lib) select 5, cod, 1 from cadastro"));
-    for (const QString& chave : negados)
-      Exec(QStringLiteral("update acesso set lib = 0 where codusu = 5 and codcad in "
-                          "(select cod from cadastro where lower(cad) = lower($1))"),
-           {chave});
-    Pg.gCodUsuario = QStringLiteral("5");
-    ControlarAcesso = true;
-    LiberarConsultasPermissao();
+    EntrarComoUsuarioRestrito(*conexao, negados);
   }
 
   // The menu row: caption under its menu's title.

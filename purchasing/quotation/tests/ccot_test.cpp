@@ -35,6 +35,7 @@
 #include "shell/chaves_permissao.h"
 #include "shell/menu_principal.h"
 #include "shell/tests/janela_despachante.h"
+#include "shell/tests/usuario_restrito_teste.h"
 #include "testsupport/dialogos_roteiro.h"
 
 namespace {
@@ -57,23 +58,14 @@ protected:
   void TearDown() override {
     DesmontarJanela();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ControlarAcesso = false;
-    LiberarConsultasPermissao();
+    SairDoUsuarioRestrito();
     CategoriaAtual = 0;
     Relogio::DefinirAgora({});
     BancoVendas::TearDown();
   }
   // The user 5 with every right of the catalogue but those denied.
   void UsuarioSem(const QStringList& negados) {
-    SemearCatalogoPermissoes(LinhasPermissao());
-    Preparar("delete from acesso where codusu = 5;"
-             "insert into acesso (codusu, codcad, lib) select 5, cod, 1 from cadastro");
-    for (const QString& chave : negados)
-      conexao->ExecSQL("update acesso set lib = 0 where codusu = 5 and codcad in "
-                       "(select cod from cadastro where lower(cad) = lower($1))",
-                       {chave});
-    ControlarAcesso = true;
-    LiberarConsultasPermissao();
+    EntrarComoUsuarioRestrito(*conexao, negados);
   }
   QAction* ItemMenu() const {
     for (QAction* a : janela.findChildren<QAction*>()) {
