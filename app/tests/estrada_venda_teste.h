@@ -399,19 +399,7 @@ protected:
     ASSERT_NE(f, nullptr);
     f->nav->Insert();
     f->p->FieldByName(QStringLiteral("CodFor"))->SetAsInteger(fornecedor);
-    dialogos.EsperarModal(QStringLiteral("TmovInsPro"), [referencia, quantidade, valor](QWidget& w) {
-      auto& d = static_cast<TmovInsPro&>(w);
-      d.eCodMer->setFocus();
-      QTest::keyClicks(d.eCodMer, referencia);
-      QTest::keyClick(d.eCodMer, Qt::Key_Return);
-      d.eQua->setFocus();
-      d.eQua->selectAll();
-      QTest::keyClicks(d.eQua, quantidade);
-      d.eVal->setText(valor);
-      d.bAdi->click();
-      return d.ModalResult();
-    });
-    dialogos.EsperarModal(QStringLiteral("TmovInsPro"), [](QWidget&) { return int(mrCancel); });
+    EsperarItemComValor(referencia, quantidade, valor);
     f->BitBtn1->click();
     dialogos.EsperarModal(QStringLiteral("fGerCom"), [](QWidget& w) {
       auto* g = w.findChild<QTableWidget*>(QStringLiteral("dbOrdCom"));
