@@ -3,6 +3,8 @@
 // day by day over a period, from the balances of the accounts in the cash
 // flow and the open receipts and payments, printed detailed or summarised
 // by calendar day.
+#include <functional>
+
 #include "finance/treasury/fluxo/fluxo_caixa.h"
 #include "foundation/ui/form.h"
 
@@ -40,6 +42,12 @@ private:
   void ColunasResumido(tRelSof1& r);
   void ContasDetalhado(tRelSof1& r);
   void TotaisDetalhado(tRelSof1& r);
+  // The detailed listing's rows after its accounts, shared by the plain and
+  // the real-estate prints: page breaks with their header, each balance
+  // after movement, the movement rows.  escrever puts a piece of text at a
+  // column of a line under its field name (the plain print ignores it).
+  using EscritaFluxo = std::function<void(int coluna, int linha, const QString& texto, const char* campo)>;
+  void ImprimirLinhasFluxo(tRelSof1& r, const std::function<void()>& cabecalho, const EscritaFluxo& escrever);
   // Real-estate installations print the detail field by field.
   void ImprimeSofImobiliario();
   void CabecalhoImobiliario(tRelSof1& r);

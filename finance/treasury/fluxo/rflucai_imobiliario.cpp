@@ -29,9 +29,6 @@ QString SimNaoImobiliario(const QCheckBox* oculta) { return oculta->isChecked() 
 void RegraFluxoImobiliario(tRelSof1& r, int linha, char16_t c) {
   CampoFluxoImobiliario(r, 1, linha, QString(kLarguraImobiliario, c), "repete---");
 }
-bool SaidaFluxoImobiliario(const QString& tipo) {
-  return tipo == QLatin1String("ConPag") || tipo == QLatin1String("CheEmi") || tipo == QLatin1String("OrdCom");
-}
 
 }  // namespace
 
@@ -87,38 +84,10 @@ void TRelFluCai::ImprimeSofImobiliario() {
   IniciarRelatorioTexto(r, 8, kLarguraImobiliario, nullptr);
   CabecalhoImobiliario(r);
   ContasImobiliario(r);
-  bool movimento = false;   // a row printed since the last balance
-  for (const LinhaFluxo& linha : r_.linhas) {
-    if (!r.SeCabe(3)) {
-      r.EjectTexto();
-      CabecalhoImobiliario(r);
-    }
-    int l = r.texto.LinhaAtualTexto;
-    if (linha.tipo.isEmpty()) {
-      CampoFluxoImobiliario(r, kColunaValorImobiliario, ++l, ValorFluxoImobiliario(linha.valor), "ValCon");
-      continue;
-    }
-    if (linha.tipo == QLatin1String("Nivel3")) {
-      if (!movimento) continue;
-      movimento = false;
-      RegraFluxoImobiliario(r, ++l, u'-');
-      CampoFluxoImobiliario(r, 1, ++l, linha.descricao, "SaldoAte");
-      CampoFluxoImobiliario(r, 16, l, linha.data, "SaldoAte");
-      CampoFluxoImobiliario(r, kColunaValorImobiliario, l, ValorFluxoImobiliario(linha.valor), "SaldoAte");
-      RegraFluxoImobiliario(r, ++l, u'-');
-      continue;
-    }
-    if (linha.tipo == QLatin1String("ConCc") || linha.tipo.startsWith(QLatin1String("Nivel"))) continue;
-    if (cbNaoLisPro->isChecked() && linha.conta > 0) continue;
-    movimento = true;
-    CampoFluxoImobiliario(r, 1, ++l, linha.tipo, "TipCon");
-    CampoFluxoImobiliario(r, 9, l, linha.referencia, "CodRec");
-    CampoFluxoImobiliario(r, 23, l, linha.data, "DatCon");
-    CampoFluxoImobiliario(r, 34, l, linha.descricao, "Pessoa");
-    CampoFluxoImobiliario(r, 65, l, linha.observacao.left(60), "imovel");
-    CampoFluxoImobiliario(r, kColunaValorImobiliario, l,
-                          ValorFluxoImobiliario(SaidaFluxoImobiliario(linha.tipo) ? -linha.valor : linha.valor), "ValCon");
-  }
+  ImprimirLinhasFluxo(r, [this, &r] { CabecalhoImobiliario(r); },
+                      [&r](int col, int l, const QString& texto, const char* campo) {
+                        CampoFluxoImobiliario(r, col, l, texto, campo);
+                      });
   RegraFluxoImobiliario(r, r.texto.LinhaAtualTexto + 1, u'=');
   r.finalizar(true);
 }

@@ -112,39 +112,44 @@ void TRelFluCai::ImprimeSof() {
   IniciarRelatorioTexto(r, 8, kLarguraDetalhado, nullptr);
   CabecalhoDetalhado(r);
   ContasDetalhado(r);
+  ImprimirLinhasFluxo(r, [this, &r] { CabecalhoDetalhado(r); },
+                      [&r](int col, int l, const QString& texto, const char*) { r.ImprimeTexto(col, l, texto); });
+  TotaisDetalhado(r);
+  r.finalizar(true);
+}
+
+void TRelFluCai::ImprimirLinhasFluxo(tRelSof1& r, const std::function<void()>& cabecalho, const EscritaFluxo& escrever) {
   bool movimento = false;   // a row printed since the last balance
   for (const LinhaFluxo& linha : r_.linhas) {
     if (!r.SeCabe(3)) {
       r.EjectTexto();
-      CabecalhoDetalhado(r);
+      cabecalho();
     }
     int l = r.texto.LinhaAtualTexto;
     if (linha.tipo.isEmpty()) {
-      r.ImprimeTexto(kColunaValor, ++l, ValorFluxo(linha.valor));
+      escrever(kColunaValor, ++l, ValorFluxo(linha.valor), "ValCon");
       continue;
     }
     if (linha.tipo == QLatin1String("Nivel3")) {
       if (!movimento) continue;
       movimento = false;
-      r.ImprimeTexto(1, ++l, QString(kLarguraDetalhado, u'-'));
-      r.ImprimeTexto(1, ++l, linha.descricao);
-      r.ImprimeTexto(16, l, linha.data);
-      r.ImprimeTexto(kColunaValor, l, ValorFluxo(linha.valor));
-      r.ImprimeTexto(1, ++l, QString(kLarguraDetalhado, u'-'));
+      escrever(1, ++l, QString(kLarguraDetalhado, u'-'), "repete---");
+      escrever(1, ++l, linha.descricao, "SaldoAte");
+      escrever(16, l, linha.data, "SaldoAte");
+      escrever(kColunaValor, l, ValorFluxo(linha.valor), "SaldoAte");
+      escrever(1, ++l, QString(kLarguraDetalhado, u'-'), "repete---");
       continue;
     }
     if (linha.tipo == QLatin1String("ConCc") || linha.tipo.startsWith(QLatin1String("Nivel"))) continue;
     if (cbNaoLisPro->isChecked() && linha.conta > 0) continue;
     movimento = true;
-    r.ImprimeTexto(1, ++l, linha.tipo);
-    r.ImprimeTexto(9, l, linha.referencia);
-    r.ImprimeTexto(23, l, linha.data);
-    r.ImprimeTexto(34, l, linha.descricao);
-    r.ImprimeTexto(65, l, linha.observacao.left(60));
-    r.ImprimeTexto(kColunaValor, l, ValorFluxo(SaidaFluxo(linha.tipo) ? -linha.valor : linha.valor));
+    escrever(1, ++l, linha.tipo, "TipCon");
+    escrever(9, l, linha.referencia, "CodRec");
+    escrever(23, l, linha.data, "DatCon");
+    escrever(34, l, linha.descricao, "Pessoa");
+    escrever(65, l, linha.observacao.left(60), "imovel");
+    escrever(kColunaValor, l, ValorFluxo(SaidaFluxo(linha.tipo) ? -linha.valor : linha.valor), "ValCon");
   }
-  TotaisDetalhado(r);
-  r.finalizar(true);
 }
 
 int TRelFluCai::CabecalhoResumido(tRelSof1& r) {
