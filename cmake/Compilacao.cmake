@@ -59,13 +59,38 @@ set_target_properties(sistema_pch_nucleo sistema_pch_janelas sistema_pch_testes
 # the test set's optimisation level with it.
 function(sistema_usar_pch target set)
   target_precompile_headers(${target} REUSE_FROM sistema_pch_${set})
-  _sistema_moc_sem_pch(${target})
+  _sistema_moc_no_lote(${target})
   if(set STREQUAL "testes")
     target_compile_options(${target} PRIVATE ${SISTEMA_OTIMIZACAO_TESTES})
   endif()
 endfunction()
 
-# Qt's moc output of a target is compiled in one file of its own; when no
+# Qt's moc output of a target (every moc file, gathered by Qt's generation in
+# one file) is not compiled alone: a source of the target's own includes it,
+# and that source, added last, falls in the target's last unity batch.  Alone
+# it paid the load of a precompiled header set (well over 100 MB) and the
+# parsing of the headers its batch has already read.
+# A target without unity batches keeps the file alone (see below).
+function(_sistema_moc_no_lote target)
+  get_target_property(automoc ${target} AUTOMOC)
+  if(NOT automoc)
+    return()
+  endif()
+  get_target_property(unity ${target} UNITY_BUILD)
+  if(NOT unity)
+    _sistema_moc_sem_pch(${target})
+    return()
+  endif()
+  get_target_property(bin ${target} BINARY_DIR)
+  set(moc "${bin}/${target}_autogen/mocs_compilation.cpp")
+  set(lote "${bin}/${target}_moc_no_lote.cpp")
+  file(CONFIGURE OUTPUT "${lote}" CONTENT "#include \"${moc}\"\n")
+  set_source_files_properties("${moc}" PROPERTIES HEADER_FILE_ONLY ON)
+  set_source_files_properties("${lote}" PROPERTIES SKIP_AUTOGEN ON)
+  target_sources(${target} PRIVATE "${lote}")
+endfunction()
+
+# Where Qt's moc output of a target is compiled in one file of its own; when no
 # header moc looks at (those listed, and those beside a listed source)
 # declares a Q_OBJECT class, that file is empty, and loading a precompiled
 # header (well over 100 MB) would be all of its cost.  Read at configure

@@ -22,14 +22,14 @@ function(sistema_library name)
     add_library(${name} STATIC ${srcs})
     target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
     target_link_libraries(${name} PUBLIC ${ARG_LINK})
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON
+      UNITY_BUILD_BATCH_SIZE ${SISTEMA_UNITY_LOTE})
     if(NOT ARG_PCH)
       set(ARG_PCH janelas)
     endif()
     if(NOT ARG_PCH STREQUAL "nenhum")
       sistema_usar_pch(${name} ${ARG_PCH})
     endif()
-    set_target_properties(${name} PROPERTIES UNITY_BUILD ON
-      UNITY_BUILD_BATCH_SIZE ${SISTEMA_UNITY_LOTE})
   else()
     # Headers only, so far.
     add_library(${name} INTERFACE)
@@ -86,11 +86,11 @@ function(sistema_tests dir)
   set(exe ${ARG_NAME})
   add_executable(${exe} ${tests})
   target_link_libraries(${exe} PRIVATE ${ARG_LINK} testsupport_main)
-  sistema_usar_pch(${exe} testes)
   # Test files share their translation unit in batches too: most of a test
   # file's cost is loading or parsing the same GoogleTest and Qt headers.
   set_target_properties(${exe} PROPERTIES UNITY_BUILD ON
     UNITY_BUILD_BATCH_SIZE ${SISTEMA_UNITY_LOTE_TESTES})
+  sistema_usar_pch(${exe} testes)
   set(todos "")
   foreach(src IN LISTS tests)
     get_filename_component(base "${src}" NAME_WE)

@@ -4,7 +4,8 @@
 # time of configure, build and the test run, the average compile cost per
 # library and per test file, and the slowest compile and link steps from
 # .ninja_log.  Usage: scripts/tempo_build.sh [N] [--sem-testes]
-# NUCLEOS picks the cores (taskset list, default 0 to N-1).
+# NUCLEOS picks the cores (taskset list, default 0 to N-1); GUARDAR_LOG, a
+# file to keep ninja's log in.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 n="${1:-2}"
@@ -74,6 +75,13 @@ awk -F'\t' -v n="$n" 'NR == FNR { precisa[$0] = 1; next }
   FNR > 1 && ($4 in precisa) { s += ($2 - $1) / 1000; if ($4 ~ /\.o$/) o++ }
   END { printf "só o programa (./run.sh): %d objetos, %.0f s de trabalho, ÷ %d núcleos = %.0f s\n", o, s, n, s / n }' \
   "$tmp/programa.txt" build/.ninja_log
+# Cores left idle while the build ran (a step waiting on another, the
+# precompiled headers at the start, the last objects at the end): the wall
+# time above the work ÷ N.
+awk -F'\t' 'NR > 1 { print $1, 1; print $2, -1 }' build/.ninja_log | sort -n |
+  awk -v n="$n" 'NR > 1 && a < n { ocioso += (n - a) * ($1 - t) } { a += $2; t = $1 }
+    END { printf "núcleos parados durante a compilação: %.0f s (÷ %d = %.0f s de espera)\n", ocioso / 1000, n, ocioso / 1000 / n }'
+[ -n "${GUARDAR_LOG:-}" ] && cp build/.ninja_log "$GUARDAR_LOG"
 echo "dez compilações mais lentas:"
 awk -F'\t' 'NR > 1 && $4 ~ /\.o$/ { printf "%8.1f s  %s\n", ($2 - $1) / 1000, $4 }' build/.ninja_log | sort -rn | head -10
 echo "cinco ligações mais lentas:"
