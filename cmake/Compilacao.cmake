@@ -6,7 +6,7 @@
 # loading of a precompiled header (over 100 MB, seconds of system time per
 # object), small enough that two cores still have work to split.
 set(SISTEMA_UNITY_LOTE 32)
-set(SISTEMA_UNITY_LOTE_TESTES 16)
+set(SISTEMA_UNITY_LOTE_TESTES 32)
 
 find_program(SISTEMA_LLD ld.lld)
 if(SISTEMA_LLD)

@@ -8,14 +8,14 @@
 
 namespace {
 
-struct Caso {
+struct CasoFaixa {
   const char* coluna;
   const char* texto;
   const char* esperado;
 };
 
 // Escaping needs only a live connection: one for the whole table of cases.
-class FiltroFaixaCasos : public ::testing::TestWithParam<Caso> {
+class FiltroFaixaCasos : public ::testing::TestWithParam<CasoFaixa> {
 protected:
   static void SetUpTestSuite() {
     conexao = new TConexao;
@@ -33,31 +33,31 @@ protected:
 TConexao* FiltroFaixaCasos::conexao = nullptr;
 
 TEST_P(FiltroFaixaCasos, MontaACondicao) {
-  const Caso c = GetParam();
+  const CasoFaixa c = GetParam();
   EXPECT_EQ(MontarFiltroFaixa(c.coluna, QString::fromUtf8(c.texto)), QString::fromUtf8(c.esperado));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, FiltroFaixaCasos,
     ::testing::Values(
-        Caso{"codcid", "10 ATE 20, 35", "(codcid between '10' And '20' Or codcid = '35')"},
-        Caso{"codcid", " 100 ATE 200 , 203 , 300 ATE 400 ",
+        CasoFaixa{"codcid", "10 ATE 20, 35", "(codcid between '10' And '20' Or codcid = '35')"},
+        CasoFaixa{"codcid", " 100 ATE 200 , 203 , 300 ATE 400 ",
              "(codcid between '100' And '200' Or codcid = '203' Or codcid between '300' And '400')"},
-        Caso{"codcid", "9 ATE 10", ""},                      // "9" sorts after "1"
-        Caso{"codcid", "1 ATE 5, 9 ATE 10, 7", ""},          // one reversed range empties all
-        Caso{"codcid", "100 ate 200", "(codcid = '100 ate 200')"},
-        Caso{"Upper(codbar)", "CHOCOLATE", ""},               // read as a range with an empty bound
-        Caso{"codbar", "A1, CHOCOLATE", "(codbar = 'A1')"},
-        Caso{"codbar", "CHOCOLATE, A1", ""},                  // "CHOCOL" after "" is reversed
-        Caso{"codcid", "", ""},
-        Caso{"codcid", "   ", ""},
-        Caso{"codcid", "1,,2", "(codcid = '1' Or codcid = '' Or codcid = '2')"},
-        Caso{"codcid", "1, 2,", "(codcid = '1' Or codcid = '2')"},
-        Caso{"codcid", "5, 10 ATE", "(codcid = '5')"},       // a range still being typed
-        Caso{"codcid", " ATE 3, 5", "(codcid between '' And '3' Or codcid = '5')"},
-        Caso{"codcid", "1','2') or 1=1 --", "(codcid = '1''' Or codcid = '''2'') or 1=1 --')"},
-        Caso{"codcid", "O'Brien", "(codcid = 'O''Brien')"},
-        Caso{"codcid", "a\\b ATE c", "(codcid between  E'a\\\\b' And 'c')"}));
+        CasoFaixa{"codcid", "9 ATE 10", ""},                      // "9" sorts after "1"
+        CasoFaixa{"codcid", "1 ATE 5, 9 ATE 10, 7", ""},          // one reversed range empties all
+        CasoFaixa{"codcid", "100 ate 200", "(codcid = '100 ate 200')"},
+        CasoFaixa{"Upper(codbar)", "CHOCOLATE", ""},               // read as a range with an empty bound
+        CasoFaixa{"codbar", "A1, CHOCOLATE", "(codbar = 'A1')"},
+        CasoFaixa{"codbar", "CHOCOLATE, A1", ""},                  // "CHOCOL" after "" is reversed
+        CasoFaixa{"codcid", "", ""},
+        CasoFaixa{"codcid", "   ", ""},
+        CasoFaixa{"codcid", "1,,2", "(codcid = '1' Or codcid = '' Or codcid = '2')"},
+        CasoFaixa{"codcid", "1, 2,", "(codcid = '1' Or codcid = '2')"},
+        CasoFaixa{"codcid", "5, 10 ATE", "(codcid = '5')"},       // a range still being typed
+        CasoFaixa{"codcid", " ATE 3, 5", "(codcid between '' And '3' Or codcid = '5')"},
+        CasoFaixa{"codcid", "1','2') or 1=1 --", "(codcid = '1''' Or codcid = '''2'') or 1=1 --')"},
+        CasoFaixa{"codcid", "O'Brien", "(codcid = 'O''Brien')"},
+        CasoFaixa{"codcid", "a\\b ATE c", "(codcid between  E'a\\\\b' And 'c')"}));
 
 // Its own cidade table, not the shipped one.
 class FiltroFaixa : public BancoMeu {

@@ -12,7 +12,7 @@ namespace {
 
 // The usual call of the sales documents: reference 3, colour 16, 30 fixed
 // columns, size 15, quantity 6, value 7, total 8, description 4.
-constexpr int Ref = 3, Cor = 16, Fixas = 30, Tam = 15, Qtd = 6, Val = 7, Tot = 8, Des = 4;
+constexpr int Ref = 3, ColCor = 16, Fixas = 30, Tam = 15, Qtd = 6, Val = 7, Tot = 8, Des = 4;
 
 struct Item {
   QString ref, cor, tam, qtd, valor, descricao = "Camiseta";
@@ -32,7 +32,7 @@ protected:
     for (int l = 0; l < origem.rowCount(); ++l) {
       const Item& i = itens[static_cast<std::size_t>(l)];
       DefinirCelula(&origem, l, Ref, i.ref);
-      DefinirCelula(&origem, l, Cor, i.cor);
+      DefinirCelula(&origem, l, ColCor, i.cor);
       DefinirCelula(&origem, l, Tam, i.tam);
       DefinirCelula(&origem, l, Qtd, i.qtd);
       DefinirCelula(&origem, l, Val, i.valor);
@@ -41,7 +41,7 @@ protected:
     }
   }
   void Gerar(bool continuar = false) {
-    GerarGradeTamanhos(&origem, &destino, continuar, Ref, Cor, Fixas, Tam, Qtd, Val, -1, Tot, -1);
+    GerarGradeTamanhos(&origem, &destino, continuar, Ref, ColCor, Fixas, Tam, Qtd, Val, -1, Tot, -1);
   }
   QStringList Tamanhos() {
     QStringList t;
@@ -111,7 +111,7 @@ TEST_F(GradeTamanhos, ContinuarBuscaNaoVoltaAReferenciaAnterior) {
 
 TEST_F(GradeTamanhos, OrigemEDestinoPodemSerAMesmaGrade) {
   Itens({{"R1", "AZ", "P", "1", "10"}, {"R1", "AZ", "P", "2", "10"}});
-  GerarGradeTamanhos(&origem, &origem, false, Ref, Cor, Fixas, Tam, Qtd, Val, -1, Tot, -1);
+  GerarGradeTamanhos(&origem, &origem, false, Ref, ColCor, Fixas, Tam, Qtd, Val, -1, Tot, -1);
   ASSERT_EQ(origem.rowCount(), 1);
   EXPECT_EQ(Celula(&origem, 0, Fixas), "    3");
 }
@@ -119,7 +119,7 @@ TEST_F(GradeTamanhos, OrigemEDestinoPodemSerAMesmaGrade) {
 TEST_F(GradeTamanhos, SegundoValorESegundoTotal) {
   Itens({{"R1", "AZ", "P", "2", "10"}, {"R1", "AZ", "M", "1", "10"}});
   for (int l = 0; l < 2; ++l) DefinirCelula(&origem, l, 9, "3,5");
-  GerarGradeTamanhos(&origem, &destino, false, Ref, Cor, Fixas, Tam, Qtd, Val, 9, Tot, 10);
+  GerarGradeTamanhos(&origem, &destino, false, Ref, ColCor, Fixas, Tam, Qtd, Val, 9, Tot, 10);
   ASSERT_EQ(destino.rowCount(), 1);
   EXPECT_EQ(C(0, 10), "10,50");
   EXPECT_EQ(C(0, 9), "3,5");

@@ -16,12 +16,12 @@
 #include "testsupport/pasta_teste.h"
 
 namespace {
-int paradas = 0;
-void Parar(QWidget*) { ++paradas; }
+int paradasTerminais = 0;
+void Parar(QWidget*) { ++paradasTerminais; }
 
 class FecharTerminais : public ::testing::Test {
 protected:
-  void SetUp() override { paradas = 0; }
+  void SetUp() override { paradasTerminais = 0; }
   void TearDown() override { RemoverOrdemFechamento(); }
   QString Arquivo() const { return pasta.Arquivo("ini/FECHAR.TXT"); }
   // Another terminal wrote the order.
@@ -54,13 +54,13 @@ TEST_F(FecharTerminais, QuemOrdenouContinua) {
   FecharTodosTerminais1Click();
   DialogosRoteiro dialogos;  // nothing is shown
   EXPECT_FALSE(PedFecTodTer(janela, Parar));
-  EXPECT_EQ(paradas, 0);
+  EXPECT_EQ(paradasTerminais, 0);
 }
 
 TEST_F(FecharTerminais, SemArquivoNadaAcontece) {
   DialogosRoteiro dialogos;
   EXPECT_FALSE(PedFecTodTer(janela, Parar));
-  EXPECT_EQ(paradas, 0);
+  EXPECT_EQ(paradasTerminais, 0);
 }
 
 TEST_F(FecharTerminais, OutroTerminalAvisaEPara) {
@@ -69,7 +69,7 @@ TEST_F(FecharTerminais, OutroTerminalAvisaEPara) {
   DialogosRoteiro dialogos;
   dialogos.EsperarMensagem("Sistema em Manutenção", 1);
   EXPECT_TRUE(PedFecTodTer(janela, Parar));
-  EXPECT_EQ(paradas, 1);
+  EXPECT_EQ(paradasTerminais, 1);
   EXPECT_FALSE(t.Timer1->isActive());
   ASSERT_EQ(dialogos.Pedidos().size(), 1u);
   EXPECT_EQ(dialogos.Pedidos()[0].texto, "Sistema em manutençao, nao pode abrir, aguarde...");

@@ -6,10 +6,10 @@
 
 namespace {
 Decimal D(const char* texto) { return *Decimal::LerSimples(QString::fromLatin1(texto)); }
-QString T(const char* s) { return QString::fromUtf8(s); }
+QString TxtExtenso(const char* s) { return QString::fromUtf8(s); }
 
 QString Reais(const char* valor) {
-  return NumeroPorExtenso(D(valor), T("REAL"), T("REAIS"), T("CENTAVO"), T("CENTAVOS"), T("M"));
+  return NumeroPorExtenso(D(valor), TxtExtenso("REAL"), TxtExtenso("REAIS"), TxtExtenso("CENTAVO"), TxtExtenso("CENTAVOS"), TxtExtenso("M"));
 }
 
 TEST(NumeroPorExtenso, Reais) {
@@ -45,35 +45,35 @@ TEST(NumeroPorExtenso, Reais) {
        "NOVECENTOS E NOVENTA E NOVE BILHÕES NOVECENTOS E NOVENTA E NOVE MILHÕES NOVECENTOS E NOVENTA E NOVE MIL "
        "NOVECENTOS E NOVENTA E NOVE REAIS E NOVENTA E NOVE CENTAVOS"},
   };
-  for (const auto& c : casos) EXPECT_EQ(Reais(c.valor), T(c.esperado)) << c.valor;
+  for (const auto& c : casos) EXPECT_EQ(Reais(c.valor), TxtExtenso(c.esperado)) << c.valor;
 }
 
 TEST(NumeroPorExtenso, CentavosExatosAcimaDeCemMil) {
   EXPECT_EQ(Reais("123456.78"),
-            T("CENTO E VINTE E TRÊS MIL QUATROCENTOS E CINQUENTA E SEIS REAIS E SETENTA E OITO CENTAVOS"));
-  EXPECT_EQ(Reais("987654321.99"), T("NOVECENTOS E OITENTA E SETE MILHÕES SEISCENTOS E CINQUENTA E QUATRO MIL "
+            TxtExtenso("CENTO E VINTE E TRÊS MIL QUATROCENTOS E CINQUENTA E SEIS REAIS E SETENTA E OITO CENTAVOS"));
+  EXPECT_EQ(Reais("987654321.99"), TxtExtenso("NOVECENTOS E OITENTA E SETE MILHÕES SEISCENTOS E CINQUENTA E QUATRO MIL "
                                      "TREZENTOS E VINTE E UM REAIS E NOVENTA E NOVE CENTAVOS"));
 }
 
 TEST(NumeroPorExtenso, ArredondaAosCentavos) {
-  EXPECT_EQ(Reais("1.9999"), T("DOIS REAIS"));
-  EXPECT_EQ(Reais("0.005"), T("UM CENTAVO"));
-  EXPECT_EQ(Reais("-2"), T("DOIS REAIS"));
+  EXPECT_EQ(Reais("1.9999"), TxtExtenso("DOIS REAIS"));
+  EXPECT_EQ(Reais("0.005"), TxtExtenso("UM CENTAVO"));
+  EXPECT_EQ(Reais("-2"), TxtExtenso("DOIS REAIS"));
 }
 
 TEST(NumeroPorExtenso, FemininoEContagens) {
-  auto F = [](const char* v) { return NumeroPorExtenso(D(v), {}, {}, {}, {}, T("F")); };
-  EXPECT_EQ(F("1"), T("UMA"));
-  EXPECT_EQ(F("2"), T("DUAS"));
-  EXPECT_EQ(F("21"), T("VINTE E UMA"));
-  EXPECT_EQ(F("200"), T("DUZENTAS"));
-  EXPECT_EQ(F("2000"), T("DUAS MIL"));
-  EXPECT_EQ(F("1000"), T("UM MIL"));
-  EXPECT_EQ(F("2000000"), T("DOIS MILHÕES DE"));   // millions stay masculine
+  auto F = [](const char* v) { return NumeroPorExtenso(D(v), {}, {}, {}, {}, TxtExtenso("F")); };
+  EXPECT_EQ(F("1"), TxtExtenso("UMA"));
+  EXPECT_EQ(F("2"), TxtExtenso("DUAS"));
+  EXPECT_EQ(F("21"), TxtExtenso("VINTE E UMA"));
+  EXPECT_EQ(F("200"), TxtExtenso("DUZENTAS"));
+  EXPECT_EQ(F("2000"), TxtExtenso("DUAS MIL"));
+  EXPECT_EQ(F("1000"), TxtExtenso("UM MIL"));
+  EXPECT_EQ(F("2000000"), TxtExtenso("DOIS MILHÕES DE"));   // millions stay masculine
   // Only "F" exactly is feminine.
-  EXPECT_EQ(NumeroPorExtenso(D("2"), {}, {}, {}, {}, T("f")), T("DOIS"));
-  EXPECT_EQ(NumeroPorExtenso(D("3"), T("METRO"), T("METROS"), {}, {}, T("M")), T("TRÊS METROS"));
-  EXPECT_EQ(NumeroPorExtenso(D("1"), T("METRO"), T("METROS"), {}, {}, T("M")), T("UM METRO"));
+  EXPECT_EQ(NumeroPorExtenso(D("2"), {}, {}, {}, {}, TxtExtenso("f")), TxtExtenso("DOIS"));
+  EXPECT_EQ(NumeroPorExtenso(D("3"), TxtExtenso("METRO"), TxtExtenso("METROS"), {}, {}, TxtExtenso("M")), TxtExtenso("TRÊS METROS"));
+  EXPECT_EQ(NumeroPorExtenso(D("1"), TxtExtenso("METRO"), TxtExtenso("METROS"), {}, {}, TxtExtenso("M")), TxtExtenso("UM METRO"));
 }
 
 TEST(NumeroPorExtenso, ValorGrandeDemais) {
@@ -97,6 +97,6 @@ TEST(ValorPorExtenso, FormaDeCheque) {
       {"1500000000", "HUM BILHAO E QUINHENTOS MILHOES DE REAIS"},
       {"1250.33", "HUM MIL, DUZENTOS E CINQUENTA REAIS E TRINTA E TRES CENTAVOS"},
   };
-  for (const auto& c : casos) EXPECT_EQ(ValorPorExtenso(D(c.valor)), T(c.esperado)) << c.valor;
+  for (const auto& c : casos) EXPECT_EQ(ValorPorExtenso(D(c.valor)), TxtExtenso(c.esperado)) << c.valor;
 }
 }  // namespace

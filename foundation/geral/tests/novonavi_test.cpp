@@ -71,7 +71,7 @@ public:
   tModeloCadastro() { nav = new tNavigatorNew(this); }
   tNavigatorNew* nav;
 };
-class tcadDerivado : public tModeloCadastro {
+class tcadDerivadoNav : public tModeloCadastro {
   Q_OBJECT
 };
 
@@ -323,10 +323,10 @@ TEST_F(Navegador, SemDireitoAcessoNegadoENadaMuda) {
 }
 
 TEST_F(Navegador, DireitoDoFormularioDeModeloEhDoProprioFormulario) {
-  conexao->ExecSQL("insert into acesso (codusu, codcad, lib) values (5, $1, 0)", {Direito("cadDerivado.Ins")});
+  conexao->ExecSQL("insert into acesso (codusu, codcad, lib) values (5, $1, 0)", {Direito("cadDerivadoNav.Ins")});
   Direito("ModeloCadastro.Ins");
   ReabrirAcessos();
-  tcadDerivado derivado;
+  tcadDerivadoNav derivado;
   Tabela p;
   p.SetConnection(conexao);
   p.SetTableName("cor");

@@ -6,7 +6,7 @@
 #include "foundation/ui/listas.h"
 
 namespace {
-QStringList Itens(const QListWidget& l) {
+QStringList ItensDaLista(const QListWidget& l) {
   QStringList r;
   for (int i = 0; i < l.count(); ++i) r << l.item(i)->text();
   return r;
@@ -33,20 +33,20 @@ TEST_F(Lista, SelecionarLimitaOIndice) {
 TEST_F(Lista, MoverSobeEDesceMantendoASelecao) {
   lista.setCurrentRow(1);
   EXPECT_EQ(MoverItemLista(&lista, 1), 0);
-  EXPECT_EQ(Itens(lista), (QStringList{"b", "a", "c"}));
+  EXPECT_EQ(ItensDaLista(lista), (QStringList{"b", "a", "c"}));
   EXPECT_EQ(lista.currentRow(), 0);
   EXPECT_TRUE(lista.item(0)->isSelected());
   EXPECT_EQ(MoverItemLista(&lista, 1), 0);   // the first does not go up
-  EXPECT_EQ(Itens(lista), (QStringList{"b", "a", "c"}));
+  EXPECT_EQ(ItensDaLista(lista), (QStringList{"b", "a", "c"}));
   EXPECT_EQ(MoverItemLista(&lista, 2), 1);
   EXPECT_EQ(MoverItemLista(&lista, 2), 2);
   EXPECT_EQ(MoverItemLista(&lista, 2), 2);   // the last does not go down
-  EXPECT_EQ(Itens(lista), (QStringList{"a", "c", "b"}));
+  EXPECT_EQ(ItensDaLista(lista), (QStringList{"a", "c", "b"}));
 }
 
 TEST_F(Lista, SemSelecaoNadaSeMove) {
   lista.setCurrentRow(-1);
   EXPECT_EQ(MoverItemLista(&lista, 2), -1);
-  EXPECT_EQ(Itens(lista), (QStringList{"a", "b", "c"}));
+  EXPECT_EQ(ItensDaLista(lista), (QStringList{"a", "b", "c"}));
 }
 }  // namespace

@@ -15,7 +15,7 @@
 
 namespace {
 
-const QColor Fundo(128, 128, 128), Texto(255, 0, 0);
+const QColor FundoRotulo(128, 128, 128), Texto(255, 0, 0);
 
 void Preparar(tNovoLabel& l, const QString& legenda) {
   QFont f = l.font();
@@ -23,7 +23,7 @@ void Preparar(tNovoLabel& l, const QString& legenda) {
   f.setBold(true);
   l.setFont(f);
   QPalette p = l.palette();
-  p.setColor(l.backgroundRole(), Fundo);
+  p.setColor(l.backgroundRole(), FundoRotulo);
   p.setColor(l.foregroundRole(), Texto);
   l.setPalette(p);
   l.SetCaption(legenda);
@@ -44,7 +44,7 @@ QRect Tinta(const QImage& img) {
   QRect r;
   for (int y = 0; y < img.height(); ++y)
     for (int x = 0; x < img.width(); ++x)
-      if (img.pixelColor(x, y) != Fundo) r |= QRect(x, y, 1, 1);
+      if (img.pixelColor(x, y) != FundoRotulo) r |= QRect(x, y, 1, 1);
   return r;
 }
 
@@ -142,7 +142,7 @@ TEST(NovoLabel, Regras) {
     EXPECT_EQ(img.pixelColor(160 - 3, y), QColor(Qt::black));
     EXPECT_EQ(img.pixelColor(160 - 5, y), QColor(Qt::white));
   }
-  EXPECT_EQ(img.pixelColor(80, 40 - 3), Fundo);
+  EXPECT_EQ(img.pixelColor(80, 40 - 3), FundoRotulo);
 }
 
 TEST(NovoLabel, BevelElevado) {

@@ -91,7 +91,7 @@ protected:
   tmovTeclas f;
 };
 
-struct Caso {
+struct CasoTecla {
   const char* foco;
   Qt::Key tecla;
   Qt::KeyboardModifiers estado;
@@ -100,7 +100,7 @@ struct Caso {
 };
 
 TEST_F(TeclasFormulario, TabelaDeFocoETecla) {
-  const Caso casos[] = {
+  const CasoTecla casos[] = {
       {"eCodCli", Qt::Key_Return, Qt::NoModifier, "", "eCodBar"},
       {"eCodCli", Qt::Key_Enter, Qt::NoModifier, "", "eCodBar"},          // key pad
       {"eCodCli", Qt::Key_Return, Qt::ShiftModifier, "", "eNome"},
@@ -117,7 +117,7 @@ TEST_F(TeclasFormulario, TabelaDeFocoETecla) {
       {"eDatIni", Qt::Key_H, Qt::ControlModifier, "data:eDatIni", "eDatIni"},
       {"eCodCli", Qt::Key_A, Qt::ControlModifier, "", "eCodCli"},         // Ctrl+A is no typed letter
   };
-  for (const Caso& c : casos) {
+  for (const CasoTecla& c : casos) {
     SCOPED_TRACE(std::string(c.foco) + " " + QKeySequence(c.tecla | c.estado).toString().toStdString());
     aux.chamadas.clear();
     Focar(c.foco);

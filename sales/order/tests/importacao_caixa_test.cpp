@@ -31,7 +31,7 @@
 #include "testsupport/saida_gravada.h"
 
 namespace {
-namespace falso {
+namespace falso_caixa {
 // The receivables register: its delete takes the instalments and the
 // receivable and gives the sale back, in the caller's transaction.
 class TcadRec : public TForm, public RegistroReceber {
@@ -55,7 +55,7 @@ public:
   void MostrarModal(int) override {}
   int atual = 0;
 };
-}  // namespace falso
+}  // namespace falso_caixa
 
 // What the dialog showed once the import ended.
 struct LeituraCaixa {
@@ -69,7 +69,7 @@ protected:
     FormVendaTeste::SetUp();
     if (HasFatalFailure()) return;
     RegistrarFormulariosDocumentosVenda();
-    RegistrarFormulario<falso::TcadRec>("TcadRec");
+    RegistrarFormulario<falso_caixa::TcadRec>("TcadRec");
     pastaAnterior = PastaImpressao;
     PastaImpressao = pasta->Arquivo("impressao");
     for (const char* t : {"cliente", "mercador", "cidade"})
