@@ -284,6 +284,7 @@ TEST_F(FormPedido, TabelaDePrecoPedidaAntesDosItens) {
 
 TEST_F(FormPedido, NovoPedidoRecusadoComTransacaoAberta) {
   AbrirPeloMenu([&](tcadPed& f) {
+    dialogos.PermitirTransacaoAberta();   // the test's own transaction is what is refused
     IniciarTransacao();
     dialogos.EsperarMensagem("Devido a testes de novos recursos", 1);
     try {
