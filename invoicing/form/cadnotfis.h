@@ -522,7 +522,7 @@ private:
   void AbrirImpostosItem();
   void ConferirImpostosPodemMudar();
   std::unique_ptr<TMovAltConImp> DialogoLinhaImposto();
-  void ConcluirLinhaImposto(int item, const QString& cfo, bool observacao, TransacaoGuarda& t);
+  bool GravarLinhaImposto(int item, const QString& cfo, bool observacao, const std::function<void()>& escrever);
   void MostrarImpostosDoItem(int item);
   void FalhaLinhaImposto(const std::exception& e);
   void CriarBotoesItens();

@@ -5,10 +5,12 @@
 #include <QLineEdit>
 
 #include "business/documentos.h"
+#include "foundation/db/conexao.h"
 #include "foundation/db/dataset.h"
 #include "foundation/erros.h"
 #include "foundation/geral/banco.h"
 #include "foundation/geral/permissoes.h"
+#include "foundation/geral/transacao_gravacao.h"
 #include "foundation/mensagem.h"
 #include "foundation/relogio.h"
 #include "foundation/sessao/sessao.h"
@@ -116,6 +118,9 @@ void FormNotaFiscal::pBeforePost() {
     r = RecusaDocumentoAssinado(Estado(), alterados);
   }
   if (r) {
+    // Inside a command's transaction (a tax row, the prices, an item) the
+    // refusal is carried out and told after the rollback.
+    if (Conexao->InTransaction()) throw RecusaNaTransacao(r->titulo, r->texto, r->figura);
     MostrarRecusa(*r);
     AbortarNota();
   }
