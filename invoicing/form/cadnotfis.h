@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "foundation/decimal.h"
+#include "foundation/geral/transacao_gravacao.h"
 #include "foundation/ui/form.h"
 #include "invoicing/form/guardas_nota.h"
 #include "invoicing/form/itens_nota.h"
@@ -472,6 +473,9 @@ private:
   void MostrarMotivoCancelamento();
   void MontarNatureza();
   void MostrarRecusa(const RecusaNota& r);
+  RecusaNaTransacao CaixaDaRecusa(const RecusaNota& r);
+  RecusaNaTransacao CaixaAvisoNfe(int tipo);
+  [[noreturn]] void RecusarNota(const RecusaNota& r);
   void IniciarTransacaoRegistro();
   void ConcluirTransacaoRegistro(bool confirmar);
   bool LocalizarNumero(const QString& cod, const QString& fornecedor);

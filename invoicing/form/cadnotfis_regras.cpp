@@ -71,13 +71,16 @@ void FormNotaFiscal::pBeforeEdit() {
   if (semGuarda_) return;
   bool respondida = false;
   while (auto r = RecusaEdicao(Estado(), CanNot, respondida)) {
-    if (r->tipo == RecusaNota::Tipo::Pergunta) {
+    if (r->tipo == RecusaNota::Tipo::Pergunta && !Conexao->InTransaction()) {
       if (ExibirMensagem(r->titulo, r->texto, 2, 2) != 1) AbortarNota();
       respondida = true;
       continue;
     }
-    MostrarRecusa(*r);
-    AbortarNota();
+    // A command's transaction asks nothing: the note printed meanwhile by
+    // another workstation is refused as a printed note is.
+    if (r->tipo == RecusaNota::Tipo::Pergunta)
+      r = RecusaNota{RecusaNota::Tipo::Mensagem, QStringLiteral("Não pode Alterar"), QStringLiteral("Nota Fiscal Impressa")};
+    RecusarNota(*r);
   }
   semMudanca_ = true;
   const bool semItens = !qIte->Active() || qIte->IsEmpty();
@@ -117,13 +120,7 @@ void FormNotaFiscal::pBeforePost() {
         alterados << f->FieldName();
     r = RecusaDocumentoAssinado(Estado(), alterados);
   }
-  if (r) {
-    // Inside a command's transaction (a tax row, the prices, an item) the
-    // refusal is carried out and told after the rollback.
-    if (Conexao->InTransaction()) throw RecusaNaTransacao(r->titulo, r->texto, r->figura);
-    MostrarRecusa(*r);
-    AbortarNota();
-  }
+  if (r) RecusarNota(*r);
   if (!inserindo || !c.proprio) return;
   IniciarTransacaoRegistro();
   try {
