@@ -69,9 +69,17 @@ void GravarEmTransacao(TDataSet& ds, EscritaEmTransacao escrita) {
     if (escrita.motivoLog)
       if (const auto par = escrita.motivoLog(d)) g->motivo = std::make_unique<MotivoLogAntecipado>(par->first, par->second);
     g->transacao = std::make_unique<TransacaoGuarda>();
-    // The write itself may fail after the handlers: nothing is kept then.
+    // A failure that no event hears still ends the transaction once control
+    // is back in the event loop.
     QTimer::singleShot(0, &ds, [g] { g->Encerrar(); });
     if (escrita.escrever) PassoNaTransacao(*g, [&] { escrita.escrever(d); });
+  };
+  // The record's own write failed (a duplicate key, a row held elsewhere):
+  // rolled back before its error is shown.
+  auto falha = ds.OnPostError;
+  ds.OnPostError = [falha, g](TDataSet& d) {
+    g->Encerrar();
+    if (falha) falha(d);
   };
   auto depois = ds.AfterPost;
   ds.AfterPost = [depois, g](TDataSet& d) {
