@@ -15,7 +15,6 @@
 class QFrame;
 class QLineEdit;
 class QPushButton;
-class Tabela;
 class TabelaMemoria;
 class TDataSource;
 class TDBEdit;

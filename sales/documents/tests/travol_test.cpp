@@ -299,20 +299,17 @@ TEST_F(TraVolTeste, OutraEstacaoGravaDuranteODialogoESuaAlteracaoFica) {
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nome);
-    const QString volumesDaOutra = [&] {
-      QString v;
-      EXPECT_EQ(Abrir("PedSai", 14, [&](TMovTraVol& f) {
-                  f.tVol->First();
-                  Celula(f, "Qua", 3);
-                  Digitar(f.eCodTra, "5");
-                  outra->ExecSQL(QString::fromUtf8(c.sql));   // never waits on this dialog
-                  v = Volumes("volpedsa", "codpedsai", 14);
-                  dialogos.EsperarMensagem("alterado em outra estação", 1);
-                  return Confirmar(f);
-                }),
-                mrCancel);
-      return v;
-    }();
+    QString volumesDaOutra;
+    EXPECT_EQ(Abrir("PedSai", 14, [&](TMovTraVol& f) {
+                f.tVol->First();
+                Celula(f, "Qua", 3);
+                Digitar(f.eCodTra, "5");
+                outra->ExecSQL(QString::fromUtf8(c.sql));   // never waits on this dialog
+                volumesDaOutra = Volumes("volpedsa", "codpedsai", 14);
+                dialogos.EsperarMensagem("alterado em outra estação", 1);
+                return Confirmar(f);
+              }),
+              mrCancel);
     EXPECT_EQ(Volumes("volpedsa", "codpedsai", 14), volumesDaOutra);
     EXPECT_NE(Contar("select codtra from trapedsa where codpedsai = 14"), 5);
     EXPECT_EQ(dialogos.Pendentes(), 0u);
