@@ -15,6 +15,7 @@
 #include "business/vendas_exportadas.h"
 #include "foundation/db/conexao.h"
 #include "foundation/db/tests/qstring_gtest.h"
+#include "foundation/geral/avisos_adiados.h"
 #include "foundation/geral/transacao.h"
 #include "foundation/mensagem.h"
 #include "foundation/relogio.h"
@@ -29,7 +30,8 @@ namespace {
 
 // The receivables register as the reversal needs it: it stands on a
 // receivable, lists its instalments, and deletes it unless an instalment
-// is paid or it belongs to a grouped receipt; like the real one it may
+// is paid or it belongs to a grouped receipt (a refusal told, like the real
+// one's, once the caller's transaction closes); like the real one it may
 // reverse the sale's stock itself.
 class RegistroReceberEstorno : public RegistroReceber {
 public:
@@ -49,7 +51,7 @@ public:
         QStringLiteral("select coalesce(codped, 0), coalesce(codpedsairec, 0) from receber where cod = $1"),
         {atual});
     if (recusar || InteiroEm(r, 0, 1) != 0) {
-      ExibirMensagem(QStringLiteral("Não pode excluir"), QStringLiteral("Conta recebida ou agrupada"), 1, 1);
+      AvisarAposTransacao(QStringLiteral("Não pode excluir"), QStringLiteral("Conta recebida ou agrupada"));
       return;
     }
     TransacaoProcedimento t;
