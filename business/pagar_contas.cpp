@@ -359,6 +359,7 @@ bool PagarContas(const QString& Contas) {
   EntregarPagar(*assistente, "vlr", total.Formatar(2, false));
   if (assistente->ShowModal() != mrOk) return false;
   try {
+    const MotivoLogAntecipado motivo(QStringLiteral("ParPag"), QStringLiteral("Pagar"));
     TransacaoGuarda transacao;
     GravacaoPagamento(*assistente, listadas).Gravar();
     transacao.Confirmar();

@@ -188,6 +188,7 @@ void ReceberContasLocal(Recebimento& r, QTableWidget* contas, QTableWidget* cheq
   const QList<LinhaRecebimento> linhas = LerLinhasReceber(contas);
   ConferirParcelasReceber(linhas);
   if (r.forma == 1 && (!cheques || cheques->rowCount() < 1)) throw FalhaRecebimento(QStringLiteral("Não existem cheques"));
+  const MotivoLogAntecipado motivo(QStringLiteral("Receber"), QStringLiteral("Receber"));
   TransacaoProcedimento transacao;
   try {
     BloquearParcelasReceber(r, linhas);

@@ -53,15 +53,24 @@ std::vector<DireitoCatalogo> DireitosDoFormulario(const QString& chave) {
   return lista;
 }
 
-std::optional<int> LerConcessao(int codUsuario, int codCadastro) {
+namespace {
+std::optional<int> LerConcessaoDireito(int codUsuario, int codCadastro, bool bloquear) {
   Consulta q;
-  q.SQL << QStringLiteral("select lib from acesso where codusu = :u and codcad = :c limit 1");
+  q.SQL << QStringLiteral("select lib from acesso where codusu = :u and codcad = :c limit 1") +
+               (bloquear ? QStringLiteral(" for update") : QString());
   q.SetParam(QStringLiteral("u"), codUsuario);
   q.SetParam(QStringLiteral("c"), codCadastro);
   q.Open();
   if (q.IsEmpty()) return std::nullopt;
   return q.FieldByName(QStringLiteral("lib"))->AsInteger();
 }
+
+bool ConcessaoMuda(const std::optional<int>& anterior, int lib, bool inserirSeFaltar) {
+  return anterior ? *anterior != lib : inserirSeFaltar;
+}
+}  // namespace
+
+std::optional<int> LerConcessao(int codUsuario, int codCadastro) { return LerConcessaoDireito(codUsuario, codCadastro, false); }
 
 bool UsuarioTemDireito(int codUsuario, const DireitoCatalogo& direito) {
   const std::optional<int> lib = LerConcessao(codUsuario, direito.cod);
@@ -85,10 +94,14 @@ std::vector<bool> ConcessoesComPadroes(int codUsuario, const std::vector<Direito
 
 bool GravarConcessao(int codUsuario, int codCadastro, bool liberado, bool inserirSeFaltar, const QString& obs) {
   const int lib = liberado ? 1 : 0;
+  if (!ConcessaoMuda(LerConcessao(codUsuario, codCadastro), lib, inserirSeFaltar)) return false;
+  // The log's reason is asked before the transaction opens; the grant is
+  // read again under its lock, as another workstation may have set it
+  // while the reason was typed.
+  MotivoLogAntecipado motivo(QStringLiteral("Usuário"), QStringLiteral("Permissão"));
   TransacaoGuarda transacao;
-  const std::optional<int> anterior = LerConcessao(codUsuario, codCadastro);
-  if (!anterior && !inserirSeFaltar) return false;
-  if (anterior && *anterior == lib) return false;
+  const std::optional<int> anterior = LerConcessaoDireito(codUsuario, codCadastro, true);
+  if (!ConcessaoMuda(anterior, lib, inserirSeFaltar)) return false;
   if (anterior)
     AtualizarConcessao(codUsuario, codCadastro, lib);
   else

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <gtest/gtest.h>
 
+#include "foundation/db/conexao.h"
 #include "foundation/ui/componentes.h"
 #include "foundation/ui/form.h"
 
@@ -66,6 +67,8 @@ DialogosRoteiro& DialogosRoteiro::EsperarModal(const QString& nome, std::functio
 
 bool DialogosRoteiro::Proximo(const Pedido& p, Esperado& saida) {
   pedidos_.push_back(p);
+  if (!transacaoPermitida_ && Conexao && Conexao->InTransaction())
+    ADD_FAILURE() << "diálogo com transação aberta: " << Descrever(p);
   if (esperados_.empty()) {
     ADD_FAILURE() << "diálogo inesperado: " << Descrever(p);
     return false;

@@ -54,6 +54,9 @@ public:
   // (used when it leaves the window open).
   DialogosRoteiro& EsperarModal(const QString& nome, std::function<int(QWidget&)> acao);
 
+  // For a test that holds a transaction open itself to see the refusal.
+  void PermitirTransacaoAberta() { transacaoPermitida_ = true; }
+
   const std::vector<Pedido>& Pedidos() const { return pedidos_; }
   size_t Pendentes() const { return esperados_.size(); }
   int FechamentosDeMensagem() const { return fechamentos_; }
@@ -84,5 +87,6 @@ private:
   std::deque<Esperado> esperados_;
   std::vector<Pedido> pedidos_;
   int fechamentos_ = 0;
+  bool transacaoPermitida_ = false;
   Dialogos* anterior_;
 };

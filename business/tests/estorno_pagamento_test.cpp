@@ -55,8 +55,8 @@ TEST_F(EstornoPagamento, ChequeRecusadoOuNaoNadaMuda) {
   };
   for (const CasoRecusaChequeEstPag& c : casos) {
     SCOPED_TRACE(c.preparo);
-    TransacaoGuarda t;   // each case on its own data
-    Preparar("insert into chemi (codcc, ch, con) values (1, '555', 0);"
+    Preparar("delete from chxpag; delete from chemi;"   // each case on its own cheques
+             "insert into chemi (codcc, ch, con) values (1, '555', 0);"
              "insert into chxpag (codparpag, codcc, ch) values (10, 1, '555'), (11, 1, '555');"
              "update parpag set pag = 1, codforpag = 1 where cod in (10, 11)");
     if (*c.preparo) Preparar(c.preparo);

@@ -195,6 +195,23 @@ TEST_F(PagamentoContas, ContaLancaOValorPagoEJurosDeAluguelViramEvento) {
   EXPECT_EQ(Texto("select codmov || ':' || codevefin || ':' || tipmov || ':' || valeve::float8 from movevefin"), "11:15:6:5");
 }
 
+// With the log asking a reason for the payment, it is asked once after the
+// assistant's OK, before the transaction opens (the dialog seam fails a
+// question met inside one), and every instalment's row takes it.
+TEST_F(PagamentoContas, MotivoDoLogPedidoUmaVezAntesDaTransacao) {
+  Executar("insert into conlog values ('ParPag', 'Pagar')");
+  DialogosRoteiro dialogos;
+  Assistente(dialogos, [](AssistentePagarFalso& a) {
+    a.Linha("10;1;1;01/06/2026;100;0;100;100;0;");
+    a.Linha("11;2;1;05/06/2026;100;0;100;100;0;");
+    a.Marcar("dinheiro");
+  });
+  dialogos.EsperarValor("Digite o Motivo da Operação: Pagar.", 1, "acordo");
+  EXPECT_TRUE(PagarContas("10|11"));
+  EXPECT_EQ(Texto("select string_agg(codmov || ':' || trim(mot), ' ' order by codmov) from log where ope = 'Pagar'"), "10:acordo 11:acordo");
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+}
+
 TEST_F(PagamentoContas, ContaInexistenteDesfazTudo) {
   const QString antes = TudoPagar();
   DialogosRoteiro dialogos;
@@ -268,18 +285,21 @@ struct CasoRecusaPag {
   const char* preparo;
   const char* trecho;
   bool semDireitoPlano;   // the user may not pay without an allocation
+  const char* desfazer;   // puts the shared data back for the next case
 };
 
 TEST_F(PagamentoContas, ConferenciasRecusamAntesDoAssistente) {
   const CasoRecusaPag casos[] = {
-      {"delete from movplaco where codmov = 2", "A Conta: 2 está sem Plano de Contas. Não é possível baixar a conta.", true},
-      {"update parpag set numpar = 'P' where cod = 11; update pagar set doc = null where cod = 2", "Falta campo Documento", false},
+      {"delete from movplaco where codmov = 2", "A Conta: 2 está sem Plano de Contas. Não é possível baixar a conta.", true,
+       "insert into movplaco (codmov, tipmov, codplacon, val) values (2, 2, 7, 100);"
+       "delete from cadastro where cad like 'CadPag.%'"},
+      {"update parpag set numpar = 'P' where cod = 11; update pagar set doc = null where cod = 2", "Falta campo Documento", false,
+       "update parpag set numpar = '1' where cod = 11; update pagar set doc = 'NF2' where cod = 2"},
       {"insert into etapro (cod, libpag) values (5, 0); update pagar set tipcodmov = 200, codmov = 5 where cod = 2",
-       "Pagamento não liberado", false},
+       "Pagamento não liberado", false, "delete from etapro; update pagar set tipcodmov = 1, codmov = null where cod = 2"},
   };
   for (const CasoRecusaPag& c : casos) {
     SCOPED_TRACE(c.trecho);
-    TransacaoGuarda t;   // each case on its own data
     Preparar(c.preparo);
     if (c.semDireitoPlano) {
       Preparar("insert into cadastro (cad, valdef, mod, des) values ('CadPag.Pag', 1, 'Teste', 'x'), "
@@ -295,6 +315,7 @@ TEST_F(PagamentoContas, ConferenciasRecusamAntesDoAssistente) {
     EXPECT_EQ(TudoPagar(), antes);
     Pg.gCodUsuario = "1";
     ControlarAcesso = false;
+    Preparar(c.desfazer);
   }
 }
 

@@ -12,6 +12,7 @@
 #include "business/tests/banco_recebimento.h"
 #include "foundation/db/conexao.h"
 #include "foundation/geral/banco.h"
+#include "testsupport/dialogos_roteiro.h"
 
 namespace {
 
@@ -159,6 +160,20 @@ TEST_F(ReceberContasTeste, DuasLinhasDoMesmoReceberCorrigemORateio) {
   EXPECT_EQ(Texto("select string_agg(codmov || ':' || val::float8, ' ' order by cod) from movplaco"),
             "1:127.2 1:84.8 2:200");
   EXPECT_EQ(Contar("select count(*) from log where tipmov = 'Receber' and codmov = 1"), 1);
+}
+
+// With the log asking a reason for the receipt, it is asked once before the
+// transaction opens (the dialog seam fails a question met inside one), and
+// the row of each receivable takes it.
+TEST_F(ReceberContasTeste, MotivoDoLogPedidoUmaVezAntesDaTransacao) {
+  Executar("insert into conlog values ('Receber', 'Receber')");
+  DialogosRoteiro dialogos;
+  dialogos.EsperarValor("Digite o Motivo da Operação: Receber.", 1, "pago no balcão");
+  ASSERT_TRUE(Receber({"10;1;1;01/06/2026;100;0;100;100;0;", "12;2;1;01/06/2026;100;0;100;100;0;"}, "2"))
+      << qPrintable(UltimaMensagemErro);
+  EXPECT_EQ(Texto("select string_agg(codmov || ':' || trim(mot), ' ' order by codmov) from log where ope = 'Receber'"),
+            "1:pago no balcão 2:pago no balcão");
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
 }
 
 struct CasoFalhaReceber {

@@ -53,6 +53,24 @@ bool LocalizarLiquidacaoDupDev(int parcela, int& lancamento, int& conta, Decimal
   return true;
 }
 
+// The reversal in one transaction; false, with nothing kept, when the
+// settlement is gone (the caller tells it once the rollback has released
+// the locks).
+bool GravarEstornoDupDev(int parcela, const QDate& data) {
+  TransacaoGuarda t;
+  int lancamento = 0, conta = 0;
+  Decimal valor;
+  if (!LocalizarLiquidacaoDupDev(parcela, lancamento, conta, valor)) return false;
+  // The counter-entry takes the amount out of the account's balance.
+  LancarContaCorrente({conta, data, kTipoEstornoDuplicata, -valor, QString(), std::nullopt});
+  ExecutarMeu(QStringLiteral("update lancc set doc = $1 where cod = $2"), {kDocDuplicataDevolvida, lancamento});
+  ExecutarMeu(QStringLiteral("update parrec set datpag = null, vlrdif = 0, codforpag = null, pag = 0, "
+                             "codlancc = null where cod = $1"),
+              {parcela});
+  t.Confirmar();
+  return true;
+}
+
 }  // namespace
 
 TmovEstDupDev::TmovEstDupDev(QWidget* dono) : TForm(dono) {
@@ -123,21 +141,10 @@ void TmovEstDupDev::Confirmar() {
     SetModalResult(mrCancel);
     return;
   }
-  const int parcela = atual->data(Qt::UserRole).toInt();
-  TransacaoGuarda t;
-  int lancamento = 0, conta = 0;
-  Decimal valor;
-  if (!LocalizarLiquidacaoDupDev(parcela, lancamento, conta, valor)) {
+  if (!GravarEstornoDupDev(atual->data(Qt::UserRole).toInt(), data)) {
     MensagemNaoEncontrado();
     return;
   }
-  // The counter-entry takes the amount out of the account's balance.
-  LancarContaCorrente({conta, data, kTipoEstornoDuplicata, -valor, QString(), std::nullopt});
-  ExecutarMeu(QStringLiteral("update lancc set doc = $1 where cod = $2"), {kDocDuplicataDevolvida, lancamento});
-  ExecutarMeu(QStringLiteral("update parrec set datpag = null, vlrdif = 0, codforpag = null, pag = 0, "
-                             "codlancc = null where cod = $1"),
-              {parcela});
-  t.Confirmar();
   ExibirMensagem(QStringLiteral("Estorno de Duplicata Descontada"), QStringLiteral("Estorno concluído"), 4, 1);
   SetModalResult(mrOk);
 }

@@ -4,12 +4,14 @@
 #include <QMetaObject>
 #include <QTableWidget>
 #include <memory>
+#include <optional>
 
 #include "business/gbd.h"
 #include "business/quadro.h"
 #include "business/receber_contas.h"
 #include "business/sql_meu.h"
 #include "foundation/db/dataset.h"
+#include "foundation/geral/banco.h"
 #include "foundation/geral/criar_formulario.h"
 #include "foundation/geral/transacao.h"
 #include "foundation/geral/validacao_datas.h"
@@ -275,6 +277,9 @@ std::vector<ValoresParcelaRetorno> CalcularValoresParcelasRetorno(const std::vec
 ResultadoRecebimentoRetorno ReceberLinhasRetorno(std::vector<LinhaRetorno>& linhas,
                                                  const PedidoRecebimentoRetorno& pedido) {
   ResultadoRecebimentoRetorno res;
+  // The receipt's reason, when the log asks one, is asked once, before the
+  // first line's transaction opens.
+  std::optional<MotivoLogAntecipado> motivo;
   for (LinhaRetorno& l : linhas) {
     GuardarNumeroConfirmado(l);
     if (!OcorrenciaRecebida(l.SerCodMov, pedido.banco)) continue;
@@ -292,6 +297,7 @@ ResultadoRecebimentoRetorno ReceberLinhasRetorno(std::vector<LinhaRetorno>& linh
     }
     const std::vector<ParcelaRetorno> parcelas = ParcelasDaLinha(l, ParcelasRetorno(r));
     if (parcelas.empty()) continue;
+    if (!motivo) motivo.emplace(QStringLiteral("Receber"), QStringLiteral("Receber"));
     try {
       ReceberParcelasDaLinha(l, parcelas, pedido, res.remessa);
     } catch (const std::exception& e) {

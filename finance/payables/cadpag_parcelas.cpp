@@ -294,6 +294,8 @@ void TCadPag::SpeedButton1Click() {
   }
   if (ExibirMensagem(QStringLiteral("Excluindo..."), QStringLiteral("Excluir a parcela?"), 2, 2) != 1) return;
   const long long parcela = CodigoParcela();
+  // The deletion logs inside its transaction: the reason is asked first.
+  const MotivoLogAntecipado motivo(QStringLiteral("ParPag"), QStringLiteral("Exclusão"));
   try {
     TransacaoGuarda t;
     // Paid at another workstation while the question was open?

@@ -47,10 +47,10 @@ bool RecusarExclusaoPagar(const PagarExclusao& c, bool perguntar) {
   if (!PermiteExcluir(QStringLiteral("cadpag"))) return true;
   const ResultadoPg pagas = ExecutarMeu(
       QStringLiteral("select count(*) from parpag where pag = 1 and ") + FiltroPagasExclusao(c), ValoresPagasExclusao(c));
-  if (InteiroEm(pagas, 0, 0) > 0) {
-    ExibirMensagem(QStringLiteral("Não pode Excluir"), QStringLiteral("Existem parcelas já pagas"), 1, 1);
-    return true;
-  }
+  // Inside a caller's transaction (a purchase's reversal) the refusal is
+  // told once that transaction has rolled back.
+  if (InteiroEm(pagas, 0, 0) > 0)
+    return !MostrarRecusaSobBloqueio({QStringLiteral("Não pode Excluir"), QStringLiteral("Existem parcelas já pagas")});
   return perguntar && ExibirMensagem(QStringLiteral("Exclusão"), QStringLiteral("Confirma Exclusão?"), 2, 2) != 1;
 }
 

@@ -9,8 +9,9 @@
 //
 // Refused before anything changes: no delete right, a paid instalment (with
 // the option CodCatParPed, one of any payable of the same purchase counts),
-// a "Não" to a question.  The paid check is taken again on the locked
-// instalments inside the deletion's transaction.  The deletion owns its
+// a "Não" to a question.  Found while a caller's transaction is open, the
+// refusal is told once that transaction has closed.  The paid check is
+// taken again on the locked instalments inside the deletion's transaction.  The deletion owns its
 // transaction only when none is open; inside a caller's it works under a
 // savepoint and neither commits nor rolls back the caller's work.
 #include <QString>

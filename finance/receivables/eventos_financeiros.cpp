@@ -5,6 +5,7 @@
 
 #include "business/sql_meu.h"
 #include "foundation/datas/datas.h"
+#include "foundation/geral/avisos_adiados.h"
 #include "foundation/geral/transacao.h"
 #include "foundation/mensagem.h"
 
@@ -38,7 +39,8 @@ void GravarEventoParcela(const EventoFinanceiro& e, int tipMov, long long parcel
               {tipMov, e.CodEveFin, QVariant::fromValue(valor), e.MotEve, parcela, DataLancamentoEvento(e.DatLan)});
 }
 
-// The receivable of the event; 0 after the message when there is none.
+// The receivable of the event; 0 after the message when there is none (told
+// once a caller's open transaction has closed, as every refusal here).
 int ReceberDoEvento(const EventoFinanceiro& e) {
   if (e.CodRec > 0) return e.CodRec;
   int cliente = e.CodCli;
@@ -49,7 +51,7 @@ int ReceberDoEvento(const EventoFinanceiro& e) {
       QStringLiteral("select cod from receber where codmov = $1 and codcli = $2 order by cod limit 1"),
       {e.CodMov, cliente});
   if (r.Linhas() == 0) {
-    ExibirMensagem(QStringLiteral("Não Encontrou nenhum Receber"), QStringLiteral("Favor informar outra parcela"), 4, 1);
+    AvisarAposTransacao(QStringLiteral("Não Encontrou nenhum Receber"), QStringLiteral("Favor informar outra parcela"), 4);
     return 0;
   }
   return InteiroEm(r, 0, 0);
@@ -81,7 +83,7 @@ std::vector<PagarDoEvento> PagaresDoEvento(const EventoFinanceiro& e) {
       pagares.push_back({InteiroEm(r, i, 0), (e.ValFor * DecimalEm(r, i, 1) / Decimal(100)).Arredondar(2)});
   }
   if (pagares.empty())
-    ExibirMensagem(QStringLiteral("Não Encontrou Nenhum Pagar"), QStringLiteral("Selecione Outra Parcela"), 4, 1);
+    AvisarAposTransacao(QStringLiteral("Não Encontrou Nenhum Pagar"), QStringLiteral("Selecione Outra Parcela"), 4);
   return pagares;
 }
 

@@ -57,24 +57,26 @@ bool ContratoDeVenda(const ContaExclusao& c) {
   return c.tipCodMov == 101 && RegCli.Cadastro[EmpresaAtual].Imobiliario();
 }
 
+// The refusals are told at once, or, joined to a caller's transaction,
+// once that transaction has closed.
 bool RecusarExclusaoReceber(const ContaExclusao& c, bool perguntar) {
   if (c.codPedSaiRec != 0) {
-    ExibirMensagem(QStringLiteral("Não pode Excluir"),
-                   QStringLiteral("Essa conta a receber tem vinculo com vendas, abra a venda e estorne."), 1, 1);
+    AvisarAposTransacao(QStringLiteral("Não pode Excluir"),
+                        QStringLiteral("Essa conta a receber tem vinculo com vendas, abra a venda e estorne."));
     return true;
   }
   if (ContratoDeVenda(c) &&
       InteiroEm(ExecutarMeu(QStringLiteral("select count(*) from contrato where cod = $1 and tipcon = 5"), {c.codMov}),
                 0, 0) > 0) {
-    ExibirMensagem(QStringLiteral("Não pode excluir"),
-                   QStringLiteral("Existe cessão de direitos para o contrato desta conta, necessário desfazer a cessão"),
-                   4, 1);
+    AvisarAposTransacao(QStringLiteral("Não pode excluir"),
+                        QStringLiteral("Existe cessão de direitos para o contrato desta conta, necessário desfazer a cessão"),
+                        4);
     return true;
   }
   if (!PermiteExcluir(QStringLiteral("cadrec"))) return true;
   if (InteiroEm(ExecutarMeu(QStringLiteral("select count(*) from parrec where codrec = $1 and pag = 1"), {c.cod}), 0,
                 0) > 0) {
-    ExibirMensagem(QStringLiteral("Não pode Excluir"), QStringLiteral("Existem parcelas já pagas"), 1, 1);
+    AvisarAposTransacao(QStringLiteral("Não pode Excluir"), QStringLiteral("Existem parcelas já pagas"));
     return true;
   }
   if (c.codPed != 0 && CodCatParPed &&
@@ -190,6 +192,7 @@ bool ExcluirContaReceber(int CodRec, bool vPed, bool Perguntar) {
   ContaExclusao c;
   if (!LerContaExclusao(CodRec, c) || RecusarExclusaoReceber(c, Perguntar)) return false;
   try {
+    const MotivoLogAntecipado motivo(QStringLiteral("Receber"), QStringLiteral("Exclusao"));
     return ExcluirNaTransacao(c, vPed);
   } catch (const RecusaSobBloqueio& r) {
     return MostrarRecusaSobBloqueio(r);

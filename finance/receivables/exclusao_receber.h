@@ -15,7 +15,10 @@
 // to the question (asked only when Perguntar).  The paid checks are taken
 // again on the locked instalments inside the deletion's transaction, so an
 // instalment received at another workstation while the question was open
-// keeps everything.  The operation log gets its row inside that transaction.
+// keeps everything.  The operation log gets its row inside that transaction
+// (its reason, when the log asks one, asked before it opens).  Joined to a
+// caller's transaction, a refusal is told once that transaction has closed;
+// the question is for a deletion that runs on its own.
 //
 // The database-manager mode (UsarGBD) is off during the operation, so the
 // stock reversal runs inside this transaction, and is restored whatever

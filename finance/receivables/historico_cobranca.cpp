@@ -38,17 +38,13 @@ bool ApontarHistoricoCobranca(Consulta& q, const QString& base, bool completo, i
   return true;
 }
 
-std::optional<int> EscreverHistoricoCobranca(std::optional<int> casoAtual,
-                                             const std::function<std::optional<QString>()>& pedirTexto,
-                                             const std::vector<int>& parcelas) {
+int EscreverHistoricoCobranca(std::optional<int> casoAtual, const QString& texto, const std::vector<int>& parcelas) {
   TransacaoGuarda t;
   const int caso = CasoHistoricoCobranca(casoAtual);
-  const std::optional<QString> texto = pedirTexto();
-  if (!texto) return std::nullopt;
   const QDateTime agora = Relogio::Agora();
   ExecutarMeu(QStringLiteral("insert into hiscob (codcob, dat, hor, codusu, his) "
                              "values ($1, $2, $3, $4, convert_to($5, 'UTF8'))"),
-              {caso, agora.date(), agora.toString(QStringLiteral("hh:mm")), Pg.gCodUsuario.toInt(), *texto});
+              {caso, agora.date(), agora.toString(QStringLiteral("hh:mm")), Pg.gCodUsuario.toInt(), texto});
   for (int p : parcelas) ExecutarMeu(QStringLiteral("update parrec set codcobhis = $2 where cod = $1"), {p, caso});
   t.Confirmar();
   return caso;

@@ -4,7 +4,6 @@
 // collection case (`Cob`) groups the instalments a conversation was about
 // (`ParRec.CodCobHis`); its entries are rows of `hiscob`.
 #include <QString>
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -20,8 +19,6 @@ bool ApontarHistoricoCobranca(Consulta& q, const QString& base, bool completo, i
 // Writes one entry in one transaction: the case of the current row (a new
 // one when it has none or it no longer exists), the entry with today's
 // date, the time "hh:mm" and the user, and the case on every instalment.
-// pedirTexto is asked after the case exists; no text undoes everything.
-// The case key, or nothing when cancelled.
-std::optional<int> EscreverHistoricoCobranca(std::optional<int> casoAtual,
-                                             const std::function<std::optional<QString>()>& pedirTexto,
-                                             const std::vector<int>& parcelas);
+// The text is asked before (no transaction waits on the person typing it).
+// The case key.
+int EscreverHistoricoCobranca(std::optional<int> casoAtual, const QString& texto, const std::vector<int>& parcelas);

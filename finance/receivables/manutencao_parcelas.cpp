@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <exception>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 
 #include "business/quadro.h"
@@ -32,10 +33,20 @@ void RegistrarLogManParcelas(const QString& tipo, const QString& codigo, const Q
   if (ModuloImobiliarioManParcelas()) RegistrarLogOperacao(tipo, codigo, operacao, {}, {}, {});
 }
 
+// The receivable's log operation of a change the real-estate modules log.
+std::optional<QString> LogImobiliarioManParcelas(const QString& operacao) {
+  return ModuloImobiliarioManParcelas() ? std::optional<QString>(operacao) : std::nullopt;
+}
+
 // Runs the writes in one transaction (or under a savepoint of the caller's);
-// a failure shows its text under the heading and keeps nothing.
-bool GravarManParcelas(const QString& titulo, const std::function<bool()>& escrever) {
+// a failure shows its text under the heading and keeps nothing.  The reason
+// of the receivable's log row (operacaoLog), when the log asks one, is asked
+// before the transaction opens.
+bool GravarManParcelas(const QString& titulo, const std::function<bool()>& escrever,
+                       const std::optional<QString>& operacaoLog = std::nullopt) {
   try {
+    std::optional<MotivoLogAntecipado> motivo;
+    if (operacaoLog) motivo.emplace(QStringLiteral("Receber"), *operacaoLog);
     TransacaoProcedimento t;
     if (!escrever()) return false;
     t.Confirmar();
@@ -102,7 +113,7 @@ bool AlterarDiaVencimento(long long parcelaAtual, const QString& diaDigitado) {
     }
     RegistrarLogManParcelas(QStringLiteral("Receber"), QString::number(conta), QStringLiteral("AltDiaVencimento"));
     return true;
-  });
+  }, LogImobiliarioManParcelas(QStringLiteral("AltDiaVencimento")));
 }
 
 // Instalments received or offset against an advance keep their value: the
@@ -121,7 +132,7 @@ bool AlterarValorParcelas(long long parcelaAtual, const QString& valorDigitado) 
     RegistrarLogManParcelas(QStringLiteral("Receber"), QString::number(conta), QStringLiteral("AltValor"));
     CorrigirPlanoContasParcela(conta, 3);
     return true;
-  });
+  }, LogImobiliarioManParcelas(QStringLiteral("AltValor")));
 }
 
 bool AlterarDatasVencimento(int conta, const QString& inicioDigitado) {
@@ -151,7 +162,7 @@ bool AlterarDatasVencimento(int conta, const QString& inicioDigitado) {
     }
     RegistrarLogManParcelas(QStringLiteral("Receber"), QString::number(conta), QStringLiteral("AltVencimento"));
     return true;
-  });
+  }, LogImobiliarioManParcelas(QStringLiteral("AltVencimento")));
 }
 
 bool GravarDivisaoParcela(long long parcela, const std::vector<LinhaDivisaoParcela>& linhas) {
@@ -229,7 +240,7 @@ bool DesfazerReparcelamento(long long parcela) {
     ExecutarMeu(QStringLiteral("delete from parrecrep where codreprec = $1"), {codLote});
     ExecutarMeu(QStringLiteral("delete from reprec where cod = $1"), {codLote});
     return true;
-  });
+  }, QStringLiteral("Desfazer Reparcelamento"));
   if (feito) ExibirMensagem(QStringLiteral("Operação Concluída"), QString(), 4, 1);
   return feito;
 }

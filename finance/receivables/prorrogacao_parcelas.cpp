@@ -1,6 +1,7 @@
 #include "finance/receivables/prorrogacao_parcelas.h"
 
 #include <exception>
+#include <optional>
 
 #include "business/configuracao.h"
 #include "business/juros.h"
@@ -68,6 +69,10 @@ bool GravarProrrogacao(const std::vector<LinhaProrrogacao>& linhas, const QDate&
   }
   const bool renumerar = RenumeracaoBoletoLigada();
   try {
+    // The real-estate modules log each postponed instalment: the reason is
+    // asked before the transaction opens.
+    std::optional<MotivoLogAntecipado> motivo;
+    if (RegCli.Cadastro[EmpresaAtual].Imobiliario()) motivo.emplace(QStringLiteral("Parcela"), QStringLiteral("AltVencimento"));
     TransacaoProcedimento t;
     for (const LinhaProrrogacao& l : linhas) ProrrogarParcela(l, nova, renumerar);
     t.Confirmar();

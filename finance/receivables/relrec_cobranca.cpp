@@ -128,21 +128,22 @@ void TRelRec::InserirHistoricoCobranca() {
   std::vector<int> parcelas;
   for (const QString& c : lista->split(u'|', Qt::SkipEmptyParts)) parcelas.push_back(c.toInt());
   const QString atual = cdLis->FieldByName(QStringLiteral("CodCobHis"))->AsString().trimmed();
-  std::optional<int> caso;
+  const std::optional<QString> texto = PedirTextoHisCob();
+  if (!texto) return;
+  int caso = 0;
   try {
-    caso = EscreverHistoricoCobranca(atual.isEmpty() ? std::nullopt : std::optional<int>(atual.toInt()),
-                                     PedirTextoHisCob, parcelas);
+    caso = EscreverHistoricoCobranca(atual.isEmpty() ? std::nullopt : std::optional<int>(atual.toInt()), *texto,
+                                     parcelas);
   } catch (const std::exception& e) {
     ExibirMensagem(QStringLiteral("Erro ao gravar histórico"), QString::fromUtf8(e.what()), 1, 1);
     return;
   }
-  if (!caso) return;
   {
     PercursoRelRec percurso(*cdLis);
     for (int p : parcelas) {
       if (!cdLis->Locate(QStringLiteral("Cod"), p)) continue;
       cdLis->Edit();
-      cdLis->FieldByName(QStringLiteral("CodCobHis"))->SetAsInteger(*caso);
+      cdLis->FieldByName(QStringLiteral("CodCobHis"))->SetAsInteger(caso);
       cdLis->Post();
     }
   }

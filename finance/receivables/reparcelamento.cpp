@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <exception>
 #include <functional>
+#include <optional>
 
 #include "business/bloqueio_parcelas.h"
 #include "business/codigos_meu.h"
@@ -22,8 +23,13 @@ const QString kTituloReparcelamento = QStringLiteral("Não pode reparcelar");
 // The paid check of ConferirReparcelamento is taken again on the locked
 // instalments: one received while the payment-conditions dialog was open
 // refuses the whole run.
-bool GravarReparcelamento(const std::vector<int>& parcelas, const std::function<void()>& escrever) {
+bool GravarReparcelamento(const std::vector<int>& parcelas, const std::function<void()>& escrever,
+                          const std::optional<QString>& operacaoLog = std::nullopt) {
   try {
+    // The reason of the receivable's log rows, when the log asks one, is
+    // asked before the transaction opens.
+    std::optional<MotivoLogAntecipado> motivo;
+    if (operacaoLog) motivo.emplace(QStringLiteral("Receber"), *operacaoLog);
     TransacaoGuarda t;
     ExigirParcelasAbertas(LadoParcelas::Receber, QStringLiteral("cod = any($1::bigint[])"),
                           {ArrayCodigosMeu(QList<long long>(parcelas.begin(), parcelas.end()))}, kTituloReparcelamento,
@@ -198,5 +204,5 @@ bool ReparcelarComHistorico(const std::vector<int>& parcelas, const std::vector<
       RegistrarLogOperacao(QStringLiteral("Receber"), QString::number(conta), QStringLiteral("Reparcelamento"), {}, {},
                            {});
     }
-  });
+  }, QStringLiteral("Reparcelamento"));
 }

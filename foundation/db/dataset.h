@@ -60,7 +60,8 @@
 //
 // Events run in the order the forms expect: BeforeInsert, BeforeScroll,
 // (new record), OnNewRecord, AfterInsert, AfterScroll; BeforeEdit, (lock),
-// AfterEdit; BeforePost, (required fields), (write), AfterPost; BeforeCancel,
+// AfterEdit; BeforePost, (required fields), (write), AfterPost (OnPostError
+// instead, when the required fields or the write fail); BeforeCancel,
 // AfterCancel; BeforeDelete, BeforeScroll, (delete), AfterDelete,
 // AfterScroll; BeforeScroll/AfterScroll on moving (a move while editing posts
 // first, or cancels an untouched insert); field OnValidate sees the new value
@@ -271,6 +272,7 @@ public:
   Evento BeforeInsert, AfterInsert, OnNewRecord;
   Evento BeforeEdit, AfterEdit;
   Evento BeforePost, AfterPost;
+  Evento OnPostError;   // the post failed after BeforePost; the error follows
   Evento BeforeCancel, AfterCancel;
   Evento BeforeDelete, AfterDelete;
   Evento BeforeScroll, AfterScroll;
@@ -293,6 +295,7 @@ protected:
   virtual std::unique_ptr<FonteLinhas> CriarFonte() = 0;
   // Rebuilds the row source after a change of filter, range or order.
   void Reaplicar();
+  int GravarRegistro();
 
 public:
   // The implementation's private parts (dataset_impl.h).

@@ -112,27 +112,37 @@ void VerificarObrigatorios(const TDataSet& ds, int nDados) {
 }
 }  // namespace
 
+// The record's own INSERT or UPDATE, after the required fields; answers its
+// position in the data set.
+int TDataSet::GravarRegistro() {
+  VerificarObrigatorios(*this, d_->nDados);
+  Linha dados(d_->buffer.begin(), d_->buffer.begin() + d_->nDados);
+  const bool insercao = state_ == S::dsInsert;
+  d_->PosicoesExatas();
+  if (insercao) {
+    Linha gravada = d_->destino.Valido() ? InserirLinha(*conexao_, d_->destino, dados, d_->alterados) : dados;
+    const int pos = d_->fonte->Inserida(gravada, d_->posInsercao);
+    return pos < 0 ? d_->posAntesInsercao : pos;
+  }
+  Linha gravada = d_->destino.Valido()
+                      ? AtualizarLinha(*conexao_, d_->destino, d_->original, dados, d_->alterados)
+                      : dados;
+  const int pos = d_->fonte->Atualizada(d_->atual, gravada);
+  return pos < 0 ? d_->atual : pos;
+}
+
 void TDataSet::Post() {
   ExigirAtivo(*this);
   if (!Editando())
     ErroEstado(QStringLiteral("O conjunto de dados não está em modo de edição ou inserção"));
   d_->Avisar(&TDataSet::atualizarRegistro);
   d_->Chamar(BeforePost);
-  VerificarObrigatorios(*this, d_->nDados);
-  Linha dados(d_->buffer.begin(), d_->buffer.begin() + d_->nDados);
-  const bool insercao = state_ == S::dsInsert;
-  d_->PosicoesExatas();
   int pos;
-  if (insercao) {
-    Linha gravada = d_->destino.Valido() ? InserirLinha(*conexao_, d_->destino, dados, d_->alterados) : dados;
-    pos = d_->fonte->Inserida(gravada, d_->posInsercao);
-    if (pos < 0) pos = d_->posAntesInsercao;
-  } else {
-    Linha gravada = d_->destino.Valido()
-                        ? AtualizarLinha(*conexao_, d_->destino, d_->original, dados, d_->alterados)
-                        : dados;
-    pos = d_->fonte->Atualizada(d_->atual, gravada);
-    if (pos < 0) pos = d_->atual;
+  try {
+    pos = GravarRegistro();
+  } catch (...) {
+    d_->Chamar(OnPostError);
+    throw;
   }
   d_->LiberarBloqueio();
   state_ = S::dsBrowse;

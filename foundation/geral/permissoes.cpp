@@ -77,8 +77,10 @@ bool PermitirDireito(const QString& chave, const QString& direito, const QString
   Direito d;
   const Decisao r = Decidir(chave + QLatin1Char('.') + direito, d);
   if (r == Decisao::Ausente) ChaveAusente(chave + QLatin1Char('.') + direito, exibirMensagem);
+  // Checked inside a caller's transaction, the refusal is told once that
+  // transaction has closed, as VerificarPermissao's.
   if (r == Decisao::Negado && exibirMensagem)
-    ExibirMensagem(QStringLiteral("Acesso Negado"), QStringLiteral("Você não tem permissão para ") + acao, 4, 1);
+    AvisarAposTransacao(QStringLiteral("Acesso Negado"), QStringLiteral("Você não tem permissão para ") + acao, 4);
   return Concedida(r);
 }
 

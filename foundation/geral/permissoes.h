@@ -43,7 +43,8 @@ void LiberarConsultasPermissao();
 bool VerificarPermissao(const QString& opcao, const QString& area = QString(),
                         const QString& situacao = QString());
 // The rights chave + ".Ins", ".Alt", ".Exc"; when denied and asked, show
-// "Acesso Negado".
+// "Acesso Negado" (once the transaction open on the connection, if any, has
+// closed).
 bool PermiteIncluir(const QString& chave, bool exibirMensagem = true);
 bool PermiteAlterar(const QString& chave, bool exibirMensagem = true);
 bool PermiteExcluir(const QString& chave, bool exibirMensagem = true);

@@ -6,6 +6,7 @@
 #include "foundation/geral/janelas_abertas.h"
 #include "foundation/geral/log_erros.h"
 #include "foundation/geral/traduzir_erro.h"
+#include "foundation/geral/transacao_gravacao.h"
 #include "foundation/ini/falha_gravacao.h"
 #include "foundation/mensagem.h"
 #include "foundation/sessao/sessao.h"
@@ -41,7 +42,21 @@ void ConferirTabelasDanificadas(const QString& mensagem) {
   RegistrarFalhaGravacao(EmUmaLinha(mensagem));
 }
 
+// A refusal carried out of a transaction: every guard on the way has rolled
+// it back, so its box is shown as it was worded.
+bool MostrarRecusaCarregada(std::exception_ptr erro) {
+  try {
+    std::rethrow_exception(erro);
+  } catch (const RecusaNaTransacao& recusa) {
+    recusa.Mostrar();
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
 void Tratar(std::exception_ptr erro) {
+  if (MostrarRecusaCarregada(erro)) return;
   Pg.Janelas = NomesJanelasAbertas();
   const TraducaoErro t = TraduzirErro(erro);
   switch (t.acao) {

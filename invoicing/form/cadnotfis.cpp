@@ -30,6 +30,7 @@
 #include "foundation/geral/novonavi.h"
 #include "foundation/geral/preparar_formulario.h"
 #include "foundation/geral/transacao.h"
+#include "foundation/geral/transacao_gravacao.h"
 #include "foundation/ini/caminho.h"
 #include "foundation/ini/ini.h"
 #include "foundation/mensagem.h"
@@ -353,20 +354,29 @@ QString FormNotaFiscal::pSitNfeGetText() const {
   return TextoSitNfe(p->FieldByName(QStringLiteral("SitNfe"))->AsString());
 }
 
-void FormNotaFiscal::AvisoNfe(int tipo) {
+RecusaNaTransacao FormNotaFiscal::CaixaAvisoNfe(int tipo) {
   const QString situacao = tipo == 6 ? QStringLiteral("Denegada") : QStringLiteral("Cancelada");
   const QString motivo = MotivoCan(eChaAceNfe->text(), tipo, vPasNot);
-  ExibirMensagem(QStringLiteral("Nota Fiscal Eletrônica ") + situacao,
-                 QStringLiteral("Não é possível fazer operações em Nota ") + situacao + QStringLiteral(".") +
-                     QStringLiteral("|Motivo: ") + motivo,
-                 1, 1);
+  return RecusaNaTransacao(QStringLiteral("Nota Fiscal Eletrônica ") + situacao,
+                           QStringLiteral("Não é possível fazer operações em Nota ") + situacao + QStringLiteral(".") +
+                               QStringLiteral("|Motivo: ") + motivo);
 }
 
-void FormNotaFiscal::MostrarRecusa(const RecusaNota& r) {
-  if (r.tipo == RecusaNota::Tipo::AvisoNfe)
-    AvisoNfe(r.sitNfe);
-  else
-    ExibirMensagem(r.titulo, r.texto, r.figura, 1);
+void FormNotaFiscal::AvisoNfe(int tipo) { CaixaAvisoNfe(tipo).Mostrar(); }
+
+RecusaNaTransacao FormNotaFiscal::CaixaDaRecusa(const RecusaNota& r) {
+  if (r.tipo == RecusaNota::Tipo::AvisoNfe) return CaixaAvisoNfe(r.sitNfe);
+  return RecusaNaTransacao(r.titulo, r.texto, r.figura);
+}
+
+void FormNotaFiscal::MostrarRecusa(const RecusaNota& r) { CaixaDaRecusa(r).Mostrar(); }
+
+// Inside a command's transaction (a tax row, the prices, an item) the
+// refusal is carried out and told after the rollback; otherwise at once.
+void FormNotaFiscal::RecusarNota(const RecusaNota& r) {
+  if (Conexao && Conexao->InTransaction()) throw CaixaDaRecusa(r);
+  MostrarRecusa(r);
+  throw tMeuErro(QStringLiteral("SemMensagem"));
 }
 
 void FormNotaFiscal::ConferirDocumentoPodeMudar() {

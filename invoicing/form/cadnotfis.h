@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "foundation/decimal.h"
+#include "foundation/geral/transacao_gravacao.h"
 #include "foundation/ui/form.h"
 #include "invoicing/form/guardas_nota.h"
 #include "invoicing/form/itens_nota.h"
@@ -472,6 +473,9 @@ private:
   void MostrarMotivoCancelamento();
   void MontarNatureza();
   void MostrarRecusa(const RecusaNota& r);
+  RecusaNaTransacao CaixaDaRecusa(const RecusaNota& r);
+  RecusaNaTransacao CaixaAvisoNfe(int tipo);
+  [[noreturn]] void RecusarNota(const RecusaNota& r);
   void IniciarTransacaoRegistro();
   void ConcluirTransacaoRegistro(bool confirmar);
   bool LocalizarNumero(const QString& cod, const QString& fornecedor);
@@ -522,7 +526,7 @@ private:
   void AbrirImpostosItem();
   void ConferirImpostosPodemMudar();
   std::unique_ptr<TMovAltConImp> DialogoLinhaImposto();
-  void ConcluirLinhaImposto(int item, const QString& cfo, bool observacao, TransacaoGuarda& t);
+  bool GravarLinhaImposto(int item, const QString& cfo, bool observacao, const std::function<void()>& escrever);
   void MostrarImpostosDoItem(int item);
   void FalhaLinhaImposto(const std::exception& e);
   void CriarBotoesItens();

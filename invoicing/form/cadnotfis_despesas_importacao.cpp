@@ -18,6 +18,7 @@
 #include "foundation/db/dataset.h"
 #include "foundation/erros.h"
 #include "foundation/geral/transacao.h"
+#include "foundation/geral/transacao_gravacao.h"
 #include "foundation/mensagem.h"
 #include "foundation/texto/numeros.h"
 #include "foundation/ui/datasource.h"
@@ -140,8 +141,9 @@ void FormNotaFiscal::AplicarDespesasImportacao(int c, const Decimal& cotacao) {
     return;
   }
   try {
-    TransacaoGuarda t;
+    // The note's edit guard may ask (a printed note): before the transaction.
     p->Edit();
+    TransacaoGuarda t;
     p->FieldByName(QStringLiteral("ValLiq"))->SetAsCurrency(Decimal());
     p->FieldByName(QStringLiteral("ValBru"))->SetAsCurrency(Decimal());
     if (despesas.icms) {
@@ -168,7 +170,8 @@ void FormNotaFiscal::AplicarDespesasImportacao(int c, const Decimal& cotacao) {
   } catch (const std::exception& e) {
     if (p->Editando()) p->Cancel();
     const QString texto = QString::fromUtf8(e.what());
-    if (texto != QLatin1String("SemMensagem")) ExibirMensagem(QStringLiteral("Erro desconhecido"), texto, 1, 1);
+    if (!MostrarSeRecusa(e) && texto != QLatin1String("SemMensagem"))
+      ExibirMensagem(QStringLiteral("Erro desconhecido"), texto, 1, 1);
   }
   p->Refresh();
   qIte->Close();

@@ -20,6 +20,7 @@
 #include "foundation/erros.h"
 #include "foundation/geral/edit_find.h"
 #include "foundation/geral/transacao.h"
+#include "foundation/geral/transacao_gravacao.h"
 #include "foundation/mensagem.h"
 #include "foundation/texto/numeros.h"
 #include "foundation/ui/datasource.h"
@@ -132,16 +133,29 @@ std::unique_ptr<TMovAltConImp> FormNotaFiscal::DialogoLinhaImposto() {
   return d;
 }
 
-// The end of a tax-row command inside its transaction: the item's CFOP as
-// the dialog has it, the remark and the net value, commit.
-void FormNotaFiscal::ConcluirLinhaImposto(int item, const QString& cfo, bool observacao, TransacaoGuarda& t) {
-  ExecutarMeu(QStringLiteral("update itenotfi set cfo = $2 where cod = $1"), {item, cfo.left(4)});
-  if (observacao) SomarImpostosNota(*qIte, *p);
-  if (!qImp->Active()) AbrirResumoImpostos(true);
-  p->Edit();
-  pValFreValidate();
-  p->Post();
-  t.Confirmar();
+// A tax-row command: the note goes into edit first (its guard may ask about
+// a printed note, and nothing waits on that answer with a transaction
+// open; the edit's lock holds the note from then on), then the row, the
+// item's CFOP as the dialog has it, the remark and the net value in one
+// transaction.  False when it failed (already told).
+bool FormNotaFiscal::GravarLinhaImposto(int item, const QString& cfo, bool observacao,
+                                        const std::function<void()>& escrever) {
+  try {
+    if (!p->Editando()) p->Edit();
+    TransacaoGuarda t;
+    escrever();
+    ExecutarMeu(QStringLiteral("update itenotfi set cfo = $2 where cod = $1"), {item, cfo.left(4)});
+    if (!qImp->Active()) AbrirResumoImpostos(true);
+    pValFreValidate();
+    // The remark goes with the same post (its own edit joins this one).
+    if (observacao) SomarImpostosNota(*qIte, *p);
+    if (p->Editando()) p->Post();
+    t.Confirmar();
+  } catch (const std::exception& e) {
+    FalhaLinhaImposto(e);
+    return false;
+  }
+  return true;
 }
 
 // After a command: the item grid back on the item, its rows read again.
@@ -162,18 +176,14 @@ void FormNotaFiscal::bInsImpIteClick() {
     d->cbIpi->setChecked(ipi > Decimal());
     if (ipi > Decimal()) d->eValIpi->setText(ipi.Formatar(2));
     if (d->ShowModal() != mrOk) return;
-    try {
-      TransacaoGuarda t;
+    const bool gravou = GravarLinhaImposto(item, d->eCfo->text().trimmed(), true, [&] {
       ExecutarMeu(QStringLiteral("insert into impnf (coditenotfis, codimp, bascal, porbascal, ali, valimp, codsittri) "
                                  "values ($1, $2, $3::numeric, $4, $5::numeric, $6::numeric, $7)"),
                   {item, d->eCodImp->EditCodigo()->text().trimmed().toInt(), BaseLinhaImposto(*d, ipi).TextoSimples(),
                    ConverterMoeda(d->ePorBasCal->text()).TextoSimples(), ConverterMoeda(d->eAli->text()).TextoSimples(),
                    ConverterMoeda(d->eValImp->text()).TextoSimples(), CodigoSituacao(d->eCodSitTri->EditCodigo()->text()).toInt()});
-      ConcluirLinhaImposto(item, d->eCfo->text().trimmed(), true, t);
-    } catch (const std::exception& e) {
-      FalhaLinhaImposto(e);
-      return;
-    }
+    });
+    if (!gravou) return;
     MostrarImpostosDoItem(item);
     if (ExibirMensagem(QStringLiteral("Atenção!"), QStringLiteral("Deseja inserir outro imposto para este produto?"),
                        2, 2) != 1)
@@ -196,8 +206,7 @@ void FormNotaFiscal::bAltImpIteClick() {
   d->ePorBasCal->setText(PercentualBase(tImpNF->FieldByName(QStringLiteral("PorBasCal"))->AsString()).Formatar(2));
   for (QWidget* w : std::initializer_list<QWidget*>{d->eCodImp, d->eCfo, d->rgTemImp}) w->setEnabled(false);
   if (d->ShowModal() != mrOk) return;
-  try {
-    TransacaoGuarda t;
+  const bool gravou = GravarLinhaImposto(item, d->eCfo->text().trimmed(), false, [&] {
     ExecutarMeu(QStringLiteral("update impnf set ali = $2::numeric, codsittri = $3, bascal = $4::numeric, porbascal = $5, "
                                "valimp = $6::numeric where cod = $1"),
                 {linha, ConverterMoeda(d->eAli->text()).TextoSimples(),
@@ -205,11 +214,8 @@ void FormNotaFiscal::bAltImpIteClick() {
                  ConverterMoeda(d->eValPro->text()).TextoSimples(),
                  ConverterMoeda(d->ePorBasCal->text()).TextoSimples(),
                  ConverterMoeda(d->eValImp->text()).TextoSimples()});
-    ConcluirLinhaImposto(item, d->eCfo->text().trimmed(), false, t);
-  } catch (const std::exception& e) {
-    FalhaLinhaImposto(e);
-    return;
-  }
+  });
+  if (!gravou) return;
   MostrarImpostosDoItem(item);
 }
 
@@ -219,15 +225,10 @@ void FormNotaFiscal::bExcImpIteClick() {
   if (ExibirMensagem(QStringLiteral("Excluindo Imposto"), QStringLiteral("Confirma exclusão do Imposto"), 2, 2) != 1)
     return;
   const int item = qIte->FieldByName(QStringLiteral("cod"))->AsInteger();
-  try {
-    TransacaoGuarda t;
-    ExecutarMeu(QStringLiteral("delete from impnf where cod = $1"), {tImpNF->FieldByName(QStringLiteral("cod"))->AsInteger()});
-    ConcluirLinhaImposto(item, qIte->FieldByName(QStringLiteral("cfo"))->AsString().trimmed(), true, t);
-  } catch (const std::exception& e) {
-    FalhaLinhaImposto(e);
-    return;
-  }
-  MostrarImpostosDoItem(item);
+  const int linha = tImpNF->FieldByName(QStringLiteral("cod"))->AsInteger();
+  const bool gravou = GravarLinhaImposto(item, qIte->FieldByName(QStringLiteral("cfo"))->AsString().trimmed(), true,
+                                         [&] { ExecutarMeu(QStringLiteral("delete from impnf where cod = $1"), {linha}); });
+  if (gravou) MostrarImpostosDoItem(item);
 }
 
 // A failed tax-row command: the note as stored, and why (a refusal of the
@@ -235,6 +236,7 @@ void FormNotaFiscal::bExcImpIteClick() {
 void FormNotaFiscal::FalhaLinhaImposto(const std::exception& e) {
   if (p->Editando()) p->Cancel();
   p->Refresh();
+  if (MostrarSeRecusa(e)) return;
   const QString texto = QString::fromUtf8(e.what());
   if (texto != QLatin1String("SemMensagem")) ExibirMensagem(QStringLiteral("Erro ao configurar imposto"), texto, 1, 1);
 }

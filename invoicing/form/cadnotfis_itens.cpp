@@ -21,6 +21,7 @@
 #include "foundation/geral/banco.h"
 #include "foundation/geral/criar_formulario.h"
 #include "foundation/geral/transacao.h"
+#include "foundation/geral/transacao_gravacao.h"
 #include "foundation/ini/ini.h"
 #include "foundation/mensagem.h"
 #include "foundation/texto/numeros.h"
@@ -159,8 +160,9 @@ void FormNotaFiscal::InserirItemColuna(const ItemDigitadoNota& digitado, const O
   } catch (const std::exception& e) {
     if (tIteNot->Editando()) tIteNot->Cancel();
     transacao.reset();
-    ExibirMensagem(QStringLiteral("Erro desconhecido"),
-                   QStringLiteral("Não foi possível inserir||Mensagem:|") + QString::fromUtf8(e.what()), 1, 1);
+    if (!MostrarSeRecusa(e))
+      ExibirMensagem(QStringLiteral("Erro desconhecido"),
+                     QStringLiteral("Não foi possível inserir||Mensagem:|") + QString::fromUtf8(e.what()), 1, 1);
     return;
   }
   ItemImposto it;

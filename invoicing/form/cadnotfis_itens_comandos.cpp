@@ -16,6 +16,7 @@
 #include "foundation/db/dataset.h"
 #include "foundation/erros.h"
 #include "foundation/geral/transacao.h"
+#include "foundation/geral/transacao_gravacao.h"
 #include "foundation/ini/ini.h"
 #include "foundation/mensagem.h"
 #include "foundation/sessao/sessao.h"
@@ -143,8 +144,9 @@ void FormNotaFiscal::GravarItemNaoCadastrado() {
   } catch (const std::exception& e) {
     if (p->Editando()) p->Cancel();
     p->Refresh();
-    ExibirMensagem(QStringLiteral("Erro desconhecido"),
-                   QStringLiteral("Não foi possível inserir||Mensagem:|") + QString::fromUtf8(e.what()), 1, 1);
+    if (!MostrarSeRecusa(e))
+      ExibirMensagem(QStringLiteral("Erro desconhecido"),
+                     QStringLiteral("Não foi possível inserir||Mensagem:|") + QString::fromUtf8(e.what()), 1, 1);
   }
   qIte->Close();
   qIte->Open();

@@ -22,6 +22,7 @@
 #include "foundation/db/vetor_pg.h"
 #include "foundation/erros.h"
 #include "foundation/geral/transacao.h"
+#include "foundation/geral/transacao_gravacao.h"
 #include "foundation/mensagem.h"
 #include "foundation/texto/numeros.h"
 #include "foundation/ui/menu.h"
@@ -230,6 +231,7 @@ void FormNotaFiscal::AplicarPrecosItens(const std::function<std::optional<Decima
   // Each item without a price is told once the transaction has closed.
   QStringList semPreco;
   QString falha;
+  std::optional<RecusaNaTransacao> recusa;
   try {
     TransacaoGuarda t;
     ExecutarMeu(QStringLiteral("update notfis set valdes = 0 where c = $1"), {nota.c});
@@ -252,10 +254,14 @@ void FormNotaFiscal::AplicarPrecosItens(const std::function<std::optional<Decima
     ImpostosDosPrecos(nota);
     GravarLiquidoDosPrecos(restante);
     ConcluirMudancaItens(nota.c, Decimal(), t);
+  } catch (const RecusaNaTransacao& r) {
+    recusa = r;
   } catch (const std::exception& e) {
-    p->Refresh();
     falha = QString::fromUtf8(e.what());
   }
+  // Told once the transaction is rolled back.
+  if (recusa || !falha.isEmpty()) p->Refresh();
+  if (recusa) recusa->Mostrar();
   for (const QString& mer : semPreco)
     ExibirMensagem(QStringLiteral("Preço não encontrado"), QStringLiteral("Mercadoria: |") + mer, 1, 1);
   if (!falha.isEmpty() && falha != QLatin1String("SemMensagem"))
@@ -292,11 +298,9 @@ void FormNotaFiscal::ImpostosDosPrecos(const NotaDoItem& nota) {
     it.Itens = &itens;
     it.ItemNovo = true;
     Decimal valor;
-    if (!GerarImpostosItem(it, valor, leituras.get())) {
-      ExibirMensagem(QStringLiteral("Erro ao Aplicar tabela de preço"), QStringLiteral("Mensagem:|") + UltimaMensagemErro,
-                     1, 1);
-      throw tMeuErro(QStringLiteral("SemMensagem"));
-    }
+    if (!GerarImpostosItem(it, valor, leituras.get()))
+      throw RecusaNaTransacao(QStringLiteral("Erro ao Aplicar tabela de preço"),
+                              QStringLiteral("Mensagem:|") + UltimaMensagemErro);
   }
   tributados.Gravar();
 }

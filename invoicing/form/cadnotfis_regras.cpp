@@ -5,10 +5,12 @@
 #include <QLineEdit>
 
 #include "business/documentos.h"
+#include "foundation/db/conexao.h"
 #include "foundation/db/dataset.h"
 #include "foundation/erros.h"
 #include "foundation/geral/banco.h"
 #include "foundation/geral/permissoes.h"
+#include "foundation/geral/transacao_gravacao.h"
 #include "foundation/mensagem.h"
 #include "foundation/relogio.h"
 #include "foundation/sessao/sessao.h"
@@ -69,13 +71,16 @@ void FormNotaFiscal::pBeforeEdit() {
   if (semGuarda_) return;
   bool respondida = false;
   while (auto r = RecusaEdicao(Estado(), CanNot, respondida)) {
-    if (r->tipo == RecusaNota::Tipo::Pergunta) {
+    if (r->tipo == RecusaNota::Tipo::Pergunta && !Conexao->InTransaction()) {
       if (ExibirMensagem(r->titulo, r->texto, 2, 2) != 1) AbortarNota();
       respondida = true;
       continue;
     }
-    MostrarRecusa(*r);
-    AbortarNota();
+    // A command's transaction asks nothing: the note printed meanwhile by
+    // another workstation is refused as a printed note is.
+    if (r->tipo == RecusaNota::Tipo::Pergunta)
+      r = RecusaNota{RecusaNota::Tipo::Mensagem, QStringLiteral("Não pode Alterar"), QStringLiteral("Nota Fiscal Impressa")};
+    RecusarNota(*r);
   }
   semMudanca_ = true;
   const bool semItens = !qIte->Active() || qIte->IsEmpty();
@@ -115,10 +120,7 @@ void FormNotaFiscal::pBeforePost() {
         alterados << f->FieldName();
     r = RecusaDocumentoAssinado(Estado(), alterados);
   }
-  if (r) {
-    MostrarRecusa(*r);
-    AbortarNota();
-  }
+  if (r) RecusarNota(*r);
   if (!inserindo || !c.proprio) return;
   IniciarTransacaoRegistro();
   try {

@@ -18,8 +18,11 @@
 
 class TDataSet;
 
-// A refusal: the last-error text is already set (or a box was shown).
-struct RecusaImportacao {};
+// A refusal: the last-error text is already set, or it carries the box to
+// show (shown once the import's transaction is rolled back).
+struct RecusaImportacao {
+  QString titulo, texto;
+};
 
 class ImportacaoNotaVenda {
 public:

@@ -65,15 +65,15 @@ void ImportacaoNotaVenda::Recusar(const QString& texto) {
 }
 
 void ImportacaoNotaVenda::RecusarComCaixa(const QString& titulo, const QString& texto) {
-  ExibirMensagem(titulo, texto, 1, 1);
-  throw RecusaImportacao{};
+  throw RecusaImportacao{titulo, texto};
 }
 
 int ImportacaoNotaVenda::Executar() {
   UltimaMensagemErro.clear();
   try {
     return Corpo();
-  } catch (const RecusaImportacao&) {
+  } catch (const RecusaImportacao& r) {
+    if (!r.titulo.isEmpty()) ExibirMensagem(r.titulo, r.texto, 1, 1);
   }
   ExibirMensagem(QStringLiteral("Nota não gerada"), UltimaMensagemErro, 1, 1);
   return 0;

@@ -221,6 +221,11 @@ int GravarVendaFtp(const QByteArray& conteudo, const PedidoVendaFtp& pedido) {
     AvisarVendaFtp(QStringLiteral("Venda sem Cliente"));
     return 0;
   }
+  // Told before anything is written: no box waits on an open transaction.
+  if (linhas.size() < 3 || linhas[2].nome != QLatin1String("PEDSAI")) {
+    AvisarVendaFtp(QStringLiteral("Terceira linha do arquivo tem que ser comando PedSai"));
+    return 0;
+  }
   UltimaMensagemErro.clear();
   {
     TransacaoGuarda transacao;
@@ -232,10 +237,6 @@ int GravarVendaFtp(const QByteArray& conteudo, const PedidoVendaFtp& pedido) {
       nota.uf = linhas[0].Valor("Uf").trimmed();
       nota.codTipCliFat = linhas[1].Valor("CodTipCliFat").trimmed();
       nota.cod = InteiroEm(ExecutarMeu(QStringLiteral("select cod from notfis where c = $1"), {nota.c}), 0, 0);
-      if (linhas.size() < 3 || linhas[2].nome != QLatin1String("PEDSAI")) {
-        AvisarVendaFtp(QStringLiteral("Terceira linha do arquivo tem que ser comando PedSai"));
-        return 0;
-      }
       GravarCorpoVendaFtp(linhas, pedido, nota);
       transacao.Confirmar();
       return nota.c;

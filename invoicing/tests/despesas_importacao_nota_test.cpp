@@ -63,6 +63,20 @@ TEST_F(DespesasImportacao, IcmsPosteriorValeECotacaoZeroRecusa) {
   EXPECT_EQ(Valores(), "500.00,1500.00/150.00/2000.00/2150.00");
 }
 
+// A printed note asks before the values change, with no transaction open:
+// "Não" leaves them, "Sim" applies the expenses.
+TEST_F(DespesasImportacao, NotaImpressaPerguntaAntesDeAplicar) {
+  Exec("insert into desimp (cnotfis, des, valdes) values (1, 'FRETE', 400)");
+  Exec("update notfis set imp = 1");
+  auto f = Abrir<tCadNotFisNew>();
+  dialogos.EsperarModal("fCliFor", [](QWidget&) { return 1; }).EsperarMensagem("Deseja Alterar?", 2);
+  f->mDesImp->trigger();
+  EXPECT_EQ(Valores(), "0.00,0.00/0.00/0.00/0.00");
+  dialogos.EsperarModal("fCliFor", [](QWidget&) { return 1; }).EsperarMensagem("Deseja Alterar?", 1);
+  f->mDesImp->trigger();
+  EXPECT_EQ(Valores(), "600.00,1800.00/0.00/2400.00/2400.00");
+}
+
 TEST_F(DespesasImportacao, SemValorEmMoedaNaoHaRateio) {
   Exec("update itenotfi set valunimoeest = 0");
   Exec("insert into desimp (cnotfis, des, valdes) values (1, 'FRETE', 300)");

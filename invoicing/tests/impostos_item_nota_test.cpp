@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "foundation/geral/edit_find.h"
+#include "foundation/relogio.h"
 #include "invoicing/tests/nota_cabecalho_teste.h"
 #include "masterdata/taxes/movaltconimp.h"
 #include "masterdata/taxes/registro.h"
@@ -105,6 +106,23 @@ TEST_F(ImpostosItemNota, EdicaoRecusadaDesfazALinha) {
   dialogos.EsperarMensagem("Nota Fiscal Eletrônica Autorizada", 1);
   Tentar([&] { f->bExcImpIteClick(); });
   EXPECT_EQ(Linhas(), "2:30.00:10.00");
+}
+
+// The note's own post refuses an emission date past the limit: inside the
+// row's transaction, the refusal is told once it is rolled back, and the
+// rows stay as they were.
+TEST_F(ImpostosItemNota, RecusaDaNotaDitaDepoisDeDesfazerALinha) {
+  Exec(QStringLiteral("update notfis set datemi = '%1'").arg(Relogio::Hoje().addDays(-10).toString(Qt::ISODate)));
+  auto f = Abrir<tCadNotFisNew>();
+  dialogos.EsperarModal("TMovAltConImp", [](QWidget& w) {
+    static_cast<TMovAltConImp&>(w).eValImp->setText(QStringLiteral("99,00"));
+    return int(mrOk);
+  });
+  dialogos.EsperarMensagem("abaixo do limite da Receita", 1);
+  f->bAltImpIteClick();
+  EXPECT_EQ(Linhas(), "2:30.00:10.00");
+  EXPECT_EQ(Liquido(), "40.00");
+  EXPECT_FALSE(f->p->Editando());
 }
 
 TEST_F(ImpostosItemNota, ConfiguracaoDoImpostoSoParaIcms) {

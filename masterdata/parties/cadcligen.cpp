@@ -124,7 +124,13 @@ tcadCliGen::tcadCliGen(QWidget* dono) : TForm(dono) {
   LigarColunasLista();
   connect(dsp, &TDataSource::estadoMudou, this, [this] { MostrarGuia(); });
   OnClose = [this](TForm&, TCloseAction& acao) { FecharCadastro(acao); };
-  GravarEmTransacao(*p);
+  // The log's reason, when the post changes anything, is asked before the
+  // transaction opens.
+  GravarEmTransacao(*p, {[this](TDataSet&) -> std::optional<std::pair<QString, QString>> {
+                           if (NotaAlteracoes().isEmpty()) return std::nullopt;
+                           return std::pair{QStringLiteral("CadCli"), QStringLiteral("Alteração")};
+                         },
+                         {}});
   MostrarDescricoes();
   MostrarGuia();
   ConsultaCredito1->setVisible(!CaminhoProgramaOpcional(QStringLiteral("ConsultaCredito")).isEmpty());

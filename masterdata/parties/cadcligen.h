@@ -97,6 +97,7 @@ private:
   void AoSairDoNome();
   void AposGravar();
   void RegistrarAlteracoes();
+  QString NotaAlteracoes() const;   // "field:  before > after" per changed field
   void EnviarAoProgramaDeDados();
   void MarcarTipoPessoa();
   void MostrarDescricoes();

@@ -20,7 +20,7 @@ void tcadCliGen::AposGravar() {
   MostrarDescricoes();
 }
 
-void tcadCliGen::RegistrarAlteracoes() {
+QString tcadCliGen::NotaAlteracoes() const {
   QString nota;
   const auto& campos = p->Fields();
   for (size_t i = 1; i < campos.size(); ++i) {
@@ -29,6 +29,11 @@ void tcadCliGen::RegistrarAlteracoes() {
     const QString antes = cdsp.value(f.FieldName()), depois = f.AsString().trimmed();
     if (antes != depois) nota += f.FieldName() + QStringLiteral(":  ") + antes + QStringLiteral(" > ") + depois + u'\r';
   }
+  return nota;
+}
+
+void tcadCliGen::RegistrarAlteracoes() {
+  const QString nota = NotaAlteracoes();
   if (nota.isEmpty()) return;
   RegistrarLogOperacao(QStringLiteral("CadCli"), Texto(QStringLiteral("cod")), QStringLiteral("Alteração"), QString(),
                        QString(), nota);

@@ -227,7 +227,7 @@ tcadMer::tcadMer(QWidget* dono) : TForm(dono) {
   p->BeforePost = [this](TDataSet&) { AntesPostar(); };
   p->AfterPost = [this](TDataSet&) { DepoisPostar(); };
   p->AfterCancel = [this](TDataSet&) { CarregarGrades(); };
-  GravarEmTransacao(*p);
+  GravarEmTransacao(*p, {{}, [this](TDataSet&) { GravarVariantesPostagem(); }});
   AoClicar(TabelasPrecos1, [this] { MostrarTabelasPreco(); });
   AoClicar(CodigoBarrasGrade1, [this] { CodigoBarrasGradeClick(); });
   AoClicar(CodigoBarrasLinha1, [this] { CodigoBarrasLinhaClick(); });
@@ -506,8 +506,7 @@ ProdutoPostado tcadMer::MontarPostagem() const {
   return produto;
 }
 
-// The checks, then every variant of the reference (the post's transaction
-// holds them with the product's row).
+// The checks and questions, before the post's transaction opens.
 void tcadMer::AntesPostar() {
   for (TabelaMemoria* t : {tTam, tPadMer})
     if (t->Editando()) t->Post();
@@ -522,10 +521,7 @@ void tcadMer::AntesPostar() {
     }
   }
   ConferirDescricaoFornecedor(*p, TextoCampoCadMer(*p, "CodBar"));
-  const TField* cod = p->FieldByName(QStringLiteral("cod"));
-  if (ExisteCodBar(TextoCampoCadMer(*p, "CodBar"), TextoCampoCadMer(*p, "CodPad"), TextoCampoCadMer(*p, "codean"),
-                   TextoCampoCadMer(*p, "CodTam"), cod->IsNull() ? 0 : cod->AsInteger()) != 0)
-    RecusarCadMer(QStringLiteral("Não pode confirmar"), QStringLiteral("Já existe um produto com essa mesma referência ou Ean13"));
+  ConferirReferenciaUnica();
   ConferirDigitoReferencia();
   ConferirCodigosFiscaisProduto(*p);
   if (TField* ncm = p->FindField(QStringLiteral("Ncm"))) {
@@ -539,13 +535,31 @@ void tcadMer::AntesPostar() {
   if (p->State() == TDataSetState::dsEdit &&
       ConferirTrocaCodigos(referenciaGravada_, produto.tamanhos, produto.cores))
     DevolverCodigos(produto);
+}
+
+void tcadMer::ConferirReferenciaUnica() {
+  const TField* cod = p->FieldByName(QStringLiteral("cod"));
+  if (ExisteCodBar(TextoCampoCadMer(*p, "CodBar"), TextoCampoCadMer(*p, "CodPad"), TextoCampoCadMer(*p, "codean"),
+                   TextoCampoCadMer(*p, "CodTam"), cod->IsNull() ? 0 : cod->AsInteger()) != 0)
+    throw RecusaNaTransacao(QStringLiteral("Não pode confirmar"),
+                            QStringLiteral("Já existe um produto com essa mesma referência ou Ean13"));
+}
+
+// Inside the post's transaction: what the checks relied on, again (another
+// workstation may have stored the reference or sold a variant meanwhile),
+// then every variant of the reference, held with the product's row.
+void tcadMer::GravarVariantesPostagem() {
+  ConferirReferenciaUnica();
+  ProdutoPostado produto = MontarPostagem();
+  if (p->State() == TDataSetState::dsEdit) RecusarTrocaComVenda(referenciaGravada_, produto.tamanhos, produto.cores);
   LinhaPropria propria;
   try {
     propria = GravarVariantesProduto(produto);
     GravarOutrosCampos(TextoCampoCadMer(*p, "CodBar"));
+  } catch (const RecusaNaTransacao&) {
+    throw;
   } catch (const std::exception& e) {
-    ExibirMensagem(QStringLiteral("Não pode Confirmar"), QStringLiteral("Mensagem:||") + QString::fromUtf8(e.what()), 1, 1);
-    AbandonarCadMer();
+    throw RecusaNaTransacao(QStringLiteral("Não pode Confirmar"), QStringLiteral("Mensagem:||") + QString::fromUtf8(e.what()));
   }
   p->FieldByName(QStringLiteral("CodTam"))->SetAsString(propria.CodTam);
   p->FieldByName(QStringLiteral("CodPad"))->SetAsString(propria.CodPad);

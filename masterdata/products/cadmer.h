@@ -91,6 +91,8 @@ public:
   // A 13-digit reference whose check digit is wrong is told and, on
   // "Sim", corrected.
   void ConferirDigitoReferencia();
+  void ConferirReferenciaUnica();
+  void GravarVariantesPostagem();
 
   // "Manutenção > Estoque > Conferir": the stock recount.  Sender the item
   // "Todos" or "Atual" (the reference on screen); none: every active

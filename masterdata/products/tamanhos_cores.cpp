@@ -6,6 +6,7 @@
 #include "business/sql_meu.h"
 #include "foundation/geral/banco.h"
 #include "foundation/geral/transacao.h"
+#include "foundation/geral/transacao_gravacao.h"
 #include "foundation/mensagem.h"
 #include "masterdata/products/ean13.h"
 
@@ -30,20 +31,25 @@ bool ReferenciaTemCodigoVariante(const QString& referencia, CodigoVariante qual,
   return r.Linhas() > 0;
 }
 
+// The refusal of a changed code that a sale uses.
+RecusaNaTransacao RecusaTrocaVariante(CodigoVariante qual, const QString& carregado, const QString& novo) {
+  const bool tamanho = qual == CodigoVariante::Tamanho;
+  return RecusaNaTransacao(
+      (tamanho ? QStringLiteral("Não foi possível alterar o tamanho ") : QStringLiteral("Não foi possível alterar a cor ")) +
+          carregado,
+      (tamanho ? QStringLiteral("Você tentou alterar o tamanho ") : QStringLiteral("Você tentou alterar a cor ")) +
+          carregado + QStringLiteral(" para ") + novo + QStringLiteral(" porém ") +
+          (tamanho ? QStringLiteral("existe venda usando esse tamanho, se alterar vai afetar o que já foi "
+                                    "feito, por isso esse tamanho está bloqueado")
+                   : QStringLiteral("existe venda usando essa cor, se alterar vai afetar o que já foi "
+                                    "feito, por isso essa cor está bloqueada")));
+}
+
 // One changed code: true when it must take its loaded code back.
 bool TrocaRecusadaVariante(const QString& referencia, CodigoVariante qual, const QString& carregado,
                            const QString& novo) {
   if (VendaUsaCodigoVariante(referencia, qual, carregado)) {
-    const bool tamanho = qual == CodigoVariante::Tamanho;
-    ExibirMensagem((tamanho ? QStringLiteral("Não foi possível alterar o tamanho ")
-                            : QStringLiteral("Não foi possível alterar a cor ")) + carregado,
-                   (tamanho ? QStringLiteral("Você tentou alterar o tamanho ") : QStringLiteral("Você tentou alterar a cor ")) +
-                       carregado + QStringLiteral(" para ") + novo + QStringLiteral(" porém ") +
-                       (tamanho ? QStringLiteral("existe venda usando esse tamanho, se alterar vai afetar o que já foi "
-                                                 "feito, por isso esse tamanho está bloqueado")
-                                : QStringLiteral("existe venda usando essa cor, se alterar vai afetar o que já foi "
-                                                 "feito, por isso essa cor está bloqueada")),
-                   1, 1);
+    RecusaTrocaVariante(qual, carregado, novo).Mostrar();
     return true;
   }
   return ReferenciaTemCodigoVariante(referencia, qual, novo);
@@ -93,6 +99,19 @@ bool ConferirTrocaCodigos(const QString& referencia, std::vector<TamanhoVariante
       voltou = true;
     }
   return voltou;
+}
+
+void RecusarTrocaComVenda(const QString& referencia, const std::vector<TamanhoVariante>& tamanhos,
+                          const std::vector<CorVariante>& cores) {
+  if (referencia.isEmpty()) return;
+  for (const TamanhoVariante& t : tamanhos)
+    if (!t.CodTamCarregado.isEmpty() && t.CodTam != t.CodTamCarregado &&
+        VendaUsaCodigoVariante(referencia, CodigoVariante::Tamanho, t.CodTamCarregado))
+      throw RecusaTrocaVariante(CodigoVariante::Tamanho, t.CodTamCarregado, t.CodTam);
+  for (const CorVariante& c : cores)
+    if (!c.CodPadCarregado.isEmpty() && c.CodPad != c.CodPadCarregado &&
+        VendaUsaCodigoVariante(referencia, CodigoVariante::Cor, c.CodPadCarregado))
+      throw RecusaTrocaVariante(CodigoVariante::Cor, c.CodPadCarregado, c.CodPad);
 }
 
 bool ExcluirCodigoReferencia(const QString& referencia, CodigoVariante qual, const QString& codigo) {

@@ -17,6 +17,10 @@
 // any code came back.
 bool ConferirTrocaCodigos(const QString& referencia, std::vector<TamanhoVariante>& tamanhos,
                           std::vector<CorVariante>& cores);
+// The same check inside the post's transaction: a changed code that a sale
+// now uses raises its refusal (RecusaNaTransacao) instead.
+void RecusarTrocaComVenda(const QString& referencia, const std::vector<TamanhoVariante>& tamanhos,
+                          const std::vector<CorVariante>& cores);
 
 enum class CodigoVariante { Tamanho, Cor };
 

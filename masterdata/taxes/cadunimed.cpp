@@ -49,17 +49,19 @@ tcadUniMed::tcadUniMed(QWidget* dono) : TForm(dono) {
   bFechar = ui.bFechar;
 
   p->AfterEdit = [this](TDataSet&) { vOldUniMed = TextoUnidade(*p); };
-  p->BeforePost = [this](TDataSet& ds) {
-    ConferirUnidade();
-    if (ds.State() == TDataSetState::dsEdit) LevarUnidadeAosProdutos();
-  };
+  p->BeforePost = [this](TDataSet&) { ConferirUnidade(); };
   nav->DeleteOnClickAlternativo = [this] { ExcluirUnidade(); };
   connect(bFechar, &QPushButton::clicked, this, [this] { Close(); });
 
   PrepararCadastroLista(*p, Lista1, DBGrid1, pDad, false);
   PrepararFormulario(*this);
   ConcluirCadastroLista(*this, *p, Lista1, DBGrid1, pDad);
-  GravarEmTransacao(*p);
+  // Checked again in the transaction: another workstation may have stored
+  // the same unit since.
+  GravarEmTransacao(*p, {{}, [this](TDataSet& ds) {
+                           ConferirUnidade();
+                           if (ds.State() == TDataSetState::dsEdit) LevarUnidadeAosProdutos();
+                         }});
 }
 
 void tcadUniMed::ConferirUnidade() {
@@ -68,8 +70,7 @@ void tcadUniMed::ConferirUnidade() {
       QStringLiteral("select count(*) from unimed where upper(trim(unimed)) = upper($1) and cod <> $2"),
       {TextoUnidade(*p), cod->IsNull() ? -1 : cod->AsInteger()});
   if (InteiroEm(r, 0, 0) == 0) return;
-  ExibirMensagem(QStringLiteral("Não pode confirmar"), QStringLiteral("A unidade informada já existe"), 1, 1);
-  throw tMeuErro(QStringLiteral("SemMensagem"));
+  throw RecusaNaTransacao(QStringLiteral("Não pode confirmar"), QStringLiteral("A unidade informada já existe"));
 }
 
 // Before the unit's own row, in the post's transaction.

@@ -197,23 +197,53 @@ bool InserirItensCompra(EntradaItensCompra& e) {
 }
 
 namespace {
-void RegistrarAlteracaoItemCompra(int codItem, const QString& campo, const QString& anterior) {
-  RegistrarLogOperacao(QStringLiteral("ItePedEn"), QString::number(codItem), QStringLiteral("Alteração"), campo, QString(),
-                       QStringLiteral("Valor Anterior = ") + anterior);
+// One log row per logged field the edit changes, with the value before.
+struct MudancaItemCompra {
+  QString campo, anterior;
+};
+
+QList<MudancaItemCompra> MudancasItemCompra(const AlteracaoItemCompra& a, const ItemCompraLido& antes) {
+  QList<MudancaItemCompra> m;
+  if (a.CodMer != antes.codMer) m.append({QStringLiteral("CodMer"), QString::number(antes.codMer)});
+  if (ConverterMoeda(a.Qua) != antes.qua) m.append({QStringLiteral("Qua"), antes.qua.TextoSimples()});
+  if (ConverterMoeda(a.Val) != Decimal::LerSimples(antes.val).value_or(Decimal()))
+    m.append({QStringLiteral("Val"), antes.val});
+  return m;
+}
+
+// Whether the edit, on the item as it stands now, writes log rows: their
+// reason is then asked before the transaction.  An item that cannot be read
+// is refused inside the transaction, in its usual order.
+bool AlteracaoItemCompraRegistra(const AlteracaoItemCompra& a) {
+  try {
+    return !MudancasItemCompra(a, LerItemCompra(a.CodPed, a.CodItem, false)).isEmpty();
+  } catch (const RecusaSobBloqueio&) {
+    return false;
+  }
+}
+
+void RegistrarAlteracoesItemCompra(const AlteracaoItemCompra& a, const ItemCompraLido& antes, bool motivoPedido) {
+  const QList<MudancaItemCompra> mudancas = MudancasItemCompra(a, antes);
+  // Changed at another workstation since it was read: no reason was asked.
+  if (!motivoPedido && !mudancas.isEmpty())
+    throw RecusaSobBloqueio{QStringLiteral("Não pode Alterar"), QStringLiteral("Item alterado em outra estação")};
+  for (const MudancaItemCompra& m : mudancas)
+    RegistrarLogOperacao(QStringLiteral("ItePedEn"), QString::number(a.CodItem), QStringLiteral("Alteração"), m.campo,
+                         QString(), QStringLiteral("Valor Anterior = ") + m.anterior);
 }
 }  // namespace
 
 bool AlterarItemCompra(const AlteracaoItemCompra& a) {
+  const bool registra = AlteracaoItemCompraRegistra(a);
+  std::optional<MotivoLogAntecipado> motivo;
+  if (registra) motivo.emplace(QStringLiteral("ItePedEn"), QStringLiteral("Alteração"));
   return EmTransacaoCompra(FalhaItemCompra, [&] {
     ExigirCompraAberta(OperacaoItemCompra::Alterar, a.CodPed, a.CodItem);
     const ItemCompraLido antes = LerItemCompra(a.CodPed, a.CodItem, true);
     MoverEstoqueCompra(antes.codMer, true, antes.qua);
     const Decimal novaQua = ConverterMoeda(a.Qua);
     const QString novoVal = ValorUnitarioCompra(a.Val, a.CasasValor);
-    if (a.CodMer != antes.codMer) RegistrarAlteracaoItemCompra(a.CodItem, QStringLiteral("CodMer"), QString::number(antes.codMer));
-    if (novaQua != antes.qua) RegistrarAlteracaoItemCompra(a.CodItem, QStringLiteral("Qua"), antes.qua.TextoSimples());
-    if (ConverterMoeda(a.Val) != Decimal::LerSimples(antes.val).value_or(Decimal()))
-      RegistrarAlteracaoItemCompra(a.CodItem, QStringLiteral("Val"), antes.val);
+    RegistrarAlteracoesItemCompra(a, antes, registra);
     ExecutarMeu(QStringLiteral("update itepeden set codmer = $2, qua = $3, val = $4::numeric where cod = $1"),
                 {a.CodItem, a.CodMer, QVariant::fromValue(novaQua), novoVal});
     GravarTotalItensCompra(a.CodPed);
@@ -239,6 +269,9 @@ Decimal RetirarItemCompra(int codPed, int codItem, bool voltarParaOrigem) {
 }  // namespace
 
 bool ExcluirItemCompra(int codPed, int codItem, bool voltarParaOrigem) {
+  // The log row's operation carries the item's reference; the reason is
+  // kept by the operation's first words, asked before the transaction.
+  const MotivoLogAntecipado motivo(QStringLiteral("PedEnt"), QStringLiteral("Exclusão Item: Ref "));
   return EmTransacaoCompra(FalhaItemCompra, [&] {
     ExigirCompraAberta(OperacaoItemCompra::ExcluirItem, codPed, codItem);
     const QString ref = LerItemCompra(codPed, codItem, false).codBar;
@@ -251,6 +284,7 @@ bool ExcluirItemCompra(int codPed, int codItem, bool voltarParaOrigem) {
 }
 
 bool ExcluirCompra(int codPed) {
+  const MotivoLogAntecipado motivo(QStringLiteral("PedEnt"), QStringLiteral("Exclusão"));
   return EmTransacaoCompra(FalhaItemCompra, [&] {
     ExigirCompraAberta(OperacaoItemCompra::ExcluirCompra, codPed);
     const ResultadoPg itens = ExecutarMeu(QStringLiteral("select cod from itepeden where codped = $1 order by cod"), {codPed});

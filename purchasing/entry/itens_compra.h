@@ -59,6 +59,9 @@ struct AlteracaoItemCompra {
   PainelImpostoItemCompra Ipi, IcmSub;
   bool VoltarParaOrigem = false;     // "Sim" to the question, asked before
 };
+// The log rows of the changed code, quantity or value take a reason asked
+// before the transaction, from the item as read then; an item changed
+// meanwhile at another workstation is refused under the lock.
 bool AlterarItemCompra(const AlteracaoItemCompra& alteracao);
 
 // voltarParaOrigem: "Sim" to the question, asked before.

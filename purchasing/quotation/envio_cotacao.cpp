@@ -3,7 +3,9 @@
 #include <QHash>
 #include <QLocale>
 #include <QVariant>
+#include <algorithm>
 #include <exception>
+#include <optional>
 
 #include "business/sql_meu.h"
 #include "foundation/db/tabela_memoria.h"
@@ -71,6 +73,12 @@ int MarcarItemEnviado(const ItemGradeEnvio& item) {
 QList<int> GravarEnvioCotacao(const QList<ItemGradeEnvio>& itens, const QList<FornecedorEnvioCotacao>& alcancados,
                               const QDateTime& agora) {
   QList<int> gravados;
+  // Reasons for the items' log rows, asked before the transaction opens.
+  std::optional<MotivoLogAntecipado> motivoEnvio, motivoOrdem;
+  if (!alcancados.isEmpty() && !itens.isEmpty())
+    motivoEnvio.emplace(QStringLiteral("Cotacao"), QStringLiteral("Envio Fornecedor"));
+  if (!alcancados.isEmpty() && std::any_of(itens.cbegin(), itens.cend(), [](const ItemGradeEnvio& i) { return i.Coberto; }))
+    motivoOrdem.emplace(QStringLiteral("Cotacao"), QStringLiteral("Gerou Ordem Compra"));
   TransacaoGuarda t;
   const int envio = InteiroEm(ExecutarMeu(QStringLiteral("insert into cotger (dat, hor) values ($1, $2) returning cod"),
                                           {agora.date(), agora.time().toString(QStringLiteral("HH:mm:ss"))}),

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <exception>
+#include <optional>
 
 #include "business/sql_meu.h"
 #include "foundation/erros.h"
@@ -105,6 +106,9 @@ Decimal ValorBrutoCotacao(const Decimal& total, const Decimal& perDes) {
 bool GravarOrdemCotacao(OrdemCotacao& o, QString& erro) {
   o.CodOrdCom = 0;
   o.Ordenados.clear();
+  // Each ordered item logs inside the transaction: the reason is asked first.
+  std::optional<MotivoLogAntecipado> motivo;
+  if (!o.Itens.isEmpty()) motivo.emplace(QStringLiteral("Cotacao"), QStringLiteral("Gerou Ordem Compra"));
   try {
     TransacaoGuarda t;
     const int ordem = InteiroEm(
@@ -142,6 +146,8 @@ bool GravarOrdemCotacao(OrdemCotacao& o, QString& erro) {
 }
 
 bool MarcarAcimaTetoCotacao(const QList<ItemRequisicaoCotacao>& itens, const QString& obs, QString& erro) {
+  std::optional<MotivoLogAntecipado> motivo;
+  if (!itens.isEmpty()) motivo.emplace(QStringLiteral("Cotacao"), QStringLiteral("Exedeu Teto"));
   try {
     TransacaoGuarda t;
     for (const ItemRequisicaoCotacao& i : itens) {

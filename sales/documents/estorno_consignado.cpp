@@ -1,6 +1,7 @@
 #include "sales/documents/estorno_consignado.h"
 
 #include <QVariant>
+#include <optional>
 
 #include "business/bloqueio_parcelas.h"
 #include "business/estoque.h"
@@ -134,6 +135,11 @@ void ManterCabecalhoVazioEstorno(const PainelEstorno& p, const TabelasEstorno& t
               valores);
 }
 
+// The log's operation for each consignment movement the reversal reopens.
+QString OperacaoReaberturaEstorno() {
+  return QStringLiteral("Alteração pelo estorno de acerto de consignado. |Usuário: ") + Pg.gCodUsuario;
+}
+
 void ReabrirMovimentosEstorno(const PainelEstorno& p) {
   const QString exportou = ExisteColuna(QStringLiteral("vencon"), QStringLiteral("exportou"))
                                ? QStringLiteral(", exportou = 0")
@@ -142,9 +148,8 @@ void ReabrirMovimentosEstorno(const PainelEstorno& p) {
     if (ExecutarMeu(QStringLiteral("update vencon set pen = 1, codpedsai = null%1 where cod = $1").arg(exportou), {m.Cod})
             .Afetadas() == 0)
       continue;
-    RegistrarLogOperacao(QStringLiteral("VenCon"), QString::number(m.Cod),
-                         QStringLiteral("Alteração pelo estorno de acerto de consignado. |Usuário: ") + Pg.gCodUsuario,
-                         QString(), QString(), QString());
+    RegistrarLogOperacao(QStringLiteral("VenCon"), QString::number(m.Cod), OperacaoReaberturaEstorno(), QString(),
+                         QString(), QString());
   }
 }
 
@@ -186,6 +191,10 @@ QString RecusaEstornoDocumento(const PainelEstorno& p, bool& encontrado) {
 
 bool EstornarAcertoConsignado(const PainelEstorno& p, bool podeExcluir) {
   const TabelasEstorno t = TabelasDoModoEstorno(p.VenCon);
+  // The reason for the reopened movements' log rows is asked before the
+  // transaction, and only when there are movements to reopen.
+  std::optional<MotivoLogAntecipado> motivo;
+  if (!p.Movimentos.empty()) motivo.emplace(QStringLiteral("VenCon"), OperacaoReaberturaEstorno());
   try {
     TransacaoGuarda transacao;
     // The document's checks were made before the panel closed: taken again

@@ -186,6 +186,7 @@ bool ExcluirItemDocumento(const MembroDocumento& m, int codDoc, int codItem) {
 }
 
 bool ExcluirDocumento(const MembroDocumento& m, int codDoc, const std::vector<int>& codItens) {
+  const MotivoLogAntecipado motivo(m.TabelaLog, QStringLiteral("Exclusão"));
   try {
     TransacaoGuarda transacao;
     for (int cod : codItens) {

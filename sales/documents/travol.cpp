@@ -8,6 +8,8 @@
 
 #include "foundation/db/conexao.h"
 #include "foundation/db/dataset.h"
+#include "foundation/db/tabela_memoria.h"
+#include "foundation/erros.h"
 #include "foundation/geral/busca_codigo.h"
 #include "foundation/geral/preparar_formulario.h"
 #include "foundation/geral/transacao.h"
@@ -19,6 +21,7 @@
 #include "foundation/ui/dbgrid_modelo.h"
 #include "foundation/ui/dbradiogroup.h"
 #include "foundation/ui/teclas_formulario.h"
+#include "sales/documents/travol_gravacao.h"
 #include "ui_travol.h"
 
 namespace {
@@ -57,13 +60,13 @@ void MostrarFornecedor(const QString& codigo, QLineEdit* nome) {
 
 TMovTraVol::TMovTraVol(QWidget* dono) : TForm(dono) {
   KeyPreview = true;
-  tTra = new Tabela(this);
+  tTra = new TabelaMemoria(this);
   tTra->setObjectName(QStringLiteral("tTra"));
-  tTra->setTag(1);   // opened at showing, on the kind's table
+  tTra->setTag(1);   // filled at showing from the kind's table
   dsTra = new TDataSource(this);
   dsTra->setObjectName(QStringLiteral("dsTra"));
   dsTra->SetDataSet(tTra);
-  tVol = new Tabela(this);
+  tVol = new TabelaMemoria(this);
   tVol->setObjectName(QStringLiteral("tVol"));
   tVol->setTag(1);
   dsVol = new TDataSource(this);
@@ -128,26 +131,42 @@ bool TMovTraVol::EscolherTabelas(QString& tabelaTransporte, QString& tabelaVolum
 // A kind the dialog does not know touches no table: the message, and the
 // dialog ends as cancelled.
 void TMovTraVol::Mostrar() {
-  QString tabelaTransporte, tabelaVolumes;
-  if (!EscolherTabelas(tabelaTransporte, tabelaVolumes)) {
+  if (!EscolherTabelas(tabelaTransporte_, tabelaVolumes_)) {
     ExibirMensagem(QStringLiteral("Erro"), QStringLiteral("Tipo de movimento não encontrado"), 1, 1);
     FecharComResultado(*this, mrCancel);
     return;
   }
-  transacao_ = std::make_unique<TransacaoGuarda>();
-  gVol->setVisible(!tabelaVolumes.isEmpty());
-  if (!tabelaVolumes.isEmpty()) AbrirVolumes(tabelaVolumes);
-  pTra->setVisible(!tabelaTransporte.isEmpty());
-  if (!tabelaTransporte.isEmpty()) AbrirTransporte(tabelaTransporte);
+  gVol->setVisible(!tabelaVolumes_.isEmpty());
+  if (!tabelaVolumes_.isEmpty()) AbrirVolumes(tabelaVolumes_);
+  pTra->setVisible(!tabelaTransporte_.isEmpty());
+  if (!tabelaTransporte_.isEmpty()) AbrirTransporte(tabelaTransporte_);
   AplicarRegraFrete();
 }
 
+// The document's rows copied into the dialog's own table, fields and all;
+// returns them as read, to see at confirming whether they changed (read
+// before the copy: a change in between refuses the writing, never goes
+// unseen).
+QString TMovTraVol::CopiarDoDocumento(const QString& tabela, TabelaMemoria& copia) {
+  const QString lido = RetratoDasLinhas({tabela, ForestKey, CodPed}, false);
+  Tabela origem;
+  origem.SetTableName(tabela);
+  origem.SetIndexFieldNames(ForestKey);
+  origem.SetRange({CodPed}, {CodPed});
+  origem.Open();
+  copia.Close();
+  copia.RemoverCampos();
+  for (const auto& f : origem.Fields())
+    if (!f->Calculated()) copia.AdicionarCampo(f->FieldName(), f->DataType(), f->Size());
+  copia.Open();
+  copia.Esvaziar();
+  copia.CopiarRegistros(origem);
+  copia.First();
+  return lido;
+}
+
 void TMovTraVol::AbrirVolumes(const QString& tabela) {
-  tVol->Close();
-  tVol->SetTableName(tabela);
-  tVol->SetIndexFieldNames(ForestKey);
-  tVol->SetRange({CodPed}, {CodPed});
-  tVol->Open();
+  lidoVolumes_ = CopiarDoDocumento(tabela, *tVol);
   for (const auto& f : tVol->Fields()) f->Visible = false;
   for (const ColunaVolume& c : kColunasVolume) {
     TField* f = tVol->FieldByName(QString::fromLatin1(c.campo));
@@ -165,11 +184,7 @@ void TMovTraVol::AbrirVolumes(const QString& tabela) {
 }
 
 void TMovTraVol::AbrirTransporte(const QString& tabela) {
-  tTra->Close();
-  tTra->SetTableName(tabela);
-  tTra->SetIndexFieldNames(ForestKey);
-  tTra->SetRange({CodPed}, {CodPed});
-  tTra->Open();
+  lidoTransporte_ = CopiarDoDocumento(tabela, *tTra);
   if (tTra->IsEmpty()) {
     tTra->Append();
     tTra->FieldByName(ForestKey)->SetAsInteger(CodPed);
@@ -236,15 +251,14 @@ void TMovTraVol::ExcluirVolume() {
     tVol->Delete();
 }
 
-// The carrier row, then the volume row, and the commit.  A failure takes
-// all of it back: the document stays as it was, the person reads why, and
-// the dialog ends as cancelled.
+// The carrier row, then the volume rows, in one transaction.  A failure
+// takes all of it back: the document stays as it was, the person reads why,
+// and the dialog ends as cancelled.
 void TMovTraVol::Confirmar() {
   try {
     if (tTra->Active() && tTra->Editando()) tTra->Post();
     if (tVol->Active() && tVol->Editando()) tVol->Post();
-    if (transacao_) transacao_->Confirmar();
-    transacao_.reset();
+    Gravar();
   } catch (...) {
     Desfazer();
     TratarExcecao(std::current_exception());
@@ -254,13 +268,30 @@ void TMovTraVol::Confirmar() {
   FecharComResultado(*this, mrOk);
 }
 
-// The rollback comes first: after a refused statement the server takes
-// nothing else in the transaction, and the rows' edit locks are released
-// outside it.
+// The rows are locked and compared with what the dialog showed: another
+// workstation's change since then is never overwritten.  Leaving by an
+// error rolls back before anything is shown.
+void TMovTraVol::Gravar() {
+  struct Parte {
+    TabelaMemoria* linhas;
+    const QString& tabela;
+    const QString& lido;
+  };
+  const Parte partes[] = {{tTra, tabelaTransporte_, lidoTransporte_}, {tVol, tabelaVolumes_, lidoVolumes_}};
+  TransacaoGuarda t;
+  for (const Parte& p : partes) {
+    if (p.tabela.isEmpty()) continue;
+    if (RetratoDasLinhas({p.tabela, ForestKey, CodPed}, true) != p.lido)
+      throw tMeuErro(QStringLiteral("O transporte deste documento foi alterado em outra estação.|Abra-o novamente e "
+                                    "refaça a alteração."));
+    RegravarLinhas({p.tabela, ForestKey, CodPed}, *p.linhas);
+  }
+  t.Confirmar();
+}
+
+// Nothing was written while the dialog was open: leaving drops the edits.
 void TMovTraVol::Desfazer() {
-  if (!transacao_) return;
-  transacao_.reset();
-  for (Tabela* t : {tTra, tVol}) {
+  for (TabelaMemoria* t : {tTra, tVol}) {
     if (t->Active() && t->Editando()) t->Cancel();
   }
 }

@@ -3,11 +3,11 @@
 // and the volumes of one document (a sale, a customer order, a purchase
 // entry or an invoice).  The caller sets CodPed and TipMov (and, for an
 // invoice, the weights of its items), shows it modally and reads nothing
-// back: everything typed runs in one transaction, owned by the dialog from
-// its showing to its closing, committed by "&Confirmar" and rolled back by
-// any other close.
+// back.  What is typed stays in the dialog until "&Confirmar" writes it all
+// in one short transaction (nothing is held while the person types); any
+// other close leaves the document as it was.  Rows another workstation
+// changed meanwhile are not overwritten: the writing is refused.
 #include <QString>
-#include <memory>
 
 #include "foundation/decimal.h"
 #include "foundation/ui/form.h"
@@ -15,12 +15,11 @@
 class QFrame;
 class QLineEdit;
 class QPushButton;
-class Tabela;
+class TabelaMemoria;
 class TDataSource;
 class TDBEdit;
 class TDBGrid;
 class TDBRadioGroup;
-class TransacaoGuarda;
 
 class TMovTraVol : public TForm {
   Q_OBJECT
@@ -34,9 +33,9 @@ public:
   Decimal vPesBru;
   QString ForestKey;       // the document's key field, set from TipMov
 
-  Tabela* tTra;            // the carrier row
+  TabelaMemoria* tTra;     // the carrier row, as typed
   TDataSource* dsTra;
-  Tabela* tVol;            // the volume rows
+  TabelaMemoria* tVol;     // the volume rows, as typed
   TDataSource* dsVol;
   QFrame* pTra;
   TDBEdit* eCodTra;
@@ -56,6 +55,8 @@ private:
   void Mostrar();
   void AbrirVolumes(const QString& tabela);
   void AbrirTransporte(const QString& tabela);
+  QString CopiarDoDocumento(const QString& tabela, TabelaMemoria& copia);
+  void Gravar();
   void AplicarRegraFrete();
   void TeclaNaGrade(int& tecla, Qt::KeyboardModifiers estado);
   void EnterNaGrade();
@@ -63,5 +64,6 @@ private:
   void Confirmar();
   void Desfazer();
 
-  std::unique_ptr<TransacaoGuarda> transacao_;
+  QString tabelaTransporte_, tabelaVolumes_;
+  QString lidoTransporte_, lidoVolumes_;   // the rows as read at showing
 };

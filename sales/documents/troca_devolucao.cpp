@@ -88,6 +88,7 @@ bool ExcluirItemTrocaDevolucao(int codTroca, int codItem) {
     ExibirMensagem(QStringLiteral("Erro nos dados"), QStringLiteral("Favor re-indexar os arquivos"), 1, 1);
     return false;
   }
+  const MotivoLogAntecipado motivo(QStringLiteral("IteTroDe"), QStringLiteral("Exclusão"));
   try {
     TransacaoGuarda transacao;
     MoverValorTrocaDev(codTroca, -(l.qua * l.val));

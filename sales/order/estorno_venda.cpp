@@ -65,6 +65,7 @@ void ExcluirReceberesDaVenda(int codVenda, RegistroReceber& registro) {
 // Steps of the receivable: false when it was kept (told) or failed (told).
 bool EstornarFinanceiroVenda(int codVenda, const SituacaoEstorno& s, RegistroReceber* registro,
                              const EstornoVendaOpcoes& opcoes) {
+  const MotivoLogAntecipado motivo(QStringLiteral("PedSai"), QStringLiteral("Estorno"));
   try {
     TransacaoProcedimento t;
     RegistrarLogOperacao(QStringLiteral("PedSai"), QString::number(codVenda), QStringLiteral("Estorno"), {}, {}, {});
@@ -114,23 +115,44 @@ bool ExcluirReceberesVenda(int codVenda, RegistroReceber& registro) {
 }
 
 namespace {
-// The customer credit of the reversed sale given back; q: the value of its
-// credit line (0 when none).  False when the user keeps the sale.
-bool DevolverCreditoEstorno(int codVenda, Decimal& q) {
-  const ResultadoPg movimentos = ExecutarMeu(
-      QStringLiteral("select cod, coalesce(valcre, 0), codsalcrecli from movcrecli where tipmov = 1 and codmov = $1 "
-                     "order by cod"),
-      {codVenda});
+// The customer credit movements the sale generated.  trancar: locked until
+// the transaction ends.
+ResultadoPg MovimentosCreditoVenda(int codVenda, bool trancar) {
+  return ExecutarMeu(QStringLiteral("select cod, coalesce(valcre, 0), codsalcrecli from movcrecli where tipmov = 1 and "
+                                    "codmov = $1 order by cod") +
+                         (trancar ? QStringLiteral(" for update") : QString()),
+                     {codVenda});
+}
+
+// Asked before the reversal's transaction opens: a sale that generated
+// customer credit loses it with the reversal.  False when the user keeps
+// the sale; aceitou tells whether the question was asked and accepted.
+bool PerguntarCreditoEstorno(int codVenda, bool& aceitou) {
+  aceitou = false;
+  if (MovimentosCreditoVenda(codVenda, false).Linhas() == 0) return true;
+  if (ExibirMensagemBotoes(QStringLiteral("Atenção!"),
+                           QStringLiteral("Esta venda possui um lançamento de crédito para o cliente. Se você "
+                                          "estornar o financeiro, a movimentação de crédito será excluída também. "
+                                          "Tem certeza que deseja estornar?"),
+                           2, {1, 2}, {QStringLiteral("&Estornar"), QStringLiteral("&Não estornar")}) != 1)
+    return false;
+  aceitou = true;
+  return true;
+}
+
+// The customer credit of the reversed sale given back, inside the
+// reversal's transaction; q: the value of its credit line (0 when none).
+// The credit movements are locked first: one that appeared after the
+// question (another workstation) refuses the reversal.
+void DevolverCreditoEstorno(int codVenda, bool aceitou, Decimal& q) {
+  const ResultadoPg movimentos = MovimentosCreditoVenda(codVenda, true);
   const QString linhaCredito = QStringLiteral(
       "select r.cod, coalesce(r.val, 0), upper(trim(coalesce(d.des, ''))) = 'CREDITO DE CLIENTE' from desrec r "
       "left join des d on d.cod = r.codmer where r.codmov = $1 and r.tipmov = 2 order by r.cod limit 1");
   if (movimentos.Linhas() > 0) {
-    if (ExibirMensagemBotoes(QStringLiteral("Atenção!"),
-                             QStringLiteral("Esta venda possui um lançamento de crédito para o cliente. Se você "
-                                            "estornar o financeiro, a movimentação de crédito será excluída também. "
-                                            "Tem certeza que deseja estornar?"),
-                             2, {1, 2}, {QStringLiteral("&Estornar"), QStringLiteral("&Não estornar")}) != 1)
-      return false;
+    if (!aceitou)
+      FalharEstorno(QStringLiteral("Esta venda recebeu um lançamento de crédito para o cliente em outra estação.|"
+                                   "Estorne-a novamente."));
     const ResultadoPg linha = ExecutarMeu(linhaCredito, {codVenda});
     if (linha.Linhas() > 0 && TextoEm(linha, 0, 2) == QLatin1String("t")) {
       q = DecimalEm(linha, 0, 1);
@@ -141,7 +163,7 @@ bool DevolverCreditoEstorno(int codVenda, Decimal& q) {
                   {InteiroEm(movimentos, i, 2), QVariant::fromValue(DecimalEm(movimentos, i, 1))});
       ExecutarMeu(QStringLiteral("delete from movcrecli where cod = $1"), {InteiroEm(movimentos, i, 0)});
     }
-    return true;
+    return;
   }
   const ResultadoPg linha = ExecutarMeu(linhaCredito, {codVenda});
   if (linha.Linhas() > 0 && TextoEm(linha, 0, 2) == QLatin1String("t") &&
@@ -154,7 +176,6 @@ bool DevolverCreditoEstorno(int codVenda, Decimal& q) {
                 {cliente, QVariant::fromValue(q)});
     ExecutarMeu(QStringLiteral("delete from desrec where cod = $1"), {InteiroEm(linha, 0, 0)});
   }
-  return true;
 }
 
 // Every receivable of the group deleted through the register; false (with
@@ -200,12 +221,15 @@ bool EstornarVendasDoGrupo(int grupo, int codVenda, const Decimal& q) {
 bool EstornarVendaAgrupada(int codVenda, RegistroReceber* registro, const EstornoVendaOpcoes& opcoes) {
   const SituacaoEstorno s = LerSituacaoEstorno(codVenda);
   if (!VendaBaixadaParaEstorno(s)) return false;
+  bool aceitouCredito = false;
+  if (opcoes.usaCreditoCliente && !PerguntarCreditoEstorno(codVenda, aceitouCredito)) return false;
+  const MotivoLogAntecipado motivo(QStringLiteral("PedSai"), QStringLiteral("Estorno"));
   UltimaMensagemErro.clear();
   bool falhou = false;
   try {
     TransacaoProcedimento t;
     Decimal q;
-    if (opcoes.usaCreditoCliente && !DevolverCreditoEstorno(codVenda, q)) return false;
+    if (opcoes.usaCreditoCliente) DevolverCreditoEstorno(codVenda, aceitouCredito, q);
     RegistrarLogOperacao(QStringLiteral("PedSai"), QString::number(codVenda), QStringLiteral("Estorno"), {}, {}, {});
     if (s.conRec == 1) {
       if (!opcoes.podeEstornarReceber || !registro)

@@ -94,10 +94,12 @@ bool ChaveEntre(const LinhaRespostaVenda& linha, std::initializer_list<const cha
 }
 
 // The new sale's code and, when it could not be written whole, the
-// failure text.
+// failure text; a refusal of the answer's lines also has its own box, shown
+// (before the failure) once the transaction is rolled back.
 struct VendaImportada {
   int codigo = 0;
   QString falha;
+  QString tituloRecusa;
 };
 
 // The sale and its items, inside the caller's transaction.
@@ -116,6 +118,7 @@ public:
       return v;
     }
     if (!LerLinhaVenda()) {
+      v.tituloRecusa = QStringLiteral("Não pode Importar");
       v.falha = kTextoLinhaVenda;
       return v;
     }
@@ -161,10 +164,7 @@ private:
   // Line 4: the sale's values, written at once when the typed code says so.
   bool LerLinhaVenda() {
     const LinhaRespostaVenda* l = Linha(3);
-    if (!l || !ChaveEntre(*l, {"PEDSAI", "TRANSFER"})) {
-      ExibirMensagem(QStringLiteral("Não pode Importar"), kTextoLinhaVenda, 1, 1);
-      return false;
-    }
+    if (!l || !ChaveEntre(*l, {"PEDSAI", "TRANSFER"})) return false;
     valLiq_ = LerValorCampo(l->Valor(QStringLiteral("ValLiq"))).value_or(Decimal());
     codVen_ = l->Valor(QStringLiteral("CodVen")).trimmed();
     proxima_ = 4;
@@ -284,6 +284,7 @@ int ImportarRespostaVenda(const std::vector<LinhaRespostaVenda>& linhas, const O
     if (venda.falha.isEmpty()) transacao.Confirmar();
   }
   if (!venda.falha.isEmpty()) {
+    if (!venda.tituloRecusa.isEmpty()) ExibirMensagem(venda.tituloRecusa, venda.falha, 1, 1);
     ExibirMensagem(QStringLiteral("Venda não gerada"), venda.falha, 1, 1);
     return 0;
   }

@@ -221,6 +221,8 @@ bool AlterarItemVenda(const AlteracaoItemVenda& alteracao) {
     return RecusarItemVenda(FalhaAlterarItemVenda + TextoDaFalha(e));
   }
   if (!ItemVendaAlteravel(item)) return false;
+  // Asked before the transaction: every changed column is logged inside it.
+  const MotivoLogAntecipado motivo(QStringLiteral("ItePedSa"), QStringLiteral("Alteração"));
   return EmTransacaoItensPedido(FalhaAlterarItemVenda, [&] {
     ItemVendaLido agora;
     return LerItemVenda(alteracao.CodItePedSai, agora, true) && ItemVendaAlteravel(agora) &&
@@ -229,6 +231,7 @@ bool AlterarItemVenda(const AlteracaoItemVenda& alteracao) {
 }
 
 bool ExcluirVenda(int codPedSai, bool devolverEstoque) {
+  const MotivoLogAntecipado motivo(QStringLiteral("PedSai"), QStringLiteral("Exclusão"));
   return EmTransacaoItensPedido(QStringLiteral("Não pode baixar Estoque Estimado.||Mensagem:|"), [&] {
     const ResultadoPg itens = ExecutarMeu(
         QStringLiteral("select cod, quaven, coalesce(coditeped, 0) from itepedsa where codped = $1 order by cod"),

@@ -168,6 +168,25 @@ TEST_F(CadUsuTeste, VerDireitosGravaPadroesEMarcarGravaERegistraNoLog) {
   (void)cli;
 }
 
+// With the log asking a reason for a grant, it is asked (with no
+// transaction open) only when the grant really changes.
+TEST_F(CadUsuTeste, MotivoDaPermissaoPedidoAntesDaTransacao) {
+  Usuario("SUPERVISOR", "super", "um");
+  Direito("CadCli", "Clientes", "cad", 1);
+  const int alt = Direito("CadCli.Alt", "Alterar", "cad", 0);
+  conexao->ExecSQL("insert into conlog values ('Usuário', 'Permissão')");
+  auto f = Abrir();
+  IrPara(*f, "1");
+  EscolherFormulario(*f, "CadCli");
+  dialogos.EsperarValor("Digite o Motivo da Operação: Permissão.", 1, "novo cargo");
+  Linha(f->clCad, "CadCli.Alt|")->setCheckState(Qt::Checked);
+  EXPECT_EQ(Lib("1", alt), "1");
+  EXPECT_EQ(Valor("select mot from log where camalt = :p0", {QString::number(alt)}), "novo cargo");
+  // Nothing changes, nothing is asked or logged.
+  EXPECT_FALSE(GravarConcessao(1, alt, true, false, QString()));
+  EXPECT_EQ(Linhas("select count(*) from log"), 1);
+}
+
 TEST_F(CadUsuTeste, VendedorLivreDependeDeVerVendasDeOutros) {
   Usuario("SUPERVISOR", "super", "um");
   Direito("CadPedSai", "Pedidos", "com", 1);

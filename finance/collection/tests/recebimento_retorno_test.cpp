@@ -105,6 +105,21 @@ TEST_F(RecebimentoRetornoTeste, BoletoAgrupadoRecebeAsTresComADiferencaRepartida
   EXPECT_TRUE(ConferirSaldoConta(1));
 }
 
+// With the log asking a reason for receipts, the import asks it once, before
+// the first line's transaction opens (the dialog seam fails a question met
+// inside one), and every receivable's row takes it.
+TEST_F(RecebimentoRetornoTeste, MotivoDoLogPedidoUmaVezParaOArquivo) {
+  Executar("insert into conlog values ('Receber', 'Receber')");
+  dialogos.EsperarValor("Digite o Motivo da Operação: Receber.", 1, "retorno do banco");
+  std::vector<LinhaRetorno> linhas{Linha("06", "0000000777", "300", "300"), Linha("06", "0000000888", "50", "50")};
+  ReceberLinhasRetorno(linhas, Pedido());
+  EXPECT_EQ(linhas[0].DesSit + linhas[1].DesSit, "RecebidaRecebida");
+  // The grouped slip receives its three instalments one by one: three rows of receivable 3.
+  EXPECT_EQ(Texto("select string_agg(codmov || ':' || trim(mot), ' ' order by codmov) from log where ope = 'Receber'"),
+            "3:retorno do banco 3:retorno do banco 3:retorno do banco 4:retorno do banco");
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+}
+
 // A slip postponed for two instalments (103,00 each) paid with 6,00 of
 // interest: each takes its postponement and half the interest, and the
 // account gets all that was paid.

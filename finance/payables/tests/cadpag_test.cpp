@@ -229,6 +229,29 @@ TEST_F(CadPagTeste, ExcluirParcelaReescalonaORateio) {
   EXPECT_EQ(Contar("select count(*) from movplaco where codmov = 20 and tipmov = 3"), 1);
 }
 
+// With the deletion's reason required, it is asked before the transaction
+// opens; an instalment paid at another workstation while the reason is
+// typed is refused under the lock, and nothing is deleted or logged.
+TEST_F(CadPagTeste, MotivoDaExclusaoDaParcelaPedidoAntes) {
+  Executar("insert into conlog values ('ParPag', 'Exclusão')");
+  PeloMenu([&](TCadPag& f) {
+    ASSERT_TRUE(f.Localizar(20));
+    ASSERT_TRUE(f.LocalizarParcela(202));
+    f.SpeedButton1->click();
+    ASSERT_TRUE(f.LocalizarParcela(201));
+    f.SpeedButton1->click();
+  });
+  const QString motivo = "Digite o Motivo da Operação: Exclusão.";
+  dialogos.EsperarMensagem("Excluir a parcela?", 1)
+      .EsperarValor(motivo, 1, "lançada em dobro")
+      .EsperarMensagem("Excluir a parcela?", 1)
+      .EsperarValor(motivo, 1, "paga no outro caixa", [&] { Executar("update parpag set pag = 1 where cod = 201"); })
+      .EsperarMensagem("Existem parcelas já pagas", 1);
+  Abrir();
+  EXPECT_EQ(Texto("select string_agg(cod::text, ',') from parpag"), "201");
+  EXPECT_EQ(Texto("select string_agg(codmov || ':' || mot, ',') from log where tipmov = 'ParPag'"), "202:lançada em dobro");
+}
+
 TEST_F(CadPagTeste, GerarParcelasSobrescreveAPrimeiraEInsereAsOutras) {
   PeloMenu([&](TCadPag& f) {
     ASSERT_TRUE(f.Localizar(20));

@@ -234,6 +234,59 @@ TEST_F(CadRecManutencaoTeste, TaxaDeTransferenciaELogImobiliario) {
             "90.00 90.00 80.00");
 }
 
+// With the log asking a reason for each change the real-estate modules log,
+// the reason is asked before the change's transaction opens (the dialog seam
+// fails a question met inside one) and lands on the log row.
+TEST_F(CadRecManutencaoTeste, MotivoDoLogPedidoAntesDaTransacao) {
+  struct Operacao {
+    const char* tipMov;
+    const char* ope;   // the log and the question keep its first 10 characters
+    std::function<void(TcadRec&)> rodar;
+  };
+  const Operacao operacoes[] = {
+      {"Receber", "AltDiaVencimento",
+       [this](TcadRec& f) {
+         dialogos.EsperarValor("Nova Dia de Vcto:", 1, "15");
+         dialogos.EsperarValor("Digite o Motivo da Operação: AltDiaVenc.", 1, "pedido do cliente");
+         f.MudardiadeVencimento1->trigger();
+       }},
+      {"Receber", "AltValor",
+       [this](TcadRec& f) {
+         dialogos.EsperarValor("Novo Valor:", 1, "120,00");
+         dialogos.EsperarValor("Digite o Motivo da Operação: AltValor.", 1, "pedido do cliente");
+         f.MudarValor1->trigger();
+       }},
+      {"Receber", "AltVencimento",
+       [this](TcadRec& f) {
+         dialogos.EsperarValor("Inicia em dd/mm/yyyy:", 1, "15/09/2026");
+         dialogos.EsperarValor("Digite o Motivo da Operação: AltVencime.", 1, "pedido do cliente");
+         f.AlterarDatadeVencimento1->trigger();
+       }},
+      {"Parcela", "AltVencimento",
+       [this](TcadRec& f) {
+         dialogos.EsperarModal("TmovDatPro", [](QWidget& w) {
+           auto& d = dynamic_cast<TmovDatPro&>(w);
+           d.eDatPro->setText("20/07/2026");
+           d.Concluir->click();
+           return d.ModalResult();
+         });
+         dialogos.EsperarValor("Digite o Motivo da Operação: AltVencime.", 1, "pedido do cliente");
+         f.InformardatadeProrrogao1->trigger();
+       }},
+  };
+  (*modulos)->Imobiliaria = true;
+  for (const Operacao& op : operacoes) {
+    SCOPED_TRACE(op.ope);
+    Preparar(QString("delete from log; delete from conlog; insert into conlog values ('%1', '%2')")
+                 .arg(op.tipMov, QString(op.ope).left(10)));
+    NaParcela(10, 101, [&](TcadRec& f) { op.rodar(f); });
+    Abrir();
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    EXPECT_EQ(Texto("select string_agg(distinct trim(tipmov) || ' ' || trim(ope) || ' ' || trim(mot), ', ') from log"),
+              QString("%1 %2 pedido do cliente").arg(op.tipMov, QString(op.ope).left(10)));
+  }
+}
+
 class DesfazerReparcelamentoTeste : public CadRecManutencaoTeste {
 protected:
   void SetUp() override {
@@ -263,6 +316,18 @@ TEST_F(DesfazerReparcelamentoTeste, LoteDesfeitoERemovido) {
   EXPECT_EQ(Texto("select numblo from parrec where numpar = '8'"), "000999");
   EXPECT_EQ(Contar("select count(*) from parrec where codreprec is not null"), 0);
   EXPECT_EQ(Contar("select count(*) from parrecrep"), 0);
+  EXPECT_EQ(Contar("select count(*) from reprec"), 0);
+}
+
+TEST_F(DesfazerReparcelamentoTeste, MotivoDoLogPedidoAntesDaTransacao) {
+  Preparar("insert into conlog values ('Receber', 'Desfazer R')");
+  NaParcela(10, 111, [this](TcadRec& f) {
+    dialogos.EsperarValor("Digite o Motivo da Operação: Desfazer R.", 1, "erro de digitação");
+    dialogos.EsperarMensagem("Operação Concluída", 1);
+    f.DesfazerReparcelamento1->trigger();
+  });
+  Abrir();
+  EXPECT_EQ(Texto("select trim(ope) || ': ' || trim(mot) from log"), "Desfazer R: erro de digitação");
   EXPECT_EQ(Contar("select count(*) from reprec"), 0);
 }
 

@@ -6,6 +6,7 @@
 
 #include "finance/receivables/eventos_financeiros.h"
 #include "finance/receivables/tests/banco_receber.h"
+#include "foundation/geral/transacao.h"
 #include "testsupport/dialogos_roteiro.h"
 
 namespace {
@@ -85,20 +86,25 @@ TEST_F(EventosFinanceirosTeste, SemReceberOuSemPagarNadaEhLancado) {
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
-    conexao->StartTransaction();
-    if (c.codMov == 0) Preparar("update receber set codmov = 0; insert into pagar (cod, codfor, codmov) values (30, 9, 0);"
-                                "insert into parpag (codpag, numpar, vlrpag) values (30, '1', 10)");
-    EventoFinanceiro e = Evento();
-    e.CodMov = c.codMov;
-    e.CodCli = c.cliente;
-    e.ValCli = Decimal(10);
-    if (c.donoTambem) e.ValFor = Decimal(10);
     DialogosRoteiro dialogos;
     dialogos.EsperarMensagem(QString::fromUtf8(c.mensagem), 1);
-    EXPECT_FALSE(InserirEventoFinanceiro(e));
-    EXPECT_EQ(Contar("select count(*) from movevefin"), 0);
-    EXPECT_EQ(Texto("select sum(vlrpag)::float8 from parrec"), "330.5");
-    conexao->Rollback();
+    {
+      // The caller's transaction: its rollback undoes the case, and the
+      // refusal is told only once it has closed.
+      TransacaoGuarda chamador;
+      if (c.codMov == 0) Preparar("update receber set codmov = 0; insert into pagar (cod, codfor, codmov) values (30, 9, 0);"
+                                  "insert into parpag (codpag, numpar, vlrpag) values (30, '1', 10)");
+      EventoFinanceiro e = Evento();
+      e.CodMov = c.codMov;
+      e.CodCli = c.cliente;
+      e.ValCli = Decimal(10);
+      if (c.donoTambem) e.ValFor = Decimal(10);
+      EXPECT_FALSE(InserirEventoFinanceiro(e));
+      EXPECT_EQ(Contar("select count(*) from movevefin"), 0);
+      EXPECT_EQ(Texto("select sum(vlrpag)::float8 from parrec"), "330.5");
+      EXPECT_EQ(dialogos.Pendentes(), 1u);
+    }
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
   }
 }
 

@@ -51,7 +51,7 @@ TEST_F(ExclusaoReceberTeste, RecusasNaoMudamNadaENemOModoGbd) {
     const char* nome;
     const char* preparo;
     const char* mensagem;   // empty: silent
-    int resposta;
+    int resposta;           // 2: a "Não" to the question, asked with no transaction open
   };
   const Caso casos[] = {
       {"venda agrupada", "update receber set codpedsairec = 5", "abra a venda e estorne", 1},
@@ -73,8 +73,10 @@ TEST_F(ExclusaoReceberTeste, RecusasNaoMudamNadaENemOModoGbd) {
       if (*c.mensagem) dialogos.EsperarMensagem(QString::fromUtf8(c.mensagem), c.resposta);
       {
         // The caller's transaction: its rollback undoes the case, and the
-        // deletion's refusal is told only once it has closed.
-        TransacaoGuarda chamador;
+        // deletion's refusal is told only once it has closed.  The question
+        // is never asked inside one: that case puts its row back itself.
+        std::optional<TransacaoGuarda> chamador;
+        if (c.resposta != 2) chamador.emplace();
         (*modulos)->Imobiliaria = true;
         CodCatParPed = true;
         Preparar(c.preparo);
@@ -93,6 +95,7 @@ TEST_F(ExclusaoReceberTeste, RecusasNaoMudamNadaENemOModoGbd) {
         Pg.gCodUsuario = "1";
         ControlarAcesso = false;
         CodCatParPed = false;
+        if (!chamador) Preparar("update parrec set pag = 1 where cod = 103");
       }
       EXPECT_EQ(dialogos.Pedidos().size(), *c.mensagem ? 1u : 0u);
       EXPECT_EQ(dialogos.Pendentes(), 0u);
@@ -120,6 +123,20 @@ TEST_F(ExclusaoReceberTeste, VendaDevolveOPedidoEstornaOEstoqueERegistraOBoleto)
                              "Vcto Parcela: 10/07/2026\r\n")) << obs.toStdString();
   EXPECT_TRUE(obs.contains("Motivo........: Excluiu conta a receber e a parcela\r\n"));
   EXPECT_EQ(Texto("select tipmov || ':' || codmov || ':' || ope from log"), "Receber:10:Exclusao");
+}
+
+// The log's reason is asked after the question and before the deletion's
+// transaction opens (the dialog seam fails a question met inside one).
+TEST_F(ExclusaoReceberTeste, MotivoDoLogPedidoAntesDaTransacao) {
+  Vendida();
+  Preparar("insert into conlog values ('Receber', 'Exclusao')");
+  DialogosRoteiro dialogos;
+  dialogos.EsperarMensagem("Confirma Exclusão?", 1);
+  dialogos.EsperarValor("Digite o Motivo da Operação: Exclusao.", 1, "lançada em dobro");
+  EXPECT_TRUE(ExcluirContaReceber(10, false, true));
+  EXPECT_EQ(Texto("select string_agg(trim(ope) || ': ' || trim(mot), ', ') from log where mot <> ''"),
+            "Exclusao: lançada em dobro");
+  EXPECT_EQ(Contar("select count(*) from receber"), 0);
 }
 
 TEST_F(ExclusaoReceberTeste, PedidoOuAcademiaNaoMexemNoEstoque) {

@@ -34,9 +34,9 @@ protected:
   }
   // Marks the rows, answers the dialog with the plan (none: the dialog
   // must not open) and runs "Re-Parcelar"; durante runs while the dialog is
-  // open.
+  // open; motivo answers the operation log's reason after the dialog.
   void Reparcelar(std::initializer_list<int> marcadas, std::vector<PlanoTesteRep> plano, const char* mensagem = "",
-                  std::function<void()> durante = {}) {
+                  std::function<void()> durante = {}, const char* motivo = "") {
     NaLista([&](TRelRec& l) {
       for (int c : marcadas) {
         EXPECT_TRUE(l.cdLis->Locate(QStringLiteral("Cod"), c)) << c;
@@ -57,6 +57,7 @@ protected:
           }
           return 1;
         });
+      if (*motivo) dialogos.EsperarValor("Digite o Motivo da Operação: Reparcelam.", 1, QString::fromUtf8(motivo));
       if (*mensagem) dialogos.EsperarMensagem(QString::fromUtf8(mensagem), 1);
       EXPECT_TRUE(l.ReParcelar1->isVisible());
       l.ReParcelar1->trigger();
@@ -100,6 +101,17 @@ TEST_F(RelRecReparcelamentoTeste, ComHistoricoContinuaANumeracaoR) {
             "101:100.00:10:1 102:150.50:10:1");
   EXPECT_EQ(Contar("select count(*) from parrec p join reprec r on r.cod = p.codreprec where p.codrec = 10"), 2);
   EXPECT_EQ(Contar("select count(*) from log where ope like 'Reparcelam%' and codmov = 10"), 2);
+}
+
+// With the log asking a reason, it is asked once after the plan, before the
+// transaction opens (the dialog seam fails a question met inside one), and
+// every new instalment's row takes it.
+TEST_F(RelRecReparcelamentoTeste, ComHistoricoPedeOMotivoDoLogAntesDaTransacao) {
+  Preparar("insert into config (con, val) values ('RepRec', '1'); insert into conlog values ('Receber', 'Reparcelam')");
+  Reparcelar({101, 102}, {{"125.25", QDate(2026, 7, 1), "111"}, {"125.25", QDate(2026, 8, 1), "222"}}, "", {},
+             "acordo com o cliente");
+  EXPECT_EQ(Texto("select string_agg(codmov || ':' || trim(mot), ' ') from log where ope like 'Reparcelam%'"),
+            "10:acordo com o cliente 10:acordo com o cliente");
 }
 
 TEST_F(RelRecReparcelamentoTeste, LocacaoEntreAsMarcadasCancela) {

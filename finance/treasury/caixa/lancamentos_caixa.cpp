@@ -7,7 +7,6 @@
 #include "finance/treasury/caixa/impressora_caixa.h"
 #include "foundation/geral/transacao.h"
 #include "foundation/geral/avisos_adiados.h"
-#include "foundation/mensagem.h"
 
 namespace {
 
@@ -107,7 +106,8 @@ bool EfetuarRetirada(ImpressoraCaixa& impressora, bool cheque, int codCai, const
       QStringLiteral("select coalesce(%1, 0) from caixa where cod = $1 for update").arg(ColunaSaldoCaixa(campo)), {codCai});
   if (r.Linhas() == 0) return FalhaOperacaoCaixa();
   if (valor <= Decimal(0) || valor > DecimalEm(r, 0, 0)) {
-    ExibirMensagem(QStringLiteral("Valor Incorreto"), QStringLiteral("Não pode retirar"), 1, 1);
+    // Told once the lock on the desk is released.
+    AvisarAposTransacao(QStringLiteral("Valor Incorreto"), QStringLiteral("Não pode retirar"));
     return false;
   }
   return MovimentarDinheiroCaixa(impressora, false, codCai, dat,

@@ -8,6 +8,8 @@
 #include "foundation/geral/banco.h"
 #include "foundation/geral/tests/banco_geral.h"
 #include "foundation/geral/transacao.h"
+#include "foundation/geral/transacao_gravacao.h"
+#include "foundation/db/dataset.h"
 #include "foundation/ini/ini.h"
 #include "foundation/ini/perfil.h"
 
@@ -159,3 +161,38 @@ TEST_F(TransacaoTeste, ProcedimentoDentroDaTransacaoDoChamadorNuncaConfirma) {
 }
 
 }  // namespace
+
+// A register whose post writes another row too: when the record's own write
+// fails, the transaction is gone before the error reaches anyone, so no box
+// waits on it and nothing of the post is kept; the corrected post then
+// keeps both rows, as another workstation sees.
+TEST_F(TransacaoTeste, GravacaoDoRegistroQueFalhaDesfazAntesDoErro) {
+  conexao->ExecSQL("create table gravada (cod integer primary key, nome text)");
+  conexao->ExecSQL("create table anexa (cod integer)");
+  conexao->ExecSQL("insert into gravada values (1, 'existente')");
+  Tabela t;
+  t.SetConnection(conexao);
+  t.SetTableName("gravada");
+  t.Open();
+  GravarEmTransacao(t, {{}, [&](TDataSet& d) {
+                          conexao->ExecSQL("insert into anexa values ($1)", {d.FieldByName("cod")->AsInteger()});
+                        }});
+  auto outra = OutraConexao();
+  const auto linhas = [&] {
+    Consulta q;
+    q.SetConnection(outra.get());
+    q.SQL << "select (select count(*) from gravada) || '+' || (select count(*) from anexa) as n";
+    q.Open();
+    return q.FieldByName("n")->AsString();
+  };
+  t.Append();
+  t.FieldByName("cod")->SetAsInteger(1);
+  t.FieldByName("nome")->SetAsString("repetida");
+  EXPECT_ANY_THROW(t.Post());
+  EXPECT_FALSE(conexao->InTransaction());
+  EXPECT_EQ(linhas(), "1+0");
+  t.FieldByName("cod")->SetAsInteger(2);
+  t.Post();
+  EXPECT_FALSE(conexao->InTransaction());
+  EXPECT_EQ(linhas(), "2+1");
+}

@@ -13,6 +13,7 @@
 #include "foundation/db/dataset.h"
 #include "foundation/db/tests/qstring_gtest.h"
 #include "foundation/erros.h"
+#include "foundation/geral/transacao_gravacao.h"
 #include "foundation/ini/cp1252.h"
 #include "foundation/relogio.h"
 #include "foundation/sessao/sessao.h"
@@ -212,6 +213,9 @@ INSTANTIATE_TEST_SUITE_P(
         CasoErro{"ArquivoQualquer",
                  [] { throw EArquivo("Não foi possível gravar o arquivo /p/ini/find.ini", "/p/ini/find.ini"); },
                  "Erro nos dados", "Não foi possível gravar o arquivo /p/ini/find.ini", true},
+        CasoErro{"RecusaCarregadaDaTransacao",
+                 [] { throw RecusaNaTransacao("Não pode confirmar", "Data menor que a última nota"); },
+                 "Não pode confirmar", "Data menor que a última nota", false},
         CasoErro{"ExcecaoSemTipo", [] { throw 42; }, "Erro nos dados", "Erro desconhecido", true}),
     [](const auto& info) { return std::string(info.param.nome); });
 

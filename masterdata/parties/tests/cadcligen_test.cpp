@@ -223,6 +223,28 @@ TEST_F(CadCliTeste, AlteracaoRegistradaNoLogEArquivoParaOProgramaDeDados) {
             "pessoa=f\r\ncpf_cnpj=11144477735\r\nrg=123\r\nguia=2\r\nnome=Guia Norte\r\n");
 }
 
+// With the log asking a reason for a customer's change, it is asked before
+// the post's transaction opens, and only when something changed.
+TEST_F(CadCliTeste, MotivoDaAlteracaoPedidoAntesDaTransacao) {
+  Exec("insert into cidade (cod, cid, uf) values (4, 'Natal', 'RN')");
+  Exec("insert into cliente (cod, raz, fan, cgc, log, num, rua, bai, codcid, cep, fon, pes, datcad, ativo) "
+       "values (8, 'Ana Souza', 'Ana', '111.444.777-35', 'Rua B', '5', 'Rua B, 5', 'Centro', 4, '59000000', "
+       "'84 3211-0000', 0, '2024-03-01', 1)");
+  Exec("insert into conlog values ('CadCli', 'Alteração')");
+  tcadCliGen f;
+  ASSERT_TRUE(f.p->Locate("cod", 8));
+  f.nav->Edit();
+  f.nav->Post();
+  EXPECT_EQ(Texto("select count(*) from log"), "0");
+  f.nav->Edit();
+  Digitar(f.eFan, "Ana S.");
+  dialogos.EsperarValor("Digite o Motivo da Operação: Alteração.", 1, "pedido da cliente");
+  f.nav->Post();
+  EXPECT_EQ(Texto("select mot || '|' || obs from log where tipmov = 'CadCli' and codmov = 8"),
+            "pedido da cliente|fan:  Ana > Ana S.\r");
+  EXPECT_EQ(Texto("select trim(fan) from cliente where cod = 8"), "Ana S.");
+}
+
 TEST_F(CadCliTeste, DadosDoProgramaImportadosNoNovoCliente) {
   Exec("insert into cidade (cod, cid, uf) values (7, 'Recife', 'PE')");
   QFile arq(PastaArquivosTemporarios + "/DadosCliente.txt");

@@ -272,6 +272,24 @@ TEST_F(CadMerForm, DigitoErradoDaReferenciaECorrigidoNoSim) {
   }
 }
 
+// The reference is checked again inside the post's transaction: another
+// workstation stored it while the digit question waited.
+TEST_F(CadMerForm, ReferenciaGravadaPorOutraEstacaoDuranteAPerguntaRecusada) {
+  tcadMer& f = Abrir("M");
+  f.p->Append();
+  f.p->FieldByName("CodBar")->SetAsString("7891234567890");
+  f.p->FieldByName("Mer")->SetAsString("Caneca");
+  dialogos.EsperarMensagem("Esse código de barra não será lido pelo leitor", 1);
+  dialogos.EsperarMensagem("Deseja que o programa corrija o dígito verificador?", 2, [&] {
+    Exec("insert into mercador (cod, codbar, mer, codsecmer, filtro, ativo) values (50, '7891234567890', 'Outra', 1, 0, 1)");
+  });
+  dialogos.EsperarMensagem("Já existe um produto com essa mesma referência ou Ean13", 1);
+  EXPECT_ANY_THROW(f.p->Post());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Texto("select string_agg(mer, ' ') from mercador"), "Outra");
+  EXPECT_TRUE(f.p->Editando());
+}
+
 TEST_F(CadMerForm, InserirNaAbaTabelaDePrecoLevaAReferenciaAsTabelasMarcadas) {
   Exec("insert into tabpre (cod, tabpre, insnovmer) values (2, 'Atacado', 0)");
   Exec("insert into mercador (cod, codbar, mer, codsecmer, codtam, filtro, ativo) values "

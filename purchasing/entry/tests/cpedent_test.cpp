@@ -178,6 +178,38 @@ TEST_F(CompraForm, AlterarEExcluirItemPelosBotoes) {
   f->bExc->click();
 }
 
+// With the reasons required, each is asked before its transaction opens:
+// the item's change (none for an edit that changes nothing logged), the
+// item's deletion and the purchase's deletion; each log row keeps its own.
+TEST_F(CompraForm, MotivosDosItensPedidosAntesDaTransacao) {
+  UsuarioSem({});
+  Executar("insert into conlog values ('ItePedEn', 'Alteração'), ('PedEnt', 'Exclusão I'), ('PedEnt', 'Exclusão')");
+  tcadPedEnt* f = CompraDigitada();
+  ASSERT_NE(f, nullptr);
+  DialogoItens({{1, "10"}, {2, "4"}}, "5");
+  FecharDialogoItens();
+  f->bIns->click();
+  const auto quantidade = [](const char* qua) {
+    return [=](QWidget& w) {
+      dynamic_cast<TmovInsPro&>(w).eQua->setText(QString::fromUtf8(qua));
+      return int(mrOk);
+    };
+  };
+  dialogos.EsperarModal("TmovInsPro", quantidade("6"))
+      .EsperarValor("Digite o Motivo da Operação: Alteração.", 1, "contagem");
+  f->bAlt->click();
+  dialogos.EsperarModal("TmovInsPro", quantidade("6"));   // nothing logged changes: no reason
+  f->bAlt->click();
+  dialogos.EsperarMensagem("Deseja excluir o item selecionado?", 1)
+      .EsperarValor("Digite o Motivo da Operação: Exclusão I.", 1, "item errado");
+  f->bExc->click();
+  dialogos.EsperarMensagem("Confirma Exclusão?", 1).EsperarValor("Digite o Motivo da Operação: Exclusão.", 1, "nota cancelada");
+  f->ExcluirCompraAtual();
+  EXPECT_EQ(Contar("select count(*) from pedent"), 0);
+  EXPECT_EQ(Texto("select string_agg(trim(tipmov) || ':' || left(ope, 10) || ':' || mot, ',' order by cod) from log"),
+            QStringLiteral("ItePedEn:Alteração:contagem,PedEnt:Exclusão I:item errado,PedEnt:Exclusão:nota cancelada"));
+}
+
 struct CasoDuplicada {
   QStringList negados;
   const char* mensagem;

@@ -162,6 +162,19 @@ TEST_F(FinanceiroCompra, EstornoQueFalhaNaoMudaNada) {
   EXPECT_EQ(Contar("select count(*) from log where trim(ope) = 'Estorno'"), 0);
 }
 
+// A user who may not delete payables cannot reverse the purchase: the
+// refusal is told once the reversal has rolled back, and nothing changes.
+TEST_F(FinanceiroCompra, EstornoSemDireitoDeExcluirContasNaoMudaNada) {
+  UsuarioSem({});
+  QString codigos;
+  ASSERT_TRUE(CadastrarContaPagarComCodigoPedidoEntrada("20", codigos)) << UltimaMensagemErro.toStdString();
+  UsuarioSem({"CadPag.Exc"});
+  dialogos.EsperarMensagem("Você não tem permissão para Excluir", 1);
+  EXPECT_FALSE(EstornarFinanceiroCompra(20));
+  EXPECT_EQ(Contar("select count(*) from pagar where codmov = 20"), 1);
+  EXPECT_EQ(Contar("select bai from pedent where cod = 20"), 1);
+}
+
 // A payment by two cheques asks before the reversal: the question waits with
 // no transaction open, a "Não" leaves everything, a "Sim" reverses it.
 TEST_F(FinanceiroCompra, EstornoPerguntaAntesDaTransacao) {

@@ -192,6 +192,23 @@ TEST_F(EnvioCotacaoForm, TresFornecedoresRecebemSuasPlanilhas) {
   EXPECT_TRUE(f->cotacao->tFor->IsEmpty());
 }
 
+// With the reasons required, each is asked once, after the messages went
+// and before the sending is recorded; every item's row keeps it.
+TEST_F(EnvioCotacaoForm, MotivosDoEnvioPedidosAntesDeGravar) {
+  Executar("insert into conlog values ('Cotacao', 'Envio Forn'), ('Cotacao', 'Gerou Orde')");
+  SmtpFalso smtp("comprador@loja.com.br", "senha-compras");
+  ContaNoFalso(smtp.Porta());
+  TMovCot* f = Cotado({7, 8, 9});
+  ASSERT_TRUE(f);
+  dialogos.EsperarValor("Digite o Motivo da Operação: Envio Forn.", 1, "urgente")
+      .EsperarValor("Digite o Motivo da Operação: Gerou Orde.", 1, "estoque cobre")
+      .EsperarMensagem("Cotação enviada aos fornecedores selecionados", 1);
+  f->EnviarEmailFornecedores1->trigger();
+  EXPECT_EQ(smtp.Recebidas(), 3);
+  EXPECT_EQ(Texto("select string_agg(codmov || ':' || mot, ' ' order by codmov, cod) from log where tipmov = 'Cotacao'"),
+            "100:urgente 101:urgente 102:urgente 102:estoque cobre");
+}
+
 TEST_F(EnvioCotacaoForm, SegundoEnvioFalhaSoOPrimeiroRegistrado) {
   SmtpFalso smtp("comprador@loja.com.br", "senha-compras", {"--recusar", "hidrosul"});
   ContaNoFalso(smtp.Porta());

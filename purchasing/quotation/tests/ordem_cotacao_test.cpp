@@ -52,6 +52,22 @@ TEST_F(OrdemCotacaoForm, OrdemDoFornecedorEscolhidoLiquidaARequisicao) {
 
 // One order per supplier: the first leaves the item not chosen (marked
 // again) and the spreadsheets; the second empties the grid and deletes them.
+// With the reason required, it is asked once, after the observation and
+// before the order is written; every settled item's row keeps it.
+TEST_F(OrdemCotacaoForm, MotivoDaOrdemPedidoAntesDeGravar) {
+  Executar("insert into conlog values ('Cotacao', 'Gerou Orde')");
+  TMovCot* f = Cotada(false);
+  ASSERT_TRUE(f);
+  Escolher(*f, {7});
+  Planilhas(*f);
+  Observacao("Entregar na obra");
+  dialogos.EsperarValor("Digite o Motivo da Operação: Gerou Orde.", 1, "melhor preço")
+      .EsperarMensagem("Intens da cotação enviados a ordem de compra", 1);
+  f->bGerOrdCom->click();
+  EXPECT_EQ(Texto("select string_agg(codmov || ':' || mot, ' ' order by codmov) from log where tipmov = 'Cotacao'"),
+            "100:melhor preço 101:melhor preço");
+}
+
 TEST_F(OrdemCotacaoForm, CadaFornecedorSuaOrdemEPlanilhasSoNoFim) {
   TMovCot* f = Cotada(false);
   ASSERT_TRUE(f);

@@ -135,6 +135,25 @@ TEST_F(TetoCotacao, AcimaDoTetoGuardaAvisaEMarca) {
   EXPECT_FALSE(f->vExdTet);
 }
 
+// With the reason required, it is asked once the alert went and before
+// the items are marked; every item's row keeps it.
+TEST_F(TetoCotacao, MotivoDoTetoPedidoAntesDeMarcar) {
+  Executar("insert into conlog values ('Cotacao', 'Exedeu Tet')");
+  SmtpFalso smtp("comprador@loja.com.br", "senha-compras");
+  ContaDoComprador(smtp.Porta());
+  TMovCot* f = Cotada(true);
+  ASSERT_TRUE(f);
+  Planilhas(*f);
+  Escolher(*f, {7});
+  dialogos.EsperarMensagem("Valor máximo permito= 0,00", 1);
+  Painel("Observação", "Obra urgente");
+  dialogos.EsperarValor("Digite o Motivo da Operação: Exedeu Tet.", 1, "acima do orçamento")
+      .EsperarMensagem("Cotação enviada para revisão", 1);
+  f->bGerOrdCom->click();
+  EXPECT_EQ(Texto("select string_agg(codmov || ':' || mot, ' ' order by codmov) from log where tipmov = 'Cotacao'"),
+            "100:acima do orçamento 101:acima do orçamento");
+}
+
 TEST_F(TetoCotacao, AvisoRecusadoNaoMarcaNada) {
   SmtpFalso smtp("comprador@loja.com.br", "senha-compras", {"--recusar", "compras@loja"});
   ContaDoComprador(smtp.Porta());

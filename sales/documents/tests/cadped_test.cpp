@@ -222,6 +222,23 @@ TEST_F(FormPedido, FinanceiroOuVendaRecusamExcluir) {
   });
 }
 
+// With the log asking a reason for deleting an order, it is asked before
+// the deletion's transaction; the log row keeps it.
+TEST_F(FormPedido, ExcluirPedidoPedeOMotivoAntesDeGravar) {
+  ExecutarVariosPedido(*conexao, "insert into iteped (cod, codped, codmer, quaped, quaent, val) values (1, 4, 1, 1, 0, 1);"
+                                 "insert into conlog values ('Ped', 'Exclusão')");
+  AbrirPeloMenu([&](tcadPed& f) {
+    dialogos.EsperarValor("Digite o Motivo da Operação: Exclusão.", 1, "pedido em dobro");
+    try {
+      f.p->Delete();
+    } catch (const std::exception&) {
+    }
+    EXPECT_EQ(Contar("select count(*) from ped where cod = 4"), 0);
+    EXPECT_EQ(Texto("select mot from log where tipmov = 'Ped' and codmov = '4'"), "pedido em dobro");
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+  });
+}
+
 TEST_F(FormPedido, BancoAntigoPerdeValLiqNumaTransacao) {
   ExecutarVariosPedido(*conexao, "alter table ped add valliq numeric; update ped set valliq = 80 where cod = 4");
   AbrirPeloMenu([&](tcadPed&) {
@@ -284,6 +301,7 @@ TEST_F(FormPedido, TabelaDePrecoPedidaAntesDosItens) {
 
 TEST_F(FormPedido, NovoPedidoRecusadoComTransacaoAberta) {
   AbrirPeloMenu([&](tcadPed& f) {
+    dialogos.PermitirTransacaoAberta();   // the test's own transaction is what is refused
     IniciarTransacao();
     dialogos.EsperarMensagem("Devido a testes de novos recursos", 1);
     try {

@@ -184,6 +184,21 @@ TEST_F(TrocaComItens, ExcluirItemTiraSuaQuantidadeSoComSim) {
   });
 }
 
+// With the log asking a reason for deleting an exchange item, it is asked
+// after the question and before the transaction; the log row keeps it.
+TEST_F(TrocaComItens, ExcluirItemPedeOMotivoAntesDeGravar) {
+  conexao->ExecSQL("insert into conlog values ('IteTroDe', 'Exclusão')");
+  AbrirTroca([&](tcadTroDev& f) {
+    f.sgIte->setCurrentCell(f.LinhaDoItem(12), 3);
+    dialogos.EsperarMensagem("Deseja excluir o item selecionado?", 1)
+        .EsperarValor("Digite o Motivo da Operação: Exclusão.", 1, "troca desfeita");
+    f.SpeedButton1->click();
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    EXPECT_EQ(Texto("select mot from log where tipmov = 'IteTroDe' and codmov = '12'"), "troca desfeita");
+    EXPECT_EQ(f.sgIte->rowCount(), 2);
+  });
+}
+
 TEST_F(TrocaComItens, VinculadaAVendaRecusaAsQuatroMudancas) {
   ExecutarVariosPedido(*conexao, "update trodev set codpedsai = 17 where cod = 7");
   AbrirTroca([&](tcadTroDev& f) {

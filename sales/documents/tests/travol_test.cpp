@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <functional>
+#include <memory>
 
 #include "foundation/db/conexao.h"
 #include "foundation/db/dataset.h"
@@ -279,6 +280,56 @@ TEST_F(TraVolTeste, ErroAoGravarDesfazTudo) {
   EXPECT_EQ(Contar("select count(*) from volpedsa"), 0);
   EXPECT_EQ(Contar("select count(*) from trapedsa"), 0);
   EXPECT_EQ(dialogos.Pendentes(), 0u);
+}
+
+// While the dialog is open nothing of the document is held: another
+// workstation writes its carrier and volumes at once.  "&Confirmar" then
+// finds the rows changed since they were shown and overwrites none of them.
+TEST_F(TraVolTeste, OutraEstacaoGravaDuranteODialogoESuaAlteracaoFica) {
+  conexao->ExecSQL("insert into volpedsa (codpedsai, qua, pesbru, pesliq) values (14, 1, 0, 0)");
+  conexao->ExecSQL("insert into trapedsa (codpedsai, codtra, sitfre) values (14, 1, '0')");
+  std::unique_ptr<TConexao> outra = OutraConexao();
+  const struct {
+    const char* nome;
+    const char* sql;   // the other workstation's change
+  } casos[] = {
+      {"volume alterado", "update volpedsa set qua = 7 where codpedsai = 14"},
+      {"volume novo", "insert into volpedsa (codpedsai, qua, pesbru, pesliq) values (14, 8, 0, 0)"},
+      {"transportadora alterada", "update trapedsa set codtra = 2 where codpedsai = 14"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    QString volumesDaOutra;
+    EXPECT_EQ(Abrir("PedSai", 14, [&](TMovTraVol& f) {
+                f.tVol->First();
+                Celula(f, "Qua", 3);
+                Digitar(f.eCodTra, "5");
+                outra->ExecSQL(QString::fromUtf8(c.sql));   // never waits on this dialog
+                volumesDaOutra = Volumes("volpedsa", "codpedsai", 14);
+                dialogos.EsperarMensagem("alterado em outra estação", 1);
+                return Confirmar(f);
+              }),
+              mrCancel);
+    EXPECT_EQ(Volumes("volpedsa", "codpedsai", 14), volumesDaOutra);
+    EXPECT_NE(Contar("select codtra from trapedsa where codpedsai = 14"), 5);
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+  }
+}
+
+// What was confirmed is what the next opening shows: the volumes keep their
+// rows (a changed one, a new one), the carrier row stays one.
+TEST_F(TraVolTeste, ConfirmarDuasVezesGuardaUmaLinhaDeTransporte) {
+  for (const int quantidade : {2, 4}) {
+    EXPECT_EQ(Abrir("PedSai", 15, [&](TMovTraVol& f) {
+                Digitar(f.eCodTra, QString::number(quantidade / 2));
+                f.tVol->Last();
+                Celula(f, "Qua", quantidade);
+                return Confirmar(f);
+              }),
+              mrOk);
+  }
+  EXPECT_EQ(Volumes("volpedsa", "codpedsai", 15), "4/0/0");
+  EXPECT_EQ(Texto("select count(*) || '/' || max(codtra) from trapedsa where codpedsai = 15"), "1/2");
 }
 
 TEST_F(TraVolTeste, TipoDesconhecidoNaoTocaEmNenhumaTabela) {

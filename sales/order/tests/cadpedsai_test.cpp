@@ -276,6 +276,24 @@ TEST_F(FormVenda, TeclaNoClienteBloqueadoExplica) {
   f->nav->Cancel();
 }
 
+// With the log asking a reason for deleting a sale, the navigator's delete
+// asks it after the confirmation and before the transaction, and the log
+// row keeps it.
+TEST_F(FormVenda, ExcluirVendaPedeOMotivoAntesDeGravar) {
+  Exec("insert into itepedsa (cod, codped, codmer, quaven, valven, porcom, coditepedsai) values "
+       "(1, 10, 7, 2, 10, 0, -1)");
+  Exec("update pedsai set valbru = 20, valliq = 20 where cod = 10");
+  Exec("insert into conlog values ('PedSai', 'Exclusão')");
+  MudarDireito("cadPedSai.Exc", 1);
+  auto f = Abrir();
+  dialogos.EsperarMensagem("Confirma Exclusão?", 1)
+      .EsperarValor("Digite o Motivo da Operação: Exclusão.", 1, "venda em dobro");
+  f->nav->Delete();
+  EXPECT_EQ(Contar("select count(*) from pedsai"), 0);
+  EXPECT_EQ(Texto("select mot from log where tipmov = 'PedSai' and codmov = 10"), "venda em dobro");
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+}
+
 TEST_F(FormVenda, ExcluirVendaInteiraOuRecusar) {
   Exec("insert into itepedsa (cod, codped, codmer, quaven, valven, porcom, coditepedsai) values "
        "(1, 10, 7, 2, 10, 0, -1), (2, 10, 8, 2, 5, 0, 1)");

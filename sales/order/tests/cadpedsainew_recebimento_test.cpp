@@ -268,6 +268,23 @@ TEST_F(VendaNovaEstornoAgrupado, NaoEstornarOCreditoDeixaTudo) {
   EXPECT_EQ(Contar("select count(*) from log where ope = 'Estorno'"), 0);
 }
 
+// With the log asking a reason for the reversal, the credit question and
+// then the reason come before the reversal's transaction; the log row keeps
+// the reason.
+TEST_F(VendaNovaEstornoAgrupado, EstornarOCreditoPedeOMotivoAntesDeGravar) {
+  UsaCreditoCliente = true;
+  Exec("insert into movcrecli (tipmov, codmov, codcli, dat, valcre, codsalcrecli) values "
+       "(1, 41, 1, '2026-05-04', 15, 1)");
+  Exec("insert into conlog values ('PedSai', 'Estorno')");
+  dialogos.EsperarMensagem("Esta venda possui um lançamento de crédito para o cliente", 1)
+      .EsperarValor("Digite o Motivo da Operação: Estorno.", 1, "cliente devolveu");
+  NaVenda(41, [](tcadPedSaiNew& f) { f.EstornaraVenda1->trigger(); });
+  for (int cod : {40, 41, 42}) EXPECT_EQ(Situacao(cod), "0/0/0") << cod;
+  EXPECT_EQ(Contar("select count(*) from movcrecli"), 0);
+  EXPECT_EQ(Texto("select mot from log where ope = 'Estorno'"), "cliente devolveu");
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+}
+
 // "Venda em Consignação" (F4) shows only where \ini\config.ini [geral]
 // Consignacao is "1", and then marks the sale "VC".
 TEST_F(VendaNovaRecebimento, VendaEmConsignacaoPelaOpcaoDoConfig) {

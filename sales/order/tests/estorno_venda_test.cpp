@@ -15,6 +15,7 @@
 #include "business/vendas_exportadas.h"
 #include "foundation/db/conexao.h"
 #include "foundation/db/tests/qstring_gtest.h"
+#include "foundation/geral/avisos_adiados.h"
 #include "foundation/geral/transacao.h"
 #include "foundation/mensagem.h"
 #include "foundation/relogio.h"
@@ -29,7 +30,8 @@ namespace {
 
 // The receivables register as the reversal needs it: it stands on a
 // receivable, lists its instalments, and deletes it unless an instalment
-// is paid or it belongs to a grouped receipt; like the real one it may
+// is paid or it belongs to a grouped receipt (a refusal told, like the real
+// one's, once the caller's transaction closes); like the real one it may
 // reverse the sale's stock itself.
 class RegistroReceberEstorno : public RegistroReceber {
 public:
@@ -49,7 +51,7 @@ public:
         QStringLiteral("select coalesce(codped, 0), coalesce(codpedsairec, 0) from receber where cod = $1"),
         {atual});
     if (recusar || InteiroEm(r, 0, 1) != 0) {
-      ExibirMensagem(QStringLiteral("Não pode excluir"), QStringLiteral("Conta recebida ou agrupada"), 1, 1);
+      AvisarAposTransacao(QStringLiteral("Não pode excluir"), QStringLiteral("Conta recebida ou agrupada"));
       return;
     }
     TransacaoProcedimento t;
@@ -316,6 +318,47 @@ TEST_F(EstornoAgrupadoBanco, UmaExclusaoRecusadaDesfazTudo) {
   EXPECT_EQ(Texto("select sal::float8::text from salcrecli"), "30");
   EXPECT_EQ(Contar("desrec"), 1);
   EXPECT_FALSE(conexao->InTransaction());
+}
+
+// With the log asking a reason for the reversal, the reason is asked before
+// the transaction (the seam fails a question asked inside one) and kept in
+// the log row.
+TEST_F(EstornoVendaBanco, MotivoDoEstornoPedidoAntesDaTransacao) {
+  Preparar("update pedsai set bai = 1");
+  Executar("insert into conlog values ('PedSai', 'Estorno')");
+  dialogos.EsperarValor("Digite o Motivo da Operação: Estorno.", 1, "cliente desistiu");
+  EXPECT_TRUE(EstornarVenda(10, &registro, EstornoVendaOpcoes{}));
+  EXPECT_EQ(Situacao(10), "0/0/0");
+  EXPECT_EQ(Texto("select mot from log where tipmov = 'PedSai' and ope = 'Estorno'"), "cliente desistiu");
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+}
+
+// The credit question comes before the transaction; a credit movement
+// another workstation gives the sale after it (here while the reason is
+// asked) refuses the reversal instead of deleting a movement nobody agreed
+// to.  Asked again, the question comes and the reversal goes through.
+TEST_F(EstornoAgrupadoBanco, CreditoSurgidoDepoisDaPerguntaRecusaOEstorno) {
+  Executar("insert into conlog values ('PedSai', 'Estorno')");
+  EstornoVendaOpcoes o;
+  o.podeEstornarReceber = true;
+  o.usaCreditoCliente = true;
+  dialogos.EsperarValor("Digite o Motivo da Operação: Estorno.", 1, "primeiro", [&] {
+    Executar("insert into movcrecli (tipmov, codmov, codcli, dat, valcre, codsalcrecli) values "
+             "(1, 10, 5, '2026-03-01', 15, 1)");
+  });
+  dialogos.EsperarMensagem("outra estação", 1).EsperarMensagem("Erro ao Estornar o financeiro da venda.", 1);
+  EXPECT_FALSE(EstornarVendaAgrupada(10, &registro, o));
+  EXPECT_EQ(Situacao(10), "1/1/80");
+  EXPECT_EQ(Contar("movcrecli"), 1);
+  EXPECT_EQ(Contar("log where tipmov = 'PedSai'"), 0);
+
+  dialogos.EsperarMensagem("lançamento de crédito", 1)
+      .EsperarValor("Digite o Motivo da Operação: Estorno.", 1, "segundo");
+  EXPECT_TRUE(EstornarVendaAgrupada(10, &registro, o));
+  EXPECT_EQ(Situacao(10), "0/0/0");
+  EXPECT_EQ(Contar("movcrecli"), 0);
+  EXPECT_EQ(Texto("select string_agg(mot, ',') from log where tipmov = 'PedSai'"), "segundo");
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
 }
 
 TEST_F(EstornoAgrupadoBanco, ALiberacaoDeExportadaAbreSoOGrupo) {

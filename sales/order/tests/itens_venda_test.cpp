@@ -184,6 +184,24 @@ TEST_P(OrigemItemVenda, AlterarQuantidade) {
 INSTANTIATE_TEST_SUITE_P(Casos, OrigemItemVenda, ::testing::ValuesIn(CasosOrigem),
                          [](const auto& info) { return std::string(info.param.nome); });
 
+// With the log asking a reason for changing a sale's item, it is asked
+// once, before the transaction, and every changed column's row keeps it.
+TEST_F(ItensVendaBanco, AlterarItemPedeOMotivoUmaVezAntesDaTransacao) {
+  Exec("insert into itepedsa (cod, codped, codmer, quaven, quaent, valven, valdes, valcus, porcom, aliicm) "
+       "values (70, 10, 6, 5, 5, 10, 0, 0, 0, 0);"
+       "insert into conlog values ('ItePedSa', 'Alteração')");
+  dialogos.EsperarValor("Digite o Motivo da Operação: Alteração.", 1, "contagem errada");
+  AlteracaoItemVenda a;
+  a.CodItePedSai = 70;
+  a.QuaVen = Decimal(4);
+  a.ValVen = Decimal(10);
+  ASSERT_TRUE(AlterarItemVenda(a)) << UltimaMensagemErro.toStdString();
+  EXPECT_EQ(Texto("select string_agg(trim(camalt) || ':' || mot, ' ' order by camalt) from log "
+                  "where tipmov = 'ItePedSa' and codmov = 70"),
+            "quaent:contagem errada quaven:contagem errada");
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+}
+
 // Another workstation posts the sale while this one changes an item's
 // quantity: the change waits on the sale, finds it posted and refuses; the
 // item and its stock stay as they were.
