@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <functional>
+#include <vector>
 
 #include "business/grade_celulas.h"
 #include "finance/receivables/cadrec.h"
@@ -24,6 +26,43 @@
 #include "testsupport/pasta_teste.h"
 
 namespace {
+
+// The date and value changes of an instalment from the register's menus:
+// the answers the change asks for, then its menu item.  tipMov and ope are
+// what the real-estate log writes (the log keeps ope's first 10
+// characters); motivo, what the slip renumbering notes.
+struct OperacaoParcela {
+  const char* nome;
+  const char* motivo;
+  const char* tipMov;
+  const char* ope;
+  std::function<void(DialogosRoteiro&)> responder;
+  std::function<void(TcadRec&)> acionar;
+};
+
+std::vector<OperacaoParcela> OperacoesParcela() {
+  return {
+      {"dia", "Alterou Dia de Vencimento das parcelas", "Receber", "AltDiaVencimento",
+       [](DialogosRoteiro& d) { d.EsperarValor("Nova Dia de Vcto:", 1, "15"); },
+       [](TcadRec& f) { f.MudardiadeVencimento1->trigger(); }},
+      {"valor", "Alterou Valor das parcelas", "Receber", "AltValor",
+       [](DialogosRoteiro& d) { d.EsperarValor("Novo Valor:", 1, "120,00"); },
+       [](TcadRec& f) { f.MudarValor1->trigger(); }},
+      {"data", "Alterou Vencimento das parcelas", "Receber", "AltVencimento",
+       [](DialogosRoteiro& d) { d.EsperarValor("Inicia em dd/mm/yyyy:", 1, "15/09/2026"); },
+       [](TcadRec& f) { f.AlterarDatadeVencimento1->trigger(); }},
+      {"prorrogação", "Prorrogou o Vencimento da Parcela", "Parcela", "AltVencimento",
+       [](DialogosRoteiro& d) {
+         d.EsperarModal("TmovDatPro", [](QWidget& w) {
+           auto& m = dynamic_cast<TmovDatPro&>(w);
+           m.eDatPro->setText("20/07/2026");
+           m.Concluir->click();
+           return m.ModalResult();
+         });
+       },
+       [](TcadRec& f) { f.InformardatadeProrrogao1->trigger(); }},
+  };
+}
 
 class CadRecManutencaoTeste : public CadRecPeloMenu {
 protected:
@@ -52,39 +91,7 @@ protected:
 // clears the number while AltNumBolPro is on; the postponement also drops
 // the remittance mark and the wallet.
 TEST_F(CadRecManutencaoTeste, RenumeracaoDoBoletoPorOperacao) {
-  struct Operacao {
-    const char* nome;
-    const char* motivo;
-    std::function<void(TcadRec&)> rodar;
-  };
-  const Operacao operacoes[] = {
-      {"dia", "Alterou Dia de Vencimento das parcelas",
-       [this](TcadRec& f) {
-         dialogos.EsperarValor("Nova Dia de Vcto:", 1, "15");
-         f.MudardiadeVencimento1->trigger();
-       }},
-      {"valor", "Alterou Valor das parcelas",
-       [this](TcadRec& f) {
-         dialogos.EsperarValor("Novo Valor:", 1, "120,00");
-         f.MudarValor1->trigger();
-       }},
-      {"data", "Alterou Vencimento das parcelas",
-       [this](TcadRec& f) {
-         dialogos.EsperarValor("Inicia em dd/mm/yyyy:", 1, "15/09/2026");
-         f.AlterarDatadeVencimento1->trigger();
-       }},
-      {"prorrogação", "Prorrogou o Vencimento da Parcela",
-       [this](TcadRec& f) {
-         dialogos.EsperarModal("TmovDatPro", [](QWidget& w) {
-           auto& d = dynamic_cast<TmovDatPro&>(w);
-           d.eDatPro->setText("20/07/2026");
-           d.Concluir->click();
-           return d.ModalResult();
-         });
-         f.InformardatadeProrrogao1->trigger();
-       }},
-  };
-  for (const Operacao& op : operacoes)
+  for (const OperacaoParcela& op : OperacoesParcela())
     for (const char* ligada : {"1", "0"})
       for (bool comBoleto : {true, false}) {
         SCOPED_TRACE(QString("%1 AltNumBolPro %2 boleto %3")
@@ -95,7 +102,10 @@ TEST_F(CadRecManutencaoTeste, RenumeracaoDoBoletoPorOperacao) {
         Preparar(QString("delete from bloalt;update parrec set numblo = %1, gerrem = 1, datven = '2026-07-10', "
                          "vlrpag = 100, datpro = null where cod = 101;update dadcobrec set car = '09'")
                      .arg(comBoleto ? "'00012345678'" : "null"));
-        NaParcela(10, 101, [&](TcadRec& f) { op.rodar(f); });
+        NaParcela(10, 101, [&](TcadRec& f) {
+          op.responder(dialogos);
+          op.acionar(f);
+        });
         Abrir();
         const bool renumera = comBoleto && QString(ligada) == "1";
         EXPECT_EQ(Contar("select count(*) from bloalt"), renumera ? 1 : 0);
@@ -238,48 +248,16 @@ TEST_F(CadRecManutencaoTeste, TaxaDeTransferenciaELogImobiliario) {
 // the reason is asked before the change's transaction opens (the dialog seam
 // fails a question met inside one) and lands on the log row.
 TEST_F(CadRecManutencaoTeste, MotivoDoLogPedidoAntesDaTransacao) {
-  struct Operacao {
-    const char* tipMov;
-    const char* ope;   // the log and the question keep its first 10 characters
-    std::function<void(TcadRec&)> rodar;
-  };
-  const Operacao operacoes[] = {
-      {"Receber", "AltDiaVencimento",
-       [this](TcadRec& f) {
-         dialogos.EsperarValor("Nova Dia de Vcto:", 1, "15");
-         dialogos.EsperarValor("Digite o Motivo da Operação: AltDiaVenc.", 1, "pedido do cliente");
-         f.MudardiadeVencimento1->trigger();
-       }},
-      {"Receber", "AltValor",
-       [this](TcadRec& f) {
-         dialogos.EsperarValor("Novo Valor:", 1, "120,00");
-         dialogos.EsperarValor("Digite o Motivo da Operação: AltValor.", 1, "pedido do cliente");
-         f.MudarValor1->trigger();
-       }},
-      {"Receber", "AltVencimento",
-       [this](TcadRec& f) {
-         dialogos.EsperarValor("Inicia em dd/mm/yyyy:", 1, "15/09/2026");
-         dialogos.EsperarValor("Digite o Motivo da Operação: AltVencime.", 1, "pedido do cliente");
-         f.AlterarDatadeVencimento1->trigger();
-       }},
-      {"Parcela", "AltVencimento",
-       [this](TcadRec& f) {
-         dialogos.EsperarModal("TmovDatPro", [](QWidget& w) {
-           auto& d = dynamic_cast<TmovDatPro&>(w);
-           d.eDatPro->setText("20/07/2026");
-           d.Concluir->click();
-           return d.ModalResult();
-         });
-         dialogos.EsperarValor("Digite o Motivo da Operação: AltVencime.", 1, "pedido do cliente");
-         f.InformardatadeProrrogao1->trigger();
-       }},
-  };
   (*modulos)->Imobiliaria = true;
-  for (const Operacao& op : operacoes) {
-    SCOPED_TRACE(op.ope);
-    Preparar(QString("delete from log; delete from conlog; insert into conlog values ('%1', '%2')")
-                 .arg(op.tipMov, QString(op.ope).left(10)));
-    NaParcela(10, 101, [&](TcadRec& f) { op.rodar(f); });
+  for (const OperacaoParcela& op : OperacoesParcela()) {
+    SCOPED_TRACE(op.nome);
+    const QString ope = QString(op.ope).left(10);
+    Preparar(QString("delete from log; delete from conlog; insert into conlog values ('%1', '%2')").arg(op.tipMov, ope));
+    NaParcela(10, 101, [&](TcadRec& f) {
+      op.responder(dialogos);
+      dialogos.EsperarValor("Digite o Motivo da Operação: " + ope + ".", 1, "pedido do cliente");
+      op.acionar(f);
+    });
     Abrir();
     EXPECT_EQ(dialogos.Pendentes(), 0u);
     EXPECT_EQ(Texto("select string_agg(distinct trim(tipmov) || ' ' || trim(ope) || ' ' || trim(mot), ', ') from log"),
