@@ -32,6 +32,7 @@
 #include "purchasing/registro.h"
 #include "sales/order/itementry/registro.h"
 #include "shell/tests/janela_despachante.h"
+#include "purchasing/quotation/tests/insercao_fornecedor_teste.h"
 #include "testsupport/dialogos_roteiro.h"
 #include "testsupport/pasta_teste.h"
 #include "testsupport/rede/certificado_teste.h"
@@ -109,7 +110,7 @@ protected:
     if (!f) return nullptr;
     f->bCotar->click();
     for (int cod : fornecedores) {
-      dialogos.EsperarValor("Fornecedor:", 1, QString::number(cod));
+      EsperarFornecedorPorCodigo(dialogos, QString::number(cod));
       f->InserirFornecedor1->trigger();
     }
     TabelaMemoria& t = *f->cotacao->tFor;
