@@ -17,6 +17,7 @@
 
 #include "foundation/db/dataset.h"
 #include "foundation/geral/cadgen.h"
+#include "foundation/geral/fin_ger.h"
 #include "foundation/geral/menu_tabelas.h"
 #include "foundation/geral/novonavi.h"
 #include "foundation/geral/permissoes.h"
@@ -152,6 +153,38 @@ TEST_F(MenuTiposProduto, CorMarcaEClasseFiscalCriadasEEscolhidasNoProduto) {
   produtos->trigger();
   EXPECT_EQ(Texto("select concat_ws('|', trim(mer), codmar, trim(codclafis), trim(codpad)) from mercador"),
             "Camisa|3|61|12");
+}
+
+// A register's own key takes letters as text; the code of another table
+// (the product's brand) still opens its lookup on a letter.
+TEST_F(MenuTiposProduto, ChaveDoProprioRegistroAceitaLetras) {
+  CriarPeloMenu("PadMer", "cod", "AZ", "PadMer", "Azul");
+  CriarPeloMenu("rom", "Cod", "NORTE", "Des", "Zona norte");
+  CriarPeloMenu("ClaFis", "Cod", "VEST", "ClaFis", "Vestuario");
+  EXPECT_EQ(Texto("select string_agg(x, ',') from (select trim(cod) || '=' || padmer x from padmer union all "
+                  "select trim(cod) || '=' || des from rom union all select trim(cod) || '=' || clafis from clafis) t"),
+            "AZ=Azul,NORTE=Zona norte,VEST=Vestuario");
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+  QString busca;
+  dialogos.EsperarModal("tcadMer", [this, &busca](QWidget& w) {
+    Clicar(w, "fInsert");
+    auto* marca = w.findChild<QLineEdit*>("eCodMar");
+    EXPECT_NE(marca, nullptr);
+    if (!marca) return int(mrCancel);
+    dialogos.EsperarModal("FinGer", [&busca](QWidget& janelaBusca) {
+      busca = static_cast<TFinGer&>(janelaBusca).cad.tabela;
+      return int(mrCancel);
+    });
+    marca->setFocus();
+    QTest::keyClick(marca, Qt::Key_A, Qt::ShiftModifier);
+    Clicar(w, "fCancel");
+    return int(mrCancel);
+  });
+  QAction* produtos = janela.findChild<QAction*>("Mercadoria1");
+  ASSERT_TRUE(produtos && produtos->isVisible());
+  produtos->trigger();
+  EXPECT_EQ(busca.toLower(), "marca");
 }
 
 TEST_F(MenuTiposProduto, SemDireitoORegistroNaoAbre) {
