@@ -126,6 +126,34 @@ TEST_F(CadRecTeste, EstadoDaParcelaPorPagEFormaDePagamento) {
   }
 }
 
+// The instalment grid shows the net value, the state and how each
+// instalment was settled, under their titles.
+TEST_F(CadRecTeste, GradeDeParcelasComValorLiquidoSituacaoEForma) {
+  Preparar("update parrec set vlrdif = 2.25 where cod = 103;"
+           "insert into parrec (cod, codrec, numpar, datven, vlrpag, vlrdif, pag, codforpag) values "
+           "(104, 10, '4', '2026-09-10', 10, 0, 2, 7), (105, 10, '5', '2026-09-10', 10, 0, 1, 5),"
+           "(106, 10, '6', '2026-09-10', 10, 0, 1, 6), (107, 10, '7', '2026-09-10', 10, 0, 1, 1),"
+           "(108, 10, '8', '2026-09-10', 10, -1, 1, 2), (109, 10, '9', '2026-09-10', 10, 0, 9, 4)");
+  PeloMenu([](TcadRec& f) {
+    QAbstractItemModel* m = f.gPar->model();
+    QStringList titulos;
+    for (int c = 0; c < m->columnCount(); ++c) titulos << m->headerData(c, Qt::Horizontal).toString();
+    EXPECT_EQ(titulos, (QStringList{"Núm", "Vencimento", "Valor", "Diferença", "Valor Líquido", "Pagamento",
+                                    "Situação", "Forma Pgto"}));
+    QStringList linhas;
+    for (int r = 0; r < m->rowCount(); ++r) {
+      QStringList celulas;
+      for (int c : {0, 4, 6, 7}) celulas << m->index(r, c).data().toString().trimmed();
+      linhas << celulas.join(u'|');
+    }
+    linhas.sort();
+    EXPECT_EQ(linhas, (QStringList{"1|100.00|Não|", "2|150.50|Não|", "3|82.25|Sim|conta", "4|10.00|Adi|adiant",
+                                   "5|10.00|Sim|ter pend", "6|10.00|Sim|ter quit", "7|10.00|Sim|Ch/Cart",
+                                   "8|9.00|Sim|baixou", "9|10.00||"}));
+  });
+  Abrir();
+}
+
 TEST_F(CadRecTeste, ExportadaSoAlteraComAVendaLiberada) {
   Executar("alter table receber add column if not exists exportou integer");
   Preparar("update receber set exportou = 1, codped = 40");
