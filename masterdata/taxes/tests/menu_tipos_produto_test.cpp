@@ -2,7 +2,9 @@
 // The small registers a shop needs sit under "Cadastros > Outros Cadastros
 // (Tipos)" with their captions and rights: a colour, a brand and a fiscal
 // class created there are then chosen in the product register, all from the
-// main menu; a denied right keeps its register closed.
+// main menu; a denied right keeps its register closed; the product register
+// shows cost and margins only with their rights; a register's own key takes
+// letters.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -185,6 +187,35 @@ TEST_F(MenuTiposProduto, ChaveDoProprioRegistroAceitaLetras) {
   ASSERT_TRUE(produtos && produtos->isVisible());
   produtos->trigger();
   EXPECT_EQ(busca.toLower(), "marca");
+}
+
+// Cost and margins show only with their rights (granted on a fresh
+// installation): labels, edits and list columns alike.
+TEST_F(MenuTiposProduto, CustoEMargemSoComSeusDireitos) {
+  for (const bool direito : {true, false}) {
+    SCOPED_TRACE(direito);
+    conexao->ExecSQL("update cadastro set valdef = $1 where lower(cad) in ('visvalcus', 'visluc')", {direito ? 1 : 0});
+    LiberarConsultasPermissao();
+    QStringList vistos;
+    dialogos.EsperarModal("tcadMer", [&vistos](QWidget& w) {
+      for (const char* nome : {"ValCus", "MarLuc", "PorLucRea"}) {
+        for (const char* prefixo : {"l", "e"}) {
+          auto* c = w.findChild<QWidget*>(QLatin1String(prefixo) + QLatin1String(nome));
+          EXPECT_NE(c, nullptr) << prefixo << nome;
+          if (c && c->isVisibleTo(&w)) vistos << QLatin1String(prefixo) + QLatin1String(nome);
+        }
+        const TField* campo = static_cast<tcadMer&>(w).p->FindField(QLatin1String(nome));
+        if (campo && campo->Visible) vistos << QLatin1String(nome);
+      }
+      return int(mrCancel);
+    });
+    QAction* produtos = janela.findChild<QAction*>("Mercadoria1");
+    ASSERT_TRUE(produtos && produtos->isVisible());
+    produtos->trigger();
+    EXPECT_EQ(vistos, direito ? QStringList({"lValCus", "eValCus", "ValCus", "lMarLuc", "eMarLuc", "MarLuc",
+                                             "lPorLucRea", "ePorLucRea", "PorLucRea"})
+                              : QStringList());
+  }
 }
 
 TEST_F(MenuTiposProduto, SemDireitoORegistroNaoAbre) {
