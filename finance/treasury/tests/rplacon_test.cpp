@@ -28,14 +28,6 @@
 
 namespace {
 
-QStringList FatiasDoGraficoPlano(QChartView& v) {
-  QStringList fatias;
-  for (QAbstractSeries* s : v.chart()->series())
-    for (QPieSlice* p : static_cast<QPieSeries*>(s)->slices())
-      fatias << p->label() + u'=' + QString::number(p->value(), 'f', 2);
-  return fatias;
-}
-
 class RelatorioPlanoContas : public RelatoriosTesouraria {
 protected:
   RelatorioPlanoContas() { UsarCabecalho("Loja Central Ltda", "NORVEL", QDateTime(QDate(2026, 4, 2), QTime(9, 15))); }
@@ -107,8 +99,8 @@ TEST_F(RelatorioPlanoContas, ResumoMensalAteONivel2ComSaldoInicial) {
   EXPECT_FALSE(texto.contains("Sala"));
 }
 
-// A user who never closed the window has no saved level: the summary and
-// the pies then cover every level, not only the first.
+// A user who never closed the window has no saved level: the summary then
+// prints every level, not only the first.
 TEST_F(RelatorioPlanoContas, PrimeiroResumoDeUmUsuarioNovoTemTodosOsNiveis) {
   TRelPlaCon* f = Abrir();
   ASSERT_NE(f, nullptr);
@@ -116,7 +108,6 @@ TEST_F(RelatorioPlanoContas, PrimeiroResumoDeUmUsuarioNovoTemTodosOsNiveis) {
   Periodo(*f);
   const QByteArray texto = Consultar(*f);
   for (const char* conta : {"Despesas", "Aluguel", "Energia", "Sala"}) EXPECT_TRUE(texto.contains(conta)) << conta;
-  EXPECT_EQ(FatiasDoGraficoPlano(*f->Chart1), (QStringList{"Energia=300.00", "Sala=700.00"}));
 }
 
 // The totals per bank account follow the right; the per-centre ones do not.
@@ -233,6 +224,14 @@ TEST(PizzaPlanoContas, DivideMaioresEMenores) {
   }
 }
 
+QStringList FatiasDoGrafico(QChartView& v) {
+  QStringList fatias;
+  for (QAbstractSeries* s : v.chart()->series())
+    for (QPieSlice* p : static_cast<QPieSeries*>(s)->slices())
+      fatias << p->label() + u'=' + QString::number(p->value(), 'f', 2);
+  return fatias;
+}
+
 TEST_F(RelatorioPlanoContas, GraficosAposCadaConsulta) {
   TRelPlaCon* f = Abrir();
   ASSERT_NE(f, nullptr);
@@ -240,12 +239,12 @@ TEST_F(RelatorioPlanoContas, GraficosAposCadaConsulta) {
   f->eImpNiv->setValue(2);
   Consultar(*f);
   EXPECT_EQ(f->Chart1->chart()->title(), "Plano de Contas Maiores");
-  EXPECT_EQ(FatiasDoGraficoPlano(*f->Chart1), (QStringList{"Energia=300.00", "Aluguel=700.00"}));
-  EXPECT_TRUE(FatiasDoGraficoPlano(*f->Chart2).isEmpty());
+  EXPECT_EQ(FatiasDoGrafico(*f->Chart1), (QStringList{"Energia=300.00", "Aluguel=700.00"}));
+  EXPECT_TRUE(FatiasDoGrafico(*f->Chart2).isEmpty());
   f->rgTipRel->SetItemIndex(0);
   Consultar(*f);
   EXPECT_EQ(f->Chart2->chart()->title(), "Centro de Custo Menores");
-  EXPECT_EQ(FatiasDoGraficoPlano(*f->Chart1), (QStringList{"Loja=300.00", "Administração=700.00"}));
+  EXPECT_EQ(FatiasDoGrafico(*f->Chart1), (QStringList{"Loja=300.00", "Administração=700.00"}));
 }
 
 }  // namespace

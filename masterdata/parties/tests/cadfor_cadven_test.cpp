@@ -66,6 +66,14 @@ TEST_F(CadForTeste, DescontoPadraoEmCascata) {
 // Every column of the list has a caption, never the field's bare name.
 TEST_F(CadForTeste, ListaComLegendaEmCadaColuna) {
   tcadFor f;
+  f.show();
+  auto* lista = f.findChild<QAction*>("Lista1");
+  ASSERT_NE(lista, nullptr);
+  if (!f.DBGrid1->isVisible()) {
+    dialogos.EsperarMensagem("Exibindo Lista", 1);
+    lista->trigger();   // "Exibir > Lista"
+  }
+  ASSERT_TRUE(f.DBGrid1->isVisible());
   QAbstractItemModel* m = f.DBGrid1->model();
   ASSERT_GT(m->columnCount(), 0);
   QStringList titulos;

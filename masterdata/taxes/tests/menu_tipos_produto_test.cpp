@@ -19,11 +19,11 @@
 
 #include "foundation/db/dataset.h"
 #include "foundation/geral/cadgen.h"
-#include "foundation/geral/fin_ger.h"
 #include "foundation/geral/menu_tabelas.h"
 #include "foundation/geral/novonavi.h"
 #include "foundation/geral/permissoes.h"
 #include "foundation/geral/registro_geral.h"
+#include "foundation/ui/auxiliar_campo.h"
 #include "foundation/ui/dbedit.h"
 #include "masterdata/products/movinspadmer.h"
 #include "masterdata/products/tests/banco_produtos.h"
@@ -168,29 +168,30 @@ TEST_F(MenuTiposProduto, ChaveDoProprioRegistroAceitaLetras) {
             "AZ=Azul,NORTE=Zona norte,VEST=Vestuario");
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-  QString busca;
-  dialogos.EsperarModal("tcadMer", [this, &busca](QWidget& w) {
+  // The field aid the letter calls, recorded in place of the lookup window.
+  QStringList ajudados;
+  const AuxiliaresCampo anteriores =
+      InstalarAuxiliaresCampo({[&ajudados](QWidget* c) { ajudados << c->objectName(); }, [](QWidget*) {}});
+  QString texto = QStringLiteral("?");
+  dialogos.EsperarModal("tcadMer", [this, &texto](QWidget& w) {
     Clicar(w, "fInsert");
     auto* marca = w.findChild<QLineEdit*>("eCodMar");
     EXPECT_NE(marca, nullptr);
     if (!marca) return int(mrCancel);
-    dialogos.EsperarModal("FinGer", [&busca](QWidget& janelaBusca) {
-      busca = static_cast<TFinGer&>(janelaBusca).cad.tabela;
-      return int(mrCancel);
-    });
     marca->setFocus();
     QTest::keyClick(marca, Qt::Key_A, Qt::ShiftModifier);
+    texto = marca->text();
     Clicar(w, "fCancel");
     return int(mrCancel);
   });
   QAction* produtos = janela.findChild<QAction*>("Mercadoria1");
   ASSERT_TRUE(produtos && produtos->isVisible());
   produtos->trigger();
-  EXPECT_EQ(busca.toLower(), "marca");
+  InstalarAuxiliaresCampo(anteriores);
+  EXPECT_EQ(ajudados, QStringList{"eCodMar"});
+  EXPECT_EQ(texto, QString());   // the lookup starts with the letter; the field does not get it
 }
 
-// Cost and margins show only with their rights (granted on a fresh
-// installation): labels, edits and list columns alike.
 TEST_F(MenuTiposProduto, CustoEMargemSoComSeusDireitos) {
   for (const bool direito : {true, false}) {
     SCOPED_TRACE(direito);
