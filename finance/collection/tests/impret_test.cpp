@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QLineEdit>
 #include <QTableWidget>
+#include <functional>
 #include <memory>
 
 #include "business/tests/banco_financeiro.h"
@@ -64,15 +65,30 @@ protected:
     QDir().mkpath(pastaRetorno_);
     ColocarRetorno(QStringLiteral("retorno756_240.ret"));
   }
-  // The folder holds that test file alone, as the bank's return of the day.
-  void ColocarRetorno(const QString& dados) {
-    const QString destino = pastaRetorno_ + QStringLiteral("/CB151226.RET");
-    QFile::remove(destino);
-    ASSERT_TRUE(QFile::copy(PastaTeste::Fontes() + QStringLiteral("/finance/collection/tests/dados/") + dados, destino));
-    // Saved the day before the test's today: the list shows that date and nothing is archived.
-    QFile copia(destino);
+  // The folder holds that test file alone, as the bank's return of the day,
+  // with the test's change to its lines.
+  void ColocarRetorno(const QString& dados, const std::function<void(QList<QByteArray>&)>& ajuste = {}) {
+    QFile origem(PastaTeste::Fontes() + QStringLiteral("/finance/collection/tests/dados/") + dados);
+    ASSERT_TRUE(origem.open(QIODevice::ReadOnly));
+    QList<QByteArray> linhas = origem.readAll().split('\n');
+    if (ajuste) ajuste(linhas);
+    QFile copia(pastaRetorno_ + QStringLiteral("/CB151226.RET"));
+    ASSERT_TRUE(copia.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    copia.write(linhas.join('\n'));
+    copia.close();
     ASSERT_TRUE(copia.open(QIODevice::ReadWrite));
+    // Saved the day before the test's today: the list shows that date and nothing is archived.
     ASSERT_TRUE(copia.setFileTime(QDateTime(QDate(2026, 6, 9), QTime(8, 0)), QFileDevice::FileModificationTime));
+  }
+  // A CAIXA account found through its SIGCB wallet (beneficiary 123456), an
+  // Itau account (agency 1234, account 12345), and instalment 802 of 200,00.
+  void PrepararCaixaEItau() {
+    Preparar("insert into banco (cod, ban) values (104, 'Caixa'), (341, 'Itaú'), (1002, 'Conta 2'), (1003, 'Conta 3');"
+             "insert into cc (cod, codban, age, cc, sal, salblo, salexp) values"
+             "  (2, 104, '1234', '3003', 0, 0, 0), (3, 341, '1234', '12345', 0, 0, 0);"
+             "insert into carcobcc (codcc, car, modser, ced, pronumbol) values (2, '14', '4', '123456', '14000000000000900');"
+             "insert into receber (cod, codcli) values (6, 5);"
+             "insert into parrec (cod, codrec, numpar, datven, vlrpag, pag) values (802, 6, '1', '2026-12-10', 200, 0)");
   }
   void TearDown() override {
     form_.reset();
@@ -318,12 +334,7 @@ TEST_F(ImpRetTeste, ReceberPreparaAProximaParcelaParaARemessa) {
 // slip number is the one the instalment keeps (the modality with fifteen
 // digits; the eight digits without the wallet).
 TEST_F(ImpRetTeste, RetornoDaCaixaEDoItauLiquidaOTituloPago) {
-  Preparar("insert into banco (cod, ban) values (104, 'Caixa'), (341, 'Itaú'), (1002, 'Conta 2'), (1003, 'Conta 3');"
-           "insert into cc (cod, codban, age, cc, sal, salblo, salexp) values"
-           "  (2, 104, '1234', '3003', 0, 0, 0), (3, 341, '1234', '12345', 0, 0, 0);"
-           "insert into carcobcc (codcc, car, modser, ced, pronumbol) values (2, '14', '4', '123456', '14000000000000900');"
-           "insert into receber (cod, codcli) values (6, 5);"
-           "insert into parrec (cod, codrec, numpar, datven, vlrpag, pag) values (802, 6, '1', '2026-12-10', 200, 0)");
+  PrepararCaixaEItau();
   struct Caso {
     const char* arquivo;
     const char* numBlo;
@@ -356,6 +367,29 @@ TEST_F(ImpRetTeste, RetornoDaCaixaEDoItauLiquidaOTituloPago) {
     Preparar("delete from lancc; update cc set sal = 0; delete from movplaco;"
              "update parrec set pag = 0, datpag = null, vlrdif = null, codlancc = null, codforpag = null where cod = 802");
   }
+}
+
+// CAIXA's old numbers ("87" and eight digits) in the SIGCB our-number
+// place read as "8000000" and those digits; with the alternative numbers
+// setting such a number also finds the instalment numbered "90" and the
+// rest of it, and without the setting it does not.
+TEST_F(ImpRetTeste, NumeroOitentaESeteDaCaixaEONumeroAlternativo) {
+  PrepararCaixaEItau();
+  Preparar("update parrec set numblo = '900000012345678' where cod = 802");
+  const bool alternativo = OpcoesReceber.RetornoNumeroAlternativo;
+  for (const bool ligado : {false, true}) {
+    SCOPED_TRACE(ligado);
+    OpcoesReceber.RetornoNumeroAlternativo = ligado;
+    // The title paid, segment T of its second record.
+    ColocarRetorno(QStringLiteral("retorno104_240.ret"),
+                   [](QList<QByteArray>& linhas) { linhas[4].replace(39, 17, "8712345678       "); });
+    TImpRet& f = Ler();
+    ASSERT_EQ(f.DBGrid1->rowCount(), 3);
+    EXPECT_EQ(Celula(f, 2, "Nosso Número"), "800000012345678");
+    EXPECT_EQ(Celula(f, 2, "Descrição da Operação"), ligado ? "" : "Não Encontrada");
+    EXPECT_EQ(f.Linhas()[2].CodParRec, ligado ? 802 : 0);
+  }
+  OpcoesReceber.RetornoNumeroAlternativo = alternativo;
 }
 
 }  // namespace
