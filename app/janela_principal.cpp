@@ -30,3 +30,9 @@ JanelaPrincipal::JanelaPrincipal(QWidget* parent) : QMainWindow(parent) {
   ShowHint(ui.lRodape);
   InstalarTeclasJanelaPrincipal(*this, ForcarConferenciaTabelas);
 }
+
+// A window still on the screen hides its children as it goes, and the MDI
+// area then tells its listeners (the command dispatcher, the forms) that
+// the active form changed; by then this window is half destroyed, so they
+// are no longer told anything.
+JanelaPrincipal::~JanelaPrincipal() { area_->disconnect(); }

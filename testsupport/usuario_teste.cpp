@@ -52,11 +52,14 @@ void Assentar() { QCoreApplication::processEvents(); }
 
 }  // namespace
 
+// The widgets' own notion of the active window is what their focus and
+// keys follow (the platform's may lag behind a modal window just closed).
 void Ativar(QWidget& w) {
   QWidget* janela = w.window();
   if (QApplication::activeWindow() == janela) return;
   QApplication::setActiveWindow(janela);
-  EXPECT_TRUE(QTest::qWaitForWindowActive(janela)) << janela->objectName().toStdString();
+  EXPECT_TRUE(QTest::qWaitFor([janela] { return QApplication::activeWindow() == janela; }, 2000))
+      << janela->objectName().toStdString() << " (para " << w.objectName().toStdString() << ")";
 }
 
 QWidget* Foco() {
@@ -96,6 +99,7 @@ void EscolherItem(QComboBox* lista, const QString& item) {
   for (int passos = std::abs(i - itens->currentIndex().row()); passos > 0; --passos) QTest::keyClick(itens, seta);
   QTest::keyClick(itens, Qt::Key_Return);
   Assentar();
+  EXPECT_FALSE(itens->isVisible()) << "a lista " << lista->objectName().toStdString() << " ficou aberta";
   EXPECT_EQ(lista->currentIndex(), i) << item.toStdString();
 }
 

@@ -185,9 +185,17 @@ protected:
     ASSERT_NO_FATAL_FAILURE(Iniciar());
   }
 
+  // Between two commands the program's pending work is done, the forms
+  // closed before among it (their deletion waits for the event loop).
+  static void Assentar() {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
   // A command of the main menu by its captions ("Comercial|Vendas"), as
   // the user finds it there, visible and enabled.
   QAction* Menu(const char* caminho) {
+    Assentar();
     QAction* a = AcaoDoMenu(*janela_, QString::fromUtf8(caminho).split(u'|'));
     EXPECT_NE(a, nullptr) << "sem o comando " << caminho;
     if (a) {
@@ -236,6 +244,7 @@ protected:
 
   // A command of the main menu by its captions (menu, then command).
   QAction* Comando(const QString& menu, const QString& comando) {
+    Assentar();
     for (QMenu* m : janela_->findChildren<QMenu*>())
       if (m->title() == menu)
         for (QAction* a : m->actions())
@@ -486,6 +495,9 @@ protected:
     QCoreApplication::processEvents();
     QAction* cotacao = ItemComercial(QStringLiteral("Cotação"));
     if (!cotacao) return QStringLiteral("sem menu");
+    // Opening, the quotation offers to go straight to those above the
+    // ceiling; there are none yet.
+    dialogos.EsperarMensagem(QStringLiteral("Cotação Acima Teto"), 2);
     cotacao->trigger();
     auto* f = Aberto<TMovCot>();
     if (!f) return QStringLiteral("sem janela");
