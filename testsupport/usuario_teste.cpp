@@ -18,6 +18,7 @@
 #include "foundation/geral/novonavi.h"
 #include "foundation/ui/datalink.h"
 #include "foundation/ui/datasource.h"
+#include "foundation/ui/form.h"
 
 namespace usuario {
 
@@ -77,6 +78,22 @@ void Pressionar(QAbstractButton* botao) {
   const QPoint ponto = marca ? QPoint(qMin(8, botao->width() / 2), botao->height() / 2) : botao->rect().center();
   QTest::mouseClick(botao, Qt::LeftButton, Qt::NoModifier, ponto);
   Assentar();
+}
+
+void PressionarBotao(QWidget& janela, const QString& legenda) {
+  for (QAbstractButton* b : janela.findChildren<QAbstractButton*>())
+    if (b->isVisible() && QString(b->text()).remove(u'&') == legenda) return Pressionar(b);
+  ADD_FAILURE() << "sem o botão \"" << legenda.toStdString() << "\" à vista";
+}
+
+int Fechar(QWidget& janela) {
+  QWidget* w = janela.window();
+  EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
+  w->close();
+  Assentar();
+  EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString() << " não fechou";
+  auto* f = qobject_cast<TForm*>(w);
+  return f ? f->ModalResult() : 0;
 }
 
 void EscolherItem(QComboBox* lista, const QString& item) {

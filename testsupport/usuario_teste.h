@@ -28,6 +28,11 @@ QWidget* Foco();
 void Pressionar(QAbstractButton* botao);
 // The list opened with a click and its item clicked.
 void EscolherItem(QComboBox* lista, const QString& item);
+// The visible button of janela whose caption is legenda ("&" ignored).
+void PressionarBotao(QWidget& janela, const QString& legenda);
+// The window closed by its frame's close button; the modal result it
+// ended with (a form's, else 0).
+int Fechar(QWidget& janela);
 // The navigator's button by its name ("fInsert", "fPost", "fCancel"...).
 void PressionarNavegador(tNavigatorNew& nav, const char* botao);
 // The page of the tab control whose caption is legenda, clicked on its tab.

@@ -118,12 +118,12 @@ protected:
         if (f.open(QIODevice::ReadOnly)) conteudo_ = f.readAll();
         dialogos.EsperarMensagem(QStringLiteral("Arquivo de remessa gerado com sucesso."), 1);
         usuario::Pressionar(rem.bCon);
-        return int(mrOk);
+        return rem.isVisible() ? usuario::Fechar(rem) : rem.ModalResult();
       });
       EXPECT_TRUE(lista.GerarRemessa1->isVisible());
       lista.GerarRemessa1->trigger();
       usuario::Pressionar(lista.rbApa);
-      return int(mrCancel);
+      return usuario::Fechar(lista);
     });
     usuario::Pressionar(cad.BitBtn7);
     return arquivo;
@@ -137,7 +137,7 @@ protected:
       EXPECT_EQ(b.windowTitle(), QStringLiteral("Impressão de Boletos de Cobrança"));
       EXPECT_EQ(b.DBGrid1->DataSource(), cad.dsParRec);
       EXPECT_EQ(b.cbTipBol->count(), 0);
-      return int(mrCancel);
+      return usuario::Fechar(b);
     });
     ASSERT_TRUE(cad.ImprimirBoleto1->isVisible());
     cad.ImprimirBoleto1->trigger();
@@ -163,7 +163,7 @@ protected:
       dialogos.EsperarMensagem(QStringLiteral("Dados incorretos no cadastro"), 1);
       dialogos.EsperarMensagem(QStringLiteral("s.pdf"), 1);
       usuario::Pressionar(b.bImp);
-      return int(mrCancel);
+      return usuario::Fechar(b);
     });
     ASSERT_TRUE(cad.ImprimirBoletoCompleto1->isVisible());
     cad.ImprimirBoletoCompleto1->trigger();
@@ -240,7 +240,7 @@ TEST_P(EstradaCobranca, DaVendaARemessa) {
     VerBoletos(cad);
     ImprimirBoletoPdf(cad, conta);
     arquivo = GerarRemessa(cad, segunda, conta);
-    return int(mrCancel);
+    return usuario::Fechar(cad);
   });
   usuario::Pressionar(f->bRec);
   EXPECT_EQ(dialogos.Pendentes(), 0u);

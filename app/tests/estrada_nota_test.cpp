@@ -180,7 +180,7 @@ protected:
       notaVista_ = nota->p->FieldByName(QStringLiteral("Cod"))->AsString();
       nota->EnviarNFe1->trigger();
       situacaoVista_ = nota->lSitNfe->text();
-      return int(mrOk);
+      return usuario::Fechar(w);
     });
     EsperarAvisoNcm();
     // The older form's menu says "Emitir NFe", the newer's "Faturar"; both

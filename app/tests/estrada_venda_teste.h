@@ -140,7 +140,7 @@ protected:
       usuario::Digitar(f.eSen, QStringLiteral("s1"));
       usuario::PressionarNavegador(*f.nav, "fPost");
       EXPECT_EQ(f.p->State(), TDataSetState::dsBrowse);
-      return int(mrOk);
+      return usuario::Fechar(f);
     });
     dialogos.EsperarMensagem(QString::fromUtf8(AvisoPermissoes), 1);
     ASSERT_NO_FATAL_FAILURE(Iniciar());
@@ -236,7 +236,7 @@ protected:
         usuario::TeclaNoFoco(Qt::Key_Space);
         EXPECT_EQ(linha->checkState(), Qt::Checked) << chave.toStdString();
       }
-      return int(mrOk);
+      return usuario::Fechar(f);
     });
     dialogos.EsperarMensagem(QString::fromUtf8(AvisoPermissoes), 1);
     Menu("Configurações|Usuários")->trigger();
@@ -304,7 +304,7 @@ protected:
         usuario::DigitarNoCampo(f, campo, v, f.p);
       }
       usuario::PressionarNavegador(*f.nav, "fPost");
-      return int(mrOk);
+      return usuario::Fechar(w);
     });
     Menu("Cadastros|Produtos")->trigger();
     EXPECT_EQ(Texto(QStringLiteral("select count(*) from mercador where codbar = '") + referencia + u'\''),
@@ -415,7 +415,7 @@ protected:
       usuario::Pressionar(d.bConfirma);
       return d.ModalResult();
     });
-    dialogos.EsperarModal(QStringLiteral("TCadPag"), [](QWidget&) { return int(mrCancel); });
+    dialogos.EsperarModal(QStringLiteral("TCadPag"), [](QWidget& w) { return usuario::Fechar(w); });
     ASSERT_TRUE(f->CondicoesPagamento1->isVisible());
     f->CondicoesPagamento1->trigger();
     f->close();
@@ -442,10 +442,14 @@ protected:
         usuario::TeclaNoFoco(Qt::Key_Space);
         EXPECT_EQ(g->item(l, 0)->checkState(), Qt::Checked);
       }
-      return int(mrOk);
+      usuario::PressionarBotao(w, QStringLiteral("Confirma"));
+      return static_cast<TForm&>(w).ModalResult();
     });
-    dialogos.EsperarModal(QStringLiteral("fEnvPedSai"), [](QWidget&) { return int(mrOk); });
-    dialogos.EsperarModal(QStringLiteral("tcadPedEnt"), [](QWidget&) { return int(mrCancel); });
+    dialogos.EsperarModal(QStringLiteral("fEnvPedSai"), [](QWidget& w) {
+      usuario::PressionarBotao(w, QStringLiteral("Gerar Compra"));
+      return static_cast<TForm&>(w).ModalResult();
+    });
+    dialogos.EsperarModal(QStringLiteral("tcadPedEnt"), [](QWidget& w) { return usuario::Fechar(w); });
     f->GerarCompra1->trigger();
     f->close();
   }
@@ -461,7 +465,7 @@ protected:
     ASSERT_NE(f, nullptr);
     if (!f->cbSitEfe->isChecked()) usuario::Pressionar(f->cbSitEfe);
     usuario::Pressionar(f->rbConAmb);
-    dialogos.EsperarModal(QStringLiteral("tRelSof1"), [](QWidget&) { return int(mrCancel); });
+    dialogos.EsperarModal(QStringLiteral("tRelSof1"), [](QWidget& w) { return usuario::Fechar(w); });
     usuario::Pressionar(f->bImp);
     f->close();
     QAction* itens = Comando(QStringLiteral("&Relatórios"), QStringLiteral("Itens da Ordem de Compra"));
@@ -489,7 +493,7 @@ protected:
       EsperarItem(referencia, quantidade);
       TerminarItens();
       usuario::Pressionar(f.bIns);
-      return int(mrOk);
+      return usuario::Fechar(w);
     });
     requisicao->trigger();
     QCoreApplication::processEvents();
@@ -509,7 +513,7 @@ protected:
                     t.FieldByName(QStringLiteral("QuaCot"))->AsCurrency().TextoSimples() + "@" +
                     t.FieldByName(QStringLiteral("ValUni1"))->AsCurrency().TextoSimples();
     // "Relatórios > Insumos": the quotation on the screen previewed.
-    dialogos.EsperarModal(QStringLiteral("tRelSof1"), [](QWidget&) { return int(mrOk); });
+    dialogos.EsperarModal(QStringLiteral("tRelSof1"), [](QWidget& w) { return usuario::Fechar(w); });
     f->Insumos1->trigger();
     f->close();
     return linhas.join(u' ');
@@ -527,7 +531,7 @@ protected:
     QStringList textos;
     dialogos.EsperarModal(QStringLiteral("tRelSof1"), [&textos](QWidget& w) {
       for (const QPicture& p : static_cast<tRelSof1&>(w).Paginas()) textos << SaidasGravadas::Ler(p);
-      return int(mrCancel);
+      return usuario::Fechar(w);
     });
     usuario::Pressionar(f->bImp);
     f->close();
@@ -596,7 +600,7 @@ protected:
     dialogos.EsperarModal(QStringLiteral("TcadRec"), [&visto](QWidget& w) {
       auto& cad = dynamic_cast<TcadRec&>(w);
       visto = {cad.ReceberAtual(), cad.tParRec->RecordCount()};
-      return int(mrCancel);
+      return usuario::Fechar(w);
     });
     EXPECT_TRUE(f.bRec->isVisibleTo(&f));
     usuario::Pressionar(f.bRec);
@@ -632,7 +636,7 @@ protected:
     QStringList desenhado;
     dialogos.EsperarModal(QStringLiteral("tRelSof1"), [&desenhado](QWidget& w) {
       for (const QPicture& pagina : static_cast<tRelSof1&>(w).Paginas()) desenhado << SaidasGravadas::Ler(pagina);
-      return int(mrOk);
+      return usuario::Fechar(w);
     });
     usuario::Pressionar(f->Button1);
     f->close();
