@@ -22,7 +22,8 @@ void SaidaEtiquetas::Folha(const QByteArray& bytes) {
     }
     case DestinoImpressao::Dispositivo: {
       QFile dispositivo(destino_.caminho);
-      if (!dispositivo.open(QIODevice::WriteOnly) || dispositivo.write(bytes) != bytes.size() ||
+      // A device is never created: a missing port is an error, not a file.
+      if (!dispositivo.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::ExistingOnly) || dispositivo.write(bytes) != bytes.size() ||
           !dispositivo.flush())
         throw EArquivo(QStringLiteral("Não foi possível escrever em ") + destino_.caminho +
                            QStringLiteral(": ") + dispositivo.errorString(),
