@@ -87,8 +87,19 @@ std::vector<CasoDourado> Casos() {
       {"pplb_tres_linhas.prn", S::PPLB, 0,
        Com(kBase, {{"tlmer", "5"}, {"nlmer", "3"}, {"ilmer", "25"}, {"rmer", "1"}}),
        Marcadas({Produto("00012", "1", "aaaa bbbb cccc")})},
-      {"pplb_etapas.prn", S::PPLB, 1, Com(kBase, {{"vCodBar", "1"}, {"cCodBar", "30"}, {"lCodBar", "70"}}),
-       Marcadas({Produto("00012", "1")})},
+      // the product list, read with the stage kind's layout file; prices and
+      // section looked up by the product's code
+      {"pplb_etapas.prn", S::PPLB, 1,
+       Com(kBase, {{"vCodBar", "1"}, {"cCodBar", "30"}, {"lCodBar", "70"}, {"vTab1", "1"}, {"cTab1", "30"},
+                   {"lTab1", "100"}, {"vValPro1", "1"}, {"cValPro1", "30"}, {"lValPro1", "130"}, {"vCodSecMer", "1"},
+                   {"cCodSecMer", "30"}, {"lCodSecMer", "160"}}),
+       Marcadas({Produto("00012", "1")}),
+       [](PedidoEtiquetas& p) {
+         p.consultar = [](const QString& codigo) {
+           return codigo == "00012" ? ConsultaProdutoEtiqueta{"15,90", "14,00", "9,99", "004"}
+                                    : ConsultaProdutoEtiqueta{};
+         };
+       }},
       {"pplb_aspas.prn", S::PPLB, 0, Com(kBase, {{"vTex", "1"}, {"eTex", "Tam. 5\" \\ x"}, {"cTex", "5"}, {"lTex", "90"}}),
        Marcadas({Produto("00012", "1")}),
        [](PedidoEtiquetas& p) {
