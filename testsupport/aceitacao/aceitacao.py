@@ -443,9 +443,10 @@ class Sessao:
         caixa = self.mensagem(trecho, tempo)
         fechada = lambda: not mostrando(caixa) or caixa not in self.janelas()
         # A click that lands while the box is still being mapped is lost, as it is for a person, who
-        # then clicks again.
-        for _ in range(3):
-            self.clicar(self.controle(caixa, botao, ("push button",)))
+        # then clicks again; the button's own action is the last resort (as an assistive tool presses it).
+        for tentativa in range(3):
+            botao_no = self.controle(caixa, botao, ("push button",))
+            self.acionar(botao_no) if tentativa == 2 else self.clicar(botao_no)
             with contextlib.suppress(Falha):
                 esperar(fechada, "a mensagem %r fechar" % trecho, 3)
                 return
@@ -495,10 +496,25 @@ class Sessao:
     def digitar_em(self, raiz, legenda, texto, papeis=("text", "password text", "spin button", "combo box")):
         """Clicks the control labelled `legenda` and types `texto` into it."""
         campo = self.controle(raiz, legenda, papeis)
-        self.clicar(campo)
-        esperar(lambda: campo.getState().contains(pyatspi.STATE_FOCUSED), "o foco em %r" % legenda, 5)
-        self.digitar(texto)
+        self.digitar_no(campo, texto, apagar=False)
         return campo
+
+    def digitar_no(self, campo, texto, apagar=True):
+        """Clicks the box, selects what it holds (when `apagar`) and types `texto`.  Keys typed while a
+        window that just opened has not yet taken the keyboard are lost, as they are for a person, who
+        sees the box still empty and types again."""
+        for tentativa in range(3):
+            self.clicar(campo)
+            esperar(lambda: campo.getState().contains(pyatspi.STATE_FOCUSED), "o foco em %s" % descricao(campo), 5)
+            if apagar or tentativa:
+                self.tecla("<Control>a")
+            self.digitar(texto)
+            if papel(campo) == "password text" or not texto:
+                return campo
+            with contextlib.suppress(Falha):
+                esperar(lambda: self.texto_de(campo).strip(), "o texto em %s" % descricao(campo), 2)
+                return campo
+        raise Falha("%s não recebeu o texto digitado" % descricao(campo))
 
     def fechada(self, janela):
         return not visivel(janela) or (not interna(janela) and janela not in self.janelas())

@@ -117,12 +117,7 @@ def campo_da_linha(s, raiz, legenda, indice=0, tempo=10.0):
 
 
 def digitar_no(s, campo, texto, apagar=True):
-    """Clicks the box, selects what it holds (when `apagar`) and types `texto`."""
-    s.clicar(campo)
-    a.esperar(lambda: campo.getState().contains(a.pyatspi.STATE_FOCUSED), "o foco em %s" % a.descricao(campo), 5)
-    if apagar:
-        s.tecla("<Control>a")
-    s.digitar(texto)
+    return s.digitar_no(campo, texto, apagar)
 
 
 def texto(s, no):
@@ -248,7 +243,8 @@ def vender(s, cliente, itens=ITENS_VENDA, tabela_preco=False):
         vendas = abrir_vendas(s)
         s.apertar(vendas, "Novo")
         if tabela_preco:
-            s.responder("Tabela de Pre", "OK")
+            pergunta = s.janela("Tabela de Pre", contem=True)
+            s.apertar(pergunta, "OK")
         insercao = s.janela("Inserindo Venda")
         digitar_no(s, campo_da_linha(s, insercao, "Cliente:", 0), cliente)
         s.tecla("Tab")
@@ -296,6 +292,10 @@ def primeira_venda(s, formulario="0", tabela_preco=False):
         if linhas != [["200", "Meia", "20.00"], ["300", "Camiseta", "35.50"]]:
             raise a.Falha("produtos gravados: %r" % linhas)
     vendas = vender(s, cliente, tabela_preco=tabela_preco)
+    with s.passo("o formulário de vendas da configuração"):
+        esperado = TITULOS_VENDAS[1] if formulario == "1" else TITULOS_VENDAS[0]
+        if a.nome(vendas) != esperado:
+            raise a.Falha("aberto %r no lugar de %r" % (a.nome(vendas), esperado))
     with s.passo("a venda gravada"):
         linhas = s.sql("select p.cod, p.codcli, string_agg(trim(m.codbar) || 'x' || i.quaven::float8 || '@' || "
                        "i.valven::float8, ' ' order by m.codbar) from pedsai p join itepedsa i on i.codped = p.cod "
