@@ -272,8 +272,9 @@ def reiniciar(s, configuracao=None):
 
 
 def primeira_venda(s, formulario="0", tabela_preco=False):
-    """The road from a fresh installation to a stored sale on the sales form `formulario` ("NfeNew"),
-    with the price-table question's right granted or not; returns (sales form, customer's code)."""
+    """The road from a fresh installation to a stored and received sale on the sales form `formulario`
+    ("NfeNew"), with the price-table question's right granted or not; returns (sales form, customer's
+    code)."""
     a.cadastrar_supervisor(s)
     a.entrar(s)
     direitos = list(DIREITOS_VENDA)
@@ -305,4 +306,19 @@ def primeira_venda(s, formulario="0", tabela_preco=False):
         mostrado = texto(s, s.controle(vendas, "Código:", ("text",)))
         if int(mostrado) != int(linhas[0][0]):
             raise a.Falha("a venda mostrada %s não é a gravada %s" % (mostrado, linhas[0][0]))
+    receber(s, vendas)
+    with s.passo("a conta a receber da venda"):
+        linhas = s.sql("select p.bai, p.conrec, r.codcli, count(*), sum(x.vlrpag)::numeric(10,2) from pedsai p "
+                       "join receber r on r.codped = p.cod join parrec x on x.codrec = r.cod "
+                       "group by p.bai, p.conrec, r.codcli")
+        if linhas != [["1", "1", str(int(cliente)), "1", "75.50"]]:
+            raise a.Falha("contas a receber: %r" % linhas)
     return vendas, cliente
+
+
+def receber(s, vendas):
+    """"Receber" on the stored sale: the receivable is made and its register shown, which the user closes."""
+    with s.passo("venda recebida"):
+        s.apertar(vendas, "Receber")
+        registro = s.janela("Cadastro de Receitas")
+        fechar(s, registro)
