@@ -84,6 +84,29 @@ def mostrando(no):
         return False
 
 
+# A window inside the main window: "internal frame", or "frame" while maximised.
+JANELAS_INTERNAS = ("internal frame", "frame")
+
+
+def interna(no):
+    """A window inside the main window (not a top-level window of the program)."""
+    try:
+        return papel(no) in JANELAS_INTERNAS and papel(no.parent) != "application"
+    except Exception:
+        return False
+
+
+def visivel(no):
+    """Showing, or a window inside the main window whose contents show: a maximised child window wider
+    than the main window's area is published without the showing state of its own."""
+    if mostrando(no):
+        return True
+    try:
+        return papel(no) in JANELAS_INTERNAS and any(mostrando(f) for f in filhos(no))
+    except Exception:
+        return False
+
+
 def extensao(no):
     """(x, y, largura, altura) on the screen."""
     e = no.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
@@ -105,7 +128,7 @@ def percorrer(raiz, so_visiveis=True):
         no = pilha.pop()
         yield no
         for f in reversed(filhos(no)):
-            if not so_visiveis or mostrando(f):
+            if not so_visiveis or visivel(f):
                 pilha.append(f)
 
 
@@ -386,7 +409,7 @@ class Sessao:
                 if nome(j) == titulo or (contem and titulo in nome(j)):
                     return j
             principal = self.principal(0)
-            return principal and achar(principal, titulo, papeis=("internal frame",), contem=contem)
+            return principal and achar(principal, titulo, papeis=JANELAS_INTERNAS, contem=contem)
         return esperar(procurar, "janela %r" % titulo, tempo)
 
     def principal(self, tempo=10.0):
@@ -418,8 +441,16 @@ class Sessao:
     def responder(self, trecho, botao="OK", tempo=10.0):
         """Answers the message box that holds `trecho` by pressing `botao`."""
         caixa = self.mensagem(trecho, tempo)
-        self.clicar(self.controle(caixa, botao, ("push button",)))
-        esperar(lambda: not mostrando(caixa) or caixa not in self.janelas(), "a mensagem %r fechar" % trecho)
+        fechada = lambda: not mostrando(caixa) or caixa not in self.janelas()
+        # A click that lands while the box is still being mapped is lost, as it is for a person, who
+        # then clicks again; the button's own action is the last resort (as an assistive tool presses it).
+        for tentativa in range(3):
+            botao_no = self.controle(caixa, botao, ("push button",))
+            self.acionar(botao_no) if tentativa == 2 else self.clicar(botao_no)
+            with contextlib.suppress(Falha):
+                esperar(fechada, "a mensagem %r fechar" % trecho, 3)
+                return
+        esperar(fechada, "a mensagem %r fechar" % trecho)
 
     # Input -------------------------------------------------------------------------
 
@@ -465,13 +496,28 @@ class Sessao:
     def digitar_em(self, raiz, legenda, texto, papeis=("text", "password text", "spin button", "combo box")):
         """Clicks the control labelled `legenda` and types `texto` into it."""
         campo = self.controle(raiz, legenda, papeis)
-        self.clicar(campo)
-        esperar(lambda: campo.getState().contains(pyatspi.STATE_FOCUSED), "o foco em %r" % legenda, 5)
-        self.digitar(texto)
+        self.digitar_no(campo, texto, apagar=False)
         return campo
 
+    def digitar_no(self, campo, texto, apagar=True):
+        """Clicks the box, selects what it holds (when `apagar`) and types `texto`.  Keys typed while a
+        window that just opened has not yet taken the keyboard are lost, as they are for a person, who
+        sees the box still empty and types again."""
+        for tentativa in range(3):
+            self.clicar(campo)
+            esperar(lambda: campo.getState().contains(pyatspi.STATE_FOCUSED), "o foco em %s" % descricao(campo), 5)
+            if apagar or tentativa:
+                self.tecla("<Control>a")
+            self.digitar(texto)
+            if papel(campo) == "password text" or not texto:
+                return campo
+            with contextlib.suppress(Falha):
+                esperar(lambda: self.texto_de(campo).strip(), "o texto em %s" % descricao(campo), 2)
+                return campo
+        raise Falha("%s não recebeu o texto digitado" % descricao(campo))
+
     def fechada(self, janela):
-        return not mostrando(janela) or (papel(janela) != "internal frame" and janela not in self.janelas())
+        return not visivel(janela) or (not interna(janela) and janela not in self.janelas())
 
     def fechar(self, janela, escape=True, tempo=3.0):
         """Closes a window as a user does: Escape first (when `escape`), then its close button (the
@@ -479,7 +525,7 @@ class Sessao:
         a window manager's button sends).  Returns how it closed, None when it did not."""
         titulo = nome(janela)
         tentativas = [("Escape", lambda: self.tecla("Escape", janela))] if escape else []
-        if papel(janela) == "internal frame":
+        if interna(janela):
             x, y, w, h = extensao(janela)
             tentativas.append(("botão fechar", lambda: (rawinput.click(x + w - 12, y + 12), time.sleep(0.1))))
         else:
@@ -525,6 +571,21 @@ class Sessao:
         if saida.returncode != 0:
             raise Falha("consulta falhou: %s\n%s" % (consulta, saida.stderr))
         return [linha.split("\x1f") for linha in saida.stdout.splitlines() if linha != "SET"]
+
+
+    def configurar_instalacao(self, chave, valor):
+        """An installation's option of the `config` table set as its installer sets it, with the program
+        stopped (an option no window sets); the program reads it when it starts again."""
+        if self.vivo():
+            raise Falha("a configuração da instalação muda só com o programa parado")
+        saida = subprocess.run(["psql", "-h", os.path.dirname(self.socket) if not os.path.isdir(self.socket)
+                                else self.socket, "-p", "5432", "-U", "postgres", "-d", "norvel",
+                                "-v", "ON_ERROR_STOP=1", "-v", "chave=" + chave, "-v", "valor=" + valor],
+                               input="delete from config where con = :'chave';\n"
+                                     "insert into config (con, val) values (:'chave', :'valor');\n",
+                               capture_output=True, text=True)
+        if saida.returncode != 0:
+            raise Falha("configuração %s não gravada: %s" % (chave, saida.stderr))
 
 
 # --- roads every scenario starts with --------------------------------------------------
