@@ -2,6 +2,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -64,7 +68,9 @@ tgetCon::tgetCon(QWidget* dono) : TForm(dono), arquivo(ResolverCaminho(QStringLi
   pDad = ui.pDad;
   campos_ = ui.qt_campos;
   Memo1 = ui.Memo1;
-  setWindowState(Qt::WindowMaximized);
+  // Closing stores the options, whichever way the dialog is closed.
+  fechar_ = ui.qt_fechar;
+  connect(fechar_, &QPushButton::clicked, this, [this] { close(); });
 
   KeyPreview = true;
   OnShow = [this](TForm&) { FormShow(); };
@@ -76,7 +82,9 @@ void tgetCon::FormShow() {
   const TPerfil ini(arquivo);
   const QStringList chaves = ini.ReadSection(section);
   Memo1->setPlainText(chaves.join(u'\n'));
-  SetCaption(ini.ReadString(section, QStringLiteral("caption")));
+  // A section without a caption keeps the one its caller gave.
+  const QString legenda = ini.ReadString(section, QStringLiteral("caption"));
+  if (!legenda.isEmpty()) SetCaption(legenda);
   int linha = 0;
   for (const QString& chave : chaves) {
     const QString descricao = ini.ReadString(kDescricoes, chave);
@@ -84,8 +92,21 @@ void tgetCon::FormShow() {
     MontarLinha(linha++, chave, descricao, ini);
   }
   campos_->resize(600, 32 * linha + 60);
+  MostrarTodasAsLinhas();
   if (QWidget* primeiro = campos_->nextInFocusChain(); primeiro && campos_->isAncestorOf(primeiro))
     primeiro->setFocus();
+}
+
+// As wide as its rows and as tall as they are, within the screen: the scroll
+// box takes what does not fit.
+void tgetCon::MostrarTodasAsLinhas() {
+  const QScreen* tela = screen() ? screen() : QGuiApplication::primaryScreen();
+  const QMargins margens = pDad->contentsMargins();
+  QSize desejado(campos_->width() + pDad->verticalScrollBar()->sizeHint().width() + margens.left() + margens.right() + 4,
+                 campos_->height() + margens.top() + margens.bottom() + 4 + layout()->spacing() +
+                     fechar_->sizeHint().height());
+  if (tela) desejado = desejado.boundedTo(tela->availableGeometry().size() * 9 / 10);
+  resize(desejado);
 }
 
 // Row r: the caption right-aligned to x 225, the field at x 232.

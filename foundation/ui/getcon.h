@@ -9,13 +9,15 @@
 // "0", "1", ... up to the first missing one; value the chosen index, -1 for
 // none), anything else a text.  A key without a description shows nothing
 // and keeps its value.  Closing stores every field under its key, whatever
-// way the dialog was closed.
+// way the dialog was closed ("Fechar" or the window's own close).  The
+// dialog takes the size of its rows, within the screen.
 #include <QString>
 
 #include "foundation/ui/form.h"
 
 class QFrame;
 class QPlainTextEdit;
+class QPushButton;
 class QScrollArea;
 class QWidget;
 class TPerfil;
@@ -33,6 +35,7 @@ public:
 
 private:
   void FormShow();
+  void MostrarTodasAsLinhas();
   void FormClose();
   void FormKeyDown(int& tecla, Qt::KeyboardModifiers mod);
   void MontarLinha(int linha, const QString& chave, const QString& descricao, const TPerfil& ini);
@@ -41,4 +44,5 @@ private:
   QScrollArea* pDad;
   QWidget* campos_;
   QPlainTextEdit* Memo1;
+  QPushButton* fechar_;
 };
