@@ -29,6 +29,7 @@
 #include <algorithm>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "app/janela_principal.h"
@@ -40,6 +41,7 @@
 #include "foundation/geral/abrir_tabela_generica.h"
 #include "foundation/geral/banco.h"
 #include "foundation/geral/criar_formulario.h"
+#include "foundation/geral/menu_tabelas.h"
 #include "foundation/geral/permissoes.h"
 #include "foundation/geral/senha.h"
 #include "foundation/ui/form.h"
@@ -128,13 +130,32 @@ const TextoDado kTextosDados[] = {
     {"Comercial|Acerto de Consignado de Fornecedor (Fecha Movimento)", "DBGrid1.Uni"},
     {"Utilitários|Calendário", "Panel5"},
     {"Comercial|Compra por Representante", "gMer.Uni"},
+    // The option's caption as the configuration loader writes it.
+    {"Configurações|Opções", "lNumMaxItePedSai"},
+    {"Comercial|Devoluções apagar tudo e suas referencias em 06/2006|Mercadoria Vendida", "sgPedSai.VlrBruto"},
+    {"Comercial|Devoluções apagar tudo e suas referencias em 06/2006|Mercadoria Vendida", "sgPedSai.VlrLiq"},
+    {"Comercial|Devoluções apagar tudo e suas referencias em 06/2006|Mercadoria Vendida", "sgIte.QuaVen"},
 };
 
-// Faults not yet mended: "menu path | kind | component".  A new fault fails
-// the check; so does a listed one that no longer occurs (take it out).
-// None is left; the empty entry only keeps the list a valid array.
-const char* const kFalhasConhecidas[] = {
-    "",
+// Faults not yet mended: the pass that meets them ("" any), "menu path |
+// kind | component" and why.  A new fault fails the check; so does a listed
+// one that no longer occurs in a window its pass opened (take it out),
+// unless it is marked as met by some runs only.
+struct FalhaConhecida {
+  const char* passada;
+  const char* chave;
+  const char* motivo;
+  bool intermitente = false;
+};
+const FalhaConhecida kFalhasConhecidas[] = {
+    // Placement and size of controls: the window-size work mends them.
+    {"", "Cadastros > Centro de Custo | cortado pelo contêiner | pDad/CenCus",
+     "a second editor of CenCus, 406 px wide at 192,194, past the 520 px record panel; met in one pass of a run",
+     true},
+    {"módulos ligados", "Financeiro > Depositar Cheques Recebidos | cortado pelo contêiner | efLot/efLot",
+     "search field taller than its holder"},
+    {"módulos ligados", "Financeiro > Depositar Cheques Recebidos | cortado pelo contêiner | efLot/QLineEdit",
+     "search field taller than its holder"},
 };
 
 QString SemMnemonico(const char* caminho) { return QString::fromUtf8(caminho).remove(u'&').replace(u'|', QStringLiteral(" > ")); }
@@ -212,11 +233,13 @@ void Imprimir(const std::vector<Falha>& falhas, const char* titulo) {
 }
 
 // The switches of the modules whose tables the start-up's schema check
-// brings into a fresh database, written where the installation keeps them.
+// brings into a fresh database, written where the installation keeps them
+// (the hotel's and the school's registers need tables a fresh database
+// does not take: their switches stay off).
 const char* const kModulosLigados[] = {
-    "Producao",      "TerminalCaixa", "CentroCusto",  "PadraoParcela", "MaoObrPedSai", "Hotel",
-    "Academia",      "Mecanica",      "Imobiliaria",  "Loteamento",    "Empreendimento", "ModContabil",
-    "CadMer_Padrao", "CadMer_Tamanho", "EtiCar",      "Negativacoes",  "RelatorioCobranca",
+    "Producao",       "TerminalCaixa", "CentroCusto",    "PadraoParcela", "MaoObrPedSai",
+    "Mecanica",       "Imobiliaria",   "Loteamento",     "Empreendimento", "ModContabil",
+    "CadMer_Padrao",  "CadMer_Tamanho", "EtiCar",        "Negativacoes",  "RelatorioCobranca",
 };
 
 class JanelasDoMenu : public BancoTeste {
@@ -280,7 +303,8 @@ protected:
     Processar();
     ASSERT_EQ(janela->frameGeometry().size(), kTamanhoTela);
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, [this] { encerrou = true; });
-    ASSERT_GT(crus.Quantos(), 500);  // the shipped dictionary was read
+    crus_.emplace();
+    ASSERT_GT(crus_->Quantos(), 500);  // the shipped dictionary was read
   }
 
   // The main window as the user sees it after the login: its visible home
@@ -291,7 +315,7 @@ protected:
     for (PainelConsulta* p : janela->findChildren<PainelConsulta*>()) {
       if (!p->isVisible()) continue;
       ++paineis;
-      InspecaoJanela(caminho, crus, kTamanhoTela, falhas).Conferir(*p, *p);
+      InspecaoJanela(caminho, *crus_, kTamanhoTela, falhas).Conferir(*p, *p);
       if (p->accessibleName().isEmpty()) falhas.push_back({caminho, QStringLiteral("sem nome acessível"), p->objectName(), {}});
       for (QWidget* w : p->findChildren<QWidget*>())
         if (w->isVisible() && (qobject_cast<QAbstractItemView*>(w) || qobject_cast<QComboBox*>(w) ||
@@ -312,13 +336,22 @@ protected:
   // dictionary's table menu), checks every window it shows and closes them.
   // False when the program ended.
   bool ConferirEntrada(const QString& caminho, QAction* acao) {
+    // A hidden entry is disabled too: it runs as it would once shown.
+    const bool habilitada = acao->isEnabled();
+    acao->setEnabled(true);
+    const bool continua = AbrirEConferir(caminho, acao);
+    acao->setEnabled(habilitada);
+    return continua;
+  }
+
+  bool AbrirEConferir(const QString& caminho, QAction* acao) {
     QMdiArea* area = janela->Area();
     dialogos.janela = caminho;
     int vistas = 0;
     auto conferir = [&](QWidget& form, QWidget& moldura, QSize limite) {
       ++vistas;
       Processar();
-      InspecaoJanela(caminho, crus, limite, falhas).Conferir(form, moldura);
+      InspecaoJanela(caminho, *crus_, limite, falhas).Conferir(form, moldura);
       QMenuBar* barra = BarraMenuPrincipal(*janela);
       if (!barra || !barra->isVisible()) falhas.push_back({caminho, QStringLiteral("menu principal oculto"), {}, {}});
     };
@@ -369,6 +402,16 @@ protected:
     return item.como != Abertura::Comando || kComandosQueAbremJanela.count(QString::fromUtf8(item.classe));
   }
 
+  // The row, or a submenu above it, is hidden in the window's design.
+  static bool OcultoNoDesenho(const ItemMenuPrincipal& item) {
+    const QString caminho = QString::fromUtf8(item.caminho);
+    for (const ItemMenuPrincipal& outro : ItensMenuPrincipal())
+      if ((outro.marcas & Oculto) &&
+          (&outro == &item || caminho.startsWith(QString::fromUtf8(outro.caminho) + u'|')))
+        return true;
+    return false;
+  }
+
   // Why a row stays unopened in this pass; empty: it is opened.
   QString MotivoNaoAberta(const ItemMenuPrincipal& item, QAction* acao, bool ocultasTambem) {
     if (item.como == Abertura::Comando && !kComandosQueAbremJanela.count(QString::fromUtf8(item.classe)))
@@ -378,8 +421,9 @@ protected:
     if (!ItemDisponivel(item))
       return *item.tabelas ? QStringLiteral("tabelas ausentes do dicionário: ") + QString::fromUtf8(item.tabelas)
                            : QStringLiteral("formulário ou comando não disponível nesta instalação");
-    if (!acao->isEnabled()) return QStringLiteral("desabilitado no desenho");
-    if (!ocultasTambem) return QStringLiteral("oculto nesta instalação (conferido com os módulos ligados)");
+    if (item.marcas & Desabilitado) return QStringLiteral("desabilitado no desenho");
+    if (!OcultoNoDesenho(item)) return QStringLiteral("oculto pelos módulos desta instalação");
+    if (!ocultasTambem) return QStringLiteral("oculto no desenho (conferido com os módulos ligados)");
     return {};
   }
 
@@ -404,7 +448,7 @@ protected:
     if (!filtro) {
       for (QAction* a : EntradasDaTabelaMenu()) {
         const QString caminho = CaminhoDaAcao(a);
-        if (!VisivelNoMenu(a) && !ocultasTambem) {
+        if (!VisivelNoMenu(a)) {
           naoAbertas << caminho + QStringLiteral(" [oculto nesta instalação]");
           continue;
         }
@@ -418,8 +462,8 @@ protected:
   // The entries the dictionary's table menu added ("mi" + table).
   std::vector<QAction*> EntradasDaTabelaMenu() const {
     std::vector<QAction*> entradas;
-    for (QAction* a : BarraMenuPrincipal(*janela)->findChildren<QAction*>())
-      if (a->objectName().startsWith(QLatin1String("mi")) && !a->menu()) entradas.push_back(a);
+    for (const TabelaDoMenu& t : TabelasDoMenu())
+      if (auto* a = BarraMenuPrincipal(*janela)->findChild<QAction*>(QStringLiteral("mi") + t.tabela)) entradas.push_back(a);
     return entradas;
   }
 
@@ -449,12 +493,13 @@ protected:
     });
     Imprimir(dados, "Textos dados pela própria janela");
 
-    std::set<QString> conhecidas;
-    for (const char* c : kFalhasConhecidas)
-      if (*c) conhecidas.insert(QString::fromUtf8(c));
+    std::set<QString> conhecidas, intermitentes;
+    for (const FalhaConhecida& c : kFalhasConhecidas)
+      if (!*c.passada || passada == QString::fromUtf8(c.passada))
+        (c.intermitente ? intermitentes : conhecidas).insert(QString::fromUtf8(c.chave));
     std::vector<Falha> novas;
     for (const Falha& f : falhas)
-      if (!conhecidas.count(f.Chave())) novas.push_back(f);
+      if (!conhecidas.count(f.Chave()) && !intermitentes.count(f.Chave())) novas.push_back(f);
     Imprimir(falhas, "Falhas desta execução");
     if (!novas.empty()) {
       std::cout << "\nFalhas novas (" << novas.size() << "):\n";
@@ -480,13 +525,15 @@ protected:
   std::unique_ptr<JanelaPrincipal> janela;
   Dialogos* anteriores_ = nullptr;
   TConexao* doTeste_ = nullptr;
-  const NomesCrus crus;
+  QString passada;                  // the pass, as the known faults name it
+  std::optional<NomesCrus> crus_;   // read once the program folder is the test's
   std::vector<Falha> falhas;
   QStringList abertas;
   bool encerrou = false;
 };
 
 TEST_F(JanelasDoMenu, CadaJanelaDoMenuPrincipal) {
+  passada = QStringLiteral("instalação nova");
   Iniciar();
   if (HasFatalFailure()) return;
   ConferirJanelaPrincipal();
@@ -497,6 +544,7 @@ TEST_F(JanelasDoMenu, CadaJanelaDoMenuPrincipal) {
 // The twin forms a config-table key chooses ("NfeNew" "1": the newer sales
 // and invoice forms), each opened from its row.
 TEST_F(JanelasDoMenu, CadaJanelaGemeaDoMenuPrincipal) {
+  passada = QStringLiteral("gêmeas");
   Iniciar();
   if (HasFatalFailure()) return;
   for (const ItemMenuPrincipal& item : ItensMenuPrincipal())
@@ -508,6 +556,7 @@ TEST_F(JanelasDoMenu, CadaJanelaGemeaDoMenuPrincipal) {
 // With the modules on, the rows and panels they show; the rows hidden in
 // the window's design (the payment and receipt kinds) opened as well.
 TEST_F(JanelasDoMenu, CadaJanelaComOsModulosLigados) {
+  passada = QStringLiteral("módulos ligados");
   LigarModulos();
   if (HasFatalFailure()) return;
   Iniciar();
