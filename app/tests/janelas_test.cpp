@@ -36,6 +36,7 @@
 #include "app/montagem.h"
 #include "app/tests/programa_encerrado.h"
 #include "app/tests/inspecao_janela.h"
+#include "app/tests/posicao_janela.h"
 #include "foundation/db/conexao.h"
 #include "foundation/dialogos.h"
 #include "foundation/geral/abrir_tabela_generica.h"
@@ -55,6 +56,8 @@
 #include "shell/painel_consulta.h"
 #include "testsupport/banco_teste.h"
 #include "testsupport/config_teste.h"
+#include "testsupport/dialogos_roteiro.h"
+#include "testsupport/menu_teste.h"
 #include "testsupport/modulos_teste.h"
 #include "testsupport/pasta_teste.h"
 
@@ -130,6 +133,7 @@ const TextoDado kTextosDados[] = {
     {"Comercial|Acerto de Consignado de Fornecedor (Fecha Movimento)", "DBGrid1.Uni"},
     {"Utilitários|Calendário", "Panel5"},
     {"Comercial|Compra por Representante", "gMer.Uni"},
+    {"Comercial|Compras", "lValImpT"},
     // The option's caption as the configuration loader writes it.
     {"Configurações|Opções", "lNumMaxItePedSai"},
     {"Comercial|Devoluções apagar tudo e suas referencias em 06/2006|Mercadoria Vendida", "sgPedSai.VlrBruto"},
@@ -299,7 +303,7 @@ protected:
     ASSERT_FALSE(Pg.gCodUsuario.isEmpty());
     ConcederTudo();
     CarregarParametrosTelaInicial(*janela);
-    janela->showMaximized();
+    janela->show();   // as main() shows it
     Processar();
     ASSERT_EQ(janela->frameGeometry().size(), kTamanhoTela);
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, [this] { encerrou = true; });
@@ -352,6 +356,7 @@ protected:
       ++vistas;
       Processar();
       InspecaoJanela(caminho, *crus_, limite, falhas).Conferir(form, moldura);
+      ConferirPosicao(caminho, moldura, *janela, kTamanhoTela, falhas);
       QMenuBar* barra = BarraMenuPrincipal(*janela);
       if (!barra || !barra->isVisible()) falhas.push_back({caminho, QStringLiteral("menu principal oculto"), {}, {}});
     };
@@ -634,5 +639,102 @@ TEST_F(ChavesDoMenu, CadaChaveDoMenuEstaNoCatalogoComOsModulosLigados) {
   Iniciar();
   if (HasFatalFailure()) return;
   ConferirChaves();
+}
+
+// The program as main() starts it (Iniciar), logged in with every right,
+// before any window is opened.
+class JanelasAbertasPeloMenu : public JanelasDoMenu {
+protected:
+  QAction* Item(const QStringList& caminho) {
+    QAction* a = AcaoDoMenu(static_cast<const QWidget&>(*janela), caminho);
+    EXPECT_NE(a, nullptr) << caminho.join(" > ").toStdString();
+    return a;
+  }
+  QMdiSubWindow* Filha(const char* classe) {
+    for (QMdiSubWindow* s : janela->Area()->subWindowList())
+      if (s->isVisible() && s->widget() && s->widget()->inherits(classe)) return s;
+    return nullptr;
+  }
+};
+
+TEST_F(JanelasAbertasPeloMenu, JanelaPrincipalOcupaATela) {
+  Iniciar();
+  EXPECT_TRUE(janela->isMaximized());
+  EXPECT_EQ(janela->frameGeometry(), QRect(QPoint(0, 0), kTamanhoTela));
+}
+
+// A window of its own opens centred over the main window, below its menu
+// bar, inside the screen, at least as large as its parts ask.
+TEST_F(JanelasAbertasPeloMenu, JanelaModalCentradaAbaixoDoMenu) {
+  Iniciar();
+  const int base = BaseDoMenuPrincipal(*janela);
+  ASSERT_GT(base, 0);
+  for (const QStringList& caminho : {QStringList{"Financeiro", "Receitas (Contas a Receber)"},
+                                     QStringList{"Cadastros", "Plano de Contas"}, QStringList{"Cadastros", "Insumos"}}) {
+    SCOPED_TRACE(caminho.join(" > ").toStdString());
+    QRect vista;
+    QSize pede;
+    DialogosRoteiro roteiro;
+    roteiro.EsperarModal({}, [&](QWidget& w) {
+      vista = w.frameGeometry();
+      pede = w.sizeHint().boundedTo(QSize(kTamanhoTela.width(), kTamanhoTela.height() - base));
+      return int(mrCancel);
+    });
+    Item(caminho)->trigger();
+    Processar();
+    EXPECT_GE(vista.top(), base);
+    EXPECT_TRUE(QRect(QPoint(0, 0), kTamanhoTela).contains(vista));
+    EXPECT_LE(std::abs(vista.center().x() - janela->frameGeometry().center().x()), 1);
+    EXPECT_GE(vista.width(), pede.width());
+    EXPECT_GE(vista.height(), pede.height());
+  }
+}
+
+// MDI forms: one larger than the area opens maximised, a small one at its
+// own size in the area's corner.
+TEST_F(JanelasAbertasPeloMenu, FormulariosMdiCabemNaArea) {
+  Iniciar();
+  const QSize area = janela->Area()->viewport()->size();
+  Item({"Cadastros", "Unidade de Medida"})->trigger();
+  Processar();
+  QMdiSubWindow* pequeno = Filha("tcadUniMed");
+  ASSERT_NE(pequeno, nullptr);
+  EXPECT_FALSE(pequeno->isMaximized());
+  EXPECT_EQ(pequeno->pos(), QPoint(0, 0));
+  EXPECT_GE(pequeno->widget()->width(), pequeno->widget()->sizeHint().width());
+  EXPECT_LE(pequeno->width(), area.width());
+  EXPECT_LE(pequeno->height(), area.height());
+
+  DialogosRoteiro roteiro;   // the sale form opens without a question
+  Item({"Comercial", "Vendas"})->trigger();
+  Processar();
+  QMdiSubWindow* venda = Filha("tcadPedSai");
+  ASSERT_NE(venda, nullptr);
+  EXPECT_TRUE(venda->isMaximized());
+  EXPECT_EQ(venda->size(), area);
+  venda->close();
+  pequeno->close();
+  Processar();
+}
+
+// The invoice form's model dialog closed: told once, and the form closes
+// with it; the program goes on.
+TEST_F(JanelasAbertasPeloMenu, FecharOModeloDaNotaFechaANota) {
+  Iniciar();
+  for (const char* item : {"Emitir Nota Fiscal", "Lançar Nota Fiscal Recebida"}) {
+    SCOPED_TRACE(item);
+    {
+      DialogosRoteiro roteiro;
+      roteiro.EsperarModal("fModNotFis", [](QWidget& w) {
+        w.close();   // the window's close button
+        return int(mrCancel);
+      });
+      roteiro.EsperarMensagem("Você deve escolher um modelo de nota fiscal.", 1);
+      Item({"Faturamento", QString::fromUtf8(item)})->trigger();
+      Processar();
+    }
+    EXPECT_EQ(Filha("tCadNotFis"), nullptr);
+    EXPECT_TRUE(janela->isVisible());
+  }
 }
 }  // namespace
