@@ -2,14 +2,11 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGuiApplication>
-#include <QPushButton>
-#include <QScreen>
-#include <QScrollBar>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollArea>
 
 #include "foundation/componente.h"
@@ -68,9 +65,9 @@ tgetCon::tgetCon(QWidget* dono) : TForm(dono), arquivo(ResolverCaminho(QStringLi
   pDad = ui.pDad;
   campos_ = ui.qt_campos;
   Memo1 = ui.Memo1;
+  setWindowState(Qt::WindowMaximized);
   // Closing stores the options, whichever way the dialog is closed.
-  fechar_ = ui.qt_fechar;
-  connect(fechar_, &QPushButton::clicked, this, [this] { close(); });
+  connect(ui.qt_fechar, &QPushButton::clicked, this, [this] { close(); });
 
   KeyPreview = true;
   OnShow = [this](TForm&) { FormShow(); };
@@ -92,21 +89,8 @@ void tgetCon::FormShow() {
     MontarLinha(linha++, chave, descricao, ini);
   }
   campos_->resize(600, 32 * linha + 60);
-  MostrarTodasAsLinhas();
   if (QWidget* primeiro = campos_->nextInFocusChain(); primeiro && campos_->isAncestorOf(primeiro))
     primeiro->setFocus();
-}
-
-// As wide as its rows and as tall as they are, within the screen: the scroll
-// box takes what does not fit.
-void tgetCon::MostrarTodasAsLinhas() {
-  const QScreen* tela = screen() ? screen() : QGuiApplication::primaryScreen();
-  const QMargins margens = pDad->contentsMargins();
-  QSize desejado(campos_->width() + pDad->verticalScrollBar()->sizeHint().width() + margens.left() + margens.right() + 4,
-                 campos_->height() + margens.top() + margens.bottom() + 4 + layout()->spacing() +
-                     fechar_->sizeHint().height());
-  if (tela) desejado = desejado.boundedTo(tela->availableGeometry().size() * 9 / 10);
-  resize(desejado);
 }
 
 // Row r: the caption right-aligned to x 225, the field at x 232.

@@ -10,14 +10,13 @@
 // none), anything else a text.  A key without a description shows nothing
 // and keeps its value.  Closing stores every field under its key, whatever
 // way the dialog was closed ("Fechar" or the window's own close).  The
-// dialog takes the size of its rows, within the screen.
+// dialog opens maximised (the room below the main menu).
 #include <QString>
 
 #include "foundation/ui/form.h"
 
 class QFrame;
 class QPlainTextEdit;
-class QPushButton;
 class QScrollArea;
 class QWidget;
 class TPerfil;
@@ -35,7 +34,6 @@ public:
 
 private:
   void FormShow();
-  void MostrarTodasAsLinhas();
   void FormClose();
   void FormKeyDown(int& tecla, Qt::KeyboardModifiers mod);
   void MontarLinha(int linha, const QString& chave, const QString& descricao, const TPerfil& ini);
@@ -44,5 +42,4 @@ private:
   QScrollArea* pDad;
   QWidget* campos_;
   QPlainTextEdit* Memo1;
-  QPushButton* fechar_;
 };

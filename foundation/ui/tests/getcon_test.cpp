@@ -135,15 +135,15 @@ TEST_F(GetConTeste, EnterMovesAndF3OpensTheFieldAid) {
 
 namespace {
 // "Fechar" closes the dialog and stores what was typed; a section without
-// a caption keeps the caller's; the dialog is as wide as its rows, so no
-// caption or field is cut.
+// a caption keeps the caller's; the dialog holds its rows, so no caption or
+// field is cut.
 TEST_F(GetConTeste, FecharGuardaEOTamanhoMostraAsLinhas) {
   TPerfil(QStringLiteral("\\ini\\config.ini")).DeleteKey(kSecao, QStringLiteral("caption"));
   bool fechou = false;
   dialogos.EsperarModal(QStringLiteral("getCon"), [&fechou](QWidget& w) {
     auto& d = static_cast<tgetCon&>(w);
     EXPECT_EQ(d.Caption(), "Opções");
-    EXPECT_GE(d.width(), 600);
+    EXPECT_GE(d.width(), d.Campos()->width());
     for (QWidget* campo : d.Campos()->findChildren<QWidget*>())
       EXPECT_LE(campo->geometry().right(), d.Campos()->width()) << campo->objectName().toStdString();
     d.findChild<QLineEdit*>("Prefixo")->setText("ZZ");
