@@ -143,19 +143,14 @@ const TextoDado kTextosDados[] = {
 
 // Faults not yet mended: the pass that meets them ("" any), "menu path |
 // kind | component" and why.  A new fault fails the check; so does a listed
-// one that no longer occurs in a window its pass opened (take it out),
-// unless it is marked as met by some runs only.
+// one that no longer occurs in a window its pass opened (take it out).
 struct FalhaConhecida {
   const char* passada;
   const char* chave;
   const char* motivo;
-  bool intermitente = false;
 };
 const FalhaConhecida kFalhasConhecidas[] = {
     // Placement and size of controls: the window-size work mends them.
-    {"", "Cadastros > Centro de Custo | cortado pelo contêiner | pDad/CenCus",
-     "a second editor of CenCus, 406 px wide at 192,194, past the 520 px record panel; met in one pass of a run",
-     true},
     {"módulos ligados", "Financeiro > Depositar Cheques Recebidos | cortado pelo contêiner | efLot/efLot",
      "search field taller than its holder"},
     {"módulos ligados", "Financeiro > Depositar Cheques Recebidos | cortado pelo contêiner | efLot/QLineEdit",
@@ -498,13 +493,12 @@ protected:
     });
     Imprimir(dados, "Textos dados pela própria janela");
 
-    std::set<QString> conhecidas, intermitentes;
+    std::set<QString> conhecidas;
     for (const FalhaConhecida& c : kFalhasConhecidas)
-      if (!*c.passada || passada == QString::fromUtf8(c.passada))
-        (c.intermitente ? intermitentes : conhecidas).insert(QString::fromUtf8(c.chave));
+      if (!*c.passada || passada == QString::fromUtf8(c.passada)) conhecidas.insert(QString::fromUtf8(c.chave));
     std::vector<Falha> novas;
     for (const Falha& f : falhas)
-      if (!conhecidas.count(f.Chave()) && !intermitentes.count(f.Chave())) novas.push_back(f);
+      if (!conhecidas.count(f.Chave())) novas.push_back(f);
     Imprimir(falhas, "Falhas desta execução");
     if (!novas.empty()) {
       std::cout << "\nFalhas novas (" << novas.size() << "):\n";
