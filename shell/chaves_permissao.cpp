@@ -1,7 +1,12 @@
 #include "shell/chaves_permissao.h"
 
+#include <QSet>
+
+#include "foundation/geral/abrir_tabela_generica.h"
+#include "foundation/geral/menu_tabelas.h"
 #include "foundation/sessao/sessao.h"
 #include "foundation/ui/registro.h"
+#include "shell/menu_principal_itens.h"
 
 namespace {
 struct GrupoChaves {
@@ -126,8 +131,8 @@ const GrupoChaves lbVen[] = {
     {"Relatórios",
       "RelPedSai,RelPed=1,EstFil=1,RelDevCom=1,RelReqMat=1,RelIteReqMat=1,RelVenCon,relIteVen,"
       "relIteVen.VenLiv=1,RelEstIteVen,relIteVenVen,relIteVenVen.ProObr=0,RelEtiCli,"
-      "RelHisMovCli,RelIteVenCli,relMer,relCurAbc,relPedEnt=1,RelCliCon,RelCliIna,RelResAta,"
-      "relMovMer,relChePedS,relChePedS.ConMovAnt=1,relRecado,relRom,relIteCom=1,"
+      "RelHisMovCli,RelIteVenCli,relMer,relCurAbc,relPedEnt,RelCliCon,RelCliIna,RelResAta,"
+      "relMovMer,relChePedS,relChePedS.ConMovAnt=1,relRecado,relRom,relIteCom,"
       "relIteven.VisValVen=1,relOrdCom,RelBalCon"},
 };
 
@@ -183,6 +188,44 @@ void AcrescentarLista(QStringList& linhas, const GrupoChaves (&lista)[N]) {
 QString LinhaAdicional(const QString& chave) {
   return AreaAdicional + u'|' + chave + u'|' + chave + QStringLiteral("|1");
 }
+
+// A generic register opened from the menu answers to "cad" + table and to
+// its insert, change and delete rights, granted like the other registers.
+// A key already listed keeps its line (area and default), so that no start
+// rewrites it; the caption is the key, as the lists give theirs.
+void AcrescentarTabelaGenerica(QStringList& linhas, QSet<QString>& listadas, const QString& tabela) {
+  const QString chave = ChaveTabelaGenerica(tabela);
+  for (const QString& k : {chave, chave + QStringLiteral(".Ins"), chave + QStringLiteral(".Alt"), chave + QStringLiteral(".Exc")})
+    if (!listadas.contains(k.toLower())) {
+      listadas.insert(k.toLower());
+      linhas << QStringLiteral("Cadastros|") + k + u'|' + k + QStringLiteral("|1");
+    }
+}
+
+// The tables of the dictionary's menu and the designed menu rows that open
+// the generic register on their own table (named by the row's name).
+void AcrescentarTabelasGenericas(QStringList& linhas, const QStringList& anteriores) {
+  QSet<QString> listadas;
+  for (const QString& linha : anteriores + linhas) listadas.insert(linha.section(u'|', 1, 1).toLower());
+  for (const TabelaDoMenu& t : TabelasDoMenu()) AcrescentarTabelaGenerica(linhas, listadas, t.tabela);
+  for (const ItemMenuPrincipal& item : ItensMenuPrincipal())
+    if (item.como == Abertura::Comando && QLatin1String(item.classe) == QLatin1String("TabelaGenerica"))
+      AcrescentarTabelaGenerica(linhas, listadas, QString::fromUtf8(item.nome));
+}
+
+// The lines after the module lists (anteriores), a generic register's key
+// left out when anteriores already has it.
+QStringList LinhasAdicionaisApos(const QStringList& anteriores) {
+  QStringList linhas;
+  for (const auto& g : lbHot1)
+    for (const QString& item : QString::fromUtf8(g.chaves).split(u','))
+      linhas << LinhaAdicional(item.section(u'=', 0, 0));
+  for (const char* chave : ChavesMenu) linhas << LinhaAdicional(QString::fromLatin1(chave));
+  for (const char* chave : ChavesNavegador) linhas << LinhaAdicional(QString::fromLatin1(chave));
+  for (const QString& classe : FormulariosRegistrados()) linhas << LinhaAdicional(classe.mid(1));
+  AcrescentarTabelasGenericas(linhas, anteriores);
+  return linhas;
+}
 }  // namespace
 
 ChavePermissao LerLinhaPermissao(const QString& linha) {
@@ -196,16 +239,7 @@ ChavePermissao LerLinhaPermissao(const QString& linha) {
   return c;
 }
 
-QStringList LinhasPermissaoAdicionais() {
-  QStringList linhas;
-  for (const auto& g : lbHot1)
-    for (const QString& item : QString::fromUtf8(g.chaves).split(u','))
-      linhas << LinhaAdicional(item.section(u'=', 0, 0));
-  for (const char* chave : ChavesMenu) linhas << LinhaAdicional(QString::fromLatin1(chave));
-  for (const char* chave : ChavesNavegador) linhas << LinhaAdicional(QString::fromLatin1(chave));
-  for (const QString& classe : FormulariosRegistrados()) linhas << LinhaAdicional(classe.mid(1));
-  return linhas;
-}
+QStringList LinhasPermissaoAdicionais() { return LinhasAdicionaisApos({}); }
 
 QStringList LinhasPermissao() {
   const tRegCliCad& modulos = RegCli.Cadastro[EmpresaAtual];
@@ -214,5 +248,5 @@ QStringList LinhasPermissao() {
   if (modulos.Vendas) AcrescentarLista(linhas, lbVen);
   if (modulos.Producao) AcrescentarLista(linhas, lbPro);
   if (modulos.NotaFiscal) AcrescentarLista(linhas, lbNf);
-  return linhas + LinhasPermissaoAdicionais();
+  return linhas + LinhasAdicionaisApos(linhas);
 }

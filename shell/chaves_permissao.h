@@ -5,8 +5,9 @@
 // the finance list always, the sales list with the Vendas switch, the
 // production list with Producao and the invoicing list with NotaFiscal.
 // Keys the program checks outside those lists (the hotel keys, keys of menu
-// commands, the keys of the registered forms) follow them with the default
-// "1", so that an administrator sees them and may deny them.
+// commands, the keys of the registered forms and of the generic registers)
+// follow them with the default "1", so that an administrator sees them and
+// may deny them.
 #include <QString>
 #include <QStringList>
 
@@ -25,6 +26,8 @@ ChavePermissao LerLinhaPermissao(const QString& linha);
 // in order: the module lists, then the keys outside them.
 QStringList LinhasPermissao();
 
-// The keys the program checks outside the module lists: fixed ones and the
-// key of every registered form (its class name without the first letter).
+// The keys the program checks outside the module lists: fixed ones, the
+// key of every registered form (its class name without the first letter)
+// and the keys of the generic registers the menu opens (the dictionary's
+// menu tables, as \ini\tabelas.ini holds them now, and the designed rows).
 QStringList LinhasPermissaoAdicionais();

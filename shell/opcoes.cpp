@@ -44,6 +44,7 @@ void AbrirOpcoes() {
   {
     tgetCon opcoes;
     opcoes.section = QStringLiteral("geral");
+    opcoes.SetCaption(QStringLiteral("Opções"));
     opcoes.ShowModal();
   }
   for (size_t i = 0; i < std::size(Taxas); ++i)

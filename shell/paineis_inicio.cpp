@@ -1,6 +1,7 @@
 #include "shell/paineis_inicio.h"
 
 #include <QEvent>
+#include <QLabel>
 #include <QMainWindow>
 #include <QStringList>
 #include <QTimer>
@@ -23,6 +24,27 @@ constexpr int IntervaloTimer3 = 150000;
 
 QString Linhas(const QStringList& linhas) { return linhas.join(u'\n'); }
 
+const QString kFormatoValor = QStringLiteral("#,##0.00");
+const QString kFormatoData = QStringLiteral("dd/mm/yyyy");
+
+// The cheques of a due panel: the date it may be cashed, its number, the
+// other party and the value.
+std::vector<ColunaGrade> ColunasCheques(const char* pessoa, const char* titulo) {
+  return {{QStringLiteral("datpre"), QStringLiteral("Bom Para"), 10, kFormatoData},
+          {QStringLiteral("ch"), QStringLiteral("Cheque"), 10},
+          {QString::fromLatin1(pessoa), QString::fromUtf8(titulo), 20},
+          {QStringLiteral("vlr"), QStringLiteral("Valor"), 10, kFormatoValor}};
+}
+
+// The open instalments of a due panel: due date, the other party, value
+// and the code of the payable or receivable.
+std::vector<ColunaGrade> ColunasParcelas(const char* codigo, const char* titulo) {
+  return {{QStringLiteral("datven"), QStringLiteral("Vencimento"), 10, kFormatoData},
+          {QStringLiteral("fan"), QString::fromUtf8(titulo), 20},
+          {QStringLiteral("vlrpag"), QStringLiteral("Valor"), 10, kFormatoValor},
+          {QString::fromLatin1(codigo), QStringLiteral("Código"), 6}};
+}
+
 // An instalment whose paid flag is empty is still open.
 DefinicaoVencimentos Pagar() {
   return {QStringLiteral("pConPag"), QStringLiteral("Contas a pagar"), QStringLiteral("eConPag"),
@@ -32,7 +54,9 @@ DefinicaoVencimentos Pagar() {
                   "left join forneced on forneced.cod = pagar.codfor", "", "where coalesce(parpag.pag,0)=0",
                   "/*w*/", "", "order by datven"}),
           Linhas({"select * from chemi ", "", "where con=0", "", "/*w*/", "", "order by datpre"}),
-          {QStringLiteral("parpag"), QStringLiteral("pagar"), QStringLiteral("forneced"), QStringLiteral("chemi")}};
+          {QStringLiteral("parpag"), QStringLiteral("pagar"), QStringLiteral("forneced"), QStringLiteral("chemi")},
+          ColunasParcelas("codpag", "Fornecedor"),
+          ColunasCheques("nom", "Nominal a")};
 }
 
 DefinicaoVencimentos Receber() {
@@ -43,7 +67,9 @@ DefinicaoVencimentos Receber() {
                   "left join cliente on cliente.cod = receber.codcli", "", "where coalesce(parrec.pag,0)=0",
                   "/*w*/", "", "order by datven"}),
           Linhas({"select * from chrec", "", "where con=0", "", "/*w*/", "", "order by datpre"}),
-          {QStringLiteral("parrec"), QStringLiteral("receber"), QStringLiteral("cliente"), QStringLiteral("chrec")}};
+          {QStringLiteral("parrec"), QStringLiteral("receber"), QStringLiteral("cliente"), QStringLiteral("chrec")},
+          ColunasParcelas("codrec", "Cliente"),
+          ColunasCheques("emi", "Emitente")};
 }
 
 const QStringList SqlReqCom = {"select reqcom.*,mercador.codbar, mercador.mer ", "from reqcom",
@@ -87,10 +113,18 @@ PaineisInicio::PaineisInicio(QMainWindow& janela) : QObject(&janela) {
     if (TField* f = q.FindField(QStringLiteral("mer")); f && tamanhoMer_ > 0) f->DisplayWidth = tamanhoMer_;
     if (TField* f = q.FindField(QStringLiteral("codbar")); f && tamanhoCodBar_ > 0) f->DisplayWidth = tamanhoCodBar_;
   };
-  pReqCom->AdicionarGrade(qReqCom);
+  pReqCom->AdicionarGrade(qReqCom,
+                          {{QStringLiteral("dat"), QStringLiteral("Data"), 10, kFormatoData},
+                           {QStringLiteral("codbar"), QStringLiteral("Referência")},
+                           {QStringLiteral("mer"), QStringLiteral("Mercadoria")},
+                           {QStringLiteral("qua"), QStringLiteral("Quantidade"), 8, kFormatoValor}},
+                          pReqCom->Titulo()->text());
   qCot = pCot->NovaConsulta(QStringLiteral("qCot"));
   qCot->SQL = SqlCot;
-  pCot->AdicionarGrade(qCot);
+  pCot->AdicionarGrade(qCot,
+                       {{QStringLiteral("dat"), QStringLiteral("Data"), 10, kFormatoData},
+                        {QStringLiteral("cencus"), QStringLiteral("Centro de Custo"), 25}},
+                       pCot->Titulo()->text());
   Timer3 = new QTimer(this);
   Timer3->setObjectName(QStringLiteral("Timer3"));
   Timer3->setInterval(IntervaloTimer3);

@@ -14,6 +14,7 @@ PainelConsulta::PainelConsulta(QWidget* pai, const QString& nome, const QString&
   setFrameShape(QFrame::StyledPanel);
   setFrameShadow(QFrame::Raised);
   setAutoFillBackground(true);   // drawn over the start panel's picture
+  setAccessibleName(titulo);
   resize(largura, altura);
   titulo_->setObjectName(QStringLiteral("l") + nome.mid(1));
   QFont fonte = titulo_->font();
@@ -31,7 +32,7 @@ Consulta* PainelConsulta::NovaConsulta(const QString& nome) {
   return q;
 }
 
-TDBGrid* PainelConsulta::AdicionarGrade(Consulta* q) {
+TDBGrid* PainelConsulta::AdicionarGrade(Consulta* q, std::vector<ColunaGrade> colunas, const QString& nome) {
   const QString sufixo = q->objectName().mid(1);
   auto* fonte = new TDataSource(this);
   fonte->setObjectName(QStringLiteral("ds") + sufixo);
@@ -41,6 +42,8 @@ TDBGrid* PainelConsulta::AdicionarGrade(Consulta* q) {
   grade->setObjectName(QStringLiteral("g") + sufixo);
   grade->SetReadOnly(true);
   grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grade->setAccessibleName(nome);
+  ExibirColunas(*q, std::move(colunas));
   grade->SetDataSource(fonte);
   layout_->addWidget(grade, 1);
   return grade;

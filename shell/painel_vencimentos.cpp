@@ -38,18 +38,20 @@ PainelVencimentos::PainelVencimentos(QWidget* pai, const DefinicaoVencimentos& d
   filtro_->setObjectName(def_.filtro);
   filtro_->addItems(ItensFiltroVencimento());
   filtro_->setCurrentIndex(-1);
+  filtro_->setAccessibleName(def_.titulo + QStringLiteral(" - vencimento"));
   soma_ = new QLineEdit(this);
   soma_->setObjectName(def_.soma);
   soma_->setReadOnly(true);
   soma_->setAlignment(Qt::AlignRight);
+  soma_->setAccessibleName(def_.titulo + QStringLiteral(" - total"));
   auto* linha = new QHBoxLayout;
   linha->addWidget(filtro_, 1);
   linha->addWidget(soma_, 1);
   Layout()->addLayout(linha);
   parcelas_ = NovaConsulta(def_.parcelas);
   cheques_ = NovaConsulta(def_.cheques);
-  AdicionarGrade(parcelas_);
-  AdicionarGrade(cheques_);
+  AdicionarGrade(parcelas_, def_.colunasParcelas, def_.titulo + QStringLiteral(" - parcelas"));
+  AdicionarGrade(cheques_, def_.colunasCheques, def_.titulo + QStringLiteral(" - cheques"));
   // A choice in the list is a click and then a change, as the box's
   // handlers expect (the click saves the date that the change reads).
   connect(filtro_, &QComboBox::activated, this, [this] {

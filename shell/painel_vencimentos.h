@@ -20,6 +20,7 @@ struct DefinicaoVencimentos {
   QString parcelas, cheques;       // the queries: "qConPag", "qCheEmi"
   QString sqlParcelas, sqlCheques; // their unfiltered texts, with "/*w*/"
   QStringList tabelas;             // without all of them the panel stays hidden
+  std::vector<ColunaGrade> colunasParcelas, colunasCheques;   // what each grid shows
 };
 
 class PainelVencimentos : public PainelConsulta {

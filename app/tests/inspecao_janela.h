@@ -20,7 +20,9 @@
 #include <QWidget>
 #include <vector>
 
+#include "foundation/db/dataset.h"
 #include "foundation/ini/ini.h"
+#include "foundation/ui/dbgrid_modelo.h"
 #include "foundation/sessao/sessao.h"
 
 namespace {
@@ -58,12 +60,16 @@ public:
       }
     }
     for (const QString& l : legendas) nomes_.remove(l);
+    legendas_ = legendas;
   }
   bool Cru(const QString& texto) const { return !texto.isEmpty() && nomes_.contains(texto); }
+  // A caption the dictionary gives some column.
+  bool Legenda(const QString& texto) const { return legendas_.contains(texto); }
   qsizetype Quantos() const { return nomes_.size(); }
 
 private:
   QSet<QString> nomes_;
+  QSet<QString> legendas_;
 };
 
 // The text as shown: mnemonics out ("&&" stays one "&"), trimmed.
@@ -74,6 +80,13 @@ QString TextoVisivel(const QString& texto) {
     saida += texto[i];
   }
   return saida.trimmed();
+}
+
+// A text written as a program's name is written: one word whose small
+// letters run into capitals ("QtdPen", "NumMaxItePedSai", "VlrVenda").
+bool PareceNomeDeCampo(const QString& texto) {
+  static const QRegularExpression nome(QStringLiteral("^[A-Za-z]*[a-z][A-Z][A-Za-z0-9]*$"));
+  return nome.match(texto).hasMatch();
 }
 
 QString NomeDe(const QWidget* w) {
@@ -136,19 +149,25 @@ private:
     const QString texto = TextoVisivel(l.text());
     const QString base = texto.endsWith(u':') ? texto.chopped(1).trimmed() : texto;
     if (texto.endsWith(u':') && base.isEmpty()) Falhar(QStringLiteral("rótulo sem legenda"), NomeDe(&l), l.text());
-    if (crus_.Cru(base)) Falhar(QStringLiteral("rótulo com nome de coluna"), NomeDe(&l), l.text());
+    if (crus_.Cru(base) || PareceNomeDeCampo(base)) Falhar(QStringLiteral("rótulo com nome de coluna"), NomeDe(&l), l.text());
     if (!l.buddy() && l.text().remove(QStringLiteral("&&")).contains(u'&'))
       Falhar(QStringLiteral("rótulo mostra &"), NomeDe(&l), l.text());
   }
 
+  // A title that is a column name, a name as the program writes one, or
+  // the field's own name where its data set gives it no caption.
   void ConferirCabecalhos(const QTableView& g) {
     const QAbstractItemModel* m = g.model();
     const QHeaderView* h = g.horizontalHeader();
     if (!m || !h || !h->isVisible()) return;
+    const auto* dados = dynamic_cast<const TDBGridModelo*>(m);
     for (int c = 0; c < m->columnCount(); ++c) {
       if (h->isSectionHidden(c) || h->sectionSize(c) <= 0) continue;
       const QString titulo = m->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString().trimmed();
-      if (crus_.Cru(titulo)) Falhar(QStringLiteral("coluna com nome de campo"), NomeDe(&g) + u'.' + titulo);
+      const TField* campo = dados ? dados->Campo(c) : nullptr;
+      const bool semLegenda = campo && campo->DisplayLabel.isEmpty() && !crus_.Legenda(titulo);
+      if (crus_.Cru(titulo) || PareceNomeDeCampo(titulo) || semLegenda)
+        Falhar(QStringLiteral("coluna com nome de campo"), NomeDe(&g) + u'.' + titulo);
     }
   }
 

@@ -2,14 +2,21 @@
 // Every window of the main menu as a user sees it.  The program is
 // assembled and started as main() does (shipped dictionary, fresh database
 // and program folder, the real login), on a 1366x768 screen, by a user who
-// holds every right of the catalogue; then each item of the menu table
-// that opens a window is triggered and the window it opens (in the MDI area
-// or modally) is checked: captions, grid headers, sizes, menus, title, the
-// main menu bar still shown, no message but the ones the window shows on
-// opening, no exception, the program still running.  Every fault of the run
-// is reported at once, as a table; the faults not yet mended are listed
-// below and the list may only shrink.
+// holds every right of the catalogue; then each item of the menu table and
+// of the dictionary's table menu that opens a window is triggered and the
+// window it opens (in the MDI area or modally) is checked: captions, grid
+// headers, sizes, menus, title, the main menu bar still shown, no message
+// but the ones the window shows on opening, no exception, the program
+// still running.  The main window's home panels are checked as the login
+// leaves them.  Passes: a fresh installation; the twin forms of "NfeNew";
+// the modules on, with the rows hidden in the design.  The rows a pass
+// leaves unopened are printed with the reason.  Every fault of a run is
+// reported at once, as a table; the faults not yet mended are listed below
+// and the list may only shrink.  Every key a menu entry checks is in the
+// catalogue a fresh installation seeds.
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -22,6 +29,7 @@
 #include <algorithm>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "app/janela_principal.h"
@@ -31,7 +39,10 @@
 #include "app/tests/posicao_janela.h"
 #include "foundation/db/conexao.h"
 #include "foundation/dialogos.h"
+#include "foundation/geral/abrir_tabela_generica.h"
+#include "foundation/geral/banco.h"
 #include "foundation/geral/criar_formulario.h"
+#include "foundation/geral/menu_tabelas.h"
 #include "foundation/geral/permissoes.h"
 #include "foundation/geral/senha.h"
 #include "foundation/ui/form.h"
@@ -39,11 +50,15 @@
 #include "shell/getsen.h"
 #include "shell/inicio.h"
 #include "shell/menu_principal.h"
+#include "shell/menu_principal_acoes.h"
 #include "shell/menu_principal_itens.h"
+#include "shell/paineis_inicio.h"
+#include "shell/painel_consulta.h"
 #include "testsupport/banco_teste.h"
 #include "testsupport/config_teste.h"
 #include "testsupport/dialogos_roteiro.h"
 #include "testsupport/menu_teste.h"
+#include "testsupport/modulos_teste.h"
 #include "testsupport/pasta_teste.h"
 
 namespace {
@@ -119,13 +134,27 @@ const TextoDado kTextosDados[] = {
     {"Utilitários|Calendário", "Panel5"},
     {"Comercial|Compra por Representante", "gMer.Uni"},
     {"Comercial|Compras", "lValImpT"},
+    // The option's caption as the configuration loader writes it.
+    {"Configurações|Opções", "lNumMaxItePedSai"},
+    {"Comercial|Devoluções apagar tudo e suas referencias em 06/2006|Mercadoria Vendida", "sgPedSai.VlrBruto"},
+    {"Comercial|Devoluções apagar tudo e suas referencias em 06/2006|Mercadoria Vendida", "sgPedSai.VlrLiq"},
+    {"Comercial|Devoluções apagar tudo e suas referencias em 06/2006|Mercadoria Vendida", "sgIte.QuaVen"},
 };
 
-// Faults not yet mended: "menu path | kind | component".  A new fault fails
-// the check; so does a listed one that no longer occurs (take it out).
-// None is left; the empty entry only keeps the list a valid array.
-const char* const kFalhasConhecidas[] = {
-    "",
+// Faults not yet mended: the pass that meets them ("" any), "menu path |
+// kind | component" and why.  A new fault fails the check; so does a listed
+// one that no longer occurs in a window its pass opened (take it out).
+struct FalhaConhecida {
+  const char* passada;
+  const char* chave;
+  const char* motivo;
+};
+const FalhaConhecida kFalhasConhecidas[] = {
+    // Placement and size of controls: the window-size work mends them.
+    {"módulos ligados", "Financeiro > Depositar Cheques Recebidos | cortado pelo contêiner | efLot/efLot",
+     "search field taller than its holder"},
+    {"módulos ligados", "Financeiro > Depositar Cheques Recebidos | cortado pelo contêiner | efLot/QLineEdit",
+     "search field taller than its holder"},
 };
 
 QString SemMnemonico(const char* caminho) { return QString::fromUtf8(caminho).remove(u'&').replace(u'|', QStringLiteral(" > ")); }
@@ -181,6 +210,37 @@ public:
   }
 };
 
+bool VisivelNoMenu(QAction* acao) {
+  if (!acao->isVisible() || !acao->isEnabled()) return false;
+  for (QObject* o : acao->associatedObjects())
+    if (auto* m = qobject_cast<QMenu*>(o)) return VisivelNoMenu(m->menuAction());
+  return true;   // a title of the bar
+}
+
+void Processar() {
+  for (int i = 0; i < 3; ++i) {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+void Imprimir(const std::vector<Falha>& falhas, const char* titulo) {
+  std::cout << "\n" << titulo << " (" << falhas.size() << "):\n";
+  for (const Falha& f : falhas)
+    std::cout << "  " << f.Chave().toStdString() << (f.detalhe.isEmpty() ? "" : "  [" + f.detalhe.toStdString() + "]")
+              << "\n";
+}
+
+// The switches of the modules whose tables the start-up's schema check
+// brings into a fresh database, written where the installation keeps them
+// (the hotel's and the school's registers need tables a fresh database
+// does not take: their switches stay off).
+const char* const kModulosLigados[] = {
+    "Producao",       "TerminalCaixa", "CentroCusto",    "PadraoParcela", "MaoObrPedSai",
+    "Mecanica",       "Imobiliaria",   "Loteamento",     "Empreendimento", "ModContabil",
+    "CadMer_Padrao",  "CadMer_Tamanho", "EtiCar",        "Negativacoes",  "RelatorioCobranca",
+};
+
 class JanelasDoMenu : public BancoTeste {
 protected:
   void SetUp() override {
@@ -215,74 +275,82 @@ protected:
     ReabrirAcessos();
   }
 
-  PastaTeste pasta;
-  DialogosConferencia dialogos;
-  std::unique_ptr<JanelaPrincipal> janela;
-  Dialogos* anteriores_ = nullptr;
-  TConexao* doTeste_ = nullptr;
-};
-
-bool VisivelNoMenu(QAction* acao) {
-  if (!acao->isVisible() || !acao->isEnabled()) return false;
-  for (QObject* o : acao->associatedObjects())
-    if (auto* m = qobject_cast<QMenu*>(o)) return VisivelNoMenu(m->menuAction());
-  return true;   // a title of the bar
-}
-
-void Processar() {
-  for (int i = 0; i < 3; ++i) {
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  // The installation's module switches on, before the program starts.
+  void LigarModulos() {
+    QFile f(pasta.Arquivo("ini/config.ini"));
+    ASSERT_TRUE(f.open(QIODevice::Append));
+    QByteArray secao = "[Instalacao.0]\r\n";
+    for (const char* m : kModulosLigados) secao += QByteArray(m) + "=1\r\n";
+    f.write(secao);
   }
-}
 
-void Imprimir(const std::vector<Falha>& falhas, const char* titulo) {
-  std::cout << "\n" << titulo << " (" << falhas.size() << "):\n";
-  for (const Falha& f : falhas)
-    std::cout << "  " << f.Chave().toStdString() << (f.detalhe.isEmpty() ? "" : "  [" + f.detalhe.toStdString() + "]")
-              << "\n";
-}
+  // The program started as main() does, on the 1366x768 screen, by the user
+  // who holds every right; the home panels shown again as after a login.
+  void Iniciar() {
+    MontarPrograma();
+    janela = std::make_unique<JanelaPrincipal>();
+    dialogos.login = [this](TfGetSen& f) { return Entrar(f); };
+    dialogos.janela = QStringLiteral("(início)");
+    dialogos.aoFalhar = [this](const QString& t) { falhas.push_back({dialogos.janela, QStringLiteral("mensagem"), t, {}}); };
+    OpcoesInicio opcoes;
+    opcoes.pasta = pasta.Caminho();
+    ASSERT_TRUE(ExecutarInicio(*janela, opcoes));
+    ASSERT_FALSE(Pg.gCodUsuario.isEmpty());
+    ConcederTudo();
+    CarregarParametrosTelaInicial(*janela);
+    janela->show();   // as main() shows it
+    Processar();
+    ASSERT_EQ(janela->frameGeometry().size(), kTamanhoTela);
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, [this] { encerrou = true; });
+    crus_.emplace();
+    ASSERT_GT(crus_->Quantos(), 500);  // the shipped dictionary was read
+  }
 
-TEST_F(JanelasDoMenu, CadaJanelaDoMenuPrincipal) {
-  MontarPrograma();
-  janela = std::make_unique<JanelaPrincipal>();
-  dialogos.login = [this](TfGetSen& f) { return Entrar(f); };
-  std::vector<Falha> falhas;
-  dialogos.janela = QStringLiteral("(início)");
-  dialogos.aoFalhar = [&](const QString& t) { falhas.push_back({dialogos.janela, QStringLiteral("mensagem"), t, {}}); };
-  OpcoesInicio opcoes;
-  opcoes.pasta = pasta.Caminho();
-  ASSERT_TRUE(ExecutarInicio(*janela, opcoes));
-  ASSERT_FALSE(Pg.gCodUsuario.isEmpty());
-  ConcederTudo();
-  janela->show();   // as main() shows it
-  Processar();
-  ASSERT_EQ(janela->frameGeometry().size(), kTamanhoTela);
-  bool encerrou = false;
-  QObject::connect(qApp, &QCoreApplication::aboutToQuit, [&] { encerrou = true; });
-
-  const NomesCrus crus;
-  ASSERT_GT(crus.Quantos(), 500);  // the shipped dictionary was read
-  QMdiArea* area = janela->Area();
-  QStringList operacoes, ocultos, abertas;
-  for (const ItemMenuPrincipal& item : ItensMenuPrincipal()) {
-    if (item.como == Abertura::Submenu || item.como == Abertura::Separador || item.como == Abertura::Nada) continue;
-    const QString caminho = SemMnemonico(item.caminho);
-    QAction* acao = AcaoDaLinha(*janela, item);
-    if (!acao || !VisivelNoMenu(acao)) {
-      ocultos << caminho;
-      continue;
+  // The main window as the user sees it after the login: its visible home
+  // panels (titles, grid headers) and their names for assistive software.
+  void ConferirJanelaPrincipal() {
+    const QString caminho = QStringLiteral("(janela principal)");
+    int paineis = 0;
+    for (PainelConsulta* p : janela->findChildren<PainelConsulta*>()) {
+      if (!p->isVisible()) continue;
+      ++paineis;
+      InspecaoJanela(caminho, *crus_, kTamanhoTela, falhas).Conferir(*p, *p);
+      if (p->accessibleName().isEmpty()) falhas.push_back({caminho, QStringLiteral("sem nome acessível"), p->objectName(), {}});
+      for (QWidget* w : p->findChildren<QWidget*>())
+        if (w->isVisible() && (qobject_cast<QAbstractItemView*>(w) || qobject_cast<QComboBox*>(w) ||
+                               qobject_cast<QLineEdit*>(w)) &&
+            !DentroDeVisao(w, *p) && w->accessibleName().isEmpty())
+          falhas.push_back({caminho, QStringLiteral("sem nome acessível"), p->objectName() + u'/' + w->objectName(), {}});
     }
-    if (item.como == Abertura::Comando && !kComandosQueAbremJanela.count(QString::fromUtf8(item.classe))) {
-      operacoes << caminho;
-      continue;
-    }
+    std::cout << "Painéis da janela principal conferidos: " << paineis << "\n";
+  }
+
+  static bool DentroDeVisao(const QWidget* w, const QWidget& ate) {
+    for (const QWidget* p = w->parentWidget(); p && p != &ate; p = p->parentWidget())
+      if (qobject_cast<const QAbstractItemView*>(p)) return true;
+    return false;
+  }
+
+  // Opens the entry of the menu (a row of the table or an entry of the
+  // dictionary's table menu), checks every window it shows and closes them.
+  // False when the program ended.
+  bool ConferirEntrada(const QString& caminho, QAction* acao) {
+    // A hidden entry is disabled too: it runs as it would once shown.
+    const bool habilitada = acao->isEnabled();
+    acao->setEnabled(true);
+    const bool continua = AbrirEConferir(caminho, acao);
+    acao->setEnabled(habilitada);
+    return continua;
+  }
+
+  bool AbrirEConferir(const QString& caminho, QAction* acao) {
+    QMdiArea* area = janela->Area();
     dialogos.janela = caminho;
     int vistas = 0;
     auto conferir = [&](QWidget& form, QWidget& moldura, QSize limite) {
       ++vistas;
       Processar();
-      InspecaoJanela(caminho, crus, limite, falhas).Conferir(form, moldura);
+      InspecaoJanela(caminho, *crus_, limite, falhas).Conferir(form, moldura);
       ConferirPosicao(caminho, moldura, *janela, kTamanhoTela, falhas);
       QMenuBar* barra = BarraMenuPrincipal(*janela);
       if (!barra || !barra->isVisible()) falhas.push_back({caminho, QStringLiteral("menu principal oculto"), {}, {}});
@@ -323,69 +391,254 @@ TEST_F(JanelasDoMenu, CadaJanelaDoMenuPrincipal) {
     abertas << caminho;
     if (encerrou || !janela->isVisible()) {
       falhas.push_back({caminho, QStringLiteral("programa encerrado"), {}, {}});
-      break;
+      return false;
+    }
+    return true;
+  }
+
+  // Whether the row opens a window (commands that run an operation do not).
+  static bool AbreJanela(const ItemMenuPrincipal& item) {
+    if (item.como == Abertura::Submenu || item.como == Abertura::Separador || item.como == Abertura::Nada) return false;
+    return item.como != Abertura::Comando || kComandosQueAbremJanela.count(QString::fromUtf8(item.classe));
+  }
+
+  // The row, or a submenu above it, is hidden in the window's design.
+  static bool OcultoNoDesenho(const ItemMenuPrincipal& item) {
+    const QString caminho = QString::fromUtf8(item.caminho);
+    for (const ItemMenuPrincipal& outro : ItensMenuPrincipal())
+      if ((outro.marcas & Oculto) &&
+          (&outro == &item || caminho.startsWith(QString::fromUtf8(outro.caminho) + u'|')))
+        return true;
+    return false;
+  }
+
+  // Why a row stays unopened in this pass; empty: it is opened.
+  QString MotivoNaoAberta(const ItemMenuPrincipal& item, QAction* acao, bool ocultasTambem) {
+    if (item.como == Abertura::Comando && !kComandosQueAbremJanela.count(QString::fromUtf8(item.classe)))
+      return QStringLiteral("operação, não janela");
+    if (!acao) return QStringLiteral("fora da barra");
+    if (VisivelNoMenu(acao)) return {};
+    if (!ItemDisponivel(item))
+      return *item.tabelas ? QStringLiteral("tabelas ausentes do dicionário: ") + QString::fromUtf8(item.tabelas)
+                           : QStringLiteral("formulário ou comando não disponível nesta instalação");
+    if (item.marcas & Desabilitado) return QStringLiteral("desabilitado no desenho");
+    if (!OcultoNoDesenho(item)) return QStringLiteral("oculto pelos módulos desta instalação");
+    if (!ocultasTambem) return QStringLiteral("oculto no desenho (conferido com os módulos ligados)");
+    return {};
+  }
+
+  // Every row of the menu table that opens a window, and every entry of the
+  // dictionary's table menu; hidden rows too when ocultasTambem (opened
+  // through their action, as the program would once they are shown).  The
+  // rows left unopened are listed with their reason.
+  void ConferirMenu(bool ocultasTambem, const std::function<bool(const ItemMenuPrincipal&)>& filtro = {}) {
+    QStringList naoAbertas;
+    for (const ItemMenuPrincipal& item : ItensMenuPrincipal()) {
+      if (item.como == Abertura::Submenu || item.como == Abertura::Separador || item.como == Abertura::Nada) continue;
+      if (filtro && !filtro(item)) continue;
+      const QString caminho = SemMnemonico(item.caminho);
+      QAction* acao = AcaoDaLinha(*janela, item);
+      const QString motivo = MotivoNaoAberta(item, acao, ocultasTambem);
+      if (!motivo.isEmpty()) {
+        naoAbertas << caminho + QStringLiteral(" [") + motivo + u']';
+        continue;
+      }
+      if (!ConferirEntrada(caminho, acao)) return;
+    }
+    if (!filtro) {
+      for (QAction* a : EntradasDaTabelaMenu()) {
+        const QString caminho = CaminhoDaAcao(a);
+        if (!VisivelNoMenu(a)) {
+          naoAbertas << caminho + QStringLiteral(" [oculto nesta instalação]");
+          continue;
+        }
+        if (!ConferirEntrada(caminho, a)) return;
+      }
+    }
+    std::cout << "\nItens não abertos nesta passada (" << naoAbertas.size() << "): " << naoAbertas.join("; ").toStdString()
+              << "\n";
+  }
+
+  // The entries the dictionary's table menu added ("mi" + table).
+  std::vector<QAction*> EntradasDaTabelaMenu() const {
+    std::vector<QAction*> entradas;
+    for (const TabelaDoMenu& t : TabelasDoMenu())
+      if (auto* a = BarraMenuPrincipal(*janela)->findChild<QAction*>(QStringLiteral("mi") + t.tabela)) entradas.push_back(a);
+    return entradas;
+  }
+
+  static QString CaminhoDaAcao(QAction* a) {
+    QStringList partes{TextoVisivel(a->text())};
+    for (QObject* o = a->parent(); auto* m = qobject_cast<QMenu*>(o); o = m->parent()) partes.prepend(TextoVisivel(m->title()));
+    return partes.join(QStringLiteral(" > "));
+  }
+
+  // The report of the run: the windows checked, the faults of the run
+  // against the known ones (a new fault fails, so does a known one that no
+  // longer occurs).
+  void Relatar() {
+    std::cout << "Janelas conferidas (" << abertas.size() << "): " << abertas.join("; ").toStdString() << "\n";
+    std::cout << "\nMensagens de abertura respondidas (" << dialogos.respondidas.size()
+              << "): " << dialogos.respondidas.join("; ").toStdString() << "\n";
+    std::vector<Falha> dados;
+    std::erase_if(falhas, [&dados](const Falha& f) {
+      if (f.tipo != QStringLiteral("coluna com nome de campo") && f.tipo != QStringLiteral("rótulo com nome de coluna"))
+        return false;
+      for (const TextoDado& t : kTextosDados)
+        if ((!*t.caminho || SemMnemonico(t.caminho) == f.janela) && f.componente == QString::fromUtf8(t.componente)) {
+          dados.push_back(f);
+          return true;
+        }
+      return false;
+    });
+    Imprimir(dados, "Textos dados pela própria janela");
+
+    std::set<QString> conhecidas;
+    for (const FalhaConhecida& c : kFalhasConhecidas)
+      if (!*c.passada || passada == QString::fromUtf8(c.passada)) conhecidas.insert(QString::fromUtf8(c.chave));
+    std::vector<Falha> novas;
+    for (const Falha& f : falhas)
+      if (!conhecidas.count(f.Chave())) novas.push_back(f);
+    Imprimir(falhas, "Falhas desta execução");
+    if (!novas.empty()) {
+      std::cout << "\nFalhas novas (" << novas.size() << "):\n";
+      for (const Falha& f : novas) std::cout << "    \"" << f.Chave().toStdString() << "\",\n";
+      ADD_FAILURE() << novas.size() << " falha(s) nova(s): veja a tabela acima";
+    }
+    // A known fault of a window this pass opened that no longer occurs.
+    std::set<QString> vistas;
+    for (const Falha& f : falhas) vistas.insert(f.Chave());
+    QStringList resolvidas;
+    for (const QString& c : conhecidas)
+      if (!vistas.count(c) && abertas.contains(c.section(QStringLiteral(" | "), 0, 0))) resolvidas << c;
+    if (!resolvidas.isEmpty()) {
+      std::cout << "\nFalhas conhecidas que não ocorrem mais (tire-as da lista):\n";
+      for (const QString& c : resolvidas) std::cout << "  \"" << c.toStdString() << "\",\n";
+      ADD_FAILURE() << resolvidas.size() << " falha(s) conhecida(s) não ocorre(m) mais";
     }
   }
 
-  std::cout << "Janelas conferidas (" << abertas.size() << "): " << abertas.join("; ").toStdString() << "\n";
-  std::cout << "\nOperações não executadas (" << operacoes.size() << "): " << operacoes.join("; ").toStdString() << "\n";
-  std::cout << "\nItens ocultos nesta instalação (" << ocultos.size() << "): " << ocultos.join("; ").toStdString() << "\n";
-  std::cout << "\nMensagens de abertura respondidas (" << dialogos.respondidas.size()
-            << "): " << dialogos.respondidas.join("; ").toStdString() << "\n";
+  PastaTeste pasta;
+  ModulosTeste modulos;   // the installation records put back after the test
+  DialogosConferencia dialogos;
+  std::unique_ptr<JanelaPrincipal> janela;
+  Dialogos* anteriores_ = nullptr;
+  TConexao* doTeste_ = nullptr;
+  QString passada;                  // the pass, as the known faults name it
+  std::optional<NomesCrus> crus_;   // read once the program folder is the test's
+  std::vector<Falha> falhas;
+  QStringList abertas;
+  bool encerrou = false;
+};
 
-  std::vector<Falha> dados;
-  std::erase_if(falhas, [&dados](const Falha& f) {
-    if (f.tipo != QStringLiteral("coluna com nome de campo") && f.tipo != QStringLiteral("rótulo com nome de coluna"))
-      return false;
-    for (const TextoDado& t : kTextosDados)
-      if ((!*t.caminho || SemMnemonico(t.caminho) == f.janela) && f.componente == QString::fromUtf8(t.componente)) {
-        dados.push_back(f);
-        return true;
-      }
-    return false;
-  });
-  Imprimir(dados, "Textos dados pela própria janela");
-
-  std::set<QString> conhecidas;
-  for (const char* c : kFalhasConhecidas)
-    if (*c) conhecidas.insert(QString::fromUtf8(c));
-  std::vector<Falha> novas, todas = falhas;
-  std::set<QString> vistasAgora;
-  for (const Falha& f : falhas) {
-    vistasAgora.insert(f.Chave());
-    if (!conhecidas.count(f.Chave())) novas.push_back(f);
-  }
-  std::vector<Falha> resolvidas;
-  for (const QString& c : conhecidas)
-    if (!vistasAgora.count(c)) resolvidas.push_back({c, {}, {}, {}});
-  Imprimir(todas, "Falhas desta execução");
-  if (!novas.empty()) {
-    std::cout << "\nFalhas novas (" << novas.size() << "):\n";
-    for (const Falha& f : novas) std::cout << "    \"" << f.Chave().toStdString() << "\",\n";
-    ADD_FAILURE() << novas.size() << " falha(s) nova(s): veja a tabela acima";
-  }
-  if (!resolvidas.empty()) {
-    std::cout << "\nFalhas conhecidas que não ocorrem mais (tire-as da lista):\n";
-    for (const Falha& f : resolvidas) std::cout << "  \"" << f.janela.toStdString() << "\",\n";
-    ADD_FAILURE() << resolvidas.size() << " falha(s) conhecida(s) não ocorre(m) mais";
-  }
+TEST_F(JanelasDoMenu, CadaJanelaDoMenuPrincipal) {
+  passada = QStringLiteral("instalação nova");
+  Iniciar();
+  if (HasFatalFailure()) return;
+  ConferirJanelaPrincipal();
+  ConferirMenu(false);
+  Relatar();
 }
 
-// The program as main() starts it, logged in with every right, before any
-// window is opened.
+// The twin forms a config-table key chooses ("NfeNew" "1": the newer sales
+// and invoice forms), each opened from its row.
+TEST_F(JanelasDoMenu, CadaJanelaGemeaDoMenuPrincipal) {
+  passada = QStringLiteral("gêmeas");
+  Iniciar();
+  if (HasFatalFailure()) return;
+  for (const ItemMenuPrincipal& item : ItensMenuPrincipal())
+    if (*item.gemeo) GravarTabelaConfig(QString::fromUtf8(item.gemeo), QStringLiteral("1"));
+  ConferirMenu(true, [](const ItemMenuPrincipal& item) { return *item.gemeo != 0; });
+  Relatar();
+}
+
+// With the modules on, the rows and panels they show; the rows hidden in
+// the window's design (the payment and receipt kinds) opened as well.
+TEST_F(JanelasDoMenu, CadaJanelaComOsModulosLigados) {
+  passada = QStringLiteral("módulos ligados");
+  LigarModulos();
+  if (HasFatalFailure()) return;
+  Iniciar();
+  if (HasFatalFailure()) return;
+  ConferirJanelaPrincipal();
+  ConferirMenu(true);
+  Relatar();
+}
+
+// Every key a menu entry checks before it opens is in the catalogue a
+// fresh installation seeds, with the modules as it has them and with them
+// all on.
+class ChavesDoMenu : public JanelasDoMenu {
+protected:
+  // The keys the row checks: its own, the form's (class without the first
+  // letter) when the dispatcher opens it, its twin's, the area's right, and
+  // the generic register's for rows and entries that open one.
+  static QStringList ChavesDaLinha(const ItemMenuPrincipal& item) {
+    QStringList chaves;
+    const QString chave = QString::fromUtf8(item.chave);
+    switch (item.como) {
+      case Abertura::Despachante:
+        chaves << QString::fromUtf8(item.classe).mid(1);
+        if (*item.classeGemea) chaves << QString::fromUtf8(item.classeGemea).mid(1);
+        [[fallthrough]];
+      case Abertura::ModalChave:
+      case Abertura::Janela:
+      case Abertura::ModalArea:
+        if (!chave.isEmpty()) chaves << chave;
+        if (*item.chaveAntes) chaves << QString::fromUtf8(item.chaveAntes);
+        break;
+      case Abertura::Comando:
+        if (QLatin1String(item.classe) == QLatin1String("TabelaGenerica"))
+          chaves << ChaveTabelaGenerica(QString::fromUtf8(item.nome));
+        break;
+      default:
+        break;
+    }
+    return chaves;
+  }
+
+  void ConferirChaves() {
+    std::set<QString> catalogo;
+    for (const DireitoCatalogo& d : LerCatalogo()) catalogo.insert(d.cad.toLower());
+    QStringList faltam;
+    auto conferir = [&](const QString& caminho, const QString& chave) {
+      if (!catalogo.count(chave.toLower())) faltam << caminho + QStringLiteral(": ") + chave;
+    };
+    for (const ItemMenuPrincipal& item : ItensMenuPrincipal())
+      if (ItemDisponivel(item))
+        for (const QString& c : ChavesDaLinha(item)) conferir(SemMnemonico(item.caminho), c);
+    int entradas = 0;
+    for (QAction* a : EntradasDaTabelaMenu()) {
+      ++entradas;
+      const QString chave = ChaveTabelaGenerica(a->objectName().mid(2));
+      for (const QString& c : {chave, chave + ".Ins", chave + ".Alt", chave + ".Exc"}) conferir(CaminhoDaAcao(a), c);
+    }
+    EXPECT_GT(entradas, 10);   // the dictionary's table menu was built
+    EXPECT_TRUE(faltam.isEmpty()) << faltam.join("\n").toStdString();
+  }
+};
+
+TEST_F(ChavesDoMenu, CadaChaveDoMenuEstaNoCatalogo) {
+  Iniciar();
+  if (HasFatalFailure()) return;
+  ConferirChaves();
+  // The generic register of the income-statement lines opens for the
+  // supervisor who holds every right.
+  EXPECT_TRUE(VerificarAcesso(ChaveTabelaGenerica(QStringLiteral("DemResExe")), false));
+}
+
+TEST_F(ChavesDoMenu, CadaChaveDoMenuEstaNoCatalogoComOsModulosLigados) {
+  LigarModulos();
+  if (HasFatalFailure()) return;
+  Iniciar();
+  if (HasFatalFailure()) return;
+  ConferirChaves();
+}
+
+// The program as main() starts it (Iniciar), logged in with every right,
+// before any window is opened.
 class JanelasAbertasPeloMenu : public JanelasDoMenu {
 protected:
-  void Iniciar() {
-    MontarPrograma();
-    janela = std::make_unique<JanelaPrincipal>();
-    dialogos.login = [this](TfGetSen& f) { return Entrar(f); };
-    OpcoesInicio opcoes;
-    opcoes.pasta = pasta.Caminho();
-    ASSERT_TRUE(ExecutarInicio(*janela, opcoes));
-    ConcederTudo();
-    janela->show();
-    Processar();
-  }
   QAction* Item(const QStringList& caminho) {
     QAction* a = AcaoDoMenu(static_cast<const QWidget&>(*janela), caminho);
     EXPECT_NE(a, nullptr) << caminho.join(" > ").toStdString();

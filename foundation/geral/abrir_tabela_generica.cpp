@@ -19,17 +19,20 @@ QString TabelaDaEntrada(const QAction& entrada) {
 
 }  // namespace
 
+QString ChaveTabelaGenerica(const QString& tabela) { return QStringLiteral("cad") + tabela; }
+
 TForm* AbrirTabelaGenerica(QAction* entrada) {
   if (!entrada) return nullptr;
   const QString tabela = TabelaDaEntrada(*entrada);
-  if (tabela.isEmpty() || !VerificarAcesso(QStringLiteral("cad") + tabela, true)) return nullptr;
+  const QString chave = ChaveTabelaGenerica(tabela);
+  if (tabela.isEmpty() || !VerificarAcesso(chave, true)) return nullptr;
   const bool modal = BuscaAberta() || !AreaMdi();
   auto* f = qobject_cast<tcadGen*>(CriarFormulario(QStringLiteral("tcadGen")));
   if (!f) return nullptr;
   f->p->SetTableName(tabela);
-  f->SetName(QStringLiteral("cad") + tabela);
+  f->SetName(chave);
   // Inserting, changing and deleting answer to the table's own rights.
-  f->nav->ChavePropria = QStringLiteral("cad") + tabela;
+  f->nav->ChavePropria = chave;
   if (!modal) {
     f->Show();
     return f;

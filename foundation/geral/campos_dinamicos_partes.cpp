@@ -30,13 +30,17 @@ QString TipoDeclarado(const LeituraDicionario& dic, const QString& tabela, const
   return ValorSecao(dic, tabela + QStringLiteral(".campos"), campo).remove(QLatin1Char('*')).trimmed();
 }
 
+// A long text takes the width of a memo and scrolls inside it, so that no
+// editor runs out of the record panel.
+constexpr int LarguraMaximaEditor = 506;
+
 int LarguraEditor(const TiposCampo& t) {
   if (t.palavra == QLatin1String("autoinc")) return 46;
   if (t.palavra == QLatin1String("date") || t.palavra == QLatin1String("numeric")) return 106;
   if (t.palavra == QLatin1String("integer") || t.palavra == QLatin1String("smallint") ||
       t.palavra == QLatin1String("boolean"))
     return 46;
-  return t.size * 10 + 6;
+  return std::min(t.size * 10 + 6, LarguraMaximaEditor);
 }
 
 template <class T>
@@ -125,7 +129,7 @@ QWidget* CriarEditor(GradeCampos& g, const QString& nome, const TiposCampo& t, c
     auto* m = new TDBMemo(area);
     m->setFont(courier);
     m->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m->setGeometry(134, top, 506, 89);
+    m->setGeometry(134, top, LarguraMaximaEditor, 89);
     editor = m;
   } else {
     auto* e = new TDBEdit(area);

@@ -50,18 +50,25 @@ DestinoMenu LocalizarDestino(QMenuBar& barra, QWidget& janela, const QString& ca
 }
 }  // namespace
 
-void CriarMenuTabelas(QMenuBar& menu, QWidget& janelaPrincipal) {
+std::vector<TabelaDoMenu> TabelasDoMenu() {
+  std::vector<TabelaDoMenu> tabelas;
   TIni ini(QStringLiteral("\\ini\\tabelas.ini"));
   for (const QString& linha : ini.ReadSection(QStringLiteral("tabelas"), true)) {
     const int igual = linha.indexOf(u'=');
     if (igual <= 0) continue;
-    const QString tabela = linha.left(igual);
     const QString valor = linha.mid(igual + 1);
     const int barra = valor.indexOf(u'|');
     if (barra < 0) continue;
-    const DestinoMenu d = LocalizarDestino(menu, janelaPrincipal, valor.mid(barra + 1));
+    tabelas.push_back({linha.left(igual), valor.left(barra), valor.mid(barra + 1)});
+  }
+  return tabelas;
+}
+
+void CriarMenuTabelas(QMenuBar& menu, QWidget& janelaPrincipal) {
+  for (const TabelaDoMenu& t : TabelasDoMenu()) {
+    const DestinoMenu d = LocalizarDestino(menu, janelaPrincipal, t.caminho);
     if (!d.menu) continue;
-    QAction* item = CriarItem(d.menu, QStringLiteral("mi") + tabela, valor.left(barra), d.posicao);
+    QAction* item = CriarItem(d.menu, QStringLiteral("mi") + t.tabela, t.legenda, d.posicao);
     QPointer<QAction> ref(item);
     AoClicar(item, [ref] {
       if (ref) AbrirTabelaGenerica(ref);

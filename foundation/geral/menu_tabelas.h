@@ -8,8 +8,20 @@
 // the end, appends).  A path of one item appends; under a named menu the
 // entry is always appended.  A path that leads nowhere (a name not found,
 // an index out of range, an entry without sub-entries) adds nothing.
+#include <QString>
+#include <vector>
+
 class QMenuBar;
 class QWidget;
+
+// One table of the dictionary that has a menu entry: its name, the entry's
+// caption and the menu path, in the order of the "tabelas" section.
+struct TabelaDoMenu {
+  QString tabela;
+  QString legenda;
+  QString caminho;
+};
+std::vector<TabelaDoMenu> TabelasDoMenu();
 
 // Each entry is named "mi" + table and opens AbrirTabelaGenerica.
 void CriarMenuTabelas(QMenuBar& menu, QWidget& janelaPrincipal);

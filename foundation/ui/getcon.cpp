@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollArea>
 
 #include "foundation/componente.h"
@@ -65,6 +66,8 @@ tgetCon::tgetCon(QWidget* dono) : TForm(dono), arquivo(ResolverCaminho(QStringLi
   campos_ = ui.qt_campos;
   Memo1 = ui.Memo1;
   setWindowState(Qt::WindowMaximized);
+  // Closing stores the options, whichever way the dialog is closed.
+  connect(ui.qt_fechar, &QPushButton::clicked, this, [this] { close(); });
 
   KeyPreview = true;
   OnShow = [this](TForm&) { FormShow(); };
@@ -76,7 +79,9 @@ void tgetCon::FormShow() {
   const TPerfil ini(arquivo);
   const QStringList chaves = ini.ReadSection(section);
   Memo1->setPlainText(chaves.join(u'\n'));
-  SetCaption(ini.ReadString(section, QStringLiteral("caption")));
+  // A section without a caption keeps the one its caller gave.
+  const QString legenda = ini.ReadString(section, QStringLiteral("caption"));
+  if (!legenda.isEmpty()) SetCaption(legenda);
   int linha = 0;
   for (const QString& chave : chaves) {
     const QString descricao = ini.ReadString(kDescricoes, chave);

@@ -9,7 +9,8 @@
 // "0", "1", ... up to the first missing one; value the chosen index, -1 for
 // none), anything else a text.  A key without a description shows nothing
 // and keeps its value.  Closing stores every field under its key, whatever
-// way the dialog was closed.
+// way the dialog was closed ("Fechar" or the window's own close).  The
+// dialog opens maximised (the room below the main menu).
 #include <QString>
 
 #include "foundation/ui/form.h"

@@ -29,7 +29,7 @@ const ColunaSelTabPre kColunasSelTabPre[] = {
     {"Cód.Pad", 6, [](const LinhaListaPrecos& l) { return l.item.CodPad; }},
     {"Padrão", 15, [](const LinhaListaPrecos& l) { return l.item.Pad; }},
     {"Marca", 15, [](const LinhaListaPrecos& l) { return l.item.Mar; }},
-    {"VlrVenda", 15, [](const LinhaListaPrecos& l) { return l.preco; }},
+    {"Vlr Venda", 15, [](const LinhaListaPrecos& l) { return l.preco; }},
 };
 }  // namespace
 

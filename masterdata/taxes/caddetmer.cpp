@@ -20,16 +20,13 @@
 #include "foundation/ui/menu.h"
 #include "reports/engine/cabecalho_texto.h"
 #include "reports/engine/rsof1.h"
+#include "foundation/ui/colunas_grade.h"
 #include "ui_caddetmer.h"
 
 namespace {
 constexpr int LarguraDetMer = 80;
 constexpr int UltimaLinhaDetMer = 60;
 
-// The details list shows the titles only; the text is in the memo beside it.
-void SoTituloNaLista(Tabela& t) {
-  for (const auto& f : t.Fields()) f->Visible = f->FieldName().compare(QLatin1String("Det"), Qt::CaseInsensitive) == 0;
-}
 }  // namespace
 
 tcadDetMer::tcadDetMer(QWidget* dono) : TForm(dono) {
@@ -45,6 +42,9 @@ tcadDetMer::tcadDetMer(QWidget* dono) : TForm(dono) {
   tIteDetMer->SetTableName(QStringLiteral("IteDetMer"));
   tIteDetMer->SetIndexFieldNames(QStringLiteral("cod"));
   tIteDetMer->setTag(1);   // opened on the list shown
+  // The details list shows the titles only, however the table is opened;
+  // the text is in the memo beside it.
+  ExibirColunas(*tIteDetMer, {{QStringLiteral("Det"), QString()}});
   dsIteDetMer = new TDataSource(this);
   dsIteDetMer->setObjectName(QStringLiteral("dsIteDetMer"));
   dsIteDetMer->SetDataSet(tIteDetMer);
@@ -88,7 +88,6 @@ void tcadDetMer::MostrarDetalhes() {
   tIteDetMer->SetFiltered(true);
   if (!tIteDetMer->Active()) {
     tIteDetMer->Open();
-    SoTituloNaLista(*tIteDetMer);
   }
 }
 

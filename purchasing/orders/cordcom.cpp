@@ -49,10 +49,10 @@ struct ColunaOrdem {
 
 const ColunaOrdem kColunasOrdem[] = {
     {0, "", -1},         {1, "", -1},        {2, "", -1},         {3, "Referência", 13}, {4, "Mercadoria", -3},
-    {5, "Uni", 2},       {6, "QtdPen", -2},  {7, "Vlr Unit", 8},  {8, "Vlr Total", 9},   {9, "%Com", -1},
+    {5, "Uni", 2},       {6, "Qtd Pendente", -2}, {7, "Vlr Unit", 8},  {8, "Vlr Total", 9},   {9, "%Com", -1},
     {10, "Vlr Cust", -1}, {11, "Vlr TotC", -1}, {12, "", -1},     {13, "", -1},          {14, "", -1},
     {15, "Tam", 3},      {16, "Cód", 3},     {17, "Padrão", 15},  {18, "%IPI", 5},       {19, "$IPI", 6},
-    {20, "", -1},        {21, "QtdPed", -2},
+    {20, "", -1},        {21, "Qtd Pedida", -2},
 };
 
 // "6.2" of the configuration: the format "%6.2n" and its width 6.

@@ -6,7 +6,7 @@ const MembroDocumento& MembroPedido() {
   static const MembroDocumento m{
       QStringLiteral("tcadPed"), QStringLiteral("cadPed"), QStringLiteral("Pedido"), QStringLiteral("CadPed"), QStringLiteral("Ped"),
       QStringLiteral("ped"), QStringLiteral("iteped"), QStringLiteral("codped"), QStringLiteral("quaped"),
-      QStringLiteral("quaent"), QStringLiteral("valbru"), 22, QStringLiteral("QtdPen"), QStringLiteral("QtdPed"),
+      QStringLiteral("quaent"), QStringLiteral("valbru"), 22, QStringLiteral("Qtd Pendente"), QStringLiteral("Qtd Pedida"),
       QStringLiteral("P"), QStringLiteral("\\ini\\ImpPed.ini"), CorrigirTabelaPedido,
       // The order's own header columns; PorJurPra, PorDesVis and the rest
       // are user fields of the dictionary.

@@ -189,7 +189,7 @@ void tmovVenCon::CriarObjetoCodCliFor() {
   ePorEfi->setVisible(cliente);
   DBGrid1->setHorizontalHeaderLabels({QStringLiteral("Referência"), QStringLiteral("Mercadoria"), QStringLiteral("Uni"),
                                       cliente ? QStringLiteral("Vendido") : QStringLiteral("Comprado"),
-                                      QStringLiteral("Vlr Unit."), QStringLiteral("Tam"), QStringLiteral("CodCor"),
+                                      QStringLiteral("Vlr Unit."), QStringLiteral("Tam"), QStringLiteral("Cód.Cor"),
                                       QStringLiteral("Cor")});
 }
 

@@ -12,6 +12,7 @@
 #include "foundation/db/dataset.h"
 #include "foundation/geral/dicionario.h"
 #include "foundation/geral/permissoes.h"
+#include "foundation/ini/ini.h"
 #include "foundation/sessao/sessao.h"
 #include "foundation/ui/form.h"
 #include "foundation/ui/registro.h"
@@ -130,6 +131,26 @@ TEST_F(InicioTeste, TodaChaveDeFormularioRegistradoEhSemeada) {
   ASSERT_TRUE(registrados.contains("tcadInicioTeste", Qt::CaseInsensitive));
   for (const QString& classe : registrados)
     EXPECT_EQ(Valor("select count(*) from cadastro where lower(cad) = lower('" + classe.mid(1) + "')"), "1") << classe.toStdString();
+}
+
+// The generic registers the menu opens answer to "cad" + table: every
+// table of the dictionary's table menu (as the file holds it at this start)
+// and every designed row of one has its key and rights, granted; a key a
+// module list already gives keeps that list's area and default, and a
+// second start writes nothing.
+TEST_F(InicioTeste, TodaTabelaDoMenuTemSuasChaves) {
+  CriarTabelas();
+  TIni(QStringLiteral("\\ini\\tabelas.ini")).WriteString("tabelas", "tipmar", "Tipo de Marketing|Tipos1");
+  const QStringList linhas = LinhasPermissao();
+  SemearCatalogoPermissoes(linhas);
+  for (const char* chave : {"cadtipmar", "cadtipmar.Ins", "cadtipmar.Alt", "cadtipmar.Exc", "cadDemResExe",
+                            "cadDemResExe.Exc", "cadApa", "cadModalida.Ins"})
+    EXPECT_EQ(Valor(QStringLiteral("select count(*) from cadastro where lower(cad) = lower('%1') and valdef = 1").arg(chave)), "1")
+        << chave;
+  EXPECT_EQ(Valor("select mod from cadastro where cad = 'cadtipmar'"), "Cadastros");
+  EXPECT_EQ(Valor("select mod from cadastro where cad = 'CadApa'"), "Outros");
+  EXPECT_EQ(Valor("select count(*) from cadastro where lower(cad) = 'cadpadpar'"), "1");
+  EXPECT_EQ(SemearCatalogoPermissoes(linhas), 0);
 }
 
 // From an empty database to the main window, then the log-off.

@@ -18,7 +18,8 @@ protected:
   static void Gravar(const char* chave, const char* valor) { GravarValorIni(Config(), "Geral", chave, valor); }
   // Opens the options; while the dialog is open the keys get the values given.
   void AbrirMudando(std::vector<std::pair<const char*, const char*>> mudancas, DialogosRoteiro& dialogos) {
-    dialogos.EsperarModal("tgetCon", [mudancas](QWidget&) {
+    dialogos.EsperarModal("tgetCon", [mudancas](QWidget& w) {
+      EXPECT_EQ(w.windowTitle(), "Opções");   // the menu item's caption: the section has none
       for (const auto& [chave, valor] : mudancas) Gravar(chave, valor);
       return 2;
     });

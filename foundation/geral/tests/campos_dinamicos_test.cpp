@@ -35,10 +35,10 @@ protected:
     conexao->ExecSQL("insert into cidade (cod, nom) values (7, 'Recife')");
     conexao->ExecSQL(
         "create table dinteste (cod serial primary key, nom character(40), qtd integer, sexo integer, "
-        "dat date, ok boolean, cid integer, ativo integer)");
+        "dat date, ok boolean, cid integer, ativo integer, obs character(127))");
     conexao->ExecSQL("insert into dinteste (nom, qtd, sexo, cid) values ('Ana', 3, 1, 7)");
     for (const char* c : {"cod=autoinc*", "nom=character(40)", "qtd=integer", "sexo=integer", "dat=date",
-                          "ok=boolean", "cid=integer", "ativo=integer"}) {
+                          "ok=boolean", "cid=integer", "ativo=integer", "obs=character(127)"}) {
       const QString kv = QString::fromUtf8(c);
       Dic("dinteste.campos", kv.section('=', 0, 0).toUtf8(), kv.section('=', 1));
     }
@@ -76,8 +76,9 @@ TEST_F(CamposDinamicos, EditoresPorTipoELargura) {
   designado->SetDataField("qtd");
   CriarCamposDinamicos(form, *fonte, *caixa, nullptr);
   struct Caso { const char* nome; const char* classe; int largura; };   // 0: as wide as it needs
+  // A long text is no wider than a memo: it scrolls inside its editor.
   const Caso casos[] = {{"cod", "TDBEdit", 46}, {"nom", "TDBEdit", 406}, {"dat", "TDBEdit", 106},
-                        {"ok", "TDBCheckBox", 0}, {"cid", "TDBEdit", 46}};
+                        {"ok", "TDBCheckBox", 0}, {"cid", "TDBEdit", 46}, {"obs", "TDBEdit", 506}};
   for (const Caso& c : casos) {
     auto* w = form.findChild<QWidget*>(c.nome);
     ASSERT_TRUE(w) << c.nome;

@@ -7,6 +7,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -131,3 +132,32 @@ TEST_F(GetConTeste, EnterMovesAndF3OpensTheFieldAid) {
   InstalarAuxiliaresCampo(anterior);
   EXPECT_EQ(aberto, "Prefixo");
 }
+
+namespace {
+// "Fechar" closes the dialog and stores what was typed; a section without
+// a caption keeps the caller's; the dialog holds its rows, so no caption or
+// field is cut.
+TEST_F(GetConTeste, FecharGuardaEOTamanhoMostraAsLinhas) {
+  TPerfil(QStringLiteral("\\ini\\config.ini")).DeleteKey(kSecao, QStringLiteral("caption"));
+  bool fechou = false;
+  dialogos.EsperarModal(QStringLiteral("getCon"), [&fechou](QWidget& w) {
+    auto& d = static_cast<tgetCon&>(w);
+    EXPECT_EQ(d.Caption(), "Opções");
+    EXPECT_GE(d.width(), d.Campos()->width());
+    for (QWidget* campo : d.Campos()->findChildren<QWidget*>())
+      EXPECT_LE(campo->geometry().right(), d.Campos()->width()) << campo->objectName().toStdString();
+    d.findChild<QLineEdit*>("Prefixo")->setText("ZZ");
+    auto* fechar = d.findChild<QPushButton*>("qt_fechar");
+    EXPECT_EQ(fechar ? fechar->text() : QString(), "&Fechar");
+    if (fechar) fechar->click();
+    fechou = !d.isVisible();
+    return 2;
+  });
+  tgetCon dialogo;
+  dialogo.section = kSecao;
+  dialogo.SetCaption(QStringLiteral("Opções"));
+  dialogo.ShowModal();
+  EXPECT_TRUE(fechou);
+  EXPECT_EQ(Valor("Prefixo"), "ZZ");
+}
+}  // namespace

@@ -89,7 +89,7 @@ protected:
   static bool DigitarPreco(TcadTabPre& f, int linha, const QString& valor) {
     QAbstractItemModel* m = f.DBGrid2->model();
     for (int c = 0; c < m->columnCount(); ++c)
-      if (m->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString() == "VlrVenda")
+      if (m->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString() == "Vlr Venda")
         return m->setData(m->index(linha, c), valor, Qt::EditRole);
     return false;
   }

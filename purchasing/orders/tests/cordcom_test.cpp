@@ -189,7 +189,7 @@ TEST_F(OrdemForm, NovaOrdemComTresTamanhos) {
   EXPECT_EQ(Texto("select valbru::float8 || ':' || temcom || ':' || codfor from ordcom where cod = " + cod),
             QStringLiteral("45:0:7"));
   EXPECT_EQ(Referencias(*f), QStringLiteral("R2 R3 R5"));
-  EXPECT_EQ(f->sgIte->horizontalHeaderItem(6)->text(), QStringLiteral("QtdPen"));
+  EXPECT_EQ(f->sgIte->horizontalHeaderItem(6)->text(), QStringLiteral("Qtd Pendente"));
   EXPECT_EQ(CelulaOrdemTeste(f->sgTot, 0, 6), QStringLiteral("4,50"));
   EXPECT_EQ(CelulaOrdemTeste(f->sgTot, 0, 8), QStringLiteral("45,00"));
 }

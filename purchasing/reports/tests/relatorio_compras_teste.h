@@ -1,8 +1,8 @@
 #pragma once
-// The purchase reports opened from "Comercial > Relatórios" by a user with
-// the rights of a fresh installation, on the shipped schema with colours
-// and sizes on: the page header's identity fixed, each report's layout
-// writing to a text file.
+// The purchase reports opened from "Comercial > Relatórios" by a user whom
+// the supervisor granted them in the user register (a fresh installation
+// grants neither), on the shipped schema with colours and sizes on: the
+// page header's identity fixed, each report's layout writing to a text file.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -20,6 +20,7 @@
 #include "foundation/ui/registro.h"
 #include "purchasing/registro.h"
 #include "purchasing/reports/tests/consulta_relatorio_teste.h"
+#include "shell/cadusu_direitos.h"
 #include "shell/catalogo_permissoes.h"
 #include "shell/chaves_permissao.h"
 #include "testsupport/dialogos_roteiro.h"
@@ -40,8 +41,12 @@ protected:
     pgAnterior_ = Pg;
     Pg.gCodUsuario = QStringLiteral("1");
     ControlarAcesso = true;
-    // The rights as a fresh installation seeds them: the reports granted.
     SemearCatalogoPermissoes(LinhasPermissao());
+    Preparar("insert into usuario (cod, usu) values (1, 'ANA') on conflict do nothing");
+    for (const DireitoCatalogo& d : LerCatalogo())
+      if (!d.cad.compare(QLatin1String("relPedEnt"), Qt::CaseInsensitive) ||
+          !d.cad.compare(QLatin1String("relIteCom"), Qt::CaseInsensitive))
+        GravarConcessao(1, d.cod, true, true, QString());
     LiberarConsultasPermissao();
     cabecalho_.emplace(QStringLiteral("Comércio Exemplo Ltda"), QStringLiteral("SISTEMA"),
                        QDateTime(QDate(2026, 12, 15), QTime(10, 30)));

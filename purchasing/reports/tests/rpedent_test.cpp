@@ -44,18 +44,24 @@ TEST_F(RelPedEntTeste, QuebraPorMesComSubtotais) {
                      Dourado("relpedent_meses.txt"));
 }
 
-// As the other purchase report of the menu, both are granted on a fresh
-// installation; the user register may take them away.
-TEST_F(RelPedEntTeste, InstalacaoNovaConcedeOsRelatorios) {
+// A fresh installation gives both reports no default, so a user holds them
+// only when the supervisor grants them (as the fixture's user was).
+TEST_F(RelPedEntTeste, InstalacaoNovaNaoConcedeOsRelatorios) {
   EXPECT_EQ(Texto("select string_agg(cad || '=' || coalesce(valdef::text, '-'), ' ' order by lower(cad)) from cadastro "
                   "where lower(cad) in ('reldevcom', 'relitecom', 'relpedent')"),
-            "RelDevCom=1 relIteCom=1 relPedEnt=1");
+            "RelDevCom=1 relIteCom=- relPedEnt=-");
   EXPECT_TRUE(VerificarAcesso("relPedEnt", false));
-  EXPECT_TRUE(VerificarAcesso("relIteCom", false));
+  Preparar("insert into usuario (cod, usu) values (2, 'BETO')");
+  Pg.gCodUsuario = QStringLiteral("2");
+  EXPECT_FALSE(VerificarAcesso("relPedEnt", false));
+  EXPECT_FALSE(VerificarAcesso("relIteCom", false));
+  EXPECT_TRUE(VerificarAcesso("RelDevCom", false));
 }
 
+// The supervisor takes the right away again in the user register.
 TEST_F(RelPedEntTeste, SemODireitoNaoAbre) {
-  conexao->ExecSQL("update cadastro set valdef = 0 where lower(cad) = 'relpedent'");
+  for (const DireitoCatalogo& d : LerCatalogo())
+    if (!d.cad.compare(QLatin1String("relPedEnt"), Qt::CaseInsensitive)) GravarConcessao(1, d.cod, false, false, QString());
   LiberarConsultasPermissao();
   dialogos.EsperarMensagem("não tem permissão", 1);
   EXPECT_FALSE(AbriuRelatorioComercial(QStringLiteral("Compras")));

@@ -30,8 +30,8 @@ TEST_F(FormPedido, MenuAbreOPedidoComSuaGrade) {
   AbrirPeloMenu([&](tcadPed& f) {
     EXPECT_EQ(f.objectName(), "cadPed");
     EXPECT_EQ(f.sgIte->columnCount(), 22);
-    EXPECT_EQ(f.sgIte->horizontalHeaderItem(6)->text(), "QtdPen");
-    EXPECT_EQ(f.sgIte->horizontalHeaderItem(21)->text(), "QtdPed");
+    EXPECT_EQ(f.sgIte->horizontalHeaderItem(6)->text(), "Qtd Pendente");
+    EXPECT_EQ(f.sgIte->horizontalHeaderItem(21)->text(), "Qtd Pedida");
     EXPECT_EQ(f.sgIte->rowCount(), 0);
     EXPECT_TRUE(f.GerarVenda1->isVisible());
   });
