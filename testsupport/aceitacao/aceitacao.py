@@ -418,8 +418,15 @@ class Sessao:
     def responder(self, trecho, botao="OK", tempo=10.0):
         """Answers the message box that holds `trecho` by pressing `botao`."""
         caixa = self.mensagem(trecho, tempo)
-        self.clicar(self.controle(caixa, botao, ("push button",)))
-        esperar(lambda: not mostrando(caixa) or caixa not in self.janelas(), "a mensagem %r fechar" % trecho)
+        alvo = self.controle(caixa, botao, ("push button",))
+        # A box just mapped may not take the first click yet: the click is repeated while it stays.
+        for vez in range(3):
+            self.clicar(alvo)
+            with contextlib.suppress(Falha):
+                esperar(lambda: not mostrando(caixa) or caixa not in self.janelas(), "a mensagem %r fechar" % trecho,
+                        tempo / 3)
+                return
+        raise Falha("a mensagem %r não fechou com %r" % (trecho, botao))
 
     # Input -------------------------------------------------------------------------
 
