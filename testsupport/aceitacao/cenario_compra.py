@@ -1,12 +1,15 @@
 """Buying road: from a fresh installation, the supervisor grants himself the rights of the road in the
 user register, registers a supplier, two products and the shop's bank account, enters a purchase of
-two items, posts its payment condition as the supplier's payable and pays it through "&Pagar" from the
-account; the payable is settled and the account's balance fell by the purchase's value."""
+two items and posts its payment condition as the supplier's payable.  Without the right to pay, "&Pagar"
+of the payables register is refused and nothing moves; with it granted, "&Pagar" of "Financeiro >
+Despesas (Contas a Pagar)" pays the payable from the account, whose balance falls by the purchase's
+value."""
 import aceitacao as a
 import estrada_compra as e
 
-DIREITOS = ["CadPedEnt", "CadFor", "CadFor.Ins", "CadMer", "CadMer.Ins", "CadCC", "CadCC.Ins", "CadPag",
-            "CadPag.Pag"]
+DIREITOS = ["CadPedEnt", "CadFor", "CadFor.Ins", "CadMer", "CadMer.Ins", "CadCC", "CadCC.Ins", "CadPag"]
+PAGAR = "CadPag.Pag"
+NAO_PODE_PAGAR = "Não pode pagar"
 
 
 def exigir(s, consulta, esperado, o_que):
@@ -45,19 +48,31 @@ def cenario(s):
                   "join parpag p on p.codpag = g.cod join pedent e on e.cod = g.codmov where g.tipcodmov = 1",
                [["%d:1001:1:65:true:0:1" % int(fornecedor)]], "a conta a pagar")
 
-    e.pagar_pela_conta(s, despesas, conta)
-    with s.passo("parcela paga na tela"):
-        a.esperar(lambda: a.achar(despesas, "Sim", ("table cell",)), "a parcela com a situação Sim", 5)
-        pago = s.texto_de(e.campo_de(s, despesas, "Pago:")).strip()
-        if pago != "65,00":
-            raise a.Falha("o cadastro de despesas mostra Pago: %r" % pago)
-    with s.passo("pagamento gravado"):
-        # Paid from the account (form 3) by one debit entry of the whole value.
-        exigir(s, "select p.pag || ':' || p.codforpag || ':' || l.codcc || ':' || l.vlr::float8 || ':' || trim(l.codtipcc::text) "
-                  "from parpag p join lancc l on l.cod = p.codlancc", [["1:3:%d:-65:2" % int(conta)]], "o pagamento")
-        exigir(s, "select sal::float8 from cc where cod = %d" % int(conta), [["-65"]], "o saldo da conta")
+    with s.passo("pagamento recusado sem o direito"):
+        e.apertar(s, despesas, "Pagar")
+        s.responder(NAO_PODE_PAGAR)
+        exigir(s, "select (select count(*) from parpag where pag = 1) + (select count(*) from lancc) || ':' || "
+                  "coalesce(sal, 0)::float8 from cc", [["0:0"]], "o que a recusa deixou")
     e.fechar_pelo_menu(s, despesas)
     e.fechar_pelo_menu(s, compra)
+
+    e.conceder(s, [PAGAR])
+    contas = e.abrir_contas_a_pagar(s)
+    e.pagar_pela_conta(s, contas, conta)
+    with s.passo("parcela paga na tela"):
+        linha = lambda: [a.nome(c) for c in a.percorrer(contas) if a.papel(c) == "table cell"]
+        a.esperar(lambda: "sim" in linha(), "a conta da compra com Pag sim", 5)
+    with s.passo("pagamento gravado"):
+        # Paid from the account (form 3) by one debit entry of the whole value.
+        exigir(s, "select p.pag || ':' || p.codforpag || ':' || l.codcc || ':' || l.vlr::float8 || ':' || "
+                  "trim(l.codtipcc::text) from parpag p join lancc l on l.cod = p.codlancc",
+               [["1:3:%d:-65:2" % int(conta)]], "o pagamento")
+        exigir(s, "select sal::float8 from cc where cod = %d" % int(conta), [["-65"]], "o saldo da conta")
+    with s.passo("contas a pagar fechadas"):
+        # "Sair" of the list closes the register it was opened over.
+        e.apertar(s, contas, "Sair")
+        a.esperar(lambda: s.fechada(contas) and not [j for j in s.janelas() if a.nome(j) == "Cadastro de Despesas"],
+                  "a lista e o cadastro de despesas fecharem", 5)
     saldo = e.saldo_na_tela(s, conta)
     if saldo != "-65,00":
         raise a.Falha("o cadastro de contas mostra Saldo: %r" % saldo)

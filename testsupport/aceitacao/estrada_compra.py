@@ -315,11 +315,12 @@ def lancar_condicao_compra(s, compra, condicao):
         return s.janela("Cadastro de Despesas")
 
 
-def pagar_pela_conta(s, despesas, conta):
-    """"&Pagar" of the payables register on its current instalment: the payment assistant's date as it
-    proposes it, "Conta / Caixa (Dinheiro)", the account's code, the value grid as proposed, "Concluir"."""
+def pagar_pela_conta(s, janela, conta):
+    """"&Pagar" of the payables register (its current instalment) or of the payables list (its current
+    row): the payment assistant's date as it proposes it, "Conta / Caixa (Dinheiro)", the account's code,
+    the value grid as proposed, "Concluir"."""
     with s.passo("parcela paga pela conta"):
-        apertar(s, despesas, "Pagar")
+        apertar(s, janela, "Pagar")
         assistente = s.janela("Assistente de Pagamento")
         apertar(s, assistente, "Próximo")
         s.clicar(s.controle(assistente, "Conta / Caixa (Dinheiro)", ("radio button",)))
@@ -330,6 +331,14 @@ def pagar_pela_conta(s, despesas, conta):
         s.clicar(proximo)
         apertar(s, assistente, "Concluir")
         a.esperar(lambda: s.fechada(assistente), "o assistente de pagamento fechar", 10)
+
+
+def abrir_contas_a_pagar(s):
+    """"Financeiro > Despesas (Contas a Pagar)": the register opens with its list of open payables on
+    top; returns the list ("Relatório de Despesas")."""
+    with s.passo("contas a pagar abertas"):
+        s.menu("Financeiro", "Despesas (Contas a Pagar)")
+        return s.janela("Relatório de Despesas")
 
 
 def saldo_na_tela(s, conta):
