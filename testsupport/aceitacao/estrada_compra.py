@@ -1,7 +1,9 @@
 """Road steps of the buying scenario, each one what a user does through the windows: rights granted in
-the user register, a supplier, a product and the shop's bank account registered, the program closed and
-started again.  Every function takes the session first; the ones that register return what a later
-step needs.  Shaped so that they can join the shared road module."""
+the user register (the program closed and started again, as the register asks), a supplier, a product
+and the shop's bank account registered, a purchase with its items, its payment condition posted as a
+payable, the payable paid from the account, the account's balance read.  Every function takes the
+session first; the ones that register return what a later step needs.  Shaped so that they can join
+the shared road module."""
 import time
 
 import aceitacao as a
@@ -10,7 +12,7 @@ import aceitacao as a
 # --- finding and filling controls ---------------------------------------------------
 
 def janela_interna(s, titulo, tempo=10.0):
-    """A window inside the main window (a form of the main menu), by the start of its title."""
+    """A window inside the main window (a form of the main menu) whose title holds `titulo`."""
     s.procurando("janela interna %r" % titulo)
 
     def aberta():
@@ -41,7 +43,7 @@ def visivel(no):
         return False
     cx, cy = x + w // 2, y + h // 2
     pai = no.parent
-    while pai is not None and a.papel(pai) not in ("frame", "internal frame", "application"):
+    while pai is not None and a.papel(pai) != "application":
         px, py, pw, ph = a.extensao(pai)
         if pw > 0 and ph > 0 and not (px <= cx < px + pw and py <= cy < py + ph):
             return False
