@@ -144,6 +144,8 @@ void tcadCC::PrepararConta() {
     TravarDadosBancarios(false);
   };
   p->OnNewRecord = [this](TDataSet&) { NovaConta(); };
+  // The fields are made when the table opens.
+  p->AfterOpen = [this](TDataSet&) { FormatarSaldos(); };
   p->BeforeEdit = [this](TDataSet&) { AntesDeAlterarConta(); };
   p->BeforePost = [this](TDataSet&) { AntesDeGravarConta(); };
   p->AfterPost = [this](TDataSet&) { DepoisDeGravarConta(); };
@@ -183,6 +185,12 @@ void tcadCC::ExibirLista() {
 void tcadCC::MostrarSaldoGeral() {
   const ResultadoPg r = ExecutarMeu(QStringLiteral("select sum(sal) sal from cc where ((ativo=1) or (ativo is null))"));
   eSalGer->setText(Decimal::LerSimples(TextoEm(r, 0, 0)).value_or(Decimal()).Formatar(2, true));
+}
+
+// The balance in cents always; the blocked balance with its thousands too.
+void tcadCC::FormatarSaldos() {
+  if (TField* saldo = p->FindField(QStringLiteral("sal"))) saldo->DisplayFormat = QStringLiteral("0.00");
+  if (TField* bloqueado = p->FindField(QStringLiteral("salblo"))) bloqueado->DisplayFormat = QStringLiteral("#,##0.00");
 }
 
 void tcadCC::MostrarNomes() {

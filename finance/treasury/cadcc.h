@@ -74,6 +74,7 @@ private:
   void TravarSaldos();
   void TravarDadosBancarios(bool travar);
   void MostrarNomes();
+  void FormatarSaldos();
   void MostrarSaldoGeral();
   void EstadoDaConta();
   void ExibirLista();

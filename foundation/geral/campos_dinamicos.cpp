@@ -1,6 +1,8 @@
 #include "foundation/geral/campos_dinamicos.h"
 
+#include <QBoxLayout>
 #include <QFont>
+#include <QGridLayout>
 #include <QMenu>
 #include <QScrollArea>
 #include <QWidget>
@@ -92,12 +94,27 @@ void AplicarLayoutSalvo(TForm& form, QMenu* popup) {
   }
 }
 
+void ManterLinhasNoTopo(QLayout& disposicao) {
+  if (auto* grade = qobject_cast<QGridLayout*>(&disposicao)) {
+    grade->setRowStretch(grade->rowCount(), 1);
+  } else if (auto* caixa = qobject_cast<QBoxLayout*>(&disposicao)) {
+    if (caixa->direction() == QBoxLayout::TopToBottom) caixa->addStretch(1);
+  }
+}
+
 // Rows below what the container already shows, unless the generic
 // register's own base line applies.
 int LinhaBaseDoContainer(TForm& form, QWidget& container) {
   const int base = LinhaBase(form);
   if (form.findChild<QWidget*>(QStringLiteral("sbDad2")) || form.findChild<QWidget*>(QStringLiteral("sb99")))
     return base;
+  // A panel whose designed rows a layout places has no geometry for them
+  // until it is shown: the new rows start below the height the layout asks
+  // for, and the layout keeps its rows at the top when the panel grows.
+  if (QLayout* disposicao = container.layout()) {
+    ManterLinhasNoTopo(*disposicao);
+    return std::max(base, disposicao->sizeHint().height());
+  }
   int fundo = 0;
   for (QWidget* w : FilhosLogicos(&container)) fundo = std::max(fundo, w->geometry().bottom() + 1);
   return fundo > 0 ? std::max(base, fundo - 28) : base;

@@ -102,6 +102,16 @@ TEST_F(CadCCTeste, ListaComSaldoGeralENegativosEmVermelho) {
   EXPECT_EQ(m->data(m->index(1, coluna), Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
 }
 
+// The header shows the balances as money: a negative balance in cents, the
+// blocked one with its thousands.
+TEST_F(CadCCTeste, SaldosNoCabecalhoComoDinheiro) {
+  Exec("insert into cc (codban, age, cc, sal, salblo) values (1, '1', '1', -4, 1234.5)");
+  tcadCC* f = Abrir();
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->eSal->text(), "-4,00");
+  EXPECT_EQ(f->eSalBlo->text(), "1.234,50");
+}
+
 TEST_F(CadCCTeste, NumeroDaContaSoComDigitosForaDoCaixa) {
   tcadCC* f = Abrir();
   ASSERT_NE(f, nullptr);

@@ -1,4 +1,6 @@
 // test-label: db
+#include <QFrame>
+#include <QGridLayout>
 #include <QScrollArea>
 #include <gtest/gtest.h>
 
@@ -171,6 +173,46 @@ TEST_F(CamposDinamicos, CampoNovoVaiParaNovosCamposELayoutSalvo) {
   EXPECT_EQ(nom->parentWidget(), caixa->widget());
   EXPECT_EQ(nom->geometry().topLeft(), QPoint(-5, 16));
   EXPECT_EQ(nom->width(), 200);
+}
+
+// A header whose designed rows a grid lays out: the dictionary's other
+// fields go below them, none over a designed caption or editor, and the
+// designed rows stay where the grid put them when the panel grows.
+TEST_F(CamposDinamicos, PainelComGradeRecebeOsCamposAbaixoDasSuasLinhas) {
+  auto* painel = new QFrame(&form);
+  auto* grade = new QGridLayout(painel);
+  QList<QWidget*> desenhados;
+  int linha = 0;
+  for (const char* campo : {"nom", "qtd", "sexo"}) {
+    auto* editor = new TDBEdit(painel);
+    editor->setObjectName(QStringLiteral("e") + QString::fromLatin1(campo));
+    editor->SetDataSource(fonte);
+    editor->SetDataField(campo);
+    auto* rotulo = new tNovoLabel(painel);
+    rotulo->setText(QString::fromLatin1(campo) + QLatin1Char(':'));
+    rotulo->SetFocusControl(editor);
+    grade->addWidget(rotulo, linha, 0);
+    grade->addWidget(editor, linha++, 1);
+    desenhados << rotulo << editor;
+  }
+  CriarCamposDinamicos(form, *fonte, *painel, nullptr);
+  form.resize(900, 700);
+  form.show();
+  QList<QWidget*> novos;
+  for (const char* nome : {"cod", "dat", "ok", "cid", "ldat", "lcid"}) {
+    auto* w = form.findChild<QWidget*>(QString::fromLatin1(nome));
+    ASSERT_TRUE(w) << nome;
+    novos << w;
+  }
+  const int topoDosDesenhados = desenhados.first()->y();
+  for (QWidget* novo : novos)
+    for (QWidget* desenhado : desenhados) {
+      EXPECT_FALSE(novo->geometry().intersects(desenhado->geometry()))
+          << novo->objectName().toStdString() << " cobre " << desenhado->objectName().toStdString();
+      EXPECT_GE(novo->y(), desenhado->y() + desenhado->height()) << novo->objectName().toStdString();
+    }
+  EXPECT_LT(topoDosDesenhados, 20);   // the grid's rows were not spread down the grown panel
+  EXPECT_GE(painel->height(), novos.last()->y() + novos.last()->height());
 }
 
 TEST_F(CamposDinamicos, TipoDesconhecidoNaoCriaCampo) {
