@@ -1,0 +1,5 @@
+#include "inventory/registro.h"
+
+#include "foundation/ui/registro.h"
+
+void RegistrarFormulariosEstoque() {}
