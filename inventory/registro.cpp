@@ -1,5 +1,11 @@
 #include "inventory/registro.h"
 
 #include "foundation/ui/registro.h"
+#include "inventory/counts/inibal.h"
+#include "inventory/counts/movbal.h"
 
-void RegistrarFormulariosEstoque() {}
+void RegistrarFormulariosEstoque() {
+  // "Comercial > Balanço" and its start dialog.
+  RegistrarFormulario<TmovBal>();
+  RegistrarFormulario<TmovIniBal>();
+}
