@@ -1,6 +1,7 @@
 #include "inventory/registro.h"
 
 #include "foundation/ui/registro.h"
+#include "inventory/counts/caddifest.h"
 #include "inventory/counts/inibal.h"
 #include "inventory/counts/movbal.h"
 
@@ -8,4 +9,6 @@ void RegistrarFormulariosEstoque() {
   // "Comercial > Balanço" and its start dialog.
   RegistrarFormulario<TmovBal>();
   RegistrarFormulario<TmovIniBal>();
+  // "Comercial > Diferenças de Estoque".
+  RegistrarFormulario<tcadDifEst>();
 }

@@ -65,7 +65,7 @@ struct Recusa {
   int figura = 1;
 };
 
-void Contar(const Recusa& r) { ExibirMensagem(r.titulo, r.texto, r.figura, 1); }
+void ContarRecusaBalanco(const Recusa& r) { ExibirMensagem(r.titulo, r.texto, r.figura, 1); }
 
 }  // namespace
 
@@ -260,7 +260,7 @@ LeituraBalanco InserirItem(int codBal, const FiltroBalanco& filtro, const QStrin
     }
   }
   if (!recusa.texto.isEmpty()) {
-    Contar(recusa);
+    ContarRecusaBalanco(recusa);
     return leitura;
   }
   leitura.ficou = res.achados > 0;
@@ -288,7 +288,7 @@ bool ExcluirLeitura(int codBal, int codItem) {
     }
   }
   if (recusa.texto.isEmpty()) return true;
-  Contar(recusa);
+  ContarRecusaBalanco(recusa);
   return false;
 }
 

@@ -13,6 +13,7 @@
 #include <QTableWidget>
 #include <QTimer>
 
+#include "business/grade_celulas.h"
 #include "business/quadro.h"
 #include "business/sql_meu.h"
 #include "foundation/geral/criar_formulario.h"
@@ -36,8 +37,6 @@ namespace {
 
 // The columns of the readings' grid.
 enum Coluna { cSeq, cSet, cCodBar, cQua, cHor, cDat, cCodMer, cRef, cTam, cMer, cCodPad, cPad, cColunas };
-
-QString Celula(const QTableWidget* g, int l, int c) { return g->item(l, c) ? g->item(l, c)->text() : QString(); }
 
 QString Quantidade(const Decimal& d) { return d.Formatar(2); }
 
