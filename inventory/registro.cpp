@@ -4,6 +4,7 @@
 #include "inventory/counts/caddifest.h"
 #include "inventory/counts/inibal.h"
 #include "inventory/counts/movbal.h"
+#include "inventory/counts/relconbal.h"
 
 void RegistrarFormulariosEstoque() {
   // "Comercial > Balanço" and its start dialog.
@@ -11,4 +12,6 @@ void RegistrarFormulariosEstoque() {
   RegistrarFormulario<TmovIniBal>();
   // "Comercial > Diferenças de Estoque".
   RegistrarFormulario<tcadDifEst>();
+  // "Comercial > Relatórios > Balanço", and "Consultar Balanço" of the count.
+  RegistrarFormulario<tRelConBal>();
 }
