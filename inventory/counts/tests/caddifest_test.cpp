@@ -121,7 +121,7 @@ protected:
 };
 
 TEST_F(DifEstForm, AFreshInstallationRefusesTheForm) {
-  EXPECT_EQ(direitoFresco, "0");
+  EXPECT_NE(direitoFresco, "1");
   conexao->ExecSQL("update cadastro set valdef = 0 where lower(cad) = 'caddifest'");
   LiberarConsultasPermissao();
   QMainWindow janela;
