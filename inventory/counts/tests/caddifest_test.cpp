@@ -211,6 +211,53 @@ TEST_F(DifEstForm, OtherCompaniesDocumentsAreNotShown) {
   });
 }
 
+TEST_F(DifEstForm, TheOrderRightsSortTheItems) {
+  Preparar("insert into mercador (cod, codbar, mer) values (20, 'ZZZ', 'Anel'), (21, 'AAA', 'Brinco');"
+           "insert into difest (cod, dat, entsai, codcat) values (905, '2026-03-10', 'E', 1);"
+           "insert into itedifes (cod, coddifest, codmer, qua) values (50, 905, 21, 1), (51, 905, 20, 1), (52, 905, 12, 1)");
+  struct Caso {
+    const char* direitos;   // granted, comma-separated
+    const char* ordem;      // references as listed
+  };
+  for (const Caso& c : {Caso{"", "AAA ZZZ SAI"}, Caso{"caddifest.orditecodbar", "AAA SAI ZZZ"},
+                        Caso{"caddifest.orditemer", "ZZZ AAA SAI"},
+                        Caso{"caddifest.orditecodbar,caddifest.orditemer", "AAA SAI ZZZ"}}) {
+    SCOPED_TRACE(c.direitos);
+    conexao->ExecSQL("update cadastro set valdef = 0 where lower(cad) like 'caddifest.ordite%'");
+    for (const QString& d : QString::fromLatin1(c.direitos).split(u',', Qt::SkipEmptyParts))
+      conexao->ExecSQL("update cadastro set valdef = 1 where lower(cad) = $1", {d});
+    LiberarConsultasPermissao();
+    Abrir([&](tcadDifEst& f) {
+      f.nav->Last();
+      QCoreApplication::processEvents();
+      QStringList refs;
+      for (int l = 0; l < f.sgIte->rowCount(); ++l) refs << Celula(f.sgIte, l, 3).trimmed();
+      EXPECT_EQ(refs.join(u' '), QString::fromLatin1(c.ordem));
+    });
+  }
+}
+
+// With CadPedSai.SolNumTab the price table is asked first; leaving its
+// dialog otherwise than with "Confirmar" enters nothing.
+TEST_F(DifEstForm, ThePriceTableRightAsksBeforeItems) {
+  for (bool direito : {false, true}) {
+    SCOPED_TRACE(direito);
+    conexao->ExecSQL("update cadastro set valdef = $1 where lower(cad) = 'cadpedsai.solnumtab'", {direito ? 1 : 0});
+    LiberarConsultasPermissao();
+    Abrir([&](tcadDifEst& f) {
+      f.nav->Last();
+      QCoreApplication::processEvents();
+      if (direito)
+        dialogos.EsperarModal("TmovSolTab", [](QWidget&) { return int(mrCancel); });
+      else
+        dialogos.EsperarModal("TmovInsPro", [](QWidget&) { return int(mrCancel); });
+      f.BitBtn1->click();
+      EXPECT_EQ(dialogos.Pendentes(), 0u);
+    });
+  }
+  EXPECT_EQ(Itens(), "");
+}
+
 // A document of 200 items whose 150th cannot give its stock back: the
 // deletion keeps everything.
 TEST_F(DifEstForm, ADeletionFailingAtTheHundredAndFiftiethItemKeepsAll) {
