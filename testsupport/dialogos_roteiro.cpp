@@ -97,9 +97,9 @@ int DialogosRoteiro::Mensagem(const QString& titulo, const QString& texto, int f
 }
 
 int DialogosRoteiro::MensagemBotoes(const QString& titulo, const QString& texto, int figura, const QList<int>&,
-                                    const QStringList& legendas, int, int) {
+                                    const QStringList& legendas, int segundosFechar, int) {
   Esperado e;
-  if (!Proximo({Tipo::Mensagem, titulo, texto, figura, 1, legendas}, e)) return 2;
+  if (!Proximo({Tipo::Mensagem, titulo, texto, figura, 1, legendas, segundosFechar}, e)) return 2;
   if (e.enquanto) e.enquanto();
   return e.resposta;
 }

@@ -33,6 +33,7 @@ public:
     int figura = 0;
     int botoes = 0;   // message buttons; value kind for a prompt
     QStringList legendas;   // the captions of a box with the caller's buttons
+    int segundosFechar = 0;  // a box with the caller's buttons: seconds before it answers by itself
   };
 
   DialogosRoteiro();

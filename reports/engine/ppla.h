@@ -1,12 +1,11 @@
 #pragma once
-// The PPLA label-printer framing (STX is byte 2, SOH byte 1): the block that
-// starts a label, the lines that print and end it, and one text record.
-// Every command is one line (CR LF).
+// One PPLA text record of the report engine's label output; the sheet
+// framing is foundation's (foundation/impressao/ppla.h).
 #include <QByteArray>
 #include <QString>
 
-QByteArray InicioEtiquetaPPLA();
-QByteArray FimEtiquetaPPLA();
+#include "foundation/impressao/ppla.h"
+
 // "3", the font size / 4, "1", "1", "000", the row (4 digits), the column
 // (420 - esquerda + 1, 4 digits), the text without accents.
 QByteArray RegistroTextoPPLA(int tamanhoFonte, int linha, int esquerda, const QString& texto);
