@@ -17,7 +17,9 @@
 #include "business/quadro.h"
 #include "business/sql_meu.h"
 #include "foundation/geral/criar_formulario.h"
+#include "foundation/erros.h"
 #include "foundation/geral/edit_find.h"
+#include "foundation/geral/tratarexcecao.h"
 #include "foundation/geral/ligacao_formulario.h"
 #include "foundation/ini/caminho.h"
 #include "foundation/ini/ini.h"
@@ -231,6 +233,11 @@ void TmovBal::bAdiClick() {
   if (RecusarConcluido(QStringLiteral("Erro ao inserir item de balanço"), true)) return;
   const QString codigo = eLei->text().trimmed();
   if (codigo.isEmpty()) return;
+  // A quantity that is not a number is refused as the number reading refuses it; nothing is stored.
+  if (!VerificarNumero(eQua->text())) {
+    TratarExcecao(std::make_exception_ptr(EConvertError(QString(), eQua->text().trimmed(), ValorEsperado::Real)));
+    return;
+  }
   Ler(codigo, ConverterMoeda(eQua->text()));
   eQua->setText(QStringLiteral("1"));
   eLei->clear();

@@ -90,6 +90,7 @@ protected:
   }
   static void Digitar(TmovBal& f, const QString& codigo, const QString& qua = {}) {
     if (!qua.isEmpty()) f.eQua->setText(qua);
+    f.eLei->clear();
     f.eLei->setFocus();
     QTest::keyClicks(f.eLei, codigo);
     QTest::keyClick(f.eLei, Qt::Key_Return);
@@ -118,7 +119,11 @@ TEST_F(MovBalForm, ReadingsTypedWithEnterFillTheGridTotalsAndSectors) {
     EXPECT_EQ(f->eLei->text(), "");
     Digitar(*f, "000002");
     f->eSet->setText("B");
-    Digitar(*f, "j000012");   // the reader's J is dropped
+    // A quantity that is not a number stores nothing.
+    dialogos.EsperarMensagem("'2x' não é um valor real válido.", 1);
+    Digitar(*f, "000012", "2x");
+    EXPECT_EQ(f->eLei->text(), "000012");
+    Digitar(*f, "j000012", "1");   // the reader's J is dropped
     EXPECT_EQ(dialogos.Pendentes(), 0u);
     EXPECT_EQ(sinais, 3);
     EXPECT_EQ(f->eTotPec->text(), "6,00");
