@@ -7,7 +7,10 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
 #include <QGroupBox>
+#include <QImage>
+#include <QLabel>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -26,7 +29,9 @@
 #include "inventory/counts/movbal.h"
 #include "inventory/counts/tests/banco_balanco.h"
 #include "inventory/registro.h"
+#include "sales/order/itementry/movinspro.h"
 #include "sales/order/itementry/registro.h"
+#include "sales/order/itementry/tests/itens_digitados_teste.h"
 #include "shell/catalogo_permissoes.h"
 #include "shell/chaves_permissao.h"
 #include "shell/despachante.h"
@@ -146,6 +151,40 @@ TEST_F(MovBalForm, ReadingsTypedWithEnterFillTheGridTotalsAndSectors) {
   });
   EXPECT_EQ(Texto("select string_agg(codmer || ':' || qua::float8 || ':' || setbal, ' ' order by cod) from itebal"),
             "2:1:A 12:1:B");
+}
+
+// "&Inserir": every column of the item dialog with a quantity becomes a
+// reading of the product's internal code, pass after pass.
+TEST_F(MovBalForm, ReadingsThroughTheItemDialogAndThePhoto) {
+  const QString pastaAnterior = PastaImagens;
+  PastaImagens = pasta->Arquivo("img");
+  QDir().mkpath(PastaImagens);
+  QImage foto(4, 4, QImage::Format_RGB32);
+  foto.fill(Qt::blue);
+  ASSERT_TRUE(foto.save(PastaImagens + "/CAM_a.jpg"));
+  ReiniciarBalanco({});
+  Abrir([&](TmovBal* f, QMdiArea&) {
+    ASSERT_NE(f, nullptr);
+    dialogos.EsperarModal("TmovInsPro", [](QWidget& w) {
+      auto& d = static_cast<TmovInsPro&>(w);
+      EXPECT_EQ(d.TipMov, "CadPedEnt");
+      EXPECT_FALSE(d.pValVen->isVisibleTo(&d));
+      DigitarColunasItens(d, std::vector<std::pair<int, QString>>{{1, "2"}, {2, "0"}, {12, "1"}}, "");
+      return int(mrOk);
+    });
+    dialogos.EsperarModal("TmovInsPro", [](QWidget&) { return int(mrCancel); });
+    f->bIns->click();
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    EXPECT_EQ(Coluna(*f, 2), "000001 000012");
+    EXPECT_EQ(f->eTotPec->text(), "3,00");
+    // The photo of the selected reading's reference, while "Foto" is checked.
+    f->Foto1->trigger();
+    f->gIteBal->setCurrentCell(0, 2);
+    EXPECT_TRUE(f->Image1->isVisibleTo(f));
+    f->gIteBal->setCurrentCell(1, 2);
+    EXPECT_FALSE(f->Image1->isVisibleTo(f));
+  });
+  PastaImagens = pastaAnterior;
 }
 
 TEST_F(MovBalForm, DecliningTheStartDialogStoresNothing) {
