@@ -18,6 +18,7 @@
 #include "masterdata/products/registro.h"
 #include "masterdata/taxes/registro.h"
 #include "platform/compactador_libarchive.h"
+#include "inventory/registro.h"
 #include "purchasing/registro.h"
 #include "platform/cups_impressao.h"
 #include "platform/curl_transferencias.h"
@@ -67,6 +68,7 @@ void MontarPrograma() {
   RegistrarFormulariosVenda();  // the sales order form
   RegistrarFaturamentoFormularios();  // the nota fiscal forms
   RegistrarComprasFormularios();  // the purchase entry
+  RegistrarFormulariosEstoque();  // the stock count, difference documents and count report
   // "Já instalei novo" of the nota fiscal forms: the NF-e settings' chooser.
   DefinirEscolhaCertificadoNota(EscolherCertificadoParaNota);
 

@@ -13,7 +13,8 @@
 // the requisition items, the purchase needs and the purchase order reports
 // consulted on the way; at the end of the day a cash box registered and the
 // day's cash book printed with the sale in it, and part of the purchase
-// goes back through "Comercial > Devolução de Compras".
+// goes back through "Comercial > Devolução de Compras"; a count of the
+// shelf then concludes into a difference document.
 #include "app/tests/estrada_venda_teste.h"
 
 namespace {
@@ -145,6 +146,20 @@ TEST_P(EstradaVenda, DaInstalacaoAVenda) {
   // Part of it goes back to the supplier.
   ASSERT_NO_FATAL_FAILURE(DevolverParteDaCompra());
   EXPECT_EQ(dialogos.Pendentes(), 0u);
+
+  // A count finds 1 "300" on the shelf: the conclusion writes the
+  // difference into one of the count's documents; the estimated stock is
+  // what was counted and the actual stock moved by the document's item.
+  const QString atualAntes = Texto(QStringLiteral("select e.estatu::float8 from iteest e join mercador m "
+                                                  "on m.cod = e.codmer where m.codbar = '300'"));
+  ASSERT_NO_FATAL_FAILURE(ContarEstoque(QStringLiteral("300"), QStringLiteral("1")));
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(Texto(QStringLiteral("select (i.estantbal - s.q)::float8 || '/' || (e.estatu + s.q)::float8 || '=' || "
+                                 "e.estest::float8 from itedifes i join difest d on d.cod = i.coddifest "
+                                 "cross join lateral (select case d.entsai when 'S' then i.qua else -i.qua end as q) s "
+                                 "join mercador m on m.cod = i.codmer join iteest e on e.codmer = m.cod "
+                                 "where d.oribal = 1 and m.codbar = '300'")),
+            QStringLiteral("1/") + atualAntes + QStringLiteral("=1"));
 }
 
 

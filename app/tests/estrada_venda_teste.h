@@ -50,6 +50,8 @@
 #include "foundation/sessao/sessao.h"
 #include "foundation/ui/editbarr.h"
 #include "foundation/ui/form.h"
+#include "inventory/counts/inibal.h"
+#include "inventory/counts/movbal.h"
 #include "masterdata/parties/cadcligen.h"
 #include "masterdata/products/cadmer.h"
 #include "purchasing/entry/cpedent.h"
@@ -391,6 +393,30 @@ protected:
     EsperarItemComValor(referencia, quantidade, valor);
     usuario::Pressionar(f->BitBtn1);
     f->close();
+  }
+
+  // "Comercial > Balanço": a whole-shop count started, the product read
+  // by its internal code with the quantity on the shelf, and concluded.
+  void ContarEstoque(const QString& referencia, const QString& quantidade) {
+    QAction* balanco = ItemComercial(QStringLiteral("Balanço"));
+    ASSERT_NE(balanco, nullptr);
+    ASSERT_TRUE(balanco->isVisible());
+    balanco->trigger();
+    auto* f = Aberto<TmovBal>();
+    ASSERT_NE(f, nullptr);
+    dialogos.EsperarModal(QStringLiteral("pIniBal"), [](QWidget& w) {
+      auto& d = static_cast<TmovIniBal&>(w);
+      d.bIni->click();
+      return d.ModalResult();
+    });
+    f->eQua->setText(quantidade);
+    f->eLei->setText(Texto(QStringLiteral("select lpad(cod::text, 6, '0') from mercador where codbar = '") + referencia +
+                           QStringLiteral("'")));
+    f->bAdi->click();
+    dialogos.EsperarMensagem(QStringLiteral("Confirma?"), 1);
+    dialogos.EsperarMensagem(QStringLiteral("Balanço concluído com Sucesso!"), 1);
+    f->bConBal->click();
+    QCoreApplication::processEvents();
   }
 
   // The last purchase's "Condições de Pagamento": the condition typed in

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "business/sql_meu.h"
+#include "foundation/sessao/sessao.h"
 
 namespace {
 
@@ -225,4 +226,21 @@ bool FilialRecebeDados() {
       "and table_name = 'pedsai' and column_name = 'exportou'"));
   if (r.Linhas() == 0) return false;
   return ExecutarMeu(QStringLiteral("select 1 from pedsai where exportou = 1 limit 1")).Linhas() == 0;
+}
+
+OpcoesConferencia OpcoesConferenciaAtual() {
+  const auto& empresa = RegCli.Cadastro[EmpresaAtual];
+  OpcoesConferencia opcoes;
+  opcoes.codEstoque = CodEstoqueAtual;
+  opcoes.filtrarEmpresas = CategoriaAtual >= 0 && CodEstoqueAtual != 0;
+  opcoes.producao = empresa.Producao;
+  opcoes.notaFiscal = empresa.NotaFiscal;
+  return opcoes;
+}
+
+void ConferirEstoqueTodo(const OpcoesConferencia& opcoes) {
+  ConferenciaEstoque conferencia(opcoes);
+  for (const QString& tabela : conferencia.TabelasSemIndice()) ConferenciaEstoque::CriarIndiceCodMer(tabela);
+  conferencia.Preparar();
+  while (!conferencia.Terminou()) conferencia.ProximoLote();
 }

@@ -70,6 +70,14 @@ private:
   QString sql_;
 };
 
+// The options of the stock check for the current company and location, as
+// the product register runs it on every variant.
+OpcoesConferencia OpcoesConferenciaAtual();
+// The whole stock check without windows: the indexes, then every batch.
+// Raises EDatabaseError when an index or a batch fails (batches written
+// before stay written).
+void ConferirEstoqueTodo(const OpcoesConferencia& opcoes);
+
 // The sales table carries the export mark and no sale was exported: this
 // installation receives its data from other branches.
 bool FilialRecebeDados();

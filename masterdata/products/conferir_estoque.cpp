@@ -60,12 +60,7 @@ void tcadMer::Conferir1Click(QObject* Sender) {
     ExibirMensagem(QStringLiteral("ATENÇÃO"),
                    QStringLiteral("TODOS outros Terminais deverm sair do Sistema.|Pois pode ocasionar erro."), 4, 1);
   }
-  const auto& empresa = RegCli.Cadastro[EmpresaAtual];
-  OpcoesConferencia opcoes;
-  opcoes.codEstoque = CodEstoqueAtual;
-  opcoes.filtrarEmpresas = CategoriaAtual >= 0 && CodEstoqueAtual != 0;
-  opcoes.producao = empresa.Producao;
-  opcoes.notaFiscal = empresa.NotaFiscal;
+  OpcoesConferencia opcoes = OpcoesConferenciaAtual();
   opcoes.lote = vLoteConferir;
   if (atual) {
     opcoes.referencia = cadmer_apoio::TextoCampoCadMer(*p, "CodBar");

@@ -318,7 +318,7 @@ void TcadDocumento::ReconstruirGrade(int linhaAtual) {
                      "left join secmer s on s.cod = m.codsecmer left join padmer pm on pm.cod = m.codpad "
                      "where i.%1 = $1%7 order by %5")
           .arg(Membro.Ligacao, Membro.Quantidade, entregue, Membro.Itens,
-               Direito("OrdIteCodBar", true) ? QStringLiteral("m.codbar, i.cod") : QStringLiteral("i.cod"), obs,
+               OrdemDosItens(), obs,
                principais, Membro.Lote ? QStringLiteral("coalesce(i.numlot, '')") : QStringLiteral("''"), custo),
       {CodPedAtu});
   sgIte->setRowCount(r.Linhas());
@@ -351,6 +351,14 @@ void TcadDocumento::ReconstruirGrade(int linhaAtual) {
   }
   if (r.Linhas()) sgIte->setCurrentCell(linhaAtual >= 0 && linhaAtual < r.Linhas() ? linhaAtual : 0, 3);
   SomarItems();
+}
+
+QString TcadDocumento::OrdemDosItens() const {
+  const QString area = Membro.AreaOrdemItens.isEmpty() ? QStringLiteral("CadPedSai") : Membro.AreaOrdemItens;
+  if (VerificarPermissao(QStringLiteral("OrdIteCodBar"), area)) return QStringLiteral("m.codbar, i.cod");
+  if (Membro.OrdemPorDescricao && VerificarPermissao(QStringLiteral("OrdIteMer"), area))
+    return QStringLiteral("m.mer, i.cod");
+  return QStringLiteral("i.cod");
 }
 
 void TcadDocumento::SomarItems() {

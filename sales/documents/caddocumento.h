@@ -157,6 +157,8 @@ private:
   void PrepararGrades();
   void pAfterPost();
   void ReconstruirGrade(int linhaAtual);
+  // The item grid's order by the member's rights.
+  QString OrdemDosItens() const;
   void Recarregar();
   void CriarComandosImpressao();
   void DeclararObservacao();

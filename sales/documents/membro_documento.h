@@ -47,6 +47,11 @@ struct MembroDocumento {
   QString FormatoCusto{};            // format of the cost column; empty: ForValUniCus of the configuration
   bool LargurasSalvas = true;        // the grid's column widths are read from and saved to the layout
   bool PrazoAVista = false;          // terms of "0 dias" read "A Vista"
+  // Rights that order the item grid: OrdIteCodBar (by reference) of this
+  // area, empty: of the sales area; with OrdemPorDescricao, OrdIteMer (by
+  // description) when the first is not granted.
+  QString AreaOrdemItens{};
+  bool OrdemPorDescricao = false;
   // What "Aplicar" says of an entry value or a number of instalments that is not a number.
   QString TextoValorParcelaInvalido = QStringLiteral("Valor da parcela não é válido");
   QString TextoNumeroParcelasInvalido = QStringLiteral("Número de parcelas não é válido");

@@ -30,7 +30,9 @@ protected:
     BancoTeste::TearDown();
   }
   void Criar(const QString& datCon, const QString& estoque) {
-    conexao->ExecSQL("create table bal (cod serial primary key, datcon date, codcat integer)");
+    // The shipped count table, or one of that shape where a case dropped it.
+    conexao->ExecSQL("create table if not exists bal (cod serial primary key, datcon date, codcat integer)");
+    conexao->ExecSQL("delete from bal");
     conexao->ExecSQL("drop table if exists mercador, iteest");   // shapes of their own in place of the shipped ones
     conexao->ExecSQL("create table mercador (cod integer primary key, codbar character(20), ativo integer)");
     conexao->ExecSQL("create table iteest (codmer integer, codest integer, estest numeric(15,4))");
@@ -44,6 +46,7 @@ protected:
 };
 
 TEST_F(EstoqueNegativo, SemTabelaOuSemBalanco) {
+  conexao->ExecSQL("drop table bal");   // an installation without the count tables
   EXPECT_EQ(ConferirEstoqueNegativo(), "");
   Criar("", "-1");
   EXPECT_EQ(ConferirEstoqueNegativo(), "-1");

@@ -53,9 +53,7 @@ TEST_F(InicioSessaoTeste, SemEmpresaEscolhidaNaEntradaOProgramaTermina) {
 
 // The stock checks of the run read the company chosen at login.
 TEST_F(InicioSessaoTeste, EmpresaEscolhidaNaEntradaLimitaAContagemDeEstoque) {
-  conexao->ExecSQL("create table bal (cod integer primary key, datini date, con integer, codcat integer)");
-  conexao->ExecSQL("create table itebal (cod serial primary key, codbal integer)");
-  conexao->ExecSQL("insert into bal values (1, '2026-12-01', 0, 1), (2, '2026-12-02', 1, 2)");
+  conexao->ExecSQL("insert into bal (cod, datini, con, codcat) values (1, '2026-12-01', 0, 1), (2, '2026-12-02', 1, 2)");
   conexao->ExecSQL("insert into itebal (codbal) values (1), (2)");
   EmpresaPadrao("-1");
   Escolher("1");

@@ -24,15 +24,17 @@ protected:
     EmpresaEscolhidaAoEntrar = porEmpresa;
     BancoTeste::TearDown();
   }
+  // The count tables come with the shipped schema; none of their rows.
   void CriarTabelas() {
-    conexao->ExecSQL("create table bal (cod integer primary key, datini date, con integer, codcat integer)");
-    conexao->ExecSQL("create table itebal (cod serial primary key, codbal integer)");
+    conexao->ExecSQL("delete from itebal");
+    conexao->ExecSQL("delete from bal");
   }
   int categoria = 0;
   bool porEmpresa = false;
 };
 
 TEST_F(VerificaBalancoTeste, SemTabelasNadaAcontece) {
+  conexao->ExecSQL("drop table itebal, bal");   // an installation without the count tables
   VerificaBalanco();   // an unscripted message would fail the test
 }
 
@@ -52,7 +54,7 @@ TEST_F(VerificaBalancoTeste, AvisaSoPelaUltimaContagemAbertaComItens) {
     SCOPED_TRACE(c.linhas);
     conexao->ExecSQL("delete from bal");
     conexao->ExecSQL("delete from itebal");
-    conexao->ExecSQL(QStringLiteral("insert into bal values ") + c.linhas);
+    conexao->ExecSQL(QStringLiteral("insert into bal (cod, datini, con, codcat) values ") + c.linhas);
     if (c.comItens) conexao->ExecSQL("insert into itebal (codbal) select cod from bal");
     DialogosRoteiro dialogos;
     if (c.avisa) dialogos.EsperarMensagem("Você está fazendo balanço e ainda não terminou", 1);
@@ -62,7 +64,7 @@ TEST_F(VerificaBalancoTeste, AvisaSoPelaUltimaContagemAbertaComItens) {
 
 TEST_F(VerificaBalancoTeste, ContagemSemInicioEApagadaENaoConta) {
   CriarTabelas();
-  conexao->ExecSQL("insert into bal values (1, '2026-12-01', 1, 1), (2, null, 0, 1)");
+  conexao->ExecSQL("insert into bal (cod, datini, con, codcat) values (1, '2026-12-01', 1, 1), (2, null, 0, 1)");
   conexao->ExecSQL("insert into itebal (codbal) values (2)");
   VerificaBalanco();
   EXPECT_EQ(Contar("select count(*) from bal"), 1);
@@ -70,7 +72,7 @@ TEST_F(VerificaBalancoTeste, ContagemSemInicioEApagadaENaoConta) {
 
 TEST_F(VerificaBalancoTeste, ComEmpresaEscolhidaOlhaSoAsContagensDela) {
   CriarTabelas();
-  conexao->ExecSQL("insert into bal values (1, '2026-12-01', 0, 1), (2, '2026-12-02', 1, 2)");
+  conexao->ExecSQL("insert into bal (cod, datini, con, codcat) values (1, '2026-12-01', 0, 1), (2, '2026-12-02', 1, 2)");
   conexao->ExecSQL("insert into itebal (codbal) values (1), (2)");
   EmpresaEscolhidaAoEntrar = true;
   CategoriaAtual = 2;

@@ -1,0 +1,17 @@
+#include "inventory/registro.h"
+
+#include "foundation/ui/registro.h"
+#include "inventory/counts/caddifest.h"
+#include "inventory/counts/inibal.h"
+#include "inventory/counts/movbal.h"
+#include "inventory/counts/relconbal.h"
+
+void RegistrarFormulariosEstoque() {
+  // "Comercial > Balanço" and its start dialog.
+  RegistrarFormulario<TmovBal>();
+  RegistrarFormulario<TmovIniBal>();
+  // "Comercial > Diferenças de Estoque".
+  RegistrarFormulario<tcadDifEst>();
+  // "Comercial > Relatórios > Balanço", and "Consultar Balanço" of the count.
+  RegistrarFormulario<tRelConBal>();
+}

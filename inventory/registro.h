@@ -1,0 +1,3 @@
+#pragma once
+// The stock forms, registered by class name (main() calls it).
+void RegistrarFormulariosEstoque();
