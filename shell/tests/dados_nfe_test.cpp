@@ -171,7 +171,7 @@ QString NomeAcessivelNFe(QWidget* w) {
 bool RotuladoPor(QWidget* w, const QLabel* rotulo) {
   QAccessibleInterface* a = w ? QAccessible::queryAccessibleInterface(w) : nullptr;
   if (!a) return false;
-  for (const auto& [outra, relacao] : a->relations(QAccessible::Labelled))
+  for (const auto& [outra, relacao] : a->relations(QAccessible::Label))
     if (outra && outra->object() == rotulo) return true;
   return false;
 }
@@ -189,8 +189,9 @@ void ConferirSenhaNFe(QWidget& w, const QString& legenda, const char* pagina) {
   ASSERT_NE(a, nullptr);
   EXPECT_TRUE(a->state().passwordEdit) << pagina;
   EXPECT_FALSE(a->text(QAccessible::Value).contains("segredo")) << pagina;
-  if (QAccessibleTextInterface* t = a->textInterface())
+  if (QAccessibleTextInterface* t = a->textInterface()) {
     EXPECT_FALSE(t->text(0, t->characterCount()).contains("segredo")) << pagina;
+  }
 }
 
 // Every caption of the label column names its field: the label's buddy
@@ -210,7 +211,9 @@ TEST_F(DadosNFeMenu, EveryCaptionNamesItsFieldAndPasswordsStayHidden) {
         legendas << l->text();
         EXPECT_EQ(l->buddy(), campo->widget()) << l->text().toStdString();
         EXPECT_TRUE(RotuladoPor(campo->widget(), l)) << l->text().toStdString();
-        if (!qobject_cast<QComboBox*>(campo->widget())) EXPECT_EQ(NomeAcessivelNFe(campo->widget()), l->text());
+        if (!qobject_cast<QComboBox*>(campo->widget())) {
+          EXPECT_EQ(NomeAcessivelNFe(campo->widget()), l->text());
+        }
       }
     for (const char* esperada : {"Senha:", "Número de Série:", "CNPJ:", "Host:", "Senha Web:", "Token (CSC):", "Porta"})
       EXPECT_TRUE(legendas.contains(QString::fromUtf8(esperada))) << esperada;

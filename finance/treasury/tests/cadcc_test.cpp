@@ -242,12 +242,13 @@ TEST_F(CadCCTeste, CarteiraDaCaixaComAvisoEGravada) {
   f->tCarCobCc->Cancel();
 }
 
-// A wallet is typed in its grid and stored by the form's "Confirmar" (the
-// navigator's button takes no focus: the cell still open goes with it),
+// A wallet is typed in its grid and stored by the form's "Confirmar" (its
+// key, pressed in the cell still open, or the navigator's button),
 // whether the account is only shown or being altered; a wallet the rules
 // refuse stays typed with "Confirmar" still at hand, and "Cancelar" drops it.
 TEST_F(CadCCTeste, CarteiraDigitadaNaGradeGravadaPeloConfirmar) {
   const int conta = ContaComCedente(237);
+  janela.resize(1366, 768);   // the screen the program is made for
   janela.show();
   tcadCC* f = Abrir();
   ASSERT_NE(f, nullptr);
@@ -279,9 +280,11 @@ TEST_F(CadCCTeste, CarteiraDigitadaNaGradeGravadaPeloConfirmar) {
   digitarCarteira({{"Car", QStringLiteral("09")}, {"Ced", QStringLiteral("1234567")}, {"DiaBai", QStringLiteral("10")}},
                   true);
   const int coluna = f->gCar->ColunaDoCampo(QStringLiteral("ProNumBol"));
-  usuario::ClicarLinha(*f->gCar, f->gCar->model()->index(f->gCar->currentIndex().row(), coluna));
+  const QModelIndex nosso = f->gCar->model()->index(f->gCar->currentIndex().row(), coluna);
+  usuario::ClicarLinha(*f->gCar, nosso);
   usuario::DigitarNoFoco(QStringLiteral("00000000100"));
-  usuario::PressionarNavegador(*f->nav, "fPost");
+  EXPECT_NE(f->gCar->indexWidget(nosso), nullptr);   // the cell's editor is still open
+  usuario::TeclaNoFoco(Qt::Key_Return, Qt::ControlModifier | Qt::ShiftModifier);   // "&Confirmar"
   EXPECT_EQ(f->tCarCobCc->State(), TDataSetState::dsBrowse);
   EXPECT_EQ(carteiras(), QStringLiteral("09/1234567/00000000100/10"));
   EXPECT_TRUE(f->gCar->ReadOnly());
