@@ -108,6 +108,8 @@ void AdicionarCampoNFe(QTabWidget& paginas, const CampoNFe& c) {
   if (TemRotuloNFe(c.tipo)) {
     auto* rotulo = new QLabel(QString::fromUtf8(c.legenda));
     rotulo->setObjectName(QStringLiteral("qt_rotulo_") + controle->objectName());
+    // The caption names its control for the keyboard and assistive tools.
+    rotulo->setBuddy(controle);
     formulario->addRow(rotulo, controle);
   } else {
     formulario->addRow(controle);

@@ -39,8 +39,8 @@ protected:
   // agency and number; the assignor's slip data on "Emissão de Boleto
   // (Cedente)"; the remittance folder, sequence and standard 400 on
   // "Arquivo de Remessa"; "Confirmar"; then on "Emissão de Boleto
-  // (Carteiras)" its wallet 09 with the first our-number.  The account's
-  // code.
+  // (Carteiras)" its wallet 09 with the bank's assignor code and the first
+  // our-number, stored by "Confirmar".  The account's code.
   QString CadastrarConta() {
     Comando(QStringLiteral("&Cadastros"), QStringLiteral("C&onta Corrente"))->trigger();
     auto* f = Aberto<tcadCC>();
@@ -68,6 +68,7 @@ protected:
     usuario::Pressionar(f->SpeedButton7);
     EXPECT_EQ(f->tCarCobCc->State(), TDataSetState::dsInsert);
     const std::pair<const char*, QString> carteira[] = {{"Car", QStringLiteral("09")},
+                                                        {"Ced", QStringLiteral("1234567")},
                                                         {"ProNumBol", QStringLiteral("00000000100")},
                                                         {"DiaBai", QStringLiteral("10")}};
     for (const auto& [campo, valor] : carteira) {
@@ -77,9 +78,8 @@ protected:
     }
     usuario::DigitarNoCampo(*f, QStringLiteral("InsBol"), QStringLiteral("Não receber após o vencimento"),
                             f->tCarCobCc);
-    // The grid has no key or button that stores its new row; the wallet
-    // is stored as leaving the row would store it.
-    f->tCarCobCc->Post();
+    usuario::PressionarNavegador(*f->nav, "fPost");
+    EXPECT_EQ(f->tCarCobCc->State(), TDataSetState::dsBrowse);
     delete f;
     return conta;
   }
@@ -216,8 +216,9 @@ TEST_P(EstradaCobranca, DaVendaARemessa) {
   EXPECT_EQ(Texto(QStringLiteral("select codban || '/' || trim(age) || '/' || trim(cc) || '/' || trim(padcna) from cc "
                                  "where cod = ") + conta),
             QStringLiteral("237/1234/98765/400"));
-  EXPECT_EQ(Texto(QStringLiteral("select trim(car) || '/' || trim(pronumbol) from carcobcc where codcc = ") + conta),
-            QStringLiteral("09/00000000100"));
+  EXPECT_EQ(Texto(QStringLiteral("select trim(car) || '/' || trim(ced) || '/' || trim(pronumbol) from carcobcc "
+                                 "where codcc = ") + conta),
+            QStringLiteral("09/1234567/00000000100"));
 
   ASSERT_NO_FATAL_FAILURE(CadastrarCliente());
   CadastrarProduto(QStringLiteral("200"), QStringLiteral("Meia"), QStringLiteral("20"));
@@ -274,6 +275,8 @@ TEST_P(EstradaCobranca, DaVendaARemessa) {
   EXPECT_EQ(nosso, QStringLiteral("00000000100"));
   const QList<QByteArray> linhas = conteudo_.split('\n');
   ASSERT_GE(linhas.size(), 3);
+  // The header names the company by the wallet's assignor code.
+  EXPECT_EQ(linhas.at(0).mid(26, 20), QByteArray("00000000000001234567")) << linhas.at(0).toStdString();
   const QByteArray titulo = linhas.at(1);
   EXPECT_TRUE(titulo.startsWith('1')) << titulo.toStdString();
   EXPECT_TRUE(titulo.contains(nosso.toLatin1())) << titulo.toStdString();

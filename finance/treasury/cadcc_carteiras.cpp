@@ -1,6 +1,7 @@
 // The wallets of the account on screen: shown in their grid, inserted only
 // with the assignor's slip data, checked by the bank's rules before they are
-// stored, locked once the bank homologated them, never deleted.
+// stored (by the form's "Confirmar", as the account is, or by moving to
+// another row), locked once the bank homologated them, never deleted.
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -9,6 +10,7 @@
 #include "finance/treasury/contas/regras_carteira.h"
 #include "foundation/db/dataset.h"
 #include "foundation/erros.h"
+#include "foundation/geral/novonavi.h"
 #include "foundation/mensagem.h"
 #include "foundation/relogio.h"
 #include "foundation/ui/datasource.h"
@@ -55,6 +57,9 @@ void tcadCC::PrepararCarteiras() {
     SpeedButton8Click();
     throw tMeuErro(QStringLiteral("SemMensagem"));
   };
+  // A wallet typed in the grid is part of the account's editing: with a
+  // single row there is no other row to move to that would store it.
+  nav->AcompanharDetalhe(tCarCobCc);
 }
 
 // The wallets of the account shown; none while it has no code yet.

@@ -154,7 +154,8 @@ void tNavigatorNew::resizeEvent(QResizeEvent* e) {
 }
 
 void tNavigatorNew::Atualizar() {
-  const Situacao s = SituacaoDe(DataSet());
+  Situacao s = SituacaoDe(DataSet());
+  if (DetalhePendente()) s.gravar = true;
   fRecord_->setText(QString::fromUtf8(s.texto));
   fFirst_->setEnabled(s.voltar);
   fPrior_->setEnabled(s.voltar);
@@ -173,7 +174,23 @@ bool tNavigatorNew::Editando() const {
   return ds && ds->Editando();
 }
 
+void tNavigatorNew::AcompanharDetalhe(TDataSet* detalhe) {
+  if (!detalhe || detalhes_.contains(detalhe)) return;
+  detalhes_.append(detalhe);
+  connect(detalhe, &TDataSet::estadoMudou, this, [this] { Atualizar(); });
+  Atualizar();
+}
+
+bool tNavigatorNew::DetalhePendente() const {
+  for (const QPointer<TDataSet>& d : detalhes_)
+    if (d && d->Editando()) return true;
+  return false;
+}
+
+// The detail's row first: its checks may refuse it while the record waits.
 void tNavigatorNew::PostarPendente() {
+  for (const QPointer<TDataSet>& d : detalhes_)
+    if (d && d->Editando()) d->Post();
   if (Editando()) DataSet()->Post();
 }
 
@@ -200,6 +217,8 @@ void tNavigatorNew::Last() { Mover(&TDataSet::Last); }
 void tNavigatorNew::Post() { PostarPendente(); }
 
 void tNavigatorNew::Cancel() {
+  for (const QPointer<TDataSet>& d : detalhes_)
+    if (d && d->Editando()) d->Cancel();
   if (TDataSet* ds = DataSet()) ds->Cancel();
 }
 

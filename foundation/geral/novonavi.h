@@ -24,6 +24,9 @@
 // DeleteOnClickAlternativo, when set, replaces the whole delete.
 // Find hands the form an F6 press, as the keyboard would (its menu's find
 // entry, or its key handlers).
+// A detail data set edited with the record (a grid of the record's rows,
+// AcompanharDetalhe) joins it: while one of its rows is pending, Post and
+// Cancel are enabled and act on that row first, and every move posts it.
 #include <QFrame>
 #include <QPointer>
 #include <QStringList>
@@ -56,6 +59,7 @@ public:
   // The rights key when the form's own is not the one (empty: the form's).
   QString ChavePropria;
   std::function<void()> DeleteOnClickAlternativo;
+  void AcompanharDetalhe(TDataSet* detalhe);
 
   // What the buttons do.
   void First();
@@ -81,6 +85,7 @@ private:
   void PostarPendente();
   void Atualizar();
   bool Editando() const;
+  bool DetalhePendente() const;
   QString ChaveDireitos() const;
 
   TDataSource* fonte_;
@@ -88,4 +93,5 @@ private:
   QString firstField_;
   QToolButton *fFirst_, *fPrior_, *fNext_, *fLast_, *fInsert_, *fEdit_, *fPost_, *fCancel_, *fDelete_, *fFind_;
   QLabel* fRecord_;
+  QList<QPointer<TDataSet>> detalhes_;
 };

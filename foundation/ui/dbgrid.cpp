@@ -14,6 +14,12 @@ TDBGrid::TDBGrid(QWidget* pai) : QTableView(pai), modelo_(new TDBGridModelo(this
   connect(modelo_, &TDBGridModelo::linhaAtualMudou, this, &TDBGrid::SeguirDataSet);
   connect(modelo_, &QAbstractItemModel::modelAboutToBeReset, this, [this] { topo_ = rowAt(0); });
   connect(modelo_, &TDBGridModelo::linhasDeslocadas, this, &TDBGrid::ManterTopo);
+  modelo_->Link().OnUpdateRecord = [this] { GravarEdicaoAberta(); };
+}
+
+void TDBGrid::GravarEdicaoAberta() {
+  if (state() != EditingState) return;
+  if (QWidget* editor = indexWidget(currentIndex())) commitData(editor);
 }
 
 void TDBGrid::ManterTopo(int deslocamento) {

@@ -4,8 +4,10 @@
 // wide.  The current row follows the data set's record both ways: moving
 // the data set moves the grid, choosing a row moves the data set (posting a
 // pending edit, as any move does).  Typing into a cell edits the record when
-// the data source allows it and writes the field.  When the data set's
-// positions move (counted after a search), the rows on the screen stay.
+// the data source allows it and writes the field; a post made elsewhere (a
+// button that takes no focus) first writes what the open cell holds.  When
+// the data set's positions move (counted after a search), the rows on the
+// screen stay.
 #include <QStringList>
 #include <QTableView>
 
@@ -38,6 +40,7 @@ protected:
 
 private:
   void AjustarColunas();
+  void GravarEdicaoAberta();
   void SeguirDataSet(int linha);
   void ManterTopo(int deslocamento);
 

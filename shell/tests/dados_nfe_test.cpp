@@ -1,11 +1,13 @@
 // test-label: db
 // "Faturamento > Configuração > Dados NF-e/NFS-e/NFC-e": the company's
 // fiscal-document settings file edited in its panel, from the main menu.
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -31,6 +33,7 @@
 #include "testsupport/dialogos_roteiro.h"
 #include "testsupport/pasta_teste.h"
 #include "testsupport/saida_gravada.h"
+#include "testsupport/usuario_teste.h"
 
 namespace {
 
@@ -155,6 +158,73 @@ TEST_F(DadosNFeMenu, DefaultsThenTheFileAsWrittenAndReadBack) {
     // The help names the file the authority's chain goes in.
     EXPECT_TRUE(NoPainelNFe<QLabel>(w, "lAjudaCertificado")->text().contains(
         ResolverCaminho(QStringLiteral("\\Nfe\\cadeias.pem"))));
+    return 2;
+  });
+}
+
+// What assistive tools read of a control: its name (a list is named by what
+// it shows, its caption reaching it through the label relation).
+QString NomeAcessivelNFe(QWidget* w) {
+  QAccessibleInterface* a = w ? QAccessible::queryAccessibleInterface(w) : nullptr;
+  return a ? a->text(QAccessible::Name) : QString();
+}
+bool RotuladoPor(QWidget* w, const QLabel* rotulo) {
+  QAccessibleInterface* a = w ? QAccessible::queryAccessibleInterface(w) : nullptr;
+  if (!a) return false;
+  for (const auto& [outra, relacao] : a->relations(QAccessible::Label))
+    if (outra && outra->object() == rotulo) return true;
+  return false;
+}
+
+// The password under the caption, typed key by key: kept, never shown nor
+// published as text.
+void ConferirSenhaNFe(QWidget& w, const QString& legenda, const char* pagina) {
+  auto* e = qobject_cast<QLineEdit*>(usuario::ControleDoRotulo(w, legenda));
+  ASSERT_NE(e, nullptr) << pagina;
+  usuario::Digitar(e, QStringLiteral("segredo"));
+  EXPECT_EQ(e->text(), "segredo") << pagina;
+  EXPECT_EQ(e->echoMode(), QLineEdit::Password) << pagina;
+  EXPECT_FALSE(e->displayText().contains("segredo")) << pagina;
+  QAccessibleInterface* a = QAccessible::queryAccessibleInterface(e);
+  ASSERT_NE(a, nullptr);
+  EXPECT_TRUE(a->state().passwordEdit) << pagina;
+  EXPECT_FALSE(a->text(QAccessible::Value).contains("segredo")) << pagina;
+  if (QAccessibleTextInterface* t = a->textInterface()) {
+    EXPECT_FALSE(t->text(0, t->characterCount()).contains("segredo")) << pagina;
+  }
+}
+
+// Every caption of the label column names its field: the label's buddy
+// (the keyboard and assistive tools follow it) and the field's accessible
+// name.  The passwords, found by their captions and typed key by key, are
+// published as password fields and never as their text.
+TEST_F(DadosNFeMenu, EveryCaptionNamesItsFieldAndPasswordsStayHidden) {
+  Abrir([](QWidget& w) {
+    usuario::Ativar(w);
+    QStringList legendas;
+    for (QFormLayout* f : w.findChildren<QFormLayout*>())
+      for (int linha = 0; linha < f->rowCount(); ++linha) {
+        QLayoutItem* rotulo = f->itemAt(linha, QFormLayout::LabelRole);
+        QLayoutItem* campo = f->itemAt(linha, QFormLayout::FieldRole);
+        auto* l = rotulo ? qobject_cast<QLabel*>(rotulo->widget()) : nullptr;
+        if (!l || !campo || !campo->widget()) continue;
+        legendas << l->text();
+        EXPECT_EQ(l->buddy(), campo->widget()) << l->text().toStdString();
+        EXPECT_TRUE(RotuladoPor(campo->widget(), l)) << l->text().toStdString();
+        if (!qobject_cast<QComboBox*>(campo->widget())) {
+          EXPECT_EQ(NomeAcessivelNFe(campo->widget()), l->text());
+        }
+      }
+    for (const char* esperada : {"Senha:", "Número de Série:", "CNPJ:", "Host:", "Senha Web:", "Token (CSC):", "Porta"})
+      EXPECT_TRUE(legendas.contains(QString::fromUtf8(esperada))) << esperada;
+
+    auto* paginas = NoPainelNFe<QTabWidget>(w, "pcDadNfe");
+    const std::pair<const char*, const char*> senhas[] = {
+        {"Certificado", "Senha:"}, {"WebService", "Senha:"}, {"NFS-e", "Senha Web:"}, {"Email", "Senha"}};
+    for (const auto& [pagina, legenda] : senhas) {
+      usuario::EscolherPagina(*paginas, QString::fromUtf8(pagina));
+      ConferirSenhaNFe(w, QString::fromUtf8(legenda), pagina);
+    }
     return 2;
   });
 }

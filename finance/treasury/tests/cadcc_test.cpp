@@ -23,6 +23,7 @@
 #include "foundation/ui/dbgrid.h"
 #include "foundation/ui/dbgrid_modelo.h"
 #include "foundation/decimal.h"
+#include "testsupport/usuario_teste.h"
 #include <QColor>
 
 namespace {
@@ -249,6 +250,76 @@ TEST_F(CadCCTeste, CarteiraDaCaixaComAvisoEGravada) {
   dialogos.EsperarMensagem("Favor preencher com: Banco emite", 1);
   EXPECT_THROW(f->tCarCobCc->FieldByName("EmiBlo")->SetAsString("Eu"), tMeuErro);
   f->tCarCobCc->Cancel();
+}
+
+// A wallet is typed in its grid and stored by the form's "Confirmar" (its
+// key, pressed in the cell still open, or the navigator's button),
+// whether the account is only shown or being altered; a wallet the rules
+// refuse stays typed with "Confirmar" still at hand, and "Cancelar" drops it.
+TEST_F(CadCCTeste, CarteiraDigitadaNaGradeGravadaPeloConfirmar) {
+  const int conta = ContaComCedente(237);
+  janela.resize(1366, 768);   // the screen the program is made for
+  janela.show();
+  tcadCC* f = Abrir();
+  ASSERT_NE(f, nullptr);
+  ASSERT_TRUE(f->p->Locate("cod", conta));
+  const auto digitarCarteira = [f](std::initializer_list<std::pair<const char*, QString>> valores, bool enter) {
+    usuario::EscolherPagina(*f->pgCC, QStringLiteral("Emissão de Boleto (Carteiras)"));
+    usuario::Pressionar(f->SpeedButton7);
+    ASSERT_EQ(f->tCarCobCc->State(), TDataSetState::dsInsert);
+    for (const auto& [campo, valor] : valores) {
+      const int coluna = f->gCar->ColunaDoCampo(QLatin1String(campo));
+      ASSERT_GE(coluna, 0) << campo;
+      const QModelIndex celula = f->gCar->model()->index(f->gCar->currentIndex().row(), coluna);
+      if (enter) {
+        usuario::DigitarNaCelula(*f->gCar, celula, valor);
+      } else {
+        usuario::ClicarLinha(*f->gCar, celula);
+        usuario::DigitarNoFoco(valor);
+      }
+    }
+  };
+  const auto carteiras = [this, conta] {
+    return Texto(QStringLiteral("select string_agg(trim(car) || '/' || coalesce(trim(ced), '') || '/' || "
+                                "coalesce(trim(pronumbol), '') || '/' || coalesce(diabai::text, ''), ' ' order by cod) "
+                                "from carcobcc where codcc = %1")
+                     .arg(conta));
+  };
+
+  // The account only shown: the wallet alone is pending.
+  digitarCarteira({{"Car", QStringLiteral("09")}, {"Ced", QStringLiteral("1234567")}, {"DiaBai", QStringLiteral("10")}},
+                  true);
+  const int coluna = f->gCar->ColunaDoCampo(QStringLiteral("ProNumBol"));
+  const QModelIndex nosso = f->gCar->model()->index(f->gCar->currentIndex().row(), coluna);
+  usuario::ClicarLinha(*f->gCar, nosso);
+  usuario::DigitarNoFoco(QStringLiteral("00000000100"));
+  EXPECT_NE(f->gCar->indexWidget(nosso), nullptr);   // the cell's editor is still open
+  usuario::TeclaNoFoco(Qt::Key_Return, Qt::ControlModifier | Qt::ShiftModifier);   // "&Confirmar"
+  EXPECT_EQ(f->tCarCobCc->State(), TDataSetState::dsBrowse);
+  EXPECT_EQ(carteiras(), QStringLiteral("09/1234567/00000000100/10"));
+  EXPECT_TRUE(f->gCar->ReadOnly());
+
+  // Refused: a next our-number without write-off days.
+  digitarCarteira({{"Car", QStringLiteral("19")}, {"ProNumBol", QStringLiteral("00000000500")}}, false);
+  dialogos.EsperarMensagem(QStringLiteral("Preencher Dias para baixa Automatica do boleto"), 1);
+  usuario::PressionarNavegador(*f->nav, "fPost");
+  EXPECT_EQ(f->tCarCobCc->State(), TDataSetState::dsInsert);
+  usuario::PressionarNavegador(*f->nav, "fCancel");
+  EXPECT_EQ(f->tCarCobCc->State(), TDataSetState::dsBrowse);
+  EXPECT_EQ(carteiras(), QStringLiteral("09/1234567/00000000100/10"));
+
+  // The account altered: "Confirmar" stores the wallet, then the account.
+  dialogos.EsperarMensagem(QStringLiteral("alguns campos não serão editáveis"), 1);
+  usuario::PressionarNavegador(*f->nav, "fEdit");
+  usuario::EscolherPagina(*f->pgCC, QStringLiteral("Complemento"));
+  usuario::DigitarNoCampo(*f, QStringLiteral("GerCon"), QStringLiteral("Ana"), f->p);
+  digitarCarteira({{"Car", QStringLiteral("19")}}, false);
+  usuario::PressionarNavegador(*f->nav, "fPost");
+  EXPECT_EQ(f->p->State(), TDataSetState::dsBrowse);
+  EXPECT_EQ(f->tCarCobCc->State(), TDataSetState::dsBrowse);
+  EXPECT_EQ(carteiras(), QStringLiteral("09/1234567/00000000100/10 19///"));
+  EXPECT_EQ(Texto(QStringLiteral("select trim(gercon) from cc where cod = %1").arg(conta)), QStringLiteral("Ana"));
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
 }
 
 // The first three fields of the typeable line of a slip of the bank, around

@@ -260,6 +260,50 @@ TEST_F(Navegador, ConfirmarECancelar) {
   EXPECT_EQ(f.p->State(), TDataSetState::dsBrowse);
 }
 
+// A detail edited with the record: its pending row enables "Confirmar" and
+// "Cancelar" while the record is only shown and goes before the record; a
+// detail row the post refuses keeps the record in edit; a move stores it.
+TEST_F(Navegador, DetalheAcompanhadoGravaAntesDoRegistro) {
+  tcadProduto& f = Abrir("produto");
+  Tabela cores;
+  cores.SetConnection(Conexao);
+  cores.SetTableName("cor");
+  cores.Open();
+  f.nav->AcompanharDetalhe(&cores);
+  EXPECT_FALSE(Habilitados(*f.nav).contains("fPost"));
+  cores.Append();
+  cores.FieldByName("nome")->SetAsString("Roxo");
+  EXPECT_EQ(Estado(*f.nav), "Consulta");
+  EXPECT_TRUE(Habilitados(*f.nav).contains("fPost"));
+  EXPECT_TRUE(Habilitados(*f.nav).contains("fCancel"));
+  Pressionar(*f.nav, "fCancel");
+  EXPECT_EQ(cores.State(), TDataSetState::dsBrowse);
+  EXPECT_FALSE(Habilitados(*f.nav).contains("fPost"));
+  EXPECT_EQ(Linhas("cor"), 2);
+
+  Pressionar(*f.nav, "fEdit");
+  f.p->FieldByName("nome")->SetAsString("Arroz Tipo 2");
+  cores.Append();
+  cores.FieldByName("nome")->SetAsString("Roxo");
+  cores.BeforePost = [](TDataSet&) { throw tMeuErro(QStringLiteral("recusada")); };
+  EXPECT_THROW(f.nav->Post(), tMeuErro);
+  EXPECT_EQ(f.p->State(), TDataSetState::dsEdit);
+  EXPECT_EQ(cores.State(), TDataSetState::dsInsert);
+  EXPECT_EQ(Texto("select nome from produto where cod = 1"), "Arroz");
+  cores.BeforePost = {};
+  Pressionar(*f.nav, "fPost");
+  EXPECT_EQ(f.p->State(), TDataSetState::dsBrowse);
+  EXPECT_EQ(cores.State(), TDataSetState::dsBrowse);
+  EXPECT_EQ(Texto("select nome from produto where cod = 1"), "Arroz Tipo 2");
+  EXPECT_EQ(Texto("select count(*) from cor where nome = 'Roxo'"), "1");
+
+  cores.Append();
+  cores.FieldByName("nome")->SetAsString("Lilás");
+  Pressionar(*f.nav, "fNext");
+  EXPECT_EQ(cores.State(), TDataSetState::dsBrowse);
+  EXPECT_EQ(Texto("select count(*) from cor where nome = 'Lilás'"), "1");
+}
+
 TEST_F(Navegador, InserirFocaOPrimeiroCampo) {
   tcadProduto& f = Abrir("produto");
   Mostrar();
