@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QMdiArea>
+#include <QScreen>
 #include <QStatusBar>
 
 #include "foundation/geral/dicionario.h"
@@ -38,3 +39,17 @@ JanelaPrincipal::JanelaPrincipal(QWidget* parent) : QMainWindow(parent) {
 // the active form changed; by then this window is half destroyed, so they
 // are no longer told anything.
 JanelaPrincipal::~JanelaPrincipal() { area_->disconnect(); }
+
+// Maximising is a request to the window manager: with none (a bare X
+// server) the window would stay at its designed size.  So the window takes
+// the screen's free area itself as it shows, its frame included.
+void JanelaPrincipal::showEvent(QShowEvent* evento) {
+  QMainWindow::showEvent(evento);
+  if (isMinimized() || isFullScreen() || !screen()) return;
+  const QRect area = screen()->availableGeometry();
+  const QRect moldura = frameGeometry();
+  if (moldura == area) return;
+  const QRect interior = geometry();
+  setGeometry(area.adjusted(interior.left() - moldura.left(), interior.top() - moldura.top(),
+                            interior.right() - moldura.right(), interior.bottom() - moldura.bottom()));
+}

@@ -12,6 +12,9 @@ public:
   ~JanelaPrincipal() override;
   QMdiArea* Area() const { return area_; }
 
+protected:
+  void showEvent(QShowEvent* evento) override;
+
 private:
   QMdiArea* area_;
 };

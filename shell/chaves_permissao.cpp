@@ -1,5 +1,6 @@
 #include "shell/chaves_permissao.h"
 
+#include <QHash>
 #include <QSet>
 
 #include "foundation/geral/abrir_tabela_generica.h"
@@ -124,7 +125,7 @@ const GrupoChaves lbVen[] = {
       "RelEtiMer.VisGra=1,MovCusPro=0,CadReqMat=1,CadReqMat.Alt=1,CadReqMat.Exc=1,"
       "CadReqMat.Ins=1,CadReqMat.VisGra=0,CadReqMat.SolNumTab=0,CadReqMat.AltComDatAnt=0,"
       "CadReqMat.PlaConPro=0,CadReqMat.Exp=0,MovBal=1"},
-    {"Comervial",
+    {"Comercial",
       "CadPedSai.VisImp=0,CadPedSai.AltVenExp=0"},
     {"Geral",
       "AltNumReg=0,ExpCai=0,ImpCai=0"},
@@ -173,6 +174,42 @@ const char* const ChavesNavegador[] = {"cadConPag.Ins", "cadConPag.Alt", "cadCon
 
 const QString AreaAdicional = QStringLiteral("Outros");
 
+// Forms the main menu opens through another form's class, by their key.
+const struct {
+  const char* chave;
+  const char* legenda;
+} LegendasForaDoMenu[] = {{"CadCli", "Clientes"}};
+
+// The key a menu row opening a form answers to: its own, or its class's.
+QString ChaveDoItemMenu(const ItemMenuPrincipal& item) {
+  if (*item.chave) return QString::fromUtf8(item.chave);
+  return item.como == Abertura::Despachante ? QString::fromUtf8(item.classe).mid(1) : QString();
+}
+
+// A form's key is shown in the user register by the caption the user knows
+// the form by: the menu item that opens it.  Rights ("Form.Right") and keys
+// no menu item opens keep their own text.
+QString LegendaChave(const QString& chave) {
+  static const QHash<QString, QString> legendas = [] {
+    QHash<QString, QString> l;
+    for (const auto& f : LegendasForaDoMenu) l.insert(QString::fromUtf8(f.chave).toLower(), QString::fromUtf8(f.legenda));
+    for (const ItemMenuPrincipal& item : ItensMenuPrincipal()) {
+      if (item.como == Abertura::ModalArea || item.como == Abertura::Comando || (item.marcas & Oculto)) continue;
+      const QString k = ChaveDoItemMenu(item).toLower();
+      if (k.isEmpty() || k.contains(u'.') || l.contains(k)) continue;
+      QString legenda = QString::fromUtf8(item.caminho).section(u'|', -1);
+      legenda.replace(QLatin1String("&&"), QStringLiteral("\x01")).remove(u'&').replace(u'\x01', u'&');
+      l.insert(k, legenda.remove(QStringLiteral("...")).trimmed());
+    }
+    return l;
+  }();
+  return legendas.value(chave.toLower(), chave);
+}
+
+QString Linha(const QString& area, const QString& chave, const QString& padrao) {
+  return area + u'|' + chave + u'|' + LegendaChave(chave) + u'|' + padrao;
+}
+
 template <size_t N>
 void AcrescentarLista(QStringList& linhas, const GrupoChaves (&lista)[N]) {
   for (const GrupoChaves& g : lista) {
@@ -180,25 +217,25 @@ void AcrescentarLista(QStringList& linhas, const GrupoChaves (&lista)[N]) {
     for (const QString& item : QString::fromUtf8(g.chaves).split(u',')) {
       const QString chave = item.section(u'=', 0, 0);
       const QString padrao = item.contains(u'=') ? item.section(u'=', 1) : QString();
-      linhas << area + u'|' + chave + u'|' + chave + u'|' + padrao;
+      linhas << Linha(area, chave, padrao);
     }
   }
 }
 
-QString LinhaAdicional(const QString& chave) {
-  return AreaAdicional + u'|' + chave + u'|' + chave + QStringLiteral("|1");
-}
+QString LinhaAdicional(const QString& chave) { return Linha(AreaAdicional, chave, QStringLiteral("1")); }
+
+QString ChaveDaLinha(const QString& linha) { return linha.section(u'|', 1, 1).toLower(); }
 
 // A generic register opened from the menu answers to "cad" + table and to
 // its insert, change and delete rights, granted like the other registers.
 // A key already listed keeps its line (area and default), so that no start
-// rewrites it; the caption is the key, as the lists give theirs.
+// rewrites it; the caption is found as the lists find theirs.
 void AcrescentarTabelaGenerica(QStringList& linhas, QSet<QString>& listadas, const QString& tabela) {
   const QString chave = ChaveTabelaGenerica(tabela);
   for (const QString& k : {chave, chave + QStringLiteral(".Ins"), chave + QStringLiteral(".Alt"), chave + QStringLiteral(".Exc")})
     if (!listadas.contains(k.toLower())) {
       listadas.insert(k.toLower());
-      linhas << QStringLiteral("Cadastros|") + k + u'|' + k + QStringLiteral("|1");
+      linhas << Linha(QStringLiteral("Cadastros"), k, QStringLiteral("1"));
     }
 }
 
@@ -215,14 +252,21 @@ void AcrescentarTabelasGenericas(QStringList& linhas, const QStringList& anterio
 
 // The lines after the module lists (anteriores), a generic register's key
 // left out when anteriores already has it.
+// A key the module lists already give keeps their line: a later line would
+// move it to "Outros" and write its raw key over its caption.
 QStringList LinhasAdicionaisApos(const QStringList& anteriores) {
+  QSet<QString> listadas;
+  for (const QString& linha : anteriores) listadas.insert(ChaveDaLinha(linha));
   QStringList linhas;
+  const auto acrescentar = [&](const QString& chave) {
+    if (!listadas.contains(chave.toLower())) linhas << LinhaAdicional(chave);
+    listadas.insert(chave.toLower());
+  };
   for (const auto& g : lbHot1)
-    for (const QString& item : QString::fromUtf8(g.chaves).split(u','))
-      linhas << LinhaAdicional(item.section(u'=', 0, 0));
-  for (const char* chave : ChavesMenu) linhas << LinhaAdicional(QString::fromLatin1(chave));
-  for (const char* chave : ChavesNavegador) linhas << LinhaAdicional(QString::fromLatin1(chave));
-  for (const QString& classe : FormulariosRegistrados()) linhas << LinhaAdicional(classe.mid(1));
+    for (const QString& item : QString::fromUtf8(g.chaves).split(u',')) acrescentar(item.section(u'=', 0, 0));
+  for (const char* chave : ChavesMenu) acrescentar(QString::fromLatin1(chave));
+  for (const char* chave : ChavesNavegador) acrescentar(QString::fromLatin1(chave));
+  for (const QString& classe : FormulariosRegistrados()) acrescentar(classe.mid(1));
   AcrescentarTabelasGenericas(linhas, anteriores);
   return linhas;
 }

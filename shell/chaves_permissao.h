@@ -7,7 +7,9 @@
 // Keys the program checks outside those lists (the hotel keys, keys of menu
 // commands, the keys of the registered forms and of the generic registers)
 // follow them with the default "1", so that an administrator sees them and
-// may deny them.
+// may deny them; a key a module list gives keeps that list's line.  A form's
+// key is captioned by the main-menu item that opens the form ("Vendas" for
+// CadPedSai); every other key by its own text.
 #include <QString>
 #include <QStringList>
 

@@ -33,6 +33,7 @@
 
 #include "app/janela_principal.h"
 #include "app/montagem.h"
+#include "app/tests/controles_sem_nome.h"
 #include "app/tests/programa_encerrado.h"
 #include "finance/receivables/cadrec.h"
 #include "finance/receivables/movconpag.h"
@@ -319,6 +320,8 @@ protected:
   static int ItemDigitado(QWidget& w, const QString& referencia, const QString& quantidade, const QString& valor) {
     auto& d = static_cast<TmovInsPro&>(w);
     usuario::Ativar(d);
+    EXPECT_EQ(ControlesSemNome(d), QStringList{}) << "Produto";
+    EXPECT_EQ(NomeAcessivel(*d.eQua), QStringLiteral("Qtde.:"));
     EXPECT_EQ(QApplication::focusWidget(), d.eCodMer);
     usuario::DigitarNoFoco(referencia, usuario::RitmoPessoa);
     usuario::TeclaNoFoco(Qt::Key_Return);
@@ -581,6 +584,8 @@ protected:
   void NovaVenda(tcadPedSai& f, const std::function<void()>& itens) {
     dialogos.EsperarModal(QStringLiteral("fInsPed"), [&f, this](QWidget& w) {
       usuario::Ativar(w);
+      EXPECT_EQ(ControlesSemNome(w), QStringList{}) << "Inserindo Venda";
+      EXPECT_EQ(NomeAcessivel(*f.eCodCli_n1), QStringLiteral("Cliente:"));
       usuario::Digitar(f.eCodCli_n1, cliente_);
       EXPECT_TRUE(f.BitBtn->isEnabled()) << f.eCliIns->text().toStdString();
       if (!f.BitBtn->isEnabled()) return int(mrCancel);

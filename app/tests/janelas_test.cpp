@@ -657,6 +657,19 @@ TEST_F(JanelasAbertasPeloMenu, JanelaPrincipalOcupaATela) {
   EXPECT_EQ(janela->frameGeometry(), QRect(QPoint(0, 0), kTamanhoTela));
 }
 
+// With no window manager to act on the maximised state, the main window
+// still fills the screen's free area when it shows.
+TEST_F(JanelasAbertasPeloMenu, JanelaPrincipalOcupaATelaSemGerenciadorDeJanelas) {
+  Iniciar();
+  janela->hide();
+  janela->setWindowState(Qt::WindowNoState);
+  janela->setGeometry(0, 0, 1024, 700);
+  janela->show();
+  Processar();
+  ASSERT_NE(janela->screen(), nullptr);
+  EXPECT_EQ(janela->frameGeometry(), janela->screen()->availableGeometry());
+}
+
 // A window of its own opens centred over the main window, below its menu
 // bar, inside the screen, at least as large as its parts ask.
 TEST_F(JanelasAbertasPeloMenu, JanelaModalCentradaAbaixoDoMenu) {

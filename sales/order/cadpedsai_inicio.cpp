@@ -23,6 +23,7 @@
 #include "foundation/ui/dbedit.h"
 #include "foundation/ui/menu.h"
 #include "foundation/geral/banco.h"
+#include "foundation/geral/ligacao_formulario.h"
 #include "foundation/geral/novo_recurso.h"
 #include "foundation/geral/permissoes.h"
 #include "foundation/ini/ini.h"
@@ -141,6 +142,7 @@ void tcadPedSai::CriarPaineisInsercao() {
   pInsPed = new QWidget(this);
   Ui::PainelNovaVenda u;
   u.setupUi(pInsPed);
+  LigarPropriedades(*pInsPed);
   pInsPed->hide();
   eCodVen_n1 = u.eCodVen_n1, eVenIns = u.eVenIns, eCodCli_n1 = u.eCodCli_n1, eCliIns = u.eCliIns;
   eCodCat_n1 = u.eCodCat_n1, eCatIns = u.eCatIns, eDatIns = u.eDatIns, eDatPreFatIns = u.eDatPreFatIns;

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 #include "foundation/db/conexao.h"
@@ -16,6 +17,7 @@
 #include "foundation/sessao/sessao.h"
 #include "foundation/ui/form.h"
 #include "foundation/ui/registro.h"
+#include "shell/cadusu.h"
 #include "shell/catalogo_permissoes.h"
 #include "shell/chaves_permissao.h"
 #include "shell/estado_janela.h"
@@ -151,6 +153,41 @@ TEST_F(InicioTeste, TodaTabelaDoMenuTemSuasChaves) {
   EXPECT_EQ(Valor("select mod from cadastro where cad = 'CadApa'"), "Outros");
   EXPECT_EQ(Valor("select count(*) from cadastro where lower(cad) = 'cadpadpar'"), "1");
   EXPECT_EQ(SemearCatalogoPermissoes(linhas), 0);
+}
+
+// The user register's tree shows each form under its module list's area by
+// the caption of the menu item that opens it, also where an earlier start
+// had moved the key to "Outros" under its raw text.
+TEST_F(InicioTeste, ArvoreDoCadastroDeUsuariosMostraFormulariosPelaLegendaDoMenu) {
+  CriarTabelas();
+  Executar("insert into cadastro (mod, cad, des, valdef) values ('Outros', 'cadPedSai', 'cadPedSai', 1)");
+  SemearCatalogoPermissoes(LinhasPermissao());
+  Pg.gCodUsuario = QStringLiteral("1");
+  TcadUsu cadastro;
+  const struct {
+    const char* modulo;
+    const char* legenda;
+    const char* chave;
+  } casos[] = {{"Comercial", "Vendas", "CadPedSai"},
+               {"Cadastros", "Clientes", "CadCli"},
+               {"Cadastros", "Produtos", "CadMer"},
+               {"Financeiro", "Receitas (Contas a Receber)", "CadRec"}};
+  for (const auto& c : casos) {
+    const QList<QTreeWidgetItem*> modulos = cadastro.tv->findItems(c.modulo, Qt::MatchExactly);
+    ASSERT_EQ(modulos.size(), 1) << c.modulo;
+    QStringList chaves;
+    for (int i = 0; i < modulos[0]->childCount(); ++i)
+      if (modulos[0]->child(i)->text(0) == QLatin1String(c.legenda)) chaves << modulos[0]->child(i)->data(0, Qt::UserRole + 1).toString().toLower();
+    EXPECT_EQ(chaves, QStringList{QString(c.chave).toLower()}) << c.modulo << " > " << c.legenda;
+  }
+  EXPECT_EQ(Valor("select count(*) from cadastro where lower(cad) = 'cadpedsai'"), "1");
+  EXPECT_EQ(Valor("select mod from cadastro where cad = 'CadPedSai.VisImp'"), "Comercial");
+  EXPECT_TRUE(cadastro.tv->findItems("Comervial", Qt::MatchExactly).isEmpty());
+  const QList<QTreeWidgetItem*> outros = cadastro.tv->findItems("Outros", Qt::MatchExactly);
+  ASSERT_EQ(outros.size(), 1);
+  for (int i = 0; i < outros[0]->childCount(); ++i)
+    for (const char* chave : {"cadPedSai", "cadMer", "cadRec", "cadCli"})
+      EXPECT_NE(outros[0]->child(i)->data(0, Qt::UserRole + 1).toString().toLower(), QString(chave).toLower());
 }
 
 // From an empty database to the main window, then the log-off.

@@ -14,11 +14,11 @@ import aceitacao as a
 # The rights a sale needs beyond a fresh supervisor's: the user register's tree (module, form as the
 # tree shows it) and the rights ticked in the form's list.
 DIREITOS_VENDA = [
-    ("Cadastros", "CadCli", ["CadCli.Ins", "CadCli.Alt"]),
-    ("Outros", "cadMer", ["CadMer", "CadMer.Ins", "CadMer.Alt"]),
-    ("Outros", "cadPedSai", ["CadPedSai", "CadPedSai.Ins", "CadPedSai.Alt", "CadPedSai.CodVenNul",
+    ("Cadastros", "Clientes", ["CadCli.Ins", "CadCli.Alt"]),
+    ("Cadastros", "Produtos", ["CadMer", "CadMer.Ins", "CadMer.Alt"]),
+    ("Comercial", "Vendas", ["CadPedSai", "CadPedSai.Ins", "CadPedSai.Alt", "CadPedSai.CodVenNul",
                              "CadPedSai.VisConPag"]),
-    ("Outros", "cadRec", ["CadRec"]),
+    ("Financeiro", "Receitas (Contas a Receber)", ["CadRec"]),
 ]
 
 AVISO_PERMISSOES = "é necessário fechar o sistema"
@@ -279,7 +279,7 @@ def primeira_venda(s, formulario="0", tabela_preco=False):
     a.entrar(s)
     direitos = list(DIREITOS_VENDA)
     if tabela_preco:
-        direitos.append(("Outros", "cadPedSai", ["CadPedSai.SolNumTab"]))
+        direitos.append(("Comercial", "Vendas", ["CadPedSai.SolNumTab"]))
     conceder_direitos(s, direitos)
     reiniciar(s, {"NfeNew": formulario})
     cliente = cadastrar_cliente(s)

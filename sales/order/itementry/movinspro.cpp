@@ -37,10 +37,20 @@ public:
     layout_->setSpacing(4);
   }
   QFrame* Banda() const { return banda_; }
+  // A caption is the buddy label of the control that follows it, so that
+  // screen readers find the control by it.
   QLabel* Rotulo(const QString& texto, const char* nome = nullptr) {
     auto* l = new QLabel(texto, banda_);
     l->setObjectName(nome ? QLatin1String(nome) : QStringLiteral("qt_rotulo"));
     layout_->addWidget(l);
+    rotuloPendente_ = texto.isEmpty() ? nullptr : l;
+    return l;
+  }
+  // A caption drawn after its control (a unit such as "%").
+  QLabel* RotuloApos(const QString& texto, QWidget* controle) {
+    QLabel* l = Rotulo(texto);
+    l->setBuddy(controle);
+    rotuloPendente_ = nullptr;
     return l;
   }
   template <class T>
@@ -49,6 +59,8 @@ public:
     w->setObjectName(QLatin1String(nome));
     if (largura > 0) w->setFixedWidth(largura);
     layout_->addWidget(w);
+    if (rotuloPendente_ && !w->isHidden()) rotuloPendente_->setBuddy(w);
+    rotuloPendente_ = nullptr;
     return w;
   }
   QLineEdit* Edit(const char* nome, int largura = 0, bool somenteLeitura = false) {
@@ -61,6 +73,7 @@ public:
 private:
   QFrame* banda_;
   QHBoxLayout* layout_;
+  QLabel* rotuloPendente_ = nullptr;
 };
 
 int TamanhoReferenciaInsPro() {
@@ -169,7 +182,7 @@ void TmovInsPro::CriarComponentes() {
     b.Rotulo(QStringLiteral("Vlr Venda Atual:"));
     eValVenAtu = b.Edit("eValVenAtu", 80);
     ePorDes = b.Edit("ePorDes", 50);
-    b.Rotulo(QStringLiteral("%"));
+    b.RotuloApos(QStringLiteral("%"), ePorDes);
     eValPorDes = b.Edit("eValPorDes", 70, true);
     b.Rotulo(QStringLiteral("R$:"));
     eValDes = b.Edit("eValDes", 70);
