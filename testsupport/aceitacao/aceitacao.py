@@ -18,6 +18,7 @@ screen and the accessibility path that was looked for.
 import contextlib
 import ctypes
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -221,6 +222,39 @@ def pedir_fechamento_x(titulo):
 
 
 # --- the session ------------------------------------------------------------
+
+# Input goes straight to the X server through its test extension (xdotool), not through the
+# accessibility registry: the registry's own key and mouse injection loses events while it starts
+# under load, and a lost key is a failure no person would meet.
+def _xdotool(*args):
+    subprocess.run(["xdotool", *[str(a) for a in args]], check=True, env=os.environ)
+
+
+def _combinacao_x(nome_tecla):
+    """'<Control><Shift>F4' -> 'ctrl+shift+F4'; a plain X key name stays as it is."""
+    modificadores = {"control": "ctrl", "ctrl": "ctrl", "shift": "shift", "alt": "alt", "super": "super"}
+    partes = re.findall(r"<([^>]+)>", nome_tecla)
+    tecla = re.sub(r"<[^>]+>", "", nome_tecla)
+    return "+".join([modificadores[p.lower()] for p in partes] + [tecla])
+
+
+def clique_x(x, y):
+    _xdotool("mousemove", "--sync", x, y, "click", 1)
+
+
+def mover_x(x, y):
+    _xdotool("mousemove", "--sync", x, y)
+
+
+def digitar_x(texto, atraso_ms=12):
+    if texto:
+        _xdotool("type", "--delay", atraso_ms, "--", texto)
+
+
+def tecla_x(nome_tecla):
+    _xdotool("key", "--clearmodifiers", _combinacao_x(nome_tecla))
+
+
 
 class Sessao:
     """The display, the accessibility bus, the program folder and its cluster, the program."""
@@ -459,7 +493,7 @@ class Sessao:
         x, y, w, h = extensao(no)
         if w <= 0 or h <= 0:
             raise Falha("%s não está na tela" % descricao(no))
-        rawinput.click(x + w // 2, y + h // 2)
+        clique_x(x + w // 2, y + h // 2)
         time.sleep(0.1)
 
     def acionar(self, no):
@@ -476,7 +510,7 @@ class Sessao:
 
     def digitar(self, texto):
         """Types `texto` with real key events into whatever has the keyboard focus."""
-        rawinput.typeText(texto)
+        digitar_x(texto)
         time.sleep(0.05)
 
     def tecla(self, nome_tecla, janela=None):
@@ -484,13 +518,13 @@ class Sessao:
         manager the keyboard follows the pointer: given a window, the pointer rests on it first."""
         if janela is not None:
             self.apontar(janela)
-        rawinput.keyCombo(nome_tecla) if nome_tecla.startswith("<") else rawinput.pressKey(nome_tecla)
+        tecla_x(nome_tecla)
         time.sleep(0.1)
 
     def apontar(self, no):
         """Moves the pointer onto the node, near its top-left corner, without clicking."""
         x, y, w, h = extensao(no)
-        rawinput.absoluteMotion(x + min(4, w // 2), y + min(4, h // 2))
+        mover_x(x + min(4, w // 2), y + min(4, h // 2))
         time.sleep(0.05)
 
     def digitar_em(self, raiz, legenda, texto, papeis=("text", "password text", "spin button", "combo box")):
@@ -527,7 +561,7 @@ class Sessao:
         tentativas = [("Escape", lambda: self.tecla("Escape", janela))] if escape else []
         if interna(janela):
             x, y, w, h = extensao(janela)
-            tentativas.append(("botão fechar", lambda: (rawinput.click(x + w - 12, y + 12), time.sleep(0.1))))
+            tentativas.append(("botão fechar", lambda: (clique_x(x + w - 12, y + 12), time.sleep(0.1))))
         else:
             tentativas.append(("botão fechar", lambda: pedir_fechamento_x(titulo)))
         for como, acao in tentativas:

@@ -7,6 +7,7 @@ the shared road module."""
 import time
 
 import aceitacao as a
+import estrada
 
 
 # --- finding and filling controls ---------------------------------------------------
@@ -32,8 +33,6 @@ def focado(no):
     return no.getState().contains(a.pyatspi.STATE_FOCUSED)
 
 
-def marcado(no):
-    return no.getState().contains(a.pyatspi.STATE_CHECKED)
 
 
 def visivel(no):
@@ -143,59 +142,25 @@ def fechar_pelo_menu(s, janela):
     a.esperar(lambda: s.fechada(janela), "a janela %r fechar" % a.nome(janela), 5)
 
 
-def escolher_na_lista(s, caixa, papel, texto):
-    """In a tree or list, the row whose text, or its part before "|", is `texto`, clicked: at once when
-    it is in sight, else after typing `texto` into the view (its own search by the start of the text)."""
-    def em_vista(no):
-        return a.papel(no) == papel and a.mostrando(no) and visivel(no)
-
-    def linha():
-        for n in a.filhos(caixa):
-            rotulo = a.nome(n)
-            if rotulo.lower() == texto.lower() or rotulo.split("|")[0].lower() == texto.lower():
-                return n
-        return None
-    achada = linha()
-    if achada is None or not em_vista(achada):
-        s.clicar(a.esperar(lambda: next((n for n in a.filhos(caixa) if em_vista(n)), None), "uma linha à vista", 5))
-        s.digitar(texto)
-        achada = a.esperar(lambda: (lambda n: n if n is not None and em_vista(n) else None)(linha()),
-                           "a linha %r à vista" % texto, 5)
-        time.sleep(0.5)  # not a double click on the row clicked before
-    s.clicar(achada)
-    return achada
-
-
-# --- rights ----------------------------------------------------------------------------
-
-AVISO_PERMISSOES = "Caso tenha alterado alguma permiss"
+# Where each form of the buying road sits in the user register's tree: module and the caption the tree
+# shows for it (the main menu's).
+FORMULARIOS_COMPRA = {
+    "CadPedEnt": ("Comercial", "Compras"),
+    "CadFor": ("Cadastros", "Fornecedores"),
+    "CadMer": ("Cadastros", "Produtos"),
+    "CadCC": ("Cadastros", "Conta Corrente"),
+    "CadPag": ("Financeiro", "Despesas (Contas a Pagar)"),
+}
 
 
 def conceder(s, direitos):
-    """"Configurações > Usuários": for each right ("Form.Right" or "Form"), the form chosen in the tree
-    (its branch opened), the right's line chosen in the list and ticked when it is not; the register
-    closed from its menu, and the program closed and started again as the closing notice asks."""
-    with s.passo("direitos concedidos"):
-        s.menu("Configurações", "Usuários")
-        cadastro = s.janela("Cadastro de Us", contem=True)
-        arvore = s.controle(cadastro, None, ("tree",))
-        # From the last branch up, so that the branches still to open stay where they were.
-        for ramo in reversed([a.nome(n) for n in a.filhos(arvore) if a.papel(n) == "table cell"]):
-            no = a.achar(arvore, ramo, ("table cell",))
-            if no is not None and visivel(no):
-                s.clicar(no)
-                s.tecla("Right")
-        listas = [n for n in a.percorrer(cadastro) if a.papel(n) == "list"]
-        direitos_lista = listas[0]
-        for direito in direitos:
-            escolher_na_lista(s, arvore, "table cell", direito.split(".")[0])
-            linha = escolher_na_lista(s, direitos_lista, "list item", direito)
-            if not marcado(linha):
-                s.tecla("space")
-            a.esperar(lambda: marcado(linha), "o direito %s marcado" % direito, 5)
-    with s.passo("o cadastro de usuários fechado"):
-        s.clicar(s.controle(cadastro, "Fechar", ("menu item", "menu")))
-        s.responder(AVISO_PERMISSOES)
+    """"Configurações > Usuários": each right ("Form.Right" or "Form") ticked through the shared step,
+    form by form in the order given; then the program closed and started again, as the register's
+    closing notice asks."""
+    por_formulario = {}
+    for direito in direitos:
+        por_formulario.setdefault(direito.split(".")[0], []).append(direito)
+    estrada.conceder_direitos(s, [(*FORMULARIOS_COMPRA[f], chaves) for f, chaves in por_formulario.items()])
     reiniciar(s)
 
 
