@@ -12,6 +12,7 @@
 #include <stdexcept>
 
 #include "foundation/componente.h"
+#include "foundation/ui/conteudo_janela.h"
 #include "foundation/ui/aplicacao.h"
 #include "foundation/dialogos.h"
 
@@ -104,6 +105,8 @@ void MostrarAvulso(TForm* f, short& aberto) {
   f->setWindowFlag(Qt::WindowStaysOnTopHint);
   aberto = 1;
   QObject::connect(f, &QObject::destroyed, [&aberto] { aberto = 0; });
+  AcomodarConteudo(*f);
+  f->resize(TamanhoDoConteudo(*f));
   f->QWidget::show();
   PosicionarJanela(*f);
 }
@@ -124,6 +127,7 @@ void TForm::Show() {
     ShowMdi(AreaMdi());
     return;
   }
+  if (!isVisible()) AcomodarConteudo(*this);
   show();
   raise();
   activateWindow();
@@ -131,7 +135,8 @@ void TForm::Show() {
 
 QSize TamanhoDoConteudo(const QWidget& form) {
   QSize desejado = form.size();
-  if (form.sizeHint().isValid()) desejado = desejado.expandedTo(form.sizeHint());
+  // Scroll areas ask for little; their content may need more.
+  if (form.sizeHint().isValid()) desejado = desejado.expandedTo(form.sizeHint() + FaltaNasRolagens(form));
   if (form.minimumSizeHint().isValid()) desejado = desejado.expandedTo(form.minimumSizeHint());
   return desejado;
 }
@@ -140,21 +145,39 @@ namespace {
 // One rule for every MDI form's first show: a form that asks to be
 // maximised, or does not fit the area at its size, opens maximised;
 // otherwise it opens at its size at the area's top-left corner.
-void AjustarNaArea(const QWidget& form, QMdiSubWindow& sub, const QMdiArea& a) {
-  const QSize espaco = a.viewport()->size();
+QSize TamanhoNaArea(const QWidget& form, const QMdiSubWindow& sub) {
   QSize desejado = TamanhoDoConteudo(form);
   const QMargins moldura = sub.contentsMargins();
   desejado += QSize(moldura.left() + moldura.right(), moldura.top() + moldura.bottom());
-  const int barra = sub.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &sub);
-  desejado.rheight() += barra;
-  const bool cabe = desejado.width() <= espaco.width() && desejado.height() <= espaco.height();
-  if ((form.windowState() & Qt::WindowMaximized) || !cabe) {
+  desejado.rheight() += sub.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &sub);
+  return desejado;
+}
+
+bool CabeNaArea(QSize tamanho, const QMdiArea& a) {
+  const QSize espaco = a.viewport()->size();
+  return tamanho.width() <= espaco.width() && tamanho.height() <= espaco.height();
+}
+
+void AjustarNaArea(const QWidget& form, QMdiSubWindow& sub, const QMdiArea& a) {
+  const QSize desejado = TamanhoNaArea(form, sub);
+  if ((form.windowState() & Qt::WindowMaximized) || !CabeNaArea(desejado, a)) {
     sub.showMaximized();
     return;
   }
   sub.resize(desejado);
   sub.move(0, 0);
   sub.show();
+}
+
+// Content the form made as it showed (its OnShow) may need more room than
+// the size it opened with: the sub-window grows to it, or takes the area.
+void CrescerNaArea(const QWidget& form, QMdiSubWindow& sub, const QMdiArea& a) {
+  if (sub.isMaximized()) return;
+  const QSize desejado = TamanhoNaArea(form, sub);
+  if (!CabeNaArea(desejado, a))
+    sub.showMaximized();
+  else if (desejado.width() > sub.width() || desejado.height() > sub.height())
+    sub.resize(sub.size().expandedTo(desejado));
 }
 }  // namespace
 
@@ -172,9 +195,16 @@ void TForm::ShowMdi(QMdiArea* a) {
     });
   }
   // The rule first: what the form restores on showing (a saved size) wins.
-  if (primeira) AjustarNaArea(*this, *sub_, *a);
+  if (primeira) {
+    AcomodarConteudo(*this);
+    AjustarNaArea(*this, *sub_, *a);
+  }
   show();
   sub_->show();
+  if (primeira) {
+    AcomodarConteudo(*this);
+    CrescerNaArea(*this, *sub_, *a);
+  }
   a->setActiveSubWindow(sub_);
 }
 
@@ -193,8 +223,11 @@ int TForm::ShowModal() {
   const QSize livre = AreaLivreJanelas(*this).size();
   const bool maximizada = windowState() & Qt::WindowMaximized;
   if (maximizada) setWindowState(windowState() & ~Qt::WindowMaximized);
+  AcomodarConteudo(*this);
   resize(maximizada ? livre : size().expandedTo(TamanhoDoConteudo(*this)).boundedTo(livre));
   show();
+  AcomodarConteudo(*this);   // content made as it showed (its OnShow)
+  if (!maximizada) resize(size().expandedTo(TamanhoDoConteudo(*this)).boundedTo(livre));
   PosicionarJanela(*this);
   const int r = DialogosAtuais().ExecutarModal(*this);
   if (modal_) {                  // the seam answered and left the form open

@@ -101,7 +101,7 @@ void CentralizarNaTela(QWidget& janela);
 // main window's menu bar, so that the menu stays in sight and in reach.
 QRect AreaLivreJanelas(const QWidget& janela);
 // The size a form needs to show its parts: its own size, grown to what its
-// layout asks for.
+// layout asks for and to what its scroll areas' content needs.
 QSize TamanhoDoConteudo(const QWidget& form);
 // Places a shown window of its own inside that room: one that did not
 // place itself is centred over the main window (over the room without it);
