@@ -32,3 +32,9 @@ JanelaPrincipal::JanelaPrincipal(QWidget* parent) : QMainWindow(parent) {
   // The whole screen: the forms open inside it, and the larger ones need it.
   setWindowState(windowState() | Qt::WindowMaximized);
 }
+
+// A window still on the screen hides its children as it goes, and the MDI
+// area then tells its listeners (the command dispatcher, the forms) that
+// the active form changed; by then this window is half destroyed, so they
+// are no longer told anything.
+JanelaPrincipal::~JanelaPrincipal() { area_->disconnect(); }

@@ -9,6 +9,7 @@ class JanelaPrincipal : public QMainWindow {
   Q_OBJECT
 public:
   explicit JanelaPrincipal(QWidget* parent = nullptr);
+  ~JanelaPrincipal() override;
   QMdiArea* Area() const { return area_; }
 
 private:

@@ -21,6 +21,8 @@
 #include "finance/receivables/movimpbol.h"
 #include "finance/receivables/movrecparbak.h"
 #include "foundation/ui/dbgrid.h"
+#include "foundation/ui/datasource.h"
+#include "foundation/ui/dbgrid_new.h"
 #include <QComboBox>
 #include <QRadioButton>
 #include "foundation/db/tabela_memoria.h"
@@ -33,30 +35,50 @@ const char* const DireitosCobranca[] = {"CadCC", "CadCC.Ins", "CadCC.Alt", "CadR
 
 class EstradaCobranca : public EstradaVenda {
 protected:
-  // "Cadastros > C&onta Corrente": a Bradesco account with the assignor's
-  // slip data, standard 400 and a remittance folder, then its wallet 09
-  // with the first our-number; the account's code.
+  // "Cadastros > C&onta Corrente": a Bradesco account, "Novo", its bank,
+  // agency and number; the assignor's slip data on "Emissão de Boleto
+  // (Cedente)"; the remittance folder, sequence and standard 400 on
+  // "Arquivo de Remessa"; "Confirmar"; then on "Emissão de Boleto
+  // (Carteiras)" its wallet 09 with the first our-number.  The account's
+  // code.
   QString CadastrarConta() {
     Comando(QStringLiteral("&Cadastros"), QStringLiteral("C&onta Corrente"))->trigger();
     auto* f = Aberto<tcadCC>();
     if (!f) return {};
-    f->nav->Insert();
-    const std::pair<const char*, QString> campos[] = {
-        {"CodBan", QStringLiteral("237")},         {"Age", QStringLiteral("1234")},
-        {"cc", QStringLiteral("98765")},            {"CcDig", QStringLiteral("4")},
-        {"Ced", QStringLiteral("1234567")},         {"Raz", QStringLiteral("Loja Modelo Ltda")},
-        {"Rua", QStringLiteral("Rua A, 1")},        {"Fon", QStringLiteral("4133334444")},
-        {"Cgc", QStringLiteral("12.345.678/0001-95")}, {"PadCNA", QStringLiteral("400")},
-        {"SeqArqRem", QStringLiteral("00012")},     {"PasArqRem", remessas_}};
-    for (const auto& [campo, valor] : campos) f->p->FieldByName(QLatin1String(campo))->SetAsString(valor);
-    f->nav->Post();
+    usuario::PressionarNavegador(*f->nav, "fInsert");
+    const std::pair<const char*, QString> cabecalho[] = {{"CodBan", QStringLiteral("237")},
+                                                         {"Age", QStringLiteral("1234")},
+                                                         {"cc", QStringLiteral("98765")},
+                                                         {"CcDig", QStringLiteral("4")}};
+    for (const auto& [campo, valor] : cabecalho) usuario::DigitarNoCampo(*f, QLatin1String(campo), valor, f->p);
+    usuario::EscolherPagina(*f->pgCC, QStringLiteral("Emissão de Boleto (Cedente)"));
+    const std::pair<const char*, QString> cedente[] = {{"Raz", QStringLiteral("Loja Modelo Ltda")},
+                                                       {"Rua", QStringLiteral("Rua A, 1")},
+                                                       {"Fon", QStringLiteral("4133334444")},
+                                                       {"Cgc", QStringLiteral("12.345.678/0001-95")}};
+    for (const auto& [campo, valor] : cedente) usuario::DigitarNoCampo(*f, QLatin1String(campo), valor, f->p);
+    usuario::EscolherPagina(*f->pgCC, QStringLiteral("Arquivo de Remessa"));
+    const std::pair<const char*, QString> remessa[] = {{"PasArqRem", remessas_},
+                                                       {"SeqArqRem", QStringLiteral("00012")},
+                                                       {"PadCNA", QStringLiteral("400")}};
+    for (const auto& [campo, valor] : remessa) usuario::DigitarNoCampo(*f, QLatin1String(campo), valor, f->p);
+    usuario::PressionarNavegador(*f->nav, "fPost");
     const QString conta = f->p->FieldByName(QStringLiteral("cod"))->AsString();
-    f->SpeedButton7->click();
+    usuario::EscolherPagina(*f->pgCC, QStringLiteral("Emissão de Boleto (Carteiras)"));
+    usuario::Pressionar(f->SpeedButton7);
     EXPECT_EQ(f->tCarCobCc->State(), TDataSetState::dsInsert);
-    f->tCarCobCc->FieldByName(QStringLiteral("Car"))->SetAsString(QStringLiteral("09"));
-    f->tCarCobCc->FieldByName(QStringLiteral("ProNumBol"))->SetAsString(QStringLiteral("00000000100"));
-    f->tCarCobCc->FieldByName(QStringLiteral("DiaBai"))->SetAsString(QStringLiteral("10"));
-    f->tCarCobCc->FieldByName(QStringLiteral("InsBol"))->SetAsString(QStringLiteral("Não receber após o vencimento"));
+    const std::pair<const char*, QString> carteira[] = {{"Car", QStringLiteral("09")},
+                                                        {"ProNumBol", QStringLiteral("00000000100")},
+                                                        {"DiaBai", QStringLiteral("10")}};
+    for (const auto& [campo, valor] : carteira) {
+      const int coluna = f->gCar->ColunaDoCampo(QLatin1String(campo));
+      EXPECT_GE(coluna, 0) << campo;
+      usuario::DigitarNaCelula(*f->gCar, f->gCar->model()->index(f->gCar->currentIndex().row(), coluna), valor);
+    }
+    usuario::DigitarNoCampo(*f, QStringLiteral("InsBol"), QStringLiteral("Não receber após o vencimento"),
+                            f->tCarCobCc);
+    // The grid has no key or button that stores its new row; the wallet
+    // is stored as leaving the row would store it.
     f->tCarCobCc->Post();
     delete f;
     return conta;
@@ -67,9 +89,9 @@ protected:
   void ReceberParcela(TcadRec& cad, const QString& conta, const QString& valor) {
     dialogos.EsperarModal(QStringLiteral("TmovRecParBak"), [conta, valor](QWidget& w) {
       auto& r = dynamic_cast<TmovRecParBak&>(w);
-      r.eCodCC->setText(conta);
-      r.eValRecDin->setText(valor);
-      r.bConcluir->click();
+      usuario::Digitar(r.eCodCC, conta);
+      usuario::Digitar(r.eValRecDin, valor);
+      usuario::Pressionar(r.bConcluir);
       return r.isVisible() ? int(mrCancel) : r.ModalResult();
     });
     ASSERT_TRUE(cad.Receber1->isEnabled());
@@ -82,26 +104,28 @@ protected:
     QString arquivo;
     dialogos.EsperarModal(QStringLiteral("RelRec"), [&](QWidget& w) {
       auto& lista = dynamic_cast<TRelRec&>(w);
-      EXPECT_TRUE(lista.cdLis->Locate(QStringLiteral("Cod"), parcela.toInt())) << parcela.toStdString();
+      usuario::Ativar(lista);
+      ClicarLinhaDe(*lista.dgnLis, QStringLiteral("Cod"), parcela);
+      EXPECT_EQ(lista.cdLis->FieldByName(QStringLiteral("Cod"))->AsString(), parcela);
       dialogos.EsperarModal(QStringLiteral("tExpRem"), [&](QWidget& r) {
         auto& rem = dynamic_cast<tExpRem&>(r);
         EXPECT_EQ(rem.windowTitle(), QStringLiteral("Remessa"));
-        if (rem.eCodCc->text() != conta) rem.eCodCc->setText(conta);
+        if (rem.eCodCc->text() != conta) usuario::Digitar(rem.eCodCc, conta);
         EXPECT_EQ(rem.eCar->text(), QStringLiteral("09"));
-        rem.bGerArq->click();
+        usuario::Pressionar(rem.bGerArq);
         arquivo = rem.NomArq;
         QFile f(arquivo);
         if (f.open(QIODevice::ReadOnly)) conteudo_ = f.readAll();
         dialogos.EsperarMensagem(QStringLiteral("Arquivo de remessa gerado com sucesso."), 1);
-        rem.bCon->click();
-        return int(mrOk);
+        usuario::Pressionar(rem.bCon);
+        return rem.isVisible() ? usuario::Fechar(rem) : rem.ModalResult();
       });
       EXPECT_TRUE(lista.GerarRemessa1->isVisible());
       lista.GerarRemessa1->trigger();
-      lista.rbApa->click();
-      return int(mrCancel);
+      usuario::Pressionar(lista.rbApa);
+      return usuario::Fechar(lista);
     });
-    cad.BitBtn7->click();
+    usuario::Pressionar(cad.BitBtn7);
     return arquivo;
   }
 
@@ -113,7 +137,7 @@ protected:
       EXPECT_EQ(b.windowTitle(), QStringLiteral("Impressão de Boletos de Cobrança"));
       EXPECT_EQ(b.DBGrid1->DataSource(), cad.dsParRec);
       EXPECT_EQ(b.cbTipBol->count(), 0);
-      return int(mrCancel);
+      return usuario::Fechar(b);
     });
     ASSERT_TRUE(cad.ImprimirBoleto1->isVisible());
     cad.ImprimirBoleto1->trigger();
@@ -129,17 +153,17 @@ protected:
       auto& b = dynamic_cast<trelImpBol&>(w);
       EXPECT_EQ(b.windowTitle(), QStringLiteral("Imprimir Boleto"));
       ConferirJanelaBoleto(b);
-      b.eCodCc->setText(conta);
+      usuario::Digitar(b.eCodCc, conta);
       EXPECT_EQ(b.eCar->text(), QStringLiteral("09"));
-      b.cbAtiPdf->setChecked(true);
-      b.Button1->click();
+      if (!b.cbAtiPdf->isChecked()) usuario::Pressionar(b.cbAtiPdf);
+      usuario::Pressionar(b.Button1);
       EXPECT_EQ(b.Titulos().size(), 1u);
       if (!b.Titulos().empty()) boleto_ = b.Titulos().front();
       EXPECT_TRUE(b.bImp->isEnabled());
       dialogos.EsperarMensagem(QStringLiteral("Dados incorretos no cadastro"), 1);
       dialogos.EsperarMensagem(QStringLiteral("s.pdf"), 1);
-      b.bImp->click();
-      return int(mrCancel);
+      usuario::Pressionar(b.bImp);
+      return usuario::Fechar(b);
     });
     ASSERT_TRUE(cad.ImprimirBoletoCompleto1->isVisible());
     cad.ImprimirBoletoCompleto1->trigger();
@@ -148,13 +172,24 @@ protected:
   // The window as the check of every window sees one: captions, headers,
   // size on a 1366x768 screen.
   static void ConferirJanelaBoleto(QWidget& janela) {
-    janela.show();
     const NomesCrus crus;
     std::vector<Falha> falhas;
     InspecaoJanela(QStringLiteral("Contas a Receber > Imprimir Boleto (Completo)"), crus, QSize(1366, 768), falhas)
         .Conferir(janela, janela);
     for (const Falha& f : falhas) ADD_FAILURE() << (f.Chave() + QStringLiteral(" ") + f.detalhe).toStdString();
-    janela.hide();
+  }
+
+  // The rows of the grid clicked one by one until the one whose record
+  // holds valor in campo is the chosen one (the list does not show the
+  // instalment's internal code, so the user goes by the row).
+  static void ClicarLinhaDe(TDBGrid& grade, const QString& campo, const QString& valor) {
+    TDataSet* dados = grade.DataSource() ? grade.DataSource()->DataSet() : nullptr;
+    ASSERT_NE(dados, nullptr);
+    for (int l = 0; l < grade.model()->rowCount(); ++l) {
+      usuario::ClicarLinha(grade, grade.model()->index(l, grade.currentIndex().isValid() ? grade.currentIndex().column() : 0));
+      if (dados->FieldByName(campo)->AsString().trimmed() == valor) return;
+    }
+    ADD_FAILURE() << "sem a linha " << valor.toStdString();
   }
 
   QString remessas_;
@@ -168,7 +203,8 @@ TEST_P(EstradaCobranca, DaVendaARemessa) {
   for (const char* d : DireitosEstrada) direitos << QLatin1String(d);
   for (const char* d : DireitosCobranca) direitos << QLatin1String(d);
   Conceder(direitos);
-  Menu("CadastrarItensDefaults1")->trigger();
+  dialogos.EsperarMensagem(QStringLiteral("Os itens padrões foram cadastrados."), 1);
+  Menu("Utilitários|Outros Utilitários|Cadastros Padrões|Cadastrar Itens Defaults")->trigger();
   EXPECT_EQ(Contar(QStringLiteral("select count(*) from banco where cod = 237")), 1);
   ASSERT_NO_FATAL_FAILURE(Reiniciar());
   remessas_ = pasta_.filePath(QStringLiteral("remessas"));
@@ -195,18 +231,19 @@ TEST_P(EstradaCobranca, DaVendaARemessa) {
   QString primeira, segunda, arquivo;
   dialogos.EsperarModal(QStringLiteral("TcadRec"), [&](QWidget& w) {
     auto& cad = dynamic_cast<TcadRec&>(w);
-    cad.tParRec->First();
-    primeira = cad.tParRec->FieldByName(QStringLiteral("Cod"))->AsString();
-    cad.tParRec->Next();
+    usuario::Ativar(cad);
+    // The instalments' rows clicked in turn, the first one left chosen.
+    usuario::ClicarLinha(*cad.gPar, cad.gPar->model()->index(1, 0));
     segunda = cad.tParRec->FieldByName(QStringLiteral("Cod"))->AsString();
-    cad.tParRec->First();
+    usuario::ClicarLinha(*cad.gPar, cad.gPar->model()->index(0, 0));
+    primeira = cad.tParRec->FieldByName(QStringLiteral("Cod"))->AsString();
     ReceberParcela(cad, conta, QStringLiteral("37,75"));
     VerBoletos(cad);
     ImprimirBoletoPdf(cad, conta);
     arquivo = GerarRemessa(cad, segunda, conta);
-    return int(mrCancel);
+    return usuario::Fechar(cad);
   });
-  f->bRec->click();
+  usuario::Pressionar(f->bRec);
   EXPECT_EQ(dialogos.Pendentes(), 0u);
 
   // The receipt: the instalment paid in cash, deposited into the account
@@ -243,6 +280,6 @@ TEST_P(EstradaCobranca, DaVendaARemessa) {
   EXPECT_EQ(titulo.mid(126, 13), QByteArray("0000000003775")) << titulo.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(FormulariosVenda, EstradaCobranca, ::testing::Values("0"));
+INSTANTIATE_TEST_SUITE_P(FormulariosVenda, EstradaCobranca, ::testing::Values("0", "1"));
 
 }  // namespace

@@ -11,6 +11,8 @@
 // form it shows; a second sale goes out as an NFC-e at once.
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QComboBox>
+#include <QTabWidget>
 
 #include "app/tests/estrada_venda_teste.h"
 #include "foundation/ini/caminho.h"
@@ -46,18 +48,61 @@ protected:
   }
 
   // The workstation as its installer leaves it: the certificate imported
-  // into the user's store; the NF-e settings where the running program
-  // keeps them (a fresh installation works in company 0 until one is
-  // chosen) naming it, homologation (the settings dialog's second option)
-  // and the NFC-e's CSC.
-  void InstalarEstacao() {
-    autoridade_rede::InstalarEstacaoNFe(pasta_.path(), peer_);
-    QFile ajustes(ResolverCaminho(Pg.ArqNFe));
-    QDir().mkpath(QFileInfo(ajustes).absolutePath());
-    ASSERT_TRUE(ajustes.open(QIODevice::WriteOnly)) << ajustes.fileName().toStdString();
-    ajustes.write(QByteArray(autoridade_rede::AjustesRedeEnvio).replace("Ambiente=2", "Ambiente=1") +
-                  "[Certificado]\r\nNumSerie=" + CertificadosTesteDfe().serial.toUtf8() + "\r\nSenha=" +
-                  CertificadosDfe::Senha() + "\r\n[NFC-e]\r\nIdeToken=000001\r\nToken=CSCDETESTE0123456789\r\n");
+  // into the user's store, the endpoint table and the schema package.
+  void InstalarEstacao() { autoridade_rede::InstalarEstacaoNFe(pasta_.path(), peer_); }
+
+  // "Faturamento > Configuração > Dados NF-e/NFS-e/NFC-e": the issuer
+  // typed on "Emitente" (the city and state find the IBGE code and the
+  // destination state), the certificate's serial number and password,
+  // homologation on "WebService", the CSC on "NFC-e", "&Confirmar".
+  void AjustarNFe() {
+    dialogos.EsperarModal(QStringLiteral("fCliFor"), [](QWidget& w) {
+      usuario::Ativar(w);
+      auto* paginas = w.findChild<QTabWidget*>(QStringLiteral("pcDadNfe"));
+      EXPECT_EQ(paginas->tabText(paginas->currentIndex()), QStringLiteral("Emitente"));
+      const std::pair<const char*, QString> emitente[] = {
+          {"CNPJ:", QStringLiteral("11.222.333/0001-81")}, {"Insc.Est.:", QStringLiteral("9044016688")},
+          {"Razão Social:", QStringLiteral("Empresa Teste Ltda")}, {"Fantasia:", QStringLiteral("Teste")},
+          {"Fone:", QStringLiteral("4133334444")},            {"CEP:", QStringLiteral("80010-000")},
+          {"Logradouro:", QStringLiteral("Rua XV de Novembro")}, {"Número:", QStringLiteral("100")},
+          {"Complemento:", QStringLiteral("Sala 2")},         {"Bairro:", QStringLiteral("Centro")},
+          {"Cidade:", QStringLiteral("Curitiba")},             {"UF:", QStringLiteral("PR")}};
+      for (const auto& [rotulo, valor] : emitente) usuario::DigitarNoRotulo(w, QString::fromUtf8(rotulo), valor);
+      usuario::TeclaNoFoco(Qt::Key_Tab);
+      // What a control named by its label shows (property: its text or
+      // its chosen item).
+      const auto mostra = [&w](const QString& rotulo, const char* propriedade) {
+        QWidget* c = usuario::ControleDoRotulo(w, rotulo);
+        return c ? c->property(propriedade).toString() : QString();
+      };
+      EXPECT_EQ(mostra(QStringLiteral("Cód. IBGE:"), "text"), QStringLiteral("4106902"));
+      usuario::EscolherItem(qobject_cast<QComboBox*>(usuario::ControleDoRotulo(w, QStringLiteral("Regime Tributário:"))),
+                            QStringLiteral("3 - Regime Normal"));
+      usuario::EscolherPagina(*paginas, QStringLiteral("Certificado"));
+      usuario::DigitarNoRotulo(w, QStringLiteral("Número de Série:"), CertificadosTesteDfe().serial);
+      usuario::DigitarNoRotulo(w, QStringLiteral("Senha:"), QString::fromUtf8(CertificadosDfe::Senha()));
+      usuario::EscolherPagina(*paginas, QStringLiteral("WebService"));
+      EXPECT_EQ(mostra(QStringLiteral("Selecione UF de Destino:"), "currentText"), QStringLiteral("PR"));
+      usuario::EscolherOpcao(w, QStringLiteral("Selecione o Ambiente de Destino"), QStringLiteral("Homologação"));
+      usuario::EscolherPagina(*paginas, QStringLiteral("NFC-e"));
+      usuario::DigitarNoRotulo(w, QStringLiteral("ID Token:"), QStringLiteral("000001"));
+      usuario::DigitarNoRotulo(w, QStringLiteral("Token (CSC):"), QStringLiteral("CSCDETESTE0123456789"));
+      for (QPushButton* b : w.findChildren<QPushButton*>())
+        if (b->text() == QStringLiteral("&Confirmar")) usuario::Pressionar(b);
+      return int(mrOk);
+    });
+    QAction* dados = Menu("Faturamento|Configuração|Dados NF-e/NFS-e/NFC-e");
+    ASSERT_NE(dados, nullptr);
+    dados->trigger();
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    // What the window wrote is what the invoices read.
+    const QString ajustes = QString::fromUtf8([] {
+      QFile f(ResolverCaminho(Pg.ArqNFe));
+      return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }());
+    for (const QString& linha : {QStringLiteral("CodCidade=4106902"), QStringLiteral("Ambiente=1"),
+                                 QStringLiteral("CRT=3"), QStringLiteral("Token=CSCDETESTE0123456789")})
+      EXPECT_TRUE(ajustes.contains(linha)) << linha.toStdString() << "\n" << ajustes.toStdString();
   }
 
   // The peer answers every batch with its receipt and, during the
@@ -110,7 +155,7 @@ protected:
     dialogos.EsperarModal(QStringLiteral("fCliFor"), [](QWidget& w) {
       EXPECT_EQ(w.windowTitle(), QStringLiteral("Aviso de NCM incorreto ou vazio no produto"));
       for (QPushButton* b : w.findChildren<QPushButton*>())
-        if (b->text() == QStringLiteral("&Enviar a Nota mesmo assim")) b->click();
+        if (b->text() == QStringLiteral("&Enviar a Nota mesmo assim")) usuario::Pressionar(b);
       return int(mrOk);
     });
   }
@@ -120,10 +165,10 @@ protected:
   void FaturarNFe(tcadPedSai& f) {
     dialogos.EsperarModal(QStringLiteral("fFat"), [&f](QWidget& w) {
       EXPECT_EQ(w.windowTitle(), QStringLiteral("Faturar Venda"));
-      f.eCodCfoFat->setText(QStringLiteral("5102"));
-      f.eNatOpe->setText(QStringLiteral("Venda de mercadoria"));
+      usuario::Digitar(f.eCodCfoFat, QStringLiteral("5102"));
+      usuario::Digitar(f.eNatOpe, QStringLiteral("Venda de mercadoria"));
       for (QPushButton* b : w.findChildren<QPushButton*>())
-        if (b->text() == QStringLiteral("&Confirmar")) b->click();
+        if (b->text() == QStringLiteral("&Confirmar")) usuario::Pressionar(b);
       return int(mrOk);
     });
     dialogos.EsperarModal(QString(), [this](QWidget& w) {
@@ -135,7 +180,7 @@ protected:
       notaVista_ = nota->p->FieldByName(QStringLiteral("Cod"))->AsString();
       nota->EnviarNFe1->trigger();
       situacaoVista_ = nota->lSitNfe->text();
-      return int(mrOk);
+      return usuario::Fechar(w);
     });
     EsperarAvisoNcm();
     // The older form's menu says "Emitir NFe", the newer's "Faturar"; both
@@ -145,7 +190,7 @@ protected:
     EXPECT_EQ(f.bFat->text(), QStringLiteral("NFe"));
     ASSERT_TRUE(f.bFat->isVisibleTo(&f));
     ASSERT_TRUE(f.bFat->isEnabled());
-    f.bFat->click();
+    usuario::Pressionar(f.bFat);
   }
 
   TTimeZoneConf fusoAnterior_;
@@ -163,11 +208,13 @@ TEST_P(EstradaNota, DaVendaANotaFiscal) {
   for (const char* d : DireitosNota) direitos << QLatin1String(d);
   Conceder(direitos);
   // "Outros Utilitários > Cadastros Padrões > Cadastrar Itens Defaults".
-  Menu("CadastrarItensDefaults1")->trigger();
+  dialogos.EsperarMensagem(QStringLiteral("Os itens padrões foram cadastrados."), 1);
+  Menu("Utilitários|Outros Utilitários|Cadastros Padrões|Cadastrar Itens Defaults")->trigger();
   EXPECT_EQ(Texto(QStringLiteral("select trim(desnotfis) from cfo where cfo = '5102'")),
             QStringLiteral("VENDA DE MERCADORIA ADQUIRIDA OU RECEBIDA DE TERCEIROS"));
   EXPECT_EQ(Texto(QStringLiteral("select pai from pais where cod = 1058")), QStringLiteral("Brasil"));
   ASSERT_NO_FATAL_FAILURE(InstalarEstacao());
+  ASSERT_NO_FATAL_FAILURE(AjustarNFe());
   ASSERT_NO_FATAL_FAILURE(Reiniciar());
   ASSERT_NO_FATAL_FAILURE(CadastrarCliente());
   // The invoice asks each product's origin and ICMS situation, chosen among
@@ -207,7 +254,7 @@ TEST_P(EstradaNota, DaVendaANotaFiscal) {
   dialogos.EsperarValor(QStringLiteral("Informar CPF"), int(mrOk), QString());
   EsperarAvisoNcm();
   ASSERT_TRUE(g->bGerNotFisConEle->isVisibleTo(g));
-  g->bGerNotFisConEle->click();
+  usuario::Pressionar(g->bGerNotFisConEle);
   EXPECT_EQ(dialogos.Pendentes(), 0u);
   EXPECT_EQ(Texto(QStringLiteral("select notfisimp from pedsai where cod = ") + balcao), QStringLiteral("1"));
   // The NF-e tied to its sale; an NFC-e is not (only model 55 notes keep

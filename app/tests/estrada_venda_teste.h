@@ -74,8 +74,10 @@
 #include "testsupport/banco_teste.h"
 #include "testsupport/config_teste.h"
 #include "testsupport/dialogos_roteiro.h"
+#include "testsupport/menu_teste.h"
 #include "testsupport/pasta_teste.h"
 #include "testsupport/saida_gravada.h"
+#include "testsupport/usuario_teste.h"
 
 
 // The rights the road needs beyond a fresh supervisor's defaults.
@@ -127,29 +129,39 @@ protected:
   // The first start: the login finds no user, the supervisor is registered
   // in the user register it opens, then logs in.
   void PrimeiraPartida() {
-    EsperarLogin();
+    EsperarLogin(true);
     dialogos.EsperarMensagem(QStringLiteral("Favor cadastrar o supervisor"), 1);
     dialogos.EsperarModal(QStringLiteral("TcadUsu"), [](QWidget& w) {
       auto& f = static_cast<TcadUsu&>(w);
+      usuario::Ativar(f);
       EXPECT_EQ(f.p->State(), TDataSetState::dsInsert);
-      f.p->FieldByName(QStringLiteral("usu"))->SetAsString(QStringLiteral("SUPERVISOR"));
-      f.p->FieldByName(QStringLiteral("log"))->SetAsString(QStringLiteral("super"));
-      f.eSen->setText(QStringLiteral("s1"));
-      f.p->Post();
-      return int(mrOk);
+      usuario::DigitarNoCampo(f, QStringLiteral("usu"), QStringLiteral("SUPERVISOR"));
+      usuario::DigitarNoCampo(f, QStringLiteral("log"), QStringLiteral("super"));
+      usuario::Digitar(f.eSen, QStringLiteral("s1"));
+      usuario::PressionarNavegador(*f.nav, "fPost");
+      EXPECT_EQ(f.p->State(), TDataSetState::dsBrowse);
+      return usuario::Fechar(f);
     });
     dialogos.EsperarMensagem(QString::fromUtf8(AvisoPermissoes), 1);
     ASSERT_NO_FATAL_FAILURE(Iniciar());
   }
 
-  // The login: the supervisor's name and password, "OK".
-  void EsperarLogin() {
-    dialogos.EsperarModal(QStringLiteral("TfGetSen"), [](QWidget& w) {
+  // The login: on a first start the window's own check finds no user and
+  // the supervisor is registered first; then his name typed in "Login:",
+  // Tab, the password, Enter.
+  void EsperarLogin(bool primeira = false) {
+    dialogos.EsperarModal(QStringLiteral("TfGetSen"), [primeira](QWidget& w) {
       auto& f = static_cast<TfGetSen&>(w);
-      f.Timer1Timer();
-      f.EditLogin->setText(QStringLiteral("super"));
-      f.Editsenha->setText(QStringLiteral("s1"));
-      f.BitBtn2Click();
+      usuario::Ativar(f);
+      if (primeira) {
+        EXPECT_TRUE(QTest::qWaitFor([&f] { return !f.Timer1->isActive(); }, 5000));
+      }
+      usuario::Ativar(f);
+      usuario::Digitar(f.EditLogin, QStringLiteral("super"));
+      usuario::TeclaNoFoco(Qt::Key_Tab);
+      EXPECT_EQ(QApplication::focusWidget(), f.Editsenha);
+      usuario::DigitarNoFoco(QStringLiteral("s1"));
+      usuario::TeclaNoFoco(Qt::Key_Return);
       return f.ModalResult();
     });
   }
@@ -158,6 +170,7 @@ protected:
     OpcoesInicio opcoes;
     opcoes.pasta = pasta_.path();
     ASSERT_TRUE(ExecutarInicio(*janela_, opcoes));
+    janela_->show();   // as main() shows it once the start-up is through
     EXPECT_EQ(Pg.gCodUsuario, QStringLiteral("1"));
     EXPECT_TRUE(ControlarAcesso);
   }
@@ -172,16 +185,23 @@ protected:
     ASSERT_NO_FATAL_FAILURE(Iniciar());
   }
 
-  // A command of the main menu by its name; the open forms' own commands
-  // (a sales form has its "Orcamento1" too) are not the menu's.
-  QAction* Menu(const char* nome) {
-    for (QAction* a : janela_->findChildren<QAction*>(QLatin1String(nome))) {
-      bool doFormulario = false;
-      for (QObject* o = a->parent(); o && !doFormulario; o = o->parent()) doFormulario = qobject_cast<QMdiSubWindow*>(o);
-      if (!doFormulario) return a;
+  // Between two commands the program's pending work is done, the forms
+  // closed before among it (their deletion waits for the event loop).
+  static void Assentar() {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  // A command of the main menu by its captions ("Comercial|Vendas"), as
+  // the user finds it there, visible and enabled.
+  QAction* Menu(const char* caminho) {
+    Assentar();
+    QAction* a = AcaoDoMenu(*janela_, QString::fromUtf8(caminho).split(u'|'));
+    EXPECT_NE(a, nullptr) << "sem o comando " << caminho;
+    if (a) {
+      EXPECT_TRUE(a->isVisible() && a->isEnabled()) << caminho;
     }
-    ADD_FAILURE() << "sem o comando " << nome;
-    return nullptr;
+    return a;
   }
 
   // The user register from the main menu: the supervisor's grant of each
@@ -189,7 +209,9 @@ protected:
   void Conceder(const QStringList& chaves) {
     dialogos.EsperarModal(QStringLiteral("TcadUsu"), [&chaves](QWidget& w) {
       auto& f = static_cast<TcadUsu&>(w);
-      EXPECT_TRUE(f.p->Locate(QStringLiteral("cod"), 1));
+      usuario::Ativar(f);
+      // The register opens on the shop's only user, the supervisor.
+      EXPECT_EQ(f.p->FieldByName(QStringLiteral("cod"))->AsInteger(), 1);
       for (const QString& chave : chaves) {
         const QString formulario = chave.section(u'.', 0, 0);
         QTreeWidgetItem* achado = nullptr;
@@ -199,7 +221,7 @@ protected:
           ADD_FAILURE() << "sem o formulário " << formulario.toStdString();
           continue;
         }
-        f.tv->setCurrentItem(achado);
+        usuario::ClicarLinha(*f.tv, f.tv->indexFromItem(achado));
         QListWidgetItem* linha = nullptr;
         for (int i = 0; i < f.clCad->count(); ++i)
           if (f.clCad->item(i)->text().section(u'|', 0, 0).compare(chave, Qt::CaseInsensitive) == 0)
@@ -208,16 +230,21 @@ protected:
           ADD_FAILURE() << "sem o direito " << chave.toStdString();
           continue;
         }
-        linha->setCheckState(Qt::Checked);
+        // A right the catalogue already gives stays as it is.
+        if (linha->checkState() == Qt::Checked) continue;
+        usuario::ClicarLinha(*f.clCad, f.clCad->indexFromItem(linha));
+        usuario::TeclaNoFoco(Qt::Key_Space);
+        EXPECT_EQ(linha->checkState(), Qt::Checked) << chave.toStdString();
       }
-      return int(mrOk);
+      return usuario::Fechar(f);
     });
     dialogos.EsperarMensagem(QString::fromUtf8(AvisoPermissoes), 1);
-    Menu("Usurios1")->trigger();
+    Menu("Configurações|Usuários")->trigger();
   }
 
   // A command of the main menu by its captions (menu, then command).
   QAction* Comando(const QString& menu, const QString& comando) {
+    Assentar();
     for (QMenu* m : janela_->findChildren<QMenu*>())
       if (m->title() == menu)
         for (QAction* a : m->actions())
@@ -226,11 +253,13 @@ protected:
     return nullptr;
   }
 
-  // The MDI form of class F the last command opened.
+  // The MDI form of class F the last command opened: the one on the
+  // screen (a form closed earlier may still wait for its deletion).
   template <class F>
   F* Aberto() {
+    QCoreApplication::processEvents();
     for (QMdiSubWindow* s : Area()->subWindowList())
-      if (auto* f = qobject_cast<F*>(s->widget())) return f;
+      if (auto* f = qobject_cast<F*>(s->widget()); f && s->isVisible()) return f;
     ADD_FAILURE() << "formulário não aberto";
     return nullptr;
   }
@@ -241,7 +270,7 @@ protected:
     Comando(QStringLiteral("&Cadastros"), QStringLiteral("&Clientes"))->trigger();
     auto* f = Aberto<tcadCliGen>();
     ASSERT_NE(f, nullptr);
-    f->nav->Insert();
+    usuario::PressionarNavegador(*f->nav, "fInsert");
     const QString cidade = Texto(QStringLiteral("select cod from cidade where codibg = 4106902"));
     const std::pair<const char*, QString> campos[] = {
         {"Raz", QStringLiteral("Cliente Teste Ltda")}, {"Fan", QStringLiteral("Cliente")},
@@ -251,8 +280,8 @@ protected:
         {"CodCid", cidade},                            {"Fon", QStringLiteral("4133334444")},
         {"email", QStringLiteral("compras@cliente.com.br")}};
     for (const auto& [campo, valor] : campos)
-      if (TField* c = f->p->FindField(QLatin1String(campo))) c->SetAsString(valor);
-    f->nav->Post();
+      if (f->p->FindField(QLatin1String(campo))) usuario::DigitarNoCampo(*f, QLatin1String(campo), valor, f->p);
+    usuario::PressionarNavegador(*f->nav, "fPost");
     cliente_ = Texto(QStringLiteral("select max(cod) from cliente"));
     ASSERT_FALSE(cliente_.isEmpty());
     delete f;
@@ -264,36 +293,48 @@ protected:
                         const QList<std::pair<QString, QString>>& outros = {}) {
     dialogos.EsperarModal(QStringLiteral("tcadMer"), [&](QWidget& w) {
       auto& f = static_cast<tcadMer&>(w);
-      f.p->Append();
+      usuario::Ativar(f);
+      usuario::PressionarNavegador(*f.nav, "fInsert");
       QList<std::pair<QString, QString>> campos = {
           {QStringLiteral("CodBar"), referencia}, {QStringLiteral("Mer"), nome}, {QStringLiteral("Uni"), QStringLiteral("UN")},
           {QStringLiteral("ValVen"), valor},      {QStringLiteral("Ncm"), QStringLiteral("61159500")}};
       campos << outros;
       for (const auto& [campo, v] : campos) {
-        TField* c = f.p->FindField(campo);
-        EXPECT_NE(c, nullptr) << campo.toStdString();
-        if (c) c->SetAsString(v);
+        EXPECT_NE(f.p->FindField(campo), nullptr) << campo.toStdString();
+        usuario::DigitarNoCampo(f, campo, v, f.p);
       }
-      f.p->Post();
-      return int(mrOk);
+      usuario::PressionarNavegador(*f.nav, "fPost");
+      return usuario::Fechar(w);
     });
-    Menu("Mercadoria1")->trigger();
+    Menu("Cadastros|Produtos")->trigger();
     EXPECT_EQ(Texto(QStringLiteral("select count(*) from mercador where codbar = '") + referencia + u'\''),
               QStringLiteral("1"));
   }
 
-  // One turn of the item dialog: the reference typed, Enter, the quantity,
-  // "Adicionar".
-  void EsperarItem(const QString& referencia, const QString& quantidade) {
-    dialogos.EsperarModal(QStringLiteral("TmovInsPro"), [referencia, quantidade](QWidget& w) {
+  // One turn of the item dialog: the reference typed where the dialog
+  // opens ("Referência"), Enter, a click into "Qtde.:" and the quantity,
+  // the unit value when given, "Adicionar".
+  static int ItemDigitado(QWidget& w, const QString& referencia, const QString& quantidade, const QString& valor) {
+    auto& d = static_cast<TmovInsPro&>(w);
+    usuario::Ativar(d);
+    EXPECT_EQ(QApplication::focusWidget(), d.eCodMer);
+    usuario::DigitarNoFoco(referencia, usuario::RitmoPessoa);
+    usuario::TeclaNoFoco(Qt::Key_Return);
+    usuario::Digitar(d.eQua, quantidade);
+    if (!valor.isEmpty()) usuario::Digitar(d.eVal, valor);
+    usuario::Pressionar(d.bAdi);
+    return d.ModalResult();
+  }
+  void EsperarItem(const QString& referencia, const QString& quantidade, const QString& valor = {}) {
+    dialogos.EsperarModal(QStringLiteral("TmovInsPro"), [referencia, quantidade, valor](QWidget& w) {
+      return ItemDigitado(w, referencia, quantidade, valor);
+    });
+  }
+  // The item dialog opened again: "Terminar".
+  void TerminarItens() {
+    dialogos.EsperarModal(QStringLiteral("TmovInsPro"), [](QWidget& w) {
       auto& d = static_cast<TmovInsPro&>(w);
-      d.eCodMer->setFocus();
-      QTest::keyClicks(d.eCodMer, referencia);
-      QTest::keyClick(d.eCodMer, Qt::Key_Return);
-      d.eQua->setFocus();
-      d.eQua->selectAll();
-      QTest::keyClicks(d.eQua, quantidade);
-      d.bAdi->click();
+      usuario::Pressionar(d.bTer);
       return d.ModalResult();
     });
   }
@@ -310,29 +351,18 @@ protected:
     compras->trigger();
     auto* f = Aberto<tcadPedEnt>();
     ASSERT_NE(f, nullptr);
-    f->nav->Insert();
-    f->p->FieldByName(QStringLiteral("NumNot"))->SetAsString(QStringLiteral("1001"));
+    usuario::PressionarNavegador(*f->nav, "fInsert");
+    usuario::DigitarNoCampo(*f, QStringLiteral("NumNot"), QStringLiteral("1001"), f->p);
     EsperarItemComValor(referencia, quantidade, valor);
-    f->bIns->click();
+    usuario::Pressionar(f->bIns);
     f->close();
   }
 
-  // One turn of the item dialog with the unit value typed, then the dialog
-  // cancelled when it opens again.
+  // One turn of the item dialog with the unit value typed, then "Terminar"
+  // when it opens again.
   void EsperarItemComValor(const QString& referencia, const QString& quantidade, const QString& valor) {
-    dialogos.EsperarModal(QStringLiteral("TmovInsPro"), [referencia, quantidade, valor](QWidget& w) {
-      auto& d = static_cast<TmovInsPro&>(w);
-      d.eCodMer->setFocus();
-      QTest::keyClicks(d.eCodMer, referencia);
-      QTest::keyClick(d.eCodMer, Qt::Key_Return);
-      d.eQua->setFocus();
-      d.eQua->selectAll();
-      QTest::keyClicks(d.eQua, quantidade);
-      d.eVal->setText(valor);
-      d.bAdi->click();
-      return d.ModalResult();
-    });
-    dialogos.EsperarModal(QStringLiteral("TmovInsPro"), [](QWidget&) { return int(mrCancel); });
+    EsperarItem(referencia, quantidade, valor);
+    TerminarItens();
   }
 
   // "Comercial > Devolução de Compras": one of the 4 of "300" bought from
@@ -356,10 +386,10 @@ protected:
     devolucao->trigger();
     auto* f = Aberto<tcadDevCom>();
     ASSERT_NE(f, nullptr);
-    f->nav->Insert();
-    f->p->FieldByName(QStringLiteral("CodFor"))->SetAsInteger(fornecedor);
+    usuario::PressionarNavegador(*f->nav, "fInsert");
+    usuario::DigitarNoCampo(*f, QStringLiteral("CodFor"), QString::number(fornecedor), f->p);
     EsperarItemComValor(referencia, quantidade, valor);
-    f->BitBtn1->click();
+    usuario::Pressionar(f->BitBtn1);
     f->close();
   }
 
@@ -372,17 +402,20 @@ protected:
     compras->trigger();
     auto* f = Aberto<tcadPedEnt>();
     ASSERT_NE(f, nullptr);
-    ASSERT_TRUE(f->p->Locate(QStringLiteral("cod"), Texto(QStringLiteral("select max(cod) from pedent")).toInt()));
+    // The register opens on the latest purchase, the one just entered.
+    ASSERT_EQ(f->p->FieldByName(QStringLiteral("cod"))->AsString(), Texto(QStringLiteral("select max(cod) from pedent")));
     // A fresh installation has no condition registered: the dialog says so
     // and the user types one.
     dialogos.EsperarMensagem(QStringLiteral("Não existe Condições de Pagamento cadastrada"), 1);
     dialogos.EsperarModal(QStringLiteral("TmovConPag"), [condicao](QWidget& w) {
       auto& d = dynamic_cast<TmovConPag&>(w);
-      d.NovaCondicao(condicao);
-      d.bConfirma->click();
+      usuario::Ativar(d);
+      usuario::Digitar(d.eNovCon, condicao);
+      usuario::TeclaNoFoco(Qt::Key_Return);
+      usuario::Pressionar(d.bConfirma);
       return d.ModalResult();
     });
-    dialogos.EsperarModal(QStringLiteral("TCadPag"), [](QWidget&) { return int(mrCancel); });
+    dialogos.EsperarModal(QStringLiteral("TCadPag"), [](QWidget& w) { return usuario::Fechar(w); });
     ASSERT_TRUE(f->CondicoesPagamento1->isVisible());
     f->CondicoesPagamento1->trigger();
     f->close();
@@ -397,17 +430,26 @@ protected:
     ordens->trigger();
     auto* f = Aberto<tCadOrdCom>();
     ASSERT_NE(f, nullptr);
-    f->nav->Insert();
-    f->p->FieldByName(QStringLiteral("CodFor"))->SetAsInteger(fornecedor);
+    usuario::PressionarNavegador(*f->nav, "fInsert");
+    usuario::DigitarNoCampo(*f, QStringLiteral("CodFor"), QString::number(fornecedor), f->p);
     EsperarItemComValor(referencia, quantidade, valor);
-    f->BitBtn1->click();
+    usuario::Pressionar(f->BitBtn1);
     dialogos.EsperarModal(QStringLiteral("fGerCom"), [](QWidget& w) {
       auto* g = w.findChild<QTableWidget*>(QStringLiteral("dbOrdCom"));
-      for (int l = 0; g && l < g->rowCount(); ++l) g->item(l, 0)->setCheckState(Qt::Checked);
-      return int(mrOk);
+      usuario::Ativar(w);
+      for (int l = 0; g && l < g->rowCount(); ++l) {
+        usuario::ClicarLinha(*g, g->model()->index(l, 0));
+        usuario::TeclaNoFoco(Qt::Key_Space);
+        EXPECT_EQ(g->item(l, 0)->checkState(), Qt::Checked);
+      }
+      usuario::PressionarBotao(w, QStringLiteral("Confirma"));
+      return static_cast<TForm&>(w).ModalResult();
     });
-    dialogos.EsperarModal(QStringLiteral("fEnvPedSai"), [](QWidget&) { return int(mrOk); });
-    dialogos.EsperarModal(QStringLiteral("tcadPedEnt"), [](QWidget&) { return int(mrCancel); });
+    dialogos.EsperarModal(QStringLiteral("fEnvPedSai"), [](QWidget& w) {
+      usuario::PressionarBotao(w, QStringLiteral("Gerar Compra"));
+      return static_cast<TForm&>(w).ModalResult();
+    });
+    dialogos.EsperarModal(QStringLiteral("tcadPedEnt"), [](QWidget& w) { return usuario::Fechar(w); });
     f->GerarCompra1->trigger();
     f->close();
   }
@@ -421,17 +463,17 @@ protected:
     ordens->trigger();
     auto* f = Aberto<TRelOrdCom>();
     ASSERT_NE(f, nullptr);
-    f->cbSitEfe->setChecked(true);
-    f->rbConAmb->setChecked(true);
-    dialogos.EsperarModal(QStringLiteral("tRelSof1"), [](QWidget&) { return int(mrCancel); });
-    f->bImp->click();
+    if (!f->cbSitEfe->isChecked()) usuario::Pressionar(f->cbSitEfe);
+    usuario::Pressionar(f->rbConAmb);
+    dialogos.EsperarModal(QStringLiteral("tRelSof1"), [](QWidget& w) { return usuario::Fechar(w); });
+    usuario::Pressionar(f->bImp);
     f->close();
     QAction* itens = Comando(QStringLiteral("&Relatórios"), QStringLiteral("Itens da Ordem de Compra"));
     ASSERT_NE(itens, nullptr);
     itens->trigger();
     auto* g = Aberto<trelIteOrdCom>();
     ASSERT_NE(g, nullptr);
-    g->bImp->click();
+    usuario::Pressionar(g->bImp);
     g->close();
   }
 
@@ -445,31 +487,25 @@ protected:
     if (!requisicao) return QStringLiteral("sem menu");
     dialogos.EsperarModal(QStringLiteral("tcadCot"), [this, centro, referencia, quantidade](QWidget& w) {
       auto& f = static_cast<tcadCot&>(w);
-      f.nav->Insert();
-      f.p->FieldByName(QStringLiteral("CodCenCus"))->SetAsInteger(centro);
-      dialogos.EsperarModal(QStringLiteral("TmovInsPro"), [referencia, quantidade](QWidget& d) {
-        auto& i = static_cast<TmovInsPro&>(d);
-        i.eCodMer->setFocus();
-        QTest::keyClicks(i.eCodMer, referencia);
-        QTest::keyClick(i.eCodMer, Qt::Key_Return);
-        i.eQua->setFocus();
-        i.eQua->selectAll();
-        QTest::keyClicks(i.eQua, quantidade);
-        i.bAdi->click();
-        return i.ModalResult();
-      });
-      dialogos.EsperarModal(QStringLiteral("TmovInsPro"), [](QWidget&) { return int(mrCancel); });
-      f.bIns->click();
-      return int(mrOk);
+      usuario::Ativar(f);
+      usuario::PressionarNavegador(*f.nav, "fInsert");
+      usuario::DigitarNoCampo(f, QStringLiteral("CodCenCus"), QString::number(centro), f.p);
+      EsperarItem(referencia, quantidade);
+      TerminarItens();
+      usuario::Pressionar(f.bIns);
+      return usuario::Fechar(w);
     });
     requisicao->trigger();
     QCoreApplication::processEvents();
     QAction* cotacao = ItemComercial(QStringLiteral("Cotação"));
     if (!cotacao) return QStringLiteral("sem menu");
+    // Opening, the quotation offers to go straight to those above the
+    // ceiling; there are none yet.
+    dialogos.EsperarMensagem(QStringLiteral("Cotação Acima Teto"), 2);
     cotacao->trigger();
     auto* f = Aberto<TMovCot>();
     if (!f) return QStringLiteral("sem janela");
-    f->bCotar->click();
+    usuario::Pressionar(f->bCotar);
     QStringList linhas;
     TabelaMemoria& t = *f->cotacao->tCot;
     for (t.First(); !t.Eof(); t.Next())
@@ -477,7 +513,7 @@ protected:
                     t.FieldByName(QStringLiteral("QuaCot"))->AsCurrency().TextoSimples() + "@" +
                     t.FieldByName(QStringLiteral("ValUni1"))->AsCurrency().TextoSimples();
     // "Relatórios > Insumos": the quotation on the screen previewed.
-    dialogos.EsperarModal(QStringLiteral("tRelSof1"), [](QWidget&) { return int(mrOk); });
+    dialogos.EsperarModal(QStringLiteral("tRelSof1"), [](QWidget& w) { return usuario::Fechar(w); });
     f->Insumos1->trigger();
     f->close();
     return linhas.join(u' ');
@@ -495,9 +531,9 @@ protected:
     QStringList textos;
     dialogos.EsperarModal(QStringLiteral("tRelSof1"), [&textos](QWidget& w) {
       for (const QPicture& p : static_cast<tRelSof1&>(w).Paginas()) textos << SaidasGravadas::Ler(p);
-      return int(mrCancel);
+      return usuario::Fechar(w);
     });
-    f->bImp->click();
+    usuario::Pressionar(f->bImp);
     f->close();
     return textos.join(u'\n');
   }
@@ -505,7 +541,7 @@ protected:
   // "Comercial > Vendas": the sales form the configuration names.
   tcadPedSai* AbrirVendas() {
     GravarTabelaConfig(QStringLiteral("NfeNew"), QString::fromLatin1(GetParam()));
-    Menu("Orcamento1")->trigger();
+    Menu("Comercial|Vendas")->trigger();
     auto* f = Aberto<tcadPedSai>();
     if (!f) return nullptr;
     EXPECT_EQ(QString::fromLatin1(f->metaObject()->className()),
@@ -517,23 +553,20 @@ protected:
   // "Novo": the new-sale panel with the customer, then the item turns
   // itens scripts, the last one closing the dialog.
   void NovaVenda(tcadPedSai& f, const std::function<void()>& itens) {
-    dialogos.EsperarModal(QStringLiteral("fInsPed"), [&f, this](QWidget&) {
-      f.eCodCli_n1->setFocus();
-      QTest::keyClicks(f.eCodCli_n1, cliente_);
-      f.Timer1Timer();
+    dialogos.EsperarModal(QStringLiteral("fInsPed"), [&f, this](QWidget& w) {
+      usuario::Ativar(w);
+      usuario::Digitar(f.eCodCli_n1, cliente_);
       EXPECT_TRUE(f.BitBtn->isEnabled()) << f.eCliIns->text().toStdString();
       if (!f.BitBtn->isEnabled()) return int(mrCancel);
-      f.BitBtn->click();
-      return int(mrOk);
+      usuario::Pressionar(f.BitBtn);
+      return static_cast<TForm&>(w).ModalResult();
     });
     itens();
-    dialogos.EsperarModal(QStringLiteral("TmovInsPro"), [](QWidget&) { return int(mrCancel); });
-    try {
-      f.nav->Insert();   // the header waits for the new-sale panel
-    } catch (const tMeuErro&) {
-    }
-    // The form's timer takes the insert over.
-    QTest::qWait(300);
+    TerminarItens();
+    // "Novo": the header waits for the new-sale panel, which the form's
+    // timer opens.
+    usuario::PressionarNavegador(*f.nav, "fInsert");
+    EXPECT_TRUE(QTest::qWaitFor([&f] { return !f.InserirPedido; }, 5000));
   }
 
   // A sale of two typed references.
@@ -552,11 +585,11 @@ protected:
   // instalments, "Aplicar".
   void Parcelar(tcadPedSai& f) {
     ASSERT_TRUE(f.pInfPag->isVisibleTo(&f));
-    while (f.tParPed->Active() && !f.tParPed->IsEmpty()) f.SpeedButton9->click();
-    f.bReCriPar->click();
+    while (f.tParPed->Active() && !f.tParPed->IsEmpty()) usuario::Pressionar(f.SpeedButton9);
+    usuario::Pressionar(f.bReCriPar);
     ASSERT_TRUE(f.pCriPar->isVisibleTo(&f));
-    f.eNumPar->setText(QStringLiteral("2"));
-    f.Button1->click();
+    usuario::Digitar(f.eNumPar, QStringLiteral("2"));
+    usuario::Pressionar(f.Button1);
     EXPECT_TRUE(f.pDesPar->isVisibleTo(&f));
   }
 
@@ -567,10 +600,10 @@ protected:
     dialogos.EsperarModal(QStringLiteral("TcadRec"), [&visto](QWidget& w) {
       auto& cad = dynamic_cast<TcadRec&>(w);
       visto = {cad.ReceberAtual(), cad.tParRec->RecordCount()};
-      return int(mrCancel);
+      return usuario::Fechar(w);
     });
     EXPECT_TRUE(f.bRec->isVisibleTo(&f));
-    f.bRec->click();
+    usuario::Pressionar(f.bRec);
     return visto;
   }
 
@@ -587,10 +620,10 @@ protected:
     contas->trigger();
     auto* cadastro = Aberto<tcadCC>();
     if (!cadastro) return QStringLiteral("sem cadastro");
-    cadastro->nav->Insert();
-    cadastro->p->FieldByName(QStringLiteral("CodBan"))->SetAsString(QStringLiteral("999"));
-    cadastro->p->FieldByName(QStringLiteral("cc"))->SetAsString(QStringLiteral("Caixa Loja"));
-    cadastro->nav->Post();
+    usuario::PressionarNavegador(*cadastro->nav, "fInsert");
+    usuario::DigitarNoCampo(*cadastro, QStringLiteral("CodBan"), QStringLiteral("999"), cadastro->p);
+    usuario::DigitarNoCampo(*cadastro, QStringLiteral("cc"), QStringLiteral("Caixa Loja"), cadastro->p);
+    usuario::PressionarNavegador(*cadastro->nav, "fPost");
     const QString conta = cadastro->p->FieldByName(QStringLiteral("cod"))->AsString();
     cadastro->close();
     QAction* livro = Comando(QStringLiteral("Re&latórios"), QStringLiteral("Livro Caixa"));
@@ -598,14 +631,14 @@ protected:
     livro->trigger();
     auto* f = Aberto<tRelLivCai>();
     if (!f) return QStringLiteral("sem livro caixa");
-    f->eDat->setText(Relogio::Hoje().toString(QStringLiteral("dd/MM/yyyy")));
-    f->eCodCc->setText(conta);
+    usuario::Digitar(f->eDat, Relogio::Hoje().toString(QStringLiteral("dd/MM/yyyy")));
+    usuario::Digitar(f->eCodCc, conta);
     QStringList desenhado;
     dialogos.EsperarModal(QStringLiteral("tRelSof1"), [&desenhado](QWidget& w) {
       for (const QPicture& pagina : static_cast<tRelSof1&>(w).Paginas()) desenhado << SaidasGravadas::Ler(pagina);
-      return int(mrOk);
+      return usuario::Fechar(w);
     });
-    f->Button1->click();
+    usuario::Pressionar(f->Button1);
     f->close();
     // Each drawn line is 'texto x y "text" ...', the texts of one line joined.
     static const QRegularExpression texto(QStringLiteral("^texto \\d+ \\d+ \"(.*)\" "));

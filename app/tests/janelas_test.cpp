@@ -119,6 +119,7 @@ const TextoDado kTextosDados[] = {
     {"Comercial|Acerto de Consignado de Fornecedor (Fecha Movimento)", "DBGrid1.Uni"},
     {"Utilitários|Calendário", "Panel5"},
     {"Comercial|Compra por Representante", "gMer.Uni"},
+    {"Comercial|Compras", "lValImpT"},
 };
 
 // Faults not yet mended: "menu path | kind | component".  A new fault fails

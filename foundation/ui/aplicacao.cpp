@@ -7,6 +7,7 @@
 #include "foundation/dialogos.h"
 #include "foundation/ui/dialogos_qt.h"
 #include "foundation/ui/form.h"
+#include "foundation/ui/nomes_acessiveis.h"
 
 namespace {
 Aplicacao::Tratador& tratador() {
@@ -28,6 +29,7 @@ bool silencioso(std::exception_ptr e) {
 Aplicacao::Aplicacao(int& argc, char** argv) : QApplication(argc, argv) {
   static DialogosQt qt;
   DefinirDialogosPadrao(&qt);
+  InstalarNomesAcessiveis();
 }
 
 bool Aplicacao::notify(QObject* receiver, QEvent* event) {

@@ -220,14 +220,27 @@ int TForm::ShowModal() {
   // form does; never larger than the room below the main menu, its frame
   // included (known once it is shown), and inside that room.
   // One that asks to be maximised takes the whole room instead.
+  // A form may ask for it in its OnShow, so the request is read again
+  // once it is shown.
   const QSize livre = AreaLivreJanelas(*this).size();
-  const bool maximizada = windowState() & Qt::WindowMaximized;
-  if (maximizada) setWindowState(windowState() & ~Qt::WindowMaximized);
+  const auto maximizada = [this] { return bool(windowState() & Qt::WindowMaximized); };
+  const auto tomarArea = [&] {
+    setWindowState(windowState() & ~Qt::WindowMaximized);
+    resize(livre);
+  };
+  const bool pediuAntes = maximizada();
+  if (pediuAntes) setWindowState(windowState() & ~Qt::WindowMaximized);
   AcomodarConteudo(*this);
-  resize(maximizada ? livre : size().expandedTo(TamanhoDoConteudo(*this)).boundedTo(livre));
+  if (pediuAntes)
+    resize(livre);
+  else
+    resize(size().expandedTo(TamanhoDoConteudo(*this)).boundedTo(livre));
   show();
   AcomodarConteudo(*this);   // content made as it showed (its OnShow)
-  if (!maximizada) resize(size().expandedTo(TamanhoDoConteudo(*this)).boundedTo(livre));
+  if (maximizada())
+    tomarArea();
+  else if (!pediuAntes)
+    resize(size().expandedTo(TamanhoDoConteudo(*this)).boundedTo(livre));
   PosicionarJanela(*this);
   const int r = DialogosAtuais().ExecutarModal(*this);
   if (modal_) {                  // the seam answered and left the form open

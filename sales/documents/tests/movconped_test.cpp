@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "foundation/ui/form.h"
 #include "sales/documents/movconped.h"
 #include "sales/documents/tests/balcao_teste.h"
 
@@ -36,7 +37,8 @@ protected:
       dialogos.EsperarModal(QStringLiteral("MovConPed"), [&](QWidget& w) {
         auto& f = static_cast<tMovConPed&>(w);
         EXPECT_EQ(f.windowTitle(), "Movimento de Consignação de Pedidos");
-        EXPECT_TRUE(f.windowState() & Qt::WindowMaximized);
+        // Maximised: the whole room below the main menu.
+        EXPECT_EQ(f.frameGeometry().size(), AreaLivreJanelas(f).size());
         f.eCod->setFocus();
         QTest::keyClicks(f.eCod, QStringLiteral("30"));
         QTest::keyClick(f.eCod, Qt::Key_Return);

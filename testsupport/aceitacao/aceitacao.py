@@ -1,0 +1,571 @@
+"""Drives the real program from outside, as a user does.
+
+One `Sessao` per scenario: a virtual 1366x768 display, the accessibility bus,
+a program folder laid by scripts/pasta.sh over a database cluster of its own,
+and the program binary started on it.  Windows and controls are found over
+AT-SPI by their role and the caption a user reads; keys and clicks are real
+X events.  The database is only read, to check what the windows wrote.
+
+    with Sessao() as s:
+        with s.passo("login"):
+            senha = s.janela("Senha")
+            s.digitar_em(senha, "Login:", "supervisor")
+
+A failing step leaves in the scenario's output folder a picture of the
+screen and the accessibility path that was looked for.
+"""
+
+import contextlib
+import ctypes
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import traceback
+
+LARGURA, ALTURA = 1366, 768
+
+RAIZ = os.environ.get("NORVEL_RAIZ") or os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+PROGRAMA = os.environ.get("NORVEL_PROGRAMA") or os.path.join(RAIZ, "build", "app", "norvel")
+SAIDA = os.environ.get("NORVEL_SAIDA") or os.path.join(tempfile.gettempdir(), "aceitacao")
+
+# Imported once the accessibility bus is up (see Sessao._acessibilidade).
+pyatspi = None
+dogtail_tree = None
+rawinput = None
+
+
+class Falha(AssertionError):
+    """A step that did not find what a user would have found."""
+
+
+def _log(texto):
+    print(time.strftime("%H:%M:%S"), texto, flush=True)
+
+
+def esperar(condicao, descricao, tempo=10.0, intervalo=0.1):
+    """Polls `condicao` until it returns something true; Falha(descricao) after `tempo` seconds."""
+    fim = time.monotonic() + tempo
+    while True:
+        try:
+            valor = condicao()
+        except Exception:  # a node that vanished while being read: try again
+            valor = None
+        if valor:
+            return valor
+        if time.monotonic() > fim:
+            raise Falha("não encontrado em %.0f s: %s" % (tempo, descricao))
+        time.sleep(intervalo)
+
+
+# --- reading the accessibility tree ---------------------------------------
+
+def papel(no):
+    return no.getRoleName()
+
+
+def nome(no):
+    return no.name or ""
+
+
+def filhos(no):
+    try:
+        return [f for f in no if f is not None]
+    except Exception:
+        return []
+
+
+def mostrando(no):
+    try:
+        return no.getState().contains(pyatspi.STATE_SHOWING)
+    except Exception:
+        return False
+
+
+def extensao(no):
+    """(x, y, largura, altura) on the screen."""
+    e = no.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return (e.x, e.y, e.width, e.height)
+
+
+def descricao(no):
+    return "[%s] %r" % (papel(no), nome(no))
+
+
+def sem_mnemonico(texto):
+    return texto.replace("&", "")
+
+
+def percorrer(raiz, so_visiveis=True):
+    """Every node under `raiz` (depth first), skipping hidden branches."""
+    pilha = [raiz]
+    while pilha:
+        no = pilha.pop()
+        yield no
+        for f in reversed(filhos(no)):
+            if not so_visiveis or mostrando(f):
+                pilha.append(f)
+
+
+def achar(raiz, legenda=None, papeis=None, contem=False):
+    """The first visible node under `raiz` with that caption (':' and '&' ignored) and role."""
+    alvo = None if legenda is None else sem_mnemonico(legenda).rstrip(":").strip()
+    for no in percorrer(raiz):
+        if no is raiz:
+            continue
+        if papeis and papel(no) not in papeis:
+            continue
+        if alvo is None:
+            return no
+        n = sem_mnemonico(nome(no)).rstrip(":").strip()
+        if n == alvo or (contem and alvo in n):
+            return no
+    return None
+
+
+# --- X input that the accessibility registry cannot give -------------------
+
+class _XClientMessage(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
+
+
+class _XEvent(ctypes.Union):
+    _fields_ = [("xclient", _XClientMessage), ("pad", ctypes.c_long * 24)]
+
+
+def pedir_fechamento_x(titulo):
+    """Asks the top-level window of that title to close, as a window manager's close button does
+    (WM_DELETE_WINDOW); there is no window manager on the virtual display.  True when found."""
+    x = ctypes.cdll.LoadLibrary("libX11.so.6")
+    x.XOpenDisplay.restype = ctypes.c_void_p
+    x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x.XDefaultRootWindow.restype = ctypes.c_ulong
+    x.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+    x.XInternAtom.restype = ctypes.c_ulong
+    x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x.XQueryTree.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong),
+                             ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.POINTER(ctypes.c_ulong)),
+                             ctypes.POINTER(ctypes.c_uint)]
+    x.XFetchName.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_char_p)]
+    x.XGetWindowProperty.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_long, ctypes.c_long,
+                                     ctypes.c_int, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong),
+                                     ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_ulong),
+                                     ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_void_p)]
+    x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
+    x.XFlush.argtypes = [ctypes.c_void_p]
+    x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    x.XFree.argtypes = [ctypes.c_void_p]
+    d = x.XOpenDisplay(None)
+    if not d:
+        return False
+    try:
+        raiz = x.XDefaultRootWindow(d)
+        net_nome = x.XInternAtom(d, b"_NET_WM_NAME", 0)
+        utf8 = x.XInternAtom(d, b"UTF8_STRING", 0)
+        r, p, n = ctypes.c_ulong(), ctypes.c_ulong(), ctypes.c_uint()
+        lista = ctypes.POINTER(ctypes.c_ulong)()
+        x.XQueryTree(d, raiz, ctypes.byref(r), ctypes.byref(p), ctypes.byref(lista), ctypes.byref(n))
+        janelas = [lista[i] for i in range(n.value)]
+        if lista:
+            x.XFree(lista)
+        for w in reversed(janelas):  # topmost first
+            tipo, formato = ctypes.c_ulong(), ctypes.c_int()
+            itens, resto, dados = ctypes.c_ulong(), ctypes.c_ulong(), ctypes.c_void_p()
+            x.XGetWindowProperty(d, w, net_nome, 0, 1024, 0, utf8, ctypes.byref(tipo), ctypes.byref(formato),
+                                 ctypes.byref(itens), ctypes.byref(resto), ctypes.byref(dados))
+            texto = ctypes.string_at(dados, itens.value).decode("utf-8", "replace") if dados.value else ""
+            if dados.value:
+                x.XFree(dados)
+            if texto != titulo:
+                continue
+            ev = _XEvent()
+            ev.xclient.type = 33  # ClientMessage
+            ev.xclient.window = w
+            ev.xclient.message_type = x.XInternAtom(d, b"WM_PROTOCOLS", 0)
+            ev.xclient.format = 32
+            ev.xclient.data[0] = x.XInternAtom(d, b"WM_DELETE_WINDOW", 0)
+            ev.xclient.data[1] = 0  # CurrentTime
+            x.XSendEvent(d, w, 0, 0, ctypes.byref(ev))
+            x.XFlush(d)
+            return True
+        return False
+    finally:
+        x.XCloseDisplay(d)
+
+
+# --- the session ------------------------------------------------------------
+
+class Sessao:
+    """The display, the accessibility bus, the program folder and its cluster, the program."""
+
+    def __init__(self, nome_cenario=None):
+        self.nome = nome_cenario or os.path.splitext(os.path.basename(sys.argv[0]))[0]
+        self.saida = SAIDA
+        os.makedirs(self.saida, exist_ok=True)
+        self.tmp = tempfile.mkdtemp(prefix="norvel-aceitacao-")
+        os.chmod(self.tmp, 0o755)  # the cluster's owner must reach it when run as root
+        self.pasta = os.path.join(self.tmp, "programa")
+        self.processos = []
+        self.programa = None
+        self.app = None
+        self.socket = None
+        self.pgdata = None
+        self.caminho = []  # what the current step is looking for, for the failure report
+
+    # Starting and stopping --------------------------------------------------
+
+    def __enter__(self):
+        try:
+            self._display()
+            self._acessibilidade()
+            self._pasta()
+            self.iniciar_programa()
+        except BaseException:
+            self.__exit__(*sys.exc_info())
+            raise
+        return self
+
+    def __exit__(self, tipo, valor, tb):
+        if tipo is not None and not isinstance(valor, Falha):
+            with contextlib.suppress(Exception):
+                self.foto("erro")
+        self.encerrar_programa()
+        if self.pgdata:
+            subprocess.run([os.path.join(RAIZ, "scripts", "pgcluster.sh"), "stop", self.pgdata], check=False)
+        for p in reversed(self.processos):
+            with contextlib.suppress(Exception):
+                p.terminate()
+                p.wait(5)
+        if tipo is None:
+            shutil.rmtree(self.tmp, ignore_errors=True)
+        else:
+            _log("pasta do programa mantida em %s" % self.tmp)
+        return False
+
+    def _display(self):
+        if os.environ.get("NORVEL_DISPLAY"):  # a display someone watches (README.md)
+            os.environ["DISPLAY"] = os.environ["NORVEL_DISPLAY"]
+            return
+        leitura, escrita = os.pipe()
+        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(escrita), "-screen", "0", "%dx%dx24" % (LARGURA, ALTURA),
+                                 "-dpi", "96", "-nolisten", "tcp", "-noreset"],
+                                pass_fds=(escrita,), stdout=subprocess.DEVNULL,
+                                stderr=open(os.path.join(self.saida, "xvfb.log"), "w"))
+        os.close(escrita)
+        self.processos.append(xvfb)
+        numero = b""
+        while not numero.endswith(b"\n"):
+            pedaco = os.read(leitura, 16)
+            if not pedaco:
+                raise Falha("o Xvfb não iniciou (veja xvfb.log)")
+            numero += pedaco
+        os.close(leitura)
+        os.environ["DISPLAY"] = ":" + numero.decode().strip()
+        _log("display %s" % os.environ["DISPLAY"])
+
+    def _acessibilidade(self):
+        global pyatspi, dogtail_tree, rawinput
+        home = os.path.join(self.tmp, "home")
+        runtime = os.path.join(self.tmp, "runtime")
+        os.makedirs(home)
+        os.makedirs(runtime, mode=0o700)
+        os.environ.update(HOME=home, XDG_RUNTIME_DIR=runtime, XDG_CONFIG_HOME=os.path.join(home, ".config"),
+                          XDG_CACHE_HOME=os.path.join(home, ".cache"), NO_AT_BRIDGE="0")
+        subprocess.run(["gsettings", "set", "org.gnome.desktop.interface", "toolkit-accessibility", "true"],
+                       check=True)
+        self.processos.append(subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
+                                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        esperar(lambda: subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
+                                        "/org/a11y/bus", "org.a11y.Bus.GetAddress"],
+                                       capture_output=True).returncode == 0, "o barramento de acessibilidade", 15)
+        import pyatspi as _pyatspi
+        from dogtail import config
+        config.config.logDebugToFile = False
+        config.config.logDebugToStdOut = False
+        config.config.checkForA11y = False
+        config.config.defaultDelay = 0.05
+        config.config.actionDelay = 0.05
+        config.config.typingDelay = 0.01
+        config.config.searchBackoffDuration = 0.2
+        config.config.searchCutoffCount = 10
+        from dogtail import tree as _tree, rawinput as _rawinput
+        pyatspi, dogtail_tree, rawinput = _pyatspi, _tree, _rawinput
+
+    def _pasta(self):
+        ambiente = dict(os.environ, BUILD_DIR=os.path.dirname(os.path.dirname(PROGRAMA)))
+        with open(os.path.join(self.saida, "pasta.log"), "w") as log:
+            subprocess.run([os.path.join(RAIZ, "scripts", "pasta.sh"), RAIZ, self.pasta], check=True,
+                           stdout=log, stderr=subprocess.STDOUT, env=ambiente)
+        with open(os.path.join(self.pasta, "ini", "config.ini"), encoding="latin-1") as f:
+            for linha in f:
+                if linha.lower().startswith("server="):
+                    self.socket = linha.split("=", 1)[1].strip()
+        self.pgdata = os.path.join(os.path.dirname(self.socket), "pgdata")
+
+    def iniciar_programa(self):
+        """Starts the program binary on the program folder and waits for it on the accessibility bus."""
+        ambiente = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                        QT_ACCESSIBILITY="1", FONTCONFIG_FILE=os.path.join(RAIZ, "testsupport", "fontes", "fonts.conf"),
+                        LANG="C.UTF-8", LC_ALL="C.UTF-8")
+        ambiente.pop("QT_SCALE_FACTOR", None)
+        log = open(os.path.join(self.saida, "programa.log"), "a")
+        self.programa = subprocess.Popen([PROGRAMA, "--pasta", self.pasta], cwd=self.pasta, env=ambiente,
+                                         stdout=log, stderr=subprocess.STDOUT)
+        _log("programa iniciado (pid %d)" % self.programa.pid)
+        self.app = esperar(self._aplicacao, "o programa no barramento de acessibilidade", 60)
+
+    def _aplicacao(self):
+        for app in filhos(pyatspi.Registry.getDesktop(0)):
+            with contextlib.suppress(Exception):
+                if app.get_process_id() == self.programa.pid:
+                    return app
+        return None
+
+    def encerrar_programa(self):
+        if self.programa and self.programa.poll() is None:
+            self.programa.terminate()
+            try:
+                self.programa.wait(10)
+            except subprocess.TimeoutExpired:
+                self.programa.kill()
+                self.programa.wait()
+
+    def vivo(self):
+        return self.programa is not None and self.programa.poll() is None
+
+    def exigir_vivo(self, onde):
+        if not self.vivo():
+            raise Falha("o programa terminou (código %s) %s" % (self.programa.returncode, onde))
+
+    # Steps and their failure report ------------------------------------------
+
+    @contextlib.contextmanager
+    def passo(self, nome_passo):
+        """A step of the scenario: on failure, the screen and the path looked for go to the output folder."""
+        _log("passo: " + nome_passo)
+        self.caminho = []
+        try:
+            yield
+        except Exception as e:
+            arquivo = self.foto(nome_passo)
+            with open(os.path.join(self.saida, "falha.txt"), "a") as f:
+                f.write("passo: %s\nprocurava: %s\nerro: %s\ntela: %s\n%s\n" % (
+                    nome_passo, " > ".join(self.caminho) or "-", e, arquivo, traceback.format_exc()))
+            _log("FALHOU: %s: %s (tela em %s; caminho procurado: %s)" % (nome_passo, e, arquivo,
+                                                                        " > ".join(self.caminho) or "-"))
+            raise
+
+    def foto(self, nome_arquivo):
+        """A picture of the whole display, in the output folder; returns its path."""
+        seguro = "".join(c if c.isalnum() or c in "-_" else "_" for c in nome_arquivo)
+        arquivo = os.path.join(self.saida, seguro + ".png")
+        subprocess.run(["import", "-window", "root", arquivo], check=False,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        return arquivo
+
+    def procurando(self, texto):
+        self.caminho.append(texto)
+
+    # Windows and controls -------------------------------------------------------
+
+    def janelas(self):
+        """The program's visible top-level windows."""
+        return [j for j in filhos(self.app) if mostrando(j)]
+
+    def janela(self, titulo, tempo=10.0, contem=False):
+        """The visible top-level window, or MDI child, with that title (or holding it, `contem`)."""
+        self.procurando("janela %r" % titulo)
+
+        def procurar():
+            self.exigir_vivo("esperando a janela %r" % titulo)
+            for j in reversed(self.janelas()):
+                if nome(j) == titulo or (contem and titulo in nome(j)):
+                    return j
+            principal = self.principal(0)
+            return principal and achar(principal, titulo, papeis=("internal frame",), contem=contem)
+        return esperar(procurar, "janela %r" % titulo, tempo)
+
+    def principal(self, tempo=10.0):
+        """The main window: the top-level window holding the main menu bar."""
+        def procurar():
+            for j in self.janelas():
+                if any(papel(f) == "menu bar" for f in filhos(j)):
+                    return j
+            return None
+        return procurar() if tempo == 0 else esperar(procurar, "a janela principal com o menu", tempo)
+
+    def controle(self, raiz, legenda, papeis=None, tempo=10.0):
+        """The visible control under `raiz` reached by the caption a user reads."""
+        self.procurando("%s %r" % ("/".join(papeis) if papeis else "controle", legenda))
+        return esperar(lambda: achar(raiz, legenda, papeis), "%s em %s" % (legenda, descricao(raiz)), tempo)
+
+    def mensagem(self, trecho, tempo=10.0):
+        """The message box whose heading or text holds `trecho`."""
+        self.procurando("mensagem com %r" % trecho)
+
+        def procurar():
+            self.exigir_vivo("esperando a mensagem %r" % trecho)
+            for j in reversed(self.janelas()):
+                if achar(j, trecho, papeis=("label",), contem=True):
+                    return j
+            return None
+        return esperar(procurar, "mensagem com %r" % trecho, tempo)
+
+    def responder(self, trecho, botao="OK", tempo=10.0):
+        """Answers the message box that holds `trecho` by pressing `botao`."""
+        caixa = self.mensagem(trecho, tempo)
+        self.clicar(self.controle(caixa, botao, ("push button",)))
+        esperar(lambda: not mostrando(caixa) or caixa not in self.janelas(), "a mensagem %r fechar" % trecho)
+
+    # Input -------------------------------------------------------------------------
+
+    def clicar(self, no):
+        """A real mouse click in the middle of the control."""
+        x, y, w, h = extensao(no)
+        if w <= 0 or h <= 0:
+            raise Falha("%s não está na tela" % descricao(no))
+        rawinput.click(x + w // 2, y + h // 2)
+        time.sleep(0.1)
+
+    def acionar(self, no):
+        """Runs the control's own default action (press, click, toggle), as an assistive tool does."""
+        acao = no.queryAction()
+        if acao.nActions == 0:
+            raise Falha("%s não tem ação" % descricao(no))
+        acao.doAction(0)
+        time.sleep(0.05)
+
+    def focar(self, no):
+        no.queryComponent().grabFocus()
+        esperar(lambda: no.getState().contains(pyatspi.STATE_FOCUSED), "o foco em %s" % descricao(no), 5)
+
+    def digitar(self, texto):
+        """Types `texto` with real key events into whatever has the keyboard focus."""
+        rawinput.typeText(texto)
+        time.sleep(0.05)
+
+    def tecla(self, nome_tecla, janela=None):
+        """One key by its X name: 'Return', 'Tab', 'F3', 'Escape', '<Control>F4'...  Without a window
+        manager the keyboard follows the pointer: given a window, the pointer rests on it first."""
+        if janela is not None:
+            self.apontar(janela)
+        rawinput.keyCombo(nome_tecla) if nome_tecla.startswith("<") else rawinput.pressKey(nome_tecla)
+        time.sleep(0.1)
+
+    def apontar(self, no):
+        """Moves the pointer onto the node, near its top-left corner, without clicking."""
+        x, y, w, h = extensao(no)
+        rawinput.absoluteMotion(x + min(4, w // 2), y + min(4, h // 2))
+        time.sleep(0.05)
+
+    def digitar_em(self, raiz, legenda, texto, papeis=("text", "password text", "spin button", "combo box")):
+        """Clicks the control labelled `legenda` and types `texto` into it."""
+        campo = self.controle(raiz, legenda, papeis)
+        self.clicar(campo)
+        esperar(lambda: campo.getState().contains(pyatspi.STATE_FOCUSED), "o foco em %r" % legenda, 5)
+        self.digitar(texto)
+        return campo
+
+    def fechada(self, janela):
+        return not mostrando(janela) or (papel(janela) != "internal frame" and janela not in self.janelas())
+
+    def fechar(self, janela, escape=True, tempo=3.0):
+        """Closes a window as a user does: Escape first (when `escape`), then its close button (the
+        title-bar button of a window inside the main window; for a top-level window, the close request
+        a window manager's button sends).  Returns how it closed, None when it did not."""
+        titulo = nome(janela)
+        tentativas = [("Escape", lambda: self.tecla("Escape", janela))] if escape else []
+        if papel(janela) == "internal frame":
+            x, y, w, h = extensao(janela)
+            tentativas.append(("botão fechar", lambda: (rawinput.click(x + w - 12, y + 12), time.sleep(0.1))))
+        else:
+            tentativas.append(("botão fechar", lambda: pedir_fechamento_x(titulo)))
+        for como, acao in tentativas:
+            acao()
+            with contextlib.suppress(Falha):
+                esperar(lambda: self.fechada(janela), "fechar %r" % titulo, tempo)
+                return como
+        return None
+
+    def texto_de(self, no):
+        t = no.queryText()
+        return t.getText(0, t.characterCount)
+
+    def apertar(self, raiz, legenda):
+        """Clicks the push button with that caption."""
+        self.clicar(self.controle(raiz, legenda, ("push button", "toggle button")))
+
+    def menu(self, *caminho, mouse=True):
+        """Opens a main-menu item: menu('Cadastros', 'Produtos').  With the mouse, as a user clicks;
+        otherwise through each item's own action."""
+        no = self.controle(self.principal(), caminho[0], ("menu", "menu item"))
+        for i, parte in enumerate(caminho):
+            if i:
+                no = self.controle(no, parte, ("menu", "menu item"))
+                if mouse:
+                    esperar(lambda: mostrando(no) and extensao(no)[2] > 0, "o item %r na tela" % parte, 5)
+            if mouse:
+                self.clicar(no)
+            elif i == len(caminho) - 1:
+                self.acionar(no)
+
+    # The database, read only ------------------------------------------------------------
+
+    def sql(self, consulta):
+        """Rows of a query on the program's database, each a list of texts (read only)."""
+        saida = subprocess.run(["psql", "-h", os.path.dirname(self.socket) if not os.path.isdir(self.socket)
+                                else self.socket, "-p", "5432", "-U", "postgres", "-d", "norvel",
+                                "-v", "ON_ERROR_STOP=1", "-AtF", "\x1f", "-c",
+                                "set default_transaction_read_only = on; " + consulta],
+                               capture_output=True, text=True)
+        if saida.returncode != 0:
+            raise Falha("consulta falhou: %s\n%s" % (consulta, saida.stderr))
+        return [linha.split("\x1f") for linha in saida.stdout.splitlines() if linha != "SET"]
+
+
+# --- roads every scenario starts with --------------------------------------------------
+
+SUPERVISOR = {"usuario": "Supervisor", "login": "super", "senha": "1234"}
+
+
+def cadastrar_supervisor(s, usuario=SUPERVISOR["usuario"], login=SUPERVISOR["login"], senha=SUPERVISOR["senha"]):
+    """A fresh installation: the first-start message, then the supervisor typed into the user register,
+    confirmed with the navigator, and the register closed from its own menu."""
+    with s.passo("a mensagem da primeira vez"):
+        s.responder("Favor cadastrar o supervisor")
+    with s.passo("o supervisor cadastrado"):
+        cadastro = s.janela("Cadastro de Us", contem=True)
+        s.digitar_em(cadastro, "Usuário:", usuario)
+        s.digitar_em(cadastro, "Login:", login)
+        s.digitar_em(cadastro, "Senha", senha)
+        s.apertar(cadastro, "Confirmar")
+        esperar(lambda: achar(cadastro, "Consulta", ("label",)), "o cadastro de volta à consulta")
+    with s.passo("o cadastro de usuários fechado"):
+        s.clicar(s.controle(cadastro, "Fechar", ("menu item", "menu")))
+        s.responder("Caso tenha alterado alguma permiss")
+        esperar(lambda: not mostrando(cadastro), "o cadastro de usuários fechar")
+
+
+def entrar(s, login=SUPERVISOR["login"], senha=SUPERVISOR["senha"]):
+    """The login window: login and password typed, Enter; returns the main window."""
+    with s.passo("login"):
+        senha_janela = s.janela("Senha")
+        s.digitar_em(senha_janela, "Login:", login)
+        s.digitar_em(senha_janela, "Senha:", senha)
+        s.tecla("Return")
+        return s.principal(30)
+
+
+def executar(cenario):
+    """Runs a scenario function `cenario(sessao)`; exit code 0 when it passes."""
+    try:
+        with Sessao() as s:
+            cenario(s)
+    except Falha as e:
+        _log("CENÁRIO FALHOU: %s" % e)
+        sys.exit(1)
+    _log("cenário passou")

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Runs one acceptance scenario against the real program:
+#   rodar.sh CENARIO.py [PASTA_DE_SAIDA]
+# The scenario gets a D-Bus session of its own (the accessibility bus lives
+# on it); the Python module starts the virtual display, the accessibility
+# bus, the database cluster and the program itself.  Debian's Python runs it:
+# dogtail and pyatspi are Debian packages.
+set -euo pipefail
+aqui="$(cd "$(dirname "$0")" && pwd)"
+cenario="$1"
+case "$cenario" in /*) ;; *) cenario="$aqui/$cenario" ;; esac
+export NORVEL_RAIZ="${NORVEL_RAIZ:-$(cd "$aqui/../.." && pwd)}"
+export NORVEL_PROGRAMA="${NORVEL_PROGRAMA:-${BUILD_DIR:-$NORVEL_RAIZ/build}/app/norvel}"
+nome="$(basename "$cenario" .py)"
+export NORVEL_SAIDA="${2:-${NORVEL_SAIDA:-$(dirname "$NORVEL_PROGRAMA")/../aceitacao/$nome}}"
+mkdir -p "$NORVEL_SAIDA"
+# Only what an earlier run of the scenario left there.
+rm -f "$NORVEL_SAIDA"/*.png "$NORVEL_SAIDA"/*.log "$NORVEL_SAIDA"/falha.txt "$NORVEL_SAIDA"/falhas.txt
+export PYTHONPATH="$aqui${PYTHONPATH:+:$PYTHONPATH}"
+exec dbus-run-session -- /usr/bin/python3 -u "$cenario"
