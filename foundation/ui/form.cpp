@@ -114,7 +114,12 @@ void MostrarAvulso(TForm* f, short& aberto) {
 TForm::TForm(QWidget* dono) : QWidget(dono, Qt::Window) {}
 
 TForm::~TForm() {
+  for (const QMetaObject::Connection& c : foco_) disconnect(c);
   if (sub_) sub_->deleteLater();
+}
+
+void TForm::SeguirFoco(std::function<void(QWidget*, QWidget*)> aoMudar) {
+  foco_.push_back(connect(qApp, &QApplication::focusChanged, this, std::move(aoMudar)));
 }
 
 QMdiSubWindow* TForm::SubJanela() const { return sub_; }
