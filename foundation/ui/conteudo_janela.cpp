@@ -2,10 +2,12 @@
 
 #include <QAbstractItemView>
 #include <QBoxLayout>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
 #include <QScrollArea>
+#include <QStackedLayout>
 #include <QTableView>
 #include <algorithm>
 #include <map>
@@ -15,6 +17,10 @@
 namespace {
 constexpr int kMargemPainelPixel = 8;   // room right of and below a panel's last control
 const char* const kPosicaoSalva = "PosicaoSalvaUsuario";
+const char* const kPecaAcomodacao = "PecaDaAcomodacao";
+const char* const kConteudo = "Conteudo";   // the name of a form's own scroll area
+
+QString NomeDaRolagem(const QString& painel) { return QStringLiteral("qt_sb") + painel; }
 
 bool PosicaoSalva(const QWidget* w) { return w->property(kPosicaoSalva).toBool(); }
 
@@ -92,10 +98,16 @@ void AlargarLegendas(const QList<QWidget*>& filhos) {
   }
 }
 
+// The room a panel's controls take, to their far edges, with a margin where
+// they pass the panel's present size: a control that ends on the panel's
+// edge (a bar that fills it) asks for no more than the panel has.
 QSize ExtensaoDosFilhos(const QWidget& painel) {
   const QRect r = painel.childrenRect();
   if (r.isEmpty()) return {};
-  return {r.right() + 1 + kMargemPainelPixel, r.bottom() + 1 + kMargemPainelPixel};
+  QSize extensao(r.right() + 1, r.bottom() + 1);
+  if (extensao.width() > painel.width()) extensao.rwidth() += kMargemPainelPixel;
+  if (extensao.height() > painel.height()) extensao.rheight() += kMargemPainelPixel;
+  return extensao;
 }
 
 QSizePolicy::Policy PodeEncolher(QSizePolicy::Policy p) {
@@ -118,7 +130,9 @@ public:
 
 QScrollArea* NovaRolagem(QWidget& pai, const QString& nome) {
   auto* s = new RolagemPainel(&pai);
-  s->setObjectName(QStringLiteral("qt_sb") + nome);
+  s->setObjectName(NomeDaRolagem(nome));
+  s->setProperty(kPecaAcomodacao, true);
+  s->setFocusPolicy(Qt::NoFocus);   // the keys go from control to control, never to the frame around them
   s->setFrameShape(QFrame::NoFrame);
   s->setWidgetResizable(true);
   return s;
@@ -133,18 +147,40 @@ QScrollArea* RolagemDoConteudo(const QWidget& w) {
 
 bool DentroDeRolagem(const QWidget& w) { return RolagemDoConteudo(w) != nullptr; }
 
-// A panel that a layout holds goes into a scroll area in its place.
+// The form shows and hides the panel it knows, never the scroll area it
+// does not: the scroll area follows its panel.
+class VisibilidadeDoPainel : public QObject {
+public:
+  explicit VisibilidadeDoPainel(QScrollArea& rolagem) : QObject(&rolagem), rolagem_(rolagem) {}
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::ShowToParent)
+      rolagem_.show();
+    else if (e->type() == QEvent::HideToParent)
+      rolagem_.hide();
+    return false;
+  }
+
+private:
+  QScrollArea& rolagem_;
+};
+
+// A panel that a layout holds goes into a scroll area in its place.  A page
+// of a tab or stacked widget stays the page the form turns to: it only grows
+// (its least size, set by the caller).
 void EnvolverPainel(QWidget& painel) {
   QWidget* pai = painel.parentWidget();
-  if (!pai || !pai->layout() || DentroDeRolagem(painel) || !NoLayout(pai->layout(), &painel)) return;
+  if (!pai || !pai->layout() || qobject_cast<QStackedLayout*>(pai->layout()) || DentroDeRolagem(painel) ||
+      !NoLayout(pai->layout(), &painel))
+    return;
   QScrollArea* s = NovaRolagem(*pai, painel.objectName());
   const QSizePolicy politica = painel.sizePolicy();
   s->setSizePolicy(PodeEncolher(politica.horizontalPolicy()), PodeEncolher(politica.verticalPolicy()));
   const bool oculto = painel.isHidden();
   if (QLayoutItem* antigo = pai->layout()->replaceWidget(&painel, s, Qt::FindChildrenRecursively)) delete antigo;
   s->setWidget(&painel);
-  painel.setVisible(true);
+  painel.setVisible(!oculto);
   s->setVisible(!oculto);
+  painel.installEventFilter(new VisibilidadeDoPainel(*s));
 }
 
 // The whole content of a form placed by pixel, when it would not show at
@@ -154,21 +190,23 @@ void EnvolverFormulario(QWidget& form, const QList<QWidget*>& filhos) {
   if (precisa.isEmpty() || (precisa.width() <= form.width() && precisa.height() <= form.height())) return;
   auto* conteudo = new QWidget;
   conteudo->setObjectName(QStringLiteral("qt_pConteudo"));
+  conteudo->setProperty(kPecaAcomodacao, true);
   for (QWidget* w : filhos) {
     const bool oculto = w->isHidden();
     w->setParent(conteudo);
     w->setVisible(!oculto);
   }
-  conteudo->setMinimumSize(ExtensaoDosFilhos(*conteudo));
+  conteudo->setMinimumSize(precisa);
   QLayout* layout = form.layout();
   if (!layout) {
     layout = new QVBoxLayout(&form);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
   }
-  QScrollArea* s = NovaRolagem(form, QStringLiteral("Conteudo"));
+  QScrollArea* s = NovaRolagem(form, QString::fromLatin1(kConteudo));
   s->setWidget(conteudo);
   layout->addWidget(s);
+  s->show();   // made after the form showed (its OnShow), a child stays hidden until told
 }
 
 // envolverRaiz: the root's own content goes into a scroll area when it
@@ -210,6 +248,17 @@ void Acomodar(QWidget& raiz, bool envolverRaiz) {
 void MarcarPosicaoSalva(QWidget& controle) { controle.setProperty(kPosicaoSalva, true); }
 
 void AcomodarConteudo(QWidget& form) { Acomodar(form, true); }
+
+bool PecaDaAcomodacao(const QWidget& w) {
+  if (w.property(kPecaAcomodacao).toBool()) return true;
+  const auto* s = qobject_cast<const QScrollArea*>(w.parentWidget());
+  return s && s->viewport() == &w && s->property(kPecaAcomodacao).toBool();
+}
+
+QWidget* AreaDosControles(QWidget& w) {
+  auto* s = w.findChild<QScrollArea*>(NomeDaRolagem(QString::fromLatin1(kConteudo)), Qt::FindDirectChildrenOnly);
+  return s && s->property(kPecaAcomodacao).toBool() && s->widget() ? s->widget() : &w;
+}
 
 void AcomodarPainel(QWidget& painel) { Acomodar(painel, false); }
 

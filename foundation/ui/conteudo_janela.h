@@ -32,3 +32,13 @@ QSize FaltaNasRolagens(const QWidget& form);
 
 // Marks a control placed where the user saved it.
 void MarcarPosicaoSalva(QWidget& controle);
+
+// The scroll areas added here (with their viewports) and the holder of a
+// form's moved content are no part of the form's design: the screen-layout
+// code looks through them, so that a saved arrangement names the parents it
+// always named, before and after they exist.
+bool PecaDaAcomodacao(const QWidget& w);
+
+// Where the controls placed on w live now: the holder in the scroll area
+// for a form whose content moved there, w itself otherwise.
+QWidget* AreaDosControles(QWidget& w);

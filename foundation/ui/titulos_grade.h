@@ -4,3 +4,7 @@
 class QTableView;
 
 void AlargarColunasAosTitulos(QTableView& grade);
+
+// A column whose width the user saved keeps that width, narrower than its
+// title or not: it is his choice.
+void MarcarLarguraSalva(QTableView& grade, int coluna);
