@@ -138,13 +138,23 @@ void TForm::Show() {
   activateWindow();
 }
 
-QSize TamanhoDoConteudo(const QWidget& form) {
-  QSize desejado = form.size();
+namespace {
+// What the form's parts ask for, whatever its present size.
+QSize PedidoDoConteudo(const QWidget& form) {
+  QSize pedido(0, 0);
   // Scroll areas ask for little; their content may need more.
-  if (form.sizeHint().isValid()) desejado = desejado.expandedTo(form.sizeHint() + FaltaNasRolagens(form));
-  if (form.minimumSizeHint().isValid()) desejado = desejado.expandedTo(form.minimumSizeHint());
-  return desejado;
+  if (form.sizeHint().isValid()) pedido = pedido.expandedTo(form.sizeHint() + FaltaNasRolagens(form));
+  if (form.minimumSizeHint().isValid()) pedido = pedido.expandedTo(form.minimumSizeHint());
+  return pedido;
 }
+
+bool PedidoCresceu(QSize antes, const QWidget& form) {
+  const QSize agora = PedidoDoConteudo(form);
+  return agora.width() > antes.width() || agora.height() > antes.height();
+}
+}  // namespace
+
+QSize TamanhoDoConteudo(const QWidget& form) { return form.size().expandedTo(PedidoDoConteudo(form)); }
 
 namespace {
 // One rule for every MDI form's first show: a form that asks to be
@@ -176,8 +186,10 @@ void AjustarNaArea(const QWidget& form, QMdiSubWindow& sub, const QMdiArea& a) {
 
 // Content the form made as it showed (its OnShow) may need more room than
 // the size it opened with: the sub-window grows to it, or takes the area.
-void CrescerNaArea(const QWidget& form, QMdiSubWindow& sub, const QMdiArea& a) {
-  if (sub.isMaximized()) return;
+// A size the form restored there (the user's) stays when the content asks
+// for no more than before.
+void CrescerNaArea(const QWidget& form, QMdiSubWindow& sub, const QMdiArea& a, QSize pedidoAntes) {
+  if (sub.isMaximized() || !PedidoCresceu(pedidoAntes, form)) return;
   const QSize desejado = TamanhoNaArea(form, sub);
   if (!CabeNaArea(desejado, a))
     sub.showMaximized();
@@ -200,15 +212,17 @@ void TForm::ShowMdi(QMdiArea* a) {
     });
   }
   // The rule first: what the form restores on showing (a saved size) wins.
+  QSize pedido;
   if (primeira) {
     AcomodarConteudo(*this);
     AjustarNaArea(*this, *sub_, *a);
+    pedido = PedidoDoConteudo(*this);
   }
   show();
   sub_->show();
   if (primeira) {
     AcomodarConteudo(*this);
-    CrescerNaArea(*this, *sub_, *a);
+    CrescerNaArea(*this, *sub_, *a, pedido);
   }
   a->setActiveSubWindow(sub_);
 }
@@ -240,11 +254,12 @@ int TForm::ShowModal() {
     resize(livre);
   else
     resize(size().expandedTo(TamanhoDoConteudo(*this)).boundedTo(livre));
+  const QSize pedido = PedidoDoConteudo(*this);
   show();
   AcomodarConteudo(*this);   // content made as it showed (its OnShow)
   if (maximizada())
     tomarArea();
-  else if (!pediuAntes)
+  else if (!pediuAntes && PedidoCresceu(pedido, *this))
     resize(size().expandedTo(TamanhoDoConteudo(*this)).boundedTo(livre));
   PosicionarJanela(*this);
   const int r = DialogosAtuais().ExecutarModal(*this);
