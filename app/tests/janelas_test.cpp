@@ -35,6 +35,7 @@
 #include "app/janela_principal.h"
 #include "app/montagem.h"
 #include "app/tests/programa_encerrado.h"
+#include "app/tests/corte_janela.h"
 #include "app/tests/inspecao_janela.h"
 #include "app/tests/posicao_janela.h"
 #include "foundation/db/conexao.h"
@@ -352,6 +353,7 @@ protected:
       Processar();
       InspecaoJanela(caminho, *crus_, limite, falhas).Conferir(form, moldura);
       ConferirPosicao(caminho, moldura, *janela, kTamanhoTela, falhas);
+      ConferirCorte(caminho, form, moldura, *janela, limite, kTamanhoTela, falhas);
       QMenuBar* barra = BarraMenuPrincipal(*janela);
       if (!barra || !barra->isVisible()) falhas.push_back({caminho, QStringLiteral("menu principal oculto"), {}, {}});
     };

@@ -1,6 +1,5 @@
 #include "finance/receivables/movrecparbak.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -71,7 +70,7 @@ TmovRecParBak::TmovRecParBak(QWidget* dono) : TmovRecParComum(dono) {
   OnShow = [this](TForm&) { Abrir(); };
   tabComoEnterNosCheques_ = true;
   InstalarTeclas();
-  focoTroco_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* depois) {
+  SeguirFoco([this](QWidget* antes, QWidget* depois) {
     const auto naGrade = [this](QWidget* w) { return w && (w == sgValPag || sgValPag->isAncestorOf(w)); };
     // Only a move to another control of this form: not a dialog opened
     // from the grid, nor the form closing.
@@ -80,7 +79,7 @@ TmovRecParBak::TmovRecParBak(QWidget* dono) : TmovRecParComum(dono) {
   OnCloseQuery = [this](TForm&) { return ModalResult() != mrOk || Confirmar(); };
 }
 
-TmovRecParBak::~TmovRecParBak() { disconnect(focoTroco_); }
+TmovRecParBak::~TmovRecParBak() = default;
 
 void TmovRecParBak::Abrir() {
   const bool bloquear = VerificarPermissao(QStringLiteral("BloSalRec"), QStringLiteral("CadRec"));

@@ -63,5 +63,4 @@ private:
   void PerguntarTroco();
   void PreencherPrimeiroCheque();
   QString dataGrade_;                   // the payment date the grid was built for
-  QMetaObject::Connection focoTroco_;   // dropped before the widgets go
 };

@@ -19,6 +19,7 @@
 #include "foundation/geral/telas.h"
 #include "foundation/geral/telas_partes.h"
 #include "foundation/sessao/sessao.h"
+#include "foundation/ui/conteudo_janela.h"
 #include "foundation/ui/datalink.h"
 #include "foundation/ui/datasource.h"
 #include "foundation/ui/dbcheckbox.h"
@@ -74,6 +75,7 @@ void AplicarLayoutSalvo(TForm& form, QMenu* popup) {
     QWidget* novoPai = pos && !pos->Parent.isEmpty() ? WidgetDoFormulario(form, pos->Parent) : nullptr;
     const bool editor = ClasseEntre(w, {"TDBMemo", "TDBEdit", "TDBCheckBox", "tDbRadioGroupNew"});
     if (pos) {
+      MarcarPosicaoSalva(*w);
       if (EhPainel(w) && novoPai && novoPai != PaiLogico(w)) w->setProperty("Align", 0);
       w->move(pos->Left, pos->Top);
       if (!EhRotulo(w)) w->resize(pos->Width, w->height());

@@ -222,25 +222,37 @@ void TFinGer::FormActivate() {
   EspalharBotoes();
 }
 
-// The buttons after "Excluídos" spread over the grid's width; each keeps
-// the designed width unless its text and picture need more.
-void TFinGer::EspalharBotoes() {
+namespace {
+constexpr int kIntervaloMinimoBotoes = 4;
+}  // namespace
+
+// OK, Cancel, then the register and insert buttons that show.
+QList<QPushButton*> TFinGer::BotoesSeguintes() const {
   QList<QPushButton*> seguintes{ok, cancelar};
   if (!cadastro->isHidden()) seguintes << cadastro;
   if (!inserir->isHidden()) seguintes << inserir;
+  return seguintes;
+}
+
+// Each button keeps the designed width unless its text and picture need more.
+void TFinGer::AjustarBotoes() {
   const int designado = ok->width();
   const auto ajustar = [designado](QPushButton* b) {
     b->resize(std::max(designado, b->sizeHint().width()), std::max(b->height(), b->sizeHint().height()));
   };
   ajustar(bExc);
   ajustar(bRec);
+  for (QPushButton* b : BotoesSeguintes()) ajustar(b);
+}
+
+// The buttons after "Excluídos" spread over the grid's width.
+void TFinGer::EspalharBotoes() {
+  AjustarBotoes();
+  const QList<QPushButton*> seguintes = BotoesSeguintes();
   int ocupado = bExc->width();
-  for (QPushButton* b : seguintes) {
-    ajustar(b);
-    ocupado += b->width();
-  }
+  for (QPushButton* b : seguintes) ocupado += b->width();
   const int k = static_cast<int>(seguintes.size());
-  const int intervalo = std::max(4, (DBGrid2->width() - ocupado) / k);
+  const int intervalo = std::max(kIntervaloMinimoBotoes, (DBGrid2->width() - ocupado) / k);
   bExc->move(DBGrid2->x(), 4);
   int x = bExc->x() + bExc->width();
   for (QPushButton* b : seguintes) {
@@ -251,6 +263,16 @@ void TFinGer::EspalharBotoes() {
   cbRecVar->move(bRec->x() + bRec->width() + 8, bRec->y() + 5);
   ok->show();
   cancelar->show();
+}
+
+// How much wider the grid must be for what stands on its width to show
+// whole: the buttons below it, spread a least gap apart, and the search
+// row's switches right of the order.
+int TFinGer::FaltaAoLadoDaGrade() const {
+  int botoes = bExc->width();
+  for (QPushButton* b : BotoesSeguintes()) botoes += b->width() + kIntervaloMinimoBotoes;
+  const int busca = Panel4->childrenRect().right() + 1 + DBGrid2->x() - Panel4->width();
+  return std::max({0, botoes - DBGrid2->width(), busca});
 }
 
 QString TFinGer::SecaoEstado(bool semSufixo) const {

@@ -146,6 +146,8 @@ private:
   void AplicarCampos();
   void AplicarFiltro();
   void Arrumar();
+  void DisporEm(int largura);
+  int FaltaAoLadoDaGrade() const;
   void MontarOrdens();
   void EntrarModoInsercao(const QString& valor);
   // Searching.
@@ -163,6 +165,8 @@ private:
   void ativoDataChange();
   void MontarRotulosOrdem();
   void EspalharBotoes();
+  QList<QPushButton*> BotoesSeguintes() const;
+  void AjustarBotoes();
   void RestaurarEstado();
   QString SecaoEstado(bool semSufixo) const;
   void PedirCadastro(bool inserindo);

@@ -225,7 +225,8 @@ void TFinGer::AplicarFiltro() {
   ds->SetFiltered(!filtroBase_.isEmpty());
 }
 
-// Widths: the grid as wide as its visible columns (at least 300), the form
+// Widths: the grid as wide as its visible columns (at least 300, and at
+// least what the buttons and the search row beside it need), the form
 // around it, the details panel to its right.
 void TFinGer::Arrumar() {
   const int caractere = DBGrid2->fontMetrics().averageCharWidth();
@@ -233,6 +234,12 @@ void TFinGer::Arrumar() {
   for (const CampoDaGrade& c : campos_)
     if (!c.oculto) soma += ConverterInteiro(c.largura) * caractere + 8;
   const int w = std::max(300, 23 + soma);
+  AjustarBotoes();
+  DisporEm(w);
+  if (const int falta = FaltaAoLadoDaGrade(); falta > 0) DisporEm(w + falta);
+}
+
+void TFinGer::DisporEm(int w) {
   const int margem = 15;
   int y = 4;
   if (!pcEst->isHidden()) {

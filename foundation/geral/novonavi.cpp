@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QToolButton>
+#include <algorithm>
 
 #include "foundation/db/dataset.h"
 #include "foundation/geral/permissoes.h"
@@ -79,31 +80,45 @@ tNavigatorNew::tNavigatorNew(QWidget* pai)
                   &tNavigatorNew::Prior);
   fRecord_ = new QLabel(this);
   fRecord_->setObjectName(QStringLiteral("fRecord"));
-  fRecord_->setGeometry(50, 0, 50, Largura);
   fRecord_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   fRecord_->setAlignment(Qt::AlignCenter);
+  // As wide as the longest state it shows, so that none is cut.
+  int estado = 2 * Largura;
+  for (const char* t : {"Consulta", "Alteração", "Inserção", "Inativo"})
+    estado = std::max(estado, fRecord_->fontMetrics().horizontalAdvance(QString::fromUtf8(t)) +
+                                  2 * fRecord_->frameWidth() + 6);
+  fRecord_->setGeometry(2 * Largura, 0, estado, Largura);
+  int x = 2 * Largura + estado;
   DefinirDica(fRecord_, QStringLiteral("Status do cadastro"));
   fRecord_->setToolTip(QStringLiteral("Status do cadastro"));
-  fNext_ = Botao("fNext", 100, QStringLiteral("→"), 14, Azul, QStringLiteral("Próximo|Move para o próximo"),
+  fNext_ = Botao("fNext", x, QStringLiteral("→"), 14, Azul, QStringLiteral("Próximo|Move para o próximo"),
                  &tNavigatorNew::Next);
-  fLast_ = Botao("fLast", 125, QStringLiteral("⇨"), 18, Azul, QStringLiteral("Último|Move para o último"),
+  x += Largura;
+  fLast_ = Botao("fLast", x, QStringLiteral("⇨"), 18, Azul, QStringLiteral("Último|Move para o último"),
                  &tNavigatorNew::Last);
-  fInsert_ = Botao("fInsert", 150, QStringLiteral("✶"), 18, Verde, QStringLiteral("Novo|Insere um novo"),
+  x += Largura;
+  fInsert_ = Botao("fInsert", x, QStringLiteral("✶"), 18, Verde, QStringLiteral("Novo|Insere um novo"),
                    &tNavigatorNew::Insert);
-  fEdit_ = Botao("fEdit", 175, QStringLiteral("✎"), 14, Verde, QStringLiteral("Editar|Permite alterar os dados"),
+  x += Largura;
+  fEdit_ = Botao("fEdit", x, QStringLiteral("✎"), 14, Verde, QStringLiteral("Editar|Permite alterar os dados"),
                  &tNavigatorNew::Edit);
-  fPost_ = Botao("fPost", 200, QStringLiteral("✔"), 14, Verde, QStringLiteral("Confirmar|Confirma as alterações"),
+  x += Largura;
+  fPost_ = Botao("fPost", x, QStringLiteral("✔"), 14, Verde, QStringLiteral("Confirmar|Confirma as alterações"),
                  &tNavigatorNew::Post);
-  fCancel_ = Botao("fCancel", 225, QStringLiteral("✘"), 18, Vermelho,
+  x += Largura;
+  fCancel_ = Botao("fCancel", x, QStringLiteral("✘"), 18, Vermelho,
                    QStringLiteral("Cancelar|Cancela as alterações ou a inclusão"), &tNavigatorNew::Cancel);
-  fDelete_ = Botao("fDelete", 250, QStringLiteral("Ø"), 14, Vermelho, QStringLiteral("Excluir|Remover o cadastro"),
+  x += Largura;
+  fDelete_ = Botao("fDelete", x, QStringLiteral("Ø"), 14, Vermelho, QStringLiteral("Excluir|Remover o cadastro"),
                    &tNavigatorNew::Delete);
+  x += Largura;
   fDelete_->setFont(QFont(QStringLiteral("Arial"), 14));
-  fFind_ = Botao("fFind", 275, QStringLiteral("⌕"), 18, Azul, QStringLiteral("Localizar|Abre de tela de Localizar"),
+  fFind_ = Botao("fFind", x, QStringLiteral("⌕"), 18, Azul, QStringLiteral("Localizar|Abre de tela de Localizar"),
                  &tNavigatorNew::Find);
   QFont negrito = fFind_->font();
   negrito.setBold(true);
   fFind_->setFont(negrito);
+  resize(sizeHint());
 
   link_->SetDataSource(fonte_);
   link_->OnDataSetChanged = [this] { Atualizar(); };
@@ -144,7 +159,7 @@ TDataSet* tNavigatorNew::DataSet() const { return fonte_->DataSet(); }
 
 void tNavigatorNew::SetDataSet(TDataSet* ds) { fonte_->SetDataSet(ds); }
 
-QSize tNavigatorNew::sizeHint() const { return {300, Largura}; }
+QSize tNavigatorNew::sizeHint() const { return {fFind_->geometry().right() + 1, Largura}; }
 
 // Every part takes the navigator's height.
 void tNavigatorNew::resizeEvent(QResizeEvent* e) {

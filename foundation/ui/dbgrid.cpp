@@ -5,6 +5,7 @@
 #include "foundation/db/dataset.h"
 #include "foundation/ui/datalink.h"
 #include "foundation/ui/dbgrid_modelo.h"
+#include "foundation/ui/titulos_grade.h"
 
 TDBGrid::TDBGrid(QWidget* pai) : QTableView(pai), modelo_(new TDBGridModelo(this)) {
   setModel(modelo_);
@@ -59,6 +60,7 @@ void TDBGrid::AjustarColunas() {
     const TField* f = modelo_->Campo(c);
     if (f && f->DisplayWidth > 0) setColumnWidth(c, f->DisplayWidth * largura + 8);
   }
+  AlargarColunasAosTitulos(*this);
 }
 
 void TDBGrid::SeguirDataSet(int linha) {

@@ -12,6 +12,7 @@
 #include <stdexcept>
 
 #include "foundation/componente.h"
+#include "foundation/ui/conteudo_janela.h"
 #include "foundation/ui/aplicacao.h"
 #include "foundation/dialogos.h"
 
@@ -104,6 +105,8 @@ void MostrarAvulso(TForm* f, short& aberto) {
   f->setWindowFlag(Qt::WindowStaysOnTopHint);
   aberto = 1;
   QObject::connect(f, &QObject::destroyed, [&aberto] { aberto = 0; });
+  AcomodarConteudo(*f);
+  f->resize(TamanhoDoConteudo(*f));
   f->QWidget::show();
   PosicionarJanela(*f);
 }
@@ -111,7 +114,12 @@ void MostrarAvulso(TForm* f, short& aberto) {
 TForm::TForm(QWidget* dono) : QWidget(dono, Qt::Window) {}
 
 TForm::~TForm() {
+  for (const QMetaObject::Connection& c : foco_) disconnect(c);
   if (sub_) sub_->deleteLater();
+}
+
+void TForm::SeguirFoco(std::function<void(QWidget*, QWidget*)> aoMudar) {
+  foco_.push_back(connect(qApp, &QApplication::focusChanged, this, std::move(aoMudar)));
 }
 
 QMdiSubWindow* TForm::SubJanela() const { return sub_; }
@@ -124,37 +132,69 @@ void TForm::Show() {
     ShowMdi(AreaMdi());
     return;
   }
+  if (!isVisible()) AcomodarConteudo(*this);
   show();
   raise();
   activateWindow();
 }
 
-QSize TamanhoDoConteudo(const QWidget& form) {
-  QSize desejado = form.size();
-  if (form.sizeHint().isValid()) desejado = desejado.expandedTo(form.sizeHint());
-  if (form.minimumSizeHint().isValid()) desejado = desejado.expandedTo(form.minimumSizeHint());
-  return desejado;
+namespace {
+// What the form's parts ask for, whatever its present size.
+QSize PedidoDoConteudo(const QWidget& form) {
+  QSize pedido(0, 0);
+  // Scroll areas ask for little; their content may need more.
+  if (form.sizeHint().isValid()) pedido = pedido.expandedTo(form.sizeHint() + FaltaNasRolagens(form));
+  if (form.minimumSizeHint().isValid()) pedido = pedido.expandedTo(form.minimumSizeHint());
+  return pedido;
 }
+
+bool PedidoCresceu(QSize antes, const QWidget& form) {
+  const QSize agora = PedidoDoConteudo(form);
+  return agora.width() > antes.width() || agora.height() > antes.height();
+}
+}  // namespace
+
+QSize TamanhoDoConteudo(const QWidget& form) { return form.size().expandedTo(PedidoDoConteudo(form)); }
 
 namespace {
 // One rule for every MDI form's first show: a form that asks to be
 // maximised, or does not fit the area at its size, opens maximised;
 // otherwise it opens at its size at the area's top-left corner.
-void AjustarNaArea(const QWidget& form, QMdiSubWindow& sub, const QMdiArea& a) {
-  const QSize espaco = a.viewport()->size();
+QSize TamanhoNaArea(const QWidget& form, const QMdiSubWindow& sub) {
   QSize desejado = TamanhoDoConteudo(form);
   const QMargins moldura = sub.contentsMargins();
   desejado += QSize(moldura.left() + moldura.right(), moldura.top() + moldura.bottom());
-  const int barra = sub.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &sub);
-  desejado.rheight() += barra;
-  const bool cabe = desejado.width() <= espaco.width() && desejado.height() <= espaco.height();
-  if ((form.windowState() & Qt::WindowMaximized) || !cabe) {
+  desejado.rheight() += sub.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &sub);
+  return desejado;
+}
+
+bool CabeNaArea(QSize tamanho, const QMdiArea& a) {
+  const QSize espaco = a.viewport()->size();
+  return tamanho.width() <= espaco.width() && tamanho.height() <= espaco.height();
+}
+
+void AjustarNaArea(const QWidget& form, QMdiSubWindow& sub, const QMdiArea& a) {
+  const QSize desejado = TamanhoNaArea(form, sub);
+  if ((form.windowState() & Qt::WindowMaximized) || !CabeNaArea(desejado, a)) {
     sub.showMaximized();
     return;
   }
   sub.resize(desejado);
   sub.move(0, 0);
   sub.show();
+}
+
+// Content the form made as it showed (its OnShow) may need more room than
+// the size it opened with: the sub-window grows to it, or takes the area.
+// A size the form restored there (the user's) stays when the content asks
+// for no more than before.
+void CrescerNaArea(const QWidget& form, QMdiSubWindow& sub, const QMdiArea& a, QSize pedidoAntes) {
+  if (sub.isMaximized() || !PedidoCresceu(pedidoAntes, form)) return;
+  const QSize desejado = TamanhoNaArea(form, sub);
+  if (!CabeNaArea(desejado, a))
+    sub.showMaximized();
+  else if (desejado.width() > sub.width() || desejado.height() > sub.height())
+    sub.resize(sub.size().expandedTo(desejado));
 }
 }  // namespace
 
@@ -172,9 +212,18 @@ void TForm::ShowMdi(QMdiArea* a) {
     });
   }
   // The rule first: what the form restores on showing (a saved size) wins.
-  if (primeira) AjustarNaArea(*this, *sub_, *a);
+  QSize pedido;
+  if (primeira) {
+    AcomodarConteudo(*this);
+    AjustarNaArea(*this, *sub_, *a);
+    pedido = PedidoDoConteudo(*this);
+  }
   show();
   sub_->show();
+  if (primeira) {
+    AcomodarConteudo(*this);
+    CrescerNaArea(*this, *sub_, *a, pedido);
+  }
   a->setActiveSubWindow(sub_);
 }
 
@@ -198,12 +247,20 @@ int TForm::ShowModal() {
     setWindowState(windowState() & ~Qt::WindowMaximized);
     resize(livre);
   };
-  if (maximizada())
-    tomarArea();
+  const bool pediuAntes = maximizada();
+  if (pediuAntes) setWindowState(windowState() & ~Qt::WindowMaximized);
+  AcomodarConteudo(*this);
+  if (pediuAntes)
+    resize(livre);
   else
     resize(size().expandedTo(TamanhoDoConteudo(*this)).boundedTo(livre));
+  const QSize pedido = PedidoDoConteudo(*this);
   show();
-  if (maximizada()) tomarArea();
+  AcomodarConteudo(*this);   // content made as it showed (its OnShow)
+  if (maximizada())
+    tomarArea();
+  else if (!pediuAntes && PedidoCresceu(pedido, *this))
+    resize(size().expandedTo(TamanhoDoConteudo(*this)).boundedTo(livre));
   PosicionarJanela(*this);
   const int r = DialogosAtuais().ExecutarModal(*this);
   if (modal_) {                  // the seam answered and left the form open

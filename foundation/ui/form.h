@@ -26,6 +26,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 class QKeyEvent;
 class QMdiArea;
@@ -60,6 +61,11 @@ public:
   // The last close was asked by a person (the window's close button), not by
   // Close() or ModalResult.
   bool FechadoPeloUsuario() const { return pessoaFechou_; }
+  // Runs on every change of the application's keyboard focus while the form
+  // lives.  Dropped as the form goes, before its controls are freed: freeing
+  // a focused control moves the focus, and the handler must not see the
+  // form's controls half gone.
+  void SeguirFoco(std::function<void(QWidget* antes, QWidget* depois)> aoMudar);
 
   bool KeyPreview = false;
   std::function<void(TForm&)> OnShow;
@@ -85,6 +91,7 @@ private:
   void Ativar();
 
   QPointer<QMdiSubWindow> sub_;
+  std::vector<QMetaObject::Connection> foco_;
   int modalResult_ = mrNone;
   bool modal_ = false;
   bool porPrograma_ = false;
@@ -101,7 +108,7 @@ void CentralizarNaTela(QWidget& janela);
 // main window's menu bar, so that the menu stays in sight and in reach.
 QRect AreaLivreJanelas(const QWidget& janela);
 // The size a form needs to show its parts: its own size, grown to what its
-// layout asks for.
+// layout asks for and to what its scroll areas' content needs.
 QSize TamanhoDoConteudo(const QWidget& form);
 // Places a shown window of its own inside that room: one that did not
 // place itself is centred over the main window (over the room without it);

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "foundation/ui/conteudo_janela.h"
 #include "foundation/ui/form.h"
 #include "foundation/ui/teclas_formulario.h"
 
@@ -23,6 +24,7 @@ void Acomodar(TForm& dialogo, QWidget& painel, const QString& legenda) {
   painel.setParent(&dialogo);
   painel.move(Margem, Margem);
   painel.show();
+  AcomodarPainel(painel);
   dialogo.setFixedSize(painel.width() + 2 * Margem, painel.height() + 2 * Margem);
   Centralizar(dialogo);
   dialogo.SetCaption(legenda);

@@ -1,7 +1,6 @@
 #include "sales/documents/caddocumento.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QDate>
 #include <QFile>
 #include <QPixmap>
@@ -118,7 +117,7 @@ TcadDocumento::TcadDocumento(const MembroDocumento& membro, QWidget* dono) : TFo
   connect(SpeedButton1, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
   connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
   connect(bReCriPar, &QPushButton::clicked, this, [this] { bReCriParClick(true); });
-  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* agora) {
+  SeguirFoco([this](QWidget*, QWidget* agora) {
     if (agora == eValEnt) eValEntEnter();
   });
   connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });

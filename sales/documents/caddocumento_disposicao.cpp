@@ -17,6 +17,7 @@
 #include "foundation/ui/datasource.h"
 #include "foundation/ui/dbedit.h"
 #include "foundation/ui/tabulacao.h"
+#include "foundation/ui/titulos_grade.h"
 #include "sales/documents/caddocumento.h"
 
 namespace {
@@ -76,6 +77,8 @@ void TcadDocumento::AplicarLargurasSalvas() {
     if (!ok) continue;
     sgIte->setColumnWidth(c, largura);
     sgTot->setColumnWidth(c, largura);
+    MarcarLarguraSalva(*sgIte, c);
+    MarcarLarguraSalva(*sgTot, c);
   }
 }
 

@@ -212,10 +212,17 @@ TEST_F(Navegador, SemDataSetTudoDesligado) {
 
 TEST_F(Navegador, GeometriaEAlturaDasPartes) {
   tNavigatorNew nav;
-  EXPECT_EQ(nav.size(), QSize(300, 25));
-  EXPECT_EQ(nav.findChild<QToolButton*>("fNext")->geometry(), QRect(100, 0, 25, 25));
-  EXPECT_EQ(nav.findChild<QLabel*>("fRecord")->geometry(), QRect(50, 0, 50, 25));
-  EXPECT_EQ(nav.findChild<QToolButton*>("fFind")->geometry(), QRect(275, 0, 25, 25));
+  auto* estado = nav.findChild<QLabel*>("fRecord");
+  EXPECT_EQ(estado->x(), 50);
+  EXPECT_GE(estado->width(), 50);
+  for (const char* t : {"Consulta", "Alteração", "Inserção", "Inativo"}) {   // no state is cut
+    estado->setText(QString::fromUtf8(t));
+    EXPECT_GE(estado->contentsRect().width(), estado->fontMetrics().horizontalAdvance(estado->text())) << t;
+  }
+  const int depois = estado->geometry().right() + 1;
+  EXPECT_EQ(nav.findChild<QToolButton*>("fNext")->geometry(), QRect(depois, 0, 25, 25));
+  EXPECT_EQ(nav.findChild<QToolButton*>("fFind")->geometry(), QRect(depois + 7 * 25, 0, 25, 25));
+  EXPECT_EQ(nav.size(), QSize(depois + 8 * 25, 25));
   EXPECT_EQ(nav.findChild<QToolButton*>("fDelete")->toolTip(), "Excluir");
   nav.show();
   nav.resize(300, 40);

@@ -46,6 +46,9 @@ TEST_F(PesquisarTabelaTeste, TabelaPeloNomeDoCampoMostraAtivosEDevolveOCodigo) {
     EXPECT_EQ(f.cbCam->currentText(), "Cliente");                 // the second field orders it
     EXPECT_GE(f.DBGrid2->width(), 300);
     EXPECT_EQ(f.width(), f.DBGrid2->width() + 30);
+    // the buttons below the grid and the search switches show whole
+    for (QWidget* w : std::initializer_list<QWidget*>{f.ok, f.cancelar, f.cadastro, f.inserir, f.cbPar})
+      if (w->isVisibleTo(&f)) EXPECT_LE(w->mapTo(&f, QPoint(w->width(), 0)).x(), f.width()) << qPrintable(w->objectName());
     f.eFind->setText("JOS");
     EXPECT_EQ(Atual(f, "cli"), "JOSE DA SILVA");
     return int(mrOk);

@@ -6,6 +6,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 #include "foundation/componente.h"
@@ -13,9 +14,11 @@
 #include "foundation/geral/edicao_layout.h"
 #include "foundation/geral/pastas_tela.h"
 #include "foundation/geral/telas.h"
+#include "foundation/geral/telas_partes.h"
 #include "foundation/ini/perfil.h"
 #include "foundation/sessao/sessao.h"
 #include "foundation/ui/dbedit.h"
+#include "foundation/ui/conteudo_janela.h"
 #include "foundation/ui/form.h"
 #include "foundation/ui/novolabe.h"
 #include "testsupport/pasta_teste.h"
@@ -89,6 +92,51 @@ TEST_F(Telas, PosicaoNaCaixaDeRolagemSemARolagem) {
   ASSERT_EQ(edit->mapTo(caixa->viewport(), QPoint()).y(), 300);   // seen 100 higher
   GravarLayoutTela(form, *caixa);
   EXPECT_EQ(TPerfil(kTelas).ReadString("cadX.layout", "eCid"), "300,400,80,24,sbDad");
+}
+
+// The scroll areas the program adds so that a window shows all it holds
+// are no part of the design: a saved arrangement names the parents it
+// always named, and one saved before them still applies inside them.
+TEST_F(Telas, RolagemDoProgramaNaoEntraNoLayout) {
+  auto* layout = new QVBoxLayout(&form);
+  auto* painel = new QFrame(&form);
+  painel->setObjectName(QStringLiteral("sbDad"));
+  layout->addWidget(painel);
+  auto* edit = new TDBEdit(painel);
+  edit->setObjectName(QStringLiteral("eObs"));
+  edit->setGeometry(300, 700, 250, 22);   // below the panel's room: it scrolls
+  AcomodarConteudo(form);
+  ASSERT_NE(form.findChild<QScrollArea*>(QStringLiteral("qt_sbsbDad")), nullptr);
+  GravarLayoutTela(form, *painel);
+  TPerfil ini(kTelas);
+  EXPECT_EQ(ini.ReadString("cadX.layout", "eObs"), "300,700,250,22,sbDad");
+  EXPECT_EQ(ini.ReadString("cadX.layout", "sbDad").section(u',', 4), "cadX");
+}
+
+TEST_F(Telas, FormularioQueRolaGuardaEAplicaComoAntes) {
+  auto* painel = new QFrame(&form);
+  painel->setObjectName(QStringLiteral("pDad"));
+  painel->setGeometry(0, 0, 400, 900);   // taller than the form: its content scrolls
+  auto* edit = new TDBEdit(painel);
+  edit->setObjectName(QStringLiteral("eNom"));
+  edit->setGeometry(10, 10, 120, 24);
+  auto* solto = new TDBEdit(&form);
+  solto->setObjectName(QStringLiteral("eCid"));
+  solto->setGeometry(420, 10, 120, 24);
+  AcomodarConteudo(form);
+  auto* rolagem = form.findChild<QScrollArea*>(QStringLiteral("qt_sbConteudo"));
+  ASSERT_NE(rolagem, nullptr);
+  GravarLayoutTela(form, *painel);
+  EXPECT_EQ(TPerfil(kTelas).ReadString("cadX.layout", "pDad"), "0,0,400,900,cadX");
+
+  // A layout that names the form as the parent (as saved before) finds the
+  // control there, and a control moved onto the form lands in the scrolled
+  // content, where the form's controls are.
+  EXPECT_EQ(PaiLogico(solto), &form);
+  MudarPai(*edit, form);
+  EXPECT_EQ(edit->parentWidget(), rolagem->widget());
+  EXPECT_EQ(PaiLogico(edit), &form);
+  EXPECT_TRUE(FilhosLogicos(&form).contains(edit));
 }
 
 // Synthetic mouse events through the layout editor's handlers.

@@ -1,6 +1,7 @@
 // test-label: gui
 #include "foundation/ui/form.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -262,6 +263,27 @@ TEST(Form, KeyPreviewVeATeclaAntesDoControle) {
   QTest::keyClicks(f.eCod, "a");
   EXPECT_EQ(f.eCod->text(), "Aba");
   EXPECT_EQ(teclas.size(), 4u);
+}
+
+// Freeing a focused control moves the focus; a form's focus handler that ran
+// then would read controls already freed.
+TEST(Form, SeguirFocoParaAntesDeOsControlesIrem) {
+  auto* f = new TForm;
+  auto* painel = new QWidget(f);
+  auto* campo = new QLineEdit(painel);
+  auto* outro = new QLineEdit(painel);
+  int mudancas = 0;
+  f->SeguirFoco([&](QWidget*, QWidget*) { ++mudancas; });
+  f->show();
+  QApplication::setActiveWindow(f);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+  campo->setFocus();
+  outro->setFocus();
+  ASSERT_TRUE(QTest::qWaitFor([outro] { return outro->hasFocus(); }));
+  EXPECT_GT(mudancas, 0);               // followed while the form lives
+  const int antes = mudancas;
+  delete f;
+  EXPECT_EQ(mudancas, antes);
 }
 
 #include "form_test.moc"

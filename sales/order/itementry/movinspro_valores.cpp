@@ -1,7 +1,6 @@
 // The value handlers of the item dialog: current value and discounts, unit
 // value, quantity, supplier conversion and purchase taxes; and the wiring
 // of every handler.
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -59,7 +58,7 @@ void TmovInsPro::LigarEventos() {
   connect(bTer, &QPushButton::clicked, this, [this] { FecharComResultado(*this, mrCancel); });
   connect(tSeta, &QTimer::timeout, this, [this] { DesenharSeta(); });
   // The arrow timer runs while the grid has the focus.
-  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* agora) {
+  SeguirFoco([this](QWidget*, QWidget* agora) {
     if (agora == sgQua)
       tSeta->start();
     else if (tSeta->isActive()) {
