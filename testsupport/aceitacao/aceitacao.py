@@ -418,8 +418,13 @@ class Sessao:
     def responder(self, trecho, botao="OK", tempo=10.0):
         """Answers the message box that holds `trecho` by pressing `botao`."""
         caixa = self.mensagem(trecho, tempo)
-        self.clicar(self.controle(caixa, botao, ("push button",)))
-        esperar(lambda: not mostrando(caixa) or caixa not in self.janelas(), "a mensagem %r fechar" % trecho)
+        alvo = self.controle(caixa, botao, ("push button",))
+        for _ in range(3):  # a box still laying itself out may miss the first click
+            self.clicar(alvo)
+            with contextlib.suppress(Falha):
+                esperar(lambda: not mostrando(caixa) or caixa not in self.janelas(), "a mensagem %r fechar" % trecho, 3)
+                return
+        raise Falha("a mensagem %r não fechou com %r" % (trecho, botao))
 
     # Input -------------------------------------------------------------------------
 
@@ -432,7 +437,8 @@ class Sessao:
         time.sleep(0.1)
 
     def acionar(self, no):
-        """Runs the control's own default action (press, click, toggle), as an assistive tool does."""
+        """Runs the control's own default action (press, click, toggle), as an assistive tool does.
+        Qt answers the call only after the action returns: not for what opens a modal window."""
         acao = no.queryAction()
         if acao.nActions == 0:
             raise Falha("%s não tem ação" % descricao(no))
@@ -501,7 +507,7 @@ class Sessao:
 
     def menu(self, *caminho, mouse=True):
         """Opens a main-menu item: menu('Cadastros', 'Produtos').  With the mouse, as a user clicks;
-        otherwise through each item's own action."""
+        otherwise through the item's own action (only for items that open no modal window)."""
         no = self.controle(self.principal(), caminho[0], ("menu", "menu item"))
         for i, parte in enumerate(caminho):
             if i:
