@@ -385,9 +385,19 @@ class Sessao:
             for j in reversed(self.janelas()):
                 if nome(j) == titulo or (contem and titulo in nome(j)):
                     return j
-            principal = self.principal(0)
-            return principal and achar(principal, titulo, papeis=("internal frame",), contem=contem)
+            for j in self.internas():
+                if nome(j) == titulo or (contem and titulo in nome(j)):
+                    return j
+            return None
         return esperar(procurar, "janela %r" % titulo, tempo)
+
+    def internas(self):
+        """The windows inside the main window (children of its MDI area, a layered pane)."""
+        principal = self.principal(0)
+        if not principal:
+            return []
+        return [f for area in percorrer(principal) if papel(area) == "layered pane"
+                for f in filhos(area) if mostrando(f)]
 
     def principal(self, tempo=10.0):
         """The main window: the top-level window holding the main menu bar."""
@@ -476,8 +486,15 @@ class Sessao:
         self.digitar(texto)
         return campo
 
+    def interna(self, janela):
+        with contextlib.suppress(Exception):
+            return papel(janela.parent) == "layered pane"
+        return False
+
     def fechada(self, janela):
-        return not mostrando(janela) or (papel(janela) != "internal frame" and janela not in self.janelas())
+        if self.interna(janela):
+            return janela not in self.internas()
+        return not mostrando(janela) or janela not in self.janelas()
 
     def fechar(self, janela, escape=True, tempo=3.0):
         """Closes a window as a user does: Escape first (when `escape`), then its close button (the
@@ -485,7 +502,7 @@ class Sessao:
         a window manager's button sends).  Returns how it closed, None when it did not."""
         titulo = nome(janela)
         tentativas = [("Escape", lambda: self.tecla("Escape", janela))] if escape else []
-        if papel(janela) == "internal frame":
+        if self.interna(janela):
             x, y, w, h = extensao(janela)
             tentativas.append(("botão fechar", lambda: (rawinput.click(x + w - 12, y + 12), time.sleep(0.1))))
         else:

@@ -71,11 +71,7 @@ def recusar(s, caixa):
 
 def janelas_abertas(s):
     """Visible top-level windows and windows inside the main window."""
-    abertas = list(s.janelas())
-    principal = s.principal(0)
-    if principal:
-        abertas += [n for n in a.percorrer(principal) if a.papel(n) == "internal frame"]
-    return abertas
+    return list(s.janelas()) + s.internas()
 
 
 # --- what is checked on each window ---------------------------------------------------
@@ -217,7 +213,8 @@ class Percurso:
             self.fechar_todas(caminho, antes)
 
     def conferir(self, caminho, janela, barra):
-        for f in (fora_da_tela(janela), cobre_menu(janela, barra) if a.papel(janela) != "internal frame" else None):
+        s = self.s
+        for f in (fora_da_tela(janela), None if s.interna(janela) else cobre_menu(janela, barra)):
             if f:
                 self.falha(caminho, f)
         for f in rotulos_cortados(janela) + cabecalhos_cortados(janela):
