@@ -29,4 +29,6 @@ JanelaPrincipal::JanelaPrincipal(QWidget* parent) : QMainWindow(parent) {
   InstalarFimDeSessao(*this);  // log-off or shut-down: finish the database work
   ShowHint(ui.lRodape);
   InstalarTeclasJanelaPrincipal(*this, ForcarConferenciaTabelas);
+  // The whole screen: the forms open inside it, and the larger ones need it.
+  setWindowState(windowState() | Qt::WindowMaximized);
 }

@@ -1,7 +1,7 @@
 // Figures of the reference data of a new installation:
 //   - the NCM/NBS load of a generated IBPT file of 25,000 lines, into an
 //     empty table (the first start) and over a full one (a new version);
-//   - "Cadastrar Itens Defaults" on an empty database (banks, CFOP, CST,
+//   - the routine of "Cadastrar Itens Defaults" on an empty database (banks, CFOP, CST,
 //     CSOSN, taxes, units).
 // Counters: the statements sent to the server.
 // The server comes from BENCH_HOST / BENCH_PORT (a socket folder or host).
@@ -113,7 +113,7 @@ void ItensPadraoBancoVazio(benchmark::State& state) {
     auto banco = std::make_unique<BancoCarga>(QString("bench_itens_padrao%1").arg(n++));
     const long long antes = Conexao->ComandosEnviados();
     state.ResumeTiming();
-    CadastrarItensDefaults1Click();
+    CadastrarItensPadrao();
     state.PauseTiming();
     comandos = Conexao->ComandosEnviados() - antes;
     banco.reset();

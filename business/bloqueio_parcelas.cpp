@@ -37,6 +37,10 @@ void ExigirParcelasAbertas(LadoParcelas lado, const QString& filtro, const QVari
   if (BloquearParcelasPagas(lado, filtro, valores) > 0) throw RecusaSobBloqueio{titulo, texto, 1};
 }
 
+QString TextoParcelaExcluidaOutraEstacao(long long parcela) {
+  return QStringLiteral("A parcela %1 foi excluída em outra estação").arg(parcela);
+}
+
 bool MostrarRecusaSobBloqueio(const RecusaSobBloqueio& r) {
   if (!r.texto.isEmpty()) AvisarAposTransacao(r.titulo, r.texto, r.figura);
   return false;

@@ -36,6 +36,11 @@ void ExigirParcelasAbertas(LadoParcelas lado, const QString& filtro, const QVari
 // code) that condicao (on the instalment's own columns) picks, locked.
 QList<long long> BloquearParcelasSeguintes(LadoParcelas lado, long long atual, const QString& condicao);
 
+// The text for an instalment seen before the transaction and gone under its
+// lock: another workstation deleted it meanwhile (the data is sound, so the
+// user is told what happened, not asked to reindex).
+QString TextoParcelaExcluidaOutraEstacao(long long parcela);
+
 // Shows the refusal (an empty text is a silent refusal); always false.  A
 // procedure that joined its caller's transaction gets false at once, and
 // the message waits until that transaction has closed.

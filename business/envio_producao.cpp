@@ -129,7 +129,7 @@ AndamentoEnvio EnvioProducao::Perguntar(const ItemEnvioProducao& item, bool& env
        QStringLiteral("Enviar Não Enviados"), QStringLiteral("Cancelar")});
   enviar = r == ReEnviar || r == ReEnviarTodos;
   if (r == ReEnviarTodos || r == EnviarNaoEnviados) perguntar_ = false;
-  if (r == Cancelar) return AndamentoEnvio::Encerrado;
+  if (r == Cancelar || r == kSemResposta) return AndamentoEnvio::Encerrado;
   if (enviar && !PodeReenviarProducao()) return AndamentoEnvio::Falha;
   return AndamentoEnvio::Segue;
 }

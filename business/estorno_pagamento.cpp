@@ -4,8 +4,8 @@
 #include <QPair>
 #include <QSet>
 
-#include "business/quadro.h"
 #include "business/bloqueio_parcelas.h"
+#include "business/quadro.h"
 #include "business/codigos_meu.h"
 #include "business/sql_meu.h"
 #include "foundation/erros.h"
@@ -151,8 +151,9 @@ public:
                                "where x.codparpag = $1) order by cod for update"),
                 {p_.cod, p_.lancamento ? QVariant(p_.lancamento) : QVariant()});
     ParcelaEstornoPag agora;
-    if (!LerParcelaEstPag(p_.cod, agora) ||
-        (p_.pag != 0 && (agora.pag == 0 || agora.forma != p_.forma || agora.lancamento != p_.lancamento)))
+    if (!LerParcelaEstPag(p_.cod, agora))
+      throw CanceladoEstornoPag{QStringLiteral("Erro ao estornar conta"), TextoParcelaExcluidaOutraEstacao(p_.cod)};
+    if (p_.pag != 0 && (agora.pag == 0 || agora.forma != p_.forma || agora.lancamento != p_.lancamento))
       throw CanceladoEstornoPag{QStringLiteral("Erro ao estornar conta"), QStringLiteral("A conta não está mais paga")};
   }
 
@@ -314,16 +315,27 @@ bool GravarEstornoPag(const ParcelaEstornoPag& p) {
   return false;
 }
 
-bool LerOuAvisarEstPag(long long Parcela, ParcelaEstornoPag& p) {
+// jaLida: the instalment was read earlier in this operation (its questions
+// were asked on it), so its absence now is another workstation's deletion.
+bool LerOuAvisarEstPag(long long Parcela, ParcelaEstornoPag& p, bool jaLida) {
   if (LerParcelaEstPag(Parcela, p)) return true;
-  AvisarAposTransacao(QStringLiteral("Base de Dados Danificada"), QStringLiteral("Favor Reindexar"));
+  if (jaLida)
+    AvisarAposTransacao(QStringLiteral("Erro ao estornar conta"), TextoParcelaExcluidaOutraEstacao(Parcela));
+  else
+    AvisarAposTransacao(QStringLiteral("Base de Dados Danificada"), QStringLiteral("Favor Reindexar"));
   return false;
 }
 
 // The instalment as it is now and its questions, before any transaction;
-// false with the refusal shown (or after a "Não").
-bool LerEPerguntarEstPag(long long Parcela, ParcelaEstornoPag& p) {
-  if (!LerOuAvisarEstPag(Parcela, p)) return false;
+// false with the refusal shown (or after a "Não").  exigirPaga: an open
+// instalment has no payment to undo, and the user is told so rather than
+// answered as if a reversal had been done.
+bool LerEPerguntarEstPag(long long Parcela, ParcelaEstornoPag& p, bool exigirPaga) {
+  if (!LerOuAvisarEstPag(Parcela, p, false)) return false;
+  if (exigirPaga && p.pag == 0) {
+    AvisarAposTransacao(QStringLiteral("Erro ao estornar conta"), QStringLiteral("A conta está em aberto"));
+    return false;
+  }
   try {
     PerguntasEstornoPagar(p).Perguntar();
     return true;
@@ -348,20 +360,20 @@ bool SemFalhaDeBancoEstPag(Passo passo) {
 bool EstornarPagamento(long long Parcela) {
   return SemFalhaDeBancoEstPag([&] {
     ParcelaEstornoPag p;
-    return LerEPerguntarEstPag(Parcela, p) && GravarEstornoPag(p);
+    return LerEPerguntarEstPag(Parcela, p, true) && GravarEstornoPag(p);
   });
 }
 
 bool PerguntarEstornoPagamento(long long Parcela) {
   return SemFalhaDeBancoEstPag([&] {
     ParcelaEstornoPag p;
-    return LerEPerguntarEstPag(Parcela, p);
+    return LerEPerguntarEstPag(Parcela, p, false);
   });
 }
 
 bool EstornarPagamentoPerguntado(long long Parcela) {
   return SemFalhaDeBancoEstPag([&] {
     ParcelaEstornoPag p;
-    return LerOuAvisarEstPag(Parcela, p) && GravarEstornoPag(p);
+    return LerOuAvisarEstPag(Parcela, p, true) && GravarEstornoPag(p);
   });
 }

@@ -12,7 +12,9 @@
 // or an advance already used answers false with nothing written.  Inside it
 // the instalments are locked and the payment asked about must still be
 // there: one reversed (or changed) meanwhile at another workstation is
-// refused with "A conta não está mais paga".
+// refused with "A conta não está mais paga", one deleted there says so.
+// An instalment that is open has no payment to undo: EstornarPagamento says
+// "A conta está em aberto" and answers false.
 #include <QString>
 
 // True when the reversal went through.  The caller checks the right

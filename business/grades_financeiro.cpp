@@ -28,6 +28,32 @@ void AdicionarNomesRateio(TDataSet& rateio) {
   };
 }
 
+namespace {
+// An instalment without a state is open, as the registers treat it.
+QString SituacaoParcelaGrade(const TField* pag) {
+  switch (pag->AsInteger()) {
+    case 0: return QStringLiteral("Não");
+    case 1: return QStringLiteral("Sim");
+    case 2: return QStringLiteral("Adi");
+    default: return {};
+  }
+}
+}  // namespace
+
+void AdicionarCamposParcela(TDataSet& parcelas, QString (*forma)(int codForPag)) {
+  parcelas.AdicionarCampoCalculado(QStringLiteral("VlrLiq"), TFieldType::ftNumeric, 0);
+  parcelas.AdicionarCampoCalculado(QStringLiteral("Situacao"), TFieldType::ftString, 3);
+  if (forma) parcelas.AdicionarCampoCalculado(QStringLiteral("ForPag"), TFieldType::ftString, 8);
+  parcelas.OnCalcFields = [forma](TDataSet& ds) {
+    ds.FieldByName(QStringLiteral("VlrLiq"))
+        ->SetAsCurrency(ds.FieldByName(QStringLiteral("VlrPag"))->AsCurrency() +
+                        ds.FieldByName(QStringLiteral("VlrDif"))->AsCurrency());
+    ds.FieldByName(QStringLiteral("Situacao"))->SetAsString(SituacaoParcelaGrade(ds.FieldByName(QStringLiteral("Pag"))));
+    if (forma)
+      ds.FieldByName(QStringLiteral("ForPag"))->SetAsString(forma(ds.FieldByName(QStringLiteral("CodForPag"))->AsInteger()));
+  };
+}
+
 bool AvancarEnterGradeParcelas(TDBGrid& grade, TDataSet& parcelas) {
   const QModelIndex atual = grade.currentIndex();
   if (!atual.isValid()) return false;

@@ -93,7 +93,9 @@ Decimal CalcularCorrecaoIGPM(std::uint16_t Carencia, const QDate& DatVen, const 
   if (!AtrasadoAlemJuros(DatVen, DatPag, Carencia)) return Decimal();
   const TIni indices(QStringLiteral("\\Db\\igpm.db"));
   const int mesVen = MesDaDataIgpm(DatVen), mesPag = MesDaDataIgpm(DatPag);
-  double fator = 1;
+  // Money all the way: the value is corrected month by month in Decimal and
+  // the charge rounded to cents, so no fraction of a cent reaches a total.
+  Decimal corrigido = Valor;
   bool iniciado = false;
   for (const QString& chave : indices.ReadSection(QStringLiteral("igpm"))) {
     const int mes = MesDaChaveIgpm(chave);
@@ -102,9 +104,9 @@ Decimal CalcularCorrecaoIGPM(std::uint16_t Carencia, const QDate& DatVen, const 
     if (mes > mesPag) break;
     iniciado = true;
     const QString texto = indices.ReadString(QStringLiteral("igpm"), chave, QStringLiteral("0"));
-    fator *= 1 + ConverterMoeda(texto).ParaDouble() / 100;
+    corrigido = corrigido * (Decimal(1) + ConverterMoeda(texto) / Decimal(100));
   }
-  return Decimal::DeDouble(Valor.ParaDouble() * (fator - 1));
+  return ArredondarValor(corrigido - Valor);
 }
 
 Decimal CalcularCorrecaoINPC(std::uint16_t CarenciaMeses, const QDate& DatVen, const QDate& DatPag, Decimal Valor) {

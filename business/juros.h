@@ -33,7 +33,8 @@ Decimal CalcularJuros(std::uint16_t CarenciaJuro, const QDate& DatVen, const QDa
 Decimal CalcularMulta(std::uint16_t Carencia, const QDate& DatVen, const QDate& DatPag, Decimal Valor, Decimal Taxa);
 // Correction by the monthly IGPM indices of \Db\igpm.db (section igpm, keys
 // "yy/mm": years 00-89 are 20xx, 90-99 19xx), the due month and the payment
-// month both counted, compounded.  Nothing when paid within Carencia days.
+// month both counted, compounded, the charge rounded to two decimals.
+// Nothing when paid within Carencia days.
 Decimal CalcularCorrecaoIGPM(std::uint16_t Carencia, const QDate& DatVen, const QDate& DatPag, Decimal Valor);
 // Correction by the INPC indices of table Inpc (MesAno "mm/yyyy", Ind %):
 // the indices of the months after the due date up to the payment date,

@@ -6,6 +6,7 @@
 #include <QTableWidget>
 #include <memory>
 
+#include "business/bloqueio_parcelas.h"
 #include "business/grade_celulas.h"
 #include "business/quadro.h"
 #include "business/receber_contas.h"
@@ -34,6 +35,12 @@ struct RecusaPagar {
 
 [[noreturn]] void ReindexarPagar() {
   throw RecusaPagar{QStringLiteral("Base de Dados Danificada"), QStringLiteral("Favor Reindexar")};
+}
+
+// An instalment listed before the assistant opened and gone once locked:
+// another workstation deleted it (its payable, or a purchase's reversal).
+[[noreturn]] void RecusarParcelaExcluidaPagar(long long parcela) {
+  throw RecusaPagar{QStringLiteral("Erro ao pagar"), TextoParcelaExcluidaOutraEstacao(parcela)};
 }
 
 struct ParcelaListada {
@@ -186,14 +193,21 @@ public:
 
 private:
   // Locked in code order, so two payments never wait on each other crosswise.
+  // One paid or deleted meanwhile refuses the whole payment: nothing, not
+  // even the bank entry, may be booked for an instalment that is not there.
   void TravarListadas() {
     QList<long long> codigos;
     for (const ParcelaListada& p : listadas_) codigos << p.cod;
     const ResultadoPg r = ExecutarMeu(
         QStringLiteral("select cod, coalesce(pag, 0) from parpag where cod = any($1::bigint[]) order by cod for update"),
         {ArrayCodigosMeu(codigos)});
-    for (int i = 0; i < r.Linhas(); ++i)
+    QSet<long long> achadas;
+    for (int i = 0; i < r.Linhas(); ++i) {
+      achadas.insert(TextoEm(r, i, 0).toLongLong());
       if (InteiroEm(r, i, 1) == 1) throw RecusaPagar{QStringLiteral("Erro ao pagar"), QStringLiteral("Conta já paga")};
+    }
+    for (long long c : codigos)
+      if (!achadas.contains(c)) RecusarParcelaExcluidaPagar(c);
   }
 
   void PagarLinha(const LinhaPagamento& l) {
@@ -201,7 +215,7 @@ private:
         QStringLiteral("select p.codpag, trim(p.numpar), coalesce(g.tipcodmov, 0) from parpag p "
                        "left join pagar g on g.cod = p.codpag where p.cod = $1"),
         {l.cod});
-    if (r.Linhas() == 0) return;
+    if (r.Linhas() == 0) RecusarParcelaExcluidaPagar(l.cod);
     const long long codPag = TextoEm(r, 0, 0).toLongLong();
     const QString rotulo = TextoEm(r, 0, 1);
     const bool permuta = rotulo == QLatin1String("P");
@@ -299,9 +313,13 @@ private:
     for (long long c : escolhidos)
       for (const LinhaPagamento& l : linhas_)
         ExecutarMeu(QStringLiteral("insert into chreppag (codchrec, codparpag) values ($1, $2)"), {c, l.cod});
+    // The assistant listed them in hand; one passed on, deposited or deleted
+    // meanwhile at another workstation refuses the payment.
     for (long long c : escolhidos)
-      if (ExecutarMeu(QStringLiteral("update chrec set con = 2 where cod = $1 returning cod"), {c}).Linhas() == 0)
-        ReindexarPagar();
+      if (ExecutarMeu(QStringLiteral("update chrec set con = 2 where cod = $1 and coalesce(con, 0) in (0, -1) returning cod"),
+                      {c})
+              .Linhas() == 0)
+        throw RecusaPagar{QStringLiteral("Erro ao pagar"), QStringLiteral("Um cheque selecionado foi usado em outra estação")};
   }
 
   void LancarConta() {

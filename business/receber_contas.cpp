@@ -4,6 +4,7 @@
 #include <QSet>
 #include <QTableWidget>
 
+#include "business/bloqueio_parcelas.h"
 #include "business/gbd.h"
 #include "business/grade_celulas.h"
 #include "business/receber_contas_partes.h"
@@ -72,8 +73,10 @@ void BloquearParcelasReceber(Recebimento& rec, const QList<LinhaRecebimento>& li
     rec.rotulos.insert(TextoEm(r, i, 0).toLongLong(), TextoEm(r, i, 2));
     if (InteiroEm(r, i, 1) != 0) throw FalhaRecebimento(QStringLiteral("Conta já recebida"));
   }
+  // Present a moment ago (ConferirParcelasReceber): another workstation
+  // deleted it meanwhile.
   for (const LinhaRecebimento& l : linhas)
-    if (!achadas.contains(l.cod)) throw FalhaRecebimento(kReindexarReceber);
+    if (!achadas.contains(l.cod)) throw FalhaRecebimento(TextoParcelaExcluidaOutraEstacao(l.cod));
 }
 
 void LancarContaRecebimento(Recebimento& r, const QList<LinhaRecebimento>& linhas) {

@@ -53,6 +53,9 @@ ParcelaBaixa LerParcelaRecebimento(const QString& codigo, bool trancar) {
                                           "from parrec where cod = $1") + (trancar ? QStringLiteral(" for update") : QString()),
                            {cod})
              : ResultadoPg();
+  // Under the lock it was read a moment before: another workstation deleted it.
+  if (numero && trancar && r.Linhas() == 0)
+    throw RecusaSobBloqueio{QStringLiteral("Erro ao receber"), TextoParcelaExcluidaOutraEstacao(cod)};
   if (!numero || r.Linhas() == 0) ReindexarRecebimento();
   ParcelaBaixa p;
   p.cod = cod;

@@ -42,8 +42,8 @@ public:
   virtual int MensagemCatalogo(const QString& titulo, const QString& texto, int figura, int botoes, int ajuda);
   // One button per result, captioned by legendas (at least as many).  Always
   // waits.  Returns the result of the button pressed, 1 when segundosFechar
-  // (0: never) ran out, 2 for Esc or closing; the buttons stay disabled for
-  // segundosHabilitar seconds (0: enabled at once).
+  // (0: never) ran out, 0 (no button's result) for Esc or closing; the
+  // buttons stay disabled for segundosHabilitar seconds (0: enabled at once).
   virtual int MensagemBotoes(const QString& titulo, const QString& texto, int figura, const QList<int>& resultados,
                              const QStringList& legendas, int segundosFechar, int segundosHabilitar) = 0;
   virtual void FecharMensagem() = 0;

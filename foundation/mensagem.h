@@ -8,9 +8,15 @@
 // Buttons: 0 none (shown without waiting; FecharMensagem closes it), 1 OK,
 // 2 Sim/Não with Sim focused, 3 Sim/Não with Não focused, other: only Esc.
 // Result: 1 for OK or Sim, 2 for Não, Esc or closing.
+//
+// The box with the caller's buttons answers kSemResposta (no button's
+// result) for Esc or the window's close button: a question left unanswered
+// is never taken for one of its answers, whichever result that answer has.
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+constexpr int kSemResposta = 0;
 
 int ExibirMensagem(const QString& cabecalho, const QString& texto, int imagem, int botoes);
 // One button per result, captioned by legendas (fewer captions than results

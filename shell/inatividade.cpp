@@ -60,7 +60,7 @@ void tFecTelTimer(QMainWindow& janela) {
   const int r = ExibirMensagemBotoes(QStringLiteral("Sistema Inativo"),
                                      QStringLiteral("O sistema está inativo por muito tempo, o que deseja fazer:"), 2,
                                      {1, 2}, {QStringLiteral("Fechar"), QStringLiteral("Continuar")}, 10);
-  if (r == 2) return;
+  if (r != 1) return;   // "Continuar", or a person closed the question
   CancelarEdicoesPendentes();
   janela.close();
 }

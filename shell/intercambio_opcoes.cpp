@@ -34,6 +34,21 @@
 namespace {
 const char* const TabelasCodigoImportado[] = {"cliente", "mercador", "cidade", "forneced"};
 
+// The register each table holds, as the menu names it.
+QString CadastroDaTabelaImportada(const QString& tabela) {
+  static const std::pair<const char*, const char*> nomes[] = {
+      {"cliente", "Clientes"}, {"mercador", "Mercadorias"}, {"cidade", "Cidades"}, {"forneced", "Fornecedores"}};
+  for (const auto& [t, nome] : nomes)
+    if (tabela == QLatin1String(t)) return QString::fromUtf8(nome);
+  return tabela;
+}
+
+// The program ends to apply a changed dictionary: the person is told what
+// changed and that it will close before it does.
+void AvisarFimParaAplicar(const QString& titulo, const QString& mudancas) {
+  ExibirMensagem(titulo, mudancas + QStringLiteral("|O sistema será fechado para aplicar as alterações."), 4, 1);
+}
+
 // The working files of a re-send in \CaixasExportados.
 void LimparReenvioCaixa(const QDir& pasta) {
   for (const char* nome : {"saida.txt", "exportar.zip", "exportar.7z"}) QFile::remove(pasta.filePath(QString::fromUtf8(nome)));
@@ -191,7 +206,7 @@ void IniciarImportao1Click(QMainWindow& janela) {
                    QStringLiteral("Não foi possível criar a pasta ") + PastaImpressao +
                        QStringLiteral(", verifique se já existe, senão pode cria-la."),
                    1, 1);
-  bool mudou = false;
+  QStringList mudados;
   for (const char* nome : TabelasCodigoImportado) {
     const QString tabela = QString::fromUtf8(nome);
     if (!CodigoAutomaticoIntercambio(tabela)) continue;
@@ -199,20 +214,29 @@ void IniciarImportao1Click(QMainWindow& janela) {
     TPerfil tabelas(QStringLiteral("\\ini\\tabelas.ini"));
     tabelas.WriteString(tabela + QStringLiteral(".campos"), QStringLiteral("cod"), QStringLiteral("integer*"));
     tabelas.WriteString(QStringLiteral("geral"), QStringLiteral("conferido"), QStringLiteral("0"));
-    mudou = true;
+    mudados << CadastroDaTabelaImportada(tabela);
   }
   GravarTabelaConfig(QStringLiteral("UsaImpNotFis"), QStringLiteral("1"));
-  if (!mudou) return;
+  if (mudados.isEmpty()) {
+    ExibirMensagem(QStringLiteral("Configurando para importar Venda"),
+                   QStringLiteral("A base já estava configurada para importar vendas."), 4, 1);
+    return;
+  }
   QLabel rotuloTabela, rotuloCampo;
   ConferirTabelas(QString(), false, &rotuloTabela, &rotuloCampo, QString());
+  AvisarFimParaAplicar(QStringLiteral("Configurando para importar Venda"),
+                       QStringLiteral("Os códigos de ") + mudados.join(QStringLiteral(", ")) +
+                           QStringLiteral(" passam a vir da importação e a base foi marcada para importar vendas."));
   FinalizarOperacoes(&janela);
 }
 
 void RemoverConfiguraodeImportao1Click(QMainWindow& janela) {
   if (!VerificarAcesso(QStringLiteral("RemoverConfiguraodeImportao"))) return;
+  QStringList mudados;
   for (const char* nome : TabelasCodigoImportado) {
     const QString tabela = QString::fromUtf8(nome);
     if (!TabelaExisteIntercambio(tabela) || CodigoAutomaticoIntercambio(tabela)) continue;
+    mudados << CadastroDaTabelaImportada(tabela);
     TPerfil(QStringLiteral("\\ini\\tabger.ini")).DeleteKey(tabela + QStringLiteral(".campos"), QStringLiteral("cod"));
     TPerfil tabelas(QStringLiteral("\\ini\\tabelas.ini"));
     tabelas.WriteString(tabela + QStringLiteral(".campos"), QStringLiteral("cod"), QStringLiteral("autoinc*"));
@@ -224,6 +248,11 @@ void RemoverConfiguraodeImportao1Click(QMainWindow& janela) {
     ExcluirPrimeiroSemCodigo(t);
   }
   GravarTabelaConfig(QStringLiteral("UsaImpNotFis"), QStringLiteral("0"));
+  const QString base = QStringLiteral("base deixou de ser marcada para importar vendas.");
+  AvisarFimParaAplicar(QStringLiteral("Removendo configuração de importação"),
+                       mudados.isEmpty() ? QStringLiteral("A ") + base
+                                         : QStringLiteral("Os códigos de ") + mudados.join(QStringLiteral(", ")) +
+                                               QStringLiteral(" voltam a ser gerados pelo sistema e a ") + base);
   FinalizarOperacoes(&janela);
 }
 

@@ -5,11 +5,13 @@
 #include <QStringDecoder>
 #include <QStringList>
 
+#include "business/log_programa.h"
 #include "foundation/db/conexao.h"
 #include "foundation/geral/banco.h"
 #include "foundation/geral/transacao.h"
 #include "foundation/ini/caminho.h"
 #include "foundation/ini/cp1252.h"
+#include "foundation/mensagem.h"
 #include "foundation/sessao/sessao.h"
 #include "shell/inserir_linhas_faltantes.h"
 
@@ -55,7 +57,7 @@ void PreencherPaisesPadrao() {
 }
 }  // namespace
 
-void CadastrarItensDefaults1Click() {
+void CadastrarItensPadrao() {
   PreencherItensPadrao("banco", 2);
   if (RegCli.Cadastro[EmpresaAtual].NotaFiscal) {
     PreencherItensPadrao("OriMer", 2);
@@ -69,6 +71,11 @@ void CadastrarItensDefaults1Click() {
   PreencherPaisesPadrao();
 }
 
+void CadastrarItensDefaults1Click() {
+  CadastrarItensPadrao();
+  ExibirMensagem(QStringLiteral("Cadastrar Itens Defaults"), QStringLiteral("Os itens padrões foram cadastrados."), 4, 1);
+}
+
 void CadastrarEmpresaPadrao() {
   if (!ExisteTabela(QStringLiteral("categori"))) return;
   const QString fantasia = RegCli.Cadastro[EmpresaAtual].Fantasia.trimmed();
@@ -79,6 +86,15 @@ void CadastrarEmpresaPadrao() {
                                      {nome}) > 0;
   if (nova) SemearConfiguracaoInstalacaoNova();
   transacao.Confirmar();
+  // The fiscal tables the first product needs: laid once, with the company
+  // that marks the new installation.  A table that cannot be filled does
+  // not stop the start: the menu command lays what is still missing.
+  if (!nova) return;
+  try {
+    CadastrarItensPadrao();
+  } catch (const std::exception& e) {
+    GravarLog(QStringLiteral("Itens padrões não cadastrados: ") + QString::fromUtf8(e.what()));
+  }
 }
 
 // A new installation prints its slips two to a page: without a layout type

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QPageSize>
 #include <QPaintDevice>
@@ -36,20 +37,33 @@ public:
 
   void drawTextItem(const QPointF& p, const QTextItem& ti) override {
     const QFont f = ti.font();
-    const QPointF topo = Mapear(p) - QPointF(0, QFontMetrics(f, paintDevice()).ascent());
     const QString cor = Cor(painter()->pen().color());
+    const double ascent = QFontMetrics(f, paintDevice()).ascent();
+    // A text spaced onto a fixed-pitch grid in one call reads as its
+    // characters drawn one by one, each where the grid puts it.
+    if (ti.text().size() > 1 && f.letterSpacingType() == QFont::AbsoluteSpacing && QFontInfo(f).fixedPitch()) {
+      const double passo = ti.width() / static_cast<double>(ti.text().size());
+      for (qsizetype i = 0; i < ti.text().size(); ++i)
+        RegistrarTexto(Mapear(p + QPointF(passo * i, 0)) - QPointF(0, ascent), ti.text().mid(i, 1), f, cor);
+      return;
+    }
+    RegistrarTexto(Mapear(p) - QPointF(0, ascent), ti.text(), f, cor);
+  }
+  void RegistrarTexto(const QPointF& topo, const QString& texto, QFont f, const QString& cor) {
+    // The spacing that put a text on its grid is no part of its look.
+    f.setLetterSpacing(QFont::PercentageSpacing, 100);
     QStringList& pagina = pagina_();
     // Characters drawn one by one along a line read as one text.
-    const bool umCaractere = ti.text().size() == 1 && ultimo_.texto.size() == ultimo_.xs.size();
+    const bool umCaractere = texto.size() == 1 && ultimo_.texto.size() == ultimo_.xs.size();
     if (umCaractere && !pagina.isEmpty() && ultimo_.valido && ultimo_.y == qRound(topo.y()) && ultimo_.fonte == f &&
         ultimo_.cor == cor && qRound(topo.x()) >= ultimo_.xFinal && pagina.size() == ultimo_.indice + 1) {
-      ultimo_.texto += ti.text();
+      ultimo_.texto += texto;
       ultimo_.xFinal = qRound(topo.x());
       ultimo_.xs << ultimo_.xFinal;
       pagina.last() = LinhaTexto();
       return;
     }
-    ultimo_ = {true, qRound(topo.x()), qRound(topo.y()), qRound(topo.x()), ti.text(), f, cor,
+    ultimo_ = {true, qRound(topo.x()), qRound(topo.y()), qRound(topo.x()), texto, f, cor,
                static_cast<int>(pagina.size()), {qRound(topo.x())}};
     pagina << LinhaTexto();
   }

@@ -11,8 +11,9 @@
 // 600 dpi unless the request names a resolution.  A drawn page is a list of
 // lines, one per painting call, in device coordinates rounded to whole units
 // (a text's y is its top: the baseline less the font's ascent; characters
-// drawn one by one along a line are joined into one text, followed by "x="
-// and where each character began):
+// drawn one by one along a line, or spaced onto a fixed-pitch grid in one
+// call, are joined into one text, followed by "x=" and where each character
+// began):
 //   texto x y "text" fonte tamanho [negrito] [italico] #rrggbb [x=x1,x2,...]
 //   retangulo x y largura altura #preenchimento
 //   linha x1 y1 x2 y2

@@ -168,6 +168,7 @@ TEST_P(EstradaCobranca, DaVendaARemessa) {
   for (const char* d : DireitosEstrada) direitos << QLatin1String(d);
   for (const char* d : DireitosCobranca) direitos << QLatin1String(d);
   Conceder(direitos);
+  dialogos.EsperarMensagem(QStringLiteral("Os itens padrões foram cadastrados."), 1);
   Menu("CadastrarItensDefaults1")->trigger();
   EXPECT_EQ(Contar(QStringLiteral("select count(*) from banco where cod = 237")), 1);
   ASSERT_NO_FATAL_FAILURE(Reiniciar());

@@ -163,6 +163,7 @@ TEST_P(EstradaNota, DaVendaANotaFiscal) {
   for (const char* d : DireitosNota) direitos << QLatin1String(d);
   Conceder(direitos);
   // "Outros Utilitários > Cadastros Padrões > Cadastrar Itens Defaults".
+  dialogos.EsperarMensagem(QStringLiteral("Os itens padrões foram cadastrados."), 1);
   Menu("CadastrarItensDefaults1")->trigger();
   EXPECT_EQ(Texto(QStringLiteral("select trim(desnotfis) from cfo where cfo = '5102'")),
             QStringLiteral("VENDA DE MERCADORIA ADQUIRIDA OU RECEBIDA DE TERCEIROS"));

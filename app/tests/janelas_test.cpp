@@ -28,6 +28,7 @@
 #include "app/montagem.h"
 #include "app/tests/programa_encerrado.h"
 #include "app/tests/inspecao_janela.h"
+#include "app/tests/posicao_janela.h"
 #include "foundation/db/conexao.h"
 #include "foundation/dialogos.h"
 #include "foundation/geral/criar_formulario.h"
@@ -41,6 +42,8 @@
 #include "shell/menu_principal_itens.h"
 #include "testsupport/banco_teste.h"
 #include "testsupport/config_teste.h"
+#include "testsupport/dialogos_roteiro.h"
+#include "testsupport/menu_teste.h"
 #include "testsupport/pasta_teste.h"
 
 namespace {
@@ -115,6 +118,7 @@ const TextoDado kTextosDados[] = {
     {"Comercial|Acerto de Consignado de Fornecedor (Fecha Movimento)", "DBGrid1.Uni"},
     {"Utilitários|Calendário", "Panel5"},
     {"Comercial|Compra por Representante", "gMer.Uni"},
+    {"Comercial|Compras", "lValImpT"},
 };
 
 // Faults not yet mended: "menu path | kind | component".  A new fault fails
@@ -251,7 +255,7 @@ TEST_F(JanelasDoMenu, CadaJanelaDoMenuPrincipal) {
   ASSERT_TRUE(ExecutarInicio(*janela, opcoes));
   ASSERT_FALSE(Pg.gCodUsuario.isEmpty());
   ConcederTudo();
-  janela->showMaximized();
+  janela->show();   // as main() shows it
   Processar();
   ASSERT_EQ(janela->frameGeometry().size(), kTamanhoTela);
   bool encerrou = false;
@@ -279,6 +283,7 @@ TEST_F(JanelasDoMenu, CadaJanelaDoMenuPrincipal) {
       ++vistas;
       Processar();
       InspecaoJanela(caminho, crus, limite, falhas).Conferir(form, moldura);
+      ConferirPosicao(caminho, moldura, *janela, kTamanhoTela, falhas);
       QMenuBar* barra = BarraMenuPrincipal(*janela);
       if (!barra || !barra->isVisible()) falhas.push_back({caminho, QStringLiteral("menu principal oculto"), {}, {}});
     };
@@ -363,6 +368,114 @@ TEST_F(JanelasDoMenu, CadaJanelaDoMenuPrincipal) {
     std::cout << "\nFalhas conhecidas que não ocorrem mais (tire-as da lista):\n";
     for (const Falha& f : resolvidas) std::cout << "  \"" << f.janela.toStdString() << "\",\n";
     ADD_FAILURE() << resolvidas.size() << " falha(s) conhecida(s) não ocorre(m) mais";
+  }
+}
+
+// The program as main() starts it, logged in with every right, before any
+// window is opened.
+class JanelasAbertasPeloMenu : public JanelasDoMenu {
+protected:
+  void Iniciar() {
+    MontarPrograma();
+    janela = std::make_unique<JanelaPrincipal>();
+    dialogos.login = [this](TfGetSen& f) { return Entrar(f); };
+    OpcoesInicio opcoes;
+    opcoes.pasta = pasta.Caminho();
+    ASSERT_TRUE(ExecutarInicio(*janela, opcoes));
+    ConcederTudo();
+    janela->show();
+    Processar();
+  }
+  QAction* Item(const QStringList& caminho) {
+    QAction* a = AcaoDoMenu(static_cast<const QWidget&>(*janela), caminho);
+    EXPECT_NE(a, nullptr) << caminho.join(" > ").toStdString();
+    return a;
+  }
+  QMdiSubWindow* Filha(const char* classe) {
+    for (QMdiSubWindow* s : janela->Area()->subWindowList())
+      if (s->isVisible() && s->widget() && s->widget()->inherits(classe)) return s;
+    return nullptr;
+  }
+};
+
+TEST_F(JanelasAbertasPeloMenu, JanelaPrincipalOcupaATela) {
+  Iniciar();
+  EXPECT_TRUE(janela->isMaximized());
+  EXPECT_EQ(janela->frameGeometry(), QRect(QPoint(0, 0), kTamanhoTela));
+}
+
+// A window of its own opens centred over the main window, below its menu
+// bar, inside the screen, at least as large as its parts ask.
+TEST_F(JanelasAbertasPeloMenu, JanelaModalCentradaAbaixoDoMenu) {
+  Iniciar();
+  const int base = BaseDoMenuPrincipal(*janela);
+  ASSERT_GT(base, 0);
+  for (const QStringList& caminho : {QStringList{"Financeiro", "Receitas (Contas a Receber)"},
+                                     QStringList{"Cadastros", "Plano de Contas"}, QStringList{"Cadastros", "Insumos"}}) {
+    SCOPED_TRACE(caminho.join(" > ").toStdString());
+    QRect vista;
+    QSize pede;
+    DialogosRoteiro roteiro;
+    roteiro.EsperarModal({}, [&](QWidget& w) {
+      vista = w.frameGeometry();
+      pede = w.sizeHint().boundedTo(QSize(kTamanhoTela.width(), kTamanhoTela.height() - base));
+      return int(mrCancel);
+    });
+    Item(caminho)->trigger();
+    Processar();
+    EXPECT_GE(vista.top(), base);
+    EXPECT_TRUE(QRect(QPoint(0, 0), kTamanhoTela).contains(vista));
+    EXPECT_LE(std::abs(vista.center().x() - janela->frameGeometry().center().x()), 1);
+    EXPECT_GE(vista.width(), pede.width());
+    EXPECT_GE(vista.height(), pede.height());
+  }
+}
+
+// MDI forms: one larger than the area opens maximised, a small one at its
+// own size in the area's corner.
+TEST_F(JanelasAbertasPeloMenu, FormulariosMdiCabemNaArea) {
+  Iniciar();
+  const QSize area = janela->Area()->viewport()->size();
+  Item({"Cadastros", "Unidade de Medida"})->trigger();
+  Processar();
+  QMdiSubWindow* pequeno = Filha("tcadUniMed");
+  ASSERT_NE(pequeno, nullptr);
+  EXPECT_FALSE(pequeno->isMaximized());
+  EXPECT_EQ(pequeno->pos(), QPoint(0, 0));
+  EXPECT_GE(pequeno->widget()->width(), pequeno->widget()->sizeHint().width());
+  EXPECT_LE(pequeno->width(), area.width());
+  EXPECT_LE(pequeno->height(), area.height());
+
+  DialogosRoteiro roteiro;   // the sale form opens without a question
+  Item({"Comercial", "Vendas"})->trigger();
+  Processar();
+  QMdiSubWindow* venda = Filha("tcadPedSai");
+  ASSERT_NE(venda, nullptr);
+  EXPECT_TRUE(venda->isMaximized());
+  EXPECT_EQ(venda->size(), area);
+  venda->close();
+  pequeno->close();
+  Processar();
+}
+
+// The invoice form's model dialog closed: told once, and the form closes
+// with it; the program goes on.
+TEST_F(JanelasAbertasPeloMenu, FecharOModeloDaNotaFechaANota) {
+  Iniciar();
+  for (const char* item : {"Emitir Nota Fiscal", "Lançar Nota Fiscal Recebida"}) {
+    SCOPED_TRACE(item);
+    {
+      DialogosRoteiro roteiro;
+      roteiro.EsperarModal("fModNotFis", [](QWidget& w) {
+        w.close();   // the window's close button
+        return int(mrCancel);
+      });
+      roteiro.EsperarMensagem("Você deve escolher um modelo de nota fiscal.", 1);
+      Item({"Faturamento", QString::fromUtf8(item)})->trigger();
+      Processar();
+    }
+    EXPECT_EQ(Filha("tCadNotFis"), nullptr);
+    EXPECT_TRUE(janela->isVisible());
   }
 }
 }  // namespace

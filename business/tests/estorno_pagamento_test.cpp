@@ -8,6 +8,7 @@
 #include "business/tests/banco_pagar.h"
 #include "foundation/db/conexao.h"
 #include "testsupport/dialogos_roteiro.h"
+#include "testsupport/outra_estacao.h"
 
 namespace {
 
@@ -187,6 +188,35 @@ TEST_F(EstornoPagamento, EstornoJaFeitoNaOutraEstacaoNaoMexeNoSaldo) {
   EXPECT_FALSE(EstornarPagamento(10));
   EXPECT_EQ(Texto("select sal::float8::text from cc where cod = 1"), "1000");
   EXPECT_EQ(ParcelasPagar(), "10:1:1:100::0::0:0 11:2:1:100::0::0:0 12:3:1:100::0::0:0 13:1:AD:100::0::0:0");
+}
+
+// An open instalment has no payment to undo: the user is told, and the
+// answer is false with nothing written.
+TEST_F(EstornoPagamento, ParcelaEmAbertoDizQueEstaEmAberto) {
+  const QString antes = TudoPagar();
+  DialogosRoteiro dialogos;
+  dialogos.EsperarMensagem("A conta está em aberto", 1);
+  EXPECT_FALSE(EstornarPagamento(10));
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(TudoPagar(), antes);
+}
+
+// Another workstation deletes the payable while this one reverses its paid
+// instalment: the reversal waits on the instalment, then says what
+// happened instead of calling the database damaged, and moves no balance.
+TEST_F(EstornoPagamento, ParcelaExcluidaNaOutraEstacaoDizOQueHouve) {
+  Preparar("update parpag set pag = 1, codforpag = 2, datpag = '2026-06-09' where cod = 10");
+  std::unique_ptr<TConexao> outra = OutraConexao();
+  outra->StartTransaction();
+  outra->ExecSQL("delete from parpag where codpag = 1");
+  outra->ExecSQL("delete from pagar where cod = 1");
+  DialogosRoteiro dialogos;
+  dialogos.EsperarMensagem("A parcela 10 foi excluída em outra estação", 1);
+  bool estornou = true;
+  EXPECT_TRUE(ConfirmarOutraNaEspera(*outra, *OutraConexao("OBSERVADOR-usuario3"), [&] { estornou = EstornarPagamento(10); }));
+  EXPECT_FALSE(estornou);
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(ParcelasPagar(), "11:2:1:100::0::0:0 12:3:1:100::0::0:0");
 }
 
 }  // namespace

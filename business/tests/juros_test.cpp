@@ -93,14 +93,40 @@ TEST_F(Juros, MultaSozinhaNaoArredondaERespeitaACarencia) {
 
 TEST_F(Juros, IgpmMultiplicaOsMesesDoVencimentoAoPagamento) {
   GravarArquivoJuros(pasta->Arquivo("Db/igpm.db"), "[igpm]\r\n23/12=9\r\n24/01=1\r\n24/02=2\r\n24/03=3\r\n24/04=\r\n");
-  // 100 * (1.01 * 1.02 * 1.03 - 1)
+  // 100 * (1.01 * 1.02 * 1.03 - 1) = 6.1106, in cents
   EXPECT_EQ(CalcularCorrecaoIGPM(30, DiaJuros("15/01/2024"), DiaJuros("10/03/2024"), Decimal(100)),
-            *Decimal::Ler(u"6,1106"));
+            *Decimal::Ler(u"6,11"));
   // A due month after the last key, a payment within the grace, and no file.
   EXPECT_EQ(CalcularCorrecaoIGPM(30, DiaJuros("15/05/2024"), DiaJuros("10/07/2024"), Decimal(100)), Decimal());
   EXPECT_EQ(CalcularCorrecaoIGPM(30, DiaJuros("15/01/2024"), DiaJuros("10/02/2024"), Decimal(100)), Decimal());
   QFile::remove(pasta->Arquivo("Db/igpm.db"));
   EXPECT_EQ(CalcularCorrecaoIGPM(30, DiaJuros("15/01/2024"), DiaJuros("10/03/2024"), Decimal(100)), Decimal());
+}
+
+// Series whose exact charge ends in half a cent: the charge is money,
+// rounded half away from zero to cents, never a fraction of a cent (nor a
+// binary product one step short of the half).
+TEST_F(Juros, IgpmEmCentavosQuandoOExatoTerminaEmMeioCentavo) {
+  struct Caso {
+    const char* indices;   // January, February, March 2024
+    const char* valor;
+    const char* esperado;  // the exact charge in the comment
+  };
+  const Caso casos[] = {
+      {"1|0|0", "100,50", "1,01"},      // 1.005
+      {"1|0,5|0", "100", "1,51"},       // 101.505 - 100
+      {"0,5|0,5|0", "200", "2,01"},     // 200 * 1.005^2 - 200 = 2.005
+      {"-1,5|0|0", "33", "-0,50"},      // -0.495
+      {"2,5|0|0", "10,10", "0,25"},     // 0.2525, below the half
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.indices);
+    const QStringList i = QString::fromUtf8(c.indices).split('|');
+    GravarArquivoJuros(pasta->Arquivo("Db/igpm.db"),
+                       ("[igpm]\r\n24/01=" + i[0] + "\r\n24/02=" + i[1] + "\r\n24/03=" + i[2] + "\r\n").toUtf8());
+    EXPECT_EQ(CalcularCorrecaoIGPM(30, DiaJuros("15/01/2024"), DiaJuros("10/03/2024"), *Decimal::Ler(QString::fromUtf8(c.valor))),
+              *Decimal::Ler(QString::fromUtf8(c.esperado)));
+  }
 }
 
 TEST_F(Juros, IgpmComparaOsAnosDeDoisDigitosComoMeses) {

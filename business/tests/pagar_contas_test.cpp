@@ -23,6 +23,7 @@
 #include "foundation/ui/form.h"
 #include "foundation/ui/registro.h"
 #include "testsupport/dialogos_roteiro.h"
+#include "testsupport/outra_estacao.h"
 #include "testsupport/saldo_conta_teste.h"
 
 namespace {
@@ -377,6 +378,59 @@ TEST_F(PagamentoContas, SegundaEstacaoNaoPagaAParcelaJaPaga) {
   EXPECT_FALSE(PagarContas("10|11"));
   EXPECT_FALSE(dentro);
   EXPECT_EQ(Texto("select string_agg(cod || ':' || pag, ' ' order by cod) from parpag"), "10:1 11:0 12:0 13:0");
+  EXPECT_EQ(Contar("select count(*) from log"), 0);
+}
+
+
+// Another workstation deletes payable 1 (its register's deletion locks the
+// instalments first) while this one pays instalments 10 and 11 from the
+// bank account: the payment waits for it, then finds 10 gone and refuses
+// the whole payment, told after the rollback; no bank entry is booked and
+// the balance does not move.
+TEST_F(PagamentoContas, ParcelaExcluidaEmOutraEstacaoRecusaOPagamento) {
+  std::unique_ptr<TConexao> outra = OutraConexao();
+  outra->StartTransaction();
+  outra->ExecSQL("select cod from parpag where codpag = 1 order by cod for update");
+  outra->ExecSQL("delete from movplaco where codmov = 1 and tipmov = 2");
+  outra->ExecSQL("delete from parpag where codpag = 1");
+  outra->ExecSQL("delete from pagar where cod = 1");
+  DialogosRoteiro dialogos;
+  Assistente(dialogos, [](AssistentePagarFalso& a) {
+    a.Linha("10;1;1;01/06/2026;100;0;100;100;0;");
+    a.Linha("11;2;1;05/06/2026;100;0;100;100;0;");
+    a.Marcar("CC");
+    a.Texto("lbCodCC", "1");
+    a.Texto("eValPag", "200,00");
+  });
+  bool dentro = true;
+  dialogos.EsperarMensagem("A parcela 10 foi excluída em outra estação", 1, [&] { dentro = Conexao->InTransaction(); });
+  bool pagou = true;
+  EXPECT_TRUE(ConfirmarOutraNaEspera(*outra, *OutraConexao("OBSERVADOR-usuario3"), [&] { pagou = PagarContas("10|11"); }));
+  EXPECT_FALSE(pagou);
+  EXPECT_FALSE(dentro);
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(Contar("select count(*) from lancc"), 0);
+  EXPECT_EQ(Texto("select sal::float8 from cc where cod = 1"), "1000");
+  EXPECT_EQ(ParcelasPagar(), "11:2:1:100::0::0:0 12:3:1:100::0::0:0");
+  EXPECT_EQ(Contar("select count(*) from log"), 0);
+}
+
+// A customer cheque the assistant listed in hand and that another
+// workstation passed on meanwhile is not passed on twice.
+TEST_F(PagamentoContas, ChequeDeClienteUsadoEmOutraEstacaoRecusaOPagamento) {
+  Executar("insert into chrec (cod, codban, con, vlr) values (60, 237, 0, 150)");
+  DialogosRoteiro dialogos;
+  Assistente(dialogos, [&](AssistentePagarFalso& a) {
+    a.Linha("10;1;1;01/06/2026;100;0;100;100;0;");
+    a.Marcar("rbCheCli");
+    a.Abrir(a.cCheCli, "select cod, true as sel from chrec order by cod");
+    OutraConexao()->ExecSQL("update chrec set con = 2 where cod = 60");
+  });
+  dialogos.EsperarMensagem("Um cheque selecionado foi usado em outra estação", 1);
+  EXPECT_FALSE(PagarContas("10"));
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(Contar("select count(*) from chreppag"), 0);
+  EXPECT_EQ(Contar("select count(*) from parpag where pag = 1"), 0);
   EXPECT_EQ(Contar("select count(*) from log"), 0);
 }
 

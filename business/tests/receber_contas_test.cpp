@@ -13,6 +13,7 @@
 #include "foundation/db/conexao.h"
 #include "foundation/geral/banco.h"
 #include "testsupport/dialogos_roteiro.h"
+#include "testsupport/outra_estacao.h"
 
 namespace {
 
@@ -274,6 +275,21 @@ TEST_F(ReceberContasTeste, DuasEstacoesRecebendoAMesmaParcela) {
   liberar.join();
   EXPECT_FALSE(recebido);
   EXPECT_EQ(UltimaMensagemErro, "Conta já recebida");
+  EXPECT_EQ(Lancamentos(), "");
+}
+
+// Another workstation deletes instalment 10 (its transaction holds the row)
+// after this receipt checked it: the receipt waits, then says another
+// workstation deleted it, not that the database is damaged.
+TEST_F(ReceberContasTeste, ParcelaExcluidaNaOutraEstacaoDizOQueHouve) {
+  std::unique_ptr<TConexao> outra = OutraConexao();
+  outra->StartTransaction();
+  outra->ExecSQL("delete from parrec where cod = 10");
+  bool recebido = true;
+  EXPECT_TRUE(ConfirmarOutraNaEspera(*outra, *OutraConexao("OBSERVADOR-usuario3"),
+                                     [&] { recebido = Receber({"10;1;1;;100;0;100;100;0;"}, "3"); }));
+  EXPECT_FALSE(recebido);
+  EXPECT_EQ(UltimaMensagemErro, "A parcela 10 foi excluída em outra estação");
   EXPECT_EQ(Lancamentos(), "");
 }
 

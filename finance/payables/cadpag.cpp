@@ -61,7 +61,7 @@ TCadPag::TCadPag(QWidget* dono) : TForm(dono) {
   dsp = CriarFonteFormulario(this, "dsp", p);
   tParPag = CriarConjuntoFormulario<Tabela>(this, "tParPag", "ParPag");
   dsParPag = CriarFonteFormulario(this, "dsParPag", tParPag);
-  PrepararCamposParcelaPagar(*tParPag);
+  AdicionarCamposParcela(*tParPag);
   tDadCobPag = CriarConjuntoFormulario<Tabela>(this, "tDadCobPag", "DadCobPag");
   dsDadCobPag = CriarFonteFormulario(this, "dsDadCobPag", tDadCobPag);
   tMovPlaCo = CriarConjuntoFormulario<Tabela>(this, "tMovPlaCo", "MovPlaCo");

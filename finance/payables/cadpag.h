@@ -46,9 +46,6 @@ enum class AcaoParcelaPagar { Inserir, Alterar, Excluir };
 std::optional<std::pair<QString, QString>> RecusaParcelaPagar(AcaoParcelaPagar acao, int tipCodMov, int codMov,
                                                              bool alterarOrigem);
 
-// The calculated columns of the instalment grid ("Valor Líquido", "Situação").
-void PrepararCamposParcelaPagar(TDataSet& t);
-
 class TCadPag : public TForm, public ComponentesCadastro {
   Q_OBJECT
   Q_PROPERTY(QString AbrirNoCodigo MEMBER AbrirNoCodigo)

@@ -43,16 +43,6 @@ const ColunaParcelaPag kColunasParcelaPag[] = {
     {"DatPag", "Pagamento", 10, "dd/mm/yyyy"},
 };
 
-QString SituacaoParcelaPag(const TField* pag) {
-  if (pag->IsNull()) return {};
-  switch (pag->AsInteger()) {
-    case 0: return QStringLiteral("Não");
-    case 1: return QStringLiteral("Sim");
-    case 2: return QStringLiteral("Adi");
-    default: return {};
-  }
-}
-
 const char* const kSqlChequesPagar =
     "select chemi.codcc as cc, banco.ban, cc.age, cc.cc as conta, chemi.ch, chemi.datpre, chemi.vlr, "
     "case when chemi.con = 1 then 'Sim' else 'Não' end as con from chxpag "
@@ -137,17 +127,6 @@ bool TCadPag::LocalizarParcela(long long codigo) {
 void TCadPag::PostarPendentes() {
   if (p->Active() && p->Editando()) p->Post();
   if (tParPag->Active() && tParPag->Editando()) tParPag->Post();
-}
-
-void PrepararCamposParcelaPagar(TDataSet& t) {
-  t.AdicionarCampoCalculado(QStringLiteral("VlrLiq"), TFieldType::ftNumeric, 0);
-  t.AdicionarCampoCalculado(QStringLiteral("Situacao"), TFieldType::ftString, 3);
-  t.OnCalcFields = [](TDataSet& ds) {
-    ds.FieldByName(QStringLiteral("VlrLiq"))
-        ->SetAsCurrency(ds.FieldByName(QStringLiteral("VlrPag"))->AsCurrency() +
-                        ds.FieldByName(QStringLiteral("VlrDif"))->AsCurrency());
-    ds.FieldByName(QStringLiteral("Situacao"))->SetAsString(SituacaoParcelaPag(ds.FieldByName(QStringLiteral("Pag"))));
-  };
 }
 
 void TCadPag::PrepararParcelas() {

@@ -80,7 +80,7 @@ void TRelPagar::bImpClick() {
                                        QStringLiteral("Existem contas selecionadas, você deseja imprimir:"), 2, {6, 7, 2},
                                        {QStringLiteral("Todas"), QStringLiteral("Selecionadas"),
                                         QStringLiteral("Não quer imprimir")});
-    if (r == 2) return;
+    if (r != 6 && r != 7) return;   // "Não quer imprimir", Esc or closing
     SoMarcadas = r == 7;
   }
   const bool porCampo = cbImpTex2->isChecked();

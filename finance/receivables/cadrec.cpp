@@ -44,10 +44,24 @@ struct ColunaParcelaRec {
 };
 
 const ColunaParcelaRec kColunasParcelaRec[] = {
-    {"NumPar", "Núm", 5, ""},        {"DatVen", "Vencimento", 10, "dd/mm/yyyy"},
-    {"VlrPag", "Valor", 10, "0.00"}, {"VlrDif", "Diferença", 10, "0.00"},
-    {"DatPag", "Pagamento", 10, "dd/mm/yyyy"},
+    {"NumPar", "Núm", 5, ""},          {"DatVen", "Vencimento", 10, "dd/mm/yyyy"},
+    {"VlrPag", "Valor", 10, "0.00"},   {"VlrDif", "Diferença", 10, "0.00"},
+    {"VlrLiq", "Valor Líquido", 10, "0.00"}, {"DatPag", "Pagamento", 10, "dd/mm/yyyy"},
+    {"Situacao", "Situação", 6, ""},   {"ForPag", "Forma Pgto", 8, ""},
 };
+
+// How a received instalment was settled (`CodForPag`); other codes show nothing.
+QString FormaPagamentoParcelaRec(int codForPag) {
+  switch (codForPag) {
+    case 1: return QStringLiteral("Ch/Cart");
+    case 2: return QStringLiteral("baixou");
+    case 3: return QStringLiteral("conta");
+    case 5: return QStringLiteral("ter pend");
+    case 6: return QStringLiteral("ter quit");
+    case 7: return QStringLiteral("adiant");
+    default: return {};
+  }
+}
 
 // The allocation grid: the account by its sequence and name, the amount,
 // the date and the cost centre by its name; codes and keys hidden.
@@ -67,6 +81,7 @@ TcadRec::TcadRec(QWidget* dono) : TForm(dono) {
   dsp = CriarFonteFormulario(this, "dsp", p);
   tParRec = CriarConjuntoFormulario<Tabela>(this, "tParRec", "ParRec");
   dsParRec = CriarFonteFormulario(this, "dsParRec", tParRec);
+  AdicionarCamposParcela(*tParRec, FormaPagamentoParcelaRec);
   tDadCobRec = CriarConjuntoFormulario<Tabela>(this, "tDadCobRec", "DadCobRec");
   dsDadCobRec = CriarFonteFormulario(this, "dsDadCobRec", tDadCobRec);
   tMovEveFin = CriarConjuntoFormulario<Tabela>(this, "tMovEveFin", "MovEveFin");

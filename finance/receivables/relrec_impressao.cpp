@@ -95,7 +95,7 @@ void TRelRec::bImpClick() {
                                        {6, 7, 2},
                                        {QStringLiteral("Todas"), QStringLiteral("Selecionadas"),
                                         QStringLiteral("Não quer imprimir")});
-    if (r == 2) return;
+    if (r != 6 && r != 7) return;   // "Não quer imprimir", Esc or closing
     ImpApeSel = r == 7;
   }
   const bool texto2 = cbImpTex2->isChecked();

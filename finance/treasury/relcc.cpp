@@ -22,6 +22,11 @@
 namespace {
 
 constexpr int kLarguraRelCc = 133;
+// The column titles of the page header, and of each further account's block,
+// whose titles sit over the columns its rows print (instalment 57, document
+// 62, observation 72).
+const char* const kColunasPaginaRelCc = "Data  Mov Código  Pessoa                                Parc  Doc      Obs";
+const char* const kColunasContaRelCc = "Data  Mov Codigo   Pessoa                               Parc Doc       Obs";
 
 QString DataRelCc(const QLineEdit* e) { return e->text(); }
 
@@ -96,19 +101,19 @@ QList<int> TRelCc::Contas(bool& encontrada) {
   return contas;
 }
 
-void TRelCc::CabecalhoConta(tRelSof1& r, int linha) {
+void TRelCc::CabecalhoConta(tRelSof1& r, int linha, const char* colunas) {
   r.ImprimeTexto(1, ++linha, QString(kLarguraRelCc, u'='));
   r.ImprimeTexto(1, ++linha, QStringLiteral("Conta Corrente: ") + eCodCc->text().trimmed() + u' ' + eCc->text() +
                                  QStringLiteral("   Banco: ") + eBan->text() + QStringLiteral("   Categoria: ") +
                                  eCat->text());
   r.ImprimeTexto(1, ++linha, QStringLiteral("Intervalo: ") + DataRelCc(eDatIni) + QStringLiteral(" a ") + DataRelCc(eDatFin));
   r.ImprimeTexto(1, ++linha, QString(kLarguraRelCc, u'='));
-  r.ImprimeTexto(1, ++linha, QStringLiteral("Data  Mov Código  Pessoa                                Parc  Doc      Obs"));
+  r.ImprimeTexto(1, ++linha, QString::fromUtf8(colunas));
   r.ImprimeTexto(1, ++linha, QString(kLarguraRelCc, u'-'));
 }
 
 void TRelCc::CabecalhoPagina(tRelSof1& r) {
-  CabecalhoConta(r, ImprimirCabecalhoTexto(r, windowTitle(), 112, 120));
+  CabecalhoConta(r, ImprimirCabecalhoTexto(r, windowTitle(), 112, 120), kColunasPaginaRelCc);
   fimCabecalho_ = r.texto.LinhaAtualTexto;
 }
 
@@ -143,7 +148,7 @@ void TRelCc::Executar(tRelSof1& r) {
   for (const int conta : contas) {
     eCodCc->setText(QString::number(conta));
     // Something printed since the page header: the account gets its own block header.
-    if (r.texto.LinhaAtualTexto > fimCabecalho_) CabecalhoConta(r, r.texto.LinhaAtualTexto);
+    if (r.texto.LinhaAtualTexto > fimCabecalho_) CabecalhoConta(r, r.texto.LinhaAtualTexto, kColunasContaRelCc);
     pb->setValue(0);
     const ResultadoExtrato e = ImprimirExtratoConta(
         r, conta, o, [this, &r] { CabecalhoPagina(r); }, [this] { pb->setValue(pb->value() + 1); });

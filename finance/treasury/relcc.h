@@ -36,7 +36,7 @@ private:
   void MostrarConta();
   void Executar(tRelSof1& r);
   void CabecalhoPagina(tRelSof1& r);
-  void CabecalhoConta(tRelSof1& r, int linha);
+  void CabecalhoConta(tRelSof1& r, int linha, const char* colunas);
   QList<int> Contas(bool& encontrada);
 
   int fimCabecalho_ = 0;   // the last line of the page header

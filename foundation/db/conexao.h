@@ -51,8 +51,8 @@ public:
   // built as text); raises EDatabaseError when it cannot.
   QString EscaparLiteral(const QString& valor) const;
 
-  // The data sets attached to this connection (the Parts cancel or post
-  // "every table of the connection").
+  // The data sets attached to this connection, for the operations that
+  // cancel or post every table of the connection at once.
   const std::vector<TDataSet*>& DataSets() const { return dataSets_; }
   void RegistrarDataSet(TDataSet* ds);
   void RemoverDataSet(TDataSet* ds);

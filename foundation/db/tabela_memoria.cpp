@@ -25,15 +25,21 @@ std::unique_ptr<FonteLinhas> TabelaMemoria::CriarFonte() {
   return std::make_unique<FonteMemoria>(linhas_, d_->Condicao(filtro), d_->CamposIndice(), d_->TiposDados());
 }
 
-void TabelaMemoria::Esvaziar() {
+void TabelaMemoria::Esvaziar() { TrocarLinhas(std::make_shared<LinhasMemoria>()); }
+
+// A new store: the source still open keeps the old one until replaced.
+void TabelaMemoria::TrocarLinhas(std::shared_ptr<LinhasMemoria> linhas) {
   if (Active()) Cancel();
-  // A new store: the source still open keeps the old one until replaced.
-  linhas_ = std::make_shared<LinhasMemoria>();
+  linhas_ = std::move(linhas);
   if (Active()) {
     Reaplicar();
     First();
   }
 }
+
+TabelaMemoria::Retrato TabelaMemoria::Fotografar() const { return std::make_shared<const LinhasMemoria>(*linhas_); }
+
+void TabelaMemoria::Restaurar(const Retrato& retrato) { TrocarLinhas(std::make_shared<LinhasMemoria>(*retrato)); }
 
 int TabelaMemoria::CopiarRegistros(const TDataSet& origem, const QMap<QString, QString>& de) {
   ExigirAtivo(origem);

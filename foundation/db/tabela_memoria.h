@@ -32,9 +32,19 @@ public:
   // rows added.
   int CopiarRegistros(const TDataSet& origem, const QMap<QString, QString>& de = {});
 
+  // The rows as they are now, and the way back to them: a form that changes
+  // its grid while database work that may still roll back is running puts
+  // the grid back when it does.  Restaurar cancels a pending edit and
+  // leaves the data set on its first row.
+  using Retrato = std::shared_ptr<const LinhasMemoria>;
+  Retrato Fotografar() const;
+  void Restaurar(const Retrato& retrato);
+
 protected:
   std::unique_ptr<FonteLinhas> CriarFonte() override;
 
 private:
+  void TrocarLinhas(std::shared_ptr<LinhasMemoria> linhas);
+
   std::shared_ptr<LinhasMemoria> linhas_;
 };

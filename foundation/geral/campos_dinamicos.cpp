@@ -154,6 +154,10 @@ QString TabelaDoDataSet(const TDataSet& ds) {
   return branco < 0 ? QString() : resto.left(branco);
 }
 
+namespace {
+constexpr int kMargemPainelCampos = 8;   // the room left of the first label, kept right and below
+}  // namespace
+
 void CriarCamposDinamicos(TForm& form, TDataSource& fonte, QWidget& container, QMenu* popup,
                           const QStringList& camposProprios) {
   TDataSet* ds = fonte.DataSet();
@@ -179,5 +183,11 @@ void CriarCamposDinamicos(TForm& form, TDataSource& fonte, QWidget& container, Q
   if (auto* caixa = qobject_cast<QScrollArea*>(&container)) {
     const QList<QWidget*> filhos = FilhosLogicos(caixa);
     if (!filhos.isEmpty()) caixa->ensureWidgetVisible(filhos.first());
+  } else {
+    // A panel laid out by pixels holds every field placed on it: its layout
+    // may not squeeze it below them.
+    const QRect campos = container.childrenRect();
+    container.setMinimumSize(container.minimumSize().expandedTo(
+        QSize(campos.right() + 1 + kMargemPainelCampos, campos.bottom() + 1 + kMargemPainelCampos)));
   }
 }

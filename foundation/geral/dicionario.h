@@ -4,8 +4,10 @@
 // shipped with the program, and the schema check that brings the database in
 // line with the dictionary.
 //
-// The check only adds: it creates missing tables and missing columns, and
-// never widens, narrows, retypes or drops a column; the only indexes it
+// The check only adds: it creates missing tables and missing columns, widens
+// a character column the dictionary declares wider (so values the program
+// now writes fit a database made earlier), and never narrows, otherwise
+// retypes or drops a column; the only indexes it
 // creates are the ones the lookups order by (indices_pesquisa.h).  A missing table is one statement: with all its fields when the
 // column pass is due, else with its key fields (the pass adds the rest when
 // it next runs).  Its state lives in the dictionary's [geral]

@@ -101,6 +101,11 @@ QString ComandoAdicionarCampo(const QString& tabela, const CampoDicionario& camp
          TipoNoBanco(campo);
 }
 
+QString ComandoAlargarCampo(const QString& tabela, const CampoDicionario& campo) {
+  return QStringLiteral("alter table ") + NomeDDL(tabela) + QStringLiteral(" alter column ") + NomeDDL(campo.nome) +
+         QStringLiteral(" type ") + TipoNoBanco(campo);
+}
+
 QString ComandoSemDefault(const QString& tabela, const QString& campo) {
   return QStringLiteral("ALTER TABLE ") + NomeDDL(tabela) + QStringLiteral(" ALTER COLUMN ") + NomeDDL(campo) +
          QStringLiteral(" SET DEFAULT null");

@@ -44,6 +44,9 @@ QString ComandoCriarTabela(const QString& tabela, const std::vector<CampoDiciona
 // A column added later keeps its declared type; a non-key automatic code
 // becomes an integer column with a sequence of its own (serial).
 QString ComandoAdicionarCampo(const QString& tabela, const CampoDicionario& campo);
+// A text column given the wider character(n) the dictionary declares; the
+// values it holds all fit, so nothing is lost.
+QString ComandoAlargarCampo(const QString& tabela, const CampoDicionario& campo);
 // Stops the server generating a column's codes.
 QString ComandoSemDefault(const QString& tabela, const QString& campo);
 // The way back: the column's own sequence (kept by the server when its

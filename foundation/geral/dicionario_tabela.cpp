@@ -168,6 +168,14 @@ void ConferirCampo(ConferenciaEmCurso& c, TabelaBanco& tb, const QString& tabela
     return;
   }
   const int n = TamanhoDeclarado(f.tipo);
+  // A database made before the dictionary widened a field keeps the old
+  // width, and every longer value written there would fail; it is widened,
+  // never narrowed.
+  if (n > 0 && col->tamanhoTexto > 0 && col->tamanhoTexto < n) {
+    c.conexao.ExecSQL(ComandoAlargarCampo(tabela, f));
+    col->tamanhoTexto = n;
+    return;
+  }
   if (n > 0 && col->tamanhoTexto > n && ExisteValorMaisLongo(c.conexao, tabela, col->nome, n))
     ExibirMensagem(QStringLiteral("Não foi possível alterar o tamanho do campo"),
                    QStringLiteral("Tabela: ") + tabela + QStringLiteral(" - Campo: ") + f.nome +

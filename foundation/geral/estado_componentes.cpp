@@ -179,7 +179,9 @@ EstadoRestaurado RestaurarEstadoComponente(QObject* c, const std::optional<QStri
     return R::Restaurado;
   }
   if (auto* s = qobject_cast<QSpinBox*>(c)) {
-    s->setValue(Inteiro(salvo, 1));
+    // Unsaved, it keeps the value its form was designed with (a level
+    // chooser designed at 0, "every level", must not start at 1).
+    s->setValue(Inteiro(salvo, s->value()));
     return R::Restaurado;
   }
   if (!salvo) return R::Nada;

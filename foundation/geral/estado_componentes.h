@@ -16,8 +16,8 @@
 // Restoring: an edit takes the text trimmed (a saved text with blanks at
 // either end is reported, so that the caller drops the key) and only when
 // not empty; a date-masked edit only a text of 10 characters.  Without a
-// saved value a radio group keeps its choice, a page control goes to the
-// first page and an up-down to 1.  A list box (or tOrder) is reordered only
+// saved value a radio group and an up-down keep their designed value, and a
+// page control goes to the first page.  A list box (or tOrder) is reordered only
 // when the saved items are the same set as its present ones.
 #include <QString>
 #include <optional>

@@ -12,7 +12,9 @@ QString EmUmaLinha(QString texto) {
   return texto.replace(quebra, QStringLiteral(" "));
 }
 
-void RegistrarErroNaoReconhecido(const QString& mensagem) noexcept {
+void RegistrarErroNaoReconhecido(const QString& mensagem) noexcept { RegistrarNoLog(mensagem); }
+
+void RegistrarNoLog(const QString& mensagem) noexcept {
   try {
     const QDateTime agora = Relogio::Agora();
     const QString texto = EmUmaLinha(mensagem);

@@ -51,7 +51,8 @@ int DialogosQt::MensagemBotoes(const QString& titulo, const QString& texto, int 
                                const QStringList& legendas, int segundosFechar, int segundosHabilitar) {
   auto caixa = std::make_unique<TfMen>();
   caixa->PrepararBotoes(titulo, texto, figura, resultados, legendas, segundosFechar, segundosHabilitar);
-  return caixa->ShowModal();
+  caixa->ShowModal();
+  return caixa->RespostaBotoes();
 }
 
 void DialogosQt::FecharMensagem() {

@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
 #include <QStyle>
+#include <algorithm>
 #include <stdexcept>
 
 #include "foundation/componente.h"
@@ -51,6 +53,45 @@ void CentralizarNaTela(QWidget& janela) {
   janela.move(r.x() + (r.width() - janela.width()) / 2, r.y() + (r.height() - janela.height()) / 2);
 }
 
+namespace {
+// The main window, while it is on the screen.
+const QWidget* JanelaPrincipalVisivel() {
+  const QMdiArea* a = AreaMdi();
+  const QWidget* principal = a ? a->window() : nullptr;
+  return principal && principal->isVisible() ? principal : nullptr;
+}
+
+int Limitar(int inicio, int tamanho, int minimo, int espaco) {
+  return std::max(minimo, std::min(inicio, minimo + espaco - tamanho));
+}
+}  // namespace
+
+QRect AreaLivreJanelas(const QWidget& janela) {
+  const QScreen* tela = janela.screen() ? janela.screen() : QGuiApplication::primaryScreen();
+  if (!tela) return {};
+  QRect livre = tela->availableGeometry();
+  if (const auto* principal = qobject_cast<const QMainWindow*>(JanelaPrincipalVisivel()))
+    if (const QWidget* barra = principal->menuWidget(); barra && barra->isVisible())
+      livre.setTop(std::max(livre.top(), barra->mapToGlobal(QPoint(0, barra->height())).y()));
+  return livre;
+}
+
+void PosicionarJanela(QWidget& janela) {
+  const QRect livre = AreaLivreJanelas(janela);
+  if (livre.isEmpty()) return;
+  const QSize sobra = janela.frameGeometry().size() - livre.size();
+  if (sobra.width() > 0 || sobra.height() > 0) janela.resize(janela.size() - sobra.expandedTo(QSize(0, 0)));
+  const QSize moldura = janela.frameGeometry().size();
+  QPoint canto = janela.frameGeometry().topLeft();
+  if (!janela.testAttribute(Qt::WA_Moved)) {
+    const QWidget* principal = JanelaPrincipalVisivel();
+    const QPoint centro = principal ? principal->frameGeometry().center() : livre.center();
+    canto = centro - QPoint(moldura.width() / 2, moldura.height() / 2);
+  }
+  janela.move(Limitar(canto.x(), moldura.width(), livre.left(), livre.width()),
+              Limitar(canto.y(), moldura.height(), livre.top(), livre.height()));
+}
+
 void FecharComResultado(TForm& f, int resultado) {
   if (f.Modal())
     f.SetModalResult(resultado);
@@ -64,6 +105,7 @@ void MostrarAvulso(TForm* f, short& aberto) {
   aberto = 1;
   QObject::connect(f, &QObject::destroyed, [&aberto] { aberto = 0; });
   f->QWidget::show();
+  PosicionarJanela(*f);
 }
 
 TForm::TForm(QWidget* dono) : QWidget(dono, Qt::Window) {}
@@ -87,15 +129,20 @@ void TForm::Show() {
   activateWindow();
 }
 
+QSize TamanhoDoConteudo(const QWidget& form) {
+  QSize desejado = form.size();
+  if (form.sizeHint().isValid()) desejado = desejado.expandedTo(form.sizeHint());
+  if (form.minimumSizeHint().isValid()) desejado = desejado.expandedTo(form.minimumSizeHint());
+  return desejado;
+}
+
 namespace {
 // One rule for every MDI form's first show: a form that asks to be
 // maximised, or does not fit the area at its size, opens maximised;
 // otherwise it opens at its size at the area's top-left corner.
 void AjustarNaArea(const QWidget& form, QMdiSubWindow& sub, const QMdiArea& a) {
   const QSize espaco = a.viewport()->size();
-  QSize desejado = form.size();
-  if (form.sizeHint().isValid()) desejado = desejado.expandedTo(form.sizeHint());
-  if (form.minimumSizeHint().isValid()) desejado = desejado.expandedTo(form.minimumSizeHint());
+  QSize desejado = TamanhoDoConteudo(form);
   const QMargins moldura = sub.contentsMargins();
   desejado += QSize(moldura.left() + moldura.right(), moldura.top() + moldura.bottom());
   const int barra = sub.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &sub);
@@ -139,16 +186,16 @@ int TForm::ShowModal() {
   modalResult_ = mrNone;
   setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
   setWindowModality(Qt::ApplicationModal);
-  // A modal form laid out by a layout opens at least at the size its parts
-  // ask for, as an MDI form does; never larger than the screen's free area,
-  // its frame included (known once it is shown).
-  const QScreen* tela = screen() ? screen() : QGuiApplication::primaryScreen();
-  if (tela) resize(size().expandedTo(sizeHint()).boundedTo(tela->availableGeometry().size()));
+  // A modal form opens at least at the size its parts ask for, as an MDI
+  // form does; never larger than the room below the main menu, its frame
+  // included (known once it is shown), and inside that room.
+  // One that asks to be maximised takes the whole room instead.
+  const QSize livre = AreaLivreJanelas(*this).size();
+  const bool maximizada = windowState() & Qt::WindowMaximized;
+  if (maximizada) setWindowState(windowState() & ~Qt::WindowMaximized);
+  resize(maximizada ? livre : size().expandedTo(TamanhoDoConteudo(*this)).boundedTo(livre));
   show();
-  if (tela) {
-    const QSize sobra = frameGeometry().size() - tela->availableGeometry().size();
-    if (sobra.width() > 0 || sobra.height() > 0) resize(size() - sobra.expandedTo(QSize(0, 0)));
-  }
+  PosicionarJanela(*this);
   const int r = DialogosAtuais().ExecutarModal(*this);
   if (modal_) {                  // the seam answered and left the form open
     SetModalResult(r != mrNone ? r : int(mrCancel));

@@ -97,6 +97,18 @@ TForm* FormularioDe(QObject* o);
 // Centres a window on the primary screen.
 void CentralizarNaTela(QWidget& janela);
 
+// The room a window of its own may take: the screen's free area below the
+// main window's menu bar, so that the menu stays in sight and in reach.
+QRect AreaLivreJanelas(const QWidget& janela);
+// The size a form needs to show its parts: its own size, grown to what its
+// layout asks for.
+QSize TamanhoDoConteudo(const QWidget& form);
+// Places a shown window of its own inside that room: one that did not
+// place itself is centred over the main window (over the room without it);
+// one that did keeps its place as far as the room allows.  A window larger
+// than the room is made smaller.
+void PosicionarJanela(QWidget& janela);
+
 // Ends a form with a modal result: run modally it closes with resultado,
 // otherwise it just closes.
 void FecharComResultado(TForm& formulario, int resultado);

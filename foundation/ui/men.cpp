@@ -126,7 +126,10 @@ void TfMen::PrepararBotoes(const QString& cabecalho, const QString& texto, int i
     b->setAutoDefault(true);
     b->setEnabled(segundosHabilitar == 0);
     const int resultado = resultados.at(i);
-    connect(b, &QPushButton::clicked, this, [this, resultado] { SetModalResult(resultado); });
+    connect(b, &QPushButton::clicked, this, [this, resultado] {
+      respondida_ = true;
+      SetModalResult(resultado);
+    });
   }
   CentralizarNaTela(*this);
   if (segundosHabilitar != 0) {
@@ -226,7 +229,10 @@ void TfMen::fecha() {
   Close();
 }
 
-void TfMen::tFecAutTimer() { SetModalResult(1); }
+void TfMen::tFecAutTimer() {
+  respondida_ = true;
+  SetModalResult(1);
+}
 
 void TfMen::tHabBotTimer() {
   for (QPushButton* b : findChildren<QPushButton*>()) b->setEnabled(true);

@@ -16,6 +16,7 @@
 #include <QList>
 #include <QStringList>
 
+#include "foundation/mensagem.h"
 #include "foundation/ui/form.h"
 
 class QLabel;
@@ -47,6 +48,11 @@ public:
   void fecha();
   void tFecAutTimer();
   void tHabBotTimer();
+
+  // The box with the caller's buttons: the result of the button pressed (or
+  // 1 when it closed by itself); kSemResposta when it was closed or left
+  // with Esc.
+  int RespostaBotoes() const { return respondida_ ? ModalResult() : kSemResposta; }
 
   int Botoes() const { return botoes_; }
   int Imagem() const { return imagem_; }
@@ -93,4 +99,5 @@ private:
   int botoes_ = 0;
   int imagem_ = 0;
   int ajuda_ = 0;
+  bool respondida_ = false;
 };

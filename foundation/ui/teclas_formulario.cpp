@@ -76,12 +76,28 @@ QObject* CampoDeBusca(const QLineEdit* edit) {
   return pai && pai->inherits("tEditFind") ? pai : nullptr;
 }
 
+// A data-aware edit of a field of its own table's primary key: the code of
+// the row being registered, which a register of colours or loads may give
+// letters ("AZ", "NORTE"), so a letter is text there, not a search.
+bool ChaveDaPropriaTabela(const TDBEdit& edit) {
+  TDataSource* fonte = edit.DataSource();
+  auto* tabela = qobject_cast<Tabela*>(fonte ? fonte->DataSet() : nullptr);
+  if (!tabela || edit.DataField().isEmpty()) return false;
+  for (const Tabela::IndexDef& i : tabela->IndexDefs())
+    if (i.Primary)
+      for (const QString& campo : i.Fields.split(u';', Qt::SkipEmptyParts))
+        if (campo.compare(edit.DataField(), Qt::CaseInsensitive) == 0) return true;
+  return false;
+}
+
 // An edit that takes a code: the edit of a search field with a table, an
-// edit named "eCod...", a data-aware edit of a "COD..." field.
+// edit named "eCod...", a data-aware edit of a "COD..." field; never the key
+// of the edit's own table.
 bool EditDeCodigo(const QLineEdit* edit) {
   if (QObject* busca = CampoDeBusca(edit); busca && !busca->property("Tabela").toString().isEmpty()) return true;
-  if (NomeComeca(edit->objectName(), "eCod")) return true;
   auto* dbedit = qobject_cast<const TDBEdit*>(edit);
+  if (dbedit && ChaveDaPropriaTabela(*dbedit)) return false;
+  if (NomeComeca(edit->objectName(), "eCod")) return true;
   return dbedit && CampoCodigo(dbedit->DataField());
 }
 

@@ -151,9 +151,9 @@ void FormNotaFiscal::FormShow() {
 
 void FormNotaFiscal::AbrirArquivoNFe() { arquivoNFe_ = ResolverCaminho(Pg.ArqNFe); }
 
-// The model dialog insists: closing it without a model, or "Outro" without
-// a whole number, says so and shows it again.  False when the person
-// leaves the warning itself (the form does not open).
+// A confirmed dialog without a model, or "Outro" without a whole number,
+// says so and shows it again.  Closing the dialog says once that the form
+// needs a model and gives false: the form closes with it.
 bool FormNotaFiscal::EscolherModelo() {
   const QString titulo = QStringLiteral("Não pode acessar a tela de Nota Fiscal");
   // A user who never chose finds the installation's default model chosen.
@@ -167,7 +167,8 @@ bool FormNotaFiscal::EscolherModelo() {
                                     QStringLiteral("fModNotFis"));
     const int i = rgModNotFis->ItemIndex();
     if (r != mrOk || i < 0) {
-      if (ExibirMensagem(titulo, QStringLiteral("Você deve escolher um modelo de nota fiscal."), 1, 1) != 1) return false;
+      ExibirMensagem(titulo, QStringLiteral("Você deve escolher um modelo de nota fiscal."), 1, 1);
+      if (r != mrOk) return false;
       continue;
     }
     QString modelo;

@@ -468,10 +468,15 @@ TEST_F(FormNota, SeriePorModeloERecebidasSemSerie) {
   EXPECT_EQ(f->p->FieldByName("Cod")->AsInteger(), 70);
 }
 
+// Confirmed without a model it is shown again; closing it closes the form
+// (checked from the main menu in app/tests/janelas_test.cpp).
 TEST_F(FormNota, DialogoDoModeloInsiste) {
   MudarDireito("CadNotFis.SolModNotFis", 1);
   tCadNotFisNew* aberto = nullptr;
-  dialogos.EsperarModal("fModNotFis", [](QWidget&) { return int(mrCancel); });
+  dialogos.EsperarModal("fModNotFis", [&aberto](QWidget&) {
+    aberto->rgModNotFis->SetItemIndex(-1);
+    return int(mrOk);
+  });
   dialogos.EsperarMensagem("Você deve escolher um modelo de nota fiscal.", 1);
   dialogos.EsperarModal("fModNotFis", [&aberto](QWidget&) {
     aberto->rgModNotFis->SetItemIndex(3);

@@ -87,6 +87,15 @@ protected:
     ChaveEDigestNota(f, QStringLiteral("12"), chave, digest);
   }
   int Situacao() { return InteiroEm(ExecutarMeu("select coalesce(sitnfe, -1) from notfis where c = 12"), 0, 0); }
+  // The note as an NFC-e of a counter sale: model 65 in the configuration
+  // and on the note, the CSC in the company's NF-e settings.
+  void ComoNfce() {
+    GravarNFe(QByteArray(AjustesRedeEnvio) + "[NFC-e]\r\nIdeToken=000001\r\nToken=CSCDETESTE0123456789\r\nSerNotFisConEle=001\r\n");
+    // A form opened before stored the default model: the option is replaced.
+    Exec("delete from config where con = 'ModNotFis'");
+    Exec("insert into config (con, val) values ('ModNotFis', '65')");
+    Exec("update notfis set mod = '65' where c = 12");
+  }
 
   TTimeZoneConf fusoAnterior_;
   SefazFalsa peer_{CertificadosTesteDfe().servidor, CertificadosTesteDfe().chaveServidor, CertificadosTesteDfe().ca};
@@ -250,16 +259,12 @@ TEST_F(EnviarNotaRede, OffLineTransmitidaDepoisComODocumentoArquivado) {
   }
 }
 
-// The note as an NFC-e of a counter sale: model 65 in the configuration
-// and on the note, the CSC in the company's NF-e settings.
 class EnviarNfceRede : public EnviarNotaRede {
 protected:
   void SetUp() override {
     EnviarNotaRede::SetUp();
     if (HasFatalFailure()) return;
-    GravarNFe(QByteArray(AjustesRedeEnvio) + "[NFC-e]\r\nIdeToken=000001\r\nToken=CSCDETESTE0123456789\r\nSerNotFisConEle=001\r\n");
-    Exec("insert into config (con, val) values ('ModNotFis', '65')");
-    Exec("update notfis set mod = '65' where c = 12");
+    ComoNfce();
   }
 };
 
@@ -388,9 +393,11 @@ protected:
     });
   }
   int Cancelada() { return InteiroEm(ExecutarMeu("select coalesce(can, -1) from notfis where c = 12"), 0, 0); }
+  // The latest event request the peer received.
   QString CorpoEvento() {
-    for (const SefazFalsa::Pedido& p : peer_.Pedidos())
-      if (p.corpo.contains(QStringLiteral("envEvento"))) return p.corpo;
+    const QList<SefazFalsa::Pedido> pedidos = peer_.Pedidos();
+    for (auto p = pedidos.crbegin(); p != pedidos.crend(); ++p)
+      if (p->corpo.contains(QStringLiteral("envEvento"))) return p->corpo;
     return {};
   }
 };
@@ -471,46 +478,60 @@ TEST_F(CancelarNotaRede, ArquivoDeCancelamentoGravadoInteiroOuFalhaDita) {
 
 // A note emitted off-line and authorised later is archived under its
 // contingency key: opened again, the form shows that key, its DANFE prints
-// from the archive and the cancellation reaches the authority with it.
+// from the archive and the cancellation reaches the authority with it; so
+// for an NF-e and for an NFC-e.
 TEST_F(CancelarNotaRede, OffLineAutorizadaDepoisImprimeECancelaComAChaveDeContingencia) {
-  ImpressaoFalsa impressao;
-  impressao.Adicionar("Laser");
-  impressao.DefinirPadrao("Laser");
-  SaidasGravadas gravadas{false};
-  QString chave, digest;
-  {
+  const struct {
+    const char* modelo;
+    const char* pasta;   // the model's archive folder
+  } casos[] = {{"55", "NFe"}, {"65", "NFCe"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.modelo);
+    const QString pastaModelo = QString::fromLatin1(c.pasta);
+    if (QLatin1String(c.modelo) == QLatin1String("65")) {
+      Exec("update notfis set sitnfe = 0, imp = 0, can = 0 where c = 12");
+      ComoNfce();
+    }
+    ImpressaoFalsa impressao;
+    impressao.Adicionar("Laser");
+    impressao.DefinirPadrao("Laser");
+    SaidasGravadas gravadas{false};
+    QString chave, digest;
+    {
+      auto f = AbrirRede();
+      f->VAZaNFe1->Configuracoes().Geral().FormaEmissao = TnfTipoEmissao::teOffLine;
+      dialogos.EsperarModal(QStringLiteral("RelSof1"), [](QWidget&) { return int(mrCancel); });
+      ASSERT_EQ(EnviarNota(*f, false), ResultadoEnvio::Enviada);
+      ASSERT_EQ(Situacao(), 7);
+      const QDir pasta(PastaXmlEnvio(pastaModelo));
+      const QStringList arquivos = pasta.entryList({QStringLiteral("*.xml")}, QDir::Files);
+      ASSERT_EQ(arquivos.size(), 1);
+      QFile arquivo(pasta.filePath(arquivos.first()));
+      ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+      ChaveEDigestDocumento(QString::fromUtf8(arquivo.readAll()), chave, digest);
+      ASSERT_EQ(chave.mid(20, 2), QLatin1String(c.modelo));
+      ASSERT_EQ(chave.mid(34, 1), QStringLiteral("9"));
+      f->VAZaNFe1->Configuracoes().Geral().FormaEmissao = TnfTipoEmissao::teNormal;
+      peer_.Responder(QStringLiteral("enviNFe"), {LoteRecebidoEnvio()});
+      peer_.Responder(QStringLiteral("consReciNFe"), {ProtocoloEnvio(chave, digest, 100)});
+      ASSERT_EQ(EnviarNota(*f, false), ResultadoEnvio::Enviada);
+      ASSERT_EQ(Situacao(), 3);
+    }
     auto f = AbrirRede();
-    f->VAZaNFe1->Configuracoes().Geral().FormaEmissao = TnfTipoEmissao::teOffLine;
-    dialogos.EsperarModal(QStringLiteral("RelSof1"), [](QWidget&) { return int(mrCancel); });
-    ASSERT_EQ(EnviarNota(*f, false), ResultadoEnvio::Enviada);
-    ASSERT_EQ(Situacao(), 7);
-    const QDir pasta(PastaXmlEnvio(QStringLiteral("NFe")));
-    const QStringList arquivos = pasta.entryList({QStringLiteral("*.xml")}, QDir::Files);
-    ASSERT_EQ(arquivos.size(), 1);
-    QFile arquivo(pasta.filePath(arquivos.first()));
-    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
-    ChaveEDigestDocumento(QString::fromUtf8(arquivo.readAll()), chave, digest);
-    ASSERT_EQ(chave.mid(34, 1), QStringLiteral("9"));
-    f->VAZaNFe1->Configuracoes().Geral().FormaEmissao = TnfTipoEmissao::teNormal;
-    peer_.Responder(QStringLiteral("enviNFe"), {LoteRecebidoEnvio()});
-    peer_.Responder(QStringLiteral("consReciNFe"), {ProtocoloEnvio(chave, digest, 100)});
-    ASSERT_EQ(EnviarNota(*f, false), ResultadoEnvio::Enviada);
-    ASSERT_EQ(Situacao(), 3);
+    EXPECT_EQ(f->eChaAceNfe->text(), chave);
+    const size_t trabalhos = gravadas.Trabalhos().size();
+    f->DANFE1->trigger();
+    EXPECT_GT(gravadas.Trabalhos().size(), trabalhos) << "the DANFE printed from the archive";
+    peer_.Responder(QStringLiteral("consSitNFe"), {Consulta(chave, digest, 100)});
+    peer_.Responder(QStringLiteral("envEvento"), {RetornoEvento(chave, 135)});
+    dialogos.EsperarMensagem(QStringLiteral("Recolha os DANFEs"), 1);
+    Motivo(QString::fromUtf8(MotivoCancelamentoTeste));
+    dialogos.EsperarMensagem(QStringLiteral("O Xml de cancelamento foi salvo em "), 1);
+    f->CancelarNFe1->trigger();
+    EXPECT_EQ(Situacao(), 5);
+    EXPECT_TRUE(CorpoEvento().contains(QStringLiteral("<chNFe>") + chave + QStringLiteral("</chNFe>")));
+    EXPECT_EQ(MotivoCan(chave, 5, pastaModelo), QString::fromUtf8(MotivoCancelamentoTeste));
   }
-  auto f = AbrirRede();
-  EXPECT_EQ(f->eChaAceNfe->text(), chave);
-  const size_t trabalhos = gravadas.Trabalhos().size();
-  f->DANFE1->trigger();
-  EXPECT_GT(gravadas.Trabalhos().size(), trabalhos) << "the DANFE printed from the archive";
-  peer_.Responder(QStringLiteral("consSitNFe"), {Consulta(chave, digest, 100)});
-  peer_.Responder(QStringLiteral("envEvento"), {RetornoEvento(chave, 135)});
-  dialogos.EsperarMensagem(QStringLiteral("Recolha os DANFEs"), 1);
-  Motivo(QString::fromUtf8(MotivoCancelamentoTeste));
-  dialogos.EsperarMensagem(QStringLiteral("O Xml de cancelamento foi salvo em "), 1);
-  f->CancelarNFe1->trigger();
-  EXPECT_EQ(Situacao(), 5);
-  EXPECT_TRUE(CorpoEvento().contains(QStringLiteral("<chNFe>") + chave + QStringLiteral("</chNFe>")));
-  EXPECT_EQ(MotivoCan(chave, 5, QStringLiteral("NFe")), QString::fromUtf8(MotivoCancelamentoTeste));
 }
 
 TEST_F(CancelarNotaRede, RecusadoLevantaOTextoENaoMudaANota) {

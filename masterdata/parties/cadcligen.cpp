@@ -2,6 +2,7 @@
 // commands of its menu.  The checks are in cadcligen_conferir.cpp, what
 // follows a post in cadcligen_gravado.cpp.
 #include "masterdata/parties/cadcligen.h"
+#include "masterdata/parties/cidade_por_nome.h"
 
 #include <QAction>
 #include <QDate>
@@ -132,6 +133,7 @@ tcadCliGen::tcadCliGen(QWidget* dono) : TForm(dono) {
                          },
                          {}});
   MostrarDescricoes();
+  LigarCidadePorNome(*eCid, *eCodCid, *p);
   MostrarGuia();
   ConsultaCredito1->setVisible(!CaminhoProgramaOpcional(QStringLiteral("ConsultaCredito")).isEmpty());
 }

@@ -117,9 +117,11 @@ void tcadCliGen::CreditodeCliente1Click() {
   // Asked once: the preview may run the print again.
   RelatorioCreditoCliente rel;
   rel.titulo = windowTitle();
-  if (ExibirMensagemBotoes(QStringLiteral("Relatório de Credito de Clientes"),
-                           QStringLiteral("Pode-se gerar para este ou para todos os clientes"), 2, {1, 2},
-                           {QStringLiteral("Todos"), QStringLiteral("Apenas Este")}) == 2) {
+  const int quais = ExibirMensagemBotoes(QStringLiteral("Relatório de Credito de Clientes"),
+                                         QStringLiteral("Pode-se gerar para este ou para todos os clientes"), 2, {1, 2},
+                                         {QStringLiteral("Todos"), QStringLiteral("Apenas Este")});
+  if (quais != 1 && quais != 2) return;   // closed: no report
+  if (quais == 2) {
     rel.codCliente = CodigoClienteFoto(*p);
     rel.fantasia = Texto(QStringLiteral("Fan"));
   }

@@ -9,6 +9,15 @@
 #include "nfe/services/notas_fiscais.h"
 #include "nfe/services/webservices_nfe.h"
 
+namespace {
+// The state's schema for a consumer note's EPEC requires the consumer: an
+// anonymous sale can only wait in off-line contingency.
+bool EpecNfceSemConsumidor(const TInfEvento& ev) {
+  return ev.tpEvento == TnfTpEvento::teEPECNFe && ev.chNFe.mid(20, 2) == QLatin1String("65") &&
+         !DestinatarioEPECIdentificado(ev.detEvento.dest);
+}
+}  // namespace
+
 bool TVAZaNFe::Enviar(int ALote, bool Imprimir, bool Sincrono, bool Zipado) {
   return Enviar(QString::number(ALote), Imprimir, Sincrono, Zipado);
 }
@@ -126,6 +135,12 @@ bool TVAZaNFe::EnviarEvento(qint64 idLote) {
   envio.idLote = idLote;
   for (int i = 0; i < lote.Count(); ++i)
     if (!CompletarEvento(lote.Items(i).InfEvento)) return false;
+  for (int i = 0; i < lote.Count(); ++i)
+    if (EpecNfceSemConsumidor(lote.Items(i).InfEvento)) {
+      GerarException(QStringLiteral("O EPEC da NFC-e exige o CPF/CNPJ do consumidor: identifique o consumidor "
+                                    "ou use a contingência off-line."));
+      return false;
+    }
   return ExecutarRelatando(envio);
 }
 

@@ -135,6 +135,10 @@ void TEventoNFe::GerarItensPedido(const TDetEvento& det) {
   }
 }
 
+bool DestinatarioEPECIdentificado(const TDestinatario& dest) {
+  return !dest.UF.isEmpty() && (!dest.CNPJCPF.isEmpty() || !dest.idEstrangeiro.isEmpty());
+}
+
 // Model 55 always carries the recipient with its values; any other model
 // only a recipient that is given, and the two totals outside it.
 void TEventoNFe::GerarDestinatarioEPEC(const TDetEvento& det, const QString& modelo) {
@@ -153,7 +157,7 @@ void TEventoNFe::GerarDestinatarioEPEC(const TDetEvento& det, const QString& mod
     Gerador.wGrupo(QStringLiteral("/dest"));
     return;
   }
-  if (!dest.UF.isEmpty() && (!dest.CNPJCPF.isEmpty() || !dest.idEstrangeiro.isEmpty())) {
+  if (DestinatarioEPECIdentificado(dest)) {
     Gerador.wGrupo(QStringLiteral("dest"));
     GerarIdentificacaoDestinatario(dest);
     Gerador.wGrupo(QStringLiteral("/dest"));

@@ -22,6 +22,10 @@ struct TInfEventoCollectionItem {
 };
 using TInfEventoCollection = TColecao<TInfEventoCollectionItem>;
 
+// An EPEC's recipient group is written only with the state and an
+// identification (CPF/CNPJ or a foreigner's document).
+bool DestinatarioEPECIdentificado(const TDestinatario& dest);
+
 class TEventoNFe {
 public:
   TGerador Gerador;

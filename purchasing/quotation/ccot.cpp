@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -74,6 +75,7 @@ tcadCot::tcadCot(QWidget* dono) : TForm(dono) {
   Lista1 = ui.Lista1, EnviarEmail1 = ui.EnviarEmail1, Fechar1 = ui.Fechar1;
   gIte->SetDataSource(dsIte);
   gIte->setMinimumSize(120, 80);
+  gIte->installEventFilter(this);
 
   qIte->SQL = QStringList{QStringLiteral(
       "select itecot.*, mercador.codbar, mercador.mer, mercador.uni from itecot "
@@ -143,6 +145,20 @@ void tcadCot::showEvent(QShowEvent* e) {
   p->Locate(QStringLiteral("cod"), AbrirNoCodigo.toInt());
   AbrirNoCodigo.clear();
   MostrarCabecalho();
+}
+
+// Entering the item grid while a new requisition is being typed inserts
+// items, as "Inserir" does (the header is posted first).  Only a person
+// entering it counts: focus given back when a window closes does not, so a
+// refused header does not ask again.  Run after the focus change, not
+// inside it, since it opens dialogs.
+bool tcadCot::eventFilter(QObject* alvo, QEvent* e) {
+  if (alvo == gIte && e->type() == QEvent::FocusIn && p->State() == TDataSetState::dsInsert) {
+    const Qt::FocusReason motivo = static_cast<QFocusEvent*>(e)->reason();
+    if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason)
+      QMetaObject::invokeMethod(this, [this] { if (p->State() == TDataSetState::dsInsert) InserirItens(); }, Qt::QueuedConnection);
+  }
+  return TForm::eventFilter(alvo, e);
 }
 
 void tcadCot::closeEvent(QCloseEvent* e) {

@@ -51,6 +51,7 @@ public:
 
 protected:
   void showEvent(QShowEvent* e) override;
+  bool eventFilter(QObject* alvo, QEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
 
 private:

@@ -288,16 +288,20 @@ bool ImportarRespostaCotacao(Cotacao& cotacao, const PlanilhaLida& planilha, con
   // Without the price column the sheet brings no prices.
   if (planilha.Colunas <= 3) return true;
   TabelaMemoria& tFor = *cotacao.tFor;
-  FornecedorDaResposta(tFor, planilha);
-  if (tFor.IsEmpty() || planilha.Linhas < 4) return true;
-  const int slot = tFor.FieldByName(QStringLiteral("Cod"))->AsInteger();
-  const int codFor = tFor.FieldByName(QStringLiteral("CodFor"))->AsInteger();
+  // The grid takes the sheet's rows and prices as the transaction records
+  // them; a rollback puts both lists back as they were.
+  const TabelaMemoria::Retrato itensAntes = cotacao.tCot->Fotografar(), fornecedoresAntes = tFor.Fotografar();
   try {
+    FornecedorDaResposta(tFor, planilha);
+    if (tFor.IsEmpty() || planilha.Linhas < 4) return true;
+    const int slot = tFor.FieldByName(QStringLiteral("Cod"))->AsInteger();
+    const int codFor = tFor.FieldByName(QStringLiteral("CodFor"))->AsInteger();
     TransacaoGuarda t;
     for (int linha = 4; linha <= planilha.Linhas; ++linha) LerLinhaResposta(*cotacao.tCot, planilha, linha, slot, codFor, aguardando);
     t.Confirmar();
   } catch (const std::exception& e) {
-    if (cotacao.tCot->Editando()) cotacao.tCot->Cancel();
+    cotacao.tCot->Restaurar(itensAntes);
+    tFor.Restaurar(fornecedoresAntes);
     if (erro) *erro = TextoErroEnvioCotacao(e);
     return false;
   }

@@ -50,6 +50,7 @@ QList<ItemAguardandoCotacao> ItensAguardandoCotacao(int codEst);
 // material and quantity or taken from the awaiting items, prices into the
 // supplier's column, a price already recorded winning), recording the
 // prices and the products' quotation date in one transaction.  False with
-// the reason when the recording failed.
+// the reason when the recording failed; the grid and the supplier list are
+// then as they were before.
 bool ImportarRespostaCotacao(Cotacao& cotacao, const PlanilhaLida& planilha,
                              const QList<ItemAguardandoCotacao>& aguardando, QString* erro);

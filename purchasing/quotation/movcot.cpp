@@ -16,6 +16,7 @@
 #include "foundation/db/dataset.h"
 #include "foundation/db/tabela_memoria.h"
 #include "foundation/db/vetor_pg.h"
+#include "foundation/geral/edit_find.h"
 #include "foundation/geral/criar_formulario.h"
 #include "foundation/geral/permissoes.h"
 #include "foundation/ini/caminho.h"
@@ -26,6 +27,7 @@
 #include "foundation/ui/datasource.h"
 #include "foundation/ui/dbgrid.h"
 #include "foundation/ui/editbarr.h"
+#include "foundation/ui/paineis.h"
 #include "purchasing/quotation/cotacao.h"
 #include "purchasing/quotation/escolha_cotacao.h"
 #include "sales/order/itementry/movinspro.h"
@@ -133,6 +135,8 @@ TMovCot::TMovCot(QWidget* dono) : TForm(dono) {
   Ui::TMovCot ui;
   ui.setupUi(this);
   gCot = ui.gCot, gFor = ui.gFor, gReq = ui.gReq, pReq = ui.pReq, bCotar = ui.bCotar, bAlt = ui.bAlt, eArq = ui.eArq;
+  pInsFor = ui.pInsFor, eCodFor = ui.eCodFor;
+  LigarBotoesPainel(ui.bInsFor, ui.bCanInsFor);
   MarcarTodas1 = ui.MarcarTodas1, DesmarcarTodas1 = ui.DesmarcarTodas1, InverterSelecao1 = ui.InverterSelecao1;
   ExcluirMaterial1 = ui.ExcluirMaterial1, AlterarNomeMaterial1 = ui.AlterarNomeMaterial1;
   InserirFornecedor1 = ui.InserirFornecedor1, DescontoFornecedor1 = ui.DescontoFornecedor1;
@@ -352,10 +356,11 @@ void TMovCot::AlterarItem() {
 }
 
 void TMovCot::InserirFornecedor() {
-  int resposta = 0;
-  QString codigo;
-  PerguntarValor(QStringLiteral("Inserir Fornecedor"), QStringLiteral("Fornecedor:"), QString(), 2, resposta, codigo);
-  if (resposta != mrOk || codigo.trimmed().toInt() <= 0) return;
+  eCodFor->SetText(QString());
+  pInsFor->adjustSize();   // hidden in the form's layout, it has no size of its own yet
+  if (ExibirPainelModal(pInsFor, QStringLiteral("Inserir Fornecedor"), QStringLiteral("fInsFor")) != mrOk) return;
+  const QString codigo = eCodFor->Text();
+  if (codigo.trimmed().toInt() <= 0) return;
   const int centro = cotacao->tCot->IsEmpty() ? 0 : cotacao->tCot->FieldByName("CodCenCus")->AsInteger();
   if (cotacao->InserirFornecedor(codigo.trimmed().toInt(), centro) == Cotacao::ResultadoInsercao::RegiaoDiferente)
     ExibirMensagem(QStringLiteral("Região diferente"), QStringLiteral("Entre Centro de Custo e Fornecedor. Verificar os cadastros"),

@@ -15,7 +15,9 @@
 #include "purchasing/quotation/impressoes_cotacao.h"
 
 class QAction;
+class QFrame;
 class QGroupBox;
+class tEditFind;
 class QLineEdit;
 class QPushButton;
 class Cotacao;
@@ -47,6 +49,9 @@ public:
   TDataSource *dsCot, *dsFor, *dsCotSel;
   TDBGrid *gCot, *gFor, *gReq;
   QGroupBox* pReq;
+  // "Inserir Fornecedor": the supplier looked up by code or by name.
+  QFrame* pInsFor;
+  tEditFind* eCodFor;
   QPushButton *bCotar, *bAlt;
   QLineEdit* eArq;   // the quotation file or the spreadsheets imported
   QAction *MarcarTodas1, *DesmarcarTodas1, *InverterSelecao1, *ExcluirMaterial1, *AlterarNomeMaterial1;

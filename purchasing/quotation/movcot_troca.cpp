@@ -198,16 +198,20 @@ void TMovCot::ImportarFornecedorCotado() {
     EsvaziarCotacao();
     limpou = true;
   }
-  eArq->setText(eArq->text() + arquivo + u';');
   PlanilhaLida planilha;
   QString erro;
-  const bool lida = LerPlanilha(arquivo, planilha, &erro);
-  if (!lida || !ImportarRespostaCotacao(*cotacao, planilha, aguardando, &erro))
+  // A sheet that could not be read or recorded leaves the grid as it was
+  // (the import puts it back) and is not counted among the imported files.
+  if (!LerPlanilha(arquivo, planilha, &erro) || !ImportarRespostaCotacao(*cotacao, planilha, aguardando, &erro)) {
     ExibirMensagem(QStringLiteral("Erro desconhecido"), QStringLiteral("Não foi possível importar.||Mensagem:|") + erro, 1, 1);
+    Atualizar();
+    return;
+  }
+  eArq->setText(eArq->text() + arquivo + u';');
   cotacao->MarcarTodos();
   cotacao->Recalcular();
   if (!cotacao->tCot->IsEmpty()) HabilitarOrdemCompra(true);
   if (cotacao->QuantidadeFornecedores() >= 3) cotacao->ProporVencedor();
   Atualizar();
-  if (lida) ExibirMensagem(QStringLiteral("Cotação importada"), QFileInfo(arquivo).fileName(), 4, 1);
+  ExibirMensagem(QStringLiteral("Cotação importada"), QFileInfo(arquivo).fileName(), 4, 1);
 }

@@ -1,7 +1,9 @@
 #include "reports/engine/impressao_direta.h"
 
 #include <QDesktopServices>
+#include <QFontInfo>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QIODevice>
 #include <QPainter>
 #include <QUrl>
@@ -89,10 +91,30 @@ void ImpressaoDireta::IniciaImpressaoDireta(int size, int NumColunas) {
   campos_->AbreIni(motor_.Layout(), size, NumColunas, motor_.ConfigurarLayout());
 }
 
+// The preview keeps every drawing call of its pages, and a call per
+// character made a long listing slow to show.  With a fixed-pitch font on a
+// clear background the text is drawn in one call: the letter spacing makes
+// up the difference between the grid's pitch and the glyphs' own advance,
+// so every character still falls on its column.
+bool ImpressaoDireta::DesenharCorrida(QPainter& p, int col, const QString& texto, int fator, int y) {
+  const bool paginaDaPrevia = motor_.Visualizando() && p.device() && p.device()->devType() == QInternal::Picture;
+  if (!paginaDaPrevia || texto.size() < 2 || p.backgroundMode() != Qt::TransparentMode) return false;
+  const QFont fonte = p.font();
+  if (!QFontInfo(fonte).fixedPitch()) return false;
+  const double passo = LarguraCaractereTexto * fator / 10000.0;
+  QFont espacada = fonte;
+  espacada.setLetterSpacing(QFont::AbsoluteSpacing, passo - QFontMetricsF(fonte, p.device()).horizontalAdvance(u'M'));
+  p.setFont(espacada);
+  p.drawText(QPointF(LarguraCaractereTexto * (col - 1) * fator / 10000.0, y), texto);
+  p.setFont(fonte);
+  return true;
+}
+
 void ImpressaoDireta::DesenharTexto(QPainter& p, int col, const QString& texto, int fator) {
   const QFontMetrics m(p.font(), p.device());
   const double largura = LarguraCaractereTexto;
   const int y = ArredondarPixel(PosicaoYTexto) + m.ascent();
+  if (DesenharCorrida(p, col, texto, fator, y)) return;
   for (int i = 0; i < texto.size(); ++i) {
     const int x = ArredondarPixel(largura * (col + i - 1) * fator / 10000.0);
     p.drawText(x, y, QString(texto[i]));

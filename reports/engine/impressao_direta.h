@@ -129,6 +129,7 @@ private:
   void IniciarSequencia();
   void CriarSaida();
   void DesenharTexto(QPainter& p, int col, const QString& texto, int fator);
+  bool DesenharCorrida(QPainter& p, int col, const QString& texto, int fator, int y);
   bool PaginaCheia(float util) const;
   void Sombrear(QPainter& p, double y1, double y2) const;
   void ImprimeTextoDesenho(QPainter& p, int col, int row, const QString& texto);

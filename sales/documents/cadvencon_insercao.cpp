@@ -85,6 +85,7 @@ void tcadVenCon::pBeforeInsert() {
   const int direcao = ExibirMensagemBotoes(
       VenCon ? QStringLiteral("Inserindo Venda em Consignação") : QStringLiteral("Inserindo Consignação de Fornecedor"),
       QStringLiteral("O movimento é uma:"), 2, {1, 2}, {QStringLiteral("&Saida"), QStringLiteral("&Entrada")});
+  if (direcao != 1 && direcao != 2) throw tMeuErro(QStringLiteral("SemMensagem"));   // closed: no movement
   eEntSaiIns->setText(direcao == 1 ? QStringLiteral("Saída") : QStringLiteral("Entrada"));
   eDatIns->setText(Relogio::Agora().date().toString(QStringLiteral("dd/MM/yyyy")));
   eCodVenIns->clear();

@@ -321,14 +321,12 @@ void tcadPedSai::Localizar() {
   p->Locate(QStringLiteral("cod"), cod);
 }
 
-// The order ticket is the sale's text nummes; a ticket outside the window
-// of the latest sales loads every sale, as a code does.
+// The order ticket is the sale's text nummes.  Only the older form, which
+// loads every sale, has the search, so the first sale with it is found in
+// the list as loaded.
 void tcadPedSai::LocalizarComanda() {
   const QString comanda = eNumMes->text().trimmed();
   if (comanda.isEmpty() || !p->FindField(QStringLiteral("nummes"))) return;
-  if (p->Locate(QStringLiteral("nummes"), comanda) || janelaVendas_.isEmpty()) return;
-  janelaVendas_.clear();
-  FiltrarLista();
   p->Locate(QStringLiteral("nummes"), comanda);
 }
 

@@ -188,6 +188,7 @@ bool FaturarVendas(const PedidoFaturamento& p) {
     const ClassesFaturamento c = ClassesItensFaturamento(p.lista);
     if (c.produtos && c.servicos) {
       const int divisao = p.escolherDivisao ? p.escolherDivisao() : 1;
+      if (divisao < 1 || divisao > 3) return false;   // the question was closed: nothing is invoiced
       produto = divisao != 3;
       servico = divisao != 2;
     } else if (c.servicos) {

@@ -7,9 +7,11 @@
 #include "foundation/db/conexao.h"
 #include "foundation/db/resultado.h"
 #include "foundation/geral/banco.h"
+#include "foundation/geral/log_erros.h"
 #include "foundation/geral/transacao.h"
 #include "foundation/ini/caminho.h"
 #include "foundation/ini/ini.h"
+#include "foundation/mensagem.h"
 #include "foundation/sessao/sessao.h"
 #include "foundation/texto/filtros.h"
 #include "foundation/texto/numeros.h"
@@ -176,6 +178,36 @@ Resultado ChavesDuplicadas(ContextoCorretivas& c) {
   return Resultado::Feito;
 }
 
+namespace {
+// Pairs (location, product) with more than one stock row, as
+// "location:product (rows)", in order.
+QStringList ParesEstoqueDuplicados() {
+  const ResultadoPg r = ExecutarPg(*Conexao, QStringLiteral("select codest, codmer, count(*) from iteest "
+                                                            "group by codest, codmer having count(*) > 1 order by 1, 2"));
+  QStringList pares;
+  for (int i = 0; i < r.Linhas(); ++i)
+    pares << r.Texto(i, 0) + u':' + r.Texto(i, 1) + QStringLiteral(" (") + r.Texto(i, 2) + u')';
+  return pares;
+}
+
+// The doubled pairs go to the log at every start; the installation's first
+// user is told once how many there are and what to do, since until they are
+// mended two workstations may still double a product's stock row.
+void AvisarEstoqueDuplicado(const QStringList& pares) {
+  RegistrarNoLog(QStringLiteral("Estoque com linhas duplicadas (local:produto (linhas)): ") + pares.join(QStringLiteral(", ")));
+  const QString chaveAviso = QStringLiteral("EstoqueDuplicadoAvisado");
+  if (Pg.gCodUsuario.trimmed() != QLatin1String("1") || LerTabelaConfig(chaveAviso, QStringLiteral("0")) == QLatin1String("1"))
+    return;
+  ExibirMensagem(QStringLiteral("Estoque duplicado"),
+                 QString::number(pares.size()) +
+                     QStringLiteral(" produto(s) têm mais de uma linha de estoque no mesmo local (a lista está no "
+                                    "arquivo ini\\log.ini). Faça a contagem desses produtos e apague as linhas a "
+                                    "mais: até lá, duas estações ainda podem duplicar o estoque de um produto."),
+                 3, 1);
+  GravarTabelaConfig(chaveAviso, QStringLiteral("1"));
+}
+}  // namespace
+
 // The stock rows' pair (location, product) made unique, so two first
 // movements of a product at two workstations can never create two rows.
 // Pairs already doubled are left as they are: every later movement went to
@@ -186,9 +218,10 @@ Resultado EstoqueUnico(ContextoCorretivas& c) {
   if (!ExistemTabelas(c, {"iteest"})) return Resultado::Adiado;
   if (ConsultaTemLinhas(QStringLiteral("select 1 from pg_indexes where indexname = 'iteest_local_produto'")))
     return Resultado::Feito;
-  if (ConsultaTemLinhas(
-          QStringLiteral("select 1 from iteest group by codest, codmer having count(*) > 1 limit 1")))
+  if (const QStringList pares = ParesEstoqueDuplicados(); !pares.isEmpty()) {
+    AvisarEstoqueDuplicado(pares);
     return Resultado::Adiado;
+  }
   ExecutarDados(QStringLiteral("create unique index if not exists iteest_local_produto on iteest (codest, codmer)"));
   return Resultado::Feito;
 }

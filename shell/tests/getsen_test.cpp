@@ -3,8 +3,10 @@
 // upgrade of a clear password, the log-off.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <tuple>
 
@@ -141,6 +143,37 @@ TEST_F(LoginTeste, EnterNaSenhaEntraEPorClasseResultadoOk) {
     return f.ModalResult();
   });
   EXPECT_TRUE(SolicitarLogin());
+  EXPECT_FALSE(Pg.gCodUsuario.isEmpty());
+}
+
+// Only the password is masked: the login shows what is typed and is
+// published to assistive tools as a plain text box, the password as a
+// password box.  Typed with real keys, Enter in the password logs in.
+TEST_F(LoginTeste, SoASenhaEMascaradaELoginDigitadoEntra) {
+  Usuario("Ana", "ana", "s3nha");
+  RegistrarFormulariosLogin();
+  bool loginSenha = true, senhaSenha = false;
+  QString loginVisto, senhaVista;
+  dialogos.EsperarModal("TfGetSen", [&](QWidget& w) {
+    auto& f = static_cast<TfGetSen&>(w);
+    QTest::keyClicks(f.EditLogin, "ana");
+    QTest::keyClicks(f.Editsenha, "s3nha");
+    loginVisto = f.EditLogin->displayText();
+    senhaVista = f.Editsenha->displayText();
+    if (QAccessibleInterface* a = QAccessible::queryAccessibleInterface(f.EditLogin))
+      loginSenha = a->state().passwordEdit;
+    if (QAccessibleInterface* a = QAccessible::queryAccessibleInterface(f.Editsenha))
+      senhaSenha = a->state().passwordEdit;
+    f.Editsenha->setFocus();
+    QTest::keyClick(f.Editsenha, Qt::Key_Return);
+    return f.ModalResult();
+  });
+  EXPECT_TRUE(SolicitarLogin());
+  EXPECT_EQ(loginVisto, "ana");
+  EXPECT_NE(senhaVista, "s3nha");
+  EXPECT_EQ(senhaVista.size(), 5);
+  EXPECT_FALSE(loginSenha);
+  EXPECT_TRUE(senhaSenha);
   EXPECT_FALSE(Pg.gCodUsuario.isEmpty());
 }
 

@@ -26,6 +26,7 @@
 #include "shell/tests/janela_despachante.h"
 #include "testsupport/banco_cadastro_teste.h"
 #include "testsupport/cadastro_teste.h"
+#include "foundation/mensagem.h"
 #include "testsupport/dialogos_roteiro.h"
 
 // Stands for the customer-order form: a register created last.
@@ -108,14 +109,16 @@ TEST_F(Inatividade, FecharCancelaOQueNaoFoiConfirmado) {
   EXPECT_EQ(dialogos.Pedidos()[0].legendas, QStringList({"Fechar", "Continuar"}));
 }
 
-TEST_F(Inatividade, SemRespostaTambemFecha) {
-  ASSERT_NE(PedidoEditando(), nullptr);
+// The question closing by itself after ten seconds answers 1, as "Fechar"
+// (the box's own rule); a person who closes it is there: nothing closes.
+TEST_F(Inatividade, PerguntaFechadaPelaPessoaMantemAEdicao) {
+  tcadTeste* f = PedidoEditando();
+  ASSERT_NE(f, nullptr);
   DialogosRoteiro dialogos;
-  dialogos.EsperarMensagem("Sistema Inativo", 0);  // closed by itself after 10 seconds
+  dialogos.EsperarMensagem("Sistema Inativo", kSemResposta);
   tFecTelTimer(janela);
-  LiberarInatividade();
-  EXPECT_TRUE(Abertas() == 0);
-  EXPECT_EQ(NomeGravado(), "ANA");
+  ASSERT_EQ(Abertas(), 1);
+  EXPECT_EQ(f->p->State(), TDataSetState::dsEdit);
 }
 
 TEST_F(Inatividade, ContinuarMantemAEdicao) {

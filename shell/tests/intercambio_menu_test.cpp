@@ -24,6 +24,7 @@
 #include "foundation/geral/dicionario.h"
 #include "foundation/ini/ini.h"
 #include "foundation/ini/perfil.h"
+#include "foundation/mensagem.h"
 #include "foundation/relogio.h"
 #include "foundation/sessao/sessao.h"
 #include "platform/compactador_libarchive.h"
@@ -187,6 +188,20 @@ TEST_F(IntercambioMenu, CashExportChecksStopBeforeWriting) {
   }
   // The mark stays on the purchase returns once added.
   EXPECT_EQ(Contar("select count(*) from information_schema.columns where table_name = 'devcom' and column_name = 'exportou'"), 1);
+}
+
+// Closing the first question (its "Exportar" carries the result 2) is no
+// consent: nothing else is asked and nothing is exported.
+TEST_F(IntercambioMenu, CashExportQuestionClosedExportsNothing) {
+  SmtpFalso smtp("caixas", "senha-caixas");
+  Caixa(smtp.Porta());
+  DialogosRoteiro dialogos;
+  dialogos.EsperarMensagem("Deseja realmente exportar o caixa?", kSemResposta);
+  Menu("Exportar Caixa");
+  EXPECT_EQ(Marcas(), "10=0,11=0");
+  EXPECT_FALSE(QDir(pasta.Arquivo("CaixasExportados")).exists() &&
+               !QDir(pasta.Arquivo("CaixasExportados")).entryList(QDir::Files).isEmpty());
+  EXPECT_EQ(smtp.Recebidas(), 0);
 }
 
 TEST_F(IntercambioMenu, NightlyExportAsksNothing) {
@@ -391,7 +406,18 @@ TEST_F(IntercambioMenu, PreparingAnEmptyDatabaseTakesTheBranchCodesAndUndoingGiv
   PastaImpressao = pasta.Arquivo("impressao");
   janela.show();
   Conexao = OutraConexao("TESTE-configurar").release();
-  Menu("Configurar para Importar");
+  bool aindaAberto = false;
+  {
+    // Told first, with what changed; the program ends only after the OK.
+    DialogosRoteiro dialogos;
+    dialogos.EsperarMensagem("O sistema será fechado para aplicar as alterações", 1,
+                             [&] { aindaAberto = Conexao != nullptr; });
+    Menu("Configurar para Importar");
+    ASSERT_EQ(dialogos.Pedidos().size(), 1u);
+    EXPECT_TRUE(dialogos.Pedidos()[0].texto.contains("Os códigos de Clientes, Mercadorias, Cidades"))
+        << dialogos.Pedidos()[0].texto.toStdString();
+  }
+  EXPECT_TRUE(aindaAberto);
   EXPECT_EQ(Conexao, nullptr) << "the program stops after changing the schema";
   EXPECT_TRUE(QDir(PastaImpressao).exists());
   for (const char* tabela : {"cliente", "mercador", "cidade"}) {
@@ -403,7 +429,13 @@ TEST_F(IntercambioMenu, PreparingAnEmptyDatabaseTakesTheBranchCodesAndUndoingGiv
   conexao->ExecSQL("insert into cliente (cod, fan, codcid) values (900, 'DA FILIAL', 7)");
 
   Conexao = OutraConexao("TESTE-remover").release();
-  Menu("Remover Configuração de Importação");
+  aindaAberto = false;
+  {
+    DialogosRoteiro dialogos;
+    dialogos.EsperarMensagem("voltam a ser gerados pelo sistema", 1, [&] { aindaAberto = Conexao != nullptr; });
+    Menu("Remover Configuração de Importação");
+  }
+  EXPECT_TRUE(aindaAberto);
   EXPECT_EQ(Conexao, nullptr);
   EXPECT_EQ(TPerfil("\\ini\\tabelas.ini").ReadString("cliente.campos", "cod"), "autoinc*");
   EXPECT_EQ(TPerfil("\\ini\\tabger.ini").ReadString("cliente.campos", "cod"), "");

@@ -16,6 +16,7 @@
 #include "shell/itens_padrao.h"
 #include "shell/menu_principal.h"
 #include "testsupport/banco_teste.h"
+#include "testsupport/dialogos_roteiro.h"
 #include "testsupport/modulos_teste.h"
 #include "testsupport/pasta_teste.h"
 
@@ -64,10 +65,13 @@ protected:
     ConferirTabelas("", true, &tabela, &campo, "");
     CriarMenuPrincipal(janela_);
   }
+  // The menu command, which says when it has finished.
   void Cadastrar() {
     QAction* item = janela_.findChild<QAction*>("CadastrarItensDefaults1");
     ASSERT_NE(item, nullptr);
+    dialogos_.EsperarMensagem("Os itens padrões foram cadastrados.", 1);
     item->trigger();
+    EXPECT_EQ(dialogos_.Pendentes(), 0u);
   }
   int Linhas(const QString& tabela) { return Contar("select count(*) from " + tabela); }
   // Every row version of the seeded tables: a write anywhere changes it.
@@ -87,6 +91,7 @@ protected:
   PastaTeste pasta_;
   ModulosTeste modulos_;
   QMainWindow janela_;
+  DialogosRoteiro dialogos_;
 };
 
 TEST_F(ItensPadraoTeste, PreencheAsTabelasDeUmBancoNovo) {
@@ -203,5 +208,24 @@ TEST_F(ItensPadraoTeste, InstalacaoNovaGanhaEmpresaELayoutDeBoleto) {
     EXPECT_EQ(Texto("select string_agg(trim(cat), ',') from categori"), c.empresas);
     EXPECT_EQ(Texto("select coalesce(string_agg(val, ','), 'nenhum') from config where con = 'BolPag'"), c.layout);
   }
+}
+
+// The company that marks a new installation brings the standard rows with
+// it, once and without a word; an installation that has its company gets
+// none of them from the start.
+TEST_F(ItensPadraoTeste, PrimeiraEmpresaTrazOsItensPadraoUmaVez) {
+  Executar("delete from categori");
+  Executar("insert into categori (cat) values ('Matriz')");
+  CadastrarEmpresaPadrao();
+  for (const char* t : {"banco", "orimer", "sitopesimnac", "triicm", "cfo"}) EXPECT_EQ(Linhas(t), 0) << t;
+  Executar("delete from categori");
+  CadastrarEmpresaPadrao();
+  const std::pair<const char*, int> esperado[] = {{"banco", 117}, {"orimer", 3},  {"triicm", 11}, {"cfo", 483},
+                                                  {"imposto", 6}, {"clafis", 1}, {"sitopesimnac", 10}, {"unimed", 9}};
+  for (const auto& [tabela, linhas] : esperado) EXPECT_EQ(Linhas(tabela), linhas) << tabela;
+  const QString antes = Versoes();
+  CadastrarEmpresaPadrao();
+  EXPECT_EQ(Versoes(), antes);
+  EXPECT_TRUE(dialogos_.Pedidos().empty());
 }
 }  // namespace

@@ -3,8 +3,8 @@
 // dispatcher, the main menu, the start panel) with every start-up step of
 // the shell installed, over a fresh database and a program folder laid out
 // as run.sh lays it, whose config.ini points at that database.  The login
-// is scripted: user 1, "Ana", for the first loginsAceitos logins, cancelled
-// after.  Iniciar() runs the start-up; TearDown frees the connection it
+// is scripted: user codigoLogin (1 unless the test says), "Ana", for the
+// first loginsAceitos logins, cancelled after.  Iniciar() runs the start-up; TearDown frees the connection it
 // opened and puts the start-up's hooks back.
 #include <QFile>
 #include <QMainWindow>
@@ -43,7 +43,7 @@ protected:
     telasAnteriores = InstalarTelasInicio({[this] {
                                              ++logins;
                                              if (logins > loginsAceitos) return false;
-                                             Pg.gCodUsuario = QStringLiteral("1");
+                                             Pg.gCodUsuario = codigoLogin;
                                              Pg.gUsuario = QStringLiteral("Ana");
                                              return true;
                                            },
@@ -102,6 +102,7 @@ protected:
   TelasInicio telasAnteriores;
   int logins = 0;
   int loginsAceitos = 1;
+  QString codigoLogin = QStringLiteral("1");
   QMainWindow janela;
   QMdiArea* area = new QMdiArea;
   QMdiArea* areaAnterior = nullptr;

@@ -235,6 +235,30 @@ TEST_F(CorretivasInicio, PassoLivreQueFalhaEncerraAsRotinasEAPartidaSegue) {
   EXPECT_FALSE(Correcao("Banco10").isEmpty());
 }
 
+// Doubled stock rows keep the unique pair waiting; they are written to the
+// log at every start and told once, with their count, to user 1 only.
+TEST_F(CorretivasInicio, EstoqueDuplicadoNoLogEAvisadoUmaVezAoUsuario1) {
+  Executar("insert into iteest (codest, codmer, estest, estatu) values "
+           "(1, 7, 5, 5), (1, 7, 3, 3), (2, 9, 1, 1), (2, 9, 1, 1), (1, 8, 1, 1)");
+  auto avisos = [this] {
+    int n = 0;
+    for (const auto& p : dialogos.Pedidos()) n += p.titulo == QStringLiteral("Estoque duplicado");
+    return n;
+  };
+  codigoLogin = QStringLiteral("2");
+  ASSERT_TRUE(Iniciar());
+  EXPECT_EQ(avisos(), 0);
+  EXPECT_TRUE(QString::fromUtf8(Ler(pasta.Arquivo("ini/log.ini"))).contains("1:7 (2), 2:9 (2)"));
+
+  codigoLogin = QStringLiteral("1");
+  dialogos.EsperarMensagem("2 produto(s) têm mais de uma linha de estoque no mesmo local", 1);
+  ASSERT_TRUE(Reiniciar());
+  EXPECT_EQ(avisos(), 1);
+  ASSERT_TRUE(Reiniciar());
+  EXPECT_EQ(avisos(), 1);
+  EXPECT_EQ(Contar("select count(*) from pg_indexes where indexname = 'iteest_local_produto'"), 0);
+}
+
 // The routines run on their own, on fixtures made for each fix.
 class CorretivasTeste : public BancoTeste {
 protected:

@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QLineEdit>
 #include <QTableWidget>
+#include <functional>
 #include <memory>
 
 #include "business/tests/banco_financeiro.h"
@@ -62,12 +63,32 @@ protected:
              "  (502, 3, '1', '2026-12-10', 100, 0, '0000000202')");
     pastaRetorno_ = pasta->Arquivo(QStringLiteral("retornos"));
     QDir().mkpath(pastaRetorno_);
-    QFile::copy(PastaTeste::Fontes() + QStringLiteral("/finance/collection/tests/dados/retorno756_240.ret"),
-                pastaRetorno_ + QStringLiteral("/CB151226.RET"));
-    // Saved the day before the test's today: the list shows that date and nothing is archived.
+    ColocarRetorno(QStringLiteral("retorno756_240.ret"));
+  }
+  // The folder holds that test file alone, as the bank's return of the day,
+  // with the test's change to its lines.
+  void ColocarRetorno(const QString& dados, const std::function<void(QList<QByteArray>&)>& ajuste = {}) {
+    QFile origem(PastaTeste::Fontes() + QStringLiteral("/finance/collection/tests/dados/") + dados);
+    ASSERT_TRUE(origem.open(QIODevice::ReadOnly));
+    QList<QByteArray> linhas = origem.readAll().split('\n');
+    if (ajuste) ajuste(linhas);
     QFile copia(pastaRetorno_ + QStringLiteral("/CB151226.RET"));
+    ASSERT_TRUE(copia.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    copia.write(linhas.join('\n'));
+    copia.close();
     ASSERT_TRUE(copia.open(QIODevice::ReadWrite));
+    // Saved the day before the test's today: the list shows that date and nothing is archived.
     ASSERT_TRUE(copia.setFileTime(QDateTime(QDate(2026, 6, 9), QTime(8, 0)), QFileDevice::FileModificationTime));
+  }
+  // A CAIXA account found through its SIGCB wallet (beneficiary 123456), an
+  // Itau account (agency 1234, account 12345), and instalment 802 of 200,00.
+  void PrepararCaixaEItau() {
+    Preparar("insert into banco (cod, ban) values (104, 'Caixa'), (341, 'Itaú'), (1002, 'Conta 2'), (1003, 'Conta 3');"
+             "insert into cc (cod, codban, age, cc, sal, salblo, salexp) values"
+             "  (2, 104, '1234', '3003', 0, 0, 0), (3, 341, '1234', '12345', 0, 0, 0);"
+             "insert into carcobcc (codcc, car, modser, ced, pronumbol) values (2, '14', '4', '123456', '14000000000000900');"
+             "insert into receber (cod, codcli) values (6, 5);"
+             "insert into parrec (cod, codrec, numpar, datven, vlrpag, pag) values (802, 6, '1', '2026-12-10', 200, 0)");
   }
   void TearDown() override {
     form_.reset();
@@ -305,6 +326,70 @@ TEST_F(ImpRetTeste, ReceberPreparaAProximaParcelaParaARemessa) {
             "10/01/2027|30/01/2027");
   EXPECT_EQ(Texto("select coalesce(to_char(datpro, 'DD/MM/YYYY'), '') from parrec where cod = 504"), "");
   EXPECT_TRUE(ConferirSaldoConta(1));
+}
+
+// Returns laid out as CAIXA (SIGCB) and Itaú write them settle the paid
+// title they name: CAIXA's file names no account and is found through the
+// wallet of its beneficiary code, Itaú's through agency and account; the
+// slip number is the one the instalment keeps (the modality with fifteen
+// digits; the eight digits without the wallet).
+TEST_F(ImpRetTeste, RetornoDaCaixaEDoItauLiquidaOTituloPago) {
+  PrepararCaixaEItau();
+  struct Caso {
+    const char* arquivo;
+    const char* numBlo;
+    const char* lancamento;
+  };
+  const Caso casos[] = {
+      {"retorno104_240.ret", "14000000000000802", "2|15/12/2026|203.50"},
+      {"retorno341_240.ret", "00000802", "3|15/12/2026|203.50"},
+  };
+  AuxRecNov = true;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.arquivo);
+    conexao->ExecSQL("update parrec set numblo = $1 where cod = 802", {QString::fromLatin1(c.numBlo)});
+    ColocarRetorno(QString::fromLatin1(c.arquivo));
+    TImpRet& f = Ler();
+    ASSERT_EQ(f.DBGrid1->rowCount(), 3);
+    EXPECT_EQ(Celula(f, 2, "Cód"), "06");
+    EXPECT_EQ(Celula(f, 2, "Nosso Número"), QString::fromLatin1(c.numBlo));
+    EXPECT_EQ(Celula(f, 2, "Cliente"), "PADARIA");
+    EXPECT_EQ(f.Linhas()[2].CodParRec, 802);
+    dialogos.EsperarMensagem("Recebimento concluído", 1);
+    f.Button1Click();
+    EXPECT_EQ(f.Linhas()[2].DesSit, "Recebida");
+    EXPECT_EQ(Texto("select concat_ws('|', pag, to_char(datpag, 'DD/MM/YYYY'), coalesce(vlrdif, 0)::numeric(12,2)) "
+                    "from parrec where cod = 802"),
+              "1|14/12/2026|3.50");
+    EXPECT_EQ(Texto("select string_agg(concat_ws('|', codcc, to_char(datlan, 'DD/MM/YYYY'), vlr::numeric(12,2)), ',') "
+                    "from lancc"),
+              c.lancamento);
+    Preparar("delete from lancc; update cc set sal = 0; delete from movplaco;"
+             "update parrec set pag = 0, datpag = null, vlrdif = null, codlancc = null, codforpag = null where cod = 802");
+  }
+}
+
+// CAIXA's old numbers ("87" and eight digits) in the SIGCB our-number
+// place read as "8000000" and those digits; with the alternative numbers
+// setting such a number also finds the instalment numbered "90" and the
+// rest of it, and without the setting it does not.
+TEST_F(ImpRetTeste, NumeroOitentaESeteDaCaixaEONumeroAlternativo) {
+  PrepararCaixaEItau();
+  Preparar("update parrec set numblo = '900000012345678' where cod = 802");
+  const bool alternativo = OpcoesReceber.RetornoNumeroAlternativo;
+  for (const bool ligado : {false, true}) {
+    SCOPED_TRACE(ligado);
+    OpcoesReceber.RetornoNumeroAlternativo = ligado;
+    // The title paid, segment T of its second record.
+    ColocarRetorno(QStringLiteral("retorno104_240.ret"),
+                   [](QList<QByteArray>& linhas) { linhas[4].replace(39, 17, "8712345678       "); });
+    TImpRet& f = Ler();
+    ASSERT_EQ(f.DBGrid1->rowCount(), 3);
+    EXPECT_EQ(Celula(f, 2, "Nosso Número"), "800000012345678");
+    EXPECT_EQ(Celula(f, 2, "Descrição da Operação"), ligado ? "" : "Não Encontrada");
+    EXPECT_EQ(f.Linhas()[2].CodParRec, ligado ? 802 : 0);
+  }
+  OpcoesReceber.RetornoNumeroAlternativo = alternativo;
 }
 
 }  // namespace

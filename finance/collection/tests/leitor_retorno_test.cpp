@@ -240,8 +240,9 @@ QString TextoLeituraRetorno(const ModeloRetorno& m, const LeituraRetorno& l) {
 // with interest and a rejected one with two reasons, and the reading
 // expected of it, written by hand from the bank's layout.
 TEST_F(RetornoDistribuido, CadaLayoutLeSeuArquivoDeReferencia) {
-  const char* const arquivos[] = {"retorno001_240", "retorno104_240", "retorno341_240", "retorno341_400",
-                                  "retorno399_400", "retorno748_400", "retorno756_400"};
+  const char* const arquivos[] = {"retorno001_240", "retorno104_240", "retorno237_400", "retorno341_240",
+                                  "retorno341_400", "retorno399_400", "retorno748_400", "retorno756_240",
+                                  "retorno756_400"};
   for (const char* nome : arquivos) {
     SCOPED_TRACE(nome);
     const LeituraRetorno l = Ler(QString::fromLatin1(nome) + QStringLiteral(".ret"));
@@ -293,20 +294,20 @@ TEST_F(RetornoDistribuido, Bradesco400) {
   EXPECT_EQ(l.cabecalho.Banco, "237");
   EXPECT_EQ(l.cabecalho.Cedente, "00000000000001234567");
   EXPECT_EQ(l.cabecalho.DatRet, "151226");
-  ASSERT_EQ(l.registros.size(), 2u);
-  const RegistroRetorno& pago = l.registros[0];
+  ASSERT_EQ(l.registros.size(), 3u);
+  const RegistroRetorno& pago = l.registros[1];
   EXPECT_EQ(pago.SerCodMov, "06");
-  EXPECT_EQ(pago.CodParRec, "701");
-  EXPECT_EQ(pago.NosNum, "00000000701");  // without its check digit
+  EXPECT_EQ(pago.CodParRec, "802");
+  EXPECT_EQ(pago.NosNum, "00000000802");  // without its check digit
   EXPECT_EQ(pago.Cgc, "");
   EXPECT_EQ(pago.DatVen, QDate(2026, 12, 10));
   EXPECT_EQ(pago.DatRec, QDate(2026, 12, 14));
   EXPECT_EQ(pago.DatLanCc, QDate(2026, 12, 15));
   EXPECT_EQ(pago.ValOri, Decimal(200));
-  EXPECT_EQ(pago.ValPag, Decimal(203));
-  EXPECT_EQ(pago.ValJur, Decimal(3));
-  EXPECT_EQ(pago.ValCus, *Decimal::LerSimples(u"2.50"));
-  const RegistroRetorno& rejeitado = l.registros[1];
+  EXPECT_EQ(pago.ValPag, *Decimal::LerSimples(u"203.50"));
+  EXPECT_EQ(pago.ValJur, *Decimal::LerSimples(u"3.50"));
+  EXPECT_EQ(pago.ValCus, *Decimal::LerSimples(u"2.10"));
+  const RegistroRetorno& rejeitado = l.registros[2];
   EXPECT_EQ(rejeitado.SerCodMov, "03");
   EXPECT_FALSE(rejeitado.DatRec.isValid());
   EXPECT_EQ(rejeitado.Obs, QStringLiteral("Nosso número inválido\nValor do título inválido\n"));

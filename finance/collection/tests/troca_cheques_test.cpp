@@ -9,6 +9,8 @@
 #include "business/tests/banco_pagar.h"
 #include "business/tests/taxas_cobranca_teste.h"
 #include "finance/collection/troca_cheques.h"
+#include "foundation/geral/dicionario.h"
+#include "foundation/ini/ini.h"
 #include "testsupport/pasta_teste.h"
 #include "testsupport/saldo_conta_teste.h"
 
@@ -139,6 +141,22 @@ TEST_F(TrocaChequesTeste, DinheiroSemContaFicaNaCarteiraEChequesNovos) {
   EXPECT_EQ(Contar("select count(*) from lancc"), 0);
   EXPECT_EQ(Texto("select codcat from chrec where cod = 6"), "3");
   EXPECT_EQ(Texto("select trim(his) from chrec where cod = 1"), "000900 0341 Bia  000000 1000");
+}
+
+// A database made when the cheque history was 15 wide goes through the
+// schema upkeep, which widens it; an exchange that brings in two new
+// cheques then stores their whole history instead of failing.
+TEST_F(TrocaChequesTeste, HistoricoLongoCabeDepoisDaConferencia) {
+  Executar("alter table chrec alter column his type character(15)");
+  IncorporarArquivosIni("Fin");
+  GravarValorIni("\\ini\\tabelas.ini", "geral", "conferido", "0");
+  ConferirTabelas("", false, nullptr, nullptr, "");
+  EscolhaTroca e = TrocaDoCheque1(std::nullopt, 0);
+  e.cheques << NovoMeioTroca{341, "20", "777-2", "000900", "Bia", Decimal(60), QDate(2026, 7, 1)}
+            << NovoMeioTroca{341, "20", "777-2", "000901", "Bia", Decimal(45), QDate(2026, 8, 1)};
+  EXPECT_EQ(TrocarCheques(e), ResultadoTroca::Feito);
+  EXPECT_EQ(NovosCheques(), "6:341:60:0: 7:341:45:0:");
+  EXPECT_EQ(Texto("select trim(his) from chrec where cod = 1"), "000900 0341 Bia  000901 0341 Bia");
 }
 
 TEST_F(TrocaChequesTeste, TrocaRepetidaPartedoQueFaltou) {

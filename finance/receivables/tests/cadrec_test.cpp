@@ -11,6 +11,7 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -124,6 +125,35 @@ TEST_F(CadRecTeste, EstadoDaParcelaPorPagEFormaDePagamento) {
     });
     Abrir();
   }
+}
+
+// The instalment grid shows the net value, the state and how each
+// instalment was settled, under their titles.
+TEST_F(CadRecTeste, GradeDeParcelasComValorLiquidoSituacaoEForma) {
+  Preparar("update parrec set vlrdif = 2.25 where cod = 103;"
+           "insert into parrec (cod, codrec, numpar, datven, vlrpag, vlrdif, pag, codforpag) values "
+           "(104, 10, '4', '2026-09-10', 10, 0, 2, 7), (105, 10, '5', '2026-09-10', 10, 0, 1, 5),"
+           "(106, 10, '6', '2026-09-10', 10, 0, 1, 6), (107, 10, '7', '2026-09-10', 10, 0, 1, 1),"
+           "(108, 10, '8', '2026-09-10', 10, -1, 1, 2), (109, 10, '9', '2026-09-10', 10, 0, 9, 4)");
+  PeloMenu([](TcadRec& f) {
+    QAbstractItemModel* m = f.gPar->model();
+    QMap<QString, int> coluna;
+    for (int c = 0; c < m->columnCount(); ++c) coluna[m->headerData(c, Qt::Horizontal).toString()] = c;
+    EXPECT_EQ(QStringList(coluna.keys()), (QStringList{"Diferença", "Forma Pgto", "Núm", "Pagamento", "Situação",
+                                                        "Valor", "Valor Líquido", "Vencimento"}));
+    QStringList linhas;
+    for (int r = 0; r < m->rowCount(); ++r) {
+      QStringList celulas;
+      for (const char* titulo : {"Núm", "Valor Líquido", "Situação", "Forma Pgto"})
+        celulas << m->index(r, coluna.value(QString::fromUtf8(titulo), -1)).data().toString().trimmed();
+      linhas << celulas.join(u'|');
+    }
+    linhas.sort();
+    EXPECT_EQ(linhas, (QStringList{"1|100,00|Não|", "2|150,50|Não|", "3|82,25|Sim|conta", "4|10,00|Adi|adiant",
+                                   "5|10,00|Sim|ter pend", "6|10,00|Sim|ter quit", "7|10,00|Sim|Ch/Cart",
+                                   "8|9,00|Sim|baixou", "9|10,00||"}));
+  });
+  Abrir();
 }
 
 TEST_F(CadRecTeste, ExportadaSoAlteraComAVendaLiberada) {

@@ -185,7 +185,7 @@ bool ConcluirVendaTef(ImpressoraCaixa& impressora, TrocaTef& troca, const CaixaC
     DadosTef dados;
     if (!ImprimirComprovantesCupomNovo(impressora, troca, codCup, e.ValCar, dados)) {
       const bool desfeita = CancelarUltimoCupom(impressora, VarianteCaixa::CaixaTef, caixa.Cod, dat);
-      ExibirMensagem(QStringLiteral("Movimento não efetuado"),
+      ExibirMensagem(QStringLiteral("Erro na autorização do cartão"),
                      desfeita ? QStringLiteral("O comprovante do cartão não foi impresso. A venda foi cancelada.")
                               : QStringLiteral("O comprovante do cartão não foi impresso. Cancele o último cupom."),
                      1, 1);

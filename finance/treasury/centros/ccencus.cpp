@@ -16,6 +16,7 @@
 #include "foundation/geral/permissoes.h"
 #include "foundation/geral/preparar_formulario.h"
 #include "foundation/geral/telas.h"
+#include "foundation/geral/tratarexcecao.h"
 #include "foundation/ini/ini.h"
 #include "foundation/mensagem.h"
 #include "foundation/sessao/sessao.h"
@@ -96,10 +97,9 @@ tcadCenCus::LeituraCentros tcadCenCus::LerCentros(const ParametrosConexao& param
       r.linhas.push_back({InteiroEm(q, i, 0), InteiroEm(q, i, 1), InteiroEm(q, i, 2) == 1});
       r.nomes << TextoEm(q, i, 3);
     }
-  } catch (const std::exception&) {
-    // An unreadable table lists nothing; the next save lists again.
-    r.linhas.clear();
-    r.nomes.clear();
+  } catch (...) {
+    r.erro = std::current_exception();
+    return r;
   }
   r.nos = ArvoreCentrosCusto(r.linhas);
   return r;
@@ -119,6 +119,13 @@ bool tcadCenCus::Listar() {
 }
 
 void tcadCenCus::AplicarArvore(const LeituraCentros& leitura) {
+  if (leitura.erro) {
+    // The tree listed before stays; the next save lists again.
+    tv->show();
+    liberado_.store(true);
+    TratarExcecao(leitura.erro);
+    return;
+  }
   tv->clear();
   std::vector<QTreeWidgetItem*> itens;
   QTreeWidgetItem* selecionado = nullptr;

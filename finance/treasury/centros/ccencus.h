@@ -6,6 +6,7 @@
 // at a time, a request made while one runs is dropped.
 #include <QThreadPool>
 #include <atomic>
+#include <exception>
 #include <vector>
 
 #include "finance/treasury/centros/arvore_centros.h"
@@ -51,6 +52,7 @@ private:
     std::vector<LinhaCentroCusto> linhas;
     QStringList nomes;
     std::vector<NoArvore> nos;
+    std::exception_ptr erro;   // a failed reading: shown, and the tree kept
   };
   static LeituraCentros LerCentros(const ParametrosConexao& parametros);
   void AplicarArvore(const LeituraCentros& leitura);

@@ -99,6 +99,17 @@ TEST_F(RelatorioPlanoContas, ResumoMensalAteONivel2ComSaldoInicial) {
   EXPECT_FALSE(texto.contains("Sala"));
 }
 
+// A user who never closed the window has no saved level: the summary then
+// prints every level, not only the first.
+TEST_F(RelatorioPlanoContas, PrimeiroResumoDeUmUsuarioNovoTemTodosOsNiveis) {
+  TRelPlaCon* f = Abrir();
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->eImpNiv->value(), 0);
+  Periodo(*f);
+  const QByteArray texto = Consultar(*f);
+  for (const char* conta : {"Despesas", "Aluguel", "Energia", "Sala"}) EXPECT_TRUE(texto.contains(conta)) << conta;
+}
+
 // The totals per bank account follow the right; the per-centre ones do not.
 TEST_F(RelatorioPlanoContas, TotalPorContaBancariaSoComODireito) {
   for (bool direito : {true, false}) {

@@ -146,6 +146,23 @@ TEST_F(ConferirTeste, ColunasAMaisFicamEColunaMaisLargaSoEhAvisada) {
   EXPECT_EQ(Colunas("cliente").value(1), "nome character(60)");
 }
 
+// A character column narrower than the dictionary declares (a database made
+// before the field was widened) is widened with its values kept; the next
+// run sends nothing more.
+TEST_F(ConferirTeste, ColunaMaisEstreitaEhAlargadaComSeusValores) {
+  conexao->ExecSQL("create table cliente (cod serial primary key, nome character(15), limite numeric, cadastro date)");
+  conexao->ExecSQL("insert into cliente (nome) values ('quinze letras!!')");
+  Dicionario(DicionarioVendas);
+  Conferir();
+  EXPECT_EQ(Colunas("cliente").value(1), "nome character(40)");
+  EXPECT_EQ(Linhas("select rtrim(nome) from cliente"), QStringList{"quinze letras!!"});
+  conexao->ExecSQL("insert into cliente (nome) values (repeat('y', 40))");
+  const QStringList esquema = Esquema();
+  GravarValorIni("\\ini\\tabelas.ini", "geral", "conferido", "0");
+  EXPECT_EQ(Conferir(), 1);
+  EXPECT_EQ(Esquema(), esquema);
+}
+
 TEST_F(ConferirTeste, CampoInteiroSobreColunaAutomaticaPerdeODefault) {
   conexao->ExecSQL("create table venda (codcli serial, num integer, primary key (codcli, num))");
   Dicionario(DicionarioVendas);

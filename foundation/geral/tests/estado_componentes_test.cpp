@@ -227,7 +227,7 @@ TEST(EstadoComponentes, DefaultsWithoutASavedValue) {
   RestaurarEstadoComponente(&grupo, std::nullopt);
   EXPECT_EQ(RestaurarEstadoComponente(&caixa, std::nullopt), EstadoRestaurado::Nada);
   EXPECT_EQ(paginas.currentIndex(), 0);
-  EXPECT_EQ(posicao.value(), 1);
+  EXPECT_EQ(posicao.value(), 9);
   EXPECT_EQ(grupo.ItemIndex(), 1);
   EXPECT_TRUE(caixa.isChecked());
 }

@@ -329,9 +329,36 @@ TEST_F(CaixaReal, BotoesDoChamadorNaoRespondemAoEnter) {
     continuouAberta = f.isVisible();
     QTest::keyClick(&f, Qt::Key_Escape);
   }, [](TfMen& f) { return f.focusWidget() != nullptr; });
-  EXPECT_EQ(ExibirMensagemBotoes("Escolha", "Qual?", 2, {5, 6}, {"Cinco", "Seis"}), 2);
+  EXPECT_EQ(ExibirMensagemBotoes("Escolha", "Qual?", 2, {5, 6}, {"Cinco", "Seis"}), kSemResposta);
   EXPECT_TRUE(continuouAberta);
 }
+
+// A question whose consent carries the result 2: leaving it with Esc or the
+// window's close button is no answer at all, never the button of result 2.
+struct CasoPerguntaDeixada {
+  const char* nome;
+  std::function<void(TfMen&)> acao;
+  int esperado;
+};
+
+class PerguntaComBotoesDoChamador : public CaixaReal, public ::testing::WithParamInterface<CasoPerguntaDeixada> {};
+
+TEST_P(PerguntaComBotoesDoChamador, SoUmBotaoDaARespostaDele) {
+  QuandoAbrir<TfMen>(GetParam().acao, [](TfMen& f) { return f.isActiveWindow(); });
+  EXPECT_EQ(ExibirMensagemBotoes("Deseja realmente exportar o caixa?", "A operação não poderá ser desfeita.", 2,
+                                 {1, 2}, {"&Não Exportar", "&Exportar"}),
+            GetParam().esperado);
+  EXPECT_EQ(CaixaAberta(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, PerguntaComBotoesDoChamador,
+    ::testing::Values(
+        CasoPerguntaDeixada{"BotaoFecharDaJanela", [](TfMen& f) { f.close(); }, kSemResposta},
+        CasoPerguntaDeixada{"Esc", [](TfMen& f) { QTest::keyClick(&f, Qt::Key_Escape); }, kSemResposta},
+        CasoPerguntaDeixada{"Exportar", [](TfMen& f) { BotoesDoChamador(f).at(1)->click(); }, 2},
+        CasoPerguntaDeixada{"NaoExportar", [](TfMen& f) { BotoesDoChamador(f).at(0)->click(); }, 1}),
+    [](const auto& info) { return std::string(info.param.nome); });
 
 TEST_F(CaixaReal, BotoesDoChamadorFechamSozinhosCom1) {
   QuandoAbrir<TfMen>([](TfMen& f) {

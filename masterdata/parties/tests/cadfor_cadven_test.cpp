@@ -16,6 +16,8 @@
 #include "foundation/geral/criar_formulario.h"
 #include "foundation/geral/novonavi.h"
 #include "foundation/ui/dbedit.h"
+#include "foundation/ui/dbgrid.h"
+#include "foundation/ui/dbgrid_modelo.h"
 #include "masterdata/parties/cadcligen.h"
 #include "masterdata/parties/cadfor.h"
 #include "masterdata/parties/cadven.h"
@@ -59,6 +61,30 @@ TEST_F(CadForTeste, DescontoPadraoEmCascata) {
   for (TDBEdit* e : {f.eDes1, f.eDes2, f.eDes3, f.eDes4}) f.p->FieldByName(e->DataField())->SetAsString("10");
   f.nav->Post();
   EXPECT_EQ(Texto("select despad::numeric(10,4)::text from forneced"), "34.3900");
+}
+
+// Every column of the list has a caption, never the field's bare name.
+TEST_F(CadForTeste, ListaComLegendaEmCadaColuna) {
+  tcadFor f;
+  f.show();
+  auto* lista = f.findChild<QAction*>("Lista1");
+  ASSERT_NE(lista, nullptr);
+  if (!f.DBGrid1->isVisible()) {
+    dialogos.EsperarMensagem("Exibindo Lista", 1);
+    lista->trigger();   // "Exibir > Lista"
+  }
+  ASSERT_TRUE(f.DBGrid1->isVisible());
+  QAbstractItemModel* m = f.DBGrid1->model();
+  ASSERT_GT(m->columnCount(), 0);
+  QStringList titulos;
+  for (int c = 0; c < m->columnCount(); ++c) {
+    const TField* campo = f.DBGrid1->Modelo()->Campo(c);
+    ASSERT_NE(campo, nullptr);
+    EXPECT_FALSE(campo->DisplayLabel.isEmpty()) << campo->FieldName().toStdString();
+    titulos << m->headerData(c, Qt::Horizontal).toString();
+  }
+  for (const char* legenda : {"Representante", "CFOP", "Desconto 1", "Desconto Padrão", "Frete", "Tipo de Pessoa"})
+    EXPECT_TRUE(titulos.contains(QString::fromUtf8(legenda))) << legenda;
 }
 
 TEST_F(CadForTeste, CopiaParaClientesComCodigoProprio) {

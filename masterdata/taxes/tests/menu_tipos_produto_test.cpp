@@ -2,7 +2,9 @@
 // The small registers a shop needs sit under "Cadastros > Outros Cadastros
 // (Tipos)" with their captions and rights: a colour, a brand and a fiscal
 // class created there are then chosen in the product register, all from the
-// main menu; a denied right keeps its register closed.
+// main menu; a denied right keeps its register closed; the product register
+// shows cost and margins only with their rights; a register's own key takes
+// letters.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -21,6 +23,7 @@
 #include "foundation/geral/novonavi.h"
 #include "foundation/geral/permissoes.h"
 #include "foundation/geral/registro_geral.h"
+#include "foundation/ui/auxiliar_campo.h"
 #include "foundation/ui/dbedit.h"
 #include "masterdata/products/movinspadmer.h"
 #include "masterdata/products/tests/banco_produtos.h"
@@ -152,6 +155,68 @@ TEST_F(MenuTiposProduto, CorMarcaEClasseFiscalCriadasEEscolhidasNoProduto) {
   produtos->trigger();
   EXPECT_EQ(Texto("select concat_ws('|', trim(mer), codmar, trim(codclafis), trim(codpad)) from mercador"),
             "Camisa|3|61|12");
+}
+
+// A register's own key takes letters as text; the code of another table
+// (the product's brand) still opens its lookup on a letter.
+TEST_F(MenuTiposProduto, ChaveDoProprioRegistroAceitaLetras) {
+  CriarPeloMenu("PadMer", "cod", "AZ", "PadMer", "Azul");
+  CriarPeloMenu("rom", "Cod", "NORTE", "Des", "Zona norte");
+  CriarPeloMenu("ClaFis", "Cod", "VEST", "ClaFis", "Vestuario");
+  EXPECT_EQ(Texto("select string_agg(x, ',') from (select trim(cod) || '=' || padmer x from padmer union all "
+                  "select trim(cod) || '=' || des from rom union all select trim(cod) || '=' || clafis from clafis) t"),
+            "AZ=Azul,NORTE=Zona norte,VEST=Vestuario");
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+  // The field aid the letter calls, recorded in place of the lookup window.
+  QStringList ajudados;
+  const AuxiliaresCampo anteriores =
+      InstalarAuxiliaresCampo({[&ajudados](QWidget* c) { ajudados << c->objectName(); }, [](QWidget*) {}});
+  QString texto = QStringLiteral("?");
+  dialogos.EsperarModal("tcadMer", [this, &texto](QWidget& w) {
+    Clicar(w, "fInsert");
+    auto* marca = w.findChild<QLineEdit*>("eCodMar");
+    EXPECT_NE(marca, nullptr);
+    if (!marca) return int(mrCancel);
+    marca->setFocus();
+    QTest::keyClick(marca, Qt::Key_A, Qt::ShiftModifier);
+    texto = marca->text();
+    Clicar(w, "fCancel");
+    return int(mrCancel);
+  });
+  QAction* produtos = janela.findChild<QAction*>("Mercadoria1");
+  ASSERT_TRUE(produtos && produtos->isVisible());
+  produtos->trigger();
+  InstalarAuxiliaresCampo(anteriores);
+  EXPECT_EQ(ajudados, QStringList{"eCodMar"});
+  EXPECT_EQ(texto, QString());   // the lookup starts with the letter; the field does not get it
+}
+
+TEST_F(MenuTiposProduto, CustoEMargemSoComSeusDireitos) {
+  for (const bool direito : {true, false}) {
+    SCOPED_TRACE(direito);
+    conexao->ExecSQL("update cadastro set valdef = $1 where lower(cad) in ('visvalcus', 'visluc')", {direito ? 1 : 0});
+    LiberarConsultasPermissao();
+    QStringList vistos;
+    dialogos.EsperarModal("tcadMer", [&vistos](QWidget& w) {
+      for (const char* nome : {"ValCus", "MarLuc", "PorLucRea"}) {
+        for (const char* prefixo : {"l", "e"}) {
+          auto* c = w.findChild<QWidget*>(QLatin1String(prefixo) + QLatin1String(nome));
+          EXPECT_NE(c, nullptr) << prefixo << nome;
+          if (c && c->isVisibleTo(&w)) vistos << QLatin1String(prefixo) + QLatin1String(nome);
+        }
+        const TField* campo = static_cast<tcadMer&>(w).p->FindField(QLatin1String(nome));
+        if (campo && campo->Visible) vistos << QLatin1String(nome);
+      }
+      return int(mrCancel);
+    });
+    QAction* produtos = janela.findChild<QAction*>("Mercadoria1");
+    ASSERT_TRUE(produtos && produtos->isVisible());
+    produtos->trigger();
+    EXPECT_EQ(vistos, direito ? QStringList({"lValCus", "eValCus", "ValCus", "lMarLuc", "eMarLuc", "MarLuc",
+                                             "lPorLucRea", "ePorLucRea", "PorLucRea"})
+                              : QStringList());
+  }
 }
 
 TEST_F(MenuTiposProduto, SemDireitoORegistroNaoAbre) {

@@ -129,4 +129,24 @@ TEST_F(EventoEPECRedeTeste, RecusadoSemEventoProcessado) {
   EXPECT_TRUE(r.NomeArquivo.isEmpty());
 }
 
+// An anonymous consumer cannot be pre-registered: the send is refused with
+// what to do, before any request leaves.
+TEST_F(EventoEPECRedeTeste, ConsumidorNaoIdentificadoRecusadoAntesDoEnvio) {
+  TInfEvento& ev = NovoEPEC();
+  ev.detEvento.dest = TDestinatario();
+  peer_.Responder(QStringLiteral("envEvento"),
+                  {RespostaEPECRede(apoio_mensagens::ChaveModelo65(), 136, QStringLiteral("Evento registrado"),
+                                    QStringLiteral("135190000000077"))});
+  QString erro;
+  try {
+    comp_.EnviarEvento(7);
+  } catch (const std::exception& e) {
+    erro = QString::fromUtf8(e.what());
+  }
+  EXPECT_TRUE(erro.contains(QStringLiteral("O EPEC da NFC-e exige o CPF/CNPJ do consumidor")))
+      << erro.toStdString();
+  EXPECT_TRUE(erro.contains(QStringLiteral("contingência off-line"))) << erro.toStdString();
+  EXPECT_TRUE(peer_.Pedidos().isEmpty());
+}
+
 }  // namespace

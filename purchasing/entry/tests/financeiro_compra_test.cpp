@@ -5,7 +5,10 @@
 // one transaction, the expenses and the allocation's amount.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "business/contas_pagar_compra.h"
+#include "foundation/db/conexao.h"
 #include "foundation/geral/permissoes.h"
 #include "foundation/geral/transacao_aberta.h"
 #include "purchasing/entry/financeiro_compra.h"
@@ -14,6 +17,7 @@
 #include "shell/chaves_permissao.h"
 #include "shell/tests/usuario_restrito_teste.h"
 #include "testsupport/dialogos_roteiro.h"
+#include "testsupport/outra_estacao.h"
 
 namespace {
 
@@ -245,4 +249,24 @@ TEST_F(FinanceiroCompra, PostagemAntigaDoEstoque) {
   EXPECT_EQ(Estoques().section(u' ', 0, 1), QStringLiteral("1:100/100 2:100/100"));
   EXPECT_EQ(Contar("select bai from pedent where cod = 20"), 0);
 }
+// Another workstation pays the purchase's instalment while this one reverses
+// the purchase's money side: the reversal waits on the instalment, then
+// refuses, and the payment, its payable and the posted purchase stay.
+TEST_F(FinanceiroCompra, EstornoEsperaOPagamentoDaOutraEstacaoERecusa) {
+  UsuarioSem({});
+  QString codigos;
+  ASSERT_TRUE(CadastrarContaPagarComCodigoPedidoEntrada("20", codigos)) << UltimaMensagemErro.toStdString();
+  std::unique_ptr<TConexao> outra = OutraConexao();
+  outra->StartTransaction();
+  outra->ExecSQL("update parpag set pag = 1, codforpag = 2, datpag = current_date where codpag = " + codigos);
+  dialogos.EsperarMensagem("Existem parcelas já pagas", 1);
+  bool estornou = true;
+  EXPECT_TRUE(ConfirmarOutraNaEspera(*outra, *OutraConexao("OBSERVADOR-usuario3"), [&] { estornou = EstornarFinanceiroCompra(20); }));
+  EXPECT_FALSE(estornou);
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(Texto("select string_agg(g.cod || ':' || g.codmov || ':' || p.pag, ' ') from pagar g join parpag p on p.codpag = g.cod"),
+            codigos + ":20:1");
+  EXPECT_EQ(Contar("select bai from pedent where cod = 20"), 1);
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMenu>
@@ -111,6 +112,19 @@ protected:
     f.p->Post();
   }
 
+  // Tab from the cost centre through the header until the item grid takes
+  // the focus; then what that starts runs.
+  static bool TabularAteAGrade(tcadCot& f) {
+    QApplication::setActiveWindow(&f);
+    if (!QTest::qWaitForWindowActive(&f)) return false;
+    f.eCodCenCus->setFocus(Qt::OtherFocusReason);
+    for (int i = 0; i < 40 && QApplication::focusWidget() && QApplication::focusWidget() != f.gIte; ++i)
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    const bool chegou = QApplication::focusWidget() == f.gIte;
+    QCoreApplication::processEvents();
+    return chegou;
+  }
+
   DialogosRoteiro dialogos;
 };
 
@@ -155,6 +169,28 @@ TEST_F(RequisicaoForm, TresTamanhosDaoTresItensEUmaFalhaGuardaOsAnteriores) {
     FecharDialogoItens();
     f.bIns->click();
     EXPECT_EQ(Texto("select string_agg(codmer || ':' || qua::float8, ' ' order by cod) from itecot"), "1:2 3:4 4:1.5 5:1");
+  });
+}
+
+// Entering the item grid of a new requisition inserts items: the header is
+// stored first (refused, and asked once, without its cost centre), then the
+// item dialog opens.
+TEST_F(RequisicaoForm, EntrarNaGradeDaRequisicaoNovaInsereItens) {
+  Abrir([this](tcadCot& f) {
+    f.nav->Insert();
+    dialogos.EsperarMensagem("Necessário informar para qual obra(centro de custo) será feita esta requisição", 1);
+    EXPECT_TRUE(TabularAteAGrade(f));
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    EXPECT_EQ(Texto("select count(*) from cot"), "0");
+    EXPECT_EQ(f.p->State(), TDataSetState::dsInsert);
+
+    f.p->FieldByName("CodCenCus")->SetAsInteger(1);
+    DialogoItens({{2, "3"}}, "4");
+    FecharDialogoItens();
+    EXPECT_TRUE(TabularAteAGrade(f));
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    EXPECT_EQ(Texto("select codcencus || ' ' || envreq from cot"), "1 0");
+    EXPECT_EQ(Texto("select string_agg(codmer || ':' || qua::float8, ' ') from itecot"), "2:3");
   });
 }
 

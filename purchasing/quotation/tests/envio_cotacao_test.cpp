@@ -32,6 +32,7 @@
 #include "purchasing/registro.h"
 #include "sales/order/itementry/registro.h"
 #include "shell/tests/janela_despachante.h"
+#include "purchasing/quotation/tests/insercao_fornecedor_teste.h"
 #include "testsupport/dialogos_roteiro.h"
 #include "testsupport/pasta_teste.h"
 #include "testsupport/rede/certificado_teste.h"
@@ -109,7 +110,7 @@ protected:
     if (!f) return nullptr;
     f->bCotar->click();
     for (int cod : fornecedores) {
-      dialogos.EsperarValor("Fornecedor:", 1, QString::number(cod));
+      EsperarFornecedorPorCodigo(dialogos, QString::number(cod));
       f->InserirFornecedor1->trigger();
     }
     TabelaMemoria& t = *f->cotacao->tFor;
@@ -119,6 +120,52 @@ protected:
       t.Post();
     }
     return f;
+  }
+
+  // As a sending to 7 and 8 left them: the form opened on the items
+  // awaiting their answers.
+  TMovCot* AguardandoRespostas() {
+    Preparar("update itecot set envcot = 1 where cod in (100, 101);"
+             "update itecot set envcot = 1, envreqcom = 1 where cod = 102;"
+             "update iteest set estatu = 0 where codmer = 2;"
+             "insert into cotger (cod, dat, hor) values (1, '2026-06-20', '09:00:00');"
+             "insert into itecotger (cod, codcotger, coditecot) values (50, 1, 100), (51, 1, 101);"
+             "insert into forcotger (codfor, coditecotger, valite) values (7, 50, 0), (7, 51, 0), (8, 50, 0), (8, 51, 0)");
+    dialogos.EsperarMensagem("Não existe itens para serem enviados aos fornecedores", 1);
+    TMovCot* f = Abrir();
+    if (!f) return nullptr;
+    EXPECT_TRUE(f->pReq->isVisible());
+    EXPECT_EQ(f->pReq->title(), QStringLiteral("Importando Cotação de Fornecedores"));
+    EXPECT_EQ(f->tcotSel->RecordCount(), 2);
+    EXPECT_TRUE(f->vImportando);
+    EXPECT_TRUE(QDir().mkpath(pasta->Arquivo(QStringLiteral("Fornecedor"))));
+    return f;
+  }
+  static QString TituloResposta(const char* fornecedor) {
+    return QStringLiteral(R"(["Cotação Loja"], ["Fornecedor: %1"], ["Produtos - Descrição", "Unidade", "Quantidade", "Valor"], )")
+        .arg(QString::fromUtf8(fornecedor));
+  }
+  static void RespostaCasa(const QString& arquivo) {
+    FazerRespostaCotacao("xlsx", arquivo,
+                         "[" + TituloResposta("Casa do Cano") +
+                             R"(["Cano", "UN", "4", 2.5], ["Luva -- rosca", "PC", "3,5", "1,80"], ["Parafuso", "UN", "9", 0.1]])");
+  }
+  static void RespostaHidro(const QString& arquivo) {
+    FazerRespostaCotacao("xls", arquivo, "[" + TituloResposta("Hidro Sul") + R"(["Luva", "PC", "3,5", 1.7], ["Cano", "UN", 4, "2,40"]])");
+  }
+  // The answer chosen in the file chooser; trecho: the one message expected.
+  void Importar(TMovCot* f, const QString& arquivo, const char* trecho) {
+    dialogos.EsperarArquivo("*.xls;*.xlsx", {arquivo}).EsperarMensagem(QString::fromUtf8(trecho), 1);
+    f->findChild<QAction*>("ImportarFornecedorCotado1")->trigger();
+  }
+  // "qua:QuaCot:ValUni1:ValUni2:DesIte:CodIteCot:Sel" of the grid's row.
+  static QString LinhaCotada(TMovCot* f, const char* mat) {
+    TabelaMemoria& t = *f->cotacao->tCot;
+    if (!t.Locate("Mat", mat)) return QString("-");
+    return QStringList{t.FieldByName("qua")->AsCurrency().TextoSimples(), t.FieldByName("QuaCot")->AsCurrency().TextoSimples(),
+                       t.FieldByName("ValUni1")->AsCurrency().TextoSimples(), t.FieldByName("ValUni2")->AsCurrency().TextoSimples(),
+                       t.FieldByName("DesIte")->AsString(), t.FieldByName("CodIteCot")->AsString(), t.FieldByName("Sel")->AsString()}
+        .join(':');
   }
 
   DialogosRoteiro dialogos;
@@ -223,42 +270,17 @@ TEST_F(EnvioCotacaoForm, SegundoEnvioFalhaSoOPrimeiroRegistrado) {
 }
 
 TEST_F(EnvioCotacaoForm, RespostasPreenchemDuasColunas) {
-  // As a sending to 7 and 8 left them: awaiting answers.
-  Preparar("update itecot set envcot = 1 where cod in (100, 101);"
-           "update itecot set envcot = 1, envreqcom = 1 where cod = 102;"
-           "update iteest set estatu = 0 where codmer = 2;"
-           "insert into cotger (cod, dat, hor) values (1, '2026-06-20', '09:00:00');"
-           "insert into itecotger (cod, codcotger, coditecot) values (50, 1, 100), (51, 1, 101);"
-           "insert into forcotger (codfor, coditecotger, valite) values (7, 50, 0), (7, 51, 0), (8, 50, 0), (8, 51, 0)");
-  dialogos.EsperarMensagem("Não existe itens para serem enviados aos fornecedores", 1);
-  TMovCot* f = Abrir();
+  TMovCot* f = AguardandoRespostas();
   ASSERT_TRUE(f);
-  EXPECT_TRUE(f->pReq->isVisible());
-  EXPECT_EQ(f->pReq->title(), QStringLiteral("Importando Cotação de Fornecedores"));
-  EXPECT_EQ(f->tcotSel->RecordCount(), 2);
-  EXPECT_TRUE(f->vImportando);
-
-  ASSERT_TRUE(QDir().mkpath(pasta->Arquivo(QStringLiteral("Fornecedor"))));
   const QString casa = pasta->Arquivo(QStringLiteral("Fornecedor/Cotacao_Casa.xlsx"));
   const QString hidro = pasta->Arquivo(QStringLiteral("Fornecedor/Cotacao_Hidro.xls"));
-  const QString titulo = QStringLiteral(R"(["Cotação Loja"], ["Fornecedor: %1"], ["Produtos - Descrição", "Unidade", "Quantidade", "Valor"], )");
-  FazerRespostaCotacao("xlsx", casa,
-                       "[" + titulo.arg("Casa do Cano") +
-                           R"(["Cano", "UN", "4", 2.5], ["Luva -- rosca", "PC", "3,5", "1,80"], ["Parafuso", "UN", "9", 0.1]])");
-  FazerRespostaCotacao("xls", hidro, "[" + titulo.arg("Hidro Sul") + R"(["Luva", "PC", "3,5", 1.7], ["Cano", "UN", 4, "2,40"]])");
-  dialogos.EsperarArquivo("*.xls;*.xlsx", {casa}).EsperarMensagem("Cotação importada", 1);
-  f->findChild<QAction*>("ImportarFornecedorCotado1")->trigger();
-  dialogos.EsperarArquivo("*.xls;*.xlsx", {hidro}).EsperarMensagem("Cotação importada", 1);
-  f->findChild<QAction*>("ImportarFornecedorCotado1")->trigger();
+  RespostaCasa(casa);
+  RespostaHidro(hidro);
+  Importar(f, casa, "Cotação importada");
+  Importar(f, hidro, "Cotação importada");
 
   TabelaMemoria& t = *f->cotacao->tCot;
-  auto linha = [&t](const char* mat) {
-    if (!t.Locate("Mat", mat)) return QString("-");
-    return QStringList{t.FieldByName("qua")->AsCurrency().TextoSimples(), t.FieldByName("QuaCot")->AsCurrency().TextoSimples(),
-                       t.FieldByName("ValUni1")->AsCurrency().TextoSimples(), t.FieldByName("ValUni2")->AsCurrency().TextoSimples(),
-                       t.FieldByName("DesIte")->AsString(), t.FieldByName("CodIteCot")->AsString(), t.FieldByName("Sel")->AsString()}
-        .join(':');
-  };
+  auto linha = [f](const char* mat) { return LinhaCotada(f, mat); };
   EXPECT_EQ(t.RecordCount(), 2);
   EXPECT_EQ(linha("Cano"), "4:4:2.5:2.4::100:True");
   EXPECT_EQ(linha("Luva"), "3.5:3.5:1.8:1.7:rosca:101:True");
@@ -273,12 +295,37 @@ TEST_F(EnvioCotacaoForm, RespostasPreenchemDuasColunas) {
             "1:2026-06-01 2:2026-06-01 3:-");
 
   // The same supplier answering again: the prices recorded first stay.
-  FazerRespostaCotacao("xlsx", casa, "[" + titulo.arg("Casa do Cano") + R"(["Cano", "UN", "4", 9.99]])");
-  dialogos.EsperarArquivo("*.xls;*.xlsx", {casa}).EsperarMensagem("Cotação importada", 1);
-  f->findChild<QAction*>("ImportarFornecedorCotado1")->trigger();
+  FazerRespostaCotacao("xlsx", casa, "[" + TituloResposta("Casa do Cano") + R"(["Cano", "UN", "4", 9.99]])");
+  Importar(f, casa, "Cotação importada");
   EXPECT_EQ(linha("Cano"), "4:4:2.5:2.4::100:True");
   EXPECT_EQ(Texto("select valite::float8::text from forcotger where codfor = 7 and coditecotger = 50"), "2.5");
   EXPECT_EQ(f->cotacao->tFor->RecordCount(), 2);
+}
+
+// The database refuses to record the second supplier's prices: only the
+// error is shown, and the grid, its suppliers, the recorded prices and the
+// list of imported files stay as the first answer left them.
+TEST_F(EnvioCotacaoForm, RespostaRecusadaPeloBancoNaoMudaAGrade) {
+  TMovCot* f = AguardandoRespostas();
+  ASSERT_TRUE(f);
+  const QString casa = pasta->Arquivo(QStringLiteral("Fornecedor/Cotacao_Casa.xlsx"));
+  const QString hidro = pasta->Arquivo(QStringLiteral("Fornecedor/Cotacao_Hidro.xls"));
+  RespostaCasa(casa);
+  RespostaHidro(hidro);
+  Importar(f, casa, "Cotação importada");
+  Executar("create function recusa_preco() returns trigger language plpgsql as $$ begin "
+           "if new.codfor = 8 then raise exception 'preço recusado'; end if; return new; end $$");
+  Executar("create trigger recusa_preco before update on forcotger for each row execute function recusa_preco()");
+  Importar(f, hidro, "preço recusado");
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(f->cotacao->tCot->RecordCount(), 2);
+  EXPECT_EQ(LinhaCotada(f, "Cano"), "4:4:2.5:0::100:True");
+  EXPECT_EQ(LinhaCotada(f, "Luva"), "3.5:3.5:1.8:0:rosca:101:True");
+  EXPECT_EQ(f->cotacao->tFor->RecordCount(), 1);
+  EXPECT_EQ(f->eArq->text(), casa + ";");
+  EXPECT_EQ(Texto("select string_agg(codfor || '/' || coditecotger || '=' || valite::float8, ' ' order by codfor, coditecotger) "
+                  "from forcotger"),
+            "7/50=2.5 7/51=1.8 8/50=0 8/51=0");
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ protected:
     int cod = 10;
     for (const QString& nome : nomes) {
       Executar(QStringLiteral("insert into forneced (cod, fan) values (%1, '%2')").arg(cod).arg(nome));
-      dialogos.EsperarValor("Fornecedor:", 1, QString::number(cod++));
+      EsperarFornecedorPorCodigo(dialogos, QString::number(cod++));
       f.InserirFornecedor1->trigger();
     }
   }

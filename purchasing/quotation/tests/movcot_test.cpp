@@ -16,10 +16,13 @@
 
 #include "business/tests/banco_vendas.h"
 #include "foundation/db/tabela_memoria.h"
+#include "foundation/geral/auxiliar_campo_padrao.h"
+#include "foundation/geral/dicionario.h"
 #include "foundation/geral/permissoes.h"
 #include "foundation/relogio.h"
 #include "foundation/sessao/sessao.h"
 #include "foundation/texto/numeros.h"
+#include "foundation/ui/auxiliar_campo.h"
 #include "foundation/ui/datasource.h"
 #include "foundation/ui/dbgrid.h"
 #include "foundation/ui/dbgrid_marcas.h"
@@ -36,6 +39,7 @@
 #include "shell/chaves_permissao.h"
 #include "shell/menu_principal.h"
 #include "shell/tests/janela_despachante.h"
+#include "purchasing/quotation/tests/insercao_fornecedor_teste.h"
 #include "testsupport/dialogos_roteiro.h"
 #include "testsupport/menu_teste.h"
 
@@ -49,6 +53,10 @@ protected:
     if (!FormularioRegistrado(QStringLiteral("TMovCot"))) RegistrarComprasFormularios();
     if (!FormularioRegistrado(QStringLiteral("TmovInsPro"))) RegistrarFormulariosEntradaItens();
     Relogio::DefinirAgora([] { return QDateTime(QDate(2026, 6, 30), QTime(10, 0)); });
+    // As start-up installs them: a letter in a lookup field opens its lookup
+    // over the dictionary start-up assembles.
+    auxiliaresAntes_ = InstalarAuxiliaresCampo({AbrirAuxiliarCampoPadrao, PreencherDataAtualPadrao});
+    IncorporarArquivosIni("Fin,Ven");
     MontarJanela();
     CriarMenuPrincipal(janela);
     // User 5 logged in over the catalogue a fresh installation seeds, where
@@ -62,6 +70,7 @@ protected:
     Conceder(QStringLiteral("MovCot.ValTetPerCot"), true);
   }
   void TearDown() override {
+    InstalarAuxiliaresCampo(auxiliaresAntes_);
     DesmontarJanela();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ControlarAcesso = false;
@@ -123,6 +132,7 @@ protected:
   }
 
   DialogosRoteiro dialogos;
+  AuxiliaresCampo auxiliaresAntes_;
 };
 
 TEST_F(CotacaoForm, SemItensAbertosAvisa) {
@@ -229,10 +239,13 @@ TEST_F(CotacaoForm, FornecedoresEPrecoPeloDialogo) {
   // An edited item can be ordered.
   EXPECT_TRUE(f->bGerOrdCom->isEnabled());
 
-  // A supplier added by hand takes the lowest unit prices.
-  Preparar("insert into forneced (cod, fan) values (8, 'Hidro Sul')");
-  dialogos.EsperarValor("Fornecedor:", 1, "8");
+  // A supplier added by hand, found by its name, takes the lowest unit prices.
+  Preparar("insert into forneced (cod, raz, fan) values (8, 'Hidro Sul', 'Hidro Sul')");
+  EsperarFornecedorPorNome(dialogos, "Hidro Sul");
   f->InserirFornecedor1->trigger();
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  ASSERT_TRUE(f->cotacao->tFor->Locate("CodFor", 8));
+  EXPECT_EQ(f->cotacao->tFor->FieldByName("For")->AsString(), "Hidro Sul");
   ASSERT_TRUE(t.Locate("Mat", "Cano"));
   EXPECT_EQ(t.FieldByName("ValUni2")->AsCurrency(), Decimal::DeBruto(25000));
   // Removing the first moves the second's prices into the first column.
@@ -252,18 +265,24 @@ TEST_F(CotacaoForm, FornecedorDeOutraRegiaoRecusadoComAviso) {
   Preparar("alter table cencus add column codcid integer;"
            "insert into cidade (cod, cid, uf, codreg) values (1, 'Curitiba', 'PR', 1), (2, 'Recife', 'PE', 2);"
            "update cencus set codcid = 1; update forneced set codcid = 1;"
-           "insert into forneced (cod, fan, codcid) values (9, 'Longe', 2), (8, 'Perto', 1)");
+           "insert into forneced (cod, raz, fan, codcid) values (9, 'Longe', 'Longe', 2), (8, 'Perto', 'Perto', 1)");
   dialogos.EsperarModal("MovCotEscolha", [](QWidget&) { return int(mrCancel); });
   TMovCot* f = Abrir();
   ASSERT_TRUE(f);
   f->bCotar->click();
   ASSERT_EQ(f->cotacao->tFor->RecordCount(), 1);
-  dialogos.EsperarValor("Fornecedor:", 1, "9").EsperarMensagem("Entre Centro de Custo e Fornecedor. Verificar os cadastros", 1);
+  EsperarFornecedorPorNome(dialogos, "Longe");
+  dialogos.EsperarMensagem("Entre Centro de Custo e Fornecedor. Verificar os cadastros", 1);
   f->InserirFornecedor1->trigger();
   EXPECT_EQ(dialogos.Pendentes(), 0u);
   EXPECT_EQ(f->cotacao->tFor->RecordCount(), 1);
-  dialogos.EsperarValor("Fornecedor:", 1, "8");
+  EsperarFornecedorPorNome(dialogos, "Perto");
   f->InserirFornecedor2->trigger();
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(f->cotacao->tFor->RecordCount(), 2);
+  // Left without "Inserir": nothing is added.
+  dialogos.EsperarModal("fInsFor", [](QWidget&) { return int(mrCancel); });
+  f->InserirFornecedor1->trigger();
   EXPECT_EQ(f->cotacao->tFor->RecordCount(), 2);
 }
 

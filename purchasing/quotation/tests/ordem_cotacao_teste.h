@@ -30,6 +30,7 @@
 #include "shell/catalogo_permissoes.h"
 #include "shell/chaves_permissao.h"
 #include "shell/tests/janela_despachante.h"
+#include "purchasing/quotation/tests/insercao_fornecedor_teste.h"
 #include "testsupport/dialogos_roteiro.h"
 
 namespace {
@@ -155,7 +156,7 @@ protected:
     if (!f) return nullptr;
     f->bCotar->click();
     for (const char* codigo : {"7", "8", "9"}) {
-      dialogos.EsperarValor("Fornecedor:", 1, codigo);
+      EsperarFornecedorPorCodigo(dialogos, codigo);
       f->InserirFornecedor1->trigger();
     }
     const char* const precos[3][2] = {{"100", "50"}, {"110", "60"}, {"120", "70"}};

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "foundation/db/dataset.h"
+#include "reports/engine/paginas.h"
 #include "reports/engine/tests/motor_falso.h"
 #include "testsupport/pasta_teste.h"
 #include "testsupport/saida_gravada.h"
@@ -70,6 +71,47 @@ TEST_F(DesenhoTexto, CaracteresNaGradeDePassoFixoEFaixasNasLinhasPares) {
   EXPECT_EQ(c.y, Arred(h - 2));
   EXPECT_EQ(c.x, Arred(l * 2 * 0.83));
   EXPECT_EQ(texto.ColunaSeguinteTexto, 5);
+}
+
+// The preview's pages keep what is drawn on them: a long line is kept at
+// once and still puts every character on its column of the grid (within
+// the pixel the page rounds to), at 8 and at 12 points.
+class MotorPrevia : public MotorFalso {
+public:
+  QPainter* Pintor() override { return paginas.Aberta() ? &paginas.Pintor() : nullptr; }
+  PaginasRel paginas;
+};
+
+TEST(DesenhoTextoPrevia, LinhaLongaCadaCaractereNaSuaColuna) {
+  const QString linha = QStringLiteral("Necessidade de Compras 1.234,5600 ------------------------------- Fim");
+  struct Caso { int tamanho; double fator; };
+  for (const Caso& c : {Caso{8, 0.83}, Caso{12, 0.96}}) {
+    SCOPED_TRACE(c.tamanho);
+    MotorPrevia motor;
+    motor.visualizando = true;
+    motor.paginas.Iniciar(QSize(1200, 1600), QFont(QStringLiteral("Courier New"), c.tamanho));
+    ImpressaoDireta texto{motor};
+    texto.IniciaImpressaoDireta(c.tamanho, 0);
+    texto.AlturaUtilPagina = 100000;
+    texto.LinhaAtualTexto = 1;
+    texto.ImprimeTexto(7, 1, linha);
+    texto.ImprimeTexto(3, 2, QStringLiteral("Total"));
+    motor.paginas.Concluir();
+    const QStringList pagina = SaidasGravadas::Ler(motor.paginas.Paginas().at(0));
+    // The page's white, the line, the band of the even row, the next line.
+    ASSERT_EQ(pagina.size(), 4) << pagina.join(u'\n').toStdString();
+    const double l = texto.LarguraCaractereTexto;
+    const TextoGravado t = LerTexto(pagina[1]);
+    EXPECT_EQ(t.texto, linha);
+    const QStringList xs = t.xs.split(u',');
+    ASSERT_EQ(xs.size(), linha.size());
+    for (int i = 0; i < xs.size(); ++i) EXPECT_NEAR(xs[i].toInt(), l * (6 + i) * c.fator, 1.0) << i;
+    EXPECT_EQ(pagina[2].section(u' ', 0, 0), QStringLiteral("retangulo"));
+    const TextoGravado total = LerTexto(pagina[3]);
+    EXPECT_EQ(total.texto, QStringLiteral("Total"));
+    EXPECT_EQ(total.x, Arred(l * 2 * c.fator));
+    EXPECT_EQ(total.y, Arred(texto.PosicaoYTexto));
+  }
 }
 
 TEST_F(DesenhoTexto, PaginaCheiaPelaAlturaUtil) {

@@ -146,6 +146,8 @@ void TmovInsPro::CriarComponentes() {
     eCodMer_n1->Latencia = 120;
     b.Fim();
     pCon = b.Banda();
+    // Only the sets mode shows it; shown, it fills the quantities from the sets.
+    pCon->hide();
   }
   {
     BandaInsPro b(this, "pDadPro", 26);

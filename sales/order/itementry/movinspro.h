@@ -157,6 +157,13 @@ private:
   void TeclaPrevia(int& tecla, Qt::KeyboardModifiers estado);
   void TeclaProduto(int tecla);
   bool ChecarSomenteLeitura(int tecla);
+  // The next (or previous) control a person can type into: read-only edits
+  // and the controls of a band switched off are passed over.
+  void FocarDigitavel(bool proximo);
+  // Without the size grid's band the person sees one quantity, "Qtde.:":
+  // it is the quantity of every variant of the grid.
+  void QuantidadeMostradaNaGrade();
+  bool GradeTemQuantidade() const;
   bool LiberarDescontoItem(const Decimal& percentual);
 
   std::optional<VarianteItem> merAtual_;

@@ -54,8 +54,10 @@ bool TmovInsPro::Confirmar() {
     if (foco) foco->setFocus();
     falhou = true;
   };
+  QuantidadeMostradaNaGrade();
   const QTableWidgetItem* codigo = sgQua->item(0, 0);
-  if (!codigo || codigo->text().trimmed().isEmpty())
+  const bool semProduto = !codigo || codigo->text().trimmed().isEmpty();
+  if (semProduto)
     falha(QStringLiteral("Produto não encontrado"), QStringLiteral("Favor verificar referência, tamanho e cor"), eCodMer);
   if (!eValCus->text().trimmed().isEmpty() && !NumeroValidoConfirmar(eValCus->text()))
     falha(QStringLiteral("Valor Incorreto"), QStringLiteral("Favor Redigitar Valor de Custo"), eValCus);
@@ -71,6 +73,10 @@ bool TmovInsPro::Confirmar() {
   }
   if (!pQuaTam->isEnabled() && !QuantidadeItemAceita(eQua->text()))
     falha(QStringLiteral("Valor Incorreto"), QStringLiteral("Favor Redigitar a Quantidade"), eQua);
+  // A size grid without any quantity would add nothing: said here, where
+  // the quantities can still be typed.
+  if (pQuaTam->isEnabled() && !semProduto && !GradeTemQuantidade())
+    falha(QStringLiteral("Valor Incorreto"), QStringLiteral("Favor Redigitar a Quantidade"), sgQua);
   const Decimal desconto = ConverterMoeda(eValTotDes->text());
   if (TipMov == QLatin1String("CadPedSai") && desconto > Decimal::DeBruto(10)) {
     const Decimal percentual = PercentualDescontoItem(desconto, ConverterMoeda(eValVenAtu->text()));
@@ -83,6 +89,25 @@ bool TmovInsPro::Confirmar() {
   if (falhou) return false;
   FecharComResultado(*this, mrOk);
   return true;
+}
+
+void TmovInsPro::QuantidadeMostradaNaGrade() {
+  if (pQuaTam->isEnabled()) return;
+  const QString quantidade = eQua->text().trimmed();
+  for (int c = 0; c < sgQua->columnCount(); ++c) {
+    QTableWidgetItem* codigo = sgQua->item(0, c);
+    QTableWidgetItem* qua = sgQua->item(2, c);
+    if (codigo && qua && !codigo->text().trimmed().isEmpty()) qua->setText(quantidade);
+  }
+}
+
+bool TmovInsPro::GradeTemQuantidade() const {
+  for (int c = 0; c < sgQua->columnCount(); ++c) {
+    const QTableWidgetItem* codigo = sgQua->item(0, c);
+    const QTableWidgetItem* qua = sgQua->item(2, c);
+    if (codigo && qua && !codigo->text().trimmed().isEmpty() && ConverterMoeda(qua->text()) > Decimal()) return true;
+  }
+  return false;
 }
 
 bool TmovInsPro::LiberarDescontoItem(const Decimal& percentual) {

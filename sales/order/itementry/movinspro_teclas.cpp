@@ -1,6 +1,7 @@
 // The keys of the item dialog: the Enter chain, arrows, F3, the read-only
 // codes while altering and the product shortcut keys.
 #include <QApplication>
+#include <QCheckBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -67,7 +68,7 @@ void TmovInsPro::TeclaPrevia(int& tecla, Qt::KeyboardModifiers estado) {
     }
     if (foco == sgQua) {
       if (sgQua->currentColumn() < sgQua->columnCount() - 1) sgQua->setCurrentCell(2, sgQua->currentColumn() + 1);
-      else FocarVizinho(*this, true);
+      else FocarDigitavel(true);
       tecla = 0;
       return;
     }
@@ -83,7 +84,7 @@ void TmovInsPro::TeclaPrevia(int& tecla, Qt::KeyboardModifiers estado) {
     }
     if (qobject_cast<QLineEdit*>(foco)) {
       tecla = 0;
-      FocarVizinho(*this, true);
+      FocarDigitavel(true);
     }
     return;
   }
@@ -103,12 +104,12 @@ void TmovInsPro::TeclaPrevia(int& tecla, Qt::KeyboardModifiers estado) {
   }
   if (tecla == Qt::Key_Up && qobject_cast<QLineEdit*>(foco)) {
     tecla = 0;
-    FocarVizinho(*this, false);
+    FocarDigitavel(false);
     return;
   }
   if (tecla == Qt::Key_Down && qobject_cast<QLineEdit*>(foco)) {
     tecla = 0;
-    FocarVizinho(*this, true);
+    FocarDigitavel(true);
     return;
   }
   if ((estado & Qt::ShiftModifier) && tecla != Qt::Key_Shift && !StrTecInsPro.isEmpty()) TeclaProduto(tecla);
@@ -116,6 +117,21 @@ void TmovInsPro::TeclaPrevia(int& tecla, Qt::KeyboardModifiers estado) {
   if (foco == eQua && (tecla == Qt::Key_J)) {
     tecla = 0;
     vLimparTecla = true;
+  }
+}
+
+void TmovInsPro::FocarDigitavel(bool proximo) {
+  // "Manual:" is a setting ticked before the reader is passed, not a field
+  // of the item.
+  const auto digitavel = [this](const QWidget* w) {
+    const auto* e = qobject_cast<const QLineEdit*>(w);
+    const QWidget* banda = w->parentWidget();
+    return w != cbAlt && !(e && e->isReadOnly()) && !(banda && banda->height() <= 1);
+  };
+  QWidget* primeiro = FocarVizinho(*this, proximo);
+  for (QWidget* w = primeiro; w && !digitavel(w);) {
+    w = FocarVizinho(*this, proximo);
+    if (w == primeiro) break;   // nothing else takes typing
   }
 }
 

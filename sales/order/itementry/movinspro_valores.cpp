@@ -26,7 +26,7 @@ void TmovInsPro::LigarEventos() {
   connect(eCodMer, &QLineEdit::returnPressed, this, [this] {
     if (eCodMer->text().trimmed().isEmpty()) return;
     BuscarProduto();
-    if (isVisible() && ModalResult() == mrNone) FocarVizinho(*this, true);
+    if (isVisible() && ModalResult() == mrNone) FocarDigitavel(true);
   });
   connect(eCodMer, &QLineEdit::editingFinished, this, [this] {
     if (eCodMer->text() != referenciaBuscada_ || vLocalizar) BuscarProduto();

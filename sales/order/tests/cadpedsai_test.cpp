@@ -416,8 +416,8 @@ TEST_F(FormVenda, DialogoDoItemRecebeAsSecoesDeDespesa) {
   SecoesDespesaAdicional = anterior;
 }
 
-// At the counter the order ticket finds its first sale, also one outside
-// the sales loaded; without the counter option there is no such search.
+// At the counter the order ticket finds its first sale; an unknown ticket
+// leaves the sale shown; without the counter option there is no such search.
 TEST_F(FormVenda, ComandaDoBalcaoPosicionaNaPrimeiraVenda) {
   Exec("insert into pedsai (cod, dat, codcli, codven, codcat, valbru, valliq, valcom, pordesvis, bai, codcom, vencon, "
        "nummes) values (11, '2026-05-04', 1, 1, 1, 0, 0, 0, 0, 0, 0, 1, '12'), "
