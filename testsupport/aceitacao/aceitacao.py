@@ -18,6 +18,7 @@ screen and the accessibility path that was looked for.
 import contextlib
 import ctypes
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -84,10 +85,29 @@ def mostrando(no):
         return False
 
 
+def visivel(no):
+    """Shown by the program, even where it does not fit the area that holds it (the accessibility layer
+    does not count such a window as showing)."""
+    try:
+        estado = no.getState()
+        return estado.contains(pyatspi.STATE_VISIBLE) or estado.contains(pyatspi.STATE_SHOWING)
+    except Exception:
+        return False
+
+
 def extensao(no):
     """(x, y, largura, altura) on the screen."""
     e = no.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     return (e.x, e.y, e.width, e.height)
+
+
+def chave(no):
+    """What tells windows apart across reads: the accessibility layer hands a new object for the same
+    window at each read, so windows are compared by role, caption and place on the screen."""
+    try:
+        return (papel(no), nome(no), extensao(no))
+    except Exception:  # gone meanwhile
+        return None
 
 
 def descricao(no):
@@ -98,12 +118,19 @@ def sem_mnemonico(texto):
     return texto.replace("&", "")
 
 
-def percorrer(raiz, so_visiveis=True):
-    """Every node under `raiz` (depth first), skipping hidden branches."""
+# Nodes whose children are rows and cells, not controls: walking them costs a call per cell.
+PAPEIS_DE_ITENS = ("table", "tree table", "tree", "list")
+
+
+def percorrer(raiz, so_visiveis=True, itens=True):
+    """Every node under `raiz` (depth first), skipping hidden branches (and, without `itens`, the rows
+    and cells of tables, trees and lists)."""
     pilha = [raiz]
     while pilha:
         no = pilha.pop()
         yield no
+        if not itens and no is not raiz and papel(no) in PAPEIS_DE_ITENS:
+            continue
         for f in reversed(filhos(no)):
             if not so_visiveis or mostrando(f):
                 pilha.append(f)
@@ -195,6 +222,33 @@ def pedir_fechamento_x(titulo):
         return False
     finally:
         x.XCloseDisplay(d)
+
+
+_teclado = {}
+
+
+def codigo_de_tecla(nome_tecla):
+    """The display's key code of an X key name ('Shift_L', 'Tab'), asked of the display itself."""
+    if nome_tecla not in _teclado:
+        x = ctypes.cdll.LoadLibrary("libX11.so.6")
+        x.XOpenDisplay.restype = ctypes.c_void_p
+        x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        x.XStringToKeysym.restype = ctypes.c_ulong
+        x.XStringToKeysym.argtypes = [ctypes.c_char_p]
+        x.XKeysymToKeycode.restype = ctypes.c_ubyte
+        x.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+        x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        d = x.XOpenDisplay(None)
+        if not d:
+            raise Falha("o display não abriu")
+        try:
+            codigo = x.XKeysymToKeycode(d, x.XStringToKeysym(nome_tecla.encode()))
+        finally:
+            x.XCloseDisplay(d)
+        if not codigo:
+            raise Falha("tecla desconhecida: %r" % nome_tecla)
+        _teclado[nome_tecla] = codigo
+    return _teclado[nome_tecla]
 
 
 # --- the session ------------------------------------------------------------
@@ -394,16 +448,28 @@ class Sessao:
     def internas(self):
         """The windows inside the main window (children of its MDI area, a layered pane)."""
         principal = self.principal(0)
-        if not principal:
-            return []
-        return [f for area in percorrer(principal) if papel(area) == "layered pane"
-                for f in filhos(area) if mostrando(f)]
+        return [f for area in self.areas_internas(principal) for f in filhos(area) if visivel(f)]
+
+    def areas_internas(self, principal):
+        """The main window's MDI areas, found without walking into the windows they hold."""
+        areas, pilha = [], [principal] if principal else []
+        while pilha:
+            no = pilha.pop()
+            for f in filhos(no):
+                if papel(f) == "layered pane":
+                    areas.append(f)
+                elif papel(f) not in ("menu bar", "menu") and mostrando(f):
+                    pilha.append(f)
+        return areas
+
+    def barra_de_menu(self, principal):
+        return next((f for f in filhos(principal) if papel(f) == "menu bar"), None)
 
     def principal(self, tempo=10.0):
         """The main window: the top-level window holding the main menu bar."""
         def procurar():
             for j in self.janelas():
-                if any(papel(f) == "menu bar" for f in filhos(j)):
+                if self.barra_de_menu(j) is not None:
                     return j
             return None
         return procurar() if tempo == 0 else esperar(procurar, "a janela principal com o menu", tempo)
@@ -413,17 +479,18 @@ class Sessao:
         self.procurando("%s %r" % ("/".join(papeis) if papeis else "controle", legenda))
         return esperar(lambda: achar(raiz, legenda, papeis), "%s em %s" % (legenda, descricao(raiz)), tempo)
 
+    def mensagem_aberta(self, trecho):
+        """The message box on the screen whose heading or text holds `trecho`, or None (no wait)."""
+        self.exigir_vivo("esperando a mensagem %r" % trecho)
+        for j in reversed(self.janelas()):
+            if achar(j, trecho, papeis=("label",), contem=True):
+                return j
+        return None
+
     def mensagem(self, trecho, tempo=10.0):
         """The message box whose heading or text holds `trecho`."""
         self.procurando("mensagem com %r" % trecho)
-
-        def procurar():
-            self.exigir_vivo("esperando a mensagem %r" % trecho)
-            for j in reversed(self.janelas()):
-                if achar(j, trecho, papeis=("label",), contem=True):
-                    return j
-            return None
-        return esperar(procurar, "mensagem com %r" % trecho, tempo)
+        return esperar(lambda: self.mensagem_aberta(trecho), "mensagem com %r" % trecho, tempo)
 
     def responder(self, trecho, botao="OK", tempo=10.0):
         """Answers the message box that holds `trecho` by pressing `botao`."""
@@ -432,7 +499,7 @@ class Sessao:
         for _ in range(3):  # a box still laying itself out may miss the first click
             self.clicar(alvo)
             with contextlib.suppress(Falha):
-                esperar(lambda: not mostrando(caixa) or caixa not in self.janelas(), "a mensagem %r fechar" % trecho, 3)
+                esperar(lambda: self.fechada(caixa), "a mensagem %r fechar" % trecho, 3, 0.02)
                 return
         raise Falha("a mensagem %r não fechou com %r" % (trecho, botao))
 
@@ -469,8 +536,24 @@ class Sessao:
         manager the keyboard follows the pointer: given a window, the pointer rests on it first."""
         if janela is not None:
             self.apontar(janela)
-        rawinput.keyCombo(nome_tecla) if nome_tecla.startswith("<") else rawinput.pressKey(nome_tecla)
+        self.teclas(nome_tecla)
         time.sleep(0.1)
+
+    def teclas(self, *nomes):
+        """Keys pressed one after another with no pause between them, into whatever has the keyboard
+        focus: the program takes them in order.  Wait on what they do, not on time."""
+        gerar = pyatspi.Registry.generateKeyboardEvent
+        for n in nomes:
+            modificadores, tecla = re.findall(r"<([^>]+)>", n), n[n.rfind(">") + 1:]
+            codigos = [codigo_de_tecla(m + "_L") for m in modificadores]
+            for c in codigos:
+                gerar(c, None, pyatspi.KEY_PRESS)
+            if codigos:
+                gerar(codigo_de_tecla(tecla), None, pyatspi.KEY_PRESSRELEASE)
+            else:
+                gerar(rawinput.keyNameToKeySym(tecla), None, pyatspi.KEY_SYM)
+            for c in reversed(codigos):
+                gerar(c, None, pyatspi.KEY_RELEASE)
 
     def apontar(self, no):
         """Moves the pointer onto the node, near its top-left corner, without clicking."""
@@ -487,32 +570,59 @@ class Sessao:
         return campo
 
     def interna(self, janela):
-        with contextlib.suppress(Exception):
-            return papel(janela.parent) == "layered pane"
-        return False
+        """Whether the window lies inside the main window (its node's parent is not always published)."""
+        k = chave(janela)
+        return k is not None and k in {chave(f) for f in self.internas()}
+
+    def abertas(self):
+        """The visible top-level windows but the main window, and the windows inside the main window."""
+        principal = chave(self.principal(0))
+        return [j for j in self.janelas() if chave(j) != principal] + self.internas()
 
     def fechada(self, janela):
-        if self.interna(janela):
-            return janela not in self.internas()
-        return not mostrando(janela) or janela not in self.janelas()
+        """Whether the window is gone: hidden, destroyed, or no longer among the open windows."""
+        if not visivel(janela):
+            return True
+        k = chave(janela)
+        return k is None or k not in {chave(j) for j in self.abertas()}
 
-    def fechar(self, janela, escape=True, tempo=3.0):
-        """Closes a window as a user does: Escape first (when `escape`), then its close button (the
-        title-bar button of a window inside the main window; for a top-level window, the close request
-        a window manager's button sends).  Returns how it closed, None when it did not."""
+    def fechar(self, janela, escape=True, tempo=3.0, botao_primeiro=False):
+        """Closes a window as a user does: Escape (when `escape`) and its close button (the title-bar
+        button of a window inside the main window; for a top-level window, the close request a window
+        manager's button sends), Escape first unless `botao_primeiro`.  Returns how it closed, None when
+        it did not."""
         titulo = nome(janela)
         tentativas = [("Escape", lambda: self.tecla("Escape", janela))] if escape else []
         if self.interna(janela):
-            x, y, w, h = extensao(janela)
-            tentativas.append(("botão fechar", lambda: (rawinput.click(x + w - 12, y + 12), time.sleep(0.1))))
+            botao = ("botão fechar", lambda: self.clicar_fechar_interna(janela))
         else:
-            tentativas.append(("botão fechar", lambda: pedir_fechamento_x(titulo)))
+            botao = ("botão fechar", lambda: pedir_fechamento_x(titulo))
+        tentativas.insert(0 if botao_primeiro else len(tentativas), botao)
         for como, acao in tentativas:
             acao()
             with contextlib.suppress(Falha):
-                esperar(lambda: self.fechada(janela), "fechar %r" % titulo, tempo)
+                esperar(lambda: self.fechada(janela), "fechar %r" % titulo, tempo, 0.02)
                 return como
         return None
+
+    def clicar_fechar_interna(self, janela):
+        """The close button of a window inside the main window: at the right of its title bar, or, for a
+        window that fills the main window's area (maximised), at the right end of the main menu bar.
+        Those buttons press what the pointer hovers, and take a press and release that come together as
+        no click: the pointer rests on the button first, and it is held a moment, as a hand does."""
+        principal = self.principal(0)
+        areas = self.areas_internas(principal)
+        if areas and extensao(janela) == extensao(areas[0]):
+            bx, by, bw, bh = extensao(self.barra_de_menu(principal))
+            px, py = bx + bw - 11, by + bh // 2
+        else:
+            x, y, w, h = extensao(janela)
+            px, py = x + w - 12, y + 11
+        rawinput.absoluteMotion(px, py)
+        time.sleep(0.05)
+        rawinput.press(px, py)
+        time.sleep(0.05)
+        rawinput.release(px, py)
 
     def texto_de(self, no):
         t = no.queryText()
