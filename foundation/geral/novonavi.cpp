@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QToolButton>
 
@@ -50,6 +51,23 @@ Situacao SituacaoDe(const TDataSet* ds) {
   return {"Inativo", false, false, false, false, false, false};
 }
 
+// The state panel keeps the width of its design, so its font is made small
+// enough for the widest state text to fit inside the bevel: a state read
+// "Consult" or "Alteraçã" tells the user nothing.
+void CaberTextosDoEstado(QLabel& painel) {
+  const int cabe = painel.contentsRect().width() - 2;
+  QFont fonte = painel.font();
+  auto larguraMaior = [&fonte] {
+    const QFontMetrics medida(fonte);
+    int maior = 0;
+    for (const char* texto : {"Consulta", "Alteração", "Inserção", "Inativo"})
+      maior = qMax(maior, medida.horizontalAdvance(QString::fromUtf8(texto)));
+    return maior;
+  };
+  while (larguraMaior() > cabe && fonte.pointSizeF() > 5) fonte.setPointSizeF(fonte.pointSizeF() - 0.5);
+  painel.setFont(fonte);
+}
+
 // The record stays and is marked inactive.
 void Inativar(TDataSet& ds) {
   ds.Edit();
@@ -82,6 +100,7 @@ tNavigatorNew::tNavigatorNew(QWidget* pai)
   fRecord_->setGeometry(50, 0, 50, Largura);
   fRecord_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   fRecord_->setAlignment(Qt::AlignCenter);
+  CaberTextosDoEstado(*fRecord_);
   DefinirDica(fRecord_, QStringLiteral("Status do cadastro"));
   fRecord_->setToolTip(QStringLiteral("Status do cadastro"));
   fNext_ = Botao("fNext", 100, QStringLiteral("→"), 14, Azul, QStringLiteral("Próximo|Move para o próximo"),
