@@ -85,12 +85,15 @@ def mostrando(no):
         return False
 
 
-def visivel(no):
-    """Shown by the program, even where it does not fit the area that holds it (the accessibility layer
-    does not count such a window as showing)."""
+def aberta_na_area(janela, area):
     try:
-        estado = no.getState()
-        return estado.contains(pyatspi.STATE_VISIBLE) or estado.contains(pyatspi.STATE_SHOWING)
+        estado = janela.getState()
+        if estado.contains(pyatspi.STATE_VISIBLE) or estado.contains(pyatspi.STATE_SHOWING):
+            return True
+        x, y, w, h = extensao(janela)
+        ax, ay, aw, ah = extensao(area)
+        cabe = x >= ax and y >= ay and x + w <= ax + aw and y + h <= ay + ah
+        return not cabe and (estado.contains(pyatspi.STATE_FOCUSED) or estado.contains(pyatspi.STATE_ACTIVE))
     except Exception:
         return False
 
@@ -446,9 +449,11 @@ class Sessao:
         return esperar(procurar, "janela %r" % titulo, tempo)
 
     def internas(self):
-        """The windows inside the main window (children of its MDI area, a layered pane)."""
+        """The windows inside the main window (children of its MDI area, a layered pane): those shown,
+        and the one the user is in when it does not fit the area (the accessibility layer publishes such
+        a window as neither visible nor showing; a closed window may stay a hidden child)."""
         principal = self.principal(0)
-        return [f for area in self.areas_internas(principal) for f in filhos(area) if visivel(f)]
+        return [f for area in self.areas_internas(principal) for f in filhos(area) if aberta_na_area(f, area)]
 
     def areas_internas(self, principal):
         """The main window's MDI areas, found without walking into the windows they hold."""
@@ -510,8 +515,18 @@ class Sessao:
         x, y, w, h = extensao(no)
         if w <= 0 or h <= 0:
             raise Falha("%s não está na tela" % descricao(no))
-        rawinput.click(x + w // 2, y + h // 2)
-        time.sleep(0.1)
+        self.clicar_em(x + w // 2, y + h // 2)
+        time.sleep(0.05)
+
+    def clicar_em(self, px, py):
+        """A click as a hand gives it: the pointer rests on the spot, the button is held a moment.  Some
+        controls press only what the pointer hovers, and a press and release that come together in one
+        go of the event queue may be taken as no click."""
+        rawinput.absoluteMotion(px, py)
+        time.sleep(0.05)
+        rawinput.press(px, py)
+        time.sleep(0.02)
+        rawinput.release(px, py)
 
     def acionar(self, no):
         """Runs the control's own default action (press, click, toggle), as an assistive tool does.
@@ -580,9 +595,8 @@ class Sessao:
         return [j for j in self.janelas() if chave(j) != principal] + self.internas()
 
     def fechada(self, janela):
-        """Whether the window is gone: hidden, destroyed, or no longer among the open windows."""
-        if not visivel(janela):
-            return True
+        """Whether the window is gone: destroyed, or no longer among the open windows (a hidden top-level
+        window is not)."""
         k = chave(janela)
         return k is None or k not in {chave(j) for j in self.abertas()}
 
@@ -607,9 +621,7 @@ class Sessao:
 
     def clicar_fechar_interna(self, janela):
         """The close button of a window inside the main window: at the right of its title bar, or, for a
-        window that fills the main window's area (maximised), at the right end of the main menu bar.
-        Those buttons press what the pointer hovers, and take a press and release that come together as
-        no click: the pointer rests on the button first, and it is held a moment, as a hand does."""
+        window that fills the main window's area (maximised), at the right end of the main menu bar."""
         principal = self.principal(0)
         areas = self.areas_internas(principal)
         if areas and extensao(janela) == extensao(areas[0]):
@@ -618,11 +630,7 @@ class Sessao:
         else:
             x, y, w, h = extensao(janela)
             px, py = x + w - 12, y + 11
-        rawinput.absoluteMotion(px, py)
-        time.sleep(0.05)
-        rawinput.press(px, py)
-        time.sleep(0.05)
-        rawinput.release(px, py)
+        self.clicar_em(px, py)
 
     def texto_de(self, no):
         t = no.queryText()
@@ -701,4 +709,7 @@ def executar(cenario):
     except Falha as e:
         _log("CENÁRIO FALHOU: %s" % e)
         sys.exit(1)
+    except Exception:
+        _log("CENÁRIO FALHOU com um erro do próprio cenário:\n%s" % traceback.format_exc())
+        sys.exit(2)
     _log("cenário passou")

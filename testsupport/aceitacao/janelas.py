@@ -9,6 +9,7 @@ Each cenario_janelas_<menu>.py walks one top menu (`percorrer_menu`), so the wal
 import contextlib
 import os
 import time
+import traceback
 
 import aceitacao as a
 import direitos
@@ -19,6 +20,8 @@ RECUSAS = ("Não", "Cancelar", "Cancel", "Fechar", "Sair", "Abortar", "OK", "Ok"
 SEM_ACESSO = ("Você não tem permissão", "Opção de acesso não encontrada")
 # How long an item may take to show its window or a message.
 ESPERA_JANELA = 5.0
+# Words of a message that says the program is about to end.
+AVISOS_DE_FIM = ("fechad", "encerr", "reinici", "finaliz")
 # Messages one item may show in a row before the walk calls it a loop.
 MAIS_MENSAGENS = 8
 # Controls a message box does not have: a window holding one is a window to check, not a question.
@@ -173,19 +176,18 @@ MARGEM_CABECALHO = 4
 
 
 def cabecalhos(nos):
-    """The column headers of every visible table among `nos`, through the table's own interface
-    (walking a table's children costs a call per cell)."""
+    """The column headers of every table among `nos`: a table publishes them as its first children,
+    before its cells (which are not walked: a call per cell)."""
     for n in nos:
         if a.papel(n) not in ("table", "tree table"):
             continue
-        try:
-            tabela = n.queryTable()
-            for c in range(tabela.nColumns):
-                h = tabela.getColumnHeader(c)
-                if h is not None:
-                    yield h
-        except Exception:
-            continue
+        with contextlib.suppress(Exception):
+            for i in range(n.childCount):
+                c = n.getChildAtIndex(i)
+                if a.papel(c) in ("table column header", "column header"):
+                    yield c
+                elif i > 0:
+                    break
 
 
 def cabecalhos_cortados(nos):
@@ -194,7 +196,10 @@ def cabecalhos_cortados(nos):
         texto = a.nome(h).strip()
         if not texto or not a.mostrando(h):
             continue
-        x, y, w, _ = a.extensao(h)
+        try:
+            x, y, w, _ = a.extensao(h)
+        except NotImplementedError:  # a header without a place of its own (a hidden section)
+            continue
         if w <= 0:
             continue
         precisa = largura_texto(texto) + 2 * MARGEM_CABECALHO
@@ -210,6 +215,7 @@ class Percurso:
         self.s = s
         self.falhas = []
         self.notas = []
+        self.respostas = []  # (text, answer) of the messages of the current item
         self.barra = None
 
     def falha(self, caminho, texto):
@@ -230,6 +236,7 @@ class Percurso:
 
     def abrir(self, caminho):
         s = self.s
+        self.respostas = []
         antes = {a.chave(j) for j in s.abertas()}
         # With the mouse: an item's own action would wait for the modal window it opens.
         s.menu(*caminho)
@@ -239,6 +246,7 @@ class Percurso:
         if not novas:
             if not avisou:
                 self.falha(caminho, "nada aparece em %.0f s" % ESPERA_JANELA)
+                s.foto("nada_" + "_".join(caminho))
             return
         try:
             for j in novas:
@@ -264,7 +272,7 @@ class Percurso:
                     self.falha(caminho, "mensagem ao abrir: " + texto)
                 else:
                     self.nota(caminho, "mensagem ao abrir: " + texto)
-                a._log("  mensagem: %s (%s)" % (texto, recusar(s, caixa)))
+                self.responder(texto, caixa, "mensagem")
                 avisou = True
             if caixas:
                 fim = time.monotonic() + ESPERA_JANELA  # the answer may open the window
@@ -291,8 +299,11 @@ class Percurso:
         elif sobrepoe(r, self.barra):
             self.falha(caminho, "janela %dx%d em %d,%d cobre a barra do menu principal" % (w, h, x, y))
         nos = list(a.percorrer(janela, itens=False))
-        for f in rotulos_cortados(nos) + cabecalhos_cortados(nos):
+        cortes = rotulos_cortados(nos) + cabecalhos_cortados(nos)
+        for f in cortes:
             self.falha(caminho, f)
+        if cortes:
+            s.foto("cortes_" + "_".join(caminho))
 
     def fechar_todas(self, caminho, antes):
         """Closes what the item opened, the newest first; a window that stays is a fault, and the program
@@ -325,10 +336,25 @@ class Percurso:
     def recusar_perguntas(self, caminho, antes, como):
         for caixa in caixas_de_mensagem(self.s, antes):
             self.nota(caminho, "%s: %s" % (como, texto_da_caixa(caixa)))
-            a._log("  %s: %s (%s)" % (como, texto_da_caixa(caixa), recusar(self.s, caixa)))
+            self.responder(texto_da_caixa(caixa), caixa, como)
+
+    def responder(self, texto, caixa, como):
+        resposta = recusar(self.s, caixa)
+        self.respostas.append((texto, resposta))
+        a._log("  %s: %s (%s)" % (como, texto, resposta))
 
     def reiniciar(self, caminho):
-        self.falha(caminho, "o programa terminou (código %s)" % self.s.programa.returncode)
+        """The program ended: announced when the last message said it closes and only took an OK; any
+        other end is a fault (after a refusal, or with no word)."""
+        codigo = self.s.programa.returncode
+        texto, resposta = self.respostas[-1] if self.respostas else ("", None)
+        if resposta in ("OK", "Ok") and any(p in texto.lower() for p in AVISOS_DE_FIM):
+            self.nota(caminho, "o programa terminou (código %s) depois de avisar: %s" % (codigo, texto))
+        elif self.respostas:
+            self.falha(caminho, "o programa terminou (código %s) depois da mensagem %r respondida com %r"
+                       % (codigo, texto, resposta))
+        else:
+            self.falha(caminho, "o programa terminou (código %s) sem avisar" % codigo)
         self.recomecar()
 
     def recomecar(self):
@@ -339,32 +365,41 @@ class Percurso:
         self.geometria()
 
 
-def percorrer_menu(topo):
+def percorrer_menu(topo, dentro_de=(), exceto=()):
     """The scenario for one top menu: a fresh installation, the supervisor with every right, each item of
-    `topo` opened and closed in turn."""
+    `topo` opened and closed in turn; only those under the submenu path `dentro_de`, and none under the
+    submenus named in `exceto` (a large menu walked in parts)."""
+    nome_percurso = " > ".join((topo,) + tuple(dentro_de))
+
+    def escolhido(caminho):
+        resto = caminho[1:]
+        return tuple(resto[:len(dentro_de)]) == tuple(dentro_de) and not (resto and resto[0] in exceto)
+
     def cenario(s):
         a.cadastrar_supervisor(s)
         a.entrar(s)
         direitos.conceder_todos(s)
         percurso = Percurso(s)
-        with s.passo("os itens do menu %s" % topo):
+        with s.passo("os itens do menu %s" % nome_percurso):
             percurso.geometria()
-            itens = itens_do_menu(s, topo)
-            a._log("%d itens no menu %s" % (len(itens), topo))
+            itens = [(c, n) for c, n in itens_do_menu(s, topo) if escolhido(c)]
+            a._log("%d itens no menu %s" % (len(itens), nome_percurso))
             if not itens:
-                raise a.Falha("nenhum item no menu %s" % topo)
+                raise a.Falha("nenhum item no menu %s" % nome_percurso)
         for caminho, _ in itens:
             a._log("item: " + " > ".join(caminho))
             try:
                 percurso.abrir(caminho)
             except Exception as e:
-                percurso.falha(caminho, "erro do percurso: %s" % e)
+                percurso.falha(caminho, "erro do percurso: %s: %s" % (type(e).__name__, e))
+                with open(os.path.join(s.saida, "falha.txt"), "a") as f:
+                    f.write("item: %s\n%s\n" % (" > ".join(caminho), traceback.format_exc()))
                 s.foto("falha_" + "_".join(caminho))
                 percurso.recomecar()
         with open(os.path.join(s.saida, "falhas.txt"), "w") as f:
             f.write("\n".join(percurso.falhas) + "\n")
             f.write("\n# observado, sem falha\n" + "\n".join(percurso.notas) + "\n")
         if percurso.falhas:
-            raise a.Falha("%d falhas nas janelas do menu %s:\n%s" % (len(percurso.falhas), topo,
+            raise a.Falha("%d falhas nas janelas do menu %s:\n%s" % (len(percurso.falhas), nome_percurso,
                                                                      "\n".join(percurso.falhas)))
     a.executar(cenario)
