@@ -150,11 +150,18 @@ def rotulos_cortados(nos):
 
 _medidor = None
 
+# The program's font for grid headers unless a grid sets its own: DejaVu Sans 9 pt at 96 dpi (the only
+# family the session's fonts.conf gives the program), whose header sections are 18 px tall.
+PONTOS_PADRAO, ALTURA_PADRAO = 9.0, 18
+# What a header section keeps around its text's line height.
+FOLGA_VERTICAL = 4
+# A header's text is drawn centred and clipped at its section's edges, where the separator lines run.
+MARGEM_CABECALHO = 1
 
-def largura_texto(texto):
-    """The width of a header's text in the font the program draws grid headers with: the application's
-    font, DejaVu Sans 9 pt at 96 dpi (the only family the session's fonts.conf gives the program).  Grid
-    headers publish no text geometry of their own."""
+
+def largura_texto(texto, pontos=PONTOS_PADRAO):
+    """The width of a header's text in DejaVu Sans of that size at 96 dpi: grid headers publish no text
+    geometry of their own."""
     global _medidor
     if _medidor is None:
         import gi
@@ -163,16 +170,22 @@ def largura_texto(texto):
         from gi.repository import Pango, PangoCairo
         contexto = PangoCairo.FontMap.get_default().create_context()
         PangoCairo.context_set_resolution(contexto, 96)
-        _medidor = (Pango, contexto, Pango.FontDescription.from_string("DejaVu Sans 9"))
-    Pango, contexto, fonte = _medidor
+        _medidor = (Pango, contexto)
+    Pango, contexto = _medidor
     disposicao = Pango.Layout.new(contexto)
+    fonte = Pango.FontDescription.from_string("DejaVu Sans")
+    fonte.set_size(int(pontos * Pango.SCALE))
     disposicao.set_font_description(fonte)
     disposicao.set_text(texto, -1)
     return disposicao.get_pixel_size()[0]
 
 
-# A header section keeps a margin on each side of its text.
-MARGEM_CABECALHO = 4
+def pontos_do_cabecalho(altura):
+    """The font size a header is drawn in, from its height: a section is as tall as its font's line plus
+    a fixed room, so a grid that sets a larger or smaller font has taller or shorter headers."""
+    if altura <= FOLGA_VERTICAL:
+        return PONTOS_PADRAO
+    return PONTOS_PADRAO * (altura - FOLGA_VERTICAL) / (ALTURA_PADRAO - FOLGA_VERTICAL)
 
 
 def cabecalhos(nos):
@@ -197,12 +210,12 @@ def cabecalhos_cortados(nos):
         if not texto or not a.mostrando(h):
             continue
         try:
-            x, y, w, _ = a.extensao(h)
+            x, y, w, altura = a.extensao(h)
         except NotImplementedError:  # a header without a place of its own (a hidden section)
             continue
         if w <= 0:
             continue
-        precisa = largura_texto(texto) + 2 * MARGEM_CABECALHO
+        precisa = largura_texto(texto, pontos_do_cabecalho(altura)) + 2 * MARGEM_CABECALHO
         if precisa > w + 1:
             falhas.append("título de coluna cortado %r (texto ~%d px, coluna %d px)" % (texto, precisa, w))
     return falhas
