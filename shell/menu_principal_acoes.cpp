@@ -104,13 +104,16 @@ void VendasPorConvenio() {
 }
 
 // The program folder moved: the configuration loader made the new desktop
-// shortcut at this start; the run ends so that the next one starts there.
-// Moving the database is a change to the installation: it has a key of its
-// own, off by default.
+// shortcut at this start; the run ends so that the next one starts there,
+// and the message says so before it does (nothing closes the program
+// unannounced).  Moving the database is a change to the installation: it
+// has a key of its own, off by default.
 void MoverBancodeDados1Click(QMainWindow& janela) {
   if (!VerificarAcesso(QStringLiteral("MoverBancodeDados"))) return;
   ExibirMensagem(QStringLiteral("Processo Concluído"),
-                 QStringLiteral("Um novo atalho foi criado na área de trabalho e o antigo foi apagado."), 4, 1);
+                 QStringLiteral("Um novo atalho foi criado na área de trabalho e o antigo foi apagado."
+                                "|O sistema será fechado."),
+                 4, 1);
   FinalizarOperacoes(&janela);
 }
 

@@ -51,6 +51,7 @@ Situacao SituacaoDe(const TDataSet* ds) {
   return {"Inativo", false, false, false, false, false, false};
 }
 
+
 // The record stays and is marked inactive.
 void Inativar(TDataSet& ds) {
   ds.Edit();

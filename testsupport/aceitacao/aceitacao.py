@@ -89,14 +89,6 @@ def mostrando(no):
 JANELAS_INTERNAS = ("internal frame", "frame")
 
 
-def interna(no):
-    """A window inside the main window (not a top-level window of the program)."""
-    try:
-        return papel(no) in JANELAS_INTERNAS and papel(no.parent) != "application"
-    except Exception:
-        return False
-
-
 def visivel(no):
     """Showing, or a window inside the main window whose contents show: a maximised child window wider
     than the main window's area is published without the showing state of its own."""
@@ -108,10 +100,32 @@ def visivel(no):
         return False
 
 
+def aberta_na_area(janela, area):
+    try:
+        estado = janela.getState()
+        if estado.contains(pyatspi.STATE_VISIBLE) or estado.contains(pyatspi.STATE_SHOWING):
+            return True
+        x, y, w, h = extensao(janela)
+        ax, ay, aw, ah = extensao(area)
+        cabe = x >= ax and y >= ay and x + w <= ax + aw and y + h <= ay + ah
+        return not cabe and (estado.contains(pyatspi.STATE_FOCUSED) or estado.contains(pyatspi.STATE_ACTIVE))
+    except Exception:
+        return False
+
+
 def extensao(no):
     """(x, y, largura, altura) on the screen."""
     e = no.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     return (e.x, e.y, e.width, e.height)
+
+
+def chave(no):
+    """What tells windows apart across reads: the accessibility layer hands a new object for the same
+    window at each read, so windows are compared by role, caption and place on the screen."""
+    try:
+        return (papel(no), nome(no), extensao(no))
+    except Exception:  # gone meanwhile
+        return None
 
 
 def descricao(no):
@@ -122,12 +136,19 @@ def sem_mnemonico(texto):
     return texto.replace("&", "")
 
 
-def percorrer(raiz, so_visiveis=True):
-    """Every node under `raiz` (depth first), skipping hidden branches."""
+# Nodes whose children are rows and cells, not controls: walking them costs a call per cell.
+PAPEIS_DE_ITENS = ("table", "tree table", "tree", "list")
+
+
+def percorrer(raiz, so_visiveis=True, itens=True):
+    """Every node under `raiz` (depth first), skipping hidden branches (and, without `itens`, the rows
+    and cells of tables, trees and lists)."""
     pilha = [raiz]
     while pilha:
         no = pilha.pop()
         yield no
+        if not itens and no is not raiz and papel(no) in PAPEIS_DE_ITENS:
+            continue
         for f in reversed(filhos(no)):
             if not so_visiveis or visivel(f):
                 pilha.append(f)
@@ -221,6 +242,33 @@ def pedir_fechamento_x(titulo):
         x.XCloseDisplay(d)
 
 
+_teclado = {}
+
+
+def codigo_de_tecla(nome_tecla):
+    """The display's key code of an X key name ('Shift_L', 'Tab'), asked of the display itself."""
+    if nome_tecla not in _teclado:
+        x = ctypes.cdll.LoadLibrary("libX11.so.6")
+        x.XOpenDisplay.restype = ctypes.c_void_p
+        x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        x.XStringToKeysym.restype = ctypes.c_ulong
+        x.XStringToKeysym.argtypes = [ctypes.c_char_p]
+        x.XKeysymToKeycode.restype = ctypes.c_ubyte
+        x.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+        x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        d = x.XOpenDisplay(None)
+        if not d:
+            raise Falha("o display não abriu")
+        try:
+            codigo = x.XKeysymToKeycode(d, x.XStringToKeysym(nome_tecla.encode()))
+        finally:
+            x.XCloseDisplay(d)
+        if not codigo:
+            raise Falha("tecla desconhecida: %r" % nome_tecla)
+        _teclado[nome_tecla] = codigo
+    return _teclado[nome_tecla]
+
+
 # --- the session ------------------------------------------------------------
 
 # Input goes straight to the X server through its test extension (xdotool), not through the
@@ -253,7 +301,6 @@ def digitar_x(texto, atraso_ms=12):
 
 def tecla_x(nome_tecla):
     _xdotool("key", "--clearmodifiers", _combinacao_x(nome_tecla))
-
 
 
 class Sessao:
@@ -442,15 +489,39 @@ class Sessao:
             for j in reversed(self.janelas()):
                 if nome(j) == titulo or (contem and titulo in nome(j)):
                     return j
-            principal = self.principal(0)
-            return principal and achar(principal, titulo, papeis=JANELAS_INTERNAS, contem=contem)
+            for j in self.internas():
+                if nome(j) == titulo or (contem and titulo in nome(j)):
+                    return j
+            return None
         return esperar(procurar, "janela %r" % titulo, tempo)
+
+    def internas(self):
+        """The windows inside the main window (children of its MDI area, a layered pane): those shown,
+        and the one the user is in when it does not fit the area (the accessibility layer publishes such
+        a window as neither visible nor showing; a closed window may stay a hidden child)."""
+        principal = self.principal(0)
+        return [f for area in self.areas_internas(principal) for f in filhos(area) if aberta_na_area(f, area)]
+
+    def areas_internas(self, principal):
+        """The main window's MDI areas, found without walking into the windows they hold."""
+        areas, pilha = [], [principal] if principal else []
+        while pilha:
+            no = pilha.pop()
+            for f in filhos(no):
+                if papel(f) == "layered pane":
+                    areas.append(f)
+                elif papel(f) not in ("menu bar", "menu") and mostrando(f):
+                    pilha.append(f)
+        return areas
+
+    def barra_de_menu(self, principal):
+        return next((f for f in filhos(principal) if papel(f) == "menu bar"), None)
 
     def principal(self, tempo=10.0):
         """The main window: the top-level window holding the main menu bar."""
         def procurar():
             for j in self.janelas():
-                if any(papel(f) == "menu bar" for f in filhos(j)):
+                if self.barra_de_menu(j) is not None:
                     return j
             return None
         return procurar() if tempo == 0 else esperar(procurar, "a janela principal com o menu", tempo)
@@ -460,31 +531,29 @@ class Sessao:
         self.procurando("%s %r" % ("/".join(papeis) if papeis else "controle", legenda))
         return esperar(lambda: achar(raiz, legenda, papeis), "%s em %s" % (legenda, descricao(raiz)), tempo)
 
+    def mensagem_aberta(self, trecho):
+        """The message box on the screen whose heading or text holds `trecho`, or None (no wait)."""
+        self.exigir_vivo("esperando a mensagem %r" % trecho)
+        for j in reversed(self.janelas()):
+            if achar(j, trecho, papeis=("label",), contem=True):
+                return j
+        return None
+
     def mensagem(self, trecho, tempo=10.0):
         """The message box whose heading or text holds `trecho`."""
         self.procurando("mensagem com %r" % trecho)
-
-        def procurar():
-            self.exigir_vivo("esperando a mensagem %r" % trecho)
-            for j in reversed(self.janelas()):
-                if achar(j, trecho, papeis=("label",), contem=True):
-                    return j
-            return None
-        return esperar(procurar, "mensagem com %r" % trecho, tempo)
+        return esperar(lambda: self.mensagem_aberta(trecho), "mensagem com %r" % trecho, tempo)
 
     def responder(self, trecho, botao="OK", tempo=10.0):
         """Answers the message box that holds `trecho` by pressing `botao`."""
         caixa = self.mensagem(trecho, tempo)
-        fechada = lambda: not mostrando(caixa) or caixa not in self.janelas()
-        # A click that lands while the box is still being mapped is lost, as it is for a person, who
-        # then clicks again; the button's own action is the last resort (as an assistive tool presses it).
-        for tentativa in range(3):
-            botao_no = self.controle(caixa, botao, ("push button",))
-            self.acionar(botao_no) if tentativa == 2 else self.clicar(botao_no)
+        alvo = self.controle(caixa, botao, ("push button",))
+        for vez in range(3):  # a box still laying itself out may miss the first click
+            self.acionar(alvo) if vez == 2 else self.clicar(alvo)
             with contextlib.suppress(Falha):
-                esperar(fechada, "a mensagem %r fechar" % trecho, 3)
+                esperar(lambda: self.fechada(caixa), "a mensagem %r fechar" % trecho, 3, 0.02)
                 return
-        esperar(fechada, "a mensagem %r fechar" % trecho)
+        raise Falha("a mensagem %r não fechou com %r" % (trecho, botao))
 
     # Input -------------------------------------------------------------------------
 
@@ -493,11 +562,22 @@ class Sessao:
         x, y, w, h = extensao(no)
         if w <= 0 or h <= 0:
             raise Falha("%s não está na tela" % descricao(no))
-        clique_x(x + w // 2, y + h // 2)
-        time.sleep(0.1)
+        self.clicar_em(x + w // 2, y + h // 2)
+        time.sleep(0.05)
+
+    def clicar_em(self, px, py):
+        """A click as a hand gives it: the pointer rests on the spot, the button is held a moment.  Some
+        controls press only what the pointer hovers, and a press and release that come together in one
+        go of the event queue may be taken as no click."""
+        mover_x(px, py)
+        time.sleep(0.05)
+        _xdotool("mousedown", 1)
+        time.sleep(0.02)
+        _xdotool("mouseup", 1)
 
     def acionar(self, no):
-        """Runs the control's own default action (press, click, toggle), as an assistive tool does."""
+        """Runs the control's own default action (press, click, toggle), as an assistive tool does.
+        Qt answers the call only after the action returns: not for what opens a modal window."""
         acao = no.queryAction()
         if acao.nActions == 0:
             raise Falha("%s não tem ação" % descricao(no))
@@ -518,8 +598,14 @@ class Sessao:
         manager the keyboard follows the pointer: given a window, the pointer rests on it first."""
         if janela is not None:
             self.apontar(janela)
-        tecla_x(nome_tecla)
+        self.teclas(nome_tecla)
         time.sleep(0.1)
+
+    def teclas(self, *nomes):
+        """Keys pressed one after another with no pause between them, into whatever has the keyboard
+        focus: the program takes them in order.  Wait on what they do, not on time."""
+        if nomes:
+            _xdotool("key", "--clearmodifiers", *[_combinacao_x(n) for n in nomes])
 
     def apontar(self, no):
         """Moves the pointer onto the node, near its top-left corner, without clicking."""
@@ -550,26 +636,53 @@ class Sessao:
                 return campo
         raise Falha("%s não recebeu o texto digitado" % descricao(campo))
 
-    def fechada(self, janela):
-        return not visivel(janela) or (not interna(janela) and janela not in self.janelas())
+    def interna(self, janela):
+        """Whether the window lies inside the main window (its node's parent is not always published)."""
+        k = chave(janela)
+        return k is not None and k in {chave(f) for f in self.internas()}
 
-    def fechar(self, janela, escape=True, tempo=3.0):
-        """Closes a window as a user does: Escape first (when `escape`), then its close button (the
-        title-bar button of a window inside the main window; for a top-level window, the close request
-        a window manager's button sends).  Returns how it closed, None when it did not."""
+    def abertas(self):
+        """The visible top-level windows but the main window, and the windows inside the main window."""
+        principal = chave(self.principal(0))
+        return [j for j in self.janelas() if chave(j) != principal] + self.internas()
+
+    def fechada(self, janela):
+        """Whether the window is gone: destroyed, or no longer among the open windows (a hidden top-level
+        window is not)."""
+        k = chave(janela)
+        return k is None or k not in {chave(j) for j in self.abertas()}
+
+    def fechar(self, janela, escape=True, tempo=3.0, botao_primeiro=False):
+        """Closes a window as a user does: Escape (when `escape`) and its close button (the title-bar
+        button of a window inside the main window; for a top-level window, the close request a window
+        manager's button sends), Escape first unless `botao_primeiro`.  Returns how it closed, None when
+        it did not."""
         titulo = nome(janela)
         tentativas = [("Escape", lambda: self.tecla("Escape", janela))] if escape else []
-        if interna(janela):
-            x, y, w, h = extensao(janela)
-            tentativas.append(("botão fechar", lambda: (clique_x(x + w - 12, y + 12), time.sleep(0.1))))
+        if self.interna(janela):
+            botao = ("botão fechar", lambda: self.clicar_fechar_interna(janela))
         else:
-            tentativas.append(("botão fechar", lambda: pedir_fechamento_x(titulo)))
+            botao = ("botão fechar", lambda: pedir_fechamento_x(titulo))
+        tentativas.insert(0 if botao_primeiro else len(tentativas), botao)
         for como, acao in tentativas:
             acao()
             with contextlib.suppress(Falha):
-                esperar(lambda: self.fechada(janela), "fechar %r" % titulo, tempo)
+                esperar(lambda: self.fechada(janela), "fechar %r" % titulo, tempo, 0.02)
                 return como
         return None
+
+    def clicar_fechar_interna(self, janela):
+        """The close button of a window inside the main window: at the right of its title bar, or, for a
+        window that fills the main window's area (maximised), at the right end of the main menu bar."""
+        principal = self.principal(0)
+        areas = self.areas_internas(principal)
+        if areas and extensao(janela) == extensao(areas[0]):
+            bx, by, bw, bh = extensao(self.barra_de_menu(principal))
+            px, py = bx + bw - 11, by + bh // 2
+        else:
+            x, y, w, h = extensao(janela)
+            px, py = x + w - 12, y + 11
+        self.clicar_em(px, py)
 
     def texto_de(self, no):
         t = no.queryText()
@@ -581,7 +694,7 @@ class Sessao:
 
     def menu(self, *caminho, mouse=True):
         """Opens a main-menu item: menu('Cadastros', 'Produtos').  With the mouse, as a user clicks;
-        otherwise through each item's own action."""
+        otherwise through the item's own action (only for items that open no modal window)."""
         no = self.controle(self.principal(), caminho[0], ("menu", "menu item"))
         for i, parte in enumerate(caminho):
             if i:
@@ -594,18 +707,6 @@ class Sessao:
                 self.acionar(no)
 
     # The database, read only ------------------------------------------------------------
-
-    def sql(self, consulta):
-        """Rows of a query on the program's database, each a list of texts (read only)."""
-        saida = subprocess.run(["psql", "-h", os.path.dirname(self.socket) if not os.path.isdir(self.socket)
-                                else self.socket, "-p", "5432", "-U", "postgres", "-d", "norvel",
-                                "-v", "ON_ERROR_STOP=1", "-AtF", "\x1f", "-c",
-                                "set default_transaction_read_only = on; " + consulta],
-                               capture_output=True, text=True)
-        if saida.returncode != 0:
-            raise Falha("consulta falhou: %s\n%s" % (consulta, saida.stderr))
-        return [linha.split("\x1f") for linha in saida.stdout.splitlines() if linha != "SET"]
-
 
     def configurar_instalacao(self, chave, valor):
         """An installation's option of the `config` table set as its installer sets it, with the program
@@ -620,6 +721,17 @@ class Sessao:
                                capture_output=True, text=True)
         if saida.returncode != 0:
             raise Falha("configuração %s não gravada: %s" % (chave, saida.stderr))
+
+    def sql(self, consulta):
+        """Rows of a query on the program's database, each a list of texts (read only)."""
+        saida = subprocess.run(["psql", "-h", os.path.dirname(self.socket) if not os.path.isdir(self.socket)
+                                else self.socket, "-p", "5432", "-U", "postgres", "-d", "norvel",
+                                "-v", "ON_ERROR_STOP=1", "-AtF", "\x1f", "-c",
+                                "set default_transaction_read_only = on; " + consulta],
+                               capture_output=True, text=True)
+        if saida.returncode != 0:
+            raise Falha("consulta falhou: %s\n%s" % (consulta, saida.stderr))
+        return [linha.split("\x1f") for linha in saida.stdout.splitlines() if linha != "SET"]
 
 
 # --- roads every scenario starts with --------------------------------------------------
@@ -663,4 +775,7 @@ def executar(cenario):
     except Falha as e:
         _log("CENÁRIO FALHOU: %s" % e)
         sys.exit(1)
+    except Exception:
+        _log("CENÁRIO FALHOU com um erro do próprio cenário:\n%s" % traceback.format_exc())
+        sys.exit(2)
     _log("cenário passou")

@@ -5,6 +5,7 @@
 // and the find key handed to the form.
 #include <QAction>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QTest>
 #include <QToolButton>
@@ -228,6 +229,24 @@ TEST_F(Navegador, GeometriaEAlturaDasPartes) {
   nav.resize(300, 40);
   for (const char* b : Botoes) EXPECT_EQ(nav.findChild<QToolButton*>(b)->height(), 40) << b;
   EXPECT_EQ(nav.findChild<QLabel*>("fRecord")->height(), 40);
+}
+
+TEST_F(Navegador, TextoDeCadaEstadoCabeNoPainel) {
+  tcadProduto& f = Abrir("produto");
+  auto* painel = f.nav->findChild<QLabel*>("fRecord");
+  const std::pair<const char*, std::function<void()>> estados[] = {
+      {"Consulta", [&] { f.p->First(); }},
+      {"Alteração", [&] { f.p->Edit(); }},
+      {"Consulta", [&] { f.p->Cancel(); }},
+      {"Inserção", [&] { f.p->Insert(); }},
+      {"Inativo", [&] { f.p->Cancel(); f.p->Close(); }},
+  };
+  for (const auto& [estado, passo] : estados) {
+    passo();
+    ASSERT_EQ(painel->text(), QString::fromUtf8(estado));
+    EXPECT_LE(QFontMetrics(painel->font()).horizontalAdvance(painel->text()), painel->contentsRect().width())
+        << estado;
+  }
 }
 
 // ---------------------------------------------------------------- actions

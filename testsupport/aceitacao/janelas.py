@@ -1,0 +1,418 @@
+"""Every window once: each item of a main-menu menu opened in turn by the supervisor of a fresh installation
+holding every right, on a 1366x768 screen.  Each window must lie inside the screen (and, inside the main
+window, inside its area) and leave the main menu bar visible, show no caption or grid header cut, close with
+its close button or Escape, and leave the program running.  Questions are answered as a user who only looks:
+refusing or closing.  Every fault is collected and the walk fails at the end with the whole list, one line
+per menu item and fault.
+
+Each cenario_janelas_<menu>.py walks one top menu (`percorrer_menu`), so the walks run side by side."""
+import contextlib
+import os
+import time
+import traceback
+
+import aceitacao as a
+import direitos
+
+# Buttons that refuse or close a question, in the order a cautious user picks them.
+RECUSAS = ("Não", "Cancelar", "Cancel", "Fechar", "Sair", "Abortar", "OK", "Ok")
+# The program's own messages that mean the window could not be opened.
+SEM_ACESSO = ("Você não tem permissão", "Opção de acesso não encontrada")
+# How long an item may take to show its window or a message.
+ESPERA_JANELA = 5.0
+# Words of a message that says the program is about to end.
+AVISOS_DE_FIM = ("fechad", "encerr", "reinici", "finaliz")
+# Messages one item may show in a row before the walk calls it a loop.
+MAIS_MENSAGENS = 8
+# Controls a message box does not have: a window holding one is a window to check, not a question.
+PAPEIS_DE_FORMULARIO = ("text", "password text", "spin button", "combo box", "table", "tree table", "tree", "list",
+                        "menu bar", "page tab list")
+
+
+def itens_do_menu(s, topo):
+    """(path, node) of every enabled leaf under the top menu `topo`, in menu order."""
+    itens = []
+
+    def descer(no, caminho):
+        for f in a.filhos(no):
+            if a.papel(f) == "popup menu":
+                descer(f, caminho)
+                continue
+            if a.papel(f) not in ("menu", "menu item"):
+                continue
+            try:
+                # A disabled item is one a user cannot choose.
+                if not f.getState().contains(a.pyatspi.STATE_ENABLED):
+                    continue
+            except Exception:
+                continue
+            legenda = a.sem_mnemonico(a.nome(f)).strip()
+            if a.filhos(f):
+                descer(f, caminho + (legenda,))
+            elif legenda:
+                itens.append((caminho + (legenda,), f))
+
+    barra = next(f for f in a.filhos(s.principal()) if a.papel(f) == "menu bar")
+    menu = next((f for f in a.filhos(barra) if a.sem_mnemonico(a.nome(f)).strip() == topo), None)
+    if menu is None:
+        raise a.Falha("o menu %r não está na barra do menu principal" % topo)
+    descer(menu, (topo,))
+    return itens
+
+
+def na_tela(no):
+    with contextlib.suppress(Exception):
+        _, _, w, h = a.extensao(no)
+        return w > 0 and h > 0
+    return False
+
+
+def caixas_de_mensagem(s, antes):
+    """New top-level windows that are questions or messages: a few buttons and nothing to type into or
+    choose from."""
+    caixas = []
+    for j in s.janelas():
+        if a.chave(j) in antes or s.barra_de_menu(j) is not None:
+            continue
+        nos = [n for n in a.percorrer(j, itens=False) if na_tela(n)]
+        botoes = [b for b in nos if a.papel(b) == "push button"]
+        if botoes and len(botoes) <= 4 and not any(a.papel(n) in PAPEIS_DE_FORMULARIO for n in nos):
+            caixas.append(j)
+    return caixas
+
+
+def texto_da_caixa(caixa):
+    return " / ".join(a.nome(n) for n in a.percorrer(caixa) if a.papel(n) == "label" and a.nome(n).strip())
+
+
+def recusar(s, caixa):
+    """Presses the box's most cautious button, or closes it as a window manager's close button does when
+    it has none of them (a closed question is a refusal), and waits for the box to go."""
+    botoes = {a.nome(b): b for b in a.percorrer(caixa) if a.papel(b) == "push button"}
+    escolha = next((r for r in RECUSAS if r in botoes), None)
+    if escolha:
+        s.clicar(botoes[escolha])
+    else:
+        escolha = "botão fechar"
+        a.pedir_fechamento_x(a.nome(caixa))
+    with contextlib.suppress(a.Falha):
+        a.esperar(lambda: s.fechada(caixa) or not s.vivo(), "a mensagem fechar", 3, 0.02)
+        return escolha
+    return escolha + ", sem fechar"
+
+
+def assentada(s, janela):
+    """Waits until the window stops moving and growing (a window lays itself out as it shows)."""
+    anterior, fim = None, time.monotonic() + 2
+    while time.monotonic() < fim:
+        atual = a.chave(janela)
+        if atual is None or atual == anterior:
+            return
+        anterior = atual
+        time.sleep(0.1)
+
+
+# --- what is checked on each window ---------------------------------------------------
+
+def sobrepoe(r1, r2):
+    x, y, w, h = r1
+    bx, by, bw, bh = r2
+    return x < bx + bw and bx < x + w and y < by + bh and by < y + h
+
+
+def dentro(r, area):
+    x, y, w, h = r
+    ax, ay, aw, ah = area
+    return x >= ax and y >= ay and x + w <= ax + aw and y + h <= ay + ah
+
+
+def rotulos_cortados(nos):
+    """Labels whose text runs past their own edges (the label publishes each character's place)."""
+    falhas = []
+    for n in nos:
+        if a.papel(n) != "label" or not a.nome(n).strip():
+            continue
+        try:
+            t = n.queryText()
+            total = t.characterCount
+            if total == 0:
+                continue
+            rx, ry, rw, rh = t.getRangeExtents(0, total, a.pyatspi.DESKTOP_COORDS)
+            x, y, w, h = a.extensao(n)
+        except Exception:
+            continue
+        if w <= 0 or h <= 0 or rw <= 0:
+            continue
+        if rx < x - 1 or rx + rw > x + w + 1 or ry < y - 1 or ry + rh > y + h + 1:
+            falhas.append("legenda cortada %r (texto %dx%d px, rótulo %dx%d px)" % (a.nome(n), rw, rh, w, h))
+    return falhas
+
+
+_medidor = None
+
+# The program's font for grid headers unless a grid sets its own: DejaVu Sans 9 pt at 96 dpi (the only
+# family the session's fonts.conf gives the program), whose header sections are 18 px tall.
+PONTOS_PADRAO, ALTURA_PADRAO = 9.0, 18
+# What a header section keeps around its text's line height.
+FOLGA_VERTICAL = 4
+# A header's text is drawn centred and clipped at its section's edges, where the separator lines run.
+MARGEM_CABECALHO = 1
+
+
+def largura_texto(texto, pontos=PONTOS_PADRAO):
+    """The width of a header's text in DejaVu Sans of that size at 96 dpi: grid headers publish no text
+    geometry of their own."""
+    global _medidor
+    if _medidor is None:
+        import gi
+        gi.require_version("Pango", "1.0")
+        gi.require_version("PangoCairo", "1.0")
+        from gi.repository import Pango, PangoCairo
+        contexto = PangoCairo.FontMap.get_default().create_context()
+        PangoCairo.context_set_resolution(contexto, 96)
+        _medidor = (Pango, contexto)
+    Pango, contexto = _medidor
+    disposicao = Pango.Layout.new(contexto)
+    fonte = Pango.FontDescription.from_string("DejaVu Sans")
+    fonte.set_size(int(pontos * Pango.SCALE))
+    disposicao.set_font_description(fonte)
+    disposicao.set_text(texto, -1)
+    return disposicao.get_pixel_size()[0]
+
+
+def pontos_do_cabecalho(altura):
+    """The font size a header is drawn in, from its height: a section is as tall as its font's line plus
+    a fixed room, so a grid that sets a larger or smaller font has taller or shorter headers."""
+    if altura <= FOLGA_VERTICAL:
+        return PONTOS_PADRAO
+    return PONTOS_PADRAO * (altura - FOLGA_VERTICAL) / (ALTURA_PADRAO - FOLGA_VERTICAL)
+
+
+def cabecalhos(nos):
+    """The column headers of every table among `nos`: a table publishes them as its first children,
+    before its cells (which are not walked: a call per cell)."""
+    for n in nos:
+        if a.papel(n) not in ("table", "tree table"):
+            continue
+        with contextlib.suppress(Exception):
+            for i in range(n.childCount):
+                c = n.getChildAtIndex(i)
+                if a.papel(c) in ("table column header", "column header"):
+                    yield c
+                elif i > 0:
+                    break
+
+
+def cabecalhos_cortados(nos):
+    falhas = []
+    for h in cabecalhos(nos):
+        texto = a.nome(h).strip()
+        if not texto or not a.mostrando(h):
+            continue
+        try:
+            x, y, w, altura = a.extensao(h)
+        except NotImplementedError:  # a header without a place of its own (a hidden section)
+            continue
+        if w <= 0:
+            continue
+        precisa = largura_texto(texto, pontos_do_cabecalho(altura)) + 2 * MARGEM_CABECALHO
+        if precisa > w + 1:
+            falhas.append("título de coluna cortado %r (texto ~%d px, coluna %d px)" % (texto, precisa, w))
+    return falhas
+
+
+# --- the walk ---------------------------------------------------------------------------
+
+class Percurso:
+    def __init__(self, s):
+        self.s = s
+        self.falhas = []
+        self.notas = []
+        self.respostas = []  # (text, answer) of the messages of the current item
+        self.barra = None
+
+    def falha(self, caminho, texto):
+        linha = "%s | %s" % (" > ".join(caminho), texto)
+        self.falhas.append(linha)
+        a._log("  falha: " + linha)
+
+    def nota(self, caminho, texto):
+        self.notas.append("%s | %s" % (" > ".join(caminho), texto))
+
+    def geometria(self):
+        """Where the main menu bar and the main window's area are on the screen."""
+        principal = self.s.principal()
+        barra = next(f for f in a.filhos(principal) if a.papel(f) == "menu bar")
+        areas = self.s.areas_internas(principal)
+        self.barra = a.extensao(barra)
+        self.area = a.extensao(areas[0]) if areas else None
+
+    def abrir(self, caminho):
+        s = self.s
+        self.respostas = []
+        antes = {a.chave(j) for j in s.abertas()}
+        # With the mouse: an item's own action would wait for the modal window it opens.
+        s.menu(*caminho)
+        novas, avisou = self.esperar_resposta(caminho, antes)
+        if not s.vivo():
+            return self.reiniciar(caminho)
+        if not novas:
+            if not avisou:
+                self.falha(caminho, "nada aparece em %.0f s" % ESPERA_JANELA)
+                s.foto("nada_" + "_".join(caminho))
+            return
+        try:
+            for j in novas:
+                self.conferir(caminho, j)
+        finally:
+            self.fechar_todas(caminho, antes)
+
+    def esperar_resposta(self, caminho, antes):
+        """The windows the item opened, once they show, answering the messages that come first; and
+        whether a message came."""
+        s = self.s
+        avisou, respondidas, fim = False, 0, time.monotonic() + ESPERA_JANELA
+        while time.monotonic() < fim and s.vivo():
+            caixas = caixas_de_mensagem(s, antes)
+            respondidas += len(caixas)
+            if respondidas > MAIS_MENSAGENS:
+                self.falha(caminho, "mensagens sem fim ao abrir: " + texto_da_caixa(caixas[0]))
+                return [], True
+            for caixa in caixas:
+                self.conferir(caminho, caixa)
+                texto = texto_da_caixa(caixa)
+                if any(m in texto for m in SEM_ACESSO):
+                    self.falha(caminho, "mensagem ao abrir: " + texto)
+                else:
+                    self.nota(caminho, "mensagem ao abrir: " + texto)
+                self.responder(texto, caixa, "mensagem")
+                avisou = True
+            if caixas:
+                fim = time.monotonic() + ESPERA_JANELA  # the answer may open the window
+                continue
+            novas = [j for j in s.abertas() if a.chave(j) not in antes]
+            if novas:
+                for j in novas:
+                    assentada(s, j)
+                return [j for j in s.abertas() if a.chave(j) not in antes], avisou
+            time.sleep(0.05)
+        return [], avisou
+
+    def conferir(self, caminho, janela):
+        s = self.s
+        r = a.extensao(janela)
+        x, y, w, h = r
+        a._log("  %s %r %dx%d em %d,%d" % ("interna" if s.interna(janela) else "janela", a.nome(janela), w, h, x, y))
+        if not dentro(r, (0, 0, a.LARGURA, a.ALTURA)):
+            self.falha(caminho, "janela fora da tela 1366x768: %dx%d em %d,%d" % (w, h, x, y))
+        if s.interna(janela):
+            if self.area and not dentro(r, self.area):
+                self.falha(caminho, "janela %dx%d em %d,%d passa da área da janela principal %dx%d em %d,%d"
+                           % ((w, h, x, y) + self.area[2:] + self.area[:2]))
+        elif sobrepoe(r, self.barra):
+            self.falha(caminho, "janela %dx%d em %d,%d cobre a barra do menu principal" % (w, h, x, y))
+        nos = list(a.percorrer(janela, itens=False))
+        cortes = rotulos_cortados(nos) + cabecalhos_cortados(nos)
+        for f in cortes:
+            self.falha(caminho, f)
+        if cortes:
+            s.foto("cortes_" + "_".join(caminho))
+
+    def fechar_todas(self, caminho, antes):
+        """Closes what the item opened, the newest first; a window that stays is a fault, and the program
+        starts again so that it does not stand in front of the next items."""
+        s = self.s
+        for _ in range(6):
+            if not s.vivo():
+                return self.reiniciar(caminho)
+            self.recusar_perguntas(caminho, antes, "pergunta ao fechar")
+            abertas = [j for j in s.abertas() if a.chave(j) not in antes]
+            if not abertas:
+                return
+            j = abertas[-1]
+            titulo = a.nome(j)
+            como = s.fechar(j, tempo=1.5, botao_primeiro=True)
+            a._log("  %r fechada: %s" % (titulo, como or "não"))
+            if como is None:
+                self.recusar_perguntas(caminho, antes, "pergunta ao fechar")
+                if s.vivo() and not s.fechada(j):
+                    self.falha(caminho, "a janela %r não fecha com o botão de fechar nem com Escape" % titulo)
+                    s.foto("nao_fecha_" + "_".join(caminho))
+                    return self.recomecar()
+        if not s.vivo():
+            return self.reiniciar(caminho)
+        restam = [a.nome(j) for j in s.abertas() if a.chave(j) not in antes]
+        if restam:
+            self.falha(caminho, "janelas que reaparecem ao fechar: %s" % ", ".join(map(repr, restam)))
+            self.recomecar()
+
+    def recusar_perguntas(self, caminho, antes, como):
+        for caixa in caixas_de_mensagem(self.s, antes):
+            self.nota(caminho, "%s: %s" % (como, texto_da_caixa(caixa)))
+            self.responder(texto_da_caixa(caixa), caixa, como)
+
+    def responder(self, texto, caixa, como):
+        resposta = recusar(self.s, caixa)
+        self.respostas.append((texto, resposta))
+        a._log("  %s: %s (%s)" % (como, texto, resposta))
+
+    def reiniciar(self, caminho):
+        """The program ended: announced when the last message said it closes and only took an OK; any
+        other end is a fault (after a refusal, or with no word)."""
+        codigo = self.s.programa.returncode
+        texto, resposta = self.respostas[-1] if self.respostas else ("", None)
+        if resposta in ("OK", "Ok") and any(p in texto.lower() for p in AVISOS_DE_FIM):
+            self.nota(caminho, "o programa terminou (código %s) depois de avisar: %s" % (codigo, texto))
+        elif self.respostas:
+            self.falha(caminho, "o programa terminou (código %s) depois da mensagem %r respondida com %r"
+                       % (codigo, texto, resposta))
+        else:
+            self.falha(caminho, "o programa terminou (código %s) sem avisar" % codigo)
+        self.recomecar()
+
+    def recomecar(self):
+        """The program starts again on the same folder, and the supervisor logs in."""
+        self.s.encerrar_programa()
+        self.s.iniciar_programa()
+        a.entrar(self.s)
+        self.geometria()
+
+
+def percorrer_menu(topo, dentro_de=(), exceto=()):
+    """The scenario for one top menu: a fresh installation, the supervisor with every right, each item of
+    `topo` opened and closed in turn; only those under the submenu path `dentro_de`, and none under the
+    submenus named in `exceto` (a large menu walked in parts)."""
+    nome_percurso = " > ".join((topo,) + tuple(dentro_de))
+
+    def escolhido(caminho):
+        resto = caminho[1:]
+        return tuple(resto[:len(dentro_de)]) == tuple(dentro_de) and not (resto and resto[0] in exceto)
+
+    def cenario(s):
+        a.cadastrar_supervisor(s)
+        a.entrar(s)
+        direitos.conceder_todos(s)
+        percurso = Percurso(s)
+        with s.passo("os itens do menu %s" % nome_percurso):
+            percurso.geometria()
+            itens = [(c, n) for c, n in itens_do_menu(s, topo) if escolhido(c)]
+            a._log("%d itens no menu %s" % (len(itens), nome_percurso))
+            if not itens:
+                raise a.Falha("nenhum item no menu %s" % nome_percurso)
+        for caminho, _ in itens:
+            a._log("item: " + " > ".join(caminho))
+            try:
+                percurso.abrir(caminho)
+            except Exception as e:
+                percurso.falha(caminho, "erro do percurso: %s: %s" % (type(e).__name__, e))
+                with open(os.path.join(s.saida, "falha.txt"), "a") as f:
+                    f.write("item: %s\n%s\n" % (" > ".join(caminho), traceback.format_exc()))
+                s.foto("falha_" + "_".join(caminho))
+                percurso.recomecar()
+        with open(os.path.join(s.saida, "falhas.txt"), "w") as f:
+            f.write("\n".join(percurso.falhas) + "\n")
+            f.write("\n# observado, sem falha\n" + "\n".join(percurso.notas) + "\n")
+        if percurso.falhas:
+            raise a.Falha("%d falhas nas janelas do menu %s:\n%s" % (len(percurso.falhas), nome_percurso,
+                                                                     "\n".join(percurso.falhas)))
+    a.executar(cenario)
