@@ -242,32 +242,6 @@ def pedir_fechamento_x(titulo):
         x.XCloseDisplay(d)
 
 
-_teclado = {}
-
-
-def codigo_de_tecla(nome_tecla):
-    """The display's key code of an X key name ('Shift_L', 'Tab'), asked of the display itself."""
-    if nome_tecla not in _teclado:
-        x = ctypes.cdll.LoadLibrary("libX11.so.6")
-        x.XOpenDisplay.restype = ctypes.c_void_p
-        x.XOpenDisplay.argtypes = [ctypes.c_char_p]
-        x.XStringToKeysym.restype = ctypes.c_ulong
-        x.XStringToKeysym.argtypes = [ctypes.c_char_p]
-        x.XKeysymToKeycode.restype = ctypes.c_ubyte
-        x.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
-        x.XCloseDisplay.argtypes = [ctypes.c_void_p]
-        d = x.XOpenDisplay(None)
-        if not d:
-            raise Falha("o display não abriu")
-        try:
-            codigo = x.XKeysymToKeycode(d, x.XStringToKeysym(nome_tecla.encode()))
-        finally:
-            x.XCloseDisplay(d)
-        if not codigo:
-            raise Falha("tecla desconhecida: %r" % nome_tecla)
-        _teclado[nome_tecla] = codigo
-    return _teclado[nome_tecla]
-
 
 # --- the session ------------------------------------------------------------
 
