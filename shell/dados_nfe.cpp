@@ -108,6 +108,9 @@ void AdicionarCampoNFe(QTabWidget& paginas, const CampoNFe& c) {
   if (TemRotuloNFe(c.tipo)) {
     auto* rotulo = new QLabel(QString::fromUtf8(c.legenda));
     rotulo->setObjectName(QStringLiteral("qt_rotulo_") + controle->objectName());
+    // The caption names the control for the keyboard and for assistive
+    // tools, which find a box by the label that reads for it.
+    rotulo->setBuddy(controle);
     formulario->addRow(rotulo, controle);
   } else {
     formulario->addRow(controle);
