@@ -244,6 +244,28 @@ TEST_F(DadosNFeMenu, ConfirmWithoutChangesWritesSalvarFalse) {
   EXPECT_TRUE(Arquivo().startsWith("[Geral]\r\nSalvar=0\r\nFormaEmissao=0\r\n")) << Arquivo().toStdString();
 }
 
+// Every captioned box is named by its caption, as assistive tools and
+// the keyboard find it: the issuer's fields, the certificate's, the CSC.
+TEST_F(DadosNFeMenu, EachCaptionNamesItsBox) {
+  Abrir([](QWidget& w) -> int {
+    const std::pair<const char*, const char*> nomeados[] = {
+        {"CNPJ:", "QLineEdit"}, {"Razão Social:", "QLineEdit"}, {"Cidade:", "QLineEdit"},
+        {"UF:", "QLineEdit"}, {"Regime Tributário:", "QComboBox"}, {"Número de Série:", "QLineEdit"},
+        {"Token (CSC):", "QLineEdit"}, {"Selecione UF de Destino:", "QComboBox"}};
+    for (const auto& [legenda, classe] : nomeados) {
+      QLabel* rotulo = nullptr;
+      for (QLabel* l : w.findChildren<QLabel*>())
+        if (l->text() == QString::fromUtf8(legenda)) rotulo = l;
+      EXPECT_NE(rotulo, nullptr) << legenda;
+      EXPECT_NE(rotulo ? rotulo->buddy() : nullptr, nullptr) << legenda;
+      if (!rotulo || !rotulo->buddy()) continue;
+      EXPECT_TRUE(rotulo->buddy()->inherits(classe)) << legenda;
+      EXPECT_EQ(rotulo->buddy()->parentWidget(), rotulo->parentWidget()) << legenda;
+    }
+    return 0;
+  });
+}
+
 // Moving between "Normal" and "SCAN" asks first and moves the invoice series
 // of the config table into or out of the SCAN range; "&Não Confirmar" leaves
 // the file and the series as they were.

@@ -259,29 +259,34 @@ def vender(s, cliente, itens=ITENS_VENDA, tabela_preco=False):
         return vendas
 
 
-def reiniciar(s, configuracao=None):
+def reiniciar(s, configuracao=None, instalar=None):
     """The program closed, as the user register asks after a grant; the installation's options
-    `configuracao` (key: value) set while it is stopped; the program started and the supervisor logged
-    in again."""
+    `configuracao` (key: value) set and `instalar()` run while it is stopped; the program started and the
+    supervisor logged in again."""
     with s.passo("programa reiniciado"):
         s.encerrar_programa()
         for chave, valor in (configuracao or {}).items():
             s.configurar_instalacao(chave, valor)
+        if instalar:
+            instalar()
         s.iniciar_programa()
     return a.entrar(s)
 
 
-def primeira_venda(s, formulario="0", tabela_preco=False):
+def primeira_venda(s, formulario="0", tabela_preco=False, direitos_extra=(), instalar=None, preparar=None):
     """The road from a fresh installation to a stored and received sale on the sales form `formulario`
     ("NfeNew"), with the price-table question's right granted or not; returns (sales form, customer's
-    code)."""
+    code).  `direitos_extra` are granted with the sale's; `instalar()` runs while the program is stopped
+    for the restart the grant asks (an installer's steps), `preparar()` once the supervisor is back in."""
     a.cadastrar_supervisor(s)
     a.entrar(s)
-    direitos = list(DIREITOS_VENDA)
+    direitos = list(DIREITOS_VENDA) + list(direitos_extra)
     if tabela_preco:
         direitos.append(("Comercial", "Vendas", ["CadPedSai.SolNumTab"]))
     conceder_direitos(s, direitos)
-    reiniciar(s, {"NfeNew": formulario})
+    reiniciar(s, {"NfeNew": formulario}, instalar)
+    if preparar:
+        preparar()
     cliente = cadastrar_cliente(s)
     with s.passo("o cliente gravado"):
         linhas = s.sql("select trim(c.raz), d.codibg from cliente c join cidade d on d.cod = c.codcid")

@@ -8,8 +8,11 @@ Prints its port first.  Each POST is answered from
 RESPOSTAS/<root element of the request's message>/001.xml, 002.xml, ... in
 order, the last one repeating.  A first line "#status 500" or "#atraso 2.5"
 (both may be on the line) sets the HTTP status or a delay in seconds before
-answering; that line is not sent.  Every request is appended to REGISTRO as
-one JSON line: path, content type, body.
+answering; that line is not sent.  In an answer, {{chNFe}} and {{digVal}}
+stand for the key and digest of the last document received in an enviNFe
+batch, so that a peer run as its own process can authorise what it was sent.
+Every request is appended to REGISTRO as one JSON line: path, content type,
+body.
 """
 import http.server
 import json
@@ -23,6 +26,7 @@ import xml.etree.ElementTree as ET
 cert, chave, ca, respostas, registro = sys.argv[1:6]
 trava = threading.Lock()
 contagem = {}
+ultimo_documento = {b'chNFe': b'', b'digVal': b''}
 
 
 def nome_local(tag):
@@ -63,7 +67,26 @@ def proxima_resposta(raiz):
                 status = int(valor)
             elif nome == 'atraso':
                 atraso = float(valor)
-    return status, atraso, dados
+    return status, atraso, preencher(dados)
+
+
+def guardar_documento(corpo):
+    """Keeps the key and digest of the document of an enviNFe batch."""
+    texto = corpo.decode('utf-8', 'replace')
+    if 'enviNFe' not in texto or 'Id="NFe' not in texto:
+        return
+    chave = texto.split('Id="NFe', 1)[1][:44]
+    digest = texto.split('<DigestValue>', 1)[1].split('<', 1)[0] if '<DigestValue>' in texto else ''
+    with trava:
+        ultimo_documento[b'chNFe'] = chave.encode()
+        ultimo_documento[b'digVal'] = digest.encode()
+
+
+def preencher(dados):
+    with trava:
+        for nome, valor in ultimo_documento.items():
+            dados = dados.replace(b'{{' + nome + b'}}', valor)
+    return dados
 
 
 class Atendente(http.server.BaseHTTPRequestHandler):
@@ -76,6 +99,7 @@ class Atendente(http.server.BaseHTTPRequestHandler):
                 f.write(json.dumps({'caminho': self.path,
                                     'tipo': self.headers.get('Content-Type', ''),
                                     'corpo': corpo.decode('utf-8', 'replace')}) + '\n')
+        guardar_documento(corpo)
         status, atraso, dados = proxima_resposta(raiz_da_mensagem(corpo))
         if atraso:
             time.sleep(atraso)
