@@ -15,8 +15,8 @@ import estrada as e
 
 # Invoicing, its local sending, and the sight of posted sales (a received sale otherwise leaves the list).
 DIREITOS_NOTA = [
-    ("Outros", "cadNotFis", ["CadNotFis", "CadNotFis.UsaNfeLoc"]),
-    ("Outros", "cadPedSai", ["CadPedSai.VisTotPed"]),
+    ("Faturamento", "Emitir Nota Fiscal", ["CadNotFis", "CadNotFis.UsaNfeLoc"]),
+    ("Comercial", "Vendas", ["CadPedSai.VisTotPed"]),
 ]
 
 TITULO_AJUSTES = "Configurando dados da NFe"
