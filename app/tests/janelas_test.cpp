@@ -746,4 +746,27 @@ TEST_F(JanelasAbertasPeloMenu, FecharOModeloDaNotaFechaANota) {
     EXPECT_TRUE(janela->isVisible());
   }
 }
+
+// The bank statement opens on the accounts' lookup; cancelled, the form
+// closes itself and the program goes on.
+TEST_F(JanelasAbertasPeloMenu, ExtratoDeContaAbreAPesquisaDeContas) {
+  Iniciar();
+  QString titulo;
+  {
+    DialogosRoteiro roteiro;
+    roteiro.EsperarModal("TmovBan", [](QWidget& w) {
+      w.show();   // the form asks for its account as it shows
+      Processar();
+      return int(mrCancel);
+    });
+    roteiro.EsperarModal("FinGer", [&](QWidget& w) {
+      titulo = w.windowTitle();
+      return int(mrCancel);
+    });
+    Item({"Financeiro", "Extrato de Conta Corrente (Movimentação Bancária)"})->trigger();
+    Processar();
+  }
+  EXPECT_EQ(titulo, QStringLiteral("Encontrar Contas Correntes"));
+  EXPECT_TRUE(janela->isVisible());
+}
 }  // namespace

@@ -73,6 +73,10 @@ tNavigatorNew::tNavigatorNew(QWidget* pai)
     : QFrame(pai), fonte_(new TDataSource(this)), link_(new TDataLink(this)) {
   setFrameShape(QFrame::NoFrame);
   setAutoFillBackground(true);
+  // A bar of one row of buttons: a form's layout may neither squeeze it
+  // (the state label would vanish) nor stretch it.
+  setMinimumHeight(Largura);
+  setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   resize(300, Largura);
   // Symbols every workstation's fonts draw (arrows, star, pencil, marks, lens).
   fFirst_ = Botao("fFirst", 0, QStringLiteral("⇦"), 18, Azul, QStringLiteral("Primeiro|Move para o primeiro"),
