@@ -754,13 +754,14 @@ TEST_F(JanelasAbertasPeloMenu, ExtratoDeContaAbreAPesquisaDeContas) {
   QString titulo;
   {
     DialogosRoteiro roteiro;
-    roteiro.EsperarModal("TmovBan", [](QWidget& w) {
-      w.show();   // the form asks for its account as it shows
-      Processar();
-      return int(mrCancel);
-    });
     roteiro.EsperarModal("FinGer", [&](QWidget& w) {
       titulo = w.windowTitle();
+      return int(mrCancel);
+    });
+    // With no account chosen the form closes itself on its first tick.
+    roteiro.EsperarModal("TmovBan", [](QWidget& w) {
+      w.show();
+      Processar();
       return int(mrCancel);
     });
     Item({"Financeiro", "Extrato de Conta Corrente (Movimentação Bancária)"})->trigger();
