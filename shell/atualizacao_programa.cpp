@@ -12,6 +12,7 @@
 #include "foundation/relogio.h"
 #include "foundation/sessao/sessao.h"
 #include "shell/atualizar.h"
+#include "shell/aviso_comando.h"
 #include "shell/descompactador.h"
 #include "shell/manutencao_periodica.h"
 #include "shell/rodape.h"
@@ -97,6 +98,9 @@ void CorreesdeVerso1Click(QMainWindow& janela) {
   GravarTabelaConfig(QStringLiteral("ProCorAut"), Relogio::Hoje().toString(QStringLiteral("dd/MM/yyyy")));
   LimparCacheInternet();
   IniciarAtualizacao(janela, 0, false);
+  // The download reports in the footer only; the user learns where to look.
+  AvisarConcluido(QStringLiteral("Baixar Correções da Versão Atual"),
+                  QStringLiteral("Procurando as correções da versão atual; o andamento aparece no rodapé."));
 }
 
 void mostrarMensagem(QMainWindow& janela, void (*parar)(QWidget*)) {

@@ -20,6 +20,7 @@
 #include "foundation/sessao/sessao.h"
 #include "foundation/ui/form.h"
 #include "foundation/ui/paineis.h"
+#include "shell/aviso_comando.h"
 #include "shell/rodape.h"
 #include "ui_empresa.h"
 
@@ -178,5 +179,14 @@ bool EmpresaEscolhidaAoEntrarConfigurada() {
 
 ResultadoEmpresa TrocarEmpresa() {
   if (!VerificarAcesso(QStringLiteral("TroEmp"), true)) return ResultadoEmpresa::Mantida;
-  return DefinirEmpresa(false);
+  // With a single company there is nothing to choose: the user is told so.
+  const bool unica = EmpresasLiberadas(Pg.gCodUsuario).size() == 1;
+  const ResultadoEmpresa resultado = DefinirEmpresa(false);
+  if (unica) {
+    const QString rotulo = RotuloEmpresaAtual();
+    AvisarConcluido(QStringLiteral("Trocar de empresa"),
+                    QStringLiteral("Seu usuário só tem acesso à empresa ") +
+                        (rotulo.isEmpty() ? QString::number(CategoriaAtual) : rotulo) + QLatin1Char('.'));
+  }
+  return resultado;
 }

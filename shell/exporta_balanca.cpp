@@ -10,6 +10,7 @@
 #include "foundation/mensagem.h"
 #include "foundation/sessao/sessao.h"
 #include "shell/exporta_balanca.h"
+#include "shell/aviso_comando.h"
 #include "shell/utilitarios_menu.h"
 
 namespace {
@@ -74,4 +75,6 @@ void ExportaBalana1Click() {
                    QStringLiteral("Produtos fora do arquivo (código ou preço maior que o campo da balança):|") +
                        fora.join(QLatin1Char('|')),
                    3, 1);
+  else
+    AvisarConcluido(QStringLiteral("Exporta Balança"), QStringLiteral("Arquivo da balança gravado: ") + caminho);
 }

@@ -15,6 +15,7 @@
 #include "foundation/ini/ini.h"
 #include "foundation/mensagem.h"
 #include "foundation/relogio.h"
+#include "shell/aviso_comando.h"
 #include "shell/utilitarios_menu.h"
 
 namespace {
@@ -161,17 +162,24 @@ bool LerLinhaExtrato(const QString& linha, LinhaExtrato& saida) {
 
 void ImportarExtratoTXT1Click() {
   const CodigosExtrato codigos = LerCodigosExtrato();
-  if (ExecutarMeu(QStringLiteral("select 1 from cc where cod = $1"), {codigos.conta}).Linhas() == 0) return;
+  const QString comando = QStringLiteral("Importar Extrato TXT");
+  if (ExecutarMeu(QStringLiteral("select 1 from cc where cod = $1"), {codigos.conta}).Linhas() == 0) {
+    AvisarNaoFeito(comando, QStringLiteral("Conta corrente %1 não cadastrada; o extrato não foi importado.").arg(codigos.conta));
+    return;
+  }
   const QStringList linhas = LinhasDoExtrato();
   try {
     TransacaoGuarda transacao;
+    int lancadas = 0;
     for (const QString& linha : linhas) {
       if (linha.trimmed().isEmpty()) continue;
       LinhaExtrato l;
       if (!LerLinhaExtrato(linha, l)) throw std::runtime_error(("Linha inválida: " + linha).toStdString());
       LancarLinhaExtrato(l, codigos);
+      ++lancadas;
     }
     transacao.Confirmar();
+    AvisarConcluido(comando, QStringLiteral("Extrato importado: %1 linha(s) lida(s).").arg(lancadas));
   } catch (const std::exception& e) {
     ExibirMensagem(QStringLiteral("Erro"), TextoDaFalha(e), 1, 1);
   }

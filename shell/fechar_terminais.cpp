@@ -7,6 +7,7 @@
 #include "foundation/geral/banco.h"
 #include "foundation/ini/caminho.h"
 #include "foundation/mensagem.h"
+#include "shell/aviso_comando.h"
 #include "shell/temporizadores.h"
 
 namespace {
@@ -16,9 +17,14 @@ QString ArquivoFechar() { return ResolverCaminho(QStringLiteral("\\ini\\FECHAR.T
 }  // namespace
 
 void FecharTodosTerminais1Click() {
-  ordenou = true;
   QFile f(ArquivoFechar());
   if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw tMeuErro(f.errorString());
+  // Only an order actually placed is this terminal's to take back at "Sair":
+  // a failed one must not remove another terminal's.
+  ordenou = true;
+  f.close();
+  AvisarConcluido(QStringLiteral("Fechar Todos Terminais"),
+                  QStringLiteral("Os outros terminais serão fechados para manutenção."));
 }
 
 

@@ -8,7 +8,8 @@ class QMainWindow;
 // and only the failures are said.
 void Exportar1Click(bool menu = true);
 // "Exportar Estoque": rebuilds Estoque<CategoriaAtual> (right ExpEst).
-void ExportarEstoque1Click();
+// False when the right was refused.
+bool ExportarEstoque1Click();
 // "Importar": a chosen file, then saida(1..10).txt of the export folder.
 void Importar1Click();
 // "Importar Estoque": the stock travels with the cash file.
@@ -32,7 +33,8 @@ void ImportarMovimentao1Click();
 
 // "Imprime Venda FTP": /nfe/venda1.txt and /nfe/venda2.txt of the FTP area
 // ([ImportaFTP] of \ini\servicos.ini) printed on the raw port LPT1.
-void ImprimeVendaFTP1Click();
+// The sales printed; -1 when no FTP server is configured.
+int ImprimeVendaFTP1Click();
 // The option ImprimeVendaFtp of [Instalacao.<n>] of \ini\config.ini.
 bool ImprimeVendaFtpLigado();
 // Its timer tMonReqFatFtp111 (30 s) on the main window, when the option is on.

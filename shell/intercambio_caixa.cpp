@@ -123,9 +123,10 @@ void ConcluirExportacaoCaixa(const QString& saida, bool menu) {
 }
 }  // namespace
 
-void ExportarEstoque1Click() {
-  if (!VerificarPermissao(QStringLiteral("ExpEst"), QString(), QStringLiteral("Não pode Exportar"))) return;
+bool ExportarEstoque1Click() {
+  if (!VerificarPermissao(QStringLiteral("ExpEst"), QString(), QStringLiteral("Não pode Exportar"))) return false;
   AtualizarEstoqueFilial(CategoriaAtual);
+  return true;
 }
 
 void Exportar1Click(bool menu) {

@@ -43,21 +43,26 @@ bool ImprimeVendaFtpLigado() {
              .trimmed() == QLatin1String("1");
 }
 
-void ImprimeVendaFTP1Click() {
+int ImprimeVendaFTP1Click() {
   const FtpIntercambio ftp = LerFtpIntercambio();
-  if (ftp.host.isEmpty()) return;
+  if (ftp.host.isEmpty()) return -1;
   ContaFtp conta;
   conta.servidor = ftp.host.section(u':', 0, 0);
   if (ftp.host.contains(u':')) conta.porta = ftp.host.section(u':', 1).toInt();
   conta.usuario = ftp.usuario;
   conta.senha = ftp.senha;
   const QString local = QDir(PastaImpressao).filePath(QStringLiteral("venda.txt"));
+  int impressas = 0;
   for (int i = 1; i <= 2; ++i) {
     QString erro;
     const QString remoto = QStringLiteral("/nfe/venda%1.txt").arg(i);
-    if (TransferenciasAtuais().ReceberFtp(conta, local, remoto, erro) && CopiarParaPorta(local)) MarcarAlerta();
+    if (TransferenciasAtuais().ReceberFtp(conta, local, remoto, erro) && CopiarParaPorta(local)) {
+      MarcarAlerta();
+      ++impressas;
+    }
     QFile::remove(local);
   }
+  return impressas;
 }
 
 void LigarImprimeVendaFtp(QMainWindow& janela) {

@@ -17,6 +17,7 @@
 #include "foundation/relogio.h"
 #include "foundation/sessao/sessao.h"
 #include "foundation/ui/form.h"
+#include "shell/aviso_comando.h"
 #include "shell/recalculo_valores.h"
 
 namespace {
@@ -114,12 +115,14 @@ void ErroIncrementador(const QString& texto) {
 
 void ReIndexar1Click() {
   if (!VerificarAcesso(QStringLiteral("ReInd"))) return;
-  if (RecalculoOcupado())
+  const bool ocupado = RecalculoOcupado();
+  if (ocupado)
     ExibirMensagem(QStringLiteral("Não pode ReIndexar"), QStringLiteral("Programa atualizando valores"), 1, 1);
   else
     ConferirEstrutura();
   AtualizarFiltroProdutos();
   MesmoComFalha([] { CorrigirSaldosContas(); });
+  if (!ocupado) AvisarConcluido(QStringLiteral("Verificar Banco de Dados"), QStringLiteral("Banco de dados verificado."));
 }
 
 CorrecaoPlanoContasParcela DefinirCorrigirPlanoContasParcela(CorrecaoPlanoContasParcela correcao) {
@@ -145,6 +148,7 @@ void CorrigirArredondamentos1Click() {
   for (const ColunaDinheiro& c : kColunasArredondadas) ArredondarColuna(c);
   CorrigirPlanoContas(QStringLiteral("pagar"), 2);
   CorrigirPlanoContas(QStringLiteral("receber"), 3);
+  AvisarConcluido(QStringLiteral("Corrigir Arredondamentos"), QStringLiteral("Arredondamentos corrigidos."));
 }
 
 void CorrigirRefRepetidas1Click() {

@@ -35,6 +35,7 @@
 #include "foundation/ui/registro.h"
 #include "shell/academia_menu.h"
 #include "shell/atalhos.h"
+#include "shell/aviso_comando.h"
 #include "shell/backups.h"
 #include "shell/atualizacao_programa.h"
 #include "shell/cad_senh.h"
@@ -117,6 +118,38 @@ void MoverBancodeDados1Click(QMainWindow& janela) {
   FinalizarOperacoes(&janela);
 }
 
+// The menu's own word on commands that also run unseen (from a timer, inside
+// another export), where a message would be out of place.
+void AlterarLayout() {
+  AlternarEditandoLayout();
+  AvisarConcluido(QStringLiteral("Alterar Layout"),
+                  EditandoLayout ? QStringLiteral("Alteração do layout dos cadastros ligada.")
+                                 : QStringLiteral("Alteração do layout dos cadastros desligada."));
+}
+
+void LimparFilas() {
+  const QString comando = QStringLiteral("Limpar Fila de Impressão");
+  const FilasLimpas filas = LimparFilaImpressao();
+  if (filas.instaladas == 0)
+    AvisarNaoFeito(comando, QStringLiteral("Nenhuma impressora instalada."));
+  else if (!filas.falharam.isEmpty())
+    AvisarNaoFeito(comando, QStringLiteral("Não foi possível limpar a fila de: ") + filas.falharam.join(QStringLiteral(", ")) +
+                                QLatin1Char('.'));
+  else
+    AvisarConcluido(comando, QStringLiteral("Fila de impressão limpa."));
+}
+
+void ImprimirVendasFtp() {
+  const QString comando = QStringLiteral("Imprime Venda FTP");
+  const int impressas = ImprimeVendaFTP1Click();
+  if (impressas < 0)
+    AvisarNaoFeito(comando, QStringLiteral("Servidor FTP não configurado."));
+  else if (impressas == 0)
+    AvisarConcluido(comando, QStringLiteral("Nenhuma venda para imprimir."));
+  else
+    AvisarConcluido(comando, QStringLiteral("Vendas impressas: %1.").arg(impressas));
+}
+
 struct Comando {
   const char* nome;
   const char* formulario;  // the form the command needs; empty: none
@@ -147,7 +180,7 @@ const Comando Comandos[] = {
     // Stand-alone, as their global keys open them.
     {"Calculadora", "", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { AbrirCalculadora(QStringLiteral("@")); }},
     {"Calendario", "", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { AbrirCalendario(QStringLiteral("@")); }},
-    {"AlterarLayout", "", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { AlternarEditandoLayout(); }},
+    {"AlterarLayout", "", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { AlterarLayout(); }},
     {"TabelaGenerica", "tcadGen", [](const ItemMenuPrincipal&, QAction& a, QMainWindow&) { AbrirTabelaGenerica(&a); }},
     {"ListaMercadorias", "", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { ListaMercadorias(); }},
     {"Opcoes", "", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { AbrirOpcoes(); }},
@@ -166,7 +199,7 @@ const Comando Comandos[] = {
      [](const ItemMenuPrincipal&, QAction&, QMainWindow&) {
        ExibirMensagem(QStringLiteral("Erro ao Exportar"), QStringLiteral("Configurações não Encontradas"), 1, 1);
      }},
-    {"LimparFilaImpressao", "", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { LimparFilaImpressao(); }},
+    {"LimparFilaImpressao", "", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { LimparFilas(); }},
     {"BaixarCorrecoes", "", [](const ItemMenuPrincipal&, QAction&, QMainWindow& j) { CorreesdeVerso1Click(j); }},
     {"AtualizarVersao", "", [](const ItemMenuPrincipal&, QAction&, QMainWindow& j) { AtualizarVerso1Click(j); }},
     {"VerificarBancoDados", "", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { ReIndexar1Click(); }},
@@ -204,7 +237,10 @@ const Comando Comandos[] = {
     {"ConfigurarTeclado", "", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { ConfigurarTeclado1Click(); }},
     {"ExportaBalanca", "", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { ExportaBalana1Click(); }},
     {"ExportarCaixa", "", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { Exportar1Click(); }},
-    {"ExportarEstoque", "", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { ExportarEstoque1Click(); }},
+    {"ExportarEstoque", "",
+     [](const ItemMenuPrincipal&, QAction&, QMainWindow&) {
+       if (ExportarEstoque1Click()) AvisarConcluido(QStringLiteral("Exportar Estoque"), QStringLiteral("Estoque exportado."));
+     }},
     {"Importar", "", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { Importar1Click(); }},
     {"ImportarEstoque", "", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { ImportarEstoque1Click(); }},
     {"ImportarCaixaInternet", "",
@@ -215,7 +251,7 @@ const Comando Comandos[] = {
      [](const ItemMenuPrincipal&, QAction&, QMainWindow& j) { IniciarImportao1Click(j); }},
     {"RemoverImportacaoVenda", "",
      [](const ItemMenuPrincipal&, QAction&, QMainWindow& j) { RemoverConfiguraodeImportao1Click(j); }},
-    {"ImprimeVendaFtp", "", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { ImprimeVendaFTP1Click(); }},
+    {"ImprimeVendaFtp", "", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { ImprimirVendasFtp(); }},
     {"ImportarReserva", "", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { ImportarReserva1Click(); }},
     {"ExportarTabela", "", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { Exportar3Click(); }},
     {"ExportarCadastros", "", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { Exportar2Click(); }},

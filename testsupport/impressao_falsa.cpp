@@ -30,7 +30,7 @@ bool ImpressaoFalsa::LerEstado(const QString& impressora, EstadoImpressora& esta
 
 bool ImpressaoFalsa::LimparFila(const QString& impressora) {
   limpezas_ << impressora;
-  return filas_.contains(impressora);
+  return filas_.contains(impressora) && filas_[impressora].limpavel;
 }
 
 bool ImpressaoFalsa::EnviarBruto(const QString& impressora, const QByteArray& dados, const QString& titulo,

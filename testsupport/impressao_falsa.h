@@ -21,6 +21,7 @@ public:
     QString compartilhamento;
     EstadoImpressora estado;
     bool legivel = true;      // false: the queue cannot be read
+    bool limpavel = true;     // false: emptying the queue fails
   };
   struct Envio {
     QString impressora;

@@ -121,7 +121,12 @@ void VerificarStatusImpressora(const QString& impressora) {
   ExibirMensagem(QString(), texto, 0, 1);
 }
 
-void LimparFilaImpressao() {
+FilasLimpas LimparFilaImpressao() {
   SistemaImpressao& sistema = SistemaImpressaoAtual();
-  for (const QString& impressora : sistema.Impressoras()) sistema.LimparFila(impressora);
+  FilasLimpas resultado;
+  for (const QString& impressora : sistema.Impressoras()) {
+    ++resultado.instaladas;
+    if (!sistema.LimparFila(impressora)) resultado.falharam << impressora;
+  }
+  return resultado;
 }

@@ -84,4 +84,8 @@ void ConfigurarPapelImpressora(int& largura, int& comprimento, int& resolucao, b
 // nothing.  A queue that cannot be read raises tMeuErro.
 void VerificarStatusImpressora(const QString& impressora);
 // Cancels the jobs of every installed queue (the print system keeps running).
-void LimparFilaImpressao();
+struct FilasLimpas {
+  int instaladas = 0;
+  QStringList falharam;   // the printers whose queue refused to be emptied
+};
+FilasLimpas LimparFilaImpressao();

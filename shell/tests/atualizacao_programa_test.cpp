@@ -216,6 +216,7 @@ TEST_F(AtualizacaoTeste, BuildAtualNadaNoAutomaticoEOMenuBaixaAsCorrecoes) {
   EXPECT_FALSE(QFile::exists(pasta.Arquivo("tmp/ControleDeVersoes.txt")));
 
   agora = TercaDeManha.addDays(1);
+  dialogos.EsperarMensagem("o andamento aparece no rodapé", 1);
   ClicarMenu("Baixar Correções da Versão Atual");
   AguardarAtualizacoes();
   EXPECT_EQ(Baixados(), QStringList({"ControleDeVersoes.txt", "ControleDeVersoes.txt", pacote}));
@@ -261,6 +262,7 @@ TEST_F(AtualizacaoTeste, SemDescompactadorOPacoteFicaSalvo) {
   ServirLista("5.2=82\r\n");
   const QString pacote = "Corrige" + Nome() + "5.2PostgreSql.zip";
   servidor.Servir("/download/" + pacote, "PK correções");
+  dialogos.EsperarMensagem("o andamento aparece no rodapé", 1);
   ClicarMenu("Baixar Correções da Versão Atual");
   AguardarAtualizacoes();
   EXPECT_TRUE(Execucoes().empty());

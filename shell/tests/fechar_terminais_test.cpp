@@ -40,7 +40,11 @@ TEST_F(FecharTerminais, OrdemCriaArquivoVazioSubstituindo) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("antigo");
   }
-  FecharTodosTerminais1Click();
+  {
+    DialogosRoteiro dialogos;
+    dialogos.EsperarMensagem("Os outros terminais serão fechados para manutenção.", 1);
+    FecharTodosTerminais1Click();
+  }
   EXPECT_EQ(QFileInfo(Arquivo()).size(), 0);
   {
     DialogosRoteiro dialogos;   // this terminal ordered it: nothing is shown
@@ -51,7 +55,11 @@ TEST_F(FecharTerminais, OrdemCriaArquivoVazioSubstituindo) {
 }
 
 TEST_F(FecharTerminais, QuemOrdenouContinua) {
-  FecharTodosTerminais1Click();
+  {
+    DialogosRoteiro aviso;
+    aviso.EsperarMensagem("Fechar Todos Terminais", 1);
+    FecharTodosTerminais1Click();
+  }
   DialogosRoteiro dialogos;  // nothing is shown
   EXPECT_FALSE(PedFecTodTer(janela, Parar));
   EXPECT_EQ(paradasTerminais, 0);
@@ -81,5 +89,12 @@ TEST_F(FecharTerminais, ArquivoQueNaoPodeSerCriadoAvisa) {
   PastaSistema = pasta.Arquivo("nao/existe");
   EXPECT_THROW(FecharTodosTerminais1Click(), tMeuErro);
   PastaSistema = pasta.Caminho();
+  // The order that failed is not this terminal's: another's stays in force.
+  OrdemDeOutroTerminal();
+  RemoverOrdemFechamento();
+  EXPECT_TRUE(QFile::exists(Arquivo()));
+  DialogosRoteiro dialogos;
+  dialogos.EsperarMensagem("Sistema em Manutenção", 1);
+  EXPECT_TRUE(PedFecTodTer(janela, Parar));
 }
 }  // namespace

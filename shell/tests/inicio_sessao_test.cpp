@@ -103,6 +103,20 @@ TEST_F(InicioSessaoTeste, TrocarParaEmpresaNaoLiberadaDesloga) {
   EXPECT_EQ(CategoriaAtual, 1);
 }
 
+// With one company only there is nothing to choose: the switch says which.
+TEST_F(InicioSessaoTeste, TrocarComUmaSoEmpresaDizQualE) {
+  conexao->ExecSQL("delete from categori where cod = 2");
+  EmpresaPadrao("1");
+  loginsAceitos = 1;
+  Conceder(1, "TroEmp");
+  ASSERT_TRUE(Iniciar());
+  dialogos.EsperarMensagem("Seu usuário só tem acesso à empresa 1-Matriz.", 1);
+  ASSERT_NE(Item("Trocardeempresa1"), nullptr);
+  Item("Trocardeempresa1")->trigger();
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(CategoriaAtual, 1);
+}
+
 // The separators are the workstation's; a workstation without a number
 // format (the C locale) gets the Brazilian one.
 TEST_F(InicioSessaoTeste, SeparadoresDoFormatoDaEstacao) {

@@ -379,11 +379,30 @@ TEST_F(IntercambioMenu, SaleFetchedByFtpGoesToTheRawPort) {
   PastaImpressao = pasta.Arquivo("impressao");
   QDir().mkpath(PastaImpressao);
   SaidasGravadas saidas;
+  DialogosRoteiro dialogos;   // only venda1.txt is there
+  dialogos.EsperarMensagem("Vendas impressas: 1.", 1);
   Menu("Imprime Venda FTP");
   ASSERT_EQ(saidas.Trabalhos().size(), 1u);
   EXPECT_EQ(saidas.Trabalhos()[0].destino, "LPT1");
   EXPECT_EQ(saidas.Trabalhos()[0].bytes, QByteArray("VENDA 1\r\nTOTAL 10,00\r\n"));
   EXPECT_TRUE(QDir(PastaImpressao).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(IntercambioMenu, StockExportFromTheMenuSaysItIsDone) {
+  conexao->ExecSQL("insert into iteest (codest, codmer, estest) values (2, 5, 3), (2, 5, 4), (1, 5, 100)");
+  DialogosRoteiro dialogos;
+  dialogos.EsperarMensagem("Estoque exportado.", 1);
+  Menu("Exportar Estoque");
+  EXPECT_EQ(Texto("select string_agg(codmer || '=' || estest, ',') from estoque2"), "5=7");
+}
+
+// Without a server the command says why nothing was printed.
+TEST_F(IntercambioMenu, SaleByFtpWithoutServerSaysSo) {
+  SaidasGravadas saidas;
+  DialogosRoteiro dialogos;
+  dialogos.EsperarMensagem("Servidor FTP não configurado.", 1);
+  Menu("Imprime Venda FTP");
+  EXPECT_TRUE(saidas.Trabalhos().empty());
 }
 
 TEST_F(IntercambioMenu, ADatabaseWithSalesIsNotPreparedForImport) {

@@ -115,6 +115,7 @@ TEST_F(ManutencaoBanco, VerificarBancoConfereEstruturaEAtualizaFiltroDosProdutos
                      {c.cod, QString(c.codbar), c.ativo ? QVariant(QString(c.ativo).toInt()) : QVariant()});
   ASSERT_FALSE(Existe("novatab"));
 
+  dialogos.EsperarMensagem("Banco de dados verificado.", 1);
   Clicar("Verificar Banco de Dados");
 
   for (const auto& c : casos) {
@@ -144,7 +145,8 @@ TEST_F(ManutencaoBanco, RecalculoOcupadoAdiaAsConferencias) {
     conexao->ExecSQL("delete from mercador");
     conexao->ExecSQL("insert into mercador (cod, codbar, ativo, filtro) values (1, 'A', 1, 9), (2, 'A', 1, 9)");
 
-    if (ocupado) dialogos.EsperarMensagem("Programa atualizando valores", 1);
+    // Busy, the check did not run: it is not reported as done.
+    dialogos.EsperarMensagem(ocupado ? "Programa atualizando valores" : "Banco de dados verificado.", 1);
     Clicar("Verificar Banco de Dados");
     EXPECT_EQ(dialogos.Pendentes(), 0u);
     if (ocupado) {
@@ -272,6 +274,7 @@ TEST_F(ManutencaoBanco, ArredondamentosSoComARotinaDoPlanoDeContas) {
   conexao->ExecSQL("insert into lancc values (1, 7.775)");
   conexao->ExecSQL("insert into pagar values (20), (10)");
   conexao->ExecSQL("insert into receber values (30)");
+  dialogos.EsperarMensagem("Arredondamentos corrigidos.", 1);
   Clicar("Corrigir Arredondamentos");
 
   EXPECT_EQ(Texto("select string_agg(val::text, ' ' order by cod) from movplaco"), "1.0100 -1.0100 2.3400");

@@ -117,6 +117,8 @@ TEST_F(ExtratoMenu, EachLineBooksOnceByItsDescription) {
                              Linha("R1", "RESGATE", "30.00") + Linha("123", "CHEQ COMP", "50.00") +
                              Linha("123", "CHEQ COMP", "50.00") + Linha("F1", "PAG FONE", "85.00") +
                              Linha("Z", "TARIFA", "1.00"));
+  DialogosRoteiro dialogos;
+  dialogos.EsperarMensagem("Extrato importado: 9 linha(s) lida(s).", 1);
   Menu("Importar Extrato TXT");
   EXPECT_EQ(Texto("select string_agg(doc || '/' || obs || '/' || codfor || '/' || codcat || '/' || to_char(datemi, 'YYYY-MM-DD'), ',') "
                   "from pagar where cod not in (50, 60)"),
@@ -146,6 +148,17 @@ TEST_F(ExtratoMenu, AFailingLineRollsBackTheWholeFile) {
   EXPECT_EQ(Contar("select count(*) from pagar"), 2);
   EXPECT_EQ(Contar("select count(*) from lancc"), 0);
   EXPECT_EQ(Texto("select sal::text from cc where cod = 6"), "1000");
+}
+
+// Without its bank account nothing is booked, and the user is told why.
+TEST_F(ExtratoMenu, WithoutItsAccountNothingIsBooked) {
+  Arquivo("extrato.txt", QByteArray("cabecalho\r\n") + Linha("777", "DEB SICOB", "12.34"));
+  Executar("delete from cc where cod = 6");
+  DialogosRoteiro dialogos;
+  dialogos.EsperarMensagem("Conta corrente 6 não cadastrada", 1);
+  Menu("Importar Extrato TXT");
+  EXPECT_EQ(Contar("select count(*) from lancc"), 0);
+  EXPECT_EQ(Contar("select count(*) from pagar"), 2);
 }
 
 // ---- receivables from a base month -------------------------------------------
@@ -338,6 +351,53 @@ TEST_F(UtilitariosMenu, ScaleFileLeavesOutWhatDoesNotFit) {
   Menu("Exporta Balança");
   EXPECT_TRUE(dialogos.Pedidos().back().texto.contains("1234567 - CODIGO LONGO"));
   CompararComDourado(Lido("\\itensmgv.txt"), "shell/tests/dados/itensmgv.txt");
+}
+
+TEST_F(UtilitariosMenu, ScaleFileThatHoldsEveryProductSaysWhereItIs) {
+  Preparar("insert into mercador (cod, codbar, mer, uni, codsecmer, valven, quadiaval, codtar, expbal, ativo) values "
+           "(1, '123', 'QUEIJO MINAS', 'KG', 3, 1234.56, 15, 2, 1, 1)");
+  DialogosRoteiro dialogos;
+  dialogos.EsperarMensagem("Arquivo da balança gravado", 1);
+  Menu("Exporta Balança");
+  EXPECT_TRUE(dialogos.Pedidos().back().texto.endsWith("itensmgv.txt"));
+  EXPECT_TRUE(Lido("\\itensmgv.txt").startsWith("03"));
+}
+
+// ---- commands that work out of sight end saying what they did -------------
+
+TEST_F(UtilitariosMenu, LayoutSwitchSaysWhichWay) {
+  const bool antes = EditandoLayout;
+  EditandoLayout = false;
+  DialogosRoteiro dialogos;
+  dialogos.EsperarMensagem("Alteração do layout dos cadastros ligada.", 1);
+  dialogos.EsperarMensagem("Alteração do layout dos cadastros desligada.", 1);
+  Menu("Alterar Layout");
+  EXPECT_TRUE(EditandoLayout);
+  Menu("Alterar Layout");
+  EXPECT_FALSE(EditandoLayout);
+  EditandoLayout = antes;
+}
+
+TEST_F(UtilitariosMenu, PrintQueueCleaningSaysWhatHappened) {
+  struct Caso {
+    QStringList impressoras;
+    QString recusa;   // the printer whose queue refuses to be emptied
+    const char* mensagem;
+  };
+  const Caso casos[] = {
+      {{}, {}, "Nenhuma impressora instalada."},
+      {{"A", "B"}, {}, "Fila de impressão limpa."},
+      {{"A", "B"}, "B", "Não foi possível limpar a fila de: B."},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.mensagem);
+    ImpressaoFalsa impressao;
+    for (const QString& nome : c.impressoras) impressao.Adicionar(nome).limpavel = nome != c.recusa;
+    DialogosRoteiro dialogos;
+    dialogos.EsperarMensagem(c.mensagem, 1);
+    Menu("Limpar Fila de Impressão");
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+  }
 }
 
 TEST_F(UtilitariosMenu, KeyboardKeysRoundTrip) {

@@ -193,6 +193,7 @@ TEST_F(RelCcTeste, VerificarBancoDeDadosCorrigeOSaldo) {
   dicionario.close();
   QAction* item = Item(QStringLiteral("Verificar Banco de Dados"));
   ASSERT_NE(item, nullptr);
+  dialogos.EsperarMensagem(QStringLiteral("Banco de dados verificado."), 1);
   item->trigger();
   EXPECT_TRUE(ConferirSaldoConta(1));
   EXPECT_TRUE(ConferirSaldoConta(2));
