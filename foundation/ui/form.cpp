@@ -255,6 +255,9 @@ int TForm::ShowModal() {
   else
     resize(size().expandedTo(TamanhoDoConteudo(*this)).boundedTo(livre));
   const QSize pedido = PedidoDoConteudo(*this);
+  // Placed before it shows as well: a form that asks something in its
+  // OnShow is already on screen, where it belongs, while the question waits.
+  PosicionarJanela(*this);
   show();
   AcomodarConteudo(*this);   // content made as it showed (its OnShow)
   if (maximizada())
