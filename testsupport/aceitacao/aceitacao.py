@@ -46,8 +46,15 @@ def _log(texto):
     print(time.strftime("%H:%M:%S"), texto, flush=True)
 
 
+# Waits are written for a machine of eight cores; one with fewer answers more slowly, and every wait
+# stretches with it (or as ACEITACAO_FATOR_TEMPO says), so that a slow machine is not taken for a fault.
+FATOR_TEMPO = float(os.environ.get("ACEITACAO_FATOR_TEMPO") or max(1.0, 6.0 / (os.cpu_count() or 1)))
+
+
 def esperar(condicao, descricao, tempo=10.0, intervalo=0.1):
-    """Polls `condicao` until it returns something true; Falha(descricao) after `tempo` seconds."""
+    """Polls `condicao` until it returns something true; Falha(descricao) after `tempo` seconds (stretched
+    by FATOR_TEMPO)."""
+    tempo *= FATOR_TEMPO
     fim = time.monotonic() + tempo
     while True:
         try:
