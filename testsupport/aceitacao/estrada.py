@@ -116,10 +116,6 @@ def campo_da_linha(s, raiz, legenda, indice=0, tempo=10.0):
                      "a caixa %d da linha %r" % (indice, legenda), tempo)
 
 
-def digitar_no(s, campo, texto, apagar=True):
-    return s.digitar_no(campo, texto, apagar)
-
-
 def texto(s, no):
     return s.texto_de(no).strip()
 
@@ -148,7 +144,7 @@ def digitar_campo(s, janela, legenda, texto):
     """The box captioned `legenda` brought into sight, clicked, emptied and typed into."""
     campo = s.controle(janela, legenda, ("text", "password text", "spin button", "combo box"))
     mostrar(s, janela, campo)
-    digitar_no(s, campo, texto)
+    s.digitar_no(campo, texto)
     return campo
 
 
@@ -169,7 +165,7 @@ def cadastrar_cliente(s, campos=CLIENTE, cidade=CIDADE_CLIENTE):
         a.esperar(lambda: a.achar(janela, "Inserção", ("label",)), "o cadastro em inserção")
         for legenda, valor in campos.items():
             digitar_campo(s, janela, legenda, valor)
-        digitar_no(s, campo_da_linha(s, janela, "Cidade:", 1), cidade)
+        s.digitar_no(campo_da_linha(s, janela, "Cidade:", 1), cidade)
         s.tecla("Tab")
         codigo_cidade = s.controle(janela, "Cidade:", ("text",))
         a.esperar(lambda: texto(s, codigo_cidade), "o código da cidade %s" % cidade)
@@ -227,11 +223,11 @@ def lancar_item(s, referencia, quantidade):
     """One turn of the item dialog: the reference typed, Enter, the quantity typed over the one shown,
     "Adicionar"."""
     dialogo = s.janela("Produto")
-    digitar_no(s, campo_da_linha(s, dialogo, "Referência:", 0), referencia)
+    s.digitar_no(campo_da_linha(s, dialogo, "Referência:", 0), referencia)
     s.tecla("Return")
     descricao = campo_da_linha(s, dialogo, "Referência:", 1)
     a.esperar(lambda: texto(s, descricao), "a descrição da referência %s" % referencia)
-    digitar_no(s, campo_da_linha(s, dialogo, "Qtde.:", 0), quantidade)
+    s.digitar_no(campo_da_linha(s, dialogo, "Qtde.:", 0), quantidade)
     s.apertar(dialogo, "Adicionar")
 
 
@@ -246,7 +242,7 @@ def vender(s, cliente, itens=ITENS_VENDA, tabela_preco=False):
             pergunta = s.janela("Tabela de Pre", contem=True)
             s.apertar(pergunta, "OK")
         insercao = s.janela("Inserindo Venda")
-        digitar_no(s, campo_da_linha(s, insercao, "Cliente:", 0), cliente)
+        s.digitar_no(campo_da_linha(s, insercao, "Cliente:", 0), cliente)
         s.tecla("Tab")
         a.esperar(lambda: texto(s, campo_da_linha(s, insercao, "Cliente:", 1)), "o nome do cliente")
         s.apertar(insercao, "OK")

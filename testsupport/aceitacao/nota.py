@@ -33,7 +33,7 @@ CSC = {"ID Token:": "000001", "Token (CSC):": "CSCDETESTE0123456789"}
 def digitar_campo(s, janela, legenda, texto):
     """The box captioned `legenda` clicked, emptied and typed into (these windows do not scroll)."""
     campo = s.controle(janela, legenda, ("text", "password text"))
-    return e.digitar_no(s, campo, texto)
+    return s.digitar_no(campo, texto)
 
 
 def pagina(s, janela, legenda):

@@ -11,7 +11,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
@@ -29,6 +28,7 @@
 #include "inventory/counts/caddifest.h"
 #include "inventory/counts/diferenca_estoque.h"
 #include "inventory/counts/tests/banco_balanco.h"
+#include "inventory/counts/tests/pelo_menu.h"
 #include "inventory/registro.h"
 #include "sales/documents/registro.h"
 #include "sales/documents/tests/layout_documento_teste.h"
@@ -37,10 +37,7 @@
 #include "sales/order/itementry/tests/itens_digitados_teste.h"
 #include "shell/catalogo_permissoes.h"
 #include "shell/chaves_permissao.h"
-#include "shell/despachante.h"
-#include "shell/menu_principal.h"
 #include "testsupport/dialogos_roteiro.h"
-#include "testsupport/menu_teste.h"
 #include "testsupport/saida_gravada.h"
 
 namespace {
@@ -67,26 +64,12 @@ protected:
     BalancoBanco::TearDown();
   }
   void Abrir(const std::function<void(tcadDifEst&)>& acao) {
-    QMainWindow janela;
-    auto* area = new QMdiArea;
-    QMdiArea* anterior = AreaMdi();
-    janela.setCentralWidget(area);
-    DefinirAreaMdi(area);
-    janela.show();
-    {
-      Despachante despachante(janela);
-      CriarMenuPrincipal(janela);
-      QAction* comando = AcaoDoMenu(janela, {"Comercial", "Diferenças de Estoque"});
-      ASSERT_NE(comando, nullptr);
-      EXPECT_TRUE(comando->isVisible());
-      comando->trigger();
-      ASSERT_EQ(area->subWindowList().size(), 1);
-      auto* f = qobject_cast<tcadDifEst*>(area->subWindowList().first()->widget());
+    AbrirPeloMenuPrincipal({"Comercial", "Diferenças de Estoque"}, [&](QMdiArea& area) {
+      ASSERT_EQ(area.subWindowList().size(), 1);
+      auto* f = qobject_cast<tcadDifEst*>(area.subWindowList().first()->widget());
       ASSERT_NE(f, nullptr);
       acao(*f);
-      for (TForm* form : FormulariosDaAplicacao()) delete form;
-    }
-    DefinirAreaMdi(anterior);
+    });
   }
   // "Cadastro > Novo": the direction answered (1 Saída, 2 Entrada, 3 Cancelar).
   void Novo(tcadDifEst& f, int direcao) {
@@ -124,19 +107,9 @@ TEST_F(DifEstForm, AFreshInstallationRefusesTheForm) {
   EXPECT_NE(direitoFresco, "1");
   conexao->ExecSQL("update cadastro set valdef = 0 where lower(cad) = 'caddifest'");
   LiberarConsultasPermissao();
-  QMainWindow janela;
-  auto* area = new QMdiArea;
-  QMdiArea* anterior = AreaMdi();
-  janela.setCentralWidget(area);
-  DefinirAreaMdi(area);
-  {
-    Despachante despachante(janela);
-    CriarMenuPrincipal(janela);
-    dialogos.EsperarMensagem("Você não tem permissão", 1);
-    AcaoDoMenu(janela, {"Comercial", "Diferenças de Estoque"})->trigger();
-    EXPECT_TRUE(area->subWindowList().isEmpty());
-  }
-  DefinirAreaMdi(anterior);
+  dialogos.EsperarMensagem("Você não tem permissão", 1);
+  AbrirPeloMenuPrincipal({"Comercial", "Diferenças de Estoque"},
+                         [](QMdiArea& area) { EXPECT_TRUE(area.subWindowList().isEmpty()); });
 }
 
 TEST_F(DifEstForm, AnExitDocumentMovesBothStocksAndItsItemDeletionGivesThemBack) {

@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -28,16 +27,14 @@
 #include "inventory/counts/inibal.h"
 #include "inventory/counts/movbal.h"
 #include "inventory/counts/tests/banco_balanco.h"
+#include "inventory/counts/tests/pelo_menu.h"
 #include "inventory/registro.h"
 #include "sales/order/itementry/movinspro.h"
 #include "sales/order/itementry/registro.h"
 #include "sales/order/itementry/tests/itens_digitados_teste.h"
 #include "shell/catalogo_permissoes.h"
 #include "shell/chaves_permissao.h"
-#include "shell/despachante.h"
-#include "shell/menu_principal.h"
 #include "testsupport/dialogos_roteiro.h"
-#include "testsupport/menu_teste.h"
 
 namespace {
 
@@ -59,27 +56,13 @@ protected:
   // Opens "Comercial > Balanço" from a main window and runs acao on the
   // form (null when the form closed at once).
   void Abrir(const std::function<void(TmovBal*, QMdiArea&)>& acao) {
-    QMainWindow janela;
-    auto* area = new QMdiArea;
-    QMdiArea* anterior = AreaMdi();
-    janela.setCentralWidget(area);
-    DefinirAreaMdi(area);
-    janela.show();
-    {
-      Despachante despachante(janela);
-      CriarMenuPrincipal(janela);
-      QAction* comando = AcaoDoMenu(janela, {"Comercial", "Balanço"});
-      ASSERT_NE(comando, nullptr);
-      EXPECT_TRUE(comando->isVisible());
-      comando->trigger();
+    AbrirPeloMenuPrincipal({"Comercial", "Balanço"}, [&](QMdiArea& area) {
       QCoreApplication::processEvents();
-      TmovBal* f = area->subWindowList().isEmpty()
+      TmovBal* f = area.subWindowList().isEmpty()
                        ? nullptr
-                       : qobject_cast<TmovBal*>(area->subWindowList().first()->widget());
-      acao(f, *area);
-      for (TForm* form : FormulariosDaAplicacao()) delete form;
-    }
-    DefinirAreaMdi(anterior);
+                       : qobject_cast<TmovBal*>(area.subWindowList().first()->widget());
+      acao(f, area);
+    });
   }
   // The start dialog answered: whole shop, or the sections given.
   void Iniciar(const QString& secoes = {}) {

@@ -9,7 +9,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
-#include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -21,14 +20,12 @@
 #include "inventory/counts/movbal.h"
 #include "inventory/counts/relconbal.h"
 #include "inventory/counts/tests/banco_balanco.h"
+#include "inventory/counts/tests/pelo_menu.h"
 #include "inventory/registro.h"
 #include "reports/engine/rsof1.h"
 #include "shell/catalogo_permissoes.h"
 #include "shell/chaves_permissao.h"
-#include "shell/despachante.h"
-#include "shell/menu_principal.h"
 #include "testsupport/dialogos_roteiro.h"
-#include "testsupport/menu_teste.h"
 #include "testsupport/saida_gravada.h"
 
 namespace {
@@ -83,29 +80,10 @@ protected:
     });
     dialogos.EsperarMensagem("O relatório gerou o arquivo", 1);
   }
-  void AbrirPeloMenu(const QStringList& caminho, const std::function<void(QMdiArea&)>& acao) {
-    QMainWindow janela;
-    auto* area = new QMdiArea;
-    QMdiArea* anterior = AreaMdi();
-    janela.setCentralWidget(area);
-    DefinirAreaMdi(area);
-    janela.show();
-    {
-      Despachante despachante(janela);
-      CriarMenuPrincipal(janela);
-      QAction* comando = AcaoDoMenu(janela, caminho);
-      ASSERT_NE(comando, nullptr);
-      EXPECT_TRUE(comando->isVisible());
-      comando->trigger();
-      acao(*area);
-      for (TForm* form : FormulariosDaAplicacao()) delete form;
-    }
-    DefinirAreaMdi(anterior);
-  }
   // The report of the chosen count from "Comercial > Relatórios > Balanço".
   QByteArray Relatorio(int codBal) {
     SaidasGravadas gravadas;
-    AbrirPeloMenu({"Comercial", "Relatórios", "Balanço"}, [&](QMdiArea& area) {
+    AbrirPeloMenuPrincipal({"Comercial", "Relatórios", "Balanço"}, [&](QMdiArea& area) {
       ASSERT_EQ(area.subWindowList().size(), 1);
       auto* f = qobject_cast<tRelConBal*>(area.subWindowList().first()->widget());
       ASSERT_NE(f, nullptr);
@@ -142,7 +120,7 @@ TEST_F(RelConBalForm, WithoutVariantsEachReferencePrintsOnOneLine) {
 
 TEST_F(RelConBalForm, TheCountFormReportsItsCurrentCountWhenNoneIsChosen) {
   SaidasGravadas gravadas;
-  AbrirPeloMenu({"Comercial", "Balanço"}, [&](QMdiArea& area) {
+  AbrirPeloMenuPrincipal({"Comercial", "Balanço"}, [&](QMdiArea& area) {
     ASSERT_EQ(area.subWindowList().size(), 1);
     auto* f = qobject_cast<TmovBal*>(area.subWindowList().first()->widget());
     ASSERT_NE(f, nullptr);
