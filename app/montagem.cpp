@@ -19,6 +19,7 @@
 #include "masterdata/taxes/registro.h"
 #include "platform/compactador_libarchive.h"
 #include "inventory/registro.h"
+#include "production/orders/registro.h"
 #include "purchasing/registro.h"
 #include "platform/cups_impressao.h"
 #include "platform/curl_transferencias.h"
@@ -69,6 +70,7 @@ void MontarPrograma() {
   RegistrarFaturamentoFormularios();  // the nota fiscal forms
   RegistrarComprasFormularios();  // the purchase entry
   RegistrarFormulariosEstoque();  // the stock count, difference documents and count report
+  RegistrarFormulariosProducao();  // the production orders' forms
   // "Já instalei novo" of the nota fiscal forms: the NF-e settings' chooser.
   DefinirEscolhaCertificadoNota(EscolherCertificadoParaNota);
 

@@ -70,12 +70,29 @@ def esperar(condicao, descricao, tempo=10.0, intervalo=0.1):
 
 # --- reading the accessibility tree ---------------------------------------
 
+# A node the program destroyed between two reads (a window that closes itself) raises on every read.
+def sumiu(erro):
+    """Whether an accessibility error only says the node is gone."""
+    texto = str(erro)
+    return "No such object path" in texto or "no longer exists" in texto or "UnknownObject" in texto
+
+
 def papel(no):
-    return no.getRoleName()
+    try:
+        return no.getRoleName()
+    except Exception as e:
+        if sumiu(e):
+            return ""
+        raise
 
 
 def nome(no):
-    return no.name or ""
+    try:
+        return no.name or ""
+    except Exception as e:
+        if sumiu(e):
+            return ""
+        raise
 
 
 def filhos(no):

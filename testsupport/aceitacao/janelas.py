@@ -281,9 +281,19 @@ class Percurso:
             return
         try:
             for j in novas:
-                self.conferir(caminho, j)
+                self.conferir_se_aberta(caminho, j)
         finally:
             self.fechar_todas(caminho, antes)
+
+    def conferir_se_aberta(self, caminho, janela):
+        """A window may close itself after its first message (nothing to show): noted, not a fault."""
+        titulo = a.nome(janela)
+        try:
+            self.conferir(caminho, janela)
+        except Exception as e:
+            if not (a.sumiu(e) and self.s.fechada(janela)):
+                raise
+            self.nota(caminho, "a janela %r fechou-se sozinha" % titulo)
 
     def esperar_resposta(self, caminho, antes):
         """The windows the item opened, once they show, answering the messages that come first; and
@@ -297,7 +307,7 @@ class Percurso:
                 self.falha(caminho, "mensagens sem fim ao abrir: " + texto_da_caixa(caixas[0]))
                 return [], True
             for caixa in caixas:
-                self.conferir(caminho, caixa)
+                self.conferir_se_aberta(caminho, caixa)
                 texto = texto_da_caixa(caixa)
                 if any(m in texto for m in SEM_ACESSO):
                     self.falha(caminho, "mensagem ao abrir: " + texto)
@@ -396,6 +406,19 @@ class Percurso:
         self.geometria()
 
 
+def abrir_de_novo_se_sumiu(percurso, caminho):
+    """A node that vanished under the walk while it read it (the accessibility layer's race, not the
+    program's fault) costs the item one more try, on the program started again."""
+    try:
+        percurso.abrir(caminho)
+    except Exception as e:
+        if not a.sumiu(e):
+            raise
+        a._log("  nó sumiu durante a leitura (%s): o item é aberto de novo" % e)
+        percurso.recomecar()
+        percurso.abrir(caminho)
+
+
 def percorrer_menu(topo, dentro_de=(), exceto=()):
     """The scenario for one top menu: a fresh installation, the supervisor with every right, each item of
     `topo` opened and closed in turn; only those under the submenu path `dentro_de`, and none under the
@@ -420,7 +443,7 @@ def percorrer_menu(topo, dentro_de=(), exceto=()):
         for caminho, _ in itens:
             a._log("item: " + " > ".join(caminho))
             try:
-                percurso.abrir(caminho)
+                abrir_de_novo_se_sumiu(percurso, caminho)
             except Exception as e:
                 percurso.falha(caminho, "erro do percurso: %s: %s" % (type(e).__name__, e))
                 with open(os.path.join(s.saida, "falha.txt"), "a") as f:

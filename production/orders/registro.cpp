@@ -1,0 +1,5 @@
+#include "production/orders/registro.h"
+
+#include "foundation/ui/registro.h"
+
+void RegistrarFormulariosProducao() {}

@@ -1,0 +1,3 @@
+#pragma once
+// The production forms, registered by class name (main() calls it).
+void RegistrarFormulariosProducao();
