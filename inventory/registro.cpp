@@ -6,6 +6,7 @@
 #include "inventory/counts/movbal.h"
 #include "inventory/counts/relconbal.h"
 #include "inventory/queries/movconmer.h"
+#include "inventory/queries/relgerest.h"
 
 void RegistrarFormulariosEstoque() {
   // "Comercial > Balanço" and its start dialog.
@@ -17,4 +18,6 @@ void RegistrarFormulariosEstoque() {
   RegistrarFormulario<tRelConBal>();
   // Ctrl+F10 in the main window.
   RegistrarFormulario<TmovConMer>();
+  // "Comercial > Relatórios > Gerencial de Estoque".
+  RegistrarFormulario<trelGerEst>();
 }
