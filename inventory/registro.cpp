@@ -5,6 +5,8 @@
 #include "inventory/counts/inibal.h"
 #include "inventory/counts/movbal.h"
 #include "inventory/counts/relconbal.h"
+#include "inventory/queries/movconmer.h"
+#include "inventory/queries/relgerest.h"
 
 void RegistrarFormulariosEstoque() {
   // "Comercial > Balanço" and its start dialog.
@@ -14,4 +16,8 @@ void RegistrarFormulariosEstoque() {
   RegistrarFormulario<tcadDifEst>();
   // "Comercial > Relatórios > Balanço", and "Consultar Balanço" of the count.
   RegistrarFormulario<tRelConBal>();
+  // Ctrl+F10 in the main window.
+  RegistrarFormulario<TmovConMer>();
+  // "Comercial > Relatórios > Gerencial de Estoque".
+  RegistrarFormulario<trelGerEst>();
 }

@@ -117,7 +117,13 @@ bool TemporizadoresJanela::eventFilter(QObject* objeto, QEvent* evento) {
     if (evento == teclaTratada_) return false;
     teclaTratada_ = evento;
     auto* tecla = static_cast<QKeyEvent*>(evento);
-    if (!tecla->isAutoRepeat() && TratarTeclaGlobal(tecla->key(), tecla->modifiers())) return true;
+    if (!tecla->isAutoRepeat()) {
+      const bool engolida = TratarTeclaGlobal(tecla->key(), tecla->modifiers());
+      // A window the key opened took keys of its own meanwhile; this one
+      // goes on to the focused control and must not open it again.
+      teclaTratada_ = evento;
+      if (engolida) return true;
+    }
   } else if (evento->type() == QEvent::KeyPress) {
     teclaTratada_ = nullptr;  // a new key
   }
