@@ -1,0 +1,317 @@
+// test-label: db
+// "Produção > Pedido de Produção" as a person uses it, with the rights of a
+// fresh installation: a request entered with its products from the item
+// dialog, its tree in the grid, started, its inputs consumed through the
+// consumption dialog, production informed, an input added to a composition,
+// concluded, printed, and the inputs to buy listed.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <functional>
+
+#include "business/grade_celulas.h"
+#include "foundation/db/dataset.h"
+#include "foundation/geral/novonavi.h"
+#include "foundation/geral/permissoes.h"
+#include "foundation/ini/ini.h"
+#include "foundation/relogio.h"
+#include "foundation/ui/dbedit.h"
+#include "foundation/ui/registro.h"
+#include "inventory/counts/tests/pelo_menu.h"
+#include "production/orders/registro.h"
+#include "production/orders/requests/cadpedpro.h"
+#include "production/orders/requests/grade_pedido.h"
+#include "production/orders/requests/movbaiinspro.h"
+#include "production/orders/requests/movinfpro.h"
+#include "production/orders/requests/movinscom.h"
+#include "production/orders/requests/tests/banco_pedido.h"
+#include "sales/order/itementry/movinspro.h"
+#include "sales/order/itementry/registro.h"
+#include "sales/order/itementry/tests/itens_digitados_teste.h"
+#include "shell/catalogo_permissoes.h"
+#include "shell/chaves_permissao.h"
+#include "testsupport/dialogos_roteiro.h"
+#include "testsupport/saida_gravada.h"
+
+namespace {
+
+const QStringList CaminhoPedido = {"Produção", "Pedido de Produção"};
+
+class PedidoForm : public PedidoBanco {
+protected:
+  void SetUp() override {
+    PedidoBanco::SetUp();
+    if (HasFatalFailure()) return;
+    if (!FormularioRegistrado(QStringLiteral("TcadPedPro"))) RegistrarFormulariosProducao();
+    if (!FormularioRegistrado(QStringLiteral("TmovInsPro"))) RegistrarFormulariosEntradaItens();
+    Relogio::DefinirAgora([] { return QDateTime(QDate(2026, 3, 10), QTime(9, 30)); });
+    pgAnterior_ = Pg;
+    Pg.gCodUsuario = QStringLiteral("1");
+    Pg.gUsuario = QStringLiteral("ANA");
+    conexao->ExecSQL("insert into usuario (cod, usu) values (1, 'ANA') on conflict do nothing");
+    ControlarAcesso = true;
+    SemearCatalogoPermissoes(LinhasPermissao());
+    direitoFresco = Texto("select coalesce(valdef::text, '') from cadastro where lower(cad) = 'cadpedpro'");
+    // A fresh installation grants none of the form's rights: the
+    // administrator gives them (the refusal has its own test).
+    conexao->ExecSQL("update cadastro set valdef = 1 where lower(cad) in "
+                     "('cadpedpro', 'cadpedpro.ins', 'cadpedpro.exc', 'cadpedpro.alt', 'relcomins')");
+    LiberarConsultasPermissao();
+  }
+  void TearDown() override {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ControlarAcesso = false;
+    LiberarConsultasPermissao();
+    Pg = pgAnterior_;
+    Relogio::DefinirAgora({});
+    PedidoBanco::TearDown();
+  }
+  void Abrir(const std::function<void(TcadPedPro&)>& acao) {
+    AbrirPeloMenuPrincipal(CaminhoPedido, [&](QMdiArea& area) {
+      ASSERT_EQ(area.subWindowList().size(), 1);
+      auto* f = qobject_cast<TcadPedPro*>(area.subWindowList().first()->widget());
+      ASSERT_NE(f, nullptr);
+      acao(*f);
+    });
+  }
+  // A new request with its note, posted.
+  void Novo(TcadPedPro& f, const QString& obs) {
+    f.nav->Insert();
+    QTest::keyClicks(f.eObs, obs);
+    f.p->Post();
+    QCoreApplication::processEvents();
+  }
+  // One pass of the item dialog per list of (variant, quantity), then the
+  // dialog cancelled.
+  void InserirMercadorias(TcadPedPro& f, const std::vector<std::vector<std::pair<int, QString>>>& passos) {
+    for (const auto& colunas : passos)
+      dialogos.EsperarModal("TmovInsPro", [=](QWidget& w) {
+        auto& d = static_cast<TmovInsPro&>(w);
+        EXPECT_FALSE(d.eVal->isVisibleTo(&d));
+        EXPECT_EQ(d.eQua->text(), "1");
+        DigitarColunasItens(d, colunas, "0");
+        return int(mrOk);
+      });
+    dialogos.EsperarModal("TmovInsPro", [](QWidget&) { return int(mrCancel); });
+    f.bInsMer->click();
+  }
+  // "reference@level" of the grid's rows.
+  static QString Grade(const TcadPedPro& f) {
+    QStringList s;
+    for (int r = 0; r < f.sg->rowCount(); ++r)
+      s << Celula(f.sg, r, ColunaPedido::Referencia) + u'@' + Celula(f.sg, r, ColunaPedido::Nivel);
+    return s.join(u' ');
+  }
+  static int Linha(const TcadPedPro& f, const QString& ref, int ocorrencia = 0) {
+    for (int r = 0; r < f.sg->rowCount(); ++r)
+      if (Celula(f.sg, r, ColunaPedido::Referencia) == ref && ocorrencia-- == 0) return r;
+    return -1;
+  }
+  static void Executar(TcadPedPro& f, const QString& item) {
+    auto* a = f.findChild<QAction*>(item);
+    ASSERT_NE(a, nullptr) << item.toStdString();
+    a->trigger();
+    QCoreApplication::processEvents();
+  }
+
+  DialogosRoteiro dialogos;
+  QString direitoFresco;
+
+private:
+  decltype(Pg) pgAnterior_;
+};
+
+TEST_F(PedidoForm, AFreshInstallationRefusesTheFormAndWithoutProductionTheRowIsGone) {
+  EXPECT_NE(direitoFresco, "1");
+  conexao->ExecSQL("update cadastro set valdef = 0 where lower(cad) = 'cadpedpro'");
+  LiberarConsultasPermissao();
+  dialogos.EsperarMensagem("Você não tem permissão", 1);
+  AbrirPeloMenuPrincipal(CaminhoPedido, [](QMdiArea& area) { EXPECT_TRUE(area.subWindowList().isEmpty()); });
+}
+
+TEST_F(PedidoForm, ProductsEnteredFromTheItemDialogShowTheirCompositionTree) {
+  Abrir([&](TcadPedPro& f) {
+    Novo(f, "Inverno 2026");
+    EXPECT_EQ(Texto("select coalesce(sit::text, '-') || ' ' || coalesce(datpedpro::text, '-') || ' ' || "
+                    "coalesce(obs, '-') from pedpro"),
+              "0 2026-03-10 Inverno 2026");
+    EXPECT_EQ(f.eSit->text(), "a iniciar");
+    // A variant with quantity 0 gets no line.
+    InserirMercadorias(f, {{{10, "2"}, {11, "0"}}, {{11, "1"}}});
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    EXPECT_EQ(Grade(f), "CAM@0000 TEC@0001 GOL@0001 TEC@0002 BOT@0002 COS@0001 CAM@0000 TEC@0001");
+    EXPECT_EQ(f.sg->horizontalHeaderItem(ColunaPedido::Nome)->text(), "Mercadoria/Insumo");
+    EXPECT_EQ(f.sg->horizontalHeaderItem(ColunaPedido::QtdPrev)->text(), "    QtdPrev");
+    EXPECT_TRUE(f.sg->isColumnHidden(ColunaPedido::Codigo));
+    EXPECT_TRUE(f.sg->isColumnHidden(ColunaPedido::Aplicada));
+    EXPECT_TRUE(f.sg->item(0, ColunaPedido::Nome)->font().bold());
+    EXPECT_FALSE(f.sg->item(1, ColunaPedido::Nome)->font().bold());
+    EXPECT_EQ(Celula(f.sg, 0, ColunaPedido::Etapa), TracoEtapa);
+    EXPECT_EQ(Celula(f.sg, 0, ColunaPedido::PrevPro), "   2,000");
+    EXPECT_EQ(Celula(f.sg, 3, ColunaPedido::QtdPrev), "    0,50000");
+    EXPECT_EQ(Celula(f.sg, 3, ColunaPedido::Aplicada), "    2,00000");
+    EXPECT_EQ(Celula(f.sg, 2, ColunaPedido::Etapa), "Costura");
+    // Only a produced line takes an input.
+    f.sg->setCurrentCell(Linha(f, "COS"), ColunaPedido::Nome);
+    dialogos.EsperarMensagem("Selecione uma mercadoria produzida", 1);
+    f.bInsCom->click();
+    // Deleting the first product takes its whole tree.
+    f.sg->setCurrentCell(0, ColunaPedido::Nome);
+    dialogos.EsperarMensagem("Confirma Exclusão?", 1);
+    f.bExc->click();
+    EXPECT_EQ(Grade(f), "CAM@0000 TEC@0001");
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+  });
+}
+
+TEST_F(PedidoForm, InputsConsumedFromTheDialogAndProductionInformedMoveTheStock) {
+  const int pedido = NovoPedido(0, {{10, Decimal(1)}, {11, Decimal(2)}});
+  Abrir([&](TcadPedPro& f) {
+    f.nav->Last();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(f.CodigoAtual(), pedido);
+    dialogos.EsperarMensagem("Produção não iniciada", 1);
+    Executar(f, "BaixarInsumos1");
+    Executar(f, "IniciarProducao1");
+    EXPECT_EQ(f.eSit->text(), "iniciado");
+    dialogos.EsperarModal("movBaiInsPro", [&](QWidget& w) {
+      auto& d = static_cast<TmovBaiInsPro&>(w);
+      EXPECT_FALSE(d.bCon->isEnabled());
+      d.eCodIns->setText("TEC");
+      EXPECT_TRUE(d.bCon->isEnabled());
+      EXPECT_EQ(d.eMer->text(), "Tecido");
+      // The fabric of the P shirt, of its collar and of the G shirt.
+      EXPECT_EQ(d.sg->rowCount(), 3);
+      EXPECT_EQ(Celula(d.sg, 1, ColunaPedido::Nome), "Camisa|Gola|Tecido");
+      EXPECT_EQ(Celula(d.sg, 2, ColunaPedido::PrevProd), "    6,00000");
+      d.eQuaRea->setText("abc");
+      dialogos.EsperarMensagem("Valor incorreto", 1);
+      d.bConClick();
+      EXPECT_EQ(Estoque(20), "10/10");
+      d.sg->setCurrentCell(2, ColunaPedido::Nome);
+      d.eQuaRea->setText("4");
+      d.bConClick();
+      EXPECT_EQ(d.sg->rowCount(), 2);
+      return int(mrCancel);
+    });
+    Executar(f, "BaixarInsumos1");
+    EXPECT_EQ(Estoque(20), "6/6");
+    const int tecidoG = Linha(f, "TEC", 2);
+    EXPECT_EQ(Celula(f.sg, tecidoG, ColunaPedido::QtdReal), "    4,00000");
+    // The G shirt's production: 2, then its reversal.
+    f.sg->setCurrentCell(Linha(f, "CAM", 1), ColunaPedido::Nome);
+    dialogos.EsperarModal("movInfPro", [](QWidget& w) {
+      auto& d = static_cast<TmovInfPro&>(w);
+      EXPECT_EQ(d.eCodBar->text(), "CAM");
+      EXPECT_EQ(d.ePre->text(), "2,000");
+      d.eRea->setText("2");
+      d.bCon->click();
+      return int(mrOk);
+    });
+    f.bPro->click();
+    EXPECT_EQ(Estoque(11), "2/2");
+    EXPECT_EQ(Celula(f.sg, Linha(f, "CAM", 1), ColunaPedido::RealPro), "   2,000");
+    // The consumption reversed: the stock back, the line open again.
+    f.sg->setCurrentCell(tecidoG, ColunaPedido::Nome);
+    dialogos.EsperarMensagem("Confirma estorno na baixa do Insumo", 1);
+    Executar(f, "EstornarBaixaInsumo1");
+    EXPECT_EQ(Estoque(20), "10/10");
+    EXPECT_EQ(Celula(f.sg, tecidoG, ColunaPedido::QtdReal), "");
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+  });
+  EXPECT_FALSE(conexao->InTransaction());
+}
+
+TEST_F(PedidoForm, AnEndOfProductionStageKeepsTheCompositionDialogOpen) {
+  const int pedido = NovoPedido(0, {{11, Decimal(1)}});
+  Abrir([&](TcadPedPro& f) {
+    f.nav->Last();
+    QCoreApplication::processEvents();
+    f.sg->setCurrentCell(0, ColunaPedido::Nome);
+    dialogos.EsperarModal("movInsCom", [&](QWidget& w) {
+      auto& d = static_cast<TmovInsCom&>(w);
+      d.eCodMer->setText("BOT");
+      d.eQua->setText("3");
+      d.eCodEtaProMer->setText("3");
+      QTest::qWait(30);   // "Inserir" follows the fields on its timer
+      EXPECT_EQ(d.eDesEta->text(), "Acabamento");
+      dialogos.EsperarMensagem("A etapa informada não pode ser do tipo|\"Fim de Produção\"", 1);
+      d.bIns->click();
+      EXPECT_EQ(d.ModalResult(), mrNone);
+      d.eCodEtaProMer->setText("9");
+      EXPECT_EQ(d.eDesEta->text(), "não encontrado");
+      d.eCodEtaProMer->setText("2");
+      d.bIns->click();
+      EXPECT_EQ(d.ModalResult(), mrOk);
+      return int(mrOk);
+    });
+    f.bInsCom->click();
+    EXPECT_EQ(Grade(f), "CAM@0000 TEC@0001 BOT@0001");
+    EXPECT_EQ(Celula(f.sg, 2, ColunaPedido::Etapa), "Costura");
+    // The next time the dialog offers the last reference.
+    dialogos.EsperarModal("movInsCom", [&](QWidget& w) {
+      EXPECT_EQ(static_cast<TmovInsCom&>(w).eCodMer->text(), "BOT");
+      return int(mrCancel);
+    });
+    f.bInsCom->click();
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+  });
+  EXPECT_EQ(LerValorIni("\\ini\\config.ini", "movInsCom", "Cod"), "BOT");
+  EXPECT_EQ(Contar(QStringLiteral("select count(*) from commerpr where codmersla = 21 and codetapromer = 2")), 1);
+  (void)pedido;
+}
+
+TEST_F(PedidoForm, ConclusionLocksTheRequestUntilItIsReversed) {
+  const int pedido = NovoPedido(1, {{11, Decimal(1)}});
+  conexao->ExecSQL("update commerpr set quareapro = 1 where niv = -1");
+  Abrir([&](TcadPedPro& f) {
+    f.nav->Last();
+    QCoreApplication::processEvents();
+    dialogos.EsperarMensagem("Continuar?", 1);
+    Executar(f, "ConcluirProducao1");
+    EXPECT_EQ(f.eSit->text(), "concluído");
+    dialogos.EsperarMensagem("Não pode alterar", 1);
+    EXPECT_ANY_THROW(f.nav->Edit());
+    dialogos.EsperarMensagem("Não pode alterar", 1);
+    f.bInsMer->click();
+    dialogos.EsperarMensagem("Continuar?", 1);
+    Executar(f, "EstornarConcluirProducao1");
+    EXPECT_EQ(f.eSit->text(), "iniciado");
+    f.nav->Edit();
+    f.eObs->clear();
+    QTest::keyClicks(f.eObs, "reaberto");
+    f.p->Post();
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+  });
+  EXPECT_EQ(Texto(QStringLiteral("select sit || obs from pedpro where cod = %1").arg(pedido)), "1reaberto");
+}
+
+TEST_F(PedidoForm, ThePrintIsOneJobOnTheDefaultQueueWithTheVisibleColumns) {
+  NovoPedido(0, {{11, Decimal(1)}});
+  SaidasGravadas gravadas;
+  Abrir([&](TcadPedPro& f) {
+    f.nav->Last();
+    QCoreApplication::processEvents();
+    Executar(f, "ImprimirPedido1");
+  });
+  ASSERT_EQ(gravadas.Trabalhos().size(), 1u);
+  const TrabalhoGravado& t = gravadas.Trabalhos()[0];
+  EXPECT_EQ(t.tipo, TrabalhoGravado::Impressora);
+  EXPECT_EQ(t.pedido.impressora, "");
+  EXPECT_TRUE(t.terminado);
+  const QString pagina = t.paginas.at(0).join(u'\n');
+  EXPECT_TRUE(pagina.contains("\"Pedido de Produção nº: 0001\" Arial 12")) << pagina.toStdString();
+  EXPECT_TRUE(pagina.contains("#639dfe")) << pagina.toStdString();
+  EXPECT_TRUE(pagina.contains("\"Mercadoria/Insumo\" Courier New 8 negrito")) << pagina.toStdString();
+  EXPECT_TRUE(pagina.contains("\"Tecido\" Courier New 8 #")) << pagina.toStdString();
+  EXPECT_FALSE(pagina.contains("0000000")) << "hidden line codes printed";
+}
+
+}  // namespace
