@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -37,6 +38,7 @@
 #include "sales/order/itementry/tests/itens_digitados_teste.h"
 #include "shell/catalogo_permissoes.h"
 #include "shell/chaves_permissao.h"
+#include "shell/menu_modulos.h"
 #include "testsupport/dialogos_roteiro.h"
 #include "testsupport/saida_gravada.h"
 
@@ -134,6 +136,14 @@ TEST_F(PedidoForm, AFreshInstallationRefusesTheFormAndWithoutProductionTheRowIsG
   LiberarConsultasPermissao();
   dialogos.EsperarMensagem("Você não tem permissão", 1);
   AbrirPeloMenuPrincipal(CaminhoPedido, [](QMdiArea& area) { EXPECT_TRUE(area.subWindowList().isEmpty()); });
+  // Without the production module the menu has no production row.
+  (*modulos)->Producao = false;
+  QMainWindow janela;
+  Despachante despachante(janela);
+  CriarMenuPrincipal(janela);
+  AplicarModulosMenu(janela);
+  const QAction* menu = AcaoDoMenu(janela, {"Produção"});
+  EXPECT_TRUE(menu == nullptr || !menu->isVisible());
 }
 
 TEST_F(PedidoForm, ProductsEnteredFromTheItemDialogShowTheirCompositionTree) {
