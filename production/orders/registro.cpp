@@ -3,6 +3,7 @@
 #include "foundation/ui/registro.h"
 #include "production/orders/requests/cadpedpro.h"
 #include "production/orders/requests/movbaiinspro.h"
+#include "production/orders/requests/movcropedpro.h"
 #include "production/orders/requests/movinfpro.h"
 #include "production/orders/requests/movinscom.h"
 #include "production/orders/requests/relcomins.h"
@@ -13,6 +14,7 @@ void RegistrarFormulariosProducao() {
   RegistrarFormulario<TmovInsCom>();
   RegistrarFormulario<TmovBaiInsPro>();
   RegistrarFormulario<TmovInfPro>();
+  RegistrarFormulario<TmovCroPedPro>();
   // "Comercial > Relatórios > Compra de Insumos", and "Relação para Compras"
   // of the request.
   RegistrarFormulario<tRelComIns>();

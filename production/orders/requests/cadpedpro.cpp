@@ -28,6 +28,9 @@
 #include "production/orders/requests/grade_pedido.h"
 #include "production/orders/requests/impressao_pedido.h"
 #include "production/orders/requests/movbaiinspro.h"
+#include "production/orders/requests/movcropedpro.h"
+#include "production/orders/requests/pagina_grafico.h"
+#include "production/orders/requests/pagina_transferencias.h"
 #include "production/orders/requests/movinfpro.h"
 #include "production/orders/requests/movinscom.h"
 #include "production/orders/requests/pedido_producao.h"
@@ -52,10 +55,18 @@ TcadPedPro::TcadPedPro(QWidget* dono) : TForm(dono) {
   RelacaoCompras1 = ui.RelacaoCompras1, nav = ui.nav, pDad = ui.pDad, eCod = ui.eCod;
   eDatPedPro = ui.eDatPedPro, eObs = ui.eObs, eSit = ui.eSit, pcPedPro = ui.pcPedPro, tsMer = ui.tsMer;
   sg = ui.sg, bInsMer = ui.bInsMer, bInsCom = ui.bInsCom, bExc = ui.bExc, bPro = ui.bPro, DBGrid1 = ui.DBGrid1;
+  DefinirCronograma1 = ui.DefinirCronograma1, Grafico1 = ui.Grafico1;
+  tsTra = ui.tsTra, gTra = ui.gTra, bInsTra = ui.bInsTra, bAltTra = ui.bAltTra, bExcTra = ui.bExcTra;
+  Button1 = ui.Button1, sgIteTra = ui.sgIteTra, sgTotTra = ui.sgTotTra, bInsIte = ui.bInsIte, bAltIte = ui.bAltIte;
+  bExcIte = ui.bExcIte, pTra = ui.pTra, eDatTra = ui.eDatTra, eCodCelDes = ui.eCodCelDes, eCelDes = ui.eCelDes;
+  eCodEtaDes = ui.eCodEtaDes, eEtaDes = ui.eEtaDes, bOkTra = ui.bOkTra, bCanTra = ui.bCanTra;
+  tsGra = ui.tsGra, pEta = ui.pEta, pEnv = ui.pEnv, pRec = ui.pRec;
   Fechar1 = MainMenu1->addAction(QStringLiteral("&Fechar"));
   Fechar1->setObjectName(QStringLiteral("Fechar1"));
   AoClicar(Fechar1, [this] { Close(); });
   PrepararGradePedido(sg);
+  Transferencias = new PaginaTransferencias(*this);
+  Grafico = new PaginaGrafico(*this);
 
   p->OnNewRecord = [](TDataSet& ds) {
     ds.FieldByName(QStringLiteral("Sit"))->SetAsInteger(SituacaoPedido::AIniciar);
@@ -89,8 +100,17 @@ TcadPedPro::TcadPedPro(QWidget* dono) : TForm(dono) {
   });
   AoClicar(ImprimirPedido1, [this] { ImprimirPedidoClick(); });
   AoClicar(RelacaoCompras1, [this] { RelacaoComprasClick(); });
+  AoClicar(DefinirCronograma1, [this] { DefinirCronogramaClick(); });
+  AoClicar(Grafico1, [this] { pcPedPro->setCurrentWidget(tsGra); });
+  connect(pcPedPro, &QTabWidget::currentChanged, this, [this] {
+    if (pcPedPro->currentWidget() == tsGra) Grafico->Mostrar(CodigoAtual());
+  });
   // The item dialog and the inputs-to-buy form belong to other libraries.
   bInsMer->setEnabled(FormularioRegistrado(QStringLiteral("TmovInsPro")));
+  bInsIte->setEnabled(bInsMer->isEnabled());
+  // No alteration of transfer items exists; the transfer print is not built.
+  bAltIte->setEnabled(false);
+  Button1->setVisible(false);
   RelacaoCompras1->setVisible(FormularioRegistrado(QStringLiteral("tRelComIns")));
 
   PrepararCadastroLista(*p, Lista1, DBGrid1, pDad, false);
@@ -113,6 +133,12 @@ void TcadPedPro::MostrarPedido() {
   const int sit = p->Active() && !p->IsEmpty() ? p->FieldByName(QStringLiteral("Sit"))->AsInteger() : 0;
   eSit->setText(p->Active() && !p->IsEmpty() ? TextoSituacaoPedido(sit) : QString());
   MontarGrade();
+  Transferencias->Mostrar(CodigoAtual());
+  // A request to start shows its products; a started one its transfers.
+  if (pcPedPro->currentWidget() == tsGra)
+    Grafico->Mostrar(CodigoAtual());
+  else
+    pcPedPro->setCurrentWidget(sit == SituacaoPedido::AIniciar ? tsMer : tsTra);
 }
 
 // The situation changed on the server: the row read again and shown.
@@ -212,6 +238,15 @@ void TcadPedPro::EstornarBaixaClick() {
 void TcadPedPro::ImprimirPedidoClick() {
   if (!CodigoAtual()) return;
   ImprimirPedidoProducao(*sg, QStringLiteral("%1").arg(CodigoAtual(), 4, 10, QLatin1Char('0')));
+}
+
+void TcadPedPro::DefinirCronogramaClick() {
+  if (!CodigoAtual()) return;
+  QPointer<TmovCroPedPro> d;
+  if (!CriarFormulario(d)) return;
+  d->Preparar(CodigoAtual(), EtapasDaGrade(sg));
+  d->ShowModal();
+  delete d.data();
 }
 
 void TcadPedPro::RelacaoComprasClick() {

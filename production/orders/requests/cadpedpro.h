@@ -15,6 +15,8 @@ class QPushButton;
 class QTabWidget;
 class QTableWidget;
 class QWidget;
+class PaginaGrafico;
+class PaginaTransferencias;
 class Tabela;
 class TDataSource;
 class TDBEdit;
@@ -38,6 +40,8 @@ public:
   QAction* EstornarBaixaInsumo1;
   QAction* ImprimirPedido1;
   QAction* RelacaoCompras1;
+  QAction* DefinirCronograma1;
+  QAction* Grafico1;
   QAction* Fechar1;
   tNavigatorNew* nav;
   QFrame* pDad;
@@ -53,6 +57,33 @@ public:
   QPushButton* bExc;
   QPushButton* bPro;
   TDBGrid* DBGrid1;
+  // The transfers page.
+  QWidget* tsTra;
+  QTableWidget* gTra;
+  QPushButton* bInsTra;
+  QPushButton* bAltTra;
+  QPushButton* bExcTra;
+  QPushButton* Button1;
+  QTableWidget* sgIteTra;
+  QTableWidget* sgTotTra;
+  QPushButton* bInsIte;
+  QPushButton* bAltIte;
+  QPushButton* bExcIte;
+  QFrame* pTra;
+  QLineEdit* eDatTra;
+  QLineEdit* eCodCelDes;
+  QLineEdit* eCelDes;
+  QLineEdit* eCodEtaDes;
+  QLineEdit* eEtaDes;
+  QPushButton* bOkTra;
+  QPushButton* bCanTra;
+  // The chart page: stage captions, "sent" and "received" gauges.
+  QWidget* tsGra;
+  QFrame* pEta;
+  QFrame* pEnv;
+  QFrame* pRec;
+  PaginaTransferencias* Transferencias;
+  PaginaGrafico* Grafico;
 
   // The request shown (0 while none or one being inserted).
   int CodigoAtual() const;
@@ -69,6 +100,7 @@ public:
   void EstornarBaixaClick();
   void ImprimirPedidoClick();
   void RelacaoComprasClick();
+  void DefinirCronogramaClick();
 
 private:
   void MostrarPedido();
