@@ -27,6 +27,7 @@
 #include "production/orders/requests/entrada_itens_producao.h"
 #include "production/orders/requests/grade_pedido.h"
 #include "production/orders/requests/impressao_pedido.h"
+#include "production/orders/requests/impressao_transferencia.h"
 #include "production/orders/requests/movbaiinspro.h"
 #include "production/orders/requests/movcropedpro.h"
 #include "production/orders/requests/pagina_grafico.h"
@@ -108,9 +109,11 @@ TcadPedPro::TcadPedPro(QWidget* dono) : TForm(dono) {
   // The item dialog and the inputs-to-buy form belong to other libraries.
   bInsMer->setEnabled(FormularioRegistrado(QStringLiteral("TmovInsPro")));
   bInsIte->setEnabled(bInsMer->isEnabled());
-  // No alteration of transfer items exists; the transfer print is not built.
+  // No alteration of transfer items exists.
   bAltIte->setEnabled(false);
-  Button1->setVisible(false);
+  connect(Button1, &QPushButton::clicked, this, [this] {
+    if (const int codTra = Transferencias->TransferenciaSelecionada()) ImprimirTransferencia(p, codTra, sgIteTra);
+  });
   RelacaoCompras1->setVisible(FormularioRegistrado(QStringLiteral("tRelComIns")));
 
   PrepararCadastroLista(*p, Lista1, DBGrid1, pDad, false);

@@ -10,7 +10,12 @@
 #include <QProgressBar>
 #include <QTabWidget>
 
+#include <QFile>
+
 #include "production/orders/requests/movcropedpro.h"
+#include "reports/engine/rsof1.h"
+#include "sales/documents/tests/layout_documento_teste.h"
+#include "testsupport/saida_gravada.h"
 #include "production/orders/requests/tests/pedido_form.h"
 #include "production/orders/requests/transferencias_pedido.h"
 
@@ -132,6 +137,40 @@ TEST_F(TransferenciasForm, TheScheduleOffersTheStagesOfTheRequestLines) {
     EXPECT_EQ(dialogos.Pendentes(), 0u);
   });
   EXPECT_EQ(Texto("select string_agg(eta || ' ' || datini, ',') from etapedpr"), "Costura 2026-03-25");
+}
+
+TEST_F(TransferenciasForm, TheTransferPrintPivotsTheItemsBySize) {
+  QFile arquivo(pasta->Arquivo("ini/ImpTra.ini"));
+  ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+  arquivo.write(LayoutPedidoTeste({{"pNiv1", {"Tamanhos"}},
+                                   {"pNiv2", {"codBar", "Mer", "Uni", "QuaVen", "ValVen", "ValTot", "PorCom", "ValCus",
+                                              "ValTotCus", "PesLiq", "PesBru", "CodPad", "Pad", "tamanhos"}},
+                                   {"pNiv3", {}},
+                                   {"pFinRel", {}}},
+                                  QStringLiteral("transferencia.txt")));
+  arquivo.close();
+  Preparar("insert into tamanho (tam, ord) values ('P', 1), ('G', 2);"
+           "insert into padmer (cod, padmer) values ('01', 'Azul')");
+  const int pedido = NovoPedido(1);
+  const int t = InserirTransferencia(pedido, QDate(2026, 3, 11), 1, 1);
+  InserirItensTransferencia(t, {{10, Decimal(6)}, {11, Decimal(4)}, {20, Decimal(2)}});
+  SaidasGravadas gravadas;
+  Abrir([&](TcadPedPro& f) {
+    f.nav->Last();
+    QCoreApplication::processEvents();
+    // The preview, printed from its own button.
+    dialogos.EsperarModal("RelSof1", [](QWidget& w) {
+      static_cast<tRelSof1&>(w).bImpClick();
+      return int(mrCancel);
+    });
+    dialogos.EsperarMensagem("O relatório gerou o arquivo", 1);
+    f.Button1->click();
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+  });
+  QByteArray texto;
+  for (const TrabalhoGravado& tr : gravadas.Trabalhos())
+    if (tr.tipo == TrabalhoGravado::Texto) texto = tr.bytes;
+  CompararComDourado(texto, "production/orders/requests/tests/dados/transferencia_tamanhos.txt");
 }
 
 }  // namespace
