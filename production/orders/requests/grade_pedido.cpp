@@ -8,6 +8,7 @@
 #include <QTableWidget>
 
 #include "business/grade_celulas.h"
+#include "production/orders/requests/colunas_grade.h"
 
 const QString TracoEtapa = QStringLiteral("----------");
 const QString TracoQuantidade = QStringLiteral("-----------");
@@ -50,12 +51,7 @@ public:
   }
 };
 
-struct ColunaVisivel {
-  int coluna;
-  const char* titulo;
-  int letras;
-};
-const ColunaVisivel ColunasVisiveis[] = {
+const std::vector<ColunaVisivel> ColunasVisiveis = {
     {ColunaPedido::Nivel, "Nivel", 10},        {ColunaPedido::TipoSecao, "", 3},
     {ColunaPedido::Referencia, "Código", 13},  {ColunaPedido::Nome, "Mercadoria/Insumo", 30},
     {ColunaPedido::Etapa, "Etapa", 10},        {ColunaPedido::Unidade, "Un", 2},
@@ -112,21 +108,7 @@ QString ProducaoPedido(const std::optional<Decimal>& v) {
 }
 
 void PrepararGradePedido(QTableWidget* sg) {
-  sg->setColumnCount(ColunaPedido::Total);
-  sg->verticalHeader()->setVisible(false);
-  sg->setSelectionBehavior(QAbstractItemView::SelectRows);
-  sg->setSelectionMode(QAbstractItemView::SingleSelection);
-  sg->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  const int m = sg->fontMetrics().horizontalAdvance(u'M');
-  for (int c = 0; c < ColunaPedido::Total; ++c) {
-    sg->setHorizontalHeaderItem(c, new QTableWidgetItem(QString()));
-    sg->setColumnHidden(c, true);
-  }
-  for (const ColunaVisivel& v : ColunasVisiveis) {
-    sg->horizontalHeaderItem(v.coluna)->setText(QString::fromUtf8(v.titulo));
-    sg->setColumnHidden(v.coluna, false);
-    sg->setColumnWidth(v.coluna, v.letras * m);
-  }
+  PrepararColunasGrade(sg, ColunaPedido::Total, ColunasVisiveis);
   // The grid's order: level, section type, then the rest.
   sg->horizontalHeader()->moveSection(sg->horizontalHeader()->visualIndex(ColunaPedido::Nivel), 0);
   DesenharNomesPorNivel(sg);

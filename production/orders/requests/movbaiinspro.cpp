@@ -10,6 +10,7 @@
 
 #include "business/grade_celulas.h"
 #include "business/sql_meu.h"
+#include "production/orders/requests/colunas_grade.h"
 #include "production/orders/requests/grade_pedido.h"
 #include "production/orders/requests/pedido_producao.h"
 #include "ui_movbaiinspro.h"
@@ -45,12 +46,7 @@ public:
   }
 };
 
-struct ColunaBaixa {
-  int coluna;
-  const char* titulo;
-  int letras;
-};
-const ColunaBaixa ColunasBaixa[] = {{ColunaPedido::Nome, "Insumo", 30},
+const std::vector<ColunaVisivel> ColunasBaixa = {{ColunaPedido::Nome, "Insumo", 30},
                                     {ColunaPedido::Unidade, "Un", 2},
                                     {ColunaPedido::QtdPrev, "QtdPrevComp", 11},
                                     {ColunaPedido::PrevProd, "QtdPrevProd", 11}};
@@ -75,21 +71,8 @@ TmovBaiInsPro::TmovBaiInsPro(QWidget* dono) : TForm(dono) {
   Ui::TmovBaiInsPro ui;
   ui.setupUi(this);
   eCodIns = ui.eCodIns, eMer = ui.eMer, eQuaRea = ui.eQuaRea, sg = ui.sg, bCon = ui.bCon, bCan = ui.bCan;
-  sg->setColumnCount(ColunaPedido::Total);
-  sg->verticalHeader()->setVisible(false);
-  sg->setSelectionBehavior(QAbstractItemView::SelectRows);
-  sg->setSelectionMode(QAbstractItemView::SingleSelection);
-  sg->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  const int m = sg->fontMetrics().horizontalAdvance(u'M');
-  for (int c = 0; c < ColunaPedido::Total; ++c) {
-    sg->setHorizontalHeaderItem(c, new QTableWidgetItem(QString()));
-    sg->setColumnHidden(c, true);
-  }
-  for (const ColunaBaixa& c : ColunasBaixa) {
-    sg->horizontalHeaderItem(c.coluna)->setText(QString::fromLatin1(c.titulo));
-    sg->setColumnHidden(c.coluna, false);
-    sg->setColumnWidth(c.coluna, c.letras * m + 4);
-  }
+  // Widths of the request grid's letters plus 4 pixels.
+  PrepararColunasGrade(sg, ColunaPedido::Total, ColunasBaixa, 4);
   sg->setItemDelegateForColumn(ColunaPedido::Nome, new DelegadoCaminho(sg));
   connect(eCodIns, &QLineEdit::textChanged, this, [this] { BuscarInsumo(); });
   connect(bCon, &QPushButton::clicked, this, [this] { bConClick(); });

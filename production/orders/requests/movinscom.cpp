@@ -21,6 +21,7 @@ constexpr int EtapaFimProducao = 2;
 }  // namespace
 
 TmovInsCom::TmovInsCom(QWidget* dono) : TForm(dono) {
+  KeyPreview = true;
   Ui::TmovInsCom ui;
   ui.setupUi(this);
   eCodMer = ui.eCodMer, eMer = ui.eMer, eQua = ui.eQua, eCodEtaProMer = ui.eCodEtaProMer, eDesEta = ui.eDesEta;

@@ -16,6 +16,7 @@
 #include "foundation/ui/grades.h"
 #include "foundation/ui/paineis.h"
 #include "production/orders/requests/cadpedpro.h"
+#include "production/orders/requests/colunas_grade.h"
 #include "production/orders/requests/entrada_itens_producao.h"
 #include "production/orders/requests/transferencias_pedido.h"
 
@@ -26,12 +27,8 @@ constexpr int Codigo = 0, Transferencia = 1, Mercadoria = 2, Referencia = 3, Nom
               TipoSecao = 12, Tamanho = 15, Cor = 16, NomeCor = 17, Total = 18;
 }
 
-struct TituloItem {
-  int coluna;
-  const char* titulo;
-  int letras;   // 0: hidden
-};
-const TituloItem TitulosItens[] = {
+// Widths in letters "M" plus 4 pixels; 0: hidden.
+const std::vector<ColunaVisivel> TitulosItens = {
     {ColunaItem::Referencia, "Cód de Barras", 13}, {ColunaItem::Nome, "Mercadoria", 36},
     {ColunaItem::Unidade, "Uni", 2},               {ColunaItem::Quantidade, "Quant.", 6},
     {7, "Vlr Unit", 0},                            {8, "Vlr Total", 0},
@@ -40,41 +37,19 @@ const TituloItem TitulosItens[] = {
     {ColunaItem::Cor, "Cód", 3},                   {ColunaItem::NomeCor, "Padrão", 10},
 };
 
+// The size and colour columns only where the company uses those variants.
 void PrepararGradeItens(QTableWidget* g, bool tamanho, bool cor) {
-  g->setColumnCount(ColunaItem::Total);
-  g->verticalHeader()->setVisible(false);
-  g->setSelectionBehavior(QAbstractItemView::SelectRows);
-  g->setSelectionMode(QAbstractItemView::SingleSelection);
-  g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  const int m = g->fontMetrics().horizontalAdvance(u'M');
-  for (int c = 0; c < ColunaItem::Total; ++c) {
-    g->setHorizontalHeaderItem(c, new QTableWidgetItem(QString()));
-    g->setColumnHidden(c, true);
-  }
-  for (const TituloItem& t : TitulosItens) {
-    g->horizontalHeaderItem(t.coluna)->setText(QString::fromUtf8(t.titulo));
-    const bool oculta = t.letras == 0 || (t.coluna == ColunaItem::Tamanho && !tamanho) ||
-                        ((t.coluna == ColunaItem::Cor || t.coluna == ColunaItem::NomeCor) && !cor);
-    g->setColumnHidden(t.coluna, oculta);
-    if (!oculta) g->setColumnWidth(t.coluna, t.letras * m + 4);
-  }
+  std::vector<ColunaVisivel> colunas = TitulosItens;
+  for (ColunaVisivel& c : colunas)
+    if ((c.coluna == ColunaItem::Tamanho && !tamanho) ||
+        ((c.coluna == ColunaItem::Cor || c.coluna == ColunaItem::NomeCor) && !cor))
+      c.letras = 0;
+  PrepararColunasGrade(g, ColunaItem::Total, colunas, 4);
   g->verticalHeader()->setDefaultSectionSize(g->fontMetrics().height() + 4);
 }
 
 void PrepararGradeTransferencias(QTableWidget* g) {
-  g->setColumnCount(5);
-  g->setHorizontalHeaderLabels({QString(), QStringLiteral("Data"), QStringLiteral("Etapa Destino"),
-                                QStringLiteral("Célula Destino"), QStringLiteral("Status")});
-  g->setColumnHidden(0, true);
-  g->verticalHeader()->setVisible(false);
-  g->setSelectionBehavior(QAbstractItemView::SelectRows);
-  g->setSelectionMode(QAbstractItemView::SingleSelection);
-  g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  const int m = g->fontMetrics().horizontalAdvance(u'M');
-  g->setColumnWidth(1, 8 * m);
-  g->setColumnWidth(2, 16 * m);
-  g->setColumnWidth(3, 16 * m);
-  g->setColumnWidth(4, 8 * m);
+  PrepararColunasGrade(g, 5, {{1, "Data", 8}, {2, "Etapa Destino", 16}, {3, "Célula Destino", 16}, {4, "Status", 8}});
 }
 
 // A register's name by its code into the name edit; "não encontrado" when

@@ -11,6 +11,7 @@
 
 #include "business/grade_celulas.h"
 #include "business/sql_meu.h"
+#include "production/orders/requests/colunas_grade.h"
 #include "foundation/mensagem.h"
 #include "foundation/sessao/sessao.h"
 #include "foundation/texto/numeros.h"
@@ -44,12 +45,7 @@ public:
   }
 };
 
-struct ColunaInsumo {
-  int coluna;
-  const char* titulo;
-  int letras;
-};
-const ColunaInsumo ColunasInsumo[] = {
+const std::vector<ColunaVisivel> ColunasInsumo = {
     {ColunaCompra::Referencia, "Código", 13},      {ColunaCompra::Nome, "Mercadoria/Insumo", 30},
     {ColunaCompra::Etapa, "Etapa", 10},            {ColunaCompra::Unidade, "Un", 2},
     {ColunaCompra::Necessidade, " QtdPrev", 8},    {ColunaCompra::Estoque, " EstEstimado", 10},
@@ -66,21 +62,7 @@ tRelComIns::tRelComIns(QWidget* dono) : TForm(dono) {
   ui.setupUi(this);
   lbPed = ui.lbPed, sg = ui.sg, bConRel = ui.bConRel, bImp = ui.bImp;
   lbPed->setItemDelegate(new DelegadoPedidosCompra(lbPed));
-  sg->setColumnCount(ColunaCompra::Total);
-  sg->verticalHeader()->setVisible(false);
-  sg->setSelectionBehavior(QAbstractItemView::SelectRows);
-  sg->setSelectionMode(QAbstractItemView::SingleSelection);
-  sg->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  const int m = sg->fontMetrics().horizontalAdvance(u'M');
-  for (int c = 0; c < ColunaCompra::Total; ++c) {
-    sg->setHorizontalHeaderItem(c, new QTableWidgetItem(QString()));
-    sg->setColumnHidden(c, true);
-  }
-  for (const ColunaInsumo& c : ColunasInsumo) {
-    sg->horizontalHeaderItem(c.coluna)->setText(QString::fromUtf8(c.titulo));
-    sg->setColumnHidden(c.coluna, false);
-    sg->setColumnWidth(c.coluna, c.letras * m);
-  }
+  PrepararColunasGrade(sg, ColunaCompra::Total, ColunasInsumo);
   sg->verticalHeader()->setDefaultSectionSize(sg->fontMetrics().height() + 4);
   sg->installEventFilter(this);
   connect(lbPed, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* i) { Calcular(lbPed->row(i)); });
