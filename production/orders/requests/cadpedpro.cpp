@@ -69,6 +69,16 @@ TcadPedPro::TcadPedPro(QWidget* dono) : TForm(dono) {
   Transferencias = new PaginaTransferencias(*this);
   Grafico = new PaginaGrafico(*this);
 
+  // The list shows the situation by its text.
+  p->AdicionarCampoCalculado(QStringLiteral("DesSit"), TFieldType::ftString, 12);
+  p->OnCalcFields = [](TDataSet& ds) {
+    ds.FieldByName(QStringLiteral("DesSit"))
+        ->SetAsString(TextoSituacaoPedido(ds.FieldByName(QStringLiteral("Sit"))->AsInteger()));
+  };
+  p->AfterOpen = [](TDataSet& ds) {
+    ds.FieldByName(QStringLiteral("Sit"))->Visible = false;
+    ds.FieldByName(QStringLiteral("DesSit"))->DisplayLabel = QStringLiteral("Situação");
+  };
   p->OnNewRecord = [](TDataSet& ds) {
     ds.FieldByName(QStringLiteral("Sit"))->SetAsInteger(SituacaoPedido::AIniciar);
     ds.FieldByName(QStringLiteral("DatPedPro"))->SetAsDate(Relogio::Hoje());

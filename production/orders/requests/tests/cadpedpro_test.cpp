@@ -37,6 +37,7 @@ TEST_F(PedidoForm, ProductsEnteredFromTheItemDialogShowTheirCompositionTree) {
                     "coalesce(obs, '-') from pedpro"),
               "0 2026-03-10 Inverno 2026");
     EXPECT_EQ(f.eSit->text(), "a iniciar");
+    EXPECT_EQ(f.p->FieldByName("DesSit")->AsString(), "a iniciar");
     // A variant with quantity 0 gets no line.
     InserirMercadorias(f, {{{10, "2"}, {11, "0"}}, {{11, "1"}}});
     EXPECT_EQ(dialogos.Pendentes(), 0u);
