@@ -68,6 +68,9 @@ TEST_F(PedidoForm, ProductsEnteredFromTheItemDialogShowTheirCompositionTree) {
 
 TEST_F(PedidoForm, InputsConsumedFromTheDialogAndProductionInformedMoveTheStock) {
   const int pedido = NovoPedido(0, {{10, Decimal(1)}, {11, Decimal(2)}});
+  // Another variant of the button's reference under the P shirt.
+  Preparar("insert into mercador (cod, codbar, mer, uni, codtam, codsecmer) values (22, 'BOT', 'Botão', 'UN', 'G', 2)");
+  ASSERT_TRUE(InserirComposicaoPedido(pedido, PedidoBanco::Linha(pedido, 10), 22, Decimal(1), std::nullopt));
   Abrir([&](TcadPedPro& f) {
     f.nav->Last();
     QCoreApplication::processEvents();
@@ -79,6 +82,10 @@ TEST_F(PedidoForm, InputsConsumedFromTheDialogAndProductionInformedMoveTheStock)
     dialogos.EsperarModal("movBaiInsPro", [&](QWidget& w) {
       auto& d = static_cast<TmovBaiInsPro&>(w);
       EXPECT_FALSE(d.bCon->isEnabled());
+      // Only the first product row of a reference is offered.
+      d.eCodIns->setText("BOT");
+      EXPECT_EQ(d.sg->rowCount(), 1);
+      EXPECT_EQ(Celula(d.sg, 0, ColunaPedido::Mercadoria), "21");
       d.eCodIns->setText("TEC");
       EXPECT_TRUE(d.bCon->isEnabled());
       EXPECT_EQ(d.eMer->text(), "Tecido");
