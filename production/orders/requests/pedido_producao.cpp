@@ -25,10 +25,17 @@ bool Recusar(const QString& titulo, const QString& texto) {
   return false;
 }
 
+// What a failure of the database says: its heading, the text before the
+// error's own, and an optional second message once the first was read.
+struct AvisoFalha {
+  QString titulo = QStringLiteral("Erro Desconhecido");
+  QString prefixo;
+  QString tituloDepois, textoDepois;
+};
+
 // Runs passos in one transaction; a refusal or a failure is told after the
-// rollback (the failure under tituloFalha, its text after prefixoFalha).
-bool NaTransacao(const std::function<void()>& passos, const QString& tituloFalha = QStringLiteral("Erro Desconhecido"),
-                 const QString& prefixoFalha = {}) {
+// rollback.
+bool NaTransacao(const std::function<void()>& passos, const AvisoFalha& aviso = {}) {
   try {
     TransacaoGuarda t;
     passos();
@@ -37,7 +44,9 @@ bool NaTransacao(const std::function<void()>& passos, const QString& tituloFalha
   } catch (const RecusaSobBloqueio& r) {
     return Recusar(r.titulo, r.texto);
   } catch (const std::exception& e) {
-    return Recusar(tituloFalha, prefixoFalha + TextoDaFalha(e));
+    Recusar(aviso.titulo, aviso.prefixo + TextoDaFalha(e));
+    if (!aviso.tituloDepois.isEmpty()) Recusar(aviso.tituloDepois, aviso.textoDepois);
+    return false;
   }
 }
 
@@ -253,8 +262,8 @@ bool ConcluirProducao(int codPedPro) {
         conferir();
         ExecutarMeu(QStringLiteral("update pedpro set sit = 2 where cod = $1"), {codPedPro});
       },
-      QStringLiteral("Erro desconhecido"),
-      QStringLiteral("Não foi possível setar pedido como Baixado.||Mensagem:|"));
+      {QStringLiteral("Erro desconhecido"), QStringLiteral("Não foi possível setar pedido como Baixado.||Mensagem:|"),
+       QStringLiteral("Erro ao Baixar"), QStringLiteral("Pedido não foi baixado")});
   return ok;
 }
 
@@ -268,8 +277,8 @@ bool EstornarConclusaoProducao(int codPedPro) {
           throw RecusaSobBloqueio{QStringLiteral("Não pode Estornar"), QStringLiteral("Produção não concluída")};
         ExecutarMeu(QStringLiteral("update pedpro set sit = 1 where cod = $1"), {codPedPro});
       },
-      QStringLiteral("Erro desconhecido"),
-      QStringLiteral("Não foi possível setar pedido como não Baixado.||Mensagem:|"));
+      {QStringLiteral("Erro desconhecido"), QStringLiteral("Não foi possível setar pedido como não Baixado.||Mensagem:|"),
+       QStringLiteral("Erro ao Estornar"), QStringLiteral("Pedido não foi estornado")});
 }
 
 QString InserirMercadoriasPedido(int codPedPro, const std::vector<VariantePedido>& variantes, const Decimal& custo) {
@@ -300,7 +309,7 @@ bool InserirComposicaoPedido(int codPedPro, int codPai, int codMer, const Decima
                     {codPai, InteiroEm(pai, 0, 0) + 1, quantidade.TextoSimples(),
                      codEtapa ? QVariant(*codEtapa) : QVariant(), codMer});
       },
-      QStringLiteral("Erro desconhecido"), QStringLiteral("Não foi possível inserir.||Mensagem:"));
+      {QStringLiteral("Erro desconhecido"), QStringLiteral("Não foi possível inserir.||Mensagem:")});
 }
 
 bool ExcluirLinhaPedido(int codPedPro, int codLinha) {

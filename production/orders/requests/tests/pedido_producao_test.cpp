@@ -115,6 +115,23 @@ TEST_F(PedidoBanco, ConclusionNeedsEveryRealProductionAndItsReversalReopensEditi
   EXPECT_FALSE(EstornarConclusaoProducao(pedido));
 }
 
+TEST_F(PedidoBanco, AConclusionTheServerRefusesIsToldTwiceAndChangesNothing) {
+  const int pedido = NovoPedido(1, {{11, Decimal(1)}});
+  conexao->ExecSQL(QStringLiteral("update commerpr set quareapro = 1 where niv = -1"));
+  conexao->ExecSQL(QStringLiteral(
+      "create function falha_pedido() returns trigger language plpgsql as $$ begin raise exception 'pedido preso'; "
+      "end $$;"));
+  conexao->ExecSQL(QStringLiteral("create trigger falha_pedido before update on pedpro for each row execute function "
+                                  "falha_pedido()"));
+  DialogosRoteiro d;
+  d.EsperarMensagem("Continuar?", 1)
+      .EsperarMensagem("Não foi possível setar pedido como Baixado.||Mensagem:|", 1)
+      .EsperarMensagem("Pedido não foi baixado", 1);
+  EXPECT_FALSE(ConcluirProducao(pedido));
+  EXPECT_EQ(SituacaoDoPedido(pedido), SituacaoPedido::Iniciado);
+  EXPECT_FALSE(conexao->InTransaction());
+}
+
 TEST_F(PedidoBanco, ConsumptionAndItsReversalMoveBothStocksByTheRecordedQuantity) {
   const int pedido = NovoPedido(1, {{11, Decimal(2)}});
   const int tecido = Linha(pedido, 20, Linha(pedido, 11));
