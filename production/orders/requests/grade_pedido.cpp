@@ -19,6 +19,7 @@ namespace {
 constexpr int PapelNivel = Qt::UserRole + 1;
 constexpr int PapelFigura = Qt::UserRole + 2;
 constexpr int RecuoPorNivel = 15;
+constexpr int MargemCelula = 8;
 
 enum class FiguraLinha { Produto, Produzido, Insumo };
 
@@ -108,7 +109,8 @@ QString ProducaoPedido(const std::optional<Decimal>& v) {
 }
 
 void PrepararGradePedido(QTableWidget* sg) {
-  PrepararColunasGrade(sg, ColunaPedido::Total, ColunasVisiveis);
+  // A cell's padding on top of the letters, so that a bold unit is whole.
+  PrepararColunasGrade(sg, ColunaPedido::Total, ColunasVisiveis, MargemCelula);
   // The grid's order: level, section type, then the rest.
   sg->horizontalHeader()->moveSection(sg->horizontalHeader()->visualIndex(ColunaPedido::Nivel), 0);
   DesenharNomesPorNivel(sg);

@@ -62,7 +62,8 @@ tRelComIns::tRelComIns(QWidget* dono) : TForm(dono) {
   ui.setupUi(this);
   lbPed = ui.lbPed, sg = ui.sg, bConRel = ui.bConRel, bImp = ui.bImp;
   lbPed->setItemDelegate(new DelegadoPedidosCompra(lbPed));
-  PrepararColunasGrade(sg, ColunaCompra::Total, ColunasInsumo);
+  // The cell's padding on top of the letters.
+  PrepararColunasGrade(sg, ColunaCompra::Total, ColunasInsumo, 8);
   sg->verticalHeader()->setDefaultSectionSize(sg->fontMetrics().height() + 4);
   sg->installEventFilter(this);
   connect(lbPed, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* i) { Calcular(lbPed->row(i)); });
