@@ -286,7 +286,7 @@ const ItemMenuPrincipal Itens[] = {
     N(PRO "Leitura de Etiquetas de Produção por Funcionário"),
     D(PRO "Leitura de Etiquetas de Produção", "TmovLeiEtiPro"),
     D(PRO "Leitura de Etiqueta (Eficiência do Operador)", "TmovLeiEtiEfiOpe"),
-    D(PRO "Pedido de Produção", "tcadPedPro", "", Oculto),
+    D(PRO "Pedido de Produção", "tcadPedPro"),
     D(PRO "Fluxo de Produção", "trelFluPro", "", Oculto),
     M(PRO "Requisição de Materiais", "tcadReqMat"),
     M(PRO "Requisição de Compra", "TmovReqCom"),

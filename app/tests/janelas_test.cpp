@@ -140,6 +140,18 @@ const TextoDado kTextosDados[] = {
     {"Comercial|Devoluções apagar tudo e suas referencias em 06/2006|Mercadoria Vendida", "sgPedSai.VlrBruto"},
     {"Comercial|Devoluções apagar tudo e suas referencias em 06/2006|Mercadoria Vendida", "sgPedSai.VlrLiq"},
     {"Comercial|Devoluções apagar tudo e suas referencias em 06/2006|Mercadoria Vendida", "sgIte.QuaVen"},
+    // The receipt's instalment grid heads its situation "Sit", now also the
+    // production request's field.
+    {"Financeiro|Receber Conta", "sg.Sit"},
+    // The production request's grid and the inputs to buy, headed as printed.
+    {"Produção|Pedido de Produção", "sg.QtdPrev"},
+    {"Produção|Pedido de Produção", "sg.QtdReal"},
+    {"Produção|Pedido de Produção", "sg.PrevPro"},
+    {"Produção|Pedido de Produção", "sg.RealPro"},
+    {"Produção|Pedido de Produção", "sg.VlrMat"},
+    {"Comercial|Relatórios|Compra de Insumos", "sg.QtdPrev"},
+    {"Comercial|Relatórios|Compra de Insumos", "sg.EstEstimado"},
+    {"Comercial|Relatórios|Compra de Insumos", "sg.TotCompra"},
 };
 
 // Faults not yet mended: the pass that meets them ("" any), "menu path |

@@ -1,5 +1,21 @@
 #include "production/orders/registro.h"
 
 #include "foundation/ui/registro.h"
+#include "production/orders/requests/cadpedpro.h"
+#include "production/orders/requests/movbaiinspro.h"
+#include "production/orders/requests/movcropedpro.h"
+#include "production/orders/requests/movinfpro.h"
+#include "production/orders/requests/movinscom.h"
+#include "production/orders/requests/relcomins.h"
 
-void RegistrarFormulariosProducao() {}
+void RegistrarFormulariosProducao() {
+  // "Produção > Pedido de Produção" and its dialogs.
+  RegistrarFormulario<TcadPedPro>();
+  RegistrarFormulario<TmovInsCom>();
+  RegistrarFormulario<TmovBaiInsPro>();
+  RegistrarFormulario<TmovInfPro>();
+  RegistrarFormulario<TmovCroPedPro>();
+  // "Comercial > Relatórios > Compra de Insumos", and "Relação para Compras"
+  // of the request.
+  RegistrarFormulario<tRelComIns>();
+}

@@ -71,6 +71,27 @@ Resultado PesquisaReserva(ContextoCorretivas& c) {
   return Resultado::Feito;
 }
 
+// The production request's stage and cell registers, which ship no lookup
+// of their own.
+Resultado PesquisaEtapaCelula(ContextoCorretivas& c) {
+  if (!c.Vazia(QStringLiteral("finpro"), QStringLiteral("etaprome"), QStringLiteral("Campo1"))) return Resultado::Adiado;
+  EscritaPar(QStringLiteral("finpro"), QStringLiteral("find"))
+      .Aplicar({EscreverIni("EtaProMe", "NomeCampo", "CODETAPROMER"),
+                EscreverIni("EtaProMe", "Caption", "Encontrar Etapa de Produção"),
+                EscreverIni("EtaProMe", "Tabela", "etaprome"),
+                EscreverIni("EtaProMe", "indice", "etaprome.cod,etaprome.etapromer"),
+                EscreverIni("EtaProMe", "Campo0", "etaprome.cod|6|Código"),
+                EscreverIni("EtaProMe", "Campo1", "etaprome.etapromer|30|Etapa"),
+                EscreverIni("EtaProMe", "Campo2", "etaprome.tip|4|Tipo"),
+                EscreverIni("CelPro", "NomeCampo", "CODCELPRO"),
+                EscreverIni("CelPro", "Caption", "Encontrar Célula de Produção"),
+                EscreverIni("CelPro", "Tabela", "celpro"),
+                EscreverIni("CelPro", "indice", "celpro.cod,celpro.celpro"),
+                EscreverIni("CelPro", "Campo0", "celpro.cod|6|Código"),
+                EscreverIni("CelPro", "Campo1", "celpro.celpro|30|Célula")});
+  return Resultado::Feito;
+}
+
 // Every lookup but the products': the customers' order "cliente.raz;fan"
 // gets its table, and an order that names a field without its table is
 // reported (nothing else is corrected).

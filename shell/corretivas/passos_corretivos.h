@@ -87,6 +87,7 @@ Resultado CodigoConfig(ContextoCorretivas& c);
 Resultado ApagarCorrecoesAntigas(ContextoCorretivas& c);
 Resultado PesquisaOrdemCompra(ContextoCorretivas& c);
 Resultado PesquisaReserva(ContextoCorretivas& c);
+Resultado PesquisaEtapaCelula(ContextoCorretivas& c);
 Resultado ConferirPesquisas(ContextoCorretivas& c);
 Resultado EstoquePesquisaProduto(ContextoCorretivas& c);
 Resultado CustoPesquisaProduto(ContextoCorretivas& c);

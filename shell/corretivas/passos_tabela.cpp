@@ -28,6 +28,7 @@ const std::vector<PassoCorretivo>& PassosCorretivos() {
       {nullptr, PassoProducao, PassoG, CamposReservaItens},
       {nullptr, PassoProducao, PassoG, IndiceReserva},
       {nullptr, PassoProducao, PassoG, PesquisaReserva},
+      {nullptr, PassoProducao, PassoG, PesquisaEtapaCelula},
       {nullptr, PassoSemModulo, PassoG, PropriedadesSecao},
       {nullptr, PassoSemModulo, PassoG, ComposicaoTamanhoCor},
       {nullptr, PassoSemModulo, PassoG, PropriedadesPatrimonio},
