@@ -5,6 +5,7 @@
 #include "inventory/counts/inibal.h"
 #include "inventory/counts/movbal.h"
 #include "inventory/counts/relconbal.h"
+#include "inventory/labels/reletimer.h"
 
 void RegistrarFormulariosEstoque() {
   // "Comercial > Balanço" and its start dialog.
@@ -14,4 +15,7 @@ void RegistrarFormulariosEstoque() {
   RegistrarFormulario<tcadDifEst>();
   // "Comercial > Relatórios > Balanço", and "Consultar Balanço" of the count.
   RegistrarFormulario<tRelConBal>();
+  // "Comercial > Relatórios > Etiquetas de Mercadorias", "Produção >
+  // Relatórios > Etiqueta de Funcionário" and the forms that hand over labels.
+  RegistrarFormulario<tRelEtiMer>();
 }
