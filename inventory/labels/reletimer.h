@@ -87,6 +87,7 @@ private:
   void ImprimirNoWindows();
   void GerarArquivoClick();
   void TestarArqImp();
+  void DesenharPrevia();
   void ImprimirReguaClick();
   // "&Imprimir" of the designer: saved, printed, every line ticked again.
   void ImprimirConfiguracaoClick();

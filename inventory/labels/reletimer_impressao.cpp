@@ -92,24 +92,34 @@ void tRelEtiMer::Imprimir() {
 void tRelEtiMer::Button4Click(bool imprimir) {
   MarcarProdutosExportados();
   if (!imprimir) {
-    QListWidget* lista = ListaAtual();
-    std::optional<QStringList> campos;
-    for (int i = 0; i < lista->count() && !campos; ++i)
-      if (lista->item(i)->checkState() == Qt::Checked)
-        campos = SepararLinhaEtiqueta(lista->item(i)->text(), CamposLinhaEtiqueta(Tipo()));
-    if (campos && !QFile::exists(ResolverCaminho(ArquivoLayout()))) {
-      ExibirMensagem(QStringLiteral("Atenção!"), MensagemSemLayout(), 1, 1);
-      campos.reset();
-    }
-    designer_->DesenharPrevia(campos ? &*campos : nullptr,
-                              campos && Tipo() == kEtiquetaProdutos ? ConsultarProduto(campos->value(0)) : ConsultaProdutoEtiqueta{});
-    TestarArqImp();
+    DesenharPrevia();
     eIniEti->setText(QStringLiteral("1"));
     return;
   }
   const QString saida = designer_->Saida();
   if (saida == QLatin1String("Windows")) ImprimirNoWindows();
   else ImprimirNaStream(SaidaDoTexto(saida));
+}
+
+// The preview of the first ticked line; with an empty list or no layout
+// file nothing is drawn (the latter says so) and the destination is not
+// checked.
+void tRelEtiMer::DesenharPrevia() {
+  QListWidget* lista = ListaAtual();
+  designer_->DesenharPrevia(nullptr, {});
+  if (lista->count() == 0) return;
+  if (!QFile::exists(ResolverCaminho(ArquivoLayout()))) {
+    ExibirMensagem(QStringLiteral("Atenção!"), MensagemSemLayout(), 1, 1);
+    return;
+  }
+  for (int i = 0; i < lista->count(); ++i)
+    if (lista->item(i)->checkState() == Qt::Checked) {
+      const QStringList campos = SepararLinhaEtiqueta(lista->item(i)->text(), CamposLinhaEtiqueta(Tipo()));
+      designer_->DesenharPrevia(&campos,
+                                Tipo() == kEtiquetaProdutos ? ConsultarProduto(campos.value(0)) : ConsultaProdutoEtiqueta{});
+      break;
+    }
+  TestarArqImp();
 }
 
 QString tRelEtiMer::MensagemSemLayout() {

@@ -19,6 +19,7 @@
 #include <QMdiSubWindow>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
 #include <QThread>
@@ -334,6 +335,26 @@ TEST_F(EtiquetasForm, TresCodigosDeBarraDepoisDeDoisDeixamTresAbas) {
   });
 }
 
+// With "PPLA" and rotation 3 the preview is mirrored; a destination that
+// cannot take the stream is emptied with the reason when the preview is drawn.
+TEST_F(EtiquetasForm, PreviaEspelhadaNaPPLAEDestinoInvalidoEsvaziado) {
+  Escrever("ini/EtiMer.ini", LayoutGondola("RadioButton1=0\r\ncbPadPPLA=1\r\ngRot=3\r\n"
+                                           "cmer=30\r\nlmer=20\r\neArqImp=/pasta-que-nao-existe/saida.prn\r\n"));
+  Abrir([&](tRelEtiMer& f) {
+    Acrescentar(f.lbMer, "1\t1\tCAM\tCamisa Polo\tUN\t");
+    dialogos.EsperarMensagem("A pasta /pasta-que-nao-existe/saida.prn está inválida.", 1);
+    f.pc->setCurrentWidget(f.tsCon);
+    QCoreApplication::processEvents();
+    auto* previa = f.findChild<QWidget*>("pPre");
+    EXPECT_EQ(previa->size(), QSize(500, 300));   // tenths of a millimetre at scale 1
+    auto* campo = previa->findChild<QWidget*>("vismer");
+    ASSERT_NE(campo, nullptr);
+    EXPECT_EQ(campo->pos(), QPoint(500 - 30, 20));
+    EXPECT_TRUE(f.eArqImp->text().isEmpty());
+    EXPECT_EQ(f.pcCon->currentWidget()->objectName(), "tsOpc");
+  });
+}
+
 // The label printers' streams through the form: the layout's output and
 // destination decide; the printed lines are unticked.
 TEST_F(EtiquetasForm, SaidasDeImpressoraDeEtiquetasGravamOArquivo) {
@@ -548,6 +569,25 @@ TEST_F(EtiquetasImpressas, EtiquetaAvulsaImprimeCadaCampoNoSeuLugar) {
                              "20,00", "22,00", "1", "SECX", "SSCX", "SUBX", "CCOX", "COLX", "ORDX", "F20", "F21"};
   EXPECT_EQ(linhas, esperado);
   EXPECT_EQ(Texto("select proexp from mercador where cod = 1"), "1");
+}
+
+TEST_F(EtiquetasImpressas, ReguaNumaPaginaEDialogoCanceladoNaoImprime) {
+  Escrever("ini/EtiMer.ini", kLayoutGondola);
+  Abrir([&](tRelEtiMer& f) {
+    dialogos.EsperarModal("PrintDialog1", [](QWidget&) { return int(QDialog::Rejected); });
+    f.bReg->click();
+    EXPECT_TRUE(pedidos.empty());
+    Escolher("Laser");
+    f.bReg->click();
+  });
+  ASSERT_EQ(pedidos.size(), 1u);
+  EXPECT_EQ(pedidos[0].impressora, "Laser");
+  QProcess info;
+  info.start("pdfinfo", {pdf});
+  info.waitForFinished(60000);
+  EXPECT_TRUE(QString::fromLatin1(info.readAllStandardOutput()).contains(QRegularExpression("Pages:\\s+1\\n")));
+  const QString texto = TextoPdf();
+  for (const char* numero : {"1", "9", "20", "29"}) EXPECT_TRUE(texto.contains(QLatin1String(numero))) << numero;
 }
 
 }  // namespace
