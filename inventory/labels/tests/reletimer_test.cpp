@@ -320,6 +320,18 @@ TEST_F(EtiquetasForm, DesignerCarregaSalvaEArrastarEscreveColunaELinha) {
   });
 }
 
+// A layout loaded and saved unchanged: the section holds every editor of the
+// designer and of the mail-merge tab, as the fixed file has it.
+TEST_F(EtiquetasForm, LayoutCarregadoESalvoComoODourado) {
+  Escrever("ini/EtiMer.ini", LayoutGondola("vTex=1\r\neTex=PROMO\r\nvmer_2=1\r\ntmer_2=5\r\nNumCodigoBarra=2\r\n"
+                                           "cCodigoBarra_1=40\r\neDoc=/docs/mala.odt\r\n"));
+  Abrir([&](tRelEtiMer& f) { f.BitBtn3->click(); });
+  QFile salvo(pasta->Arquivo("ini/EtiMer.ini")), dourado(PastaTeste::Fontes() + "/inventory/labels/tests/dados/etimer_salvo.ini");
+  ASSERT_TRUE(salvo.open(QIODevice::ReadOnly));
+  ASSERT_TRUE(dourado.open(QIODevice::ReadOnly));
+  EXPECT_EQ(salvo.readAll(), dourado.readAll());
+}
+
 TEST_F(EtiquetasForm, TresCodigosDeBarraDepoisDeDoisDeixamTresAbas) {
   Escrever("ini/EtiMer.ini", "[Tipos]\r\nDois=\r\nTres=\r\n[geral]\r\nAltDisVerHor=ok\r\n[Dois]\r\nNumCodigoBarra=2\r\n"
                              "[Tres]\r\nNumCodigoBarra=3\r\ncCodigoBarra_2=7\r\ngLarBar=33\r\n");
@@ -421,7 +433,7 @@ protected:
     anterior = InstalarFabricaSaidaGrafica([this](const PedidoSaidaGrafica& p) {
       pedidos.push_back(p);
       PedidoSaidaGrafica emPdf = p;
-      emPdf.arquivoPdf = pdf;
+      if (emPdf.arquivoPdf.isEmpty()) emPdf.arquivoPdf = pdf;
       emPdf.resolucao = 300;
       return AbrirSaidaGraficaPadrao(emPdf);
     });
@@ -588,6 +600,29 @@ TEST_F(EtiquetasImpressas, ReguaNumaPaginaEDialogoCanceladoNaoImprime) {
   EXPECT_TRUE(QString::fromLatin1(info.readAllStandardOutput()).contains(QRegularExpression("Pages:\\s+1\\n")));
   const QString texto = TextoPdf();
   for (const char* numero : {"1", "9", "20", "29"}) EXPECT_TRUE(texto.contains(QLatin1String(numero))) << numero;
+}
+
+// With AtiPdfEtiPro "1" and a print folder the labels land in its s.pdf,
+// the old file replaced, without the print dialog.
+TEST_F(EtiquetasImpressas, PastaDeImpressaoRecebeOPdfSemDialogo) {
+  Escrever("ini/EtiMer.ini", kLayoutGondola);
+  Preparar("insert into config (con, val) values ('AtiPdfEtiPro', '1')");
+  const QString pastaAnterior = PastaImpressao;
+  ASSERT_TRUE(QDir(pasta->Caminho()).mkpath("impressao"));
+  PastaImpressao = pasta->Arquivo("impressao");
+  Escrever("impressao/s.pdf", "antigo");
+  Abrir([&](tRelEtiMer& f) {
+    Acrescentar(f.lbMer, "1\t3\tCAM\tCamisa Polo\tUN\t");
+    f.Button4->click();
+    EXPECT_EQ(f.lbMer->item(0)->checkState(), Qt::Unchecked);
+  });
+  PastaImpressao = pastaAnterior;
+  ASSERT_EQ(pedidos.size(), 1u);
+  EXPECT_EQ(pedidos[0].arquivoPdf, pasta->Arquivo("impressao/s.pdf"));
+  QProcess info;
+  info.start("pdfinfo", {pasta->Arquivo("impressao/s.pdf")});
+  info.waitForFinished(60000);
+  EXPECT_TRUE(QString::fromLatin1(info.readAllStandardOutput()).contains(QRegularExpression("Pages:\\s+2\\n")));
 }
 
 }  // namespace
