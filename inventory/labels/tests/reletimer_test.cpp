@@ -6,6 +6,7 @@
 // barcodes a scanner reads back.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -16,12 +17,14 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
+#include <QMenu>
 #include <QMdiSubWindow>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 #include <QThread>
 #include <functional>
 
@@ -332,6 +335,55 @@ TEST_F(EtiquetasForm, LayoutCarregadoESalvoComoODourado) {
   EXPECT_EQ(salvo.readAll(), dourado.readAll());
 }
 
+// "Ferramentas": a new layout (a name already there refused), renamed,
+// an import of an existing name refused, and a deletion that says so only
+// when made, on the kind's own file.
+TEST_F(EtiquetasForm, FerramentasNovoRenomearImportarExcluir) {
+  Escrever("ini/EtiMer.ini", kLayoutGondola);
+  Escrever("outro.ini", "[Tipos]\r\nGONDOLA=\r\nCabide=\r\n[Cabide]\r\ngNumEtiLin=3\r\n");
+  const auto comando = [](tRelEtiMer& f, const QString& nome) {
+    for (QAction* a : f.findChild<QMenu*>("mFerramentas")->actions())
+      if (a->text() == nome) return a->trigger();
+    ADD_FAILURE() << nome.toStdString();
+  };
+  const auto escolherNoPainel = [this](const QString& titulo, const QString& nome, int resultado) {
+    dialogos.EsperarModal("fEscLay", [titulo, nome, resultado](QWidget& w) {
+      EXPECT_EQ(w.windowTitle(), titulo);
+      auto* lista = w.findChild<QComboBox*>("cbLay");
+      lista->setCurrentIndex(lista->findText(nome));
+      return resultado;
+    });
+  };
+  Abrir([&](tRelEtiMer& f) {
+    dialogos.EsperarValor("Nome Layout", 1, "Prateleira");
+    f.findChild<QToolButton*>("bNovLay")->click();
+    dialogos.EsperarValor("Nome Layout", 1, "gondola");
+    dialogos.EsperarMensagem("Layout já existe", 1);
+    comando(f, "Novo Layout");
+    EXPECT_EQ(f.cbTipEti->count(), 2);
+    EXPECT_EQ(f.cbTipEti->currentText(), "Gondola");
+    dialogos.EsperarValor("Novo nome", 1, "Balcao");
+    comando(f, "Renomear Layout");
+    EXPECT_EQ(f.cbTipEti->currentText(), "Balcao");
+    EXPECT_EQ(f.findChild<QLineEdit*>("gDisHor")->text(), "50,0");
+    dialogos.EsperarArquivo("", {pasta->Arquivo("outro.ini")});
+    escolherNoPainel("Importando Layout", "GONDOLA", QDialog::Accepted);
+    comando(f, "Importar Layout");   // no conflict any more after the rename
+    EXPECT_EQ(f.cbTipEti->currentText(), "GONDOLA");
+    dialogos.EsperarArquivo("", {pasta->Arquivo("outro.ini")});
+    escolherNoPainel("Importando Layout", "GONDOLA", QDialog::Accepted);
+    dialogos.EsperarMensagem("Não pode importar layout já existente", 1);
+    comando(f, "Importar Layout");
+    escolherNoPainel("Excluindo Layout", "Prateleira", QDialog::Rejected);
+    comando(f, "Excluir Layout");
+    escolherNoPainel("Excluindo Layout", "Prateleira", QDialog::Accepted);
+    dialogos.EsperarMensagem("Exclusão concluída", 1);
+    comando(f, "Excluir Layout");
+  });
+  EXPECT_EQ(TIni(QStringLiteral("\\ini\\EtiMer.ini")).ReadSection("Tipos"),
+            (QStringList{"Balcao", "*Prateleira", "GONDOLA"}));
+}
+
 TEST_F(EtiquetasForm, TresCodigosDeBarraDepoisDeDoisDeixamTresAbas) {
   Escrever("ini/EtiMer.ini", "[Tipos]\r\nDois=\r\nTres=\r\n[geral]\r\nAltDisVerHor=ok\r\n[Dois]\r\nNumCodigoBarra=2\r\n"
                              "[Tres]\r\nNumCodigoBarra=3\r\ncCodigoBarra_2=7\r\ngLarBar=33\r\n");
@@ -623,6 +675,24 @@ TEST_F(EtiquetasImpressas, PastaDeImpressaoRecebeOPdfSemDialogo) {
   info.start("pdfinfo", {pasta->Arquivo("impressao/s.pdf")});
   info.waitForFinished(60000);
   EXPECT_TRUE(QString::fromLatin1(info.readAllStandardOutput()).contains(QRegularExpression("Pages:\\s+2\\n")));
+}
+
+// The designer's "&Imprimir": saved, printed, every line ticked again.
+TEST_F(EtiquetasImpressas, ImprimirDaConfiguracaoSalvaImprimeEMarcaTudo) {
+  Escrever("ini/EtiMer.ini", kLayoutGondola);
+  Abrir([&](tRelEtiMer& f) {
+    Acrescentar(f.lbMer, "1\t1\tCAM\tCamisa Polo\tUN\t");
+    Acrescentar(f.lbMer, "2\t1\tCAM\tCamisa G\tUN\t", false);
+    f.findChild<QLineEdit*>("cmer")->setText("7");
+    Escolher("Etiquetas");
+    f.BitBtn1->click();
+    EXPECT_EQ(f.lbMer->item(0)->checkState(), Qt::Checked);
+    EXPECT_EQ(f.lbMer->item(1)->checkState(), Qt::Checked);
+    EXPECT_EQ(f.eTotEti->text(), "2");
+  });
+  EXPECT_EQ(TIni(QStringLiteral("\\ini\\EtiMer.ini")).ReadString("Gondola", "cmer"), "7");
+  EXPECT_EQ(pedidos.size(), 1u);
+  EXPECT_EQ(Lidos(), QStringList{"000001"});
 }
 
 }  // namespace
