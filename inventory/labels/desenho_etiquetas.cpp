@@ -29,10 +29,10 @@ struct Folha {
 void DesenharBarras(QPainter& p, const LayoutEtiqueta& layout, const Folha& f, const PosicaoEtiqueta& pos,
                     const QString& texto) {
   EstiloBarras estilo;
-  const int simbologia = layout.Inteiro(QStringLiteral("cbEan13"));
-  estilo.simbologia = simbologia == 0   ? SimbologiaBarras::Intercalado2de5
-                      : simbologia == 1 ? SimbologiaBarras::Ean13
-                                        : SimbologiaBarras::Code128;
+  const SimbologiaEtiqueta simbologia = SimbologiaDoLayout(layout.Inteiro(QStringLiteral("cbEan13")));
+  estilo.simbologia = simbologia == SimbologiaEtiqueta::Intercalado2de5 ? SimbologiaBarras::Intercalado2de5
+                      : simbologia == SimbologiaEtiqueta::Ean13         ? SimbologiaBarras::Ean13
+                                                                        : SimbologiaBarras::Code128;
   estilo.numeros = layout.Booleano(QStringLiteral("cbVisNum"));
   estilo.barraMm = layout.Inteiro(QStringLiteral("gLarBar")) / 100.0;
   estilo.alturaMm = layout.Inteiro(QStringLiteral("gAltBar"));
@@ -82,7 +82,7 @@ void DesenharCampo(QPainter& p, const LayoutEtiqueta& layout, const Folha& f, co
 
 void DesenharEtiqueta(QPainter& p, const LayoutEtiqueta& layout, const Folha& f, const PosicaoEtiqueta& pos,
                       int tipo, const QStringList& campos, const ConsultaProdutoEtiqueta& consulta) {
-  const QString texto = TextoBarrasEtiqueta(tipo, static_cast<SimbologiaEtiqueta>(layout.Inteiro(QStringLiteral("cbEan13"))),
+  const QString texto = TextoBarrasEtiqueta(tipo, SimbologiaDoLayout(layout.Inteiro(QStringLiteral("cbEan13"))),
                                             layout.Texto(QStringLiteral("fCodigoBarra")), campos);
   DesenharBarras(p, layout, f, pos, texto);
   p.setPen(Qt::black);

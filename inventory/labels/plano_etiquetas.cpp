@@ -16,6 +16,12 @@ QString Alinhado(const QString& valor, const QString& modelo) {
 }
 }  // namespace
 
+SimbologiaEtiqueta SimbologiaDoLayout(int indice) {
+  return indice == 0 ? SimbologiaEtiqueta::Intercalado2de5
+         : indice == 1 ? SimbologiaEtiqueta::Ean13
+                       : SimbologiaEtiqueta::Code128C;
+}
+
 QString TextoBarrasEtiqueta(int tipo, SimbologiaEtiqueta simbologia, const QString& campo, const QStringList& f) {
   if (tipo != kEtiquetaProdutos && tipo != kEtiquetaEtapas)
     return kCodigoC + Alinhado(f.value(0), QStringLiteral("00000000"));

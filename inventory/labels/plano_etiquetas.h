@@ -8,6 +8,10 @@
 
 #include "inventory/labels/streams/pedido_etiquetas.h"
 
+// The layout's "Barras:" item index: 0 Interleaved 2 of 5, 1 EAN-13, any
+// other Code 128 C.
+SimbologiaEtiqueta SimbologiaDoLayout(int indice);
+
 // The barcode text of a line's fields f for kind tipo, the layout's
 // symbology and source field ("cod", "codean", "codbar").  A leading "Ò"
 // asks for Code 128 code set C.

@@ -21,6 +21,7 @@
 #include "foundation/ui/dialogo_impressora.h"
 #include "inventory/labels/designer_etiquetas.h"
 #include "inventory/labels/desenho_etiquetas.h"
+#include "inventory/labels/plano_etiquetas.h"
 #include "inventory/labels/reletimer.h"
 #include "inventory/labels/streams/corrida_etiquetas.h"
 #include "inventory/labels/streams/editor/gerar_mala_direta.h"
@@ -160,7 +161,7 @@ bool tRelEtiMer::ImprimirNaStream(SaidaEtiqueta saida) {
   pedido.layout = cbTipEti->currentText();
   pedido.posicaoLayout = cbTipEti->currentIndex();
   pedido.arquivoImpressao = eArqImp->text().trimmed();
-  pedido.simbologia = static_cast<SimbologiaEtiqueta>(std::clamp(findChild<QComboBox*>(QStringLiteral("cbEan13"))->currentIndex(), 0, 2));
+  pedido.simbologia = SimbologiaDoLayout(findChild<QComboBox*>(QStringLiteral("cbEan13"))->currentIndex());
   pedido.visualizarNumero = findChild<QCheckBox*>(QStringLiteral("cbVisNum"))->isChecked();
   pedido.campoCodigoBarra = findChild<QLineEdit*>(QStringLiteral("fCodigoBarra"))->text().trimmed().toLower();
   pedido.desabilitarSensor = findChild<QCheckBox*>(QStringLiteral("cbDesSen"))->isChecked();

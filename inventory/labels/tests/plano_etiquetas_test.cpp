@@ -50,6 +50,13 @@ TEST(PlanoEtiquetas, TextoDasBarrasPorTipoESimbologia) {
         << c.tipo << " " << c.texto.toStdString();
 }
 
+TEST(PlanoEtiquetas, SimbologiaDoIndiceDoLayout) {
+  EXPECT_EQ(SimbologiaDoLayout(0), S::Intercalado2de5);
+  EXPECT_EQ(SimbologiaDoLayout(1), S::Ean13);
+  EXPECT_EQ(SimbologiaDoLayout(2), S::Code128C);
+  EXPECT_EQ(SimbologiaDoLayout(7), S::Code128C);
+}
+
 TEST(PlanoEtiquetas, TextoDoCampo) {
   struct Caso {
     QString valor;
