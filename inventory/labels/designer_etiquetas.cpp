@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <cmath>
@@ -24,6 +25,7 @@
 
 namespace {
 constexpr int kCopiasMostradas = 15;
+constexpr int kLarguraEditor = 48;
 const QString kPrefixoPrevia = QStringLiteral("vis");
 
 
@@ -71,7 +73,7 @@ protected:
 QLineEdit* EditorNumero(const QString& nome, QWidget* pai) {
   auto* e = new QLineEdit(pai);
   e->setObjectName(nome);
-  e->setMaximumWidth(56);
+  e->setMaximumWidth(kLarguraEditor + 8);
   return e;
 }
 
@@ -92,6 +94,7 @@ void DesignerEtiquetas::DefinirTipo(int tipo) {
   novo->clear();
   for (const CampoLayoutEtiqueta& c : CamposLayoutEtiqueta(tipo)) novo->addItem(c.legenda, c.chave);
   novo->setCurrentIndex(-1);
+  LargurasColunasCampo();
 }
 
 QList<QWidget*> DesignerEtiquetas::Editores(QWidget* raiz) const {
@@ -172,23 +175,73 @@ QWidget* DesignerEtiquetas::LinhaCampo(const QString& nome) const {
   return form_->findChild<QWidget*>(QStringLiteral("qt_row_") + nome);
 }
 
+namespace {
+// The columns of a field row: its caption, then the editors by key prefix
+// (check boxes "v", "i" and "d"), under the header's titles.
+struct ColunaCampo {
+  const char* prefixo;
+  const char* titulo;
+  bool caixa;
+};
+constexpr ColunaCampo kColunasCampo[] = {{"t", "Tamanho", false}, {"c", "Coluna", false}, {"l", "Linha", false},
+                                         {"r", "Rotação", false}, {"v", "Visível", true}, {"nl", "NºLinhas", false},
+                                         {"tl", "", false},        {"il", "", false},     {"i", "", true},
+                                         {"d", "", true}};
+constexpr int kLarguraLegenda = 120;
+
+QGridLayout* GradeLinhaCampo(QWidget* linha, const QList<int>& larguras) {
+  auto* g = new QGridLayout(linha);
+  g->setContentsMargins(0, 0, 0, 0);
+  g->setColumnMinimumWidth(0, kLarguraLegenda);
+  for (int i = 0; i < larguras.size(); ++i) g->setColumnMinimumWidth(i + 1, larguras[i]);
+  g->setColumnStretch(int(larguras.size()) + 1, 1);
+  return g;
+}
+}  // namespace
+
+QList<int> DesignerEtiquetas::LargurasColunasCampo() {
+  auto* campos = form_->findChild<QWidget*>(QStringLiteral("pCampos"));
+  auto* cabecalho = form_->findChild<QWidget*>(QStringLiteral("qt_cabCampos"));
+  QList<int> larguras;
+  for (const ColunaCampo& c : kColunasCampo)
+    larguras << std::max(kLarguraEditor, QFontMetrics(campos->font()).horizontalAdvance(QString::fromUtf8(c.titulo)) + 6);
+  if (!cabecalho) {
+    cabecalho = new QWidget;
+    cabecalho->setObjectName(QStringLiteral("qt_cabCampos"));
+    QGridLayout* g = GradeLinhaCampo(cabecalho, larguras);
+    // Over the rows, which sit inside the scroll box's frame and margins.
+    auto* caixa = form_->findChild<QScrollArea*>(QStringLiteral("sbCampos"));
+    g->setContentsMargins(campos->layout()->contentsMargins().left() + caixa->frameWidth(), 0, 0, 0);
+    g->addWidget(new QLabel(QStringLiteral("Campo"), cabecalho), 0, 0);
+    int coluna = 1;
+    for (const ColunaCampo& c : kColunasCampo) g->addWidget(new QLabel(QString::fromUtf8(c.titulo), cabecalho), 0, coluna++);
+    auto* aba = form_->findChild<QWidget*>(QStringLiteral("tsLay"));
+    static_cast<QVBoxLayout*>(aba->layout())->insertWidget(0, cabecalho);
+  }
+  return larguras;
+}
+
 QWidget* DesignerEtiquetas::CriarLinhaCampo(const QString& nome, const QString& legenda) {
   auto* campos = form_->findChild<QWidget*>(QStringLiteral("pCampos"));
   auto* linha = new QWidget(campos);
   linha->setObjectName(QStringLiteral("qt_row_") + nome);
-  auto* g = new QGridLayout(linha);
-  g->setContentsMargins(0, 0, 0, 0);
+  QGridLayout* g = GradeLinhaCampo(linha, LargurasColunasCampo());
   auto* rotulo = new QLabel(legenda, linha);
   rotulo->setObjectName(QStringLiteral("qt_leg_") + nome);
   g->addWidget(rotulo, 0, 0);
   int coluna = 1;
-  for (const QString& prefixo : {QStringLiteral("t"), QStringLiteral("c"), QStringLiteral("l"), QStringLiteral("r")})
-    g->addWidget(EditorNumero(prefixo + nome, linha), 0, coluna++);
-  g->addWidget(Caixa(u'v' + nome, QStringLiteral("Visível"), linha), 0, coluna++);
-  for (const QString& prefixo : {QStringLiteral("nl"), QStringLiteral("tl"), QStringLiteral("il")})
-    g->addWidget(EditorNumero(prefixo + nome, linha), 0, coluna++);
-  g->addWidget(Caixa(u'i' + nome, QStringLiteral("Inverter"), linha), 0, coluna++);
-  g->addWidget(Caixa(u'd' + nome, QStringLiteral("Tirar casas decimais"), linha), 0, coluna++);
+  for (const ColunaCampo& c : kColunasCampo) {
+    const QString chave = QString::fromLatin1(c.prefixo) + nome;
+    QWidget* editor = nullptr;
+    if (c.caixa)
+      editor = Caixa(chave, c.prefixo == QLatin1String("i")   ? QStringLiteral("Inverter")
+                            : c.prefixo == QLatin1String("d") ? QStringLiteral("Tirar casas decimais")
+                                                              : QString(),
+                     linha);
+    else
+      editor = EditorNumero(chave, linha);
+    g->addWidget(editor, 0, coluna++);
+  }
   const bool texto = nome.startsWith(QLatin1String("Tex"));
   if (texto) {
     auto* fixo = new QLineEdit(linha);

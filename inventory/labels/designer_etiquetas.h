@@ -51,6 +51,9 @@ protected:
 private:
   void LimparCarregado();
   QWidget* CriarLinhaCampo(const QString& nome, const QString& legenda);
+  // The widths of a field row's editor columns, the header above the rows
+  // made on first use with the same widths.
+  QList<int> LargurasColunasCampo();
   void CriarBarraExtra(int n, const LayoutEtiqueta& layout);
   void CarregarEditores(const QString& arquivo, const QString& secao, QWidget* raiz) const;
   QList<QWidget*> Editores(QWidget* raiz) const;
