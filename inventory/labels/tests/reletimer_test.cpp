@@ -27,6 +27,7 @@
 #include <QToolButton>
 #include <QThread>
 #include <functional>
+#include <memory>
 
 #include "business/configuracao.h"
 #include "business/etiquetas_mercadorias.h"
@@ -693,6 +694,46 @@ TEST_F(EtiquetasImpressas, ImprimirDaConfiguracaoSalvaImprimeEMarcaTudo) {
   EXPECT_EQ(TIni(QStringLiteral("\\ini\\EtiMer.ini")).ReadString("Gondola", "cmer"), "7");
   EXPECT_EQ(pedidos.size(), 1u);
   EXPECT_EQ(Lidos(), QStringList{"000001"});
+}
+
+// A production form's protocol: the kind set to stages, its lines appended
+// and ticked, the total summed, the form shown; one label per line, the
+// Code 128 C text made of the order, product, detail and quantity.
+TEST_F(EtiquetasImpressas, EtapasDeProducaoPeloProtocoloDoChamador) {
+  Escrever("ini/EtiDetEta.ini",
+           "[Tipos]\r\nEtapa=\r\n[geral]\r\nAltDisVerHor=ok\r\n[Etapa]\r\ngNumEtiLin=1\r\ngNumLinFol=1\r\n"
+           "gDisHor=80\r\ngDisVer=40\r\ncbEan13=2\r\ngLarBar=30\r\ngAltBar=10\r\nvCodigoBarra=1\r\nlCodigoBarra=15\r\n"
+           "vDetEta=1\r\ntDetEta=9\r\nvCodPedPro=1\r\ntCodPedPro=9\r\ncCodPedPro=40\r\n");
+  std::unique_ptr<TForm> f(CriarFormulario(QStringLiteral("tRelEtiMer")));
+  ASSERT_NE(f, nullptr);
+  f->setProperty("vTipEti", 1);
+  auto& etiquetas = static_cast<tRelEtiMer&>(*f);
+  Acrescentar(etiquetas.lbEta, "12\t345\t5\t6789\tCOSTURA\tCAM\tCamisa\tUN\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t");
+  Acrescentar(etiquetas.lbEta, "13\t345\t1\t6790\tCORTE\tCAM\tCamisa\tUN\t", false);
+  QMetaObject::invokeMethod(f.get(), "SomarQtdeEtiqueta");
+  EXPECT_EQ(etiquetas.eTotEtiEta->text(), "1");
+  dialogos.EsperarModal("RelEtiMer", [&](QWidget&) {
+    EXPECT_TRUE(etiquetas.pc->isTabVisible(etiquetas.pc->indexOf(etiquetas.tsEta)));
+    Escolher("Etiquetas");
+    etiquetas.Button5->click();
+    EXPECT_EQ(etiquetas.lbEta->item(0)->checkState(), Qt::Unchecked);
+    return int(mrCancel);
+  });
+  f->ShowModal();
+  EXPECT_EQ(Lidos(), QStringList{"00120003450006789005"});
+  const QString texto = TextoPdf();
+  EXPECT_TRUE(texto.contains("COSTURA"));
+  EXPECT_TRUE(texto.contains("12"));
+  EXPECT_FALSE(texto.contains("CORTE"));
+}
+
+// A list handed over by a caller marks its products as labelled as soon as
+// the form shows, though nothing is printed.
+TEST_F(EtiquetasForm, ListaRecebidaMarcaOsProdutosAoMostrar) {
+  Escrever("ini/EtiMer.ini", kLayoutGondola);
+  dialogos.EsperarModal("RelEtiMer", [](QWidget&) { return int(mrCancel); });
+  EXPECT_TRUE(MostrarEtiquetasMercadorias({"1\t1\tCAM\t", "abc\t1\tX\t", "4\t0\tCAL\t"}));
+  EXPECT_EQ(Texto("select string_agg(cod::text, ',' order by cod) from mercador where proexp = 1"), "1,4");
 }
 
 }  // namespace
