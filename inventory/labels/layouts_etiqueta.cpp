@@ -84,7 +84,7 @@ void ConverterDistanciasEtiqueta(const QString& arquivo) {
   if (!ini.ReadString(kGeral, kConvertido).isEmpty()) return;
   for (const QString& layout : ini.ReadSection(kTipos)) {
     if (layout.startsWith(u'*')) continue;
-    for (const QString chave : {QStringLiteral("gDisHor"), QStringLiteral("gDisVer")}) {
+    for (const QString& chave : {QStringLiteral("gDisHor"), QStringLiteral("gDisVer")}) {
       const QString valor = ini.ReadString(layout, chave);
       if (valor.isEmpty()) continue;
       // "%.1f" with the workstation's decimal separator.
