@@ -7,6 +7,7 @@
 #include "inventory/counts/relconbal.h"
 #include "inventory/queries/movconmer.h"
 #include "inventory/queries/relgerest.h"
+#include "inventory/labels/reletimer.h"
 
 void RegistrarFormulariosEstoque() {
   // "Comercial > Balanço" and its start dialog.
@@ -20,4 +21,7 @@ void RegistrarFormulariosEstoque() {
   RegistrarFormulario<TmovConMer>();
   // "Comercial > Relatórios > Gerencial de Estoque".
   RegistrarFormulario<trelGerEst>();
+  // "Comercial > Relatórios > Etiquetas de Mercadorias", "Produção >
+  // Relatórios > Etiqueta de Funcionário" and the forms that hand over labels.
+  RegistrarFormulario<tRelEtiMer>();
 }

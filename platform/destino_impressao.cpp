@@ -1,5 +1,7 @@
 #include "platform/destino_impressao.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include "foundation/impressao/impressoras.h"
@@ -18,4 +20,15 @@ DestinoImpressao ResolverDestinoImpressao(const QString& destino) {
   }
   if (destino.startsWith(QLatin1String("/dev/"))) return {DestinoImpressao::Dispositivo, destino};
   return {DestinoImpressao::Arquivo, ResolverCaminho(destino)};
+}
+
+bool DestinoImpressaoDisponivel(const DestinoImpressao& destino) {
+  const QFileInfo info(destino.caminho);
+  switch (destino.tipo) {
+    case DestinoImpressao::Fila: return ImpressoraInstalada(destino.caminho);
+    case DestinoImpressao::Dispositivo: return info.exists() && info.isWritable();
+    case DestinoImpressao::Arquivo: break;
+  }
+  if (info.isDir()) return false;
+  return info.absoluteDir().exists() && (!info.exists() || info.isWritable());
 }

@@ -11,3 +11,8 @@ struct DestinoImpressao {
 };
 
 DestinoImpressao ResolverDestinoImpressao(const QString& destino);
+
+// Whether raw bytes could go there now: a queue is installed, a device can
+// be written, a file's folder exists (and an existing file can be written).
+// Nothing is opened or emptied.
+bool DestinoImpressaoDisponivel(const DestinoImpressao& destino);

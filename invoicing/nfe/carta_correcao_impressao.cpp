@@ -8,7 +8,7 @@
 #include "invoicing/nfe/arquivo_envio.h"
 #include "invoicing/nfe/carta_correcao.h"
 #include "invoicing/printing/danfe_nfe.h"
-#include "invoicing/printing/dialogo_impressora.h"
+#include "foundation/ui/dialogo_impressora.h"
 #include "invoicing/printing/relatorios_danfe.h"
 #include "nfe/services/componente_nfe.h"
 #include "nfe/services/evento_nfe.h"

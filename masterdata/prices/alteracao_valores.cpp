@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include "business/linha_etiqueta.h"
 #include "business/sql_meu.h"
 #include "foundation/erros.h"
 #include "foundation/mensagem.h"
@@ -199,12 +200,22 @@ QStringList LinhasEtiquetasAlteracaoValores(const QList<LinhaAlteracaoValor>& li
   for (const LinhaAlteracaoValor* l : linhas)
     for (int n = 0; n < r.Linhas(); ++n) {
       if (InteiroEm(r, n, 0) != l->codMer) continue;
-      saida << QStringList{QString::number(l->codMer), l->quantidade.TextoSimples(), TextoEm(r, n, 1),
-                           TextoEm(r, n, 2), TextoEm(r, n, 3), FormatoN(0, 10),
-                           QStringLiteral("%1").arg(InteiroEm(r, n, 4), 3, 10, QLatin1Char('0')), TextoEm(r, n, 5),
-                           TextoEm(r, n, 6), TextoEm(r, n, 7), TextoEm(r, n, 8), TextoEm(r, n, 9),
-                           TextoEm(r, n, 10), QString(), QString(), TextoEm(r, n, 11)}
-                   .join(QLatin1Char('\t'));
+      ValoresLinhaProduto v;
+      v.cod = QString::number(l->codMer);
+      v.quantidade = l->quantidade.TextoSimples();
+      v.CodBar = TextoEm(r, n, 1);
+      v.Mer = TextoEm(r, n, 2);
+      v.Uni = TextoEm(r, n, 3);
+      v.ValVen = FormatoN(0, 10);
+      v.CodSecMer = QStringLiteral("%1").arg(InteiroEm(r, n, 4), 3, 10, QLatin1Char('0'));
+      v.SecMer = TextoEm(r, n, 5);
+      v.CodPad = TextoEm(r, n, 6);
+      v.PadMer = TextoEm(r, n, 7);
+      v.CodTam = TextoEm(r, n, 8);
+      v.Mar = TextoEm(r, n, 9);
+      v.CodEan = TextoEm(r, n, 10);
+      v.DesFor = TextoEm(r, n, 11);
+      saida << MontarLinhaProduto(v);
     }
   return saida;
 }

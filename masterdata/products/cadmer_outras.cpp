@@ -12,6 +12,7 @@
 
 #include "business/envio_producao.h"
 #include "business/etiquetas_mercadorias.h"
+#include "business/linha_etiqueta.h"
 #include "business/sql_meu.h"
 #include "foundation/db/dataset.h"
 #include "foundation/geral/bibliotecas_relatorio.h"
@@ -91,23 +92,19 @@ QString tcadMer::LinhaEtiquetaAvulsa(const QString& quantidade, const QString& c
                                         {p->FieldByName(QStringLiteral("CodMar"))->AsInteger()});
   const QString mar = marca.Linhas() ? TextoEm(marca, 0, 0).trimmed() : QString();
   const auto campo = [this](const char* nome) { return p->FieldByName(QLatin1String(nome))->AsString().trimmed(); };
-  const QStringList campos{campo("cod"),
-                           quantidade,
-                           ReferenciaAtual(),
-                           campo("Mer"),
-                           campo("Uni"),
-                           FormatoN(static_cast<long double>(p->FieldByName(QStringLiteral("ValVen"))->AsFloat()), 10),
-                           QString(),
-                           QString(),
-                           cor,
-                           QString(),
-                           tamanho,
-                           mar,
-                           mar,
-                           mar,
-                           mar,
-                           campo("DesFor")};
-  return campos.join(u'\t') + u'\t';
+  ValoresLinhaProduto v;
+  v.cod = campo("cod");
+  v.quantidade = quantidade;
+  v.CodBar = ReferenciaAtual();
+  v.Mer = campo("Mer");
+  v.Uni = campo("Uni");
+  v.ValVen = FormatoN(static_cast<long double>(p->FieldByName(QStringLiteral("ValVen"))->AsFloat()), 10);
+  v.CodPad = cor;
+  v.CodTam = tamanho;
+  v.Mar = mar;
+  v.CodEan = campo("CodEan");
+  v.DesFor = campo("DesFor");
+  return MontarLinhaProduto(v);
 }
 
 void tcadMer::EtiquetaAvulsaClick() {

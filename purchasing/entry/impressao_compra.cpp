@@ -3,6 +3,7 @@
 #include <QTableWidget>
 #include <algorithm>
 
+#include "business/linha_etiqueta.h"
 #include "business/grade_celulas.h"
 #include "business/grade_tamanhos.h"
 #include "business/sql_meu.h"
@@ -176,13 +177,21 @@ QStringList LinhasEtiquetasCompra(int codPed, int tabelaPrecoPadrao) {
   QStringList linhas;
   for (int l = 0; l < r.Linhas(); ++l) {
     const QString preco = TextoEm(r, l, 5).isEmpty() ? QString() : NumeroImpressaoCompra("%10n", DecimalEm(r, l, 5));
-    const QStringList campos{TextoEm(r, l, 0), QString::number(qRound64(DecimalEm(r, l, 1).ParaDouble())),
-                             TextoEm(r, l, 2), TextoEm(r, l, 3), TextoEm(r, l, 4), preco, TextoEm(r, l, 6),
-                             TextoEm(r, l, 7), TextoEm(r, l, 8), TextoEm(r, l, 9), TextoEm(r, l, 10), TextoEm(r, l, 11),
-                             QString(), QString(), QString(), TextoEm(r, l, 12)};
-    QString linha;
-    for (const QString& c : campos) linha += c + u'\t';
-    linhas << linha;
+    ValoresLinhaProduto v;
+    v.cod = TextoEm(r, l, 0);
+    v.quantidade = QString::number(qRound64(DecimalEm(r, l, 1).ParaDouble()));
+    v.CodBar = TextoEm(r, l, 2);
+    v.Mer = TextoEm(r, l, 3);
+    v.Uni = TextoEm(r, l, 4);
+    v.ValVen = preco;
+    v.CodSecMer = TextoEm(r, l, 6);
+    v.SecMer = TextoEm(r, l, 7);
+    v.CodPad = TextoEm(r, l, 8);
+    v.PadMer = TextoEm(r, l, 9);
+    v.CodTam = TextoEm(r, l, 10);
+    v.Mar = TextoEm(r, l, 11);
+    v.DesFor = TextoEm(r, l, 12);
+    linhas << MontarLinhaProduto(v);
   }
   return linhas;
 }

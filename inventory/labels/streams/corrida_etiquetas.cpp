@@ -147,16 +147,23 @@ bool DestinoEtiquetas(const PedidoEtiquetas& pedido, const EscolherImpressoraEti
     destino = ResolverDestinoImpressao(pedido.arquivoImpressao);
     return true;
   }
-  const QString chave = ChaveImpressoraEtiquetas(pedido.posicaoLayout);
+  QString impressora;
+  if (!EscolherImpressoraGuardada(pedido.posicaoLayout, escolher, impressora)) return false;
+  destino = {DestinoImpressao::Fila, impressora};
+  return true;
+}
+}  // namespace
+
+bool EscolherImpressoraGuardada(int posicaoLayout, const EscolherImpressoraEtiquetas& escolher, QString& impressora) {
+  const QString chave = ChaveImpressoraEtiquetas(posicaoLayout);
   const QStringList impressoras = SistemaImpressaoAtual().Impressoras();
   int indice = ConverterInteiro(LerValorIni(kIniEtiquetas, kSecaoGeral, chave, QStringLiteral("0")));
   if (indice < 0 || indice >= impressoras.size()) indice = -1;
   if (!escolher || !escolher(indice) || indice < 0 || indice >= impressoras.size()) return false;
   GravarValorIni(kIniEtiquetas, kSecaoGeral, chave, QString::number(indice));
-  destino = {DestinoImpressao::Fila, impressoras[indice]};
+  impressora = impressoras[indice];
   return true;
 }
-}  // namespace
 
 QString ChaveImpressoraEtiquetas(int posicaoLayout) {
   return QStringLiteral("Impressora.") + QString::number(posicaoLayout) + QLatin1Char('.') + Pg.gNomeComputador;

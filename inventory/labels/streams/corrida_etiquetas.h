@@ -23,6 +23,11 @@ using EscolherImpressoraEtiquetas = std::function<bool(int& indice)>;
 // layout position on this workstation.
 QString ChaveImpressoraEtiquetas(int posicaoLayout);
 
+// The print dialog started on the printer remembered for the layout
+// position; the chosen one is remembered and named in impressora.  False
+// (nothing remembered) when it was cancelled.
+bool EscolherImpressoraGuardada(int posicaoLayout, const EscolherImpressoraEtiquetas& escolher, QString& impressora);
+
 // Runs the stream of pedido.saida over linhas (the kind's list for PPLA,
 // the product list for PPLB and EPL2).  False when the print dialog was
 // cancelled: nothing written, nothing unticked.  A PPLA run with a header

@@ -303,8 +303,8 @@ TEST_F(ValMerForm, BancaDePromocaoSomaQuantidadesGravaAReferenciaEImprimeEtiquet
     return int(mrOk);
   });
   f.bEti->click();
-  EXPECT_EQ(etiquetas, (QStringList{"1\t4\tCAM\tCamisa\tUN\t      0,00\t007\tRoupas\tAZ\tAzul\tP\t\t\t\t\tCAM AZ",
-                                    "4\t1\tCAL\tCalça\tUN\t      0,00\t000\t\t\t\t\t\t\t\t\t"}));
+  EXPECT_EQ(etiquetas, (QStringList{"1\t4\tCAM\tCamisa\tUN\t      0,00\t007\tRoupas\t\t\t\t\tAZ\tAzul\tP\t\t\t\t\tCAM AZ\t\t\t",
+                                    "4\t1\tCAL\tCalça\tUN\t      0,00\t000\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t"}));
 }
 
 TEST_F(ValMerForm, AlterarPrecoDaTabelaAbreAAtualizacaoELeAGradeDeNovo) {

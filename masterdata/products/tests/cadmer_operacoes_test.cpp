@@ -303,7 +303,7 @@ TEST_F(EtiquetaAvulsaCadMer, UmaEtiquetaComOTipoEscolhidoImpressaSemMostrarOForm
   EXPECT_EQ(EtiquetasFalsasCadMer::impressa[3], "Iniciar");
   EXPECT_EQ(EtiquetasFalsasCadMer::impressa[4], "somou");
   EXPECT_EQ(EtiquetasFalsasCadMer::impressa[5],
-            "1\t3\t100\tCamisa\tUN\t  1.234,50\t\t\t\t\t\tAcme\tAcme\tAcme\tAcme\tCAM-01\t");
+            "1\t3\t100\tCamisa\tUN\t  1.234,50\t\t\t\t\t\t\t\t\t\tAcme\t\t\t\tCAM-01\t\t\t");
   EXPECT_EQ(EtiquetasFalsasCadMer::vivas, 0) << "freed after printing";
 }
 
@@ -328,8 +328,8 @@ TEST_F(EtiquetaAvulsaCadMer, TamanhoECorDaGradeUmTipoEscolhidoECancelarNaoImprim
   f.findChild<QPushButton*>("bEtiAvu")->click();
   ASSERT_EQ(EtiquetasFalsasCadMer::impressa.size(), 6);
   const QStringList campos = EtiquetasFalsasCadMer::impressa[5].split(u'\t');
-  EXPECT_EQ(campos.value(8), "VM");
-  EXPECT_EQ(campos.value(10), "M");
+  EXPECT_EQ(campos.value(12), "VM");
+  EXPECT_EQ(campos.value(14), "M");
 }
 
 }  // namespace

@@ -104,7 +104,7 @@ TEST_F(ImpressaoCompraBanco, LinhasDeEtiquetas) {
            "insert into itetabpr (codtabpre, codmer, valven) values (5, 1, 25)");
   const QStringList proprio = LinhasEtiquetasCompra(20, 0);
   ASSERT_EQ(proprio.size(), 2);
-  EXPECT_EQ(proprio[0], QStringLiteral("1\t3\tR1\tProduto 1\tUN\t     19,90\t2\tCamisas\t\t\tP\tSul\t\t\t\t\t"));
+  EXPECT_EQ(proprio[0], QStringLiteral("1\t3\tR1\tProduto 1\tUN\t     19,90\t2\tCamisas\t\t\t\t\t\t\tP\tSul\t\t\t\t\t\t\t"));
   const QStringList tabela = LinhasEtiquetasCompra(20, 5);
   EXPECT_EQ(tabela[0].section(u'\t', 5, 5).trimmed(), QStringLiteral("25,00"));
   EXPECT_EQ(tabela[1].section(u'\t', 5, 5), QString());

@@ -1,4 +1,4 @@
-#include "invoicing/printing/dialogo_impressora.h"
+#include "foundation/ui/dialogo_impressora.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -9,7 +9,7 @@
 #include "foundation/dialogos.h"
 #include "foundation/impressao/impressoras.h"
 
-bool EscolherImpressoraDialogo(QWidget* dono) {
+bool EscolherImpressoraDialogo(QWidget* dono, int* indice) {
   QDialog janela(dono);
   janela.setObjectName(QStringLiteral("PrintDialog1"));
   janela.setWindowTitle(QStringLiteral("Imprimir"));
@@ -20,7 +20,8 @@ bool EscolherImpressoraDialogo(QWidget* dono) {
   lista->addItems(SistemaImpressaoAtual().Impressoras());
   const QString atual =
       ImpressoraAtual().nome.isEmpty() ? SistemaImpressaoAtual().ImpressoraPadrao() : ImpressoraAtual().nome;
-  lista->setCurrentIndex(std::max(0, lista->findText(atual)));
+  lista->setCurrentIndex(indice && *indice >= 0 && *indice < lista->count() ? *indice
+                                                                           : std::max(0, lista->findText(atual)));
   coluna->addWidget(lista);
   auto* botoes = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &janela);
   QObject::connect(botoes, &QDialogButtonBox::accepted, &janela, &QDialog::accept);
@@ -28,5 +29,6 @@ bool EscolherImpressoraDialogo(QWidget* dono) {
   coluna->addWidget(botoes);
   if (DialogosAtuais().ExecutarModal(janela) != QDialog::Accepted) return false;
   if (!lista->currentText().isEmpty()) DefinirImpressoraAtual(lista->currentText());
+  if (indice) *indice = lista->currentIndex();
   return true;
 }
