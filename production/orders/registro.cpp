@@ -1,5 +1,9 @@
 #include "production/orders/registro.h"
 
 #include "foundation/ui/registro.h"
+#include "production/orders/requisitions/cadreqmat.h"
 
-void RegistrarFormulariosProducao() {}
+void RegistrarFormulariosProducao() {
+  // "Comercial > Requisição de Materiais" and "Produção > Requisição de Materiais".
+  RegistrarFormulario<tcadReqMat>();
+}

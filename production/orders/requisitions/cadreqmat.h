@@ -1,0 +1,57 @@
+#pragma once
+// "Requisição de Materiais": material taken out of or put into the stock of
+// the current location, a member of the document form template.  A new
+// requisition asks its direction and is written at once; every item written,
+// altered or deleted moves both stocks of its product (requisicao.h).
+//
+// Openers that want one requisition shown (the reservation's "Gerar
+// Requisição", production transfers) create the form by its registered name
+// "tcadReqMat", set the property AbrirNoCodigo to the requisition's code as
+// text, and show it: the form moves to that requisition when it shows.
+// Deleting a row of its data set `p` (p->Locate("cod", ...); p->Delete())
+// runs the whole deletion: stock back, reservations asked, imported outputs
+// freed, header gone, in one transaction; the data set itself then reports
+// a silent abort.
+#include <QString>
+
+#include "sales/documents/caddocumento.h"
+
+class QLineEdit;
+
+// The description of the requisition for the template.
+const MembroDocumento& MembroRequisicao();
+
+class tcadReqMat : public TcadDocumento {
+  Q_OBJECT
+public:
+  explicit tcadReqMat(QWidget* dono = nullptr);
+
+  QLineEdit* eEntSai = nullptr;   // "SAIDA" / "ENTRADA"
+  QLineEdit* ePen = nullptr;      // "PENDENTE" / "CONCLUIDO"
+  QAction* AplicarTabelaPreco1 = nullptr;
+  QAction* ImportarSaidas1 = nullptr;
+
+  void BitBtn1Click() override;
+  void SpeedButton1Click() override;
+  void MostrarNomesCabecalho() override;
+  // "&Alterar" of the items.
+  void AlterarItem();
+  // Movimento > "Aplicar Tabela de Preço".
+  void AplicarTabelaPrecoClick();
+  // Movimento > "Importar Saídas".
+  void ImportarSaidasClick();
+
+protected:
+  void pBeforeInsert() override;
+  void pBeforeEdit() override;
+  void pBeforeDelete() override;
+  bool PodeMudarItens() override;
+
+private:
+  void Recarregar(int codItem);
+  void IrPara(int cod);
+  // The user's answer on returning a line to its reservation, asked only
+  // when the line came from one.
+  bool VoltarReserva(int codItem);
+  QString Campo(const char* nome) const;
+};

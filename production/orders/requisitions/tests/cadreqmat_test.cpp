@@ -1,0 +1,260 @@
+// test-label: db
+// "Requisição de Materiais" as a person uses it from both menus, with the
+// rights of a fresh installation: the direction asked on a new requisition,
+// items moving both stocks, alteration and deletion giving them back, a
+// concluded requisition refusing changes, the price table, the output
+// import, and the deletion its data set runs for other forms.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <functional>
+#include <memory>
+
+#include "business/grade_celulas.h"
+#include "foundation/db/dataset.h"
+#include "foundation/geral/criar_formulario.h"
+#include "foundation/geral/novonavi.h"
+#include "foundation/ui/registro.h"
+#include "inventory/counts/tests/pelo_menu.h"
+#include "production/orders/registro.h"
+#include "production/orders/requisitions/cadreqmat.h"
+#include "production/orders/requisitions/tests/banco_requisicao.h"
+#include "sales/documents/registro.h"
+#include "sales/order/itementry/movinspro.h"
+#include "sales/order/itementry/registro.h"
+#include "sales/order/itementry/tests/itens_digitados_teste.h"
+
+namespace {
+
+class ReqMatForm : public RequisicaoBanco {
+protected:
+  void SetUp() override {
+    RequisicaoBanco::SetUp();
+    if (HasFatalFailure()) return;
+    if (!FormularioRegistrado(QStringLiteral("tcadReqMat"))) RegistrarFormulariosProducao();
+    if (!FormularioRegistrado(QStringLiteral("TmovInsPro"))) RegistrarFormulariosEntradaItens();
+    if (!FormularioRegistrado(QStringLiteral("TmovSolTab"))) RegistrarFormulariosDocumentosVenda();
+  }
+  void TearDown() override {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    RequisicaoBanco::TearDown();
+  }
+  void Abrir(const QStringList& caminho, const std::function<void(tcadReqMat&)>& acao) {
+    AbrirPeloMenuPrincipal(caminho, [&](QMdiArea& area) {
+      ASSERT_EQ(area.subWindowList().size(), 1);
+      auto* f = qobject_cast<tcadReqMat*>(area.subWindowList().first()->widget());
+      ASSERT_NE(f, nullptr);
+      acao(*f);
+    });
+  }
+  void Abrir(const std::function<void(tcadReqMat&)>& acao) { Abrir({"Comercial", "Requisição de Materiais"}, acao); }
+  // "Cadastro > Novo": the direction answered (1 Saida, 2 Entrada, 0 closed).
+  void Novo(tcadReqMat& f, int direcao) {
+    dialogos.EsperarMensagem("O movimento é uma:", direcao);
+    try {
+      f.nav->Insert();
+    } catch (const std::exception&) {
+    }
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+  }
+  // "&Inserir": one pass of the item dialog per entry of passos, then cancel.
+  void Passos(tcadReqMat& f, const std::vector<std::vector<std::pair<int, QString>>>& passos, const QString& valor) {
+    for (const auto& colunas : passos)
+      dialogos.EsperarModal("TmovInsPro", [=](QWidget& w) {
+        auto& d = static_cast<TmovInsPro&>(w);
+        EXPECT_EQ(d.TipMov, "CadReqMat");
+        DigitarColunasItens(d, colunas, valor);
+        return int(mrOk);
+      });
+    dialogos.EsperarModal("TmovInsPro", [](QWidget&) { return int(mrCancel); });
+    f.BitBtn1->click();
+  }
+  int Ultima() { return Contar("select max(cod) from reqmat"); }
+};
+
+TEST_F(ReqMatForm, UmaSaidaPeloMenuMoveOsDoisEstoquesEAExclusaoDevolve) {
+  Abrir([&](tcadReqMat& f) {
+    EXPECT_EQ(f.windowTitle().left(23), "Requisição de Materiais");
+    EXPECT_EQ(f.sgIte->horizontalHeaderItem(3)->text(), "Referência");
+    EXPECT_EQ(f.sgIte->horizontalHeaderItem(6)->text(), "Quant.");
+    EXPECT_EQ(f.sgIte->columnCount(), 20);
+    Novo(f, 1);
+    EXPECT_EQ(f.eEntSai->text(), "SAIDA");
+    EXPECT_EQ(f.ePen->text(), "PENDENTE");
+    EXPECT_EQ(Texto(QStringLiteral("select entsai || pen || ' ' || dat || ' ' || codusu || ' ' || codcat from reqmat")),
+              "S1 2026-03-10 2 1");
+    Passos(f, {{{1, "3"}}, {{3, "2"}}}, "5");
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    EXPECT_EQ(Itens(Ultima()), "1:3 3:2");
+    EXPECT_EQ(Estoques(), "1:7/7 2:3/0 3:18/18");
+    ASSERT_EQ(f.sgIte->rowCount(), 2);
+    EXPECT_EQ(Celula(f.sgTot, 0, 8).trimmed(), "25,00");
+
+    // "&Alterar": 3 units of A become 4 units of B.
+    f.sgIte->setCurrentCell(0, 3);
+    dialogos.EsperarModal("TmovInsPro", [](QWidget& w) {
+      auto& d = static_cast<TmovInsPro&>(w);
+      DigitarColunasItens(d, std::vector<std::pair<int, QString>>{{2, "4"}}, "5");
+      return int(mrOk);
+    });
+    f.SpeedButton3->click();
+    EXPECT_EQ(Itens(Ultima()), "2:4 3:2");
+    EXPECT_EQ(Estoques(), "1:10/10 2:-1/-4 3:18/18");
+
+    f.sgIte->setCurrentCell(0, 3);
+    f.SpeedButton1->click();
+    EXPECT_EQ(Itens(Ultima()), "3:2");
+    EXPECT_EQ(Estoques(), "1:10/10 2:3/0 3:18/18");
+
+    dialogos.EsperarMensagem("Confirma Exclusão?", 1);
+    try {
+      f.nav->Delete();
+    } catch (const std::exception&) {
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Contar("select count(*) from reqmat"), 0);
+    EXPECT_EQ(Estoques(), "1:10/10 2:3/0 3:20/20");
+    EXPECT_FALSE(conexao->InTransaction());
+  });
+}
+
+TEST_F(ReqMatForm, CaixaFechadaSemBotaoFazUmaEntradaPeloMenuDaProducao) {
+  // The production menu shows the form modally.
+  dialogos.EsperarModal("tcadReqMat", [&](QWidget& w) {
+    auto& f = static_cast<tcadReqMat&>(w);
+    Novo(f, 0);
+    EXPECT_EQ(f.eEntSai->text(), "ENTRADA");
+    Passos(f, {{{2, "4"}}}, "1");
+    return int(mrCancel);
+  });
+  AbrirPeloMenuPrincipal({"Produção", "Requisição de Materiais"}, [](QMdiArea&) {});
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(Estoques(), "1:10/10 2:7/4 3:20/20");
+}
+
+TEST_F(ReqMatForm, SaidaAlemDoEstoqueSoComODireito) {
+  Direito("CadReqMat.ReqEstNeg", false);
+  Abrir([&](tcadReqMat& f) {
+    Novo(f, 1);
+    dialogos.EsperarModal("TmovInsPro", [](QWidget& w) {
+      DigitarColunasItens(static_cast<TmovInsPro&>(w), std::vector<std::pair<int, QString>>{{2, "5"}}, "1");
+      return int(mrOk);
+    });
+    dialogos.EsperarMensagem("O estoque atual desse produto é: 3,00, não é possível fazer a requisição", 1)
+        .EsperarMensagem("Erro ao inserir item", 1);
+    dialogos.EsperarModal("TmovInsPro", [](QWidget&) { return int(mrCancel); });
+    f.BitBtn1->click();
+    EXPECT_EQ(Itens(Ultima()), "");
+    EXPECT_EQ(Estoques(), "1:10/10 2:3/0 3:20/20");
+  });
+}
+
+TEST_F(ReqMatForm, ConcluidaRecusaCadaMudanca) {
+  const int cod = Requisicao("S", "1:2");
+  conexao->ExecSQL(QStringLiteral("update reqmat set pen = 0 where cod = %1").arg(cod));
+  Abrir([&](tcadReqMat& f) {
+    EXPECT_EQ(f.ePen->text(), "CONCLUIDO");
+    const std::vector<std::function<void()>> mudancas{
+        [&] { f.BitBtn1->click(); },
+        [&] {
+          f.sgIte->setCurrentCell(0, 3);
+          f.SpeedButton3->click();
+        },
+        [&] {
+          f.sgIte->setCurrentCell(0, 3);
+          f.SpeedButton1->click();
+        },
+        [&] { f.AplicarTabelaPreco1->trigger(); },
+        [&] {
+          try {
+            f.nav->Edit();
+          } catch (const std::exception&) {
+          }
+        },
+    };
+    for (const auto& mudanca : mudancas) {
+      dialogos.EsperarMensagem("Movimento já concluído", 1);
+      mudanca();
+      EXPECT_EQ(dialogos.Pendentes(), 0u);
+    }
+    EXPECT_EQ(Itens(cod), "1:2");
+    EXPECT_EQ(Estoques(), "1:8/8 2:3/0 3:20/20");
+  });
+}
+
+TEST_F(ReqMatForm, TabelaDePrecoPeloMenuComPercentualVazio) {
+  const int cod = Requisicao("S", "1:1 2:1");
+  Abrir([&](tcadReqMat& f) {
+    dialogos.EsperarModal("fSolTab", [](QWidget& w) {
+      w.findChild<QLineEdit*>("eCodTabPre")->setText("1");
+      return int(mrOk);
+    });
+    f.AplicarTabelaPreco1->trigger();
+    EXPECT_EQ(Texto(QStringLiteral("select string_agg(val::float8::text, ' ' order by cod) from itereqma "
+                                   "where codreqmat = %1")
+                        .arg(cod)),
+              "20 1");
+    EXPECT_EQ(Celula(f.sgIte, 0, 7).trimmed(), "20,00");
+  });
+}
+
+TEST_F(ReqMatForm, ImportarSaidasMostraAListaEVaiParaANovaEntrada) {
+  const int saida = Requisicao("S", "1:2 3:3");
+  Abrir([&](tcadReqMat& f) {
+    dialogos.EsperarModal("fImpReqMat", [&](QWidget& w) {
+      auto* g = w.findChild<QTableWidget*>("gReqMatImp");
+      EXPECT_EQ(g->rowCount(), 1);
+      EXPECT_EQ(g->horizontalHeaderItem(4)->text(), "Qtde Total");
+      EXPECT_EQ(g->item(0, 0)->text(), QString::number(saida));
+      EXPECT_EQ(g->item(0, 4)->text(), "5");
+      return int(mrOk);
+    });
+    dialogos.EsperarMensagem("Importação concluída", 1);
+    f.ImportarSaidas1->trigger();
+    EXPECT_EQ(f.eEntSai->text(), "ENTRADA");
+    EXPECT_EQ(Itens(Ultima()), "1:2 3:3");
+    EXPECT_EQ(Estoques(), "1:10/10 2:3/0 3:20/20");
+  });
+}
+
+// Another form deletes through the data set, as the purchase entry's "Excluir todas" does.
+TEST_F(ReqMatForm, ExclusaoPeloConjuntoDeDadosDeOutroFormulario) {
+  const int entrada = Requisicao("E", "1:4 3:6");
+  const int saida = Requisicao("S", "2:1");
+  conexao->ExecSQL(QStringLiteral("update reqmat set codreqmatdes = %1 where cod = %2").arg(entrada).arg(saida));
+  std::unique_ptr<TForm> form(CriarFormulario(QStringLiteral("tcadReqMat")));
+  ASSERT_NE(form, nullptr);
+  auto* p = form->findChild<TDataSet*>(QStringLiteral("p"));
+  ASSERT_NE(p, nullptr);
+  ASSERT_TRUE(p->Locate(QStringLiteral("cod"), entrada));
+  try {
+    p->Delete();
+  } catch (const std::exception&) {
+  }
+  EXPECT_EQ(Contar(QStringLiteral("select count(*) from reqmat where cod = %1").arg(entrada)), 0);
+  EXPECT_EQ(Texto(QStringLiteral("select coalesce(codreqmatdes::text, 'livre') from reqmat where cod = %1").arg(saida)), "livre");
+  EXPECT_EQ(Estoques(), "1:10/10 2:2/-1 3:20/20");
+}
+
+TEST_F(ReqMatForm, AbrirNoCodigoMostraARequisicaoPedida) {
+  const int primeira = Requisicao("S", "1:1");
+  Requisicao("E", "3:2");
+  std::unique_ptr<TForm> form(CriarFormulario(QStringLiteral("tcadReqMat")));
+  ASSERT_NE(form, nullptr);
+  form->setProperty("AbrirNoCodigo", QString::number(primeira));
+  form->Show();
+  QCoreApplication::processEvents();
+  auto& f = static_cast<tcadReqMat&>(*form);
+  EXPECT_EQ(f.CodigoAtual(), primeira);
+  EXPECT_EQ(f.eEntSai->text(), "SAIDA");
+  EXPECT_EQ(f.sgIte->rowCount(), 1);
+}
+
+}  // namespace
