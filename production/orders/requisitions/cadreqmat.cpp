@@ -109,6 +109,7 @@ tcadReqMat::tcadReqMat(QWidget* dono) : TcadDocumento(MembroRequisicao(), dono) 
   ImportarSaidas1 = Movimento1->addAction(QStringLiteral("Importar Saídas"));
   ImportarSaidas1->setObjectName(QStringLiteral("ImportarSaidas1"));
   AoClicar(ImportarSaidas1, [this] { ImportarSaidasClick(); });
+  CriarComandosIntercambio();
   CodPedAtu = 0;
   dspDataChange();
 }

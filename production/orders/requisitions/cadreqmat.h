@@ -30,6 +30,8 @@ public:
   QLineEdit* ePen = nullptr;      // "PENDENTE" / "CONCLUIDO"
   QAction* AplicarTabelaPreco1 = nullptr;
   QAction* ImportarSaidas1 = nullptr;
+  QAction* Exportar1 = nullptr;
+  QAction* ImportarTxt1 = nullptr;   // Outras Rotinas > "Importar TXT"
 
   void BitBtn1Click() override;
   void SpeedButton1Click() override;
@@ -40,6 +42,10 @@ public:
   void AplicarTabelaPrecoClick();
   // Movimento > "Importar Saídas".
   void ImportarSaidasClick();
+  // Movimento > "Exportar": the requisition's lines into the export folder.
+  void ExportarClick();
+  // Movimento > Outras Rotinas > "Importar TXT".
+  void ImportarTxtClick();
 
 protected:
   void pBeforeInsert() override;
@@ -48,6 +54,7 @@ protected:
   bool PodeMudarItens() override;
 
 private:
+  void CriarComandosIntercambio();
   void Recarregar(int codItem);
   void IrPara(int cod);
   // The user's answer on returning a line to its reservation, asked only
