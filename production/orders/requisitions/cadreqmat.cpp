@@ -25,6 +25,7 @@
 #include "foundation/ui/dbedit.h"
 #include "foundation/ui/editbarr.h"
 #include "foundation/ui/menu.h"
+#include "production/orders/requisitions/painel_conferencia_requisicao.h"
 #include "production/orders/requisitions/painel_preco_requisicao.h"
 #include "production/orders/requisitions/requisicao.h"
 #include "sales/order/itementry/formato_item.h"
@@ -109,6 +110,9 @@ tcadReqMat::tcadReqMat(QWidget* dono) : TcadDocumento(MembroRequisicao(), dono) 
   ImportarSaidas1 = Movimento1->addAction(QStringLiteral("Importar Saídas"));
   ImportarSaidas1->setObjectName(QStringLiteral("ImportarSaidas1"));
   AoClicar(ImportarSaidas1, [this] { ImportarSaidasClick(); });
+  ConferirRomaneio1 = Movimento1->addAction(QStringLiteral("Conferir com o romaneio de saída"));
+  ConferirRomaneio1->setObjectName(QStringLiteral("ConferirRomaneio1"));
+  AoClicar(ConferirRomaneio1, [this] { ConferirRomaneioClick(); });
   CriarComandosIntercambio();
   CodPedAtu = 0;
   dspDataChange();
@@ -275,4 +279,21 @@ void tcadReqMat::ImportarSaidasClick() {
   if (!nova) return;
   IrPara(nova);
   ExibirMensagem(QStringLiteral("Importação de Requisições"), QStringLiteral("Importação concluída"), 4, 1);
+}
+
+void tcadReqMat::ConferirRomaneioClick() {
+  if (!p->Active() || !CodigoAtual()) return;
+  if (CategoriaAtual == 0) {
+    ExibirMensagem(QStringLiteral("Não pode conferir"),
+                   QStringLiteral("Esta rotina pode ser usada somente por empresas que utilizam mais de uma "
+                                  "categoria/empresa no mesmo banco de dados. Consulte o suporte da Zelkor Sistemas "
+                                  "para mais detalhes."),
+                   1, 1);
+    return;
+  }
+  if (Campo("EntSai") == QLatin1String("S")) {
+    ExibirMensagem(QStringLiteral("Não pode conferir"), QStringLiteral("O romaneio que você acessou não é de entrada."), 1, 1);
+    return;
+  }
+  ConferirComRomaneioSaida(CodigoAtual());
 }

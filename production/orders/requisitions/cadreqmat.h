@@ -31,6 +31,7 @@ public:
   QAction* AplicarTabelaPreco1 = nullptr;
   QAction* ImportarSaidas1 = nullptr;
   QAction* Exportar1 = nullptr;
+  QAction* ConferirRomaneio1 = nullptr;
   QAction* ImportarTxt1 = nullptr;   // Outras Rotinas > "Importar TXT"
 
   void BitBtn1Click() override;
@@ -42,6 +43,8 @@ public:
   void AplicarTabelaPrecoClick();
   // Movimento > "Importar Saídas".
   void ImportarSaidasClick();
+  // Movimento > "Conferir com o romaneio de saída" (an input against an output).
+  void ConferirRomaneioClick();
   // Movimento > "Exportar": the requisition's lines into the export folder.
   void ExportarClick();
   // Movimento > Outras Rotinas > "Importar TXT".

@@ -9,7 +9,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QMdiArea>
+#include <QPushButton>
+#include <QTableWidget>
 #include <QMdiSubWindow>
 #include <functional>
 
@@ -176,6 +179,54 @@ TEST_F(IntercambioReq, CincoImportacoesGuardamCincoGeracoes) {
               QStringLiteral("transferenciafabricaloja=codmer=1\tqua=%1\tval=1\t\r\n").arg(5 - g).toLatin1());
   EXPECT_FALSE(QFile::exists(Arquivo("Requisicao.txt_Importado5")));
   EXPECT_EQ(Estoques(), "1:25/25 2:3/0 3:20/20");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(IntercambioReq, ConferenciaDaEntradaComASaidaPeloMenu) {
+  const int entrada = Requisicao("E", "1:10 2:5");
+  const int saida = Requisicao("S", "1:8 3:2");
+  Abrir([&](tcadReqMat& f) {
+    ASSERT_TRUE(f.p->Locate(QStringLiteral("cod"), saida));
+    dialogos.EsperarMensagem("O romaneio que você acessou não é de entrada.", 1);
+    f.ConferirRomaneio1->trigger();
+    ASSERT_TRUE(f.p->Locate(QStringLiteral("cod"), entrada));
+    dialogos.EsperarModal("fConComRomSai", [&](QWidget& w) {
+      auto* ent = w.findChild<QLineEdit*>("eRomEnt");
+      EXPECT_EQ(ent->text(), QString::number(entrada));
+      EXPECT_FALSE(ent->isEnabled());
+      auto* sai = w.findChild<QLineEdit*>("eRomSai");
+      auto* conferir = w.findChild<QPushButton*>("bConferir");
+      auto* g = w.findChild<QTableWidget*>("gCon");
+      sai->setText("999");
+      dialogos.EsperarMensagem("Romaneio de saída não encontrado.", 1);
+      conferir->click();
+      sai->setText(QString::number(entrada));
+      dialogos.EsperarMensagem(QStringLiteral("Romaneio %1 não é uma saída.").arg(entrada), 1);
+      conferir->click();
+      sai->setText(QString::number(saida));
+      dialogos.EsperarMensagem("Há diferenças entre o romaneio de saída e o de entrada. Favor verificar.", 1);
+      conferir->click();
+      QStringList linhas;
+      for (int l = 0; l < g->rowCount(); ++l)
+        linhas << g->item(l, 1)->text() + " " + g->item(l, 5)->text() + " " + g->item(l, 6)->text() + " " +
+                      g->item(l, 7)->text();
+      EXPECT_EQ(linhas.join(" | "), "AAA 10,00 8,00 2,00 | BBB 5,00 0,00 5,00 | CCC 0,00 2,00 -2,00");
+      EXPECT_EQ(g->horizontalHeaderItem(7)->text(), "Diferença");
+      return int(mrCancel);
+    });
+    f.ConferirRomaneio1->trigger();
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+  });
+  CategoriaAtual = 0;
+  Abrir([&](tcadReqMat& f) {
+    ASSERT_TRUE(f.p->Locate(QStringLiteral("cod"), entrada));
+    dialogos.EsperarMensagem("mais de uma categoria/empresa", 1);
+    f.ConferirRomaneio1->trigger();
+  });
+  EXPECT_EQ(Estoques(), "1:12/12 2:8/5 3:18/18");
 }
 
 }  // namespace
