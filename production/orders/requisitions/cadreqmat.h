@@ -37,6 +37,9 @@ public:
   void BitBtn1Click() override;
   void SpeedButton1Click() override;
   void MostrarNomesCabecalho() override;
+  // Prints on \ini\ImpReqMat.ini (made from \ini\ImpVenCon.ini the first
+  // time); tag 1 ("Configurar Impressão") shows the report first.
+  void OrcSofClick(QObject* sender) override;
   // "&Alterar" of the items.
   void AlterarItem();
   // Movimento > "Aplicar Tabela de Preço".

@@ -6,7 +6,9 @@
 // import, and the deletion its data set runs for other forms.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QCoreApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -26,9 +28,11 @@
 #include "production/orders/requisitions/cadreqmat.h"
 #include "production/orders/requisitions/tests/banco_requisicao.h"
 #include "sales/documents/registro.h"
+#include "sales/documents/tests/layout_documento_teste.h"
 #include "sales/order/itementry/movinspro.h"
 #include "sales/order/itementry/registro.h"
 #include "sales/order/itementry/tests/itens_digitados_teste.h"
+#include "testsupport/saida_gravada.h"
 
 namespace {
 
@@ -255,6 +259,58 @@ TEST_F(ReqMatForm, AbrirNoCodigoMostraARequisicaoPedida) {
   EXPECT_EQ(f.CodigoAtual(), primeira);
   EXPECT_EQ(f.eEntSai->text(), "SAIDA");
   EXPECT_EQ(f.sgIte->rowCount(), 1);
+}
+
+// The first print makes the requisition's layout from the counter sale's;
+// later prints keep it.
+TEST_F(ReqMatForm, ImpressaoComTamanhosECentroDeCusto) {
+  const auto gravarLayout = [&](const char* arquivo, const QByteArray& bytes) {
+    QFile f(pasta->Arquivo(QString::fromLatin1(arquivo)));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+  };
+  QFile::remove(pasta->Arquivo("ini/ImpReqMat.ini"));
+  const QByteArray layout =
+      LayoutPedidoTeste({{"pCabPag", {"Tamanhos", "@ReqMat.EntSai", "@CenCus"}},
+                         {"pNiv1", {"codBar", "Mer", "Des", "Uni", "QuaVen", "ValVen", "ValTot", "PorCom", "ValCus",
+                                    "ValTotCus", "PesLiq", "PesBru", "CodPad", "Pad", "tamanhos"}},
+                         {"pNiv2", {}},
+                         {"pFinRel", {"TOTQUA", "VALLIQ"}}},
+                        QStringLiteral("reqmat.txt"));
+  gravarLayout("ini/ImpVenCon.ini", layout);
+  RegCli.Cadastro[EmpresaAtual].CadMer_Tamanho = true;
+  RegCli.Cadastro[EmpresaAtual].CadMer_Padrao = true;
+  Preparar("insert into tamanho (tam, ord) values ('P', 1), ('G', 2);"
+           "insert into padmer (cod, padmer) values ('01', 'Azul');"
+           "insert into cencus (cod, cencus) values (4, 'Oficina');"
+           "insert into mercador (cod, codbar, mer, uni, codtam, codpad) values (5, 'AAA', 'Produto A', 'UN', 'G', '01');"
+           "update mercador set codtam = 'P', codpad = '01' where cod = 1");
+  const int cod = Requisicao("S", "1:2 5:3 3:1");
+  conexao->ExecSQL(QStringLiteral("update reqmat set codcencus = 4 where cod = %1").arg(cod));
+  conexao->ExecSQL(QStringLiteral("update itereqma set val = 10 where codreqmat = %1").arg(cod));
+  SaidasGravadas gravadas;
+  Abrir([&](tcadReqMat& f) {
+    ASSERT_TRUE(f.p->Locate(QStringLiteral("cod"), cod));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.Pedido1->text(), "Requisição");
+    dialogos.EsperarMensagem("O relatório gerou o arquivo", 1);
+    f.Pedido1->trigger();
+    gravarLayout("ini/ImpVenCon.ini", "[Configuracao]\r\nVersao=2\r\n");
+    dialogos.EsperarMensagem("O relatório gerou o arquivo", 1);
+    f.Pedido1->trigger();
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+  });
+  QFile copia(pasta->Arquivo("ini/ImpReqMat.ini"));
+  ASSERT_TRUE(copia.open(QIODevice::ReadOnly));
+  EXPECT_EQ(copia.readAll(), layout);
+  QList<QByteArray> textos;
+  for (const TrabalhoGravado& t : gravadas.Trabalhos())
+    if (t.tipo == TrabalhoGravado::Texto) textos << t.bytes;
+  ASSERT_EQ(textos.size(), 2);
+  EXPECT_EQ(textos[0], textos[1]);
+  CompararComDourado(textos[0], "production/orders/requisitions/tests/dados/requisicao_tamanhos.txt");
+  RegCli.Cadastro[EmpresaAtual].CadMer_Tamanho = false;
+  RegCli.Cadastro[EmpresaAtual].CadMer_Padrao = false;
 }
 
 }  // namespace

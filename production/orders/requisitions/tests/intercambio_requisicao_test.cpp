@@ -24,7 +24,6 @@
 #include "production/orders/registro.h"
 #include "production/orders/requisitions/cadreqmat.h"
 #include "production/orders/requisitions/tests/banco_requisicao.h"
-#include "testsupport/pasta_teste.h"
 
 namespace {
 
@@ -45,7 +44,7 @@ protected:
     RequisicaoBanco::SetUp();
     if (HasFatalFailure()) return;
     if (!FormularioRegistrado(QStringLiteral("tcadReqMat"))) RegistrarFormulariosProducao();
-    exportacao = pasta.Arquivo(QStringLiteral("exporta"));
+    exportacao = pasta->Arquivo(QStringLiteral("exporta"));
     QDir().mkpath(exportacao);
     GravarValorIni(QStringLiteral("\\ini\\config.ini"), QStringLiteral("geral"), QStringLiteral("LocExp"), exportacao);
   }
@@ -62,7 +61,6 @@ protected:
     });
   }
   QString Arquivo(const char* nome) const { return QDir(exportacao).filePath(QString::fromLatin1(nome)); }
-  PastaTeste pasta;
   QString exportacao;
 };
 
