@@ -11,6 +11,7 @@
 #include <QTableWidget>
 #include <QTimer>
 
+#include "business/etiquetas_mercadorias.h"
 #include "business/grade_celulas.h"
 #include "business/sql_meu.h"
 #include "foundation/db/dataset.h"
@@ -25,6 +26,7 @@
 #include "foundation/ui/dbedit.h"
 #include "foundation/ui/editbarr.h"
 #include "foundation/ui/menu.h"
+#include "production/orders/requisitions/etiquetas_requisicao.h"
 #include "production/orders/requisitions/painel_conferencia_requisicao.h"
 #include "production/orders/requisitions/painel_preco_requisicao.h"
 #include "production/orders/requisitions/requisicao.h"
@@ -104,6 +106,11 @@ tcadReqMat::tcadReqMat(QWidget* dono) : TcadDocumento(MembroRequisicao(), dono) 
   disconnect(SpeedButton3, &QPushButton::clicked, this, nullptr);
   connect(SpeedButton3, &QPushButton::clicked, this, [this] { AlterarItem(); });
   Pedido1->setText(QStringLiteral("Requisição"));
+  if (EtiquetasMercadoriasDisponiveis()) {
+    Etiquetas1 = Imprimir1->addAction(QStringLiteral("Etiquetas de Mercadorias"));
+    Etiquetas1->setObjectName(QStringLiteral("EtiquetasdeMercadorias1"));
+    AoClicar(Etiquetas1, [this] { EtiquetasClick(); });
+  }
   AplicarTabelaPreco1 = Movimento1->addAction(QStringLiteral("Aplicar Tabela de Preço"));
   AplicarTabelaPreco1->setObjectName(QStringLiteral("AplicarTabelaPreco1"));
   AoClicar(AplicarTabelaPreco1, [this] { AplicarTabelaPrecoClick(); });
@@ -296,4 +303,9 @@ void tcadReqMat::ConferirRomaneioClick() {
     return;
   }
   ConferirComRomaneioSaida(CodigoAtual());
+}
+
+void tcadReqMat::EtiquetasClick() {
+  if (!p->Active() || !CodigoAtual()) return;
+  MostrarEtiquetasMercadorias(LinhasEtiquetasRequisicao(CodigoAtual()));
 }

@@ -32,6 +32,7 @@ public:
   QAction* ImportarSaidas1 = nullptr;
   QAction* Exportar1 = nullptr;
   QAction* ConferirRomaneio1 = nullptr;
+  QAction* Etiquetas1 = nullptr;    // only where the label form exists
   QAction* ImportarTxt1 = nullptr;   // Outras Rotinas > "Importar TXT"
 
   void BitBtn1Click() override;
@@ -44,6 +45,8 @@ public:
   void AlterarItem();
   // Movimento > "Aplicar Tabela de Preço".
   void AplicarTabelaPrecoClick();
+  // Imprimir > "Etiquetas de Mercadorias": the items handed to the label form.
+  void EtiquetasClick();
   // Movimento > "Importar Saídas".
   void ImportarSaidasClick();
   // Movimento > "Conferir com o romaneio de saída" (an input against an output).
