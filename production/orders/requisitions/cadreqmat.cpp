@@ -111,6 +111,7 @@ tcadReqMat::tcadReqMat(QWidget* dono) : TcadDocumento(MembroRequisicao(), dono) 
     Etiquetas1->setObjectName(QStringLiteral("EtiquetasdeMercadorias1"));
     AoClicar(Etiquetas1, [this] { EtiquetasClick(); });
   }
+  CriarComandosFaturamento();
   AplicarTabelaPreco1 = Movimento1->addAction(QStringLiteral("Aplicar Tabela de Preço"));
   AplicarTabelaPreco1->setObjectName(QStringLiteral("AplicarTabelaPreco1"));
   AoClicar(AplicarTabelaPreco1, [this] { AplicarTabelaPrecoClick(); });

@@ -15,6 +15,7 @@
 #include <QString>
 
 #include "sales/documents/caddocumento.h"
+#include "sales/documents/painel_faturamento.h"
 
 class QLineEdit;
 
@@ -33,6 +34,9 @@ public:
   QAction* Exportar1 = nullptr;
   QAction* ConferirRomaneio1 = nullptr;
   QAction* Etiquetas1 = nullptr;    // only where the label form exists
+  QAction* Faturar1 = nullptr;       // these two only where the nota fiscal form exists
+  QPushButton* bFaturar = nullptr;
+  PainelFaturamento Fat;             // "Faturar Requisição"
   QAction* ImportarTxt1 = nullptr;   // Outras Rotinas > "Importar TXT"
 
   void BitBtn1Click() override;
@@ -45,6 +49,9 @@ public:
   void AlterarItem();
   // Movimento > "Aplicar Tabela de Preço".
   void AplicarTabelaPrecoClick();
+  // Movimento > "Faturar" (F2): the invoice request "*" + code answered in
+  // this process, its answer imported into the nota fiscal form.
+  void Faturar1Click();
   // Imprimir > "Etiquetas de Mercadorias": the items handed to the label form.
   void EtiquetasClick();
   // Movimento > "Importar Saídas".
@@ -64,6 +71,7 @@ protected:
 
 private:
   void CriarComandosIntercambio();
+  void CriarComandosFaturamento();
   void Recarregar(int codItem);
   void IrPara(int cod);
   // The user's answer on returning a line to its reservation, asked only
