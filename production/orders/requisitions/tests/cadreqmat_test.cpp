@@ -20,8 +20,11 @@
 
 #include "business/grade_celulas.h"
 #include "foundation/db/dataset.h"
+#include "foundation/erros.h"
 #include "foundation/geral/criar_formulario.h"
+#include "foundation/ini/ini.h"
 #include "foundation/geral/novonavi.h"
+#include "foundation/ui/dbedit.h"
 #include "foundation/ui/registro.h"
 #include "inventory/counts/tests/pelo_menu.h"
 #include "production/orders/registro.h"
@@ -228,23 +231,26 @@ TEST_F(ReqMatForm, ImportarSaidasMostraAListaEVaiParaANovaEntrada) {
   });
 }
 
-// Another form deletes through the data set, as the purchase entry's "Excluir todas" does.
+// Another form deletes through the data set, as the purchase entry's
+// "Excluir todas" does: each delete runs the whole deletion and ends in a
+// silent abort, which the caller passes over.
 TEST_F(ReqMatForm, ExclusaoPeloConjuntoDeDadosDeOutroFormulario) {
   const int entrada = Requisicao("E", "1:4 3:6");
   const int saida = Requisicao("S", "2:1");
+  const int outra = Requisicao("S", "3:2");
   conexao->ExecSQL(QStringLiteral("update reqmat set codreqmatdes = %1 where cod = %2").arg(entrada).arg(saida));
   std::unique_ptr<TForm> form(CriarFormulario(QStringLiteral("tcadReqMat")));
   ASSERT_NE(form, nullptr);
   auto* p = form->findChild<TDataSet*>(QStringLiteral("p"));
   ASSERT_NE(p, nullptr);
-  ASSERT_TRUE(p->Locate(QStringLiteral("cod"), entrada));
-  try {
-    p->Delete();
-  } catch (const std::exception&) {
+  for (int cod : {entrada, outra}) {
+    ASSERT_TRUE(p->Locate(QStringLiteral("cod"), cod));
+    EXPECT_THROW(p->Delete(), tMeuErro);
   }
-  EXPECT_EQ(Contar(QStringLiteral("select count(*) from reqmat where cod = %1").arg(entrada)), 0);
+  EXPECT_EQ(Contar(QStringLiteral("select count(*) from reqmat where cod in (%1, %2)").arg(entrada).arg(outra)), 0);
   EXPECT_EQ(Texto(QStringLiteral("select coalesce(codreqmatdes::text, 'livre') from reqmat where cod = %1").arg(saida)), "livre");
   EXPECT_EQ(Estoques(), "1:10/10 2:2/-1 3:20/20");
+  EXPECT_FALSE(conexao->InTransaction());
 }
 
 TEST_F(ReqMatForm, AbrirNoCodigoMostraARequisicaoPedida) {
@@ -311,6 +317,22 @@ TEST_F(ReqMatForm, ImpressaoComTamanhosECentroDeCusto) {
   CompararComDourado(textos[0], "production/orders/requisitions/tests/dados/requisicao_tamanhos.txt");
   RegCli.Cadastro[EmpresaAtual].CadMer_Tamanho = false;
   RegCli.Cadastro[EmpresaAtual].CadMer_Padrao = false;
+}
+
+// The company's requisitions only with the installation's ReqMatFiltroCategoria.
+TEST_F(ReqMatForm, FiltroDaEmpresaSoComAOpcaoDaInstalacao) {
+  Requisicao("S", "1:1");
+  conexao->ExecSQL(QStringLiteral("update reqmat set codcat = 2"));
+  Requisicao("E", "3:1");
+  for (const bool filtrar : {false, true}) {
+    SCOPED_TRACE(filtrar);
+    GravarValorIni(QStringLiteral("\\ini\\config.ini"), QStringLiteral("Instalacao.") + QString::number(EmpresaAtual),
+                   QStringLiteral("ReqMatFiltroCategoria"), filtrar ? QStringLiteral("1") : QStringLiteral("0"));
+    Abrir([&](tcadReqMat& f) {
+      EXPECT_EQ(f.p->RecordCount(), filtrar ? 1 : 2);
+      EXPECT_FALSE(f.eCodCat->isEnabled());
+    });
+  }
 }
 
 }  // namespace
