@@ -23,6 +23,7 @@
 #include "foundation/sessao/sessao.h"
 #include "foundation/texto/numeros.h"
 #include "foundation/texto/separadores.h"
+#include "foundation/ui/datasource.h"
 #include "foundation/ui/dbedit.h"
 #include "foundation/ui/editbarr.h"
 #include "foundation/ui/menu.h"
@@ -30,6 +31,7 @@
 #include "production/orders/requisitions/painel_conferencia_requisicao.h"
 #include "production/orders/requisitions/painel_preco_requisicao.h"
 #include "production/orders/requisitions/requisicao.h"
+#include "production/orders/requisitions/transporte_requisicao.h"
 #include "sales/order/itementry/formato_item.h"
 #include "sales/order/itementry/movinspro.h"
 
@@ -122,8 +124,27 @@ tcadReqMat::tcadReqMat(QWidget* dono) : TcadDocumento(MembroRequisicao(), dono) 
   ConferirRomaneio1->setObjectName(QStringLiteral("ConferirRomaneio1"));
   AoClicar(ConferirRomaneio1, [this] { ConferirRomaneioClick(); });
   CriarComandosIntercambio();
+  if (TransporteRequisicao()) PrepararTransporte();
   CodPedAtu = 0;
   dspDataChange();
+}
+
+void tcadReqMat::PrepararTransporte() {
+  for (const char* nome : {"CodPedPro", "CodPedSai", "CodPlaCon", "ePen"}) {
+    const QString campo = QString::fromLatin1(nome);
+    for (const QString& n : {campo, QStringLiteral("l") + (campo.startsWith(u'e') ? campo.mid(1) : campo)})
+      if (auto* w = findChild<QWidget*>(n)) w->setVisible(false);
+  }
+  if (auto* placa = findChild<QLineEdit*>(QStringLiteral("PlaVei"))) placa->setInputMask(QStringLiteral("AAA\\-0000;_"));
+  connect(dsp, &TDataSource::campoMudou, this, [this](TField* campo) {
+    if (campo && campo->FieldName().compare(QLatin1String("PlaVei"), Qt::CaseInsensitive) == 0) PreencherPlacaRequisicao(*p);
+  });
+  // Checked before anything of the post (no transaction is open yet).
+  auto antes = p->BeforePost;
+  p->BeforePost = [antes](TDataSet& d) {
+    if (!ConferirTransporteRequisicao(d)) throw tMeuErro(QStringLiteral("SemMensagem"));
+    if (antes) antes(d);
+  };
 }
 
 QString tcadReqMat::Campo(const char* nome) const {

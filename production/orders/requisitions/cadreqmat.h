@@ -72,6 +72,8 @@ protected:
 private:
   void CriarComandosIntercambio();
   void CriarComandosFaturamento();
+  // The installation's transport option: fields shown, the plate filled, the header checked before posting.
+  void PrepararTransporte();
   void Recarregar(int codItem);
   void IrPara(int cod);
   // The user's answer on returning a line to its reservation, asked only
