@@ -44,6 +44,8 @@ protected:
   }
   void TearDown() override {
     Relogio::DefinirAgora({});
+    RegCli.Cadastro[EmpresaAtual].CadMer_Tamanho = false;
+    RegCli.Cadastro[EmpresaAtual].CadMer_Padrao = false;
     CategoriaAtual = 0;
     TabelaPrecoPadrao = 0;
     ControlarAcesso = false;

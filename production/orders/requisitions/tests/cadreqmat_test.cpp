@@ -315,8 +315,6 @@ TEST_F(ReqMatForm, ImpressaoComTamanhosECentroDeCusto) {
   ASSERT_EQ(textos.size(), 2);
   EXPECT_EQ(textos[0], textos[1]);
   CompararComDourado(textos[0], "production/orders/requisitions/tests/dados/requisicao_tamanhos.txt");
-  RegCli.Cadastro[EmpresaAtual].CadMer_Tamanho = false;
-  RegCli.Cadastro[EmpresaAtual].CadMer_Padrao = false;
 }
 
 // The company's requisitions only with the installation's ReqMatFiltroCategoria.
