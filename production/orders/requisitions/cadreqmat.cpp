@@ -16,6 +16,7 @@
 #include "business/sql_meu.h"
 #include "foundation/db/dataset.h"
 #include "foundation/erros.h"
+#include "foundation/geral/banco.h"
 #include "foundation/geral/criar_formulario.h"
 #include "foundation/geral/permissoes.h"
 #include "foundation/ini/ini.h"
@@ -104,6 +105,13 @@ tcadReqMat::tcadReqMat(QWidget* dono) : TcadDocumento(MembroRequisicao(), dono) 
     g->setColumnHidden(16, !empresa.CadMer_Padrao);
     g->setColumnHidden(17, !empresa.CadMer_Padrao);
   }
+  PlaConIte = ExisteColuna(QStringLiteral("itereqma"), QStringLiteral("codplacon"));
+  if (PlaConIte) {
+    sgIte->setHorizontalHeaderItem(18, new QTableWidgetItem(QStringLiteral("Cod. Plano")));
+    sgIte->setHorizontalHeaderItem(19, new QTableWidgetItem(QStringLiteral("Plano de Contas")));
+    for (QTableWidget* g : {sgIte, sgTot})
+      for (int c : {18, 19}) g->setColumnHidden(c, false);
+  }
   // Items are changed in place here: the template's button runs this form's alteration.
   disconnect(SpeedButton3, &QPushButton::clicked, this, nullptr);
   connect(SpeedButton3, &QPushButton::clicked, this, [this] { AlterarItem(); });
@@ -163,6 +171,15 @@ void tcadReqMat::MostrarNomesCabecalho() {
                             : ExecutarMeu(QStringLiteral("select coalesce(cat, '') from categori where cod = $1"),
                                           {Campo("CodCat").toInt()});
   eCat->setText(r.get() && r.Linhas() ? TextoEm(r, 0, 0).trimmed() : QString());
+}
+
+void tcadReqMat::CompletarLinhaGrade(int linha) {
+  if (!PlaConIte) return;
+  const ResultadoPg r = ExecutarMeu(QStringLiteral("select coalesce(p.codseq, ''), coalesce(p.placon, '') from itereqma i "
+                                                   "join placon p on p.cod = i.codplacon where i.cod = $1"),
+                                    {Celula(sgIte, linha, 0).toInt()});
+  DefinirCelula(sgIte, linha, 18, r.Linhas() ? TextoEm(r, 0, 0) : QString());
+  DefinirCelula(sgIte, linha, 19, r.Linhas() ? TextoEm(r, 0, 1) : QString());
 }
 
 void tcadReqMat::IrPara(int cod) {
@@ -231,6 +248,12 @@ void tcadReqMat::BitBtn1Click() {
   d->pNumLot->setVisible(VerificarPermissao(QStringLiteral("VisNumLot"), QStringLiteral("CadPedEnt")));
   d->eCodMer->Latencia = vLatLei;
   d->TipMov = QStringLiteral("CadReqMat");
+  const QString secao = objectName() + QStringLiteral(".InsPro.") + Pg.gCodUsuario.trimmed();
+  const auto posicao = [&secao](const char* chave) {
+    const int v = LerValorIni(QStringLiteral("\\ini\\telas.ini"), secao, QLatin1String(chave), QStringLiteral("0")).toInt();
+    return v < 0 || v > 500 ? 0 : v;   // a position off the usual screen starts again at the corner
+  };
+  if (const int esquerda = posicao("LefInsPro"), topo = posicao("TopInsPro"); esquerda || topo) d->move(esquerda, topo);
   for (;;) {
     d->eQua->setText(QStringLiteral("1"));
     d->mDesIte->clear();
@@ -244,6 +267,9 @@ void tcadReqMat::BitBtn1Click() {
                                             d->eNumLot->text().trimmed());
     Recarregar(item);
   }
+  // Where the user left the dialog, for the next entry.
+  GravarValorIni(QStringLiteral("\\ini\\telas.ini"), secao, QStringLiteral("LefInsPro"), QString::number(d->x()));
+  GravarValorIni(QStringLiteral("\\ini\\telas.ini"), secao, QStringLiteral("TopInsPro"), QString::number(d->y()));
   delete d.data();
   SomarItems();
 }

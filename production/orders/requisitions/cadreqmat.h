@@ -29,6 +29,7 @@ public:
 
   QLineEdit* eEntSai = nullptr;   // "SAIDA" / "ENTRADA"
   QLineEdit* ePen = nullptr;      // "PENDENTE" / "CONCLUIDO"
+  bool PlaConIte = false;          // the items carry their own chart-of-accounts entry
   QAction* AplicarTabelaPreco1 = nullptr;
   QAction* ImportarSaidas1 = nullptr;
   QAction* Exportar1 = nullptr;
@@ -68,6 +69,8 @@ protected:
   void pBeforeEdit() override;
   void pBeforeDelete() override;
   bool PodeMudarItens() override;
+  // The item's chart-of-accounts entry in columns 18 and 19.
+  void CompletarLinhaGrade(int linha) override;
 
 private:
   void CriarComandosIntercambio();

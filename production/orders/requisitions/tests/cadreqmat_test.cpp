@@ -87,6 +87,8 @@ protected:
 };
 
 TEST_F(ReqMatForm, UmaSaidaPeloMenuMoveOsDoisEstoquesEAExclusaoDevolve) {
+  Preparar("insert into placon (cod, codseq, placon) values (8, '3.1.01', 'Consumo');"
+           "update mercador set codplacon = 8 where cod = 1");
   Abrir([&](tcadReqMat& f) {
     EXPECT_EQ(f.windowTitle().left(23), "Requisição de Materiais");
     EXPECT_EQ(f.sgIte->horizontalHeaderItem(3)->text(), "Referência");
@@ -103,6 +105,10 @@ TEST_F(ReqMatForm, UmaSaidaPeloMenuMoveOsDoisEstoquesEAExclusaoDevolve) {
     EXPECT_EQ(Estoques(), "1:7/7 2:3/0 3:18/18");
     ASSERT_EQ(f.sgIte->rowCount(), 2);
     EXPECT_EQ(Celula(f.sgTot, 0, 8).trimmed(), "25,00");
+    // The product's chart-of-accounts entry goes with its item.
+    EXPECT_EQ(f.sgIte->horizontalHeaderItem(19)->text(), "Plano de Contas");
+    EXPECT_EQ(Celula(f.sgIte, 0, 18) + "/" + Celula(f.sgIte, 0, 19), "3.1.01/Consumo");
+    EXPECT_EQ(Celula(f.sgIte, 1, 19), "");
 
     // "&Alterar": 3 units of A become 4 units of B.
     f.sgIte->setCurrentCell(0, 3);
@@ -130,6 +136,31 @@ TEST_F(ReqMatForm, UmaSaidaPeloMenuMoveOsDoisEstoquesEAExclusaoDevolve) {
     EXPECT_EQ(Estoques(), "1:10/10 2:3/0 3:20/20");
     EXPECT_FALSE(conexao->InTransaction());
   });
+}
+
+// The item dialog opens where this user left it last time.
+TEST_F(ReqMatForm, ODialogoDeItensVoltaOndeOUsuarioODeixou) {
+  const int cod = Requisicao("S", "");
+  GravarValorIni(QStringLiteral("\\ini\\telas.ini"), QStringLiteral("cadReqMat.InsPro.2"), QStringLiteral("LefInsPro"),
+                 QStringLiteral("120"));
+  GravarValorIni(QStringLiteral("\\ini\\telas.ini"), QStringLiteral("cadReqMat.InsPro.2"), QStringLiteral("TopInsPro"),
+                 QStringLiteral("900"));
+  Abrir([&](tcadReqMat& f) {
+    ASSERT_TRUE(f.p->Locate(QStringLiteral("cod"), cod));
+    QPoint aberto;
+    dialogos.EsperarModal("TmovInsPro", [&](QWidget& w) {
+      aberto = w.pos();
+      w.move(140, 60);
+      return int(mrCancel);
+    });
+    f.BitBtn1->click();
+    // A position beyond 500 starts again at 0.
+    EXPECT_EQ(aberto, QPoint(120, 0));
+  });
+  EXPECT_EQ(LerValorIni(QStringLiteral("\\ini\\telas.ini"), QStringLiteral("cadReqMat.InsPro.2"), QStringLiteral("LefInsPro"), {}),
+            "140");
+  EXPECT_EQ(LerValorIni(QStringLiteral("\\ini\\telas.ini"), QStringLiteral("cadReqMat.InsPro.2"), QStringLiteral("TopInsPro"), {}),
+            "60");
 }
 
 TEST_F(ReqMatForm, CaixaFechadaSemBotaoFazUmaEntradaPeloMenuDaProducao) {
