@@ -149,6 +149,11 @@ void VoltarItemOrigem(bool Perguntar, TDataSet& Cabecalho, TDataSet& Item, TData
   VoltarAoPendente({*o, origem, Cabecalho, Item, cab, itens, DescricoesItens, ligacao}, Perguntar, Quantidade);
 }
 
+bool PerguntarVoltarItemOrigem(const QString& Origem) {
+  const OrigemItem* o = AcharOrigemItem(Origem);
+  return o && PerguntouVoltarItem(*o);
+}
+
 bool ExisteQuantidadePendente(TDataSet& Itens, const QString& Origem) {
   const bool pedido = Origem.compare(QLatin1String("Ped"), Qt::CaseInsensitive) == 0;
   if (pedido && VerificarPermissao(QStringLiteral("EntMaiPed"), QStringLiteral("CadPed"))) return true;

@@ -20,6 +20,11 @@ void VoltarItemOrigem(bool Perguntar, TDataSet& Cabecalho, TDataSet& Item, TData
                       TDataSet* ItensOrigem, TDataSet* DescricoesItens, const Decimal& Quantidade,
                       const QString& Origem);
 
+// The question VoltarItemOrigem asks ("Voltar item para pendente?"), for
+// callers that ask before their transaction and then call it without
+// asking: true on "Sim".
+bool PerguntarVoltarItemOrigem(const QString& Origem);
+
 // An item of the origin still has something to deliver; otherwise shows
 // "Não pode gerar movimento, todos os produtos já foram entregues".  A user
 // with the right CadPed.EntMaiPed may always deliver more of a customer order.

@@ -147,6 +147,10 @@ TEST_P(EstradaVenda, DaInstalacaoAVenda) {
   ASSERT_NO_FATAL_FAILURE(DevolverParteDaCompra());
   EXPECT_EQ(dialogos.Pendentes(), 0u);
 
+  // A factory's step: material out of stock by requisition, and back.
+  ASSERT_NO_FATAL_FAILURE(RequisitarMaterial());
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+
   // A count finds 1 "300" on the shelf: the conclusion writes the
   // difference into one of the count's documents; the estimated stock is
   // what was counted and the actual stock moved by the document's item.

@@ -55,6 +55,7 @@
 #include "inventory/counts/movbal.h"
 #include "masterdata/parties/cadcligen.h"
 #include "masterdata/products/cadmer.h"
+#include "production/orders/requisitions/cadreqmat.h"
 #include "purchasing/entry/cpedent.h"
 #include "purchasing/orders/cordcom.h"
 #include "purchasing/quotation/ccot.h"
@@ -383,6 +384,36 @@ protected:
               QStringLiteral("1:1@12:12"));
     EXPECT_EQ(Texto(QStringLiteral("select (e.estest + 1)::float8 || '/' || (coalesce(e.estatu, 0) + 1)::float8 ") + estoque),
               antes);
+  }
+  // "Comercial > Requisição de Materiais": the factory takes 2 of "300"
+  // out of stock (a new output, one turn of the item dialog) and gives them
+  // back ("E&xcluir" of the item); both stocks fall by 2 and come back.
+  void RequisitarMaterial() {
+    const QString estoque = QStringLiteral("select e.estest::float8 || '/' || coalesce(e.estatu, 0)::float8 from iteest e "
+                                           "join mercador m on m.cod = e.codmer where m.codbar = '300'");
+    const QString antes = Texto(estoque);
+    QAction* requisicao = ItemComercial(QStringLiteral("Requisição de Materiais"));
+    ASSERT_NE(requisicao, nullptr);
+    ASSERT_TRUE(requisicao->isVisible());
+    requisicao->trigger();
+    auto* f = Aberto<tcadReqMat>();
+    ASSERT_NE(f, nullptr);
+    dialogos.EsperarMensagem(QStringLiteral("O movimento é uma:"), 1);
+    usuario::PressionarNavegador(*f->nav, "fInsert");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f->eEntSai->text(), QStringLiteral("SAIDA"));
+    EsperarItem(QStringLiteral("300"), QStringLiteral("2"));
+    TerminarItens();
+    usuario::Pressionar(f->BitBtn1);
+    EXPECT_EQ(Texto(QStringLiteral("select (e.estest + 2)::float8 || '/' || (coalesce(e.estatu, 0) + 2)::float8 from "
+                                   "iteest e join mercador m on m.cod = e.codmer where m.codbar = '300'")),
+              antes);
+    ASSERT_EQ(f->sgIte->rowCount(), 1);
+    f->sgIte->setCurrentCell(0, 3);
+    usuario::Pressionar(f->SpeedButton1);
+    EXPECT_EQ(Texto(estoque), antes);
+    EXPECT_EQ(f->sgIte->rowCount(), 0);
+    f->close();
   }
   void DevolverCompra(int fornecedor, const QString& referencia, const QString& quantidade, const QString& valor) {
     QAction* devolucao = ItemComercial(QStringLiteral("Devolução de Compras"));

@@ -7,6 +7,7 @@
 #include "production/orders/requests/movinfpro.h"
 #include "production/orders/requests/movinscom.h"
 #include "production/orders/requests/relcomins.h"
+#include "production/orders/requisitions/cadreqmat.h"
 
 void RegistrarFormulariosProducao() {
   // "Produção > Pedido de Produção" and its dialogs.
@@ -18,4 +19,6 @@ void RegistrarFormulariosProducao() {
   // "Comercial > Relatórios > Compra de Insumos", and "Relação para Compras"
   // of the request.
   RegistrarFormulario<tRelComIns>();
+  // "Comercial > Requisição de Materiais" and "Produção > Requisição de Materiais".
+  RegistrarFormulario<tcadReqMat>();
 }

@@ -11,6 +11,7 @@
 #include "business/sql_meu.h"
 #include <memory>
 #include "foundation/db/dataset.h"
+#include "foundation/erros.h"
 #include "foundation/geral/criar_formulario.h"
 #include "foundation/geral/permissoes.h"
 #include "foundation/ini/ini.h"
@@ -246,8 +247,15 @@ void tcadPedEnt::ExcluirRequisicoesMateriais() {
   if (!requisicoes.isEmpty()) {
     std::unique_ptr<TForm> form(CriarFormulario(QStringLiteral("tcadReqMat")));
     TDataSet* tabela = form ? form->findChild<TDataSet*>(QStringLiteral("p")) : nullptr;
-    for (int r : requisicoes)
-      if (tabela && tabela->Locate(QStringLiteral("cod"), r)) tabela->Delete();
+    for (int r : requisicoes) {
+      if (!tabela || !tabela->Locate(QStringLiteral("cod"), r)) continue;
+      // The requisition form deletes in its own transaction and then stops the
+      // data set's delete silently (its refusals were told): go on with the next.
+      try {
+        tabela->Delete();
+      } catch (const tMeuErro&) {
+      }
+    }
   }
   LimparRequisicoesSumidasCompra(cod);
   AbrirItens();

@@ -21,16 +21,6 @@ struct FalhaImportacaoCompra {
   QString titulo, texto;
 };
 
-QString CampoTransferencia(const QList<std::pair<QString, QString>>& campos, const char* nome) {
-  for (const auto& [n, v] : campos)
-    if (n.compare(QLatin1String(nome), Qt::CaseInsensitive) == 0) return v;
-  return {};
-}
-
-// A number as the factory writes it ("1.234,5": thousands separators
-// allowed).
-Decimal NumeroTransferencia(const QString& texto) { return Decimal::Ler(texto.trimmed()).value_or(Decimal()); }
-
 // The purchase's goods total as the form keeps it.
 void TotalImportacaoCompra(int codPed) {
   ExecutarMeu(QStringLiteral("update pedent set valbru = (select coalesce(sum(round(qua * val, 2)), 0) from itepeden "
@@ -61,28 +51,6 @@ int GravarTransferenciaCompra(const QList<LinhaTransferenciaCompra>& linhas) {
   return codPed;
 }
 }  // namespace
-
-QList<LinhaTransferenciaCompra> LerTransferenciaCompra(const QString& texto) {
-  QList<LinhaTransferenciaCompra> linhas;
-  for (QString linha : texto.split(QLatin1Char('\n'))) {
-    if (linha.endsWith(QLatin1Char('\r'))) linha.chop(1);
-    const qsizetype igual = linha.indexOf(QLatin1Char('='));
-    if (igual < 0) continue;
-    if (linha.left(igual).trimmed().compare(QLatin1String("transferenciafabricaloja"), Qt::CaseInsensitive) != 0)
-      continue;
-    QString carga = linha.mid(igual + 1);
-    carga.replace(QChar(1), QStringLiteral("\r\n"));
-    QList<std::pair<QString, QString>> campos;
-    for (const QString& campo : carga.split(QLatin1Char('\t'), Qt::SkipEmptyParts)) {
-      const qsizetype i = campo.indexOf(QLatin1Char('='));
-      if (i > 0) campos.append({campo.left(i).trimmed(), campo.mid(i + 1)});
-    }
-    linhas.append({CampoTransferencia(campos, "Codmer").trimmed(), CampoTransferencia(campos, "CodReqMat").trimmed(),
-                   NumeroTransferencia(CampoTransferencia(campos, "qua")),
-                   NumeroTransferencia(CampoTransferencia(campos, "val"))});
-  }
-  return linhas;
-}
 
 int ImportarTransferenciaCompra() {
   Importa(ResolverCaminho(PastaExportacao() + QStringLiteral("\\tabela.txt")));

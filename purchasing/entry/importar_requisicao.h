@@ -16,16 +16,7 @@
 #include <QList>
 #include <QString>
 
-#include "foundation/decimal.h"
-
-struct LinhaTransferenciaCompra {
-  QString codMer, codReqMat;
-  Decimal qua, val;
-};
-
-// The transfer lines of the file's text (other keys left out; a character
-// of code 1 stands for a line break).
-QList<LinhaTransferenciaCompra> LerTransferenciaCompra(const QString& texto);
+#include "business/transferencia_requisicao.h"
 
 // The new purchase's code; 0 when none was created (its message shown).
 int ImportarTransferenciaCompra();

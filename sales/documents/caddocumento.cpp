@@ -178,7 +178,7 @@ void TcadDocumento::FiltrarCabecalho() {
   QString filtro;
   const bool empresa = CategoriaAtual != 0;
   eCodCat->setEnabled(!empresa), eCat->setEnabled(!empresa);
-  if (empresa) filtro = QStringLiteral("CodCat=") + QString::number(CategoriaAtual);
+  if (empresa && (!Membro.FiltrarEmpresa || Membro.FiltrarEmpresa())) filtro = QStringLiteral("CodCat=") + QString::number(CategoriaAtual);
   if (!Direito(qPrintable(Membro.DireitoOutrosVendedores))) {
     if (!filtro.isEmpty()) filtro += QStringLiteral(" and ");
     bool numero = false;

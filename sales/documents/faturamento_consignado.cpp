@@ -25,6 +25,10 @@ bool FaturarConsignado(const PedidoFaturamentoConsignado& p) {
   const FaturamentoLocalConsignado local;
   const QString pasta = PastaImpressao;
   if (!RequisitarRespostaNota(pasta, QStringLiteral("+") + QString::number(p.cod), p.monitor)) return false;
+  return ImportarRespostaFaturamento(p, pasta);
+}
+
+bool ImportarRespostaFaturamento(const PedidoFaturamentoConsignado& p, const QString& pasta) {
   NotaFiscalVenda* nota = p.criarNota ? p.criarNota() : nullptr;
   if (!nota) {
     QFile::remove(pasta + QStringLiteral("/Req.res"));

@@ -23,3 +23,9 @@ QString CfopFaturamentoConsignado(const QString& codCatCfo, const QString& codCf
 
 // True when a note was imported and shown.
 bool FaturarConsignado(const PedidoFaturamentoConsignado& pedido);
+
+// The answer `Req.res` of pasta read into a new note of the nota fiscal
+// form (model "55", the configured series SerNotFis, no order code), checked
+// and shown; the answer is consumed whatever happens.  True when a note was
+// imported and shown.  Shared by the documents invoiced through a request.
+bool ImportarRespostaFaturamento(const PedidoFaturamentoConsignado& pedido, const QString& pasta);

@@ -52,6 +52,9 @@ struct MembroDocumento {
   // description) when the first is not granted.
   QString AreaOrdemItens{};
   bool OrdemPorDescricao = false;
+  // Whether the headers are kept to the session's company (CodCat) when one
+  // is chosen; null: always.
+  bool (*FiltrarEmpresa)() = nullptr;
   // What "Aplicar" says of an entry value or a number of instalments that is not a number.
   QString TextoValorParcelaInvalido = QStringLiteral("Valor da parcela não é válido");
   QString TextoNumeroParcelasInvalido = QStringLiteral("Número de parcelas não é válido");

@@ -1,0 +1,359 @@
+#include "production/orders/requisitions/cadreqmat.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+
+#include "business/etiquetas_mercadorias.h"
+#include "business/grade_celulas.h"
+#include "business/sql_meu.h"
+#include "foundation/db/dataset.h"
+#include "foundation/erros.h"
+#include "foundation/geral/banco.h"
+#include "foundation/geral/criar_formulario.h"
+#include "foundation/geral/permissoes.h"
+#include "foundation/ini/ini.h"
+#include "foundation/mensagem.h"
+#include "foundation/sessao/sessao.h"
+#include "foundation/texto/numeros.h"
+#include "foundation/texto/separadores.h"
+#include "foundation/ui/datasource.h"
+#include "foundation/ui/dbedit.h"
+#include "foundation/ui/editbarr.h"
+#include "foundation/ui/menu.h"
+#include "production/orders/requisitions/etiquetas_requisicao.h"
+#include "production/orders/requisitions/painel_conferencia_requisicao.h"
+#include "production/orders/requisitions/painel_preco_requisicao.h"
+#include "production/orders/requisitions/requisicao.h"
+#include "production/orders/requisitions/transporte_requisicao.h"
+#include "sales/order/itementry/formato_item.h"
+#include "sales/order/itementry/movinspro.h"
+
+namespace {
+
+// The installation switch ReqMatFiltroCategoria of the current company record.
+bool FiltrarRequisicoesPorEmpresa() {
+  return LerValorIni(QStringLiteral("\\ini\\config.ini"), QStringLiteral("Instalacao.") + QString::number(EmpresaAtual),
+                     QStringLiteral("ReqMatFiltroCategoria"), QStringLiteral("0"))
+             .trimmed() == QLatin1String("1");
+}
+
+QLineEdit* CampoSomenteLeituraReq(QWidget* painel, const char* nome, const QString& legenda, int x) {
+  auto* rotulo = new QLabel(legenda, painel);
+  rotulo->setObjectName(QStringLiteral("l") + QString::fromLatin1(nome).mid(1));
+  rotulo->setGeometry(x, 36, 94, 22);
+  auto* e = new QLineEdit(painel);
+  e->setObjectName(QString::fromLatin1(nome));
+  e->setReadOnly(true);
+  e->setGeometry(x + 100, 36, 100, 22);
+  rotulo->setBuddy(e);
+  return e;
+}
+
+}  // namespace
+
+const MembroDocumento& MembroRequisicao() {
+  static const MembroDocumento m = [] {
+    MembroDocumento d{QStringLiteral("tcadReqMat"), QStringLiteral("cadReqMat"), QStringLiteral("Requisição de Materiais"),
+                      QStringLiteral("CadReqMat"), QStringLiteral("ReqMat"), QStringLiteral("reqmat"),
+                      QStringLiteral("itereqma"), QStringLiteral("codreqmat"), QStringLiteral("qua"), QString(),
+                      QStringLiteral("valbru"), 20, QStringLiteral("Quant."), QString(), QString(),
+                      QStringLiteral("\\ini\\ImpReqMat.ini"), nullptr,
+                      {"Cod", "Dat", "Hor", "EntSai", "Pen", "CodUsu", "CodCat", "CodReqMatDes"}};
+    d.LinhasAcessorio = false;
+    d.CustoItem.clear();
+    d.Lote = true;
+    d.AreaOrdemItens = QStringLiteral("CadPedSai");
+    d.FiltrarEmpresa = &FiltrarRequisicoesPorEmpresa;
+    // No seller filter and every total shown; the date is today's, never typed.
+    d.DireitosConcedidos = {QStringLiteral("VisPedOutVen"), QStringLiteral("VisValTot")};
+    d.DireitosNegados = {QStringLiteral("AltDat")};
+    return d;
+  }();
+  return m;
+}
+
+tcadReqMat::tcadReqMat(QWidget* dono) : TcadDocumento(MembroRequisicao(), dono) {
+  vLatLei = LerValorIni(QStringLiteral("\\ini\\config.ini"), QStringLiteral("geral"), QStringLiteral("LatLei"),
+                        QStringLiteral("140"))
+                .toInt();
+  vForQua = QStringLiteral("%12n");
+  vForValUniVen = QStringLiteral("%8n");
+  pInfPag->setVisible(false);
+  for (QWidget* w : {static_cast<QWidget*>(eCodCli), static_cast<QWidget*>(eCli), static_cast<QWidget*>(eCodVen),
+                     static_cast<QWidget*>(eVen)})
+    w->setVisible(false);
+  for (const char* rotulo : {"lCodCli", "lCodVen"})
+    if (auto* l = findChild<QWidget*>(QLatin1String(rotulo))) l->setVisible(false);
+  lCat->setText(QStringLiteral("Empresa:"));
+  eDat->setInputMask(QStringLiteral("99/99/9999;_"));
+  eDat->setReadOnly(true);
+  QWidget* painel = eCodCli->parentWidget();
+  eEntSai = CampoSomenteLeituraReq(painel, "eEntSai", QStringLiteral("Movimento:"), 10);
+  ePen = CampoSomenteLeituraReq(painel, "ePen", QStringLiteral("Situação:"), 220);
+  const auto& empresa = RegCli.Cadastro[EmpresaAtual];
+  for (QTableWidget* g : {sgIte, sgTot}) {
+    for (int c : {9, 10, 11}) g->setColumnHidden(c, true);
+    g->setColumnHidden(15, !empresa.CadMer_Tamanho);
+    g->setColumnHidden(16, !empresa.CadMer_Padrao);
+    g->setColumnHidden(17, !empresa.CadMer_Padrao);
+  }
+  PlaConIte = ExisteColuna(QStringLiteral("itereqma"), QStringLiteral("codplacon"));
+  if (PlaConIte) {
+    sgIte->setHorizontalHeaderItem(18, new QTableWidgetItem(QStringLiteral("Cod. Plano")));
+    sgIte->setHorizontalHeaderItem(19, new QTableWidgetItem(QStringLiteral("Plano de Contas")));
+    for (QTableWidget* g : {sgIte, sgTot})
+      for (int c : {18, 19}) g->setColumnHidden(c, false);
+  }
+  // Items are changed in place here: the template's button runs this form's alteration.
+  disconnect(SpeedButton3, &QPushButton::clicked, this, nullptr);
+  connect(SpeedButton3, &QPushButton::clicked, this, [this] { AlterarItem(); });
+  Pedido1->setText(QStringLiteral("Requisição"));
+  if (EtiquetasMercadoriasDisponiveis()) {
+    Etiquetas1 = Imprimir1->addAction(QStringLiteral("Etiquetas de Mercadorias"));
+    Etiquetas1->setObjectName(QStringLiteral("EtiquetasdeMercadorias1"));
+    AoClicar(Etiquetas1, [this] { EtiquetasClick(); });
+  }
+  CriarComandosFaturamento();
+  AplicarTabelaPreco1 = Movimento1->addAction(QStringLiteral("Aplicar Tabela de Preço"));
+  AplicarTabelaPreco1->setObjectName(QStringLiteral("AplicarTabelaPreco1"));
+  AoClicar(AplicarTabelaPreco1, [this] { AplicarTabelaPrecoClick(); });
+  ImportarSaidas1 = Movimento1->addAction(QStringLiteral("Importar Saídas"));
+  ImportarSaidas1->setObjectName(QStringLiteral("ImportarSaidas1"));
+  AoClicar(ImportarSaidas1, [this] { ImportarSaidasClick(); });
+  ConferirRomaneio1 = Movimento1->addAction(QStringLiteral("Conferir com o romaneio de saída"));
+  ConferirRomaneio1->setObjectName(QStringLiteral("ConferirRomaneio1"));
+  AoClicar(ConferirRomaneio1, [this] { ConferirRomaneioClick(); });
+  CriarComandosIntercambio();
+  if (TransporteRequisicao()) PrepararTransporte();
+  CodPedAtu = 0;
+  dspDataChange();
+}
+
+void tcadReqMat::PrepararTransporte() {
+  for (const char* nome : {"CodPedPro", "CodPedSai", "CodPlaCon", "ePen"}) {
+    const QString campo = QString::fromLatin1(nome);
+    for (const QString& n : {campo, QStringLiteral("l") + (campo.startsWith(u'e') ? campo.mid(1) : campo)})
+      if (auto* w = findChild<QWidget*>(n)) w->setVisible(false);
+  }
+  if (auto* placa = findChild<QLineEdit*>(QStringLiteral("PlaVei"))) placa->setInputMask(QStringLiteral("AAA\\-0000;_"));
+  connect(dsp, &TDataSource::campoMudou, this, [this](TField* campo) {
+    if (campo && campo->FieldName().compare(QLatin1String("PlaVei"), Qt::CaseInsensitive) == 0) PreencherPlacaRequisicao(*p);
+  });
+  // Checked before anything of the post (no transaction is open yet).
+  auto antes = p->BeforePost;
+  p->BeforePost = [antes](TDataSet& d) {
+    if (!ConferirTransporteRequisicao(d)) throw tMeuErro(QStringLiteral("SemMensagem"));
+    if (antes) antes(d);
+  };
+}
+
+QString tcadReqMat::Campo(const char* nome) const {
+  const TField* f = p->Active() ? p->FindField(QLatin1String(nome)) : nullptr;
+  return f && !f->IsNull() ? f->AsString().trimmed() : QString();
+}
+
+void tcadReqMat::MostrarNomesCabecalho() {
+  TcadDocumento::MostrarNomesCabecalho();
+  if (!eEntSai) return;   // still being built
+  const bool vazio = !p->Active() || p->IsEmpty();
+  eEntSai->setText(vazio ? QString() : Campo("EntSai") == QLatin1String("S") ? QStringLiteral("SAIDA") : QStringLiteral("ENTRADA"));
+  ePen->setText(vazio ? QString() : Campo("Pen") == QLatin1String("0") ? QStringLiteral("CONCLUIDO") : QStringLiteral("PENDENTE"));
+  const ResultadoPg r = Campo("CodCat").isEmpty()
+                            ? ResultadoPg()
+                            : ExecutarMeu(QStringLiteral("select coalesce(cat, '') from categori where cod = $1"),
+                                          {Campo("CodCat").toInt()});
+  eCat->setText(r.get() && r.Linhas() ? TextoEm(r, 0, 0).trimmed() : QString());
+}
+
+void tcadReqMat::CompletarLinhaGrade(int linha) {
+  if (!PlaConIte) return;
+  const ResultadoPg r = ExecutarMeu(QStringLiteral("select coalesce(p.codseq, ''), coalesce(p.placon, '') from itereqma i "
+                                                   "join placon p on p.cod = i.codplacon where i.cod = $1"),
+                                    {Celula(sgIte, linha, 0).toInt()});
+  DefinirCelula(sgIte, linha, 18, r.Linhas() ? TextoEm(r, 0, 0) : QString());
+  DefinirCelula(sgIte, linha, 19, r.Linhas() ? TextoEm(r, 0, 1) : QString());
+}
+
+void tcadReqMat::IrPara(int cod) {
+  p->Refresh();
+  p->Locate(QStringLiteral("cod"), cod);
+  Recarregar(0);
+}
+
+// A new requisition: its direction first (a box closed without a button
+// makes an input), then the header written at once.
+void tcadReqMat::pBeforeInsert() {
+  TcadDocumento::pBeforeInsert();
+  const int direcao = ExibirMensagemBotoes(QStringLiteral("Inserindo Requisição de Materiais"),
+                                           QStringLiteral("O movimento é uma:"), 2, {1, 2},
+                                           {QStringLiteral("&Saida"), QStringLiteral("&Entrada")});
+  const int cod = CriarRequisicao(direcao == 1 ? QStringLiteral("S") : QStringLiteral("E"));
+  QTimer::singleShot(0, this, [this, cod] { IrPara(cod); });
+  throw tMeuErro(QStringLiteral("SemMensagem"));
+}
+
+void tcadReqMat::pBeforeEdit() {
+  if (CodigoAtual() && !PodeAlterarRequisicao(CodigoAtual())) throw tMeuErro(QStringLiteral("SemMensagem"));
+  TcadDocumento::pBeforeEdit();
+}
+
+bool tcadReqMat::PodeMudarItens() { return CodigoAtual() && PodeAlterarRequisicao(CodigoAtual()); }
+
+bool tcadReqMat::VoltarReserva(int codItem) { return ItemVeioDeReserva(codItem) && PerguntarVoltarReserva(); }
+
+void tcadReqMat::pBeforeDelete() {
+  const int cod = CodigoAtual();
+  if (cod && PodeAlterarRequisicao(cod)) {
+    const bool daReserva = ExecutarMeu(QStringLiteral("select 1 from itereqma where codreqmat = $1 and "
+                                                      "coalesce(coditeresmer, 0) > 0 limit 1"),
+                                       {cod})
+                               .Linhas() > 0;
+    const bool voltar = daReserva && RegCli.Cadastro[EmpresaAtual].Producao && PerguntarVoltarReserva();
+    if (ExcluirRequisicao(cod, voltar)) QTimer::singleShot(0, this, [this] { Recarregar(0); });
+  }
+  // The header went in the transaction above; the data set deletes nothing itself.
+  throw tMeuErro(QStringLiteral("SemMensagem"));
+}
+
+void tcadReqMat::Recarregar(int codItem) {
+  p->Refresh();
+  vAtuSgIte = true;
+  CodPedAtu = 0;
+  dspDataChange();
+  const int linha = codItem ? LinhaDoItem(codItem) : -1;
+  if (linha >= 0) sgIte->setCurrentCell(linha, 3);
+}
+
+void tcadReqMat::BitBtn1Click() {
+  if (!p->Active() || !PodeMudarItens()) return;
+  if (p->Editando()) p->Post();
+  const int cod = CodigoAtual();
+  MarcarUsuarioRequisicao(cod);
+  sgIte->setFocus();
+  NumTab = QString::number(TabelaPrecoPadrao);
+  PorRea = Decimal();
+  if (Direito("SolNumTab") && SolTab() != 1) return;
+  QPointer<TmovInsPro> d;
+  if (!CriarFormulario(d)) return;
+  PrepararDialogoItem(*d, false);
+  for (QWidget* w : std::initializer_list<QWidget*>{d->ePorCom, d->lPorCom, d->eValCus, d->lValCus}) w->setVisible(false);
+  d->pNumLot->setVisible(VerificarPermissao(QStringLiteral("VisNumLot"), QStringLiteral("CadPedEnt")));
+  d->eCodMer->Latencia = vLatLei;
+  d->TipMov = QStringLiteral("CadReqMat");
+  const QString secao = objectName() + QStringLiteral(".InsPro.") + Pg.gCodUsuario.trimmed();
+  const auto posicao = [&secao](const char* chave) {
+    const int v = LerValorIni(QStringLiteral("\\ini\\telas.ini"), secao, QLatin1String(chave), QStringLiteral("0")).toInt();
+    return v < 0 || v > 500 ? 0 : v;   // a position off the usual screen starts again at the corner
+  };
+  if (const int esquerda = posicao("LefInsPro"), topo = posicao("TopInsPro"); esquerda || topo) d->move(esquerda, topo);
+  for (;;) {
+    d->eQua->setText(QStringLiteral("1"));
+    d->mDesIte->clear();
+    d->NumTab = NumTab;
+    d->PorRea = PorRea;
+    if (d->ShowModal() != mrOk) break;
+    std::vector<QuantidadeRequisicao> itens;
+    for (const ItemDocumento& i : ItensDoDialogo(*d)) itens.push_back({QString::number(i.CodMer), i.Quantidade});
+    if (itens.empty()) continue;
+    const int item = InserirItensRequisicao(cod, itens, ConverterMoeda(d->eVal->text()), d->mDesIte->toPlainText(),
+                                            d->eNumLot->text().trimmed());
+    Recarregar(item);
+  }
+  // Where the user left the dialog, for the next entry.
+  GravarValorIni(QStringLiteral("\\ini\\telas.ini"), secao, QStringLiteral("LefInsPro"), QString::number(d->x()));
+  GravarValorIni(QStringLiteral("\\ini\\telas.ini"), secao, QStringLiteral("TopInsPro"), QString::number(d->y()));
+  delete d.data();
+  SomarItems();
+}
+
+void tcadReqMat::AlterarItem() {
+  if (!p->Active() || !PodeMudarItens()) return;
+  const int linha = sgIte->currentRow();
+  if (sgIte->rowCount() == 0 || linha < 0) return;
+  const int codItem = Celula(sgIte, linha, 0).toInt();
+  const ResultadoPg r = ExecutarMeu(QStringLiteral("select coalesce(qua, 0) from itereqma where cod = $1"), {codItem});
+  if (r.Linhas() == 0) {
+    ExibirMensagem(QStringLiteral("Erro nos dados"), QStringLiteral("Favor re-indexar os arquivos"), 1, 1);
+    return;
+  }
+  QPointer<TmovInsPro> d;
+  if (!CriarFormulario(d)) return;
+  PrepararDialogoItem(*d, true);
+  d->Alterando = true;
+  d->TipMov = QStringLiteral("CadReqMat");
+  d->eQua->setText(FormatarValorItem(vForQua, DecimalEm(r, 0, 0)).remove(SeparadorMilharAtual()).trimmed());
+  d->eCodMer->setText(Celula(sgIte, linha, 3));
+  d->eVal->setText(Celula(sgIte, linha, 7).remove(SeparadorMilharAtual()).trimmed());
+  if (d->ShowModal() == mrOk) {
+    const std::vector<ItemDocumento> itens = ItensDoDialogo(*d);
+    if (!itens.empty()) {
+      const ItemDocumento& novo = itens.back();
+      // Asked before the alteration's transaction, which then returns without asking.
+      const bool voltar = novo.Quantidade < DecimalEm(r, 0, 0) && VoltarReserva(codItem);
+      AlterarItemRequisicao(CodigoAtual(), codItem, QString::number(novo.CodMer), novo.Quantidade, novo.Val, voltar);
+      Recarregar(codItem);
+    }
+  }
+  delete d.data();
+  SomarItems();
+}
+
+void tcadReqMat::SpeedButton1Click() {
+  if (!p->Active() || !PodeMudarItens()) return;
+  const int linha = sgIte->currentRow();
+  if (sgIte->rowCount() == 0 || linha < 0) return;
+  const int cod = CodigoAtual();
+  MarcarUsuarioRequisicao(cod);
+  const int codItem = Celula(sgIte, linha, 0).toInt();
+  ExcluirItemRequisicao(cod, codItem, VoltarReserva(codItem));
+  Recarregar(0);
+  if (sgIte->rowCount()) sgIte->setCurrentCell(std::min(linha, sgIte->rowCount() - 1), 3);
+  SomarItems();
+}
+
+void tcadReqMat::AplicarTabelaPrecoClick() {
+  if (!p->Active() || !PodeMudarItens()) return;
+  QString tabela, percentual;
+  if (!PedirTabelaPrecoRequisicao(tabela, percentual)) return;
+  AplicarTabelaPrecoRequisicao(CodigoAtual(), tabela, percentual);
+  Recarregar(0);
+}
+
+void tcadReqMat::ImportarSaidasClick() {
+  const int saida = EscolherSaidaRequisicao();
+  if (!saida) return;
+  const int nova = ImportarSaidaRequisicao(saida);
+  if (!nova) return;
+  IrPara(nova);
+  ExibirMensagem(QStringLiteral("Importação de Requisições"), QStringLiteral("Importação concluída"), 4, 1);
+}
+
+void tcadReqMat::ConferirRomaneioClick() {
+  if (!p->Active() || !CodigoAtual()) return;
+  if (CategoriaAtual == 0) {
+    ExibirMensagem(QStringLiteral("Não pode conferir"),
+                   QStringLiteral("Esta rotina pode ser usada somente por empresas que utilizam mais de uma "
+                                  "categoria/empresa no mesmo banco de dados. Consulte o suporte da Zelkor Sistemas "
+                                  "para mais detalhes."),
+                   1, 1);
+    return;
+  }
+  if (Campo("EntSai") == QLatin1String("S")) {
+    ExibirMensagem(QStringLiteral("Não pode conferir"), QStringLiteral("O romaneio que você acessou não é de entrada."), 1, 1);
+    return;
+  }
+  ConferirComRomaneioSaida(CodigoAtual());
+}
+
+void tcadReqMat::EtiquetasClick() {
+  if (!p->Active() || !CodigoAtual()) return;
+  MostrarEtiquetasMercadorias(LinhasEtiquetasRequisicao(CodigoAtual()));
+}

@@ -1,0 +1,78 @@
+#include "production/orders/requisitions/transporte_requisicao.h"
+
+#include "business/sql_meu.h"
+#include "foundation/db/dataset.h"
+#include "foundation/ini/ini.h"
+#include "foundation/mensagem.h"
+#include "foundation/sessao/sessao.h"
+
+namespace {
+
+const char* const kCamposVeiculo[] = {"CodTipVei", "CodTra", "Mot", "Pre", "NomTra"};
+
+QString TextoCampoTransporte(const TDataSet& d, const char* nome) {
+  const TField* f = d.FindField(QLatin1String(nome));
+  return f && !f->IsNull() ? f->AsString().trimmed() : QString();
+}
+
+void DefinirCampoTransporte(TDataSet& d, const char* nome, const QString& valor) {
+  TField* f = d.FindField(QLatin1String(nome));
+  if (!f) return;
+  if (valor.isEmpty())
+    f->Clear();
+  else
+    f->SetAsString(valor);
+}
+
+void AvisarPlacaNaoEncontrada() {
+  ExibirMensagem(QStringLiteral("Placa não encontrada"), QStringLiteral("A placa do veículo informada não foi encontrada"), 1, 1);
+}
+
+// The vehicle of the plate: type, carrier, driver, Pre and the carrier's name; none when unknown.
+ResultadoPg VeiculoDaPlaca(const QString& placa) {
+  return ExecutarMeu(QStringLiteral("select v.codtipvei::text, v.codtra::text, v.mot, v.pre::text, f.raz from plavei v "
+                                    "left join forneced f on f.cod = v.codtra where v.plavei = $1 limit 1"),
+                     {placa});
+}
+
+}  // namespace
+
+bool TransporteRequisicao() {
+  return LerValorIni(QStringLiteral("\\ini\\config.ini"), QStringLiteral("Instalacao.") + QString::number(EmpresaAtual),
+                     QStringLiteral("ReqMatTransporte"), QStringLiteral("0"))
+             .trimmed() == QLatin1String("1");
+}
+
+void PreencherPlacaRequisicao(TDataSet& cabecalho) {
+  const QString placa = TextoCampoTransporte(cabecalho, "PlaVei");
+  if (!cabecalho.Editando() || placa.size() != 8) return;
+  const ResultadoPg r = VeiculoDaPlaca(placa);
+  for (int c = 0; c < 5; ++c) DefinirCampoTransporte(cabecalho, kCamposVeiculo[c], r.Linhas() ? TextoEm(r, 0, c) : QString());
+  if (r.Linhas() == 0) AvisarPlacaNaoEncontrada();
+}
+
+bool ConferirTransporteRequisicao(TDataSet& cabecalho) {
+  if (cabecalho.FindField(QStringLiteral("PlaVei")) &&
+      VeiculoDaPlaca(TextoCampoTransporte(cabecalho, "PlaVei")).Linhas() == 0) {
+    for (int c = 0; c < 4; ++c) DefinirCampoTransporte(cabecalho, kCamposVeiculo[c], QString());
+    AvisarPlacaNaoEncontrada();
+    return false;
+  }
+  const QString centro = TextoCampoTransporte(cabecalho, "CodCenCus");
+  const ResultadoPg r = centro.isEmpty()
+                            ? ResultadoPg()
+                            : ExecutarMeu(QStringLiteral("select coalesce(blo, 0) from cencus where cod = $1"), {centro.toInt()});
+  if (!r.get() || r.Linhas() == 0) {
+    ExibirMensagem(QStringLiteral("Centro de Custo não Encontrato"),
+                   QStringLiteral("O Centro de Custo não foi informado e esse campo é obrigatório."), 1, 1);
+    return false;
+  }
+  if (InteiroEm(r, 0, 0) == 1) {
+    ExibirMensagem(QStringLiteral("Centro de Custo Bloqueado"),
+                   QStringLiteral("O Centro de Custo selecionado está bloqueado, verifique se é esse mesmo que você "
+                                  "deseja usar, se for entre em contato com seu superior para liberá-lo."),
+                   1, 1);
+    return false;
+  }
+  return true;
+}
