@@ -7,6 +7,7 @@
 #include "inventory/counts/relconbal.h"
 #include "inventory/queries/movconmer.h"
 #include "inventory/queries/relgerest.h"
+#include "inventory/reservations/cadresmer.h"
 
 void RegistrarFormulariosEstoque() {
   // "Comercial > Balanço" and its start dialog.
@@ -20,4 +21,6 @@ void RegistrarFormulariosEstoque() {
   RegistrarFormulario<TmovConMer>();
   // "Comercial > Relatórios > Gerencial de Estoque".
   RegistrarFormulario<trelGerEst>();
+  // "Produção > Reserva de Mercadoria".
+  RegistrarFormulario<tcadResMer>();
 }
