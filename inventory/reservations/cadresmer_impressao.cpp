@@ -35,7 +35,7 @@ bool ChaveGeralResMer(const char* chave) {
 // The print rows: a copy of the item grid, or the size grid.
 void MontarGradeResMer(const QTableWidget* itens, QTableWidget* g) {
   if (ChaveGeralResMer("ImpResMerGraTam")) {
-    GerarGradeTamanhos(itens, g, true, 3, 16, kColTamanhosResMer, 15, 6, 7, -1, 8, -1);
+    GerarGradeTamanhos(itens, g, false, 3, 16, kColTamanhosResMer, 15, 6, 7, -1, 8, -1);
     return;
   }
   g->clear();
@@ -75,8 +75,8 @@ void ImprimirResMer(tRelSof1& m, TDataSet* cabecalho, TDataSet* centroCusto, con
   MontarGradeResMer(itens, g);
   QList<TDataSet*> conjuntos{cabecalho};
   if (centroCusto) conjuntos << centroCusto;
-  m.NadaAutomatico = true;
   m.ImprimeCabecalho(visualizar, conjuntos, {}, {});
+  m.NadaAutomatico = true;
   m.ImpArray(Vazios(kParesVaziosResMer), Vazios(kParesVaziosResMer), m.pIniRel);
   m.NadaAutomatico = false;
   m.ImpArray({QStringLiteral("Tamanhos")}, {TamanhosTitulosDoc(g)}, m.pCabPag);

@@ -504,4 +504,51 @@ TEST_F(ResMerForm, DeletingTheReservationLeavesItsRequisitions) {
   EXPECT_EQ(Estoques(), "1:10/10 2:5/5 3:4/4");
 }
 
+// The printed bands on a text layout: every item, or without
+// CadPed.ImpRefQuaZer only those with a pending quantity; with
+// ImpPedSaiOrdSecMer the items in section groups; with ImpResMerGraTam one
+// row per reference and colour with the sizes across.
+TEST_F(ResMerForm, PrintedBandsWithAndWithoutZeroRowsAndInSectionGroups) {
+  QFile arquivo(pasta->Arquivo("ini/ImpResMer.ini"));
+  ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+  arquivo.write(LayoutPedidoTeste({{"pIniRel", {}},
+                                   {"pCabPag", {"Tamanhos"}},
+                                   {"pCabNiv1", {"secmer"}},
+                                   {"pNiv1", {"codBar", "Mer", "Uni", "QuaPed", "QuaVen", "CodPad", "Pad", "Tam",
+                                              "tamanhos", "CodSecMer", "SecMer"}},
+                                   {"pRodNiv1", {"SomValSecMer"}},
+                                   {"pNiv3", {}},
+                                   {"pFinRel", {}}},
+                                  QStringLiteral("reserva.txt")));
+  arquivo.close();
+  Preparar("insert into padmer (cod, padmer) values ('01', 'Azul');"
+           "insert into iteresmer (cod, codresmer, codmer, quaped, quaent) values (603, 60, 99, 1, 0)");
+  Preparar("insert into tamanho (tam, ord) values ('P', 1), ('G', 2);"
+           "insert into iteresmer (cod, codresmer, codmer, quaped, quaent) values (604, 60, 2, 3, 0)");
+  struct Caso {
+    bool zerados, grupos, grade;
+    const char* dourado;
+  };
+  for (const Caso& c : {Caso{true, false, false, "reserva_todos.txt"}, Caso{false, false, false, "reserva_pendentes.txt"},
+                        Caso{true, true, false, "reserva_secoes.txt"}, Caso{false, false, true, "reserva_grade.txt"}}) {
+    SCOPED_TRACE(c.dourado);
+    Direito("CadPed.ImpRefQuaZer", c.zerados);
+    {
+      TIni config(pasta->Arquivo("ini/config.ini"));
+      config.WriteString("Geral", "ImpPedSaiOrdSecMer", c.grupos ? "1" : "0");
+      config.WriteString("Geral", "ImpResMerGraTam", c.grade ? "1" : "0");
+    }
+    SaidasGravadas gravadas;
+    Abrir([&](tcadResMer& f) {
+      dialogos.EsperarMensagem("O relatório gerou o arquivo", 1);
+      f.Pedido1->trigger();
+      EXPECT_EQ(dialogos.Pendentes(), 0u);
+    });
+    QByteArray texto;
+    for (const TrabalhoGravado& t : gravadas.Trabalhos())
+      if (t.tipo == TrabalhoGravado::Texto) texto = t.bytes;
+    CompararComDourado(texto, QStringLiteral("inventory/reservations/tests/dados/") + QLatin1String(c.dourado));
+  }
+}
+
 }  // namespace
