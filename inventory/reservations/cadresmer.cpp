@@ -52,7 +52,7 @@ const MembroDocumento& MembroReserva() {
     MembroDocumento d{QStringLiteral("tcadResMer"), QStringLiteral("cadResMer"), QStringLiteral("Reserva de Mercadoria"),
                       QStringLiteral("CadResMer"), QStringLiteral("ResMer"), QStringLiteral("resmer"),
                       QStringLiteral("iteresmer"), QStringLiteral("codresmer"), QStringLiteral("quaped"),
-                      QStringLiteral("quaent"), QString(), 22, QStringLiteral("QtdPen"), QStringLiteral("QtdPed"),
+                      QStringLiteral("quaent"), QString(), 22, QStringLiteral("Qtd Pendente"), QStringLiteral("Qtd Pedida"),
                       QString(), QStringLiteral("\\ini\\ImpResMer.ini"), nullptr,
                       {"Cod", "Dat", "CodCat", "CodPedPro", "CodOpePro", "CodCenCus", "CodPlaCon", "TemReqMat"}};
     // Reservations carry no values, costs, accessories nor sellers.

@@ -176,8 +176,8 @@ TEST_F(ResMerForm, TheGridShowsPendingAndReservedQuantitiesAndTheHeaderItsNames)
     ASSERT_EQ(f.CodigoAtual(), 60);
     EXPECT_EQ(f.sgIte->columnCount(), 22);
     for (const auto& [c, titulo] : std::vector<std::pair<int, QString>>{
-             {3, "Referência"}, {4, "Mercadoria"}, {5, "Uni"}, {6, "QtdPen"}, {15, "Tam"}, {16, "Cód"},
-             {17, "Padrão"}, {21, "QtdPed"}}) {
+             {3, "Referência"}, {4, "Mercadoria"}, {5, "Uni"}, {6, "Qtd Pendente"}, {15, "Tam"}, {16, "Cód"},
+             {17, "Padrão"}, {21, "Qtd Pedida"}}) {
       EXPECT_EQ(f.sgIte->horizontalHeaderItem(c)->text(), titulo);
       EXPECT_FALSE(f.sgIte->isColumnHidden(c)) << c;
     }
