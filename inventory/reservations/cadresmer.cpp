@@ -79,6 +79,12 @@ tcadResMer::tcadResMer(QWidget* dono) : TcadDocumento(MembroReserva(), dono) {
   AjustarGrade();
   pEnvReqMat = new PainelEnvioRequisicao(this);
   pEnvReqMat->setObjectName(QStringLiteral("pEnvReqMat"));
+  // Entering the item grid while a new reservation is typed stores it and
+  // goes on to its items.
+  SeguirFoco([this](QWidget*, QWidget* agora) {
+    if (agora == sgIte && p->Active() && p->State() == TDataSetState::dsInsert)
+      QTimer::singleShot(0, this, [this] { BitBtn1Click(); });
+  });
   connect(dsp, &TDataSource::campoMudou, this, [this](TField* campo) {
     if (campo) MostrarNomesCabecalho();
   });

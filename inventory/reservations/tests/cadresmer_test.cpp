@@ -551,4 +551,24 @@ TEST_F(ResMerForm, PrintedBandsWithAndWithoutZeroRowsAndInSectionGroups) {
   }
 }
 
+TEST_F(ResMerForm, EnteringTheGridOfANewReservationStoresItAndAsksForItems) {
+  Abrir([&](tcadResMer& f) {
+    f.nav->Insert();
+    QCoreApplication::processEvents();
+    f.eCodPedPro->setFocus();
+    QTest::keyClicks(f.eCodPedPro, "8");
+    dialogos.EsperarModal("TmovInsPro", [](QWidget& w) {
+      DigitarColunasItens(static_cast<TmovInsPro&>(w), std::vector<std::pair<int, QString>>{{3, "2"}}, QString());
+      return int(mrOk);
+    });
+    dialogos.EsperarModal("TmovInsPro", [](QWidget&) { return int(mrCancel); });
+    f.sgIte->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+  });
+  EXPECT_EQ(Texto("select r.codpedpro || '=' || i.codmer || ':' || i.quaped::float8 from resmer r join iteresmer i "
+                  "on i.codresmer = r.cod where r.cod > 90"),
+            "8=3:2");
+}
+
 }  // namespace
