@@ -571,4 +571,15 @@ TEST_F(ResMerForm, EnteringTheGridOfANewReservationStoresItAndAsksForItems) {
             "8=3:2");
 }
 
+// The catalogue grants the form by default; taken away, the menu row
+// refuses it.
+TEST_F(ResMerForm, TheFormFollowsItsRight) {
+  EXPECT_EQ(Texto("select valdef from cadastro where lower(cad) = 'cadresmer'"), "1");
+  Direito("CadResMer", false);
+  dialogos.EsperarMensagem("Você não tem permissão", 1);
+  AbrirPeloMenuPrincipal({"Produção", "Reserva de Mercadoria"},
+                         [](QMdiArea& area) { EXPECT_TRUE(area.subWindowList().isEmpty()); });
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+}
+
 }  // namespace
