@@ -21,6 +21,7 @@
 #include <functional>
 
 #include "business/grade_celulas.h"
+#include "business/producao.h"
 #include "foundation/db/dataset.h"
 #include "foundation/geral/criar_formulario.h"
 #include "foundation/geral/novonavi.h"
@@ -579,6 +580,28 @@ TEST_F(ResMerForm, TheFormFollowsItsRight) {
   dialogos.EsperarMensagem("Você não tem permissão", 1);
   AbrirPeloMenuPrincipal({"Produção", "Reserva de Mercadoria"},
                          [](QMdiArea& area) { EXPECT_TRUE(area.subWindowList().isEmpty()); });
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+}
+
+// A reservation written from a production order's operation (its
+// composition exploded over the order's first-stage items) shows its items.
+TEST_F(ResMerForm, AReservationMadeForAProductionOrderShowsItsItems) {
+  Preparar("insert into mercador (cod, codbar, mer, uni) values (20, 'VES', 'Vestido', 'PC');"
+           "insert into commer (cod, codmermas, codmersla, qua, codopepromer) values (101, 20, 1, 2, 2), "
+           "(102, 20, 3, 1, 5);"
+           "insert into transfer (cod, codpedpro, sitdes) values (1, 8, 0);"
+           "insert into itetra (codtra, codmer, qua) values (1, 20, 3)");
+  std::vector<MaterialReserva> materiais;
+  dialogos.EsperarMensagem("Reserva cadastrada", 1);
+  ReservarMateriaisProducao(8, 2, materiais);
+  Abrir([&](tcadResMer& f) {
+    ASSERT_EQ(Texto("select codpedpro || '/' || codopepro from resmer where cod = " + QString::number(f.CodigoAtual())),
+              "8/2");
+    EXPECT_EQ(f.sgIte->rowCount(), 1);
+    EXPECT_EQ(Celula(f.sgIte, 0, 3), "CAM");
+    EXPECT_EQ(Coluna6(f), QStringList({"6,00"}));
+    EXPECT_EQ(f.eOpePro->text(), "Costura");
+  });
   EXPECT_EQ(dialogos.Pendentes(), 0u);
 }
 
