@@ -8,6 +8,7 @@
 #include "inventory/queries/movconmer.h"
 #include "inventory/queries/relgerest.h"
 #include "inventory/labels/reletimer.h"
+#include "inventory/reservations/cadresmer.h"
 
 void RegistrarFormulariosEstoque() {
   // "Comercial > Balanço" and its start dialog.
@@ -24,4 +25,6 @@ void RegistrarFormulariosEstoque() {
   // "Comercial > Relatórios > Etiquetas de Mercadorias", "Produção >
   // Relatórios > Etiqueta de Funcionário" and the forms that hand over labels.
   RegistrarFormulario<tRelEtiMer>();
+  // "Produção > Reserva de Mercadoria".
+  RegistrarFormulario<tcadResMer>();
 }

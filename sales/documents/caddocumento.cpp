@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QDate>
 #include <QFile>
+#include <QFileInfo>
 #include <QPixmap>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -103,7 +104,7 @@ TcadDocumento::TcadDocumento(const MembroDocumento& membro, QWidget* dono) : TFo
   eValEnt = ui.eValEnt, eNumPar = ui.eNumPar, Button1 = ui.Button1, bReCriPar = ui.bReCriPar;
   lConPag = ui.lConPag, Movimento1 = ui.Movimento1, Imprimir1 = ui.Imprimir1;
   // The header value the items feed; the commission only where the header has one.
-  eValBru->setProperty("DataField", membro.Valor);
+  eValBru->setProperty("DataField", membro.Valor.isEmpty() ? QVariant() : QVariant(membro.Valor));
   if (!membro.CamposProprios.contains(QStringLiteral("PorCom"), Qt::CaseInsensitive)) {
     DBEdit3->setProperty("DataField", QVariant());
     DBEdit3->setProperty("DataSource", QVariant());
@@ -169,7 +170,7 @@ void TcadDocumento::FormCreate() {
   CodPedAtu = 0;
   dspDataChange();
   const bool totais = Direito("VisValTot");
-  lValBru->setVisible(totais), eValBru->setVisible(totais);
+  lValBru->setVisible(totais && !Membro.Valor.isEmpty()), eValBru->setVisible(totais && !Membro.Valor.isEmpty());
   Timer1->start();
 }
 
@@ -257,18 +258,19 @@ int TcadDocumento::LinhaDoItem(int cod) const {
   return -1;
 }
 
+QString TcadDocumento::NomeDoCodigo(const char* campo, const QString& tabela, const QString& coluna) const {
+  const TField* f = p->FindField(QString::fromLatin1(campo));
+  if (!f || f->IsNull()) return QString();
+  const ResultadoPg r = ExecutarMeu(QStringLiteral("select coalesce(%1::text, '') from %2 where cod = $1")
+                                        .arg(coluna, tabela),
+                                    {f->AsInteger()});
+  return r.Linhas() ? TextoEm(r, 0, 0).trimmed() : QString();
+}
+
 void TcadDocumento::MostrarNomesCabecalho() {
-  const auto nome = [this](const char* campo, const QString& tabela, const QString& coluna) {
-    const TField* f = p->FindField(QString::fromLatin1(campo));
-    if (!f || f->IsNull()) return QString();
-    const ResultadoPg r = ExecutarMeu(QStringLiteral("select coalesce(%1::text, '') from %2 where cod = $1")
-                                          .arg(coluna, tabela),
-                                      {f->AsInteger()});
-    return r.Linhas() ? TextoEm(r, 0, 0).trimmed() : QString();
-  };
   const auto [tabela, coluna] = NomeDaParte();
-  eCli->setText(nome("CodCli", tabela, coluna));
-  eVen->setText(nome("CodVen", QStringLiteral("vendedor"), QStringLiteral("ven")));
+  eCli->setText(NomeDoCodigo("CodCli", tabela, coluna));
+  eVen->setText(NomeDoCodigo("CodVen", QStringLiteral("vendedor"), QStringLiteral("ven")));
 }
 
 void TcadDocumento::dspDataChange(TField* campo) {
@@ -307,18 +309,25 @@ void TcadDocumento::ReconstruirGrade(int linhaAtual) {
       Membro.LinhasAcessorio ? QStringLiteral(" and coalesce(i.coditeped, 0) <= 0") : QString();
   const QString custo = Membro.CustoItem.isEmpty() ? QStringLiteral("0")
                                                    : QStringLiteral("coalesce(i.") + Membro.CustoItem + QStringLiteral(", 0)");
-  const QString entregue = Membro.Entregue.isEmpty() ? QStringLiteral("0")
-                                                     : QStringLiteral("coalesce(i.") + Membro.Entregue + QStringLiteral(", 0)");
+  QString entregue = Membro.Entregue.isEmpty() ? QStringLiteral("0")
+                                               : QStringLiteral("coalesce(i.") + Membro.Entregue + QStringLiteral(", 0)");
+  // A closed line counts as delivered in full: nothing of it is pending.
+  if (!Membro.Encerrado.isEmpty())
+    entregue = QStringLiteral("case when coalesce(i.%1, 0) = 1 then coalesce(i.%2, 0) else %3 end")
+                   .arg(Membro.Encerrado, Membro.Quantidade, entregue);
+  const QString valor = Membro.ValorItem.isEmpty() ? QStringLiteral("0")
+                                                   : QStringLiteral("coalesce(i.") + Membro.ValorItem + QStringLiteral(", 0)");
   const ResultadoPg r = ExecutarMeu(
       QStringLiteral("select i.cod, i.%1, i.codmer, coalesce(m.codbar, ''), coalesce(m.mer, ''), %6, "
-                     "coalesce(m.uni, ''), coalesce(i.%2, 0), %3, coalesce(i.val, 0), %9, "
+                     "coalesce(m.uni, ''), coalesce(i.%2, 0), %3, %10, %9, "
                      "coalesce(s.tip::text, ''), coalesce(m.codtam::text, ''), coalesce(m.codpad::text, ''), "
                      "coalesce(pm.padmer, ''), %8 from %4 i left join mercador m on m.cod = i.codmer "
                      "left join secmer s on s.cod = m.codsecmer left join padmer pm on pm.cod = m.codpad "
                      "where i.%1 = $1%7 order by %5")
           .arg(Membro.Ligacao, Membro.Quantidade, entregue, Membro.Itens,
                OrdemDosItens(), obs,
-               principais, Membro.Lote ? QStringLiteral("coalesce(i.numlot, '')") : QStringLiteral("''"), custo),
+               principais, Membro.Lote ? QStringLiteral("coalesce(i.numlot, '')") : QStringLiteral("''"), custo,
+               valor),
       {CodPedAtu});
   sgIte->setRowCount(r.Linhas());
   for (int l = 0; l < r.Linhas(); ++l) {
@@ -444,7 +453,7 @@ int TcadDocumento::SolTab() {
 void TcadDocumento::pBeforeInsert() {
   if (Conexao && Conexao->InTransaction()) {
     const QDateTime agora = Relogio::Agora();
-    GravarValorIni(QStringLiteral("\\ini\\log.ini"), QStringLiteral("Erro Pedido em Transacao"),
+    GravarValorIni(QStringLiteral("\\ini\\log.ini"), Membro.SecaoErroTransacao,
                    agora.toString(QStringLiteral("dd/MM/yyyy-hh:mm:ss")), QString());
     ExibirMensagem(QStringLiteral("Teste de novos recursos"),
                    QStringLiteral("Devido a testes de novos recursos, favor fechar o programa e tentar inserir novamente"),
@@ -479,6 +488,13 @@ void TcadDocumento::pAfterPost() {
 void TcadDocumento::pBeforeEdit() {
   eCodVen->setReadOnly(false);
   eDat->setReadOnly(!Direito("AltDat"));
+}
+
+QStringList TcadDocumento::CamposLivresConcluido(const QString& secao) const {
+  ExibirMensagem(QStringLiteral("Pedido concluído"),
+                 QStringLiteral("Alguns campos não serão alterados pois esse pedido já está concluído"), 1, 1);
+  const QString arquivo = ResolverCaminho(QStringLiteral("\\ini\\TabGer.ini"));
+  return QFileInfo::exists(arquivo) ? TIni(arquivo).ReadSection(secao) : QStringList();
 }
 
 void TcadDocumento::pBeforeDelete() {

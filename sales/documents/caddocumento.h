@@ -77,7 +77,7 @@ public:
   int LinhaDoItem(int cod) const;
 
   virtual void BitBtn1Click();
-  void SpeedButton3Click();
+  virtual void SpeedButton3Click();
   virtual void SpeedButton1Click();
   void Button1Click();
   // The payment-conditions dialog for the current header: the plan chosen
@@ -102,6 +102,9 @@ public:
   // The party's and the seller's names beside their codes (a member adds
   // the texts of its own header fields).
   virtual void MostrarNomesCabecalho();
+  // The text in coluna of tabela's row whose cod is the header's campo
+  // (empty without one); the names of the program's own tables only.
+  QString NomeDoCodigo(const char* campo, const QString& tabela, const QString& coluna) const;
   // The photo of the current row's reference in Image1.
   void MostrarFoto(int linha);
 
@@ -146,6 +149,9 @@ protected:
   // (while the register is registered).
   void AbrirFinanceiroDocumento(int cod);
   bool Direito(const char* chave, bool areaVenda = false) const;
+  // The concluded document: the message, then the fields that stay
+  // editable (the keys of section secao of \ini\TabGer.ini).
+  QStringList CamposLivresConcluido(const QString& secao) const;
   // A member's own touch on a grid row just filled (the template has none).
   virtual void CompletarLinhaGrade(int) {}
   void PrepararDialogoItem(TmovInsPro& d, bool alterando);

@@ -53,7 +53,13 @@ void TcadDocumento::CriarCamposUsuario() {
 // The value the items feed shows in eValBru; a header control whose field
 // the member's table lacks is left unbound and hidden with its label.
 void TcadDocumento::LigarCamposDoMembro() {
-  eValBru->setProperty("DataField", Membro.Valor);
+  // A member without a header value shows none.
+  if (Membro.Valor.isEmpty()) {
+    eValBru->setProperty("DataSource", QVariant());
+    eValBru->setVisible(false);
+    lValBru->setVisible(false);
+  }
+  eValBru->setProperty("DataField", Membro.Valor.isEmpty() ? QVariant() : QVariant(Membro.Valor));
   const bool aberta = p->Active();
   if (!aberta) p->Open();
   for (TDBEdit* e : findChildren<TDBEdit*>()) {

@@ -113,11 +113,7 @@ bool tcadPed::PodeMudarItens() {
 void tcadPed::pBeforeEdit() {
   TcadDocumento::pBeforeEdit();
   if (!CodigoAtual() || !VerificarPedidoAtendido(CodigoAtual())) return;
-  ExibirMensagem(QStringLiteral("Pedido concluído"),
-                 QStringLiteral("Alguns campos não serão alterados pois esse pedido já está concluído"), 1, 1);
-  const QString arquivo = ResolverCaminho(QStringLiteral("\\ini\\TabGer.ini"));
-  const QStringList livres =
-      QFileInfo::exists(arquivo) ? TIni(arquivo).ReadSection(QStringLiteral("Ped.Campos")) : QStringList();
+  const QStringList livres = CamposLivresConcluido(QStringLiteral("Ped.Campos"));
   for (TDBEdit* e : {eDat, eCodCli, eCodVen, eCodCat, DBEdit3, eObs}) {
     const QString campo = e->property("DataField").toString();
     e->setReadOnly(!livres.contains(campo, Qt::CaseInsensitive));

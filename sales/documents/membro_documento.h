@@ -44,6 +44,9 @@ struct MembroDocumento {
   bool VendedorDoCliente = true;     // a typed customer brings its seller
   bool LinhasAcessorio = true;       // items have accessory lines (CodItePed)
   QString CustoItem = QStringLiteral("valcus");  // item cost field; empty: the items keep no cost
+  QString ValorItem = QStringLiteral("val");     // item unit value field; empty: the items carry no value
+  QString SecaoErroTransacao = QStringLiteral("Erro Pedido em Transacao");  // \ini\log.ini section of a refused insert
+  QString Encerrado{};               // item field that closes a line (1: nothing pending); empty: none
   QString FormatoCusto{};            // format of the cost column; empty: ForValUniCus of the configuration
   bool LargurasSalvas = true;        // the grid's column widths are read from and saved to the layout
   bool PrazoAVista = false;          // terms of "0 dias" read "A Vista"

@@ -5,7 +5,9 @@
 // deleting a reservation that leaves its requisitions.
 #include <gtest/gtest.h>
 
+#include "business/itens_origem.h"
 #include "business/tests/banco_vendas.h"
+#include "foundation/db/dataset.h"
 #include "inventory/reservations/reserva.h"
 #include "testsupport/dialogos_roteiro.h"
 
@@ -130,6 +132,31 @@ TEST_F(Reserva, ExcluirReservaDeixaAsRequisicoes) {
   EXPECT_EQ(Texto("select count(*) from resmer"), "0");
   EXPECT_EQ(Texto("select count(*) from iteresmer"), "0");
   EXPECT_EQ(Requisicoes(), "S50:7,11,12=501x1");
+}
+
+// The requisition line reduced by 2: asked and answered "Sim", the
+// reservation item gets 2 back as pending; without the question (the line
+// deleted with its requisition), no item being delivered in full any more,
+// the reservation is no longer marked as sent.
+TEST_F(Reserva, RequisicaoReduzidaDevolveAoItemDaReserva) {
+  (*modulos)->Producao = true;
+  bool gerou = false;
+  const int codReqMat = GerarRequisicaoReserva(50, {{501, 1, Q(3), {}}}, gerou);
+  ASSERT_TRUE(gerou);
+  Tabela cabecalho, item;
+  cabecalho.SetTableName(QStringLiteral("reqmat"));
+  cabecalho.Open();
+  ASSERT_TRUE(cabecalho.Locate(QStringLiteral("cod"), codReqMat));
+  item.SetTableName(QStringLiteral("itereqma"));
+  item.Open();
+  ASSERT_TRUE(item.Locate(QStringLiteral("codreqmat"), codReqMat));
+  dialogos.EsperarMensagem("Essa Requisição veio de um(a) Reserva, deseja voltar esse item para o(a) Reserva original?", 1);
+  VoltarItemOrigem(true, cabecalho, item, nullptr, nullptr, nullptr, Q(2), QStringLiteral("ResMer"));
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(Itens(), "1:10/3 3:4/0c");
+  VoltarItemOrigem(false, cabecalho, item, nullptr, nullptr, nullptr, Q(1), QStringLiteral("ResMer"));
+  EXPECT_EQ(Itens(), "1:10/2 3:4/0c");
+  EXPECT_EQ(Texto("select coalesce(temreqmat, 0) from resmer where cod = 50"), "0");
 }
 
 }  // namespace
