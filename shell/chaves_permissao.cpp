@@ -142,7 +142,7 @@ const GrupoChaves lbPro[] = {
       "CadTraPro,CadTraPro.VisGra=0,CadTraPro.VisValIte=1,CadTraPro.SolNumTab=0,"
       "CadTraPro.VisNumLot=0,CadTraPro.Alt,CadTraPro.Exc,CadTraPro.Ins,CadResMer=1,"
       "CadResMer.GerReqMat=1,CadResMer.Alt=1,CadResMer.Exc=1,CadResMer.Ins=1,CadResMer.VisGra=0,"
-      "MovLeiEtiProFun,MovLeiEtiProFun.Ins,MovLeiEtiProFun.Alt,MovLeiEtiProFun.Exc"},
+      "MovLeiEtiProFun,MovLeiEtiProFun.Ins,MovLeiEtiProFun.Alt,MovLeiEtiProFun.Exc,MovComMer=1"},
     {"Relatórios",
       "RelComMer,RelMerDep,RelTemFab,relCarPed,relMaqCenCus,RelProCen,relMaq,relProLot"},
 };

@@ -1,0 +1,75 @@
+#pragma once
+// "Composição da Mercadoria": a product's composition (its operations, its
+// inputs in general, per size and per colour) with their costs.  It works
+// on one product at a time, the composition master of a reference, and can
+// walk down into the compositions of its inputs: each close walks one
+// level back up before the form closes.
+#include <QString>
+#include <memory>
+#include <vector>
+
+#include "foundation/decimal.h"
+#include "foundation/ui/form.h"
+
+class PainelEdicao;
+class QAction;
+class QLabel;
+class QLineEdit;
+class QCheckBox;
+class QTabWidget;
+class QWidget;
+
+// One level left by a walk down.
+struct tHisNav {
+  QString CodBarPro;
+  int CodMerPro = 0;
+  QLabel* pMer = nullptr;
+};
+
+class TMovComMer : public TForm {
+  Q_OBJECT
+  Q_PROPERTY(int vCodMerPro MEMBER vCodMerPro)
+  Q_PROPERTY(QString vCodBarPro MEMBER vCodBarPro)
+  Q_PROPERTY(double vQuaRef READ QuaRefReal WRITE DefinirQuaRef)
+public:
+  explicit TMovComMer(QWidget* dono = nullptr);
+  ~TMovComMer() override;
+
+  int vCodMerPro = 0;
+  QString vCodBarPro;
+  Decimal vQuaRef;
+  std::vector<tHisNav> vStrHisNav;
+
+  QLineEdit *eCodBar, *eMer, *eCusTot, *eQuaRef, *eCusCom, *eCusTam, *eCusPad, *eCusOpe, *eTemTot;
+  QLabel *lCusTot, *lQuaRef;
+  QTabWidget* pc;
+  QWidget *tsTam, *tsPad;
+  QCheckBox* cbTemLot;
+  QAction *Referencia1, *Produto1;
+  std::unique_ptr<PainelEdicao> painelCom, painelTam, painelPad, painelOpe;
+
+  // Loads every tab for the current product.
+  void Carregar();
+  // Double click on a composition line: its input's composition.
+  void Descer(int linha);
+  // "Localizar": by reference (true) or by name.
+  void Localizar(bool porReferencia);
+
+private:
+  double QuaRefReal() const { return vQuaRef.ParaDouble(); }
+  void DefinirQuaRef(double v) { vQuaRef = Decimal::DeDouble(v); }
+  void PrepararLinhas();
+  void PrepararVariantes();
+  void PrepararOperacoes();
+  void CarregarComposicao();
+  void CarregarVariantes();
+  void CarregarOperacoes();
+  void MostrarCustoTotal();
+  // The closing: wait for the recompute, then one level up, or close.
+  bool PodeFechar();
+  void AguardarRecalculo();
+  void Subir();
+  void Escolher(const QString& referencia);
+
+  Decimal custoComposicao_, custoOperacoes_;
+};

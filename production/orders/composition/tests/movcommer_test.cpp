@@ -1,0 +1,292 @@
+// test-label: db
+// "Composição da Mercadoria" as a person uses it, with the rights of a fresh
+// installation: opened from "Produção", the general, size and colour lines,
+// the operations with their times and checks, and the walk down into an
+// input's composition that each close walks back up.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <memory>
+
+#include "business/tests/banco_producao.h"
+#include "foundation/geral/criar_formulario.h"
+#include "foundation/geral/permissoes.h"
+#include "foundation/ui/registro.h"
+#include "inventory/counts/tests/pelo_menu.h"
+#include "production/orders/composition/movcommer.h"
+#include "production/orders/registro.h"
+#include "shell/catalogo_permissoes.h"
+#include "shell/chaves_permissao.h"
+#include "testsupport/dialogos_roteiro.h"
+
+namespace {
+
+// A shirt CAM in white P (1), blue M (2) and white M (3), kept on 1; its
+// buttons BOT (11), thread LIN (21) and the label ETI (31), which has a
+// composition of its own with the ribbon FIT (51).  Operations 7 "Costura"
+// and 8 "Corte"; the shirt has 7 (row 60).  Cost centre 5 has a value per
+// hour, 6 has none.
+const char* const DadosComposicao =
+    "insert into mercador (cod, codbar, mer, uni, codpad, codtam, valcus, valcuscal, quaref) values"
+    " (1, 'CAM', 'Camisa branca P', 'PC', 'BR', 'P', 0, 0, 0), (2, 'CAM', 'Camisa azul M', 'PC', 'AZ', 'M', 0, 0, 0),"
+    " (3, 'CAM', 'Camisa branca M', 'PC', 'BR', 'M', 0, 0, 0), (11, 'BOT', 'Botao', 'UN', null, null, 2, 0, 0),"
+    " (21, 'LIN', 'Linha', 'M', null, null, 1, 0, 0), (31, 'ETI', 'Etiqueta', 'UN', null, null, 9, 7, 0),"
+    " (51, 'FIT', 'Fita', 'M', null, null, 1, 0, 0);"
+    "insert into padmer (cod, padmer) values ('BR', 'Branco'), ('AZ', 'Azul');"
+    "insert into opepro (cod, opepro, ord, pertol, val, tem, codcencus) values (7, 'Costura', 1, 0, 0, null, null),"
+    " (8, 'Corte', 2, 10, 3, 2, 6);"
+    "insert into cencus (cod, cencus, valhor, efi) values (5, 'Costura', 50, 0.9), (6, 'Corte', 0, 0);"
+    "insert into opeprome (cod, codmerpro, codopepro, tem, valuni) values (60, 1, 7, 0.5, 0);"
+    "insert into commer (cod, codmermas, codmersla, qua, quarec, codopepromer) values"
+    " (101, 1, 31, 1, 1, 7), (104, 31, 51, 1.5, 1.5, null)";
+
+class EditorComposicao : public BancoProducao {
+protected:
+  void SetUp() override {
+    BancoProducao::SetUp();
+    if (HasFatalFailure()) return;
+    if (!FormularioRegistrado(QStringLiteral("TMovComMer"))) RegistrarFormulariosProducao();
+    Preparar(DadosComposicao);
+    (*modulos)->CadMer_Tamanho = true;
+    (*modulos)->CadMer_Padrao = true;
+    ControlarAcesso = true;
+    SemearCatalogoPermissoes(LinhasPermissao());
+    LiberarConsultasPermissao();
+  }
+  void TearDown() override {
+    form.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    BancoProducao::TearDown();
+  }
+
+  // Opened as the product register opens it, for the shirt.
+  TMovComMer& Abrir(double quaRef = 0) {
+    form.reset(qobject_cast<TMovComMer*>(CriarFormulario(QStringLiteral("TMovComMer"))));
+    EXPECT_NE(form, nullptr);
+    form->setProperty("vCodMerPro", 1);
+    form->setProperty("vCodBarPro", QStringLiteral("CAM"));
+    form->setProperty("vQuaRef", quaRef);
+    form->Show();
+    QCoreApplication::processEvents();
+    return *form;
+  }
+  QLineEdit* Campo(const char* nome) { return form->findChild<QLineEdit*>(nome); }
+  QPushButton* Botao(const char* nome) { return form->findChild<QPushButton*>(nome); }
+  QTableWidget* Grade(const char* nome) { return form->findChild<QTableWidget*>(nome); }
+  // The panel of a tab opened, its fields typed, confirmed.
+  void Digitar(const char* abrir, const std::vector<std::pair<const char*, QString>>& campos, const char* confirmar) {
+    Botao(abrir)->click();
+    for (const auto& [nome, valor] : campos) Campo(nome)->setText(valor);
+    Botao(confirmar)->click();
+  }
+  QString Celula(const char* grade, int linha, int coluna) {
+    const QTableWidgetItem* i = Grade(grade)->item(linha, coluna);
+    return i ? i->text() : QStringLiteral("(nada)");
+  }
+
+  std::unique_ptr<TMovComMer> form;
+  DialogosRoteiro dialogos;
+};
+
+TEST_F(EditorComposicao, FromTheProductionMenuEmptyUntilAProductIsChosen) {
+  AbrirPeloMenuPrincipal({"Produção", "Composição das Mercadorias"}, [&](QMdiArea& area) {
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(area.subWindowList().isEmpty());
+    auto* f = qobject_cast<TMovComMer*>(area.subWindowList().first()->widget());
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->windowTitle(), "Composição da Mercadoria");
+    EXPECT_EQ(f->findChild<QTableWidget*>("gCom")->rowCount(), 0);
+    EXPECT_EQ(f->eTemTot->text(), "00:00:00");
+    // "Localizar > Referência" chooses the shirt.
+    dialogos.EsperarValor("Referência:", 1, "CAM");
+    f->Referencia1->trigger();
+    EXPECT_EQ(f->eMer->text(), "Camisa branca P");
+    EXPECT_EQ(f->findChild<QTableWidget*>("gCom")->rowCount(), 1);
+  });
+}
+
+// Without the right the menu refuses the form.
+TEST_F(EditorComposicao, WithoutTheRightTheMenuRefuses) {
+  conexao->ExecSQL("update cadastro set valdef = 0 where cad = 'MovComMer'");
+  ReabrirAcessos();
+  dialogos.EsperarMensagem("Composição das Mercadorias", 1);
+  AbrirPeloMenuPrincipal({"Produção", "Composição das Mercadorias"}, [&](QMdiArea& area) {
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(area.subWindowList().isEmpty());
+  });
+  EXPECT_EQ(dialogos.Pedidos().front().titulo, "Você não tem permissão");
+}
+
+TEST_F(EditorComposicao, GeneralLineNeedsOneOfTheProductsOperations) {
+  Abrir(3);
+  dialogos.EsperarMensagem("Operação de Produção não encontrada na mercadoria", 1);
+  Digitar("bInsCom", {{"eOpeCom", "8"}, {"eInsCom", "BOT"}, {"eQuaCom", "1"}}, "bConCom");
+  EXPECT_EQ(Contar("select count(*) from commer where codmersla = 11"), 0);
+  EXPECT_FALSE(form->findChild<QGroupBox*>("pCom")->isHidden());
+  Botao("bCanCom")->click();
+  // With the product's operation: the recipe of 1 for 3 units.
+  Digitar("bInsCom", {{"eOpeCom", "7"}, {"eInsCom", "BOT"}, {"eQuaCom", "1"}, {"eObsCom", "frente"}}, "bConCom");
+  EXPECT_EQ(Texto("select qua::text || ' ' || quarec::text || ' ' || codopepromer || ' ' || obs from commer"
+                  " where codmersla = 11"),
+            "0.333333 1 7 frente");
+  EXPECT_TRUE(form->findChild<QGroupBox*>("pCom")->isHidden());
+  // A recipe of 1000 reads back as typed and an untouched line keeps its values.
+  conexao->ExecSQL("update commer set quarec = 1000, qua = 333.333 where codmersla = 11");
+  form->Carregar();
+  QTableWidget* g = Grade("gCom");
+  for (int l = 0; l < g->rowCount(); ++l)
+    if (Celula("gCom", l, 0) == "BOT") g->setCurrentCell(l, 0);
+  Botao("bAltCom")->click();
+  EXPECT_EQ(Campo("eQuaCom")->text(), "1000");
+  Botao("bConCom")->click();
+  EXPECT_EQ(Texto("select qua::text || ' ' || quarec::text from commer where codmersla = 11"), "333.333 1000");
+}
+
+TEST_F(EditorComposicao, GeneralLineCostsAndDeletion) {
+  Abrir();
+  // The label has a composition of its own: its calculated cost counts.
+  EXPECT_EQ(Celula("gCom", 0, 5), "7,0000");
+  EXPECT_EQ(Celula("gCom", 0, 6), "7,0000");
+  EXPECT_EQ(form->eCusCom->text(), "7,00");
+  dialogos.EsperarMensagem("Confirma?", 1);
+  Grade("gCom")->setCurrentCell(0, 0);
+  Botao("bExcCom")->click();
+  EXPECT_EQ(Contar("select count(*) from commer where codmermas = 1"), 0);
+  EXPECT_EQ(Grade("gCom")->rowCount(), 0);
+}
+
+TEST_F(EditorComposicao, SizeLineAddsOnInsertionAndReplacesOnAlteration) {
+  Abrir();
+  // "m" finds the variants registered with "M"; the first of them holds the lines.
+  Digitar("bInsTam", {{"eValTam", "m"}, {"eInsTam", "BOT"}, {"eQuaTam", "2"}}, "bConTam");
+  Digitar("bInsTam", {{"eValTam", "M"}, {"eInsTam", "BOT"}, {"eQuaTam", "3"}}, "bConTam");
+  EXPECT_EQ(Texto("select string_agg(codmermas || ':' || qua::float8, ' ') from commertam"), "2:5");
+  EXPECT_EQ(Celula("gTam", 0, 0), "M");
+  EXPECT_EQ(Celula("gTam", 0, 4), "5,0000");
+  Grade("gTam")->setCurrentCell(0, 0);
+  Botao("bAltTam")->click();
+  EXPECT_TRUE(Campo("eValTam")->isReadOnly());
+  Campo("eQuaTam")->setText("4");
+  Botao("bConTam")->click();
+  EXPECT_EQ(Texto("select string_agg(codmermas || ':' || qua::float8, ' ') from commertam"), "2:4");
+}
+
+TEST_F(EditorComposicao, VariantLineRefusals) {
+  Abrir();
+  struct Caso {
+    const char *valor, *operacao, *quantidade, *mensagem;
+  };
+  const Caso casos[] = {
+      {"G", "", "1", "O tamanho informado não consta nesse produto."},
+      {"M", "", "0", "Quantidade digitada é inválida."},
+      {"M", "8", "1", "Operação de Produção não encontrada na mercadoria"},
+  };
+  for (const Caso& c : casos) {
+    dialogos.EsperarMensagem(c.mensagem, 1);
+    Digitar("bInsTam", {{"eValTam", c.valor}, {"eOpeTam", c.operacao}, {"eInsTam", "BOT"}, {"eQuaTam", c.quantidade}},
+            "bConTam");
+    Botao("bCanTam")->click();
+  }
+  dialogos.EsperarMensagem("A cor informada não consta nesse produto.", 1);
+  Digitar("bInsPad", {{"eValPad", "VD"}, {"eInsPad", "BOT"}, {"eQuaPad", "1"}}, "bConPad");
+  EXPECT_EQ(Contar("select (select count(*) from commertam) + (select count(*) from commerpad)"), 0);
+}
+
+TEST_F(EditorComposicao, ColourLineKeepsTheOperationRowAndShowsTheOperation) {
+  Abrir();
+  Digitar("bInsPad", {{"eValPad", "az"}, {"eOpePad", "7"}, {"eInsPad", "LIN"}, {"eQuaPad", "1,5"}}, "bConPad");
+  EXPECT_EQ(Texto("select codmermas || ':' || qua::float8 || ':' || codopepromer from commerpad"), "2:1.5:60");
+  EXPECT_EQ(Celula("gPad", 0, 7), "Costura");
+  EXPECT_EQ(Celula("gPad", 0, 8), "7");
+}
+
+TEST_F(EditorComposicao, OperationTimeForTheReferenceQuantity) {
+  Abrir(10);
+  // The register's defaults come with the operation; its tolerance of 10 %
+  // enlarges the typed time once, at insertion.
+  Botao("bInsOpe")->click();
+  Campo("eOpeOpe")->setText("8");
+  emit Campo("eOpeOpe")->editingFinished();
+  EXPECT_EQ(Campo("eCenOpe")->text(), "6");
+  EXPECT_EQ(Campo("eTemOpe")->text(), "2,0000");
+  Campo("eTemOpe")->setText("1:30");
+  Botao("bConOpe")->click();
+  EXPECT_EQ(Texto("select tem::float8 || ' ' || valuni::float8 || ' ' || temlot from opeprome where codopepro = 8"),
+            "0.165 0.3 0");
+  // Altered: the time as typed, shown for the reference quantity.
+  QTableWidget* g = Grade("gOpe");
+  for (int l = 0; l < g->rowCount(); ++l)
+    if (Celula("gOpe", l, 0) == "8") g->setCurrentCell(l, 0);
+  Botao("bAltOpe")->click();
+  EXPECT_EQ(Campo("eTemOpe")->text(), "1,6500");
+  Campo("eTemOpe")->setText("1,5");
+  Botao("bConOpe")->click();
+  EXPECT_EQ(Texto("select tem::float8 from opeprome where codopepro = 8"), "0.15");
+  for (int l = 0; l < g->rowCount(); ++l)
+    if (Celula("gOpe", l, 0) == "8") EXPECT_EQ(Celula("gOpe", l, 4), "00:09:00");
+  // 0.5 h of row 60 and 0.15 h: 00:39:00.
+  EXPECT_EQ(form->eTemTot->text(), "00:39:00");
+}
+
+TEST_F(EditorComposicao, PerBatchTimeAndTheCostCentresValuePerHour) {
+  Abrir(10);
+  dialogos.EsperarMensagem("Essa Operação de Produção já foi inserida para este produto.", 1);
+  Digitar("bInsOpe", {{"eOpeOpe", "7"}, {"eTemOpe", "1"}}, "bConOpe");
+  Botao("bCanOpe")->click();
+  dialogos.EsperarMensagem("É necessário apagar o valor hora do centro de custo.", 1);
+  Botao("bInsOpe")->click();
+  Campo("eOpeOpe")->setText("8");
+  Campo("eCenOpe")->setText("5");
+  Campo("eTemOpe")->setText("1,5");
+  form->cbTemLot->setChecked(true);
+  Botao("bConOpe")->click();
+  EXPECT_EQ(Contar("select count(*) from opeprome where codopepro = 8"), 0);
+  // Without a value per hour: per batch, kept as typed (with the tolerance).
+  Campo("eCenOpe")->setText("6");
+  Campo("eValOpe")->setText("4");
+  Botao("bConOpe")->click();
+  EXPECT_EQ(Texto("select tem::float8 || ' ' || valuni::float8 || ' ' || temlot from opeprome where codopepro = 8"),
+            "1.65 4 1");
+}
+
+TEST_F(EditorComposicao, DeletingAnOperationDeletesItsElementsAndMeasurements) {
+  conexao->ExecSQL("insert into detope (cod, codopepromer, detope) values (1, 60, 'Pregar'), (2, 61, 'Outro')");
+  conexao->ExecSQL("insert into medtem (coddetope, tem) values (1, '00:01:00'), (1, '00:02:00'), (2, '00:00:30')");
+  Abrir();
+  dialogos.EsperarMensagem("Confirma?", 1);
+  Grade("gOpe")->setCurrentCell(0, 0);
+  Botao("bExcOpe")->click();
+  EXPECT_EQ(Texto("select string_agg(cod::text, ' ') from detope"), "2");
+  EXPECT_EQ(Contar("select count(*) from medtem"), 1);
+  EXPECT_EQ(Contar("select count(*) from opeprome"), 0);
+  EXPECT_EQ(Grade("gOpe")->rowCount(), 0);
+}
+
+TEST_F(EditorComposicao, WalkDownTwoLevelsAndCloseBackUp) {
+  conexao->ExecSQL("insert into commer (cod, codmermas, codmersla, qua) values (105, 51, 21, 2)");
+  TMovComMer& f = Abrir();
+  f.Descer(0);   // the label
+  EXPECT_EQ(f.eCodBar->text(), "ETI");
+  f.Descer(0);   // the ribbon
+  EXPECT_EQ(f.eCodBar->text(), "FIT");
+  ASSERT_EQ(f.vStrHisNav.size(), 2u);
+  EXPECT_EQ(f.vStrHisNav[0].pMer->text(), "CAM - Camisa branca P");
+  EXPECT_EQ(f.vStrHisNav[1].pMer->text(), "     ETI - Etiqueta");
+  EXPECT_FALSE(f.Close());
+  EXPECT_EQ(f.eCodBar->text(), "ETI");
+  EXPECT_FALSE(f.Close());
+  EXPECT_EQ(f.eCodBar->text(), "CAM");
+  EXPECT_EQ(f.vCodMerPro, 1);
+  EXPECT_TRUE(f.Close());
+}
+
+}  // namespace
