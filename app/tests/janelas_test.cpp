@@ -140,6 +140,7 @@ const TextoDado kTextosDados[] = {
     {"Comercial|Devoluções apagar tudo e suas referencias em 06/2006|Mercadoria Vendida", "sgPedSai.VlrBruto"},
     {"Comercial|Devoluções apagar tudo e suas referencias em 06/2006|Mercadoria Vendida", "sgPedSai.VlrLiq"},
     {"Comercial|Devoluções apagar tudo e suas referencias em 06/2006|Mercadoria Vendida", "sgIte.QuaVen"},
+    {"Produção|Composição das Mercadorias", "gOpe.VlrHora"},
 };
 
 // Faults not yet mended: the pass that meets them ("" any), "menu path |

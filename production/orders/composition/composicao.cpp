@@ -138,6 +138,12 @@ Decimal TempoDoEstudo(const std::vector<std::vector<QTime>>& elementos) {
   return total;
 }
 
+Decimal QuantidadeDasDimensoes(const std::vector<Dimensao>& linhas) {
+  Decimal total;
+  for (const Dimensao& d : linhas) total += d.alt * d.lar * d.qua;
+  return total;
+}
+
 GradeCusto MontarGradeCusto(const std::vector<VarianteCusto>& variantes) {
   GradeCusto grade;
   for (const VarianteCusto& v : variantes) {

@@ -74,6 +74,15 @@ QTime MediaDeTempoDoDetalhe(const std::vector<QTime>& medicoes);
 // the sum of each measurement in hours ÷ their number, four decimals.
 Decimal TempoDoEstudo(const std::vector<std::vector<QTime>>& elementos);
 
+// One row of the dimensions behind a line's quantity.
+struct Dimensao {
+  Decimal qua, lar, alt;
+  QString des;
+};
+// The quantity of the dimensions: the sum of height × width × quantity,
+// each row's result with four decimals.
+Decimal QuantidadeDasDimensoes(const std::vector<Dimensao>& linhas);
+
 // One variant of a reference as the cost grid reads it.
 struct VarianteCusto {
   QString tamanho, cor;  // size and colour name

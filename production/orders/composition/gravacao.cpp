@@ -61,7 +61,7 @@ int CodigoDaReferencia(const QString& referencia) {
   return r.Linhas() ? InteiroEm(r, 0, 0) : 0;
 }
 
-std::optional<Recusa> GravarLinhaGeral(const LinhaGeral& l) {
+std::optional<Recusa> GravarLinhaGeral(LinhaGeral& l) {
   const int insumo = CodigoDaReferencia(l.insumo);
   if (!insumo) return Recusa{{}, {}, 0, Campo::Insumo};
   int operacao = 0;
@@ -78,9 +78,10 @@ std::optional<Recusa> GravarLinhaGeral(const LinhaGeral& l) {
                                " where cod = $1"),
                 {l.cod, insumo, qua, quaRec, op, l.obs});
   else
-    ExecutarMeu(QStringLiteral("insert into commer (codmermas, codmersla, qua, quarec, codopepromer, obs)"
-                               " values ($1, $2, $3, $4, $5, $6)"),
-                {l.produto, insumo, qua, quaRec, op, l.obs});
+    l.cod = InteiroEm(ExecutarMeu(QStringLiteral("insert into commer (codmermas, codmersla, qua, quarec, codopepromer,"
+                                                 " obs) values ($1, $2, $3, $4, $5, $6) returning cod"),
+                                  {l.produto, insumo, qua, quaRec, op, l.obs}),
+                      0, 0);
   return std::nullopt;
 }
 
@@ -128,6 +129,45 @@ void ExcluirLinha(TabelaLinha tabela, int cod) {
   static const char* const nomes[] = {"commer", "commertam", "commerpad"};
   ExecutarMeu(QStringLiteral("delete from %1 where cod = $1").arg(QLatin1String(nomes[static_cast<int>(tabela)])),
               {cod});
+}
+
+void GravarDimensoes(int codComMer, const std::vector<Dimensao>& linhas) {
+  TransacaoGuarda transacao;
+  ExecutarMeu(QStringLiteral("delete from detcommer where codcommer = $1"), {codComMer});
+  for (const Dimensao& d : linhas)
+    ExecutarMeu(QStringLiteral("insert into detcommer (codcommer, qua, lar, alt, des) values ($1, $2, $3, $4, $5)"),
+                {codComMer, QVariant::fromValue(d.qua), QVariant::fromValue(d.lar), QVariant::fromValue(d.alt), d.des});
+  transacao.Confirmar();
+}
+
+std::vector<Dimensao> LerDimensoes(int codComMer) {
+  const ResultadoPg r = ExecutarMeu(
+      QStringLiteral("select qua, lar, alt, des from detcommer where codcommer = $1 order by cod"), {codComMer});
+  std::vector<Dimensao> linhas;
+  for (int i = 0; i < r.Linhas(); ++i)
+    linhas.push_back({DecimalEm(r, i, 0), DecimalEm(r, i, 1), DecimalEm(r, i, 2), TextoEm(r, i, 3)});
+  return linhas;
+}
+
+std::optional<Recusa> GravarAcessorio(int produto, const QString& acessorio, const QString& quantidade) {
+  const int codigo = ConverterInteiro(acessorio);
+  if (!codigo || !ExecutarMeu(QStringLiteral("select 1 from acemer where cod = $1"), {codigo}).Linhas())
+    return Recusa{{}, {}, 0, Campo::Acessorio};
+  ExecutarMeu(QStringLiteral("insert into merace (codmer, codacemer, qua) values ($1, $2, $3)"),
+              {produto, codigo, QVariant::fromValue(ConverterMoeda(quantidade))});
+  return std::nullopt;
+}
+
+void ExcluirAcessorio(int produto, int codMerAce) {
+  TransacaoGuarda transacao;
+  const ResultadoPg r =
+      ExecutarMeu(QStringLiteral("select codacemer from merace where cod = $1 for update"), {codMerAce});
+  if (r.Linhas())
+    ExecutarMeu(QStringLiteral("delete from commer where codmermas = $1 and codmersla in"
+                               " (select codmer from iteacemer where codacemer = $2 and pad = 1)"),
+                {produto, InteiroEm(r, 0, 0)});
+  ExecutarMeu(QStringLiteral("delete from merace where cod = $1"), {codMerAce});
+  transacao.Confirmar();
 }
 
 std::optional<Recusa> GravarOperacao(const OperacaoDigitada& op) {

@@ -6,13 +6,15 @@
 // nothing is shown from here.
 #include <QString>
 #include <optional>
+#include <vector>
 
 #include "foundation/decimal.h"
+#include "production/orders/composition/composicao.h"
 
 namespace composicao {
 
 // The field a refusal sends the person back to.
-enum class Campo { Nenhum, Operacao, Insumo, Quantidade, Variante, CentroCusto };
+enum class Campo { Nenhum, Operacao, Insumo, Quantidade, Variante, CentroCusto, Acessorio };
 
 struct Recusa {
   QString titulo, texto;  // empty: the field's own check, no message
@@ -30,7 +32,8 @@ struct LinhaGeral {
   QString quantidade;       // recipe quantity as typed
   QString obs;
 };
-std::optional<Recusa> GravarLinhaGeral(const LinhaGeral& linha);
+// An insertion gives the new line's key back in linha.cod.
+std::optional<Recusa> GravarLinhaGeral(LinhaGeral& linha);
 
 // The two levels of lines a variant adds.
 enum class Nivel { Tamanho, Cor };
@@ -51,6 +54,18 @@ std::optional<Recusa> GravarLinhaVariante(const LinhaVariante& linha);
 // A line of commer, commertam or commerpad by its key.
 enum class TabelaLinha { Geral, Tamanho, Cor };
 void ExcluirLinha(TabelaLinha tabela, int cod);
+
+// The dimensions of a line, replacing the stored ones.
+
+void GravarDimensoes(int codComMer, const std::vector<Dimensao>& linhas);
+std::vector<Dimensao> LerDimensoes(int codComMer);
+
+// A product accessory (`MerAce`) as typed; refused when the accessory is
+// not registered.
+std::optional<Recusa> GravarAcessorio(int produto, const QString& acessorio, const QString& quantidade);
+// The accessory link and, when the accessory has a default item, the
+// product's general line of that item.
+void ExcluirAcessorio(int produto, int codMerAce);
 
 // An operation of the product as typed: cod 0 inserts.
 struct OperacaoDigitada {

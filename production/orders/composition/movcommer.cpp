@@ -40,6 +40,8 @@ TMovComMer::TMovComMer(QWidget* dono) : TForm(dono) {
   PrepararLinhas();
   PrepararVariantes();
   PrepararOperacoes();
+  PrepararAcessorios();
+  PrepararDimensoes();
   OnShow = [this](TForm&) { Carregar(); };
   OnCloseQuery = [this](TForm&) { return PodeFechar(); };
 }
@@ -64,6 +66,7 @@ void TMovComMer::Carregar() {
   CarregarOperacoes();
   CarregarComposicao();
   CarregarVariantes();
+  CarregarAcessorios();
 }
 
 void TMovComMer::MostrarCustoTotal() {

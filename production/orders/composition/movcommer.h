@@ -46,7 +46,7 @@ public:
   QWidget *tsTam, *tsPad;
   QCheckBox* cbTemLot;
   QAction *Referencia1, *Produto1;
-  std::unique_ptr<PainelEdicao> painelCom, painelTam, painelPad, painelOpe;
+  std::unique_ptr<PainelEdicao> painelCom, painelTam, painelPad, painelOpe, painelAce;
 
   // Loads every tab for the current product.
   void Carregar();
@@ -61,6 +61,11 @@ private:
   void PrepararLinhas();
   void PrepararVariantes();
   void PrepararOperacoes();
+  void PrepararAcessorios();
+  void PrepararDimensoes();
+  // "...": the line's quantity from its dimensions.
+  void CalcularQuantidade();
+  void CarregarAcessorios();
   void CarregarComposicao();
   void CarregarVariantes();
   void CarregarOperacoes();
@@ -72,4 +77,5 @@ private:
   void Escolher(const QString& referencia);
 
   Decimal custoComposicao_, custoOperacoes_;
+  int ultimaLinhaGravada_ = 0;  // the general line the panel wrote last
 };

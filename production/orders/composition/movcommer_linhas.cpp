@@ -33,15 +33,6 @@ void MostrarUnidade(QLineEdit* insumo, QLabel* unidade) {
   });
 }
 
-// A refusal told and its field focused; true when there was none.
-bool Aceita(QWidget& f, const std::optional<Recusa>& recusa, const QString& sufixo) {
-  if (!recusa) return true;
-  if (!recusa->texto.isEmpty()) ExibirMensagem(recusa->titulo, recusa->texto, recusa->figura, 1);
-  static const char* const campos[] = {"", "eOpe", "eIns", "eQua", "eVal", "eCen"};
-  if (QLineEdit* e = CampoTexto(f, QLatin1String(campos[static_cast<int>(recusa->campo)]) + sufixo)) e->setFocus();
-  return false;
-}
-
 struct DadosVariante {
   Nivel nivel;
   QString sufixo, titulo, tabela;
@@ -85,7 +76,8 @@ void TMovComMer::PrepararLinhas() {
     l.insumo = CampoTexto(*this, "eInsCom")->text();
     l.quantidade = CampoTexto(*this, "eQuaCom")->text();
     l.obs = CampoTexto(*this, "eObsCom")->text();
-    if (!Aceita(*this, GravarLinhaGeral(l), QStringLiteral("Com"))) return false;
+    if (!AceitarGravacao(*this, GravarLinhaGeral(l), QStringLiteral("Com"))) return false;
+    ultimaLinhaGravada_ = l.cod;
     CarregarComposicao();
     return true;
   };
@@ -158,7 +150,7 @@ void TMovComMer::PrepararVariantes() {
       l.operacao = CampoTexto(*this, "eOpe" + s)->text();
       l.insumo = CampoTexto(*this, "eIns" + s)->text();
       l.quantidade = CampoTexto(*this, "eQua" + s)->text();
-      if (!Aceita(*this, GravarLinhaVariante(l), s)) return false;
+      if (!AceitarGravacao(*this, GravarLinhaVariante(l), s)) return false;
       CarregarVariantes();
       return true;
     };

@@ -102,3 +102,12 @@ void AcrescentarLinha(QTableWidget* grade, int chave, const QStringList& celulas
 }
 
 QLineEdit* CampoTexto(const QWidget& form, const QString& nome) { return form.findChild<QLineEdit*>(nome); }
+
+// A refusal told and its field focused; true when there was none.
+bool AceitarGravacao(QWidget& f, const std::optional<composicao::Recusa>& recusa, const QString& sufixo) {
+  if (!recusa) return true;
+  if (!recusa->texto.isEmpty()) ExibirMensagem(recusa->titulo, recusa->texto, recusa->figura, 1);
+  static const char* const campos[] = {"", "eOpe", "eIns", "eQua", "eVal", "eCen", "eAce"};
+  if (QLineEdit* e = CampoTexto(f, QLatin1String(campos[static_cast<int>(recusa->campo)]) + sufixo)) e->setFocus();
+  return false;
+}

@@ -7,6 +7,9 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
+
+#include "production/orders/composition/gravacao.h"
 
 class QGroupBox;
 class QLineEdit;
@@ -54,3 +57,7 @@ void AcrescentarLinha(QTableWidget* grade, int chave, const QStringList& celulas
 
 // A text field of the form by name.
 QLineEdit* CampoTexto(const QWidget& form, const QString& nome);
+
+// A refusal of the writing told and its field focused (the field named by
+// its kind and the tab's suffix); true when there was none.
+bool AceitarGravacao(QWidget& form, const std::optional<composicao::Recusa>& recusa, const QString& sufixo);

@@ -100,6 +100,14 @@ TEST(ComposicaoCalculo, TimeStudyOfTheElements) {
   EXPECT_FALSE(MediaDeTempoDoDetalhe({}).isValid());
 }
 
+TEST(ComposicaoCalculo, QuantityOfTheDimensionsRoundsEachRow) {
+  EXPECT_EQ(QuantidadeDasDimensoes({{D("2"), D("0.5"), D("3"), "tampo"}}), D("3"));
+  // 0.33333 × 0.33333 is 0.1111 (four decimals) before the rows add up.
+  EXPECT_EQ(QuantidadeDasDimensoes({{D("1"), D("0.3333"), D("0.3333"), ""}, {D("1"), D("0.3333"), D("0.3333"), ""}}),
+            D("0.2222"));
+  EXPECT_EQ(QuantidadeDasDimensoes({}), D("0"));
+}
+
 TEST(ComposicaoCalculo, CostGridBySizeAndColour) {
   const GradeCusto g =
       MontarGradeCusto({{"M", "Azul", D("10")}, {"P", "Azul", D("9")}, {"M", "Branco", D("11")}});

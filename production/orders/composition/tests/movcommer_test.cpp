@@ -289,4 +289,53 @@ TEST_F(EditorComposicao, WalkDownTwoLevelsAndCloseBackUp) {
   EXPECT_TRUE(f.Close());
 }
 
+// An accessory whose accessory has a default item takes that item's
+// general line with it when it is deleted; the other lines stay.
+TEST_F(EditorComposicao, AccessoryWithADefaultItemDeletesItsLine) {
+  conexao->ExecSQL("insert into acemer (cod, acemer) values (3, 'Botões')");
+  conexao->ExecSQL("insert into iteacemer (codacemer, codmer, pad) values (3, 21, 0), (3, 11, 1)");
+  conexao->ExecSQL("insert into commer (codmermas, codmersla, qua) values (1, 11, 2), (1, 21, 1)");
+  Abrir();
+  dialogos.EsperarMensagem("Confirma?", 1);
+  Botao("bInsAce")->click();
+  Campo("eAceAce")->setText("3");
+  EXPECT_EQ(form->findChild<QLabel*>("lNomAce")->text(), "Botões");
+  Campo("eQuaAce")->setText("2");
+  Botao("bConAce")->click();
+  EXPECT_EQ(Texto("select codmer || ' ' || codacemer || ' ' || qua::float8 from merace"), "1 3 2");
+  ASSERT_EQ(Grade("gAce")->rowCount(), 1);
+  EXPECT_EQ(Celula("gAce", 0, 2), "11");
+  EXPECT_EQ(Celula("gAce", 0, 3), "Botões");
+  Grade("gAce")->setCurrentCell(0, 0);
+  Botao("bExcAce")->click();
+  EXPECT_EQ(Contar("select count(*) from merace"), 0);
+  EXPECT_EQ(Texto("select string_agg(codmersla::text, ' ' order by codmersla) from commer where codmermas = 1"), "21 31");
+  EXPECT_EQ(Grade("gCom")->rowCount(), 2);
+}
+
+// "..." on a line being inserted saves it, then its dimensions give the
+// quantity: 2 × 0,5 × 3 is 3,00.
+TEST_F(EditorComposicao, QuantityFromTheDimensions) {
+  Abrir();
+  Botao("bInsCom")->click();
+  Campo("eOpeCom")->setText("7");
+  Campo("eInsCom")->setText("BOT");
+  Campo("eQuaCom")->setText("1");
+  dialogos.EsperarModal("fCalQua", [](QWidget& w) {
+    auto* g = w.findChild<QTableWidget*>("gCal");
+    EXPECT_EQ(g->rowCount(), 0);
+    w.findChild<QPushButton*>("bInsCal")->click();
+    const char* valores[] = {"2", "0,5", "3", "tampo"};
+    for (int c = 0; c < 4; ++c) g->setItem(0, c, new QTableWidgetItem(valores[c]));
+    return int(mrOk);
+  });
+  Botao("bCalCom")->click();
+  EXPECT_EQ(Texto("select quarec::float8 || ' ' || qua::float8 from commer where codmersla = 11"), "3 3");
+  EXPECT_EQ(Texto("select d.qua::float8 || ' ' || d.lar::float8 || ' ' || d.alt::float8 || ' ' || trim(d.des)"
+                  " from detcommer d join commer c on c.cod = d.codcommer where c.codmersla = 11"),
+            "2 0.5 3 tampo");
+  EXPECT_EQ(Contar("select count(*) from commer where codmersla = 11"), 1);
+  EXPECT_TRUE(form->findChild<QGroupBox*>("pCom")->isHidden());
+}
+
 }  // namespace
