@@ -81,13 +81,25 @@ void TMovComMer::Descer(int linha) {
   auto* nivel = new QLabel(QString(5 * static_cast<int>(vStrHisNav.size()), u' ') + eCodBar->text() +
                            QStringLiteral(" - ") + eMer->text());
   nivel->setObjectName(QStringLiteral("pMer%1").arg(vStrHisNav.size() + 1));
-  nivel->setFixedHeight(AlturaNivel);
   nivel->setFrameShape(QFrame::Panel);
-  findChild<QWidget*>(QStringLiteral("pHis"))->layout()->addWidget(nivel);
   vStrHisNav.push_back({vCodBarPro, vCodMerPro, nivel});
+  PosicionarHistorico();
   vCodBarPro = referencia;
   vCodMerPro = mestre;
   Carregar();
+}
+
+// The n-th level's panel at (n - 1) x 41 pixels from the top, across the form.
+void TMovComMer::PosicionarHistorico() {
+  auto* historico = findChild<QWidget*>(QStringLiteral("pHis"));
+  const int niveis = static_cast<int>(vStrHisNav.size());
+  historico->setFixedHeight(niveis * AlturaNivel);
+  for (int n = 0; n < niveis; ++n) {
+    QLabel* painel = vStrHisNav[n].pMer;
+    painel->setParent(historico);
+    painel->setGeometry(0, n * AlturaNivel, qMax(historico->width(), width()), AlturaNivel);
+    painel->show();
+  }
 }
 
 void TMovComMer::Subir() {
@@ -96,6 +108,7 @@ void TMovComMer::Subir() {
   vCodBarPro = nivel.CodBarPro;
   vCodMerPro = nivel.CodMerPro;
   delete nivel.pMer;
+  PosicionarHistorico();
   Carregar();
 }
 

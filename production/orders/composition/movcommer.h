@@ -74,6 +74,7 @@ private:
   bool PodeFechar();
   void AguardarRecalculo();
   void Subir();
+  void PosicionarHistorico();
   void Escolher(const QString& referencia);
 
   Decimal custoComposicao_, custoOperacoes_;
