@@ -42,6 +42,7 @@ TMovComMer::TMovComMer(QWidget* dono) : TForm(dono) {
   PrepararOperacoes();
   PrepararAcessorios();
   PrepararDimensoes();
+  PrepararTamanhoCor();
   OnShow = [this](TForm&) { Carregar(); };
   OnCloseQuery = [this](TForm&) { return PodeFechar(); };
 }

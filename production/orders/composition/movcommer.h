@@ -16,6 +16,8 @@ class QAction;
 class QLabel;
 class QLineEdit;
 class QCheckBox;
+class QComboBox;
+class QTableWidget;
 class QTabWidget;
 class QWidget;
 
@@ -46,12 +48,21 @@ public:
   QWidget *tsTam, *tsPad;
   QCheckBox* cbTemLot;
   QAction *Referencia1, *Produto1;
+  QTableWidget *sgComTam = nullptr, *sgComPad = nullptr;
+  QComboBox* cbInsTP = nullptr;
   std::unique_ptr<PainelEdicao> painelCom, painelTam, painelPad, painelOpe, painelAce;
 
   // Loads every tab for the current product.
   void Carregar();
   // Double click on a composition line: its input's composition.
   void Descer(int linha);
+  // The size-and-colour tab: built each time it is shown, an input chosen,
+  // saved, deleted.
+  void preencheGridTamPad();
+  void limparGridTamPad();
+  void CarregarInsumoTamPad();
+  void SalvarTamPad();
+  void ExcluirTamPad();
   // "Localizar": by reference (true) or by name.
   void Localizar(bool porReferencia);
 
@@ -63,6 +74,7 @@ private:
   void PrepararOperacoes();
   void PrepararAcessorios();
   void PrepararDimensoes();
+  void PrepararTamanhoCor();
   // "...": the line's quantity from its dimensions.
   void CalcularQuantidade();
   void CarregarAcessorios();

@@ -14,7 +14,7 @@
 namespace {
 enum ColunaDimensao { dQua, dLar, dAlt, dDes };
 
-QString Celula(const QTableWidget* g, int l, int c) { return g->item(l, c) ? g->item(l, c)->text() : QString(); }
+QString CelulaDimensao(const QTableWidget* g, int l, int c) { return g->item(l, c) ? g->item(l, c)->text() : QString(); }
 }  // namespace
 
 void TMovComMer::PrepararDimensoes() {
@@ -48,8 +48,8 @@ void TMovComMer::CalcularQuantidade() {
     return;
   std::vector<composicao::Dimensao> dimensoes;
   for (int l = 0; l < g->rowCount(); ++l)
-    dimensoes.push_back({ConverterMoeda(Celula(g, l, dQua)), ConverterMoeda(Celula(g, l, dLar)),
-                         ConverterMoeda(Celula(g, l, dAlt)), Celula(g, l, dDes)});
+    dimensoes.push_back({ConverterMoeda(CelulaDimensao(g, l, dQua)), ConverterMoeda(CelulaDimensao(g, l, dLar)),
+                         ConverterMoeda(CelulaDimensao(g, l, dAlt)), CelulaDimensao(g, l, dDes)});
   composicao::GravarDimensoes(linha, dimensoes);
   CampoTexto(*this, "eQuaCom")->setText(composicao::QuantidadeDasDimensoes(dimensoes).Formatar(2, false));
   p.bCon->click();

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -231,8 +232,9 @@ TEST_F(EditorComposicao, OperationTimeForTheReferenceQuantity) {
   Campo("eTemOpe")->setText("1,5");
   Botao("bConOpe")->click();
   EXPECT_EQ(Texto("select tem::float8 from opeprome where codopepro = 8"), "0.15");
-  for (int l = 0; l < g->rowCount(); ++l)
+  for (int l = 0; l < g->rowCount(); ++l) {
     if (Celula("gOpe", l, 0) == "8") EXPECT_EQ(Celula("gOpe", l, 4), "00:09:00");
+  }
   // 0.5 h of row 60 and 0.15 h: 00:39:00.
   EXPECT_EQ(form->eTemTot->text(), "00:39:00");
 }
@@ -336,6 +338,97 @@ TEST_F(EditorComposicao, QuantityFromTheDimensions) {
             "2 0.5 3 tampo");
   EXPECT_EQ(Contar("select count(*) from commer where codmersla = 11"), 1);
   EXPECT_TRUE(form->findChild<QGroupBox*>("pCom")->isHidden());
+}
+
+// The size-and-colour grids of the shirt against an input in one size U
+// and no colour ("A_1"), and another input whose reference "A_1" would
+// match as a pattern ("AB1").
+class GradeTamanhoCorEditor : public EditorComposicao {
+protected:
+  void SetUp() override {
+    EditorComposicao::SetUp();
+    if (HasFatalFailure()) return;
+    conexao->ExecSQL("insert into mercador (cod, codbar, mer, uni, codpad, codtam) values"
+                     " (61, 'A_1', 'Aviamento', 'UN', null, 'U'), (62, 'AB1', 'Botao AB', 'UN', null, 'U')");
+  }
+  void MostrarAba() {
+    auto* pc = form->findChild<QTabWidget*>("pc");
+    pc->setCurrentWidget(form->findChild<QWidget*>("tsTP"));
+  }
+  QTableWidget* Tam() { return Grade("sgComTam"); }
+  QTableWidget* Pad() { return Grade("sgComPad"); }
+  // The column or row whose header reads texto.
+  static int Coluna(QTableWidget* g, const QString& texto) {
+    for (int c = 1; c < g->columnCount(); ++c)
+      if (g->item(0, c) && g->item(0, c)->text() == texto) return c;
+    return -1;
+  }
+  QString Linhas() {
+    return Texto("select string_agg(codmermas || '>' || codmersla || '=' || qua::float8, ' ' order by codmermas,"
+                 " codmersla) from commertampad");
+  }
+};
+
+TEST_F(GradeTamanhoCorEditor, SavingTwiceLeavesTheSameLines) {
+  Abrir();
+  MostrarAba();
+  EXPECT_EQ(Tam()->item(0, 0)->text(), "Insumo\\Produto");
+  EXPECT_EQ(Tam()->columnCount(), 3);   // M and P
+  ASSERT_GT(Coluna(Pad(), "Branco"), 0);
+  ASSERT_GT(Coluna(Pad(), "Azul"), 0);
+  Botao("bInsTP")->click();
+  Campo("eInsTP")->setText("A_1");
+  Botao("bConTP")->click();
+  auto* lista = form->findChild<QComboBox*>("cbInsTP");
+  EXPECT_EQ(lista->currentText(), "A_1 - Aviamento");
+  ASSERT_EQ(Tam()->rowCount(), 2);
+  EXPECT_EQ(Tam()->item(1, 0)->text(), "U");
+  Tam()->item(1, Coluna(Tam(), "M"))->setText("2");
+  Pad()->item(1, Coluna(Pad(), "Branco"))->setText("x");
+  Pad()->item(1, Coluna(Pad(), "Azul"))->setText("0");   // "0" leaves the pair out
+  dialogos.EsperarMensagem("A composição foi salva com sucesso.", 1);
+  Botao("bSalTP")->click();
+  EXPECT_EQ(Linhas(), "3>61=2");
+  dialogos.EsperarMensagem("A composição foi salva com sucesso.", 1);
+  Botao("bSalTP")->click();
+  EXPECT_EQ(Linhas(), "3>61=2");
+  // Shown again: the quantity under M and in the white pair.
+  MostrarAba();
+  form->findChild<QTabWidget*>("pc")->setCurrentIndex(0);
+  MostrarAba();
+  lista->setCurrentIndex(0);
+  EXPECT_EQ(Tam()->item(1, Coluna(Tam(), "M"))->text(), "2,0000");
+  EXPECT_EQ(Tam()->item(1, Coluna(Tam(), "P"))->text(), "");
+  EXPECT_EQ(Pad()->item(1, Coluna(Pad(), "Branco"))->text(), "2,0000");
+  // The same input twice is refused.
+  dialogos.EsperarMensagem("O Insumo já está inserido na Composição", 1);
+  Botao("bInsTP")->click();
+  Campo("eInsTP")->setText("A_1");
+  Botao("bConTP")->click();
+  EXPECT_EQ(lista->count(), 1);
+}
+
+TEST_F(GradeTamanhoCorEditor, DeletingOneInputsLinesSparesAPatternLikeReference) {
+  conexao->ExecSQL("insert into commertampad (codmermas, codmersla, qua) values (3, 61, 2), (1, 62, 1), (2, 62, 4)");
+  Abrir();
+  MostrarAba();
+  auto* lista = form->findChild<QComboBox*>("cbInsTP");
+  ASSERT_EQ(lista->count(), 2);
+  lista->setCurrentIndex(0);
+  EXPECT_EQ(lista->currentText(), "A_1 - Aviamento");
+  dialogos.EsperarMensagem("Deseja excluir a composição para esse produto?", 1);
+  Botao("bExcTP")->click();
+  EXPECT_EQ(Linhas(), "1>62=1 2>62=4");
+  ASSERT_EQ(lista->count(), 1);
+  EXPECT_EQ(lista->currentText(), "AB1 - Botao AB");
+  EXPECT_EQ(Tam()->item(1, Coluna(Tam(), "P"))->text(), "1,0000");
+  // The last input deleted: empty list, grids of one data cell.
+  dialogos.EsperarMensagem("Deseja excluir a composição para esse produto?", 1);
+  Botao("bExcTP")->click();
+  EXPECT_EQ(lista->count(), 0);
+  EXPECT_EQ(Tam()->rowCount(), 2);
+  EXPECT_EQ(Tam()->columnCount(), 2);
+  EXPECT_EQ(Linhas(), "");
 }
 
 }  // namespace
