@@ -43,6 +43,8 @@ TMovComMer::TMovComMer(QWidget* dono) : TForm(dono) {
   PrepararAcessorios();
   PrepararDimensoes();
   PrepararTamanhoCor();
+  PrepararEstudo();
+  PrepararReserva();
   OnShow = [this](TForm&) { Carregar(); };
   OnCloseQuery = [this](TForm&) { return PodeFechar(); };
 }

@@ -50,6 +50,7 @@ public:
   QAction *Referencia1, *Produto1;
   QTableWidget *sgComTam = nullptr, *sgComPad = nullptr;
   QComboBox* cbInsTP = nullptr;
+  QTableWidget *gDetOpe = nullptr, *gMedTem = nullptr;
   std::unique_ptr<PainelEdicao> painelCom, painelTam, painelPad, painelOpe, painelAce;
 
   // Loads every tab for the current product.
@@ -75,6 +76,18 @@ private:
   void PrepararAcessorios();
   void PrepararDimensoes();
   void PrepararTamanhoCor();
+  void PrepararEstudo();
+  void PrepararReserva();
+  // The time study of the operation on the panel.
+  void AbrirEstudo();
+  void CarregarElementos();
+  void CarregarMedicoes();
+  bool SalvarElementoPendente();
+  void ExcluirElementoAtual();
+  void InserirMedicao();
+  void GravarMedicaoDaLinha(int linha);
+  // "Movimento > Gerar Reserva".
+  void GerarReserva();
   // "...": the line's quantity from its dimensions.
   void CalcularQuantidade();
   void CarregarAcessorios();
@@ -90,5 +103,6 @@ private:
   void Escolher(const QString& referencia);
 
   Decimal custoComposicao_, custoOperacoes_;
-  int ultimaLinhaGravada_ = 0;  // the general line the panel wrote last
+  int ultimaLinhaGravada_ = 0;
+  int estudoOperacao_ = 0;      // the operation row the time study is about  // the general line the panel wrote last
 };

@@ -5,6 +5,7 @@
 // input's composition that each close walks back up.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -233,7 +234,9 @@ TEST_F(EditorComposicao, OperationTimeForTheReferenceQuantity) {
   Botao("bConOpe")->click();
   EXPECT_EQ(Texto("select tem::float8 from opeprome where codopepro = 8"), "0.15");
   for (int l = 0; l < g->rowCount(); ++l) {
-    if (Celula("gOpe", l, 0) == "8") EXPECT_EQ(Celula("gOpe", l, 4), "00:09:00");
+    if (Celula("gOpe", l, 0) == "8") {
+      EXPECT_EQ(Celula("gOpe", l, 4), "00:09:00");
+    }
   }
   // 0.5 h of row 60 and 0.15 h: 00:39:00.
   EXPECT_EQ(form->eTemTot->text(), "00:39:00");
@@ -340,6 +343,72 @@ TEST_F(EditorComposicao, QuantityFromTheDimensions) {
   EXPECT_TRUE(form->findChild<QGroupBox*>("pCom")->isHidden());
 }
 
+// The time study: two elements measured (00:01:00, 00:02:00) and
+// (00:00:30) give 0.0333 hours; each element's average follows its
+// measurements.
+TEST_F(EditorComposicao, TimeStudyGivesTheOperationsTime) {
+  Abrir();
+  dialogos.EsperarMensagem("Você não pode acessar os detalhes da operação sem informar nenhuma operação.", 1);
+  Botao("bInsOpe")->click();
+  Botao("bDetOpe")->click();
+  Botao("bCanOpe")->click();
+  Grade("gOpe")->setCurrentCell(0, 0);
+  Botao("bAltOpe")->click();
+  dialogos.EsperarModal("fDetOpe", [](QWidget& w) {
+    auto* elementos = w.findChild<QTableWidget*>("gDetOpe");
+    auto* medicoes = w.findChild<QTableWidget*>("gMedTem");
+    auto clicar = [&](const char* nome) { w.findChild<QPushButton*>(nome)->click(); };
+    auto medir = [&](const char* tempo) {
+      clicar("bInsMed");
+      medicoes->item(medicoes->rowCount() - 1, 0)->setText(tempo);
+    };
+    // A measurement needs an element first.
+    clicar("bInsDet");
+    clicar("bInsMed");
+    elementos->item(0, 0)->setText("Pregar");
+    medir("00:01:00");
+    medir("00:02:00");
+    EXPECT_EQ(elementos->item(0, 1)->text(), "00:01:30");
+    clicar("bInsDet");
+    elementos->item(1, 0)->setText("Arrematar");
+    medir("00:00:30");
+    clicar("bInsDet");   // an element without measurements adds nothing
+    elementos->item(2, 0)->setText("Conferir");
+    return int(mrOk);
+  });
+  dialogos.EsperarMensagem("Não é possível inserir uma medição de tempo sem ter nenhum detalhe da operação.", 1);
+  Botao("bDetOpe")->click();
+  EXPECT_EQ(Texto("select tem::float8 from opeprome where cod = 60"), "0.0333");
+  EXPECT_EQ(Texto("select string_agg(detope || '=' || coalesce(temtot::text, '-'), ' ' order by cod) from detope"),
+            "Pregar=00:01:30 Arrematar=00:00:30 Conferir=-");
+  EXPECT_EQ(Contar("select count(*) from medtem"), 3);
+}
+
+// "Movimento > Gerar Reserva" for an order that holds the shirt.
+TEST_F(EditorComposicao, ReservationOfAnOrdersOperation) {
+  conexao->ExecSQL("insert into transfer (cod, codpedpro, sitdes) values (1, 500, 0), (2, 501, 0)");
+  conexao->ExecSQL("insert into itetra (codtra, codmer, qua) values (1, 1, 2), (2, 21, 1)");
+  Abrir();
+  auto pedir = [&](const char* operacao, const char* ordem) {
+    dialogos.EsperarModal("fGerRes", [=](QWidget& w) {
+      w.findChild<QLineEdit*>("eOpeRes")->setText(operacao);
+      w.findChild<QLineEdit*>("eOPRes")->setText(ordem);
+      return int(mrOk);
+    });
+    form->findChild<QAction*>("GerarReserva1")->trigger();
+  };
+  dialogos.EsperarMensagem("Operação inválida", 1);
+  pedir("99", "500");
+  dialogos.EsperarMensagem("Não foi encontrada a OP ou essa OP não contem o produto selecionado", 1);
+  pedir("7", "501");
+  EXPECT_EQ(Contar("select count(*) from resmer"), 0);
+  dialogos.EsperarMensagem("Reserva cadastrada", 1);
+  pedir("7", "500");
+  EXPECT_EQ(Texto("select string_agg(r.codopepro || ':' || i.codmer || '=' || i.quaped::float8, ' ')"
+                  " from resmer r join iteresmer i on i.codresmer = r.cod where r.codpedpro = 500"),
+            "7:31=2");
+}
+
 // The size-and-colour grids of the shirt against an input in one size U
 // and no colour ("A_1"), and another input whose reference "A_1" would
 // match as a pattern ("AB1").
@@ -414,8 +483,8 @@ TEST_F(GradeTamanhoCorEditor, DeletingOneInputsLinesSparesAPatternLikeReference)
   MostrarAba();
   auto* lista = form->findChild<QComboBox*>("cbInsTP");
   ASSERT_EQ(lista->count(), 2);
-  lista->setCurrentIndex(0);
-  EXPECT_EQ(lista->currentText(), "A_1 - Aviamento");
+  lista->setCurrentIndex(lista->findText("A_1 - Aviamento"));
+  ASSERT_EQ(lista->currentText(), "A_1 - Aviamento");
   dialogos.EsperarMensagem("Deseja excluir a composição para esse produto?", 1);
   Botao("bExcTP")->click();
   EXPECT_EQ(Linhas(), "1>62=1 2>62=4");
