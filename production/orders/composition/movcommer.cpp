@@ -45,6 +45,10 @@ TMovComMer::TMovComMer(QWidget* dono) : TForm(dono) {
   PrepararTamanhoCor();
   PrepararEstudo();
   PrepararReserva();
+  PrepararMaquinas();
+  PrepararDetalhes();
+  PrepararCriacao();
+  PrepararMedidas();
   OnShow = [this](TForm&) { Carregar(); };
   OnCloseQuery = [this](TForm&) { return PodeFechar(); };
 }
@@ -70,6 +74,9 @@ void TMovComMer::Carregar() {
   CarregarComposicao();
   CarregarVariantes();
   CarregarAcessorios();
+  CarregarMaquinas();
+  CarregarDetalhes();
+  CarregarCriacao();
 }
 
 void TMovComMer::MostrarCustoTotal() {

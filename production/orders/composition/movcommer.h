@@ -51,7 +51,8 @@ public:
   QTableWidget *sgComTam = nullptr, *sgComPad = nullptr;
   QComboBox* cbInsTP = nullptr;
   QTableWidget *gDetOpe = nullptr, *gMedTem = nullptr;
-  std::unique_ptr<PainelEdicao> painelCom, painelTam, painelPad, painelOpe, painelAce;
+  std::unique_ptr<PainelEdicao> painelCom, painelTam, painelPad, painelOpe, painelAce, painelMaq, painelFun, painelAMq,
+      painelDtl, painelCri;
 
   // Loads every tab for the current product.
   void Carregar();
@@ -78,6 +79,18 @@ private:
   void PrepararTamanhoCor();
   void PrepararEstudo();
   void PrepararReserva();
+  void PrepararMaquinas();
+  void PrepararDetalhes();
+  void PrepararCriacao();
+  void PrepararMedidas();
+  void CarregarMaquinas();
+  void CarregarSubMaquina();
+  void CarregarDetalhes();
+  void CarregarCriacao();
+  // The measure table, rebuilt each time its tab is shown.
+  void MontarTabelaMedidas();
+  void SalvarTabelaMedidasDigitada();
+  void MostrarNome(const char* campo, const char* rotulo, const QString& sql);
   // The time study of the operation on the panel.
   void AbrirEstudo();
   void CarregarElementos();

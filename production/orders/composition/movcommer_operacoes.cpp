@@ -66,7 +66,7 @@ void TMovComMer::PrepararOperacoes() {
     op.tempo = CampoTexto(*this, "eTemOpe")->text();
     op.valor = CampoTexto(*this, "eValOpe")->text();
     op.obs = CampoTexto(*this, "eObsOpe")->text();
-    op.porLote = cbTemLot->isVisible() && cbTemLot->isChecked();
+    op.porLote = vQuaRef > Decimal() && cbTemLot->isChecked();
     if (const auto recusa = GravarOperacao(op)) {
       ExibirMensagem(recusa->titulo, recusa->texto, recusa->figura, 1);
       return false;

@@ -45,7 +45,7 @@ PainelEdicao::PainelEdicao(QWidget& form, const QString& sufixo)
     const bool inserindo = Inserindo();
     if (!confirmar || !confirmar(inserindo)) return;
     Fechar();
-    if (inserindo) bIns->setFocus();
+    (inserindo ? bIns : bAlt)->setFocus();
   });
   // Moving to another row closes the panel unless it is inserting.
   QObject::connect(grade, &QTableWidget::currentCellChanged, painel, [this](int linha, int, int anterior, int) {

@@ -389,24 +389,133 @@ TEST_F(EditorComposicao, ReservationOfAnOrdersOperation) {
   conexao->ExecSQL("insert into transfer (cod, codpedpro, sitdes) values (1, 500, 0), (2, 501, 0)");
   conexao->ExecSQL("insert into itetra (codtra, codmer, qua) values (1, 1, 2), (2, 21, 1)");
   Abrir();
-  auto pedir = [&](const char* operacao, const char* ordem) {
+  auto pedir = [&](const char* operacao, const char* ordem, const char* mensagem) {
     dialogos.EsperarModal("fGerRes", [=](QWidget& w) {
       w.findChild<QLineEdit*>("eOpeRes")->setText(operacao);
       w.findChild<QLineEdit*>("eOPRes")->setText(ordem);
       return int(mrOk);
     });
+    dialogos.EsperarMensagem(mensagem, 1);
     form->findChild<QAction*>("GerarReserva1")->trigger();
   };
-  dialogos.EsperarMensagem("Operação inválida", 1);
-  pedir("99", "500");
-  dialogos.EsperarMensagem("Não foi encontrada a OP ou essa OP não contem o produto selecionado", 1);
-  pedir("7", "501");
+  pedir("99", "500", "Operação inválida");
+  pedir("7", "501", "Não foi encontrada a OP ou essa OP não contem o produto selecionado");
   EXPECT_EQ(Contar("select count(*) from resmer"), 0);
-  dialogos.EsperarMensagem("Reserva cadastrada", 1);
-  pedir("7", "500");
+  pedir("7", "500", "Reserva cadastrada");
   EXPECT_EQ(Texto("select string_agg(r.codopepro || ':' || i.codmer || '=' || i.quaped::float8, ' ')"
                   " from resmer r join iteresmer i on i.codresmer = r.cod where r.codpedpro = 500"),
             "7:31=2");
+}
+
+TEST_F(EditorComposicao, MachinesWithTheirEmployeeTypesAndTools) {
+  conexao->ExecSQL("insert into tipfun (cod, tipfun) values (4, 'Costureira')");
+  conexao->ExecSQL("insert into mercador (cod, codbar, mer, uni) values (71, 'MAQ', 'Maquina reta', 'UN'),"
+                   " (72, 'TES', 'Tesoura', 'UN')");
+  Abrir();
+  Digitar("bInsMaq", {{"eOpeMaq", "7"}, {"eMaqMaq", "MAQ"}, {"eTemMaq", "01:30:00"}}, "bConMaq");
+  EXPECT_EQ(form->findChild<QLabel*>("lNomMaqMaq")->text(), "");   // cleared with the panel
+  // An operation the product lacks leaves the row without operation.
+  Digitar("bInsMaq", {{"eOpeMaq", "8"}, {"eMaqMaq", "TES"}, {"eTemMaq", "00:10:00"}}, "bConMaq");
+  EXPECT_EQ(Texto("select string_agg(codmermas || ' ' || codmersla || ' ' || qua::text || ' ' ||"
+                  " coalesce(codopepromer::text, '-'), '; ' order by cod) from maqprome"),
+            "1 71 01:30:00 60; 1 72 00:10:00 -");
+  ASSERT_EQ(Grade("gMaq")->rowCount(), 2);
+  EXPECT_EQ(Celula("gMaq", 0, 1), "Costura");
+  EXPECT_EQ(Celula("gMaq", 0, 3), "Maquina reta");
+  EXPECT_EQ(Celula("gMaq", 0, 4), "01:30:00");
+  Grade("gMaq")->setCurrentCell(0, 0);
+  Digitar("bInsFun", {{"eTipFun", "4"}}, "bConFun");
+  Digitar("bInsAMq", {{"eAceMaq", "TES"}}, "bConAMq");
+  EXPECT_EQ(Celula("gFun", 0, 1), "Costureira");
+  EXPECT_EQ(Celula("gAMq", 0, 1), "Tesoura");
+  // The other machine has none; back on the first, they show again.
+  Grade("gMaq")->setCurrentCell(1, 0);
+  EXPECT_EQ(Grade("gFun")->rowCount(), 0);
+  Grade("gMaq")->setCurrentCell(0, 0);
+  EXPECT_EQ(Grade("gAMq")->rowCount(), 1);
+  // "Alterar" loads the row; the machine's deletion leaves its rows.
+  Botao("bAltMaq")->click();
+  EXPECT_EQ(Campo("eMaqMaq")->text(), "MAQ");
+  Campo("eTemMaq")->setText("02:00:00");
+  Botao("bConMaq")->click();
+  EXPECT_EQ(Texto("select qua::text from maqprome where codmersla = 71"), "02:00:00");
+  dialogos.EsperarMensagem("Confirma?", 1);
+  Grade("gMaq")->setCurrentCell(0, 0);
+  Botao("bExcMaq")->click();
+  EXPECT_EQ(Contar("select count(*) from maqprome"), 1);
+  EXPECT_EQ(Contar("select (select count(*) from tipfunma) + (select count(*) from acemaq)"), 2);
+}
+
+TEST_F(EditorComposicao, OperationInstructionsAndCreationSteps) {
+  conexao->ExecSQL("insert into opecrimer (cod, opecrimer) values (2, 'Modelagem')");
+  Abrir();
+  Digitar("bInsDtl", {{"eTamDtl", "M"}, {"eCorDtl", "AZ"}, {"eOpeDtl", "7"}, {"eDetDtl", "Pregar com linha dupla"}},
+          "bConDtl");
+  EXPECT_EQ(Texto("select codmer || ' ' || codopepro || ' ' || trim(codpad) || ' ' || trim(codtam) || ' ' || trim(det)"
+                  " from detopepromer"),
+            "1 7 AZ M Pregar com linha dupla");
+  EXPECT_EQ(Celula("gDtl", 0, 2), "Costura");
+  EXPECT_EQ(Celula("gDtl", 0, 4), "Azul");
+  Grade("gDtl")->setCurrentCell(0, 0);
+  Botao("bAltDtl")->click();
+  EXPECT_EQ(Campo("eDetDtl")->text(), "Pregar com linha dupla");
+  Campo("eDetDtl")->setText("Pregar");
+  Botao("bConDtl")->click();
+  EXPECT_EQ(Texto("select trim(det) from detopepromer"), "Pregar");
+  EXPECT_TRUE(Botao("bAltDtl")->hasFocus() || !form->isActiveWindow());
+  // A creation step: a date is written only when filled.
+  Digitar("bInsCri", {{"eOpeCri", "2"}, {"eIniCri", "03/06/2024"}, {"eQuaCri", "2"}, {"eObsCri", "ajuste"}},
+          "bConCri");
+  EXPECT_EQ(Texto("select codmer || ' ' || codopecrimer || ' ' || datini || ' ' || coalesce(datfin::text, '-') || ' ' ||"
+                  " quaref || ' ' || obs from crimer"),
+            "1 2 2024-06-03 - 2 ajuste");
+  EXPECT_EQ(Celula("gCri", 0, 0), "Modelagem");
+  EXPECT_EQ(Celula("gCri", 0, 1), "03/06/2024");
+  Grade("gCri")->setCurrentCell(0, 0);
+  Botao("bAltCri")->click();
+  EXPECT_EQ(Campo("eIniCri")->text(), "03/06/2024");
+  Campo("eFinCri")->setText("10/06/2024");
+  Botao("bConCri")->click();
+  EXPECT_EQ(Texto("select datini || ' ' || datfin from crimer"), "2024-06-03 2024-06-10");
+}
+
+TEST_F(EditorComposicao, MeasureTableOfTheActiveSizes) {
+  conexao->ExecSQL("insert into medida (cod, med) values (1, 'Busto'), (2, 'Comprimento')");
+  conexao->ExecSQL("insert into mercador (cod, codbar, mer, uni, codpad, codtam, ativo) values"
+                   " (4, 'CAM', 'Camisa G', 'PC', 'BR', 'G', 0)");
+  Abrir();
+  form->findChild<QTabWidget*>("pc")->setCurrentWidget(form->findChild<QWidget*>("tsMed"));
+  QTableWidget* sg = Grade("sgMed");
+  ASSERT_EQ(sg->columnCount(), 2);   // M and P; the inactive G stays out
+  EXPECT_EQ(sg->horizontalHeaderItem(0)->text(), "M");
+  EXPECT_EQ(sg->rowCount(), 1);
+  auto inserir = [&](const char* codigo) {
+    Botao("bInsMed2")->click();
+    Campo("eMedMed")->setText(codigo);
+    Botao("bConMedMed")->click();
+  };
+  inserir("1");
+  EXPECT_EQ(sg->verticalHeaderItem(0)->text(), "1 - Busto");
+  EXPECT_EQ(sg->rowCount(), 2);
+  dialogos.EsperarMensagem("A Medida selecionada já está inserida no produto", 1);
+  inserir("1");
+  EXPECT_FALSE(Botao("bSalMed")->isVisibleTo(form.get()));
+  sg->setItem(0, 0, new QTableWidgetItem("50,5"));
+  EXPECT_TRUE(Botao("bSalMed")->isVisibleTo(form.get()));
+  Botao("bSalMed")->click();
+  EXPECT_EQ(Texto("select codmer || ' ' || codtam || ' ' || codmed || ' ' || med::float8 from mermed"), "1 M 1 50.5");
+  // Built again from the database; a second save updates the row.
+  form->findChild<QTabWidget*>("pc")->setCurrentIndex(0);
+  form->findChild<QTabWidget*>("pc")->setCurrentWidget(form->findChild<QWidget*>("tsMed"));
+  EXPECT_EQ(sg->item(0, 0)->text(), "50,50");
+  sg->item(0, 0)->setText("51");
+  Botao("bSalMed")->click();
+  EXPECT_EQ(Texto("select string_agg(med::float8::text, ' ') from mermed"), "51");
+  dialogos.EsperarMensagem("Confirma?", 1);
+  sg->setCurrentCell(0, 0);
+  Botao("bExcMed2")->click();
+  EXPECT_EQ(Contar("select count(*) from mermed"), 0);
+  EXPECT_EQ(sg->rowCount(), 1);
 }
 
 // The size-and-colour grids of the shirt against an input in one size U
