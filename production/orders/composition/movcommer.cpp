@@ -49,11 +49,12 @@ TMovComMer::TMovComMer(QWidget* dono) : TForm(dono) {
   PrepararDetalhes();
   PrepararCriacao();
   PrepararMedidas();
+  PrepararCustos();
   OnShow = [this](TForm&) { Carregar(); };
   OnCloseQuery = [this](TForm&) { return PodeFechar(); };
 }
 
-TMovComMer::~TMovComMer() = default;
+TMovComMer::~TMovComMer() { DevolverDespesas(); }
 
 void TMovComMer::Carregar() {
   const tRegCliCad& inst = RegCli.Cadastro[EmpresaAtual];
@@ -61,7 +62,13 @@ void TMovComMer::Carregar() {
   pc->setTabVisible(pc->indexOf(tsTam), tamanhos);
   pc->setTabVisible(pc->indexOf(tsPad), inst.CadMer_Padrao);
   lCusTot->setVisible(!tamanhos && !inst.CadMer_Padrao);
-  eCusTot->setVisible(lCusTot->isVisible());
+  eCusTot->setVisible(!tamanhos && !inst.CadMer_Padrao);
+  // With sizes the costs are per variant: the cost grid replaces the
+  // composition's and the tabs' averages.
+  for (QWidget* w : {static_cast<QWidget*>(eCusCom), findChild<QWidget*>("lCusCom"), static_cast<QWidget*>(eCusTam),
+                     findChild<QWidget*>("lCusTam"), static_cast<QWidget*>(eCusPad), findChild<QWidget*>("lCusPad")})
+    w->setVisible(!inst.CadMer_Tamanho);
+  findChild<QWidget*>("pCus")->setVisible(inst.CadMer_Tamanho);
   const ResultadoPg r = ExecutarMeu(QStringLiteral("select codbar, mer from mercador where cod = $1"), {vCodMerPro});
   eCodBar->setText(r.Linhas() ? TextoEm(r, 0, 0) : vCodBarPro);
   eMer->setText(r.Linhas() ? TextoEm(r, 0, 1) : QString());
@@ -77,10 +84,12 @@ void TMovComMer::Carregar() {
   CarregarMaquinas();
   CarregarDetalhes();
   CarregarCriacao();
+  MontarGridCusto();
 }
 
 void TMovComMer::MostrarCustoTotal() {
   eCusTot->setText((custoComposicao_ + custoOperacoes_).Formatar(2));
+  AtualizarDespesas();
 }
 
 void TMovComMer::Descer(int linha) {
@@ -138,7 +147,10 @@ void TMovComMer::AguardarRecalculo() {
 
 bool TMovComMer::PodeFechar() {
   AguardarRecalculo();
-  if (vStrHisNav.empty()) return true;
+  if (vStrHisNav.empty()) {
+    DevolverDespesas();
+    return true;
+  }
   Subir();
   return false;
 }

@@ -12,6 +12,7 @@
 #include "foundation/ui/form.h"
 
 class PainelEdicao;
+class TmovCusPro;
 class QAction;
 class QLabel;
 class QLineEdit;
@@ -91,6 +92,13 @@ private:
   void MontarTabelaMedidas();
   void SalvarTabelaMedidasDigitada();
   void MostrarNome(const char* campo, const char* rotulo, const QString& sql);
+  void PrepararCustos();
+  // The cost grid: one column per size, one row per colour, the stored costs.
+  void MontarGridCusto();
+  // The expenses tab from the composition's and the operations' costs.
+  void AtualizarDespesas();
+  // The cost sheet's grid given back and the sheet freed (closing).
+  void DevolverDespesas();
   // The time study of the operation on the panel.
   void AbrirEstudo();
   void CarregarElementos();
@@ -117,5 +125,6 @@ private:
 
   Decimal custoComposicao_, custoOperacoes_;
   int ultimaLinhaGravada_ = 0;
-  int estudoOperacao_ = 0;      // the operation row the time study is about  // the general line the panel wrote last
+  int estudoOperacao_ = 0;
+  TmovCusPro* custoProduto_ = nullptr;  // the hidden cost sheet of the expenses tab      // the operation row the time study is about  // the general line the panel wrote last
 };

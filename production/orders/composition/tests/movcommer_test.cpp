@@ -26,6 +26,7 @@
 #include "inventory/counts/tests/pelo_menu.h"
 #include "production/orders/composition/movcommer.h"
 #include "production/orders/registro.h"
+#include "shell/cadusu_direitos.h"
 #include "shell/catalogo_permissoes.h"
 #include "shell/chaves_permissao.h"
 #include "testsupport/dialogos_roteiro.h"
@@ -60,6 +61,7 @@ protected:
     Preparar(DadosComposicao);
     (*modulos)->CadMer_Tamanho = true;
     (*modulos)->CadMer_Padrao = true;
+    (*modulos)->Vendas = true;
     ControlarAcesso = true;
     SemearCatalogoPermissoes(LinhasPermissao());
     LiberarConsultasPermissao();
@@ -516,6 +518,67 @@ TEST_F(EditorComposicao, MeasureTableOfTheActiveSizes) {
   Botao("bExcMed2")->click();
   EXPECT_EQ(Contar("select count(*) from mermed"), 0);
   EXPECT_EQ(sg->rowCount(), 1);
+}
+
+// With sizes the cost grid of the variants replaces the composition's
+// cost; the size tab needs the right to see costs by size, which a fresh
+// installation does not grant.
+TEST_F(EditorComposicao, CostGridAndTheSizeTabByModuleAndRight) {
+  conexao->ExecSQL("update mercador set valcus = case cod when 1 then 10 when 2 then 12 else 11 end where codbar = 'CAM'");
+  auto* pc = [&] {
+    Abrir();
+    return form->findChild<QTabWidget*>("pc");
+  }();
+  auto visivel = [&](const char* aba) { return pc->isTabVisible(pc->indexOf(form->findChild<QWidget*>(aba))); };
+  EXPECT_FALSE(visivel("tsTam"));
+  EXPECT_TRUE(visivel("tsPad"));
+  EXPECT_TRUE(form->eCusTot->isHidden());
+  EXPECT_TRUE(form->eCusCom->isHidden());
+  EXPECT_FALSE(form->findChild<QWidget*>("pCus")->isHidden());
+  QTableWidget* custo = Grade("sgCusto");
+  ASSERT_EQ(custo->columnCount(), 2);
+  EXPECT_EQ(custo->horizontalHeaderItem(0)->text(), "M");
+  EXPECT_EQ(custo->verticalHeaderItem(0)->text(), "Azul");
+  EXPECT_EQ(custo->item(0, 0)->text(), "12,00");
+  EXPECT_EQ(custo->item(1, 0)->text(), "11,00");
+  EXPECT_EQ(custo->item(1, 1)->text(), "10,00");
+  EXPECT_EQ(custo->item(0, 1), nullptr);
+  // "Atualizar" shows the stored costs again.
+  conexao->ExecSQL("update mercador set valcus = 13 where cod = 1");
+  Botao("bAtuCus")->click();
+  EXPECT_EQ(custo->item(1, 1)->text(), "13,00");
+  // Granted the right, the size tab shows.
+  // As the user register grants it.
+  const int direito = Contar("select cod from cadastro where upper(cad) = upper('CadMer.Campo.ValCusTam')");
+  ASSERT_GT(direito, 0);
+  ASSERT_TRUE(GravarConcessao(1, direito, true, true, {}));
+  ReabrirAcessos();
+  form->Carregar();
+  EXPECT_TRUE(visivel("tsTam"));
+  // Without the size and colour modules: the header's total, no cost grid.
+  (*modulos)->CadMer_Tamanho = false;
+  (*modulos)->CadMer_Padrao = false;
+  form->Carregar();
+  EXPECT_FALSE(visivel("tsTam"));
+  EXPECT_FALSE(visivel("tsPad"));
+  EXPECT_FALSE(form->eCusTot->isHidden());
+  EXPECT_FALSE(form->eCusCom->isHidden());
+  EXPECT_TRUE(form->findChild<QWidget*>("pCus")->isHidden());
+  // The label's calculated cost of 7 and the operation's 0.5 h at no cost.
+  EXPECT_EQ(form->eCusTot->text(), "7,00");
+}
+
+// The expenses tab holds the cost sheet's grid, worked on the
+// composition's cost.
+TEST_F(EditorComposicao, ExpensesTabHoldsTheCostSheetsGrid) {
+  Abrir();
+  auto* despesas = form->findChild<QWidget*>("pDes");
+  auto* grade = despesas->findChild<QTableWidget*>("sg");
+  ASSERT_NE(grade, nullptr);
+  EXPECT_EQ(grade->pos(), QPoint(72, 8));
+  EXPECT_GT(grade->rowCount(), 0);
+  EXPECT_TRUE(form->Close());
+  EXPECT_EQ(despesas->findChild<QTableWidget*>("sg"), nullptr);
 }
 
 // The size-and-colour grids of the shirt against an input in one size U
