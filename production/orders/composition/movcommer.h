@@ -113,6 +113,7 @@ private:
   void CalcularQuantidade();
   void CarregarAcessorios();
   void CarregarComposicao();
+  void MostrarLinhaAtual();
   void CarregarVariantes();
   void CarregarOperacoes();
   void MostrarCustoTotal();

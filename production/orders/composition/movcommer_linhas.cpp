@@ -1,9 +1,14 @@
 // The composition tabs of TMovComMer: general lines, size lines, colour lines.
+#include <QBrush>
+#include <QFile>
 #include <QLabel>
+#include <QPixmap>
 #include <QLineEdit>
 #include <QTableWidget>
 
 #include "business/sql_meu.h"
+#include "foundation/ini/caminho.h"
+#include "foundation/sessao/sessao.h"
 #include "foundation/mensagem.h"
 #include "foundation/texto/separadores.h"
 #include "production/orders/composition/composicao.h"
@@ -13,6 +18,9 @@
 
 namespace {
 using namespace composicao;
+
+// The background of the composition's current line.
+const QColor CorLinhaAtual(224, 234, 252);
 
 enum ColunaGeral { gRef, gIns, gUni, gQua, gQuaRec, gValCus, gCusTot, gOpe, gCodOpe, gObs };
 enum ColunaVariante { vVal, vRef, vIns, vUni, vQua, vValCus, vCusTot, vOpe, vCodOpe };
@@ -86,6 +94,27 @@ void TMovComMer::PrepararLinhas() {
     CarregarComposicao();
   };
   connect(p.grade, &QTableWidget::cellDoubleClicked, this, [this](int linha, int) { Descer(linha); });
+  connect(p.grade, &QTableWidget::currentCellChanged, this, [this](int linha, int, int anterior, int) {
+    if (linha != anterior) MostrarLinhaAtual();
+  });
+}
+
+// The current line painted, and its input's photo shown when there is one.
+void TMovComMer::MostrarLinhaAtual() {
+  QTableWidget* g = painelCom->grade;
+  const int atual = g->currentRow();
+  for (int l = 0; l < g->rowCount(); ++l)
+    for (int c = 0; c < g->columnCount(); ++c)
+      if (QTableWidgetItem* item = g->item(l, c)) item->setBackground(l == atual ? CorLinhaAtual : QBrush());
+  const QString referencia = atual >= 0 && g->item(atual, gRef) ? g->item(atual, gRef)->text().trimmed() : QString();
+  QPixmap foto;
+  if (!referencia.isEmpty()) {
+    const QString arquivo = ResolverCaminho(PastaImagens + QStringLiteral("/") + referencia + QStringLiteral("_a.jpg"));
+    if (QFile::exists(arquivo)) foto = QPixmap(arquivo);
+  }
+  auto* imagem = findChild<QLabel*>("imgCom");
+  imagem->setPixmap(foto);
+  imagem->setVisible(!foto.isNull());
 }
 
 void TMovComMer::CarregarComposicao() {
@@ -112,6 +141,7 @@ void TMovComMer::CarregarComposicao() {
                       TextoEm(r, i, 9), InteiroEm(r, i, 10) ? TextoEm(r, i, 10) : QString(), TextoEm(r, i, 11)});
   }
   if (g->rowCount()) g->setCurrentCell(qBound(0, atual, g->rowCount() - 1), 0);
+  MostrarLinhaAtual();
   eCusCom->setText(custoComposicao_.Formatar(2));
   MostrarCustoTotal();
 }

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -22,6 +23,7 @@
 #include "business/tests/banco_producao.h"
 #include "foundation/geral/criar_formulario.h"
 #include "foundation/geral/permissoes.h"
+#include "foundation/sessao/sessao.h"
 #include "foundation/ui/registro.h"
 #include "inventory/counts/tests/pelo_menu.h"
 #include "production/orders/composition/movcommer.h"
@@ -166,6 +168,28 @@ TEST_F(EditorComposicao, GeneralLineCostsAndDeletion) {
   Botao("bExcCom")->click();
   EXPECT_EQ(Contar("select count(*) from commer where codmermas = 1"), 0);
   EXPECT_EQ(Grade("gCom")->rowCount(), 0);
+}
+
+// The current line is painted and its input's photo shown when its file
+// is in the photo folder.
+TEST_F(EditorComposicao, CurrentLinePaintedWithItsInputsPhoto) {
+  conexao->ExecSQL("insert into commer (codmermas, codmersla, qua) values (1, 11, 2)");
+  const QString pastaAnterior = PastaImagens;
+  PastaImagens = pasta->Caminho();
+  QImage foto(4, 4, QImage::Format_RGB32);
+  foto.fill(Qt::red);
+  ASSERT_TRUE(foto.save(pasta->Caminho() + "/BOT_a.jpg"));
+  Abrir();
+  QTableWidget* g = Grade("gCom");
+  auto* imagem = form->findChild<QLabel*>("imgCom");
+  for (int l = 0; l < g->rowCount(); ++l) {
+    g->setCurrentCell(l, 0);
+    const bool botao = Celula("gCom", l, 0) == "BOT";
+    EXPECT_EQ(!imagem->isHidden(), botao) << l;
+    EXPECT_EQ(g->item(l, 1)->background().color(), QColor(224, 234, 252));
+    EXPECT_EQ(g->item(1 - l, 1)->background().style(), Qt::NoBrush);
+  }
+  PastaImagens = pastaAnterior;
 }
 
 TEST_F(EditorComposicao, SizeLineAddsOnInsertionAndReplacesOnAlteration) {
