@@ -12,6 +12,7 @@
 #include "business/envio_producao.h"
 #include "business/sql_meu.h"
 #include "foundation/geral/permissoes.h"
+#include "foundation/geral/pesquisar_tabela.h"
 #include "foundation/mensagem.h"
 #include "foundation/relogio.h"
 #include "foundation/sessao/sessao.h"
@@ -166,16 +167,19 @@ void TMovComMer::Escolher(const QString& referencia) {
   Carregar();
 }
 
-void TMovComMer::Localizar(bool porReferencia) {
-  int codigo = 0;
-  QString texto;
-  PerguntarValor(QStringLiteral("Localizar"), porReferencia ? QStringLiteral("Referência:") : QStringLiteral("Produto:"),
-                 QString(), 0, codigo, texto);
-  if (codigo != 1 || texto.trimmed().isEmpty()) return;
-  if (porReferencia) return Escolher(texto.trimmed());
-  const ResultadoPg r = ExecutarMeu(
-      QStringLiteral("select codbar from mercador where left(upper(mer), length($1)) = upper($1)"
-                     " order by mer, cod limit 1"),
-      {texto.trimmed()});
+void TMovComMer::Localizar(bool) {
+  // The product lookup over the products' table, for "Referência" and
+  // "Produto" alike: its own F5..F8 change the order it searches by.
+  auto* campo = findChild<QLineEdit*>(QStringLiteral("eCodMer"));
+  if (!campo) {
+    campo = new QLineEdit(this);
+    campo->setObjectName(QStringLiteral("eCodMer"));
+    campo->setToolTip(QStringLiteral("@mercador.Cod;"));
+    campo->hide();
+  }
+  campo->clear();
+  const int cod = PesquisarTabela(campo).toInt();
+  if (cod <= 0) return;
+  const ResultadoPg r = ExecutarMeu(QStringLiteral("select codbar from mercador where cod = $1"), {cod});
   if (r.Linhas()) Escolher(TextoEm(r, 0, 0));
 }

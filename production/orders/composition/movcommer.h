@@ -66,7 +66,7 @@ public:
   void CarregarInsumoTamPad();
   void SalvarTamPad();
   void ExcluirTamPad();
-  // "Localizar": by reference (true) or by name.
+  // "Localizar" > "Referência" (true) or "Produto": the product lookup.
   void Localizar(bool porReferencia);
 
 private:
@@ -127,5 +127,6 @@ private:
   Decimal custoComposicao_, custoOperacoes_;
   int ultimaLinhaGravada_ = 0;
   int estudoOperacao_ = 0;
-  TmovCusPro* custoProduto_ = nullptr;  // the hidden cost sheet of the expenses tab      // the operation row the time study is about  // the general line the panel wrote last
+  TmovCusPro* custoProduto_ = nullptr;
+  bool pesquisaPorNome_ = false;  // the hidden cost sheet of the expenses tab      // the operation row the time study is about  // the general line the panel wrote last
 };

@@ -21,7 +21,10 @@
 #include <memory>
 
 #include "business/tests/banco_producao.h"
+#include "foundation/db/dataset.h"
 #include "foundation/geral/criar_formulario.h"
+#include "foundation/geral/dicionario.h"
+#include "foundation/geral/fin_ger.h"
 #include "foundation/geral/permissoes.h"
 #include "foundation/sessao/sessao.h"
 #include "foundation/ui/registro.h"
@@ -60,6 +63,8 @@ protected:
     BancoProducao::SetUp();
     if (HasFatalFailure()) return;
     if (!FormularioRegistrado(QStringLiteral("TMovComMer"))) RegistrarFormulariosProducao();
+    // The dictionary of the products (the lookup reads it).
+    IncorporarArquivosIni(QStringLiteral("Ven"));
     Preparar(DadosComposicao);
     (*modulos)->CadMer_Tamanho = true;
     (*modulos)->CadMer_Padrao = true;
@@ -112,8 +117,14 @@ TEST_F(EditorComposicao, FromTheProductionMenuEmptyUntilAProductIsChosen) {
     EXPECT_EQ(f->windowTitle(), "Composição da Mercadoria");
     EXPECT_EQ(f->findChild<QTableWidget*>("gCom")->rowCount(), 0);
     EXPECT_EQ(f->eTemTot->text(), "00:00:00");
-    // "Localizar > Referência" chooses the shirt.
-    dialogos.EsperarValor("Referência:", 1, "CAM");
+    // "Localizar > Referência": the product lookup, the shirt chosen in it.
+    dialogos.EsperarModal("FinGer", [](QWidget& w) {
+      auto* busca = qobject_cast<TFinGer*>(&w);
+      EXPECT_NE(busca, nullptr);
+      if (!busca || !busca->DataSetAtual()) return int(mrCancel);
+      EXPECT_TRUE(busca->DataSetAtual()->Locate("cod", 1));
+      return int(mrOk);
+    });
     f->Referencia1->trigger();
     EXPECT_EQ(f->eMer->text(), "Camisa branca P");
     EXPECT_EQ(f->findChild<QTableWidget*>("gCom")->rowCount(), 1);
