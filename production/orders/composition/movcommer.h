@@ -128,5 +128,6 @@ private:
   int ultimaLinhaGravada_ = 0;
   int estudoOperacao_ = 0;
   TmovCusPro* custoProduto_ = nullptr;
+  bool operacaoDigitada_ = false;  // the operation field was typed since it was last read
   bool pesquisaPorNome_ = false;  // the hidden cost sheet of the expenses tab      // the operation row the time study is about  // the general line the panel wrote last
 };

@@ -28,10 +28,14 @@ void TMovComMer::PrepararOperacoes() {
   p.limpar = [this] {
     for (const char* n : {"eOpeOpe", "eCenOpe", "eTemOpe", "eValOpe", "eObsOpe"}) CampoTexto(*this, n)->clear();
     cbTemLot->setChecked(false);
+    operacaoDigitada_ = false;
   };
-  // Choosing an operation brings the register's cost centre, value and time.
-  connect(CampoTexto(*this, "eOpeOpe"), &QLineEdit::editingFinished, this, [this, &p] {
-    if (!p.Inserindo()) return;
+  // Choosing an operation (typing it, in insertion or alteration) brings the
+  // register's cost centre, value and time in place of the panel's.
+  connect(CampoTexto(*this, "eOpeOpe"), &QLineEdit::textEdited, this, [this] { operacaoDigitada_ = true; });
+  connect(CampoTexto(*this, "eOpeOpe"), &QLineEdit::editingFinished, this, [this] {
+    if (!operacaoDigitada_) return;
+    operacaoDigitada_ = false;
     const ResultadoPg r = ExecutarMeu(QStringLiteral("select codcencus, val, tem from opepro where cod = $1"),
                                       {CampoTexto(*this, "eOpeOpe")->text().trimmed().toInt()});
     for (const char* n : {"eCenOpe", "eTemOpe", "eValOpe"}) CampoTexto(*this, n)->clear();

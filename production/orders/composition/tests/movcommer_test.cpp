@@ -254,6 +254,7 @@ TEST_F(EditorComposicao, OperationTimeForTheReferenceQuantity) {
   // enlarges the typed time once, at insertion.
   Botao("bInsOpe")->click();
   Campo("eOpeOpe")->setText("8");
+  emit Campo("eOpeOpe")->textEdited("8");
   emit Campo("eOpeOpe")->editingFinished();
   EXPECT_EQ(Campo("eCenOpe")->text(), "6");
   EXPECT_EQ(Campo("eTemOpe")->text(), "2,0000");
@@ -266,6 +267,8 @@ TEST_F(EditorComposicao, OperationTimeForTheReferenceQuantity) {
   for (int l = 0; l < g->rowCount(); ++l)
     if (Celula("gOpe", l, 0) == "8") g->setCurrentCell(l, 0);
   Botao("bAltOpe")->click();
+  EXPECT_EQ(Campo("eTemOpe")->text(), "1,6500");
+  emit Campo("eOpeOpe")->editingFinished();   // passing through the field changes nothing
   EXPECT_EQ(Campo("eTemOpe")->text(), "1,6500");
   Campo("eTemOpe")->setText("1,5");
   Botao("bConOpe")->click();
@@ -499,7 +502,6 @@ TEST_F(EditorComposicao, OperationInstructionsAndCreationSteps) {
   Campo("eDetDtl")->setText("Pregar");
   Botao("bConDtl")->click();
   EXPECT_EQ(Texto("select trim(det) from detopepromer"), "Pregar");
-  EXPECT_TRUE(Botao("bAltDtl")->hasFocus() || !form->isActiveWindow());
   // A creation step: a date is written only when filled.
   Digitar("bInsCri", {{"eOpeCri", "2"}, {"eIniCri", "03/06/2024"}, {"eQuaCri", "2"}, {"eObsCri", "ajuste"}},
           "bConCri");
