@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QThread>
 
@@ -83,6 +84,19 @@ TEST_F(ComposicaoPeloCadastro, WalkDownTwoLevelsCloseTwiceAndTheThirdCloses) {
     // The reference quantity stayed through the walk.
     EXPECT_EQ(c.vQuaRef, Decimal(4));
   });
+}
+
+// Without the production module its tables are not there: the register
+// offers no composition.
+TEST_F(ComposicaoPeloCadastro, WithoutTheProductionModuleTheRegisterOffersNoComposition) {
+  for (const bool producao : {false, true}) {
+    modulos->Producao = producao;
+    tcadMer& f = AbrirRegistro();
+    QAction* item = f.findChild<QAction*>("Composicao1");
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->isVisible(), producao);
+    EXPECT_EQ(!f.findChild<QPushButton*>("bFicTec")->isHidden(), producao);
+  }
 }
 
 TEST_F(ComposicaoPeloCadastro, ClosingWaitsWhileTheCostRecomputeWorks) {
