@@ -27,6 +27,7 @@ struct ContextoComposicao {
   Tabela& mercadorias;
   bool recursivo;
   bool modoOperacao;
+  int nivelInicial;
   QString cor, tamanho;
   QSet<int> caminho;
 };
@@ -120,11 +121,18 @@ void ListarLinhaComposicao(ContextoComposicao& ctx, const LinhaComposicaoLida& l
 }
 
 // The lines of `commertam` or `commerpad` kept for the product's size or
-// colour on the variants of its reference: the component as stored.
+// colour on the variants of its reference: the component as stored.  A
+// colour line keeps the key of the product's operation row, not the
+// operation's code: the listing gives the code, as for the other lines.
 void ListarLinhasVariante(ContextoComposicao& ctx, const QString& tabela, const QString& campo,
                           const QString& valor, const QString& referencia, int nivel, double multiplicador) {
+  const bool chaveDaLinhaDeOperacao = tabela == QLatin1String("commerpad");
+  const QString operacao = chaveDaLinhaDeOperacao
+                               ? QStringLiteral("coalesce((select o.codopepro from opeprome o"
+                                                " where o.cod = c.codopepromer), 0)")
+                               : QStringLiteral("c.codopepromer");
   const ResultadoPg r = ExecutarMeu(
-      QStringLiteral("select c.cod, c.codmersla, c.qua, c.codopepromer, c.obs from ") + tabela +
+      QStringLiteral("select c.cod, c.codmersla, c.qua, ") + operacao + QStringLiteral(", c.obs from ") + tabela +
           QStringLiteral(" c join mercador on mercador.cod = c.codmermas where coalesce(mercador.") + campo +
           QStringLiteral(", '') = $1 and mercador.codbar = $2 order by c.cod"),
       {valor, referencia});
@@ -144,7 +152,9 @@ void ListarMestre(ContextoComposicao& ctx, int codMer, int nivel, double multipl
       QStringLiteral("select cod, codmersla, qua, codopepromer, obs from commer where codmermas = $1 order by cod"),
       {mestre});
   for (const LinhaComposicaoLida& l : LinhasComposicao(r)) ListarLinhaComposicao(ctx, l, nivel, multiplicador);
-  if (achado && produto) {
+  // The size and colour lines belong to the product asked for, not to its
+  // sub-assemblies; they count whether or not the master has general lines.
+  if (produto && nivel == ctx.nivelInicial) {
     const tRegCliCad& inst = RegCli.Cadastro[EmpresaAtual];
     if (inst.CadMer_Tamanho)
       ListarLinhasVariante(ctx, QStringLiteral("commertam"), QStringLiteral("codtam"), ctx.tamanho, produto->codBar,
@@ -161,7 +171,7 @@ void ListarMestre(ContextoComposicao& ctx, int codMer, int nivel, double multipl
 void ListarComposicaoMercadoria(int CodMer, int Nivel, QTableWidget* Grade, bool Recursivo, bool ModoOperacao,
                                 Tabela& Mercadorias, double Multiplicador) {
   if (CodMer <= 0 || !Grade) return;
-  ContextoComposicao ctx{Grade, Mercadorias, Recursivo, ModoOperacao, {}, {}, {}};
+  ContextoComposicao ctx{Grade, Mercadorias, Recursivo, ModoOperacao, Nivel, {}, {}, {}};
   if (auto produto = LerProdutoComposicao(Mercadorias, CodMer)) {
     ctx.cor = produto->codPad;
     ctx.tamanho = produto->codTam;

@@ -295,7 +295,7 @@ const ItemMenuPrincipal Itens[] = {
     D(PRO "Agenda de Máquinas", "tmovAgeMaq", "", Oculto),
     D(PRO "Manutenção de Máquinas", "tmovManMaq"),
     D(PRO "Reserva de Mercadoria", "tcadResMer"),
-    D(PRO "Composição das Mercadorias", "TMovComMer", "", Oculto),
+    D(PRO "Composição das Mercadorias", "TMovComMer"),
     Sub("Relatrios6", PRO "Relatórios"),
     D(PRL "Composição de Mercadorias", "TRelComMer"),
     D(PRL "Mercadorias Dependentes", "TRelMerDep"),

@@ -152,6 +152,7 @@ const TextoDado kTextosDados[] = {
     {"Comercial|Relatórios|Compra de Insumos", "sg.QtdPrev"},
     {"Comercial|Relatórios|Compra de Insumos", "sg.EstEstimado"},
     {"Comercial|Relatórios|Compra de Insumos", "sg.TotCompra"},
+    {"Produção|Composição das Mercadorias", "gOpe.VlrHora"},
 };
 
 // Faults not yet mended: the pass that meets them ("" any), "menu path |

@@ -197,6 +197,44 @@ TEST_F(Reserva, ErroDesfazTudoEDizOMotivo) {
   EXPECT_EQ(Contar("select count(*) from resmer"), 0);
 }
 
+// The levels add up: an input of the general lines that a size adds again
+// is needed twice by that size only; sub-assemblies take no size lines.
+TEST_F(Composicao, InsumoDoGeralEDoTamanhoMEhPedidoDuasVezesSoNoM) {
+  (*modulos)->CadMer_Tamanho = true;
+  (*modulos)->CadMer_Padrao = true;
+  conexao->ExecSQL("insert into commertam (cod, codmermas, codmersla, qua, codopepromer) values (203, 3, 31, 2, 7)");
+  auto vezes = [&](int cod, const QString& componente) {
+    int n = 0;
+    for (const QString& l : Listar(cod, true, true, 1))
+      if (l.section(u'|', 1, 1) == componente && l.section(u'|', 2, 2) == "0001") ++n;
+    return n;
+  };
+  EXPECT_EQ(vezes(3, "31"), 2);   // white M: general line and size line
+  EXPECT_EQ(vezes(1, "31"), 1);   // white P: the general line only
+  EXPECT_EQ(vezes(1, "51"), 1);   // P's own size line (and the label's 51 one level down)
+  // The label's own composition, listed one level down, gets no size line.
+  const QStringList linhas = Listar(3, true, true, 1);
+  EXPECT_EQ(linhas.filter("|0002|").size(), 1);
+}
+
+// A colour line keeps the key of the product's operation row; it is
+// listed, and reserved, under that row's operation.
+TEST_F(Reserva, LinhaDeCorEhReservadaNaSuaOperacao) {
+  (*modulos)->CadMer_Padrao = true;
+  conexao->ExecSQL("insert into opeprome (cod, codmerpro, codopepro) values (60, 1, 7)");
+  conexao->ExecSQL("insert into commerpad (cod, codmermas, codmersla, qua, codopepromer) values (302, 2, 42, 1, 60)");
+  EXPECT_EQ(Listar(2, false, true, 1).filter("0000000302|").value(0).section(u'|', 8, 8), "7");
+  // The row key 8 of line 301 is no operation row of the product: no operation.
+  EXPECT_EQ(Listar(2, false, true, 1).filter("0000000301|").value(0).section(u'|', 8, 8), "0");
+  std::vector<MaterialReserva> materiais;
+  DialogosRoteiro dialogos;
+  dialogos.EsperarMensagem("Reserva cadastrada", 1);
+  ReservarMateriaisProducao(501, 7, materiais);
+  EXPECT_EQ(Texto("select string_agg(i.codmer || ':' || i.quaped::float8, ' ' order by i.codmer)"
+                  " from resmer r join iteresmer i on i.codresmer = r.cod where r.codopepro = 7"),
+            "12:2 31:1 42:1");
+}
+
 // The cost form as the order cost sees it: what it was handed, and when.
 namespace falso {
 class TmovCusPro : public TForm, public FormularioCustoProduto {

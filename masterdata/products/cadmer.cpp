@@ -247,7 +247,7 @@ tcadMer::tcadMer(QWidget* dono) : TForm(dono) {
   PrepararFotos();
   LigarOperacoesRegistradas();
   LigarRelatoriosPlugin();
-  ui.bFicTec->setVisible(FormularioRegistrado(QStringLiteral("TMovComMer")));
+  ui.bFicTec->setVisible(ComposicaoDisponivel());
   connect(ui.bFicTec, &QPushButton::clicked, this, [this] { ComposicaoClick(); });
   PrepararEtiquetaAvulsa();
   AoClicar(TabelaPreco2, [this] { ImprimirTabelaPrecoClick(); });

@@ -31,6 +31,10 @@ class TField;
 class tNavigatorNew;
 struct ProdutoPostado;
 
+// The composition editor opens from the register once it is registered and
+// the production module (whose tables it edits) is on.
+bool ComposicaoDisponivel();
+
 class tcadMer : public TForm {
   Q_OBJECT
   Q_PROPERTY(QString MerIns READ LerMerIns WRITE DefinirMerIns)

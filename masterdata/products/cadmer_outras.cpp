@@ -25,6 +25,7 @@
 #include "foundation/ui/form.h"
 #include "foundation/ui/menu.h"
 #include "foundation/ui/paineis.h"
+#include "foundation/ui/registro.h"
 #include "masterdata/prices/movcuspro.h"
 #include "masterdata/products/cadmer.h"
 #include "masterdata/products/movdevaut.h"
@@ -47,6 +48,10 @@ Decimal PrecoTabelaPadraoCadMer(int codMer) {
   return r.Linhas() ? Decimal::LerSimples(TextoEm(r, 0, 0).trimmed()).value_or(Decimal()) : Decimal();
 }
 }  // namespace
+
+bool ComposicaoDisponivel() {
+  return RegCli.Cadastro[EmpresaAtual].Producao && FormularioRegistrado(QStringLiteral("TMovComMer"));
+}
 
 void tcadMer::ComposicaoClick() {
   if (!VerificarAcesso(vMerIns)) return;

@@ -56,7 +56,7 @@ std::vector<OperacaoProduto> OperacoesProdutos() {
           {"TirarMarcasAlteracao1", &tcadMer::TirarMarcasAlteracaoClick},
           {"PrecoQuantidadeVendida1", &tcadMer::PrecoQuantidadeVendidaClick,
            [](const tcadMer&) { return OpcaoInstalacaoProduto(QStringLiteral("PrecoQuantidadeVendida")); }},
-          {"Composicao1", &tcadMer::ComposicaoClick, ComFormulario("TMovComMer")},
+          {"Composicao1", &tcadMer::ComposicaoClick, [](const tcadMer&) { return ComposicaoDisponivel(); }},
           {"Lucratividade1", &tcadMer::LucratividadeClick},
           {"Etiquetas1", &tcadMer::EtiquetasClick, ComFormulario("tRelEtiMer")},
           {"EstoqueFiliais1", &tcadMer::EstoqueFiliaisClick, ComFormulario("TmovEstFil")},

@@ -1,6 +1,7 @@
 #include "production/orders/registro.h"
 
 #include "foundation/ui/registro.h"
+#include "production/orders/composition/movcommer.h"
 #include "production/orders/requests/cadpedpro.h"
 #include "production/orders/requests/movbaiinspro.h"
 #include "production/orders/requests/movcropedpro.h"
@@ -21,4 +22,6 @@ void RegistrarFormulariosProducao() {
   RegistrarFormulario<tRelComIns>();
   // "Comercial > Requisição de Materiais" and "Produção > Requisição de Materiais".
   RegistrarFormulario<tcadReqMat>();
+  // "Produção > Composição das Mercadorias" and the product register's "Composição".
+  RegistrarFormulario<TMovComMer>();
 }
