@@ -1,0 +1,121 @@
+#include "inventory/movement/movimentacao_sql.h"
+
+#include <QStringList>
+
+#include "foundation/db/vetor_pg.h"
+#include "foundation/geral/banco.h"
+#include "foundation/sessao/sessao.h"
+
+namespace {
+
+enum class PartidoMovimento { Nenhum, Cliente, Fornecedor };
+
+struct FonteMovimento {
+  const char* itens;        // item table and its link to the header
+  const char* cabecalho;    // header table, aliased h
+  const char* quantidade;
+  const char* valor;        // nullptr: the kind has no value
+  const char* extra;        // nullptr: no extra condition
+  PartidoMovimento partido;
+  const char* campoPartido;
+  bool pedidoProducao;      // requisition exits bring the production request
+};
+
+// Indexed by TipoMovimento.
+const FonteMovimento kFontesMovimento[kTiposMovimento] = {
+    {"itepedsa i left join pedsai h on h.cod = i.codped", "pedsai", "i.quaven", "i.valven * i.quaven", nullptr,
+     PartidoMovimento::Cliente, "h.codcli", false},
+    {"itetrode i left join trodev h on h.cod = i.codtrodev", "trodev", "i.qua", "i.val * i.qua", nullptr,
+     PartidoMovimento::Cliente, "h.codcli", false},
+    {"itepeden i left join pedent h on h.cod = i.codped", "pedent", "i.qua", "i.val * i.qua", nullptr,
+     PartidoMovimento::Fornecedor, "h.codfor", false},
+    {"itedevco i left join devcom h on h.cod = i.coddevcom", "devcom", "i.qua", "i.val * i.qua", nullptr,
+     PartidoMovimento::Fornecedor, "h.codfor", false},
+    {"itevenco i left join vencon h on h.cod = i.codvencon", "vencon", "i.qua", nullptr, "h.entsai = 'E' and h.pen = 1",
+     PartidoMovimento::Fornecedor, "h.codcli", false},
+    {"itevenco i left join vencon h on h.cod = i.codvencon", "vencon", "i.qua", nullptr, "h.entsai = 'S' and h.pen = 1",
+     PartidoMovimento::Nenhum, nullptr, false},
+    {"itereqma i left join reqmat h on h.cod = i.codreqmat", "reqmat", "i.qua", nullptr, "h.entsai = 'E'",
+     PartidoMovimento::Nenhum, nullptr, false},
+    {"itereqma i left join reqmat h on h.cod = i.codreqmat", "reqmat", "i.qua", nullptr, "h.entsai = 'S'",
+     PartidoMovimento::Nenhum, nullptr, true},
+    {"itedifes i left join difest h on h.cod = i.coddifest", "difest", "i.qua", nullptr, "h.entsai = 'E'",
+     PartidoMovimento::Nenhum, nullptr, false},
+    {"itedifes i left join difest h on h.cod = i.coddifest", "difest", "i.qua", nullptr, "h.entsai = 'S'",
+     PartidoMovimento::Nenhum, nullptr, false},
+    // Only transfers into an operation of type 2 are production.
+    {"itetra i left join transfer h on h.cod = i.codtra join opepro o on o.cod = h.codetades", "transfer", "i.qua",
+     nullptr, "o.tip = 2", PartidoMovimento::Nenhum, nullptr, false},
+};
+
+QString SqlRamoMovimento(TipoMovimento tipo, const QStringList& comuns, const FiltroMovimento& f,
+                         ParametrosMovimento& p) {
+  const FonteMovimento& fonte = kFontesMovimento[tipo];
+  QStringList condicoes = comuns;
+  if (fonte.partido == PartidoMovimento::Cliente && f.codCli)
+    condicoes << QStringLiteral("%1 = %2::integer").arg(QLatin1String(fonte.campoPartido), p.Novo(*f.codCli));
+  if (fonte.partido == PartidoMovimento::Fornecedor && f.codFor)
+    condicoes << QStringLiteral("%1 = %2::integer").arg(QLatin1String(fonte.campoPartido), p.Novo(*f.codFor));
+  if (fonte.extra) condicoes << QLatin1String(fonte.extra);
+  const QString valor = fonte.valor ? QStringLiteral("round(sum(%1), 4)").arg(QLatin1String(fonte.valor))
+                                    : QStringLiteral("null::numeric");
+  return QStringLiteral("select %1 as tipo, h.cod, h.dat, i.codmer, sum(%2) as qua, %3 as val, %4 as codpedpro "
+                        "from %5%6 group by h.cod, h.dat, i.codmer")
+      .arg(int(tipo))
+      .arg(QLatin1String(fonte.quantidade), valor,
+           fonte.pedidoProducao ? QStringLiteral("max(h.codpedpro)") : QStringLiteral("null::integer"),
+           QLatin1String(fonte.itens),
+           condicoes.isEmpty() ? QString() : QStringLiteral(" where ") + condicoes.join(QStringLiteral(" and ")));
+}
+
+}  // namespace
+
+QString ParametrosMovimento::Novo(const QVariant& valor) {
+  valores_ << valor;
+  return QStringLiteral("$%1").arg(valores_.size());
+}
+
+QString SqlProdutosDoFiltro(const FiltroMovimento& f, ParametrosMovimento& p) {
+  QStringList c;
+  if (f.codSecMer) c << QStringLiteral("m.codsecmer = %1::integer").arg(p.Novo(*f.codSecMer));
+  if (f.codSubSecMer) c << QStringLiteral("m.codsubsecmer = %1::integer").arg(p.Novo(*f.codSubSecMer));
+  if (f.codMar) c << QStringLiteral("m.codmar = %1::integer").arg(p.Novo(*f.codMar));
+  if (!f.referencias.isEmpty()) {
+    std::vector<std::optional<QString>> refs;
+    for (const QString& r : f.referencias) refs.push_back(r.trimmed());
+    c << QStringLiteral("m.codbar::text = any(%1::text[])").arg(p.Novo(VetorTextosPg(refs)));
+  }
+  if (f.produtos) {
+    QList<int> codigos(f.produtos->begin(), f.produtos->end());
+    c << QStringLiteral("m.cod = any(%1::integer[])").arg(p.Novo(VetorPg(codigos)));
+  }
+  if (c.isEmpty()) return {};
+  return QStringLiteral("select m.cod from mercador m where ") + c.join(QStringLiteral(" and "));
+}
+
+QString SqlUniaoMovimentos(const FiltroMovimento& f, const std::vector<TipoMovimento>& tipos,
+                           ParametrosMovimento& p) {
+  QStringList comuns;
+  const QString produtos = SqlProdutosDoFiltro(f, p);
+  if (!produtos.isEmpty()) comuns << QStringLiteral("i.codmer in (%1)").arg(produtos);
+  if (f.inicial.isValid() && f.final.isValid())
+    comuns << QStringLiteral("h.dat between %1::date and %2::date").arg(p.Novo(f.inicial), p.Novo(f.final));
+  QStringList ramos;
+  for (TipoMovimento t : tipos) {
+    QStringList condicoes = comuns;
+    // Requisitions are kept for the whole installation: the company does
+    // not choose among them.
+    if (f.codCat && ExisteColuna(QLatin1String(kFontesMovimento[t].cabecalho), QStringLiteral("codcat")))
+      condicoes << QStringLiteral("h.codcat = %1::integer").arg(p.Novo(*f.codCat));
+    ramos << SqlRamoMovimento(t, condicoes, f, p);
+  }
+  return ramos.join(QStringLiteral("\nunion all\n"));
+}
+
+QString SqlSinais() {
+  QStringList s;
+  for (int t = 0; t < kTiposMovimento; ++t) s << QString::number(SinalMovimento(TipoMovimento(t)));
+  return QStringLiteral("array[") + s.join(u',') + u']';
+}
+
+int LocalDoFiltro(const FiltroMovimento& f) { return f.codEst.value_or(CodEstoqueAtual); }
