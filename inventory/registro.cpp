@@ -5,6 +5,8 @@
 #include "inventory/counts/inibal.h"
 #include "inventory/counts/movbal.h"
 #include "inventory/counts/relconbal.h"
+#include "inventory/movement/abrir_movimentacao.h"
+#include "inventory/movement/relmovmer.h"
 
 void RegistrarFormulariosEstoque() {
   // "Comercial > Balanço" and its start dialog.
@@ -14,4 +16,8 @@ void RegistrarFormulariosEstoque() {
   RegistrarFormulario<tcadDifEst>();
   // "Comercial > Relatórios > Balanço", and "Consultar Balanço" of the count.
   RegistrarFormulario<tRelConBal>();
+  // "Comercial > Relatórios > Movimentação de Mercadoria", also offered by the
+  // main window after a recent count.
+  RegistrarFormulario<trelMovMer>();
+  InstalarAberturaMovimentacao();
 }
