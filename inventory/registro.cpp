@@ -6,6 +6,7 @@
 #include "inventory/counts/movbal.h"
 #include "inventory/counts/relconbal.h"
 #include "inventory/movement/abrir_movimentacao.h"
+#include "inventory/movement/reldifbal.h"
 #include "inventory/movement/relmovmer.h"
 
 void RegistrarFormulariosEstoque() {
@@ -20,4 +21,6 @@ void RegistrarFormulariosEstoque() {
   // main window after a recent count.
   RegistrarFormulario<trelMovMer>();
   InstalarAberturaMovimentacao();
+  // "Comercial > Relatórios > Diferença do Balanço".
+  RegistrarFormulario<tRelDifBal>();
 }
