@@ -8,6 +8,7 @@
 #include "inventory/movement/abrir_movimentacao.h"
 #include "inventory/movement/reldifbal.h"
 #include "inventory/movement/relmovmer.h"
+#include "inventory/movement/relvenmovest.h"
 
 void RegistrarFormulariosEstoque() {
   // "Comercial > Balanço" and its start dialog.
@@ -23,4 +24,6 @@ void RegistrarFormulariosEstoque() {
   InstalarAberturaMovimentacao();
   // "Comercial > Relatórios > Diferença do Balanço".
   RegistrarFormulario<tRelDifBal>();
+  // "Comercial > Relatórios > Venda x Movimentação de Estoque".
+  RegistrarFormulario<tRelVenMovEst>();
 }

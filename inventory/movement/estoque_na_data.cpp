@@ -14,7 +14,7 @@ namespace {
 // day after dia to today.
 std::map<int, Decimal> EstoqueNaDataDe(const QDate& dia, FiltroMovimento f, const QString& produtosSql,
                                        ParametrosMovimento& p) {
-  f.codCli.reset(), f.codFor.reset(), f.codCat.reset();
+  f.clientes.clear(), f.fornecedores.clear(), f.vendedores.clear(), f.categorias.clear();
   f.inicial = dia.addDays(1), f.final = Relogio::Hoje();
   std::map<int, Decimal> estoque;
   const QString uniao = SqlUniaoMovimentos(f, TiposLidos(f), p);

@@ -186,7 +186,7 @@ QString ResultadoMovimentacao::Chave(const LinhaMovimentacao& l) const {
 }
 
 std::vector<TipoMovimento> TiposLidos(const FiltroMovimento& f) {
-  if (f.codCli) return {tmVenda, tmTrocaDevolucao};
+  if (f.regraPartes == RegraPartesMovimento::Movimentacao && !f.clientes.empty()) return {tmVenda, tmTrocaDevolucao};
   std::vector<TipoMovimento> tipos;
   const bool producao = f.producao.value_or(RegCli.Cadastro[EmpresaAtual].Producao) && ExisteTabela(QStringLiteral("transfer"));
   for (int t = 0; t < kTiposMovimento; ++t)

@@ -36,9 +36,20 @@ int SinalMovimento(TipoMovimento tipo);
 enum class AgrupamentoMovimento { Produto = 0, Referencia = 1, Secao = 2 };
 enum class OrdemMovimento { Referencia = 0, Mercadoria = 1 };
 
+// Which documents the party filters choose.  The goods movement: with a
+// customer only sales and exchanges are read (of that customer); the
+// supplier chooses purchases, their returns and consignments received.
+// Sales versus stock: customers and sellers choose sales, exchanges and
+// consignments, suppliers purchases and their returns; the other kinds
+// are read whole.
+enum class RegraPartesMovimento { Movimentacao, VendaEstoque };
+
 struct FiltroMovimento {
-  std::optional<int> codCli, codFor, codSecMer, codSubSecMer, codMar, codCat;
+  // Each list: any of these codes; empty: no condition.
+  std::vector<int> clientes, fornecedores, vendedores, secoes, subSecoes, marcas, categorias;
+  RegraPartesMovimento regraPartes = RegraPartesMovimento::Movimentacao;
   QStringList referencias;               // any of these mercador.codbar
+  bool referenciasSemCaixa = false;      // matched without regard to case
   std::optional<std::vector<int>> produtos;   // any of these mercador.cod
   QDate inicial, final;                  // both or neither: an open period counts every document
   std::optional<int> codEst;             // default CodEstoqueAtual

@@ -16,46 +16,56 @@ struct FonteMovimento {
   const char* quantidade;
   const char* valor;        // nullptr: the kind has no value
   const char* extra;        // nullptr: no extra condition
-  PartidoMovimento partido;
+  PartidoMovimento partido;       // the goods movement's party rule
   const char* campoPartido;
+  bool clienteVendedor;           // sales versus stock: customer and seller on h.codcli, h.codven
+  bool fornecedor;                // sales versus stock: supplier on h.codfor
   bool pedidoProducao;      // requisition exits bring the production request
 };
 
 // Indexed by TipoMovimento.
 const FonteMovimento kFontesMovimento[kTiposMovimento] = {
     {"itepedsa i left join pedsai h on h.cod = i.codped", "pedsai", "i.quaven", "i.valven * i.quaven", nullptr,
-     PartidoMovimento::Cliente, "h.codcli", false},
+     PartidoMovimento::Cliente, "h.codcli", true, false, false},
     {"itetrode i left join trodev h on h.cod = i.codtrodev", "trodev", "i.qua", "i.val * i.qua", nullptr,
-     PartidoMovimento::Cliente, "h.codcli", false},
+     PartidoMovimento::Cliente, "h.codcli", true, false, false},
     {"itepeden i left join pedent h on h.cod = i.codped", "pedent", "i.qua", "i.val * i.qua", nullptr,
-     PartidoMovimento::Fornecedor, "h.codfor", false},
+     PartidoMovimento::Fornecedor, "h.codfor", false, true, false},
     {"itedevco i left join devcom h on h.cod = i.coddevcom", "devcom", "i.qua", "i.val * i.qua", nullptr,
-     PartidoMovimento::Fornecedor, "h.codfor", false},
+     PartidoMovimento::Fornecedor, "h.codfor", false, true, false},
     {"itevenco i left join vencon h on h.cod = i.codvencon", "vencon", "i.qua", nullptr, "h.entsai = 'E' and h.pen = 1",
-     PartidoMovimento::Fornecedor, "h.codcli", false},
+     PartidoMovimento::Fornecedor, "h.codcli", true, false, false},
     {"itevenco i left join vencon h on h.cod = i.codvencon", "vencon", "i.qua", nullptr, "h.entsai = 'S' and h.pen = 1",
-     PartidoMovimento::Nenhum, nullptr, false},
+     PartidoMovimento::Nenhum, nullptr, true, false, false},
     {"itereqma i left join reqmat h on h.cod = i.codreqmat", "reqmat", "i.qua", nullptr, "h.entsai = 'E'",
-     PartidoMovimento::Nenhum, nullptr, false},
+     PartidoMovimento::Nenhum, nullptr, false, false, false},
     {"itereqma i left join reqmat h on h.cod = i.codreqmat", "reqmat", "i.qua", nullptr, "h.entsai = 'S'",
-     PartidoMovimento::Nenhum, nullptr, true},
+     PartidoMovimento::Nenhum, nullptr, false, false, true},
     {"itedifes i left join difest h on h.cod = i.coddifest", "difest", "i.qua", nullptr, "h.entsai = 'E'",
-     PartidoMovimento::Nenhum, nullptr, false},
+     PartidoMovimento::Nenhum, nullptr, false, false, false},
     {"itedifes i left join difest h on h.cod = i.coddifest", "difest", "i.qua", nullptr, "h.entsai = 'S'",
-     PartidoMovimento::Nenhum, nullptr, false},
+     PartidoMovimento::Nenhum, nullptr, false, false, false},
     // Only transfers into an operation of type 2 are production.
     {"itetra i left join transfer h on h.cod = i.codtra join opepro o on o.cod = h.codetades", "transfer", "i.qua",
-     nullptr, "o.tip = 2", PartidoMovimento::Nenhum, nullptr, false},
+     nullptr, "o.tip = 2", PartidoMovimento::Nenhum, nullptr, false, false, false},
 };
+
+QString VetorCodigosMov(const std::vector<int>& codigos) { return VetorPg(QList<int>(codigos.begin(), codigos.end())); }
 
 QString SqlRamoMovimento(TipoMovimento tipo, const QStringList& comuns, const FiltroMovimento& f,
                          ParametrosMovimento& p) {
   const FonteMovimento& fonte = kFontesMovimento[tipo];
   QStringList condicoes = comuns;
-  if (fonte.partido == PartidoMovimento::Cliente && f.codCli)
-    condicoes << QStringLiteral("%1 = %2::integer").arg(QLatin1String(fonte.campoPartido), p.Novo(*f.codCli));
-  if (fonte.partido == PartidoMovimento::Fornecedor && f.codFor)
-    condicoes << QStringLiteral("%1 = %2::integer").arg(QLatin1String(fonte.campoPartido), p.Novo(*f.codFor));
+  const auto lista = [&](const char* campo, const std::vector<int>& codigos) {
+    if (!codigos.empty()) condicoes << QStringLiteral("%1 = any(%2::integer[])").arg(QLatin1String(campo), p.Novo(VetorCodigosMov(codigos)));
+  };
+  if (f.regraPartes == RegraPartesMovimento::Movimentacao) {
+    if (fonte.partido == PartidoMovimento::Cliente) lista(fonte.campoPartido, f.clientes);
+    if (fonte.partido == PartidoMovimento::Fornecedor) lista(fonte.campoPartido, f.fornecedores);
+  } else {
+    if (fonte.clienteVendedor) lista("h.codcli", f.clientes), lista("h.codven", f.vendedores);
+    if (fonte.fornecedor) lista("h.codfor", f.fornecedores);
+  }
   if (fonte.extra) condicoes << QLatin1String(fonte.extra);
   const QString valor = fonte.valor ? QStringLiteral("round(sum(%1), 4)").arg(QLatin1String(fonte.valor))
                                     : QStringLiteral("null::numeric");
@@ -77,13 +87,16 @@ QString ParametrosMovimento::Novo(const QVariant& valor) {
 
 QString SqlProdutosDoFiltro(const FiltroMovimento& f, ParametrosMovimento& p) {
   QStringList c;
-  if (f.codSecMer) c << QStringLiteral("m.codsecmer = %1::integer").arg(p.Novo(*f.codSecMer));
-  if (f.codSubSecMer) c << QStringLiteral("m.codsubsecmer = %1::integer").arg(p.Novo(*f.codSubSecMer));
-  if (f.codMar) c << QStringLiteral("m.codmar = %1::integer").arg(p.Novo(*f.codMar));
+  const auto lista = [&](const char* campo, const std::vector<int>& codigos) {
+    if (!codigos.empty()) c << QStringLiteral("%1 = any(%2::integer[])").arg(QLatin1String(campo), p.Novo(VetorCodigosMov(codigos)));
+  };
+  lista("m.codsecmer", f.secoes), lista("m.codsubsecmer", f.subSecoes), lista("m.codmar", f.marcas);
   if (!f.referencias.isEmpty()) {
     std::vector<std::optional<QString>> refs;
-    for (const QString& r : f.referencias) refs.push_back(r.trimmed());
-    c << QStringLiteral("m.codbar::text = any(%1::text[])").arg(p.Novo(VetorTextosPg(refs)));
+    for (const QString& r : f.referencias) refs.push_back(f.referenciasSemCaixa ? r.trimmed().toUpper() : r.trimmed());
+    c << QStringLiteral("%1 = any(%2::text[])")
+             .arg(f.referenciasSemCaixa ? QStringLiteral("upper(m.codbar::text)") : QStringLiteral("m.codbar::text"),
+                  p.Novo(VetorTextosPg(refs)));
   }
   if (f.produtos) {
     QList<int> codigos(f.produtos->begin(), f.produtos->end());
@@ -105,8 +118,8 @@ QString SqlUniaoMovimentos(const FiltroMovimento& f, const std::vector<TipoMovim
     QStringList condicoes = comuns;
     // Requisitions are kept for the whole installation: the company does
     // not choose among them.
-    if (f.codCat && ExisteColuna(QLatin1String(kFontesMovimento[t].cabecalho), QStringLiteral("codcat")))
-      condicoes << QStringLiteral("h.codcat = %1::integer").arg(p.Novo(*f.codCat));
+    if (!f.categorias.empty() && ExisteColuna(QLatin1String(kFontesMovimento[t].cabecalho), QStringLiteral("codcat")))
+      condicoes << QStringLiteral("h.codcat = any(%1::integer[])").arg(p.Novo(VetorCodigosMov(f.categorias)));
     ramos << SqlRamoMovimento(t, condicoes, f, p);
   }
   return ramos.join(QStringLiteral("\nunion all\n"));

@@ -47,11 +47,12 @@ const ColunaPainelMovMer kColunasPainelMovMer[] = {
     {"Quant.", 6, true},      {"Valor", 7, true},    {"Cód.Seção", 8, false}, {"Seção", 9, false},
 };
 
-std::optional<int> CodigoMovMer(tEditFind* campo) {
-  if (campo->Text().trimmed().isEmpty() || !campo->IsValid()) return std::nullopt;
+// The one code of a filter field; none when it is empty.
+std::vector<int> CodigoMovMer(tEditFind* campo) {
+  if (campo->Text().trimmed().isEmpty() || !campo->IsValid()) return {};
   bool ok = false;
   const int codigo = campo->Text().trimmed().toInt(&ok);
-  return ok ? std::optional<int>(codigo) : std::nullopt;
+  return ok ? std::vector<int>{codigo} : std::vector<int>{};
 }
 
 }  // namespace
@@ -89,8 +90,8 @@ trelMovMer::~trelMovMer() = default;
 
 FiltroMovimento trelMovMer::LerFiltro() {
   FiltroMovimento f;
-  f.codCli = CodigoMovMer(eCodCli), f.codFor = CodigoMovMer(eCodFor), f.codSecMer = CodigoMovMer(eCodSecMer);
-  f.codSubSecMer = CodigoMovMer(eCodSubSecMer), f.codMar = CodigoMovMer(eCodMar), f.codCat = CodigoMovMer(eCodCat);
+  f.clientes = CodigoMovMer(eCodCli), f.fornecedores = CodigoMovMer(eCodFor), f.secoes = CodigoMovMer(eCodSecMer);
+  f.subSecoes = CodigoMovMer(eCodSubSecMer), f.marcas = CodigoMovMer(eCodMar), f.categorias = CodigoMovMer(eCodCat);
   if (!eCodMer->Text().trimmed().isEmpty() && eCodMer->IsValid())
     for (const QString& r : eCodMer->Text().split(u',', Qt::SkipEmptyParts)) f.referencias << r.trimmed();
   if (eDat->IsValid()) {

@@ -57,7 +57,7 @@ void trelMovMer::CabecalhoPagina() {
     if (!campo->Descricao().trimmed().isEmpty() && !campo->Text().trimmed().isEmpty())
       r.ImprimeTexto(1, ++linha, QString::fromUtf8(legenda) + campo->Descricao());
   if (cbImpDet->isChecked()) r.ImprimeTexto(1, ++linha, QStringLiteral("Imprimir Detalhes"));
-  const bool cliente = ultimoFiltro_ && ultimoFiltro_->codCli;
+  const bool cliente = ultimoFiltro_ && !ultimoFiltro_->clientes.empty();
   if (cliente) {
     r.ImprimeTexto(1, ++linha, QStringLiteral("Cliente....: ") + eCodCli->Descricao());
     r.ImprimeTexto(1, ++linha, QStringLiteral("Opção cliente escolhida, listando apenas venda e devolução"));
@@ -117,7 +117,7 @@ void trelMovMer::ImprimirLinhaResumo(const LinhaMovimentacao& m) {
   tRelSof1& r = *relatorio_;
   int& linha = r.texto.LinhaAtualTexto;
   const auto agr = AgrupamentoMovimento(std::max(0, rgAgr->ItemIndex()));
-  const bool cliente = ultimoFiltro_->codCli.has_value(), produto = agr == AgrupamentoMovimento::Produto;
+  const bool cliente = !ultimoFiltro_->clientes.empty(), produto = agr == AgrupamentoMovimento::Produto;
   if (agr != AgrupamentoMovimento::Secao && cbExiDesMer->isChecked()) {
     linha += 2;
     r.ImprimeTexto(1, linha, m.mer.left(100));
@@ -197,7 +197,7 @@ void trelMovMer::ImprimirFim() {
   }
   r.ImprimeTexto(1, linha, QStringLiteral("Total Geral:"));
   LinhaSeguidaMovMer l(r, linha, kColunaEstoqueMovMer);
-  ColunasMovMer(l, t.qua, t.val, t.estAnt, t.estEst, PeriodoTerminaHoje(), true, ultimoFiltro_->codCli.has_value());
+  ColunasMovMer(l, t.qua, t.val, t.estAnt, t.estEst, PeriodoTerminaHoje(), true, !ultimoFiltro_->clientes.empty());
   if (AgrupamentoMovimento(std::max(0, rgAgr->ItemIndex())) != AgrupamentoMovimento::Produto) return;
   if (r.texto.EjetarPagina) {
     r.EjectTexto();

@@ -30,8 +30,8 @@ protected:
         "insert into devcom (cod, dat, codfor, codcat) values (1, '2026-03-09', 2, 1);"
         "insert into itedevco (coddevcom, codmer, qua, val) values (1, 2, 1, 8);"
         // Pending consignments in from supplier 1 and out to customer 1; a settled one no longer counts.
-        "insert into vencon (cod, dat, entsai, codcli, pen, codcat) values (1, '2026-03-09', 'E', 1, 1, 1), "
-        "(2, '2026-03-09', 'S', 1, 1, 1), (3, '2026-03-08', 'S', 1, 0, 1);"
+        "insert into vencon (cod, dat, entsai, codcli, pen, codcat, clifor) values (1, '2026-03-09', 'E', 1, 1, 1, 'F'), "
+        "(2, '2026-03-09', 'S', 1, 1, 1, 'C'), (3, '2026-03-08', 'S', 1, 0, 1, 'C');"
         "insert into itevenco (codvencon, codmer, qua) values (1, 3, 2), (2, 1, 1), (3, 1, 7);"
         "insert into reqmat (cod, dat, entsai, codpedpro) values (1, '2026-03-10', 'E', null), (2, '2026-03-09', 'S', 44);"
         "insert into itereqma (codreqmat, codmer, qua) values (1, 2, 3), (2, 1, 2);"

@@ -36,14 +36,14 @@ TEST_F(MovimentoBanco, FiltersChooseKindsPartiesAndProducts) {
        "1[QuaVen=3 QuaDevCli=1 QuaEnt=5 QuaConSai=1 QuaReqMatSai=2 QuaDifEstEnt=10 QuaTra=4] liq=14 ant=-4 | "
        "2[QuaVen=1 QuaEnt=4 QuaDevFor=1 QuaReqMatEnt=3 QuaDifEstEnt=5] liq=10 ant=-5"},
       // Only sales and exchanges; the consignment placed with the customer is not among them.
-      {"customer", [](FiltroMovimento& f) { f.codCli = 1; },
+      {"customer", [](FiltroMovimento& f) { f.clientes = {1}; },
        "3[QuaVen=0.5] liq=-0.5 ant=4.5 | 1[QuaVen=3 QuaDevCli=1] liq=-2 ant=12"},
       // The supplier filters purchases, their returns and consignment entries only.
-      {"supplier", [](FiltroMovimento& f) { f.codFor = 1; },
+      {"supplier", [](FiltroMovimento& f) { f.fornecedores = {1}; },
        "3[QuaVen=0.5 QuaConEnt=2 QuaDifEstEnt=4 QuaDifEstSai=1] liq=4.5 ant=-0.5 | "
        "1[QuaVen=3 QuaDevCli=1 QuaEnt=5 QuaConSai=1 QuaReqMatSai=2 QuaDifEstEnt=10 QuaTra=4] liq=14 ant=-4 | "
        "2[QuaVen=1 QuaEnt=4 QuaReqMatEnt=3 QuaDifEstEnt=5] liq=11 ant=-6"},
-      {"section", [](FiltroMovimento& f) { f.codSecMer = 3; },
+      {"section", [](FiltroMovimento& f) { f.secoes = {3}; },
        "3[QuaVen=0.5 QuaConEnt=2 QuaDifEstEnt=4 QuaDifEstSai=1] liq=4.5 ant=-0.5"},
       {"references", [](FiltroMovimento& f) { f.referencias = QStringList{QStringLiteral("BLU"), QStringLiteral(" XYZ")}; },
        "3[QuaVen=0.5 QuaConEnt=2 QuaDifEstEnt=4 QuaDifEstSai=1] liq=4.5 ant=-0.5"},
@@ -53,9 +53,9 @@ TEST_F(MovimentoBanco, FiltersChooseKindsPartiesAndProducts) {
        "2[QuaVen=1 QuaEnt=4 QuaDevFor=1 QuaReqMatEnt=3] liq=5 ant=0"},
       // Requisitions are not kept per company; variants of a reference keep
       // the order in which they first moved.
-      {"category", [](FiltroMovimento& f) { f.codCat = 2; },
+      {"category", [](FiltroMovimento& f) { f.categorias = {2}; },
        "2[QuaVen=1 QuaReqMatEnt=3] liq=2 ant=3 | 1[QuaReqMatSai=2] liq=-2 ant=12"},
-      {"production off", [](FiltroMovimento& f) { f.producao = false; f.codSecMer = 1; f.referencias = {QStringLiteral("CAM")}; },
+      {"production off", [](FiltroMovimento& f) { f.producao = false; f.secoes = {1}; f.referencias = {QStringLiteral("CAM")}; },
        "1[QuaVen=3 QuaDevCli=1 QuaEnt=5 QuaConSai=1 QuaReqMatSai=2 QuaDifEstEnt=10] liq=10 ant=0 | "
        "2[QuaVen=1 QuaEnt=4 QuaDevFor=1 QuaReqMatEnt=3 QuaDifEstEnt=5] liq=10 ant=-5"},
       // The first product of the key gives the row its stock.
@@ -64,7 +64,7 @@ TEST_F(MovimentoBanco, FiltersChooseKindsPartiesAndProducts) {
        "CAM[QuaVen=4 QuaDevCli=1 QuaEnt=9 QuaDevFor=1 QuaConSai=1 QuaReqMatEnt=3 QuaReqMatSai=2 QuaDifEstEnt=15 QuaTra=4] "
        "liq=24 ant=-14"},
       // Ordered by description (BLU Blusa, CAM Camisa) with the same order by reference.
-      {"by description", [](FiltroMovimento& f) { f.ordem = OrdemMovimento::Mercadoria; f.codSecMer = 3; },
+      {"by description", [](FiltroMovimento& f) { f.ordem = OrdemMovimento::Mercadoria; f.secoes = {3}; },
        "3[QuaVen=0.5 QuaConEnt=2 QuaDifEstEnt=4 QuaDifEstSai=1] liq=4.5 ant=-0.5"},
       {"by section", [](FiltroMovimento& f) { f.agrupamento = AgrupamentoMovimento::Secao; },
        "3[QuaVen=0.5 QuaConEnt=2 QuaDifEstEnt=4 QuaDifEstSai=1] liq=4.5 ant=-0.5 | "
