@@ -14,18 +14,22 @@ namespace {
 // day after dia to today.
 std::map<int, Decimal> EstoqueNaDataDe(const QDate& dia, FiltroMovimento f, const QString& produtosSql,
                                        ParametrosMovimento& p) {
+  // The products are chosen by the final join: the kinds are summed whole.
   f.clientes.clear(), f.fornecedores.clear(), f.vendedores.clear(), f.categorias.clear();
+  f.secoes.clear(), f.subSecoes.clear(), f.marcas.clear(), f.referencias.clear(), f.produtos.reset();
   f.inicial = dia.addDays(1), f.final = Relogio::Hoje();
   std::map<int, Decimal> estoque;
-  const QString uniao = SqlUniaoMovimentos(f, TiposLidos(f), p);
+  const QString uniao = SqlUniaoMovimentos(f, TiposLidos(f), p, false);
   const QString sql =
-      QStringLiteral("with mov as (%1), liq as (select codmer, sum(qua * (%2)[tipo + 1]) as liq from mov group by codmer) "
-                     "select pr.cod, coalesce(e.estest, 0) - coalesce(liq.liq, 0) from (%3) pr "
+      QStringLiteral("with %1, liq as (select codmer, %2 as liq from mov group by codmer) "
+                     "select pr.cod, coalesce(e.estest, 0), liq.liq from (%3) pr "
                      "left join iteest e on e.codest = %4::integer and e.codmer = pr.cod "
                      "left join liq on liq.codmer = pr.cod")
-          .arg(uniao, SqlSinais(), produtosSql, p.Novo(LocalDoFiltro(f)));
+          .arg(uniao, SqlSomaExata(QStringLiteral("qua * (%1)[tipo + 1]").arg(SqlSinais())), produtosSql,
+               p.Novo(LocalDoFiltro(f)));
   const ResultadoPg r = ExecutarMeu(sql, p.Valores());
-  for (int l = 0; l < r.Linhas(); ++l) estoque[InteiroEm(r, l, 0)] = DecimalEm(r, l, 1);
+  for (int l = 0; l < r.Linhas(); ++l)
+    estoque[InteiroEm(r, l, 0)] = DecimalEm(r, l, 1) - (r.Nulo(l, 2) ? Decimal() : Decimal::DeBruto(r.Texto(l, 2).toLongLong()));
   return estoque;
 }
 

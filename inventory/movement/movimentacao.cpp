@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <algorithm>
+#include <tuple>
 
 #include "business/sql_meu.h"
 #include "foundation/geral/banco.h"
@@ -85,79 +86,146 @@ void AcumularResumo(ResultadoMovimentacao& res, const std::vector<LinhaMovimenta
   });
 }
 
-// The summary alone: the statement sums each product's kinds.
+// A sum of SqlSomaExata.
+Decimal SomaExataEm(const ResultadoPg& r, int l, int c) {
+  return r.Nulo(l, c) ? Decimal() : Decimal::DeBruto(r.Texto(l, c).toLongLong());
+}
+
+// The summary alone: the item rows summed per product, one column per kind.
 std::vector<LinhaMovimentacao> LerProdutosMovimentados(const FiltroMovimento& f,
                                                        const std::vector<TipoMovimento>& tipos) {
   ParametrosMovimento p;
-  const QString uniao = SqlUniaoMovimentos(f, tipos, p);
+  const QString uniao = SqlUniaoMovimentos(f, tipos, p, false);
   QStringList somas;
+  for (int t = 0; t < kTiposMovimento; ++t) somas << SqlSomaExata(QStringLiteral("qua"), QStringLiteral("tipo = %1").arg(t));
   for (int t = 0; t < kTiposMovimento; ++t)
-    somas << QStringLiteral("sum(qua) filter (where tipo = %1)").arg(t);
-  for (int t = 0; t < kTiposMovimento; ++t)
-    somas << QStringLiteral("sum(val) filter (where tipo = %1)").arg(t);
+    if (!ColunaValor(TipoMovimento(t)).isEmpty())
+      somas << SqlSomaExata(QStringLiteral("val"), QStringLiteral("tipo = %1").arg(t));
   const QString sql =
-      QStringLiteral("with mov as (%1), soma as (select codmer, min(tipo) as primeiro, %2 from mov group by codmer) "
+      QStringLiteral("with %1, soma as (select codmer, min(tipo) as primeiro, %2 from mov group by codmer) "
                      "select mov.*, %3 from soma mov%4 order by mov.primeiro, mov.codmer")
           .arg(uniao, somas.join(QStringLiteral(", ")), QLatin1String(kColunasProdutoMov),
                QString::fromLatin1(kJuncoesProdutoMov).arg(p.Novo(LocalDoFiltro(f))));
   const ResultadoPg r = ExecutarMeu(sql, p.Valores());
   std::vector<LinhaMovimentacao> produtos;
   produtos.reserve(r.Linhas());
-  const int colProduto = 2 + 2 * kTiposMovimento;
+  const int colValores = 2 + kTiposMovimento, colProduto = int(somas.size()) + 2;
   for (int l = 0; l < r.Linhas(); ++l) {
     LinhaMovimentacao m = ProdutoMovimentado(r, l, colProduto, f.visValCus);
-    for (int t = 0; t < kTiposMovimento; ++t) m.qua[t] = DecimalEm(r, l, 2 + t), m.val[t] = DecimalEm(r, l, 2 + kTiposMovimento + t);
+    for (int t = 0, v = colValores; t < kTiposMovimento; ++t) {
+      m.qua[t] = SomaExataEm(r, l, 2 + t);
+      if (!ColunaValor(TipoMovimento(t)).isEmpty()) m.val[t] = SomaExataEm(r, l, v++);
+    }
     produtos.push_back(m);
   }
   return produtos;
 }
 
-// With details: one row per document and product; a key's detail rows
-// of one document and kind become one.
+// The detail rows being merged: one per key, document and kind.
+class DetalhesEmMontagem {
+public:
+  explicit DetalhesEmMontagem(std::vector<DetalheMovimentacao>& destino) : destino_(destino) {
+    for (int t = 0; t < kTiposMovimento; ++t) descricoes_[t] = DescricaoMovimento(TipoMovimento(t));
+  }
+  // The row of the product's key (grupo numbers the keys), document and kind.
+  DetalheMovimentacao& Linha(int grupo, const QString& chave, int codMov, TipoMovimento tipo) {
+    const quint64 id = (quint64(quint32(grupo)) << 36) | (quint64(tipo) << 32) | quint32(codMov);
+    auto d = linhas_.constFind(id);
+    if (d == linhas_.cend()) {
+      d = linhas_.insert(id, destino_.size());
+      DetalheMovimentacao novo;
+      novo.chave = chave, novo.desMov = descricoes_[tipo], novo.codMov = codMov;
+      destino_.push_back(novo);
+    }
+    return destino_[*d];
+  }
+
+private:
+  std::vector<DetalheMovimentacao>& destino_;
+  QHash<quint64, size_t> linhas_;
+  std::array<QString, kTiposMovimento> descricoes_;
+};
+
+// One row per document and product as read.
+struct DocumentoMovimentado {
+  int codmer, tipo, cod, dia, codPedPro;
+  Decimal qua, val;
+};
+
+// With details: one row per document and product (part 0: dates as days
+// from 2000-01-01, sums in ten-thousandths), then the products that moved
+// with their own columns (part 1).  A key's rows of one document and kind
+// become one detail row; the details go by date, kind, document.
 std::vector<LinhaMovimentacao> LerDocumentosMovimentados(const FiltroMovimento& f,
                                                          const std::vector<TipoMovimento>& tipos,
                                                          ResultadoMovimentacao& res) {
   ParametrosMovimento p;
-  const QString uniao = SqlUniaoMovimentos(f, tipos, p);
-  const QString sql = QStringLiteral("with mov as (%1) select mov.codmer, mov.tipo, mov.cod, mov.dat, mov.qua, mov.val, "
-                                     "mov.codpedpro, %2 from mov%3 order by mov.tipo, mov.cod, mov.codmer")
-                          .arg(uniao, QLatin1String(kColunasProdutoMov),
-                               QString::fromLatin1(kJuncoesProdutoMov).arg(p.Novo(LocalDoFiltro(f))));
+  const QString uniao = SqlUniaoMovimentos(f, tipos, p, true);
+  const QString sql =
+      QStringLiteral("with %1 select 0 as parte, mov.codmer, mov.tipo, mov.cod, mov.dat - date '2000-01-01', "
+                     "round(mov.qua * 10000)::int8, round(mov.val * 10000)::int8, mov.codpedpro, null::text, null::text, "
+                     "null::text, null::text, null::integer, null::text, null::text, null::numeric, null::numeric "
+                     "from mov union all select 1, m.cod, null, null, null, null, null, null, %2 "
+                     "from (select distinct codmer from mov) mov%3")
+          .arg(uniao, QLatin1String(kColunasProdutoMov),
+               QString::fromLatin1(kJuncoesProdutoMov).arg(p.Novo(LocalDoFiltro(f))));
   const ResultadoPg r = ExecutarMeu(sql, p.Valores());
-  std::vector<LinhaMovimentacao> produtos;
   QHash<int, size_t> porCodigo;
-  QHash<QString, size_t> detalhes;
+  std::vector<LinhaMovimentacao> produtos;
+  std::vector<DocumentoMovimentado> documentos;
+  documentos.reserve(r.Linhas());
   for (int l = 0; l < r.Linhas(); ++l) {
-    const int codmer = InteiroEm(r, l, 0);
-    auto it = porCodigo.constFind(codmer);
-    if (it == porCodigo.cend()) {
-      it = porCodigo.insert(codmer, produtos.size());
-      produtos.push_back(ProdutoMovimentado(r, l, 7, f.visValCus));
+    const int codmer = InteiroEm(r, l, 1);
+    if (InteiroEm(r, l, 0) == 1) {
+      porCodigo.insert(codmer, produtos.size());
+      produtos.push_back(ProdutoMovimentado(r, l, 8, f.visValCus));
+      produtos.back().codmer = codmer;
+    } else {
+      documentos.push_back({codmer, InteiroEm(r, l, 2), InteiroEm(r, l, 3), InteiroEm(r, l, 4), InteiroEm(r, l, 7),
+                            SomaExataEm(r, l, 5), SomaExataEm(r, l, 6)});
     }
-    LinhaMovimentacao& m = produtos[*it];
-    const auto tipo = TipoMovimento(InteiroEm(r, l, 1));
-    const Decimal qua = DecimalEm(r, l, 4);
-    m.qua[tipo] += qua, m.val[tipo] += DecimalEm(r, l, 5);
+  }
+  std::sort(documentos.begin(), documentos.end(), [](const DocumentoMovimentado& a, const DocumentoMovimentado& b) {
+    return std::tie(a.dia, a.tipo, a.cod, a.codmer) < std::tie(b.dia, b.tipo, b.cod, b.codmer);
+  });
+  QHash<QString, int> grupos;
+  std::vector<QString> chaves;       // by group
+  std::vector<int> grupoDoProduto;   // by product index
+  for (const LinhaMovimentacao& m : produtos) {
     const QString chave = ChaveMovimento(f.agrupamento, m);
-    const int codMov = InteiroEm(r, l, 2);
-    const QString idDetalhe = chave + u'\x1f' + QString::number(codMov) + u'\x1f' + QString::number(tipo);
-    auto d = detalhes.constFind(idDetalhe);
-    if (d == detalhes.cend()) {
-      d = detalhes.insert(idDetalhe, res.detalhes.size());
-      DetalheMovimentacao novo;
-      novo.chave = chave, novo.desMov = DescricaoMovimento(tipo), novo.codMov = codMov;
-      res.detalhes.push_back(novo);
-    }
-    DetalheMovimentacao& det = res.detalhes[*d];
+    auto g = grupos.constFind(chave);
+    if (g == grupos.cend()) g = grupos.insert(chave, int(chaves.size())), chaves.push_back(chave);
+    grupoDoProduto.push_back(*g);
+  }
+  std::vector<int> primeiro(produtos.size(), kTiposMovimento);
+  DetalhesEmMontagem detalhes(res.detalhes);
+  const QDate origem(2000, 1, 1);
+  for (const DocumentoMovimentado& d : documentos) {
+    const auto it = porCodigo.constFind(d.codmer);
+    if (it == porCodigo.cend()) continue;   // the product no longer exists
+    LinhaMovimentacao& m = produtos[*it];
+    const auto tipo = TipoMovimento(d.tipo);
+    m.qua[tipo] += d.qua, m.val[tipo] += d.val;
+    primeiro[*it] = std::min(primeiro[*it], d.tipo);
+    const int grupo = grupoDoProduto[*it];
+    DetalheMovimentacao& det = detalhes.Linha(grupo, chaves[grupo], d.cod, tipo);
+    if (det.codMer == 0) det.dat = origem.addDays(d.dia);
     det.codMer = m.codmer, det.codBar = m.codbar, det.codPad = m.codpad, det.codTam = m.codtam;
     det.codSecMer = m.codSecMer;
-    det.dat = QDate::fromString(TextoEm(r, l, 3), Qt::ISODate);
-    (SinalMovimento(tipo) > 0 ? det.quaEnt : det.quaSai) += qua;
-    if (tipo == tmRequisicaoSaida) det.obs = TextoEm(r, l, 6);
+    (SinalMovimento(tipo) > 0 ? det.quaEnt : det.quaSai) += d.qua;
+    if (tipo == tmRequisicaoSaida) det.obs = d.codPedPro ? QString::number(d.codPedPro) : QString();
   }
-  std::stable_sort(res.detalhes.begin(), res.detalhes.end(),
-                   [](const DetalheMovimentacao& a, const DetalheMovimentacao& b) { return a.dat < b.dat; });
-  return produtos;
+  // The products in the order they first moved, by kind, then by code, as
+  // the summary alone has them.
+  std::vector<size_t> ordem(produtos.size());
+  for (size_t i = 0; i < ordem.size(); ++i) ordem[i] = i;
+  std::sort(ordem.begin(), ordem.end(), [&](size_t a, size_t b) {
+    return primeiro[a] != primeiro[b] ? primeiro[a] < primeiro[b] : produtos[a].codmer < produtos[b].codmer;
+  });
+  std::vector<LinhaMovimentacao> ordenados;
+  ordenados.reserve(ordem.size());
+  for (size_t i : ordem) ordenados.push_back(std::move(produtos[i]));
+  return ordenados;
 }
 
 }  // namespace
@@ -209,8 +277,8 @@ ResultadoMovimentacao CalcularMovimentacao(const FiltroMovimento& f) {
 
 ResultadoPg LerMovimentosDoTipo(const FiltroMovimento& f, TipoMovimento tipo) {
   ParametrosMovimento p;
-  const QString uniao = SqlUniaoMovimentos(f, {tipo}, p);
-  const QString sql = QStringLiteral("with mov as (%1) select mov.codmer, m.codbar, m.mer, m.codtam, m.codpad, "
+  const QString uniao = SqlUniaoMovimentos(f, {tipo}, p, true);
+  const QString sql = QStringLiteral("with %1 select mov.codmer, m.codbar, m.mer, m.codtam, m.codpad, "
                                      "p.padmer as cor, mov.qua, mov.val, m.codsecmer, s.secmer, mov.cod, mov.dat "
                                      "from mov%2 order by mov.dat, mov.cod, mov.codmer")
                           .arg(uniao, QString::fromLatin1(kJuncoesProdutoMov).arg(p.Novo(LocalDoFiltro(f))));

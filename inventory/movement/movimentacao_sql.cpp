@@ -53,7 +53,7 @@ const FonteMovimento kFontesMovimento[kTiposMovimento] = {
 QString VetorCodigosMov(const std::vector<int>& codigos) { return VetorPg(QList<int>(codigos.begin(), codigos.end())); }
 
 QString SqlRamoMovimento(TipoMovimento tipo, const QStringList& comuns, const FiltroMovimento& f,
-                         ParametrosMovimento& p) {
+                         ParametrosMovimento& p, bool porDocumento) {
   const FonteMovimento& fonte = kFontesMovimento[tipo];
   QStringList condicoes = comuns;
   const auto lista = [&](const char* campo, const std::vector<int>& codigos) {
@@ -67,15 +67,21 @@ QString SqlRamoMovimento(TipoMovimento tipo, const QStringList& comuns, const Fi
     if (fonte.fornecedor) lista("h.codfor", f.fornecedores);
   }
   if (fonte.extra) condicoes << QLatin1String(fonte.extra);
+  const QString onde =
+      condicoes.isEmpty() ? QString() : QStringLiteral(" where ") + condicoes.join(QStringLiteral(" and "));
   const QString valor = fonte.valor ? QStringLiteral("round(sum(%1), 4)").arg(QLatin1String(fonte.valor))
                                     : QStringLiteral("null::numeric");
+  if (!porDocumento)
+    return QStringLiteral("select %1 as tipo, i.codmer, %2 as qua, %3 as val from %4%5")
+        .arg(int(tipo))
+        .arg(QLatin1String(fonte.quantidade), fonte.valor ? QLatin1String(fonte.valor) : QLatin1String("null::numeric"),
+             QLatin1String(fonte.itens), onde);
   return QStringLiteral("select %1 as tipo, h.cod, h.dat, i.codmer, sum(%2) as qua, %3 as val, %4 as codpedpro "
                         "from %5%6 group by h.cod, h.dat, i.codmer")
       .arg(int(tipo))
       .arg(QLatin1String(fonte.quantidade), valor,
            fonte.pedidoProducao ? QStringLiteral("max(h.codpedpro)") : QStringLiteral("null::integer"),
-           QLatin1String(fonte.itens),
-           condicoes.isEmpty() ? QString() : QStringLiteral(" where ") + condicoes.join(QStringLiteral(" and ")));
+           QLatin1String(fonte.itens), onde);
 }
 
 }  // namespace
@@ -100,17 +106,19 @@ QString SqlProdutosDoFiltro(const FiltroMovimento& f, ParametrosMovimento& p) {
   }
   if (f.produtos) {
     QList<int> codigos(f.produtos->begin(), f.produtos->end());
-    c << QStringLiteral("m.cod = any(%1::integer[])").arg(p.Novo(VetorPg(codigos)));
+    // A long list is joined by hash, not compared element by element.
+    c << QStringLiteral("m.cod in (select unnest(%1::integer[]))").arg(p.Novo(VetorPg(codigos)));
   }
   if (c.isEmpty()) return {};
   return QStringLiteral("select m.cod from mercador m where ") + c.join(QStringLiteral(" and "));
 }
 
 QString SqlUniaoMovimentos(const FiltroMovimento& f, const std::vector<TipoMovimento>& tipos,
-                           ParametrosMovimento& p) {
+                           ParametrosMovimento& p, bool porDocumento) {
   QStringList comuns;
+  // The chosen products once, for every kind.
   const QString produtos = SqlProdutosDoFiltro(f, p);
-  if (!produtos.isEmpty()) comuns << QStringLiteral("i.codmer in (%1)").arg(produtos);
+  if (!produtos.isEmpty()) comuns << QStringLiteral("i.codmer in (select cod from prod_mov)");
   if (f.inicial.isValid() && f.final.isValid())
     comuns << QStringLiteral("h.dat between %1::date and %2::date").arg(p.Novo(f.inicial), p.Novo(f.final));
   QStringList ramos;
@@ -120,15 +128,21 @@ QString SqlUniaoMovimentos(const FiltroMovimento& f, const std::vector<TipoMovim
     // not choose among them.
     if (!f.categorias.empty() && ExisteColuna(QLatin1String(kFontesMovimento[t].cabecalho), QStringLiteral("codcat")))
       condicoes << QStringLiteral("h.codcat = any(%1::integer[])").arg(p.Novo(VetorCodigosMov(f.categorias)));
-    ramos << SqlRamoMovimento(t, condicoes, f, p);
+    ramos << SqlRamoMovimento(t, condicoes, f, p, porDocumento);
   }
-  return ramos.join(QStringLiteral("\nunion all\n"));
+  return (produtos.isEmpty() ? QString() : QStringLiteral("prod_mov as materialized (%1), ").arg(produtos)) +
+         QStringLiteral("mov as (") + ramos.join(QStringLiteral("\nunion all\n")) + u')';
 }
 
 QString SqlSinais() {
   QStringList s;
   for (int t = 0; t < kTiposMovimento; ++t) s << QString::number(SinalMovimento(TipoMovimento(t)));
   return QStringLiteral("array[") + s.join(u',') + u']';
+}
+
+QString SqlSomaExata(const QString& coluna, const QString& filtro) {
+  return QStringLiteral("sum(round(%1 * 10000)::int8)%2")
+      .arg(coluna, filtro.isEmpty() ? QString() : QStringLiteral(" filter (where %1)").arg(filtro));
 }
 
 int LocalDoFiltro(const FiltroMovimento& f) { return f.codEst.value_or(CodEstoqueAtual); }

@@ -19,14 +19,20 @@ private:
   QVariantList valores_;
 };
 
-// "tipo, cod, dat, codmer, qua, val, codpedpro" of every kind listed, under
-// the filter's party, category, period and product conditions.
+// The common table expressions ("with" goes before) that make "mov":
+// every kind listed under the filter's party, category, period and product
+// conditions, per document "tipo, cod, dat, codmer, qua, val, codpedpro"
+// (the product's lines of the document summed), else the item rows
+// themselves as "tipo, codmer, qua, val".
 QString SqlUniaoMovimentos(const FiltroMovimento& filtro, const std::vector<TipoMovimento>& tipos,
-                           ParametrosMovimento& p);
+                           ParametrosMovimento& p, bool porDocumento);
 // The products the filter's product conditions choose ("cod" of mercador);
 // empty when it sets none.
 QString SqlProdutosDoFiltro(const FiltroMovimento& filtro, ParametrosMovimento& p);
 // "array[-1,1,...]": each kind's sign by its number plus one.
 QString SqlSinais();
+// The exact sum of a column of up to four decimals as a whole number of
+// ten-thousandths (narrow and fast to add; read with Decimal::DeBruto).
+QString SqlSomaExata(const QString& coluna, const QString& filtro = {});
 // The stock location asked for, else the current one.
 int LocalDoFiltro(const FiltroMovimento& filtro);

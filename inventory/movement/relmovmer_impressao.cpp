@@ -158,9 +158,9 @@ void trelMovMer::ImprimirDetalhes(const LinhaMovimentacao& m) {
   const QString valor = chave.Chave(m);
   CabecalhoDetalhes();
   Decimal saldo = m.estAnt, entradas, saidas;
-  std::vector<const DetalheMovimentacao*> linhas;
-  for (const DetalheMovimentacao& d : tDetMov)
-    if (d.chave == valor) linhas.push_back(&d);
+  static const std::vector<const DetalheMovimentacao*> nenhuma;
+  const auto encontradas = totais_->detalhes.constFind(valor);
+  const auto& linhas = encontradas == totais_->detalhes.cend() ? nenhuma : *encontradas;
   for (size_t i = 0; i < linhas.size(); ++i) {
     const DetalheMovimentacao& d = *linhas[i];
     saldo += d.quaEnt - d.quaSai, entradas += d.quaEnt, saidas += d.quaSai;
@@ -217,6 +217,7 @@ void trelMovMer::ImprimeSof() {
   r.texto.PaginaTexto = 1;
   CabecalhoPagina();
   *totais_ = Totais();
+  for (const DetalheMovimentacao& d : tDetMov) totais_->detalhes[d.chave].push_back(&d);
   for (size_t i = 0; i < cds1.size(); ++i) {
     ImprimirLinhaResumo(cds1[i]);
     if (r.texto.EjetarPagina && i + 1 < cds1.size()) {
