@@ -5,18 +5,14 @@
 #include "foundation/geral/edit_find.h"
 #include "foundation/sessao/sessao.h"
 #include "foundation/ui/radiogroup.h"
+#include "inventory/movement/linha_texto.h"
 #include "inventory/movement/reldifbal.h"
 #include "reports/engine/cabecalho_texto.h"
 #include "reports/engine/rsof1.h"
-#include "sales/order/itementry/formato_item.h"
 
 namespace {
 
 constexpr int kLarguraDifBal = 132;
-
-QString NumeroDifBal(const char* formato, const Decimal& v) {
-  return FormatarValorItem(QString::fromLatin1(formato), v);
-}
 
 }  // namespace
 
@@ -73,16 +69,16 @@ void tRelDifBal::ImprimeSof() {
     r.ImprimeTexto(1, ++linha, d.codBar);
     if (empresa.CadMer_Padrao) r.ImprimeTexto(15, linha, d.cor.left(5));
     if (empresa.CadMer_Tamanho) r.ImprimeTexto(21, linha, d.codTam);
-    if (valores) r.ImprimeTexto(25, linha, NumeroDifBal("%8n", d.valor));
-    r.ImprimeTexto(35, linha, NumeroDifBal("%10n", d.quaBalAnt));
-    r.ImprimeTexto(44, linha, NumeroDifBal("%10n", d.movimento));
-    r.ImprimeTexto(55, linha, NumeroDifBal("%10n", d.estAntBal));
-    if (valores) r.ImprimeTexto(67, linha, NumeroDifBal("%8n", d.valor * d.estAntBal));
-    r.ImprimeTexto(78, linha, NumeroDifBal("%10n", d.quaBal));
-    if (valores) r.ImprimeTexto(90, linha, NumeroDifBal("%8n", d.valor * d.quaBal));
+    if (valores) r.ImprimeTexto(25, linha, NumeroTextoMovimento("%8n", d.valor));
+    r.ImprimeTexto(35, linha, NumeroTextoMovimento("%10n", d.quaBalAnt));
+    r.ImprimeTexto(44, linha, NumeroTextoMovimento("%10n", d.movimento));
+    r.ImprimeTexto(55, linha, NumeroTextoMovimento("%10n", d.estAntBal));
+    if (valores) r.ImprimeTexto(67, linha, NumeroTextoMovimento("%8n", d.valor * d.estAntBal));
+    r.ImprimeTexto(78, linha, NumeroTextoMovimento("%10n", d.quaBal));
+    if (valores) r.ImprimeTexto(90, linha, NumeroTextoMovimento("%8n", d.valor * d.quaBal));
     r.ImprimeTexto(102, linha, d.situacao);
-    r.ImprimeTexto(112, linha, NumeroDifBal("%10n", dif));
-    if (valores) r.ImprimeTexto(123, linha, NumeroDifBal("%8n", d.valor * dif));
+    r.ImprimeTexto(112, linha, NumeroTextoMovimento("%10n", dif));
+    if (valores) r.ImprimeTexto(123, linha, NumeroTextoMovimento("%8n", d.valor * dif));
     lido += d.quaBal, antes += d.estAntBal, diferenca += dif;
     valorLido += d.valor * d.quaBal, valorAntes += d.valor * d.estAntBal, valorDiferenca += d.valor * dif;
     if (r.texto.EjetarPagina && i + 1 < linhas.size()) {
@@ -92,16 +88,16 @@ void tRelDifBal::ImprimeSof() {
   }
   linha += 2;
   r.ImprimeTexto(1, linha, QStringLiteral("Totais:"));
-  r.ImprimeTexto(55, linha, NumeroDifBal("%10n", antes));
-  if (valores) r.ImprimeTexto(67, linha, NumeroDifBal("%8n", valorAntes));
-  r.ImprimeTexto(78, linha, NumeroDifBal("%10n", lido));
-  if (valores) r.ImprimeTexto(90, linha, NumeroDifBal("%8n", valorLido));
+  r.ImprimeTexto(55, linha, NumeroTextoMovimento("%10n", antes));
+  if (valores) r.ImprimeTexto(67, linha, NumeroTextoMovimento("%8n", valorAntes));
+  r.ImprimeTexto(78, linha, NumeroTextoMovimento("%10n", lido));
+  if (valores) r.ImprimeTexto(90, linha, NumeroTextoMovimento("%8n", valorLido));
   r.ImprimeTexto(102, linha, lido - antes >= Decimal() ? QStringLiteral("Faltou") : QStringLiteral("Sobrou"));
-  r.ImprimeTexto(112, linha, NumeroDifBal("%10n", diferenca));
+  r.ImprimeTexto(112, linha, NumeroTextoMovimento("%10n", diferenca));
   if (valores) {
     ++linha;
     r.ImprimeTexto(102, linha, valorDiferenca >= Decimal() ? QStringLiteral("Sobrou") : QStringLiteral("Faltou"));
-    r.ImprimeTexto(123, linha, NumeroDifBal("%8n", valorDiferenca));
+    r.ImprimeTexto(123, linha, NumeroTextoMovimento("%8n", valorDiferenca));
   }
   r.finalizar(true);
 }

@@ -5,38 +5,16 @@
 
 #include "foundation/geral/edit_find.h"
 #include "foundation/relogio.h"
+#include "inventory/movement/linha_texto.h"
 #include "inventory/movement/relmovmer.h"
 #include "inventory/movement/relmovmer_totais.h"
 #include "reports/engine/cabecalho_texto.h"
 #include "reports/engine/rsof1.h"
-#include "sales/order/itementry/formato_item.h"
 
 namespace {
 
 constexpr int kLarguraMovMer = 135;
 constexpr int kColunaEstoqueMovMer = 26;
-
-QString NumeroMovMer(const char* formato, const Decimal& v) {
-  return FormatarValorItem(QString::fromLatin1(formato), v);
-}
-
-// Texts that follow each other on a line, one blank apart.
-class LinhaSeguidaMovMer {
-public:
-  LinhaSeguidaMovMer(tRelSof1& r, int linha, int coluna) : r_(r), linha_(linha), coluna_(coluna) {}
-  LinhaSeguidaMovMer& operator<<(const QString& texto) {
-    r_.ImprimeTexto(coluna_, linha_, texto);
-    coluna_ += int(texto.size()) + 1;
-    return *this;
-  }
-  LinhaSeguidaMovMer& Largura(const QString& texto, int largura) {
-    return *this << texto.leftJustified(largura, u' ', true);
-  }
-
-private:
-  tRelSof1& r_;
-  int linha_, coluna_;
-};
 
 QString BrancosMovMer(int n) { return QString(n, u' '); }
 
@@ -66,7 +44,7 @@ void trelMovMer::CabecalhoPagina() {
   const bool hoje = PeriodoTerminaHoje();
   const auto agr = AgrupamentoMovimento(std::max(0, rgAgr->ItemIndex()));
   {
-    LinhaSeguidaMovMer l(r, ++linha, 1);
+    LinhaSeguidaTexto l(r, ++linha, 1);
     l << BrancosMovMer(10) << BrancosMovMer(14) << (hoje ? QStringLiteral("Estoq") : BrancosMovMer(5))
       << QStringLiteral("  ----venda-----") << QStringLiteral("  --dev.venda---");
     if (!cliente)
@@ -74,7 +52,7 @@ void trelMovMer::CabecalhoPagina() {
         << QStringLiteral("Difer") << QStringLiteral("Requi") << QStringLiteral("Prod") << QStringLiteral("Estoq");
   }
   {
-    LinhaSeguidaMovMer l(r, ++linha, 1);
+    LinhaSeguidaTexto l(r, ++linha, 1);
     if (agr == AgrupamentoMovimento::Secao)
       l << QStringLiteral("Cod.Seç.  ") << QStringLiteral("Seção");
     else
@@ -95,20 +73,20 @@ void trelMovMer::CabecalhoPagina() {
 namespace {
 
 // The columns from the previous stock on, for a row and for the totals.
-void ColunasMovMer(LinhaSeguidaMovMer& l, const std::array<Decimal, kTiposMovimento>& q,
+void ColunasMovMer(LinhaSeguidaTexto& l, const std::array<Decimal, kTiposMovimento>& q,
                    const std::array<Decimal, kTiposMovimento>& v, const Decimal& estAnt, const Decimal& estEst,
                    bool anterior, bool atual, bool cliente) {
-  l << (anterior ? NumeroMovMer("%5.0f", estAnt) : BrancosMovMer(5));
-  l << NumeroMovMer("%5.0f", -q[tmVenda]) << NumeroMovMer("%10n", v[tmVenda]);
-  l << NumeroMovMer("%5.0f", q[tmTrocaDevolucao]) << NumeroMovMer("%10n", v[tmTrocaDevolucao]);
+  l << (anterior ? NumeroTextoMovimento("%5.0f", estAnt) : BrancosMovMer(5));
+  l << NumeroTextoMovimento("%5.0f", -q[tmVenda]) << NumeroTextoMovimento("%10n", v[tmVenda]);
+  l << NumeroTextoMovimento("%5.0f", q[tmTrocaDevolucao]) << NumeroTextoMovimento("%10n", v[tmTrocaDevolucao]);
   if (cliente) return;
-  l << NumeroMovMer("%5.0f", q[tmCompra]) << NumeroMovMer("%10n", v[tmCompra]);
-  l << NumeroMovMer("%5.0f", -q[tmDevolucaoCompra]) << NumeroMovMer("%10n", v[tmDevolucaoCompra]);
-  l << NumeroMovMer("%5.0f", q[tmConsignadoEntrada] - q[tmConsignadoSaida]);
-  l << NumeroMovMer("%5.0f", q[tmDiferencaEntrada] - q[tmDiferencaSaida]);
-  l << NumeroMovMer("%5.0f", q[tmRequisicaoEntrada] - q[tmRequisicaoSaida]);
-  l << NumeroMovMer("%5.0f", q[tmProducao]);
-  l << (atual ? NumeroMovMer("%5.0f", estEst) : BrancosMovMer(5));
+  l << NumeroTextoMovimento("%5.0f", q[tmCompra]) << NumeroTextoMovimento("%10n", v[tmCompra]);
+  l << NumeroTextoMovimento("%5.0f", -q[tmDevolucaoCompra]) << NumeroTextoMovimento("%10n", v[tmDevolucaoCompra]);
+  l << NumeroTextoMovimento("%5.0f", q[tmConsignadoEntrada] - q[tmConsignadoSaida]);
+  l << NumeroTextoMovimento("%5.0f", q[tmDiferencaEntrada] - q[tmDiferencaSaida]);
+  l << NumeroTextoMovimento("%5.0f", q[tmRequisicaoEntrada] - q[tmRequisicaoSaida]);
+  l << NumeroTextoMovimento("%5.0f", q[tmProducao]);
+  l << (atual ? NumeroTextoMovimento("%5.0f", estEst) : BrancosMovMer(5));
 }
 
 }  // namespace
@@ -122,7 +100,7 @@ void trelMovMer::ImprimirLinhaResumo(const LinhaMovimentacao& m) {
     linha += 2;
     r.ImprimeTexto(1, linha, m.mer.left(100));
   }
-  LinhaSeguidaMovMer l(r, ++linha, 1);
+  LinhaSeguidaTexto l(r, ++linha, 1);
   l.Largura(agr == AgrupamentoMovimento::Secao ? QString::number(m.codSecMer) : m.codbar, 10);
   if (produto) l.Largura(m.cor, 9).Largura(m.codtam, 3);
   else l << BrancosMovMer(13);
@@ -169,9 +147,9 @@ void trelMovMer::ImprimirDetalhes(const LinhaMovimentacao& m) {
     r.ImprimeTexto(14, linha, d.desMov.left(20));
     r.ImprimeTexto(36, linha, QString::number(d.codMov));
     r.ImprimeTexto(47, linha, d.obs.left(20));
-    r.ImprimeTexto(67, linha, NumeroMovMer("%8.3f", d.quaEnt));
-    r.ImprimeTexto(81, linha, NumeroMovMer("%6.3f", d.quaSai));
-    r.ImprimeTexto(94, linha, NumeroMovMer("%6.3f", saldo));
+    r.ImprimeTexto(67, linha, NumeroTextoMovimento("%8.3f", d.quaEnt));
+    r.ImprimeTexto(81, linha, NumeroTextoMovimento("%6.3f", d.quaSai));
+    r.ImprimeTexto(94, linha, NumeroTextoMovimento("%6.3f", saldo));
     if (r.texto.EjetarPagina && i + 1 < linhas.size()) {
       r.EjectTexto();
       linha = -1;   // the detail header alone, from the page's first line
@@ -180,9 +158,9 @@ void trelMovMer::ImprimirDetalhes(const LinhaMovimentacao& m) {
   }
   linha += 2;
   r.ImprimeTexto(1, linha, QStringLiteral("Totais:"));
-  r.ImprimeTexto(67, linha, NumeroMovMer("%7.0f", entradas));
-  r.ImprimeTexto(81, linha, NumeroMovMer("%5.0f", saidas));
-  r.ImprimeTexto(94, linha, NumeroMovMer("%5.0f", saldo));
+  r.ImprimeTexto(67, linha, NumeroTextoMovimento("%7.0f", entradas));
+  r.ImprimeTexto(81, linha, NumeroTextoMovimento("%5.0f", saidas));
+  r.ImprimeTexto(94, linha, NumeroTextoMovimento("%5.0f", saldo));
   r.ImprimeTexto(1, ++linha, QString(kLarguraMovMer, u'='));
 }
 
@@ -196,7 +174,7 @@ void trelMovMer::ImprimirFim() {
     return;
   }
   r.ImprimeTexto(1, linha, QStringLiteral("Total Geral:"));
-  LinhaSeguidaMovMer l(r, linha, kColunaEstoqueMovMer);
+  LinhaSeguidaTexto l(r, linha, kColunaEstoqueMovMer);
   ColunasMovMer(l, t.qua, t.val, t.estAnt, t.estEst, PeriodoTerminaHoje(), true, !ultimoFiltro_->clientes.empty());
   if (AgrupamentoMovimento(std::max(0, rgAgr->ItemIndex())) != AgrupamentoMovimento::Produto) return;
   if (r.texto.EjetarPagina) {
@@ -204,9 +182,9 @@ void trelMovMer::ImprimirFim() {
     CabecalhoPagina();
   }
   linha += 2;
-  LinhaSeguidaMovMer(r, linha, 1) << QStringLiteral("Valor em estoque baseado no custo atual>> ")
-                                  << QStringLiteral("Valor Anterior: ") + NumeroMovMer("%10n", t.valorAnterior)
-                                  << QStringLiteral("    Valor Atual: ") + NumeroMovMer("%10n", t.valorAtual);
+  LinhaSeguidaTexto(r, linha, 1) << QStringLiteral("Valor em estoque baseado no custo atual>> ")
+                                  << QStringLiteral("Valor Anterior: ") + NumeroTextoMovimento("%10n", t.valorAnterior)
+                                  << QStringLiteral("    Valor Atual: ") + NumeroTextoMovimento("%10n", t.valorAtual);
 }
 
 void trelMovMer::ImprimeSof() {

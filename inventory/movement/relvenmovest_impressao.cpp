@@ -4,38 +4,14 @@
 #include <QCheckBox>
 
 #include "foundation/geral/edit_find.h"
+#include "inventory/movement/linha_texto.h"
 #include "inventory/movement/relvenmovest.h"
 #include "reports/engine/cabecalho_texto.h"
 #include "reports/engine/rsof1.h"
-#include "sales/order/itementry/formato_item.h"
 
 namespace {
 
 constexpr int kLarguraVenMovEst = 135;
-
-QString NumeroVenMovEst(const char* formato, const Decimal& v) {
-  return FormatarValorItem(QString::fromLatin1(formato), v);
-}
-
-// Texts that follow each other on a line, each one column after the
-// previous one's end, or further.
-class LinhaVenMovEst {
-public:
-  LinhaVenMovEst(tRelSof1& r, int linha) : r_(r), linha_(linha) {}
-  LinhaVenMovEst& operator<<(const QString& texto) {
-    r_.ImprimeTexto(coluna_, linha_, texto);
-    coluna_ += int(texto.size()) + 1;
-    return *this;
-  }
-  LinhaVenMovEst& Saltar(int colunas) {
-    coluna_ += colunas;
-    return *this;
-  }
-
-private:
-  tRelSof1& r_;
-  int linha_, coluna_ = 1;
-};
 
 }  // namespace
 
@@ -56,14 +32,14 @@ void tRelVenMovEst::CabecalhoPagina() {
   r.ImprimeTexto(1, ++linha, QString(kLarguraVenMovEst, u'='));
   const bool hoje = PeriodoTerminaHoje();
   {
-    LinhaVenMovEst l(r, ++linha);
+    LinhaSeguidaTexto l(r, ++linha);
     if (hoje) l << QStringLiteral("Estoq");
     for (const char* t : {"  ----Venda-----", "  --Dev.Venda---", "  ----Compra----", "  --Dev.Compra--", "Consi",
                           "Difer", "Requi", " Prod", "Estoq"})
       l << QString::fromLatin1(t);
   }
   {
-    LinhaVenMovEst l(r, ++linha);
+    LinhaSeguidaTexto l(r, ++linha);
     if (hoje) l << QStringLiteral("Anter");
     for (int i = 0; i < 4; ++i) l << QStringLiteral("  Qtd") << QStringLiteral("       Vlr");
     l << QString(16, u' ') << QString(5, u' ') << QStringLiteral(" Atual");
@@ -90,8 +66,8 @@ void tRelVenMovEst::ImprimirVendedores() {
     ++linha;
     r.ImprimeTexto(1, linha, QString::number(v.codVen));
     r.ImprimeTexto(10, linha, v.ven.left(19));
-    r.ImprimeTexto(30, linha, NumeroVenMovEst("%12n", v.bruto));
-    r.ImprimeTexto(45, linha, NumeroVenMovEst("%12n", v.liquido));
+    r.ImprimeTexto(30, linha, NumeroTextoMovimento("%12n", v.bruto));
+    r.ImprimeTexto(45, linha, NumeroTextoMovimento("%12n", v.liquido));
     bruto += v.bruto, liquido += v.liquido;
     if (r.texto.EjetarPagina && i + 1 < vendedores_.size()) {
       r.EjectTexto();
@@ -100,8 +76,8 @@ void tRelVenMovEst::ImprimirVendedores() {
   }
   linha += 2;
   r.ImprimeTexto(1, linha, QStringLiteral("Total Geral:"));
-  r.ImprimeTexto(30, linha, NumeroVenMovEst("%12n", bruto));
-  r.ImprimeTexto(45, linha, NumeroVenMovEst("%12n", liquido));
+  r.ImprimeTexto(30, linha, NumeroTextoMovimento("%12n", bruto));
+  r.ImprimeTexto(45, linha, NumeroTextoMovimento("%12n", liquido));
 }
 
 void tRelVenMovEst::ImprimirFormasPagamento() {
@@ -112,8 +88,8 @@ void tRelVenMovEst::ImprimirFormasPagamento() {
   r.ImprimeTexto(1, ++linha, QStringLiteral("RESUMO DE VENDAS POR FORMA DE PAGAMENTO"));
   r.ImprimeTexto(1, ++linha, QString(kLarguraVenMovEst, u'='));
   linha += 2;
-  const auto valor = [](const Decimal& d) { return NumeroVenMovEst("%n", d); };
-  LinhaVenMovEst l(r, linha);
+  const auto valor = [](const Decimal& d) { return NumeroTextoMovimento("%n", d); };
+  LinhaSeguidaTexto l(r, linha);
   l << QStringLiteral("Cheque Vista: ") + valor(formas_.chequeVista);
   l.Saltar(2) << QStringLiteral("Cheque Prazo: ") + valor(formas_.chequePrazo);
   l.Saltar(2) << QStringLiteral("Cartao: ") + valor(formas_.cartao);
@@ -136,16 +112,16 @@ void tRelVenMovEst::ImprimeSof() {
   const auto& q = resumo_.qua;
   const auto& v = resumo_.val;
   {
-    LinhaVenMovEst l(r, ++linha);
-    if (PeriodoTerminaHoje()) l << NumeroVenMovEst("%5.0n", resumo_.estoqueAnterior);
-    l << NumeroVenMovEst("%5.0n", -q[tmVenda]) << NumeroVenMovEst("%10n", v[tmVenda]);
-    l << NumeroVenMovEst("%5.0n", q[tmTrocaDevolucao]) << NumeroVenMovEst("%10n", v[tmTrocaDevolucao]);
-    l << NumeroVenMovEst("%5.0n", q[tmCompra]) << NumeroVenMovEst("%10n", v[tmCompra]);
-    l << NumeroVenMovEst("%5.0n", -q[tmDevolucaoCompra]) << NumeroVenMovEst("%10n", v[tmDevolucaoCompra]);
-    l << NumeroVenMovEst("%5.0n", q[tmConsignadoEntrada] - q[tmConsignadoSaida]);
-    l << NumeroVenMovEst("%5.0n", q[tmDiferencaEntrada] - q[tmDiferencaSaida]);
-    l << NumeroVenMovEst("%5.0n", q[tmRequisicaoEntrada] - q[tmRequisicaoSaida]);
-    l << NumeroVenMovEst("%5.0n", q[tmProducao]) << NumeroVenMovEst("%5.0n", resumo_.estoqueAtual);
+    LinhaSeguidaTexto l(r, ++linha);
+    if (PeriodoTerminaHoje()) l << NumeroTextoMovimento("%5.0n", resumo_.estoqueAnterior);
+    l << NumeroTextoMovimento("%5.0n", -q[tmVenda]) << NumeroTextoMovimento("%10n", v[tmVenda]);
+    l << NumeroTextoMovimento("%5.0n", q[tmTrocaDevolucao]) << NumeroTextoMovimento("%10n", v[tmTrocaDevolucao]);
+    l << NumeroTextoMovimento("%5.0n", q[tmCompra]) << NumeroTextoMovimento("%10n", v[tmCompra]);
+    l << NumeroTextoMovimento("%5.0n", -q[tmDevolucaoCompra]) << NumeroTextoMovimento("%10n", v[tmDevolucaoCompra]);
+    l << NumeroTextoMovimento("%5.0n", q[tmConsignadoEntrada] - q[tmConsignadoSaida]);
+    l << NumeroTextoMovimento("%5.0n", q[tmDiferencaEntrada] - q[tmDiferencaSaida]);
+    l << NumeroTextoMovimento("%5.0n", q[tmRequisicaoEntrada] - q[tmRequisicaoSaida]);
+    l << NumeroTextoMovimento("%5.0n", q[tmProducao]) << NumeroTextoMovimento("%5.0n", resumo_.estoqueAtual);
   }
   ImprimirVendedores();
   ImprimirFormasPagamento();
