@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <functional>
@@ -126,6 +127,23 @@ TEST_F(RelMovMerForm, WithoutTheCostRightTheStockValueIsZero) {
   // The purchase value goes with the costs; the sales value stays.
   EXPECT_TRUE(texto.contains("CAM        Azul      P       6    -3      60,00     1      20,00     5       0,00"))
       << texto.toStdString();
+}
+
+TEST_F(RelMovMerForm, ACategoryShowsTheExportNoticeFirst) {
+  QString aviso;
+  dialogos.EsperarModal("", [&](QWidget& w) {
+    EXPECT_EQ(w.windowTitle(), QStringLiteral(" Novo Recurso"));
+    for (auto* t : w.findChildren<QPlainTextEdit*>()) aviso += t->toPlainText();
+    return 1;
+  });
+  const QByteArray texto = Relatorio([](trelMovMer& f) {
+    f.eCodCat->SetText(QStringLiteral("2"));
+    f.eDat->SetText(QStringLiteral("08/03/2026 a 10/03/2026"));
+  });
+  EXPECT_TRUE(aviso.contains(QStringLiteral("quando usa o campo categoria"))) << aviso.toStdString();
+  // Company 2 sold one CAM G; requisitions are not kept per company.
+  EXPECT_TRUE(texto.contains("Categoria..: ")) << texto.toStdString();
+  EXPECT_TRUE(texto.contains("CAM        Azul      G       3    -1      30,00")) << texto.toStdString();
 }
 
 TEST_F(RelMovMerForm, TheMenuRefusesTheReportWithoutItsRight) {

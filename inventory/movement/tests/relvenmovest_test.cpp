@@ -114,6 +114,11 @@ TEST_F(RelVenMovEstForm, APeriodEndingYesterdayWarnsAndLeavesThePreviousStockOut
                      "inventory/movement/tests/dados/venda_estoque_ate_ontem.txt");
 }
 
+TEST_F(RelVenMovEstForm, APeriodEndingTomorrowNeitherWarnsNorShowsThePreviousStock) {
+  const QByteArray texto = Relatorio(Periodo("08/03/2026 a 11/03/2026"));
+  EXPECT_EQ(Totais(texto).simplified(), QStringLiteral("-4 95,00 1 20,00 9 72,00 -1 8,00 1 -1 1 4 19"));
+}
+
 TEST_F(RelVenMovEstForm, SoldThreeBoughtFiveOfTenLeavesEightBefore) {
   Hoje(QDate(2026, 3, 8));
   const QByteArray texto = Relatorio([](tRelVenMovEst& f) {
