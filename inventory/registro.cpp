@@ -9,6 +9,10 @@
 #include "inventory/queries/relgerest.h"
 #include "inventory/labels/reletimer.h"
 #include "inventory/reservations/cadresmer.h"
+#include "inventory/movement/abrir_movimentacao.h"
+#include "inventory/movement/reldifbal.h"
+#include "inventory/movement/relmovmer.h"
+#include "inventory/movement/relvenmovest.h"
 
 void RegistrarFormulariosEstoque() {
   // "Comercial > Balanço" and its start dialog.
@@ -27,4 +31,12 @@ void RegistrarFormulariosEstoque() {
   RegistrarFormulario<tRelEtiMer>();
   // "Produção > Reserva de Mercadoria".
   RegistrarFormulario<tcadResMer>();
+  // "Comercial > Relatórios > Movimentação de Mercadoria", also offered by the
+  // main window after a recent count.
+  RegistrarFormulario<trelMovMer>();
+  InstalarAberturaMovimentacao();
+  // "Comercial > Relatórios > Diferença do Balanço".
+  RegistrarFormulario<tRelDifBal>();
+  // "Comercial > Relatórios > Venda x Movimentação de Estoque".
+  RegistrarFormulario<tRelVenMovEst>();
 }

@@ -35,7 +35,7 @@ QString PrimeiroNegativo(bool& ha) {
   q.SetConnection(Conexao);
   q.SQL << QStringLiteral("select mercador.codbar from iteest left join mercador on mercador.cod = iteest.codmer")
         << QStringLiteral("where (mercador.ativo = 1 or mercador.ativo is null) and estest < -0.0009")
-        << QStringLiteral("and codest = :codest");
+        << QStringLiteral("and iteest.codest = :codest");
   q.SetParam(QStringLiteral("codest"), CodEstoqueAtual);
   q.Open();
   ha = !q.IsEmpty();

@@ -1,0 +1,30 @@
+#pragma once
+// What the movement reports share to lay out a text line: texts that follow
+// each other, each one column after the previous one's end (or further),
+// and numbers in the reports' formats ("%5.0f", "%10n"...).
+#include <QString>
+
+#include "foundation/decimal.h"
+
+class tRelSof1;
+
+QString NumeroTextoMovimento(const char* formato, const Decimal& valor);
+
+class LinhaSeguidaTexto {
+public:
+  LinhaSeguidaTexto(tRelSof1& r, int linha, int coluna = 1) : r_(r), linha_(linha), coluna_(coluna) {}
+  LinhaSeguidaTexto& operator<<(const QString& texto);
+  // The text padded with blanks or cut to largura.
+  LinhaSeguidaTexto& Largura(const QString& texto, int largura) {
+    return *this << texto.leftJustified(largura, u' ', true);
+  }
+  // The next text that many columns further.
+  LinhaSeguidaTexto& Saltar(int colunas) {
+    coluna_ += colunas;
+    return *this;
+  }
+
+private:
+  tRelSof1& r_;
+  int linha_, coluna_;
+};
