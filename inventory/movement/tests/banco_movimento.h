@@ -33,7 +33,9 @@ protected:
         "insert into vencon (cod, dat, entsai, codcli, pen, codcat, clifor) values (1, '2026-03-09', 'E', 1, 1, 1, 'F'), "
         "(2, '2026-03-09', 'S', 1, 1, 1, 'C'), (3, '2026-03-08', 'S', 1, 0, 1, 'C');"
         "insert into itevenco (codvencon, codmer, qua) values (1, 3, 2), (2, 1, 1), (3, 1, 7);"
-        "insert into reqmat (cod, dat, entsai, codpedpro) values (1, '2026-03-10', 'E', null), (2, '2026-03-09', 'S', 44);"
+        // Requisitions of company 2, so that its category filter keeps them.
+        "insert into reqmat (cod, dat, entsai, codpedpro, codcat) values (1, '2026-03-10', 'E', null, 2), "
+        "(2, '2026-03-09', 'S', 44, 2);"
         "insert into itereqma (codreqmat, codmer, qua) values (1, 2, 3), (2, 1, 2);"
         "insert into difest (cod, dat, entsai, codcat) values (901, '2026-03-10', 'S', 1);"
         "insert into itedifes (coddifest, codmer, qua) values (901, 3, 1);"
