@@ -1,5 +1,6 @@
 #include "production/orders/requisitions/etiquetas_requisicao.h"
 
+#include "business/linha_etiqueta.h"
 #include "business/sql_meu.h"
 #include "foundation/sessao/sessao.h"
 #include "sales/order/itementry/formato_item.h"
@@ -18,12 +19,20 @@ QStringList LinhasEtiquetasRequisicao(int codReqMat) {
   QStringList linhas;
   for (int l = 0; l < r.Linhas(); ++l) {
     const QString preco = r.Nulo(l, 5) ? QString() : FormatarValorItem(QStringLiteral("%10n"), DecimalEm(r, l, 5));
-    QStringList campos{TextoEm(r, l, 0), DecimalEm(r, l, 1).Arredondar(0).TextoSimples(), TextoEm(r, l, 2),
-                       TextoEm(r, l, 3), TextoEm(r, l, 4), preco};
-    for (int c = 6; c <= 11; ++c) campos << QString();
-    campos << TextoEm(r, l, 6) << TextoEm(r, l, 7) << TextoEm(r, l, 8) << TextoEm(r, l, 9) << TextoEm(r, l, 10)
-           << QString() << QString() << TextoEm(r, l, 11);
-    linhas << campos.join(u'\t') + u'\t';
+    ValoresLinhaProduto v;
+    v.cod = TextoEm(r, l, 0);
+    v.quantidade = DecimalEm(r, l, 1).Arredondar(0).TextoSimples();
+    v.CodBar = TextoEm(r, l, 2);
+    v.Mer = TextoEm(r, l, 3);
+    v.Uni = TextoEm(r, l, 4);
+    v.ValVen = preco;
+    v.CodPad = TextoEm(r, l, 6);
+    v.PadMer = TextoEm(r, l, 7);
+    v.CodTam = TextoEm(r, l, 8);
+    v.Mar = TextoEm(r, l, 9);
+    v.CodEan = TextoEm(r, l, 10);
+    v.DesFor = TextoEm(r, l, 11);
+    linhas << MontarLinhaProduto(v);
   }
   return linhas;
 }

@@ -86,9 +86,9 @@ TEST_F(EtiquetasReq, AsLinhasQueOFormularioDeEtiquetasRecebe) {
     EXPECT_TRUE(somou);
     // Table 1 prices A at 20 and lacks B and C: their price is left empty.
     EXPECT_EQ(recebidas,
-              QStringList({"1\t3\tAAA\tProduto A\tUN\t     20,00\t\t\t\t\t\t\t01\tAzul\tP\tNorte\t7890000000017\t\t\tFornecido A\t",
-                           "3\t1\tCCC\tProduto C\tUN\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t",
-                           "2\t4\tBBB\tProduto B\tKG\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t"}));
+              QStringList({"1\t3\tAAA\tProduto A\tUN\t     20,00\t\t\t\t\t\t\t01\tAzul\tP\tNorte\t7890000000017\t\t\tFornecido A\t\t\t",
+                           "3\t1\tCCC\tProduto C\tUN\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t",
+                           "2\t4\tBBB\tProduto B\tKG\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t"}));
   });
 }
 
