@@ -5,6 +5,7 @@
 #include "inventory/counts/inibal.h"
 #include "inventory/counts/movbal.h"
 #include "inventory/counts/relconbal.h"
+#include "inventory/queries/movestfil.h"
 
 void RegistrarFormulariosEstoque() {
   // "Comercial > Balanço" and its start dialog.
@@ -14,4 +15,6 @@ void RegistrarFormulariosEstoque() {
   RegistrarFormulario<tcadDifEst>();
   // "Comercial > Relatórios > Balanço", and "Consultar Balanço" of the count.
   RegistrarFormulario<tRelConBal>();
+  // The product register's "Estoque nas Filiais".
+  RegistrarFormulario<TmovEstFil>();
 }
