@@ -6,6 +6,7 @@
 #include "inventory/counts/movbal.h"
 #include "inventory/counts/relconbal.h"
 #include "inventory/queries/movestfil.h"
+#include "inventory/queries/relmer.h"
 
 void RegistrarFormulariosEstoque() {
   // "Comercial > Balanço" and its start dialog.
@@ -17,4 +18,6 @@ void RegistrarFormulariosEstoque() {
   RegistrarFormulario<tRelConBal>();
   // The product register's "Estoque nas Filiais".
   RegistrarFormulario<TmovEstFil>();
+  // "Comercial > Relatórios > Estoque" and "Produção > Relatórios > Mercadorias em Produção".
+  RegistrarFormulario<trelMer>();
 }
