@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <functional>
 
+#include "business/secoes.h"
 #include "foundation/geral/edit_find.h"
 #include "foundation/ini/caminho.h"
 #include "foundation/texto/numeros.h"
@@ -109,6 +110,159 @@ protected:
 TEST_F(RelMerForm, StockAtTheLocationPerReferenceAndColour) {
   Consultar([](trelMer&) {});
   EXPECT_EQ(linhas, QStringList({"CAM/01=15", "LEN/=0", "SAI/=0"}));
+}
+
+// Each mode's figure on the rows of the print grid ("reference/colour=stock").
+TEST_F(RelMerForm, StockFiguresOfEachMode) {
+  const struct {
+    const char* nome;
+    const char* dados;
+    std::function<void(trelMer&)> opcoes;
+    QStringList esperado;
+  } casos[] = {
+      {"only positives and negatives leave out products without stock", "",
+       [](trelMer& f) { f.cbSitEstPos->setChecked(true), f.cbSitEstNeg->setChecked(true); }, {"CAM/01=15"}},
+      {"none checked lists all three", "", [](trelMer& f) { f.cbSitEstZer->setChecked(false); },
+       {"CAM/01=15", "LEN/=0", "SAI/=0"}},
+      {"only zero stock", "", [](trelMer& f) { f.cbSitEstZer->setChecked(true); },
+       {"LEN/=0", "SAI/=0"}},
+      {"only negatives: one negative size keeps the row", "update iteest set estest = -2 where codmer = 2",
+       [](trelMer& f) { f.cbSitEstNeg->setChecked(true); }, {"CAM/01=8"}},
+      {"grams multiply the stock by the supplier's number",
+       "update mercador set desfor = 'CAIXA 20GR' where cod = 1; update mercador set desfor = '0.5GR' where cod = 99;"
+       "insert into iteest (codest, codmer, estest, estatu) values (3, 12, 2, 2), (3, 99, 4, 4)",
+       [](trelMer& f) { f.cbMulGra->setChecked(true); }, {"CAM/01=5", "LEN/=2", "SAI/=1000"}},
+      {"below the minimum keeps a stock equal to it",
+       "update iteest set estest = 12 where codmer = 1; update mercador set estmin = 4 where cod = 2",
+       [](trelMer& f) { f.cbSitEstMin->setChecked(true); }, {"CAM/01=12", "LEN/=0", "SAI/=0"}},
+      {"fiscal stock with its cost", "update mercador set estfis = 3, valcusfis = 1 where cod = 1;"
+                                     "update mercador set estfis = 1, valcusfis = 1 where cod = 2",
+       [](trelMer& f) { f.cbEstFis->setChecked(true); }, {"CAM/01=4", "LEN/=0", "SAI/=0"}},
+      {"price table: a product without a price row stays apart", "",
+       [](trelMer& f) { f.eCodTabPre->SetText(QStringLiteral("1")); }, {"CAM/01=10", "CAM/01=5", "LEN/=0", "SAI/=0"}},
+      {"references typed", "", [](trelMer& f) { f.eCodMer->SetText(QStringLiteral("SAI, CAM")); },
+       {"CAM/01=15", "SAI/=0"}},
+      {"a reference with a quote is only a value", "",
+       [](trelMer& f) { f.eCodMer->SetText(QStringLiteral("CAM') or ('1'='1")); }, {}},
+      {"raw material only", "update secmer set tip = 1 where cod = 1; update secmer set tip = 0 where cod <> 1",
+       [](trelMer& f) { f.rgTipPro->SetItemIndex(1); }, {"CAM/01=15", "SAI/=0"}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    Preparar("begin");
+    Preparar(c.dados);
+    CarregarTiposSecao();
+    if (c.esperado.isEmpty()) dialogos.EsperarMensagem("Não existe nenhum produto que satisfaça a filtragem", 1);
+    Consultar(c.opcoes, !c.esperado.isEmpty());
+    EXPECT_EQ(linhas, c.esperado);
+    Preparar("rollback");
+  }
+}
+
+TEST_F(RelMerForm, PastDateSubtractsTheLaterDocumentsAndTakesTheCostOfThatDay) {
+  Preparar("insert into difest (cod, dat, entsai, codcat) values (901, '2026-03-05', 'S', 1);"
+           "insert into itedifes (coddifest, codmer, qua) values (901, 1, 3);"
+           "insert into hisvalcusmer (codmer, datalt, valcus) values (1, '2026-03-02', 6), (1, '2026-03-08', 7)");
+  // Today: today's stock; CAM P at its latest cost (7) apart from CAM G (8).
+  Consultar([](trelMer& f) { f.eDatPer->setText(QStringLiteral("10/03/2026")); });
+  EXPECT_EQ(linhas, QStringList({"CAM/01=10", "CAM/01=5", "LEN/=0", "SAI/=0"}));
+  Consultar([](trelMer& f) { f.eDatPer->setText(QStringLiteral("04/03/2026")); });
+  // CAM P at its cost of 02/03 apart from CAM G at its stored cost.
+  EXPECT_EQ(linhas, QStringList({"CAM/01=13", "CAM/01=5", "LEN/=0", "SAI/=0"}));
+}
+
+TEST_F(RelMerForm, ConsignedGoodsAddOrReplaceTheStock) {
+  Preparar("insert into vencon (cod, dat, codcat, entsai, pen, clifor) values (50, '2026-03-02', 1, 'S', 1, 'C'), "
+           "(51, '2026-03-02', 1, 'S', 0, 'C');"
+           "insert into itevenco (codvencon, codmer, qua, val) values (50, 2, 2, 30), (50, 99, 1, 4), (51, 1, 9, 30)");
+  Consultar([](trelMer& f) { f.rgCon->SetItemIndex(1); });
+  EXPECT_EQ(linhas, QStringList({"CAM/01=17", "LEN/=1", "SAI/=0"}));
+  Consultar([](trelMer& f) { f.rgCon->SetItemIndex(2); });
+  EXPECT_EQ(linhas, QStringList({"CAM/01=2", "LEN/=1", "SAI/=0"}));
+}
+
+TEST_F(RelMerForm, CategoriesSumTheirLocationsWhateverTheFiscalOption) {
+  Filiais("X-Loja=3\r\nY-Filial=5\r\n");
+  Preparar("insert into iteest (codest, codmer, estest, estatu) values (1, 1, 6, 6), (2, 2, 7, 7);"
+           "update mercador set estfis = 100");
+  // None checked: the current company's.
+  Consultar([](trelMer& f) {
+    ASSERT_EQ(f.mCodEst->count(), 2);
+    EXPECT_EQ(f.mCodEst->item(0)->text(), " 1 Loja");
+    EXPECT_TRUE(f.ModoCategorias());
+    f.cbEstFis->setChecked(true);
+  });
+  EXPECT_EQ(linhas, QStringList({"CAM/01=6", "LEN/=0", "SAI/=0"}));
+  Consultar([](trelMer& f) {
+    for (int i = 0; i < f.mCodEst->count(); ++i) f.mCodEst->item(i)->setCheckState(Qt::Checked);
+  });
+  EXPECT_EQ(linhas, QStringList({"CAM/01=13", "LEN/=0", "SAI/=0"}));
+}
+
+TEST_F(RelMerForm, AnUnknownBranchNameIsToldWhenTheFormOpens) {
+  Filiais("X-Loja=3\r\nZ-Deposito=5\r\n");
+  dialogos.EsperarMensagem("Filial \"Z-Deposito\" informada no Cadastro de Produto > Estoque das Filiais não encontrada "
+                           "em Cadastro de Categorias", 1);
+  AbrirPeloMenuPrincipal(kMenuEstoque, [&](QMdiArea& area) {
+    auto* f = qobject_cast<trelMer*>(area.subWindowList().value(0)->widget());
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->mCodEst->count(), 1);
+  });
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+}
+
+TEST_F(RelMerForm, ConflictingOptionsAreRefusedOrCorrectedInTheirOrder) {
+  Preparar("update secmer set tip = 1 where cod = 1");
+  CarregarTiposSecao();
+  const struct {
+    const char* mensagem;
+    std::function<void(trelMer&)> opcoes;
+  } casos[] = {
+      {"Você marcou a opção de consignado e a opção por periodo",
+       [](trelMer& f) { f.eDatPer->setText(QStringLiteral("04/03/2026")), f.rgCon->SetItemIndex(1); }},
+      {"A seção informada não é de Produto acabado.",
+       [](trelMer& f) { f.eCodSecMer->SetText(QStringLiteral("1")), f.rgTipPro->SetItemIndex(0); }},
+      {"A seção informada não é de Matéria-prima.",
+       [](trelMer& f) { f.eCodSecMer->SetText(QStringLiteral("1,3")), f.rgTipPro->SetItemIndex(1); }},
+      {"Visualize o Local de Estoque ou os Valores",
+       [](trelMer& f) { f.cbVisLocDep->setChecked(true), f.cbVisVal->setChecked(true); }},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.mensagem);
+    dialogos.EsperarMensagem(c.mensagem, 1);
+    Consultar(c.opcoes, false);
+    EXPECT_TRUE(linhas.isEmpty());
+  }
+  // A correction: told, the option unchecked, and the report runs.
+  dialogos.EsperarMensagem("Você selecionou a opção Itens promocionais mas não informou nenhuma tabela", 1);
+  Consultar([](trelMer& f) { f.cbItePro->setChecked(true); });
+  EXPECT_EQ(linhas.size(), 3);
+}
+
+TEST_F(RelMerForm, ProductionModeCountsWhatIsStillInProduction) {
+  RegCli.Cadastro[EmpresaAtual].Producao = true;
+  Preparar("insert into transfer (cod, sitdes, codpedpro) values (1, 0, 10), (2, 2, 10), (3, 0, 11), (4, 2, 11);"
+           "insert into itetra (codtra, codmer, qua) values (1, 1, 10), (2, 1, 4), (3, 2, 3), (4, 2, 5), (3, 99, 2.7)");
+  dialogos.EsperarMensagem("Se a opção Visualizar estoque estiver marcada, voce não pode consultar como tipo detalhado.", 1);
+  Consultar(
+      [](trelMer& f) {
+        EXPECT_TRUE(f.vRelPro);
+        EXPECT_TRUE(f.cbVisEst->isVisibleTo(f.pVis));
+      },
+      false, kMenuProducao);
+  Consultar([](trelMer& f) { f.rgTip->SetItemIndex(1); }, true, kMenuProducao);
+  EXPECT_TRUE(texto.contains("Prod."));
+  RegCli.Cadastro[EmpresaAtual].Producao = false;
+  // 10 started and 4 finished in order 10; 3 and 5 in order 11 give none; whole units.
+  EXPECT_EQ(linhas, QStringList({"CAM/01=6", "LEN/=2", "SAI/=0"}));
+}
+
+TEST_F(RelMerForm, StockReportHidesTheStockOption) {
+  Consultar([](trelMer& f) {
+    EXPECT_FALSE(f.vRelPro);
+    EXPECT_FALSE(f.cbVisEst->isVisibleTo(f.pVis));
+    EXPECT_TRUE(f.cbVisEst->isChecked());
+  });
 }
 
 TEST_F(RelMerForm, TheMenuRowFollowsTheUsersRight) {
