@@ -182,6 +182,15 @@ QString ChaveOrdemRelMer(int codSecMer, int codSubSecMer, bool exiSec, bool exiS
   return cinco(exiSec, codSecMer) + cinco(exiSubSec, codSubSecMer);
 }
 
+int LarguraReferenciaRelMer() {
+  const int declarada = TamanhoCampoTabela(QStringLiteral("mercador"), QStringLiteral("codbar"));
+  if (declarada > 0) return declarada;
+  return InteiroEm(ExecutarMeu(QStringLiteral("select character_maximum_length from information_schema.columns "
+                                              "where table_schema = current_schema() and table_name = 'mercador' "
+                                              "and column_name = 'codbar'")),
+                   0, 0);
+}
+
 bool SecoesDoTipo(const QString& secoes, TipoProdutoRelMer tipo) {
   if (tipo == TipoProdutoRelMer::Ambos || secoes.trimmed().isEmpty()) return true;
   const QList<int> doTipo = CodigosDaLista(SecoesDoTipoProduto(tipo));

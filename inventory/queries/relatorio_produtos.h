@@ -53,6 +53,10 @@ inline constexpr int kTamanhoChaveRelMer = 10;
 // "00000" for a part not shown.
 QString ChaveOrdemRelMer(int codSecMer, int codSubSecMer, bool exiSec, bool exiSubSec);
 
+// The declared width of a product's reference: the data dictionary's, or
+// the schema's (made from it) when the merged dictionary is not at hand.
+int LarguraReferenciaRelMer();
+
 // The sections typed are all of the kind asked ("Produto Acabado" or
 // "Matéria-Prima"); always true with "Ambos".
 bool SecoesDoTipo(const QString& secoes, TipoProdutoRelMer tipo);

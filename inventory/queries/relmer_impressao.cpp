@@ -85,7 +85,7 @@ public:
     cores_ = empresa.CadMer_Padrao, tamanhos_ = empresa.CadMer_Tamanho;
     largura_ = f.cbVisVal->isChecked() || f.cbVisLocDep->isChecked() || f.cbSitEstMin->isChecked() ? 132 : 80;
     cTamanhos_ = cores_ ? 25 : 0;
-    cMer_ = TamanhoCampoTabela(QStringLiteral("mercador"), QStringLiteral("codbar")) + 2;
+    cMer_ = LarguraReferenciaRelMer() + 2;
     tipo_ = qMax(f.rgTip->ItemIndex(), 0);
     ordemDescricao_ = rel_.figuras.ordemDescricao;
     producao_ = f.vRelPro;
@@ -103,8 +103,25 @@ private:
   bool Resumido() const { return tipo_ == 1; }
   bool TotalGeral() const { return tipo_ == 2; }
   bool ComTamanhos() const { return tamanhos_ && !Resumido(); }
-  void Linha(int n = 1) { linha_ += n; }
-  void Texto(int coluna, const QString& t) { r_.ImprimeTexto(coluna, linha_, t); coluna_ = coluna + int(t.size()); }
+  // The texts of the current line go out in column order when it ends,
+  // whatever order the layout states them in.
+  void Linha(int n = 1) {
+    Descarregar();
+    linha_ += n;
+  }
+  void Descarregar() {
+    for (const auto& [coluna, t] : pendentes_) r_.ImprimeTexto(coluna, linha_, t);
+    pendentes_.clear();
+  }
+  void Texto(int coluna, const QString& t) {
+    pendentes_[coluna] = t;
+    coluna_ = coluna + int(t.size());
+  }
+  void Ejetar() {
+    Descarregar();
+    r_.EjectTexto();
+    Cabecalho();
+  }
   void Cabecalho();
   void Filtros();
   void Titulos();
@@ -135,9 +152,11 @@ private:
   QString ultSec_, ultSub_;
   std::vector<int> impressos_;
   std::map<int, Decimal> porCategoria_;
+  std::map<int, QString> pendentes_;
 };
 
 void ImpressaoRelMer::Cabecalho() {
+  Descarregar();
   linha_ = ImprimirCabecalhoTexto(r_, f_.windowTitle(), largura_ - 21, largura_ - 6);
   Linha();
   Texto(1, QString(largura_, u'-'));
@@ -388,8 +407,7 @@ void ImpressaoRelMer::TotaisRelatorio() {
 
 void ImpressaoRelMer::QuebrarSe(int linhas) {
   if (linha_ + linhas <= kLinhasPaginaRelMer) return;
-  r_.EjectTexto();
-  Cabecalho();
+  Ejetar();
 }
 
 void ImpressaoRelMer::TotaisTamanho() {
@@ -488,8 +506,7 @@ void ImpressaoRelMer::Imprimir() {
     if (ultimaDaRef) ref_ = {};
     if (!TotalGeral()) FimSecoes(l);
     if (l + 1 < n && linha_ > kLinhasPaginaRelMer) {
-      r_.EjectTexto();
-      Cabecalho();
+      Ejetar();
       if (tamanhos_ && cores_ && !Resumido() && !nova && !ultimaDaRef) {
         Texto(1, Ref(l + 1));
         Texto(cMer_, Descricao(l + 1).left(60));
@@ -500,6 +517,7 @@ void ImpressaoRelMer::Imprimir() {
   TotaisRelatorio();
   TotaisTamanho();
   if (porRef) TotaisCategorias();
+  Descarregar();
 }
 
 }  // namespace

@@ -257,6 +257,65 @@ TEST_F(RelMerForm, ProductionModeCountsWhatIsStillInProduction) {
   EXPECT_EQ(linhas, QStringList({"CAM/01=6", "LEN/=2", "SAI/=0"}));
 }
 
+// The printed report on fixed expected files, one run per layout case.
+TEST_F(RelMerForm, PrintedLayouts) {
+  const char* verde = "insert into mercador (cod, codbar, mer, codtam, codpad, codsecmer, codsubsecmer, ativo, valcus, "
+                      "valven) values (13, 'CAM', 'Camisa', 'M', '02', 1, 1, 1, 8, 30);"
+                      "insert into iteest (codest, codmer, estest, estatu) values (3, 13, 3, 3);";
+  const char* azulM = "insert into mercador (cod, codbar, mer, codtam, codpad, codsecmer, codsubsecmer, ativo, valcus, "
+                      "valven) values (14, 'CAM', 'Camisa', 'M', '01', 1, 1, 1, 8, 30);"
+                      "insert into iteest (codest, codmer, estest, estatu) values (3, 14, 0, 0);";
+  const struct {
+    const char* dourado;
+    QString dados;
+    std::function<void(trelMer&)> opcoes;
+    bool tamanhos = true;
+    bool producao = false;
+  } casos[] = {
+      // Width 80: the date at 59, the page at 74; CAM with two colour rows gets its subtotal.
+      {"relmer_detalhado.txt", verde, [](trelMer&) {}},
+      // A size all zero for the reference is left out without "Zerados".
+      {"relmer_sem_zerados.txt", azulM, [](trelMer& f) { f.cbSitEstPos->setChecked(true); }},
+      {"relmer_com_zerados.txt", azulM, [](trelMer&) {}},
+      {"relmer_total_geral.txt", verde, [](trelMer& f) { f.rgTip->SetItemIndex(2); }},
+      {"relmer_sem_tamanhos.txt", "", [](trelMer& f) { f.rgOrd->SetItemIndex(0); }, false},
+      // Width 132 with values, sections and sub-sections and their totals.
+      {"relmer_valores_secoes.txt", verde,
+       [](trelMer& f) {
+         f.cbVisVal->setChecked(true), f.cbExiSec->setChecked(true), f.cbExiSubSec->setChecked(true);
+         f.eCodMar->SetText(QString());
+       }},
+      {"relmer_producao_totais.txt",
+       "update mercador set estest = 100000 where cod = 1;"
+       "insert into transfer (cod, sitdes, codpedpro) values (1, 0, 10);"
+       "insert into itetra (codtra, codmer, qua) values (1, 1, 4)",
+       [](trelMer& f) { f.rgTip->SetItemIndex(1); }, true, true},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.dourado);
+    Preparar("begin");
+    Preparar(c.dados);
+    RegCli.Cadastro[EmpresaAtual].CadMer_Tamanho = c.tamanhos;
+    RegCli.Cadastro[EmpresaAtual].Producao = c.producao;
+    Consultar(c.opcoes, true, c.producao ? kMenuProducao : kMenuEstoque);
+    RegCli.Cadastro[EmpresaAtual].CadMer_Tamanho = true;
+    RegCli.Cadastro[EmpresaAtual].Producao = false;
+    CompararComDourado(texto, QStringLiteral("inventory/queries/tests/dados/") + QLatin1String(c.dourado));
+    Preparar("rollback");
+  }
+}
+
+TEST_F(RelMerForm, PrintedCategoryBlocksPerReference) {
+  Filiais("X-Loja=3\r\nY-Filial=5\r\n");
+  Preparar("insert into iteest (codest, codmer, estest, estatu) values (1, 1, 6, 6), (2, 2, 7, 7), (2, 99, 1, 1)");
+  Consultar([](trelMer& f) {
+    for (int i = 0; i < f.mCodEst->count(); ++i) f.mCodEst->item(i)->setCheckState(Qt::Checked);
+    f.cbEstCatPorRef->setChecked(true);
+    f.rgTip->SetItemIndex(1);
+  });
+  CompararComDourado(texto, "inventory/queries/tests/dados/relmer_categorias.txt");
+}
+
 TEST_F(RelMerForm, StockReportHidesTheStockOption) {
   Consultar([](trelMer& f) {
     EXPECT_FALSE(f.vRelPro);
