@@ -286,6 +286,8 @@ TEST_F(RelMerForm, PrintedLayouts) {
          f.eCodMar->SetText(QString());
        }},
       {"relmer_producao_totais.txt",
+       // The older production model's own stock column, where an installation has it.
+       "alter table mercador add column if not exists estest numeric;"
        "update mercador set estest = 100000 where cod = 1;"
        "insert into transfer (cod, sitdes, codpedpro) values (1, 0, 10);"
        "insert into itetra (codtra, codmer, qua) values (1, 1, 4)",
