@@ -326,6 +326,46 @@ TEST_F(RelMerForm, StockReportHidesTheStockOption) {
   });
 }
 
+TEST_F(RelMerForm, MoreOptionsShowTheirPanelInADialogAndGiveItBack) {
+  AbrirPeloMenuPrincipal(kMenuEstoque, [&](QMdiArea& area) {
+    auto* f = qobject_cast<trelMer*>(area.subWindowList().value(0)->widget());
+    ASSERT_NE(f, nullptr);
+    dialogos.EsperarModal("tOutrasOpcoesRelMer", [](QWidget& w) {
+      EXPECT_EQ(w.windowTitle(), "Outras opções");
+      auto* valores = w.findChild<QCheckBox*>("cbVisVal");
+      EXPECT_NE(valores, nullptr);
+      if (valores) valores->setChecked(true);
+      return int(mrOk);
+    });
+    f->Button2->click();
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    EXPECT_TRUE(f->cbVisVal->isChecked());
+    EXPECT_EQ(f->pVis->window(), f->window());
+    EXPECT_FALSE(f->pVis->isVisible());
+  });
+}
+
+TEST_F(RelMerForm, OptionsComeBackForTheSameUserButNotTheCategories) {
+  Filiais("X-Loja=3\r\n");
+  AbrirPeloMenuPrincipal(kMenuEstoque, [&](QMdiArea& area) {
+    auto* f = qobject_cast<trelMer*>(area.subWindowList().value(0)->widget());
+    ASSERT_NE(f, nullptr);
+    f->rgTip->SetItemIndex(2), f->rgOrd->SetItemIndex(0), f->cbExiSec->setChecked(true);
+    f->eCodMer->SetText(QStringLiteral("CAM"));
+    f->mCodEst->item(0)->setCheckState(Qt::Checked);
+    area.closeAllSubWindows();
+  });
+  AbrirPeloMenuPrincipal(kMenuEstoque, [&](QMdiArea& area) {
+    auto* f = qobject_cast<trelMer*>(area.subWindowList().value(0)->widget());
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->rgTip->ItemIndex(), 2);
+    EXPECT_EQ(f->rgOrd->ItemIndex(), 0);
+    EXPECT_TRUE(f->cbExiSec->isChecked());
+    EXPECT_EQ(f->eCodMer->Text(), "CAM");
+    EXPECT_EQ(f->mCodEst->item(0)->checkState(), Qt::Unchecked);
+  });
+}
+
 TEST_F(RelMerForm, TheMenuRowFollowsTheUsersRight) {
   Preparar("delete from acesso");
   LiberarConsultasPermissao();
