@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -19,6 +20,7 @@
 #include "business/secoes.h"
 #include "foundation/geral/edit_find.h"
 #include "foundation/ini/caminho.h"
+#include "foundation/ini/ini.h"
 #include "foundation/texto/numeros.h"
 #include "foundation/ui/radiogroup.h"
 #include "foundation/ui/registro.h"
@@ -364,6 +366,40 @@ TEST_F(RelMerForm, OptionsComeBackForTheSameUserButNotTheCategories) {
     EXPECT_EQ(f->eCodMer->Text(), "CAM");
     EXPECT_EQ(f->mCodEst->item(0)->checkState(), Qt::Unchecked);
   });
+}
+
+// The web-site flags filter only in installations with the web-site option.
+TEST_F(RelMerForm, SiteGroupFollowsTheInstallationOption) {
+  Preparar("update mercador set vissit = 1 where cod in (1, 2, 12); update mercador set des = 1 where cod in (1, 99)");
+  const QString anterior = PastaImagens;
+  PastaImagens = pasta->Arquivo("img");
+  QDir().mkpath(PastaImagens);
+  QFile foto(PastaImagens + "/SAI_a.jpg");
+  ASSERT_TRUE(foto.open(QIODevice::WriteOnly));
+  foto.close();
+  const auto marcar = [](QCheckBox* trelMer::*cb) {
+    return [cb](trelMer& f) { (f.*cb)->setChecked(true); };
+  };
+  const struct {
+    bool site;
+    std::function<void(trelMer&)> opcoes;
+    QStringList esperado;
+  } casos[] = {
+      {false, marcar(&trelMer::cbVisSit), {"CAM/01=15", "LEN/=0", "SAI/=0"}},
+      {true, marcar(&trelMer::cbVisSit), {"CAM/01=15", "SAI/=0"}},
+      {true, marcar(&trelMer::cbNaoVisSit), {"LEN/=0"}},
+      {true, marcar(&trelMer::cbEmDes), {"CAM/01=10", "LEN/=0"}},
+      {true, marcar(&trelMer::cbSemFot), {"CAM/01=15", "LEN/=0"}},
+  };
+  for (const auto& c : casos) {
+    TIni("\\ini\\config.ini").WriteString("Instalacao." + QString::number(EmpresaAtual), "ProdutosSite", c.site ? "1" : "0");
+    Consultar([&](trelMer& f) {
+      EXPECT_EQ(f.gbSit->isVisibleTo(&f), c.site);
+      c.opcoes(f);
+    });
+    EXPECT_EQ(linhas, c.esperado) << c.site;
+  }
+  PastaImagens = anterior;
 }
 
 TEST_F(RelMerForm, TheMenuRowFollowsTheUsersRight) {
