@@ -111,16 +111,21 @@ QString SqlProdutos(const FiltrosRelMer& f, const FigurasRelMer& g, ParametrosRe
   const QString local = p.Novo(CodEstoqueAtual);
   const QString categorias = p.Novo(VetorPg(QList<int>(g.codCategorias.begin(), g.codCategorias.end())));
   const QString tabela = p.Novo(f.tabela);
+  // The figures come joined from per-product aggregates, never as a
+  // subquery per row: the stock and price tables carry no index.
   return QStringLiteral(
              "select mercador.cod, mercador.codbar, mercador.mer, mercador.valcus, mercador.valven, mercador.codpad, "
              "mercador.codtam, mercador.codsecmer, mercador.codsubsecmer, mercador.estmin, mercador.desfor, "
-             "mercador.estfis, %1 as valcusfis, %2 as valultcomfis, "
-             "(select e.estest from iteest e where e.codest = %3 and e.codmer = mercador.cod limit 1) as estloc, "
-             "(select sum(e.estest) from iteest e where e.codmer = mercador.cod and e.codest = any(%4::integer[])) "
-             "as estcat, "
-             "(select t.valven from itetabpr t where t.codtabpre = %5 and t.codmer = mercador.cod limit 1) as valtab, "
-             "exists(select 1 from itetabpr t where t.codtabpre = %5 and t.codmer = mercador.cod) as temvaltab "
-             "from mercador %6 %7 order by mercador.codbar")
+             "mercador.estfis, %1 as valcusfis, %2 as valultcomfis, loc.estest as estloc, cat.estest as estcat, "
+             "tab.valven as valtab, tab.codmer is not null as temvaltab "
+             "from mercador %6 "
+             "left join (select distinct on (codmer) codmer, estest from iteest where codest = %3 "
+             "order by codmer, cod) loc on loc.codmer = mercador.cod "
+             "left join (select codmer, sum(estest) as estest from iteest where codest = any(%4::integer[]) "
+             "group by codmer) cat on cat.codmer = mercador.cod "
+             "left join (select distinct on (codmer) codmer, valven from itetabpr where codtabpre = %5 "
+             "order by codmer) tab on tab.codmer = mercador.cod "
+             "%7 order by mercador.codbar")
       .arg(ColunaOuZero("valcusfis"), ColunaOuZero("valultcomfis"), local, categorias, tabela, juncoes,
            w.isEmpty() ? QString() : QStringLiteral("where ") + w.join(u' '));
 }

@@ -133,6 +133,7 @@ private:
   void FimSecoes(int l);
   void TotaisRelatorio();
   void TotaisTamanho();
+  void LerCategorias();
   void BlocoCategorias(const QString& ref);
   void TotaisCategorias();
   void QuebrarSe(int linhas);
@@ -153,6 +154,8 @@ private:
   std::vector<int> impressos_;
   std::map<int, Decimal> porCategoria_;
   std::map<int, QString> pendentes_;
+  std::vector<std::pair<int, QString>> categorias_;
+  std::map<QString, std::map<int, Decimal>> estoqueCategorias_;
 };
 
 void ImpressaoRelMer::Cabecalho() {
@@ -441,6 +444,21 @@ void ImpressaoRelMer::TotaisTamanho() {
   }
 }
 
+// Every listed category's stock per reference, in one query.
+void ImpressaoRelMer::LerCategorias() {
+  QList<int> codigos;
+  for (int i = 0; i < f_.mCodEst->count(); ++i) {
+    const int cat = f_.mCodEst->item(i)->text().left(2).trimmed().toInt();
+    codigos << cat;
+    categorias_.push_back({cat, NomeDe("categori", "cat", cat)});
+  }
+  const ResultadoPg r = ExecutarMeu(
+      QStringLiteral("select trim(m.codbar), e.codest, sum(e.estest) from iteest e join mercador m on m.cod = e.codmer "
+                     "where e.codest = any($1::integer[]) group by trim(m.codbar), e.codest"),
+      {VetorPg(codigos)});
+  for (int l = 0; l < r.Linhas(); ++l) estoqueCategorias_[TextoEm(r, l, 0)][InteiroEm(r, l, 1)] = DecimalEm(r, l, 2);
+}
+
 void ImpressaoRelMer::BlocoCategorias(const QString& ref) {
   if (!visEst_) return;
   Linha();
@@ -449,14 +467,11 @@ void ImpressaoRelMer::BlocoCategorias(const QString& ref) {
   coluna_ = 1;
   int espaco = 0;
   bool primeira = true;
-  for (int i = 0; i < f_.mCodEst->count(); ++i) {
-    const int cat = f_.mCodEst->item(i)->text().left(2).trimmed().toInt();
-    const ResultadoPg r = ExecutarMeu(
-        QStringLiteral("select coalesce(sum(e.estest), 0), (select trim(cat) from categori where cod = $2) "
-                       "from iteest e join mercador m on m.cod = e.codmer where m.codbar = $1 and e.codest = $2"),
-        {ref, cat});
-    const Decimal soma = DecimalEm(r, 0, 0);
-    const QString rotulo = (TextoEm(r, 0, 1).left(15) + u':').leftJustified(16);
+  const std::map<int, Decimal>& daReferencia = estoqueCategorias_[ref];
+  for (const auto& [cat, nome] : categorias_) {
+    const auto achada = daReferencia.find(cat);
+    const Decimal soma = achada == daReferencia.end() ? Decimal() : achada->second;
+    const QString rotulo = (nome.left(15) + u':').leftJustified(16);
     if (!primeira && rotulo.size() + coluna_ + 10 < largura_) {
       espaco += 3;
     } else if (!primeira) {
@@ -486,6 +501,7 @@ void ImpressaoRelMer::Imprimir() {
   refs_ = LerReferencias(g_, ordemDescricao_);
   cores_nomes_ = NomesCores();
   const bool porRef = f_.cbEstCatPorRef->isChecked() && f_.ModoCategorias();
+  if (porRef) LerCategorias();
   Cabecalho();
   const int n = int(g_.linhas.size());
   for (int l = 0; l < n; ++l) {
