@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -22,6 +23,7 @@
 #include "foundation/geral/criar_formulario.h"
 #include "foundation/relogio.h"
 #include "foundation/sessao/sessao.h"
+#include "inventory/queries/relatorio_produtos.h"
 #include "inventory/queries/relmer.h"
 #include "inventory/registro.h"
 
@@ -76,6 +78,26 @@ void SelectBrutoComEstoque(benchmark::State& state) {
   state.counters["linhas"] = linhas;
 }
 
+// The selection, the figures and the size pivot without the print.
+void FigurasRelatorioProdutos(benchmark::State& state) {
+  RelatorioProdutos relatorio;
+  std::size_t linhas = 0;
+  double selecao = 0, grade = 0;
+  for (auto _ : state) {
+    QElapsedTimer t;
+    t.start();
+    relatorio.SelecionarProdutos();
+    selecao += double(t.restart());
+    relatorio.GerarImpressao();
+    relatorio.FiltrarSituacao();
+    grade += double(t.elapsed());
+    linhas = relatorio.sgImp.linhas.size();
+  }
+  state.counters["linhas_impressao"] = static_cast<double>(linhas);
+  state.counters["selecao_ms"] = selecao / double(state.iterations());
+  state.counters["grade_ms"] = grade / double(state.iterations());
+}
+
 // "Consultar" from the form to the preview; argument 1 with a past date.
 void ConsultarRelatorioProdutos(benchmark::State& state) {
   std::unique_ptr<trelMer> f(qobject_cast<trelMer*>(CriarFormulario(QStringLiteral("trelMer"))));
@@ -98,6 +120,7 @@ void ConsultarRelatorioProdutos(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(SelectBrutoComEstoque)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(FigurasRelatorioProdutos)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(ConsultarRelatorioProdutos)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv) {

@@ -26,12 +26,23 @@ bool DuasLinhas(const QString& descricao) {
   return quebra >= 0 && !descricao.mid(quebra + 1).trimmed().isEmpty();
 }
 
+// The values as a key compares them (two decimals), each text read once
+// per run: a long listing repeats few values.
+struct ValoresDaChave {
+  QHash<QString, QString> lidos;
+  QString operator()(const QString& texto) {
+    const auto achado = lidos.constFind(texto);
+    if (achado != lidos.cend()) return *achado;
+    return *lidos.insert(texto, FormatarNumeroN(ConverterReal(texto)));
+  }
+};
+
 // Reference|colour[|value][|second value]: lines with equal keys add up.
 template <typename Ler>
-QString Chave(const Colunas& c, Ler celula) {
+QString Chave(const Colunas& c, Ler celula, ValoresDaChave& valores) {
   QString chave = celula(c.referencia) + u'|' + celula(c.cor);
-  if (c.temValor) chave += u'|' + FormatarNumeroN(ConverterReal(celula(c.valor)));
-  if (c.temValor2) chave += u'|' + FormatarNumeroN(ConverterReal(celula(c.valor2)));
+  if (c.temValor) chave += u'|' + valores(celula(c.valor));
+  if (c.temValor2) chave += u'|' + valores(celula(c.valor2));
   return chave;
 }
 
@@ -158,11 +169,12 @@ void GerarGradeTamanhos(const CopiaGrade& Origem, CopiaGrade& Destino, bool Cont
   ColunasTamanho tamanhos{Destino, ColunasFixas, {}};
   Preparar(Destino, tamanhos);
   LinhasPorChave porChave;
+  ValoresDaChave valores;
   int ultima = -1;
   for (std::size_t i = 0; i < fonte.linhas.size(); ++i) {
     const QStringList& item = fonte.linhas[i];
     if (!Destino.titulos.isEmpty()) Destino.titulos[0] = QString::number(i + 1);
-    const QString chave = Chave(c, [&](int col) { return item.value(col); });
+    const QString chave = Chave(c, [&](int col) { return item.value(col); }, valores);
     const bool separada = DuasLinhas(item.value(ColDescricao));
     const int inicio = Inicio(Destino, c, ultima, item.value(c.referencia), ContinuarBusca);
     const int colTamanho = tamanhos.Coluna(item.value(ColTamanho));
