@@ -14,6 +14,7 @@
 #include "foundation/relogio.h"
 #include "foundation/sessao/sessao.h"
 #include "foundation/texto/numeros.h"
+#include "foundation/ui/grades.h"
 #include "inventory/movement/movimentacao.h"
 #include "sales/documents/motor_consignado.h"
 
@@ -312,9 +313,13 @@ void RelatorioProdutos::TotalProduzindo() {
 void RelatorioProdutos::GerarImpressao() {
   GerarGradeTamanhos(sg, sgImp, false, rmCodBar, rmCodPad, kPrimeiroTamanhoRelMer, rmCodTam, rmEst, rmValCus, rmValVen,
                      rmTotCus, rmTotVen);
+  // The grids' own order, so the sort key groups by section first.
   const int coluna = figuras.ordemDescricao ? rmMer : rmCodBar;
-  std::stable_sort(sgImp.linhas.begin(), sgImp.linhas.end(),
-                   [coluna](const QStringList& a, const QStringList& b) { return a[coluna] < b[coluna]; });
+  const QList<QStringList> textos(sgImp.linhas.begin(), sgImp.linhas.end());
+  std::vector<QStringList> ordenadas;
+  ordenadas.reserve(textos.size());
+  for (int origem : OrdemLinhasGrade(textos, {coluna}, 0)) ordenadas.push_back(textos[origem]);
+  sgImp.linhas = std::move(ordenadas);
 }
 
 void RelatorioProdutos::FiltrarSituacao() {

@@ -98,7 +98,8 @@ void trelMer::ListarCategorias() {
     auto* item = new QListWidgetItem(TextoEm(r, 0, 0).rightJustified(2) + u' ' + TextoEm(r, 0, 1).trimmed(), mCodEst);
     item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
     item->setCheckState(Qt::Unchecked);
-    if (linha.nome.contains(u'\\')) vEstFilMesSer = true;
+    // A branch reached through its own database path.
+    if (linha.nome.contains(u'\\') || linha.fonte.contains(u'\\')) vEstFilMesSer = true;
   }
   if (!EmpresaEscolhidaAoEntrar) vEstFilMesSer = true;
   const bool visivel = mCodEst->count() > 0;
