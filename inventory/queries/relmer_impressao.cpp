@@ -187,7 +187,7 @@ void ImpressaoRelMer::Filtros() {
   for (const auto& [campo, legenda] : filtros)
     if (!campo->Text().trimmed().isEmpty()) {
       Linha();
-      Texto(1, QString::fromUtf8(legenda) + campo->Text().trimmed() + QStringLiteral(" - ") + campo->Descricao());
+      Texto(1, QString::fromUtf8(legenda) + campo->Descricao());   // the code, " - " and the name
     }
   if (f_.rgCon->ItemIndex() > 0) {
     Linha();
@@ -523,7 +523,8 @@ void ImpressaoRelMer::Imprimir() {
     if (!TotalGeral()) FimSecoes(l);
     if (l + 1 < n && linha_ > kLinhasPaginaRelMer) {
       Ejetar();
-      if (tamanhos_ && cores_ && !Resumido() && !nova && !ultimaDaRef) {
+      // A reference cut by the page starts again with its heading.
+      if (tamanhos_ && cores_ && !Resumido() && !ultimaDaRef) {
         Texto(1, Ref(l + 1));
         Texto(cMer_, Descricao(l + 1).left(60));
         CabecalhoTamanhos();

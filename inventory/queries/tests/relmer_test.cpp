@@ -287,6 +287,15 @@ TEST_F(RelMerForm, PrintedLayouts) {
          f.cbVisVal->setChecked(true), f.cbExiSec->setChecked(true), f.cbExiSubSec->setChecked(true);
          f.eCodMar->SetText(QString());
        }},
+      // Twenty references in two colours over two pages: the reference cut by
+      // the page starts again with its heading and sizes.
+      {"relmer_paginas.txt",
+       "insert into mercador (cod, codbar, mer, codtam, codpad, ativo, valcus, valven) select 100 + g, "
+       "'R' || lpad((g / 4)::text, 2, '0'), 'Peça ' || (g / 4), (array['P', 'G'])[1 + g % 2], "
+       "(array['01', '02'])[1 + (g / 2) % 2], 1, 1, 2 from generate_series(0, 79) g;"
+       "insert into iteest (codest, codmer, estest, estatu) select 3, 100 + g, 1 + g % 3, 1 from generate_series(0, 79) g;"
+       "insert into tabpre (cod, tabpre) values (1, 'Varejo')",
+       [](trelMer& f) { f.eCodTabPre->SetText(QStringLiteral("1")), f.cbSitEstPos->setChecked(true); }},
       {"relmer_producao_totais.txt",
        // The older production model's own stock column, where an installation has it.
        "alter table mercador add column if not exists estest numeric;"
