@@ -23,12 +23,6 @@
 #include "reports/engine/cabecalho_texto.h"
 #include "ui_relmer.h"
 
-namespace {
-
-const QString kNaoPodeConsultarRelMer = QStringLiteral("Não pode consultar");
-
-}  // namespace
-
 trelMer::trelMer(QWidget* dono) : TForm(dono), relatorio_(std::make_unique<RelatorioProdutos>()) {
   Ui::trelMer ui;
   ui.setupUi(this);
@@ -136,25 +130,23 @@ OpcoesRelMer trelMer::Opcoes() const {
 bool trelMer::ConferirTipoProduto() {
   const auto tipo = TipoProdutoRelMer(qMax(rgTipPro->ItemIndex(), 0));
   if (SecoesDoTipo(eCodSecMer->Text(), tipo)) return true;
-  ExibirMensagem(kNaoPodeConsultarRelMer,
+  ExibirMensagem(NaoPodeConsultarRelMer(),
                  tipo == TipoProdutoRelMer::Acabado ? QStringLiteral("A seção informada não é de Produto acabado.")
                                                     : QStringLiteral("A seção informada não é de Matéria-prima."),
                  1, 1);
   return false;
 }
 
-// The checks in their order; the corrections show in the options.  The
-// refusals headed "Não pode consultar" come after the product kind's check.
+// The checks in their order; the corrections show in the options.
 bool trelMer::ConferirOpcoes() {
   OpcoesRelMer o = Opcoes();
   const ConferenciaOpcoesRelMer c = ConferirOpcoesRelMer(o);
   const auto mostrar = [&c](bool depoisDoTipo) {
     for (const MensagemOpcoesRelMer& m : c.mensagens)
-      if ((m.titulo == kNaoPodeConsultarRelMer) == depoisDoTipo) ExibirMensagem(m.titulo, m.texto, m.figura, 1);
+      if (m.aposTipoProduto == depoisDoTipo) ExibirMensagem(m.titulo, m.texto, m.figura, 1);
   };
   mostrar(false);
-  const bool recusadaAntes =
-      c.recusada && !c.mensagens.empty() && c.mensagens.back().titulo != kNaoPodeConsultarRelMer;
+  const bool recusadaAntes = c.recusada && !c.mensagens.empty() && !c.mensagens.back().aposTipoProduto;
   if (recusadaAntes) return false;
   cbEstCatPorRef->setChecked(o.estCatPorRef);
   if (ModoCategorias() && CategoriasMarcadas().isEmpty())

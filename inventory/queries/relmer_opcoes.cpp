@@ -2,8 +2,6 @@
 
 namespace {
 
-const QString kNaoPodeConsultar = QStringLiteral("Não pode consultar");
-
 // The refusals of the production mode, the first that applies.
 QString RecusaProducao(const OpcoesRelMer& o) {
   if (o.visLocDep && o.visVal && o.visEst)
@@ -26,10 +24,12 @@ Decimal NumeroAntes(const QString& texto, const QString& marca) {
 
 }  // namespace
 
+QString NaoPodeConsultarRelMer() { return QStringLiteral("Não pode consultar"); }
+
 ConferenciaOpcoesRelMer ConferirOpcoesRelMer(OpcoesRelMer& o) {
   ConferenciaOpcoesRelMer c;
   const auto recusar = [&c](const QString& titulo, const QString& texto, int figura) {
-    c.mensagens.push_back({titulo, texto, figura});
+    c.mensagens.push_back({titulo, texto, figura, titulo == NaoPodeConsultarRelMer()});
     c.recusada = true;
     return c;
   };
@@ -49,10 +49,10 @@ ConferenciaOpcoesRelMer ConferirOpcoesRelMer(OpcoesRelMer& o) {
   }
   if (o.producao) {
     const QString recusa = RecusaProducao(o);
-    if (!recusa.isEmpty()) return recusar(kNaoPodeConsultar, recusa, 4);
+    if (!recusa.isEmpty()) return recusar(NaoPodeConsultarRelMer(), recusa, 4);
   }
   if (o.visLocDep && o.visVal)
-    return recusar(kNaoPodeConsultar,
+    return recusar(NaoPodeConsultarRelMer(),
                    QStringLiteral("Visualize o Local de Estoque ou os Valores, os dois ao mesmo tempo não cabem na folha"),
                    4);
   if (!o.positivos && !o.negativos && !o.zerados) o.positivos = o.negativos = o.zerados = true;

@@ -24,7 +24,13 @@ struct OpcoesRelMer {
 struct MensagemOpcoesRelMer {
   QString titulo, texto;
   int figura = 0;   // the message box's picture
+  // The refusals of the layout ("Não pode consultar") come after the check
+  // of the product kind, which needs the database.
+  bool aposTipoProduto = false;
 };
+
+// The heading of the refusals that end the run without reading anything.
+QString NaoPodeConsultarRelMer();
 
 struct ConferenciaOpcoesRelMer {
   std::vector<MensagemOpcoesRelMer> mensagens;   // shown in order, each with OK
