@@ -1,6 +1,8 @@
 #include "business/grade_tamanhos.h"
 
+#include <QHash>
 #include <QTableWidget>
+#include <algorithm>
 
 #include "business/grade_celulas.h"
 #include "foundation/db/conexao.h"
@@ -24,12 +26,23 @@ bool DuasLinhas(const QString& descricao) {
   return quebra >= 0 && !descricao.mid(quebra + 1).trimmed().isEmpty();
 }
 
+// The values as a key compares them (two decimals), each text read once
+// per run: a long listing repeats few values.
+struct ValoresDaChave {
+  QHash<QString, QString> lidos;
+  QString operator()(const QString& texto) {
+    const auto achado = lidos.constFind(texto);
+    if (achado != lidos.cend()) return *achado;
+    return *lidos.insert(texto, FormatarNumeroN(ConverterReal(texto)));
+  }
+};
+
 // Reference|colour[|value][|second value]: lines with equal keys add up.
 template <typename Ler>
-QString Chave(const Colunas& c, Ler celula) {
+QString Chave(const Colunas& c, Ler celula, ValoresDaChave& valores) {
   QString chave = celula(c.referencia) + u'|' + celula(c.cor);
-  if (c.temValor) chave += u'|' + FormatarNumeroN(ConverterReal(celula(c.valor)));
-  if (c.temValor2) chave += u'|' + FormatarNumeroN(ConverterReal(celula(c.valor2)));
+  if (c.temValor) chave += u'|' + valores(celula(c.valor));
+  if (c.temValor2) chave += u'|' + valores(celula(c.valor2));
   return chave;
 }
 
@@ -43,34 +56,84 @@ QStringList TamanhosCadastrados() {
   return tamanhos;
 }
 
-void Preparar(QTableWidget* destino, int fixas, int linhas) {
-  const QStringList tamanhos = TamanhosCadastrados();
-  destino->clear();
-  destino->setRowCount(linhas);
-  destino->setColumnCount(fixas + static_cast<int>(tamanhos.size()));
-  for (int c = 0; c < fixas; ++c) DefinirTitulo(destino, c, QString());
-  for (int i = 0; i < tamanhos.size(); ++i) DefinirTitulo(destino, fixas + i, tamanhos[i]);
+// The size columns of a plain table: one per registered size, then sizes
+// the table lacks as they come; found by title without scanning.
+struct ColunasTamanho {
+  CopiaGrade& destino;
+  int fixas;
+  QHash<QString, int> porTitulo;
+  int Coluna(const QString& titulo) {
+    const auto achada = porTitulo.constFind(titulo);
+    if (achada != porTitulo.cend()) return *achada;
+    const int nova = int(destino.titulos.size());
+    destino.titulos << titulo;
+    for (QStringList& linha : destino.linhas) linha << QString();
+    porTitulo.insert(titulo, nova);
+    return nova;
+  }
+};
+
+void Preparar(CopiaGrade& destino, ColunasTamanho& tamanhos) {
+  destino.titulos = QStringList(tamanhos.fixas);
+  destino.linhas.clear();
+  for (const QString& tam : TamanhosCadastrados()) tamanhos.Coluna(tam);
 }
 
+// The rows of each merge key, in order, so that the search from a row on
+// needs no scan.
+using LinhasPorChave = QHash<QString, std::vector<int>>;
+
 // The Destino row where the search starts.
-int Inicio(const QTableWidget* destino, const Colunas& c, int ultima, const QString& referencia, bool continuar) {
-  if (ultima >= 0 && !referencia.isEmpty() && Celula(destino, ultima, c.referencia) == referencia) {
+int Inicio(const CopiaGrade& destino, const Colunas& c, int ultima, const QString& referencia, bool continuar) {
+  if (ultima >= 0 && !referencia.isEmpty() && destino.linhas[ultima].value(c.referencia) == referencia) {
     int inicio = ultima;
-    while (inicio > 0 && Celula(destino, inicio - 1, c.referencia) == referencia) --inicio;
+    while (inicio > 0 && destino.linhas[inicio - 1].value(c.referencia) == referencia) --inicio;
     return inicio;
   }
   return continuar && ultima >= 0 ? ultima + 1 : 0;
 }
 
-int LinhaDestino(QTableWidget* destino, const Colunas& c, int inicio, const QString& chave, bool separada) {
-  int l = inicio;
-  for (; l < destino->rowCount(); ++l) {
-    if (Celula(destino, l, c.referencia).isEmpty()) return l;
-    if (separada || DuasLinhas(Celula(destino, l, ColDescricao))) continue;
-    if (Chave(c, [&](int col) { return Celula(destino, l, col); }) == chave) return l;
+// The first row from inicio on with the key, or -1.
+int LinhaDaChave(const LinhasPorChave& porChave, const QString& chave, int inicio) {
+  const auto achadas = porChave.constFind(chave);
+  if (achadas == porChave.cend()) return -1;
+  const auto l = std::lower_bound(achadas->begin(), achadas->end(), inicio);
+  return l == achadas->end() ? -1 : *l;
+}
+
+void IniciarLinha(QStringList& linha, const Colunas& c, const QStringList& item) {
+  for (int col = 0; col < c.fixas && col < item.size(); ++col) linha[col] = item[col];
+  if (c.temValor) linha[c.valor] = item.value(c.valor);
+  if (c.temValor2) linha[c.valor2] = item.value(c.valor2);
+  linha[c.quantidade].clear();
+  linha[c.total].clear();
+  if (c.temTotal2) linha[c.total2].clear();
+}
+
+QString TresDecimais(double v) {
+  return QString::asprintf("%.3f", v).replace(u'.', SeparadorDecimalAtual());
+}
+
+void Somar(QStringList& linha, const Colunas& c, int colTamanho, const QStringList& item) {
+  const double quantidade = ConverterReal(item.value(c.quantidade));
+  // An absent value adds nothing to the totals.
+  const double valor = c.temValor ? ConverterReal(item.value(c.valor)) : 0.0;
+  const double valor2 = c.temValor2 ? ConverterReal(item.value(c.valor2)) : 0.0;
+  linha[colTamanho] = QString::asprintf("%5.0f", ConverterReal(linha[colTamanho]) + quantidade);
+  linha[c.quantidade] = TresDecimais(ConverterReal(linha[c.quantidade]) + quantidade);
+  const Decimal total = ArredondarValor(ConverterMoeda(linha[c.total]) + Decimal::DeDouble(quantidade * valor));
+  linha[c.total] = FormatarNumeroN(total.ParaDouble());
+  if (c.temTotal2) linha[c.total2] = FormatarNumeroN(ConverterReal(linha[c.total2]) + quantidade * valor2);
+}
+
+void RemoverColunasVazias(CopiaGrade& destino, int fixas) {
+  for (int col = int(destino.titulos.size()) - 1; col >= fixas; --col) {
+    bool vazia = true;
+    for (std::size_t l = 0; l < destino.linhas.size() && vazia; ++l) vazia = destino.linhas[l][col].isEmpty();
+    if (!vazia) continue;
+    destino.titulos.removeAt(col);
+    for (QStringList& linha : destino.linhas) linha.removeAt(col);
   }
-  destino->insertRow(l);
-  return l;
 }
 
 // The first column from `fixas` on titled `titulo`, or a new one at the end.
@@ -83,68 +146,59 @@ int ColunaTitulada(QTableWidget* destino, int fixas, const QString& titulo) {
   return nova;
 }
 
-void IniciarLinha(QTableWidget* destino, const Colunas& c, int l, const QStringList& item) {
-  for (int col = 0; col < c.fixas && col < item.size(); ++col) DefinirCelula(destino, l, col, item[col]);
-  if (c.temValor) DefinirCelula(destino, l, c.valor, item.value(c.valor));
-  if (c.temValor2) DefinirCelula(destino, l, c.valor2, item.value(c.valor2));
-  DefinirCelula(destino, l, c.quantidade, QString());
-  DefinirCelula(destino, l, c.total, QString());
-  if (c.temTotal2) DefinirCelula(destino, l, c.total2, QString());
-}
-
-QString TresDecimais(double v) {
-  return QString::asprintf("%.3f", v).replace(u'.', SeparadorDecimalAtual());
-}
-
-void Somar(QTableWidget* destino, const Colunas& c, int l, int colTamanho, const QStringList& item) {
-  const double quantidade = ConverterReal(item.value(c.quantidade));
-  // An absent value adds nothing to the totals.
-  const double valor = c.temValor ? ConverterReal(item.value(c.valor)) : 0.0;
-  const double valor2 = c.temValor2 ? ConverterReal(item.value(c.valor2)) : 0.0;
-  DefinirCelula(destino, l, colTamanho,
-                QString::asprintf("%5.0f", ConverterReal(Celula(destino, l, colTamanho)) + quantidade));
-  DefinirCelula(destino, l, c.quantidade, TresDecimais(ConverterReal(Celula(destino, l, c.quantidade)) + quantidade));
-  const Decimal total = ArredondarValor(ConverterMoeda(Celula(destino, l, c.total)) + Decimal::DeDouble(quantidade * valor));
-  DefinirCelula(destino, l, c.total, FormatarNumeroN(total.ParaDouble()));
-  if (c.temTotal2)
-    DefinirCelula(destino, l, c.total2,
-                  FormatarNumeroN(ConverterReal(Celula(destino, l, c.total2)) + quantidade * valor2));
-}
-
-void RemoverSobras(QTableWidget* destino, const Colunas& c) {
-  while (destino->rowCount() > 0 && Celula(destino, destino->rowCount() - 1, c.referencia).isEmpty())
-    destino->removeRow(destino->rowCount() - 1);
-  for (int col = destino->columnCount() - 1; col >= c.fixas; --col) {
-    bool vazia = true;
-    for (int l = 0; l < destino->rowCount() && vazia; ++l) vazia = Celula(destino, l, col).isEmpty();
-    if (vazia) destino->removeColumn(col);
-  }
+void EscreverGrade(const CopiaGrade& origem, QTableWidget* destino) {
+  destino->clear();
+  destino->setRowCount(int(origem.linhas.size()));
+  destino->setColumnCount(int(origem.titulos.size()));
+  for (int c = 0; c < origem.titulos.size(); ++c) DefinirTitulo(destino, c, origem.titulos[c]);
+  for (int l = 0; l < int(origem.linhas.size()); ++l)
+    for (int c = 0; c < origem.linhas[l].size(); ++c)
+      if (!origem.linhas[l][c].isEmpty()) DefinirCelula(destino, l, c, origem.linhas[l][c]);
 }
 
 }  // namespace
 
-void GerarGradeTamanhos(const QTableWidget* Origem, QTableWidget* Destino, bool ContinuarBusca, int ColReferencia,
+void GerarGradeTamanhos(const CopiaGrade& Origem, CopiaGrade& Destino, bool ContinuarBusca, int ColReferencia,
                         int ColCor, int ColunasFixas, int ColTamanho, int ColQuantidade, int ColValor, int ColValor2,
                         int ColTotal, int ColTotal2) {
   const Colunas c{ColReferencia, ColCor,     ColunasFixas, ColTamanho, ColQuantidade,
                   ColValor < 0 ? ColReferencia : ColValor, ColValor2 < 0 ? ColReferencia : ColValor2,
                   ColTotal,      ColTotal2,  ColValor >= 0, ColValor2 >= 0, ColTotal2 != -1};
-  const CopiaGrade origem = CopiarGrade(Origem);
-  Preparar(Destino, ColunasFixas, static_cast<int>(origem.linhas.size()));
-
+  const CopiaGrade origem = &Origem == &Destino ? Origem : CopiaGrade();
+  const CopiaGrade& fonte = &Origem == &Destino ? origem : Origem;
+  ColunasTamanho tamanhos{Destino, ColunasFixas, {}};
+  Preparar(Destino, tamanhos);
+  LinhasPorChave porChave;
+  ValoresDaChave valores;
   int ultima = -1;
-  for (std::size_t i = 0; i < origem.linhas.size(); ++i) {
-    const QStringList& item = origem.linhas[i];
-    if (Destino->columnCount() > 0) DefinirTitulo(Destino, 0, QString::number(i + 1));
-    const QString chave = Chave(c, [&](int col) { return item.value(col); });
+  for (std::size_t i = 0; i < fonte.linhas.size(); ++i) {
+    const QStringList& item = fonte.linhas[i];
+    if (!Destino.titulos.isEmpty()) Destino.titulos[0] = QString::number(i + 1);
+    const QString chave = Chave(c, [&](int col) { return item.value(col); }, valores);
+    const bool separada = DuasLinhas(item.value(ColDescricao));
     const int inicio = Inicio(Destino, c, ultima, item.value(c.referencia), ContinuarBusca);
-    const int l = LinhaDestino(Destino, c, inicio, chave, DuasLinhas(item.value(ColDescricao)));
-    const int colTamanho = ColunaTitulada(Destino, ColunasFixas, item.value(ColTamanho));
-    if (Celula(Destino, l, c.referencia).isEmpty()) IniciarLinha(Destino, c, l, item);
-    Somar(Destino, c, l, colTamanho, item);
+    const int colTamanho = tamanhos.Coluna(item.value(ColTamanho));
+    int l = separada ? -1 : LinhaDaChave(porChave, chave, inicio);
+    if (l < 0) {
+      l = int(Destino.linhas.size());
+      Destino.linhas.emplace_back(Destino.titulos.size());
+      IniciarLinha(Destino.linhas.back(), c, item);
+      if (!separada) porChave[chave].push_back(l);
+    }
+    Somar(Destino.linhas[l], c, colTamanho, item);
     ultima = l;
   }
-  RemoverSobras(Destino, c);
+  RemoverColunasVazias(Destino, ColunasFixas);
+}
+
+void GerarGradeTamanhos(const QTableWidget* Origem, QTableWidget* Destino, bool ContinuarBusca, int ColReferencia,
+                        int ColCor, int ColunasFixas, int ColTamanho, int ColQuantidade, int ColValor, int ColValor2,
+                        int ColTotal, int ColTotal2) {
+  const CopiaGrade origem = CopiarGrade(Origem);
+  CopiaGrade destino;
+  GerarGradeTamanhos(origem, destino, ContinuarBusca, ColReferencia, ColCor, ColunasFixas, ColTamanho, ColQuantidade,
+                     ColValor, ColValor2, ColTotal, ColTotal2);
+  EscreverGrade(destino, Destino);
 }
 
 void GerarGradeCruzada(const QTableWidget* Origem, QTableWidget* Destino) {

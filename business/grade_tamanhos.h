@@ -3,6 +3,8 @@
 // printouts one line per reference (colour, price) with one quantity column
 // per size.  Grids are string grids (QTableWidget): the header holds the
 // column titles, data rows start at row 0.
+#include "business/grade_celulas.h"
+
 class QTableWidget;
 
 // Turns the item lines of Origem into the size grid in Destino (which may be
@@ -16,6 +18,12 @@ class QTableWidget;
 // line of its own.  The title of column 0 ends holding the number (from 1)
 // of the last Origem row read.  Unused sizes and trailing empty rows go.
 void GerarGradeTamanhos(const QTableWidget* Origem, QTableWidget* Destino, bool ContinuarBusca, int ColReferencia,
+                        int ColCor, int ColunasFixas, int ColTamanho, int ColQuantidade, int ColValor, int ColValor2,
+                        int ColTotal, int ColTotal2);
+
+// The same over plain tables (titles and rows of texts), so that a long
+// listing never becomes widgets; the string-grid version runs this one.
+void GerarGradeTamanhos(const CopiaGrade& Origem, CopiaGrade& Destino, bool ContinuarBusca, int ColReferencia,
                         int ColCor, int ColunasFixas, int ColTamanho, int ColQuantidade, int ColValor, int ColValor2,
                         int ColTotal, int ColTotal2);
 

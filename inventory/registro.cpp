@@ -13,6 +13,8 @@
 #include "inventory/movement/reldifbal.h"
 #include "inventory/movement/relmovmer.h"
 #include "inventory/movement/relvenmovest.h"
+#include "inventory/queries/movestfil.h"
+#include "inventory/queries/relmer.h"
 
 void RegistrarFormulariosEstoque() {
   // "Comercial > Balanço" and its start dialog.
@@ -39,4 +41,8 @@ void RegistrarFormulariosEstoque() {
   RegistrarFormulario<tRelDifBal>();
   // "Comercial > Relatórios > Venda x Movimentação de Estoque".
   RegistrarFormulario<tRelVenMovEst>();
+  // The product register's "Estoque nas Filiais".
+  RegistrarFormulario<TmovEstFil>();
+  // "Comercial > Relatórios > Estoque" and "Produção > Relatórios > Mercadorias em Produção".
+  RegistrarFormulario<trelMer>();
 }
