@@ -1,5 +1,6 @@
 #include "production/planning/relitereqmat.h"
 
+#include <QHash>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -9,6 +10,7 @@
 #include "foundation/geral/preparar_formulario.h"
 #include "foundation/mensagem.h"
 #include "foundation/sessao/sessao.h"
+#include "foundation/texto/numeros.h"
 #include "foundation/ui/radiogroup.h"
 #include "production/planning/painel_filtro_requisicao.h"
 #include "reports/engine/cabecalho_texto.h"
@@ -82,25 +84,45 @@ bool tRelIteReqMat::LerItens() {
   if (r.Linhas() == 0) return false;
   LisDadCat.Limpar();
   tQuaRef.clear();
-  sg->clear();
-  sg->setColumnCount(kColunasItem);
-  sg->setHorizontalHeaderLabels({"Cod", "codbar", "Mer", "Qua", "ValCus", "Val", "ValCom", "CodPad", "CodTam", ""});
-  sg->setRowCount(r.Linhas());
+  // The items of one variant and unit value are added up here, in order of
+  // first appearance: the size pivot then nets them out the same way, over
+  // a row per variant instead of a row per item.
+  struct Variante {
+    QStringList celulas;
+    Decimal qua;
+  };
+  std::vector<Variante> variantes;
+  QHash<QString, int> indice;
   for (int l = 0; l < r.Linhas(); ++l) {
     // Entries and outputs alike are signed the same way whatever the case
     // of the stored letter, so both requisition reports add up alike.
     const bool saida = SaidaRequisicao(TextoEm(r, l, 9));
     const Decimal qua = DecimalEm(r, l, 4), val = DecimalEm(r, l, 5), valCom = DecimalEm(r, l, 6);
     const QString codCenCus = TextoEm(r, l, 10), codBar = TextoEm(r, l, 1);
-    const QString celulas[] = {TextoEm(r, l, 0), codBar, TextoEm(r, l, 2),
-                               (saida ? QStringLiteral("-") : QString()) + qua.Formatar(4, false), QString(),
-                               val.Formatar(4, false), valCom.Formatar(4, false), TextoEm(r, l, 7), TextoEm(r, l, 8)};
-    for (int c2 = 0; c2 < cCor; ++c2) sg->setItem(l, c2, new QTableWidgetItem(celulas[c2]));
+    const QString chave = codBar + u'\x1f' + TextoEm(r, l, 7) + u'\x1f' + TextoEm(r, l, 8) + u'\x1f' + val.Formatar(4, false);
+    const int posicao = indice.value(chave, -1) >= 0 ? indice.value(chave) : int(variantes.size());
+    if (posicao == int(variantes.size())) {
+      indice.insert(chave, posicao);
+      variantes.push_back({{TextoEm(r, l, 0), codBar, TextoEm(r, l, 2), QString(), QString(), val.Formatar(4, false),
+                            QString(), TextoEm(r, l, 7), TextoEm(r, l, 8)},
+                           Decimal()});
+    }
+    variantes[posicao].qua += saida ? -qua : qua;
     TotalCentroCusto& t = LisDadCat.De(codCenCus);
     t.quantidade += InteiroPar(saida ? -qua : qua);
     t.valorVenda += val;
     t.valorTotal += valCom;
     if (saida) tQuaRef.insert({codCenCus, codBar});
+  }
+  sg->clear();
+  sg->setColumnCount(kColunasItem);
+  sg->setHorizontalHeaderLabels({"Cod", "codbar", "Mer", "Qua", "ValCus", "Val", "ValCom", "CodPad", "CodTam", ""});
+  sg->setRowCount(int(variantes.size()));
+  for (int l = 0; l < int(variantes.size()); ++l) {
+    Variante& v = variantes[l];
+    v.celulas[cQua] = v.qua.Formatar(4, false);
+    v.celulas[cValCom] = (v.qua * ConverterMoeda(v.celulas[cVal])).Formatar(4, false);
+    for (int c2 = 0; c2 < cCor; ++c2) sg->setItem(l, c2, new QTableWidgetItem(v.celulas[c2]));
   }
   return true;
 }
