@@ -88,6 +88,23 @@ TEST_F(RelIteReqMatForm, AFullPageInTheCostCentreTableRepeatsTheHeading) {
   CompararComDourado(textos[0], QStringLiteral("production/planning/tests/dados/relitereqmat_paginas.txt"));
 }
 
+// A reference in 16 sizes: the column header and the item lines stop at the
+// 14 that fit before the quantity column, and the person is told once.
+TEST_F(RelIteReqMatForm, ManySizesAreCutAlikeInTheHeaderAndTheLinesWithOneNotice) {
+  RegCli.Cadastro[EmpresaAtual].CadMer_Tamanho = true;
+  Preparar("insert into tamanho (tam, ord) select 'T' || lpad(g::text, 2, '0'), 10 + g from generate_series(1, 16) g;"
+           "insert into mercador (cod, codbar, mer, uni, codtam, ativo) "
+           "select 100 + g, 'MUI', 'Meia', 'UN', 'T' || lpad(g::text, 2, '0'), 1 from generate_series(1, 16) g;"
+           "insert into reqmat (cod, dat, entsai, pen, codcat, codcencus) values (500, '2026-03-10', 'E', 1, 1, 7);"
+           "insert into itereqma (codreqmat, codmer, qua, val) select 500, 100 + g, g, 1 from generate_series(1, 16) g");
+  const QList<QByteArray> textos = Relatorio([this](tRelIteReqMat& f) {
+    f.pDad->eCodMer->setText("MUI");
+    dialogos.EsperarMensagem("Alguns tamanhos não serão impressos", 1);
+  });
+  ASSERT_EQ(textos.size(), 1);
+  CompararComDourado(textos[0], QStringLiteral("production/planning/tests/dados/relitereqmat_tamanhos_demais.txt"));
+}
+
 TEST_F(RelIteReqMatForm, NothingMatchingSaysSoAndPrintsNothing) {
   const QList<QByteArray> textos = Relatorio(
       [this](tRelIteReqMat& f) {

@@ -63,6 +63,24 @@ TEST_F(RelMatPriLotForm, APurchaseIntervalWithoutBatchesSaysSo) {
   CompararComDourado(texto, QStringLiteral("production/planning/tests/dados/relmatprilot_vazio.txt"));
 }
 
+// Where the installation declared collections, their filter is offered
+// and restricts the batches; elsewhere the field is not shown.
+TEST_F(RelMatPriLotForm, TheCollectionFilterExistsOnlyWhereCollectionsAreDeclared) {
+  Rodar<TRelMatPriLot>(kMenuRelMatPriLot, [](TRelMatPriLot& f) { EXPECT_TRUE(f.eCodColMer->isHidden()); },
+                       [](TRelMatPriLot&) {}, 0);
+  Preparar("create table colmer (cod integer primary key, colmer character(30));"
+           "alter table mercador add column codcolmer integer;"
+           "insert into colmer values (1, 'Inverno'), (2, 'Verão');"
+           "update mercador set codcolmer = 2 where cod = 2");
+  const QByteArray texto = Relatorio([](TRelMatPriLot& f) {
+    EXPECT_FALSE(f.eCodColMer->isHidden());
+    f.eCodColMer->SetText("1");
+  });
+  // The text output folds accents.
+  EXPECT_TRUE(texto.contains("Colecao: 1 - Inverno\r\n====")) << texto.toStdString();
+  EXPECT_TRUE(texto.contains("\r\nNao existem informacoes que satisfacam a filtragem informada.")) << texto.toStdString();
+}
+
 TEST_F(RelMatPriLotForm, TheRowNeedsTheRightAFreshInstallationLeavesToGrant) {
   Direito(QStringLiteral("RelMatPriLot"), false);
   dialogos.EsperarMensagem("Você não tem permissão", 1);

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QTest>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QPushButton>
 
 #include "production/planning/painel_filtro_requisicao.h"
@@ -103,6 +104,26 @@ TEST_F(RelReqMatForm, TheEntryBoxListsOnlyEntriesWithTheirDates) {
   EXPECT_TRUE(texto.contains("Data ......: 10/03/2026 - 11/03/2026")) << texto.toStdString();
   EXPECT_TRUE(texto.contains("Total:                                                                                           11,00    5"))
       << texto.toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+// Both reports are granted by a fresh installation and refused once the
+// supervisor takes the right away.
+TEST_F(RelReqMatForm, BothReportsFollowTheirRights) {
+  const std::pair<const char*, QStringList> casos[] = {
+      {"RelReqMat", kMenuRelReqMat},
+      {"RelIteReqMat", {"Comercial", "Relatórios", "Itens da Requisição de Materiais"}}};
+  for (const auto& [chave, caminho] : casos) {
+    SCOPED_TRACE(chave);
+    AbrirPeloMenuPrincipal(caminho, [](QMdiArea& area) { EXPECT_EQ(area.subWindowList().size(), 1); });
+    Direito(QString::fromLatin1(chave), false);
+    dialogos.EsperarMensagem("Você não tem permissão", 1);
+    AbrirPeloMenuPrincipal(caminho, [](QMdiArea& area) { EXPECT_TRUE(area.subWindowList().isEmpty()); });
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+  }
 }
 
 }  // namespace
