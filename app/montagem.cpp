@@ -20,6 +20,7 @@
 #include "platform/compactador_libarchive.h"
 #include "inventory/registro.h"
 #include "production/orders/registro.h"
+#include "production/planning/registro.h"
 #include "purchasing/registro.h"
 #include "platform/cups_impressao.h"
 #include "platform/curl_transferencias.h"
@@ -71,6 +72,7 @@ void MontarPrograma() {
   RegistrarComprasFormularios();  // the purchase entry
   RegistrarFormulariosEstoque();  // the stock count, difference documents and count report
   RegistrarFormulariosProducao();  // the production orders' forms
+  RegistrarFormulariosPlanejamento();  // the production reports
   // "Já instalei novo" of the nota fiscal forms: the NF-e settings' chooser.
   DefinirEscolhaCertificadoNota(EscolherCertificadoParaNota);
 

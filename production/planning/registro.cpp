@@ -1,0 +1,18 @@
+#include "production/planning/registro.h"
+
+#include "foundation/ui/registro.h"
+#include "production/planning/relitereqmat.h"
+#include "production/planning/relitereqmatout.h"
+#include "production/planning/relmatprilot.h"
+#include "production/planning/relreqmat.h"
+
+void RegistrarFormulariosPlanejamento() {
+  // "Produção > Relatórios" and "Comercial > Relatórios": "Requisição de Materiais".
+  RegistrarFormulario<tRelReqMat>();
+  // The same two menus: "Itens da Requisição de Materiais".
+  RegistrarFormulario<tRelIteReqMat>();
+  // "Produção > Relatórios > Matéria Prima por Lote".
+  RegistrarFormulario<TRelMatPriLot>();
+  // "Produção > Relatórios > Outros": the work sites' material control.
+  RegistrarFormulario<TRelIteReqMatOut>();
+}
