@@ -27,9 +27,11 @@ protected:
     if (HasFatalFailure()) return;
     if (!FormularioRegistrado(QStringLiteral("tcadReqMat"))) RegistrarFormulariosProducao();
     // The fields and the vehicle table an installation of this kind declares.
-    Preparar("alter table reqmat add column plavei character(8), add column codtipvei integer, "
-             "add column codtra integer, add column mot character(40), add column pre integer, "
-             "add column nomtra character(60);"
+    // (the dictionary declares some of them already).
+    Preparar("alter table reqmat add column if not exists plavei character(8), "
+             "add column if not exists codtipvei integer, add column if not exists codtra integer, "
+             "add column if not exists mot character(40), add column if not exists pre integer, "
+             "add column if not exists nomtra character(60);"
              "create table plavei (cod serial primary key, plavei character(8), codtipvei integer, codtra integer, "
              "mot character(40), pre integer);"
              "insert into forneced (cod, raz) values (9, 'Transportes Sul');"
