@@ -70,6 +70,10 @@ const MembroDocumento& MembroRequisicao() {
     d.LinhasAcessorio = false;
     d.CustoItem.clear();
     d.Lote = true;
+    // The grid keeps the widths its font gives (cadreqmat_grade.cpp), never a saved set.
+    d.LargurasSalvas = false;
+    // A customer typed on the header (transport option) brings no seller: requisitions have none.
+    d.VendedorDoCliente = false;
     d.AreaOrdemItens = QStringLiteral("CadPedSai");
     d.FiltrarEmpresa = &FiltrarRequisicoesPorEmpresa;
     // No seller filter and every total shown; the date is today's, never typed.
@@ -98,20 +102,8 @@ tcadReqMat::tcadReqMat(QWidget* dono) : TcadDocumento(MembroRequisicao(), dono) 
   QWidget* painel = eCodCli->parentWidget();
   eEntSai = CampoSomenteLeituraReq(painel, "eEntSai", QStringLiteral("Movimento:"), 10);
   ePen = CampoSomenteLeituraReq(painel, "ePen", QStringLiteral("Situação:"), 220);
-  const auto& empresa = RegCli.Cadastro[EmpresaAtual];
-  for (QTableWidget* g : {sgIte, sgTot}) {
-    for (int c : {9, 10, 11}) g->setColumnHidden(c, true);
-    g->setColumnHidden(15, !empresa.CadMer_Tamanho);
-    g->setColumnHidden(16, !empresa.CadMer_Padrao);
-    g->setColumnHidden(17, !empresa.CadMer_Padrao);
-  }
   PlaConIte = ExisteColuna(QStringLiteral("itereqma"), QStringLiteral("codplacon"));
-  if (PlaConIte) {
-    sgIte->setHorizontalHeaderItem(18, new QTableWidgetItem(QStringLiteral("Cod. Plano")));
-    sgIte->setHorizontalHeaderItem(19, new QTableWidgetItem(QStringLiteral("Plano de Contas")));
-    for (QTableWidget* g : {sgIte, sgTot})
-      for (int c : {18, 19}) g->setColumnHidden(c, false);
-  }
+  PrepararGradeRequisicao();
   // Items are changed in place here: the template's button runs this form's alteration.
   disconnect(SpeedButton3, &QPushButton::clicked, this, nullptr);
   connect(SpeedButton3, &QPushButton::clicked, this, [this] { AlterarItem(); });
@@ -135,24 +127,6 @@ tcadReqMat::tcadReqMat(QWidget* dono) : TcadDocumento(MembroRequisicao(), dono) 
   if (TransporteRequisicao()) PrepararTransporte();
   CodPedAtu = 0;
   dspDataChange();
-}
-
-void tcadReqMat::PrepararTransporte() {
-  for (const char* nome : {"CodPedPro", "CodPedSai", "CodPlaCon", "ePen"}) {
-    const QString campo = QString::fromLatin1(nome);
-    for (const QString& n : {campo, QStringLiteral("l") + (campo.startsWith(u'e') ? campo.mid(1) : campo)})
-      if (auto* w = findChild<QWidget*>(n)) w->setVisible(false);
-  }
-  if (auto* placa = findChild<QLineEdit*>(QStringLiteral("PlaVei"))) placa->setInputMask(QStringLiteral("AAA\\-0000;_"));
-  connect(dsp, &TDataSource::campoMudou, this, [this](TField* campo) {
-    if (campo && campo->FieldName().compare(QLatin1String("PlaVei"), Qt::CaseInsensitive) == 0) PreencherPlacaRequisicao(*p);
-  });
-  // Checked before anything of the post (no transaction is open yet).
-  auto antes = p->BeforePost;
-  p->BeforePost = [antes](TDataSet& d) {
-    if (!ConferirTransporteRequisicao(d)) throw tMeuErro(QStringLiteral("SemMensagem"));
-    if (antes) antes(d);
-  };
 }
 
 QString tcadReqMat::Campo(const char* nome) const {

@@ -18,6 +18,7 @@
 #include "sales/documents/painel_faturamento.h"
 
 class QLineEdit;
+class tFiltro;
 
 // The description of the requisition for the template.
 const MembroDocumento& MembroRequisicao();
@@ -39,6 +40,7 @@ public:
   QPushButton* bFaturar = nullptr;
   PainelFaturamento Fat;             // "Faturar Requisição"
   QAction* ImportarTxt1 = nullptr;   // Outras Rotinas > "Importar TXT"
+  tFiltro* vFil = nullptr;           // the lookup's filter lines; transport option only
 
   void BitBtn1Click() override;
   void SpeedButton1Click() override;
@@ -75,8 +77,15 @@ protected:
 private:
   void CriarComandosIntercambio();
   void CriarComandosFaturamento();
-  // The installation's transport option: fields shown, the plate filled, the header checked before posting.
+  // The installation's transport option: fields shown, the plate filled
+  // and looked up (F3), the lookups filtered by the header, the header
+  // checked before posting.
   void PrepararTransporte();
+  // F3 in the plate: the vehicle lookup, its plate written into the header.
+  void PesquisarPlaca();
+  // The item and totals grids' titles, widths (in "M" widths of the grid
+  // font) and font.
+  void PrepararGradeRequisicao();
   void Recarregar(int codItem);
   void IrPara(int cod);
   // The user's answer on returning a line to its reservation, asked only

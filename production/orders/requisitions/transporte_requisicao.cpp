@@ -1,6 +1,7 @@
 #include "production/orders/requisitions/transporte_requisicao.h"
 
 #include "business/sql_meu.h"
+#include "foundation/geral/banco.h"
 #include "foundation/db/dataset.h"
 #include "foundation/ini/ini.h"
 #include "foundation/mensagem.h"
@@ -33,6 +34,13 @@ ResultadoPg VeiculoDaPlaca(const QString& placa) {
   return ExecutarMeu(QStringLiteral("select v.codtipvei::text, v.codtra::text, v.mot, v.pre::text, f.raz from plavei v "
                                     "left join forneced f on f.cod = v.codtra where v.plavei = $1 limit 1"),
                      {placa});
+}
+
+// A header code as the lookup's filter language reads it: the number, or
+// null when the header has none (a filter "campo=" would not parse).
+QString CodigoFiltro(const TDataSet& d, const char* nome) {
+  const TField* f = d.FindField(QLatin1String(nome));
+  return f && !f->IsNull() ? QString::number(f->AsInteger()) : QStringLiteral("null");
 }
 
 }  // namespace
@@ -75,4 +83,23 @@ bool ConferirTransporteRequisicao(TDataSet& cabecalho) {
     return false;
   }
   return true;
+}
+
+QString PlacaDoVeiculo(const QString& cod) {
+  bool numero = false;
+  const int codigo = cod.trimmed().toInt(&numero);
+  if (!numero) return {};
+  const ResultadoPg r = ExecutarMeu(QStringLiteral("select coalesce(plavei, '') from plavei where cod = $1"), {codigo});
+  return r.Linhas() ? TextoEm(r, 0, 0).trimmed() : QString();
+}
+
+QStringList FiltroPesquisaRequisicao(const TDataSet& cabecalho) {
+  QStringList linhas;
+  if (ExisteColuna(QStringLiteral("trecho"), QStringLiteral("codcencus")))
+    linhas << QStringLiteral("Trecho.campos=CodCenCus")
+           << QStringLiteral("Trecho.filtro=CodCenCus=") + CodigoFiltro(cabecalho, "CodCenCus");
+  if (ExisteColuna(QStringLiteral("cencus"), QStringLiteral("codcli")))
+    linhas << QStringLiteral("CenCus.campos=Blo,CodCli")
+           << QStringLiteral("CenCus.filtro=Blo<>1 and codcli=") + CodigoFiltro(cabecalho, "CodCli");
+  return linhas;
 }

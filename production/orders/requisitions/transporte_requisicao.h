@@ -5,6 +5,7 @@
 // installation declares; each rule here applies only to the fields the
 // header has.
 #include <QString>
+#include <QStringList>
 
 class TDataSet;
 
@@ -19,3 +20,13 @@ void PreencherPlacaRequisicao(TDataSet& cabecalho);
 // Before the header is posted: the plate must exist, the cost centre must be
 // given and not blocked.  False after the message.
 bool ConferirTransporteRequisicao(TDataSet& cabecalho);
+
+// The plate of the vehicle registered under `cod` in PlaVei (the row the
+// plate lookup chose); empty when there is none.
+QString PlacaDoVeiculo(const QString& cod);
+
+// The lookup filter lines of the header shown: routes (Trecho) of its cost
+// centre, unblocked cost centres of its customer.  Each table's lines only
+// where the installation declared the columns they name; an empty code
+// limits the lookup to rows without one.
+QStringList FiltroPesquisaRequisicao(const TDataSet& cabecalho);

@@ -9,6 +9,8 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -16,12 +18,14 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <functional>
+#include <map>
 #include <memory>
 
 #include "business/grade_celulas.h"
 #include "foundation/db/dataset.h"
 #include "foundation/erros.h"
 #include "foundation/geral/criar_formulario.h"
+#include "foundation/geral/dicionario.h"
 #include "foundation/ini/ini.h"
 #include "foundation/geral/novonavi.h"
 #include "foundation/ui/dbedit.h"
@@ -363,5 +367,61 @@ TEST_F(ReqMatForm, FiltroDaEmpresaSoComAOpcaoDaInstalacao) {
     });
   }
 }
+
+}  // namespace
+
+namespace {
+
+// The item grid's titles, the columns shown and their widths in "M" widths
+// of the grid font (plus 20 pixels; the reference: the size of the product
+// code plus 15), for each variant setting of the installation; a width a
+// user saved for the template is not taken.
+struct CasoGradeReq {
+  bool tamanho, padrao;
+  std::vector<int> visiveis;
+  int fonte;   // point size; 0: the template's
+};
+
+class GradeReq : public ReqMatForm, public ::testing::WithParamInterface<CasoGradeReq> {};
+
+TEST_P(GradeReq, TitulosLargurasEFonte) {
+  const CasoGradeReq& caso = GetParam();
+  IncorporarArquivosIni(QStringLiteral("Ven"));   // the dictionary as start-up merges it
+  RegCli.Cadastro[EmpresaAtual].CadMer_Tamanho = caso.tamanho;
+  RegCli.Cadastro[EmpresaAtual].CadMer_Padrao = caso.padrao;
+  GravarValorIni(QStringLiteral("\\ini\\telas.ini"), QStringLiteral("cadReqMat"), QStringLiteral("sgIte.ColWidths"),
+                 QStringLiteral("5,5,5,5,5,5,5,5,5,5,5,5,5,5,5,5,5,5,5,5"));
+  Abrir([&](tcadReqMat& f) {
+    const QStringList titulos{"",     "",    "",      "Referência", "Mercadoria", "Uni", "Quant.",
+                              "Vlr Unit", "Vlr Total", "%Com", "Vlr Cust", "Vlr TotC", "", "",
+                              "",     "Tam", "Cód",   "Padrão",     "Cod. Plano", "Plano de Contas"};
+    const std::map<int, int> larguras{{4, 60}, {5, 2},  {6, 12}, {7, 8},   {8, 9},
+                                      {15, 4}, {16, 6}, {17, 20}, {18, 12}, {19, 25}};
+    ASSERT_EQ(f.sgIte->columnCount(), 20);
+    const int m = QFontMetrics(f.sgIte->font()).horizontalAdvance(QLatin1Char('M'));
+    std::vector<int> visiveis;
+    for (int c = 0; c < 20; ++c) {
+      EXPECT_EQ(Titulo(f.sgIte, c), titulos[c]) << c;
+      EXPECT_EQ(f.sgIte->isColumnHidden(c), f.sgTot->isColumnHidden(c)) << c;
+      if (f.sgIte->isColumnHidden(c)) continue;
+      visiveis.push_back(c);
+      const int esperada = c == 3 ? 23 * m + 15 : larguras.at(c) * m + 20;   // mercador.CodBar is character(23)
+      EXPECT_EQ(f.sgIte->columnWidth(c), esperada) << c;
+      EXPECT_EQ(f.sgTot->columnWidth(c), esperada) << c;
+    }
+    EXPECT_EQ(visiveis, caso.visiveis);
+    if (caso.fonte) {
+      EXPECT_EQ(f.sgIte->font().pointSize(), caso.fonte);
+    }
+    EXPECT_FALSE(f.sgIte->font().bold());
+    EXPECT_EQ(f.sgTot->font(), f.sgIte->font());
+    EXPECT_EQ(f.sgIte->verticalHeader()->defaultSectionSize(), QFontMetrics(f.sgIte->font()).height() + 4);
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(Variantes, GradeReq,
+                         ::testing::Values(CasoGradeReq{false, false, {3, 4, 5, 6, 7, 8, 18, 19}, 0},
+                                           CasoGradeReq{true, false, {3, 4, 5, 6, 7, 8, 15, 18, 19}, 0},
+                                           CasoGradeReq{true, true, {3, 4, 5, 6, 7, 8, 15, 16, 17, 18, 19}, 8}));
 
 }  // namespace

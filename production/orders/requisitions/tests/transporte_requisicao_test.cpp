@@ -5,13 +5,21 @@
 // centre; without the option the header posts unchecked.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTest>
 #include <functional>
 
 #include "foundation/db/dataset.h"
+#include "foundation/geral/auxiliar_campo_padrao.h"
+#include "foundation/geral/dicionario.h"
+#include "foundation/geral/fin_ger.h"
 #include "foundation/ini/ini.h"
+#include "foundation/ui/auxiliar_campo.h"
+#include "foundation/ui/filtro.h"
 #include "foundation/ui/registro.h"
 #include "inventory/counts/tests/pelo_menu.h"
 #include "production/orders/registro.h"
@@ -108,6 +116,126 @@ TEST_F(TransporteReq, SemAOpcaoOCabecalhoNaoEConferido) {
     EXPECT_TRUE(Gravar(f, "XYZ-9999", 5));
   });
   EXPECT_EQ(Veiculo(), "XYZ-9999||||||5");
+}
+
+// An installation that declares the transport fields in its dictionary:
+// the plate and the customer are editors of the header, the vehicles a
+// table the lookup knows, the cost centre's lookup reached from its code.
+class TransporteReqPesquisa : public TransporteReq {
+protected:
+  void SetUp() override {
+    TransporteReq::SetUp();
+    if (HasFatalFailure()) return;
+    auxiliares = InstalarAuxiliaresCampo({});
+    InstalarAuxiliaresCampoPadrao();
+    Preparar("alter table reqmat add column codcli integer;"
+             "alter table cencus add column codcli integer;"
+             "update cencus set codcli = 7 where cod in (4, 5);"
+             "insert into cencus (cod, cencus, blo, codcli) values (6, 'Outro cliente', 0, 8);"
+             "create table trecho (cod serial primary key, tre character(30), codcencus integer);"
+             "insert into plavei (plavei, codtipvei, codtra, mot, pre) values ('DEF-5678', 3, 9, 'Ana', 1)");
+    IncorporarArquivosIni(QStringLiteral("Ven,Fin"));   // the dictionary as start-up merges it
+    GravarValorIni("\\ini\\tabelas.ini", "tabelas", "PlaVei", "Placas de Veículos");
+    GravarValorIni("\\ini\\tabelas.ini", "ReqMat.campos", "PlaVei", "character(8)");
+    GravarValorIni("\\ini\\tabelas.ini", "ReqMat.campos", "CodCli", "integer");
+    GravarValorIni("\\ini\\tabelas.ini", "ReqMat.DisplayLabel", "PlaVei", "Placa");
+    GravarValorIni("\\ini\\tabelas.ini", "ReqMat.DisplayLabel", "CodCli", "Cliente");
+    GravarValorIni("\\ini\\tabelas.ini", "ReqMat.relacionamentos", "CenCus", "CenCus.Cod=ReqMat.CodCenCus");
+    GravarValorIni("\\ini\\tabelas.ini", "PlaVei.campos", "Cod", "autoinc*");
+    GravarValorIni("\\ini\\tabelas.ini", "PlaVei.campos", "PlaVei", "character(8)");
+    GravarValorIni("\\ini\\tabelas.ini", "PlaVei.DisplayLabel", "PlaVei", "Placa");
+    Preparar(QStringLiteral("update reqmat set codcencus = 4, codcli = 7 where cod = ") + QString::number(cod));
+  }
+  void TearDown() override {
+    InstalarAuxiliaresCampo(auxiliares);
+    TransporteReq::TearDown();
+  }
+  // F3 in the header's editor of the field, the lookup answered by escolha.
+  void F3(tcadReqMat& f, const char* campo, const std::function<int(TFinGer&)>& escolha) {
+    auto* e = f.findChild<QLineEdit*>(QString::fromLatin1(campo));
+    ASSERT_NE(e, nullptr) << campo;
+    QApplication::setActiveWindow(f.window());
+    e->setFocus();
+    dialogos.EsperarModal("FinGer", [escolha](QWidget& w) {
+      auto* busca = qobject_cast<TFinGer*>(&w);
+      EXPECT_NE(busca, nullptr);
+      return busca && busca->DataSetAtual() ? escolha(*busca) : int(mrCancel);
+    });
+    QTest::keyClick(e, Qt::Key_F3);
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+  }
+  // The codes of the rows the lookup shows.
+  static QString Codigos(TDataSet& d) {
+    QStringList codigos;
+    for (d.First(); !d.Eof(); d.Next()) codigos << d.FieldByName(QStringLiteral("cod"))->AsString();
+    return codigos.join(u',');
+  }
+  AuxiliaresCampo auxiliares;
+};
+
+// F3 in the plate opens the vehicles; the one chosen brings its plate, type,
+// carrier and driver, and the requisition keeps them once posted.
+TEST_F(TransporteReqPesquisa, F3NaPlacaEscolheOVeiculo) {
+  Opcao(true);
+  Abrir([&](tcadReqMat& f) {
+    F3(f, "PlaVei", [](TFinGer& busca) {
+      EXPECT_TRUE(busca.DataSetAtual()->Locate(QStringLiteral("plavei"), QStringLiteral("DEF-5678")));
+      return int(mrOk);
+    });
+    EXPECT_TRUE(f.p->Editando());
+    EXPECT_EQ(f.p->FieldByName(QStringLiteral("PlaVei"))->AsString().trimmed(), "DEF-5678");
+    f.p->Post();
+    // A lookup left without a choice changes nothing.
+    F3(f, "PlaVei", [](TFinGer&) { return int(mrCancel); });
+    EXPECT_FALSE(f.p->Editando());
+  });
+  EXPECT_EQ(Veiculo(), "DEF-5678|3|9|Ana|1|Transportes Sul|4");
+}
+
+// The cost centre's lookup shows the unblocked cost centres of the
+// requisition's customer, following the customer typed; the routes'
+// filter follows the requisition's cost centre.
+TEST_F(TransporteReqPesquisa, PesquisasLimitadasPeloCabecalho) {
+  const int outra = Requisicao("S", "2:1");
+  Opcao(true);
+  Abrir([&](tcadReqMat& f) {
+    ASSERT_NE(f.vFil, nullptr);
+    EXPECT_EQ(f.vFil->Filtro(), (QStringList{"Trecho.campos=CodCenCus", "Trecho.filtro=CodCenCus=4",
+                                             "CenCus.campos=Blo,CodCli", "CenCus.filtro=Blo<>1 and codcli=7"}));
+    QString vistos;
+    f.p->Edit();
+    F3(f, "CodCenCus", [&](TFinGer& busca) {
+      vistos = Codigos(*busca.DataSetAtual());
+      return int(mrCancel);
+    });
+    EXPECT_EQ(vistos, "4");
+    // Typing the customer (the requisition has no seller to bring along).
+    f.p->FieldByName(QStringLiteral("CodCli"))->SetAsInteger(8);
+    F3(f, "CodCenCus", [&](TFinGer& busca) {
+      vistos = Codigos(*busca.DataSetAtual());
+      return int(mrCancel);
+    });
+    EXPECT_EQ(vistos, "6");
+    f.p->Cancel();
+    // Another requisition without cost centre nor customer: rows without them.
+    ASSERT_TRUE(f.p->Locate(QStringLiteral("cod"), outra));
+    EXPECT_EQ(f.vFil->Valor(QStringLiteral("Trecho.filtro")), "CodCenCus=null");
+    EXPECT_EQ(f.vFil->Valor(QStringLiteral("CenCus.filtro")), "Blo<>1 and codcli=null");
+  });
+}
+
+TEST_F(TransporteReqPesquisa, SemAOpcaoNaoHaFiltroNemPesquisaDePlaca) {
+  Opcao(false);
+  Abrir([&](tcadReqMat& f) {
+    EXPECT_EQ(f.vFil, nullptr);
+    auto* placa = f.findChild<QLineEdit*>(QStringLiteral("PlaVei"));
+    ASSERT_NE(placa, nullptr);
+    QApplication::setActiveWindow(f.window());
+    placa->setFocus();
+    QTest::keyClick(placa, Qt::Key_F3);
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    EXPECT_TRUE(dialogos.Pedidos().empty());
+  });
 }
 
 }  // namespace
