@@ -128,11 +128,12 @@ protected:
     if (HasFatalFailure()) return;
     auxiliares = InstalarAuxiliaresCampo({});
     InstalarAuxiliaresCampoPadrao();
-    Preparar("alter table reqmat add column codcli integer;"
-             "alter table cencus add column codcli integer;"
+    // The dictionary already declares the customer and the route table.
+    Preparar("alter table reqmat add column if not exists codcli integer;"
+             "alter table cencus add column if not exists codcli integer;"
              "update cencus set codcli = 7 where cod in (4, 5);"
              "insert into cencus (cod, cencus, blo, codcli) values (6, 'Outro cliente', 0, 8);"
-             "create table trecho (cod serial primary key, tre character(30), codcencus integer);"
+             "create table if not exists trecho (cod serial primary key, tre character(30), codcencus integer);"
              "insert into plavei (plavei, codtipvei, codtra, mot, pre) values ('DEF-5678', 3, 9, 'Ana', 1)");
     IncorporarArquivosIni(QStringLiteral("Ven,Fin"));   // the dictionary as start-up merges it
     GravarValorIni("\\ini\\tabelas.ini", "tabelas", "PlaVei", "Placas de Veículos");
