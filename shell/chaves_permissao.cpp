@@ -139,7 +139,7 @@ const GrupoChaves lbVen[] = {
 
 const GrupoChaves lbPro[] = {
     {"Produção",
-      "CadTraPro,CadTraPro.VisGra=0,CadTraPro.VisValIte=1,CadTraPro.SolNumTab=0,"
+      "CadTraPro,CadTraPro.VisGra=0,CadTraPro.VisValIte=1,CadTraPro.ValSer=1,CadTraPro.SolNumTab=0,"
       "CadTraPro.VisNumLot=0,CadTraPro.Alt,CadTraPro.Exc,CadTraPro.Ins,CadResMer=1,"
       "CadResMer.GerReqMat=1,CadResMer.Alt=1,CadResMer.Exc=1,CadResMer.Ins=1,CadResMer.VisGra=0,"
       "MovLeiEtiProFun,MovLeiEtiProFun.Ins,MovLeiEtiProFun.Alt,MovLeiEtiProFun.Exc,"
