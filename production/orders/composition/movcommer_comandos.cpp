@@ -27,6 +27,7 @@
 #include "production/orders/composition/movcommer.h"
 #include "production/orders/composition/painel_edicao.h"
 #include "production/orders/composition/referencias_nao_importadas.h"
+#include "production/orders/composition/relcommer.h"
 #include "reports/engine/rsof1.h"
 
 namespace {
@@ -147,8 +148,9 @@ void TMovComMer::AbrirRelatorioProduto(const QString& classe) {
   std::unique_ptr<TForm> relatorio(CriarFormulario(classe));
   if (!relatorio) return;
   relatorio->setProperty("vCodMerPro", vCodMerPro);
-  relatorio->setProperty("vGradeCustoVenda",
-                         QVariant::fromValue(static_cast<QObject*>(custoProduto_ ? custoProduto_->sg : nullptr)));
+  // The composition report prints the expenses of the cost sheet.
+  if (auto* composicao = qobject_cast<TRelComMer*>(relatorio.get()))
+    composicao->sg = custoProduto_ ? custoProduto_->sg : nullptr;
   if (auto* e = relatorio->findChild<QLineEdit*>(QStringLiteral("eCod"))) e->setText(QString::number(vCodMerPro));
   if (auto* e = relatorio->findChild<QLineEdit*>(QStringLiteral("eCodMer"))) {
     e->setText(eCodBar->text());
