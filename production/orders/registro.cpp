@@ -3,6 +3,7 @@
 #include "foundation/ui/registro.h"
 #include "production/orders/composition/movcommer.h"
 #include "production/orders/composition/relcommer.h"
+#include "production/orders/composition/relfictec.h"
 #include "production/orders/requests/cadpedpro.h"
 #include "production/orders/requests/movbaiinspro.h"
 #include "production/orders/requests/movcropedpro.h"
@@ -27,4 +28,6 @@ void RegistrarFormulariosProducao() {
   RegistrarFormulario<TMovComMer>();
   // "Produção > Relatórios > Composição de Mercadorias" and the editor's "Imprimir".
   RegistrarFormulario<TRelComMer>();
+  // The composition editor's "Imprimir Ficha Técnica".
+  RegistrarFormulario<trelFicTec>();
 }

@@ -2,33 +2,23 @@
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTableWidget>
+#include <algorithm>
 
 #include "business/sql_meu.h"
 #include "foundation/geral/busca_codigo.h"
 #include "foundation/sessao/sessao.h"
 #include "foundation/texto/numeros.h"
 #include "production/orders/composition/composicao.h"
+#include "production/orders/composition/ficha_tecnica.h"
+#include "production/orders/composition/texto_relatorio.h"
 #include "reports/engine/cabecalho_texto.h"
-#include "reports/engine/formatos.h"
 #include "reports/engine/rsof1.h"
 #include "ui_relcommer.h"
 
 namespace {
-constexpr int Largura = 132, LinhasPagina = 60;
+constexpr int Largura = 132, LinhasPagina = 60;  // columns, and the last line before an eject
 
-QString Numero(const char* formato, double v) {
-  bool ok = false;
-  return FormatarNumeroFormato(QString::fromLatin1(formato), v, ok);
-}
-
-// Whether mercador carries the notes field in this installation.
-bool ProdutoTemObs() {
-  return ExecutarMeu(QStringLiteral("select 1 from information_schema.columns where table_schema = current_schema()"
-                                    " and table_name = 'mercador' and column_name = 'obs'"))
-      .Linhas();
-}
 }  // namespace
 
 TRelComMer::TRelComMer(QWidget* dono) : TForm(dono) {
@@ -43,18 +33,7 @@ TRelComMer::TRelComMer(QWidget* dono) : TForm(dono) {
 }
 
 void TRelComMer::Pesquisar() {
-  produtos_.clear();
-  const QString referencia = eCodMer->text().trimmed();
-  const ResultadoPg r =
-      referencia.isEmpty()
-          ? ExecutarMeu(QStringLiteral("select distinct m.mer, m.codbar, m.cod from mercador m where exists"
-                                       " (select 1 from commer c where c.codmermas = m.cod and c.codmersla is not null)"
-                                       " order by m.mer, m.codbar, m.cod"))
-          : ExecutarMeu(QStringLiteral("select m.mer, m.codbar, m.cod from mercador m where m.cod ="
-                                       " (select c.codmermas from commer c join mercador p on p.cod = c.codmermas"
-                                       " where p.codbar = $1 order by c.cod limit 1)"),
-                        {referencia});
-  for (int i = 0; i < r.Linhas(); ++i) produtos_.push_back({InteiroEm(r, i, 2), TextoEm(r, i, 1), TextoEm(r, i, 0)});
+  produtos_ = composicao::MestresDeComposicao(eCodMer->text());
   ExecutarRelatorioTexto(relatorio_, PastaSistema + QStringLiteral("\\ini\\") + Name() + QStringLiteral(".ini"),
                          [this] { Imprimir(); });
 }
@@ -75,7 +54,7 @@ void TRelComMer::Imprimir() {
   tRelSof1& r = *relatorio_;
   IniciarRelatorioTexto(r, 8, Largura, nullptr);
   linha_ = Cabecalho();
-  for (const Produto& p : produtos_) ImprimirProduto(p.cod, p.referencia, p.nome);
+  for (const composicao::ProdutoMestre& p : produtos_) ImprimirProduto(p.cod, p.referencia, p.nome);
   r.finalizar(true);
 }
 
@@ -86,19 +65,16 @@ void TRelComMer::ImprimirProduto(int cod, const QString& referencia, const QStri
   r.ImprimeTexto(1, linha_, QStringLiteral("Mercadoria: ") + referencia + QStringLiteral("  ") + nome);
   ++linha_;
   Decimal soma;
+  caminho_ = {cod};
   ImprimirNivel(1, cod, soma);
   linha_ += 2;
   r.ImprimeTexto(1, linha_, QStringLiteral("Soma Custo:"));
-  r.ImprimeTexto(111, linha_, Numero("%10.4f", soma.ParaDouble()));
-  if (ProdutoTemObs()) {
-    const QString obs = TextoEm(ExecutarMeu(QStringLiteral("select obs from mercador where cod = $1"), {cod}), 0, 0);
-    QStringList linhas = obs.split(QRegularExpression(QStringLiteral("\r?\n")));
-    while (!linhas.isEmpty() && linhas.last().isEmpty()) linhas.removeLast();
-    if (!linhas.isEmpty()) {
-      linha_ += 2;
-      r.ImprimeTexto(1, linha_, QStringLiteral("Detalhes"));
-      for (const QString& l : linhas) r.ImprimeTexto(1, ++linha_, l);
-    }
+  r.ImprimeTexto(111, linha_, composicao::NumeroTexto("%10.4f", soma.ParaDouble()));
+  const QStringList obs = composicao::ObservacoesProduto(cod);
+  if (!obs.isEmpty()) {
+    linha_ += 2;
+    r.ImprimeTexto(1, linha_, QStringLiteral("Detalhes"));
+    for (const QString& l : obs) r.ImprimeTexto(1, ++linha_, l);
   }
   if (sg) ImprimirCustoVenda();
 }
@@ -128,13 +104,19 @@ void TRelComMer::ImprimirNivel(int nivel, int mestre, Decimal& soma) {
     r.ImprimeTexto(15, linha_, QString::number(nivel));
     r.ImprimeTexto(18 + 2 * nivel, linha_, TextoEm(q, i, 1));
     r.ImprimeTexto(68, linha_, TextoEm(q, i, 5));
-    r.ImprimeTexto(89, linha_, Numero("%10.4f", qua));
-    r.ImprimeTexto(100, linha_, Numero("%10.4f", unitario.ParaDouble()));
-    r.ImprimeTexto(111, linha_, Numero("%10.4f", valor.ParaDouble()) + (nivel == 1 ? QStringLiteral("+") : QString()));
+    r.ImprimeTexto(89, linha_, composicao::NumeroTexto("%10.4f", qua));
+    r.ImprimeTexto(100, linha_, composicao::NumeroTexto("%10.4f", unitario.ParaDouble()));
+    r.ImprimeTexto(111, linha_, composicao::NumeroTexto("%10.4f", valor.ParaDouble()) + (nivel == 1 ? QStringLiteral("+") : QString()));
     if (nivel == 1) soma += valor;
     const double parte = base > Decimal() ? valor.ParaDouble() / base.ParaDouble() * 100 : 0;
-    r.ImprimeTexto(124, linha_, Numero("%8.4f", parte));
-    ImprimirNivel(nivel + 1, InteiroEm(q, i, 2), soma);
+    r.ImprimeTexto(124, linha_, composicao::NumeroTexto("%8.4f", parte));
+    // An input that is already above on this path would repeat it forever.
+    const int insumo = InteiroEm(q, i, 2);
+    if (std::find(caminho_.begin(), caminho_.end(), insumo) == caminho_.end()) {
+      caminho_.push_back(insumo);
+      ImprimirNivel(nivel + 1, insumo, soma);
+      caminho_.pop_back();
+    }
     if (linha_ > LinhasPagina && i + 1 < q.Linhas()) {
       r.EjectTexto();
       linha_ = Cabecalho();

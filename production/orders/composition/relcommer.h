@@ -8,6 +8,7 @@
 // sale costs.
 #include "foundation/decimal.h"
 #include "foundation/ui/form.h"
+#include "production/orders/composition/ficha_tecnica.h"
 
 class QLineEdit;
 class QPushButton;
@@ -39,9 +40,6 @@ private:
 
   tRelSof1* relatorio_ = nullptr;
   int linha_ = 0;
-  struct Produto {
-    int cod;
-    QString referencia, nome;
-  };
-  std::vector<Produto> produtos_;
+  std::vector<composicao::ProdutoMestre> produtos_;
+  std::vector<int> caminho_;  // the masters above the level being printed
 };
