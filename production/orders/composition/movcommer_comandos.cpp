@@ -50,9 +50,11 @@ void TMovComMer::PrepararComandos() {
   const auto ligar = [this](const char* botao, auto acao) {
     connect(findChild<QPushButton*>(QLatin1String(botao)), &QPushButton::clicked, this, acao);
   };
-  ligar("bImpCad", [this] { ImportarCad(); });
-  ligar("bCopCom", [this] { CopiarComposicaoDe(); });
-  ligar("bCopOpe", [this] { CopiarOperacoesDe(); });
+  // The commands that write need a product: none is chosen yet when the
+  // editor opens from the menu.
+  ligar("bImpCad", [this] { if (vCodMerPro > 0) ImportarCad(); });
+  ligar("bCopCom", [this] { if (vCodMerPro > 0) CopiarComposicaoDe(); });
+  ligar("bCopOpe", [this] { if (vCodMerPro > 0) CopiarOperacoesDe(); });
   ligar("bImpFicTecCon", [this] { ImprimirFichaConfiguravel(); });
   ligar("bImpFicTec", [this] { AbrirRelatorioProduto(QStringLiteral("trelFicTec")); });
   ligar("bImpCom", [this] { AbrirRelatorioProduto(QStringLiteral("TRelComMer")); });

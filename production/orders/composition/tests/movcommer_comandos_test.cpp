@@ -239,3 +239,21 @@ TEST_F(ComandosComposicao, SheetsOfAnEmptyCompositionAreRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// From the menu no product is chosen yet: the commands that write do nothing.
+TEST_F(ComandosComposicao, WithoutAProductTheCommandsWriteNothing) {
+  AbrirPeloMenuPrincipal({"Produção", "Composição das Mercadorias"}, [&](QMdiArea& area) {
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(area.subWindowList().isEmpty());
+    auto* f = qobject_cast<TMovComMer*>(area.subWindowList().first()->widget());
+    ASSERT_NE(f, nullptr);
+    for (const char* b : {"bImpCad", "bCopCom", "bCopOpe"}) f->findChild<QPushButton*>(b)->click();
+    EXPECT_TRUE(dialogos.Pedidos().empty()) << "nothing asked";
+  });
+  EXPECT_EQ(Contar("select count(*) from commer where codmermas = 0"), 0);
+  EXPECT_EQ(Contar("select count(*) from commer"), 2);
+}
+
+}  // namespace

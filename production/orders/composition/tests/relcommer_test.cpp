@@ -129,3 +129,21 @@ TEST_F(RelatorioComposicao, FromTheEditorWithTheExpensesGrid) {
 }
 
 }  // namespace
+
+namespace {
+
+// Seventy inputs: the page is ejected past line 60 and the header repeated.
+TEST_F(RelatorioComposicao, ALongLevelGoesOnANewPageWithItsHeader) {
+  conexao->ExecSQL("insert into mercador (cod, codbar, mer, uni, valcus) select 1000 + n, 'P' || lpad(n::text, 3, '0'),"
+                   " 'Peca ' || n, 'UN', 1 from generate_series(1, 70) n");
+  conexao->ExecSQL("insert into commer (codmermas, codmersla, qua) select 1, 1000 + n, 1 from generate_series(1, 70) n");
+  const QByteArray texto = PeloMenu("CAM", "1");
+  const QList<QByteArray> paginas = texto.split('\f');
+  ASSERT_GE(paginas.size(), 2);
+  EXPECT_TRUE(paginas[1].contains("Pag: 02"));
+  EXPECT_TRUE(paginas[1].contains("Codigo       Niv Componente"));
+  EXPECT_EQ(paginas[0].count("\r\n") + 1, 61) << "the line past 60 ends the first page";
+  EXPECT_TRUE(paginas[1].contains("Soma Custo:"));
+}
+
+}  // namespace
