@@ -2,6 +2,8 @@
 
 #include "foundation/ui/registro.h"
 #include "production/orders/composition/movcommer.h"
+#include "production/orders/composition/relcommer.h"
+#include "production/orders/composition/relfictec.h"
 #include "production/orders/requests/cadpedpro.h"
 #include "production/orders/requests/movbaiinspro.h"
 #include "production/orders/requests/movcropedpro.h"
@@ -24,4 +26,8 @@ void RegistrarFormulariosProducao() {
   RegistrarFormulario<tcadReqMat>();
   // "Produção > Composição das Mercadorias" and the product register's "Composição".
   RegistrarFormulario<TMovComMer>();
+  // "Produção > Relatórios > Composição de Mercadorias" and the editor's "Imprimir".
+  RegistrarFormulario<TRelComMer>();
+  // The composition editor's "Imprimir Ficha Técnica".
+  RegistrarFormulario<trelFicTec>();
 }

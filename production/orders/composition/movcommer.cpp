@@ -51,6 +51,7 @@ TMovComMer::TMovComMer(QWidget* dono) : TForm(dono) {
   PrepararCriacao();
   PrepararMedidas();
   PrepararCustos();
+  PrepararComandos();
   OnShow = [this](TForm&) { Carregar(); };
   OnCloseQuery = [this](TForm&) { return PodeFechar(); };
 }
@@ -167,9 +168,9 @@ void TMovComMer::Escolher(const QString& referencia) {
   Carregar();
 }
 
-void TMovComMer::Localizar(bool) {
-  // The product lookup over the products' table, for "Referência" and
-  // "Produto" alike: its own F5..F8 change the order it searches by.
+QString TMovComMer::PesquisarReferencia() {
+  // The product lookup over the products' table: its own F5..F8 change the
+  // order it searches by.
   auto* campo = findChild<QLineEdit*>(QStringLiteral("eCodMer"));
   if (!campo) {
     campo = new QLineEdit(this);
@@ -179,7 +180,13 @@ void TMovComMer::Localizar(bool) {
   }
   campo->clear();
   const int cod = PesquisarTabela(campo).toInt();
-  if (cod <= 0) return;
+  if (cod <= 0) return {};
   const ResultadoPg r = ExecutarMeu(QStringLiteral("select codbar from mercador where cod = $1"), {cod});
-  if (r.Linhas()) Escolher(TextoEm(r, 0, 0));
+  return r.Linhas() ? TextoEm(r, 0, 0) : QString();
+}
+
+void TMovComMer::Localizar(bool) {
+  // "Referência" and "Produto" alike.
+  const QString referencia = PesquisarReferencia();
+  if (!referencia.isEmpty()) Escolher(referencia);
 }

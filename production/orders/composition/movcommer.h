@@ -21,6 +21,7 @@ class QComboBox;
 class QTableWidget;
 class QTabWidget;
 class QWidget;
+class tRelSof1;
 
 // One level left by a walk down.
 struct tHisNav {
@@ -68,6 +69,18 @@ public:
   void ExcluirTamPad();
   // "Localizar" > "Referência" (true) or "Produto": the product lookup.
   void Localizar(bool porReferencia);
+  // "Imp.CAD": a CAD system's bill of materials into the general lines.
+  void ImportarCad();
+  // "Copiar de" on the composition and on the operations tab.
+  void CopiarComposicaoDe();
+  void CopiarOperacoesDe();
+  // "Imprimir Ficha Técnica configurável" and its print routine, which the
+  // preview runs again for copies (it reads the grids as they are then).
+  void ImprimirFichaConfiguravel();
+  void imprimeorcsof();
+  // "Imprimir Ficha Técnica" (trelFicTec) and the composition tab's
+  // "Imprimir" (TRelComMer): the report for this product, modally.
+  void AbrirRelatorioProduto(const QString& classe);
 
 private:
   double QuaRefReal() const { return vQuaRef.ParaDouble(); }
@@ -93,6 +106,11 @@ private:
   void SalvarTabelaMedidasDigitada();
   void MostrarNome(const char* campo, const char* rotulo, const QString& sql);
   void PrepararCustos();
+  void PrepararComandos();
+  // The product lookup; the chosen product's reference, empty when none.
+  QString PesquisarReferencia();
+  // Refuses a sheet of a product without composition lines.
+  bool TemComposicaoParaImprimir();
   // The cost grid: one column per size, one row per colour, the stored costs.
   void MontarGridCusto();
   // The expenses tab from the composition's and the operations' costs.
@@ -128,6 +146,7 @@ private:
   int ultimaLinhaGravada_ = 0;
   int estudoOperacao_ = 0;
   TmovCusPro* custoProduto_ = nullptr;
+  tRelSof1* fichaConfiguravel_ = nullptr;  // the engine while the configurable sheet runs
   bool operacaoDigitada_ = false;  // the operation field was typed since it was last read
   bool pesquisaPorNome_ = false;  // the hidden cost sheet of the expenses tab      // the operation row the time study is about  // the general line the panel wrote last
 };

@@ -11,6 +11,7 @@
 #include "foundation/sessao/sessao.h"
 #include "foundation/mensagem.h"
 #include "foundation/texto/separadores.h"
+#include "production/orders/composition/colunas_composicao.h"
 #include "production/orders/composition/composicao.h"
 #include "production/orders/composition/gravacao.h"
 #include "production/orders/composition/movcommer.h"
@@ -22,8 +23,6 @@ using namespace composicao;
 // The background of the composition's current line.
 const QColor CorLinhaAtual(224, 234, 252);
 
-enum ColunaGeral { gRef, gIns, gUni, gQua, gQuaRec, gValCus, gCusTot, gOpe, gCodOpe, gObs };
-enum ColunaVariante { vVal, vRef, vIns, vUni, vQua, vValCus, vCusTot, vOpe, vCodOpe };
 
 // A stored number in the session's format, as stored (no grouping).
 QString NumeroComoGuardado(const QString& guardado) {
