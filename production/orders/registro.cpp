@@ -9,6 +9,7 @@
 #include "production/orders/requests/movinscom.h"
 #include "production/orders/requests/relcomins.h"
 #include "production/orders/requisitions/cadreqmat.h"
+#include "production/orders/transfers/cadtrapro.h"
 
 void RegistrarFormulariosProducao() {
   // "Produção > Pedido de Produção" and its dialogs.
@@ -24,4 +25,6 @@ void RegistrarFormulariosProducao() {
   RegistrarFormulario<tcadReqMat>();
   // "Produção > Composição das Mercadorias" and the product register's "Composição".
   RegistrarFormulario<TMovComMer>();
+  // "Produção > Transferências".
+  RegistrarFormulario<tcadTraPro>();
 }

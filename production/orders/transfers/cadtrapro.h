@@ -1,0 +1,58 @@
+#pragma once
+// "Transferência": the register of a production order's stage transfers, a
+// member of the document form template.  The operation chosen decides the
+// destination's situation and cell; items come through the item dialog
+// under the order's cut; paid or concluded transfers keep their items, and
+// the whole order is concluded or reopened from any of its transfers.
+// Every write goes through transferencias.h.
+#include <optional>
+
+#include "sales/documents/caddocumento.h"
+
+class QAction;
+class QLineEdit;
+
+// The description of the stage transfer for the template.
+const MembroDocumento& MembroTransferencia();
+
+class tcadTraPro : public TcadDocumento {
+  Q_OBJECT
+public:
+  explicit tcadTraPro(QWidget* dono = nullptr);
+  ~tcadTraPro() override;
+
+  TDBEdit *eCodEtaDes = nullptr, *eCodCelOri = nullptr, *eCodPedPro = nullptr, *eCodCelDes = nullptr,
+          *eCodPedSai = nullptr, *ePraTer = nullptr, *ePriPro = nullptr, *eNumPedCli = nullptr;
+  QLineEdit *eEtaDes = nullptr, *eCelOri = nullptr, *eCelDes = nullptr, *eSta = nullptr, *eSitDes = nullptr;
+  QAction *ConcluirOrdem1 = nullptr, *EstornarConclusao1 = nullptr, *AlterarValorTodos1 = nullptr;
+
+  void BitBtn1Click() override;
+  void SpeedButton3Click() override;
+  void SpeedButton1Click() override;
+  void MostrarNomesCabecalho() override;
+  void FormShow() override;
+  // "Concluir Ordem de Produção" and "Estornar Conclusão": every transfer of the order.
+  void ConcluirOrdemClick();
+  void EstornarConclusaoClick();
+  // "Alterar Valor Unitário de Todos os Itens".
+  void AlterarValorTodosClick();
+
+protected:
+  void pBeforeInsert() override;
+  void pAfterInsert() override;
+  void pBeforeEdit() override;
+  void pBeforeDelete() override;
+
+private:
+  void MontarCabecalho();
+  void CriarComandos();
+  void AjustarGrade();
+  void LigarGravacao();
+  // A change of the operation while the header is typed fills the
+  // destination's situation and cell.
+  void EscolherOperacao();
+  int CampoInteiro(const char* campo) const;
+  void Recarregar(int linha = -1);
+
+  std::optional<int> numeroProposto_;
+};
