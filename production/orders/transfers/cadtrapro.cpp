@@ -265,7 +265,7 @@ void tcadTraPro::pBeforeEdit() {
 
 void tcadTraPro::pBeforeDelete() {
   const int cod = CodigoAtual();
-  if (cod && ExcluirTransferencia(cod))
+  if (cod && ExcluirTransferenciaProducao(cod))
     QTimer::singleShot(0, this, [this] {
       p->Refresh();
       Recarregar();
@@ -360,8 +360,10 @@ void tcadTraPro::SpeedButton3Click() {
   d->eQua->setText(FormatarValorItem(vForQua, DecimalEm(r, 0, 0)).remove(SeparadorMilharAtual()).trimmed());
   // The reference first: it lays out the dialog's grid the colour and size then choose in.
   d->eCodMer->setText(Celula(sgIte, linha, 3));
-  d->eCodPad->setText(Celula(sgIte, linha, 16));
-  d->eTam->setText(Celula(sgIte, linha, 15));
+  // Colour and size only where the company uses them: the dialog has no size grid otherwise.
+  const auto& empresa = RegCli.Cadastro[EmpresaAtual];
+  if (empresa.CadMer_Padrao) d->eCodPad->setText(Celula(sgIte, linha, 16));
+  if (empresa.CadMer_Tamanho) d->eTam->setText(Celula(sgIte, linha, 15));
   d->eVal->setText(Celula(sgIte, linha, 7).remove(SeparadorMilharAtual()).trimmed());
   d->mDesIte->setPlainText(TextoEm(r, 0, 1));
   if (d->ShowModal() == mrOk) {

@@ -1,0 +1,393 @@
+// test-label: db
+// "Produção > Transferências" as a person uses it, with the rights of a
+// fresh installation: the header and its defaults, the operation choice,
+// the order number, the item grid's columns by rights and company
+// switches, items under the cut and the final-stage stock, the payment
+// lock, and the whole order concluded and reopened.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <functional>
+
+#include "business/grade_celulas.h"
+#include "foundation/db/dataset.h"
+#include "foundation/geral/criar_formulario.h"
+#include "foundation/geral/novonavi.h"
+#include "foundation/sessao/sessao.h"
+#include "foundation/ui/dbedit.h"
+#include "foundation/ui/registro.h"
+#include "inventory/counts/tests/pelo_menu.h"
+#include "production/orders/registro.h"
+#include "production/orders/transfers/cadtrapro.h"
+#include "production/orders/transfers/tests/banco_transferencias.h"
+#include "production/orders/transfers/transferencias.h"
+#include "sales/documents/registro.h"
+#include "sales/order/itementry/movinspro.h"
+#include "sales/order/itementry/registro.h"
+#include "sales/order/itementry/tests/itens_digitados_teste.h"
+#include "shell/menu_modulos.h"
+
+namespace {
+
+class TraProForm : public TransferenciasBanco {
+protected:
+  void SetUp() override {
+    TransferenciasBanco::SetUp();
+    if (HasFatalFailure()) return;
+    if (!FormularioRegistrado(QStringLiteral("tcadTraPro"))) RegistrarFormulariosProducao();
+    if (!FormularioRegistrado(QStringLiteral("TmovInsPro"))) RegistrarFormulariosEntradaItens();
+    if (!FormularioRegistrado(QStringLiteral("TmovSolTab"))) RegistrarFormulariosDocumentosVenda();
+    empresa_ = RegCli.Cadastro[EmpresaAtual];
+    pgAnterior_ = Pg;
+    Pg.gCodUsuario = QStringLiteral("1");
+    Pg.gUsuario = QStringLiteral("ANA");
+    Preparar("insert into usuario (cod, usu) values (1, 'ANA') on conflict do nothing");
+    // A fresh installation grants none of the register's own rights: the
+    // administrator gives them (the refusal has its own test).
+    for (const char* chave : {"CadTraPro", "CadTraPro.Ins", "CadTraPro.Alt", "CadTraPro.Exc"}) Direito(chave, true);
+  }
+  void TearDown() override {
+    RegCli.Cadastro[EmpresaAtual] = empresa_;
+    Pg = pgAnterior_;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    TransferenciasBanco::TearDown();
+  }
+  void Direito(const char* chave, bool concedido) {
+    conexao->ExecSQL("update cadastro set valdef = $2 where lower(cad) = lower($1)",
+                     {QString::fromLatin1(chave), concedido ? 1 : 0});
+    LiberarConsultasPermissao();
+  }
+  // The form from the menu, on its last transfer.
+  void Abrir(const std::function<void(tcadTraPro&)>& acao) {
+    AbrirPeloMenuPrincipal({"Produção", "Transferências"}, [&](QMdiArea& area) {
+      ASSERT_EQ(area.subWindowList().size(), 1);
+      auto* f = qobject_cast<tcadTraPro*>(area.subWindowList().first()->widget());
+      ASSERT_NE(f, nullptr);
+      f->nav->Last();
+      QCoreApplication::processEvents();
+      acao(*f);
+    });
+  }
+  // Passes of the item dialog (product, quantity), then the dialog closed.
+  void Passos(tcadTraPro& f, const std::vector<std::vector<std::pair<int, QString>>>& passos,
+              const QString& valor = QStringLiteral("3")) {
+    for (const auto& colunas : passos)
+      dialogos.EsperarModal("TmovInsPro", [=](QWidget& w) {
+        auto& d = static_cast<TmovInsPro&>(w);
+        EXPECT_EQ(d.TipMov, "CadTraPro");
+        DigitarColunasItens(d, colunas, valor);
+        return int(mrOk);
+      });
+    dialogos.EsperarModal("TmovInsPro", [](QWidget&) { return int(mrCancel); });
+    f.BitBtn1->click();
+  }
+  static QStringList Coluna(const QTableWidget* g, int c) {
+    QStringList r;
+    for (int l = 0; l < g->rowCount(); ++l) r << Celula(g, l, c).trimmed();
+    return r;
+  }
+
+  tRegCliCad empresa_;
+  decltype(Pg) pgAnterior_;
+};
+
+TEST_F(TraProForm, TheMenuRowFollowsTheProductionModule) {
+  for (bool ligado : {false, true}) {
+    SCOPED_TRACE(ligado);
+    (*modulos)->Producao = ligado;
+    QMainWindow janela;
+    Despachante despachante(janela);
+    CriarMenuPrincipal(janela);
+    AplicarModulosMenu(janela);
+    QAction* producao = AcaoDoMenu(janela, {"Produção"});
+    QAction* transferencias = AcaoDoMenu(janela, {"Produção", "Transferências"});
+    ASSERT_NE(producao, nullptr);
+    ASSERT_NE(transferencias, nullptr);
+    EXPECT_EQ(producao->isVisible() && transferencias->isVisible(), ligado);
+  }
+}
+
+TEST_F(TraProForm, AFreshInstallationRefusesTheRegisterUntilGranted) {
+  Direito("CadTraPro", false);
+  dialogos.EsperarMensagem("Seu usuário não tem permissão para acessar o: Produção > Transferências", 1);
+  AbrirPeloMenuPrincipal({"Produção", "Transferências"},
+                         [](QMdiArea& area) { EXPECT_TRUE(area.subWindowList().isEmpty()); });
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+}
+
+// The columns shown follow VisValIte of the transfers, MudValCus of sales
+// and the company's size and colour switches.
+TEST_F(TraProForm, TheGridShowsItsColumnsByRightsAndCompanySwitches) {
+  const int cod = Transferencia(7, kSitFinal, 0, 0, QStringLiteral("1:2@3 3:1.5@4"), 20);
+  struct Caso {
+    bool valores, tamanho, padrao;
+  };
+  for (const Caso c : {Caso{true, false, false}, Caso{false, true, true}}) {
+    SCOPED_TRACE(c.valores);
+    Direito("CadTraPro.VisValIte", c.valores);
+    RegCli.Cadastro[EmpresaAtual].CadMer_Tamanho = c.tamanho;
+    RegCli.Cadastro[EmpresaAtual].CadMer_Padrao = c.padrao;
+    Abrir([&](tcadTraPro& f) {
+      ASSERT_EQ(f.CodigoAtual(), cod);
+      EXPECT_EQ(f.windowTitle(), "Transferência - " + Pg.gUsuario);
+      EXPECT_EQ(f.sgIte->columnCount(), 19);
+      for (const auto& [col, titulo] : std::vector<std::pair<int, QString>>{
+               {3, "Referência"}, {4, "Mercadoria"}, {5, "Uni"}, {6, "Quant."}, {7, "Vlr Unit"}, {8, "Vlr Total"},
+               {15, "Tam"}, {16, "Cód"}, {17, "Padrão"}})
+        EXPECT_EQ(f.sgIte->horizontalHeaderItem(col)->text(), titulo);
+      EXPECT_EQ(f.sgIte->isColumnHidden(7), !c.valores);
+      EXPECT_EQ(f.sgIte->isColumnHidden(8), !c.valores);
+      EXPECT_EQ(f.sgTot->isColumnHidden(8), !c.valores);
+      EXPECT_EQ(f.sgIte->isColumnHidden(15), !c.tamanho);
+      EXPECT_EQ(f.sgIte->isColumnHidden(16), !c.padrao);
+      EXPECT_EQ(f.sgIte->isColumnHidden(17), !c.padrao);
+      for (int h : {0, 1, 2, 9, 10, 11, 12, 13, 14, 18}) EXPECT_TRUE(f.sgIte->isColumnHidden(h)) << h;
+      EXPECT_EQ(Coluna(f.sgIte, 3), QStringList({"AAA", "BBB"}));
+      EXPECT_EQ(Coluna(f.sgIte, 6), QStringList({"2,00", "1,50"}));
+      EXPECT_EQ(Coluna(f.sgIte, 8), QStringList({"6,00", "6,00"}));
+      EXPECT_EQ(Celula(f.sgTot, 0, 6).trimmed(), "3,50");
+      EXPECT_EQ(Celula(f.sgTot, 0, 8).trimmed(), "12,00");
+      EXPECT_EQ(f.eEtaDes->text(), "Acabamento");
+      EXPECT_EQ(f.eCelOri->text(), "Oficina Externa");
+      EXPECT_EQ(f.eCelDes->text(), "Corte");
+      EXPECT_EQ(f.eSta->text(), "Aberta");
+      EXPECT_EQ(f.eSitDes->text(), "Final Prod");
+    });
+  }
+}
+
+// A new transfer: status open, today, the session's company and the next
+// order number; the operation brings its situation and cell; the proposal
+// is confirmed at the post, the next free one when another workstation
+// took it meanwhile.
+TEST_F(TraProForm, ANewTransferTakesItsDefaultsAndTheOperationsCell) {
+  Transferencia(7, kSitInicio);
+  Abrir([&](tcadTraPro& f) {
+    f.nav->Insert();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.eCodPedPro->text().trimmed(), "8");
+    EXPECT_EQ(f.eSta->text(), "Aberta");
+    EXPECT_EQ(f.eDat->text(), "10/03/2026");
+    EXPECT_EQ(f.eCodCat->text().trimmed(), "1");
+    f.eCodEtaDes->setFocus();
+    QTest::keyClicks(f.eCodEtaDes, "2");
+    f.eCodPedSai->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.eSitDes->text(), "Produzindo");
+    EXPECT_EQ(f.eCodCelDes->text().trimmed(), "20");
+    EXPECT_EQ(f.eCelDes->text(), "Oficina Externa");
+    // Another workstation writes order 8 while this one types.
+    Transferencia(8, kSitInicio);
+    f.nav->Post();
+    EXPECT_EQ(Texto(QStringLiteral("select codpedpro || ' ' || sta || ' ' || sitdes || ' ' || codceldes || ' ' || "
+                                   "dat || ' ' || codcat from transfer where cod = %1")
+                        .arg(f.CodigoAtual())),
+              "9 0 1 20 2026-03-10 1");
+    EXPECT_EQ(f.eCodPedPro->text().trimmed(), "9");
+  });
+  EXPECT_FALSE(conexao->InTransaction());
+}
+
+TEST_F(TraProForm, WithoutTransfersANewOneHasNoOrderNumber) {
+  Abrir([&](tcadTraPro& f) {
+    f.nav->Insert();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.eCodPedPro->text().trimmed(), "");
+    f.nav->Cancel();
+  });
+}
+
+// A start transfer has no origin yet: its post is refused and nothing written.
+TEST_F(TraProForm, AStartTransferWithAnOriginIsNotPosted) {
+  Abrir([&](tcadTraPro& f) {
+    f.nav->Insert();
+    f.eCodEtaDes->setFocus();
+    QTest::keyClicks(f.eCodEtaDes, "1");
+    f.eCodCelOri->setFocus();
+    QTest::keyClicks(f.eCodCelOri, "20");
+    f.eCodPedPro->setFocus();
+    QTest::keyClicks(f.eCodPedPro, "3");
+    dialogos.EsperarMensagem("Quando se inicia uma produção não existe origem ainda", 1);
+    try {
+      f.nav->Post();
+    } catch (const std::exception&) {
+    }
+    EXPECT_EQ(Contar("select count(*) from transfer"), 0);
+    f.eCodCelOri->setFocus();
+    f.eCodCelOri->selectAll();
+    QTest::keyClick(f.eCodCelOri, Qt::Key_Delete);
+    f.nav->Post();
+    EXPECT_EQ(Texto("select codpedpro || ' ' || sitdes || ' ' || coalesce(codcelori::text, '-') from transfer"),
+              "3 0 -");
+  });
+}
+
+// Items of a final transfer enter the stock; the new row is selected and
+// totalled; deleting it takes the stock back.
+TEST_F(TraProForm, ItemsOfAFinalTransferMoveTheStockAndAreSelected) {
+  Transferencia(7, kSitInicio, 0, 0, QStringLiteral("1:10 2:10"));
+  const int cod = Transferencia(7, kSitFinal, 0, 0, {}, 20);
+  Abrir([&](tcadTraPro& f) {
+    ASSERT_EQ(f.CodigoAtual(), cod);
+    Passos(f, {{{1, "10"}}, {{2, "4"}}});
+    EXPECT_EQ(Itens(cod), "1:10@3 2:4@3");
+    EXPECT_EQ(Estoques(), "1:10/10 2:4/4");
+    EXPECT_EQ(f.sgIte->rowCount(), 2);
+    EXPECT_EQ(f.sgIte->currentRow(), 1);
+    EXPECT_EQ(Celula(f.sgTot, 0, 6).trimmed(), "14,00");
+    EXPECT_EQ(Celula(f.sgTot, 0, 8).trimmed(), "42,00");
+    f.sgIte->setCurrentCell(0, 3);
+    dialogos.EsperarMensagem("Deseja excluir o item selecionado?", 1);
+    f.SpeedButton1->click();
+    EXPECT_EQ(Itens(cod), "2:4@3");
+    EXPECT_EQ(Estoques(), "1:0/0 2:4/4");
+    // A final-production item is deleted and entered again, never altered.
+    dialogos.EsperarMensagem("Essa transferência é Final de Produção", 1);
+    f.SpeedButton3->click();
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+  });
+  EXPECT_FALSE(conexao->InTransaction());
+}
+
+// An intermediate transfer takes only the products of the order's open
+// start transfers; the other variants of the same entry go in.
+TEST_F(TraProForm, AnIntermediateTransferKeepsToTheCut) {
+  Transferencia(7, kSitInicio, 0, 0, QStringLiteral("1:10"));
+  const int cod = Transferencia(7, 1, 0, 0, {}, 10, 20);
+  Abrir([&](tcadTraPro& f) {
+    ASSERT_EQ(f.CodigoAtual(), cod);
+    dialogos.EsperarModal("TmovInsPro", [](QWidget& w) {
+      DigitarColunasItens(static_cast<TmovInsPro&>(w), std::vector<std::pair<int, QString>>{{1, "3"}, {2, "2"}}, "1");
+      return int(mrOk);
+    });
+    dialogos.EsperarMensagem("Mercadoria não consta no corte", 1);
+    dialogos.EsperarModal("TmovInsPro", [](QWidget&) { return int(mrCancel); });
+    f.BitBtn1->click();
+    EXPECT_EQ(Itens(cod), "1:3@1");
+    EXPECT_EQ(Estoques(), "");
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+  });
+}
+
+// A paid transfer out of this destination cell: the alteration opens with
+// the value locked, and the value of all items stops.
+TEST_F(TraProForm, APaidCellLocksTheItemsValue) {
+  const int cod = Transferencia(7, 1, 0, 0, QStringLiteral("1:2@3"), 10, 20);
+  Transferencia(7, 1, 0, 1, {}, 20, 10);
+  Abrir([&](tcadTraPro& f) {
+    f.nav->First();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(f.CodigoAtual(), cod);
+    dialogos.EsperarMensagem("não será possível alterar o valor, pois já houve pagamento integral ou parcial dessa OP "
+                             "no dia 05/03/2026, gerando a conta a pagar N° 77, para o Centro de Custo 20-Oficina Externa.",
+                             1);
+    dialogos.EsperarModal("TmovInsPro", [](QWidget& w) {
+      auto& d = static_cast<TmovInsPro&>(w);
+      EXPECT_TRUE(d.vPag);
+      EXPECT_TRUE(d.Alterando);
+      DigitarColunasItens(d, std::vector<std::pair<int, QString>>{{1, "5"}}, "99");
+      d.eQua->setText("5");
+      return int(mrOk);
+    });
+    f.SpeedButton3->click();
+    EXPECT_EQ(Itens(cod), "1:5@3");
+    dialogos.EsperarMensagem("Não será possível alterar o valor", 1);
+    f.AlterarValorTodos1->trigger();
+    EXPECT_EQ(Itens(cod), "1:5@3");
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+  });
+}
+
+// The value of all items is read as money; a text without a number is refused.
+TEST_F(TraProForm, TheValueOfAllItemsIsReadAsMoney) {
+  const int cod = Transferencia(7, 1, 0, 0, QStringLiteral("1:2@3 3:1@4"), 10, 20);
+  Abrir([&](tcadTraPro& f) {
+    dialogos.EsperarValor("Valor", 1, "abc");
+    dialogos.EsperarMensagem("Valor inválido", 1);
+    f.AlterarValorTodos1->trigger();
+    EXPECT_EQ(Itens(cod), "1:2@3 3:1@4");
+    dialogos.EsperarValor("Valor", 1, "1.234,50");
+    f.AlterarValorTodos1->trigger();
+    EXPECT_EQ(Itens(cod), "1:2@1234.5 3:1@1234.5");
+    EXPECT_EQ(Coluna(f.sgIte, 7), QStringList({"1.234,50", "1.234,50"}));
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+  });
+}
+
+// Concluding from one transfer concludes the whole order; its items are
+// then frozen; reopening opens them all again.
+TEST_F(TraProForm, TheOrderIsConcludedAndReopenedAsAWhole) {
+  Transferencia(7, kSitInicio);
+  Transferencia(8, kSitInicio);
+  const int cod = Transferencia(7, 1, 0, 0, QStringLiteral("1:2"), 10, 20);
+  Abrir([&](tcadTraPro& f) {
+    ASSERT_EQ(f.CodigoAtual(), cod);
+    dialogos.EsperarMensagem("Confirma conclusão", 2);
+    f.ConcluirOrdem1->trigger();
+    EXPECT_EQ(Status(7), "0 0");
+    dialogos.EsperarMensagem("Confirma conclusão", 1);
+    f.ConcluirOrdem1->trigger();
+    EXPECT_EQ(Status(7), "3 3");
+    EXPECT_EQ(Status(8), "0");
+    EXPECT_EQ(f.eSta->text(), "Concluída");
+    dialogos.EsperarMensagem("Não é possível alterar transf. concluídas", 1);
+    f.BitBtn1->click();
+    dialogos.EsperarMensagem("Confirma estorno", 1);
+    f.EstornarConclusao1->trigger();
+    EXPECT_EQ(Status(7), "0 0");
+    EXPECT_EQ(f.eSta->text(), "Aberta");
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+  });
+}
+
+// A paid transfer keeps its header and is not deleted; deleting an open
+// final transfer takes its items and their stock with it.
+TEST_F(TraProForm, APaidHeaderIsKeptAndADeletionTakesTheItemsAndStock) {
+  const int paga = Transferencia(7, 1, 0, 1, {}, 10, 20);
+  Abrir([&](tcadTraPro& f) {
+    ASSERT_EQ(f.CodigoAtual(), paga);
+    dialogos.EsperarMensagem("Não é possível alterar transf. pagas", 1);
+    try {
+      f.nav->Edit();
+    } catch (const std::exception&) {
+    }
+    EXPECT_FALSE(f.p->Editando());
+    dialogos.EsperarMensagem("Confirma Exclusão?", 1);
+    dialogos.EsperarMensagem("Não é possível excluir transf. pagas", 1);
+    try {
+      f.nav->Delete();
+    } catch (const std::exception&) {
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from transfer where cod = %1").arg(paga)), 1);
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+  });
+  Transferencia(7, kSitInicio, 0, 0, QStringLiteral("1:10"));
+  const int final = Transferencia(7, kSitFinal, 0, 0, {}, 20);
+  Abrir([&](tcadTraPro& f) {
+    ASSERT_EQ(f.CodigoAtual(), final);
+    Passos(f, {{{1, "6"}}});
+    EXPECT_EQ(Estoques(), "1:6/6");
+    dialogos.EsperarMensagem("Confirma Exclusão?", 1);
+    try {
+      f.nav->Delete();
+    } catch (const std::exception&) {
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from transfer where cod = %1").arg(final)), 0);
+    EXPECT_EQ(Itens(final), "");
+    EXPECT_EQ(Estoques(), "1:0/0");
+  });
+  EXPECT_FALSE(conexao->InTransaction());
+}
+
+}  // namespace
