@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -27,7 +28,10 @@
 #include "foundation/texto/numeros.h"
 #include "foundation/texto/separadores.h"
 #include "foundation/ui/datasource.h"
+#include "foundation/geral/exibicao_lista.h"
 #include "foundation/ui/dbedit.h"
+#include "foundation/ui/dbgrid.h"
+#include "foundation/ui/menu.h"
 #include "foundation/ui/editbarr.h"
 #include "production/orders/transfers/transferencias.h"
 #include "sales/order/itementry/formato_item.h"
@@ -44,6 +48,18 @@ const LarguraTransferencia kLargurasTransferencia[] = {{3, 13}, {4, 36}, {5, 3},
                                                        {10, 9}, {11, 10}, {15, 3}, {16, 3}, {17, 20}};
 
 const QString kArea = QStringLiteral("CadTraPro");
+
+// The list grid's columns: the header's fields under their captions; the
+// payment and older-model fields stay out of it.
+struct ColunaLista {
+  const char* campo;
+  const char* titulo;
+};
+const ColunaLista kColunasLista[] = {
+    {"Cod", "Código"},     {"Dat", "Data"},       {"CodEtaDes", "Operação"}, {"CodCelOri", "Origem"},
+    {"CodPedPro", "Ordem de Produção"}, {"CodCelDes", "Destino"}, {"Sta", "Status"}, {"SitDes", "Tipo"},
+    {"CodPedSai", "Pedido"}, {"PraTer", "Prazo"}, {"CodCat", "Cat."}, {"PriPro", "Pri."},
+    {"NumPedCli", "Ped. Cliente"}, {"Obs", "Observação"}};
 
 }  // namespace
 
@@ -78,6 +94,7 @@ tcadTraPro::tcadTraPro(QWidget* dono) : TcadDocumento(MembroTransferencia(), don
   CriarComandos();
   AjustarGrade();
   LigarGravacao();
+  MontarLista();
   // Entering the item grid while a new transfer is typed stores it and goes
   // on to its items.
   SeguirFoco([this](QWidget*, QWidget* agora) {
@@ -134,6 +151,29 @@ void tcadTraPro::MontarCabecalho() {
     e->SetDataSource(dsp);
   }
   ePraTer->setInputMask(QStringLiteral("99/99/9999;_"));
+}
+
+// "Exibir > Lista": the transfers as a grid in place of the header panel.
+void tcadTraPro::MontarLista() {
+  DBGrid1 = new TDBGrid(this);
+  DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+  DBGrid1->SetReadOnly(true);
+  for (const auto& f : p->Fields()) f->Visible = false;
+  for (const ColunaLista& c : kColunasLista)
+    if (TField* f = p->FindField(QString::fromLatin1(c.campo))) {
+      f->Visible = true;
+      f->DisplayLabel = QString::fromUtf8(c.titulo);
+    }
+  DBGrid1->SetDataSource(dsp);
+  if (auto* caixa = qobject_cast<QBoxLayout*>(sbDad->parentWidget()->layout()))
+    caixa->insertWidget(caixa->indexOf(sbDad) + 1, DBGrid1, 1);
+  Lista1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+  AoClicar(Lista1, [this] {
+    // Qt has already flipped the check mark; the switch flips it itself.
+    Lista1->setChecked(!Lista1->isChecked());
+    AlternarExibicaoLista(false, Lista1, DBGrid1, sbDad);
+  });
+  AlternarExibicaoLista(true, Lista1, DBGrid1, sbDad);
 }
 
 void tcadTraPro::CriarComandos() {

@@ -11,6 +11,7 @@
 
 class QAction;
 class QLineEdit;
+class TDBGrid;
 
 // The description of the stage transfer for the template.
 const MembroDocumento& MembroTransferencia();
@@ -24,6 +25,7 @@ public:
   TDBEdit *eCodEtaDes = nullptr, *eCodCelOri = nullptr, *eCodPedPro = nullptr, *eCodCelDes = nullptr,
           *eCodPedSai = nullptr, *ePraTer = nullptr, *ePriPro = nullptr, *eNumPedCli = nullptr;
   QLineEdit *eEtaDes = nullptr, *eCelOri = nullptr, *eCelDes = nullptr, *eSta = nullptr, *eSitDes = nullptr;
+  TDBGrid* DBGrid1 = nullptr;   // "Exibir > Lista"
   QAction *ConcluirOrdem1 = nullptr, *EstornarConclusao1 = nullptr, *AlterarValorTodos1 = nullptr;
 
   void BitBtn1Click() override;
@@ -48,6 +50,7 @@ private:
   void CriarComandos();
   void AjustarGrade();
   void LigarGravacao();
+  void MontarLista();
   // A change of the operation while the header is typed fills the
   // destination's situation and cell.
   void EscolherOperacao();

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QHeaderView>
+#include <QScrollArea>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -24,6 +26,7 @@
 #include "foundation/geral/novonavi.h"
 #include "foundation/sessao/sessao.h"
 #include "foundation/ui/dbedit.h"
+#include "foundation/ui/dbgrid.h"
 #include "foundation/ui/registro.h"
 #include "inventory/counts/tests/pelo_menu.h"
 #include "production/orders/registro.h"
@@ -388,6 +391,35 @@ TEST_F(TraProForm, APaidHeaderIsKeptAndADeletionTakesTheItemsAndStock) {
     EXPECT_EQ(Estoques(), "1:0/0");
   });
   EXPECT_FALSE(conexao->InTransaction());
+}
+
+// "Exibir > Lista" shows the transfers as a grid, under the header's
+// captions, in place of the header panel, and back.
+TEST_F(TraProForm, TheListShowsTheTransfersInPlaceOfTheHeader) {
+  Transferencia(7, kSitInicio);
+  Transferencia(8, 1, 0, 0, {}, 10, 20);
+  Abrir([&](tcadTraPro& f) {
+    ASSERT_NE(f.DBGrid1, nullptr);
+    EXPECT_FALSE(f.DBGrid1->isVisibleTo(&f));
+    EXPECT_EQ(f.Lista1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_L));
+    dialogos.EsperarMensagem("para desfazer clique novamente em Exibir > Lista", 1);
+    f.Lista1->trigger();
+    EXPECT_TRUE(f.DBGrid1->isVisibleTo(&f));
+    EXPECT_FALSE(f.sbDad->isVisibleTo(&f));
+    EXPECT_EQ(f.DBGrid1->model()->rowCount(), 2);
+    QStringList titulos;
+    const QHeaderView* cabecalho = f.DBGrid1->horizontalHeader();
+    for (int v = 0; v < cabecalho->count(); ++v)
+      if (const int c = cabecalho->logicalIndex(v); !f.DBGrid1->isColumnHidden(c))
+        titulos << f.DBGrid1->model()->headerData(c, Qt::Horizontal).toString();
+    titulos.sort();
+    EXPECT_EQ(titulos, QStringList({"Cat.", "Código", "Data", "Destino", "Observação", "Operação", "Ordem de Produção",
+                                    "Origem", "Ped. Cliente", "Pedido", "Prazo", "Pri.", "Status", "Tipo"}));
+    dialogos.EsperarMensagem("Você clicou em tirar a lista", 1);
+    f.Lista1->trigger();
+    EXPECT_FALSE(f.DBGrid1->isVisibleTo(&f));
+    EXPECT_TRUE(f.sbDad->isVisibleTo(&f));
+  });
 }
 
 }  // namespace
