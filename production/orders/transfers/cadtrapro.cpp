@@ -15,6 +15,7 @@
 #include <QTableWidget>
 #include <QTimer>
 
+#include "business/etiquetas_mercadorias.h"
 #include "business/grade_celulas.h"
 #include "business/sql_meu.h"
 #include "foundation/db/dataset.h"
@@ -188,6 +189,15 @@ void tcadTraPro::CriarComandos() {
   AlterarValorTodos1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
   for (QAction* a : {ConcluirOrdem1, AlterarValorTodos1}) a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
   addActions({ConcluirOrdem1, AlterarValorTodos1});
+  // The goods labels only where the label form exists in this program.
+  if (EtiquetasMercadoriasDisponiveis()) {
+    auto* relatorios = findChild<QMenu*>(QStringLiteral("relatorios"));
+    EtiquetaMercadoria1 = (relatorios ? relatorios : Imprimir1)->addAction(QStringLiteral("Etiqueta de Mercadoria"));
+    EtiquetaMercadoria1->setObjectName(QStringLiteral("EtiquetadeMercadoria1"));
+    connect(EtiquetaMercadoria1, &QAction::triggered, this, [this] {
+      if (const int cod = CodigoAtual()) MostrarEtiquetasMercadorias(LinhasEtiquetaTransferencia(cod));
+    });
+  }
   connect(ConcluirOrdem1, &QAction::triggered, this, [this] { ConcluirOrdemClick(); });
   connect(EstornarConclusao1, &QAction::triggered, this, [this] { EstornarConclusaoClick(); });
   connect(AlterarValorTodos1, &QAction::triggered, this, [this] { AlterarValorTodosClick(); });

@@ -26,6 +26,7 @@ public:
           *eCodPedSai = nullptr, *ePraTer = nullptr, *ePriPro = nullptr, *eNumPedCli = nullptr;
   QLineEdit *eEtaDes = nullptr, *eCelOri = nullptr, *eCelDes = nullptr, *eSta = nullptr, *eSitDes = nullptr;
   TDBGrid* DBGrid1 = nullptr;   // "Exibir > Lista"
+  QAction* EtiquetaMercadoria1 = nullptr;   // only where the label form exists
   QAction *ConcluirOrdem1 = nullptr, *EstornarConclusao1 = nullptr, *AlterarValorTodos1 = nullptr;
 
   void BitBtn1Click() override;

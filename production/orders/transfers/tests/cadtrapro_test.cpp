@@ -11,6 +11,8 @@
 #include <QScrollArea>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QRegularExpression>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -40,6 +42,20 @@
 #include "shell/menu_modulos.h"
 
 namespace {
+
+// The label form as its callers see it: the product list and the sum.
+class EtiquetasFalsasTra : public TForm {
+  Q_OBJECT
+public:
+  explicit EtiquetasFalsasTra(QWidget* dono) : TForm(dono) {
+    setObjectName(QStringLiteral("relEtiMer"));
+    lbMer = new QListWidget(this);
+    lbMer->setObjectName(QStringLiteral("lbMer"));
+  }
+  Q_INVOKABLE void SomarQtdeEtiqueta() { somou = true; }
+  QListWidget* lbMer;
+  bool somou = false;
+};
 
 class TraProForm : public TransferenciasBanco {
 protected:
@@ -393,6 +409,37 @@ TEST_F(TraProForm, APaidHeaderIsKeptAndADeletionTakesTheItemsAndStock) {
   EXPECT_FALSE(conexao->InTransaction());
 }
 
+// "Etiqueta de Mercadoria": one ticked line per item, the label code the
+// product's six digits and the order's four, the quantity whole.
+TEST_F(TraProForm, TheGoodsLabelsGoToTheLabelForm) {
+  if (!FormularioRegistrado(QStringLiteral("tRelEtiMer")))
+    Abrir([](tcadTraPro& f) { EXPECT_EQ(f.EtiquetaMercadoria1, nullptr); });
+  RegistrarFormulario(QStringLiteral("tRelEtiMer"), [](QWidget* dono) -> TForm* { return new EtiquetasFalsasTra(dono); });
+  Preparar("update mercador set cod = 345 where cod = 3");
+  Transferencia(12, kSitInicio, 0, 0, QStringLiteral("345:2.6 1:1"));
+  Abrir([&](tcadTraPro& f) {
+    ASSERT_NE(f.EtiquetaMercadoria1, nullptr);
+    QStringList recebidas;
+    bool somou = false;
+    dialogos.EsperarModal("relEtiMer", [&](QWidget& w) {
+      auto& e = static_cast<EtiquetasFalsasTra&>(w);
+      somou = e.somou;
+      for (int i = 0; i < e.lbMer->count(); ++i) {
+        EXPECT_EQ(e.lbMer->item(i)->checkState(), Qt::Checked);
+        recebidas << e.lbMer->item(i)->text();
+      }
+      return int(mrOk);
+    });
+    f.EtiquetaMercadoria1->trigger();
+    EXPECT_TRUE(somou);
+    ASSERT_EQ(recebidas.size(), 2);
+    // The label form's product line: the quantity second, the label code and the order at its end.
+    const QString calca = recebidas.filter(QRegularExpression("^345\\t")).value(0);
+    EXPECT_TRUE(calca.startsWith("345\t2\tBBB\tCalça\t")) << calca.toStdString();
+    EXPECT_TRUE(calca.contains("\t0003450012\t12\t")) << calca.toStdString();
+  });
+}
+
 // "Exibir > Lista" shows the transfers as a grid, under the header's
 // captions, in place of the header panel, and back.
 TEST_F(TraProForm, TheListShowsTheTransfersInPlaceOfTheHeader) {
@@ -423,3 +470,5 @@ TEST_F(TraProForm, TheListShowsTheTransfersInPlaceOfTheHeader) {
 }
 
 }  // namespace
+
+#include "cadtrapro_test.moc"
