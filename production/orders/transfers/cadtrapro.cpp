@@ -96,6 +96,7 @@ tcadTraPro::tcadTraPro(QWidget* dono) : TcadDocumento(MembroTransferencia(), don
   AjustarGrade();
   LigarGravacao();
   MontarLista();
+  MontarReserva();
   // Entering the item grid while a new transfer is typed stores it and goes
   // on to its items.
   SeguirFoco([this](QWidget*, QWidget* agora) {
@@ -107,6 +108,10 @@ tcadTraPro::tcadTraPro(QWidget* dono) : TcadDocumento(MembroTransferencia(), don
     if (campo->FieldName().compare(QLatin1String("CodEtaDes"), Qt::CaseInsensitive) == 0) EscolherOperacao();
     MostrarNomesCabecalho();
   });
+  // "Alterar" follows the data set's state: Ctrl+Enter only while it may run.
+  Timer1->stop();
+  connect(dsp, &TDataSource::estadoMudou, this, [this] { SeguirEstadoAlterar(); });
+  SeguirEstadoAlterar();
   p->AfterCancel = [this](TDataSet&) {
     CodPedAtu = 0;
     dspDataChange();
@@ -250,6 +255,16 @@ void tcadTraPro::LigarGravacao() {
     if (confirmado != numero->AsInteger()) numero->SetAsInteger(confirmado);
   };
   GravarEmTransacao(*p, escrita);
+}
+
+void tcadTraPro::SeguirEstadoAlterar() {
+  for (QAction* a : findChildren<QAction*>()) {
+    if (a->objectName().compare(QLatin1String("Alterar1"), Qt::CaseInsensitive) != 0) continue;
+    const bool livre = !p->Editando();
+    a->setEnabled(livre);
+    a->setShortcuts(livre ? QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)}
+                          : QList<QKeySequence>{});
+  }
 }
 
 void tcadTraPro::EscolherOperacao() {

@@ -11,6 +11,8 @@
 
 class QAction;
 class QLineEdit;
+class QPushButton;
+class tEditFind;
 class TDBGrid;
 
 // The description of the stage transfer for the template.
@@ -26,6 +28,9 @@ public:
           *eCodPedSai = nullptr, *ePraTer = nullptr, *ePriPro = nullptr, *eNumPedCli = nullptr;
   QLineEdit *eEtaDes = nullptr, *eCelOri = nullptr, *eCelDes = nullptr, *eSta = nullptr, *eSitDes = nullptr;
   TDBGrid* DBGrid1 = nullptr;   // "Exibir > Lista"
+  QPushButton* bReserva = nullptr;   // the tool bar's "Reserva"
+  QFrame* pGerRes = nullptr;         // "Gerando Reserva"
+  tEditFind* efOpe = nullptr;
   QAction* EtiquetaMercadoria1 = nullptr;   // only where the label form exists
   QAction *ConcluirOrdem1 = nullptr, *EstornarConclusao1 = nullptr, *AlterarValorTodos1 = nullptr;
 
@@ -39,6 +44,8 @@ public:
   void EstornarConclusaoClick();
   // "Alterar Valor Unitário de Todos os Itens".
   void AlterarValorTodosClick();
+  // "Reserva": the operation asked in its panel, then the materials reserved.
+  void ReservaClick();
 
 protected:
   void pBeforeInsert() override;
@@ -52,6 +59,8 @@ private:
   void AjustarGrade();
   void LigarGravacao();
   void MontarLista();
+  void SeguirEstadoAlterar();
+  void MontarReserva();
   // A change of the operation while the header is typed fills the
   // destination's situation and cell.
   void EscolherOperacao();

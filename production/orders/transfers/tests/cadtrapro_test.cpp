@@ -25,6 +25,7 @@
 #include "business/grade_celulas.h"
 #include "foundation/db/dataset.h"
 #include "foundation/geral/criar_formulario.h"
+#include "foundation/geral/edit_find.h"
 #include "foundation/geral/novonavi.h"
 #include "foundation/sessao/sessao.h"
 #include "foundation/ui/dbedit.h"
@@ -216,12 +217,24 @@ TEST_F(TraProForm, ANewTransferTakesItsDefaultsAndTheOperationsCell) {
   EXPECT_FALSE(conexao->InTransaction());
 }
 
+// Also: the record menu's "Alterar" answers Ctrl+Enter only while the
+// transfer is not being typed.
 TEST_F(TraProForm, WithoutTransfersANewOneHasNoOrderNumber) {
   Abrir([&](tcadTraPro& f) {
+    QAction* alterar = nullptr;
+    for (QAction* a : f.findChildren<QAction*>())
+      if (a->objectName().compare("Alterar1", Qt::CaseInsensitive) == 0) alterar = a;
+    ASSERT_NE(alterar, nullptr);
+    EXPECT_TRUE(alterar->isEnabled());
+    EXPECT_EQ(alterar->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Return));
     f.nav->Insert();
     QCoreApplication::processEvents();
     EXPECT_EQ(f.eCodPedPro->text().trimmed(), "");
+    EXPECT_FALSE(alterar->isEnabled());
+    EXPECT_TRUE(alterar->shortcut().isEmpty());
     f.nav->Cancel();
+    EXPECT_TRUE(alterar->isEnabled());
+    EXPECT_EQ(alterar->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Return));
   });
 }
 
@@ -437,6 +450,32 @@ TEST_F(TraProForm, TheGoodsLabelsGoToTheLabelForm) {
     const QString calca = recebidas.filter(QRegularExpression("^345\\t")).value(0);
     EXPECT_TRUE(calca.startsWith("345\t2\tBBB\tCalça\t")) << calca.toStdString();
     EXPECT_TRUE(calca.contains("\t0003450012\t12\t")) << calca.toStdString();
+  });
+}
+
+// "Reserva": the operation asked in "Gerando Reserva"; an unknown one is
+// refused, a known one goes to the shared reservation of the order.
+TEST_F(TraProForm, TheReservationAsksTheOperation) {
+  Transferencia(7, kSitInicio, 0, 0, QStringLiteral("1:2"));
+  Abrir([&](tcadTraPro& f) {
+    ASSERT_NE(f.bReserva, nullptr);
+    EXPECT_EQ(f.bReserva->toolTip(), "Cadastro Reserva de Mercadorias");
+    const auto operacao = [&](const QString& codigo) {
+      dialogos.EsperarModal("fGerRes", [codigo](QWidget& w) {
+        auto* ope = w.findChild<tEditFind*>(QStringLiteral("efOpe"));
+        EXPECT_NE(ope, nullptr);
+        if (ope) ope->SetText(codigo);
+        return int(mrOk);
+      });
+    };
+    operacao("99");
+    dialogos.EsperarMensagem("Operação inválida", 1);
+    f.bReserva->click();
+    operacao("2");
+    dialogos.EsperarMensagem("Nenhum item pertence a operação selecionada", 1);
+    f.bReserva->click();
+    EXPECT_EQ(Contar("select count(*) from resmer"), 0);
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
   });
 }
 
