@@ -97,6 +97,7 @@ tcadTraPro::tcadTraPro(QWidget* dono) : TcadDocumento(MembroTransferencia(), don
   LigarGravacao();
   MontarLista();
   MontarReserva();
+  MontarDetalhes();
   // Entering the item grid while a new transfer is typed stores it and goes
   // on to its items.
   SeguirFoco([this](QWidget*, QWidget* agora) {

@@ -10,6 +10,7 @@
 #include "sales/documents/caddocumento.h"
 
 class QAction;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class tEditFind;
@@ -31,7 +32,12 @@ public:
   QPushButton* bReserva = nullptr;   // the tool bar's "Reserva"
   QFrame* pGerRes = nullptr;         // "Gerando Reserva"
   tEditFind* efOpe = nullptr;
-  QAction* EtiquetaMercadoria1 = nullptr;   // only where the label form exists
+  QAction* EtiquetaMercadoria1 = nullptr;
+  // The order's details: shown under the header with ExibirDetalhesOrdemProducao, edited in pEdiDet.
+  QAction* InserirDetalhes1 = nullptr;
+  QFrame *pDetOrdPro = nullptr, *pEdiDet = nullptr;
+  QLabel *lDatPreTer = nullptr, *lNumPecPil = nullptr, *lObsDet = nullptr;
+  QLineEdit *eDatPreTer = nullptr, *eNumPecPil = nullptr, *eObsDet = nullptr;   // only where the label form exists
   QAction *ConcluirOrdem1 = nullptr, *EstornarConclusao1 = nullptr, *AlterarValorTodos1 = nullptr;
 
   void BitBtn1Click() override;
@@ -46,6 +52,8 @@ public:
   void AlterarValorTodosClick();
   // "Reserva": the operation asked in its panel, then the materials reserved.
   void ReservaClick();
+  // "Inserir Detalhes Ordem de Produção".
+  void InserirDetalhesClick();
 
 protected:
   void pBeforeInsert() override;
@@ -61,6 +69,8 @@ private:
   void MontarLista();
   void SeguirEstadoAlterar();
   void MontarReserva();
+  void MontarDetalhes();
+  void MostrarDetalhes();
   // A change of the operation while the header is typed fills the
   // destination's situation and cell.
   void EscolherOperacao();

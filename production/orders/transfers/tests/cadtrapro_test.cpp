@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QLabel>
 #include <QHeaderView>
 #include <QScrollArea>
 #include <QCoreApplication>
@@ -27,6 +28,7 @@
 #include "foundation/geral/criar_formulario.h"
 #include "foundation/geral/edit_find.h"
 #include "foundation/geral/novonavi.h"
+#include "foundation/ini/ini.h"
 #include "foundation/sessao/sessao.h"
 #include "foundation/ui/dbedit.h"
 #include "foundation/ui/dbgrid.h"
@@ -477,6 +479,41 @@ TEST_F(TraProForm, TheReservationAsksTheOperation) {
     EXPECT_EQ(Contar("select count(*) from resmer"), 0);
     EXPECT_EQ(dialogos.Pendentes(), 0u);
   });
+}
+
+// The order's details: typed in their panel (an invalid date stored
+// empty), shown under the header only with the installation's option.
+TEST_F(TraProForm, TheOrderDetailsAreTypedAndShownByTheOption) {
+  Transferencia(7, kSitInicio);
+  for (bool ligada : {false, true}) {
+    SCOPED_TRACE(ligada);
+    GravarValorIni(QStringLiteral("\\ini\\config.ini"), QStringLiteral("Instalacao.") + QString::number(EmpresaAtual),
+                   QStringLiteral("ExibirDetalhesOrdemProducao"), ligada ? QStringLiteral("1") : QStringLiteral("0"));
+    Abrir([&](tcadTraPro& f) {
+      EXPECT_EQ(f.pDetOrdPro->isVisibleTo(&f), ligada);
+      const auto detalhes = [&](const QString& data, int resultado) {
+        dialogos.EsperarModal("fDetOrdPro", [=](QWidget& w) {
+          w.findChild<QLineEdit*>("eDatPreTer")->setText(data);
+          w.findChild<QLineEdit*>("eNumPecPil")->setText("PP-1");
+          w.findChild<QLineEdit*>("eObsDet")->setText("Tecido novo");
+          return resultado;
+        });
+        f.InserirDetalhes1->trigger();
+      };
+      detalhes("20/04/2026", int(mrCancel));
+      EXPECT_EQ(Contar("select count(*) from detordpro"), ligada ? 1 : 0);
+      detalhes(ligada ? "99/99/2026" : "20/04/2026", int(mrOk));
+      EXPECT_EQ(Texto("select codpedpro || ' ' || coalesce(datpreter::text, '-') || ' ' || trim(numpecpil) || ' ' || "
+                      "trim(obs) from detordpro"),
+                ligada ? "7 - PP-1 Tecido novo" : "7 2026-04-20 PP-1 Tecido novo");
+      if (ligada) {
+        EXPECT_EQ(f.lNumPecPil->text(), "PP-1");
+        EXPECT_EQ(f.lObsDet->text(), "Tecido novo");
+        EXPECT_EQ(f.lDatPreTer->text(), "");
+      }
+      EXPECT_EQ(dialogos.Pendentes(), 0u);
+    });
+  }
 }
 
 // "Exibir > Lista" shows the transfers as a grid, under the header's
