@@ -21,6 +21,7 @@
 #include "foundation/db/dataset.h"
 #include "foundation/erros.h"
 #include "foundation/geral/criar_formulario.h"
+#include "foundation/geral/telas.h"
 #include "foundation/geral/transacao_gravacao.h"
 #include "foundation/ini/ini.h"
 #include "foundation/mensagem.h"
@@ -143,8 +144,11 @@ void tcadTraPro::MontarCabecalho() {
   eCodEtaDes = ui.eCodEtaDes, eCodCelOri = ui.eCodCelOri, eCodPedPro = ui.eCodPedPro, eCodCelDes = ui.eCodCelDes;
   eCodPedSai = ui.eCodPedSai, ePraTer = ui.ePraTer, ePriPro = ui.ePriPro, eNumPedCli = ui.eNumPedCli;
   eEtaDes = ui.eEtaDes, eCelOri = ui.eCelOri, eCelDes = ui.eCelDes, eSta = ui.eSta, eSitDes = ui.eSitDes;
+  // The controls join the panel where the user's saved layout put them, else as designed.
   for (QWidget* w : molde.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-    const QRect onde = w->geometry();
+    QRect onde = w->geometry();
+    if (const auto salva = LerPosicaoTela(objectName(), w->objectName()))
+      onde = QRect(salva->Left, salva->Top, salva->Width, onde.height());
     w->setParent(pDad);
     w->setGeometry(onde);
     w->setVisible(true);

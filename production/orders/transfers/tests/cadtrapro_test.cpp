@@ -516,6 +516,17 @@ TEST_F(TraProForm, TheOrderDetailsAreTypedAndShownByTheOption) {
   }
 }
 
+// The header's own controls take the places the user's saved layout gives them.
+TEST_F(TraProForm, TheHeaderFollowsTheSavedLayout) {
+  GravarValorIni(QStringLiteral("\\ini\\telas.ini"), QStringLiteral("cadTraPro.layout"), QStringLiteral("eCodPedPro"),
+                 QStringLiteral("600,120,90,40"));
+  Abrir([&](tcadTraPro& f) {
+    EXPECT_EQ(f.eCodPedPro->geometry().topLeft(), QPoint(600, 120));
+    EXPECT_EQ(f.eCodPedPro->width(), 90);
+    EXPECT_EQ(f.eCodCelDes->geometry().topLeft(), QPoint(495, 64));
+  });
+}
+
 // "Exibir > Lista" shows the transfers as a grid, under the header's
 // captions, in place of the header panel, and back.
 TEST_F(TraProForm, TheListShowsTheTransfersInPlaceOfTheHeader) {
