@@ -1,6 +1,8 @@
 #include "production/orders/transfers/cadtrapro.h"
 
 #include <QAction>
+#include <QEvent>
+#include <QFile>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -22,6 +24,7 @@
 #include "foundation/erros.h"
 #include "foundation/geral/criar_formulario.h"
 #include "foundation/geral/telas.h"
+#include "foundation/ini/caminho.h"
 #include "foundation/geral/transacao_gravacao.h"
 #include "foundation/ini/ini.h"
 #include "foundation/mensagem.h"
@@ -35,6 +38,7 @@
 #include "foundation/ui/dbgrid.h"
 #include "foundation/ui/menu.h"
 #include "foundation/ui/editbarr.h"
+#include "masterdata/products/relvisfot.h"
 #include "production/orders/transfers/transferencias.h"
 #include "sales/order/itementry/formato_item.h"
 #include "sales/order/itementry/movinspro.h"
@@ -99,6 +103,7 @@ tcadTraPro::tcadTraPro(QWidget* dono) : TcadDocumento(MembroTransferencia(), don
   MontarLista();
   MontarReserva();
   MontarDetalhes();
+  LigarFoto();
   // Entering the item grid while a new transfer is typed stores it and goes
   // on to its items.
   SeguirFoco([this](QWidget*, QWidget* agora) {
@@ -185,6 +190,34 @@ void tcadTraPro::MontarLista() {
     AlternarExibicaoLista(false, Lista1, DBGrid1, sbDad);
   });
   AlternarExibicaoLista(true, Lista1, DBGrid1, sbDad);
+}
+
+// The current row's photo carries its file name as hint; a double click
+// opens the product's photo viewer on it.
+void tcadTraPro::LigarFoto() {
+  connect(sgIte, &QTableWidget::currentCellChanged, this, [this](int linha) { Image1->setToolTip(ArquivoFoto(linha)); });
+  Image1->installEventFilter(this);
+}
+
+QString tcadTraPro::ArquivoFoto(int linha) const {
+  const QString ref = linha >= 0 ? Celula(sgIte, linha, 3).trimmed() : QString();
+  if (ref.isEmpty()) return {};
+  const QString arquivo = ResolverCaminho(PastaImagens + QStringLiteral("/") + ref + QStringLiteral("_a.jpg"));
+  return QFile::exists(arquivo) ? arquivo : QString();
+}
+
+bool tcadTraPro::eventFilter(QObject* alvo, QEvent* evento) {
+  if (alvo == Image1 && evento->type() == QEvent::MouseButtonDblClick) {
+    const QString arquivo = ArquivoFoto(sgIte->currentRow());
+    QPointer<trelvisfot> visor;
+    if (!arquivo.isEmpty() && CriarFormulario(visor)) {
+      visor->CarregarFoto(arquivo);
+      visor->ShowModal();
+      delete visor.data();
+    }
+    return true;
+  }
+  return TcadDocumento::eventFilter(alvo, evento);
 }
 
 void tcadTraPro::CriarComandos() {

@@ -56,6 +56,7 @@ public:
   void InserirDetalhesClick();
 
 protected:
+  bool eventFilter(QObject* alvo, QEvent* evento) override;
   void pBeforeInsert() override;
   void pAfterInsert() override;
   void pBeforeEdit() override;
@@ -70,6 +71,9 @@ private:
   void SeguirEstadoAlterar();
   void MontarReserva();
   void MontarDetalhes();
+  void LigarFoto();
+  // The photo file of a row's reference; empty when there is none.
+  QString ArquivoFoto(int linha) const;
   void MostrarDetalhes();
   // A change of the operation while the header is typed fills the
   // destination's situation and cell.

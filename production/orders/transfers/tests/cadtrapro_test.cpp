@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QHeaderView>
 #include <QScrollArea>
@@ -34,6 +36,7 @@
 #include "foundation/ui/dbgrid.h"
 #include "foundation/ui/registro.h"
 #include "inventory/counts/tests/pelo_menu.h"
+#include "masterdata/products/registro.h"
 #include "production/orders/registro.h"
 #include "production/orders/transfers/cadtrapro.h"
 #include "production/orders/transfers/tests/banco_transferencias.h"
@@ -68,6 +71,7 @@ protected:
     if (!FormularioRegistrado(QStringLiteral("tcadTraPro"))) RegistrarFormulariosProducao();
     if (!FormularioRegistrado(QStringLiteral("TmovInsPro"))) RegistrarFormulariosEntradaItens();
     if (!FormularioRegistrado(QStringLiteral("TmovSolTab"))) RegistrarFormulariosDocumentosVenda();
+    if (!FormularioRegistrado(QStringLiteral("trelvisfot"))) RegistrarFormulariosProdutos();
     empresa_ = RegCli.Cadastro[EmpresaAtual];
     pgAnterior_ = Pg;
     Pg.gCodUsuario = QStringLiteral("1");
@@ -525,6 +529,35 @@ TEST_F(TraProForm, TheHeaderFollowsTheSavedLayout) {
     EXPECT_EQ(f.eCodPedPro->width(), 90);
     EXPECT_EQ(f.eCodCelDes->geometry().topLeft(), QPoint(495, 64));
   });
+}
+
+// The current row's reference shows its photo with the file as hint; a
+// double click opens the photo viewer on it.
+TEST_F(TraProForm, ThePhotoOfTheReferenceOpensTheViewer) {
+  const int cod = Transferencia(7, kSitInicio, 0, 0, QStringLiteral("1:1 3:1"));
+  QDir().mkpath(pasta->Arquivo("imagens"));
+  const QString imagensAntes = PastaImagens;
+  PastaImagens = pasta->Arquivo("imagens");
+  QImage foto(4, 4, QImage::Format_RGB32);
+  foto.fill(Qt::red);
+  ASSERT_TRUE(foto.save(PastaImagens + "/AAA_a.jpg", "PNG"));
+  Abrir([&](tcadTraPro& f) {
+    ASSERT_EQ(f.CodigoAtual(), cod);
+    f.sgIte->setCurrentCell(1, 3);
+    EXPECT_TRUE(f.Image1->isHidden());
+    f.sgIte->setCurrentCell(0, 3);
+    EXPECT_FALSE(f.Image1->isHidden());
+    EXPECT_TRUE(f.Image1->toolTip().endsWith("AAA_a.jpg"));
+    QString aberta;
+    dialogos.EsperarModal("relvisfot", [&](QWidget& w) {
+      aberta = w.findChild<QLabel*>("iFot") ? w.findChild<QLabel*>("iFot")->toolTip() : QString();
+      return int(mrOk);
+    });
+    QTest::mouseDClick(f.Image1, Qt::LeftButton);
+    EXPECT_TRUE(aberta.endsWith("AAA_a.jpg")) << aberta.toStdString();
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+  });
+  PastaImagens = imagensAntes;
 }
 
 // "Exibir > Lista" shows the transfers as a grid, under the header's
