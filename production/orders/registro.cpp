@@ -11,6 +11,7 @@
 #include "production/orders/requests/movinscom.h"
 #include "production/orders/requests/relcomins.h"
 #include "production/orders/requisitions/cadreqmat.h"
+#include "production/orders/transfers/cadtrapro.h"
 
 void RegistrarFormulariosProducao() {
   // "Produção > Pedido de Produção" and its dialogs.
@@ -30,4 +31,6 @@ void RegistrarFormulariosProducao() {
   RegistrarFormulario<TRelComMer>();
   // The composition editor's "Imprimir Ficha Técnica".
   RegistrarFormulario<trelFicTec>();
+  // "Produção > Transferências".
+  RegistrarFormulario<tcadTraPro>();
 }

@@ -251,7 +251,7 @@ bool ExcluirItemTransferencia(int codTra, int codItem) {
   }
 }
 
-bool ExcluirTransferencia(int codTra) {
+bool ExcluirTransferenciaProducao(int codTra) {
   try {
     TransacaoGuarda t;
     const EstadoTransferencia e = EstadoSobBloqueio(codTra, AcaoTransferencia::ExcluirTransferencia);

@@ -114,7 +114,7 @@ bool ExcluirItemTransferencia(int codTra, int codItem);
 
 // Deletes the transfer with its items and their stock, all or nothing; the
 // operation log entry ("TraPro", cod, "Exclusão") follows the commit.
-bool ExcluirTransferencia(int codTra);
+bool ExcluirTransferenciaProducao(int codTra);
 
 // The unit value typed for every item: the money reading of the text, or
 // nothing when it holds no number.

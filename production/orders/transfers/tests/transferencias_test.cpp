@@ -29,7 +29,7 @@ struct CasoRecusaTra {
 bool InserirUm(int c, int) { return InserirItensTransferencia(c, {{3, Decimal(1)}}, Decimal(5), {}, {}) > 0; }
 bool AlterarUm(int c, int i) { return AlterarItemTransferencia(c, i, Decimal(2), {}, Decimal(9)); }
 bool ExcluirUm(int c, int i) { return ExcluirItemTransferencia(c, i); }
-bool ExcluirTudo(int c, int) { return ExcluirTransferencia(c); }
+bool ExcluirTudo(int c, int) { return ExcluirTransferenciaProducao(c); }
 bool EditarCabecalho(int c, int) { return PodeExecutar(c, AcaoTransferencia::EditarCabecalho); }
 bool ValorDeTodos(int c, int) { return AlterarValorTodosItens(c, Decimal(9)); }
 
@@ -110,7 +110,7 @@ TEST_F(TransferenciasDados, InicioEProducaoNaoMovemEstoque) {
     ASSERT_GT(item, 0) << sit;
     EXPECT_EQ(Itens(cod), "1:10@2");
     EXPECT_TRUE(ExcluirItemTransferencia(cod, item));
-    EXPECT_TRUE(ExcluirTransferencia(cod));
+    EXPECT_TRUE(ExcluirTransferenciaProducao(cod));
   }
   EXPECT_EQ(Estoques(), "");
 }
@@ -118,7 +118,7 @@ TEST_F(TransferenciasDados, InicioEProducaoNaoMovemEstoque) {
 TEST_F(TransferenciasDados, ExclusaoDaTransferenciaTiraOEstoqueDeTodosEDeixaOLogDepois) {
   Preparar("insert into iteest (codest, codmer, estest, estatu) values (3, 1, 10, 10), (3, 2, 5, 5), (3, 3, 8, 8)");
   const int cod = Transferencia(5, 2, 0, 0, QStringLiteral("1:4 2:3 3:2"));
-  EXPECT_TRUE(ExcluirTransferencia(cod));
+  EXPECT_TRUE(ExcluirTransferenciaProducao(cod));
   EXPECT_EQ(Estoques(), "1:6/6 2:2/2 3:6/6");
   EXPECT_EQ(Contar(QStringLiteral("select count(*) from transfer where cod = %1").arg(cod)), 0);
   EXPECT_EQ(Itens(cod), "");
@@ -133,7 +133,7 @@ TEST_F(TransferenciasDados, FalhaNoSegundoEstornoDeixaATransferenciaInteira) {
       "$$ begin if new.codmer = 2 then raise exception 'estoque travado'; end if; return new; end $$");
   conexao->ExecSQL("create trigger falha_estoque before update on iteest for each row execute function falha_estoque()");
   dialogos.EsperarMensagem("Não pode baixar Estoque Estimado.||Mensagem:|", 1);
-  EXPECT_FALSE(ExcluirTransferencia(cod));
+  EXPECT_FALSE(ExcluirTransferenciaProducao(cod));
   EXPECT_EQ(Estoques(), "1:10/10 2:5/5 3:8/8");
   EXPECT_EQ(Itens(cod), "1:4@1 2:3@1 3:2@1");
   EXPECT_EQ(Contar(QStringLiteral("select count(*) from transfer where cod = %1").arg(cod)), 1);
