@@ -1,0 +1,129 @@
+// test-label: db
+#include "fiscal/sped/icmsipi/gerador_efd_icmipi.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "fiscal/sped/icmsipi/estado_efd_icmipi.h"
+#include "fiscal/sped/icmsipi/leiaute_efd_icmipi.h"
+#include "fiscal/sped/icmsipi/parametros_efd_icmipi.h"
+#include "testsupport/banco_teste.h"
+#include "testsupport/saida_gravada.h"
+
+namespace {
+
+// A month of a company in Curitiba: what each document is for stands beside it.
+const char kMesEfd[] = R"SQL(
+insert into cidade (cid, uf, codibg, codpai) values ('Curitiba', 'PR', 4106902, 1058),
+  ('São Paulo', 'SP', 3550308, 1058), ('Londrina', 'PR', 4113700, 1058);
+insert into unimed (unimed, des) values ('UN', 'Unidade'), ('KG', 'Quilograma'), ('PC', 'Peça');
+insert into cfo (cfo, desnotfis) values ('5102', 'Venda de mercadoria'), ('1102', 'Compra para comercialização'),
+  ('2102', 'Compra de outro estado');
+insert into secmer (cod, secmer, tip) values (1, 'Revenda', 0), (2, 'Matéria-prima', 1), (3, 'Outra', 7);
+insert into mercador (cod, codsecmer) values (10, 1), (20, 2), (30, 3), (40, 1);
+-- an own exit: its unit PC and product 40 stay out of 0190/0200
+insert into notfis (c, cod, proter, mod, ser, ent, codcli, razsoc, cgc, insest, rua, bai, cid, uf, codpai, datemi)
+  values (1, 100, 'P', '55', '1', 0, 5, 'Cliente Um Ltda', '11.222.333/0001-81', 'ISENTO', 'Rua A', 'Centro',
+          'Curitiba', 'PR', 1058, '2017-01-05');
+-- a supplier in another state with two rates and a third product without a known type
+insert into notfis (c, cod, proter, mod, ser, ent, codcli, razsoc, cgc, insest, rua, bai, cid, uf, codpai, datemi)
+  values (2, 200, 'T', '55', '1', 1, 7, 'Fornecedor SP S/A', '44.555.666/0001-72', '123.456.789.110', 'Av. B|2',
+          'Brás', 'São Paulo', 'SP', 1058, '2017-01-10');
+-- a person supplying with "isento"
+insert into notfis (c, cod, proter, mod, ser, ent, codcli, razsoc, cgc, insest, rua, bai, cid, uf, codpai, datemi)
+  values (3, 300, 'T', '55', '1', 1, 3, 'João da Silva', '123.456.789-09', 'isento', 'Rua C', 'Vila',
+          'Londrina', 'PR', 1058, '2017-01-12');
+-- a customer abroad
+insert into notfis (c, cod, proter, mod, ser, ent, codcli, razsoc, cgc, insest, rua, bai, cid, uf, codpai, datemi)
+  values (4, 101, 'P', '55', '1', 0, 9, 'Foreign Buyer Inc', '', '', '5th Avenue', 'Downtown', '', 'EX', 5860,
+          '2017-01-15');
+-- a second customer code with the CNPJ of the first, apart from it in code order
+insert into notfis (c, cod, proter, mod, ser, ent, codcli, razsoc, cgc, insest, rua, bai, cid, uf, codpai, datemi)
+  values (5, 102, 'P', '55', '1', 0, 11, 'Cliente Um Filial', '11.222.333/0001-81', 'ISENTO', 'Rua A', 'Centro',
+          'Curitiba', 'PR', 1058, '2017-01-20');
+-- outside the period, and a document whose item has no ICMS row
+insert into notfis (c, cod, proter, mod, ser, ent, codcli, razsoc, cgc, cid, uf, codpai, datemi)
+  values (6, 400, 'T', '55', '1', 1, 8, 'Fora do Mes', '55.666.777/0001-01', 'Curitiba', 'PR', 1058, '2016-12-31'),
+         (7, 401, 'T', '55', '1', 1, 8, 'Sem ICMS', '55.666.777/0001-01', 'Curitiba', 'PR', 1058, '2017-01-21');
+insert into itenotfi (cod, cnotfis, codnotfis, codmer, mer, uni, ncm, cfo, qua, valven, codespsubtri) values
+  (1, 1, 100, 40, 'Caneta', 'PC', '9608.10.00', '5102', 3, 10, '1900100'),
+  (2, 2, 200, 10, 'Parafuso', 'un', '7318.15.00', '2102', 100, 0.5, '1000100'),
+  (3, 2, 200, 20, 'Aço em chapa', 'KG', '7208.51.00', '2102', 50, 8, ''),
+  (4, 2, 200, 30, 'Embalagem', 'UN', '4819.10.00', '2102', 10, 1, ''),
+  (5, 3, 300, 10, 'Parafuso', 'UN', '7318.15.00', '1102', 20, 0.5, '1000100'),
+  (6, 4, 101, 40, 'Caneta', 'PC', '9608.10.00', '5102', 1, 10, ''),
+  (7, 5, 102, 40, 'Caneta', 'PC', '9608.10.00', '5102', 2, 10, ''),
+  (8, 6, 400, 10, 'Parafuso', 'UN', '7318.15.00', '1102', 1, 1, ''),
+  (9, 7, 401, 20, 'Aço em chapa', 'KG', '7208.51.00', '1102', 1, 1, '');
+insert into impnf (coditenotfis, codimp, bascal, ali, valimp, codsittri) values
+  (1, 1, 30, 18, 5.4, 0), (2, 1, 50, 12, 6, 0), (3, 1, 400, 17.5, 70, 0), (4, 1, 10, 12, 1.2, 0),
+  (5, 1, 10, 18, 1.8, 0), (6, 1, 0, 0, 0, 41), (7, 1, 20, 18, 3.6, 0), (8, 1, 1, 18, 0.18, 0),
+  (9, 2, 1, 1.65, 0.02, 1);
+)SQL";
+
+ParametrosEfdIcmIpi ParametrosMesEfd(const QDate& inicio, const QDate& fim) {
+  ParametrosEfdIcmIpi p;
+  p.inicio = inicio;
+  p.fim = fim;
+  p.perfil = 1;
+  p.inscricaoMunicipal = "12345";
+  p.nomeContador = "Maria Contadora";
+  p.cpfContador = "52998224725";
+  p.crcContador = "PR-012345/O-1";
+  p.emailContador = "maria@contabil.com.br";
+  p.codIbgeCidadeEscritorio = "4106902";
+  p.empresa = {"Comércio Exemplo Ltda", "12.345.678/0001-95", "PR", "90.123.456-78", "4106902", "Exemplo",
+               "80.010-000", "Rua XV de Novembro", "100", "Centro", "(41) 3333-4444"};
+  return p;
+}
+
+class GeradorEfdIcmIpi : public BancoTeste {
+protected:
+  void SetUp() override {
+    BancoTeste::SetUp();
+    for (const QString& comando : QString::fromUtf8(kMesEfd).split(QStringLiteral(";\n")))
+      if (!comando.trimmed().isEmpty()) Executar(comando);
+  }
+  QByteArray Gerar(const ParametrosEfdIcmIpi& p) {
+    GerarTextoEfdIcmIpi(p, estado);
+    return estado.arquivo.Conteudo();
+  }
+  EstadoEfdIcmIpi estado;
+};
+
+TEST_F(GeradorEfdIcmIpi, MesDeJaneiroComCest) {
+  CompararComDourado(Gerar(ParametrosMesEfd(QDate(2017, 1, 1), QDate(2017, 1, 31))),
+                     "fiscal/sped/icmsipi/tests/dados/efd_icmipi_2017_01.txt");
+}
+
+TEST_F(GeradorEfdIcmIpi, IndustrialLeva500EDezembroSemCest) {
+  ParametrosEfdIcmIpi p = ParametrosMesEfd(QDate(2016, 12, 1), QDate(2016, 12, 31));
+  p.atividade = 0;
+  p.finalidade = 1;
+  const QByteArray texto = Gerar(p);
+  EXPECT_TRUE(texto.startsWith("|0000|010|1|01122016|31122016|")) << texto.left(60).constData();
+  EXPECT_TRUE(texto.contains("|9900|E500|0|\r\n|9900|E510|0|\r\n|9900|E520|0|\r\n"));
+  // Only the document of 31/12/2016: its product without CEST, 12 fields.
+  EXPECT_TRUE(texto.contains("|0200|10|Parafuso|||UN|04|73181500||73||18|\r\n")) << texto.constData();
+  EXPECT_TRUE(texto.contains("|0150|55666777000101|Fora do Mes|1058|55666777000101|||4106902||||||\r\n"));
+  EXPECT_EQ(texto.count("\n|0150|"), 1);
+}
+
+TEST_F(GeradorEfdIcmIpi, SalvoComONomeDoMesFinal) {
+  QTemporaryDir pasta;
+  ASSERT_TRUE(pasta.isValid());
+  const ParametrosEfdIcmIpi p = ParametrosMesEfd(QDate(2016, 12, 1), QDate(2017, 1, 31));
+  Gerar(p);
+  QString erro;
+  ASSERT_TRUE(SalvarEfdIcmIpi(p, pasta.path(), estado, erro)) << erro.toStdString();
+  EXPECT_EQ(estado.caminho, pasta.filePath("EFD_ICMS_IPI_01_2017.txt"));
+  QFile f(estado.caminho);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), estado.arquivo.Conteudo());
+  EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files).size(), 1);
+}
+
+}  // namespace
