@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include "fiscal/sped/icmsipi/estado_efd_icmipi.h"
+#include "fiscal/sped/icmsipi/tests/conferir_efd.h"
 #include "fiscal/sped/icmsipi/leiaute_efd_icmipi.h"
 #include "fiscal/sped/icmsipi/parametros_efd_icmipi.h"
 #include "testsupport/banco_teste.h"
@@ -30,7 +31,7 @@ insert into notfis (c, cod, proter, mod, ser, ent, codcli, razsoc, cgc, insest, 
           'Curitiba', 'PR', 1058, '2017-01-05');
 -- a supplier in another state with two rates and a third product without a known type
 insert into notfis (c, cod, proter, mod, ser, ent, codcli, razsoc, cgc, insest, rua, bai, cid, uf, codpai, datemi)
-  values (2, 200, 'T', '55', '1', 1, 7, 'Fornecedor SP S/A', '44.555.666/0001-72', '123.456.789.110', 'Av. B|2',
+  values (2, 200, 'T', '55', '1', 1, 7, 'Fornecedor SP S/A', '44.555.666/0001-81', '123.456.789.110', 'Av. B|2',
           'Brás', 'São Paulo', 'SP', 1058, '2017-01-10');
 -- a person supplying with "isento"
 insert into notfis (c, cod, proter, mod, ser, ent, codcli, razsoc, cgc, insest, rua, bai, cid, uf, codpai, datemi)
@@ -46,8 +47,8 @@ insert into notfis (c, cod, proter, mod, ser, ent, codcli, razsoc, cgc, insest, 
           'Curitiba', 'PR', 1058, '2017-01-20');
 -- outside the period, and a document whose item has no ICMS row
 insert into notfis (c, cod, proter, mod, ser, ent, codcli, razsoc, cgc, cid, uf, codpai, datemi)
-  values (6, 400, 'T', '55', '1', 1, 8, 'Fora do Mes', '55.666.777/0001-01', 'Curitiba', 'PR', 1058, '2016-12-31'),
-         (7, 401, 'T', '55', '1', 1, 8, 'Sem ICMS', '55.666.777/0001-01', 'Curitiba', 'PR', 1058, '2017-01-21');
+  values (6, 400, 'T', '55', '1', 1, 8, 'Fora do Mes', '55.666.777/0001-81', 'Curitiba', 'PR', 1058, '2016-12-31'),
+         (7, 401, 'T', '55', '1', 1, 8, 'Sem ICMS', '55.666.777/0001-81', 'Curitiba', 'PR', 1058, '2017-01-21');
 insert into itenotfi (cod, cnotfis, codnotfis, codmer, mer, uni, ncm, cfo, qua, valven, codespsubtri) values
   (1, 1, 100, 40, 'Caneta', 'PC', '9608.10.00', '5102', 3, 10, '1900100'),
   (2, 2, 200, 10, 'Parafuso', 'un', '7318.15.00', '2102', 100, 0.5, '1000100'),
@@ -89,6 +90,8 @@ protected:
   }
   QByteArray Gerar(const ParametrosEfdIcmIpi& p) {
     GerarTextoEfdIcmIpi(p, estado);
+    const QString faltas = FaltasLeiauteEfd(estado.arquivo.Conteudo());
+    EXPECT_TRUE(faltas.isEmpty()) << faltas.toStdString();
     return estado.arquivo.Conteudo();
   }
   EstadoEfdIcmIpi estado;
@@ -108,8 +111,25 @@ TEST_F(GeradorEfdIcmIpi, IndustrialLeva500EDezembroSemCest) {
   EXPECT_TRUE(texto.contains("|9900|E500|0|\r\n|9900|E510|0|\r\n|9900|E520|0|\r\n"));
   // Only the document of 31/12/2016: its product without CEST, 12 fields.
   EXPECT_TRUE(texto.contains("|0200|10|Parafuso|||UN|04|73181500||73||18|\r\n")) << texto.constData();
-  EXPECT_TRUE(texto.contains("|0150|55666777000101|Fora do Mes|1058|55666777000101|||4106902||||||\r\n"));
+  EXPECT_TRUE(texto.contains("|0150|55666777000181|Fora do Mes|1058|55666777000181|||4106902||||||\r\n"));
   EXPECT_EQ(texto.count("\n|0150|"), 1);
+}
+
+TEST(ConferidorEfdIcmIpi, ApontaContadoresECamposErrados) {
+  const QByteArray bom = "|0000|010|0|01012016|31012016|X|11222333000181||PR|1|4106902|||A|1|\r\n"
+                         "|0001|0|\r\n|0990|3|\r\n|9001|0|\r\n|9900|0000|1|\r\n|9900|0001|1|\r\n"
+                         "|9900|0990|1|\r\n|9900|9001|1|\r\n|9900|9900|7|\r\n|9900|9990|1|\r\n"
+                         "|9900|9999|1|\r\n|9990|10|\r\n|9999|13|\r\n";
+  EXPECT_TRUE(FaltasLeiauteEfd(bom).isEmpty()) << FaltasLeiauteEfd(bom).toStdString();
+  QByteArray ruim = bom;
+  ruim.replace("|0990|3|", "|0990|2|");
+  EXPECT_TRUE(FaltasLeiauteEfd(ruim).contains("0990 diz 2")) << FaltasLeiauteEfd(ruim).toStdString();
+  ruim = bom;
+  ruim.replace("|0001|0|", "|0001|0||");
+  EXPECT_TRUE(FaltasLeiauteEfd(ruim).contains("0001 com 3 campos"));
+  ruim = bom;
+  ruim.replace("|9999|13|", "|9999|12|");
+  EXPECT_TRUE(FaltasLeiauteEfd(ruim).contains("9999 diz 12"));
 }
 
 TEST_F(GeradorEfdIcmIpi, SalvoComONomeDoMesFinal) {
