@@ -22,7 +22,8 @@ insert into cidade (cid, uf, codibg, codpai) values ('Curitiba', 'PR', 4106902, 
   ('São Paulo', 'SP', 3550308, 1058), ('Londrina', 'PR', 4113700, 1058);
 insert into unimed (unimed, des) values ('UN', 'Unidade'), ('KG', 'Quilograma'), ('PC', 'Peça');
 insert into cfo (cfo, desnotfis) values ('5102', 'Venda de mercadoria'), ('1102', 'Compra para comercialização'),
-  ('2102', 'Compra de outro estado');
+  ('2102', 'Compra de outro estado'),
+  ('1352', 'Aquisição de serviço de transporte');
 insert into secmer (cod, secmer, tip) values (1, 'Revenda', 0), (2, 'Matéria-prima', 1), (3, 'Outra', 7);
 insert into mercador (cod, codsecmer) values (10, 1), (20, 2), (30, 3), (40, 1);
 -- an own exit: its unit PC and product 40 stay out of 0190/0200
@@ -45,6 +46,12 @@ insert into notfis (c, cod, proter, mod, ser, ent, codcli, razsoc, cgc, insest, 
 insert into notfis (c, cod, proter, mod, ser, ent, codcli, razsoc, cgc, insest, rua, bai, cid, uf, codpai, datemi)
   values (5, 102, 'P', '55', '1', 0, 11, 'Cliente Um Filial', '11.222.333/0001-81', 'ISENTO', 'Rua A', 'Centro',
           'Curitiba', 'PR', 1058, '2017-01-20');
+-- a carrier's CT-e (its unit stays out of 0190) and a consumer's NFC-e
+insert into notfis (c, cod, proter, mod, ser, ent, codcli, razsoc, cgc, insest, rua, bai, cid, uf, codpai, datemi)
+  values (8, 500, 'T', '57', '1', 1, 12, 'Transportadora Rápida', '66.777.888/0001-81', '9012345601', 'Rod. BR 116',
+          'Distrito', 'Curitiba', 'PR', 1058, '2017-01-25'),
+         (9, 103, 'P', '65', '1', 0, 2, 'Consumidor', '529.982.247-25', '', 'Rua D', 'Bairro', 'Curitiba', 'PR',
+          1058, '2017-01-26');
 -- outside the period, and a document whose item has no ICMS row
 insert into notfis (c, cod, proter, mod, ser, ent, codcli, razsoc, cgc, cid, uf, codpai, datemi)
   values (6, 400, 'T', '55', '1', 1, 8, 'Fora do Mes', '55.666.777/0001-81', 'Curitiba', 'PR', 1058, '2016-12-31'),
@@ -58,11 +65,13 @@ insert into itenotfi (cod, cnotfis, codnotfis, codmer, mer, uni, ncm, cfo, qua, 
   (6, 4, 101, 40, 'Caneta', 'PC', '9608.10.00', '5102', 1, 10, ''),
   (7, 5, 102, 40, 'Caneta', 'PC', '9608.10.00', '5102', 2, 10, ''),
   (8, 6, 400, 10, 'Parafuso', 'UN', '7318.15.00', '1102', 1, 1, ''),
-  (9, 7, 401, 20, 'Aço em chapa', 'KG', '7208.51.00', '1102', 1, 1, '');
+  (9, 7, 401, 20, 'Aço em chapa', 'KG', '7208.51.00', '1102', 1, 1, ''),
+  (10, 8, 500, 50, 'Frete', 'SV', '', '1352', 1, 150, ''),
+  (11, 9, 103, 40, 'Caneta', 'PC', '9608.10.00', '5102', 1, 10, '');
 insert into impnf (coditenotfis, codimp, bascal, ali, valimp, codsittri) values
   (1, 1, 30, 18, 5.4, 0), (2, 1, 50, 12, 6, 0), (3, 1, 400, 17.5, 70, 0), (4, 1, 10, 12, 1.2, 0),
   (5, 1, 10, 18, 1.8, 0), (6, 1, 0, 0, 0, 41), (7, 1, 20, 18, 3.6, 0), (8, 1, 1, 18, 0.18, 0),
-  (9, 2, 1, 1.65, 0.02, 1);
+  (9, 2, 1, 1.65, 0.02, 1), (10, 1, 150, 12, 18, 0), (11, 1, 10, 18, 1.8, 0);
 )SQL";
 
 ParametrosEfdIcmIpi ParametrosMesEfd(const QDate& inicio, const QDate& fim) {
