@@ -18,13 +18,14 @@ int DigitoChaveEfd(const QString& texto) {
 }  // namespace
 
 bool GerarChaveNFe(QString& chave, const QString& uf, const QString& cnpj, const QDate& emissao, int numero,
-                   int serie, int modelo, int codigoNumerico) {
+                   int serie, int modelo, int codigoNumerico, int tipoEmissao) {
   chave.clear();
-  if (!emissao.isValid() || numero < 0 || serie < 0 || modelo < 0 || codigoNumerico < 0) return false;
+  if (!emissao.isValid() || numero < 0 || serie < 0 || modelo < 0 || codigoNumerico < 0 || tipoEmissao < 1 || tipoEmissao > 9)
+    return false;
   QString t = ZerosChaveEfd(CodigoUFIBGE(uf), 2) + emissao.toString(QStringLiteral("yyMM")) +
               SomenteNumeros(cnpj) + ZerosChaveEfd(modelo, 2) + ZerosChaveEfd(serie, 3) + ZerosChaveEfd(numero, 9);
   if (emissao >= QDate(2011, 4, 1))
-    t += QLatin1Char('1') + ZerosChaveEfd(codigoNumerico, 8);
+    t += QString::number(tipoEmissao) + ZerosChaveEfd(codigoNumerico, 8);
   else
     t += ZerosChaveEfd(codigoNumerico, 9);
   chave = t + QString::number(DigitoChaveEfd(t));

@@ -9,4 +9,4 @@
 // False, with chave empty, when the key cannot be built.  A text shorter
 // than 43 characters (a CPF issuer) or with a non-digit gets check digit 0.
 bool GerarChaveNFe(QString& chave, const QString& uf, const QString& cnpj, const QDate& emissao, int numero,
-                   int serie, int modelo, int codigoNumerico);
+                   int serie, int modelo, int codigoNumerico, int tipoEmissao = 1);

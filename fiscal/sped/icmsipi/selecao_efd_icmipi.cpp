@@ -24,7 +24,9 @@ const char kSelecaoEfd[] =
     "left join unimed on upper(unimed.unimed) = upper(itenotfi.uni) "
     "left join cfo on cfo.cfo = itenotfi.cfo "
     "left join impnf on impnf.coditenotfis = itenotfi.cod "
-    "where impnf.codimp = 1 and notfis.datemi between :ini and :fim ";
+    "where impnf.codimp = 1 and notfis.datemi between :ini and :fim "
+    // Voided (4) and cancelled (5) documents are not booked.
+    "and coalesce(notfis.sitnfe, 0) not in (4, 5) ";
 }  // namespace
 
 SelecaoEfdIcmIpi::SelecaoEfdIcmIpi(const QDate& inicio, const QDate& fim) : inicio_(inicio), fim_(fim) {}

@@ -14,7 +14,7 @@ CAMPOS = {
     '0000': 15, '0001': 2, '0005': 10, '0015': 3, '0100': 14, '0150': 13, '0175': 4, '0190': 3,
     '0200': 12, '0205': 5, '0206': 2, '0220': 3, '0300': 7, '0305': 4, '0400': 3, '0450': 3,
     '0460': 3, '0500': 7, '0990': 2,
-    'C001': 2, 'C100': 30, 'C170': 37, 'C190': 12, 'C990': 2,
+    'C001': 2, 'C100': 29, 'C170': 37, 'C190': 12, 'C990': 2,
     'D001': 2, 'D100': 24, 'D190': 8, 'D990': 2,
     'E001': 2, 'E100': 4, 'E110': 16, 'E116': 11, 'E500': 4, 'E510': 6, 'E520': 8, 'E990': 2,
     'G001': 2, 'G990': 2, 'H001': 2, 'H005': 4, 'H990': 2,
@@ -82,8 +82,8 @@ def conferir(dados):
         if len(l) > 5 and l[5] and not std_cpf.is_valid(l[5]):
             faltas.append(f'0150 {l[1]}: CPF {l[5]} inválido')
     for l in linhas:
-        if l[0] == 'C100' and len(l) > 9 and l[9] and not chave_valida(l[9]):
-            faltas.append(f'C100 {l[8] if len(l) > 8 else ""}: chave {l[9]} com dígito errado')
+        if l[0] == 'C100' and len(l) > 8 and l[8] and not chave_valida(l[8]):
+            faltas.append(f'C100 {l[7]}: chave {l[8]} com dígito errado')
     return faltas
 
 

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "fiscal/sped/icmsipi/blocos_efd_icmipi.h"
 #include "fiscal/sped/icmsipi/estado_efd_icmipi.h"
 #include "fiscal/sped/icmsipi/tests/conferir_efd.h"
 #include "fiscal/sped/icmsipi/leiaute_efd_icmipi.h"
@@ -72,6 +73,36 @@ insert into impnf (coditenotfis, codimp, bascal, ali, valimp, codsittri) values
   (1, 1, 30, 18, 5.4, 0), (2, 1, 50, 12, 6, 0), (3, 1, 400, 17.5, 70, 0), (4, 1, 10, 12, 1.2, 0),
   (5, 1, 10, 18, 1.8, 0), (6, 1, 0, 0, 0, 41), (7, 1, 20, 18, 3.6, 0), (8, 1, 1, 18, 0.18, 0),
   (9, 2, 1, 1.65, 0.02, 1), (10, 1, 150, 12, 18, 0), (11, 1, 10, 18, 1.8, 0);
+update itenotfi set codorimer = 0;
+update impnf set porbascal = '100';
+-- block C: an own NF-e sent with its numeric code, a supplier's key kept as stored, a deferred
+-- supplier item (CST 51, origin 1, no stored amount), CST 101 and 99 items, CFOP 1605 and 5605
+-- groups, and a cancelled and a voided document that are not booked
+update notfis set codnumchaace = '12345678' where c = 1;
+update notfis set chaace = '41170112345678909000550010000003001000003001' where c = 3;
+insert into notfis (c, cod, proter, mod, ser, ent, codcli, razsoc, cgc, insest, rua, bai, cid, uf, codpai, datemi,
+                    sitnfe)
+  values (10, 201, 'T', '55', '2', 1, 7, 'Fornecedor SP S/A', '44.555.666/0001-81', '123.456.789.110', 'Av. B',
+          'Brás', 'São Paulo', 'SP', 1058, '2017-01-11', 0),
+         (11, 202, 'T', '55', '1', 1, 7, 'Fornecedor SP S/A', '44.555.666/0001-81', '123.456.789.110', 'Av. B',
+          'Brás', 'São Paulo', 'SP', 1058, '2017-01-13', 0),
+         (12, 104, 'P', '55', '1', 0, 5, 'Cliente Um Ltda', '11.222.333/0001-81', 'ISENTO', 'Rua A', 'Centro',
+          'Curitiba', 'PR', 1058, '2017-01-27', 5),
+         (13, 105, 'P', '55', '1', 0, 5, 'Cliente Um Ltda', '11.222.333/0001-81', 'ISENTO', 'Rua A', 'Centro',
+          'Curitiba', 'PR', 1058, '2017-01-28', 4);
+update notfis set valbru = 100, valdes = 0 where c in (1, 3, 4, 5, 10, 11, 12, 13);
+update notfis set valbru = 860, valdes = -1, datsai = '2017-01-11' where c = 2;
+insert into itenotfi (cod, cnotfis, codnotfis, codmer, mer, uni, ncm, cfo, qua, valven, codorimer) values
+  (12, 10, 201, 10, 'Parafuso', 'UN', '7318.15.00', '1102', 200, 0.5, 1),
+  (13, 11, 202, 10, 'Parafuso', 'UN', '7318.15.00', '1102', 10, 1, 2),
+  (14, 11, 202, 20, 'Aço em chapa', 'KG', '7208.51.00', '1605', 5, 4, 0),
+  (15, 5, 102, 40, 'Caneta', 'PC', '9608.10.00', '5605', 1, 10, 0),
+  (16, 12, 104, 40, 'Caneta', 'PC', '9608.10.00', '5102', 1, 10, 0),
+  (17, 13, 105, 40, 'Caneta', 'PC', '9608.10.00', '5102', 1, 10, 0);
+insert into impnf (coditenotfis, codimp, bascal, porbascal, ali, valimp, codsittri) values
+  (12, 1, 100, '100', 18, 0, 51), (12, 2, 100, '100', 10, 10, 50), (13, 1, 10, '100', 12, 1.2, 101),
+  (14, 1, 20, '100', 12, 2.4, 99), (15, 1, 10, '100', 18, 1.8, 0), (16, 1, 10, '100', 18, 1.8, 0),
+  (17, 1, 10, '100', 18, 1.8, 0), (2, 4, 50, '100', 1.65, 0.83, 1), (2, 5, 50, '100', 7.6, 3.8, 1);
 )SQL";
 
 ParametrosEfdIcmIpi ParametrosMesEfd(const QDate& inicio, const QDate& fim) {
@@ -98,7 +129,8 @@ protected:
       if (!comando.trimmed().isEmpty()) Executar(comando);
   }
   QByteArray Gerar(const ParametrosEfdIcmIpi& p) {
-    GerarTextoEfdIcmIpi(p, estado);
+    ParadaEfdIcmIpi parada;
+    EXPECT_TRUE(GerarTextoEfdIcmIpi(p, estado, parada)) << parada.texto.toStdString();
     const QString faltas = FaltasLeiauteEfd(estado.arquivo.Conteudo());
     EXPECT_TRUE(faltas.isEmpty()) << faltas.toStdString();
     return estado.arquivo.Conteudo();
@@ -109,6 +141,28 @@ protected:
 TEST_F(GeradorEfdIcmIpi, MesDeJaneiroComCest) {
   CompararComDourado(Gerar(ParametrosMesEfd(QDate(2017, 1, 1), QDate(2017, 1, 31))),
                      "fiscal/sped/icmsipi/tests/dados/efd_icmipi_2017_01.txt");
+  // The deferred supplier item's computed ICMS.
+  EXPECT_EQ(estado.VlrIcmDif, Decimal(18));
+  // 7,20 + 70,00 (2102), 1,80 and 18,00 (1102), 1,20 (1102 CST 101) and
+  // 1,80 (5605); not the 2,40 of 1605 nor the own exits of 5102.
+  EXPECT_EQ(estado.vValCre190, Decimal(100));
+}
+
+TEST_F(GeradorEfdIcmIpi, ItemSemCstParaAGeracao) {
+  Executar("update impnf set codsittri = null where coditenotfis = 5 and codimp = 1");
+  ParadaEfdIcmIpi parada;
+  EXPECT_FALSE(GerarTextoEfdIcmIpi(ParametrosMesEfd(QDate(2017, 1, 1), QDate(2017, 1, 31)), estado, parada));
+  EXPECT_EQ(parada.titulo, QStringLiteral("Não pode gerar!"));
+  EXPECT_EQ(parada.texto, QStringLiteral("Algumas inconsistências foram encontradas na nota fiscal 300(Terceiros). "
+                                         "Segue abaixo a lista:||- Código de Situação tributária de ICMS (CST) não "
+                                         "foi informado."));
+}
+
+TEST_F(GeradorEfdIcmIpi, SemNFeBlocoCSemDados) {
+  Executar("update notfis set mod = '65' where mod = '55'");
+  const QByteArray texto = Gerar(ParametrosMesEfd(QDate(2017, 1, 1), QDate(2017, 1, 31)));
+  EXPECT_TRUE(texto.contains("\r\n|C001|1|\r\n|C990|2|\r\n")) << texto.constData();
+  EXPECT_FALSE(texto.contains("\n|C100|"));
 }
 
 TEST_F(GeradorEfdIcmIpi, IndustrialLeva500EDezembroSemCest) {
