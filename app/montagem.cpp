@@ -10,6 +10,7 @@
 #include "finance/payables/registro_cheques_pagamento.h"
 #include "finance/receivables/registro.h"
 #include "finance/treasury/registro.h"
+#include "fiscal/registro.h"
 #include "foundation/geral/auxiliar_campo_padrao.h"
 #include "foundation/geral/edicao_layout.h"
 #include "foundation/geral/registro_geral.h"
@@ -73,6 +74,7 @@ void MontarPrograma() {
   RegistrarFormulariosEstoque();  // the stock count, difference documents and count report
   RegistrarFormulariosProducao();  // the production orders' forms
   RegistrarFormulariosPlanejamento();  // the production reports
+  RegistrarFormulariosFiscais();  // the fiscal books
   // "Já instalei novo" of the nota fiscal forms: the NF-e settings' chooser.
   DefinirEscolhaCertificadoNota(EscolherCertificadoParaNota);
 

@@ -1,0 +1,26 @@
+#pragma once
+#include <QString>
+
+// The blocks of the ICMS/IPI bookkeeping file, called by the generator in
+// the file's order; each writes its lines into the run's state.
+struct EstadoEfdIcmIpi;
+struct ParametrosEfdIcmIpi;
+class SelecaoEfdIcmIpi;
+
+// |0000|: the opening register with the company's declared data.
+void Registro0000IcmIpi(EstadoEfdIcmIpi& e, const ParametrosEfdIcmIpi& p);
+// Block 0: 0001, 0005, 0100, the participants, units, products, natures, 0990.
+void Bloco0IcmIpi(EstadoEfdIcmIpi& e, const ParametrosEfdIcmIpi& p, SelecaoEfdIcmIpi& selecao);
+// Why a block stopped the run: the message the user is shown.
+struct ParadaEfdIcmIpi {
+  QString titulo, texto;
+};
+// Block C: the NF-e documents.  False, with parada, when a document lacks
+// what its registers need; nothing of the run is then saved.
+bool BlocoCIcmIpi(EstadoEfdIcmIpi& e, SelecaoEfdIcmIpi& selecao, ParadaEfdIcmIpi& parada);
+// The blocks without data: G, H and 1.
+void BlocoG(EstadoEfdIcmIpi& e);
+void BlocoH(EstadoEfdIcmIpi& e);
+void Bloco1IcmIpi(EstadoEfdIcmIpi& e);
+// Block 9 and |9999|, from the lines written so far.
+void Bloco9IcmIpi(EstadoEfdIcmIpi& e, const ParametrosEfdIcmIpi& p);

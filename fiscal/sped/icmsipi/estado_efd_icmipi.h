@@ -1,0 +1,22 @@
+#pragma once
+// The state of one run of the ICMS/IPI bookkeeping file, shared by its
+// blocks: the text being built with its line counters, the company's
+// declared data, the last product written, the current document of block C
+// and the two credit totals that block C adds up for block E.
+#include <QString>
+
+#include "fiscal/sped/escritor_sped.h"
+#include "foundation/decimal.h"
+
+struct EstadoEfdIcmIpi {
+  EscritorSped arquivo;
+  QString caminho;
+  // As declared in |0000|; blocks C and D build access keys from them.
+  QString nomeEmpresa, cnpjEmpresa, ieEmpresa, ufEmpresa, codCidadeEmpresa;
+  int ultimoProduto = 0;
+  int documentoAtual = 0;
+  Decimal VlrIcmDif;
+  Decimal vValCre190;
+
+  void Reiniciar() { *this = EstadoEfdIcmIpi(); }
+};

@@ -1,0 +1,98 @@
+#include "fiscal/sped/icmsipi/linhas_blococ_icmipi.h"
+
+#include "fiscal/sped/icmsipi/selecao_efd_icmipi.h"
+#include "foundation/db/dataset.h"
+
+namespace {
+// Document number, then the document itself, so that an own and a supplier's
+// document of one number never interleave.
+const char kCaudaBlocoC[] =
+    " and notfis.mod='55' order by notfis.cod, notfis.c, itenotfi.cfo, impnf.codsittri, impnf.ali, "
+    "itenotfi.codmer, itenotfi.cod";
+
+TField* CampoEfdC(Consulta& q, const char* nome) { return q.FieldByName(QString::fromLatin1(nome)); }
+QString TextoEfdC(Consulta& q, const char* nome) { return CampoEfdC(q, nome)->AsString().trimmed(); }
+std::optional<int> InteiroOpcEfdC(Consulta& q, const char* nome) {
+  TField* f = CampoEfdC(q, nome);
+  if (f->IsNull()) return std::nullopt;
+  return f->AsInteger();
+}
+
+ItemEfdC LerItemEfdC(Consulta& q) {
+  ItemEfdC i;
+  i.codItem = CampoEfdC(q, "coditenotfis")->AsInteger();
+  i.codMer = CampoEfdC(q, "codmernot")->AsInteger();
+  i.mercadoria = TextoEfdC(q, "desmernot");
+  i.unidade = TextoEfdC(q, "uninot").toUpper();
+  i.cfop = TextoEfdC(q, "cfonot");
+  i.quantidade = CampoEfdC(q, "quanot")->AsCurrency();
+  i.valorTotal = CampoEfdC(q, "valtot")->AsCurrency();
+  i.origem = InteiroOpcEfdC(q, "orimer");
+  i.cst = InteiroOpcEfdC(q, "codtriicm");
+  if (!CampoEfdC(q, "ali")->IsNull()) i.aliquota = CampoEfdC(q, "ali")->AsCurrency();
+  i.base = CampoEfdC(q, "bascal")->AsCurrency();
+  i.percentualBase = PercentualEfdC(TextoEfdC(q, "porbascal"));
+  i.valorIcms = CampoEfdC(q, "valimp")->AsCurrency();
+  return i;
+}
+
+DocumentoEfdC LerCabecalhoEfdC(Consulta& q) {
+  DocumentoEfdC d;
+  d.chave = CampoEfdC(q, "cod")->AsInteger();
+  d.numero = CampoEfdC(q, "codnot")->AsInteger();
+  d.serie = TextoEfdC(q, "sernot").toInt();
+  d.proTer = TextoEfdC(q, "proter");
+  d.modelo = TextoEfdC(q, "modnot");
+  d.cgc = TextoEfdC(q, "cgcnot");
+  d.uf = TextoEfdC(q, "ufnot");
+  d.chaveAcesso = TextoEfdC(q, "chaace");
+  d.entrada = CampoEfdC(q, "entsainot")->AsInteger() != 0;
+  d.emissao = CampoEfdC(q, "dateminot")->AsDate();
+  d.saida = CampoEfdC(q, "datsai")->AsDate();
+  d.valorBruto = CampoEfdC(q, "valbrunot")->AsCurrency();
+  d.desconto = CampoEfdC(q, "valdesnot")->AsCurrency();
+  return d;
+}
+
+// The document's every item (with or without an ICMS row) and tax rows.
+void LerTributosEfdC(DocumentoEfdC& d) {
+  Consulta q;
+  q.SQL << QStringLiteral(
+      "select itenotfi.cod as coditem, itenotfi.qua * itenotfi.valven as valtot, impnf.codimp as codimp, "
+      "impnf.bascal as bascal, impnf.porbascal as porbascal, impnf.ali as ali, impnf.valimp as valimp, "
+      "notfis.codnumchaace as codnumchaace from itenotfi join notfis on notfis.c = itenotfi.cnotfis "
+      "left join impnf on impnf.coditenotfis = itenotfi.cod where itenotfi.cnotfis = :c order by itenotfi.cod");
+  q.SetParam(QStringLiteral("c"), d.chave);
+  q.Open();
+  int ultimoItem = 0;
+  for (; !q.Eof(); q.Next()) {
+    const int item = CampoEfdC(q, "coditem")->AsInteger();
+    d.codNumChaAce = TextoEfdC(q, "codnumchaace");
+    if (item != ultimoItem) d.valorMercadorias += CampoEfdC(q, "valtot")->AsCurrency();
+    ultimoItem = item;
+    if (CampoEfdC(q, "codimp")->IsNull()) continue;
+    d.tributos[item][CampoEfdC(q, "codimp")->AsInteger()] =
+        TributoEfdC{CampoEfdC(q, "bascal")->AsCurrency(), PercentualEfdC(TextoEfdC(q, "porbascal")),
+                    CampoEfdC(q, "ali")->AsCurrency(), CampoEfdC(q, "valimp")->AsCurrency()};
+  }
+}
+}  // namespace
+
+Decimal PercentualEfdC(const QString& texto) {
+  const QString t = texto.trimmed();
+  if (auto d = Decimal::Ler(t)) return *d;
+  if (auto d = Decimal::LerSimples(t)) return *d;
+  return Decimal();
+}
+
+std::vector<DocumentoEfdC> LerDocumentosEfdC(SelecaoEfdIcmIpi& selecao) {
+  std::vector<DocumentoEfdC> docs;
+  Consulta& q = selecao.Abrir(QString::fromLatin1(kCaudaBlocoC));
+  for (; !q.Eof(); q.Next()) {
+    if (docs.empty() || docs.back().chave != CampoEfdC(q, "cod")->AsInteger()) docs.push_back(LerCabecalhoEfdC(q));
+    docs.back().itens.push_back(LerItemEfdC(q));
+  }
+  selecao.Fechar();
+  for (DocumentoEfdC& d : docs) LerTributosEfdC(d);
+  return docs;
+}

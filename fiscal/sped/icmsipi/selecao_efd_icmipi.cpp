@@ -1,0 +1,44 @@
+#include "fiscal/sped/icmsipi/selecao_efd_icmipi.h"
+
+#include "foundation/db/dataset.h"
+
+namespace {
+const char kSelecaoEfd[] =
+    "select distinct notfis.datemi as dateminot, notfis.datsai as datsai, notfis.c as cod, "
+    "notfis.cod as codnot, notfis.proter as proter, notfis.ser as sernot, notfis.ent as entsainot, "
+    "itenotfi.cfo as cfonot, cfo.desnotfis as descfonot, itenotfi.codmer as codmernot, "
+    "itenotfi.cod as coditenotfis, itenotfi.mer as desmernot, itenotfi.uni as uninot, "
+    "itenotfi.qua as quanot, itenotfi.valven as valvennot, itenotfi.qua * itenotfi.valven as valtot, "
+    "itenotfi.codorimer as orimer, itenotfi.codespsubtri as cest, impnf.codsittri as codtriicm, "
+    "notfis.valbru as valbrunot, notfis.valliq as valliqnot, notfis.valdes as valdesnot, "
+    "impnf.codimp as codimp, impnf.bascal as bascal, impnf.porbascal as porbascal, impnf.ali as ali, "
+    "impnf.valimp as valimp, itenotfi.ncm as ncmnot, substr(itenotfi.ncm, 1, 2) as gennot, "
+    "notfis.codcli as codclinot, notfis.razsoc as razsocnot, notfis.cgc as cgcnot, "
+    "notfis.insest as insestnot, notfis.rua as endnot, notfis.bai as bainot, notfis.cep as cepnot, "
+    "notfis.cid as desccidnot, cidade.codibg as cidnot, notfis.uf as ufnot, notfis.fon as fonnot, "
+    "notfis.mod as modnot, notfis.codpai as codpai, notfis.pai as pai, unimed.des as desunimed, "
+    "notfis.chaace as chaace "
+    "from itenotfi "
+    "left join notfis on notfis.cod = itenotfi.codnotfis and notfis.c = itenotfi.cnotfis "
+    "left join cidade on notfis.cid = cidade.cid and cidade.uf = notfis.uf "
+    "left join unimed on upper(unimed.unimed) = upper(itenotfi.uni) "
+    "left join cfo on cfo.cfo = itenotfi.cfo "
+    "left join impnf on impnf.coditenotfis = itenotfi.cod "
+    "where impnf.codimp = 1 and notfis.datemi between :ini and :fim "
+    // Voided (4) and cancelled (5) documents are not booked.
+    "and coalesce(notfis.sitnfe, 0) not in (4, 5) ";
+}  // namespace
+
+SelecaoEfdIcmIpi::SelecaoEfdIcmIpi(const QDate& inicio, const QDate& fim) : inicio_(inicio), fim_(fim) {}
+SelecaoEfdIcmIpi::~SelecaoEfdIcmIpi() = default;
+
+Consulta& SelecaoEfdIcmIpi::Abrir(const QString& cauda) {
+  q_ = std::make_unique<Consulta>();
+  q_->SQL << QString::fromUtf8(kSelecaoEfd) + cauda;
+  q_->SetParam(QStringLiteral("ini"), inicio_);
+  q_->SetParam(QStringLiteral("fim"), fim_);
+  q_->Open();
+  return *q_;
+}
+
+void SelecaoEfdIcmIpi::Fechar() { q_.reset(); }

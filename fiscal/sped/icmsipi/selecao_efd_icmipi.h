@@ -1,0 +1,22 @@
+#pragma once
+// The document selection that the blocks walk: one row per item with an
+// ICMS row of every document issued in the period (every model, entries and
+// exits), with a tail slot for each block's model filter and ordering.
+#include <QDate>
+#include <QString>
+#include <memory>
+
+class Consulta;
+
+class SelecaoEfdIcmIpi {
+public:
+  SelecaoEfdIcmIpi(const QDate& inicio, const QDate& fim);
+  ~SelecaoEfdIcmIpi();
+  // Reopens the selection with cauda after the where clause.
+  Consulta& Abrir(const QString& cauda);
+  void Fechar();
+
+private:
+  QDate inicio_, fim_;
+  std::unique_ptr<Consulta> q_;
+};

@@ -1,0 +1,103 @@
+#!/usr/bin/python3
+"""Independent check of an EFD ICMS/IPI text file, written from the published
+practical guide of layouts 008 to 011 (not from the program's code).
+
+Usage: sped_conferir.py FILE.  Prints every fault found, one a line, and exits
+1 when there is any; exits 0 and prints nothing for a sound file."""
+import sys
+from collections import Counter
+
+from stdnum.br import cnpj as std_cnpj, cpf as std_cpf
+
+# Number of fields of each register, REG included, for the layouts 008-011.
+CAMPOS = {
+    '0000': 15, '0001': 2, '0005': 10, '0015': 3, '0100': 14, '0150': 13, '0175': 4, '0190': 3,
+    '0200': 12, '0205': 5, '0206': 2, '0220': 3, '0300': 7, '0305': 4, '0400': 3, '0450': 3,
+    '0460': 3, '0500': 7, '0990': 2,
+    'C001': 2, 'C100': 29, 'C170': 37, 'C190': 12, 'C990': 2,
+    'D001': 2, 'D100': 24, 'D190': 8, 'D990': 2,
+    'E001': 2, 'E100': 4, 'E110': 16, 'E116': 11, 'E500': 4, 'E510': 6, 'E520': 8, 'E990': 2,
+    'G001': 2, 'G990': 2, 'H001': 2, 'H005': 4, 'H990': 2,
+    'K001': 2, 'K100': 3, 'K200': 6, 'K230': 7, 'K990': 2,
+    '1001': 2, '1010': 10, '1990': 2,
+    '9001': 2, '9900': 3, '9990': 2, '9999': 2,
+}
+# Layout 011 (from 2017) adds CEST to the product register.
+CAMPOS_011 = {'0200': 13}
+
+
+def conferir(dados):
+    faltas = []
+    if not dados.endswith(b'\r\n'):
+        faltas.append('o arquivo não termina em CR LF')
+    brutas = dados.split(b'\r\n')[:-1] if dados.endswith(b'\r\n') else dados.split(b'\r\n')
+    linhas = []
+    for n, bruta in enumerate(brutas, 1):
+        if b'\r' in bruta or b'\n' in bruta:
+            faltas.append(f'linha {n}: CR ou LF solto')
+        texto = bruta.decode('latin-1')
+        if not (texto.startswith('|') and texto.endswith('|')):
+            faltas.append(f'linha {n}: não começa e termina em "|"')
+        linhas.append(texto.split('|')[1:-1])
+    if not linhas or linhas[0][0] != '0000':
+        return faltas + ['a primeira linha não é 0000']
+    versao = linhas[0][1]
+    if versao not in ('008', '009', '010', '011'):
+        faltas.append(f'versão {versao} fora de 008-011')
+    campos = dict(CAMPOS, **(CAMPOS_011 if versao == '011' else {}))
+    por_registro = Counter(l[0] for l in linhas)
+    por_bloco = Counter(l[0][0] for l in linhas)
+    for n, l in enumerate(linhas, 1):
+        reg = l[0]
+        if reg not in campos:
+            faltas.append(f'linha {n}: registro {reg} desconhecido')
+        elif len(l) != campos[reg]:
+            faltas.append(f'linha {n}: {reg} com {len(l)} campos, o leiaute pede {campos[reg]}')
+        if reg.endswith('990') and reg != '9990' and len(l) > 1 and l[1] != str(por_bloco[reg[0]]):
+            faltas.append(f'{reg} diz {l[1]}, o bloco tem {por_bloco[reg[0]]} linhas')
+    totais = {l[1]: l[2] for l in linhas if l[0] == '9900' and len(l) == 3}
+    if len(totais) != por_registro['9900']:
+        faltas.append('um registro aparece duas vezes no 9900')
+    for reg, qtd in por_registro.items():
+        if totais.get(reg) != str(qtd):
+            faltas.append(f'9900 de {reg}: {totais.get(reg)}, o arquivo tem {qtd}')
+    for reg, qtd in totais.items():
+        if reg not in por_registro and qtd != '0':
+            faltas.append(f'9900 de {reg}: {qtd}, o arquivo não tem esse registro')
+    fim = [l for l in linhas if l[0] in ('9990', '9999')]
+    if len(fim) != 2 or linhas[-1][0] != '9999':
+        faltas.append('9990 e 9999 ausentes ou fora do fim')
+    else:
+        if fim[0][1] != str(por_bloco['9']):
+            faltas.append(f'9990 diz {fim[0][1]}, o bloco 9 tem {por_bloco["9"]} linhas')
+        if fim[1][1] != str(len(linhas)):
+            faltas.append(f'9999 diz {fim[1][1]}, o arquivo tem {len(linhas)} linhas')
+    participantes = [l for l in linhas if l[0] == '0150']
+    repetidos = [c for c, q in Counter(l[1] for l in participantes).items() if q > 1]
+    if repetidos:
+        faltas.append(f'COD_PART repetido no 0150: {", ".join(repetidos)}')
+    for l in participantes:
+        if len(l) > 5 and l[4] and not std_cnpj.is_valid(l[4]):
+            faltas.append(f'0150 {l[1]}: CNPJ {l[4]} inválido')
+        if len(l) > 5 and l[5] and not std_cpf.is_valid(l[5]):
+            faltas.append(f'0150 {l[1]}: CPF {l[5]} inválido')
+    for l in linhas:
+        if l[0] == 'C100' and len(l) > 8 and l[8] and not chave_valida(l[8]):
+            faltas.append(f'C100 {l[7]}: chave {l[8]} com dígito errado')
+    return faltas
+
+
+def chave_valida(chave):
+    if len(chave) != 44 or not chave.isdigit():
+        return False
+    soma = sum(int(d) * (2 + i % 8) for i, d in enumerate(reversed(chave[:43])))
+    resto = soma % 11
+    return int(chave[43]) == (0 if resto < 2 else 11 - resto)
+
+
+if __name__ == '__main__':
+    with open(sys.argv[1], 'rb') as f:
+        faltas = conferir(f.read())
+    for falta in faltas:
+        print(falta)
+    sys.exit(1 if faltas else 0)
