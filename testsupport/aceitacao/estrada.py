@@ -29,7 +29,13 @@ def marcado(no):
 
 
 def selecionado(raiz):
-    """The selected item under a tree or list (None when there is none)."""
+    """The selected item under a tree or list (None when there is none).  A view publishes its rows and
+    cells as its own children, so those are asked first, one call each (a walk of the whole view costs
+    several per cell, which on a long tree under load takes seconds a read); else the view is walked."""
+    for no in a.filhos(raiz):
+        with contextlib.suppress(Exception):
+            if no.getState().contains(a.pyatspi.STATE_SELECTED):
+                return no
     for no in a.percorrer(raiz):
         if no is not raiz and no.getState().contains(a.pyatspi.STATE_SELECTED):
             return no
