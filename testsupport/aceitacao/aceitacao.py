@@ -732,6 +732,14 @@ class Sessao:
         return [linha.split("\x1f") for linha in saida.stdout.splitlines() if linha != "SET"]
 
 
+def exigir(s, consulta, esperado, o_que):
+    """The rows of a query on the program's database are the expected ones (texts, as `Sessao.sql`
+    gives them); else a failed step naming `o_que`."""
+    linhas = s.sql(consulta)
+    if linhas != esperado:
+        raise Falha("%s: %r, esperado %r" % (o_que, linhas, esperado))
+
+
 # --- roads every scenario starts with --------------------------------------------------
 
 SUPERVISOR = {"usuario": "Supervisor", "login": "super", "senha": "1234"}
