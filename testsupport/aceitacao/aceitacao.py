@@ -180,7 +180,7 @@ def percorrer(raiz, so_visiveis=True, itens=True):
 
 def achar(raiz, legenda=None, papeis=None, contem=False):
     """The first visible node under `raiz` with that caption (':' and '&' ignored) and role."""
-    alvo = None if legenda is None else sem_mnemonico(legenda).rstrip(":").strip()
+    alvo = None if legenda is None else sem_mnemonico(legenda).strip().rstrip(":").strip()
     for no in percorrer(raiz):
         if no is raiz:
             continue
@@ -188,7 +188,7 @@ def achar(raiz, legenda=None, papeis=None, contem=False):
             continue
         if alvo is None:
             return no
-        n = sem_mnemonico(nome(no)).rstrip(":").strip()
+        n = sem_mnemonico(nome(no)).strip().rstrip(":").strip()  # a mnemonic's label may end "Arquivo: "
         if n == alvo or (contem and alvo in n):
             return no
     return None
