@@ -180,7 +180,7 @@ def percorrer(raiz, so_visiveis=True, itens=True):
 
 def achar(raiz, legenda=None, papeis=None, contem=False):
     """The first visible node under `raiz` with that caption (':' and '&' ignored) and role."""
-    alvo = None if legenda is None else sem_mnemonico(legenda).rstrip(":").strip()
+    alvo = None if legenda is None else sem_mnemonico(legenda).strip().rstrip(":").strip()
     for no in percorrer(raiz):
         if no is raiz:
             continue
@@ -188,7 +188,7 @@ def achar(raiz, legenda=None, papeis=None, contem=False):
             continue
         if alvo is None:
             return no
-        n = sem_mnemonico(nome(no)).rstrip(":").strip()
+        n = sem_mnemonico(nome(no)).strip().rstrip(":").strip()  # a mnemonic's label may end "Arquivo: "
         if n == alvo or (contem and alvo in n):
             return no
     return None
@@ -730,6 +730,14 @@ class Sessao:
         if saida.returncode != 0:
             raise Falha("consulta falhou: %s\n%s" % (consulta, saida.stderr))
         return [linha.split("\x1f") for linha in saida.stdout.splitlines() if linha != "SET"]
+
+
+def exigir(s, consulta, esperado, o_que):
+    """The rows of a query on the program's database are the expected ones (texts, as `Sessao.sql`
+    gives them); else a failed step naming `o_que`."""
+    linhas = s.sql(consulta)
+    if linhas != esperado:
+        raise Falha("%s: %r, esperado %r" % (o_que, linhas, esperado))
 
 
 # --- roads every scenario starts with --------------------------------------------------

@@ -12,12 +12,6 @@ PAGAR = "CadPag.Pag"
 NAO_PODE_PAGAR = "Não pode pagar"
 
 
-def exigir(s, consulta, esperado, o_que):
-    linhas = s.sql(consulta)
-    if linhas != esperado:
-        raise a.Falha("%s: %r, esperado %r" % (o_que, linhas, esperado))
-
-
 def cenario(s):
     a.cadastrar_supervisor(s)
     a.entrar(s)
@@ -27,32 +21,32 @@ def cenario(s):
     e.cadastrar_produto(s, "300", "Camiseta", "35,50")
     conta = e.cadastrar_conta_corrente(s, "1", "0123", "4455")
     with s.passo("cadastros gravados"):
-        exigir(s, "select count(*) from forneced where cod = %d" % int(fornecedor), [["1"]], "o fornecedor")
-        exigir(s, "select trim(codbar) from mercador order by codbar", [["200"], ["300"]], "os produtos")
-        exigir(s, "select codban || ':' || trim(age) || ':' || trim(cc) || ':' || coalesce(sal, 0)::float8 from cc "
-                  "where cod = %d" % int(conta), [["1:0123:4455:0"]], "a conta")
+        a.exigir(s, "select count(*) from forneced where cod = %d" % int(fornecedor), [["1"]], "o fornecedor")
+        a.exigir(s, "select trim(codbar) from mercador order by codbar", [["200"], ["300"]], "os produtos")
+        a.exigir(s, "select codban || ':' || trim(age) || ':' || trim(cc) || ':' || coalesce(sal, 0)::float8 from cc "
+                    "where cod = %d" % int(conta), [["1:0123:4455:0"]], "a conta")
 
     compra = e.registrar_compra(s, fornecedor, "1001", [("200", "5", "8,00"), ("300", "2", "12,50")])
     with s.passo("compra gravada"):
-        exigir(s, "select p.codfor || ':' || trim(p.numnot) || ':' || p.valbru::float8 || ':' || p.bai from pedent p",
-               [["%d:1001:65:0" % int(fornecedor), ]], "a compra")
-        exigir(s, "select trim(m.codbar) || 'x' || i.qua::float8 || '@' || i.val::float8 from itepeden i "
-                  "join mercador m on m.cod = i.codmer order by m.codbar", [["200x5@8"], ["300x2@12.5"]], "os itens")
+        a.exigir(s, "select p.codfor || ':' || trim(p.numnot) || ':' || p.valbru::float8 || ':' || p.bai from pedent p",
+                 [["%d:1001:65:0" % int(fornecedor), ]], "a compra")
+        a.exigir(s, "select trim(m.codbar) || 'x' || i.qua::float8 || '@' || i.val::float8 from itepeden i "
+                    "join mercador m on m.cod = i.codmer order by m.codbar", [["200x5@8"], ["300x2@12.5"]], "os itens")
 
     despesas = e.lancar_condicao_compra(s, compra, "30")
     with s.passo("conta a pagar da compra"):
         # One instalment, a month after the purchase (as the conditions dialog counts "30"), for the
         # supplier; the purchase is posted.
-        exigir(s, "select g.codfor || ':' || trim(g.doc) || ':' || trim(p.numpar) || ':' || p.vlrpag::float8 || ':' || "
-                  "(p.datven = (e.dat + interval '1 month')::date) || ':' || p.pag || ':' || e.bai from pagar g "
-                  "join parpag p on p.codpag = g.cod join pedent e on e.cod = g.codmov where g.tipcodmov = 1",
-               [["%d:1001:1:65:true:0:1" % int(fornecedor)]], "a conta a pagar")
+        a.exigir(s, "select g.codfor || ':' || trim(g.doc) || ':' || trim(p.numpar) || ':' || p.vlrpag::float8 || ':' || "
+                    "(p.datven = (e.dat + interval '1 month')::date) || ':' || p.pag || ':' || e.bai from pagar g "
+                    "join parpag p on p.codpag = g.cod join pedent e on e.cod = g.codmov where g.tipcodmov = 1",
+                 [["%d:1001:1:65:true:0:1" % int(fornecedor)]], "a conta a pagar")
 
     with s.passo("pagamento recusado sem o direito"):
         e.apertar(s, despesas, "Pagar")
         s.responder(NAO_PODE_PAGAR)
-        exigir(s, "select (select count(*) from parpag where pag = 1) + (select count(*) from lancc) || ':' || "
-                  "coalesce(sal, 0)::float8 from cc", [["0:0"]], "o que a recusa deixou")
+        a.exigir(s, "select (select count(*) from parpag where pag = 1) + (select count(*) from lancc) || ':' || "
+                    "coalesce(sal, 0)::float8 from cc", [["0:0"]], "o que a recusa deixou")
     e.fechar_pelo_menu(s, despesas)
     e.fechar_pelo_menu(s, compra)
 
@@ -64,10 +58,10 @@ def cenario(s):
         a.esperar(lambda: "sim" in linha(), "a conta da compra com Pag sim", 5)
     with s.passo("pagamento gravado"):
         # Paid from the account (form 3) by one debit entry of the whole value.
-        exigir(s, "select p.pag || ':' || p.codforpag || ':' || l.codcc || ':' || l.vlr::float8 || ':' || "
-                  "trim(l.codtipcc::text) from parpag p join lancc l on l.cod = p.codlancc",
-               [["1:3:%d:-65:2" % int(conta)]], "o pagamento")
-        exigir(s, "select sal::float8 from cc where cod = %d" % int(conta), [["-65"]], "o saldo da conta")
+        a.exigir(s, "select p.pag || ':' || p.codforpag || ':' || l.codcc || ':' || l.vlr::float8 || ':' || "
+                    "trim(l.codtipcc::text) from parpag p join lancc l on l.cod = p.codlancc",
+                 [["1:3:%d:-65:2" % int(conta)]], "o pagamento")
+        a.exigir(s, "select sal::float8 from cc where cod = %d" % int(conta), [["-65"]], "o saldo da conta")
     with s.passo("contas a pagar fechadas"):
         # "Sair" of the list closes the register it was opened over.
         e.apertar(s, contas, "Sair")

@@ -28,8 +28,29 @@ def marcado(no):
     return no.getState().contains(a.pyatspi.STATE_CHECKED)
 
 
+def _selecionado_pela_tabela(raiz):
+    """The view's selected row asked through its table interface: two calls, where reading every row
+    costs two per row (seconds a read on a long list under load).  A tree counts the row within its
+    parent there, so the answer is taken only when the cell it names is the selected one."""
+    with contextlib.suppress(Exception):
+        tabela = raiz.queryTable()
+        for linha in tabela.getSelectedRows()[:1]:
+            celula = tabela.getAccessibleAt(linha, 0)
+            if celula is not None and celula.getState().contains(a.pyatspi.STATE_SELECTED):
+                return celula
+    return None
+
+
 def selecionado(raiz):
-    """The selected item under a tree or list (None when there is none)."""
+    """The selected item under a tree or list (None when there is none): through the view's table
+    interface, else among the rows and cells it publishes as its own children, else by a walk."""
+    achado = _selecionado_pela_tabela(raiz)
+    if achado is not None:
+        return achado
+    for no in a.filhos(raiz):
+        with contextlib.suppress(Exception):
+            if no.getState().contains(a.pyatspi.STATE_SELECTED):
+                return no
     for no in a.percorrer(raiz):
         if no is not raiz and no.getState().contains(a.pyatspi.STATE_SELECTED):
             return no
@@ -58,6 +79,7 @@ def conceder_direitos(s, direitos, fechar=True):
         listas = a.esperar(lambda: [n for n in a.percorrer(cadastro) if a.papel(n) == "list"],
                            "as listas de direitos")
         for modulo, formulario, chaves in direitos:
+            inicio = time.monotonic()
             s.procurando("%s > %s" % (modulo, formulario))
             s.clicar(selecionado(arvore) or s.controle(arvore, None, ("table cell",)))
             escolher_por_digitacao(s, arvore, modulo, modulo)
@@ -66,12 +88,14 @@ def conceder_direitos(s, direitos, fechar=True):
             for chave in chaves:
                 s.procurando("direito %s" % chave)
                 lista = listas[0]
-                primeiro = a.esperar(lambda: a.achar(lista, None, ("list item",)), "os direitos de %s" % formulario)
+                primeiro = a.esperar(lambda: next((c for c in a.filhos(lista) if a.papel(c) == "list item"), None),
+                                     "os direitos de %s" % formulario)
                 s.clicar(primeiro)
                 item = escolher_por_digitacao(s, lista, chave + "|", chave + "|")
                 if not marcado(item):
                     s.tecla("space")
                     a.esperar(lambda: marcado(item), "o direito %s marcado" % chave, 5)
+            a._log("direitos de %s > %s em %.1f s" % (modulo, formulario, time.monotonic() - inicio))
         if fechar:
             s.clicar(s.controle(cadastro, "Fechar", ("menu item", "menu")))
             s.responder(AVISO_PERMISSOES)

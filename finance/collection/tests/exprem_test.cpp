@@ -316,4 +316,24 @@ TEST_F(ExpRem240Teste, ArquivosDosBancos104_341E756PeloFormulario) {
   }
 }
 
+
+// Every control of each page lies inside the page the form shows: a button
+// below its page's edge cannot be reached ("Consultar" was cut off).
+TEST_F(ExpRemTeste, CadaControleCabeNaSuaPagina) {
+  tExpRem& f = Abrir(QStringLiteral("101|"));
+  f.show();
+  auto* paginas = f.findChild<QTabWidget*>(QStringLiteral("pc"));
+  ASSERT_NE(paginas, nullptr);
+  for (int i = 0; i < paginas->count(); ++i) {
+    paginas->setCurrentIndex(i);
+    QWidget* pagina = paginas->widget(i);
+    for (QWidget* c : pagina->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+      if (c->isVisible())
+        EXPECT_TRUE(pagina->rect().contains(c->geometry()))
+            << paginas->tabText(i).toStdString() << " " << c->objectName().toStdString();
+  }
+  paginas->setCurrentIndex(0);
+  EXPECT_TRUE(f.bGerArq->isVisible());
+}
+
 }  // namespace
