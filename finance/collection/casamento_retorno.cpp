@@ -216,7 +216,9 @@ ContaRetorno EncontrarConta(const CabecalhoRetorno& c) {
   if (r.Linhas() == 0) {
     const ResultadoPg w = ExecutarMeu(
         QStringLiteral("select cc.cod, coalesce(cc.codcat, 0), carcobcc.codcc from carcobcc "
-                       "left join cc on cc.cod = carcobcc.codcc where trim(carcobcc.ced) = $1 order by carcobcc.cod limit 1"),
+                       "left join cc on cc.cod = carcobcc.codcc "
+                       // Banks fill the code with zeros on the left where the wallet keeps it bare.
+                       "where ltrim(trim(carcobcc.ced), '0') = ltrim(trim($1), '0') order by carcobcc.cod limit 1"),
         {c.Cedente});
     if (w.Linhas() == 0) {
       conta.situacao = ContaRetorno::Situacao::SemCedente;

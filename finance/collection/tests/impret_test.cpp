@@ -369,6 +369,18 @@ TEST_F(ImpRetTeste, RetornoDaCaixaEDoItauLiquidaOTituloPago) {
   }
 }
 
+// The bank writes the assignor's code with zeros on the left (Bradesco fills
+// twenty digits): the wallet typed without them is found all the same.
+TEST_F(ImpRetTeste, CedenteComZerosAEsquerdaEncontraACarteira) {
+  PrepararCaixaEItau();
+  Preparar("update carcobcc set ced = '0000123456' where codcc = 2; update parrec set numblo = '14000000000000802' "
+           "where cod = 802");
+  ColocarRetorno(QStringLiteral("retorno104_240.ret"));
+  TImpRet& f = Ler();
+  ASSERT_EQ(f.DBGrid1->rowCount(), 3);
+  EXPECT_EQ(f.Linhas()[2].CodParRec, 802);
+}
+
 // CAIXA's old numbers ("87" and eight digits) in the SIGCB our-number
 // place read as "8000000" and those digits; with the alternative numbers
 // setting such a number also finds the instalment numbered "90" and the
