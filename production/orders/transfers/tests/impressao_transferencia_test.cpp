@@ -65,7 +65,7 @@ protected:
     Preparar(QStringLiteral("update transfer set codpedsai = 55 where cod = %1;"
                             "update itetra set coditepedpro = 500 where codtra = %1 and codmer = 1")
                  .arg(cod_));
-    QFile arquivo(pasta.Arquivo("ini/ImpTra.ini"));
+    QFile arquivo(pasta->Arquivo("ini/ImpTra.ini"));
     ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
     arquivo.write(LayoutPedidoTeste(
         {{"pCabPag", {"Tamanhos"}},
@@ -99,9 +99,8 @@ protected:
     return texto;
   }
   void Opcao(const char* chave, bool ligada) {
-    TIni(QStringLiteral("\\ini\\config.ini"))
-        .WriteString(QStringLiteral("Instalacao.") + QString::number(EmpresaAtual), QString::fromLatin1(chave),
-                     ligada ? QStringLiteral("1") : QStringLiteral("0"));
+    GravarValorIni(QStringLiteral("\\ini\\config.ini"), QStringLiteral("Instalacao.") + QString::number(EmpresaAtual),
+                   QString::fromLatin1(chave), ligada ? QStringLiteral("1") : QStringLiteral("0"));
   }
 
   int cod_ = 0;
