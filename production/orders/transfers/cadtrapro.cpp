@@ -103,6 +103,7 @@ tcadTraPro::tcadTraPro(QWidget* dono) : TcadDocumento(MembroTransferencia(), don
   MontarLista();
   MontarReserva();
   MontarDetalhes();
+  MontarImpressao();
   LigarFoto();
   // Entering the item grid while a new transfer is typed stores it and goes
   // on to its items.

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "sales/documents/caddocumento.h"
+#include "sales/order/transferencia_producao.h"
 
 class QAction;
 class QLabel;
@@ -19,7 +20,7 @@ class TDBGrid;
 // The description of the stage transfer for the template.
 const MembroDocumento& MembroTransferencia();
 
-class tcadTraPro : public TcadDocumento {
+class tcadTraPro : public TcadDocumento, public TransferenciaProducao {
   Q_OBJECT
 public:
   explicit tcadTraPro(QWidget* dono = nullptr);
@@ -30,6 +31,7 @@ public:
   QLineEdit *eEtaDes = nullptr, *eCelOri = nullptr, *eCelDes = nullptr, *eSta = nullptr, *eSitDes = nullptr;
   TDBGrid* DBGrid1 = nullptr;   // "Exibir > Lista"
   QPushButton* bReserva = nullptr;   // the tool bar's "Reserva"
+  QPushButton* bImp = nullptr;       // the tool bar's print button
   QFrame* pGerRes = nullptr;         // "Gerando Reserva"
   tEditFind* efOpe = nullptr;
   QAction* EtiquetaMercadoria1 = nullptr;
@@ -54,6 +56,11 @@ public:
   void ReservaClick();
   // "Inserir Detalhes Ordem de Produção".
   void InserirDetalhesClick();
+  // The transfer document on \ini\ImpTra.ini: preview only for a sender
+  // with Tag 1 ("Configurar Impressão"), printed at once otherwise.
+  void OrcSofClick(QObject* sender) override;
+  bool PosicionarTransferencia(int codTra) override;
+  void ImprimirTransferencia(bool preview) override;
 
 protected:
   bool eventFilter(QObject* alvo, QEvent* evento) override;
@@ -71,6 +78,7 @@ private:
   void SeguirEstadoAlterar();
   void MontarReserva();
   void MontarDetalhes();
+  void MontarImpressao();
   void LigarFoto();
   // The photo file of a row's reference; empty when there is none.
   QString ArquivoFoto(int linha) const;

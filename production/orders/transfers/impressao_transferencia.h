@@ -1,0 +1,28 @@
+#pragma once
+// The printed transfer on \ini\ImpTra.ini: the document that travels with the
+// goods.  One item band per row of the item grid (references apart by two
+// empty bands), the description wrapped at the layout's width, the order
+// item's accessories, and per operation of the reference its materials and
+// operation details; then the totals and the page footer.  With the
+// installation option ImprimirGradeTamanhosTransferencia the rows are the
+// size pivot and the materials come per size.
+class QTableWidget;
+class TDataSet;
+class TIni;
+class tRelSof1;
+
+struct DadosImpressaoTransferencia {
+  TDataSet* cabecalho = nullptr;       // the transfer (`p`)
+  const QTableWidget* itens = nullptr; // `sgIte`
+  const QTableWidget* totais = nullptr;
+  QTableWidget* trabalho = nullptr;    // the print grid `sgTem`
+};
+
+// The description width of the layout: the number after "SILABA" in the
+// first caption that begins "<<DES"; 10000 without one.
+int LarguraDescricaoTransferencia(const TIni& layout);
+
+// One transfer into the run: the header on the first (primeira), the start
+// band on later ones of the same run.  The caller ends the run.
+void ImprimirDocumentoTransferencia(tRelSof1& motor, const DadosImpressaoTransferencia& dados, bool visualizar,
+                                    bool primeira = true);

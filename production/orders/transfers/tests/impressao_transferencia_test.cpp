@@ -1,0 +1,179 @@
+// test-label: db
+// The printed transfer as a person gets it from "Produção > Transferências"
+// (Ctrl+P, the tool bar's button) and as other forms get it through the
+// form's print interface: items of two references apart, the order item's
+// accessories, each operation with its materials and details, the totals;
+// the size pivot with its per-size materials by the installation option.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTemporaryFile>
+#include <QTimer>
+#include <memory>
+
+#include "foundation/geral/criar_formulario.h"
+#include "foundation/geral/novonavi.h"
+#include "foundation/ini/ini.h"
+#include "foundation/sessao/sessao.h"
+#include "inventory/counts/tests/pelo_menu.h"
+#include "masterdata/products/registro.h"
+#include "production/orders/registro.h"
+#include "production/orders/transfers/cadtrapro.h"
+#include "production/orders/transfers/impressao_transferencia.h"
+#include "production/orders/transfers/tests/banco_transferencias.h"
+#include "sales/documents/tests/layout_documento_teste.h"
+#include "sales/documents/registro.h"
+#include "sales/order/itementry/registro.h"
+#include "testsupport/saida_gravada.h"
+
+namespace {
+
+class ImpressaoTra : public TransferenciasBanco {
+protected:
+  void SetUp() override {
+    TransferenciasBanco::SetUp();
+    if (HasFatalFailure()) return;
+    if (!FormularioRegistrado(QStringLiteral("tcadTraPro"))) RegistrarFormulariosProducao();
+    if (!FormularioRegistrado(QStringLiteral("TmovInsPro"))) RegistrarFormulariosEntradaItens();
+    if (!FormularioRegistrado(QStringLiteral("TmovSolTab"))) RegistrarFormulariosDocumentosVenda();
+    if (!FormularioRegistrado(QStringLiteral("trelvisfot"))) RegistrarFormulariosProdutos();
+    pgAnterior_ = Pg;
+    Pg.gCodUsuario = QStringLiteral("1");
+    Pg.gUsuario = QStringLiteral("ANA");
+    Preparar("insert into usuario (cod, usu) values (1, 'ANA') on conflict do nothing");
+    // The register's own right is the administrator's to give.
+    conexao->ExecSQL("update cadastro set valdef = 1 where lower(cad) = 'cadtrapro'");
+    LiberarConsultasPermissao();
+    // Reference AAA goes through cutting (1) and sewing (2): cutting uses
+    // two of material BBB and lists a detail; sewing one, and per size P
+    // three.  The order item of the first line carries one accessory.
+    Preparar(
+        "insert into mercador (cod, codbar, mer, uni, codsecmer, codtam, ativo) values (9, 'BOT', 'Botão', 'PC', 1, 'P', 1);"
+        "insert into opeprome (cod, codmerpro, codopepro, ord) values (101, 1, 1, 1), (102, 1, 2, 2);"
+        "insert into commer (codmermas, codmersla, qua, codopepromer) values (1, 3, 2, 1), (1, 9, 1, 2);"
+        "insert into commertam (codmermas, codmersla, qua, codopepromer) values (1, 9, 3, 2);"
+        "insert into detope (codopepromer, detope) values (101, 'Conferir o risco');"
+        "insert into ped (cod, codcli) values (55, null);"
+        "insert into iteped (cod, codped, codmer, qua) values (500, 55, 1, 4), (501, 55, 9, 0.5)");
+    conexao->ExecSQL("update iteped set coditeped = 500 where cod = 501");
+    cod_ = Transferencia(7, 1, 0, 0, QStringLiteral("3:1@20 1:2@10 2:3@10"), 10, 20);
+    Preparar(QStringLiteral("update transfer set codpedsai = 55 where cod = %1;"
+                            "update itetra set coditepedpro = 500 where codtra = %1 and codmer = 1")
+                 .arg(cod_));
+    QFile arquivo(pasta->Arquivo("ini/ImpTra.ini"));
+    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+    arquivo.write(LayoutPedidoTeste(
+        {{"pCabPag", {"Tamanhos"}},
+         {"pNiv1", {"codBar", "Mer", "Uni", "QuaVen", "ValVen", "ValTot", "Tam", "tamanhos", "CodSecMer", "SecMer"}},
+         {"pNiv2", {"Des", "CodOpePro", "OpePro"}},
+         {"pNiv3", {"tam", "codbar", "mer", "uni", "qua", "CodDetOpe", "DetOpe"}},
+         {"pFinRel", {"TotQua", "ValBru"}},
+         {"pRodPag", {}}},
+        QStringLiteral("transferencia.txt")));
+  }
+  void TearDown() override {
+    Pg = pgAnterior_;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    TransferenciasBanco::TearDown();
+  }
+  void Abrir(const std::function<void(tcadTraPro&)>& acao) {
+    AbrirPeloMenuPrincipal({"Produção", "Transferências"}, [&](QMdiArea& area) {
+      ASSERT_EQ(area.subWindowList().size(), 1);
+      auto* f = qobject_cast<tcadTraPro*>(area.subWindowList().first()->widget());
+      ASSERT_NE(f, nullptr);
+      f->nav->Last();
+      QCoreApplication::processEvents();
+      ASSERT_EQ(f->CodigoAtual(), cod_);
+      acao(*f);
+    });
+  }
+  QByteArray Texto() const {
+    QByteArray texto;
+    for (const TrabalhoGravado& t : gravadas.Trabalhos())
+      if (t.tipo == TrabalhoGravado::Texto) texto += t.bytes;
+    return texto;
+  }
+  void Opcao(const char* chave, bool ligada) {
+    GravarValorIni(QStringLiteral("\\ini\\config.ini"), QStringLiteral("Instalacao.") + QString::number(EmpresaAtual),
+                   QString::fromLatin1(chave), ligada ? QStringLiteral("1") : QStringLiteral("0"));
+  }
+
+  int cod_ = 0;
+  SaidasGravadas gravadas;
+  decltype(Pg) pgAnterior_;
+};
+
+TEST_F(ImpressaoTra, CtrlPPrintsTheTransferAtOnceWithMaterialsOperationsAndAccessories) {
+  Abrir([&](tcadTraPro& f) {
+    EXPECT_EQ(f.Pedido1->text(), "Transferência");
+    EXPECT_EQ(f.Pedido1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+    dialogos.EsperarMensagem("O relatório gerou o arquivo", 1);
+    f.Pedido1->trigger();
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+  });
+  CompararComDourado(Texto(), "production/orders/transfers/tests/dados/transferencia.txt");
+}
+
+TEST_F(ImpressaoTra, TheSizeOptionPrintsThePivotAndEachSizesMaterials) {
+  Opcao("ImprimirGradeTamanhosTransferencia", true);
+  Abrir([&](tcadTraPro& f) {
+    dialogos.EsperarMensagem("O relatório gerou o arquivo", 1);
+    f.bImp->click();
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+  });
+  CompararComDourado(Texto(), "production/orders/transfers/tests/dados/transferencia_tamanhos.txt");
+}
+
+// Without an order the accessories are not read.
+TEST_F(ImpressaoTra, ATransferWithoutOrderPrintsNoAccessories) {
+  Preparar(QStringLiteral("update transfer set codpedsai = null where cod = %1").arg(cod_));
+  Abrir([&](tcadTraPro& f) {
+    dialogos.EsperarMensagem("O relatório gerou o arquivo", 1);
+    f.Pedido1->trigger();
+  });
+  const QByteArray texto = Texto();
+  EXPECT_FALSE(texto.contains("ACESSORIOS"));
+  EXPECT_TRUE(texto.contains("Conferir o risco"));
+}
+
+// What the sales order's production send and the other callers do: the
+// form created by name, positioned on the transfer, printed at once.
+TEST_F(ImpressaoTra, OtherFormsPrintThroughTheTransferInterface) {
+  std::unique_ptr<QWidget> formulario(CriarFormulario(QStringLiteral("tcadTraPro")));
+  auto* t = dynamic_cast<TransferenciaProducao*>(formulario.get());
+  ASSERT_NE(t, nullptr);
+  EXPECT_FALSE(t->PosicionarTransferencia(cod_ + 100));
+  ASSERT_TRUE(t->PosicionarTransferencia(cod_));
+  dialogos.EsperarMensagem("O relatório gerou o arquivo", 1);
+  t->ImprimirTransferencia(false);
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  CompararComDourado(Texto(), "production/orders/transfers/tests/dados/transferencia.txt");
+}
+
+TEST(LarguraDescricaoTra, TakesTheNumberAfterSilabaOfTheFirstDesCaption) {
+  struct Caso {
+    QStringList legendas;
+    int largura;
+  };
+  const Caso casos[] = {{{"<<DES SILABA 40,1>>"}, 40},
+                        {{"<<des silaba 25,0>>", "<<DES SILABA 40,1>>"}, 25},
+                        {{"<<Mer>>", "Des SILABA 5,"}, 10000},
+                        {{}, 10000}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.legendas.join(u'|').toStdString());
+    QTemporaryFile arquivo;
+    ASSERT_TRUE(arquivo.open());
+    QString s;
+    for (int i = 0; i < c.legendas.size(); ++i) s += QString("[Label_%1]\r\nCaption=%2\r\n\r\n").arg(i + 1).arg(c.legendas[i]);
+    arquivo.write(s.toUtf8());
+    arquivo.close();
+    EXPECT_EQ(LarguraDescricaoTransferencia(TIni(arquivo.fileName())), c.largura);
+  }
+}
+
+}  // namespace
