@@ -101,7 +101,7 @@ bool TMovIcmIpi::EscolherPasta(QString& pasta) {
   if (SelecionarPasta(QStringLiteral("Salvar o arquivo da Escrituração Fiscal Digital PIS/COFINS"),
                       QStringLiteral("C:\\"), pasta))
     return true;
-  ExibirMensagem(QLatin1String(kNaoSalvo), QStringLiteral("Para Salvar clique no botão gerar e aguarde o processamento."),
+  ExibirMensagem(QString::fromUtf8(kNaoSalvo), QStringLiteral("Para Salvar clique no botão gerar e aguarde o processamento."),
                  4, 1);
   return false;
 }
@@ -132,7 +132,7 @@ void TMovIcmIpi::bGerClick() {
   MostrarPasso(QStringLiteral("Finalizando..."));
   QString erro;
   if (!SalvarEfdIcmIpi(p, pasta, *estado_, erro)) {
-    ExibirMensagem(QLatin1String(kNaoSalvo), erro, 1, 1);
+    ExibirMensagem(QString::fromUtf8(kNaoSalvo), erro, 1, 1);
     return;
   }
   ultimoArquivo_ = estado_->caminho;
