@@ -1,5 +1,6 @@
 #include "fiscal/registro.h"
 
-// The ICMS/IPI generator form joins here once its file carries every block;
-// until then its menu row stays hidden.
-void RegistrarFormulariosFiscais() {}
+#include "fiscal/sped/icmsipi/micmipi.h"
+#include "foundation/ui/registro.h"
+
+void RegistrarFormulariosFiscais() { RegistrarFormulario<TMovIcmIpi>(); }

@@ -1,0 +1,254 @@
+// test-label: db
+// The ICMS/IPI generator opened from "Fiscal > Sped Fiscal - ICMS/IPI" as a
+// user reaches it: the module and the right that show and open it, the
+// folder choice and its cancel, the file written whole, a stopped run that
+// leaves the month's earlier file alone, the choices kept per user and the
+// hand-off to the accountant.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+#include "fiscal/registro.h"
+#include "fiscal/sped/icmsipi/micmipi.h"
+#include "fiscal/sped/icmsipi/tests/conferir_efd.h"
+#include "foundation/geral/edit_find.h"
+#include "foundation/geral/permissoes.h"
+#include "foundation/ini/ini.h"
+#include "foundation/sessao/sessao.h"
+#include "foundation/ui/radiogroup.h"
+#include "foundation/ui/registro.h"
+#include "shell/cadusu_direitos.h"
+#include "shell/catalogo_permissoes.h"
+#include "shell/chaves_permissao.h"
+#include "shell/menu_modulos.h"
+#include "shell/menu_principal.h"
+#include "shell/tests/janela_despachante.h"
+#include "testsupport/banco_teste.h"
+#include "testsupport/dialogos_roteiro.h"
+#include "testsupport/menu_teste.h"
+#include "testsupport/modulos_teste.h"
+#include "testsupport/pasta_teste.h"
+
+namespace {
+
+const char kTituloPasta[] = "Salvar o arquivo da Escrituração Fiscal Digital PIS/COFINS";
+
+namespace falso {
+// The fiscal e-mail form: what the generator handed it.  Its page handler
+// puts the support address in eMail, as the real one does.
+class TformEnvEmailNFE : public TForm {
+  Q_OBJECT
+public:
+  explicit TformEnvEmailNFE(QWidget* dono) : TForm(dono) {
+    setObjectName("formEnvEmailNFE");
+    for (const char* nome : {"ediAnexo", "eMail", "eMesAno", "eNotFisNum"}) (new QLineEdit(this))->setObjectName(nome);
+    auto* paginas = new QTabWidget(this);
+    paginas->setObjectName("PageControl1");
+    for (const char* nome : {"tsEnvCon", "tsEnvAne"}) {
+      auto* p = new QWidget;
+      p->setObjectName(nome);
+      paginas->addTab(p, nome);
+    }
+  }
+public slots:
+  void PageControl1Change() { findChild<QLineEdit*>("eMail")->setText("suporte@fornecedor.com.br"); }
+};
+}  // namespace falso
+
+class GeradorIcmIpiForm : public BancoTeste, public JanelaDespachante {
+protected:
+  void SetUp() override {
+    BancoTeste::SetUp();
+    if (HasFatalFailure()) return;
+    if (!FormularioRegistrado("TMovIcmIpi")) RegistrarFormulariosFiscais();
+    modulos->ModContabil = true;
+    MontarJanela();
+    CriarMenuPrincipal(janela);
+    OcultarMenuFiscal(janela);
+    Pg.gCodUsuario = "5";
+    SemearCatalogoPermissoes(LinhasPermissao());
+    ControlarAcesso = true;
+    ASSERT_TRUE(QDir().mkpath(programa.Arquivo("NFe")));
+    TIni nfe("\\NFe\\NFe.ini", ModoArquivo::Restrito);
+    nfe.WriteString("emitente", "razaosocial", "Comércio Exemplo Ltda");
+    nfe.WriteString("emitente", "cnpj", "12.345.678/0001-95");
+    nfe.WriteString("emitente", "uf", "PR");
+    nfe.WriteString("emitente", "ie", "90.123.456-78");
+    nfe.WriteString("emitente", "codcidade", "4106902");
+    for (const char* comando : {"insert into cidade (cid, uf, codibg, codpai) values ('Curitiba', 'PR', 4106902, 1058)",
+             "insert into unimed (unimed, des) values ('UN', 'Unidade')",
+             "insert into cfo (cfo, desnotfis) values ('1102', 'Compra para comercialização')",
+             "insert into secmer (cod, secmer, tip) values (1, 'Revenda', 0)",
+             "insert into mercador (cod, codsecmer) values (10, 1)",
+             "insert into notfis (c, cod, proter, mod, ser, ent, codcli, razsoc, cgc, insest, rua, bai, cid, uf,"
+             " codpai, datemi, valbru, valdes) values (3, 300, 'T', '55', '1', 1, 3, 'Fornecedor Ltda',"
+             " '44.555.666/0001-81', '9012345601', 'Rua C', 'Vila', 'Curitiba', 'PR', 1058, '2017-01-12', 10, 0)",
+             "insert into itenotfi (cod, cnotfis, codnotfis, codmer, mer, uni, ncm, cfo, qua, valven, codorimer)"
+             " values (5, 3, 300, 10, 'Parafuso', 'UN', '7318.15.00', '1102', 20, 0.5, 0)",
+             "insert into impnf (coditenotfis, codimp, bascal, porbascal, ali, valimp, codsittri)"
+             " values (5, 1, 10, '100', 18, 1.8, 0)"})
+      Executar(comando);
+    ASSERT_TRUE(pasta.isValid());
+  }
+  void TearDown() override {
+    DesmontarJanela();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ControlarAcesso = false;
+    LiberarConsultasPermissao();
+    Pg.gCodUsuario.clear();
+    BancoTeste::TearDown();
+  }
+  static void Conceder(const QString& chave, bool liberado) {
+    for (const DireitoCatalogo& d : LerCatalogo())
+      if (d.cad.compare(chave, Qt::CaseInsensitive) == 0) GravarConcessao(5, d.cod, liberado, true, QString());
+    LiberarConsultasPermissao();
+  }
+  QAction* Linha() { return AcaoDoMenu(janela, {"Fiscal", "Sped Fiscal - ICMS/IPI"}); }
+  // The form opened from its menu row; acao works on it while it is up.
+  void Abrir(std::function<void(TMovIcmIpi&)> acao) {
+    dialogos.EsperarModal("MovIcmIpi", [acao](QWidget& w) {
+      acao(dynamic_cast<TMovIcmIpi&>(w));
+      return int(mrOk);
+    });
+    QAction* linha = Linha();
+    ASSERT_NE(linha, nullptr);
+    linha->trigger();
+  }
+  static void Periodo(TMovIcmIpi& f, const QString& ini, const QString& fim) {
+    f.eDat->DatIni()->setText(ini);
+    f.eDat->DatFin()->setText(fim);
+  }
+  QString Arquivo() const { return QDir(pasta.path()).filePath("EFD_ICMS_IPI_01_2017.txt"); }
+  QStringList Arquivos() const { return QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden); }
+
+  PastaTeste programa;
+  ModulosTeste modulos;
+  DialogosRoteiro dialogos;
+  QTemporaryDir pasta;
+};
+
+TEST_F(GeradorIcmIpiForm, LinhaSoComModuloContabil) {
+  QMainWindow outra;
+  modulos->ModContabil = false;
+  CriarMenuPrincipal(outra);
+  OcultarMenuFiscal(outra);
+  QAction* fiscal = AcaoDoMenu(outra, {"Fiscal"});
+  EXPECT_TRUE(fiscal == nullptr || !fiscal->isVisible());
+  ASSERT_NE(Linha(), nullptr);
+  EXPECT_TRUE(Linha()->isVisible());
+}
+
+TEST_F(GeradorIcmIpiForm, SemDireitoNaoAbre) {
+  Conceder("MovIcmIpi", false);
+  dialogos.EsperarMensagem("Você não tem permissão", 1);
+  Linha()->trigger();
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+}
+
+TEST_F(GeradorIcmIpiForm, GeraOArquivoDoMesNaPastaEscolhida) {
+  QString lida;
+  Abrir([&](TMovIcmIpi& f) {
+    EXPECT_EQ(f.windowTitle(), "Gerador Arquivo Sped Fiscal ICMS/IPI");
+    EXPECT_EQ(f.lNomEmp->text(), "Comércio Exemplo Ltda");
+    EXPECT_FALSE(f.bSai->isVisible());
+    Periodo(f, "01/01/2017", "31/01/2017");
+    f.rgFin->SetItemIndex(1);
+    f.eNom->setText("Maria Contadora");
+    f.eCpf->setText("52998224725");
+    f.eCodIbgCidEsc->setText("4106902");
+    dialogos.EsperarArquivo(kTituloPasta, {pasta.path()}).EsperarMensagem("Gerado", 2);
+    f.bGer->click();
+    EXPECT_FALSE(f.pPro->isVisible());
+  });
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  QFile f(Arquivo());
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray texto = f.readAll();
+  EXPECT_TRUE(texto.startsWith("|0000|011|1|01012017|31012017|")) << texto.left(80).constData();
+  EXPECT_TRUE(texto.contains("|0100|Maria Contadora|52998224725|")) << texto.constData();
+  EXPECT_TRUE(texto.contains("|4106902|")) << texto.constData();
+  const QString faltas = FaltasLeiauteEfd(texto);
+  EXPECT_TRUE(faltas.isEmpty()) << faltas.toStdString();
+  EXPECT_EQ(Arquivos(), QStringList{"EFD_ICMS_IPI_01_2017.txt"});
+}
+
+TEST_F(GeradorIcmIpiForm, ParadaDeixaOArquivoAnterior) {
+  Executar("update impnf set codsittri = null");
+  {
+    QFile antigo(Arquivo());
+    ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
+    antigo.write("arquivo bom de antes\r\n");
+  }
+  Abrir([&](TMovIcmIpi& f) {
+    Periodo(f, "01/01/2017", "31/01/2017");
+    dialogos.EsperarArquivo(kTituloPasta, {pasta.path()}).EsperarMensagem("nota fiscal 300(Terceiros)", 1);
+    f.bGer->click();
+  });
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  QFile f(Arquivo());
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), QByteArray("arquivo bom de antes\r\n"));
+  EXPECT_EQ(Arquivos(), QStringList{"EFD_ICMS_IPI_01_2017.txt"});
+}
+
+TEST_F(GeradorIcmIpiForm, PastaCanceladaNadaGravado) {
+  Abrir([&](TMovIcmIpi& f) {
+    Periodo(f, "01/01/2017", "31/01/2017");
+    dialogos.EsperarArquivo(kTituloPasta, {})
+        .EsperarMensagem("O arquivo da Escrituração Fiscal Digital ICMS/IPI não foi salvo.", 1);
+    f.bGer->click();
+  });
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_TRUE(Arquivos().isEmpty());
+}
+
+TEST_F(GeradorIcmIpiForm, EscolhasVoltamParaOUsuario) {
+  Abrir([&](TMovIcmIpi& f) {
+    EXPECT_EQ(f.rgAti->ItemIndex(), 1);
+    f.rgPer->SetItemIndex(2);
+    f.rgAti->SetItemIndex(0);
+    f.eSuf->setText("123456789");
+    f.eCrc->setText("PR-012345/O-1");
+    f.eEmaCon->setText("escritorio@contabil.com.br");
+  });
+  Abrir([&](TMovIcmIpi& f) {
+    EXPECT_EQ(f.rgPer->ItemIndex(), 2);
+    EXPECT_EQ(f.rgAti->ItemIndex(), 0);
+    EXPECT_EQ(f.eSuf->text(), "123456789");
+    EXPECT_EQ(f.eCrc->text(), "PR-012345/O-1");
+    EXPECT_EQ(f.eEmaCon->text(), "escritorio@contabil.com.br");
+  });
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+}
+
+TEST_F(GeradorIcmIpiForm, SimEnviaAoContador) {
+  RegistrarFormulario<falso::TformEnvEmailNFE>("TformEnvEmailNFE");
+  TIni("\\ini\\config.ini", ModoArquivo::Restrito).WriteString("formEnvEmailNFE.5", "eEmaCon", "maria@contabil.com.br");
+  QString anexo, destino, pagina;
+  Abrir([&](TMovIcmIpi& f) {
+    Periodo(f, "01/01/2017", "31/01/2017");
+    dialogos.EsperarArquivo(kTituloPasta, {pasta.path()})
+        .EsperarMensagem("Enviar o arquivo ao Contador", 1)
+        .EsperarModal("TformEnvEmailNFE", [&](QWidget& w) {
+          anexo = w.findChild<QLineEdit*>("ediAnexo")->text();
+          destino = w.findChild<QLineEdit*>("eMail")->text();
+          pagina = w.findChild<QTabWidget*>("PageControl1")->currentWidget()->objectName();
+          return int(mrOk);
+        });
+    f.bGer->click();
+  });
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(anexo, Arquivo());
+  EXPECT_EQ(destino, "maria@contabil.com.br");
+  EXPECT_EQ(pagina, "tsEnvAne");
+}
+
+}  // namespace
+
+#include "micmipi_test.moc"
