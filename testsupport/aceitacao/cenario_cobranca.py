@@ -30,7 +30,7 @@ def conferir_remessa(s, registros, parcela, conta):
     the file and of the title's issue) and the instalment's due date put in their places."""
     vencimento = datetime.datetime.strptime(s.sql("select datven from parrec where cod = %d" % parcela)[0][0],
                                             "%Y-%m-%d").strftime("%d%m%y")
-    esperado_arquivo = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "esperado", "remessa237_400.rem")
+    esperado_arquivo = os.path.join(os.path.dirname(os.path.abspath(__file__)), "esperado", "remessa237_400.rem")
     with open(esperado_arquivo, encoding="cp1252", newline="") as f:
         esperado = f.read()
     esperado = esperado.replace("@HOJE@", datetime.date.today().strftime("%d%m%y")).replace("@VENCE", vencimento)
@@ -86,7 +86,8 @@ def ler_retorno(s, pasta, arquivo):
         a.esperar(lambda: a.achar(janela, "Liquidação Normal", ("table cell",)), "o título liquidado na grade", 10)
         ec.apertar(s, janela, "Receber")
         s.responder("Recebimento concluído", tempo=20)
-        e.fechar(s, janela)
+        if not s.fechar(janela, botao_primeiro=True):
+            raise a.Falha("a janela do retorno não fechou")
 
 
 def cenario(s):
@@ -146,7 +147,7 @@ def cenario(s):
     with s.passo("a parcela recebida pelo retorno"):
         a.exigir(s, "select pag || ':' || datpag || ':' || (vlrpag + coalesce(vlrdif, 0))::numeric(10,2) from parrec "
                     "where cod = %d" % parcela, [["1:%s:%s" % (hoje.isoformat(), VALOR_VENDA)]], "a parcela")
-        a.exigir(s, "select l.codcc || ':' || l.vlr::numeric(10,2) || ':' || l.dat from lancc l",
+        a.exigir(s, "select l.codcc || ':' || l.vlr::numeric(10,2) || ':' || l.datlan from lancc l",
                  [["%d:%s:%s" % (conta, VALOR_VENDA, hoje.isoformat())]], "o lançamento na conta")
         a.exigir(s, "select sal::numeric(10,2) from cc where cod = %d" % conta, [[VALOR_VENDA]], "o saldo da conta")
     saldo = ec.saldo_na_tela(s, str(conta))

@@ -14,7 +14,6 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 
-#include "fiscal/registro.h"
 #include "fiscal/sped/icmsipi/micmipi.h"
 #include "fiscal/sped/icmsipi/tests/conferir_efd.h"
 #include "foundation/geral/edit_find.h"
@@ -66,7 +65,9 @@ protected:
   void SetUp() override {
     BancoTeste::SetUp();
     if (HasFatalFailure()) return;
-    if (!FormularioRegistrado("TMovIcmIpi")) RegistrarFormulariosFiscais();
+    // The program leaves the generator unregistered until the file is whole: the
+    // test registers it, as the finished program will, and opens it from the menu.
+    if (!FormularioRegistrado("TMovIcmIpi")) RegistrarFormulario<TMovIcmIpi>();
     modulos->ModContabil = true;
     MontarJanela();
     CriarMenuPrincipal(janela);
