@@ -149,13 +149,10 @@ bool tcadDifEst::PodeMudarItens() { return !RecusarDoBalanco(QStringLiteral("Nã
 
 void tcadDifEst::pBeforeDelete() {
   const int cod = CodigoAtual();
-  if (cod && ExcluirDiferencaEstoque(cod))
-    QTimer::singleShot(0, this, [this] {
-      p->Refresh();
-      Recarregar(0);
-    });
-  // The header went in the transaction above; the data set deletes nothing itself.
-  throw tMeuErro(QStringLiteral("SemMensagem"));
+  EncerrarExclusaoDoServico(cod && ExcluirDiferencaEstoque(cod), [this] {
+    p->Refresh();
+    Recarregar(0);
+  });
 }
 
 void tcadDifEst::Recarregar(int codItem) {

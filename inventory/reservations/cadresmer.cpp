@@ -259,13 +259,10 @@ void tcadResMer::pAfterInsert() {
 void tcadResMer::pBeforeDelete() {
   RestaurarSomenteLeitura();
   const int cod = CodigoAtual();
-  if (cod && ExcluirReserva(cod))
-    QTimer::singleShot(0, this, [this] {
-      p->Refresh();
-      Recarregar();
-    });
-  // The reservation went in the transaction above; the data set deletes nothing itself.
-  throw tMeuErro(QStringLiteral("SemMensagem"));
+  EncerrarExclusaoDoServico(cod && ExcluirReserva(cod), [this] {
+    p->Refresh();
+    Recarregar();
+  });
 }
 
 void tcadResMer::Recarregar(int linha) {

@@ -505,6 +505,11 @@ void TcadDocumento::pBeforeDelete() {
   throw tMeuErro(QStringLiteral("SemMensagem"));
 }
 
+void TcadDocumento::EncerrarExclusaoDoServico(bool excluido, std::function<void()> recarregar) {
+  if (excluido) QTimer::singleShot(0, this, std::move(recarregar));
+  throw tMeuErro(QStringLiteral("SemMensagem"));
+}
+
 void TcadDocumento::Recarregar() {
   p->Refresh();
   CodPedAtu = 0;

@@ -6,6 +6,7 @@
 // member (the customer order, ...) is this form given its description
 // (membro_documento.h) plus its own commands.
 #include <QString>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -129,6 +130,11 @@ protected:
   // The customer is a debtor whose warning the user did not accept.
   bool AvisarClienteDevedorDocumento() const;
   virtual void pBeforeDelete();
+  // For a member whose own service deleted the document (header, items and
+  // stock in one transaction): the data set is read again through
+  // `recarregar` once the delete has unwound, and the delete the data set was
+  // asked for stops here without a message.
+  [[noreturn]] void EncerrarExclusaoDoServico(bool excluido, std::function<void()> recarregar);
   // A new header: before (may abort by raising; a member may ask and make
   // it itself, aborting the data set's insert) and after the row is made.
   virtual void pBeforeInsert();

@@ -185,16 +185,16 @@ bool tcadReqMat::VoltarReserva(int codItem) { return ItemVeioDeReserva(codItem) 
 
 void tcadReqMat::pBeforeDelete() {
   const int cod = CodigoAtual();
+  bool excluida = false;
   if (cod && PodeAlterarRequisicao(cod)) {
     const bool daReserva = ExecutarMeu(QStringLiteral("select 1 from itereqma where codreqmat = $1 and "
                                                       "coalesce(coditeresmer, 0) > 0 limit 1"),
                                        {cod})
                                .Linhas() > 0;
     const bool voltar = daReserva && RegCli.Cadastro[EmpresaAtual].Producao && PerguntarVoltarReserva();
-    if (ExcluirRequisicao(cod, voltar)) QTimer::singleShot(0, this, [this] { Recarregar(0); });
+    excluida = ExcluirRequisicao(cod, voltar);
   }
-  // The header went in the transaction above; the data set deletes nothing itself.
-  throw tMeuErro(QStringLiteral("SemMensagem"));
+  EncerrarExclusaoDoServico(excluida, [this] { Recarregar(0); });
 }
 
 void tcadReqMat::Recarregar(int codItem) {

@@ -369,13 +369,10 @@ void tcadTraPro::pBeforeEdit() {
 
 void tcadTraPro::pBeforeDelete() {
   const int cod = CodigoAtual();
-  if (cod && ExcluirTransferenciaProducao(cod))
-    QTimer::singleShot(0, this, [this] {
-      p->Refresh();
-      Recarregar();
-    });
-  // The transfer went in the transaction above; the data set deletes nothing itself.
-  throw tMeuErro(QStringLiteral("SemMensagem"));
+  EncerrarExclusaoDoServico(cod && ExcluirTransferenciaProducao(cod), [this] {
+    p->Refresh();
+    Recarregar();
+  });
 }
 
 void tcadTraPro::Recarregar(int linha) {
