@@ -1,5 +1,7 @@
 #include "foundation/ui/editbarr.h"
 
+#include "foundation/ini/ini.h"
+
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPointer>
@@ -16,6 +18,12 @@ bool Imprimivel(const QKeyEvent* e) {
   return t.size() == 1 && t[0].unicode() >= 30 && t[0].unicode() <= 127;
 }
 }  // namespace
+
+int LatenciaLeitorConfigurada() {
+  return LerValorIni(QStringLiteral("\\ini\\config.ini"), QStringLiteral("geral"), QStringLiteral("LatLei"),
+                     QStringLiteral("140"))
+      .toInt();
+}
 
 TEditCodBarra::TEditCodBarra(QWidget* pai) : QLineEdit(pai) {}
 

@@ -16,6 +16,10 @@
 // keystrokes' timing.
 #include <QLineEdit>
 
+// The reader's allowance per character set for this workstation ("LatLei" of
+// \ini\config.ini, section "geral"; 140 ms when not set).
+int LatenciaLeitorConfigurada();
+
 class TEditCodBarra : public QLineEdit {
   Q_OBJECT
 public:

@@ -51,9 +51,7 @@ const MembroDocumento& MembroDiferencaEstoque() {
 tcadDifEst::tcadDifEst(QWidget* dono) : TcadDocumento(MembroDiferencaEstoque(), dono) {
   vForQua = QStringLiteral("%6n");
   vForValUniVen = QStringLiteral("%9.2f");
-  vLatLei = LerValorIni(QStringLiteral("\\ini\\config.ini"), QStringLiteral("geral"), QStringLiteral("LatLei"),
-                        QStringLiteral("140"))
-                .toInt();
+  vLatLei = LatenciaLeitorConfigurada();
   // Items are deleted and entered again: there is no changing one in place.
   SpeedButton3->setEnabled(false);
   pInfPag->setVisible(false);

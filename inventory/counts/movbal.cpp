@@ -264,9 +264,7 @@ void TmovBal::bInsClick() {
   d->mDesIte->clear();
   for (QWidget* painel : {d->pValVen, d->pNovValVen, d->pNumLot, d->pComValCus}) painel->setVisible(false);
   d->eCodMer->Latencia =
-      LerValorIni(QStringLiteral("\\ini\\config.ini"), QStringLiteral("geral"), QStringLiteral("LatLei"),
-                  QStringLiteral("140"))
-          .toInt();
+      LatenciaLeitorConfigurada();
   d->TipMov = QStringLiteral("CadPedEnt");
   while (d && d->ShowModal() == mrOk) {
     for (int c = 0; c < d->sgQua->columnCount(); ++c) {

@@ -72,7 +72,7 @@ std::unique_ptr<TmovInsPro> DialogoProdutos(QWidget* dono) {
                      static_cast<QWidget*>(d->lValCus), static_cast<QWidget*>(d->eValCus)})
     w->hide();
   d->eCodMer->Latencia =
-      ConverterInteiro(TIni(QStringLiteral("\\ini\\config.ini")).ReadString(QStringLiteral("geral"), QStringLiteral("LatLei"), QStringLiteral("140")));
+      LatenciaLeitorConfigurada();
   return d;
 }
 

@@ -70,9 +70,7 @@ const MembroDocumento& MembroReserva() {
 }
 
 tcadResMer::tcadResMer(QWidget* dono) : TcadDocumento(MembroReserva(), dono) {
-  vLatLei = LerValorIni(QStringLiteral("\\ini\\config.ini"), QStringLiteral("geral"), QStringLiteral("LatLei"),
-                        QStringLiteral("140"))
-                .toInt();
+  vLatLei = LatenciaLeitorConfigurada();
   pInfPag->setVisible(false);
   MontarCabecalho();
   CriarComandos();

@@ -268,8 +268,7 @@ void tmovValMer::bInsClick() {
   d->setProperty("TipMov", QStringLiteral("CadPedSai"));
   if (auto* leitor = d->findChild<TEditCodBarra*>(QStringLiteral("eCodMer")))
     leitor->Latencia =
-        LerValorIni(QStringLiteral("\\ini\\config.ini"), QStringLiteral("geral"), QStringLiteral("LatLei"), QStringLiteral("140"))
-            .toInt();
+        LatenciaLeitorConfigurada();
   if (auto* quantidade = d->findChild<QLineEdit*>(QStringLiteral("eQua"))) quantidade->setText(QStringLiteral("1"));
   for (const char* painel : {"pValVen", "pComValCus", "pQua"})
     if (QWidget* w = d->findChild<QWidget*>(QString::fromLatin1(painel))) w->setVisible(false);

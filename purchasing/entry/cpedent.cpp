@@ -34,6 +34,7 @@
 #include "foundation/ui/datasource.h"
 #include "foundation/ui/dbedit.h"
 #include "foundation/ui/dbgrid.h"
+#include "foundation/ui/editbarr.h"
 #include "foundation/ui/registro.h"
 #include "purchasing/entry/financeiro_compra.h"
 #include "purchasing/entry/formatos_compra.h"
@@ -240,9 +241,7 @@ tcadPedEnt::~tcadPedEnt() = default;
 void tcadPedEnt::LerConfiguracoes() {
   vForQua = FormatoCompra(LerTabelaConfig(QStringLiteral("ForQuaCom"), QStringLiteral("6.2")));
   vForVal = FormatoCompra(LerTabelaConfig(QStringLiteral("ForValCom"), QStringLiteral("6.2")));
-  vLatLei = LerValorIni(QStringLiteral("\\ini\\config.ini"), QStringLiteral("geral"), QStringLiteral("LatLei"),
-                        QStringLiteral("140"))
-                .toInt();
+  vLatLei = LatenciaLeitorConfigurada();
   const QString secao = objectName() + QStringLiteral(".InsPro.") + Pg.gCodUsuario;
   vLefInsPro = PosicaoDialogoCompra(LerValorIni(QStringLiteral("\\ini\\telas.ini"), secao, QStringLiteral("LefInsPro"), "0"));
   vTopInsPro = PosicaoDialogoCompra(LerValorIni(QStringLiteral("\\ini\\telas.ini"), secao, QStringLiteral("TopInsPro"), "0"));

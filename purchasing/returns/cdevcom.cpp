@@ -126,9 +126,7 @@ void tcadDevCom::FormCreate() {
   FiltrarCabecalho();
   vOrdIte = 0;
   sgwMer = TamanhoCampoTabela(QStringLiteral("mercador"), QStringLiteral("mer"));
-  vLatLei = LerValorIni(QStringLiteral("\\ini\\config.ini"), QStringLiteral("geral"), QStringLiteral("LatLei"),
-                        QStringLiteral("140"))
-                .toInt();
+  vLatLei = LatenciaLeitorConfigurada();
   AplicarLayoutTela();
   PrepararGrades();
   PrepararFormulario(*this);

@@ -83,9 +83,7 @@ TMovDisVen::TMovDisVen(QWidget* dono) : TForm(dono) {
   sgPen = ui.sgPen;
   bRecPen = ui.bRecPen;
   bCupPen = ui.bCupPen;
-  vLatLei = LerValorIni(QStringLiteral("ini\\config.ini"), QStringLiteral("geral"), QStringLiteral("LatLei"),
-                        QStringLiteral("140"))
-                .toInt();
+  vLatLei = LatenciaLeitorConfigurada();
   TitulosDisque(sgNovIte, {QStringLiteral("Cod"), QStringLiteral("Mercadoria"), QStringLiteral("Und"),
                            QStringLiteral("Qtde"), QStringLiteral("Vlr"), QStringLiteral("Total")});
   sgNovIte->setColumnHidden(0, true);

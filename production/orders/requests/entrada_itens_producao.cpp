@@ -18,9 +18,7 @@ bool RepetirEntradaItensProducao(const std::function<void(TmovInsPro&, const std
   if (!CriarFormulario(d)) return false;
   for (QWidget* w : std::initializer_list<QWidget*>{d->eVal, d->lVal, d->ePorCom, d->lPorCom, d->eValCus, d->lValCus})
     w->setVisible(false);
-  d->eCodMer->Latencia = LerValorIni(QStringLiteral("\\ini\\config.ini"), QStringLiteral("geral"),
-                                     QStringLiteral("LatLei"), QStringLiteral("140"))
-                             .toInt();
+  d->eCodMer->Latencia = LatenciaLeitorConfigurada();
   d->TipMov = QStringLiteral("CadPedSai");
   for (;;) {
     d->eQua->setText(QStringLiteral("1"));

@@ -85,9 +85,7 @@ const MembroDocumento& MembroRequisicao() {
 }
 
 tcadReqMat::tcadReqMat(QWidget* dono) : TcadDocumento(MembroRequisicao(), dono) {
-  vLatLei = LerValorIni(QStringLiteral("\\ini\\config.ini"), QStringLiteral("geral"), QStringLiteral("LatLei"),
-                        QStringLiteral("140"))
-                .toInt();
+  vLatLei = LatenciaLeitorConfigurada();
   vForQua = QStringLiteral("%12n");
   vForValUniVen = QStringLiteral("%8n");
   pInfPag->setVisible(false);

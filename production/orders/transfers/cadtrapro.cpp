@@ -92,9 +92,7 @@ const MembroDocumento& MembroTransferencia() {
 }
 
 tcadTraPro::tcadTraPro(QWidget* dono) : TcadDocumento(MembroTransferencia(), dono) {
-  vLatLei = LerValorIni(QStringLiteral("\\ini\\config.ini"), QStringLiteral("geral"), QStringLiteral("LatLei"),
-                        QStringLiteral("140"))
-                .toInt();
+  vLatLei = LatenciaLeitorConfigurada();
   pInfPag->setVisible(false);
   MontarCabecalho();
   CriarComandos();
