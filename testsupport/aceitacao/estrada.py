@@ -68,10 +68,33 @@ def escolher_por_digitacao(s, visao, texto, prefixo):
                      "o item %r escolhido em %s" % (prefixo, a.descricao(visao)), 5)
 
 
+def marcar_na_lista(s, lista, formulario, chaves):
+    """Ticks each key's box in the rights list of the chosen form with the keyboard: the list's rows are
+    read once (a read of every row costs seconds under load), then the cursor goes down or up to each
+    key's row ("<key>|<caption>") and Space ticks it unless it already is."""
+    linhas = a.esperar(lambda: [c for c in a.filhos(lista) if a.papel(c) == "list item"] or None,
+                       "os direitos de %s" % formulario)
+    nomes = [a.nome(c).lower() for c in linhas]
+    s.clicar(linhas[0])
+    a.esperar(lambda: selecionado(lista) is not None, "a lista de direitos de %s em foco" % formulario, 5)
+    posicao = 0
+    for chave in chaves:
+        s.procurando("direito %s" % chave)
+        i = next((i for i, n in enumerate(nomes) if n.startswith(chave.lower() + "|")), None)
+        if i is None:
+            raise a.Falha("o direito %s não está na lista de %s" % (chave, formulario))
+        s.teclas(*(["Down" if i > posicao else "Up"] * abs(i - posicao)))
+        posicao = i
+        linha = linhas[i]
+        a.esperar(lambda: linha.getState().contains(a.pyatspi.STATE_SELECTED), "o direito %s escolhido" % chave, 5)
+        if not marcado(linha):
+            s.tecla("space")
+            a.esperar(lambda: marcado(linha), "o direito %s marcado" % chave, 5)
+
+
 def conceder_direitos(s, direitos, fechar=True):
     """"Configurações > Usuários": for each (module, form, keys), the module chosen in the tree by typing
-    its caption and opened, the form chosen the same way, and each key's box ticked (typed to in the rights list, Space) unless it
-    already is.  The register is closed from its menu and its notice answered when `fechar`."""
+    its caption and opened, the form chosen the same way, and each key's box ticked (`marcar_na_lista`).  The register is closed from its menu and its notice answered when `fechar`."""
     with s.passo("direitos concedidos"):
         s.menu("Configurações", "Usuários")
         cadastro = s.janela("Cadastro de Us", contem=True)
@@ -85,16 +108,7 @@ def conceder_direitos(s, direitos, fechar=True):
             escolher_por_digitacao(s, arvore, modulo, modulo)
             s.tecla("Right")  # opens the module (on an open one it steps into it, which is harmless)
             escolher_por_digitacao(s, arvore, formulario, formulario)
-            for chave in chaves:
-                s.procurando("direito %s" % chave)
-                lista = listas[0]
-                primeiro = a.esperar(lambda: next((c for c in a.filhos(lista) if a.papel(c) == "list item"), None),
-                                     "os direitos de %s" % formulario)
-                s.clicar(primeiro)
-                item = escolher_por_digitacao(s, lista, chave + "|", chave + "|")
-                if not marcado(item):
-                    s.tecla("space")
-                    a.esperar(lambda: marcado(item), "o direito %s marcado" % chave, 5)
+            marcar_na_lista(s, listas[0], formulario, chaves)
             a._log("direitos de %s > %s em %.1f s" % (modulo, formulario, time.monotonic() - inicio))
         if fechar:
             s.clicar(s.controle(cadastro, "Fechar", ("menu item", "menu")))
