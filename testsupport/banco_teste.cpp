@@ -8,6 +8,7 @@
 
 #include "foundation/db/conexao.h"
 #include "foundation/db/dataset.h"
+#include "foundation/geral/permissoes.h"
 #include "foundation/relogio.h"
 #include "testsupport/cluster_teste.h"
 #include "testsupport/modelo_sem_producao.h"
@@ -65,6 +66,11 @@ std::unique_ptr<TConexao> BancoTeste::OutraConexao(const QString& nomeAplicacao)
   c->Parametros.NomeAplicacao = nomeAplicacao;
   c->Open();
   return c;
+}
+
+void BancoTeste::MudarDireito(const QString& chave, int valor) {
+  conexao->ExecSQL("update cadastro set valdef = $2 where lower(cad) = lower($1)", {chave, valor});
+  LiberarConsultasPermissao();
 }
 
 void BancoTeste::Executar(const QString& sql) {

@@ -35,6 +35,9 @@ protected:
   QVariant Valor(const QString& sql);
   QString Texto(const QString& sql) { return Valor(sql).toString(); }
   int Contar(const QString& sql) { return Valor(sql).toInt(); }
+  // A right's default in the catalogue (1 granted, 0 not), read again at its
+  // next check.
+  void MudarDireito(const QString& chave, int valor);
 
   QString nomeBanco;
   TConexao* conexao = nullptr;

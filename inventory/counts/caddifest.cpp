@@ -94,23 +94,18 @@ tcadDifEst::tcadDifEst(QWidget* dono) : TcadDocumento(MembroDiferencaEstoque(), 
   dspDataChange();
 }
 
-QString tcadDifEst::Campo(const char* nome) const {
-  const TField* f = p->Active() ? p->FindField(QLatin1String(nome)) : nullptr;
-  return f && !f->IsNull() ? f->AsString().trimmed() : QString();
-}
-
 void tcadDifEst::MostrarNomesCabecalho() {
   TcadDocumento::MostrarNomesCabecalho();
   if (!eEntSai) return;   // still being built
-  const QString direcao = Campo("EntSai");
+  const QString direcao = TextoCabecalho("EntSai");
   eEntSai->setText(direcao == QLatin1String("S")   ? QStringLiteral("SAIDA")
                    : direcao == QLatin1String("E") ? QStringLiteral("ENTRADA")
                                                    : QString());
-  lBal->setVisible(Campo("OriBal") == QLatin1String("1"));
-  const ResultadoPg r = Campo("CodCat").isEmpty()
+  lBal->setVisible(TextoCabecalho("OriBal") == QLatin1String("1"));
+  const ResultadoPg r = TextoCabecalho("CodCat").isEmpty()
                             ? ResultadoPg()
                             : ExecutarMeu(QStringLiteral("select coalesce(cat, '') from categori where cod = $1"),
-                                          {Campo("CodCat").toInt()});
+                                          {TextoCabecalho("CodCat").toInt()});
   eCat->setText(r.get() && r.Linhas() ? TextoEm(r, 0, 0).trimmed() : QString());
 }
 

@@ -42,5 +42,4 @@ private:
   bool PedirTabela();
   void InserirPassos();
   void Recarregar(int codItem);
-  QString Campo(const char* nome) const;
 };

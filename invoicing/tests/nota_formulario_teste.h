@@ -53,10 +53,6 @@ protected:
     BancoCadastroTeste::TearDown();
   }
   void Exec(const QString& sql) { conexao->ExecSQL(sql); }
-  void MudarDireito(const QString& chave, int valor) {
-    conexao->ExecSQL("update cadastro set valdef = $2 where lower(cad) = lower($1)", {chave, valor});
-    LiberarConsultasPermissao();
-  }
   void GravarNFe(const QByteArray& texto) {
     QFile f(pasta->Arquivo(QStringLiteral("ini/NFe%1.ini").arg(CategoriaAtual)));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));

@@ -11,24 +11,10 @@
 #include "foundation/geral/permissoes.h"
 #include "foundation/ui/registro.h"
 #include "foundation/sessao/sessao.h"
+#include "foundation/ui/relogio_parado.h"
 #include "purchasing/orders/cordcom.h"
 #include "purchasing/orders/impressao_ordem.h"
 #include "reports/engine/rsof1.h"
-
-namespace {
-// The form's timer stays off while the report is made, whatever happens.
-class RelogioParadoOrdem {
-public:
-  explicit RelogioParadoOrdem(QTimer* t) : t_(t), ativo_(t->isActive()) { t_->stop(); }
-  ~RelogioParadoOrdem() {
-    if (ativo_) t_->start();
-  }
-
-private:
-  QTimer* t_;
-  bool ativo_;
-};
-}  // namespace
 
 void tCadOrdCom::PrepararImpressao() {
   connect(Orcamento1, &QAction::triggered, this, [this] { ImprimirOrdemClick(Modo::Imprimir); });
@@ -53,7 +39,7 @@ void tCadOrdCom::ImprimirOrdemClick(Modo modo) {
   dados.trabalho = sgTem;
   dados.condicao = lConPag->text();
   m->Carregar();
-  RelogioParadoOrdem parado(Timer1);
+  RelogioParado parado(Timer1);
   m->Proc = [m, dados, visualizar] { ImprimirOrdem(*m, dados, visualizar); };
   if (modo == Modo::Email) {
     m->vEma = EmailFornecedorOrdem(p->FieldByName(QStringLiteral("CodFor"))->AsInteger());

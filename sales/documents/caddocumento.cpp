@@ -247,6 +247,11 @@ void TcadDocumento::MostrarFoto(int linha) {
   Image1->setVisible(!foto.isNull());
 }
 
+QString TcadDocumento::TextoCabecalho(const char* nome) const {
+  const TField* f = p->Active() ? p->FindField(QLatin1String(nome)) : nullptr;
+  return f && !f->IsNull() ? f->AsString().trimmed() : QString();
+}
+
 int TcadDocumento::CodigoAtual() const {
   if (!p->Active() || p->IsEmpty() || p->State() == TDataSetState::dsInsert) return 0;
   return p->FieldByName(QStringLiteral("cod"))->AsInteger();

@@ -74,6 +74,9 @@ public:
   void SomarItems();
   // The header code shown (0 when none).
   int CodigoAtual() const;
+  // A header field as trimmed text: empty while the header is closed, lacks
+  // the field or holds no value.
+  QString TextoCabecalho(const char* nome) const;
   // The grid row of an item line, or -1.
   int LinhaDoItem(int cod) const;
 

@@ -11,24 +11,10 @@
 #include "foundation/geral/permissoes.h"
 #include "foundation/sessao/sessao.h"
 #include "foundation/ui/menu.h"
+#include "foundation/ui/relogio_parado.h"
 #include "reports/engine/rsof1.h"
 #include "sales/documents/caddocumento.h"
 #include "sales/documents/impressao_documento.h"
-
-namespace {
-// The form's timer stays off while the report is made, whatever happens.
-class RelogioParadoDocumento {
-public:
-  explicit RelogioParadoDocumento(QTimer* t) : t_(t), ativo_(t->isActive()) { t_->stop(); }
-  ~RelogioParadoDocumento() {
-    if (ativo_) t_->start();
-  }
-
-private:
-  QTimer* t_;
-  bool ativo_;
-};
-}  // namespace
 
 void TcadDocumento::CriarComandosImpressao() {
   Pedido1 = Imprimir1->addAction(Membro.Legenda);
@@ -57,7 +43,7 @@ void TcadDocumento::OrcSofClick(QObject* sender) {
   dados.condicao = lConPag->text();
   PrepararImpressao(*m, dados);
   m->Carregar();
-  RelogioParadoDocumento parado(Timer1);
+  RelogioParado parado(Timer1);
   m->Proc = [this, m, dados] { ImprimirDocumento(*m, dados, VisualizaRelatorio); };
   if (VisualizaRelatorio) {
     m->Proc();

@@ -25,27 +25,13 @@
 #include "foundation/texto/numeros.h"
 #include "foundation/ui/dbedit.h"
 #include "foundation/ui/editbarr.h"
+#include "foundation/ui/relogio_parado.h"
 #include "reports/engine/rsof1.h"
 #include "sales/documents/acompanhamento_item.h"
 #include "sales/documents/grade_troca.h"
 #include "sales/documents/impressao_troca.h"
 #include "sales/documents/troca_devolucao.h"
 #include "sales/order/itementry/movinspro.h"
-
-namespace {
-// The form's timer stays off while the report is made, whatever happens.
-class RelogioParadoTroca {
-public:
-  explicit RelogioParadoTroca(QTimer* t) : t_(t), ativo_(t->isActive()) { t_->stop(); }
-  ~RelogioParadoTroca() {
-    if (ativo_) t_->start();
-  }
-
-private:
-  QTimer* t_;
-  bool ativo_;
-};
-}  // namespace
 
 tcadTroDev::tcadTroDev(QWidget* dono) : TcadDocumento(MembroTrocaDevolucao(), dono) {
   vForQua = QStringLiteral("%6n");
@@ -208,7 +194,7 @@ void tcadTroDev::OrcSofClick(QObject* sender) {
   tRelSof1* m = motor.get();
   m->Arquivo = PastaSistema + Membro.Impressao;
   m->Carregar();
-  RelogioParadoTroca parado(Timer1);
+  RelogioParado parado(Timer1);
   const DadosImpressaoTroca dados{p, sgIte, sgTot, sgTem};
   m->Proc = [this, m, dados] { ImprimirTrocaDevolucao(*m, dados, VisualizaRelatorio); };
   if (VisualizaRelatorio) {

@@ -9,24 +9,13 @@
 #include "business/tec.h"
 #include "foundation/db/dataset.h"
 #include "foundation/mensagem.h"
+#include "foundation/ui/relogio_parado.h"
 #include "reports/engine/rsof1.h"
 #include "sales/documents/cadvencon.h"
 #include "sales/documents/impressao_movimento_consignado.h"
 
 namespace {
 
-// The form's timer stays off while the report is made, whatever happens.
-class RelogioParadoConsignado {
-public:
-  explicit RelogioParadoConsignado(QTimer* t) : t_(t), ativo_(t->isActive()) { t_->stop(); }
-  ~RelogioParadoConsignado() {
-    if (ativo_) t_->start();
-  }
-
-private:
-  QTimer* t_;
-  bool ativo_;
-};
 
 }  // namespace
 
@@ -58,7 +47,7 @@ std::unique_ptr<tRelSof1> tcadVenCon::RelatorioMovimento(const QString& email) {
   dados.totais = sgTot;
   dados.trabalho = sgTem;
   m->Proc = [this, m, dados] {
-    const RelogioParadoConsignado parado(Timer1);
+    const RelogioParado parado(Timer1);
     ImprimirMovimentoConsignado(*m, dados, VisualizaRelatorio);
   };
   m->Carregar();

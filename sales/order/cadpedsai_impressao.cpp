@@ -28,6 +28,7 @@
 #include "business/quadro.h"
 #include "business/sql_meu.h"
 #include "foundation/geral/banco.h"
+#include "foundation/ui/relogio_parado.h"
 #include "reports/engine/rsof1.h"
 #include "sales/order/cadpedsai.h"
 #include "sales/order/impressao_venda.h"
@@ -52,18 +53,6 @@ public:
 
 private:
   QWidget* f_;
-};
-// The form's timer stays off while a printout runs, whatever happens.
-class RelogioParadoImpressao {
-public:
-  explicit RelogioParadoImpressao(QTimer* t) : t_(t), ativo_(t->isActive()) { t_->stop(); }
-  ~RelogioParadoImpressao() {
-    if (ativo_) t_->start();
-  }
-
-private:
-  QTimer* t_;
-  bool ativo_;
 };
 }  // namespace
 
@@ -131,7 +120,7 @@ void tcadPedSai::SpeedButton16Click() {
   PrepararImpressaoVenda(*m);
   m->Carregar();
   VisualizaRelatorio = false;
-  RelogioParadoImpressao parado(Timer1);
+  RelogioParado parado(Timer1);
   m->SpeedButton7Click();
 }
 
@@ -192,7 +181,7 @@ void tcadPedSai::ImprimirComLayout(const QString& layout, bool visualizar) {
   m->Arquivo = layout;
   PrepararImpressaoVenda(*m);
   m->Carregar();
-  RelogioParadoImpressao parado(Timer1);
+  RelogioParado parado(Timer1);
   if (visualizar) {
     m->Proc();
     m->ShowModal();
@@ -208,7 +197,7 @@ void tcadPedSai::ImprimirDiretoComLayout(const QString& layout) {
   motor->Arquivo = layout;
   PrepararImpressaoVenda(*motor);
   motor->Carregar();
-  RelogioParadoImpressao parado(Timer1);
+  RelogioParado parado(Timer1);
   motor->bImpClick();
 }
 

@@ -88,11 +88,7 @@ protected:
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     BalancoBanco::TearDown();
   }
-  void Direito(const char* chave, bool concedido) {
-    conexao->ExecSQL("update cadastro set valdef = $2 where lower(cad) = lower($1)",
-                     {QString::fromLatin1(chave), concedido ? 1 : 0});
-    LiberarConsultasPermissao();
-  }
+  void Direito(const char* chave, bool concedido) { MudarDireito(QString::fromLatin1(chave), concedido ? 1 : 0); }
   void Abrir(const std::function<void(tcadResMer&)>& acao) {
     AbrirPeloMenuPrincipal({"Produção", "Reserva de Mercadoria"}, [&](QMdiArea& area) {
       ASSERT_EQ(area.subWindowList().size(), 1);

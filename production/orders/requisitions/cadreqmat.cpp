@@ -127,21 +127,16 @@ tcadReqMat::tcadReqMat(QWidget* dono) : TcadDocumento(MembroRequisicao(), dono) 
   dspDataChange();
 }
 
-QString tcadReqMat::Campo(const char* nome) const {
-  const TField* f = p->Active() ? p->FindField(QLatin1String(nome)) : nullptr;
-  return f && !f->IsNull() ? f->AsString().trimmed() : QString();
-}
-
 void tcadReqMat::MostrarNomesCabecalho() {
   TcadDocumento::MostrarNomesCabecalho();
   if (!eEntSai) return;   // still being built
   const bool vazio = !p->Active() || p->IsEmpty();
-  eEntSai->setText(vazio ? QString() : Campo("EntSai") == QLatin1String("S") ? QStringLiteral("SAIDA") : QStringLiteral("ENTRADA"));
-  ePen->setText(vazio ? QString() : Campo("Pen") == QLatin1String("0") ? QStringLiteral("CONCLUIDO") : QStringLiteral("PENDENTE"));
-  const ResultadoPg r = Campo("CodCat").isEmpty()
+  eEntSai->setText(vazio ? QString() : TextoCabecalho("EntSai") == QLatin1String("S") ? QStringLiteral("SAIDA") : QStringLiteral("ENTRADA"));
+  ePen->setText(vazio ? QString() : TextoCabecalho("Pen") == QLatin1String("0") ? QStringLiteral("CONCLUIDO") : QStringLiteral("PENDENTE"));
+  const ResultadoPg r = TextoCabecalho("CodCat").isEmpty()
                             ? ResultadoPg()
                             : ExecutarMeu(QStringLiteral("select coalesce(cat, '') from categori where cod = $1"),
-                                          {Campo("CodCat").toInt()});
+                                          {TextoCabecalho("CodCat").toInt()});
   eCat->setText(r.get() && r.Linhas() ? TextoEm(r, 0, 0).trimmed() : QString());
 }
 
@@ -318,7 +313,7 @@ void tcadReqMat::ConferirRomaneioClick() {
                    1, 1);
     return;
   }
-  if (Campo("EntSai") == QLatin1String("S")) {
+  if (TextoCabecalho("EntSai") == QLatin1String("S")) {
     ExibirMensagem(QStringLiteral("Não pode conferir"), QStringLiteral("O romaneio que você acessou não é de entrada."), 1, 1);
     return;
   }

@@ -91,5 +91,4 @@ private:
   // The user's answer on returning a line to its reservation, asked only
   // when the line came from one.
   bool VoltarReserva(int codItem);
-  QString Campo(const char* nome) const;
 };

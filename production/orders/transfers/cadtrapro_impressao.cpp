@@ -8,24 +8,10 @@
 
 #include "foundation/db/dataset.h"
 #include "foundation/sessao/sessao.h"
+#include "foundation/ui/relogio_parado.h"
 #include "production/orders/transfers/cadtrapro.h"
 #include "production/orders/transfers/impressao_transferencia.h"
 #include "reports/engine/rsof1.h"
-
-namespace {
-// The form's timer stays off while the document is made, whatever happens.
-class RelogioParadoTransferencia {
-public:
-  explicit RelogioParadoTransferencia(QTimer* t) : t_(t), ativo_(t->isActive()) { t_->stop(); }
-  ~RelogioParadoTransferencia() {
-    if (ativo_) t_->start();
-  }
-
-private:
-  QTimer* t_;
-  bool ativo_;
-};
-}  // namespace
 
 void tcadTraPro::MontarImpressao() {
   bImp = new QPushButton(QStringLiteral("Imprimir"), tbPri);
@@ -44,7 +30,7 @@ void tcadTraPro::OrcSofClick(QObject* sender) {
   tRelSof1* m = motor.get();
   m->Arquivo = PastaSistema + Membro.Impressao;
   m->Carregar();
-  RelogioParadoTransferencia parado(Timer1);
+  RelogioParado parado(Timer1);
   const DadosImpressaoTransferencia dados{p, sgIte, sgTot, sgTem};
   m->Proc = [this, m, dados] {
     ImprimirDocumentoTransferencia(*m, dados, VisualizaRelatorio);

@@ -81,10 +81,6 @@ protected:
     Pg = pgAnterior_;
     BancoVendas::TearDown();
   }
-  void MudarDireito(const QString& chave, int valor) {
-    conexao->ExecSQL("update cadastro set valdef = $2 where lower(cad) = lower($1)", {chave, valor});
-    LiberarConsultasPermissao();
-  }
   // Opens "Comercial > Devolução de Compras" from a main window and runs
   // acao on the form.
   void Abrir(const std::function<void(tcadDevCom&)>& acao) {

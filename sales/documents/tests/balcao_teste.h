@@ -81,10 +81,6 @@ protected:
     Pg = pgAnterior_;
     BancoTeste::TearDown();
   }
-  void MudarDireito(const QString& chave, int valor) {
-    conexao->ExecSQL("update cadastro set valdef = $2 where lower(cad) = lower($1)", {chave, valor});
-    LiberarConsultasPermissao();
-  }
   void EscreverMenusIni(const QByteArray& linhas) {
     QFile f(QDir(PastaSistema).filePath("ini/Vcl.Menus.ini"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));

@@ -79,11 +79,6 @@ protected:
     CodEstoqueAtual = 0;
     BancoParceiros::TearDown();
   }
-  // A right's default in the catalogue, read again at its next check.
-  void MudarDireito(const QString& chave, int valor) {
-    conexao->ExecSQL("update cadastro set valdef = $2 where lower(cad) = lower($1)", {chave, valor});
-    LiberarConsultasPermissao();
-  }
   // The newer form as the main menu opens it (NfeNew "1"), on the sale.
   void NaVendaNova(int cod, const std::function<void(tcadPedSaiNew&)>& acao) {
     GravarTabelaConfig("NfeNew", "1");

@@ -87,11 +87,7 @@ protected:
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     TransferenciasBanco::TearDown();
   }
-  void Direito(const char* chave, bool concedido) {
-    conexao->ExecSQL("update cadastro set valdef = $2 where lower(cad) = lower($1)",
-                     {QString::fromLatin1(chave), concedido ? 1 : 0});
-    LiberarConsultasPermissao();
-  }
+  void Direito(const char* chave, bool concedido) { MudarDireito(QString::fromLatin1(chave), concedido ? 1 : 0); }
   // The form from the menu, on its last transfer.
   void Abrir(const std::function<void(tcadTraPro&)>& acao) {
     AbrirPeloMenuPrincipal({"Produção", "Transferências"}, [&](QMdiArea& area) {

@@ -27,10 +27,6 @@ protected:
     TransferenciasBanco::TearDown();
   }
   void ComGrade() { RegCli.Cadastro[EmpresaAtual].CadMer_Tamanho = true; }
-  void MudarDireito(const QString& chave, int valor) {
-    conexao->ExecSQL("update cadastro set valdef = $2 where lower(cad) = lower($1)", {chave, valor});
-    LiberarConsultasPermissao();
-  }
   // A requisition of the order already written: "product:quantity ...".
   void Requisitada(int codPedPro, const QString& itens) {
     const int cod = Contar(QStringLiteral("insert into reqmat (dat, entsai, codpedpro) values ('2026-03-02', 'S', %1) "
