@@ -6,8 +6,8 @@
 namespace {
 // Document number, then the document itself, so that an own and a supplier's
 // document of one number never interleave.
-const char kCaudaBlocoC[] =
-    " and notfis.mod='55' order by notfis.cod, notfis.c, itenotfi.cfo, impnf.codsittri, impnf.ali, "
+const char kCaudaDocumentosEfd[] =
+    " and notfis.mod='%1' order by notfis.cod, notfis.c, itenotfi.cfo, impnf.codsittri, impnf.ali, "
     "itenotfi.codmer, itenotfi.cod";
 
 TField* CampoEfdC(Consulta& q, const char* nome) { return q.FieldByName(QString::fromLatin1(nome)); }
@@ -85,9 +85,9 @@ Decimal PercentualEfdC(const QString& texto) {
   return Decimal();
 }
 
-std::vector<DocumentoEfdC> LerDocumentosEfdC(SelecaoEfdIcmIpi& selecao) {
+std::vector<DocumentoEfdC> LerDocumentosEfdC(SelecaoEfdIcmIpi& selecao, const char* modelo) {
   std::vector<DocumentoEfdC> docs;
-  Consulta& q = selecao.Abrir(QString::fromLatin1(kCaudaBlocoC));
+  Consulta& q = selecao.Abrir(QString::fromLatin1(kCaudaDocumentosEfd).arg(QLatin1String(modelo)));
   for (; !q.Eof(); q.Next()) {
     if (docs.empty() || docs.back().chave != CampoEfdC(q, "cod")->AsInteger()) docs.push_back(LerCabecalhoEfdC(q));
     docs.back().itens.push_back(LerItemEfdC(q));
