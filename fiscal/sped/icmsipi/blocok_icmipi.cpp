@@ -5,26 +5,15 @@
 #include "fiscal/sped/formato_sped.h"
 #include "fiscal/sped/icmsipi/blocos_efd_icmipi.h"
 #include "fiscal/sped/icmsipi/estado_efd_icmipi.h"
-#include "fiscal/sped/icmsipi/leiaute_efd_icmipi.h"
 #include "fiscal/sped/icmsipi/parametros_efd_icmipi.h"
 #include "fiscal/sped/icmsipi/selecao_efd_icmipi.h"
+#include "fiscal/sped/icmsipi/tipo_item_efd_icmipi.h"
 #include "foundation/db/vetor_pg.h"
 #include "inventory/movement/estoque_na_data.h"
 
 namespace {
 const QString kProduzidoEfdK = QStringLiteral("04");
 const QString kForaDoEstoqueEfdK = QStringLiteral("99");
-
-// TIPO_ITEM of each product, by its section's type, in one statement.
-QHash<int, QString> TiposItemEfdK(const std::vector<int>& produtos) {
-  const ResultadoPg r = ExecutarMeu(
-      QStringLiteral("select m.cod, s.tip from mercador m join secmer s on s.cod = m.codsecmer "
-                     "where m.cod = any($1::integer[]) and s.tip is not null"),
-      {VetorPg(QList<int>(produtos.begin(), produtos.end()))});
-  QHash<int, QString> tipos;
-  for (int l = 0; l < r.Linhas(); ++l) tipos.insert(InteiroEm(r, l, 0), TipoItemEfd(InteiroEm(r, l, 1)));
-  return tipos;
-}
 
 // The quantity each product's first production transfer of the period
 // (in date order) moved, by product.
@@ -51,7 +40,7 @@ void EscreverK200(EstadoEfdIcmIpi& e, const ParametrosEfdIcmIpi& p, const std::v
                   const QHash<int, QString>& tipos) {
   std::vector<int> estocados;
   for (int produto : produtos)
-    if (tipos.value(produto, kForaDoEstoqueEfdK) != kForaDoEstoqueEfdK) estocados.push_back(produto);
+    if (TipoItemDe(tipos, produto) != kForaDoEstoqueEfdK) estocados.push_back(produto);
   if (estocados.empty()) return;
   const std::map<int, Decimal> estoque = EstoqueNaData(p.fim, estocados);
   for (int produto : estocados) {
@@ -67,7 +56,7 @@ void EscreverK230(EstadoEfdIcmIpi& e, const ParametrosEfdIcmIpi& p, const std::v
                   const QHash<int, QString>& tipos) {
   std::vector<int> produzidos;
   for (int produto : produtos)
-    if (tipos.value(produto) == kProduzidoEfdK) produzidos.push_back(produto);
+    if (TipoItemDe(tipos, produto) == kProduzidoEfdK) produzidos.push_back(produto);
   if (produzidos.empty()) return;
   const QHash<int, Decimal> transferidos = TransferenciasEfdK(p, produzidos);
   for (int produto : produzidos) {
@@ -84,7 +73,7 @@ void BlocoKIcmIpi(EstadoEfdIcmIpi& e, const ParametrosEfdIcmIpi& p, SelecaoEfdIc
   e.arquivo.Linha(QStringLiteral("K100"), {DataSped(p.inicio), DataSped(p.fim)});
   const std::vector<int> produtos = selecao.ProdutosDeEntradasDeTerceiros();
   if (!produtos.empty()) {
-    const QHash<int, QString> tipos = TiposItemEfdK(produtos);
+    const QHash<int, QString> tipos = TiposItemEfd(produtos);
     EscreverK200(e, p, produtos, tipos);
     EscreverK230(e, p, produtos, tipos);
   }
