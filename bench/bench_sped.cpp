@@ -43,7 +43,8 @@ struct AmbienteSped : EsquemaBench {
         "insert into notfis (c, cod, proter, mod, ser, ent, codcli, razsoc, cgc, insest, rua, bai, cid, uf, codpai,"
         " datemi, valbru, valdes, sitnfe) "
         "select g, g, case when g % 2 = 0 then 'P' else 'T' end, '55', '1', g % 2, g % $2::int,"
-        " 'Parte ' || (g % $2::int), lpad((g % $2::int)::text, 14, '0'), '9012345601', 'Rua', 'Centro', 'Curitiba', 'PR', 1058,"
+        " 'Parte ' || (g % $2::int), lpad((g % $2::int)::text, 14, '0'), '9012345601', 'Rua', 'Centro',"
+        " 'Curitiba', 'PR', 1058,"
         " date '2017-01-01' + (g % 31), 100, 0, 0 from generate_series(1, $1::int) g",
         {NotasSped, ParticipantesSped});
     Conexao->ExecSQL(

@@ -45,7 +45,8 @@ Decimal IcmsDocumentoEfdC(const DocumentoEfdC& d) {
   // A supplier's deferred item (CST 51) carries no stored amount: computed.
   const bool calculado = primeiro.cst == 51 && !PropriaEfdC(d);
   for (const ItemEfdC& i : d.itens)
-    total += calculado ? BaseReduzidaEfd(i.base, i.percentualBase) * i.aliquota.value_or(0) / Decimal(100) : i.valorIcms;
+    total += calculado ? BaseReduzidaEfd(i.base, i.percentualBase) * i.aliquota.value_or(0) / Decimal(100)
+                       : i.valorIcms;
   return total;
 }
 
@@ -79,8 +80,9 @@ Decimal EscreverC170(EstadoEfdIcmIpi& e, const DocumentoEfdC& d) {
                     {QString::number(++numero), QString::number(i.codMer), i.mercadoria, NumEfdC(i.quantidade),
                      i.unidade, NumEfdC(i.valorTotal), QString(), QStringLiteral("0"), CstItemEfd(i), i.cfop, i.cfop,
                      NumEfdC(base), NumEfdC(aliquota), NumEfdC(icms), QString(), QString(), QString(),
-                     QStringLiteral("0"), QString(), QString(), NumEfdC(BaseReduzidaEfd(ipi.base, ipi.percentualBase)),
-                     NumEfdC(ipi.aliquota), QString(), QString(), NumEfdC(BaseReduzidaEfd(pis.base, pis.percentualBase)),
+                     QStringLiteral("0"), QString(), QString(),
+                     NumEfdC(BaseReduzidaEfd(ipi.base, ipi.percentualBase)), NumEfdC(ipi.aliquota), QString(),
+                     QString(), NumEfdC(BaseReduzidaEfd(pis.base, pis.percentualBase)),
                      NumEfdC(pis.aliquota), QString(), NumEfdC(pis.aliquota / Decimal(100)), QString(), QString(),
                      NumEfdC(BaseReduzidaEfd(cofins.base, cofins.percentualBase)), NumEfdC(cofins.aliquota), QString(),
                      NumEfdC(cofins.aliquota / Decimal(100)), QString(), QString()});
