@@ -56,7 +56,10 @@ std::vector<IpiCfopEfdE> IpiPorCfopEfdE(const QDate& inicio, const QDate& fim) {
 SomasBlocoE LerSomasBlocoE(const QDate& inicio, const QDate& fim, bool comIpi) {
   SomasBlocoE s;
   s.debitosIcms = SomaEfdE(inicio, fim, "impnf.codimp = 1 and notfis.ent = 0 and itenotfi.cfo > '5000'");
-  s.creditosEntradas = SomaEfdE(inicio, fim, "impnf.codimp = 1 and itenotfi.cfo < '4000'");
+  // The NF-e entries' ICMS reaches the credits through block C's groups
+  // (`vValCre190`); summed here as well, every NF-e credit counted twice.
+  s.creditosEntradas =
+      SomaEfdE(inicio, fim, "impnf.codimp = 1 and itenotfi.cfo < '4000' and coalesce(notfis.mod, '') <> '55'");
   if (!comIpi) return s;
   s.ipiPorCfop = IpiPorCfopEfdE(inicio, fim);
   s.debitosIpi =

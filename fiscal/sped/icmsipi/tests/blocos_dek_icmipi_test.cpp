@@ -149,20 +149,21 @@ TEST(BlocoEEfd, ApuracaoPelasSomas) {
   }
 }
 
-// An NF-e and an NFC-e of one number, a cancelled exit, an entry with IPI
-// and an exit with IPI, amounts with a third decimal.
+// An NF-e and an NFC-e of one number, a cancelled exit, an NF-e entry with
+// IPI, a paper-note entry, and an exit with IPI, amounts with a third decimal.
 const char kSomasDek[] = R"SQL(
 insert into notfis (c, cod, proter, mod, ser, ent, datemi, sitnfe) values
   (1, 100, 'P', '55', '1', 0, '2017-01-05', 0), (2, 100, 'P', '65', '1', 0, '2017-01-06', 0),
   (3, 101, 'P', '55', '1', 0, '2017-01-07', 5), (4, 900, 'T', '55', '1', 1, '2017-01-08', 0),
-  (5, 102, 'P', '55', '1', 0, '2017-02-01', 0);
+  (5, 102, 'P', '55', '1', 0, '2017-02-01', 0), (6, 901, 'T', '01', '1', 1, '2017-01-09', 0);
 insert into itenotfi (cod, cnotfis, codnotfis, codmer, cfo, qua, valven) values
   (1, 1, 100, 10, '5102', 1, 100), (2, 2, 100, 10, '5102', 1, 50), (3, 3, 101, 10, '5102', 1, 100),
-  (4, 4, 900, 10, '1102', 1, 200), (5, 1, 100, 11, '5102', 1, 33.333), (6, 5, 102, 10, '5102', 1, 10);
+  (4, 4, 900, 10, '1102', 1, 200), (5, 1, 100, 11, '5102', 1, 33.333), (6, 5, 102, 10, '5102', 1, 10),
+  (7, 6, 901, 10, '1102', 1, 50);
 insert into impnf (coditenotfis, codimp, bascal, porbascal, ali, valimp, codsittri) values
   (1, 1, 100, '100', 18, 18, 0), (2, 1, 50, '100', 18, 9, 0), (3, 1, 100, '100', 18, 18, 0),
   (4, 1, 200, '100', 12, 24, 0), (4, 2, 200, '100', 5, 10, 50), (5, 2, 33.333, '100', 10, 3.333, 50),
-  (6, 1, 10, '100', 18, 1.8, 0)
+  (6, 1, 10, '100', 18, 1.8, 0), (7, 1, 50, '100', 12, 6, 0)
 )SQL";
 
 TEST_F(BlocosDekEfd, SomasPorDocumentoEPeriodo) {
@@ -170,7 +171,8 @@ TEST_F(BlocosDekEfd, SomasPorDocumentoEPeriodo) {
   const SomasBlocoE s = LerSomasBlocoE(QDate(2017, 1, 1), QDate(2017, 1, 31), true);
   // 18 of the NF-e and 9 of the NFC-e, each once; not the cancelled one, not February's.
   EXPECT_EQ(s.debitosIcms, Decimal(27));
-  EXPECT_EQ(s.creditosEntradas, Decimal(24));
+  // The paper note's 6; the NF-e entry's 24 comes through block C's groups.
+  EXPECT_EQ(s.creditosEntradas, Decimal(6));
   ASSERT_EQ(s.ipiPorCfop.size(), 2u);
   EXPECT_EQ(s.ipiPorCfop[0].cfop, "1102");
   EXPECT_EQ(s.ipiPorCfop[0].ipi, Decimal(10));
