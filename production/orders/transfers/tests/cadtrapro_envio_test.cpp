@@ -61,9 +61,9 @@ protected:
     for (int c = 0; c < g->columnCount(); ++c) r << Titulo(g, c);
     return r;
   }
+  // Pieces typed into a cell of the grid, Enter after them.
   static void Digitar(QTableWidget* g, int linha, int coluna, const QString& texto) {
-    g->setCurrentCell(linha, coluna);
-    g->item(linha, coluna)->setText(texto);
+    usuario::DigitarNaCelula(*g, g->model()->index(linha, coluna), texto);
   }
 };
 
@@ -92,11 +92,18 @@ TEST_F(TraProEnvio, CtrlESendsTheTypedPiecesOnAndMovesToTheNewTransfer) {
       EXPECT_EQ(Titulos(f.sgQua), (QStringList{"Cor", "Cor", "P", "M"}));
       EXPECT_EQ(Linhas(f.sgQua), (QStringList{"01|Azul|4|3", "02|Verde|2|"}));
       EXPECT_EQ(f.lQtdTot->text(), "9");
+      // Another operation typed brings its cell and value; the proposed one back again.
+      usuario::Digitar(f.efOpeEnv->EditCodigo(), "2");
+      EXPECT_EQ(f.efCelDesEnv->Text(), "20");
+      EXPECT_EQ(f.eValIte->text(), "2,25");
+      usuario::Digitar(f.efOpeEnv->EditCodigo(), "3");
+      EXPECT_EQ(f.efCelDesEnv->Text(), "10");
+      EXPECT_EQ(f.eValIte->text(), "3,00");
       // Typed with Enter, the cell takes the pieces and the next column the typing.
-      usuario::DigitarNaCelula(*f.sgQua, f.sgQua->model()->index(0, 2), "3");
+      Digitar(f.sgQua, 0, 2, "3");
       EXPECT_EQ(f.sgQua->currentColumn(), 3);
       EXPECT_TRUE(f.sgQua->property("focado").toBool());
-      usuario::DigitarNaCelula(*f.sgQua, f.sgQua->model()->index(0, 3), "0");
+      Digitar(f.sgQua, 0, 3, "0");
       EXPECT_EQ(f.sgQua->currentRow(), 1);
       EXPECT_EQ(f.sgQua->currentColumn(), 2);
       EXPECT_EQ(f.lQtdTot->text(), "5");
@@ -131,15 +138,15 @@ TEST_F(TraProEnvio, TheValueFollowsItsRightsAndWithoutTheGridEveryItemGoesWhole)
         EXPECT_EQ(f.pVal->isVisible(), valores);
         EXPECT_FALSE(f.pQuaTam->isVisible());
         EXPECT_EQ(f.efCelDesEnv->Text(), "");
-        f.efCelDesEnv->SetText("20");
-        f.eValIte->setText("4,50");
+        usuario::Digitar(f.efCelDesEnv->EditCodigo(), "20");
+        if (valores) usuario::Digitar(f.eValIte, "4,50");
         return int(mrOk);
       });
       f.EnviarProximaEtapa1->trigger();
-      EXPECT_EQ(Itens(f.CodigoAtual()), "1:6@4.5 3:2@4.5");
+      EXPECT_EQ(Itens(f.CodigoAtual()), valores ? "1:6@4.5 3:2@4.5" : "1:6@0 3:2@0");
       f.PosicionarTransferencia(cod);
       dialogos.EsperarModal("fNovTra", [&](QWidget&) {
-        EXPECT_EQ(f.eValIte->text(), "4,50");
+        EXPECT_EQ(f.eValIte->text(), valores ? "4,50" : "");
         return int(mrCancel);
       });
       const int antes = Contar("select count(*) from transfer");
@@ -179,8 +186,8 @@ TEST_F(TraProEnvio, TheOutputRequisitionRefusesMoreThanAvailableAndOpensTheRequi
         EXPECT_EQ(Linhas(f.sgQua), (QStringList{"01|Azul|11|2", "02|Verde|1|"}));
         Digitar(f.sgQua, 0, 2, "6");
         Digitar(f.sgQua, 0, 3, "1");
-        Digitar(f.sgQua, 1, 2, "");
-        f.efDesReq->SetText("20");
+        Digitar(f.sgQua, 1, 2, "0");
+        usuario::Digitar(f.efDesReq->EditCodigo(), "20");
       }
       return int(mrOk);
     };
