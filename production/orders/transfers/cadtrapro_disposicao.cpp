@@ -4,6 +4,7 @@
 // layout dragged down keeps its shape), the panel keeps at least 213
 // pixels, and a changed layout is saved.
 #include <QPlainTextEdit>
+#include <algorithm>
 #include <QScrollArea>
 
 #include "foundation/geral/telas.h"
@@ -25,22 +26,18 @@ void tcadTraPro::DisporCabecalhoSalvo() {
 }
 
 bool tcadTraPro::RecolocarCabecalho() {
-  bool mudou = false;
-  if (const int desvio = topoDataProjetado_ - eDat->y()) {
-    for (QWidget* w : pDad->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-      if (!w->objectName().isEmpty()) w->move(w->x(), w->y() + desvio);
-    mudou = true;
-  }
-  if (pDad->height() < kAlturaMinimaCabecalho) {
-    pDad->setMinimumHeight(kAlturaMinimaCabecalho);
-    pDad->resize(pDad->width(), kAlturaMinimaCabecalho);
-    mudou = true;
-  }
-  return mudou;
+  const int desvio = topoDataProjetado_ - eDat->y();
+  if (!desvio) return false;
+  for (QWidget* w : pDad->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+    if (!w->objectName().isEmpty()) w->move(w->x(), w->y() + desvio);
+  return true;
 }
 
 void tcadTraPro::LigarFechamento() {
   topoDataProjetado_ = eDat->y();
+  // The panel never gets lower than 213 pixels (the area scrolls instead),
+  // so its height alone never asks for a save.
+  pDad->setMinimumHeight(std::max(pDad->minimumHeight(), kAlturaMinimaCabecalho));
   DisporCabecalhoSalvo();
   auto fechar = OnClose;
   OnClose = [this, fechar](TForm& f, TCloseAction& acao) {

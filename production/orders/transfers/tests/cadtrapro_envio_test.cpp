@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,6 +14,7 @@
 
 #include "foundation/geral/edit_find.h"
 #include "foundation/geral/registro_geral.h"
+#include "foundation/ini/caminho.h"
 #include "foundation/ini/ini.h"
 #include "foundation/ui/dbedit.h"
 #include "foundation/ui/form.h"
@@ -80,6 +82,8 @@ TEST_F(TraProEnvio, CtrlESendsTheTypedPiecesOnAndMovesToTheNewTransfer) {
     EXPECT_EQ(f.EnviarProximaEtapa1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
     dialogos.EsperarModal("fNovTra", [&](QWidget& w) {
       EXPECT_EQ(w.windowTitle(), "Nova Transferência");
+      EXPECT_LE(w.width(), 1366);
+      EXPECT_LE(w.height(), 768);
       EXPECT_EQ(f.eCodCelOriEnv->text(), "20");
       EXPECT_EQ(f.eCelOriEnv->text(), "Oficina Externa");
       EXPECT_EQ(f.eDatEnv->text(), "10/03/2026");
@@ -292,7 +296,16 @@ TEST_F(TraProEnvio, TheHeaderLayoutIsSavedOnCloseUnderTheDesignedDate) {
   Abrir([&](tcadTraPro& f) {
     EXPECT_EQ(f.eCodPedPro->pos(), QPoint(605, 36));
     EXPECT_EQ(f.eDat->pos(), QPoint(310, 8));
+    EXPECT_GE(f.pDad->minimumHeight(), 213);
   });
+  // A header left as designed writes no layout.
+  const QString telas = ResolverCaminho(QStringLiteral("\\ini\\telas.ini"));
+  ASSERT_TRUE(QFile::remove(telas));
+  Abrir([&](tcadTraPro& f) {
+    EXPECT_EQ(f.eCodPedPro->pos(), QPoint(565, 36));
+    f.close();
+  });
+  EXPECT_FALSE(QFile::exists(telas));
 }
 
 }  // namespace

@@ -180,6 +180,8 @@ TEST_F(ImpressaoTra, SeveralPrintsTheTickedTransfersOfTheDayInOneRun) {
       ASSERT_NE(f.Varias1, nullptr);
       dialogos.EsperarModal("fImpVar", [&](QWidget& w) {
         EXPECT_EQ(w.windowTitle(), "Imprimindo Transferências");
+        EXPECT_LE(w.width(), 1366);
+        EXPECT_LE(w.height(), 768);
         auto* lista = w.findChild<QTableWidget*>(QStringLiteral("tImpVar"));
         EXPECT_EQ(lista->rowCount(), 3);
         QStringList linhas;
