@@ -23,7 +23,6 @@
 #include "foundation/db/dataset.h"
 #include "foundation/erros.h"
 #include "foundation/geral/criar_formulario.h"
-#include "foundation/geral/telas.h"
 #include "foundation/ini/caminho.h"
 #include "foundation/geral/transacao_gravacao.h"
 #include "foundation/ini/ini.h"
