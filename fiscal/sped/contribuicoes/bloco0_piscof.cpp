@@ -195,7 +195,6 @@ void Efd0150(EstadoEfdPisCof& e, SelecaoEfdPisCof& s) {
                     {QString::number(codPart), CampoPisCof0(q, "razsocnot"), semPais ? QString() : QString::number(pais),
                      cnpj, cpf, ie, CodigoMunicipioPisCof(CampoPisCof0(q, "desccidnot"), CampoPisCof0(q, "ufnot")),
                      QString(), CampoPisCof0(q, "endnot"), QString(), QString(), CampoPisCof0(q, "bainot")});
-    e.Avancar();
   }
 }
 

@@ -134,10 +134,11 @@ TEST_F(GeradorEfdPisCof, VersaoEAberturaDoArquivo) {
     p.sufEmp = "SUF1";
     const QByteArray texto = Gerar(p);
     EXPECT_TRUE(texto.startsWith(c.inicioLinha)) << texto.left(80).constData();
-    if (c.natureza == 2)
+    if (c.natureza == 2) {
       EXPECT_EQ(Linha(texto, "0000"), "|0000|003|1|2|REC123|01052013|31052013|Comércio Exemplo Ltda|12345678000195|PR|"
                                        "4106902|SUF1|02|9|")
           << Linha(texto, "0000").toStdString();
+    }
   }
   EXPECT_EQ(dialogos.Pendentes(), 0u);
 }
@@ -290,6 +291,21 @@ TEST_F(GeradorEfdPisCof, CreditosDePeriodosAnteriores) {
                              "0,00|0,00|0,00|10,50|\r\n"))
       << texto.constData();
   EXPECT_TRUE(texto.contains("|9900|1100|0|\r\n|9900|1500|1|\r\n|9900|1990|1|"));
+}
+
+TEST_F(GeradorEfdPisCof, ConferidorApontaBlocoFaltandoESaldoErrado) {
+  ParametrosEfdPisCof p = ParametrosMaio();
+  p.creditosPis = {{"05/2013", 1, "101", Decimal(1000), Decimal(250)}};
+  const QByteArray bom = Gerar(p);
+  QByteArray ruim = bom;
+  ruim.replace("|250,00|0,00|0,00|750,00|", "|250,00|0,00|0,00|700,00|");
+  EXPECT_TRUE(FaltasLeiauteEfd(ruim).contains("SD_CRED_DISP_EFD 700,00")) << FaltasLeiauteEfd(ruim).toStdString();
+  ruim = bom;
+  ruim.replace("|D001|1|\r\n|D990|2|\r\n", "");
+  EXPECT_TRUE(FaltasLeiauteEfd(ruim).contains("blocos 0ACFM19")) << FaltasLeiauteEfd(ruim).toStdString();
+  ruim = bom;
+  ruim.replace("|0110|1||1||", "|0110|1||1|");
+  EXPECT_TRUE(FaltasLeiauteEfd(ruim).contains("0110 com 4 campos")) << FaltasLeiauteEfd(ruim).toStdString();
 }
 
 TEST(CreditoAnteriorPisCof, MesmoPeriodoOrigemETipoSomam) {

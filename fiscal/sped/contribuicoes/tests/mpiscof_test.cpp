@@ -8,7 +8,9 @@
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
+#include <QFocusEvent>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -38,6 +40,31 @@
 #include "testsupport/pasta_teste.h"
 
 namespace {
+
+namespace falso {
+// The fiscal e-mail form: what the generator handed it.
+class TformEnvEmailNFE : public TForm {
+  Q_OBJECT
+public:
+  explicit TformEnvEmailNFE(QWidget* dono) : TForm(dono) {
+    setObjectName("formEnvEmailNFE");
+    for (const char* nome : {"ediAnexo", "eMail", "eMesAno", "eNotFisNum"}) (new QLineEdit(this))->setObjectName(nome);
+    auto* paginas = new QTabWidget(this);
+    paginas->setObjectName("PageControl1");
+    for (const char* nome : {"tsEnvCon", "tsEnvAne"}) {
+      auto* p = new QWidget;
+      p->setObjectName(nome);
+      paginas->addTab(p, nome);
+    }
+  }
+};
+}  // namespace falso
+
+// The user leaves a control with the Tab key.
+void SairCom(QWidget* controle) {
+  QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
+  QApplication::sendEvent(controle, &saida);
+}
 
 const char kTituloPastaPisCof[] = "Salvar o arquivo da Escrituração Fiscal Digital PIS/COFINS";
 
@@ -114,7 +141,7 @@ protected:
   }
   QStringList Arquivos() const { return QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden); }
   void Gerar(TMovPisCof& f) {
-    dialogos.EsperarArquivo(kTituloPastaPisCof, {pasta.path()}).EsperarMensagem("Gerado", 1);
+    dialogos.EsperarArquivo(kTituloPastaPisCof, {pasta.path()}).EsperarMensagem("Gerado", 2);
     f.bGer->click();
   }
 
@@ -323,4 +350,57 @@ TEST_F(GeradorPisCofForm, RegimeRefazAsListasEEscolhasVoltam) {
   EXPECT_EQ(dialogos.Pendentes(), 0u);
 }
 
+TEST_F(GeradorPisCofForm, SaidaDosCamposConfere) {
+  Abrir([&](TMovPisCof& f) {
+    f.eDatIni->setText("31/02/2013");
+    dialogos.EsperarMensagem("Data Inicial Inválida!", 1);
+    SairCom(f.eDatIni);
+    f.eDatIni->setText("01/05/2013");
+    SairCom(f.eDatIni);
+    f.eDatFin->setText("  /  /    ");
+    dialogos.EsperarMensagem("Data Final Inválida!", 1);
+    SairCom(f.eDatFin);
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    f.cbTipEsc->setCurrentIndex(1);
+    EXPECT_TRUE(f.eCodRecAnt->isEnabled());
+    dialogos.EsperarMensagem("Preencha o número do recibo da escrituração que deseja retificar.", 1);
+    SairCom(f.cbTipEsc);
+    EXPECT_EQ(f.focusWidget(), f.eCodRecAnt);
+    f.eCodRecAnt->setText("REC1");
+    f.cbTipEsc->setCurrentIndex(0);
+    SairCom(f.cbTipEsc);
+    EXPECT_FALSE(f.eCodRecAnt->isEnabled());
+    EXPECT_TRUE(f.eCodRecAnt->text().isEmpty());
+    f.cbRegEmp->blockSignals(true);
+    f.cbRegEmp->setCurrentIndex(1);
+    f.cbRegEmp->blockSignals(false);
+    f.cbLucPre->setEnabled(true);
+    dialogos.EsperarMensagem("Preencha o regime do lucro presumido.", 1);
+    SairCom(f.cbLucPre);
+  });
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+}
+
+TEST_F(GeradorPisCofForm, SimEnviaAoContador) {
+  RegistrarFormulario<falso::TformEnvEmailNFE>("TformEnvEmailNFE");
+  TIni("\\ini\\config.ini", ModoArquivo::Restrito).WriteString("formEnvEmailNFE.5", "eEmaCon", "maria@contabil.com.br");
+  QString anexo, destino;
+  Abrir([&](TMovPisCof& f) {
+    Preencher(f);
+    dialogos.EsperarArquivo(kTituloPastaPisCof, {pasta.path()})
+        .EsperarMensagem("Enviar o arquivo da Escrituração Fiscal Digital PIS/COFINS ao Contador", 1)
+        .EsperarModal("TformEnvEmailNFE", [&](QWidget& w) {
+          anexo = w.findChild<QLineEdit*>("ediAnexo")->text();
+          destino = w.findChild<QLineEdit*>("eMail")->text();
+          return int(mrOk);
+        });
+    f.bGer->click();
+  });
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(anexo, QDir(pasta.path()).filePath("EFD_PIS_COFINS_05_2013.txt"));
+  EXPECT_EQ(destino, "maria@contabil.com.br");
+}
+
 }  // namespace
+
+#include "mpiscof_test.moc"
