@@ -203,6 +203,7 @@ TMovPisCof::TMovPisCof(QWidget* dono) : TForm(dono), estado_(std::make_unique<Es
 
 TMovPisCof::~TMovPisCof() = default;
 
+// Every list starts on its first item until the user has kept a choice.
 void TMovPisCof::PreencherListas() {
   Itens(cbGerArq, {QStringLiteral("Com informações"), QStringLiteral("Sem informações")}, 0);
   Itens(cbTipEsc, {QStringLiteral("Original"), QStringLiteral("Retificadora")}, 0);
@@ -214,7 +215,7 @@ void TMovPisCof::PreencherListas() {
   Itens(cbSitEsp,
         {QStringLiteral("Abertura"), QStringLiteral("Cisão"), QStringLiteral("Fusão"), QStringLiteral("Incorporação"),
          QStringLiteral("Encerramento"), QStringLiteral("Nenhuma")},
-        kSituacaoNenhuma);
+        0);
   Itens(cbLucPre, {QStringLiteral("Nenhum"), QStringLiteral("Regime de caixa"), QStringLiteral("Regime de competência")},
         0);
   Itens(cbAprCreCom,
@@ -236,13 +237,13 @@ void TMovPisCof::PreencherListas() {
         {QStringLiteral("Venda a Vista de Unidade Concluída"), QStringLiteral("Venda a Prazo de Unidade Concluída"),
          QStringLiteral("Venda a Vista de Unidade em Construção"), QStringLiteral("Venda a Prazo de Unidade em Construção"),
          QStringLiteral("Outras")},
-        4);
+        0);
   Itens(cbIndTipUniVen,
         {QStringLiteral("Terreno adquirido para venda"), QStringLiteral("Terreno decorrente de loteamento "),
          QStringLiteral("Lote oriundo de desmembramento de terreno"),
          QStringLiteral("Unidade resultante de incorporação imobiliária"),
          QStringLiteral("Prédio construído/em construção para venda"), QStringLiteral("Outras")},
-        5);
+        0);
   Itens(cbOriCre,
         {QStringLiteral("01-Decorrente de operações próprias"), QStringLiteral("02-Transferido por pessoa jurídica sucedida")},
         0);

@@ -178,8 +178,10 @@ TEST_F(GeradorPisCofForm, GeraOArquivoDoMesNaPastaEscolhida) {
     EXPECT_FALSE(f.eCodRecAnt->isEnabled());
     EXPECT_TRUE(f.pImo->isHidden());
     EXPECT_TRUE(f.eCodForSocConPar->isHidden());
-    EXPECT_EQ(f.cbSitEsp->currentText(), "Nenhuma");
+    // A first opening: the first item, as every list the user never kept.
+    EXPECT_EQ(f.cbSitEsp->currentText(), "Abertura");
     Preencher(f);
+    f.cbSitEsp->setCurrentIndex(5);
     f.eNomCon->setText("Maria Contadora");
     f.eEndEsc->setText("Rua A, 123");
     Gerar(f);
