@@ -272,6 +272,36 @@ TEST_F(GeradorPisCofForm, ScpSemFornecedorNadaGravado) {
   EXPECT_TRUE(Arquivos().isEmpty());
 }
 
+TEST_F(GeradorPisCofForm, CategoriaQueNaoEListaDeCodigos) {
+  modulos->Imobiliaria = true;
+  Abrir([&](TMovPisCof& f) {
+    Preencher(f);
+    EXPECT_FALSE(f.eCodCat->isHidden());
+    f.eCodCat->SetText("1;2");
+    dialogos.EsperarMensagem("Categoria inválida.", 1);
+    f.bGer->click();
+    EXPECT_TRUE(f.focusWidget() == f.eCodCat || f.eCodCat->isAncestorOf(f.focusWidget()));
+    EXPECT_EQ(f.pSpePisCof->currentWidget(), f.tabGer);
+  });
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_TRUE(Arquivos().isEmpty());
+}
+
+TEST_F(GeradorPisCofForm, PastaCanceladaNadaGravado) {
+  Abrir([&](TMovPisCof& f) {
+    Preencher(f);
+    dialogos.EsperarArquivo(kTituloPastaPisCof, {})
+        .EsperarMensagem("O arquivo da Escrituração Fiscal Digital PIS/COFINS não foi salvo.", 1);
+    f.bGer->click();
+    // A period whose start is after its end is refused before the folder.
+    Periodo(f, "10/05/2013", "09/05/2013");
+    dialogos.EsperarMensagem("A data inicial é maior que a data final.", 1);
+    f.bGer->click();
+  });
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_TRUE(Arquivos().isEmpty());
+}
+
 TEST_F(GeradorPisCofForm, SemAliquotasAvisaESegue) {
   Executar("delete from config");
   Abrir([&](TMovPisCof& f) {
