@@ -1,9 +1,10 @@
 #include "fiscal/registro.h"
 
 #include "fiscal/sped/contribuicoes/mpiscof.h"
+#include "fiscal/sped/icmsipi/micmipi.h"
 #include "foundation/ui/registro.h"
 
-// The ICMS/IPI generator stays unregistered, and its menu row hidden, until
-// the file carries its transport, settlement and stock blocks: a file without
-// them would be refused by the tax authority.
-void RegistrarFormulariosFiscais() { RegistrarFormulario<TMovPisCof>(); }
+void RegistrarFormulariosFiscais() {
+  RegistrarFormulario<TMovIcmIpi>();
+  RegistrarFormulario<TMovPisCof>();
+}

@@ -302,7 +302,7 @@ TEST_F(GeradorEfdPisCof, ConferidorApontaBlocoFaltandoESaldoErrado) {
   EXPECT_TRUE(FaltasLeiauteEfd(ruim).contains("SD_CRED_DISP_EFD 700,00")) << FaltasLeiauteEfd(ruim).toStdString();
   ruim = bom;
   ruim.replace("|D001|1|\r\n|D990|2|\r\n", "");
-  EXPECT_TRUE(FaltasLeiauteEfd(ruim).contains("blocos 0ACFM19")) << FaltasLeiauteEfd(ruim).toStdString();
+  EXPECT_TRUE(FaltasLeiauteEfd(ruim).contains("blocos 0 A C F M 1 9,")) << FaltasLeiauteEfd(ruim).toStdString();
   ruim = bom;
   ruim.replace("|0110|1||1||", "|0110|1||1|");
   EXPECT_TRUE(FaltasLeiauteEfd(ruim).contains("0110 com 4 campos")) << FaltasLeiauteEfd(ruim).toStdString();
