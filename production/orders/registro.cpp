@@ -4,6 +4,7 @@
 #include "production/orders/composition/movcommer.h"
 #include "production/orders/composition/relcommer.h"
 #include "production/orders/composition/relfictec.h"
+#include "production/orders/demand/movgerpro.h"
 #include "production/orders/requests/cadpedpro.h"
 #include "production/orders/requests/movbaiinspro.h"
 #include "production/orders/requests/movcropedpro.h"
@@ -33,4 +34,6 @@ void RegistrarFormulariosProducao() {
   RegistrarFormulario<trelFicTec>();
   // "Produção > Transferências".
   RegistrarFormulario<tcadTraPro>();
+  // "Produção > Ordem de Produção pelas Vendas".
+  RegistrarFormulario<TmovGerPro>();
 }
