@@ -11,6 +11,7 @@
 
 #include "bench/esquema_bench.h"
 #include "bench/rodar_bench.h"
+#include "business/sql_meu.h"
 #include "foundation/db/conexao.h"
 #include "foundation/relogio.h"
 #include "foundation/sessao/sessao.h"
@@ -53,10 +54,10 @@ struct AmbienteDemanda : EsquemaBench {
     Conexao->ExecSQL("insert into itepedsa (codped, codmer, quaven) select 1 + g % $1::int,"
                      " 1 + (g * 7919) % $2::int, 1 + g % 4 from generate_series(1, $3::int) g",
                      {PedidosDem, VariantesDem, ItensDem});
-    Conexao->ExecSQL("insert into transfer (cod, dat, sta, codpedpro, sitdes) select g, date '2026-01-01' + (g % 180),"
-                     " 0, 1 + g / 4, (array[0, 1, 2])[1 + g % 3] from generate_series(1, $1::int) g",
+    Conexao->ExecSQL("insert into transfer (dat, sta, codpedpro, sitdes) select date '2026-01-01' + (g % 180),"
+                     " 0, 1 + g / 4, (array[0, 1, 2])[1 + g % 3] from generate_series(1, $1::int) g order by g",
                      {TransferenciasDem});
-    Conexao->ExecSQL("insert into itetra (codtra, codmer, qua) select 1 + g % $1::int, 1 + (g * 104729) % $2::int,"
+    Conexao->ExecSQL("insert into itetra (codtra, codmer, qua) select (select min(cod) from transfer) + g % $1::int, 1 + (g::bigint * 104729) % $2::int,"
                      " 1 + g % 6 from generate_series(1, $1::int * 3) g",
                      {TransferenciasDem, VariantesDem});
     // The composition of the first 200 references: ten materials each, on
@@ -111,14 +112,19 @@ void GerarDuzentasReferencias(benchmark::State& state) {
     return std::optional<RespostaOrdemProducao>(RespostaOrdemProducao{p.Dat, p.CodEtaDes, p.CodCelDes, p.CodPedPro, {}});
   };
   std::size_t ordens = 0;
+  const int ultima = InteiroEm(ExecutarMeu(QStringLiteral("select max(cod) from transfer")), 0, 0);
   for (auto _ : state) {
     state.PauseTiming();
-    MedirNoBench(state, medida, [&] { ordens = GerarOrdensProducao(grade, aceitar).Ordens.size(); });
+    ResultadoGeracao r;
+    MedirNoBench(state, medida, [&] { r = GerarOrdensProducao(grade, aceitar); });
+    if (!r.Erro.isEmpty()) state.SkipWithError(r.Erro.toStdString().c_str());
+    ordens = r.Ordens.size();
     // The next run starts from the same rows.
-    Conexao->ExecSQL("delete from itereqma; delete from reqmat; delete from itetra where codtra > $1::int;"
-                     " delete from transfer where cod > $1::int; update iteest set estest = 100000, estatu = 100000"
-                     " where codmer > 10000",
-                     {TransferenciasDem});
+    Conexao->ExecSQL("delete from itereqma");
+    Conexao->ExecSQL("delete from reqmat");
+    Conexao->ExecSQL("delete from itetra where codtra > $1::int", {ultima});
+    Conexao->ExecSQL("delete from transfer where cod > $1::int", {ultima});
+    Conexao->ExecSQL("update iteest set estest = 100000, estatu = 100000 where codmer > 10000");
     state.ResumeTiming();
   }
   state.counters["ordens"] = static_cast<double>(ordens);
