@@ -2,13 +2,14 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QStyle>
 
 namespace {
 // Characters of each column: seller, number, customer, date, expected date.
-constexpr int LetrasColunasDocumento[] = {13, 7, 46, 7, 11};
+constexpr int LetrasColunasDocumento[] = {13, 7, 46, 7, 12};
 const char* const TitulosColunasDocumento[] = {"Vendedor", "Pedido", "Cliente", "Data", "Previsão"};
 constexpr int MargemMarcaDocumento = 24;   // the tick box's room
 
@@ -93,13 +94,14 @@ void DelegadoDocumentosDemanda::paint(QPainter* pintor, const QStyleOptionViewIt
 
 void MontarCabecalhoDocumentos(QWidget* cabecalho) {
   const auto posicoes = DelegadoDocumentosDemanda::Posicoes(QFontMetrics(cabecalho->font()));
-  int altura = 0;
+  auto* linha = new QHBoxLayout(cabecalho);
+  linha->setContentsMargins(posicoes.front().first + 2, 0, 0, 0);
+  linha->setSpacing(0);
   for (std::size_t c = 0; c < posicoes.size(); ++c) {
     auto* l = new QLabel(QString::fromUtf8(TitulosColunasDocumento[c]), cabecalho);
     l->setObjectName(QStringLiteral("lCabDoc%1").arg(c));
-    l->move(posicoes[c].first + 2, 0);
-    l->resize(posicoes[c].second, l->sizeHint().height());
-    altura = qMax(altura, l->sizeHint().height());
+    l->setFixedWidth(posicoes[c].second);
+    linha->addWidget(l);
   }
-  cabecalho->setMinimumHeight(altura);
+  linha->addStretch(1);
 }
