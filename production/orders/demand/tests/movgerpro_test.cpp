@@ -389,4 +389,26 @@ TEST_F(GerProForm, TheGridsColumnOrderAndNameWidthAreRemembered) {
   });
 }
 
+TEST_F(GerProForm, KanbanListsTheProductsWithTheirMinimumAndWarnsOfNegativeStock) {
+  Venda(11, "1:2");
+  Preparar("update mercador set estmin = 6, indkan = 2 where cod = 3;"
+           "insert into iteest (codest, codmer, estest, estatu) values (3, 3, -4, 0)");
+  Abrir([&](TmovGerPro& f) {
+    f.cbExiNecPro->setChecked(true);
+    f.bKan->click();
+    EXPECT_EQ(Coluna(f.tPro, ColunaProduto::CodMer), QStringList({"1", "2", "3"}));
+    EXPECT_FALSE(f.tPro->isColumnHidden(ColunaProduto::EstMin));
+    EXPECT_EQ(Celula(f.tPro, 2, ColunaProduto::EstMin), QStringLiteral("6,00"));
+    // A negative balance is the shortfall to make.
+    EXPECT_EQ(Celula(f.tPro, 2, ColunaProduto::Pro), QStringLiteral("4,00"));
+    // "Estoque" over a negative stock warns that the need is not right.
+    Preparar("insert into itepedsa (codped, codmer, quaven) values (11, 3, 1)");
+    dialogos.EsperarMensagem("Existe um ou mais produtos com estoque negativo", 1);
+    Listar(f);
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    EXPECT_EQ(dialogos.Pedidos().back().titulo, QStringLiteral("Atenção!"));
+    EXPECT_TRUE(f.tPro->isColumnHidden(ColunaProduto::EstMin));
+  });
+}
+
 }  // namespace
