@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
+#include "business/quadro.h"
 #include "foundation/geral/busca_codigo.h"
 #include "foundation/geral/estado_formulario.h"
 #include "foundation/geral/preparar_formulario.h"
@@ -61,7 +62,7 @@ TmovGerPro::TmovGerPro(QWidget* dono) : TForm(dono) {
   tIns->horizontalHeader()->setSectionsMovable(true);
   tTraGer->setColumnCount(5);
   tTraGer->setHorizontalHeaderLabels(
-      {QString(), QStringLiteral("Cód.Transf."), QStringLiteral("OP"), QStringLiteral("Referência"), QStringLiteral("Produto")});
+      {QStringLiteral("Imprimir"), QStringLiteral("Cód.Transf."), QStringLiteral("OP"), QStringLiteral("Referência"), QStringLiteral("Produto")});
   tTraGer->setEditTriggers(QAbstractItemView::NoEditTriggers);
   LigarBotoesPainel(bOkOrd, bCanOrd);
   LigarBotoesPainel(bOkTraGer, bCanTraGer);
@@ -74,7 +75,11 @@ TmovGerPro::TmovGerPro(QWidget* dono) : TForm(dono) {
   };
   OnClose = [this](TForm& f, TCloseAction& acao) {
     SalvarEstadoFormulario(f, acao);
-    SalvarDisposicao();
+    try {
+      SalvarDisposicao();
+    } catch (const std::exception& e) {
+      ExibirMensagem(QStringLiteral("Erro ao gravar a disposição da tela"), TextoDaFalha(e), 1, 1);
+    }
   };
   PrepararFormulario(*this);
   RestaurarDisposicao();
