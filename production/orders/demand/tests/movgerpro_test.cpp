@@ -21,6 +21,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <functional>
+#include <memory>
 
 #include "business/grade_celulas.h"
 #include "foundation/ini/ini.h"
@@ -59,6 +60,22 @@ void ComandoDeTeste(ContextoGeracao& c) {
   *c.CentroCusto = QStringLiteral("12");
 }
 
+// A command's procedure replaced for the scope, the registered one put back.
+class ComandoTrocado {
+public:
+  ComandoTrocado(ComandoGeracao comando, ProcedimentoGeracao procedimento)
+      : comando_(comando), anterior_(ComandoGeracaoRegistrado(comando)) {
+    RegistrarComandoGeracao(comando, procedimento);
+  }
+  ~ComandoTrocado() { RegistrarComandoGeracao(comando_, anterior_); }
+  ComandoTrocado(const ComandoTrocado&) = delete;
+  ComandoTrocado& operator=(const ComandoTrocado&) = delete;
+
+private:
+  ComandoGeracao comando_;
+  ProcedimentoGeracao anterior_;
+};
+
 class GerProForm : public TransferenciasBanco {
 protected:
   void SetUp() override {
@@ -85,8 +102,6 @@ protected:
   }
   void TearDown() override {
     Pg = pgAnterior_;
-    for (ComandoGeracao c : {ComandoGeracao::EstoqueMP, ComandoGeracao::ImprimirOrdemProducao})
-      RegistrarComandoGeracao(c, nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     TransferenciasBanco::TearDown();
   }
@@ -149,11 +164,25 @@ TEST_F(GerProForm, ARowOfTheProductionMenuGrantedByTheAdministrator) {
     EXPECT_EQ(f.windowTitle().section(u' ', 0, 2), QStringLiteral("Ordem de Produção"));
     EXPECT_TRUE(f.window()->isMaximized() || f.parentWidget()->isMaximized());
     EXPECT_EQ(f.rgPedVen->ItemIndex(), 1);   // "Venda" when nothing was remembered
-    // Commands no procedure was registered for stay hidden.
-    EXPECT_FALSE(f.bEstMP->isVisible());
-    EXPECT_FALSE(f.bGerReqCom->isVisible());
-    EXPECT_FALSE(f.findChild<QMenu*>(QStringLiteral("Imprimir1"))->menuAction()->isVisible());
+    // The production subsystem registers every command of the form.
+    EXPECT_TRUE(f.bEstMP->isVisible());
+    EXPECT_TRUE(f.bGerReqCom->isVisible());
+    EXPECT_TRUE(f.NecessidadeMP1->isVisible() && f.ImprimirOrdemProducao1->isVisible() &&
+                f.ControleExpedicao1->isVisible());
   });
+  {
+    // A command without a procedure is hidden, the print menu with its last one.
+    std::vector<std::unique_ptr<ComandoTrocado>> retirados;
+    for (ComandoGeracao c : {ComandoGeracao::EstoqueMP, ComandoGeracao::GerarReqCompra,
+                             ComandoGeracao::ImprimirNecessidadeMP, ComandoGeracao::ImprimirOrdemProducao,
+                             ComandoGeracao::ControleExpedicao})
+      retirados.push_back(std::make_unique<ComandoTrocado>(c, nullptr));
+    Abrir([](TmovGerPro& f) {
+      EXPECT_FALSE(f.bEstMP->isVisible());
+      EXPECT_FALSE(f.bGerReqCom->isVisible());
+      EXPECT_FALSE(f.findChild<QMenu*>(QStringLiteral("Imprimir1"))->menuAction()->isVisible());
+    });
+  }
   Direito("MovGerPro", false);
   dialogos.EsperarMensagem("Seu usuário não tem permissão para acessar o: Produção > Ordem de Produção pelas Vendas", 1);
   AbrirPeloMenuPrincipal({"Produção", "Ordem de Produção pelas Vendas"},
@@ -346,8 +375,9 @@ TEST_F(GerProForm, AnOrderFromATransferPointsToItsSale) {
   EXPECT_EQ(Texto(QStringLiteral("select codpedsai from transfer where cod <> %1").arg(origem)), QStringLiteral("11"));
 }
 
-TEST_F(GerProForm, ARegisteredCommandShowsAndSeesTheGrid) {
-  RegistrarComandoGeracao(ComandoGeracao::EstoqueMP, &ComandoDeTeste);
+TEST_F(GerProForm, ARegisteredCommandSeesTheFormAndKeepsTheCostCentre) {
+  const ComandoTrocado troca(ComandoGeracao::EstoqueMP, &ComandoDeTeste);
+  const ComandoTrocado semReq(ComandoGeracao::GerarReqCompra, nullptr);
   vistoComando = {};
   Venda(11, "1:2 3:1");
   Abrir([&](TmovGerPro& f) {
