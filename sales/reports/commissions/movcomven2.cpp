@@ -150,7 +150,9 @@ tmovComVen2::tmovComVen2(QWidget* dono) : TForm(dono) {
   connect(bImpDet, &QPushButton::clicked, this, [this] { Imprimir(false); });
   connect(bImpRes, &QPushButton::clicked, this, [this] { Imprimir(true); });
   connect(SpeedButton1, &QPushButton::clicked, this, [this] { MostrarAjuda(); });
-  LigarBotoesPainel(ui.bFecAju, nullptr);
+  connect(ui.bFecAju, &QPushButton::clicked, this, [this] {
+    if (TForm* dialogo = FormularioDe(pAju)) dialogo->SetModalResult(mrOk);
+  });
   for (QRadioButton* r : {rbPag, rbAPag, rbAmb}) connect(r, &QRadioButton::clicked, this, [this] { FecharLista(); });
   eDat->OnChange = [this](tEditFind&) { FecharLista(); };
   OnClose = [this](TForm& f, TCloseAction& acao) {
