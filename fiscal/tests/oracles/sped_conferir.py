@@ -15,15 +15,18 @@ CAMPOS = {
     '0200': 12, '0205': 5, '0206': 2, '0220': 3, '0300': 7, '0305': 4, '0400': 3, '0450': 3,
     '0460': 3, '0500': 7, '0990': 2,
     'C001': 2, 'C100': 29, 'C170': 37, 'C190': 12, 'C990': 2,
-    'D001': 2, 'D100': 24, 'D190': 8, 'D990': 2,
-    'E001': 2, 'E100': 4, 'E110': 16, 'E116': 11, 'E500': 4, 'E510': 6, 'E520': 8, 'E990': 2,
+    'D001': 2, 'D100': 23, 'D190': 9, 'D990': 2,
+    'E001': 2, 'E100': 3, 'E110': 15, 'E116': 10, 'E500': 4, 'E510': 6, 'E520': 8, 'E990': 2,
     'G001': 2, 'G990': 2, 'H001': 2, 'H005': 4, 'H990': 2,
-    'K001': 2, 'K100': 3, 'K200': 6, 'K230': 7, 'K990': 2,
+    'K001': 2, 'K100': 3, 'K200': 6, 'K230': 6, 'K990': 2,
     '1001': 2, '1010': 10, '1990': 2,
     '9001': 2, '9900': 3, '9990': 2, '9999': 2,
 }
-# Layout 011 (from 2017) adds CEST to the product register.
-CAMPOS_011 = {'0200': 13}
+# Layout 011 (from 2017) adds CEST to the product register and the towns of
+# origin and destination to the transport document.
+CAMPOS_011 = {'0200': 13, 'D100': 25}
+# Every block, in the file's order.
+BLOCOS = ['0', 'C', 'D', 'E', 'G', 'H', 'K', '1', '9']
 
 
 def conferir(dados):
@@ -55,6 +58,12 @@ def conferir(dados):
             faltas.append(f'linha {n}: {reg} com {len(l)} campos, o leiaute pede {campos[reg]}')
         if reg.endswith('990') and reg != '9990' and len(l) > 1 and l[1] != str(por_bloco[reg[0]]):
             faltas.append(f'{reg} diz {l[1]}, o bloco tem {por_bloco[reg[0]]} linhas')
+    ordem = []
+    for l in linhas:
+        if not ordem or ordem[-1] != l[0][0]:
+            ordem.append(l[0][0])
+    if ordem != BLOCOS:
+        faltas.append(f'blocos {" ".join(ordem)}, o leiaute pede {" ".join(BLOCOS)}')
     totais = {l[1]: l[2] for l in linhas if l[0] == '9900' and len(l) == 3}
     if len(totais) != por_registro['9900']:
         faltas.append('um registro aparece duas vezes no 9900')
@@ -84,6 +93,8 @@ def conferir(dados):
     for l in linhas:
         if l[0] == 'C100' and len(l) > 8 and l[8] and not chave_valida(l[8]):
             faltas.append(f'C100 {l[7]}: chave {l[8]} com dígito errado')
+        if l[0] == 'D100' and len(l) > 9 and l[9] and not chave_valida(l[9]):
+            faltas.append(f'D100 {l[8]}: chave {l[9]} com dígito errado')
     return faltas
 
 
