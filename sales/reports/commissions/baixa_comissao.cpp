@@ -1,10 +1,13 @@
 #include "sales/reports/commissions/baixa_comissao.h"
 
+#include <QHash>
 #include <QMap>
+#include <QSet>
 #include <exception>
 
 #include "business/quadro.h"
 #include "business/sql_meu.h"
+#include "foundation/db/vetor_pg.h"
 #include "foundation/geral/transacao.h"
 #include "foundation/relogio.h"
 
@@ -74,42 +77,87 @@ int ComissaoBaixa(const PedidoBaixaComissao& p, int vendedor, const Decimal& val
   return InteiroEm(r, 0, 0);
 }
 
-[[noreturn]] void RecusarMarcaBaixa(const LinhaComissao& l, bool existe) {
+// The rows of one seller's commission, by where their mark goes.
+struct ListaMarcasBaixa {
+  QList<int> codigos;
+  QHash<int, int> vendaDe;   // the sale of each code, for the messages
+};
+struct MarcasVendedorBaixa {
+  ListaMarcasBaixa vendas, auxiliares, parcelas, parcelasAuxiliares;
+};
+
+[[noreturn]] void RecusarMarcaBaixa(int venda, bool existe) {
   if (!existe)
     throw FalhaBaixaComissao{QStringLiteral("Base de dados danificada"),
-                             QStringLiteral("Pedido não encontrado.|Número: ") + QString::number(l.CodPedSai)};
+                             QStringLiteral("Pedido não encontrado.|Número: ") + QString::number(venda)};
   throw FalhaBaixaComissao{QStringLiteral("Erro ao Movimentar"),
-                           QStringLiteral("A venda ") + QString::number(l.CodPedSai) +
+                           QStringLiteral("A venda ") + QString::number(venda) +
                                QStringLiteral(" já foi baixada em outra baixa.")};
 }
 
-// Marks one row, only while it is still pending.
-void MarcarLinhaBaixa(const LinhaComissao& l, int comissao, bool porParcela) {
-  const int vendedor = l.CodVen.toInt();
-  if (porParcela) {
-    // The instalment's row lock orders the settlements of its shares.
-    const bool existe =
-        ExecutarMeu(QStringLiteral("select 1 from parrec where cod = $1 for update"), {l.CodParRec}).Linhas() > 0;
-    if (!existe) RecusarMarcaBaixa(l, false);
-    const QString livre = QStringLiteral(
-        "not exists (select 1 from comparrec c where c.codparrec = $1 and c.codven = $2 and c.codcom >= 1)");
-    const ResultadoPg r =
-        l.CodVenVen
-            ? ExecutarMeu(QStringLiteral("insert into comvenparrec (codven, codparrec, codcom) select $2, $1, $3 where ") +
-                              livre + QStringLiteral(" and not exists (select 1 from comvenparrec c where c.codparrec = $1 "
-                                                     "and c.codven = $2 and c.codcom >= 1)"),
-                          {l.CodParRec, vendedor, comissao})
-            : ExecutarMeu(QStringLiteral("update parrec set codcom = $3 where cod = $1 and coalesce(codcom, 0) < 1 and ") + livre,
-                          {l.CodParRec, vendedor, comissao});
-    if (r.Afetadas() != 1) RecusarMarcaBaixa(l, true);
-    return;
-  }
-  const QString tabela = l.CodVenVen ? QStringLiteral("venven") : QStringLiteral("pedsai");
-  const int cod = l.CodVenVen ? l.CodVenVen : l.CodPedSai;
+// After a mark that did not take every row: the first row missing, or
+// else the first one some other settlement took.
+[[noreturn]] void RecusarMarcasBaixa(const QString& tabela, const ListaMarcasBaixa& l) {
+  const ResultadoPg r =
+      ExecutarMeu(QStringLiteral("select cod from %1 where cod = any($1::integer[])").arg(tabela), {VetorPg(l.codigos)});
+  QSet<int> existentes;
+  for (int i = 0; i < r.Linhas(); ++i) existentes.insert(InteiroEm(r, i, 0));
+  for (int c : l.codigos)
+    if (!existentes.contains(c)) RecusarMarcaBaixa(l.vendaDe.value(c), false);
+  RecusarMarcaBaixa(l.vendaDe.value(l.codigos.first()), true);
+}
+
+// Marks only rows still pending: a row another settlement took since the
+// list was made stops the settlement.
+void MarcarTabelaBaixa(const QString& tabela, const ListaMarcasBaixa& l, int comissao) {
+  if (l.codigos.isEmpty()) return;
   const ResultadoPg r = ExecutarMeu(
-      QStringLiteral("update %1 set codcom = $1 where cod = $2 and coalesce(codcom, 0) < 1").arg(tabela), {comissao, cod});
-  if (r.Afetadas() == 1) return;
-  RecusarMarcaBaixa(l, ExecutarMeu(QStringLiteral("select 1 from %1 where cod = $1").arg(tabela), {cod}).Linhas() > 0);
+      QStringLiteral("update %1 set codcom = $1 where cod = any($2::integer[]) and coalesce(codcom, 0) < 1").arg(tabela),
+      {comissao, VetorPg(l.codigos)});
+  if (r.Afetadas() != l.codigos.size()) RecusarMarcasBaixa(tabela, l);
+}
+
+// Instalments: the sale's seller marks the instalment, an auxiliary seller
+// gets a row of his own; a share settled by either commission form is
+// taken.  The instalments' row locks order the settlements of their shares.
+void MarcarParcelasBaixa(const MarcasVendedorBaixa& m, int vendedor, int comissao) {
+  const QString livre = QStringLiteral(
+      "not exists (select 1 from comparrec c where c.codparrec = %1 and c.codven = $3 and c.codcom >= 1)");
+  if (!m.parcelas.codigos.isEmpty()) {
+    const ResultadoPg r = ExecutarMeu(
+        QStringLiteral("update parrec set codcom = $1 where cod = any($2::integer[]) and coalesce(codcom, 0) < 1 and ") +
+            livre.arg(QStringLiteral("parrec.cod")),
+        {comissao, VetorPg(m.parcelas.codigos), vendedor});
+    if (r.Afetadas() != m.parcelas.codigos.size()) RecusarMarcasBaixa(QStringLiteral("parrec"), m.parcelas);
+  }
+  const ListaMarcasBaixa& aux = m.parcelasAuxiliares;
+  if (aux.codigos.isEmpty()) return;
+  const QString codigos = VetorPg(aux.codigos);
+  const ResultadoPg travadas =
+      ExecutarMeu(QStringLiteral("select cod from parrec where cod = any($1::integer[]) order by cod for update"), {codigos});
+  if (travadas.Linhas() != QSet<int>(aux.codigos.begin(), aux.codigos.end()).size())
+    RecusarMarcasBaixa(QStringLiteral("parrec"), aux);
+  const ResultadoPg r = ExecutarMeu(
+      QStringLiteral("insert into comvenparrec (codven, codparrec, codcom) select $3, p, $1 from unnest($2::integer[]) p "
+                     "where ") +
+          livre.arg(QStringLiteral("p")) +
+          QStringLiteral(" and not exists (select 1 from comvenparrec c where c.codparrec = p and c.codven = $3 "
+                         "and c.codcom >= 1)"),
+      {comissao, codigos, vendedor});
+  if (r.Afetadas() != aux.codigos.size()) RecusarMarcaBaixa(aux.vendaDe.value(aux.codigos.first()), true);
+}
+
+QMap<int, MarcasVendedorBaixa> MarcasPorVendedor(const QList<LinhaComissao>& linhas, bool porParcela) {
+  QMap<int, MarcasVendedorBaixa> marcas;
+  for (const LinhaComissao& l : linhas) {
+    MarcasVendedorBaixa& m = marcas[l.CodVen.toInt()];
+    const int codigo = porParcela ? l.CodParRec : l.CodVenVen ? l.CodVenVen : l.CodPedSai;
+    ListaMarcasBaixa& lista =
+        porParcela ? (l.CodVenVen ? m.parcelasAuxiliares : m.parcelas) : (l.CodVenVen ? m.auxiliares : m.vendas);
+    lista.codigos << codigo;
+    lista.vendaDe.insert(codigo, l.CodPedSai);
+  }
+  return marcas;
 }
 
 void GravarBaixa(const PedidoBaixaComissao& p, QMap<int, SomaVendedorBaixa>& somas, ResultadoBaixaComissao& r) {
@@ -120,8 +168,17 @@ void GravarBaixa(const PedidoBaixaComissao& p, QMap<int, SomaVendedorBaixa>& som
     if (!p.opcoes.NaoGerPag) r.ultimoPagar = PagarBaixa(p, s.key(), *s);
   }
   // Rows of a seller who got no commission keep no mark.
-  for (const LinhaComissao& l : p.linhas)
-    if (const int comissao = somas.value(l.CodVen.toInt()).comissao) MarcarLinhaBaixa(l, comissao, p.opcoes.BasRec);
+  const QMap<int, MarcasVendedorBaixa> marcas = MarcasPorVendedor(p.linhas, p.opcoes.BasRec);
+  for (auto m = marcas.cbegin(); m != marcas.cend(); ++m) {
+    const int comissao = somas.value(m.key()).comissao;
+    if (!comissao) continue;
+    if (p.opcoes.BasRec) {
+      MarcarParcelasBaixa(*m, m.key(), comissao);
+      continue;
+    }
+    MarcarTabelaBaixa(QStringLiteral("pedsai"), m->vendas, comissao);
+    MarcarTabelaBaixa(QStringLiteral("venven"), m->auxiliares, comissao);
+  }
 }
 }  // namespace
 
