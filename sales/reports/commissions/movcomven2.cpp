@@ -254,34 +254,43 @@ void tmovComVen2::CalcularPorVenda(const FiltroComissao& f) {
 
 void tmovComVen2::PreencherLista(const QList<LinhaComissao>& linhas) {
   const auto campo = [this](const char* n) { return tComVen->FieldByName(QLatin1String(n)); };
+  TField *sel = campo("Sel"), *codVen = campo("CodVen"), *ven = campo("Ven"), *codPedSai = campo("CodPedSai"),
+         *datPedSai = campo("DatPedSai"), *cli = campo("Cli"), *valCom = campo("ValCom"), *bai = campo("Bai"),
+         *codCom = campo("CodCom"), *sitCom = campo("SitCom"), *valLiq = campo("ValLiqPedSai"), *visPra = campo("VisPra"),
+         *valCus = campo("ValCusPed"), *porCom = campo("PorCom"), *codVenVen = campo("CodVenVen"),
+         *codParRec = campo("CodParRec"), *datVen = campo("DatVen"), *numPar = campo("NumPar"), *datPag = campo("DatPag"),
+         *plaVei = campo("PlaVei");
   const auto data = [](TField* c, const QDate& d) {
     if (d.isValid()) c->SetAsDate(d);
   };
+  // The grid follows once, at the end.
+  tComVen->DisableControls();
   for (const LinhaComissao& l : linhas) {
     tComVen->Append();
-    campo("Sel")->SetAsBoolean(l.Sel);
-    if (!l.CodVen.isNull()) campo("CodVen")->SetAsInteger(l.CodVen.toInt());
-    campo("Ven")->SetAsString(l.Ven);
-    campo("CodPedSai")->SetAsInteger(l.CodPedSai);
-    data(campo("DatPedSai"), l.DatPedSai);
-    campo("Cli")->SetAsString(l.Cli.left(40));
-    campo("ValCom")->SetAsCurrency(l.ValCom);
-    campo("Bai")->SetAsInteger(l.Bai);
-    campo("CodCom")->SetAsInteger(l.CodCom);
-    campo("SitCom")->SetAsString(l.CodCom < 1 ? QStringLiteral("Pen") : QStringLiteral("Bai"));
-    campo("ValLiqPedSai")->SetAsCurrency(l.ValLiqPedSai);
-    campo("VisPra")->SetAsString(l.VisPra);
-    campo("ValCusPed")->SetAsCurrency(l.ValCusPed);
-    campo("PorCom")->SetAsCurrency(l.PorCom);
-    if (l.CodVenVen) campo("CodVenVen")->SetAsInteger(l.CodVenVen);
-    if (l.CodParRec) campo("CodParRec")->SetAsInteger(l.CodParRec);
-    data(campo("DatVen"), l.DatVen);
-    campo("NumPar")->SetAsString(l.NumPar);
-    data(campo("DatPag"), l.DatPag);
-    campo("PlaVei")->SetAsString(l.PlaVei);
+    sel->SetAsBoolean(l.Sel);
+    if (!l.CodVen.isNull()) codVen->SetAsInteger(l.CodVen.toInt());
+    ven->SetAsString(l.Ven);
+    codPedSai->SetAsInteger(l.CodPedSai);
+    data(datPedSai, l.DatPedSai);
+    cli->SetAsString(l.Cli.left(40));
+    valCom->SetAsCurrency(l.ValCom);
+    bai->SetAsInteger(l.Bai);
+    codCom->SetAsInteger(l.CodCom);
+    sitCom->SetAsString(l.CodCom < 1 ? QStringLiteral("Pen") : QStringLiteral("Bai"));
+    valLiq->SetAsCurrency(l.ValLiqPedSai);
+    visPra->SetAsString(l.VisPra);
+    valCus->SetAsCurrency(l.ValCusPed);
+    porCom->SetAsCurrency(l.PorCom);
+    if (l.CodVenVen) codVenVen->SetAsInteger(l.CodVenVen);
+    if (l.CodParRec) codParRec->SetAsInteger(l.CodParRec);
+    data(datVen, l.DatVen);
+    numPar->SetAsString(l.NumPar);
+    data(datPag, l.DatPag);
+    plaVei->SetAsString(l.PlaVei);
     tComVen->Post();
   }
   tComVen->First();
+  tComVen->EnableControls();
 }
 
 QList<LinhaComissao> tmovComVen2::LinhasDaLista(bool soMarcadas) const {
