@@ -263,6 +263,31 @@ TEST_F(BaixaComissaoTeste, PorParcelaMarcaEEstornoLibera) {
   EXPECT_EQ(dialogos.Pendentes(), 0u);
 }
 
+// Another workstation settles a share of the instalment after the list was
+// made, by either commission form: nothing of this settlement stays.
+TEST_F(BaixaComissaoTeste, ParcelaBaixadaEmOutraEstacaoDesfazTudo) {
+  Opcoes("BasRec=1");
+  Preparar("update pedsai set porcom = 5 where cod = 10;"
+           "insert into receber (cod, codped, codcli) values (7, 10, 1);"
+           "insert into parrec (cod, codrec, numpar, datven, datpag, pag, vlrpag, codcom) values "
+           "(70, 7, '1/1', '2026-05-10', '2026-05-12', 1, 1000, 0)");
+  const char* outras[] = {"insert into comvenparrec (codven, codparrec, codcom) values (2, 70, 99)",
+                          "insert into comparrec (codven, codparrec, codcom) values (1, 70, 98)"};
+  for (const char* outra : outras) {
+    PeloMenu([&](tmovComVen2& f) {
+      f.Button1->click();
+      ASSERT_EQ(Lista(f), "1:10:50:Pen* 2:10:20:Pen*");
+      OutraConexao()->ExecSQL(outra);
+      Baixar(f, [&] { dialogos.EsperarMensagem("A venda 10 já foi baixada em outra baixa.", 1); });
+      EXPECT_EQ(dialogos.Pendentes(), 0u);
+    });
+    EXPECT_EQ(Comissoes(), "") << outra;
+    EXPECT_EQ(Texto("select codcom from parrec where cod = 70"), "0");
+    EXPECT_EQ(Contar("select count(*) from pagar") + Contar("select count(*) from comvenparrec where codcom <> 99"), 0);
+    Preparar("delete from comvenparrec; delete from comparrec");
+  }
+}
+
 class ListagemComissaoTeste : public BaixaComissaoTeste {
 protected:
   void SetUp() override {
