@@ -83,6 +83,10 @@ TEST_F(GeradorEfdIcmIpi, IndustrialLeva500EDezembroSemCest) {
   EXPECT_TRUE(texto.contains("|0200|10|Parafuso|||UN|04|73181500||73||18|\r\n")) << texto.constData();
   EXPECT_TRUE(texto.contains("|0150|55666777000181|Fora do Mes|1058|55666777000181|||4106902||||||\r\n"));
   EXPECT_EQ(texto.count("\n|0150|"), 1);
+  // No CT-e in December: block D opened empty, and its documents not listed in block 9.
+  EXPECT_TRUE(texto.contains("\r\n|D001|1|\r\n|D990|2|\r\n")) << texto.constData();
+  EXPECT_FALSE(texto.contains("|9900|D100|"));
+  EXPECT_FALSE(texto.contains("|9900|D190|"));
 }
 
 // The smallest sound file: every block opened without data and closed.
