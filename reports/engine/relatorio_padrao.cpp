@@ -21,8 +21,13 @@ QString MontarSqlRelatorio(const QString& desenho, const QStringList& condicoes,
     if (primeira.startsWith(QLatin1String("and "), Qt::CaseInsensitive)) primeira = primeira.mid(4);
   }
   QString sql = desenho;
-  const int w = sql.indexOf(QLatin1String("/*w*/"));
-  if (w >= 0) sql.replace(w, 5, linhas.isEmpty() ? QString() : QStringLiteral("where ") + linhas.join(u'\n'));
+  const QString onde = linhas.isEmpty() ? QString() : QStringLiteral("where ") + linhas.join(u'\n');
+  // A union of two selects holds the marker in each; a text without it
+  // takes its conditions at the end.
+  if (sql.contains(QLatin1String("/*w*/")))
+    sql.replace(QLatin1String("/*w*/"), onde);
+  else if (!onde.isEmpty())
+    sql += u'\n' + onde;
   const int o = sql.indexOf(QLatin1String("/*o*/"));
   if (o >= 0) sql.replace(o, 5, ordem);
   return sql;

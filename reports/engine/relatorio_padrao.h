@@ -15,8 +15,9 @@ class TDataSet;
 class tRelSof1;
 
 // The design text with the conditions and the order put in: the conditions
-// (each beginning with "and ") replace the first "/*w*/" as a where clause
-// whose first condition loses its "and"; the order clause (an order
+// (each beginning with "and ") replace every "/*w*/" (or go at the end of a
+// text without it) as a where clause whose first condition loses its
+// "and"; the order clause (an order
 // chooser's OrdemSql, or the report's fixed order) replaces the first
 // "/*o*/".  Without conditions or order the marker goes away.
 QString MontarSqlRelatorio(const QString& desenho, const QStringList& condicoes, const QString& ordem = {});

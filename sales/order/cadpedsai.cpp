@@ -373,7 +373,9 @@ bool tcadPedSai::eventFilter(QObject* objeto, QEvent* evento) {
 }
 
 void tcadPedSai::FecharForm(TCloseAction& acao) {
-  if (NaoFechar) {
+  // Kept alive for its caller; shown modally, it closes (its caller keeps
+  // it) instead of refusing to go.
+  if (NaoFechar && !Modal()) {
     acao = TCloseAction::caNone;
     return;
   }

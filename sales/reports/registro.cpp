@@ -2,7 +2,11 @@
 
 #include "foundation/ui/registro.h"
 #include "sales/reports/commissions/movcomven2.h"
+#include "sales/reports/relpedsai.h"
+#include "sales/reports/relresata.h"
 
 void RegistrarFormulariosRelatoriosVenda() {
   RegistrarFormulario<tmovComVen2>();
+  RegistrarFormulario<tRelPedSai>();
+  RegistrarFormulario<TRelResAta>();
 }
