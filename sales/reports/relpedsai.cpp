@@ -142,8 +142,10 @@ tRelPedSai::tRelPedSai(QWidget* dono) : TForm(dono) {
 
 tRelPedSai::~tRelPedSai() {
   if (CadPedSai) {
+    // Freed after the report, when whoever closes the windows has let go of
+    // it too.
     CadPedSai->NaoFechar = false;
-    delete CadPedSai.data();
+    CadPedSai->deleteLater();
   }
 }
 
@@ -177,7 +179,10 @@ void tRelPedSai::LimparGrades() {
 }
 
 void tRelPedSai::MontarCondicoes(CondicoesRelatorio& c) {
-  if (ValidarIntervaloDatas(eDatIni, eDatFin, true))
+  // No dates typed: no period and nothing to ask.
+  const bool datado = !(QString(eDatIni->text()).remove(u'/').trimmed().isEmpty() &&
+                        QString(eDatFin->text()).remove(u'/').trimmed().isEmpty());
+  if (datado && ValidarIntervaloDatas(eDatIni, eDatFin, true))
     c.Periodo(cbDatPreFat->isChecked() ? QStringLiteral("PedSai.DatPreFat") : QStringLiteral("PedSai.Dat"),
               ConverterData(eDatIni->text()), ConverterData(eDatFin->text()));
   c.Codigos(eCodCat, QStringLiteral("PedSai.CodCat"));

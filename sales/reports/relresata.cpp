@@ -45,7 +45,9 @@ TRelResAta::TRelResAta(QWidget* dono) : TForm(dono) {
       "left join cliente on cliente.cod = pedsai.codcli\n"
       "left join guia on guia.cod = pedsai.codgui\n"
       "left join (select codped, sum(quaven) qua from itepedsa group by codped) itens on itens.codped = pedsai.cod\n"
-      "/*w*/");
+      "/*w*/\n"
+      // The grouped pieces would leave the rows in any order: by sale.
+      "order by pedsai.cod");
   connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
   PrepararFormulario(*this);
   setWindowState(windowState() | Qt::WindowMaximized);
