@@ -77,11 +77,6 @@ void ImprimirCabecalhoQuadro(tRelSof1& r, const QString& titulo, int largura, co
   r.ImprimeTexto(1, ++linha, QString(largura, u'-'));
 }
 
-void ImprimirSemInformacoes(tRelSof1& r) {
-  r.ImprimeTexto(1, r.texto.LinhaAtualTexto + 1,
-                 QStringLiteral("Não existem informações que satisfaçam a filtragem informada."));
-}
-
 void ExecutarImpressaoQuadro(const TForm& form, tRelSof1*& motor, const std::function<void()>& imprime) {
   ExecutarRelatorioTexto(motor, PastaSistema + QStringLiteral("\\ini\\") + form.objectName() + QStringLiteral(".ini"),
                          imprime);

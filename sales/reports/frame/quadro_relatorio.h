@@ -62,9 +62,6 @@ QString OrdemEscolhida(const QComboBox* combo, const QStringList& clausulas);
 void ImprimirCabecalhoQuadro(tRelSof1& r, const QString& titulo, int largura, const QStringList& filtros,
                              const QList<ColunaRelatorio>& colunas);
 
-// The line printed when the query returned no row.
-void ImprimirSemInformacoes(tRelSof1& r);
-
 // The print run of a form: the engine made over the layout "\ini\" + the
 // form's name + ".ini", imprime run once into its preview (and again by
 // the engine for copies and from the preview's print button), the preview

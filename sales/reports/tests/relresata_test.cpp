@@ -50,6 +50,23 @@ TEST_F(RelResAtaTeste, PeriodoVazioSoCabecalho) {
                      Dourado("relresata_vazio.txt"));
 }
 
+// The page holds six header lines and 55 sales: a period of exactly 55
+// ends on its one page, with no empty page and no second header; one sale
+// more starts page 2 with its header.
+TEST_F(RelResAtaTeste, PaginaCheiaNaUltimaVenda) {
+  Preparar("insert into pedsai (cod, dat, codcli, valliq) select g, '2026-06-10', 1, 1 "
+           "from generate_series(105, 155) g");
+  const QByteArray uma = Imprimir(QStringLiteral("01/06/2026"), QStringLiteral("30/06/2026"));
+  EXPECT_EQ(uma.count("Pag: "), 1);
+  EXPECT_EQ(uma.count('\f'), 1);
+  EXPECT_TRUE(uma.trimmed().endsWith("1,00"));
+  Preparar("insert into pedsai (cod, dat, codcli, valliq) values (156, '2026-06-11', 1, 2)");
+  const QByteArray duas = Imprimir(QStringLiteral("01/06/2026"), QStringLiteral("30/06/2026"));
+  EXPECT_EQ(duas.count("Pag: 01"), 1);
+  EXPECT_EQ(duas.count("Pag: 02"), 1);
+  EXPECT_EQ(duas.count('\f'), 2);
+}
+
 // The sales report opens beside the summary for a user who may open it,
 // and not for one who may not.
 TEST_F(RelResAtaTeste, RelatorioDeVendasAoLadoSoComODireito) {
