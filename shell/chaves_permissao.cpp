@@ -145,7 +145,7 @@ const GrupoChaves lbPro[] = {
       "MovLeiEtiProFun,MovLeiEtiProFun.Ins,MovLeiEtiProFun.Alt,MovLeiEtiProFun.Exc,"
       "CadPedPro,CadPedPro.Alt,CadPedPro.Exc,CadPedPro.Ins,MovComMer=1"},
     {"Relatórios",
-      "RelComMer,RelMerDep,RelTemFab,relCarPed,relMaqCenCus,RelProCen,relMaq,relProLot,RelComIns,RelMatPriLot,RelIteReqMatOut"},
+      "RelComMer,RelMerDep,RelTemFab,relCarPed,relMaqCenCus,RelProCen,relMaq,relProLot,RelComIns,RelMatPriLot,RelIteReqMatOut,relSitOrdPro"},
 };
 
 const GrupoChaves lbNf[] = {

@@ -5,6 +5,7 @@
 #include "production/planning/relitereqmatout.h"
 #include "production/planning/relmatprilot.h"
 #include "production/planning/relreqmat.h"
+#include "production/planning/rsitorpr.h"
 
 void RegistrarFormulariosPlanejamento() {
   // "Produção > Relatórios" and "Comercial > Relatórios": "Requisição de Materiais".
@@ -15,4 +16,6 @@ void RegistrarFormulariosPlanejamento() {
   RegistrarFormulario<TRelMatPriLot>();
   // "Produção > Relatórios > Outros": the work sites' material control.
   RegistrarFormulario<TRelIteReqMatOut>();
+  // "Produção > Relatórios > Situação da Ordem de Produção": the tracking board.
+  RegistrarFormulario<TrelSitOrdPro>();
 }
