@@ -135,6 +135,34 @@ TEST_F(RelSitOrdProForm, SalesOrdersChangeTheCaptionsAndTheSaleLine) {
   EXPECT_TRUE(texto.contains("Cliente:  30 Confec")) << texto.toStdString();
 }
 
+// The columns ticked in "Colunas visíveis" show from the next opening on,
+// for this user.
+TEST_F(RelSitOrdProForm, ChosenColumnsShowAtTheNextOpening) {
+  dialogos.EsperarModal("fColunas", [](QWidget& w) {
+    auto* lista = w.findChild<QListWidget*>(QStringLiteral("lbColEscolha"));
+    EXPECT_NE(lista, nullptr);
+    if (!lista) return int(mrCancel);
+    EXPECT_EQ(lista->item(0)->text(), "Dt Pedido");
+    for (int i = 0; i < lista->count(); ++i)
+      if (lista->item(i)->text() == "O.P." || lista->item(i)->text() == "Referência")
+        lista->item(i)->setCheckState(Qt::Checked);
+    return int(mrOk);
+  });
+  dialogos.EsperarMensagem("próxima abertura", 1);
+  Rodar<TrelSitOrdPro>(
+      kMenuSitOrdPro, [](TrelSitOrdPro& f) { f.Colunas1->trigger(); },
+      [](TrelSitOrdPro& f) {
+        EXPECT_EQ(ColunasVisiveis(f), (QStringList{"Corte", "Costura", "Acabamento"}));
+        f.Close();
+      },
+      0);
+  Rodar<TrelSitOrdPro>(
+      kMenuSitOrdPro, [](TrelSitOrdPro& f) {
+        EXPECT_EQ(ColunasVisiveis(f), (QStringList{"O.P.", "Referência", "Corte", "Costura", "Acabamento"}));
+      },
+      [](TrelSitOrdPro&) {}, 0);
+}
+
 TEST_F(RelSitOrdProForm, ACodeFilterThatIsNoNumberIsRefusedBeforeTheRun) {
   dialogos.EsperarMensagem("Informe um número em \"Marca\"", 1);
   Rodar<TrelSitOrdPro>(
