@@ -5,6 +5,7 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -263,7 +264,9 @@ void TrelSitOrdPro::CriarQuadro() {
   DBGrid2->SetDataSource(dsPlaPro);
   DBGrid2->setItemDelegate(new DesenhoQuadroSituacao(*this, DBGrid2));
   tPlaPro->AfterScroll = [this](TDataSet&) { LinhaMudou(); };
-  connect(DBGrid2, &QAbstractItemView::clicked, this, [this](const QModelIndex& i) { MostrarCentroDaColuna(i.column()); });
+  // A click or a key that moves to another column shows that operation's cell.
+  connect(DBGrid2->selectionModel(), &QItemSelectionModel::currentChanged, this,
+          [this](const QModelIndex& atual, const QModelIndex&) { MostrarCentroDaColuna(atual.column()); });
 
   tDetOpeProMer = new TabelaMemoria(this);
   tDetOpeProMer->setObjectName(QStringLiteral("tDetOpeProMer"));

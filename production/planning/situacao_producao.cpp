@@ -362,6 +362,7 @@ ResultadoPlano MontarPlano(const DadosSituacao& dados, const ApoioPlano& apoio, 
   QSet<int> codigosAtivos;
   for (const OperacaoProducao& o : ativas) codigosAtivos.insert(o.cod);
   const auto& etapas = dados.etapas;
+  QHash<QString, int> fichas;
   for (size_t i = 0; i < etapas.size();) {
     LinhaPlano linha;
     bool algum = false;
@@ -382,7 +383,9 @@ ResultadoPlano MontarPlano(const DadosSituacao& dados, const ApoioPlano& apoio, 
           linha.codBar = p.codBar, linha.mer = p.mer, linha.padMer = p.padMer, linha.codPad = p.codPad;
           linha.mar = p.mar;
           if (comColecao) linha.colMer = p.colMer;
-          linha.codMerMas = RetornaMercadoriaFichaTecnica(p.codBar);
+          // One look-up per reference, not per order.
+          if (!fichas.contains(p.codBar)) fichas.insert(p.codBar, RetornaMercadoriaFichaTecnica(p.codBar));
+          linha.codMerMas = fichas.value(p.codBar);
           linha.obs = apoio.lavanderia.value(p.codBar);
         }
       }

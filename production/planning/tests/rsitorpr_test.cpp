@@ -76,6 +76,12 @@ TEST_F(RelSitOrdProForm, TheSituationPrintsStageByStageAndFillsTheBoardOnce) {
         EXPECT_EQ(f.eTec->text(), "");
         EXPECT_EQ(f.tPlaPro->FieldByName(QStringLiteral("OpeProAtu"))->AsString(), "001 Corte");
         EXPECT_EQ(f.vDatMaxPla(), QDate(2026, 3, 10));
+        // Moving to an operation's column names its cell; two cells name none.
+        const int costura = f.DBGrid2->ColunaDoCampo(QStringLiteral("OpePro_2"));
+        f.DBGrid2->setCurrentIndex(f.DBGrid2->model()->index(0, costura));
+        EXPECT_EQ(f.eCenCus->text(), "Costura");
+        f.DBGrid2->setCurrentIndex(f.DBGrid2->model()->index(1, costura));
+        EXPECT_EQ(f.eCenCus->text(), "");
       },
       3);
   ASSERT_EQ(textos.size(), 3);
