@@ -18,6 +18,7 @@ screen and the accessibility path that was looked for.
 import contextlib
 import ctypes
 import os
+import pwd
 import re
 import shutil
 import subprocess
@@ -301,6 +302,20 @@ def tecla_x(nome_tecla):
     _xdotool("key", "--clearmodifiers", _combinacao_x(nome_tecla))
 
 
+def preparar_pastas_do_dogtail():
+    """dogtail makes its folders under /tmp when first imported, testing and creating them apart: the
+    scenarios that start together on a fresh machine race there and the loser fails on "File exists".
+    Made here first, each call tolerating the others."""
+    dono = os.getenv("LOGNAME") or pwd.getpwuid(os.getuid())[0]
+    base = "/tmp/dogtail-" + dono
+    mascara = os.umask(0)
+    try:
+        for pasta in (base, os.path.join(base, "data"), os.path.join(base, "logs")):
+            os.makedirs(pasta, 0o777, exist_ok=True)
+    finally:
+        os.umask(mascara)
+
+
 class Sessao:
     """The display, the accessibility bus, the program folder and its cluster, the program."""
 
@@ -385,6 +400,7 @@ class Sessao:
                                         "/org/a11y/bus", "org.a11y.Bus.GetAddress"],
                                        capture_output=True).returncode == 0, "o barramento de acessibilidade", 15)
         import pyatspi as _pyatspi
+        preparar_pastas_do_dogtail()
         from dogtail import config
         config.config.logDebugToFile = False
         config.config.logDebugToStdOut = False
