@@ -12,10 +12,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
-#include <QWheelEvent>
 #include <cmath>
 
 #include "business/colunas_grade.h"
