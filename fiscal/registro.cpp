@@ -1,6 +1,10 @@
 #include "fiscal/registro.h"
 
-// The ICMS/IPI generator stays unregistered, and its menu row hidden, until
-// the file carries its transport, settlement and stock blocks: a file without
-// them would be refused by the tax authority.
-void RegistrarFormulariosFiscais() {}
+#include "fiscal/sped/contribuicoes/mpiscof.h"
+#include "fiscal/sped/icmsipi/micmipi.h"
+#include "foundation/ui/registro.h"
+
+void RegistrarFormulariosFiscais() {
+  RegistrarFormulario<TMovIcmIpi>();
+  RegistrarFormulario<TMovPisCof>();
+}

@@ -1,6 +1,7 @@
 #include "production/orders/registro.h"
 
 #include "foundation/ui/registro.h"
+#include "production/orders/comandos_producao.h"
 #include "production/orders/composition/movcommer.h"
 #include "production/orders/composition/relcommer.h"
 #include "production/orders/composition/relfictec.h"
@@ -33,4 +34,6 @@ void RegistrarFormulariosProducao() {
   RegistrarFormulario<trelFicTec>();
   // "Produção > Transferências".
   RegistrarFormulario<tcadTraPro>();
+  // The production order form's raw-material need and plan prints.
+  RegistrarComandosNecessidadePlano();
 }

@@ -1,6 +1,7 @@
 #include "production/planning/registro.h"
 
 #include "foundation/ui/registro.h"
+#include "production/planning/movordcor.h"
 #include "production/planning/relitereqmat.h"
 #include "production/planning/relitereqmatout.h"
 #include "production/planning/relmatprilot.h"
@@ -16,6 +17,8 @@ void RegistrarFormulariosPlanejamento() {
   RegistrarFormulario<TRelMatPriLot>();
   // "Produção > Relatórios > Outros": the work sites' material control.
   RegistrarFormulario<TRelIteReqMatOut>();
+  // "Produção > Ordem de Corte por Referência" (shown modally).
+  RegistrarFormulario<tmovOrdCor>();
   // "Produção > Relatórios > Situação da Ordem de Produção": the tracking board.
   RegistrarFormulario<TrelSitOrdPro>();
 }

@@ -3,9 +3,9 @@
 #include "fiscal/sped/formato_sped.h"
 #include "fiscal/sped/icmsipi/blocos_efd_icmipi.h"
 #include "fiscal/sped/icmsipi/estado_efd_icmipi.h"
-#include "fiscal/sped/icmsipi/leiaute_efd_icmipi.h"
 #include "fiscal/sped/icmsipi/parametros_efd_icmipi.h"
 #include "fiscal/sped/icmsipi/selecao_efd_icmipi.h"
+#include "fiscal/sped/icmsipi/tipo_item_efd_icmipi.h"
 #include "foundation/db/dataset.h"
 
 namespace {
@@ -79,20 +79,14 @@ void Efd0190(EstadoEfdIcmIpi& e, SelecaoEfdIcmIpi& s) {
   }
 }
 
-// The product's section type, or kSecaoNaoEncontrada.
-int TipoSecaoEfd0(int codMer) {
-  Consulta q;
-  q.SQL << QStringLiteral(
-      "select secmer.tip from mercador join secmer on secmer.cod = mercador.codsecmer where mercador.cod = :cod");
-  q.SetParam(QStringLiteral("cod"), codMer);
-  q.Open();
-  if (q.Eof() || q.FieldByName(QStringLiteral("tip"))->IsNull()) return kSecaoNaoEncontrada;
-  return q.FieldByName(QStringLiteral("tip"))->AsInteger();
-}
-
+// The products are gathered first, so that their types are read in one
+// statement.
 void Efd0200(EstadoEfdIcmIpi& e, const ParametrosEfdIcmIpi& p, SelecaoEfdIcmIpi& s) {
+  constexpr int kCampoTipo = 5;
   Consulta& q = s.Abrir(OrdemEfd0("itenotfi.codmer"));
   const bool comCest = p.fim > QDate(2017, 1, 1);
+  std::vector<int> produtos;
+  std::vector<QStringList> linhas;
   for (; !q.Eof(); q.Next()) {
     const int produto = q.FieldByName(QStringLiteral("codmernot"))->AsInteger();
     if (produto == e.ultimoProduto || !DeTerceiroEfd0(q)) continue;
@@ -101,10 +95,16 @@ void Efd0200(EstadoEfdIcmIpi& e, const ParametrosEfdIcmIpi& p, SelecaoEfdIcmIpi&
     ncm.remove(u'.');
     const Decimal aliquota = q.FieldByName(QStringLiteral("ali"))->AsCurrency().Arredondar(0);
     QStringList campos{QString::number(produto), CampoEfd0(q, "desmernot"), QString(), QString(),
-                       CampoEfd0(q, "uninot").toUpper(), TipoItemEfd(TipoSecaoEfd0(produto)), ncm, QString(),
+                       CampoEfd0(q, "uninot").toUpper(), QString(), ncm, QString(),
                        CampoEfd0(q, "gennot"), QString(), NumeroSpedCurto(aliquota)};
     if (comCest) campos << CampoEfd0(q, "cest");
-    e.arquivo.Linha(QStringLiteral("0200"), campos);
+    produtos.push_back(produto);
+    linhas.push_back(campos);
+  }
+  const QHash<int, QString> tipos = TiposItemEfd(produtos);
+  for (size_t i = 0; i < linhas.size(); ++i) {
+    linhas[i][kCampoTipo] = TipoItemDe(tipos, produtos[i]);
+    e.arquivo.Linha(QStringLiteral("0200"), linhas[i]);
   }
 }
 

@@ -3,7 +3,7 @@
 
 #include "fiscal/sped/formato_sped.h"
 #include "fiscal/sped/icmsipi/blocos_efd_icmipi.h"
-#include "fiscal/sped/icmsipi/chave_nfe_efd.h"
+#include "fiscal/sped/icmsipi/documento_efd_icmipi.h"
 #include "fiscal/sped/icmsipi/estado_efd_icmipi.h"
 #include "fiscal/sped/icmsipi/linhas_blococ_icmipi.h"
 
@@ -12,7 +12,6 @@ constexpr int kIpiEfdC = 2, kPisEfdC = 4, kCofinsEfdC = 5;
 
 bool PropriaEfdC(const DocumentoEfdC& d) { return d.proTer == QStringLiteral("P"); }
 QString NumEfdC(const Decimal& v) { return NumeroSped(v); }
-Decimal BaseEfdC(const Decimal& base, const Decimal& percentual) { return base * (percentual / Decimal(100)); }
 
 // What an item lacks for its registers, each on a line of the message.
 QStringList ProblemasEfdC(const ItemEfdC& i) {
@@ -38,28 +37,7 @@ bool ConferirDocumentoEfdC(const DocumentoEfdC& d, ParadaEfdIcmIpi& parada) {
   return false;
 }
 
-// The stored key when the document has one; otherwise the key rebuilt from
-// the issuer's state and CNPJ (or CPF) and the numeric code it was sent with.
-QString ChaveEfdC(const EstadoEfdIcmIpi& e, const DocumentoEfdC& d) {
-  if (d.chaveAcesso.size() == 44) return d.chaveAcesso;
-  const bool propria = PropriaEfdC(d);
-  QString emitente = propria ? e.cnpjEmpresa : CodigoSped(d.cgc);
-  emitente = emitente.rightJustified(14, u'0');
-  int codigo = d.codNumChaAce.toInt();
-  if (codigo <= 0) codigo = d.numero;
-  QString chave;
-  GerarChaveNFe(chave, propria ? e.ufEmpresa : d.uf, emitente, d.emissao, d.numero, d.serie, 55, codigo,
-                d.serie >= 900 ? 3 : 1);
-  return chave;
-}
-
-QString CstItemEfdC(const ItemEfdC& i) {
-  if (!i.cst) return QString();
-  if (*i.cst > 99) return QString::number(*i.cst);
-  return QString::number(i.origem.value_or(0)) + QStringLiteral("%1").arg(*i.cst, 2, 10, QLatin1Char('0'));
-}
-
-QString CstGrupoEfdC(const ItemEfdC& i) { return *i.cst >= 99 ? QStringLiteral("000") : CstItemEfdC(i); }
+QString CstGrupoEfdC(const ItemEfdC& i) { return *i.cst >= 99 ? QStringLiteral("000") : CstItemEfd(i); }
 
 Decimal IcmsDocumentoEfdC(const DocumentoEfdC& d) {
   const ItemEfdC& primeiro = d.itens.front();
@@ -67,18 +45,19 @@ Decimal IcmsDocumentoEfdC(const DocumentoEfdC& d) {
   // A supplier's deferred item (CST 51) carries no stored amount: computed.
   const bool calculado = primeiro.cst == 51 && !PropriaEfdC(d);
   for (const ItemEfdC& i : d.itens)
-    total += calculado ? BaseEfdC(i.base, i.percentualBase) * i.aliquota.value_or(0) / Decimal(100) : i.valorIcms;
+    total += calculado ? BaseReduzidaEfd(i.base, i.percentualBase) * i.aliquota.value_or(0) / Decimal(100)
+                       : i.valorIcms;
   return total;
 }
 
 void EscreverC100(EstadoEfdIcmIpi& e, const DocumentoEfdC& d, const Decimal& icms) {
   Decimal base;
-  for (const ItemEfdC& i : d.itens) base += BaseEfdC(i.base, i.percentualBase);
+  for (const ItemEfdC& i : d.itens) base += BaseReduzidaEfd(i.base, i.percentualBase);
   const bool propria = PropriaEfdC(d);
   e.arquivo.Linha(QStringLiteral("C100"),
                   {d.entrada ? QStringLiteral("0") : QStringLiteral("1"), propria ? QStringLiteral("0") : QStringLiteral("1"),
                    CodigoSped(d.cgc), d.modelo, QStringLiteral("00"), QString::number(d.serie),
-                   QString::number(d.numero), ChaveEfdC(e, d), DataSped(d.emissao),
+                   QString::number(d.numero), ChaveDocumentoEfd(e, d, 55), DataSped(d.emissao),
                    DataSped(d.saida.isValid() ? d.saida : d.emissao), NumEfdC(d.valorBruto), QStringLiteral("2"),
                    NumEfdC(d.desconto < Decimal() ? Decimal() : d.desconto), QString(),
                    NumEfdC(propria ? Decimal() : d.valorMercadorias), QStringLiteral("9"), QString(), QString(),
@@ -93,18 +72,19 @@ Decimal EscreverC170(EstadoEfdIcmIpi& e, const DocumentoEfdC& d) {
   for (const ItemEfdC& i : d.itens) {
     const QHash<int, TributoEfdC> outros = d.tributos.value(i.codItem);
     const TributoEfdC ipi = outros.value(kIpiEfdC), pis = outros.value(kPisEfdC), cofins = outros.value(kCofinsEfdC);
-    const Decimal base = BaseEfdC(i.base, i.percentualBase);
+    const Decimal base = BaseReduzidaEfd(i.base, i.percentualBase);
     const Decimal aliquota = i.aliquota.value_or(0);
     const Decimal icms = aliquota / Decimal(100) * base;
     if (i.cst == 51) cst51 += icms;
     e.arquivo.Linha(QStringLiteral("C170"),
                     {QString::number(++numero), QString::number(i.codMer), i.mercadoria, NumEfdC(i.quantidade),
-                     i.unidade, NumEfdC(i.valorTotal), QString(), QStringLiteral("0"), CstItemEfdC(i), i.cfop, i.cfop,
+                     i.unidade, NumEfdC(i.valorTotal), QString(), QStringLiteral("0"), CstItemEfd(i), i.cfop, i.cfop,
                      NumEfdC(base), NumEfdC(aliquota), NumEfdC(icms), QString(), QString(), QString(),
-                     QStringLiteral("0"), QString(), QString(), NumEfdC(BaseEfdC(ipi.base, ipi.percentualBase)),
-                     NumEfdC(ipi.aliquota), QString(), QString(), NumEfdC(BaseEfdC(pis.base, pis.percentualBase)),
+                     QStringLiteral("0"), QString(), QString(),
+                     NumEfdC(BaseReduzidaEfd(ipi.base, ipi.percentualBase)), NumEfdC(ipi.aliquota), QString(),
+                     QString(), NumEfdC(BaseReduzidaEfd(pis.base, pis.percentualBase)),
                      NumEfdC(pis.aliquota), QString(), NumEfdC(pis.aliquota / Decimal(100)), QString(), QString(),
-                     NumEfdC(BaseEfdC(cofins.base, cofins.percentualBase)), NumEfdC(cofins.aliquota), QString(),
+                     NumEfdC(BaseReduzidaEfd(cofins.base, cofins.percentualBase)), NumEfdC(cofins.aliquota), QString(),
                      NumEfdC(cofins.aliquota / Decimal(100)), QString(), QString()});
   }
   return cst51;
@@ -126,7 +106,7 @@ void EscreverC190(EstadoEfdIcmIpi& e, const DocumentoEfdC& d, const Decimal& cst
     GrupoEfdC& g = grupos[{i.cfop, CstGrupoEfdC(i), i.aliquota.value_or(0).Bruto()}];
     if (!g.primeiro) g.primeiro = &i;
     g.operacao += i.valorTotal;
-    g.base += BaseEfdC(i.base, i.percentualBase);
+    g.base += BaseReduzidaEfd(i.base, i.percentualBase);
     g.icms += i.valorIcms;
     g.ipi += d.tributos.value(i.codItem).value(kIpiEfdC).valor;
   }
@@ -135,7 +115,7 @@ void EscreverC190(EstadoEfdIcmIpi& e, const DocumentoEfdC& d, const Decimal& cst
     const ItemEfdC& p = *g.primeiro;
     const Decimal icms = (g.icms == Decimal() && p.cst == 51) ? cst51 : g.icms;
     const bool reducao = p.cst == 20 || p.cst == 70;
-    const Decimal reduzida = reducao ? p.base - BaseEfdC(p.base, p.percentualBase) : Decimal();
+    const Decimal reduzida = reducao ? p.base - BaseReduzidaEfd(p.base, p.percentualBase) : Decimal();
     e.arquivo.Linha(QStringLiteral("C190"),
                     {std::get<1>(it.key()), p.cfop, NumEfdC(p.aliquota.value_or(0)), NumEfdC(g.operacao),
                      NumEfdC(g.base), NumEfdC(icms), NumEfdC(Decimal()), NumEfdC(Decimal()), NumEfdC(reduzida),
@@ -146,7 +126,7 @@ void EscreverC190(EstadoEfdIcmIpi& e, const DocumentoEfdC& d, const Decimal& cst
 }  // namespace
 
 bool BlocoCIcmIpi(EstadoEfdIcmIpi& e, SelecaoEfdIcmIpi& selecao, ParadaEfdIcmIpi& parada) {
-  const std::vector<DocumentoEfdC> docs = LerDocumentosEfdC(selecao);
+  const std::vector<DocumentoEfdC> docs = LerDocumentosEfdC(selecao, "55");
   for (const DocumentoEfdC& d : docs)
     if (!ConferirDocumentoEfdC(d, parada)) return false;
   e.arquivo.Linha(QStringLiteral("C001"), {docs.empty() ? QStringLiteral("1") : QStringLiteral("0")});

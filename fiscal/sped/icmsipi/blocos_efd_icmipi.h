@@ -18,6 +18,18 @@ struct ParadaEfdIcmIpi {
 // Block C: the NF-e documents.  False, with parada, when a document lacks
 // what its registers need; nothing of the run is then saved.
 bool BlocoCIcmIpi(EstadoEfdIcmIpi& e, SelecaoEfdIcmIpi& selecao, ParadaEfdIcmIpi& parada);
+// Block D: the CT-e documents, one D100 each and one D190 per CST, CFOP
+// and rate of its items.
+void BlocoDIcmIpi(EstadoEfdIcmIpi& e, const ParametrosEfdIcmIpi& p, SelecaoEfdIcmIpi& selecao);
+// Block E: the ICMS settlement and, for an industrial company, the IPI's.
+// It reads the credit totals block C added up, so it runs after it.
+void BlocoE(EstadoEfdIcmIpi& e, const ParametrosEfdIcmIpi& p);
+struct SomasBlocoE;
+// Block E from sums already read.
+void EscreverBlocoE(EstadoEfdIcmIpi& e, const ParametrosEfdIcmIpi& p, const SomasBlocoE& s);
+// Block K: the stock at the period's end of the products bought from third
+// parties and the quantities of their production transfers.
+void BlocoKIcmIpi(EstadoEfdIcmIpi& e, const ParametrosEfdIcmIpi& p, SelecaoEfdIcmIpi& selecao);
 // The blocks without data: G, H and 1.
 void BlocoG(EstadoEfdIcmIpi& e);
 void BlocoH(EstadoEfdIcmIpi& e);

@@ -14,8 +14,11 @@ bool GerarTextoEfdIcmIpi(const ParametrosEfdIcmIpi& p, EstadoEfdIcmIpi& e, Parad
   Registro0000IcmIpi(e, p);
   Bloco0IcmIpi(e, p, selecao);
   if (!BlocoCIcmIpi(e, selecao, parada)) return false;
+  BlocoDIcmIpi(e, p, selecao);
+  BlocoE(e, p);
   BlocoG(e);
   BlocoH(e);
+  BlocoKIcmIpi(e, p, selecao);
   Bloco1IcmIpi(e);
   Bloco9IcmIpi(e, p);
   return true;

@@ -1,13 +1,18 @@
 #include "fiscal/sped/icmsipi/linhas_blococ_icmipi.h"
 
+#include <QHash>
+#include <QList>
+
+#include "business/sql_meu.h"
 #include "fiscal/sped/icmsipi/selecao_efd_icmipi.h"
 #include "foundation/db/dataset.h"
+#include "foundation/db/vetor_pg.h"
 
 namespace {
 // Document number, then the document itself, so that an own and a supplier's
 // document of one number never interleave.
-const char kCaudaBlocoC[] =
-    " and notfis.mod='55' order by notfis.cod, notfis.c, itenotfi.cfo, impnf.codsittri, impnf.ali, "
+const char kCaudaDocumentosEfd[] =
+    " and notfis.mod='%1' order by notfis.cod, notfis.c, itenotfi.cfo, impnf.codsittri, impnf.ali, "
     "itenotfi.codmer, itenotfi.cod";
 
 TField* CampoEfdC(Consulta& q, const char* nome) { return q.FieldByName(QString::fromLatin1(nome)); }
@@ -54,26 +59,32 @@ DocumentoEfdC LerCabecalhoEfdC(Consulta& q) {
   return d;
 }
 
-// The document's every item (with or without an ICMS row) and tax rows.
-void LerTributosEfdC(DocumentoEfdC& d) {
-  Consulta q;
-  q.SQL << QStringLiteral(
-      "select itenotfi.cod as coditem, itenotfi.qua * itenotfi.valven as valtot, impnf.codimp as codimp, "
-      "impnf.bascal as bascal, impnf.porbascal as porbascal, impnf.ali as ali, impnf.valimp as valimp, "
-      "notfis.codnumchaace as codnumchaace from itenotfi join notfis on notfis.c = itenotfi.cnotfis "
-      "left join impnf on impnf.coditenotfis = itenotfi.cod where itenotfi.cnotfis = :c order by itenotfi.cod");
-  q.SetParam(QStringLiteral("c"), d.chave);
-  q.Open();
+// Every item of the documents (with or without a tax row) and their tax
+// rows, for all the documents in one statement.
+void LerTributosEfdC(std::vector<DocumentoEfdC>& docs) {
+  QHash<int, DocumentoEfdC*> porChave;
+  QList<int> chaves;
+  for (DocumentoEfdC& d : docs) {
+    porChave.insert(d.chave, &d);
+    chaves << d.chave;
+  }
+  const ResultadoPg r = ExecutarMeu(
+      QStringLiteral(
+          "select itenotfi.cnotfis, itenotfi.cod, itenotfi.qua * itenotfi.valven, impnf.codimp, impnf.bascal, "
+          "impnf.porbascal, impnf.ali, impnf.valimp, notfis.codnumchaace from itenotfi "
+          "join notfis on notfis.c = itenotfi.cnotfis left join impnf on impnf.coditenotfis = itenotfi.cod "
+          "where itenotfi.cnotfis = any($1::integer[]) order by itenotfi.cnotfis, itenotfi.cod"),
+      {VetorPg(chaves)});
   int ultimoItem = 0;
-  for (; !q.Eof(); q.Next()) {
-    const int item = CampoEfdC(q, "coditem")->AsInteger();
-    d.codNumChaAce = TextoEfdC(q, "codnumchaace");
-    if (item != ultimoItem) d.valorMercadorias += CampoEfdC(q, "valtot")->AsCurrency();
+  for (int l = 0; l < r.Linhas(); ++l) {
+    DocumentoEfdC& d = *porChave.value(InteiroEm(r, l, 0));
+    const int item = InteiroEm(r, l, 1);
+    d.codNumChaAce = TextoEm(r, l, 8).trimmed();
+    if (item != ultimoItem) d.valorMercadorias += DecimalEm(r, l, 2);
     ultimoItem = item;
-    if (CampoEfdC(q, "codimp")->IsNull()) continue;
-    d.tributos[item][CampoEfdC(q, "codimp")->AsInteger()] =
-        TributoEfdC{CampoEfdC(q, "bascal")->AsCurrency(), PercentualEfdC(TextoEfdC(q, "porbascal")),
-                    CampoEfdC(q, "ali")->AsCurrency(), CampoEfdC(q, "valimp")->AsCurrency()};
+    if (r.Nulo(l, 3)) continue;
+    d.tributos[item][InteiroEm(r, l, 3)] = TributoEfdC{DecimalEm(r, l, 4), PercentualEfdC(TextoEm(r, l, 5)),
+                                                       DecimalEm(r, l, 6), DecimalEm(r, l, 7)};
   }
 }
 }  // namespace
@@ -85,14 +96,14 @@ Decimal PercentualEfdC(const QString& texto) {
   return Decimal();
 }
 
-std::vector<DocumentoEfdC> LerDocumentosEfdC(SelecaoEfdIcmIpi& selecao) {
+std::vector<DocumentoEfdC> LerDocumentosEfdC(SelecaoEfdIcmIpi& selecao, const char* modelo) {
   std::vector<DocumentoEfdC> docs;
-  Consulta& q = selecao.Abrir(QString::fromLatin1(kCaudaBlocoC));
+  Consulta& q = selecao.Abrir(QString::fromLatin1(kCaudaDocumentosEfd).arg(QLatin1String(modelo)));
   for (; !q.Eof(); q.Next()) {
     if (docs.empty() || docs.back().chave != CampoEfdC(q, "cod")->AsInteger()) docs.push_back(LerCabecalhoEfdC(q));
     docs.back().itens.push_back(LerItemEfdC(q));
   }
   selecao.Fechar();
-  for (DocumentoEfdC& d : docs) LerTributosEfdC(d);
+  if (!docs.empty()) LerTributosEfdC(docs);
   return docs;
 }

@@ -1,7 +1,8 @@
 #pragma once
-// The rows of the NF-e documents of the period as block C reads them: one
-// per item with its ICMS row, grouped by document, and each document's other
-// tax rows (IPI, PIS, COFINS) and numeric key code.
+// The rows of the documents of one model in the period as blocks C (NF-e)
+// and D (CT-e) read them: one per item with its ICMS row, grouped by
+// document, and each document's tax rows of every item (ICMS, IPI, PIS,
+// COFINS), its numeric key code and the value of all its items.
 #include <QDate>
 #include <QHash>
 #include <QString>
@@ -34,11 +35,12 @@ struct DocumentoEfdC {
   QDate emissao, saida;
   Decimal valorBruto, desconto, valorMercadorias;
   std::vector<ItemEfdC> itens;
-  // Per item code and tax kind (2 IPI, 4 PIS, 5 COFINS).
+  // Per item code and tax kind (1 ICMS, 2 IPI, 4 PIS, 5 COFINS).
   QHash<int, QHash<int, TributoEfdC>> tributos;
 };
 
-// The model-55 documents of the period, in number order.
-std::vector<DocumentoEfdC> LerDocumentosEfdC(SelecaoEfdIcmIpi& selecao);
+// The documents of modelo ("55", "57") in the period, in number order;
+// their items in CFOP, CST, rate and product order.
+std::vector<DocumentoEfdC> LerDocumentosEfdC(SelecaoEfdIcmIpi& selecao, const char* modelo);
 // A percentage text as stored ("100", "33,33"); empty or unreadable gives 0.
 Decimal PercentualEfdC(const QString& texto);

@@ -42,3 +42,15 @@ Consulta& SelecaoEfdIcmIpi::Abrir(const QString& cauda) {
 }
 
 void SelecaoEfdIcmIpi::Fechar() { q_.reset(); }
+
+std::vector<int> SelecaoEfdIcmIpi::ProdutosDeEntradasDeTerceiros() {
+  Consulta q;
+  q.SQL << QStringLiteral("select distinct s.codmernot from (") + QString::fromUtf8(kSelecaoEfd) +
+               QStringLiteral(") s where s.entsainot = 1 and trim(s.proter) = 'T' order by s.codmernot");
+  q.SetParam(QStringLiteral("ini"), inicio_);
+  q.SetParam(QStringLiteral("fim"), fim_);
+  q.Open();
+  std::vector<int> produtos;
+  for (; !q.Eof(); q.Next()) produtos.push_back(q.FieldByName(QStringLiteral("codmernot"))->AsInteger());
+  return produtos;
+}

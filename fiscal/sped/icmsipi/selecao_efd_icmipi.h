@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QString>
 #include <memory>
+#include <vector>
 
 class Consulta;
 
@@ -15,6 +16,9 @@ public:
   // Reopens the selection with cauda after the where clause.
   Consulta& Abrir(const QString& cauda);
   void Fechar();
+  // The products of the selection's entries from third parties (every
+  // model), in code order, each once: one statement over the selection.
+  std::vector<int> ProdutosDeEntradasDeTerceiros();
 
 private:
   QDate inicio_, fim_;

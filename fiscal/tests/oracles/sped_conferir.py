@@ -1,6 +1,7 @@
 #!/usr/bin/python3
-"""Independent check of an EFD ICMS/IPI text file, written from the published
-practical guide of layouts 008 to 011 (not from the program's code).
+"""Independent check of an EFD ICMS/IPI text file (published practical guide of
+layouts 008 to 011) or of an EFD-Contribuicoes text file (practical guide of
+layouts 002 and 003), written from the guides, not from the program's code.
 
 Usage: sped_conferir.py FILE.  Prints every fault found, one a line, and exits
 1 when there is any; exits 0 and prints nothing for a sound file."""
@@ -15,15 +16,57 @@ CAMPOS = {
     '0200': 12, '0205': 5, '0206': 2, '0220': 3, '0300': 7, '0305': 4, '0400': 3, '0450': 3,
     '0460': 3, '0500': 7, '0990': 2,
     'C001': 2, 'C100': 29, 'C170': 37, 'C190': 12, 'C990': 2,
-    'D001': 2, 'D100': 24, 'D190': 8, 'D990': 2,
-    'E001': 2, 'E100': 4, 'E110': 16, 'E116': 11, 'E500': 4, 'E510': 6, 'E520': 8, 'E990': 2,
+    'D001': 2, 'D100': 23, 'D190': 9, 'D990': 2,
+    'E001': 2, 'E100': 3, 'E110': 15, 'E116': 10, 'E500': 4, 'E510': 6, 'E520': 8, 'E990': 2,
     'G001': 2, 'G990': 2, 'H001': 2, 'H005': 4, 'H990': 2,
-    'K001': 2, 'K100': 3, 'K200': 6, 'K230': 7, 'K990': 2,
+    'K001': 2, 'K100': 3, 'K200': 6, 'K230': 6, 'K990': 2,
     '1001': 2, '1010': 10, '1990': 2,
     '9001': 2, '9900': 3, '9990': 2, '9999': 2,
 }
-# Layout 011 (from 2017) adds CEST to the product register.
-CAMPOS_011 = {'0200': 13}
+# Layout 011 (from 2017) adds CEST to the product register and the towns of
+# origin and destination to the transport document.
+CAMPOS_011 = {'0200': 13, 'D100': 25}
+# Every block, in the file's order.
+BLOCOS = ['0', 'C', 'D', 'E', 'G', 'H', 'K', '1', '9']
+
+# EFD-Contribuicoes, layouts 002 and 003: fields of each register, REG
+# included.
+CAMPOS_PISCOF = {
+    '0000': 14, '0001': 2, '0035': 4, '0100': 14, '0110': 5, '0140': 9, '0150': 13, '0190': 3,
+    '0200': 12, '0400': 3, '0990': 2,
+    'A001': 2, 'A990': 2,
+    'C001': 2, 'C010': 3, 'C100': 29, 'C170': 37, 'C180': 8, 'C181': 11, 'C185': 11, 'C190': 8,
+    'C191': 12, 'C195': 12, 'C199': 6, 'C990': 2,
+    'D001': 2, 'D990': 2,
+    'F001': 2, 'F990': 2,
+    'M001': 2, 'M200': 13, 'M600': 13, 'M990': 2,
+    '1001': 2, '1100': 18, '1500': 18, '1900': 13, '1990': 2,
+    '9001': 2, '9900': 3, '9990': 2, '9999': 2,
+}
+# Every file carries these blocks, in this order.
+BLOCOS_PISCOF = ['0', 'A', 'C', 'D', 'F', 'M', '1', '9']
+
+
+def decimal_sped(texto):
+    from decimal import Decimal
+    return Decimal(texto.replace(',', '.')) if texto else Decimal(0)
+
+
+def conferir_piscof(linhas):
+    faltas = []
+    for l in linhas:
+        if l[0] == 'C010' and len(l) > 1 and l[1] and not std_cnpj.is_valid(l[1]):
+            faltas.append(f'C010: CNPJ {l[1]} inválido')
+        if l[0] in ('1100', '1500') and len(l) == 18:
+            v = [decimal_sped(x) for x in l[5:]]
+            apu, ext, tot, desc, per, dcomp, disp = v[0], v[1], v[2], v[3], v[4], v[5], v[6]
+            if tot != apu + ext:
+                faltas.append(f'{l[0]} {l[1]}: VL_TOT_CRED_APU {l[7]} não é a soma')
+            if disp != tot - desc - per - dcomp:
+                faltas.append(f'{l[0]} {l[1]}: SD_CRED_DISP_EFD {l[11]} não confere')
+            if v[12] != disp - sum(v[7:12]):
+                faltas.append(f'{l[0]} {l[1]}: SLD_CRED_FIM {l[17]} não confere')
+    return faltas
 
 
 def conferir(dados):
@@ -42,9 +85,14 @@ def conferir(dados):
     if not linhas or linhas[0][0] != '0000':
         return faltas + ['a primeira linha não é 0000']
     versao = linhas[0][1]
-    if versao not in ('008', '009', '010', '011'):
-        faltas.append(f'versão {versao} fora de 008-011')
-    campos = dict(CAMPOS, **(CAMPOS_011 if versao == '011' else {}))
+    contribuicoes = versao in ('002', '003')
+    if contribuicoes:
+        campos = CAMPOS_PISCOF
+        faltas += conferir_piscof(linhas)
+    else:
+        if versao not in ('008', '009', '010', '011'):
+            faltas.append(f'versão {versao} fora de 008-011')
+        campos = dict(CAMPOS, **(CAMPOS_011 if versao == '011' else {}))
     por_registro = Counter(l[0] for l in linhas)
     por_bloco = Counter(l[0][0] for l in linhas)
     for n, l in enumerate(linhas, 1):
@@ -55,6 +103,13 @@ def conferir(dados):
             faltas.append(f'linha {n}: {reg} com {len(l)} campos, o leiaute pede {campos[reg]}')
         if reg.endswith('990') and reg != '9990' and len(l) > 1 and l[1] != str(por_bloco[reg[0]]):
             faltas.append(f'{reg} diz {l[1]}, o bloco tem {por_bloco[reg[0]]} linhas')
+    ordem = []
+    for l in linhas:
+        if not ordem or ordem[-1] != l[0][0]:
+            ordem.append(l[0][0])
+    blocos = BLOCOS_PISCOF if contribuicoes else BLOCOS
+    if ordem != blocos:
+        faltas.append(f'blocos {" ".join(ordem)}, o leiaute pede {" ".join(blocos)}')
     totais = {l[1]: l[2] for l in linhas if l[0] == '9900' and len(l) == 3}
     if len(totais) != por_registro['9900']:
         faltas.append('um registro aparece duas vezes no 9900')
@@ -84,6 +139,8 @@ def conferir(dados):
     for l in linhas:
         if l[0] == 'C100' and len(l) > 8 and l[8] and not chave_valida(l[8]):
             faltas.append(f'C100 {l[7]}: chave {l[8]} com dígito errado')
+        if l[0] == 'D100' and len(l) > 9 and l[9] and not chave_valida(l[9]):
+            faltas.append(f'D100 {l[8]}: chave {l[9]} com dígito errado')
     return faltas
 
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "business/grade_celulas.h"
 #include "foundation/decimal.h"
 
 // The kinds of source document, in the order of the mode's radio group.
@@ -65,6 +66,28 @@ std::vector<LinhaDemanda> ListarKanban();
 // figures are read in one statement per batch of codes.  Answers whether a
 // negative stock was met.
 bool PassarEstoqueDemanda(std::vector<LinhaDemanda>& grade, bool exibirNecessidade);
+
+// The sets grid: one row per pair of references sold together, colour and
+// sales order, one quantity column per size after the fixed columns; each
+// pair's rows are followed by a total row and an empty row.
+namespace ColunaConjunto {
+enum : int {
+  Par,         // "lower-higher" reference; "Total....." on a total row
+  CodPad,      // colour code
+  Pad,         // colour name
+  CodPedSai,   // the sales order, "%6d"
+  Descricao,   // "Pedido:" number, blank, trade name
+  Tam,         // size (read by the pivot; empty after it)
+  Qua,         // the number of sets of the row
+  Total,       // unused by sets
+  Chave,       // colour and order: what the pivot groups on besides the pair
+  Fixas        // the first size column
+};
+}
+// The sets of the ticked sales orders ("Venda" mode only: the other modes'
+// numbers are not sales orders), kept when either reference is selected.
+CopiaGrade MontarGradeConjuntos(OrigemDemanda origem, const std::vector<DocumentoDemanda>& documentos,
+                                const QString& selecao);
 
 // The largest number of product codes one in-production statement takes.
 constexpr int LoteCodigosDemanda = 1000;

@@ -23,7 +23,6 @@
 #include "foundation/db/dataset.h"
 #include "foundation/erros.h"
 #include "foundation/geral/criar_formulario.h"
-#include "foundation/geral/telas.h"
 #include "foundation/ini/caminho.h"
 #include "foundation/geral/transacao_gravacao.h"
 #include "foundation/ini/ini.h"
@@ -101,7 +100,11 @@ tcadTraPro::tcadTraPro(QWidget* dono) : TcadDocumento(MembroTransferencia(), don
   MontarLista();
   MontarReserva();
   MontarDetalhes();
+  MontarEnvio();
   MontarImpressao();
+  MontarAtalhos();
+  // The saved header layout, after every control has its designed place.
+  LigarFechamento();
   LigarFoto();
   // Entering the item grid while a new transfer is typed stores it and goes
   // on to its items.
@@ -148,11 +151,8 @@ void tcadTraPro::MontarCabecalho() {
   eCodEtaDes = ui.eCodEtaDes, eCodCelOri = ui.eCodCelOri, eCodPedPro = ui.eCodPedPro, eCodCelDes = ui.eCodCelDes;
   eCodPedSai = ui.eCodPedSai, ePraTer = ui.ePraTer, ePriPro = ui.ePriPro, eNumPedCli = ui.eNumPedCli;
   eEtaDes = ui.eEtaDes, eCelOri = ui.eCelOri, eCelDes = ui.eCelDes, eSta = ui.eSta, eSitDes = ui.eSitDes;
-  // The controls join the panel where the user's saved layout put them, else as designed.
   for (QWidget* w : molde.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-    QRect onde = w->geometry();
-    if (const auto salva = LerPosicaoTela(objectName(), w->objectName()))
-      onde = QRect(salva->Left, salva->Top, salva->Width, onde.height());
+    const QRect onde = w->geometry();
     w->setParent(pDad);
     w->setGeometry(onde);
     w->setVisible(true);

@@ -6,7 +6,9 @@
 // the whole order is concluded or reopened from any of its transfers.
 // Every write goes through transferencias.h.
 #include <optional>
+#include <vector>
 
+#include "production/orders/transfers/envio_etapa.h"
 #include "sales/documents/caddocumento.h"
 #include "sales/order/transferencia_producao.h"
 
@@ -14,6 +16,7 @@ class QAction;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTableWidget;
 class tEditFind;
 class TDBGrid;
 
@@ -32,6 +35,8 @@ public:
   TDBGrid* DBGrid1 = nullptr;   // "Exibir > Lista"
   QPushButton* bReserva = nullptr;   // the tool bar's "Reserva"
   QPushButton* bImp = nullptr;       // the tool bar's print button
+  // The order's tracking and production per cost centre; hidden while their forms do not exist.
+  QPushButton *bSitOrdPro = nullptr, *bProCenCus = nullptr;
   QFrame* pGerRes = nullptr;         // "Gerando Reserva"
   tEditFind* efOpe = nullptr;
   QAction* EtiquetaMercadoria1 = nullptr;
@@ -40,7 +45,20 @@ public:
   QFrame *pDetOrdPro = nullptr, *pEdiDet = nullptr;
   QLabel *lDatPreTer = nullptr, *lNumPecPil = nullptr, *lObsDet = nullptr;
   QLineEdit *eDatPreTer = nullptr, *eNumPecPil = nullptr, *eObsDet = nullptr;   // only where the label form exists
+  // "Imprimir > Várias": the day's transfers in tImpVar, ticked in pImpVar.
+  QAction* Varias1 = nullptr;
+  QFrame* pImpVar = nullptr;
+  QTableWidget* tImpVar = nullptr;
   QAction *ConcluirOrdem1 = nullptr, *EstornarConclusao1 = nullptr, *AlterarValorTodos1 = nullptr;
+  // "Enviar para Próxima Etapa" (Ctrl+E) and "Gerar Requisição de Saída":
+  // the dialog panel pTra with the send's part (pEnvProEta, pVal), the
+  // requisition's destination (pDesReqMat) and the pieces by colour and size.
+  QAction *EnviarProximaEtapa1 = nullptr, *GerarRequisicaoSaida1 = nullptr;
+  QFrame *pTra = nullptr, *pEnvProEta = nullptr, *pVal = nullptr, *pDesReqMat = nullptr, *pQuaTam = nullptr;
+  QLineEdit *eCodCelOriEnv = nullptr, *eCelOriEnv = nullptr, *eDatEnv = nullptr, *eValIte = nullptr;
+  tEditFind *efOpeEnv = nullptr, *efCelDesEnv = nullptr, *efDesReq = nullptr;
+  QTableWidget* sgQua = nullptr;
+  QLabel* lQtdTot = nullptr;
 
   void BitBtn1Click() override;
   void SpeedButton3Click() override;
@@ -56,10 +74,15 @@ public:
   void ReservaClick();
   // "Inserir Detalhes Ordem de Produção".
   void InserirDetalhesClick();
+  void EnviarProximaEtapaClick();
+  void GerarRequisicaoSaidaClick();
   // The transfer document on \ini\ImpTra.ini: preview only for a sender
   // with Tag 1 ("Configurar Impressão"), printed at once otherwise.
   void OrcSofClick(QObject* sender) override;
   bool PosicionarTransferencia(int codTra) override;
+  void VariasClick();
+  // The transfers printed in one run, the first with the report's header.
+  void ImprimirTransferencias(QObject* sender, const std::vector<int>& codigos);
   void ImprimirTransferencia(bool preview) override;
 
 protected:
@@ -79,6 +102,18 @@ private:
   void MontarReserva();
   void MontarDetalhes();
   void MontarImpressao();
+  void MontarEnvio();
+  void MontarAtalhos();
+  void LigarFechamento();
+  void DisporCabecalhoSalvo();
+  // Moves the header back under its designed date position; true when anything moved.
+  bool RecolocarCabecalho();
+  void MontarGradeQuantidades();
+  void MostrarGradeQuantidades(const std::optional<GradeQuantidades>& grade);
+  void LerGradeQuantidades(GradeQuantidades& grade) const;
+  void SomarGradeQuantidades();
+  void AvancarColunaQuantidades();
+  int ExibirPainelTra(const QString& legenda, const QString& nome);
   void LigarFoto();
   // The photo file of a row's reference; empty when there is none.
   QString ArquivoFoto(int linha) const;
@@ -90,4 +125,5 @@ private:
   void Recarregar(int linha = -1);
 
   std::optional<int> numeroProposto_;
+  int topoDataProjetado_ = 0;
 };

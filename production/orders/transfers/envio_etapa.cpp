@@ -85,6 +85,11 @@ Origem LerOrigem(int codTra, const QString& sufixo = {}) {
   return {InteiroEm(r, 0, 0), InteiroEm(r, 0, 1), InteiroEm(r, 0, 2)};
 }
 
+QString NomeDaCorGrade(const QString& codPad) {
+  const ResultadoPg r = ExecutarMeu(QStringLiteral("select coalesce(padmer, '') from padmer where trim(cod) = $1"), {codPad});
+  return r.Linhas() ? TextoEm(r, 0, 0).trimmed() : QString();
+}
+
 // The grid of the transfer's items: the reference of its first item, every
 // size of the table, a row per colour.
 GradeQuantidades GradeDosItens(int codTra) {
@@ -105,7 +110,7 @@ GradeQuantidades GradeDosItens(int codTra) {
     linha.resize(g.tamanhos.size());
     linha[coluna] += Inteiro(qua);
   }
-  for (auto& [cor, qua] : porCor) g.linhas.push_back({cor, {}, qua});
+  for (auto& [cor, qua] : porCor) g.linhas.push_back({cor, NomeDaCorGrade(cor), qua});
   return g;
 }
 
@@ -189,16 +194,25 @@ PropostaEnvio PropostaDeEnvio(int codTra) {
   p.codOpe = ProximaOperacao(codTra);
   if (!p.codOpe) return p;
   const ResultadoPg o = ExecutarMeu(
-      QStringLiteral("select coalesce(opepro, ''), codcencus from opepro where cod = $1"), {*p.codOpe});
+      QStringLiteral("select coalesce(opepro, '') from opepro where cod = $1"), {*p.codOpe});
   if (o.Linhas()) p.ope = TextoEm(o, 0, 0).trimmed();
-  if (!VerificarAcesso(QStringLiteral("CadTraPro.ValSer"), false)) return p;
-  if (o.Linhas() && !o.Nulo(0, 1)) p.codCelDes = InteiroEm(o, 0, 1);
+  const ServicoOperacao s = ServicoDaOperacao(codTra, *p.codOpe);
+  p.codCelDes = s.codCelDes;
+  p.valUni = s.valUni;
+  return p;
+}
+
+ServicoOperacao ServicoDaOperacao(int codTra, int codOpe) {
+  ServicoOperacao s;
+  if (!VerificarAcesso(QStringLiteral("CadTraPro.ValSer"), false)) return s;
+  const ResultadoPg o = ExecutarMeu(QStringLiteral("select codcencus from opepro where cod = $1"), {codOpe});
+  if (o.Linhas() && !o.Nulo(0, 0)) s.codCelDes = InteiroEm(o, 0, 0);
   const QString ref = GradeDosItens(codTra).referencia;
   const ResultadoPg v = ExecutarMeu(
       QStringLiteral("select valuni from opeprome where codmerpro = $1 and codopepro = $2 order by cod limit 1"),
-      {RetornaMercadoriaFichaTecnica(ref), *p.codOpe});
-  if (v.Linhas()) p.valUni = DecimalEm(v, 0, 0);
-  return p;
+      {RetornaMercadoriaFichaTecnica(ref), codOpe});
+  if (v.Linhas() && !v.Nulo(0, 0)) s.valUni = DecimalEm(v, 0, 0);
+  return s;
 }
 
 std::optional<GradeQuantidades> GradeDeEnvio(int codTra) {
@@ -271,11 +285,6 @@ std::optional<GradeQuantidades> GradeDeRequisicao(int codTra) {
   if (!UsaGradeQuantidades()) return std::nullopt;
   GradeQuantidades g = GradeDosItens(codTra);
   Subtrair(g, Requisitado(LerOrigem(codTra).codPedPro));
-  for (auto& linha : g.linhas) {
-    const ResultadoPg r =
-        ExecutarMeu(QStringLiteral("select coalesce(padmer, '') from padmer where trim(cod) = $1"), {linha.codPad});
-    if (r.Linhas()) linha.pad = TextoEm(r, 0, 0).trimmed();
-  }
   return g;
 }
 

@@ -63,6 +63,15 @@ struct PropostaEnvio {
 };
 PropostaEnvio PropostaDeEnvio(int codTra);
 
+// With the right CadTraPro.ValSer, what an operation chosen for the send
+// brings: its cell as destination and the technical sheet's unit value of
+// the transfer's reference; nothing without the right.
+struct ServicoOperacao {
+  std::optional<int> codCelDes;
+  std::optional<Decimal> valUni;
+};
+ServicoOperacao ServicoDaOperacao(int codTra, int codOpe);
+
 // The transfer's items as a grid, minus what the order already sent out of
 // its destination cell.  Nothing when the company uses no grid.
 std::optional<GradeQuantidades> GradeDeEnvio(int codTra);

@@ -1,5 +1,9 @@
 #include "production/orders/transfers/impressao_transferencia.h"
 
+#include <QFile>
+#include <QImage>
+#include <QPaintDevice>
+#include <QPainter>
 #include <QTableWidget>
 #include <algorithm>
 #include <memory>
@@ -9,8 +13,10 @@
 #include "business/sql_meu.h"
 #include "foundation/db/dataset.h"
 #include "foundation/geral/banco.h"
+#include "foundation/ini/caminho.h"
 #include "foundation/ini/ini.h"
 #include "foundation/sessao/instalacao.h"
+#include "foundation/sessao/sessao.h"
 #include "foundation/texto/numeros.h"
 #include "foundation/texto/quebrar.h"
 #include "reports/engine/rsof1.h"
@@ -250,5 +256,59 @@ void ImprimirDocumentoTransferencia(tRelSof1& m, const DadosImpressaoTransferenc
              {FormatarValorItem(QStringLiteral("%13n"), ConverterMoeda(Celula(d.totais, 0, 6))),
               FormatarValorItem(QStringLiteral("%13n"), ConverterMoeda(Celula(d.totais, 0, 8)))},
              m.pFinRel);
+  DesenharFotosTransferencia(m, d.cabecalho->FieldByName(QStringLiteral("Cod"))->AsInteger(), d.dpiTela);
   m.ImpArray({}, {}, m.pRodPag);
+}
+
+std::vector<QPointF> PosicoesFotosTransferencia(int quantas, int esquerda, int topo, int altura, int largura) {
+  constexpr int kFotosPorLinha = 4;
+  std::vector<QPointF> r;
+  double x = esquerda, y = topo;
+  for (int i = 0; i < quantas; ++i) {
+    r.emplace_back(x + 5, y);
+    x += altura + 5;
+    if ((i + 1) % kFotosPorLinha == 0) {
+      x = esquerda;
+      y += largura + 15;
+    }
+  }
+  return r;
+}
+
+void DesenharFotosTransferencia(tRelSof1& m, int codTra, double dpiTela) {
+  QPainter* saida = m.saida;
+  if (!saida || m.SaidaTextual()) return;
+  double fx = 1, fy = 1;
+  if (!m.ciVisualizar && saida->device() && dpiTela > 0) {
+    fx = saida->device()->logicalDpiX() / dpiTela;
+    fy = saida->device()->logicalDpiY() / dpiTela;
+  }
+  const TIni& layout = m.Layout();
+  const QString secao = QStringLiteral("Image_001");
+  const int esquerda = layout.ReadInteger(secao, QStringLiteral("Left"), 0);
+  const int topo = layout.ReadInteger(secao, QStringLiteral("Top"), 0);
+  const int altura = layout.ReadInteger(secao, QStringLiteral("Height"), 150);
+  const int largura = layout.ReadInteger(secao, QStringLiteral("Width"), 150);
+  const double linha = m.LinImp * m.escalay / fy;
+  const ResultadoPg refs = ExecutarMeu(QStringLiteral("select distinct trim(mercador.codbar) from itetra "
+                                                      "left join mercador on mercador.cod = itetra.codmer "
+                                                      "where itetra.codtra = $1 and mercador.codbar is not null order by 1"),
+                                       {codTra});
+  std::vector<std::pair<QString, QImage>> fotos;
+  for (int l = 0; l < refs.Linhas(); ++l) {
+    const QString ref = TextoEm(refs, l, 0);
+    const QString arquivo = ResolverCaminho(PastaImagens + QStringLiteral("/") + ref + QStringLiteral("_a.jpg"));
+    QImage foto;
+    if (QFile::exists(arquivo) && foto.load(arquivo) && !foto.isNull()) fotos.emplace_back(ref, foto);
+  }
+  const std::vector<QPointF> onde = PosicoesFotosTransferencia(int(fotos.size()), esquerda, topo, altura, largura);
+  for (std::size_t i = 0; i < fotos.size(); ++i) {
+    const QImage& foto = fotos[i].second;
+    // The longer side takes the layout's height.
+    const double escala = double(altura) / std::max(foto.width(), foto.height());
+    const QRectF alvo((onde[i].x()) * fx, (onde[i].y() + linha) * fy, foto.width() * escala * fx,
+                      foto.height() * escala * fy);
+    saida->drawImage(alvo, foto);
+    saida->drawText(QPointF(alvo.left(), alvo.bottom() + 10 * fy), fotos[i].first);
+  }
 }

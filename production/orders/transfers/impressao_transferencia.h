@@ -6,6 +6,10 @@
 // operation details; then the totals and the page footer.  With the
 // installation option ImprimirGradeTamanhosTransferencia the rows are the
 // size pivot and the materials come per size.
+#include <QPointF>
+#include <QString>
+#include <vector>
+
 class QTableWidget;
 class TDataSet;
 class TIni;
@@ -16,6 +20,7 @@ struct DadosImpressaoTransferencia {
   const QTableWidget* itens = nullptr; // `sgIte`
   const QTableWidget* totais = nullptr;
   QTableWidget* trabalho = nullptr;    // the print grid `sgTem`
+  double dpiTela = 96;                 // the form's pixels per inch (photos on a printer)
 };
 
 // The description width of the layout: the number after "SILABA" in the
@@ -26,3 +31,14 @@ int LarguraDescricaoTransferencia(const TIni& layout);
 // band on later ones of the same run.  The caller ends the run.
 void ImprimirDocumentoTransferencia(tRelSof1& motor, const DadosImpressaoTransferencia& dados, bool visualizar,
                                     bool primeira = true);
+
+// Where the photos of a transfer go, in screen units from the layout's
+// Image_001 section (Left, Top, Height, Width): each photo's top-left
+// corner, four to a row (x from Left, + Height + 5 each; the next row at
+// Left, y + Width + 15).
+std::vector<QPointF> PosicoesFotosTransferencia(int quantas, int esquerda, int topo, int altura, int largura);
+
+// The photos of the transfer's references (<reference>_a.jpg in the photo
+// folder; a missing one takes no place), each with its reference under it,
+// below the current print line.  Nothing in text mode.
+void DesenharFotosTransferencia(tRelSof1& motor, int codTra, double dpiTela);

@@ -10,123 +10,29 @@
 #include "fiscal/sped/icmsipi/blocos_efd_icmipi.h"
 #include "fiscal/sped/icmsipi/estado_efd_icmipi.h"
 #include "fiscal/sped/icmsipi/tests/conferir_efd.h"
+#include "fiscal/sped/icmsipi/tests/mes_efd_icmipi.h"
 #include "fiscal/sped/icmsipi/leiaute_efd_icmipi.h"
 #include "fiscal/sped/icmsipi/parametros_efd_icmipi.h"
+#include "foundation/relogio.h"
+#include "foundation/sessao/sessao.h"
 #include "testsupport/banco_teste.h"
 #include "testsupport/saida_gravada.h"
 
 namespace {
 
-// A month of a company in Curitiba: what each document is for stands beside it.
-const char kMesEfd[] = R"SQL(
-insert into cidade (cid, uf, codibg, codpai) values ('Curitiba', 'PR', 4106902, 1058),
-  ('São Paulo', 'SP', 3550308, 1058), ('Londrina', 'PR', 4113700, 1058);
-insert into unimed (unimed, des) values ('UN', 'Unidade'), ('KG', 'Quilograma'), ('PC', 'Peça');
-insert into cfo (cfo, desnotfis) values ('5102', 'Venda de mercadoria'), ('1102', 'Compra para comercialização'),
-  ('2102', 'Compra de outro estado'),
-  ('1352', 'Aquisição de serviço de transporte');
-insert into secmer (cod, secmer, tip) values (1, 'Revenda', 0), (2, 'Matéria-prima', 1), (3, 'Outra', 7);
-insert into mercador (cod, codsecmer) values (10, 1), (20, 2), (30, 3), (40, 1);
--- an own exit: its unit PC and product 40 stay out of 0190/0200
-insert into notfis (c, cod, proter, mod, ser, ent, codcli, razsoc, cgc, insest, rua, bai, cid, uf, codpai, datemi)
-  values (1, 100, 'P', '55', '1', 0, 5, 'Cliente Um Ltda', '11.222.333/0001-81', 'ISENTO', 'Rua A', 'Centro',
-          'Curitiba', 'PR', 1058, '2017-01-05');
--- a supplier in another state with two rates and a third product without a known type
-insert into notfis (c, cod, proter, mod, ser, ent, codcli, razsoc, cgc, insest, rua, bai, cid, uf, codpai, datemi)
-  values (2, 200, 'T', '55', '1', 1, 7, 'Fornecedor SP S/A', '44.555.666/0001-81', '123.456.789.110', 'Av. B|2',
-          'Brás', 'São Paulo', 'SP', 1058, '2017-01-10');
--- a person supplying with "isento"
-insert into notfis (c, cod, proter, mod, ser, ent, codcli, razsoc, cgc, insest, rua, bai, cid, uf, codpai, datemi)
-  values (3, 300, 'T', '55', '1', 1, 3, 'João da Silva', '123.456.789-09', 'isento', 'Rua C', 'Vila',
-          'Londrina', 'PR', 1058, '2017-01-12');
--- a customer abroad
-insert into notfis (c, cod, proter, mod, ser, ent, codcli, razsoc, cgc, insest, rua, bai, cid, uf, codpai, datemi)
-  values (4, 101, 'P', '55', '1', 0, 9, 'Foreign Buyer Inc', '', '', '5th Avenue', 'Downtown', '', 'EX', 5860,
-          '2017-01-15');
--- a second customer code with the CNPJ of the first, apart from it in code order
-insert into notfis (c, cod, proter, mod, ser, ent, codcli, razsoc, cgc, insest, rua, bai, cid, uf, codpai, datemi)
-  values (5, 102, 'P', '55', '1', 0, 11, 'Cliente Um Filial', '11.222.333/0001-81', 'ISENTO', 'Rua A', 'Centro',
-          'Curitiba', 'PR', 1058, '2017-01-20');
--- a carrier's CT-e (its unit stays out of 0190) and a consumer's NFC-e
-insert into notfis (c, cod, proter, mod, ser, ent, codcli, razsoc, cgc, insest, rua, bai, cid, uf, codpai, datemi)
-  values (8, 500, 'T', '57', '1', 1, 12, 'Transportadora Rápida', '66.777.888/0001-81', '9012345601', 'Rod. BR 116',
-          'Distrito', 'Curitiba', 'PR', 1058, '2017-01-25'),
-         (9, 103, 'P', '65', '1', 0, 2, 'Consumidor', '529.982.247-25', '', 'Rua D', 'Bairro', 'Curitiba', 'PR',
-          1058, '2017-01-26');
--- outside the period, and a document whose item has no ICMS row
-insert into notfis (c, cod, proter, mod, ser, ent, codcli, razsoc, cgc, cid, uf, codpai, datemi)
-  values (6, 400, 'T', '55', '1', 1, 8, 'Fora do Mes', '55.666.777/0001-81', 'Curitiba', 'PR', 1058, '2016-12-31'),
-         (7, 401, 'T', '55', '1', 1, 8, 'Sem ICMS', '55.666.777/0001-81', 'Curitiba', 'PR', 1058, '2017-01-21');
-insert into itenotfi (cod, cnotfis, codnotfis, codmer, mer, uni, ncm, cfo, qua, valven, codespsubtri) values
-  (1, 1, 100, 40, 'Caneta', 'PC', '9608.10.00', '5102', 3, 10, '1900100'),
-  (2, 2, 200, 10, 'Parafuso', 'un', '7318.15.00', '2102', 100, 0.5, '1000100'),
-  (3, 2, 200, 20, 'Aço em chapa', 'KG', '7208.51.00', '2102', 50, 8, ''),
-  (4, 2, 200, 30, 'Embalagem', 'UN', '4819.10.00', '2102', 10, 1, ''),
-  (5, 3, 300, 10, 'Parafuso', 'UN', '7318.15.00', '1102', 20, 0.5, '1000100'),
-  (6, 4, 101, 40, 'Caneta', 'PC', '9608.10.00', '5102', 1, 10, ''),
-  (7, 5, 102, 40, 'Caneta', 'PC', '9608.10.00', '5102', 2, 10, ''),
-  (8, 6, 400, 10, 'Parafuso', 'UN', '7318.15.00', '1102', 1, 1, ''),
-  (9, 7, 401, 20, 'Aço em chapa', 'KG', '7208.51.00', '1102', 1, 1, ''),
-  (10, 8, 500, 50, 'Frete', 'SV', '', '1352', 1, 150, ''),
-  (11, 9, 103, 40, 'Caneta', 'PC', '9608.10.00', '5102', 1, 10, '');
-insert into impnf (coditenotfis, codimp, bascal, ali, valimp, codsittri) values
-  (1, 1, 30, 18, 5.4, 0), (2, 1, 50, 12, 6, 0), (3, 1, 400, 17.5, 70, 0), (4, 1, 10, 12, 1.2, 0),
-  (5, 1, 10, 18, 1.8, 0), (6, 1, 0, 0, 0, 41), (7, 1, 20, 18, 3.6, 0), (8, 1, 1, 18, 0.18, 0),
-  (9, 2, 1, 1.65, 0.02, 1), (10, 1, 150, 12, 18, 0), (11, 1, 10, 18, 1.8, 0);
-update itenotfi set codorimer = 0;
-update impnf set porbascal = '100';
--- block C: an own NF-e sent with its numeric code, a supplier's key kept as stored, a deferred
--- supplier item (CST 51, origin 1, no stored amount), CST 101 and 99 items, CFOP 1605 and 5605
--- groups, and a cancelled and a voided document that are not booked
-update notfis set codnumchaace = '12345678' where c = 1;
-update notfis set chaace = '41170112345678909000550010000003001000003001' where c = 3;
-insert into notfis (c, cod, proter, mod, ser, ent, codcli, razsoc, cgc, insest, rua, bai, cid, uf, codpai, datemi,
-                    sitnfe)
-  values (10, 201, 'T', '55', '2', 1, 7, 'Fornecedor SP S/A', '44.555.666/0001-81', '123.456.789.110', 'Av. B',
-          'Brás', 'São Paulo', 'SP', 1058, '2017-01-11', 0),
-         (11, 202, 'T', '55', '1', 1, 7, 'Fornecedor SP S/A', '44.555.666/0001-81', '123.456.789.110', 'Av. B',
-          'Brás', 'São Paulo', 'SP', 1058, '2017-01-13', 0),
-         (12, 104, 'P', '55', '1', 0, 5, 'Cliente Um Ltda', '11.222.333/0001-81', 'ISENTO', 'Rua A', 'Centro',
-          'Curitiba', 'PR', 1058, '2017-01-27', 5),
-         (13, 105, 'P', '55', '1', 0, 5, 'Cliente Um Ltda', '11.222.333/0001-81', 'ISENTO', 'Rua A', 'Centro',
-          'Curitiba', 'PR', 1058, '2017-01-28', 4);
-update notfis set valbru = 100, valdes = 0 where c in (1, 3, 4, 5, 10, 11, 12, 13);
-update notfis set valbru = 860, valdes = -1, datsai = '2017-01-11' where c = 2;
-insert into itenotfi (cod, cnotfis, codnotfis, codmer, mer, uni, ncm, cfo, qua, valven, codorimer) values
-  (12, 10, 201, 10, 'Parafuso', 'UN', '7318.15.00', '1102', 200, 0.5, 1),
-  (13, 11, 202, 10, 'Parafuso', 'UN', '7318.15.00', '1102', 10, 1, 2),
-  (14, 11, 202, 20, 'Aço em chapa', 'KG', '7208.51.00', '1605', 5, 4, 0),
-  (15, 5, 102, 40, 'Caneta', 'PC', '9608.10.00', '5605', 1, 10, 0),
-  (16, 12, 104, 40, 'Caneta', 'PC', '9608.10.00', '5102', 1, 10, 0),
-  (17, 13, 105, 40, 'Caneta', 'PC', '9608.10.00', '5102', 1, 10, 0);
-insert into impnf (coditenotfis, codimp, bascal, porbascal, ali, valimp, codsittri) values
-  (12, 1, 100, '100', 18, 0, 51), (12, 2, 100, '100', 10, 10, 50), (13, 1, 10, '100', 12, 1.2, 101),
-  (14, 1, 20, '100', 12, 2.4, 99), (15, 1, 10, '100', 18, 1.8, 0), (16, 1, 10, '100', 18, 1.8, 0),
-  (17, 1, 10, '100', 18, 1.8, 0), (2, 4, 50, '100', 1.65, 0.83, 1), (2, 5, 50, '100', 7.6, 3.8, 1);
-)SQL";
-
-ParametrosEfdIcmIpi ParametrosMesEfd(const QDate& inicio, const QDate& fim) {
-  ParametrosEfdIcmIpi p;
-  p.inicio = inicio;
-  p.fim = fim;
-  p.perfil = 1;
-  p.inscricaoMunicipal = "12345";
-  p.nomeContador = "Maria Contadora";
-  p.cpfContador = "52998224725";
-  p.crcContador = "PR-012345/O-1";
-  p.emailContador = "maria@contabil.com.br";
-  p.codIbgeCidadeEscritorio = "4106902";
-  p.empresa = {"Comércio Exemplo Ltda", "12.345.678/0001-95", "PR", "90.123.456-78", "4106902", "Exemplo",
-               "80.010-000", "Rua XV de Novembro", "100", "Centro", "(41) 3333-4444"};
-  return p;
-}
-
 class GeradorEfdIcmIpi : public BancoTeste {
 protected:
   void SetUp() override {
     BancoTeste::SetUp();
+    Relogio::DefinirAgora([] { return QDateTime(kHojeEfd, QTime(9, 0)); });
+    CodEstoqueAtual = 1;
     for (const QString& comando : QString::fromUtf8(kMesEfd).split(QStringLiteral(";\n")))
       if (!comando.trimmed().isEmpty()) Executar(comando);
+  }
+  void TearDown() override {
+    Relogio::DefinirAgora({});
+    CodEstoqueAtual = 0;
+    BancoTeste::TearDown();
   }
   QByteArray Gerar(const ParametrosEfdIcmIpi& p) {
     ParadaEfdIcmIpi parada;
@@ -171,18 +77,38 @@ TEST_F(GeradorEfdIcmIpi, IndustrialLeva500EDezembroSemCest) {
   p.finalidade = 1;
   const QByteArray texto = Gerar(p);
   EXPECT_TRUE(texto.startsWith("|0000|010|1|01122016|31122016|")) << texto.left(60).constData();
-  EXPECT_TRUE(texto.contains("|9900|E500|0|\r\n|9900|E510|0|\r\n|9900|E520|0|\r\n"));
+  // No IPI in the month: E510 is listed at 0 beside E500 and E520.
+  EXPECT_TRUE(texto.contains("|9900|E500|1|\r\n|9900|E510|0|\r\n|9900|E520|1|\r\n")) << texto.constData();
   // Only the document of 31/12/2016: its product without CEST, 12 fields.
   EXPECT_TRUE(texto.contains("|0200|10|Parafuso|||UN|04|73181500||73||18|\r\n")) << texto.constData();
   EXPECT_TRUE(texto.contains("|0150|55666777000181|Fora do Mes|1058|55666777000181|||4106902||||||\r\n"));
   EXPECT_EQ(texto.count("\n|0150|"), 1);
+  // No CT-e in December: block D opened empty, and its documents not listed in block 9.
+  EXPECT_TRUE(texto.contains("\r\n|D001|1|\r\n|D990|2|\r\n")) << texto.constData();
+  EXPECT_FALSE(texto.contains("|9900|D100|"));
+  EXPECT_FALSE(texto.contains("|9900|D190|"));
+}
+
+// The smallest sound file: every block opened without data and closed.
+QByteArray ArquivoMinimoEfd() {
+  QByteArray t = "|0000|010|0|01012016|31012016|X|11222333000181||PR|1|4106902|||A|1|\r\n|0001|0|\r\n|0990|3|\r\n";
+  QList<QByteArray> registros{"0000", "0001", "0990"};
+  for (const char* b : {"C", "D", "E", "G", "H", "K", "1"}) {
+    t += "|" + QByteArray(b) + "001|1|\r\n|" + QByteArray(b) + "990|2|\r\n";
+    registros << QByteArray(b) + "001" << QByteArray(b) + "990";
+  }
+  registros << "9001" << "9900" << "9990" << "9999";
+  t += "|9001|0|\r\n";
+  for (const QByteArray& r : registros)
+    t += "|9900|" + r + "|" + QByteArray::number(r == "9900" ? registros.size() : 1) + "|\r\n";
+  const int bloco9 = registros.size() + 3;
+  t += "|9990|" + QByteArray::number(bloco9) + "|\r\n";
+  t += "|9999|" + QByteArray::number(3 + 14 + bloco9) + "|\r\n";
+  return t;
 }
 
 TEST(ConferidorEfdIcmIpi, ApontaContadoresECamposErrados) {
-  const QByteArray bom = "|0000|010|0|01012016|31012016|X|11222333000181||PR|1|4106902|||A|1|\r\n"
-                         "|0001|0|\r\n|0990|3|\r\n|9001|0|\r\n|9900|0000|1|\r\n|9900|0001|1|\r\n"
-                         "|9900|0990|1|\r\n|9900|9001|1|\r\n|9900|9900|7|\r\n|9900|9990|1|\r\n"
-                         "|9900|9999|1|\r\n|9990|10|\r\n|9999|13|\r\n";
+  const QByteArray bom = ArquivoMinimoEfd();
   EXPECT_TRUE(FaltasLeiauteEfd(bom).isEmpty()) << FaltasLeiauteEfd(bom).toStdString();
   QByteArray ruim = bom;
   ruim.replace("|0990|3|", "|0990|2|");
@@ -191,8 +117,18 @@ TEST(ConferidorEfdIcmIpi, ApontaContadoresECamposErrados) {
   ruim.replace("|0001|0|", "|0001|0||");
   EXPECT_TRUE(FaltasLeiauteEfd(ruim).contains("0001 com 3 campos"));
   ruim = bom;
-  ruim.replace("|9999|13|", "|9999|12|");
-  EXPECT_TRUE(FaltasLeiauteEfd(ruim).contains("9999 diz 12"));
+  ruim.replace("|9999|41|", "|9999|40|");
+  EXPECT_TRUE(FaltasLeiauteEfd(ruim).contains("9999 diz 40")) << FaltasLeiauteEfd(ruim).toStdString();
+  // Block K before G: the blocks out of the file's order.
+  ruim = bom;
+  ruim.replace("|G001|1|\r\n|G990|2|\r\n", "");
+  ruim.replace("|K990|2|\r\n", "|K990|2|\r\n|G001|1|\r\n|G990|2|\r\n");
+  EXPECT_TRUE(FaltasLeiauteEfd(ruim).contains("blocos 0 C D E H K G 1 9")) << FaltasLeiauteEfd(ruim).toStdString();
+  // A transport document's key with a wrong check digit.
+  ruim = bom;
+  ruim.replace("|D001|1|", "|D100|0|1|1|57|08|1||5|41170111111111000111570010000000051000000055|01012016||0|"
+                           "|1,00|0,00|1|1,00|0,00|0,00||||");
+  EXPECT_TRUE(FaltasLeiauteEfd(ruim).contains("D100 5: chave")) << FaltasLeiauteEfd(ruim).toStdString();
 }
 
 TEST_F(GeradorEfdIcmIpi, SalvoComONomeDoMesFinal) {

@@ -14,8 +14,11 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 
+#include "fiscal/registro.h"
 #include "fiscal/sped/icmsipi/micmipi.h"
 #include "fiscal/sped/icmsipi/tests/conferir_efd.h"
+#include "fiscal/sped/icmsipi/tests/mes_efd_icmipi.h"
+#include "foundation/relogio.h"
 #include "foundation/geral/edit_find.h"
 #include "foundation/geral/permissoes.h"
 #include "foundation/ini/ini.h"
@@ -33,6 +36,7 @@
 #include "testsupport/menu_teste.h"
 #include "testsupport/modulos_teste.h"
 #include "testsupport/pasta_teste.h"
+#include "testsupport/saida_gravada.h"
 
 namespace {
 
@@ -65,9 +69,9 @@ protected:
   void SetUp() override {
     BancoTeste::SetUp();
     if (HasFatalFailure()) return;
-    // The program leaves the generator unregistered until the file is whole: the
-    // test registers it, as the finished program will, and opens it from the menu.
-    if (!FormularioRegistrado("TMovIcmIpi")) RegistrarFormulario<TMovIcmIpi>();
+    // The fiscal books register the generator as the program does at start-up.
+    if (!FormularioRegistrado("TMovIcmIpi")) RegistrarFormulariosFiscais();
+    ASSERT_TRUE(FormularioRegistrado("TMovIcmIpi"));
     modulos->ModContabil = true;
     MontarJanela();
     CriarMenuPrincipal(janela);
@@ -82,6 +86,11 @@ protected:
     nfe.WriteString("emitente", "uf", "PR");
     nfe.WriteString("emitente", "ie", "90.123.456-78");
     nfe.WriteString("emitente", "codcidade", "4106902");
+    PrepararDados();
+    ASSERT_TRUE(pasta.isValid());
+  }
+  // One supplier's note of January.
+  virtual void PrepararDados() {
     for (const char* comando : {"insert into cidade (cid, uf, codibg, codpai) values ('Curitiba', 'PR', 4106902, 1058)",
              "insert into unimed (unimed, des) values ('UN', 'Unidade')",
              "insert into cfo (cfo, desnotfis) values ('1102', 'Compra para comercialização')",
@@ -95,7 +104,6 @@ protected:
              "insert into impnf (coditenotfis, codimp, bascal, porbascal, ali, valimp, codsittri)"
              " values (5, 1, 10, '100', 18, 1.8, 0)"})
       Executar(comando);
-    ASSERT_TRUE(pasta.isValid());
   }
   void TearDown() override {
     DesmontarJanela();
@@ -248,6 +256,57 @@ TEST_F(GeradorIcmIpiForm, SimEnviaAoContador) {
   EXPECT_EQ(anexo, Arquivo());
   EXPECT_EQ(destino, "maria@contabil.com.br");
   EXPECT_EQ(pagina, "tsEnvAne");
+}
+
+// The month of the file's tests with its CT-e, IPI, stock and transfer,
+// written from the menu as an industrial company and as another.
+class GeradorIcmIpiMes : public GeradorIcmIpiForm {
+protected:
+  void PrepararDados() override {
+    for (const QString& comando : QString::fromUtf8(kMesEfd).split(QStringLiteral(";\n")))
+      if (!comando.trimmed().isEmpty()) Executar(comando);
+    Relogio::DefinirAgora([] { return QDateTime(kHojeEfd, QTime(9, 0)); });
+    // The company's stock location, as choosing the company sets it.
+    CodEstoqueAtual = 1;
+  }
+  void TearDown() override {
+    Relogio::DefinirAgora({});
+    CodEstoqueAtual = 0;
+    GeradorIcmIpiForm::TearDown();
+  }
+  QByteArray GerarPeloMenu(int atividade) {
+    Abrir([&](TMovIcmIpi& f) {
+      Periodo(f, "01/01/2017", "31/01/2017");
+      f.rgPer->SetItemIndex(1);
+      f.rgAti->SetItemIndex(atividade);
+      f.eInsMun->setText("12345");
+      f.eCodRec->setText("046-2");
+      f.eNom->setText("Maria Contadora");
+      f.eCpf->setText("52998224725");
+      f.eCrc->setText("PR-012345/O-1");
+      f.eEmaCon->setText("maria@contabil.com.br");
+      f.eCodIbgCidEsc->setText("4106902");
+      dialogos.EsperarArquivo(kTituloPasta, {pasta.path()}).EsperarMensagem("Gerado", 2);
+      f.bGer->click();
+    });
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    QFile f(Arquivo());
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray texto = f.readAll();
+    const QString faltas = FaltasLeiauteEfd(texto);
+    EXPECT_TRUE(faltas.isEmpty()) << faltas.toStdString();
+    return texto;
+  }
+};
+
+TEST_F(GeradorIcmIpiMes, ArquivoCompletoDeOutros) {
+  CompararComDourado(GerarPeloMenu(1), "fiscal/sped/icmsipi/tests/dados/efd_icmipi_outros_2017_01.txt");
+}
+
+TEST_F(GeradorIcmIpiMes, ArquivoCompletoDeIndustrial) {
+  const QByteArray texto = GerarPeloMenu(0);
+  CompararComDourado(texto, "fiscal/sped/icmsipi/tests/dados/efd_icmipi_industrial_2017_01.txt");
+  EXPECT_TRUE(texto.contains("|9900|E500|1|\r\n|9900|E510|2|\r\n|9900|E520|1|\r\n"));
 }
 
 }  // namespace

@@ -7,6 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QTableWidget>
 #include <QCoreApplication>
 #include <QFile>
 #include <QMdiArea>
@@ -29,6 +33,7 @@
 #include "sales/documents/tests/layout_documento_teste.h"
 #include "sales/documents/registro.h"
 #include "sales/order/itementry/registro.h"
+#include "reports/engine/rsof1.h"
 #include "testsupport/saida_gravada.h"
 
 namespace {
@@ -88,6 +93,8 @@ protected:
       ASSERT_NE(f, nullptr);
       f->nav->Last();
       QCoreApplication::processEvents();
+      // Transfers written after the fixture's come last; the printed one is the fixture's.
+      if (f->CodigoAtual() != cod_) f->PosicionarTransferencia(cod_);
       ASSERT_EQ(f->CodigoAtual(), cod_);
       acao(*f);
     });
@@ -153,6 +160,112 @@ TEST_F(ImpressaoTra, OtherFormsPrintThroughTheTransferInterface) {
   t->ImprimirTransferencia(false);
   EXPECT_EQ(dialogos.Pendentes(), 0u);
   CompararComDourado(Texto(), "production/orders/transfers/tests/dados/transferencia.txt");
+}
+
+// "Imprimir > Várias": the day's transfers listed unticked; the ticked
+// ones print in one run, or the last of the list when none is ticked.
+TEST_F(ImpressaoTra, SeveralPrintsTheTickedTransfersOfTheDayInOneRun) {
+  const int segunda = Transferencia(8, 0, 0, 0, QStringLiteral("3:5"));
+  const int terceira = Transferencia(9, 0, 0, 0, QStringLiteral("3:7"));
+  Preparar("insert into transfer (codpedpro, dat, codceldes, sitdes, sta) values (10, '2026-03-02', 10, 0, 0)");
+  struct Caso {
+    std::vector<int> marcadas;   // rows of the list
+    int itens;   // item bands, the two between the first transfer's references included
+    const char* quantidade;
+  };
+  for (const Caso& c : {Caso{{0, 1, 2}, 7, "5,00"}, Caso{{}, 1, "7,00"}}) {
+    SCOPED_TRACE(c.itens);
+    gravadas.Limpar();
+    Abrir([&](tcadTraPro& f) {
+      ASSERT_NE(f.Varias1, nullptr);
+      dialogos.EsperarModal("fImpVar", [&](QWidget& w) {
+        EXPECT_EQ(w.windowTitle(), "Imprimindo Transferências");
+        EXPECT_LE(w.width(), 1366);
+        EXPECT_LE(w.height(), 768);
+        auto* lista = w.findChild<QTableWidget*>(QStringLiteral("tImpVar"));
+        EXPECT_EQ(lista->rowCount(), 3);
+        QStringList linhas;
+        for (int l = 0; l < lista->rowCount(); ++l) {
+          linhas << lista->item(l, 0)->text() + " " + lista->item(l, 1)->text() + " " + lista->item(l, 2)->text();
+          EXPECT_EQ(lista->item(l, 3)->checkState(), Qt::Unchecked);
+        }
+        EXPECT_EQ(linhas, (QStringList{QString("%1 7 Costura").arg(cod_, 3, 10, QChar('0')),
+                                       QString("%1 8 Corte").arg(segunda, 3, 10, QChar('0')),
+                                       QString("%1 9 Corte").arg(terceira, 3, 10, QChar('0'))}));
+        for (int l : c.marcadas) lista->item(l, 3)->setCheckState(Qt::Checked);
+        return int(mrOk);
+      });
+      dialogos.EsperarMensagem("O relatório gerou o arquivo", 1);
+      f.Varias1->trigger();
+      EXPECT_EQ(f.CodigoAtual(), cod_);
+      EXPECT_EQ(dialogos.Pendentes(), 0u);
+    });
+    const QByteArray texto = Texto();
+    EXPECT_EQ(texto.count("pNiv1.codBar:"), c.itens);
+    EXPECT_TRUE(texto.contains(c.quantidade));
+    EXPECT_EQ(gravadas.Trabalhos().size(), 1u);
+  }
+}
+
+// The photos of the references under the printed transfer: the longer
+// side takes the layout's height, four to a row; none in text mode.
+TEST_F(ImpressaoTra, ThePhotosAreDrawnWhereTheLayoutPutsThemAndNotInTextMode) {
+  const QString imagensAntes = PastaImagens;
+  PastaImagens = pasta->Arquivo("imagens");
+  QDir().mkpath(PastaImagens);
+  for (const auto& [ref, cor] : {std::pair{"AAA", Qt::red}, std::pair{"BBB", Qt::blue}}) {
+    QImage foto(20, 10, QImage::Format_RGB32);
+    foto.fill(cor);
+    ASSERT_TRUE(foto.save(PastaImagens + "/" + ref + "_a.jpg", "PNG"));
+  }
+  struct Caso {
+    const char* imagem;   // the layout's Image_001 section, empty for none
+    bool texto;
+    QPoint vermelho, azul;   // a point inside each photo; (-1, -1): none drawn
+  };
+  const Caso casos[] = {{"", false, {10, 10}, {165, 10}},
+                        {"[Image_001]\r\nLeft=20\r\nTop=30\r\nHeight=60\r\nWidth=40\r\n", false, {30, 35}, {95, 35}},
+                        {"", true, {-1, -1}, {-1, -1}}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.imagem);
+    QFile layout(pasta->Arquivo("ini/fotos.ini"));
+    ASSERT_TRUE(layout.open(QIODevice::WriteOnly));
+    layout.write(QByteArray(c.imagem));
+    layout.close();
+    tRelSof1 motor;
+    motor.Arquivo = layout.fileName();
+    QImage pagina(400, 300, QImage::Format_RGB32);
+    pagina.fill(Qt::white);
+    QPainter pintor(&pagina);
+    motor.saida = &pintor;
+    motor.ciVisualizar = !c.texto;
+    motor.ModoTexto = c.texto;
+    DesenharFotosTransferencia(motor, cod_, 96);
+    pintor.end();
+    motor.saida = nullptr;
+    if (c.vermelho.x() < 0) {
+      EXPECT_EQ(pagina.pixelColor(10, 10), QColor(Qt::white));
+      continue;
+    }
+    EXPECT_EQ(pagina.pixelColor(c.vermelho), QColor(Qt::red));
+    EXPECT_EQ(pagina.pixelColor(c.azul), QColor(Qt::blue));
+  }
+  PastaImagens = imagensAntes;
+}
+
+TEST(PosicoesFotosTra, FourToARowThenDownByTheWidth) {
+  struct Caso {
+    int esquerda, topo;
+    std::vector<QPointF> esperadas;
+  };
+  const Caso casos[] = {
+      {0, 0, {{5, 0}, {160, 0}, {315, 0}, {470, 0}, {5, 165}}},
+      {20, 10, {{25, 10}, {180, 10}, {335, 10}, {490, 10}, {25, 175}}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.esquerda);
+    EXPECT_EQ(PosicoesFotosTransferencia(5, c.esquerda, c.topo, 150, 150), c.esperadas);
+  }
 }
 
 TEST(LarguraDescricaoTra, TakesTheNumberAfterSilabaOfTheFirstDesCaption) {
