@@ -74,7 +74,7 @@ protected:
     BancoTeste::SetUp();
     if (HasFatalFailure()) return;
     Relogio::DefinirAgora([] { return QDateTime(QDate(2013, 6, 20), QTime(10, 0)); });
-    if (!FormularioRegistrado("TMovPisCof")) RegistrarFormulariosFiscais();
+    if (!FormularioRegistrado("TMovPisCof")) RegistrarGeradorPisCofins();
     modulos->ModContabil = true;
     MontarJanela();
     CriarMenuPrincipal(janela);
