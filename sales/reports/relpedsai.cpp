@@ -311,4 +311,6 @@ void tRelPedSai::sgDblClick() {
   AbrirVenda(sg->item(linha, kVendaRPS)->text());
 }
 
+tcadPedSai* tRelPedSai::FormularioVenda() const { return CadPedSai; }
+
 void tRelPedSai::Button5Click() { AbrirVenda(QStringLiteral("-1")); }

@@ -63,7 +63,7 @@ public:
   void sgDblClick();
   // "Nova venda".
   void Button5Click();
-  tcadPedSai* FormularioVenda() const { return CadPedSai; }
+  tcadPedSai* FormularioVenda() const;
 
 private:
   void MontarColunas();
