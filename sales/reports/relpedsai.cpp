@@ -129,8 +129,11 @@ tRelPedSai::tRelPedSai(QWidget* dono) : TForm(dono) {
   if (CriarFormulario(CadPedSai)) CadPedSai->NaoFechar = true;
   pbVisCus = VerificarAcesso(QStringLiteral("VisValCus"), false);
   pbVisLuc = VerificarAcesso(QStringLiteral("VisLuc"), false);
+  // The print buttons and the payment-form option stay out of sight while
+  // this form has neither the printed listing nor the payment summary.
   bImpTud->hide();
   bImpTot->hide();
+  cbForPag->hide();
   LigarQuadroRelatorio(*this, {sg, sgSom});
   connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
   connect(Button4, &QPushButton::clicked, this, [this] { Button1Click(); });
@@ -212,8 +215,6 @@ void tRelPedSai::Button1Click() {
     if (AoListarVenda) AoListarVenda(vendas.back());
   }
   AdicionarTotais(vendas);
-  bImpTud->show();
-  bImpTot->show();
 }
 
 VendaRelatorio tRelPedSai::AdicionarLinha(TDataSet& d) {

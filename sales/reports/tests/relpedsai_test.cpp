@@ -73,7 +73,6 @@ TEST_F(RelPedSaiTeste, ListaDoPeriodoComTotais) {
     EXPECT_EQ(f.sg->item(1, 6)->text(), QStringLiteral("Mercado Sol"));
     EXPECT_EQ(f.sg->item(1, 4)->text(), QStringLiteral("01/06/26"));
     EXPECT_EQ(f.sg->item(1, 18)->text(), QStringLiteral("Rui"));
-    EXPECT_TRUE(f.bImpTud->isVisible());
     // A changed filter empties the list.
     f.eDatFin->setText(QStringLiteral("29/06/2026"));
     EXPECT_EQ(f.sg->rowCount(), 1);
