@@ -19,6 +19,7 @@
 #include <QTest>
 
 #include "finance/payables/exclusao_pagar.h"
+#include "foundation/db/conexao.h"
 #include "foundation/db/tabela_memoria.h"
 #include "foundation/geral/edit_find.h"
 #include "foundation/ini/perfil.h"
@@ -308,6 +309,25 @@ TEST_F(MovComPreSerTeste, FalhaDeUmFuncionarioNaoDesfazOutro) {
   EXPECT_EQ(Marcas(), "1=1 2=0 3=0 4=- 5=0 6=1");
 }
 
+// Another workstation pays one of Ana's lines while the question waits:
+// her settlement is refused inside its transaction, Beto's goes through.
+TEST_F(MovComPreSerTeste, LinhaPagaPorOutraEstacaoRecusaSoAqueleFuncionario) {
+  auto outra = OutraConexao();
+  PeloMenu([&](tmovComPreSer& f) {
+    f.Button1->click();
+    f.eDatPag->setText("15/06/2026");
+    dialogos.EsperarMensagem("Confirma?", 1, [&] { outra->ExecSQL("update maoobr set codpag = 99 where cod = 6"); });
+    dialogos.EsperarMensagem("Há comissões que já foram pagas", 1);
+    dialogos.EsperarMensagem("Deseja imprimí-lo?", 2);
+    dialogos.EsperarMensagem("Baixa efetuada", 1);
+    f.Button2->click();
+    EXPECT_EQ(Lista(f), "001:10:10:10*");
+  });
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(Pagares(), "2:Comissão:4:2026-06-10:2026-06-10:-=12@2026-06-15:0");
+  EXPECT_EQ(Marcas(), "1=0 2=2 3=0 4=2 5=0 6=99");
+}
+
 TEST_F(MovComPreSerTeste, ConfigurarPedeODireito) {
   PeloMenu([&](tmovComPreSer& f) {
     dialogos.EsperarMensagem("Não pode configurar", 1);
@@ -362,6 +382,24 @@ TEST_F(ListagemMaoObraTeste, DetalhadaSemPlacaComPlacaEResumida) {
     EXPECT_TRUE(f.ComPlaca());
     EXPECT_TRUE(f.tMovComMO->FieldByName("PlaVei")->Visible);
     CompararComDourado(Imprimir(f, f.bImp), "sales/reports/commissions/tests/dados/maoobra_placa.txt");
+  });
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+}
+
+// A list longer than a page: the page is ejected and its header printed
+// again, the total once at the end.
+TEST_F(ListagemMaoObraTeste, ListaLongaRepeteOCabecalho) {
+  Preparar("insert into maoobr (cod, coditepedsai, codmaoobr, com, forcom, codpag) "
+           "select 100 + g, 100, 1, 1, '1', 0 from generate_series(1, 70) g");
+  PeloMenu([&](tmovComPreSer& f) {
+    f.Button1->click();
+    const QString texto = QString::fromLatin1(Imprimir(f, f.bImp));
+    EXPECT_EQ(texto.count("Vendedor     Pedido Mercadoria"), 2);
+    EXPECT_TRUE(texto.contains("Pag: 02"));
+    // The page ejected in between and the run's last one.
+    EXPECT_EQ(texto.count("\f"), 2);
+    EXPECT_EQ(texto.count("Total "), 1);
+    EXPECT_TRUE(texto.trimmed().endsWith("92,50"));
   });
   EXPECT_EQ(dialogos.Pendentes(), 0u);
 }
