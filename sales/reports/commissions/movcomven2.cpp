@@ -26,7 +26,6 @@
 #include "foundation/ini/ini.h"
 #include "foundation/ini/perfil.h"
 #include "foundation/mensagem.h"
-#include "foundation/texto/formato_n.h"
 #include "foundation/ui/contador.h"
 #include "foundation/ui/datasource.h"
 #include "foundation/ui/dbgrid_new.h"
