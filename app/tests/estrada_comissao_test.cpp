@@ -21,8 +21,8 @@
 
 namespace {
 
-const char* const DireitosComissao[] = {"CadVen", "CadVen.Ins", "CadVen.Alt", "CadPedSai.AltVenPad", "MovComVen",
-                                        "MovComVen.configurar"};
+const char* const DireitosComissao[] = {"CadVen",    "CadVen.Ins",           "CadVen.Alt", "CadPedSai.AltVenPad",
+                                        "MovComVen", "MovComVen.configurar", "CadPag.Exc"};
 
 class EstradaComissao : public EstradaVenda {
 protected:
@@ -147,6 +147,30 @@ TEST_P(EstradaComissao, VendaDoVendedorPagaSuaComissao) {
                                  "(datven = current_date) || ':' || coalesce(pag, 0), ' ') from parpag where codpag = ") +
                   pagar),
             QStringLiteral("001:3.78:true:0"));
+
+  // Settled by mistake: "Financeiro > Despesas" deletes the payable, and
+  // the sale's commission is pending again.  The register opens on its
+  // consultation, which the user closes.
+  dialogos.EsperarModal(QStringLiteral("RelPagar"), [](QWidget& w) { return usuario::Fechar(w); });
+  dialogos.EsperarModal(QStringLiteral("TCadPag"), [this, &pagar](QWidget& w) {
+    auto& cad = static_cast<TCadPag&>(w);
+    usuario::Ativar(cad);
+    EXPECT_EQ(QString::number(cad.CodigoConta()), pagar);
+    dialogos.EsperarMensagem(QStringLiteral("Confirma Exclusão?"), 1);
+    dialogos.EsperarMensagem(QStringLiteral("Comissão não Paga"), 1);
+    EXPECT_TRUE(cad.Excluir1->isEnabled());
+    cad.Excluir1->trigger();
+    return usuario::Fechar(w);
+  });
+  Menu("Financeiro|Despesas (Contas a Pagar)")->trigger();
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(Texto(QStringLiteral("select (select count(*) from comissao) || ':' || (select count(*) from pagar) || ':' || "
+                                 "(select count(*) from parpag where codpag = ") +
+                  pagar + QStringLiteral(") || ':' || coalesce(codcom, 0) from pedsai where cod = ") + pedido),
+            QStringLiteral("0:0:0:0"));
+  dialogos.EsperarModal(QString(), AvisoLido);
+  usuario::Pressionar(f->Button1);
+  EXPECT_EQ(Lista(*f), vendedor + QStringLiteral(":") + pedido + QStringLiteral(":3.775:Pen"));
   f->close();
 }
 
