@@ -7,6 +7,7 @@
 #include "production/planning/relmatprilot.h"
 #include "production/planning/relreqmat.h"
 #include "production/planning/rpagcencus.h"
+#include "production/planning/rprocen.h"
 
 void RegistrarFormulariosPlanejamento() {
   // "Produção > Relatórios" and "Comercial > Relatórios": "Requisição de Materiais".
@@ -19,6 +20,9 @@ void RegistrarFormulariosPlanejamento() {
   RegistrarFormulario<TRelIteReqMatOut>();
   // "Produção > Ordem de Corte por Referência" (shown modally).
   RegistrarFormulario<tmovOrdCor>();
+  // "Produção > Relatórios > Produção por Centro de Custo", also the
+  // transfer form's "Prod. C. Custo".
+  RegistrarFormulario<tRelProCen>();
   // "Produção > Relatórios > Pagamento por Centro de Custo".
   RegistrarFormulario<TRelPagCenCus>();
 }
