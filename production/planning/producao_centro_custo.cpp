@@ -10,10 +10,15 @@
 namespace {
 
 // Sums of one reference in one order and cost centre.
+struct tSomQuaTam {
+  int Rec = 0, Env = 0;
+};
+
 struct TSomPedPro {
   int Ori = 0, Des = 0, Pag = 0, APag = 0, Imp = 0;
   Decimal Val;
   QString Obs, Mer;
+  QMap<QString, tSomQuaTam> StrSomQuaTam;
 };
 
 struct TSomPorMes {
@@ -38,7 +43,9 @@ struct SomaCentroProCen {
 // One line of a transfer's grid: a reference at one unit value.
 struct LinhaGradeProCen {
   QString codBar;
+  int codPad = 0;
   Decimal unitario, qua;
+  QMap<QString, int> tamanhos;
 };
 
 QString Inteiro4(int n) { return QStringLiteral("%1").arg(n, 4); }
@@ -73,6 +80,7 @@ private:
   void SomasCentro(const QString& legenda, const SomaCentroProCen& s, int linha);
   void TabelaMeses();
   void TitulosMeses();
+  void ImprimirTamanhos(int linha, const QStringList& tamanhos, const QMap<QString, int>& quantidades);
   void LinhaMes(const QString& rotulo, const TSomPorMes& m);
 
   tRelSof1& r_;
@@ -83,6 +91,7 @@ private:
   QStringList ordemProdutos_;
   QHash<QString, TSomPedPro> produtos_;
   QMap<QString, TSomPorMes> meses_;   // sorted as text
+  QStringList tamanhosCabecalho_;     // the sizes of the order's heading
   ResultadoProCen res_;
 };
 
@@ -100,7 +109,20 @@ void ExecucaoProCen::TitulosTransferencias() {
                                            {30, "DataPgto"}, {39, "Refer"}, {60, "Qtde"}, {66, "Preco"}, {76, "Total"}};
   const int linha = ++Linha();
   for (const auto& [c, texto] : t) r_.ImprimeTexto(c, linha, QString::fromLatin1(texto));
+  if (o_.imprimirTamanhos) {
+    r_.ImprimeTexto(82, linha, QStringLiteral("Cor"));
+    for (qsizetype i = 0; i < tamanhosCabecalho_.size(); ++i)
+      r_.ImprimeTexto(100 + 5 * int(i), linha, tamanhosCabecalho_[i].rightJustified(5));
+  }
   r_.ImprimeTexto(1, ++Linha(), QString());
+}
+
+void ExecucaoProCen::ImprimirTamanhos(int linha, const QStringList& tamanhos, const QMap<QString, int>& quantidades) {
+  if (!o_.usaTamanhos) return;
+  for (qsizetype i = 0; i < tamanhos.size(); ++i)
+    r_.ImprimeTexto(100 + 5 * int(i), linha,
+                    quantidades.contains(tamanhos[i]) ? QString::number(quantidades[tamanhos[i]]).rightJustified(5)
+                                                      : QStringLiteral("   "));
 }
 
 void ExecucaoProCen::CabecalhoCentro(const LinhaProCen& l) {
@@ -122,13 +144,18 @@ QList<LinhaGradeProCen> ExecucaoProCen::SomarItens(const LinhaProCen& l, QString
   for (const ItemProCen& it : d_.itens.value(l.cod)) {
     ultimaRef = it.codBar;
     const Decimal unitario = l.saida ? Decimal() : it.val;
-    auto g = std::find_if(grade.begin(), grade.end(),
-                          [&](const LinhaGradeProCen& x) { return x.codBar == it.codBar && x.unitario == unitario; });
-    if (g == grade.end()) grade.append({it.codBar, unitario, it.qua});
-    else g->qua += it.qua;
+    const int cor = o_.imprimirTamanhos ? it.codPad : 0;
+    auto g = std::find_if(grade.begin(), grade.end(), [&](const LinhaGradeProCen& x) {
+      return x.codBar == it.codBar && x.codPad == cor && x.unitario == unitario;
+    });
+    if (g == grade.end()) g = grade.insert(grade.end(), {it.codBar, cor, unitario, Decimal(), {}});
+    g->qua += it.qua;
+    g->tamanhos[it.codTam] += Pecas(it.qua);
     if (!produtos_.contains(it.codBar)) ordemProdutos_ << it.codBar, produtos_[it.codBar].Mer = it.mer;
     TSomPedPro& p = produtos_[it.codBar];
     const int q = Pecas(it.qua);
+    tSomQuaTam& tam = p.StrSomQuaTam[it.codTam];
+    (l.saida ? tam.Rec : tam.Env) += q;
     if (l.saida) {
       p.Ori += q;
       if (porMes) {
@@ -177,7 +204,16 @@ void ExecucaoProCen::ResumoProduto(const LinhaProCen& l, const QString& ref, con
   r_.ImprimeTexto(34, linha, QStringLiteral("APag: ") + Inteiro4(p.APag));
   r_.ImprimeTexto(48, linha, QStringLiteral("VlrUnit: ") + Dinheiro("%n", p.Val));
   r_.ImprimeTexto(64, linha, QStringLiteral("VlrAPag: ") + Dinheiro("%8n", Decimal(p.APag) * p.Val));
-  r_.ImprimeTexto(1, ++Linha(), QStringLiteral("Ref.: ") + ref + QStringLiteral(" - ") + p.Mer);
+  linha = ++Linha();
+  r_.ImprimeTexto(1, linha, QStringLiteral("Ref.: ") + ref + QStringLiteral(" - ") + p.Mer);
+  if (o_.imprimirTamanhos) {
+    // "Detalhado" places them under its heading; the other types by the reference's own sizes.
+    const QStringList tamanhos =
+        o_.tipo == TipoRelProCen::Detalhado ? tamanhosCabecalho_ : o_.tamanhosReferencia.value(ref);
+    QMap<QString, int> faltam;
+    for (auto t = p.StrSomQuaTam.cbegin(); t != p.StrSomQuaTam.cend(); ++t) faltam[t.key()] = t->Env - t->Rec;
+    ImprimirTamanhos(linha, tamanhos, faltam);
+  }
   if (o_.visualizarPedido && l.codPedSai != 0) {
     linha = ++Linha();
     const QString rotulo = o_.pedidoDeVenda ? QStringLiteral("Pedido: ") : QStringLiteral("Venda: ");
@@ -281,6 +317,8 @@ ResultadoProCen ExecucaoProCen::Rodar() {
     const QList<LinhaGradeProCen> grade = SomarItens(l, ultimaRef);
     const bool novaOrdem = !antes || antes->codPedPro != l.codPedPro || antes->codCenCus != l.codCenCus;
     if (novaOrdem && detalhado) {
+      const QList<ItemProCen> itens = d_.itens.value(l.cod);
+      tamanhosCabecalho_ = itens.isEmpty() ? QStringList() : o_.tamanhosReferencia.value(itens.first().codBar);
       // A transfer without items leaves no product to decide: the heading prints.
       suprimido = o_.apenasAPagar && !ultimaRef.isEmpty() && produtos_.value(ultimaRef).Imp == 0;
       if (!suprimido) TitulosTransferencias();
@@ -294,6 +332,9 @@ ResultadoProCen ExecucaoProCen::Rodar() {
         r_.ImprimeTexto(60, linha, QStringLiteral("%1").arg(Pecas(g.qua), 4));
         r_.ImprimeTexto(65, linha, Dinheiro("%6n", g.unitario));
         r_.ImprimeTexto(73, linha, Dinheiro("%8n", g.qua * g.unitario));
+        // The colour and sizes of a transfer line belong to the detailed lines alone.
+        if (o_.imprimirTamanhos && o_.usaCores) r_.ImprimeTexto(82, linha, o_.nomesCores.value(g.codPad));
+        if (o_.imprimirTamanhos) ImprimirTamanhos(linha, tamanhosCabecalho_, g.tamanhos);
       }
       // Each reference is paid at its own unit value in this cost centre.
       if (l.saida && !l.paga)

@@ -27,8 +27,8 @@ struct LinhaProCen {
 };
 
 struct ItemProCen {
-  int codMer = 0;
-  QString codBar, mer;
+  int codMer = 0, codPad = 0;
+  QString codBar, mer, codTam;
   Decimal qua, val;
 };
 
@@ -42,6 +42,11 @@ struct OpcoesProCen {
   // "Pedido: "/"Venda: " line of an order line: the sales order's customer ("code name").
   QHash<int, QString> clientes;
   QHash<int, QString> nomesCentros;   // the month table's cost-centre names
+  // With "Imprimir Tamanhos e Cores": the company's switches, the colour
+  // names and each reference's sizes in the sizes table's order.
+  bool usaCores = false, usaTamanhos = false;
+  QHash<int, QString> nomesCores;
+  QHash<QString, QStringList> tamanhosReferencia;
 };
 
 struct DadosProCen {

@@ -180,14 +180,16 @@ void tRelProCen::LerItens() {
   if (!eCodMar->Text().trimmed().isEmpty()) produto += QStringLiteral(" and mercador.codmar ") + eCodMar->StringSql();
   if (!eCodMer->Text().trimmed().isEmpty()) produto += QStringLiteral(" and mercador.codbar ") + eCodMer->StringSql();
   const ResultadoPg r = ExecutarMeu(
-      QStringLiteral("select itetra.codtra, itetra.codmer, itetra.qua, itetra.val, mercador.codbar, mercador.mer "
+      QStringLiteral("select itetra.codtra, itetra.codmer, itetra.qua, itetra.val, mercador.codbar, mercador.mer, "
+                     "mercador.codpad, mercador.codtam "
                      "from itetra left join mercador on mercador.cod = itetra.codmer "
                      "where itetra.codtra = any($1::integer[])%1 order by itetra.codtra, itetra.cod")
           .arg(produto),
       {VetorPg(transferencias)});
   for (int l = 0; l < r.Linhas(); ++l)
-    dados_.itens[InteiroEm(r, l, 0)].append(
-        {InteiroEm(r, l, 1), TextoEm(r, l, 4).trimmed(), TextoEm(r, l, 5).trimmed(), DecimalEm(r, l, 2), DecimalEm(r, l, 3)});
+    dados_.itens[InteiroEm(r, l, 0)].append({InteiroEm(r, l, 1), InteiroEm(r, l, 6), TextoEm(r, l, 4).trimmed(),
+                                             TextoEm(r, l, 5).trimmed(), TextoEm(r, l, 7).trimmed(), DecimalEm(r, l, 2),
+                                             DecimalEm(r, l, 3)});
   if (rgTipRel->ItemIndex() == 3) {
     const ResultadoPg v = ExecutarMeu(
         QStringLiteral("select transfer.codpedpro, transfer.codceldes, itetra.codmer, itetra.val from itetra "
@@ -246,11 +248,32 @@ void tRelProCen::ImprimeSof() {
                                       {VetorPg(pedidos)});
     for (int l = 0; l < c.Linhas(); ++l) o.clientes.insert(InteiroEm(c, l, 0), TextoEm(c, l, 1));
   }
+  if (o.imprimirTamanhos) LerTamanhosCores(o);
   IniciarRelatorioTexto(r, o.imprimirTamanhos ? 8 : 12, LarguraRelProCen(o.imprimirTamanhos), nullptr);
   const ResultadoProCen res = ImprimirProducaoCentroCusto(r, o, dados_);
   PreencherPagamento(res.pagamento);
   eTotPec->setText(QString::number(res.pecasAPagar));
   r.finalizar(true);
+}
+
+void tRelProCen::LerTamanhosCores(OpcoesProCen& o) const {
+  o.usaCores = RegCli.Cadastro[EmpresaAtual].CadMer_Padrao;
+  o.usaTamanhos = RegCli.Cadastro[EmpresaAtual].CadMer_Tamanho;
+  const ResultadoPg c = ExecutarMeu(QStringLiteral("select cod, padmer from padmer"));
+  for (int l = 0; l < c.Linhas(); ++l) o.nomesCores.insert(InteiroEm(c, l, 0), TextoEm(c, l, 1).trimmed());
+  QStringList referencias;
+  for (const QList<ItemProCen>& itens : dados_.itens)
+    for (const ItemProCen& it : itens)
+      if (!referencias.contains(it.codBar)) referencias << it.codBar;
+  const ResultadoPg t = ExecutarMeu(
+      QStringLiteral("select mercador.codbar, mercador.codtam from mercador join tamanho on tamanho.tam = mercador.codtam "
+                     "where mercador.codbar = any($1::text[]) order by mercador.codbar, tamanho.ord, mercador.codtam"),
+      {VetorTextosPg(std::vector<std::optional<QString>>(referencias.cbegin(), referencias.cend()))});
+  for (int l = 0; l < t.Linhas(); ++l) {
+    QStringList& tamanhos = o.tamanhosReferencia[TextoEm(t, l, 0).trimmed()];
+    const QString tam = TextoEm(t, l, 1).trimmed();
+    if (!tamanhos.contains(tam)) tamanhos << tam;
+  }
 }
 
 void tRelProCen::PreencherPagamento(const QList<LinhaPagamentoProducao>& linhas) {

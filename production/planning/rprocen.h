@@ -53,6 +53,7 @@ private:
   void LerItens();
   QStringList LinhasFiltro() const;
   void ImprimeSof();
+  void LerTamanhosCores(OpcoesProCen& o) const;
   void PreencherPagamento(const QList<LinhaPagamentoProducao>& linhas);
   QList<LinhaPagamentoProducao> LinhasPagamento() const;
   void EsvaziarPagamento();

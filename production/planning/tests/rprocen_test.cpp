@@ -16,6 +16,8 @@
 
 #include "foundation/db/tabela_memoria.h"
 #include "foundation/geral/edit_find.h"
+#include "production/orders/registro.h"
+#include "production/orders/transfers/cadtrapro.h"
 #include "foundation/ui/radiogroup.h"
 #include "production/planning/rprocen.h"
 #include "production/planning/tests/banco_relatorios_requisicao.h"
@@ -85,12 +87,27 @@ TEST_F(RelProCenForm, EveryTypeOfOneCostCentre) {
   }
 }
 
+// AAA comes in P (blue, the lines above) and M (3 in, 1 out); the detailed
+// lines show colour and sizes under the heading, the summary what is
+// missing per size; "Resumido" places them by the reference's own sizes.
 TEST_F(RelProCenForm, SizesAndColoursWidenThePageTo135Columns) {
-  const QByteArray texto = Relatorio([](tRelProCen& f) {
-    f.eCodCenCus->SetText("8");
-    f.cbImpTam->setChecked(true);
-  });
-  CompararComDourado(texto, QStringLiteral("production/planning/tests/dados/rprocen_135.txt"));
+  RegCli.Cadastro[EmpresaAtual].CadMer_Tamanho = true;
+  RegCli.Cadastro[EmpresaAtual].CadMer_Padrao = true;
+  Preparar("insert into tamanho (tam, ord) values ('P', 1), ('M', 2);"
+           "insert into padmer (cod, padmer) values (1, 'Azul');"
+           "update mercador set codtam = 'P', codpad = 1 where cod = 1;"
+           "insert into mercador (cod, codbar, mer, uni, codtam, codpad, ativo) values (11, 'AAA', 'Produto A', 'UN', 'M', 1, 1);"
+           "insert into itetra (codtra, codmer, qua, val) values (100, 11, 3, 2), (102, 11, 1, 0)");
+  for (int tipo : {0, 1}) {
+    const QByteArray texto = Relatorio([tipo](tRelProCen& f) {
+      Tipo(f, tipo);
+      f.eCodCenCus->SetText("8");
+      f.cbImpTam->setChecked(true);
+    });
+    CompararComDourado(texto, QStringLiteral("production/planning/tests/dados/rprocen_135_%1.txt").arg(tipo));
+  }
+  RegCli.Cadastro[EmpresaAtual].CadMer_Tamanho = false;
+  RegCli.Cadastro[EmpresaAtual].CadMer_Padrao = false;
 }
 
 TEST_F(RelProCenForm, OptionBoxesFollowTheReportType) {
@@ -205,6 +222,23 @@ TEST_F(RelProCenForm, PayingFromThePanelOpensThePayablesFormByRight) {
               "101:-:20/03 102:" + pagar + ":30/03 111:" + pagar + ":30/03");
     if (direito) EXPECT_EQ(aberto, pagar);
   }
+}
+
+// The transfer form's "Prod. C. Custo" opens this report as the menu does.
+TEST_F(RelProCenForm, TheTransferFormsButtonOpensTheReport) {
+  if (!FormularioRegistrado(QStringLiteral("tcadTraPro"))) RegistrarFormulariosProducao();
+  Direito(QStringLiteral("CadTraPro"), true);
+  AbrirPeloMenuPrincipal({"Produção", "Transferências"}, [](QMdiArea& area) {
+    ASSERT_EQ(area.subWindowList().size(), 1);
+    auto* f = qobject_cast<tcadTraPro*>(area.subWindowList().first()->widget());
+    ASSERT_NE(f, nullptr);
+    ASSERT_FALSE(f->bProCenCus->isHidden());
+    f->bProCenCus->click();
+    QStringList abertas;
+    for (QMdiSubWindow* j : area.subWindowList()) abertas << j->widget()->objectName();
+    abertas.sort();
+    EXPECT_EQ(abertas, (QStringList{"RelProCen", "cadTraPro"}));
+  });
 }
 
 TEST_F(RelProCenForm, TheRowNeedsTheRightAFreshInstallationLeavesToGrant) {
