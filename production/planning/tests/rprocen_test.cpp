@@ -168,6 +168,19 @@ TEST_F(RelProCenForm, TheOperationFilterAppliesToEntriesOnly) {
   EXPECT_TRUE(t.contains(QStringLiteral("VlrUnit: 0,00"))) << t.toStdString();
 }
 
+// The entry of 01/03 lies outside the period: the exits are valued 0.
+TEST_F(RelProCenForm, ExitsWhoseEntryLiesOutsideTheDatesAreValuedZero) {
+  const QString t = QString::fromUtf8(Relatorio(
+      [](tRelProCen& f) {
+        f.eCodCenCus->SetText("8");
+        f.eDat->SetText("02/03/2026 a 31/03/2026");
+      },
+      [](tRelProCen& f) { EXPECT_EQ(Pagamento(f), "1 102 700 4 0,00"); }));
+  EXPECT_TRUE(t.contains(QStringLiteral("Data da Transf.: 02/03/2026 a 31/03/2026\r\n"))) << t.toStdString();
+  EXPECT_FALSE(t.contains(QStringLiteral(" Ent "))) << t.toStdString();
+  EXPECT_TRUE(t.contains(QStringLiteral("Ent:    0      Sai:    6      Falta:   -6    VlrFal:     0,00"))) << t.toStdString();
+}
+
 TEST_F(RelProCenForm, ThePayListHoldsTheUnpaidExitsEachReferenceAtItsOwnValue) {
   Preparar("update config set val = '0' where con = 'BloCenCusDif';"
            "insert into itetra (codtra, codmer, qua, val) values (100, 3, 5, 7), (102, 3, 1, 0)");
