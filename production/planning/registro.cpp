@@ -8,6 +8,7 @@
 #include "production/planning/relreqmat.h"
 #include "production/planning/rpagcencus.h"
 #include "production/planning/rprocen.h"
+#include "production/planning/rsitorpr.h"
 
 void RegistrarFormulariosPlanejamento() {
   // "Produção > Relatórios" and "Comercial > Relatórios": "Requisição de Materiais".
@@ -25,4 +26,6 @@ void RegistrarFormulariosPlanejamento() {
   RegistrarFormulario<tRelProCen>();
   // "Produção > Relatórios > Pagamento por Centro de Custo".
   RegistrarFormulario<TRelPagCenCus>();
+  // "Produção > Relatórios > Situação da Ordem de Produção": the tracking board.
+  RegistrarFormulario<TrelSitOrdPro>();
 }
