@@ -17,7 +17,7 @@ namespace {
 
 constexpr int kOrigemProducaoTerceirizada = 12;
 
-QList<int> TransferenciasSelecionadas(const QList<LinhaPagamentoProducao>& linhas) {
+QList<int> TransferenciasSelecionadasPagamento(const QList<LinhaPagamentoProducao>& linhas) {
   QList<int> t;
   for (const LinhaPagamentoProducao& l : linhas)
     if (l.sel && !t.contains(l.codTra)) t << l.codTra;
@@ -54,7 +54,7 @@ bool ValoresDoCentroConferem(const QList<int>& ordens) {
 // Inside the transaction: the transfers are locked and must still be
 // unpaid, so two workstations never pay the same transfer twice.
 long long GravarPagamentoProducao(const PagamentoProducao& p) {
-  const QString transferencias = VetorPg(TransferenciasSelecionadas(p.linhas));
+  const QString transferencias = VetorPg(TransferenciasSelecionadasPagamento(p.linhas));
   const ResultadoPg t = ExecutarMeu(
       QStringLiteral("select cod, pag from transfer where cod = any($1::integer[]) order by cod for update"),
       {transferencias});

@@ -48,9 +48,9 @@ struct LinhaGradeProCen {
   QMap<QString, int> tamanhos;
 };
 
-QString Inteiro4(int n) { return QStringLiteral("%1").arg(n, 4); }
-QString Dinheiro(const char* formato, const Decimal& v) { return FormatarValorItem(QString::fromLatin1(formato), v); }
-int Pecas(const Decimal& q) { return static_cast<int>(q.Arredondar(0).ParaDouble()); }
+QString Inteiro4ProCen(int n) { return QStringLiteral("%1").arg(n, 4); }
+QString DinheiroProCen(const char* formato, const Decimal& v) { return FormatarValorItem(QString::fromLatin1(formato), v); }
+int PecasProCen(const Decimal& q) { return static_cast<int>(q.Arredondar(0).ParaDouble()); }
 
 class ExecucaoProCen {
 public:
@@ -150,10 +150,10 @@ QList<LinhaGradeProCen> ExecucaoProCen::SomarItens(const LinhaProCen& l, QString
     });
     if (g == grade.end()) g = grade.insert(grade.end(), {it.codBar, cor, unitario, Decimal(), {}});
     g->qua += it.qua;
-    g->tamanhos[it.codTam] += Pecas(it.qua);
+    g->tamanhos[it.codTam] += PecasProCen(it.qua);
     if (!produtos_.contains(it.codBar)) ordemProdutos_ << it.codBar, produtos_[it.codBar].Mer = it.mer;
     TSomPedPro& p = produtos_[it.codBar];
-    const int q = Pecas(it.qua);
+    const int q = PecasProCen(it.qua);
     tSomQuaTam& tam = p.StrSomQuaTam[it.codTam];
     (l.saida ? tam.Rec : tam.Env) += q;
     if (l.saida) {
@@ -195,15 +195,15 @@ void ExecucaoProCen::ResumoProduto(const LinhaProCen& l, const QString& ref, con
   if (!r_.SeCabe(6)) Saltar();
   int linha = ++Linha();
   r_.ImprimeTexto(1, linha, QStringLiteral("O.P.: ") + QString::number(l.codPedPro));
-  r_.ImprimeTexto(20, linha, QStringLiteral("Ent: ") + Inteiro4(p.Des));
-  r_.ImprimeTexto(35, linha, QStringLiteral("Sai: ") + Inteiro4(p.Ori));
-  r_.ImprimeTexto(50, linha, QStringLiteral("Falta: ") + Inteiro4(p.Des - p.Ori));
-  r_.ImprimeTexto(64, linha, QStringLiteral(" VlrFal: ") + Dinheiro("%8n", Decimal(p.Des - p.Ori) * p.Val));
+  r_.ImprimeTexto(20, linha, QStringLiteral("Ent: ") + Inteiro4ProCen(p.Des));
+  r_.ImprimeTexto(35, linha, QStringLiteral("Sai: ") + Inteiro4ProCen(p.Ori));
+  r_.ImprimeTexto(50, linha, QStringLiteral("Falta: ") + Inteiro4ProCen(p.Des - p.Ori));
+  r_.ImprimeTexto(64, linha, QStringLiteral(" VlrFal: ") + DinheiroProCen("%8n", Decimal(p.Des - p.Ori) * p.Val));
   linha = ++Linha();
-  r_.ImprimeTexto(20, linha, QStringLiteral("Pag: ") + Inteiro4(p.Pag));
-  r_.ImprimeTexto(34, linha, QStringLiteral("APag: ") + Inteiro4(p.APag));
-  r_.ImprimeTexto(48, linha, QStringLiteral("VlrUnit: ") + Dinheiro("%n", p.Val));
-  r_.ImprimeTexto(64, linha, QStringLiteral("VlrAPag: ") + Dinheiro("%8n", Decimal(p.APag) * p.Val));
+  r_.ImprimeTexto(20, linha, QStringLiteral("Pag: ") + Inteiro4ProCen(p.Pag));
+  r_.ImprimeTexto(34, linha, QStringLiteral("APag: ") + Inteiro4ProCen(p.APag));
+  r_.ImprimeTexto(48, linha, QStringLiteral("VlrUnit: ") + DinheiroProCen("%n", p.Val));
+  r_.ImprimeTexto(64, linha, QStringLiteral("VlrAPag: ") + DinheiroProCen("%8n", Decimal(p.APag) * p.Val));
   linha = ++Linha();
   r_.ImprimeTexto(1, linha, QStringLiteral("Ref.: ") + ref + QStringLiteral(" - ") + p.Mer);
   if (o_.imprimirTamanhos) {
@@ -228,15 +228,15 @@ void ExecucaoProCen::ResumoProduto(const LinhaProCen& l, const QString& ref, con
 
 void ExecucaoProCen::SomasCentro(const QString& legenda, const SomaCentroProCen& s, int linha) {
   r_.ImprimeTexto(1, linha, legenda);
-  r_.ImprimeTexto(20, linha, QStringLiteral("Ent: ") + Inteiro4(s.ent));
-  r_.ImprimeTexto(35, linha, QStringLiteral("Sai: ") + Inteiro4(s.sai));
-  r_.ImprimeTexto(50, linha, QStringLiteral(" Falta: ") + Inteiro4(s.ent - s.sai));
-  r_.ImprimeTexto(r_.texto.ColunaSeguinteTexto + 3, linha, QStringLiteral("$: ") + Dinheiro("%n", s.valFal));
+  r_.ImprimeTexto(20, linha, QStringLiteral("Ent: ") + Inteiro4ProCen(s.ent));
+  r_.ImprimeTexto(35, linha, QStringLiteral("Sai: ") + Inteiro4ProCen(s.sai));
+  r_.ImprimeTexto(50, linha, QStringLiteral(" Falta: ") + Inteiro4ProCen(s.ent - s.sai));
+  r_.ImprimeTexto(r_.texto.ColunaSeguinteTexto + 3, linha, QStringLiteral("$: ") + DinheiroProCen("%n", s.valFal));
   linha = Linha() + 2;
   r_.ImprimeTexto(20, linha, QStringLiteral("Pago: ") + QString::number(s.pago));
-  r_.ImprimeTexto(r_.texto.ColunaSeguinteTexto + 3, linha, QStringLiteral("$: ") + Dinheiro("%n", s.valPag));
-  r_.ImprimeTexto(50, linha, QStringLiteral("APagar: ") + Inteiro4(s.apagar));
-  r_.ImprimeTexto(r_.texto.ColunaSeguinteTexto + 3, linha, QStringLiteral("$: ") + Dinheiro("%n", s.valAPag));
+  r_.ImprimeTexto(r_.texto.ColunaSeguinteTexto + 3, linha, QStringLiteral("$: ") + DinheiroProCen("%n", s.valPag));
+  r_.ImprimeTexto(50, linha, QStringLiteral("APagar: ") + Inteiro4ProCen(s.apagar));
+  r_.ImprimeTexto(r_.texto.ColunaSeguinteTexto + 3, linha, QStringLiteral("$: ") + DinheiroProCen("%n", s.valAPag));
 }
 
 void ExecucaoProCen::TitulosMeses() {
@@ -255,8 +255,8 @@ void ExecucaoProCen::LinhaMes(const QString& rotulo, const TSomPorMes& m) {
   r_.ImprimeTexto(20, linha, QStringLiteral("%1").arg(m.Ori, 8));
   r_.ImprimeTexto(30, linha, QStringLiteral("%1").arg(m.Pag, 8));
   r_.ImprimeTexto(40, linha, QStringLiteral("%1").arg(m.APag, 8));
-  r_.ImprimeTexto(45, linha, Dinheiro("%13n", m.ValPag));
-  r_.ImprimeTexto(60, linha, Dinheiro("%13n", m.ValAPag));
+  r_.ImprimeTexto(45, linha, DinheiroProCen("%13n", m.ValPag));
+  r_.ImprimeTexto(60, linha, DinheiroProCen("%13n", m.ValAPag));
 }
 
 void ExecucaoProCen::TabelaMeses() {
@@ -329,9 +329,9 @@ ResultadoProCen ExecucaoProCen::Rodar() {
       if (detalhado && !suprimido) {
         const int linha = k > 0 ? ++Linha() : Linha();
         r_.ImprimeTexto(39, linha, g.codBar);
-        r_.ImprimeTexto(60, linha, QStringLiteral("%1").arg(Pecas(g.qua), 4));
-        r_.ImprimeTexto(65, linha, Dinheiro("%6n", g.unitario));
-        r_.ImprimeTexto(73, linha, Dinheiro("%8n", g.qua * g.unitario));
+        r_.ImprimeTexto(60, linha, QStringLiteral("%1").arg(PecasProCen(g.qua), 4));
+        r_.ImprimeTexto(65, linha, DinheiroProCen("%6n", g.unitario));
+        r_.ImprimeTexto(73, linha, DinheiroProCen("%8n", g.qua * g.unitario));
         // The colour and sizes of a transfer line belong to the detailed lines alone.
         if (o_.imprimirTamanhos && o_.usaCores) r_.ImprimeTexto(82, linha, o_.nomesCores.value(g.codPad));
         if (o_.imprimirTamanhos) ImprimirTamanhos(linha, tamanhosCabecalho_, g.tamanhos);
