@@ -1,6 +1,7 @@
 #include "production/planning/rprocen.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QIntValidator>
 #include <QLayout>
@@ -91,7 +92,7 @@ tRelProCen::tRelProCen(QWidget* dono) : TForm(dono) {
   dbPagTra->SetDataSource(dsPagTra);
   dbPagTra->SeteValRegSelVal(eTotVal);
   dbPagTra->SetValRegSelCam(QStringLiteral("val"));
-  connect(dbPagTra, &QAbstractItemView::clicked, this, [this] { dbPagTraCellClick(); });
+  dbPagTra->viewport()->installEventFilter(this);
   connect(bImp, &QPushButton::clicked, this, [this] { bImpClick(); });
   connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
   pPag->hide();
@@ -305,6 +306,11 @@ QList<LinhaPagamentoProducao> tRelProCen::LinhasPagamento() const {
                    campo("DatTra")->AsDate(), campo("Qua")->AsCurrency(), campo("Val")->AsCurrency()});
   }
   return linhas;
+}
+
+bool tRelProCen::eventFilter(QObject* objeto, QEvent* evento) {
+  if (objeto == dbPagTra->viewport() && evento->type() == QEvent::MouseButtonRelease) dbPagTraCellClick();
+  return TForm::eventFilter(objeto, evento);
 }
 
 void tRelProCen::dbPagTraCellClick() {

@@ -47,6 +47,10 @@ public:
   void Button2Click();
   void dbPagTraCellClick();
 
+protected:
+  // A release over the pay list follows the press that ticked the row.
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
+
 private:
   bool LerDados();
   QString MontarConsulta(QVariantList& valores) const;

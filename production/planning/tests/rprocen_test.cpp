@@ -13,11 +13,13 @@
 #include <QMdiArea>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include "foundation/db/tabela_memoria.h"
 #include "foundation/geral/edit_find.h"
 #include "production/orders/registro.h"
 #include "production/orders/transfers/cadtrapro.h"
+#include "foundation/ui/dbgrid_new.h"
 #include "foundation/ui/radiogroup.h"
 #include "production/planning/rprocen.h"
 #include "production/planning/tests/banco_relatorios_requisicao.h"
@@ -190,6 +192,13 @@ TEST_F(RelProCenForm, ThePayListHoldsTheUnpaidExitsEachReferenceAtItsOwnValue) {
               EXPECT_EQ(Pagamento(f), "1 102 700 4 8,00;1 102 700 1 7,00;1 111 701 3 4,50");
               EXPECT_EQ(f.eTotVal->text(), "19,50");
               EXPECT_EQ(f.eTotPec->text(), "8");
+              // A click in the first row's tick leaves it out of both totals.
+              const QModelIndex marca = f.dbPagTra->model()->index(0, 0);
+              QTest::mouseClick(f.dbPagTra->viewport(), Qt::LeftButton, {},
+                                f.dbPagTra->visualRect(marca).center());
+              EXPECT_EQ(Pagamento(f), "0 102 700 4 8,00;1 102 700 1 7,00;1 111 701 3 4,50");
+              EXPECT_EQ(f.eTotVal->text(), "11,50");
+              EXPECT_EQ(f.eTotPec->text(), "4");
             });
 }
 
