@@ -6,6 +6,7 @@
 #include "production/orders/composition/relcommer.h"
 #include "production/orders/composition/relfictec.h"
 #include "production/orders/demand/movgerpro.h"
+#include "production/orders/readings/movleietipro.h"
 #include "production/orders/requests/cadpedpro.h"
 #include "production/orders/requests/movbaiinspro.h"
 #include "production/orders/requests/movcropedpro.h"
@@ -37,6 +38,8 @@ void RegistrarFormulariosProducao() {
   RegistrarFormulario<tcadTraPro>();
   // "Produção > Ordem de Produção pelas Vendas".
   RegistrarFormulario<TmovGerPro>();
+  // "Produção > Leitura de Etiquetas de Produção".
+  RegistrarFormulario<TmovLeiEtiPro>();
   // The production order form's raw-material need and plan prints.
   RegistrarComandosNecessidadePlano();
 }
