@@ -1,12 +1,14 @@
 #include "sales/reports/registro.h"
 
 #include "foundation/ui/registro.h"
+#include "sales/reports/commissions/movcompreser.h"
 #include "sales/reports/commissions/movcomven2.h"
 #include "sales/reports/relpedsai.h"
 #include "sales/reports/relresata.h"
 
 void RegistrarFormulariosRelatoriosVenda() {
   RegistrarFormulario<tmovComVen2>();
+  RegistrarFormulario<tmovComPreSer>();
   RegistrarFormulario<tRelPedSai>();
   RegistrarFormulario<TRelResAta>();
 }
