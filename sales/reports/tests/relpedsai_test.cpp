@@ -139,8 +139,8 @@ TEST_F(RelPedSaiTeste, ComandasDigitadas) {
   }
 }
 
-// A customer code that is not a number finds nothing (no error, no SQL).
-TEST_F(RelPedSaiTeste, ClienteEVendedorFiltram) {
+// "Cliente:" lists that customer's sales, with the customer's name.
+TEST_F(RelPedSaiTeste, ClienteFiltra) {
   NoRelatorio([&](tRelPedSai& f) {
     f.eCodCli->EditCodigo()->setText(QStringLiteral("2"));
     f.cbOrd->setCurrentIndex(1);
