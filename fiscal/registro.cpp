@@ -1,5 +1,6 @@
 #include "fiscal/registro.h"
 
+#include "fiscal/listings/listnota.h"
 #include "fiscal/sintegra/relnota.h"
 #include "fiscal/sped/icmsipi/micmipi.h"
 #include "foundation/ui/registro.h"
@@ -7,4 +8,5 @@
 void RegistrarFormulariosFiscais() {
   RegistrarFormulario<TMovIcmIpi>();
   RegistrarFormulario<Trel_nota>();
+  RegistrarFormulario<Tlist_nota>();
 }
