@@ -206,4 +206,4 @@ void Trel_nota::MostrarGrade(const std::vector<sintegra::LinhaGrade>& grade) {
   }
 }
 
-void Trel_nota::bEnvEmaClick() { EnviarAoContador(CamArq); }
+void Trel_nota::bEnvEmaClick() { EnviarAoContador(CamArq, true); }

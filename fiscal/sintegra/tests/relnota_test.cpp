@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
@@ -27,6 +28,10 @@
 #include "foundation/relogio.h"
 #include "foundation/sessao/sessao.h"
 #include "foundation/ui/registro.h"
+#include "shell/catalogo_permissoes.h"
+#include "shell/cadusu_direitos.h"
+#include "shell/chaves_permissao.h"
+#include "foundation/geral/permissoes.h"
 #include "shell/menu_principal.h"
 #include "shell/tests/janela_despachante.h"
 #include "testsupport/banco_teste.h"
@@ -38,6 +43,26 @@
 namespace {
 
 const char kTituloPasta[] = "Escolha uma Pasta para Salvar Sintegra";
+
+namespace falso {
+// The fiscal e-mail form: what the file's form handed it.
+class TformEnvEmailNFE : public TForm {
+  Q_OBJECT
+public:
+  explicit TformEnvEmailNFE(QWidget* dono) : TForm(dono) {
+    setObjectName("formEnvEmailNFE");
+    for (const char* nome : {"ediAnexo", "eMail", "eMesAno", "eNotFisNum"}) (new QLineEdit(this))->setObjectName(nome);
+    auto* paginas = new QTabWidget(this);
+    paginas->setObjectName("PageControl1");
+    for (const char* nome : {"tsEnvSim", "tsEnvCon", "tsEnvAne"}) {
+      auto* p = new QWidget;
+      p->setObjectName(nome);
+      paginas->addTab(p, nome);
+    }
+  }
+};
+}  // namespace falso
+
 
 // The independent reader's faults; empty when the file is sound.
 QString FaltasSintegra(const QByteArray& texto) {
@@ -141,6 +166,8 @@ protected:
   }
   void TearDown() override {
     Relogio::DefinirAgora({});
+    ControlarAcesso = false;
+    LiberarConsultasPermissao();
     DesmontarJanela();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Pg.gCodUsuario.clear();
@@ -302,4 +329,50 @@ TEST_F(SintegraForm, ImpressaoEmFormularioNaoDisponivel) {
   EXPECT_FALSE(f->property("ImprimeNotaFiscal").toBool());
 }
 
+TEST_F(SintegraForm, EnviaOArquivoPelaPaginaDeAnexos) {
+  RegistrarFormulario<falso::TformEnvEmailNFE>("TformEnvEmailNFE");
+  TIni("\\ini\\config.ini", ModoArquivo::Restrito).WriteString("formEnvEmailNFE.5", "eEmaCon", "maria@contabil.com.br");
+  QString anexo, destino;
+  QStringList paginas;
+  Abrir([&](Trel_nota& f) {
+    ASSERT_FALSE(f.bEnvEma->isHidden());
+    f.eMesIni->setText("01/2025");
+    dialogos.EsperarArquivo(kTituloPasta, {pasta.path()}).EsperarMensagem("Arquivo da Receita Gravado", 1);
+    f.bGerArq->click();
+    dialogos.EsperarModal("TformEnvEmailNFE", [&](QWidget& w) {
+      anexo = w.findChild<QLineEdit*>("ediAnexo")->text();
+      destino = w.findChild<QLineEdit*>("eMail")->text();
+      auto* abas = w.findChild<QTabWidget*>("PageControl1");
+      for (int k = 0; k < abas->count(); ++k)
+        if (abas->isTabVisible(k)) paginas << abas->widget(k)->objectName();
+      return int(mrOk);
+    });
+    f.bEnvEma->click();
+  });
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(anexo, QDir(pasta.path()).filePath("Sintegra_Janeiro_2025.Txt"));
+  EXPECT_EQ(destino, "maria@contabil.com.br");
+  EXPECT_EQ(paginas, QStringList{"tsEnvAne"});
+}
+
+TEST_F(SintegraForm, DireitoDoCatalogoAbreSemElePara) {
+  SemearCatalogoPermissoes(LinhasPermissao());
+  ControlarAcesso = true;
+  // A fresh installation's catalogue lets every user in.
+  Abrir([](Trel_nota&) {});
+  for (const DireitoCatalogo& d : LerCatalogo())
+    if (d.cad.compare("rel_nota", Qt::CaseInsensitive) == 0) GravarConcessao(5, d.cod, false, true, QString());
+  LiberarConsultasPermissao();
+  dialogos.EsperarMensagem("Você não tem permissão", 1);
+  Linha()->trigger();
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  bool aberto = false;
+  for (TForm* f : FormulariosDaAplicacao()) aberto = aberto || qobject_cast<Trel_nota*>(f);
+  EXPECT_FALSE(aberto);
+  ControlarAcesso = false;
+  LiberarConsultasPermissao();
+}
+
 }  // namespace
+
+#include "relnota_test.moc"
