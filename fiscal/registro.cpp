@@ -1,6 +1,7 @@
 #include "fiscal/registro.h"
 
 #include "fiscal/listings/listnota.h"
+#include "fiscal/listings/relnotfis.h"
 #include "fiscal/sintegra/relnota.h"
 #include "fiscal/sped/icmsipi/micmipi.h"
 #include "foundation/ui/registro.h"
@@ -9,4 +10,5 @@ void RegistrarFormulariosFiscais() {
   RegistrarFormulario<TMovIcmIpi>();
   RegistrarFormulario<Trel_nota>();
   RegistrarFormulario<Tlist_nota>();
+  RegistrarFormulario<TRelNotFis>();
 }
