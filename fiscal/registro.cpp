@@ -3,6 +3,7 @@
 #include "fiscal/listings/listnota.h"
 #include "fiscal/listings/relnotfis.h"
 #include "fiscal/sintegra/relnota.h"
+#include "fiscal/sped/contribuicoes/mpiscof.h"
 #include "fiscal/sped/icmsipi/micmipi.h"
 #include "foundation/ui/registro.h"
 
@@ -12,3 +13,8 @@ void RegistrarFormulariosFiscais() {
   RegistrarFormulario<Tlist_nota>();
   RegistrarFormulario<TRelNotFis>();
 }
+
+// Not called at start-up: the PIS/COFINS file still lacks its consolidated
+// documents and its F and M blocks, and a file without them would be
+// refused by the tax authority; its menu row stays hidden until then.
+void RegistrarGeradorPisCofins() { RegistrarFormulario<TMovPisCof>(); }
