@@ -1,0 +1,551 @@
+// test-label: db
+// "Faturamento > Manifesto de Documentos Fiscais Eletrônico - MDF-e" as a
+// person uses it, with the rights of a fresh installation: the numbering,
+// the guards of a manifest by its status, the removal of a manifest with
+// everything under it, the key shown, the lists and the vehicle copy.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <functional>
+
+#include "business/chave_acesso.h"
+#include "fiscal/mdfe/cmandocfisele.h"
+#include "fiscal/mdfe/manifesto.h"
+#include "fiscal/registro.h"
+#include "foundation/db/conexao.h"
+#include "foundation/db/dataset.h"
+#include "foundation/erros.h"
+#include "foundation/geral/edit_find.h"
+#include "foundation/geral/novonavi.h"
+#include "foundation/geral/permissoes.h"
+#include "foundation/ini/ini.h"
+#include "foundation/relogio.h"
+#include "foundation/sessao/sessao.h"
+#include "foundation/ui/dbcombobox.h"
+#include "foundation/ui/registro.h"
+#include "shell/catalogo_permissoes.h"
+#include "shell/chaves_permissao.h"
+#include "shell/menu_principal.h"
+#include "shell/tests/janela_despachante.h"
+#include "testsupport/banco_teste.h"
+#include "testsupport/dialogos_roteiro.h"
+#include "testsupport/menu_teste.h"
+#include "testsupport/pasta_teste.h"
+
+namespace {
+
+const QStringList kLinha = {"Faturamento", "Manifesto de Documentos Fiscais Eletrônico - MDF-e"};
+const QString kFinalizado = QStringLiteral("Autorizado, Cancelado ou Encerrado");
+
+// Curitiba and Londrina (PR), Joinville (SC); sellers 1..12 as drivers;
+// vehicle 4; own NF-e 300 of 150.50.
+class ManifestoForm : public BancoTeste, public JanelaDespachante {
+protected:
+  void SetUp() override {
+    BancoTeste::SetUp();
+    if (HasFatalFailure()) return;
+    if (!FormularioRegistrado("tCadManDocFisEle")) RegistrarFormulariosFiscais();
+    MontarJanela();
+    CriarMenuPrincipal(janela);
+    Pg.gCodUsuario = "5";
+    SemearCatalogoPermissoes(LinhasPermissao());
+    ControlarAcesso = true;
+    LiberarConsultasPermissao();
+    serieAnterior_ = gSerManDocFis;
+    gSerManDocFis = "001";
+    gModManDocFis = "58";
+    cnpjAnterior_ = Pg.NFeCnpj;
+    Pg.NFeCnpj = "12.345.678/0001-95";
+    for (const char* comando :
+         {"insert into cidade (cod, cid, uf, codibg, codpai) values (1, 'Curitiba', 'PR', 4106902, 1058),"
+          " (2, 'Londrina', 'PR', 4113700, 1058), (3, 'Joinville', 'sc', 4209102, 1058)",
+          "insert into vei (cod, vei, pla, tar, ren, codtipcar, codtiprod, codunifed, capqui, capmetcub, codtippro,"
+          " regnactrarodcarpro, nompro, insestpro, cgcpro, codunifedpro) values (4, 'Caminhão Azul', 'ABC1234',"
+          " 7500, '12345678901', 3, 1, 'PR', 12000, 40, 2, '12345678', 'Transportes Silva', '1234567890',"
+          " '11222333000181', 'SC')",
+          "insert into estado (cod, est) values ('PR', 'Paraná'), ('SC', 'Santa Catarina') on conflict do nothing"})
+      Executar(comando);
+    for (int i = 1; i <= 12; ++i)
+      Executar(QStringLiteral("insert into vendedor (cod, ven, cgc) values (%1, 'Motorista %1', '123.456.789-0%2')")
+                   .arg(i)
+                   .arg(i % 10));
+  }
+  void TearDown() override {
+    DesmontarJanela();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ControlarAcesso = false;
+    LiberarConsultasPermissao();
+    Pg.gCodUsuario.clear();
+    Pg.NFeCnpj = cnpjAnterior_;
+    gSerManDocFis = serieAnterior_;
+    BancoTeste::TearDown();
+  }
+
+  // The form opened from its menu row.
+  tCadManDocFisEle* Abrir() {
+    QAction* linha = AcaoDoMenu(janela, kLinha);
+    EXPECT_NE(linha, nullptr);
+    if (!linha) return nullptr;
+    EXPECT_TRUE(linha->isVisible());
+    linha->trigger();
+    if (area->subWindowList().isEmpty()) return nullptr;
+    auto* f = qobject_cast<tCadManDocFisEle*>(area->subWindowList().last()->widget());
+    EXPECT_NE(f, nullptr);
+    return f;
+  }
+  // A manifest typed and saved through the navigator.
+  static void NovoManifesto(tCadManDocFisEle& f, const QString& uf = "PR") {
+    f.nav->Insert();
+    f.p->FieldByName("HorEmi")->SetAsString("08:30");
+    f.p->FieldByName("UniCar")->SetAsString("KG");
+    f.p->FieldByName("CodUniFedDes")->SetAsString(uf);
+    f.nav->Post();
+  }
+  // Manifest cod with the given status and printed flag, written by SQL.
+  void Manifesto(int cod, int num, int situacao = 0, int impresso = 0, const QString& serie = "001") {
+    Executar(QStringLiteral("insert into mandocfis (cod, num, datemi, horemi, mod, ser, sitmdf, imp, unicar,"
+                            " codunifeddes, codmodmdf, valtot) values (%1, %2, '2024-03-10', '08:00', '58', '%3', %4,"
+                            " %5, 'KG', 'PR', 1, 0)")
+                 .arg(cod)
+                 .arg(num)
+                 .arg(serie)
+                 .arg(situacao)
+                 .arg(impresso));
+  }
+  // Answers the next list dialog with a code (or leaves it: codigo empty
+  // and sair true).
+  void Dialogo(const QString& nome, const QString& codigo) {
+    dialogos.EsperarModal(nome, [codigo](QWidget& w) {
+      auto* e = w.findChild<tEditFind*>();
+      EXPECT_NE(e, nullptr);
+      if (e) e->SetText(codigo);
+      return int(mrOk);
+    });
+  }
+  void Sair(const QString& nome) {
+    dialogos.EsperarModal(nome, [](QWidget&) { return int(mrCancel); });
+  }
+  // A command as the program's error handler runs it: an abort already told
+  // ends it quietly.
+  static void Comando(const std::function<void()>& acao) {
+    try {
+      acao();
+    } catch (const tMeuErro& e) {
+      EXPECT_TRUE(e.Silencioso()) << e.Mensagem().toStdString();
+    }
+  }
+  int Linhas(const QString& tabela) { return Contar("select count(*) from " + tabela); }
+
+  DialogosRoteiro dialogos;
+  PastaTeste programa;
+
+private:
+  QString serieAnterior_, cnpjAnterior_;
+};
+
+TEST_F(ManifestoForm, UmNovoManifestoGanhaSeusValoresENumero) {
+  Relogio::DefinirAgora([] { return QDateTime(QDate(2024, 3, 5), QTime(9, 0)); });
+  Executar("insert into config (con, val) values ('ObsModDocFis', 'Carga frágil')");
+  auto* f = Abrir();
+  ASSERT_NE(f, nullptr);
+  EXPECT_TRUE(f->isMaximized() || f->parentWidget()->isMaximized());
+  NovoManifesto(*f);
+  Relogio::DefinirAgora({});
+  EXPECT_EQ(Texto("select num || '|' || mod || '|' || ser || '|' || codmodmdf || '|' || imp || '|' || sitmdf || '|' ||"
+                  " datemi || '|' || obs from mandocfis"),
+            "1|58|001|1|0|0|2024-03-05|Carga frágil");
+  EXPECT_EQ(f->eSitMdf->text(), "Em Digitação");
+  NovoManifesto(*f);
+  EXPECT_EQ(Texto("select string_agg(num::text, ',' order by num) from mandocfis"), "1,2");
+}
+
+TEST_F(ManifestoForm, NumeracaoSegueOUltimoDaSerie) {
+  Manifesto(10, 1);
+  Manifesto(11, 2);
+  Manifesto(12, 5);
+  Manifesto(13, 9, 0, 0, "002");
+  auto* f = Abrir();
+  ASSERT_NE(f, nullptr);
+  NovoManifesto(*f);
+  EXPECT_EQ(Contar("select num from mandocfis where cod not between 10 and 13"), 6);
+  gSerManDocFis = "003";
+  NovoManifesto(*f);
+  EXPECT_EQ(Contar("select num from mandocfis where ser = '003'"), 1);
+}
+
+// Another workstation holding the series' numbering makes this one wait
+// for it; once it stored its number, the next one is drawn.
+TEST_F(ManifestoForm, DuasEstacoesNaoTiramOMesmoNumero) {
+  Manifesto(10, 1);
+  auto outra = OutraConexao();
+  TConexao* propria = Conexao;
+  Conexao = outra.get();
+  {
+    BloqueioNumeracaoMdf bloqueio("001");
+    EXPECT_EQ(ProximoNumeroMdf("001", "58"), 2);
+    Conexao->ExecSQL("insert into mandocfis (num, mod, ser, datemi, horemi, unicar, codunifeddes) "
+                     "values (2, '58', '001', '2024-03-10', '08:00', 'KG', 'PR')");
+    Conexao = propria;
+    auto* f = Abrir();
+    ASSERT_NE(f, nullptr);
+    f->nav->Insert();
+    f->p->FieldByName("HorEmi")->SetAsString("08:30");
+    f->p->FieldByName("UniCar")->SetAsString("KG");
+    f->p->FieldByName("CodUniFedDes")->SetAsString("PR");
+    Conexao = outra.get();
+  }
+  Conexao = propria;
+  auto* f = qobject_cast<tCadManDocFisEle*>(area->subWindowList().last()->widget());
+  f->nav->Post();
+  EXPECT_EQ(Texto("select string_agg(num::text, ',' order by num) from mandocfis"), "1,2,3");
+}
+
+TEST_F(ManifestoForm, ModeloDiferenteDe58ERecusado) {
+  auto* f = Abrir();
+  ASSERT_NE(f, nullptr);
+  f->nav->Insert();
+  f->p->FieldByName("HorEmi")->SetAsString("08:30");
+  f->p->FieldByName("UniCar")->SetAsString("KG");
+  f->p->FieldByName("CodUniFedDes")->SetAsString("PR");
+  f->p->FieldByName("Mod")->SetAsString("57");
+  dialogos.EsperarMensagem("O modelo deve ser 58.", 1);
+  EXPECT_ANY_THROW(f->p->Post());
+  EXPECT_EQ(Linhas("mandocfis"), 0);
+  f->p->Cancel();
+}
+
+// Which action each status and printed flag allow.  Edit: the question of a
+// printed manifest ("Não" aborts; "Sim" goes on to the status test).
+TEST_F(ManifestoForm, GuardasPorSituacao) {
+  struct Caso {
+    int situacao;
+    int impresso;
+    const char* edicao;     // message expected on editing (empty: edits)
+    const char* exclusao;   // message expected on deleting (empty: deletes)
+    bool listas;            // list changes and observation allowed
+  };
+  const Caso casos[] = {
+      {0, 0, "", "", true},
+      {1, 0, "em processo", "em processo", true},
+      {2, 0, "", "", true},
+      {3, 0, "", "autorizado na Receita", false},
+      {4, 0, "", "", true},
+      {5, 0, "", "está Cancelado", false},
+      {6, 0, "", "", true},
+      {7, 0, "", "", false},
+      {0, 1, "", "já foi Impresso", true},
+      {2, 1, "", "já foi Impresso", true},
+  };
+  int cod = 100;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(QStringLiteral("situação %1, impresso %2").arg(c.situacao).arg(c.impresso).toStdString());
+    Manifesto(++cod, cod, c.situacao, c.impresso);
+    auto* f = Abrir();
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(f->p->Locate("Cod", cod));
+    // Editing.
+    if (c.impresso) dialogos.EsperarMensagem("Deseja Alterar?", 1);
+    if (*c.edicao) dialogos.EsperarMensagem(c.edicao, 1);
+    Comando([f] { f->nav->Edit(); });
+    EXPECT_EQ(f->p->Editando(), !*c.edicao);
+    if (f->p->Editando()) f->p->Cancel();
+    // A list insert.
+    if (!c.listas) {
+      dialogos.EsperarMensagem(kFinalizado, 1);
+    } else {
+      Sair("fInsListaMdf");
+    }
+    f->bInsLocCar->click();
+    // The observation button.
+    if (!c.listas)
+      dialogos.EsperarMensagem(kFinalizado, 1);
+    else if (c.impresso)
+      dialogos.EsperarMensagem("já foi impresso", 1);
+    else
+      dialogos.EsperarModal("fObsMdf", [](QWidget&) { return int(mrCancel); });
+    f->bAlterarObs->click();
+    // Deleting.
+    dialogos.EsperarMensagem("Confirma Exclusão?", 1);
+    if (c.situacao == 3)
+      dialogos.EsperarMensagem("você pode cancelá-lo", 2);
+    else if (*c.exclusao)
+      dialogos.EsperarMensagem(c.exclusao, 1);
+    f->nav->Delete();
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from mandocfis where cod = %1").arg(cod)), *c.exclusao ? 1 : 0);
+    DesmontarJanela();
+    MontarJanela();
+    ASSERT_EQ(dialogos.Pendentes(), 0u);
+  }
+}
+
+TEST_F(ManifestoForm, NaoAoManifestoImpressoNaoAltera) {
+  Manifesto(20, 1, 0, 1);
+  auto* f = Abrir();
+  ASSERT_NE(f, nullptr);
+  dialogos.EsperarMensagem("Deseja Alterar?", 2);
+  Comando([f] { f->nav->Edit(); });
+  EXPECT_FALSE(f->p->Editando());
+}
+
+class CascataManifesto : public ManifestoForm {
+protected:
+  // Manifest 30 with two municipalities, each with a document, a unit of
+  // transport with a seal and a unit of cargo with a seal; and one row of
+  // each simple list.
+  void Montar() {
+    Manifesto(30, 1);
+    for (const char* comando : {"insert into loccarmdf (codmandocfis, codcid) values (30, 1)",
+                                "insert into unifedpermdf (codmandocfis, coduf) values (30, 'SC')",
+                                "insert into conmdf (codmandocfis, codven) values (30, 1)",
+                                "insert into valpedmdf (codmandocfis, cgcfor, numcom) values (30, '11222333000181', '77')"})
+      Executar(comando);
+    for (int m : {1, 2})
+      for (const char* comando :
+           {"insert into mundesmdf (cod, codmandocfis, codcid) values (%1, 30, %1)",
+            "insert into docfismdf (cod, codmundesmdf, tip, numdocfis) values (%1, %1, 1, %1)",
+            "insert into unitradocfismdf (cod, coddocfismdf, ide) values (%1, %1, 'U%1')",
+            "insert into lacunitradocfismdf (codunitradocfismdf, lacunitradocfismdf) values (%1, 'L')",
+            "insert into unicarunitradocfismdf (cod, codunitradocfismdf, ide) values (%1, %1, 'C')",
+            "insert into lacunicarunitradocfismdf (codunicarunitradocfismdf, lacunicarunitradocfismdf) values (%1, 'L')"})
+        Executar(QString::fromLatin1(comando).arg(m));
+  }
+  int RestoDasListas() {
+    return Contar(
+        "select (select count(*) from loccarmdf) + (select count(*) from unifedpermdf) + (select count(*) from conmdf)"
+        " + (select count(*) from valpedmdf) + (select count(*) from mundesmdf) + (select count(*) from docfismdf)"
+        " + (select count(*) from unitradocfismdf) + (select count(*) from lacunitradocfismdf)"
+        " + (select count(*) from unicarunitradocfismdf) + (select count(*) from lacunicarunitradocfismdf)");
+  }
+};
+
+TEST_F(CascataManifesto, ExcluirOManifestoLevaTudoQueEstaSobEle) {
+  Montar();
+  auto* f = Abrir();
+  ASSERT_NE(f, nullptr);
+  ASSERT_TRUE(f->p->Locate("Cod", 30));
+  EXPECT_EQ(RestoDasListas(), 16);
+  dialogos.EsperarMensagem("Confirma Exclusão?", 1);
+  f->nav->Delete();
+  EXPECT_EQ(RestoDasListas(), 0);
+  EXPECT_EQ(Linhas("mandocfis"), 0);
+}
+
+TEST_F(CascataManifesto, UmaFalhaNoMeioNaoExcluiNada) {
+  Montar();
+  Executar("create function recusa_mdfe() returns trigger language plpgsql as $$ begin"
+           " raise exception 'documento preso'; end $$");
+  Executar("create trigger recusa_mdfe before delete on docfismdf for each row when (old.cod = 2)"
+           " execute function recusa_mdfe()");
+  auto* f = Abrir();
+  ASSERT_NE(f, nullptr);
+  ASSERT_TRUE(f->p->Locate("Cod", 30));
+  dialogos.EsperarMensagem("Confirma Exclusão?", 1);
+  dialogos.EsperarMensagem("documento preso", 1);
+  f->nav->Delete();
+  EXPECT_EQ(dialogos.Pedidos().back().titulo, "Não pode Excluir");
+  EXPECT_EQ(RestoDasListas(), 16);
+  EXPECT_EQ(Linhas("mandocfis"), 1);
+}
+
+TEST_F(CascataManifesto, ExcluirUmMunicipioLevaSeusDocumentos) {
+  Montar();
+  auto* f = Abrir();
+  ASSERT_NE(f, nullptr);
+  ASSERT_TRUE(f->p->Locate("Cod", 30));
+  ASSERT_TRUE(f->qMunDes->Locate("cod", 1));
+  dialogos.EsperarMensagem("Deseja excluir o município de descarregamento Curitiba - PR?", 1);
+  f->bExcMunDes->click();
+  EXPECT_EQ(Texto("select string_agg(cod::text, ',') from mundesmdf"), "2");
+  EXPECT_EQ(Texto("select string_agg(cod::text, ',') from docfismdf"), "2");
+  EXPECT_EQ(Texto("select string_agg(cod::text, ',') from unitradocfismdf"), "2");
+  EXPECT_EQ(Contar("select count(*) from lacunitradocfismdf"), 1);
+  EXPECT_EQ(Texto("select string_agg(cod::text, ',') from unicarunitradocfismdf"), "2");
+  EXPECT_EQ(Contar("select count(*) from lacunicarunitradocfismdf"), 1);
+}
+
+// The check digit worked out here by modulo 11, weights 2..9 from the right.
+int DigitoModulo11(const QString& digitos) {
+  int soma = 0, peso = 2;
+  for (int i = digitos.size() - 1; i >= 0; --i) {
+    soma += digitos[i].digitValue() * peso;
+    peso = peso == 9 ? 2 : peso + 1;
+  }
+  const int resto = soma % 11;
+  return resto < 2 ? 0 : 11 - resto;
+}
+
+TEST_F(ManifestoForm, ChaveMostrada) {
+  Executar("insert into mandocfis (cod, num, datemi, horemi, mod, ser, sitmdf, imp, unicar, codunifeddes) values"
+           " (40, 123, '2024-03-20', '08:00', '58', '001', 0, 0, 'KG', 'PR'),"
+           " (41, 124, '2024-03-20', '08:00', '58', '001', 0, 0, 'KG', 'PR')");
+  Executar("update mandocfis set chaace = 'MDFe41240312345678000195580010000001241000000124' where cod = 41");
+  auto* f = Abrir();
+  ASSERT_NE(f, nullptr);
+  ASSERT_TRUE(f->p->Locate("Cod", 40));
+  const QString base = "4124031234567800019558001000000123100000123";
+  EXPECT_EQ(f->eChave->text(), "MDFe" + base + QString::number(DigitoModulo11(base)));
+  ASSERT_TRUE(f->p->Locate("Cod", 41));
+  EXPECT_EQ(f->eChave->text(), "MDFe41240312345678000195580010000001241000000124");
+}
+
+TEST_F(ManifestoForm, LimitesDasListasAntesDoDialogo) {
+  Manifesto(50, 1);
+  for (int i = 0; i < 50; ++i) Executar("insert into loccarmdf (codmandocfis, codcid) values (50, 1)");
+  for (int i = 0; i < 25; ++i) Executar("insert into unifedpermdf (codmandocfis, coduf) values (50, 'PR')");
+  for (int i = 1; i <= 10; ++i)
+    Executar(QStringLiteral("insert into conmdf (codmandocfis, codven) values (50, %1)").arg(i));
+  auto* f = Abrir();
+  ASSERT_NE(f, nullptr);
+  ASSERT_TRUE(f->p->Locate("Cod", 50));
+  dialogos.EsperarMensagem("O limite de 50 locais de carregamento foi atingido.", 1);
+  f->bInsLocCar->click();
+  dialogos.EsperarMensagem("O limite de 25 unidades federativas foi atingido.", 1);
+  f->bInsUniFedPer->click();
+  dialogos.EsperarMensagem("O limite de 10 condutores foi atingido.", 1);
+  f->bInsCon->click();
+  EXPECT_EQ(Linhas("loccarmdf") + Linhas("unifedpermdf") + Linhas("conmdf"), 85);
+}
+
+TEST_F(ManifestoForm, ListasSimplesRecusamVazioERepetido) {
+  Manifesto(60, 1);
+  auto* f = Abrir();
+  ASSERT_NE(f, nullptr);
+  ASSERT_TRUE(f->p->Locate("Cod", 60));
+  Dialogo("fInsListaMdf", "");
+  dialogos.EsperarMensagem("É necessário informar uma cidade.", 1);
+  Dialogo("fInsListaMdf", "1");
+  Dialogo("fInsListaMdf", "1");
+  dialogos.EsperarMensagem("A cidade Curitiba já existe na lista de locais de carregamento.", 1);
+  Sair("fInsListaMdf");
+  f->bInsLocCar->click();
+  EXPECT_EQ(Texto("select string_agg(codcid::text, ',') from loccarmdf"), "1");
+  EXPECT_EQ(f->qLocCar->RecordCount(), 1);
+
+  Dialogo("fInsListaMdf", "3");
+  Dialogo("fInsListaMdf", "3");
+  dialogos.EsperarMensagem("O condutor Motorista 3 já existe na lista de condutores para esse MDF-e.", 1);
+  Sair("fInsListaMdf");
+  f->bInsCon->click();
+  EXPECT_EQ(Texto("select string_agg(codven::text, ',') from conmdf"), "3");
+
+  Dialogo("fInsListaMdf", "SC");
+  Sair("fInsListaMdf");
+  f->bInsUniFedPer->click();
+  EXPECT_EQ(Texto("select string_agg(coduf, ',') from unifedpermdf"), "SC");
+}
+
+TEST_F(ManifestoForm, MunicipiosDeOutraUFRepetidosOuSemUFSaoRecusados) {
+  Manifesto(70, 1);
+  Executar("insert into mandocfis (cod, num, datemi, horemi, mod, ser, sitmdf, imp, unicar, codmodmdf)"
+           " values (71, 2, '2024-03-10', '08:00', '58', '001', 0, 0, 'KG', 1)");
+  auto* f = Abrir();
+  ASSERT_NE(f, nullptr);
+  ASSERT_TRUE(f->p->Locate("Cod", 71));
+  dialogos.EsperarMensagem("A UF de Descarregamento não foi informada.", 1);
+  f->bInsMunDes->click();
+  ASSERT_TRUE(f->p->Locate("Cod", 70));
+  EXPECT_FALSE(f->pcDocumentos->isEnabled());
+  Dialogo("fInsListaMdf", "3");
+  dialogos.EsperarMensagem("O Município Joinville - sc não pertence à UF de Descarregamento PR informada.", 1);
+  Dialogo("fInsListaMdf", "2");
+  Dialogo("fInsListaMdf", "2");
+  dialogos.EsperarMensagem("O Município Londrina já existe na lista de municípios de descarregamento.", 1);
+  Sair("fInsListaMdf");
+  f->bInsMunDes->click();
+  EXPECT_EQ(Texto("select string_agg(codcid::text, ',') from mundesmdf"), "2");
+  EXPECT_TRUE(f->pcDocumentos->isEnabled());
+}
+
+TEST_F(ManifestoForm, ValePedagio) {
+  Manifesto(80, 1);
+  auto* f = Abrir();
+  ASSERT_NE(f, nullptr);
+  ASSERT_TRUE(f->p->Locate("Cod", 80));
+  const auto vale = [this](const QString& fornecedor, const QString& numero) {
+    dialogos.EsperarModal("fInsValPedMdf", [=](QWidget& w) {
+      w.findChild<QLineEdit*>("eCgcFor")->setText(fornecedor);
+      w.findChild<QLineEdit*>("eNumCom")->setText(numero);
+      w.findChild<QLineEdit*>("eCgcRes")->setText("99888777000166");
+      return int(mrOk);
+    });
+  };
+  vale("11222333000181", "");
+  dialogos.EsperarMensagem("Alguns campos de preenchimento obrigatório estão vazios.", 1);
+  vale("11222333000181", "555");
+  vale("44555666000181", "555");
+  dialogos.EsperarMensagem("Número de comprovante do Vale Pedágio já existe na relação desse MDF-e.", 1);
+  Sair("fInsValPedMdf");
+  f->bInsValPed->click();
+  EXPECT_EQ(Texto("select cgcfor || '|' || cgcres || '|' || numcom from valpedmdf"), "11222333000181|99888777000166|555");
+  dialogos.EsperarMensagem("Deseja excluir o vale pedágio cujo N° de Comprovante é 555?", 1);
+  f->bExcValPed->click();
+  EXPECT_EQ(Linhas("valpedmdf"), 0);
+}
+
+TEST_F(ManifestoForm, InserirVeiculoCopiaOCadastro) {
+  Manifesto(90, 1);
+  auto* f = Abrir();
+  ASSERT_NE(f, nullptr);
+  ASSERT_TRUE(f->p->Locate("Cod", 90));
+  Dialogo("fBusVeiMdf", "");
+  dialogos.EsperarMensagem("É necessário informar um veículo.", 1);
+  Dialogo("fBusVeiMdf", "4");
+  f->bInserirVeiculo->click();
+  EXPECT_EQ(Texto("select concat_ws('|', codvei, plavei, tar::float8, ren, codtipcar, codtiprod, codunifedvei,"
+                  " capqui::float8, capmetcub::float8, codtippro, regnactrarodcarpro, rtrim(nompro), rtrim(insestpro), cgcpro,"
+                  " codunifedpro) from mandocfis where cod = 90")
+                .toStdString(),
+            "4|ABC1234|7500|12345678901|3|1|PR|12000|40|2|12345678|Transportes Silva|1234567890|11222333000181|SC");
+}
+
+TEST_F(ManifestoForm, ListaDeUmManifestoNovoGravaOCabecalhoAntes) {
+  auto* f = Abrir();
+  ASSERT_NE(f, nullptr);
+  f->nav->Insert();
+  f->p->FieldByName("HorEmi")->SetAsString("08:30");
+  f->p->FieldByName("UniCar")->SetAsString("KG");
+  f->p->FieldByName("CodUniFedDes")->SetAsString("PR");
+  Dialogo("fInsListaMdf", "2");
+  Sair("fInsListaMdf");
+  f->bInsLocCar->click();
+  EXPECT_EQ(Texto("select l.codcid || '|' || m.num from loccarmdf l join mandocfis m on m.cod = l.codmandocfis"), "2|1");
+}
+
+TEST_F(ManifestoForm, EmProcessoMostraOQueOutraEstacaoGravou) {
+  Manifesto(95, 1, 1);
+  auto* f = Abrir();
+  ASSERT_NE(f, nullptr);
+  ASSERT_TRUE(f->p->Locate("Cod", 95));
+  EXPECT_EQ(f->eSitMdf->text(), "Favor re-enviar");
+  EXPECT_TRUE(f->tAtualizar->isActive());
+  EXPECT_EQ(f->tAtualizar->interval(), 5000);
+  ExecutarEmOutroPrograma("update mandocfis set sitmdf = 3, imp = 1 where cod = 95");
+  f->AtualizarEmProcesso();
+  EXPECT_EQ(f->eSitMdf->text(), "Autorizado o Uso");
+  EXPECT_FALSE(f->tAtualizar->isActive());
+}
+
+TEST_F(ManifestoForm, SemODireitoALinhaRecusa) {
+  MudarDireito("CadManDocFisEle", 0);
+  QAction* linha = AcaoDoMenu(janela, kLinha);
+  ASSERT_NE(linha, nullptr);
+  dialogos.EsperarMensagem("permissão", 1);
+  linha->trigger();
+  EXPECT_TRUE(area->subWindowList().isEmpty());
+}
+
+TEST(ManifestoSituacao, Textos) {
+  const char* textos[] = {"Em Digitação", "Favor re-enviar", "Falha na Validação", "Autorizado o Uso",
+                          "Inutilizado",  "Cancelado",       "Denegado",           "Encerrado"};
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(TextoSituacaoMdf(i), QString::fromUtf8(textos[i]));
+  EXPECT_EQ(TextoSituacaoMdf(9), "9");
+}
+
+}  // namespace
