@@ -5,10 +5,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include "foundation/ui/dbgrid.h"
 #include <functional>
 
 #include "fiscal/mdfe/cmandocfisele.h"
+#include "fiscal/mdfe/documentos_mdfe.h"
 #include "fiscal/mdfe/manifesto.h"
+#include "fiscal/mdfe/painel_mdfe.h"
 #include "foundation/db/conexao.h"
 #include "foundation/db/dataset.h"
 #include "foundation/decimal.h"
@@ -53,67 +56,12 @@ const ListaCodigoMdf kMunicipiosDescarregamento = {
 
 QString U(const char* s) { return QString::fromUtf8(s); }
 
-QVariant ValorMdf(const QString& sql, const QVariantList& valores) {
-  Consulta q;
-  q.SetConnection(Conexao);
-  q.SQL << sql;
-  for (int i = 0; i < valores.size(); ++i) q.SetParam(QStringLiteral("p%1").arg(i), valores[i]);
-  q.Open();
-  return q.IsEmpty() ? QVariant() : q.Fields().front()->Value();
-}
-
 int ContarNaListaMdf(const char* tabela, const char* vinculo, int codigo) {
-  return ValorMdf(QStringLiteral("select count(*) from %1 where %2 = :p0").arg(U(tabela), U(vinculo)), {codigo})
+  return ValorConsultaMdf(QStringLiteral("select count(*) from %1 where %2 = :p0").arg(U(tabela), U(vinculo)), {codigo})
       .toInt();
 }
 
 void RecusarMdf(const QString& titulo, const QString& texto) { ExibirMensagem(titulo, texto, 4, 1); }
-
-// A dialog panel: rows of caption and field, then the two buttons.
-struct PainelMdf {
-  QWidget* painel;
-  QFormLayout* campos;
-  explicit PainelMdf(QWidget* dono, const char* nome, const char* confirmar, const char* sair) {
-    painel = new QWidget(dono);
-    painel->setObjectName(U(nome));
-    painel->hide();
-    auto* v = new QVBoxLayout(painel);
-    campos = new QFormLayout;
-    v->addLayout(campos);
-    auto* botoes = new QHBoxLayout;
-    auto* bConfirmar = new QPushButton(U(confirmar), painel);
-    bConfirmar->setObjectName(QStringLiteral("bConfirmar"));
-    auto* bSair = new QPushButton(U(sair), painel);
-    bSair->setObjectName(QStringLiteral("bSair"));
-    botoes->addStretch();
-    botoes->addWidget(bConfirmar);
-    botoes->addWidget(bSair);
-    v->addLayout(botoes);
-    LigarBotoesPainel(bConfirmar, bSair);
-  }
-  ~PainelMdf() { painel->deleteLater(); }
-  QLineEdit* Texto(const char* nome, const char* legenda) {
-    auto* e = new QLineEdit(painel);
-    e->setObjectName(U(nome));
-    auto* l = new QLabel(U(legenda), painel);
-    l->setBuddy(e);
-    campos->addRow(l, e);
-    return e;
-  }
-  tEditFind* Busca(const char* nome, const char* legenda, const char* tabela, const char* chave, const char* resposta) {
-    auto* e = new tEditFind(painel);
-    e->SetName(U(nome));
-    e->SetCaption(U(legenda));
-    e->SetTabela(U(tabela));
-    e->SetCampoChave(U(chave));
-    e->SetCampoResposta(U(resposta));
-    campos->addRow(e);
-    return e;
-  }
-  bool Mostrar(const char* titulo, const char* nomeFormulario) {
-    return ExibirPainelModal(painel, U(titulo), U(nomeFormulario)) == mrOk;
-  }
-};
 
 // Runs escrever in one transaction with the manifest's row locked, so that
 // the limits and repeated codes are decided on what is stored now; a refusal
@@ -145,7 +93,7 @@ int ManifestoParaListaMdf(tCadManDocFisEle& f, const char* tabela, int limite, c
 
 // The municipality must belong to the state of unloading.
 QString EstadoMunicipioMdf(tCadManDocFisEle& f, const QString& codCid, const QString& nome) {
-  const QString uf = ValorMdf(QStringLiteral("select uf from cidade where cod = :p0"), {codCid}).toString().trimmed();
+  const QString uf = ValorConsultaMdf(QStringLiteral("select uf from cidade where cod = :p0"), {codCid}).toString().trimmed();
   const QString des = f.p->FieldByName(QStringLiteral("CodUniFedDes"))->AsString().trimmed();
   if (uf.toUpper() == des.toUpper()) return {};
   return QStringLiteral("O Município ") + nome + QStringLiteral(" - ") + uf + QStringLiteral(" não pertence à ") +
@@ -174,7 +122,7 @@ void InserirCodigoMdf(tCadManDocFisEle& f, const ListaCodigoMdf& lista) {
           if (ContarNaListaMdf(lista.tabela, "CodManDocFis", cod) >= lista.limite) return U(lista.textoLimite);
           const QString nome = NomeNaTabelaMdf(lista.busca, lista.chaveBusca, valor, lista.nomeBusca);
           if (valor.isEmpty() || nome.isEmpty()) return U(lista.textoVazio);
-          if (ValorMdf(QStringLiteral("select 1 from %1 where codmandocfis = :p0 and %2 = :p1")
+          if (ValorConsultaMdf(QStringLiteral("select 1 from %1 where codmandocfis = :p0 and %2 = :p1")
                            .arg(U(lista.tabela), U(lista.campo)),
                        {cod, valor})
                   .isValid())
@@ -206,7 +154,7 @@ void InserirValePedagioMdf(tCadManDocFisEle& f) {
     GravarNaListaMdf(
         cod,
         [&]() -> QString {
-          if (ValorMdf(QStringLiteral("select 1 from valpedmdf where codmandocfis = :p0 and numcom = :p1"),
+          if (ValorConsultaMdf(QStringLiteral("select 1 from valpedmdf where codmandocfis = :p0 and numcom = :p1"),
                        {cod, comprovante->text()})
                   .isValid())
             return QStringLiteral("Número de comprovante do Vale Pedágio já existe na relação desse MDF-e.");
@@ -265,7 +213,7 @@ void ExcluirDocumentoFiscalMdf(tCadManDocFisEle& f) {
                                 QStringLiteral(" da relação de NF-e do MDFe?")))
     return;
   const int linha = q.FieldByName(QStringLiteral("cod"))->AsInteger();
-  const QVariant valor = ValorMdf(QStringLiteral("select n.valliq from docfismdf d join notfis n on n.c = d.coddocfis "
+  const QVariant valor = ValorConsultaMdf(QStringLiteral("select n.valliq from docfismdf d join notfis n on n.c = d.coddocfis "
                                                  "where d.cod = :p0"),
                                   {linha});
   {
@@ -286,7 +234,7 @@ void ExcluirDocumentoFiscalMdf(tCadManDocFisEle& f) {
 QString NomeNaTabelaMdf(const char* tabela, const char* chave, const QString& codigo, const char* nome) {
   if (codigo.trimmed().isEmpty()) return {};
   try {
-    return ValorMdf(QStringLiteral("select %1 from %2 where cast(%3 as text) = :p0")
+    return ValorConsultaMdf(QStringLiteral("select %1 from %2 where cast(%3 as text) = :p0")
                         .arg(U(nome), U(tabela), U(chave)),
                     {codigo.trimmed()})
         .toString()
@@ -335,6 +283,8 @@ void LigarListasMdf(tCadManDocFisEle& f) {
                       [](int cod) { ExcluirMunicipioMdf(cod); });
   });
   ligar(f.bExcDocFis, [&f] { ExcluirDocumentoFiscalMdf(f); });
+  ligar(f.bInsDocFis, [&f] { InserirDocumentosMdf(f); });
+  QObject::connect(f.gDocFis, &QAbstractItemView::doubleClicked, &f, [&f] { MostrarDocumentoMdf(f); });
 }
 
 int VeiculoEscolhidoMdf(tCadManDocFisEle& f) {

@@ -549,3 +549,139 @@ TEST(ManifestoSituacao, Textos) {
 }
 
 }  // namespace
+
+namespace {
+
+// Manifest 110 unloading at Curitiba (municipality 5); own NF-e 300 of
+// 150.50, an NFC-e 301 and a supplier's NF-e 302.
+class DocumentosManifesto : public ManifestoForm {
+protected:
+  void SetUp() override {
+    ManifestoForm::SetUp();
+    if (HasFatalFailure()) return;
+    ufAnterior_ = Pg.NFeUf;
+    Pg.NFeUf = "PR";
+    Manifesto(110, 1);
+    Executar("insert into mundesmdf (cod, codmandocfis, codcid) values (5, 110, 1)");
+    Executar("insert into notfis (c, cod, proter, mod, ser, datemi, valliq, codnumchaace, razsoc) values"
+             " (7, 300, 'P', '55', '1', '2024-03-01', 150.50, '12345678', 'Cliente Um'),"
+             " (8, 301, 'P', '65', '1', '2024-03-01', 20, '', 'Consumidor'),"
+             " (9, 302, 'T', '55', '1', '2024-03-01', 30, '', 'Fornecedor')");
+  }
+  void TearDown() override {
+    Pg.NFeUf = ufAnterior_;
+    ManifestoForm::TearDown();
+  }
+  tCadManDocFisEle* AbrirNoManifesto() {
+    auto* f = Abrir();
+    if (f && !f->p->Locate("Cod", 110)) return nullptr;
+    if (f) f->MostrarManifesto();
+    return f;
+  }
+  static void Digitar(QWidget& w, const char* nome, const QString& texto) {
+    if (auto* e = w.findChild<tEditFind*>(nome)) return e->SetText(texto);
+    auto* e = w.findChild<QLineEdit*>(nome);
+    ASSERT_NE(e, nullptr) << nome;
+    e->setText(texto);
+  }
+  static void Clicar(QWidget& w, const char* nome) {
+    auto* b = w.findChild<QPushButton*>(nome);
+    ASSERT_NE(b, nullptr) << nome;
+    b->click();
+  }
+  // The invoice dialog: number typed, then (when unidade) one unit of
+  // transport with one seal and one unit of cargo; then "&Inserir".
+  void Nota(const QString& numero, bool unidade) {
+    dialogos.EsperarModal("fInsNFeMdf", [=](QWidget& w) {
+      Digitar(w, "eNumNotFis", numero);
+      if (unidade) Clicar(w, "bInsUniTra");
+      return int(mrOk);
+    });
+    if (!unidade) return;
+    dialogos.EsperarModal("fInsUniTraMdf", [=](QWidget& w) {
+      Digitar(w, "eCodTipUniTra", "1");
+      Digitar(w, "eIdeUniTra", "abc1234");
+      Digitar(w, "eQuaRatUniTra", "2");
+      Clicar(w, "bInsLacUniTra");
+      Clicar(w, "bInsUniCar");
+      return int(mrOk);
+    });
+    dialogos.EsperarModal("fInsLacMdf", [](QWidget& w) {
+      Digitar(w, "eNumLac", "L-77");
+      return int(mrOk);
+    });
+    Sair("fInsLacMdf");
+    dialogos.EsperarModal("fInsUniCarMdf", [=](QWidget& w) {
+      Digitar(w, "eCodTipUniCar", "3");
+      Digitar(w, "eIdeUniCar", "pal-1");
+      return int(mrOk);
+    });
+    Sair("fInsUniCarMdf");
+    Sair("fInsUniTraMdf");
+  }
+  int LinhasDocumentos() {
+    return Contar("select (select count(*) from docfismdf) + (select count(*) from unitradocfismdf)"
+                  " + (select count(*) from lacunitradocfismdf) + (select count(*) from unicarunitradocfismdf)"
+                  " + (select count(*) from lacunicarunitradocfismdf)");
+  }
+
+private:
+  QString ufAnterior_;
+};
+
+TEST_F(DocumentosManifesto, NotaPropriaComUnidadesEntraEVoltaAoSerExcluida) {
+  auto* f = AbrirNoManifesto();
+  ASSERT_NE(f, nullptr);
+  EXPECT_TRUE(f->pcDocumentos->isEnabled());
+  Nota("300", true);
+  Sair("fInsNFeMdf");
+  f->bInsDocFis->click();
+  QString chave;
+  ASSERT_TRUE(MontarChaveAcessoNFe(chave, "PR", 12345678, 55, 1, 300, QDate(2024, 3, 1), "12.345.678/0001-95"));
+  EXPECT_EQ(Texto("select tip || '|' || coddocfis || '|' || numdocfis || '|' || chaace from docfismdf").toStdString(),
+            ("1|7|300|" + chave).toStdString());
+  EXPECT_EQ(Texto("select ide || '|' || codtipunitra || '|' || quarat::float8 || '|' || qualac from unitradocfismdf")
+                .toStdString(),
+            "ABC1234|1|2|1");
+  EXPECT_EQ(Texto("select ide || '|' || codtipunicar || '|' || qualac from unicarunitradocfismdf").toStdString(),
+            "PAL-1|3|1");
+  EXPECT_EQ(Texto("select lacunitradocfismdf from lacunitradocfismdf").trimmed(), "L-77");
+  EXPECT_EQ(Texto("select valtot::float8 from mandocfis where cod = 110"), "150.5");
+  EXPECT_EQ(f->qDocFis->RecordCount(), 1);
+
+  dialogos.EsperarMensagem("Deseja excluir a Nota Fiscal Eletrônica 300 da relação de NF-e do MDFe?", 1);
+  f->bExcDocFis->click();
+  EXPECT_EQ(LinhasDocumentos(), 0);
+  EXPECT_EQ(Texto("select valtot::float8 from mandocfis where cod = 110"), "0");
+}
+
+TEST_F(DocumentosManifesto, NotaQueNaoEPropriaOuSemUnidadesERecusada) {
+  auto* f = AbrirNoManifesto();
+  ASSERT_NE(f, nullptr);
+  for (const char* numero : {"301", "302"}) {
+    Nota(numero, true);
+    dialogos.EsperarMensagem("Não foi possível gerar a chave de acesso da nota fiscal informada.", 1);
+  }
+  Nota("300", false);
+  dialogos.EsperarMensagem("É necessário informar uma ou mais unidades de transporte.", 1);
+  Nota("", false);
+  dialogos.EsperarMensagem("É necessário informar uma Nota Fiscal Eletrônica.", 1);
+  Sair("fInsNFeMdf");
+  f->bInsDocFis->click();
+  EXPECT_EQ(LinhasDocumentos(), 0);
+  EXPECT_EQ(Texto("select valtot::float8 from mandocfis where cod = 110"), "0");
+}
+
+TEST_F(DocumentosManifesto, NotaRepetidaNoMunicipioERecusada) {
+  auto* f = AbrirNoManifesto();
+  ASSERT_NE(f, nullptr);
+  Nota("300", true);
+  Nota("300", true);
+  dialogos.EsperarMensagem("A Nota Fiscal 300 já existe na lista de Notas Fiscais desse MDF-e.", 1);
+  Sair("fInsNFeMdf");
+  f->bInsDocFis->click();
+  EXPECT_EQ(Contar("select count(*) from docfismdf"), 1);
+  EXPECT_EQ(Contar("select count(*) from unitradocfismdf"), 1);
+}
+
+}  // namespace
