@@ -12,6 +12,10 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QToolButton>
 #include <QPushButton>
 #include <functional>
 
@@ -22,13 +26,18 @@
 #include "foundation/db/conexao.h"
 #include "foundation/db/dataset.h"
 #include "foundation/erros.h"
+#include "foundation/geral/cadgen.h"
+#include "foundation/geral/dicionario.h"
 #include "foundation/geral/edit_find.h"
+#include "foundation/geral/menu_tabelas.h"
+#include "foundation/geral/registro_geral.h"
 #include "foundation/geral/novonavi.h"
 #include "foundation/geral/permissoes.h"
 #include "foundation/ini/ini.h"
 #include "foundation/relogio.h"
 #include "foundation/sessao/sessao.h"
 #include "foundation/ui/dbcombobox.h"
+#include "foundation/ui/dbedit.h"
 #include "foundation/ui/registro.h"
 #include "shell/catalogo_permissoes.h"
 #include "shell/chaves_permissao.h"
@@ -246,7 +255,8 @@ TEST_F(ManifestoForm, GuardasPorSituacao) {
   int cod = 100;
   for (const Caso& c : casos) {
     SCOPED_TRACE(QStringLiteral("situação %1, impresso %2").arg(c.situacao).arg(c.impresso).toStdString());
-    Manifesto(++cod, cod, c.situacao, c.impresso);
+    ++cod;
+    Manifesto(cod, cod, c.situacao, c.impresso);
     auto* f = Abrir();
     ASSERT_NE(f, nullptr);
     ASSERT_TRUE(f->p->Locate("Cod", cod));
@@ -682,6 +692,73 @@ TEST_F(DocumentosManifesto, NotaRepetidaNoMunicipioERecusada) {
   f->bInsDocFis->click();
   EXPECT_EQ(Contar("select count(*) from docfismdf"), 1);
   EXPECT_EQ(Contar("select count(*) from unitradocfismdf"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A vehicle kept through "Cadastros > Outros Cadastros (Tipos) > Veículos"
+// (the generic register) is the one "Inserir Veículo" finds.
+class VeiculoPeloCadastro : public ManifestoForm {
+protected:
+  void SetUp() override {
+    ManifestoForm::SetUp();
+    if (HasFatalFailure()) return;
+    RegistrarFormulariosGeral();
+    IncorporarArquivosIni(QStringLiteral("NF"));
+    LiberarConsultasPermissao();
+    SemearCatalogoPermissoes(LinhasPermissao());
+    LiberarConsultasPermissao();
+    CriarMenuTabelas(*janela.menuBar(), janela);
+  }
+  static void Digitar(QWidget& form, const char* campo, const char* texto) {
+    QLineEdit* e = nullptr;
+    for (TDBEdit* d : form.findChildren<TDBEdit*>())
+      if (!e && d->DataField().compare(QLatin1String(campo), Qt::CaseInsensitive) == 0) e = d;
+    ASSERT_NE(e, nullptr) << campo;
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClicks(e, QString::fromUtf8(texto));
+    QTest::keyClick(e, Qt::Key_Return);
+  }
+  static void Clicar(QWidget& form, const char* botao) {
+    auto* b = form.findChild<QToolButton*>(botao);
+    ASSERT_NE(b, nullptr) << botao;
+    QTest::mouseClick(b, Qt::LeftButton);
+  }
+};
+
+TEST_F(VeiculoPeloCadastro, VeiculoCadastradoEEncontradoNoManifesto) {
+  auto* tipos = janela.findChild<QMenu*>("Tipos1");
+  ASSERT_NE(tipos, nullptr);
+  QAction* item = tipos->findChild<QAction*>("miVei");
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->text(), "Veículos");
+  janela.show();
+  item->trigger();
+  ASSERT_FALSE(area->subWindowList().isEmpty());
+  auto* g = qobject_cast<tcadGen*>(area->subWindowList().last()->widget());
+  ASSERT_NE(g, nullptr);
+  Clicar(*g, "fInsert");
+  Digitar(*g, "Vei", "Carreta Branca");
+  Digitar(*g, "Pla", "XYZ9876");
+  Digitar(*g, "Tar", "9000");
+  Clicar(*g, "fPost");
+  EXPECT_FALSE(g->p->Editando());
+  g->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  const QString codigo = Texto("select cod from vei where pla = 'XYZ9876'");
+  ASSERT_FALSE(codigo.isEmpty());
+
+  Manifesto(120, 1);
+  auto* f = Abrir();
+  ASSERT_NE(f, nullptr);
+  ASSERT_TRUE(f->p->Locate("Cod", 120));
+  Dialogo("fBusVeiMdf", codigo);
+  f->bInserirVeiculo->click();
+  EXPECT_EQ(Texto("select codvei || '|' || plavei || '|' || tar::float8 from mandocfis where cod = 120").toStdString(),
+            (codigo + "|XYZ9876|9000").toStdString());
 }
 
 }  // namespace
