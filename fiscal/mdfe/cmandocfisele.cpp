@@ -117,6 +117,13 @@ tCadManDocFisEle::tCadManDocFisEle(QWidget* dono) : TForm(dono) {
   tAtualizar->setInterval(5000);
   LigarComandos();
   nav->DeleteOnClickAlternativo = [this] { ExcluirManifestoClick(); };
+  // A manifest being typed is saved before the window closes; a refusal
+  // keeps it open with what was typed.
+  OnCloseQuery = [this](TForm&) {
+    tAtualizar->stop();
+    if (p->Active() && p->Editando()) p->Post();
+    return true;
+  };
   PrepararFormulario(*this);
   setWindowState(windowState() | Qt::WindowMaximized);
   MostrarManifesto();

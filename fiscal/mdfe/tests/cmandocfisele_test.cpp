@@ -762,3 +762,20 @@ TEST_F(VeiculoPeloCadastro, VeiculoCadastradoEEncontradoNoManifesto) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ManifestoForm, FecharGravaOManifestoEmDigitacao) {
+  auto* f = Abrir();
+  ASSERT_NE(f, nullptr);
+  f->nav->Insert();
+  f->p->FieldByName("HorEmi")->SetAsString("10:15");
+  f->p->FieldByName("UniCar")->SetAsString("TON");
+  f->p->FieldByName("CodUniFedDes")->SetAsString("SC");
+  EXPECT_TRUE(f->cbCodUniFedDes->isEnabled());
+  area->subWindowList().last()->close();
+  EXPECT_EQ(Texto("select num || '|' || horemi || '|' || unicar || '|' || codunifeddes from mandocfis").toStdString(),
+            "1|10:15|TON|SC");
+}
+
+}  // namespace
