@@ -258,6 +258,10 @@ bool EstornarComissao(const QString& Comissao) {
           ExecutarMeu(QStringLiteral("update venven set codcom = 0 where codcom = $1"), {comissao});
         }
         ExecutarMeu(QStringLiteral("update parrec set codcom = 0 where codcom = $1"), {comissao});
+        // The auxiliary sellers' shares of received instalments are marked
+        // by rows of their own: gone with the commission, they are pending
+        // again.
+        ExecutarMeu(QStringLiteral("delete from comvenparrec where codcom = $1"), {comissao});
       },
       [&] { ExecutarMeu(QStringLiteral("delete from comissao where cod = $1"), {comissao}); });
 }

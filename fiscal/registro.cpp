@@ -1,6 +1,7 @@
 #include "fiscal/registro.h"
 
 #include "fiscal/mdfe/cmandocfisele.h"
+#include "fiscal/sped/contribuicoes/mpiscof.h"
 #include "fiscal/sped/icmsipi/micmipi.h"
 #include "foundation/ui/registro.h"
 
@@ -8,3 +9,8 @@ void RegistrarFormulariosFiscais() {
   RegistrarFormulario<TMovIcmIpi>();
   RegistrarFormulario<tCadManDocFisEle>();
 }
+
+// Not called at start-up: the PIS/COFINS file still lacks its consolidated
+// documents and its F and M blocks, and a file without them would be
+// refused by the tax authority; its menu row stays hidden until then.
+void RegistrarGeradorPisCofins() { RegistrarFormulario<TMovPisCof>(); }

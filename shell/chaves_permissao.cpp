@@ -143,10 +143,10 @@ const GrupoChaves lbPro[] = {
       "CadTraPro.VisNumLot=0,CadTraPro.Alt,CadTraPro.Exc,CadTraPro.Ins,CadResMer=1,"
       "CadResMer.GerReqMat=1,CadResMer.Alt=1,CadResMer.Exc=1,CadResMer.Ins=1,CadResMer.VisGra=0,"
       "MovLeiEtiProFun,MovLeiEtiProFun.Ins,MovLeiEtiProFun.Alt,MovLeiEtiProFun.Exc,"
-      "CadPedPro,CadPedPro.Alt,CadPedPro.Exc,CadPedPro.Ins,MovComMer=1,"
+      "CadPedPro,CadPedPro.Alt,CadPedPro.Exc,CadPedPro.Ins,MovComMer=1,MovGerPro,"
       "MovOrdCor.Alt=1,MovOrdCor.Exc=1,MovOrdCor.Ins=1"},
     {"Relatórios",
-      "RelComMer,RelMerDep,RelTemFab,relCarPed,relMaqCenCus,RelProCen,relMaq,relProLot,RelComIns,RelMatPriLot,RelIteReqMatOut"},
+      "RelComMer,RelMerDep,RelTemFab,relCarPed,relMaqCenCus,RelProCen,relMaq,relProLot,RelComIns,RelMatPriLot,RelIteReqMatOut,relSitOrdPro"},
 };
 
 const GrupoChaves lbNf[] = {

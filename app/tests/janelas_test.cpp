@@ -153,6 +153,10 @@ const TextoDado kTextosDados[] = {
     {"Comercial|Relatórios|Compra de Insumos", "sg.EstEstimado"},
     {"Comercial|Relatórios|Compra de Insumos", "sg.TotCompra"},
     {"Produção|Composição das Mercadorias", "gOpe.VlrHora"},
+    // The commission form's totals, headed as the sellers know them.
+    {"Financeiro|Comissão Vendedor", "sgSom.TotVenda"},
+    {"Financeiro|Comissão Vendedor", "sgSom.TotComiss"},
+    {"Financeiro|Comissão Vendedor", "sgSom.TotCusto"},
 };
 
 // Faults not yet mended: the pass that meets them ("" any), "menu path |

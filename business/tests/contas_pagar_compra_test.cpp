@@ -209,6 +209,7 @@ TEST_F(PagarCompra, ComissaoComParcelaPagaNaoMudaSemElaLiberaEApaga) {
   Preparar("insert into comissao (cod, codpag) values (8, 3);"
            "insert into pedsai (cod, codcom) values (70, 8), (71, 9);"
            "insert into venven (codpedsai, codcom) values (70, 8);"
+           "insert into comvenparrec (codven, codparrec, codcom) values (4, 30, 8), (5, 30, 9);"
            "insert into parpag (cod, codpag, numpar, vlrpag, pag) values (20, 3, '2', 50, 1)");
   {
     DialogosRoteiro dialogos;
@@ -220,6 +221,9 @@ TEST_F(PagarCompra, ComissaoComParcelaPagaNaoMudaSemElaLiberaEApaga) {
   EXPECT_TRUE(EstornarComissao("8"));
   EXPECT_EQ(Texto("select string_agg(cod || ':' || codcom, ' ' order by cod) from pedsai"), "70:0 71:9");
   EXPECT_EQ(Texto("select codcom from venven"), "0");
+  // An auxiliary seller's instalment share is pending again; another
+  // commission's share stays.
+  EXPECT_EQ(Texto("select string_agg(codven || ':' || codcom, ' ') from comvenparrec"), "5:9");
   EXPECT_EQ(Contar("select count(*) from pagar where cod = 3") + Contar("select count(*) from parpag where codpag = 3") +
                 Contar("select count(*) from comissao"),
             0);

@@ -68,8 +68,10 @@ int ExibirPainelModal(QWidget* painel, const QString& legenda, const QString& no
 }
 
 void LigarBotoesPainel(QPushButton* confirmar, QPushButton* cancelar) {
-  for (const auto& [botao, resultado] : {std::pair{confirmar, mrOk}, std::pair{cancelar, mrCancel}})
+  for (const auto& [botao, resultado] : {std::pair{confirmar, mrOk}, std::pair{cancelar, mrCancel}}) {
+    if (!botao) continue;   // a panel with one button only
     QObject::connect(botao, &QPushButton::clicked, botao, [botao, resultado] {
       if (TForm* f = FormularioDe(botao)) f->SetModalResult(resultado);
     });
+  }
 }

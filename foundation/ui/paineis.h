@@ -18,5 +18,5 @@ void FecharPainelDialogo(TForm* dialogo, QWidget* pai, QWidget* painel);
 // gives it back to its parent and returns the modal result.
 int ExibirPainelModal(QWidget* painel, const QString& legenda, const QString& nomeFormulario);
 // The panel's own buttons end the dialog that holds it: confirmar with OK,
-// cancelar with Cancel.
+// cancelar with Cancel (either may be null).
 void LigarBotoesPainel(QPushButton* confirmar, QPushButton* cancelar);

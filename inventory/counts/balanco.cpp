@@ -270,8 +270,8 @@ LeituraBalanco InserirItem(int codBal, const FiltroBalanco& filtro, const QStrin
                    QStringLiteral("O código lido no balanço: ") + codigo +
                        QStringLiteral(" foi encontrado para mais de uma mercadoria"),
                    4, 1);
-  else if (res.codMer && Sinal())
-    Sinal()();
+  else if (res.codMer)
+    DarSinalLeitura();
   return leitura;
 }
 
@@ -301,6 +301,10 @@ Decimal TotalPecasSetor(int codBal, const QString& setor) {
       ExecutarMeu(QStringLiteral("select sum(qua) from itebal where codbal = $1 and coalesce(setbal, '') = $2"),
                   {codBal, setor}),
       0, 0);
+}
+
+void DarSinalLeitura() {
+  if (Sinal()) Sinal()();
 }
 
 SinalLeitura DefinirSinalLeitura(SinalLeitura sinal) {

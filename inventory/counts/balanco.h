@@ -105,6 +105,8 @@ QString TextoBalancoConcluido(const QDate& datCon, bool comDica);
 // The sound of a resolved reading; QApplication::beep unless replaced.
 using SinalLeitura = std::function<void()>;
 SinalLeitura DefinirSinalLeitura(SinalLeitura sinal);
+// Gives that sound, without waiting (the other reading stations' too).
+void DarSinalLeitura();
 
 // The conclusion after the question: the partial check, the stock check,
 // then one transaction for the two difference documents, their items, the

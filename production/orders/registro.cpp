@@ -5,6 +5,8 @@
 #include "production/orders/composition/movcommer.h"
 #include "production/orders/composition/relcommer.h"
 #include "production/orders/composition/relfictec.h"
+#include "production/orders/demand/movgerpro.h"
+#include "production/orders/readings/movleietipro.h"
 #include "production/orders/requests/cadpedpro.h"
 #include "production/orders/requests/movbaiinspro.h"
 #include "production/orders/requests/movcropedpro.h"
@@ -34,6 +36,10 @@ void RegistrarFormulariosProducao() {
   RegistrarFormulario<trelFicTec>();
   // "Produção > Transferências".
   RegistrarFormulario<tcadTraPro>();
+  // "Produção > Ordem de Produção pelas Vendas".
+  RegistrarFormulario<TmovGerPro>();
+  // "Produção > Leitura de Etiquetas de Produção".
+  RegistrarFormulario<TmovLeiEtiPro>();
   // The production order form's raw-material need and plan prints.
   RegistrarComandosNecessidadePlano();
 }

@@ -6,6 +6,7 @@
 #include "production/planning/relitereqmatout.h"
 #include "production/planning/relmatprilot.h"
 #include "production/planning/relreqmat.h"
+#include "production/planning/rsitorpr.h"
 
 void RegistrarFormulariosPlanejamento() {
   // "Produção > Relatórios" and "Comercial > Relatórios": "Requisição de Materiais".
@@ -18,4 +19,6 @@ void RegistrarFormulariosPlanejamento() {
   RegistrarFormulario<TRelIteReqMatOut>();
   // "Produção > Ordem de Corte por Referência" (shown modally).
   RegistrarFormulario<tmovOrdCor>();
+  // "Produção > Relatórios > Situação da Ordem de Produção": the tracking board.
+  RegistrarFormulario<TrelSitOrdPro>();
 }

@@ -17,4 +17,18 @@ mkdir -p "$NORVEL_SAIDA"
 # Only what an earlier run of the scenario left there.
 rm -f "$NORVEL_SAIDA"/*.png "$NORVEL_SAIDA"/*.log "$NORVEL_SAIDA"/falha.txt "$NORVEL_SAIDA"/falhas.txt
 export PYTHONPATH="$aqui${PYTHONPATH:+:$PYTHONPATH}"
-exec dbus-run-session -- /usr/bin/python3 -u "$cenario"
+# The accessibility bus of a session started while others start beside it
+# sometimes refuses the scenario's first connection, and the library ends the
+# process on the spot: that attempt, which never reached the program, is
+# made again on a new session; any failure after the program started stands.
+for tentativa in 1 2 3; do
+  set +e
+  dbus-run-session -- /usr/bin/python3 -u "$cenario" 2>&1 | tee "$NORVEL_SAIDA/cenario.log"
+  codigo=${PIPESTATUS[0]}
+  set -e
+  [ "$codigo" -eq 0 ] && exit 0
+  grep -q "programa iniciado" "$NORVEL_SAIDA/cenario.log" && exit "$codigo"
+  [ "$tentativa" -lt 3 ] && echo "a sessão de acessibilidade falhou antes de o programa iniciar (código $codigo): nova sessão"
+  sleep $((tentativa * 2))
+done
+exit "$codigo"

@@ -1,6 +1,7 @@
 #!/usr/bin/python3
-"""Independent check of an EFD ICMS/IPI text file, written from the published
-practical guide of layouts 008 to 011 (not from the program's code).
+"""Independent check of an EFD ICMS/IPI text file (published practical guide of
+layouts 008 to 011) or of an EFD-Contribuicoes text file (practical guide of
+layouts 002 and 003), written from the guides, not from the program's code.
 
 Usage: sped_conferir.py FILE.  Prints every fault found, one a line, and exits
 1 when there is any; exits 0 and prints nothing for a sound file."""
@@ -28,6 +29,45 @@ CAMPOS_011 = {'0200': 13, 'D100': 25}
 # Every block, in the file's order.
 BLOCOS = ['0', 'C', 'D', 'E', 'G', 'H', 'K', '1', '9']
 
+# EFD-Contribuicoes, layouts 002 and 003: fields of each register, REG
+# included.
+CAMPOS_PISCOF = {
+    '0000': 14, '0001': 2, '0035': 4, '0100': 14, '0110': 5, '0140': 9, '0150': 13, '0190': 3,
+    '0200': 12, '0400': 3, '0990': 2,
+    'A001': 2, 'A990': 2,
+    'C001': 2, 'C010': 3, 'C100': 29, 'C170': 37, 'C180': 8, 'C181': 11, 'C185': 11, 'C190': 8,
+    'C191': 12, 'C195': 12, 'C199': 6, 'C990': 2,
+    'D001': 2, 'D990': 2,
+    'F001': 2, 'F990': 2,
+    'M001': 2, 'M200': 13, 'M600': 13, 'M990': 2,
+    '1001': 2, '1100': 18, '1500': 18, '1900': 13, '1990': 2,
+    '9001': 2, '9900': 3, '9990': 2, '9999': 2,
+}
+# Every file carries these blocks, in this order.
+BLOCOS_PISCOF = ['0', 'A', 'C', 'D', 'F', 'M', '1', '9']
+
+
+def decimal_sped(texto):
+    from decimal import Decimal
+    return Decimal(texto.replace(',', '.')) if texto else Decimal(0)
+
+
+def conferir_piscof(linhas):
+    faltas = []
+    for l in linhas:
+        if l[0] == 'C010' and len(l) > 1 and l[1] and not std_cnpj.is_valid(l[1]):
+            faltas.append(f'C010: CNPJ {l[1]} inválido')
+        if l[0] in ('1100', '1500') and len(l) == 18:
+            v = [decimal_sped(x) for x in l[5:]]
+            apu, ext, tot, desc, per, dcomp, disp = v[0], v[1], v[2], v[3], v[4], v[5], v[6]
+            if tot != apu + ext:
+                faltas.append(f'{l[0]} {l[1]}: VL_TOT_CRED_APU {l[7]} não é a soma')
+            if disp != tot - desc - per - dcomp:
+                faltas.append(f'{l[0]} {l[1]}: SD_CRED_DISP_EFD {l[11]} não confere')
+            if v[12] != disp - sum(v[7:12]):
+                faltas.append(f'{l[0]} {l[1]}: SLD_CRED_FIM {l[17]} não confere')
+    return faltas
+
 
 def conferir(dados):
     faltas = []
@@ -45,9 +85,14 @@ def conferir(dados):
     if not linhas or linhas[0][0] != '0000':
         return faltas + ['a primeira linha não é 0000']
     versao = linhas[0][1]
-    if versao not in ('008', '009', '010', '011'):
-        faltas.append(f'versão {versao} fora de 008-011')
-    campos = dict(CAMPOS, **(CAMPOS_011 if versao == '011' else {}))
+    contribuicoes = versao in ('002', '003')
+    if contribuicoes:
+        campos = CAMPOS_PISCOF
+        faltas += conferir_piscof(linhas)
+    else:
+        if versao not in ('008', '009', '010', '011'):
+            faltas.append(f'versão {versao} fora de 008-011')
+        campos = dict(CAMPOS, **(CAMPOS_011 if versao == '011' else {}))
     por_registro = Counter(l[0] for l in linhas)
     por_bloco = Counter(l[0][0] for l in linhas)
     for n, l in enumerate(linhas, 1):
@@ -62,8 +107,9 @@ def conferir(dados):
     for l in linhas:
         if not ordem or ordem[-1] != l[0][0]:
             ordem.append(l[0][0])
-    if ordem != BLOCOS:
-        faltas.append(f'blocos {" ".join(ordem)}, o leiaute pede {" ".join(BLOCOS)}')
+    blocos = BLOCOS_PISCOF if contribuicoes else BLOCOS
+    if ordem != blocos:
+        faltas.append(f'blocos {" ".join(ordem)}, o leiaute pede {" ".join(blocos)}')
     totais = {l[1]: l[2] for l in linhas if l[0] == '9900' and len(l) == 3}
     if len(totais) != por_registro['9900']:
         faltas.append('um registro aparece duas vezes no 9900')

@@ -51,7 +51,8 @@ struct ContextoGeracao {
   const CopiaGrade* Conjuntos = nullptr;
   // `tIns`, the materials grid of the page "Matérias-Primas", and the way
   // to bring that page forward.  The form keeps its column order and the
-  // width of the column named "Mer".
+  // width of the material-name column: the one whose header item holds
+  // "Mer" as its Qt::UserRole data.
   QTableWidget* Materiais = nullptr;
   std::function<void()> MostrarMateriais;
   // The cost centre of the purchase requisition, remembered per user with

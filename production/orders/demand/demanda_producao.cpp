@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "business/grade_tamanhos.h"
 #include "business/sql_meu.h"
 #include "foundation/db/vetor_pg.h"
 #include "foundation/sessao/sessao.h"
@@ -44,19 +45,19 @@ QString ConsultaItens(OrigemDemanda origem) {
   switch (origem) {
     case OrigemDemanda::Pedido:
       itens = QStringLiteral("select ite.cod, ite.codped doc, ite.codmer, coalesce(ite.quaped, 0) - coalesce(ite.quaent, 0)"
-                             " qua, ite.obs from iteped ite");
+                             " qua, ite.obs, ite.codped pedsai from iteped ite");
       break;
     case OrigemDemanda::Transferencia:
-      itens = QStringLiteral("select ite.cod, ite.codtra doc, ite.codmer, coalesce(ite.qua, 0) qua, ''::text obs"
-                             " from itetra ite");
+      itens = QStringLiteral("select ite.cod, ite.codtra doc, ite.codmer, coalesce(ite.qua, 0) qua, ''::text obs,"
+                             " coalesce(t.codpedsai, 0) pedsai from itetra ite join transfer t on t.cod = ite.codtra");
       break;
     case OrigemDemanda::Venda:
-      itens = QStringLiteral("select ite.cod, ite.codped doc, ite.codmer, coalesce(ite.quaven, 0) qua, ''::text obs"
-                             " from itepedsa ite");
+      itens = QStringLiteral("select ite.cod, ite.codped doc, ite.codmer, coalesce(ite.quaven, 0) qua, ''::text obs,"
+                             " ite.codped pedsai from itepedsa ite");
       break;
   }
   return QStringLiteral("select i.cod, i.doc, i.codmer, i.qua, i.obs, m.codbar, m.mer, m.uni, m.codtam, m.codpad,"
-                        " p.padmer from (") +
+                        " p.padmer, i.pedsai from (") +
          itens +
          QStringLiteral(") i join unnest($1::integer[]) with ordinality d(cod, ord) on d.cod = i.doc"
                         " left join mercador m on m.cod = i.codmer left join padmer p on p.cod = m.codpad"
@@ -95,6 +96,68 @@ QHash<int, Decimal> PecasEmProducao(const QList<int>& codigos) {
       producao[InteiroEm(r, i, 0)] += ContribuicaoProducao(DecimalEm(r, i, 2), DecimalEm(r, i, 3));
   }
   return producao;
+}
+const QString TituloTotalConjuntos = QStringLiteral("Total...........................................");
+
+// One line per set, before the pivot: pair, colour, order, description,
+// size and quantity at their columns.
+CopiaGrade ConjuntosLidos(const QList<int>& pedidos, const QString& selecao) {
+  const ResultadoPg r = ExecutarMeu(
+      QStringLiteral("select c.codpedsai, coalesce(c.qua, 0), m1.codbar, m2.codbar, m2.cod is not null,"
+                     " m1.codtam, m1.codpad, p1.padmer, m2.codtam, m2.codpad, p2.padmer, cliente.fan"
+                     " from conpedsa c join unnest($1::integer[]) with ordinality d(cod, ord) on d.cod = c.codpedsai"
+                     " left join mercador m1 on m1.cod = c.codmer1 left join padmer p1 on p1.cod = m1.codpad"
+                     " left join mercador m2 on m2.cod = c.codmer2 left join padmer p2 on p2.cod = m2.codpad"
+                     " left join pedsai on pedsai.cod = c.codpedsai left join cliente on cliente.cod = pedsai.codcli"
+                     " order by d.ord, c.codmer1, c.codmer2"),
+      {VetorPg(pedidos)});
+  CopiaGrade lidos;
+  lidos.titulos = QStringList(ColunaConjunto::Fixas);
+  for (int i = 0; i < r.Linhas(); ++i) {
+    const QString ref1 = TextoEm(r, i, 2), ref2 = TextoEm(r, i, 3);
+    if (!selecao.trimmed().isEmpty() && !ReferenciaSelecionada(selecao, ref1) && !ReferenciaSelecionada(selecao, ref2))
+      continue;
+    const int de = TextoEm(r, i, 4) == QLatin1String("t") ? 8 : 5;   // the second product's, when found
+    const int pedido = InteiroEm(r, i, 0);
+    QStringList linha(ColunaConjunto::Fixas);
+    linha[ColunaConjunto::Par] = ref1 <= ref2 ? ref1 + u'-' + ref2 : ref2 + u'-' + ref1;
+    linha[ColunaConjunto::CodPad] = TextoEm(r, i, de + 1);
+    linha[ColunaConjunto::Pad] = TextoEm(r, i, de + 2);
+    linha[ColunaConjunto::CodPedSai] = QString::asprintf("%6d", pedido);
+    linha[ColunaConjunto::Descricao] = QStringLiteral("Pedido:%1 %2").arg(pedido).arg(TextoEm(r, i, 11).trimmed());
+    linha[ColunaConjunto::Tam] = TextoEm(r, i, de);
+    linha[ColunaConjunto::Qua] = QString::asprintf("%6d", int(PecasInteiras(DecimalEm(r, i, 1)).Bruto() / Decimal::Escala));
+    linha[ColunaConjunto::Chave] = linha[ColunaConjunto::CodPad] + u'|' + linha[ColunaConjunto::CodPedSai];
+    lidos.linhas.push_back(linha);
+  }
+  return lidos;
+}
+
+// After each run of one pair: its total per size and an empty row.
+void TotalizarPares(CopiaGrade& grade) {
+  std::vector<QStringList> linhas;
+  const int colunas = int(grade.titulos.size());
+  for (std::size_t i = 0; i < grade.linhas.size(); ++i) {
+    linhas.push_back(grade.linhas[i]);
+    const QString par = grade.linhas[i][ColunaConjunto::Par];
+    if (i + 1 < grade.linhas.size() && grade.linhas[i + 1][ColunaConjunto::Par] == par) continue;
+    QStringList total(colunas), vazia(colunas);
+    total[ColunaConjunto::Par] = TituloTotalConjuntos;
+    for (int c = ColunaConjunto::Fixas; c < colunas; ++c) {
+      long long soma = 0;
+      bool algum = false;
+      for (std::size_t j = i + 1; j-- > 0 && grade.linhas[j][ColunaConjunto::Par] == par;) {
+        const QString celula = grade.linhas[j][c].trimmed();
+        if (celula.isEmpty()) continue;
+        algum = true;
+        soma += celula.toLongLong();
+      }
+      if (algum) total[c] = QString::asprintf("%5lld", soma);
+    }
+    linhas.push_back(total);
+    linhas.push_back(vazia);
+  }
+  grade.linhas = std::move(linhas);
 }
 }  // namespace
 
@@ -186,6 +249,7 @@ std::vector<LinhaDemanda> MontarGradeDemanda(OrigemDemanda origem, const std::ve
     l.Pro = l.QuaVen;
     l.Cod = QStringLiteral("%1").arg(InteiroEm(r, i, 0), 10, 10, QLatin1Char('0'));
     l.CodPed = InteiroEm(r, i, 1);
+    l.CodPedSai = InteiroEm(r, i, 11);
     l.CodMer = codMer;
     l.CodBar = codBar;
     l.Mer = TextoEm(r, i, 6);
@@ -241,4 +305,26 @@ bool PassarEstoqueDemanda(std::vector<LinhaDemanda>& grade, bool exibirNecessida
     if (exibirNecessidade) l.Pro = NecessidadeProducao(l.QuaVen, l.EstSal);
   }
   return negativo;
+}
+
+CopiaGrade MontarGradeConjuntos(OrigemDemanda origem, const std::vector<DocumentoDemanda>& documentos,
+                                const QString& selecao) {
+  QList<int> pedidos;
+  if (origem == OrigemDemanda::Venda)
+    for (const DocumentoDemanda& d : documentos)
+      if (d.Sel) pedidos << d.Cod;
+  CopiaGrade grade;
+  if (pedidos.isEmpty()) {
+    grade.titulos = QStringList(ColunaConjunto::Fixas);
+    return grade;
+  }
+  const CopiaGrade lidos = ConjuntosLidos(pedidos, selecao);
+  GerarGradeTamanhos(lidos, grade, false, ColunaConjunto::Par, ColunaConjunto::Chave, ColunaConjunto::Fixas,
+                     ColunaConjunto::Tam, ColunaConjunto::Qua, -1, -1, ColunaConjunto::Total, -1);
+  for (QStringList& linha : grade.linhas) linha[ColunaConjunto::Tam].clear();
+  std::stable_sort(grade.linhas.begin(), grade.linhas.end(), [](const QStringList& a, const QStringList& b) {
+    return a[ColunaConjunto::Par] < b[ColunaConjunto::Par];
+  });
+  TotalizarPares(grade);
+  return grade;
 }

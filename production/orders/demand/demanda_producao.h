@@ -26,6 +26,8 @@ struct DocumentoDemanda {
 struct LinhaDemanda {
   QString Cod;        // the last document item added, ten digits
   int CodPed = 0;     // the last document that added to the row
+  int CodPedSai = 0;  // the order the production is for: CodPed, or in the
+                      // transfer mode the sales order of that transfer
   int CodMer = 0;
   QString CodBar, Mer, Pad, CodPad, CodTam, Uni;
   Decimal QuaVen, EstEst, EstPro, EstSal, EstMin, IndKan, Pro;

@@ -87,7 +87,7 @@ public:
         ExecutarMeu(QStringLiteral("insert into transfer (dat, sta, codpedpro, codetades, codceldes, sitdes, codpedsai)"
                                    " values ($1, 0, $2, $3, $4, $5, $6) returning cod"),
                     {r.Dat.isValid() ? QVariant(r.Dat) : QVariant(), numero, NuloSeZeroGeracao(r.CodEtaDes),
-                     NuloSeZeroGeracao(r.CodCelDes), TipoOperacao(r.CodEtaDes), NuloSeZeroGeracao(primeira.CodPed)}),
+                     NuloSeZeroGeracao(r.CodCelDes), TipoOperacao(r.CodEtaDes), NuloSeZeroGeracao(primeira.CodPedSai)}),
         0, 0);
     resultado_.Ordens.push_back({true, codTra, numero, primeira.CodBar, primeira.Mer});
     int codReqMat = 0;

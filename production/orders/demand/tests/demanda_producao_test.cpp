@@ -195,4 +195,47 @@ TEST_F(DemandaBanco, KanbanListaAcabadosEIntermediarios) {
   EXPECT_EQ(g[3].IndKan, Decimal(2));
 }
 
+// Sets of two references sold together: one row per pair, colour and order
+// with the sets per size, each pair closed by its total and an empty row;
+// the pair is named lower reference first, the size and colour are the
+// second product's.
+TEST_F(DemandaBanco, ConjuntosPorParComTotais) {
+  Preparar(
+      "insert into padmer (cod, padmer) values ('AZ', 'Azul');"
+      "insert into mercador (cod, codbar, mer, uni, codsecmer, codtam, codpad, ativo) values"
+      " (4, 'CCC', 'Saia', 'UN', 1, 'M', 'AZ', 1), (5, '12', 'Top', 'UN', 1, 'P', 'AZ', 1)");
+  Venda(11, "2026-03-02", "1:1");
+  Venda(12, "2026-03-03", "1:1");
+  Preparar(
+      "insert into conpedsa (codpedsai, codmer1, codmer2, qua) values"
+      " (11, 3, 1, 2), (11, 3, 2, 1), (12, 3, 1, 3), (12, 1, 4, 1), (11, 5, 3, 4)");
+  const auto docs = ListarDocumentosDemanda(OrigemDemanda::Venda, QDate(2026, 3, 1), QDate(2026, 3, 31), {});
+  const CopiaGrade g = MontarGradeConjuntos(OrigemDemanda::Venda, docs, {});
+  ASSERT_EQ(g.titulos.mid(ColunaConjunto::Fixas), QStringList({"P", "M"}));
+  QStringList linhas;
+  for (const QStringList& l : g.linhas)
+    linhas << (l[ColunaConjunto::Par] + u'|' + l[ColunaConjunto::CodPad] + u'|' + l[ColunaConjunto::Descricao] + u'|' +
+               l.mid(ColunaConjunto::Fixas).join(u'|'))
+                  .trimmed();
+  const QString total = QStringLiteral("Total...........................................");
+  EXPECT_EQ(linhas, QStringList({
+                        "12-BBB||Pedido:11 Loja Um|    4|",
+                        total + "|||    4|",
+                        "||||",
+                        "AAA-BBB||Pedido:11 Loja Um|    2|    1",
+                        "AAA-BBB||Pedido:12 Loja Um|    3|",
+                        total + "|||    5|    1",
+                        "||||",
+                        "AAA-CCC|AZ|Pedido:12 Loja Um||    1",
+                        total + "||||    1",
+                        "||||",
+                    }));
+  // With a selection a set stays when either reference is selected.
+  const CopiaGrade s = MontarGradeConjuntos(OrigemDemanda::Venda, docs, QStringLiteral(",CCC"));
+  ASSERT_EQ(s.linhas.size(), 3u);
+  EXPECT_EQ(s.linhas[0][ColunaConjunto::Par], QStringLiteral("AAA-CCC"));
+  // Outside the sales mode the numbers are no sales orders: no sets.
+  EXPECT_TRUE(MontarGradeConjuntos(OrigemDemanda::Pedido, docs, {}).linhas.empty());
+}
+
 }  // namespace

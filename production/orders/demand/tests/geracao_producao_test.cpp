@@ -17,6 +17,7 @@ LinhaDemanda LinhaGeracao(int codMer, const char* codBar, const char* pro, int c
   l.Mer = QStringLiteral("Camisa");
   l.Pro = *Decimal::LerSimples(QString::fromLatin1(pro));
   l.CodPed = codPed;
+  l.CodPedSai = codPed;
   return l;
 }
 

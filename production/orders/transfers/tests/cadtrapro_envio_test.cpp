@@ -234,10 +234,11 @@ TEST_F(TraProEnvio, TheToolBarOpensTheTrackingAndCostCentreFormsOnceTheyExist) {
       return f;
     });
   // As at the program's start: the catalogue holds the keys of the registered
-  // forms; production per cost centre is the administrator's to give.
+  // forms; both reports are the administrator's to give.
   SemearCatalogoPermissoes(LinhasPermissao());
   LiberarConsultasPermissao();
   Direito("RelProCen", true);
+  Direito("relSitOrdPro", true);
   AbrirPeloMenuPrincipal({"Produção", "Transferências"}, [&](QMdiArea& area) {
     auto* f = qobject_cast<tcadTraPro*>(area.subWindowList().first()->widget());
     ASSERT_NE(f, nullptr);

@@ -1,0 +1,261 @@
+#include <QSet>
+
+#include "fiscal/sped/contribuicoes/blocos_efd_piscof.h"
+#include "fiscal/sped/contribuicoes/estado_efd_piscof.h"
+#include "fiscal/sped/contribuicoes/parametros_efd_piscof.h"
+#include "fiscal/sped/contribuicoes/selecao_efd_piscof.h"
+#include "fiscal/sped/formato_sped.h"
+#include "foundation/db/dataset.h"
+#include "foundation/geral/banco.h"
+#include "foundation/mensagem.h"
+#include "foundation/texto/filtros.h"
+#include "foundation/texto/numeros.h"
+#include "foundation/texto/preencher.h"
+
+namespace {
+constexpr int kBrasilPisCof = 1058;
+
+QString CampoPisCof0(const Consulta& q, const char* nome) {
+  return q.FieldByName(QString::fromLatin1(nome))->AsString().trimmed();
+}
+
+QString ListaInteirosPisCof0(const QList<int>& codigos) {
+  QStringList s;
+  for (int c : codigos) s << QString::number(c);
+  return u'{' + s.join(u',') + u'}';
+}
+
+// COD_SCP: the identifier as a whole number, fourteen digits.
+QString CodigoScpPisCof(const QString& socConPar) {
+  return CompletarEsquerda(ConverterInteiro(socConPar.trimmed()), QStringLiteral("00000000000000"));
+}
+
+QString RazaoFornecedorPisCof(int codFor, bool& achou) {
+  Consulta q;
+  q.SQL << QStringLiteral("select raz from forneced where cod = :cod");
+  q.SetParam(QStringLiteral("cod"), codFor);
+  q.Open();
+  achou = !q.Eof();
+  return achou ? CampoPisCof0(q, "raz") : QString();
+}
+
+// The declarant is an SCP: its own identifier, from the owner rows of its
+// supplier.
+void Efd0035Scp(EstadoEfdPisCof& e, const ParametrosEfdPisCof& p) {
+  bool achou = false;
+  const QString raz = RazaoFornecedorPisCof(p.codFor, achou);
+  if (!achou) return;
+  QString codScp;
+  if (p.Imobiliario()) {
+    Consulta q;
+    q.SQL << QStringLiteral("select socconpar from forimo where codfor = :cod order by cod limit 1");
+    q.SetParam(QStringLiteral("cod"), p.codFor);
+    q.Open();
+    if (!q.Eof()) codScp = CodigoScpPisCof(CampoPisCof0(q, "socconpar"));
+  }
+  e.arquivo.Linha(QStringLiteral("0035"), {codScp, raz, QString()});
+}
+
+// The declarant is the ostensive partner: one line per other owner (with
+// an SCP identifier) of the developments where its supplier owns units.
+void Efd0035Socios(EstadoEfdPisCof& e, const ParametrosEfdPisCof& p) {
+  if (!p.Imobiliario()) return;
+  Consulta lotes;
+  lotes.SQL << QStringLiteral(
+      "select distinct imovel.codlot from forimo join imovel on imovel.cod = forimo.codimo "
+      "where forimo.codfor = :cod and imovel.codlot is not null");
+  lotes.SetParam(QStringLiteral("cod"), p.codFor);
+  lotes.Open();
+  QList<int> codigos;
+  for (; !lotes.Eof(); lotes.Next()) codigos << lotes.FieldByName(QStringLiteral("codlot"))->AsInteger();
+  Consulta q;
+  q.SQL << QStringLiteral(
+      "select forimo.codfor as codfor, forimo.socconpar as socconpar, forneced.raz as raz "
+      "from loteamen join imovel on imovel.codlot = loteamen.cod "
+      "join forimo on forimo.codimo = imovel.cod left join forneced on forneced.cod = forimo.codfor "
+      "where coalesce(forimo.socconpar, '') <> ''");
+  if (!codigos.isEmpty()) {
+    q.SQL << QStringLiteral("and loteamen.cod = any(:lotes::int[])");
+    q.SetParam(QStringLiteral("lotes"), ListaInteirosPisCof0(codigos));
+  }
+  q.SQL << QStringLiteral("order by forimo.codfor, forimo.cod");
+  q.Open();
+  int ultimo = 0;
+  for (; !q.Eof(); q.Next()) {
+    const int codFor = q.FieldByName(QStringLiteral("codfor"))->AsInteger();
+    if (codFor == p.codFor || codFor == ultimo) continue;
+    ultimo = codFor;
+    e.arquivo.Linha(QStringLiteral("0035"),
+                    {CodigoScpPisCof(CampoPisCof0(q, "socconpar")), CampoPisCof0(q, "raz"), QString()});
+  }
+}
+
+void Efd0035(EstadoEfdPisCof& e, const ParametrosEfdPisCof& p) {
+  if (p.indNatPesJur == kNaturezaScp) Efd0035Scp(e, p);
+  else if (p.indNatPesJur == 3 || p.indNatPesJur == 4) Efd0035Socios(e, p);
+}
+
+// The digits of a phone; an edit left at its empty mask ("(  )    -    ")
+// has a blank at its second character and gives none.
+QString FonePisCof(const QString& fone) {
+  return fone.size() > 1 && fone.at(1).isDigit() ? SomenteNumeros(fone) : QString();
+}
+
+void Efd0100(EstadoEfdPisCof& e, const ParametrosEfdPisCof& p) {
+  const int virgula = p.endEsc.indexOf(u',');
+  const QString end = virgula < 0 ? QString() : p.endEsc.left(virgula);
+  const QString num = virgula < 0 ? p.endEsc.left(6) : p.endEsc.mid(virgula + 1, 6);
+  e.arquivo.Linha(QStringLiteral("0100"),
+                  {p.nomCon, p.cpfCon, p.crcCon, CodigoSped(p.cgcEsc), CodigoSped(p.cepEsc), RemoverAcentos(end),
+                   RemoverAcentos(num), QString(), RemoverAcentos(p.baiEsc), FonePisCof(p.telEsc),
+                   FonePisCof(p.faxEsc), p.emaEsc, p.codIbgCidEsc});
+}
+
+Decimal CentesimosPisCof(int centesimos) { return Decimal(centesimos) / Decimal(100); }
+
+// Both rates, rounded to two decimals, are pis and cof hundredths.
+bool TaxasPisCof(const EstadoEfdPisCof& e, int pis, int cof) {
+  return e.AliPis.Arredondar(2) == CentesimosPisCof(pis) && e.AliCof.Arredondar(2) == CentesimosPisCof(cof);
+}
+
+void Efd0110(EstadoEfdPisCof& e, const ParametrosEfdPisCof& p) {
+  const QString incidencia = TaxasPisCof(e, 65, 300)   ? QStringLiteral("2")
+                             : TaxasPisCof(e, 165, 760) ? QStringLiteral("1")
+                                                              : QStringLiteral("3");
+  const QString apropriacao = p.aprCreCom > 0 ? QString::number(p.aprCreCom) : QString();
+  const Decimal pis = e.AliPis.Arredondar(2);
+  const QString tipo = (pis == CentesimosPisCof(165) || pis == CentesimosPisCof(65)) ? QStringLiteral("1")
+                                                                                         : QStringLiteral("2");
+  QString regime;
+  if (p.Imobiliario()) regime = p.lucPre > 0 ? QString::number(p.lucPre) : QStringLiteral("9");
+  e.arquivo.Linha(QStringLiteral("0110"), {incidencia, apropriacao, tipo, regime});
+}
+
+void Efd0140Categorias(EstadoEfdPisCof& e, const ParametrosEfdPisCof& p) {
+  if (p.categorias.isEmpty() || !ExisteColuna(QStringLiteral("categori"), QStringLiteral("raz"))) return;
+  const bool temIns = ExisteColuna(QStringLiteral("categori"), QStringLiteral("ins"));
+  for (int cat : p.categorias) {
+    Consulta q;
+    q.SQL << QStringLiteral(
+        "select categori.*, cidade.uf as ufcid, cidade.codibg as codibgcid from categori "
+        "left join cidade on cidade.cod = categori.codcid where categori.cod = :cod");
+    q.SetParam(QStringLiteral("cod"), cat);
+    q.Open();
+    if (q.Eof()) continue;
+    const QString cgc = CodigoSped(CampoPisCof0(q, "cgc"));
+    if (cgc == e.DecCgc) continue;
+    e.arquivo.Linha(QStringLiteral("0140"),
+                    {QStringLiteral("1"), CampoPisCof0(q, "raz"), cgc, CampoPisCof0(q, "ufcid"),
+                     temIns ? CampoPisCof0(q, "ins") : QString(), CampoPisCof0(q, "codibgcid"), p.insMunEmp,
+                     p.sufEmp});
+  }
+}
+
+void Efd0140(EstadoEfdPisCof& e, const ParametrosEfdPisCof& p) {
+  e.arquivo.Linha(QStringLiteral("0140"), {QStringLiteral("1"), e.DecRaz, e.DecCgc, e.DecUf, e.DecIns, e.DecCodIbg,
+                                           p.insMunEmp, p.sufEmp});
+  Efd0140Categorias(e, p);
+}
+
+// COD_MUN of a participant: its city by name and state, bound (a name with
+// an apostrophe is a name like any other).
+QString CodigoMunicipioPisCof(const QString& cidade, const QString& uf) {
+  Consulta q;
+  q.SQL << QStringLiteral("select codibg from cidade where cid = :cid and uf = :uf order by cod limit 1");
+  q.SetParam(QStringLiteral("cid"), cidade);
+  q.SetParam(QStringLiteral("uf"), uf);
+  q.Open();
+  return q.Eof() ? QString() : CampoPisCof0(q, "codibg");
+}
+
+void Efd0150(EstadoEfdPisCof& e, SelecaoEfdPisCof& s) {
+  Consulta& q = s.Abrir(QStringLiteral("notfis.codcli, notfis.c, itenotfi.cod"));
+  int ultimo = 0;
+  for (; !q.Eof(); q.Next()) {
+    e.Avancar();
+    const int codPart = q.FieldByName(QStringLiteral("codclinot"))->AsInteger();
+    if (codPart == 0 || codPart == ultimo) continue;
+    ultimo = codPart;
+    const bool semPais = q.FieldByName(QStringLiteral("codpai"))->IsNull();
+    const int pais = q.FieldByName(QStringLiteral("codpai"))->AsInteger();
+    if (semPais)
+      ExibirMensagem(QString(),
+                     QStringLiteral("Nao foi possivel identificar o país do destinatário ") + QString::number(codPart) +
+                         QStringLiteral(" nota ") + CampoPisCof0(q, "codnot") +
+                         QStringLiteral(", entre em contato com o suporte da Zelkor!"),
+                     4, 1);
+    QString cnpj, cpf, ie;
+    if (!semPais && pais == kBrasilPisCof) {
+      const QString codigo = CodigoSped(CampoPisCof0(q, "cgcnot"));
+      (codigo.size() < 12 ? cpf : cnpj) = codigo;
+      const QString inscricao = CodigoSped(CampoPisCof0(q, "insestnot"));
+      ie = inscricao == QStringLiteral("ISENTO") ? QString() : inscricao;
+    }
+    e.arquivo.Linha(QStringLiteral("0150"),
+                    {QString::number(codPart), CampoPisCof0(q, "razsocnot"), semPais ? QString() : QString::number(pais),
+                     cnpj, cpf, ie, CodigoMunicipioPisCof(CampoPisCof0(q, "desccidnot"), CampoPisCof0(q, "ufnot")),
+                     QString(), CampoPisCof0(q, "endnot"), QString(), QString(), CampoPisCof0(q, "bainot")});
+  }
+}
+
+void Efd0190(EstadoEfdPisCof& e, SelecaoEfdPisCof& s) {
+  Consulta& q = s.Abrir(QStringLiteral("itenotfi.uni, notfis.c, itenotfi.cod"));
+  QString ultima = QStringLiteral("0");
+  for (; !q.Eof(); q.Next()) {
+    e.Avancar();
+    const QString unidade = CampoPisCof0(q, "uninot");
+    if (unidade.isEmpty() || unidade == ultima) continue;
+    ultima = unidade;
+    e.arquivo.Linha(QStringLiteral("0190"), {unidade, CampoPisCof0(q, "desunimed")});
+  }
+}
+
+void Efd0200(EstadoEfdPisCof& e, SelecaoEfdPisCof& s) {
+  // The product's first row is its first item's ICMS row when it has one.
+  Consulta& q = s.Abrir(QStringLiteral("itenotfi.codmer, notfis.c, itenotfi.cod, impnf.codimp, impnf.cod"));
+  int ultimo = 0;
+  for (; !q.Eof(); q.Next()) {
+    e.Avancar();
+    const int produto = q.FieldByName(QStringLiteral("codmernot"))->AsInteger();
+    if (produto == 0 || produto == ultimo) continue;
+    ultimo = produto;
+    const Decimal aliquota = q.FieldByName(QStringLiteral("ali"))->AsCurrency().Arredondar(0);
+    e.arquivo.Linha(QStringLiteral("0200"),
+                    {QString::number(produto), CampoPisCof0(q, "desmernot"), QString(), QString(),
+                     CampoPisCof0(q, "uninot"), QStringLiteral("99"), CodigoSped(CampoPisCof0(q, "ncmnot")), QString(),
+                     CampoPisCof0(q, "gennot"), QString(), NumeroSpedCurto(aliquota)});
+  }
+}
+
+void Efd0400(EstadoEfdPisCof& e, SelecaoEfdPisCof& s) {
+  Consulta& q = s.Abrir(QStringLiteral("itenotfi.cfo, notfis.c, itenotfi.cod"));
+  QString ultimo = QStringLiteral("0");
+  for (; !q.Eof(); q.Next()) {
+    e.Avancar();
+    const QString cfop = CampoPisCof0(q, "cfonot");
+    if (cfop.isEmpty() || cfop == ultimo) continue;
+    if (q.FieldByName(QStringLiteral("entsainot"))->AsInteger() != 1 || CampoPisCof0(q, "proter") != QStringLiteral("T"))
+      continue;
+    ultimo = cfop;
+    e.arquivo.Linha(QStringLiteral("0400"), {cfop, CampoPisCof0(q, "descfonot")});
+  }
+}
+}  // namespace
+
+void Bloco0PisCof(EstadoEfdPisCof& e, const ParametrosEfdPisCof& p, SelecaoEfdPisCof& selecao) {
+  e.Passo(QStringLiteral("Gerando bloco 0"));
+  e.arquivo.Linha(QStringLiteral("0001"), {QStringLiteral("0")});
+  Efd0035(e, p);
+  Efd0100(e, p);
+  Efd0110(e, p);
+  Efd0140(e, p);
+  if (p.gerArq == 0 && p.atiEmp != kAtividadeImobiliaria) {
+    Efd0150(e, selecao);
+    Efd0190(e, selecao);
+    Efd0200(e, selecao);
+    Efd0400(e, selecao);
+    selecao.Fechar();
+  }
+  // The block's lines with |0000| and this one.
+  e.arquivo.Linha(QStringLiteral("0990"), {QString::number(e.arquivo.LinhasBloco(u'0') + 1)});
+}

@@ -1,0 +1,438 @@
+// test-label: db
+// The PIS/COFINS generator opened from "Fiscal > Sped Fiscal - EFD PIS/COFINS"
+// as a user reaches it: the module and the right that show and open it, the
+// parameter checks, the credit grids, the folder choice, the file written
+// whole, two months in one open form and the choices kept per user.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QApplication>
+#include <QDir>
+#include <QFocusEvent>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+#include "fiscal/registro.h"
+#include "fiscal/sped/contribuicoes/mpiscof.h"
+#include "fiscal/sped/contribuicoes/tests/conferir_piscof.h"
+#include "foundation/geral/edit_find.h"
+#include "foundation/geral/permissoes.h"
+#include "foundation/ini/ini.h"
+#include "foundation/relogio.h"
+#include "foundation/sessao/sessao.h"
+#include "foundation/ui/registro.h"
+#include "shell/cadusu_direitos.h"
+#include "shell/catalogo_permissoes.h"
+#include "shell/chaves_permissao.h"
+#include "shell/menu_modulos.h"
+#include "shell/menu_principal.h"
+#include "shell/tests/janela_despachante.h"
+#include "testsupport/banco_teste.h"
+#include "testsupport/dialogos_roteiro.h"
+#include "testsupport/menu_teste.h"
+#include "testsupport/modulos_teste.h"
+#include "testsupport/pasta_teste.h"
+
+namespace {
+
+namespace falso {
+// The fiscal e-mail form: what the generator handed it.
+class TformEnvEmailNFE : public TForm {
+  Q_OBJECT
+public:
+  explicit TformEnvEmailNFE(QWidget* dono) : TForm(dono) {
+    setObjectName("formEnvEmailNFE");
+    for (const char* nome : {"ediAnexo", "eMail", "eMesAno", "eNotFisNum"}) (new QLineEdit(this))->setObjectName(nome);
+    auto* paginas = new QTabWidget(this);
+    paginas->setObjectName("PageControl1");
+    for (const char* nome : {"tsEnvCon", "tsEnvAne"}) {
+      auto* p = new QWidget;
+      p->setObjectName(nome);
+      paginas->addTab(p, nome);
+    }
+  }
+};
+}  // namespace falso
+
+// The user leaves a control with the Tab key.
+void SairCom(QWidget* controle) {
+  QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
+  QApplication::sendEvent(controle, &saida);
+}
+
+const char kTituloPastaPisCof[] = "Salvar o arquivo da Escrituração Fiscal Digital PIS/COFINS";
+
+class GeradorPisCofForm : public BancoTeste, public JanelaDespachante {
+protected:
+  void SetUp() override {
+    BancoTeste::SetUp();
+    if (HasFatalFailure()) return;
+    Relogio::DefinirAgora([] { return QDateTime(QDate(2013, 6, 20), QTime(10, 0)); });
+    if (!FormularioRegistrado("TMovPisCof")) RegistrarGeradorPisCofins();
+    modulos->ModContabil = true;
+    MontarJanela();
+    CriarMenuPrincipal(janela);
+    OcultarMenuFiscal(janela);
+    Pg.gCodUsuario = "5";
+    SemearCatalogoPermissoes(LinhasPermissao());
+    ControlarAcesso = true;
+    ASSERT_TRUE(QDir().mkpath(programa.Arquivo("NFe")));
+    TIni nfe("\\NFe\\NFe.ini", ModoArquivo::Restrito);
+    nfe.WriteString("emitente", "razaosocial", "Comercio Exemplo Ltda");
+    nfe.WriteString("emitente", "cnpj", "12.345.678/0001-95");
+    nfe.WriteString("emitente", "uf", "PR");
+    nfe.WriteString("emitente", "ie", "90.123.456-78");
+    nfe.WriteString("emitente", "codcidade", "4106902");
+    for (const char* comando :
+         {"insert into config (con, val) values ('AliPis', '1,65'), ('AliCof', '7,6')",
+          "insert into cidade (cod, cid, uf, codibg, codpai) values (1, 'Curitiba', 'PR', 4106902, 1058)",
+          "insert into notfis (c, cod, proter, mod, ser, ent, codcli, razsoc, cgc, insest, rua, bai, cid, uf,"
+          " codpai, datemi, valbru, valdes) values (1, 300, 'T', '01', '1', 1, 3, 'Fornecedor Maio',"
+          " '44.555.666/0001-81', '', 'Rua C', 'Vila', 'Curitiba', 'PR', 1058, '2013-05-12', 10, 0),"
+          " (2, 301, 'T', '01', '1', 1, 4, 'Fornecedor Abril', '11.222.333/0001-81', '', 'Rua D', 'Vila',"
+          " 'Curitiba', 'PR', 1058, '2013-04-12', 20, 0)",
+          "insert into itenotfi (cod, cnotfis, codnotfis, codmer, mer, uni, cfo, qua, valven, codorimer, codtriicm)"
+          " values (5, 1, 300, 10, 'Parafuso', 'UN', '1102', 20, 0.5, 0, 0),"
+          " (6, 2, 301, 11, 'Porca', 'UN', '1102', 10, 2, 0, 0)"})
+      Executar(comando);
+    ASSERT_TRUE(pasta.isValid());
+  }
+  void TearDown() override {
+    DesmontarJanela();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ControlarAcesso = false;
+    LiberarConsultasPermissao();
+    Pg.gCodUsuario.clear();
+    Relogio::DefinirAgora({});
+    BancoTeste::TearDown();
+  }
+  QAction* Linha() { return AcaoDoMenu(janela, {"Fiscal", "Sped Fiscal - EFD PIS/COFINS"}); }
+  // The form opened from its menu row; acao works on it while it is up.
+  void Abrir(std::function<void(TMovPisCof&)> acao) {
+    dialogos.EsperarModal("MovPisCof", [acao](QWidget& w) {
+      acao(dynamic_cast<TMovPisCof&>(w));
+      return int(mrOk);
+    });
+    QAction* linha = Linha();
+    ASSERT_NE(linha, nullptr);
+    linha->trigger();
+  }
+  // What a first run of a real-profit company needs besides the defaults:
+  // the contribution, the incidence and the two revenue codes.
+  static void Preencher(TMovPisCof& f) {
+    f.cbConSocApu->setCurrentIndex(0);
+    f.cbIndIncTri->setCurrentIndex(0);
+    f.cbCodRecPisPas->setCurrentIndex(20);
+    f.cbCodRecCof->setCurrentIndex(30);
+  }
+  static void Periodo(TMovPisCof& f, const QString& ini, const QString& fim) {
+    f.eDatIni->setText(ini);
+    f.eDatFin->setText(fim);
+  }
+  QByteArray Ler(const QString& nome) const {
+    QFile f(QDir(pasta.path()).filePath(nome));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+  QStringList Arquivos() const { return QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden); }
+  void Gerar(TMovPisCof& f) {
+    dialogos.EsperarArquivo(kTituloPastaPisCof, {pasta.path()}).EsperarMensagem("Gerado", 2);
+    f.bGer->click();
+  }
+
+  PastaTeste programa;
+  ModulosTeste modulos;
+  DialogosRoteiro dialogos;
+  QTemporaryDir pasta;
+};
+
+TEST_F(GeradorPisCofForm, LinhaSoComModuloContabilEDireito) {
+  QMainWindow outra;
+  modulos->ModContabil = false;
+  CriarMenuPrincipal(outra);
+  OcultarMenuFiscal(outra);
+  QAction* fiscal = AcaoDoMenu(outra, {"Fiscal"});
+  EXPECT_TRUE(fiscal == nullptr || !fiscal->isVisible());
+  ASSERT_NE(Linha(), nullptr);
+  EXPECT_TRUE(Linha()->isVisible());
+  for (const DireitoCatalogo& d : LerCatalogo())
+    if (d.cad.compare("MovPisCof", Qt::CaseInsensitive) == 0) GravarConcessao(5, d.cod, false, true, QString());
+  LiberarConsultasPermissao();
+  dialogos.EsperarMensagem("Você não tem permissão", 1);
+  Linha()->trigger();
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+}
+
+TEST_F(GeradorPisCofForm, GeraOArquivoDoMesNaPastaEscolhida) {
+  Abrir([&](TMovPisCof& f) {
+    EXPECT_EQ(f.windowTitle(), "Gerador Arquivo Sped Fiscal Pis/Cofins");
+    EXPECT_EQ(f.lNomEmp->text(), "Comercio Exemplo Ltda");
+    // The month before today's month less thirty days.
+    EXPECT_EQ(f.eDatIni->text(), "01/05/2013");
+    EXPECT_EQ(f.eDatFin->text(), "31/05/2013");
+    EXPECT_FALSE(f.eCodRecAnt->isEnabled());
+    EXPECT_TRUE(f.pImo->isHidden());
+    EXPECT_TRUE(f.eCodForSocConPar->isHidden());
+    // A first opening: the first item, as every list the user never kept.
+    EXPECT_EQ(f.cbSitEsp->currentText(), "Abertura");
+    Preencher(f);
+    f.cbSitEsp->setCurrentIndex(5);
+    f.eNomCon->setText("Maria Contadora");
+    f.eEndEsc->setText("Rua A, 123");
+    Gerar(f);
+    EXPECT_FALSE(f.pPro->isVisible());
+  });
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(Arquivos(), QStringList{"EFD_PIS_COFINS_05_2013.txt"});
+  const QByteArray texto = Ler("EFD_PIS_COFINS_05_2013.txt");
+  EXPECT_TRUE(texto.startsWith("|0000|003|0|||01052013|31052013|Comercio Exemplo Ltda|12345678000195|PR|4106902||00|0|"))
+      << texto.left(120).constData();
+  EXPECT_TRUE(texto.contains("\r\n|0100|Maria Contadora|||||Rua A| 123|||||||\r\n")) << texto.constData();
+  EXPECT_TRUE(texto.contains("|C100|0|1|3|01|00|1|300|"));
+  EXPECT_FALSE(texto.contains("|301|"));
+  const QString faltas = FaltasLeiauteEfd(texto);
+  EXPECT_TRUE(faltas.isEmpty()) << faltas.toStdString();
+}
+
+TEST_F(GeradorPisCofForm, DoisMesesNoMesmoFormulario) {
+  Abrir([&](TMovPisCof& f) {
+    Preencher(f);
+    Gerar(f);
+    Periodo(f, "01/04/2013", "30/04/2013");
+    Gerar(f);
+  });
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  const QByteArray maio = Ler("EFD_PIS_COFINS_05_2013.txt"), abril = Ler("EFD_PIS_COFINS_04_2013.txt");
+  EXPECT_TRUE(maio.contains("|Fornecedor Maio|") && !maio.contains("|Fornecedor Abril|"));
+  EXPECT_TRUE(abril.contains("|Fornecedor Abril|") && !abril.contains("|Fornecedor Maio|"));
+  EXPECT_TRUE(abril.contains("|9900|0150|1|") && abril.contains("|9900|C100|1|"));
+  EXPECT_TRUE(FaltasLeiauteEfd(abril).isEmpty()) << FaltasLeiauteEfd(abril).toStdString();
+}
+
+TEST_F(GeradorPisCofForm, ParametroFaltandoNaoGera) {
+  struct Caso {
+    const char* controle;
+    const char* mensagem;
+  } casos[] = {
+      {"cbAtiEmp", "Você deve informar o parâmetro Atividade da empresa."},
+      {"cbSitEsp", "Você deve informar o parâmetro Situação especial."},
+      {"cbRegEmp", "Você deve informar o parâmetro Regime da empresa."},
+      {"cbAprCreCom", "Você deve informar o parâmetro Apropriação de créditos comuns."},
+      {"cbIndNatPesJur", "Você deve informar o parâmetro Indicador da Natureza da PJ."},
+      {"cbConSocApu", "Você deve informar o parâmetro Contribuição Social Apurada."},
+      {"cbIndIncTri", "Você deve informar o parâmetro Indicador Incidência tributária."},
+      {"cbCodRecPisPas", "Você deve informar o parâmetro Código da Receita do Pis/Pasep."},
+      {"cbCodRecCof", "Você deve informar o parâmetro Código da Receita do Cofins."},
+  };
+  Abrir([&](TMovPisCof& f) {
+    for (const Caso& c : casos) {
+      Preencher(f);
+      f.cbIndIncTri->setCurrentIndex(0);
+      auto* lista = f.findChild<QComboBox*>(c.controle);
+      ASSERT_NE(lista, nullptr) << c.controle;
+      lista->setCurrentIndex(-1);
+      if (lista->isEditable()) lista->setEditText(QString());
+      f.pSpePisCof->setCurrentWidget(f.tabGer);
+      dialogos.EsperarMensagem(c.mensagem, 1);
+      f.bGer->click();
+      EXPECT_EQ(dialogos.Pendentes(), 0u) << c.controle;
+      EXPECT_EQ(f.pSpePisCof->currentWidget(), f.indexDe) << c.controle;
+      EXPECT_EQ(f.focusWidget(), lista) << c.controle;
+      lista->setCurrentIndex(lista == f.cbSitEsp ? 5 : 0);
+    }
+    // The partner of an SCP must say which.
+    Preencher(f);
+    f.cbIndIncTri->setCurrentIndex(0);
+    f.cbIndNatPesJur->setCurrentIndex(3);
+    dialogos.EsperarMensagem("mas não informou de qual SCP(Fornecedor).", 1);
+    f.bGer->click();
+    EXPECT_EQ(f.focusWidget(), f.cbIndNatPesJur);
+  });
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_TRUE(Arquivos().isEmpty());
+}
+
+TEST_F(GeradorPisCofForm, ScpSemFornecedorNadaGravado) {
+  Abrir([&](TMovPisCof& f) {
+    Preencher(f);
+    f.cbIndNatPesJur->setCurrentIndex(5);
+    EXPECT_FALSE(f.eCodForSocConPar->isHidden());
+    dialogos.EsperarArquivo(kTituloPastaPisCof, {pasta.path()})
+        .EsperarMensagem("não informou o fornecedor da SCP.", 1);
+    f.bGer->click();
+    EXPECT_TRUE(f.focusWidget() == f.eCodForSocConPar || f.eCodForSocConPar->isAncestorOf(f.focusWidget()));
+    EXPECT_EQ(f.pSpePisCof->currentWidget(), f.indexDe);
+  });
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_TRUE(Arquivos().isEmpty());
+}
+
+TEST_F(GeradorPisCofForm, CategoriaQueNaoEListaDeCodigos) {
+  modulos->Imobiliaria = true;
+  Abrir([&](TMovPisCof& f) {
+    Preencher(f);
+    EXPECT_FALSE(f.eCodCat->isHidden());
+    f.eCodCat->SetText("1;2");
+    dialogos.EsperarMensagem("Categoria inválida.", 1);
+    f.bGer->click();
+    EXPECT_TRUE(f.focusWidget() == f.eCodCat || f.eCodCat->isAncestorOf(f.focusWidget()));
+    EXPECT_EQ(f.pSpePisCof->currentWidget(), f.tabGer);
+  });
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_TRUE(Arquivos().isEmpty());
+}
+
+TEST_F(GeradorPisCofForm, PastaCanceladaNadaGravado) {
+  Abrir([&](TMovPisCof& f) {
+    Preencher(f);
+    dialogos.EsperarArquivo(kTituloPastaPisCof, {})
+        .EsperarMensagem("O arquivo da Escrituração Fiscal Digital PIS/COFINS não foi salvo.", 1);
+    f.bGer->click();
+    // A period whose start is after its end is refused before the folder.
+    Periodo(f, "10/05/2013", "09/05/2013");
+    dialogos.EsperarMensagem("A data inicial é maior que a data final.", 1);
+    f.bGer->click();
+  });
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_TRUE(Arquivos().isEmpty());
+}
+
+TEST_F(GeradorPisCofForm, SemAliquotasAvisaESegue) {
+  Executar("delete from config");
+  Abrir([&](TMovPisCof& f) {
+    Preencher(f);
+    f.cbGerArq->setCurrentIndex(1);
+    dialogos.EsperarMensagem("Alíquota de Pis não Cadastrada", 1).EsperarMensagem("Alíquota de Cofins não Cadastrada", 1);
+    Gerar(f);
+  });
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  const QByteArray texto = Ler("EFD_PIS_COFINS_05_2013.txt");
+  // Rates 0: "other" incidence and contribution type 2.
+  EXPECT_TRUE(texto.contains("\r\n|0110|3||2||\r\n")) << texto.constData();
+  EXPECT_TRUE(texto.contains("\r\n|0990|6|\r\n|A001|1|\r\n")) << texto.constData();
+  EXPECT_TRUE(FaltasLeiauteEfd(texto).isEmpty()) << FaltasLeiauteEfd(texto).toStdString();
+}
+
+TEST_F(GeradorPisCofForm, CreditoRepetidoSomaNaGrade) {
+  auto inserir = [&](TMovPisCof& f, const char* apurado) {
+    dialogos.EsperarModal("fInsCreAnt", [apurado](QWidget& w) {
+      w.findChild<QLineEdit*>("ePerCreAnt")->setText("05/2013");
+      w.findChild<QComboBox*>("cbOriCre")->setCurrentIndex(0);
+      w.findChild<QLineEdit*>("eTipCre")->setText("101");
+      w.findChild<QLineEdit*>("eValCreApuPerAnt")->setText(apurado);
+      w.findChild<QLineEdit*>("eValCreUtiMedDesPerAnt")->setText("125,00");
+      return int(mrOk);
+    });
+    f.bInsCreAntPis->click();
+  };
+  Abrir([&](TMovPisCof& f) {
+    Preencher(f);
+    inserir(f, "600,00");
+    inserir(f, "400,00");
+    ASSERT_EQ(f.dbgConCreAntPis->rowCount(), 1);
+    EXPECT_EQ(f.dbgConCreAntPis->item(0, 3)->text(), "1.000,00");
+    EXPECT_EQ(f.dbgConCreAntPis->item(0, 4)->text(), "250,00");
+    EXPECT_EQ(f.dbgConCreAntPis->horizontalHeaderItem(0)->text(), "Período");
+    Gerar(f);
+    f.dbgConCreAntPis->setCurrentCell(0, 0);
+    f.bExcCreAntPis->click();
+    EXPECT_EQ(f.dbgConCreAntPis->rowCount(), 0);
+    EXPECT_TRUE(f.CreditosPis().isEmpty());
+  });
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_TRUE(Ler("EFD_PIS_COFINS_05_2013.txt")
+                  .contains("\r\n|1100|052013|01||101|1000,00|0,00|1000,00|250,00|0,00|0,00|750,00|0,00|0,00|0,00|"
+                            "0,00|0,00|750,00|\r\n"));
+}
+
+TEST_F(GeradorPisCofForm, RegimeRefazAsListasEEscolhasVoltam) {
+  Abrir([&](TMovPisCof& f) {
+    EXPECT_EQ(f.cbConSocApu->count(), 6);
+    EXPECT_EQ(f.cbIndIncTri->currentIndex(), -1);
+    EXPECT_FALSE(f.cbLucPre->isEnabled());
+    dialogos.EsperarMensagem("Preencha o regime do lucro presumido.", 1);
+    f.cbRegEmp->setCurrentIndex(1);
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    EXPECT_TRUE(f.cbLucPre->isEnabled());
+    EXPECT_EQ(f.cbIndIncTri->currentText(), "1 - Dedução de Natureza Cumulativa");
+    f.cbLucPre->setCurrentIndex(1);
+    f.cbAtiEmp->setCurrentIndex(4);
+    EXPECT_FALSE(f.pImo->isHidden());
+    QStringList itens;
+    for (int i = 0; i < f.cbConSocApu->count(); ++i) itens << f.cbConSocApu->itemText(i);
+    EXPECT_EQ(itens, QStringList({"52", "51", "54", "70", "72"}));
+    f.cbConSocApu->setCurrentIndex(2);
+    f.eCodSufEmp->setText("SUF9");
+    f.eTelEsc->setText("4133334444");
+  });
+  Abrir([&](TMovPisCof& f) {
+    EXPECT_EQ(f.cbRegEmp->currentIndex(), 1);
+    EXPECT_EQ(f.cbAtiEmp->currentIndex(), 4);
+    EXPECT_EQ(f.cbConSocApu->currentText(), "54");
+    EXPECT_EQ(f.cbLucPre->currentIndex(), 1);
+    EXPECT_EQ(f.eCodSufEmp->text(), "SUF9");
+    EXPECT_EQ(f.eTelEsc->text(), "()-");
+    EXPECT_FALSE(f.pImo->isHidden());
+  });
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+}
+
+TEST_F(GeradorPisCofForm, SaidaDosCamposConfere) {
+  Abrir([&](TMovPisCof& f) {
+    f.eDatIni->setText("31/02/2013");
+    dialogos.EsperarMensagem("Data Inicial Inválida!", 1);
+    SairCom(f.eDatIni);
+    f.eDatIni->setText("01/05/2013");
+    SairCom(f.eDatIni);
+    f.eDatFin->setText("  /  /    ");
+    dialogos.EsperarMensagem("Data Final Inválida!", 1);
+    SairCom(f.eDatFin);
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    f.cbTipEsc->setCurrentIndex(1);
+    EXPECT_TRUE(f.eCodRecAnt->isEnabled());
+    dialogos.EsperarMensagem("Preencha o número do recibo da escrituração que deseja retificar.", 1);
+    SairCom(f.cbTipEsc);
+    EXPECT_EQ(f.focusWidget(), f.eCodRecAnt);
+    f.eCodRecAnt->setText("REC1");
+    f.cbTipEsc->setCurrentIndex(0);
+    SairCom(f.cbTipEsc);
+    EXPECT_FALSE(f.eCodRecAnt->isEnabled());
+    EXPECT_TRUE(f.eCodRecAnt->text().isEmpty());
+    f.cbRegEmp->blockSignals(true);
+    f.cbRegEmp->setCurrentIndex(1);
+    f.cbRegEmp->blockSignals(false);
+    f.cbLucPre->setEnabled(true);
+    dialogos.EsperarMensagem("Preencha o regime do lucro presumido.", 1);
+    SairCom(f.cbLucPre);
+  });
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+}
+
+TEST_F(GeradorPisCofForm, SimEnviaAoContador) {
+  RegistrarFormulario<falso::TformEnvEmailNFE>("TformEnvEmailNFE");
+  TIni("\\ini\\config.ini", ModoArquivo::Restrito).WriteString("formEnvEmailNFE.5", "eEmaCon", "maria@contabil.com.br");
+  QString anexo, destino;
+  Abrir([&](TMovPisCof& f) {
+    Preencher(f);
+    dialogos.EsperarArquivo(kTituloPastaPisCof, {pasta.path()})
+        .EsperarMensagem("Enviar o arquivo da Escrituração Fiscal Digital PIS/COFINS ao Contador", 1)
+        .EsperarModal("TformEnvEmailNFE", [&](QWidget& w) {
+          anexo = w.findChild<QLineEdit*>("ediAnexo")->text();
+          destino = w.findChild<QLineEdit*>("eMail")->text();
+          return int(mrOk);
+        });
+    f.bGer->click();
+  });
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(anexo, QDir(pasta.path()).filePath("EFD_PIS_COFINS_05_2013.txt"));
+  EXPECT_EQ(destino, "maria@contabil.com.br");
+}
+
+}  // namespace
+
+#include "mpiscof_test.moc"

@@ -1,0 +1,88 @@
+#pragma once
+// "Relatório Situação da Ordem de Produção": the production manager's
+// board.  The filters choose the production orders; "Consultar" reads
+// their stage transfers, shows the situation printout and fills the board,
+// one row per order with the pieces standing in every active operation,
+// each cell drawn as not started, producing, finished, late or in error.
+#include <QDate>
+#include <QSet>
+#include <QString>
+#include <memory>
+
+#include "foundation/ui/form.h"
+#include "production/planning/situacao_producao.h"
+
+class QAction;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QGroupBox;
+class QTabWidget;
+class TabelaMemoria;
+class TDataSource;
+class TDBGrid;
+class TRadioGroup;
+class tEditFind;
+class tOrder;
+class tRelSof1;
+
+class TrelSitOrdPro : public TForm {
+  Q_OBJECT
+public:
+  explicit TrelSitOrdPro(QWidget* dono = nullptr);
+  ~TrelSitOrdPro() override;
+
+  QGroupBox* pFil;
+  QLineEdit *eCodPedProIni, *eCodPedProFin;
+  tEditFind *eCodMer, *eCodMar, *eCodSecMer, *eCodSubSecMer, *eCodCli, *eCodOpePro_n1, *eCodCat, *eCodPedSai,
+      *eCodColMer;
+  TRadioGroup *rgSta, *rgEnt, *eNomCamCli;
+  QCheckBox *cbConQuaPed, *cbDadPed, *cbAgrCenCusOpe, *cbApeErr;
+  tOrder* lbOrd;
+  QListWidget* lbCol;   // the visible fixed columns
+  QPushButton *bImp, *bEstUltMov;
+  QAction *Filtro1, *Colunas1, *Relatorios1;
+  QTabWidget* pgPla;
+  TDBGrid *DBGrid2, *DBGrid3;
+  TabelaMemoria *tPlaPro, *tDetOpeProMer;
+  TDataSource *dsPlaPro, *dsDetOpeProMer;
+  QLineEdit *eTec, *eCenCus, *eDetOrdProObs, *eObs;
+  QLabel* iFoto;
+
+  // "Consultar".
+  void bImpClick();
+  // "Colunas": the fixed columns shown from the next opening on.
+  void Colunas1Click();
+  // The cell's state as drawn (board row recNo, operation code).
+  EstadoCelula EstadoDaCelula(int recNo, int codOpePro) const;
+  QDate vDatMaxPla() const { return vDatMaxPla_; }
+  bool PedidoDeVenda() const { return pedidoDeVenda_; }
+
+private:
+  void MontarFiltros();
+  void MontarMenu();
+  void MontarListaColunas();
+  void CriarQuadro();
+  void AplicarColunasVisiveis();
+  bool LerFiltro(FiltroSituacao& filtro);
+  QStringList LinhasFiltroImpressas() const;
+  void ImprimeSof();
+  void PreencherQuadro();
+  void OrdenarQuadro();
+  void LinhaMudou();
+  void MostrarFoto(const QString& codBar);
+  void MostrarCentroDaColuna(int coluna);
+  void GravarLarguras();
+
+  bool pedidoDeVenda_ = false;
+  bool comColecao_ = false;
+  QList<OperacaoProducao> ativas_;
+  QSet<QString> operacoesReferencias_;
+  DadosSituacao dados_;
+  bool quadroPreenchido_ = false;
+  QDate vDatMaxPla_;
+  QString fotoAtual_;
+  tRelSof1* relatorio_ = nullptr;
+};

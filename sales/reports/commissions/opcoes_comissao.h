@@ -1,0 +1,45 @@
+#pragma once
+// The options of the seller commission forms, kept in \ini\ComVen.cfg,
+// section "parametros".  Each form reads them over defaults of its own, so
+// the twin forms share one reader and one "Configurar".
+#include <QString>
+
+#include "foundation/decimal.h"
+
+class TPerfil;
+
+struct OpcoesComissao {
+  int LocInd = 0;      // 0 the percentage per sale, 1 per sale item
+  int SubDes = 0;      // 1: the sale's discounts lower the base
+  bool BasRec = false; // commissions on received instalments
+  int AcrJur = 0;      // 1: the sale's interest raises the base
+  int ValPad = 3;      // default percentage when cash and term sales are alike
+  int UniVal = 0;      // 1: the item's percentage field holds money per unit
+  int ForCal = 0;      // 1: cash and term sales apart, settlement in instalments
+  Decimal ValIndVis;   // default percentage of a cash sale (ForCal 1)
+  Decimal ValIndPra;   // default percentage of a term sale (ForCal 1)
+  QString DivPra;      // day offsets of the term instalments, "30,60"
+  bool PagPedPen = false;  // sales whose stock is not posted earn too
+  QString PlaCon;      // chart-of-accounts sequence of the payable
+  bool NaoGerPag = false;  // settle without a payable
+};
+
+// The defaults of "Pagamento de Comissão aos Vendedores".
+OpcoesComissao PadroesComissaoVendedor();
+
+QString ArquivoOpcoesComissao();   // the full path of \ini\ComVen.cfg
+extern const QString kSecaoOpcoesComissao;   // "parametros"
+
+// Whole numbers (an empty or non-numeric value gives the default), yes/no
+// as whole numbers where non-zero is yes, the two percentages as decimals
+// (an empty or invalid value gives 0).  With ForCal 1 the run works per
+// sale and in percentages.
+OpcoesComissao LerOpcoesComissao(const TPerfil& ini, const OpcoesComissao& padroes);
+
+// Writes every option missing from the section with an empty value, its
+// description and, for the choices, their captions.
+void CompletarOpcoesComissao(TPerfil& ini);
+
+// The day offsets of DivPra ("" counts as "0"); false when one is not a
+// whole number.
+bool DiasPrazoComissao(const QString& divPra, QList<int>& dias);
