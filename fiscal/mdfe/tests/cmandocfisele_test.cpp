@@ -281,6 +281,19 @@ TEST_F(ManifestoForm, GuardasPorSituacao) {
     else
       dialogos.EsperarModal("fObsMdf", [](QWidget&) { return int(mrCancel); });
     f->bAlterarObs->click();
+    // A list delete ("&Não Excluir" keeps the row) and the vehicle copy.
+    Executar(QStringLiteral("insert into loccarmdf (codmandocfis, codcid) values (%1, 1)").arg(cod));
+    f->MostrarManifesto();
+    if (!c.listas) {
+      dialogos.EsperarMensagem(kFinalizado, 1);
+      dialogos.EsperarMensagem(kFinalizado, 1);
+    } else {
+      dialogos.EsperarMensagem("Deseja excluir o local de carregamento Curitiba - PR?", 2);
+      Sair("fBusVeiMdf");
+    }
+    f->bExcLocCar->click();
+    f->bInserirVeiculo->click();
+    Executar(QStringLiteral("delete from loccarmdf where codmandocfis = %1").arg(cod));
     // Deleting.
     dialogos.EsperarMensagem("Confirma Exclusão?", 1);
     if (c.situacao == 3)
