@@ -38,6 +38,7 @@
 #include "foundation/sessao/sessao.h"
 #include "foundation/ui/dbcombobox.h"
 #include "foundation/ui/dbedit.h"
+#include "foundation/ui/dbgrid.h"
 #include "foundation/ui/registro.h"
 #include "shell/catalogo_permissoes.h"
 #include "shell/chaves_permissao.h"
@@ -781,6 +782,8 @@ namespace {
 TEST_F(ManifestoForm, FecharGravaOManifestoEmDigitacao) {
   auto* f = Abrir();
   ASSERT_NE(f, nullptr);
+  EXPECT_FALSE(f->cbCodUniFedDes->isEnabled());
+  EXPECT_FALSE(f->cbUniCar->isEnabled());
   f->nav->Insert();
   f->p->FieldByName("HorEmi")->SetAsString("10:15");
   f->p->FieldByName("UniCar")->SetAsString("TON");
@@ -789,6 +792,43 @@ TEST_F(ManifestoForm, FecharGravaOManifestoEmDigitacao) {
   area->subWindowList().last()->close();
   EXPECT_EQ(Texto("select num || '|' || horemi || '|' || unicar || '|' || codunifeddes from mandocfis").toStdString(),
             "1|10:15|TON|SC");
+}
+
+}  // namespace
+
+namespace {
+
+// With a test series of invoices (900 and above) only the manifests of that
+// series are shown.
+TEST_F(ManifestoForm, SerieDeTesteMostraSoSeusManifestos) {
+  const QString anterior = gSerNotFis;
+  gSerNotFis = "900";
+  Manifesto(130, 1, 0, 0, "001");
+  Manifesto(131, 1, 0, 0, "900");
+  auto* f = Abrir();
+  gSerNotFis = anterior;
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->p->RecordCount(), 1);
+  EXPECT_EQ(f->p->FieldByName("Cod")->AsInteger(), 131);
+}
+
+TEST_F(DocumentosManifesto, DuploCliqueMostraAsUnidadesDaNota) {
+  auto* f = AbrirNoManifesto();
+  ASSERT_NE(f, nullptr);
+  Nota("300", true);
+  Sair("fInsNFeMdf");
+  f->bInsDocFis->click();
+  dialogos.EsperarModal("fInsNFeMdf", [](QWidget& w) {
+    auto* inserir = w.findChild<QPushButton*>("bConfirmar");
+    EXPECT_TRUE(inserir && !inserir->isEnabled());
+    EXPECT_EQ(w.findChild<tEditFind*>("eNumNotFis")->Text(), "300");
+    auto* grade = w.findChild<TDBGrid*>("gUniTra");
+    EXPECT_TRUE(grade && grade->model() && grade->model()->rowCount() == 1);
+    return int(mrCancel);
+  });
+  emit f->gDocFis->doubleClicked(f->gDocFis->model()->index(0, 0));
+  EXPECT_EQ(Contar("select count(*) from docfismdf"), 1);
+  EXPECT_EQ(Contar("select count(*) from unitradocfismdf"), 1);
 }
 
 }  // namespace
