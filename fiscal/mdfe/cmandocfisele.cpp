@@ -28,6 +28,7 @@
 #include "foundation/ui/dbgrid.h"
 #include "foundation/ui/dbmemo.h"
 #include "foundation/ui/paineis.h"
+#include "foundation/ui/teclas_formulario.h"
 #include "ui_cmandocfisele.h"
 
 namespace {
@@ -119,6 +120,16 @@ tCadManDocFisEle::tCadManDocFisEle(QWidget* dono) : TForm(dono) {
   nav->DeleteOnClickAlternativo = [this] { ExcluirManifestoClick(); };
   // A manifest being typed is saved before the window closes; a refusal
   // keeps it open with what was typed.
+  // Enter in "&Localizar:" finds the manifest; elsewhere the keys work as
+  // on every form.
+  OnKeyDown = [this](TForm& form, int& tecla, Qt::KeyboardModifiers estado) {
+    if ((tecla == Qt::Key_Return || tecla == Qt::Key_Enter) && focusWidget() == eLocalizar) {
+      tecla = 0;
+      LocalizarCodigo();
+      return;
+    }
+    TratarTeclasFormulario(form, tecla, estado);
+  };
   OnCloseQuery = [this](TForm&) {
     tAtualizar->stop();
     if (p->Active() && p->Editando()) p->Post();
@@ -204,7 +215,6 @@ void tCadManDocFisEle::LigarComandos() {
   connect(bAlterarObs, &QPushButton::clicked, this, [this] { AlterarObservacaoClick(); });
   connect(bInserirVeiculo, &QPushButton::clicked, this, [this] { InserirVeiculoClick(); });
   connect(cbProprietario, &QCheckBox::toggled, pProprietario, &QWidget::setVisible);
-  connect(eLocalizar, &QLineEdit::returnPressed, this, [this] { LocalizarCodigo(); });
   LigarListasMdf(*this);
 }
 

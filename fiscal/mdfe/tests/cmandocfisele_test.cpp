@@ -832,3 +832,20 @@ TEST_F(DocumentosManifesto, DuploCliqueMostraAsUnidadesDaNota) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ManifestoForm, LocalizarPeloCodigo) {
+  Manifesto(140, 1);
+  Manifesto(141, 2, 3);
+  auto* f = Abrir();
+  ASSERT_NE(f, nullptr);
+  ASSERT_TRUE(f->p->Locate("Cod", 140));
+  f->eLocalizar->setFocus();
+  f->eLocalizar->setText("141");
+  QTest::keyClick(f->eLocalizar, Qt::Key_Return);
+  EXPECT_EQ(f->p->FieldByName("Cod")->AsInteger(), 141);
+  EXPECT_EQ(f->eSitMdf->text(), "Autorizado o Uso");
+}
+
+}  // namespace
