@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QTest>
 #include <QToolButton>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <functional>
 
@@ -846,6 +847,39 @@ TEST_F(ManifestoForm, LocalizarPeloCodigo) {
   QTest::keyClick(f->eLocalizar, Qt::Key_Return);
   EXPECT_EQ(f->p->FieldByName("Cod")->AsInteger(), 141);
   EXPECT_EQ(f->eSitMdf->text(), "Autorizado o Uso");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ManifestoForm, ObservacaoConfirmadaEGravada) {
+  Manifesto(150, 1);
+  auto* f = Abrir();
+  ASSERT_NE(f, nullptr);
+  ASSERT_TRUE(f->p->Locate("Cod", 150));
+  dialogos.EsperarModal("fObsMdf", [](QWidget& w) {
+    auto* memo = w.findChild<QPlainTextEdit*>("mObsDialogo");
+    EXPECT_NE(memo, nullptr);
+    if (memo) memo->setPlainText("Entregar pela manhã");
+    return int(mrOk);
+  });
+  f->Observacao1->trigger();
+  EXPECT_EQ(Texto("select obs from mandocfis where cod = 150"), "Entregar pela manhã");
+  EXPECT_FALSE(f->p->Editando());
+}
+
+TEST_F(ManifestoForm, AutorizadoOfereceOCancelamentoENaoExclui) {
+  Manifesto(160, 1, 3);
+  auto* f = Abrir();
+  ASSERT_NE(f, nullptr);
+  ASSERT_TRUE(f->p->Locate("Cod", 160));
+  dialogos.EsperarMensagem("Confirma Exclusão?", 1);
+  dialogos.EsperarMensagem("Você deseja cancelar este Manifesto?", 1);
+  f->nav->Delete();
+  EXPECT_EQ(dialogos.Pedidos().back().titulo, "Atenção!");
+  EXPECT_EQ(dialogos.Pedidos().back().legendas, QStringList({"&Sim, Cancelar", "&Não Cancelar"}));
+  EXPECT_EQ(Linhas("mandocfis"), 1);
 }
 
 }  // namespace
