@@ -146,7 +146,7 @@ const GrupoChaves lbPro[] = {
       "CadPedPro,CadPedPro.Alt,CadPedPro.Exc,CadPedPro.Ins,MovComMer=1,MovGerPro,"
       "MovOrdCor.Alt=1,MovOrdCor.Exc=1,MovOrdCor.Ins=1"},
     {"Relatórios",
-      "RelComMer,RelMerDep,RelTemFab,relCarPed,relMaqCenCus,RelProCen,relMaq,relProLot,RelComIns,RelMatPriLot,RelIteReqMatOut,relSitOrdPro"},
+      "RelComMer,RelMerDep,RelTemFab,relCarPed,relMaqCenCus,RelProCen,relMaq,relProLot,RelComIns,RelMatPriLot,RelIteReqMatOut,relSitOrdPro,RelPagCenCus"},
 };
 
 const GrupoChaves lbNf[] = {

@@ -27,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -219,8 +220,9 @@ protected:
       for (const QString& chave : chaves) {
         const QString formulario = chave.section(u'.', 0, 0);
         QTreeWidgetItem* achado = nullptr;
-        for (QTreeWidgetItem* no : f.tv->findItems(QStringLiteral("*"), Qt::MatchWildcard | Qt::MatchRecursive))
-          if (no->data(0, Qt::UserRole + 1).toString().compare(formulario, Qt::CaseInsensitive) == 0) achado = no;
+        // Every node, captions with "/" among them ("Funcionário/Vendedor").
+        for (QTreeWidgetItemIterator no(f.tv); *no; ++no)
+          if ((*no)->data(0, Qt::UserRole + 1).toString().compare(formulario, Qt::CaseInsensitive) == 0) achado = *no;
         if (!achado) {
           ADD_FAILURE() << "sem o formulário " << formulario.toStdString();
           continue;
@@ -610,14 +612,20 @@ protected:
     return f;
   }
 
-  // "Novo": the new-sale panel with the customer, then the item turns
+  // "Novo": the new-sale panel with the customer (and the seller, when
+  // given, typed over the one the customer brought), then the item turns
   // itens scripts, the last one closing the dialog.
-  void NovaVenda(tcadPedSai& f, const std::function<void()>& itens) {
-    dialogos.EsperarModal(QStringLiteral("fInsPed"), [&f, this](QWidget& w) {
+  void NovaVenda(tcadPedSai& f, const std::function<void()>& itens, const QString& vendedor = {}) {
+    dialogos.EsperarModal(QStringLiteral("fInsPed"), [&f, this, vendedor](QWidget& w) {
       usuario::Ativar(w);
       EXPECT_EQ(ControlesSemNome(w), QStringList{}) << "Inserindo Venda";
       EXPECT_EQ(NomeAcessivel(*f.eCodCli_n1), QStringLiteral("Cliente:"));
       usuario::Digitar(f.eCodCli_n1, cliente_);
+      if (!vendedor.isEmpty()) {
+        EXPECT_FALSE(f.eCodVen_n1->isReadOnly());
+        usuario::Digitar(f.eCodVen_n1, vendedor);
+        EXPECT_FALSE(f.eVenIns->text().trimmed().isEmpty()) << "vendedor " << vendedor.toStdString();
+      }
       EXPECT_TRUE(f.BitBtn->isEnabled()) << f.eCliIns->text().toStdString();
       if (!f.BitBtn->isEnabled()) return int(mrCancel);
       usuario::Pressionar(f.BitBtn);
@@ -631,14 +639,17 @@ protected:
     EXPECT_TRUE(QTest::qWaitFor([&f] { return !f.InserirPedido; }, 5000));
   }
 
-  // A sale of two typed references.
-  tcadPedSai* RegistrarVenda() {
+  // A sale of two typed references, by the seller when one is given.
+  tcadPedSai* RegistrarVenda(const QString& vendedor = {}) {
     tcadPedSai* f = AbrirVendas();
     if (!f) return nullptr;
-    NovaVenda(*f, [this] {
-      EsperarItem(QStringLiteral("200"), QStringLiteral("2"));
-      EsperarItem(QStringLiteral("300"), QStringLiteral("1"));
-    });
+    NovaVenda(
+        *f,
+        [this] {
+          EsperarItem(QStringLiteral("200"), QStringLiteral("2"));
+          EsperarItem(QStringLiteral("300"), QStringLiteral("1"));
+        },
+        vendedor);
     return f;
   }
 

@@ -157,6 +157,11 @@ const TextoDado kTextosDados[] = {
     {"Financeiro|Comissão Vendedor", "sgSom.TotVenda"},
     {"Financeiro|Comissão Vendedor", "sgSom.TotComiss"},
     {"Financeiro|Comissão Vendedor", "sgSom.TotCusto"},
+    // The labour commission form's list and totals, headed as the
+    // employees' payers know them.
+    {"Financeiro|Comissão Prest.Serviço", "sgSom.TotComiss"},
+    {"Financeiro|Comissão Prest.Serviço", "dbMovComMO.Cod"},
+    {"Financeiro|Comissão Prest.Serviço", "dbMovComMO.ValComis"},
 };
 
 // Faults not yet mended: the pass that meets them ("" any), "menu path |

@@ -6,6 +6,8 @@
 #include "production/planning/relitereqmatout.h"
 #include "production/planning/relmatprilot.h"
 #include "production/planning/relreqmat.h"
+#include "production/planning/rpagcencus.h"
+#include "production/planning/rprocen.h"
 #include "production/planning/rsitorpr.h"
 
 void RegistrarFormulariosPlanejamento() {
@@ -19,6 +21,11 @@ void RegistrarFormulariosPlanejamento() {
   RegistrarFormulario<TRelIteReqMatOut>();
   // "Produção > Ordem de Corte por Referência" (shown modally).
   RegistrarFormulario<tmovOrdCor>();
+  // "Produção > Relatórios > Produção por Centro de Custo", also the
+  // transfer form's "Prod. C. Custo".
+  RegistrarFormulario<tRelProCen>();
+  // "Produção > Relatórios > Pagamento por Centro de Custo".
+  RegistrarFormulario<TRelPagCenCus>();
   // "Produção > Relatórios > Situação da Ordem de Produção": the tracking board.
   RegistrarFormulario<TrelSitOrdPro>();
 }

@@ -10,6 +10,7 @@
 #include "foundation/db/vetor_pg.h"
 #include "foundation/geral/transacao.h"
 #include "foundation/relogio.h"
+#include "sales/reports/commissions/parcela_comissao.h"
 
 namespace {
 struct SomaVendedorBaixa {
@@ -33,16 +34,11 @@ QMap<int, SomaVendedorBaixa> SomasPorVendedor(const QList<LinhaComissao>& linhas
   return somas;
 }
 
-void InserirParcelaBaixa(long long pagar, int numero, const QDate& vencimento, const Decimal& valor) {
-  ExecutarMeu(QStringLiteral("insert into parpag (codpag, numpar, datven, pag, vlrpag) values ($1, $2, $3, 0, $4)"),
-              {pagar, QString::number(numero).rightJustified(3, u'0'), vencimento, QVariant::fromValue(valor)});
-}
-
 // Cash instalment "001", then the term part in cents over the offsets, the
 // remainder on the last.
 void ParcelasBaixa(long long pagar, const PedidoBaixaComissao& p, const SomaVendedorBaixa& s) {
-  if (p.opcoes.ForCal != 1) return InserirParcelaBaixa(pagar, 1, p.data, s.pendente);
-  InserirParcelaBaixa(pagar, 1, p.data, s.vista);
+  if (p.opcoes.ForCal != 1) return InserirParcelaComissao(pagar, 1, p.data, s.pendente);
+  InserirParcelaComissao(pagar, 1, p.data, s.vista);
   if (s.prazo <= Decimal()) return;
   const QList<int> dias = p.dias.isEmpty() ? QList<int>{0} : p.dias;
   const Decimal parte = (s.prazo / Decimal(int(dias.size()))).Truncar(2);
@@ -50,7 +46,7 @@ void ParcelasBaixa(long long pagar, const PedidoBaixaComissao& p, const SomaVend
   for (int i = 0; i < dias.size(); ++i) {
     const Decimal valor = i + 1 == dias.size() ? s.prazo - lancado : parte;
     lancado += valor;
-    InserirParcelaBaixa(pagar, i + 2, VencimentoPrazoComissao(p.data, dias[i]), valor);
+    InserirParcelaComissao(pagar, i + 2, VencimentoPrazoComissao(p.data, dias[i]), valor);
   }
 }
 

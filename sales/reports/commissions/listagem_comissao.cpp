@@ -6,16 +6,14 @@
 #include "business/sql_meu.h"
 #include "foundation/relogio.h"
 #include "foundation/sessao/sessao.h"
-#include "foundation/texto/formato_n.h"
 #include "reports/engine/cabecalho_texto.h"
 #include "reports/engine/rsof1.h"
+#include "sales/reports/commissions/valor_comissao.h"
 
 namespace {
 struct TotalListagemComissao {
   Decimal venda, paga, pendente, custo;
 };
-
-QString NumeroListagem(const Decimal& v, int largura) { return FormatoN(static_cast<long double>(v.ParaDouble()), largura); }
 
 QString DataCurtaListagem(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yy")) : QString(); }
 
@@ -56,12 +54,12 @@ void LinhaListagemComissao(tRelSof1& r, const LinhaComissao& c, const OpcoesList
   r.ImprimeTexto(47, l, DataCurtaListagem(c.DatPag));
   r.ImprimeTexto(56, l, c.Cli.left(30));
   r.ImprimeTexto(87, l, c.CodCom < 1 ? QStringLiteral("à Pagar") : QStringLiteral("Pago"));
-  r.ImprimeTexto(97, l, NumeroListagem(c.ValLiqPedSai, 12));
+  r.ImprimeTexto(97, l, TextoValorComissao(c.ValLiqPedSai, 12));
   if (o.comValores) {
-    r.ImprimeTexto(r.texto.ColunaSeguinteTexto + 1, l, NumeroListagem(c.PorCom, 5));
-    r.ImprimeTexto(r.texto.ColunaSeguinteTexto + 1, l, NumeroListagem(c.ValCom, 10));
+    r.ImprimeTexto(r.texto.ColunaSeguinteTexto + 1, l, TextoValorComissao(c.PorCom, 5));
+    r.ImprimeTexto(r.texto.ColunaSeguinteTexto + 1, l, TextoValorComissao(c.ValCom, 10));
   }
-  if (o.comCusto) r.ImprimeTexto(r.texto.ColunaSeguinteTexto + 1, l, NumeroListagem(c.ValCusPed, 12));
+  if (o.comCusto) r.ImprimeTexto(r.texto.ColunaSeguinteTexto + 1, l, TextoValorComissao(c.ValCusPed, 12));
   if (!o.comValores && !o.comCusto) r.ImprimeTexto(r.texto.ColunaSeguinteTexto + 2, l, c.PlaVei);
 }
 
@@ -79,10 +77,10 @@ void TotaisListagemComissao(tRelSof1& r, const QMap<int, TotalListagemComissao>&
     if (t->venda + t->paga + t->pendente <= Decimal()) continue;
     r.ImprimeTexto(1, ++l, QString::number(t.key()).rightJustified(2, u'0'));
     if (vendedores.contains(t.key())) r.ImprimeTexto(r.texto.ColunaSeguinteTexto + 1, l, vendedores.value(t.key()));
-    r.ImprimeTexto(41, l, NumeroListagem(t->venda, 12));
+    r.ImprimeTexto(41, l, TextoValorComissao(t->venda, 12));
     if (o.comValores) {
-      r.ImprimeTexto(r.texto.ColunaSeguinteTexto + 2, l, NumeroListagem(t->paga, 10));
-      r.ImprimeTexto(r.texto.ColunaSeguinteTexto + 2, l, NumeroListagem(t->pendente, 10));
+      r.ImprimeTexto(r.texto.ColunaSeguinteTexto + 2, l, TextoValorComissao(t->paga, 10));
+      r.ImprimeTexto(r.texto.ColunaSeguinteTexto + 2, l, TextoValorComissao(t->pendente, 10));
     }
     geral.venda += t->venda;
     geral.paga += t->paga;
@@ -90,10 +88,10 @@ void TotaisListagemComissao(tRelSof1& r, const QMap<int, TotalListagemComissao>&
   }
   r.ImprimeTexto(1, ++l, QString(132, u'='));
   r.ImprimeTexto(1, ++l, QStringLiteral("Total"));
-  r.ImprimeTexto(35, l, NumeroListagem(geral.venda, 12));
+  r.ImprimeTexto(35, l, TextoValorComissao(geral.venda, 12));
   if (o.comValores) {
-    r.ImprimeTexto(r.texto.ColunaSeguinteTexto + 2, l, NumeroListagem(geral.paga, 10));
-    r.ImprimeTexto(r.texto.ColunaSeguinteTexto + 2, l, NumeroListagem(geral.pendente, 10));
+    r.ImprimeTexto(r.texto.ColunaSeguinteTexto + 2, l, TextoValorComissao(geral.paga, 10));
+    r.ImprimeTexto(r.texto.ColunaSeguinteTexto + 2, l, TextoValorComissao(geral.pendente, 10));
   }
 }
 }  // namespace

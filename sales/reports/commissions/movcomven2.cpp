@@ -26,7 +26,6 @@
 #include "foundation/ini/ini.h"
 #include "foundation/ini/perfil.h"
 #include "foundation/mensagem.h"
-#include "foundation/texto/formato_n.h"
 #include "foundation/ui/contador.h"
 #include "foundation/ui/datasource.h"
 #include "foundation/ui/dbgrid_new.h"
@@ -36,6 +35,7 @@
 #include "reports/engine/rsof1.h"
 #include "sales/reports/commissions/baixa_comissao.h"
 #include "sales/reports/commissions/listagem_comissao.h"
+#include "sales/reports/commissions/valor_comissao.h"
 #include "ui_movcomven2.h"
 
 namespace {
@@ -74,10 +74,6 @@ const QString kChaveSplitterComVen = QStringLiteral("Splitter1");
 QDate DataComVen(const QString& texto) {
   QDate d;
   return ValidarData(texto) && LerData(texto, d) ? d : QDate();
-}
-
-QString ValorSomaComVen(const Decimal& v, int largura) {
-  return FormatoN(static_cast<long double>(v.ParaDouble()), largura);
 }
 
 // The "Calculando..." window: the sale being worked on and a gauge.
@@ -354,8 +350,8 @@ void tmovComVen2::Somar() {
   sgSom->setRowCount(int(somas.size()));
   for (int i = 0; i < somas.size(); ++i) {
     const SomaGrade& s = somas[i];
-    const QString celulas[] = {s.codigo, s.nome, ValorSomaComVen(s.venda, 12), ValorSomaComVen(s.comissao, 9),
-                               ValorSomaComVen(s.custo, 9)};
+    const QString celulas[] = {s.codigo, s.nome, TextoValorComissao(s.venda, 12), TextoValorComissao(s.comissao, 9),
+                               TextoValorComissao(s.custo, 9)};
     for (int c = 0; c < 5; ++c) {
       auto* item = new QTableWidgetItem(celulas[c]);
       if (c >= 2) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);

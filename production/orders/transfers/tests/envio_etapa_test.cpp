@@ -130,6 +130,24 @@ TEST_F(EnvioEtapaBanco, EnvioParaFinalDeProducaoSobeOsDoisEstoques) {
   EXPECT_FALSE(conexao->InTransaction());
 }
 
+// The second cell's item fails to be written: the new transfer, its first
+// item and the stock that item raised all go back.
+TEST_F(EnvioEtapaBanco, FalhaNaSegundaCelulaNaoDeixaTransferenciaNemEstoque) {
+  ComGrade();
+  const int cod = Transferencia(5, 1, 0, 0, QStringLiteral("1:6 2:3"));
+  const int ultimo = Contar("select max(cod) from transfer");
+  conexao->ExecSQL("create function falha_segunda_celula() returns trigger language plpgsql as $$ begin "
+                   "if new.codmer = 2 then raise exception 'gravação recusada'; end if; return new; end $$");
+  conexao->ExecSQL("create trigger falha_segunda_celula before insert on itetra for each row "
+                   "execute function falha_segunda_celula()");
+  dialogos.EsperarMensagem("Item não foi inserido na nova transferência", 1);
+  EXPECT_EQ(EnviarParaProximaEtapa(cod, {kDiaTransferencia, 3, 10, Decimal(7), Grade({2}, {1})}), 0);
+  EXPECT_EQ(NovasTransferencias(ultimo), "");
+  EXPECT_EQ(Estoques(), "");
+  EXPECT_FALSE(conexao->InTransaction());
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+}
+
 TEST_F(EnvioEtapaBanco, CelulaSemProdutoRecusaAntesDeGravarQualquerCoisa) {
   ComGrade();
   conexao->ExecSQL("insert into tamanho (tam, ord) values ('G', 3)");

@@ -1,0 +1,149 @@
+// test-label: db
+// The factory's end of a new shop's main road: a fresh installation starts
+// without its production menu; the installer switches the production
+// module on in the installation's configuration and the program starts
+// again with it.  The supervisor grants the road's rights and the
+// production order form's, registers the two references and a thread, gives
+// the socks their thread in "Produção > Composição das Mercadorias", and
+// sells both references; "Produção > Ordem de Produção pelas Vendas" lists
+// the sale, compares it with stock and production, and turns the new
+// pieces into production orders of that sale, the socks' one with its
+// material requisition taking the thread out of stock.
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "foundation/geral/fin_ger.h"
+#include "production/orders/composition/movcommer.h"
+#include "production/orders/demand/grade_produtos.h"
+#include "production/orders/demand/movgerpro.h"
+#include "app/tests/estrada_venda_teste.h"
+
+namespace {
+
+class EstradaProducao : public EstradaVenda {
+protected:
+  // The production module's switch of the installation's first company,
+  // where the installer writes it.
+  void LigarProducao() {
+    QFile config(pasta_.filePath(QStringLiteral("ini/config.ini")));
+    ASSERT_TRUE(config.open(QIODevice::Append));
+    config.write("\r\n[Instalacao.0]\r\nProducao=1\r\n");
+  }
+
+  bool ProducaoVisivel() {
+    Assentar();
+    QAction* producao = AcaoDoMenu(*janela_, {QStringLiteral("Produção")});
+    return producao && producao->isVisible();
+  }
+
+  // "Produção > Composição das Mercadorias": "Localizar > Referência"
+  // picks the product in the lookup; a general line of the material and
+  // its quantity per piece, confirmed.
+  void ComporProduto(const QString& produto, const QString& material, const QString& quantidade) {
+    Menu("Produção|Composição das Mercadorias")->trigger();
+    auto* f = Aberto<TMovComMer>();
+    ASSERT_NE(f, nullptr);
+    dialogos.EsperarModal(QStringLiteral("FinGer"), [produto](QWidget& w) {
+      auto* busca = qobject_cast<TFinGer*>(&w);
+      EXPECT_NE(busca, nullptr);
+      if (!busca || !busca->DataSetAtual()) return int(mrCancel);
+      EXPECT_TRUE(busca->DataSetAtual()->Locate(QStringLiteral("codbar"), produto));
+      return int(mrOk);
+    });
+    f->Referencia1->trigger();
+    EXPECT_EQ(f->eCodBar->text().trimmed(), produto);
+    usuario::EscolherPagina(*f->pc, QStringLiteral("Composição"));
+    usuario::Pressionar(f->findChild<QPushButton*>(QStringLiteral("bInsCom")));
+    usuario::Digitar(f->findChild<QLineEdit*>(QStringLiteral("eInsCom")), material);
+    usuario::Digitar(f->findChild<QLineEdit*>(QStringLiteral("eQuaCom")), quantidade);
+    usuario::Pressionar(f->findChild<QPushButton*>(QStringLiteral("bConCom")));
+    f->close();
+  }
+
+  // The grid's "reference:cell" rows of one column.
+  static QString Coluna(const TmovGerPro& f, int coluna) {
+    QStringList r;
+    for (int l = 0; l < f.tPro->rowCount(); ++l) {
+      const auto celula = [&](int c) { return f.tPro->item(l, c) ? f.tPro->item(l, c)->text().trimmed() : QString(); };
+      r << celula(ColunaProduto::CodBar) + u':' + celula(coluna);
+    }
+    return r.join(u' ');
+  }
+};
+
+TEST_P(EstradaProducao, VendaViraOrdemDeProducaoComRequisicao) {
+  ASSERT_NO_FATAL_FAILURE(PrimeiraPartida());
+  // A fresh installation has no production.
+  EXPECT_FALSE(ProducaoVisivel());
+  ASSERT_NO_FATAL_FAILURE(LigarProducao());
+  ASSERT_NO_FATAL_FAILURE(Reiniciar());
+  EXPECT_TRUE(ProducaoVisivel());
+
+  QStringList direitos;
+  for (const char* d : DireitosEstrada) direitos << QLatin1String(d);
+  direitos << QStringLiteral("MovGerPro");
+  Conceder(direitos);
+  ASSERT_NO_FATAL_FAILURE(CadastrarCliente());
+  CadastrarProduto(QStringLiteral("200"), QStringLiteral("Meia"), QStringLiteral("20"));
+  CadastrarProduto(QStringLiteral("300"), QStringLiteral("Camiseta"), QStringLiteral("35,50"));
+  CadastrarProduto(QStringLiteral("900"), QStringLiteral("Linha"), QStringLiteral("1"));
+  ASSERT_NO_FATAL_FAILURE(ComporProduto(QStringLiteral("200"), QStringLiteral("900"), QStringLiteral("0,25")));
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(Texto(QStringLiteral("select string_agg(a.codbar || '<' || b.codbar || ':' || c.qua::float8, ' ') from commer c "
+                                 "join mercador a on a.cod = c.codmermas join mercador b on b.cod = c.codmersla")),
+            QStringLiteral("200<900:0.25"));
+
+  tcadPedSai* venda = RegistrarVenda();
+  ASSERT_NE(venda, nullptr);
+  const QString pedido = Texto(QStringLiteral("select max(cod) from pedsai"));
+  venda->close();
+
+  Menu("Produção|Ordem de Produção pelas Vendas")->trigger();
+  auto* f = Aberto<TmovGerPro>();
+  ASSERT_NE(f, nullptr);
+  const QString hoje = Relogio::Hoje().toString(QStringLiteral("dd/MM/yyyy"));
+  usuario::Digitar(f->eDatIni, hoje);
+  usuario::Digitar(f->eDatFin, hoje);
+  usuario::Pressionar(f->bApl);
+  ASSERT_EQ(f->Documentos().size(), 1u);
+  EXPECT_EQ(f->Documentos()[0].Cod, pedido.toInt());
+  usuario::Pressionar(f->bEst);
+  // Nothing in stock or in production: every piece sold is new.
+  EXPECT_EQ(Coluna(*f, ColunaProduto::EstPro), QStringLiteral("200:0,00 300:0,00"));
+  EXPECT_EQ(Coluna(*f, ColunaProduto::Pro), QStringLiteral("200:2,00 300:1,00"));
+
+  // One order per row, each dialog confirmed as proposed; no print.
+  for (int i = 0; i < 2; ++i)
+    dialogos.EsperarModal(QStringLiteral("fInsTra"), [](QWidget& w) {
+      EXPECT_EQ(w.windowTitle(), QStringLiteral("Inserindo Transferência"));
+      usuario::PressionarBotao(w, QStringLiteral("OK"));
+      return static_cast<TForm&>(w).ModalResult();
+    });
+  dialogos.EsperarModal(QStringLiteral("fTraGer"), [](QWidget& w) { return usuario::Fechar(w); });
+  usuario::Pressionar(f->bGerPro);
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(Texto(QStringLiteral("select string_agg(t.codpedsai || ':' || t.sta || ':' || m.codbar || 'x' || i.qua::float8, "
+                                 "' ' order by m.codbar) from transfer t join itetra i on i.codtra = t.cod "
+                                 "join mercador m on m.cod = i.codmer")),
+            pedido + QStringLiteral(":0:200x2 ") + pedido + QStringLiteral(":0:300x1"));
+  // The socks' order takes its thread out by requisition.
+  EXPECT_EQ(Texto(QStringLiteral("select string_agg(r.entsai || ':' || m.codbar || 'x' || i.qua::float8 || ':' || "
+                                 "(r.codpedpro = t.codpedpro), ' ') from itereqma i join reqmat r on r.cod = i.codreqmat "
+                                 "join mercador m on m.cod = i.codmer join transfer t on t.codpedpro = r.codpedpro "
+                                 "join itetra it on it.codtra = t.cod join mercador p on p.cod = it.codmer "
+                                 "where p.codbar = '200'")),
+            QStringLiteral("S:900x0.5:true"));
+  EXPECT_EQ(Texto(QStringLiteral("select e.estest::float8 || '/' || coalesce(e.estatu, 0)::float8 from iteest e "
+                                 "join mercador m on m.cod = e.codmer where m.codbar = '900'")),
+            QStringLiteral("-0.5/-0.5"));
+  // Listed again at once, the new orders count as in production.
+  EXPECT_EQ(Coluna(*f, ColunaProduto::EstPro), QStringLiteral("200:2,00 300:1,00"));
+  f->close();
+}
+
+// The sale is the road's means here, not its subject: one sales form does.
+INSTANTIATE_TEST_SUITE_P(FormulariosVenda, EstradaProducao, ::testing::Values("0"));
+
+}  // namespace

@@ -1,0 +1,42 @@
+#pragma once
+// The payment of an outsourced cost centre for what it sent on: the pay
+// list's rows (one per transfer line, each valued at its own reference's
+// unit value in that centre) become one payable of origin 12 with one
+// instalment of the selected sum, and every selected transfer points to
+// it (Pag 1, DatPag the due date, CodPag).  Deleting the payable in the
+// payables form releases the transfers again.
+#include <QDate>
+#include <QList>
+#include <QString>
+
+#include "foundation/decimal.h"
+
+struct LinhaPagamentoProducao {
+  bool sel = true;
+  int codPedPro = 0;
+  int codTra = 0;
+  QDate datTra;
+  Decimal qua;
+  Decimal val;
+};
+
+struct PagamentoProducao {
+  QString vencimento;          // "dd/mm/yyyy" as typed
+  QString codFor;              // empty: no supplier
+  QList<int> ordens;           // every order of the report run
+  QList<LinhaPagamentoProducao> linhas;
+};
+
+// The sum of the selected rows' values and whole pieces.
+Decimal ValorSelecionadoPagamento(const QList<LinhaPagamentoProducao>& linhas);
+int PecasSelecionadasPagamento(const QList<LinhaPagamentoProducao>& linhas);
+
+// The orders that have more than one unit value for one destination cost
+// centre, with that centre, in order.
+QList<QPair<int, int>> OrdensComValoresDiferentes(const QList<int>& ordens);
+
+// The whole payment as the button runs it: the checks with their
+// messages, the question, one transaction, the failure message.  The
+// list is emptied after every attempt that passed the question.  The new
+// payable's code, or 0 when nothing was written.
+long long PagarTransferencias(PagamentoProducao& p);

@@ -1,0 +1,165 @@
+// test-label: db
+// Paying an outsourced cell for what it sent on: one payable of origin 12
+// with one instalment of the selected rows' sum, the selected transfers
+// marked with the due date and the payable; the checks that write nothing
+// (due date, nothing of value selected, several unit values of one order
+// in one cell, the question answered "Não", a transfer paid meanwhile, a
+// failure while writing); and the way back through the payable's deletion.
+#include <gtest/gtest.h>
+
+#include "business/contas_pagar_compra.h"
+#include "production/orders/transfers/tests/banco_transferencias.h"
+#include "production/planning/pagamento_producao.h"
+
+namespace {
+
+// Order 700 entered "Oficina Externa" (20) with 10 pieces of AAA at 2,00 and
+// 4 of BBB at 5,00; transfer B sent 6 AAA on, transfer C 3 AAA and 4 BBB.
+class PagamentoProducaoBanco : public TransferenciasBanco {
+protected:
+  void SetUp() override {
+    TransferenciasBanco::SetUp();
+    if (HasFatalFailure()) return;
+    entrada = Transferencia(700, 1, 0, 0, "1:10@2 3:4@2", 10, 20);
+    b = Transferencia(700, 2, 0, 0, "1:6", 20, 10);
+    c = Transferencia(700, 2, 0, 0, "1:3 3:4", 20, 10);
+    p.vencimento = "30/03/2026";
+    p.codFor = "";
+    p.ordens = {700};
+    p.linhas = {{true, 700, b, kDiaTransferencia, Decimal(6), Decimal(12)},
+                {true, 700, c, kDiaTransferencia, Decimal(3), Decimal(6)},
+                {true, 700, c, kDiaTransferencia, Decimal(4), Decimal(8)}};
+  }
+  QString Marcas(int codTra) {
+    return Texto(QStringLiteral("select coalesce(pag, 0) || ' ' || coalesce(to_char(datpag, 'DD/MM/YYYY'), '-') "
+                                     "|| ' ' || coalesce(codpag::text, '-') from transfer where cod = %1")
+                          .arg(codTra));
+  }
+  int Pagares() { return Contar(QStringLiteral("select count(*) from pagar")); }
+  int entrada = 0, b = 0, c = 0;
+  PagamentoProducao p;
+};
+
+TEST_F(PagamentoProducaoBanco, OnePayableWithTheSelectedSumAndTheTransfersMarked) {
+  p.codFor = "5";
+  p.linhas[0].sel = false;
+  dialogos.EsperarMensagem("Confirma pagar as transferências selecionadas?", 1);
+  const long long pagar = PagarTransferencias(p);
+  ASSERT_GT(pagar, 0);
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_TRUE(p.linhas.isEmpty());
+  EXPECT_EQ(Texto(QStringLiteral("select codfor || ' ' || tipcodmov || ' ' || codcat || ' ' || datlan || ' ' || "
+                                      "datemi || ' ' || coalesce(codmov::text, '-') from pagar where cod = %1")
+                           .arg(pagar)),
+            "5 12 1 2026-03-10 2026-03-10 -");
+  EXPECT_EQ(Texto(QStringLiteral("select count(*) || ' ' || max(datven) || ' ' || max(pag) || ' ' || "
+                                      "sum(vlrpag)::numeric(12,2) from parpag where codpag = %1")
+                           .arg(pagar)),
+            "1 2026-03-30 0 14.00");
+  EXPECT_EQ(Marcas(b), "0 - -");
+  EXPECT_EQ(Marcas(c), QStringLiteral("1 30/03/2026 %1").arg(pagar));
+  EXPECT_EQ(Marcas(entrada), "0 - -");
+
+  // Deleting the payable in the payables form releases the transfer.
+  ASSERT_TRUE(EstornarPagarTransferencia(QString::number(pagar)));
+  EXPECT_EQ(Marcas(c), "0 - -");
+  EXPECT_EQ(Pagares(), 0);
+  EXPECT_EQ(Contar(QStringLiteral("select count(*) from parpag")), 0);
+}
+
+TEST_F(PagamentoProducaoBanco, AnInstalmentPaidKeepsThePaymentWhenThePayableIsDeleted) {
+  dialogos.EsperarMensagem("Confirma pagar", 1);
+  const long long pagar = PagarTransferencias(p);
+  ASSERT_GT(pagar, 0);
+  Preparar(QStringLiteral("update parpag set pag = 1 where codpag = %1").arg(pagar));
+  dialogos.EsperarMensagem("Existem parcelas pagas", 1);
+  EXPECT_FALSE(EstornarPagarTransferencia(QString::number(pagar)));
+  EXPECT_EQ(Marcas(b), QStringLiteral("1 30/03/2026 %1").arg(pagar));
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+}
+
+// Each refusal shows its message and writes nothing; the list stays.
+TEST_F(PagamentoProducaoBanco, RefusalsWriteNothing) {
+  struct Caso {
+    const char* nome;
+    std::function<void(PagamentoProducao&)> preparar;
+    QStringList mensagens;
+  };
+  const Caso casos[] = {
+      {"data", [](PagamentoProducao& x) { x.vencimento = "31/02/2026"; }, {"A data de pagamento não está correta"}},
+      {"nada selecionado",
+       [](PagamentoProducao& x) {
+         for (auto& l : x.linhas) l.sel = false;
+       },
+       {"Selecione transferências com valor"}},
+      {"valor zero",
+       [](PagamentoProducao& x) {
+         for (auto& l : x.linhas) l.val = Decimal();
+       },
+       {"Selecione transferências com valor"}},
+      {"não", [](PagamentoProducao&) {}, {"Confirma pagar"}},
+  };
+  for (const Caso& caso : casos) {
+    PagamentoProducao x = p;
+    caso.preparar(x);
+    for (const QString& m : caso.mensagens) dialogos.EsperarMensagem(m, 2);
+    EXPECT_EQ(PagarTransferencias(x), 0) << caso.nome;
+    EXPECT_EQ(dialogos.Pendentes(), 0u) << caso.nome;
+    EXPECT_EQ(x.linhas.size(), 3) << caso.nome;
+    EXPECT_EQ(Pagares(), 0) << caso.nome;
+    EXPECT_EQ(Marcas(b), "0 - -") << caso.nome;
+  }
+}
+
+// Two unit values of the order in another cell block the payment while
+// BloCenCusDif is 1 (its default); with 0 the payment goes through.
+TEST_F(PagamentoProducaoBanco, SeveralUnitValuesOfAnOrderInOneCellBlockThePaymentByConfiguration) {
+  Transferencia(700, 1, 0, 0, "1:2@3 1:2@4", 10, 30);
+  Transferencia(701, 1, 0, 0, "1:2@3 1:2@4", 10, 30);
+  dialogos.EsperarMensagem("não pode gerar Contas a Pagar. OP = 700", 1);
+  EXPECT_EQ(PagarTransferencias(p), 0);
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(Pagares(), 0);
+
+  Preparar("update config set val = '0' where con = 'BloCenCusDif'");
+  dialogos.EsperarMensagem("Confirma pagar", 1);
+  EXPECT_GT(PagarTransferencias(p), 0);
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+}
+
+// Another workstation paid transfer C while the question waited: the
+// payment is cancelled whole and the list emptied.
+TEST_F(PagamentoProducaoBanco, ATransferPaidMeanwhileCancelsThePayment) {
+  dialogos.EsperarMensagem("Confirma pagar", 1,
+                           [this] { Preparar(QStringLiteral("update transfer set pag = 1 where cod = %1").arg(c)); });
+  dialogos.EsperarMensagem("Movimentação Cancelada", 1);
+  EXPECT_EQ(PagarTransferencias(p), 0);
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_TRUE(p.linhas.isEmpty());
+  EXPECT_EQ(Pagares(), 0);
+  EXPECT_EQ(Marcas(b), "0 - -");
+}
+
+TEST_F(PagamentoProducaoBanco, AFailureWhileWritingLeavesNothing) {
+  conexao->ExecSQL("create function falhar_parpag() returns trigger language plpgsql as "
+                   "$$ begin raise exception 'disco cheio'; end $$");
+  conexao->ExecSQL("create trigger falhar_parpag before insert on parpag for each row execute function falhar_parpag()");
+  dialogos.EsperarMensagem("Confirma pagar", 1);
+  dialogos.EsperarMensagem("Falha Inesperada", 1);
+  EXPECT_EQ(PagarTransferencias(p), 0);
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_TRUE(p.linhas.isEmpty());
+  EXPECT_EQ(Pagares(), 0);
+  EXPECT_EQ(Marcas(b), "0 - -");
+  EXPECT_EQ(Marcas(c), "0 - -");
+}
+
+TEST(PagamentoProducaoSomas, SelectedValueAndWholePieces) {
+  QList<LinhaPagamentoProducao> l = {{true, 1, 1, {}, *Decimal::Ler(u"2,6"), *Decimal::Ler(u"5,20")},
+                                     {false, 1, 2, {}, Decimal(7), Decimal(14)},
+                                     {true, 1, 3, {}, Decimal(3), Decimal(6)}};
+  EXPECT_EQ(ValorSelecionadoPagamento(l), *Decimal::Ler(u"11,20"));
+  EXPECT_EQ(PecasSelecionadasPagamento(l), 6);
+}
+
+}  // namespace
