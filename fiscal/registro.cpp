@@ -1,10 +1,20 @@
 #include "fiscal/registro.h"
 
+#include "fiscal/listings/listnota.h"
+#include "fiscal/listings/relnotfis.h"
+#include "fiscal/mdfe/cmandocfisele.h"
+#include "fiscal/sintegra/relnota.h"
 #include "fiscal/sped/contribuicoes/mpiscof.h"
 #include "fiscal/sped/icmsipi/micmipi.h"
 #include "foundation/ui/registro.h"
 
-void RegistrarFormulariosFiscais() { RegistrarFormulario<TMovIcmIpi>(); }
+void RegistrarFormulariosFiscais() {
+  RegistrarFormulario<TMovIcmIpi>();
+  RegistrarFormulario<Trel_nota>();
+  RegistrarFormulario<Tlist_nota>();
+  RegistrarFormulario<TRelNotFis>();
+  RegistrarFormulario<tCadManDocFisEle>();
+}
 
 // Not called at start-up: the PIS/COFINS file still lacks its consolidated
 // documents and its F and M blocks, and a file without them would be

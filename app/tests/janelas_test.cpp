@@ -128,6 +128,11 @@ struct TextoDado {
   const char* componente;
 };
 const TextoDado kTextosDados[] = {
+    // The state revenue file's grid titles its tax columns with the taxes' names.
+    {"Faturamento|Sintegra", "grNot.Ipi"},
+    {"Faturamento|Sintegra", "grNot.IcmsSub"},
+    {"Fiscal|Sintegra", "grNot.Ipi"},
+    {"Fiscal|Sintegra", "grNot.IcmsSub"},
     {"", "sgIte.Uni"},
     {"Comercial|Vendas", "sgIte.Ref"},
     {"Comercial|Acerto de Consignado (Fecha Movimento)", "DBGrid1.Uni"},

@@ -109,6 +109,16 @@ void FormNotaFiscal::rocarModelodeNota1Click() {
   ConfigurarComponenteVAZA();
 }
 
+namespace {
+// The printed-note report says whether it prints on a preprinted form; one
+// that does not say is taken to print.
+bool ImprimeNotaEmFormulario() {
+  std::unique_ptr<TForm> nota(CriarPorClasse(QStringLiteral("Trel_nota")));
+  const QVariant imprime = nota ? nota->property("ImprimeNotaFiscal") : QVariant();
+  return !imprime.isValid() || imprime.toBool();
+}
+}  // namespace
+
 // The fiscal-books module's forms (e-mail, printed note, labels) are
 // optional: their commands stay hidden until the forms are registered.
 void FormNotaFiscal::HabilitarComandosSaida() {
@@ -118,7 +128,8 @@ void FormNotaFiscal::HabilitarComandosSaida() {
       {EnviarEmailNFe1, "TformEnvEmailNFE"}, {NotaFiscal1, "Trel_nota"}, {Intervalo1, "Trel_nota"},
       {Etiquetas1, "tRelEtiCar"}};
   for (const auto& [acao, classe] : opcionais) {
-    const bool registrado = FormularioRegistrado(QLatin1String(classe));
+    const bool registrado = FormularioRegistrado(QLatin1String(classe)) &&
+                            (acao == EnviarEmailNFe1 || acao == Etiquetas1 || ImprimeNotaEmFormulario());
     acao->setEnabled(registrado);
     if (!registrado) acao->setVisible(false);
   }

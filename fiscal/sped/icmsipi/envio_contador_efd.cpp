@@ -26,7 +26,7 @@ QString EmailContador() {
 
 bool EnvioContadorDisponivel() { return FormularioRegistrado(QLatin1String(kFormularioEmail)); }
 
-void EnviarAoContador(const QString& arquivo) {
+void EnviarAoContador(const QString& arquivo, bool soAnexo) {
   std::unique_ptr<TForm> f(CriarFormulario(QLatin1String(kFormularioEmail)));
   if (!f) return;
   TextoEmail(*f, "eNotFisNum", QString());
@@ -35,6 +35,9 @@ void EnviarAoContador(const QString& arquivo) {
   auto* paginas = f->findChild<QTabWidget*>(QStringLiteral("PageControl1"));
   auto* anexos = f->findChild<QWidget*>(QStringLiteral("tsEnvAne"));
   if (paginas && anexos) paginas->setCurrentWidget(anexos);
+  if (paginas && soAnexo)
+    for (const char* nome : {"tsEnvSim", "tsEnvCon"})
+      if (auto* pagina = f->findChild<QWidget*>(QLatin1String(nome))) paginas->setTabVisible(paginas->indexOf(pagina), false);
   if (f->metaObject()->indexOfMethod("PageControl1Change()") >= 0)
     QMetaObject::invokeMethod(f.get(), "PageControl1Change");
   // After the page's own handler, which puts the support address there.
