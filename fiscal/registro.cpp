@@ -2,6 +2,7 @@
 
 #include "fiscal/listings/listnota.h"
 #include "fiscal/listings/relnotfis.h"
+#include "fiscal/mdfe/cmandocfisele.h"
 #include "fiscal/sintegra/relnota.h"
 #include "fiscal/sped/contribuicoes/mpiscof.h"
 #include "fiscal/sped/icmsipi/micmipi.h"
@@ -12,6 +13,7 @@ void RegistrarFormulariosFiscais() {
   RegistrarFormulario<Trel_nota>();
   RegistrarFormulario<Tlist_nota>();
   RegistrarFormulario<TRelNotFis>();
+  RegistrarFormulario<tCadManDocFisEle>();
 }
 
 // Not called at start-up: the PIS/COFINS file still lacks its consolidated

@@ -155,7 +155,7 @@ const GrupoChaves lbNf[] = {
       "CadNotFis.IgnUltNaoImp=0,CadNotFis.AssOpeNotFis=1,CadNotFis.AviSemVol=0,"
       "CadNotFis.SolModNotFis=0,CadNotFis.ConAliAprIcm=0,CadNotFis.UsaNfeLoc=0,"
       "CadNotFis.ConImpAntImp=0,CadNotFis.AviSemConPag=0,CadNotFis.AutUso=1,CadNotFis.Ins=1,CadNotFis.Alt=1,"
-      "CadNotFis.Exc=1,CadManDocFisEle=1"},
+      "CadNotFis.Exc=1,CadManDocFisEle=1,cadVei=1,cadVei.Ins=1,cadVei.Alt=1,cadVei.Exc=1"},
     {"Fiscal",
       "NotFisPau,MovPisCof=1,MovIcmIpi=1"},
 };
@@ -172,7 +172,8 @@ const GrupoChaves lbHot1[] = {
 const char* const ChavesMenu[] = {"cadInsumo", "rel_nota", "cadCliGen"};
 
 // Rights the registers' navigators check that the module lists lack.
-const char* const ChavesNavegador[] = {"cadConPag.Ins", "cadConPag.Alt", "cadConPag.Exc"};
+const char* const ChavesNavegador[] = {"cadConPag.Ins",       "cadConPag.Alt",       "cadConPag.Exc",
+                                         "CadManDocFisEle.Ins", "CadManDocFisEle.Alt", "CadManDocFisEle.Exc"};
 
 const QString AreaAdicional = QStringLiteral("Outros");
 

@@ -66,6 +66,8 @@ void CadastrarItensPadrao() {
     PreencherImpostosPadrao();
     PreencherItensPadrao("ClaFis", 2);
     PreencherItensPadrao("SitOpeSimNac", 2);
+    for (const char* tabela : {"TipCar", "TipRod", "TipPro", "ModMDF", "TipUniTra", "TipUniCar"})
+      PreencherItensPadrao(tabela, 2);
   }
   PreencherItensPadrao("UniMed", 2, QStringLiteral("UniMed"), 1);
   PreencherPaisesPadrao();

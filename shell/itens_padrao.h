@@ -1,7 +1,8 @@
 #pragma once
 // "Cadastrar Itens Defaults": the standard rows of a new installation's
 // reference tables (banks, and with invoicing the origins, ICMS situations,
-// CFOP, taxes, fiscal class and Simples Nacional situations; units; the
+// CFOP, taxes, fiscal class and Simples Nacional situations, the MDF-e
+// vehicle, owner, modality and unit types; units; the
 // countries of \Pais.txt).  Only what is missing is added; rows that exist
 // are never changed.
 void CadastrarItensPadrao();
