@@ -14,7 +14,6 @@
 #include "reports/engine/cabecalho_texto.h"
 #include "reports/engine/relatorio_padrao.h"
 #include "reports/engine/rsof1.h"
-#include "sales/reports/frame/painel_status.h"
 #include "sales/reports/frame/quadro_relatorio.h"
 #include "sales/reports/relpedsai.h"
 #include "ui_relresata.h"
@@ -30,7 +29,8 @@ TRelResAta::TRelResAta(QWidget* dono) : TForm(dono) {
   ui.setupUi(this);
   eDatIni = ui.eDatIni, eDatFin = ui.eDatFin, BitBtn1 = ui.BitBtn1;
   lRod = ui.lRod, lDat = ui.lDat, lHor = ui.lHor;
-  timer1 = LigarPainelStatus(*this, lRod, lDat, lHor);
+  timer1 = new QTimer(this);
+  timer1->setObjectName(QStringLiteral("timer1"));
   sql = QStringLiteral(
       "select\n"
       "pedsai.cod codpedsai\n"

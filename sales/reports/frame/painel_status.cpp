@@ -32,9 +32,9 @@ private:
   // a window of its own when it is the application's active window.
   bool Ativo() const {
     if (!form_.isVisible()) return false;
-    if (QMdiArea* area = AreaMdi(); area && area->isAncestorOf(&form_)) {
-      const QMdiSubWindow* sub = area->activeSubWindow();
-      return sub && sub->isAncestorOf(&form_) && QApplication::activeWindow() == area->window();
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(form_.parentWidget())) {
+      const QMdiArea* area = sub->mdiArea();
+      return area && area->activeSubWindow() == sub && QApplication::activeWindow() == sub->window();
     }
     return QApplication::activeWindow() == &form_;
   }

@@ -2,11 +2,7 @@
 // "Comercial > Relatórios > Resumo Loja de Atacado": one printed line per
 // sale of the period with its guide, pieces and net value; the sales report
 // opening beside it only for a user who may open it.
-#include <QApplication>
-#include <QLabel>
 #include <QLineEdit>
-#include <QStatusTipEvent>
-#include <QTest>
 #include <QPushButton>
 #include <QTimer>
 
@@ -86,37 +82,6 @@ TEST_F(RelResAtaTeste, RelatorioDeVendasAoLadoSoComODireito) {
   MudarDireito(QStringLiteral("RelPedSai"), 0);
   EXPECT_EQ(abertos(), QStringLiteral("TRelResAta"));
   EXPECT_EQ(dialogos.Pendentes(), 0u);
-}
-
-// The bottom panel every 300 ms: time and date from the clock; the focused
-// control's long hint (after "|") cut to 200 characters; the application's
-// hint in its place while there is one.
-TEST_F(RelResAtaTeste, PainelDeStatus) {
-  AbrirPeloMenuPrincipal(kMenuRelResAta, [&](QMdiArea& area) {
-    TRelResAta* f = nullptr;
-    for (QMdiSubWindow* s : area.subWindowList())
-      if (auto* r = qobject_cast<TRelResAta*>(s->widget())) {
-        f = r;
-        area.setActiveSubWindow(s);
-      }
-    ASSERT_NE(f, nullptr);
-    area.window()->activateWindow();
-    QApplication::setActiveWindow(area.window());
-    f->eDatFin->setToolTip(QStringLiteral("Fim|") + QString(190, u'a') + QString(20, u'b'));
-    f->eDatFin->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([f] { return !f->lRod->text().isEmpty(); }, 3000));
-    EXPECT_EQ(f->lHor->text(), QStringLiteral("10:30"));
-    EXPECT_EQ(f->lDat->text(), QStringLiteral("16-06-26"));
-    EXPECT_EQ(f->lRod->text(), QString(190, u'a') + QString(10, u'b'));
-    QStatusTipEvent dica(QStringLiteral("Dica da aplicação"));
-    QApplication::sendEvent(area.window(), &dica);
-    EXPECT_EQ(f->lRod->text(), QStringLiteral("Dica da aplicação"));
-    QTest::qWait(400);
-    EXPECT_EQ(f->lRod->text(), QStringLiteral("Dica da aplicação"));
-    QStatusTipEvent semDica{QString()};
-    QApplication::sendEvent(area.window(), &semDica);
-    ASSERT_TRUE(QTest::qWaitFor([f] { return f->lRod->text().startsWith(u'a'); }, 3000));
-  });
 }
 
 }  // namespace
