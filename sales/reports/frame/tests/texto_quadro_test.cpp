@@ -12,7 +12,10 @@
 #include "foundation/relogio.h"
 #include "foundation/sessao/sessao.h"
 #include "foundation/ui/form.h"
+#include "reports/engine/cabecalho_texto.h"
 #include "reports/engine/relatorio_padrao.h"
+#include "reports/engine/rsof1.h"
+#include "sales/reports/frame/quadro_relatorio.h"
 #include "sales/reports/frame/texto_quadro.h"
 #include "testsupport/dialogos_roteiro.h"
 #include "testsupport/pasta_teste.h"
@@ -104,6 +107,34 @@ TEST_F(TextoQuadroTeste, SemSaidaNaoImprime) {
   EXPECT_FALSE(ExecutarTextoQuadro(form, [](TextoQuadro&) {}, [&](TextoQuadro&) { chamou = true; }));
   EXPECT_FALSE(chamou);
   EXPECT_TRUE(gravadas.Trabalhos().empty());
+}
+
+// Through the report engine: the empty-result line right under the header.
+TEST_F(TextoQuadroTeste, SemInformacoesPeloMotor) {
+  QFile layout(pasta.Arquivo("ini/RelTesteTexto.ini"));
+  ASSERT_TRUE(layout.open(QIODevice::WriteOnly));
+  layout.write("[Configuracao]\r\nVersao=2\r\n[Configuracoes]\r\nArquivo=1\r\nSaida=relatorio.txt\r\n");
+  layout.close();
+  dialogos.EsperarModal(QStringLiteral("tRelSof1"), [](QWidget& w) {
+    static_cast<tRelSof1&>(w).bImpClick();
+    return int(mrOk);
+  });
+  dialogos.EsperarMensagem(QStringLiteral("O relatório gerou o arquivo"), 1);
+  tRelSof1* motor = nullptr;
+  ExecutarImpressaoQuadro(form, motor, [&motor] {
+    IniciarRelatorioTexto(*motor, 12, 0, nullptr);
+    ImprimirCabecalhoQuadro(*motor, QStringLiteral("Relatório de Teste"), 80, {}, {{1, QStringLiteral("Linha")}});
+    ImprimirSemInformacoesQuadro(*motor);
+    motor->finalizar(true);
+  });
+  QByteArray texto;
+  for (const TrabalhoGravado& t : gravadas.Trabalhos())
+    if (t.tipo == TrabalhoGravado::Texto) texto = t.bytes;
+  const QList<QByteArray> linhas = texto.split('\n');
+  ASSERT_GE(linhas.size(), 7);
+  EXPECT_TRUE(linhas[5].startsWith(QByteArray(80, '-'))) << linhas[5].constData();
+  EXPECT_TRUE(linhas[6].startsWith("N")) << linhas[6].constData();
+  EXPECT_TRUE(linhas[6].contains("existem informa")) << linhas[6].constData();
 }
 
 }  // namespace
