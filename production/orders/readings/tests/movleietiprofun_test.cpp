@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -26,6 +27,8 @@
 #include "production/orders/readings/movleietiprofun.h"
 #include "production/orders/registro.h"
 #include "production/orders/transfers/tests/banco_transferencias.h"
+#include "sales/documents/tests/layout_documento_teste.h"
+#include "testsupport/saida_gravada.h"
 
 namespace {
 
@@ -169,6 +172,37 @@ TEST_F(LeituraFuncionarioForm, EficienciaCopiaOsItensDaPrimeiraTransferenciaDaOr
     f.SpeedButton1->click();
   });
   EXPECT_EQ(Documentos(), "2026-03-10 - 1 [-/1/-:2 -/3/-:4] = 6");
+}
+
+TEST_F(LeituraFuncionarioForm, ImpressaoAcumulaOsTamanhosItemAItem) {
+  Liberar();
+  QFile arquivo(pasta->Arquivo("ini/ImpLeiEtiProFun.ini"));
+  ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+  arquivo.write(LayoutPedidoTeste({{"pCabPag", {"Tamanhos"}},
+                                   {"pNiv1", {"CodBar", "Mer", "Uni", "Qua", "CodLeiEtiPro", "CodPedPro", "CodOpePro",
+                                              "OpePro", "CodDetOpe", "DetOpe", "CodPad", "Pad", "tamanhos"}},
+                                   {"pNiv2", {}},
+                                   {"pFinRel", {"TOTQUA", "VALLIQ"}}},
+                                  QStringLiteral("leitura.txt")));
+  arquivo.close();
+  Preparar("insert into tamanho (tam, ord) values ('38', 3), ('40', 4);"
+           "insert into padmer (cod, padmer) values ('01', 'Azul');"
+           "insert into mercador (cod, codbar, mer, uni, codtam, codpad) values "
+           "(4, 'TEN', 'Tênis', 'PR', '38', '01'), (5, 'TEN', 'Tênis', 'PR', '40', '01');"
+           "insert into leietipro (cod, dat, codven, quatot) values (31, '2026-03-10', 7, 8);"
+           "insert into iteleietipro (codleietipro, codpedpro, codmer, coddetope, qua) values "
+           "(31, 42, 4, 7, 2), (31, 42, 5, 7, 5), (31, 42, 1, null, 1)");
+  SaidasGravadas gravadas;
+  Abrir(kPorFuncionario, [&](TmovLeiEtiProFun& f) {
+    ASSERT_EQ(f.CodigoAtual(), 31);
+    dialogos.EsperarMensagem("O relatório gerou o arquivo", 1);
+    f.LeituradeetiquetadeproduoCtrlP1->trigger();
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+  });
+  QByteArray texto;
+  for (const TrabalhoGravado& t : gravadas.Trabalhos())
+    if (t.tipo == TrabalhoGravado::Texto) texto = t.bytes;
+  CompararComDourado(texto, "production/orders/readings/tests/dados/leitura_funcionario.txt");
 }
 
 }  // namespace
