@@ -147,6 +147,22 @@ TEST_F(LeituraFuncionarioForm, DocumentoDeOntemRecusaLeituraEAlteracao) {
   EXPECT_EQ(Documentos(), "2026-03-09 7 - [] = 5");
 }
 
+TEST_F(LeituraFuncionarioForm, DocumentoDeOntemAindaSeExcluiComSeusItens) {
+  Liberar();
+  Preparar("insert into leietipro (cod, dat, codven, quatot) values (30, '2026-03-08', 7, 1), (31, '2026-03-09', 7, 2);"
+           "insert into iteleietipro (codleietipro, codmer, qua) values (30, 1, 1), (31, 1, 1), (31, 3, 1)");
+  Abrir(kPorFuncionario, [&](TmovLeiEtiProFun& f) {
+    ASSERT_EQ(f.CodigoAtual(), 31);
+    EXPECT_EQ(f.gIte->rowCount(), 2);
+    dialogos.EsperarMensagem("Confirma Exclusão?", 1);
+    QTest::mouseClick(f.nav->findChild<QToolButton*>(QStringLiteral("fDelete")), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.CodigoAtual(), 30);
+    EXPECT_EQ(f.gIte->rowCount(), 1);
+  });
+  EXPECT_EQ(Documentos(), "2026-03-08 7 - [-/1/-:1] = 1");
+}
+
 TEST_F(LeituraFuncionarioForm, EficienciaCopiaOsItensDaPrimeiraTransferenciaDaOrdem) {
   Transferencia(42, 1, 0, 0, QStringLiteral("1:2 2:1 3:4"));
   Transferencia(42, 1, 0, 0, QStringLiteral("1:9"));
@@ -172,6 +188,39 @@ TEST_F(LeituraFuncionarioForm, EficienciaCopiaOsItensDaPrimeiraTransferenciaDaOr
     f.SpeedButton1->click();
   });
   EXPECT_EQ(Documentos(), "2026-03-10 - 1 [-/1/-:2 -/3/-:4] = 6");
+}
+
+TEST_F(LeituraFuncionarioForm, InsercaoManualPedeOsCamposEAchaOProdutoPelaReferencia) {
+  Liberar();
+  Preparar("insert into leietipro (cod, dat, codven, quatot) values (31, '2026-03-10', 7, 0)");
+  Abrir(kPorFuncionario, [&](TmovLeiEtiProFun& f) {
+    const auto preencher = [&f](const char* ordem, const char* ref, const char* tam, const char* qua) {
+      f.eInsNumPro->setText(QString::fromLatin1(ordem));
+      f.eInsMer->setText(QString::fromLatin1(ref));
+      f.eInsDetOpe->setText(QStringLiteral("7"));
+      f.eInsTam->setText(QString::fromLatin1(tam));
+      f.eInsQua->setText(QString::fromLatin1(qua));
+    };
+    dialogos.EsperarModal("InsIte", [&](QWidget& w) {
+      EXPECT_EQ(w.windowTitle(), "Inserir item da leitura de etiqueta de produção por funcionário");
+      preencher("42", "AAA", "m", "3");
+      return mrOk;
+    });
+    dialogos.EsperarModal("InsIte", [&](QWidget&) {
+      preencher("42", "AAA", "", "");
+      return mrOk;
+    });
+    dialogos.EsperarMensagem("Você não preencheu o campo Quantidade.", 1);
+    dialogos.EsperarModal("InsIte", [&](QWidget&) {
+      preencher("42", "ZZZ", "", "1");
+      return mrOk;
+    });
+    dialogos.EsperarMensagem("Produto não encontrado.", 1);
+    dialogos.EsperarModal("InsIte", [](QWidget&) { return mrCancel; });
+    f.SpeedButton3->click();
+    EXPECT_EQ(Coluna(f.gIte, 9), "M");
+  });
+  EXPECT_EQ(Documentos(), "2026-03-10 7 - [42/2/7:3] = 3");
 }
 
 TEST_F(LeituraFuncionarioForm, ImpressaoAcumulaOsTamanhosItemAItem) {
