@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QFont>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeySequence>
@@ -43,6 +44,15 @@ void PrepararGradesItens(QTableWidget* itens, QTableWidget* totais, int colunas,
   totais->setFixedHeight(fm.height() + 4 + 12);
 }
 
+void ReduzirFonteGradesComCor(std::initializer_list<QTableWidget*> grades) {
+  if (!RegCli.Cadastro[EmpresaAtual].CadMer_Padrao || grades.size() == 0) return;
+  QFont fonte = (*grades.begin())->font();
+  fonte.setPointSize(8);
+  fonte.setBold(false);
+  fonte.setItalic(false);
+  for (QTableWidget* g : grades) g->setFont(fonte);
+}
+
 void AplicarLargurasCabecalho(const QString& formulario, QWidget* painel) {
   for (QWidget* w : painel->findChildren<QWidget*>()) {
     const auto pos = LerPosicaoTela(formulario, w->objectName());
@@ -51,6 +61,14 @@ void AplicarLargurasCabecalho(const QString& formulario, QWidget* painel) {
     w->setMaximumWidth(pos->Width);
     if (w->inherits("QPlainTextEdit") && pos->Height > 0) w->setFixedHeight(pos->Height);
   }
+}
+
+QTimer* CriarRelogioFormulario(QObject* formulario, std::function<void()> tique) {
+  auto* relogio = new QTimer(formulario);
+  relogio->setObjectName(QStringLiteral("Timer1"));
+  relogio->setInterval(100);
+  QObject::connect(relogio, &QTimer::timeout, formulario, std::move(tique));
+  return relogio;
 }
 
 void SeguirAlterarDoCabecalho(QObject& formulario, const TDataSet& cabecalho) {

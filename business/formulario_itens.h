@@ -7,6 +7,7 @@
 // installation with the form's timer held still.
 #include <QString>
 #include <functional>
+#include <initializer_list>
 
 class QFontMetrics;
 class QObject;
@@ -25,9 +26,16 @@ int LinhaDoItemNaGrade(const QTableWidget* itens, int cod);
 // numbers, one row per font line; the totals row without titles.
 void PrepararGradesItens(QTableWidget* itens, QTableWidget* totais, int colunas, const QFontMetrics& fm);
 
+// With the colour module the colour columns take room: the item grids get
+// a smaller, regular font (8 points, neither bold nor italic).
+void ReduzirFonteGradesComCor(std::initializer_list<QTableWidget*> grades);
+
 // The widths (and memo heights) the installation gave the header controls
 // inside `painel` (\ini\telas.ini, under the form's name).
 void AplicarLargurasCabecalho(const QString& formulario, QWidget* painel);
+
+// The form's 100 ms tick ("Timer1", not started) running `tique`.
+QTimer* CriarRelogioFormulario(QObject* formulario, std::function<void()> tique);
 
 // "Alterar" (Ctrl+Enter) only while the header rests: run on the form's timer.
 void SeguirAlterarDoCabecalho(QObject& formulario, const TDataSet& cabecalho);

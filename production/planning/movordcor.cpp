@@ -79,9 +79,7 @@ tmovOrdCor::tmovOrdCor(QWidget* dono) : TForm(dono) {
   sgTem->setVisible(false);
   // Items are deleted and entered again, never changed in place.
   sbAlterar->setEnabled(false);
-  Timer1 = new QTimer(this);
-  Timer1->setObjectName(QStringLiteral("Timer1"));
-  Timer1->setInterval(100);
+  Timer1 = CriarRelogioFormulario(this, [this] { Timer1Timer(); });
 
   connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
   connect(sbExcluir, &QPushButton::clicked, this, [this] { sbExcluirClick(); });
@@ -90,7 +88,6 @@ tmovOrdCor::tmovOrdCor(QWidget* dono) : TForm(dono) {
   connect(OrdemCorte1, &QAction::triggered, this, [this] { RelSofClick(OrdemCorte1); });
   connect(ConfigurarImpressao1, &QAction::triggered, this, [this] { RelSofClick(ConfigurarImpressao1); });
   connect(Fechar1, &QAction::triggered, this, [this] { close(); });
-  connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
   OnShow = [this](TForm&) { FormShow(); };
   p->OnNewRecord = [this](TDataSet&) { NovaOrdem(); };
   p->BeforeDelete = [this](TDataSet&) { AntesDeExcluir(); };
@@ -128,14 +125,7 @@ void tmovOrdCor::AplicarDisposicaoCabecalho() {
 
 void tmovOrdCor::PrepararGrades() {
   const auto& cad = RegCli.Cadastro[EmpresaAtual];
-  if (cad.CadMer_Padrao) {
-    QFont fonte = sgIte->font();
-    fonte.setPointSize(8);
-    fonte.setBold(false);
-    fonte.setItalic(false);
-    sgIte->setFont(fonte);
-    sgTot->setFont(fonte);
-  }
+  ReduzirFonteGradesComCor({sgIte, sgTot});
   const QFontMetrics fm(sgIte->font());
   const int meioM = std::max(1, fm.horizontalAdvance(QLatin1Char('M')) / 2);
   PrepararGradesItens(sgIte, sgTot, 18, fm);

@@ -98,9 +98,7 @@ tCadOrdCom::tCadOrdCom(QWidget* dono) : TForm(dono) {
   LigarBotoesPainel(ui.bConfirmaEnt, ui.bCancelaEnt);
   sgTem->setVisible(false);
   Image1->setVisible(false);
-  Timer1 = new QTimer(this);
-  Timer1->setObjectName(QStringLiteral("Timer1"));
-  Timer1->setInterval(100);
+  Timer1 = CriarRelogioFormulario(this, [this] { Timer1Timer(); });
 
   connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
   connect(SpeedButton3, &QPushButton::clicked, this, [this] { SpeedButton3Click(); });
@@ -112,7 +110,6 @@ tCadOrdCom::tCadOrdCom(QWidget* dono) : TForm(dono) {
   connect(ConcluirOrdemCompra1, &QAction::triggered, this, [this] { ConcluirOrdemCompraClick(); });
   connect(ImportarXML1, &QAction::triggered, this, [this] { ImportarXmlClick(); });
   connect(Fechar1, &QAction::triggered, this, [this] { close(); });
-  connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
   connect(bZerar, &QPushButton::clicked, this, [this] { ZerarEntrega(); });
   connect(bSomarItem, &QPushButton::clicked, this, [this] { SomarItemEntrega(); });
   connect(tDbGridNew1, &QTableWidget::cellDoubleClicked, this, [this](int linha, int) { DuplicarLinhaEntrega(linha); });
