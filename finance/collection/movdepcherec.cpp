@@ -16,6 +16,7 @@
 #include "foundation/componente.h"
 #include "foundation/datas/datas.h"
 #include "foundation/db/dataset.h"
+#include "foundation/db/campos_lista.h"
 #include "foundation/db/tabela_memoria.h"
 #include "foundation/erros.h"
 #include "foundation/geral/edit_find.h"
@@ -34,13 +35,7 @@
 
 namespace {
 
-struct CampoDeposito {
-  const char* nome;
-  TFieldType tipo;
-  int tamanho;
-  const char* titulo;   // empty: hidden
-};
-const CampoDeposito kCamposDeposito[] = {
+const CampoLista kCamposDeposito[] = {
     {"Sel", TFieldType::ftBoolean, 0, " "},        {"cod", TFieldType::ftInteger, 0, ""},
     {"ch", TFieldType::ftString, 20, "Cheque"},    {"pre", TFieldType::ftDate, 0, "Data Pre"},
     {"vlr", TFieldType::ftNumeric, 0, "Valor"},    {"age", TFieldType::ftString, 10, ""},
@@ -104,11 +99,7 @@ tmovDepCheRec::tmovDepCheRec(QWidget* dono) : TForm(dono) {
 
   cLis = new TabelaMemoria(this);
   cLis->setObjectName(QStringLiteral("cLis"));
-  for (const CampoDeposito& c : kCamposDeposito) {
-    TField* f = cLis->AdicionarCampo(QLatin1String(c.nome), c.tipo, c.tamanho);
-    f->DisplayLabel = QString::fromUtf8(c.titulo);
-    f->Visible = *c.titulo != 0;
-  }
+  AdicionarCamposLista(*cLis, kCamposDeposito);
   cLis->Open();
   cLis->FieldByName(QStringLiteral("vlr"))->DisplayFormat = QStringLiteral("#,##0.00");
   cLis->FieldByName(QStringLiteral("pre"))->DisplayFormat = QStringLiteral("dd/mm/yyyy");

@@ -4,16 +4,10 @@
 // item band per reference, colour and unit value with its quantities under
 // the size title, each followed by the product's detail sheet, and the
 // totals as the screen shows them.
-class QTableWidget;
-class TDataSet;
-class tRelSof1;
+#include "business/formulario_itens.h"
 
-struct DadosImpressaoOrdemCorte {
-  TDataSet* cabecalho = nullptr;         // the order table, on the order printed
-  const QTableWidget* itens = nullptr;   // the form's item grid
-  const QTableWidget* totais = nullptr;  // its totals row
-  QTableWidget* trabalho = nullptr;      // the work grid the run fills (sgTem)
-  int CodDetMer = 0;                     // the detail sheet of the product printed
+struct DadosImpressaoOrdemCorte : GradesImpressaoItens {
+  int CodDetMer = 0;   // the detail sheet of the product printed
 };
 
 // The engine's print procedure: runs the whole report (again for each copy

@@ -12,6 +12,7 @@
 #include <QTableWidget>
 #include <QTimer>
 
+#include "business/formulario_itens.h"
 #include "business/grade_celulas.h"
 #include "business/sql_meu.h"
 #include "foundation/db/dataset.h"
@@ -78,9 +79,7 @@ tmovOrdCor::tmovOrdCor(QWidget* dono) : TForm(dono) {
   sgTem->setVisible(false);
   // Items are deleted and entered again, never changed in place.
   sbAlterar->setEnabled(false);
-  Timer1 = new QTimer(this);
-  Timer1->setObjectName(QStringLiteral("Timer1"));
-  Timer1->setInterval(100);
+  Timer1 = CriarRelogioFormulario(this, [this] { Timer1Timer(); });
 
   connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
   connect(sbExcluir, &QPushButton::clicked, this, [this] { sbExcluirClick(); });
@@ -89,7 +88,6 @@ tmovOrdCor::tmovOrdCor(QWidget* dono) : TForm(dono) {
   connect(OrdemCorte1, &QAction::triggered, this, [this] { RelSofClick(OrdemCorte1); });
   connect(ConfigurarImpressao1, &QAction::triggered, this, [this] { RelSofClick(ConfigurarImpressao1); });
   connect(Fechar1, &QAction::triggered, this, [this] { close(); });
-  connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
   OnShow = [this](TForm&) { FormShow(); };
   p->OnNewRecord = [this](TDataSet&) { NovaOrdem(); };
   p->BeforeDelete = [this](TDataSet&) { AntesDeExcluir(); };
@@ -122,39 +120,16 @@ void tmovOrdCor::FormCreate() {
 
 // The header controls where the installation placed them (\ini\telas.ini).
 void tmovOrdCor::AplicarDisposicaoCabecalho() {
-  for (QWidget* w : pDad->findChildren<QWidget*>()) {
-    const auto pos = LerPosicaoTela(objectName(), w->objectName());
-    if (!pos || pos->Width <= 0) continue;
-    w->setMinimumWidth(pos->Width);
-    w->setMaximumWidth(pos->Width);
-    if (w->inherits("QPlainTextEdit") && pos->Height > 0) w->setFixedHeight(pos->Height);
-  }
+  AplicarLargurasCabecalho(objectName(), pDad);
 }
 
 void tmovOrdCor::PrepararGrades() {
   const auto& cad = RegCli.Cadastro[EmpresaAtual];
-  if (cad.CadMer_Padrao) {
-    QFont fonte = sgIte->font();
-    fonte.setPointSize(8);
-    fonte.setBold(false);
-    fonte.setItalic(false);
-    sgIte->setFont(fonte);
-    sgTot->setFont(fonte);
-  }
+  ReduzirFonteGradesComCor({sgIte, sgTot});
   const QFontMetrics fm(sgIte->font());
   const int meioM = std::max(1, fm.horizontalAdvance(QLatin1Char('M')) / 2);
-  for (QTableWidget* g : {sgIte, sgTot}) {
-    g->setColumnCount(18);
-    g->verticalHeader()->hide();
-    g->verticalHeader()->setDefaultSectionSize(fm.height() + 4);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->setSelectionMode(QAbstractItemView::SingleSelection);
-  }
-  sgIte->setRowCount(0);
-  sgTot->setRowCount(1);
-  sgTot->horizontalHeader()->hide();
-  sgTot->setFixedHeight(fm.height() + 4 + 12);
+  PrepararGradesItens(sgIte, sgTot, 18, fm);
+  for (QTableWidget* g : {sgIte, sgTot}) g->setSelectionMode(QAbstractItemView::SingleSelection);
   QStringList titulos;
   for (const ColunaOrdemCorte& c : kColunasOrdemCorte) {
     titulos << QString::fromUtf8(c.titulo);
@@ -168,7 +143,7 @@ void tmovOrdCor::PrepararGrades() {
     }
   }
   sgIte->setHorizontalHeaderLabels(titulos);
-  sgIte->installEventFilter(this);
+  InserirItensAoEntrarNaGrade(sgIte, *p, [this] { BitBtn1Click(); });
 }
 
 void tmovOrdCor::FormShow() {
@@ -182,21 +157,13 @@ void tmovOrdCor::closeEvent(QCloseEvent* e) {
   TForm::closeEvent(e);
 }
 
-bool tmovOrdCor::eventFilter(QObject* objeto, QEvent* evento) {
-  if (objeto == sgIte && evento->type() == QEvent::FocusIn && p->Active() && p->State() == TDataSetState::dsInsert)
-    QTimer::singleShot(0, this, [this] { BitBtn1Click(); });
-  return TForm::eventFilter(objeto, evento);
-}
 
 int tmovOrdCor::CodigoAtual() const {
-  if (!p->Active() || p->IsEmpty() || p->State() == TDataSetState::dsInsert) return 0;
-  return p->FieldByName(QStringLiteral("cod"))->AsInteger();
+  return CodigoRegistroAtual(*p);
 }
 
 int tmovOrdCor::LinhaDoItem(int cod) const {
-  for (int l = 0; l < sgIte->rowCount(); ++l)
-    if (Celula(sgIte, l, 0).toInt() == cod) return l;
-  return -1;
+  return LinhaDoItemNaGrade(sgIte, cod);
 }
 
 void tmovOrdCor::dspDataChange() {
@@ -266,13 +233,7 @@ void tmovOrdCor::SomarItems() {
 }
 
 void tmovOrdCor::Timer1Timer() {
-  for (QAction* a : findChildren<QAction*>()) {
-    if (a->objectName().compare(QLatin1String("Alterar1"), Qt::CaseInsensitive) != 0) continue;
-    const bool livre = p->State() == TDataSetState::dsBrowse;
-    if (a->isEnabled() != livre) a->setEnabled(livre);
-    const QKeySequence atalho = livre ? QKeySequence(Qt::CTRL | Qt::Key_Return) : QKeySequence();
-    if (a->shortcut() != atalho) a->setShortcut(atalho);
-  }
+  SeguirAlterarDoCabecalho(*this, *p);
 }
 
 // Header events.

@@ -3,12 +3,11 @@
 // layout's output or with the preview.
 #include <QAction>
 #include <QTimer>
-#include <memory>
 
 #include "business/sql_meu.h"
+#include "business/formulario_itens.h"
 #include "foundation/db/dataset.h"
 #include "foundation/sessao/sessao.h"
-#include "foundation/ui/relogio_parado.h"
 #include "production/planning/impressao_ordem_corte.h"
 #include "production/planning/movordcor.h"
 #include "reports/engine/rsof1.h"
@@ -23,22 +22,12 @@ void tmovOrdCor::RelSofClick(QObject* sender) {
                                                    "join mercador m on m.cod = i.codmer where i.cod = $1"),
                                     {ultimoItem_});
   if (ultimoItem_ == 0 || r.Linhas() == 0) return;
-  auto motor = std::make_unique<tRelSof1>();
-  tRelSof1* m = motor.get();
-  m->Arquivo = PastaSistema + QStringLiteral("\\ini\\OrdCor.ini");
   DadosImpressaoOrdemCorte dados;
   dados.cabecalho = p;
   dados.itens = sgIte;
   dados.totais = sgTot;
   dados.trabalho = sgTem;
   dados.CodDetMer = InteiroEm(r, 0, 0);
-  m->Carregar();
-  RelogioParado parado(Timer1);
-  m->Proc = [m, dados, visualizar] { ImprimirOrdemCorte(*m, dados, visualizar); };
-  if (visualizar) {
-    m->Proc();
-    m->ShowModal();
-  } else {
-    m->bImpClick();
-  }
+  ImprimirNoLayout(QStringLiteral("OrdCor"), Timer1,
+                   [dados](tRelSof1& m, bool visualizar) { ImprimirOrdemCorte(m, dados, visualizar); }, visualizar);
 }

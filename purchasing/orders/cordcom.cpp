@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include "business/boletos.h"
+#include "business/formulario_itens.h"
 #include "business/grade_celulas.h"
 #include "business/sql_meu.h"
 #include "foundation/db/dataset.h"
@@ -97,9 +98,7 @@ tCadOrdCom::tCadOrdCom(QWidget* dono) : TForm(dono) {
   LigarBotoesPainel(ui.bConfirmaEnt, ui.bCancelaEnt);
   sgTem->setVisible(false);
   Image1->setVisible(false);
-  Timer1 = new QTimer(this);
-  Timer1->setObjectName(QStringLiteral("Timer1"));
-  Timer1->setInterval(100);
+  Timer1 = CriarRelogioFormulario(this, [this] { Timer1Timer(); });
 
   connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
   connect(SpeedButton3, &QPushButton::clicked, this, [this] { SpeedButton3Click(); });
@@ -111,7 +110,6 @@ tCadOrdCom::tCadOrdCom(QWidget* dono) : TForm(dono) {
   connect(ConcluirOrdemCompra1, &QAction::triggered, this, [this] { ConcluirOrdemCompraClick(); });
   connect(ImportarXML1, &QAction::triggered, this, [this] { ImportarXmlClick(); });
   connect(Fechar1, &QAction::triggered, this, [this] { close(); });
-  connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
   connect(bZerar, &QPushButton::clicked, this, [this] { ZerarEntrega(); });
   connect(bSomarItem, &QPushButton::clicked, this, [this] { SomarItemEntrega(); });
   connect(tDbGridNew1, &QTableWidget::cellDoubleClicked, this, [this](int linha, int) { DuplicarLinhaEntrega(linha); });
@@ -155,13 +153,7 @@ void tCadOrdCom::FormCreate() {
 
 // The header controls where the installation placed them.
 void tCadOrdCom::AplicarDisposicaoCabecalho() {
-  for (QWidget* w : pDad->findChildren<QWidget*>()) {
-    const auto pos = LerPosicaoTela(objectName(), w->objectName());
-    if (!pos || pos->Width <= 0) continue;
-    w->setMinimumWidth(pos->Width);
-    w->setMaximumWidth(pos->Width);
-    if (w->inherits("QPlainTextEdit") && pos->Height > 0) w->setFixedHeight(pos->Height);
-  }
+  AplicarLargurasCabecalho(objectName(), pDad);
 }
 
 void tCadOrdCom::PrepararGrades() {
@@ -172,17 +164,7 @@ void tCadOrdCom::PrepararGrades() {
   const QFontMetrics fm(fonte);
   const int m = fm.horizontalAdvance(QLatin1Char('M'));
   QStringList titulos;
-  for (QTableWidget* g : {sgIte, sgTot}) {
-    g->setColumnCount(22);
-    g->verticalHeader()->hide();
-    g->verticalHeader()->setDefaultSectionSize(fm.height() + 4);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-  }
-  sgIte->setRowCount(0);
-  sgTot->setRowCount(1);
-  sgTot->horizontalHeader()->hide();
-  sgTot->setFixedHeight(fm.height() + 4 + 12);
+  PrepararGradesItens(sgIte, sgTot, 22, fm);
   const auto& cad = RegCli.Cadastro[EmpresaAtual];
   const bool ipi = cad.NotaFiscal && CodigoImpostoIPI > 0 &&
                    ExecutarMeu(QStringLiteral("select 1 from imposto where cod = $1 and exiped = 1"), {CodigoImpostoIPI}).Linhas() > 0;
@@ -200,7 +182,7 @@ void tCadOrdCom::PrepararGrades() {
   }
   sgIte->setHorizontalHeaderLabels(titulos);
   DesenharDescricaoItens(sgIte, 4);
-  sgIte->installEventFilter(this);
+  InserirItensAoEntrarNaGrade(sgIte, *p, [this] { BitBtn1Click(); });
   connect(sgIte, &QTableWidget::currentCellChanged, this, [this](int linha) { MostrarFoto(linha); });
   gParPed->setColumnCount(2);
   gParPed->setHorizontalHeaderLabels({QStringLiteral("Vencimento"), QStringLiteral("Valor")});
@@ -236,21 +218,13 @@ void tCadOrdCom::closeEvent(QCloseEvent* e) {
   TForm::closeEvent(e);
 }
 
-bool tCadOrdCom::eventFilter(QObject* objeto, QEvent* evento) {
-  if (objeto == sgIte && evento->type() == QEvent::FocusIn && p->Active() && p->State() == TDataSetState::dsInsert)
-    QTimer::singleShot(0, this, [this] { BitBtn1Click(); });
-  return TForm::eventFilter(objeto, evento);
-}
 
 int tCadOrdCom::CodigoAtual() const {
-  if (!p->Active() || p->IsEmpty() || p->State() == TDataSetState::dsInsert) return 0;
-  return p->FieldByName(QStringLiteral("cod"))->AsInteger();
+  return CodigoRegistroAtual(*p);
 }
 
 int tCadOrdCom::LinhaDoItem(int cod) const {
-  for (int l = 0; l < sgIte->rowCount(); ++l)
-    if (Celula(sgIte, l, 0).toInt() == cod) return l;
-  return -1;
+  return LinhaDoItemNaGrade(sgIte, cod);
 }
 
 Decimal tCadOrdCom::ValorLiquido() const {
@@ -367,13 +341,7 @@ void tCadOrdCom::MostrarFoto(int linha) {
 }
 
 void tCadOrdCom::Timer1Timer() {
-  for (QAction* a : findChildren<QAction*>()) {
-    if (a->objectName().compare(QLatin1String("Alterar1"), Qt::CaseInsensitive) != 0) continue;
-    const bool livre = p->State() == TDataSetState::dsBrowse;
-    if (a->isEnabled() != livre) a->setEnabled(livre);
-    const QKeySequence atalho = livre ? QKeySequence(Qt::CTRL | Qt::Key_Return) : QKeySequence();
-    if (a->shortcut() != atalho) a->setShortcut(atalho);
-  }
+  SeguirAlterarDoCabecalho(*this, *p);
 }
 
 // Header events.

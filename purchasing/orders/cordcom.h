@@ -87,8 +87,6 @@ public:
 
 protected:
   void closeEvent(QCloseEvent* e) override;
-  // Entering the item grid of an order being inserted adds items.
-  bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
   void FormCreate();

@@ -4,14 +4,13 @@
 #include <QAction>
 #include <QPushButton>
 #include <QTimer>
-#include <memory>
 
+#include "business/formulario_itens.h"
 #include "foundation/db/dataset.h"
 #include "foundation/geral/criar_formulario.h"
 #include "foundation/geral/permissoes.h"
 #include "foundation/ui/registro.h"
 #include "foundation/sessao/sessao.h"
-#include "foundation/ui/relogio_parado.h"
 #include "purchasing/orders/cordcom.h"
 #include "purchasing/orders/impressao_ordem.h"
 #include "reports/engine/rsof1.h"
@@ -29,27 +28,28 @@ void tCadOrdCom::ImprimirOrdemClick(Modo modo) {
   if (!p->Active() || p->IsEmpty()) return;
   if (p->Editando()) p->Post();
   const bool visualizar = modo != Modo::Imprimir;
-  auto motor = std::make_unique<tRelSof1>();
-  tRelSof1* m = motor.get();
-  m->Arquivo = PastaSistema + QStringLiteral("\\ini\\OrdCom.ini");
   DadosImpressaoOrdem dados;
   dados.cabecalho = p;
   dados.itens = sgIte;
   dados.totais = sgTot;
   dados.trabalho = sgTem;
   dados.condicao = lConPag->text();
-  m->Carregar();
-  RelogioParado parado(Timer1);
-  m->Proc = [m, dados, visualizar] { ImprimirOrdem(*m, dados, visualizar); };
+  const auto imprimir = [dados](tRelSof1& m, bool visualizar) { ImprimirOrdem(m, dados, visualizar); };
   if (modo == Modo::Email) {
-    m->vEma = EmailFornecedorOrdem(p->FieldByName(QStringLiteral("CodFor"))->AsInteger());
-    m->Proc();
-    m->SpeedButton7Click();
+    const QString email = EmailFornecedorOrdem(p->FieldByName(QStringLiteral("CodFor"))->AsInteger());
+    ImprimirNoLayout(QStringLiteral("OrdCom"), Timer1, imprimir, visualizar, [email](tRelSof1& m) {
+      m.vEma = email;
+      m.Proc();
+      m.SpeedButton7Click();
+    });
   } else if (visualizar) {
-    m->Proc();
-    m->ShowModal();
-  } else if (!VerificarPermissao(QStringLiteral("ConImpAntImp"), QStringLiteral("CadPedEnt")) ||
-             m->TelaConfigurarImpressao(nullptr) == 1) {
-    m->bImpClick();
+    ImprimirNoLayout(QStringLiteral("OrdCom"), Timer1, imprimir, visualizar);
+  } else {
+    // With ConImpAntImp the printer set-up comes first and may cancel the print.
+    ImprimirNoLayout(QStringLiteral("OrdCom"), Timer1, imprimir, visualizar, [](tRelSof1& m) {
+      if (!VerificarPermissao(QStringLiteral("ConImpAntImp"), QStringLiteral("CadPedEnt")) ||
+          m.TelaConfigurarImpressao(nullptr) == 1)
+        m.bImpClick();
+    });
   }
 }

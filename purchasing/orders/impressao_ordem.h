@@ -6,16 +6,10 @@
 // and, with the option ImpPedSaiOrdSecMer, the items grouped by section.
 #include <QString>
 
-class QTableWidget;
-class TDataSet;
-class tRelSof1;
+#include "business/formulario_itens.h"
 
-struct DadosImpressaoOrdem {
-  TDataSet* cabecalho = nullptr;         // the order table, on the order printed
-  const QTableWidget* itens = nullptr;   // the form's item grid
-  const QTableWidget* totais = nullptr;  // its totals row
-  QTableWidget* trabalho = nullptr;      // the work grid the run fills
-  QString condicao;                      // the days text beside the instalments
+struct DadosImpressaoOrdem : GradesImpressaoItens {
+  QString condicao;   // the days text beside the instalments
 };
 
 // The engine's print procedure: runs the whole report.

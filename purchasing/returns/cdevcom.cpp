@@ -15,6 +15,7 @@
 #include <QTableWidget>
 #include <QTimer>
 
+#include "business/formulario_itens.h"
 #include "business/grade_celulas.h"
 #include "business/sql_meu.h"
 #include "foundation/db/dataset.h"
@@ -84,10 +85,7 @@ tcadDevCom::tcadDevCom(QWidget* dono) : TForm(dono) {
     ordens->addAction(a);
     connect(a, &QAction::triggered, this, [this, a] { miOrdIteInsClick(a); });
   }
-  Timer1 = new QTimer(this);
-  Timer1->setObjectName(QStringLiteral("Timer1"));
-  Timer1->setInterval(100);
-  connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+  Timer1 = CriarRelogioFormulario(this, [this] { Timer1Timer(); });
   connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
   connect(SpeedButton1, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
   connect(Desbloquear1, &QAction::triggered, this, [this] { Desbloquear1Click(); });

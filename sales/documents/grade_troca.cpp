@@ -5,6 +5,7 @@
 #include <QTableWidget>
 #include <utility>
 
+#include "business/formulario_itens.h"
 #include "foundation/sessao/sessao.h"
 
 namespace {
@@ -18,13 +19,7 @@ bool ColunaOcultaGradeTroca(int coluna, bool cor, bool tamanho) {
 
 void FormatarGradeItensTroca(QTableWidget* itens, QTableWidget* totais, int larguraMercadoria, int larguraReferencia) {
   const tRegCliCad& modulos = RegCli.Cadastro[EmpresaAtual];
-  if (modulos.CadMer_Padrao) {
-    QFont fonte = itens->font();
-    fonte.setPointSize(8);
-    fonte.setBold(false);
-    fonte.setItalic(false);
-    itens->setFont(fonte);
-  }
+  ReduzirFonteGradesComCor({itens});
   const QFontMetrics medidas(itens->font());
   itens->verticalHeader()->setDefaultSectionSize(medidas.boundingRect(QStringLiteral("Mç")).height() + 4);
   const int fator = medidas.horizontalAdvance(QLatin1Char('M'));

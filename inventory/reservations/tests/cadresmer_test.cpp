@@ -42,6 +42,7 @@
 #include "shell/catalogo_permissoes.h"
 #include "shell/chaves_permissao.h"
 #include "shell/menu_modulos.h"
+#include "shell/tests/menu_modulo_teste.h"
 #include "testsupport/dialogos_roteiro.h"
 #include "testsupport/saida_gravada.h"
 
@@ -153,19 +154,7 @@ protected:
 };
 
 TEST_F(ResMerForm, TheMenuRowFollowsTheProductionModule) {
-  for (bool ligado : {false, true}) {
-    SCOPED_TRACE(ligado);
-    (*modulos)->Producao = ligado;
-    QMainWindow janela;
-    Despachante despachante(janela);
-    CriarMenuPrincipal(janela);
-    AplicarModulosMenu(janela);
-    QAction* producao = AcaoDoMenu(janela, {"Produção"});
-    QAction* reserva = AcaoDoMenu(janela, {"Produção", "Reserva de Mercadoria"});
-    ASSERT_NE(producao, nullptr);
-    ASSERT_NE(reserva, nullptr);
-    EXPECT_EQ(producao->isVisible() && reserva->isVisible(), ligado);
-  }
+  VerificarLinhaSegueModuloProducao([&](bool ligado) { (*modulos)->Producao = ligado; }, {"Produção", "Reserva de Mercadoria"});
 }
 
 TEST_F(ResMerForm, TheGridShowsPendingAndReservedQuantitiesAndTheHeaderItsNames) {

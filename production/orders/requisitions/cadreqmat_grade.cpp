@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QTableWidget>
 
+#include "business/formulario_itens.h"
 #include "business/grade_celulas.h"
 #include "foundation/geral/banco.h"
 #include "foundation/sessao/sessao.h"
@@ -39,15 +40,7 @@ const ColunaRequisicao kColunasRequisicao[] = {
 
 void tcadReqMat::PrepararGradeRequisicao() {
   const auto& empresa = RegCli.Cadastro[EmpresaAtual];
-  if (empresa.CadMer_Padrao) {
-    // The colour columns take room: a smaller, regular font.
-    QFont fonte = sgIte->font();
-    fonte.setPointSize(8);
-    fonte.setBold(false);
-    fonte.setItalic(false);
-    sgIte->setFont(fonte);
-    sgTot->setFont(fonte);
-  }
+  ReduzirFonteGradesComCor({sgIte, sgTot});
   const QFontMetrics fm(sgIte->font());
   const int m = fm.horizontalAdvance(QLatin1Char('M'));
   const int referencia = TamanhoCampoTabela(QStringLiteral("mercador"), QStringLiteral("codbar"));

@@ -10,6 +10,7 @@
 #include <QTableWidget>
 
 #include "foundation/datas/datas.h"
+#include "foundation/db/campos_lista.h"
 #include "foundation/db/tabela_memoria.h"
 #include "foundation/geral/edit_find.h"
 #include "foundation/geral/estado_formulario.h"
@@ -33,14 +34,7 @@
 #include "ui_movcompreser.h"
 
 namespace {
-struct CampoListaMaoObra {
-  const char* nome;
-  TFieldType tipo;
-  int tamanho;
-  const char* titulo;    // empty: hidden
-  const char* formato;
-};
-const CampoListaMaoObra kCamposMaoObra[] = {
+const CampoLista kCamposMaoObra[] = {
     {"Sel", TFieldType::ftBoolean, 0, " ", ""},
     {"CodVen", TFieldType::ftString, 3, "Cod", ""},
     {"Ven", TFieldType::ftString, 20, "Vendedor", ""},
@@ -118,12 +112,7 @@ tmovComPreSer::tmovComPreSer(QWidget* dono) : TForm(dono) {
 void tmovComPreSer::CriarLista() {
   tMovComMO = new TabelaMemoria(this);
   tMovComMO->setObjectName(QStringLiteral("tMovComMO"));
-  for (const CampoListaMaoObra& c : kCamposMaoObra) {
-    TField* f = tMovComMO->AdicionarCampo(QLatin1String(c.nome), c.tipo, c.tamanho);
-    f->DisplayLabel = QString::fromUtf8(c.titulo);
-    f->Visible = *c.titulo != 0;
-    f->DisplayFormat = QString::fromUtf8(c.formato);
-  }
+  AdicionarCamposLista(*tMovComMO, kCamposMaoObra);
   tMovComMO->Open();
   dsMovComMO = new TDataSource(this);
   dsMovComMO->SetDataSet(tMovComMO);

@@ -15,6 +15,7 @@
 
 #include "foundation/componente.h"
 #include "foundation/datas/datas.h"
+#include "foundation/db/campos_lista.h"
 #include "foundation/db/tabela_memoria.h"
 #include "foundation/geral/criar_formulario.h"
 #include "foundation/geral/edit_find.h"
@@ -39,14 +40,7 @@
 #include "ui_movcomven2.h"
 
 namespace {
-struct CampoListaComVen {
-  const char* nome;
-  TFieldType tipo;
-  int tamanho;
-  const char* titulo;    // empty: hidden
-  const char* formato;
-};
-const CampoListaComVen kCamposComVen[] = {
+const CampoLista kCamposComVen[] = {
     {"Sel", TFieldType::ftBoolean, 0, " ", ""},
     {"CodVen", TFieldType::ftInteger, 0, "Cód", "000"},
     {"Ven", TFieldType::ftString, 40, "Vendedor", ""},
@@ -160,12 +154,7 @@ tmovComVen2::tmovComVen2(QWidget* dono) : TForm(dono) {
 void tmovComVen2::CriarLista() {
   tComVen = new TabelaMemoria(this);
   tComVen->setObjectName(QStringLiteral("tComVen"));
-  for (const CampoListaComVen& c : kCamposComVen) {
-    TField* f = tComVen->AdicionarCampo(QLatin1String(c.nome), c.tipo, c.tamanho);
-    f->DisplayLabel = QString::fromUtf8(c.titulo);
-    f->Visible = *c.titulo != 0;
-    f->DisplayFormat = QString::fromUtf8(c.formato);
-  }
+  AdicionarCamposLista(*tComVen, kCamposComVen);
   tComVen->Open();
   dsCom = new TDataSource(this);
   dsCom->SetDataSet(tComVen);

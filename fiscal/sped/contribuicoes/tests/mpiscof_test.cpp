@@ -35,6 +35,7 @@
 #include "shell/tests/janela_despachante.h"
 #include "testsupport/banco_teste.h"
 #include "testsupport/dialogos_roteiro.h"
+#include "testsupport/email_fiscal_falso.h"
 #include "testsupport/menu_teste.h"
 #include "testsupport/modulos_teste.h"
 #include "testsupport/pasta_teste.h"
@@ -46,17 +47,7 @@ namespace falso {
 class TformEnvEmailNFE : public TForm {
   Q_OBJECT
 public:
-  explicit TformEnvEmailNFE(QWidget* dono) : TForm(dono) {
-    setObjectName("formEnvEmailNFE");
-    for (const char* nome : {"ediAnexo", "eMail", "eMesAno", "eNotFisNum"}) (new QLineEdit(this))->setObjectName(nome);
-    auto* paginas = new QTabWidget(this);
-    paginas->setObjectName("PageControl1");
-    for (const char* nome : {"tsEnvCon", "tsEnvAne"}) {
-      auto* p = new QWidget;
-      p->setObjectName(nome);
-      paginas->addTab(p, nome);
-    }
-  }
+  explicit TformEnvEmailNFE(QWidget* dono) : TForm(dono) { MontarEmailFiscalFalso(*this, {"tsEnvCon", "tsEnvAne"}); }
 };
 }  // namespace falso
 

@@ -30,6 +30,7 @@
 #include "inventory/counts/tests/pelo_menu.h"
 #include "masterdata/products/registro.h"
 #include "production/orders/demand/comandos_geracao.h"
+#include "production/orders/transfers/tests/formularios_producao_teste.h"
 #include "production/orders/demand/grade_produtos.h"
 #include "production/orders/demand/lista_documentos.h"
 #include "production/orders/demand/movgerpro.h"
@@ -40,6 +41,7 @@
 #include "sales/order/itementry/registro.h"
 #include "shell/despachante.h"
 #include "shell/menu_modulos.h"
+#include "shell/tests/menu_modulo_teste.h"
 #include "testsupport/pasta_teste.h"
 #include "testsupport/saida_gravada.h"
 
@@ -81,10 +83,7 @@ protected:
   void SetUp() override {
     TransferenciasBanco::SetUp();
     if (HasFatalFailure()) return;
-    if (!FormularioRegistrado(QStringLiteral("tmovGerPro"))) RegistrarFormulariosProducao();
-    if (!FormularioRegistrado(QStringLiteral("TmovInsPro"))) RegistrarFormulariosEntradaItens();
-    if (!FormularioRegistrado(QStringLiteral("TmovSolTab"))) RegistrarFormulariosDocumentosVenda();
-    if (!FormularioRegistrado(QStringLiteral("trelvisfot"))) RegistrarFormulariosProdutos();
+    RegistrarFormulariosCadastroProducao(QStringLiteral("tmovGerPro"));
     pgAnterior_ = Pg;
     Pg.gCodUsuario = QStringLiteral("1");
     Pg.gUsuario = QStringLiteral("ANA");
@@ -191,19 +190,7 @@ TEST_F(GerProForm, ARowOfTheProductionMenuGrantedByTheAdministrator) {
 }
 
 TEST_F(GerProForm, TheMenuRowFollowsTheProductionModule) {
-  for (bool ligado : {false, true}) {
-    SCOPED_TRACE(ligado);
-    (*modulos)->Producao = ligado;
-    QMainWindow janela;
-    Despachante despachante(janela);
-    CriarMenuPrincipal(janela);
-    AplicarModulosMenu(janela);
-    QAction* producao = AcaoDoMenu(janela, {"Produção"});
-    QAction* linha = AcaoDoMenu(janela, {"Produção", "Ordem de Produção pelas Vendas"});
-    ASSERT_NE(producao, nullptr);
-    ASSERT_NE(linha, nullptr);
-    EXPECT_EQ(producao->isVisible() && linha->isVisible(), ligado);
-  }
+  VerificarLinhaSegueModuloProducao([&](bool ligado) { (*modulos)->Producao = ligado; }, {"Produção", "Ordem de Produção pelas Vendas"});
 }
 
 TEST_F(GerProForm, TheListTicksEveryDocumentAndTheGridComparesWithStockAndProduction) {

@@ -47,6 +47,7 @@
 #include "sales/order/itementry/registro.h"
 #include "sales/order/itementry/tests/itens_digitados_teste.h"
 #include "shell/menu_modulos.h"
+#include "shell/tests/menu_modulo_teste.h"
 
 namespace {
 
@@ -65,19 +66,7 @@ public:
 };
 
 TEST_F(TraProForm, TheMenuRowFollowsTheProductionModule) {
-  for (bool ligado : {false, true}) {
-    SCOPED_TRACE(ligado);
-    (*modulos)->Producao = ligado;
-    QMainWindow janela;
-    Despachante despachante(janela);
-    CriarMenuPrincipal(janela);
-    AplicarModulosMenu(janela);
-    QAction* producao = AcaoDoMenu(janela, {"Produção"});
-    QAction* transferencias = AcaoDoMenu(janela, {"Produção", "Transferências"});
-    ASSERT_NE(producao, nullptr);
-    ASSERT_NE(transferencias, nullptr);
-    EXPECT_EQ(producao->isVisible() && transferencias->isVisible(), ligado);
-  }
+  VerificarLinhaSegueModuloProducao([&](bool ligado) { (*modulos)->Producao = ligado; }, {"Produção", "Transferências"});
 }
 
 TEST_F(TraProForm, AFreshInstallationRefusesTheRegisterUntilGranted) {

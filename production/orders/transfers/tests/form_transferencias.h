@@ -17,6 +17,7 @@
 #include "inventory/counts/tests/pelo_menu.h"
 #include "masterdata/products/registro.h"
 #include "production/orders/registro.h"
+#include "production/orders/transfers/tests/formularios_producao_teste.h"
 #include "production/orders/transfers/cadtrapro.h"
 #include "production/orders/transfers/tests/banco_transferencias.h"
 #include "sales/documents/registro.h"
@@ -31,10 +32,7 @@ protected:
   void SetUp() override {
     TransferenciasBanco::SetUp();
     if (HasFatalFailure()) return;
-    if (!FormularioRegistrado(QStringLiteral("tcadTraPro"))) RegistrarFormulariosProducao();
-    if (!FormularioRegistrado(QStringLiteral("TmovInsPro"))) RegistrarFormulariosEntradaItens();
-    if (!FormularioRegistrado(QStringLiteral("TmovSolTab"))) RegistrarFormulariosDocumentosVenda();
-    if (!FormularioRegistrado(QStringLiteral("trelvisfot"))) RegistrarFormulariosProdutos();
+    RegistrarFormulariosCadastroProducao(QStringLiteral("tcadTraPro"));
     empresa_ = RegCli.Cadastro[EmpresaAtual];
     pgAnterior_ = Pg;
     Pg.gCodUsuario = QStringLiteral("1");

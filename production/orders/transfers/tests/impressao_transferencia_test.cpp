@@ -27,6 +27,7 @@
 #include "inventory/counts/tests/pelo_menu.h"
 #include "masterdata/products/registro.h"
 #include "production/orders/registro.h"
+#include "production/orders/transfers/tests/formularios_producao_teste.h"
 #include "production/orders/transfers/cadtrapro.h"
 #include "production/orders/transfers/impressao_transferencia.h"
 #include "production/orders/transfers/tests/banco_transferencias.h"
@@ -43,10 +44,7 @@ protected:
   void SetUp() override {
     TransferenciasBanco::SetUp();
     if (HasFatalFailure()) return;
-    if (!FormularioRegistrado(QStringLiteral("tcadTraPro"))) RegistrarFormulariosProducao();
-    if (!FormularioRegistrado(QStringLiteral("TmovInsPro"))) RegistrarFormulariosEntradaItens();
-    if (!FormularioRegistrado(QStringLiteral("TmovSolTab"))) RegistrarFormulariosDocumentosVenda();
-    if (!FormularioRegistrado(QStringLiteral("trelvisfot"))) RegistrarFormulariosProdutos();
+    RegistrarFormulariosCadastroProducao(QStringLiteral("tcadTraPro"));
     pgAnterior_ = Pg;
     Pg.gCodUsuario = QStringLiteral("1");
     Pg.gUsuario = QStringLiteral("ANA");

@@ -301,20 +301,6 @@ protected:
              "alter table pedsai add column plavei character(8);"
              "update pedsai set plavei = 'ABC1D23' where cod = 10");
   }
-  // Prints from the preview and gives the text.
-  QByteArray Imprimir(tmovComVen2& f, QPushButton* botao) {
-    SaidasGravadas gravadas;
-    dialogos.EsperarModal("tRelSof1", [](QWidget& w) {
-      static_cast<tRelSof1&>(w).bImpClick();
-      return int(mrOk);
-    });
-    dialogos.EsperarMensagem("O relatório gerou o arquivo", 1);
-    botao->click();
-    EXPECT_EQ(dialogos.Pendentes(), 0u);
-    for (const TrabalhoGravado& t : gravadas.Trabalhos())
-      if (t.tipo == TrabalhoGravado::Texto) return t.bytes;
-    return {};
-  }
 };
 
 TEST_F(ListagemComissaoTeste, DetalhadaResumidaEComPlaca) {
@@ -325,12 +311,12 @@ TEST_F(ListagemComissaoTeste, DetalhadaResumidaEComPlaca) {
     ASSERT_TRUE(f.tComVen->Locate("CodVenVen", 103));
     QTest::keyClick(f.gCom, Qt::Key_Space);
     f.cbImpCus->setChecked(true);
-    CompararComDourado(Imprimir(f, f.bImpDet), "sales/reports/commissions/tests/dados/comissao_detalhada.txt");
+    CompararComDourado(TextoImpressoPelaPrevia(f.bImpDet), "sales/reports/commissions/tests/dados/comissao_detalhada.txt");
     EXPECT_TRUE(f.Impresso());
     f.cbImpVal->setChecked(false);
     f.cbImpCus->setChecked(false);
-    CompararComDourado(Imprimir(f, f.bImpDet), "sales/reports/commissions/tests/dados/comissao_placa.txt");
-    CompararComDourado(Imprimir(f, f.bImpRes), "sales/reports/commissions/tests/dados/comissao_resumida.txt");
+    CompararComDourado(TextoImpressoPelaPrevia(f.bImpDet), "sales/reports/commissions/tests/dados/comissao_placa.txt");
+    CompararComDourado(TextoImpressoPelaPrevia(f.bImpRes), "sales/reports/commissions/tests/dados/comissao_resumida.txt");
     // Printed since the list was made: "Baixar" does not remind.
     dialogos.EsperarMensagem("Confirma?", 2);
     f.Button2->click();

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <functional>
 
 #include "business/tests/banco_vendas.h"
@@ -23,7 +24,9 @@
 #include "sales/reports/registro.h"
 #include "shell/catalogo_permissoes.h"
 #include "shell/chaves_permissao.h"
+#include "reports/engine/rsof1.h"
 #include "testsupport/dialogos_roteiro.h"
+#include "testsupport/saida_gravada.h"
 
 inline const QStringList kMenuComissaoVendedor = {"Financeiro", "Comissão Vendedor"};
 
@@ -57,6 +60,20 @@ protected:
     LiberarConsultasPermissao();
     Pg = pgAnterior_;
     BancoVendas::TearDown();
+  }
+  // Presses `botao`, prints from the preview and gives the text written.
+  QByteArray TextoImpressoPelaPrevia(QPushButton* botao) {
+    SaidasGravadas gravadas;
+    dialogos.EsperarModal("tRelSof1", [](QWidget& w) {
+      static_cast<tRelSof1&>(w).bImpClick();
+      return int(mrOk);
+    });
+    dialogos.EsperarMensagem("O relatório gerou o arquivo", 1);
+    botao->click();
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    for (const TrabalhoGravado& t : gravadas.Trabalhos())
+      if (t.tipo == TrabalhoGravado::Texto) return t.bytes;
+    return {};
   }
   // The options file with these "key=value" lines in "parametros".
   void Opcoes(const QString& linhas) {

@@ -350,27 +350,14 @@ protected:
     ASSERT_TRUE(layout.open(QIODevice::Append));
     layout.write("Arquivo=1\r\nSaida=maoobra.txt\r\n");
   }
-  QByteArray Imprimir(tmovComPreSer& f, QPushButton* botao) {
-    SaidasGravadas gravadas;
-    dialogos.EsperarModal("tRelSof1", [](QWidget& w) {
-      static_cast<tRelSof1&>(w).bImpClick();
-      return int(mrOk);
-    });
-    dialogos.EsperarMensagem("O relatório gerou o arquivo", 1);
-    botao->click();
-    EXPECT_EQ(dialogos.Pendentes(), 0u);
-    for (const TrabalhoGravado& t : gravadas.Trabalhos())
-      if (t.tipo == TrabalhoGravado::Texto) return t.bytes;
-    return {};
-  }
 };
 
 TEST_F(ListagemMaoObraTeste, DetalhadaSemPlacaComPlacaEResumida) {
   PeloMenu([&](tmovComPreSer& f) {
     f.Button1->click();
-    CompararComDourado(Imprimir(f, f.bImp), "sales/reports/commissions/tests/dados/maoobra_detalhada.txt");
+    CompararComDourado(TextoImpressoPelaPrevia(f.bImp), "sales/reports/commissions/tests/dados/maoobra_detalhada.txt");
     EXPECT_TRUE(f.Impresso());
-    CompararComDourado(Imprimir(f, f.bImpRes), "sales/reports/commissions/tests/dados/maoobra_resumida.txt");
+    CompararComDourado(TextoImpressoPelaPrevia(f.bImpRes), "sales/reports/commissions/tests/dados/maoobra_resumida.txt");
     // Printed: the settlement does not remind.
     Baixar(f, [&] { dialogos.EsperarMensagem("Baixa efetuada", 1); });
   });
@@ -381,7 +368,7 @@ TEST_F(ListagemMaoObraTeste, DetalhadaSemPlacaComPlacaEResumida) {
     f.Button1->click();
     EXPECT_TRUE(f.ComPlaca());
     EXPECT_TRUE(f.tMovComMO->FieldByName("PlaVei")->Visible);
-    CompararComDourado(Imprimir(f, f.bImp), "sales/reports/commissions/tests/dados/maoobra_placa.txt");
+    CompararComDourado(TextoImpressoPelaPrevia(f.bImp), "sales/reports/commissions/tests/dados/maoobra_placa.txt");
   });
   EXPECT_EQ(dialogos.Pendentes(), 0u);
 }
@@ -393,7 +380,7 @@ TEST_F(ListagemMaoObraTeste, ListaLongaRepeteOCabecalho) {
            "select 100 + g, 100, 1, 1, '1', 0 from generate_series(1, 70) g");
   PeloMenu([&](tmovComPreSer& f) {
     f.Button1->click();
-    const QString texto = QString::fromLatin1(Imprimir(f, f.bImp));
+    const QString texto = QString::fromLatin1(TextoImpressoPelaPrevia(f.bImp));
     EXPECT_EQ(texto.count("Vendedor     Pedido Mercadoria"), 2);
     EXPECT_TRUE(texto.contains("Pag: 02"));
     // The page ejected in between and the run's last one.
