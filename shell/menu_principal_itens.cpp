@@ -283,7 +283,7 @@ const ItemMenuPrincipal Itens[] = {
     D(PRO "Ordem de Produção pelas Vendas", "tmovGerPro"),
     M(PRO "Ordem de Corte por Referência", "tmovOrdCor"),
     D(PRO "Transferências", "tcadTraPro"),
-    N(PRO "Leitura de Etiquetas de Produção por Funcionário"),
+    D(PRO "Leitura de Etiquetas de Produção por Funcionário", "TmovLeiEtiProFun"),
     D(PRO "Leitura de Etiquetas de Produção", "TmovLeiEtiPro"),
     D(PRO "Leitura de Etiqueta (Eficiência do Operador)", "TmovLeiEtiEfiOpe"),
     D(PRO "Pedido de Produção", "tcadPedPro"),

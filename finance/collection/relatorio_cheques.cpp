@@ -7,8 +7,8 @@
 #include "foundation/db/dataset.h"
 #include "foundation/sessao/sessao.h"
 #include "foundation/ui/form.h"
-#include "foundation/ui/listas.h"
 #include "reports/engine/cabecalho_texto.h"
+#include "reports/engine/ordem_relatorio.h"
 #include "reports/engine/relatorio_padrao.h"
 #include "reports/engine/rsof1.h"
 
@@ -37,32 +37,10 @@ bool TemCodigosCheques(const QString& lista) {
   return false;
 }
 
-QStringList ClausulaOrdemCheques(const QListWidget* lista) {
-  if (!lista || lista->count() == 0) return {};
-  QStringList r{QStringLiteral("order by")};
-  for (int i = 0; i < lista->count(); ++i)
-    r << QStringLiteral(",") + lista->item(i)->data(Qt::UserRole).toString().section(u'|', 0, 0);
-  r[1].remove(0, 1);
-  return r;
-}
-
-void PrepararOrdemCheques(QListWidget* lista, const QStringList& itens, QPushButton* sobe, QPushButton* desce) {
-  lista->clear();
-  for (const QString& o : itens) {
-    auto* item = new QListWidgetItem(o.section(u'|', 1), lista);
-    item->setData(Qt::UserRole, o);
-  }
-  sobe->setToolTip(QStringLiteral("Move para cima"));
-  desce->setToolTip(QStringLiteral("Move para baixo"));
-  QObject::connect(sobe, &QPushButton::clicked, lista, [lista] { MoverItemLista(lista, 1); });
-  QObject::connect(desce, &QPushButton::clicked, lista, [lista] { MoverItemLista(lista, 2); });
-  SelecionarItemLista(lista, 0);
-}
-
 void MontarConsultaCheques(Consulta& q, const QStringList& desenho, const CondicoesCheques& condicoes,
                            const QListWidget* ordem) {
   q.Close();
-  q.SQL = MontarSqlRelatorio(desenho.join(u'\n'), condicoes.Linhas(), ClausulaOrdemCheques(ordem).join(u'\n'))
+  q.SQL = MontarSqlRelatorio(desenho.join(u'\n'), condicoes.Linhas(), ClausulaOrdemRelatorio(ordem).join(u'\n'))
               .split(u'\n');
   for (qsizetype i = 0; i < condicoes.Valores().size(); ++i)
     q.SetParam(QStringLiteral("p%1").arg(i + 1), condicoes.Valores()[i]);

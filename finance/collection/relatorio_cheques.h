@@ -1,7 +1,6 @@
 #pragma once
 // The cheque reports' shared mechanics (received, returned and issued
-// cheques): the order list drawn by caption with its up and down buttons,
-// the statement rebuilt each run from the designed text with the where and
+// cheques): the statement rebuilt each run from the designed text with the where and
 // order clauses in place of "/*w*/" and "/*o*/", and the direct-text run
 // with its page header and page ejects.
 //
@@ -43,13 +42,6 @@ private:
 
 // A typed comma list holds at least one code.
 bool TemCodigosCheques(const QString& lista);
-
-// Order clause: "order by" and one line "," + field per item of the list,
-// in its order, the first comma cut.
-QStringList ClausulaOrdemCheques(const QListWidget* lista);
-
-// The items "field|caption" drawn by caption; the field stays with the item.
-void PrepararOrdemCheques(QListWidget* lista, const QStringList& itens, QPushButton* sobe, QPushButton* desce);
 
 // The designed text with both markers replaced, into q with its values bound.
 void MontarConsultaCheques(Consulta& q, const QStringList& desenho, const CondicoesCheques& condicoes,

@@ -17,6 +17,7 @@
 #include "foundation/mensagem.h"
 #include "foundation/relogio.h"
 #include "foundation/sessao/sessao.h"
+#include "reports/engine/ordem_relatorio.h"
 #include "reports/engine/relatorio_padrao.h"
 #include "reports/engine/rsof1.h"
 #include "ui_relcherec.h"
@@ -84,7 +85,7 @@ TRelCheRec::TRelCheRec(QWidget* dono) : TForm(dono), sql(SqlRelCheRec) {
   cbCar = ui.cbCar; cbDep = ui.cbDep; cbPag = ui.cbPag; cbDev = ui.cbDev; cbDevDef = ui.cbDevDef;
   rbCheque = ui.rbCheque; rbCartao = ui.rbCartao; rbAmbos = ui.rbAmbos;
   lbOrd = ui.lbOrd; bSobe = ui.bSobe; bDesce = ui.bDesce; bConsultar = ui.bConsultar;
-  PrepararOrdemCheques(lbOrd, OrdemRelCheRec, bSobe, bDesce);
+  PrepararOrdemRelatorio(lbOrd, OrdemRelCheRec, bSobe, bDesce);
   auto nome = [this](QLineEdit* codigo, QLineEdit* descricao, const char* tabela, const char* campo) {
     connect(codigo, &QLineEdit::textChanged, this, [codigo, descricao, tabela, campo] {
       PreencherPorCodigo(QString::fromLatin1(tabela), {QStringLiteral("cod")}, {descricao},

@@ -12,6 +12,7 @@
 #include "foundation/geral/edit_find.h"
 #include "foundation/geral/estado_formulario.h"
 #include "foundation/geral/preparar_formulario.h"
+#include "reports/engine/ordem_relatorio.h"
 #include "reports/engine/relatorio_padrao.h"
 #include "reports/engine/rsof1.h"
 #include "ui_relcheemi.h"
@@ -72,7 +73,7 @@ TRelCheEmi::TRelCheEmi(QWidget* dono) : TForm(dono), sql(SqlRelCheEmi) {
   lbOrd = ui.lbOrd; bSobe = ui.bSobe; bDesce = ui.bDesce; bConsultar = ui.bConsultar;
   eEmi->SetIntervalo(true);
   ePre->SetIntervalo(true);
-  PrepararOrdemCheques(lbOrd, OrdemRelCheEmi, bSobe, bDesce);
+  PrepararOrdemRelatorio(lbOrd, OrdemRelCheEmi, bSobe, bDesce);
   connect(eCodCc, &QLineEdit::textChanged, this, [this] {
     PreencherPorCodigo(QStringLiteral("cc"), {QStringLiteral("cod")}, {eCodBan, eCc},
                        {QStringLiteral("CodBan"), QStringLiteral("CC")}, {eCodCc->text().trimmed()});

@@ -7,6 +7,7 @@
 #include "production/orders/composition/relfictec.h"
 #include "production/orders/demand/movgerpro.h"
 #include "production/orders/readings/movleietipro.h"
+#include "production/orders/readings/movleietiprofun.h"
 #include "production/orders/requests/cadpedpro.h"
 #include "production/orders/requests/movbaiinspro.h"
 #include "production/orders/requests/movcropedpro.h"
@@ -40,6 +41,10 @@ void RegistrarFormulariosProducao() {
   RegistrarFormulario<TmovGerPro>();
   // "Produção > Leitura de Etiquetas de Produção".
   RegistrarFormulario<TmovLeiEtiPro>();
+  // "Produção > Leitura de Etiquetas de Produção por Funcionário" and
+  // "Produção > Leitura de Etiqueta (Eficiência do Operador)".
+  RegistrarFormulario<TmovLeiEtiProFun>();
+  RegistrarFormulario<TmovLeiEtiEfiOpe>();
   // The production order form's raw-material need and plan prints.
   RegistrarComandosNecessidadePlano();
 }

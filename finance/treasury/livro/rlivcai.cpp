@@ -24,6 +24,7 @@
 #include "foundation/texto/numeros.h"
 #include "foundation/ui/paineis.h"
 #include "reports/engine/cabecalho_texto.h"
+#include "reports/engine/ordem_relatorio.h"
 #include "reports/engine/rsof1.h"
 #include "ui_rlivcai.h"
 
@@ -54,7 +55,7 @@ tRelLivCai::tRelLivCai(QWidget* dono) : TForm(dono) {
     legendas[i]->setText(AssistenteFechamento::Legenda(i + 1));
   }
   KeyPreview = true;
-  PrepararOrdemCheques(lbOrd, OrdemLivroCaixa, bSobe, bDesce);
+  PrepararOrdemRelatorio(lbOrd, OrdemLivroCaixa, bSobe, bDesce);
   connect(eCodCc, &QLineEdit::textChanged, this, [this] { MostrarConta(); });
   connect(eDat, &QLineEdit::textChanged, this, [this] { bAssFec->setEnabled(false); });
   connect(eCodCcTra, &QLineEdit::textChanged, this, [this] {
@@ -104,7 +105,7 @@ FiltroLivroCaixa tRelLivCai::Filtro() const {
   f.conta = eCodCc->text().trimmed().toInt();
   f.data = data_;
   f.empresa = eCodCat->text().trimmed().toInt();
-  const QStringList ordem = ClausulaOrdemCheques(lbOrd);
+  const QStringList ordem = ClausulaOrdemRelatorio(lbOrd);
   if (ordem.size() > 1) f.ordem = ordem;
   f.somarCliente = rbDetalhado->isChecked() && !imobiliario_ && cbAgrCli->isChecked();
   f.semDevolvidos = RegCli.Cadastro[EmpresaAtual].Loteamento;
