@@ -167,6 +167,10 @@ const TextoDado kTextosDados[] = {
     {"Financeiro|Comissão Prest.Serviço", "sgSom.TotComiss"},
     {"Financeiro|Comissão Prest.Serviço", "dbMovComMO.Cod"},
     {"Financeiro|Comissão Prest.Serviço", "dbMovComMO.ValComis"},
+    // The guide commission list's headings, abbreviated as printed.
+    {"Financeiro|Comissão Guia", "lDtVen"},
+    {"Financeiro|Comissão Guia", "lVlrChe"},
+    {"Financeiro|Comissão Guia", "lVlrCom"},
 };
 
 // Faults not yet mended: the pass that meets them ("" any), "menu path |

@@ -1,6 +1,7 @@
 #include "sales/reports/registro.h"
 
 #include "foundation/ui/registro.h"
+#include "sales/reports/commissions/movcomgui.h"
 #include "sales/reports/commissions/movcompreser.h"
 #include "sales/reports/commissions/movcomven2.h"
 #include "sales/reports/relpedsai.h"
@@ -9,6 +10,7 @@
 void RegistrarFormulariosRelatoriosVenda() {
   RegistrarFormulario<tmovComVen2>();
   RegistrarFormulario<tmovComPreSer>();
+  RegistrarFormulario<tmovComGui>();
   RegistrarFormulario<tRelPedSai>();
   RegistrarFormulario<TRelResAta>();
 }

@@ -35,6 +35,7 @@
 #include "reports/engine/cabecalho_texto.h"
 #include "reports/engine/rsof1.h"
 #include "sales/reports/commissions/baixa_comissao.h"
+#include "sales/reports/commissions/janela_calculando.h"
 #include "sales/reports/commissions/listagem_comissao.h"
 #include "sales/reports/commissions/valor_comissao.h"
 #include "ui_movcomven2.h"
@@ -69,33 +70,6 @@ QDate DataComVen(const QString& texto) {
   QDate d;
   return ValidarData(texto) && LerData(texto, d) ? d : QDate();
 }
-
-// The "Calculando..." window: the sale being worked on and a gauge.
-class JanelaCalculandoComVen {
-public:
-  explicit JanelaCalculandoComVen(QWidget* dono) : janela_(new QWidget(dono, Qt::Dialog)) {
-    janela_->setWindowTitle(QStringLiteral("Calculando..."));
-    janela_->setObjectName(QStringLiteral("Calculando"));
-    auto* l = new QVBoxLayout(janela_.get());
-    l->addWidget(new QLabel(QStringLiteral("Processando Pedido:"), janela_.get()));
-    venda_ = new QLabel(janela_.get());
-    l->addWidget(venda_);
-    contador_ = new tContador(janela_.get());
-    l->addWidget(contador_);
-    janela_->show();
-  }
-  void Avancar(int venda, int feitas, int total) {
-    if (contador_->MaxValue() != total) contador_->SetMaxValue(total);
-    venda_->setText(QString::number(venda));
-    contador_->SetProgress(feitas);
-    janela_->repaint();
-  }
-
-private:
-  std::unique_ptr<QWidget> janela_;
-  QLabel* venda_;
-  tContador* contador_;
-};
 }  // namespace
 
 tmovComVen2::tmovComVen2(QWidget* dono) : TForm(dono) {
@@ -225,7 +199,7 @@ void tmovComVen2::CalcularPorVenda(const FiltroComissao& f) {
                     QStringLiteral("MovComVen"));
   ListaComissao lista;
   {
-    JanelaCalculandoComVen calculando(this);
+    JanelaCalculandoComissao calculando(this);
     lista = CalcularComissaoPorVenda(f, opcoes_, [&](int venda, int feitas, int total) {
       calculando.Avancar(venda, feitas, total);
     });
