@@ -102,9 +102,10 @@ std::vector<Nota> LerNotas(const Pedido& p) {
   return notas;
 }
 
+// The notes are passed one after the other and a note's row is made by its
+// first register: the current note's row, when it exists, is the last one.
 LinhaGrade& LinhaDaNota(std::vector<LinhaGrade>& grade, const Nota& n) {
-  auto l = std::find_if(grade.begin(), grade.end(), [&](const LinhaGrade& g) { return g.c == n.c; });
-  if (l != grade.end()) return *l;
+  if (!grade.empty() && grade.back().c == n.c) return grade.back();
   grade.push_back({n.c, n.cod, n.codCli, n.datEmi, n.cfop, n.razSoc.left(30), n.valLiq, {}, {}, {}});
   return grade.back();
 }
