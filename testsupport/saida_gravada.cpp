@@ -18,6 +18,11 @@
 #include <QTextItem>
 #include <functional>
 
+#include "foundation/ui/form.h"
+#include "reports/engine/rsof1.h"
+#include "testsupport/dialogos_roteiro.h"
+#include "testsupport/pasta_teste.h"
+
 namespace {
 
 QString N(double v) { return QString::number(qRound(v)); }
@@ -371,4 +376,21 @@ void CompararComDourado(const QByteArray& obtido, const QString& arquivoEsperado
       return;
     }
   }
+}
+
+bool DesviarLayoutParaArquivo(const PastaTeste& pasta, const QString& layout, const QString& saida) {
+  QFile arquivo(pasta.Arquivo(layout));
+  if (!arquivo.exists() || !arquivo.open(QIODevice::Append)) {
+    ADD_FAILURE() << "layout " << layout.toStdString() << " ausente ou sem escrita";
+    return false;
+  }
+  return arquivo.write(("Arquivo=1\r\nSaida=" + saida + "\r\n").toLatin1()) > 0;
+}
+
+void EsperarRelatorioEmArquivo(DialogosRoteiro& dialogos) {
+  dialogos.EsperarModal("tRelSof1", [](QWidget& w) {
+    static_cast<tRelSof1&>(w).bImpClick();
+    return int(mrOk);
+  });
+  dialogos.EsperarMensagem("O relatório gerou o arquivo", 1);
 }

@@ -28,6 +28,8 @@
 
 #include "reports/engine/saidas.h"
 
+class DialogosRoteiro;
+class PastaTeste;
 class QPicture;
 
 struct TrabalhoGravado {
@@ -68,3 +70,12 @@ private:
 // ATUALIZAR_DOURADOS=1 the file is (re)written instead and the test passes.
 // On a difference the test fails showing the first differing line.
 void CompararComDourado(const QByteArray& obtido, const QString& arquivoEsperado);
+
+// Points a shipped report layout of the program folder at a text file of
+// that folder, so that the report's output is recorded as text; false (and a
+// failure) when the layout is missing or cannot be written.
+bool DesviarLayoutParaArquivo(const PastaTeste& pasta, const QString& layout, const QString& saida);
+
+// The preview of a report whose layout prints to a file: its print button is
+// pressed and the engine's message about the file written is answered.
+void EsperarRelatorioEmArquivo(DialogosRoteiro& dialogos);

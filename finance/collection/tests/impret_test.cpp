@@ -228,11 +228,7 @@ TEST_F(ImpRetTeste, ListagemComoODourado) {
     UsaImobiliaria = c.imovel;
     SaidasGravadas gravadas;
     TImpRet& f = Ler();
-    dialogos.EsperarModal("tRelSof1", [](QWidget& w) {
-      static_cast<tRelSof1&>(w).bImpClick();
-      return int(mrOk);
-    });
-    dialogos.EsperarMensagem("O relatório gerou o arquivo", 1);
+    EsperarRelatorioEmArquivo(dialogos);
     f.Button2->click();
     EXPECT_EQ(dialogos.Pendentes(), 0u);
     QByteArray texto;

@@ -172,10 +172,7 @@ TEST_F(MovDepCheRecTeste, EncontrarChequeRepetidoOuAusente) {
 // layout's output.
 TEST_F(MovDepCheRecTeste, ListaImpressaDosMarcados) {
   {
-    QFile layout(pasta->Arquivo("ini/ChePedSai.ini"));
-    ASSERT_TRUE(layout.exists());
-    ASSERT_TRUE(layout.open(QIODevice::Append));
-    layout.write("Arquivo=1\r\nSaida=deposito.txt\r\n");
+    ASSERT_TRUE(DesviarLayoutParaArquivo(*pasta, "ini/ChePedSai.ini", "deposito.txt"));
   }
   SaidasGravadas gravadas;
   tmovDepCheRec* f = AbrirPeloMenu();
@@ -183,11 +180,7 @@ TEST_F(MovDepCheRecTeste, ListaImpressaDosMarcados) {
   f->eCodCc->setText("1");
   Marcar(*f, 1);
   Marcar(*f, 3);
-  dialogos.EsperarModal("tRelSof1", [](QWidget& w) {
-    static_cast<tRelSof1&>(w).bImpClick();
-    return int(mrOk);
-  });
-  dialogos.EsperarMensagem("O relatório gerou o arquivo", 1);
+  EsperarRelatorioEmArquivo(dialogos);
   f->bImp->click();
   EXPECT_EQ(dialogos.Pendentes(), 0u);
   QByteArray texto;

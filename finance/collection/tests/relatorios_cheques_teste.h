@@ -60,11 +60,7 @@ protected:
   template <class B>
   QByteArray RodarRelatorio(B* botao) {
     gravadas.Limpar();
-    dialogos.EsperarModal("tRelSof1", [](QWidget& w) {
-      static_cast<tRelSof1&>(w).bImpClick();
-      return int(mrOk);
-    });
-    dialogos.EsperarMensagem("O relatório gerou o arquivo", 1);
+    EsperarRelatorioEmArquivo(dialogos);
     botao->click();
     for (const TrabalhoGravado& t : gravadas.Trabalhos())
       if (t.tipo == TrabalhoGravado::Texto) return t.bytes;

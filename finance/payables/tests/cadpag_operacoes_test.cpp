@@ -367,11 +367,7 @@ TEST_F(CadPagOperacoesTeste, ChequesDeClientesRepassados) {
            "update parpag set pag = 1, datpag = '2026-06-05', codforpag = 4 where cod = 201");
   SaidasGravadas gravadas;
   NoCadastro(20, 201, [](TCadPag& c) { Acionar(c, "ChequesdeClientes1"); }, [&] {
-    dialogos.EsperarModal("tRelSof1", [](QWidget& w) {
-      static_cast<tRelSof1&>(w).bImpClick();
-      return int(mrOk);
-    });
-    dialogos.EsperarMensagem("O relatório gerou o arquivo", 1);
+    EsperarRelatorioEmArquivo(dialogos);
   });
   RegCli.Cadastro[EmpresaAtual].Razao = razao;
   NomeFilial = filial;

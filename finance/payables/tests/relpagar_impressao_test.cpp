@@ -76,11 +76,7 @@ protected:
     });
     dialogos.EsperarMensagem("A consulta solicitada demorará alguns minutos.", 1);
     if (roteiro) roteiro();
-    dialogos.EsperarModal("tRelSof1", [](QWidget& w) {
-      static_cast<tRelSof1&>(w).bImpClick();
-      return int(mrOk);
-    });
-    dialogos.EsperarMensagem("O relatório gerou o arquivo", 1);
+    EsperarRelatorioEmArquivo(dialogos);
     PeloMenu([](TCadPag&) {});
     Abrir();
     QByteArray texto;

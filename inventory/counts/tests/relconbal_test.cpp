@@ -47,11 +47,7 @@ protected:
              "update mercador set valcus = 8, valven = 30 where cod in (1, 2);"
              "update mercador set valcus = 5, valven = 12 where cod = 3;"
              "insert into itetabpr (codtabpre, codmer, valven) values (1, 2, 20)");
-    QFile layout(pasta->Arquivo("ini/RelConBal.ini"));
-    ASSERT_TRUE(layout.exists());
-    ASSERT_TRUE(layout.open(QIODevice::Append));
-    layout.write("Arquivo=1\r\nSaida=balanco.txt\r\n");
-    layout.close();
+    ASSERT_TRUE(DesviarLayoutParaArquivo(*pasta, "ini/RelConBal.ini", "balanco.txt"));
     concluido = ReiniciarBalanco({});
     Ler(concluido, "000001", 2);
     Ler(concluido, "000001", 1);
@@ -74,11 +70,7 @@ protected:
   }
   // The count report run: the preview prints to the layout's file.
   void EsperarRelatorio() {
-    dialogos.EsperarModal("tRelSof1", [](QWidget& w) {
-      static_cast<tRelSof1&>(w).bImpClick();
-      return int(mrOk);
-    });
-    dialogos.EsperarMensagem("O relatório gerou o arquivo", 1);
+    EsperarRelatorioEmArquivo(dialogos);
   }
   // The report of the chosen count from "Comercial > Relatórios > Balanço".
   QByteArray Relatorio(int codBal) {

@@ -45,11 +45,7 @@ protected:
              "update mercador set valcus = 8, valven = 30 where cod in (1, 2);"
              "update mercador set valcus = 5, valven = 12 where cod = 3;"
              "insert into itetabpr (codtabpre, codmer, valven) values (1, 2, 25), (1, 3, 14)");
-    QFile layout(pasta->Arquivo("ini/RelDifBal.ini"));
-    ASSERT_TRUE(layout.exists());
-    ASSERT_TRUE(layout.open(QIODevice::Append));
-    layout.write("Arquivo=1\r\nSaida=diferenca.txt\r\n");
-    layout.close();
+    ASSERT_TRUE(DesviarLayoutParaArquivo(*pasta, "ini/RelDifBal.ini", "diferenca.txt"));
     Hoje(QDate(2026, 3, 5));
     primeiro = ReiniciarBalanco({});
     Ler(primeiro, "000001", 8);
@@ -88,11 +84,7 @@ protected:
       EXPECT_EQ(dialogos.Pendentes(), 0u);
       f->cbBal->setCurrentIndex(f->cbBal->findData(codBal));
       preparar(*f);
-      dialogos.EsperarModal("tRelSof1", [](QWidget& w) {
-        static_cast<tRelSof1&>(w).bImpClick();
-        return int(mrOk);
-      });
-      dialogos.EsperarMensagem("O relatório gerou o arquivo", 1);
+      EsperarRelatorioEmArquivo(dialogos);
       f->bCon->click();
       EXPECT_EQ(dialogos.Pendentes(), 0u);
     });

@@ -48,11 +48,7 @@ protected:
     // The supervisor grants the report to the user.
     Preparar("insert into padmer (cod, padmer) values ('01', 'Azul');"
              "insert into acesso (codusu, codcad, lib) select 1, cod, 1 from cadastro where lower(cad) = 'relmovmer'");
-    QFile layout(pasta->Arquivo("ini/MovCai.ini"));
-    ASSERT_TRUE(layout.exists());
-    ASSERT_TRUE(layout.open(QIODevice::Append));
-    layout.write("Arquivo=1\r\nSaida=movimento.txt\r\n");
-    layout.close();
+    ASSERT_TRUE(DesviarLayoutParaArquivo(*pasta, "ini/MovCai.ini", "movimento.txt"));
   }
   void TearDown() override {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -60,11 +56,7 @@ protected:
   }
   // The report's preview prints to the layout's file.
   void EsperarRelatorio() {
-    dialogos.EsperarModal("tRelSof1", [](QWidget& w) {
-      static_cast<tRelSof1&>(w).bImpClick();
-      return int(mrOk);
-    });
-    dialogos.EsperarMensagem("O relatório gerou o arquivo", 1);
+    EsperarRelatorioEmArquivo(dialogos);
   }
   static trelMovMer* Formulario(QMdiArea& area) {
     return area.subWindowList().size() == 1 ? qobject_cast<trelMovMer*>(area.subWindowList().first()->widget())

@@ -50,11 +50,7 @@ protected:
         "insert into chrec (cod, codban, vlr, datpre) values (1, 1, 100, '2026-03-08'), (2, 990, 30, '2026-04-08'), "
         "(3, 1, 50, '2026-04-10');"
         "insert into chxrec (codparrec, codchrec) values (1, 1), (2, 2), (4, 1), (5, 3)");
-    QFile layout(pasta->Arquivo("ini/VenMovEst.ini"));
-    ASSERT_TRUE(layout.exists());
-    ASSERT_TRUE(layout.open(QIODevice::Append));
-    layout.write("Arquivo=1\r\nSaida=venda_estoque.txt\r\n");
-    layout.close();
+    ASSERT_TRUE(DesviarLayoutParaArquivo(*pasta, "ini/VenMovEst.ini", "venda_estoque.txt"));
   }
   void TearDown() override {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -67,11 +63,7 @@ protected:
       auto* f = qobject_cast<tRelVenMovEst*>(area.subWindowList().first()->widget());
       ASSERT_NE(f, nullptr);
       preparar(*f);
-      dialogos.EsperarModal("tRelSof1", [](QWidget& w) {
-        static_cast<tRelSof1&>(w).bImpClick();
-        return int(mrOk);
-      });
-      dialogos.EsperarMensagem("O relatório gerou o arquivo", 1);
+      EsperarRelatorioEmArquivo(dialogos);
       f->bImp->click();
       EXPECT_EQ(dialogos.Pendentes(), 0u);
     });

@@ -71,10 +71,7 @@ protected:
         "(3, '2026-03-01', 2);"
         "insert into itepedsa (codped, codmer, quaven, valven) values (1, 2, 1, 26), (2, 3, 1, 60), "
         "(3, 3, 4, 60)");
-    QFile layout(pasta->Arquivo("ini/relGerEst.ini"));
-    ASSERT_TRUE(layout.exists());
-    ASSERT_TRUE(layout.open(QIODevice::Append));
-    layout.write("Arquivo=1\r\nSaida=gerencial.txt\r\n");
+    ASSERT_TRUE(DesviarLayoutParaArquivo(*pasta, "ini/relGerEst.ini", "gerencial.txt"));
   }
   void TearDown() override {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -211,11 +208,7 @@ TEST_F(GerencialEstoque, ImprimeComFiliaisMarcaEValores) {
   Abrir([&](trelGerEst& f) {
     f.eCodTabPre->SetText(QStringLiteral("1"));
     Consultar(f, QStringLiteral("10/03/2026"));
-    dialogos.EsperarModal("tRelSof1", [](QWidget& w) {
-      static_cast<tRelSof1&>(w).bImpClick();
-      return int(mrOk);
-    });
-    dialogos.EsperarMensagem("O relatório gerou o arquivo", 1);
+    EsperarRelatorioEmArquivo(dialogos);
     f.bImp->click();
     EXPECT_EQ(dialogos.Pendentes(), 0u);
   });

@@ -60,21 +60,14 @@ protected:
     // The right an administrator grants; a fresh installation denies it.
     Preparar("insert into acesso (codusu, codcad, lib) select 1, cod, 1 from cadastro where cad = 'relMer'");
     LiberarConsultasPermissao();
-    QFile layout(pasta->Arquivo("ini/RelMer.ini"));
-    ASSERT_TRUE(layout.exists());
-    ASSERT_TRUE(layout.open(QIODevice::Append));
-    layout.write("Arquivo=1\r\nSaida=relmer.txt\r\n");
+    ASSERT_TRUE(DesviarLayoutParaArquivo(*pasta, "ini/RelMer.ini", "relmer.txt"));
   }
   void TearDown() override {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     BalancoBanco::TearDown();
   }
   void EsperarRelatorio() {
-    dialogos.EsperarModal("tRelSof1", [](QWidget& w) {
-      static_cast<tRelSof1&>(w).bImpClick();
-      return int(mrOk);
-    });
-    dialogos.EsperarMensagem("O relatório gerou o arquivo", 1);
+    EsperarRelatorioEmArquivo(dialogos);
   }
   // Opens the form from the menu, lets opcoes set it, runs "Consultar"
   // (the messages expected by the caller first) and keeps the print rows

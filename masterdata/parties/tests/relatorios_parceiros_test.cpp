@@ -54,11 +54,7 @@ protected:
   QByteArray Imprimir(const std::function<void()>& acao, const QString& perguntaAntes = {}, int resposta = 0) {
     gravadas.Limpar();
     if (!perguntaAntes.isEmpty()) dialogos.EsperarMensagem(perguntaAntes, resposta);
-    dialogos.EsperarModal("tRelSof1", [](QWidget& w) {
-      static_cast<tRelSof1&>(w).bImpClick();
-      return int(mrOk);
-    });
-    dialogos.EsperarMensagem("O relatório gerou o arquivo", 1);
+    EsperarRelatorioEmArquivo(dialogos);
     acao();
     for (const TrabalhoGravado& t : gravadas.Trabalhos())
       if (t.tipo == TrabalhoGravado::Texto) return t.bytes;

@@ -81,11 +81,7 @@ protected:
     EXPECT_TRUE(layout.exists());
     if (layout.open(QIODevice::Append)) layout.write("Arquivo=1\r\nSaida=custo.txt\r\n");
     layout.close();
-    dialogos.EsperarModal("tRelSof1", [](QWidget& w) {
-      static_cast<tRelSof1&>(w).bImpClick();
-      return int(mrOk);
-    });
-    dialogos.EsperarMensagem("O relatório gerou o arquivo", 1);
+    EsperarRelatorioEmArquivo(dialogos);
     f.bImprimir->click();
     for (const TrabalhoGravado& t : gravadas.Trabalhos())
       if (t.tipo == TrabalhoGravado::Texto) return t.bytes;

@@ -43,18 +43,11 @@ protected:
   }
   // The shipped layout, printing to a file.
   void LayoutEmArquivo() {
-    QFile layout(pasta->Arquivo("ini/DetMer.ini"));
-    ASSERT_TRUE(layout.exists());
-    ASSERT_TRUE(layout.open(QIODevice::Append));
-    layout.write("Arquivo=1\r\nSaida=detmer.txt\r\n");
+    ASSERT_TRUE(DesviarLayoutParaArquivo(*pasta, "ini/DetMer.ini", "detmer.txt"));
   }
   // Prints from the preview; the text the engine wrote.
   QByteArray Imprimir(tcadDetMer& f) {
-    dialogos.EsperarModal("tRelSof1", [](QWidget& w) {
-      static_cast<tRelSof1&>(w).bImpClick();
-      return int(mrOk);
-    });
-    dialogos.EsperarMensagem("O relatório gerou o arquivo", 1);
+    EsperarRelatorioEmArquivo(dialogos);
     f.DetalhesdeMercadoria1->trigger();
     for (const TrabalhoGravado& t : gravadas.Trabalhos())
       if (t.tipo == TrabalhoGravado::Texto) return t.bytes;

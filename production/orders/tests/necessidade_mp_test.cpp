@@ -219,11 +219,7 @@ TEST_F(NecessidadeMPBanco, SemODireitoMovReqComRecusa) {
 
 // Only the rows with "Novas" above 0, and their totals.
 TEST_F(NecessidadeMPBanco, RelatorioDaNecessidade) {
-  QFile layout(pasta->Arquivo("ini/movGerPro.ini"));
-  ASSERT_TRUE(layout.exists());
-  ASSERT_TRUE(layout.open(QIODevice::Append));
-  layout.write("Arquivo=1\r\nSaida=necessidade.txt\r\n");
-  layout.close();
+  ASSERT_TRUE(DesviarLayoutParaArquivo(*pasta, "ini/movGerPro.ini", "necessidade.txt"));
   Contexto({Produto(31, "CAMA", 4), Produto(32, "CAMB", 5)}, true);
   c.Origem = OrigemDemanda::Pedido;
   c.Referencia = "CAMB";
@@ -233,11 +229,7 @@ TEST_F(NecessidadeMPBanco, RelatorioDaNecessidade) {
   Rodar(ComandoGeracao::EstoqueMP);
   EXPECT_EQ(Coluna("EstNov"), "0,00 1,00 5,00");
   SaidasGravadas gravadas;
-  dialogos.EsperarModal("tRelSof1", [](QWidget& w) {
-    static_cast<tRelSof1&>(w).bImpClick();
-    return int(mrOk);
-  });
-  dialogos.EsperarMensagem("O relatório gerou o arquivo", 1);
+  EsperarRelatorioEmArquivo(dialogos);
   Rodar(ComandoGeracao::ImprimirNecessidadeMP);
   ASSERT_EQ(gravadas.Trabalhos().size(), 1u);
   CompararComDourado(gravadas.Trabalhos()[0].bytes, "production/orders/tests/dados/necessidade_mp.txt");

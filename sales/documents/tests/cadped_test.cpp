@@ -323,19 +323,10 @@ TEST_F(FormPedido, ComparativoComTabela) {
       "(3, 4, 3, 1, 0, 7)");
   SaidasGravadas gravadas;
   Relogio::DefinirAgora([] { return QDateTime(QDate(2026, 3, 10), QTime(9, 30)); });
-  {
-    QFile layout(pasta.Arquivo("ini/RelComPedTabPre.ini"));
-    ASSERT_TRUE(layout.exists());
-    ASSERT_TRUE(layout.open(QIODevice::Append));
-    layout.write("Arquivo=1\r\nSaida=comparativo.txt\r\n");
-  }
+  ASSERT_TRUE(DesviarLayoutParaArquivo(pasta, "ini/RelComPedTabPre.ini", "comparativo.txt"));
   AbrirPeloMenu([&](tcadPed& f) {
     dialogos.EsperarValor("Tabela", mrOk, "3");
-    dialogos.EsperarModal("tRelSof1", [](QWidget& w) {
-      static_cast<tRelSof1&>(w).bImpClick();
-      return int(mrOk);
-    });
-    dialogos.EsperarMensagem("O relatório gerou o arquivo", 1);
+    EsperarRelatorioEmArquivo(dialogos);
     f.CompararcomTabela1->trigger();
     EXPECT_EQ(dialogos.Pendentes(), 0u);
   });

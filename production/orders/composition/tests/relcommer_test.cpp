@@ -41,11 +41,7 @@ protected:
   }
   // The preview prints to the layout's file.
   void EsperarRelatorio() {
-    dialogos.EsperarModal("tRelSof1", [](QWidget& w) {
-      static_cast<tRelSof1&>(w).bImpClick();
-      return int(mrOk);
-    });
-    dialogos.EsperarMensagem("O relatório gerou o arquivo", 1);
+    EsperarRelatorioEmArquivo(dialogos);
   }
   static QByteArray Texto(const SaidasGravadas& gravadas) {
     QByteArray texto;

@@ -70,11 +70,7 @@ protected:
     Botao("bImpFicTec")->click();
   }
   void EsperarTexto() {
-    dialogos.EsperarModal("tRelSof1", [](QWidget& w) {
-      static_cast<tRelSof1&>(w).bImpClick();
-      return int(mrOk);
-    });
-    dialogos.EsperarMensagem("O relatório gerou o arquivo", 1);
+    EsperarRelatorioEmArquivo(dialogos);
   }
   // The text of the sheet with the options given off.
   QByteArray Texto(const QStringList& desligadas) {

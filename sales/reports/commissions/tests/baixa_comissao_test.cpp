@@ -293,10 +293,7 @@ protected:
   void SetUp() override {
     BaixaComissaoTeste::SetUp();
     if (HasFatalFailure()) return;
-    QFile layout(pasta->Arquivo("ini/movComVen2.ini"));
-    ASSERT_TRUE(layout.exists());
-    ASSERT_TRUE(layout.open(QIODevice::Append));
-    layout.write("Arquivo=1\r\nSaida=comissao.txt\r\n");
+    ASSERT_TRUE(DesviarLayoutParaArquivo(*pasta, "ini/movComVen2.ini", "comissao.txt"));
     Preparar("insert into itepedsa (codped, codmer, quaven, valven, valcus) values (10, 1, 4, 250, 120);"
              "alter table pedsai add column plavei character(8);"
              "update pedsai set plavei = 'ABC1D23' where cod = 10");

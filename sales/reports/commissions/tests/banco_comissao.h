@@ -64,11 +64,7 @@ protected:
   // Presses `botao`, prints from the preview and gives the text written.
   QByteArray TextoImpressoPelaPrevia(QPushButton* botao) {
     SaidasGravadas gravadas;
-    dialogos.EsperarModal("tRelSof1", [](QWidget& w) {
-      static_cast<tRelSof1&>(w).bImpClick();
-      return int(mrOk);
-    });
-    dialogos.EsperarMensagem("O relatório gerou o arquivo", 1);
+    EsperarRelatorioEmArquivo(dialogos);
     botao->click();
     EXPECT_EQ(dialogos.Pendentes(), 0u);
     for (const TrabalhoGravado& t : gravadas.Trabalhos())

@@ -345,10 +345,7 @@ protected:
   void SetUp() override {
     MovComPreSerTeste::SetUp();
     if (HasFatalFailure()) return;
-    QFile layout(pasta->Arquivo("ini/movComPreSer.ini"));
-    ASSERT_TRUE(layout.exists());
-    ASSERT_TRUE(layout.open(QIODevice::Append));
-    layout.write("Arquivo=1\r\nSaida=maoobra.txt\r\n");
+    ASSERT_TRUE(DesviarLayoutParaArquivo(*pasta, "ini/movComPreSer.ini", "maoobra.txt"));
   }
 };
 
