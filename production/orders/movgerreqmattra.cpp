@@ -131,7 +131,8 @@ void TmovGerReqMatTra::FormShow() {
   operacao_ = ParametroInicio.toUpper();
   if (!OperacaoDesossaValida(operacao_)) {
     ExibirMensagem(QStringLiteral("Erro ao abrir programa"),
-                   QStringLiteral("No atalho do programa informe o parâmetro DESTRINCHE ou DESOSSA"), 1, 1);
+                   QStringLiteral("No atalho do programa informe o parâmetro DESTRINCHE ou DESOSSA||O programa será encerrado."),
+                   1, 1);
     Encerrar();
     return;
   }

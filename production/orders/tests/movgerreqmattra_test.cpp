@@ -284,7 +284,8 @@ TEST_F(EstacaoDesossa, SemParametroAvisaEEncerra) {
   dialogos.EsperarMensagem("Erro ao abrir programa", 1);
   Abrir([&](TmovGerReqMatTra&) {});
   EXPECT_EQ(encerramentos, 1);
-  EXPECT_EQ(dialogos.Pedidos().back().texto, "No atalho do programa informe o parâmetro DESTRINCHE ou DESOSSA");
+  EXPECT_EQ(dialogos.Pedidos().back().texto,
+            "No atalho do programa informe o parâmetro DESTRINCHE ou DESOSSA||O programa será encerrado.");
 }
 
 TEST_F(EstacaoDesossa, FecharSoNaEscolhaDaPecaDaDesossa) {
