@@ -125,6 +125,9 @@ ConclusaoDesossa ConcluirPecaDesossa(const QString& operacao, int compra, int pe
   ConclusaoDesossa c;
   try {
     TransacaoGuarda transacao;
+    // One conclusion of the purchase at a time: two workstations would
+    // otherwise both find no requisition and each make one.
+    ExecutarMeu(QStringLiteral("select cod from pedent where cod = $1 for update"), {compra});
     QStringList falhas;
     const int codReqEnt = GravarEntradaDesossa(operacao, compra, peca, pesagens, falhas);
     GravarSaidaDesossa(operacao, compra, peca, pesagens, falhas);

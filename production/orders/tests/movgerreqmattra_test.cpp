@@ -241,6 +241,25 @@ TEST_F(EstacaoDesossa, FalhaDepoisDoEstornoNaoGuardaNada) {
   EXPECT_EQ(EstoquesLocal1(), "10:95.5/95.5 11:50/50 20:1.5/1.5 21:3/3");
 }
 
+TEST_F(EstacaoDesossa, EstoqueQueFalhaPulaSoSuaLinhaEAvisaDepois) {
+  conexao->ExecSQL("create function falha_e() returns trigger language plpgsql as $$ begin if new.codmer = 21 then "
+                   "raise exception 'estoque travado'; end if; return new; end $$");
+  conexao->ExecSQL("create trigger falha_e before insert or update on iteest for each row execute function falha_e()");
+  Compra("7");
+  Abrir([&](TmovGerReqMatTra& f) {
+    Tocar(f, 10);
+    f.cbMan->setChecked(true);
+    Pesar(f, 20, "1,5");
+    Pesar(f, 21, "3");
+    dialogos.EsperarMensagem("estoque travado", 1);
+    f.bEfe->click();
+    EXPECT_EQ(f.lPec->text(), "Escolha peça para desossa");
+  });
+  // The piece still left stock by both weighings.
+  EXPECT_EQ(Linhas(), "E 20:1.5@30/10 S 10:4.5@20/10");
+  EXPECT_EQ(EstoquesLocal1(), "10:95.5/95.5 11:50/50 20:1.5/1.5");
+}
+
 TEST_F(EstacaoDesossa, PecaSemListaPropriaUsaAListaPadrao) {
   Cortes(QStringLiteral("DEFAULT"), QStringLiteral("C3,C1"));
   Compra("7");
