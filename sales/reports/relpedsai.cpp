@@ -30,6 +30,7 @@
 #include "sales/reports/frame/quadro_relatorio.h"
 #include "sales/reports/abas_relpedsai.h"
 #include "sales/reports/formas_pagamento_venda.h"
+#include "sales/reports/itens_venda_relatorio.h"
 #include "sales/reports/resumo_vendedor.h"
 #include "ui_relpedsai.h"
 
@@ -142,6 +143,16 @@ tRelPedSai::tRelPedSai(QWidget* dono) : TForm(dono) {
   bImpTud->setProperty("Tag", 1);
   bImpTot->setProperty("Tag", 2);
   abas = new AbasRelPedSai(*this);
+  itens = new ItensVendaRelatorio(this, sg, q, {pbVisCus, true});
+  Button2 = new QPushButton(QStringLiteral("Enviar"), this);
+  Button2->setObjectName(QStringLiteral("Button2"));
+  Button2->setToolTip(QStringLiteral("Enviar Pedidos para Fábrica"));
+  Button3 = new QPushButton(this);
+  Button3->setObjectName(QStringLiteral("Button3"));
+  Button2->hide();
+  Button3->hide();
+  connect(Button2, &QPushButton::clicked, this, [this] { itens->Button2Click(); });
+  connect(Button3, &QPushButton::clicked, this, [this] { itens->Button3Click(); });
   LigarQuadroRelatorio(*this, {sg, sgSom});
   connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
   connect(Button4, &QPushButton::clicked, this, [this] { Button1Click(); });

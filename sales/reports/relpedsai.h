@@ -24,6 +24,7 @@ class QTableWidget;
 class TDataSet;
 class TRadioGroup;
 class AbasRelPedSai;
+class ItensVendaRelatorio;
 class tRelSof1;
 class tEditFind;
 class tcadPedSai;
@@ -54,6 +55,10 @@ public:
   // printout read them.
   std::vector<VendaRelatorio> vendas;
   AbasRelPedSai* abas = nullptr;
+  // The current sale's items, its order sheet and "Enviar" (whose buttons
+  // this report keeps hidden).
+  ItensVendaRelatorio* itens = nullptr;
+  QPushButton *Button2 = nullptr, *Button3 = nullptr;
   bool ImpTudo = false;
 
   // "&Consultar": the period's sales in the list, and the totals row.
