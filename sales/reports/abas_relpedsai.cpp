@@ -1,5 +1,6 @@
 #include "sales/reports/abas_relpedsai.h"
 
+#include <QAction>
 #include <QChart>
 #include <QChartView>
 #include <QHeaderView>
@@ -157,14 +158,16 @@ AbasRelPedSai::AbasRelPedSai(tRelPedSai& form) : QObject(&form), form_(form) {
     PreencherGradeResumo(g, tituloDia, linhas);
   });
 
+  // The grid's own menu: "Visualizar" > "Graficamente".
   QTableWidget* clientes = Grade(kClientesARP);
-  clientes->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(clientes, &QWidget::customContextMenuRequested, this, [this, clientes](const QPoint& onde) {
-    QMenu menu(clientes);
-    QMenu* visualizar = menu.addMenu(QStringLiteral("Visualizar"));
-    visualizar->addAction(QStringLiteral("Graficamente"), this, [this] { Visualizar1Click(); });
-    menu.exec(clientes->viewport()->mapToGlobal(onde));
-  });
+  clientes->setContextMenuPolicy(Qt::ActionsContextMenu);
+  auto* visualizar = new QAction(QStringLiteral("Visualizar"), clientes);
+  auto* menu = new QMenu(clientes);
+  QAction* graficamente = menu->addAction(QStringLiteral("Graficamente"));
+  graficamente->setObjectName(QStringLiteral("Visualizar1"));
+  connect(graficamente, &QAction::triggered, this, [this] { Visualizar1Click(); });
+  visualizar->setMenu(menu);
+  clientes->addAction(visualizar);
   QTableWidget* horas = Grade(kHorarioARP);
   horas->setObjectName(QStringLiteral("dbgFluVen"));
   connect(horas, &QTableWidget::cellDoubleClicked, this, [this](int linha) { dbgFluVenDblClick(linha); });

@@ -3,7 +3,9 @@
 // the sales were received, and each further tab computed from the listed
 // sales when the user opens it, with the customers' pie charts and the
 // sales of an hour.
+#include <QAction>
 #include <QChartView>
+#include <QMenu>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -229,7 +231,7 @@ TEST_F(RelPedSaiResumosTeste, DetalheDaHora) {
         for (int l = 0; g && l < g->rowCount(); ++l) vendas << g->item(l, 1)->text();
         return int(mrOk);
       });
-      f.abas->dbgFluVenDblClick(c.linha);
+      emit f.abas->Grade(QStringLiteral("Horário das Vendas"))->cellDoubleClicked(c.linha, 0);
       EXPECT_EQ(vendas, c.vendas);
       EXPECT_TRUE(rotulos.contains(QStringLiteral("Total do período ") +
                                    f.abas->Grade(QStringLiteral("Horário das Vendas"))->item(c.linha, 0)->text()));
@@ -261,7 +263,13 @@ TEST_F(RelPedSaiResumosTeste, GraficoDosClientes) {
             fatias[v->chart()->title()] << QStringLiteral("%1=%2").arg(fatia->label()).arg(fatia->value());
       return int(mrOk);
     });
-    f.abas->Visualizar1Click();
+    const QTableWidget* clientes = f.abas->Grade(QStringLiteral("Total por Cliente"));
+    ASSERT_EQ(clientes->actions().size(), 1);
+    EXPECT_EQ(clientes->actions()[0]->text(), QStringLiteral("Visualizar"));
+    QAction* graficamente = clientes->actions()[0]->menu()->actions().value(0);
+    ASSERT_NE(graficamente, nullptr);
+    EXPECT_EQ(graficamente->text(), QStringLiteral("Graficamente"));
+    graficamente->trigger();
     EXPECT_EQ(fatias.value(QStringLiteral("Vendas de Maior Valor")),
               QStringList({"Mercado Sol=60", "Loja Lua=30", "Bar Rio=4"}));
     EXPECT_EQ(fatias.value(QStringLiteral("Vendas de Menor Valor")), QStringList({"Casa Mar do Norte Co=6"}));
