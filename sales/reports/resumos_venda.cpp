@@ -18,7 +18,7 @@ void ParticipacoesRV(std::vector<TotalGrupo>& grupos) {
                    [](const TotalGrupo& a, const TotalGrupo& b) { return b.porCon < a.porCon; });
 }
 
-std::vector<TotalGrupo> AgruparRV(const Vendas& vendas,
+std::vector<TotalGrupo> AgruparRV(const VendasRelatorio& vendas,
                                   const std::function<std::pair<QString, QString>(const VendaRelatorio&)>& chave) {
   std::vector<TotalGrupo> grupos;
   QHash<QString, size_t> onde;
@@ -37,12 +37,12 @@ std::vector<TotalGrupo> AgruparRV(const Vendas& vendas,
 }
 }  // namespace
 
-std::vector<TotalGrupo> TotaisPorGrupo(const Vendas& vendas,
+std::vector<TotalGrupo> TotaisPorGrupo(const VendasRelatorio& vendas,
                                        const std::function<QString(const VendaRelatorio&)>& chave) {
   return AgruparRV(vendas, [&](const VendaRelatorio& v) { return std::make_pair(chave(v), QString()); });
 }
 
-std::vector<TotalGrupo> TotaisPorCidade(const Vendas& vendas) {
+std::vector<TotalGrupo> TotaisPorCidade(const VendasRelatorio& vendas) {
   return AgruparRV(vendas, [](const VendaRelatorio& v) { return std::make_pair(v.cid, v.uf); });
 }
 
@@ -54,7 +54,7 @@ int ArredondarParMeio(int n, int numerador, int denominador) {
   return static_cast<int>(inteiro);
 }
 
-std::vector<ContribuicaoCliente> ContribuicaoPorCliente(const Vendas& vendas) {
+std::vector<ContribuicaoCliente> ContribuicaoPorCliente(const VendasRelatorio& vendas) {
   std::vector<ContribuicaoCliente> linhas;
   QHash<QString, size_t> onde;
   Decimal soma;
@@ -88,7 +88,7 @@ QString NomeMesRelatorio(int mes) {
   return QStringLiteral("%1 - %2").arg(mes, 2, 10, QChar(u'0')).arg(QString::fromUtf8(nomes[mes - 1]));
 }
 
-TotaisMesAno TotaisPorMesAno(const Vendas& vendas, int anoInicial, int anoFinal) {
+TotaisMesAno TotaisPorMesAno(const VendasRelatorio& vendas, int anoInicial, int anoFinal) {
   TotaisMesAno t;
   for (const VendaRelatorio& v : vendas)
     if (v.dat.isValid()) anoFinal = std::max(anoFinal, v.dat.year());
@@ -109,7 +109,7 @@ int HoraDaVenda(const VendaRelatorio& v) {
   return hora >= 0 && hora < 24 ? hora : 0;
 }
 
-std::vector<FluxoHora> FluxoPorHora(const Vendas& vendas) {
+std::vector<FluxoHora> FluxoPorHora(const VendasRelatorio& vendas) {
   std::vector<FluxoHora> horas(24);
   for (int h = 0; h < 24; ++h)
     horas[h].perVen = QStringLiteral("%1:01 - %2:00").arg(h, 2, 10, QChar(u'0')).arg(h + 1, 2, 10, QChar(u'0'));
@@ -117,7 +117,7 @@ std::vector<FluxoHora> FluxoPorHora(const Vendas& vendas) {
   return horas;
 }
 
-std::vector<TotalTipo> VendasPorCliente(const Vendas& vendas) {
+std::vector<TotalTipo> VendasPorCliente(const VendasRelatorio& vendas) {
   std::map<int, int> porCliente;
   for (const VendaRelatorio& v : vendas) ++porCliente[v.codCli];
   int q = 0, s = 0;
@@ -159,7 +159,7 @@ QStringList CondensarComandas(const QStringList& numeros) {
   return linhas;
 }
 
-std::vector<TotalDia> TotaisPorDia(const Vendas& vendas) {
+std::vector<TotalDia> TotaisPorDia(const VendasRelatorio& vendas) {
   std::map<QDate, TotalDia> dias;
   for (const VendaRelatorio& v : vendas) {
     TotalDia& d = dias[v.dat];

@@ -14,7 +14,7 @@
 #include "foundation/decimal.h"
 #include "sales/reports/venda_relatorio.h"
 
-using Vendas = std::vector<VendaRelatorio>;
+using VendasRelatorio = std::vector<VendaRelatorio>;
 
 // A group's total and its share of the grand total in percent (0 when the
 // grand total is 0).  uf only for the city tab.
@@ -23,9 +23,9 @@ struct TotalGrupo {
   Decimal valVen, porCon;
 };
 // Largest share first; groups of equal share in the order they first came.
-std::vector<TotalGrupo> TotaisPorGrupo(const Vendas& vendas, const std::function<QString(const VendaRelatorio&)>& chave);
+std::vector<TotalGrupo> TotaisPorGrupo(const VendasRelatorio& vendas, const std::function<QString(const VendaRelatorio&)>& chave);
 // Keyed by city and state together.
-std::vector<TotalGrupo> TotaisPorCidade(const Vendas& vendas);
+std::vector<TotalGrupo> TotaisPorCidade(const VendasRelatorio& vendas);
 
 // Per customer name: the net value less the sold items' cost; class "A" for
 // the smallest fifth (by rank from the bottom, halves to the even), "B" up
@@ -36,7 +36,7 @@ struct ContribuicaoCliente {
   QString cla;
   Decimal porCon;
 };
-std::vector<ContribuicaoCliente> ContribuicaoPorCliente(const Vendas& vendas);
+std::vector<ContribuicaoCliente> ContribuicaoPorCliente(const VendasRelatorio& vendas);
 // n x / d rounded to the nearest integer, halves to the even one.
 int ArredondarParMeio(int n, int numerador, int denominador);
 
@@ -50,7 +50,7 @@ struct TotaisMesAno {
   };
   QList<Linha> linhas;
 };
-TotaisMesAno TotaisPorMesAno(const Vendas& vendas, int anoInicial, int anoFinal);
+TotaisMesAno TotaisPorMesAno(const VendasRelatorio& vendas, int anoInicial, int anoFinal);
 QString NomeMesRelatorio(int mes);
 
 // The 24 hours, "HH:01 - HH+1:00", each with the number of sales whose time
@@ -59,7 +59,7 @@ struct FluxoHora {
   QString perVen;
   int numVen = 0;
 };
-std::vector<FluxoHora> FluxoPorHora(const Vendas& vendas);
+std::vector<FluxoHora> FluxoPorHora(const VendasRelatorio& vendas);
 int HoraDaVenda(const VendaRelatorio& v);
 
 // "Total de vendas", "Compraram apenas uma vez", "Compraram mais de uma vez"
@@ -68,7 +68,7 @@ struct TotalTipo {
   QString tipo;
   Decimal totVen;
 };
-std::vector<TotalTipo> VendasPorCliente(const Vendas& vendas);
+std::vector<TotalTipo> VendasPorCliente(const VendasRelatorio& vendas);
 
 // The tab numbers used: "Vazia" when some sale has none, "Inválida " + each
 // value that is not a whole number, then the whole numbers in numeric order
@@ -79,7 +79,7 @@ struct TotalDia {
   QDate dat;
   Decimal valBru, valLiq;
 };
-std::vector<TotalDia> TotaisPorDia(const Vendas& vendas);
+std::vector<TotalDia> TotaisPorDia(const VendasRelatorio& vendas);
 
 // The customers' pie charts: walking from the largest value, a customer goes
 // to the small-sales chart while a tenth of the grand total exceeds its value

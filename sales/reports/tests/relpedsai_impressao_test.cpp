@@ -100,4 +100,25 @@ TEST_F(RelPedSaiImpressaoTeste, TotaisDaAbaAberta) {
   EXPECT_EQ(dialogos.Pendentes(), 0u);
 }
 
+// A list longer than a page: the next page repeats the header and the
+// column titles; the seller totals start on a page of their own.
+TEST_F(RelPedSaiImpressaoTeste, ListaDeVariasPaginas) {
+  Preparar("insert into pedsai (cod, dat, codcli, codven, valbru, valdestro, valliq) select g, '2026-06-10', 1, 1, 1, 0, 1 "
+           "from generate_series(200, 279) g");
+  NoRelPedSai([&](tRelPedSai& f) {
+    Junho(f);
+    f.cbOrd->setCurrentIndex(1);
+    f.Button1->click();
+    const QList<QByteArray> paginas = TextoImpressoTeste(dialogos, gravadas, [&] { f.bImpTud->click(); }).split('\f');
+    ASSERT_GE(paginas.size(), 3);
+    for (int p = 0; p + 1 < paginas.size(); ++p) {
+      SCOPED_TRACE(p);
+      EXPECT_TRUE(paginas[p].contains(QStringLiteral("Pag: %1").arg(p + 1, 2, 10, QChar(u'0')).toLatin1()));
+      EXPECT_EQ(paginas[p].contains("VlrBruto"), p + 2 < paginas.size());
+    }
+    EXPECT_TRUE(paginas[paginas.size() - 2].contains("Totalizacao"));
+    EXPECT_TRUE(paginas[paginas.size() - 3].contains("Soma"));
+  });
+}
+
 }  // namespace

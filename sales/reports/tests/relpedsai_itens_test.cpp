@@ -170,4 +170,17 @@ TEST_F(RelPedSaiItensTeste, EnviarGravaUmaImagemPorVendaMarcada) {
   EXPECT_EQ(dialogos.Pendentes(), 0u);
 }
 
+// An image that cannot take its place is told, and the sending stops there.
+TEST_F(RelPedSaiItensTeste, EnviarSemGravarAvisa) {
+  Layout(false);
+  ASSERT_TRUE(QDir().mkpath(pasta->Arquivo(QStringLiteral("102.bmp/ocupado"))));
+  NoRelPedSai([&](tRelPedSai& f) {
+    Buscar(f);
+    dialogos.EsperarMensagem(QStringLiteral("Não foi possível gravar a imagem da venda 102."), 1);
+    EXPECT_FALSE(f.itens->Button2Click());
+  });
+  EXPECT_FALSE(QFile::exists(pasta->Arquivo(QStringLiteral("103.bmp"))));
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+}
+
 }  // namespace
