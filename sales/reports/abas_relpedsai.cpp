@@ -22,7 +22,8 @@
 
 namespace {
 QString ValorARP(const Decimal& v) { return FormatarValorItem(QStringLiteral("%.2n"), v); }
-QString PorcentagemARP(const Decimal& v, int casas) {
+// "0.00" and "0.0000": no thousands separator.
+QString DecimaisARP(const Decimal& v, int casas) {
   return FormatarValorItem(QStringLiteral("%.%1f").arg(casas), v);
 }
 
@@ -31,7 +32,7 @@ QList<QStringList> LinhasGrupoARP(const std::vector<TotalGrupo>& grupos, bool co
   for (const TotalGrupo& g : grupos) {
     QStringList l = {g.chave};
     if (comUf) l << g.uf;
-    l << ValorARP(g.valVen) << PorcentagemARP(g.porCon, 4);
+    l << ValorARP(g.valVen) << DecimaisARP(g.porCon, 4);
     linhas << l;
   }
   return linhas;
@@ -113,7 +114,7 @@ AbasRelPedSai::AbasRelPedSai(tRelPedSai& form) : QObject(&form), form_(form) {
   CriarAba(Legendas()[1], tituloContribuicao, [this, tituloContribuicao](QTableWidget* g) {
     QList<QStringList> linhas;
     for (const ContribuicaoCliente& c : ContribuicaoPorCliente(form_.vendas))
-      linhas << QStringList{c.cli, ValorARP(c.valCon), c.cla, PorcentagemARP(c.porCon, 2)};
+      linhas << QStringList{c.cli, DecimaisARP(c.valCon, 2), c.cla, DecimaisARP(c.porCon, 2)};
     PreencherGradeResumo(g, tituloContribuicao, linhas);
   });
   grupo(Legendas()[2]);
@@ -208,7 +209,7 @@ void AbasRelPedSai::Concluir(const std::vector<Decimal>& formasPagamento) {
   }
   QList<QStringList> linhas;
   for (int i = 0; i < FormasPagamentoVenda().size(); ++i)
-    linhas << QStringList{FormasPagamentoVenda()[i], ValorARP(formasPagamento.at(i))};
+    linhas << QStringList{FormasPagamentoVenda()[i], DecimaisARP(formasPagamento.at(i), 2)};
   PreencherGradeResumo(abas_.front().grade, {QStringLiteral("Forma de Pagamento"), QStringLiteral("Vlr")}, linhas);
   abas_.front().calculada = true;
 }
