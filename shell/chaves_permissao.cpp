@@ -146,7 +146,8 @@ const GrupoChaves lbPro[] = {
       "CadPedPro,CadPedPro.Alt,CadPedPro.Exc,CadPedPro.Ins,MovComMer=1,MovGerPro,"
       "MovOrdCor.Alt=1,MovOrdCor.Exc=1,MovOrdCor.Ins=1"},
     {"Relatórios",
-      "RelComMer,RelMerDep,RelTemFab,relCarPed,relMaqCenCus,RelProCen,relMaq,relProLot,RelComIns,RelMatPriLot,RelIteReqMatOut,relSitOrdPro,RelPagCenCus"},
+      "RelComMer,RelMerDep,RelTemFab,relCarPed,relMaqCenCus,RelProCen,relMaq,relProLot,RelComIns,RelMatPriLot,RelIteReqMatOut,relSitOrdPro,RelPagCenCus,"
+      "RelCriMer,RelProEta"},
 };
 
 const GrupoChaves lbNf[] = {

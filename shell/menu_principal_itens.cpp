@@ -299,7 +299,7 @@ const ItemMenuPrincipal Itens[] = {
     Sub("Relatrios6", PRO "Relatórios"),
     D(PRL "Composição de Mercadorias", "TRelComMer"),
     D(PRL "Mercadorias Dependentes", "TRelMerDep"),
-    D(PRL "Tempo de Fabricação", "TRelTemFab", "", Oculto),
+    D(PRL "Tempo de Fabricação", "TRelTemFab"),
     D(PRL "Criação de Produtos", "TRelCriMer"),
     W(PRL "Mercadorias em Produção", "trelMer", "", "vRelPro=1;cbVisEst.Visible=1"),
     D(PRL "Reserva por Produção", "TRelResPro"),

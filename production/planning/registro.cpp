@@ -2,12 +2,16 @@
 
 #include "foundation/ui/registro.h"
 #include "production/planning/movordcor.h"
+#include "production/planning/relcrimer.h"
 #include "production/planning/relitereqmat.h"
 #include "production/planning/relitereqmatout.h"
 #include "production/planning/relmatprilot.h"
+#include "production/planning/relmerdep.h"
+#include "production/planning/relproeta.h"
 #include "production/planning/relreqmat.h"
 #include "production/planning/rpagcencus.h"
 #include "production/planning/rprocen.h"
+#include "production/planning/reltemfab.h"
 #include "production/planning/rsitorpr.h"
 
 void RegistrarFormulariosPlanejamento() {
@@ -28,4 +32,12 @@ void RegistrarFormulariosPlanejamento() {
   RegistrarFormulario<TRelPagCenCus>();
   // "Produção > Relatórios > Situação da Ordem de Produção": the tracking board.
   RegistrarFormulario<TrelSitOrdPro>();
+  // "Produção > Relatórios > Mercadorias Dependentes".
+  RegistrarFormulario<TRelMerDep>();
+  // "Produção > Relatórios > Tempo de Fabricação".
+  RegistrarFormulario<TRelTemFab>();
+  // "Produção > Relatórios > Criação de Produtos".
+  RegistrarFormulario<TRelCriMer>();
+  // "Produção > Relatórios > Envio de Produção por Etapa".
+  RegistrarFormulario<TRelProEta>();
 }
