@@ -305,7 +305,7 @@ const ItemMenuPrincipal Itens[] = {
     D(PRL "Reserva por Produção", "TRelResPro"),
     D(PRL "Situação da Ordem de Produção", "trelSitOrdPro"),
     D(PRL "Produção por Centro de Custo", "tRelProCen"),
-    D(PRL "Quadro Geral da Produção", "TrelQuaGerPro"),
+    Tabelas("colmer,mercador.codcolmer", D(PRL "Quadro Geral da Produção", "TrelQuaGerPro")),
     D(PRL "Produção por Lote", "trelProLot"),
     D(PRL "Pagamento por Centro de Custo", "TRelPagCenCus"),
     D(PRL "Matéria Prima por Lote", "TRelMatPriLot"),

@@ -7,7 +7,9 @@
 #include "production/planning/relitereqmatout.h"
 #include "production/planning/relmatprilot.h"
 #include "production/planning/relmerdep.h"
+#include "production/planning/relprolot.h"
 #include "production/planning/relproeta.h"
+#include "production/planning/relquagerpro.h"
 #include "production/planning/relreqmat.h"
 #include "production/planning/rpagcencus.h"
 #include "production/planning/rprocen.h"
@@ -40,4 +42,8 @@ void RegistrarFormulariosPlanejamento() {
   RegistrarFormulario<TRelCriMer>();
   // "Produção > Relatórios > Envio de Produção por Etapa".
   RegistrarFormulario<TRelProEta>();
+  // "Produção > Relatórios > Quadro Geral da Produção".
+  RegistrarFormulario<TrelQuaGerPro>();
+  // "Produção > Relatórios > Produção por Lote".
+  RegistrarFormulario<trelProLot>();
 }
