@@ -147,7 +147,7 @@ const GrupoChaves lbPro[] = {
       "MovOrdCor.Alt=1,MovOrdCor.Exc=1,MovOrdCor.Ins=1"},
     {"Relatórios",
       "RelComMer,RelMerDep,RelTemFab,relCarPed,relMaqCenCus,RelProCen,relMaq,relProLot,RelComIns,RelMatPriLot,RelIteReqMatOut,relSitOrdPro,RelPagCenCus,"
-      "RelCriMer,RelProEta,relQuaGerPro"},
+      "RelCriMer,RelProEta,relQuaGerPro,RelResPro"},
 };
 
 const GrupoChaves lbNf[] = {

@@ -10,6 +10,7 @@
 #include "production/planning/relprolot.h"
 #include "production/planning/relproeta.h"
 #include "production/planning/relquagerpro.h"
+#include "production/planning/relrespro.h"
 #include "production/planning/relreqmat.h"
 #include "production/planning/rpagcencus.h"
 #include "production/planning/rprocen.h"
@@ -46,4 +47,6 @@ void RegistrarFormulariosPlanejamento() {
   RegistrarFormulario<TrelQuaGerPro>();
   // "Produção > Relatórios > Produção por Lote".
   RegistrarFormulario<trelProLot>();
+  // "Produção > Relatórios > Reserva por Produção".
+  RegistrarFormulario<TRelResPro>();
 }

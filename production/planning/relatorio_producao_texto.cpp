@@ -16,13 +16,13 @@ void ExecutarRelatorioProducao(const TForm& f, tRelSof1*& atual, const std::func
 
 void IniciarRelatorioProducao(tRelSof1& r) { IniciarRelatorioTexto(r, 8, kColunasProducao, nullptr); }
 
-void CabecalhoRelatorioProducao(tRelSof1& r, const QString& titulo) {
-  r.texto.LinhaAtualTexto = CabecalhoPaginaRequisicao(r, titulo);
-}
+void CabecalhoRelatorioProducao(tRelSof1& r, const QString& titulo) { CabecalhoPaginaRequisicao(r, titulo); }
 
 void RegraProducao(tRelSof1& r, QChar c) { r.ImprimeTexto(1, ProximaLinhaProducao(r), QString(kColunasProducao, c)); }
 
-int ProximaLinhaProducao(tRelSof1& r) { return ++r.texto.LinhaAtualTexto; }
+int ProximaLinhaProducao(const tRelSof1& r) { return r.texto.LinhaAtualTexto + 1; }
+
+void PularLinhasProducao(tRelSof1& r, int n) { r.ImprimeTexto(1, r.texto.LinhaAtualTexto + n, QString()); }
 
 void QuebrarPaginaProducao(tRelSof1& r, const std::function<void()>& cabecalho) {
   if (r.texto.LinhaAtualTexto <= kUltimaLinhaProducao) return;

@@ -21,7 +21,10 @@ void IniciarRelatorioProducao(tRelSof1& r);
 void CabecalhoRelatorioProducao(tRelSof1& r, const QString& titulo);
 // A rule of 132 times c on the next line.
 void RegraProducao(tRelSof1& r, QChar c);
-// On the next line.
-int ProximaLinhaProducao(tRelSof1& r);
+// The line after the engine's current one; the engine moves there (and
+// the drawn outputs down) when something is printed on it.
+int ProximaLinhaProducao(const tRelSof1& r);
+// n lines down, the lines between left blank.
+void PularLinhasProducao(tRelSof1& r, int n);
 // Past the last line of the page: a new page with its heading (cabecalho).
 void QuebrarPaginaProducao(tRelSof1& r, const std::function<void()>& cabecalho);

@@ -125,13 +125,13 @@ void TRelProEta::Imprimir() {
       const int ls = ProximaLinhaProducao(r);
       r.ImprimeTexto(1, ls, QStringLiteral("Soma Dia:"));
       r.ImprimeTexto(60, ls, PecasEnviadas(somaDia));
-      ProximaLinhaProducao(r);
+      PularLinhasProducao(r, 1);
       data.clear(), referencia.clear(), somaDia = Decimal();
     }
     if (!proximo) {
-      r.texto.LinhaAtualTexto += 2;
-      r.ImprimeTexto(1, r.texto.LinhaAtualTexto, QStringLiteral("Total Geral:"));
-      r.ImprimeTexto(60, r.texto.LinhaAtualTexto, PecasEnviadas(total));
+      const int lt = r.texto.LinhaAtualTexto + 2;
+      r.ImprimeTexto(1, lt, QStringLiteral("Total Geral:"));
+      r.ImprimeTexto(60, lt, PecasEnviadas(total));
     } else {
       QuebrarPaginaProducao(r, [this] { Cabecalho(); });
     }

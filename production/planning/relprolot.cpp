@@ -108,9 +108,9 @@ void trelProLot::Imprimir() {
     ImprimirTransferencia(inicio, fim, total);
     inicio = fim;
   }
-  r.texto.LinhaAtualTexto += 2;
-  r.ImprimeTexto(1, r.texto.LinhaAtualTexto, QStringLiteral("Soma da Quantidade"));
-  r.ImprimeTexto(79, r.texto.LinhaAtualTexto, FormatarValorItem(QStringLiteral("%10n"), total));
+  const int l = r.texto.LinhaAtualTexto + 2;
+  r.ImprimeTexto(1, l, QStringLiteral("Soma da Quantidade"));
+  r.ImprimeTexto(79, l, FormatarValorItem(QStringLiteral("%10n"), total));
   r.finalizar(true);
 }
 

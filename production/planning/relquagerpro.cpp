@@ -103,8 +103,7 @@ void TrelQuaGerPro::Imprimir() {
     r.ImprimeTexto(ColunaOperacao(int(saldos.size())), l, PecasQuadro(linha));
     if (c + 1 < colecoes_.size()) QuebrarPaginaProducao(r, [this] { Cabecalho(); });
   }
-  r.texto.LinhaAtualTexto += 2;
-  const int l = r.texto.LinhaAtualTexto;
+  const int l = r.texto.LinhaAtualTexto + 2;
   r.ImprimeTexto(1, l, QStringLiteral("Totais:"));
   Decimal geral;
   for (int i = 0; i < totais.size(); ++i) {
