@@ -2,6 +2,7 @@
 
 #include "foundation/ui/registro.h"
 #include "production/planning/movordcor.h"
+#include "production/planning/movplaven.h"
 #include "production/planning/relcrimer.h"
 #include "production/planning/relitereqmat.h"
 #include "production/planning/relitereqmatout.h"
@@ -49,4 +50,7 @@ void RegistrarFormulariosPlanejamento() {
   RegistrarFormulario<trelProLot>();
   // "Produção > Relatórios > Reserva por Produção".
   RegistrarFormulario<TRelResPro>();
+  // "Produção > Planejamento da Produção" (a row the installation's menu
+  // file shows).
+  RegistrarFormulario<TmovPlaVen>();
 }

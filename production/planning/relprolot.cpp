@@ -25,7 +25,7 @@ namespace ColunaLote {
 constexpr int Referencia = 1, Nome = 2, Quantidade = 3, Total = 5, Cor = 8, Tamanho = 9, Fixas = 15;
 }
 
-QString ChaveTamanho(const QString& ref, const QString& tam) { return ref + QChar(0x1f) + tam; }
+QString ChaveTamanhoLote(const QString& ref, const QString& tam) { return ref + QChar(0x1f) + tam; }
 
 }  // namespace
 
@@ -84,7 +84,7 @@ void trelProLot::Ler() {
   }
   tamanhosDaReferencia_.clear();
   const ResultadoPg t = ExecutarMeu(QStringLiteral("select distinct codbar, codtam from mercador where codtam is not null"));
-  for (int i = 0; i < t.Linhas(); ++i) tamanhosDaReferencia_.insert(ChaveTamanho(TextoEm(t, i, 0), TextoEm(t, i, 1)));
+  for (int i = 0; i < t.Linhas(); ++i) tamanhosDaReferencia_.insert(ChaveTamanhoLote(TextoEm(t, i, 0), TextoEm(t, i, 1)));
   cores_.clear();
   const ResultadoPg p = ExecutarMeu(QStringLiteral("select cod, padmer from padmer"));
   for (int i = 0; i < p.Linhas(); ++i) cores_.insert(TextoEm(p, i, 0), TextoEm(p, i, 1));
@@ -119,7 +119,7 @@ void trelProLot::ImprimirTitulosTamanhos(const CopiaGrade& grade, const QString&
   const int l = ProximaLinhaProducao(r);
   int k = ColunaLote::Fixas;
   for (int col = ColunaLote::Fixas; col < grade.titulos.size(); ++col) {
-    if (!tamanhosDaReferencia_.contains(ChaveTamanho(ref, grade.titulos[col]))) continue;
+    if (!tamanhosDaReferencia_.contains(ChaveTamanhoLote(ref, grade.titulos[col]))) continue;
     r.ImprimeTexto(5 * k - 48, l, grade.titulos[col].rightJustified(3));
     ++k;
   }
@@ -165,7 +165,7 @@ void trelProLot::ImprimirTransferencia(size_t inicio, size_t fim, Decimal& total
     if (tamanhos) {
       int k = ColunaLote::Fixas;
       for (int col = ColunaLote::Fixas; col < row.size(); ++col) {
-        if (!tamanhosDaReferencia_.contains(ChaveTamanho(ref, grade.titulos[col]))) continue;
+        if (!tamanhosDaReferencia_.contains(ChaveTamanhoLote(ref, grade.titulos[col]))) continue;
         r.ImprimeTexto(5 * k - 50, l, row[col]);
         ++k;
       }
