@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QLineEdit>
+#include <QTableWidget>
 #include <memory>
 
 #include "bench/esquema_bench.h"
@@ -57,16 +58,21 @@ struct AmbientePlanejamento : EsquemaBench {
 
 void PlanejamentoDoSemestre(benchmark::State& state) {
   MedidaBench medida;
+  int materiais = 0, colunas = 0;
   for (auto _ : state) {
     state.PauseTiming();
     auto form = std::make_unique<TmovPlaVen>();
     form->eDatIni->setText("02/03/2026");
     form->eDatFin->setText(QDate(2026, 3, 2).addDays(7 * (SemanasPlano - 1)).toString("dd/MM/yyyy"));
     MedirNoBench(state, medida, [&] { form->Button1Click(); });
+    materiais = form->sgNec->rowCount(), colunas = form->sgNec->columnCount();
     state.ResumeTiming();
   }
   state.counters["produtos"] = ProdutosPlano;
   state.counters["semanas"] = SemanasPlano;
+  // What the run found: every part, material and base; five fixed columns and the weeks.
+  state.counters["materiais"] = materiais;
+  state.counters["colunas"] = colunas;
 }
 
 BENCHMARK(PlanejamentoDoSemestre)->Unit(benchmark::kMillisecond)->Iterations(3);
