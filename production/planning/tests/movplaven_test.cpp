@@ -5,6 +5,7 @@
 // current location, the purchase suggestion and the hours with their chart.
 #include <gtest/gtest.h>
 
+#include <QBarCategoryAxis>
 #include <QChart>
 #include <QDir>
 #include <QFile>
@@ -157,6 +158,12 @@ TEST_F(MovPlaVenForm, TheChartShowsEachCostCentreAndTheLimit) {
       EXPECT_EQ(valores, esperadas[i].valores) << i;
     }
     EXPECT_TRUE(f.grafico->legend()->isVisible());
+    // The weeks' titles label the points.
+    const QList<QAbstractAxis*> eixos = f.grafico->axes(Qt::Horizontal);
+    ASSERT_EQ(eixos.size(), 1);
+    auto* semanas = qobject_cast<QBarCategoryAxis*>(eixos[0]);
+    ASSERT_NE(semanas, nullptr);
+    EXPECT_EQ(semanas->categories(), QStringList({"02/03/2026", "09/03/2026", "16/03/2026"}));
   });
 }
 

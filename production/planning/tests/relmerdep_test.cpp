@@ -68,6 +68,21 @@ TEST_F(RelMerDepForm, ACompositionContainingItselfEnds) {
   EXPECT_FALSE(texto.contains("\r\nDDD           4")) << texto.toStdString();
 }
 
+// Past line 60 the page is ejected and the heading printed again before
+// the next line.
+TEST_F(RelMerDepForm, ALongTreeGoesOnANewPageWithItsHeading) {
+  Preparar("insert into mercador (cod, codbar, mer, uni) select 100 + g, 'U' || lpad(g::text, 3, '0'), 'Usuário ' || g, "
+           "'UN' from generate_series(1, 70) g;"
+           "insert into commer (codmermas, codmersla, qua, codopepromer) select 100 + g, 2, 1, 5 from generate_series(1, 70) g");
+  const QByteArray texto = Relatorio("BBB", "1");
+  const QList<QByteArray> paginas = texto.split('\f');
+  ASSERT_GE(paginas.size(), 2) << texto.toStdString();
+  EXPECT_TRUE(paginas[1].contains("Pag: 02")) << paginas[1].toStdString();
+  EXPECT_TRUE(paginas[1].contains("Mercadoria: BBB  Produto B")) << paginas[1].toStdString();
+  EXPECT_TRUE(paginas[1].contains("Codigo       Niv Componente")) << paginas[1].toStdString();
+  EXPECT_EQ(texto.count("          1    Usuario "), 70);
+}
+
 TEST_F(RelMerDepForm, TheRowNeedsTheRightAFreshInstallationLeavesToGrant) {
   Direito(QStringLiteral("RelMerDep"), false);
   dialogos.EsperarMensagem("Você não tem permissão", 1);
