@@ -14,6 +14,7 @@ class QTabWidget;
 class QTableWidget;
 class TRadioGroup;
 class tEditFind;
+struct DadosPlanejamento;
 struct ResultadoPlanejamento;
 
 class TmovPlaVen : public TForm {
@@ -36,6 +37,8 @@ public:
 
 private:
   bool LerProdutos();
+  // The planned pieces of each product and week.
+  void MostrarPlanejado(const DadosPlanejamento& d);
   void MostrarResultado(const ResultadoPlanejamento& r);
   void PlotarGrafico();
 
