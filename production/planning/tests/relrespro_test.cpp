@@ -86,6 +86,16 @@ TEST_F(RelResProForm, NoOrderSaysSo) {
   EXPECT_TRUE(texto.contains("\r\nNao existem informacoes que satisfacam a filtragem informada.")) << texto.toStdString();
 }
 
+TEST_F(RelResProForm, TheOperationFilterKeepsOnlyItsReservations) {
+  SaidaEmArquivo("RelResPro.ini");
+  const QByteArray texto = Rodar<TRelResPro>(kMenuRelResPro, [](TRelResPro& f) {
+    f.eCodMer->SetText("CAM");
+    f.eCodOpePro->SetText("6");
+  }, [](TRelResPro& f) { f.bCon->click(); }).value(0);
+  EXPECT_TRUE(texto.contains("\r\nCostura            CCC")) << texto.toStdString();
+  EXPECT_FALSE(texto.contains("\r\nCorte ")) << texto.toStdString();
+}
+
 // The photo of the transfer's reference is drawn at the left margin, 100
 // pixels wide at most, and the headings go on below it; without the file
 // nothing is drawn or left blank.
