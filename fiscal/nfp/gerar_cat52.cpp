@@ -9,7 +9,6 @@
 #include "foundation/ini/caminho.h"
 #include "foundation/ini/cp1252.h"
 #include "foundation/ini/ini.h"
-#include "foundation/sessao/sessao.h"
 #include "platform/impressora_fiscal.h"
 #include "platform/memoria_fiscal.h"
 
@@ -17,12 +16,6 @@ namespace {
 const QString kMemoriaCat52 = QStringLiteral("Download.MFD");
 const QString kEspelhoCat52 = QStringLiteral("Espelho.TXT");
 const QString kFormatoDataCat52 = QStringLiteral("dd/MM/yyyy");
-
-QString ModeloPastaTrabalhoCat52() {
-  const QString base = PastaArquivosTemporarios.isEmpty() ? PastaTemporaria() : PastaArquivosTemporarios;
-  QDir().mkpath(base);
-  return base + QStringLiteral("/NFP-XXXXXX");
-}
 
 ResultadoCat52 FalhaCat52(const QString& etapa) { return {false, {}, etapa}; }
 
@@ -85,7 +78,7 @@ QString NomeArquivoCat52(const QDate& dia) {
 
 bool DatasDoEspelho(const QStringList& linhas, bool segundaFamilia, QString& inicial, QString& final_) {
   const qsizetype recuo = segundaFamilia ? 2 : 3;
-  if (linhas.size() < 8 || linhas.size() < recuo) return false;
+  if (linhas.size() < 8) return false;
   inicial = linhas[7].left(10);
   final_ = linhas[linhas.size() - recuo].mid(segundaFamilia ? 19 : 28, 10);
   return inicial.size() == 10 && final_.size() == 10;
@@ -95,7 +88,7 @@ ResultadoCat52 GerarArquivoCat52(const PedidoCat52& pedido, const QDate& dia,
                                  const std::function<void(int)>& progresso) {
   const QString pasta = PastaNotaFiscalPaulista();
   if (!CriarCaminhoPastas(pasta)) return FalhaCat52(QStringLiteral("Criação da pasta ") + pasta + u'.');
-  QTemporaryDir trabalho(ModeloPastaTrabalhoCat52());
+  QTemporaryDir trabalho(ModeloPastaTrabalho(QStringLiteral("NFP")));
   if (!trabalho.isValid()) return FalhaCat52(QStringLiteral("Criação da pasta de trabalho."));
   const QString memoria = trabalho.filePath(kMemoriaCat52);
   const QString gerado = trabalho.filePath(NomeArquivoCat52(dia));
