@@ -117,6 +117,10 @@ TrelSitOrdPro::TrelSitOrdPro(QWidget* dono) : TForm(dono) {
   cbDadPed = ui.cbDadPed, cbAgrCenCusOpe = ui.cbAgrCenCusOpe, cbApeErr = ui.cbApeErr, lbOrd = ui.lbOrd;
   bImp = ui.bImp, bEstUltMov = ui.bEstUltMov, pgPla = ui.pgPla, DBGrid2 = ui.DBGrid2, DBGrid3 = ui.DBGrid3;
   eTec = ui.eTec, eCenCus = ui.eCenCus, eDetOrdProObs = ui.eDetOrdProObs, eObs = ui.eObs, iFoto = ui.iFoto;
+  pTra = ui.pTra, pDadTra = ui.pDadTra, pQuaTra = ui.pQuaTra, pQuaTam = ui.pQuaTam, pSelOri = ui.pSelOri;
+  eDatTra = ui.eDatTra, eValIte = ui.eValIte, eQuaTra = ui.eQuaTra, eCodEtaDes = ui.eCodEtaDes;
+  eCodCelOri = ui.eCodCelOri, eCodCelDes = ui.eCodCelDes, sgQua = ui.sgQua, lQtdTot = ui.lQtdTot;
+  lSelOriLeg = ui.lSelOriLeg, lSelOri = ui.lSelOri, lSelOriNom = ui.lSelOriNom, cbSelOri = ui.cbSelOri;
   setWindowState(windowState() | Qt::WindowMaximized);
   const std::pair<QLabel*, const char*> legenda[] = {
       {ui.iLegNaoIni, "situacao_nao_iniciada"}, {ui.iLegPro, "situacao_produzindo"}, {ui.iLegCon, "situacao_concluida"},
@@ -145,6 +149,7 @@ TrelSitOrdPro::TrelSitOrdPro(QWidget* dono) : TForm(dono) {
   CriarQuadro();
   AplicarColunasVisiveis();
   LerColunasGrade(this, DBGrid2);
+  MontarAcoes();
 }
 
 TrelSitOrdPro::~TrelSitOrdPro() = default;

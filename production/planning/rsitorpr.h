@@ -8,18 +8,26 @@
 #include <QSet>
 #include <QString>
 #include <memory>
+#include <optional>
 
 #include "foundation/ui/form.h"
 #include "production/planning/situacao_producao.h"
 
+struct GradeQuantidades;
+struct SaldoCelula;
+struct UltimoMovimento;
+
 class QAction;
 class QCheckBox;
+class QComboBox;
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QGroupBox;
 class QTabWidget;
+class QTableWidget;
 class TabelaMemoria;
 class TDataSource;
 class TDBGrid;
@@ -50,9 +58,21 @@ public:
   TDataSource *dsPlaPro, *dsDetOpeProMer;
   QLineEdit *eTec, *eCenCus, *eDetOrdProObs, *eObs;
   QLabel* iFoto;
+  // "Nova Transferência" (pTra) and the choice of a sub-divided stage's cell (pSelOri).
+  QFrame *pTra, *pDadTra, *pQuaTra, *pQuaTam, *pSelOri;
+  QLineEdit *eDatTra, *eValIte, *eQuaTra;
+  tEditFind *eCodEtaDes, *eCodCelOri, *eCodCelDes;
+  QTableWidget* sgQua;
+  QLabel *lQtdTot, *lSelOriLeg, *lSelOri, *lSelOriNom, *iTriangulo;
+  QComboBox* cbSelOri;
 
   // "Consultar".
   void bImpClick();
+  // A double-click on the current row: "Prev. Término" sets the expected
+  // end, an operation's column sends its pieces on.
+  void DBGrid2DblClick(int coluna);
+  // "Estornar Ultimo Movimento".
+  void bEstUltMovClick();
   // "Colunas": the fixed columns shown from the next opening on.
   void Colunas1Click();
   // The cell's state as drawn (board row recNo, operation code).
@@ -75,6 +95,22 @@ private:
   void MostrarFoto(const QString& codBar);
   void MostrarCentroDaColuna(int coluna);
   void GravarLarguras();
+  void MontarAcoes();
+  void AlterarPrevisaoTermino();
+  void EnviarProximaEtapa(int codOpePro);
+  // A cell of a comma-separated list; the only one without asking, nothing when cancelled.
+  std::optional<int> EscolherCentro(const QString& centros, const QString& titulo, const QString& legenda,
+                                    const QString& rotulo);
+  void MostrarGradeEnvio(const GradeQuantidades& grade);
+  void LerGradeEnvio(GradeQuantidades& grade) const;
+  void SomarGradeEnvio();
+  void MarcarColunaGrade();
+  int ExibirNovaTransferencia(bool comDados, bool comGrade);
+  void AtualizarLinhaEnvio(int codOpePro, int codOpeDes, int enviado, int codCelDes, const QString& tempo);
+  void AtualizarLinhaEstorno(const UltimoMovimento& m, int pecas);
+  void ImprimirTransferenciaNova(int codTra);
+  int Inteiro(const QString& campo) const;
+  int EtapasRecebidas() const;
 
   bool pedidoDeVenda_ = false;
   bool comColecao_ = false;
