@@ -182,11 +182,10 @@ void TrelSitOrdPro::MontarMenu() {
   Colunas1 = exibir->addAction(QStringLiteral("&Colunas"));
   Colunas1->setObjectName(QStringLiteral("Colunas1"));
   connect(Colunas1, &QAction::triggered, this, [this] { Colunas1Click(); });
-  // The reports of the board come with its actions.
   QMenu* relatorios = barra->addMenu(QStringLiteral("&Relatórios"));
   relatorios->setObjectName(QStringLiteral("Relatorios1"));
   Relatorios1 = relatorios->menuAction();
-  Relatorios1->setVisible(false);
+  MontarRelatorios(relatorios);
   QAction* fechar = barra->addAction(QStringLiteral("F&echar"));
   fechar->setObjectName(QStringLiteral("Fechar1"));
   connect(fechar, &QAction::triggered, this, [this] { Close(); });
@@ -332,7 +331,7 @@ bool TrelSitOrdPro::LerFiltro(FiltroSituacao& f) {
   return true;
 }
 
-QStringList TrelSitOrdPro::LinhasFiltroImpressas() const {
+QStringList TrelSitOrdPro::LinhasFiltroImpressas(char conjunto) const {
   FiltrosImpressos f;
   f.ordemInicial = eCodPedProIni->text().trimmed(), f.ordemFinal = eCodPedProFin->text().trimmed();
   f.referencia = eCodMer->Text().trimmed(), f.produto = eCodMer->Descricao();
@@ -342,7 +341,9 @@ QStringList TrelSitOrdPro::LinhasFiltroImpressas() const {
   if (comColecao_) f.colecao = eCodColMer->Text().trimmed(), f.descColecao = eCodColMer->Descricao();
   f.pedido = eCodPedSai->Text().trimmed();
   f.status = rgSta->Items().value(rgSta->ItemIndex());
-  return LinhasDoFiltro(f, 'A');
+  f.entregue = rgEnt->Items().value(rgEnt->ItemIndex());
+  f.cliente = eCodCli->Text().trimmed(), f.descCliente = eCodCli->Descricao();
+  return LinhasDoFiltro(f, conjunto);
 }
 
 void TrelSitOrdPro::bImpClick() {
@@ -363,7 +364,7 @@ void TrelSitOrdPro::bImpClick() {
 void TrelSitOrdPro::ImprimeSof() {
   OpcoesSituacao o;
   o.legenda = windowTitle();
-  o.filtros = LinhasFiltroImpressas();
+  o.filtros = LinhasFiltroImpressas('A');
   o.agruparPorOperacao = cbAgrCenCusOpe->isChecked();
   o.razaoSocial = eNomCamCli->ItemIndex() == 1;
   o.hoje = Relogio::Agora().date();

@@ -7,13 +7,16 @@
 #include <QDate>
 #include <QSet>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "foundation/ui/form.h"
 #include "production/planning/situacao_producao.h"
 
 struct GradeQuantidades;
+struct LinhaQuadro;
 struct SaldoCelula;
 struct UltimoMovimento;
 
@@ -24,6 +27,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QMenu;
 class QPushButton;
 class QGroupBox;
 class QTabWidget;
@@ -73,6 +77,12 @@ public:
   void DBGrid2DblClick(int coluna);
   // "Estornar Ultimo Movimento".
   void bEstUltMovClick();
+  // "Relatórios": the position, the delayed orders (model 1 or 2), the
+  // movement and the planning of the orders.
+  void EtapadaProduo1Click();
+  void PedidosemAtraso1Click(int modelo);
+  void Movimentao1Click();
+  void Consulta1Click();
   // "Colunas": the fixed columns shown from the next opening on.
   void Colunas1Click();
   // The cell's state as drawn (board row recNo, operation code).
@@ -87,7 +97,7 @@ private:
   void CriarQuadro();
   void AplicarColunasVisiveis();
   bool LerFiltro(FiltroSituacao& filtro);
-  QStringList LinhasFiltroImpressas() const;
+  QStringList LinhasFiltroImpressas(char conjunto) const;
   void ImprimeSof();
   void PreencherQuadro();
   void OrdenarQuadro();
@@ -96,6 +106,10 @@ private:
   void MostrarCentroDaColuna(int coluna);
   void GravarLarguras();
   void MontarAcoes();
+  void MontarRelatorios(QMenu* relatorios);
+  void ExecutarRelatorioQuadro(const std::function<void()>& imprimir);
+  void ImprimirPlanejamento();
+  std::vector<LinhaQuadro> LinhasDoQuadro();
   void AlterarPrevisaoTermino();
   void EnviarProximaEtapa(int codOpePro);
   // A cell of a comma-separated list; the only one without asking, nothing when cancelled.
