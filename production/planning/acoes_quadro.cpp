@@ -309,3 +309,38 @@ ResultadoEstorno EstornarMovimento(const UltimoMovimento& m) {
   }
   return r;
 }
+
+bool ExcluirOrdemProducaoQuadro(int codPedPro) {
+  UltimaMensagemErro.clear();
+  try {
+    TransacaoGuarda t;
+    TravarOrdemQuadro(codPedPro);
+    const ResultadoPg e = ExecutarMeu(
+        QStringLiteral("select count(*) filter (where coalesce(pag, 0) = 1), count(*) filter (where sta = 3) "
+                       "from transfer where codpedpro = $1"),
+        {codPedPro});
+    if (InteiroEm(e, 0, 0) > 0)
+      throw RecusaSobBloqueio{QStringLiteral("Excluindo OP"),
+                              QStringLiteral("A ordem tem transferência paga e não pode ser excluída.")};
+    if (InteiroEm(e, 0, 1) > 0)
+      throw RecusaSobBloqueio{QStringLiteral("Excluindo OP"),
+                              QStringLiteral("A ordem está concluída e não pode ser excluída.")};
+    const ResultadoPg itens = ExecutarMeu(
+        QStringLiteral("select i.codmer, coalesce(i.qua, 0) from itetra i join transfer t on t.cod = i.codtra "
+                       "where t.codpedpro = $1 and t.sitdes = 2 and i.codmer is not null order by i.cod"),
+        {codPedPro});
+    for (int l = 0; l < itens.Linhas(); ++l)
+      if (!BaixarEstoqueItem(QString::number(InteiroEm(itens, l, 0)), true, DecimalEm(itens, l, 1), true, true))
+        RecusarFalhaEstoqueItem();
+    ExecutarMeu(QStringLiteral("delete from itetra where codtra in (select cod from transfer where codpedpro = $1)"),
+                {codPedPro});
+    ExecutarMeu(QStringLiteral("delete from transfer where codpedpro = $1"), {codPedPro});
+    t.Confirmar();
+    return true;
+  } catch (const RecusaSobBloqueio& recusa) {
+    return MostrarRecusaSobBloqueio(recusa);
+  } catch (const std::exception& ex) {
+    ExibirMensagem(QStringLiteral("Erro ao Excluir"), TextoDaFalha(ex), 1, 1);
+    return false;
+  }
+}

@@ -113,3 +113,8 @@ struct ResultadoEstorno {
 // transaction; refused when another transfer came meanwhile or the
 // transfer is paid.  Shows the failure.
 ResultadoEstorno EstornarMovimento(const UltimoMovimento& m);
+
+// Deletes every transfer of the order with its items (the stock of
+// end-of-production items taken back) in one transaction; refused when a
+// transfer of it is paid or concluded.  False after the message.
+bool ExcluirOrdemProducaoQuadro(int codPedPro);

@@ -41,6 +41,7 @@ struct OperacaoLinha {
 };
 struct LinhaQuadro {
   int codPedPro = 0;
+  int priPro = 0;
   QString nomCli, codPed, codBar, mer;
   QDate datPed, datPreFat;
   std::vector<OperacaoLinha> operacoes;

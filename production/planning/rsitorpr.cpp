@@ -121,6 +121,7 @@ TrelSitOrdPro::TrelSitOrdPro(QWidget* dono) : TForm(dono) {
   eDatTra = ui.eDatTra, eValIte = ui.eValIte, eQuaTra = ui.eQuaTra, eCodEtaDes = ui.eCodEtaDes;
   eCodCelOri = ui.eCodCelOri, eCodCelDes = ui.eCodCelDes, sgQua = ui.sgQua, lQtdTot = ui.lQtdTot;
   lSelOriLeg = ui.lSelOriLeg, lSelOri = ui.lSelOri, lSelOriNom = ui.lSelOriNom, cbSelOri = ui.cbSelOri;
+  eDatPer = ui.eDatPer, bExe = ui.bExe, wGra = ui.wGra;
   setWindowState(windowState() | Qt::WindowMaximized);
   const std::pair<QLabel*, const char*> legenda[] = {
       {ui.iLegNaoIni, "situacao_nao_iniciada"}, {ui.iLegPro, "situacao_produzindo"}, {ui.iLegCon, "situacao_concluida"},
@@ -150,6 +151,7 @@ TrelSitOrdPro::TrelSitOrdPro(QWidget* dono) : TForm(dono) {
   AplicarColunasVisiveis();
   LerColunasGrade(this, DBGrid2);
   MontarAcoes();
+  MontarHorarios();
 }
 
 TrelSitOrdPro::~TrelSitOrdPro() = default;

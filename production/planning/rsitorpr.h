@@ -17,6 +17,7 @@
 
 struct GradeQuantidades;
 struct LinhaQuadro;
+struct tDadosProducao;
 struct SaldoCelula;
 struct UltimoMovimento;
 
@@ -69,6 +70,11 @@ public:
   QTableWidget* sgQua;
   QLabel *lQtdTot, *lSelOriLeg, *lSelOri, *lSelOriNom, *iTriangulo;
   QComboBox* cbSelOri;
+  // "Horários": the period, "Executar" and the chart.
+  tEditFind* eDatPer;
+  QPushButton* bExe;
+  QWidget* wGra;
+  QMenu* pmGra;
 
   // "Consultar".
   void bImpClick();
@@ -77,6 +83,10 @@ public:
   void DBGrid2DblClick(int coluna);
   // "Estornar Ultimo Movimento".
   void bEstUltMovClick();
+  // "Executar": the chart of the period from the board.
+  void bExeClick();
+  // "Excluir Todas Operações da OP" on a chart item.
+  void ExcluirOrdemDoGrafico(const tDadosProducao& item);
   // "Relatórios": the position, the delayed orders (model 1 or 2), the
   // movement and the planning of the orders.
   void EtapadaProduo1Click();
@@ -107,6 +117,7 @@ private:
   void GravarLarguras();
   void MontarAcoes();
   void MontarRelatorios(QMenu* relatorios);
+  void MontarHorarios();
   void ExecutarRelatorioQuadro(const std::function<void()>& imprimir);
   void ImprimirPlanejamento();
   std::vector<LinhaQuadro> LinhasDoQuadro();

@@ -71,6 +71,7 @@ std::vector<LinhaQuadro> TrelSitOrdPro::LinhasDoQuadro() {
     LinhaQuadro l;
     const auto texto = [this](const char* campo) { return tPlaPro->FieldByName(QLatin1String(campo))->AsString().trimmed(); };
     l.codPedPro = tPlaPro->FieldByName(QStringLiteral("CodPedPro"))->AsInteger();
+    l.priPro = tPlaPro->FieldByName(QStringLiteral("PriPro"))->AsInteger();
     l.nomCli = texto("NomCli"), l.codPed = texto("CodPed"), l.codBar = texto("CodBar"), l.mer = texto("Mer");
     l.datPed = DataDoCampo(tPlaPro->FieldByName(QStringLiteral("DatPed")));
     l.datPreFat = DataDoCampo(tPlaPro->FieldByName(QStringLiteral("DatPreFat")));
