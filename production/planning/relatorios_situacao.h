@@ -69,3 +69,15 @@ void ImprimirMovimentacao(tRelSof1& r, const OpcoesMovimentacao& o);
 // The name, cut to 14, of the cost centre whose code the cell list holds;
 // empty when it holds anything else.
 QString CentroDaColunaPlanejamento(const QString& centros);
+
+// The production programme of one lane of the chart on one day: the texts
+// of its items (five lines: reference, product, customer, sale with service
+// order, order with pieces and time per piece), then the totals.
+struct ProgramacaoFaixa {
+  QDate dia;
+  QString etapa;          // the lane's title: its cost centre's name
+  QStringList itens;      // the items' texts, top to bottom
+};
+void ImprimirProgramacao(tRelSof1& r, const ProgramacaoFaixa& p);
+// The times "h:mm:ss" added up, seconds and minutes carried.
+QString SomarTemposProgramacao(const QStringList& tempos);

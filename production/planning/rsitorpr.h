@@ -18,6 +18,7 @@
 struct GradeQuantidades;
 struct LinhaQuadro;
 struct tDadosProducao;
+class tItemGraficoProducao;
 struct SaldoCelula;
 struct UltimoMovimento;
 
@@ -87,6 +88,8 @@ public:
   void bExeClick();
   // "Excluir Todas Operações da OP" on a chart item.
   void ExcluirOrdemDoGrafico(const tDadosProducao& item);
+  // "Imprimir" on a chart item: the production programme of its lane.
+  void ImprimirFaixaDoItem(tItemGraficoProducao* item);
   // "Relatórios": the position, the delayed orders (model 1 or 2), the
   // movement and the planning of the orders.
   void EtapadaProduo1Click();

@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
+#include <QLabel>
+#include <algorithm>
 #include <cmath>
 
 #include "foundation/db/tabela_memoria.h"
@@ -15,10 +17,19 @@
 #include "production/planning/acoes_quadro.h"
 #include "production/planning/grafico_horarios.h"
 #include "production/planning/rsitorpr.h"
+#include "reports/engine/cabecalho_texto.h"
+#include "reports/engine/rsof1.h"
+#include "foundation/ini/caminho.h"
 
 void TrelSitOrdPro::MontarHorarios() {
   pmGra = new QMenu(this);
   pmGra->setObjectName(QStringLiteral("pmGra"));
+  QAction* imprimir = pmGra->addAction(QStringLiteral("Imprimir"));
+  imprimir->setObjectName(QStringLiteral("Imprimir1"));
+  connect(imprimir, &QAction::triggered, this, [this] {
+    if (auto* item = qobject_cast<tItemGraficoProducao*>(pmGra->property("itemGrafico").value<QObject*>()))
+      ImprimirFaixaDoItem(item);
+  });
   QAction* excluir = pmGra->addAction(QStringLiteral("Excluir Todas Operações da OP"));
   excluir->setObjectName(QStringLiteral("ExcluirTodasOperacoes1"));
   connect(excluir, &QAction::triggered, this, [this] {
@@ -60,4 +71,20 @@ void TrelSitOrdPro::ExcluirOrdemDoGrafico(const tDadosProducao& item) {
   if (!ExcluirOrdemProducaoQuadro(item.CodPedPro)) return;
   RemoverOrdemGraficoHorarios(wGra, item.CodPedPro);
   ExibirMensagem(QStringLiteral("Excluindo OP"), QStringLiteral("Ordem de produção excluída."), 4, 1);
+}
+
+// The programme of the item's lane: its day from the lane's name, its title
+// and its items from the top down.
+void TrelSitOrdPro::ImprimirFaixaDoItem(tItemGraficoProducao* item) {
+  QWidget* faixa = item->parentWidget();
+  ProgramacaoFaixa p;
+  p.dia = QDate::fromString(faixa->objectName().mid(4, 8), QStringLiteral("ddMMyyyy"));
+  QList<QLabel*> filhos = faixa->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
+  std::stable_sort(filhos.begin(), filhos.end(), [](QLabel* a, QLabel* b) { return a->y() < b->y(); });
+  for (QLabel* l : filhos) {
+    if (qobject_cast<tItemGraficoProducao*>(l)) p.itens << l->text();
+    else if (p.etapa.isEmpty()) p.etapa = l->text();
+  }
+  ExecutarRelatorioTexto(relatorio_, PastaSistema + QStringLiteral("\\ini\\Imprimir.ini"),
+                         [this, p] { ImprimirProgramacao(*relatorio_, p); });
 }

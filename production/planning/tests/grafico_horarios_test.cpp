@@ -8,6 +8,7 @@
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -23,6 +24,8 @@
 #include "production/planning/grafico_horarios.h"
 #include "production/planning/rsitorpr.h"
 #include "production/planning/tests/banco_situacao.h"
+#include "reports/engine/rsof1.h"
+#include "testsupport/saida_gravada.h"
 
 namespace {
 
@@ -151,6 +154,49 @@ TEST_F(GraficoHorarios, DeletingAnOrderFromTheChart) {
         });
     EXPECT_EQ(Contar("select count(*) from transfer where codpedpro = 105"), c.transferencias);
   }
+}
+
+TEST(SomarTemposProgramacao, CarriesSecondsAndMinutes) {
+  const std::pair<QStringList, const char*> casos[] = {{{"1:30:00", "0:45:30"}, "2:15:30"},
+                                                       {{"0:30:30", "0:29:30"}, "1:00:00"},
+                                                       {{"7:59:59", "0:00:01", "x"}, "8:00:00"},
+                                                       {{}, "0:00:00"}};
+  for (const auto& [tempos, soma] : casos) EXPECT_EQ(SomarTemposProgramacao(tempos), soma) << tempos.join(' ').toStdString();
+}
+
+// "Imprimir" on an item prints its lane's programme: order 105 (10 pieces
+// of 1:30:00) and order 106 (5 pieces of 0:45:30) cut on the same day.
+TEST_F(GraficoHorarios, TheLaneProgrammeListsItsItemsWithTheirTotals) {
+  Preparar("insert into mercador (cod, codbar, mer, uni, codsecmer, codpad, codtam, ativo) values "
+           "(21, 'LISA', 'Saia Lisa', 'UN', 1, 'AZ', 'P', 1);"
+           "update opeprome set tem = 1.5 where codopepro = 1;"
+           "insert into opeprome (codmerpro, codopepro, codcencus, tem) values (21, 1, 7, 0.7583)");
+  Transferencia(106, 1, 0, 0, 7, "2026-03-05", "21:5", 500);
+  {
+    QFile f(pasta->Arquivo(QStringLiteral("ini/Imprimir.ini")));
+    ASSERT_TRUE(f.open(QIODevice::Append));
+    f.write("Arquivo=1\r\nSaida=programacao.txt\r\n");
+  }
+  SaidasGravadas gravadas;
+  Executar("05/03/2026", "05/03/2026",
+           [this] {
+             dialogos.EsperarModal("tRelSof1", [](QWidget& w) {
+               static_cast<tRelSof1&>(w).bImpClick();
+               return int(mrOk);
+             });
+             dialogos.EsperarMensagem("O relatório gerou o arquivo", 1);
+           },
+           [](TrelSitOrdPro& f) {
+             const auto itens = Itens(f, "05032026", 7);
+             ASSERT_EQ(itens.size(), 2);
+             QContextMenuEvent clique(QContextMenuEvent::Mouse, QPoint(2, 2), itens[1]->mapToGlobal(QPoint(2, 2)));
+             QCoreApplication::sendEvent(itens[1], &clique);
+             f.pmGra->findChild<QAction*>("Imprimir1")->trigger();
+             f.pmGra->hide();
+           });
+  ASSERT_FALSE(gravadas.Trabalhos().empty());
+  CompararComDourado(gravadas.Trabalhos().back().bytes,
+                     QStringLiteral("production/planning/tests/dados/programacao_faixa.txt"));
 }
 
 }  // namespace
