@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "business/envio_producao.h"
 #include "business/sql_meu.h"
 #include "foundation/geral/banco.h"
 
@@ -88,4 +89,54 @@ QString ServicoDoPedido(bool pedidoDeVenda, const QString& codPed) {
   // The table is one of two fixed names; the code is bound.
   const ResultadoPg r = ExecutarMeu(QStringLiteral("select coalesce(os::text, '') from %1 where cod = $1").arg(tabela), {cod});
   return r.Linhas() ? TextoEm(r, 0, 0).trimmed() : QString();
+}
+
+std::vector<OperacaoAgenda> OperacoesDaFichaTecnica(const QString& codBar) {
+  const ResultadoPg r = ExecutarMeu(
+      QStringLiteral("select opeprome.codopepro, coalesce(trim(opepro.opepro), ''), opeprome.codcencus, "
+                     "coalesce(trim(cencus.cencus), '') from opeprome left join opepro on opepro.cod = opeprome.codopepro "
+                     "left join cencus on cencus.cod = opeprome.codcencus where opeprome.codmerpro = $1 "
+                     "and opeprome.codopepro is not null order by opepro.ord, opeprome.cod"),
+      {RetornaMercadoriaFichaTecnica(codBar)});
+  std::vector<OperacaoAgenda> v;
+  for (int l = 0; l < r.Linhas(); ++l)
+    v.push_back({InteiroEm(r, l, 0), TextoEm(r, l, 1),
+                 r.Nulo(l, 2) ? std::nullopt : std::optional<int>(InteiroEm(r, l, 2)), TextoEm(r, l, 3)});
+  return v;
+}
+
+std::vector<DataProposta> ProporDatasAgenda(QWidget* grafico, int alturaDia, const std::vector<OperacaoAgenda>& operacoes,
+                                            const QDate& inicio, const QDate& fimPeriodo) {
+  std::vector<DataProposta> v;
+  QDate dia = inicio;
+  for (const OperacaoAgenda& o : operacoes) {
+    for (;;) {
+      QWidget* faixa = o.codCenCus ? FaixaCentroGraficoProducao(grafico, dia, *o.codCenCus) : nullptr;
+      if (!faixa || FaixaComEspacoProducao(faixa, alturaDia)) {
+        v.push_back({dia, o});
+        break;
+      }
+      dia = dia.addDays(1);
+      if (dia > fimPeriodo) break;
+    }
+  }
+  return v;
+}
+
+std::vector<ItemVendaAgenda> ItensDaVendaPorServico(const QString& os, int& codVenda) {
+  codVenda = 0;
+  std::vector<ItemVendaAgenda> v;
+  if (!ExisteColuna(QStringLiteral("pedsai"), QStringLiteral("os"))) return v;
+  const ResultadoPg r = ExecutarMeu(
+      QStringLiteral("select coalesce(trim(mercador.codbar), ''), coalesce(trim(mercador.mer), ''), "
+                     "coalesce(itepedsa.quaven, 0)::float8, pedsai.cod from pedsai "
+                     "left join itepedsa on itepedsa.codped = pedsai.cod "
+                     "left join mercador on mercador.cod = itepedsa.codmer where pedsai.os::text = $1 "
+                     "order by pedsai.cod, itepedsa.cod"),
+      {os.trimmed()});
+  for (int l = 0; l < r.Linhas(); ++l) {
+    if (l == 0) codVenda = InteiroEm(r, 0, 3);
+    v.push_back({TextoEm(r, l, 0), TextoEm(r, l, 1), TextoEm(r, l, 2).toDouble()});
+  }
+  return v;
 }

@@ -6,6 +6,7 @@
 // Built again from the board at every run; an order can be taken off it.
 #include <QDate>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "business/grafico_producao.h"
@@ -44,3 +45,32 @@ void RemoverOrdemGraficoHorarios(QWidget* grafico, int codPedPro);
 
 // The order's service-order number where the order table keeps one.
 QString ServicoDoPedido(bool pedidoDeVenda, const QString& codPed);
+
+// The operations of the reference's technical-sheet product, by their order.
+struct OperacaoAgenda {
+  int codOpePro = 0;
+  QString opePro;
+  std::optional<int> codCenCus;
+  QString cenCus;
+};
+std::vector<OperacaoAgenda> OperacoesDaFichaTecnica(const QString& codBar);
+
+// A proposed day for an operation.
+struct DataProposta {
+  QDate dat;
+  OperacaoAgenda operacao;
+};
+// From inicio on, each operation on the first day whose lane of its cost
+// centre still has room (or that the chart does not hold); the next one
+// starts where the previous stopped, so proposals never go backwards.  An
+// operation that finds no room up to the period's end gets no proposal.
+std::vector<DataProposta> ProporDatasAgenda(QWidget* grafico, int alturaDia, const std::vector<OperacaoAgenda>& operacoes,
+                                            const QDate& inicio, const QDate& fimPeriodo);
+
+// The items of the sale whose service-order number is os (where sales keep
+// one): reference, product, quantity; the sale's code in codVenda.
+struct ItemVendaAgenda {
+  QString codBar, mer;
+  double quaVen = 0;
+};
+std::vector<ItemVendaAgenda> ItensDaVendaPorServico(const QString& os, int& codVenda);

@@ -152,6 +152,7 @@ TrelSitOrdPro::TrelSitOrdPro(QWidget* dono) : TForm(dono) {
   LerColunasGrade(this, DBGrid2);
   MontarAcoes();
   MontarHorarios();
+  MontarAgenda();
 }
 
 TrelSitOrdPro::~TrelSitOrdPro() = default;

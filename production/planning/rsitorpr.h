@@ -76,6 +76,13 @@ public:
   QPushButton* bExe;
   QWidget* wGra;
   QMenu* pmGra;
+  // Scheduling a sale's reference: its service order, the first day, the
+  // dialogs "Itens da Venda" and "Possíveis datas".
+  QLineEdit *eOs, *eDatIniAge;
+  QPushButton *bProTemLiv, *bProduzir;
+  QFrame *pIteGerPro, *pPosDat;
+  QTableWidget *sgIteGerPro, *sgPosDat;
+  QMenu* pmIteGerPro;
 
   // "Consultar".
   void bImpClick();
@@ -88,6 +95,12 @@ public:
   void bExeClick();
   // "Excluir Todas Operações da OP" on a chart item.
   void ExcluirOrdemDoGrafico(const tDadosProducao& item);
+  // "Procurar tempo livre": the items of the sale of the service order.
+  void bProTemLivClick();
+  // "Enviar para Produção" on an item of the sale: the proposed days.
+  void EnviarReferenciaParaProducao(const QString& codBar);
+  // "Visualizar Ficha Técnica": the composition of the reference.
+  void VisualizarFichaTecnica(const QString& codBar);
   // "Imprimir" on a chart item: the production programme of its lane.
   void ImprimirFaixaDoItem(tItemGraficoProducao* item);
   // "Relatórios": the position, the delayed orders (model 1 or 2), the
@@ -121,6 +134,9 @@ private:
   void MontarAcoes();
   void MontarRelatorios(QMenu* relatorios);
   void MontarHorarios();
+  void MontarAgenda();
+  QString ReferenciaDaVenda() const;
+  int codVendaAgenda_ = 0;
   void ExecutarRelatorioQuadro(const std::function<void()>& imprimir);
   void ImprimirPlanejamento();
   std::vector<LinhaQuadro> LinhasDoQuadro();

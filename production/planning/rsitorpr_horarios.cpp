@@ -14,6 +14,7 @@
 #include "foundation/geral/edit_find.h"
 #include "foundation/geral/permissoes.h"
 #include "foundation/mensagem.h"
+#include "foundation/sessao/sessao.h"
 #include "production/planning/acoes_quadro.h"
 #include "production/planning/grafico_horarios.h"
 #include "production/planning/rsitorpr.h"

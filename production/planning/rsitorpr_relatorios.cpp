@@ -9,6 +9,7 @@
 #include "foundation/geral/edit_find.h"
 #include "foundation/ini/caminho.h"
 #include "foundation/relogio.h"
+#include "foundation/sessao/sessao.h"
 #include "foundation/ui/order.h"
 #include "foundation/ui/radiogroup.h"
 #include "production/planning/impressao_situacao.h"

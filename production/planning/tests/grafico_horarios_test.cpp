@@ -15,6 +15,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QRegularExpression>
 #include <algorithm>
 
@@ -154,6 +155,53 @@ TEST_F(GraficoHorarios, DeletingAnOrderFromTheChart) {
         });
     EXPECT_EQ(Contar("select count(*) from transfer where codpedpro = 105"), c.transferencias);
   }
+}
+
+// Without a service-order number on sales the search is not offered.
+TEST_F(GraficoHorarios, TheSaleSearchNeedsTheServiceOrderField) {
+  Executar("05/03/2026", "05/03/2026", {}, [](TrelSitOrdPro& f) {
+    EXPECT_TRUE(f.eOs->isHidden());
+    EXPECT_TRUE(f.bProTemLiv->isHidden());
+  });
+}
+
+// Sale 501 (service order "OS77") sells REF: its operations are proposed
+// from Thursday on, past the days whose cutting lane order 105 filled, never
+// going back; "Produzir" sends it to production on those days.
+TEST_F(GraficoHorarios, SchedulingASaleReferenceProposesFreeDaysAndProduces) {
+  Preparar("alter table pedsai add column os character(20);"
+           "insert into pedsai (cod, dat, codcli, os) values (501, '2026-03-04', 30, 'OS77');"
+           "insert into itepedsa (codped, codmer, quaven) values (501, 11, 4)");
+  QStringList propostas;
+  Executar(
+      "05/03/2026", "09/03/2026",
+      [&] {
+        dialogos.EsperarModal("fIteGerPro", [&](QWidget& w) {
+          auto* g = w.findChild<QTableWidget*>("sgIteGerPro");
+          EXPECT_EQ(g->rowCount(), 1);
+          EXPECT_EQ(g->item(0, 0)->text(), "REF");
+          return int(mrCancel);
+        });
+      },
+      [&](TrelSitOrdPro& f) {
+        ASSERT_FALSE(f.eOs->isHidden());
+        f.eOs->setText("OS77");
+        f.eDatIniAge->setText("05/03/2026");
+        f.bProTemLiv->click();
+        dialogos.EsperarModal("fPosDat", [&](QWidget& w) {
+          auto* g = w.findChild<QTableWidget*>("sgPosDat");
+          for (int l = 0; l < g->rowCount(); ++l)
+            propostas << g->item(l, 0)->text() + ' ' + g->item(l, 1)->text() + ' ' + g->item(l, 2)->text();
+          w.findChild<QPushButton*>("bProduzir")->click();
+          return int(mrCancel);
+        });
+        f.sgIteGerPro->setCurrentCell(0, 0);
+        f.pmIteGerPro->findChild<QAction*>("EnviarparaProducao1")->trigger();
+      });
+  EXPECT_EQ(propostas, (QStringList{"07/03/2026 1 - Corte 7 - Corte", "07/03/2026 2 - Costura 8 - Costura",
+                                    "07/03/2026 3 - Acabamento 9 - Oficina Externa"}));
+  EXPECT_EQ(Texto("select string_agg(codetades || '@' || dat, ' ' order by cod) from transfer where codpedsai = 501"),
+            "1@2026-03-07 2@2026-03-07 3@2026-03-07");
 }
 
 TEST(SomarTemposProgramacao, CarriesSecondsAndMinutes) {
