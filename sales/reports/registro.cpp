@@ -4,7 +4,9 @@
 #include "sales/reports/commissions/movcomgui.h"
 #include "sales/reports/commissions/movcompreser.h"
 #include "sales/reports/commissions/movcomven2.h"
+#include "sales/reports/relchepeds.h"
 #include "sales/reports/relpedsai.h"
+#include "sales/reports/relrecado.h"
 #include "sales/reports/relresata.h"
 
 void RegistrarFormulariosRelatoriosVenda() {
@@ -13,4 +15,6 @@ void RegistrarFormulariosRelatoriosVenda() {
   RegistrarFormulario<tmovComGui>();
   RegistrarFormulario<tRelPedSai>();
   RegistrarFormulario<TRelResAta>();
+  RegistrarFormulario<trelChePedS>();
+  RegistrarFormulario<trelRecado>();
 }
