@@ -161,7 +161,7 @@ TEST_F(RelChePedSTeste, ClassificacaoDosPagamentos) {
                    .arg(venda).arg(c.banco));
     }
     const QString dataTela = QDate::fromString(data, Qt::ISODate).toString(QStringLiteral("dd/MM/yyyy"));
-    const QByteArray texto = Imprimir(dataTela, dataTela, {.descontos = false, .consignados = false, .categorias = false});
+    const QByteArray texto = Imprimir(dataTela, dataTela, {false, false, false, false, {}});
     const QByteArray linha = Linha(texto, QByteArray::number(venda));
     EXPECT_EQ(linha.mid(73).trimmed().left(qstrlen(c.detalhe)), QByteArray(c.detalhe)) << linha.constData();
     EXPECT_EQ(Linha(texto, "Cheque: "), QByteArray(c.totais));
@@ -183,7 +183,7 @@ TEST_F(RelChePedSTeste, ChequeDeDuasVendasFicaNaPrimeira) {
 // totals of the detailed run; the category totals add up per category.
 TEST_F(RelChePedSTeste, ResumoTemOsTotaisDoDetalhado) {
   const QByteArray detalhado = Maio();
-  const QByteArray resumido = Maio({.resumido = true});
+  const QByteArray resumido = Maio({true, true, true, true, {}});
   const QList<QByteArray> linhas = Linhas(resumido);
   const qsizetype regua = linhas.indexOf(QByteArray(132, '='));
   ASSERT_GE(regua, 0);
