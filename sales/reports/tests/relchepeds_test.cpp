@@ -256,4 +256,16 @@ TEST_F(RelChePedSTeste, MovimentosAntigosSoComODireito) {
   EXPECT_TRUE(Imprimir(QStringLiteral("01/06/2026"), QStringLiteral("30/06/2026"), {}).contains("Soma Geral"));
 }
 
+// Without an interval the field says so and nothing is printed.
+TEST_F(RelChePedSTeste, SemIntervaloNadaImpresso) {
+  NoRelatorio([&](trelChePedS& f) {
+    Preencher(f, {}, {}, {});
+    gravadas.Limpar();
+    dialogos.EsperarMensagem(QStringLiteral("é um campo obrigatório"), 1);
+    f.Button1->click();
+    EXPECT_TRUE(gravadas.Trabalhos().empty());
+  });
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+}
+
 }  // namespace
