@@ -5,6 +5,9 @@
 #include "sales/reports/commissions/movcompreser.h"
 #include "sales/reports/commissions/movcomven2.h"
 #include "sales/reports/relchepeds.h"
+#include "sales/reports/relinfcomcli.h"
+#include "sales/reports/relorc.h"
+#include "sales/reports/relped.h"
 #include "sales/reports/relpedsai.h"
 #include "sales/reports/relrecado.h"
 #include "sales/reports/relresata.h"
@@ -17,4 +20,7 @@ void RegistrarFormulariosRelatoriosVenda() {
   RegistrarFormulario<TRelResAta>();
   RegistrarFormulario<trelChePedS>();
   RegistrarFormulario<trelRecado>();
+  RegistrarFormulario<TRelPed>();
+  RegistrarFormulario<TRelOrc>();
+  RegistrarFormulario<tRelInfComCli>();
 }
