@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include "foundation/geral/edit_find.h"
 #include "sales/reports/relchepeds.h"
@@ -262,7 +263,8 @@ TEST_F(RelChePedSTeste, SemIntervaloNadaImpresso) {
     Preencher(f, {}, {}, {});
     gravadas.Limpar();
     dialogos.EsperarMensagem(QStringLiteral("é um campo obrigatório"), 1);
-    f.Button1->click();
+    // The field stops the click; the program goes on.
+    QTest::mouseClick(f.Button1, Qt::LeftButton);
     EXPECT_TRUE(gravadas.Trabalhos().empty());
   });
   EXPECT_EQ(dialogos.Pendentes(), 0u);
