@@ -177,6 +177,9 @@ void BlocoCPisCof(EstadoEfdPisCof& e, const ParametrosEfdPisCof& p, SelecaoEfdPi
     e.arquivo.Linha(QStringLiteral("C001"), {QStringLiteral("0")});
     e.arquivo.Linha(QStringLiteral("C010"), {e.DecCgc, QStringLiteral("1")});
     DocumentosIndividuaisPisCof(e, selecao);
+    ConsolidarVendasPisCof(e, p, selecao);
+    ConsolidarComprasPisCof(e, p, selecao);
+    UsarCreditosPisCof(e);
   }
   e.arquivo.Linha(QStringLiteral("C990"), {QString::number(e.arquivo.LinhasBloco(u'C') + 1)});
 }

@@ -65,7 +65,7 @@ protected:
     BancoTeste::SetUp();
     if (HasFatalFailure()) return;
     Relogio::DefinirAgora([] { return QDateTime(QDate(2013, 6, 20), QTime(10, 0)); });
-    if (!FormularioRegistrado("TMovPisCof")) RegistrarGeradorPisCofins();
+    if (!FormularioRegistrado("TMovPisCof")) RegistrarFormulariosFiscais();
     modulos->ModContabil = true;
     MontarJanela();
     CriarMenuPrincipal(janela);
