@@ -118,7 +118,8 @@ ValoresContratoF ValoresContratoFPisCof(const ParametrosEfdPisCof& p, QList<Parc
       if (ateFim) k = temEvento ? pa.evento : valor;
       if (noPeriodo) v.recPer += temEvento ? pa.evento : valor.Arredondar(2);
     } else {
-      k = aluguel ? pa.evento : p.somJurFin ? pa.vlrPag + pa.vlrDif : pa.vlrPag;
+      // A rental instalment without events counts its value, as on real profit.
+      k = aluguel && temEvento ? pa.evento : p.somJurFin ? pa.vlrPag + pa.vlrDif : pa.vlrPag;
       if (noPeriodo) v.recPer += temEvento ? pa.evento : k;
     }
     v.totVen += k;

@@ -116,11 +116,16 @@ void ContribuicaoM(EstadoEfdPisCof& e, const ParametrosEfdPisCof& p, const LadoM
     for (int i = 0; i < 7; ++i) campos << QStringLiteral("0");
   }
   if (CumulativaM(codigo)) {
-    const Decimal deducao = Decimal::Ler(l.deducao).value_or(Decimal());
     const Decimal periodo =
         l.pis ? (aliquota * receita / Decimal(100)).Arredondar(2) : (receita * l.aliquota / Decimal(100)).Arredondar(2);
-    const Decimal aRecolher = (aliquota * receita / Decimal(100)).Arredondar(2) - deducao;
-    campos << DoisM(periodo) << QStringLiteral("0") << l.deducao << DoisM(aRecolher) << DoisM(aRecolher);
+    const Decimal contribuicao = (aliquota * receita / Decimal(100)).Arredondar(2);
+    // A deduction above the contribution is taken up to it: nothing due,
+    // never a negative debt.
+    const Decimal deducao = Decimal::Ler(l.deducao).value_or(Decimal());
+    const bool limitada = deducao > contribuicao && contribuicao >= Decimal();
+    const Decimal aRecolher = limitada ? Decimal() : contribuicao - deducao;
+    campos << DoisM(periodo) << QStringLiteral("0") << (limitada ? DoisM(contribuicao) : l.deducao) << DoisM(aRecolher)
+           << DoisM(aRecolher);
     if (aRecolher > Decimal()) SomarDetalheM(detalhes, QStringLiteral("12"), l.codRec, aRecolher);
   } else {
     campos << QStringLiteral("0") << QStringLiteral("0") << QStringLiteral("0") << QStringLiteral("0")

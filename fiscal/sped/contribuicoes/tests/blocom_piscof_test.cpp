@@ -94,6 +94,13 @@ TEST(BlocoMPisCof, CreditosEContribuicoes) {
        {"|M200|0|0|0|0|0|0|0|16,50|0|1,65|14,85|14,85|", "|M205|12|691201|14,85|",
         "|M600|0|0|0|0|0|0|0|76,00|0|7,60|68,40|68,40|", "|M605|12|585601|68,4|"},
        {"M100", "M105", "M500", "M505", "M220"}},
+      {"dedução acima da contribuição",
+       [](EstadoEfdPisCof& e, ParametrosEfdPisCof& p) {
+         e.VlrTotRec = 1000, p.regEmp = 1, p.conSocApu = 54;
+         e.VlrOutDedPis = "33,00", e.VlrOutDedCof = "152,00";
+       },
+       {"|M200|0|0|0|0|0|0|0|16,50|0|16,50|0,00|0,00|", "|M600|0|0|0|0|0|0|0|76,00|0|76,00|0,00|0,00|"},
+       {"M205", "M605"}},
       {"SCP não cumulativa",
        [](EstadoEfdPisCof& e, ParametrosEfdPisCof& p) { e.VlrTotRec = 1000, p.conSocApu = 71; },
        {"|M220|0|0|05||||", "|M620|0|0|05||||"},

@@ -5,6 +5,7 @@
 // models, cancelled invoices, CSTs without credit).
 #include <gtest/gtest.h>
 
+#include "fiscal/sped/contribuicoes/blocos_efd_piscof.h"
 #include "fiscal/sped/contribuicoes/estado_efd_piscof.h"
 #include "fiscal/sped/contribuicoes/gerador_efd_piscof.h"
 #include "fiscal/sped/contribuicoes/parametros_efd_piscof.h"
