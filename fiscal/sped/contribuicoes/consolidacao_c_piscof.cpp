@@ -185,24 +185,23 @@ private:
   // C199: the declaration of an imported item with the PIS and COFINS of
   // every item it covers in the period.
   void Importacao(const LinhaConsolidada& l) {
-    auto soma = [&](int imposto) {
-      Consulta q;
-      q.SQL << QStringLiteral(
-          "select coalesce(sum(impnf.bascal * impnf.ali / 100), 0) as total from itenotfi "
-          "join impnf on impnf.coditenotfis = itenotfi.cod join decimp on decimp.coditenotfis = itenotfi.cod "
-          "join notfis on notfis.c = itenotfi.cnotfis where notfis.ent = 1 and coalesce(notfis.codpai, 0) <> 1058 "
-          "and impnf.codimp = :imp and coalesce(notfis.sitnfe, 0) not in (4, 5) and notfis.datemi >= :ini "
-          "and notfis.datemi <= :fim and decimp.num = :num");
-      q.SetParam(QStringLiteral("imp"), imposto);
-      q.SetParam(QStringLiteral("ini"), p_.inicio);
-      q.SetParam(QStringLiteral("fim"), p_.fim);
-      q.SetParam(QStringLiteral("num"), l.declaracao);
-      q.Open();
-      return q.FieldByName(QStringLiteral("total"))->AsCurrency();
-    };
+    Consulta q;
+    q.SQL << QStringLiteral(
+        "select coalesce(sum(case when impnf.codimp = 4 then impnf.bascal * impnf.ali / 100 end), 0) as pis, "
+        "coalesce(sum(case when impnf.codimp = 5 then impnf.bascal * impnf.ali / 100 end), 0) as cofins "
+        "from itenotfi join impnf on impnf.coditenotfis = itenotfi.cod "
+        "join decimp on decimp.coditenotfis = itenotfi.cod join notfis on notfis.c = itenotfi.cnotfis "
+        "where notfis.ent = 1 and coalesce(notfis.codpai, 0) <> 1058 and impnf.codimp in (4, 5) "
+        "and coalesce(notfis.sitnfe, 0) not in (4, 5) and notfis.datemi >= :ini and notfis.datemi <= :fim "
+        "and decimp.num = :num");
+    q.SetParam(QStringLiteral("ini"), p_.inicio);
+    q.SetParam(QStringLiteral("fim"), p_.fim);
+    q.SetParam(QStringLiteral("num"), l.declaracao);
+    q.Open();
     e_.arquivo.Linha(QStringLiteral("C199"),
                      {QString::number(p_.imp), QString::number(ConverterInteiro(l.declaracao)),
-                      NumeroSped(soma(kPisConsolidado)), NumeroSped(soma(kCofinsConsolidado)), QString()});
+                      NumeroSped(q.FieldByName(QStringLiteral("pis"))->AsCurrency()),
+                      NumeroSped(q.FieldByName(QStringLiteral("cofins"))->AsCurrency()), QString()});
   }
 
   EstadoEfdPisCof& e_;

@@ -545,7 +545,7 @@ bool TMovPisCof::UsarCreditos(QList<UsoCreditoEfd>& pis, QList<UsoCreditoEfd>& c
                           QStringLiteral("fCliFor")) != mrOk)
       return false;
     if (LerUsoCreditos(tUtiCreApuPerPis, pis) && LerUsoCreditos(tUtiCreApuPerCof, cofins)) return true;
-    ExibirMensagem(QString(), QStringLiteral("Crédito utilizado inválido."), 4, 1);
+    ExibirMensagem(QString(), QStringLiteral("O crédito utilizado deve estar entre zero e o crédito apurado."), 4, 1);
   }
 }
 
@@ -564,8 +564,9 @@ void TMovPisCof::MostrarUsoCreditos(QTableWidget* grade, const QList<UsoCreditoE
 bool TMovPisCof::LerUsoCreditos(QTableWidget* grade, QList<UsoCreditoEfd>& linhas) {
   QList<UsoCreditoEfd> lidas = linhas;
   for (int i = 0; i < lidas.size(); ++i) {
+    // No more than the credit found can be used: the rest stays for later.
     const std::optional<Decimal> valor = Decimal::Ler(grade->item(i, 6)->text().trimmed());
-    if (!valor || *valor < Decimal()) return false;
+    if (!valor || *valor < Decimal() || *valor > lidas[i].valCreApu) return false;
     lidas[i].valCreUti = *valor;
   }
   linhas = lidas;

@@ -454,6 +454,7 @@ TEST_F(GeradorPisCofForm, CreditosDoPeriodoNaJanelaDeUso) {
       {"confirmado sem mudar", "", true, "|M100|101|0|||||16,5|0|0|0|16,5|0|16,5|0|"},
       {"cancelado", "", false, "|M100|101|0|||||16,5|0|0|0|16,5|1|0|16,5|"},
       {"parte usada", "10,00", true, "|M100|101|0|||||16,5|0|0|0|16,5|1|10|6,5|"},
+      {"mais que o apurado", "16,51", true, ""},
   };
   for (const Caso& c : casos) {
     QStringList mostradas;
@@ -477,15 +478,23 @@ TEST_F(GeradorPisCofForm, CreditosDoPeriodoNaJanelaDeUso) {
                           if (*c.usado) grade->item(0, 6)->setText(c.usado);
                           janela.findChild<QPushButton*>(c.confirma ? "bUtiCreApuPerOk" : "bUtiCreApuPerCan")->click();
                           return int(c.confirma ? mrOk : mrCancel);
-                        })
-          .EsperarMensagem("Gerado", 2);
+                        });
+      // Refused, the dialog comes back; the user cancels it and nothing is used.
+      if (!*c.m100)
+        dialogos.EsperarMensagem("O crédito utilizado deve estar entre zero e o crédito apurado.", 1)
+            .EsperarModal("fCliFor", [](QWidget& janela) {
+              janela.findChild<QPushButton*>("bUtiCreApuPerCan")->click();
+              return int(mrCancel);
+            });
+      dialogos.EsperarMensagem("Gerado", 2);
       f.bGer->click();
     });
     EXPECT_EQ(dialogos.Pendentes(), 0u) << c.nome;
-    EXPECT_EQ(mostradas, (QStringList{"101", "01", "50", "1,65", "1.000,00", "16,50", "16,50"})) << c.nome;
+    EXPECT_EQ(mostradas.mid(0, 7), (QStringList{"101", "01", "50", "1,65", "1.000,00", "16,50", "16,50"})) << c.nome;
     EXPECT_TRUE(soUsadoEditavel) << c.nome;
     const QByteArray texto = Ler("EFD_PIS_COFINS_05_2013.txt");
-    EXPECT_TRUE(texto.contains(QByteArray("\r\n") + c.m100 + "\r\n")) << c.nome << "\n" << texto.constData();
+    const QByteArray m100 = *c.m100 ? QByteArray(c.m100) : "|M100|101|0|||||16,5|0|0|0|16,5|1|0|16,5|";
+    EXPECT_TRUE(texto.contains("\r\n" + m100 + "\r\n")) << c.nome << "\n" << texto.constData();
     EXPECT_TRUE(FaltasLeiauteEfd(texto).isEmpty()) << c.nome << ": " << FaltasLeiauteEfd(texto).toStdString();
     if (c.confirma && !*c.usado)
       CompararComDourado(texto, "fiscal/sped/contribuicoes/tests/dados/efd_piscof_lucro_real_2013_05.txt");
