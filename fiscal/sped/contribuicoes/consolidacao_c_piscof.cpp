@@ -1,6 +1,7 @@
 // The NF-e of the period consolidated per product: sales (C180, C181,
 // C185) and purchases that give credit (C190, C191, C195, C199), then the
 // credits of the period shown to the user.
+#include <QHash>
 #include <QList>
 
 #include "fiscal/sped/contribuicoes/blocos_efd_piscof.h"
@@ -87,30 +88,48 @@ void Consolidar(EstadoEfdPisCof& e, const QList<LinhaConsolidada>& linhas, Conso
   }
 }
 
-const char kSomaNFe[] =
-    "select coalesce(sum(itenotfi.qua * itenotfi.valven), 0) as total from itenotfi "
-    "join notfis on notfis.c = itenotfi.cnotfis join impnf on impnf.coditenotfis = itenotfi.cod "
-    "where coalesce(notfis.sitnfe, 0) not in (4, 5) and trim(notfis.mod) = '55' and itenotfi.codmer = :mer "
-    "and notfis.datemi >= :ini and notfis.datemi <= :fim and impnf.codimp = :imp ";
+// The item totals of the period's NF-e that the consolidation lines carry,
+// read in one grouped pass each instead of a sum per line: per product
+// (sales of PIS rows, or credit CSTs in any direction) and per product,
+// CFOP, CST and tax (any direction).
+const char kSomasNFe[] =
+    "select itenotfi.codmer as codmer, %1 as grupo, coalesce(sum(itenotfi.qua * itenotfi.valven), 0) as total "
+    "from itenotfi join notfis on notfis.c = itenotfi.cnotfis join impnf on impnf.coditenotfis = itenotfi.cod "
+    "where coalesce(notfis.sitnfe, 0) not in (4, 5) and trim(notfis.mod) = '55' "
+    "and notfis.datemi >= :ini and notfis.datemi <= :fim %2 group by 1, 2";
 
-// One sum of the NF-e items of a product in the period; condicao narrows it.
-Decimal SomaNFe(const ParametrosEfdPisCof& p, const LinhaConsolidada& l, int imposto, const QString& condicao) {
+QHash<QString, Decimal> LerSomasNFe(const ParametrosEfdPisCof& p, const QString& grupo, const QString& condicao) {
   Consulta q;
-  q.SQL << QString::fromLatin1(kSomaNFe) + condicao;
-  q.SetParam(QStringLiteral("mer"), l.produto);
+  q.SQL << QString::fromLatin1(kSomasNFe).arg(grupo, condicao);
   q.SetParam(QStringLiteral("ini"), p.inicio);
   q.SetParam(QStringLiteral("fim"), p.fim);
-  q.SetParam(QStringLiteral("imp"), imposto);
-  if (condicao.contains(QStringLiteral(":cst"))) {
-    q.SetParam(QStringLiteral("cst"), l.cst);
-    q.SetParam(QStringLiteral("cfo"), l.cfop);
-  }
   q.Open();
-  return q.FieldByName(QStringLiteral("total"))->AsCurrency();
+  QHash<QString, Decimal> r;
+  for (; !q.Eof(); q.Next())
+    r.insert(q.FieldByName(QStringLiteral("codmer"))->AsString().trimmed() + u'|' +
+                 q.FieldByName(QStringLiteral("grupo"))->AsString().trimmed(),
+             q.FieldByName(QStringLiteral("total"))->AsCurrency());
+  return r;
 }
 
-const char kDoPar[] = "and impnf.codsittri = :cst and itenotfi.cfo = :cfo";
 const char kCstCredito[] = " and impnf.codsittri between 50 and 66";
+
+class SomasNFe {
+public:
+  // porProduto: the condition of the product's total (C180 or C190).
+  SomasNFe(const ParametrosEfdPisCof& p, const QString& porProduto)
+      : produto_(LerSomasNFe(p, QStringLiteral("''"), QStringLiteral("and impnf.codimp = 4 ") + porProduto)),
+        par_(LerSomasNFe(p,
+                         QStringLiteral("itenotfi.cfo || '|' || impnf.codsittri || '|' || impnf.codimp"),
+                         QStringLiteral("and impnf.codimp in (4, 5)"))) {}
+  Decimal Produto(const LinhaConsolidada& l) const { return produto_.value(QString::number(l.produto) + u'|'); }
+  Decimal Par(const LinhaConsolidada& l) const {
+    return par_.value(QStringLiteral("%1|%2|%3|%4").arg(l.produto).arg(l.cfop).arg(l.cst).arg(l.imposto));
+  }
+
+private:
+  QHash<QString, Decimal> produto_, par_;
+};
 
 QString CstEfd(int cst) { return QStringLiteral("%1").arg(cst, 2, 10, QLatin1Char('0')); }
 
@@ -119,9 +138,9 @@ struct ValoresPar {
   Decimal item, base, imposto;
 };
 
-ValoresPar ValoresDoPar(const ParametrosEfdPisCof& p, const LinhaConsolidada& l) {
+ValoresPar ValoresDoPar(const SomasNFe& somas, const LinhaConsolidada& l) {
   ValoresPar v;
-  v.item = SomaNFe(p, l, l.imposto, QString::fromLatin1(kDoPar));
+  v.item = somas.Par(l);
   v.base = l.porBase / Decimal(100) * v.item;
   v.imposto = l.aliquota / Decimal(100) * v.base;
   return v;
@@ -129,15 +148,16 @@ ValoresPar ValoresDoPar(const ParametrosEfdPisCof& p, const LinhaConsolidada& l)
 
 class ConsolidacaoVendas : public Consolidacao {
 public:
-  ConsolidacaoVendas(EstadoEfdPisCof& e, const ParametrosEfdPisCof& p) : e_(e), p_(p) {}
+  ConsolidacaoVendas(EstadoEfdPisCof& e, const ParametrosEfdPisCof& p)
+      : e_(e), p_(p), somas_(p, QStringLiteral("and notfis.ent = 0")) {}
   void Produto(const LinhaConsolidada& l) override {
     e_.arquivo.Linha(QStringLiteral("C180"),
                      {QStringLiteral("55"), DataSped(p_.inicio), DataSped(p_.fim), QString::number(l.produto),
                       CodigoSped(l.ncm), QString(),
-                      NumeroSped(SomaNFe(p_, l, kPisConsolidado, QStringLiteral("and notfis.ent = 0")))});
+                      NumeroSped(somas_.Produto(l))});
   }
   void Par(const LinhaConsolidada& l) override {
-    const ValoresPar v = ValoresDoPar(p_, l);
+    const ValoresPar v = ValoresDoPar(somas_, l);
     const bool pis = l.imposto == kPisConsolidado;
     const QString vazio;
     e_.arquivo.Linha(pis ? QStringLiteral("C181") : QStringLiteral("C185"),
@@ -154,19 +174,21 @@ public:
 private:
   EstadoEfdPisCof& e_;
   const ParametrosEfdPisCof& p_;
+  SomasNFe somas_;
 };
 
 class ConsolidacaoCompras : public Consolidacao {
 public:
-  ConsolidacaoCompras(EstadoEfdPisCof& e, const ParametrosEfdPisCof& p) : e_(e), p_(p) {}
+  ConsolidacaoCompras(EstadoEfdPisCof& e, const ParametrosEfdPisCof& p)
+      : e_(e), p_(p), somas_(p, QString::fromLatin1(kCstCredito)) {}
   void Produto(const LinhaConsolidada& l) override {
     e_.arquivo.Linha(QStringLiteral("C190"),
                      {QStringLiteral("55"), DataSped(p_.inicio), DataSped(p_.fim), QString::number(l.produto),
                       CodigoSped(l.ncm), QString(),
-                      NumeroSped(SomaNFe(p_, l, kPisConsolidado, QString::fromLatin1(kCstCredito)))});
+                      NumeroSped(somas_.Produto(l))});
   }
   void Par(const LinhaConsolidada& l) override {
-    const ValoresPar v = ValoresDoPar(p_, l);
+    const ValoresPar v = ValoresDoPar(somas_, l);
     const bool pis = l.imposto == kPisConsolidado;
     const QString vazio;
     const QString participante = l.codPai == 1058 ? CodigoSped(l.cgc) : QStringLiteral("99999999999999");
@@ -206,6 +228,7 @@ private:
 
   EstadoEfdPisCof& e_;
   const ParametrosEfdPisCof& p_;
+  SomasNFe somas_;
 };
 }  // namespace
 
