@@ -1,5 +1,6 @@
 #include "fiscal/registro.h"
 
+#include "fiscal/email/envemailnfe.h"
 #include "fiscal/listings/listnota.h"
 #include "fiscal/listings/relnotfis.h"
 #include "fiscal/mdfe/cmandocfisele.h"
@@ -15,4 +16,5 @@ void RegistrarFormulariosFiscais() {
   RegistrarFormulario<TRelNotFis>();
   RegistrarFormulario<tCadManDocFisEle>();
   RegistrarFormulario<TMovPisCof>();
+  RegistrarFormulario<TformEnvEmailNFE>();
 }
