@@ -60,7 +60,9 @@ struct CasoBlocoF {
 class BlocoFPisCofTeste : public BancoTeste {
 protected:
   QByteArray GerarCaso(const CasoBlocoF& c) {
-    for (const char* t : kTabelasImoveis) Executar(QStringLiteral("delete from %1").arg(QLatin1String(t)));
+    QStringList tabelas;
+    for (const char* t : kTabelasImoveis) tabelas << QLatin1String(t);
+    Executar(QStringLiteral("truncate ") + tabelas.join(QStringLiteral(", ")));
     for (const QString& comando : QString::fromUtf8(kImoveisMaio).split(QStringLiteral(";\n")))
       if (!comando.trimmed().isEmpty()) Executar(comando);
     for (const QString& a : c.ajustes) Executar(a);
