@@ -140,4 +140,22 @@ TEST_F(ConsolidacaoPisCof, VendasECompras) {
   EXPECT_EQ(GerarConsolidado(), texto);
 }
 
+TEST_F(ConsolidacaoPisCof, ConferidorApontaValoresQueNaoFecham) {
+  const QByteArray texto = GerarConsolidado();
+  struct Caso {
+    const char *certo, *errado, *falta;
+  } casos[] = {
+      {"|C181|01|5102|500,00||500,00|1,65|||8,25||", "|C181|01|5102|500,00||500,00|1,65|||8,52||", "C181: 8,52"},
+      {"|M100|108|0|||||21|0|0|0|21|1|0|21|", "|M100|108|0|||||21|0|0|0|21|1|0|20|", "M100 108: SLD_CRED 20"},
+      {"|C180|55|01052013|31052013|10|", "|C17X|55|01052013|31052013|10|", "C181 depois de C17X"},
+  };
+  for (const Caso& c : casos) {
+    QByteArray ruim = texto;
+    ASSERT_TRUE(ruim.contains(c.certo)) << c.certo;
+    ruim.replace(c.certo, c.errado);
+    const QString faltas = FaltasLeiauteEfd(ruim);
+    EXPECT_TRUE(faltas.contains(c.falta)) << c.falta << "\n" << faltas.toStdString();
+  }
+}
+
 }  // namespace
