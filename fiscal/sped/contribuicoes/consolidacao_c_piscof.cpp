@@ -27,18 +27,20 @@ QList<LinhaConsolidada> LerLinhasConsolidadas(SelecaoEfdPisCof& s, const QString
   Consulta& q = s.Abrir(condicao,
                         QStringLiteral("itenotfi.codmer, itenotfi.cfo, impnf.codsittri, impnf.codimp, notfis.c, "
                                        "itenotfi.cod, impnf.cod"));
-  auto texto = [&q](const char* nome) { return q.FieldByName(QString::fromLatin1(nome))->AsString().trimmed(); };
+  // The fields are looked up once: the walk reads every tax row of the month.
+  auto campo = [&q](const char* nome) { return q.FieldByName(QString::fromLatin1(nome)); };
+  TField *produto = campo("codmernot"), *imposto = campo("codimp"), *cst = campo("codsittri"), *pais = campo("codpai"),
+         *cfop = campo("cfonot"), *ncm = campo("ncmnot"), *modelo = campo("modnot"), *cgc = campo("cgcnot"),
+         *declaracao = campo("di"), *porBase = campo("porbascal"), *aliquota = campo("ali");
   QList<LinhaConsolidada> linhas;
   for (; !q.Eof(); q.Next()) {
     LinhaConsolidada l;
-    l.produto = q.FieldByName(QStringLiteral("codmernot"))->AsInteger();
-    l.imposto = q.FieldByName(QStringLiteral("codimp"))->AsInteger();
-    l.cst = q.FieldByName(QStringLiteral("codsittri"))->AsInteger();
-    l.codPai = q.FieldByName(QStringLiteral("codpai"))->AsInteger();
-    l.cfop = texto("cfonot"), l.ncm = texto("ncmnot"), l.modelo = texto("modnot"), l.cgc = texto("cgcnot");
-    l.declaracao = texto("di");
-    l.porBase = PorcentagemBaseEfd(texto("porbascal"));
-    l.aliquota = q.FieldByName(QStringLiteral("ali"))->AsCurrency();
+    l.produto = produto->AsInteger(), l.imposto = imposto->AsInteger(), l.cst = cst->AsInteger();
+    l.codPai = pais->AsInteger();
+    l.cfop = cfop->AsString().trimmed(), l.ncm = ncm->AsString().trimmed(), l.modelo = modelo->AsString().trimmed();
+    l.cgc = cgc->AsString().trimmed(), l.declaracao = declaracao->AsString().trimmed();
+    l.porBase = PorcentagemBaseEfd(porBase->AsString());
+    l.aliquota = aliquota->AsCurrency();
     linhas.append(l);
   }
   s.Fechar();
