@@ -4,6 +4,7 @@
 #include "fiscal/listings/listnota.h"
 #include "fiscal/listings/relnotfis.h"
 #include "fiscal/mdfe/cmandocfisele.h"
+#include "fiscal/nfp/rnotfispau.h"
 #include "fiscal/sintegra/relnota.h"
 #include "fiscal/sped/contribuicoes/mpiscof.h"
 #include "fiscal/sped/icmsipi/micmipi.h"
@@ -17,4 +18,5 @@ void RegistrarFormulariosFiscais() {
   RegistrarFormulario<tCadManDocFisEle>();
   RegistrarFormulario<TMovPisCof>();
   RegistrarFormulario<TformEnvEmailNFE>();
+  RegistrarFormulario<TNotFisPau>();
 }
