@@ -97,7 +97,7 @@ void trelCarPed::Cabecalho() {
   r.ImprimeTexto(1, ++l, QString(kLarguraCarPed, u'-'));
   const auto filtro = [&](const char* rotulo, const tEditFind* campo) {
     if (!campo->Text().trimmed().isEmpty())
-      r.ImprimeTexto(1, ++l, QString::fromUtf8(rotulo) + campo->Text().trimmed() + QStringLiteral(" - ") + campo->Descricao());
+      r.ImprimeTexto(1, ++l, QString::fromUtf8(rotulo) + campo->Descricao());
   };
   filtro("Seção Merc.: ", eCodSecMer);
   filtro("Mercadoria.: ", eCodMer);

@@ -140,7 +140,7 @@ void trelIteVen::Cabecalho(Impressao& im) {
   r.ImprimeTexto(1, ++l, QString(kLarguraIteVen, u'-'));
   const auto filtro = [&](const char* rotulo, const tEditFind* campo) {
     if (!campo->Text().trimmed().isEmpty())
-      r.ImprimeTexto(1, ++l, QString::fromUtf8(rotulo) + campo->Text().trimmed() + QStringLiteral(" - ") + campo->Descricao());
+      r.ImprimeTexto(1, ++l, QString::fromUtf8(rotulo) + campo->Descricao());
   };
   filtro("Categoria..: ", eCodCat);
   filtro("Seção Merc.: ", eCodSecMer);
@@ -181,6 +181,8 @@ void trelIteVen::CabecalhoColunas(Impressao& im, int linha) {
       r.ImprimeTexto(25 + 5 * k, l, sgImp.titulos[colunas[k]].trimmed().rightJustified(5));
     }
   }
+  // Every element of a text line goes left to right.
+  if (im.marca) r.ImprimeTexto(45, l, QStringLiteral("Marca"));
   im.Mover(im.T);
   if (im.estoque) im.Mais1(QStringLiteral("QtdEstoq"));
   im.Mais1(QStringLiteral("QtdVenda"));
@@ -189,7 +191,6 @@ void trelIteVen::CabecalhoColunas(Impressao& im, int linha) {
     im.Mais1(QStringLiteral("  VlrVenda"));
     im.Mais1(QStringLiteral("  VlrTotal"));
   }
-  if (im.marca) r.ImprimeTexto(45, l, QStringLiteral("Marca"));
 }
 
 void trelIteVen::LinhaReferencia(Impressao& im, int linha) {
@@ -221,6 +222,9 @@ void trelIteVen::ImprimirLinha(Impressao& im, int linha) {
   const Decimal quantidade = ConverterMoeda(row[kQuaIteVen]), unitario = ConverterMoeda(row[kValIteVen]);
   const Decimal valor = ConverterMoeda(row[kValComIteVen]);
 
+  // The brand goes on the line of the description: a row that continues
+  // its reference has none.
+  const bool marca = im.marca && im.marcas.contains(codigo) && (!variantes || novaReferencia);
   if (!variantes) {
     const int l = im.Proxima();
     r.ImprimeTexto(1, l, ref);
@@ -229,7 +233,7 @@ void trelIteVen::ImprimirLinha(Impressao& im, int linha) {
     CabecalhoColunas(im, linha);
     LinhaReferencia(im, linha);
   }
-  if (im.marca && im.marcas.contains(codigo)) r.ImprimeTexto(45, r.texto.LinhaAtualTexto, im.marcas.value(codigo));
+  if (marca) r.ImprimeTexto(45, r.texto.LinhaAtualTexto, im.marcas.value(codigo));
   if (variantes) {
     const int l = im.Proxima();
     r.ImprimeTexto(im.cores ? 5 : 1, l, im.cores ? row.value(kNomeCorIteVen) : QString());
@@ -248,22 +252,21 @@ void trelIteVen::ImprimirLinha(Impressao& im, int linha) {
     const QList<int> colunas = im.colunasTamanho.value(ref);
     const int l = r.texto.LinhaAtualTexto;
     if (im.estoque) r.ImprimeTexto(25, l, QStringLiteral("V"));
-    for (int k = 0; k < colunas.size() && im.Coluna() < im.T; ++k)
-      if (!row.value(colunas[k]).isEmpty()) r.ImprimeTexto(25 + 5 * k, l, row.value(colunas[k]));
-    if (im.estoque) {
-      const int le = im.Proxima();
-      r.ImprimeTexto(25, le, QStringLiteral("E"));
-      for (int k = 0; k < colunas.size() && im.Coluna() < im.T; ++k) {
-        if (row.value(colunas[k]).trimmed().isEmpty()) continue;
-        const auto v = im.variantes.constFind(ChaveVarianteIteVen(ref, row[kCorIteVen], sgImp.titulos[colunas[k]]));
-        if (v == im.variantes.cend() || !im.estoques.contains(*v)) continue;
-        const Decimal e = im.estoques.value(*v);
-        r.ImprimeTexto(25 + 5 * k, le, QString::asprintf("%6.0f", e.ParaDouble()));
-        im.estoqueLinha += e;
-      }
+    int limite = 0;   // the sizes that fit before the totals column
+    for (; limite < colunas.size() && im.Coluna() < im.T; ++limite)
+      if (!row.value(colunas[limite]).isEmpty()) r.ImprimeTexto(25 + 5 * limite, l, row.value(colunas[limite]));
+    const int le = im.estoque ? im.Proxima() : l;
+    if (im.estoque) r.ImprimeTexto(25, le, QStringLiteral("E"));
+    for (int k = 0; k < limite && im.Coluna() < im.T; ++k) {
+      if (row.value(colunas[k]).trimmed().isEmpty()) continue;
+      const auto v = im.variantes.constFind(ChaveVarianteIteVen(ref, row[kCorIteVen], sgImp.titulos[colunas[k]]));
+      if (v == im.variantes.cend() || !im.estoques.contains(*v)) continue;
+      const Decimal e = im.estoques.value(*v);
+      if (im.estoque) r.ImprimeTexto(25 + 5 * k, le, QString::asprintf("%6.0f", e.ParaDouble()));
+      estoqueTomado += e;
     }
     // The available stock of a row with sizes: its stock over its sizes.
-    estoqueTomado = im.estoqueLinha;
+    if (im.estoque) im.estoqueLinha = estoqueTomado;
   } else {
     const auto v = im.variantes.constFind(ChaveVarianteIteVen(ref, row[kCorIteVen], QString()));
     if (v != im.variantes.cend()) im.estoqueLinha = estoqueTomado = im.estoques.value(*v);

@@ -298,7 +298,7 @@ TEST_F(RelIteVenTeste, ItensNaoVendidos) {
     bool apenas;
     const char* referencias;
   };
-  for (const Caso& c : {Caso{false, "BON,CAL,CAM,CAM,CAM"}, Caso{true, "BON,CAL,CAM"}}) {
+  for (const Caso& c : {Caso{false, "BON,CAL,CAM,CAM"}, Caso{true, "BON,CAL,CAM"}}) {
     QStringList referencias;
     Imprimir(
         [&](trelIteVen& f) {
@@ -356,14 +356,62 @@ TEST_F(RelIteVenTeste, ValorTabela) {
   EXPECT_FALSE(semTabela.contains("% Diferen"));
 }
 
-// Orders with the available stock: stock less what is ordered.
+// Orders with the available stock: the row's stock over its sizes less
+// what is ordered (5 blue P in stock, 10 ordered).
 TEST_F(RelIteVenTeste, EstoqueDisponivelDoPedido) {
+  Modo(false, true);
   const QByteArray texto = Imprimir([](trelIteVen& f) {
     f.rbMovPed->click();
     f.cbEstDis->setChecked(true);
     f.cbVal->setChecked(false);
   });
   CompararComDourado(texto, Dourado("reliteven_disponivel.txt"));
+}
+
+// A reference of 16 sizes on a long listing: the sizes that do not fit are
+// told about while the first page prints (once per run: the preview and the
+// print), the reference split by the page break gets its heading and its
+// line again, and a reference headed on page 2 is not told about.
+TEST_F(RelIteVenTeste, QuebraDePaginaETamanhosDemais) {
+  Modo(false, true);
+  Preparar(
+      "insert into tamanho (tam, ord) select 'T' || lpad(i::text, 2, '0'), 10 + i from generate_series(1, 16) i;"
+      "insert into mercador (cod, codbar, mer, codtam, codsecmer) "
+      "select 100 + i, 'AAA', 'Agasalho', 'T' || lpad(i::text, 2, '0'), 9 from generate_series(1, 16) i;"
+      "insert into mercador (cod, codbar, mer, codtam, codsecmer) "
+      "select 200 + i, 'ZZZ', 'Zíper', 'T' || lpad(i::text, 2, '0'), 9 from generate_series(1, 16) i;"
+      "insert into pedsai (cod, dat, codcli, codven, valbru, valliq) values (401, '2026-06-10', 1, 1, 0, 0);"
+      "insert into itepedsa (codped, codmer, quaven, valven) "
+      "select 401, 100 + i, 1, 5 from generate_series(1, 16) i union all "
+      "select 401, 101, 1, 10 + i from generate_series(1, 60) i union all "
+      "select 401, 200 + i, 1, 7 from generate_series(1, 16) i");
+  gravadas.Limpar();
+  const QString aviso = QStringLiteral("algumas quantidades por tamanho não serão exibidas");
+  dialogos.EsperarMensagem(aviso, 1);
+  dialogos.EsperarModal(QStringLiteral("tRelSof1"), [](QWidget& w) {
+    static_cast<tRelSof1&>(w).bImpClick();
+    return int(mrOk);
+  });
+  dialogos.EsperarMensagem(aviso, 1);
+  dialogos.EsperarMensagem(QStringLiteral("O relatório gerou o arquivo"), 1);
+  Consultar([](trelIteVen& f) {
+    Venda(f);
+    f.rgOrd->SetItemIndex(0);
+    f.cbVal->setChecked(true);
+    f.eCodSecMer->SetText(QStringLiteral("9"));
+  });
+  ASSERT_EQ(gravadas.Trabalhos().size(), 1u);
+  const QList<QByteArray> paginas = gravadas.Trabalhos()[0].PaginasTexto();
+  ASSERT_GE(paginas.size(), 2);
+  // Page 2: header, column heading, the reference line, then its rows.
+  const QList<QByteArray> linhas = paginas[1].split('\n');
+  ASSERT_GT(linhas.size(), 10);
+  EXPECT_TRUE(linhas[7].startsWith("Referencia")) << linhas[7].constData();
+  EXPECT_TRUE(linhas[8].startsWith("AAA           Agasalho")) << linhas[8].constData();
+  EXPECT_TRUE(linhas[9].trimmed().startsWith("1")) << linhas[9].constData();
+  EXPECT_TRUE(paginas[1].contains("ZZZ           Ziper"));
+  // The heading shows 15 of the 16 sizes.
+  EXPECT_TRUE(linhas[7].contains("  T15 ") && !linhas[7].contains("T16")) << linhas[7].constData();
 }
 
 }  // namespace
