@@ -10,6 +10,7 @@
 #include "foundation/sessao/instalacao.h"
 #include "foundation/texto/numeros.h"
 #include "foundation/ui/radiogroup.h"
+#include "purchasing/registro.h"
 #include "sales/reports/grade_itens_vendidos.h"
 #include "sales/reports/reliteven.h"
 #include "sales/reports/tests/banco_relatorios_venda.h"
@@ -412,6 +413,33 @@ TEST_F(RelIteVenTeste, QuebraDePaginaETamanhosDemais) {
   EXPECT_TRUE(paginas[1].contains("ZZZ           Ziper"));
   // The heading shows 15 of the 16 sizes.
   EXPECT_TRUE(linhas[7].contains("  T15 ") && !linhas[7].contains("T16")) << linhas[7].constData();
+}
+
+// The supplier's products, as the purchase-through-representative form
+// lists them: supplier 1 is linked to the trousers; supplier 2 to nothing,
+// which leaves the headings and zero totals without a message.
+TEST_F(RelIteVenTeste, ProdutosDoFornecedor) {
+  if (!FormularioRegistrado(QStringLiteral("TMovComRep"))) RegistrarComprasFormularios();
+  Preparar("insert into forneced (cod, fan) values (1, 'Tecelagem'), (2, 'Outra');"
+           "insert into merfor (codfor, codmer) values (1, 21)");
+  struct Caso {
+    const char* fornecedor;
+    const char* referencias;
+  };
+  for (const Caso& c : {Caso{"1", "CAL"}, Caso{"2", ""}}) {
+    QStringList referencias;
+    bool visivel = false;
+    const QByteArray texto = Imprimir(
+        [&](trelIteVen& f) {
+          Venda(f);
+          visivel = !f.eCodFor->isHidden();
+          f.eCodFor->SetText(QString::fromLatin1(c.fornecedor));
+        },
+        [&](trelIteVen& f) { for (const QStringList& l : f.sgImp.linhas) referencias << l[kRefIteVen]; });
+    EXPECT_TRUE(visivel);
+    EXPECT_EQ(referencias.join(u','), QString::fromLatin1(c.referencias)) << c.fornecedor;
+    EXPECT_TRUE(texto.contains("Totais:")) << c.fornecedor;
+  }
 }
 
 }  // namespace
