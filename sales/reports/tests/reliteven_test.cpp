@@ -7,6 +7,7 @@
 #include <QRadioButton>
 
 #include "foundation/geral/edit_find.h"
+#include "foundation/ini/ini.h"
 #include "foundation/sessao/instalacao.h"
 #include "foundation/texto/numeros.h"
 #include "foundation/ui/radiogroup.h"
@@ -86,7 +87,7 @@ protected:
   // from an empty panel.
   static void Limpar(trelIteVen& f) {
     for (tEditFind* e : {f.eCodSecMer, f.eCodSubSecMer, f.eCodMer, f.eCodMar, f.eCodCli, f.eCodFor, f.eCodTabPre,
-                         f.eCodVen, f.eCodCat, f.eDatPreFat})
+                         f.eCodVen, f.eCodCat, f.eDatPreFat, f.eCodGenMer, f.eCodEstMer})
       e->Clear();
     f.eDatIni->clear();
     f.eDatFin->clear();
@@ -439,6 +440,45 @@ TEST_F(RelIteVenTeste, ProdutosDoFornecedor) {
     EXPECT_TRUE(visivel);
     EXPECT_EQ(referencias.join(u','), QString::fromLatin1(c.referencias)) << c.fornecedor;
     EXPECT_TRUE(texto.contains("Totais:")) << c.fornecedor;
+  }
+}
+
+// Station and genre filter only under the installation's option, which
+// also shows their panel: the T-shirts are of genre 3 and station 8, the
+// trousers of genre 4 and station 7.
+TEST_F(RelIteVenTeste, EstacaoEGeneroPelaOpcaoDaInstalacao) {
+  Preparar("alter table mercador add column codgenmer integer;"
+           "alter table mercador add column codestmer integer;"
+           "create table genmer (cod integer primary key, genmer varchar(30));"
+           "create table estmer (cod integer primary key, estmer varchar(30));"
+           "insert into genmer values (3, 'Infantil'), (4, 'Adulto');"
+           "insert into estmer values (7, 'Inverno'), (8, 'Verão');"
+           "update mercador set codgenmer = case when codbar = 'CAM' then 3 else 4 end, "
+           "codestmer = case when codbar = 'CAM' then 8 else 7 end");
+  struct Caso {
+    const char* nome;
+    bool opcao;
+    const char *genero, *estacao, *referencias;
+  };
+  const Caso casos[] = {{"genero", true, "3", "", "CAM"},
+                        {"lista de generos", true, "3,4", "", "CAL,CAM"},
+                        {"estacao", true, "", "7", "CAL"},
+                        {"sem a opcao nada filtra", false, "3", "7", "CAL,CAM"}};
+  for (const Caso& c : casos) {
+    GravarValorIni(QStringLiteral("\\ini\\config.ini"), QStringLiteral("Instalacao.%1").arg(EmpresaAtual),
+                   QStringLiteral("FiltroGeneroEstacao"), c.opcao ? QStringLiteral("1") : QStringLiteral("0"));
+    QStringList referencias;
+    bool painel = false;
+    Imprimir(
+        [&](trelIteVen& f) {
+          Venda(f);
+          painel = !f.pEstGen->isHidden();
+          f.eCodGenMer->SetText(QString::fromLatin1(c.genero));
+          f.eCodEstMer->SetText(QString::fromLatin1(c.estacao));
+        },
+        [&](trelIteVen& f) { for (const QStringList& l : f.sgImp.linhas) referencias << l[kRefIteVen]; });
+    EXPECT_EQ(painel, c.opcao) << c.nome;
+    EXPECT_EQ(referencias.join(u','), QString::fromLatin1(c.referencias)) << c.nome;
   }
 }
 
