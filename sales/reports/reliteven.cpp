@@ -242,6 +242,7 @@ void trelIteVen::bImpClick() {
 // made for the question and freed after it.
 bool trelIteVen::ListarFornecedor() {
   referenciasFornecedor_.clear();
+  filtrarFornecedor_ = false;
   const QString codigo = temFornecedor_ ? TextoCampoIteVen(eCodFor) : QString();
   if (codigo.isEmpty()) return true;
   std::unique_ptr<TForm> form(CriarPorClasse(kFornecedoresIteVen, this));
@@ -251,9 +252,12 @@ bool trelIteVen::ListarFornecedor() {
   TDataSet& tMer = *fornecedores->tMer;
   for (tMer.First(); !tMer.Eof(); tMer.Next())
     referenciasFornecedor_.insert(tMer.FieldByName(QStringLiteral("codbar"))->AsString().trimmed());
-  // An empty list still filters: no row passes.
-  referenciasFornecedor_.insert(QStringLiteral("\x01"));
+  filtrarFornecedor_ = true;
   return true;
+}
+
+bool trelIteVen::ForaDoFornecedor(const QString& referencia) const {
+  return filtrarFornecedor_ && !referenciasFornecedor_.contains(referencia.trimmed());
 }
 
 void trelIteVen::SomarCategoria(const QString& cod, const Decimal& quantidade, const Decimal& valor) {
@@ -272,7 +276,7 @@ void trelIteVen::CarregarMovimento(Consulta& q) {
   const auto campo = [&q](const char* nome) { return q.FieldByName(QLatin1String(nome)); };
   for (q.First(); !q.Eof(); q.Next()) {
     const QString referencia = campo("codbar")->AsString();
-    if (!referenciasFornecedor_.isEmpty() && !referenciasFornecedor_.contains(referencia.trimmed())) continue;
+    if (ForaDoFornecedor(referencia)) continue;
     const Decimal bruto = campo("valbru")->AsCurrency();
     // The exchange value is not a discount: it goes back into the net.
     const Decimal fator =
@@ -306,7 +310,7 @@ void trelIteVen::AcrescentarSemMovimento() {
   const auto campo = [this](const char* nome) { return qMer->FieldByName(QLatin1String(nome)); };
   for (qMer->First(); !qMer->Eof(); qMer->Next()) {
     const QString referencia = campo("codbar")->AsString();
-    if (!referenciasFornecedor_.isEmpty() && !referenciasFornecedor_.contains(referencia.trimmed())) continue;
+    if (ForaDoFornecedor(referencia)) continue;
     if (listados.contains(campo("cod")->AsString())) continue;
     QStringList linha = LinhaItensVendidos();
     linha[kCodIteVen] = campo("cod")->AsString();

@@ -65,6 +65,7 @@ private:
   void CondicoesProduto(CondicoesRelatorio& c);
   QString Ordem() const;
   bool ListarFornecedor();
+  bool ForaDoFornecedor(const QString& referencia) const;
   void CarregarMovimento(Consulta& q);
   void AcrescentarSemMovimento();
   void ManterNaoVendidos();
@@ -85,6 +86,7 @@ private:
 
   QString codVenUsu_;                 // the seller linked to the user
   bool temFornecedor_ = false;
+  bool filtrarFornecedor_ = false;     // a supplier was given
   QSet<QString> referenciasFornecedor_;
   tRelSof1* relatorio_ = nullptr;
 };
