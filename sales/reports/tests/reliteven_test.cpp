@@ -482,4 +482,26 @@ TEST_F(RelIteVenTeste, EstacaoEGeneroPelaOpcaoDaInstalacao) {
   }
 }
 
+// The category block follows the first category met: a first document
+// without category suppresses it, one with a category shows every category.
+TEST_F(RelIteVenTeste, BlocoDeCategoriasPelaPrimeira) {
+  struct Caso {
+    const char* nome;
+    const char* sql;
+    bool bloco;
+  };
+  const Caso casos[] = {{"primeira sem categoria", "update pedsai set codcat = null where cod = 202", false},
+                        {"ultima sem categoria", "update pedsai set codcat = 2 where cod = 202;"
+                                                 "update pedsai set codcat = null where cod = 203", true}};
+  for (const Caso& c : casos) {
+    Preparar(QString::fromLatin1(c.sql));
+    const QByteArray texto = Imprimir([](trelIteVen& f) {
+      Venda(f);
+      f.rgOrd->SetItemIndex(0);
+    });
+    EXPECT_EQ(texto.contains("Totais por Categoria"), c.bloco) << c.nome;
+    EXPECT_TRUE(texto.contains("Totais:")) << c.nome;
+  }
+}
+
 }  // namespace
