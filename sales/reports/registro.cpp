@@ -4,8 +4,10 @@
 #include "sales/reports/commissions/movcomgui.h"
 #include "sales/reports/commissions/movcompreser.h"
 #include "sales/reports/commissions/movcomven2.h"
+#include "sales/reports/relcarped.h"
 #include "sales/reports/relchepeds.h"
 #include "sales/reports/relinfcomcli.h"
+#include "sales/reports/reliteven.h"
 #include "sales/reports/relorc.h"
 #include "sales/reports/relped.h"
 #include "sales/reports/relpedsai.h"
@@ -23,4 +25,6 @@ void RegistrarFormulariosRelatoriosVenda() {
   RegistrarFormulario<TRelPed>();
   RegistrarFormulario<TRelOrc>();
   RegistrarFormulario<tRelInfComCli>();
+  RegistrarFormulario<trelIteVen>();
+  RegistrarFormulario<trelCarPed>();
 }
