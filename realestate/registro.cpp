@@ -1,0 +1,3 @@
+#include "realestate/registro.h"
+
+void RegistrarFormulariosImobiliaria() {}
