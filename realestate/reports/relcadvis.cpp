@@ -39,7 +39,10 @@ tRelCadVis::tRelCadVis(QWidget* dono) : TForm(dono) {
       "left join visimo on visimo.codcomimo = comimo.cod\n"
       "left join tipcomimo on tipcomimo.cod = comimo.codtipcom\n"
       "left join parcomimo on parcomimo.cod = visimo.codparcomimo\n"
-      "/*w*/");
+      "/*w*/\n"
+      // Rooms and their parts as they were entered: without an order the
+      // server may interleave the rooms and split their headings.
+      "order by comimo.cod, visimo.cod");
   connect(bConsultar, &QPushButton::clicked, this, [this] { ConsultarClick(); });
   PrepararFormulario(*this);
 }
