@@ -5,7 +5,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QVBoxLayout>
+#include <QHBoxLayout>
+#include <QLayout>
 #include <memory>
 
 #include "business/sql_meu.h"
@@ -73,7 +74,17 @@ void tCadImo::CriarListas() {
   ui.setupUi(painel);
   gForImo = ui.gForImo, gCliForImo = ui.gCliForImo, gAngImo = ui.gAngImo;
   bInsPro = ui.bInsPro, bInsAng = ui.bInsAng, pcListas = ui.pcListas;
-  if (auto* disposicao = qobject_cast<QVBoxLayout*>(layout())) disposicao->addWidget(painel);
+  // Beside the record panel: under it the panel's saved height would no
+  // longer fit the window.
+  if (QWidget* area = findChild<QWidget*>(QStringLiteral("qt_area"))) {
+    auto* lado = new QWidget(this);
+    lado->setObjectName(QStringLiteral("qt_lado"));
+    layout()->replaceWidget(area, lado);
+    auto* disposicao = new QHBoxLayout(lado);
+    disposicao->setContentsMargins(0, 0, 0, 0);
+    disposicao->addWidget(area, 1);
+    disposicao->addWidget(painel);
+  }
   tForImo = ListaDoImovel(this, "tForImo",
                           QStringLiteral("select f.cod, f.codfor, o.fan, f.pordir, f.socconpar from forimo f "
                                          "left join forneced o on o.cod = f.codfor "

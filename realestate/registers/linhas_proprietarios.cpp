@@ -1,7 +1,7 @@
 #include "realestate/registers/linhas_proprietarios.h"
 
 #include <QLineEdit>
-#include <QPushButton>
+#include <QToolButton>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -17,8 +17,9 @@ QLineEdit* EditLinhaProprietario(QWidget* painel, const QString& nome, int x, in
   return e;
 }
 
-QPushButton* BotaoLinhaProprietario(QWidget* painel, const QString& nome, int x, const QString& texto, const QString& dica) {
-  auto* b = new QPushButton(texto, painel);
+QToolButton* BotaoLinhaProprietario(QWidget* painel, const QString& nome, int x, const QString& texto, const QString& dica) {
+  auto* b = new QToolButton(painel);
+  b->setText(texto);
   b->setObjectName(nome);
   b->setGeometry(x, 4, 26, 24);
   b->setToolTip(dica);
@@ -51,14 +52,14 @@ QWidget* LinhasProprietarios::Inserir() {
     x += 94;
   }
   const QString quem = fornecedor ? QStringLiteral("Fornecedor") : QStringLiteral("Cliente");
-  QPushButton* inserir = BotaoLinhaProprietario(painel, QStringLiteral("bInsPro") + n, x, QStringLiteral("+"),
+  QToolButton* inserir = BotaoLinhaProprietario(painel, QStringLiteral("bInsPro") + n, x, QStringLiteral("+"),
                                                 QStringLiteral("Novo|Insere novo ") + quem);
-  QPushButton* excluir = BotaoLinhaProprietario(painel, QStringLiteral("bExcPro") + n, x + 30, QStringLiteral("-"),
+  QToolButton* excluir = BotaoLinhaProprietario(painel, QStringLiteral("bExcPro") + n, x + 30, QStringLiteral("-"),
                                                 QStringLiteral("Excluir|Remover ") + quem);
   painel->resize(x + 60, kAltura);
   connect(codigo, &QLineEdit::editingFinished, this, [this, codigo] { BuscarNome(codigo); });
-  connect(inserir, &QPushButton::clicked, this, [this] { Inserir(); });
-  connect(excluir, &QPushButton::clicked, this, [this, painel] { Remover(painel); });
+  connect(inserir, &QToolButton::clicked, this, [this] { Inserir(); });
+  connect(excluir, &QToolButton::clicked, this, [this, painel] { Remover(painel); });
   linhas_ << painel;
   Reposicionar();
   painel->show();

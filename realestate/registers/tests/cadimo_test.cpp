@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QToolButton>
 #include <QGroupBox>
 #include <vector>
 
@@ -31,7 +32,7 @@ void Digitar(LinhasProprietarios& linhas, const std::vector<LinhaDigitada>& digi
   for (size_t i = 0; i < digitadas.size(); ++i) {
     if (i > 0) {
       QWidget* ultima = linhas.Linhas().last();
-      ultima->findChild<QPushButton*>(QStringLiteral("bInsPro") + ultima->objectName().mid(ultima->objectName().indexOf(u'_')))
+      ultima->findChild<QToolButton*>(QStringLiteral("bInsPro") + ultima->objectName().mid(ultima->objectName().indexOf(u'_')))
           ->click();
     }
     QWidget* linha = linhas.Linhas().last();
