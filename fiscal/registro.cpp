@@ -1,5 +1,6 @@
 #include "fiscal/registro.h"
 
+#include "fiscal/email/envemailnfe.h"
 #include "fiscal/listings/listnota.h"
 #include "fiscal/listings/relnotfis.h"
 #include "fiscal/mdfe/cmandocfisele.h"
@@ -14,6 +15,7 @@ void RegistrarFormulariosFiscais() {
   RegistrarFormulario<Tlist_nota>();
   RegistrarFormulario<TRelNotFis>();
   RegistrarFormulario<tCadManDocFisEle>();
+  RegistrarFormulario<TformEnvEmailNFE>();
 }
 
 // Not called at start-up: the PIS/COFINS file still lacks its consolidated

@@ -4,6 +4,9 @@
 #include "sales/reports/commissions/movcomgui.h"
 #include "sales/reports/commissions/movcompreser.h"
 #include "sales/reports/commissions/movcomven2.h"
+#include "sales/reports/relinfcomcli.h"
+#include "sales/reports/relorc.h"
+#include "sales/reports/relped.h"
 #include "sales/reports/relpedsai.h"
 #include "sales/reports/relresata.h"
 
@@ -13,4 +16,7 @@ void RegistrarFormulariosRelatoriosVenda() {
   RegistrarFormulario<tmovComGui>();
   RegistrarFormulario<tRelPedSai>();
   RegistrarFormulario<TRelResAta>();
+  RegistrarFormulario<TRelPed>();
+  RegistrarFormulario<TRelOrc>();
+  RegistrarFormulario<tRelInfComCli>();
 }
