@@ -103,6 +103,33 @@ TEST_F(CadImoTeste, ProprietariosFornecedores) {
   }
 }
 
+// A row taken away with its "-" leaves the others in their order and the
+// list 33 pixels shorter; the last row left is emptied, not removed.
+TEST_F(CadImoTeste, LinhaRemovidaNaoEntra) {
+  NoCadastro(1, [&](tCadImo& f) {
+    dialogos.EsperarModal(QStringLiteral("tMovConForImo"), [&](QWidget& w) {
+      auto& d = static_cast<tMovConForImo&>(w);
+      Digitar(*d.linhas, {{"1", "60"}, {"2", "25"}, {"3", "40"}});
+      QWidget* segunda = d.linhas->Linhas().at(1);
+      segunda->findChild<QToolButton*>(QStringLiteral("bExcPro_n2"))->click();
+      EXPECT_EQ(d.linhas->Codigos(), (QStringList{"1", "3"}));
+      EXPECT_EQ(d.linhas->Linhas().at(1)->y(), LinhasProprietarios::kAltura);
+      dialogos.EsperarMensagem(QStringLiteral("Confirmando Contrato"), 1);
+      d.bConfirmar->click();
+      return d.ModalResult();
+    });
+    f.bInsPro->click();
+  });
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(Donos(), QStringLiteral("1:60,3:40"));
+  tMovConForImo sozinho;
+  QWidget* unica = sozinho.linhas->Linhas().at(0);
+  sozinho.linhas->Codigo(unica)->setText(QStringLiteral("4"));
+  unica->findChild<QToolButton*>(QStringLiteral("bExcPro_n1"))->click();
+  ASSERT_EQ(sozinho.linhas->Linhas().size(), 1);
+  EXPECT_EQ(sozinho.linhas->Codigo(unica)->text(), QString());
+}
+
 // Owners already holding 100 %: the list refuses a new one before any form.
 TEST_F(CadImoTeste, DonosCompletosRecusamInserir) {
   Preparar("insert into forimo (codimo, codfor, pordir) values (1, 9, 66.666), (1, 8, 33.334)");
