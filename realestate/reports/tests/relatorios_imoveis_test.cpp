@@ -125,7 +125,8 @@ TEST_F(RelatoriosImoveisTeste, VistoriaPeloCadastro) {
 
 // Plans 24 and 12 marked print E+12 then E+24; a property with area 0 has
 // no price per square metre; one with a sale contract and one blocked are
-// left out of the list and the totals; the typed rate applies to every plan.
+// left out of the list and the totals; the typed rate applies to every plan;
+// the entry and financed parts are the current plan's (the first).
 TEST_F(RelatoriosImoveisTeste, TabelaDePrecos) {
   Preparar("insert into loteamen (cod, lot) values (7, 'Jardim Sol');"
            "insert into tabpreimo (cod, codlot, numpar, porent, porpar, jurmes) values "
@@ -158,6 +159,10 @@ TEST_F(RelatoriosImoveisTeste, TabelaDePrecos) {
   };
   CompararComDourado(imprimir(QString()), Dourado("reltabpre_planos.txt"));
   CompararComDourado(imprimir(QStringLiteral("1,5%")), Dourado("reltabpre_taxa.txt"));
+  // A company that sells apartments heads the columns by apartment and areas.
+  (*modulos)->Empreendimento = true;
+  Preparar("update imovel set arepri = 60.5, aregar = 12, arecom = 8.25 where cod = 11");
+  CompararComDourado(imprimir(QString()), Dourado("reltabpre_apartamentos.txt"));
 }
 
 TEST(NumerosDosPlanosTeste, OrdenadosAteOnze) {
