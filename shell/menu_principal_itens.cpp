@@ -295,7 +295,7 @@ const ItemMenuPrincipal Itens[] = {
     D(PRO "Leitura de Etiquetas de Produção", "TmovLeiEtiPro"),
     D(PRO "Leitura de Etiqueta (Eficiência do Operador)", "TmovLeiEtiEfiOpe"),
     D(PRO "Pedido de Produção", "tcadPedPro"),
-    D(PRO "Fluxo de Produção", "trelFluPro", "", Oculto),
+    D(PRO "Fluxo de Produção", "trelFluPro"),
     M(PRO "Requisição de Materiais", "tcadReqMat"),
     M(PRO "Requisição de Compra", "TmovReqCom"),
     D(PRO "Planejamento da Produção", "TmovPlaVen", "", Oculto),

@@ -2,6 +2,7 @@
 
 #include "foundation/ui/registro.h"
 #include "production/planning/movordcor.h"
+#include "production/planning/relflupro.h"
 #include "production/planning/relitereqmat.h"
 #include "production/planning/relitereqmatout.h"
 #include "production/planning/relmatprilot.h"
@@ -28,4 +29,6 @@ void RegistrarFormulariosPlanejamento() {
   RegistrarFormulario<TRelPagCenCus>();
   // "Produção > Relatórios > Situação da Ordem de Produção": the tracking board.
   RegistrarFormulario<TrelSitOrdPro>();
+  // "Produção > Fluxo de Produção".
+  RegistrarFormulario<trelFluPro>();
 }

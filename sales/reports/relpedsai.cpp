@@ -28,6 +28,10 @@
 #include "sales/order/itementry/formato_item.h"
 #include "sales/reports/frame/formulario_relatorio.h"
 #include "sales/reports/frame/quadro_relatorio.h"
+#include "sales/reports/abas_relpedsai.h"
+#include "sales/reports/formas_pagamento_venda.h"
+#include "sales/reports/itens_venda_relatorio.h"
+#include "sales/reports/resumo_vendedor.h"
 #include "ui_relpedsai.h"
 
 namespace {
@@ -100,6 +104,7 @@ tRelPedSai::tRelPedSai(QWidget* dono) : TForm(dono) {
       "PedSai.cod, PedSai.codcli, PedSai.codven, cliente.%1 nomcli, vendedor.ven, PedSai.dat, PedSai.datprefat,\n"
       "PedSai.ValBru, PedSai.ValDesTro, PedSai.ValLiq, PedSai.CodCat, PedSai.PorCom PorComPedSai, PedSai.NumMes,\n"
       "Vendedor.PorCom PorComVen, cidade.uf, cidade.cid, guia.gui, PedSai.ConRec,\n"
+      "cliente.fan, PedSai.hor, regiao.reg, convenio.nom con, categori.cat, tipmar.nom tipmar,\n"
       "coalesce(ite.qua, 0) quaite, coalesce(ite.cus, 0) cusite, coalesce(tro.qua, 0) quatro,\n"
       "coalesce(tro.cus, 0) custro,\n"
       "case when rec.codped is not null then coalesce(rec.datven > PedSai.dat, false)\n"
@@ -110,6 +115,9 @@ tRelPedSai::tRelPedSai(QWidget* dono) : TForm(dono) {
       "left join cidade on cidade.cod = cliente.codcid\n"
       "left join categori on categori.cod = pedsai.codcat\n"
       "left join guia on guia.cod = pedsai.codgui\n"
+      "left join regiao on regiao.cod = cidade.codreg\n"
+      "left join convenio on convenio.cod = pedsai.codcon\n"
+      "left join tipmar on tipmar.cod = pedsai.codtipmar\n"
       "left join (select codped, sum(quaven) qua, sum(quaven * valcus) cus from itepedsa group by codped) ite\n"
       "  on ite.codped = PedSai.cod\n"
       "left join (select codtrodev, sum(qua) qua, sum(qua * valcus) cus from itetrode group by codtrodev) tro\n"
@@ -129,15 +137,28 @@ tRelPedSai::tRelPedSai(QWidget* dono) : TForm(dono) {
   if (CriarFormulario(CadPedSai)) CadPedSai->NaoFechar = true;
   pbVisCus = VerificarAcesso(QStringLiteral("VisValCus"), false);
   pbVisLuc = VerificarAcesso(QStringLiteral("VisLuc"), false);
-  // The print buttons and the payment-form option stay out of sight while
-  // this form has neither the printed listing nor the payment summary.
+  // Nothing to print before the first search.
   bImpTud->hide();
   bImpTot->hide();
-  cbForPag->hide();
+  bImpTud->setProperty("Tag", 1);
+  bImpTot->setProperty("Tag", 2);
+  abas = new AbasRelPedSai(*this);
+  itens = new ItensVendaRelatorio(this, sg, q, {pbVisCus, true});
+  Button2 = new QPushButton(QStringLiteral("Enviar"), this);
+  Button2->setObjectName(QStringLiteral("Button2"));
+  Button2->setToolTip(QStringLiteral("Enviar Pedidos para Fábrica"));
+  Button3 = new QPushButton(this);
+  Button3->setObjectName(QStringLiteral("Button3"));
+  Button2->hide();
+  Button3->hide();
+  connect(Button2, &QPushButton::clicked, this, [this] { itens->Button2Click(); });
+  connect(Button3, &QPushButton::clicked, this, [this] { itens->Button3Click(); });
   LigarQuadroRelatorio(*this, {sg, sgSom});
   connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
   connect(Button4, &QPushButton::clicked, this, [this] { Button1Click(); });
   connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
+  connect(bImpTud, &QPushButton::clicked, this, [this] { bImpTudClick(1); });
+  connect(bImpTot, &QPushButton::clicked, this, [this] { bImpTudClick(2); });
   connect(sg, &QTableWidget::cellDoubleClicked, this, [this] { sgDblClick(); });
   MontarColunas();
   setWindowState(windowState() | Qt::WindowMaximized);
@@ -153,6 +174,7 @@ tRelPedSai::~tRelPedSai() {
 }
 
 void tRelPedSai::MontarColunas() {
+  ResumoVendedor::MontarColunas(sgSom, {pbVisCus, pbVisLuc, rgCalLuc->ItemIndex() == 1});
   struct Coluna {
     const char* titulo;
     int largura;  // in "M"s; -1 hidden
@@ -205,21 +227,45 @@ void tRelPedSai::Button1Click() {
   LimparGrades();
   MontarColunas();
   strNumMes.clear();
+  vendas.clear();
   CondicoesRelatorio condicoes;
   MontarCondicoes(condicoes);
   AbrirConsultaQuadro(q, sql, condicoes, OrdemEscolhida(cbOrd, ordens_));
-  std::vector<VendaRelatorio> vendas;
+  const OpcoesResumoVendedor opcoes{pbVisCus, pbVisLuc, rgCalLuc->ItemIndex() == 1};
+  ResumoVendedor resumo(opcoes);
   for (q->First(); !q->Eof(); q->Next()) {
     strNumMes += q->FieldByName(QStringLiteral("nummes"))->AsString();
     vendas.push_back(AdicionarLinha(*q));
+    resumo.Somar(vendas.back());
     if (AoListarVenda) AoListarVenda(vendas.back());
   }
+  resumo.Preencher(sgSom);
   AdicionarTotais(vendas);
+  QList<int> codigos;
+  for (const VendaRelatorio& v : vendas) codigos << v.cod;
+  abas->Concluir(cbForPag->isChecked() ? SomarFormasPagamento(codigos)
+                                       : std::vector<Decimal>(FormasPagamentoVenda().size()));
+  bImpTud->show();
+  bImpTot->show();
 }
 
 VendaRelatorio tRelPedSai::AdicionarLinha(TDataSet& d) {
   const auto campo = [&d](const char* nome) { return d.FieldByName(QLatin1String(nome)); };
   VendaRelatorio v;
+  v.cod = campo("cod")->AsInteger();
+  v.codCli = campo("codcli")->AsInteger();
+  v.fan = campo("fan")->AsString();
+  v.dat = campo("dat")->AsDate();
+  v.hor = campo("hor")->IsNull() ? QString() : campo("hor")->AsString();
+  v.uf = campo("uf")->AsString();
+  v.cid = campo("cid")->AsString();
+  v.gui = campo("gui")->AsString();
+  v.reg = campo("reg")->AsString();
+  v.con = campo("con")->AsString();
+  v.cat = campo("cat")->AsString();
+  v.tipMar = campo("tipmar")->AsString();
+  v.numMes = campo("nummes")->AsString();
+  v.custoItens = campo("cusite")->AsCurrency();
   v.codVen = campo("codven")->AsInteger();
   v.ven = campo("ven")->AsString();
   v.valBru = campo("valbru")->AsCurrency();

@@ -11,6 +11,7 @@
 
 #include "foundation/decimal.h"
 #include "foundation/ui/form.h"
+#include "sales/reports/venda_relatorio.h"
 
 class Consulta;
 class QCheckBox;
@@ -22,17 +23,11 @@ class QTabWidget;
 class QTableWidget;
 class TDataSet;
 class TRadioGroup;
+class AbasRelPedSai;
+class ItensVendaRelatorio;
+class tRelSof1;
 class tEditFind;
 class tcadPedSai;
-
-// One listed sale as the summaries read it.
-struct VendaRelatorio {
-  int codVen = 0;
-  QString ven;
-  bool prazo = true;      // without "Exibir: Vista/Prazo" every sale counts as credit
-  Decimal valBru, valDesTro, valLiq, custo, comissao;
-  Decimal quantidade;
-};
 
 class tRelPedSai : public TForm {
   Q_OBJECT
@@ -56,6 +51,15 @@ public:
   QString strNumMes;
   // The summaries' share of each listed sale (filled by the summary tabs).
   std::function<void(const VendaRelatorio&)> AoListarVenda;
+  // The sales of the last search, in list order: every summary tab and the
+  // printout read them.
+  std::vector<VendaRelatorio> vendas;
+  AbasRelPedSai* abas = nullptr;
+  // The current sale's items, its order sheet and "Enviar" (whose buttons
+  // this report keeps hidden).
+  ItensVendaRelatorio* itens = nullptr;
+  QPushButton *Button2 = nullptr, *Button3 = nullptr;
+  bool ImpTudo = false;
 
   // "&Consultar": the period's sales in the list, and the totals row.
   void Button1Click();
@@ -64,6 +68,11 @@ public:
   // "Nova venda".
   void Button5Click();
   tcadPedSai* FormularioVenda() const;
+  // "&Imp Tudo" (the list and the seller totals) and "&Imp Totais" (the
+  // open tab's summary).
+  void bImpTudClick(int tag);
+  // The printout, run again by the engine for copies and from the preview.
+  void ImprimeSof();
 
 private:
   void MontarColunas();
@@ -76,4 +85,5 @@ private:
   QString sql;
   QStringList ordens_;
   QPointer<tcadPedSai> CadPedSai;
+  tRelSof1* relatorio_ = nullptr;
 };

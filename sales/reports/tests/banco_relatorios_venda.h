@@ -26,6 +26,7 @@
 #include "inventory/counts/tests/pelo_menu.h"
 #include "sales/order/registro.h"
 #include "sales/reports/registro.h"
+#include "sales/reports/relpedsai.h"
 #include "shell/catalogo_permissoes.h"
 #include "shell/chaves_permissao.h"
 #include "testsupport/dialogos_roteiro.h"
@@ -77,6 +78,16 @@ protected:
     LiberarConsultasPermissao();
     Pg = pgAnterior_;
     BancoVendas::TearDown();
+  }
+
+  // The sales report opened from its menu row; acao gets it.
+  void NoRelPedSai(const std::function<void(tRelPedSai&)>& acao) {
+    AbrirPeloMenuPrincipal(kMenuRelPedSai, [&](QMdiArea& area) {
+      ASSERT_FALSE(area.subWindowList().isEmpty());
+      auto* f = qobject_cast<tRelPedSai*>(area.subWindowList().first()->widget());
+      ASSERT_NE(f, nullptr);
+      acao(*f);
+    });
   }
 
   DialogosRoteiro dialogos;

@@ -22,14 +22,7 @@ namespace {
 class RelPedSaiTeste : public RelatoriosVendaBanco {
 protected:
   // The report opened from its menu row; acao gets it.
-  void NoRelatorio(const std::function<void(tRelPedSai&)>& acao) {
-    AbrirPeloMenuPrincipal(kMenuRelPedSai, [&](QMdiArea& area) {
-      ASSERT_FALSE(area.subWindowList().isEmpty());
-      auto* f = qobject_cast<tRelPedSai*>(area.subWindowList().first()->widget());
-      ASSERT_NE(f, nullptr);
-      acao(*f);
-    });
-  }
+  void NoRelatorio(const std::function<void(tRelPedSai&)>& acao) { NoRelPedSai(acao); }
   static void Junho(tRelPedSai& f) {
     f.eDatIni->setText(QStringLiteral("01/06/2026"));
     f.eDatFin->setText(QStringLiteral("30/06/2026"));
