@@ -4,10 +4,14 @@
 #include "sales/reports/commissions/movcomgui.h"
 #include "sales/reports/commissions/movcompreser.h"
 #include "sales/reports/commissions/movcomven2.h"
+#include "sales/reports/relcarped.h"
+#include "sales/reports/relchepeds.h"
 #include "sales/reports/relinfcomcli.h"
+#include "sales/reports/reliteven.h"
 #include "sales/reports/relorc.h"
 #include "sales/reports/relped.h"
 #include "sales/reports/relpedsai.h"
+#include "sales/reports/relrecado.h"
 #include "sales/reports/relresata.h"
 
 void RegistrarFormulariosRelatoriosVenda() {
@@ -16,7 +20,11 @@ void RegistrarFormulariosRelatoriosVenda() {
   RegistrarFormulario<tmovComGui>();
   RegistrarFormulario<tRelPedSai>();
   RegistrarFormulario<TRelResAta>();
+  RegistrarFormulario<trelChePedS>();
+  RegistrarFormulario<trelRecado>();
   RegistrarFormulario<TRelPed>();
   RegistrarFormulario<TRelOrc>();
   RegistrarFormulario<tRelInfComCli>();
+  RegistrarFormulario<trelIteVen>();
+  RegistrarFormulario<trelCarPed>();
 }
