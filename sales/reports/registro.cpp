@@ -4,6 +4,7 @@
 #include "sales/reports/commissions/movcomgui.h"
 #include "sales/reports/commissions/movcompreser.h"
 #include "sales/reports/commissions/movcomven2.h"
+#include "sales/reports/commissions/movcomven3.h"
 #include "sales/reports/relinfcomcli.h"
 #include "sales/reports/relorc.h"
 #include "sales/reports/relped.h"
@@ -12,6 +13,7 @@
 
 void RegistrarFormulariosRelatoriosVenda() {
   RegistrarFormulario<tmovComVen2>();
+  RegistrarFormulario<tmovComVen3>();
   RegistrarFormulario<tmovComPreSer>();
   RegistrarFormulario<tmovComGui>();
   RegistrarFormulario<tRelPedSai>();
