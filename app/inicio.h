@@ -1,10 +1,14 @@
 #pragma once
 // The one place where the start-up plugs in: run after the main window
-// exists, before it shows.
+// exists, in place of showing it.
 #include "shell/inicio.h"
 
 class QMainWindow;
 
-// Runs the start-up; when it decides that the run must end, the orderly
-// stop runs as soon as the event loop starts.
-void IniciarSistema(QMainWindow& janela, const OpcoesInicio& opcoes);
+// Runs the start-up and shows the main window; a workstation started for
+// the deboning station ("DESOSSA" or "DESTRINCHE") shows the station in its
+// place, as a window of its own, and the program ends with it.  When the
+// start-up decides that the run must end, the orderly stop runs as soon as
+// the event loop starts.  False when no window is left to run (the station
+// ended the run before the event loop began).
+bool IniciarSistema(QMainWindow& janela, const OpcoesInicio& opcoes);

@@ -15,7 +15,6 @@ int main(int argc, char** argv) {
   const OpcoesInicio opcoes = LerOpcoesInicio(Aplicacao::arguments());
   MontarPrograma();
   JanelaPrincipal janela;
-  IniciarSistema(janela, opcoes);
-  janela.show();
+  if (!IniciarSistema(janela, opcoes)) return 0;
   return Aplicacao::exec();
 }

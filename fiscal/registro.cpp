@@ -4,6 +4,7 @@
 #include "fiscal/listings/listnota.h"
 #include "fiscal/listings/relnotfis.h"
 #include "fiscal/mdfe/cmandocfisele.h"
+#include "fiscal/nfp/rnotfispau.h"
 #include "fiscal/sintegra/relnota.h"
 #include "fiscal/sped/contribuicoes/mpiscof.h"
 #include "fiscal/sped/icmsipi/micmipi.h"
@@ -16,6 +17,7 @@ void RegistrarFormulariosFiscais() {
   RegistrarFormulario<TRelNotFis>();
   RegistrarFormulario<tCadManDocFisEle>();
   RegistrarFormulario<TformEnvEmailNFE>();
+  RegistrarFormulario<TNotFisPau>();
 }
 
 // Not called at start-up: the PIS/COFINS file still lacks its consolidated

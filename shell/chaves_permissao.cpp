@@ -144,9 +144,10 @@ const GrupoChaves lbPro[] = {
       "CadResMer.GerReqMat=1,CadResMer.Alt=1,CadResMer.Exc=1,CadResMer.Ins=1,CadResMer.VisGra=0,"
       "MovLeiEtiProFun,MovLeiEtiProFun.Ins,MovLeiEtiProFun.Alt,MovLeiEtiProFun.Exc,"
       "CadPedPro,CadPedPro.Alt,CadPedPro.Exc,CadPedPro.Ins,MovComMer=1,MovGerPro,"
-      "MovOrdCor.Alt=1,MovOrdCor.Exc=1,MovOrdCor.Ins=1"},
+      "MovOrdCor.Alt=1,MovOrdCor.Exc=1,MovOrdCor.Ins=1,MovPlaVen"},
     {"Relatórios",
-      "RelComMer,RelMerDep,RelTemFab,relCarPed,relMaqCenCus,RelProCen,relMaq,relProLot,RelComIns,RelMatPriLot,RelIteReqMatOut,relSitOrdPro,RelPagCenCus"},
+      "RelComMer,RelMerDep,RelTemFab,relCarPed,relMaqCenCus,RelProCen,relMaq,relProLot,RelComIns,RelMatPriLot,RelIteReqMatOut,relSitOrdPro,RelPagCenCus,"
+      "RelCriMer,RelProEta,relQuaGerPro,RelResPro"},
 };
 
 const GrupoChaves lbNf[] = {

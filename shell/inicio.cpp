@@ -326,6 +326,15 @@ OpcoesInicio LerOpcoesInicio(const QStringList& argumentos) {
   else
     opcoes.pasta = QDir::currentPath();
   opcoes.log = argumentos.mid(0, 3).contains(QStringLiteral("/L"), Qt::CaseInsensitive);
+  for (int a = 1; a < argumentos.size(); ++a) {
+    if (argumentos[a] == QLatin1String("--pasta")) {
+      ++a;
+      continue;
+    }
+    if (argumentos[a].compare(QLatin1String("/L"), Qt::CaseInsensitive) == 0) continue;
+    opcoes.parametro = argumentos[a].toUpper();
+    break;
+  }
   return opcoes;
 }
 
@@ -334,6 +343,7 @@ bool ExecutarInicio(QMainWindow& janela, const OpcoesInicio& opcoes) {
   QLocale::setDefault(opcoes.formato.language() == QLocale::C ? QLocale(QLocale::Portuguese, QLocale::Brazil)
                                                               : opcoes.formato);
   PastaSistema = opcoes.pasta;
+  ParametroInicio = opcoes.parametro;
   DefinirLogPrograma(opcoes.log);
   return Inicio(janela, opcoes).Executar();
 }

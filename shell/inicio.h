@@ -14,6 +14,9 @@ class QMainWindow;
 struct OpcoesInicio {
   QString pasta;     // the program folder (PastaSistema)
   bool log = false;  // "/L": log file in the working folder
+  // The first item that is neither "--pasta DIR" nor "/L", upper-cased:
+  // the task of a workstation started for one (ParametroInicio).
+  QString parametro;
   // The workstation's number format; the C/POSIX locale (no format set)
   // gives the Brazilian one.
   QLocale formato = QLocale::system();
@@ -21,7 +24,8 @@ struct OpcoesInicio {
 
 // The options of a command line (the program path first): the program
 // folder from "--pasta DIR", else $PASTA_SISTEMA, else the working folder;
-// the log when "/L", in any case, is among the first three items.
+// the log when "/L", in any case, is among the first three items; the
+// parameter.
 OpcoesInicio LerOpcoesInicio(const QStringList& argumentos);
 
 // The caption of the main window for an application title.

@@ -47,6 +47,7 @@
 #include "foundation/geral/permissoes.h"
 #include "foundation/geral/senha.h"
 #include "foundation/ui/form.h"
+#include "production/orders/movgerreqmattra.h"
 #include "shell/cadusu_direitos.h"
 #include "shell/getsen.h"
 #include "shell/inicio.h"
@@ -105,6 +106,11 @@ const MensagemAbertura kMensagensAbertura[] = {
     {"Configurações|Usuários", "Caso tenha alterado alguma permissão", 1},
     {"Comercial|Caixa", "Não existe caixa com este nome", 1},
     {"Comercial|Cotação", "Não existe itens para serem enviados aos fornecedores", 1},
+    // The deboning station declares its fields, opens its scale and, in a
+    // program not started for it, says so and stops the program.
+    {"Utilitários|Outros Utilitários|Rotinas Específicas|Velínto Alimentos|Lançar Cortes", "Instalação completada", 1},
+    {"Utilitários|Outros Utilitários|Rotinas Específicas|Velínto Alimentos|Lançar Cortes", "Erro ao abrir porta", 1},
+    {"Utilitários|Outros Utilitários|Rotinas Específicas|Velínto Alimentos|Lançar Cortes", "Erro ao abrir programa", 1},
 };
 
 // The modal questions a window asks as it opens, answered as its own
@@ -292,9 +298,13 @@ protected:
     ASSERT_TRUE(GravarConfigBancoTeste(pasta.Arquivo("ini/config.ini"), nomeBanco));
     anteriores_ = InstalarDialogos(&dialogos);
     doTeste_ = Conexao;
+    // The stop the deboning station asks for would end the check itself.
+    encerrarEstacao_ = TmovGerReqMatTra::EncerrarPrograma();
+    TmovGerReqMatTra::EncerrarPrograma() = [] {};
   }
   void TearDown() override {
     EncerrarProgramaTeste(janela, doTeste_);
+    TmovGerReqMatTra::EncerrarPrograma() = encerrarEstacao_;
     InstalarDialogos(anteriores_);
     BancoTeste::TearDown();
   }
@@ -567,6 +577,7 @@ protected:
   std::unique_ptr<JanelaPrincipal> janela;
   Dialogos* anteriores_ = nullptr;
   TConexao* doTeste_ = nullptr;
+  std::function<void()> encerrarEstacao_;
   QString passada;                  // the pass, as the known faults name it
   std::optional<NomesCrus> crus_;   // read once the program folder is the test's
   std::vector<Falha> falhas;

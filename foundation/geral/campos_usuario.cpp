@@ -176,7 +176,10 @@ bool NomeUsuarioValido(const QString& nome, QString& motivo) {
 }
 
 bool DeclararCampoUsuario(const DeclaracaoCampoUsuario& d, QString& tabela) {
-  if (!PodeAlterarCampos()) return false;
+  return PodeAlterarCampos() && DeclararCampoPrograma(d, tabela);
+}
+
+bool DeclararCampoPrograma(const DeclaracaoCampoUsuario& d, QString& tabela) {
   Escrita e;
   e.tabela = NomeConferido(d.tabela, QStringLiteral("Tabela"));
   if (e.tabela.isEmpty()) return false;

@@ -43,6 +43,9 @@ bool NomeUsuarioValido(const QString& nome, QString& motivo);
 // right is refused or a name or size is invalid.  On success, tabela holds
 // the name as written (lower-cased).
 bool DeclararCampoUsuario(const DeclaracaoCampoUsuario& d, QString& tabela);
+// The same writing for a field that a part of the program itself needs
+// declared where users declare theirs: no right is asked.
+bool DeclararCampoPrograma(const DeclaracaoCampoUsuario& d, QString& tabela);
 
 // Drops a user field: refused (with its message) when the field is not
 // declared, is a field of the system, or some row holds a value in it.  The

@@ -6,6 +6,7 @@ tRegCli RegCli;
 std::uint16_t EmpresaAtual = 0;
 
 QString PastaSistema;
+QString ParametroInicio;
 QString PastaImpressao;
 QString PastaImagens;
 QString PastaArquivosTemporarios;

@@ -80,6 +80,10 @@ extern std::uint16_t EmpresaAtual;       // always a valid index of RegCli.Cadas
 // Folders.  PastaSistema is the program folder: a path written "\ini\x.ini"
 // is PastaSistema + "/ini/x.ini" (see foundation/ini/caminho.h).
 extern QString PastaSistema;
+// The first item of the program's command line that is not an option of
+// the start-up ("--pasta DIR", "/L"), upper-cased: the shortcut's word for
+// a workstation that runs one task (the deboning station's operation).
+extern QString ParametroInicio;
 extern QString PastaImpressao;
 extern QString PastaImagens;
 extern QString PastaArquivosTemporarios;

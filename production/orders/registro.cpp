@@ -6,6 +6,7 @@
 #include "production/orders/composition/relcommer.h"
 #include "production/orders/composition/relfictec.h"
 #include "production/orders/demand/movgerpro.h"
+#include "production/orders/movgerreqmattra.h"
 #include "production/orders/readings/movleietipro.h"
 #include "production/orders/readings/movleietiprofun.h"
 #include "production/orders/requests/cadpedpro.h"
@@ -45,6 +46,9 @@ void RegistrarFormulariosProducao() {
   // "Produção > Leitura de Etiqueta (Eficiência do Operador)".
   RegistrarFormulario<TmovLeiEtiProFun>();
   RegistrarFormulario<TmovLeiEtiEfiOpe>();
+  // "Utilitários > Outros Utilitários > Rotinas Específicas > ... > Lançar
+  // Cortes", and the workstation started for deboning.
+  RegistrarFormulario<TmovGerReqMatTra>();
   // The production order form's raw-material need and plan prints.
   RegistrarComandosNecessidadePlano();
 }

@@ -2,12 +2,21 @@
 
 #include "foundation/ui/registro.h"
 #include "production/planning/movordcor.h"
+#include "production/planning/relflupro.h"
+#include "production/planning/movplaven.h"
+#include "production/planning/relcrimer.h"
 #include "production/planning/relitereqmat.h"
 #include "production/planning/relitereqmatout.h"
 #include "production/planning/relmatprilot.h"
+#include "production/planning/relmerdep.h"
+#include "production/planning/relprolot.h"
+#include "production/planning/relproeta.h"
+#include "production/planning/relquagerpro.h"
+#include "production/planning/relrespro.h"
 #include "production/planning/relreqmat.h"
 #include "production/planning/rpagcencus.h"
 #include "production/planning/rprocen.h"
+#include "production/planning/reltemfab.h"
 #include "production/planning/rsitorpr.h"
 
 void RegistrarFormulariosPlanejamento() {
@@ -28,4 +37,23 @@ void RegistrarFormulariosPlanejamento() {
   RegistrarFormulario<TRelPagCenCus>();
   // "Produção > Relatórios > Situação da Ordem de Produção": the tracking board.
   RegistrarFormulario<TrelSitOrdPro>();
+  // "Produção > Fluxo de Produção".
+  RegistrarFormulario<trelFluPro>();
+  // "Produção > Relatórios > Mercadorias Dependentes".
+  RegistrarFormulario<TRelMerDep>();
+  // "Produção > Relatórios > Tempo de Fabricação".
+  RegistrarFormulario<TRelTemFab>();
+  // "Produção > Relatórios > Criação de Produtos".
+  RegistrarFormulario<TRelCriMer>();
+  // "Produção > Relatórios > Envio de Produção por Etapa".
+  RegistrarFormulario<TRelProEta>();
+  // "Produção > Relatórios > Quadro Geral da Produção".
+  RegistrarFormulario<TrelQuaGerPro>();
+  // "Produção > Relatórios > Produção por Lote".
+  RegistrarFormulario<trelProLot>();
+  // "Produção > Relatórios > Reserva por Produção".
+  RegistrarFormulario<TRelResPro>();
+  // "Produção > Planejamento da Produção" (a row the installation's menu
+  // file shows).
+  RegistrarFormulario<TmovPlaVen>();
 }

@@ -15,6 +15,7 @@
 #include "foundation/db/tabela_memoria.h"
 #include "foundation/db/vetor_pg.h"
 #include "foundation/geral/banco.h"
+#include "foundation/geral/criar_formulario.h"
 #include "foundation/geral/edit_find.h"
 #include "foundation/geral/permissoes.h"
 #include "foundation/geral/preparar_formulario.h"

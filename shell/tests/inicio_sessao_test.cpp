@@ -149,4 +149,21 @@ TEST(LerOpcoesInicio, BarraLSoEntreOsTresPrimeirosItens) {
   EXPECT_EQ(LerOpcoesInicio({"norvel", "--pasta", "/tmp/x", "/L"}).pasta, "/tmp/x");
 }
 
+TEST(LerOpcoesInicio, ParametroEOPrimeiroItemQueNaoEOpcao) {
+  const struct {
+    QStringList argumentos;
+    const char* parametro;
+  } casos[] = {
+      {{"norvel", "desossa"}, "DESOSSA"},
+      {{"norvel", "/L", "--pasta", "/tmp/x", "Destrinche", "outro"}, "DESTRINCHE"},
+      {{"norvel", "--pasta", "desossa"}, ""},
+      {{"norvel", "/l"}, ""},
+      {{"norvel"}, ""},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.argumentos.join(' ').toStdString());
+    EXPECT_EQ(LerOpcoesInicio(c.argumentos).parametro, QString::fromUtf8(c.parametro));
+  }
+}
+
 }  // namespace

@@ -1,0 +1,61 @@
+// test-label: db
+// A workstation whose shortcut starts the program with "desossa": after
+// the login the deboning station takes the screen in place of the main
+// window, on stock location 1, asks the purchase on its keypad and shows
+// its pieces; with no scale on the line the weight is typed.
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "app/inicio.h"
+#include "app/tests/estrada_venda_teste.h"
+#include "production/orders/movgerreqmattra.h"
+
+namespace {
+
+class EstradaDesossa : public EstradaVenda {
+protected:
+  TmovGerReqMatTra* Estacao() {
+    for (TForm* f : FormulariosDaAplicacao())
+      if (auto* e = qobject_cast<TmovGerReqMatTra*>(f)) return e;
+    return nullptr;
+  }
+};
+
+TEST_P(EstradaDesossa, EstacaoNoLugarDaJanelaPrincipal) {
+  ASSERT_NO_FATAL_FAILURE(PrimeiraPartida());
+  conexao->ExecSQL(QStringLiteral("insert into pedent (cod, dat) values (7, current_date)"));
+  {
+    QFile config(pasta_.filePath(QStringLiteral("ini/config.ini")));
+    ASSERT_TRUE(config.open(QIODevice::Append));
+    config.write("\r\n[Balanca]\r\nPorta=" + pasta_.filePath(QStringLiteral("sem_balanca")).toUtf8() + "\r\n");
+  }
+  EncerrarProgramaTeste(janela_, doTeste_);
+  janela_ = std::make_unique<JanelaPrincipal>();
+  EsperarLogin();
+  dialogos.EsperarMensagem(QStringLiteral("Instalação completada"), 1);
+  dialogos.EsperarMensagem(QStringLiteral("Erro ao abrir porta"), 1);
+  dialogos.EsperarModal(QStringLiteral("TForm1Teste1"), [](QWidget& w) {
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Informe a compra"));
+    w.findChild<QLineEdit*>(QStringLiteral("eTec"))->setText(QStringLiteral("7"));
+    return int(mrOk);
+  });
+  const OpcoesInicio opcoes = LerOpcoesInicio({QStringLiteral("norvel"), QStringLiteral("--pasta"), pasta_.path(),
+                                               QStringLiteral("desossa")});
+  EXPECT_TRUE(IniciarSistema(*janela_, opcoes));
+  Assentar();
+  EXPECT_FALSE(janela_->isVisible());
+  TmovGerReqMatTra* estacao = Estacao();
+  ASSERT_NE(estacao, nullptr);
+  EXPECT_TRUE(estacao->isVisible());
+  EXPECT_TRUE(estacao->isWindow());
+  EXPECT_EQ(estacao->SubJanela(), nullptr);
+  EXPECT_TRUE(estacao->windowState() & Qt::WindowMaximized);
+  EXPECT_EQ(estacao->lPec->text(), QStringLiteral("Escolha peça para desossa"));
+  EXPECT_EQ(CodEstoqueAtual, 1);
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(FormulariosVenda, EstradaDesossa, ::testing::Values("0"));
+
+}  // namespace
