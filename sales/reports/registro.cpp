@@ -6,6 +6,7 @@
 #include "sales/reports/commissions/movcomven2.h"
 #include "sales/reports/relcarped.h"
 #include "sales/reports/relchepeds.h"
+#include "sales/reports/commissions/movcomven3.h"
 #include "sales/reports/relinfcomcli.h"
 #include "sales/reports/reliteven.h"
 #include "sales/reports/relorc.h"
@@ -16,6 +17,7 @@
 
 void RegistrarFormulariosRelatoriosVenda() {
   RegistrarFormulario<tmovComVen2>();
+  RegistrarFormulario<tmovComVen3>();
   RegistrarFormulario<tmovComPreSer>();
   RegistrarFormulario<tmovComGui>();
   RegistrarFormulario<tRelPedSai>();
