@@ -60,7 +60,7 @@ void TRelCliCon::CriarCampoParte() {
   eCodCliFor->SetTabela(TabCliFor);
   eCodCliFor->SetCampoChave(QStringLiteral("Cod"));
   eCodCliFor->SetCampoResposta(QStringLiteral("Fan"));
-  eCodCliFor->setGeometry(10, 93, 445, 26);
+  eCodCliFor->setGeometry(116, 93, 440, 26);
   QFont fonte(QStringLiteral("Courier"));
   fonte.setStyleHint(QFont::Monospace);
   fonte.setBold(true);
