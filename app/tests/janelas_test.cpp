@@ -146,6 +146,8 @@ const TextoDado kTextosDados[] = {
     {"Utilitários|Calendário", "Panel5"},
     {"Comercial|Compra por Representante", "gMer.Uni"},
     {"Comercial|Compras", "lValImpT"},
+    // The notes report names the purchase entry by its register's short name.
+    {"Comercial|Relatórios|Recados", "lCodPedEnt"},
     // The option's caption as the configuration loader writes it.
     {"Configurações|Opções", "lNumMaxItePedSai"},
     {"Comercial|Devoluções apagar tudo e suas referencias em 06/2006|Mercadoria Vendida", "sgPedSai.VlrBruto"},
@@ -168,6 +170,16 @@ const TextoDado kTextosDados[] = {
     {"Financeiro|Comissão Vendedor", "sgSom.TotVenda"},
     {"Financeiro|Comissão Vendedor", "sgSom.TotComiss"},
     {"Financeiro|Comissão Vendedor", "sgSom.TotCusto"},
+    // The v2.1 commission form's totals, headed as the sellers know them,
+    // and the receipt fields of its rows, which carry no caption of their own.
+    {"Financeiro|Comissão Vendedor 3", "sgSom.TotVenda"},
+    {"Financeiro|Comissão Vendedor 3", "sgSom.TotComiss"},
+    {"Financeiro|Comissão Vendedor 3", "sgSom.TotCusto"},
+    {"Financeiro|Comissão Vendedor 3", "sgSom.VlrPago"},
+    {"Financeiro|Comissão Vendedor 3", "gCom.CodVenVen"},
+    {"Financeiro|Comissão Vendedor 3", "gCom.CodParRec"},
+    {"Financeiro|Comissão Vendedor 3", "gCom.DatVen"},
+    {"Financeiro|Comissão Vendedor 3", "gCom.NumPar"},
     // The labour commission form's list and totals, headed as the
     // employees' payers know them.
     {"Financeiro|Comissão Prest.Serviço", "sgSom.TotComiss"},
