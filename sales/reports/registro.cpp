@@ -4,8 +4,11 @@
 #include "sales/reports/commissions/movcomgui.h"
 #include "sales/reports/commissions/movcompreser.h"
 #include "sales/reports/commissions/movcomven2.h"
+#include "sales/reports/relclicon.h"
+#include "sales/reports/relefivencon.h"
 #include "sales/reports/relcarped.h"
 #include "sales/reports/relchepeds.h"
+#include "sales/reports/commissions/movcomven3.h"
 #include "sales/reports/relinfcomcli.h"
 #include "sales/reports/reliteven.h"
 #include "sales/reports/relorc.h"
@@ -16,6 +19,7 @@
 
 void RegistrarFormulariosRelatoriosVenda() {
   RegistrarFormulario<tmovComVen2>();
+  RegistrarFormulario<tmovComVen3>();
   RegistrarFormulario<tmovComPreSer>();
   RegistrarFormulario<tmovComGui>();
   RegistrarFormulario<tRelPedSai>();
@@ -25,6 +29,8 @@ void RegistrarFormulariosRelatoriosVenda() {
   RegistrarFormulario<TRelPed>();
   RegistrarFormulario<TRelOrc>();
   RegistrarFormulario<tRelInfComCli>();
+  RegistrarFormulario<TRelEfiVenCon>();
+  RegistrarFormulario<TRelCliCon>();
   RegistrarFormulario<trelIteVen>();
   RegistrarFormulario<trelCarPed>();
 }
