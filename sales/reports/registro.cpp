@@ -5,6 +5,8 @@
 #include "sales/reports/commissions/movcompreser.h"
 #include "sales/reports/commissions/movcomven2.h"
 #include "sales/reports/relinfcomcli.h"
+#include "sales/reports/relitenotfis.h"
+#include "sales/reports/relitevenven.h"
 #include "sales/reports/relorc.h"
 #include "sales/reports/relped.h"
 #include "sales/reports/relpedsai.h"
@@ -19,4 +21,6 @@ void RegistrarFormulariosRelatoriosVenda() {
   RegistrarFormulario<TRelPed>();
   RegistrarFormulario<TRelOrc>();
   RegistrarFormulario<tRelInfComCli>();
+  RegistrarFormulario<trelIteVenVen>();
+  RegistrarFormulario<TRelIteNotFis>();
 }
