@@ -199,3 +199,15 @@ TEST_F(RelIteNotFisTeste, GruposESubtotais) {
 }
 
 }  // namespace
+
+namespace {
+
+// A fresh installation keeps the window from users without the right.
+TEST_F(RelIteNotFisTeste, DireitoDeAbrir) {
+  MudarDireito(QStringLiteral("RelIteNotFis"), 0);
+  dialogos.EsperarMensagem(QStringLiteral("Você não tem permissão"), 1);
+  AbrirPeloMenuPrincipal(kMenuIteNotFis, [](QMdiArea& area) { EXPECT_TRUE(area.subWindowList().isEmpty()); });
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+}
+
+}  // namespace
