@@ -198,10 +198,6 @@ TEST_F(RelIteNotFisTeste, GruposESubtotais) {
   });
 }
 
-}  // namespace
-
-namespace {
-
 // A fresh installation keeps the window from users without the right.
 TEST_F(RelIteNotFisTeste, DireitoDeAbrir) {
   MudarDireito(QStringLiteral("RelIteNotFis"), 0);
