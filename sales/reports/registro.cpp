@@ -10,6 +10,8 @@
 #include "sales/reports/relchepeds.h"
 #include "sales/reports/commissions/movcomven3.h"
 #include "sales/reports/relinfcomcli.h"
+#include "sales/reports/relitenotfis.h"
+#include "sales/reports/relitevenven.h"
 #include "sales/reports/reliteven.h"
 #include "sales/reports/relorc.h"
 #include "sales/reports/relped.h"
@@ -29,6 +31,8 @@ void RegistrarFormulariosRelatoriosVenda() {
   RegistrarFormulario<TRelPed>();
   RegistrarFormulario<TRelOrc>();
   RegistrarFormulario<tRelInfComCli>();
+  RegistrarFormulario<trelIteVenVen>();
+  RegistrarFormulario<TRelIteNotFis>();
   RegistrarFormulario<TRelEfiVenCon>();
   RegistrarFormulario<TRelCliCon>();
   RegistrarFormulario<trelIteVen>();
