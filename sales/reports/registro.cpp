@@ -4,6 +4,8 @@
 #include "sales/reports/commissions/movcomgui.h"
 #include "sales/reports/commissions/movcompreser.h"
 #include "sales/reports/commissions/movcomven2.h"
+#include "sales/reports/relclimesbas.h"
+#include "sales/reports/relextven.h"
 #include "sales/reports/relinfcomcli.h"
 #include "sales/reports/relorc.h"
 #include "sales/reports/relped.h"
@@ -19,4 +21,6 @@ void RegistrarFormulariosRelatoriosVenda() {
   RegistrarFormulario<TRelPed>();
   RegistrarFormulario<TRelOrc>();
   RegistrarFormulario<tRelInfComCli>();
+  RegistrarFormulario<TRelExtVen>();
+  RegistrarFormulario<TRelCliMesBas>();
 }
