@@ -6,21 +6,31 @@
 #include "sales/reports/commissions/movcomven2.h"
 #include "sales/reports/relclimesbas.h"
 #include "sales/reports/relextven.h"
+#include "sales/reports/relcarped.h"
+#include "sales/reports/relchepeds.h"
+#include "sales/reports/commissions/movcomven3.h"
 #include "sales/reports/relinfcomcli.h"
+#include "sales/reports/reliteven.h"
 #include "sales/reports/relorc.h"
 #include "sales/reports/relped.h"
 #include "sales/reports/relpedsai.h"
+#include "sales/reports/relrecado.h"
 #include "sales/reports/relresata.h"
 
 void RegistrarFormulariosRelatoriosVenda() {
   RegistrarFormulario<tmovComVen2>();
+  RegistrarFormulario<tmovComVen3>();
   RegistrarFormulario<tmovComPreSer>();
   RegistrarFormulario<tmovComGui>();
   RegistrarFormulario<tRelPedSai>();
   RegistrarFormulario<TRelResAta>();
+  RegistrarFormulario<trelChePedS>();
+  RegistrarFormulario<trelRecado>();
   RegistrarFormulario<TRelPed>();
   RegistrarFormulario<TRelOrc>();
   RegistrarFormulario<tRelInfComCli>();
   RegistrarFormulario<TRelExtVen>();
   RegistrarFormulario<TRelCliMesBas>();
+  RegistrarFormulario<trelIteVen>();
+  RegistrarFormulario<trelCarPed>();
 }
