@@ -6,6 +6,8 @@
 #include "sales/reports/commissions/movcomven2.h"
 #include "sales/reports/relclimesbas.h"
 #include "sales/reports/relextven.h"
+#include "sales/reports/relclicon.h"
+#include "sales/reports/relefivencon.h"
 #include "sales/reports/relcarped.h"
 #include "sales/reports/relchepeds.h"
 #include "sales/reports/commissions/movcomven3.h"
@@ -31,6 +33,8 @@ void RegistrarFormulariosRelatoriosVenda() {
   RegistrarFormulario<tRelInfComCli>();
   RegistrarFormulario<TRelExtVen>();
   RegistrarFormulario<TRelCliMesBas>();
+  RegistrarFormulario<TRelEfiVenCon>();
+  RegistrarFormulario<TRelCliCon>();
   RegistrarFormulario<trelIteVen>();
   RegistrarFormulario<trelCarPed>();
 }
