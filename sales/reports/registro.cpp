@@ -4,6 +4,8 @@
 #include "sales/reports/commissions/movcomgui.h"
 #include "sales/reports/commissions/movcompreser.h"
 #include "sales/reports/commissions/movcomven2.h"
+#include "sales/reports/relclimesbas.h"
+#include "sales/reports/relextven.h"
 #include "sales/reports/relclicon.h"
 #include "sales/reports/relefivencon.h"
 #include "sales/reports/relcarped.h"
@@ -33,6 +35,8 @@ void RegistrarFormulariosRelatoriosVenda() {
   RegistrarFormulario<tRelInfComCli>();
   RegistrarFormulario<trelIteVenVen>();
   RegistrarFormulario<TRelIteNotFis>();
+  RegistrarFormulario<TRelExtVen>();
+  RegistrarFormulario<TRelCliMesBas>();
   RegistrarFormulario<TRelEfiVenCon>();
   RegistrarFormulario<TRelCliCon>();
   RegistrarFormulario<trelIteVen>();
