@@ -4,6 +4,7 @@
 #include "sales/reports/commissions/movcomgui.h"
 #include "sales/reports/commissions/movcompreser.h"
 #include "sales/reports/commissions/movcomven2.h"
+#include "sales/reports/relestiteven.h"
 #include "sales/reports/relinfcomcli.h"
 #include "sales/reports/relorc.h"
 #include "sales/reports/relped.h"
@@ -19,4 +20,5 @@ void RegistrarFormulariosRelatoriosVenda() {
   RegistrarFormulario<TRelPed>();
   RegistrarFormulario<TRelOrc>();
   RegistrarFormulario<tRelInfComCli>();
+  RegistrarFormulario<TRelEstIteVen>();
 }
