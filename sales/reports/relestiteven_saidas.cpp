@@ -22,6 +22,7 @@
 
 namespace {
 constexpr int kColunaValoresEIVS = 58;
+constexpr int kLarguraValorEIVS = 10;
 
 QString TextoEIVS(const QTableWidget* g, int linha, int coluna) {
   const QTableWidgetItem* it = g->item(linha, coluna);
@@ -72,8 +73,10 @@ int TRelEstIteVen::ImprimirLinha(int linha, int coluna) {
   int col = kColunaValoresEIVS;
   for (int c = 5; c < sg->columnCount(); ++c) {
     if (sg->isColumnHidden(c)) continue;
-    const QString t = TextoEIVS(sg, linha, c);
-    if (!t.isEmpty()) r.ImprimeTexto(col, coluna, t);
+    // Every shown column keeps its width, so an empty cell does not pull
+    // the next values under another column's title.
+    const QString t = TextoEIVS(sg, linha, c).rightJustified(kLarguraValorEIVS);
+    if (!t.trimmed().isEmpty()) r.ImprimeTexto(col, coluna, t);
     col += t.size() + 1;
   }
   return coluna;
@@ -121,7 +124,7 @@ void TRelEstIteVen::ImprimirCategorias() {
     }
     r.ImprimeTexto(1, ++linhaImp_, QString::number(t.codCat));
     r.ImprimeTexto(5, linhaImp_, CategoriaEIVS(t.codCat).left(20));
-    r.ImprimeTexto(33, linhaImp_, QString::number(t.quantidade.ParaDouble(), 'f', 2).rightJustified(5));
+    r.ImprimeTexto(33, linhaImp_, t.quantidade.Formatar(2, false).rightJustified(5));
     if (cbVenTot->isChecked()) r.ImprimeTexto(45, linhaImp_, t.valor.Formatar(2, true).rightJustified(13));
   }
 }

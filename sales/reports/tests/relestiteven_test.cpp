@@ -51,6 +51,7 @@ protected:
         "insert into itetrode (codtrodev, codmer, qua, val, valcus) values (11, 12, 1, 60, 25), (12, 10, 1, 50, 20);"
         "insert into iteest (codest, codmer, estest) values (3, 10, 5), (4, 10, 2), (3, 11, 3), (3, 12, 0)");
     MudarDireito(QStringLiteral("RelEstIteVen"), 1);
+    LayoutEmArquivoTeste(*pasta, QStringLiteral("RelEstIteVen.ini"));
   }
 
   void NoForm(const std::function<void(TRelEstIteVen&)>& acao) {
@@ -291,6 +292,24 @@ TEST_F(RelEstIteVenTeste, ExportaAGradeSeparadaPorTabulacoes) {
     EXPECT_TRUE(linhas[1].startsWith("\t\tC"));
     EXPECT_TRUE(linhas[2].startsWith("\t\tCAM02\tCamisa Verde\t"));
   });
+}
+
+// The printed list of a two-month run with the sale value shown: the
+// shown columns one after another from column 58, with or without each
+// row's sales of the last month, then the last month's category totals.
+TEST_F(RelEstIteVenTeste, ImprimeComESemDetalhes) {
+  for (bool detalhes : {false, true}) {
+    SCOPED_TRACE(detalhes);
+    dialogos.EsperarMensagem(QStringLiteral("Trocas sem venda"), 1);
+    NoForm([&](TRelEstIteVen& f) {
+      f.cbVenTot->setChecked(true);
+      f.cbImpDet->setChecked(detalhes);
+      Aplicar(f, 2, QStringLiteral("11/2023"), QStringLiteral("12/2023"));
+      CompararComDourado(TextoImpressoTeste(dialogos, gravadas, [&f] { f.bImp->click(); }),
+                         QStringLiteral("sales/reports/tests/dados/") +
+                             (detalhes ? QStringLiteral("relestiteven_detalhes.txt") : QStringLiteral("relestiteven.txt")));
+    });
+  }
 }
 
 // Both chart kinds say they are not ready; no chart is drawn.
