@@ -1,12 +1,17 @@
-// Figures of the month's EFD ICMS/IPI file on the fiscal benchmarks' month
-// (10,000 invoices, 100,000 items).  Measured: the whole text (every block)
-// and block K alone, with the statements each sends.
+// Figures of the month's EFD ICMS/IPI and EFD-Contribuições files on the
+// fiscal benchmarks' month (10,000 invoices, 100,000 items).  Measured: the
+// whole texts (every block) and block K alone, with the statements each
+// sends.
 // The server comes from BENCH_HOST / BENCH_PORT.
 #include <benchmark/benchmark.h>
 
 #include "bench/esquema_bench.h"
 #include "bench/mes_fiscal_bench.h"
 #include "bench/rodar_bench.h"
+#include "fiscal/sped/contribuicoes/blocos_efd_piscof.h"
+#include "fiscal/sped/contribuicoes/estado_efd_piscof.h"
+#include "fiscal/sped/contribuicoes/gerador_efd_piscof.h"
+#include "fiscal/sped/contribuicoes/parametros_efd_piscof.h"
 #include "fiscal/sped/icmsipi/blocos_efd_icmipi.h"
 #include "fiscal/sped/icmsipi/estado_efd_icmipi.h"
 #include "fiscal/sped/icmsipi/gerador_efd_icmipi.h"
@@ -73,7 +78,34 @@ void BlocoKDoMes(benchmark::State& state) {
   state.counters["comandos_enviados"] = double(medida.comandos) / state.iterations();
 }
 
+// The EFD-Contribuições file: one sum per consolidation line (C180 to
+// C199), none per item or tax row.
+void ArquivoPisCofDoMes(benchmark::State& state) {
+  MedidaBench medida;
+  qsizetype linhas = 0, consolidacao = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    MedirNoBench(state, medida, [&] {
+      EstadoEfdPisCof e;
+      ParametrosEfdPisCof p;
+      p.inicio = kInicio, p.fim = kFim, p.conSocApu = 1;
+      p.emitente = {"Indústria Exemplo", "12345678000195", "9012345678", "PR", "4106902"};
+      ParadaEfdPisCof parada;
+      if (!GerarTextoEfdPisCof(p, e, parada)) state.SkipWithError(qPrintable(parada.texto));
+      linhas = e.arquivo.TotalLinhas();
+      consolidacao = 0;
+      for (const char* r : {"C180", "C181", "C185", "C190", "C191", "C195", "C199"})
+        consolidacao += e.arquivo.LinhasRegistro(QString::fromLatin1(r));
+    });
+    state.ResumeTiming();
+  }
+  state.counters["linhas"] = double(linhas);
+  state.counters["linhas_consolidadas"] = double(consolidacao);
+  state.counters["comandos_enviados"] = double(medida.comandos) / state.iterations();
+}
+
 BENCHMARK(ArquivoDoMes)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(ArquivoPisCofDoMes)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BlocoKDoMes)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

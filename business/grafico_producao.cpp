@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QContextMenuEvent>
+#include <QFont>
 #include <QMenu>
 #include <QPalette>
 #include <QResizeEvent>
@@ -92,7 +93,10 @@ QDate ProximoDiaUtilGrafico(QDate d) {
 }  // namespace
 
 void tItemGraficoProducao::contextMenuEvent(QContextMenuEvent* e) {
-  if (PopupMenu) PopupMenu->popup(e->globalPos());
+  if (!PopupMenu) return;
+  // The menu's commands act on the item it was opened on.
+  PopupMenu->setProperty("itemGrafico", QVariant::fromValue<QObject*>(this));
+  PopupMenu->popup(e->globalPos());
 }
 
 void tCentroCustoGraficoProducao::resizeEvent(QResizeEvent* e) {
@@ -166,4 +170,48 @@ QDate ProcurarDiaLivreProducao(QWidget* Grafico, const QString& CodOpePro, const
     }
   }
   return QDate();
+}
+
+QWidget* CriarDiaGraficoProducao(QWidget* Grafico, const QDate& Dia, int Topo, int Largura, int Altura,
+                                 const std::vector<CentroGraficoProducao>& Centros, QMenu* Popup) {
+  constexpr int AlturaDataGrafico = 40;
+  QFont negrito(QStringLiteral("Arial"), 12);
+  negrito.setBold(true);
+  auto* data = new QLabel(Dia.toString(QStringLiteral("dd/MM/yyyy")), Grafico);
+  data->setObjectName(QStringLiteral("lDat") + DataNomeGrafico(Dia));
+  data->setFont(negrito);
+  data->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+  data->setGeometry(0, Topo, Largura, AlturaDataGrafico);
+  data->show();
+  auto* dia = new QFrame(Grafico);
+  dia->setObjectName((QStringLiteral("pDat") + DataNomeGrafico(Dia)).toUpper());
+  dia->setGeometry(0, Topo + AlturaDataGrafico, Largura, Altura);
+  const int n = static_cast<int>(Centros.size());
+  for (int i = 0; i < n; ++i) {
+    const CentroGraficoProducao& c = Centros[static_cast<size_t>(i)];
+    auto* faixa = new tCentroCustoGraficoProducao(dia);
+    faixa->setObjectName(QStringLiteral("pPro") + DataNomeGrafico(Dia) + QStringLiteral("CODCENCUSDES_") +
+                         QString::number(c.cod));
+    faixa->setFrameShape(QFrame::Box);
+    faixa->CapacidadeDiaria = c.capacidadeDiaria;
+    faixa->PopupMenu = Popup;
+    faixa->setContextMenuPolicy(Qt::DefaultContextMenu);
+    faixa->setGeometry(i * (Largura / n), 0, Largura / n, Altura);
+    auto* titulo = new QLabel(c.nome, faixa);
+    titulo->setObjectName(QStringLiteral("lTit") + QString::number(c.cod));
+    titulo->setFont(negrito);
+    titulo->setAlignment(Qt::AlignCenter);
+    titulo->setGeometry(0, 0, faixa->width(), TituloFaixaGrafico);
+  }
+  dia->show();
+  return dia;
+}
+
+QWidget* FaixaCentroGraficoProducao(QWidget* Grafico, const QDate& Dia, int CodCenCus) {
+  return FaixaGrafico(PainelDiaGrafico(Grafico, Dia), Dia, QStringLiteral("CodCenCusDes_"), QString::number(CodCenCus));
+}
+
+bool FaixaComEspacoProducao(const QWidget* Lane, int AlturaDia) {
+  if (AlturaDia <= 0) return false;
+  return double(AlturaDia - AlturaOcupadaFaixa(Lane)) / AlturaDia > 0.06;
 }

@@ -15,6 +15,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <vector>
+
 #include "foundation/decimal.h"
 
 class QMenu;
@@ -34,7 +36,7 @@ struct tDadosProducao {
 };
 
 // One label of an item, carrying its record.  The pop-up menu is its
-// lane's.
+// lane's; opened on the item, the menu's property "itemGrafico" names it.
 class tItemGraficoProducao : public QLabel {
   Q_OBJECT
 public:
@@ -86,3 +88,22 @@ tItemGraficoProducao* CriarItemGraficoProducao(QWidget* Lane, const tDadosProduc
 // added to the lane and the day returned.  An invalid date when none.
 QDate ProcurarDiaLivreProducao(QWidget* Grafico, const QString& CodOpePro, const Decimal& Horas,
                                const QDate& Inicio);
+
+// One lane of a day: a cost centre with its daily hours.
+struct CentroGraficoProducao {
+  int cod = 0;
+  QString nome;
+  Decimal capacidadeDiaria;
+};
+// The day's band at topo of the chart: its date label (bold, 12 points,
+// 40 pixels high) above a panel "pDat" + ddmmyyyy of altura pixels holding
+// one lane per cost centre, side by side in the given order, each as wide
+// as the band divided by their number and titled with the centre's name.
+// Returns the band; its bottom is topo + 40 + altura.
+QWidget* CriarDiaGraficoProducao(QWidget* Grafico, const QDate& Dia, int Topo, int Largura, int Altura,
+                                 const std::vector<CentroGraficoProducao>& Centros, QMenu* Popup);
+// The lane of the cost centre on the day; null when the chart has none.
+QWidget* FaixaCentroGraficoProducao(QWidget* Grafico, const QDate& Dia, int CodCenCus);
+// A lane still has room while more than 6 % of the day's height is free
+// (its title and items counted as used).
+bool FaixaComEspacoProducao(const QWidget* Lane, int AlturaDia);

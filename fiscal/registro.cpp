@@ -4,6 +4,7 @@
 #include "fiscal/listings/listnota.h"
 #include "fiscal/listings/relnotfis.h"
 #include "fiscal/mdfe/cmandocfisele.h"
+#include "fiscal/nfp/rnotfispau.h"
 #include "fiscal/sintegra/relnota.h"
 #include "fiscal/sped/contribuicoes/mpiscof.h"
 #include "fiscal/sped/icmsipi/micmipi.h"
@@ -15,10 +16,7 @@ void RegistrarFormulariosFiscais() {
   RegistrarFormulario<Tlist_nota>();
   RegistrarFormulario<TRelNotFis>();
   RegistrarFormulario<tCadManDocFisEle>();
+  RegistrarFormulario<TMovPisCof>();
   RegistrarFormulario<TformEnvEmailNFE>();
+  RegistrarFormulario<TNotFisPau>();
 }
-
-// Not called at start-up: the PIS/COFINS file still lacks its consolidated
-// documents and its F and M blocks, and a file without them would be
-// refused by the tax authority; its menu row stays hidden until then.
-void RegistrarGeradorPisCofins() { RegistrarFormulario<TMovPisCof>(); }

@@ -60,6 +60,10 @@ int ImpressoraFiscal::AbrirComprovanteVinculado(const QString&, const QString&, 
 int ImpressoraFiscal::UsarComprovanteVinculado(const QString&) { return 0; }
 int ImpressoraFiscal::AcionarGuilhotina(int) { return 0; }
 int ImpressoraFiscal::FecharComprovanteVinculado() { return 0; }
+int ImpressoraFiscal::BaixarMemoria(const QString&, const QString&, const QString&, const QString&,
+                                     const QString&) {
+  return 0;
+}
 int ImpressoraFiscal::AbrirPorta(const QString&) { return 0; }
 int ImpressoraFiscal::FecharPorta() { return 0; }
 int ImpressoraFiscal::EnviarComando(const QString&) { return 1; }

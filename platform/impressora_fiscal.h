@@ -66,6 +66,13 @@ public:
   virtual int AcionarGuilhotina(int modo);
   virtual int FecharComprovanteVinculado();
 
+  // Copies the printer's detail memory into the file arquivo (written whole)
+  // for the coupons of a range: tipo "2" by coupon number (primeiro and
+  // ultimo whole numbers), "1" by date (dd/mm/yyyy).  usuario is the
+  // printer's user number ("1").  A device without the copy answers 0.
+  virtual int BaixarMemoria(const QString& arquivo, const QString& tipo, const QString& primeiro,
+                            const QString& ultimo, const QString& usuario);
+
   // The text channel of the desk's older printers.  AbrirPorta answers 1
   // (0: the port cannot be used).  EnviarComando takes one framed command
   // (ESC, the two-digit number and each field ended by "|", ESC) and
@@ -141,6 +148,11 @@ public:
   int UsarComprovanteVinculado(const QString& texto) override;
   int AcionarGuilhotina(int modo) override;
   int FecharComprovanteVinculado() override;
+  // The copy holds a first line "MFD <serial number>" and then, in the
+  // journal's order, every coupon of the range as the journal shows it,
+  // from its heading to its end (and its cancellation), in Windows-1252.
+  int BaixarMemoria(const QString& arquivo, const QString& tipo, const QString& primeiro, const QString& ultimo,
+                    const QString& usuario) override;
   int AbrirPorta(const QString& porta) override;
   int FecharPorta() override;
   int EnviarComando(const QString& comando) override;

@@ -95,3 +95,21 @@ TBibliotecaMemoriaFiscal& BibliotecaMemoriaFiscal() {
   static TBibliotecaMemoriaFiscal instancia;
   return instancia;
 }
+
+namespace {
+MemoriaFiscal*& MemoriaFiscalInstalada() {
+  static MemoriaFiscal* m = nullptr;
+  return m;
+}
+}  // namespace
+
+MemoriaFiscal& MemoriaFiscalEmUso() {
+  MemoriaFiscal* m = MemoriaFiscalInstalada();
+  return m ? *m : BibliotecaMemoriaFiscal();
+}
+
+MemoriaFiscal* InstalarMemoriaFiscal(MemoriaFiscal* m) {
+  MemoriaFiscal* anterior = MemoriaFiscalInstalada();
+  MemoriaFiscalInstalada() = m;
+  return anterior;
+}

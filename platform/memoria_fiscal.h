@@ -21,6 +21,10 @@ struct RegistrosTipoE {
 class MemoriaFiscal {
 public:
   virtual ~MemoriaFiscal() = default;
+
+  // Set by the caller: true chooses the second family of printer models.
+  bool SegundaFamilia = false;
+
   virtual int GerarRegistrosTipoE(const RegistrosTipoE& r) = 0;
   virtual int GerarTextoPorCoo(const QString& mfdFileName, const QString& txtFileName, int usuario, int cooInicial,
                                int cooFinal) = 0;
@@ -32,9 +36,6 @@ public:
   TBibliotecaMemoriaFiscal();
   TBibliotecaMemoriaFiscal(const QString& arquivo1, const QString& arquivo2);
   ~TBibliotecaMemoriaFiscal() override;
-
-  // Set by the caller: true chooses the second family's file.
-  bool SegundaFamilia = false;
 
   int GerarRegistrosTipoE(const RegistrosTipoE& r) override;
   int GerarTextoPorCoo(const QString& mfdFileName, const QString& txtFileName, int usuario, int cooInicial,
@@ -60,3 +61,9 @@ private:
 // The program's one instance, created on first use with the first family
 // loaded.
 TBibliotecaMemoriaFiscal& BibliotecaMemoriaFiscal();
+
+// The library the forms call: BibliotecaMemoriaFiscal() unless another one
+// is installed (a test's stand-in).  InstalarMemoriaFiscal returns the one
+// installed before; nullptr puts the program's own back.
+MemoriaFiscal& MemoriaFiscalEmUso();
+MemoriaFiscal* InstalarMemoriaFiscal(MemoriaFiscal* m);

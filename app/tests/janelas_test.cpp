@@ -146,6 +146,8 @@ const TextoDado kTextosDados[] = {
     {"Utilitários|Calendário", "Panel5"},
     {"Comercial|Compra por Representante", "gMer.Uni"},
     {"Comercial|Compras", "lValImpT"},
+    // The notes report names the purchase entry by its register's short name.
+    {"Comercial|Relatórios|Recados", "lCodPedEnt"},
     // The option's caption as the configuration loader writes it.
     {"Configurações|Opções", "lNumMaxItePedSai"},
     {"Comercial|Devoluções apagar tudo e suas referencias em 06/2006|Mercadoria Vendida", "sgPedSai.VlrBruto"},

@@ -2,6 +2,7 @@
 // The production chart's items on a small chart built here: day panels
 // named by date, one cost-centre lane and one operation lane in each.
 #include <QFrame>
+#include <QLabel>
 #include <QMenu>
 #include <gtest/gtest.h>
 #include <memory>
@@ -174,6 +175,44 @@ TEST_F(GraficoProducao, DiaLivreComMarcadorDaAlturaPedida) {
   EXPECT_EQ(ProcurarDiaLivreProducao(grafico.get(), "4", *Decimal::Ler(u"2,5"), d), d);
   // 222 / 8 x 2.5 = 69.375: 69
   EXPECT_EQ(operacao->findChildren<QFrame*>(Qt::FindDirectChildrenOnly).last()->height(), 69);
+}
+
+// A day built for the chart: its date label above, its lanes side by side
+// in the given order with their titles; in a lane 122 high an 8-hour part
+// is 80 pixels at 10 hours a day and 100 at 0 (taken as 8).
+TEST_F(GraficoProducao, ODiaConstruidoTemRotuloFaixasLadoALadoETitulos) {
+  const QDate d(2026, 3, 5);
+  QWidget* dia = CriarDiaGraficoProducao(grafico.get(), d, 10, 400, 122,
+                                         {{6, "Bordados", Decimal(10)}, {7, "Corte", Decimal(0)}}, &menu);
+  EXPECT_EQ(dia->objectName(), "PDAT05032026");
+  EXPECT_EQ(dia->geometry(), QRect(0, 50, 400, 122));
+  auto* rotulo = grafico->findChild<QLabel*>("lDat05032026");
+  ASSERT_NE(rotulo, nullptr);
+  EXPECT_EQ(rotulo->text(), "05/03/2026");
+  EXPECT_TRUE(rotulo->font().bold());
+  QWidget* bordados = FaixaCentroGraficoProducao(grafico.get(), d, 6);
+  QWidget* corte = FaixaCentroGraficoProducao(grafico.get(), d, 7);
+  ASSERT_NE(bordados, nullptr);
+  ASSERT_NE(corte, nullptr);
+  EXPECT_EQ(bordados->geometry(), QRect(0, 0, 200, 122));
+  EXPECT_EQ(corte->geometry(), QRect(200, 0, 200, 122));
+  EXPECT_EQ(FaixaCentroGraficoProducao(grafico.get(), d, 8), nullptr);
+  EXPECT_EQ(FaixaCentroGraficoProducao(grafico.get(), d.addDays(1), 6), nullptr);
+  tDadosProducao dados;
+  EXPECT_EQ(CriarItemGraficoProducao(bordados, dados, Decimal(8))->height(), 80);
+  EXPECT_EQ(CriarItemGraficoProducao(corte, dados, Decimal(8))->height(), 100);
+}
+
+// A lane has room while more than 6 % of the day is free, its title counted.
+TEST_F(GraficoProducao, AFaixaTemEspacoAcimaDeSeisPorCento) {
+  const std::pair<int, bool> casos[] = {{0, true}, {71, true}, {72, false}, {78, false}};
+  for (const auto& [itens, espaco] : casos) {
+    QFrame faixa;
+    faixa.resize(60, 100);
+    (new QLabel(&faixa))->setGeometry(0, 0, 60, 22);
+    if (itens > 0) (new QLabel(&faixa))->setGeometry(0, 22, 60, itens);
+    EXPECT_EQ(FaixaComEspacoProducao(&faixa, 100), espaco) << itens;
+  }
 }
 
 }  // namespace

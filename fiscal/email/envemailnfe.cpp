@@ -33,12 +33,6 @@ using namespace email_fiscal;
 namespace {
 constexpr int kPortaPadraoEmail = 587;
 const char kNaoPodeEnviar[] = "Não pode enviar o e-mail!";
-
-QString PastaTrabalhoEmail() {
-  const QString base = PastaArquivosTemporarios.isEmpty() ? PastaTemporaria() : PastaArquivosTemporarios;
-  QDir().mkpath(base);
-  return base + QStringLiteral("/EmailFiscal-XXXXXX");
-}
 }  // namespace
 
 TformEnvEmailNFE::TformEnvEmailNFE(QWidget* dono) : TForm(dono) {
@@ -236,7 +230,7 @@ void TformEnvEmailNFE::Exportar(const QString& assunto, const QString& resposta,
   const TipoEnvio tipo = TipoAtual();
   const QString corpo = Corpo(AberturaCorpo(tipo));
   const ContaEmail conta = ContaExportacao();
-  QTemporaryDir trabalho(PastaTrabalhoEmail());
+  QTemporaryDir trabalho(ModeloPastaTrabalho(QStringLiteral("EmailFiscal")));
   if (!trabalho.isValid()) {
     ExibirMensagem(QString::fromUtf8(kNaoPodeEnviar), QStringLiteral("Não foi possível criar a pasta temporária."), 1, 1);
     return;

@@ -7,6 +7,7 @@
 #include "foundation/dialogos.h"
 #include "foundation/ini/caminho.h"
 #include "foundation/ini/perfil.h"
+#include "foundation/sessao/sessao.h"
 
 namespace {
 // The folder part of a path written with "\" or "/": up to the last
@@ -30,6 +31,12 @@ QString PastaTemporaria() {
   QString pasta = QDir::cleanPath(tmpdir.isEmpty() ? QDir::tempPath() : tmpdir);
   while (pasta.size() > 1 && pasta.endsWith(u'/')) pasta.chop(1);
   return pasta;
+}
+
+QString ModeloPastaTrabalho(const QString& prefixo) {
+  const QString base = PastaArquivosTemporarios.isEmpty() ? PastaTemporaria() : PastaArquivosTemporarios;
+  QDir().mkpath(base);
+  return base + u'/' + prefixo + QStringLiteral("-XXXXXX");
 }
 
 bool CriarCaminhoPastas(const QString& pasta) {

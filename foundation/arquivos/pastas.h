@@ -8,6 +8,11 @@
 // without a trailing "/".
 QString PastaTemporaria();
 
+// The template of a QTemporaryDir for a run's working files: prefixo and
+// "-XXXXXX" in the workstation's folder of temporary files
+// (PastaArquivosTemporarios, else PastaTemporaria()), that folder made.
+QString ModeloPastaTrabalho(const QString& prefixo);
+
 // Creates the folder and every missing parent.  A file standing where one of
 // the folders must be is deleted first.  False when a level could not be made.
 bool CriarCaminhoPastas(const QString& pasta);

@@ -118,4 +118,44 @@ TEST_F(ImpressoraFiscalTeste, FabricaDosTestesSubstituiOSimulador) {
   EXPECT_TRUE(QFile::exists(ResolverCaminho(ImpressoraFiscalSimulada::ArquivoMemoria("COM1X"))));
   EXPECT_FALSE(QFile::exists(ResolverCaminho(ImpressoraFiscalSimulada::ArquivoMemoria("COM1"))));
 }
+// The copy of the detail memory the CAT 52 file is made from: coupons 2 and
+// 3 of two days (the third cancelled) against the recorded copy; by date
+// the second day's coupons; a range the printer cannot read is refused and
+// writes nothing.
+TEST_F(ImpressoraFiscalTeste, CopiaDaMemoriaPorCooEPorData) {
+  ImpressoraFiscalSimulada i("COM1");
+  Hoje(QDate(2026, 3, 5));
+  ASSERT_EQ(Vender(i, "10,00"), 1);
+  ASSERT_EQ(Vender(i, "20,00"), 1);
+  ASSERT_EQ(i.ReducaoZ("", ""), 1);
+  Hoje(QDate(2026, 3, 6));
+  ASSERT_EQ(Vender(i, "10,00"), 1);
+  ASSERT_EQ(i.CancelarCupom(), 1);
+  ASSERT_EQ(Vender(i, "10,00"), 1);
+  auto ler = [](const QString& nome) {
+    QFile f(ResolverCaminho(nome));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  };
+  ASSERT_EQ(i.BaixarMemoria("\\coo.mfd", "2", "2", "000003", "1"), 1);
+  EXPECT_EQ(ler("\\coo.mfd"), ler(PastaTeste::Fontes() + "/platform/tests/dados/memoria_coo_2_3.mfd"));
+  ASSERT_EQ(i.BaixarMemoria("\\data.mfd", "1", "06/03/2026", "06/03/2026", "1"), 1);
+  const QString porData = QString::fromLatin1(ler("\\data.mfd"));
+  EXPECT_EQ(porData.count("=== CUPOM FISCAL "), 2);
+  EXPECT_TRUE(porData.contains("=== CUPOM FISCAL 000003 ") && porData.contains("=== CUPOM FISCAL 000004 "));
+
+  struct Recusa {
+    const char* tipo;
+    const char* primeiro;
+    const char* ultimo;
+  };
+  for (const Recusa& r : {Recusa{"2", "abc", "3"}, Recusa{"2", "3", "2"}, Recusa{"1", "06/03/2026", "05/03/2026"},
+                          Recusa{"1", "32/03/2026", "06/03/2026"}, Recusa{"3", "1", "2"}}) {
+    SCOPED_TRACE(std::string(r.tipo) + " " + r.primeiro + " " + r.ultimo);
+    EXPECT_EQ(i.BaixarMemoria("\\recusa.mfd", r.tipo, r.primeiro, r.ultimo, "1"), 0);
+    EXPECT_FALSE(QFile::exists(ResolverCaminho("\\recusa.mfd")));
+  }
+  // A coupon left open: the printer is busy.
+  ASSERT_EQ(i.AbrirCupom(""), 1);
+  EXPECT_EQ(i.BaixarMemoria("\\recusa.mfd", "2", "1", "4", "1"), 0);
+}
 }  // namespace

@@ -117,6 +117,11 @@ TrelSitOrdPro::TrelSitOrdPro(QWidget* dono) : TForm(dono) {
   cbDadPed = ui.cbDadPed, cbAgrCenCusOpe = ui.cbAgrCenCusOpe, cbApeErr = ui.cbApeErr, lbOrd = ui.lbOrd;
   bImp = ui.bImp, bEstUltMov = ui.bEstUltMov, pgPla = ui.pgPla, DBGrid2 = ui.DBGrid2, DBGrid3 = ui.DBGrid3;
   eTec = ui.eTec, eCenCus = ui.eCenCus, eDetOrdProObs = ui.eDetOrdProObs, eObs = ui.eObs, iFoto = ui.iFoto;
+  pTra = ui.pTra, pDadTra = ui.pDadTra, pQuaTra = ui.pQuaTra, pQuaTam = ui.pQuaTam, pSelOri = ui.pSelOri;
+  eDatTra = ui.eDatTra, eValIte = ui.eValIte, eQuaTra = ui.eQuaTra, eCodEtaDes = ui.eCodEtaDes;
+  eCodCelOri = ui.eCodCelOri, eCodCelDes = ui.eCodCelDes, sgQua = ui.sgQua, lQtdTot = ui.lQtdTot;
+  lSelOriLeg = ui.lSelOriLeg, lSelOri = ui.lSelOri, lSelOriNom = ui.lSelOriNom, cbSelOri = ui.cbSelOri;
+  eDatPer = ui.eDatPer, bExe = ui.bExe, wGra = ui.wGra;
   setWindowState(windowState() | Qt::WindowMaximized);
   const std::pair<QLabel*, const char*> legenda[] = {
       {ui.iLegNaoIni, "situacao_nao_iniciada"}, {ui.iLegPro, "situacao_produzindo"}, {ui.iLegCon, "situacao_concluida"},
@@ -145,6 +150,9 @@ TrelSitOrdPro::TrelSitOrdPro(QWidget* dono) : TForm(dono) {
   CriarQuadro();
   AplicarColunasVisiveis();
   LerColunasGrade(this, DBGrid2);
+  MontarAcoes();
+  MontarHorarios();
+  MontarAgenda();
 }
 
 TrelSitOrdPro::~TrelSitOrdPro() = default;
@@ -177,11 +185,10 @@ void TrelSitOrdPro::MontarMenu() {
   Colunas1 = exibir->addAction(QStringLiteral("&Colunas"));
   Colunas1->setObjectName(QStringLiteral("Colunas1"));
   connect(Colunas1, &QAction::triggered, this, [this] { Colunas1Click(); });
-  // The reports of the board come with its actions.
   QMenu* relatorios = barra->addMenu(QStringLiteral("&Relatórios"));
   relatorios->setObjectName(QStringLiteral("Relatorios1"));
   Relatorios1 = relatorios->menuAction();
-  Relatorios1->setVisible(false);
+  MontarRelatorios(relatorios);
   QAction* fechar = barra->addAction(QStringLiteral("F&echar"));
   fechar->setObjectName(QStringLiteral("Fechar1"));
   connect(fechar, &QAction::triggered, this, [this] { Close(); });
@@ -327,7 +334,7 @@ bool TrelSitOrdPro::LerFiltro(FiltroSituacao& f) {
   return true;
 }
 
-QStringList TrelSitOrdPro::LinhasFiltroImpressas() const {
+QStringList TrelSitOrdPro::LinhasFiltroImpressas(char conjunto) const {
   FiltrosImpressos f;
   f.ordemInicial = eCodPedProIni->text().trimmed(), f.ordemFinal = eCodPedProFin->text().trimmed();
   f.referencia = eCodMer->Text().trimmed(), f.produto = eCodMer->Descricao();
@@ -337,7 +344,9 @@ QStringList TrelSitOrdPro::LinhasFiltroImpressas() const {
   if (comColecao_) f.colecao = eCodColMer->Text().trimmed(), f.descColecao = eCodColMer->Descricao();
   f.pedido = eCodPedSai->Text().trimmed();
   f.status = rgSta->Items().value(rgSta->ItemIndex());
-  return LinhasDoFiltro(f, 'A');
+  f.entregue = rgEnt->Items().value(rgEnt->ItemIndex());
+  f.cliente = eCodCli->Text().trimmed(), f.descCliente = eCodCli->Descricao();
+  return LinhasDoFiltro(f, conjunto);
 }
 
 void TrelSitOrdPro::bImpClick() {
@@ -358,7 +367,7 @@ void TrelSitOrdPro::bImpClick() {
 void TrelSitOrdPro::ImprimeSof() {
   OpcoesSituacao o;
   o.legenda = windowTitle();
-  o.filtros = LinhasFiltroImpressas();
+  o.filtros = LinhasFiltroImpressas('A');
   o.agruparPorOperacao = cbAgrCenCusOpe->isChecked();
   o.razaoSocial = eNomCamCli->ItemIndex() == 1;
   o.hoje = Relogio::Agora().date();

@@ -16,6 +16,18 @@ QPixmap FiguraSituacao(const char* nome) {
   return figura;
 }
 
+QPixmap FiguraTriangulo() {
+  QPixmap figura(11, 7);
+  figura.fill(Qt::transparent);
+  QPainter pintor(&figura);
+  pintor.setRenderHint(QPainter::Antialiasing);
+  pintor.setPen(Qt::NoPen);
+  pintor.setBrush(QColor(0, 0, 160));
+  const QPointF pontas[] = {{0, 0}, {11, 0}, {5.5, 7}};
+  pintor.drawPolygon(pontas, 3);
+  return figura;
+}
+
 DesenhoQuadroSituacao::DesenhoQuadroSituacao(const TrelSitOrdPro& form, QObject* pai)
     : QStyledItemDelegate(pai),
       form_(form),

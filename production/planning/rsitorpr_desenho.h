@@ -10,6 +10,8 @@ class TrelSitOrdPro;
 
 // A picture of resources/figuras with its white made transparent.
 QPixmap FiguraSituacao(const char* nome);
+// The marker over the current column of the quantity grid.
+QPixmap FiguraTriangulo();
 
 class DesenhoQuadroSituacao : public QStyledItemDelegate {
 public:

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <memory>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
@@ -203,6 +204,7 @@ tcadPedEnt::tcadPedEnt(QWidget* dono) : TForm(dono) {
   connect(Fornecedor1, &QAction::triggered, this, [this] { AbrirFornecedor(); });
   connect(Foto1, &QAction::triggered, this, [this] { AtualizarFoto(); });
   connect(Fechar1, &QAction::triggered, this, [this] { close(); });
+  connect(ExibirRecados1, &QAction::triggered, this, [this] { ExibirRecados(); });
   connect(AlterarImposto1, &QAction::triggered, this, [this] { AlterarIpi(); });
   connect(ExcluirTodas1, &QAction::triggered, this, [this] { ExcluirRequisicoesMateriais(); });
   connect(eLoc, &QLineEdit::returnPressed, this, [this] { Localizar(); });
@@ -508,6 +510,16 @@ void tcadPedEnt::AbrirFornecedor() {
   Pg.gValorProcurado = p->FieldByName(QStringLiteral("CodFor"))->AsString();
   Pg.gFechouCadastro = false;
   Pg.gTentouAbrir = false;
+}
+
+// The notes form belongs to the sales reports: reached by its class name,
+// its entry field set before it shows.
+void tcadPedEnt::ExibirRecados() {
+  std::unique_ptr<TForm> f(CriarFormulario(QStringLiteral("trelRecado")));
+  if (!f) return;
+  if (auto* codigo = f->findChild<QLineEdit*>(QStringLiteral("eCodPedEnt")))
+    codigo->setText(CodigoAtual() > 0 ? QString::number(CodigoAtual()) : QString());
+  f->ShowModal();
 }
 
 void tcadPedEnt::AtualizarFoto() {

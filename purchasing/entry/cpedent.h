@@ -95,6 +95,8 @@ public:
   void OrdenarItens(QAction* item);
   void Localizar();
   void AbrirFornecedor();
+  // "Exibir os Recados": the customer notes waiting for this entry's goods.
+  void ExibirRecados();
   void AtualizarFoto();
   void InserirImposto();
   void AlterarImposto();

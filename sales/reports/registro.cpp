@@ -4,11 +4,15 @@
 #include "sales/reports/commissions/movcomgui.h"
 #include "sales/reports/commissions/movcompreser.h"
 #include "sales/reports/commissions/movcomven2.h"
+#include "sales/reports/relcarped.h"
+#include "sales/reports/relchepeds.h"
 #include "sales/reports/relestiteven.h"
 #include "sales/reports/relinfcomcli.h"
+#include "sales/reports/reliteven.h"
 #include "sales/reports/relorc.h"
 #include "sales/reports/relped.h"
 #include "sales/reports/relpedsai.h"
+#include "sales/reports/relrecado.h"
 #include "sales/reports/relresata.h"
 
 void RegistrarFormulariosRelatoriosVenda() {
@@ -17,8 +21,12 @@ void RegistrarFormulariosRelatoriosVenda() {
   RegistrarFormulario<tmovComGui>();
   RegistrarFormulario<tRelPedSai>();
   RegistrarFormulario<TRelResAta>();
+  RegistrarFormulario<trelChePedS>();
+  RegistrarFormulario<trelRecado>();
   RegistrarFormulario<TRelPed>();
   RegistrarFormulario<TRelOrc>();
   RegistrarFormulario<tRelInfComCli>();
+  RegistrarFormulario<trelIteVen>();
+  RegistrarFormulario<trelCarPed>();
   RegistrarFormulario<TRelEstIteVen>();
 }

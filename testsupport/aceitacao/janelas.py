@@ -419,10 +419,11 @@ def abrir_de_novo_se_sumiu(percurso, caminho):
         percurso.abrir(caminho)
 
 
-def percorrer_menu(topo, dentro_de=(), exceto=()):
+def percorrer_menu(topo, dentro_de=(), exceto=(), instalar=None):
     """The scenario for one top menu: a fresh installation, the supervisor with every right, each item of
     `topo` opened and closed in turn; only those under the submenu path `dentro_de`, and none under the
-    submenus named in `exceto` (a large menu walked in parts)."""
+    submenus named in `exceto` (a large menu walked in parts).  `instalar(s)`, when given, is what an
+    installer does once the supervisor exists, with the program stopped (a module switched on)."""
     nome_percurso = " > ".join((topo,) + tuple(dentro_de))
 
     def escolhido(caminho):
@@ -431,6 +432,10 @@ def percorrer_menu(topo, dentro_de=(), exceto=()):
 
     def cenario(s):
         a.cadastrar_supervisor(s)
+        if instalar:
+            s.encerrar_programa()
+            instalar(s)
+            s.iniciar_programa()
         a.entrar(s)
         direitos.conceder_todos(s)
         percurso = Percurso(s)

@@ -19,12 +19,6 @@ QString CampoPisCof0(const Consulta& q, const char* nome) {
   return q.FieldByName(QString::fromLatin1(nome))->AsString().trimmed();
 }
 
-QString ListaInteirosPisCof0(const QList<int>& codigos) {
-  QStringList s;
-  for (int c : codigos) s << QString::number(c);
-  return u'{' + s.join(u',') + u'}';
-}
-
 // COD_SCP: the identifier as a whole number, fourteen digits.
 QString CodigoScpPisCof(const QString& socConPar) {
   return CompletarEsquerda(ConverterInteiro(socConPar.trimmed()), QStringLiteral("00000000000000"));
@@ -76,7 +70,7 @@ void Efd0035Socios(EstadoEfdPisCof& e, const ParametrosEfdPisCof& p) {
       "where coalesce(forimo.socconpar, '') <> ''");
   if (!codigos.isEmpty()) {
     q.SQL << QStringLiteral("and loteamen.cod = any(:lotes::int[])");
-    q.SetParam(QStringLiteral("lotes"), ListaInteirosPisCof0(codigos));
+    q.SetParam(QStringLiteral("lotes"), ArranjoInteirosEfd(codigos));
   }
   q.SQL << QStringLiteral("order by forimo.codfor, forimo.cod");
   q.Open();

@@ -157,7 +157,9 @@ void DocumentoPisCof(EstadoEfdPisCof& e, Consulta& q) {
 }
 
 void DocumentosIndividuaisPisCof(EstadoEfdPisCof& e, SelecaoEfdPisCof& s) {
-  Consulta& q = s.Abrir(QStringLiteral("notfis.cod, notfis.c, itenotfi.cfo, itenotfi.codmer, itenotfi.cod, impnf.cod"));
+  // Only paper models give a C100: the NF-e rows are not even read here.
+  Consulta& q = s.Abrir(QStringLiteral("and trim(notfis.mod) in ('01', '1B', '04')"),
+                        QStringLiteral("notfis.cod, notfis.c, itenotfi.cfo, itenotfi.codmer, itenotfi.cod, impnf.cod"));
   while (!q.Eof()) {
     if (ModeloIndividualPisCof(CampoPisCofC(q, "modnot")))
       DocumentoPisCof(e, q);
@@ -177,6 +179,9 @@ void BlocoCPisCof(EstadoEfdPisCof& e, const ParametrosEfdPisCof& p, SelecaoEfdPi
     e.arquivo.Linha(QStringLiteral("C001"), {QStringLiteral("0")});
     e.arquivo.Linha(QStringLiteral("C010"), {e.DecCgc, QStringLiteral("1")});
     DocumentosIndividuaisPisCof(e, selecao);
+    ConsolidarVendasPisCof(e, p, selecao);
+    ConsolidarComprasPisCof(e, p, selecao);
+    UsarCreditosPisCof(e);
   }
   e.arquivo.Linha(QStringLiteral("C990"), {QString::number(e.arquivo.LinhasBloco(u'C') + 1)});
 }

@@ -3,6 +3,8 @@
 // the file's order; each writes its lines into the run's state.
 #include <QString>
 
+#include "foundation/decimal.h"
+
 struct EstadoEfdPisCof;
 struct ParametrosEfdPisCof;
 class SelecaoEfdPisCof;
@@ -25,7 +27,20 @@ void Registro0000PisCof(EstadoEfdPisCof& e, const ParametrosEfdPisCof& p);
 void Bloco0PisCof(EstadoEfdPisCof& e, const ParametrosEfdPisCof& p, SelecaoEfdPisCof& selecao);
 void BlocoAPisCof(EstadoEfdPisCof& e);
 void BlocoCPisCof(EstadoEfdPisCof& e, const ParametrosEfdPisCof& p, SelecaoEfdPisCof& selecao);
+// The NF-e sales and the purchases that give credit, consolidated per
+// product; then the credits of the period offered to the user.
+void ConsolidarVendasPisCof(EstadoEfdPisCof& e, const ParametrosEfdPisCof& p, SelecaoEfdPisCof& selecao);
+void ConsolidarComprasPisCof(EstadoEfdPisCof& e, const ParametrosEfdPisCof& p, SelecaoEfdPisCof& selecao);
+void UsarCreditosPisCof(EstadoEfdPisCof& e);
 void BlocoDPisCof(EstadoEfdPisCof& e);
+// Block F: a real-estate company's unit sales, presumed-profit receipts and
+// refunds; every other company's block is empty.
+void BlocoFPisCof(EstadoEfdPisCof& e, const ParametrosEfdPisCof& p);
+// The receipts and deductions after the unit sales; porDono is the owner's
+// share the unit sales left (1 without an owner).
+void ReceitasBlocoFPisCof(EstadoEfdPisCof& e, const ParametrosEfdPisCof& p, const Decimal& porDono);
+// Block M from the run's totals and credit groups alone.
+void BlocoMPisCof(EstadoEfdPisCof& e, const ParametrosEfdPisCof& p);
 // Blocks F and M opened and closed without data (the "Sem informações" lines).
 void BlocoFVazioPisCof(EstadoEfdPisCof& e);
 void BlocoMVazioPisCof(EstadoEfdPisCof& e);

@@ -2,6 +2,7 @@
 // The state of one run of the PIS/COFINS bookkeeping file, shared by its
 // blocks: the text being built with its line counters, the declarant, the
 // rates, the totals and the credit bases that the later blocks add up.
+#include <QList>
 #include <QMap>
 #include <QString>
 #include <functional>
@@ -18,6 +19,14 @@ struct TotalCreditoEfd {
   Decimal valCreUti;
 };
 
+// One row of the credit-use dialog: a credit group with its credit found
+// and the part the user says is used.
+struct UsoCreditoEfd {
+  QString chave;   // the group's key: type (3) and nature of base (2)
+  QString codSitTri;
+  Decimal aliquota, valBasCal, valCreApu, valCreUti;
+};
+
 struct EstadoEfdPisCof {
   EscritorSped arquivo;
   QString caminho;
@@ -32,6 +41,9 @@ struct EstadoEfdPisCof {
   // Told of each step and each line of the long loops (the form's progress).
   std::function<void(const QString&)> passo;
   std::function<void()> avancar;
+  // Shows the credits of the period; true when the user confirmed, with
+  // the credit used of each row as changed.  Unset: nothing is used.
+  std::function<bool(QList<UsoCreditoEfd>& pis, QList<UsoCreditoEfd>& cofins)> usarCreditos;
 
   void Passo(const QString& texto) const {
     if (passo) passo(texto);
@@ -43,7 +55,7 @@ struct EstadoEfdPisCof {
   void Reiniciar() {
     EstadoEfdPisCof novo;
     novo.AliPis = AliPis, novo.AliCof = AliCof;
-    novo.passo = passo, novo.avancar = avancar;
+    novo.passo = passo, novo.avancar = avancar, novo.usarCreditos = usarCreditos;
     *this = std::move(novo);
   }
 };

@@ -40,9 +40,8 @@ bool GerarTextoEfdPisCof(const ParametrosEfdPisCof& p, EstadoEfdPisCof& e, Parad
     BlocoAPisCof(e);
     BlocoCPisCof(e, p, selecao);
     BlocoDPisCof(e);
-    // Blocks F and M are opened and closed without data for now.
-    BlocoFVazioPisCof(e);
-    BlocoMVazioPisCof(e);
+    BlocoFPisCof(e, p);
+    BlocoMPisCof(e, p);
     Bloco1PisCof(e, p);
   }
   Bloco9PisCof(e, p);

@@ -29,6 +29,7 @@
 #include "foundation/ini/ini.h"
 #include "foundation/mensagem.h"
 #include "foundation/relogio.h"
+#include "foundation/sessao/instalacao.h"
 #include "foundation/sessao/sessao.h"
 #include "foundation/texto/numeros.h"
 #include "foundation/ui/mascara.h"
@@ -75,6 +76,19 @@ bool ListaCodigosPisCof(const QString& texto, QList<int>& codigos) {
     codigos << codigo;
   }
   return true;
+}
+
+// The six-digit revenue code that opens a "code - description" item.
+QString CodigoReceitaPisCof(const QString& item) {
+  const int traco = item.indexOf(u'-');
+  return (traco < 0 ? item : item.left(traco)).trimmed();
+}
+
+void CelulaUsoCredito(QTableWidget* grade, int linha, int coluna, const QString& texto, bool editavel) {
+  auto* item = new QTableWidgetItem(texto);
+  if (!editavel) item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+  if (coluna >= 3) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  grade->setItem(linha, coluna, item);
 }
 
 // The page that holds a control.
@@ -154,6 +168,8 @@ TMovPisCof::TMovPisCof(QWidget* dono) : TForm(dono), estado_(std::make_unique<Es
   findChild<QWidget*>(QStringLiteral("lCgcCed"))->hide();
   LigarBotoesPainel(findChild<QPushButton*>(QStringLiteral("bConCreAnt")),
                     findChild<QPushButton*>(QStringLiteral("bCanCreAnt")));
+  LigarBotoesPainel(findChild<QPushButton*>(QStringLiteral("bUtiCreApuPerOk")),
+                    findChild<QPushButton*>(QStringLiteral("bUtiCreApuPerCan")));
 
   PrepararFormulario(*this);
 
@@ -194,6 +210,9 @@ TMovPisCof::TMovPisCof(QWidget* dono) : TForm(dono), estado_(std::make_unique<Es
   estado_->passo = [this](const QString& texto) {
     Progresso->setText(texto);
     pbPro->setValue(0);
+  };
+  estado_->usarCreditos = [this](QList<UsoCreditoEfd>& pis, QList<UsoCreditoEfd>& cofins) {
+    return UsarCreditos(pis, cofins);
   };
   estado_->avancar = [this] {
     if (pbPro->value() >= pbPro->maximum()) pbPro->setMaximum(pbPro->maximum() * 2);
@@ -431,6 +450,19 @@ ParametrosEfdPisCof TMovPisCof::Parametros(const QList<int>& categorias) const {
   p.emitente = emitente_;
   const tRegCliCad& empresa = RegCli.Cadastro[EmpresaAtual];
   p.imobiliaria = empresa.Imobiliaria, p.loteamento = empresa.Loteamento, p.empreendimento = empresa.Empreendimento;
+  p.razaoEmpresa = empresa.Razao;
+  bool numero = false;
+  const int contribuicao = cbConSocApu->currentText().trimmed().toInt(&numero);
+  p.conSocApu = numero ? contribuicao : 99;
+  p.codRecPis = CodigoReceitaPisCof(cbCodRecPisPas->currentText());
+  p.codRecCof = CodigoReceitaPisCof(cbCodRecCof->currentText());
+  p.imp = cbImp->currentIndex();
+  p.somJurFin = cbSomJurFin->isChecked();
+  p.indTipOpe = cbIndTipOpe->currentIndex();
+  p.indTipUniVen = cbIndTipUniVen->currentIndex();
+  p.indIncTri = cbIndIncTri->currentText().section(QStringLiteral(" - "), 0, 0).trimmed();
+  p.descricaoCategoria = eCodCat->EditDescricao()->text().trimmed();
+  p.receitaCompetencia = OpcaoInstalacaoLigada(QStringLiteral("ReceitaCompetencia"));
   return p;
 }
 
@@ -501,4 +533,42 @@ void TMovPisCof::OferecerEnvio() {
   if (ExibirMensagem(titulo, salvo + QStringLiteral(" Enviar o arquivo da Escrituração Fiscal Digital PIS/COFINS ao Contador"),
                      2, 2) == 1)
     EnviarAoContador(estado_->caminho);
+}
+
+// The credits found in the period, only the credit used editable; the
+// rows come back changed when the user confirms with OK.
+bool TMovPisCof::UsarCreditos(QList<UsoCreditoEfd>& pis, QList<UsoCreditoEfd>& cofins) {
+  MostrarUsoCreditos(tUtiCreApuPerPis, pis);
+  MostrarUsoCreditos(tUtiCreApuPerCof, cofins);
+  for (;;) {
+    if (ExibirPainelModal(pUtiCreApuPer, QStringLiteral("Utilização de créditos apurados no período"),
+                          QStringLiteral("fCliFor")) != mrOk)
+      return false;
+    if (LerUsoCreditos(tUtiCreApuPerPis, pis) && LerUsoCreditos(tUtiCreApuPerCof, cofins)) return true;
+    ExibirMensagem(QString(), QStringLiteral("O crédito utilizado deve estar entre zero e o crédito apurado."), 4, 1);
+  }
+}
+
+void TMovPisCof::MostrarUsoCreditos(QTableWidget* grade, const QList<UsoCreditoEfd>& linhas) {
+  grade->setEditTriggers(QAbstractItemView::AllEditTriggers);
+  grade->setRowCount(int(linhas.size()));
+  for (int i = 0; i < linhas.size(); ++i) {
+    const UsoCreditoEfd& l = linhas[i];
+    const QStringList textos{l.chave.left(3), l.chave.mid(3, 2), l.codSitTri, l.aliquota.Formatar(2),
+                             l.valBasCal.Formatar(2), l.valCreApu.Formatar(2), l.valCreUti.Formatar(2)};
+    for (int col = 0; col < textos.size(); ++col) CelulaUsoCredito(grade, i, col, textos[col], col == 6);
+  }
+  grade->resizeColumnsToContents();
+}
+
+bool TMovPisCof::LerUsoCreditos(QTableWidget* grade, QList<UsoCreditoEfd>& linhas) {
+  QList<UsoCreditoEfd> lidas = linhas;
+  for (int i = 0; i < lidas.size(); ++i) {
+    // No more than the credit found can be used: the rest stays for later.
+    const std::optional<Decimal> valor = Decimal::Ler(grade->item(i, 6)->text().trimmed());
+    if (!valor || *valor < Decimal() || *valor > lidas[i].valCreApu) return false;
+    lidas[i].valCreUti = *valor;
+  }
+  linhas = lidas;
+  return true;
 }

@@ -21,6 +21,7 @@ class QTableWidget;
 class QTabWidget;
 class tEditFind;
 struct EstadoEfdPisCof;
+struct UsoCreditoEfd;
 
 class TMovPisCof : public TForm {
   Q_OBJECT
@@ -80,6 +81,9 @@ private:
   bool EscolherPasta(QString& pasta);
   void AvisarAliquotas();
   void OferecerEnvio();
+  bool UsarCreditos(QList<UsoCreditoEfd>& pis, QList<UsoCreditoEfd>& cofins);
+  void MostrarUsoCreditos(QTableWidget* grade, const QList<UsoCreditoEfd>& linhas);
+  bool LerUsoCreditos(QTableWidget* grade, QList<UsoCreditoEfd>& linhas);
 
   std::unique_ptr<EstadoEfdPisCof> estado_;
   EmitenteEfdPisCof emitente_;

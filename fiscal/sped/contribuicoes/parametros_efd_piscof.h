@@ -39,6 +39,20 @@ struct ParametrosEfdPisCof {
   int lucPre = 0;        // 0 none, 1 cash, 2 accrual
   int aprCreCom = 0;     // 0 none, 1 direct, 2 proportional
   int indNatPesJur = 0;
+  // Block M: the contribution code (99 when the list holds no number) and
+  // the six-digit revenue codes of PIS and COFINS.
+  int conSocApu = 99;
+  QString codRecPis, codRecCof;
+  // Block C: the kind of import declaration (0 DI, 1 DSI).
+  int imp = 0;
+  // Block F: interest added to the receipts, the kinds of operation and of
+  // unit, the nature of the deduction ("0" or "1"), the chosen category's
+  // description and the installation's accrual-basis receipts option.
+  bool somJurFin = false;
+  int indTipOpe = 0, indTipUniVen = 0;
+  QString indIncTri;
+  QString descricaoCategoria;
+  bool receitaCompetencia = false;
   // The supplier of the declarant (or of the SCP's partner) and the typed
   // category list, as whole codes (empty when not given).
   int codFor = 0;
@@ -49,6 +63,7 @@ struct ParametrosEfdPisCof {
   QString nomCon, cpfCon, crcCon, cgcEsc, cepEsc, endEsc, baiEsc, telEsc, faxEsc, emaEsc, codIbgCidEsc;
   QList<CreditoAnteriorEfd> creditosPis, creditosCof;
   EmitenteEfdPisCof emitente;
+  QString razaoEmpresa;   // the current company's legal name
   // The company's real-estate switches.
   bool imobiliaria = false, loteamento = false, empreendimento = false;
   bool Imobiliario() const { return imobiliaria || loteamento || empreendimento; }

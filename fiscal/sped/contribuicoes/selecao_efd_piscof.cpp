@@ -33,9 +33,11 @@ const char kSelecaoPisCof[] =
 SelecaoEfdPisCof::SelecaoEfdPisCof(const QDate& inicio, const QDate& fim) : inicio_(inicio), fim_(fim) {}
 SelecaoEfdPisCof::~SelecaoEfdPisCof() = default;
 
-Consulta& SelecaoEfdPisCof::Abrir(const QString& ordem) {
+Consulta& SelecaoEfdPisCof::Abrir(const QString& ordem) { return Abrir(QString(), ordem); }
+
+Consulta& SelecaoEfdPisCof::Abrir(const QString& condicao, const QString& ordem) {
   q_ = std::make_unique<Consulta>();
-  q_->SQL << QString::fromUtf8(kSelecaoPisCof) + QStringLiteral("order by ") + ordem;
+  q_->SQL << QString::fromUtf8(kSelecaoPisCof) + condicao + QStringLiteral(" order by ") + ordem;
   q_->SetParam(QStringLiteral("ini"), inicio_);
   q_->SetParam(QStringLiteral("fim"), fim_);
   q_->Open();
@@ -47,4 +49,14 @@ void SelecaoEfdPisCof::Fechar() { q_.reset(); }
 QString BaseTributadaSqlEfd() {
   return QStringLiteral(
       "impnf.bascal * coalesce(nullif(replace(trim(impnf.porbascal), ',', '.'), '')::numeric, 0) / 100");
+}
+
+Decimal PorcentagemBaseEfd(const QString& texto) {
+  return Decimal::LerSimples(QString(texto).trimmed().replace(u',', u'.')).value_or(Decimal());
+}
+
+QString ArranjoInteirosEfd(const QList<int>& codigos) {
+  QStringList s;
+  for (int c : codigos) s << QString::number(c);
+  return u'{' + s.join(u',') + u'}';
 }

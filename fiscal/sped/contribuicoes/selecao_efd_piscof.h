@@ -3,8 +3,11 @@
 // row (and import declaration) of every document issued in the period that
 // is neither voided nor cancelled, with a tail slot for each pass's order.
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <memory>
+
+#include "foundation/decimal.h"
 
 class Consulta;
 
@@ -14,6 +17,8 @@ public:
   ~SelecaoEfdPisCof();
   // Reopens the query with "order by " + ordem after its filter.
   Consulta& Abrir(const QString& ordem);
+  // The same with a further condition ("and ...") before the order.
+  Consulta& Abrir(const QString& condicao, const QString& ordem);
   void Fechar();
 
 private:
@@ -24,3 +29,7 @@ private:
 // The taxed base of an impnf row (bascal x porbascal / 100) as SQL; the
 // percentage is stored as text, a comma or an empty text included.
 QString BaseTributadaSqlEfd();
+// The same percentage read from its text (0 when it is none).
+Decimal PorcentagemBaseEfd(const QString& texto);
+// A list of whole codes as a PostgreSQL array literal, bound as int[].
+QString ArranjoInteirosEfd(const QList<int>& codigos);

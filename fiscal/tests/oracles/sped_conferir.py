@@ -38,8 +38,9 @@ CAMPOS_PISCOF = {
     'C001': 2, 'C010': 3, 'C100': 29, 'C170': 37, 'C180': 8, 'C181': 11, 'C185': 11, 'C190': 8,
     'C191': 12, 'C195': 12, 'C199': 6, 'C990': 2,
     'D001': 2, 'D990': 2,
-    'F001': 2, 'F990': 2,
-    'M001': 2, 'M200': 13, 'M600': 13, 'M990': 2,
+    'F001': 2, 'F010': 2, 'F200': 22, 'F205': 18, 'F500': 16, 'F525': 11, 'F550': 16, 'F700': 8, 'F990': 2,
+    'M001': 2, 'M100': 15, 'M105': 10, 'M200': 13, 'M205': 4, 'M210': 13, 'M220': 7, 'M400': 5, 'M410': 5,
+    'M500': 15, 'M505': 10, 'M600': 13, 'M605': 4, 'M610': 13, 'M620': 7, 'M800': 5, 'M810': 5, 'M990': 2,
     '1001': 2, '1100': 18, '1500': 18, '1900': 13, '1990': 2,
     '9001': 2, '9900': 3, '9990': 2, '9999': 2,
 }
@@ -52,8 +53,97 @@ def decimal_sped(texto):
     return Decimal(texto.replace(',', '.')) if texto else Decimal(0)
 
 
+def perto(a, b):
+    """Two amounts the guide relates, each written rounded to cents."""
+    from decimal import Decimal
+    return abs(a - b) <= Decimal('0.01')
+
+
+def conferir_imposto(l, base, aliquota, valor, faltas):
+    d = decimal_sped
+    if not perto(d(l[valor]), d(l[base]) * d(l[aliquota]) / 100):
+        faltas.append(f'{l[0]}: {l[valor]} não é {l[base]} x {l[aliquota]} %')
+
+
+def conferir_hierarquia(linhas, faltas):
+    """Children follow their parents: C181/C185 after a C180, C191/C195/C199
+    after a C190, F200 after F010, F205 right after an F200, M105 after
+    an M100 and M505 after an M500."""
+    pais = {'C181': ('C180', 'C181', 'C185'), 'C185': ('C180', 'C181', 'C185'),
+            'C191': ('C190', 'C191', 'C195', 'C199'), 'C195': ('C190', 'C191', 'C195', 'C199'),
+            'C199': ('C195',), 'F205': ('F200',), 'M105': ('M100', 'M105'), 'M505': ('M500', 'M505'),
+            'M205': ('M200', 'M205'), 'M605': ('M600', 'M605')}
+    anterior = None
+    for l in linhas:
+        if l[0] in pais and anterior not in pais[l[0]]:
+            faltas.append(f'{l[0]} depois de {anterior}')
+        anterior = l[0]
+    registros = [l[0] for l in linhas]
+    if 'F200' in registros and ('F010' not in registros or registros.index('F010') > registros.index('F200')):
+        faltas.append('F200 sem F010 antes')
+
+
+def conferir_creditos_m(linhas, faltas):
+    """M100/M500: the credit available, discounted and left over; M200/M600:
+    the credits discounted are those of M100/M500, the contribution to pay
+    is the one found less the deductions, and M205/M605 split it by code."""
+    d = decimal_sped
+    for credito, contribuicao, detalhe in (('M100', 'M200', 'M205'), ('M500', 'M600', 'M605')):
+        descontados = 0
+        for l in linhas:
+            if l[0] != credito or len(l) != 15:
+                continue
+            cred, acres, reduc, dif, disp, desc, sld = (d(l[i]) for i in (7, 8, 9, 10, 11, 13, 14))
+            if disp != cred + acres - reduc - dif:
+                faltas.append(f'{credito} {l[1]}: VL_CRED_DISP {l[11]} não confere')
+            if desc > disp:
+                faltas.append(f'{credito} {l[1]}: VL_CRED_DESC {l[13]} acima do disponível')
+            if sld != disp - desc:
+                faltas.append(f'{credito} {l[1]}: SLD_CRED {l[14]} não confere')
+            if l[12] == '0' and desc != disp:
+                faltas.append(f'{credito} {l[1]}: IND_DESC_CRED 0 com desconto parcial')
+            descontados += desc
+        for l in linhas:
+            if l[0] != contribuicao or len(l) != 13:
+                continue
+            v = [d(x) for x in l[1:]]
+            if l[1] != '0' and v[1] != descontados:
+                faltas.append(f'{contribuicao}: VL_TOT_CRED_DESC {l[2]}, os créditos descontados somam {descontados}')
+            if v[6] != v[3] - v[4] - v[5]:
+                faltas.append(f'{contribuicao}: VL_CONT_NC_REC {l[7]} não confere')
+            if v[10] != v[7] - v[8] - v[9]:
+                faltas.append(f'{contribuicao}: VL_CONT_CUM_REC {l[11]} não confere')
+            for campo, total in (('08', v[6]), ('12', v[10])):
+                detalhes = sum(d(x[3]) for x in linhas if x[0] == detalhe and len(x) == 4 and x[1] == campo)
+                if total > 0 and detalhes != total:
+                    faltas.append(f'{detalhe} do campo {campo}: {detalhes}, {contribuicao} pede {total}')
+
+
 def conferir_piscof(linhas):
     faltas = []
+    conferir_hierarquia(linhas, faltas)
+    conferir_creditos_m(linhas, faltas)
+    for l in linhas:
+        if l[0] in ('C181', 'C185') and len(l) == 11:
+            conferir_imposto(l, 5, 6, 9, faltas)
+        if l[0] in ('C191', 'C195') and len(l) == 12:
+            conferir_imposto(l, 6, 7, 10, faltas)
+            if l[1] != '99999999999999' and not (std_cnpj.is_valid(l[1]) or std_cpf.is_valid(l[1])):
+                faltas.append(f'{l[0]}: participante {l[1]} inválido')
+        if l[0] == 'F200' and len(l) == 22:
+            conferir_imposto(l, 12, 13, 14, faltas)
+            conferir_imposto(l, 16, 17, 18, faltas)
+        if l[0] == 'F205' and len(l) == 18:
+            v = [decimal_sped(x) for x in l[1:]]
+            if v[2] != v[0] + v[1]:
+                faltas.append(f'F205: VL_CUS_INC_ACUM {l[3]} não é a soma')
+            for i in (7, 13):
+                if v[i + 3] != v[i] - v[i + 1] - v[i + 2]:
+                    faltas.append(f'F205: crédito a descontar no futuro {l[i + 4]} não confere')
+        if l[0] in ('M210', 'M610') and len(l) == 13:
+            v = [decimal_sped(x) for x in l[1:]]
+            if v[11] != v[6] + v[7] - v[8] - v[9] + v[10]:
+                faltas.append(f'{l[0]}: VL_CONT_PER {l[12]} não confere')
     for l in linhas:
         if l[0] == 'C010' and len(l) > 1 and l[1] and not std_cnpj.is_valid(l[1]):
             faltas.append(f'C010: CNPJ {l[1]} inválido')

@@ -332,7 +332,9 @@ TEST_F(GeradorEfdPisCof, SoNFeSemDocumentoIndividual) {
   Executar("update notfis set mod = '55' where mod = '01'");
   Executar("update notfis set mod = '65' where c = 2");
   const QByteArray texto = Gerar(ParametrosMaio());
-  EXPECT_TRUE(texto.contains("\r\n|C001|0|\r\n|C010|12345678000195|1|\r\n|C990|3|\r\n")) << texto.constData();
+  // The NF-e go to the consolidation per product, never to C100.
+  EXPECT_TRUE(texto.contains("\r\n|C001|0|\r\n|C010|12345678000195|1|\r\n|C190|")) << texto.constData();
+  EXPECT_FALSE(texto.contains("\n|C100|"));
 }
 
 TEST_F(GeradorEfdPisCof, ParticipanteSemPaisAvisadoUmaVez) {

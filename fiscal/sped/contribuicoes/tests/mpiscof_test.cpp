@@ -39,6 +39,7 @@
 #include "testsupport/menu_teste.h"
 #include "testsupport/modulos_teste.h"
 #include "testsupport/pasta_teste.h"
+#include "testsupport/saida_gravada.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ protected:
     BancoTeste::SetUp();
     if (HasFatalFailure()) return;
     Relogio::DefinirAgora([] { return QDateTime(QDate(2013, 6, 20), QTime(10, 0)); });
-    if (!FormularioRegistrado("TMovPisCof")) RegistrarGeradorPisCofins();
+    if (!FormularioRegistrado("TMovPisCof")) RegistrarFormulariosFiscais();
     modulos->ModContabil = true;
     MontarJanela();
     CriarMenuPrincipal(janela);
@@ -422,6 +423,133 @@ TEST_F(GeradorPisCofForm, SimEnviaAoContador) {
   EXPECT_EQ(dialogos.Pendentes(), 0u);
   EXPECT_EQ(anexo, QDir(pasta.path()).filePath("EFD_PIS_COFINS_05_2013.txt"));
   EXPECT_EQ(destino, "maria@contabil.com.br");
+}
+
+// An NF-e purchase of May that gives PIS and COFINS credits.
+const char* const kCompraComCreditoMaio[] = {
+    "insert into notfis (c, cod, proter, mod, ser, ent, codcli, razsoc, cgc, cid, uf, codpai, datemi, valbru,"
+    " valdes) values (3, 400, 'T', '55', '1', 1, 3, 'Fornecedor Maio', '44.555.666/0001-81', 'Curitiba', 'PR',"
+    " 1058, '2013-05-20', 1000, 0)",
+    "insert into itenotfi (cod, cnotfis, codnotfis, codmer, mer, uni, ncm, cfo, qua, valven) values"
+    " (7, 3, 400, 12, 'Chapa', 'UN', '7208.51.00', '1102', 10, 100)",
+    "insert into impnf (coditenotfis, codimp, bascal, porbascal, ali, valimp, codsittri) values"
+    " (7, 4, 1000, '100', 1.65, 16.5, 50), (7, 5, 1000, '100', 7.6, 76, 50)",
+    // and a sale of it on an NF-e
+    "insert into notfis (c, cod, proter, mod, ser, ent, codcli, razsoc, cgc, cid, uf, codpai, datemi, valbru,"
+    " valdes) values (4, 401, 'P', '55', '1', 0, 6, 'Cliente Maio', '11.222.333/0001-81', 'Curitiba', 'PR',"
+    " 1058, '2013-05-25', 2000, 0)",
+    "insert into itenotfi (cod, cnotfis, codnotfis, codmer, mer, uni, ncm, cfo, qua, valven) values"
+    " (8, 4, 401, 12, 'Chapa', 'UN', '7208.51.00', '5102', 10, 200)",
+    "insert into impnf (coditenotfis, codimp, bascal, porbascal, ali, valimp, codsittri) values"
+    " (8, 4, 2000, '100', 1.65, 33, 1), (8, 5, 2000, '100', 7.6, 152, 1)"};
+
+TEST_F(GeradorPisCofForm, CreditosDoPeriodoNaJanelaDeUso) {
+  for (const char* comando : kCompraComCreditoMaio) Executar(comando);
+  struct Caso {
+    const char* nome;
+    const char* usado;   // typed in the row; empty: left as shown
+    bool confirma;
+    const char* m100;
+  } casos[] = {
+      {"confirmado sem mudar", "", true, "|M100|101|0|||||16,5|0|0|0|16,5|0|16,5|0|"},
+      {"cancelado", "", false, "|M100|101|0|||||16,5|0|0|0|16,5|1|0|16,5|"},
+      {"parte usada", "10,00", true, "|M100|101|0|||||16,5|0|0|0|16,5|1|10|6,5|"},
+      {"mais que o apurado", "16,51", true, ""},
+  };
+  for (const Caso& c : casos) {
+    QStringList mostradas;
+    bool soUsadoEditavel = true;
+    Abrir([&](TMovPisCof& f) {
+      Preencher(f);
+      dialogos.EsperarArquivo(kTituloPastaPisCof, {pasta.path()})
+          .EsperarModal("fCliFor",
+                        [&](QWidget& janela) {
+                          EXPECT_EQ(janela.windowTitle(), "Utilização de créditos apurados no período");
+                          auto* grade = janela.findChild<QTableWidget*>("dbgUtiCreApuPerPis");
+                          if (!grade || grade->rowCount() != 1) {
+                            ADD_FAILURE() << c.nome << ": grade de Pis";
+                            return int(mrCancel);
+                          }
+                          for (int col = 0; col < grade->columnCount(); ++col) {
+                            mostradas << grade->item(0, col)->text();
+                            soUsadoEditavel = soUsadoEditavel &&
+                                              bool(grade->item(0, col)->flags() & Qt::ItemIsEditable) == (col == 6);
+                          }
+                          if (*c.usado) grade->item(0, 6)->setText(c.usado);
+                          janela.findChild<QPushButton*>(c.confirma ? "bUtiCreApuPerOk" : "bUtiCreApuPerCan")->click();
+                          return int(c.confirma ? mrOk : mrCancel);
+                        });
+      // Refused, the dialog comes back; the user cancels it and nothing is used.
+      if (!*c.m100)
+        dialogos.EsperarMensagem("O crédito utilizado deve estar entre zero e o crédito apurado.", 1)
+            .EsperarModal("fCliFor", [](QWidget& janela) {
+              janela.findChild<QPushButton*>("bUtiCreApuPerCan")->click();
+              return int(mrCancel);
+            });
+      dialogos.EsperarMensagem("Gerado", 2);
+      f.bGer->click();
+    });
+    EXPECT_EQ(dialogos.Pendentes(), 0u) << c.nome;
+    EXPECT_EQ(mostradas.mid(0, 7), (QStringList{"101", "01", "50", "1,65", "1.000,00", "16,50", "16,50"})) << c.nome;
+    EXPECT_TRUE(soUsadoEditavel) << c.nome;
+    const QByteArray texto = Ler("EFD_PIS_COFINS_05_2013.txt");
+    const QByteArray m100 = *c.m100 ? QByteArray(c.m100) : "|M100|101|0|||||16,5|0|0|0|16,5|1|0|16,5|";
+    EXPECT_TRUE(texto.contains("\r\n" + m100 + "\r\n")) << c.nome << "\n" << texto.constData();
+    EXPECT_TRUE(FaltasLeiauteEfd(texto).isEmpty()) << c.nome << ": " << FaltasLeiauteEfd(texto).toStdString();
+    if (c.confirma && !*c.usado)
+      CompararComDourado(texto, "fiscal/sped/contribuicoes/tests/dados/efd_piscof_lucro_real_2013_05.txt");
+  }
+}
+
+// A development's unit paid in May with interest, a rental and a refund.
+const char* const kImobiliariaMaio[] = {
+    "insert into loteamen (cod, lot) values (1, 'Jardim Sol')",
+    "insert into imovel (cod, codlot, desimo, valcusincfix) values (1, 1, 'Lote 1 Quadra A', 100),"
+    " (2, 1, 'Casa 2', null)",
+    "insert into distrato (cod, dat) values (1, '2013-05-02')",
+    "insert into contrato (cod, codimo, numcon, datinc, coddis) values (1, 1, 77, '2012-01-10', null),"
+    " (2, 2, 78, '2012-02-01', null), (3, 1, 60, '2011-01-01', 1)",
+    "insert into cliente (cod, cgc, fan) values (1, '529.982.247-25', 'Joao Comprador')",
+    "insert into concli (codcon, codcli) values (1, 1), (2, 1)",
+    "insert into receber (cod, codcli, tipcodmov, codmov, datemi) values (1, 1, 101, 1, '2012-01-15'),"
+    " (2, 1, 102, 2, '2012-02-01')",
+    "insert into parrec (cod, codrec, numpar, vlrpag, vlrdif, pag, datpag, numblo) values"
+    " (1, 1, '1', 1000, 0, 1, '2013-04-05', null), (2, 1, '2', 1000, 12.34, 1, '2013-05-05', '000123'),"
+    " (3, 1, '3', 1000, 0, 0, null, null), (4, 2, '1', 1500, 0, 1, '2013-05-10', null)",
+    "insert into pagar (cod, codfor, tipcodmov, codmov) values (1, 3, 107, 1)",
+    "insert into parpag (codpag, vlrpag, pag, datpag) values (1, 2000, 1, '2013-05-20')"};
+
+TEST_F(GeradorPisCofForm, ImobiliariaNoLucroPresumido) {
+  modulos->Imobiliaria = true;
+  for (const char* comando : kImobiliariaMaio) Executar(comando);
+  // The accrual basis writes its receipts only with the installation's option.
+  for (const char* opcao : {"0", "1"}) {
+    TIni(QStringLiteral("\\ini\\config.ini"))
+        .WriteString(QStringLiteral("Instalacao.") + QString::number(EmpresaAtual), "ReceitaCompetencia", opcao);
+    Abrir([&](TMovPisCof& f) {
+      Preencher(f);
+      f.cbAtiEmp->setCurrentIndex(4);
+      f.cbLucPre->setCurrentIndex(1);
+      f.cbRegEmp->setCurrentIndex(1);
+      f.cbConSocApu->setCurrentIndex(f.cbConSocApu->findText("54"));
+      f.cbIndIncTri->setCurrentIndex(0);
+      f.cbSomJurFin->setChecked(false);
+      EXPECT_FALSE(f.pImo->isHidden());
+      Gerar(f);
+      EXPECT_EQ(dialogos.Pendentes(), 0u);
+      const QByteArray caixa = Ler("EFD_PIS_COFINS_05_2013.txt");
+      EXPECT_TRUE(FaltasLeiauteEfd(caixa).isEmpty()) << FaltasLeiauteEfd(caixa).toStdString();
+      if (QByteArray(opcao) == "0")
+        CompararComDourado(caixa, "fiscal/sped/contribuicoes/tests/dados/efd_piscof_imobiliaria_2013_05.txt");
+      f.cbLucPre->setCurrentIndex(2);
+      Gerar(f);
+    });
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    const QByteArray competencia = Ler("EFD_PIS_COFINS_05_2013.txt");
+    EXPECT_FALSE(competencia.contains("\n|F500|"));
+    EXPECT_EQ(competencia.contains("\r\n|F550|1512,34|08||1512,34|||08||1512,34|||||||\r\n"), QByteArray(opcao) == "1")
+        << opcao << "\n" << competencia.constData();
+  }
 }
 
 }  // namespace
