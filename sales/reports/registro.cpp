@@ -11,6 +11,7 @@
 #include "sales/reports/relcarped.h"
 #include "sales/reports/relchepeds.h"
 #include "sales/reports/commissions/movcomven3.h"
+#include "sales/reports/relestiteven.h"
 #include "sales/reports/relinfcomcli.h"
 #include "sales/reports/relitenotfis.h"
 #include "sales/reports/relitevenven.h"
@@ -41,4 +42,5 @@ void RegistrarFormulariosRelatoriosVenda() {
   RegistrarFormulario<TRelCliCon>();
   RegistrarFormulario<trelIteVen>();
   RegistrarFormulario<trelCarPed>();
+  RegistrarFormulario<TRelEstIteVen>();
 }
