@@ -134,7 +134,7 @@ const GrupoChaves lbVen[] = {
       "relIteVen.VenLiv=1,RelEstIteVen,relIteVenVen,relIteVenVen.ProObr=0,RelEtiCli,"
       "RelHisMovCli,RelIteVenCli,relMer,relCurAbc,relPedEnt,RelCliCon,RelCliIna,RelResAta,"
       "relMovMer,relChePedS,relChePedS.ConMovAnt=1,relRecado,relRom,relIteCom,"
-      "relIteven.VisValVen=1,relOrdCom,RelBalCon"},
+      "relIteven.VisValVen=1,relOrdCom,RelBalCon,RelEfiVenCon"},
 };
 
 const GrupoChaves lbPro[] = {

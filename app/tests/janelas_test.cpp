@@ -147,6 +147,8 @@ const TextoDado kTextosDados[] = {
     {"Utilitários|Calendário", "Panel5"},
     {"Comercial|Compra por Representante", "gMer.Uni"},
     {"Comercial|Compras", "lValImpT"},
+    // The seller totals grid's heading is the report's own abbreviation.
+    {"Comercial|Relatórios|Itens Vendidos por Vendedor", "sgSom.TotVenda"},
     // The notes report names the purchase entry by its register's short name.
     {"Comercial|Relatórios|Recados", "lCodPedEnt"},
     // The option's caption as the configuration loader writes it.

@@ -4,10 +4,14 @@
 #include "sales/reports/commissions/movcomgui.h"
 #include "sales/reports/commissions/movcompreser.h"
 #include "sales/reports/commissions/movcomven2.h"
+#include "sales/reports/relclicon.h"
+#include "sales/reports/relefivencon.h"
 #include "sales/reports/relcarped.h"
 #include "sales/reports/relchepeds.h"
 #include "sales/reports/commissions/movcomven3.h"
 #include "sales/reports/relinfcomcli.h"
+#include "sales/reports/relitenotfis.h"
+#include "sales/reports/relitevenven.h"
 #include "sales/reports/reliteven.h"
 #include "sales/reports/relorc.h"
 #include "sales/reports/relped.h"
@@ -27,6 +31,10 @@ void RegistrarFormulariosRelatoriosVenda() {
   RegistrarFormulario<TRelPed>();
   RegistrarFormulario<TRelOrc>();
   RegistrarFormulario<tRelInfComCli>();
+  RegistrarFormulario<trelIteVenVen>();
+  RegistrarFormulario<TRelIteNotFis>();
+  RegistrarFormulario<TRelEfiVenCon>();
+  RegistrarFormulario<TRelCliCon>();
   RegistrarFormulario<trelIteVen>();
   RegistrarFormulario<trelCarPed>();
 }
