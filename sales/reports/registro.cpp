@@ -4,6 +4,8 @@
 #include "sales/reports/commissions/movcomgui.h"
 #include "sales/reports/commissions/movcompreser.h"
 #include "sales/reports/commissions/movcomven2.h"
+#include "sales/reports/relclicon.h"
+#include "sales/reports/relefivencon.h"
 #include "sales/reports/relcarped.h"
 #include "sales/reports/relchepeds.h"
 #include "sales/reports/commissions/movcomven3.h"
@@ -27,6 +29,8 @@ void RegistrarFormulariosRelatoriosVenda() {
   RegistrarFormulario<TRelPed>();
   RegistrarFormulario<TRelOrc>();
   RegistrarFormulario<tRelInfComCli>();
+  RegistrarFormulario<TRelEfiVenCon>();
+  RegistrarFormulario<TRelCliCon>();
   RegistrarFormulario<trelIteVen>();
   RegistrarFormulario<trelCarPed>();
 }
