@@ -151,19 +151,16 @@ void Efd0140(EstadoEfdPisCof& e, const ParametrosEfdPisCof& p) {
   Efd0140Categorias(e, p);
 }
 
-// COD_MUN of a participant: its city by name and state, bound (a name with
-// an apostrophe is a name like any other).
-QString CodigoMunicipioPisCof(const QString& cidade, const QString& uf) {
-  Consulta q;
-  q.SQL << QStringLiteral("select codibg from cidade where cid = :cid and uf = :uf order by cod limit 1");
-  q.SetParam(QStringLiteral("cid"), cidade);
-  q.SetParam(QStringLiteral("uf"), uf);
-  q.Open();
-  return q.Eof() ? QString() : CampoPisCof0(q, "codibg");
-}
+// COD_MUN of a participant: its city by name and state, read with the
+// participant's row (a name with an apostrophe is a name like any other).
+const char kMunicipioPisCof[] =
+    ", (select mun.codibg from cidade mun where mun.cid = coalesce(trim(notfis.cid), '') "
+    "and mun.uf = coalesce(trim(notfis.uf), '') order by mun.cod limit 1) as codibgmun";
 
 void Efd0150(EstadoEfdPisCof& e, SelecaoEfdPisCof& s) {
-  Consulta& q = s.Abrir(QStringLiteral("notfis.codcli, notfis.c, itenotfi.cod"));
+  // Each participant from its first invoice of the period.
+  Consulta& q = s.Primeiras(QStringLiteral("notfis.codcli"), QStringLiteral("notfis.c, itenotfi.cod"), QString(),
+                            QString::fromLatin1(kMunicipioPisCof));
   int ultimo = 0;
   for (; !q.Eof(); q.Next()) {
     e.Avancar();
@@ -187,13 +184,13 @@ void Efd0150(EstadoEfdPisCof& e, SelecaoEfdPisCof& s) {
     }
     e.arquivo.Linha(QStringLiteral("0150"),
                     {QString::number(codPart), CampoPisCof0(q, "razsocnot"), semPais ? QString() : QString::number(pais),
-                     cnpj, cpf, ie, CodigoMunicipioPisCof(CampoPisCof0(q, "desccidnot"), CampoPisCof0(q, "ufnot")),
+                     cnpj, cpf, ie, CampoPisCof0(q, "codibgmun"),
                      QString(), CampoPisCof0(q, "endnot"), QString(), QString(), CampoPisCof0(q, "bainot")});
   }
 }
 
 void Efd0190(EstadoEfdPisCof& e, SelecaoEfdPisCof& s) {
-  Consulta& q = s.Abrir(QStringLiteral("itenotfi.uni, notfis.c, itenotfi.cod"));
+  Consulta& q = s.Primeiras(QStringLiteral("itenotfi.uni"), QStringLiteral("notfis.c, itenotfi.cod"));
   QString ultima = QStringLiteral("0");
   for (; !q.Eof(); q.Next()) {
     e.Avancar();
@@ -206,7 +203,8 @@ void Efd0190(EstadoEfdPisCof& e, SelecaoEfdPisCof& s) {
 
 void Efd0200(EstadoEfdPisCof& e, SelecaoEfdPisCof& s) {
   // The product's first row is its first item's ICMS row when it has one.
-  Consulta& q = s.Abrir(QStringLiteral("itenotfi.codmer, notfis.c, itenotfi.cod, impnf.codimp, impnf.cod"));
+  Consulta& q = s.Primeiras(QStringLiteral("itenotfi.codmer"),
+                            QStringLiteral("notfis.c, itenotfi.cod, impnf.codimp, impnf.cod"));
   int ultimo = 0;
   for (; !q.Eof(); q.Next()) {
     e.Avancar();
@@ -222,14 +220,14 @@ void Efd0200(EstadoEfdPisCof& e, SelecaoEfdPisCof& s) {
 }
 
 void Efd0400(EstadoEfdPisCof& e, SelecaoEfdPisCof& s) {
-  Consulta& q = s.Abrir(QStringLiteral("itenotfi.cfo, notfis.c, itenotfi.cod"));
+  // Only a third party's entries count: the first such row of each CFOP.
+  Consulta& q = s.Primeiras(QStringLiteral("itenotfi.cfo"), QStringLiteral("notfis.c, itenotfi.cod"),
+                            QStringLiteral("and notfis.ent = 1 and trim(notfis.proter) = 'T'"));
   QString ultimo = QStringLiteral("0");
   for (; !q.Eof(); q.Next()) {
     e.Avancar();
     const QString cfop = CampoPisCof0(q, "cfonot");
     if (cfop.isEmpty() || cfop == ultimo) continue;
-    if (q.FieldByName(QStringLiteral("entsainot"))->AsInteger() != 1 || CampoPisCof0(q, "proter") != QStringLiteral("T"))
-      continue;
     ultimo = cfop;
     e.arquivo.Linha(QStringLiteral("0400"), {cfop, CampoPisCof0(q, "descfonot")});
   }

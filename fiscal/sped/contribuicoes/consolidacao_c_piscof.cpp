@@ -24,8 +24,13 @@ struct LinhaConsolidada {
 };
 
 QList<LinhaConsolidada> LerLinhasConsolidadas(SelecaoEfdPisCof& s, const QString& condicao) {
-  Consulta& q = s.Abrir(condicao,
-                        QStringLiteral("itenotfi.codmer, itenotfi.cfo, impnf.codsittri, impnf.codimp, notfis.c, "
+  Consulta& q = s.AbrirColunas(QStringLiteral("itenotfi.codmer as codmernot, impnf.codimp as codimp, "
+                                              "impnf.codsittri as codsittri, notfis.codpai as codpai, "
+                                              "itenotfi.cfo as cfonot, itenotfi.ncm as ncmnot, notfis.mod as modnot, "
+                                              "notfis.cgc as cgcnot, decimp.num as di, impnf.porbascal as porbascal, "
+                                              "impnf.ali as ali"),
+                               condicao,
+                               QStringLiteral("itenotfi.codmer, itenotfi.cfo, impnf.codsittri, impnf.codimp, notfis.c, "
                                        "itenotfi.cod, impnf.cod"));
   // The fields are looked up once: the walk reads every tax row of the month.
   auto campo = [&q](const char* nome) { return q.FieldByName(QString::fromLatin1(nome)); };

@@ -5,8 +5,8 @@
 namespace {
 // Items join their invoice by its internal key: two invoices may share a
 // number (an NF-e and an NFC-e, two suppliers).
-const char kSelecaoPisCof[] =
-    "select notfis.datemi as dateminot, notfis.datsai as datsai, notfis.c as cod, notfis.cod as codnot, "
+const char kColunasPisCof[] =
+    "notfis.datemi as dateminot, notfis.datsai as datsai, notfis.c as cod, notfis.cod as codnot, "
     "notfis.proter as proter, notfis.ser as sernot, notfis.ent as entsainot, notfis.valbru as valbrunot, "
     "notfis.valliq as valliqnot, notfis.valdes as valdesnot, notfis.codcli as codclinot, "
     "notfis.razsoc as razsocnot, notfis.cgc as cgcnot, notfis.insest as insestnot, notfis.rua as endnot, "
@@ -18,7 +18,8 @@ const char kSelecaoPisCof[] =
     "itenotfi.ncm as ncmnot, substr(itenotfi.ncm, 1, 2) as gennot, impnf.codimp as codimp, "
     "impnf.bascal as bascal, impnf.porbascal as porbascal, impnf.ali as ali, impnf.valimp as valimp, "
     "impnf.codsittri as codsittri, cidade.codibg as cidnot, notfis.codpai as codpai, notfis.pai as pai, "
-    "decimp.num as di "
+    "decimp.num as di ";
+const char kOrigemPisCof[] =
     "from itenotfi "
     "join notfis on notfis.c = itenotfi.cnotfis "
     "left join cidade on notfis.cid = cidade.cid and cidade.uf = notfis.uf "
@@ -37,7 +38,24 @@ Consulta& SelecaoEfdPisCof::Abrir(const QString& ordem) { return Abrir(QString()
 
 Consulta& SelecaoEfdPisCof::Abrir(const QString& condicao, const QString& ordem) {
   q_ = std::make_unique<Consulta>();
-  q_->SQL << QString::fromUtf8(kSelecaoPisCof) + condicao + QStringLiteral(" order by ") + ordem;
+  return AbrirColunas(QString::fromUtf8(kColunasPisCof), condicao, ordem);
+}
+
+Consulta& SelecaoEfdPisCof::AbrirColunas(const QString& colunas, const QString& condicao, const QString& ordem) {
+  return Executar(QStringLiteral("select ") + colunas + u' ' + QString::fromUtf8(kOrigemPisCof) + condicao +
+                  QStringLiteral(" order by ") + ordem);
+}
+
+Consulta& SelecaoEfdPisCof::Primeiras(const QString& chave, const QString& ordem, const QString& condicao,
+                                      const QString& colunas) {
+  return Executar(QStringLiteral("select distinct on (%1) ").arg(chave) + QString::fromUtf8(kColunasPisCof) +
+                  colunas + u' ' + QString::fromUtf8(kOrigemPisCof) + condicao +
+                  QStringLiteral(" order by %1, %2").arg(chave, ordem));
+}
+
+Consulta& SelecaoEfdPisCof::Executar(const QString& sql) {
+  q_ = std::make_unique<Consulta>();
+  q_->SQL << sql;
   q_->SetParam(QStringLiteral("ini"), inicio_);
   q_->SetParam(QStringLiteral("fim"), fim_);
   q_->Open();

@@ -19,9 +19,18 @@ public:
   Consulta& Abrir(const QString& ordem);
   // The same with a further condition ("and ...") before the order.
   Consulta& Abrir(const QString& condicao, const QString& ordem);
+  // The same rows with only the columns given ("expr as name, ..."): a
+  // walk over every tax row reads no more than it uses.
+  Consulta& AbrirColunas(const QString& colunas, const QString& condicao, const QString& ordem);
+  // Only the first row of each value of chave in the order "chave, ordem"
+  // (the rows a walk in that order would keep when it skips repeats),
+  // with further columns (", expr as name") after the usual ones.
+  Consulta& Primeiras(const QString& chave, const QString& ordem, const QString& condicao = QString(),
+                      const QString& colunas = QString());
   void Fechar();
 
 private:
+  Consulta& Executar(const QString& sql);
   QDate inicio_, fim_;
   std::unique_ptr<Consulta> q_;
 };

@@ -345,6 +345,15 @@ TEST_F(GeradorEfdPisCof, ParticipanteSemPaisAvisadoUmaVez) {
   EXPECT_EQ(Linha(texto, "0150"), "|0150|5|João da Silva|||||4106902||Rua A|||Centro|");
 }
 
+TEST_F(GeradorEfdPisCof, CfopDaPrimeiraEntradaDeTerceiros) {
+  // The CFOP's first row is an own entry: a later third party's entry
+  // still gives its 0400; with none, no 0400.
+  Executar("update notfis set proter = 'P' where c = 1");
+  EXPECT_EQ(Linha(Gerar(ParametrosMaio()), "0400"), QString());
+  Executar("update notfis set datemi = '2013-05-20' where c = 6");
+  EXPECT_EQ(Linha(Gerar(ParametrosMaio()), "0400"), "|0400|1102|Compra para comercialização|");
+}
+
 TEST_F(GeradorEfdPisCof, SalvoComONomeDoMesInicial) {
   QTemporaryDir pasta;
   ASSERT_TRUE(pasta.isValid());
