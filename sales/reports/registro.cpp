@@ -11,6 +11,7 @@
 #include "sales/reports/relpedsai.h"
 #include "sales/reports/relrecado.h"
 #include "sales/reports/relresata.h"
+#include "sales/reports/relrom.h"
 
 void RegistrarFormulariosRelatoriosVenda() {
   RegistrarFormulario<tmovComVen2>();
@@ -23,4 +24,5 @@ void RegistrarFormulariosRelatoriosVenda() {
   RegistrarFormulario<TRelPed>();
   RegistrarFormulario<TRelOrc>();
   RegistrarFormulario<tRelInfComCli>();
+  RegistrarFormulario<trelRom>();
 }
