@@ -3,6 +3,7 @@
 // order, their items consolidated per product with the load's invoices,
 // the separation check by typed codes and the load's listings.
 #include <QCheckBox>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,6 +12,7 @@
 #include "foundation/db/dataset.h"
 #include "foundation/db/tabela_memoria.h"
 #include "foundation/ui/dbgrid_new.h"
+#include "sales/order/cadpedsai.h"
 #include "sales/reports/relrom.h"
 #include "sales/reports/tests/banco_relatorios_venda.h"
 
@@ -196,6 +198,62 @@ TEST_F(RelRomTeste, LocalizarItens) {
     f.eMer->setText(QStringLiteral("%"));
     const QByteArray nada = Imprimir(f.Button7);
     EXPECT_FALSE(nada.contains("Arroz"));
+  });
+}
+
+// "Romaneio" of the sales form: the load of its sale with that sale
+// current; "Ver Venda" takes the sales form to the order chosen here.
+TEST_F(RelRomTeste, AbertoPelaVendaVerVenda) {
+  MudarDireito(QStringLiteral("CadPedSai"), 1);
+  AbrirPeloMenuPrincipal({"Comercial", "Vendas"}, [&](QMdiArea& area) {
+    tcadPedSai* venda = nullptr;
+    for (QMdiSubWindow* s : area.subWindowList())
+      if (auto* v = qobject_cast<tcadPedSai*>(s->widget())) venda = v;
+    ASSERT_NE(venda, nullptr);
+    ASSERT_TRUE(venda->p->Locate(QStringLiteral("cod"), 201));
+    ASSERT_TRUE(venda->Romaneio1->isVisible());
+    QString vista;
+    dialogos.EsperarModal(QStringLiteral("relRom"), [&](QWidget& w) {
+      auto& f = dynamic_cast<trelRom&>(w);
+      vista = f.eRom->text() + u' ' + f.tRom->FieldByName(QStringLiteral("Cod"))->AsString() + u' ' +
+              QString::number(f.tRom->RecordCount());
+      f.tRom->Locate(QStringLiteral("Cod"), 203);
+      f.Button6->click();
+      return f.ModalResult();
+    });
+    venda->Romaneio1->trigger();
+    EXPECT_EQ(vista, QStringLiteral("R1 201 3"));
+    EXPECT_EQ(venda->p->FieldByName(QStringLiteral("cod"))->AsInteger(), 203);
+  });
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+}
+
+// "Imprimir Vendas": the sale document of each ticked order, in the
+// list's order; an unticked order is not printed.
+TEST_F(RelRomTeste, ImprimirVendasSoAsMarcadas) {
+  for (const char* d : {"CadPedSai.VisTotPed", "CadPedSai.ImpSemConPag"}) MudarDireito(QLatin1String(d), 1);
+  QFile layout(pasta->Arquivo(QStringLiteral("ini/ImpPedSai.ini")));
+  ASSERT_TRUE(layout.open(QIODevice::WriteOnly));
+  layout.write("[Configuracao]\r\nVersao=2\r\n\r\n[Configuracoes]\r\nQuantidadeCopias=1\r\nArquivo=1\r\n"
+               "Saida=saida.txt\r\n\r\n[pFinRel]\r\nHeight=16\r\nWidth=745\r\n\r\n[Label_001]\r\n"
+               "Caption=Venda <<ValLiq>>\r\nTop=0\r\nLeft=0\r\nFont.Size=8\r\nFont.Name=Arial\r\nParent=pFinRel\r\n");
+  layout.close();
+  NoRomaneio([&](trelRom& f) {
+    Consultar(f);
+    f.tRom->Locate(QStringLiteral("Cod"), 202);
+    f.DBGrid1->setFocus();
+    QTest::keyClick(f.DBGrid1, Qt::Key_Space);
+    EXPECT_EQ(Linhas(*f.tRom, {"Cod", "Sel"}), QStringList({"202 False", "201 True", "203 True"}));
+    gravadas.Limpar();
+    dialogos.EsperarMensagem(QStringLiteral("O relatório gerou o arquivo"), 1);
+    dialogos.EsperarMensagem(QStringLiteral("O relatório gerou o arquivo"), 1);
+    f.Button3->click();
+    QStringList impressos;
+    for (const TrabalhoGravado& t : gravadas.Trabalhos())
+      if (t.tipo == TrabalhoGravado::Texto) impressos << QString::fromUtf8(t.bytes).simplified();
+    EXPECT_EQ(impressos.size(), 2);
+    EXPECT_TRUE(impressos.value(0).contains(QStringLiteral("90")));
+    EXPECT_TRUE(impressos.value(1).contains(QStringLiteral("10")));
   });
 }
 
