@@ -5,7 +5,9 @@
 // form, and the settlement of the whole year (goal: under 10 s each; the
 // statements sent do not grow with the number of sales).  The schema is the
 // shipped dictionary (finance and sales parts); the server comes from
-// BENCH_HOST / BENCH_PORT.
+// BENCH_HOST / BENCH_PORT.  The v2.1 form runs the same two listings over
+// the same year (every sale outside consignment, each receivable the group
+// of its sale).
 #include <benchmark/benchmark.h>
 
 #include <QFile>
@@ -21,6 +23,7 @@
 #include "foundation/ini/ini.h"
 #include "sales/reports/commissions/baixa_comissao.h"
 #include "sales/reports/commissions/movcomven2.h"
+#include "sales/reports/commissions/movcomven3.h"
 
 namespace {
 
@@ -41,6 +44,8 @@ struct AmbienteComissao : EsquemaBench {
     c.ExecSQL("insert into parrec (codrec, numpar, datven, datpag, pag, vlrpag, codforpag, codcom) "
               "select 1 + g % 50000, (1 + g / 50000) || '/3', date '2025-01-01' + g % 380, date '2025-01-05' + g % 360, 1, "
               "96.67, 2, 0 from generate_series(0, 149999) g");
+    c.ExecSQL("update pedsai set vencon = 1, codpedsairec = cod");
+    c.ExecSQL("update receber set codpedsairec = codped");
     c.ExecSQL("analyze");
     GravarValorIni(QStringLiteral("\\ini\\config.ini"), QStringLiteral("movComVen2.MovComVen.") + Pg.gCodUsuario,
                    QStringLiteral("NovoRecurso"), QStringLiteral("9"));
@@ -52,15 +57,25 @@ void Opcoes(const char* linhas) {
   if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(QByteArray("[parametros]\r\n") + linhas);
 }
 
+void Periodo(tmovComVen2& f) {
+  f.eDat->DatIni()->setText("01/01/2025");
+  f.eDat->DatFin()->setText("31/12/2025");
+}
+
+void Periodo(tmovComVen3& f) {
+  f.eDatIni->setText("01/01/2025");
+  f.eDatFin->setText("31/12/2025");
+}
+
+template <class Formulario>
 void Aplicar(benchmark::State& state, const char* opcoes) {
   Opcoes(opcoes);
   MedidaBench medida;
   int linhas = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    tmovComVen2 f;
-    f.eDat->DatIni()->setText("01/01/2025");
-    f.eDat->DatFin()->setText("31/12/2025");
+    Formulario f;
+    Periodo(f);
     MedirNoBench(state, medida, [&f] { f.Button1->click(); });
     linhas = f.tComVen->RecordCount();
     state.ResumeTiming();
@@ -70,8 +85,10 @@ void Aplicar(benchmark::State& state, const char* opcoes) {
   state.counters["comandos_enviados"] = static_cast<double>(medida.comandos) / static_cast<double>(state.iterations());
 }
 
-void AplicarPorVenda(benchmark::State& state) { Aplicar(state, "ForCal=1\r\nValIndVis=2\r\nValIndPra=3\r\n"); }
-void AplicarPorParcela(benchmark::State& state) { Aplicar(state, "BasRec=1\r\n"); }
+void AplicarPorVenda(benchmark::State& state) { Aplicar<tmovComVen2>(state, "ForCal=1\r\nValIndVis=2\r\nValIndPra=3\r\n"); }
+void AplicarPorParcela(benchmark::State& state) { Aplicar<tmovComVen2>(state, "BasRec=1\r\n"); }
+void AplicarV3PorVenda(benchmark::State& state) { Aplicar<tmovComVen3>(state, "ForCal=1\r\nValIndVis=2\r\nValIndPra=3\r\n"); }
+void AplicarV3PorRecebimento(benchmark::State& state) { Aplicar<tmovComVen3>(state, "BasRec=1\r\n"); }
 
 // The year's pending commissions settled at once, marks undone between runs.
 void BaixarAno(benchmark::State& state) {
@@ -108,6 +125,8 @@ void BaixarAno(benchmark::State& state) {
 
 BENCHMARK(AplicarPorVenda)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(AplicarPorParcela)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(AplicarV3PorVenda)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(AplicarV3PorRecebimento)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BaixarAno)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace

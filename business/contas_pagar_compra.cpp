@@ -262,6 +262,8 @@ bool EstornarComissao(const QString& Comissao) {
         // by rows of their own: gone with the commission, they are pending
         // again.
         ExecutarMeu(QStringLiteral("delete from comvenparrec where codcom = $1"), {comissao});
+        // Likewise the links of a commission paid on receipts per seller.
+        ExecutarMeu(QStringLiteral("delete from comparrec where codcom = $1"), {comissao});
       },
       [&] { ExecutarMeu(QStringLiteral("delete from comissao where cod = $1"), {comissao}); });
 }

@@ -134,7 +134,7 @@ const GrupoChaves lbVen[] = {
       "relIteVen.VenLiv=1,RelEstIteVen,relIteVenVen,relIteVenVen.ProObr=0,RelEtiCli,"
       "RelHisMovCli,RelIteVenCli,relMer,relCurAbc,relPedEnt,RelCliCon,RelCliIna,RelResAta,"
       "relMovMer,relChePedS,relChePedS.ConMovAnt=1,relRecado,relRom,relIteCom,"
-      "relIteven.VisValVen=1,relOrdCom,RelBalCon"},
+      "relIteven.VisValVen=1,relOrdCom,RelBalCon,RelEfiVenCon"},
 };
 
 const GrupoChaves lbPro[] = {
@@ -174,7 +174,8 @@ const char* const ChavesMenu[] = {"cadInsumo", "rel_nota", "cadCliGen"};
 
 // Rights the registers' navigators check that the module lists lack.
 const char* const ChavesNavegador[] = {"cadConPag.Ins",       "cadConPag.Alt",       "cadConPag.Exc",
-                                         "CadManDocFisEle.Ins", "CadManDocFisEle.Alt", "CadManDocFisEle.Exc"};
+                                         "CadManDocFisEle.Ins", "CadManDocFisEle.Alt", "CadManDocFisEle.Exc",
+                                         "CadImo.Ins",          "CadImo.Alt",          "CadImo.Exc"};
 
 const QString AreaAdicional = QStringLiteral("Outros");
 

@@ -48,6 +48,7 @@
 #include "foundation/geral/senha.h"
 #include "foundation/ui/form.h"
 #include "production/orders/movgerreqmattra.h"
+#include "realestate/registers/cadimo.h"
 #include "shell/cadusu_direitos.h"
 #include "shell/getsen.h"
 #include "shell/inicio.h"
@@ -172,6 +173,16 @@ const TextoDado kTextosDados[] = {
     {"Financeiro|Comissão Vendedor", "sgSom.TotVenda"},
     {"Financeiro|Comissão Vendedor", "sgSom.TotComiss"},
     {"Financeiro|Comissão Vendedor", "sgSom.TotCusto"},
+    // The v2.1 commission form's totals, headed as the sellers know them,
+    // and the receipt fields of its rows, which carry no caption of their own.
+    {"Financeiro|Comissão Vendedor 3", "sgSom.TotVenda"},
+    {"Financeiro|Comissão Vendedor 3", "sgSom.TotComiss"},
+    {"Financeiro|Comissão Vendedor 3", "sgSom.TotCusto"},
+    {"Financeiro|Comissão Vendedor 3", "sgSom.VlrPago"},
+    {"Financeiro|Comissão Vendedor 3", "gCom.CodVenVen"},
+    {"Financeiro|Comissão Vendedor 3", "gCom.CodParRec"},
+    {"Financeiro|Comissão Vendedor 3", "gCom.DatVen"},
+    {"Financeiro|Comissão Vendedor 3", "gCom.NumPar"},
     // The labour commission form's list and totals, headed as the
     // employees' payers know them.
     {"Financeiro|Comissão Prest.Serviço", "sgSom.TotComiss"},
@@ -747,6 +758,34 @@ TEST_F(JanelasAbertasPeloMenu, JanelaModalCentradaAbaixoDoMenu) {
 
 // MDI forms: one larger than the area opens maximised, a small one at its
 // own size in the area's corner.
+// The windows the property register opens from its own menus and lists
+// (no row of the main menu opens them), checked as the menu's windows are.
+TEST_F(JanelasAbertasPeloMenu, JanelasDoCadastroDeImoveis) {
+  LigarModulos();
+  if (HasFatalFailure()) return;
+  Iniciar();
+  if (HasFatalFailure()) return;
+  Conexao->ExecSQL("insert into imovel (cod, desimo, valimo) values (1, 'Casa da Praia', 1000)");
+  QAction* cadastro = Item({"Cadastros", "Imóveis"});
+  ASSERT_NE(cadastro, nullptr);
+  cadastro->trigger();
+  Processar();
+  QMdiSubWindow* s = Filha("tCadImo");
+  ASSERT_NE(s, nullptr);
+  auto* f = qobject_cast<tCadImo*>(s->widget());
+  ASSERT_NE(f, nullptr);
+  for (QAction* a : {f->Vistoria1, f->TabeladePreos1, f->SimulaodeFinanciamento1})
+    AbrirEConferir(QStringLiteral("Cadastros > Imóveis > ") + a->text(), a);
+  for (QPushButton* b : {f->bInsPro, f->bInsAng}) {
+    QAction clique(b->toolTip().section(u'|', 1));
+    QObject::connect(&clique, &QAction::triggered, b, &QPushButton::click);
+    AbrirEConferir(QStringLiteral("Cadastros > Imóveis > ") + clique.text(), &clique);
+  }
+  s->close();
+  Processar();
+  Relatar();
+}
+
 TEST_F(JanelasAbertasPeloMenu, FormulariosMdiCabemNaArea) {
   Iniciar();
   const QSize area = janela->Area()->viewport()->size();

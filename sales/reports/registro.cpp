@@ -4,8 +4,13 @@
 #include "sales/reports/commissions/movcomgui.h"
 #include "sales/reports/commissions/movcompreser.h"
 #include "sales/reports/commissions/movcomven2.h"
+#include "sales/reports/relclicon.h"
+#include "sales/reports/relefivencon.h"
+#include "sales/reports/relcarped.h"
 #include "sales/reports/relchepeds.h"
+#include "sales/reports/commissions/movcomven3.h"
 #include "sales/reports/relinfcomcli.h"
+#include "sales/reports/reliteven.h"
 #include "sales/reports/relorc.h"
 #include "sales/reports/relped.h"
 #include "sales/reports/relpedsai.h"
@@ -15,6 +20,7 @@
 
 void RegistrarFormulariosRelatoriosVenda() {
   RegistrarFormulario<tmovComVen2>();
+  RegistrarFormulario<tmovComVen3>();
   RegistrarFormulario<tmovComPreSer>();
   RegistrarFormulario<tmovComGui>();
   RegistrarFormulario<tRelPedSai>();
@@ -25,4 +31,8 @@ void RegistrarFormulariosRelatoriosVenda() {
   RegistrarFormulario<TRelOrc>();
   RegistrarFormulario<tRelInfComCli>();
   RegistrarFormulario<trelRom>();
+  RegistrarFormulario<TRelEfiVenCon>();
+  RegistrarFormulario<TRelCliCon>();
+  RegistrarFormulario<trelIteVen>();
+  RegistrarFormulario<trelCarPed>();
 }

@@ -39,7 +39,7 @@ QMap<int, SomaVendedorBaixa> SomasPorVendedor(const QList<LinhaComissao>& linhas
 void ParcelasBaixa(long long pagar, const PedidoBaixaComissao& p, const SomaVendedorBaixa& s) {
   if (p.opcoes.ForCal != 1) return InserirParcelaComissao(pagar, 1, p.data, s.pendente);
   InserirParcelaComissao(pagar, 1, p.data, s.vista);
-  if (s.prazo <= Decimal()) return;
+  if (s.prazo <= Decimal() && p.politica == PoliticaComissao::Vendedor2) return;
   const QList<int> dias = p.dias.isEmpty() ? QList<int>{0} : p.dias;
   const Decimal parte = (s.prazo / Decimal(int(dias.size()))).Truncar(2);
   Decimal lancado;
@@ -56,9 +56,10 @@ long long PagarBaixa(const PedidoBaixaComissao& p, int vendedor, const SomaVende
                      "((select codfor from vendedor where cod = $1), 'Comis:' || $2::int, $3, $4, $5, $2, $6, 0) returning cod"),
       {vendedor, s.comissao, Relogio::Hoje(), p.data, p.categoria, p.opcoes.BasRec ? 11 : 3});
   const long long pagar = TextoEm(r, 0, 0).toLongLong();
-  ExecutarMeu(QStringLiteral("insert into movplaco (codmov, dat, val, tipmov, codplacon) values "
-                             "($1, $2, $3, 2, (select cod from placon where trim(codseq) = $4 order by cod limit 1))"),
-              {pagar, p.data, QVariant::fromValue(s.pendente), p.opcoes.PlaCon});
+  if (p.politica == PoliticaComissao::Vendedor2)
+    ExecutarMeu(QStringLiteral("insert into movplaco (codmov, dat, val, tipmov, codplacon) values "
+                               "($1, $2, $3, 2, (select cod from placon where trim(codseq) = $4 order by cod limit 1))"),
+                {pagar, p.data, QVariant::fromValue(s.pendente), p.opcoes.PlaCon});
   ParcelasBaixa(pagar, p, s);
   ExecutarMeu(QStringLiteral("update comissao set codpag = $1 where cod = $2"), {pagar, s.comissao});
   return pagar;
@@ -143,6 +144,32 @@ void MarcarParcelasBaixa(const MarcasVendedorBaixa& m, int vendedor, int comissa
   if (r.Afetadas() != aux.codigos.size()) RecusarMarcaBaixa(aux.vendaDe.value(aux.codigos.first()), true);
 }
 
+// "v2.1" on receipts: one link per instalment for the seller, whichever
+// his part in the sale.  A share another settlement took meanwhile, by
+// either form, undoes everything.
+void LigarParcelasBaixa(const MarcasVendedorBaixa& m, int vendedor, int comissao) {
+  ListaMarcasBaixa todas = m.parcelas;
+  for (int c : m.parcelasAuxiliares.codigos) {
+    todas.codigos << c;
+    todas.vendaDe.insert(c, m.parcelasAuxiliares.vendaDe.value(c));
+  }
+  if (todas.codigos.isEmpty()) return;
+  const QList<int> distintas(QSet<int>(todas.codigos.begin(), todas.codigos.end()).values());
+  const QString codigos = VetorPg(distintas);
+  const ResultadoPg travadas =
+      ExecutarMeu(QStringLiteral("select cod from parrec where cod = any($1::integer[]) order by cod for update"), {codigos});
+  if (travadas.Linhas() != distintas.size()) RecusarMarcasBaixa(QStringLiteral("parrec"), todas);
+  const ResultadoPg r = ExecutarMeu(
+      QStringLiteral("insert into comparrec (codven, codparrec, codcom) select $3, p, $1 from unnest($2::integer[]) p "
+                     "where not exists (select 1 from comparrec c where c.codparrec = p and c.codven = $3 and c.codcom >= 1) "
+                     "and not exists (select 1 from comvenparrec c where c.codparrec = p and c.codven = $3 and c.codcom >= 1) "
+                     "and not exists (select 1 from parrec join receber on receber.cod = parrec.codrec "
+                     "join pedsai on pedsai.cod = receber.codped where parrec.cod = p and parrec.codcom >= 1 "
+                     "and pedsai.codven = $3)"),
+      {comissao, codigos, vendedor});
+  if (r.Afetadas() != distintas.size()) RecusarMarcaBaixa(todas.vendaDe.value(todas.codigos.first()), true);
+}
+
 QMap<int, MarcasVendedorBaixa> MarcasPorVendedor(const QList<LinhaComissao>& linhas, bool porParcela) {
   QMap<int, MarcasVendedorBaixa> marcas;
   for (const LinhaComissao& l : linhas) {
@@ -169,7 +196,10 @@ void GravarBaixa(const PedidoBaixaComissao& p, QMap<int, SomaVendedorBaixa>& som
     const int comissao = somas.value(m.key()).comissao;
     if (!comissao) continue;
     if (p.opcoes.BasRec) {
-      MarcarParcelasBaixa(*m, m.key(), comissao);
+      if (p.politica == PoliticaComissao::Vendedor3)
+        LigarParcelasBaixa(*m, m.key(), comissao);
+      else
+        MarcarParcelasBaixa(*m, m.key(), comissao);
       continue;
     }
     MarcarTabelaBaixa(QStringLiteral("pedsai"), m->vendas, comissao);

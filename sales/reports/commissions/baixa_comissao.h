@@ -19,6 +19,9 @@ struct PedidoBaixaComissao {
   QList<int> dias;               // the term instalments' day offsets
   QDate data;                    // the payment date
   QVariant categoria;            // the payable's company (null: none)
+  // "v2.1": no allocation row, the term instalments made even when empty,
+  // and on receipts one link per seller and instalment.
+  PoliticaComissao politica = PoliticaComissao::Vendedor2;
 };
 
 struct ResultadoBaixaComissao {

@@ -11,6 +11,12 @@ Decimal PercentualPadraoComissao(const OpcoesComissao& o, bool prazo) {
   return prazo ? o.ValIndPra : o.ValIndVis;
 }
 
+Decimal IndiceComissaoVendedor3(const OpcoesComissao& o, bool prazo) {
+  if (o.ForCal == 0) return o.ValIndVis;
+  if (o.ForCal == 1) return prazo ? o.ValIndPra : o.ValIndVis;
+  return {};
+}
+
 Decimal VlrComissao(const VendaComissao& v, const OpcoesComissao& o, const Decimal& percentual, const Decimal& padrao) {
   if (!o.PagPedPen && v.Bai != 1) return {};
   const bool porItem = o.ForCal != 1 && o.LocInd == 1;
@@ -38,4 +44,20 @@ Decimal CustoVendaComissao(const VendaComissao& v) {
   Decimal custo;
   for (const ItemComissao& i : v.Itens) custo += i.ValCus * i.QuaVen;
   return custo;
+}
+
+Decimal ComissaoItensVenda(const VendaComissao& v, const Decimal& valLiq, const OpcoesComissao& o) {
+  if (v.ValBru <= Decimal()) return {};
+  Decimal itens;
+  for (const ItemComissao& i : v.Itens)
+    itens += o.UniVal == 1 ? i.PorCom * i.QuaVen : i.PorCom * i.ValVen * i.QuaVen / kCemComissao;
+  return itens * valLiq / v.ValBru;
+}
+
+Decimal ComissaoParcelaRecebida(const Decimal& porCom, const Decimal& itens, const Decimal& parcela,
+                                const Decimal& totalGrupo) {
+  // A group whose sales total nothing has no share to pay.
+  if (totalGrupo == Decimal()) return {};
+  // Products first, one division last: the share itself would lose places.
+  return porCom * itens * parcela / (totalGrupo * kCemComissao);
 }

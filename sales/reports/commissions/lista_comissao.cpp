@@ -30,6 +30,7 @@ struct VendaLista {
 QString CondicaoVendasLista(const FiltroComissao& f, QVariantList& valores) {
   valores = {f.inicio, f.fim};
   QString w = QStringLiteral("pedsai.dat between $1 and $2");
+  if (f.politica == PoliticaComissao::Vendedor3) w += QStringLiteral(" and pedsai.vencon = 1");
   if (!f.romaneio.trimmed().isEmpty()) {
     valores << f.romaneio.trimmed();
     w += QStringLiteral(" and trim(pedsai.rom) = $%1").arg(valores.size());
@@ -176,6 +177,15 @@ bool VendaAPrazoLista(const VendaLista& v, const PrazosLista& p, const QDate& fi
 Decimal PorcentagemEfetiva(const Decimal& valor, const Decimal& base, const Decimal& passada) {
   return base > Decimal() ? valor / base * Decimal(100) : passada;
 }
+
+bool PoliticaVendedor3(const FiltroComissao& f) { return f.politica == PoliticaComissao::Vendedor3; }
+
+// The percentage handed to VlrComissao for the sale's own seller: "v2.1"
+// passes none, so the sale's and then the index decide.
+Decimal PassadaVendaLista(const FiltroComissao& f, const VendaLista& v, const VendedorLista* vendedor) {
+  if (PoliticaVendedor3(f)) return {};
+  return v.valores.PorCom != Decimal() ? v.valores.PorCom : vendedor ? vendedor->porCom : Decimal();
+}
 }  // namespace
 
 ListaComissao CalcularComissaoPorVenda(const FiltroComissao& f, const OpcoesComissao& o, const ProgressoComissao& progresso) {
@@ -190,7 +200,9 @@ ListaComissao CalcularComissaoPorVenda(const FiltroComissao& f, const OpcoesComi
   for (int n = 0; n < vendas.size(); ++n) {
     const VendaLista& v = vendas[n];
     const bool prazo = o.ForCal == 1 && VendaAPrazoLista(v, prazos, f.fim, lista.semReceber);
-    const Decimal padrao = PercentualPadraoComissao(o, prazo);
+    const Decimal padrao = PoliticaVendedor3(f) ? IndiceComissaoVendedor3(o, prazo) : PercentualPadraoComissao(o, prazo);
+    // "v2.1" shows no rate for a sale of no net value.
+    const Decimal semBase = Decimal();
     LinhaComissao base;
     base.CodPedSai = v.valores.Cod;
     base.DatPedSai = v.dat;
@@ -199,9 +211,7 @@ ListaComissao CalcularComissaoPorVenda(const FiltroComissao& f, const OpcoesComi
     base.VisPra = prazo ? QStringLiteral("Prazo") : QStringLiteral("Vista");
     if ((!f.vendedor || f.vendedor == v.codVen) && SituacaoAceita(f.situacao, v.codCom)) {
       const auto vendedor = vendedores.constFind(v.codVen);
-      const Decimal passada = v.valores.PorCom != Decimal() ? v.valores.PorCom
-                              : vendedor != vendedores.constEnd() ? vendedor->porCom
-                                                                  : Decimal();
+      const Decimal passada = PassadaVendaLista(f, v, vendedor != vendedores.constEnd() ? &*vendedor : nullptr);
       const Decimal valor = VlrComissao(v.valores, o, passada, padrao);
       if (valor != Decimal()) {
         LinhaComissao l = base;
@@ -214,7 +224,7 @@ ListaComissao CalcularComissaoPorVenda(const FiltroComissao& f, const OpcoesComi
         l.ValCom = valor;
         l.CodCom = v.codCom;
         l.ValLiqPedSai = v.valLiq;
-        l.PorCom = PorcentagemEfetiva(valor, v.valLiq, passada);
+        l.PorCom = PorcentagemEfetiva(valor, v.valLiq, PoliticaVendedor3(f) ? semBase : passada);
         l.PlaVei = v.plaVei;
         l.ValCusPed = CustoVendaComissao(v.valores);
         lista.linhas << l;
@@ -236,7 +246,7 @@ ListaComissao CalcularComissaoPorVenda(const FiltroComissao& f, const OpcoesComi
       l.ValCom = valor;
       l.CodCom = a.codCom;
       l.CodVenVen = a.cod;
-      l.PorCom = PorcentagemEfetiva(valor, v.valLiq, a.porCom);
+      l.PorCom = PorcentagemEfetiva(valor, v.valLiq, PoliticaVendedor3(f) ? semBase : a.porCom);
       lista.linhas << l;
     }
     if (progresso) progresso(v.valores.Cod, n + 1, int(vendas.size()));

@@ -35,6 +35,11 @@ struct LinhaComissao {
 
 enum class SituacaoComissao { Paga, APagar, Ambas };
 
+// Which commission form's rules a list follows: the older one, or "v2.1"
+// (only sales not in consignment, the seller register's percentage not
+// consulted, the index by cash or term sale).
+enum class PoliticaComissao { Vendedor2, Vendedor3 };
+
 struct FiltroComissao {
   QDate inicio, fim;
   int vendedor = 0;         // 0: every seller
@@ -43,6 +48,8 @@ struct FiltroComissao {
   SituacaoComissao situacao = SituacaoComissao::APagar;
   QString campoCliente;     // "fan" or "raz"
   bool verCusto = true;
+  PoliticaComissao politica = PoliticaComissao::Vendedor2;
+  QString vendedorTexto;    // receipts of "v2.1": the seller code as typed, matched as text
 };
 
 struct ListaComissao {
@@ -57,3 +64,10 @@ ListaComissao CalcularComissaoPorVenda(const FiltroComissao& f, const OpcoesComi
 // Instalment mode: the paid instalments of the period, each for the
 // sale's seller and each auxiliary seller, at their percentage.
 ListaComissao CalcularComissaoPorRecebimento(const FiltroComissao& f);
+
+// Instalment mode of "v2.1": each paid instalment of the period pays its
+// share of the sales of its receivable's group; every seller of each sale
+// (the sale's at the sale's percentage, each auxiliary at his) gets his
+// percentage of the sale's items' commission in that share.  A share is
+// settled when either commission form marked it for that seller.
+ListaComissao CalcularComissaoPorRecebimentoGrupo(const FiltroComissao& f, const OpcoesComissao& o);

@@ -15,6 +15,8 @@ struct TotalListagemComissao {
   Decimal venda, paga, pendente, custo;
 };
 
+bool Versao3Listagem(const OpcoesListagemComissao& o) { return o.politica == PoliticaComissao::Vendedor3; }
+
 QString DataCurtaListagem(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yy")) : QString(); }
 
 void CabecalhoListagemComissao(tRelSof1& r, const OpcoesListagemComissao& o) {
@@ -22,7 +24,7 @@ void CabecalhoListagemComissao(tRelSof1& r, const OpcoesListagemComissao& o) {
   r.ImprimeTexto(1, l, QCoreApplication::applicationName());
   r.ImprimeTexto(117, l, QStringLiteral("Data: ") + Relogio::Hoje().toString(QStringLiteral("dd/MM/yyyy")));
   r.ImprimeTexto(1, ++l, RegCli.Cadastro[EmpresaAtual].Razao + QStringLiteral(" - ") + NomeFilial);
-  r.ImprimeTexto(50, l, QStringLiteral("Previsão de Pagamento: ") + o.dataPagamento);
+  if (!Versao3Listagem(o)) r.ImprimeTexto(50, l, QStringLiteral("Previsão de Pagamento: ") + o.dataPagamento);
   r.ImprimeTexto(1, ++l, o.titulo);
   r.ImprimeTexto(126, l, QStringLiteral("Pág: ") + QString::number(r.texto.PaginaTexto).rightJustified(2, u'0'));
   r.ImprimeTexto(1, ++l, QString(132, u'='));
@@ -33,13 +35,17 @@ void CabecalhoListagemComissao(tRelSof1& r, const OpcoesListagemComissao& o) {
     const char* texto;
   } titulos[] = {{1, "Vendedor"}, {17, "Pedido"}, {24, "Emissao"}, {33, "Parc"}, {38, "Vcto"},
                  {47, "Pgto"},    {56, "Cliente"}, {87, "Sit.Com"}, {102, "VlrVenda"}};
-  for (const auto& t : titulos) r.ImprimeTexto(t.coluna, l, QString::fromUtf8(t.texto));
+  for (const auto& t : titulos) {
+    if (Versao3Listagem(o) && t.coluna == 47) continue;
+    r.ImprimeTexto(Versao3Listagem(o) && t.coluna == 56 ? 47 : t.coluna, l, QString::fromUtf8(t.texto));
+  }
   if (o.comValores) {
     r.ImprimeTexto(112, l, QStringLiteral("%Com"));
     r.ImprimeTexto(120, l, QStringLiteral("Vlr Com"));
   }
   if (o.comCusto) r.ImprimeTexto(r.texto.ColunaSeguinteTexto + 1, l, QStringLiteral("     VlrCusto"));
-  if (!o.comValores && !o.comCusto) r.ImprimeTexto(r.texto.ColunaSeguinteTexto + 2, l, QStringLiteral("Placa    "));
+  if (!o.comValores && !o.comCusto && !Versao3Listagem(o))
+    r.ImprimeTexto(r.texto.ColunaSeguinteTexto + 2, l, QStringLiteral("Placa    "));
   r.ImprimeTexto(1, ++l, QString(132, u'-'));
 }
 
@@ -51,23 +57,30 @@ void LinhaListagemComissao(tRelSof1& r, const LinhaComissao& c, const OpcoesList
   r.ImprimeTexto(24, l, DataCurtaListagem(c.DatPedSai));
   r.ImprimeTexto(33, l, c.NumPar);
   r.ImprimeTexto(38, l, DataCurtaListagem(c.DatVen));
-  r.ImprimeTexto(47, l, DataCurtaListagem(c.DatPag));
-  r.ImprimeTexto(56, l, c.Cli.left(30));
+  if (Versao3Listagem(o)) {
+    r.ImprimeTexto(47, l, c.Cli.left(40));
+  } else {
+    r.ImprimeTexto(47, l, DataCurtaListagem(c.DatPag));
+    r.ImprimeTexto(56, l, c.Cli.left(30));
+  }
   r.ImprimeTexto(87, l, c.CodCom < 1 ? QStringLiteral("à Pagar") : QStringLiteral("Pago"));
-  r.ImprimeTexto(97, l, TextoValorComissao(c.ValLiqPedSai, 12));
+  r.ImprimeTexto(97, l, TextoValorComissao(c.ValLiqPedSai, Versao3Listagem(o) ? 13 : 12));
   if (o.comValores) {
     r.ImprimeTexto(r.texto.ColunaSeguinteTexto + 1, l, TextoValorComissao(c.PorCom, 5));
     r.ImprimeTexto(r.texto.ColunaSeguinteTexto + 1, l, TextoValorComissao(c.ValCom, 10));
   }
   if (o.comCusto) r.ImprimeTexto(r.texto.ColunaSeguinteTexto + 1, l, TextoValorComissao(c.ValCusPed, 12));
-  if (!o.comValores && !o.comCusto) r.ImprimeTexto(r.texto.ColunaSeguinteTexto + 2, l, c.PlaVei);
+  if (!o.comValores && !o.comCusto && !Versao3Listagem(o)) r.ImprimeTexto(r.texto.ColunaSeguinteTexto + 2, l, c.PlaVei);
 }
 
 void TotaisListagemComissao(tRelSof1& r, const QMap<int, TotalListagemComissao>& totais, const OpcoesListagemComissao& o) {
   int l = r.texto.LinhaAtualTexto + 2;
   r.ImprimeTexto(1, l, QStringLiteral("Totalização"));
   r.ImprimeTexto(1, ++l, QString(132, u'='));
-  r.ImprimeTexto(1, ++l, QStringLiteral("Vendedor                                  Total Vend   Com. Paga  Com. Pend."));
+  r.ImprimeTexto(1, ++l, Versao3Listagem(o)
+                             ? QStringLiteral("Vendedor                         Total Vend.   Com. Paga  Com. Pend.")
+                             : QStringLiteral("Vendedor                                  Total Vend   Com. Paga  Com. Pend."));
+  const int colunaVenda = Versao3Listagem(o) ? 35 : 41, larguraVenda = Versao3Listagem(o) ? 10 : 12;
   r.ImprimeTexto(1, ++l, QString(132, u'-'));
   const ResultadoPg nomes = ExecutarMeu(QStringLiteral("select cod, ven from vendedor"));
   QMap<int, QString> vendedores;
@@ -77,7 +90,7 @@ void TotaisListagemComissao(tRelSof1& r, const QMap<int, TotalListagemComissao>&
     if (t->venda + t->paga + t->pendente <= Decimal()) continue;
     r.ImprimeTexto(1, ++l, QString::number(t.key()).rightJustified(2, u'0'));
     if (vendedores.contains(t.key())) r.ImprimeTexto(r.texto.ColunaSeguinteTexto + 1, l, vendedores.value(t.key()));
-    r.ImprimeTexto(41, l, TextoValorComissao(t->venda, 12));
+    r.ImprimeTexto(colunaVenda, l, TextoValorComissao(t->venda, larguraVenda));
     if (o.comValores) {
       r.ImprimeTexto(r.texto.ColunaSeguinteTexto + 2, l, TextoValorComissao(t->paga, 10));
       r.ImprimeTexto(r.texto.ColunaSeguinteTexto + 2, l, TextoValorComissao(t->pendente, 10));
@@ -88,7 +101,7 @@ void TotaisListagemComissao(tRelSof1& r, const QMap<int, TotalListagemComissao>&
   }
   r.ImprimeTexto(1, ++l, QString(132, u'='));
   r.ImprimeTexto(1, ++l, QStringLiteral("Total"));
-  r.ImprimeTexto(35, l, TextoValorComissao(geral.venda, 12));
+  r.ImprimeTexto(35, l, TextoValorComissao(geral.venda, larguraVenda));
   if (o.comValores) {
     r.ImprimeTexto(r.texto.ColunaSeguinteTexto + 2, l, TextoValorComissao(geral.paga, 10));
     r.ImprimeTexto(r.texto.ColunaSeguinteTexto + 2, l, TextoValorComissao(geral.pendente, 10));

@@ -14,6 +14,9 @@ struct OpcoesListagemComissao {
   bool comCusto = false;    // "Imprimir Custo do Produto"
   QString titulo;           // the form's caption
   QString dataPagamento;    // the text of "Data Pgto:"
+  // "v2.1": no payment date nor column, the customer on 40 characters,
+  // the totals narrower.
+  PoliticaComissao politica = PoliticaComissao::Vendedor2;
 };
 
 void ImprimirListagemComissao(tRelSof1& r, const QList<LinhaComissao>& linhas, const OpcoesListagemComissao& o);

@@ -40,9 +40,12 @@ int InteiroOpcaoComissao(const TPerfil& ini, const char* chave, int padrao) {
 
 // A missing key takes the default; a key present but empty or not a
 // number counts as 0.
-Decimal DecimalOpcaoComissao(const TPerfil& ini, const char* chave, const Decimal& padrao) {
+Decimal DecimalOpcaoComissao(const TPerfil& ini, const char* chave, const Decimal& padrao, QStringList* invalidos) {
   if (!ini.ValueExists(kSecaoOpcoesComissao, QLatin1String(chave))) return padrao;
-  return Decimal::Ler(ini.ReadString(kSecaoOpcoesComissao, QLatin1String(chave)).trimmed()).value_or(Decimal());
+  const std::optional<Decimal> valor =
+      Decimal::Ler(ini.ReadString(kSecaoOpcoesComissao, QLatin1String(chave)).trimmed());
+  if (!valor && invalidos) *invalidos << QLatin1String(chave);
+  return valor.value_or(Decimal());
 }
 }  // namespace
 
@@ -56,7 +59,16 @@ OpcoesComissao PadroesComissaoVendedor() {
 
 QString ArquivoOpcoesComissao() { return ResolverCaminho(QStringLiteral("\\ini\\ComVen.cfg")); }
 
-OpcoesComissao LerOpcoesComissao(const TPerfil& ini, const OpcoesComissao& padroes) {
+OpcoesComissao PadroesComissaoVendedor3() {
+  OpcoesComissao o;
+  o.ValPad = 0;
+  o.ForCal = 1;
+  o.ValIndVis = Decimal(3);
+  o.ValIndPra = Decimal(3);
+  return o;
+}
+
+OpcoesComissao LerOpcoesComissao(const TPerfil& ini, const OpcoesComissao& padroes, QStringList* indicesInvalidos) {
   OpcoesComissao o = padroes;
   o.LocInd = InteiroOpcaoComissao(ini, "LocInd", padroes.LocInd);
   o.SubDes = InteiroOpcaoComissao(ini, "SubDes", padroes.SubDes);
@@ -65,8 +77,8 @@ OpcoesComissao LerOpcoesComissao(const TPerfil& ini, const OpcoesComissao& padro
   o.ValPad = InteiroOpcaoComissao(ini, "ValPad", padroes.ValPad);
   o.UniVal = InteiroOpcaoComissao(ini, "UniVal", padroes.UniVal);
   o.ForCal = InteiroOpcaoComissao(ini, "ForCal", padroes.ForCal);
-  o.ValIndVis = DecimalOpcaoComissao(ini, "ValIndVis", padroes.ValIndVis);
-  o.ValIndPra = DecimalOpcaoComissao(ini, "ValIndPra", padroes.ValIndPra);
+  o.ValIndVis = DecimalOpcaoComissao(ini, "ValIndVis", padroes.ValIndVis, indicesInvalidos);
+  o.ValIndPra = DecimalOpcaoComissao(ini, "ValIndPra", padroes.ValIndPra, indicesInvalidos);
   o.DivPra = ini.ReadString(kSecaoOpcoesComissao, QStringLiteral("DivPra"), padroes.DivPra).trimmed();
   o.PagPedPen = InteiroOpcaoComissao(ini, "PagPedPen", padroes.PagPedPen) != 0;
   o.PlaCon = ini.ReadString(kSecaoOpcoesComissao, QStringLiteral("PlaCon"), padroes.PlaCon).trimmed();
@@ -78,11 +90,12 @@ OpcoesComissao LerOpcoesComissao(const TPerfil& ini, const OpcoesComissao& padro
   return o;
 }
 
-void CompletarOpcoesComissao(TPerfil& ini) {
+void CompletarOpcoesComissao(TPerfil& ini, bool comNaoGerPag) {
   const QString ausente = QStringLiteral("###");
   ini.IniciarLote();
   for (const DescricaoOpcaoComissao& d : kDescricoesComissao) {
     const QString chave = QLatin1String(d.chave);
+    if (!comNaoGerPag && chave == QLatin1String("NaoGerPag")) continue;
     if (ini.ReadString(kSecaoOpcoesComissao, chave, ausente) != ausente) continue;
     ini.WriteString(kSecaoOpcoesComissao, chave, QString());
     ini.WriteString(QStringLiteral("Descricoes"), chave, QString::fromUtf8(d.descricao));

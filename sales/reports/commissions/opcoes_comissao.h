@@ -3,6 +3,7 @@
 // section "parametros".  Each form reads them over defaults of its own, so
 // the twin forms share one reader and one "Configurar".
 #include <QString>
+#include <QStringList>
 
 #include "foundation/decimal.h"
 
@@ -26,6 +27,9 @@ struct OpcoesComissao {
 
 // The defaults of "Pagamento de Comissão aos Vendedores".
 OpcoesComissao PadroesComissaoVendedor();
+// Those of "Pagamento de Comissão aos Vendedores v2.1": cash and term sales
+// apart, both indices 3, no default value.
+OpcoesComissao PadroesComissaoVendedor3();
 
 QString ArquivoOpcoesComissao();   // the full path of \ini\ComVen.cfg
 extern const QString kSecaoOpcoesComissao;   // "parametros"
@@ -33,12 +37,15 @@ extern const QString kSecaoOpcoesComissao;   // "parametros"
 // Whole numbers (an empty or non-numeric value gives the default), yes/no
 // as whole numbers where non-zero is yes, the two percentages as decimals
 // (an empty or invalid value gives 0).  With ForCal 1 the run works per
-// sale and in percentages.
-OpcoesComissao LerOpcoesComissao(const TPerfil& ini, const OpcoesComissao& padroes);
+// sale and in percentages.  indicesInvalidos gets the keys of the
+// percentages present but not numbers (read as 0).
+OpcoesComissao LerOpcoesComissao(const TPerfil& ini, const OpcoesComissao& padroes,
+                                 QStringList* indicesInvalidos = nullptr);
 
 // Writes every option missing from the section with an empty value, its
-// description and, for the choices, their captions.
-void CompletarOpcoesComissao(TPerfil& ini);
+// description and, for the choices, their captions.  comNaoGerPag: also
+// the older form's "Não Gerar Pagar", which the newer one does not offer.
+void CompletarOpcoesComissao(TPerfil& ini, bool comNaoGerPag = true);
 
 // The day offsets of DivPra ("" counts as "0"); false when one is not a
 // whole number.

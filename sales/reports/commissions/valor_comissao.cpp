@@ -3,5 +3,7 @@
 #include "foundation/texto/formato_n.h"
 
 QString TextoValorComissao(const Decimal& v, int largura) {
-  return FormatoN(static_cast<long double>(v.ParaDouble()), largura);
+  // Rounded as a decimal first: a commission of four places such as 1.575
+  // is not exact in binary and would show 1,57.
+  return FormatoN(static_cast<long double>(v.Arredondar(2).ParaDouble()), largura);
 }

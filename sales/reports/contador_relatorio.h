@@ -1,0 +1,26 @@
+#pragma once
+// The "Calculando..." window of the report forms that walk their rows one
+// by one: a gauge and "Cancelar" in a modeless window owned by the form,
+// centred on the screen, the events served after each row so the button
+// can be pressed.  Closed when the object goes.
+#include <memory>
+
+class QWidget;
+class tContador;
+
+class ContadorRelatorio {
+public:
+  ContadorRelatorio(QWidget* dono, int maximo);
+  ~ContadorRelatorio();
+  ContadorRelatorio(const ContadorRelatorio&) = delete;
+  ContadorRelatorio& operator=(const ContadorRelatorio&) = delete;
+
+  // One row done: the gauge moves and pending events are served.
+  void Avancar();
+  // "Cancelar" was pressed.
+  bool Cancelado() const;
+
+private:
+  std::unique_ptr<QWidget> janela_;
+  tContador* contador_;
+};
