@@ -13,6 +13,7 @@
 #include "foundation/db/tabela_memoria.h"
 #include "foundation/ui/dbgrid_new.h"
 #include "sales/order/cadpedsai.h"
+#include "sales/order/tests/impressao_venda_teste.h"
 #include "sales/reports/relrom.h"
 #include "sales/reports/tests/banco_relatorios_venda.h"
 
@@ -37,9 +38,9 @@ protected:
         "(22, '789022', 'Feijão Preto 1kg', 'KG', 'A1', 1.1, 1, 1), "
         "(23, '789023', 'arroz integral 1kg', 'UN', 'A1', 1, 1, 2), "
         "(24, '789024', 'Óleo de Soja', 'UN', 'C1', 0.9, 0.9, 1);"
-        "insert into pedsai (cod, dat, codcli, codven, codforpag, valbru, valliq, rom, ordent) values "
-        "(201, '2026-06-10', 1, 1, 1, 100, 90, 'R1', '2'), (202, '2026-06-11', 2, 1, 2, 0, 0, 'R1', '10'), "
-        "(203, '2026-06-12', 1, 1, 1, 10, 10, 'R1', '3'), (204, '2026-06-12', 1, 1, 1, 10, 10, 'R2', '1');"
+        "insert into pedsai (cod, dat, codcli, codven, codforpag, valbru, valdestro, valliq, rom, ordent) values "
+        "(201, '2026-06-10', 1, 1, 1, 100, 10, 90, 'R1', '2'), (202, '2026-06-11', 2, 1, 2, 0, 0, 0, 'R1', '10'), "
+        "(203, '2026-06-12', 1, 1, 1, 10, 0, 10, 'R1', '3'), (204, '2026-06-12', 1, 1, 1, 100, 0, 100, 'R2', '1');"
         "insert into itepedsa (codped, codmer, quaven, valven, porcom) values "
         "(201, 21, 2, 30, 5), (201, 22, 4, 10, 10), (202, 21, 3, 20, 5), (203, 23, 1, 10, 0), (204, 21, 100, 1, 5);"
         "insert into notfis (c, cod, rom, ordent, codpedsai, valliq) values "
@@ -221,6 +222,9 @@ TEST_F(RelRomTeste, AbertoPelaVendaVerVenda) {
       f.Button6->click();
       return f.ModalResult();
     });
+    // The sales form, restricted to the load, shows 202 first, whose gross
+    // value of 0 disagrees with its items.
+    dialogos.EsperarMensagem(QStringLiteral("Valor de Venda Errado"), 1);
     venda->Romaneio1->trigger();
     EXPECT_EQ(vista, QStringLiteral("R1 201 3"));
     EXPECT_EQ(venda->p->FieldByName(QStringLiteral("cod"))->AsInteger(), 203);
@@ -234,9 +238,7 @@ TEST_F(RelRomTeste, ImprimirVendasSoAsMarcadas) {
   for (const char* d : {"CadPedSai.VisTotPed", "CadPedSai.ImpSemConPag"}) MudarDireito(QLatin1String(d), 1);
   QFile layout(pasta->Arquivo(QStringLiteral("ini/ImpPedSai.ini")));
   ASSERT_TRUE(layout.open(QIODevice::WriteOnly));
-  layout.write("[Configuracao]\r\nVersao=2\r\n\r\n[Configuracoes]\r\nQuantidadeCopias=1\r\nArquivo=1\r\n"
-               "Saida=saida.txt\r\n\r\n[pFinRel]\r\nHeight=16\r\nWidth=745\r\n\r\n[Label_001]\r\n"
-               "Caption=Venda <<ValLiq>>\r\nTop=0\r\nLeft=0\r\nFont.Size=8\r\nFont.Name=Arial\r\nParent=pFinRel\r\n");
+  layout.write(LayoutImpressaoTeste({{"pFinRel", {"ValLiq"}}}));
   layout.close();
   NoRomaneio([&](trelRom& f) {
     Consultar(f);
@@ -251,9 +253,7 @@ TEST_F(RelRomTeste, ImprimirVendasSoAsMarcadas) {
     QStringList impressos;
     for (const TrabalhoGravado& t : gravadas.Trabalhos())
       if (t.tipo == TrabalhoGravado::Texto) impressos << QString::fromUtf8(t.bytes).simplified();
-    EXPECT_EQ(impressos.size(), 2);
-    EXPECT_TRUE(impressos.value(0).contains(QStringLiteral("90")));
-    EXPECT_TRUE(impressos.value(1).contains(QStringLiteral("10")));
+    EXPECT_EQ(impressos, QStringList({"pFinRel.ValLiq: 90,00", "pFinRel.ValLiq: 10,00"}));
   });
 }
 
