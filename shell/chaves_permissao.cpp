@@ -48,7 +48,7 @@ const GrupoChaves lbFin[] = {
       "IniciarImportao=0,RemoverConfiguraodeImportao=0"},
     {"Relatórios",
       "RelLanCc,RelCheDev,RelConRec,RelLivCai,RelCheEmi,RelCheRec,RelPlaCon,RelPlaCon.VisSalConCor=0,RelComDatRec,"
-      "RelFluCai"},
+      "RelFluCai,RelExtVen,RelCliMesBas"},
 };
 
 const GrupoChaves lbVen[] = {

@@ -280,7 +280,7 @@ const ItemMenuPrincipal Itens[] = {
     D(FRL "Bloquetos Alterados", "TRelBloAlt"),
     D(FRL "DRE", "TrelDemResExe"),
     D(FRL "Comissão pelo Financeiro", "trelComDatRec"),
-    D(FRL "Extrato de Vendedor", "TRelExtVen", "", Oculto),
+    D(FRL "Extrato de Vendedor", "TRelExtVen"),
     D(FRL "Clientes por Mês Base", "TRelCliMesBas"),
     D(FRL "Conta Corrente", "TRelConCor"),
     D(FRL "Adiantamentos Pendentes - Fornecedores", "TRelAdiPen"),

@@ -107,6 +107,8 @@ const MensagemAbertura kMensagensAbertura[] = {
     {"Configurações|Usuários", "Caso tenha alterado alguma permissão", 1},
     {"Comercial|Caixa", "Não existe caixa com este nome", 1},
     {"Comercial|Cotação", "Não existe itens para serem enviados aos fornecedores", 1},
+    // The customers' base month is a field an installation adds.
+    {"Financeiro|Relatórios|Clientes por Mês Base", "Cadastro Incompleto", 1},
     // The deboning station declares its fields, opens its scale and, in a
     // program not started for it, says so and stops the program.
     {"Utilitários|Outros Utilitários|Rotinas Específicas|Velínto Alimentos|Lançar Cortes", "Instalação completada", 1},
@@ -147,6 +149,8 @@ const TextoDado kTextosDados[] = {
     {"Utilitários|Calendário", "Panel5"},
     {"Comercial|Compra por Representante", "gMer.Uni"},
     {"Comercial|Compras", "lValImpT"},
+    // The seller totals grid's heading is the report's own abbreviation.
+    {"Comercial|Relatórios|Itens Vendidos por Vendedor", "sgSom.TotVenda"},
     // The notes report names the purchase entry by its register's short name.
     {"Comercial|Relatórios|Recados", "lCodPedEnt"},
     // The delivery load's order grid heads the net value as its listing prints it.
