@@ -153,6 +153,8 @@ const TextoDado kTextosDados[] = {
     {"Comercial|Relatórios|Itens Vendidos por Vendedor", "sgSom.TotVenda"},
     // The notes report names the purchase entry by its register's short name.
     {"Comercial|Relatórios|Recados", "lCodPedEnt"},
+    // The delivery load's order grid heads the net value as its listing prints it.
+    {"Comercial|Relatórios|Romaneio", "DBGrid1.VlrLiquido"},
     // The option's caption as the configuration loader writes it.
     {"Configurações|Opções", "lNumMaxItePedSai"},
     {"Comercial|Devoluções apagar tudo e suas referencias em 06/2006|Mercadoria Vendida", "sgPedSai.VlrBruto"},

@@ -21,6 +21,7 @@
 #include "sales/reports/relpedsai.h"
 #include "sales/reports/relrecado.h"
 #include "sales/reports/relresata.h"
+#include "sales/reports/relrom.h"
 
 void RegistrarFormulariosRelatoriosVenda() {
   RegistrarFormulario<tmovComVen2>();
@@ -34,6 +35,7 @@ void RegistrarFormulariosRelatoriosVenda() {
   RegistrarFormulario<TRelPed>();
   RegistrarFormulario<TRelOrc>();
   RegistrarFormulario<tRelInfComCli>();
+  RegistrarFormulario<trelRom>();
   RegistrarFormulario<trelIteVenVen>();
   RegistrarFormulario<TRelIteNotFis>();
   RegistrarFormulario<TRelExtVen>();
