@@ -5,6 +5,7 @@
 #include "sales/reports/commissions/movcompreser.h"
 #include "sales/reports/commissions/movcomven2.h"
 #include "sales/reports/relclicon.h"
+#include "sales/reports/relclina.h"
 #include "sales/reports/relefivencon.h"
 #include "sales/reports/relcarped.h"
 #include "sales/reports/relchepeds.h"
@@ -31,6 +32,7 @@ void RegistrarFormulariosRelatoriosVenda() {
   RegistrarFormulario<tRelInfComCli>();
   RegistrarFormulario<TRelEfiVenCon>();
   RegistrarFormulario<TRelCliCon>();
+  RegistrarFormulario<TRelCliIna>();
   RegistrarFormulario<trelIteVen>();
   RegistrarFormulario<trelCarPed>();
 }
