@@ -34,6 +34,7 @@
 #include "invoicing/nfe/certificado_novo.h"
 #include "invoicing/nfe/reparo_certificado.h"
 #include "sales/order/registro.h"
+#include "realestate/registro.h"
 #include "sales/reports/registro.h"
 #include "shell/dados_nfe.h"
 #include "shell/dados_nfe_controles.h"
@@ -77,6 +78,7 @@ void MontarPrograma() {
   RegistrarFormulariosPlanejamento();  // the production reports
   RegistrarFormulariosFiscais();  // the fiscal books
   RegistrarFormulariosRelatoriosVenda();  // the sales reports and the sellers' commissions
+  RegistrarFormulariosImobiliaria();  // the properties with their owners, reports and simulation
   // "Já instalei novo" of the nota fiscal forms: the NF-e settings' chooser.
   DefinirEscolhaCertificadoNota(EscolherCertificadoParaNota);
 

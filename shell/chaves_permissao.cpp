@@ -48,7 +48,7 @@ const GrupoChaves lbFin[] = {
       "IniciarImportao=0,RemoverConfiguraodeImportao=0"},
     {"Relatórios",
       "RelLanCc,RelCheDev,RelConRec,RelLivCai,RelCheEmi,RelCheRec,RelPlaCon,RelPlaCon.VisSalConCor=0,RelComDatRec,"
-      "RelFluCai"},
+      "RelFluCai,RelExtVen,RelCliMesBas"},
 };
 
 const GrupoChaves lbVen[] = {
@@ -174,7 +174,8 @@ const char* const ChavesMenu[] = {"cadInsumo", "rel_nota", "cadCliGen"};
 
 // Rights the registers' navigators check that the module lists lack.
 const char* const ChavesNavegador[] = {"cadConPag.Ins",       "cadConPag.Alt",       "cadConPag.Exc",
-                                         "CadManDocFisEle.Ins", "CadManDocFisEle.Alt", "CadManDocFisEle.Exc"};
+                                         "CadManDocFisEle.Ins", "CadManDocFisEle.Alt", "CadManDocFisEle.Exc",
+                                         "CadImo.Ins",          "CadImo.Alt",          "CadImo.Exc"};
 
 const QString AreaAdicional = QStringLiteral("Outros");
 

@@ -72,6 +72,10 @@ void Vendas(const ItensDoMenu& itens, const tRegCliCad& m) {
 
 void OutrosModulos(const ItensDoMenu& itens, const tRegCliCad& m) {
   if (!m.Producao) itens.Ocultar({"Producao", "mRelComIns", "SepProducao", "CadProducao"});
+  // A dictionary that kept the real-estate tables after the module was
+  // switched off still hides the real-estate registers.
+  if (!m.Imobiliario())
+    itens.Ocultar({"SepImoveis", "CadImoveis", "loteamen", "TabPreImo", "tipcomimo", "parcomimo", "comimo", "visimo"});
   if (!m.Hotel) {
     itens.Ocultar({"AluApa", "Apa", "Hotel1", "Reserva", "SepHot1", "TipApa"});
     itens.Desabilitar("VenderProduto2");

@@ -48,6 +48,7 @@
 #include "foundation/geral/senha.h"
 #include "foundation/ui/form.h"
 #include "production/orders/movgerreqmattra.h"
+#include "realestate/registers/cadimo.h"
 #include "shell/cadusu_direitos.h"
 #include "shell/getsen.h"
 #include "shell/inicio.h"
@@ -106,6 +107,8 @@ const MensagemAbertura kMensagensAbertura[] = {
     {"Configurações|Usuários", "Caso tenha alterado alguma permissão", 1},
     {"Comercial|Caixa", "Não existe caixa com este nome", 1},
     {"Comercial|Cotação", "Não existe itens para serem enviados aos fornecedores", 1},
+    // The customers' base month is a field an installation adds.
+    {"Financeiro|Relatórios|Clientes por Mês Base", "Cadastro Incompleto", 1},
     // The deboning station declares its fields, opens its scale and, in a
     // program not started for it, says so and stops the program.
     {"Utilitários|Outros Utilitários|Rotinas Específicas|Velínto Alimentos|Lançar Cortes", "Instalação completada", 1},
@@ -146,6 +149,8 @@ const TextoDado kTextosDados[] = {
     {"Utilitários|Calendário", "Panel5"},
     {"Comercial|Compra por Representante", "gMer.Uni"},
     {"Comercial|Compras", "lValImpT"},
+    // The seller totals grid's heading is the report's own abbreviation.
+    {"Comercial|Relatórios|Itens Vendidos por Vendedor", "sgSom.TotVenda"},
     // The notes report names the purchase entry by its register's short name.
     {"Comercial|Relatórios|Recados", "lCodPedEnt"},
     // The option's caption as the configuration loader writes it.
@@ -755,6 +760,34 @@ TEST_F(JanelasAbertasPeloMenu, JanelaModalCentradaAbaixoDoMenu) {
 
 // MDI forms: one larger than the area opens maximised, a small one at its
 // own size in the area's corner.
+// The windows the property register opens from its own menus and lists
+// (no row of the main menu opens them), checked as the menu's windows are.
+TEST_F(JanelasAbertasPeloMenu, JanelasDoCadastroDeImoveis) {
+  LigarModulos();
+  if (HasFatalFailure()) return;
+  Iniciar();
+  if (HasFatalFailure()) return;
+  Conexao->ExecSQL("insert into imovel (cod, desimo, valimo) values (1, 'Casa da Praia', 1000)");
+  QAction* cadastro = Item({"Cadastros", "Imóveis"});
+  ASSERT_NE(cadastro, nullptr);
+  cadastro->trigger();
+  Processar();
+  QMdiSubWindow* s = Filha("tCadImo");
+  ASSERT_NE(s, nullptr);
+  auto* f = qobject_cast<tCadImo*>(s->widget());
+  ASSERT_NE(f, nullptr);
+  for (QAction* a : {f->Vistoria1, f->TabeladePreos1, f->SimulaodeFinanciamento1})
+    AbrirEConferir(QStringLiteral("Cadastros > Imóveis > ") + a->text(), a);
+  for (QPushButton* b : {f->bInsPro, f->bInsAng}) {
+    QAction clique(b->toolTip().section(u'|', 1));
+    QObject::connect(&clique, &QAction::triggered, b, &QPushButton::click);
+    AbrirEConferir(QStringLiteral("Cadastros > Imóveis > ") + clique.text(), &clique);
+  }
+  s->close();
+  Processar();
+  Relatar();
+}
+
 TEST_F(JanelasAbertasPeloMenu, FormulariosMdiCabemNaArea) {
   Iniciar();
   const QSize area = janela->Area()->viewport()->size();

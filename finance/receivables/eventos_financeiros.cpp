@@ -5,6 +5,7 @@
 
 #include "business/sql_meu.h"
 #include "foundation/datas/datas.h"
+#include "foundation/db/vetor_pg.h"
 #include "foundation/geral/avisos_adiados.h"
 #include "foundation/geral/transacao.h"
 #include "foundation/mensagem.h"
@@ -21,7 +22,8 @@ int PrimeiroInteiroEvento(const QString& sql, const QVariantList& valores) {
 QStringList NumerosDasParcelasEvento(const QString& primeiro, int quantas) {
   QStringList numeros;
   QString n = primeiro.trimmed();
-  for (int i = 0; i < quantas; ++i) {
+  // A number without digits has no next one: it alone gets the event.
+  for (int i = 0; i < quantas && !n.isEmpty(); ++i) {
     numeros << n;
     n = ProximoNumeroParcela(n);
   }
@@ -39,19 +41,36 @@ void GravarEventoParcela(const EventoFinanceiro& e, int tipMov, long long parcel
               {tipMov, e.CodEveFin, QVariant::fromValue(valor), e.MotEve, parcela, DataLancamentoEvento(e.DatLan)});
 }
 
+// The movement codes are shared by every origin (a contract and a purchase
+// may both be movement 7): the caller that knows its origins restricts the
+// documents to them; none given, every origin counts.  The origins are the
+// statement's last value.
+QString FiltroOrigens(const EventoFinanceiro& e, const QString& tabela, int lugar) {
+  return e.Origens.isEmpty() ? QString()
+                             : QStringLiteral(" and coalesce(%1.tipcodmov, 0) = any($%2::integer[])").arg(tabela).arg(lugar);
+}
+
+QVariantList ComOrigens(const EventoFinanceiro& e, QVariantList valores) {
+  if (!e.Origens.isEmpty()) valores << VetorPg(e.Origens);
+  return valores;
+}
+
 // The receivable of the event; 0 after the message when there is none (told
 // once a caller's open transaction has closed, as every refusal here).
 int ReceberDoEvento(const EventoFinanceiro& e) {
   if (e.CodRec > 0) return e.CodRec;
   int cliente = e.CodCli;
   if (cliente == 0)
-    cliente = PrimeiroInteiroEvento(QStringLiteral("select codcli from receber where codmov = $1 order by cod limit 1"),
-                                    {e.CodMov});
-  const ResultadoPg r = ExecutarMeu(
-      QStringLiteral("select cod from receber where codmov = $1 and codcli = $2 order by cod limit 1"),
-      {e.CodMov, cliente});
+    cliente = PrimeiroInteiroEvento(QStringLiteral("select codcli from receber where codmov = $1") +
+                                        FiltroOrigens(e, QStringLiteral("receber"), 2) +
+                                        QStringLiteral(" order by cod limit 1"),
+                                    ComOrigens(e, {e.CodMov}));
+  const ResultadoPg r = ExecutarMeu(QStringLiteral("select cod from receber where codmov = $1 and codcli = $2") +
+                                        FiltroOrigens(e, QStringLiteral("receber"), 3) +
+                                        QStringLiteral(" order by cod limit 1"),
+                                    ComOrigens(e, {e.CodMov, cliente}));
   if (r.Linhas() == 0) {
-    AvisarAposTransacao(QStringLiteral("Não Encontrou nenhum Receber"), QStringLiteral("Favor informar outra parcela"), 4);
+    AvisarAposTransacao(QStringLiteral("Não Encontrou nenhum Receber"), QStringLiteral("Favor informar outra parcela"), 1);
     return 0;
   }
   return InteiroEm(r, 0, 0);
@@ -70,20 +89,25 @@ std::vector<PagarDoEvento> PagaresDoEvento(const EventoFinanceiro& e) {
     const bool comImovel = !e.CodImo.trimmed().isEmpty();
     int dono = e.CodFor;
     if (dono == 0 && !comImovel)
-      dono = PrimeiroInteiroEvento(QStringLiteral("select codfor from pagar where codmov = $1 order by cod limit 1"),
-                                   {e.CodMov});
+      dono = PrimeiroInteiroEvento(QStringLiteral("select codfor from pagar p where codmov = $1") +
+                                       FiltroOrigens(e, QStringLiteral("p"), 2) + QStringLiteral(" order by cod limit 1"),
+                                   ComOrigens(e, {e.CodMov}));
     const ResultadoPg r =
         comImovel ? ExecutarMeu(QStringLiteral("select p.cod, coalesce(f.pordir, 0) from pagar p "
                                                "left join forimo f on f.codfor = p.codfor and f.codimo = $2 "
-                                               "where p.codmov = $1 order by p.cod"),
-                                {e.CodMov, e.CodImo.trimmed().toInt()})
-                  : ExecutarMeu(QStringLiteral("select cod, 100 from pagar where codmov = $1 and codfor = $2 order by cod"),
-                                {e.CodMov, dono});
+                                               "where p.codmov = $1") +
+                                    FiltroOrigens(e, QStringLiteral("p"), 3) + QStringLiteral(" order by p.cod"),
+                                ComOrigens(e, {e.CodMov, e.CodImo.trimmed().toInt()}))
+                  : ExecutarMeu(QStringLiteral("select cod, 100 from pagar p where codmov = $1 and codfor = $2") +
+                                    FiltroOrigens(e, QStringLiteral("p"), 3) + QStringLiteral(" order by cod"),
+                                ComOrigens(e, {e.CodMov, dono}));
+    // The owner's part of the value keeps four places: the parts of several
+    // owners must add up to the whole, which cents would lose.
     for (int i = 0; i < r.Linhas(); ++i)
-      pagares.push_back({InteiroEm(r, i, 0), (e.ValFor * DecimalEm(r, i, 1) / Decimal(100)).Arredondar(2)});
+      pagares.push_back({InteiroEm(r, i, 0), e.ValFor * DecimalEm(r, i, 1) / Decimal(100)});
   }
   if (pagares.empty())
-    AvisarAposTransacao(QStringLiteral("Não Encontrou Nenhum Pagar"), QStringLiteral("Selecione Outra Parcela"), 4);
+    AvisarAposTransacao(QStringLiteral("Não Encontrou Nenhum Pagar"), QStringLiteral("Selecione Outra Parcela"), 1);
   return pagares;
 }
 
@@ -122,9 +146,14 @@ void LancarEventoPagar(const EventoFinanceiro& e, const std::vector<PagarDoEvent
 }  // namespace
 
 QString ProximoNumeroParcela(const QString& NumPar) {
-  QString n = NumPar.trimmed();
-  while (!n.isEmpty() && !n.back().isDigit()) n.chop(1);
-  return QString::number(n.toLongLong() + 1);
+  const QString n = NumPar.trimmed();
+  int inicio = 0;
+  while (inicio < n.size() && !n.at(inicio).isDigit()) ++inicio;
+  int fim = inicio;
+  while (fim < n.size() && n.at(fim).isDigit()) ++fim;
+  if (fim == inicio) return QString();
+  const QString digitos = n.mid(inicio, fim - inicio);
+  return n.left(inicio) + QString::number(digitos.toLongLong() + 1).rightJustified(digitos.size(), u'0');
 }
 
 bool InserirEventoFinanceiro(const EventoFinanceiro& evento) {

@@ -14,11 +14,12 @@
 // is given by its code.  Payables are looked for only for a real movement
 // (CodMov above 0): hand entries share movement 0 and are no one's.
 //
-// The instalments are the one numbered NumPar and the next ones: the number
-// without its trailing letters, plus 1, plus 2 ...  An instalment number the
+// The instalments are the one numbered NumPar and the next ones (see
+// ProximoNumeroParcela).  An instalment number the
 // document does not have is skipped, and so is a settled receivable
 // instalment (its amount was received: the event would change it).  Everything is one transaction (a
 // savepoint inside a caller's).
+#include <QList>
 #include <QString>
 
 #include "foundation/decimal.h"
@@ -36,6 +37,7 @@ struct EventoFinanceiro {
   int Parcelas = 1;      // how many instalments get the event
   QString DatLan;        // posting date "dd/mm/yyyy"
   QString CodImo;        // the property; empty: none
+  QList<int> Origens;    // the documents' origins (TipCodMov); empty: any
 };
 
 // False (after its message) when the receivable or the payables the values
@@ -43,6 +45,7 @@ struct EventoFinanceiro {
 // with nothing of the call kept.
 bool InserirEventoFinanceiro(const EventoFinanceiro& evento);
 
-// The number of the instalment after NumPar: its trailing non-digits
-// dropped, plus 1 ("3a" gives "4").
+// The number of the instalment after NumPar: the letters before the digits
+// kept, the digits plus 1 at their width, anything after them dropped ("E01"
+// gives "E02", "09" "10", "12A" "13"); empty when NumPar has no digit.
 QString ProximoNumeroParcela(const QString& NumPar);

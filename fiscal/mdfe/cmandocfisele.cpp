@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "fiscal/mdfe/listas_mdfe.h"
+#include "fiscal/mdfe/preenchimento_mdfe.h"
 #include "foundation/db/dataset.h"
 #include "foundation/erros.h"
 #include "foundation/geral/banco.h"
@@ -369,6 +370,11 @@ void tCadManDocFisEle::MostrarSituacao() {
   } else {
     tAtualizar->stop();
   }
+}
+
+void tCadManDocFisEle::PrepararComponente(const QString& NumMDFe) {
+  Manifestos.clear();
+  Manifestos.push_back(PrepararDocumentoMdf(CodigoAtual(), NumMDFe, cbProprietario->isChecked()));
 }
 
 void tCadManDocFisEle::MostrarChave() {

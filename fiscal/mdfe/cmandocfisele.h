@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "fiscal/mdfe/manifesto.h"
+#include "nfe/mdfe/mdfe_documento.h"
 #include "foundation/geral/componentes_cadastro.h"
 #include "foundation/ui/form.h"
 
@@ -74,6 +75,11 @@ public:
   // Reads the lists again, the status, the key and what follows them.
   void MostrarManifesto();
   void LerMunicipio();
+  // The manifests the send writes: PrepararComponente leaves the current
+  // manifest, numbered NumMDFe, filled as the only one (see
+  // preenchimento_mdfe.h; a CEP that is no number raises EConvertError).
+  std::vector<TMDFe> Manifestos;
+  void PrepararComponente(const QString& NumMDFe);
   // Records a change of the form's own (no printed-manifest question).
   void GravarProprio(const std::function<void()>& mudar);
 

@@ -33,10 +33,13 @@ void ImprimirValores(ImpressaoDireta& imp, const TotaisRel& totais, size_t nivel
 
 void AtualizarQuebras(ImpressaoDireta& imp, QStringList& quebras, TotaisRel& totais, TDataSet& ds,
                       const QStringList& camposTotais) {
+  // A new outer group starts every group inside it, even on the same value.
+  bool externoMudou = false;
   for (qsizetype i = 0; i < quebras.size(); ++i) {
     const QString campo = CampoDaQuebra(quebras[i]);
     const QString atual = ds.FieldByName(campo)->DisplayText();
-    if (atual != ValorDaQuebra(quebras[i])) {
+    if (externoMudou || atual != ValorDaQuebra(quebras[i])) {
+      externoMudou = true;
       quebras[i] = campo + QLatin1Char('=') + atual;
       const int coluna = static_cast<int>(i) * 5 + 1;
       Imprimir(imp, coluna, 2, atual);
@@ -73,10 +76,15 @@ void SomarSubTotais(const QStringList& quebras, TotaisRel& totais, const std::ve
 void ImprimirSubTotais(ImpressaoDireta& imp, const QStringList& quebras, TotaisRel& totais, TDataSet& ds,
                        const QStringList& formatos, const std::vector<int>& colunas) {
   if (totais.empty() || totais[0].empty()) return;
+  // A group ends when its value or the value of a group around it changes.
+  qsizetype primeiraMudanca = quebras.size();
+  for (qsizetype i = 0; i < quebras.size() && primeiraMudanca == quebras.size(); ++i)
+    if (ds.Eof() || ValorDaQuebra(quebras[i]) != ds.FieldByName(CampoDaQuebra(quebras[i]))->DisplayText())
+      primeiraMudanca = i;
   for (qsizetype i = quebras.size() - 1; i >= 0; --i) {
     const size_t nivel = static_cast<size_t>(i);
     const QString guardado = ValorDaQuebra(quebras[i]);
-    const bool mudou = ds.Eof() || guardado != ds.FieldByName(CampoDaQuebra(quebras[i]))->DisplayText();
+    const bool mudou = i >= primeiraMudanca;
     if (!mudou || totais[0][0].con <= 0) continue;
     Imprimir(imp, 1, 2, QStringLiteral("Sub-Total : ") + guardado);
     ImprimirValores(imp, totais, nivel, false, formatos, colunas);

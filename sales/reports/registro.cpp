@@ -4,14 +4,19 @@
 #include "sales/reports/commissions/movcomgui.h"
 #include "sales/reports/commissions/movcompreser.h"
 #include "sales/reports/commissions/movcomven2.h"
-#include "sales/reports/relclicon.h"
-#include "sales/reports/relclina.h"
-#include "sales/reports/relefivencon.h"
+#include "sales/reports/commissions/movcomven3.h"
 #include "sales/reports/relcarped.h"
 #include "sales/reports/relchepeds.h"
-#include "sales/reports/commissions/movcomven3.h"
+#include "sales/reports/relclicon.h"
+#include "sales/reports/relclina.h"
+#include "sales/reports/relclimesbas.h"
+#include "sales/reports/relefivencon.h"
+#include "sales/reports/relestiteven.h"
+#include "sales/reports/relextven.h"
 #include "sales/reports/relinfcomcli.h"
+#include "sales/reports/relitenotfis.h"
 #include "sales/reports/reliteven.h"
+#include "sales/reports/relitevenven.h"
 #include "sales/reports/relorc.h"
 #include "sales/reports/relped.h"
 #include "sales/reports/relpedsai.h"
@@ -30,9 +35,14 @@ void RegistrarFormulariosRelatoriosVenda() {
   RegistrarFormulario<TRelPed>();
   RegistrarFormulario<TRelOrc>();
   RegistrarFormulario<tRelInfComCli>();
+  RegistrarFormulario<trelIteVenVen>();
+  RegistrarFormulario<TRelIteNotFis>();
+  RegistrarFormulario<TRelExtVen>();
+  RegistrarFormulario<TRelCliMesBas>();
   RegistrarFormulario<TRelEfiVenCon>();
   RegistrarFormulario<TRelCliCon>();
   RegistrarFormulario<TRelCliIna>();
   RegistrarFormulario<trelIteVen>();
   RegistrarFormulario<trelCarPed>();
+  RegistrarFormulario<TRelEstIteVen>();
 }

@@ -108,8 +108,53 @@ TEST_F(EventosFinanceirosTeste, SemReceberOuSemPagarNadaEhLancado) {
   }
 }
 
+// A contract's instalments E02.. and 09.. on its receivable: the numbers
+// keep their letters and width; a number without digits takes the event alone.
+TEST_F(EventosFinanceirosTeste, NumerosDeContratoSeguemComLetrasELargura) {
+  Preparar("insert into parrec (cod, codrec, numpar, vlrpag) select 300 + g, 10, 'E0' || g, 0 from generate_series(1, 5) g;"
+           "insert into parrec (cod, codrec, numpar, vlrpag) select 400 + g, 10, lpad(g::text, 2, '0'), 0 "
+           "from generate_series(8, 12) g;"
+           "insert into parrec (cod, codrec, numpar, vlrpag) values (500, 10, 'X', 0), (501, 10, 'Y', 0)");
+  struct Caso { const char* primeiro; int quantas; const char* parcelas; };
+  const Caso casos[] = {{"E02", 3, "E02,E03,E04"}, {"09", 3, "09,10,11"}, {"X", 2, "X"}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.primeiro);
+    conexao->StartTransaction();
+    EventoFinanceiro e = Evento();
+    e.CodCli = 1;
+    e.ValCli = Decimal(5);
+    e.NumPar = c.primeiro;
+    e.Parcelas = c.quantas;
+    EXPECT_TRUE(InserirEventoFinanceiro(e));
+    EXPECT_EQ(Texto("select string_agg(trim(p.numpar), ',' order by p.cod) from movevefin m "
+                    "join parrec p on p.cod = m.codmov"),
+              c.parcelas);
+    conexao->Rollback();
+  }
+}
+
+// With its origins given, a contract's event leaves a purchase payable of
+// the same movement code alone; the owner's share keeps four places.
+TEST_F(EventosFinanceirosTeste, OrigensRestringemOsPagaresEParteTemQuatroCasas) {
+  Preparar("update pagar set tipcodmov = 102;"
+           "insert into pagar (cod, codfor, codmov, tipcodmov) values (22, 9, 50, 1);"
+           "insert into parpag (cod, codpag, numpar, vlrpag) values (221, 22, '1', 70);"
+           "update forimo set pordir = 33.3333 where codfor = 9");
+  EventoFinanceiro e = Evento();
+  e.ValFor = Decimal(100);
+  e.CodImo = "3";
+  e.Origens = {102};
+  EXPECT_TRUE(InserirEventoFinanceiro(e));
+  EXPECT_EQ(Texto("select string_agg(cod || ':' || vlrpag::float8, ',' order by cod) from parpag"),
+            "201:533.3333,202:500,211:340,221:70");
+  EXPECT_EQ(Texto("select string_agg(codmov || ':' || valeve::float8, ',' order by codmov) from movevefin"),
+            "201:33.3333,211:40");
+}
+
 TEST(ProximoNumeroParcelaTeste, LetrasDoFimCaemAntesDeSomar) {
-  const std::pair<const char*, const char*> casos[] = {{"1", "2"}, {"3a", "4"}, {"12b", "13"}, {" 9 ", "10"}};
+  const std::pair<const char*, const char*> casos[] = {
+      {"1", "2"},    {"3a", "4"},   {"12b", "13"}, {" 9 ", "10"}, {"E01", "E02"},
+      {"05", "06"},  {"09", "10"},  {"7", "8"},    {"12A", "13"}, {"B09", "B10"}, {"X", ""}};
   for (const auto& [numero, proximo] : casos) EXPECT_EQ(ProximoNumeroParcela(numero), proximo) << numero;
 }
 

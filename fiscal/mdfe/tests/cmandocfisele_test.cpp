@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QFile>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -23,6 +24,7 @@
 #include "business/chave_acesso.h"
 #include "fiscal/mdfe/cmandocfisele.h"
 #include "fiscal/mdfe/manifesto.h"
+#include "fiscal/mdfe/preenchimento_mdfe.h"
 #include "fiscal/registro.h"
 #include "foundation/db/conexao.h"
 #include "foundation/db/dataset.h"
@@ -41,6 +43,8 @@
 #include "foundation/ui/dbedit.h"
 #include "foundation/ui/dbgrid.h"
 #include "foundation/ui/registro.h"
+#include "nfe/mdfe/mdfe_escritor.h"
+#include "nfe/model/fuso_horario.h"
 #include "shell/catalogo_permissoes.h"
 #include "shell/chaves_permissao.h"
 #include "shell/menu_principal.h"
@@ -880,6 +884,165 @@ TEST_F(ManifestoForm, AutorizadoOfereceOCancelamentoENaoExclui) {
   EXPECT_EQ(dialogos.Pedidos().back().titulo, "Atenção!");
   EXPECT_EQ(dialogos.Pedidos().back().legendas, QStringList({"&Sim, Cancelar", "&Não Cancelar"}));
   EXPECT_EQ(Linhas("mandocfis"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Manifest 200 (number 7) from Curitiba and Londrina through SP to SC, two
+// drivers, a toll voucher, and two municipalities of unloading with two
+// NF-e each (the first with a unit of transport, its seals and a unit of
+// cargo) and an NFC-e row that stays out of the document.
+class PreenchimentoManifesto : public ManifestoForm {
+protected:
+  void SetUp() override {
+    ManifestoForm::SetUp();
+    if (HasFatalFailure()) return;
+    anterior_.Assign(PegarTimeZoneConf());
+    PegarTimeZoneConf().SetModoDeteccao(TTimeZoneModoDeteccao::tzPCN);
+    Relogio::DefinirAgora([] { return QDateTime(QDate(2024, 3, 10), QTime(8, 15, 30)); });
+    gSerManDocFis = "1";
+    ASSERT_TRUE(QDir().mkpath(programa.Arquivo("NFe")));
+    TIni ini("\\NFe\\NFe.ini", ModoArquivo::Restrito);
+    for (const auto& [chave, valor] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"CNPJ", "12.345.678/0001-95"}, {"IE", "123.456.789-0"}, {"RazaoSocial", "Transportes Exemplo Ltda"},
+             {"Fantasia", "Exemplo"}, {"Fone", "4133334444"}, {"CEP", "80.010-000"}, {"Logradouro", "Rua das Flores"},
+             {"Numero", "100"}, {"Bairro", "Centro"}, {"CodCidade", "4106902"}, {"Cidade", "Curitiba"}, {"UF", "PR"},
+             {"RNTRC", "87654321"}, {"CIOT", "123456789012"}})
+      ini.WriteString("Emitente", chave, valor);
+    ini.WriteString("WebService", "UF", "PR");
+    ini.WriteString("WebService", "Ambiente", "1");
+    for (const char* comando : {
+             "insert into tiprod (cod, tiprod) values (1, 'TRUCK'), (2, 'BITREM')",
+             "insert into tipcar (cod, tipcar) values (3, 'GRANELERA'), (4, 'CACAMBA')",
+             "insert into tipunitra (cod, tipunitra) values (1, 'RODOVIARIO TRACAO')",
+             "insert into tipunicar (cod, tipunicar) values (3, 'PALLET')",
+             "insert into mandocfis (cod, num, datemi, horemi, mod, ser, sitmdf, imp, unicar, codunifeddes, codmodmdf,"
+             " valtot, pesbru, codvei, plavei, tar, capqui, capmetcub, codtipcar, codtiprod, codunifedvei,"
+             " regnactrarodcarpro, obs) values (200, 7, '2024-03-01', '08:00', '58', '1', 0, 0, 'KG', 'SC', 1,"
+             " 1500.5, 1200.125, 4, 'ABC1234', 7500.4, 12000, 40, 3, 1, 'PR', '12345678', 'Carga frágil')",
+             "insert into loccarmdf (codmandocfis, codcid) values (200, 1), (200, 2)",
+             "insert into unifedpermdf (codmandocfis, coduf) values (200, 'SP')",
+             "insert into conmdf (codmandocfis, codven) values (200, 1), (200, 2)",
+             "insert into valpedmdf (codmandocfis, cgcfor, cgcres, numcom) values (200, '11222333000181',"
+             " '12345678000195', '77')",
+             "insert into mundesmdf (cod, codmandocfis, codcid) values (21, 200, 3), (22, 200, 2)",
+             "insert into docfismdf (cod, codmundesmdf, tip, numdocfis, chaace) values"
+             " (31, 21, 1, 300, '41240312345678000195550010000003001000003001'),"
+             " (32, 21, 2, 301, '41240312345678000195650010000003011000003011'),"
+             " (33, 21, 1, 302, '41240312345678000195550010000003021000003025'),"
+             " (34, 22, 1, 303, '41240312345678000195550010000003031000003030'),"
+             " (35, 22, 1, 304, '41240312345678000195550010000003041000003044')",
+             "insert into unitradocfismdf (cod, coddocfismdf, codtipunitra, ide) values (41, 31, 1, 'ABC1234')",
+             "insert into lacunitradocfismdf (codunitradocfismdf, lacunitradocfismdf) values (41, 'L1'), (41, 'L2')",
+             "insert into unicarunitradocfismdf (cod, codunitradocfismdf, codtipunicar, ide, quarat) values"
+             " (51, 41, 3, 'PAL1', 2.5)",
+             "insert into lacunicarunitradocfismdf (codunicarunitradocfismdf, lacunicarunitradocfismdf) values (51, 'L3')"})
+      Executar(comando);
+  }
+  void TearDown() override {
+    Relogio::DefinirAgora({});
+    PegarTimeZoneConf().Assign(anterior_);
+    ManifestoForm::TearDown();
+  }
+  // The form opened from its menu on manifest 200, the owner box as given,
+  // and the document it fills written out.
+  QString Preencher(bool proprietario) {
+    auto* f = Abrir();
+    if (!f || !f->p->Locate("Cod", 200)) return "(sem o manifesto)";
+    f->cbProprietario->setChecked(proprietario);
+    f->PrepararComponente("7");
+    if (f->Manifestos.size() != 1) return "(sem o documento)";
+    TMDFeW w(f->Manifestos.front());
+    w.GerarXml();
+    return w.Gerador.ArquivoFormatoXML;
+  }
+
+private:
+  TTimeZoneConf anterior_;
+};
+
+TEST_F(PreenchimentoManifesto, DocumentoIgualAoEsperado) {
+  QFile esperado(PastaTeste::Fontes() + "/fiscal/mdfe/tests/dados/mdfe_preenchido.xml");
+  ASSERT_TRUE(esperado.open(QIODevice::ReadOnly));
+  EXPECT_EQ(Preencher(false).toStdString(), QString::fromUtf8(esperado.readAll()).trimmed().toStdString());
+}
+
+// Each case changes the fixture and names what the document must and must
+// not carry.
+struct CasoPreenchimentoMdf {
+  const char* nome;
+  const char* comando;  // SQL run before the form opens (empty: none)
+  bool proprietario;
+  std::vector<const char*> contem, naoContem;
+};
+
+class PreenchimentoCasos : public PreenchimentoManifesto,
+                           public ::testing::WithParamInterface<CasoPreenchimentoMdf> {};
+
+TEST_P(PreenchimentoCasos, Documento) {
+  const CasoPreenchimentoMdf& caso = GetParam();
+  if (*caso.comando) Executar(caso.comando);
+  const QString xml = Preencher(caso.proprietario);
+  for (const char* t : caso.contem) EXPECT_TRUE(xml.contains(QString::fromUtf8(t))) << t << "\n" << xml.toStdString();
+  for (const char* t : caso.naoContem) EXPECT_FALSE(xml.contains(QString::fromUtf8(t))) << t;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, PreenchimentoCasos,
+    ::testing::Values(
+        CasoPreenchimentoMdf{"NotasPorMunicipio", "", false,
+                             {"<qNFe>4</qNFe>", "<xMunDescarga>Joinville</xMunDescarga>"},
+                             {"3000195650010000003011000003011"}},
+        CasoPreenchimentoMdf{"RodadoECarroceriaForaDaLista", "update mandocfis set codtiprod = 2, codtipcar = 4", false,
+                             {"<tpRod>04</tpRod>", "<tpCar>02</tpCar>"}, {}},
+        CasoPreenchimentoMdf{"ProprietarioNaoEmitente", "", true, {"<RNTRC>12345678</RNTRC>"},
+                             {"87654321", "<infCIOT>", "123456789012"}},
+        CasoPreenchimentoMdf{"ProprioEmitente", "", false,
+                             {"<RNTRC>87654321</RNTRC>", "<infCIOT><CIOT>123456789012</CIOT>"}, {}},
+        CasoPreenchimentoMdf{"Toneladas", "update mandocfis set unicar = 'TON'", false, {"<cUnid>02</cUnid>"}, {}},
+        CasoPreenchimentoMdf{"OutraUnidade", "update mandocfis set unicar = 'UN'", false, {"<cUnid>02</cUnid>"}, {}},
+        CasoPreenchimentoMdf{"SemTipoDeUnidade", "update unitradocfismdf set codtipunitra = 9", false,
+                             {"<tpUnidTransp>7</tpUnidTransp>"}, {}}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+TEST_F(PreenchimentoManifesto, CepQueNaoENumeroInterrompe) {
+  TIni("\\NFe\\NFe.ini", ModoArquivo::Restrito).WriteString("Emitente", "CEP", "80010-ABC");
+  auto* f = Abrir();
+  ASSERT_NE(f, nullptr);
+  ASSERT_TRUE(f->p->Locate("Cod", 200));
+  EXPECT_THROW(f->PrepararComponente("7"), EConvertError);
+}
+
+TEST_F(PreenchimentoManifesto, AmbienteAusenteEProducao) {
+  TIni("\\NFe\\NFe.ini", ModoArquivo::Restrito).EraseSection("WebService");
+  EXPECT_TRUE(Preencher(false).contains("<tpAmb>1</tpAmb>"));
+}
+
+TEST(CodigosManifesto, NomesDasTabelas) {
+  struct {
+    QString (*codigo)(const QString&);
+    const char* nome;
+    const char* esperado;
+  } const casos[] = {
+      {&CodigoTipoRodadoMdf, "TRUCK", "01"},           {&CodigoTipoRodadoMdf, "TOCO", "02"},
+      {&CodigoTipoRodadoMdf, "CAVALO MECANICO", "03"}, {&CodigoTipoRodadoMdf, "VAN", "04"},
+      {&CodigoTipoRodadoMdf, "UTILITARIO", "05"},      {&CodigoTipoRodadoMdf, "OUTROS", "04"},
+      {&CodigoTipoRodadoMdf, "truck", "04"},           {&CodigoTipoCarroceriaMdf, "NAO APLICAVEL", "00"},
+      {&CodigoTipoCarroceriaMdf, "ABERTA", "01"},      {&CodigoTipoCarroceriaMdf, "FECHADA/BAU", "02"},
+      {&CodigoTipoCarroceriaMdf, "GRANELERA", "03"},   {&CodigoTipoCarroceriaMdf, "PORTA-CONTEINER", "04"},
+      {&CodigoTipoCarroceriaMdf, "SIDER", "05"},       {&CodigoTipoCarroceriaMdf, "BAU", "02"},
+      {&CodigoTipoUnidadeTransporteMdf, "RODOVIARIO TRACAO", "1"},
+      {&CodigoTipoUnidadeTransporteMdf, "RODOVIARIO REBOQUE", "2"},
+      {&CodigoTipoUnidadeTransporteMdf, "NAVIO", "3"}, {&CodigoTipoUnidadeTransporteMdf, "BALSA", "4"},
+      {&CodigoTipoUnidadeTransporteMdf, "AERONAVE", "5"}, {&CodigoTipoUnidadeTransporteMdf, "VAGAO", "6"},
+      {&CodigoTipoUnidadeTransporteMdf, "OUTROS", "7"}, {&CodigoTipoUnidadeTransporteMdf, "TREM", "7"},
+      {&CodigoTipoUnidadeCargaMdf, "CONTAINER", "1"},  {&CodigoTipoUnidadeCargaMdf, "ULD", "2"},
+      {&CodigoTipoUnidadeCargaMdf, "PALLET", "3"},     {&CodigoTipoUnidadeCargaMdf, "OUTROS", "4"},
+      {&CodigoTipoUnidadeCargaMdf, "CAIXA", "4"},
+  };
+  for (const auto& c : casos) EXPECT_EQ(c.codigo(QString::fromUtf8(c.nome)), QString::fromUtf8(c.esperado)) << c.nome;
 }
 
 }  // namespace

@@ -159,6 +159,23 @@ TEST_F(CadForTeste, CodigoDoNovoVendedor) {
   }
 }
 
+// The seller statement's start and opening balance are kept in the seller
+// register, typed on its form.
+TEST_F(CadForTeste, VendedorGuardaInicioESaldoDoExtrato) {
+  tcadVen f;
+  auto* inicio = f.findChild<TDBEdit*>(QStringLiteral("eDatIniExt"));
+  auto* saldo = f.findChild<TDBEdit*>(QStringLiteral("eSalIniExt"));
+  ASSERT_NE(inicio, nullptr);
+  ASSERT_NE(saldo, nullptr);
+  f.nav->Insert();
+  Digitar(f.eVen, "Ana");
+  Digitar(inicio, "02/06/2026");
+  Digitar(saldo, "10,50");
+  f.nav->Post();
+  EXPECT_EQ(Texto("select to_char(datiniext, 'DD/MM/YYYY') || ' ' || (saliniext = 10.5)::text from vendedor"),
+            "02/06/2026 true");
+}
+
 // From the main menu: the three rows show once the forms are registered
 // and open their registers.
 class MenuParceiros : public BancoParceiros, public JanelaDespachante {

@@ -58,6 +58,43 @@ TEST_F(Quebras, CidadeEClienteComSubtotaisETotalGeral) {
   CompararComDourado(gravadas.Trabalhos()[0].bytes, QStringLiteral("reports/engine/tests/dados/quebras.txt"));
 }
 
+// One customer name in two cities: the second city starts its own
+// customer group, so each city prints the customer and its own subtotal.
+TEST_F(Quebras, GrupoExternoNovoReiniciaOsInternos) {
+  PastaTeste pasta;
+  ImpressaoFalsa impressao;
+  impressao.Adicionar(QStringLiteral("Matricial"));
+  DefinirImpressoraAtual(QStringLiteral("Matricial"));
+  SaidasGravadas gravadas;
+  MotorFalso motor;
+  motor.cfg.Matricial = true;
+  ImpressaoDireta texto(motor);
+  Consulta q;
+  q.SQL << QStringLiteral(
+      "select * from (values ('Curitiba', 'Ana', 10.00::numeric(15,2)), ('Londrina', 'Ana', 5.00)) "
+      "as v(cidade, cliente, valor) order by 1, 2");
+  q.Open();
+  texto.IniciaImpressaoDireta(12, 0);
+  texto.AbrirSaidaTexto();
+  texto.LinhaAtualTexto = 1;
+  QStringList quebras{QStringLiteral("cidade="), QStringLiteral("cliente=")};
+  TotaisRel totais(1, std::vector<tSubTotRel>(2));
+  for (q.First(); !q.Eof(); q.Next()) {
+    ImprimirSubTotais(texto, quebras, totais, q, {QStringLiteral("%6.2n")}, {30});
+    AtualizarQuebras(texto, quebras, totais, q, {QStringLiteral("valor")});
+  }
+  ImprimirSubTotais(texto, quebras, totais, q, {QStringLiteral("%6.2n")}, {30});
+  texto.FecharSaidaTexto();
+  DefinirImpressoraAtual(QString());
+  ASSERT_EQ(gravadas.Trabalhos().size(), 1u);
+  QStringList linhas;
+  for (const QByteArray& l : gravadas.Trabalhos()[0].bytes.split('\n'))
+    if (!l.trimmed().isEmpty() && !l.trimmed().startsWith('-')) linhas << QString::fromLatin1(l).trimmed();
+  EXPECT_EQ(linhas, (QStringList{"Curitiba", "Ana", "Sub-Total : Ana               10,00",
+                                 "Sub-Total : Curitiba          10,00", "Londrina", "Ana",
+                                 "Sub-Total : Ana                5,00", "Sub-Total : Londrina           5,00"}));
+}
+
 TEST_F(Quebras, SomarSubTotaisEmTodosOsNiveis) {
   const QStringList quebras{QStringLiteral("a=1"), QStringLiteral("b=2")};
   TotaisRel totais(2, std::vector<tSubTotRel>(2));
