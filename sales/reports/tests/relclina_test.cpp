@@ -181,3 +181,31 @@ TEST_F(RelCliInaTeste, EtiquetaRecebeExatamenteOsClientesQuePassam) {
 }
 
 }  // namespace
+
+namespace {
+TEST_F(RelCliInaTeste, BlocoDoCadastroComVendedorEGuia) {
+  Preparar(
+      "update cliente set cgc = '12.345.678/0001-90', rua = 'Rua A 10', bai = 'Centro', codven = 1, codgui = 1 "
+      "where cod = 3");
+  QByteArray texto;
+  NoForm([&](TRelCliIna& f) {
+    f.pcHis->setCurrentIndex(0);
+    f.eMesFin->setText("3");
+    f.eMesIni->setText("12");
+    f.cbCadCli->setChecked(true);
+    texto = TextoImpressoTeste(dialogos, gravadas, [&f] { f.bCon->click(); });
+  });
+  QStringList linhas = QString::fromUtf8(texto).split(u'\n');
+  const auto linha = [&linhas](const QString& inicio) {
+    for (const QString& l : linhas)
+      if (l.startsWith(inicio)) return l;
+    return QString();
+  };
+  // The list names by "raz", so the block shows the trade name.
+  const QString fantasia = linha(QStringLiteral("Fantasia: Bar Tres"));
+  EXPECT_EQ(fantasia.mid(69).simplified(), QStringLiteral("CPF/CNPJ: 12.345.678/0001-90 RG/INSCR:"));
+  EXPECT_EQ(linha(QStringLiteral("Endereco: Rua A 10")).mid(69, 18), QStringLiteral("Bairro..: Centro  "));
+  const QString email = linha(QStringLiteral("Email...: "));
+  EXPECT_EQ(email.mid(69).simplified(), QStringLiteral("Vendedor: 1 - Ana Guia: Rui"));
+}
+}  // namespace
