@@ -8,6 +8,7 @@
 #include "sales/reports/relcarped.h"
 #include "sales/reports/relchepeds.h"
 #include "sales/reports/relclicon.h"
+#include "sales/reports/relclina.h"
 #include "sales/reports/relclimesbas.h"
 #include "sales/reports/relefivencon.h"
 #include "sales/reports/relestiteven.h"
@@ -42,6 +43,7 @@ void RegistrarFormulariosRelatoriosVenda() {
   RegistrarFormulario<TRelCliMesBas>();
   RegistrarFormulario<TRelEfiVenCon>();
   RegistrarFormulario<TRelCliCon>();
+  RegistrarFormulario<TRelCliIna>();
   RegistrarFormulario<trelIteVen>();
   RegistrarFormulario<trelCarPed>();
   RegistrarFormulario<TRelEstIteVen>();
