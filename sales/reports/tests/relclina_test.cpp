@@ -195,17 +195,17 @@ TEST_F(RelCliInaTeste, BlocoDoCadastroComVendedorEGuia) {
     f.cbCadCli->setChecked(true);
     texto = TextoImpressoTeste(dialogos, gravadas, [&f] { f.bCon->click(); });
   });
-  QStringList linhas = QString::fromUtf8(texto).split(u'\n');
-  const auto linha = [&linhas](const QString& inicio) {
-    for (const QString& l : linhas)
-      if (l.startsWith(inicio)) return l;
-    return QString();
-  };
+  // Customer 3's block: the name line, then address, then e-mail (other
+  // customers listed before it have their own blocks).
+  const QStringList linhas = QString::fromUtf8(texto).split(u'\n');
+  qsizetype i = 0;
+  while (i < linhas.size() && !linhas[i].startsWith(QStringLiteral("Fantasia: Bar Tres"))) ++i;
+  ASSERT_LT(i + 2, linhas.size());
   // The list names by "raz", so the block shows the trade name.
-  const QString fantasia = linha(QStringLiteral("Fantasia: Bar Tres"));
-  EXPECT_EQ(fantasia.mid(69).simplified(), QStringLiteral("CPF/CNPJ: 12.345.678/0001-90 RG/INSCR:"));
-  EXPECT_EQ(linha(QStringLiteral("Endereco: Rua A 10")).mid(69, 18), QStringLiteral("Bairro..: Centro  "));
-  const QString email = linha(QStringLiteral("Email...: "));
-  EXPECT_EQ(email.mid(69).simplified(), QStringLiteral("Vendedor: 1 - Ana Guia: Rui"));
+  EXPECT_EQ(linhas[i].mid(69).simplified(), QStringLiteral("CPF/CNPJ: 12.345.678/0001-90 RG/INSCR:"));
+  EXPECT_TRUE(linhas[i + 1].startsWith(QStringLiteral("Endereco: Rua A 10")));
+  EXPECT_EQ(linhas[i + 1].mid(69, 18), QStringLiteral("Bairro..: Centro  "));
+  EXPECT_TRUE(linhas[i + 2].startsWith(QStringLiteral("Email...: ")));
+  EXPECT_EQ(linhas[i + 2].mid(69).simplified(), QStringLiteral("Vendedor: 1 - Ana Guia: Rui"));
 }
 }  // namespace
