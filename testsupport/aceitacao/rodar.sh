@@ -19,16 +19,21 @@ rm -f "$NORVEL_SAIDA"/*.png "$NORVEL_SAIDA"/*.log "$NORVEL_SAIDA"/falha.txt "$NO
 export PYTHONPATH="$aqui${PYTHONPATH:+:$PYTHONPATH}"
 # The accessibility bus of a session started while others start beside it
 # sometimes refuses the scenario's first connection, and the library ends the
-# process on the spot: that attempt, which never reached the program, is
-# made again on a new session; any failure after the program started stands.
+# process on the spot; and a program started while many others start beside
+# it sometimes never shows on that bus.  Such an attempt, which never reached
+# the program's windows, is made again on a new session; any failure after
+# the scenario found the program stands.
 for tentativa in 1 2 3; do
   set +e
   dbus-run-session -- /usr/bin/python3 -u "$cenario" 2>&1 | tee "$NORVEL_SAIDA/cenario.log"
   codigo=${PIPESTATUS[0]}
   set -e
   [ "$codigo" -eq 0 ] && exit 0
-  grep -q "programa iniciado" "$NORVEL_SAIDA/cenario.log" && exit "$codigo"
-  [ "$tentativa" -lt 3 ] && echo "a sessão de acessibilidade falhou antes de o programa iniciar (código $codigo): nova sessão"
+  if grep -q "programa iniciado" "$NORVEL_SAIDA/cenario.log" &&
+     ! grep -q "não encontrado em [0-9]* s: o programa no barramento de acessibilidade" "$NORVEL_SAIDA/cenario.log"; then
+    exit "$codigo"
+  fi
+  [ "$tentativa" -lt 3 ] && echo "a sessão de acessibilidade falhou antes de o cenário achar o programa (código $codigo): nova sessão"
   sleep $((tentativa * 2))
 done
 exit "$codigo"
