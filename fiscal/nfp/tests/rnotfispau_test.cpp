@@ -28,6 +28,7 @@
 
 #include "fiscal/nfp/rnotfispau.h"
 #include "fiscal/registro.h"
+#include "fiscal/tests/menu_fiscal_teste.h"
 #include "foundation/geral/permissoes.h"
 #include "foundation/ini/caminho.h"
 #include "foundation/ini/ini.h"
@@ -115,19 +116,13 @@ public slots:
   void abrir(const QUrl& u) { enderecos << u; }
 };
 
-class NotaFiscalPaulistaForm : public BancoTeste, public JanelaDespachante {
+class NotaFiscalPaulistaForm : public BancoTeste, public JanelaMenuFiscal {
 protected:
   void SetUp() override {
     BancoTeste::SetUp();
     if (HasFatalFailure()) return;
     if (!FormularioRegistrado("TNotFisPau")) RegistrarFormulariosFiscais();
-    modulos->ModContabil = true;
-    MontarJanela();
-    CriarMenuPrincipal(janela);
-    OcultarMenuFiscal(janela);
-    Pg.gCodUsuario = "5";
-    SemearCatalogoPermissoes(LinhasPermissao());
-    ControlarAcesso = true;
+    MontarMenuFiscal(modulos);
     anteriorT_ = InstalarTransferencias(&curl_);
     anteriorM_ = InstalarMemoriaFiscal(&biblioteca);
     porta_ = PortaImpressoraFiscal;

@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 
 #include "fiscal/registro.h"
+#include "fiscal/tests/menu_fiscal_teste.h"
 #include "fiscal/sped/contribuicoes/mpiscof.h"
 #include "fiscal/sped/contribuicoes/tests/conferir_piscof.h"
 #include "foundation/geral/edit_find.h"
@@ -60,27 +61,16 @@ void SairCom(QWidget* controle) {
 
 const char kTituloPastaPisCof[] = "Salvar o arquivo da Escrituração Fiscal Digital PIS/COFINS";
 
-class GeradorPisCofForm : public BancoTeste, public JanelaDespachante {
+class GeradorPisCofForm : public BancoTeste, public JanelaMenuFiscal {
 protected:
   void SetUp() override {
     BancoTeste::SetUp();
     if (HasFatalFailure()) return;
     Relogio::DefinirAgora([] { return QDateTime(QDate(2013, 6, 20), QTime(10, 0)); });
     if (!FormularioRegistrado("TMovPisCof")) RegistrarFormulariosFiscais();
-    modulos->ModContabil = true;
-    MontarJanela();
-    CriarMenuPrincipal(janela);
-    OcultarMenuFiscal(janela);
-    Pg.gCodUsuario = "5";
-    SemearCatalogoPermissoes(LinhasPermissao());
-    ControlarAcesso = true;
+    MontarMenuFiscal(modulos);
     ASSERT_TRUE(QDir().mkpath(programa.Arquivo("NFe")));
-    TIni nfe("\\NFe\\NFe.ini", ModoArquivo::Restrito);
-    nfe.WriteString("emitente", "razaosocial", "Comercio Exemplo Ltda");
-    nfe.WriteString("emitente", "cnpj", "12.345.678/0001-95");
-    nfe.WriteString("emitente", "uf", "PR");
-    nfe.WriteString("emitente", "ie", "90.123.456-78");
-    nfe.WriteString("emitente", "codcidade", "4106902");
+    GravarEmitenteNFe("Comercio Exemplo Ltda");
     for (const char* comando :
          {"insert into config (con, val) values ('AliPis', '1,65'), ('AliCof', '7,6')",
           "insert into cidade (cod, cid, uf, codibg, codpai) values (1, 'Curitiba', 'PR', 4106902, 1058)",

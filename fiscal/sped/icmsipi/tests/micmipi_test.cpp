@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 
 #include "fiscal/registro.h"
+#include "fiscal/tests/menu_fiscal_teste.h"
 #include "fiscal/sped/icmsipi/micmipi.h"
 #include "fiscal/sped/icmsipi/tests/conferir_efd.h"
 #include "fiscal/sped/icmsipi/tests/mes_efd_icmipi.h"
@@ -55,7 +56,7 @@ public slots:
 };
 }  // namespace falso
 
-class GeradorIcmIpiForm : public BancoTeste, public JanelaDespachante {
+class GeradorIcmIpiForm : public BancoTeste, public JanelaMenuFiscal {
 protected:
   void SetUp() override {
     BancoTeste::SetUp();
@@ -63,20 +64,9 @@ protected:
     // The fiscal books register the generator as the program does at start-up.
     if (!FormularioRegistrado("TMovIcmIpi")) RegistrarFormulariosFiscais();
     ASSERT_TRUE(FormularioRegistrado("TMovIcmIpi"));
-    modulos->ModContabil = true;
-    MontarJanela();
-    CriarMenuPrincipal(janela);
-    OcultarMenuFiscal(janela);
-    Pg.gCodUsuario = "5";
-    SemearCatalogoPermissoes(LinhasPermissao());
-    ControlarAcesso = true;
+    MontarMenuFiscal(modulos);
     ASSERT_TRUE(QDir().mkpath(programa.Arquivo("NFe")));
-    TIni nfe("\\NFe\\NFe.ini", ModoArquivo::Restrito);
-    nfe.WriteString("emitente", "razaosocial", "Comércio Exemplo Ltda");
-    nfe.WriteString("emitente", "cnpj", "12.345.678/0001-95");
-    nfe.WriteString("emitente", "uf", "PR");
-    nfe.WriteString("emitente", "ie", "90.123.456-78");
-    nfe.WriteString("emitente", "codcidade", "4106902");
+    GravarEmitenteNFe("Comércio Exemplo Ltda");
     PrepararDados();
     ASSERT_TRUE(pasta.isValid());
   }
