@@ -34,6 +34,7 @@
 #include "sales/reports/commissions/baixa_comissao.h"
 #include "sales/reports/commissions/janela_calculando.h"
 #include "sales/reports/commissions/listagem_comissao.h"
+#include "sales/reports/commissions/somas_vendedor.h"
 #include "sales/reports/commissions/valor_comissao.h"
 #include "ui_movcomven3.h"
 
@@ -320,38 +321,7 @@ QList<LinhaComissao> tmovComVen3::LinhasDaLista(bool soMarcadas) const {
 }
 
 void tmovComVen3::Somar() {
-  struct SomaGrade {
-    QString codigo, nome;
-    Decimal venda, comissao, custo;
-  };
-  QList<SomaGrade> somas;
-  SomaGrade total{QStringLiteral("Total"), QString(), {}, {}, {}};
-  for (const LinhaComissao& l : LinhasDaLista(true)) {
-    const QString codigo = QString::number(l.CodVen.toInt()).rightJustified(3, u'0');
-    auto s = std::find_if(somas.begin(), somas.end(), [&](const SomaGrade& g) { return g.codigo == codigo; });
-    if (s == somas.end()) {
-      somas << SomaGrade{codigo, l.Ven, {}, {}, {}};
-      s = somas.end() - 1;
-    }
-    s->venda += l.ValLiqPedSai;
-    s->comissao += l.ValCom;
-    s->custo += l.ValCusPed;
-    total.venda += l.ValLiqPedSai;
-    total.comissao += l.ValCom;
-    total.custo += l.ValCusPed;
-  }
-  if (!somas.isEmpty()) somas << total;
-  sgSom->setRowCount(int(somas.size()));
-  for (int i = 0; i < somas.size(); ++i) {
-    const SomaGrade& s = somas[i];
-    const QString celulas[] = {s.codigo, s.nome, TextoValorComissao(s.venda, 9), TextoValorComissao(s.comissao, 9),
-                               TextoValorComissao(s.custo, 9)};
-    for (int c = 0; c < 5; ++c) {
-      auto* item = new QTableWidgetItem(celulas[c]);
-      if (c >= 2) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-      sgSom->setItem(i, c, item);
-    }
-  }
+  PreencherSomasVendedor(*sgSom, LinhasDaLista(true), 9, true);
 }
 
 void tmovComVen3::Configurar() {
