@@ -153,16 +153,30 @@ ValoresPar ValoresDoPar(const SomasNFe& somas, const LinhaConsolidada& l) {
   return v;
 }
 
-class ConsolidacaoVendas : public Consolidacao {
+// A side of the consolidation (sales or purchases): its product line
+// (C180 or C190) and the sums of its notes.
+class ConsolidacaoLado : public Consolidacao {
+public:
+  ConsolidacaoLado(EstadoEfdPisCof& e, const ParametrosEfdPisCof& p, const QString& condicao, const char* registro)
+      : e_(e), p_(p), somas_(p, condicao), registro_(QString::fromLatin1(registro)) {}
+  void Produto(const LinhaConsolidada& l) override {
+    e_.arquivo.Linha(registro_, {QStringLiteral("55"), DataSped(p_.inicio), DataSped(p_.fim), QString::number(l.produto),
+                                 CodigoSped(l.ncm), QString(), NumeroSped(somas_.Produto(l))});
+  }
+
+protected:
+  EstadoEfdPisCof& e_;
+  const ParametrosEfdPisCof& p_;
+  SomasNFe somas_;
+
+private:
+  QString registro_;
+};
+
+class ConsolidacaoVendas : public ConsolidacaoLado {
 public:
   ConsolidacaoVendas(EstadoEfdPisCof& e, const ParametrosEfdPisCof& p)
-      : e_(e), p_(p), somas_(p, QStringLiteral("and notfis.ent = 0")) {}
-  void Produto(const LinhaConsolidada& l) override {
-    e_.arquivo.Linha(QStringLiteral("C180"),
-                     {QStringLiteral("55"), DataSped(p_.inicio), DataSped(p_.fim), QString::number(l.produto),
-                      CodigoSped(l.ncm), QString(),
-                      NumeroSped(somas_.Produto(l))});
-  }
+      : ConsolidacaoLado(e, p, QStringLiteral("and notfis.ent = 0"), "C180") {}
   void Par(const LinhaConsolidada& l) override {
     const ValoresPar v = ValoresDoPar(somas_, l);
     const bool pis = l.imposto == kPisConsolidado;
@@ -177,23 +191,12 @@ public:
       e_.VlrTotCof += v.imposto.Arredondar(2);
     }
   }
-
-private:
-  EstadoEfdPisCof& e_;
-  const ParametrosEfdPisCof& p_;
-  SomasNFe somas_;
 };
 
-class ConsolidacaoCompras : public Consolidacao {
+class ConsolidacaoCompras : public ConsolidacaoLado {
 public:
   ConsolidacaoCompras(EstadoEfdPisCof& e, const ParametrosEfdPisCof& p)
-      : e_(e), p_(p), somas_(p, QString::fromLatin1(kCstCredito)) {}
-  void Produto(const LinhaConsolidada& l) override {
-    e_.arquivo.Linha(QStringLiteral("C190"),
-                     {QStringLiteral("55"), DataSped(p_.inicio), DataSped(p_.fim), QString::number(l.produto),
-                      CodigoSped(l.ncm), QString(),
-                      NumeroSped(somas_.Produto(l))});
-  }
+      : ConsolidacaoLado(e, p, QString::fromLatin1(kCstCredito), "C190") {}
   void Par(const LinhaConsolidada& l) override {
     const ValoresPar v = ValoresDoPar(somas_, l);
     const bool pis = l.imposto == kPisConsolidado;
@@ -232,10 +235,6 @@ private:
                       NumeroSped(q.FieldByName(QStringLiteral("pis"))->AsCurrency()),
                       NumeroSped(q.FieldByName(QStringLiteral("cofins"))->AsCurrency()), QString()});
   }
-
-  EstadoEfdPisCof& e_;
-  const ParametrosEfdPisCof& p_;
-  SomasNFe somas_;
 };
 }  // namespace
 
