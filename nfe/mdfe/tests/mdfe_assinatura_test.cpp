@@ -10,25 +10,14 @@
 #include "nfe/mdfe/tests/manifestos_exemplo.h"
 #include "platform/dfe/dfe_ssl.h"
 #include "testsupport/sefaz_falsa/certificados_dfe.h"
+#include "testsupport/sefaz_falsa/xmlsec1_teste.h"
 
 namespace {
 using namespace teste_mdfe;
 
 // xmlsec1's verdict on the signature, the authority trusted.
 bool Xmlsec1AceitaMdfe(const QString& xml, QString& saida) {
-  QTemporaryDir pasta;
-  QFile f(pasta.filePath(QStringLiteral("mdfe.xml")));
-  if (!f.open(QIODevice::WriteOnly)) return false;
-  f.write(xml.toUtf8());
-  f.close();
-  QProcess p;
-  p.setProcessChannelMode(QProcess::MergedChannels);
-  p.start(QStringLiteral("xmlsec1"),
-          {QStringLiteral("--verify"), QStringLiteral("--trusted-pem"), CertificadosTesteDfe().ca,
-           QStringLiteral("--id-attr:Id"), QStringLiteral("http://www.portalfiscal.inf.br/mdfe:infMDFe"), f.fileName()});
-  const bool terminou = p.waitForFinished(60000);
-  saida = QString::fromUtf8(p.readAll());
-  return terminou && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+  return Xmlsec1Verifica(xml, QStringLiteral("http://www.portalfiscal.inf.br/mdfe:infMDFe"), {}, saida);
 }
 
 class AssinaturaMdfe : public ::testing::Test {

@@ -14,6 +14,7 @@
 #include "platform/dfe/dfe_ssl.h"
 #include "testsupport/pasta_teste.h"
 #include "testsupport/sefaz_falsa/certificados_dfe.h"
+#include "testsupport/sefaz_falsa/xmlsec1_teste.h"
 
 namespace apoio_nfse {
 
@@ -64,21 +65,8 @@ inline void PrepararComponente(TVAZaNFSe& comp, const PastaTeste& pasta, const Q
 // xmlsec1 (an independent verifier) on the signature that xpath selects,
 // with the Id attribute of elemento registered.
 inline bool Xmlsec1Aceita(const QString& xml, const QString& elemento, const QString& xpath, QString& saida) {
-  QTemporaryDir pasta;
-  const QString arquivo = pasta.filePath(QStringLiteral("assinado.xml"));
-  QFile f(arquivo);
-  if (!f.open(QIODevice::WriteOnly)) return false;
-  f.write(xml.toUtf8());
-  f.close();
-  QProcess p;
-  p.setProcessChannelMode(QProcess::MergedChannels);
-  p.start(QStringLiteral("xmlsec1"),
-          {QStringLiteral("--verify"), QStringLiteral("--trusted-pem"), CertificadosTesteDfe().ca,
-           QStringLiteral("--id-attr:Id"), QStringLiteral("http://www.abrasf.org.br/nfse.xsd:") + elemento,
-           QStringLiteral("--node-xpath"), xpath, arquivo});
-  const bool terminou = p.waitForFinished(60000);
-  saida = QString::fromUtf8(p.readAll());
-  return terminou && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+  return Xmlsec1Verifica(xml, QStringLiteral("http://www.abrasf.org.br/nfse.xsd:") + elemento,
+                         {QStringLiteral("--node-xpath"), xpath}, saida);
 }
 
 inline QString SemAssinaturas(const QString& xml) {

@@ -19,6 +19,7 @@
 #include "nfe/services/tests/apoio_componente.h"
 #include "testsupport/pasta_teste.h"
 #include "testsupport/sefaz_falsa/certificados_dfe.h"
+#include "testsupport/sefaz_falsa/xmlsec1_teste.h"
 
 namespace apoio_servicos {
 
@@ -78,20 +79,7 @@ inline QString LerArquivoServicos(const QString& caminho) {
 // xmlsec1's verdict on the signature over the element of that name
 // (its Id attribute), against the throwaway authority; its output in saida.
 inline bool Xmlsec1AceitaServicos(const QString& xml, const QString& elemento, QString& saida) {
-  QTemporaryDir pasta;
-  const QString arquivo = pasta.filePath(QStringLiteral("assinado.xml"));
-  QFile f(arquivo);
-  if (!f.open(QIODevice::WriteOnly)) return false;
-  f.write(xml.toUtf8());
-  f.close();
-  QProcess p;
-  p.setProcessChannelMode(QProcess::MergedChannels);
-  p.start(QStringLiteral("xmlsec1"),
-          {QStringLiteral("--verify"), QStringLiteral("--trusted-pem"), CertificadosTesteDfe().ca,
-           QStringLiteral("--id-attr:Id"), QStringLiteral("http://www.portalfiscal.inf.br/nfe:") + elemento, arquivo});
-  const bool terminou = p.waitForFinished(60000);
-  saida = QString::fromUtf8(p.readAll());
-  return terminou && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+  return Xmlsec1Verifica(xml, QStringLiteral("http://www.portalfiscal.inf.br/nfe:") + elemento, {}, saida);
 }
 
 // The authority's answer: the message inside the result element.
