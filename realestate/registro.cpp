@@ -1,6 +1,7 @@
 #include "realestate/registro.h"
 
 #include "foundation/ui/registro.h"
+#include "realestate/registers/cadcli.h"
 #include "realestate/registers/cadimo.h"
 #include "realestate/registers/movcliimovenavu.h"
 #include "realestate/registers/movconforimo.h"
@@ -9,6 +10,7 @@
 #include "realestate/reports/reltabpre.h"
 
 void RegistrarFormulariosImobiliaria() {
+  RegistrarFormulario<tcadCli>();
   RegistrarFormulario<tCadImo>();
   RegistrarFormulario<tMovConForImo>();
   RegistrarFormulario<tMovCliImoVenAvu>();

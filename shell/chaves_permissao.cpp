@@ -161,6 +161,12 @@ const GrupoChaves lbNf[] = {
       "NotFisPau,MovPisCof=1,MovIcmIpi=1"},
 };
 
+// Options of the real-estate contract forms: granted per user.
+const GrupoChaves lbImo[] = {
+    {"Imobiliária",
+      "MovNovCon.InsCon=0,MovNovCon.InsNumCon=0,MovNovCon.AltValVisImo=0,MovReaPar.ReaMen=0,CadCli.InsDis=0"},
+};
+
 // Keys of the hotel forms; not a module list of their own.
 const GrupoChaves lbHot1[] = {
     {"Outros",
@@ -297,5 +303,6 @@ QStringList LinhasPermissao() {
   if (modulos.Vendas) AcrescentarLista(linhas, lbVen);
   if (modulos.Producao) AcrescentarLista(linhas, lbPro);
   if (modulos.NotaFiscal) AcrescentarLista(linhas, lbNf);
+  if (modulos.Imobiliario()) AcrescentarLista(linhas, lbImo);
   return linhas + LinhasAdicionaisApos(linhas);
 }

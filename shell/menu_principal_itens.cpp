@@ -128,6 +128,7 @@ const ItemMenuPrincipal Itens[] = {
     MK(CAD "Centro de Custo", "tcadCenCus", "CadCenCus"),
     M(CAD "Condições de Pagamento", "tcadConPag"),
     Sep("SepImoveis", CAD "-"),
+    Tabelas("contrato", D(CAD "Clientes Imobiliária", "tcadCli")),
     Tabelas("imovel", Nome("CadImoveis", D(CAD "Imóveis", "tCadImo"))),
     Tabelas("loteamen", C("loteamen", CAD "Loteamentos", "TabelaGenerica")),
     Tabelas("TabPreImo", C("TabPreImo", CAD "Tabela de Preços dos Loteamentos", "TabelaGenerica")),

@@ -30,6 +30,9 @@
 
 namespace {
 
+// The real-estate customer form's late-rent letter.
+const char* const kCartaAtraso = "AluguelAtrasado1Click(QObject*)";
+
 // Insert in the history grid writes a new entry.
 class FiltroInsercaoHisCob : public QObject {
 public:
@@ -101,7 +104,9 @@ void TRelRec::PrepararHistoricoCobranca() {
     connect(dsLis, sinal, this, [this] { MostrarHistoricoCobranca(); });
   NotificacaoExtrajudicial1 = PopupMenu1->addAction(QStringLiteral("Notificação Extrajudicial"));
   NotificacaoExtrajudicial1->setObjectName(QStringLiteral("NotificacaoExtrajudicial1"));
-  NotificacaoExtrajudicial1->setVisible(imobiliario_ && FormularioRegistrado(QStringLiteral("tcadCli")));
+  // The letter is the customer form's own command: shown only when that
+  // form has it.
+  NotificacaoExtrajudicial1->setVisible(imobiliario_ && FormularioTemMetodo(QStringLiteral("tcadCli"), kCartaAtraso));
   connect(NotificacaoExtrajudicial1, &QAction::triggered, this, [this] { NotificacaoExtrajudicial1Click(); });
 }
 
@@ -155,7 +160,7 @@ void TRelRec::InserirHistoricoCobranca() {
 // One letter per contract: the customer form is positioned on the row's
 // customer and contract and writes the letter the caption names.
 void TRelRec::NotificacaoExtrajudicial1Click() {
-  if (!FormularioRegistrado(QStringLiteral("tcadCli")) || !cdLis->Active() || cdLis->IsEmpty()) return;
+  if (!FormularioTemMetodo(QStringLiteral("tcadCli"), kCartaAtraso) || !cdLis->Active() || cdLis->IsEmpty()) return;
   std::unique_ptr<TForm> cliente(CriarFormulario(QStringLiteral("tcadCli")));
   if (!cliente) return;
   TDataSet* p = cliente->findChild<TDataSet*>(QStringLiteral("p"));

@@ -9,6 +9,7 @@ namespace {
 struct Entrada {
   QString classe;
   FabricaFormulario fabrica;
+  const QMetaObject* meta = nullptr;
 };
 
 std::map<QString, Entrada>& registro() {
@@ -22,11 +23,19 @@ const Entrada* Procurar(const QString& classe) {
 }
 }  // namespace
 
-void RegistrarFormulario(const QString& classe, FabricaFormulario fabrica) {
-  registro()[classe.toLower()] = Entrada{classe, std::move(fabrica)};
+void RegistrarFormulario(const QString& classe, FabricaFormulario fabrica, const QMetaObject* meta) {
+  registro()[classe.toLower()] = Entrada{classe, std::move(fabrica), meta};
 }
 
 bool FormularioRegistrado(const QString& classe) { return Procurar(classe) != nullptr; }
+
+void DesregistrarFormulario(const QString& classe) { registro().erase(classe.toLower()); }
+
+bool FormularioTemMetodo(const QString& classe, const char* assinatura) {
+  const Entrada* e = Procurar(classe);
+  if (!e || !e->meta) return false;
+  return e->meta->indexOfMethod(QMetaObject::normalizedSignature(assinatura).constData()) >= 0;
+}
 
 TForm* CriarPorClasse(const QString& classe, QWidget* dono) {
   const Entrada* e = Procurar(classe);

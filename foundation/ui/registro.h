@@ -22,11 +22,21 @@
 
 class QWidget;
 class TForm;
+struct QMetaObject;
 
 using FabricaFormulario = std::function<TForm*(QWidget* dono)>;
 
-void RegistrarFormulario(const QString& classe, FabricaFormulario fabrica);
+// meta: the class's description, when known, so that a caller can ask what
+// a form offers without creating one.
+void RegistrarFormulario(const QString& classe, FabricaFormulario fabrica, const QMetaObject* meta = nullptr);
 bool FormularioRegistrado(const QString& classe);
+// Takes the class out of the registry (a test that stands a form of its
+// own in for another puts the registry back).
+void DesregistrarFormulario(const QString& classe);
+// Whether the registered class has the invokable method or slot of that
+// signature ("AluguelAtrasado1Click(QObject*)"); false for a class not
+// registered or registered without its description.
+bool FormularioTemMetodo(const QString& classe, const char* assinatura);
 // Creates a form of the class; nullptr when the class is not registered.  A
 // form without a name gets its permission key as name ("tcadCli" ->
 // "cadCli").
@@ -37,5 +47,5 @@ QStringList FormulariosRegistrados();
 template <class T>
 void RegistrarFormulario(const QString& classe = {}) {
   RegistrarFormulario(classe.isEmpty() ? NomeClasse(T::staticMetaObject.className()) : classe,
-                      [](QWidget* dono) -> TForm* { return new T(dono); });
+                      [](QWidget* dono) -> TForm* { return new T(dono); }, &T::staticMetaObject);
 }

@@ -16,6 +16,7 @@
 #include "foundation/mensagem.h"
 #include "foundation/ui/datasource.h"
 #include "foundation/ui/dbgrid.h"
+#include "realestate/registers/colunas_lista.h"
 #include "realestate/registers/movcliimovenavu.h"
 #include "realestate/registers/movconforimo.h"
 #include "realestate/reports/relcadvis.h"
@@ -26,23 +27,14 @@ namespace {
 
 // A list of the current property, read by its code; the columns without a
 // title stay hidden.
-Consulta* ListaDoImovel(QObject* dono, const char* nome, const QString& sql, TDBGrid* grade,
-                        std::initializer_list<std::pair<const char*, const char*>> titulos) {
+Consulta* ListaDoImovel(QObject* dono, const char* nome, const QString& sql, TDBGrid* grade, TitulosLista titulos) {
   auto* q = new Consulta(dono);
   q->setObjectName(QString::fromLatin1(nome));
   q->SQL << sql;
   auto* fonte = new TDataSource(dono);
   fonte->setObjectName(QStringLiteral("ds") + QString::fromLatin1(nome).mid(1));
   fonte->SetDataSet(q);
-  const std::vector<std::pair<const char*, const char*>> t(titulos);
-  q->AfterOpen = [t](TDataSet& ds) {
-    for (const auto& f : ds.Fields()) f->Visible = false;
-    for (const auto& [campo, titulo] : t)
-      if (TField* f = ds.FindField(QString::fromLatin1(campo))) {
-        f->Visible = true;
-        f->DisplayLabel = QString::fromUtf8(titulo);
-      }
-  };
+  q->AfterOpen = [t = std::move(titulos)](TDataSet& ds) { MostrarColunasLista(ds, t); };
   grade->SetDataSource(fonte);
   return q;
 }

@@ -44,6 +44,13 @@ public:
 };
 std::vector<std::tuple<int, int, QString>> tcadCli::cartas;
 
+// A customer form that writes no letters.
+class tcadCliSemCarta : public TForm {
+  Q_OBJECT
+public:
+  explicit tcadCliSemCarta(QWidget* dono = nullptr) : TForm(dono) {}
+};
+
 // Overdue: 104 (receivable 10), 211 and 212 (receivable 20, contract 7);
 // not due: 101, 102 and 301 (receivable 30, contract 8).
 class RelRecCobrancaTeste : public RelRecPeloMenu {
@@ -143,6 +150,18 @@ TEST_F(RelRecCobrancaTeste, NotificacaoUmaPorContratoVencido) {
   });
   ASSERT_EQ(tcadCli::cartas.size(), 1u);
   EXPECT_EQ(tcadCli::cartas[0], std::make_tuple(2, 7, QStringLiteral("Notificação Extrajudicial")));
+}
+
+// The letters are the customer form's: a customer form without them leaves
+// the item hidden (no command that does nothing).
+TEST_F(RelRecCobrancaTeste, NotificacaoSoComACartaDoCadastro) {
+  (*modulos)->Imobiliaria = true;
+  RegistrarFormulario<tcadCliSemCarta>(QStringLiteral("tcadCli"));
+  NaLista([](TRelRec& l) {
+    EXPECT_FALSE(l.NotificacaoExtrajudicial1->isVisible());
+    return int(mrCancel);
+  });
+  RegistrarFormulario<tcadCli>();
 }
 
 }  // namespace
