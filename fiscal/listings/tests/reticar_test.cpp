@@ -33,7 +33,9 @@
 #include "shell/catalogo_permissoes.h"
 #include "shell/chaves_permissao.h"
 #include "testsupport/dialogos_roteiro.h"
+#include "testsupport/impressao_falsa.h"
 #include "testsupport/layout_texto_teste.h"
+#include "testsupport/pasta_teste.h"
 #include "testsupport/saida_gravada.h"
 
 namespace {
@@ -317,6 +319,38 @@ TEST_F(EtiquetasCargaTeste, AbertaPelaVenda) {
                                    "11|Comércio de Cereais do Sul Limitada Pelo|||||"}));
   });
   EXPECT_EQ(dialogos.Pendentes(), 0u);
+}
+
+// The shipped label layout draws each label's customer, document and
+// volume number on the printer's page.
+TEST_F(EtiquetasCargaTeste, LayoutInstaladoDesenhaAsEtiquetas) {
+  const QString layout = pasta->Arquivo(QStringLiteral("ini/EtiCarPS.ini"));
+  QFile::remove(layout);
+  ASSERT_TRUE(QFile::copy(PastaTeste::Fontes() + QStringLiteral("/resources/ini/EtiCarPS.ini"), layout));
+  ImpressaoFalsa impressao;
+  impressao.Adicionar(QStringLiteral("Etiquetas"));
+  impressao.DefinirPadrao(QStringLiteral("Etiquetas"));
+  NoFormulario([&](tRelEtiCar& f) {
+    f.rgTip->SetItemIndex(tRelEtiCar::kVenda);
+    Filtrar(f, "12", "12");
+    f.BitBtn1->click();
+    f.eNumVol->setText("2");
+    f.eTra->setText("Expresso Sul");
+    f.BitBtn2->click();
+    gravadas.Limpar();
+    dialogos.EsperarModal(QStringLiteral("tRelSof1"), [](QWidget& w) {
+      static_cast<tRelSof1&>(w).bImpClick();
+      return int(mrOk);
+    });
+    f.Button1->click();
+    QStringList textos;
+    for (const TrabalhoGravado& t : gravadas.Trabalhos())
+      for (const QStringList& pagina : t.paginas)
+        for (const QString& objeto : pagina)
+          if (objeto.startsWith(QLatin1String("texto "))) textos << objeto.section(u'"', 1, 1);
+    for (const char* esperado : {"Lua ME", "Rua B, 20", "96020-000", "12", "001/002", "002/002", "Expresso Sul"})
+      EXPECT_TRUE(textos.contains(QString::fromUtf8(esperado))) << esperado;
+  });
 }
 
 }  // namespace
