@@ -151,12 +151,18 @@ void tRelEtiCar::NovaLinha(const DocumentoEtiqueta& d) {
   t.FieldByName(QStringLiteral("Cod"))->SetAsInteger(d.codigo);
   const std::pair<const char*, QString> valores[] = {
       {"Cliente", d.nome}, {"Endereco", d.rua},  {"Bairro", d.bai},        {"Cidade", d.cid},
-      {"UF", d.uf},        {"CEP", d.cep},       {"Fone", d.fon},          {"con", d.con},
-      {"Tra", eTra->text()}, {"Controle", eCon->text()}, {"Pes", ePes->text()}, {"Doc", eNF->text()}};
+      {"UF", d.uf},        {"CEP", d.cep},       {"Fone", d.fon},          {"con", d.con}};
   for (const auto& [campo, valor] : valores) DefinirCampoEtiqueta(t, campo, valor);
   int volumes = 0;
   LerInteiroEtiqueta(eNumVol, volumes);
-  t.FieldByName(QStringLiteral("QuaEti"))->SetAsInteger(volumes);
+  GravarDigitados(volumes);
+}
+
+void tRelEtiCar::GravarDigitados(int volumes) {
+  cdsPed->FieldByName(QStringLiteral("QuaEti"))->SetAsInteger(volumes);
+  const std::pair<const char*, QString> valores[] = {
+      {"Tra", eTra->text()}, {"Controle", eCon->text()}, {"Pes", ePes->text()}, {"Doc", eNF->text()}};
+  for (const auto& [campo, valor] : valores) DefinirCampoEtiqueta(*cdsPed, campo, valor);
 }
 
 void tRelEtiCar::AcrescentarDocumento(const DocumentoEtiqueta& d) {
@@ -185,10 +191,7 @@ void tRelEtiCar::BitBtn2Click() {
     return;
   }
   cdsPed->Edit();
-  cdsPed->FieldByName(QStringLiteral("QuaEti"))->SetAsInteger(volumes);
-  const std::pair<const char*, QString> valores[] = {
-      {"Tra", eTra->text()}, {"Controle", eCon->text()}, {"Pes", ePes->text()}, {"Doc", eNF->text()}};
-  for (const auto& [campo, valor] : valores) DefinirCampoEtiqueta(*cdsPed, campo, valor);
+  GravarDigitados(volumes);
   cdsPed->Post();
   cdsPed->Next();
   eNumVol->setFocus();

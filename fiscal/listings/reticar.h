@@ -70,6 +70,9 @@ private:
   void AcrescentarItens(const DocumentoEtiqueta& d);
   // A new row with the document's party and the typed fields.
   void NovaLinha(const DocumentoEtiqueta& d);
+  // The volumes and the typed carrier, control, weight and document into
+  // the row being edited.
+  void GravarDigitados(int volumes);
   void AlternarSel();
   // The engine's print procedure: one band per volume of each ticked row.
   void ImprimeEtiCar();

@@ -238,15 +238,18 @@ TEST_F(EtiquetasCargaTeste, FaixaInvalidaRecusada) {
   });
 }
 
-// An unticked row and a row of 0 volumes print nothing; 20 characters cut
-// the customer's name, 0 gives 100; a count that is no number prints
-// nothing.
+// A volume count that is no number is refused; an unticked row and a row
+// of 0 volumes print nothing; 20 characters cut the customer's name, 0
+// gives 100; a character count that is no number prints nothing.
 TEST_F(EtiquetasCargaTeste, MarcasVolumesECaracteres) {
   NoFormulario([&](tRelEtiCar& f) {
     f.rgTip->SetItemIndex(tRelEtiCar::kVenda);
     Filtrar(f, "11", "13");
     f.BitBtn1->click();
     ASSERT_EQ(f.cdsPed->RecordCount(), 3);
+    f.eNumVol->setText("x");
+    dialogos.EsperarMensagem(QStringLiteral("Favor redigitar a quantidade de etiquetas."), 1);
+    f.BitBtn2->click();   // refused: still on 11
     f.eNumVol->setText("2");
     f.BitBtn2->click();   // 11: two volumes
     f.eNumVol->setText("0");
