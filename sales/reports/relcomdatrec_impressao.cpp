@@ -5,9 +5,11 @@
 #include "foundation/db/dataset.h"
 #include "foundation/relogio.h"
 #include "reports/engine/cabecalho_texto.h"
+#include "reports/engine/relatorio_padrao.h"
 #include "reports/engine/rsof1.h"
 #include "sales/reports/commissions/valor_comissao.h"
 #include "sales/reports/extrato_vendedor.h"
+#include "sales/reports/frame/quadro_relatorio.h"
 
 namespace {
 constexpr int kLarguraComDatRec = 132;
@@ -65,13 +67,14 @@ void ImpressaoComissaoRecebimento::AntesDaPrimeiraLinha() {
 void ImpressaoComissaoRecebimento::ImprimirPagamentosAte(const QDate& dia) {
   while (PagamentosRestam() && pag_->FieldByName(QStringLiteral("DatPag"))->AsDate() <= dia) {
     const QDate data = pag_->FieldByName(QStringLiteral("DatPag"))->AsDate();
-    const Decimal valor = Decimal() - pag_->FieldByName(QStringLiteral("VlrPag"))->AsCurrency();
+    const Decimal valor = -pag_->FieldByName(QStringLiteral("VlrPag"))->AsCurrency();
     if (data >= inicioRecebimento) {
       AntesDaPrimeiraLinha();
-      const int linha = Proxima();
-      r_.ImprimeTexto(1, linha, QString::asprintf("%6d", pag_->FieldByName(QStringLiteral("CodFor"))->AsInteger()));
-      r_.ImprimeTexto(11, linha, DataCurtaComDatRec(data));
-      r_.ImprimeTexto(117, linha, TextoValorComissao(valor, 10));
+      r_.ImprimeTexto(
+          1, Proxima(),
+          LinhaEmColunas({{1, QString::asprintf("%6d", pag_->FieldByName(QStringLiteral("CodFor"))->AsInteger())},
+                          {11, DataCurtaComDatRec(data)},
+                          {117, TextoValorComissao(valor, 10)}}));
     }
     adiantamentos_ += valor;
     pag_->Next();
@@ -89,17 +92,18 @@ void ImpressaoComissaoRecebimento::ImprimirRecebimento() {
   const Decimal comissao = ComissaoNaTaxa(valor, taxa);
   if (!pag_ || data >= inicioRecebimento) {
     AntesDaPrimeiraLinha();
-    const int linha = Proxima();
-    r_.ImprimeTexto(1, linha, rec_.FieldByName(QStringLiteral("cod"))->AsString());
-    r_.ImprimeTexto(11, linha, DataCurtaComDatRec(data));
-    r_.ImprimeTexto(20, linha, rec_.FieldByName(QStringLiteral("raz"))->AsString().left(58));
-    r_.ImprimeTexto(76, linha, rec_.FieldByName(QStringLiteral("NumPar"))->AsString().trimmed());
-    r_.ImprimeTexto(79, linha, DataCurtaComDatRec(rec_.FieldByName(QStringLiteral("datven"))->AsDate()));
-    r_.ImprimeTexto(88, linha, TextoValorComissao(rec_.FieldByName(QStringLiteral("valliq"))->AsCurrency(), 10));
-    r_.ImprimeTexto(99, linha, TextoValorComissao(valor, 10));
-    r_.ImprimeTexto(111, linha, TextoValorComissao(taxa, 5));
-    r_.ImprimeTexto(117, linha, TextoValorComissao(comissao, 10));
-    r_.ImprimeTexto(129, linha, rec_.FieldByName(QStringLiteral("tip"))->AsString());
+    r_.ImprimeTexto(
+        1, Proxima(),
+        LinhaEmColunas({{1, rec_.FieldByName(QStringLiteral("cod"))->AsString()},
+                        {11, DataCurtaComDatRec(data)},
+                        {20, rec_.FieldByName(QStringLiteral("raz"))->AsString().left(58)},
+                        {76, rec_.FieldByName(QStringLiteral("NumPar"))->AsString().trimmed()},
+                        {79, DataCurtaComDatRec(rec_.FieldByName(QStringLiteral("datven"))->AsDate())},
+                        {88, TextoValorComissao(rec_.FieldByName(QStringLiteral("valliq"))->AsCurrency(), 10)},
+                        {99, TextoValorComissao(valor, 10)},
+                        {111, TextoValorComissao(taxa, 5)},
+                        {117, TextoValorComissao(comissao, 10)},
+                        {129, rec_.FieldByName(QStringLiteral("tip"))->AsString()}}));
   }
   recebido_ += valor;
   comissao_ += comissao;

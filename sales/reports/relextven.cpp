@@ -133,20 +133,22 @@ void TRelExtVen::ImprimeSof() {
       const Decimal comissao = ComissaoNaTaxa(valor, taxa);
       comissoes += comissao;
       linha = proxima();
-      r.ImprimeTexto(1, linha, QString::asprintf("%6d", qVen->FieldByName(QStringLiteral("Cod"))->AsInteger()));
-      r.ImprimeTexto(10, linha, qVen->FieldByName(QStringLiteral("Fan"))->AsString());
-      r.ImprimeTexto(42, linha, dataVenda.toString(QStringLiteral("dd/MM/yyyy")));
-      r.ImprimeTexto(53, linha, FormatarValorRelatorio(valor, 10));
-      r.ImprimeTexto(65, linha, FormatarValorRelatorio(taxa, 5));
-      r.ImprimeTexto(71, linha, FormatarValorRelatorio(comissao, 10));
+      r.ImprimeTexto(1, linha,
+                     LinhaEmColunas({{1, QString::asprintf("%6d", qVen->FieldByName(QStringLiteral("Cod"))->AsInteger())},
+                                     {10, qVen->FieldByName(QStringLiteral("Fan"))->AsString()},
+                                     {42, dataVenda.toString(QStringLiteral("dd/MM/yyyy"))},
+                                     {53, FormatarValorRelatorio(valor, 10)},
+                                     {65, FormatarValorRelatorio(taxa, 5)},
+                                     {71, FormatarValorRelatorio(comissao, 10)}}));
       qVen->Next();
     } else {
       const Decimal valor = qPag->FieldByName(QStringLiteral("VlrPag"))->AsCurrency();
       pagos += valor;
       linha = proxima();
-      r.ImprimeTexto(1, linha, QString::asprintf("%6d", qPag->FieldByName(QStringLiteral("CodFor"))->AsInteger()));
-      r.ImprimeTexto(42, linha, dataPag.toString(QStringLiteral("dd/MM/yyyy")));
-      r.ImprimeTexto(71, linha, FormatarValorRelatorio(Decimal() - valor, 10));
+      r.ImprimeTexto(1, linha,
+                     LinhaEmColunas({{1, QString::asprintf("%6d", qPag->FieldByName(QStringLiteral("CodFor"))->AsInteger())},
+                                     {42, dataPag.toString(QStringLiteral("dd/MM/yyyy"))},
+                                     {71, FormatarValorRelatorio(-valor, 10)}}));
       qPag->Next();
     }
     conferirPagina();
