@@ -150,17 +150,26 @@ TEST_F(RelComDatRecTeste, VencimentoListaParcelasEmAberto) {
   EXPECT_TRUE(Linha(texto, "Totais").contains("Comissao: 3,50")) << texto.constData();
 }
 
-// Without the payments a seller's statement start widens the receipt
-// range: the receipt of 05/06 is printed, the one of 01/06 is not, and the
-// previous balance is printed once, at 0.
+// Without the payments (not ticked, or a seller without supplier record)
+// a seller's statement start widens the receipt range: the receipt of
+// 05/06 is printed, the one of 01/06 is not, and the previous balance is
+// printed once, at 0.
 TEST_F(RelComDatRecTeste, SemPagamentosInicioDoExtratoAlargaPeriodo) {
-  const QByteArray texto = Imprimir({"10/06/2026", "16/06/2026", {}, {}, "1", false, 0});
-  EXPECT_EQ(LinhasDaVenda(texto, "102").size(), 1);
-  EXPECT_TRUE(LinhasDaVenda(texto, "101").isEmpty());
-  EXPECT_EQ(texto.count("Saldo Anterior"), 1);
-  EXPECT_TRUE(Linha(texto, "Saldo Anterior").endsWith("0,00"));
-  EXPECT_FALSE(texto.contains("Saldo Inicial:"));
-  EXPECT_FALSE(texto.contains("-8,00"));
+  struct Caso {
+    bool visPag;
+    const char* fornecedor;
+  };
+  for (const Caso& c : {Caso{false, "5"}, Caso{true, "null"}}) {
+    SCOPED_TRACE(c.fornecedor);
+    Preparar(QStringLiteral("update vendedor set codfor = %1 where cod = 1").arg(QLatin1String(c.fornecedor)));
+    const QByteArray texto = Imprimir({"10/06/2026", "16/06/2026", {}, {}, "1", c.visPag, 0});
+    EXPECT_EQ(LinhasDaVenda(texto, "102").size(), 1);
+    EXPECT_TRUE(LinhasDaVenda(texto, "101").isEmpty());
+    EXPECT_EQ(texto.count("Saldo Anterior"), 1);
+    EXPECT_TRUE(Linha(texto, "Saldo Anterior").endsWith("0,00"));
+    EXPECT_FALSE(texto.contains("Saldo Inicial:"));
+    EXPECT_FALSE(texto.contains("-8,00"));
+  }
 }
 
 // Ordered by customer, the receipts keep that order and the payments still
