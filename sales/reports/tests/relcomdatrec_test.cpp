@@ -187,6 +187,20 @@ TEST_F(RelComDatRecTeste, OrdemPorClienteIntercalaPagamentosPorData) {
   EXPECT_TRUE(Linha(texto, "Totais").endsWith("Vlr a Receber: 4,25"));
 }
 
+// A seller's lines running over a page: the next page starts with the page
+// header and the seller's heading again; the totals come once, at the end.
+TEST_F(RelComDatRecTeste, QuebraDePaginaRepeteCabecalhoDoVendedor) {
+  Preparar(
+      "insert into parrec (codrec, numpar, datven, vlrpag, pag, datpag) "
+      "select 4, g::text, '2026-06-15', 1, 1, '2026-06-15' from generate_series(2, 81) g");
+  const QByteArray texto = Imprimir({"10/06/2026", "16/06/2026", {}, {}, "1", false, 0});
+  EXPECT_TRUE(texto.contains("Pag: 02"));
+  EXPECT_EQ(texto.count("Vendedor: 1"), 2);
+  EXPECT_EQ(texto.count("Totais"), 1);
+  EXPECT_EQ(LinhasDaVenda(texto, "104").size(), 81);
+  EXPECT_TRUE(Linha(texto, "Totais").contains("Comissao: 26,25")) << Linha(texto, "Totais").constData();
+}
+
 // The seller's statement fields follow the code typed.
 TEST_F(RelComDatRecTeste, VendedorMostraInicioESaldo) {
   NoForm([&](trelComDatRec& f) {
