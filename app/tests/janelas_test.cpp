@@ -790,6 +790,27 @@ TEST_F(JanelasAbertasPeloMenu, JanelasDoCadastroDeImoveis) {
   Relatar();
 }
 
+// The sale contract form, opened as the real-estate customer form opens
+// it: by class name, with its customer, shown modally.
+TEST_F(JanelasAbertasPeloMenu, JanelaDoNovoContratoDeVenda) {
+  LigarModulos();
+  if (HasFatalFailure()) return;
+  Iniciar();
+  if (HasFatalFailure()) return;
+  Conexao->ExecSQL("insert into cliente (cod, fan) values (1, 'Ana')");
+  QAction novo(QStringLiteral("Contrato > Venda > Novo"));
+  QObject::connect(&novo, &QAction::triggered, [] {
+    std::unique_ptr<TForm> f(CriarFormulario(QStringLiteral("tMovNovCon")));
+    ASSERT_NE(f, nullptr);
+    f->setProperty("codcli", QStringLiteral("1"));
+    f->setProperty("codImo", 0);
+    f->setProperty("TemPro", false);
+    f->ShowModal();
+  });
+  AbrirEConferir(QStringLiteral("Clientes Imobiliária > Contrato > Venda > Novo"), &novo);
+  Relatar();
+}
+
 TEST_F(JanelasAbertasPeloMenu, FormulariosMdiCabemNaArea) {
   Iniciar();
   const QSize area = janela->Area()->viewport()->size();

@@ -19,11 +19,15 @@ class QScrollArea;
 class QWidget;
 
 struct CampoLinhaContrato {
+  CampoLinhaContrato(QString nome_, int largura_, QString legenda_ = {}, bool somenteLeitura_ = false,
+                     bool data_ = false, QString inicial_ = {})
+      : nome(std::move(nome_)), largura(largura_), legenda(std::move(legenda_)), somenteLeitura(somenteLeitura_),
+        data(data_), inicial(std::move(inicial_)) {}
   QString nome;            // "eCodCli": the row's edit is "eCodCli_<n>"
-  int largura = 70;
+  int largura;
   QString legenda;         // a caption beside the edit in the row ("Valor:"), or none
-  bool somenteLeitura = false;
-  bool data = false;       // the date mask
+  bool somenteLeitura;
+  bool data;               // the date mask
   QString inicial;         // the text a new row starts with
 };
 

@@ -166,21 +166,6 @@ TEST_F(MovNovConTeste, AberturaComCompradoresELinhas) {
   EXPECT_EQ(Gravado(), "0000000");
 }
 
-TEST_F(MovNovConTeste, DireitosMostramNumeroEReajuste) {
-  MudarDireito(QStringLiteral("MovNovCon.InsNumCon"), 1);
-  MudarDireito(QStringLiteral("MovReaPar.ReaMen"), 1);
-  Preparar("insert into contrato (cod, codimo, tipcon) values (12000041, 6, 1), (12000010, 6, 1), (12000045, 6, 2)");
-  NoContrato(QStringLiteral("1"), [&](tMovNovCon& f) {
-    EXPECT_TRUE(f.pCon->isVisible());
-    EXPECT_TRUE(f.cbReaMen->isVisible());
-    Escolher(f, 3);
-    EXPECT_EQ(f.eCodCon->text(), "12000042");   // only sales count for the suggestion
-    Escolher(f, 5);
-    EXPECT_EQ(f.eCodCon->text(), "14000001");
-    f.bCancelar->click();
-  });
-}
-
 // The property's values as the form offers them.
 TEST_F(MovNovConTeste, EscolhaDoImovel) {
   struct Caso {
@@ -211,9 +196,7 @@ TEST_F(MovNovConTeste, EscolhaDoImovel) {
       f.bCancelar->click();
     });
   }
-}
-
-TEST_F(MovNovConTeste, ImovelDesconhecidoOuOcupado) {
+  // An unknown code leaves nothing of the property before; a sold one is refused.
   Preparar("insert into contrato (cod, codimo, tipcon, ativo) values (900, 6, 1, 1)");
   NoContrato(QStringLiteral("1"), [&](tMovNovCon& f) {
     Escolher(f, 3);
@@ -419,9 +402,23 @@ TEST_F(MovNovConTeste, PlanoDeContasSoComDireito) {
   EXPECT_EQ(Gravado(), "0000000");
 }
 
+// With the rights: the number panel and the monthly adjustment shown, the
+// next sale number of the development suggested, a typed number checked.
 TEST_F(MovNovConTeste, NumeroDoContratoDigitado) {
   MudarDireito(QStringLiteral("MovNovCon.InsNumCon"), 1);
-  Preparar("insert into contrato (cod, codimo, tipcon) values (12000041, 6, 1), (12000010, 6, 1)");
+  MudarDireito(QStringLiteral("MovReaPar.ReaMen"), 1);
+  Preparar("insert into contrato (cod, codimo, tipcon) values (12000041, 6, 1), (12000010, 6, 1), "
+           "(12000045, 6, 2)");
+  NoContrato(QStringLiteral("1"), [&](tMovNovCon& f) {
+    EXPECT_TRUE(f.pCon->isVisible());
+    EXPECT_TRUE(f.cbReaMen->isVisible());
+    Escolher(f, 3);
+    EXPECT_EQ(f.eCodCon->text(), "12000042");   // only sales count for the suggestion
+    Escolher(f, 5);
+    EXPECT_EQ(f.eCodCon->text(), "14000001");
+    f.bCancelar->click();
+  });
+  Preparar("delete from contrato where cod = 12000045");
   struct Caso {
     const char* digitado;
     const char* mensagem;   // nullptr: accepted (the question is answered Não)
