@@ -46,7 +46,7 @@ void tMovNovCon::Gravar() {
 DadosContratoVenda tMovNovCon::DadosDigitados() const {
   DadosContratoVenda d;
   d.codImo = InteiroDigitado(eCodDesImo->text());
-  if (pCon->isVisible() && !eCodCon->text().trimmed().isEmpty()) d.numero = ConverterInteiro(eCodCon->text());
+  if (!pCon->isHidden() && !eCodCon->text().trimmed().isEmpty()) d.numero = ConverterInteiro(eCodCon->text());
   d.datInc = DataDigitada(eDatInc->text());
   d.temValVis = !eValTotVis->text().trimmed().isEmpty();
   d.valVis = ConverterMoeda(eValTotVis->text());
@@ -57,7 +57,7 @@ DadosContratoVenda tMovNovCon::DadosDigitados() const {
   d.taxJur = ConverterMoeda(eJurCon->text());
   d.valCau = ConverterMoeda(eValCau->text());
   d.mesBas = InteiroDigitado(eMesBas->text());
-  d.reaMen = cbReaMen->isVisible() && cbReaMen->isChecked();
+  d.reaMen = !cbReaMen->isHidden() && cbReaMen->isChecked();
   d.codCat = eCodCat->Valori();
   d.codCenCus = eCodCenCus->Valori();
   d.chavePlaCon = eCodPlaCon->text().trimmed().isEmpty() ? 0 : ConverterInteiro(ePlaConCod->text());

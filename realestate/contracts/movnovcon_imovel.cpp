@@ -81,7 +81,7 @@ void tMovNovCon::OferecerImovel(int cod) {
     return;
   }
   bCon->setEnabled(true);
-  if (pCon->isVisible()) SugerirNumeroContrato();
+  if (!pCon->isHidden()) SugerirNumeroContrato();
   const Decimal inteiro = ArredondarValor(im->porCom).Arredondar(0);
   ePorImo->setText(inteiro != Decimal() ? inteiro.Formatar(0, false) : QStringLiteral("100"));
   vSemValor = im->valImo == Decimal();

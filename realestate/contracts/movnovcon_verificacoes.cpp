@@ -106,7 +106,7 @@ bool tMovNovCon::VerificarRepetidos() {
 // number already taken becomes the next free one; one that skips more than
 // two numbers past the development's last is refused.
 bool tMovNovCon::VerificarNumeroContrato() {
-  if (!pCon->isVisible()) return true;
+  if (pCon->isHidden()) return true;
   const QString loteamento = eCodLot->text().trimmed();
   const QString numero = eCodCon->text().trimmed();
   if (numero.mid(loteamento.size()).size() < 6)
