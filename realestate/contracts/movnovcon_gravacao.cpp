@@ -31,6 +31,9 @@ void tMovNovCon::Gravar() {
   ContratoVendaGerado gerado;
   try {
     gerado = GerarContratoVenda(DadosDigitados());
+  } catch (const ESemProprietarioContrato& e) {
+    ExibirMensagem(QStringLiteral("Não pode salvar"), QString::fromUtf8(e.what()), 1, 1);
+    return;
   } catch (const std::exception& e) {
     ExibirMensagem(QStringLiteral("Não foi possível Salvar o Contrato"),
                    QStringLiteral("|Mensagem:|") + QString::fromUtf8(e.what()), 1, 1);

@@ -40,7 +40,8 @@ protected:
              "(14, 'Morada Nova', 0);"
              "insert into imovel (cod, desimo, tipadm, valimo, porcom, codlot, dat, qua) values "
              "(3, 'Lote 3 Quadra A', 0, 200000, 0, 12, '3', 'A'), (4, 'Lote 4 Quadra B', 0, 200000, 30, 13, '4', 'B'), "
-             "(5, 'Terreno sem valor', 0, 0, 0, 14, '5', 'C'), (6, 'Lote 6 Quadra A', 0, 200000, 0, 14, '6', 'A');"
+             "(5, 'Terreno sem valor', 0, 0, 0, 14, '5', 'C'), (6, 'Lote 6 Quadra A', 0, 200000, 0, 14, '6', 'A'), "
+             "(7, 'Lote 7 Quadra B', 0, 200000, 30, 13, '7', 'B');"
              "insert into cliente (cod, fan) values (3, 'Caio'), (4, 'Dora');"
              "insert into cliimo (codimo, codcli, pordir) values (4, 2, 100);"
              "update forneced set porcom = 5 where cod = 5;"
@@ -540,16 +541,22 @@ TEST_F(MovNovConTeste, FalhaNaGravacaoMantemFormulario) {
   Preparar("alter table parrec add constraint parcela_dez_recusada check (trim(numpar) <> '10')");
   struct Caso {
     const char* nome;
+    int codImo;
     const char* valor;
-    const char* mensagem;
+    const char *cabecalho, *mensagem;
   };
+  const char* naoSalvou = "Não foi possível Salvar o Contrato";
   const std::vector<Caso> casos = {
-      {"10ª parcela recusada pelo banco", "1000", "parcela_dez_recusada"},
-      {"valor com separador de milhar", "1.000,50", "|Mensagem:|'1.000,50' não é um valor de ponto flutuante válido"},
+      {"10ª parcela recusada pelo banco", 3, "1000", naoSalvou, "parcela_dez_recusada"},
+      {"valor com separador de milhar", 3, "1.000,50", naoSalvou,
+       "|Mensagem:|'1.000,50' não é um valor de ponto flutuante válido"},
+      {"parte da firma sem ninguém a cobrar", 7, "1000", "Não pode salvar", "Imóvel sem proprietário"},
   };
   for (const Caso& c : casos) {
     NoContrato(QStringLiteral("1"), [&](tMovNovCon& f) {
-      ContratoCompleto(f);
+      EscolherEConfirmar(f, c.codImo);
+      Contabil(f);
+      Digitar(Campo(f.Parcelas, 0, "eDatVen"), QStringLiteral("10/07/2026"));
       Campo(f.Parcelas, 0, "eValPre")->setText(QString::fromUtf8(c.valor));
       dialogos.EsperarMensagem(QStringLiteral("Confirmando Contrato"), 1);
       dialogos.EsperarMensagem(QString::fromUtf8(c.mensagem), 1);
@@ -560,7 +567,7 @@ TEST_F(MovNovConTeste, FalhaNaGravacaoMantemFormulario) {
       EXPECT_EQ(Campo(f.Parcelas, 0, "eValPre")->text(), QString::fromUtf8(c.valor)) << c.nome;
       f.bCancelar->click();
     });
-    EXPECT_EQ(dialogos.Pedidos().back().titulo, "Não foi possível Salvar o Contrato") << c.nome;
+    EXPECT_EQ(dialogos.Pedidos().back().titulo, QString::fromUtf8(c.cabecalho)) << c.nome;
     EXPECT_EQ(Gravado(), "0000000") << c.nome;
   }
 }
