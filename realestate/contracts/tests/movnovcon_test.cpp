@@ -62,13 +62,14 @@ protected:
 
   // The form as the customer form opens it: its customer (or a list of
   // buyers), then shown modally; acao works on it while it is open.
-  int NoContrato(const QString& codcli, const std::function<void(tMovNovCon&)>& acao, const QString& porImo = {}) {
+  int NoContrato(const QString& codcli, const std::function<void(tMovNovCon&)>& acao, const QString& porImo = {},
+                 int codImo = 0) {
     std::unique_ptr<TForm> form(CriarFormulario(QStringLiteral("tMovNovCon")));
     auto* f = qobject_cast<tMovNovCon*>(form.get());
     EXPECT_NE(f, nullptr);
     if (!f) return -1;
     f->setProperty("codcli", codcli);
-    f->setProperty("codImo", 0);
+    f->setProperty("codImo", codImo);
     f->setProperty("TemPro", false);
     if (!porImo.isEmpty()) f->findChild<QLineEdit*>(QStringLiteral("ePorImo"))->setText(porImo);
     dialogos.EsperarModal(QStringLiteral("tMovNovCon"), [&](QWidget&) {
@@ -135,9 +136,11 @@ TEST_F(MovNovConTeste, AberturaComCompradoresELinhas) {
     EXPECT_EQ(f.ParEnt.size(), 2);   // entry 1 and balloon 1
     EXPECT_EQ(f.pcPar->currentWidget(), f.tsEnt);
     EXPECT_FALSE(f.pcPar->isTabVisible(f.pcPar->indexOf(f.tsBal)));
-    EXPECT_FALSE(f.bCon->isEnabled());
     EXPECT_FALSE(f.BitBtn1->isEnabled());
-    EXPECT_EQ(f.lSit->text(), "Não Encontrado");
+    // The property the caller gave is offered at once.
+    EXPECT_EQ(f.eCodDesImo->text(), "6");
+    EXPECT_EQ(f.eDesImo->text(), "Lote 6 Quadra A");
+    EXPECT_TRUE(f.bCon->isEnabled());
     // Rights off on a fresh installation: no number panel, no monthly adjustment.
     EXPECT_FALSE(f.pCon->isVisible());
     EXPECT_FALSE(f.cbReaMen->isVisible());
@@ -163,7 +166,7 @@ TEST_F(MovNovConTeste, AberturaComCompradoresELinhas) {
     EXPECT_EQ(f.Corretores->Linhas().size(), 1);
     EXPECT_EQ(Campo(f.Corretores, 0, "eCodFor")->text(), "");
     f.bCancelar->click();
-  });
+  }, {}, 6);
   EXPECT_EQ(Gravado(), "0000000");
 }
 
