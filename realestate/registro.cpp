@@ -1,6 +1,7 @@
 #include "realestate/registro.h"
 
 #include "foundation/ui/registro.h"
+#include "realestate/contracts/movnovcon.h"
 #include "realestate/registers/cadcli.h"
 #include "realestate/registers/cadimo.h"
 #include "realestate/registers/movcliimovenavu.h"
@@ -17,4 +18,5 @@ void RegistrarFormulariosImobiliaria() {
   RegistrarFormulario<tRelCadVis>();
   RegistrarFormulario<tRelTabPre>();
   RegistrarFormulario<tRelSimFin>();
+  RegistrarFormulario<tMovNovCon>();
 }

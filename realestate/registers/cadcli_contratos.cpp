@@ -115,8 +115,11 @@ void tcadCli::Novo2Click() {
   f->setProperty("TemPro", false);
   DigitarNoFormulario(*f, "ePorImo", TextoPorcentagem(qCliImo->Active() ? qCliImo->FindField(QStringLiteral("porcom")) : nullptr));
   f->ShowModal();
+  // A property the firm owns in part is charged to its owner: shown next.
+  const int proprietario = f->property("vGerCon").toBool() ? f->property("CodCliProprietario").toInt() : 0;
   f.reset();
   AtualizarContratos();
+  if (proprietario > 0) PosicionarCliente(proprietario);
 }
 
 void tcadCli::Novo4Click() {

@@ -37,11 +37,15 @@ class tMovNovCon : public TForm {
   Q_PROPERTY(QString codcli MEMBER codcli)
   Q_PROPERTY(int codImo MEMBER codImo)
   Q_PROPERTY(bool TemPro MEMBER TemPro)
+  Q_PROPERTY(bool vGerCon MEMBER vGerCon)
+  Q_PROPERTY(int CodCliProprietario MEMBER CodCliProprietario)
 public:
   explicit tMovNovCon(QWidget* dono = nullptr) : TForm(dono), ePorImo(NovoEdit(this, "ePorImo")) {}
   QString codcli;
   int codImo = -1;
   bool TemPro = true;
+  bool vGerCon = false;
+  int CodCliProprietario = 0;
   QLineEdit* ePorImo;
 };
 
@@ -284,6 +288,25 @@ TEST_F(CadCliTeste, NovaVenda) {
       EXPECT_EQ(Contratos(f).size(), c.recusa ? 4 : 5);
     });
   }
+}
+
+// A sale of a property the firm owns in part is charged to the owner: once
+// written, the form shows the owner with the new contract.
+TEST_F(CadCliTeste, VendaDeImovelDeTerceiroMostraOProprietario) {
+  MudarDireito(QStringLiteral("MovNovCon.InsCon"), 1);
+  NoCliente(2, [&](tcadCli& f) {
+    dialogos.EsperarModal(QStringLiteral("tMovNovCon"), [&](QWidget& w) {
+      auto& n = static_cast<tMovNovCon&>(w);
+      Preparar("insert into contrato (cod, numcon, tipcon, codimo, ativo) values (20, 20, 11, 1, 1);"
+               "insert into concli (codcon, codcli, pordir, ativo) values (20, 1, 100, 1)");
+      n.vGerCon = true;
+      n.CodCliProprietario = 1;
+      return int(mrOk);
+    });
+    f.Novo2->trigger();
+    EXPECT_EQ(f.eFan->text(), QStringLiteral("Ana"));
+    EXPECT_EQ(Contratos(f), (QStringList{"14|Cessão Direito|3|Lote 3|Sim|Não|", "20|Venda a Vulso|1|Casa da Praia|Sim|Não|"}));
+  });
 }
 
 // "Locação": a new contract for the customer (its list read again only
