@@ -32,7 +32,7 @@ QLineEdit* NovoEdit(QWidget* dono, const char* nome) {
   return e;
 }
 
-class tMovNovCon : public TForm {
+class VendaFalsa : public TForm {
   Q_OBJECT
   Q_PROPERTY(QString codcli MEMBER codcli)
   Q_PROPERTY(int codImo MEMBER codImo)
@@ -40,7 +40,9 @@ class tMovNovCon : public TForm {
   Q_PROPERTY(bool vGerCon MEMBER vGerCon)
   Q_PROPERTY(int CodCliProprietario MEMBER CodCliProprietario)
 public:
-  explicit tMovNovCon(QWidget* dono = nullptr) : TForm(dono), ePorImo(NovoEdit(this, "ePorImo")) {}
+  explicit VendaFalsa(QWidget* dono = nullptr) : TForm(dono), ePorImo(NovoEdit(this, "ePorImo")) {
+    setObjectName(QStringLiteral("tMovNovCon"));
+  }
   QString codcli;
   int codImo = -1;
   bool TemPro = true;
@@ -50,13 +52,14 @@ public:
 };
 
 // The property code typed: what the form had been given by then.
-class tMovNovConLoc : public TForm {
+class LocacaoFalsa : public TForm {
   Q_OBJECT
   Q_PROPERTY(int CodCliSel MEMBER CodCliSel)
   Q_PROPERTY(bool InsCon MEMBER InsCon)
   Q_PROPERTY(bool vVisCon MEMBER vVisCon)
 public:
-  explicit tMovNovConLoc(QWidget* dono = nullptr) : TForm(dono), eCodDesImo(NovoEdit(this, "eCodDesImo")) {
+  explicit LocacaoFalsa(QWidget* dono = nullptr) : TForm(dono), eCodDesImo(NovoEdit(this, "eCodDesImo")) {
+    setObjectName(QStringLiteral("tMovNovConLoc"));
     connect(eCodDesImo, &QLineEdit::textChanged, this, [this](const QString& t) {
       aoDigitar = QStringLiteral("%1|%2|%3").arg(t).arg(CodCliSel).arg(vVisCon);
     });
@@ -67,7 +70,7 @@ public:
   QString aoDigitar;
 };
 
-class tMovNovDis : public TForm {
+class DistratoFalso : public TForm {
   Q_OBJECT
   Q_PROPERTY(QString CodCli MEMBER CodCli)
   Q_PROPERTY(QString CgcCli MEMBER CgcCli)
@@ -75,7 +78,8 @@ class tMovNovDis : public TForm {
   Q_PROPERTY(QString CodCon MEMBER CodCon)
   Q_PROPERTY(int vTipCon MEMBER vTipCon)
 public:
-  explicit tMovNovDis(QWidget* dono = nullptr) : TForm(dono) {
+  explicit DistratoFalso(QWidget* dono = nullptr) : TForm(dono) {
+    setObjectName(QStringLiteral("tMovNovDis"));
     for (const char* nome : {"eCodDesImo", "eData", "eQua", "eCodBai", "eDatDis"}) edits.push_back(NovoEdit(this, nome));
     connect(edits[0], &QLineEdit::textChanged, this, [this] { contratoAoDigitar = CodCon; });
   }
@@ -89,11 +93,13 @@ public:
   }
 };
 
-class TmovRecPag : public TForm {
+class MovimentoFalso : public TForm {
   Q_OBJECT
   Q_PROPERTY(QString TipPesq MEMBER TipPesq)
 public:
-  explicit TmovRecPag(QWidget* dono = nullptr) : TForm(dono), eCod(NovoEdit(this, "eCod")) {}
+  explicit MovimentoFalso(QWidget* dono = nullptr) : TForm(dono), eCod(NovoEdit(this, "eCod")) {
+    setObjectName(QStringLiteral("TmovRecPag"));
+  }
   QString TipPesq;
   QLineEdit* eCod;
 };
@@ -108,10 +114,10 @@ protected:
   void SetUp() override {
     BancoImoveis::SetUp();
     if (HasFatalFailure()) return;
-    RegistrarFormulario<tMovNovCon>();
-    RegistrarFormulario<tMovNovConLoc>();
-    RegistrarFormulario<tMovNovDis>();
-    RegistrarFormulario<TmovRecPag>();
+    RegistrarFormulario<VendaFalsa>(QStringLiteral("tMovNovCon"));
+    RegistrarFormulario<LocacaoFalsa>(QStringLiteral("tMovNovConLoc"));
+    RegistrarFormulario<DistratoFalso>(QStringLiteral("tMovNovDis"));
+    RegistrarFormulario<MovimentoFalso>(QStringLiteral("TmovRecPag"));
     Preparar("update cliente set cgc = '123.456.789-09', raz = 'Roberto Lima' where cod = 2;"
              "insert into cliente (cod, fan) values (3, 'Caio');"
              "update imovel set porcom = 30, dat = '15', qua = 'B', codlot = 7 where cod = 1;"
@@ -275,7 +281,7 @@ TEST_F(CadCliTeste, NovaVenda) {
         dialogos.EsperarMensagem(QString::fromUtf8(c.recusa), 1);
       } else {
         dialogos.EsperarModal(QStringLiteral("tMovNovCon"), [&](QWidget& w) {
-          auto& n = static_cast<tMovNovCon&>(w);
+          auto& n = static_cast<VendaFalsa&>(w);
           recebido = QStringLiteral("%1|%2|%3|%4").arg(n.codcli).arg(n.codImo).arg(n.TemPro).arg(n.ePorImo->text());
           Preparar("insert into contrato (cod, numcon, tipcon, codimo, ativo) values (20, 20, 1, 3, 1);"
                    "insert into concli (codcon, codcli, pordir, ativo) values (20, 2, 100, 1)");
@@ -296,7 +302,7 @@ TEST_F(CadCliTeste, VendaDeImovelDeTerceiroMostraOProprietario) {
   MudarDireito(QStringLiteral("MovNovCon.InsCon"), 1);
   NoCliente(2, [&](tcadCli& f) {
     dialogos.EsperarModal(QStringLiteral("tMovNovCon"), [&](QWidget& w) {
-      auto& n = static_cast<tMovNovCon&>(w);
+      auto& n = static_cast<VendaFalsa&>(w);
       Preparar("insert into contrato (cod, numcon, tipcon, codimo, ativo) values (20, 20, 11, 1, 1);"
                "insert into concli (codcon, codcli, pordir, ativo) values (20, 1, 100, 1)");
       n.vGerCon = true;
@@ -309,6 +315,28 @@ TEST_F(CadCliTeste, VendaDeImovelDeTerceiroMostraOProprietario) {
   });
 }
 
+// The sale contract form of the program itself opens on the customer as
+// its first buyer, with the selected contract's property percentage.
+TEST_F(CadCliTeste, NovaVendaAbreOContratoDoPrograma) {
+  DesregistrarFormulario(QStringLiteral("tMovNovCon"));
+  RegistrarFormulariosImobiliaria();
+  MudarDireito(QStringLiteral("MovNovCon.InsCon"), 1);
+  NoCliente(2, [&](tcadCli& f) {
+    ASSERT_TRUE(f.Novo2->isVisible());
+    Selecionar(f, 10);
+    QString visto;
+    dialogos.EsperarModal(QStringLiteral("tMovNovCon"), [&](QWidget& w) {
+      QStringList campos;
+      for (const char* nome : {"eCodCli_1", "eCli_1", "ePorCli_1", "ePorImo", "eCodDesImo"})
+        if (auto* e = w.findChild<QLineEdit*>(QString::fromLatin1(nome))) campos << e->text();
+      visto = campos.join(u'|');
+      return int(mrCancel);
+    });
+    f.Novo2->trigger();
+    EXPECT_EQ(visto, QStringLiteral("2|Beto|100|30|"));
+  });
+}
+
 // "Locação": a new contract for the customer (its list read again only
 // when saved); restructuring types the selected contract's property after
 // the customer and the view flag were given.
@@ -316,7 +344,7 @@ TEST_F(CadCliTeste, LocacaoNovaEReestruturada) {
   NoCliente(2, [&](tcadCli& f) {
     QString novo;
     dialogos.EsperarModal(QStringLiteral("tMovNovConLoc"), [&](QWidget& w) {
-      auto& l = static_cast<tMovNovConLoc&>(w);
+      auto& l = static_cast<LocacaoFalsa&>(w);
       novo = QStringLiteral("%1|%2|%3").arg(l.CodCliSel).arg(l.InsCon).arg(l.eCodDesImo->text());
       Preparar("insert into contrato (cod, numcon, tipcon, codimo, ativo) values (21, 21, 4, 3, 1);"
                "insert into concli (codcon, codcli, pordir, ativo) values (21, 2, 100, 1)");
@@ -329,7 +357,7 @@ TEST_F(CadCliTeste, LocacaoNovaEReestruturada) {
     Selecionar(f, 11);
     QString reestruturado;
     dialogos.EsperarModal(QStringLiteral("tMovNovConLoc"), [&](QWidget& w) {
-      auto& l = static_cast<tMovNovConLoc&>(w);
+      auto& l = static_cast<LocacaoFalsa&>(w);
       reestruturado = l.aoDigitar + u'|' + QString::number(l.InsCon);
       return int(mrOk);
     });
@@ -367,7 +395,7 @@ TEST_F(CadCliTeste, Distrato) {
         dialogos.EsperarMensagem(QString::fromUtf8(c.recusa), 1);
       } else {
         dialogos.EsperarModal(QStringLiteral("tMovNovDis"), [&](QWidget& w) {
-          auto& d = static_cast<tMovNovDis&>(w);
+          auto& d = static_cast<DistratoFalso&>(w);
           recebido = QStringList{d.CodCli, d.CgcCli, d.fan, d.CodCon, QString::number(d.vTipCon),
                                  d.contratoAoDigitar, d.Digitado()}.join(u'|');
           Preparar("update contrato set tipcon = 2, ativo = 0 where cod = 10");
@@ -397,7 +425,7 @@ TEST_F(CadCliTeste, MovimentoFinanceiro) {
         dialogos.EsperarMensagem(QStringLiteral("Não pode receber"), 1);
       } else {
         dialogos.EsperarModal(QStringLiteral("TmovRecPag"), [&](QWidget& w) {
-          auto& m = static_cast<TmovRecPag&>(w);
+          auto& m = static_cast<MovimentoFalso&>(w);
           recebido = m.TipPesq + u'|' + m.eCod->text();
           return int(mrCancel);
         });
