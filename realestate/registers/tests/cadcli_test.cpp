@@ -189,6 +189,25 @@ TEST_F(CadCliTeste, LinhaDoMenuSegueOModulo) {
   EXPECT_FALSE(visivel());
 }
 
+// The contract options a fresh real-estate installation seeds: each denied
+// until granted per user; none without the module.
+TEST_F(CadCliTeste, DireitosDosContratosNoCatalogo) {
+  const auto opcoes = [] {
+    QStringList achadas;
+    for (const QString& linha : LinhasPermissao()) {
+      const ChavePermissao c = LerLinhaPermissao(linha);
+      if (c.chave.startsWith(QLatin1String("MovNovCon.")) || c.chave.startsWith(QLatin1String("MovReaPar.")) ||
+          c.chave == QLatin1String("CadCli.InsDis"))
+        achadas << c.chave + u'=' + c.padrao;
+    }
+    return achadas.join(u',');
+  };
+  EXPECT_EQ(opcoes(), QStringLiteral("MovNovCon.InsCon=0,MovNovCon.InsNumCon=0,MovNovCon.AltValVisImo=0,"
+                                     "MovReaPar.ReaMen=0,CadCli.InsDis=0"));
+  (*modulos)->Imobiliaria = false;
+  EXPECT_EQ(opcoes(), QString());
+}
+
 // The customer register's right decides who opens it.
 TEST_F(CadCliTeste, SemDireitoAoCadastroNaoAbre) {
   MudarDireito(QStringLiteral("CadCli"), 0);
