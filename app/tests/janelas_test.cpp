@@ -48,6 +48,7 @@
 #include "foundation/geral/senha.h"
 #include "foundation/ui/form.h"
 #include "production/orders/movgerreqmattra.h"
+#include "realestate/registers/cadcli.h"
 #include "realestate/registers/cadimo.h"
 #include "shell/cadusu_direitos.h"
 #include "shell/getsen.h"
@@ -785,6 +786,40 @@ TEST_F(JanelasAbertasPeloMenu, JanelasDoCadastroDeImoveis) {
     QObject::connect(&clique, &QAction::triggered, b, &QPushButton::click);
     AbrirEConferir(QStringLiteral("Cadastros > Imóveis > ") + clique.text(), &clique);
   }
+  s->close();
+  Processar();
+  Relatar();
+}
+
+// The windows the real-estate customer form opens from its "Contrato"
+// menu (every item its program has), on a customer with a contract,
+// checked as the menu's windows are.
+TEST_F(JanelasAbertasPeloMenu, JanelasDoCadastroDeClientesImobiliaria) {
+  LigarModulos();
+  if (HasFatalFailure()) return;
+  Iniciar();
+  if (HasFatalFailure()) return;
+  for (const char* sql : {"insert into cliente (cod, fan) values (1, 'Ana')",
+                          "insert into imovel (cod, desimo, valimo) values (1, 'Casa da Praia', 1000)",
+                          "insert into contrato (cod, numcon, tipcon, codimo, ativo) values (5, 5, 1, 1, 1)",
+                          "insert into concli (codcon, codcli, pordir, ativo) values (5, 1, 100, 1)"})
+    Conexao->ExecSQL(QString::fromLatin1(sql));
+  QAction* cadastro = Item({"Cadastros", "Clientes Imobiliária"});
+  ASSERT_NE(cadastro, nullptr);
+  cadastro->trigger();
+  Processar();
+  QMdiSubWindow* s = Filha("tcadCli");
+  ASSERT_NE(s, nullptr);
+  auto* f = qobject_cast<tcadCli*>(s->widget());
+  ASSERT_NE(f, nullptr);
+  ASSERT_TRUE(f->PosicionarCliente(1));
+  int itens = 0;
+  for (QAction* a : {f->Novo2, f->Novo4, f->Reestruturar2, f->Reciso1, f->MovimentoFinanceiro1}) {
+    if (!a->isVisible()) continue;
+    ++itens;
+    AbrirEConferir(QStringLiteral("Cadastros > Clientes Imobiliária > Contrato > ") + TextoVisivel(a->text()), a);
+  }
+  EXPECT_GE(itens, 1);   // the sale contract form is in the program
   s->close();
   Processar();
   Relatar();
