@@ -77,6 +77,11 @@ QString RetornoEventoMdfe(int cStat, const QString& xMotivo, int tpEvento, const
                       .arg(tpEvento));
 }
 
+QString MensagemDoPedidoMdfe(const QString& corpo) {
+  const qsizetype de = corpo.indexOf(u'>', corpo.indexOf(QStringLiteral("<mdfeDadosMsg"))) + 1;
+  return corpo.mid(de, corpo.indexOf(QStringLiteral("</mdfeDadosMsg>")) - de);
+}
+
 void GravarTabelaServicosMdfe(const QString& arquivo, const SefazFalsa& peer) {
   QFile t(arquivo);
   EXPECT_TRUE(t.open(QIODevice::WriteOnly));

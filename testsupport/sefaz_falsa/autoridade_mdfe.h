@@ -21,6 +21,10 @@ QString ReciboProcessadoMdfe(int cStat, const QString& xMotivo);
 QString ConsultaAutorizadaMdfe(const QString& chave, const QString& nProt);
 QString RetornoEventoMdfe(int cStat, const QString& xMotivo, int tpEvento, const QString& chave);
 
+// The message a request carried inside its SOAP body (as the authority
+// reads and verifies it, out of the envelope's namespaces).
+QString MensagemDoPedidoMdfe(const QString& corpo);
+
 // [MDFe_PR_H] with every MDF-e service at the peer.
 void GravarTabelaServicosMdfe(const QString& arquivo, const SefazFalsa& peer);
 

@@ -40,12 +40,6 @@ QString ErroComponenteMdfe(const std::function<void()>& acao) {
   return QStringLiteral("(nada levantado)");
 }
 
-// The message inside the SOAP body the peer received.
-QString MensagemRecebidaMdfe(const QString& corpo) {
-  const qsizetype de = corpo.indexOf(u'>', corpo.indexOf(QStringLiteral("<mdfeDadosMsg"))) + 1;
-  return corpo.mid(de, corpo.indexOf(QStringLiteral("</mdfeDadosMsg>")) - de);
-}
-
 TEventoMDFe EventoExemploMdfe(int tipo) {
   TEventoMDFe e;
   e.chMDFe = QStringLiteral("41240312345678000195580010000000071000000075");
@@ -115,7 +109,7 @@ protected:
   }
   void TearDown() override { Relogio::DefinirDormir({}); }
 
-  QString Pedido(int i) const { return MensagemRecebidaMdfe(peer_.Pedidos().value(i).corpo); }
+  QString Pedido(int i) const { return MensagemDoPedidoMdfe(peer_.Pedidos().value(i).corpo); }
 
   FusoDoEstadoMdfe fuso_;
   PastaTeste pasta_;
