@@ -5,6 +5,7 @@
 
 #include "invoicing/printing/copias_documento.h"
 #include "invoicing/printing/folha_danfe.h"
+#include "invoicing/printing/visualizacao_danfe.h"
 #include "nfe/model/leitor.h"
 #include "nfe/model/valor_campo.h"
 #include "reports/engine/codigo_barras.h"
@@ -199,4 +200,10 @@ void DesenharDamdfe(const DadosDamdfe& d, SaidaGrafica& saida) {
 void GerarDamdfe(const DadosDamdfe& d, const QString& impressora, const QString& arquivoPdf, int copias) {
   GerarCopiasDocumento(PapelDamdfe(), impressora, arquivoPdf, QStringLiteral("DAMDFE"), std::max(1, copias),
                        [&d](SaidaGrafica& saida) { DesenharDamdfe(d, saida); });
+}
+
+void VisualizarDamdfe(const DadosDamdfe& d, const QString& impressora, int copias) {
+  VisualizarDocumentoFiscal(
+      PapelDamdfe(), [&d](SaidaGrafica& saida) { DesenharDamdfe(d, saida); },
+      [&] { GerarDamdfe(d, impressora, {}, copias); });
 }

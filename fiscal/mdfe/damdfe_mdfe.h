@@ -35,3 +35,6 @@ void DesenharDamdfe(const DadosDamdfe& d, SaidaGrafica& saida);
 // copias jobs drawn on impressora (empty: the default), or one PDF when
 // arquivoPdf is given.
 void GerarDamdfe(const DadosDamdfe& d, const QString& impressora, const QString& arquivoPdf, int copias);
+// The page in the report engine's preview first; its "Imprimir" prints
+// on impressora with copias.
+void VisualizarDamdfe(const DadosDamdfe& d, const QString& impressora, int copias);

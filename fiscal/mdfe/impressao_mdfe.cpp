@@ -1,5 +1,6 @@
 // The DAMDFE commands of the manifest form: "DAMDFE", "Configurar
-// Impressão" and the print of a send just authorised.
+// Impressão" and the print of a send just authorised, each shown in the
+// preview first.
 #include <QLineEdit>
 
 #include "fiscal/mdfe/cmandocfisele.h"
@@ -57,7 +58,7 @@ void tCadManDocFisEle::ImprimirDamdfe() {
     c.LoadFromFile(ArquivoXmlMdf(eChave->text()));
     const TManifestoMDFe& m = c.Manifestos.front();
     if (m.Protocolo.cStat == 100) {
-      GerarDamdfe(LerDadosDamdfe(m.XML()), impressora.nome, {}, impressora.copias);
+      VisualizarDamdfe(LerDadosDamdfe(m.XML()), impressora.nome, impressora.copias);
       return;
     }
     ExibirMensagem(titulo,
@@ -74,7 +75,7 @@ void tCadManDocFisEle::DamdfeAutorizado(const TManifestoMDFe& manifesto) {
   const DadosDamdfe dados = LerDadosDamdfe(manifesto.XML());
   GerarDamdfe(dados, {}, PastaXmlMdf() + manifesto.Chave() + QStringLiteral("-mdfe.pdf"), 1);
   const ImpressoraDamdfe impressora = EscolherImpressoraDamdfe();
-  GerarDamdfe(dados, impressora.nome, {}, impressora.copias);
+  VisualizarDamdfe(dados, impressora.nome, impressora.copias);
 }
 
 void tCadManDocFisEle::ConfigurarImpressaoClick() { ConfiguracaoDamdfe()->TelaConfigurarImpressao(nullptr); }

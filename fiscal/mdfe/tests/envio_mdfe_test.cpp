@@ -13,6 +13,7 @@
 #include "fiscal/mdfe/eventos_mdfe.h"
 #include "fiscal/mdfe/tests/manifesto_teste.h"
 #include "foundation/ini/caminho.h"
+#include "reports/engine/rsof1.h"
 #include "testsupport/saida_gravada.h"
 #include "testsupport/sefaz_falsa/autoridade_mdfe.h"
 #include "testsupport/sefaz_falsa/autoridade_rede.h"
@@ -57,6 +58,15 @@ protected:
     if (f && !f->p->Locate("Cod", 200)) return nullptr;
     return f;
   }
+  // The DAMDFE's preview: its "Imprimir" pressed, or closed.
+  void EsperarVisualizacao(bool imprimir) {
+    dialogos.EsperarModal("RelSof1", [imprimir](QWidget& janela) {
+      auto& rel = dynamic_cast<tRelSof1&>(janela);
+      EXPECT_EQ(rel.Paginas().size(), 1u);
+      if (imprimir) rel.bImp->click();
+      return int(mrOk);
+    });
+  }
   void Autorizar() {
     peer_.Responder("enviMDFe", {LoteRecebidoMdfe()});
     peer_.Responder("consReciMDFe",
@@ -81,6 +91,7 @@ TEST_F(EnvioManifesto, AutorizadoGravaSituacaoXmlPdfEImprime) {
   ASSERT_NE(f, nullptr);
   ASSERT_TRUE(f->bEnviar->isVisibleTo(f));
   EXPECT_TRUE(f->EnviarMDFe1->isVisible());
+  EsperarVisualizacao(true);
   f->bEnviar->click();
 
   EXPECT_EQ(Situacao(), "3/1");
@@ -104,7 +115,12 @@ TEST_F(EnvioManifesto, AutorizadoGravaSituacaoXmlPdfEImprime) {
   ASSERT_EQ(trabalhos.size(), 2u);
   EXPECT_EQ(trabalhos[0].tipo, TrabalhoGravado::Pdf);
   EXPECT_EQ(trabalhos[1].tipo, TrabalhoGravado::Impressora);
-  EXPECT_TRUE(trabalhos[1].paginas.at(0).join('\n').contains("ABC1234"));
+  ASSERT_EQ(trabalhos[1].paginas.size(), 1u);
+  // The page as drawn, the symbols' black modules left to the reading of the
+  // PDF below.
+  QStringList pagina = trabalhos[1].paginas[0];
+  pagina.removeIf([](const QString& l) { return l.startsWith("retangulo") && l.endsWith("#000000"); });
+  CompararComDourado(pagina.join('\n').toUtf8() + '\n', "fiscal/mdfe/tests/dados/damdfe_autorizado.txt");
   // Sent again: authorised already, and the print is only offered.
   dialogos.EsperarMensagem("Deseja Imprimir?", 2);
   f->bEnviar->click();
@@ -138,6 +154,7 @@ TEST_F(EnvioManifesto, RecusadoRegistraNoLogSemXmlEPodeSerReenviado) {
             "Estatus do Envio: 103 Status da MDFe: 611");
 
   Autorizar();
+  EsperarVisualizacao(false);
   f->bEnviar->click();
   EXPECT_EQ(Situacao(), "3/1");
   EXPECT_TRUE(QFile::exists(Xml()));
@@ -232,6 +249,7 @@ TEST_F(EnvioManifesto, DamdfeImpressoSoAutorizadoEComProtocolo) {
   ASSERT_NE(f, nullptr);
   dialogos.EsperarMensagem("Manifesto de Documentos Fiscais Eletrônico Em Digitação", 1);
   f->DAMDFE1->trigger();
+  EsperarVisualizacao(false);
   f->bEnviar->click();
   ASSERT_EQ(Situacao(), "3/1");
 
@@ -249,6 +267,7 @@ TEST_F(EnvioManifesto, DamdfeImpressoSoAutorizadoEComProtocolo) {
   EXPECT_TRUE(simbolos.contains("CODE-128:" + kIdEnvio.mid(4))) << simbolos.toStdString();
 
   SaidasGravadas gravadas;
+  EsperarVisualizacao(true);
   f->bImprimir->click();
   ASSERT_EQ(gravadas.Trabalhos().size(), 1u);
   EXPECT_EQ(gravadas.Trabalhos()[0].tipo, TrabalhoGravado::Impressora);
@@ -285,6 +304,7 @@ protected:
     Autorizar();
     auto* f = AbrirManifesto();
     if (!f) return nullptr;
+    EsperarVisualizacao(false);
     f->bEnviar->click();
     EXPECT_EQ(Situacao(), "3/1");
     return f;
