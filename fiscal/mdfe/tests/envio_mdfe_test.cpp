@@ -14,6 +14,7 @@
 #include "fiscal/mdfe/tests/manifesto_teste.h"
 #include "foundation/ini/caminho.h"
 #include "reports/engine/rsof1.h"
+#include "testsupport/impressao_falsa.h"
 #include "testsupport/saida_gravada.h"
 #include "testsupport/sefaz_falsa/autoridade_mdfe.h"
 #include "testsupport/sefaz_falsa/autoridade_rede.h"
@@ -92,8 +93,14 @@ TEST_F(EnvioManifesto, AutorizadoGravaSituacaoXmlPdfEImprime) {
   ASSERT_TRUE(f->bEnviar->isVisibleTo(f));
   EXPECT_TRUE(f->EnviarMDFe1->isVisible());
   EsperarVisualizacao(true);
+  // While the receipt is awaited: status 1 and the signed document on disk.
+  QStringList durante;
+  Relogio::DefinirDormir([&](int) {
+    durante << Situacao() + (QFile::exists(Xml()) && !LerXml().contains("<protMDFe") ? " assinado" : " sem arquivo");
+  });
   f->bEnviar->click();
 
+  EXPECT_EQ(durante.value(0), "1/0 assinado");
   EXPECT_EQ(Situacao(), "3/1");
   EXPECT_EQ(Texto("select chaace from mandocfis where cod = 200"), kIdEnvio);
   EXPECT_EQ(f->eSitMdf->text(), "Autorizado o Uso");
@@ -265,6 +272,13 @@ TEST_F(EnvioManifesto, DamdfeImpressoSoAutorizadoEComProtocolo) {
   EXPECT_TRUE(simbolos.contains("QR-Code:https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode?chMDFe=" + kIdEnvio.mid(4)))
       << simbolos.toStdString();
   EXPECT_TRUE(simbolos.contains("CODE-128:" + kIdEnvio.mid(4))) << simbolos.toStdString();
+
+  // The print set-up of the DAMDFE's layout, on a workstation with a printer.
+  ImpressaoFalsa fila;
+  fila.Adicionar("Laser");
+  dialogos.EsperarModal("ConfigurarImpressora", [](QWidget&) { return int(mrCancel); });
+  f->ConfigurarImpressao1->trigger();
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
 
   SaidasGravadas gravadas;
   EsperarVisualizacao(true);

@@ -184,19 +184,29 @@ TEST_F(ComponenteMdfeRede, RecusasLevantamSeuTexto) {
   }
 }
 
-TEST_F(ComponenteMdfeRede, ConexaoRecusadaLevantaOTransporte) {
-  GravarTabelaServicosMdfe(pasta_.Arquivo(QStringLiteral("mdfe.ini")), peer_);
-  QFile t(pasta_.Arquivo(QStringLiteral("fechado.ini")));
-  ASSERT_TRUE(t.open(QIODevice::WriteOnly));
-  t.write("[MDFe_PR_H]\r\nMDFeRecepcao_3.00=https://127.0.0.1:1/ws/MDFeRecepcao\r\n");
-  t.close();
-  TVAZaMDFe outro;
-  outro.Configuracoes().Assign(comp_.Configuracoes());
-  outro.Configuracoes().Arquivos().SetIniServicos(pasta_.Arquivo(QStringLiteral("fechado.ini")));
-  outro.Manifestos = comp_.Manifestos;
-  const QString erro = ErroComponenteMdfe([&] { outro.Envia(QStringLiteral("0")); });
-  EXPECT_TRUE(erro.startsWith(QStringLiteral("WebService MDFeRecepcao:"))) << erro.toStdString();
-  EXPECT_EQ(outro.EnviarCStat, 0);
+TEST_F(ComponenteMdfeRede, FalhasDeTransporteLevantamSeuTexto) {
+  // A peer whose certificate comes from an authority the program does not
+  // trust, and a port where nobody listens.
+  SefazFalsa estranho(CertificadosTesteDfe().servidorOutra, CertificadosTesteDfe().chaveServidor,
+                      CertificadosTesteDfe().ca);
+  ASSERT_GT(estranho.Porta(), 0);
+  const QString enderecos[] = {QStringLiteral("https://127.0.0.1:1/ws/MDFeRecepcao"),
+                               estranho.Url(QStringLiteral("/ws/MDFeRecepcao"))};
+  for (const QString& endereco : enderecos) {
+    SCOPED_TRACE(endereco.toStdString());
+    QFile t(pasta_.Arquivo(QStringLiteral("mdfe.ini")));
+    ASSERT_TRUE(t.open(QIODevice::WriteOnly));
+    t.write((QStringLiteral("[MDFe_PR_H]\r\nMDFeRecepcao_3.00=") + endereco + QStringLiteral("\r\n")).toUtf8());
+    t.close();
+    TVAZaMDFe outro;
+    outro.Configuracoes().Assign(comp_.Configuracoes());
+    outro.Manifestos = comp_.Manifestos;
+    const QString erro = ErroComponenteMdfe([&] { outro.Envia(QStringLiteral("0")); });
+    EXPECT_TRUE(erro.startsWith(QStringLiteral("WebService MDFeRecepcao:\r\n"))) << erro.toStdString();
+    EXPECT_GT(erro.size(), 30) << erro.toStdString();
+    EXPECT_EQ(outro.EnviarCStat, 0);
+  }
+  EXPECT_TRUE(estranho.Pedidos().isEmpty());
 }
 
 TEST_F(ComponenteMdfeRede, ConsultaEEventos) {
