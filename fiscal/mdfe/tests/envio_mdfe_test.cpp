@@ -235,6 +235,20 @@ TEST_F(EnvioManifesto, XmlDeUmEnvioAnteriorInterrompe) {
   EXPECT_EQ(Situacao(), "0/0");
 }
 
+TEST(ArquivosMdf, ApagarLevaONomeEmQualquerCaixa) {
+  PastaTeste pasta;
+  ASSERT_TRUE(QDir().mkpath(pasta.Arquivo("Db/Xml/MDFe")));
+  const QStringList nomes = {kIdEnvio + "-MDFe.xml", kIdEnvio + "-MDFE.xml", kIdEnvio + "-mdfe.XML",
+                             "MDFe41240312345678000195580010000000081000000082-MDFe.xml"};
+  for (const QString& nome : nomes) {
+    QFile f(pasta.Arquivo("Db/Xml/MDFe/" + nome));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
+  ApagarXmlMdf(kIdEnvio);
+  for (const QString& nome : nomes)
+    EXPECT_EQ(QFile::exists(pasta.Arquivo("Db/Xml/MDFe/" + nome)), nome == nomes.last()) << nome.toStdString();
+}
+
 TEST(TraducaoEnvioMdf, RecusasConhecidas) {
   const struct {
     const char* erro;
