@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVector>
 
+#include "business/quadro.h"
 #include "foundation/decimal.h"
 
 enum class LocalProporcional { Inicio = 0, Fim = 1, Ambos = 2 };  // where a pro rata rent is charged
@@ -98,6 +99,13 @@ struct ContratoLocacaoGravado {
   int cod = 0;                     // the contract (and its number)
   long long codRec = 0;
   QVector<long long> codPag;       // one payable per owner, in table order
+};
+
+// A restructure that found no active rental contract of the property, or
+// no receivable of it: nothing is written.
+class ErroAditamentoLocacao : public tMeuErroMeu {
+public:
+  using tMeuErroMeu::tMeuErroMeu;
 };
 
 // Writes the contract in one transaction and commits it; keeps the earliest
