@@ -205,7 +205,9 @@ TEST(CalculoContratoLocacao, ParcelaIgualASomaDosEventos) {
               EXPECT_EQ(p.valor, SomaEventos(p)) << onde << " parcela " << p.numero;
               soma += p.valor;
             }
-            if (local == LocalProporcional::Ambos && !bonus) EXPECT_EQ(soma, Dec("1234.56") * Decimal(6)) << onde;
+            if (local == LocalProporcional::Ambos && !bonus) {
+              EXPECT_EQ(soma, Dec("1234.56") * Decimal(6)) << onde;
+            }
           }
 }
 
