@@ -8,6 +8,7 @@
 #include "foundation/ini/caminho.h"
 #include "foundation/ini/ini.h"
 #include "foundation/relogio.h"
+#include "realestate/common/imobiliaria.h"
 #include "realestate/contracts/geracao_contrato_locacao.h"
 
 namespace {
@@ -165,6 +166,12 @@ ContratoLocacaoGravado GerarContratoLocacao(const DadosContratoLocacao& d) {
   TransacaoGuarda t;
   ContratoLocacaoGravado g;
   const ImovelLocacao im = LerImovelLocacao(d.codImo);
+  // The form found the property free; under its lock it is asked again, so
+  // that two workstations cannot let it at the same time.
+  if (d.insCon) {
+    const tSitImo s = VerificarSituacaoImovel(d.codImo, 0);
+    if (!s.disponivel) throw tMeuErroMeu(s.situacao);
+  }
   ImovelLocacao paraCalculo = im;
   if (!d.insCon) paraCalculo.proprietarios.clear();  // a restructure adds no transfers
   const ContratoLocacaoCalculado c = CalcularContratoLocacao(d, paraCalculo);

@@ -95,7 +95,11 @@ TEST_F(GeracaoLocacaoTeste, ContratoReceberRepassesEEventos) {
   EXPECT_EQ(Bonific(), "05/03/2025");
   EXPECT_EQ((QFile(pasta->Arquivo("ini/Bonific.ini")).permissions() & (QFile::ReadOther | QFile::WriteOther)).toInt(), 0);
 
-  // The property was rented now: a second contract keeps no brokerage.
+  // While the rental holds, the property takes no other contract.
+  EXPECT_THROW(GerarContratoLocacao(Locacao(1)), tMeuErroMeu);
+  EXPECT_EQ(Contar("select count(*) from contrato"), 1);
+  // Once it ended, the property was rented before: no brokerage is kept.
+  Preparar("update contrato set teraut = 1");
   GerarContratoLocacao(Locacao(1));
   EXPECT_EQ(Contar("select count(*) from movevefin where codevefin = 26"), 2);
 }
@@ -130,6 +134,7 @@ TEST_F(GeracaoLocacaoTeste, BonificGuardaOInicioMaisAntigo) {
   const Caso casos[] = {{nullptr, "05/03/2025"}, {"", "05/03/2025"}, {"xx/yy", "05/03/2025"},
                         {"10/04/2025", "05/03/2025"}, {"01/01/2020", "01/01/2020"}};
   for (const Caso& c : casos) {
+    Preparar("update contrato set teraut = 1");  // the earlier rental ended
     QFile::remove(pasta->Arquivo("ini/Bonific.ini"));
     if (c.guardado) GravarValorIni(pasta->Arquivo("ini/Bonific.ini"), "Data", "data", c.guardado);
     GerarContratoLocacao(Locacao(1));
