@@ -159,6 +159,33 @@ TEST(CalculoContratoLocacao, RepasseDepoisDoVencimento) {
   EXPECT_EQ(c.repasses[0].parcelas[1].vencimento, Dt(5, 5, 2025));
 }
 
+// The owners get what the tenants pay: a pro rata charged only at the
+// other end of the contract is not transferred twice.
+TEST(CalculoContratoLocacao, RepasseSegueOQueOLocatarioPaga) {
+  struct Caso {
+    LocalProporcional local;
+    TipoAluguel tipo;
+    QDate inicio;
+    QStringList receber, repasse;
+  };
+  const Caso casos[] = {
+      {LocalProporcional::Fim, TipoAluguel::Antecipado, Dt(1, 3, 2025), {"1000", "1000", "133.3333"}, {"900", "900", "120"}},
+      {LocalProporcional::Inicio, TipoAluguel::Proximo, Dt(10, 3, 2025), {"780", "900", "900"}, {"702", "810", "810"}},
+  };
+  for (const Caso& k : casos) {
+    DadosContratoLocacao d = Locacao("900", k.inicio, 5, 5, 10, 3);
+    if (k.local == LocalProporcional::Fim) d.valPar = Decimal(1000);
+    d.calPro = k.local;
+    d.calTipAlu = k.tipo;
+    const ContratoLocacaoCalculado c = CalcularContratoLocacao(d, Imovel(10));
+    QStringList receber, repasse;
+    for (const ParcelaLocacao& p : c.receber) receber << p.valor.TextoSimples();
+    for (const ParcelaLocacao& p : c.repasses[0].parcelas) repasse << p.valor.TextoSimples();
+    EXPECT_EQ(receber, k.receber) << int(k.local);
+    EXPECT_EQ(repasse, k.repasse) << int(k.local);
+  }
+}
+
 TEST(CalculoContratoLocacao, BonificacaoEEventosPredefinidos) {
   DadosContratoLocacao d = Locacao("1000", Dt(1, 3, 2025), 5, 5, 10, 3);
   d.calBon = true;
