@@ -218,6 +218,21 @@ TEST_F(MovNovConLocTeste, EventoInseridoPeloDialogo) {
   EXPECT_EQ(f.tEve->RecordCount(), 0);
 }
 
+// The check boxes, the plan, the category and the broker come back for the
+// user; the events box starts unchecked every time.
+TEST_F(MovNovConLocTeste, OpcoesLembradasPorUsuario) {
+  tMovNovConLoc& f = AbrirNoImovel();
+  f.cbJur->setChecked(true);
+  f.cbEve->setChecked(true);
+  f.eCodPlaCon->setText("1.01");
+  f.close();
+  tMovNovConLoc& g = Abrir();
+  EXPECT_TRUE(g.cbJur->isChecked());
+  EXPECT_FALSE(g.cbMul->isChecked());
+  EXPECT_FALSE(g.cbEve->isChecked());
+  EXPECT_EQ(g.eCodPlaCon->text(), "1.01");
+}
+
 void PreencherContrato(tMovNovConLoc& f) {
   f.eDatAss->setText("05/03/2025");
   f.ePraAdi->setText("3");
