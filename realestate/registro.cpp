@@ -1,6 +1,7 @@
 #include "realestate/registro.h"
 
 #include "foundation/ui/registro.h"
+#include "realestate/contracts/movnovcon.h"
 #include "realestate/contracts/movnovconloc.h"
 #include "realestate/registers/cadimo.h"
 #include "realestate/registers/movcliimovenavu.h"
@@ -16,5 +17,6 @@ void RegistrarFormulariosImobiliaria() {
   RegistrarFormulario<tRelCadVis>();
   RegistrarFormulario<tRelTabPre>();
   RegistrarFormulario<tRelSimFin>();
+  RegistrarFormulario<tMovNovCon>();
   RegistrarFormulario<tMovNovConLoc>();
 }
