@@ -97,6 +97,26 @@ TEST_F(MovNovConLocTeste, ReestruturarNaoPreencheOPadrao) {
   EXPECT_TRUE(Filho<QLineEdit>("eCodCli_n1")->text().isEmpty());
 }
 
+// Restructuring a property without an active rental stops with its
+// message and writes nothing.
+TEST_F(MovNovConLocTeste, ReestruturarSemContratoAtivoAvisa) {
+  form_.reset(qobject_cast<tMovNovConLoc*>(CriarFormulario(QStringLiteral("tMovNovConLoc"))));
+  form_->setProperty("CodCliSel", 1);
+  form_->setProperty("vVisCon", true);
+  form_->eCodDesImo->setText("1");
+  form_->show();
+  form_->bCon->click();
+  form_->eDatAss->setText("05/03/2025");
+  form_->ePraAdi->setText("2");
+  form_->eValPar->setText("900");
+  form_->findChild<QLineEdit*>("ePorCli_n1")->setText("100");
+  dialogos.EsperarMensagem("Confirmando Contrato", 1);
+  dialogos.EsperarMensagem("Editar as parcelas do receber", 1);
+  form_->bConfirmar->click();
+  EXPECT_EQ(form_->ModalResult(), mrNone);
+  EXPECT_EQ(Contar("select (select count(*) from contrato) + (select count(*) from parrec)"), 0);
+}
+
 TEST_F(MovNovConLocTeste, ImovelIndisponivelNaoConfirma) {
   Preparar("insert into contrato (codimo, tipcon, ativo) values (1, 4, 1)");
   tMovNovConLoc& f = Abrir();
