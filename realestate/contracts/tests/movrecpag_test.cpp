@@ -6,10 +6,13 @@
 // added through the event dialog.
 #include <QCheckBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
 
+#include "business/bloqueio_parcelas.h"
 #include "business/configuracao.h"
+#include "business/recebimento.h"
 #include "finance/collection/registro_cobranca.h"
 #include "finance/receivables/movinsevefin.h"
 #include "foundation/geral/criar_formulario.h"
@@ -181,12 +184,44 @@ TEST_F(MovRecPagTeste, EventoInseridoSomaAParcela) {
     f.bInsEveRec->click();
     EXPECT_EQ(f.dgParRec->currentRow(), 4);
     EXPECT_EQ(f.tMovEveFinRec->RecordCount(), 2);
+    EXPECT_EQ(Texto(QStringLiteral("select vlrpag::float8 from parrec where cod = %1").arg(ParcelaRec("5"))), "1020");
+    EXPECT_EQ(Texto(QStringLiteral("select vlrpag::float8 from parpag where codpag = %1 and trim(numpar) = '5'")
+                        .arg(PagarDe(100))),
+              "910");
+
+    // The tenant's new event deleted: the instalment back to its rent.
+    f.tMovEveFinRec->Last();
+    f.bExcEveRec->click();
+    EXPECT_EQ(f.tMovEveFinRec->RecordCount(), 1);
+    EXPECT_EQ(f.dgParRec->currentRow(), 4);
   });
   EXPECT_EQ(dialogos.Pendentes(), 0u);
-  EXPECT_EQ(Texto(QStringLiteral("select vlrpag::float8 from parrec where cod = %1").arg(ParcelaRec("5"))), "1020");
-  EXPECT_EQ(Texto(QStringLiteral("select vlrpag::float8 from parpag where codpag = %1 and trim(numpar) = '5'")
-                      .arg(PagarDe(100))),
-            "910");
+  EXPECT_EQ(Texto(QStringLiteral("select vlrpag::float8 from parrec where cod = %1").arg(ParcelaRec("5"))), "900");
+}
+
+// A receipt reversed from the form (with the right to reverse): the
+// instalment is open again, the reversal logged, the list back on it.
+TEST_F(MovRecPagTeste, EstornoDoRecebimento) {
+  MudarDireito(QStringLiteral("CadRec.Pag"), 1);
+  MudarDireito(QStringLiteral("CadRec.Est"), 1);
+  const long long parcela = ParcelaRec("2");
+  RecusaSobBloqueio falha;
+  ASSERT_NE(BaixarContasReceber(QString::number(parcela), Decimal(900), 2, Decimal(), "10/07/2025", "0", "", Decimal(),
+                                false, nullptr, 0, falha),
+            -1)
+      << qPrintable(falha.texto);
+  Abrir([&](TmovRecPag& f) {
+    f.dgParRec->setCurrentCell(1, 1);
+    EXPECT_EQ(Celula(f.dgParRec, 1, 8), QStringLiteral("Sim"));
+    EXPECT_FALSE(f.bInsEveRec->isEnabled());
+    f.rbEstRec->setChecked(true);
+    f.bEst->click();
+    EXPECT_EQ(f.dgParRec->currentRow(), 1);
+    EXPECT_EQ(Celula(f.dgParRec, 1, 8), QStringLiteral("Não"));
+  });
+  EXPECT_EQ(Texto(QStringLiteral("select coalesce(pag, 0) from parrec where cod = %1").arg(parcela)), "0");
+  EXPECT_EQ(Texto("select trim(tipmov) || ':' || codmov || ':' || trim(ope) from log where trim(ope) = 'Estornar'"),
+            QStringLiteral("Receber:%1:Estornar").arg(parcela));
 }
 
 }  // namespace
