@@ -14,6 +14,7 @@
 #include "business/configuracao.h"
 #include "business/recebimento.h"
 #include "finance/collection/registro_cobranca.h"
+#include "finance/payables/registro_cheques_pagamento.h"
 #include "finance/receivables/movinsevefin.h"
 #include "foundation/geral/criar_formulario.h"
 #include "realestate/contracts/movrecpag.h"
@@ -27,6 +28,7 @@ protected:
     BancoContratos::SetUp();
     if (HasFatalFailure()) return;
     if (!FormularioRegistrado(QStringLiteral("trelImpBol"))) RegistrarFormulariosCobranca();
+    if (!FormularioRegistrado(QStringLiteral("TmovPaga"))) RegistrarFormulariosChequesPagamento();
     multa_ = PercentualMulta;
     PercentualMulta = 1.25f;
     Preparar("insert into evefin (cod, eve) values (10, 'Aluguel'), (25, 'Taxa de Administração'), (40, 'Condomínio')");
@@ -138,6 +140,29 @@ TEST_F(MovRecPagTeste, ReceberEBoleto) {
 
     dialogos.EsperarMensagem(QStringLiteral("Você não tem permissão"), 1);
     f.bEst->click();
+  });
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+}
+
+// "Re&passar" needs the right to pay (off on a fresh installation); the
+// ticked open transfers go to the payment assistant.
+TEST_F(MovRecPagTeste, RepassarPeloAssistente) {
+  const QString esperado =
+      Texto(QStringLiteral("select string_agg(cod::text, '|' order by cod) from parpag where codpag = %1 "
+                           "and trim(numpar) in ('3', '4')").arg(PagarDe(100)));
+  Abrir([&](TmovRecPag& f) {
+    Marcar(f.DBGParPag, 2);
+    Marcar(f.DBGParPag, 3);
+    dialogos.EsperarMensagem(QStringLiteral("Você não tem permissão"), 1);
+    f.bRep->click();
+    MudarDireito(QStringLiteral("CadPag.Pag"), 1);
+    QString parcelas;
+    dialogos.EsperarModal(QStringLiteral("TmovPaga"), [&](QWidget& w) {
+      parcelas = w.property("contas").toString();
+      return int(mrCancel);
+    });
+    f.bRep->click();
+    EXPECT_EQ(parcelas, esperado);
   });
   EXPECT_EQ(dialogos.Pendentes(), 0u);
 }
