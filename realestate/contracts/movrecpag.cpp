@@ -398,7 +398,7 @@ void TmovRecPag::InserirEventoClick(bool receber) {
     ExibirMensagem(QStringLiteral("Parcela já Baixada"), QStringLiteral("Por Favor Selecione outra Parcela"), 1, 1);
     return;
   }
-  const ResultadoPg r = ExecutarMeu(QStringLiteral("select trim(praadi) from contrato where cod = $1"), {c->cod});
+  const ResultadoPg r = ExecutarMeu(QStringLiteral("select praadi::text from contrato where cod = $1"), {c->cod});
   std::unique_ptr<TForm> dialogo(CriarFormulario(QStringLiteral("TmovInsEveFin")));
   auto* eventos = qobject_cast<TmovInsEveFin*>(dialogo.get());
   if (!eventos) return;

@@ -1,8 +1,8 @@
 #pragma once
 // The contract forms' fixture: the property fixture plus tenant 15 "Clara"
-// (a CPF, an RG), owner 3 with the whole of property 1 (administration
+// (a CPF, an RG), guarantor 16 "Davi", owner 3 with the whole of property 1 (administration
 // rate 10), and writers of contracts as the contract writers leave them:
-//   Locacao: a rental of property 1 to customer 15 from 10/05/2025, its
+//   Locacao: a rental of property 1 to customer 15 (guarantor 16) from 10/05/2025, its
 //   receivable (origin 102) with instalments "1".."n" of 900.00 due on the
 //   10th from 10/06/2025 (instalment 12 on 10/05/2026), each made of one
 //   rent event; the owner's payable (origin 102) with the same numbers, of
@@ -19,10 +19,11 @@ protected:
     BancoImoveis::SetUp();
     if (HasFatalFailure()) return;
     if (!FormularioRegistrado(QStringLiteral("TmovRecPar"))) RegistrarFormulariosReceber();
-    // The rental columns the rental contract writer declares.
-    Preparar("alter table contrato add column if not exists calpro integer;"
-             "alter table contrato add column if not exists praadi character(3);"
-             "insert into cliente (cod, fan, cgc, ins) values (15, 'Clara', '123.456.789-09', 'RG-77');"
+    // The rental columns and the guarantors the rental contract declares.
+    Preparar("alter table contrato add column if not exists calpro smallint;"
+             "alter table contrato add column if not exists praadi integer;"
+             "create table if not exists confia (cod serial primary key, codcon integer, codfia integer);"
+             "insert into cliente (cod, fan, cgc, ins) values (15, 'Clara', '123.456.789-09', 'RG-77'), (16, 'Davi', null, null);"
              "update imovel set taxadm = 10 where cod = 1;"
              "insert into forimo (codimo, codfor, pordir, ativo) values (1, 3, 100, 1);"
              // Suppliers the program makes come after the fixture's.
@@ -37,8 +38,9 @@ protected:
     const QString rec = QString::number(ReceberDe(cod)), pag = QString::number(PagarDe(cod));
     Preparar(QStringLiteral(
                  "insert into contrato (cod, codimo, tipcon, datcon, numcon, ativo, calpro, praadi) "
-                 "values (%1, 1, 4, '2025-05-10', %1, 1, %4, '12');"
+                 "values (%1, 1, 4, '2025-05-10', %1, 1, %4, 12);"
                  "insert into concli (codcon, codcli, pordir, ativo) values (%1, 15, 100, 1);"
+                 "insert into confia (codcon, codfia) values (%1, 16);"
                  "insert into receber (cod, codcli, codmov, doc, tipcodmov, datemi) values (%2, 15, %1, '%1', 102, "
                  "'2025-05-10');"
                  "insert into parrec (codrec, numpar, datven, vlrpag, pag) select %2, g::text, "

@@ -84,8 +84,9 @@ TEST_F(MovRecPagTeste, ListasEMarcacao) {
     EXPECT_EQ(f.cbTipBus->currentText(), QStringLiteral("Cliente"));
     EXPECT_EQ(f.eDes->text(), QStringLiteral("Clara"));
     ASSERT_EQ(f.DBGrid4->rowCount(), 1);
-    EXPECT_EQ(Celula(f.DBGrid4, 0, 0) + u' ' + Celula(f.DBGrid4, 0, 1) + u' ' + Celula(f.DBGrid4, 0, 2),
-              "100 Locação Fornecedor 3");
+    QStringList contrato;
+    for (int i = 0; i < f.DBGrid4->columnCount(); ++i) contrato << Celula(f.DBGrid4, 0, i);
+    EXPECT_EQ(contrato.join(u'|'), "100|Locação|Fornecedor 3|Casa da Praia|Clara|Davi");
     ASSERT_EQ(f.dgParRec->rowCount(), 12);
     EXPECT_EQ(f.dgParRec->currentRow(), 1);  // the first open instalment
     EXPECT_EQ(Celula(f.dgParRec, 2, 2) + u'/' + Celula(f.DBGParPag, 2, 2), "3a/3");
