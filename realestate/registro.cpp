@@ -1,6 +1,7 @@
 #include "realestate/registro.h"
 
 #include "foundation/ui/registro.h"
+#include "realestate/contracts/movnovcon.h"
 #include "realestate/contracts/movnovdis.h"
 #include "realestate/contracts/movrecpag.h"
 #include "realestate/registers/cadimo.h"
@@ -17,6 +18,7 @@ void RegistrarFormulariosImobiliaria() {
   RegistrarFormulario<tRelCadVis>();
   RegistrarFormulario<tRelTabPre>();
   RegistrarFormulario<tRelSimFin>();
+  RegistrarFormulario<tMovNovCon>();
   RegistrarFormulario<tMovNovDis>();
   RegistrarFormulario<TmovRecPag>();
 }
