@@ -207,6 +207,12 @@ bool ExcluirEventoParcela(long long evento) {
   return true;
 }
 
+bool ParcelaPagaMovimento(int tipMov, long long parcela) {
+  const ResultadoPg r = ExecutarMeu(
+      QStringLiteral("select coalesce(pag, 0) from %1 where cod = $1").arg(TabelaDoLado(tipMov)), {parcela});
+  return r.Linhas() && InteiroEm(r, 0, 0) == 1;
+}
+
 void RecalcularValorParcela(int tipMov, long long parcela) {
   ExecutarMeu(QStringLiteral("update %1 set vlrpag = coalesce((select sum(valeve) from movevefin where codmov = $1 "
                              "and tipmov = $2), 0) where cod = $1")

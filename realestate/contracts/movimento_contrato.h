@@ -85,6 +85,9 @@ bool GravarEventosAutomaticos(int tipMov, long long parcela, const EventosRepass
 // deleting nothing, when the instalment is paid.
 bool ExcluirEventoParcela(long long evento);
 
+// Whether the instalment (tipMov 5 receivable, 6 transfer) is paid.
+bool ParcelaPagaMovimento(int tipMov, long long parcela);
+
 // The instalment's value made the sum of its events of its side.
 void RecalcularValorParcela(int tipMov, long long parcela);
 

@@ -19,6 +19,7 @@
 #include "finance/receivables/eventos_financeiros.h"
 #include "finance/receivables/movinsevefin.h"
 #include "foundation/db/dataset.h"
+#include "foundation/erros.h"
 #include "foundation/ui/auxiliar_campo.h"
 #include "foundation/geral/banco.h"
 #include "foundation/geral/criar_formulario.h"
@@ -48,29 +49,6 @@ QStringList TextosLado(const LadoParcela& l) {
           l.obs};
 }
 
-// The events of one side of the current instalment.
-Consulta* CriarEventosMovimento(QObject* dono, const QString& nome, int tipMov) {
-  auto* q = new Consulta(dono);
-  q->setObjectName(nome);
-  q->SQL = {QStringLiteral("select e.cod, e.codevefin, trim(f.eve) as eve, e.valeve, e.moteve from movevefin e "
-                           "left join evefin f on f.cod = e.codevefin where e.codmov = :parcela and e.tipmov = %1 "
-                           "order by e.cod")
-                .arg(tipMov)};
-  q->AfterOpen = [](TDataSet& ds) {
-    const QStringList visiveis = {QStringLiteral("codevefin"), QStringLiteral("eve"), QStringLiteral("valeve"),
-                                  QStringLiteral("moteve")};
-    const QStringList titulos = {QStringLiteral("Evento"), QStringLiteral("Nome do Evento"), QStringLiteral("Valor"),
-                                 QStringLiteral("Motivo")};
-    for (const auto& f : ds.Fields()) {
-      const int i = visiveis.indexOf(f->FieldName().toLower());
-      f->Visible = i >= 0;
-      if (i >= 0) f->DisplayLabel = titulos.at(i);
-      if (i == 2) f->DisplayFormat = QStringLiteral("#,##0.00");
-    }
-  };
-  return q;
-}
-
 }  // namespace
 
 TmovRecPag::TmovRecPag(QWidget* dono) : TForm(dono) {
@@ -83,13 +61,12 @@ TmovRecPag::TmovRecPag(QWidget* dono) : TForm(dono) {
   bInsEveRec = ui.bInsEveRec, bExcEveRec = ui.bExcEveRec, bInsEvePag = ui.bInsEvePag, bExcEvePag = ui.bExcEvePag;
   rbEstRec = ui.rbEstRec, rbEstPag = ui.rbEstPag;
 
-  tMovEveFinRec = CriarEventosMovimento(this, QStringLiteral("tMovEveFinRec"), 5);
-  tMovEveFinPag = CriarEventosMovimento(this, QStringLiteral("tMovEveFinPag"), 6);
+  tMovEveFinRec = PrepararEventos(QStringLiteral("tMovEveFinRec"), 5);
+  tMovEveFinPag = PrepararEventos(QStringLiteral("tMovEveFinPag"), 6);
   for (auto [grade, eventos] : {std::pair{gEveRec, tMovEveFinRec}, std::pair{gEvePag, tMovEveFinPag}}) {
     auto* fonte = new TDataSource(this);
     fonte->SetDataSet(eventos);
     grade->SetDataSource(fonte);
-    grade->SetReadOnly(true);
   }
   DBGrid4->setColumnCount(6);
   DBGrid4->setHorizontalHeaderLabels({QStringLiteral("Contrato"), QStringLiteral("Documento"),
@@ -143,6 +120,57 @@ TmovRecPag::TmovRecPag(QWidget* dono) : TForm(dono) {
   };
   PrepararFormulario(*this);
   setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+// The events of one side of the current instalment, their kind named.  An
+// event of a paid instalment is not changed; an event changed makes the
+// instalment's value the sum of its events.
+Consulta* TmovRecPag::PrepararEventos(const QString& nome, int tipMov) {
+  auto* q = new Consulta(this);
+  q->setObjectName(nome);
+  q->SQL = {QStringLiteral("select cod, codmov, tipmov, codevefin, valeve, moteve from movevefin "
+                           "where codmov = :parcela and tipmov = %1 order by cod")
+                .arg(tipMov)};
+  q->AdicionarCampoCalculado(QStringLiteral("eve"), TFieldType::ftString, 40);
+  q->OnCalcFields = [](TDataSet& ds) {
+    const ResultadoPg r = ExecutarMeu(QStringLiteral("select trim(eve) from evefin where cod = $1"),
+                                      {ds.FieldByName(QStringLiteral("codevefin"))->AsInteger()});
+    ds.FieldByName(QStringLiteral("eve"))->SetAsString(r.Linhas() ? TextoEm(r, 0, 0) : QString());
+  };
+  q->AfterOpen = [](TDataSet& ds) {
+    const QStringList visiveis = {QStringLiteral("codevefin"), QStringLiteral("eve"), QStringLiteral("valeve"),
+                                  QStringLiteral("moteve")};
+    const QStringList titulos = {QStringLiteral("Evento"), QStringLiteral("Nome do Evento"), QStringLiteral("Valor"),
+                                 QStringLiteral("Motivo")};
+    for (const auto& f : ds.Fields()) {
+      const int i = visiveis.indexOf(f->FieldName().toLower());
+      f->Visible = i >= 0;
+      f->ReadOnly = i < 2;
+      if (i >= 0) f->DisplayLabel = titulos.at(i);
+      if (i == 2) f->DisplayFormat = QStringLiteral("#,##0.00");
+    }
+  };
+  const auto recusarSePaga = [tipMov](TDataSet& ds) {
+    if (!ParcelaPagaMovimento(tipMov, ds.FieldByName(QStringLiteral("codmov"))->AsInteger())) return;
+    ExibirMensagem(QStringLiteral("Não pode alterar"), QStringLiteral("Conta já paga"), 4, 1);
+    throw tMeuErro(QStringLiteral("SemMensagem"));
+  };
+  q->BeforeEdit = recusarSePaga;
+  q->BeforePost = recusarSePaga;
+  q->BeforeDelete = recusarSePaga;
+  q->AfterPost = [this, tipMov](TDataSet& ds) {
+    if (Corrige) return;
+    const long long parcela = ds.FieldByName(QStringLiteral("codmov"))->AsInteger();
+    RecalcularValorParcela(tipMov, parcela);
+    // The list is read again once the post has ended.
+    QMetaObject::invokeMethod(
+        this, [this, parcela] {
+          PreencherDataSet();
+          MostrarParcelas(parcela);
+        },
+        Qt::QueuedConnection);
+  };
+  return q;
 }
 
 // F3 on the code: the lookup of the kind chosen, on a code field of its
@@ -250,12 +278,18 @@ void TmovRecPag::MostrarParcelas(long long voltarPara) {
 // The events of the current instalment; a paid side's events are read-only.
 void TmovRecPag::MostrarEventos() {
   const ParcelaMovimento* p = ParcelaAtual();
-  for (auto [eventos, cod] : {std::pair{tMovEveFinRec, p ? p->rec.cod : 0}, std::pair{tMovEveFinPag, p ? p->pag.cod : 0}}) {
+  const QStringList colunas = {QStringLiteral("codevefin"), QStringLiteral("eve"), QStringLiteral("valeve"),
+                               QStringLiteral("moteve")};
+  for (auto [eventos, grade, cod] : {std::tuple{tMovEveFinRec, gEveRec, p ? p->rec.cod : 0},
+                                     std::tuple{tMovEveFinPag, gEvePag, p ? p->pag.cod : 0}}) {
     eventos->Close();
     eventos->SetParam(QStringLiteral("parcela"), cod);
     eventos->Open();
+    grade->OrdenarColunas(colunas);
   }
   const bool recAberta = p && !p->rec.paga, pagAberta = p && p->pag.cod && !p->pag.paga;
+  gEveRec->SetReadOnly(!recAberta);
+  gEvePag->SetReadOnly(!pagAberta);
   bInsEveRec->setEnabled(recAberta);
   bExcEveRec->setEnabled(recAberta);
   bInsEvePag->setEnabled(pagAberta);

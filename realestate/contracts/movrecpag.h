@@ -55,6 +55,7 @@ protected:
   bool eventFilter(QObject* alvo, QEvent* e) override;
 
 private:
+  Consulta* PrepararEventos(const QString& nome, int tipMov);
   const ContratoMovimento* ContratoAtual() const;
   const ParcelaMovimento* ParcelaAtual() const;
   void MostrarParcelas(long long voltarPara);

@@ -16,7 +16,9 @@
 #include "finance/collection/registro_cobranca.h"
 #include "finance/payables/registro_cheques_pagamento.h"
 #include "finance/receivables/movinsevefin.h"
+#include "foundation/db/dataset.h"
 #include "foundation/geral/criar_formulario.h"
+#include "foundation/ui/dbgrid.h"
 #include "realestate/contracts/movrecpag.h"
 #include "realestate/contracts/tests/banco_contratos.h"
 
@@ -223,6 +225,30 @@ TEST_F(MovRecPagTeste, EventoInseridoSomaAParcela) {
   });
   EXPECT_EQ(dialogos.Pendentes(), 0u);
   EXPECT_EQ(Texto(QStringLiteral("select vlrpag::float8 from parrec where cod = %1").arg(ParcelaRec("5"))), "900");
+}
+
+// Editing an event of an open instalment makes the instalment's value the
+// new sum of its events; an event of a paid instalment is not changed.
+TEST_F(MovRecPagTeste, EventoEditado) {
+  Executar(QStringLiteral("update parrec set pag = 1 where cod = %1").arg(ParcelaRec("1")));
+  Abrir([&](TmovRecPag& f) {
+    f.dgParRec->setCurrentCell(4, 1);
+    EXPECT_FALSE(f.gEveRec->ReadOnly());
+    f.tMovEveFinRec->Edit();
+    f.tMovEveFinRec->FieldByName(QStringLiteral("valeve"))->SetAsCurrency(Decimal(1100));
+    f.tMovEveFinRec->Post();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.dgParRec->currentRow(), 4);
+    EXPECT_EQ(Celula(f.dgParRec, 4, 4), QStringLiteral("1.100,00"));
+
+    f.dgParRec->setCurrentCell(0, 1);
+    EXPECT_TRUE(f.gEveRec->ReadOnly());
+    dialogos.EsperarMensagem(QStringLiteral("Conta já paga"), 1);
+    EXPECT_THROW(f.tMovEveFinRec->Edit(), std::exception);
+  });
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(Texto(QStringLiteral("select vlrpag::float8 from parrec where cod = %1").arg(ParcelaRec("5"))), "1100");
+  EXPECT_EQ(Texto(QStringLiteral("select vlrpag::float8 from parrec where cod = %1").arg(ParcelaRec("1"))), "900");
 }
 
 // A receipt reversed from the form (with the right to reverse): the
