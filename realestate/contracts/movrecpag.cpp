@@ -108,6 +108,9 @@ TmovRecPag::TmovRecPag(QWidget* dono) : TForm(dono) {
   connect(bInsEvePag, &QPushButton::clicked, this, [this] { InserirEventoClick(false); });
   connect(bExcEveRec, &QPushButton::clicked, this, [this] { ExcluirEventoClick(true); });
   connect(bExcEvePag, &QPushButton::clicked, this, [this] { ExcluirEventoClick(false); });
+  // Enter on the code searches: the form's own key handling stays off while
+  // the code has the focus.
+  SeguirFoco([this](QWidget*, QWidget* depois) { KeyPreview = depois != eCod; });
   eCod->installEventFilter(this);
   eDes->installEventFilter(this);
   OnShow = [this](TForm&) {

@@ -106,7 +106,8 @@ TEST_F(MovRecPagTeste, ListasEMarcacao) {
     EXPECT_EQ(f.eTotSel->text().trimmed(), QStringLiteral("0,00"));
 
     f.cbLisTod->setChecked(true);
-    f.bLoc->click();
+    f.eCod->setFocus();
+    QTest::keyClick(f.eCod, Qt::Key_Return);
     EXPECT_EQ(f.DBGrid4->rowCount(), 2);
   });
   EXPECT_EQ(dialogos.Pendentes(), 0u);
