@@ -2,6 +2,7 @@
 
 #include "foundation/ui/registro.h"
 #include "realestate/contracts/movnovcon.h"
+#include "realestate/contracts/movnovconloc.h"
 #include "realestate/contracts/movnovdis.h"
 #include "realestate/contracts/movrecpag.h"
 #include "realestate/registers/cadimo.h"
@@ -19,6 +20,7 @@ void RegistrarFormulariosImobiliaria() {
   RegistrarFormulario<tRelTabPre>();
   RegistrarFormulario<tRelSimFin>();
   RegistrarFormulario<tMovNovCon>();
+  RegistrarFormulario<tMovNovConLoc>();
   RegistrarFormulario<tMovNovDis>();
   RegistrarFormulario<TmovRecPag>();
 }
