@@ -19,11 +19,7 @@ protected:
     BancoImoveis::SetUp();
     if (HasFatalFailure()) return;
     if (!FormularioRegistrado(QStringLiteral("TmovRecPar"))) RegistrarFormulariosReceber();
-    // The rental columns and the guarantors the rental contract declares.
-    Preparar("alter table contrato add column if not exists calpro smallint;"
-             "alter table contrato add column if not exists praadi integer;"
-             "create table if not exists confia (cod serial primary key, codcon integer, codfia integer);"
-             "insert into cliente (cod, fan, cgc, ins) values (15, 'Clara', '123.456.789-09', 'RG-77'), (16, 'Davi', null, null);"
+    Preparar("insert into cliente (cod, fan, cgc, ins) values (15, 'Clara', '123.456.789-09', 'RG-77'), (16, 'Davi', null, null);"
              "update imovel set taxadm = 10 where cod = 1;"
              "insert into forimo (codimo, codfor, pordir, ativo) values (1, 3, 100, 1);"
              // Suppliers the program makes come after the fixture's.

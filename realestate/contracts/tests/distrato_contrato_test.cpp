@@ -4,6 +4,7 @@
 // told, the fines, the refund payable and its supplier, and a failure that
 // keeps nothing.
 #include "realestate/contracts/distrato_contrato.h"
+#include "realestate/contracts/geracao_contrato_locacao.h"
 #include "realestate/contracts/tests/banco_contratos.h"
 
 namespace {
@@ -69,6 +70,43 @@ TEST_F(DistratoTeste, LocacaoProporcionalEDesligamento) {
   Executar(QStringLiteral("update parpag set codpag = -codpag where codpag = -%1").arg(pag));
   EXPECT_EQ(Contar(QStringLiteral("select count(*) from parrec where codrec = %1").arg(rec)), 12);
   EXPECT_EQ(Contar(QStringLiteral("select count(*) from parpag where codpag = %1").arg(pag)), 12);
+}
+
+// A rental as the rental contract writes it (12 rents of 900.00 from
+// 10/05/2025, owner 3's transfers less the 10 % fee): 20 days into the
+// period of rent 6 it is prorated on both sides, rents 7-12 leave the
+// receivable with their transfers.
+TEST_F(DistratoTeste, LocacaoGravadaPeloContratoDeLocacao) {
+  DadosContratoLocacao l;
+  l.codImo = 1;
+  l.datAss = l.datCon = Dia(10, 5, 2025);
+  l.datDurAdi = l.datVenCon = Dia(9, 5, 2026);
+  l.diaBas = l.diaVenPar = l.diaVenPro = 10;
+  l.praAdi = l.durCon = 12;
+  l.calPro = LocalProporcional::Fim;
+  l.valPar = Decimal(900);
+  l.locatarios = {{15, Decimal(100)}};
+  const ContratoLocacaoGravado g = GerarContratoLocacao(l);
+  ASSERT_EQ(g.codPag.size(), 1);
+  const QString datVen6 =
+      Texto(QStringLiteral("select to_char(datven, 'YYYY-MM-DD') from parrec where codrec = %1 and trim(numpar) = '6'")
+                .arg(g.codRec));
+  const QDate data = QDate::fromString(datVen6, Qt::ISODate).addMonths(-1).addDays(20);
+  ASSERT_GT(DistratarContrato(Distrato(g.cod, data, Numeros(1, 5))), 0);
+
+  EXPECT_EQ(Texto(QStringLiteral("select string_agg(trim(numpar), ' ' order by cod) from parrec where codrec = -%1")
+                      .arg(g.codRec)),
+            "7 8 9 10 11 12");
+  EXPECT_EQ(Texto(QStringLiteral("select string_agg(trim(numpar), ' ' order by cod) from parpag where codpag = -%1")
+                      .arg(g.codPag[0])),
+            "7 8 9 10 11 12");
+  EXPECT_EQ(Texto(QStringLiteral("select vlrpag || '@' || (datven = '%2') from parrec where codrec = %1 "
+                                 "and trim(numpar) = '6'").arg(g.codRec).arg(data.toString(Qt::ISODate))),
+            "600.0000@true");
+  EXPECT_EQ(Texto(QStringLiteral("select vlrpag = (select sum(valeve) from movevefin where codmov = p.cod and tipmov = 6) "
+                                 "and vlrpag < 810 from parpag p where codpag = %1 and trim(numpar) = '6'")
+                      .arg(g.codPag[0])),
+            "true");
 }
 
 // No proportional instalment without the pro rata switch, on the period's
