@@ -2,6 +2,9 @@
 
 #include "foundation/ui/registro.h"
 #include "realestate/contracts/movnovcon.h"
+#include "realestate/contracts/movnovconloc.h"
+#include "realestate/contracts/movnovdis.h"
+#include "realestate/contracts/movrecpag.h"
 #include "realestate/registers/cadcli.h"
 #include "realestate/registers/cadimo.h"
 #include "realestate/registers/movcliimovenavu.h"
@@ -19,4 +22,7 @@ void RegistrarFormulariosImobiliaria() {
   RegistrarFormulario<tRelTabPre>();
   RegistrarFormulario<tRelSimFin>();
   RegistrarFormulario<tMovNovCon>();
+  RegistrarFormulario<tMovNovConLoc>();
+  RegistrarFormulario<tMovNovDis>();
+  RegistrarFormulario<TmovRecPag>();
 }
