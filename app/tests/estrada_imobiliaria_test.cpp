@@ -1,0 +1,236 @@
+// test-label: db
+// A real-estate shop's main road: a fresh installation starts without the
+// real-estate registers; the installer switches the real-estate module on
+// in the installation's configuration and the program starts again with
+// them.  The supervisor grants the road's rights, registers a customer in
+// the general register and a property in "Cadastros > Imóveis", then opens
+// the customer in "Cadastros > Clientes Imobiliária" and draws up a sale
+// contract from its "Contrato > Venda > Novo": the property chosen and
+// confirmed, an entry and a group of instalments typed, "&Confirmar".  The
+// receivable the contract made is found in "Financeiro > Receitas (Contas a
+// Receber)" with its instalments.
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "app/tests/estrada_venda_teste.h"
+#include "finance/treasury/centros/ccencus.h"
+#include "foundation/geral/edit_find.h"
+#include "finance/receivables/relrec.h"
+#include "foundation/ui/dbedit.h"
+#include "foundation/ui/dbgrid_new.h"
+#include "realestate/contracts/movnovcon.h"
+#include "realestate/contracts/movnovcon_linhas.h"
+#include "realestate/registers/cadcli.h"
+#include "realestate/registers/cadimo.h"
+
+namespace {
+
+// The rights of the real-estate road beyond a fresh supervisor's defaults.
+const char* const DireitosImobiliaria[] = {"CadCli",     "CadCli.Ins",       "CadCli.Alt", "CadImo",
+                                           "CadImo.Ins", "CadImo.Alt",       "CadRec",     "MovNovCon.InsCon",
+                                           "CadCenCus",  "CadCenCus.Ins"};
+
+// The row clicked, then clicked twice at once.
+void ClicarDuasVezes(QAbstractItemView& vista, const QModelIndex& indice) {
+  usuario::ClicarLinha(vista, indice);
+  QTest::mouseDClick(vista.viewport(), Qt::LeftButton, Qt::NoModifier, vista.visualRect(indice).center());
+  QCoreApplication::processEvents();
+}
+
+class EstradaImobiliaria : public EstradaVenda {
+protected:
+  // The real-estate module's switch of the installation's first company,
+  // where the installer writes it.
+  void LigarImobiliaria() {
+    QFile config(pasta_.filePath(QStringLiteral("ini/config.ini")));
+    ASSERT_TRUE(config.open(QIODevice::Append));
+    config.write("\r\n[Instalacao.0]\r\nImobiliaria=1\r\n");
+  }
+
+  bool Visivel(const QStringList& caminho) {
+    Assentar();
+    QAction* a = AcaoDoMenu(*janela_, caminho);
+    return a && a->isVisible();
+  }
+
+  // "Cadastros > Imóveis": "Novo", the address, the description and the
+  // value typed, saved.  The new property's code.
+  QString CadastrarImovel(const QString& descricao, const QString& valor) {
+    Menu("Cadastros|Imóveis")->trigger();
+    auto* f = Aberto<tCadImo>();
+    if (!f) return {};
+    usuario::PressionarNavegador(*f->nav, "fInsert");
+    usuario::DigitarNoCampo(*f, QStringLiteral("Rua"), QStringLiteral("Rua das Palmeiras, 120"), f->p);
+    usuario::DigitarNoCampo(*f, QStringLiteral("DesImo"), descricao, f->p);
+    usuario::DigitarNoCampo(*f, QStringLiteral("ValImo"), valor, f->p);
+    usuario::PressionarNavegador(*f->nav, "fPost");
+    EXPECT_EQ(f->p->State(), TDataSetState::dsBrowse);
+    const QString codigo = f->p->FieldByName(QStringLiteral("cod"))->AsString();
+    f->close();
+    return codigo;
+  }
+
+  // "Cadastros > Centro de Custo": "Novo", the centre's name, saved.  The
+  // new centre's code.
+  QString CadastrarCentroCusto(const QString& nome) {
+    QString codigo;
+    dialogos.EsperarModal(QStringLiteral("tcadCenCus"), [&](QWidget& w) {
+      auto& f = static_cast<tcadCenCus&>(w);
+      usuario::Ativar(f);
+      usuario::PressionarNavegador(*f.nav, "fInsert");
+      usuario::DigitarNoCampo(f, QStringLiteral("CenCus"), nome, f.p);
+      usuario::PressionarNavegador(*f.nav, "fPost");
+      codigo = f.p->FieldByName(QStringLiteral("cod"))->AsString();
+      return usuario::Fechar(w);
+    });
+    Menu("Cadastros|Centro de Custo")->trigger();
+    return codigo;
+  }
+
+  // A field of one row of the contract's lists.
+  static QLineEdit* Campo(LinhasContrato* linhas, int linha, const char* nome) {
+    return linhas->Campo(linha, QString::fromLatin1(nome));
+  }
+
+  // The sale contract as the clerk types it: the property's code and
+  // "Confirma"; on "Entrada" one entry of the value given (dated today as
+  // the form proposes); on "Parcelas" the group of instalments, the first
+  // due on the date given; "&Confirmar", the question answered yes and the
+  // success message read.  What the form showed of the property.
+  static QString ContratoDigitado(tMovNovCon& f, const QString& imovel, const QString& entrada,
+                                  const QString& quantidade, const QString& parcela, const QString& primeira,
+                                  const QString& categoria, const QString& centro, DialogosRoteiro& dialogos) {
+    usuario::Ativar(f);
+    // The customer comes as the only buyer, with the whole of the rights.
+    EXPECT_EQ(Campo(f.Clientes, 0, "ePorCli")->text(), QStringLiteral("100"));
+    usuario::Digitar(f.eCodDesImo, imovel);
+    EXPECT_TRUE(f.bCon->isEnabled()) << f.lSit->text().toStdString();
+    if (!f.bCon->isEnabled()) return QStringLiteral("indisponível");
+    usuario::Pressionar(f.bCon);
+    const QString visto = f.eDesImo->text() + u'|' + f.eValTotVis->text();
+    usuario::EscolherPagina(*f.pcPar, QStringLiteral("Entrada"));
+    usuario::Digitar(Campo(f.Entradas, 0, "eQuaPreEnt"), QStringLiteral("1"));
+    usuario::Digitar(Campo(f.Entradas, 0, "eValPreEnt"), entrada);
+    usuario::EscolherPagina(*f.pcPar, QStringLiteral("Parcelas"));
+    usuario::Digitar(Campo(f.Parcelas, 0, "eQuaPre"), quantidade);
+    usuario::Digitar(Campo(f.Parcelas, 0, "eValPre"), parcela);
+    usuario::Digitar(Campo(f.Parcelas, 0, "eDatVen"), primeira);
+    usuario::TeclaNoFoco(Qt::Key_Tab);
+    usuario::Digitar(f.eCodCat->EditCodigo(), categoria);
+    usuario::TeclaNoFoco(Qt::Key_Tab);
+    usuario::Digitar(f.eCodCenCus->EditCodigo(), centro);
+    usuario::TeclaNoFoco(Qt::Key_Tab);
+    dialogos.EsperarMensagem(QStringLiteral("Confirmando Contrato"), 1);
+    dialogos.EsperarMensagem(QStringLiteral("Contrato Salvo com Sucesso"), 1);
+    usuario::Pressionar(f.BitBtn1);
+    return visto;
+  }
+};
+
+TEST_P(EstradaImobiliaria, ContratoDeVendaGeraContasAReceber) {
+  const QStringList clientesImobiliaria = {QStringLiteral("Cadastros"), QStringLiteral("Clientes Imobiliária")};
+  ASSERT_NO_FATAL_FAILURE(PrimeiraPartida());
+  // A fresh installation sells no property.
+  EXPECT_FALSE(Visivel(clientesImobiliaria));
+  ASSERT_NO_FATAL_FAILURE(LigarImobiliaria());
+  ASSERT_NO_FATAL_FAILURE(Reiniciar());
+  ASSERT_TRUE(Visivel(clientesImobiliaria));
+
+  QStringList direitos;
+  for (const char* d : DireitosImobiliaria) direitos << QLatin1String(d);
+  Conceder(direitos);
+  ASSERT_NO_FATAL_FAILURE(CadastrarCliente());
+  const QString imovel = CadastrarImovel(QStringLiteral("Casa Jardim Botânico"), QStringLiteral("250000"));
+  ASSERT_FALSE(imovel.isEmpty());
+  const QString centro = CadastrarCentroCusto(QStringLiteral("Vendas de Imóveis"));
+  ASSERT_FALSE(centro.isEmpty());
+  // The category the installation made for the company.
+  const QString categoria = Texto(QStringLiteral("select min(cod) from categori"));
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+
+  Menu("Cadastros|Clientes Imobiliária")->trigger();
+  auto* cadastro = Aberto<tcadCli>();
+  ASSERT_NE(cadastro, nullptr);
+  usuario::Digitar(cadastro->eCodCli, cliente_);
+  usuario::TeclaNoFoco(Qt::Key_Return);
+  EXPECT_EQ(cadastro->eFan->text().trimmed(), QStringLiteral("Cliente"));
+
+  const QDate hoje = Relogio::Hoje();
+  const QString primeira = hoje.addMonths(1).toString(QStringLiteral("dd/MM/yyyy"));
+  QString visto;
+  dialogos.EsperarModal(QStringLiteral("tMovNovCon"), [&](QWidget& w) {
+    auto& f = static_cast<tMovNovCon&>(w);
+    visto = ContratoDigitado(f, imovel, QStringLiteral("50000"), QStringLiteral("10"), QStringLiteral("20000"),
+                             primeira, categoria, centro, dialogos);
+    return f.ModalResult() ? f.ModalResult() : usuario::Fechar(w);
+  });
+  ASSERT_TRUE(cadastro->Contrato1->menuAction()->isVisible());
+  ASSERT_TRUE(cadastro->Novo2->isVisible() && cadastro->Novo2->isEnabled());
+  cadastro->Novo2->trigger();
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(visto, QStringLiteral("Casa Jardim Botânico|250000,00"));
+
+  // The contract: a sale of the property to the customer, its number its
+  // code; the customer's form lists it at once.
+  const QString contrato = Texto(QStringLiteral("select max(cod) from contrato"));
+  ASSERT_FALSE(contrato.isEmpty());
+  EXPECT_EQ(Texto(QStringLiteral("select c.tipcon || ':' || (c.numcon = c.cod) || ':' || c.codimo || ':' || "
+                                 "string_agg(k.codcli || '=' || k.pordir::float8, ' ') from contrato c "
+                                 "join concli k on k.codcon = c.cod group by c.cod")),
+            QStringLiteral("1:true:") + imovel + u':' + cliente_ + QStringLiteral("=100"));
+  EXPECT_EQ(cadastro->qCliImo->RecordCount(), 1);
+
+  // Its receivable, charged to the buyer: the entry due today and ten
+  // instalments a month apart from the first date typed.
+  const QString receber = Texto(QStringLiteral("select cod from receber where codmov = ") + contrato);
+  ASSERT_FALSE(receber.isEmpty());
+  EXPECT_EQ(Texto(QStringLiteral("select tipcodmov || ':' || codcli || ':' || trim(doc) from receber where cod = ") +
+                  receber),
+            QStringLiteral("101:") + cliente_ + u':' + contrato);
+  const QString parcelas = Texto(
+      QStringLiteral("select string_agg(trim(numpar) || '@' || to_char(datven, 'DD/MM/YYYY') || '=' || "
+                     "vlrpag::float8, ' ' order by datven, numpar) from parrec where codrec = ") +
+      receber);
+  QStringList esperadas{QStringLiteral("E01@") + hoje.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral("=50000")};
+  for (int i = 1; i <= 10; ++i)
+    esperadas << QStringLiteral("%1@%2=20000").arg(i, 2, 10, QLatin1Char('0')).arg(
+                     hoje.addMonths(1).addMonths(i - 1).toString(QStringLiteral("dd/MM/yyyy")));
+  EXPECT_EQ(parcelas, esperadas.join(u' '));
+  cadastro->close();
+
+  // "Financeiro > Receitas (Contas a Receber)": the list it opens with,
+  // the customer's code typed and "&Aplicar", lists the instalments; a
+  // double click on the first shows the receivable in the register.
+  QStringList listadas;
+  dialogos.EsperarModal(QStringLiteral("RelRec"), [&](QWidget& w) {
+    auto& lista = dynamic_cast<TRelRec&>(w);
+    usuario::Ativar(lista);
+    usuario::Digitar(lista.eCodCli, cliente_);
+    usuario::TeclaNoFoco(Qt::Key_Tab);
+    usuario::Pressionar(lista.BitBtn1);
+    TabelaMemoria& linhas = *lista.cdLis;
+    for (linhas.First(); !linhas.Eof(); linhas.Next())
+      listadas << linhas.FieldByName(QStringLiteral("NumPar"))->AsString().trimmed();
+    if (lista.dgnLis->model()->rowCount() == 0) return usuario::Fechar(w);
+    ClicarDuasVezes(*lista.dgnLis, lista.dgnLis->model()->index(0, 0));
+    return lista.ModalResult();
+  });
+  std::pair<int, int> mostrado{0, 0};
+  dialogos.EsperarModal(QStringLiteral("TcadRec"), [&mostrado](QWidget& w) {
+    auto& cad = dynamic_cast<TcadRec&>(w);
+    usuario::Ativar(cad);
+    mostrado = {cad.ReceberAtual(), cad.tParRec->RecordCount()};
+    return usuario::Fechar(w);
+  });
+  Menu("Financeiro|Receitas (Contas a Receber)")->trigger();
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  listadas.sort();
+  EXPECT_EQ(listadas.join(u' '), QStringLiteral("01 02 03 04 05 06 07 08 09 10 E01"));
+  EXPECT_EQ(mostrado, std::make_pair(receber.toInt(), 11));
+}
+
+INSTANTIATE_TEST_SUITE_P(Imobiliaria, EstradaImobiliaria, ::testing::Values("0"));
+
+}  // namespace
