@@ -22,8 +22,12 @@
 #include "foundation/ui/dbgrid_new.h"
 #include "realestate/contracts/movnovcon.h"
 #include "realestate/contracts/movnovcon_linhas.h"
+#include "realestate/contracts/movnovconloc.h"
 #include "realestate/registers/cadcli.h"
 #include "realestate/registers/cadimo.h"
+#include "realestate/registers/linhas_proprietarios.h"
+#include "realestate/registers/movconforimo.h"
+#include "masterdata/parties/cadfor.h"
 
 namespace {
 
@@ -55,9 +59,10 @@ protected:
     return a && a->isVisible();
   }
 
-  // "Cadastros > Imóveis": "Novo", the address, the description and the
-  // value typed, saved.  The new property's code.
-  QString CadastrarImovel(const QString& descricao, const QString& valor) {
+  // "Cadastros > Imóveis": "Novo", the address, the description, the
+  // value and the administration fee (empty: none) typed, saved.  The new
+  // property's code.
+  QString CadastrarImovel(const QString& descricao, const QString& valor, const QString& taxa = {}) {
     Menu("Cadastros|Imóveis")->trigger();
     auto* f = Aberto<tCadImo>();
     if (!f) return {};
@@ -65,6 +70,7 @@ protected:
     usuario::DigitarNoCampo(*f, QStringLiteral("Rua"), QStringLiteral("Rua das Palmeiras, 120"), f->p);
     usuario::DigitarNoCampo(*f, QStringLiteral("DesImo"), descricao, f->p);
     usuario::DigitarNoCampo(*f, QStringLiteral("ValImo"), valor, f->p);
+    if (!taxa.isEmpty()) usuario::DigitarNoCampo(*f, QStringLiteral("TaxAdm"), taxa, f->p);
     usuario::PressionarNavegador(*f->nav, "fPost");
     EXPECT_EQ(f->p->State(), TDataSetState::dsBrowse);
     const QString codigo = f->p->FieldByName(QStringLiteral("cod"))->AsString();
@@ -87,6 +93,77 @@ protected:
     });
     Menu("Cadastros|Centro de Custo")->trigger();
     return codigo;
+  }
+
+  // The installation up to the road's start: the first start, the module
+  // switched on by the installer and the program started again, the
+  // road's rights granted, the customer registered.
+  void InstalarImobiliaria() {
+    const QStringList clientesImobiliaria = {QStringLiteral("Cadastros"), QStringLiteral("Clientes Imobiliária")};
+    ASSERT_NO_FATAL_FAILURE(PrimeiraPartida());
+    // A fresh installation deals in no property.
+    EXPECT_FALSE(Visivel(clientesImobiliaria));
+    ASSERT_NO_FATAL_FAILURE(LigarImobiliaria());
+    ASSERT_NO_FATAL_FAILURE(Reiniciar());
+    ASSERT_TRUE(Visivel(clientesImobiliaria));
+    QStringList direitos;
+    for (const char* d : DireitosImobiliaria) direitos << QLatin1String(d);
+    Conceder(direitos);
+    ASSERT_NO_FATAL_FAILURE(CadastrarCliente());
+  }
+
+  // "Cadastros > Clientes Imobiliária" on the road's customer, his code
+  // typed and Enter.
+  tcadCli* AbrirClienteImobiliaria() {
+    Menu("Cadastros|Clientes Imobiliária")->trigger();
+    auto* f = Aberto<tcadCli>();
+    if (!f) return nullptr;
+    usuario::Digitar(f->eCodCli, cliente_);
+    usuario::TeclaNoFoco(Qt::Key_Return);
+    EXPECT_EQ(f->eFan->text().trimmed(), QStringLiteral("Cliente"));
+    return f;
+  }
+
+  // "Cadastros > Fornecedores": "Novo", the owner's names typed, saved.
+  // The new supplier's code.
+  QString CadastrarFornecedor(const QString& razao) {
+    Comando(QStringLiteral("&Cadastros"), QStringLiteral("&Fornecedores"))->trigger();
+    auto* f = Aberto<tcadFor>();
+    if (!f) return {};
+    usuario::PressionarNavegador(*f->nav, "fInsert");
+    usuario::DigitarNoCampo(*f, QStringLiteral("Raz"), razao, f->p);
+    usuario::DigitarNoCampo(*f, QStringLiteral("Fan"), razao.section(u' ', 0, 0), f->p);
+    usuario::PressionarNavegador(*f->nav, "fPost");
+    EXPECT_EQ(f->p->State(), TDataSetState::dsBrowse);
+    const QString codigo = f->p->FieldByName(QStringLiteral("cod"))->AsString();
+    f->close();
+    return codigo;
+  }
+
+  // "Cadastros > Imóveis" on the property: the owners' "&Inserir", the
+  // owner's code and his whole share, the rent and the term of the
+  // administration contract, "Confirmar" and its question answered yes.
+  void InserirProprietario(const QString& imovel, const QString& fornecedor) {
+    Menu("Cadastros|Imóveis")->trigger();
+    auto* f = Aberto<tCadImo>();
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(f->p->Locate(QStringLiteral("cod"), imovel.toInt()));
+    dialogos.EsperarModal(QStringLiteral("tMovConForImo"), [&](QWidget& w) {
+      auto& d = static_cast<tMovConForImo&>(w);
+      usuario::Ativar(d);
+      QWidget* linha = d.linhas->Linhas().first();
+      usuario::Digitar(d.linhas->Codigo(linha), fornecedor);
+      usuario::TeclaNoFoco(Qt::Key_Tab);
+      usuario::Digitar(d.linhas->Porcentagem(linha), QStringLiteral("100"));
+      usuario::Digitar(d.ePreAlu, QStringLiteral("1500"));
+      usuario::Digitar(d.eTemAdm, QStringLiteral("12"));
+      dialogos.EsperarMensagem(QStringLiteral("Confirmando Contrato"), 1);
+      usuario::Pressionar(d.bConfirmar);
+      return d.ModalResult() ? d.ModalResult() : usuario::Fechar(w);
+    });
+    usuario::Pressionar(f->bInsPro);
+    EXPECT_EQ(f->tForImo->RecordCount(), 1);
+    f->close();
   }
 
   // A field of one row of the contract's lists.
@@ -130,18 +207,7 @@ protected:
 };
 
 TEST_P(EstradaImobiliaria, ContratoDeVendaGeraContasAReceber) {
-  const QStringList clientesImobiliaria = {QStringLiteral("Cadastros"), QStringLiteral("Clientes Imobiliária")};
-  ASSERT_NO_FATAL_FAILURE(PrimeiraPartida());
-  // A fresh installation sells no property.
-  EXPECT_FALSE(Visivel(clientesImobiliaria));
-  ASSERT_NO_FATAL_FAILURE(LigarImobiliaria());
-  ASSERT_NO_FATAL_FAILURE(Reiniciar());
-  ASSERT_TRUE(Visivel(clientesImobiliaria));
-
-  QStringList direitos;
-  for (const char* d : DireitosImobiliaria) direitos << QLatin1String(d);
-  Conceder(direitos);
-  ASSERT_NO_FATAL_FAILURE(CadastrarCliente());
+  ASSERT_NO_FATAL_FAILURE(InstalarImobiliaria());
   const QString imovel = CadastrarImovel(QStringLiteral("Casa Jardim Botânico"), QStringLiteral("250000"));
   ASSERT_FALSE(imovel.isEmpty());
   const QString centro = CadastrarCentroCusto(QStringLiteral("Vendas de Imóveis"));
@@ -150,12 +216,8 @@ TEST_P(EstradaImobiliaria, ContratoDeVendaGeraContasAReceber) {
   const QString categoria = Texto(QStringLiteral("select min(cod) from categori"));
   EXPECT_EQ(dialogos.Pendentes(), 0u);
 
-  Menu("Cadastros|Clientes Imobiliária")->trigger();
-  auto* cadastro = Aberto<tcadCli>();
+  tcadCli* cadastro = AbrirClienteImobiliaria();
   ASSERT_NE(cadastro, nullptr);
-  usuario::Digitar(cadastro->eCodCli, cliente_);
-  usuario::TeclaNoFoco(Qt::Key_Return);
-  EXPECT_EQ(cadastro->eFan->text().trimmed(), QStringLiteral("Cliente"));
 
   const QDate hoje = Relogio::Hoje();
   const QString primeira = hoje.addMonths(1).toString(QStringLiteral("dd/MM/yyyy"));
@@ -229,6 +291,69 @@ TEST_P(EstradaImobiliaria, ContratoDeVendaGeraContasAReceber) {
   listadas.sort();
   EXPECT_EQ(listadas.join(u' '), QStringLiteral("01 02 03 04 05 06 07 08 09 10 E01"));
   EXPECT_EQ(mostrado, std::make_pair(receber.toInt(), 11));
+}
+
+// The rental road: the property, administered for a fee, has its owner (a
+// supplier) with his administration contract; "Contrato > Locação > Novo" on the customer,
+// the property confirmed, the tenant's whole share, the rent and the term
+// typed, "&Confirmar".  The rents are the customer's receivable, the
+// owner's transfers a payable.
+TEST_P(EstradaImobiliaria, ContratoDeLocacaoGeraAlugueisERepasses) {
+  ASSERT_NO_FATAL_FAILURE(InstalarImobiliaria());
+  Conceder({QStringLiteral("CadFor"), QStringLiteral("CadFor.Ins"), QStringLiteral("CadFor.Alt")});
+  const QString imovel = CadastrarImovel(QStringLiteral("Apartamento Centro 301"), QStringLiteral("300000"),
+                                         QStringLiteral("10"));
+  ASSERT_FALSE(imovel.isEmpty());
+  const QString dono = CadastrarFornecedor(QStringLiteral("Paulo Souza"));
+  ASSERT_FALSE(dono.isEmpty());
+  ASSERT_NO_FATAL_FAILURE(InserirProprietario(imovel, dono));
+  EXPECT_EQ(Texto(QStringLiteral("select codfor || ':' || pordir::float8 from forimo where codimo = ") + imovel),
+            dono + QStringLiteral(":100"));
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+
+  tcadCli* cadastro = AbrirClienteImobiliaria();
+  ASSERT_NE(cadastro, nullptr);
+  QString situacao;
+  dialogos.EsperarModal(QStringLiteral("tMovNovConLoc"), [&](QWidget& w) {
+    auto& f = static_cast<tMovNovConLoc&>(w);
+    usuario::Ativar(f);
+    usuario::Digitar(f.eCodDesImo, imovel);
+    usuario::TeclaNoFoco(Qt::Key_Tab);
+    situacao = f.lSit->text();
+    if (!f.bCon->isEnabled()) return usuario::Fechar(w);
+    usuario::Pressionar(f.bCon);
+    usuario::Digitar(f.ePraAdi, QStringLiteral("3"));
+    usuario::TeclaNoFoco(Qt::Key_Tab);
+    usuario::Digitar(f.eValPar, QStringLiteral("1000"));
+    usuario::Digitar(f.findChild<QLineEdit*>(QStringLiteral("ePorCli_n1")), QStringLiteral("100"));
+    dialogos.EsperarMensagem(QStringLiteral("Confirmando Contrato"), 1);
+    dialogos.EsperarMensagem(QStringLiteral("Contrato Salvo com Sucesso"), 1);
+    usuario::Pressionar(f.bConfirmar);
+    return f.ModalResult() ? f.ModalResult() : usuario::Fechar(w);
+  });
+  ASSERT_TRUE(cadastro->Novo4->isVisible() && cadastro->Novo4->isEnabled());
+  cadastro->Novo4->trigger();
+  EXPECT_EQ(dialogos.Pendentes(), 0u) << situacao.toStdString();
+  cadastro->close();
+
+  const QString contrato = Texto(QStringLiteral("select max(cod) from contrato where tipcon = 4"));
+  ASSERT_FALSE(contrato.isEmpty());
+  EXPECT_EQ(Texto(QStringLiteral("select c.codimo || ':' || string_agg(k.codcli || '=' || k.pordir::float8, ' ') "
+                                 "from contrato c join concli k on k.codcon = c.cod where c.cod = ") +
+                  contrato + QStringLiteral(" group by c.cod")),
+            imovel + u':' + cliente_ + QStringLiteral("=100"));
+  // The rents, charged to the tenant, numbered without padding.
+  EXPECT_EQ(Texto(QStringLiteral("select r.tipcodmov || ':' || r.codcli || ':' || string_agg(trim(p.numpar) || '=' || "
+                                 "p.vlrpag::float8, ' ' order by p.datven) from receber r join parrec p on p.codrec = r.cod "
+                                 "where r.codmov = ") +
+                  contrato + QStringLiteral(" group by r.cod")),
+            QStringLiteral("102:") + cliente_ + QStringLiteral(":1=1000 2=1000 3=1000"));
+  // The owner's transfers, one a rent, the fee kept.
+  EXPECT_EQ(Texto(QStringLiteral("select g.tipcodmov || ':' || g.codfor || ':' || string_agg(trim(p.numpar) || '=' || "
+                                 "p.vlrpag::float8, ' ' order by p.datven) from pagar g "
+                                 "join parpag p on p.codpag = g.cod where g.codmov = ") +
+                  contrato + QStringLiteral(" group by g.cod")),
+            QStringLiteral("102:") + dono + QStringLiteral(":1=900 2=900 3=900"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Imobiliaria, EstradaImobiliaria, ::testing::Values("0"));
