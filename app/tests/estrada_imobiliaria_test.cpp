@@ -17,6 +17,8 @@
 #include "app/tests/estrada_venda_teste.h"
 #include "finance/treasury/centros/ccencus.h"
 #include "foundation/geral/edit_find.h"
+#include "finance/payables/cadpag.h"
+#include "finance/payables/relpagar.h"
 #include "finance/receivables/relrec.h"
 #include "foundation/ui/dbedit.h"
 #include "foundation/ui/dbgrid_new.h"
@@ -84,11 +86,14 @@ protected:
     QString codigo;
     dialogos.EsperarModal(QStringLiteral("tcadCenCus"), [&](QWidget& w) {
       auto& f = static_cast<tcadCenCus&>(w);
+      // The clerk waits for the centres' tree the register reads as it opens.
+      EXPECT_TRUE(QTest::qWaitFor([&f] { return f.Liberado(); }, 5000));
       usuario::Ativar(f);
       usuario::PressionarNavegador(*f.nav, "fInsert");
       usuario::DigitarNoCampo(f, QStringLiteral("CenCus"), nome, f.p);
       usuario::PressionarNavegador(*f.nav, "fPost");
       codigo = f.p->FieldByName(QStringLiteral("cod"))->AsString();
+      EXPECT_TRUE(QTest::qWaitFor([&f] { return f.Liberado(); }, 5000));
       return usuario::Fechar(w);
     });
     Menu("Cadastros|Centro de Custo")->trigger();
@@ -164,6 +169,65 @@ protected:
     usuario::Pressionar(f->bInsPro);
     EXPECT_EQ(f->tForImo->RecordCount(), 1);
     f->close();
+  }
+
+  // "Financeiro > Receitas (Contas a Receber)": the list it opens with,
+  // the customer's code typed and "&Aplicar", lists his instalments (their
+  // numbers, sorted); a double click on the first shows its receivable in
+  // the register (its code and its number of instalments).
+  std::pair<QString, std::pair<int, int>> ReceberDoCliente() {
+    QStringList listadas;
+    dialogos.EsperarModal(QStringLiteral("RelRec"), [&](QWidget& w) {
+      auto& lista = dynamic_cast<TRelRec&>(w);
+      usuario::Ativar(lista);
+      usuario::Digitar(lista.eCodCli, cliente_);
+      usuario::TeclaNoFoco(Qt::Key_Tab);
+      usuario::Pressionar(lista.BitBtn1);
+      TabelaMemoria& linhas = *lista.cdLis;
+      for (linhas.First(); !linhas.Eof(); linhas.Next())
+        listadas << linhas.FieldByName(QStringLiteral("NumPar"))->AsString().trimmed();
+      if (lista.dgnLis->model()->rowCount() == 0) return usuario::Fechar(w);
+      ClicarDuasVezes(*lista.dgnLis, lista.dgnLis->model()->index(0, 0));
+      return lista.ModalResult();
+    });
+    std::pair<int, int> mostrado{0, 0};
+    dialogos.EsperarModal(QStringLiteral("TcadRec"), [&mostrado](QWidget& w) {
+      auto& cad = dynamic_cast<TcadRec&>(w);
+      usuario::Ativar(cad);
+      mostrado = {cad.ReceberAtual(), cad.tParRec->RecordCount()};
+      return usuario::Fechar(w);
+    });
+    Menu("Financeiro|Receitas (Contas a Receber)")->trigger();
+    listadas.sort();
+    return {listadas.join(u' '), mostrado};
+  }
+
+  // "Financeiro > Despesas (Contas a Pagar)": the list it opens with, the
+  // supplier's code typed and "&Aplicar", lists his instalments (how many);
+  // a double click on the first shows its payable in the register (its
+  // code and its number of instalments).
+  std::pair<int, std::pair<int, int>> PagarAoFornecedor(const QString& fornecedor) {
+    int listadas = -1;
+    dialogos.EsperarModal(QStringLiteral("TRelPagar"), [&](QWidget& w) {
+      auto& lista = dynamic_cast<TRelPagar&>(w);
+      usuario::Ativar(lista);
+      usuario::Digitar(lista.eCodFor, fornecedor);
+      usuario::TeclaNoFoco(Qt::Key_Tab);
+      usuario::Pressionar(lista.BitBtn1);
+      listadas = lista.Linhas();
+      if (listadas == 0) return usuario::Fechar(w);
+      ClicarDuasVezes(*lista.s, lista.s->model()->index(0, 0));
+      return lista.ModalResult();
+    });
+    std::pair<int, int> mostrado{0, 0};
+    dialogos.EsperarModal(QStringLiteral("TCadPag"), [&mostrado](QWidget& w) {
+      auto& cad = dynamic_cast<TCadPag&>(w);
+      usuario::Ativar(cad);
+      mostrado = {cad.CodigoConta(), cad.tParPag->RecordCount()};
+      return usuario::Fechar(w);
+    });
+    Menu("Financeiro|Despesas (Contas a Pagar)")->trigger();
+    return {listadas, mostrado};
   }
 
   // A field of one row of the contract's lists.
@@ -262,34 +326,9 @@ TEST_P(EstradaImobiliaria, ContratoDeVendaGeraContasAReceber) {
   EXPECT_EQ(parcelas, esperadas.join(u' '));
   cadastro->close();
 
-  // "Financeiro > Receitas (Contas a Receber)": the list it opens with,
-  // the customer's code typed and "&Aplicar", lists the instalments; a
-  // double click on the first shows the receivable in the register.
-  QStringList listadas;
-  dialogos.EsperarModal(QStringLiteral("RelRec"), [&](QWidget& w) {
-    auto& lista = dynamic_cast<TRelRec&>(w);
-    usuario::Ativar(lista);
-    usuario::Digitar(lista.eCodCli, cliente_);
-    usuario::TeclaNoFoco(Qt::Key_Tab);
-    usuario::Pressionar(lista.BitBtn1);
-    TabelaMemoria& linhas = *lista.cdLis;
-    for (linhas.First(); !linhas.Eof(); linhas.Next())
-      listadas << linhas.FieldByName(QStringLiteral("NumPar"))->AsString().trimmed();
-    if (lista.dgnLis->model()->rowCount() == 0) return usuario::Fechar(w);
-    ClicarDuasVezes(*lista.dgnLis, lista.dgnLis->model()->index(0, 0));
-    return lista.ModalResult();
-  });
-  std::pair<int, int> mostrado{0, 0};
-  dialogos.EsperarModal(QStringLiteral("TcadRec"), [&mostrado](QWidget& w) {
-    auto& cad = dynamic_cast<TcadRec&>(w);
-    usuario::Ativar(cad);
-    mostrado = {cad.ReceberAtual(), cad.tParRec->RecordCount()};
-    return usuario::Fechar(w);
-  });
-  Menu("Financeiro|Receitas (Contas a Receber)")->trigger();
+  const auto [listadas, mostrado] = ReceberDoCliente();
   EXPECT_EQ(dialogos.Pendentes(), 0u);
-  listadas.sort();
-  EXPECT_EQ(listadas.join(u' '), QStringLiteral("01 02 03 04 05 06 07 08 09 10 E01"));
+  EXPECT_EQ(listadas, QStringLiteral("01 02 03 04 05 06 07 08 09 10 E01"));
   EXPECT_EQ(mostrado, std::make_pair(receber.toInt(), 11));
 }
 
@@ -300,7 +339,8 @@ TEST_P(EstradaImobiliaria, ContratoDeVendaGeraContasAReceber) {
 // owner's transfers a payable.
 TEST_P(EstradaImobiliaria, ContratoDeLocacaoGeraAlugueisERepasses) {
   ASSERT_NO_FATAL_FAILURE(InstalarImobiliaria());
-  Conceder({QStringLiteral("CadFor"), QStringLiteral("CadFor.Ins"), QStringLiteral("CadFor.Alt")});
+  Conceder({QStringLiteral("CadFor"), QStringLiteral("CadFor.Ins"), QStringLiteral("CadFor.Alt"),
+            QStringLiteral("CadPag")});
   const QString imovel = CadastrarImovel(QStringLiteral("Apartamento Centro 301"), QStringLiteral("300000"),
                                          QStringLiteral("10"));
   ASSERT_FALSE(imovel.isEmpty());
@@ -354,6 +394,16 @@ TEST_P(EstradaImobiliaria, ContratoDeLocacaoGeraAlugueisERepasses) {
                                  "join parpag p on p.codpag = g.cod where g.codmov = ") +
                   contrato + QStringLiteral(" group by g.cod")),
             QStringLiteral("102:") + dono + QStringLiteral(":1=900 2=900 3=900"));
+
+  // The registers show them: the rents in the receivables, the transfers
+  // in the payables.
+  const auto [alugueis, receber] = ReceberDoCliente();
+  EXPECT_EQ(alugueis, QStringLiteral("1 2 3"));
+  EXPECT_EQ(receber, std::make_pair(Texto(QStringLiteral("select cod from receber where codmov = ") + contrato).toInt(), 3));
+  const auto [repasses, pagar] = PagarAoFornecedor(dono);
+  EXPECT_EQ(repasses, 3);
+  EXPECT_EQ(pagar, std::make_pair(Texto(QStringLiteral("select cod from pagar where codmov = ") + contrato).toInt(), 3));
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Imobiliaria, EstradaImobiliaria, ::testing::Values("0"));
