@@ -25,6 +25,7 @@
 #include "realestate/contracts/movnovcon.h"
 #include "realestate/contracts/movnovcon_linhas.h"
 #include "realestate/contracts/movnovconloc.h"
+#include "realestate/contracts/movrecpag.h"
 #include "realestate/registers/cadcli.h"
 #include "realestate/registers/cadimo.h"
 #include "realestate/registers/linhas_proprietarios.h"
@@ -335,12 +336,13 @@ TEST_P(EstradaImobiliaria, ContratoDeVendaGeraContasAReceber) {
 // The rental road: the property, administered for a fee, has its owner (a
 // supplier) with his administration contract; "Contrato > Locação > Novo" on the customer,
 // the property confirmed, the tenant's whole share, the rent and the term
-// typed, "&Confirmar".  The rents are the customer's receivable, the
-// owner's transfers a payable.
+// typed, "&Confirmar".  "Movimento Financeiro" lists them; the rents are
+// the customer's receivable, the owner's transfers a payable, each found
+// in its register.
 TEST_P(EstradaImobiliaria, ContratoDeLocacaoGeraAlugueisERepasses) {
   ASSERT_NO_FATAL_FAILURE(InstalarImobiliaria());
   Conceder({QStringLiteral("CadFor"), QStringLiteral("CadFor.Ins"), QStringLiteral("CadFor.Alt"),
-            QStringLiteral("CadPag")});
+            QStringLiteral("CadPag"), QStringLiteral("CadRec.Pag")});
   const QString imovel = CadastrarImovel(QStringLiteral("Apartamento Centro 301"), QStringLiteral("300000"),
                                          QStringLiteral("10"));
   ASSERT_FALSE(imovel.isEmpty());
@@ -374,6 +376,23 @@ TEST_P(EstradaImobiliaria, ContratoDeLocacaoGeraAlugueisERepasses) {
   ASSERT_TRUE(cadastro->Novo4->isVisible() && cadastro->Novo4->isEnabled());
   cadastro->Novo4->trigger();
   EXPECT_EQ(dialogos.Pendentes(), 0u) << situacao.toStdString();
+
+  // "Contrato > Movimento Financeiro" on the customer lists the contract,
+  // its rents and beside them the owner's transfers.
+  QString movimento;
+  dialogos.EsperarModal(QStringLiteral("TmovRecPag"), [&movimento](QWidget& w) {
+    auto& f = static_cast<TmovRecPag&>(w);
+    usuario::Ativar(f);
+    movimento = QStringLiteral("%1 contrato, %2 aluguéis, %3 repasses")
+                    .arg(f.DBGrid4->rowCount())
+                    .arg(f.dgParRec->rowCount())
+                    .arg(f.DBGParPag->rowCount());
+    return usuario::Fechar(w);
+  });
+  ASSERT_TRUE(cadastro->MovimentoFinanceiro1->isVisible() && cadastro->MovimentoFinanceiro1->isEnabled());
+  cadastro->MovimentoFinanceiro1->trigger();
+  EXPECT_EQ(movimento, QStringLiteral("1 contrato, 3 aluguéis, 3 repasses"));
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
   cadastro->close();
 
   const QString contrato = Texto(QStringLiteral("select max(cod) from contrato where tipcon = 4"));
