@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QMdiArea>
+#include <QMenu>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QLineEdit>
@@ -138,6 +139,9 @@ struct TextoDado {
   const char* componente;
 };
 const TextoDado kTextosDados[] = {
+    // The contract money form titles the received and paid values so.
+    {"Cadastros|Clientes Imobiliária|Contrato|Movimento Financeiro", "dgParRec.VlrRcto"},
+    {"Cadastros|Clientes Imobiliária|Contrato|Movimento Financeiro", "DBGParPag.VlrPago"},
     // The state revenue file's grid titles its tax columns with the taxes' names.
     {"Faturamento|Sintegra", "grNot.Ipi"},
     {"Faturamento|Sintegra", "grNot.IcmsSub"},
@@ -817,7 +821,10 @@ TEST_F(JanelasAbertasPeloMenu, JanelasDoCadastroDeClientesImobiliaria) {
   for (QAction* a : {f->Novo2, f->Novo4, f->Reestruturar2, f->Reciso1, f->MovimentoFinanceiro1}) {
     if (!a->isVisible()) continue;
     ++itens;
-    AbrirEConferir(QStringLiteral("Cadastros > Clientes Imobiliária > Contrato > ") + TextoVisivel(a->text()), a);
+    QString caminho = TextoVisivel(a->text());
+    for (QMenu* m = qobject_cast<QMenu*>(a->parent()); m; m = qobject_cast<QMenu*>(m->parent()))
+      caminho.prepend(TextoVisivel(m->title()) + QStringLiteral(" > "));
+    AbrirEConferir(QStringLiteral("Cadastros > Clientes Imobiliária > ") + caminho, a);
   }
   EXPECT_GE(itens, 1);   // the sale contract form is in the program
   s->close();
