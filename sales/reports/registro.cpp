@@ -23,6 +23,7 @@
 #include "sales/reports/relrecado.h"
 #include "sales/reports/relresata.h"
 #include "sales/reports/relrom.h"
+#include "sales/reports/relvencon.h"
 
 void RegistrarFormulariosRelatoriosVenda() {
   RegistrarFormulario<tmovComVen2>();
@@ -47,4 +48,5 @@ void RegistrarFormulariosRelatoriosVenda() {
   RegistrarFormulario<trelIteVen>();
   RegistrarFormulario<trelCarPed>();
   RegistrarFormulario<TRelEstIteVen>();
+  RegistrarFormulario<tRelVenCon>();
 }
