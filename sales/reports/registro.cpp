@@ -16,6 +16,7 @@
 #include "sales/reports/relinfcomcli.h"
 #include "sales/reports/relitenotfis.h"
 #include "sales/reports/reliteven.h"
+#include "sales/reports/relitevencli.h"
 #include "sales/reports/relitevenven.h"
 #include "sales/reports/relorc.h"
 #include "sales/reports/relped.h"
@@ -49,4 +50,5 @@ void RegistrarFormulariosRelatoriosVenda() {
   RegistrarFormulario<trelCarPed>();
   RegistrarFormulario<TRelEstIteVen>();
   RegistrarFormulario<tRelVenCon>();
+  RegistrarFormulario<TRelIteVenCli>();
 }
