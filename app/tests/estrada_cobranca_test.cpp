@@ -13,6 +13,7 @@
 // "Gerar Remessa").
 #include <QDir>
 #include <QFile>
+#include <QTest>
 
 #include "app/tests/estrada_venda_teste.h"
 #include "app/tests/inspecao_janela.h"
@@ -242,7 +243,10 @@ TEST_P(EstradaCobranca, DaVendaARemessa) {
     VerBoletos(cad);
     ImprimirBoletoPdf(cad, conta);
     arquivo = GerarRemessa(cad, segunda, conta);
-    return usuario::Fechar(cad);
+    // The list left with its close button answers Cancel, and the register
+    // behind it closes itself on its next tick.
+    EXPECT_TRUE(QTest::qWaitFor([&cad] { return !cad.isVisible(); }, 2000)) << "o cadastro não fechou";
+    return cad.ModalResult();
   });
   usuario::Pressionar(f->bRec);
   EXPECT_EQ(dialogos.Pendentes(), 0u);

@@ -53,14 +53,7 @@ bool tMovCliImoVenAvu::Validar() {
 
 void tMovCliImoVenAvu::ConfirmarClick() {
   if (!Validar()) return;
-  if (ExibirMensagem(QStringLiteral("Confirmando Contrato"), QStringLiteral("Continuar"), 2, 2) != 1) return;
-  try {
-    Gravar();
-  } catch (const std::exception& e) {
-    ExibirMensagem(QStringLiteral("Erro ao Confirmar Proprietário"), QString::fromUtf8(e.what()), 1, 1);
-    return;
-  }
-  SetModalResult(mrOk);
+  ConfirmarGravacaoProprietarios(*this, true, [this] { Gravar(); });
 }
 
 // The contract and every row in one transaction, the shares summed again

@@ -77,14 +77,7 @@ bool tMovConForImo::Validar() {
 
 void tMovConForImo::ConfirmarClick() {
   if (!Validar()) return;
-  if (InsCon && ExibirMensagem(QStringLiteral("Confirmando Contrato"), QStringLiteral("Continuar"), 2, 2) != 1) return;
-  try {
-    Gravar();
-  } catch (const std::exception& e) {
-    ExibirMensagem(QStringLiteral("Erro ao Confirmar Proprietário"), QString::fromUtf8(e.what()), 1, 1);
-    return;
-  }
-  SetModalResult(mrOk);
+  ConfirmarGravacaoProprietarios(*this, InsCon, [this] { Gravar(); });
 }
 
 // Every row and the contract in one transaction; the shares are summed

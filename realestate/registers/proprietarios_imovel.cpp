@@ -4,6 +4,8 @@
 
 #include "business/sql_meu.h"
 #include "foundation/datas/datas.h"
+#include "foundation/mensagem.h"
+#include "foundation/ui/form.h"
 
 void GravarContratoAdministracao(const ContratoAdministracao& c) {
   QDate data;
@@ -21,4 +23,15 @@ Decimal PartesRegistradas(const QString& tabela, int codImo, bool bloquear) {
                           ? QStringLiteral("select coalesce(sum(pordir), 0) from cliimo where codimo = $1 and coalesce(ativo, 1) = 1")
                           : QStringLiteral("select coalesce(sum(pordir), 0) from forimo where codimo = $1 and coalesce(ativo, 1) = 1");
   return DecimalEm(ExecutarMeu(sql, {codImo}), 0, 0);
+}
+
+void ConfirmarGravacaoProprietarios(TForm& form, bool perguntar, const std::function<void()>& gravar) {
+  if (perguntar && ExibirMensagem(QStringLiteral("Confirmando Contrato"), QStringLiteral("Continuar"), 2, 2) != 1) return;
+  try {
+    gravar();
+  } catch (const std::exception& e) {
+    ExibirMensagem(QStringLiteral("Erro ao Confirmar Proprietário"), QString::fromUtf8(e.what()), 1, 1);
+    return;
+  }
+  form.SetModalResult(mrOk);
 }

@@ -20,6 +20,10 @@ RECUSAS = ("Não", "Cancelar", "Cancel", "Fechar", "Sair", "Abortar", "OK", "Ok"
 SEM_ACESSO = ("Você não tem permissão", "Opção de acesso não encontrada")
 # How long an item may take to show its window or a message.
 ESPERA_JANELA = 5.0
+# How long, once a message is answered, the window the answer may open takes to show: the answer returns
+# into the command that asked, which opens its window at once or ends.  A window later than this is
+# still checked and closed, at the start of the next item.
+ESPERA_DEPOIS_DA_RESPOSTA = 2.0
 # Words of a message that says the program is about to end.
 AVISOS_DE_FIM = ("fechad", "encerr", "reinici", "finaliz")
 # Messages one item may show in a row before the walk calls it a loop.
@@ -248,6 +252,8 @@ class Percurso:
         self.notas = []
         self.respostas = []  # (text, answer) of the messages of the current item
         self.barra = None
+        self.base = set()  # the windows open before the first item: the main window's own
+        self.anterior = None  # the last item opened
 
     def falha(self, caminho, texto):
         linha = "%s | %s" % (" > ".join(caminho), texto)
@@ -264,9 +270,27 @@ class Percurso:
         areas = self.s.areas_internas(principal)
         self.barra = a.extensao(barra)
         self.area = a.extensao(areas[0]) if areas else None
+        self.base = {a.chave(j) for j in self.s.abertas()}
+
+    def tardias(self):
+        """A window the last item opened after the walk stopped waiting for it: checked and closed as
+        that item's, before the next item opens."""
+        if self.anterior is None:
+            return
+        tardias = [j for j in self.s.abertas() if a.chave(j) not in self.base]
+        if not tardias:
+            return
+        self.nota(self.anterior, "janela aberta depois da espera: " + ", ".join(repr(a.nome(j)) for j in tardias))
+        try:
+            for j in tardias:
+                self.conferir_se_aberta(self.anterior, j)
+        finally:
+            self.fechar_todas(self.anterior, self.base)
 
     def abrir(self, caminho):
         s = self.s
+        self.tardias()
+        self.anterior = caminho
         self.respostas = []
         antes = {a.chave(j) for j in s.abertas()}
         # With the mouse: an item's own action would wait for the modal window it opens.
@@ -316,7 +340,7 @@ class Percurso:
                 self.responder(texto, caixa, "mensagem")
                 avisou = True
             if caixas:
-                fim = time.monotonic() + ESPERA_JANELA  # the answer may open the window
+                fim = time.monotonic() + ESPERA_DEPOIS_DA_RESPOSTA  # the answer may open the window
                 continue
             novas = [j for j in s.abertas() if a.chave(j) not in antes]
             if novas:
