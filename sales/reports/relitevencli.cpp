@@ -90,6 +90,7 @@ TRelIteVenCli::TRelIteVenCli(QWidget* dono) : TForm(dono) {
   connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
   q->AfterScroll = [this](TDataSet&) { ListarItens(); };
   q->AfterOpen = [this](TDataSet&) { ListarItens(); };
+  setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 void TRelIteVenCli::eCodCidChange() {

@@ -8,7 +8,9 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include "business/grade_celulas.h"
 #include "foundation/ui/radiogroup.h"
+#include "sales/documents/tests/layout_documento_teste.h"
 #include "sales/reports/itens_venda_relatorio.h"
 #include "sales/reports/relvencon.h"
 #include "sales/reports/tests/banco_relatorios_venda.h"
@@ -209,6 +211,44 @@ TEST_F(RelVenConTeste, ItensDaVendaSelecionada) {
     EXPECT_TRUE(f.Button2->isVisible());
     EXPECT_TRUE(f.Button3->isVisible());
   });
+}
+
+// The order sheet of the selected sale, from the visible button: one row
+// for the reference whatever its items' costs, the sale's values at the
+// end; "Enviar" leaves one image per marked sale.
+TEST_F(RelVenConTeste, FolhaDoPedidoEEnviar) {
+  const std::vector<std::pair<QString, QStringList>> bandas = {
+      {"pIniRel", {}},
+      {"pCabPag", {"Tamanhos"}},
+      {"pNiv1", {"codBar", "QuaVen", "ValTot", "ValCus", "tamanhos"}},
+      {"pNiv3", {}},
+      {"pFinRel", {"ValBru", "ValLiq"}}};
+  QFile layout(pasta->Arquivo(QStringLiteral("ini/EnvFab.ini")));
+  ASSERT_TRUE(layout.open(QIODevice::WriteOnly));
+  layout.write(LayoutPedidoTeste(bandas, QStringLiteral("folha.txt")));
+  layout.close();
+  NoForm([this](tRelVenCon& f) {
+    Filtrar(f, true, 1);
+    f.sg->setCurrentCell(2, 3);
+    ASSERT_EQ(f.sg->item(2, 3)->text(), QStringLiteral("302"));
+    const QByteArray folha = TextoImpressoTeste(dialogos, gravadas, [&f] { f.Button3->click(); });
+    EXPECT_EQ(folha.count("REF7"), 1) << folha.toStdString();
+    EXPECT_EQ(folha.count("100,00"), 3) << folha.toStdString();   // the row's total, gross and net
+  });
+  // The sheet drawn as a page; sales 301 and 302 only stay marked.
+  QByteArray pagina = LayoutPedidoTeste(bandas, QStringLiteral("folha.txt"));
+  pagina.replace("Arquivo=1\r\nSaida=folha.txt\r\n", "");
+  ASSERT_TRUE(layout.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  layout.write(pagina);
+  layout.close();
+  NoForm([this](tRelVenCon& f) {
+    Filtrar(f, true, 1);
+    for (int l = 3; l < f.sg->rowCount(); ++l) DefinirCelula(f.sg, l, 0, {});
+    f.Button2->click();
+  });
+  for (const char* venda : {"301", "302"})
+    EXPECT_TRUE(QFile::exists(pasta->Arquivo(QString::fromLatin1(venda) + QStringLiteral(".bmp")))) << venda;
+  EXPECT_FALSE(QFile::exists(pasta->Arquivo(QStringLiteral("303.bmp"))));
 }
 
 // A fresh installation keeps the report from users without its right: the
