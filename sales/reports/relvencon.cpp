@@ -9,12 +9,12 @@
 #include <QTableWidget>
 
 #include "business/configuracao.h"
+#include "business/grade_celulas.h"
 #include "foundation/datas/datas.h"
 #include "foundation/db/dataset.h"
 #include "foundation/geral/busca_codigo.h"
 #include "foundation/geral/preparar_formulario.h"
 #include "foundation/geral/tratarexcecao.h"
-#include "foundation/ui/grades.h"
 #include "foundation/ui/radiogroup.h"
 #include "reports/engine/relatorio_padrao.h"
 #include "sales/order/itementry/formato_item.h"
@@ -39,7 +39,6 @@ void TitularRVC(QTableWidget* grade, const QStringList& titulos, const QList<int
   grade->setRowCount(1);
   grade->horizontalHeader()->hide();
   grade->verticalHeader()->hide();
-  grade->setProperty("FixedRows", 1);
   for (int c = 0; c < titulos.size(); ++c) {
     grade->setItem(0, c, new QTableWidgetItem(titulos[c]));
     grade->setColumnWidth(c, larguras[c]);
@@ -48,7 +47,7 @@ void TitularRVC(QTableWidget* grade, const QStringList& titulos, const QList<int
 
 void LinhaRVC(QTableWidget* grade, int linha, const QStringList& textos) {
   if (grade->rowCount() <= linha) grade->setRowCount(linha + 1);
-  for (int c = 0; c < textos.size(); ++c) grade->setItem(linha, c, new QTableWidgetItem(textos[c]));
+  for (int c = 0; c < textos.size(); ++c) DefinirCelula(grade, linha, c, textos[c]);
 }
 }  // namespace
 

@@ -4,18 +4,13 @@
 #include <QLineEdit>
 #include <QTableWidget>
 
+#include "business/grade_celulas.h"
 #include "foundation/impressao/posicao.h"
-#include "foundation/ui/grades.h"
 #include "foundation/ui/radiogroup.h"
 #include "sales/reports/frame/texto_quadro.h"
 #include "sales/reports/relvencon.h"
 
 namespace {
-QString CelulaImpRVC(const QTableWidget* g, int linha, int coluna) {
-  const QTableWidgetItem* i = g->item(linha, coluna);
-  return i ? i->text() : QString();
-}
-
 // "Categoria: 3 - Loja", or the word for every one when no code is typed.
 QString FiltroImpRVC(const char* rotulo, const QLineEdit* codigo, const QLineEdit* descricao, const char* todos) {
   const QString c = codigo->text().trimmed();
@@ -44,21 +39,21 @@ void tRelVenCon::EscreverCabecalho(TextoQuadro& t, Cabecalho tipo) const {
     return;
   }
   ++linha;
-  t.Escrever(1, linha, CelulaImpRVC(sg, 0, 8));
-  t.Escrever(5, linha, CelulaImpRVC(sg, 0, 2).left(10));
-  t.Escrever(17, linha, CelulaImpRVC(sg, 0, 3));
-  t.Escrever(26, linha, CelulaImpRVC(sg, 0, 5));
-  t.Escrever(32, linha, CelulaImpRVC(sg, 0, 6).left(35));
-  t.Escrever(65, linha, CelulaImpRVC(sg, 0, 7));
-  if (cbTip->isChecked()) t.Escrever(75, linha, CelulaImpRVC(sg, 0, 9));
+  t.Escrever(1, linha, Celula(sg, 0, 8));
+  t.Escrever(5, linha, Celula(sg, 0, 2).left(10));
+  t.Escrever(17, linha, Celula(sg, 0, 3));
+  t.Escrever(26, linha, Celula(sg, 0, 5));
+  t.Escrever(32, linha, Celula(sg, 0, 6).left(35));
+  t.Escrever(65, linha, Celula(sg, 0, 7));
+  if (cbTip->isChecked()) t.Escrever(75, linha, Celula(sg, 0, 9));
   t.Escrever(1, ++linha, QString(w, u'-'));
 }
 
 void tRelVenCon::EscreverTitulosSomas(TextoQuadro& t, int linha) const {
-  t.Escrever(1, linha, CelulaImpRVC(sgSom, 0, 0));
-  t.Escrever(5, linha, CelulaImpRVC(sgSom, 0, 1).left(10));
-  t.Escrever(17, linha, CelulaImpRVC(sgSom, 0, 2));
-  t.Escrever(30, linha, CelulaImpRVC(sgSom, 0, 3));
+  t.Escrever(1, linha, Celula(sgSom, 0, 0));
+  t.Escrever(5, linha, Celula(sgSom, 0, 1).left(10));
+  t.Escrever(17, linha, Celula(sgSom, 0, 2));
+  t.Escrever(30, linha, Celula(sgSom, 0, 3));
   t.Escrever(1, linha + 1, QString(t.Largura(), u'-'));
 }
 
@@ -66,15 +61,15 @@ void tRelVenCon::EscreverLista(TextoQuadro& t) const {
   const bool porConvenio = rgOrd->ItemIndex() == 0;
   for (int l = 1; l < sg->rowCount(); ++l) {
     const int linha = t.ProximaLinha();
-    t.Escrever(1, linha, CelulaImpRVC(sg, l, 8));
-    t.Escrever(5, linha, CelulaImpRVC(sg, l, 2).left(10));
-    t.Escrever(17, linha, CelulaImpRVC(sg, l, 3));
-    t.Escrever(26, linha, CelulaImpRVC(sg, l, 5));
-    t.Escrever(32, linha, CelulaImpRVC(sg, l, 6).left(30));
-    t.Escrever(65, linha, CelulaImpRVC(sg, l, 7));
-    if (cbTip->isChecked()) t.Escrever(75, linha, CelulaImpRVC(sg, l, 9));
-    const bool ultimaDoConvenio = l + 1 >= sg->rowCount() || CelulaImpRVC(sg, l + 1, 8) != CelulaImpRVC(sg, l, 8);
-    if (porConvenio && ultimaDoConvenio) EscreverSubtotal(t, CelulaImpRVC(sg, l, 8));
+    t.Escrever(1, linha, Celula(sg, l, 8));
+    t.Escrever(5, linha, Celula(sg, l, 2).left(10));
+    t.Escrever(17, linha, Celula(sg, l, 3));
+    t.Escrever(26, linha, Celula(sg, l, 5));
+    t.Escrever(32, linha, Celula(sg, l, 6).left(30));
+    t.Escrever(65, linha, Celula(sg, l, 7));
+    if (cbTip->isChecked()) t.Escrever(75, linha, Celula(sg, l, 9));
+    const bool ultimaDoConvenio = l + 1 >= sg->rowCount() || Celula(sg, l + 1, 8) != Celula(sg, l, 8);
+    if (porConvenio && ultimaDoConvenio) EscreverSubtotal(t, Celula(sg, l, 8));
   }
 }
 
@@ -85,15 +80,15 @@ void tRelVenCon::EscreverSubtotal(TextoQuadro& t, const QString& codigo) const {
   // without totals rather than with another agreement's.
   int soma = -1;
   for (int l = 1; l < sgSom->rowCount() && soma < 0; ++l)
-    if (CelulaImpRVC(sgSom, l, 0) == codigo) soma = l;
+    if (Celula(sgSom, l, 0) == codigo) soma = l;
   if (soma < 0) return;
   t.Reservar(5);
   const int linha = t.ProximaLinha() + 1;
   if (cbTip->isChecked()) {
-    t.Escrever(1, linha, QStringLiteral("Vista=>") + CelulaImpRVC(sgSom, soma, 4));
-    t.Escrever(21, linha, QStringLiteral("Prazo=>") + CelulaImpRVC(sgSom, soma, 6));
+    t.Escrever(1, linha, QStringLiteral("Vista=>") + Celula(sgSom, soma, 4));
+    t.Escrever(21, linha, QStringLiteral("Prazo=>") + Celula(sgSom, soma, 6));
   }
-  t.Escrever(58, linha, QStringLiteral("Total=>") + CelulaImpRVC(sgSom, soma, 2));
+  t.Escrever(58, linha, QStringLiteral("Total=>") + Celula(sgSom, soma, 2));
   t.Escrever(1, linha + 2, QString(t.Largura(), u'-'));
   t.Escrever(1, linha + 3, QString());
 }
@@ -102,10 +97,10 @@ void tRelVenCon::EscreverSomas(TextoQuadro& t) const {
   static const int colunas[] = {22, 32, 42, 52, 62, 72};
   for (int l = 1; l < sgSom->rowCount(); ++l) {
     const int linha = t.ProximaLinha();
-    t.Escrever(1, linha, CelulaImpRVC(sgSom, l, 0));
-    t.Escrever(5, linha, CelulaImpRVC(sgSom, l, 1).left(15));
+    t.Escrever(1, linha, Celula(sgSom, l, 0));
+    t.Escrever(5, linha, Celula(sgSom, l, 1).left(15));
     for (int c = 2; c < 8; ++c)
-      if (!CelulaImpRVC(sgSom, l, c).isEmpty()) t.Escrever(colunas[c - 2], linha, CelulaImpRVC(sgSom, l, c));
+      if (!Celula(sgSom, l, c).isEmpty()) t.Escrever(colunas[c - 2], linha, Celula(sgSom, l, c));
   }
 }
 
