@@ -3,6 +3,7 @@
 #include "fiscal/email/envemailnfe.h"
 #include "fiscal/listings/listnota.h"
 #include "fiscal/listings/relnotfis.h"
+#include "fiscal/listings/reticar.h"
 #include "fiscal/mdfe/cmandocfisele.h"
 #include "fiscal/nfp/rnotfispau.h"
 #include "fiscal/sintegra/relnota.h"
@@ -15,6 +16,7 @@ void RegistrarFormulariosFiscais() {
   RegistrarFormulario<Trel_nota>();
   RegistrarFormulario<Tlist_nota>();
   RegistrarFormulario<TRelNotFis>();
+  RegistrarFormulario<tRelEtiCar>();
   RegistrarFormulario<tCadManDocFisEle>();
   RegistrarFormulario<TMovPisCof>();
   RegistrarFormulario<TformEnvEmailNFE>();

@@ -1,6 +1,7 @@
 #include "realestate/registro.h"
 
 #include "foundation/ui/registro.h"
+#include "realestate/contracts/movnovcon.h"
 #include "realestate/registers/cadimo.h"
 #include "realestate/registers/movcliimovenavu.h"
 #include "realestate/registers/movconforimo.h"
@@ -15,4 +16,5 @@ void RegistrarFormulariosImobiliaria() {
   RegistrarFormulario<tRelCadVis>();
   RegistrarFormulario<tRelTabPre>();
   RegistrarFormulario<tRelSimFin>();
+  RegistrarFormulario<tMovNovCon>();
 }

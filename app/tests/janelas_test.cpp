@@ -792,6 +792,34 @@ TEST_F(JanelasAbertasPeloMenu, JanelasDoCadastroDeImoveis) {
   Relatar();
 }
 
+// The sale contract form, opened as the real-estate customer form opens
+// it: by class name, with its buyers, shown modally; on a property whose
+// development plans balloons and has a price table, so that every panel
+// shows.
+TEST_F(JanelasAbertasPeloMenu, JanelaDoNovoContratoDeVenda) {
+  LigarModulos();
+  if (HasFatalFailure()) return;
+  Iniciar();
+  if (HasFatalFailure()) return;
+  for (const char* sql : {"insert into cliente (cod, fan) values (1, 'Ana'), (2, 'Beto')",
+                          "insert into loteamen (cod, lot, usabal) values (12, 'Jardim das Flores', 1)",
+                          "insert into imovel (cod, desimo, valimo, codlot) values (3, 'Lote 3 Quadra A', 200000, 12)",
+                          "insert into tabpreimo (codlot, numpar, porent, porpar, jurmes) values "
+                          "(12, 10, 20, 80, 1), (12, 24, 10, 90, 1)"})
+    Conexao->ExecSQL(QString::fromLatin1(sql));
+  QAction novo(QStringLiteral("Contrato > Venda > Novo"));
+  QObject::connect(&novo, &QAction::triggered, [] {
+    std::unique_ptr<TForm> f(CriarFormulario(QStringLiteral("tMovNovCon")));
+    ASSERT_NE(f, nullptr);
+    f->setProperty("codcli", QStringLiteral("1|60,2|40"));
+    f->setProperty("codImo", 3);
+    f->setProperty("TemPro", false);
+    f->ShowModal();
+  });
+  AbrirEConferir(QStringLiteral("Clientes Imobiliária > Contrato > Venda > Novo"), &novo);
+  Relatar();
+}
+
 TEST_F(JanelasAbertasPeloMenu, FormulariosMdiCabemNaArea) {
   Iniciar();
   const QSize area = janela->Area()->viewport()->size();

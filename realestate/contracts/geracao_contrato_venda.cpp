@@ -50,7 +50,7 @@ CobrancaParteFirma CobrancaDoImovel(int codImo, const ImovelContrato& im) {
   if (dono != 0) return {103, dono, true};
   const int doLoteamento = ClienteProprietario(im.codLot);
   if (doLoteamento != 0) return {104, doLoteamento, false};
-  throw tMeuErroMeu(QStringLiteral("Imóvel sem proprietário"));
+  throw ESemProprietarioContrato();
 }
 
 int InserirLinhaContrato(const DadosContratoVenda& d, const ImovelContrato& im) {

@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QString>
 #include <QVector>
+#include <stdexcept>
 
 #include "foundation/decimal.h"
 
@@ -70,7 +71,13 @@ QString NumeroParcelaContrato(const QString& prefixo, int numero);
 // months, a day the month lacks becoming its last day.
 QDate VencimentoParcelaGrupo(const QDate& primeira, int frequencia, int j);
 
+// A part-owned property with neither owner nor development customer: there
+// is nobody to charge, so the contract is refused ("Imóvel sem proprietário").
+class ESemProprietarioContrato : public std::runtime_error {
+public:
+  ESemProprietarioContrato() : std::runtime_error("Imóvel sem proprietário") {}
+};
+
 // Writes the contract in one transaction and commits it.  Raises (nothing
-// kept) on any database error, or with "Imóvel sem proprietário" when a
-// part-owned property has neither owner nor development customer.
+// kept) on any database error, or with ESemProprietarioContrato.
 ContratoVendaGerado GerarContratoVenda(const DadosContratoVenda& d);

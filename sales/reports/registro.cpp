@@ -10,9 +10,11 @@
 #include "sales/reports/relclicon.h"
 #include "sales/reports/relclina.h"
 #include "sales/reports/relclimesbas.h"
+#include "sales/reports/relcomdatrec.h"
 #include "sales/reports/relefivencon.h"
 #include "sales/reports/relestiteven.h"
 #include "sales/reports/relextven.h"
+#include "sales/reports/relhismovcli.h"
 #include "sales/reports/relinfcomcli.h"
 #include "sales/reports/relitenotfis.h"
 #include "sales/reports/reliteven.h"
@@ -43,6 +45,8 @@ void RegistrarFormulariosRelatoriosVenda() {
   RegistrarFormulario<TRelIteNotFis>();
   RegistrarFormulario<TRelExtVen>();
   RegistrarFormulario<TRelCliMesBas>();
+  RegistrarFormulario<trelComDatRec>();
+  RegistrarFormulario<TRelHisMovCli>();
   RegistrarFormulario<TRelEfiVenCon>();
   RegistrarFormulario<TRelCliCon>();
   RegistrarFormulario<TRelCliIna>();

@@ -3,17 +3,16 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "foundation/db/conexao.h"
 #include "foundation/db/dataset.h"
 #include "foundation/decimal.h"
 #include "foundation/geral/edit_find.h"
 #include "foundation/geral/preparar_formulario.h"
 #include "foundation/mensagem.h"
 #include "foundation/relogio.h"
-#include "foundation/texto/formato_n.h"
 #include "reports/engine/cabecalho_texto.h"
 #include "reports/engine/relatorio_padrao.h"
 #include "reports/engine/rsof1.h"
+#include "sales/reports/extrato_vendedor.h"
 #include "sales/reports/frame/quadro_relatorio.h"
 #include "ui_relextven.h"
 
@@ -61,28 +60,10 @@ TRelExtVen::TRelExtVen(QWidget* dono) : TForm(dono) {
 // The statement start, opening balance and supplier record of the seller
 // typed; all cleared without one.
 void TRelExtVen::LerVendedor() {
-  eDatIniExt->clear();
-  eSalIniExt->clear();
-  eCodFor->clear();
-  saldoInicial_ = Decimal();
-  inicio_ = QDate();
-  bool ok = false;
-  const int codigo = eCodVen->Text().trimmed().toInt(&ok);
-  if (!ok) return;
-  Consulta v;
-  v.SetConnection(Conexao);
-  v.SQL << QStringLiteral("select DatIniExt, SalIniExt, CodFor from vendedor where Cod = :cod");
-  v.SetParam(QStringLiteral("cod"), codigo);
-  v.Open();
-  if (v.Eof()) return;
-  inicio_ = v.FieldByName(QStringLiteral("DatIniExt"))->AsDate();
-  if (inicio_.isValid()) eDatIniExt->setText(inicio_.toString(QStringLiteral("dd/MM/yyyy")));
-  if (!v.FieldByName(QStringLiteral("SalIniExt"))->IsNull()) {
-    saldoInicial_ = v.FieldByName(QStringLiteral("SalIniExt"))->AsCurrency();
-    eSalIniExt->setText(FormatoN(saldoInicial_.ParaDouble(), 10));
-  }
-  if (!v.FieldByName(QStringLiteral("CodFor"))->IsNull())
-    eCodFor->setText(v.FieldByName(QStringLiteral("CodFor"))->AsString());
+  const DadosExtratoVendedor d = LerDadosExtratoVendedor(eCodVen->Text());
+  MostrarDadosExtratoVendedor(d, eDatIniExt, eSalIniExt, eCodFor);
+  saldoInicial_ = d.saldo;
+  inicio_ = d.inicio;
 }
 
 void TRelExtVen::BitBtn1Click() {
@@ -149,23 +130,25 @@ void TRelExtVen::ImprimeSof() {
     if (!qVen->Eof() && (qPag->Eof() || dataVenda <= dataPag)) {
       const Decimal valor = qVen->FieldByName(QStringLiteral("ValLiq"))->AsCurrency();
       const Decimal taxa = qVen->FieldByName(QStringLiteral("PorCom"))->AsCurrency();
-      const Decimal comissao = (valor * taxa / Decimal(100)).Arredondar(4);
+      const Decimal comissao = ComissaoNaTaxa(valor, taxa);
       comissoes += comissao;
       linha = proxima();
-      r.ImprimeTexto(1, linha, QString::asprintf("%6d", qVen->FieldByName(QStringLiteral("Cod"))->AsInteger()));
-      r.ImprimeTexto(10, linha, qVen->FieldByName(QStringLiteral("Fan"))->AsString());
-      r.ImprimeTexto(42, linha, dataVenda.toString(QStringLiteral("dd/MM/yyyy")));
-      r.ImprimeTexto(53, linha, FormatarValorRelatorio(valor, 10));
-      r.ImprimeTexto(65, linha, FormatarValorRelatorio(taxa, 5));
-      r.ImprimeTexto(71, linha, FormatarValorRelatorio(comissao, 10));
+      r.ImprimeTexto(1, linha,
+                     LinhaEmColunas({{1, QString::asprintf("%6d", qVen->FieldByName(QStringLiteral("Cod"))->AsInteger())},
+                                     {10, qVen->FieldByName(QStringLiteral("Fan"))->AsString()},
+                                     {42, dataVenda.toString(QStringLiteral("dd/MM/yyyy"))},
+                                     {53, FormatarValorRelatorio(valor, 10)},
+                                     {65, FormatarValorRelatorio(taxa, 5)},
+                                     {71, FormatarValorRelatorio(comissao, 10)}}));
       qVen->Next();
     } else {
       const Decimal valor = qPag->FieldByName(QStringLiteral("VlrPag"))->AsCurrency();
       pagos += valor;
       linha = proxima();
-      r.ImprimeTexto(1, linha, QString::asprintf("%6d", qPag->FieldByName(QStringLiteral("CodFor"))->AsInteger()));
-      r.ImprimeTexto(42, linha, dataPag.toString(QStringLiteral("dd/MM/yyyy")));
-      r.ImprimeTexto(71, linha, FormatarValorRelatorio(Decimal() - valor, 10));
+      r.ImprimeTexto(1, linha,
+                     LinhaEmColunas({{1, QString::asprintf("%6d", qPag->FieldByName(QStringLiteral("CodFor"))->AsInteger())},
+                                     {42, dataPag.toString(QStringLiteral("dd/MM/yyyy"))},
+                                     {71, FormatarValorRelatorio(-valor, 10)}}));
       qPag->Next();
     }
     conferirPagina();

@@ -3,6 +3,7 @@
 // summary of the seller totals grid and the grand totals.
 #include <QTableWidget>
 
+#include "foundation/db/dataset.h"
 #include "foundation/geral/edit_find.h"
 #include "foundation/texto/numeros.h"
 #include "reports/engine/cabecalho_texto.h"

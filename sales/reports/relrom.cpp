@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <memory>
 
 #include "foundation/db/campos_lista.h"
 #include "foundation/db/dataset.h"
@@ -12,9 +13,13 @@
 #include "foundation/geral/busca_codigo.h"
 #include "foundation/geral/criar_formulario.h"
 #include "foundation/geral/preparar_formulario.h"
+#include "foundation/geral/permissoes.h"
 #include "foundation/mensagem.h"
+#include "foundation/sessao/sessao.h"
 #include "foundation/ui/datasource.h"
 #include "foundation/ui/dbgrid_new.h"
+#include "foundation/ui/registro.h"
+#include "invoicing/form/cadnotfis.h"
 #include "reports/engine/relatorio_padrao.h"
 #include "sales/order/cadpedsai.h"
 #include "ui_relrom.h"
@@ -81,7 +86,7 @@ trelRom::trelRom(QWidget* dono) : TForm(dono) {
   eRom = ui.eRom, eSepMer = ui.eSepMer, eCodMer = ui.eCodMer, eMer = ui.eMer;
   eCodSecMer = ui.eCodSecMer, eSecMer = ui.eSecMer;
   Button1 = ui.Button1, Button2 = ui.Button2, Button3 = ui.Button3, Button4 = ui.Button4, Button6 = ui.Button6;
-  Button7 = ui.Button7, Button8 = ui.Button8, Button9 = ui.Button9;
+  Button7 = ui.Button7, Button8 = ui.Button8, Button9 = ui.Button9, Button10 = ui.Button10;
   cbSemVal = ui.cbSemVal, cbFat = ui.cbFat, cbOrdIteLocDep = ui.cbOrdIteLocDep, DBGrid1 = ui.DBGrid1;
   tRom = new TabelaMemoria(this);
   tRom->setObjectName(QStringLiteral("tRom"));
@@ -114,6 +119,9 @@ trelRom::trelRom(QWidget* dono) : TForm(dono) {
   connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });
   connect(Button9, &QPushButton::clicked, this, [this] { Button9Click(); });
   connect(Button7, &QPushButton::clicked, this, [this] { Button7Click(); });
+  connect(Button10, &QPushButton::clicked, this, [this] { Button10Click(); });
+  // The invoice copies need the invoicing module and its form.
+  Button10->setVisible(RegCli.Cadastro[EmpresaAtual].NotaFiscal && FormularioRegistrado(QStringLiteral("tCadNotFis")));
   PrepararFormulario(*this);
 }
 
@@ -265,4 +273,36 @@ void trelRom::Button3Click() {
   std::unique_ptr<tcadPedSai> liberar(venda.data());
   for (int cod : pedidos)
     if (venda->p->Locate(QStringLiteral("cod"), cod)) venda->OrcSofClick(nullptr);
+}
+
+// The load's own invoices, by delivery order and number, each printed as
+// the invoice form's copy without preview.  The form is the one the main
+// menu opens for issuing (own invoices) and is positioned by the invoice's
+// key, since numbers repeat across models and series.
+void trelRom::Button10Click() {
+  if (Carga().isEmpty()) {
+    ExibirMensagem(QStringLiteral("Romaneio não informado"), QStringLiteral("favor informar um romaneio."), 1, 1);
+    return;
+  }
+  if (!VerificarAcesso(QStringLiteral("CadNotFis"))) return;
+  Consulta q;
+  AbrirConsultaRelatorio(&q,
+                         QStringLiteral("select c from notfis where rom = :rom and proter = 'P' "
+                                        "order by ordent, cod, c"),
+                         {{QStringLiteral("rom"), Carga()}});
+  if (q.IsEmpty()) {
+    ExibirMensagem(QStringLiteral("Imprimir Cópia das Notas"),
+                   QStringLiteral("Nenhuma nota fiscal emitida neste romaneio."), 4, 1);
+    return;
+  }
+  QPointer<tCadNotFis> nota;
+  if (!CriarFormulario(nota)) return;
+  std::unique_ptr<tCadNotFis> liberar(nota.data());
+  nota->ProTer = QStringLiteral("P");
+  nota->p->SetFilter(QStringLiteral("ProTer='P'"));
+  nota->p->SetFiltered(true);
+  nota->p->Open();
+  for (q.First(); !q.Eof(); q.Next())
+    if (nota->p->Locate(QStringLiteral("c"), q.FieldByName(QStringLiteral("c"))->AsInteger()))
+      nota->CpiadaNota2Click(false);
 }

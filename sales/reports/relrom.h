@@ -48,7 +48,8 @@ public:
   void SepararMercadoria();
   // "Imprimir Vendas": the sale document of every ticked order.
   void Button3Click();
-  // "Imprimir Cópia das Notas": the copy of every invoice of the load.
+  // "Imprimir Cópia das Notas": the invoice form's copy of every own
+  // invoice of the load; shown only with the invoicing module.
   void Button10Click();
 
   void Button2Click();   // "Listagem de Itens"

@@ -18,33 +18,8 @@
 #include "foundation/sessao/sessao.h"
 #include "sales/order/cadpedsai.h"
 #include "sales/order/tests/form_venda_teste.h"
+#include "testsupport/layout_texto_teste.h"
 #include "testsupport/saida_gravada.h"
-
-using BandaTeste = std::pair<QString, QStringList>;   // band, names printed as "name: <<name>>"
-
-// A text-mode layout into saida.txt, one line per named value.
-inline QByteArray LayoutImpressaoTeste(const std::vector<BandaTeste>& bandas, const QString& extra = {}) {
-  QString s = "[Configuracao]\r\nVersao=2\r\n\r\n[Configuracoes]\r\nQuantidadeCopias=1\r\nArquivo=1\r\nSaida=saida.txt\r\n" +
-              extra + "\r\n";
-  int n = 0;
-  for (const auto& [banda, nomes] : bandas) {
-    s += "[" + banda + "]\r\nHeight=" + QString::number(16 * std::max<qsizetype>(1, nomes.size())) + "\r\nWidth=745\r\n\r\n";
-    for (int i = 0; i < nomes.size(); ++i) {
-      const auto rotulo = [&](const QString& caption, int left) {
-        s += QString("[Label_%1]\r\nCaption=%2\r\nTop=%3\r\nLeft=%4\r\nFont.Size=8\r\nFont.Name=Arial\r\nParent=%5\r\n\r\n")
-                 .arg(++n, 3, 10, QChar('0'))
-                 .arg(caption)
-                 .arg(16 * i)
-                 .arg(left)
-                 .arg(banda);
-      };
-      const QString nome = nomes[i].startsWith("<<") ? nomes[i].mid(2).chopped(2) : nomes[i];
-      rotulo(banda + "." + nome + ":", 0);
-      rotulo(nomes[i].startsWith("<<") ? nomes[i] : "<<" + nomes[i] + ">>", 200);
-    }
-  }
-  return s.toUtf8();
-}
 
 inline const std::vector<BandaTeste> kBandasVendaTeste{
     {"pIniRel", {"Ven001", "ValPar001", "Ven002", "ValPar002", "DesConPag"}},

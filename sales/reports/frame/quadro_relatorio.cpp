@@ -80,6 +80,15 @@ void ImprimirCabecalhoQuadro(tRelSof1& r, const QString& titulo, int largura, co
   r.ImprimeTexto(1, ++linha, QString(largura, u'-'));
 }
 
+QString LinhaEmColunas(const QList<ColunaRelatorio>& colunas) {
+  QString linha;
+  for (const ColunaRelatorio& c : colunas) {
+    linha = linha.leftJustified(c.coluna - 1, u' ', true);
+    linha += c.titulo;
+  }
+  return linha;
+}
+
 void ExecutarImpressaoQuadro(const TForm& form, tRelSof1*& motor, const std::function<void()>& imprime) {
   ExecutarRelatorioTexto(motor, PastaSistema + QStringLiteral("\\ini\\") + form.objectName() + QStringLiteral(".ini"),
                          imprime);

@@ -62,6 +62,11 @@ QString OrdemEscolhida(const QComboBox* combo, const QStringList& clausulas);
 void ImprimirCabecalhoQuadro(tRelSof1& r, const QString& titulo, int largura, const QStringList& filtros,
                              const QList<ColunaRelatorio>& colunas);
 
+// A line's columns as one text (each from its column on, a later one over
+// what an earlier one left there): the engine draws one text per call, so
+// a report of many lines prints each line in one call.
+QString LinhaEmColunas(const QList<ColunaRelatorio>& colunas);
+
 // The print run of a form: the engine made over the layout "\ini\" + the
 // form's name + ".ini", imprime run once into its preview (and again by
 // the engine for copies and from the preview's print button), the preview

@@ -12,10 +12,15 @@
 #include "foundation/db/dataset.h"
 #include "foundation/db/tabela_memoria.h"
 #include "foundation/ui/dbgrid_new.h"
+#include "foundation/sessao/sessao.h"
+#include "invoicing/form/registro.h"
 #include "sales/order/cadpedsai.h"
 #include "sales/order/tests/impressao_venda_teste.h"
 #include "sales/reports/relrom.h"
 #include "sales/reports/tests/banco_relatorios_venda.h"
+#include "shell/catalogo_permissoes.h"
+#include "shell/chaves_permissao.h"
+#include "testsupport/impressao_falsa.h"
 
 namespace {
 
@@ -255,6 +260,68 @@ TEST_F(RelRomTeste, ImprimirVendasSoAsMarcadas) {
       if (t.tipo == TrabalhoGravado::Texto) impressos << QString::fromUtf8(t.bytes).simplified();
     EXPECT_EQ(impressos, QStringList({"pFinRel.ValLiq: 90,00", "pFinRel.ValLiq: 10,00"}));
   });
+}
+
+// "Imprimir Cópia das Notas": the invoice form's copy of each own invoice
+// of the load, by delivery order; a received invoice and another load's
+// are left out.  It needs the invoicing module (else hidden) and the
+// invoice form's right, which a fresh installation does not grant
+// (refused, nothing printed).
+class RelRomCopiaNotas : public RelRomTeste {
+protected:
+  void SetUp() override {
+    RelRomTeste::SetUp();
+    if (HasFatalFailure()) return;
+    (*modulos)->NotaFiscal = true;
+    SemearCatalogoPermissoes(LinhasPermissao());
+    if (!FormularioRegistrado(QStringLiteral("tCadNotFis"))) RegistrarFaturamentoFormularios();
+    impressao.Adicionar(QStringLiteral("Laser"));
+    impressao.DefinirPadrao(QStringLiteral("Laser"));
+    Preparar(
+        "update notfis set proter = 'P', mod = '04', ser = '1', datemi = '2026-06-15', razsoc = 'Cliente ' || cod;"
+        "insert into notfis (c, cod, rom, ordent, proter, mod, razsoc) values (4, 504, 'R1', '1', 'T', '04', "
+        "'Fornecedor')");
+  }
+  // The invoice number of each copy printed, in print order.
+  QStringList NotasImpressas() const {
+    QStringList notas;
+    for (const TrabalhoGravado& t : gravadas.Trabalhos()) {
+      if (t.tipo != TrabalhoGravado::Impressora || t.paginas.empty()) continue;
+      for (const QString& linha : t.paginas.front())
+        if (linha.contains(QLatin1String("\"Cliente 50"))) notas << linha.section(u'"', 1, 1);
+    }
+    return notas;
+  }
+  ImpressaoFalsa impressao;
+};
+
+TEST_F(RelRomCopiaNotas, UmaCopiaPorNotaPropriaDaCarga) {
+  MudarDireito(QStringLiteral("CadNotFis"), 1);
+  NoRomaneio([&](trelRom& f) {
+    ASSERT_TRUE(f.Button10->isVisibleTo(&f));
+    f.eRom->setText(QStringLiteral("R1"));
+    gravadas.Limpar();
+    f.Button10->click();
+    EXPECT_EQ(NotasImpressas(), QStringList({"Cliente 501", "Cliente 502"}));
+    f.eRom->setText(QStringLiteral("R9"));
+    gravadas.Limpar();
+    dialogos.EsperarMensagem(QStringLiteral("Nenhuma nota fiscal emitida neste romaneio."), 1);
+    f.Button10->click();
+    EXPECT_TRUE(NotasImpressas().isEmpty());
+  });
+}
+
+TEST_F(RelRomCopiaNotas, SemDireitoOuSemModuloNadaImprime) {
+  MudarDireito(QStringLiteral("CadNotFis"), 0);
+  NoRomaneio([&](trelRom& f) {
+    f.eRom->setText(QStringLiteral("R1"));
+    gravadas.Limpar();
+    dialogos.EsperarMensagem(QStringLiteral("Você não tem permissão"), 1);
+    f.Button10->click();
+    EXPECT_TRUE(NotasImpressas().isEmpty());
+  });
+  (*modulos)->NotaFiscal = false;
+  NoRomaneio([&](trelRom& f) { EXPECT_FALSE(f.Button10->isVisibleTo(&f)); });
 }
 
 }  // namespace

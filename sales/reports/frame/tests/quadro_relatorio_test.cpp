@@ -111,4 +111,21 @@ TEST_F(QuadroRelatorioTeste, OrdemEscolhidaNoCombo) {
   EXPECT_EQ(OrdemEscolhida(&combo, clausulas), QStringLiteral("order by dat"));
 }
 
+// A line printed in one call reads as its columns printed one by one: a
+// text too long for its room is cut where the next column starts, a short
+// one is padded up to it.
+TEST(LinhaEmColunasTeste, ColunasNumaLinha) {
+  struct Caso {
+    QList<ColunaRelatorio> colunas;
+    const char* esperado;
+  };
+  const Caso casos[] = {
+      {{{1, "   12"}, {10, "Loja"}, {16, "9,50"}}, "   12    Loja  9,50"},
+      {{{1, "Mercado Sol Comércio"}, {8, "01/06"}}, "Mercado01/06"},
+      {{{3, "x"}}, "  x"},
+      {{{1, "abc"}, {5, ""}, {6, "d"}}, "abc  d"},
+  };
+  for (const Caso& c : casos) EXPECT_EQ(LinhaEmColunas(c.colunas), QString::fromUtf8(c.esperado));
+}
+
 }  // namespace
