@@ -1,7 +1,6 @@
 #include "sales/reports/relvencon.h"
 
 #include <QCheckBox>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -62,10 +61,10 @@ tRelVenCon::tRelVenCon(QWidget* dono) : TForm(dono) {
   BitBtn3 = ui.BitBtn3, lRod = ui.lRod, lDat = ui.lDat, lHor = ui.lHor;
   rgOrd->SetItems({QStringLiteral("Convênio"), QStringLiteral("Pedido")});
   rgOrd->SetItemIndex(0);
+  // The installation's settings as they stand now (the branch of the
+  // printout's header among them).  The application keeps its own title:
+  // the program's name, with the branch the start-up gave it.
   CarregarConfiguracao();
-  // The desktop names the window by the program; the report headers keep
-  // the application's own name (with its branch).
-  QGuiApplication::setApplicationDisplayName(QCoreApplication::applicationName());
   // A sale is credit when an instalment of its customer's receivable for it,
   // or without one a planned instalment, falls due after the sale's day.
   sql = QStringLiteral(
