@@ -187,8 +187,7 @@ void TRelIteVenCli::ListarItens() {
   dsIte->SetDataSet(nullptr);
   tItePed->Close();
   if (!q->Active() || q->IsEmpty()) return;
-  AbrirConsultaRelatorio(tItePed, QString::fromLatin1(kSqlItensIVC),
-                         {{QStringLiteral("codped"), q->FieldByName(QStringLiteral("codped"))->AsInteger()}});
+  AbrirItensVenda(tItePed, q->FieldByName(QStringLiteral("codped"))->AsInteger());
   TitularIVC(*tItePed, {{"codbar", "Referência"},
                         {"mer", "Mercadoria"},
                         {"uni", "Uni"},
@@ -196,6 +195,10 @@ void TRelIteVenCli::ListarItens() {
                         {"valven", "Valor"},
                         {"codtam", "Tam"}});
   dsIte->SetDataSet(tItePed);
+}
+
+void TRelIteVenCli::AbrirItensVenda(Consulta* itens, int venda) {
+  AbrirConsultaRelatorio(itens, QString::fromLatin1(kSqlItensIVC), {{QStringLiteral("codped"), venda}});
 }
 
 void TRelIteVenCli::Button1Click() { ExecutarImpressaoQuadro(*this, relatorio_, [this] { ImprimeSof(); }); }

@@ -42,6 +42,8 @@ private:
   void eCodCidChange();
   void Pesquisar();
   void ListarItens();
+  // The sale's items with what their product gives, into itens.
+  static void AbrirItensVenda(Consulta* itens, int venda);
   // The printout (relitevencli_impressao.cpp).
   void ImprimeSof();
   void CabecalhoPagina();

@@ -15,10 +15,6 @@
 namespace {
 constexpr int kLarguraIVC = 80;
 
-const char* const kSqlItensImpIVC =
-    "select m.codbar, m.mer, m.uni, i.quaven, i.valven from itepedsa i left join mercador m on m.cod = i.codmer\n"
-    "where i.codped = :codped order by i.cod";
-
 QString CampoNaLinhaIVC(const TDataSet& d, int linha, const char* campo) {
   return d.ValorNaLinha(linha, d.FieldByName(QLatin1String(campo))).toString().trimmed();
 }
@@ -69,8 +65,7 @@ void TRelIteVenCli::ImprimeSof() {
     const QString data = q->ValorNaLinha(l, q->FieldByName(QStringLiteral("dat"))).toDate().toString(
         QStringLiteral("dd/MM/yyyy"));
     Consulta itens;
-    AbrirConsultaRelatorio(&itens, QString::fromLatin1(kSqlItensImpIVC),
-                           {{QStringLiteral("codped"), CampoNaLinhaIVC(*q, l, "codped").toInt()}});
+    AbrirItensVenda(&itens, CampoNaLinhaIVC(*q, l, "codped").toInt());
     for (itens.First(); !itens.Eof(); itens.Next()) {
       const auto campo = [&itens](const char* nome) { return itens.FieldByName(QLatin1String(nome)); };
       r.ImprimeTexto(3, ++linha, campo("codbar")->AsString().trimmed().left(13) + u' ' + campo("mer")->AsString().left(25));

@@ -179,6 +179,19 @@ TEST_F(RelVenConTeste, DescricoesDosCodigos) {
   });
 }
 
+// "Configurar" opens the output settings of the report's printouts.
+TEST_F(RelVenConTeste, ConfigurarSaida) {
+  NoForm([this](tRelVenCon& f) {
+    bool abriu = false;
+    dialogos.EsperarModal(QStringLiteral("ConfigurarImpressao"), [&abriu](QWidget&) {
+      abriu = true;
+      return int(mrCancel);
+    });
+    f.BitBtn3->click();
+    EXPECT_TRUE(abriu);
+  });
+}
+
 // The period is required: an empty date stops the search with the date's
 // own message and the grids stay cleared; a changed filter clears them too.
 TEST_F(RelVenConTeste, PeriodoObrigatorio) {
