@@ -2,6 +2,7 @@
 
 #include "foundation/ui/registro.h"
 #include "realestate/contracts/movnovcon.h"
+#include "realestate/contracts/movnovconloc.h"
 #include "realestate/registers/cadimo.h"
 #include "realestate/registers/movcliimovenavu.h"
 #include "realestate/registers/movconforimo.h"
@@ -17,4 +18,5 @@ void RegistrarFormulariosImobiliaria() {
   RegistrarFormulario<tRelTabPre>();
   RegistrarFormulario<tRelSimFin>();
   RegistrarFormulario<tMovNovCon>();
+  RegistrarFormulario<tMovNovConLoc>();
 }

@@ -49,6 +49,18 @@ void PreencherImpostosPadrao() {
   transacao.Confirmar();
 }
 
+// The financial events a rental contract itemises its rents and transfers
+// with, under the codes it writes; the sequence moves past them as for the
+// taxes.
+void PreencherEventosImobiliariaPadrao() {
+  if (!ExisteTabela(QStringLiteral("evefin"))) return;
+  TransacaoGuarda transacao;
+  PreencherItensPadrao("EveFin", 2);
+  Conexao->ExecSQL(QStringLiteral(
+      "select setval(pg_get_serial_sequence('evefin', 'cod'), coalesce(max(cod), 0) + 1, false) from evefin"));
+  transacao.Confirmar();
+}
+
 void PreencherPaisesPadrao() {
   const QString arquivo = ResolverCaminho(QStringLiteral("\\Pais.txt"));
   if (!QFile::exists(arquivo)) return;
@@ -69,6 +81,7 @@ void CadastrarItensPadrao() {
     for (const char* tabela : {"TipCar", "TipRod", "TipPro", "ModMDF", "TipUniTra", "TipUniCar"})
       PreencherItensPadrao(tabela, 2);
   }
+  if (RegCli.Cadastro[EmpresaAtual].Imobiliario()) PreencherEventosImobiliariaPadrao();
   PreencherItensPadrao("UniMed", 2, QStringLiteral("UniMed"), 1);
   PreencherPaisesPadrao();
 }

@@ -820,6 +820,26 @@ TEST_F(JanelasAbertasPeloMenu, JanelaDoNovoContratoDeVenda) {
   Relatar();
 }
 
+// The rental contract form as the real-estate customer form opens it: by
+// its class name, with the customer and the new-contract flag, modally.
+TEST_F(JanelasAbertasPeloMenu, JanelaDoContratoDeLocacao) {
+  LigarModulos();
+  if (HasFatalFailure()) return;
+  Iniciar();
+  if (HasFatalFailure()) return;
+  Conexao->ExecSQL("insert into cliente (cod, fan) values (1, 'Ana')");
+  QAction novo(QStringLiteral("Locação > Novo"));
+  QObject::connect(&novo, &QAction::triggered, [] {
+    std::unique_ptr<TForm> f(CriarFormulario(QStringLiteral("tMovNovConLoc")));
+    ASSERT_NE(f, nullptr);
+    f->setProperty("CodCliSel", 1);
+    f->setProperty("InsCon", true);
+    f->ShowModal();
+  });
+  AbrirEConferir(QStringLiteral("Clientes Imobiliária > Contrato > Locação > Novo"), &novo);
+  Relatar();
+}
+
 TEST_F(JanelasAbertasPeloMenu, FormulariosMdiCabemNaArea) {
   Iniciar();
   const QSize area = janela->Area()->viewport()->size();

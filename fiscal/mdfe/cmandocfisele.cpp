@@ -12,6 +12,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "fiscal/mdfe/envio_mdfe.h"
+#include "fiscal/mdfe/eventos_mdfe.h"
 #include "fiscal/mdfe/listas_mdfe.h"
 #include "fiscal/mdfe/preenchimento_mdfe.h"
 #include "foundation/db/dataset.h"
@@ -30,6 +32,7 @@
 #include "foundation/ui/dbmemo.h"
 #include "foundation/ui/paineis.h"
 #include "foundation/ui/teclas_formulario.h"
+#include "nfe/mdfe/componente_mdfe.h"
 #include "ui_cmandocfisele.h"
 
 namespace {
@@ -94,6 +97,8 @@ tCadManDocFisEle::tCadManDocFisEle(QWidget* dono) : TForm(dono) {
   pcPaginas = ui.pcPaginas, pcDocumentos = ui.pcDocumentos;
   Observacao1 = ui.Observacao1, DAMDFE1 = ui.DAMDFE1, ConfigurarImpressao1 = ui.ConfigurarImpressao1;
   Movimento1Acao = ui.Movimento1->menuAction();
+  EnviarMDFe1 = ui.EnviarMDFe1, EncerrarMDFe1 = ui.EncerrarMDFe1, EnviarEmailMDFe1 = ui.EnviarEmailMDFe1;
+  CancelarMDFe1 = ui.CancelarMDFe1;
 
   cbUniCar->SetItems({QStringLiteral("KG"), QStringLiteral("TON")});
   cbUniCar->setEditable(false);
@@ -101,13 +106,8 @@ tCadManDocFisEle::tCadManDocFisEle(QWidget* dono) : TForm(dono) {
   cbCodUniFedDes->setEditable(false);
   cbCodUniFedPro->SetItems(SiglasEstados());
   cbCodUniFedPro->setEditable(false);
-  // Sending, printing, cancelling, closing and mailing a manifest are not
-  // part of this program yet: their commands stay out of sight.
-  for (QWidget* w : std::initializer_list<QWidget*>{bEnviar, bImprimir, bEmail}) w->setVisible(false);
-  Movimento1Acao->setVisible(false);
-  DAMDFE1->setVisible(false);
-  ConfigurarImpressao1->setVisible(false);
-  ui.relatorios->menuAction()->setVisible(false);
+  bEmail->setVisible(EmailDisponivel());
+  EnviarEmailMDFe1->setVisible(EmailDisponivel());
   pcPaginas->setTabVisible(pcPaginas->indexOf(ui.tsAquaviario), false);
   pcDocumentos->setTabVisible(pcDocumentos->indexOf(ui.tsCTe), false);
   pcDocumentos->setTabVisible(pcDocumentos->indexOf(ui.tsNotPap), false);
@@ -136,6 +136,7 @@ tCadManDocFisEle::tCadManDocFisEle(QWidget* dono) : TForm(dono) {
     if (p->Active() && p->Editando()) p->Post();
     return true;
   };
+  OnShow = [this](TForm&) { ConfigurarComponenteMdf(Componente()); };
   PrepararFormulario(*this);
   setWindowState(windowState() | Qt::WindowMaximized);
   MostrarManifesto();
@@ -216,6 +217,15 @@ void tCadManDocFisEle::LigarComandos() {
   connect(bAlterarObs, &QPushButton::clicked, this, [this] { AlterarObservacaoClick(); });
   connect(bInserirVeiculo, &QPushButton::clicked, this, [this] { InserirVeiculoClick(); });
   connect(cbProprietario, &QCheckBox::toggled, pProprietario, &QWidget::setVisible);
+  connect(bEnviar, &QPushButton::clicked, this, [this] { EnviarClick(); });
+  connect(EnviarMDFe1, &QAction::triggered, this, [this] { EnviarClick(); });
+  connect(bImprimir, &QPushButton::clicked, this, [this] { ImprimirDamdfe(); });
+  connect(DAMDFE1, &QAction::triggered, this, [this] { ImprimirDamdfe(); });
+  connect(ConfigurarImpressao1, &QAction::triggered, this, [this] { ConfigurarImpressaoClick(); });
+  connect(bEmail, &QPushButton::clicked, this, [this] { EnviarEmailClick(); });
+  connect(EnviarEmailMDFe1, &QAction::triggered, this, [this] { EnviarEmailClick(); });
+  connect(CancelarMDFe1, &QAction::triggered, this, [this] { CancelarManifestoMdf(*this); });
+  connect(EncerrarMDFe1, &QAction::triggered, this, [this] { EncerrarManifestoMdf(*this); });
   LigarListasMdf(*this);
 }
 
@@ -281,6 +291,28 @@ void tCadManDocFisEle::GravarProprio(const std::function<void()>& mudar) {
   gravandoProprio_ = false;
 }
 
+void tCadManDocFisEle::GravarSituacao(int situacao, int impresso, const QString& chave) {
+  GravarProprio([&] {
+    p->FieldByName(QStringLiteral("SitMdf"))->SetAsInteger(situacao);
+    p->FieldByName(QStringLiteral("Imp"))->SetAsInteger(impresso);
+    p->FieldByName(QStringLiteral("ChaAce"))->SetAsString(chave);
+  });
+}
+
+TVAZaMDFe& tCadManDocFisEle::Componente() {
+  // Set up when first used as well, for a form used before it is shown.
+  if (!componente_) {
+    componente_ = std::make_unique<TVAZaMDFe>();
+    ConfigurarComponenteMdf(*componente_);
+  }
+  return *componente_;
+}
+
+void tCadManDocFisEle::EnviarClick() {
+  if (!p->Active() || p->IsEmpty()) return;
+  EnviarManifestoMdf(*this);
+}
+
 bool tCadManDocFisEle::ManifestoFinalizado() {
   const int s = Situacao();
   if (s != 3 && s != 5 && s != 7) return false;
@@ -309,14 +341,14 @@ void tCadManDocFisEle::ExcluirManifestoClick() {
     return recusar("Não pode excluir",
                    "Manifesto de Documentos Fiscais em processo, favor enviar novamente para verificar seu status.");
   if (situacao == 3) {
-    // The cancellation offered here comes with the sending of manifests;
-    // either answer leaves the manifest as it is.
-    ExibirMensagemBotoes(
-        kTituloFinalizado,
-        QStringLiteral("Esse Manifesto de Documentos Fiscais está autorizado na Receita Estadual, sendo assim, não é "
-                       "possível excluí-lo. Caso ele esteja incorreto, você pode cancelá-lo. Você deseja cancelar "
-                       "este Manifesto?"),
-        2, {1, 2}, {QStringLiteral("&Sim, Cancelar"), QStringLiteral("&Não Cancelar")});
+    // The manifest is never deleted here; it may be cancelled instead.
+    if (ExibirMensagemBotoes(
+            kTituloFinalizado,
+            QStringLiteral("Esse Manifesto de Documentos Fiscais está autorizado na Receita Estadual, sendo assim, não é "
+                           "possível excluí-lo. Caso ele esteja incorreto, você pode cancelá-lo. Você deseja cancelar "
+                           "este Manifesto?"),
+            2, {1, 2}, {QStringLiteral("&Sim, Cancelar"), QStringLiteral("&Não Cancelar")}) == 1)
+      CancelarManifestoMdf(*this);
     return;
   }
   if (p->FieldByName(QStringLiteral("Imp"))->AsInteger() == 1)

@@ -27,6 +27,8 @@ class Tabela;
 class TDataSource;
 class TDBComboBox;
 class TDBGrid;
+class TVAZaMDFe;
+struct TManifestoMDFe;
 
 class tCadManDocFisEle : public TForm, public ComponentesCadastro {
   Q_OBJECT
@@ -52,6 +54,7 @@ public:
   QGroupBox* pProprietario;
   QTabWidget *pcPaginas, *pcDocumentos;
   QAction *Observacao1, *Movimento1Acao, *DAMDFE1, *ConfigurarImpressao1;
+  QAction *EnviarMDFe1, *EncerrarMDFe1, *EnviarEmailMDFe1, *CancelarMDFe1;
   QTimer* tAtualizar;
 
   // The timer's work: while the manifest shown is being sent (status 1), the
@@ -82,6 +85,24 @@ public:
   void PrepararComponente(const QString& NumMDFe);
   // Records a change of the form's own (no printed-manifest question).
   void GravarProprio(const std::function<void()>& mudar);
+  // The status recording of the send: status, printed flag and the key of
+  // the document sent (which names its XML), with the edit guards off.
+  void GravarSituacao(int situacao, int impresso, const QString& chave);
+  // The form's MDF-e component, set up from \NFe\NFe.ini each time the
+  // form is shown (envio_mdfe.h).
+  TVAZaMDFe& Componente();
+  // "Enviar MDF-e" (envio_mdfe.h).
+  void EnviarClick();
+  // "DAMDFE": the stored manifest printed (damdfe_mdfe.h).
+  void ImprimirDamdfe();
+  // The authorised manifest of a send: its DAMDFE as PDF, then printed.
+  void DamdfeAutorizado(const TManifestoMDFe& manifesto);
+  // "Configurar Impressão": the printer and copies of \ini\ManDocFis.ini.
+  void ConfigurarImpressaoClick();
+  // "E-mail": the fiscal e-mail form in manifest mode (email_mdfe.cpp); its
+  // commands show only where that form is part of the program.
+  static bool EmailDisponivel();
+  void EnviarEmailClick();
 
 private:
   void CriarDados();
@@ -95,6 +116,7 @@ private:
   void ExcluirManifestoClick();
   bool ObservacaoDigitada(QString& texto);
 
+  std::unique_ptr<TVAZaMDFe> componente_;
   bool gravandoProprio_ = false;
   std::optional<BloqueioNumeracaoMdf> numeracao_;
 };

@@ -173,7 +173,7 @@ void PreencherIdeMdf(TMDFe& m, const QString& numMDFe, const TIni& ini) {
   const int num = numMDFe.trimmed().toInt(&numero);
   TMDFeIde& ide = m.ide;
   ide.cUF = CodigoUFIBGE(uf);
-  ide.tpAmb = ini.ReadInteger(QStringLiteral("WebService"), QStringLiteral("Ambiente"), 0) == 0 ? 1 : 2;
+  ide.tpAmb = TipoAmbienteMdf(ini);
   ide.serie = gSerManDocFis.trimmed().toInt();
   ide.nMDF = numero ? num : 0;
   ide.cMDF = ide.nMDF;
@@ -184,6 +184,10 @@ void PreencherIdeMdf(TMDFe& m, const QString& numMDFe, const TIni& ini) {
 }
 
 }  // namespace
+
+int TipoAmbienteMdf(const TIni& ini) {
+  return ini.ReadInteger(QStringLiteral("WebService"), QStringLiteral("Ambiente"), 0) == 0 ? 1 : 2;
+}
 
 QString CodigoTipoRodadoMdf(const QString& nome) {
   return CodigoPorNomeMdf(

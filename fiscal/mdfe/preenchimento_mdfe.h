@@ -4,6 +4,13 @@
 #include <QString>
 
 struct TMDFe;
+class TIni;
+
+// The environment of the settings' WebService.Ambiente as the NF-e settings
+// form writes it (0 production, else homologation; missing: production):
+// 1 production, 2 homologation.  The document and the component read it
+// through here alone.
+int TipoAmbienteMdf(const TIni& ini);
 
 // The codes the layout takes for the names of the lookup tables (compared
 // exactly, upper case as stored).  An unlisted name gives the table's

@@ -149,6 +149,20 @@ TEST_F(ItensPadraoTeste, SemNotaFiscalSoBancosUnidadesEPaises) {
   for (const char* t : {"orimer", "triicm", "cfo", "imposto", "clafis", "sitopesimnac"}) EXPECT_EQ(Linhas(t), 0) << t;
 }
 
+// The events a rental contract writes exist with the real-estate module
+// only; a renamed one keeps its name and the next event takes a free code.
+TEST_F(ItensPadraoTeste, EventosDaImobiliariaSoComOModulo) {
+  Cadastrar();
+  EXPECT_EQ(Linhas("evefin"), 0);
+  modulos_->Imobiliaria = true;
+  conexao->ExecSQL("insert into evefin (cod, eve) values (10, 'Aluguel Mensal')");
+  Cadastrar();
+  EXPECT_EQ(Texto("select string_agg(cod || '=' || trim(eve), ',' order by cod) from evefin"),
+            "10=Aluguel Mensal,11=Bonificação,20=Proporcional,25=Taxa de Administração,"
+            "26=Angariação do Primeiro Aluguel");
+  EXPECT_EQ(Contar("insert into evefin (eve) values ('Condomínio') returning cod"), 27);
+}
+
 TEST_F(ItensPadraoTeste, PaisesDoArquivoQuandoExiste) {
   // Written on a workstation: Windows-1252, CR LF, a blank line.
   EscreverPaises("1058;Brasil\r\n\r\n3999;Jap\xe3o\r\n");

@@ -286,11 +286,21 @@ def _combinacao_x(nome_tecla):
 
 
 def clique_x(x, y):
-    _xdotool("mousemove", "--sync", x, y, "click", 1)
+    mover_x(x, y)
+    _xdotool("click", 1)
+
+
+def _ponteiro_x():
+    saida = subprocess.run(["xdotool", "getmouselocation", "--shell"], check=True, capture_output=True, text=True,
+                           env=os.environ).stdout
+    valores = dict(linha.split("=", 1) for linha in saida.split() if "=" in linha)
+    return int(valores.get("X", -1)), int(valores.get("Y", -1))
 
 
 def mover_x(x, y):
-    _xdotool("mousemove", "--sync", x, y)
+    # Waiting for the move when the pointer already rests there waits for a motion that never comes.
+    if _ponteiro_x() != (int(x), int(y)):
+        _xdotool("mousemove", "--sync", x, y)
 
 
 def digitar_x(texto, atraso_ms=12):

@@ -10,7 +10,8 @@ order, the last one repeating.  A first line "#status 500" or "#atraso 2.5"
 (both may be on the line) sets the HTTP status or a delay in seconds before
 answering; that line is not sent.  In an answer, {{chNFe}} and {{digVal}}
 stand for the key and digest of the last document received in an enviNFe
-batch, so that a peer run as its own process can authorise what it was sent.
+batch ({{chMDFe}} and {{digValMDFe}} for an enviMDFe batch), so that a peer
+run as its own process can authorise what it was sent.
 Every request is appended to REGISTRO as one JSON line: path, content type,
 body.
 """
@@ -26,7 +27,7 @@ import xml.etree.ElementTree as ET
 cert, chave, ca, respostas, registro = sys.argv[1:6]
 trava = threading.Lock()
 contagem = {}
-ultimo_documento = {b'chNFe': b'', b'digVal': b''}
+ultimo_documento = {b'chNFe': b'', b'digVal': b'', b'chMDFe': b'', b'digValMDFe': b''}
 
 
 def nome_local(tag):
@@ -34,13 +35,14 @@ def nome_local(tag):
 
 
 def raiz_da_mensagem(corpo):
-    """The first element inside nfeDadosMsg, else the first inside Body."""
+    """The first element inside nfeDadosMsg (mdfeDadosMsg...), else the first
+    inside Body."""
     try:
         envelope = ET.fromstring(corpo)
     except ET.ParseError:
         return 'invalido'
     for elemento in envelope.iter():
-        if nome_local(elemento.tag) == 'nfeDadosMsg' and len(elemento):
+        if nome_local(elemento.tag).endswith('DadosMsg') and len(elemento):
             return nome_local(elemento[0].tag)
     for elemento in envelope.iter():
         if nome_local(elemento.tag) == 'Body' and len(elemento):
@@ -71,15 +73,18 @@ def proxima_resposta(raiz):
 
 
 def guardar_documento(corpo):
-    """Keeps the key and digest of the document of an enviNFe batch."""
+    """Keeps the key and digest of the document of an enviNFe or enviMDFe
+    batch."""
     texto = corpo.decode('utf-8', 'replace')
-    if 'enviNFe' not in texto or 'Id="NFe' not in texto:
-        return
-    chave = texto.split('Id="NFe', 1)[1][:44]
-    digest = texto.split('<DigestValue>', 1)[1].split('<', 1)[0] if '<DigestValue>' in texto else ''
-    with trava:
-        ultimo_documento[b'chNFe'] = chave.encode()
-        ultimo_documento[b'digVal'] = digest.encode()
+    for lote, marca, nomes in (('enviNFe', 'Id="NFe', (b'chNFe', b'digVal')),
+                               ('enviMDFe', 'Id="MDFe', (b'chMDFe', b'digValMDFe'))):
+        if lote not in texto or marca not in texto:
+            continue
+        chave = texto.split(marca, 1)[1][:44]
+        digest = texto.split('<DigestValue>', 1)[1].split('<', 1)[0] if '<DigestValue>' in texto else ''
+        with trava:
+            ultimo_documento[nomes[0]] = chave.encode()
+            ultimo_documento[nomes[1]] = digest.encode()
 
 
 def preencher(dados):
