@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QMdiArea>
+#include <QMenu>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QLineEdit>
@@ -108,6 +109,8 @@ const MensagemAbertura kMensagensAbertura[] = {
     {"Configurações|Usuários", "Caso tenha alterado alguma permissão", 1},
     {"Comercial|Caixa", "Não existe caixa com este nome", 1},
     {"Comercial|Cotação", "Não existe itens para serem enviados aos fornecedores", 1},
+    // The sales by agreement report is on its way out: the user is told first.
+    {"Comercial|Relatórios|Vendas por Convênio", "Recurso será desativado", 1},
     // The customers' base month is a field an installation adds.
     {"Financeiro|Relatórios|Clientes por Mês Base", "Cadastro Incompleto", 1},
     // The deboning station declares its fields, opens its scale and, in a
@@ -138,6 +141,9 @@ struct TextoDado {
   const char* componente;
 };
 const TextoDado kTextosDados[] = {
+    // The contract money form titles the received and paid values so.
+    {"Cadastros|Clientes Imobiliária|Contrato|Movimento Financeiro", "dgParRec.VlrRcto"},
+    {"Cadastros|Clientes Imobiliária|Contrato|Movimento Financeiro", "DBGParPag.VlrPago"},
     // The state revenue file's grid titles its tax columns with the taxes' names.
     {"Faturamento|Sintegra", "grNot.Ipi"},
     {"Faturamento|Sintegra", "grNot.IcmsSub"},
@@ -817,7 +823,10 @@ TEST_F(JanelasAbertasPeloMenu, JanelasDoCadastroDeClientesImobiliaria) {
   for (QAction* a : {f->Novo2, f->Novo4, f->Reestruturar2, f->Reciso1, f->MovimentoFinanceiro1}) {
     if (!a->isVisible()) continue;
     ++itens;
-    AbrirEConferir(QStringLiteral("Cadastros > Clientes Imobiliária > Contrato > ") + TextoVisivel(a->text()), a);
+    QString caminho = TextoVisivel(a->text());
+    for (QMenu* m = qobject_cast<QMenu*>(a->parent()); m; m = qobject_cast<QMenu*>(m->parent()))
+      caminho.prepend(TextoVisivel(m->title()) + QStringLiteral(" > "));
+    AbrirEConferir(QStringLiteral("Cadastros > Clientes Imobiliária > ") + caminho, a);
   }
   EXPECT_GE(itens, 1);   // the sale contract form is in the program
   s->close();
