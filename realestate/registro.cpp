@@ -3,6 +3,8 @@
 #include "foundation/ui/registro.h"
 #include "realestate/contracts/movnovcon.h"
 #include "realestate/contracts/movnovconloc.h"
+#include "realestate/contracts/movnovdis.h"
+#include "realestate/contracts/movrecpag.h"
 #include "realestate/registers/cadimo.h"
 #include "realestate/registers/movcliimovenavu.h"
 #include "realestate/registers/movconforimo.h"
@@ -19,4 +21,6 @@ void RegistrarFormulariosImobiliaria() {
   RegistrarFormulario<tRelSimFin>();
   RegistrarFormulario<tMovNovCon>();
   RegistrarFormulario<tMovNovConLoc>();
+  RegistrarFormulario<tMovNovDis>();
+  RegistrarFormulario<TmovRecPag>();
 }

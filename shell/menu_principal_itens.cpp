@@ -188,7 +188,7 @@ const ItemMenuPrincipal Itens[] = {
     D(CRL "Pedido", "TRelPed"),
     D(CRL "Itens Pedidos", "trelIteVen"),
     D(CRL "Vendas", "tRelPedSai"),
-    {"VendasporConvnio1", CRL "Vendas por Convênio", "", A::Comando, "VendasPorConvenio", "", "", Oculto, "", "", ""},
+    {"VendasporConvnio1", CRL "Vendas por Convênio", "", A::Comando, "VendasPorConvenio", "", "", 0, "", "", ""},
     D(CRL "Itens Vendidos", "trelIteVen"),
     D(CRL "Itens Vendidos por Vendedor", "trelIteVenVen"),
     D(CRL "Itens Vendidos por Cliente", "TRelIteVenCli"),

@@ -107,6 +107,8 @@ const MensagemAbertura kMensagensAbertura[] = {
     {"Configurações|Usuários", "Caso tenha alterado alguma permissão", 1},
     {"Comercial|Caixa", "Não existe caixa com este nome", 1},
     {"Comercial|Cotação", "Não existe itens para serem enviados aos fornecedores", 1},
+    // The sales by agreement report is on its way out: the user is told first.
+    {"Comercial|Relatórios|Vendas por Convênio", "Recurso será desativado", 1},
     // The customers' base month is a field an installation adds.
     {"Financeiro|Relatórios|Clientes por Mês Base", "Cadastro Incompleto", 1},
     // The deboning station declares its fields, opens its scale and, in a

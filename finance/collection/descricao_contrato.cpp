@@ -5,25 +5,41 @@
 
 #include "business/codigos_meu.h"
 #include "business/sql_meu.h"
+#include "foundation/texto/numeros.h"
 
 namespace {
 
-// The digits of an instalment number ("12", "E3", "4a" give 12, 3, 4).
-long long NumeroParcelaContrato(const QString& numpar) {
-  QString d;
-  for (QChar c : numpar) {
-    if (c.isDigit())
-      d += c;
-    else if (!d.isEmpty())
-      break;
-  }
-  return d.toLongLong();
+// What a receivable's instalments give the texts: the number of leading
+// entries and the plain instalment the others count against.
+struct TotaisParcelasContrato {
+  long long entradas = 0;
+  QString total;
+};
+
+bool EntradaContrato(const QString& numpar) { return numpar.startsWith(u'E', Qt::CaseInsensitive); }
+
+// The row the plain instalments count against, rows in the receivable's
+// order: from the last row back, the first plain (whole-number) instalment;
+// when its number is below half the row count (an instalment added after
+// the plan), the walk goes on back to a plain one that reaches a quarter of
+// the row count, or to the first row.  None plain: the first row.
+int LinhaDoTotal(const QStringList& numeros) {
+  const long long linhas = numeros.size();
+  int k = int(linhas) - 1;
+  while (k >= 0 && !VerificarInteiro(numeros[k])) --k;
+  if (k < 0) return 0;
+  if (numeros[k].toLongLong() * 2 >= linhas) return k;
+  for (--k; k > 0; --k)
+    if (VerificarInteiro(numeros[k]) && numeros[k].toLongLong() * 4 >= linhas) return k;
+  return 0;
 }
 
-// The totals a receivable's instalments count against.
-struct TotaisParcelasContrato {
-  long long adicionais = 0, entradas = 0, normais = 0;
-};
+TotaisParcelasContrato TotaisDasParcelas(const QStringList& numeros) {
+  TotaisParcelasContrato t;
+  while (t.entradas < numeros.size() && EntradaContrato(numeros[int(t.entradas)])) ++t.entradas;
+  if (!numeros.isEmpty()) t.total = numeros[LinhaDoTotal(numeros)];
+  return t;
+}
 
 QString ArrayCodigosContrato(const std::set<long long>& codigos) {
   return ArrayCodigosMeu(QList<long long>(codigos.begin(), codigos.end()));
@@ -31,14 +47,13 @@ QString ArrayCodigosContrato(const std::set<long long>& codigos) {
 
 std::map<long long, TotaisParcelasContrato> TotaisDosRecebimentosContrato(const std::set<long long>& codrecs) {
   const ResultadoPg r = ExecutarMeu(
-      QStringLiteral("select codrec, coalesce(max(numparadi), 0),"
-                     " count(*) filter (where upper(trim(numpar)) like 'E%'),"
-                     " coalesce(max(case when trim(numpar) ~ '^[0-9]+$' then trim(numpar)::bigint end), 0)"
-                     " from parrec where codrec = any($1::bigint[]) group by codrec"),
+      QStringLiteral("select codrec, trim(coalesce(numpar, '')) from parrec where codrec = any($1::bigint[]) "
+                     "order by codrec, cod"),
       {ArrayCodigosContrato(codrecs)});
+  std::map<long long, QStringList> numeros;
+  for (int i = 0; i < r.Linhas(); ++i) numeros[InteiroEm(r, i, 0)] << TextoEm(r, i, 1);
   std::map<long long, TotaisParcelasContrato> totais;
-  for (int i = 0; i < r.Linhas(); ++i)
-    totais[InteiroEm(r, i, 0)] = {InteiroEm(r, i, 1), InteiroEm(r, i, 2), InteiroEm(r, i, 3)};
+  for (const auto& [codrec, lista] : numeros) totais[codrec] = TotaisDasParcelas(lista);
   return totais;
 }
 
@@ -55,19 +70,9 @@ std::map<long long, QString> DescricoesDosImoveisContrato(const std::set<long lo
 QString TextoParcelaContrato(const ParcelaContrato& p, const TotaisParcelasContrato& totais,
                              const QString& descricao) {
   const QString par = p.NumPar.trimmed();
-  long long numero = 0, total = 0;
-  if (p.NumParAdi > 0) {
-    numero = p.NumParAdi;
-    total = totais.adicionais;
-  } else if (par.startsWith(u'E', Qt::CaseInsensitive)) {
-    numero = NumeroParcelaContrato(par);
-    total = totais.entradas;
-  } else {
-    numero = NumeroParcelaContrato(par);
-    total = totais.normais;
-  }
-  return descricao + QStringLiteral("  CTR. ") + QString::number(p.contrato) + QStringLiteral(" PAR ") +
-         QString::number(numero) + QLatin1Char('/') + QString::number(total);
+  const QString total = EntradaContrato(par) ? QString::number(totais.entradas) : totais.total;
+  return descricao + QStringLiteral("  CTR. ") + QString::number(p.contrato) + QStringLiteral(" PAR ") + par +
+         QLatin1Char('/') + total;
 }
 
 }  // namespace
@@ -92,7 +97,6 @@ std::vector<QString> DescricoesParcelasContrato(const std::vector<ParcelaContrat
   return textos;
 }
 
-QString RetornaDescricaoParcelaContrato(long long codrec, const QString& NumPar, long long NumParAdi,
-                                        long long contrato) {
-  return DescricoesParcelasContrato({{codrec, NumPar, NumParAdi, contrato}}).front();
+QString RetornaDescricaoParcelaContrato(long long codrec, const QString& NumPar, long long contrato) {
+  return DescricoesParcelasContrato({{codrec, NumPar, contrato}}).front();
 }

@@ -33,7 +33,7 @@ const QString kOrigemBoletos = QStringLiteral(
     "left join cidade cid on cid.cod = c.codcid "
     "left join lateral (select valblo, car from dadcobrec where codparrec = p.cod order by cod limit 1) d on true");
 const QString kColunasImobiliarias = QStringLiteral(
-    ", p.codrec, coalesce(p.numparadi, 0), ct.cod, ct.tipcon, im.rua, im.com, im.cep, cim.cid, cim.uf");
+    ", p.codrec, ct.cod, ct.tipcon, im.rua, im.com, im.cep, cim.cid, cim.uf");
 const QString kOrigemImobiliaria = QStringLiteral(
     " left join contrato ct on ct.cod = r.codmov left join imovel im on im.cod = ct.codimo "
     "left join cidade cim on cim.cod = im.codcid");
@@ -49,7 +49,7 @@ QString ConsultaBoletos(bool imobiliario) {
 enum ColunaBoleto {
   cDatVen, cDatPro, cDatEmi, cNumPar, cCodParRec, cNumBlo, cValBloPro, cVlrPag, cCodCli, cRaz, cCgc, cRua, cCep,
   cBai, cEmail, cCidCli, cUfCli, cDoc, cValBlo, cCar, cObs,
-  cCodRec, cNumParAdi, cCodCon, cTipCon, cEndImo, cBaiImo, cCepImo, cCidImo, cUfImo
+  cCodRec, cCodCon, cTipCon, cEndImo, cBaiImo, cCepImo, cCidImo, cUfImo
 };
 
 struct ContaBoletos {
@@ -211,8 +211,7 @@ std::vector<QString> ContratosDoLoteBoleto(const ResultadoPg& r) {
   std::vector<int> linhas;
   for (int i = 0; i < r.Linhas(); ++i) {
     if (r.Nulo(i, cCodCon)) continue;
-    pedidos.push_back({InteiroEm(r, i, cCodRec), TextoEm(r, i, cNumPar), InteiroEm(r, i, cNumParAdi),
-                       InteiroEm(r, i, cCodCon)});
+    pedidos.push_back({InteiroEm(r, i, cCodRec), TextoEm(r, i, cNumPar), InteiroEm(r, i, cCodCon)});
     linhas.push_back(i);
   }
   std::vector<QString> textos(size_t(r.Linhas()));

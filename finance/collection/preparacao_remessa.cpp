@@ -24,7 +24,7 @@ const QString kErroPreparacao = QStringLiteral("Erro ao gerar remessa");
 // Columns of the selection, by position.
 enum ColunaPreparacao {
   cpCodCli, cpCodParRec, cpCgc, cpRaz, cpFan, cpRua, cpBai, cpCep, cpCodCid, cpCid, cpUf,
-  cpNumPar, cpVlrPag, cpDatVen, cpNumBlo, cpDatPro, cpValBloPro, cpCodRec, cpNumParAdi,
+  cpNumPar, cpVlrPag, cpDatVen, cpNumBlo, cpDatPro, cpValBloPro, cpCodRec,
   cpCar, cpDisBlo, cpBai2, cpPro, cpDiaPro, cpDiaBai, cpTaxMenJur, cpTaxMul, cpEmiBlo, cpCodMovRem,
   cpDatEmi, cpCodMov, cpDoc, cpTipCodMov, cpCodPed,
   // real estate only: the property's address and description
@@ -35,7 +35,7 @@ QString SelecaoPreparacao(bool imobiliaria, bool imovel) {
   QString sql = QStringLiteral(
       "select cliente.cod, parrec.cod, cliente.cgc, cliente.raz, cliente.fan, cliente.rua, cliente.bai, "
       "cliente.cep, cliente.codcid, cidade.cid, cidade.uf, parrec.numpar, parrec.vlrpag, parrec.datven, "
-      "parrec.numblo, parrec.datpro, parrec.valblopro, parrec.codrec, parrec.numparadi, "
+      "parrec.numblo, parrec.datpro, parrec.valblopro, parrec.codrec, "
       "cob.car, cob.disblo, cob.bai, cob.pro, cob.diapro, cob.diabai, cob.taxmenjur, cob.taxmul, cob.emiblo, "
       "cob.codmovrem, receber.datemi, receber.codmov, receber.doc, receber.tipcodmov, receber.codped");
   if (imovel)
@@ -168,8 +168,7 @@ std::map<int, QString> TextosContratoRemessa(const ResultadoPg& q) {
   for (int i = 0; i < q.Linhas(); ++i) {
     if (VazioPreparacao(q, i, cpCodMov)) continue;
     linhas.push_back(i);
-    pedidos.push_back({InteiroEm(q, i, cpCodRec), TextoEm(q, i, cpNumPar), InteiroEm(q, i, cpNumParAdi),
-                       InteiroEm(q, i, cpCodMov)});
+    pedidos.push_back({InteiroEm(q, i, cpCodRec), TextoEm(q, i, cpNumPar), InteiroEm(q, i, cpCodMov)});
   }
   const std::vector<QString> textos = DescricoesParcelasContrato(pedidos);
   std::map<int, QString> porLinha;

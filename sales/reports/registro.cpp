@@ -18,6 +18,7 @@
 #include "sales/reports/relinfcomcli.h"
 #include "sales/reports/relitenotfis.h"
 #include "sales/reports/reliteven.h"
+#include "sales/reports/relitevencli.h"
 #include "sales/reports/relitevenven.h"
 #include "sales/reports/relorc.h"
 #include "sales/reports/relped.h"
@@ -25,6 +26,7 @@
 #include "sales/reports/relrecado.h"
 #include "sales/reports/relresata.h"
 #include "sales/reports/relrom.h"
+#include "sales/reports/relvencon.h"
 
 void RegistrarFormulariosRelatoriosVenda() {
   RegistrarFormulario<tmovComVen2>();
@@ -51,4 +53,6 @@ void RegistrarFormulariosRelatoriosVenda() {
   RegistrarFormulario<trelIteVen>();
   RegistrarFormulario<trelCarPed>();
   RegistrarFormulario<TRelEstIteVen>();
+  RegistrarFormulario<tRelVenCon>();
+  RegistrarFormulario<TRelIteVenCli>();
 }

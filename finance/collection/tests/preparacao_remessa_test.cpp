@@ -206,6 +206,37 @@ TEST_F(PreparacaoRemessaTeste, OrdemPorCarteiraClienteEVencimento) {
   EXPECT_EQ(ordem.join(' '), "101:17 102:17 201:17 202:17");
 }
 
+// The instalment as stored over the receivable's total: the leading
+// entries for an entry, else the last plan instalment, looked for further
+// back when the last plain number is small beside the row count.
+TEST_F(PreparacaoRemessaTeste, TextoDaParcelaDoContrato) {
+  PrepararAluguel();
+  Preparar("insert into receber (cod, codcli, datemi, codmov) values (5, 10, '2026-03-01', 7),"
+           " (6, 10, '2026-03-01', 7), (7, 10, '2026-03-01', 7);"
+           // entries, a 60-instalment plan and balloons
+           "insert into parrec (cod, codrec, numpar) select 500 + g, 5, 'E0' || g from generate_series(1, 3) g;"
+           "insert into parrec (cod, codrec, numpar) select 600 + g, 5, lpad(g::text, 2, '0')"
+           " from generate_series(1, 60) g;"
+           "insert into parrec (cod, codrec, numpar) select 700 + g, 5, 'B0' || g from generate_series(1, 5) g;"
+           // ten instalments and an added one numbered 2 after them
+           "insert into parrec (cod, codrec, numpar) select 800 + g, 6, g::text from generate_series(1, 10) g;"
+           "insert into parrec (cod, codrec, numpar) values (811, 6, '2');"
+           // no plain instalment: the first row counts
+           "insert into parrec (cod, codrec, numpar) values (901, 7, 'X1'), (902, 7, 'X2')");
+  const struct {
+    long long codrec;
+    const char* numpar;
+    const char* fim;
+  } casos[] = {
+      {5, "E02", "PAR E02/3"}, {5, "05", "PAR 05/60"}, {5, "B03", "PAR B03/60"},
+      {6, "3", "PAR 3/10"},    {6, "2", "PAR 2/10"},   {7, "X2", "PAR X2/X1"},
+  };
+  for (const auto& c : casos)
+    EXPECT_EQ(RetornaDescricaoParcelaContrato(c.codrec, QString::fromLatin1(c.numpar), 7),
+              QStringLiteral("Edifício Sol  CTR. 7 ") + QLatin1String(c.fim))
+        << c.codrec << " " << c.numpar;
+}
+
 TEST_F(PreparacaoRemessaTeste, AluguelTemEnderecoDoImovelETextoDoContrato) {
   (*modulos)->Imobiliaria = true;
   PrepararAluguel();
@@ -221,8 +252,6 @@ TEST_F(PreparacaoRemessaTeste, AluguelTemEnderecoDoImovelETextoDoContrato) {
   EXPECT_EQ(t.Cid, "Londrina");
   EXPECT_EQ(t.DesImo, "Edifício Sol");
   EXPECT_EQ(t.InsDadCon, "Edifício Sol  CTR. 7 PAR 1/4");
-  EXPECT_EQ(RetornaDescricaoParcelaContrato(1, "E2", 0, 7), "Edifício Sol  CTR. 7 PAR 2/2");
-  EXPECT_EQ(RetornaDescricaoParcelaContrato(1, "9a", 3, 7), "Edifício Sol  CTR. 7 PAR 3/3");
   // A rented property without its complement is incomplete data.
   Preparar("update imovel set com = null");
   DialogosRoteiro d;

@@ -502,10 +502,9 @@ TEST_F(MovNovConTeste, GravaContratoPeloFormulario) {
   EXPECT_EQ(p[15], "13@10/03/2029");
   EXPECT_EQ(Linhas("select codplacon || ':' || codcencus from movplaco where tipmov = 3"), "21:8");
   const long long codRec = Linhas("select cod from receber").toLongLong();
-  const QString texto = RetornaDescricaoParcelaContrato(codRec, QStringLiteral("E02"), 0, 14000001);
   // The slip's contract text counts the three entries written.
-  EXPECT_TRUE(texto.startsWith(QStringLiteral("Lote 6 Quadra A  CTR. 14000001 PAR ")) && texto.endsWith(u"2/3"))
-      << texto.toStdString();
+  EXPECT_EQ(RetornaDescricaoParcelaContrato(codRec, QStringLiteral("E02"), 14000001),
+            QStringLiteral("Lote 6 Quadra A  CTR. 14000001 PAR E02/3"));
 
   NoContrato(QStringLiteral("1"), [&](tMovNovCon& f) {
     EXPECT_EQ(f.eCodPlaCon->text(), "3.1.01");

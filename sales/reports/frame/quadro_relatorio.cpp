@@ -50,9 +50,12 @@ QVariantMap CondicoesRelatorio::Parametros() const {
 }
 
 QString MontarSqlQuadro(const QString& modelo, const CondicoesRelatorio& condicoes, const QString& ordem) {
-  // A template without the order marker takes a chosen order last.
-  if (!ordem.isEmpty() && !modelo.contains(QLatin1String("/*o*/")))
-    return MontarSqlRelatorio(modelo + QStringLiteral("\n/*o*/"), condicoes.Linhas(), ordem);
+  // A template without the order marker takes a chosen order last, after
+  // its conditions (which a template without markers takes at its end).
+  if (!ordem.isEmpty() && !modelo.contains(QLatin1String("/*o*/"))) {
+    const QString onde = modelo.contains(QLatin1String("/*w*/")) ? QString() : QStringLiteral("\n/*w*/");
+    return MontarSqlRelatorio(modelo + onde + QStringLiteral("\n/*o*/"), condicoes.Linhas(), ordem);
+  }
   return MontarSqlRelatorio(modelo, condicoes.Linhas(), ordem);
 }
 

@@ -48,8 +48,7 @@ void TextoQuadro::Escrever(int coluna, int linha, const QString& texto) {
 
 void TextoQuadro::SemInformacoes() { Escrever(1, ProximaLinha(), kSemInformacoesQuadro); }
 
-void CabecalhoTextoQuadro(TextoQuadro& t, const QString& titulo, const QStringList& filtros,
-                          const QList<ColunaRelatorio>& colunas) {
+int LinhasComunsTextoQuadro(TextoQuadro& t, const QString& titulo) {
   const int w = t.Largura();
   const QDateTime agora = Relogio::Agora();
   t.Escrever(1, 1, QCoreApplication::applicationName());
@@ -57,7 +56,13 @@ void CabecalhoTextoQuadro(TextoQuadro& t, const QString& titulo, const QStringLi
   t.Escrever(1, 2, RegCli.Cadastro[EmpresaAtual].Razao + QStringLiteral(" - ") + NomeFilial);
   t.Escrever(1, 3, titulo);
   t.Escrever(w - 6, 3, QStringLiteral("Pág: ") + QString::number(PaginaImpressao).rightJustified(2, u'0'));
-  int linha = 4;
+  return 3;
+}
+
+void CabecalhoTextoQuadro(TextoQuadro& t, const QString& titulo, const QStringList& filtros,
+                          const QList<ColunaRelatorio>& colunas) {
+  const int w = t.Largura();
+  int linha = LinhasComunsTextoQuadro(t, titulo) + 1;
   t.Escrever(1, linha, QString(w, u'='));
   for (const QString& filtro : filtros) t.Escrever(1, ++linha, filtro);
   ++linha;

@@ -42,8 +42,12 @@ private:
   int fimCabecalho_ = 0;
 };
 
-// The common page header (title and "Data: " at width - 21, company and
-// branch, caption and "Pág: " at width - 6), a rule of "=", the filter
+// The three lines every page header starts with: the program's title and
+// "Data: " at width - 21, company and branch, the caption and "Pág: " at
+// width - 6.  Answers the last line written (3).
+int LinhasComunsTextoQuadro(TextoQuadro& t, const QString& titulo);
+
+// The common page header (the three lines above), a rule of "=", the filter
 // lines, the column titles on one line and a rule of "-".
 void CabecalhoTextoQuadro(TextoQuadro& t, const QString& titulo, const QStringList& filtros,
                           const QList<ColunaRelatorio>& colunas);

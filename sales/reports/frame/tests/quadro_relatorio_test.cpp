@@ -96,6 +96,9 @@ TEST_F(QuadroRelatorioTeste, TextoDaClausula) {
             QStringLiteral("select cod from t\nwhere cod = :p1\nand dat is not null\norder by cod"));
   EXPECT_EQ(MontarSqlQuadro(QStringLiteral("select cod from t\n/*w*/"), CondicoesRelatorio()),
             QStringLiteral("select cod from t\n"));
+  // Without markers the conditions go at the end, the order after them.
+  EXPECT_EQ(MontarSqlQuadro(QStringLiteral("select cod from t"), c, QStringLiteral("order by cod")),
+            QStringLiteral("select cod from t\nwhere cod = :p1\nand dat is not null\norder by cod"));
 }
 
 TEST_F(QuadroRelatorioTeste, OrdemEscolhidaNoCombo) {
