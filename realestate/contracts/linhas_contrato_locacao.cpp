@@ -4,7 +4,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
-#include <QScrollArea>
 #include <QScrollBar>
 #include <QToolButton>
 
@@ -44,28 +43,29 @@ QToolButton* BotaoLinhaLocacao(QWidget* painel, const QString& nome, int x, bool
   return b;
 }
 
+TipoLinhaPainel TipoLinhaLocacao(LinhasContratoLocacao::Tipo tipo) {
+  const bool fiador = tipo == LinhasContratoLocacao::Tipo::Fiador;
+  return {.painel = fiador ? QStringLiteral("pFia") : QStringLiteral("pLoc"),
+          .primeiraFica = true,
+          .separador = QStringLiteral("_n"),
+          .altura = LinhasContratoLocacao::kAltura};
+}
+
 }  // namespace
 
 LinhasContratoLocacao::LinhasContratoLocacao(QScrollArea* lista, Tipo tipo)
-    : QObject(lista), lista_(lista), conteudo_(new QWidget), tipo_(tipo) {
-  conteudo_->setObjectName(QStringLiteral("qt_linhas"));
-  lista_->setWidget(conteudo_);
-  lista_->setWidgetResizable(false);
+    : LinhasPainel(lista, TipoLinhaLocacao(tipo)), tipo_(tipo) {}
+
+QString LinhasContratoLocacao::SufixoCampo(int numero) const {
+  return Sufixo(numero) + (tipo_ == Tipo::Fiador ? QStringLiteral("Fia") : QString());
 }
 
-QString LinhasContratoLocacao::Sufixo(int numero) const {
-  return QStringLiteral("_n") + QString::number(numero) + (tipo_ == Tipo::Fiador ? QStringLiteral("Fia") : QString());
-}
-
-QWidget* LinhasContratoLocacao::Inserir() {
-  const int k = ++contador_;
+void LinhasContratoLocacao::MontarLinha(QWidget* painel, int numero) {
   const bool fiador = tipo_ == Tipo::Fiador;
-  const QString n = QStringLiteral("_n") + QString::number(k);
-  auto* painel = new QWidget(conteudo_);
-  painel->setObjectName((fiador ? QStringLiteral("pFia") : QStringLiteral("pLoc")) + n);
+  const QString n = Sufixo(numero);
   painel->resize(kLargura, kAltura);
-  QLineEdit* codigo = EditLinhaLocacao(painel, QStringLiteral("eCodCli") + Sufixo(k), 0, 54);
-  QLineEdit* nome = EditLinhaLocacao(painel, QStringLiteral("eCli") + Sufixo(k), 55, 337);
+  QLineEdit* codigo = EditLinhaLocacao(painel, QStringLiteral("eCodCli") + SufixoCampo(numero), 0, 54);
+  QLineEdit* nome = EditLinhaLocacao(painel, QStringLiteral("eCli") + SufixoCampo(numero), 55, 337);
   nome->setEnabled(false);
   const QString quem = fiador ? QStringLiteral("Fiador") : QStringLiteral("Locatario");
   const QString sigla = fiador ? QStringLiteral("Fia") : QStringLiteral("Loc");
@@ -73,7 +73,7 @@ QWidget* LinhasContratoLocacao::Inserir() {
     codigo->setToolTip(QStringLiteral("Código do Fiador"));
   } else {
     QLineEdit* parte = EditLinhaLocacao(painel, QStringLiteral("ePorCli") + n, 389, 50);
-    if (k == 1) {
+    if (numero == 1) {
       codigo->setReadOnly(true);
       parte->setText(QStringLiteral("100"));
     }
@@ -81,52 +81,22 @@ QWidget* LinhasContratoLocacao::Inserir() {
   QToolButton* inserir =
       BotaoLinhaLocacao(painel, QStringLiteral("bIns") + sigla + n, 440, true, QStringLiteral("Novo|Insere novo ") + quem);
   connect(inserir, &QToolButton::clicked, this, [this] { Inserir(); });
-  if (fiador || k > 1) {
+  if (fiador || numero > 1) {
     QToolButton* excluir = BotaoLinhaLocacao(painel, QStringLiteral("bExc") + sigla + n, 469, false,
                                              QStringLiteral("Excluir|Remover ") + quem);
-    connect(excluir, &QToolButton::clicked, this, [this, k] { Remover(k); });
+    connect(excluir, &QToolButton::clicked, this, [this, painel] {
+      Remover(painel);
+      Barra()->setValue(Barra()->value() - (kAltura + 3));
+    });
   }
   connect(codigo, &QLineEdit::textChanged, this, [codigo] {
     BuscarDescricaoCodigo(QStringLiteral("cliente"), QStringLiteral("cod"), codigo, QStringLiteral("fan"));
   });
   codigo->installEventFilter(this);
-  linhas_ << painel;
-  Reposicionar();
-  painel->show();
-  lista_->verticalScrollBar()->setValue(lista_->verticalScrollBar()->maximum());
-  return painel;
-}
-
-void LinhasContratoLocacao::Remover(int numero) {
-  if (numero != 1)
-    for (QWidget* l : linhas_)
-      if (Numero(l) == numero) {
-        linhas_.removeOne(l);
-        l->hide();
-        l->deleteLater();
-        break;
-      }
-  Reposicionar();
-  QScrollBar* barra = lista_->verticalScrollBar();
-  barra->setValue(barra->value() - (kAltura + 3));
-}
-
-int LinhasContratoLocacao::Numero(QWidget* linha) const {
-  const QString nome = linha->objectName();
-  return nome.mid(nome.indexOf(QLatin1String("_n")) + 2).toInt();
 }
 
 QLineEdit* LinhasContratoLocacao::Codigo(QWidget* linha) const {
-  return linha->findChild<QLineEdit*>(QStringLiteral("eCodCli") + Sufixo(Numero(linha)));
-}
-
-QLineEdit* LinhasContratoLocacao::Porcentagem(QWidget* linha) const {
-  return linha->findChild<QLineEdit*>(QStringLiteral("ePorCli_n") + QString::number(Numero(linha)));
-}
-
-void LinhasContratoLocacao::Reposicionar() {
-  for (int i = 0; i < linhas_.size(); ++i) linhas_[i]->move(0, i * kAltura);
-  conteudo_->resize(kLargura, int(linhas_.size()) * kAltura);
+  return linha->findChild<QLineEdit*>(QStringLiteral("eCodCli") + SufixoCampo(Numero(linha)));
 }
 
 bool LinhasContratoLocacao::eventFilter(QObject* alvo, QEvent* evento) {

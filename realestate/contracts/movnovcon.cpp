@@ -15,20 +15,20 @@
 #include "foundation/geral/estado_formulario.h"
 #include "foundation/geral/preparar_formulario.h"
 #include "foundation/texto/numeros.h"
-#include "realestate/contracts/movnovcon_linhas.h"
+#include "realestate/common/linhas_painel.h"
 #include "realestate/contracts/movnovcon_valores.h"
 #include "ui_movnovcon.h"
 
 namespace {
 
-TipoLinhaContrato TipoCompradores() {
+TipoLinhaPainel TipoCompradores() {
   return {QStringLiteral("pCli"), QStringLiteral("bInsCli"), QStringLiteral("bExcCli"),
           QStringLiteral("Novo|Insere novo Locatario"), QStringLiteral("Excluir|Remover Locatario"),
           {{QStringLiteral("eCodCli"), 70}, {QStringLiteral("eCli"), 270, {}, true}, {QStringLiteral("ePorCli"), 70}},
           false};
 }
 
-TipoLinhaContrato TipoEntradas() {
+TipoLinhaPainel TipoEntradas() {
   return {QStringLiteral("pEnt"), QStringLiteral("bInsEnt"), QStringLiteral("bExcEnt"),
           QStringLiteral("Novo|Insere nova Entrada"), QStringLiteral("Excluir|Remover Parcela de Entrada"),
           {{QStringLiteral("eQuaPreEnt"), 40, QStringLiteral("Quantidade:")},
@@ -39,7 +39,7 @@ TipoLinhaContrato TipoEntradas() {
           false};
 }
 
-TipoLinhaContrato TipoGrupos() {
+TipoLinhaPainel TipoGrupos() {
   return {QStringLiteral("pPar"), QStringLiteral("bInsPar"), QStringLiteral("bExcPar"),
           QStringLiteral("Novo|Insere nova Parcela"), QStringLiteral("Excluir|Remover Parcela"),
           {{QStringLiteral("eQuaPre"), 70},
@@ -49,7 +49,7 @@ TipoLinhaContrato TipoGrupos() {
           false};
 }
 
-TipoLinhaContrato TipoCorretores() {
+TipoLinhaPainel TipoCorretores() {
   return {QStringLiteral("pCor"), QStringLiteral("bInsCor"), QStringLiteral("bExcCor"),
           QStringLiteral("Novo|Insere novo Corretor"), QStringLiteral("Excluir|Remover Corretor"),
           {{QStringLiteral("eCodFor"), 70}, {QStringLiteral("eFor"), 200, {}, true}, {QStringLiteral("ePor"), 60},
@@ -57,7 +57,7 @@ TipoLinhaContrato TipoCorretores() {
           true};
 }
 
-TipoLinhaContrato TipoBaloes() {
+TipoLinhaPainel TipoBaloes() {
   return {QStringLiteral("pBal"), QStringLiteral("bInsBal"), QStringLiteral("bExcBal"),
           QStringLiteral("Novo|Insere novo Balão"), QStringLiteral("Excluir|Remover Parcela de Entrada"),
           {{QStringLiteral("eValPreBal"), 100, QStringLiteral("Valor:")},
@@ -81,11 +81,11 @@ tMovNovCon::tMovNovCon(QWidget* dono) : TForm(dono) {
   tsPar = ui.tsPar, tsBal = ui.tsBal, pTabPre = ui.pTabPre, gTabPre = ui.gTabPre;
   eCodCat->SetRequired(true);
   eCodCenCus->SetRequired(true);
-  Clientes = new LinhasContrato(ui.sbCli, TipoCompradores());
-  Entradas = new LinhasContrato(ui.sbEnt, TipoEntradas());
-  Parcelas = new LinhasContrato(ui.sbPar, TipoGrupos());
-  Corretores = new LinhasContrato(ui.sbCor, TipoCorretores());
-  Baloes = new LinhasContrato(ui.sbBal, TipoBaloes());
+  Clientes = new LinhasPainel(ui.sbCli, TipoCompradores());
+  Entradas = new LinhasPainel(ui.sbEnt, TipoEntradas());
+  Parcelas = new LinhasPainel(ui.sbPar, TipoGrupos());
+  Corretores = new LinhasPainel(ui.sbCor, TipoCorretores());
+  Baloes = new LinhasPainel(ui.sbBal, TipoBaloes());
   setWindowState(windowState() | Qt::WindowMaximized);
   PrepararFormulario(*this);
   MontarLinhas();
@@ -99,30 +99,30 @@ tMovNovCon::tMovNovCon(QWidget* dono) : TForm(dono) {
 
 // The rows' own handlers, and one row of each kind to type in.
 void tMovNovCon::MontarLinhas() {
-  connect(Clientes, &LinhasContrato::inserida, this, [this](QWidget* l) {
+  connect(Clientes, &LinhasPainel::inserida, this, [this](QWidget* l) {
     QLineEdit* codigo = Clientes->Campo(l, QStringLiteral("eCodCli"));
     if (Clientes->Numero(l) == 1) codigo->setReadOnly(true);
     connect(codigo, &QLineEdit::textChanged, this, [codigo] {
       BuscarDescricaoCodigo(QStringLiteral("cliente"), QStringLiteral("cod"), codigo, QStringLiteral("fan"));
     });
   });
-  connect(Entradas, &LinhasContrato::inserida, this, [this](QWidget* l) {
+  connect(Entradas, &LinhasPainel::inserida, this, [this](QWidget* l) {
     ParEnt << tParEnt{Entradas->Campo(l, QStringLiteral("eQuaPreEnt")), Entradas->Campo(l, QStringLiteral("eValPreEnt")),
                       Entradas->Campo(l, QStringLiteral("eValTotEnt"))};
     for (const char* nome : {"eQuaPreEnt", "eValPreEnt"})
       connect(Entradas->Campo(l, QString::fromLatin1(nome)), &QLineEdit::textChanged, this,
               [this, l] { EntradaMudou(l); });
   });
-  connect(Baloes, &LinhasContrato::inserida, this,
+  connect(Baloes, &LinhasPainel::inserida, this,
           [this](QWidget* l) { ParEnt << tParEnt{nullptr, Baloes->Campo(l, QStringLiteral("eValPreBal")), nullptr}; });
-  connect(Parcelas, &LinhasContrato::inserida, this, [this](QWidget* l) {
+  connect(Parcelas, &LinhasPainel::inserida, this, [this](QWidget* l) {
     for (const char* nome : {"eQuaPre", "eValPre"})
       connect(Parcelas->Campo(l, QString::fromLatin1(nome)), &QLineEdit::textChanged, this,
               [this] { TotalizarParcelas(); });
     connect(Parcelas->Campo(l, QStringLiteral("eDatVen")), &QLineEdit::editingFinished, this,
             [this] { BaseDoPrimeiroGrupo(); });
   });
-  connect(Corretores, &LinhasContrato::inserida, this, [this](QWidget* l) {
+  connect(Corretores, &LinhasPainel::inserida, this, [this](QWidget* l) {
     connect(Corretores->Campo(l, QStringLiteral("eCodFor")), &QLineEdit::textChanged, this,
             [this, l] { CorretorMudou(l); });
     connect(Corretores->Campo(l, QStringLiteral("ePor")), &QLineEdit::textChanged, this,
@@ -133,9 +133,9 @@ void tMovNovCon::MontarLinhas() {
     for (int i = ParEnt.size() - 1; i >= 0; --i)
       if (ParEnt[i].vRefEdiVal && l->isAncestorOf(ParEnt[i].vRefEdiVal)) ParEnt.removeAt(i);
   };
-  connect(Entradas, &LinhasContrato::removida, this, tirar);
-  connect(Baloes, &LinhasContrato::removida, this, tirar);
-  for (LinhasContrato* lista : {Clientes, Entradas, Parcelas, Corretores, Baloes}) lista->Inserir();
+  connect(Entradas, &LinhasPainel::removida, this, tirar);
+  connect(Baloes, &LinhasPainel::removida, this, tirar);
+  for (LinhasPainel* lista : {Clientes, Entradas, Parcelas, Corretores, Baloes}) lista->Inserir();
 }
 
 void tMovNovCon::LigarCampos() {

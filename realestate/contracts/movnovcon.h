@@ -14,7 +14,7 @@
 #include "realestate/contracts/movnovcon_consultas.h"
 #include "foundation/ui/form.h"
 
-class LinhasContrato;
+class LinhasPainel;
 class QCheckBox;
 class QFrame;
 class QGroupBox;
@@ -68,7 +68,7 @@ public:
   QWidget *tsEnt, *tsPar, *tsBal;
   QGroupBox* pTabPre;
   QTableWidget* gTabPre;
-  LinhasContrato *Clientes, *Entradas, *Parcelas, *Corretores, *Baloes;
+  LinhasPainel *Clientes, *Entradas, *Parcelas, *Corretores, *Baloes;
 
   // The property code changed: look it up and offer it (Confirma enabled
   // when available).

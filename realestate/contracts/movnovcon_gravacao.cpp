@@ -12,7 +12,7 @@
 #include "foundation/texto/numeros.h"
 #include "realestate/contracts/geracao_contrato_venda.h"
 #include "realestate/contracts/movnovcon.h"
-#include "realestate/contracts/movnovcon_linhas.h"
+#include "realestate/common/linhas_painel.h"
 #include "realestate/contracts/movnovcon_valores.h"
 
 void tMovNovCon::ConfirmarClick() {

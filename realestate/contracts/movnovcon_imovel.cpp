@@ -15,7 +15,7 @@
 #include "foundation/texto/numeros.h"
 #include "realestate/common/imobiliaria.h"
 #include "realestate/contracts/movnovcon.h"
-#include "realestate/contracts/movnovcon_linhas.h"
+#include "realestate/common/linhas_painel.h"
 #include "realestate/contracts/movnovcon_valores.h"
 
 namespace {

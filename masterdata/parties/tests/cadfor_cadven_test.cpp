@@ -65,6 +65,9 @@ TEST_F(CadForTeste, DescontoPadraoEmCascata) {
 
 // Every column of the list has a caption, never the field's bare name.
 TEST_F(CadForTeste, ListaComLegendaEmCadaColuna) {
+  // The test schema carries every module's columns, the real-estate part's
+  // broker commission among them: its captions come with that part.
+  IncorporarArquivosIni(QStringLiteral("Imo"));
   tcadFor f;
   f.show();
   auto* lista = f.findChild<QAction*>("Lista1");

@@ -67,12 +67,11 @@ protected:
 
 TEST_F(RelatoriosParceiros, ClientesPorTipo) {
   LayoutEmArquivo("relTipCli.ini");
-  Exec("create table tippes (cod integer primary key, tippes character(30))");
-  Exec("create table tippescli (codcli integer, codtippes integer)");
-  Exec("insert into tippes values (1, 'Comprador'), (2, 'Inquilino')");
+  // The person types of a real-estate installation (its part declares them).
+  Exec("insert into tippes (cod, tippes) values (1, 'Comprador'), (2, 'Inquilino')");
   Exec("insert into cliente (cod, raz, fan, cgc, fon) values (1, 'Zeca', 'Zeca Bar', '111.444.777-35', '84 3211-0000'), "
        "(2, 'Ana', 'Ana Modas e Confecções de Roupas Finas', '11.222.333/0001-81', '84 99876-5432'), (3, 'Sem tipo', 'Sem', '', '')");
-  Exec("insert into tippescli values (1, 2), (2, 1), (1, 1)");
+  Exec("insert into tippescli (codcli, codtippes) values (1, 2), (2, 1), (1, 1)");
   tRelTipCli f;
   f.lbOrd->setCurrentRow(1);
   f.bSobe->click();   // by trade name, then code

@@ -237,10 +237,11 @@ TEST_F(DistratoTeste, RessarcimentoEFornecedor) {
     EXPECT_EQ(pagar, QString::fromLatin1(c.pagar));
     const bool novo = pagar.startsWith(QStringLiteral("novo"));
     EXPECT_EQ(Contar("select count(*) from forneced"), fornecedores + (novo ? 1 : 0));
-    if (novo)
+    if (novo) {
       EXPECT_EQ(Texto("select f.fan || '/' || f.raz || '/' || coalesce(f.cgc, '') || '/' || f.ins || '/' || t.codtippes "
                       "from forneced f join tippesfor t on t.codfor = f.cod order by f.cod desc limit 1"),
                 QStringLiteral("Clara/Clara/%1/RG-77/4").arg(QString::fromLatin1(c.cgc)));
+    }
   }
 }
 

@@ -21,7 +21,7 @@
 #include "foundation/geral/permissoes.h"
 #include "foundation/texto/numeros.h"
 #include "realestate/contracts/movnovcon.h"
-#include "realestate/contracts/movnovcon_linhas.h"
+#include "realestate/common/linhas_painel.h"
 #include "realestate/registers/tests/banco_imoveis.h"
 
 namespace {
@@ -83,7 +83,7 @@ protected:
     e->setText(texto);
     emit e->editingFinished();
   }
-  static QLineEdit* Campo(LinhasContrato* l, int linha, const char* nome) {
+  static QLineEdit* Campo(LinhasPainel* l, int linha, const char* nome) {
     return l->Campo(linha, QString::fromLatin1(nome));
   }
   static void Clicar(tMovNovCon& f, const char* nome) {
@@ -131,7 +131,7 @@ TEST_F(MovNovConTeste, AberturaComCompradoresELinhas) {
     EXPECT_EQ(Campo(f.Clientes, 1, "ePorCli")->text(), "40");
     EXPECT_TRUE(Campo(f.Clientes, 0, "eCodCli")->isReadOnly());
     EXPECT_FALSE(Campo(f.Clientes, 1, "eCodCli")->isReadOnly());
-    for (LinhasContrato* l : {f.Entradas, f.Parcelas, f.Corretores, f.Baloes}) EXPECT_EQ(l->Linhas().size(), 1);
+    for (LinhasPainel* l : {f.Entradas, f.Parcelas, f.Corretores, f.Baloes}) EXPECT_EQ(l->Linhas().size(), 1);
     EXPECT_EQ(Campo(f.Parcelas, 0, "eFrePre")->text(), "1");
     EXPECT_EQ(f.ParEnt.size(), 2);   // entry 1 and balloon 1
     EXPECT_EQ(f.pcPar->currentWidget(), f.tsEnt);

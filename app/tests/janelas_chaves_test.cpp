@@ -1,0 +1,77 @@
+// test-label: db
+// The keys the main menu's rows check are in the seeded catalogue.
+#include "app/tests/janelas_teste.h"
+
+namespace {
+
+// Every key a menu entry checks before it opens is in the catalogue a
+// fresh installation seeds, with the modules as it has them and with them
+// all on.
+class ChavesDoMenu : public JanelasDoMenu {
+protected:
+  // The keys the row checks: its own, the form's (class without the first
+  // letter) when the dispatcher opens it, its twin's, the area's right, and
+  // the generic register's for rows and entries that open one.
+  static QStringList ChavesDaLinha(const ItemMenuPrincipal& item) {
+    QStringList chaves;
+    const QString chave = QString::fromUtf8(item.chave);
+    switch (item.como) {
+      case Abertura::Despachante:
+        chaves << QString::fromUtf8(item.classe).mid(1);
+        if (*item.classeGemea) chaves << QString::fromUtf8(item.classeGemea).mid(1);
+        [[fallthrough]];
+      case Abertura::ModalChave:
+      case Abertura::Janela:
+      case Abertura::ModalArea:
+        if (!chave.isEmpty()) chaves << chave;
+        if (*item.chaveAntes) chaves << QString::fromUtf8(item.chaveAntes);
+        break;
+      case Abertura::Comando:
+        if (QLatin1String(item.classe) == QLatin1String("TabelaGenerica"))
+          chaves << ChaveTabelaGenerica(QString::fromUtf8(item.nome));
+        break;
+      default:
+        break;
+    }
+    return chaves;
+  }
+
+  void ConferirChaves() {
+    std::set<QString> catalogo;
+    for (const DireitoCatalogo& d : LerCatalogo()) catalogo.insert(d.cad.toLower());
+    QStringList faltam;
+    auto conferir = [&](const QString& caminho, const QString& chave) {
+      if (!catalogo.count(chave.toLower())) faltam << caminho + QStringLiteral(": ") + chave;
+    };
+    for (const ItemMenuPrincipal& item : ItensMenuPrincipal())
+      if (ItemDisponivel(item))
+        for (const QString& c : ChavesDaLinha(item)) conferir(SemMnemonico(item.caminho), c);
+    int entradas = 0;
+    for (QAction* a : EntradasDaTabelaMenu()) {
+      ++entradas;
+      const QString chave = ChaveTabelaGenerica(a->objectName().mid(2));
+      for (const QString& c : {chave, chave + ".Ins", chave + ".Alt", chave + ".Exc"}) conferir(CaminhoDaAcao(a), c);
+    }
+    EXPECT_GT(entradas, 10);   // the dictionary's table menu was built
+    EXPECT_TRUE(faltam.isEmpty()) << faltam.join("\n").toStdString();
+  }
+};
+
+TEST_F(ChavesDoMenu, CadaChaveDoMenuEstaNoCatalogo) {
+  Iniciar();
+  if (HasFatalFailure()) return;
+  ConferirChaves();
+  // The generic register of the income-statement lines opens for the
+  // supervisor who holds every right.
+  EXPECT_TRUE(VerificarAcesso(ChaveTabelaGenerica(QStringLiteral("DemResExe")), false));
+}
+
+TEST_F(ChavesDoMenu, CadaChaveDoMenuEstaNoCatalogoComOsModulosLigados) {
+  LigarModulos();
+  if (HasFatalFailure()) return;
+  Iniciar();
+  if (HasFatalFailure()) return;
+  ConferirChaves();
+}
+
+}  // namespace

@@ -1,0 +1,624 @@
+#pragma once
+// Every window of the main menu as a user sees it.  The program is
+// assembled and started as main() does (shipped dictionary, fresh database
+// and program folder, the real login), on a 1366x768 screen, by a user who
+// holds every right of the catalogue; then each item of the menu table and
+// of the dictionary's table menu that opens a window is triggered and the
+// window it opens (in the MDI area or modally) is checked: captions, grid
+// headers, sizes, menus, title, the main menu bar still shown, no message
+// but the ones the window shows on opening, no exception, the program
+// still running.  The main window's home panels are checked as the login
+// leaves them.  Passes: a fresh installation; the twin forms of "NfeNew";
+// the modules on, with the rows hidden in the design.  The rows a pass
+// leaves unopened are printed with the reason.  Every fault of a run is
+// reported at once, as a table; the faults not yet mended are listed below
+// and the list may only shrink.  Every key a menu entry checks is in the
+// catalogue a fresh installation seeds.
+//
+// This header holds the check's fixture; its tests are spread over the
+// app/tests/janelas_*_test.cpp files, so that they run side by side.
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <iostream>
+#include <map>
+#include <optional>
+#include <set>
+
+#include "app/janela_principal.h"
+#include "app/montagem.h"
+#include "app/tests/programa_encerrado.h"
+#include "app/tests/corte_janela.h"
+#include "app/tests/inspecao_janela.h"
+#include "app/tests/posicao_janela.h"
+#include "foundation/db/conexao.h"
+#include "foundation/dialogos.h"
+#include "foundation/geral/abrir_tabela_generica.h"
+#include "foundation/geral/banco.h"
+#include "foundation/geral/criar_formulario.h"
+#include "foundation/geral/menu_tabelas.h"
+#include "foundation/geral/permissoes.h"
+#include "foundation/geral/senha.h"
+#include "foundation/ui/form.h"
+#include "production/orders/movgerreqmattra.h"
+#include "realestate/registers/cadcli.h"
+#include "realestate/registers/cadimo.h"
+#include "shell/cadusu_direitos.h"
+#include "shell/getsen.h"
+#include "shell/inicio.h"
+#include "shell/menu_principal.h"
+#include "shell/menu_principal_acoes.h"
+#include "shell/menu_principal_itens.h"
+#include "shell/paineis_inicio.h"
+#include "shell/painel_consulta.h"
+#include "testsupport/banco_teste.h"
+#include "testsupport/config_teste.h"
+#include "testsupport/dialogos_roteiro.h"
+#include "testsupport/menu_teste.h"
+#include "testsupport/modulos_teste.h"
+#include "testsupport/pasta_teste.h"
+
+namespace {
+
+
+// The screen of the check: 1366x768 at 96 dpi, set before the application
+// object exists (the offscreen platform reads it once).
+const bool kTela = [] {
+  static QTemporaryDir pasta;
+  const QString arquivo = pasta.filePath(QStringLiteral("tela.json"));
+  QFile f(arquivo);
+  if (!f.open(QIODevice::WriteOnly)) return false;
+  f.write(R"({"screens": [{"name": "tela", "x": 0, "y": 0, "width": 1366, "height": 768,
+              "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+  f.close();
+  qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + arquivo).toUtf8());
+  return true;
+}();
+
+const QSize kTamanhoTela(1366, 768);
+
+// Commands of the menu that open a window; every other command runs an
+// operation (backups of images, exports, imports, corrective routines,
+// updates, the end of the program...) and is listed, not run.
+// The rate of ICMS credit is a value question, not a window: it is listed
+// with the operations.
+const std::set<QString> kComandosQueAbremJanela{
+    "TrocarSenha",   "Usuarios",    "Opcoes",      "TabelaGenerica",         "Calculadora",
+    "Calendario",    "ListaMercadorias", "Backup", "DadosDocumentosFiscais",
+    "ExecutarSql",   "EnviarRecado", "VendasPorConvenio", "ReceberConta",
+};
+
+// The messages a window shows as it opens on a fresh installation or as it
+// closes, as its own description has it, and the answer given: menu path,
+// excerpt of the heading or text, answer.
+struct MensagemAbertura {
+  const char* caminho;
+  const char* trecho;
+  int resposta;
+};
+const MensagemAbertura kMensagensAbertura[] = {
+    {"Faturamento|Emitir Nota Fiscal", "Não existem notas emitidas para esse modelo/serie", 1},
+    {"Faturamento|Lançar Nota Fiscal Recebida", "Não existem notas emitidas para esse modelo/serie", 1},
+    {"Configurações|Usuários", "Caso tenha alterado alguma permissão", 1},
+    {"Comercial|Caixa", "Não existe caixa com este nome", 1},
+    {"Comercial|Cotação", "Não existe itens para serem enviados aos fornecedores", 1},
+    // The sales by agreement report is on its way out: the user is told first.
+    {"Comercial|Relatórios|Vendas por Convênio", "Recurso será desativado", 1},
+    // The customers' base month is a field an installation adds.
+    {"Financeiro|Relatórios|Clientes por Mês Base", "Cadastro Incompleto", 1},
+    // The deboning station declares its fields, opens its scale and, in a
+    // program not started for it, says so and stops the program.
+    {"Utilitários|Outros Utilitários|Rotinas Específicas|Velínto Alimentos|Lançar Cortes", "Instalação completada", 1},
+    {"Utilitários|Outros Utilitários|Rotinas Específicas|Velínto Alimentos|Lançar Cortes", "Erro ao abrir porta", 1},
+    {"Utilitários|Outros Utilitários|Rotinas Específicas|Velínto Alimentos|Lançar Cortes", "Erro ao abrir programa", 1},
+};
+
+// The modal questions a window asks as it opens, answered as its own
+// description allows (checked first, like every window): menu path, the
+// question's window, answer.  Every other modal window is cancelled.
+struct DialogoAbertura {
+  const char* caminho;
+  const char* nome;
+  int resposta;
+};
+const DialogoAbertura kDialogosAbertura[] = {
+    {"Faturamento|Emitir Nota Fiscal", "fModNotFis", mrOk},
+    {"Faturamento|Lançar Nota Fiscal Recebida", "fModNotFis", mrOk},
+};
+
+// Grid titles and captions that are also column names, as the window's own
+// description gives them ("Uni" over the unit of every item grid, "Qua" over
+// the calendar's Wednesdays): menu path (empty: any window) and component.
+struct TextoDado {
+  const char* caminho;
+  const char* componente;
+};
+const TextoDado kTextosDados[] = {
+    // The contract money form titles the received and paid values so.
+    {"Cadastros|Clientes Imobiliária|Contrato|Movimento Financeiro", "dgParRec.VlrRcto"},
+    {"Cadastros|Clientes Imobiliária|Contrato|Movimento Financeiro", "DBGParPag.VlrPago"},
+    // The state revenue file's grid titles its tax columns with the taxes' names.
+    {"Faturamento|Sintegra", "grNot.Ipi"},
+    {"Faturamento|Sintegra", "grNot.IcmsSub"},
+    {"Fiscal|Sintegra", "grNot.Ipi"},
+    {"Fiscal|Sintegra", "grNot.IcmsSub"},
+    {"", "sgIte.Uni"},
+    {"Comercial|Vendas", "sgIte.Ref"},
+    {"Comercial|Acerto de Consignado (Fecha Movimento)", "DBGrid1.Uni"},
+    {"Comercial|Acerto de Consignado de Fornecedor (Fecha Movimento)", "DBGrid1.Uni"},
+    {"Utilitários|Calendário", "Panel5"},
+    {"Comercial|Compra por Representante", "gMer.Uni"},
+    {"Comercial|Compras", "lValImpT"},
+    // The seller totals grid's heading is the report's own abbreviation.
+    {"Comercial|Relatórios|Itens Vendidos por Vendedor", "sgSom.TotVenda"},
+    // The notes report names the purchase entry by its register's short name.
+    {"Comercial|Relatórios|Recados", "lCodPedEnt"},
+    // The delivery load's order grid heads the net value as its listing prints it.
+    {"Comercial|Relatórios|Romaneio", "DBGrid1.VlrLiquido"},
+    // The option's caption as the configuration loader writes it.
+    {"Configurações|Opções", "lNumMaxItePedSai"},
+    {"Comercial|Devoluções apagar tudo e suas referencias em 06/2006|Mercadoria Vendida", "sgPedSai.VlrBruto"},
+    {"Comercial|Devoluções apagar tudo e suas referencias em 06/2006|Mercadoria Vendida", "sgPedSai.VlrLiq"},
+    {"Comercial|Devoluções apagar tudo e suas referencias em 06/2006|Mercadoria Vendida", "sgIte.QuaVen"},
+    // The receipt's instalment grid heads its situation "Sit", now also the
+    // production request's field.
+    {"Financeiro|Receber Conta", "sg.Sit"},
+    // The production request's grid and the inputs to buy, headed as printed.
+    {"Produção|Pedido de Produção", "sg.QtdPrev"},
+    {"Produção|Pedido de Produção", "sg.QtdReal"},
+    {"Produção|Pedido de Produção", "sg.PrevPro"},
+    {"Produção|Pedido de Produção", "sg.RealPro"},
+    {"Produção|Pedido de Produção", "sg.VlrMat"},
+    {"Comercial|Relatórios|Compra de Insumos", "sg.QtdPrev"},
+    {"Comercial|Relatórios|Compra de Insumos", "sg.EstEstimado"},
+    {"Comercial|Relatórios|Compra de Insumos", "sg.TotCompra"},
+    {"Produção|Composição das Mercadorias", "gOpe.VlrHora"},
+    // The commission form's totals, headed as the sellers know them.
+    {"Financeiro|Comissão Vendedor", "sgSom.TotVenda"},
+    {"Financeiro|Comissão Vendedor", "sgSom.TotComiss"},
+    {"Financeiro|Comissão Vendedor", "sgSom.TotCusto"},
+    // The v2.1 commission form's totals, headed as the sellers know them,
+    // and the receipt fields of its rows, which carry no caption of their own.
+    {"Financeiro|Comissão Vendedor 3", "sgSom.TotVenda"},
+    {"Financeiro|Comissão Vendedor 3", "sgSom.TotComiss"},
+    {"Financeiro|Comissão Vendedor 3", "sgSom.TotCusto"},
+    {"Financeiro|Comissão Vendedor 3", "sgSom.VlrPago"},
+    {"Financeiro|Comissão Vendedor 3", "gCom.CodVenVen"},
+    {"Financeiro|Comissão Vendedor 3", "gCom.CodParRec"},
+    {"Financeiro|Comissão Vendedor 3", "gCom.DatVen"},
+    {"Financeiro|Comissão Vendedor 3", "gCom.NumPar"},
+    // The labour commission form's list and totals, headed as the
+    // employees' payers know them.
+    {"Financeiro|Comissão Prest.Serviço", "sgSom.TotComiss"},
+    {"Financeiro|Comissão Prest.Serviço", "dbMovComMO.Cod"},
+    {"Financeiro|Comissão Prest.Serviço", "dbMovComMO.ValComis"},
+    // The guide commission list's headings, abbreviated as printed.
+    {"Financeiro|Comissão Guia", "lDtVen"},
+    {"Financeiro|Comissão Guia", "lVlrChe"},
+    {"Financeiro|Comissão Guia", "lVlrCom"},
+};
+
+// Faults not yet mended: the pass that meets them ("" any), "menu path |
+// kind | component" and why.  A new fault fails the check; so does a listed
+// one that no longer occurs in a window its pass opened (take it out).
+struct FalhaConhecida {
+  const char* passada;
+  const char* chave;
+  const char* motivo;
+};
+const FalhaConhecida kFalhasConhecidas[] = {
+    // Placement and size of controls: the window-size work mends them.
+    {"módulos ligados", "Financeiro > Depositar Cheques Recebidos | cortado pelo contêiner | efLot/efLot",
+     "search field taller than its holder"},
+    {"módulos ligados", "Financeiro > Depositar Cheques Recebidos | cortado pelo contêiner | efLot/QLineEdit",
+     "search field taller than its holder"},
+};
+
+QString SemMnemonico(const char* caminho) { return QString::fromUtf8(caminho).remove(u'&').replace(u'|', QStringLiteral(" > ")); }
+
+// The seam during the check: the login is the user's; each modal window is
+// checked and cancelled; the opening messages of the window are answered
+// and listed; any other message is a fault.
+class DialogosConferencia : public Dialogos {
+public:
+  std::function<void(QWidget&)> aoAbrirModal;
+  std::function<void(const QString&)> aoFalhar;
+  std::function<bool(TfGetSen&)> login;
+  QString janela;              // the menu path of the window being checked
+  QStringList respondidas;     // the opening messages answered
+  bool fechando = false;       // messages while a window closes are answered "no"
+
+  int Mensagem(const QString& titulo, const QString& texto, int, int botoes) override {
+    if (botoes == 0) return 0;
+    for (const MensagemAbertura& m : kMensagensAbertura) {
+      if (!*m.trecho || SemMnemonico(m.caminho) != janela) continue;
+      if (titulo.contains(QString::fromUtf8(m.trecho)) || texto.contains(QString::fromUtf8(m.trecho))) {
+        respondidas << janela + QStringLiteral(": ") + titulo + QStringLiteral(" - ") + texto;
+        return m.resposta;
+      }
+    }
+    if (!fechando && aoFalhar) aoFalhar(titulo + QStringLiteral(": ") + texto);
+    return 2;
+  }
+  int MensagemBotoes(const QString& titulo, const QString& texto, int figura, const QList<int>&,
+                     const QStringList&, int, int) override {
+    Mensagem(titulo, texto, figura, 1);
+    return 2;
+  }
+  void FecharMensagem() override {}
+  int PerguntarValor(const QString& titulo, const QString& mensagem, const QString&, int, QString& resposta) override {
+    resposta.clear();
+    if (aoFalhar) aoFalhar(QStringLiteral("valor pedido: ") + titulo + QStringLiteral(" - ") + mensagem);
+    return 2;
+  }
+  QStringList EscolherArquivo(const PedidoArquivo& p) override {
+    if (aoFalhar) aoFalhar(QStringLiteral("arquivo pedido: ") + p.titulo);
+    return {};
+  }
+  int ExecutarModal(QWidget& w) override {
+    if (auto* l = qobject_cast<TfGetSen*>(&w)) return login && login(*l) ? int(mrOk) : int(mrCancel);
+    if (aoAbrirModal) aoAbrirModal(w);
+    for (const DialogoAbertura& d : kDialogosAbertura)
+      if (SemMnemonico(d.caminho) == janela && w.objectName() == QLatin1String(d.nome)) {
+        respondidas << janela + QStringLiteral(": ") + w.windowTitle();
+        return d.resposta;
+      }
+    return mrCancel;
+  }
+};
+
+bool VisivelNoMenu(QAction* acao) {
+  if (!acao->isVisible() || !acao->isEnabled()) return false;
+  for (QObject* o : acao->associatedObjects())
+    if (auto* m = qobject_cast<QMenu*>(o)) return VisivelNoMenu(m->menuAction());
+  return true;   // a title of the bar
+}
+
+void Processar() {
+  for (int i = 0; i < 3; ++i) {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+void Imprimir(const std::vector<Falha>& falhas, const char* titulo) {
+  std::cout << "\n" << titulo << " (" << falhas.size() << "):\n";
+  for (const Falha& f : falhas)
+    std::cout << "  " << f.Chave().toStdString() << (f.detalhe.isEmpty() ? "" : "  [" + f.detalhe.toStdString() + "]")
+              << "\n";
+}
+
+// The switches of the modules whose tables the start-up's schema check
+// brings into a fresh database, written where the installation keeps them
+// (the hotel's and the school's registers need tables a fresh database
+// does not take: their switches stay off).
+const char* const kModulosLigados[] = {
+    "Producao",       "TerminalCaixa", "CentroCusto",    "PadraoParcela", "MaoObrPedSai",
+    "Mecanica",       "Imobiliaria",   "Loteamento",     "Empreendimento", "ModContabil",
+    "CadMer_Padrao",  "CadMer_Tamanho", "EtiCar",        "Negativacoes",  "RelatorioCobranca",
+};
+
+class JanelasDoMenu : public BancoTeste {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(kTela);
+    BancoTeste::SetUp();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(GravarConfigBancoTeste(pasta.Arquivo("ini/config.ini"), nomeBanco));
+    anteriores_ = InstalarDialogos(&dialogos);
+    doTeste_ = Conexao;
+    // The stop the deboning station asks for would end the check itself.
+    encerrarEstacao_ = TmovGerReqMatTra::EncerrarPrograma();
+    TmovGerReqMatTra::EncerrarPrograma() = [] {};
+  }
+  void TearDown() override {
+    EncerrarProgramaTeste(janela, doTeste_);
+    TmovGerReqMatTra::EncerrarPrograma() = encerrarEstacao_;
+    InstalarDialogos(anteriores_);
+    BancoTeste::TearDown();
+  }
+
+  // The user types his login; he was registered by the supervisor.
+  bool Entrar(TfGetSen& f) {
+    if (Contar("select count(*) from usuario where log = 'conf'") == 0) {
+      Conexao->ExecSQL("insert into usuario (usu, log) values ('Conferente', 'conf')");
+      DefinirSenhaUsuario(Texto("select cod from usuario where log = 'conf'"), QStringLiteral("c0nf"));
+    }
+    f.EditLogin->setText(QStringLiteral("conf"));
+    f.Editsenha->setText(QStringLiteral("c0nf"));
+    return f.BitBtn2Click();
+  }
+
+  // Every right of the catalogue granted, as the user register writes it.
+  void ConcederTudo() {
+    const int usuario = Pg.gCodUsuario.toInt();
+    for (const DireitoCatalogo& d : LerCatalogo()) GravarConcessao(usuario, d.cod, true, true, QString());
+    ReabrirAcessos();
+  }
+
+  // The installation's module switches on, before the program starts.
+  void LigarModulos() {
+    QFile f(pasta.Arquivo("ini/config.ini"));
+    ASSERT_TRUE(f.open(QIODevice::Append));
+    QByteArray secao = "[Instalacao.0]\r\n";
+    for (const char* m : kModulosLigados) secao += QByteArray(m) + "=1\r\n";
+    f.write(secao);
+  }
+
+  // The program started as main() does, on the 1366x768 screen, by the user
+  // who holds every right; the home panels shown again as after a login.
+  void Iniciar() {
+    MontarPrograma();
+    janela = std::make_unique<JanelaPrincipal>();
+    dialogos.login = [this](TfGetSen& f) { return Entrar(f); };
+    dialogos.janela = QStringLiteral("(início)");
+    dialogos.aoFalhar = [this](const QString& t) { falhas.push_back({dialogos.janela, QStringLiteral("mensagem"), t, {}}); };
+    OpcoesInicio opcoes;
+    opcoes.pasta = pasta.Caminho();
+    ASSERT_TRUE(ExecutarInicio(*janela, opcoes));
+    ASSERT_FALSE(Pg.gCodUsuario.isEmpty());
+    ConcederTudo();
+    CarregarParametrosTelaInicial(*janela);
+    janela->show();   // as main() shows it
+    Processar();
+    ASSERT_EQ(janela->frameGeometry().size(), kTamanhoTela);
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, [this] { encerrou = true; });
+    crus_.emplace();
+    ASSERT_GT(crus_->Quantos(), 500);  // the shipped dictionary was read
+  }
+
+  // The main window as the user sees it after the login: its visible home
+  // panels (titles, grid headers) and their names for assistive software.
+  void ConferirJanelaPrincipal() {
+    const QString caminho = QStringLiteral("(janela principal)");
+    int paineis = 0;
+    for (PainelConsulta* p : janela->findChildren<PainelConsulta*>()) {
+      if (!p->isVisible()) continue;
+      ++paineis;
+      InspecaoJanela(caminho, *crus_, kTamanhoTela, falhas).Conferir(*p, *p);
+      if (p->accessibleName().isEmpty()) falhas.push_back({caminho, QStringLiteral("sem nome acessível"), p->objectName(), {}});
+      for (QWidget* w : p->findChildren<QWidget*>())
+        if (w->isVisible() && (qobject_cast<QAbstractItemView*>(w) || qobject_cast<QComboBox*>(w) ||
+                               qobject_cast<QLineEdit*>(w)) &&
+            !DentroDeVisao(w, *p) && w->accessibleName().isEmpty())
+          falhas.push_back({caminho, QStringLiteral("sem nome acessível"), p->objectName() + u'/' + w->objectName(), {}});
+    }
+    std::cout << "Painéis da janela principal conferidos: " << paineis << "\n";
+  }
+
+  static bool DentroDeVisao(const QWidget* w, const QWidget& ate) {
+    for (const QWidget* p = w->parentWidget(); p && p != &ate; p = p->parentWidget())
+      if (qobject_cast<const QAbstractItemView*>(p)) return true;
+    return false;
+  }
+
+  // Opens the entry of the menu (a row of the table or an entry of the
+  // dictionary's table menu), checks every window it shows and closes them.
+  // False when the program ended.
+  bool ConferirEntrada(const QString& caminho, QAction* acao) {
+    // A hidden entry is disabled too: it runs as it would once shown.
+    const bool habilitada = acao->isEnabled();
+    acao->setEnabled(true);
+    const bool continua = AbrirEConferir(caminho, acao);
+    acao->setEnabled(habilitada);
+    return continua;
+  }
+
+  bool AbrirEConferir(const QString& caminho, QAction* acao) {
+    QMdiArea* area = janela->Area();
+    dialogos.janela = caminho;
+    int vistas = 0;
+    auto conferir = [&](QWidget& form, QWidget& moldura, QSize limite) {
+      ++vistas;
+      Processar();
+      InspecaoJanela(caminho, *crus_, limite, falhas).Conferir(form, moldura);
+      ConferirPosicao(caminho, moldura, *janela, kTamanhoTela, falhas);
+      ConferirCorte(caminho, form, moldura, *janela, limite, kTamanhoTela, falhas);
+      QMenuBar* barra = BarraMenuPrincipal(*janela);
+      if (!barra || !barra->isVisible()) falhas.push_back({caminho, QStringLiteral("menu principal oculto"), {}, {}});
+    };
+    dialogos.aoAbrirModal = [&](QWidget& w) { conferir(w, w, kTamanhoTela); };
+    const QList<QMdiSubWindow*> antes = area->subWindowList();
+    const QWidgetList soltasAntes = QApplication::topLevelWidgets();
+    try {
+      acao->trigger();
+    } catch (const std::exception& e) {
+      falhas.push_back({caminho, QStringLiteral("exceção"), QString::fromUtf8(e.what()), {}});
+    }
+    Processar();
+    for (QMdiSubWindow* s : area->subWindowList()) {
+      if (antes.contains(s) || !s->widget()) continue;
+      conferir(*s->widget(), *s, area->viewport()->size());
+      dialogos.fechando = true;
+      s->close();
+      dialogos.fechando = false;
+      Processar();
+      if (area->subWindowList().contains(s)) delete s;
+    }
+    // A window of its own, shown over the others (the calculator, the
+    // calendar): checked on the screen, then closed.
+    QList<QPointer<TForm>> soltas;   // closing one may free others
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (!soltasAntes.contains(w) && w->isVisible())
+        if (auto* f = qobject_cast<TForm*>(w)) soltas << f;
+    for (const QPointer<TForm>& w : soltas) {
+      if (!w || !w->isVisible()) continue;
+      conferir(*w, *w, kTamanhoTela);
+      dialogos.fechando = true;
+      w->close();
+      dialogos.fechando = false;
+      Processar();
+    }
+    if (vistas == 0) falhas.push_back({caminho, QStringLiteral("nenhuma janela aberta"), {}, {}});
+    abertas << caminho;
+    if (encerrou || !janela->isVisible()) {
+      falhas.push_back({caminho, QStringLiteral("programa encerrado"), {}, {}});
+      return false;
+    }
+    return true;
+  }
+
+  // Whether the row opens a window (commands that run an operation do not).
+  static bool AbreJanela(const ItemMenuPrincipal& item) {
+    if (item.como == Abertura::Submenu || item.como == Abertura::Separador || item.como == Abertura::Nada) return false;
+    return item.como != Abertura::Comando || kComandosQueAbremJanela.count(QString::fromUtf8(item.classe));
+  }
+
+  // The row, or a submenu above it, is hidden in the window's design.
+  static bool OcultoNoDesenho(const ItemMenuPrincipal& item) {
+    const QString caminho = QString::fromUtf8(item.caminho);
+    for (const ItemMenuPrincipal& outro : ItensMenuPrincipal())
+      if ((outro.marcas & Oculto) &&
+          (&outro == &item || caminho.startsWith(QString::fromUtf8(outro.caminho) + u'|')))
+        return true;
+    return false;
+  }
+
+  // Why a row stays unopened in this pass; empty: it is opened.
+  QString MotivoNaoAberta(const ItemMenuPrincipal& item, QAction* acao, bool ocultasTambem) {
+    if (item.como == Abertura::Comando && !kComandosQueAbremJanela.count(QString::fromUtf8(item.classe)))
+      return QStringLiteral("operação, não janela");
+    if (!acao) return QStringLiteral("fora da barra");
+    if (VisivelNoMenu(acao)) return {};
+    if (!ItemDisponivel(item))
+      return *item.tabelas ? QStringLiteral("tabelas ausentes do dicionário: ") + QString::fromUtf8(item.tabelas)
+                           : QStringLiteral("formulário ou comando não disponível nesta instalação");
+    if (item.marcas & Desabilitado) return QStringLiteral("desabilitado no desenho");
+    if (!OcultoNoDesenho(item)) return QStringLiteral("oculto pelos módulos desta instalação");
+    if (!ocultasTambem) return QStringLiteral("oculto no desenho (conferido com os módulos ligados)");
+    return {};
+  }
+
+  // Every row of the menu table that opens a window, and every entry of the
+  // dictionary's table menu; hidden rows too when ocultasTambem (opened
+  // through their action, as the program would once they are shown).  The
+  // rows left unopened are listed with their reason.
+  void ConferirMenu(bool ocultasTambem, const std::function<bool(const ItemMenuPrincipal&)>& filtro = {}) {
+    QStringList naoAbertas;
+    for (const ItemMenuPrincipal& item : ItensMenuPrincipal()) {
+      if (item.como == Abertura::Submenu || item.como == Abertura::Separador || item.como == Abertura::Nada) continue;
+      if (filtro && !filtro(item)) continue;
+      const QString caminho = SemMnemonico(item.caminho);
+      QAction* acao = AcaoDaLinha(*janela, item);
+      const QString motivo = MotivoNaoAberta(item, acao, ocultasTambem);
+      if (!motivo.isEmpty()) {
+        naoAbertas << caminho + QStringLiteral(" [") + motivo + u']';
+        continue;
+      }
+      if (!ConferirEntrada(caminho, acao)) return;
+    }
+    if (!filtro) {
+      for (QAction* a : EntradasDaTabelaMenu()) {
+        const QString caminho = CaminhoDaAcao(a);
+        if (!VisivelNoMenu(a)) {
+          naoAbertas << caminho + QStringLiteral(" [oculto nesta instalação]");
+          continue;
+        }
+        if (!ConferirEntrada(caminho, a)) return;
+      }
+    }
+    std::cout << "\nItens não abertos nesta passada (" << naoAbertas.size() << "): " << naoAbertas.join("; ").toStdString()
+              << "\n";
+  }
+
+  // The entries the dictionary's table menu added ("mi" + table).
+  std::vector<QAction*> EntradasDaTabelaMenu() const {
+    std::vector<QAction*> entradas;
+    for (const TabelaDoMenu& t : TabelasDoMenu())
+      if (auto* a = BarraMenuPrincipal(*janela)->findChild<QAction*>(QStringLiteral("mi") + t.tabela)) entradas.push_back(a);
+    return entradas;
+  }
+
+  static QString CaminhoDaAcao(QAction* a) {
+    QStringList partes{TextoVisivel(a->text())};
+    for (QObject* o = a->parent(); auto* m = qobject_cast<QMenu*>(o); o = m->parent()) partes.prepend(TextoVisivel(m->title()));
+    return partes.join(QStringLiteral(" > "));
+  }
+
+  // The report of the run: the windows checked, the faults of the run
+  // against the known ones (a new fault fails, so does a known one that no
+  // longer occurs).
+  void Relatar() {
+    std::cout << "Janelas conferidas (" << abertas.size() << "): " << abertas.join("; ").toStdString() << "\n";
+    std::cout << "\nMensagens de abertura respondidas (" << dialogos.respondidas.size()
+              << "): " << dialogos.respondidas.join("; ").toStdString() << "\n";
+    std::vector<Falha> dados;
+    std::erase_if(falhas, [&dados](const Falha& f) {
+      if (f.tipo != QStringLiteral("coluna com nome de campo") && f.tipo != QStringLiteral("rótulo com nome de coluna"))
+        return false;
+      for (const TextoDado& t : kTextosDados)
+        if ((!*t.caminho || SemMnemonico(t.caminho) == f.janela) && f.componente == QString::fromUtf8(t.componente)) {
+          dados.push_back(f);
+          return true;
+        }
+      return false;
+    });
+    Imprimir(dados, "Textos dados pela própria janela");
+
+    std::set<QString> conhecidas;
+    for (const FalhaConhecida& c : kFalhasConhecidas)
+      if (!*c.passada || passada == QString::fromUtf8(c.passada)) conhecidas.insert(QString::fromUtf8(c.chave));
+    std::vector<Falha> novas;
+    for (const Falha& f : falhas)
+      if (!conhecidas.count(f.Chave())) novas.push_back(f);
+    Imprimir(falhas, "Falhas desta execução");
+    if (!novas.empty()) {
+      std::cout << "\nFalhas novas (" << novas.size() << "):\n";
+      for (const Falha& f : novas) std::cout << "    \"" << f.Chave().toStdString() << "\",\n";
+      ADD_FAILURE() << novas.size() << " falha(s) nova(s): veja a tabela acima";
+    }
+    // A known fault of a window this pass opened that no longer occurs.
+    std::set<QString> vistas;
+    for (const Falha& f : falhas) vistas.insert(f.Chave());
+    QStringList resolvidas;
+    for (const QString& c : conhecidas)
+      if (!vistas.count(c) && abertas.contains(c.section(QStringLiteral(" | "), 0, 0))) resolvidas << c;
+    if (!resolvidas.isEmpty()) {
+      std::cout << "\nFalhas conhecidas que não ocorrem mais (tire-as da lista):\n";
+      for (const QString& c : resolvidas) std::cout << "  \"" << c.toStdString() << "\",\n";
+      ADD_FAILURE() << resolvidas.size() << " falha(s) conhecida(s) não ocorre(m) mais";
+    }
+  }
+
+  PastaTeste pasta;
+  ModulosTeste modulos;   // the installation records put back after the test
+  DialogosConferencia dialogos;
+  std::unique_ptr<JanelaPrincipal> janela;
+  Dialogos* anteriores_ = nullptr;
+  TConexao* doTeste_ = nullptr;
+  std::function<void()> encerrarEstacao_;
+  QString passada;                  // the pass, as the known faults name it
+  std::optional<NomesCrus> crus_;   // read once the program folder is the test's
+  std::vector<Falha> falhas;
+  QStringList abertas;
+  bool encerrou = false;
+};
+
+// The program as main() starts it (Iniciar), logged in with every right,
+// before any window is opened.
+class JanelasAbertasPeloMenu : public JanelasDoMenu {
+protected:
+  QAction* Item(const QStringList& caminho) {
+    QAction* a = AcaoDoMenu(static_cast<const QWidget&>(*janela), caminho);
+    EXPECT_NE(a, nullptr) << caminho.join(" > ").toStdString();
+    return a;
+  }
+  QMdiSubWindow* Filha(const char* classe) {
+    for (QMdiSubWindow* s : janela->Area()->subWindowList())
+      if (s->isVisible() && s->widget() && s->widget()->inherits(classe)) return s;
+    return nullptr;
+  }
+};
+
+}  // namespace
