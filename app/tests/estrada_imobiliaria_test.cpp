@@ -23,7 +23,7 @@
 #include "foundation/ui/dbedit.h"
 #include "foundation/ui/dbgrid_new.h"
 #include "realestate/contracts/movnovcon.h"
-#include "realestate/contracts/movnovcon_linhas.h"
+#include "realestate/common/linhas_painel.h"
 #include "realestate/contracts/movnovconloc.h"
 #include "realestate/contracts/movrecpag.h"
 #include "realestate/registers/cadcli.h"
@@ -232,7 +232,7 @@ protected:
   }
 
   // A field of one row of the contract's lists.
-  static QLineEdit* Campo(LinhasContrato* linhas, int linha, const char* nome) {
+  static QLineEdit* Campo(LinhasPainel* linhas, int linha, const char* nome) {
     return linhas->Campo(linha, QString::fromLatin1(nome));
   }
 
