@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QToolButton>
 
 #include "app/tests/estrada_venda_teste.h"
 #include "finance/treasury/centros/ccencus.h"
@@ -238,12 +239,15 @@ protected:
 
   // The sale contract as the clerk types it: the property's code and
   // "Confirma"; on "Entrada" one entry of the value given (dated today as
-  // the form proposes); on "Parcelas" the group of instalments, the first
-  // due on the date given; "&Confirmar", the question answered yes and the
+  // the form proposes); on "Parcelas" the groups of instalments, each with
+  // its first due date; "&Confirmar", the question answered yes and the
   // success message read.  What the form showed of the property.
+  struct GrupoParcelas {
+    QString quantidade, valor, primeira;
+  };
   static QString ContratoDigitado(tMovNovCon& f, const QString& imovel, const QString& entrada,
-                                  const QString& quantidade, const QString& parcela, const QString& primeira,
-                                  const QString& categoria, const QString& centro, DialogosRoteiro& dialogos) {
+                                  const QList<GrupoParcelas>& grupos, const QString& categoria, const QString& centro,
+                                  DialogosRoteiro& dialogos) {
     usuario::Ativar(f);
     // The customer comes as the only buyer, with the whole of the rights.
     EXPECT_EQ(Campo(f.Clientes, 0, "ePorCli")->text(), QStringLiteral("100"));
@@ -256,10 +260,14 @@ protected:
     usuario::Digitar(Campo(f.Entradas, 0, "eQuaPreEnt"), QStringLiteral("1"));
     usuario::Digitar(Campo(f.Entradas, 0, "eValPreEnt"), entrada);
     usuario::EscolherPagina(*f.pcPar, QStringLiteral("Parcelas"));
-    usuario::Digitar(Campo(f.Parcelas, 0, "eQuaPre"), quantidade);
-    usuario::Digitar(Campo(f.Parcelas, 0, "eValPre"), parcela);
-    usuario::Digitar(Campo(f.Parcelas, 0, "eDatVen"), primeira);
-    usuario::TeclaNoFoco(Qt::Key_Tab);
+    for (int g = 0; g < grupos.size(); ++g) {
+      // A further group on its own row, added with the last row's "+".
+      if (g > 0) usuario::Pressionar(f.findChild<QToolButton*>(QStringLiteral("bInsPar_%1").arg(g)));
+      usuario::Digitar(Campo(f.Parcelas, g, "eQuaPre"), grupos[g].quantidade);
+      usuario::Digitar(Campo(f.Parcelas, g, "eValPre"), grupos[g].valor);
+      usuario::Digitar(Campo(f.Parcelas, g, "eDatVen"), grupos[g].primeira);
+      usuario::TeclaNoFoco(Qt::Key_Tab);
+    }
     usuario::Digitar(f.eCodCat->EditCodigo(), categoria);
     usuario::TeclaNoFoco(Qt::Key_Tab);
     usuario::Digitar(f.eCodCenCus->EditCodigo(), centro);
@@ -286,11 +294,14 @@ TEST_P(EstradaImobiliaria, ContratoDeVendaGeraContasAReceber) {
 
   const QDate hoje = Relogio::Hoje();
   const QString primeira = hoje.addMonths(1).toString(QStringLiteral("dd/MM/yyyy"));
+  const QString depois = hoje.addMonths(13).toString(QStringLiteral("dd/MM/yyyy"));
   QString visto;
   dialogos.EsperarModal(QStringLiteral("tMovNovCon"), [&](QWidget& w) {
     auto& f = static_cast<tMovNovCon&>(w);
-    visto = ContratoDigitado(f, imovel, QStringLiteral("50000"), QStringLiteral("10"), QStringLiteral("20000"),
-                             primeira, categoria, centro, dialogos);
+    visto = ContratoDigitado(f, imovel, QStringLiteral("50000"),
+                             {{QStringLiteral("10"), QStringLiteral("15000"), primeira},
+                              {QStringLiteral("5"), QStringLiteral("10000"), depois}},
+                             categoria, centro, dialogos);
     return f.ModalResult() ? f.ModalResult() : usuario::Fechar(w);
   });
   ASSERT_TRUE(cadastro->Contrato1->menuAction()->isVisible());
@@ -309,8 +320,9 @@ TEST_P(EstradaImobiliaria, ContratoDeVendaGeraContasAReceber) {
             QStringLiteral("1:true:") + imovel + u':' + cliente_ + QStringLiteral("=100"));
   EXPECT_EQ(cadastro->qCliImo->RecordCount(), 1);
 
-  // Its receivable, charged to the buyer: the entry due today and ten
-  // instalments a month apart from the first date typed.
+  // Its receivable, charged to the buyer: the entry due today, ten
+  // instalments a month apart from the first group's date and five more,
+  // numbered on, from the second's.
   const QString receber = Texto(QStringLiteral("select cod from receber where codmov = ") + contrato);
   ASSERT_FALSE(receber.isEmpty());
   EXPECT_EQ(Texto(QStringLiteral("select tipcodmov || ':' || codcli || ':' || trim(doc) from receber where cod = ") +
@@ -322,15 +334,18 @@ TEST_P(EstradaImobiliaria, ContratoDeVendaGeraContasAReceber) {
       receber);
   QStringList esperadas{QStringLiteral("E01@") + hoje.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral("=50000")};
   for (int i = 1; i <= 10; ++i)
-    esperadas << QStringLiteral("%1@%2=20000").arg(i, 2, 10, QLatin1Char('0')).arg(
+    esperadas << QStringLiteral("%1@%2=15000").arg(i, 2, 10, QLatin1Char('0')).arg(
                      hoje.addMonths(1).addMonths(i - 1).toString(QStringLiteral("dd/MM/yyyy")));
+  for (int i = 1; i <= 5; ++i)
+    esperadas << QStringLiteral("%1@%2=10000").arg(10 + i).arg(
+                     hoje.addMonths(13).addMonths(i - 1).toString(QStringLiteral("dd/MM/yyyy")));
   EXPECT_EQ(parcelas, esperadas.join(u' '));
   cadastro->close();
 
   const auto [listadas, mostrado] = ReceberDoCliente();
   EXPECT_EQ(dialogos.Pendentes(), 0u);
-  EXPECT_EQ(listadas, QStringLiteral("01 02 03 04 05 06 07 08 09 10 E01"));
-  EXPECT_EQ(mostrado, std::make_pair(receber.toInt(), 11));
+  EXPECT_EQ(listadas, QStringLiteral("01 02 03 04 05 06 07 08 09 10 11 12 13 14 15 E01"));
+  EXPECT_EQ(mostrado, std::make_pair(receber.toInt(), 16));
 }
 
 // The rental road: the property, administered for a fee, has its owner (a
