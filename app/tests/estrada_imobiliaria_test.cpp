@@ -2,13 +2,16 @@
 // A real-estate shop's main road: a fresh installation starts without the
 // real-estate registers; the installer switches the real-estate module on
 // in the installation's configuration and the program starts again with
-// them.  The supervisor grants the road's rights, registers a customer in
-// the general register and a property in "Cadastros > Imóveis", then opens
-// the customer in "Cadastros > Clientes Imobiliária" and draws up a sale
-// contract from its "Contrato > Venda > Novo": the property chosen and
-// confirmed, an entry and a group of instalments typed, "&Confirmar".  The
-// receivable the contract made is found in "Financeiro > Receitas (Contas a
-// Receber)" with its instalments.
+// them.  The supervisor grants the road's rights and registers a customer
+// in the general register, properties in "Cadastros > Imóveis" and
+// suppliers (a broker, an owner).  On the customer in "Cadastros > Clientes
+// Imobiliária", "Contrato > Venda > Novo" draws up a sale: the property
+// chosen and confirmed, an entry, two groups of instalments and the broker
+// typed, "&Confirmar"; its receivable is found in "Financeiro > Receitas
+// (Contas a Receber)".  "Contrato > Locação > Novo" draws up a rental of
+// an owner's property: its rents and the owner's transfers are listed by
+// "Movimento Financeiro" and found in the receivables and payables
+// registers.
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -38,7 +41,8 @@ namespace {
 // The rights of the real-estate road beyond a fresh supervisor's defaults.
 const char* const DireitosImobiliaria[] = {"CadCli",     "CadCli.Ins",       "CadCli.Alt", "CadImo",
                                            "CadImo.Ins", "CadImo.Alt",       "CadRec",     "MovNovCon.InsCon",
-                                           "CadCenCus",  "CadCenCus.Ins"};
+                                           "CadCenCus",  "CadCenCus.Ins",    "CadFor",     "CadFor.Ins",
+                                           "CadFor.Alt"};
 
 // The row clicked, then clicked twice at once.
 void ClicarDuasVezes(QAbstractItemView& vista, const QModelIndex& indice) {
@@ -131,15 +135,16 @@ protected:
     return f;
   }
 
-  // "Cadastros > Fornecedores": "Novo", the owner's names typed, saved.
-  // The new supplier's code.
-  QString CadastrarFornecedor(const QString& razao) {
+  // "Cadastros > Fornecedores": "Novo", the names and the commission
+  // (empty: none) typed, saved.  The new supplier's code.
+  QString CadastrarFornecedor(const QString& razao, const QString& comissao = {}) {
     Comando(QStringLiteral("&Cadastros"), QStringLiteral("&Fornecedores"))->trigger();
     auto* f = Aberto<tcadFor>();
     if (!f) return {};
     usuario::PressionarNavegador(*f->nav, "fInsert");
     usuario::DigitarNoCampo(*f, QStringLiteral("Raz"), razao, f->p);
     usuario::DigitarNoCampo(*f, QStringLiteral("Fan"), razao.section(u' ', 0, 0), f->p);
+    if (!comissao.isEmpty()) usuario::DigitarNoCampo(*f, QStringLiteral("PorCom"), comissao, f->p);
     usuario::PressionarNavegador(*f->nav, "fPost");
     EXPECT_EQ(f->p->State(), TDataSetState::dsBrowse);
     const QString codigo = f->p->FieldByName(QStringLiteral("cod"))->AsString();
@@ -246,8 +251,8 @@ protected:
     QString quantidade, valor, primeira;
   };
   static QString ContratoDigitado(tMovNovCon& f, const QString& imovel, const QString& entrada,
-                                  const QList<GrupoParcelas>& grupos, const QString& categoria, const QString& centro,
-                                  DialogosRoteiro& dialogos) {
+                                  const QList<GrupoParcelas>& grupos, const QString& corretor,
+                                  const QString& categoria, const QString& centro, DialogosRoteiro& dialogos) {
     usuario::Ativar(f);
     // The customer comes as the only buyer, with the whole of the rights.
     EXPECT_EQ(Campo(f.Clientes, 0, "ePorCli")->text(), QStringLiteral("100"));
@@ -268,6 +273,10 @@ protected:
       usuario::Digitar(Campo(f.Parcelas, g, "eDatVen"), grupos[g].primeira);
       usuario::TeclaNoFoco(Qt::Key_Tab);
     }
+    // The broker by his code: his name and commission come with it.
+    usuario::Digitar(Campo(f.Corretores, 0, "eCodFor"), corretor);
+    usuario::TeclaNoFoco(Qt::Key_Tab);
+    EXPECT_EQ(Campo(f.Corretores, 0, "ePor")->text(), QStringLiteral("5,00"));
     usuario::Digitar(f.eCodCat->EditCodigo(), categoria);
     usuario::TeclaNoFoco(Qt::Key_Tab);
     usuario::Digitar(f.eCodCenCus->EditCodigo(), centro);
@@ -283,6 +292,8 @@ TEST_P(EstradaImobiliaria, ContratoDeVendaGeraContasAReceber) {
   ASSERT_NO_FATAL_FAILURE(InstalarImobiliaria());
   const QString imovel = CadastrarImovel(QStringLiteral("Casa Jardim Botânico"), QStringLiteral("250000"));
   ASSERT_FALSE(imovel.isEmpty());
+  const QString corretor = CadastrarFornecedor(QStringLiteral("Marta Corretora"), QStringLiteral("5"));
+  ASSERT_FALSE(corretor.isEmpty());
   const QString centro = CadastrarCentroCusto(QStringLiteral("Vendas de Imóveis"));
   ASSERT_FALSE(centro.isEmpty());
   // The category the installation made for the company.
@@ -301,7 +312,7 @@ TEST_P(EstradaImobiliaria, ContratoDeVendaGeraContasAReceber) {
     visto = ContratoDigitado(f, imovel, QStringLiteral("50000"),
                              {{QStringLiteral("10"), QStringLiteral("15000"), primeira},
                               {QStringLiteral("5"), QStringLiteral("10000"), depois}},
-                             categoria, centro, dialogos);
+                             corretor, categoria, centro, dialogos);
     return f.ModalResult() ? f.ModalResult() : usuario::Fechar(w);
   });
   ASSERT_TRUE(cadastro->Contrato1->menuAction()->isVisible());
@@ -319,6 +330,8 @@ TEST_P(EstradaImobiliaria, ContratoDeVendaGeraContasAReceber) {
                                  "join concli k on k.codcon = c.cod group by c.cod")),
             QStringLiteral("1:true:") + imovel + u':' + cliente_ + QStringLiteral("=100"));
   EXPECT_EQ(cadastro->qCliImo->RecordCount(), 1);
+  EXPECT_EQ(Texto(QStringLiteral("select codcom || '=' || porcom::float8 from comvenimo where codcon = ") + contrato),
+            corretor + QStringLiteral("=5"));
 
   // Its receivable, charged to the buyer: the entry due today, ten
   // instalments a month apart from the first group's date and five more,
@@ -356,8 +369,7 @@ TEST_P(EstradaImobiliaria, ContratoDeVendaGeraContasAReceber) {
 // in its register.
 TEST_P(EstradaImobiliaria, ContratoDeLocacaoGeraAlugueisERepasses) {
   ASSERT_NO_FATAL_FAILURE(InstalarImobiliaria());
-  Conceder({QStringLiteral("CadFor"), QStringLiteral("CadFor.Ins"), QStringLiteral("CadFor.Alt"),
-            QStringLiteral("CadPag"), QStringLiteral("CadRec.Pag")});
+  Conceder({QStringLiteral("CadPag"), QStringLiteral("CadRec.Pag")});
   const QString imovel = CadastrarImovel(QStringLiteral("Apartamento Centro 301"), QStringLiteral("300000"),
                                          QStringLiteral("10"));
   ASSERT_FALSE(imovel.isEmpty());
