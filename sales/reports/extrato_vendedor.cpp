@@ -34,3 +34,12 @@ void MostrarDadosExtratoVendedor(const DadosExtratoVendedor& d, QLineEdit* data,
 }
 
 Decimal ComissaoNaTaxa(const Decimal& valor, const Decimal& taxa) { return (valor * taxa / Decimal(100)).Arredondar(4); }
+
+QString ConsultaPagamentosVendedor() {
+  return QStringLiteral(
+      "select Pagar.CodFor, ParPag.DatPag, ParPag.VlrPag\n"
+      "from Pagar\n"
+      "join ParPag on Pagar.Cod = ParPag.CodPag\n"
+      "/*w*/\n"
+      "/*o*/");
+}

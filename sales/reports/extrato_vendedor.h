@@ -29,3 +29,7 @@ void MostrarDadosExtratoVendedor(const DadosExtratoVendedor& d, QLineEdit* data,
 
 // A seller's commission on a value at a rate, kept at four places.
 Decimal ComissaoNaTaxa(const Decimal& valor, const Decimal& taxa);
+
+// The payments made to the seller's supplier record, with the report
+// frame's "/*w*/" and "/*o*/" markers for the caller's filter and order.
+QString ConsultaPagamentosVendedor();

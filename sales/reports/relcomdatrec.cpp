@@ -48,12 +48,7 @@ trelComDatRec::trelComDatRec(QWidget* dono) : TForm(dono) {
       "left join vendedor on vendedor.cod = venven.codven\n"
       "/*w*/\n"
       "/*o*/");
-  sqlPag = QStringLiteral(
-      "select Pagar.CodFor, ParPag.DatPag, ParPag.VlrPag\n"
-      "from Pagar\n"
-      "join ParPag on Pagar.Cod = ParPag.CodPag\n"
-      "/*w*/\n"
-      "/*o*/");
+  sqlPag = ConsultaPagamentosVendedor();
   eCodVen->OnChange = [this](tEditFind&) { LerVendedor(); };
   connect(bImp, &QPushButton::clicked, this, [this] { bImpClick(); });
   PrepararFormulario(*this);

@@ -45,12 +45,7 @@ TRelExtVen::TRelExtVen(QWidget* dono) : TForm(dono) {
       "left join Cliente on Cliente.Cod = PedSai.CodCli\n"
       "/*w*/\n"
       "order by 2, 1, 5");
-  sqlPag = QStringLiteral(
-      "select Pagar.CodFor, ParPag.DatPag, ParPag.VlrPag\n"
-      "from Pagar\n"
-      "join ParPag on Pagar.Cod = ParPag.CodPag\n"
-      "/*w*/\n"
-      "/*o*/");
+  sqlPag = ConsultaPagamentosVendedor();
   eCodVen->OnChange = [this](tEditFind&) { LerVendedor(); };
   connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
   PrepararFormulario(*this);

@@ -270,11 +270,101 @@ def pedir_fechamento_x(titulo):
 
 # --- the session ------------------------------------------------------------
 
-# Input goes straight to the X server through its test extension (xdotool), not through the
-# accessibility registry: the registry's own key and mouse injection loses events while it starts
-# under load, and a lost key is a failure no person would meet.
+# Input goes straight to the X server through its test extension, not through the accessibility
+# registry: the registry's own key and mouse injection loses events while it starts under load, and a
+# lost key is a failure no person would meet.  Keys and the mouse go through one connection of our own
+# (a program started per key costs tens of milliseconds); typed text goes through xdotool, which maps
+# any character to a key.
 def _xdotool(*args):
     subprocess.run(["xdotool", *[str(a) for a in args]], check=True, env=os.environ)
+
+
+class _TesteX:
+    """The X test extension on the session's display, opened on first use (and again when the display
+    changes: a scenario that starts a new session)."""
+
+    def __init__(self):
+        self.x = ctypes.cdll.LoadLibrary("libX11.so.6")
+        self.xt = ctypes.cdll.LoadLibrary("libXtst.so.6")
+        self.x.XOpenDisplay.restype = ctypes.c_void_p
+        self.x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        self.x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        self.x.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        self.x.XStringToKeysym.restype = ctypes.c_ulong
+        self.x.XStringToKeysym.argtypes = [ctypes.c_char_p]
+        self.x.XKeysymToKeycode.restype = ctypes.c_ubyte
+        self.x.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+        self.x.XKeycodeToKeysym.restype = ctypes.c_ulong
+        self.x.XKeycodeToKeysym.argtypes = [ctypes.c_void_p, ctypes.c_ubyte, ctypes.c_int]
+        self.xt.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+        self.xt.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+        self.xt.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int, ctypes.c_int,
+                                                 ctypes.c_ulong]
+        self.display, self.nome = None, None
+
+    def conexao(self):
+        nome = os.environ.get("DISPLAY", "")
+        if self.display is None or nome != self.nome:
+            if self.display is not None:
+                self.x.XCloseDisplay(self.display)
+            self.display = self.x.XOpenDisplay(nome.encode())
+            self.nome = nome
+            if not self.display:
+                self.display = None
+                raise Falha("o display %r não abriu para a entrada de teclas e mouse" % nome)
+        return self.display
+
+    def codigo(self, nome_tecla):
+        """The key code of an X key name, or None when the key is not on the keyboard as it is (not
+        mapped, or only with a level modifier): such a key goes through xdotool."""
+        d = self.conexao()
+        simbolo = self.x.XStringToKeysym(nome_tecla.encode())
+        if not simbolo:
+            return None
+        codigo = self.x.XKeysymToKeycode(d, simbolo)
+        if not codigo or self.x.XKeycodeToKeysym(d, codigo, 0) != simbolo:
+            return None
+        return codigo
+
+    def teclas(self, combinacoes):
+        """Each combination ("ctrl+shift+F4", "Down") pressed and released in turn; False (nothing sent)
+        when a key is not on the keyboard as it is."""
+        modificadores = {"ctrl": "Control_L", "shift": "Shift_L", "alt": "Alt_L", "super": "Super_L"}
+        sequencia = []
+        for combinacao in combinacoes:
+            partes = combinacao.split("+") if combinacao != "+" else ["plus"]
+            codigos = [self.codigo(modificadores.get(p, p)) for p in partes]
+            if None in codigos:
+                return False
+            sequencia.append(codigos)
+        d = self.conexao()
+        for codigos in sequencia:
+            for c in codigos:
+                self.xt.XTestFakeKeyEvent(d, c, 1, 0)
+            for c in reversed(codigos):
+                self.xt.XTestFakeKeyEvent(d, c, 0, 0)
+        self.x.XSync(d, 0)
+        return True
+
+    def mover(self, x, y):
+        d = self.conexao()
+        self.xt.XTestFakeMotionEvent(d, -1, int(x), int(y), 0)
+        self.x.XSync(d, 0)
+
+    def botao(self, numero, pressionado):
+        d = self.conexao()
+        self.xt.XTestFakeButtonEvent(d, int(numero), 1 if pressionado else 0, 0)
+        self.x.XSync(d, 0)
+
+
+_teste_x = None
+
+
+def _x():
+    global _teste_x
+    if _teste_x is None:
+        _teste_x = _TesteX()
+    return _teste_x
 
 
 def _combinacao_x(nome_tecla):
@@ -285,22 +375,26 @@ def _combinacao_x(nome_tecla):
     return "+".join([modificadores[p.lower()] for p in partes] + [tecla])
 
 
+def teclas_x(*nomes):
+    """X key names ('Return', '<Control>a'...) pressed one after another, in order."""
+    combinacoes = [_combinacao_x(n) for n in nomes]
+    if combinacoes and not _x().teclas(combinacoes):
+        _xdotool("key", "--clearmodifiers", *combinacoes)
+
+
+def botao_x(numero, pressionado):
+    _x().botao(numero, pressionado)
+
+
 def clique_x(x, y):
     mover_x(x, y)
-    _xdotool("click", 1)
-
-
-def _ponteiro_x():
-    saida = subprocess.run(["xdotool", "getmouselocation", "--shell"], check=True, capture_output=True, text=True,
-                           env=os.environ).stdout
-    valores = dict(linha.split("=", 1) for linha in saida.split() if "=" in linha)
-    return int(valores.get("X", -1)), int(valores.get("Y", -1))
+    botao_x(1, True)
+    botao_x(1, False)
 
 
 def mover_x(x, y):
-    # Waiting for the move when the pointer already rests there waits for a motion that never comes.
-    if _ponteiro_x() != (int(x), int(y)):
-        _xdotool("mousemove", "--sync", x, y)
+    # The server has moved the pointer when the call returns.
+    _x().mover(x, y)
 
 
 def digitar_x(texto, atraso_ms=12):
@@ -309,7 +403,7 @@ def digitar_x(texto, atraso_ms=12):
 
 
 def tecla_x(nome_tecla):
-    _xdotool("key", "--clearmodifiers", _combinacao_x(nome_tecla))
+    teclas_x(nome_tecla)
 
 
 def preparar_pastas_do_dogtail():
@@ -339,6 +433,7 @@ class Sessao:
         self.processos = []
         self.programa = None
         self.app = None
+        self._principal = None  # (application, main window node, its MDI areas) last found
         self.socket = None
         self.pgdata = None
         self.caminho = []  # what the current step is looking for, for the failure report
@@ -527,7 +622,19 @@ class Sessao:
         return [f for area in self.areas_internas(principal) for f in filhos(area) if aberta_na_area(f, area)]
 
     def areas_internas(self, principal):
-        """The main window's MDI areas, found without walking into the windows they hold."""
+        """The main window's MDI areas, found without walking into the windows they hold (kept while
+        the main window and its areas stay on the screen)."""
+        guardado = self._principal
+        if guardado and guardado[0] is self.app and guardado[1] is principal and guardado[2] is not None:
+            with contextlib.suppress(Exception):
+                if all(mostrando(a) for a in guardado[2]):
+                    return guardado[2]
+        areas = self._procurar_areas(principal)
+        if guardado and guardado[1] is principal:
+            self._principal = (guardado[0], principal, areas)
+        return areas
+
+    def _procurar_areas(self, principal):
         areas, pilha = [], [principal] if principal else []
         while pilha:
             no = pilha.pop()
@@ -542,10 +649,18 @@ class Sessao:
         return next((f for f in filhos(principal) if papel(f) == "menu bar"), None)
 
     def principal(self, tempo=10.0):
-        """The main window: the top-level window holding the main menu bar."""
+        """The main window: the top-level window holding the main menu bar.  The node found is kept
+        while the same program shows it: looking it up again walks every window of the program."""
+        guardado = self._principal
+        if guardado and guardado[0] is self.app:
+            with contextlib.suppress(Exception):
+                if mostrando(guardado[1]):
+                    return guardado[1]
+
         def procurar():
             for j in self.janelas():
                 if self.barra_de_menu(j) is not None:
+                    self._principal = (self.app, j, None)
                     return j
             return None
         return procurar() if tempo == 0 else esperar(procurar, "a janela principal com o menu", tempo)
@@ -595,9 +710,9 @@ class Sessao:
         go of the event queue may be taken as no click."""
         mover_x(px, py)
         time.sleep(0.05)
-        _xdotool("mousedown", 1)
+        botao_x(1, True)
         time.sleep(0.02)
-        _xdotool("mouseup", 1)
+        botao_x(1, False)
 
     def acionar(self, no):
         """Runs the control's own default action (press, click, toggle), as an assistive tool does.
@@ -629,7 +744,7 @@ class Sessao:
         """Keys pressed one after another with no pause between them, into whatever has the keyboard
         focus: the program takes them in order.  Wait on what they do, not on time."""
         if nomes:
-            _xdotool("key", "--clearmodifiers", *[_combinacao_x(n) for n in nomes])
+            teclas_x(*nomes)
 
     def apontar(self, no):
         """Moves the pointer onto the node, near its top-left corner, without clicking."""

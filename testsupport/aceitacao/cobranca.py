@@ -136,9 +136,9 @@ def menu_da_linha(s, lista, texto, item):
     x, y, w, h = a.extensao(a.esperar(celula, "a linha de %r na lista" % texto, 10))
     a.mover_x(x + w // 2, y + h // 2)
     antes = janelas_x()
-    a._xdotool("mousedown", 3)
+    a.botao_x(3, True)
     time.sleep(0.05)
-    a._xdotool("mouseup", 3)
+    a.botao_x(3, False)
     # A tooltip is a new window too, but a short one.
     menu = a.esperar(lambda: next((g for g in map(geometria_x, janelas_x() - antes) if g[3] > 100), None),
                      "o menu da linha na tela", 5)
