@@ -33,6 +33,7 @@
 #include "shell/catalogo_permissoes.h"
 #include "shell/chaves_permissao.h"
 #include "testsupport/dialogos_roteiro.h"
+#include "testsupport/formulario_na_area.h"
 #include "testsupport/impressao_falsa.h"
 #include "testsupport/layout_texto_teste.h"
 #include "testsupport/pasta_teste.h"
@@ -300,9 +301,7 @@ TEST_F(EtiquetasCargaTeste, NotasPropriasDoFaturamento) {
 TEST_F(EtiquetasCargaTeste, AbertaPelaVenda) {
   MudarDireito(QStringLiteral("CadPedSai"), 1);
   AbrirPeloMenuPrincipal({"Comercial", "Vendas"}, [&](QMdiArea& area) {
-    tcadPedSai* venda = nullptr;
-    for (QMdiSubWindow* s : area.subWindowList())
-      if (auto* v = qobject_cast<tcadPedSai*>(s->widget())) venda = v;
+    tcadPedSai* venda = FormularioNaArea<tcadPedSai>(area);
     ASSERT_NE(venda, nullptr);
     ASSERT_TRUE(venda->p->Locate(QStringLiteral("cod"), 11));
     ASSERT_TRUE(venda->EtiquetasVolumes1->isVisible());

@@ -9,7 +9,10 @@
 //   810.00 = rent 900.00 and fee -90.00.
 //   Venda: a sale of property 1 to customer 15 (origin 101), instalments
 //   "01".."n" of 1000.00 due on the 5th from 05/07/2026.
+#include <QAbstractButton>
+
 #include "finance/receivables/registro.h"
+#include "foundation/ui/form.h"
 #include "foundation/ui/registro.h"
 #include "realestate/registers/tests/banco_imoveis.h"
 
@@ -24,6 +27,22 @@ protected:
              "insert into forimo (codimo, codfor, pordir, ativo) values (1, 3, 100, 1);"
              // Suppliers the program makes come after the fixture's.
              "select setval(pg_get_serial_sequence('forneced', 'cod'), 100)");
+  }
+
+  // "Receber" as a clerk meets it: refused without CadRec.Pag (off on a
+  // fresh installation); with it, the receipt wizard gets the ticked
+  // instalments ("12|13|"), and is left with Cancel.
+  QString ContasAoReceber(QAbstractButton* receber) {
+    dialogos.EsperarMensagem(QStringLiteral("Você não tem permissão"), 1);
+    receber->click();
+    MudarDireito(QStringLiteral("CadRec.Pag"), 1);
+    QString contas;
+    dialogos.EsperarModal(QStringLiteral("TmovRecPar"), [&](QWidget& w) {
+      contas = w.property("Contas").toString();
+      return int(mrCancel);
+    });
+    receber->click();
+    return contas;
   }
 
   static int ReceberDe(int contrato) { return 50000 + contrato; }

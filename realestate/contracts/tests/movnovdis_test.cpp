@@ -150,16 +150,7 @@ TEST_F(MovNovDisTeste, ReceberPeloFormulario) {
   Abrir(100, [&](tMovNovDis& f) {
     f.bCon->click();
     Marcar(f, 1);
-    dialogos.EsperarMensagem(QStringLiteral("Você não tem permissão"), 1);
-    f.bRec->click();
-    MudarDireito(QStringLiteral("CadRec.Pag"), 1);
-    QString contas;
-    dialogos.EsperarModal(QStringLiteral("TmovRecPar"), [&](QWidget& w) {
-      contas = w.property("Contas").toString();
-      return int(mrCancel);
-    });
-    f.bRec->click();
-    EXPECT_EQ(contas, Texto(QStringLiteral("select cod || '|' from parrec where codrec = %1 and trim(numpar) = '2'")
+    EXPECT_EQ(ContasAoReceber(f.bRec), Texto(QStringLiteral("select cod || '|' from parrec where codrec = %1 and trim(numpar) = '2'")
                                 .arg(ReceberDe(100))));
     EXPECT_FALSE(LinhaMarcadaGrade(f.dbParRec, 1));  // read again
     return int(mrCancel);

@@ -121,16 +121,7 @@ TEST_F(MovRecPagTeste, ReceberEBoleto) {
   Abrir([&](TmovRecPag& f) {
     Marcar(f.dgParRec, 3);
     Marcar(f.dgParRec, 4);
-    dialogos.EsperarMensagem(QStringLiteral("Você não tem permissão"), 1);
-    f.bRec->click();
-    MudarDireito(QStringLiteral("CadRec.Pag"), 1);
-    QString contas;
-    dialogos.EsperarModal(QStringLiteral("TmovRecPar"), [&](QWidget& w) {
-      contas = w.property("Contas").toString();
-      return int(mrCancel);
-    });
-    f.bRec->click();
-    EXPECT_EQ(contas, lista);
+    EXPECT_EQ(ContasAoReceber(f.bRec), lista);
 
     Marcar(f.dgParRec, 3);
     Marcar(f.dgParRec, 4);

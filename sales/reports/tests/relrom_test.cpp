@@ -20,6 +20,7 @@
 #include "sales/reports/tests/banco_relatorios_venda.h"
 #include "shell/catalogo_permissoes.h"
 #include "shell/chaves_permissao.h"
+#include "testsupport/formulario_na_area.h"
 #include "testsupport/impressao_falsa.h"
 
 namespace {
@@ -212,9 +213,7 @@ TEST_F(RelRomTeste, LocalizarItens) {
 TEST_F(RelRomTeste, AbertoPelaVendaVerVenda) {
   MudarDireito(QStringLiteral("CadPedSai"), 1);
   AbrirPeloMenuPrincipal({"Comercial", "Vendas"}, [&](QMdiArea& area) {
-    tcadPedSai* venda = nullptr;
-    for (QMdiSubWindow* s : area.subWindowList())
-      if (auto* v = qobject_cast<tcadPedSai*>(s->widget())) venda = v;
+    tcadPedSai* venda = FormularioNaArea<tcadPedSai>(area);
     ASSERT_NE(venda, nullptr);
     ASSERT_TRUE(venda->p->Locate(QStringLiteral("cod"), 201));
     ASSERT_TRUE(venda->Romaneio1->isVisible());
