@@ -30,6 +30,7 @@
 #include "shell/chaves_permissao.h"
 #include "shell/estoque_negativo.h"
 #include "testsupport/dialogos_roteiro.h"
+#include "testsupport/formulario_na_area.h"
 #include "testsupport/saida_gravada.h"
 
 namespace {
@@ -187,9 +188,7 @@ TEST_F(RelMovMerForm, OfferAfterARecentCountOpensTheProductsMovement) {
     dialogos.EsperarMensagem("Deseja visualizar o relatório de Movimentação de Mercadorias?", 1);
     EXPECT_EQ(ConferirEstoqueNegativo(), QStringLiteral("08/03/2026"));
     EXPECT_EQ(dialogos.Pendentes(), 0u);
-    trelMovMer* f = nullptr;
-    for (QMdiSubWindow* s : area.subWindowList())
-      if (auto* m = qobject_cast<trelMovMer*>(s->widget())) f = m;
+    trelMovMer* f = FormularioNaArea<trelMovMer>(area);
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->eCodMer->Text(), QStringLiteral("CAM"));
     EXPECT_EQ(f->eDat->DatIni()->text(), QStringLiteral("09/03/2026"));

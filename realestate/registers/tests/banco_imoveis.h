@@ -24,6 +24,7 @@
 #include "shell/chaves_permissao.h"
 #include "shell/dicionario_inicio.h"
 #include "testsupport/dialogos_roteiro.h"
+#include "testsupport/formulario_na_area.h"
 #include "testsupport/saida_gravada.h"
 
 inline const QStringList kMenuCadImo = {"Cadastros", "Imóveis"};
@@ -63,9 +64,7 @@ protected:
   // The property register opened from the main menu, on the property cod.
   void NoCadastro(int cod, const std::function<void(tCadImo&)>& acao) {
     AbrirPeloMenuPrincipal(kMenuCadImo, [&](QMdiArea& area) {
-      tCadImo* f = nullptr;
-      for (QMdiSubWindow* s : area.subWindowList())
-        if (auto* c = qobject_cast<tCadImo*>(s->widget())) f = c;
+      tCadImo* f = FormularioNaArea<tCadImo>(area);
       ASSERT_NE(f, nullptr);
       ASSERT_TRUE(f->p->Locate(QStringLiteral("cod"), cod));
       acao(*f);

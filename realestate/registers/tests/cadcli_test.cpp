@@ -20,6 +20,7 @@
 #include "realestate/registers/cadcli.h"
 #include "realestate/registers/tests/banco_imoveis.h"
 #include "shell/menu_modulos.h"
+#include "testsupport/formulario_na_area.h"
 #include "testsupport/menu_teste.h"
 
 namespace {
@@ -139,9 +140,7 @@ protected:
   // The form opened from the main menu, customer cod typed into its code.
   void NoCliente(int cod, const std::function<void(tcadCli&)>& acao) {
     AbrirPeloMenuPrincipal(kMenuCadCli, [&](QMdiArea& area) {
-      tcadCli* f = nullptr;
-      for (QMdiSubWindow* s : area.subWindowList())
-        if (auto* c = qobject_cast<tcadCli*>(s->widget())) f = c;
+      tcadCli* f = FormularioNaArea<tcadCli>(area);
       ASSERT_NE(f, nullptr);
       Digitar(*f, QString::number(cod));
       ASSERT_EQ(f->p->FieldByName("cod")->AsInteger(), cod);

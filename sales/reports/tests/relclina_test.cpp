@@ -15,6 +15,7 @@
 #include "masterdata/parties/releticli.h"
 #include "sales/reports/relclina.h"
 #include "sales/reports/tests/banco_relatorios_venda.h"
+#include "testsupport/formulario_na_area.h"
 
 namespace {
 
@@ -46,9 +47,7 @@ protected:
   }
   void NoForm(const std::function<void(TRelCliIna&)>& acao) {
     AbrirPeloMenuPrincipal(kMenuRelCliIna, [&](QMdiArea& area) {
-      TRelCliIna* f = nullptr;
-      for (QMdiSubWindow* s : area.subWindowList())
-        if (auto* r = qobject_cast<TRelCliIna*>(s->widget())) f = r;
+      TRelCliIna* f = FormularioNaArea<TRelCliIna>(area);
       ASSERT_NE(f, nullptr);
       acao(*f);
     });

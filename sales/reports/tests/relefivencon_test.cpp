@@ -5,6 +5,7 @@
 #include "foundation/geral/edit_find.h"
 #include "sales/reports/relefivencon.h"
 #include "sales/reports/tests/banco_relatorios_venda.h"
+#include "testsupport/formulario_na_area.h"
 
 namespace {
 
@@ -40,9 +41,7 @@ protected:
   QByteArray Consultar(const QString& de, const QString& ate, const QString& cliente = {}) {
     QByteArray texto;
     AbrirPeloMenuPrincipal(kMenuRelEfiVenCon, [&](QMdiArea& area) {
-      TRelEfiVenCon* f = nullptr;
-      for (QMdiSubWindow* s : area.subWindowList())
-        if (auto* r = qobject_cast<TRelEfiVenCon*>(s->widget())) f = r;
+      TRelEfiVenCon* f = FormularioNaArea<TRelEfiVenCon>(area);
       ASSERT_NE(f, nullptr);
       f->eDatAce->DatIni()->setText(de);
       f->eDatAce->DatFin()->setText(ate);

@@ -19,6 +19,7 @@
 #include "foundation/ui/radiogroup.h"
 #include "sales/reports/relestiteven.h"
 #include "sales/reports/tests/banco_relatorios_venda.h"
+#include "testsupport/formulario_na_area.h"
 
 namespace {
 
@@ -56,9 +57,7 @@ protected:
 
   void NoForm(const std::function<void(TRelEstIteVen&)>& acao) {
     AbrirPeloMenuPrincipal(kMenuRelEstIteVen, [&](QMdiArea& area) {
-      TRelEstIteVen* f = nullptr;
-      for (QMdiSubWindow* s : area.subWindowList())
-        if (auto* r = qobject_cast<TRelEstIteVen*>(s->widget())) f = r;
+      TRelEstIteVen* f = FormularioNaArea<TRelEstIteVen>(area);
       ASSERT_NE(f, nullptr);
       acao(*f);
     });

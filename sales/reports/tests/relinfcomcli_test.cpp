@@ -16,6 +16,7 @@
 #include "sales/reports/relinfcomcli.h"
 #include "sales/reports/tests/banco_relatorios_venda.h"
 #include "shell/cadastro_pedido.h"
+#include "testsupport/formulario_na_area.h"
 
 namespace {
 
@@ -56,9 +57,7 @@ protected:
                                                            {}});
     AbrirPeloMenuPrincipal(kMenuInfCom, [&](QMdiArea& area) {
       QCoreApplication::processEvents();
-      tRelInfComCli* f = nullptr;
-      for (QMdiSubWindow* s : area.subWindowList())
-        if (auto* r = qobject_cast<tRelInfComCli*>(s->widget())) f = r;
+      tRelInfComCli* f = FormularioNaArea<tRelInfComCli>(area);
       ASSERT_NE(f, nullptr);
       EXPECT_EQ(pedidos, 1);
       acao(*f);

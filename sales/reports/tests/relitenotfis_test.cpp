@@ -16,6 +16,7 @@
 #include "foundation/ui/radiogroup.h"
 #include "sales/reports/relitenotfis.h"
 #include "sales/reports/tests/banco_relatorios_venda.h"
+#include "testsupport/formulario_na_area.h"
 
 namespace {
 
@@ -63,9 +64,7 @@ protected:
 
   void NoForm(const std::function<void(TRelIteNotFis&)>& acao) {
     AbrirPeloMenuPrincipal(kMenuIteNotFis, [&](QMdiArea& area) {
-      TRelIteNotFis* f = nullptr;
-      for (QMdiSubWindow* s : area.subWindowList())
-        if (auto* r = qobject_cast<TRelIteNotFis*>(s->widget())) f = r;
+      TRelIteNotFis* f = FormularioNaArea<TRelIteNotFis>(area);
       ASSERT_NE(f, nullptr);
       acao(*f);
     });

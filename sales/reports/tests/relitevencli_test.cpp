@@ -14,6 +14,7 @@
 #include "sales/order/itementry/registro.h"
 #include "sales/reports/relitevencli.h"
 #include "sales/reports/tests/banco_relatorios_venda.h"
+#include "testsupport/formulario_na_area.h"
 
 namespace {
 
@@ -51,9 +52,7 @@ protected:
 
   void NoForm(const std::function<void(TRelIteVenCli&)>& acao) {
     AbrirPeloMenuPrincipal(kMenuIteVenCli, [&](QMdiArea& area) {
-      TRelIteVenCli* f = nullptr;
-      for (QMdiSubWindow* s : area.subWindowList())
-        if (auto* r = qobject_cast<TRelIteVenCli*>(s->widget())) f = r;
+      TRelIteVenCli* f = FormularioNaArea<TRelIteVenCli>(area);
       ASSERT_NE(f, nullptr);
       acao(*f);
     });

@@ -9,6 +9,7 @@
 #include "foundation/geral/edit_find.h"
 #include "sales/reports/relitevenven.h"
 #include "sales/reports/tests/banco_relatorios_venda.h"
+#include "testsupport/formulario_na_area.h"
 
 namespace {
 
@@ -47,9 +48,7 @@ protected:
 
   void NoForm(const std::function<void(trelIteVenVen&)>& acao) {
     AbrirPeloMenuPrincipal(kMenuIteVenVen, [&](QMdiArea& area) {
-      trelIteVenVen* f = nullptr;
-      for (QMdiSubWindow* s : area.subWindowList())
-        if (auto* r = qobject_cast<trelIteVenVen*>(s->widget())) f = r;
+      trelIteVenVen* f = FormularioNaArea<trelIteVenVen>(area);
       ASSERT_NE(f, nullptr);
       acao(*f);
     });

@@ -8,6 +8,7 @@
 #include "foundation/geral/edit_find.h"
 #include "sales/reports/relorc.h"
 #include "sales/reports/tests/banco_relatorios_venda.h"
+#include "testsupport/formulario_na_area.h"
 
 namespace {
 
@@ -36,9 +37,7 @@ protected:
   QByteArray Pesquisar(const std::function<void(TRelOrc&)>& ajustar, bool imprime = true) {
     QByteArray texto;
     AbrirPeloMenuPrincipal(kMenuRelOrc, [&](QMdiArea& area) {
-      TRelOrc* f = nullptr;
-      for (QMdiSubWindow* s : area.subWindowList())
-        if (auto* r = qobject_cast<TRelOrc*>(s->widget())) f = r;
+      TRelOrc* f = FormularioNaArea<TRelOrc>(area);
       ASSERT_NE(f, nullptr);
       for (QCheckBox* c : {f->cbPendentes, f->cbGerVen, f->cbGerPed}) c->setChecked(true);
       f->eCodCli->SetText({});

@@ -15,6 +15,7 @@
 #include "purchasing/registro.h"
 #include "sales/reports/relrecado.h"
 #include "sales/reports/tests/banco_relatorios_venda.h"
+#include "testsupport/formulario_na_area.h"
 
 namespace {
 
@@ -201,9 +202,7 @@ TEST_F(RelRecadoTeste, ApagarRecado) {
 TEST_F(RelRecadoTeste, RecadosDaCompra) {
   MudarDireito(QStringLiteral("CadPedEnt"), 1);
   AbrirPeloMenuPrincipal({"Comercial", "Compras"}, [&](QMdiArea& area) {
-    tcadPedEnt* compra = nullptr;
-    for (QMdiSubWindow* s : area.subWindowList())
-      if (auto* c = qobject_cast<tcadPedEnt*>(s->widget())) compra = c;
+    tcadPedEnt* compra = FormularioNaArea<tcadPedEnt>(area);
     ASSERT_NE(compra, nullptr);
     ASSERT_TRUE(compra->p->Locate(QStringLiteral("cod"), 40));
     ASSERT_TRUE(compra->ExibirRecados1->isVisible());

@@ -9,6 +9,7 @@
 #include "sales/reports/relpedsai.h"
 #include "sales/reports/relresata.h"
 #include "sales/reports/tests/banco_relatorios_venda.h"
+#include "testsupport/formulario_na_area.h"
 
 namespace {
 
@@ -22,9 +23,7 @@ protected:
   QByteArray Imprimir(const QString& inicio, const QString& fim) {
     QByteArray texto;
     AbrirPeloMenuPrincipal(kMenuRelResAta, [&](QMdiArea& area) {
-      TRelResAta* f = nullptr;
-      for (QMdiSubWindow* s : area.subWindowList())
-        if (auto* r = qobject_cast<TRelResAta*>(s->widget())) f = r;
+      TRelResAta* f = FormularioNaArea<TRelResAta>(area);
       ASSERT_NE(f, nullptr);
       f->eDatIni->setText(inicio);
       f->eDatFin->setText(fim);

@@ -14,6 +14,7 @@
 #include "sales/reports/itens_venda_relatorio.h"
 #include "sales/reports/relvencon.h"
 #include "sales/reports/tests/banco_relatorios_venda.h"
+#include "testsupport/formulario_na_area.h"
 
 namespace {
 
@@ -61,9 +62,7 @@ protected:
   void NoForm(const std::function<void(tRelVenCon&)>& acao) {
     dialogos.EsperarMensagem(kAvisoVenCon, 1);
     AbrirPeloMenuPrincipal(kMenuVenCon, [&](QMdiArea& area) {
-      tRelVenCon* f = nullptr;
-      for (QMdiSubWindow* s : area.subWindowList())
-        if (auto* r = qobject_cast<tRelVenCon*>(s->widget())) f = r;
+      tRelVenCon* f = FormularioNaArea<tRelVenCon>(area);
       ASSERT_NE(f, nullptr);
       acao(*f);
     });
