@@ -1,6 +1,8 @@
 #include "business/grade_celulas.h"
 
+#include <QIntValidator>
 #include <QLineEdit>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 
 #include "foundation/decimal.h"
@@ -61,5 +63,23 @@ bool AuxiliarCelulaGrade(QTableWidget* g, QWidget* foco, QLineEdit* auxiliar) {
   AbrirAuxiliarCampo(auxiliar);
   if (auxiliar->text() != antes) DefinirCelula(g, linha, coluna, auxiliar->text());
   g->setFocus();
+  return true;
+}
+
+namespace {
+class PecasInteirasDelegado : public QStyledItemDelegate {
+public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  QWidget* createEditor(QWidget* pai, const QStyleOptionViewItem& opcao, const QModelIndex& indice) const override {
+    QWidget* editor = QStyledItemDelegate::createEditor(pai, opcao, indice);
+    if (auto* linha = qobject_cast<QLineEdit*>(editor)) linha->setValidator(new QIntValidator(0, 99999, linha));
+    return editor;
+  }
+};
+}  // namespace
+
+bool AceitarSoPecasInteiras(QTableWidget* g) {
+  if (dynamic_cast<PecasInteirasDelegado*>(g->itemDelegate())) return false;
+  g->setItemDelegate(new PecasInteirasDelegado(g));
   return true;
 }

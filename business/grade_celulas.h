@@ -23,6 +23,10 @@ bool EditandoCelulaGrade(const QTableWidget* g, const QWidget* foco);
 // edit handler hears it.  False when foco is not in g.
 bool AuxiliarCelulaGrade(QTableWidget* g, QWidget* foco, QLineEdit* auxiliar);
 
+// The grid's cells take whole pieces only (0 to 99999).  True when this
+// call gave the grid that rule, false when it had it already.
+bool AceitarSoPecasInteiras(QTableWidget* g);
+
 // A copy of a grid's texts, for routines whose source and target may be
 // the same grid.
 struct CopiaGrade {

@@ -2,11 +2,9 @@
 // a hidden column, its name beside it), a column per size, the total under
 // it and a marker over the column being typed.
 #include <QHeaderView>
-#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
-#include <QStyledItemDelegate>
 #include <QTableWidget>
 
 #include "business/grade_celulas.h"
@@ -17,22 +15,10 @@ namespace {
 
 constexpr int kPrimeiraColunaTamanhoQuadro = 2;
 
-// The size cells take whole pieces only.
-class PecasDoQuadroDelegado : public QStyledItemDelegate {
-public:
-  using QStyledItemDelegate::QStyledItemDelegate;
-  QWidget* createEditor(QWidget* pai, const QStyleOptionViewItem& opcao, const QModelIndex& indice) const override {
-    QWidget* editor = QStyledItemDelegate::createEditor(pai, opcao, indice);
-    if (auto* linha = qobject_cast<QLineEdit*>(editor)) linha->setValidator(new QIntValidator(0, 99999, linha));
-    return editor;
-  }
-};
-
 }  // namespace
 
 void TrelSitOrdPro::MostrarGradeEnvio(const GradeQuantidades& g) {
-  if (!sgQua->itemDelegate() || !dynamic_cast<PecasDoQuadroDelegado*>(sgQua->itemDelegate())) {
-    sgQua->setItemDelegate(new PecasDoQuadroDelegado(sgQua));
+  if (AceitarSoPecasInteiras(sgQua)) {
     sgQua->verticalHeader()->hide();
     connect(sgQua->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { MarcarColunaGrade(); });
   }

@@ -10,13 +10,11 @@
 #include <QFormLayout>
 #include <QFrame>
 #include <QHeaderView>
-#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QStyle>
-#include <QStyledItemDelegate>
 #include <QTableWidget>
 
 #include "business/grade_celulas.h"
@@ -34,17 +32,6 @@
 namespace {
 
 constexpr int kPrimeiraColunaTamanho = 2;
-
-// The size cells take whole pieces only.
-class PecasInteirasDelegado : public QStyledItemDelegate {
-public:
-  using QStyledItemDelegate::QStyledItemDelegate;
-  QWidget* createEditor(QWidget* pai, const QStyleOptionViewItem& opcao, const QModelIndex& indice) const override {
-    QWidget* editor = QStyledItemDelegate::createEditor(pai, opcao, indice);
-    if (auto* linha = qobject_cast<QLineEdit*>(editor)) linha->setValidator(new QIntValidator(0, 99999, linha));
-    return editor;
-  }
-};
 
 tEditFind* CampoBusca(QWidget* pai, const char* nome, const QString& legenda, const QString& tabela,
                       const QString& resposta) {
@@ -166,7 +153,7 @@ void tcadTraPro::MontarGradeQuantidades() {
   sgQua = new QTableWidget(pQuaTam);
   sgQua->setObjectName(QStringLiteral("sgQua"));
   sgQua->verticalHeader()->hide();
-  sgQua->setItemDelegate(new PecasInteirasDelegado(sgQua));
+  AceitarSoPecasInteiras(sgQua);
   // A key typed on a cell starts it over, as on paper.
   sgQua->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
                          QAbstractItemView::EditKeyPressed);
