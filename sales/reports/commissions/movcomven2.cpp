@@ -38,6 +38,7 @@
 #include "sales/reports/commissions/janela_calculando.h"
 #include "sales/reports/commissions/listagem_comissao.h"
 #include "sales/reports/commissions/somas_vendedor.h"
+#include "sales/reports/commissions/tabela_comissao.h"
 #include "sales/reports/commissions/valor_comissao.h"
 #include "ui_movcomven2.h"
 
@@ -253,43 +254,8 @@ void tmovComVen2::PreencherLista(const QList<LinhaComissao>& linhas) {
   tComVen->EnableControls();
 }
 
-QList<LinhaComissao> tmovComVen2::LinhasDaLista(bool soMarcadas) const {
-  QList<LinhaComissao> linhas;
-  const auto campo = [this](const char* n) { return tComVen->FieldByName(QLatin1String(n)); };
-  for (int i = 1; i <= tComVen->RecordCount(); ++i) {
-    const auto valor = [&](const char* n) { return tComVen->ValorNaLinha(i, campo(n)); };
-    const auto dinheiro = [&](const char* n) {
-      const QVariant v = valor(n);
-      return v.isNull() ? Decimal() : Decimal::LerSimples(v.toString()).value_or(Decimal());
-    };
-    LinhaComissao l;
-    l.Sel = valor("Sel").toBool();
-    if (soMarcadas && !l.Sel) continue;
-    l.CodVen = valor("CodVen");
-    l.Ven = valor("Ven").toString();
-    l.CodPedSai = valor("CodPedSai").toInt();
-    l.DatPedSai = valor("DatPedSai").toDate();
-    l.Cli = valor("Cli").toString();
-    l.ValCom = dinheiro("ValCom");
-    l.Bai = valor("Bai").toInt();
-    l.CodCom = valor("CodCom").toInt();
-    l.ValLiqPedSai = dinheiro("ValLiqPedSai");
-    l.VisPra = valor("VisPra").toString();
-    l.ValCusPed = dinheiro("ValCusPed");
-    l.PorCom = dinheiro("PorCom");
-    l.CodVenVen = valor("CodVenVen").toInt();
-    l.CodParRec = valor("CodParRec").toInt();
-    l.DatVen = valor("DatVen").toDate();
-    l.NumPar = valor("NumPar").toString();
-    l.DatPag = valor("DatPag").toDate();
-    l.PlaVei = valor("PlaVei").toString();
-    linhas << l;
-  }
-  return linhas;
-}
-
 void tmovComVen2::Somar() {
-  PreencherSomasVendedor(*sgSom, LinhasDaLista(true), 12, false);
+  PreencherSomasVendedor(*sgSom, LinhasDaTabelaComissao(*tComVen, true), 12, false);
 }
 
 void tmovComVen2::Configurar() {
@@ -316,7 +282,7 @@ void tmovComVen2::Imprimir(bool resumida) {
   ExecutarRelatorioTexto(relatorio_, PastaSistema + QStringLiteral("\\ini\\movComVen2.ini"), [this, o] {
     if (!relatorio_) return;
     impresso_ = true;
-    ImprimirListagemComissao(*relatorio_, LinhasDaLista(false), o);
+    ImprimirListagemComissao(*relatorio_, LinhasDaTabelaComissao(*tComVen, false), o);
   });
 }
 
@@ -352,7 +318,7 @@ bool tmovComVen2::ConfirmarBaixa(QDate& data, QList<int>& dias) {
 void tmovComVen2::Baixar() {
   PedidoBaixaComissao p;
   if (!ConfirmarBaixa(p.data, p.dias)) return;
-  p.linhas = LinhasDaLista(true);
+  p.linhas = LinhasDaTabelaComissao(*tComVen, true);
   if (p.linhas.isEmpty()) {
     ExibirMensagem(QStringLiteral("Erro ao Movimentar"), QStringLiteral("Nenhum pedido selecionado"), 1, 1);
     return;

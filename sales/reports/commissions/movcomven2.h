@@ -51,7 +51,6 @@ public:
 private:
   void CriarLista();
   void PreencherLista(const QList<LinhaComissao>& linhas);
-  QList<LinhaComissao> LinhasDaLista(bool soMarcadas) const;
   bool LerFiltro(FiltroComissao& f);
   void CalcularPorVenda(const FiltroComissao& f);
   void FecharLista();

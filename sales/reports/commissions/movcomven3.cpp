@@ -35,6 +35,7 @@
 #include "sales/reports/commissions/janela_calculando.h"
 #include "sales/reports/commissions/listagem_comissao.h"
 #include "sales/reports/commissions/somas_vendedor.h"
+#include "sales/reports/commissions/tabela_comissao.h"
 #include "sales/reports/commissions/valor_comissao.h"
 #include "ui_movcomven3.h"
 
@@ -287,41 +288,8 @@ void tmovComVen3::PreencherLista(const QList<LinhaComissao>& linhas) {
   tComVen->EnableControls();
 }
 
-QList<LinhaComissao> tmovComVen3::LinhasDaLista(bool soMarcadas) const {
-  QList<LinhaComissao> linhas;
-  const auto campo = [this](const char* n) { return tComVen->FieldByName(QLatin1String(n)); };
-  for (int i = 1; i <= tComVen->RecordCount(); ++i) {
-    const auto valor = [&](const char* n) { return tComVen->ValorNaLinha(i, campo(n)); };
-    const auto dinheiro = [&](const char* n) {
-      const QVariant v = valor(n);
-      return v.isNull() ? Decimal() : Decimal::LerSimples(v.toString()).value_or(Decimal());
-    };
-    LinhaComissao l;
-    l.Sel = valor("Sel").toBool();
-    if (soMarcadas && !l.Sel) continue;
-    l.CodVen = valor("CodVen").toInt();
-    l.Ven = valor("Ven").toString();
-    l.CodPedSai = valor("CodPedSai").toInt();
-    l.DatPedSai = valor("DatPedSai").toDate();
-    l.Cli = valor("Cli").toString();
-    l.ValCom = dinheiro("ValCom");
-    l.Bai = valor("Bai").toInt();
-    l.CodCom = valor("CodCom").toInt();
-    l.ValLiqPedSai = dinheiro("ValLiqPedSai");
-    l.VisPra = valor("VisPra").toString();
-    l.ValCusPed = dinheiro("ValCusPed");
-    l.PorCom = dinheiro("PorCom");
-    l.CodVenVen = valor("CodVenVen").toInt();
-    l.CodParRec = valor("CodParRec").toInt();
-    l.DatVen = valor("DatVen").toDate();
-    l.NumPar = valor("NumPar").toString();
-    linhas << l;
-  }
-  return linhas;
-}
-
 void tmovComVen3::Somar() {
-  PreencherSomasVendedor(*sgSom, LinhasDaLista(true), 9, true);
+  PreencherSomasVendedor(*sgSom, LinhasDaTabelaComissao(*tComVen, true), 9, true);
 }
 
 void tmovComVen3::Configurar() {
@@ -347,7 +315,7 @@ void tmovComVen3::Imprimir(bool resumida) {
   ExecutarRelatorioTexto(relatorio_, PastaSistema + QStringLiteral("\\ini\\movComVen3.ini"), [this, o] {
     if (!relatorio_) return;
     jaImprimiu_ = true;
-    ImprimirListagemComissao(*relatorio_, LinhasDaLista(false), o);
+    ImprimirListagemComissao(*relatorio_, LinhasDaTabelaComissao(*tComVen, false), o);
   });
 }
 
@@ -377,7 +345,7 @@ void tmovComVen3::Baixar() {
     return;
   }
   if (!ConfirmarBaixa(p.data)) return;
-  p.linhas = LinhasDaLista(true);
+  p.linhas = LinhasDaTabelaComissao(*tComVen, true);
   if (p.linhas.isEmpty()) {
     ExibirMensagem(QStringLiteral("Erro ao Movimentar"), QStringLiteral("Nenhum pedido selecionado"), 1, 1);
     return;

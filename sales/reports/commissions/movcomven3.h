@@ -61,7 +61,6 @@ private:
   void CriarLista();
   void CarregarOpcoes();
   void PreencherLista(const QList<LinhaComissao>& linhas);
-  QList<LinhaComissao> LinhasDaLista(bool soMarcadas) const;
   bool LerFiltro(FiltroComissao& f);
   void ListarComissoesVenda(const FiltroComissao& f);
   void FecharLista();
