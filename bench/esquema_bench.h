@@ -10,7 +10,9 @@
 #include <memory>
 
 #include "bench/banco_bench.h"
+#include "business/estoque.h"
 #include "foundation/db/conexao.h"
+#include "foundation/geral/banco.h"
 #include "foundation/geral/dicionario.h"
 #include "foundation/sessao/sessao.h"
 
@@ -28,6 +30,9 @@ struct EsquemaBench {
     Conexao = &banco->Conexao();
     IncorporarArquivosIni(partes.join(u','));
     ConferirTabelas("", false, nullptr, nullptr, "");
+    // What the start-up's upkeep adds to the dictionary's schema, so the
+    // figures are those of a shop's database.
+    if (ExisteTabela(QStringLiteral("iteest"))) Conexao->ExecSQL(QString::fromLatin1(SqlIndiceEstoqueUnico));
   }
   ~EsquemaBench() { Conexao = nullptr; }
   EsquemaBench(const EsquemaBench&) = delete;

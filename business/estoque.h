@@ -20,6 +20,12 @@ bool BaixarEstoqueItem(const QString& CodMer, bool Subtrair, const Decimal& Quan
                        bool MoverAtual);
 extern const QString TituloFalhaEstoqueItem;
 
+// The stock rows' pair (location, product) made unique, so two first
+// movements of a product at two workstations can never create two rows.
+// The start-up's upkeep creates it once no pair is doubled.
+inline constexpr char SqlIndiceEstoqueUnico[] =
+    "create unique index if not exists iteest_local_produto on iteest (codest, codmer)";
+
 // The failure BaixarEstoqueItem left in UltimaMensagemErro raised as a
 // refusal told after the rollback (RecusaSobBloqueio), for callers that
 // unwind to their transaction's end.

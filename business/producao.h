@@ -32,15 +32,14 @@ constexpr int Total = 17;
 
 // Appends one grid row per composition line of the product (the caller
 // clears the grid first; it gets at least ColunaComposicao::Total columns).
-// mercadorias is an open `mercador` table of the caller; the procedure moves
-// it.  The size lines (`ComMerTam`) and colour lines (`ComMerPad`) of the
+// The size lines (`ComMerTam`) and colour lines (`ComMerPad`) of the
 // product's reference follow the master's lines when the installation uses
 // size and colour variants (CadMer_Tamanho, CadMer_Padrao).  Recursive:
 // each component's own composition follows its row, one level deeper, its
 // multiplier times the line's quantity; a component already listed above
 // it in the tree gets its row but is not expanded again.
 void ListarComposicaoMercadoria(int CodMer, int Nivel, QTableWidget* Grade, bool Recursivo, bool ModoOperacao,
-                                Tabela& Mercadorias, double Multiplicador);
+                                double Multiplicador);
 
 // Copies the product and its whole composition tree into the production
 // request CodPedPro (`ComMerPr`, level -1 for the product, 0 and deeper for

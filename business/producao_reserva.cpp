@@ -25,17 +25,13 @@ std::map<std::pair<int, int>, Decimal> SomarMateriaisReserva(int codPedPro) {
       QStringLiteral("select itetra.codmer, itetra.qua from itetra join transfer on transfer.cod = itetra.codtra"
                      " where transfer.sitdes = 0 and transfer.codpedpro = $1 order by itetra.cod"),
       {codPedPro});
-  Tabela mercadorias;
-  mercadorias.SetConnection(Conexao);
-  mercadorias.SetTableName(QStringLiteral("mercador"));
-  mercadorias.Open();
   QTableWidget grade;
   std::map<std::pair<int, int>, Decimal> soma;
   for (int i = 0; i < itens.Linhas(); ++i) {
     const Decimal qua = DecimalEm(itens, i, 1);
     if (qua <= Decimal()) continue;
     grade.setRowCount(0);
-    ListarComposicaoMercadoria(InteiroEm(itens, i, 0), 0, &grade, false, true, mercadorias,
+    ListarComposicaoMercadoria(InteiroEm(itens, i, 0), 0, &grade, false, true,
                                qua.Arredondar(0).ParaDouble());
     for (int l = 0; l < grade.rowCount(); ++l) {
       const int componente = Celula(&grade, l, Col::Componente).toInt();

@@ -41,20 +41,13 @@ protected:
     BancoProducao::SetUp();
     if (HasFatalFailure()) return;
     Preparar(ProdutosComposicao);
-    mercadorias.SetConnection(conexao);
-    mercadorias.SetTableName("mercador");
-    mercadorias.Open();
-  }
-  void TearDown() override {
-    mercadorias.Close();
-    BancoProducao::TearDown();
   }
 
   // Each row as "line|component|level|reference|description|unit|quantity|
   // multiplier|column 16".
   QStringList Listar(int cod, bool recursivo, bool operacao, double multiplicador, int nivel = 0) {
     grade.setRowCount(0);
-    ListarComposicaoMercadoria(cod, nivel, &grade, recursivo, operacao, mercadorias, multiplicador);
+    ListarComposicaoMercadoria(cod, nivel, &grade, recursivo, operacao, multiplicador);
     QStringList linhas;
     for (int l = 0; l < grade.rowCount(); ++l) {
       QStringList c;
@@ -64,7 +57,6 @@ protected:
     return linhas;
   }
 
-  Tabela mercadorias;
   QTableWidget grade;
 };
 
@@ -84,7 +76,6 @@ TEST_F(Composicao, SemVariantesDeTamanhoECorSoAsLinhasDoMestre) {
   EXPECT_EQ(Listar(2, false, true, 1).size(), 3);
   // A product without colour or size lists the components as stored.
   conexao->ExecSQL("update mercador set codpad = null, codtam = null where cod = 2");
-  mercadorias.Refresh();
   EXPECT_EQ(Listar(2, false, true, 1).first(), "0000000101|11|0001|BOT|Botao branco P|UN|    2,00000|    1,00000|7");
 }
 

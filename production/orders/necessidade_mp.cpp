@@ -67,16 +67,12 @@ Decimal NovasNecessidadeMP(const Decimal& qua, const Decimal& estSal, bool exibi
 NecessidadeMP CalcularNecessidadeMP(const std::vector<LinhaDemanda>& produtos, bool exibirNecessidade) {
   NecessidadeMP n;
   try {
-    Tabela mercadorias;
-    mercadorias.SetConnection(Conexao);
-    mercadorias.SetTableName(QStringLiteral("mercador"));
-    mercadorias.Open();
     QTableWidget grade;
     for (const LinhaDemanda& p : produtos) {
       if (!(p.Pro > Decimal())) continue;
       grade.setRowCount(0);
       grade.setColumnCount(ColunaComposicao::Total + 1);
-      ListarComposicaoMercadoria(p.CodMer, 0, &grade, true, false, mercadorias, PecasInteiras(p.Pro).ParaDouble());
+      ListarComposicaoMercadoria(p.CodMer, 0, &grade, true, false, PecasInteiras(p.Pro).ParaDouble());
       for (int i = 0; i < grade.rowCount(); ++i) {
         const int material = Celula(&grade, i, ColunaComposicao::Componente).trimmed().toInt();
         if (material <= 0) continue;

@@ -94,15 +94,9 @@ void EnvioVendaProducao::BaixarComponentes(int codReqMat, const ItemVendaProduca
 }
 
 void EnvioVendaProducao::BaixarComposicao(int codReqMat, const ItemVendaProducao& item) {
-  if (!mercadorias_) {
-    mercadorias_ = std::make_unique<Tabela>();
-    mercadorias_->SetConnection(Conexao);
-    mercadorias_->SetTableName(QStringLiteral("mercador"));
-    mercadorias_->Open();
-  }
   QTableWidget sg;
   sg.setColumnCount(24);
-  ListarComposicaoMercadoria(item.CodMer, 0, &sg, true, false, *mercadorias_, item.Qua.ParaDouble());
+  ListarComposicaoMercadoria(item.CodMer, 0, &sg, true, false, item.Qua.ParaDouble());
   for (int l = 0; l < sg.rowCount(); ++l) {
     const QTableWidgetItem* material = sg.item(l, ColunaComposicao::Componente);
     const int codMer = material ? material->text().trimmed().toInt() : 0;

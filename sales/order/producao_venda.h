@@ -12,7 +12,6 @@
 
 #include "foundation/decimal.h"
 
-class Tabela;
 
 // The product's start operation (`opepro.tip` 0) and its cost centre; 0
 // when the product has none.
@@ -64,5 +63,4 @@ private:
   void BaixarMaterial(int codReqMat, int codMer, const Decimal& qua);
 
   int codPedSai_;
-  std::unique_ptr<Tabela> mercadorias_;
 };

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 
+#include "business/estoque.h"
 #include "foundation/db/conexao.h"
 #include "foundation/db/resultado.h"
 #include "foundation/geral/banco.h"
@@ -222,7 +223,7 @@ Resultado EstoqueUnico(ContextoCorretivas& c) {
     AvisarEstoqueDuplicado(pares);
     return Resultado::Adiado;
   }
-  ExecutarDados(QStringLiteral("create unique index if not exists iteest_local_produto on iteest (codest, codmer)"));
+  ExecutarDados(QString::fromLatin1(SqlIndiceEstoqueUnico));
   return Resultado::Feito;
 }
 

@@ -1,14 +1,13 @@
 #include "production/orders/demand/geracao_producao.h"
 
-#include <QTableWidget>
-
+#include "business/composicao_carregada.h"
 #include "business/envio_producao.h"
 #include "business/estoque.h"
 #include "business/grade_celulas.h"
 #include "business/producao.h"
 #include "business/quadro.h"
 #include "business/sql_meu.h"
-#include "foundation/db/dataset.h"
+#include "foundation/db/vetor_pg.h"
 #include "foundation/db/conexao.h"
 #include "foundation/geral/transacao.h"
 #include "foundation/relogio.h"
@@ -71,13 +70,88 @@ QVariant PrecoCelula(const QString& tabela, int codMer) {
   return r.Linhas() ? QVariant::fromValue(DecimalEm(r, 0, 0)) : QVariant();
 }
 
+// A material taken out for one variant of an order.
+struct MaterialOrdem {
+  int CodMer = 0;
+  Decimal Qua;
+};
+
+// The materials of one order: out of both stocks and onto its requisition
+// in three statements, one for each table; when that fails (a stock row the
+// database refuses), line by line, so only the failing lines are left out
+// and reported.
+class BaixaMateriaisOrdem {
+public:
+  BaixaMateriaisOrdem(int codReqMat, const std::vector<MaterialOrdem>& materiais, QStringList& falhas)
+      : codReqMat_(codReqMat), materiais_(materiais), falhas_(falhas) {}
+
+  void Executar() {
+    if (materiais_.empty()) return;
+    if (!EmConjunto()) LinhaALinha();
+  }
+
+private:
+  bool EmConjunto() {
+    QStringList codigos, quantidades;
+    for (const MaterialOrdem& m : materiais_) {
+      codigos << QString::number(m.CodMer);
+      quantidades << m.Qua.TextoSimples();
+    }
+    const QString cods = VetorPg(codigos), quas = VetorPg(quantidades);
+    try {
+      PontoSalvamento ponto;
+      ExecutarMeu(QStringLiteral("insert into iteest (codest, codmer, estest, estatu)"
+                                 " select distinct $1::integer, m, 0, 0 from unnest($2::integer[]) m"
+                                 " where not exists (select 1 from iteest where codest = $1::integer and codmer = m)"
+                                 " on conflict do nothing"),
+                  {CodEstoqueAtual, cods});
+      ExecutarMeu(QStringLiteral("update iteest set estest = coalesce(estest, 0) - s.q, estatu = coalesce(estatu, 0) - s.q"
+                                 " from (select m, sum(q) q from unnest($2::integer[], $3::numeric[]) t(m, q) group by m) s"
+                                 " where iteest.codest = $1::integer and iteest.codmer = s.m"),
+                  {CodEstoqueAtual, cods, quas});
+      ExecutarMeu(QStringLiteral("insert into itereqma (codreqmat, codmer, qua) select $1::integer, m, q"
+                                 " from unnest($2::integer[], $3::numeric[]) with ordinality t(m, q, n) order by n"),
+                  {codReqMat_, cods, quas});
+      ponto.Confirmar();
+      return true;
+    } catch (const std::exception&) {
+      return false;
+    }
+  }
+
+  void LinhaALinha() {
+    for (const MaterialOrdem& m : materiais_) {
+      if (!BaixarEstoqueItem(QString::number(m.CodMer), true, m.Qua, true, true)) {
+        falhas_ << UltimaMensagemErro;
+        continue;
+      }
+      ExecutarMeu(QStringLiteral("insert into itereqma (codreqmat, codmer, qua) values ($1, $2, $3)"),
+                  {codReqMat_, m.CodMer, QVariant::fromValue(m.Qua)});
+    }
+  }
+
+  int codReqMat_;
+  const std::vector<MaterialOrdem>& materiais_;
+  QStringList& falhas_;
+};
+
+std::vector<int> ProdutosDasOrdens(const std::vector<OrdemPlanejada>& ordens) {
+  std::vector<int> produtos;
+  for (const OrdemPlanejada& o : ordens)
+    for (const LinhaDemanda* l : o.linhas) produtos.push_back(l->CodMer);
+  return produtos;
+}
+
+// The quantity a composition line takes, as its listing shows it (five
+// places) and the requisition keeps it.
+Decimal QuantidadeMaterial(double quantidade) {
+  return Decimal::DeDouble(QString::asprintf("%.5f", quantidade).toDouble());
+}
+
 class GravacaoOrdens {
 public:
-  explicit GravacaoOrdens(ResultadoGeracao& resultado) : resultado_(resultado) {
-    mercadorias_.SetConnection(Conexao);
-    mercadorias_.SetTableName(QStringLiteral("mercador"));
-    mercadorias_.Open();
-  }
+  GravacaoOrdens(ResultadoGeracao& resultado, const std::vector<OrdemPlanejada>& ordens)
+      : resultado_(resultado), composicao_(ProdutosDasOrdens(ordens)) {}
 
   void Gravar(const OrdemPlanejada& o) {
     const RespostaOrdemProducao& r = o.resposta;
@@ -90,42 +164,34 @@ public:
                      NuloSeZeroGeracao(r.CodCelDes), TipoOperacao(r.CodEtaDes), NuloSeZeroGeracao(primeira.CodPedSai)}),
         0, 0);
     resultado_.Ordens.push_back({true, codTra, numero, primeira.CodBar, primeira.Mer});
-    int codReqMat = 0;
+    bool temComposicao = false;
+    std::vector<MaterialOrdem> materiais;
     for (const LinhaDemanda* l : o.linhas) {
       ExecutarMeu(QStringLiteral("insert into itetra (codtra, codmer, qua, val) values ($1, $2, $3, $4)"),
                   {codTra, l->CodMer, QVariant::fromValue(l->Pro), PrecoCelula(r.Tabela, l->CodMer)});
-      TirarMateriais(*l, numero, codReqMat);
+      temComposicao |= ListarMateriais(*l, materiais);
     }
+    if (!temComposicao) return;
+    const int codReqMat = InteiroEm(ExecutarMeu(QStringLiteral("insert into reqmat (dat, entsai, pen, codpedpro)"
+                                                               " values ($1, 'S', 1, $2) returning cod"),
+                                                {Relogio::Hoje(), numero}),
+                                    0, 0);
+    BaixaMateriaisOrdem(codReqMat, materiais, resultado_.FalhasEstoque).Executar();
   }
 
 private:
-  // The composition for the whole pieces to make; each material out of
-  // both stocks, and on the requisition only when that succeeded.
-  void TirarMateriais(const LinhaDemanda& l, int numero, int& codReqMat) {
-    grade_.setRowCount(0);
-    grade_.setColumnCount(ColunaComposicao::Total + 1);
-    ListarComposicaoMercadoria(l.CodMer, 0, &grade_, true, false, mercadorias_, PecasInteiras(l.Pro).ParaDouble());
-    if (grade_.rowCount() > 0 && codReqMat == 0)
-      codReqMat = InteiroEm(ExecutarMeu(QStringLiteral("insert into reqmat (dat, entsai, pen, codpedpro)"
-                                                       " values ($1, 'S', 1, $2) returning cod"),
-                                        {Relogio::Hoje(), numero}),
-                            0, 0);
-    for (int i = 0; i < grade_.rowCount(); ++i) {
-      const int material = Celula(&grade_, i, ColunaComposicao::Componente).trimmed().toInt();
-      if (material <= 0) continue;
-      const Decimal qua = Decimal::DeDouble(Celula(&grade_, i, ColunaComposicao::Quantidade).trimmed().replace(u',', u'.').toDouble());
-      if (!BaixarEstoqueItem(QString::number(material), true, qua, true, true)) {
-        resultado_.FalhasEstoque << UltimaMensagemErro;
-        continue;
-      }
-      ExecutarMeu(QStringLiteral("insert into itereqma (codreqmat, codmer, qua) values ($1, $2, $3)"),
-                  {codReqMat, material, QVariant::fromValue(qua)});
-    }
+  // The composition for the whole pieces to make; false when the variant
+  // lists no line at all.
+  bool ListarMateriais(const LinhaDemanda& l, std::vector<MaterialOrdem>& materiais) const {
+    const std::vector<LinhaComposicaoListada> linhas =
+        composicao_.Listar(l.CodMer, 0, true, false, PecasInteiras(l.Pro).ParaDouble());
+    for (const LinhaComposicaoListada& c : linhas)
+      if (c.Componente > 0) materiais.push_back({c.Componente, QuantidadeMaterial(c.Quantidade)});
+    return !linhas.empty();
   }
 
   ResultadoGeracao& resultado_;
-  Tabela mercadorias_;
-  QTableWidget grade_;
+  ComposicaoCarregada composicao_;
 };
 }  // namespace
 
@@ -148,7 +214,7 @@ ResultadoGeracao GerarOrdensProducao(const std::vector<LinhaDemanda>& grade, con
     const std::vector<OrdemPlanejada> ordens = Planejar(grade, perguntar);
     if (ordens.empty()) return resultado;
     TransacaoGuarda transacao;
-    GravacaoOrdens gravacao(resultado);
+    GravacaoOrdens gravacao(resultado, ordens);
     for (const OrdemPlanejada& o : ordens) gravacao.Gravar(o);
     transacao.Confirmar();
     resultado.Gravado = true;
