@@ -23,6 +23,7 @@
 #include "realestate/contracts/movnovcon.h"
 #include "realestate/common/linhas_painel.h"
 #include "realestate/registers/tests/banco_imoveis.h"
+#include "testsupport/outra_estacao.h"
 
 namespace {
 
@@ -242,6 +243,19 @@ TEST_F(MovNovConTeste, CorretoresDoImovelETabelaDePreco) {
     EXPECT_FALSE(f.pTabPre->isVisible());
     EXPECT_EQ(Valor(Campo(f.Entradas, 0, "eValPreEnt")), Decimal(50000));
     EXPECT_EQ(Campo(f.Parcelas, 0, "eValPre")->text(), "12500,00");
+    f.bCancelar->click();
+  });
+}
+
+// A price-table row on a value whose cents a binary float cannot hold:
+// 20 % of 750.000,05 is 150.000,01 and 80 % in 10 PRICE instalments at 1 %
+// is 63.349,25 (the annuity's closed form in exact decimals).
+TEST_F(MovNovConTeste, TabelaDePrecoGuardaOsCentavos) {
+  Preparar("update imovel set valimo = 750000.05 where cod = 3");
+  NoContrato(QStringLiteral("1"), [&](tMovNovCon& f) {
+    EscolherEConfirmar(f, 3);
+    EXPECT_EQ(Campo(f.Entradas, 0, "eValPreEnt")->text(), "150000,01");
+    EXPECT_EQ(Campo(f.Parcelas, 0, "eValPre")->text(), "63349,25");
     f.bCancelar->click();
   });
 }
@@ -571,6 +585,59 @@ TEST_F(MovNovConTeste, FalhaNaGravacaoMantemFormulario) {
     });
     EXPECT_EQ(dialogos.Pedidos().back().titulo, QString::fromUtf8(c.cabecalho)) << c.nome;
     EXPECT_EQ(Gravado(), "0000000") << c.nome;
+  }
+}
+
+// Two workstations selling property 6: the other one writes its contract
+// while this form, which offered the property as free, is being confirmed.
+// The writing waits for the other's lock, asks again under it and refuses
+// with what now holds the property: nothing kept, the form left open as it
+// was.  Then the other workstation's contract already committed before the
+// click is refused the same way.
+TEST_F(MovNovConTeste, ImovelVendidoEmOutraEstacaoRecusaOContrato) {
+  const auto venderNaOutra = [&](TConexao& outra, int cod) {
+    outra.ExecSQL("select cod from imovel where cod = 6 for update");
+    outra.ExecSQL(QStringLiteral("insert into contrato (cod, numcon, codimo, tipcon, ativo, datinc) "
+                                 "values (%1, %1, 6, 1, 1, '2026-06-16')").arg(cod));
+    outra.ExecSQL(QStringLiteral("insert into concli (codcon, codcli, pordir, ativo) values (%1, 4, 100, 1)").arg(cod));
+  };
+  for (bool segurando : {true, false}) {
+    Preparar("update contrato set ativo = 0");   // the first round's sale no longer holds the property
+    std::unique_ptr<TConexao> outra = OutraConexao();
+    const int cod = segurando ? 900 : 901;
+    NoContrato(QStringLiteral("1"), [&](tMovNovCon& f) {
+      EscolherEConfirmar(f, 6);
+      ASSERT_EQ(f.lSit->text(), "Imóvel disponível");
+      Contabil(f);
+      f.eMesBas->setText(QStringLiteral("7"));
+      Digitar(Campo(f.Parcelas, 0, "eDatVen"), QStringLiteral("10/07/2026"));
+      Campo(f.Parcelas, 0, "eQuaPre")->setText(QStringLiteral("12"));
+      Campo(f.Parcelas, 0, "eValPre")->setText(QStringLiteral("1000"));
+      outra->StartTransaction();
+      venderNaOutra(*outra, cod);
+      dialogos.EsperarMensagem(QStringLiteral("Confirmando Contrato"), 1);
+      dialogos.EsperarMensagem(QStringLiteral("Imóvel com contrato. Cliente: Dora"), 1);
+      if (segurando) {
+        EXPECT_TRUE(ConfirmarOutraNaEspera(*outra, *OutraConexao(QStringLiteral("OBSERVADOR-usuario3")),
+                                           [&] { f.BitBtn1->click(); }));
+      } else {
+        outra->Commit();
+        f.BitBtn1->click();
+      }
+      EXPECT_EQ(dialogos.Pendentes(), 0u) << segurando;
+      EXPECT_EQ(f.ModalResult(), 0) << segurando;
+      EXPECT_FALSE(f.property("vGerCon").toBool()) << segurando;
+      EXPECT_EQ(f.lSit->text(), "Imóvel com contrato. Cliente: Dora") << segurando;
+      EXPECT_EQ(Campo(f.Parcelas, 0, "eValPre")->text(), "1000") << segurando;
+      f.bCancelar->click();
+    });
+    EXPECT_EQ(dialogos.Pedidos().back().titulo, QStringLiteral("Não foi possível Salvar o Contrato")) << segurando;
+    // Only the other workstation's contract, with nothing of this one's.
+    EXPECT_EQ(Linhas("select string_agg(cod::text, ' ' order by cod) from contrato"), segurando ? "900" : "900 901");
+    EXPECT_EQ(Linhas("select (select count(*) from parcon)::text || (select count(*) from receber) || "
+                     "(select count(*) from parrec) || (select count(*) from movplaco) || "
+                     "(select count(*) from concli where codcli = 1)"),
+              "00000");
   }
 }
 
