@@ -9,17 +9,22 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QApplication>
 #include <QTableWidget>
+#include <QTest>
 #include <QToolButton>
 #include <functional>
 #include <vector>
 
 #include "finance/collection/descricao_contrato.h"
 #include "foundation/db/resultado.h"
+#include "foundation/geral/auxiliar_campo_padrao.h"
 #include "foundation/geral/criar_formulario.h"
 #include "foundation/geral/edit_find.h"
+#include "foundation/geral/fin_ger.h"
 #include "foundation/geral/permissoes.h"
 #include "foundation/texto/numeros.h"
+#include "foundation/ui/auxiliar_campo.h"
 #include "realestate/contracts/movnovcon.h"
 #include "realestate/common/linhas_painel.h"
 #include "realestate/registers/tests/banco_imoveis.h"
@@ -400,6 +405,50 @@ TEST_F(MovNovConTeste, Verificacoes) {
     });
     EXPECT_EQ(Gravado(), "0000000") << c.nome;
   }
+}
+
+// F3 in "Categoria:" and "Centro de Custo:" opens their look-up, where a
+// missing one can be registered without leaving the contract; a code that
+// names nothing is told when the box is left, not only at "&Confirmar".
+TEST_F(MovNovConTeste, CategoriaECentroDeCustoPelaPesquisa) {
+  const AuxiliaresCampo antes = InstalarAuxiliaresCampo({});
+  InstalarAuxiliaresCampoPadrao();   // as the program's start installs them
+  NoContrato(QStringLiteral("1"), [&](tMovNovCon& f) {
+    QApplication::setActiveWindow(&f);
+    EscolherEConfirmar(f, 3);
+    struct Caso {
+      tEditFind* campo;
+      const char* procurado;
+      const char* codigo;
+    };
+    for (const Caso& c : {Caso{f.eCodCat, "Vendas", "7"}, Caso{f.eCodCenCus, "Imob", "8"}}) {
+      c.campo->EditCodigo()->clear();
+      bool abriu = false;
+      dialogos.EsperarModal(QStringLiteral("FinGer"), [&](QWidget& w) {
+        abriu = true;
+        QTest::keyClicks(static_cast<TFinGer&>(w).eFind, QString::fromUtf8(c.procurado));
+        return int(mrOk);
+      });
+      c.campo->EditCodigo()->setFocus();
+      QTest::keyClick(c.campo->EditCodigo(), Qt::Key_F3);
+      EXPECT_TRUE(abriu) << c.codigo;
+      EXPECT_EQ(c.campo->EditCodigo()->text(), QString::fromLatin1(c.codigo));
+    }
+    // Left with a code that names nothing: told at once, the focus kept.
+    f.eCodCenCus->EditCodigo()->setFocus();
+    f.eCodCenCus->EditCodigo()->setText(QStringLiteral("99"));
+    dialogos.EsperarMensagem(QStringLiteral("Centro de Custo Inválido"), 1);
+    f.eMesBas->setFocus();
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    EXPECT_EQ(QApplication::focusWidget(), f.eCodCenCus->EditCodigo());
+    // Towards "Cancelar" nothing is asked.
+    const size_t pedidos = dialogos.Pedidos().size();
+    f.bCancelar->setFocus();
+    EXPECT_EQ(dialogos.Pedidos().size(), pedidos);
+    f.bCancelar->click();
+  });
+  InstalarAuxiliaresCampo(antes);
+  EXPECT_EQ(Gravado(), "0000000");
 }
 
 // The chart of accounts is asked only of a user who keeps it (not granted
