@@ -118,16 +118,16 @@ tSitImo VerificarSituacaoImovel(int codImo, int tipo, bool distratoMantem) {
   return s;
 }
 
-Decimal CalcularValorParcela(int quantidade, const QString& plano, Decimal valor, double taxa) {
-  const float montante = static_cast<float>(valor.ParaDouble());
-  const float juros = static_cast<float>(taxa);
-  if (quantidade < 1) return Decimal::DeDouble(montante);
-  if (juros == 0.0f || !plano.contains(QLatin1String("PRICE")))
-    return ArredondarValor(Decimal::DeDouble(static_cast<double>(montante) / quantidade));
-  const float i = juros / 100.0f;
-  const long double fator = std::pow(1.0L + static_cast<long double>(i), quantidade);
-  const long double parcela = static_cast<long double>(montante) * i * fator / (fator - 1.0L);
-  return ArredondarValor(Decimal::DeDouble(static_cast<double>(parcela)));
+Decimal CalcularValorParcela(int quantidade, const QString& plano, Decimal valor, Decimal taxa) {
+  if (quantidade < 1) return valor;
+  if (taxa == Decimal() || !plano.contains(QLatin1String("PRICE"))) return ArredondarValor(valor / Decimal(quantidade));
+  // The closed form in extended precision from the exact amount and rate,
+  // and its cents rounded once (halves away from zero).
+  const long double i = static_cast<long double>(taxa.Bruto()) / Decimal::Escala / 100.0L;
+  const long double montante = static_cast<long double>(valor.Bruto()) / Decimal::Escala;
+  const long double fator = std::pow(1.0L + i, quantidade);
+  const long double centavos = std::round(montante * i * fator / (fator - 1.0L) * 100.0L);
+  return Decimal::DeBruto(static_cast<std::int64_t>(centavos) * (Decimal::Escala / 100));
 }
 
 Decimal TotalizarParcelasContrato(const PlanoContrato& contrato) {

@@ -25,10 +25,10 @@ tSitImo VerificarSituacaoImovel(int codImo, int tipo, bool distratoMantem = fals
 
 // The instalment of valor in quantidade instalments: with the plan named
 // "...PRICE..." and a rate (percent per period) the constant PRICE
-// instalment, otherwise the plain division; both rounded to cents.  The
-// amount and the rate are taken in single precision, as the plans keep
-// them.  Fewer than one instalment: the amount itself.
-Decimal CalcularValorParcela(int quantidade, const QString& plano, Decimal valor, double taxa);
+// instalment, otherwise the plain division; both rounded to cents.  Worked
+// from the exact amount and rate (a binary float cannot hold the cents of
+// larger amounts).  Fewer than one instalment: the amount itself.
+Decimal CalcularValorParcela(int quantidade, const QString& plano, Decimal valor, Decimal taxa);
 
 // The contract's plan total: its payment-plan lines (entries and balloons
 // by their value, a group by count times value); without lines, entries

@@ -109,5 +109,8 @@ public:
 };
 
 // Writes the contract in one transaction and commits it; keeps the earliest
-// start date in \ini\Bonific.ini.  Raises on any failure with nothing kept.
+// start date in \ini\Bonific.ini.  A restructure (insCon false) edits the
+// contract and adds the new period to its receivable and to its owners'
+// payables, numbered on from the highest instalment number they hold.
+// Raises on any failure with nothing kept.
 ContratoLocacaoGravado GerarContratoLocacao(const DadosContratoLocacao& d);

@@ -9,6 +9,7 @@
 #include "foundation/relogio.h"
 #include "foundation/sessao/sessao.h"
 #include "foundation/texto/numeros.h"
+#include "realestate/common/imobiliaria.h"
 
 namespace {
 
@@ -207,6 +208,10 @@ ContratoVendaGerado GerarContratoVenda(const DadosContratoVenda& d) {
   TransacaoGuarda t;
   ContratoVendaGerado g;
   const ImovelContrato im = LerImovelContrato(d.codImo);
+  // The form found the property free when it was chosen; under its lock it
+  // is asked again, so that two workstations cannot sell it at once.
+  const tSitImo situacao = VerificarSituacaoImovel(d.codImo, 0);
+  if (!situacao.disponivel) throw EImovelIndisponivelContrato(situacao.situacao);
   std::optional<CobrancaParteFirma> cobranca;
   if (im.ParteDaFirma()) cobranca = CobrancaDoImovel(d.codImo, im);
   g.cod = InserirLinhaContrato(d, im);

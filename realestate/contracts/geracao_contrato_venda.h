@@ -78,6 +78,19 @@ public:
   ESemProprietarioContrato() : std::runtime_error("Imóvel sem proprietário") {}
 };
 
+// The property took another contract (or a block, a proposal) after the
+// form offered it: nothing is written; the text says what holds it.
+class EImovelIndisponivelContrato : public std::runtime_error {
+public:
+  explicit EImovelIndisponivelContrato(const QString& situacao)
+      : std::runtime_error(situacao.toStdString()), situacao_(situacao) {}
+  const QString& Situacao() const { return situacao_; }
+
+private:
+  QString situacao_;
+};
+
 // Writes the contract in one transaction and commits it.  Raises (nothing
-// kept) on any database error, or with ESemProprietarioContrato.
+// kept) on any database error, with EImovelIndisponivelContrato or with
+// ESemProprietarioContrato.
 ContratoVendaGerado GerarContratoVenda(const DadosContratoVenda& d);

@@ -1,5 +1,6 @@
 // Writing a rental contract: the computed rents, transfers and events put
 // into the receivables and payables in one transaction.
+#include <QPair>
 #include <QVariant>
 
 #include "business/quadro.h"
@@ -122,13 +123,47 @@ long long InserirPagarLocacao(int cod, int codFor, const DadosContratoLocacao& d
   return TextoEm(r, 0, 0).toLongLong();
 }
 
-// One instalment and its events: two statements whatever the events.
+// The payables of the contract being restructured, locked, one per owner
+// in the property's owner order: an owner without one (added to the
+// property since) gets a new one.
+QVector<long long> PagarDosProprietarios(int cod, const QVector<RepasseProprietario>& repasses,
+                                         const DadosContratoLocacao& d) {
+  const ResultadoPg r = ExecutarMeu(QStringLiteral("select cod, coalesce(codfor, 0) from pagar "
+                                                   "where codmov = $1 and tipcodmov = 102 order by cod for update"),
+                                    {cod});
+  QVector<QPair<long long, int>> existentes;
+  for (int i = 0; i < r.Linhas(); ++i) existentes.append({TextoEm(r, i, 0).toLongLong(), InteiroEm(r, i, 1)});
+  QVector<long long> codPag;
+  for (const RepasseProprietario& rep : repasses) {
+    long long achado = 0;
+    for (int i = 0; i < existentes.size() && achado == 0; ++i)
+      if (existentes[i].second == rep.codFor) achado = existentes.takeAt(i).first;
+    codPag << (achado != 0 ? achado : InserirPagarLocacao(cod, rep.codFor, d));
+  }
+  return codPag;
+}
+
+// The highest instalment number of the contract's receivable and payables:
+// the instalments of a restructure are numbered on from it, so that a rent
+// and its transfers keep one number that no earlier instalment has.
+int MaiorParcelaLocacao(int cod, long long codRec) {
+  const ResultadoPg r = ExecutarMeu(
+      QStringLiteral("select coalesce(max(trim(numpar)::integer), 0) from ("
+                     "select numpar from parrec where codrec = $2 union all "
+                     "select pp.numpar from parpag pp join pagar p on p.cod = pp.codpag "
+                     "where p.codmov = $1 and p.tipcodmov = 102) n where trim(numpar) ~ '^[0-9]{1,9}$'"),
+      {cod, codRec});
+  return InteiroEm(r, 0, 0);
+}
+
+// One instalment and its events: two statements whatever the events.  Its
+// number is the computed one moved on by primeiro.
 void InserirParcelaLocacao(const QString& tabela, const QString& chave, long long cab, int tipMov,
-                           const ParcelaLocacao& p) {
+                           const ParcelaLocacao& p, int primeiro) {
   const ResultadoPg r = ExecutarMeu(
       QStringLiteral("insert into %1 (%2, numpar, datven, vlrpag, pag) values ($1, $2, $3, $4, 0) returning cod")
           .arg(tabela, chave),
-      {cab, QString::number(p.numero), DataOuNuloLocacao(p.vencimento), ValorLocacao(p.valor)});
+      {cab, QString::number(primeiro + p.numero), DataOuNuloLocacao(p.vencimento), ValorLocacao(p.valor)});
   if (p.eventos.isEmpty()) return;
   QVariantList valores{TextoEm(r, 0, 0).toLongLong(), tipMov};
   QStringList linhas;
@@ -172,8 +207,10 @@ ContratoLocacaoGravado GerarContratoLocacao(const DadosContratoLocacao& d) {
     const tSitImo s = VerificarSituacaoImovel(d.codImo, 0);
     if (!s.disponivel) throw tMeuErroMeu(s.situacao);
   }
+  // A restructure computes the new period as a new contract whose first
+  // transfer keeps no brokerage (the property was let by this very contract).
   ImovelLocacao paraCalculo = im;
-  if (!d.insCon) paraCalculo.proprietarios.clear();  // a restructure adds no transfers
+  if (!d.insCon) paraCalculo.alugadoAntes = true;
   const ContratoLocacaoCalculado c = CalcularContratoLocacao(d, paraCalculo);
   const QVariantList campos = CamposContrato(d, im, c);
   if (d.insCon) {
@@ -183,12 +220,20 @@ ContratoLocacaoGravado GerarContratoLocacao(const DadosContratoLocacao& d) {
     EditarContratoLocacao(g.cod, campos);
   }
   GravarFiadores(g.cod, d.fiadores, !d.insCon);
-  g.codRec = d.insCon ? InserirReceberLocacao(g.cod, d) : ReceberDoContrato(g.cod);
-  for (const RepasseProprietario& r : c.repasses) g.codPag << InserirPagarLocacao(g.cod, r.codFor, d);
+  int primeiro = 0;
+  if (d.insCon) {
+    g.codRec = InserirReceberLocacao(g.cod, d);
+    for (const RepasseProprietario& r : c.repasses) g.codPag << InserirPagarLocacao(g.cod, r.codFor, d);
+  } else {
+    g.codRec = ReceberDoContrato(g.cod);
+    g.codPag = PagarDosProprietarios(g.cod, c.repasses, d);
+    primeiro = MaiorParcelaLocacao(g.cod, g.codRec);
+  }
   for (int s = 0; s < c.receber.size(); ++s) {
     for (int i = 0; i < c.repasses.size(); ++i)
-      InserirParcelaLocacao(QStringLiteral("parpag"), QStringLiteral("codpag"), g.codPag[i], 6, c.repasses[i].parcelas[s]);
-    InserirParcelaLocacao(QStringLiteral("parrec"), QStringLiteral("codrec"), g.codRec, 5, c.receber[s]);
+      InserirParcelaLocacao(QStringLiteral("parpag"), QStringLiteral("codpag"), g.codPag[i], 6,
+                            c.repasses[i].parcelas[s], primeiro);
+    InserirParcelaLocacao(QStringLiteral("parrec"), QStringLiteral("codrec"), g.codRec, 5, c.receber[s], primeiro);
   }
   if (d.insCon) GravarLocatarios(g.cod, d.locatarios);
   if (d.chavePlaCon != 0)

@@ -10,6 +10,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
+#include "foundation/erros.h"
 #include "foundation/geral/busca_codigo.h"
 #include "foundation/geral/edit_find.h"
 #include "foundation/geral/estado_formulario.h"
@@ -81,6 +82,10 @@ tMovNovCon::tMovNovCon(QWidget* dono) : TForm(dono) {
   tsPar = ui.tsPar, tsBal = ui.tsBal, pTabPre = ui.pTabPre, gTabPre = ui.gTabPre;
   eCodCat->SetRequired(true);
   eCodCenCus->SetRequired(true);
+  // The program's keys: F3 opens a code's look-up (where a missing
+  // category or cost centre can be registered without leaving the
+  // contract), Enter moves on.
+  KeyPreview = true;
   Clientes = new LinhasPainel(ui.sbCli, TipoCompradores());
   Entradas = new LinhasPainel(ui.sbEnt, TipoEntradas());
   Parcelas = new LinhasPainel(ui.sbPar, TipoGrupos());
@@ -146,6 +151,23 @@ void tMovNovCon::LigarCampos() {
   connect(gTabPre, &QTableWidget::cellClicked, this, [this](int linha, int) { AplicarTabelaPreco(linha); });
   connect(BitBtn1, &QPushButton::clicked, this, [this] { ConfirmarClick(); });
   connect(bCancelar, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
+  // A required box is checked when the focus leaves it for another control
+  // of the form: not for "Cancelar", nor for the look-up F3 opens.
+  SeguirFoco([this](QWidget* antes, QWidget* depois) {
+    if (vConferindo || !depois || depois == bCancelar || !isAncestorOf(depois)) return;
+    for (tEditFind* e : {eCodCat, eCodCenCus})
+      if (antes == e->EditCodigo()) ConferirObrigatorio(*e);
+  });
+}
+
+void tMovNovCon::ConferirObrigatorio(tEditFind& campo) {
+  vConferindo = true;
+  try {
+    campo.IsValid();
+  } catch (const tMeuErro&) {
+    // The box told why and took the focus back.
+  }
+  vConferindo = false;
 }
 
 void tMovNovCon::AoMostrar() {

@@ -104,6 +104,8 @@ private:
   void PlanoContasMudou();
   void LoteamentoMudou();
   void TotalizarFinanciado();
+  // The category or cost centre left: its own check (required, known).
+  void ConferirObrigatorio(tEditFind& campo);
 
   // The checks of "&Confirmar"; false at the first that fails (its message
   // shown, the focus on its field).
@@ -127,6 +129,7 @@ private:
   Decimal vValPorImo;
   bool vSemValor = false;     // the chosen property has no value of its own
   bool vImovelConfirmado = false;
+  bool vConferindo = false;   // a required box is being checked (its message moves the focus)
   QList<QWidget*> vPaineisContrato;   // enabled once the property is confirmed
   QVector<LinhaTabelaPreco> vTabPre;   // the development's price table, as the grid shows it
 };

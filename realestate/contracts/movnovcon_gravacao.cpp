@@ -4,6 +4,7 @@
 // error, ends the writing with nothing kept and the form left open.
 #include <QCheckBox>
 #include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 
 #include "foundation/erros.h"
@@ -31,6 +32,11 @@ void tMovNovCon::Gravar() {
   ContratoVendaGerado gerado;
   try {
     gerado = GerarContratoVenda(DadosDigitados());
+  } catch (const EImovelIndisponivelContrato& e) {
+    // Another workstation took the property since it was offered here.
+    lSit->setText(e.Situacao());
+    ExibirMensagem(QStringLiteral("Não foi possível Salvar o Contrato"), e.Situacao(), 1, 1);
+    return;
   } catch (const ESemProprietarioContrato& e) {
     ExibirMensagem(QStringLiteral("Não pode salvar"), QString::fromUtf8(e.what()), 1, 1);
     return;

@@ -170,10 +170,9 @@ void tMovNovCon::AplicarTabelaPreco(int linha) {
   const LinhaTabelaPreco& t = vTabPre[linha];
   const Decimal valorImovel = ConverterMoeda(eVlrTotImo->text());
   const Decimal entrada = ArredondarValor(valorImovel * t.porEnt / Decimal(100));
-  Entradas->Campo(0, QStringLiteral("eValPreEnt"))
-      ->setText(TextoMoeda(Decimal::DeDouble(double(float(entrada.ParaDouble())))));
+  Entradas->Campo(0, QStringLiteral("eValPreEnt"))->setText(TextoMoeda(entrada));
   const Decimal financiado = ArredondarValor(valorImovel * t.porPar / Decimal(100));
-  const Decimal parcela = CalcularValorParcela(t.numPar, QStringLiteral("PRICE"), financiado, t.jurMes.ParaDouble());
+  const Decimal parcela = CalcularValorParcela(t.numPar, QStringLiteral("PRICE"), financiado, t.jurMes);
   if (parcela > Decimal()) Parcelas->Campo(0, QStringLiteral("eValPre"))->setText(TextoMoeda(parcela));
   Parcelas->Campo(0, QStringLiteral("eQuaPre"))->setText(QString::number(t.numPar));
 }

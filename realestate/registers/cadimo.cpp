@@ -12,6 +12,7 @@
 #include "business/sql_meu.h"
 #include "foundation/db/conexao.h"
 #include "foundation/db/dataset.h"
+#include "foundation/erros.h"
 #include "foundation/geral/criar_formulario.h"
 #include "foundation/mensagem.h"
 #include "foundation/ui/datasource.h"
@@ -58,6 +59,25 @@ tCadImo::tCadImo(QWidget* dono) : tcadGen(dono) {
   connect(bInsPro, &QPushButton::clicked, this, [this] { InserirProprietarioClick(); });
   connect(bInsAng, &QPushButton::clicked, this, [this] { InserirAngariadorClick(); });
   p->AfterScroll = [this](TDataSet&) { AtualizarListas(); };
+  const TDataSet::Evento gravarGeral = p->BeforePost;
+  p->BeforePost = [this, gravarGeral](TDataSet& ds) {
+    ConferirPrimeiroAluguel();
+    if (gravarGeral) gravarGeral(ds);
+  };
+}
+
+// "% Primeiro Aluguel" is the part of the first rent kept as brokerage: a
+// percentage beyond 100 would turn the owner's first transfer negative.
+void tCadImo::ConferirPrimeiroAluguel() {
+  const TField* f = p->FindField(QStringLiteral("PriAlu"));
+  if (!f || f->IsNull()) return;
+  const Decimal v = f->AsCurrency();
+  if (v >= Decimal() && v <= Decimal(100)) return;
+  ExibirMensagem(QStringLiteral("% Primeiro Aluguel Inválido"), QStringLiteral("Informe uma porcentagem de 0 a 100"),
+                 1, 1);
+  for (QLineEdit* e : findChildren<QLineEdit*>())
+    if (e->objectName().compare(QLatin1String("PriAlu"), Qt::CaseInsensitive) == 0 && e->isVisible()) e->setFocus();
+  throw tMeuErro(QStringLiteral("SemMensagem"));
 }
 
 void tCadImo::CriarListas() {

@@ -40,6 +40,9 @@ public:
 
 private:
   void CriarListas();
+  // Before a property is written: "% Primeiro Aluguel" from 0 to 100, or
+  // refused with a message (nothing written, the record kept in edit).
+  void ConferirPrimeiroAluguel();
   bool GravarImovelInserido();
   int CodigoAtual() const;
 };

@@ -215,7 +215,7 @@ void tRelTabPre::ImprimirImovel(bool separar) {
   const Decimal financiado = ArredondarValor(valor * PercentualAtual(kPorPar) / Decimal(100));
   for (int n : planos_) {
     coluna += int(texto.size()) + 4;
-    texto = ValorTabela(CalcularValorParcela(n, QStringLiteral("PRICE"), financiado, TaxaDoPlano(n).ParaDouble()), 8);
+    texto = ValorTabela(CalcularValorParcela(n, QStringLiteral("PRICE"), financiado, TaxaDoPlano(n)), 8);
     CampoNomeado(r, coluna, linha, texto, QStringLiteral("area") + QString::number(n));
   }
   if (separar)

@@ -8,7 +8,7 @@
 SimulacaoFinanciamento SimularFinanciamento(Decimal valor, Decimal entrada, int quantidade, Decimal taxa) {
   SimulacaoFinanciamento s;
   Decimal saldo = valor - entrada;
-  s.parcela = CalcularValorParcela(quantidade, QStringLiteral("PRICE"), saldo, taxa.ParaDouble());
+  s.parcela = CalcularValorParcela(quantidade, QStringLiteral("PRICE"), saldo, taxa);
   for (int mes = 1; mes <= quantidade; ++mes) {
     const Decimal juros = taxa * saldo / Decimal(100);
     Decimal amortizacao = ArredondarValor(s.parcela - juros);

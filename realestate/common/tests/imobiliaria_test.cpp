@@ -72,19 +72,23 @@ TEST_F(ImobiliariaTeste, SituacaoDoImovel) {
 }
 
 // The PRICE instalment against the annuity's closed form in exact decimals;
-// the plain division and its edges by hand.
+// the plain division and its edges by hand; amounts whose cents a binary
+// float cannot hold keep them.
 TEST_F(ImobiliariaTeste, ValorDaParcela) {
-  struct Caso { int n; const char* plano; const char* valor; double taxa; const char* esperado; };
+  struct Caso { int n; const char* plano; const char* valor; const char* taxa; const char* esperado; };
   const Caso casos[] = {
-      {10, "PRICE", "10000", 1, nullptr},   {24, "TABELA PRICE", "100000", 0.8, nullptr},
-      {12, "PRICE", "54321.5", 1.5, nullptr}, {36, "PRICE", "250000", 2, nullptr},
-      {10, "PRICE", "10000", 0, "1000"},    {3, "Normal", "100", 0, "33.33"},
-      {3, "price", "100", 1, "33.33"},      {0, "Normal", "100", 0, "100"},
-      {0, "PRICE", "100", 1, "100"},
+      {10, "PRICE", "10000", "1", nullptr},   {24, "TABELA PRICE", "100000", "0.8", nullptr},
+      {12, "PRICE", "54321.5", "1.5", nullptr}, {36, "PRICE", "250000", "2", nullptr},
+      {10, "PRICE", "10000", "0", "1000"},    {3, "Normal", "100", "0", "33.33"},
+      {3, "price", "100", "1", "33.33"},      {0, "Normal", "100", "0", "100"},
+      {0, "PRICE", "100", "1", "100"},
+      {1, "Normal", "150000.01", "0", "150000.01"}, {2, "Normal", "300000.02", "0", "150000.01"},
+      {0, "PRICE", "150000.01", "1", "150000.01"},  {12, "PRICE", "150000.01", "0.99", nullptr},
+      {360, "PRICE", "987654.33", "0.75", nullptr},
   };
   QStringList argumentos;
   for (const Caso& c : casos)
-    if (!c.esperado) argumentos << QStringLiteral("%1:%2:%3").arg(c.n).arg(c.taxa).arg(QLatin1String(c.valor));
+    if (!c.esperado) argumentos << QStringLiteral("%1:%2:%3").arg(c.n).arg(QLatin1String(c.taxa)).arg(QLatin1String(c.valor));
   QProcess oraculo;
   oraculo.start(QStringLiteral("/usr/bin/python3"),
                 QStringList{PastaTeste::Fontes() + QStringLiteral("/testsupport/oracles/prestacao_price.py")} + argumentos);
@@ -94,7 +98,8 @@ TEST_F(ImobiliariaTeste, ValorDaParcela) {
   EXPECT_EQ(calculados.first(), QStringLiteral("1055.82"));
   for (const Caso& c : casos) {
     const QString esperado = c.esperado ? QString::fromLatin1(c.esperado) : calculados.takeFirst();
-    EXPECT_EQ(CalcularValorParcela(c.n, QString::fromLatin1(c.plano), *Decimal::LerSimples(QString::fromLatin1(c.valor)), c.taxa),
+    EXPECT_EQ(CalcularValorParcela(c.n, QString::fromLatin1(c.plano), *Decimal::LerSimples(QString::fromLatin1(c.valor)),
+                                   *Decimal::LerSimples(QString::fromLatin1(c.taxa))),
               *Decimal::LerSimples(esperado))
         << c.n << " " << c.plano << " " << c.valor << " " << c.taxa;
   }

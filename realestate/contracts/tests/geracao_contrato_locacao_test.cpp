@@ -142,8 +142,11 @@ TEST_F(GeracaoLocacaoTeste, BonificGuardaOInicioMaisAntigo) {
   }
 }
 
-// The restructure adds the new rents to the receivable of the property's
-// active rental and touches neither tenants nor transfers.
+// The restructure adds the new period to the property's active rental: its
+// rents numbered on after the receivable's last one, and each owner's
+// transfers, computed as for a new contract but without the first-rent
+// brokerage, added to that owner's payable under the same numbers; the
+// tenants stay as they were.
 TEST_F(GeracaoLocacaoTeste, ReestruturarAcrescentaAoReceberDoContratoAtivo) {
   DadosContratoLocacao d = Locacao(2);
   d.insCon = false;
@@ -157,12 +160,33 @@ TEST_F(GeracaoLocacaoTeste, ReestruturarAcrescentaAoReceberDoContratoAtivo) {
   const ContratoLocacaoGravado g = GerarContratoLocacao(d);
   EXPECT_EQ(g.cod, novo.cod);
   EXPECT_EQ(g.codRec, novo.codRec);
-  EXPECT_EQ(Linhas("select to_char(datven, 'DD/MM/YYYY') || '=' || vlrpag::float8 from parrec order by cod"),
-            "05/03/2025=1000 05/03/2026=1100 05/04/2026=1100");
+  EXPECT_EQ(g.codPag, novo.codPag);
+  EXPECT_EQ(Linhas("select trim(numpar) || '@' || to_char(datven, 'DD/MM/YYYY') || '=' || vlrpag::float8 "
+                   "from parrec order by cod"),
+            "1@05/03/2025=1000 2@05/03/2026=1100 3@05/04/2026=1100");
+  // Rent 1,100 less the 10 % fee, shared 60/40: no brokerage this time.
+  EXPECT_EQ(Linhas("select p.codfor || '/' || trim(pp.numpar) || '@' || to_char(pp.datven, 'DD/MM/YYYY') || '=' || "
+                   "pp.vlrpag::float8 from parpag pp join pagar p on p.cod = pp.codpag order by pp.cod"),
+            "7/1@05/03/2025=270 8/1@05/03/2025=180 7/2@05/03/2026=594 8/2@05/03/2026=396 "
+            "7/3@05/04/2026=594 8/3@05/04/2026=396");
+  EXPECT_EQ(Linhas("select trim(pp.numpar) || ':' || e.codevefin || '=' || e.valeve::float8 from movevefin e "
+                   "join parpag pp on pp.cod = e.codmov and e.tipmov = 6 join pagar p on p.cod = pp.codpag "
+                   "where p.codfor = 7 and trim(pp.numpar) <> '1' order by e.cod"),
+            "2:10=660 2:25=-66 3:10=660 3:25=-66");
+  EXPECT_EQ(Contar("select count(*) from movevefin where codevefin = 26"), 2);  // the first period's only
+  EXPECT_EQ(Contar("select count(*) from pagar"), 2);
   EXPECT_EQ(Texto("select string_agg(codfia::text, ' ') from confia"), "4");
   EXPECT_EQ(Contar("select count(*) from concli"), 2);
-  EXPECT_EQ(Contar("select count(*) from parpag"), 2);  // the first contract's only
   EXPECT_EQ(Texto(QStringLiteral("select valpar::float8 from contrato where cod = %1").arg(g.cod)), "1100");
+
+  // A second restructure goes on from 3, past a stray non-numbered row.
+  Preparar(QStringLiteral("insert into parrec (codrec, numpar, vlrpag, pag) values (%1, 'X1', 0, 0)").arg(g.codRec));
+  d.praAdi = d.durCon = 1;
+  d.datAss = d.datCon = Dl(5, 3, 2027);
+  GerarContratoLocacao(d);
+  EXPECT_EQ(Linhas("select string_agg(trim(numpar), ',' order by cod) from parrec union all "
+                   "select string_agg(trim(numpar), ',' order by cod) from parpag"),
+            "1,2,3,X1,4 1,1,2,2,3,3,4,4");
 
   Preparar("delete from receber");
   EXPECT_THROW(GerarContratoLocacao(d), ErroAditamentoLocacao);

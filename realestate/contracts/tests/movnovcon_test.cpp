@@ -9,20 +9,26 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QApplication>
 #include <QTableWidget>
+#include <QTest>
 #include <QToolButton>
 #include <functional>
 #include <vector>
 
 #include "finance/collection/descricao_contrato.h"
 #include "foundation/db/resultado.h"
+#include "foundation/geral/auxiliar_campo_padrao.h"
 #include "foundation/geral/criar_formulario.h"
 #include "foundation/geral/edit_find.h"
+#include "foundation/geral/fin_ger.h"
 #include "foundation/geral/permissoes.h"
 #include "foundation/texto/numeros.h"
+#include "foundation/ui/auxiliar_campo.h"
 #include "realestate/contracts/movnovcon.h"
 #include "realestate/common/linhas_painel.h"
 #include "realestate/registers/tests/banco_imoveis.h"
+#include "testsupport/outra_estacao.h"
 
 namespace {
 
@@ -246,6 +252,19 @@ TEST_F(MovNovConTeste, CorretoresDoImovelETabelaDePreco) {
   });
 }
 
+// A price-table row on a value whose cents a binary float cannot hold:
+// 20 % of 750.000,05 is 150.000,01 and 80 % in 10 PRICE instalments at 1 %
+// is 63.349,25 (the annuity's closed form in exact decimals).
+TEST_F(MovNovConTeste, TabelaDePrecoGuardaOsCentavos) {
+  Preparar("update imovel set valimo = 750000.05 where cod = 3");
+  NoContrato(QStringLiteral("1"), [&](tMovNovCon& f) {
+    EscolherEConfirmar(f, 3);
+    EXPECT_EQ(Campo(f.Entradas, 0, "eValPreEnt")->text(), "150000,01");
+    EXPECT_EQ(Campo(f.Parcelas, 0, "eValPre")->text(), "63349,25");
+    f.bCancelar->click();
+  });
+}
+
 // The cash value overwrites the property value only for a property without
 // one, or for a user allowed to change it.
 TEST_F(MovNovConTeste, ValorAVista) {
@@ -386,6 +405,50 @@ TEST_F(MovNovConTeste, Verificacoes) {
     });
     EXPECT_EQ(Gravado(), "0000000") << c.nome;
   }
+}
+
+// F3 in "Categoria:" and "Centro de Custo:" opens their look-up, where a
+// missing one can be registered without leaving the contract; a code that
+// names nothing is told when the box is left, not only at "&Confirmar".
+TEST_F(MovNovConTeste, CategoriaECentroDeCustoPelaPesquisa) {
+  const AuxiliaresCampo antes = InstalarAuxiliaresCampo({});
+  InstalarAuxiliaresCampoPadrao();   // as the program's start installs them
+  NoContrato(QStringLiteral("1"), [&](tMovNovCon& f) {
+    QApplication::setActiveWindow(&f);
+    EscolherEConfirmar(f, 3);
+    struct Caso {
+      tEditFind* campo;
+      const char* procurado;
+      const char* codigo;
+    };
+    for (const Caso& c : {Caso{f.eCodCat, "Vendas", "7"}, Caso{f.eCodCenCus, "Imob", "8"}}) {
+      c.campo->EditCodigo()->clear();
+      bool abriu = false;
+      dialogos.EsperarModal(QStringLiteral("FinGer"), [&](QWidget& w) {
+        abriu = true;
+        QTest::keyClicks(static_cast<TFinGer&>(w).eFind, QString::fromUtf8(c.procurado));
+        return int(mrOk);
+      });
+      c.campo->EditCodigo()->setFocus();
+      QTest::keyClick(c.campo->EditCodigo(), Qt::Key_F3);
+      EXPECT_TRUE(abriu) << c.codigo;
+      EXPECT_EQ(c.campo->EditCodigo()->text(), QString::fromLatin1(c.codigo));
+    }
+    // Left with a code that names nothing: told at once, the focus kept.
+    f.eCodCenCus->EditCodigo()->setFocus();
+    f.eCodCenCus->EditCodigo()->setText(QStringLiteral("99"));
+    dialogos.EsperarMensagem(QStringLiteral("Centro de Custo Inválido"), 1);
+    f.eMesBas->setFocus();
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    EXPECT_EQ(QApplication::focusWidget(), f.eCodCenCus->EditCodigo());
+    // Towards "Cancelar" nothing is asked.
+    const size_t pedidos = dialogos.Pedidos().size();
+    f.bCancelar->setFocus();
+    EXPECT_EQ(dialogos.Pedidos().size(), pedidos);
+    f.bCancelar->click();
+  });
+  InstalarAuxiliaresCampo(antes);
+  EXPECT_EQ(Gravado(), "0000000");
 }
 
 // The chart of accounts is asked only of a user who keeps it (not granted
@@ -571,6 +634,59 @@ TEST_F(MovNovConTeste, FalhaNaGravacaoMantemFormulario) {
     });
     EXPECT_EQ(dialogos.Pedidos().back().titulo, QString::fromUtf8(c.cabecalho)) << c.nome;
     EXPECT_EQ(Gravado(), "0000000") << c.nome;
+  }
+}
+
+// Two workstations selling property 6: the other one writes its contract
+// while this form, which offered the property as free, is being confirmed.
+// The writing waits for the other's lock, asks again under it and refuses
+// with what now holds the property: nothing kept, the form left open as it
+// was.  Then the other workstation's contract already committed before the
+// click is refused the same way.
+TEST_F(MovNovConTeste, ImovelVendidoEmOutraEstacaoRecusaOContrato) {
+  const auto venderNaOutra = [&](TConexao& outra, int cod) {
+    outra.ExecSQL("select cod from imovel where cod = 6 for update");
+    outra.ExecSQL(QStringLiteral("insert into contrato (cod, numcon, codimo, tipcon, ativo, datinc) "
+                                 "values (%1, %1, 6, 1, 1, '2026-06-16')").arg(cod));
+    outra.ExecSQL(QStringLiteral("insert into concli (codcon, codcli, pordir, ativo) values (%1, 4, 100, 1)").arg(cod));
+  };
+  for (bool segurando : {true, false}) {
+    Preparar("update contrato set ativo = 0");   // the first round's sale no longer holds the property
+    std::unique_ptr<TConexao> outra = OutraConexao();
+    const int cod = segurando ? 900 : 901;
+    NoContrato(QStringLiteral("1"), [&](tMovNovCon& f) {
+      EscolherEConfirmar(f, 6);
+      ASSERT_EQ(f.lSit->text(), "Imóvel disponível");
+      Contabil(f);
+      f.eMesBas->setText(QStringLiteral("7"));
+      Digitar(Campo(f.Parcelas, 0, "eDatVen"), QStringLiteral("10/07/2026"));
+      Campo(f.Parcelas, 0, "eQuaPre")->setText(QStringLiteral("12"));
+      Campo(f.Parcelas, 0, "eValPre")->setText(QStringLiteral("1000"));
+      outra->StartTransaction();
+      venderNaOutra(*outra, cod);
+      dialogos.EsperarMensagem(QStringLiteral("Confirmando Contrato"), 1);
+      dialogos.EsperarMensagem(QStringLiteral("Imóvel com contrato. Cliente: Dora"), 1);
+      if (segurando) {
+        EXPECT_TRUE(ConfirmarOutraNaEspera(*outra, *OutraConexao(QStringLiteral("OBSERVADOR-usuario3")),
+                                           [&] { f.BitBtn1->click(); }));
+      } else {
+        outra->Commit();
+        f.BitBtn1->click();
+      }
+      EXPECT_EQ(dialogos.Pendentes(), 0u) << segurando;
+      EXPECT_EQ(f.ModalResult(), 0) << segurando;
+      EXPECT_FALSE(f.property("vGerCon").toBool()) << segurando;
+      EXPECT_EQ(f.lSit->text(), "Imóvel com contrato. Cliente: Dora") << segurando;
+      EXPECT_EQ(Campo(f.Parcelas, 0, "eValPre")->text(), "1000") << segurando;
+      f.bCancelar->click();
+    });
+    EXPECT_EQ(dialogos.Pedidos().back().titulo, QStringLiteral("Não foi possível Salvar o Contrato")) << segurando;
+    // Only the other workstation's contract, with nothing of this one's.
+    EXPECT_EQ(Linhas("select string_agg(cod::text, ' ' order by cod) from contrato"), segurando ? "900" : "900 901");
+    EXPECT_EQ(Linhas("select (select count(*) from parcon)::text || (select count(*) from receber) || "
+                     "(select count(*) from parrec) || (select count(*) from movplaco) || "
+                     "(select count(*) from concli where codcli = 1)"),
+              "00000");
   }
 }
 

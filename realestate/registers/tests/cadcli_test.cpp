@@ -3,7 +3,8 @@
 // contracts, reached from the main menu and from the receivables register,
 // and its "Contrato" menu opening the contract forms on him.  The contract
 // forms stand here as small forms of the test registered under their class
-// names: they keep what they were given, and in what order.
+// names: they keep what they were given, and in what order; a sale is
+// drawn through the program's own sale contract form.
 #include <QAction>
 #include <QFile>
 #include <QLineEdit>
@@ -17,7 +18,10 @@
 #include "finance/receivables/registro.h"
 #include "foundation/ui/dbedit.h"
 #include "foundation/ui/dbgrid.h"
+#include "realestate/common/linhas_painel.h"
+#include "realestate/contracts/movnovcon.h"
 #include "realestate/registers/cadcli.h"
+#include "shell/catalogo_permissoes.h"
 #include "realestate/registers/tests/banco_imoveis.h"
 #include "shell/menu_modulos.h"
 #include "testsupport/formulario_na_area.h"
@@ -274,7 +278,7 @@ TEST_F(CadCliTeste, ItensSoComSeusFormularios) {
 
 // "Venda > Novo": the right, then the customer's block read as it is now;
 // the form gets the customer, no property, the selected contract's
-// property percentage; the lists are read again after it closes.
+// property percentage.
 TEST_F(CadCliTeste, NovaVenda) {
   struct Caso {
     const char* nome;
@@ -301,58 +305,101 @@ TEST_F(CadCliTeste, NovaVenda) {
         dialogos.EsperarModal(QStringLiteral("tMovNovCon"), [&](QWidget& w) {
           auto& n = static_cast<VendaFalsa&>(w);
           recebido = QStringLiteral("%1|%2|%3|%4").arg(n.codcli).arg(n.codImo).arg(n.TemPro).arg(n.ePorImo->text());
-          Preparar("insert into contrato (cod, numcon, tipcon, codimo, ativo) values (20, 20, 1, 3, 1);"
-                   "insert into concli (codcon, codcli, pordir, ativo) values (20, 2, 100, 1)");
-          return int(mrOk);
+          return int(mrCancel);
         });
       }
       f.Novo2->trigger();
       EXPECT_EQ(dialogos.Pendentes(), 0u);
       EXPECT_EQ(recebido, c.recusa ? QString() : QStringLiteral("2|0|0|30"));
-      EXPECT_EQ(Contratos(f).size(), c.recusa ? 4 : 5);
+      EXPECT_EQ(Contratos(f).size(), 4);
     });
   }
 }
 
-// A sale of a property the firm owns in part is charged to the owner: once
-// written, the form shows the owner with the new contract.
-TEST_F(CadCliTeste, VendaDeImovelDeTerceiroMostraOProprietario) {
-  MudarDireito(QStringLiteral("MovNovCon.InsCon"), 1);
-  NoCliente(2, [&](tcadCli& f) {
-    dialogos.EsperarModal(QStringLiteral("tMovNovCon"), [&](QWidget& w) {
-      auto& n = static_cast<VendaFalsa&>(w);
-      Preparar("insert into contrato (cod, numcon, tipcon, codimo, ativo) values (20, 20, 11, 1, 1);"
-               "insert into concli (codcon, codcli, pordir, ativo) values (20, 1, 100, 1)");
-      n.vGerCon = true;
-      n.CodCliProprietario = 1;
-      return int(mrOk);
-    });
-    f.Novo2->trigger();
-    EXPECT_EQ(f.eFan->text(), QStringLiteral("Ana"));
-    EXPECT_EQ(Contratos(f), (QStringList{"14|Cessão Direito|3|Lote 3|Sim|Não|", "20|Venda a Vulso|1|Casa da Praia|Sim|Não|"}));
-  });
-}
+// The program's own sale contract form, drawn as a clerk draws it: the
+// property chosen and confirmed (its cash value one entry due today), the
+// category and cost centre typed, "&Confirmar" answered Sim.
+class CadCliVendaTeste : public CadCliTeste {
+protected:
+  void SetUp() override {
+    CadCliTeste::SetUp();
+    if (HasFatalFailure()) return;
+    DesregistrarFormulario(QStringLiteral("tMovNovCon"));
+    RegistrarFormulariosImobiliaria();
+    MudarDireito(QStringLiteral("MovNovCon.InsCon"), 1);
+    Preparar("insert into imovel (cod, desimo, tipadm, valimo, porcom) values (4, 'Lote 4', 0, 60000, 0), "
+             "(5, 'Sala 5', 0, 200000, 30);"
+             "insert into cliimo (codimo, codcli, pordir) values (5, 1, 100);"
+             "insert into categori (cod, cat) values (7, 'Vendas de Imóveis');"
+             "insert into cencus (cod, cencus) values (8, 'Imobiliária')");
+    // The program's start gives the new category its key, granted to every user.
+    SemearCatalogoPermissoes(LinhasPermissao());
+    LiberarConsultasPermissao();
+  }
 
-// The sale contract form of the program itself opens on the customer as
-// its first buyer, with the selected contract's property percentage.
-TEST_F(CadCliTeste, NovaVendaAbreOContratoDoPrograma) {
-  DesregistrarFormulario(QStringLiteral("tMovNovCon"));
-  RegistrarFormulariosImobiliaria();
-  MudarDireito(QStringLiteral("MovNovCon.InsCon"), 1);
-  NoCliente(2, [&](tcadCli& f) {
-    ASSERT_TRUE(f.Novo2->isVisible());
-    Selecionar(f, 10);
+  // "Venda > Novo" on the customer shown, the property chosen: the fields
+  // the form was given ("code|name|share|% property|property"); gravou
+  // tells whether it wrote.
+  QString VenderPeloFormulario(tcadCli& f, int imovel, bool* gravou) {
     QString visto;
     dialogos.EsperarModal(QStringLiteral("tMovNovCon"), [&](QWidget& w) {
+      auto& n = static_cast<tMovNovCon&>(w);
       QStringList campos;
       for (const char* nome : {"eCodCli_1", "eCli_1", "ePorCli_1", "ePorImo", "eCodDesImo"})
         if (auto* e = w.findChild<QLineEdit*>(QString::fromLatin1(nome))) campos << e->text();
       visto = campos.join(u'|');
-      return int(mrCancel);
+      n.eCodDesImo->setText(QString::number(imovel));
+      EXPECT_TRUE(n.bCon->isEnabled()) << n.lSit->text().toStdString();
+      n.bCon->click();
+      n.eCodCat->EditCodigo()->setText(QStringLiteral("7"));
+      n.eCodCenCus->EditCodigo()->setText(QStringLiteral("8"));
+      dialogos.EsperarMensagem(QStringLiteral("Confirmando Contrato"), 1);
+      dialogos.EsperarMensagem(QStringLiteral("Contrato Salvo com Sucesso"), 1);
+      n.BitBtn1->click();
+      *gravou = n.vGerCon;
+      return n.ModalResult() ? n.ModalResult() : int(mrCancel);
     });
     f.Novo2->trigger();
-    EXPECT_EQ(visto, QStringLiteral("2|Beto|100|30|"));
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    return visto;
+  }
+};
+
+// The form opens on the customer as its first buyer, with the selected
+// contract's property percentage; once the sale is written, the
+// customer's list shows it.
+TEST_F(CadCliVendaTeste, NovaVendaPeloContratoDoPrograma) {
+  NoCliente(2, [&](tcadCli& f) {
+    ASSERT_TRUE(f.Novo2->isVisible());
+    Selecionar(f, 10);
+    bool gravou = false;
+    EXPECT_EQ(VenderPeloFormulario(f, 4, &gravou), QStringLiteral("2|Beto|100|30|"));
+    EXPECT_TRUE(gravou);
+    const QString novo = Texto("select cod from contrato where codimo = 4");
+    EXPECT_TRUE(Contratos(f).contains(novo + QStringLiteral("|Venda|4|Lote 4|Sim|Não|")))
+        << Contratos(f).join(u' ').toStdString();
+    EXPECT_EQ(Contratos(f).size(), 5);
   });
+}
+
+// A sale of a property the firm owns in part is charged to the owner: once
+// written, the form shows the owner with the new contract.
+TEST_F(CadCliVendaTeste, VendaDeImovelDeTerceiroMostraOProprietario) {
+  NoCliente(2, [&](tcadCli& f) {
+    bool gravou = false;
+    VenderPeloFormulario(f, 5, &gravou);
+    EXPECT_TRUE(gravou);
+    const QString novo = Texto("select cod from contrato where codimo = 5");
+    EXPECT_EQ(f.eFan->text(), QStringLiteral("Ana"));
+    QStringList contratos = Contratos(f), esperados{QStringLiteral("14|Cessão Direito|3|Lote 3|Sim|Não|"),
+                                                    novo + QStringLiteral("|Venda a Vulso|5|Sala 5|Sim|Não|")};
+    contratos.sort();
+    esperados.sort();
+    EXPECT_EQ(contratos, esperados);
+  });
+  EXPECT_EQ(Texto("select r.tipcodmov || ':' || r.codcli || ':' || p.vlrpag::float8 from receber r "
+                  "join parrec p on p.codrec = r.cod"),
+            "103:1:60000");
 }
 
 // "Locação": a new contract for the customer (its list read again only

@@ -8,10 +8,13 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTest>
 #include <QToolButton>
 #include <QGroupBox>
 #include <vector>
 
+#include "foundation/erros.h"
+#include "foundation/geral/novonavi.h"
 #include "realestate/registers/linhas_proprietarios.h"
 #include "realestate/registers/movcliimovenavu.h"
 #include "realestate/registers/movconforimo.h"
@@ -249,6 +252,42 @@ TEST_F(CadImoTeste, LinhasDoMenuSeguemOModulo) {
   const auto nada = [](const QString&) {};
   IncorporarPartesDicionario(nada, nada);
   EXPECT_EQ(visivel(), QStringLiteral("0,0"));
+}
+
+// "% Primeiro Aluguel" is a percentage: captioned so, and a value beyond
+// 0..100 refused when the property is saved, with nothing written and the
+// record left in edit.
+TEST_F(CadImoTeste, PrimeiroAluguelEmPorcentagem) {
+  Preparar("update imovel set rua = 'Rua das Flores, 10' where cod = 1");   // the register's required field
+  NoCadastro(1, [&](tCadImo& f) {
+    auto* rotulo = f.findChild<QLabel*>(QStringLiteral("lPriAlu"));
+    ASSERT_NE(rotulo, nullptr);
+    EXPECT_EQ(rotulo->text(), QStringLiteral("% Primeiro Aluguel:"));
+    auto* campo = f.findChild<QLineEdit*>(QStringLiteral("PriAlu"));
+    ASSERT_NE(campo, nullptr);
+    struct Caso {
+      const char* digitado;
+      bool aceito;
+    };
+    for (const Caso& c : {Caso{"2000", false}, Caso{"-1", false}, Caso{"100", true}, Caso{"50", true}}) {
+      f.nav->Edit();
+      campo->setFocus();
+      campo->selectAll();
+      QTest::keyClicks(campo, QString::fromLatin1(c.digitado));
+      QTest::keyClick(campo, Qt::Key_Return);
+      if (c.aceito) {
+        f.nav->Post();
+      } else {
+        dialogos.EsperarMensagem(QStringLiteral("% Primeiro Aluguel Inválido"), 1);
+        EXPECT_THROW(f.nav->Post(), tMeuErro) << c.digitado;   // the refusal, told already
+      }
+      EXPECT_EQ(dialogos.Pendentes(), 0u) << c.digitado;
+      EXPECT_EQ(f.p->State() == TDataSetState::dsBrowse, c.aceito) << c.digitado;
+      if (!c.aceito) f.p->Cancel();
+      EXPECT_EQ(Texto("select coalesce(prialu::float8::text, '') from imovel where cod = 1"),
+                c.aceito ? QString::fromLatin1(c.digitado) : QStringLiteral("")) << c.digitado;
+    }
+  });
 }
 
 }  // namespace
