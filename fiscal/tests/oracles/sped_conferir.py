@@ -137,6 +137,29 @@ def conferir_documentos_c(linhas, faltas):
                 faltas.append(f'C100 {l[7]}: campo {campo + 1} {l[campo]}, os C190 somam {total}')
 
 
+def conferir_apuracao(linhas, faltas):
+    """E110's debits and credits are the ICMS of the documents' groups
+    (C190, D190): exits (CFOP 5, 6, 7, but 5605, 5929 and 6929) and 1605
+    debit; entries (CFOP 1, 2, 3, but 1605) and 5605 credit."""
+    d = decimal_sped
+    debitos = creditos = 0
+    for l in linhas:
+        if l[0] in ('C190', 'D190') and len(l) > 6:
+            cfop, icms = l[2], d(l[6])
+            if not cfop:
+                continue
+            if cfop == '1605' or (cfop[:1] in '567' and cfop not in ('5605', '5929', '6929')):
+                debitos += icms
+            elif cfop == '5605' or cfop[:1] in '123':
+                creditos += icms
+    for l in linhas:
+        if l[0] == 'E110' and len(l) == 15:
+            if not perto(d(l[1]), debitos):
+                faltas.append(f'E110: VL_TOT_DEBITOS {l[1]}, os documentos somam {debitos}')
+            if not perto(d(l[5]), creditos):
+                faltas.append(f'E110: VL_TOT_CREDITOS {l[5]}, os documentos somam {creditos}')
+
+
 def conferir_pais(linhas, pais, faltas):
     anterior = None
     for l in linhas:
@@ -301,6 +324,7 @@ def conferir(dados):
         conferir_citacoes(linhas, faltas)
         conferir_pais(linhas, PAIS_ICMIPI, faltas)
         conferir_documentos_c(linhas, faltas)
+        conferir_apuracao(linhas, faltas)
     por_registro = Counter(l[0] for l in linhas)
     por_bloco = Counter(l[0][0] for l in linhas)
     for n, l in enumerate(linhas, 1):

@@ -52,8 +52,9 @@ TEST_F(GeradorEfdIcmIpi, MesDeJaneiroComCest) {
   // the own exits of 5102.
   EXPECT_EQ(estado.vValCre190, Decimal(100));
   // The credits: those groups and the CT-e's 18,00, the deferred ICMS once.
-  // The debits: the exits of block C, the NFC-e's 1,80 among them.
-  EXPECT_TRUE(texto.contains("\r\n|E110|12,60|0,00|0,00|0,00|118,00|")) << texto.constData();
+  // The debits: the exits of block C, the NFC-e's 1,80 among them, and the
+  // 2,40 of 1605, not the 1,80 of 5605.
+  EXPECT_TRUE(texto.contains("\r\n|E110|13,20|0,00|0,00|0,00|118,00|")) << texto.constData();
 }
 
 TEST_F(GeradorEfdIcmIpi, ItemSemCstParaAGeracao) {
