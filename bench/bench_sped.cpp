@@ -39,7 +39,12 @@ struct AmbienteSped : EsquemaBench {
 ParametrosEfdIcmIpi ParametrosSped() {
   ParametrosEfdIcmIpi p;
   p.inicio = kInicio, p.fim = kFim, p.atividade = 0;
-  p.empresa.razaoSocial = "Indústria Exemplo", p.empresa.cnpj = "12345678000195", p.empresa.uf = "PR";
+  p.empresa = {"Indústria Exemplo", "12345678000195", "PR", "9012345678", "4106902", "Exemplo", "80010000",
+               "Rua XV de Novembro", "100", "Centro", "4133334444"};
+  // The file requires the revenue code and the accountant.
+  p.codReceita = "046-2";
+  p.nomeContador = "Maria Contadora", p.cpfContador = "52998224725", p.crcContador = "PR-012345/O-1";
+  p.emailContador = "maria@contabil.com.br";
   return p;
 }
 

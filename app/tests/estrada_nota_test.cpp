@@ -8,13 +8,18 @@
 // peer, the schema package); the program is started again, as the user
 // register asks.  A sale of two typed references, received, is invoiced
 // with "NFe" through the "Faturar Venda" panel and sent from the note
-// form it shows; a second sale goes out as an NFC-e at once.
+// form it shows; a second sale goes out as an NFC-e at once.  The month
+// ends in the ICMS/IPI bookkeeping file, with the accounting module the
+// installer switched on, read by a checker as strict as the validator.
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QComboBox>
 #include <QTabWidget>
 
 #include "app/tests/estrada_venda_teste.h"
+#include "fiscal/sped/icmsipi/micmipi.h"
+#include "fiscal/sped/icmsipi/tests/conferir_efd.h"
+#include "foundation/geral/edit_find.h"
 #include "foundation/ini/caminho.h"
 #include "foundation/relogio.h"
 #include "invoicing/form/cadnotfis.h"
@@ -30,7 +35,8 @@ namespace {
 
 // The rights of invoicing beyond the road's, and the sight of posted sales
 // (without it a received sale leaves the list).
-const char* const DireitosNota[] = {"CadNotFis", "CadNotFis.UsaNfeLoc", "CadPedSai.VisTotPed"};
+const char* const DireitosNota[] = {"CadNotFis", "CadNotFis.UsaNfeLoc", "CadPedSai.VisTotPed", "MovIcmIpi"};
+const char kSpedIcmIpi[] = "Fiscal|Sped Fiscal - ICMS/IPI";
 
 class EstradaNota : public EstradaVenda {
 protected:
@@ -110,6 +116,59 @@ protected:
   void AutoridadeResponde(int cStat) {
     peer_.Responder(QStringLiteral("enviNFe"), {autoridade_rede::LoteRecebidoEnvio()});
     Relogio::DefinirDormir([this, cStat](int) { autoridade_rede::ResponderAoLoteEnviado(peer_, cStat); });
+  }
+
+  // The accounting module's switch of the installation's first company,
+  // where the installer writes it.
+  void LigarContabil() {
+    QFile config(pasta_.filePath(QStringLiteral("ini/config.ini")));
+    ASSERT_TRUE(config.open(QIODevice::Append));
+    config.write("\r\n[Instalacao.0]\r\nModContabil=1\r\n");
+  }
+
+  // The "Fiscal" menu, which the accounting module shows.
+  bool Visivel(const char* caminho) {
+    Assentar();
+    QAction* a = AcaoDoMenu(*janela_, QString::fromUtf8(caminho).split(u'|'));
+    return a && a->isVisible();
+  }
+
+  // "Fiscal > Sped Fiscal - ICMS/IPI": the month of the notes on "Geral"
+  // with the revenue code, the accountant on "Contabilidade", "Gerar",
+  // the folder; the file's text.
+  QByteArray GerarSpedDoMes() {
+    const QDate dia = QDate::fromString(Texto(QStringLiteral("select to_char(min(datemi), 'YYYY-MM-DD') from notfis")),
+                                        Qt::ISODate);
+    const QString inicio = QDate(dia.year(), dia.month(), 1).toString(QStringLiteral("dd/MM/yyyy"));
+    const QString fim = QDate(dia.year(), dia.month(), dia.daysInMonth()).toString(QStringLiteral("dd/MM/yyyy"));
+    const QString pasta = pasta_.filePath(QStringLiteral("sped"));
+    EXPECT_TRUE(QDir().mkpath(pasta));
+    dialogos.EsperarModal(QStringLiteral("MovIcmIpi"), [&](QWidget& w) {
+      auto& f = static_cast<TMovIcmIpi&>(w);
+      usuario::Ativar(f);
+      usuario::Digitar(f.eDat->DatIni(), inicio);
+      usuario::Digitar(f.eDat->DatFin(), fim);
+      usuario::DigitarNoRotulo(w, QStringLiteral("Cód. Receita:"), QStringLiteral("046-2"));
+      usuario::EscolherPagina(*f.pSpeIcmIpi, QStringLiteral("Contabilidade"));
+      const std::pair<const char*, QString> contador[] = {
+          {"Nome:", QStringLiteral("Maria Contadora")}, {"CPF:", QStringLiteral("52998224725")},
+          {"CRC:", QStringLiteral("PR-012345/O-1")}, {"E-mail:", QStringLiteral("maria@contabil.com.br")},
+          {"Código IBG Cidade:", QStringLiteral("4106902")}};
+      for (const auto& [rotulo, valor] : contador) usuario::DigitarNoRotulo(w, QString::fromUtf8(rotulo), valor);
+      dialogos.EsperarArquivo(QStringLiteral("Salvar o arquivo da Escrituração Fiscal Digital PIS/COFINS"), {pasta})
+          .EsperarMensagem(QStringLiteral("Arquivo da Escrituração Fiscal Digital ICMS/IPI Gerado"), 2);
+      usuario::Pressionar(f.bGer);
+      return usuario::Fechar(w);
+    });
+    QAction* linha = Menu(kSpedIcmIpi);
+    if (!linha) return {};
+    linha->trigger();
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    QFile arquivo(QDir(pasta).filePath(QStringLiteral("EFD_ICMS_IPI_%1_%2.txt")
+                                           .arg(dia.month(), 2, 10, QLatin1Char('0'))
+                                           .arg(dia.year())));
+    EXPECT_TRUE(arquivo.open(QIODevice::ReadOnly)) << arquivo.fileName().toStdString();
+    return arquivo.readAll();
   }
 
   // The key of the last document the peer received.
@@ -215,7 +274,12 @@ TEST_P(EstradaNota, DaVendaANotaFiscal) {
   EXPECT_EQ(Texto(QStringLiteral("select pai from pais where cod = 1058")), QStringLiteral("Brasil"));
   ASSERT_NO_FATAL_FAILURE(InstalarEstacao());
   ASSERT_NO_FATAL_FAILURE(AjustarNFe());
+  // A fresh installation keeps no fiscal books; the installer switches the
+  // accounting module on, and the program started again shows them.
+  EXPECT_FALSE(Visivel("Fiscal"));
+  ASSERT_NO_FATAL_FAILURE(LigarContabil());
   ASSERT_NO_FATAL_FAILURE(Reiniciar());
+  EXPECT_TRUE(Visivel("Fiscal"));
   ASSERT_NO_FATAL_FAILURE(CadastrarCliente());
   // The invoice asks each product's origin and ICMS situation, chosen among
   // the standard rows: national, taxed in full.
@@ -267,6 +331,16 @@ TEST_P(EstradaNota, DaVendaANotaFiscal) {
   ASSERT_NE(chaveNfce, chave);
   ConferirArquivo(QStringLiteral("NFCe"), chaveNfce);
   EXPECT_EQ(Impressos(), 2);
+
+  // The month's ICMS/IPI file, generated from the menu and sound.  (The
+  // road's notes carry no ICMS tax rows, as no ICMS rule was registered for
+  // their CFOP, so the file books none of them.)
+  const QByteArray sped = GerarSpedDoMes();
+  ASSERT_FALSE(sped.isEmpty());
+  EXPECT_TRUE(sped.startsWith("|0000|011|0|")) << sped.left(80).constData();
+  EXPECT_TRUE(sped.contains("|0005|Teste|80010000|Rua XV de Novembro|100||Centro|")) << sped.constData();
+  const QString faltas = FaltasLeiauteEfd(sped);
+  EXPECT_TRUE(faltas.isEmpty()) << faltas.toStdString() << "\n" << sped.constData();
 }
 
 INSTANTIATE_TEST_SUITE_P(FormulariosVenda, EstradaNota, ::testing::Values("0", "1"));

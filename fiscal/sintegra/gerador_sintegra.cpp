@@ -102,10 +102,11 @@ std::vector<Nota> LerNotas(const Pedido& p) {
   return notas;
 }
 
-// The notes are passed one after the other and a note's row is made by its
-// first register: the current note's row, when it exists, is the last one.
-LinhaGrade& LinhaDaNota(std::vector<LinhaGrade>& grade, const Nota& n) {
-  if (!grade.empty() && grade.back().c == n.c) return grade.back();
+// A note's grid row is made by its first register of any pass.
+LinhaGrade& LinhaDaNota(std::vector<LinhaGrade>& grade, QHash<int, size_t>& linhaDe, const Nota& n) {
+  auto it = linhaDe.constFind(n.c);
+  if (it != linhaDe.constEnd()) return grade[*it];
+  linhaDe.insert(n.c, grade.size());
   grade.push_back({n.c, n.cod, n.codCli, n.datEmi, n.cfop, n.razSoc.left(30), n.valLiq, {}, {}, {}});
   return grade.back();
 }
@@ -150,31 +151,34 @@ std::vector<Produto> LerProdutos(const QList<int>& codigos) {
   return produtos;
 }
 
+// One pass per register type over all the notes, in ascending type order
+// (50, 51, 53, 54, 70): the receiver refuses a file whose registers are not
+// grouped by type.  A transport document has only its 70; an invoice has
+// no 70.
 void PassarNotas(const std::vector<Nota>& notas, const Pedido& p, const CodigosImposto& c, Resultado& r,
                  QList<int>& produtos, const Progresso& progresso) {
-  const int total = int(notas.size());
-  for (int k = 0; k < total; ++k) {
-    const Nota& n = notas[k];
-    if (progresso) progresso(k, total, 0, int(n.itens.size()));
-    if (n.Transporte()) {
-      if (p.registros[4]) {
-        const int antes = int(r.linhas.size());
-        Registros70(n, c, r.linhas);
-        r.contagens[4] += int(r.linhas.size()) - antes;
-      }
-      continue;
+  QHash<int, size_t> linhaDe;
+  auto escrever = [&](const Nota& n, int tipo) {
+    switch (tipo) {
+    case 0: LinhaDaNota(r.grade, linhaDe, n).icms = Registros50(n, c, r.linhas); break;
+    case 1: LinhaDaNota(r.grade, linhaDe, n).ipi = Registros51(n, c, r.linhas); break;
+    case 2: LinhaDaNota(r.grade, linhaDe, n).icmsSub = Registro53(n, c, r.linhas); break;
+    case 3: Registros54(n, c, r.linhas, produtos); break;
+    default: Registros70(n, c, r.linhas); break;
     }
-    auto passo = [&](int tipo, auto&& escrever) {
-      if (!p.registros[tipo]) return;
+  };
+  const int total = int(notas.size());
+  for (int tipo = 0; tipo <= 4; ++tipo) {
+    if (!p.registros[tipo]) continue;
+    for (int k = 0; k < total; ++k) {
+      const Nota& n = notas[k];
+      if (progresso) progresso(k, total, 0, int(n.itens.size()));
+      if (n.Transporte() != (tipo == 4)) continue;
       const int antes = int(r.linhas.size());
-      escrever();
+      escrever(n, tipo);
       r.contagens[tipo] += int(r.linhas.size()) - antes;
-    };
-    passo(0, [&] { LinhaDaNota(r.grade, n).icms = Registros50(n, c, r.linhas); });
-    passo(1, [&] { LinhaDaNota(r.grade, n).ipi = Registros51(n, c, r.linhas); });
-    passo(2, [&] { LinhaDaNota(r.grade, n).icmsSub = Registro53(n, c, r.linhas); });
-    passo(3, [&] { Registros54(n, c, r.linhas, produtos); });
-    if (progresso) progresso(k + 1, total, int(n.itens.size()), int(n.itens.size()));
+      if (progresso) progresso(k + 1, total, int(n.itens.size()), int(n.itens.size()));
+    }
   }
 }
 }  // namespace

@@ -33,5 +33,11 @@ protected:
     nfe.WriteString("emitente", "uf", "PR");
     nfe.WriteString("emitente", "ie", "90.123.456-78");
     nfe.WriteString("emitente", "codcidade", "4106902");
+    nfe.WriteString("emitente", "fantasia", "Exemplo");
+    nfe.WriteString("emitente", "cep", "80.010-000");
+    nfe.WriteString("emitente", "logradouro", "Rua XV de Novembro");
+    nfe.WriteString("emitente", "numero", "100");
+    nfe.WriteString("emitente", "bairro", "Centro");
+    nfe.WriteString("emitente", "fone", "(41) 3333-4444");
   }
 };

@@ -239,6 +239,23 @@ TEST_F(SintegraForm, TodosOsRegistrosDoMes) {
   EXPECT_TRUE(grade.contains("100 10,80")) << grade.join("|").toStdString();
 }
 
+// The reader refuses registers out of their type order: the month's file
+// with a note's 50 moved after the 54 lines.
+TEST(ConferidorSintegra, TiposForaDeOrdem) {
+  QFile dourado(PastaTeste::Fontes() + QStringLiteral("/fiscal/sintegra/tests/dados/sintegra_2025_01.txt"));
+  ASSERT_TRUE(dourado.open(QIODevice::ReadOnly));
+  const QByteArray texto = dourado.readAll();
+  ASSERT_TRUE(FaltasSintegra(texto).isEmpty()) << FaltasSintegra(texto).toStdString();
+  QList<QByteArray> linhas = texto.split('\n');
+  qsizetype primeiro54 = 0;
+  while (primeiro54 < linhas.size() && !linhas[primeiro54].startsWith("54")) ++primeiro54;
+  ASSERT_GT(primeiro54, 2);
+  ASSERT_TRUE(linhas[2].startsWith("50"));
+  linhas.move(2, primeiro54);
+  const QString faltas = FaltasSintegra(linhas.join('\n'));
+  EXPECT_TRUE(faltas.contains("fora da ordem dos tipos")) << faltas.toStdString();
+}
+
 TEST_F(SintegraForm, DoisMesesDesdeDezembroTomamONomeDeJaneiro) {
   Abrir([&](Trel_nota& f) {
     f.eMesIni->setText("12/2024");

@@ -1,7 +1,9 @@
+#include <QMap>
 #include <QSet>
 
 #include "fiscal/sped/formato_sped.h"
 #include "fiscal/sped/icmsipi/blocos_efd_icmipi.h"
+#include "fiscal/sped/icmsipi/documento_efd_icmipi.h"
 #include "fiscal/sped/icmsipi/estado_efd_icmipi.h"
 #include "fiscal/sped/icmsipi/parametros_efd_icmipi.h"
 #include "fiscal/sped/icmsipi/selecao_efd_icmipi.h"
@@ -25,7 +27,6 @@ QString SemCaracteresEfd0(const QString& t, QStringView retirar) {
   return r;
 }
 
-// The document's counterpart code: its CNPJ or CPF without punctuation.
 QString SemPontuacaoEfd0(const QString& t) { return SemCaracteresEfd0(t, u"-/."); }
 
 void Efd0005(EstadoEfdIcmIpi& e, const EmpresaEfdIcmIpi& emp) {
@@ -40,22 +41,31 @@ void Efd0100(EstadoEfdIcmIpi& e, const ParametrosEfdIcmIpi& p) {
                                            QString(), p.emailContador, p.codIbgeCidadeEscritorio});
 }
 
+// The documents whose registers cite a participant: the NF-e and the CT-e
+// (a consumer's NFC-e names none).
+bool CitaParticipanteEfd0(Consulta& q) {
+  const QString modelo = CampoEfd0(q, "modnot").trimmed();
+  return modelo == QStringLiteral("55") || modelo == QStringLiteral("57");
+}
+
 // One line per distinct participant code: the layout refuses a file that
 // lists one code twice, even for two customers apart in code order.
 void Efd0150(EstadoEfdIcmIpi& e, SelecaoEfdIcmIpi& s) {
   Consulta& q = s.Abrir(OrdemEfd0("notfis.codcli"));
   QSet<QString> escritos;
   for (; !q.Eof(); q.Next()) {
-    const QString codPart = SemPontuacaoEfd0(CampoEfd0(q, "cgcnot"));
+    if (!CitaParticipanteEfd0(q)) continue;
+    const QString cgc = SemPontuacaoEfd0(CampoEfd0(q, "cgcnot")).trimmed();
+    const QString codPart = CodigoParticipanteEfd(cgc, q.FieldByName(QStringLiteral("codclinot"))->AsInteger());
     if (escritos.contains(codPart)) continue;
     escritos.insert(codPart);
     const int pais = q.FieldByName(QStringLiteral("codpai"))->AsInteger();
     QString cnpj, cpf, ie;
     if (pais == kBrasilEfd) {
-      (codPart.size() < 12 ? cpf : cnpj) = codPart;
+      (cgc.size() < 12 ? cpf : cnpj) = cgc;
       const QString inscricao = SemPontuacaoEfd0(CampoEfd0(q, "insestnot"));
       // A person without a state registration declares none.
-      ie = (codPart.size() == 11 && inscricao.toUpper() == QStringLiteral("ISENTO")) ? QString() : inscricao;
+      ie = (cgc.size() == 11 && inscricao.toUpper() == QStringLiteral("ISENTO")) ? QString() : inscricao;
     }
     e.arquivo.Linha(QStringLiteral("0150"),
                     {codPart, CampoEfd0(q, "razsocnot"), QString::number(pais), cnpj, cpf, ie,
@@ -66,27 +76,22 @@ void Efd0150(EstadoEfdIcmIpi& e, SelecaoEfdIcmIpi& s) {
 
 bool DeTerceiroEfd0(Consulta& q) { return CampoEfd0(q, "proter").trimmed() == QStringLiteral("T"); }
 
-void Efd0190(EstadoEfdIcmIpi& e, SelecaoEfdIcmIpi& s) {
-  Consulta& q = s.Abrir(OrdemEfd0("itenotfi.uni"));
-  QString ultima = QStringLiteral("0");
-  for (; !q.Eof(); q.Next()) {
-    const QString unidade = CampoEfd0(q, "uninot").toUpper();
-    if (unidade == ultima || q.FieldByName(QStringLiteral("entsainot"))->AsInteger() != 1 ||
-        CampoEfd0(q, "modnot").trimmed() == QStringLiteral("57"))
-      continue;
-    ultima = unidade;
-    e.arquivo.Linha(QStringLiteral("0190"), {unidade, CampoEfd0(q, "desunimed")});
-  }
-}
+// The rows that block C writes as C170 lines: a supplier's NF-e items.
+bool ItemC170Efd0(Consulta& q) { return DeTerceiroEfd0(q) && CampoEfd0(q, "modnot").trimmed() == QStringLiteral("55"); }
+
+struct ProdutosEfd0 {
+  std::vector<QStringList> linhas;
+  QSet<QString> unidades;
+};
 
 // The products are gathered first, so that their types are read in one
-// statement.
-void Efd0200(EstadoEfdIcmIpi& e, const ParametrosEfdIcmIpi& p, SelecaoEfdIcmIpi& s) {
+// statement and their units are known to 0190.
+ProdutosEfd0 LerProdutosEfd0(EstadoEfdIcmIpi& e, const ParametrosEfdIcmIpi& p, SelecaoEfdIcmIpi& s) {
   constexpr int kCampoTipo = 5;
   Consulta& q = s.Abrir(OrdemEfd0("itenotfi.codmer"));
   const bool comCest = p.fim > QDate(2017, 1, 1);
   std::vector<int> produtos;
-  std::vector<QStringList> linhas;
+  ProdutosEfd0 r;
   for (; !q.Eof(); q.Next()) {
     const int produto = q.FieldByName(QStringLiteral("codmernot"))->AsInteger();
     if (produto == e.ultimoProduto || !DeTerceiroEfd0(q)) continue;
@@ -94,41 +99,78 @@ void Efd0200(EstadoEfdIcmIpi& e, const ParametrosEfdIcmIpi& p, SelecaoEfdIcmIpi&
     QString ncm = CampoEfd0(q, "ncmnot").trimmed();
     ncm.remove(u'.');
     const Decimal aliquota = q.FieldByName(QStringLiteral("ali"))->AsCurrency().Arredondar(0);
-    QStringList campos{QString::number(produto), CampoEfd0(q, "desmernot"), QString(), QString(),
-                       CampoEfd0(q, "uninot").toUpper(), QString(), ncm, QString(),
-                       CampoEfd0(q, "gennot"), QString(), NumeroSpedCurto(aliquota)};
+    const QString unidade = CampoEfd0(q, "uninot").trimmed().toUpper();
+    QStringList campos{QString::number(produto), CampoEfd0(q, "desmernot"), QString(), QString(), unidade, QString(),
+                       ncm, QString(), CampoEfd0(q, "gennot"), QString(), NumeroSpedCurto(aliquota)};
     if (comCest) campos << CampoEfd0(q, "cest");
     produtos.push_back(produto);
-    linhas.push_back(campos);
+    r.linhas.push_back(campos);
+    r.unidades.insert(unidade);
   }
   const QHash<int, QString> tipos = TiposItemEfd(produtos);
-  for (size_t i = 0; i < linhas.size(); ++i) {
-    linhas[i][kCampoTipo] = TipoItemDe(tipos, produtos[i]);
-    e.arquivo.Linha(QStringLiteral("0200"), linhas[i]);
-  }
+  for (size_t i = 0; i < r.linhas.size(); ++i) r.linhas[i][kCampoTipo] = TipoItemDe(tipos, produtos[i]);
+  return r;
 }
 
-void Efd0400(EstadoEfdIcmIpi& e, SelecaoEfdIcmIpi& s) {
-  Consulta& q = s.Abrir(OrdemEfd0("itenotfi.cfo"));
-  QString ultimo = QStringLiteral("0");
+// Every unit the file cites, the products' (0200) and the items' (C170),
+// each once in unit order with its description.
+QMap<QString, QString> UnidadesEfd0(SelecaoEfdIcmIpi& s, const QSet<QString>& dosProdutos) {
+  Consulta& q = s.Abrir(OrdemEfd0("itenotfi.uni"));
+  QMap<QString, QString> unidades;
   for (; !q.Eof(); q.Next()) {
-    const QString cfop = CampoEfd0(q, "cfonot");
-    if (cfop == ultimo || !DeTerceiroEfd0(q)) continue;
-    ultimo = cfop;
-    e.arquivo.Linha(QStringLiteral("0400"), {cfop, CampoEfd0(q, "descfonot")});
+    const QString unidade = CampoEfd0(q, "uninot").trimmed().toUpper();
+    if (!dosProdutos.contains(unidade) && !ItemC170Efd0(q)) continue;
+    QString& descricao = unidades[unidade];
+    if (descricao.isEmpty()) descricao = CampoEfd0(q, "desunimed").trimmed();
   }
+  return unidades;
+}
+
+// The supplier documents' CFOPs with their descriptions, in CFOP order.
+QMap<QString, QString> NaturezasEfd0(SelecaoEfdIcmIpi& s) {
+  Consulta& q = s.Abrir(OrdemEfd0("itenotfi.cfo"));
+  QMap<QString, QString> naturezas;
+  for (; !q.Eof(); q.Next()) {
+    if (!DeTerceiroEfd0(q)) continue;
+    QString& descricao = naturezas[CampoEfd0(q, "cfonot").trimmed()];
+    if (descricao.isEmpty()) descricao = CampoEfd0(q, "descfonot").trimmed();
+  }
+  return naturezas;
+}
+
+// The codes of a table whose description is empty.
+QStringList SemDescricaoEfd0(const QMap<QString, QString>& tabela) {
+  QStringList codigos;
+  for (auto it = tabela.cbegin(); it != tabela.cend(); ++it)
+    if (it.value().isEmpty()) codigos << (it.key().isEmpty() ? QStringLiteral("(em branco)") : it.key());
+  return codigos;
+}
+
+void EscreverTabelaEfd0(EstadoEfdIcmIpi& e, const char* registro, const QMap<QString, QString>& tabela) {
+  for (auto it = tabela.cbegin(); it != tabela.cend(); ++it)
+    e.arquivo.Linha(QLatin1String(registro), {it.key(), it.value()});
 }
 }  // namespace
 
-void Bloco0IcmIpi(EstadoEfdIcmIpi& e, const ParametrosEfdIcmIpi& p, SelecaoEfdIcmIpi& selecao) {
+bool Bloco0IcmIpi(EstadoEfdIcmIpi& e, const ParametrosEfdIcmIpi& p, SelecaoEfdIcmIpi& selecao, QStringList& faltas) {
+  const ProdutosEfd0 produtos = LerProdutosEfd0(e, p, selecao);
+  const QMap<QString, QString> unidades = UnidadesEfd0(selecao, produtos.unidades);
+  const QMap<QString, QString> naturezas = NaturezasEfd0(selecao);
+  selecao.Fechar();
+  if (const QStringList sem = SemDescricaoEfd0(unidades); !sem.isEmpty())
+    faltas << QStringLiteral("- Unidade de medida sem descrição no cadastro: %1.").arg(sem.join(QStringLiteral(", ")));
+  if (const QStringList sem = SemDescricaoEfd0(naturezas); !sem.isEmpty())
+    faltas << QStringLiteral("- CFOP sem descrição no cadastro: %1.").arg(sem.join(QStringLiteral(", ")));
+  if (!faltas.isEmpty()) return false;
   e.arquivo.Linha(QStringLiteral("0001"), {QStringLiteral("0")});
   Efd0005(e, p.empresa);
   Efd0100(e, p);
   Efd0150(e, selecao);
-  Efd0190(e, selecao);
-  Efd0200(e, p, selecao);
-  Efd0400(e, selecao);
+  EscreverTabelaEfd0(e, "0190", unidades);
+  for (const QStringList& linha : produtos.linhas) e.arquivo.Linha(QStringLiteral("0200"), linha);
+  EscreverTabelaEfd0(e, "0400", naturezas);
   selecao.Fechar();
   // The block's lines with |0000| and this one.
   e.arquivo.Linha(QStringLiteral("0990"), {QString::number(e.arquivo.LinhasBloco(u'0') + 1)});
+  return true;
 }

@@ -1,4 +1,6 @@
 #include <QMap>
+#include <algorithm>
+#include <iterator>
 #include <tuple>
 
 #include "fiscal/sped/formato_sped.h"
@@ -11,6 +13,8 @@ namespace {
 constexpr int kIpiEfdC = 2, kPisEfdC = 4, kCofinsEfdC = 5;
 
 bool PropriaEfdC(const DocumentoEfdC& d) { return d.proTer == QStringLiteral("P"); }
+// The consumer's NFC-e names no participant in C100 and lists no items.
+bool NfceEfdC(const DocumentoEfdC& d) { return d.modelo == QStringLiteral("65"); }
 QString NumEfdC(const Decimal& v) { return NumeroSped(v); }
 
 // What an item lacks for its registers, each on a line of the message.
@@ -56,13 +60,25 @@ void EscreverC100(EstadoEfdIcmIpi& e, const DocumentoEfdC& d, const Decimal& icm
   const bool propria = PropriaEfdC(d);
   e.arquivo.Linha(QStringLiteral("C100"),
                   {d.entrada ? QStringLiteral("0") : QStringLiteral("1"), propria ? QStringLiteral("0") : QStringLiteral("1"),
-                   CodigoSped(d.cgc), d.modelo, QStringLiteral("00"), QString::number(d.serie),
-                   QString::number(d.numero), ChaveDocumentoEfd(e, d, 55), DataSped(d.emissao),
+                   NfceEfdC(d) ? QString() : CodigoParticipanteEfd(d.cgc, d.codCli), d.modelo, QStringLiteral("00"),
+                   QString::number(d.serie), QString::number(d.numero), ChaveDocumentoEfd(e, d, d.modelo.toInt()),
+                   DataSped(d.emissao),
                    DataSped(d.saida.isValid() ? d.saida : d.emissao), NumEfdC(d.valorBruto), QStringLiteral("2"),
                    NumEfdC(d.desconto < Decimal() ? Decimal() : d.desconto), QString(),
                    NumEfdC(propria ? Decimal() : d.valorMercadorias), QStringLiteral("9"), QString(), QString(),
                    QString(), NumEfdC(base), NumEfdC(icms), QString(), QString(), QString(), QString(), QString(),
                    QString(), QString()});
+}
+
+// A cancelled document (COD_SIT 02) declares its key and nothing more; a
+// voided number (05) not even a key.
+void EscreverC100Anulado(EstadoEfdIcmIpi& e, const DocumentoEfdC& d) {
+  const bool cancelado = d.situacao == 5;
+  QStringList campos{d.entrada ? QStringLiteral("0") : QStringLiteral("1"), QStringLiteral("0"), QString(), d.modelo,
+                     cancelado ? QStringLiteral("02") : QStringLiteral("05"), QString::number(d.serie),
+                     QString::number(d.numero), cancelado ? ChaveDocumentoEfd(e, d, d.modelo.toInt()) : QString()};
+  while (campos.size() < 28) campos << QString();
+  e.arquivo.Linha(QStringLiteral("C100"), campos);
 }
 
 // The C170 lines of a supplier's document; returns the ICMS of its CST 51 items.
@@ -126,19 +142,24 @@ void EscreverC190(EstadoEfdIcmIpi& e, const DocumentoEfdC& d, const Decimal& cst
 }  // namespace
 
 bool BlocoCIcmIpi(EstadoEfdIcmIpi& e, SelecaoEfdIcmIpi& selecao, ParadaEfdIcmIpi& parada) {
-  const std::vector<DocumentoEfdC> docs = LerDocumentosEfdC(selecao, "55");
+  std::vector<DocumentoEfdC> docs = LerDocumentosEfdC(selecao, "'55', '65'");
   for (const DocumentoEfdC& d : docs)
     if (!ConferirDocumentoEfdC(d, parada)) return false;
+  std::vector<DocumentoEfdC> anulados = LerDocumentosAnuladosEfdC(selecao.Inicio(), selecao.Fim());
+  std::move(anulados.begin(), anulados.end(), std::back_inserter(docs));
+  std::stable_sort(docs.begin(), docs.end(), [](const DocumentoEfdC& a, const DocumentoEfdC& b) {
+    return std::pair(a.numero, a.chave) < std::pair(b.numero, b.chave);
+  });
   e.arquivo.Linha(QStringLiteral("C001"), {docs.empty() ? QStringLiteral("1") : QStringLiteral("0")});
-  e.VlrIcmDif = Decimal();
   e.vValCre190 = Decimal();
   for (const DocumentoEfdC& d : docs) {
     e.documentoAtual = d.chave;
-    const Decimal icms = IcmsDocumentoEfdC(d);
-    EscreverC100(e, d, icms);
-    const ItemEfdC& primeiro = d.itens.front();
-    if (primeiro.cst == 51 && !PropriaEfdC(d) && primeiro.origem.value_or(0) != 0) e.VlrIcmDif += icms;
-    const Decimal cst51 = PropriaEfdC(d) ? Decimal() : EscreverC170(e, d);
+    if (d.situacao == 4 || d.situacao == 5) {
+      EscreverC100Anulado(e, d);
+      continue;
+    }
+    EscreverC100(e, d, IcmsDocumentoEfdC(d));
+    const Decimal cst51 = PropriaEfdC(d) || NfceEfdC(d) ? Decimal() : EscreverC170(e, d);
     EscreverC190(e, d, cst51);
   }
   e.arquivo.Linha(QStringLiteral("C990"), {QString::number(e.arquivo.LinhasBloco(u'C') + 1)});

@@ -28,7 +28,7 @@ void EscreverD100(EstadoEfdIcmIpi& e, const ParametrosEfdIcmIpi& p, const Docume
   const auto [base, icms] = IcmsCteEfdD(d);
   QStringList campos{d.entrada ? QStringLiteral("0") : QStringLiteral("1"),
                      d.entrada ? QStringLiteral("1") : QStringLiteral("0"),
-                     CodigoSped(d.cgc),
+                     CodigoParticipanteEfd(d.cgc, d.codCli),
                      d.modelo,
                      QStringLiteral("08"),
                      QString::number(d.serie),
@@ -83,7 +83,7 @@ void EscreverD190(EstadoEfdIcmIpi& e, const DocumentoEfdC& d) {
 }  // namespace
 
 void BlocoDIcmIpi(EstadoEfdIcmIpi& e, const ParametrosEfdIcmIpi& p, SelecaoEfdIcmIpi& selecao) {
-  const std::vector<DocumentoEfdC> ctes = LerDocumentosEfdC(selecao, "57");
+  const std::vector<DocumentoEfdC> ctes = LerDocumentosEfdC(selecao, "'57'");
   e.arquivo.Linha(QStringLiteral("D001"), {ctes.empty() ? QStringLiteral("1") : QStringLiteral("0")});
   for (const DocumentoEfdC& d : ctes) {
     EscreverD100(e, p, d);

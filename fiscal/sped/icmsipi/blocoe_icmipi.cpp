@@ -10,7 +10,9 @@ const QString kZeroEfdE = QStringLiteral("0,00");
 // E110, the ICMS settlement, and E116, the amount to pay (written at 0 too).
 void EscreverIcmsEfdE(EstadoEfdIcmIpi& e, const ParametrosEfdIcmIpi& p, const SomasBlocoE& s) {
   const Decimal debitos = s.debitosIcms;
-  const Decimal creditos = e.VlrIcmDif + s.creditosEntradas + e.vValCre190;
+  // A supplier's deferred (CST 51) ICMS is in its C190 group, and so in
+  // vValCre190, already: added again it would overstate the credit.
+  const Decimal creditos = s.creditosEntradas + e.vValCre190;
   Decimal saldo = debitos - creditos;
   const bool credor = saldo < Decimal();
   const QString apurado = credor ? QStringLiteral("0") : NumeroSped(saldo);

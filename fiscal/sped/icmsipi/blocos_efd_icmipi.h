@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 // The blocks of the ICMS/IPI bookkeeping file, called by the generator in
 // the file's order; each writes its lines into the run's state.
@@ -10,7 +11,9 @@ class SelecaoEfdIcmIpi;
 // |0000|: the opening register with the company's declared data.
 void Registro0000IcmIpi(EstadoEfdIcmIpi& e, const ParametrosEfdIcmIpi& p);
 // Block 0: 0001, 0005, 0100, the participants, units, products, natures, 0990.
-void Bloco0IcmIpi(EstadoEfdIcmIpi& e, const ParametrosEfdIcmIpi& p, SelecaoEfdIcmIpi& selecao);
+// False, writing nothing, when faltas came in with lines or a unit or CFOP
+// the block lists has no description: each then adds its line to faltas.
+bool Bloco0IcmIpi(EstadoEfdIcmIpi& e, const ParametrosEfdIcmIpi& p, SelecaoEfdIcmIpi& selecao, QStringList& faltas);
 // Why a block stopped the run: the message the user is shown.
 struct ParadaEfdIcmIpi {
   QString titulo, texto;

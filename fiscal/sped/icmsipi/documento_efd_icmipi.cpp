@@ -5,6 +5,13 @@
 #include "fiscal/sped/icmsipi/estado_efd_icmipi.h"
 #include "fiscal/sped/icmsipi/linhas_blococ_icmipi.h"
 
+QString CodigoParticipanteEfd(const QString& cgc, int codCli) {
+  QString codigo = cgc;
+  codigo.remove(u'-').remove(u'/').remove(u'.');
+  codigo = codigo.trimmed();
+  return codigo.isEmpty() ? QStringLiteral("EX") + QString::number(codCli) : codigo;
+}
+
 QString ChaveDocumentoEfd(const EstadoEfdIcmIpi& e, const DocumentoEfdC& d, int modelo) {
   if (d.chaveAcesso.size() == 44) return d.chaveAcesso;
   const bool propria = d.proTer == QStringLiteral("P");

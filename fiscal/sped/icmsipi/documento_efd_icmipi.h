@@ -9,6 +9,10 @@ struct DocumentoEfdC;
 struct EstadoEfdIcmIpi;
 struct ItemEfdC;
 
+// The participant code a document cites and 0150 declares: its CNPJ or CPF
+// without punctuation; a party without either (a customer abroad) gets
+// "EX" and its customer code, which no CNPJ or CPF can be.
+QString CodigoParticipanteEfd(const QString& cgc, int codCli);
 // The stored key when the document has one; otherwise the key rebuilt for
 // modelo from the issuer's state and CNPJ (or CPF padded to 14 digits) and
 // the numeric code it was sent with (its number when it has none).

@@ -2,7 +2,7 @@
 // The state of one run of the ICMS/IPI bookkeeping file, shared by its
 // blocks: the text being built with its line counters, the company's
 // declared data, the last product written, the current document of block C
-// and the two credit totals that block C adds up for block E.
+// and the credit total that block C's groups add up for block E.
 #include <QString>
 
 #include "fiscal/sped/escritor_sped.h"
@@ -15,7 +15,6 @@ struct EstadoEfdIcmIpi {
   QString nomeEmpresa, cnpjEmpresa, ieEmpresa, ufEmpresa, codCidadeEmpresa;
   int ultimoProduto = 0;
   int documentoAtual = 0;
-  Decimal VlrIcmDif;
   Decimal vValCre190;
 
   void Reiniciar() { *this = EstadoEfdIcmIpi(); }

@@ -8,11 +8,41 @@
 #include "fiscal/sped/icmsipi/parametros_efd_icmipi.h"
 #include "fiscal/sped/icmsipi/selecao_efd_icmipi.h"
 
+namespace {
+// The declared data the layout requires and the run was given empty, one
+// line of the message per register.
+QStringList FaltasParametrosEfd(const ParametrosEfdIcmIpi& p) {
+  auto vazios = [](std::initializer_list<std::pair<const QString*, const char*>> campos) {
+    QStringList nomes;
+    for (const auto& [valor, nome] : campos)
+      if (valor->trimmed().isEmpty()) nomes << QString::fromUtf8(nome);
+    return nomes.join(QStringLiteral(", "));
+  };
+  const EmpresaEfdIcmIpi& emp = p.empresa;
+  QStringList faltas;
+  const QString empresa = vazios({{&emp.razaoSocial, "Razão Social"}, {&emp.cnpj, "CNPJ"}, {&emp.uf, "UF"},
+                                  {&emp.codCidade, "Código da Cidade"}, {&emp.fantasia, "Fantasia"},
+                                  {&emp.cep, "CEP"}, {&emp.logradouro, "Logradouro"}, {&emp.bairro, "Bairro"}});
+  if (!empresa.isEmpty())
+    faltas << QStringLiteral("- Dados da empresa no arquivo de configuração da NF-e: %1.").arg(empresa);
+  const QString contador = vazios({{&p.nomeContador, "Nome"}, {&p.cpfContador, "CPF"}, {&p.crcContador, "CRC"},
+                                   {&p.emailContador, "E-mail"}});
+  if (!contador.isEmpty()) faltas << QStringLiteral("- Dados do contador: %1.").arg(contador);
+  if (p.codReceita.trimmed().isEmpty()) faltas << QStringLiteral("- Cód. Receita não foi informado.");
+  return faltas;
+}
+}  // namespace
+
 bool GerarTextoEfdIcmIpi(const ParametrosEfdIcmIpi& p, EstadoEfdIcmIpi& e, ParadaEfdIcmIpi& parada) {
   e.Reiniciar();
   SelecaoEfdIcmIpi selecao(p.inicio, p.fim);
   Registro0000IcmIpi(e, p);
-  Bloco0IcmIpi(e, p, selecao);
+  QStringList faltas = FaltasParametrosEfd(p);
+  if (!Bloco0IcmIpi(e, p, selecao, faltas)) {
+    parada.titulo = QStringLiteral("Não pode gerar!");
+    parada.texto = QStringLiteral("Faltam dados que o arquivo exige. Segue abaixo a lista:||") + faltas.join(u'|');
+    return false;
+  }
   if (!BlocoCIcmIpi(e, selecao, parada)) return false;
   BlocoDIcmIpi(e, p, selecao);
   BlocoE(e, p);

@@ -12,7 +12,7 @@ namespace {
 // Document number, then the document itself, so that an own and a supplier's
 // document of one number never interleave.
 const char kCaudaDocumentosEfd[] =
-    " and notfis.mod='%1' order by notfis.cod, notfis.c, itenotfi.cfo, impnf.codsittri, impnf.ali, "
+    " and notfis.mod in (%1) order by notfis.cod, notfis.c, itenotfi.cfo, impnf.codsittri, impnf.ali, "
     "itenotfi.codmer, itenotfi.cod";
 
 TField* CampoEfdC(Consulta& q, const char* nome) { return q.FieldByName(QString::fromLatin1(nome)); }
@@ -46,6 +46,7 @@ DocumentoEfdC LerCabecalhoEfdC(Consulta& q) {
   d.chave = CampoEfdC(q, "cod")->AsInteger();
   d.numero = CampoEfdC(q, "codnot")->AsInteger();
   d.serie = TextoEfdC(q, "sernot").toInt();
+  d.codCli = CampoEfdC(q, "codclinot")->AsInteger();
   d.proTer = TextoEfdC(q, "proter");
   d.modelo = TextoEfdC(q, "modnot");
   d.cgc = TextoEfdC(q, "cgcnot");
@@ -96,14 +97,41 @@ Decimal PercentualEfdC(const QString& texto) {
   return Decimal();
 }
 
-std::vector<DocumentoEfdC> LerDocumentosEfdC(SelecaoEfdIcmIpi& selecao, const char* modelo) {
+std::vector<DocumentoEfdC> LerDocumentosEfdC(SelecaoEfdIcmIpi& selecao, const char* modelos) {
   std::vector<DocumentoEfdC> docs;
-  Consulta& q = selecao.Abrir(QString::fromLatin1(kCaudaDocumentosEfd).arg(QLatin1String(modelo)));
+  Consulta& q = selecao.Abrir(QString::fromLatin1(kCaudaDocumentosEfd).arg(QLatin1String(modelos)));
   for (; !q.Eof(); q.Next()) {
     if (docs.empty() || docs.back().chave != CampoEfdC(q, "cod")->AsInteger()) docs.push_back(LerCabecalhoEfdC(q));
     docs.back().itens.push_back(LerItemEfdC(q));
   }
   selecao.Fechar();
   if (!docs.empty()) LerTributosEfdC(docs);
+  return docs;
+}
+
+std::vector<DocumentoEfdC> LerDocumentosAnuladosEfdC(const QDate& inicio, const QDate& fim) {
+  const ResultadoPg r = ExecutarMeu(
+      QStringLiteral("select c, cod, ser, mod, ent, uf, cgc, coalesce(chaace, ''), coalesce(codnumchaace, ''), to_char(datemi, 'YYYY-MM-DD'), "
+                     "sitnfe, coalesce(codcli, 0) from notfis where datemi between $1 and $2 and trim(proter) = 'P' "
+                     "and mod in ('55', '65') and sitnfe in (4, 5) order by cod, c"),
+      {inicio, fim});
+  std::vector<DocumentoEfdC> docs;
+  for (int l = 0; l < r.Linhas(); ++l) {
+    DocumentoEfdC d;
+    d.chave = InteiroEm(r, l, 0);
+    d.numero = InteiroEm(r, l, 1);
+    d.serie = TextoEm(r, l, 2).trimmed().toInt();
+    d.modelo = TextoEm(r, l, 3).trimmed();
+    d.entrada = InteiroEm(r, l, 4) != 0;
+    d.uf = TextoEm(r, l, 5).trimmed();
+    d.cgc = TextoEm(r, l, 6).trimmed();
+    d.chaveAcesso = TextoEm(r, l, 7).trimmed();
+    d.codNumChaAce = TextoEm(r, l, 8).trimmed();
+    d.emissao = QDate::fromString(TextoEm(r, l, 9), Qt::ISODate);
+    d.situacao = InteiroEm(r, l, 10);
+    d.codCli = InteiroEm(r, l, 11);
+    d.proTer = QStringLiteral("P");
+    docs.push_back(std::move(d));
+  }
   return docs;
 }

@@ -29,7 +29,9 @@ struct TributoEfdC {
 
 struct DocumentoEfdC {
   int chave = 0;           // notfis.c
-  int numero = 0, serie = 0;
+  int numero = 0, serie = 0, codCli = 0;
+  // notfis.sitnfe: 4 a voided number, 5 a cancelled document.
+  int situacao = 0;
   QString proTer, modelo, cgc, uf, chaveAcesso, codNumChaAce;
   bool entrada = false;
   QDate emissao, saida;
@@ -39,8 +41,11 @@ struct DocumentoEfdC {
   QHash<int, QHash<int, TributoEfdC>> tributos;
 };
 
-// The documents of modelo ("55", "57") in the period, in number order;
-// their items in CFOP, CST, rate and product order.
-std::vector<DocumentoEfdC> LerDocumentosEfdC(SelecaoEfdIcmIpi& selecao, const char* modelo);
+// The booked documents of modelos ("'55', '65'", "'57'") in the period, in
+// number order; their items in CFOP, CST, rate and product order.
+std::vector<DocumentoEfdC> LerDocumentosEfdC(SelecaoEfdIcmIpi& selecao, const char* modelos);
+// The company's own NF-e and NFC-e of the period that were cancelled or
+// whose numbers were voided: their headers only, in number order.
+std::vector<DocumentoEfdC> LerDocumentosAnuladosEfdC(const QDate& inicio, const QDate& fim);
 // A percentage text as stored ("100", "33,33"); empty or unreadable gives 0.
 Decimal PercentualEfdC(const QString& texto);

@@ -16,6 +16,8 @@ public:
   // Reopens the selection with cauda after the where clause.
   Consulta& Abrir(const QString& cauda);
   void Fechar();
+  const QDate& Inicio() const { return inicio_; }
+  const QDate& Fim() const { return fim_; }
   // The products of the selection's entries from third parties (every
   // model), in code order, each once: one statement over the selection.
   std::vector<int> ProdutosDeEntradasDeTerceiros();

@@ -55,11 +55,18 @@ std::vector<IpiCfopEfdE> IpiPorCfopEfdE(const QDate& inicio, const QDate& fim) {
 
 SomasBlocoE LerSomasBlocoE(const QDate& inicio, const QDate& fim, bool comIpi) {
   SomasBlocoE s;
-  s.debitosIcms = SomaEfdE(inicio, fim, "impnf.codimp = 1 and notfis.ent = 0 and itenotfi.cfo > '5000'");
-  // The NF-e entries' ICMS reaches the credits through block C's groups
-  // (`vValCre190`); summed here as well, every NF-e credit counted twice.
-  s.creditosEntradas =
-      SomaEfdE(inicio, fim, "impnf.codimp = 1 and itenotfi.cfo < '4000' and coalesce(notfis.mod, '') <> '55'");
+  // The exits' ICMS as the validator adds it from the documents' groups: a
+  // debit balance sent to another establishment (5605) is a credit, one
+  // received from it (1605) a debit; the notes that only repeat the cash
+  // register's sales (5929, 6929) none.
+  s.debitosIcms = SomaEfdE(inicio, fim,
+                           "impnf.codimp = 1 and ((notfis.ent = 0 and itenotfi.cfo > '5000' and "
+                           "itenotfi.cfo not in ('5605', '5929', '6929')) or itenotfi.cfo = '1605')");
+  // The NF-e and NFC-e entries' ICMS reaches the credits through block C's
+  // groups (`vValCre190`); summed here as well, it would count twice.
+  s.creditosEntradas = SomaEfdE(inicio, fim,
+                                "impnf.codimp = 1 and itenotfi.cfo < '4000' and itenotfi.cfo <> '1605' and "
+                                "coalesce(notfis.mod, '') not in ('55', '65')");
   if (!comIpi) return s;
   s.ipiPorCfop = IpiPorCfopEfdE(inicio, fim);
   s.debitosIpi =

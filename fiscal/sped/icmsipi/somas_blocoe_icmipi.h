@@ -13,8 +13,8 @@ struct IpiCfopEfdE {
 };
 
 struct SomasBlocoE {
-  Decimal debitosIcms;        // ICMS of the exits, CFOP above 5000
-  Decimal creditosEntradas;   // ICMS of the entry CFOPs, below 4000
+  Decimal debitosIcms;        // ICMS of the exits, CFOP above 5000 but 5605, with 1605
+  Decimal creditosEntradas;   // ICMS of the entry CFOPs but 1605 outside blocks C's NF-e and NFC-e
   std::vector<IpiCfopEfdE> ipiPorCfop;
   Decimal debitosIpi;         // IPI of the exits, CFOP 5001 to 6998
   Decimal creditosIpi;        // IPI of the entries, CFOP 1001 to 3999

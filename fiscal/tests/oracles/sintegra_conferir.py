@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Independent check of a state-revenue magnetic file (Convênio ICMS 57/95
 layout, convention code 3): every line 126 characters ended by CR LF, each
-register's fields of their kind, and the closing register's counts.
+register's fields of their kind, the registers grouped in ascending type
+order, and the closing register's counts.
 Prints one fault a line; prints nothing when the file is sound."""
 import datetime
 import sys
@@ -78,6 +79,17 @@ def check_90(line, number, counts, total, faults):
         faults.append(f"linha {number}: registro 90 sem o total 99")
 
 
+def check_order(lines, faults):
+    """The registers come grouped by type, in ascending type order."""
+    last = ""
+    for number, line in enumerate(lines, 1):
+        kind = line[:2]
+        if kind < last:
+            faults.append(f"linha {number}: registro {kind} depois do {last}, fora da ordem dos tipos")
+            return
+        last = kind
+
+
 def check(data):
     faults = []
     if not data.endswith(b"\r\n"):
@@ -106,6 +118,7 @@ def check(data):
         faults.append("o arquivo não começa pelo registro 10")
     if len(lines) < 2 or lines[1][:2] != "11":
         faults.append("o registro 11 não é a segunda linha")
+    check_order(lines, faults)
     nineties = [i for i, l in enumerate(lines) if l[:2] == "90"]
     if not nineties or nineties[-1] != len(lines) - 1:
         faults.append("o arquivo não termina pelo registro 90")

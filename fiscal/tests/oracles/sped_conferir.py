@@ -48,6 +48,141 @@ CAMPOS_PISCOF = {
 BLOCOS_PISCOF = ['0', 'A', 'C', 'D', 'F', 'M', '1', '9']
 
 
+# Fields the ICMS/IPI guide marks as required (O), by their place in the line
+# (REG is 0): a line that leaves one empty is refused.  C100 and D100 depend
+# on the document's situation and are checked apart.
+OBRIGATORIOS = {
+    '0000': [1, 2, 3, 4, 5, 8, 10, 13, 14], '0001': [1], '0005': [1, 2, 3, 6], '0100': [1, 2, 3, 12],
+    '0150': [1, 2, 3], '0190': [1, 2], '0200': [1, 2, 5, 6], '0400': [1, 2], '0990': [1],
+    'C001': [1], 'C170': [1, 2, 4, 5, 6, 8, 9, 10], 'C190': [1, 2, 4], 'C990': [1],
+    'D001': [1], 'D190': [1, 2, 4], 'D990': [1],
+    'E001': [1], 'E100': [1, 2], 'E110': list(range(1, 15)), 'E116': [1, 2, 3, 4, 9], 'E500': [1, 2, 3],
+    'E510': [1, 2, 3], 'E520': list(range(1, 8)), 'E990': [1],
+    'K001': [1], 'K100': [1, 2], 'K200': [1, 2, 3, 4], 'K230': [4, 5], 'K990': [1],
+    '9900': [1, 2], '9990': [1], '9999': [1],
+}
+# C100: always; and for a document that is not cancelled, denied or voided
+# (COD_SIT 02 to 05), which declares only its number and key.
+C100_SEMPRE = [1, 2, 4, 5, 7]
+C100_REGULAR = [9, 11, 12, 16]
+D100_REGULAR = [1, 2, 3, 4, 5, 8, 10, 14, 16]
+# Who may come right before a child register.
+PAIS_ICMIPI = {
+    'C170': ('C100', 'C170'), 'C190': ('C100', 'C170', 'C190'), 'D190': ('D100', 'D190'),
+    'E110': ('E100',), 'E116': ('E110', 'E116'), 'E510': ('E500', 'E510'), 'E520': ('E500', 'E510'),
+    'K200': ('K100', 'K200'), 'K230': ('K100', 'K200', 'K230'),
+}
+# The codes a register cites and the block-0 register that must declare
+# them: (register, field, declaring register).
+CITACOES = [
+    ('C100', 3, '0150'), ('D100', 3, '0150'), ('C170', 2, '0200'), ('C170', 5, '0190'),
+    ('0200', 5, '0190'), ('C170', 11, '0400'), ('K200', 2, '0200'), ('K230', 4, '0200'),
+]
+
+
+def conferir_obrigatorios(linhas, faltas):
+    for n, l in enumerate(linhas, 1):
+        campos = OBRIGATORIOS.get(l[0], [])
+        if l[0] == 'C100' and len(l) == 29:
+            regular = l[5] not in ('02', '03', '04', '05')
+            campos = C100_SEMPRE + (C100_REGULAR if regular else [])
+            # The consumer's NFC-e names no participant; the others must.
+            if regular and l[4] != '65':
+                campos = campos + [3]
+            if l[5] in ('02', '03'):
+                campos = campos + [8]
+        elif l[0] == 'D100':
+            campos = D100_REGULAR if len(l) > 6 and l[5] not in ('02', '03', '04', '05') else [1, 2, 4, 5, 8]
+        vazios = [str(i + 1).zfill(2) for i in campos if i < len(l) and not l[i].strip()]
+        if vazios:
+            faltas.append(f'linha {n}: {l[0]} sem o(s) campo(s) obrigatório(s) {", ".join(vazios)}')
+
+
+def conferir_citacoes(linhas, faltas):
+    declarados = {}
+    for l in linhas:
+        if l[0] in ('0150', '0190', '0200', '0400') and len(l) > 1:
+            declarados.setdefault(l[0], set()).add(l[1])
+    for reg, campo, tabela in CITACOES:
+        for l in linhas:
+            if l[0] == reg and len(l) > campo and l[campo] and l[campo] not in declarados.get(tabela, set()):
+                faltas.append(f'{reg} cita {l[campo]}, que o {tabela} não declara')
+
+
+def conferir_documentos_c(linhas, faltas):
+    """Each C100's children: a cancelled or voided document has none, a
+    regular one its C190; its ICMS base and amount are its C190's sums."""
+    d = decimal_sped
+    for i, l in enumerate(linhas):
+        if l[0] != 'C100' or len(l) != 29:
+            continue
+        filhos = []
+        for f in linhas[i + 1:]:
+            if f[0] not in ('C170', 'C190'):
+                break
+            filhos.append(f)
+        grupos = [f for f in filhos if f[0] == 'C190' and len(f) == 12]
+        if l[5] in ('02', '03', '04', '05'):
+            if filhos:
+                faltas.append(f'C100 {l[7]}: documento de situação {l[5]} com registros filhos')
+            continue
+        if not grupos:
+            faltas.append(f'C100 {l[7]}: sem C190')
+            continue
+        if l[4] == '65' and any(f[0] == 'C170' for f in filhos):
+            faltas.append(f'C100 {l[7]}: NFC-e com C170')
+        for campo, soma in ((20, 5), (21, 6)):
+            total = sum(d(g[soma]) for g in grupos)
+            if not perto(d(l[campo]), total):
+                faltas.append(f'C100 {l[7]}: campo {campo + 1} {l[campo]}, os C190 somam {total}')
+
+
+def conferir_apuracao(linhas, faltas):
+    """E110's debits and credits are the ICMS of the documents' groups
+    (C190, D190): exits (CFOP 5, 6, 7, but 5605, 5929 and 6929) and 1605
+    debit; entries (CFOP 1, 2, 3, but 1605) and 5605 credit."""
+    d = decimal_sped
+    debitos = creditos = 0
+    for l in linhas:
+        if l[0] in ('C190', 'D190') and len(l) > 6:
+            cfop, icms = l[2], d(l[6])
+            if not cfop:
+                continue
+            if cfop == '1605' or (cfop[:1] in '567' and cfop not in ('5605', '5929', '6929')):
+                debitos += icms
+            elif cfop == '5605' or cfop[:1] in '123':
+                creditos += icms
+    for l in linhas:
+        if l[0] == 'E110' and len(l) == 15:
+            if not perto(d(l[1]), debitos):
+                faltas.append(f'E110: VL_TOT_DEBITOS {l[1]}, os documentos somam {debitos}')
+            if not perto(d(l[5]), creditos):
+                faltas.append(f'E110: VL_TOT_CREDITOS {l[5]}, os documentos somam {creditos}')
+
+
+def conferir_pais(linhas, pais, faltas):
+    anterior = None
+    for l in linhas:
+        if l[0] in pais and anterior not in pais[l[0]]:
+            faltas.append(f'{l[0]} depois de {anterior}')
+        anterior = l[0]
+
+
+def conferir_regime_piscof(linhas, faltas):
+    """0110's incidence agrees with the contributions of M210/M610: no
+    cumulative code for 1, no non-cumulative one for 2."""
+    regime = next((l for l in linhas if l[0] == '0110' and len(l) == 5), None)
+    if regime is None:
+        return
+    cumulativos, nao_cumulativos = ('51', '52', '53', '54'), ('01', '02', '03', '04')
+    for l in linhas:
+        if l[0] in ('M210', 'M610') and len(l) > 1:
+            if regime[1] == '1' and l[1] in cumulativos:
+                faltas.append(f'{l[0]} {l[1]}: contribuição cumulativa com 0110 não cumulativo')
+            if regime[1] == '2' and l[1] in nao_cumulativos:
+                faltas.append(f'{l[0]} {l[1]}: contribuição não cumulativa com 0110 cumulativo')
+
+
 def decimal_sped(texto):
     from decimal import Decimal
     return Decimal(texto.replace(',', '.')) if texto else Decimal(0)
@@ -123,6 +258,8 @@ def conferir_piscof(linhas):
     faltas = []
     conferir_hierarquia(linhas, faltas)
     conferir_creditos_m(linhas, faltas)
+    conferir_regime_piscof(linhas, faltas)
+    conferir_citacoes(linhas, faltas)
     for l in linhas:
         if l[0] in ('C181', 'C185') and len(l) == 11:
             conferir_imposto(l, 5, 6, 9, faltas)
@@ -183,6 +320,11 @@ def conferir(dados):
         if versao not in ('008', '009', '010', '011'):
             faltas.append(f'versão {versao} fora de 008-011')
         campos = dict(CAMPOS, **(CAMPOS_011 if versao == '011' else {}))
+        conferir_obrigatorios(linhas, faltas)
+        conferir_citacoes(linhas, faltas)
+        conferir_pais(linhas, PAIS_ICMIPI, faltas)
+        conferir_documentos_c(linhas, faltas)
+        conferir_apuracao(linhas, faltas)
     por_registro = Counter(l[0] for l in linhas)
     por_bloco = Counter(l[0][0] for l in linhas)
     for n, l in enumerate(linhas, 1):

@@ -66,8 +66,6 @@ protected:
     for (const QString& comando : QString::fromUtf8(kImoveisMaio).split(QStringLiteral(";\n")))
       if (!comando.trimmed().isEmpty()) Executar(comando);
     for (const QString& a : c.ajustes) Executar(a);
-    EstadoEfdPisCof estado;
-    LerAliquotasPisCof(estado);
     ParametrosEfdPisCof p;
     p.inicio = QDate(2013, 5, 1);
     p.fim = QDate(2013, 5, 31);
@@ -78,6 +76,14 @@ protected:
     p.razaoEmpresa = "Loteadora Ação Ltda";
     p.emitente = {"Loteadora Ação Ltda", "12.345.678/0001-95", "90.123.456-78", "PR", "4106902"};
     c.parametros(p);
+    // A presumed-profit company pays the cumulative rates, which its regime
+    // (0110) and its contribution code 54 (M210, M610) declare.
+    if (p.regEmp == 1) {
+      Executar("update config set val = '0,65' where con = 'AliPis'");
+      Executar("update config set val = '3' where con = 'AliCof'");
+    }
+    EstadoEfdPisCof estado;
+    LerAliquotasPisCof(estado);
     ParadaEfdPisCof parada;
     EXPECT_TRUE(GerarTextoEfdPisCof(p, estado, parada)) << parada.texto.toStdString();
     const QString faltas = FaltasLeiauteEfd(estado.arquivo.Conteudo());

@@ -306,6 +306,16 @@ TEST_F(GeradorEfdPisCof, ConferidorApontaBlocoFaltandoESaldoErrado) {
   ruim = bom;
   ruim.replace("|0110|1||1||", "|0110|1||1|");
   EXPECT_TRUE(FaltasLeiauteEfd(ruim).contains("0110 com 4 campos")) << FaltasLeiauteEfd(ruim).toStdString();
+  // A cumulative contribution (54) under a non-cumulative regime.
+  ruim = bom;
+  ruim.replace("\r\n|M600|", "\r\n|M210|54|0,00|0,00|0,65|0||0,00|0|0|0|0|0,00|\r\n|M600|");
+  EXPECT_TRUE(FaltasLeiauteEfd(ruim).contains("M210 54: contribuição cumulativa com 0110 não cumulativo"))
+      << FaltasLeiauteEfd(ruim).toStdString();
+  // An item citing a unit block 0 does not declare.
+  ruim = bom;
+  ruim.replace("|0190|UN|", "|0190|PC|");
+  EXPECT_TRUE(FaltasLeiauteEfd(ruim).contains("C170 cita UN, que o 0190 não declara"))
+      << FaltasLeiauteEfd(ruim).toStdString();
 }
 
 TEST(CreditoAnteriorPisCof, MesmoPeriodoOrigemETipoSomam) {

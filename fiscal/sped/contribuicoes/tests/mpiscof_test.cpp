@@ -511,6 +511,10 @@ const char* const kImobiliariaMaio[] = {
 
 TEST_F(GeradorPisCofForm, ImobiliariaNoLucroPresumido) {
   modulos->Imobiliaria = true;
+  // The presumed-profit company's cumulative rates, which its regime (0110)
+  // and its contribution code 54 (M210, M610) both declare.
+  Executar("update config set val = '0,65' where con = 'AliPis'");
+  Executar("update config set val = '3' where con = 'AliCof'");
   for (const char* comando : kImobiliariaMaio) Executar(comando);
   // The accrual basis writes its receipts only with the installation's option.
   for (const char* opcao : {"0", "1"}) {
@@ -518,6 +522,9 @@ TEST_F(GeradorPisCofForm, ImobiliariaNoLucroPresumido) {
         .WriteString(QStringLiteral("Instalacao.") + QString::number(EmpresaAtual), "ReceitaCompetencia", opcao);
     Abrir([&](TMovPisCof& f) {
       Preencher(f);
+      // The cumulative contributions' revenue codes.
+      f.cbCodRecPisPas->setCurrentIndex(f.cbCodRecPisPas->findText("810902", Qt::MatchStartsWith));
+      f.cbCodRecCof->setCurrentIndex(f.cbCodRecCof->findText("217201", Qt::MatchStartsWith));
       f.cbAtiEmp->setCurrentIndex(4);
       f.cbLucPre->setCurrentIndex(1);
       f.cbRegEmp->setCurrentIndex(1);

@@ -109,29 +109,27 @@ TEST_F(BlocosDekEfd, SemCteSoAbreEFecha) {
 struct CasoBlocoE {
   const char* nome;
   int atividade;
-  Decimal debitos, entradas, vlrIcmDif, credito190, ipiDebitos, ipiCreditos;
+  Decimal debitos, entradas, credito190, ipiDebitos, ipiCreditos;
   QStringList esperado;
 };
 
 TEST(BlocoEEfd, ApuracaoPelasSomas) {
   const std::vector<CasoBlocoE> casos{
-      {"credor: the balance carried, nothing to pay", 1, Decimal(1000), Decimal(1200), Decimal(), Decimal(), Decimal(),
+      {"credor: the balance carried, nothing to pay", 1, Decimal(1000), Decimal(1200), Decimal(), Decimal(),
        Decimal(),
        {"|E001|0|", "|E100|01022017|28022017|",
         "|E110|1000,00|0,00|0,00|0,00|1200,00|0,00|0,00|0,00|0,00|0|0,00|0,00|200,00|0,00|",
         "|E116|000|0,00|12042017|046-2|||||022017|", "|E990|5|"}},
-      {"devedor: the three credits add up", 1, Decimal(1500), Decimal(200), Decimal(100), Decimal(300), Decimal(),
-       Decimal(),
+      {"devedor: the two credits add up", 1, Decimal(1500), Decimal(300), Decimal(300), Decimal(), Decimal(),
        {"|E001|0|", "|E100|01022017|28022017|",
         "|E110|1500,00|0,00|0,00|0,00|600,00|0,00|0,00|0,00|0,00|900,00|0,00|900,00|0,00|0,00|",
         "|E116|000|900,00|12042017|046-2|||||022017|", "|E990|5|"}},
-      {"industrial, IPI only on exits", 0, Decimal(), Decimal(), Decimal(), Decimal(), Decimal(45), Decimal(),
+      {"industrial, IPI only on exits", 0, Decimal(), Decimal(), Decimal(), Decimal(45), Decimal(),
        {"|E001|0|", "|E100|01022017|28022017|",
         "|E110|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|",
         "|E116|000|0,00|12042017|046-2|||||022017|", "|E500|1|01022017|28022017|",
         "|E520|0,00|45,00|0,00|0,00|0,00|0,00|45,00|", "|E990|7|"}},
-      {"industrial, IPI credit above the debit", 0, Decimal(), Decimal(), Decimal(), Decimal(), Decimal(10),
-       Decimal(25),
+      {"industrial, IPI credit above the debit", 0, Decimal(), Decimal(), Decimal(), Decimal(10), Decimal(25),
        {"|E001|0|", "|E100|01022017|28022017|",
         "|E110|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|",
         "|E116|000|0,00|12042017|046-2|||||022017|", "|E500|1|01022017|28022017|",
@@ -140,7 +138,7 @@ TEST(BlocoEEfd, ApuracaoPelasSomas) {
   for (const CasoBlocoE& c : casos) {
     SCOPED_TRACE(c.nome);
     EstadoEfdIcmIpi e;
-    e.VlrIcmDif = c.vlrIcmDif, e.vValCre190 = c.credito190;
+    e.vValCre190 = c.credito190;
     SomasBlocoE s;
     s.debitosIcms = c.debitos, s.creditosEntradas = c.entradas, s.debitosIpi = c.ipiDebitos,
     s.creditosIpi = c.ipiCreditos;

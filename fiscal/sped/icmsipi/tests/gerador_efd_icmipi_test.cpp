@@ -45,13 +45,16 @@ protected:
 };
 
 TEST_F(GeradorEfdIcmIpi, MesDeJaneiroComCest) {
-  CompararComDourado(Gerar(ParametrosMesEfd(QDate(2017, 1, 1), QDate(2017, 1, 31))),
-                     "fiscal/sped/icmsipi/tests/dados/efd_icmipi_2017_01.txt");
-  // The deferred supplier item's computed ICMS.
-  EXPECT_EQ(estado.VlrIcmDif, Decimal(18));
-  // 7,20 + 70,00 (2102), 1,80 and 18,00 (1102), 1,20 (1102 CST 101) and
-  // 1,80 (5605); not the 2,40 of 1605 nor the own exits of 5102.
+  const QByteArray texto = Gerar(ParametrosMesEfd(QDate(2017, 1, 1), QDate(2017, 1, 31)));
+  CompararComDourado(texto, "fiscal/sped/icmsipi/tests/dados/efd_icmipi_2017_01.txt");
+  // 7,20 + 70,00 (2102), 1,80 and the deferred item's computed 18,00
+  // (1102), 1,20 (1102 CST 101) and 1,80 (5605); not the 2,40 of 1605 nor
+  // the own exits of 5102.
   EXPECT_EQ(estado.vValCre190, Decimal(100));
+  // The credits: those groups and the CT-e's 18,00, the deferred ICMS once.
+  // The debits: the exits of block C, the NFC-e's 1,80 among them, and the
+  // 2,40 of 1605, not the 1,80 of 5605.
+  EXPECT_TRUE(texto.contains("\r\n|E110|13,20|0,00|0,00|0,00|118,00|")) << texto.constData();
 }
 
 TEST_F(GeradorEfdIcmIpi, ItemSemCstParaAGeracao) {
@@ -65,7 +68,8 @@ TEST_F(GeradorEfdIcmIpi, ItemSemCstParaAGeracao) {
 }
 
 TEST_F(GeradorEfdIcmIpi, SemNFeBlocoCSemDados) {
-  Executar("update notfis set mod = '65' where mod = '55'");
+  // The NF-e and NFC-e moved out of the month: only the CT-e is left.
+  Executar("update notfis set datemi = '2016-11-01' where mod in ('55', '65')");
   const QByteArray texto = Gerar(ParametrosMesEfd(QDate(2017, 1, 1), QDate(2017, 1, 31)));
   EXPECT_TRUE(texto.contains("\r\n|C001|1|\r\n|C990|2|\r\n")) << texto.constData();
   EXPECT_FALSE(texto.contains("\n|C100|"));
@@ -129,6 +133,42 @@ TEST(ConferidorEfdIcmIpi, ApontaContadoresECamposErrados) {
   ruim.replace("|D001|1|", "|D100|0|1|1|57|08|1||5|41170111111111000111570010000000051000000055|01012016||0|"
                            "|1,00|0,00|1|1,00|0,00|0,00||||");
   EXPECT_TRUE(FaltasLeiauteEfd(ruim).contains("D100 5: chave")) << FaltasLeiauteEfd(ruim).toStdString();
+}
+
+// What the validator refuses beyond the counters: an empty required field,
+// a code block 0 does not declare, a child away from its parent, a
+// document's sums apart from its groups'.
+TEST(ConferidorEfdIcmIpi, ApontaCamposCitacoesEHierarquia) {
+  const QByteArray bom = ArquivoMinimoEfd();
+  const QByteArray documento =
+      "|C001|0|\r\n|C100|1|0|EX9|55|00|1|5||05012016|05012016|10,00|2|0,00||0,00|9||||10,00|1,80||||||||\r\n"
+      "|C190|000|5102|18,00|10,00|10,00|1,80|0,00|0,00|0,00|0,00||";
+  const struct {
+    const char *de, *para, *falta;
+  } casos[] = {
+      {"|C001|0|", "|C001|0|", "C100 cita EX9, que o 0150 não declara"},
+      {"|EX9|", "||", "C100 sem o(s) campo(s) obrigatório(s) 04"},
+      {"|5102|18,00|", "||18,00|", "C190 sem o(s) campo(s) obrigatório(s) 03"},
+      {"|10,00|1,80||", "|10,00|1,90||", "C100 5: campo 22 1,90, os C190 somam 1.80"},
+      {"\r\n|C190|000|5102|18,00|10,00|10,00|1,80|0,00|0,00|0,00|0,00||", "", "C100 5: sem C190"},
+      {"|C100|1|0|EX9|55|00|1|5||05012016|05012016|10,00|2|0,00||0,00|9||||10,00|1,80||||||||\r\n", "",
+       "C190 depois de C001"},
+      {"|C100|1|0|EX9|55|00|", "|C100|1|0||55|02|", "C100 5: documento de situação 02 com registros filhos"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.falta);
+    QByteArray doc = documento;
+    doc.replace(c.de, c.para);
+    QByteArray ruim = bom;
+    ruim.replace("|C001|1|", doc);
+    EXPECT_TRUE(FaltasLeiauteEfd(ruim).contains(QString::fromUtf8(c.falta))) << FaltasLeiauteEfd(ruim).toStdString();
+  }
+  QByteArray ruim = bom;
+  ruim.replace("|0001|0|\r\n", "|0001|0|\r\n|0200|10|Parafuso|||SV|99|||||18|\r\n");
+  EXPECT_TRUE(FaltasLeiauteEfd(ruim).contains("0200 cita SV, que o 0190 não declara")) << FaltasLeiauteEfd(ruim).toStdString();
+  ruim = bom;
+  ruim.replace("|0001|0|\r\n", "|0001|0|\r\n|0400|1605||\r\n");
+  EXPECT_TRUE(FaltasLeiauteEfd(ruim).contains("0400 sem o(s) campo(s) obrigatório(s) 03")) << FaltasLeiauteEfd(ruim).toStdString();
 }
 
 TEST_F(GeradorEfdIcmIpi, SalvoComONomeDoMesFinal) {

@@ -11,10 +11,12 @@ namespace {
 const char kMesEfd[] = R"SQL(
 insert into cidade (cid, uf, codibg, codpai) values ('Curitiba', 'PR', 4106902, 1058),
   ('São Paulo', 'SP', 3550308, 1058), ('Londrina', 'PR', 4113700, 1058);
-insert into unimed (unimed, des) values ('UN', 'Unidade'), ('KG', 'Quilograma'), ('PC', 'Peça');
+insert into unimed (unimed, des) values ('UN', 'Unidade'), ('KG', 'Quilograma'), ('PC', 'Peça'),
+  ('SV', 'Serviço');
 insert into cfo (cfo, desnotfis) values ('5102', 'Venda de mercadoria'), ('1102', 'Compra para comercialização'),
   ('2102', 'Compra de outro estado'),
-  ('1352', 'Aquisição de serviço de transporte');
+  ('1352', 'Aquisição de serviço de transporte'),
+  ('1605', 'Recebimento de saldo credor de ICMS');
 insert into secmer (cod, secmer, tip) values (1, 'Revenda', 0), (2, 'Matéria-prima', 1), (3, 'Outra', 7);
 insert into mercador (cod, codsecmer) values (10, 1), (20, 2), (30, 3), (40, 1);
 -- an own exit: its unit PC and product 40 stay out of 0190/0200
@@ -29,7 +31,7 @@ insert into notfis (c, cod, proter, mod, ser, ent, codcli, razsoc, cgc, insest, 
 insert into notfis (c, cod, proter, mod, ser, ent, codcli, razsoc, cgc, insest, rua, bai, cid, uf, codpai, datemi)
   values (3, 300, 'T', '55', '1', 1, 3, 'João da Silva', '123.456.789-09', 'isento', 'Rua C', 'Vila',
           'Londrina', 'PR', 1058, '2017-01-12');
--- a customer abroad
+-- a customer abroad, and a second one: each its own participant
 insert into notfis (c, cod, proter, mod, ser, ent, codcli, razsoc, cgc, insest, rua, bai, cid, uf, codpai, datemi)
   values (4, 101, 'P', '55', '1', 0, 9, 'Foreign Buyer Inc', '', '', '5th Avenue', 'Downtown', '', 'EX', 5860,
           '2017-01-15');
@@ -80,8 +82,13 @@ insert into notfis (c, cod, proter, mod, ser, ent, codcli, razsoc, cgc, insest, 
           'Curitiba', 'PR', 1058, '2017-01-27', 5),
          (13, 105, 'P', '55', '1', 0, 5, 'Cliente Um Ltda', '11.222.333/0001-81', 'ISENTO', 'Rua A', 'Centro',
           'Curitiba', 'PR', 1058, '2017-01-28', 4);
-update notfis set valbru = 100, valdes = 0 where c in (1, 3, 4, 5, 10, 11, 12, 13);
-update notfis set valbru = 860, valdes = -1, datsai = '2017-01-11' where c = 2;
+-- each document's gross value: its items, with the IPI where it has any
+update notfis set valbru = 33, valdes = 0 where c = 1;
+update notfis set valbru = 460, valdes = -1, datsai = '2017-01-11' where c = 2;
+update notfis set valbru = 10, valdes = 0 where c in (3, 4, 9, 12, 13);
+update notfis set valbru = 30, valdes = 0 where c in (5, 11);
+update notfis set valbru = 110, valdes = 0 where c = 10;
+update notfis set valbru = 150, valdes = 0 where c = 8;
 insert into itenotfi (cod, cnotfis, codnotfis, codmer, mer, uni, ncm, cfo, qua, valven, codorimer) values
   (12, 10, 201, 10, 'Parafuso', 'UN', '7318.15.00', '1102', 200, 0.5, 1),
   (13, 11, 202, 10, 'Parafuso', 'UN', '7318.15.00', '1102', 10, 1, 2),
@@ -93,6 +100,15 @@ insert into impnf (coditenotfis, codimp, bascal, porbascal, ali, valimp, codsitt
   (12, 1, 100, '100', 18, 0, 51), (12, 2, 100, '100', 10, 10, 50), (13, 1, 10, '100', 12, 1.2, 101),
   (14, 1, 20, '100', 12, 2.4, 99), (15, 1, 10, '100', 18, 1.8, 0), (16, 1, 10, '100', 18, 1.8, 0),
   (17, 1, 10, '100', 18, 1.8, 0), (2, 4, 50, '100', 1.65, 0.83, 1), (2, 5, 50, '100', 7.6, 3.8, 1);
+-- a second customer abroad, with a document of its own
+insert into notfis (c, cod, proter, mod, ser, ent, codcli, razsoc, cgc, insest, rua, bai, cid, uf, codpai, datemi,
+                    valbru, valdes)
+  values (14, 106, 'P', '55', '1', 0, 13, 'Käufer GmbH', '', '', 'Hauptstraße 1', 'Mitte', '', 'EX', 230,
+          '2017-01-29', 20, 0);
+insert into itenotfi (cod, cnotfis, codnotfis, codmer, mer, uni, ncm, cfo, qua, valven, codorimer) values
+  (18, 14, 106, 40, 'Caneta', 'PC', '9608.10.00', '7102', 2, 10, 0);
+insert into impnf (coditenotfis, codimp, bascal, porbascal, ali, valimp, codsittri) values
+  (18, 1, 0, '100', 0, 0, 41);
 -- block E: IPI on the own exit of CFOP 5102 (the supplier's 1102 carries its own)
 insert into impnf (coditenotfis, codimp, bascal, porbascal, ali, valimp, codsittri) values
   (1, 2, 30, '100', 10, 3, 50);
@@ -117,6 +133,7 @@ inline ParametrosEfdIcmIpi ParametrosMesEfd(const QDate& inicio, const QDate& fi
   p.fim = fim;
   p.perfil = 1;
   p.inscricaoMunicipal = "12345";
+  p.codReceita = "1015";
   p.nomeContador = "Maria Contadora";
   p.cpfContador = "52998224725";
   p.crcContador = "PR-012345/O-1";

@@ -114,6 +114,15 @@ protected:
     f.eDat->DatIni()->setText(ini);
     f.eDat->DatFin()->setText(fim);
   }
+  // What the file requires of the form: the revenue code and the accountant.
+  static void Declarar(TMovIcmIpi& f) {
+    f.eCodRec->setText("046-2");
+    f.eNom->setText("Maria Contadora");
+    f.eCpf->setText("52998224725");
+    f.eCrc->setText("PR-012345/O-1");
+    f.eEmaCon->setText("maria@contabil.com.br");
+    f.eCodIbgCidEsc->setText("4106902");
+  }
   QString Arquivo() const { return QDir(pasta.path()).filePath("EFD_ICMS_IPI_01_2017.txt"); }
   QStringList Arquivos() const { return QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden); }
 
@@ -149,9 +158,7 @@ TEST_F(GeradorIcmIpiForm, GeraOArquivoDoMesNaPastaEscolhida) {
     EXPECT_FALSE(f.bSai->isVisible());
     Periodo(f, "01/01/2017", "31/01/2017");
     f.rgFin->SetItemIndex(1);
-    f.eNom->setText("Maria Contadora");
-    f.eCpf->setText("52998224725");
-    f.eCodIbgCidEsc->setText("4106902");
+    Declarar(f);
     dialogos.EsperarArquivo(kTituloPasta, {pasta.path()}).EsperarMensagem("Gerado", 2);
     f.bGer->click();
     EXPECT_FALSE(f.pPro->isVisible());
@@ -177,6 +184,7 @@ TEST_F(GeradorIcmIpiForm, ParadaDeixaOArquivoAnterior) {
   }
   Abrir([&](TMovIcmIpi& f) {
     Periodo(f, "01/01/2017", "31/01/2017");
+    Declarar(f);
     dialogos.EsperarArquivo(kTituloPasta, {pasta.path()}).EsperarMensagem("nota fiscal 300(Terceiros)", 1);
     f.bGer->click();
   });
@@ -185,6 +193,32 @@ TEST_F(GeradorIcmIpiForm, ParadaDeixaOArquivoAnterior) {
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_EQ(f.readAll(), QByteArray("arquivo bom de antes\r\n"));
   EXPECT_EQ(Arquivos(), QStringList{"EFD_ICMS_IPI_01_2017.txt"});
+}
+
+// A company without its address, a CFOP and a unit without description and
+// the form left without revenue code and accountant: the run names each
+// missing datum and writes no file.
+TEST_F(GeradorIcmIpiForm, DadosObrigatoriosFaltandoNadaGravado) {
+  {
+    TIni nfe("\\NFe\\NFe.ini", ModoArquivo::Restrito);
+    for (const char* chave : {"fantasia", "cep", "logradouro", "bairro"}) nfe.WriteString("emitente", chave, "");
+  }
+  Executar("update cfo set desnotfis = '' where cfo = '1102'");
+  Executar("update unimed set des = null");
+  Abrir([&](TMovIcmIpi& f) {
+    Periodo(f, "01/01/2017", "31/01/2017");
+    dialogos.EsperarArquivo(kTituloPasta, {pasta.path()})
+        .EsperarMensagem("Faltam dados que o arquivo exige. Segue abaixo a lista:||"
+                         "- Dados da empresa no arquivo de configuração da NF-e: Fantasia, CEP, Logradouro, Bairro.|"
+                         "- Dados do contador: Nome, CPF, CRC, E-mail.|"
+                         "- Cód. Receita não foi informado.|"
+                         "- Unidade de medida sem descrição no cadastro: UN.|"
+                         "- CFOP sem descrição no cadastro: 1102.",
+                         1);
+    f.bGer->click();
+  });
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_TRUE(Arquivos().isEmpty());
 }
 
 TEST_F(GeradorIcmIpiForm, PastaCanceladaNadaGravado) {
@@ -223,6 +257,7 @@ TEST_F(GeradorIcmIpiForm, SimEnviaAoContador) {
   QString anexo, destino, pagina;
   Abrir([&](TMovIcmIpi& f) {
     Periodo(f, "01/01/2017", "31/01/2017");
+    Declarar(f);
     dialogos.EsperarArquivo(kTituloPasta, {pasta.path()})
         .EsperarMensagem("Enviar o arquivo ao Contador", 1)
         .EsperarModal("TformEnvEmailNFE", [&](QWidget& w) {
@@ -261,12 +296,7 @@ protected:
       f.rgPer->SetItemIndex(1);
       f.rgAti->SetItemIndex(atividade);
       f.eInsMun->setText("12345");
-      f.eCodRec->setText("046-2");
-      f.eNom->setText("Maria Contadora");
-      f.eCpf->setText("52998224725");
-      f.eCrc->setText("PR-012345/O-1");
-      f.eEmaCon->setText("maria@contabil.com.br");
-      f.eCodIbgCidEsc->setText("4106902");
+      Declarar(f);
       dialogos.EsperarArquivo(kTituloPasta, {pasta.path()}).EsperarMensagem("Gerado", 2);
       f.bGer->click();
     });
