@@ -20,6 +20,8 @@
 #include "fiscal/sped/icmsipi/micmipi.h"
 #include "fiscal/sped/icmsipi/tests/conferir_efd.h"
 #include "foundation/geral/edit_find.h"
+#include "foundation/geral/fin_ger.h"
+#include "masterdata/taxes/cadcfo.h"
 #include "foundation/ini/caminho.h"
 #include "foundation/relogio.h"
 #include "invoicing/form/cadnotfis.h"
@@ -35,7 +37,7 @@ namespace {
 
 // The rights of invoicing beyond the road's, and the sight of posted sales
 // (without it a received sale leaves the list).
-const char* const DireitosNota[] = {"CadNotFis", "CadNotFis.UsaNfeLoc", "CadPedSai.VisTotPed", "MovIcmIpi"};
+const char* const DireitosNota[] = {"CadNotFis", "CadNotFis.UsaNfeLoc", "CadPedSai.VisTotPed", "MovIcmIpi", "cadCFO"};
 const char kSpedIcmIpi[] = "Fiscal|Sped Fiscal - ICMS/IPI";
 
 class EstradaNota : public EstradaVenda {
@@ -116,6 +118,38 @@ protected:
   void AutoridadeResponde(int cStat) {
     peer_.Responder(QStringLiteral("enviNFe"), {autoridade_rede::LoteRecebidoEnvio()});
     Relogio::DefinirDormir([this, cStat](int) { autoridade_rede::ResponderAoLoteEnviado(peer_, cStat); });
+  }
+
+  // "Cadastros > Faturamento > Código Fiscal da Operação e Prestação de
+  // Serviço (CFOP)": on 5102 the products' fiscal class 01 picked in the
+  // lookup, and under ICMS the rule of the sales in PR, 18 % on the whole
+  // value, taxed in full.
+  void RegrarIcms() {
+    dialogos.EsperarModal(QStringLiteral("cadCFO"), [this](QWidget& w) {
+      auto& f = static_cast<tcadCFO&>(w);
+      usuario::Ativar(f);
+      EXPECT_TRUE(f.p->Locate(QStringLiteral("CFO"), QStringLiteral("5102")));
+      dialogos.EsperarModal(QStringLiteral("FinGer"), [](QWidget& b) {
+        auto* busca = qobject_cast<TFinGer*>(&b);
+        EXPECT_NE(busca, nullptr);
+        if (!busca || !busca->DataSetAtual()) return int(mrCancel);
+        EXPECT_TRUE(busca->DataSetAtual()->Locate(QStringLiteral("cod"), QStringLiteral("01")));
+        return int(mrOk);
+      });
+      usuario::Pressionar(f.bInsCla);
+      usuario::Pressionar(f.bInsReg);
+      f.tConImp->FieldByName(QStringLiteral("CodUF"))->SetAsString(QStringLiteral("PR"));
+      f.tConImp->FieldByName(QStringLiteral("Ali"))->SetAsFloat(18);
+      f.tConImp->FieldByName(QStringLiteral("PorVal"))->SetAsFloat(100);
+      f.tConImp->FieldByName(QStringLiteral("CodTriIcm"))->SetAsInteger(0);   // "00", taxed in full
+      f.tConImp->Post();
+      return usuario::Fechar(w);
+    });
+    Menu("Cadastros|Faturamento|Código Fiscal da Operação e Prestação de Serviço (CFOP)")->trigger();
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    EXPECT_EQ(Texto(QStringLiteral("select string_agg(trim(codcfo) || '/' || codimp || '/' || trim(codclafis) || '/' || "
+                                   "trim(coduf) || '/' || ali, ' ') from conimp")),
+              QStringLiteral("5102/1/01/PR/18"));
   }
 
   // The accounting module's switch of the installation's first company,
@@ -281,6 +315,7 @@ TEST_P(EstradaNota, DaVendaANotaFiscal) {
   ASSERT_NO_FATAL_FAILURE(Reiniciar());
   EXPECT_TRUE(Visivel("Fiscal"));
   ASSERT_NO_FATAL_FAILURE(CadastrarCliente());
+  ASSERT_NO_FATAL_FAILURE(RegrarIcms());
   // The invoice asks each product's origin and ICMS situation, chosen among
   // the standard rows: national, taxed in full.
   const QList<std::pair<QString, QString>> fiscais = {{QStringLiteral("CodOriMer"), QStringLiteral("0")},
@@ -332,15 +367,21 @@ TEST_P(EstradaNota, DaVendaANotaFiscal) {
   ConferirArquivo(QStringLiteral("NFCe"), chaveNfce);
   EXPECT_EQ(Impressos(), 2);
 
-  // The month's ICMS/IPI file, generated from the menu and sound.  (The
-  // road's notes carry no ICMS tax rows, as no ICMS rule was registered for
-  // their CFOP, so the file books none of them.)
+  // The month's ICMS/IPI file: the NF-e to the customer's CNPJ and the
+  // NFC-e without participant, each with its key and its ICMS group.
   const QByteArray sped = GerarSpedDoMes();
   ASSERT_FALSE(sped.isEmpty());
-  EXPECT_TRUE(sped.startsWith("|0000|011|0|")) << sped.left(80).constData();
-  EXPECT_TRUE(sped.contains("|0005|Teste|80010000|Rua XV de Novembro|100||Centro|")) << sped.constData();
   const QString faltas = FaltasLeiauteEfd(sped);
   EXPECT_TRUE(faltas.isEmpty()) << faltas.toStdString() << "\n" << sped.constData();
+  const auto linhaC100 = [&sped](const QByteArray& inicio) {
+    const qsizetype i = sped.indexOf("\r\n" + inicio);
+    return i < 0 ? QByteArray() : sped.mid(i + 2, sped.indexOf("\r\n", i + 2) - i - 2);
+  };
+  const QByteArray nfe = linhaC100("|C100|1|0|11222333000181|55|00|1|" + notaVista_.toLatin1() + "|" + chave.toLatin1() + "|");
+  EXPECT_TRUE(nfe.contains("|75,50|")) << sped.constData();
+  EXPECT_FALSE(linhaC100("|C100|1|0||65|00|").isEmpty()) << sped.constData();
+  EXPECT_TRUE(sped.contains("|" + chaveNfce.toLatin1() + "|")) << sped.constData();
+  EXPECT_TRUE(sped.contains("\r\n|9900|C100|2|\r\n")) << sped.constData();
 }
 
 INSTANTIATE_TEST_SUITE_P(FormulariosVenda, EstradaNota, ::testing::Values("0", "1"));
