@@ -259,14 +259,15 @@ TEST_F(ManifestoForm, ChaveMostrada) {
   Executar("insert into mandocfis (cod, num, datemi, horemi, mod, ser, sitmdf, imp, unicar, codunifeddes) values"
            " (40, 123, '2024-03-20', '08:00', '58', '001', 0, 0, 'KG', 'PR'),"
            " (41, 124, '2024-03-20', '08:00', '58', '001', 0, 0, 'KG', 'PR')");
-  Executar("update mandocfis set chaace = 'MDFe41240312345678000195580010000001241000000124' where cod = 41");
+  // The key it was sent with (another month), shown as stored.
+  Executar("update mandocfis set chaace = 'MDFe41240412345678000195580010000001241000001243' where cod = 41");
   auto* f = Abrir();
   ASSERT_NE(f, nullptr);
   ASSERT_TRUE(f->p->Locate("Cod", 40));
   const QString base = "4124031234567800019558001000000123100000123";
   EXPECT_EQ(f->eChave->text(), "MDFe" + base + QString::number(DigitoModulo11(base)));
   ASSERT_TRUE(f->p->Locate("Cod", 41));
-  EXPECT_EQ(f->eChave->text(), "MDFe41240312345678000195580010000001241000000124");
+  EXPECT_EQ(f->eChave->text(), "MDFe41240412345678000195580010000001241000001243");
 }
 
 TEST_F(ManifestoForm, LimitesDasListasAntesDoDialogo) {
