@@ -59,6 +59,10 @@ fi
 # The NF-e schema package, where the invoice forms point the engine.
 mkdir -p "$pasta/Nfe/Schemas"
 cp "$root"/resources/nfe/schemas/* "$pasta/Nfe/Schemas/"
+# The MDF-e schema package, in a folder of its own (the manifest form points
+# its component there; the two packages share a file name or two).
+mkdir -p "$pasta/Nfe/Schemas/MDFe"
+cp "$root"/resources/mdfe/schemas/*.xsd "$pasta/Nfe/Schemas/MDFe/"
 # The authorities the HTTPS calls trust besides the system's: laid empty
 # (comments only) and never over the file the installation filled.
 existe="$(find "$pasta/Nfe" -maxdepth 1 -iname cadeias.pem | head -1)"

@@ -170,7 +170,7 @@ void tCadManDocFisEle::CriarDados() {
                                      "where c.codmandocfis = :m order by c.cod"),
                       dsCon);
   qValPed = NovaListaMdf(this, "qValPed",
-                         QStringLiteral("select cod, cgcfor, cgcres, numcom from valpedmdf "
+                         QStringLiteral("select cod, cgcfor, cgcres, numcom, val from valpedmdf "
                                         "where codmandocfis = :m order by cod"),
                          dsValPed);
   qMunDes = NovaListaMdf(this, "qMunDes",
@@ -186,7 +186,11 @@ void tCadManDocFisEle::CriarDados() {
   qUniFedPer->AfterOpen = [](TDataSet& ds) { TitulosListaMdf(ds, {{"coduf", "Sigla"}, {"est", "Estado"}}); };
   qCon->AfterOpen = [](TDataSet& ds) { TitulosListaMdf(ds, {{"ven", "Condutor"}, {"cgc", "CPF"}}); };
   qValPed->AfterOpen = [](TDataSet& ds) {
-    TitulosListaMdf(ds, {{"cgcfor", "CNPJ Fornecedor"}, {"cgcres", "CNPJ Responsável"}, {"numcom", "N° Comprovante"}});
+    TitulosListaMdf(ds, {{"cgcfor", "CNPJ Fornecedor"},
+                         {"cgcres", "CNPJ Responsável"},
+                         {"numcom", "N° Comprovante"},
+                         {"val", "Valor"}});
+    if (TField* valor = ds.FindField(QStringLiteral("val"))) valor->DisplayFormat = QStringLiteral("0.00");
   };
   qDocFis->AfterOpen = [](TDataSet& ds) { TitulosListaMdf(ds, {{"numdocfis", "Número"}, {"chaace", "Chave de Acesso"}}); };
   qMunDes->AfterScroll = [this](TDataSet&) { LerMunicipio(); };

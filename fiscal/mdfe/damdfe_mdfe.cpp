@@ -6,6 +6,7 @@
 #include "invoicing/printing/copias_documento.h"
 #include "invoicing/printing/folha_danfe.h"
 #include "invoicing/printing/visualizacao_danfe.h"
+#include "nfe/mdfe/mdfe_escritor.h"
 #include "nfe/model/leitor.h"
 #include "nfe/model/valor_campo.h"
 #include "reports/engine/codigo_barras.h"
@@ -97,10 +98,7 @@ DadosDamdfe LerDadosDamdfe(const QString& xml) {
   return d;
 }
 
-QString QrCodeDamdfe(const DadosDamdfe& d) {
-  return QStringLiteral("https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode?chMDFe=") + d.chave +
-         QStringLiteral("&tpAmb=") + QString::number(d.tpAmb);
-}
+QString QrCodeDamdfe(const DadosDamdfe& d) { return QrCodeMdfe(d.chave, d.tpAmb); }
 
 PedidoSaidaGrafica PapelDamdfe() {
   PedidoSaidaGrafica papel;

@@ -113,6 +113,49 @@ QString MensagemDeExcecaoMdf(const std::exception& e) {
   if (const auto* meu = dynamic_cast<const tMeuErro*>(&e)) return meu->Mensagem();
   return QString::fromUtf8(e.what());
 }
+
+// The authority's status for a key it has no manifest of.
+constexpr int kMdfeNaoConstaNaBase = 217;
+
+// The authorised manifest recorded, its file written with the protocol, and
+// its DAMDFE made.  The text of a failure of the file or print.
+QString RegistrarAutorizadoMdf(tCadManDocFisEle& f, TVAZaMDFe& c, const TManifestoMDFe& m) {
+  f.GravarSituacao(3, 1, m.Id());
+  try {
+    c.GravarXML(m, m.Id() + QStringLiteral("-MDFe.xml"), PastaXmlMdf());
+    f.DamdfeAutorizado(m);
+  } catch (const std::exception& e) {
+    // Authorised all the same: the file or the print is what failed.
+    return MensagemDeExcecaoMdf(e);
+  }
+  return {};
+}
+
+// A manifest left awaiting the authority's answer (status 1 with its signed
+// file) is asked for by its key before anything else goes out: authorised,
+// it is recorded so; unknown to the authority, the file is dropped and the
+// send goes on (true); any other answer leaves it awaiting.
+bool ResolverPendenteMdf(tCadManDocFisEle& f, const QString& id) {
+  TVAZaMDFe& c = f.Componente();
+  QString erro;
+  c.ConsultarCStat = 0;
+  try {
+    c.Manifestos.clear();
+    c.LoadFromFile(ArquivoXmlMdf(id));
+    c.Consultar();
+    if (c.Manifestos.front().Confirmado()) erro = RegistrarAutorizadoMdf(f, c, c.Manifestos.front());
+    else erro = QString::number(c.ConsultarCStat) + QStringLiteral(" - ") + c.Manifestos.front().Protocolo.xMotivo;
+  } catch (const std::exception& e) {
+    if (c.ConsultarCStat == kMdfeNaoConstaNaBase) {
+      f.GravarSituacao(2, 0, id);
+      ApagarXmlMdf(id);
+      return true;
+    }
+    erro = TraduzirErroEnvioMdf(MensagemDeExcecaoMdf(e));
+  }
+  if (!erro.isEmpty()) ExibirMensagem(kTituloEnvioMdf, erro, 1, 1);
+  return false;
+}
 }  // namespace
 
 void ConfigurarComponenteMdf(TVAZaMDFe& componente) {
@@ -125,7 +168,7 @@ void ConfigurarComponenteMdf(TVAZaMDFe& componente) {
   c.Certificados().VerificarValidade = false;
   c.Arquivos().AdicionarLiteral = true;
   c.Arquivos().SetSepararPorMes(true);
-  c.Arquivos().SetPathSchemas(ResolverCaminho(QStringLiteral("\\Nfe\\Schemas")));
+  c.Arquivos().SetPathSchemas(ResolverCaminho(QStringLiteral("\\Nfe\\Schemas\\MDFe")));
   c.Arquivos().SetPathSalvar(PastaXmlMdf());
   c.Geral().SetSSLLib(TSSLLib::libCapicom);
   bool ok = false;
@@ -171,6 +214,10 @@ void EnviarManifestoMdf(tCadManDocFisEle& f) {
   if (!f.p->Active() || f.p->IsEmpty() || !ManifestoCompletoMdf(f) || !CriarPastasMdf()) return;
   LerCabecalhoMdf(f);
   if (!SituacaoPermiteEnvioMdf(f)) return;
+  const QString pendente = f.p->FieldByName(QStringLiteral("ChaAce"))->AsString().trimmed();
+  if (f.Situacao() == 1 && !pendente.isEmpty() && QFile::exists(ArquivoXmlMdf(pendente)) &&
+      !ResolverPendenteMdf(f, pendente))
+    return;
   const int numero = f.p->FieldByName(QStringLiteral("Num"))->AsInteger();
   TVAZaMDFe& c = f.Componente();
   QString erro;
@@ -201,14 +248,11 @@ void EnviarManifestoMdf(tCadManDocFisEle& f) {
     erro = TraduzirErroEnvioMdf(MensagemDeExcecaoMdf(e));
   }
   if (m.Confirmado()) {
-    f.GravarSituacao(3, 1, m.Id());
-    try {
-      c.GravarXML(m, nome, PastaXmlMdf());
-      f.DamdfeAutorizado(m);
-    } catch (const std::exception& e) {
-      // Authorised all the same: the file or the print is what failed.
-      erro = MensagemDeExcecaoMdf(e);
-    }
+    erro = RegistrarAutorizadoMdf(f, c, m);
+  } else if (!c.EnviarNRec.isEmpty() && m.Protocolo.cStat == 0) {
+    // The batch was accepted and its outcome is unknown: the manifest may be
+    // authorised, so its file and key stay, awaiting (status 1), for the
+    // next send to ask the authority.
   } else {
     RegistrarFalhaMdf(numero, c.EnviarCStat, m.Protocolo.cStat);
     f.GravarSituacao(2, 0, m.Id());

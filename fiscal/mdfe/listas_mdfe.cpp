@@ -148,8 +148,9 @@ void InserirValePedagioMdf(tCadManDocFisEle& f) {
   QLineEdit* fornecedor = painel.Texto("eCgcFor", "* CNPJ do Fornecedor do Vale:");
   QLineEdit* comprovante = painel.Texto("eNumCom", "* N° do Comprovante:");
   QLineEdit* responsavel = painel.Texto("eCgcRes", "CNPJ do Responsável pelo Vale:");
+  QLineEdit* valor = painel.Texto("eVal", "* Valor:");
   for (;;) {
-    for (QLineEdit* e : {fornecedor, comprovante, responsavel}) e->clear();
+    for (QLineEdit* e : {fornecedor, comprovante, responsavel, valor}) e->clear();
     if (!painel.Mostrar("Inserir Vale Pedágio", "fInsValPedMdf")) break;
     GravarNaListaMdf(
         cod,
@@ -158,13 +159,17 @@ void InserirValePedagioMdf(tCadManDocFisEle& f) {
                        {cod, comprovante->text()})
                   .isValid())
             return QStringLiteral("Número de comprovante do Vale Pedágio já existe na relação desse MDF-e.");
-          if (fornecedor->text().trimmed().isEmpty() || comprovante->text().trimmed().isEmpty())
+          // The value goes to the document with two decimals and is never
+          // negative; a text that is not such a value counts as empty.
+          const std::optional<Decimal> v = Decimal::Ler(valor->text().trimmed());
+          const bool valorOk = v && !(*v < Decimal()) && *v == v->Arredondar(2);
+          if (fornecedor->text().trimmed().isEmpty() || comprovante->text().trimmed().isEmpty() || !valorOk)
             return QStringLiteral(
                 "Alguns campos de preenchimento obrigatório estão vazios. Favor verificar as informações. Os campos "
                 "obrigatórios são sinalizados com um asterísco (*).");
-          Conexao->ExecSQL(QStringLiteral("insert into valpedmdf (codmandocfis, cgcfor, cgcres, numcom) "
-                                          "values ($1, $2, $3, $4)"),
-                           {cod, fornecedor->text(), responsavel->text(), comprovante->text()});
+          Conexao->ExecSQL(QStringLiteral("insert into valpedmdf (codmandocfis, cgcfor, cgcres, numcom, val) "
+                                          "values ($1, $2, $3, $4, $5)"),
+                           {cod, fornecedor->text(), responsavel->text(), comprovante->text(), QVariant::fromValue(*v)});
           return {};
         },
         "Não pode inserir");

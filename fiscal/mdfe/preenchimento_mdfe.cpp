@@ -114,10 +114,10 @@ void PreencherListasIdeRodoMdf(TMDFe& m, int codManDocFis) {
                    codManDocFis);
        !l.Fim(); l.Proxima())
     m.rodo.veicTracao.condutor.push_back({l.Texto("ven"), SemCaracteresMdf(l.Texto("cgc"), QStringLiteral("-/."))});
-  for (LinhasMdf l(QStringLiteral("select cgcfor, cgcres, numcom from valpedmdf where codmandocfis = :p order by cod"),
+  for (LinhasMdf l(QStringLiteral("select cgcfor, cgcres, numcom, val from valpedmdf where codmandocfis = :p order by cod"),
                    codManDocFis);
        !l.Fim(); l.Proxima())
-    m.rodo.valePed.push_back({l.Texto("cgcfor"), l.Texto("cgcres"), l.Texto("numcom")});
+    m.rodo.valePed.push_back({l.Texto("cgcfor"), l.Texto("cgcres"), l.Texto("numcom"), l.Valor("val")});
 }
 
 void PreencherEmitenteMdf(TMDFe& m, const TIni& ini) {

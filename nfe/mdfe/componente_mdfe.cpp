@@ -5,6 +5,7 @@
 
 #include "foundation/relogio.h"
 #include "nfe/mdfe/mdfe_assinatura.h"
+#include "nfe/mdfe/validacao_mdfe.h"
 #include "nfe/mdfe/webservice_mdfe.h"
 #include "nfe/model/configuracoes.h"
 #include "nfe/model/excecao_dfe.h"
@@ -44,7 +45,12 @@ int TVAZaMDFe::TipoAmbienteCodigo() const {
 }
 
 void TVAZaMDFe::GerarMDFe() {
-  for (TManifestoMDFe& m : Manifestos) m.XMLAssinado = GerarXmlAssinadoMdfe(m.MDFe, SSL());
+  for (TManifestoMDFe& m : Manifestos) {
+    m.XMLAssinado.clear();
+    const QString assinado = GerarXmlAssinadoMdfe(m.MDFe, SSL());
+    ValidarManifestoMdfe(SSL(), Configuracoes().Arquivos().PathSchemas(), assinado);
+    m.XMLAssinado = assinado;
+  }
 }
 
 void TVAZaMDFe::LoadFromFile(const QString& arquivo) {
@@ -75,14 +81,16 @@ QString TVAZaMDFe::Executar(TMDFeWebService& ws, const QString& mensagem) {
 
 bool TVAZaMDFe::Envia(const QString& lote) {
   EnviarCStat = 0;
+  EnviarNRec.clear();
   if (Manifestos.empty()) GerarException(QStringLiteral("Nenhum MDF-e adicionado ao Lote"));
-  for (TManifestoMDFe& m : Manifestos)
-    if (m.XMLAssinado.isEmpty()) m.XMLAssinado = GerarXmlAssinadoMdfe(m.MDFe, SSL());
+  if (std::any_of(Manifestos.begin(), Manifestos.end(), [](const TManifestoMDFe& m) { return m.XMLAssinado.isEmpty(); }))
+    GerarMDFe();
   QString documentos;
   for (const TManifestoMDFe& m : Manifestos) documentos += SemDeclaracaoMdfe(m.XMLAssinado);
   const TRetornoMDFe lote103 = LerRetornoMdfe(Executar(*recepcao_, MensagemEnvioMdfe(lote, documentos)));
   EnviarCStat = lote103.cStat;
   if (lote103.cStat != 103) throw EVAZaDFeException(RecusaMdfe(lote103.cStat, lote103.xMotivo));
+  EnviarNRec = lote103.nRec;
   ConsultarRecibo(lote103.nRec);
   return std::all_of(Manifestos.begin(), Manifestos.end(), [](const TManifestoMDFe& m) { return m.Confirmado(); });
 }
@@ -106,8 +114,10 @@ void TVAZaMDFe::ConsultarRecibo(const QString& nRec) {
 
 bool TVAZaMDFe::Consultar() {
   if (Manifestos.empty()) GerarException(QStringLiteral("Nenhum MDF-e carregado"));
+  ConsultarCStat = 0;
   TManifestoMDFe& m = Manifestos.front();
   const TRetornoMDFe r = LerRetornoMdfe(Executar(*consulta_, MensagemConsultaMdfe(TipoAmbienteCodigo(), m.Chave())));
+  ConsultarCStat = r.cStat;
   if (r.prot.xml.isEmpty()) throw EVAZaDFeException(RecusaMdfe(r.cStat, r.xMotivo));
   m.Protocolo = r.prot;
   return true;
@@ -120,6 +130,7 @@ bool TVAZaMDFe::EnviarEvento(qint64 idLote) {
   for (const TEventoMDFe& e : EventoMDFe) {
     const QString assinado =
         SSL().Assinar(MensagemEventoMdfe(e, TipoAmbienteCodigo()), QStringLiteral("eventoMDFe"), QStringLiteral("infEvento"));
+    ValidarEventoMdfe(SSL(), Configuracoes().Arquivos().PathSchemas(), assinado);
     const TRetEventoMDFe r = LerRetornoEventoMdfe(Executar(*evento_, SemDeclaracaoMdfe(assinado)));
     EventoRetorno.tpAmb = r.tpAmb;
     EventoRetorno.cOrgao = r.cOrgao;

@@ -53,7 +53,9 @@ public:
   QString GetNameSpaceURI() override { return NamespaceMdfe(); }
 
   std::vector<TManifestoMDFe> Manifestos;
-  // Writes and signs every manifest of the list.  Raises on failure.
+  // Writes, signs and checks against the schemas of Arquivos.PathSchemas
+  // every manifest of the list.  Raises on failure (a schema's refusal with
+  // its message).
   void GerarMDFe();
   // Adds the manifest stored in arquivo (with its protocol when it has
   // one).  A missing or unreadable file raises.
@@ -69,13 +71,21 @@ public:
   // batch's status.
   bool Envia(const QString& lote);
   int EnviarCStat = 0;
+  // The receipt of the last batch the authority accepted (empty when it was
+  // refused or never answered): with it known, a failure afterwards leaves
+  // the manifest possibly authorised.
+  QString EnviarNRec;
   // The first manifest's situation at the authority; its protocol is kept.
+  // An answer without a protocol raises; ConsultarCStat keeps the answer's
+  // status (217: the authority has no such manifest).
   bool Consultar();
+  int ConsultarCStat = 0;
 
   // The events to send, and what the last send answered.
   std::vector<TEventoMDFe> EventoMDFe;
   TEventoRetornoMDFe EventoRetorno;
-  // False when the authority answered nothing it processed.
+  // Each event is checked against its schemas before it goes (a refusal
+  // raises).  False when the authority answered nothing it processed.
   bool EnviarEvento(qint64 idLote);
 
   int TipoAmbienteCodigo() const;

@@ -6,7 +6,8 @@
 class TDFeSSL;
 struct TMDFe;
 
-// The signed text.  The writer's alerts do not stop it (the tax authority's
-// validation names what is missing); the facade's failures raise
-// EVAZaDFeException.
+// The signed text.  An Id that is not "MDFe" and a key with its right check
+// digit raises EVAZaDFeException; the writer's other alerts do not stop it
+// (the schema check that follows names what is missing); the facade's
+// failures raise EVAZaDFeException.
 QString GerarXmlAssinadoMdfe(const TMDFe& mdfe, TDFeSSL& ssl);

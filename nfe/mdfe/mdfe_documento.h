@@ -50,6 +50,7 @@ struct TMDFeCondutor {
 
 struct TMDFeDispValePed {
   QString CNPJForn, CNPJPg, nCompra;
+  Decimal vValePed;
 };
 
 struct TMDFeVeicTracao {

@@ -1,6 +1,9 @@
 #include "nfe/mdfe/mdfe_escritor.h"
 
+#include <QRegularExpression>
+
 #include "nfe/mdfe/mdfe_documento.h"
+#include "nfe/model/chave_acesso.h"
 #include "nfe/model/datas_xml.h"
 #include "nfe/model/estados.h"
 #include "nfe/model/fuso_horario.h"
@@ -26,9 +29,24 @@ void LacresMdfe(TGerador& g, const QString& grupo, const std::vector<QString>& l
 
 }  // namespace
 
+QString QrCodeMdfe(const QString& chave, int tpAmb) {
+  return QStringLiteral("https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode?chMDFe=") + chave + QStringLiteral("&tpAmb=") +
+         QString::number(tpAmb);
+}
+
+bool IdMdfeValido(const QString& id) {
+  static const QRegularExpression kFormato(QStringLiteral("^MDFe[0-9]{44}$"));
+  int digito = -1;
+  return kFormato.match(id).hasMatch() && CalcularDigitoChaveAcesso(id.mid(4, 43), digito) &&
+         digito == id.right(1).toInt();
+}
+
 bool TMDFeW::GerarXml() {
   Gerador.ArquivoFormatoXML.clear();
   Gerador.ListaDeAlertas.clear();
+  if (!IdMdfeValido(MDFe.Id))
+    Gerador.wAlerta(QStringLiteral("#1"), QStringLiteral("Id"), QStringLiteral("Chave de acesso"),
+                    QStringLiteral("Chave de acesso inválida: ") + MDFe.Id);
   Gerador.wGrupo(QStringLiteral("MDFe xmlns=\"%1\"").arg(kNamespaceMdfe));
   Gerador.wGrupo(QStringLiteral("infMDFe versao=\"%1\" Id=\"%2\"").arg(kVersaoMdfe, MDFe.Id));
   GerarIde();
@@ -38,6 +56,7 @@ bool TMDFeW::GerarXml() {
   GerarTot();
   GerarInfAdic();
   Gerador.wGrupo(QStringLiteral("/infMDFe"));
+  GerarInfMDFeSupl();
   Gerador.wGrupo(QStringLiteral("/MDFe"));
   return Gerador.ListaDeAlertas.isEmpty();
 }
@@ -127,6 +146,7 @@ void TMDFeW::GerarRodo() {
       g.wCampo(Tipo::tcStr, {}, QStringLiteral("CNPJForn"), 14, 14, 1, d.CNPJForn, QStringLiteral("Fornecedor"));
       g.wCampo(Tipo::tcStr, {}, QStringLiteral("CNPJPg"), 14, 14, 0, d.CNPJPg, QStringLiteral("Responsável"));
       g.wCampo(Tipo::tcStr, {}, QStringLiteral("nCompra"), 1, 20, 1, d.nCompra, QStringLiteral("Comprovante"));
+      g.wCampo(Tipo::tcDe2, {}, QStringLiteral("vValePed"), 1, 15, 1, d.vValePed, QStringLiteral("Valor do vale"));
       g.wGrupo(QStringLiteral("/disp"));
     }
     g.wGrupo(QStringLiteral("/valePed"));
@@ -214,4 +234,11 @@ void TMDFeW::GerarInfAdic() {
   g.wCampo(Tipo::tcStr, {}, QStringLiteral("infCpl"), 1, 5000, 0, MDFe.infCpl,
            QStringLiteral("Informações complementares"));
   g.wGrupo(QStringLiteral("/infAdic"));
+}
+
+void TMDFeW::GerarInfMDFeSupl() {
+  Gerador.wGrupo(QStringLiteral("infMDFeSupl"));
+  Gerador.wCampo(Tipo::tcStr, {}, QStringLiteral("qrCodMDFe"), 50, 1000, 1, QrCodeMdfe(MDFe.Id.mid(4), MDFe.ide.tpAmb),
+                 QStringLiteral("QR Code"));
+  Gerador.wGrupo(QStringLiteral("/infMDFeSupl"));
 }

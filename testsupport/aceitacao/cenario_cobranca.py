@@ -47,29 +47,39 @@ def conferir_remessa(s, registros, parcela, conta):
 
 
 def retorno_da_remessa(registros, pago_em):
-    """The bank's return of the remittance, in its 400-position layout: the header with "RETORNO" and
-    the day; one detail of occurrence 06 (settled) echoing the title's control field, our-number, due
-    date and value, paid in full on `pago_em` and credited the same day; the trailer."""
+    """The bank's return of the remittance, in Bradesco's 400-position return layout: its own header
+    ("RETORNO", the company's code and name, the bank, the day, the density, the notice and the credit
+    day); one detail of occurrence 06 (settled) echoing the title's control field, our-number, due date
+    and value, paid in full on `pago_em` and credited the same day; the trailer with the count and total
+    of the titles and of the settlements; each record numbered."""
     dia = pago_em.strftime("%d%m%y")
-    cabecalho = registros[0][:1] + "2RETORNO" + registros[0][9:94] + dia + registros[0][100:]
     remessa = registros[1]
-    detalhe = [" "] * 400
 
-    def pos(de, texto):
-        detalhe[de - 1:de - 1 + len(texto)] = list(texto)
-    pos(1, "1")
-    pos(38, remessa[37:62])      # the company's control field: the instalment
-    pos(71, remessa[70:82])      # our-number and its digit
-    pos(109, "06")
-    pos(111, dia)                # paid on
-    pos(147, remessa[120:126])   # due date
-    pos(153, remessa[126:139])   # title's value
-    for de in (176, 189, 228, 241, 267):  # costs, other discounts, rebate, discount, interest: none
-        pos(de, "0" * 13)
-    pos(254, remessa[126:139])   # paid
-    pos(296, dia)                # credited on
-    rodape = "9" + " " * 399
-    return "\r\n".join([cabecalho, "".join(detalhe), rodape]) + "\r\n"
+    def registro(*campos):
+        linha = [" "] * 400
+        for de, texto in campos:
+            linha[de - 1:de - 1 + len(texto)] = list(texto)
+        return "".join(linha)
+    cabecalho = registro((1, "02RETORNO01" + "COBRANCA".ljust(15)), (27, registros[0][26:46]),
+                         (47, registros[0][46:76]), (77, "237" + "BRADESCO".ljust(15)), (95, dia),
+                         (101, "01600000"), (109, "00001"), (380, dia), (395, "000001"))
+    valor = remessa[126:139]
+    detalhe = registro(
+        (1, "1"),
+        (38, remessa[37:62]),      # the company's control field: the instalment
+        (71, remessa[70:82]),      # our-number and its digit
+        (109, "06"),
+        (111, dia),                # paid on
+        (147, remessa[120:126]),   # due date
+        (153, valor),              # title's value
+        # costs, other discounts, rebate, discount, interest: none
+        *[(de, "0" * 13) for de in (176, 189, 228, 241, 267)],
+        (254, valor),              # paid
+        (296, dia),                # credited on
+        (395, "000002"))
+    rodape = registro((1, "9201237"), (18, "00000001"), (26, "0" + valor), (40, "00000001"),
+                      (58, "00000" + "0" * 12 + valor[1:] + "00001" + valor[1:]), (395, "000003"))
+    return "\r\n".join([cabecalho, detalhe, rodape]) + "\r\n"
 
 
 def ler_retorno(s, pasta, arquivo):

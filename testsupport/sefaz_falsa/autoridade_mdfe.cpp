@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
+#include "testsupport/pasta_teste.h"
 #include "testsupport/sefaz_falsa/sefaz_falsa.h"
 
 namespace autoridade_mdfe {
@@ -91,6 +94,23 @@ void GravarTabelaServicosMdfe(const QString& arquivo, const SefazFalsa& peer) {
            QStringLiteral("\r\nMDFeRecepcaoEvento_3.00=") + peer.Url(QStringLiteral("/ws/MDFeRecepcaoEvento")) +
            QStringLiteral("\r\n"))
               .toUtf8());
+}
+
+QString ConsultaNaoConstaMdfe() {
+  return SoapMdfe(RaizRespostaMdfe("retConsSitMDFe") +
+                  QStringLiteral("<tpAmb>2</tpAmb><verAplic>RS20260601</verAplic><cStat>217</cStat><xMotivo>"
+                                 "Rejeicao: MDF-e nao consta na base de dados da SEFAZ</xMotivo><cUF>41</cUF>"
+                                 "</retConsSitMDFe>"));
+}
+
+void InstalarEsquemasMdfe(const QString& pastaPrograma) {
+  const QString esquemas = pastaPrograma + QStringLiteral("/Nfe/Schemas");
+  // The NF-e package may be there as a link to the sources: a folder of the
+  // program's own takes its place, so that nothing is laid inside them.
+  if (QFileInfo(esquemas).isSymLink()) QFile::remove(esquemas);
+  EXPECT_TRUE(QDir().mkpath(esquemas));
+  QFile::remove(esquemas + QStringLiteral("/MDFe"));
+  EXPECT_TRUE(QFile::link(PastaTeste::Fontes() + QStringLiteral("/resources/mdfe/schemas"), esquemas + QStringLiteral("/MDFe")));
 }
 
 }  // namespace autoridade_mdfe

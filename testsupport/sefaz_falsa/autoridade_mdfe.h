@@ -19,11 +19,17 @@ QString ReciboEmProcessamentoMdfe();
 QString ReciboProcessadoMdfe(int cStat, const QString& xMotivo);
 // The query's answer: authorised with protocol nProt.
 QString ConsultaAutorizadaMdfe(const QString& chave, const QString& nProt);
+// The query's answer for a key the authority has no manifest of (217).
+QString ConsultaNaoConstaMdfe();
 QString RetornoEventoMdfe(int cStat, const QString& xMotivo, int tpEvento, const QString& chave);
 
 // The message a request carried inside its SOAP body (as the authority
 // reads and verifies it, out of the envelope's namespaces).
 QString MensagemDoPedidoMdfe(const QString& corpo);
+
+// The MDF-e schema package of the sources as the program folder's
+// \Nfe\Schemas\MDFe.
+void InstalarEsquemasMdfe(const QString& pastaPrograma);
 
 // [MDFe_PR_H] with every MDF-e service at the peer.
 void GravarTabelaServicosMdfe(const QString& arquivo, const SefazFalsa& peer);

@@ -1,6 +1,8 @@
 #include "finance/collection/cnab/conferencia_cnab.h"
 
 #include <QString>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -171,5 +173,76 @@ QStringList ConferirLoteAvulsoCnab240(const QByteArray& bytes) {
   if (regs.first().at(7) != '1') faltas << QStringLiteral("o primeiro registro não é o cabeçalho do lote");
   if (regs.last().at(7) != '5') faltas << QStringLiteral("o último registro não é o rodapé do lote");
   ConferirLote240(regs, 0, n - 1, 0, faltas);
+  return faltas;
+}
+
+namespace {
+
+struct FaixaRetornoCnab {
+  int de, ate;
+};
+
+// Where each bank's return trailer keeps its numbers: the places that are
+// numeric, and the pairs (count of titles, their total) it states.
+struct RodapeRetornoCnab {
+  const char* banco;
+  std::vector<FaixaRetornoCnab> numericas;
+  std::vector<std::pair<FaixaRetornoCnab, FaixaRetornoCnab>> totais;
+};
+
+const std::vector<RodapeRetornoCnab>& RodapesRetornoCnab() {
+  static const std::vector<RodapeRetornoCnab> rodapes = {
+      {"237", {{18, 47}, {58, 103}}, {{{18, 25}, {26, 39}}}},
+      {"341", {{18, 47}, {58, 87}, {178, 234}}, {{{18, 25}, {26, 39}}, {{213, 220}, {221, 234}}}},
+      {"399", {{18, 39}}, {{{18, 25}, {26, 39}}}},
+      {"756", {{18, 47}, {58, 87}, {98, 127}, {138, 167}, {218, 247}}, {{{18, 25}, {26, 39}}}},
+  };
+  return rodapes;
+}
+
+void ConferirRodapeRetornoCnab(const QList<QByteArray>& regs, QStringList& faltas) {
+  const QByteArray banco = PosicoesCnab(regs.first(), 77, 79);
+  const QByteArray& t = regs.last();
+  long long titulos = 0, soma = 0;
+  for (int i = 1; i < regs.size() - 1; ++i)
+    if (regs[i].at(0) == '1') {
+      ++titulos;
+      soma += NumeroCnab(regs[i], 153, 165);
+    }
+  for (const RodapeRetornoCnab& r : RodapesRetornoCnab()) {
+    if (banco != r.banco) continue;
+    for (const FaixaRetornoCnab& f : r.numericas)
+      for (int p = f.de; p <= f.ate; ++p)
+        if (!std::isdigit(static_cast<unsigned char>(t.at(p - 1)))) {
+          faltas << QStringLiteral("rodapé, posições %1 a %2: não numérico").arg(f.de).arg(f.ate);
+          break;
+        }
+    for (const auto& [contagem, total] : r.totais)
+      if (NumeroCnab(t, contagem.de, contagem.ate) != titulos || NumeroCnab(t, total.de, total.ate) != soma)
+        faltas << QStringLiteral("rodapé, posições %1 a %2: %3 títulos somando %4, contados %5 somando %6")
+                      .arg(contagem.de)
+                      .arg(total.ate)
+                      .arg(QString::fromLatin1(PosicoesCnab(t, contagem.de, contagem.ate)),
+                           QString::fromLatin1(PosicoesCnab(t, total.de, total.ate)))
+                      .arg(titulos)
+                      .arg(soma);
+  }
+}
+
+}  // namespace
+
+QStringList ConferirRetornoCnab400(const QByteArray& bytes) {
+  QStringList faltas;
+  QList<QByteArray> regs;
+  ConferirLinhasCnab(bytes, 400, regs, faltas);
+  if (regs.size() < 2 || regs.first().size() < 400 || regs.last().size() < 400) {
+    faltas << QStringLiteral("o arquivo tem menos de dois registros de 400 posições");
+    return faltas;
+  }
+  ConferirEstrutura400(regs, faltas);
+  if (PosicoesCnab(regs.first(), 1, 19) != "02RETORNO01COBRANCA")
+    faltas << QStringLiteral("cabeçalho: ") + QString::fromLatin1(PosicoesCnab(regs.first(), 1, 19)) +
+                  QStringLiteral(" em vez de 02RETORNO01COBRANCA");
+  ConferirRodapeRetornoCnab(regs, faltas);
   return faltas;
 }

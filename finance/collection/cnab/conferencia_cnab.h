@@ -17,3 +17,11 @@ QStringList ConferirLoteAvulsoCnab240(const QByteArray& bytes);
 
 // The records of a file (without their CR LF), for reading fields in tests.
 QList<QByteArray> RegistrosCnab(const QByteArray& bytes);
+
+// A bank's 400-position return file held to its bank's layout: the records
+// and their sequence as in a remittance, the header's fixed texts in plain
+// ASCII ("02RETORNO01COBRANCA"), and, for the banks whose trailer carries
+// them (237, 341, 399, 756), the trailer's numeric places all digits and its
+// count and total of titles (341: also its count of details and total) equal
+// to the details'.
+QStringList ConferirRetornoCnab400(const QByteArray& bytes);

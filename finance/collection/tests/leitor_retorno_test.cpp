@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "finance/collection/cnab/conferencia_cnab.h"
 #include "finance/collection/retorno/leitor_retorno.h"
 #include "finance/collection/retorno/modelo_retorno.h"
 #include "foundation/erros.h"
@@ -251,6 +252,47 @@ TEST_F(RetornoDistribuido, CadaLayoutLeSeuArquivoDeReferencia) {
                    QStringLiteral(".esperado"));
     ASSERT_TRUE(esperado.open(QIODevice::ReadOnly));
     EXPECT_EQ(TextoLeituraRetorno(modelo_, l).toStdString(), QString::fromUtf8(esperado.readAll()).toStdString());
+  }
+}
+
+// The 400-position reference files as their banks lay them out: the
+// return checker finds nothing in them, and finds each fault the files once
+// had (Itau's trailer totals one place to the left, Sicoob's header with a
+// "Ç" and numeric places left blank) or a count that disagrees.
+TEST_F(RetornoDistribuido, ArquivosDe400PosicoesPassamNaConferencia) {
+  for (const char* nome : {"retorno237_400", "retorno341_400", "retorno399_400", "retorno748_400", "retorno756_400"}) {
+    SCOPED_TRACE(nome);
+    QFile f(PastaTeste::Fontes() + QStringLiteral("/finance/collection/tests/dados/") + QString::fromLatin1(nome) +
+            QStringLiteral(".ret"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(ConferirRetornoCnab400(f.readAll()).join(u'\n').toStdString(), "");
+  }
+  const auto arquivo = [](const char* nome) {
+    QFile f(PastaTeste::Fontes() + QStringLiteral("/finance/collection/tests/dados/") + QString::fromLatin1(nome));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  };
+  // One record changed at a 1-based position (0 the header, -1 the trailer).
+  const auto mudado = [](QByteArray bytes, int registro, int posicao, const QByteArray& texto) {
+    QList<QByteArray> regs = RegistrosCnab(bytes);
+    QByteArray& r = regs[registro < 0 ? regs.size() + registro : registro];
+    r.replace(posicao - 1, texto.size(), texto);
+    return regs.join("\r\n") + "\r\n";
+  };
+  const QByteArray itau = arquivo("retorno341_400.ret"), sicoob = arquivo("retorno756_400.ret");
+  const struct {
+    const char* nome;
+    QByteArray bytes;
+    const char* falta;
+  } casos[] = {
+      {"totais do Itaú uma posição à esquerda", mudado(itau, -1, 208, "0000" "0000000300000000043025" " "), "posições 213 a 234"},
+      {"cabeçalho com Ç", mudado(sicoob, 0, 12, "COBRAN\xc7A"), "cabeçalho"},
+      {"lugar numérico em branco", mudado(sicoob, -1, 98, "        "), "posições 98 a 127"},
+      {"contagem que não confere", mudado(sicoob, -1, 18, "00000004"), "posições 18 a 39"},
+      {"total que não confere", mudado(itau, -1, 26, "00000000043026"), "posições 18 a 39"},
+  };
+  for (const auto& c : casos) {
+    const QStringList faltas = ConferirRetornoCnab400(c.bytes);
+    EXPECT_TRUE(faltas.join(u'\n').contains(QString::fromUtf8(c.falta))) << c.nome << ": " << faltas.join(u'\n').toStdString();
   }
 }
 

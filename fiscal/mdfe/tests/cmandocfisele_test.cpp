@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "fiscal/mdfe/tests/manifesto_teste.h"
+#include "testsupport/saida_gravada.h"
 
 namespace {
 
@@ -258,14 +259,15 @@ TEST_F(ManifestoForm, ChaveMostrada) {
   Executar("insert into mandocfis (cod, num, datemi, horemi, mod, ser, sitmdf, imp, unicar, codunifeddes) values"
            " (40, 123, '2024-03-20', '08:00', '58', '001', 0, 0, 'KG', 'PR'),"
            " (41, 124, '2024-03-20', '08:00', '58', '001', 0, 0, 'KG', 'PR')");
-  Executar("update mandocfis set chaace = 'MDFe41240312345678000195580010000001241000000124' where cod = 41");
+  // The key it was sent with (another month), shown as stored.
+  Executar("update mandocfis set chaace = 'MDFe41240412345678000195580010000001241000001243' where cod = 41");
   auto* f = Abrir();
   ASSERT_NE(f, nullptr);
   ASSERT_TRUE(f->p->Locate("Cod", 40));
   const QString base = "4124031234567800019558001000000123100000123";
   EXPECT_EQ(f->eChave->text(), "MDFe" + base + QString::number(DigitoModulo11(base)));
   ASSERT_TRUE(f->p->Locate("Cod", 41));
-  EXPECT_EQ(f->eChave->text(), "MDFe41240312345678000195580010000001241000000124");
+  EXPECT_EQ(f->eChave->text(), "MDFe41240412345678000195580010000001241000001243");
 }
 
 TEST_F(ManifestoForm, LimitesDasListasAntesDoDialogo) {
@@ -341,22 +343,34 @@ TEST_F(ManifestoForm, ValePedagio) {
   auto* f = Abrir();
   ASSERT_NE(f, nullptr);
   ASSERT_TRUE(f->p->Locate("Cod", 80));
-  const auto vale = [this](const QString& fornecedor, const QString& numero) {
+  const auto vale = [this](const QString& fornecedor, const QString& numero, const QString& valor) {
     dialogos.EsperarModal("fInsValPedMdf", [=](QWidget& w) {
       w.findChild<QLineEdit*>("eCgcFor")->setText(fornecedor);
       w.findChild<QLineEdit*>("eNumCom")->setText(numero);
       w.findChild<QLineEdit*>("eCgcRes")->setText("99888777000166");
+      w.findChild<QLineEdit*>("eVal")->setText(valor);
       return int(mrOk);
     });
   };
-  vale("11222333000181", "");
-  dialogos.EsperarMensagem("Alguns campos de preenchimento obrigatório estão vazios.", 1);
-  vale("11222333000181", "555");
-  vale("44555666000181", "555");
+  // The receipt number and the value are required; a value the document
+  // cannot carry (not a number, negative, more than two decimals) is none.
+  for (const auto& [numero, valor] : {std::pair{"", "12,50"}, {"555", ""}, {"555", "abc"}, {"555", "-1,00"},
+                                      {"555", "1,005"}}) {
+    vale("11222333000181", numero, valor);
+    dialogos.EsperarMensagem("Alguns campos de preenchimento obrigatório estão vazios.", 1);
+  }
+  vale("11222333000181", "555", "1.234,5");
+  vale("44555666000181", "555", "3,00");
   dialogos.EsperarMensagem("Número de comprovante do Vale Pedágio já existe na relação desse MDF-e.", 1);
   Sair("fInsValPedMdf");
   f->bInsValPed->click();
-  EXPECT_EQ(Texto("select cgcfor || '|' || cgcres || '|' || numcom from valpedmdf"), "11222333000181|99888777000166|555");
+  EXPECT_EQ(Texto("select cgcfor || '|' || cgcres || '|' || numcom || '|' || val from valpedmdf"),
+            "11222333000181|99888777000166|555|1234.5");
+  // The grid shows the value with its title and two decimals.
+  ASSERT_NE(f->qValPed->FindField("val"), nullptr);
+  EXPECT_EQ(f->qValPed->FieldByName("val")->DisplayLabel, "Valor");
+  EXPECT_TRUE(f->qValPed->FieldByName("val")->Visible);
+  EXPECT_EQ(f->qValPed->FieldByName("val")->DisplayText(), "1234,50");
   dialogos.EsperarMensagem("Deseja excluir o vale pedágio cujo N° de Comprovante é 555?", 1);
   f->bExcValPed->click();
   EXPECT_EQ(Linhas("valpedmdf"), 0);
@@ -741,9 +755,7 @@ TEST_F(ManifestoForm, AutorizadoOfereceOCancelamentoENaoExclui) {
 namespace {
 
 TEST_F(PreenchimentoManifesto, DocumentoIgualAoEsperado) {
-  QFile esperado(PastaTeste::Fontes() + "/fiscal/mdfe/tests/dados/mdfe_preenchido.xml");
-  ASSERT_TRUE(esperado.open(QIODevice::ReadOnly));
-  EXPECT_EQ(Preencher(false).toStdString(), QString::fromUtf8(esperado.readAll()).trimmed().toStdString());
+  CompararComDourado(Preencher(false).toUtf8() + '\n', "fiscal/mdfe/tests/dados/mdfe_preenchido.xml");
 }
 
 // Each case changes the fixture and names what the document must and must

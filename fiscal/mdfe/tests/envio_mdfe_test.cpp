@@ -44,6 +44,7 @@ protected:
     if (HasFatalFailure()) return;
     ASSERT_GT(peer_.Porta(), 0);
     autoridade_rede::InstalarEstacaoNFe(programa, peer_);
+    InstalarEsquemasMdfe(programa.Caminho());
     GravarTabelaServicosMdfe(programa.Arquivo("VAZaMDFeServicos.ini"), peer_);
     TIni ini("\\NFe\\NFe.ini", ModoArquivo::Restrito);
     ini.WriteString("Certificado", "NumSerie", CertificadosTesteDfe().serial);
@@ -181,6 +182,70 @@ TEST_F(EnvioManifesto, FalhaDeTransporteFicaComFalhaNaValidacao) {
   EXPECT_TRUE(peer_.Pedidos().isEmpty());
 }
 
+// The batch accepted and its receipt query failing: the manifest may be
+// authorised, so it stays awaiting (status 1) with its signed file and key;
+// the next send asks the authority by the key before anything else goes out.
+TEST_F(EnvioManifesto, ReciboQueFalhaDeixaAguardandoEAProximaConsultaPelaChave) {
+  peer_.Responder("enviMDFe", {LoteRecebidoMdfe()});
+  peer_.Responder("consReciMDFe", {"#status 500\n<falha/>"});
+  auto* f = AbrirManifesto();
+  ASSERT_NE(f, nullptr);
+  dialogos.EsperarMensagem("WebService MDFeRetRecepcao:", 1);
+  f->bEnviar->click();
+  EXPECT_EQ(Situacao(), "1/0");
+  EXPECT_EQ(Texto("select chaace from mandocfis where cod = 200"), kIdEnvio);
+  ASSERT_TRUE(QFile::exists(Xml()));
+  EXPECT_FALSE(LerXml().contains("<protMDFe"));
+  EXPECT_EQ(f->eSitMdf->text(), "Favor re-enviar");
+  EXPECT_FALSE(QFile::exists(ResolverCaminho("\\ini\\logMDFe.ini")));
+
+  // The authority has it authorised: recorded with its protocol, printed,
+  // and no second batch.
+  peer_.Responder("consSitMDFe", {ConsultaAutorizadaMdfe(kIdEnvio.mid(4), "941260000000007")});
+  EsperarVisualizacao(false);
+  f->bEnviar->click();
+  EXPECT_EQ(Situacao(), "3/1");
+  const QList<SefazFalsa::Pedido> pedidos = peer_.Pedidos();
+  ASSERT_EQ(pedidos.size(), 3);
+  EXPECT_EQ(pedidos[2].caminho, "/ws/MDFeConsulta");
+  EXPECT_TRUE(MensagemDoPedidoMdfe(pedidos[2].corpo).contains("<chMDFe>" + kIdEnvio.mid(4) + "</chMDFe>"));
+  const QString xml = LerXml();
+  EXPECT_TRUE(xml.contains("<mdfeProc ")) << xml.toStdString();
+  EXPECT_TRUE(xml.contains("<nProt>941260000000007</nProt>"));
+}
+
+// Unknown to the authority, the awaiting manifest's file goes and the send
+// goes on with the same key; any other answer leaves it awaiting.
+TEST_F(EnvioManifesto, AguardandoDesconhecidoDaAutoridadeEEnviadoDeNovo) {
+  peer_.Responder("enviMDFe", {LoteRecebidoMdfe()});
+  peer_.Responder("consReciMDFe", {"#status 500\n<falha/>"});
+  auto* f = AbrirManifesto();
+  ASSERT_NE(f, nullptr);
+  dialogos.EsperarMensagem("WebService MDFeRetRecepcao:", 1);
+  f->bEnviar->click();
+  ASSERT_EQ(Situacao(), "1/0");
+
+  // The query fails too: still awaiting, the file kept, nothing sent again.
+  peer_.Responder("consSitMDFe", {"#status 500\n<falha/>"});
+  dialogos.EsperarMensagem("WebService MDFeConsulta:", 1);
+  f->bEnviar->click();
+  EXPECT_EQ(Situacao(), "1/0");
+  EXPECT_TRUE(QFile::exists(Xml()));
+  EXPECT_EQ(peer_.Pedidos().size(), 3);
+
+  peer_.Responder("consSitMDFe", {ConsultaNaoConstaMdfe()});
+  Autorizar();
+  EsperarVisualizacao(false);
+  f->bEnviar->click();
+  EXPECT_EQ(Situacao(), "3/1");
+  EXPECT_EQ(Texto("select chaace from mandocfis where cod = 200"), kIdEnvio);
+  QStringList caminhos;
+  for (const SefazFalsa::Pedido& p : peer_.Pedidos()) caminhos << p.caminho.section('/', -1);
+  EXPECT_EQ(caminhos.join(',').toStdString(),
+            "MDFeRecepcao,MDFeRetRecepcao,MDFeConsulta,MDFeConsulta,MDFeRecepcao,MDFeRetRecepcao");
+  EXPECT_TRUE(LerXml().contains("<mdfeProc "));
+}
+
 // Each guard stops the send before anything goes out and leaves the status.
 struct GuardaEnvioMdf {
   const char* nome;
@@ -219,7 +284,13 @@ INSTANTIATE_TEST_SUITE_P(
         GuardaEnvioMdf{"Autorizado", "update mandocfis set sitmdf = 3, imp = 1", "Deseja Imprimir?", "", "3/1"},
         GuardaEnvioMdf{"Cancelado", "update mandocfis set sitmdf = 5", "Manifesto de Documentos Fiscais está Cancelado.",
                        "", "5/0"},
-        GuardaEnvioMdf{"CepQueNaoENumero", "", "'80010ABC' não é um valor inteiro válido", "", "0/0", "80010-ABC"}),
+        GuardaEnvioMdf{"CepQueNaoENumero", "", "'80010ABC' não é um valor inteiro válido", "", "0/0", "80010-ABC"},
+        // the shipped schemas refuse what the authority would: the modal's
+        // plate and the document's state of unloading
+        GuardaEnvioMdf{"PlacaForaDoSchema", "update mandocfis set plavei = 'AB-1234'",
+                       "Falha na validação do modal rodoviário do MDF-e:", "", "0/0"},
+        GuardaEnvioMdf{"UfForaDoSchema", "update mandocfis set codunifeddes = 'XX'",
+                       "Falha na validação dos dados do MDF-e:", "", "0/0"}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 TEST_F(EnvioManifesto, XmlDeUmEnvioAnteriorInterrompe) {

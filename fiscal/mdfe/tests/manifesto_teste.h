@@ -20,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <functional>
+#include <tuple>
 
 #include "business/chave_acesso.h"
 #include "fiscal/mdfe/cmandocfisele.h"
@@ -200,21 +201,31 @@ protected:
              "insert into loccarmdf (codmandocfis, codcid) values (200, 1), (200, 2)",
              "insert into unifedpermdf (codmandocfis, coduf) values (200, 'SP')",
              "insert into conmdf (codmandocfis, codven) values (200, 1), (200, 2)",
-             "insert into valpedmdf (codmandocfis, cgcfor, cgcres, numcom) values (200, '11222333000181',"
-             " '12345678000195', '77')",
+             "insert into valpedmdf (codmandocfis, cgcfor, cgcres, numcom, val) values (200, '11222333000181',"
+             " '12345678000195', '77', 35.5)",
              "insert into mundesmdf (cod, codmandocfis, codcid) values (21, 200, 3), (22, 200, 2)",
-             "insert into docfismdf (cod, codmundesmdf, tip, numdocfis, chaace) values"
-             " (31, 21, 1, 300, '41240312345678000195550010000003001000003001'),"
-             " (32, 21, 2, 301, '41240312345678000195650010000003011000003011'),"
-             " (33, 21, 1, 302, '41240312345678000195550010000003021000003025'),"
-             " (34, 22, 1, 303, '41240312345678000195550010000003031000003030'),"
-             " (35, 22, 1, 304, '41240312345678000195550010000003041000003044')",
              "insert into unitradocfismdf (cod, coddocfismdf, codtipunitra, ide) values (41, 31, 1, 'ABC1234')",
              "insert into lacunitradocfismdf (codunitradocfismdf, lacunitradocfismdf) values (41, 'L1'), (41, 'L2')",
              "insert into unicarunitradocfismdf (cod, codunitradocfismdf, codtipunicar, ide, quarat) values"
              " (51, 41, 3, 'PAL1', 2.5)",
              "insert into lacunicarunitradocfismdf (codunicarunitradocfismdf, lacunicarunitradocfismdf) values (51, 'L3')"})
       Executar(comando);
+    // The invoices' keys as the key builder makes them (the NFC-e 301 too).
+    for (const auto& [cod, municipio, tipo, numero] :
+         std::initializer_list<std::tuple<int, int, int, int>>{{31, 21, 1, 300}, {32, 21, 2, 301}, {33, 21, 1, 302},
+                                                               {34, 22, 1, 303}, {35, 22, 1, 304}})
+      Executar(QStringLiteral("insert into docfismdf (cod, codmundesmdf, tip, numdocfis, chaace) values (%1, %2, %3, %4, '%5')")
+                   .arg(cod)
+                   .arg(municipio)
+                   .arg(tipo)
+                   .arg(numero)
+                   .arg(ChaveNFeManifesto(numero, tipo == 1 ? 55 : 65)));
+  }
+  // An own invoice's key as the form builds it (PR, March 2024, series 1).
+  static QString ChaveNFeManifesto(int numero, int modelo) {
+    QString chave;
+    EXPECT_TRUE(MontarChaveAcessoNFe(chave, "PR", numero, modelo, 1, numero, QDate(2024, 3, 1), "12345678000195"));
+    return chave;
   }
   void TearDown() override {
     Relogio::DefinirAgora({});

@@ -4,6 +4,10 @@
 #include "inventory/labels/streams/linguagem_produtos.h"
 
 namespace {
+// The gap between labels, in dots: EPL2 takes 16 to 240 (0 only for
+// continuous media); 24 dots are 3 mm at 203 dpi, the gap PPLB is given.
+constexpr int kEspacoEtiquetasEpl2 = 24;
+
 // Interleaved 2 of 5 is EPL2's type "2" and needs a wide bar 2 to 3 times
 // the narrow one; EAN-13 and Code 128 have their ratio fixed.
 class LinguagemEPL2 : public LinguagemProdutosEtiquetas {
@@ -16,7 +20,7 @@ public:
 
   QByteArray InicioFolha(bool primeira) const override {
     QByteArray r = "N\r\nR5,5\r\n";
-    if (disVer_ != 0) r += "Q" + QByteArray::number(disVer_) + ",3\r\n";
+    if (disVer_ != 0) r += "Q" + QByteArray::number(disVer_) + "," + QByteArray::number(kEspacoEtiquetasEpl2) + "\r\n";
     if (primeira && !pedido_.avanco.isEmpty()) r += "JF\r\n";
     return r;
   }

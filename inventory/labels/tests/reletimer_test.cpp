@@ -38,6 +38,7 @@
 #include "foundation/ui/registro.h"
 #include "inventory/counts/tests/banco_balanco.h"
 #include "inventory/counts/tests/pelo_menu.h"
+#include "inventory/labels/streams/tests/verificador_etiquetas.h"
 #include "inventory/labels/campos_etiqueta.h"
 #include "inventory/labels/designer_etiquetas.h"
 #include "inventory/labels/reletimer.h"
@@ -421,17 +422,23 @@ TEST_F(EtiquetasForm, PreviaEspelhadaNaPPLAEDestinoInvalidoEsvaziado) {
 }
 
 // The label printers' streams through the form: the layout's output and
-// destination decide; the printed lines are unticked.
+// destination decide; the printed lines are unticked.  The layout's font is
+// one every language has (the gondola's font 8 is PPLA's alone), and each
+// stream passes the checker of its language.
 TEST_F(EtiquetasForm, SaidasDeImpressoraDeEtiquetasGravamOArquivo) {
+  using Verificador = QStringList (*)(const QByteArray&);
   struct Caso {
     const char* saida;
     const char* trecho;
-  } casos[] = {{"cbPadPPLA", "000001"}, {"cbPadPPLA2", "000001"}, {"cbPadPPLB", "\"000001\""},
-               {"cbPadEPL2", "B"}};
+    Verificador verificar;
+  } casos[] = {{"cbPadPPLA", "000001", verificador_etiquetas::VerificarPPLA},
+               {"cbPadPPLA2", "000001", verificador_etiquetas::VerificarPPLA},
+               {"cbPadPPLB", "\"000001\"", verificador_etiquetas::VerificarPPLB},
+               {"cbPadEPL2", "B", verificador_etiquetas::VerificarEPL2}};
   for (const Caso& c : casos) {
     const QString destino = pasta->Arquivo(QStringLiteral("saida_%1.prn").arg(QString::fromLatin1(c.saida)));
-    Escrever("ini/EtiMer.ini", LayoutGondola("RadioButton1=0\r\n" + QByteArray(c.saida) + "=1\r\neArqImp=" +
-                                                destino.toUtf8() + "\r\n"));
+    Escrever("ini/EtiMer.ini", LayoutGondola("RadioButton1=0\r\ntmer=3\r\n" + QByteArray(c.saida) +
+                                                "=1\r\neArqImp=" + destino.toUtf8() + "\r\n"));
     Abrir([&](tRelEtiMer& f) {
       Acrescentar(f.lbMer, "1\t1\tCAM\tCamisa Polo\tUN\t");
       f.Button4->click();
@@ -439,7 +446,9 @@ TEST_F(EtiquetasForm, SaidasDeImpressoraDeEtiquetasGravamOArquivo) {
     });
     QFile arquivo(destino);
     ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly)) << c.saida;
-    EXPECT_TRUE(arquivo.readAll().contains(c.trecho)) << c.saida;
+    const QByteArray bytes = arquivo.readAll();
+    EXPECT_TRUE(bytes.contains(c.trecho)) << c.saida;
+    EXPECT_EQ(c.verificar(bytes).join('\n').toStdString(), "") << c.saida;
   }
 }
 

@@ -42,7 +42,7 @@ QString ErroComponenteMdfe(const std::function<void()>& acao) {
 
 TEventoMDFe EventoExemploMdfe(int tipo) {
   TEventoMDFe e;
-  e.chMDFe = QStringLiteral("41240312345678000195580010000000071000000075");
+  e.chMDFe = ChaveExemploMdfe();
   e.CNPJ = QStringLiteral("12345678000195");
   e.dhEvento = QDateTime(QDate(2024, 3, 12), QTime(14, 5, 0));
   e.tpEvento = tipo;
@@ -62,7 +62,7 @@ TEST(MensagensMdfe, IguaisAosArquivosEsperados) {
   } casos[] = {
       {MensagemEventoMdfe(EventoExemploMdfe(TEventoMDFe::Cancelamento), 2), "evento_cancelamento.xml"},
       {MensagemEventoMdfe(EventoExemploMdfe(TEventoMDFe::Encerramento), 1), "evento_encerramento.xml"},
-      {MensagemConsultaMdfe(2, QStringLiteral("41240312345678000195580010000000071000000075")), "consulta.xml"},
+      {MensagemConsultaMdfe(2, ChaveExemploMdfe()), "consulta.xml"},
       {MensagemReciboMdfe(2, QStringLiteral("411000009876543")), "recibo.xml"},
   };
   for (const auto& c : casos) EXPECT_EQ(c.texto.toStdString(), EsperadoComponenteMdfe(QString::fromLatin1(c.arquivo)).toStdString()) << c.arquivo;
@@ -99,6 +99,7 @@ protected:
     TConfiguracoes& c = comp_.Configuracoes();
     c.Arquivos().SetIniServicos(pasta_.Arquivo(QStringLiteral("mdfe.ini")));
     c.Arquivos().SetPathSalvar(pasta_.Arquivo(QStringLiteral("Docs")));
+    c.Arquivos().SetPathSchemas(PastaTeste::Fontes() + QStringLiteral("/resources/mdfe/schemas"));
     c.Geral().Salvar = false;
     c.WebServices().SetUF(QStringLiteral("PR"));
     c.WebServices().Ambiente = TnfTipoAmbiente::taHomologacao;
@@ -210,7 +211,7 @@ TEST_F(ComponenteMdfeRede, FalhasDeTransporteLevantamSeuTexto) {
 }
 
 TEST_F(ComponenteMdfeRede, ConsultaEEventos) {
-  const QString chave = QStringLiteral("41240312345678000195580010000000071000000075");
+  const QString chave = ChaveExemploMdfe();
   peer_.Responder(QStringLiteral("consSitMDFe"), {ConsultaAutorizadaMdfe(chave, QStringLiteral("941240000000001"))});
   ASSERT_TRUE(comp_.Consultar());
   EXPECT_EQ(comp_.Manifestos.front().Protocolo.nProt, QStringLiteral("941240000000001"));

@@ -3,6 +3,7 @@
 // manifest carries, and every group filled.
 #include "nfe/mdfe/mdfe_documento.h"
 #include "nfe/model/fuso_horario.h"
+#include "nfe/model/chave_acesso.h"
 
 namespace teste_mdfe {
 
@@ -19,9 +20,25 @@ private:
   TTimeZoneConf anterior_;
 };
 
+// The 43 digits of a key completed by the key builder's check digit.
+inline QString ChaveCompletaMdfe(const QString& digitos43) {
+  int digito = 0;
+  CalcularDigitoChaveAcesso(digitos43, digito);
+  return digitos43 + QString::number(digito);
+}
+
+// The key of the example manifests: PR, March 2024, the issuer's CNPJ, model
+// 58, series 1, number 7, normal emission, numeric code 7.
+inline QString ChaveExemploMdfe() { return ChaveCompletaMdfe(QStringLiteral("4124031234567800019558001000000007100000007")); }
+
+// The key of the NF-e they carry (model 55, number and code 300).
+inline QString ChaveNFeExemploMdfe() {
+  return ChaveCompletaMdfe(QStringLiteral("4124031234567800019555001000000300100000300"));
+}
+
 inline TMDFe ManifestoMinimo() {
   TMDFe m;
-  m.Id = QStringLiteral("MDFe41240312345678000195580010000000071000000075");
+  m.Id = QStringLiteral("MDFe") + ChaveExemploMdfe();
   m.ide.cUF = 41;
   m.ide.tpAmb = 2;
   m.ide.serie = 1;
@@ -42,7 +59,7 @@ inline TMDFe ManifestoMinimo() {
   m.rodo.veicTracao.condutor = {{QStringLiteral("João da Silva"), QStringLiteral("12345678909")}};
   m.rodo.veicTracao.tpRod = QStringLiteral("01");
   m.rodo.veicTracao.tpCar = QStringLiteral("02");
-  m.infDoc = {{4209102, QStringLiteral("Joinville"), {{QStringLiteral("41240312345678000195550010000003001000003001"), {}}}}};
+  m.infDoc = {{4209102, QStringLiteral("Joinville"), {{ChaveNFeExemploMdfe(), {}}}}};
   m.tot.qNFe = 1;
   m.tot.vCarga = Decimal::LerSimples(u"150.5").value();
   m.tot.qCarga = Decimal::LerSimples(u"1200.125").value();
@@ -58,7 +75,8 @@ inline TMDFe ManifestoCompleto() {
   m.Emit.enderEmit.fone = QStringLiteral("4133334444");
   m.rodo.RNTRC = QStringLiteral("12345678");
   m.rodo.CIOT = QStringLiteral("123456789012");
-  m.rodo.valePed = {{QStringLiteral("11222333000181"), QStringLiteral("12345678000195"), QStringLiteral("77")}};
+  m.rodo.valePed = {{QStringLiteral("11222333000181"), QStringLiteral("12345678000195"), QStringLiteral("77"),
+                     Decimal::LerSimples(u"35.5").value()}};
   TMDFeVeicTracao& v = m.rodo.veicTracao;
   v.cInt = QStringLiteral("4");
   v.capKG = 12000;

@@ -94,7 +94,7 @@ TEST_F(EtiquetasCorrida, DispositivoRecebeCadaFolha) {
   ASSERT_TRUE(ImprimirEtiquetas(p, linhas, {}));
   const QByteArray escrito = LerArquivo(dispositivo);
   QFile::remove(dispositivo);
-  EXPECT_EQ(escrito.count("N\r\nR5,5\r\nQ250,3\r\n"), 2);
+  EXPECT_EQ(escrito.count("N\r\nR5,5\r\nQ250,24\r\n"), 2);
   EXPECT_EQ(escrito.count("P1\r\n"), 2);
 }
 

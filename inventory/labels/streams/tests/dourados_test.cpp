@@ -172,6 +172,10 @@ TEST(EtiquetasDourados, VerificadorRecusaRegistrosInvalidos) {
       {"aspas sem escape", "N\r\nA10,20,0,2,1,1,N,\"a\"b\"\r\nP1\r\n", true},
       {"coordenada negativa", "N\r\nA-5,20,0,2,1,1,N,\"a\"\r\nP1,1\r\n", false},
       {"campos a menos", "N\r\nA5,20,0,2,1,1,\"a\"\r\nP1,1\r\n", false},
+      {"EPL2 com espaço de 3 pontos", "N\r\nQ250,3\r\nA5,20,0,2,1,1,N,\"a\"\r\nP1\r\n", true},
+      {"PPLB com espaço acima de 240", "N\r\nQ300,241\r\nA5,20,0,2,1,1,N,\"a\"\r\nP1,1\r\n", false},
+      {"EPL2 com fonte 8", "N\r\nA5,20,0,8,1,1,N,\"a\"\r\nP1\r\n", true},
+      {"PPLB com fonte 8", "N\r\nA5,20,0,8,1,1,N,\"a\"\r\nP1,1\r\n", false},
   };
   for (const auto& c : casos)
     EXPECT_FALSE((c.epl2 ? VerificarEPL2(c.bytes) : VerificarPPLB(c.bytes)).isEmpty()) << c.nome;

@@ -44,9 +44,24 @@ inline bool Inteiro(const QString& t, int minimo, int maximo) {
   return ok && !t.startsWith('+') && v >= minimo && v <= maximo;
 }
 
+// What each of the two languages accepts where they differ: the resident
+// fonts of the A record (1 to 5; letters name fonts sent to the printer)
+// and the gap of the Q command, in dots (0 for continuous media).
+struct RegrasEplOuPplb {
+  QString fimFolha;
+  int fonteMaxima;
+  int espacoMinimo, espacoMaximo;
+};
+
+inline bool EspacoAceito(const QString& linha, const RegrasEplOuPplb& regras) {
+  const int espaco = linha.mid(linha.indexOf(',') + 1).toInt();
+  return espaco == 0 || (espaco >= regras.espacoMinimo && espaco <= regras.espacoMaximo);
+}
+
 // The A (text) and B (bar code) records and the commands that PPLB and
 // EPL2 share.
-inline QStringList VerificarEplOuPplb(const QByteArray& bytes, const QString& fimFolha) {
+inline QStringList VerificarEplOuPplb(const QByteArray& bytes, const RegrasEplOuPplb& regras) {
+  const QString& fimFolha = regras.fimFolha;
   QStringList falhas;
   static const QStringList kIntercalado = {"2", "2C", "2D", "2G"};
   static const QStringList kTipos = {"0", "1", "1A", "1B", "1C", "1E", "2", "2C", "2D", "2G", "2U", "3", "3C", "9",
@@ -66,7 +81,8 @@ inline QStringList VerificarEplOuPplb(const QByteArray& bytes, const QString& fi
       if (!Inteiro(p[0], 0, 9999) || !Inteiro(p[1], 0, 9999)) falhas << "posição fora da faixa: " + l;
       if (!Inteiro(p[2], 0, 3)) falhas << "rotação: " + l;
       if (texto) {
-        if (!Inteiro(p[3], 1, 5) && !QRegularExpression("^[A-Z]$").match(p[3]).hasMatch()) falhas << "fonte: " + l;
+        if (!Inteiro(p[3], 1, regras.fonteMaxima) && !QRegularExpression("^[A-Z]$").match(p[3]).hasMatch())
+          falhas << "fonte: " + l;
         if (!Inteiro(p[4], 1, 6) || !Inteiro(p[5], 1, 9)) falhas << "multiplicador: " + l;
         if (p[6] != "N" && p[6] != "R") falhas << "reverso: " + l;
         continue;
@@ -78,14 +94,16 @@ inline QStringList VerificarEplOuPplb(const QByteArray& bytes, const QString& fi
       if (p[7] != "B" && p[7] != "N") falhas << "legenda: " + l;
     } else if (!kComando.match(l).hasMatch()) {
       falhas << "comando desconhecido: " + l;
+    } else if (l.startsWith('Q') && !EspacoAceito(l, regras)) {
+      falhas << "espaço entre etiquetas fora da faixa: " + l;
     }
   }
   if (!bytes.endsWith((fimFolha + "\r\n").toLatin1())) falhas << "o fluxo não termina em " + fimFolha;
   return falhas;
 }
 
-inline QStringList VerificarEPL2(const QByteArray& bytes) { return VerificarEplOuPplb(bytes, "P1"); }
-inline QStringList VerificarPPLB(const QByteArray& bytes) { return VerificarEplOuPplb(bytes, "P1,1"); }
+inline QStringList VerificarEPL2(const QByteArray& bytes) { return VerificarEplOuPplb(bytes, {"P1", 5, 16, 240}); }
+inline QStringList VerificarPPLB(const QByteArray& bytes) { return VerificarEplOuPplb(bytes, {"P1,1", 5, 16, 240}); }
 
 // PPLA: system commands after STX; inside a label format (STX "L" to "E")
 // the records rotation, font or bar-code letter, two widths, three digits
