@@ -32,9 +32,9 @@ TEST_F(JanelasAbertasPeloMenu, JanelasDoCadastroDeImoveis) {
   Relatar();
 }
 
-// The windows the real-estate customer form opens from its "Contrato"
-// menu (every item its program has), on a customer with a contract,
-// checked as the menu's windows are.
+// The five windows the real-estate customer form opens from its
+// "Contrato" menu, on a customer with a contract, checked as the menu's
+// windows are.
 TEST_F(JanelasAbertasPeloMenu, JanelasDoCadastroDeClientesImobiliaria) {
   LigarModulos();
   if (HasFatalFailure()) return;
@@ -56,14 +56,15 @@ TEST_F(JanelasAbertasPeloMenu, JanelasDoCadastroDeClientesImobiliaria) {
   ASSERT_TRUE(f->PosicionarCliente(1));
   int itens = 0;
   for (QAction* a : {f->Novo2, f->Novo4, f->Reestruturar2, f->Reciso1, f->MovimentoFinanceiro1}) {
-    if (!a->isVisible()) continue;
+    EXPECT_TRUE(a->isVisible() && a->isEnabled()) << a->objectName().toStdString();
+    if (!a->isVisible() || !a->isEnabled()) continue;
     ++itens;
     QString caminho = TextoVisivel(a->text());
     for (QMenu* m = qobject_cast<QMenu*>(a->parent()); m; m = qobject_cast<QMenu*>(m->parent()))
       caminho.prepend(TextoVisivel(m->title()) + QStringLiteral(" > "));
     AbrirEConferir(QStringLiteral("Cadastros > Clientes Imobiliária > ") + caminho, a);
   }
-  EXPECT_GE(itens, 1);   // the sale contract form is in the program
+  EXPECT_EQ(itens, 5);   // every contract form is in the program, each opened
   s->close();
   Processar();
   Relatar();

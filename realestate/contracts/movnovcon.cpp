@@ -82,6 +82,8 @@ tMovNovCon::tMovNovCon(QWidget* dono) : TForm(dono) {
   tsPar = ui.tsPar, tsBal = ui.tsBal, pTabPre = ui.pTabPre, gTabPre = ui.gTabPre;
   eCodCat->SetRequired(true);
   eCodCenCus->SetRequired(true);
+  // The look-up boxes read like the form's other fields.
+  for (tEditFind* e : {eCodCat, eCodCenCus}) e->setFont(font());
   // The program's keys: F3 opens a code's look-up (where a missing
   // category or cost centre can be registered without leaving the
   // contract), Enter moves on.

@@ -79,6 +79,9 @@ tMovNovConLoc::tMovNovConLoc(QWidget* dono) : TForm(dono) {
   mPen = ui.mPen, rgCalPro = ui.rgCalPro, rgTipAlu = ui.rgTipAlu, rgIpt = ui.rgIpt;
   cbMul = ui.cbMul, cbJur = ui.cbJur, cbIrrf = ui.cbIrrf, cbCor = ui.cbCor, cbBon = ui.cbBon, cbEve = ui.cbEve;
   sbLoc = ui.sbLoc, sbFia = ui.sbFia, dbgEve = ui.dbgEve;
+  // The look-up boxes read like the form's other fields, their captions in
+  // the column of "Plano:" and "Pendências:".
+  for (tEditFind* e : {eCodCat, eCodFor_nCor}) e->setFont(font());
   rgCalPro->SetItems({QStringLiteral("Inicio"), QStringLiteral("Fim "), QStringLiteral("Ambos")});
   rgCalPro->SetItemIndex(2);
   rgTipAlu->SetItems({QStringLiteral("Antecipado"), QStringLiteral("Próximo")});

@@ -16,7 +16,9 @@
 #include "foundation/geral/criar_formulario.h"
 #include "foundation/mensagem.h"
 #include "foundation/ui/datasource.h"
+#include "foundation/geral/telas.h"
 #include "foundation/ui/dbgrid.h"
+#include "realestate/registers/cadimo_disposicao.h"
 #include "realestate/registers/colunas_lista.h"
 #include "realestate/registers/movcliimovenavu.h"
 #include "realestate/registers/movconforimo.h"
@@ -59,6 +61,18 @@ tCadImo::tCadImo(QWidget* dono) : tcadGen(dono) {
   connect(bInsPro, &QPushButton::clicked, this, [this] { InserirProprietarioClick(); });
   connect(bInsAng, &QPushButton::clicked, this, [this] { InserirAngariadorClick(); });
   p->AfterScroll = [this](TDataSet&) { AtualizarListas(); };
+  // A layout of the record panel the user saved is kept; otherwise the
+  // fields are spread over the room beside the lists.
+  const auto mostrarGeral = OnShow;
+  OnShow = [this, mostrarGeral](TForm& f) {
+    const bool salvo = LerPosicaoTela(objectName(), QStringLiteral("pDad")).has_value();
+    if (mostrarGeral) mostrarGeral(f);
+    QWidget* area = findChild<QWidget*>(QStringLiteral("qt_area"));
+    if (!salvo && area && !vCamposDispostos) {
+      vCamposDispostos = true;
+      ManterCamposImovelDispostos(*area, *pDad, *sbDad2);
+    }
+  };
   const TDataSet::Evento gravarGeral = p->BeforePost;
   p->BeforePost = [this, gravarGeral](TDataSet& ds) {
     ConferirPrimeiroAluguel();

@@ -43,6 +43,7 @@ private:
   // Before a property is written: "% Primeiro Aluguel" from 0 to 100, or
   // refused with a message (nothing written, the record kept in edit).
   void ConferirPrimeiroAluguel();
+  bool vCamposDispostos = false;   // the fields were spread over the window
   bool GravarImovelInserido();
   int CodigoAtual() const;
 };

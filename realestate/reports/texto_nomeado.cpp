@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 
+#include "foundation/db/dataset.h"
 #include "foundation/relogio.h"
 #include "foundation/sessao/sessao.h"
 #include "reports/engine/rsof1.h"
