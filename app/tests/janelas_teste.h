@@ -174,15 +174,6 @@ const TextoDado kTextosDados[] = {
     // The receipt's instalment grid heads its situation "Sit", now also the
     // production request's field.
     {"Financeiro|Receber Conta", "sg.Sit"},
-    // The production request's grid and the inputs to buy, headed as printed.
-    {"Produção|Pedido de Produção", "sg.QtdPrev"},
-    {"Produção|Pedido de Produção", "sg.QtdReal"},
-    {"Produção|Pedido de Produção", "sg.PrevPro"},
-    {"Produção|Pedido de Produção", "sg.RealPro"},
-    {"Produção|Pedido de Produção", "sg.VlrMat"},
-    {"Comercial|Relatórios|Compra de Insumos", "sg.QtdPrev"},
-    {"Comercial|Relatórios|Compra de Insumos", "sg.EstEstimado"},
-    {"Comercial|Relatórios|Compra de Insumos", "sg.TotCompra"},
     {"Produção|Composição das Mercadorias", "gOpe.VlrHora"},
     // The commission form's totals, headed as the sellers know them.
     {"Financeiro|Comissão Vendedor", "sgSom.TotVenda"},

@@ -1,9 +1,11 @@
 #include "production/planning/pagamento_producao.h"
 
 #include <QPair>
+#include <QSet>
 #include <exception>
-#include <stdexcept>
+#include <optional>
 
+#include "business/bloqueio_parcelas.h"
 #include "business/sql_meu.h"
 #include "foundation/datas/datas.h"
 #include "foundation/db/vetor_pg.h"
@@ -22,6 +24,21 @@ QList<int> TransferenciasSelecionadasPagamento(const QList<LinhaPagamentoProduca
   for (const LinhaPagamentoProducao& l : linhas)
     if (l.sel && !t.contains(l.codTra)) t << l.codTra;
   return t;
+}
+
+// A transfer is paid whole: the payable would hold only the ticked rows
+// while the transfer is marked paid, and the rest of the workshop's claim
+// on it would never come back to the pay list.
+bool TransferenciasInteirasSelecionadas(const QList<LinhaPagamentoProducao>& linhas) {
+  QSet<int> marcadas, desmarcadas;
+  for (const LinhaPagamentoProducao& l : linhas) (l.sel ? marcadas : desmarcadas).insert(l.codTra);
+  for (const LinhaPagamentoProducao& l : linhas)
+    if (marcadas.contains(l.codTra) && desmarcadas.contains(l.codTra)) {
+      ExibirMensagem(QStringLiteral("Seleção Incompleta"),
+                     QStringLiteral("Selecione todas as linhas da transferência %1 ou nenhuma").arg(l.codTra), 4, 1);
+      return false;
+    }
+  return true;
 }
 
 bool VencimentoPagamentoValido(const QString& vencimento) {
@@ -51,16 +68,41 @@ bool ValoresDoCentroConferem(const QList<int>& ordens) {
   return diferentes.isEmpty();
 }
 
-// Inside the transaction: the transfers are locked and must still be
-// unpaid, so two workstations never pay the same transfer twice.
-long long GravarPagamentoProducao(const PagamentoProducao& p) {
-  const QString transferencias = VetorPg(TransferenciasSelecionadasPagamento(p.linhas));
+[[noreturn]] void RecusarPagamentoProducao(const QString& texto) {
+  throw RecusaSobBloqueio{QStringLiteral("Movimentação Cancelada"), texto};
+}
+
+// Inside the transaction: the selected transfers are locked and must still
+// exist and be unpaid, so two workstations never pay one transfer twice and
+// a transfer deleted meanwhile is never paid.  The transfers that answered
+// the lock; a refusal otherwise.
+QSet<int> BloquearTransferenciasPagamento(const QList<int>& selecionadas) {
   const ResultadoPg t = ExecutarMeu(
-      QStringLiteral("select cod, pag from transfer where cod = any($1::integer[]) order by cod for update"),
-      {transferencias});
-  for (int l = 0; l < t.Linhas(); ++l)
+      QStringLiteral("select cod, coalesce(pag, 0) from transfer where cod = any($1::integer[]) order by cod for update"),
+      {VetorPg(selecionadas)});
+  QSet<int> bloqueadas;
+  for (int l = 0; l < t.Linhas(); ++l) {
     if (InteiroEm(t, l, 1) == 1)
-      throw std::runtime_error("a transferência " + TextoEm(t, l, 0).toStdString() + " já foi paga");
+      RecusarPagamentoProducao(QStringLiteral("A transferência %1 já foi paga").arg(InteiroEm(t, l, 0)));
+    bloqueadas.insert(InteiroEm(t, l, 0));
+  }
+  for (int cod : selecionadas)
+    if (!bloqueadas.contains(cod))
+      RecusarPagamentoProducao(QStringLiteral("A transferência %1 foi excluída em outra estação").arg(cod));
+  return bloqueadas;
+}
+
+// The instalment's value: the selected rows of the transfers found under the lock.
+Decimal ValorTransferenciasBloqueadas(const QList<LinhaPagamentoProducao>& linhas, const QSet<int>& bloqueadas) {
+  Decimal soma;
+  for (const LinhaPagamentoProducao& l : linhas)
+    if (l.sel && bloqueadas.contains(l.codTra)) soma += l.val;
+  return soma;
+}
+
+long long GravarPagamentoProducao(const PagamentoProducao& p) {
+  const QList<int> selecionadas = TransferenciasSelecionadasPagamento(p.linhas);
+  const QSet<int> bloqueadas = BloquearTransferenciasPagamento(selecionadas);
   const QVariant fornecedor = p.codFor.trimmed().isEmpty() ? QVariant() : QVariant(p.codFor.trimmed().toLongLong());
   const QVariant categoria = CategoriaAtual != 0 ? QVariant(CategoriaAtual) : QVariant();
   const ResultadoPg r = ExecutarMeu(
@@ -70,9 +112,9 @@ long long GravarPagamentoProducao(const PagamentoProducao& p) {
   const long long pagar = TextoEm(r, 0, 0).toLongLong();
   const QDate vencimento = ConverterData(p.vencimento);
   ExecutarMeu(QStringLiteral("insert into parpag (codpag, datven, pag, vlrpag) values ($1, $2, 0, $3)"),
-              {pagar, vencimento, ValorSelecionadoPagamento(p.linhas).TextoSimples()});
+              {pagar, vencimento, ValorTransferenciasBloqueadas(p.linhas, bloqueadas).TextoSimples()});
   ExecutarMeu(QStringLiteral("update transfer set pag = 1, datpag = $2, codpag = $3 where cod = any($1::integer[])"),
-              {transferencias, vencimento, pagar});
+              {VetorPg(selecionadas), vencimento, pagar});
   return pagar;
 }
 
@@ -104,20 +146,26 @@ QList<QPair<int, int>> OrdensComValoresDiferentes(const QList<int>& ordens) {
 }
 
 long long PagarTransferencias(PagamentoProducao& p) {
-  if (!VencimentoPagamentoValido(p.vencimento) || !HaValorAPagar(p.linhas) || !ValoresDoCentroConferem(p.ordens))
+  if (!VencimentoPagamentoValido(p.vencimento) || !TransferenciasInteirasSelecionadas(p.linhas) ||
+      !HaValorAPagar(p.linhas) || !ValoresDoCentroConferem(p.ordens))
     return 0;
   if (ExibirMensagem(QStringLiteral("Pagando Transferências"),
                      QStringLiteral("Confirma pagar as transferências selecionadas?"), 2, 2) != 1)
     return 0;
   long long pagar = 0;
+  std::optional<RecusaSobBloqueio> recusa;
   try {
     TransacaoGuarda transacao;
     pagar = GravarPagamentoProducao(p);
     transacao.Confirmar();
+  } catch (const RecusaSobBloqueio& r) {
+    pagar = 0, recusa = r;
   } catch (const std::exception&) {
     pagar = 0;
   }
   p.linhas.clear();
-  if (pagar == 0) ExibirMensagem(QStringLiteral("Falha Inesperada"), QStringLiteral("Movimentação Cancelada"), 1, 1);
+  // The transaction is closed before anything is shown.
+  if (recusa) MostrarRecusaSobBloqueio(*recusa);
+  else if (pagar == 0) ExibirMensagem(QStringLiteral("Falha Inesperada"), QStringLiteral("Movimentação Cancelada"), 1, 1);
   return pagar;
 }

@@ -36,7 +36,10 @@ int PecasSelecionadasPagamento(const QList<LinhaPagamentoProducao>& linhas);
 QList<QPair<int, int>> OrdensComValoresDiferentes(const QList<int>& ordens);
 
 // The whole payment as the button runs it: the checks with their
-// messages, the question, one transaction, the failure message.  The
+// messages (a transfer is paid with all its rows or not at all), the
+// question, one transaction that locks the selected transfers and refuses
+// with the reason when one was deleted or paid at another workstation, the
+// failure message.  The
 // list is emptied after every attempt that passed the question.  The new
 // payable's code, or 0 when nothing was written.
 long long PagarTransferencias(PagamentoProducao& p);

@@ -54,10 +54,10 @@ int PecasProCen(const Decimal& q) { return static_cast<int>(q.Arredondar(0).Para
 
 class ExecucaoProCen {
 public:
-  ExecucaoProCen(tRelSof1& r, const OpcoesProCen& o, const DadosProCen& d)
-      : r_(r), o_(o), d_(d), w_(LarguraRelProCen(o.imprimirTamanhos)) {
+  ExecucaoProCen(tRelSof1& r, const OpcoesProCen& o, const DadosProCen& d, const std::function<bool(int)>& continuar)
+      : r_(r), o_(o), d_(d), w_(LarguraRelProCen(o.imprimirTamanhos)), continuar_(continuar) {
     for (const LinhaProCen& l : d.linhas)
-      if (!(o.apenasRecebidos && !l.saida)) linhas_ << l;
+      if (LinhaLidaProCen(o, l)) linhas_ << l;
   }
   ResultadoProCen Rodar();
 
@@ -75,6 +75,8 @@ private:
   void CabecalhoCentro(const LinhaProCen& l);
   QList<LinhaGradeProCen> SomarItens(const LinhaProCen& l, QString& ultimaRef);
   void LinhaTransferencia(const LinhaProCen& l);
+  void LinhasGrade(const LinhaProCen& l, const QList<LinhaGradeProCen>& grade, bool suprimido);
+  void FecharLinha(const LinhaProCen& l, const LinhaProCen* depois, SomaCentroProCen& centro, SomaCentroProCen& geral);
   void ResumoProduto(const LinhaProCen& l, const QString& ref, const TSomPedPro& p);
   bool Deixado(const TSomPedPro& p) const;
   void SomasCentro(const QString& legenda, const SomaCentroProCen& s, int linha);
@@ -87,6 +89,7 @@ private:
   const OpcoesProCen& o_;
   const DadosProCen& d_;
   const int w_;
+  const std::function<bool(int)>& continuar_;
   QList<LinhaProCen> linhas_;
   QStringList ordemProdutos_;
   QHash<QString, TSomPedPro> produtos_;
@@ -303,6 +306,52 @@ void ExecucaoProCen::TabelaMeses() {
   LinhaMes(QStringLiteral("Total:"), tabela);
 }
 
+void ExecucaoProCen::LinhasGrade(const LinhaProCen& l, const QList<LinhaGradeProCen>& grade, bool suprimido) {
+  const bool detalhado = o_.tipo == TipoRelProCen::Detalhado;
+  for (qsizetype k = 0; k < grade.size(); ++k) {
+    const LinhaGradeProCen& g = grade[k];
+    if (detalhado && !suprimido) {
+      const int linha = k > 0 ? ++Linha() : Linha();
+      r_.ImprimeTexto(39, linha, g.codBar);
+      r_.ImprimeTexto(60, linha, QStringLiteral("%1").arg(PecasProCen(g.qua), 4));
+      r_.ImprimeTexto(65, linha, DinheiroProCen("%6n", g.unitario));
+      r_.ImprimeTexto(73, linha, DinheiroProCen("%8n", g.qua * g.unitario));
+      // The colour and sizes of a transfer line belong to the detailed lines alone.
+      if (o_.imprimirTamanhos && o_.usaCores) r_.ImprimeTexto(82, linha, o_.nomesCores.value(g.codPad));
+      if (o_.imprimirTamanhos) ImprimirTamanhos(linha, tamanhosCabecalho_, g.tamanhos);
+    }
+    // Each reference is paid at its own unit value in this cost centre.
+    if (l.saida && !l.paga)
+      res_.pagamento.append({true, l.codPedPro, l.cod, l.dat, g.qua, g.qua * produtos_.value(g.codBar).Val});
+    SaltarSeDevido();
+  }
+}
+
+// After a line: when the next one (none after the last or a cancel) leaves
+// the order, its products' summaries and sums; when it leaves the cost
+// centre, the centre's sums.
+void ExecucaoProCen::FecharLinha(const LinhaProCen& l, const LinhaProCen* depois, SomaCentroProCen& centro,
+                                 SomaCentroProCen& geral) {
+  if (depois && depois->codPedPro == l.codPedPro && depois->codCenCus == l.codCenCus) return;
+  if (o_.tipo == TipoRelProCen::PorMes) return;
+  if (o_.tipo == TipoRelProCen::Detalhado) r_.ImprimeTexto(1, ++Linha(), QString());
+  for (const QString& ref : ordemProdutos_) {
+    const TSomPedPro& p = produtos_[ref];
+    if (Deixado(p)) continue;
+    if (o_.tipo != TipoRelProCen::SomaGeral) ResumoProduto(l, ref, p);
+    centro.Somar(p);
+  }
+  ordemProdutos_.clear(), produtos_.clear();
+  if (depois && depois->codCenCus == l.codCenCus) return;
+  if (!o_.apenasRecebidos) {
+    Linha() += 2;
+    SomasCentro(QStringLiteral("Soma ") + l.cenCus.left(12) + u':', centro, Linha());
+    geral.Somar(centro);
+  }
+  res_.pecasAPagar += centro.apagar;
+  centro = {};
+}
+
 ResultadoProCen ExecucaoProCen::Rodar() {
   const bool detalhado = o_.tipo == TipoRelProCen::Detalhado, porMes = o_.tipo == TipoRelProCen::PorMes;
   Linha() = 1;
@@ -324,43 +373,13 @@ ResultadoProCen ExecucaoProCen::Rodar() {
       if (!suprimido) TitulosTransferencias();
     }
     if (detalhado && !suprimido) LinhaTransferencia(l);
-    for (qsizetype k = 0; k < grade.size(); ++k) {
-      const LinhaGradeProCen& g = grade[k];
-      if (detalhado && !suprimido) {
-        const int linha = k > 0 ? ++Linha() : Linha();
-        r_.ImprimeTexto(39, linha, g.codBar);
-        r_.ImprimeTexto(60, linha, QStringLiteral("%1").arg(PecasProCen(g.qua), 4));
-        r_.ImprimeTexto(65, linha, DinheiroProCen("%6n", g.unitario));
-        r_.ImprimeTexto(73, linha, DinheiroProCen("%8n", g.qua * g.unitario));
-        // The colour and sizes of a transfer line belong to the detailed lines alone.
-        if (o_.imprimirTamanhos && o_.usaCores) r_.ImprimeTexto(82, linha, o_.nomesCores.value(g.codPad));
-        if (o_.imprimirTamanhos) ImprimirTamanhos(linha, tamanhosCabecalho_, g.tamanhos);
-      }
-      // Each reference is paid at its own unit value in this cost centre.
-      if (l.saida && !l.paga)
-        res_.pagamento.append({true, l.codPedPro, l.cod, l.dat, g.qua, g.qua * produtos_.value(g.codBar).Val});
-      SaltarSeDevido();
-    }
+    LinhasGrade(l, grade, suprimido);
     SaltarSeDevido();
-    const LinhaProCen* depois = i + 1 < linhas_.size() ? &linhas_[i + 1] : nullptr;
-    if (depois && depois->codPedPro == l.codPedPro && depois->codCenCus == l.codCenCus) continue;
-    if (porMes) continue;
-    if (detalhado) r_.ImprimeTexto(1, ++Linha(), QString());
-    for (const QString& ref : ordemProdutos_) {
-      const TSomPedPro& p = produtos_[ref];
-      if (Deixado(p)) continue;
-      if (o_.tipo != TipoRelProCen::SomaGeral) ResumoProduto(l, ref, p);
-      centro.Somar(p);
-    }
-    ordemProdutos_.clear(), produtos_.clear();
-    if (depois && depois->codCenCus == l.codCenCus) continue;
-    if (!o_.apenasRecebidos) {
-      Linha() += 2;
-      SomasCentro(QStringLiteral("Soma ") + l.cenCus.left(12) + u':', centro, Linha());
-      geral.Somar(centro);
-    }
-    res_.pecasAPagar += centro.apagar;
-    centro = {};
+    // A cancel ends the reading here: what was summed is closed as after the last line.
+    const bool cancelado = continuar_ && !continuar_(int(i + 1));
+    const LinhaProCen* depois = !cancelado && i + 1 < linhas_.size() ? &linhas_[i + 1] : nullptr;
+    FecharLinha(l, depois, centro, geral);
+    if (cancelado) break;
   }
   if (!r_.SeCabe(7)) Saltar();
   Linha() += 4;
@@ -379,6 +398,13 @@ QString DadosProCen::ChaveValorMes(int codPedPro, int codCenCus, int codMer) {
 
 int LarguraRelProCen(bool imprimirTamanhos) { return imprimirTamanhos ? 135 : 80; }
 
-ResultadoProCen ImprimirProducaoCentroCusto(tRelSof1& r, const OpcoesProCen& o, const DadosProCen& d) {
-  return ExecucaoProCen(r, o, d).Rodar();
+bool LinhaLidaProCen(const OpcoesProCen& o, const LinhaProCen& l) { return !(o.apenasRecebidos && !l.saida); }
+
+int LinhasLidasProCen(const OpcoesProCen& o, const DadosProCen& d) {
+  return int(std::count_if(d.linhas.cbegin(), d.linhas.cend(), [&o](const LinhaProCen& l) { return LinhaLidaProCen(o, l); }));
+}
+
+ResultadoProCen ImprimirProducaoCentroCusto(tRelSof1& r, const OpcoesProCen& o, const DadosProCen& d,
+                                            const std::function<bool(int)>& continuar) {
+  return ExecucaoProCen(r, o, d, continuar).Rodar();
 }

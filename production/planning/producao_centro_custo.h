@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 #include "foundation/decimal.h"
 #include "production/planning/pagamento_producao.h"
@@ -64,6 +65,14 @@ struct ResultadoProCen {
 
 int LarguraRelProCen(bool imprimirTamanhos);
 
+// The lines the run reads ("Apenas Recebidos" skips the entries), and their count.
+bool LinhaLidaProCen(const OpcoesProCen& o, const LinhaProCen& l);
+int LinhasLidasProCen(const OpcoesProCen& o, const DadosProCen& d);
+
 // Prints the whole report on r (already started in text mode at the
-// width's font size) and gives the pay list.
-ResultadoProCen ImprimirProducaoCentroCusto(tRelSof1& r, const OpcoesProCen& o, const DadosProCen& d);
+// width's font size) and gives the pay list.  continuar, when given, is
+// told the number of each line read; false stops the reading there, and
+// the summaries, sums, general totals and month table print what was
+// summed (the pay list holds the lines read).
+ResultadoProCen ImprimirProducaoCentroCusto(tRelSof1& r, const OpcoesProCen& o, const DadosProCen& d,
+                                            const std::function<bool(int lida)>& continuar = {});

@@ -11,7 +11,6 @@
 #include "ui_relflupro.h"
 
 namespace {
-constexpr int kColunasGradeFluxo = 22;
 // Column widths in widths of "M" (plus 4 pixels): hidden, reference, goods, code, colour.
 constexpr int kLargurasFluxo[kColunasFixasFluxo] = {0, 10, 20, 3, 15};
 const char* const kTitulosFluxo[kColunasFixasFluxo] = {"", "Referência", "Mercadoria", "Cód", "Padrão"};
@@ -33,15 +32,14 @@ trelFluPro::trelFluPro(QWidget* dono) : TForm(dono) {
   sgTem->setColumnHidden(0, true);
 }
 
-// The fixed titles, then the sizes; size columns without a size stay hidden.
+// The fixed titles, then one column per size.  No column without a size
+// is kept, even hidden: it would be published with its number as title.
 void trelFluPro::PrepararGrade(const QStringList& tamanhos) {
   sgTem->setRowCount(0);
-  sgTem->setColumnCount(std::max<int>(kColunasGradeFluxo, kColunasFixasFluxo + tamanhos.size()));
+  sgTem->setColumnCount(kColunasFixasFluxo + int(tamanhos.size()));
   QStringList titulos;
   for (const char* t : kTitulosFluxo) titulos << QString::fromUtf8(t);
   sgTem->setHorizontalHeaderLabels(titulos + tamanhos);
-  for (int c = kColunasFixasFluxo; c < sgTem->columnCount(); ++c)
-    sgTem->setColumnHidden(c, c - kColunasFixasFluxo >= tamanhos.size());
 }
 
 void trelFluPro::Button1Click() {

@@ -21,6 +21,7 @@
 #include "foundation/geral/preparar_formulario.h"
 #include "foundation/sessao/sessao.h"
 #include "foundation/ui/datasource.h"
+#include "foundation/ui/contador.h"
 #include "foundation/ui/dbgrid_new.h"
 #include "foundation/ui/radiogroup.h"
 #include "foundation/ui/registro.h"
@@ -252,7 +253,23 @@ void tRelProCen::ImprimeSof() {
   }
   if (o.imprimirTamanhos) LerTamanhosCores(o);
   IniciarRelatorioTexto(r, o.imprimirTamanhos ? 8 : 12, LarguraRelProCen(o.imprimirTamanhos), nullptr);
-  const ResultadoProCen res = ImprimirProducaoCentroCusto(r, o, dados_);
+  // The counter on the form follows the lines read; "Cancelar" stops the
+  // reading and what was summed is printed.
+  std::unique_ptr<tContador> contador;
+  const int lidas = LinhasLidasProCen(o, dados_);
+  if (lidas > 0) {
+    contador = std::make_unique<tContador>(this);
+    contador->setObjectName(QStringLiteral("tContador"));
+    contador->SetCanCancel(true);
+    contador->SetMaxValue(lidas);
+    contador->show();
+    contador->raise();
+  }
+  const ResultadoProCen res = ImprimirProducaoCentroCusto(r, o, dados_, [&contador](int lida) {
+    contador->SetProgress(lida);
+    return !contador->Cancel();
+  });
+  contador.reset();
   PreencherPagamento(res.pagamento);
   eTotPec->setText(QString::number(res.pecasAPagar));
   r.finalizar(true);

@@ -12,8 +12,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <QWheelEvent>
+#include <algorithm>
 #include <cmath>
 
 #include "business/colunas_grade.h"
@@ -105,6 +109,26 @@ bool CodigoDoFiltro(const QString& texto, const QString& legenda, QWidget* campo
 
 QVariant Opcional(const std::optional<int>& v) { return v ? QVariant(*v) : QVariant(); }
 
+// The wheel where no control takes it moves the form by one step of its
+// vertical scroll bar per notch, never above its top.
+class RodaFormularioSituacao : public QObject {
+public:
+  explicit RodaFormularioSituacao(QScrollArea& rolagem) : QObject(&rolagem), rolagem_(rolagem) {}
+  bool eventFilter(QObject*, QEvent* evento) override {
+    if (evento->type() != QEvent::Wheel) return false;
+    resto_ += static_cast<QWheelEvent*>(evento)->angleDelta().y();
+    const int entalhes = resto_ / QWheelEvent::DefaultDeltasPerStep;
+    resto_ %= QWheelEvent::DefaultDeltasPerStep;
+    QScrollBar* barra = rolagem_.verticalScrollBar();
+    barra->setValue(std::max(0, barra->value() - entalhes * barra->singleStep()));
+    return true;
+  }
+
+private:
+  QScrollArea& rolagem_;
+  int resto_ = 0;   // a fine wheel's part of a notch
+};
+
 }  // namespace
 
 TrelSitOrdPro::TrelSitOrdPro(QWidget* dono) : TForm(dono) {
@@ -123,6 +147,7 @@ TrelSitOrdPro::TrelSitOrdPro(QWidget* dono) : TForm(dono) {
   lSelOriLeg = ui.lSelOriLeg, lSelOri = ui.lSelOri, lSelOriNom = ui.lSelOriNom, cbSelOri = ui.cbSelOri;
   eDatPer = ui.eDatPer, bExe = ui.bExe, wGra = ui.wGra;
   setWindowState(windowState() | Qt::WindowMaximized);
+  ui.qt_sbRolagem->viewport()->installEventFilter(new RodaFormularioSituacao(*ui.qt_sbRolagem));
   const std::pair<QLabel*, const char*> legenda[] = {
       {ui.iLegNaoIni, "situacao_nao_iniciada"}, {ui.iLegPro, "situacao_produzindo"}, {ui.iLegCon, "situacao_concluida"},
       {ui.iLegErr, "situacao_erro"},           {ui.iLegAtr, "situacao_atraso"},    {ui.iLegFor, "situacao_fora_composicao"}};

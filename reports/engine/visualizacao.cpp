@@ -71,6 +71,8 @@ void tRelSof1::MontarVisualizacao() {
   connect(SpeedButton7, &QPushButton::clicked, this, [this] { SpeedButton7Click(); });
   connect(bNovLay, &QPushButton::clicked, this, [this] { bNovLayClick(); });
   connect(bConfigLayout, &QPushButton::clicked, this, [this] { bConfigLayoutClick(); });
+  // A maximised window may show no title bar: it is left by its own button or Escape.
+  connect(ui.bFec, &QPushButton::clicked, this, [this] { FecharComResultado(*this, mrCancel); });
   // Ctrl held while pressing "Configurar..." opens the designer instead.
   SpeedButton4->installEventFilter(this);
   // The ruler follows the first page when the pages scroll or the window
@@ -117,6 +119,11 @@ bool tRelSof1::eventFilter(QObject* objeto, QEvent* evento) {
 }
 
 void tRelSof1::TeclaVisualizacao(int& tecla, Qt::KeyboardModifiers modificadores) {
+  if (tecla == Qt::Key_Escape && !(modificadores & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier))) {
+    tecla = 0;
+    FecharComResultado(*this, mrCancel);
+    return;
+  }
   if (!(modificadores & Qt::ControlModifier)) return;
   switch (tecla) {
     case Qt::Key_Left: RolarBarra(ScrollBox1->horizontalScrollBar(), -kPassoHorizontal); break;

@@ -130,6 +130,8 @@ TcadPedPro::TcadPedPro(QWidget* dono) : TForm(dono) {
   PrepararFormulario(*this);
   ConcluirCadastroLista(*this, *p, Lista1, DBGrid1, pDad);
   MostrarPedido();
+  // The request's grid has eleven columns: the window takes the whole area.
+  setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 int TcadPedPro::CodigoAtual() const {

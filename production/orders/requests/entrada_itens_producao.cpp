@@ -10,7 +10,6 @@
 #include "foundation/geral/criar_formulario.h"
 #include "foundation/ini/ini.h"
 #include "foundation/texto/numeros.h"
-#include "foundation/ui/editbarr.h"
 #include "sales/order/itementry/movinspro.h"
 
 bool RepetirEntradaItensProducao(const std::function<void(TmovInsPro&, const std::vector<VariantePedido>&)>& confirmado) {
@@ -18,7 +17,9 @@ bool RepetirEntradaItensProducao(const std::function<void(TmovInsPro&, const std
   if (!CriarFormulario(d)) return false;
   for (QWidget* w : std::initializer_list<QWidget*>{d->eVal, d->lVal, d->ePorCom, d->lPorCom, d->eValCus, d->lValCus})
     w->setVisible(false);
-  d->eCodMer->Latencia = LatenciaLeitorConfigurada();
+  // No reader timing on the reference: a reference typed quickly would be
+  // taken for a reader's burst and added at once with the quantity "1".
+  // Enter moves on to "Qtde." and "Adicionar" adds what the boxes show.
   d->TipMov = QStringLiteral("CadPedSai");
   for (;;) {
     d->eQua->setText(QStringLiteral("1"));

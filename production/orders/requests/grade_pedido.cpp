@@ -53,12 +53,12 @@ public:
 };
 
 const std::vector<ColunaVisivel> ColunasVisiveis = {
-    {ColunaPedido::Nivel, "Nivel", 10},        {ColunaPedido::TipoSecao, "", 3},
-    {ColunaPedido::Referencia, "Código", 13},  {ColunaPedido::Nome, "Mercadoria/Insumo", 30},
-    {ColunaPedido::Etapa, "Etapa", 10},        {ColunaPedido::Unidade, "Un", 2},
-    {ColunaPedido::QtdPrev, "    QtdPrev", 11}, {ColunaPedido::QtdReal, "    QtdReal", 11},
-    {ColunaPedido::PrevPro, " PrevPro", 8},    {ColunaPedido::RealPro, " RealPro", 8},
-    {ColunaPedido::VlrMat, "     VlrMat", 11},
+    {ColunaPedido::Nivel, "Nivel", 10},            {ColunaPedido::TipoSecao, "Tipo", 3},
+    {ColunaPedido::Referencia, "Código", 13},      {ColunaPedido::Nome, "Mercadoria/Insumo", 30},
+    {ColunaPedido::Etapa, "Etapa", 10},            {ColunaPedido::Unidade, "Un", 2},
+    {ColunaPedido::QtdPrev, "Qtde Prevista", 11},  {ColunaPedido::QtdReal, "Qtde Real", 11},
+    {ColunaPedido::PrevPro, "Prod. Prevista", 8},  {ColunaPedido::RealPro, "Prod. Real", 8},
+    {ColunaPedido::VlrMat, "Valor Material", 11},
 };
 
 QString Opcional(const std::optional<Decimal>& v) { return v ? QuantidadePedido(*v) : QString(); }

@@ -48,8 +48,8 @@ public:
 
 const std::vector<ColunaVisivel> ColunasBaixa = {{ColunaPedido::Nome, "Insumo", 30},
                                     {ColunaPedido::Unidade, "Un", 2},
-                                    {ColunaPedido::QtdPrev, "QtdPrevComp", 11},
-                                    {ColunaPedido::PrevProd, "QtdPrevProd", 11}};
+                                    {ColunaPedido::QtdPrev, "Qtde Prev. Composição", 11},
+                                    {ColunaPedido::PrevProd, "Qtde Prev. Produção", 11}};
 
 // The names of the lines above row r of the request grid, outermost first,
 // each followed by "|".

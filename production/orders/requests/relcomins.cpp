@@ -48,9 +48,9 @@ public:
 const std::vector<ColunaVisivel> ColunasInsumo = {
     {ColunaCompra::Referencia, "Código", 13},      {ColunaCompra::Nome, "Mercadoria/Insumo", 30},
     {ColunaCompra::Etapa, "Etapa", 10},            {ColunaCompra::Unidade, "Un", 2},
-    {ColunaCompra::Necessidade, " QtdPrev", 8},    {ColunaCompra::Estoque, " EstEstimado", 10},
-    {ColunaCompra::Minimo, "    EstMínimo", 10},   {ColunaCompra::Sugestao, "     Sugestão", 10},
-    {ColunaCompra::TotCompra, "    TotCompra", 10},
+    {ColunaCompra::Necessidade, "Qtde Prevista", 8}, {ColunaCompra::Estoque, "Est. Estimado", 10},
+    {ColunaCompra::Minimo, "Est. Mínimo", 10},       {ColunaCompra::Sugestao, "Sugestão", 10},
+    {ColunaCompra::TotCompra, "Qtde a Comprar", 10},
 };
 
 QString Quantidade10(const Decimal& v) { return v.Arredondar(3).Formatar(3, false).rightJustified(10); }

@@ -3,13 +3,14 @@
 // with one instalment of the selected rows' sum, the selected transfers
 // marked with the due date and the payable; the checks that write nothing
 // (due date, nothing of value selected, several unit values of one order
-// in one cell, the question answered "Não", a transfer paid meanwhile, a
-// failure while writing); and the way back through the payable's deletion.
+// in one cell, a transfer ticked in part, the question answered "Não", a
+// transfer paid or deleted at another workstation, a failure while writing); and the way back through the payable's deletion.
 #include <gtest/gtest.h>
 
 #include "business/contas_pagar_compra.h"
 #include "production/orders/transfers/tests/banco_transferencias.h"
 #include "production/planning/pagamento_producao.h"
+#include "testsupport/outra_estacao.h"
 
 namespace {
 
@@ -97,6 +98,10 @@ TEST_F(PagamentoProducaoBanco, RefusalsWriteNothing) {
          for (auto& l : x.linhas) l.val = Decimal();
        },
        {"Selecione transferências com valor"}},
+      // One of transfer C's two rows ticked: the payable would hold half
+      // of it while C is marked paid whole.
+      {"transferência pela metade", [](PagamentoProducao& x) { x.linhas[2].sel = false; },
+       {QStringLiteral("Selecione todas as linhas da transferência %1 ou nenhuma").arg(c)}},
       {"não", [](PagamentoProducao&) {}, {"Confirma pagar"}},
   };
   for (const Caso& caso : casos) {
@@ -127,17 +132,46 @@ TEST_F(PagamentoProducaoBanco, SeveralUnitValuesOfAnOrderInOneCellBlockThePaymen
   EXPECT_EQ(dialogos.Pendentes(), 0u);
 }
 
-// Another workstation paid transfer C while the question waited: the
-// payment is cancelled whole and the list emptied.
-TEST_F(PagamentoProducaoBanco, ATransferPaidMeanwhileCancelsThePayment) {
-  dialogos.EsperarMensagem("Confirma pagar", 1,
-                           [this] { Preparar(QStringLiteral("update transfer set pag = 1 where cod = %1").arg(c)); });
-  dialogos.EsperarMensagem("Movimentação Cancelada", 1);
-  EXPECT_EQ(PagarTransferencias(p), 0);
-  EXPECT_EQ(dialogos.Pendentes(), 0u);
-  EXPECT_TRUE(p.linhas.isEmpty());
-  EXPECT_EQ(Pagares(), 0);
-  EXPECT_EQ(Marcas(b), "0 - -");
+// Another workstation holds transfer C while this one pays: it deletes
+// it, or pays it, and commits once this payment waits on its lock.  The
+// payment is cancelled whole with the reason, the list emptied.
+TEST_F(PagamentoProducaoBanco, ATransferDeletedOrPaidAtAnotherWorkstationCancelsThePayment) {
+  struct Caso {
+    const char* nome;
+    QString sql;
+    QString mensagem;
+    QString depois;   // transfer C as the other workstation left it (empty: gone)
+  };
+  const Caso casos[] = {
+      {"paga",
+       QStringLiteral("insert into pagar (cod, tipcodmov) values (900, 12); "
+                      "update transfer set pag = 1, datpag = '2026-03-31', codpag = 900 where cod = %1")
+           .arg(c),
+       QStringLiteral("A transferência %1 já foi paga").arg(c), "1 31/03/2026 900"},
+      {"excluída",
+       QStringLiteral("delete from itetra where codtra = %1; delete from transfer where cod = %1").arg(c),
+       QStringLiteral("A transferência %1 foi excluída em outra estação").arg(c), ""},
+  };
+  for (const Caso& caso : casos) {
+    PagamentoProducao x = p;
+    std::unique_ptr<TConexao> outra = OutraConexao();
+    outra->StartTransaction();
+    outra->ExecSQL(QStringLiteral("select cod from transfer where cod = %1 for update").arg(c));
+    for (const QString& sql : caso.sql.split(u';')) outra->ExecSQL(sql);
+    dialogos.EsperarMensagem("Confirma pagar", 1);
+    dialogos.EsperarMensagem(caso.mensagem, 1);
+    long long pagar = -1;
+    EXPECT_TRUE(ConfirmarOutraNaEspera(*outra, *OutraConexao("OBSERVADOR-usuario3"),
+                                       [&] { pagar = PagarTransferencias(x); }))
+        << caso.nome;
+    EXPECT_EQ(pagar, 0) << caso.nome;
+    EXPECT_EQ(dialogos.Pendentes(), 0u) << caso.nome;
+    EXPECT_TRUE(x.linhas.isEmpty()) << caso.nome;
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from pagar where cod <> 900")), 0) << caso.nome;
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from parpag")), 0) << caso.nome;
+    EXPECT_EQ(Marcas(b), "0 - -") << caso.nome;
+    EXPECT_EQ(Marcas(c), caso.depois) << caso.nome;
+  }
 }
 
 TEST_F(PagamentoProducaoBanco, AFailureWhileWritingLeavesNothing) {

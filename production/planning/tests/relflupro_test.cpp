@@ -64,6 +64,9 @@ protected:
           if (!f->sgTem->isColumnHidden(c)) s << texto(c).trimmed();
         return s.join(u'|');
       };
+      // Every column, shown or hidden, has its own title: none goes out
+      // numbered as a header without one.
+      for (int c = 0; c < f->sgTem->columnCount(); ++c) EXPECT_NE(f->sgTem->horizontalHeaderItem(c), nullptr) << c;
       if (titulos)
         *titulos = {visiveis([f](int c) { return f->sgTem->horizontalHeaderItem(c)->text(); })};
       for (int l = 0; l < f->sgTem->rowCount(); ++l)

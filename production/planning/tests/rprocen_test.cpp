@@ -14,11 +14,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 #include "foundation/db/tabela_memoria.h"
 #include "foundation/geral/edit_find.h"
 #include "production/orders/registro.h"
 #include "production/orders/transfers/cadtrapro.h"
+#include "foundation/ui/contador.h"
 #include "foundation/ui/dbgrid_new.h"
 #include "foundation/ui/radiogroup.h"
 #include "production/planning/rprocen.h"
@@ -137,6 +139,49 @@ TEST_F(RelProCenForm, TwoUnitValuesAreFlaggedAndTheFirstNonZeroIsUsed) {
   }));
   EXPECT_TRUE(t.contains(QStringLiteral("VlrUnit: 2,00"))) << t.toStdString();
   EXPECT_TRUE(t.contains(QStringLiteral("\r\nObs: Valor Diferente\r\n"))) << t.toStdString();
+}
+
+// "Cancelar" on the progress counter after the first line (order 700's
+// entry of 10 AAA at 2,00 into Costura): the reading stops and the sums,
+// the general totals and the month table hold that line alone.
+TEST_F(RelProCenForm, CancellingAfterTheFirstLinePrintsTheTotalsOfThatLine) {
+  struct Caso {
+    int tipo;
+    QStringList presentes, ausentes;
+  };
+  const Caso casos[] = {
+      {0,
+       {"700  100    Ent 01/03/26              AAA                    10   2,00     20,00",
+        "O.P.: 700          Ent:   10      Sai:    0      Falta:   10    VlrFal:    20,00",
+        "Soma Costura:      Ent:   10      Sai:    0       Falta:   10   $: 20,00",
+        "Movimento Geral:   Ent:   10      Sai:    0       Falta:   10   $: 20,00"},
+       {" 101 ", "O.P.: 701"}},
+      {3,
+       {"03/26          10         0         0         0         0,00         0,00",
+        "Total:         10         0         0         0         0,00         0,00"},
+       {"01/26", "12/25"}},
+  };
+  for (const Caso& caso : casos) {
+    QTimer vigia;
+    int maximo = 0;
+    vigia.setInterval(0);
+    const QString t = QString::fromUtf8(Relatorio([&](tRelProCen& f) {
+      Tipo(f, caso.tipo);
+      f.eCodCenCus->SetText("8");
+      // Every run is cancelled so: the preview's and the print's from it.
+      QObject::connect(&vigia, &QTimer::timeout, &f, [&f, &maximo] {
+        for (tContador* c : f.findChildren<tContador*>())
+          if (c->Progress() == 1 && !c->Cancel()) maximo = c->MaxValue(), c->Botao()->click();
+      });
+      vigia.start();
+    }, [](tRelProCen& f) {
+      EXPECT_TRUE(f.findChildren<tContador*>().isEmpty());
+      EXPECT_EQ(f.tPagTra->RecordCount(), 0);
+    }));
+    EXPECT_EQ(maximo, 5) << caso.tipo;
+    for (const QString& linha : caso.presentes) EXPECT_TRUE(t.contains(linha)) << caso.tipo << t.toStdString();
+    for (const QString& linha : caso.ausentes) EXPECT_FALSE(t.contains(linha)) << caso.tipo << t.toStdString();
+  }
 }
 
 TEST_F(RelProCenForm, OnlyReceivedPrintsTheExitLinesAlone) {

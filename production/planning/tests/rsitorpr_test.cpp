@@ -13,6 +13,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QPushButton>
 
 #include "foundation/db/tabela_memoria.h"
@@ -88,6 +92,13 @@ TEST_F(RelSitOrdProForm, TheSituationPrintsStageByStageAndFillsTheBoardOnce) {
   EXPECT_EQ(textos[1], textos[0]);
   EXPECT_EQ(textos[2], textos[0]);
   CompararComDourado(textos[0], QStringLiteral("production/planning/tests/dados/relsitordpro.txt"));
+
+  // Order 300's start stage is open since 18/02: 20 days, and the order
+  // counts them too; order 301 has no start stage: "Dias:" with no count.
+  Transferencia(300, 1, 0, 0, 7, "2026-02-18", "11:3");
+  Transferencia(301, 2, 1, 7, 8, "2026-03-05", "12:2");
+  CompararComDourado(Consultar([](TrelSitOrdPro& f) { f.eCodPedProIni->setText("300"); }).value(0),
+                     QStringLiteral("production/planning/tests/dados/relsitordpro_dias.txt"));
 }
 
 TEST_F(RelSitOrdProForm, GroupedTotalsSortByTheOperationKeyAsText) {
@@ -198,6 +209,38 @@ TEST_F(RelSitOrdProForm, TheBoardDrawsTheErrorPictureOnANegativeBalance) {
                   vermelho = imagem.pixelColor(x, y) == QColor(220, 40, 40);
               EXPECT_TRUE(vermelho);
             });
+}
+
+// On a window too short for the form, each notch of the wheel moves the
+// form by one step of its vertical scroll bar, and never above its top.
+TEST_F(RelSitOrdProForm, TheWheelScrollsTheFormOneStepPerNotch) {
+  Rodar<TrelSitOrdPro>(
+      kMenuSitOrdPro,
+      [](TrelSitOrdPro& f) {
+        auto* rolagem = f.findChild<QScrollArea*>(QStringLiteral("qt_sbRolagem"));
+        ASSERT_NE(rolagem, nullptr);
+        auto* janela = qobject_cast<QMdiSubWindow*>(f.parentWidget());
+        ASSERT_NE(janela, nullptr);
+        janela->showNormal();
+        janela->resize(1100, 320);
+        QCoreApplication::processEvents();
+        QScrollBar* barra = rolagem->verticalScrollBar();
+        ASSERT_GT(barra->maximum(), 3 * barra->singleStep());
+        const auto roda = [rolagem](int delta) {
+          const QPointF ponto(10, 10);
+          QWheelEvent e(ponto, rolagem->viewport()->mapToGlobal(ponto), QPoint(), QPoint(0, delta), Qt::NoButton,
+                        Qt::NoModifier, Qt::NoScrollPhase, false);
+          QCoreApplication::sendEvent(rolagem->viewport(), &e);
+        };
+        // (wheel delta, steps from the top after it): a fine wheel's half
+        // notches add up to one.
+        const std::pair<int, int> giros[] = {{-120, 1}, {-240, 3}, {-60, 3}, {-60, 4}, {120, 3}, {600, 0}, {120, 0}};
+        for (const auto& [delta, passos] : giros) {
+          roda(delta);
+          EXPECT_EQ(barra->value(), passos * barra->singleStep()) << delta;
+        }
+      },
+      [](TrelSitOrdPro&) {}, 0);
 }
 
 TEST_F(RelSitOrdProForm, TheRowNeedsTheRightAFreshInstallationLeavesToGrant) {

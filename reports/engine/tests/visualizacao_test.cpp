@@ -1,6 +1,6 @@
 // test-label: gui
-// The preview window: paging, the keys, the "Layout" button, the closing
-// after a cancelled layout choice, printing with the set-up's printer and the
+// The preview window: paging, the keys, the "Layout" button, "Fechar" and
+// Escape, the closing after a cancelled layout choice, printing with the set-up's printer and the
 // e-mail of the report as PDF.
 #include <gtest/gtest.h>
 
@@ -184,6 +184,31 @@ TEST_F(Visualizacao, BotaoLayoutSoEmRelatorioDeTextoDireto) {
   };
   texto.Proc();
   Mostrar(texto, [&] { EXPECT_TRUE(texto.bConfigLayout->isVisible()); });
+}
+
+// A maximised preview may show no title bar: its own "Fechar" and Escape
+// leave it.
+TEST_F(Visualizacao, FecharOuEscDeixamAVisualizacao) {
+  for (bool pelaTecla : {false, true}) {
+    tRelSof1& r = Visualizar(LayoutPaginas(), 3);
+    dialogos.EsperarModal("RelSof1", [&r, pelaTecla](QWidget&) {
+      QApplication::processEvents();
+      auto* fechar = r.findChild<QPushButton*>("bFec");
+      if (!fechar) {
+        ADD_FAILURE() << "sem o botão Fechar";
+        return int(mrCancel);
+      }
+      EXPECT_TRUE(fechar->isVisible());
+      EXPECT_EQ(fechar->text(), "&Fechar");
+      if (pelaTecla)
+        Tecla(r.eNumPag, Qt::Key_Escape, Qt::NoModifier);
+      else
+        fechar->click();
+      EXPECT_FALSE(r.isVisible()) << pelaTecla;
+      return int(mrOk);
+    });
+    EXPECT_EQ(r.ShowModal(), int(mrCancel)) << pelaTecla;
+  }
 }
 
 TEST_F(Visualizacao, EscolhaDeLayoutCanceladaFechaAVisualizacao) {

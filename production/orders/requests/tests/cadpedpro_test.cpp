@@ -6,6 +6,7 @@
 // concluded, printed, and the inputs to buy listed.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QMainWindow>
 
 #include "production/orders/requests/tests/pedido_form.h"
@@ -43,7 +44,11 @@ TEST_F(PedidoForm, ProductsEnteredFromTheItemDialogShowTheirCompositionTree) {
     EXPECT_EQ(dialogos.Pendentes(), 0u);
     EXPECT_EQ(Grade(f), "CAM@0000 TEC@0001 GOL@0001 TEC@0002 BOT@0002 COS@0001 CAM@0000 TEC@0001");
     EXPECT_EQ(f.sg->horizontalHeaderItem(ColunaPedido::Nome)->text(), "Mercadoria/Insumo");
-    EXPECT_EQ(f.sg->horizontalHeaderItem(ColunaPedido::QtdPrev)->text(), "    QtdPrev");
+    EXPECT_EQ(f.sg->horizontalHeaderItem(ColunaPedido::QtdPrev)->text(), "Qtde Prevista");
+    // Its eleven columns need the whole area: the window opens maximised.
+    auto* janela = qobject_cast<QMdiSubWindow*>(f.parentWidget());
+    ASSERT_NE(janela, nullptr);
+    EXPECT_TRUE(janela->isMaximized());
     EXPECT_TRUE(f.sg->isColumnHidden(ColunaPedido::Codigo));
     EXPECT_TRUE(f.sg->isColumnHidden(ColunaPedido::Aplicada));
     EXPECT_TRUE(f.sg->item(0, ColunaPedido::Nome)->font().bold());
@@ -168,6 +173,45 @@ TEST_F(PedidoForm, AnEndOfProductionStageKeepsTheCompositionDialogOpen) {
   EXPECT_EQ(LerValorIni("\\ini\\config.ini", "movInsCom", "Cod"), "BOT");
   EXPECT_EQ(Contar(QStringLiteral("select count(*) from commerpr where codmersla = 21 and codetapromer = 2")), 1);
   (void)pedido;
+}
+
+// "Inserir Merc." typed quickly, as a practised person types: Enter on the
+// reference moves to "Qtde." (nothing is added yet), the quantity typed
+// there is the one "Adicionar" stores.
+TEST_F(PedidoForm, EnterOnTheReferenceMovesToTheQuantityThatAddStores) {
+  QDateTime agora(QDate(2026, 3, 10), QTime(9, 30));
+  Relogio::DefinirAgora([&agora] { return agora; });
+  const auto digitar = [&agora](const QString& texto) {
+    for (QChar c : texto) {
+      QWidget* foco = QApplication::focusWidget();
+      ASSERT_NE(foco, nullptr);
+      QTest::keyClicks(foco, QString(c));
+      agora = agora.addMSecs(40);
+    }
+  };
+  QString foco;
+  Abrir([&](TcadPedPro& f) {
+    Novo(f, "Rapido");
+    f.window()->show();
+    dialogos.EsperarModal("TmovInsPro", [&](QWidget& w) {
+      auto& d = static_cast<TmovInsPro&>(w);
+      QApplication::setActiveWindow(&w);
+      EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+      digitar("GOL");
+      if (QWidget* referencia = QApplication::focusWidget()) QTest::keyClick(referencia, Qt::Key_Return);
+      EXPECT_EQ(d.ModalResult(), mrNone);
+      foco = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+      digitar("3");
+      QTest::mouseClick(d.bAdi, Qt::LeftButton);
+      return d.ModalResult();
+    });
+    dialogos.EsperarModal("TmovInsPro", [](QWidget&) { return int(mrCancel); });
+    f.bInsMer->click();
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+  });
+  EXPECT_EQ(foco, "eQua");
+  EXPECT_EQ(Texto("select string_agg(codmersla || 'x' || quaprepro::float8, ' ') from commerpr where niv = -1"),
+            "30x3");
 }
 
 TEST_F(PedidoForm, ConclusionLocksTheRequestUntilItIsReversed) {

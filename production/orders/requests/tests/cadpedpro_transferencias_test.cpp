@@ -164,6 +164,7 @@ TEST_F(TransferenciasForm, TheTransferPrintPivotsTheItemsBySize) {
       return int(mrCancel);
     });
     dialogos.EsperarMensagem("O relatório gerou o arquivo", 1);
+    EXPECT_EQ(f.Button1->text(), "&4 Imprimir");
     f.Button1->click();
     EXPECT_EQ(dialogos.Pendentes(), 0u);
   });

@@ -82,7 +82,7 @@ TEST_F(ComprasInsumosForm, AStartedRequestDoubleClickedListsItsInputsToBuy) {
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(Pedidos(*f), QStringList({"0008\t01/03/2026\tVerão", "0007\t09/03/2026\tInverno"}));
     EXPECT_FALSE(f->bImp->isVisibleTo(f));
-    EXPECT_EQ(f->sg->horizontalHeaderItem(ColunaCompra::TotCompra)->text(), "    TotCompra");
+    EXPECT_EQ(f->sg->horizontalHeaderItem(ColunaCompra::TotCompra)->text(), "Qtde a Comprar");
     EXPECT_TRUE(f->sg->isColumnHidden(ColunaCompra::TipoSecao));
     f->Calcular(0);
     EXPECT_EQ(f->sg->rowCount(), 0);

@@ -132,6 +132,24 @@ TEST_F(ImpressaoTra, TheSizeOptionPrintsThePivotAndEachSizesMaterials) {
     EXPECT_EQ(dialogos.Pendentes(), 0u);
   });
   CompararComDourado(Texto(), "production/orders/transfers/tests/dados/transferencia_tamanhos.txt");
+
+  // AAA's pieces only in its third size (G): the pivot prints them under G
+  // (M, without pieces, has no column; P only BBB's), and the materials of G
+  // alone, times its pieces.
+  const qsizetype antes = Texto().size();
+  Preparar(QStringLiteral("insert into tamanho (tam, ord) values ('G', 3);"
+                          "insert into mercador (cod, codbar, mer, uni, codsecmer, codtam, ativo) values "
+                          "(4, 'AAA', 'Camisa', 'UN', 1, 'G', 1);"
+                          "insert into commertam (codmermas, codmersla, qua, codopepromer) values (4, 9, 2, 2);"
+                          "delete from itetra where codtra = %1 and codmer in (1, 2);"
+                          "insert into itetra (codtra, codmer, qua, val) values (%1, 4, 4, 10)")
+               .arg(cod_));
+  Abrir([&](tcadTraPro& f) {
+    dialogos.EsperarMensagem("O relatório gerou o arquivo", 1);
+    f.bImp->click();
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+  });
+  CompararComDourado(Texto().mid(antes), "production/orders/transfers/tests/dados/transferencia_terceiro_tamanho.txt");
 }
 
 // Without an order the accessories are not read.
