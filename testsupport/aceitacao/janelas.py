@@ -245,10 +245,12 @@ def modal(janela):
     return False
 
 
-def primeira_a_fechar(abertas):
+def primeira_a_fechar(s, abertas):
     """The window a user closes first: a modal one (it holds the keyboard and the mouse of the windows
-    behind it, which no click reaches until it goes), else the newest."""
-    return next((j for j in reversed(abertas) if modal(j)), abertas[-1])
+    behind it, which no click reaches until it goes), else the newest of those standing over the main
+    window (a window of its own is in front of the windows inside it), else the newest."""
+    return (next((j for j in reversed(abertas) if modal(j)), None)
+            or next((j for j in reversed(abertas) if not s.interna(j)), None) or abertas[-1])
 
 
 class Percurso:
@@ -387,7 +389,7 @@ class Percurso:
             abertas = [j for j in s.abertas() if a.chave(j) not in antes]
             if not abertas:
                 return
-            j = primeira_a_fechar(abertas)
+            j = primeira_a_fechar(s, abertas)
             titulo = a.nome(j)
             como = s.fechar(j, tempo=1.5, botao_primeiro=True)
             a._log("  %r fechada: %s" % (titulo, como or "não"))
