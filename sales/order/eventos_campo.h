@@ -5,7 +5,8 @@
 
 class QWidget;
 
-// Runs aoEntrar whenever the widget takes the focus.
+// Runs aoEntrar whenever the user moves the focus to the widget from another
+// one (not when its window, active again, gives it back).
 void AoEntrarCampo(QWidget* campo, std::function<void()> aoEntrar);
 // Runs aoSair whenever the widget loses the focus; when it answers false the
 // focus comes back to the widget.

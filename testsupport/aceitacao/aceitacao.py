@@ -845,6 +845,29 @@ class Sessao:
             elif i == len(caminho) - 1:
                 self.acionar(no)
 
+    def ligar_modulos(self, *chaves):
+        """Modules switched on as an installer switches them (docs/): each key ("Producao", "Imobiliaria",
+        "ModContabil") set to 1 in the `[Instalacao.0]` section of ini/config.ini, with the program
+        stopped; the program reads them when it starts again."""
+        if self.vivo():
+            raise Falha("os módulos da instalação mudam só com o programa parado")
+        caminho = os.path.join(self.pasta, "ini", "config.ini")
+        with open(caminho, "rb") as f:
+            texto = f.read()
+        secao = re.search(rb"^\[Instalacao\.0\][^\r\n]*\r?\n", texto, re.IGNORECASE | re.MULTILINE)
+        if not secao:
+            if texto and not texto.endswith(b"\n"):
+                texto += b"\r\n"
+            texto += b"[Instalacao.0]\r\n"
+            secao = re.search(rb"^\[Instalacao\.0\]\r\n", texto, re.MULTILINE)
+        for chave in chaves:
+            corpo_fim = re.search(rb"^\[", texto[secao.end():], re.MULTILINE)
+            fim = secao.end() + (corpo_fim.start() if corpo_fim else len(texto) - secao.end())
+            corpo = re.sub(rb"(?im)^" + re.escape(chave.encode()) + rb"=[^\r\n]*\r?\n", b"", texto[secao.end():fim])
+            texto = texto[:secao.end()] + chave.encode() + b"=1\r\n" + corpo + texto[fim:]
+        with open(caminho, "wb") as f:
+            f.write(texto)
+
     # The database, read only ------------------------------------------------------------
 
     def configurar_instalacao(self, chave, valor):

@@ -106,7 +106,8 @@ def cenario(s):
     os.makedirs(pasta_remessas)
     os.makedirs(pasta_retornos)
     contas = {}
-    e.primeira_venda(s, formulario="0", direitos_extra=cobranca.DIREITOS_COBRANCA,
+    # Received as the form proposes, in one instalment: the remittance's one title.
+    e.primeira_venda(s, formulario="0", direitos_extra=cobranca.DIREITOS_COBRANCA, condicao=None,
                      preparar=lambda: contas.setdefault("conta", cobranca.cadastrar_conta(s, pasta_remessas)))
     conta = int(contas["conta"])
     with s.passo("conta e carteira gravadas"):

@@ -17,7 +17,7 @@ DIREITOS_VENDA = [
     ("Cadastros", "Clientes", ["CadCli.Ins", "CadCli.Alt"]),
     ("Cadastros", "Produtos", ["CadMer", "CadMer.Ins", "CadMer.Alt"]),
     ("Comercial", "Vendas", ["CadPedSai", "CadPedSai.Ins", "CadPedSai.Alt", "CadPedSai.CodVenNul",
-                             "CadPedSai.VisConPag"]),
+                             "CadPedSai.VisConPag", "CadPedSai.SolConPag"]),
     ("Financeiro", "Receitas (Contas a Receber)", ["CadRec"]),
 ]
 
@@ -186,6 +186,33 @@ def digitar_campo(s, janela, legenda, texto):
     return campo
 
 
+def menu_da_janela(s, janela, *caminho):
+    """An item of the window's own menu bar, clicked as a user does: menu('Cadastro', 'Novo')."""
+    barra = s.controle(janela, None, ("menu bar",))
+    no = barra
+    for parte in caminho:
+        no = s.controle(no, parte, ("menu", "menu item"))
+        a.esperar(lambda: a.mostrando(no) and a.extensao(no)[2] > 0, "o item %r na tela" % parte, 5)
+        s.clicar(no)
+
+
+SEM_CONDICOES = "Não existe Condições de Pagamento cadastrada"
+
+
+def lancar_condicao(s, janela, condicao):
+    """The document's "Movimento > Condições de Pagamento" (a sale, a purchase): a fresh installation says
+    that no condition is registered; the condition typed in "Nova condição:" with Enter, shown in the
+    grid, "Confirma"; the dialog closes."""
+    menu_da_janela(s, janela, "Movimento", "Condições de Pagamento")
+    s.responder(SEM_CONDICOES)
+    dialogo = s.janela("Condições de Pagamento")
+    s.digitar_no(campo_da_linha(s, dialogo, "Nova condição:"), condicao)
+    s.tecla("Return")
+    a.esperar(lambda: a.achar(dialogo, condicao, ("table cell",)), "a condição %s na grade" % condicao, 5)
+    s.apertar(dialogo, "Confirma")
+    a.esperar(lambda: s.fechada(dialogo), "o diálogo de condições fechar", 10)
+
+
 # The road's customer: a company of Curitiba, its city found by typing the name.
 CLIENTE = {"Razão Social:": "Cliente Teste Ltda", "Fantasia:": "Cliente", "CPF/CNPJ:": "11222333000181",
            "Inscrição/RG:": "9044016688", "Logradouro:": "Rua XV", "Número:": "10", "Bairro:": "Centro",
@@ -307,11 +334,20 @@ def reiniciar(s, configuracao=None, instalar=None):
     return a.entrar(s)
 
 
-def primeira_venda(s, formulario="0", tabela_preco=False, direitos_extra=(), instalar=None, preparar=None):
+# The road's payment condition: two instalments, a month and two months after the sale (as the conditions
+# dialog counts "30" and "60"), of half the sale each.
+CONDICAO = "30/60"
+PARCELAS_CONDICAO = [["1", "37.75"], ["2", "37.75"]]
+
+
+def primeira_venda(s, formulario="0", tabela_preco=False, direitos_extra=(), instalar=None, preparar=None,
+                   condicao=CONDICAO):
     """The road from a fresh installation to a stored and received sale on the sales form `formulario`
     ("NfeNew"), with the price-table question's right granted or not; returns (sales form, customer's
     code).  `direitos_extra` are granted with the sale's; `instalar()` runs while the program is stopped
-    for the restart the grant asks (an installer's steps), `preparar()` once the supervisor is back in."""
+    for the restart the grant asks (an installer's steps), `preparar()` once the supervisor is back in.
+    The payment condition `condicao` ("30/60": PARCELAS_CONDICAO) is chosen on the stored sale before it
+    is received; without one the sale is received as the form proposes, in one instalment."""
     a.cadastrar_supervisor(s)
     a.entrar(s)
     direitos = list(DIREITOS_VENDA) + list(direitos_extra)
@@ -345,14 +381,33 @@ def primeira_venda(s, formulario="0", tabela_preco=False, direitos_extra=(), ins
         mostrado = texto(s, s.controle(vendas, "Código:", ("text",)))
         if int(mostrado) != int(linhas[0][0]):
             raise a.Falha("a venda mostrada %s não é a gravada %s" % (mostrado, linhas[0][0]))
+    if condicao:
+        with s.passo("condição de pagamento escolhida"):
+            lancar_condicao(s, vendas, condicao)
+            exigir_parcelas(s, "x.dat", "x.val", "parped x join pedsai p on p.cod = x.codped where x.tip = 'V'",
+                            "as parcelas da venda")
     receber(s, vendas)
     with s.passo("a conta a receber da venda"):
         linhas = s.sql("select p.bai, p.conrec, r.codcli, count(*), sum(x.vlrpag)::numeric(10,2) from pedsai p "
                        "join receber r on r.codped = p.cod join parrec x on x.codrec = r.cod "
                        "group by p.bai, p.conrec, r.codcli")
-        if linhas != [["1", "1", str(int(cliente)), "1", "75.50"]]:
+        parcelas = str(len(PARCELAS_CONDICAO)) if condicao else "1"
+        if linhas != [["1", "1", str(int(cliente)), parcelas, "75.50"]]:
             raise a.Falha("contas a receber: %r" % linhas)
+        if condicao:
+            exigir_parcelas(s, "x.datven", "x.vlrpag", "parrec x join receber r on r.cod = x.codrec "
+                            "join pedsai p on p.cod = r.codped", "as parcelas a receber")
     return vendas, cliente
+
+
+def exigir_parcelas(s, vencimento, valor, origem, o_que):
+    """The instalments read `from origem` (the sale `p`) are the road's condition's: each due a whole number
+    of months after the sale (its date otherwise), with its value."""
+    meses = ("(extract(year from {v}) * 12 + extract(month from {v}) - extract(year from p.dat) * 12 "
+             "- extract(month from p.dat))::int").format(v=vencimento)
+    a.exigir(s, "select case when {v} = (p.dat + make_interval(months => {m}))::date then {m}::text "
+                "else {v}::text end, {valor}::numeric(10,2) from {origem} order by {v}"
+             .format(v=vencimento, m=meses, valor=valor, origem=origem), PARCELAS_CONDICAO, o_que)
 
 
 def receber(s, vendas):

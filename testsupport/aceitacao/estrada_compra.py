@@ -93,14 +93,7 @@ def preencher(s, raiz, legenda, texto, papeis=EDITAVEIS):
     return campo
 
 
-def menu_da_janela(s, janela, *caminho):
-    """An item of the window's own menu bar, clicked as a user does: menu('Cadastro', 'Novo')."""
-    barra = s.controle(janela, None, ("menu bar",))
-    no = barra
-    for parte in caminho:
-        no = s.controle(no, parte, ("menu", "menu item"))
-        a.esperar(lambda: a.mostrando(no) and a.extensao(no)[2] > 0, "o item %r na tela" % parte, 5)
-        s.clicar(no)
+menu_da_janela = estrada.menu_da_janela
 
 
 def comando_de_registro(s, janela, legenda):
@@ -264,21 +257,11 @@ def item_do_dialogo(s, dialogo, referencia, quantidade, valor):
     a.esperar(lambda: s.texto_de(referencia_campo).strip() == "", "o item %s adicionado" % referencia, 5)
 
 
-SEM_CONDICOES = "Não existe Condições de Pagamento cadastrada"
-
-
 def lancar_condicao_compra(s, compra, condicao):
-    """The purchase's "Movimento > Condições de Pagamento": a fresh installation says that no condition
-    is registered; the condition typed in "Nova condição:" with Enter, "Confirma".  Returns the payables
-    register the program opens on the payable it made."""
+    """The purchase's payment condition through the shared step (`estrada.lancar_condicao`).  Returns
+    the payables register the program opens on the payable it made."""
     with s.passo("condição de pagamento lançada"):
-        menu_da_janela(s, compra, "Movimento", "Condições de Pagamento")
-        s.responder(SEM_CONDICOES)
-        dialogo = s.janela("Condições de Pagamento")
-        preencher(s, dialogo, "Nova condição:", condicao)
-        s.tecla("Return")
-        a.esperar(lambda: a.achar(dialogo, condicao, ("table cell",)), "a condição %s na grade" % condicao, 5)
-        apertar(s, dialogo, "Confirma")
+        estrada.lancar_condicao(s, compra, condicao)
         return s.janela("Cadastro de Despesas")
 
 

@@ -186,10 +186,13 @@ def largura_texto(texto, pontos=PONTOS_PADRAO):
 
 def pontos_do_cabecalho(altura):
     """The font size a header is drawn in, from its height: a section is as tall as its font's line plus
-    a fixed room, so a grid that sets a larger or smaller font has taller or shorter headers."""
+    a fixed room, so a grid that sets a larger or smaller font has taller or shorter headers.  A line's
+    height is its size's rounded up to whole pixels, so the proportion gives the most the size can be
+    (a 17 px header: 8.4 pt); the program's grids use whole-point fonts, and the size is the whole point
+    at or below it (8 pt, whose line is the 13 px of that header)."""
     if altura <= FOLGA_VERTICAL:
         return PONTOS_PADRAO
-    return PONTOS_PADRAO * (altura - FOLGA_VERTICAL) / (ALTURA_PADRAO - FOLGA_VERTICAL)
+    return float(int(PONTOS_PADRAO * (altura - FOLGA_VERTICAL) / (ALTURA_PADRAO - FOLGA_VERTICAL) + 1e-9))
 
 
 def cabecalhos(nos):
@@ -229,20 +232,25 @@ def cabecalhos_cortados(nos):
 
 # Faults seen and not yet mended, each with its reason: listed in falhas.txt under their own heading
 # and not failing the walk, so that every other fault does.  Mend one and take its line out.
-FALHAS_CONHECIDAS = {
-    # The header's width is estimated from the font outside the program; in-process the title fits.
-    "Comercial > Compras | título de coluna cortado '%Variação Fat.Conv.'":
-        "estimativa de 3 px acima; dentro do programa o título cabe",
-    # The model chooser is modal over the note: the walk presses Escape on the note behind it.
-    "Faturamento > Emitir Nota Fiscal | a janela 'Nota Fiscal' não fecha":
-        "o percurso fecha a nota antes do seu diálogo de modelo",
-    "Faturamento > Lançar Nota Fiscal Recebida | a janela 'Nota Fiscal' não fecha":
-        "o percurso fecha a nota antes do seu diálogo de modelo",
-}
+FALHAS_CONHECIDAS = {}
 
 
 def conhecida(linha):
     return next((motivo for inicio, motivo in FALHAS_CONHECIDAS.items() if linha.startswith(inicio)), None)
+
+
+def modal(janela):
+    with contextlib.suppress(Exception):
+        return janela.getState().contains(a.pyatspi.STATE_MODAL)
+    return False
+
+
+def primeira_a_fechar(s, abertas):
+    """The window a user closes first: a modal one (it holds the keyboard and the mouse of the windows
+    behind it, which no click reaches until it goes), else the newest of those standing over the main
+    window (a window of its own is in front of the windows inside it), else the newest."""
+    return (next((j for j in reversed(abertas) if modal(j)), None)
+            or next((j for j in reversed(abertas) if not s.interna(j)), None) or abertas[-1])
 
 
 class Percurso:
@@ -381,7 +389,7 @@ class Percurso:
             abertas = [j for j in s.abertas() if a.chave(j) not in antes]
             if not abertas:
                 return
-            j = abertas[-1]
+            j = primeira_a_fechar(s, abertas)
             titulo = a.nome(j)
             como = s.fechar(j, tempo=1.5, botao_primeiro=True)
             a._log("  %r fechada: %s" % (titulo, como or "não"))
@@ -443,16 +451,19 @@ def abrir_de_novo_se_sumiu(percurso, caminho):
         percurso.abrir(caminho)
 
 
-def percorrer_menu(topo, dentro_de=(), exceto=(), instalar=None):
+def percorrer_menu(topo, dentro_de=(), exceto=(), instalar=None, so=None, tambem=()):
     """The scenario for one top menu: a fresh installation, the supervisor with every right, each item of
     `topo` opened and closed in turn; only those under the submenu path `dentro_de`, and none under the
-    submenus named in `exceto` (a large menu walked in parts).  `instalar(s)`, when given, is what an
-    installer does once the supervisor exists, with the program stopped (a module switched on)."""
+    submenus named in `exceto` (a large menu walked in parts); only the items captioned as in `so`, when
+    given (a module's items among others).  Then the items under each path of `tambem` (top menu,
+    submenus...).  `instalar(s)`, when given, is what an installer does once the supervisor exists, with
+    the program stopped (a module switched on)."""
     nome_percurso = " > ".join((topo,) + tuple(dentro_de))
 
     def escolhido(caminho):
         resto = caminho[1:]
-        return tuple(resto[:len(dentro_de)]) == tuple(dentro_de) and not (resto and resto[0] in exceto)
+        return (tuple(resto[:len(dentro_de)]) == tuple(dentro_de) and not (resto and resto[0] in exceto)
+                and (so is None or caminho[-1] in so))
 
     def cenario(s):
         a.cadastrar_supervisor(s)
@@ -466,6 +477,8 @@ def percorrer_menu(topo, dentro_de=(), exceto=(), instalar=None):
         with s.passo("os itens do menu %s" % nome_percurso):
             percurso.geometria()
             itens = [(c, n) for c, n in itens_do_menu(s, topo) if escolhido(c)]
+            for outro in tambem:
+                itens += [(c, n) for c, n in itens_do_menu(s, outro[0]) if tuple(c[:len(outro)]) == tuple(outro)]
             a._log("%d itens no menu %s" % (len(itens), nome_percurso))
             if not itens:
                 raise a.Falha("nenhum item no menu %s" % nome_percurso)
