@@ -14,6 +14,7 @@
 #include "bench/banco_bench.h"
 #include "bench/esquema_bench.h"
 #include "bench/rodar_bench.h"
+#include "business/contagem_estoque.h"
 #include "business/sql_meu.h"
 #include "foundation/db/conexao.h"
 #include "foundation/geral/banco.h"
@@ -45,6 +46,9 @@ struct AmbienteBalanco : EsquemaBench {
     Conexao->ExecSQL("insert into itebal (codbal, codmer, codbar, qua, dat) select $2::int, g, lpad(g::text, 6, '0'), 1,"
                      " date '2026-03-01' from generate_series(1, $1::int) g",
                      {LidosBalanco, codBal});
+    // The product indexes a shop's start-up makes.
+    for (const ColunaProdutoEstoque& c : ColunasProdutoSemIndice(ColunasProdutoContagemEstoque()))
+      CriarIndiceProdutoEstoque(c);
     Conexao->ExecSQL("analyze");
     CodEstoqueAtual = 1;
     CategoriaAtual = 1;

@@ -62,7 +62,7 @@ void ConferirDuzentasMilVariantes(benchmark::State& state) {
     OpcoesConferencia o;
     o.codEstoque = 1;
     ConferenciaEstoque conferencia(o);
-    for (const QString& tabela : conferencia.TabelasSemIndice()) ConferenciaEstoque::CriarIndiceCodMer(tabela);
+    for (const ColunaProdutoEstoque& coluna : conferencia.ColunasSemIndice()) CriarIndiceProdutoEstoque(coluna);
     state.ResumeTiming();
     const long long antes = Conexao->ComandosEnviados();
     conferencia.Preparar();

@@ -46,12 +46,27 @@ bool MostrarRecusaSobBloqueio(const RecusaSobBloqueio& r) {
   return false;
 }
 
-std::optional<RecusaSobBloqueio> BloquearLancamentoAberto(long long lancamento, ResultadoPg& linha) {
+QString TextoEstornadoOutraEstacao() { return QStringLiteral("O pagamento foi estornado em outra estação"); }
+
+std::optional<RecusaSobBloqueio> BloquearLancamentoAberto(LadoParcelas lado, long long parcela, long long lancamento,
+                                                          ResultadoPg& linha) {
   linha = ExecutarMeu(
       QStringLiteral("select codcc, coalesce(vlr, 0), coalesce(tem, 1) from lancc where cod = $1 for update"), {lancamento});
-  if (linha.Linhas() == 0)
+  if (linha.Linhas() == 0) {
+    // The entry is gone: the instalment, locked now, tells whether another
+    // workstation undid the payment (it is open again or paid otherwise) or
+    // the entry vanished under a payment still in place.
+    const ResultadoPg p = ExecutarMeu(
+        QStringLiteral("select coalesce(pag, 0), coalesce(codlancc, 0) from %1 where cod = $1 for update")
+            .arg(TabelaParcelas(lado)),
+        {parcela});
+    if (p.Linhas() == 0)
+      return RecusaSobBloqueio{QStringLiteral("Erro ao estornar conta"), TextoParcelaExcluidaOutraEstacao(parcela)};
+    if (InteiroEm(p, 0, 0) == 0 || TextoEm(p, 0, 1).toLongLong() != lancamento)
+      return RecusaSobBloqueio{QStringLiteral("Erro ao estornar conta"), TextoEstornadoOutraEstacao()};
     return RecusaSobBloqueio{QStringLiteral("Lançamento em conta corrente não encontrado"),
                              QStringLiteral("Base de dados danificada")};
+  }
   if (InteiroEm(linha, 0, 2) == 0)
     return RecusaSobBloqueio{QStringLiteral("Lançamento já conciliado e baixado"),
                              QStringLiteral("Não é possível estornar esta conta")};

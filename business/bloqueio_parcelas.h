@@ -46,7 +46,14 @@ QString TextoParcelaExcluidaOutraEstacao(long long parcela);
 // the message waits until that transaction has closed.
 bool MostrarRecusaSobBloqueio(const RecusaSobBloqueio& r);
 
-// The bank entry a receipt or payment wrote, locked: its row (account,
-// value, open mark) in linha, or the refusal when the entry is gone or
-// already reconciled (a reversal would move a closed balance).
-std::optional<RecusaSobBloqueio> BloquearLancamentoAberto(long long lancamento, ResultadoPg& linha);
+// The bank entry a receipt or payment of the instalment wrote, locked: its
+// row (account, value, open mark) in linha, or the refusal when it is
+// already reconciled (a reversal would move a closed balance) or gone.  A
+// gone entry whose instalment (locked then) is no longer paid by it was
+// reversed at another workstation (TextoEstornadoOutraEstacao); one whose
+// instalment still is paid by it is a damaged database.
+std::optional<RecusaSobBloqueio> BloquearLancamentoAberto(LadoParcelas lado, long long parcela, long long lancamento,
+                                                          ResultadoPg& linha);
+
+// What the loser of two reversals of one payment is told.
+QString TextoEstornadoOutraEstacao();

@@ -81,9 +81,9 @@ QList<long long> GrupoChequeCliente(const QList<long long>& cheques) {
 }
 
 // The bank entry must still be there and open; its row (locked).
-ResultadoPg ConferirLancamentoPag(long long lancamento) {
+ResultadoPg ConferirLancamentoPag(long long parcela, long long lancamento) {
   ResultadoPg l;
-  if (const auto recusa = BloquearLancamentoAberto(lancamento, l))
+  if (const auto recusa = BloquearLancamentoAberto(LadoParcelas::Pagar, parcela, lancamento, l))
     throw CanceladoEstornoPag{recusa->titulo, recusa->texto};
   return l;
 }
@@ -127,7 +127,7 @@ private:
   }
 
   void PerguntarLancamento() {
-    ConferirLancamentoPag(p_.lancamento);
+    ConferirLancamentoPag(p_.cod, p_.lancamento);
     PerguntarEstPag(QStringLiteral("Estorno de Conta a Pagar"), QStringLiteral("O estorno irá alterar o saldo.||Prosseguir?"));
     if (ParcelasDoLancamento(p_.lancamento).Linhas() > 1)
       PerguntarEstPag(QStringLiteral("Estorno de Conta a Pagar"), QStringLiteral("Mais de uma conta será estornada||Prosseguir?"));
@@ -232,7 +232,7 @@ private:
 
   // Form 3.
   void EstornarLancamento() {
-    const ResultadoPg l = ConferirLancamentoPag(p_.lancamento);
+    const ResultadoPg l = ConferirLancamentoPag(p_.cod, p_.lancamento);
     const ResultadoPg parcelas = ParcelasDoLancamento(p_.lancamento);
     for (int i = 0; i < parcelas.Linhas(); ++i) {
       const long long cod = TextoEm(parcelas, i, 0).toLongLong();

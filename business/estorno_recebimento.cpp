@@ -57,8 +57,9 @@ const QString kPerguntaGrupo =
 
 class EstornoReceber {
 public:
-  explicit EstornoReceber(bool perguntar)
+  EstornoReceber(bool perguntar, bool exigirRecebida)
       : perguntar_(perguntar),
+        exigirRecebida_(exigirRecebida),
         eventos_(RegCli.Cadastro[EmpresaAtual].Imobiliaria || RegCli.Cadastro[EmpresaAtual].Loteamento),
         imobiliario_(RegCli.Cadastro[EmpresaAtual].Imobiliario()) {}
 
@@ -66,6 +67,10 @@ public:
   bool Conferir(long long cod) {
     if (!LerParcelaEstRec(cod, p_)) {
       ExibirMensagem(QStringLiteral("Erro ao estornar conta"), QStringLiteral("Conta nao encontrada"), 1, 1);
+      return false;
+    }
+    if (exigirRecebida_ && p_.pag == 0) {
+      ExibirMensagem(kTituloEstornoRec, QStringLiteral("A conta está em aberto"), 1, 1);
       return false;
     }
     if (p_.rotulo.endsWith(u'a') && RestoRecebido()) {
@@ -295,15 +300,15 @@ private:
   }
 
   // The bank entry must still be there and open; its row (locked).
-  static ResultadoPg ConferirLancamento(long long lancamento) {
+  ResultadoPg ConferirLancamento(long long lancamento) const {
     ResultadoPg l;
-    if (const auto recusa = BloquearLancamentoAberto(lancamento, l))
+    if (const auto recusa = BloquearLancamentoAberto(LadoParcelas::Receber, p_.cod, lancamento, l))
       throw CanceladoEstornoRec{recusa->titulo, recusa->texto};
     return l;
   }
 
   // Rule E's questions.
-  static void PerguntarLancamento(long long lancamento, bool perguntar) {
+  void PerguntarLancamento(long long lancamento, bool perguntar) const {
     ConferirLancamento(lancamento);
     if (perguntar && !PerguntarEstRec(QStringLiteral("Estorno de Conta a Receber"),
                                       QStringLiteral("O estorno irá alterar o saldo.||Prosseguir?")))
@@ -343,16 +348,18 @@ private:
     ExecutarMeu(QStringLiteral("update parrec set codparrecadi = null where cod = $1"), {p_.cod});
   }
 
-  bool perguntar_, eventos_, imobiliario_;
+  bool perguntar_, exigirRecebida_, eventos_, imobiliario_;
   bool semCheques_ = false;
   ParcelaEstornoRec p_;
 };
 
 }  // namespace
 
-bool EstornarRecebimento(long long Parcela, bool Perguntar) {
+namespace {
+
+bool EstornarRecebimentoComo(long long Parcela, bool Perguntar, bool ExigirRecebida) {
   try {
-    EstornoReceber estorno(Perguntar);
+    EstornoReceber estorno(Perguntar, ExigirRecebida);
     if (!estorno.Conferir(Parcela) || !estorno.Perguntar()) return false;
     CanceladoEstornoRec recusa;
     {
@@ -373,6 +380,12 @@ bool EstornarRecebimento(long long Parcela, bool Perguntar) {
     return false;
   }
 }
+
+}  // namespace
+
+bool EstornarRecebimento(long long Parcela, bool Perguntar) { return EstornarRecebimentoComo(Parcela, Perguntar, false); }
+
+bool EstornarParcelaRecebida(long long Parcela) { return EstornarRecebimentoComo(Parcela, true, true); }
 
 bool VerificarChequesDevolvidos(const QString& CodigoReceber, const QString& NomeCliente) {
   bool numero = false;

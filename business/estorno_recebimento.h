@@ -25,7 +25,14 @@ class QObject;
 
 // True when the reversal was written.  With Perguntar off the questions put
 // "only when asking" count as "Sim" and the advance refusals are silent.
+// An open instalment has nothing to undo and answers true (a sale's or an
+// order's reversal passes every instalment of its receivables through it).
 bool EstornarRecebimento(long long Parcela, bool Perguntar);
+
+// The user's "Estornar" of one instalment: as EstornarRecebimento with the
+// questions asked, but an open instalment has no receipt to undo: "A conta
+// está em aberto", false, nothing written.
+bool EstornarParcelaRecebida(long long Parcela);
 
 // Asks, for every returned cheque of the receivable, whether to cancel the
 // receipt; true when any answer was "Sim".

@@ -219,4 +219,36 @@ TEST_F(EstornoPagamento, ParcelaExcluidaNaOutraEstacaoDizOQueHouve) {
   EXPECT_EQ(ParcelasPagar(), "11:2:1:100::0::0:0 12:3:1:100::0::0:0");
 }
 
+// The payment's bank entry is gone.  Reversed at another workstation while
+// this one waited on the entry's row: that is what the user is told, and no
+// balance moves.  Gone while the instalment is still paid by it: the
+// database is damaged, and says so.
+TEST_F(EstornoPagamento, LancamentoAusenteEstornadoNaOutraEstacaoOuDanificado) {
+  Preparar("update cc set sal = 900 where cod = 1;"
+           "insert into lancc (cod, codcc, vlr, tem, codtipcc) values (700, 1, -100, 1, 2);"
+           "update parpag set pag = 1, codforpag = 3, codlancc = 700, datpag = '2026-06-09' where cod = 10");
+  {
+    std::unique_ptr<TConexao> outra = OutraConexao();
+    outra->StartTransaction();
+    outra->ExecSQL("update parpag set pag = 0, datpag = null, codforpag = null, codlancc = null where cod = 10");
+    outra->ExecSQL("update cc set sal = sal + 100 where cod = 1");
+    outra->ExecSQL("delete from lancc where cod = 700");
+    DialogosRoteiro dialogos;
+    dialogos.EsperarMensagem("O pagamento foi estornado em outra estação", 1);
+    bool estornou = true;
+    EXPECT_TRUE(ConfirmarOutraNaEspera(*outra, *OutraConexao("OBSERVADOR-usuario3"), [&] { estornou = EstornarPagamento(10); }));
+    EXPECT_FALSE(estornou);
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    EXPECT_EQ(Texto("select sal::float8::text from cc where cod = 1"), "1000");
+  }
+  Preparar("update cc set sal = 900 where cod = 1;"
+           "update parpag set pag = 1, codforpag = 3, codlancc = 700, datpag = '2026-06-09' where cod = 10");
+  const QString danificado = TudoPagar();
+  DialogosRoteiro dialogos;
+  dialogos.EsperarMensagem("Base de dados danificada", 1);
+  EXPECT_FALSE(EstornarPagamento(10));
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(TudoPagar(), danificado);
+}
+
 }  // namespace

@@ -176,6 +176,19 @@ bool ReajustePermiteRemessa(const ProximaParcelaRetorno& p) {
   return VerificarReajuste(&contrato, p.datVen);
 }
 
+// The row's instalment is received already: with another date, or not.
+void SituacaoJaRecebida(LinhaRetorno& l, const ParcelaRetorno& p) {
+  if (l.DatRec.isValid() && l.DatRec != p.datPag && l.DatLanCc != p.datPag) {
+    Situacao(l, "E", QStringLiteral("Quitada com Data Diferente"));
+    NotaRecebimento(l, QStringLiteral("Essa conta já está quitada com a data ") +
+                           p.datPag.toString(QStringLiteral("dd/MM/yyyy")) +
+                           QStringLiteral(" que é diferente da data do retorno"));
+  } else {
+    Situacao(l, "O", QStringLiteral("Recebida"));
+    NotaRecebimento(l, QStringLiteral("Essa conta já está recebida."));
+  }
+}
+
 // The instalments the row pays, or why it pays none (Sit/DesSit set).
 std::vector<ParcelaRetorno> ParcelasDaLinha(LinhaRetorno& l, std::vector<ParcelaRetorno> achadas) {
   if (achadas.empty()) {
@@ -184,15 +197,7 @@ std::vector<ParcelaRetorno> ParcelasDaLinha(LinhaRetorno& l, std::vector<Parcela
   }
   const ParcelaRetorno& p = achadas.front();
   if (p.paga) {
-    if (l.DatRec.isValid() && l.DatRec != p.datPag && l.DatLanCc != p.datPag) {
-      Situacao(l, "E", QStringLiteral("Quitada com Data Diferente"));
-      NotaRecebimento(l, QStringLiteral("Essa conta já está quitada com a data ") +
-                             p.datPag.toString(QStringLiteral("dd/MM/yyyy")) +
-                             QStringLiteral(" que é diferente da data do retorno"));
-    } else {
-      Situacao(l, "O", QStringLiteral("Recebida"));
-      NotaRecebimento(l, QStringLiteral("Essa conta já está recebida."));
-    }
+    SituacaoJaRecebida(l, p);
     return {};
   }
   if (!l.Cgc.isEmpty() && l.Cgc != CgcRetorno(p.cgc)) {
@@ -200,15 +205,36 @@ std::vector<ParcelaRetorno> ParcelasDaLinha(LinhaRetorno& l, std::vector<Parcela
     return {};
   }
   if (p.vlrPag.Formatar(2) == l.ValOri.Formatar(2) || p.numBlo.isEmpty()) return {p};
-  // A grouped slip: every open instalment of that slip number, when their slip values add up.
-  std::vector<ParcelaRetorno> grupo = ParcelasRetorno(ExecutarMeu(
-      kColunasRecebimento + QStringLiteral("where parrec.pag <> 1 and trim(parrec.numblo) = $1 order by parrec.cod"),
+  // A grouped slip: every open instalment of that slip number, when their
+  // slip values add up.  The slip's instalments are read as they are now
+  // (waiting for a receipt another workstation is writing): a slip received
+  // there meanwhile is told as received, not as a different value.
+  const std::vector<ParcelaRetorno> doBoleto = ParcelasRetorno(ExecutarMeu(
+      kColunasRecebimento + QStringLiteral("where trim(parrec.numblo) = $1 order by parrec.cod for update of parrec"),
       {p.numBlo}));
+  std::vector<ParcelaRetorno> grupo;
   Decimal soma;
-  for (const ParcelaRetorno& g : grupo) soma += g.valBloPro > Decimal() ? g.valBloPro : g.vlrPag;
+  bool outraRecebida = false;
+  for (const ParcelaRetorno& g : doBoleto) {
+    if (g.cod == p.cod && g.paga) {
+      SituacaoJaRecebida(l, g);
+      return {};
+    }
+    if (g.paga) {
+      outraRecebida = true;
+      continue;
+    }
+    grupo.push_back(g);
+    soma += g.valBloPro > Decimal() ? g.valBloPro : g.vlrPag;
+  }
   const Decimal valorLinha = l.ValBloPro > Decimal() ? l.ValBloPro : l.ValOri;
   if (soma.Formatar(2) != valorLinha.Formatar(2)) {
-    Situacao(l, "E", QStringLiteral("Valor Diferente"));
+    if (outraRecebida) {
+      Situacao(l, "E", QStringLiteral("Erro ao Receber"));
+      NotaRecebimento(l, QStringLiteral("Conta já recebida"));
+    } else {
+      Situacao(l, "E", QStringLiteral("Valor Diferente"));
+    }
     return {};
   }
   return grupo;

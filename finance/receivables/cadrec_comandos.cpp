@@ -125,7 +125,7 @@ void TcadRec::btEstClick() {
   }
   const long long parcela = CodigoParcela();
   if (parcela == 0) return;
-  if (EstornarRecebimento(parcela, true))
+  if (EstornarParcelaRecebida(parcela))
     RegistrarLogOperacao(QStringLiteral("Receber"), QString::number(parcela), QStringLiteral("Estornar"), {}, {}, {});
   tParRec->Refresh();
   LocalizarParcela(parcela);

@@ -31,6 +31,10 @@ QString FormatoN(long double valor, int largura) {
   return largura > 0 ? texto.rightJustified(largura, u' ') : texto;
 }
 
+QString FormatoNDecimal(const Decimal& valor, int largura) {
+  return FormatoN(static_cast<long double>(valor.Arredondar(2).ParaDouble()), largura);
+}
+
 QString FormatoF2(long double valor) { return Escrever(valor, false); }
 
 bool LerNumeroLongo(const QString& texto, long double& valor) {

@@ -1,7 +1,9 @@
 // The conclusion of a count and its reversal.  Both post set-based: the
 // stock rows move as BaixarEstoqueItem moves them (a missing row starts at
-// zero, then takes the movement; every row of the product at the location
-// moves), so the number of statements does not grow with the products.
+// zero, then takes the movement), so the number of statements does not grow
+// with the products.  A missing row made meanwhile by a sale at another
+// workstation is taken as it is (the insert gives way, the update reads it
+// again).
 #include <QStringList>
 
 #include "business/quadro.h"
@@ -66,6 +68,25 @@ int InserirDocumentoBalanco(int codBal, const QString& entSai, const QString& ob
                    0, 0);
 }
 
+// A product with two stock rows at the location (left by an older version
+// that let two workstations make its first row at once) is folded into its
+// oldest row before the count is posted: every movement since went to each
+// row, so the oldest one has seen them all and is the estimate, and the
+// count then sets the one row left, so the product's stock is what was
+// counted.  Only the products the count examines.
+void FundirEstoqueDuplicado(const FiltroBalanco& filtro) {
+  QVariantList valores;
+  const QString condicao = CondicaoProdutos(filtro, valores);
+  valores << CodEstoqueAtual;
+  const QString pEst = QStringLiteral("$") + QString::number(valores.size()) + QStringLiteral("::integer");
+  ExecutarMeu(QStringLiteral("delete from iteest i using (select e.codmer, min(e.cod) as fica from iteest e "
+                             "join mercador m on m.cod = e.codmer where e.codest = ") +
+                  pEst + QStringLiteral(" and ") + condicao +
+                  QStringLiteral(" group by e.codmer having count(*) > 1) d where i.codest = ") + pEst +
+                  QStringLiteral(" and i.codmer = d.codmer and i.cod <> d.fica"),
+              valores);
+}
+
 // The differences of the products examined into a temporary table:
 // estimated stock before, and estimated minus counted at four places.
 int CalcularDiferencas(int codBal, const FiltroBalanco& filtro) {
@@ -93,7 +114,7 @@ void PostarDiferencas(int codS, int codE) {
   const QVariantList est{CodEstoqueAtual};
   ExecutarMeu(QStringLiteral("insert into iteest (codest, codmer, estest, estatu) select $1::integer, d.codmer, 0, 0 "
                              "from difbal d where d.dif <> 0 and not exists (select 1 from iteest i "
-                             "where i.codest = $1::integer and i.codmer = d.codmer)"),
+                             "where i.codest = $1::integer and i.codmer = d.codmer) on conflict do nothing"),
               est);
   ExecutarMeu(QStringLiteral("update iteest i set estest = coalesce(i.estest, 0) - d.dif, "
                              "estatu = coalesce(i.estatu, 0) - d.dif from difbal d "
@@ -132,6 +153,7 @@ bool ConcluirBalanco(int codBal, const std::function<void(int)>& progresso) {
       texto = TextoConcluidoNovamente(b.Linhas() == 0 || b.Nulo(0, 1) ? QDate()
                                                                       : QDate::fromString(b.Texto(0, 1), Qt::ISODate));
     } else if ((foraSobBloqueio = PrimeiraLeituraForaDoFiltro(codBal, filtro, campo)) == 0) {
+      FundirEstoqueDuplicado(filtro);
       const int produtos = CalcularDiferencas(codBal, filtro);
       if (progresso) progresso(produtos);
       const int codS = InserirDocumentoBalanco(codBal, QStringLiteral("S"),

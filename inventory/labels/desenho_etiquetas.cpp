@@ -13,9 +13,20 @@
 #include "reports/engine/codigo_barras.h"
 #include "reports/engine/saidas.h"
 
+EstiloBarras EstiloBarrasDoLayout(const LayoutEtiqueta& layout) {
+  EstiloBarras estilo;
+  const SimbologiaEtiqueta simbologia = SimbologiaDoLayout(layout.Inteiro(QStringLiteral("cbEan13")));
+  estilo.simbologia = simbologia == SimbologiaEtiqueta::Intercalado2de5 ? SimbologiaBarras::Intercalado2de5
+                      : simbologia == SimbologiaEtiqueta::Ean13         ? SimbologiaBarras::Ean13
+                                                                        : SimbologiaBarras::Code128;
+  estilo.numeros = layout.Booleano(QStringLiteral("cbVisNum"));
+  estilo.barraMm = layout.Inteiro(QStringLiteral("gLarBar")) / 100.0;
+  estilo.alturaMm = layout.Inteiro(QStringLiteral("gAltBar"));
+  estilo.orientacao = OrientacaoDaRotacao(layout.Inteiro(QStringLiteral("rCodigoBarra")));
+  return estilo;
+}
+
 namespace {
-
-
 
 // What every label of a run shares, read once from the layout.
 struct Folha {
@@ -28,15 +39,7 @@ struct Folha {
 // The layout's barcodes; every one carries the line's barcode text.
 void DesenharBarras(QPainter& p, const LayoutEtiqueta& layout, const Folha& f, const PosicaoEtiqueta& pos,
                     const QString& texto) {
-  EstiloBarras estilo;
-  const SimbologiaEtiqueta simbologia = SimbologiaDoLayout(layout.Inteiro(QStringLiteral("cbEan13")));
-  estilo.simbologia = simbologia == SimbologiaEtiqueta::Intercalado2de5 ? SimbologiaBarras::Intercalado2de5
-                      : simbologia == SimbologiaEtiqueta::Ean13         ? SimbologiaBarras::Ean13
-                                                                        : SimbologiaBarras::Code128;
-  estilo.numeros = layout.Booleano(QStringLiteral("cbVisNum"));
-  estilo.barraMm = layout.Inteiro(QStringLiteral("gLarBar")) / 100.0;
-  estilo.alturaMm = layout.Inteiro(QStringLiteral("gAltBar"));
-  estilo.orientacao = OrientacaoDaRotacao(layout.Inteiro(QStringLiteral("rCodigoBarra")));
+  const EstiloBarras estilo = EstiloBarrasDoLayout(layout);
   const int quantos = layout.Inteiro(QStringLiteral("NumCodigoBarra"), 1);
   for (int i = 0; i < quantos; ++i) {
     if (!layout.Booleano(NomeCopiaCampo(QStringLiteral("vCodigoBarra"), i))) continue;

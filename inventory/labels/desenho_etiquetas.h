@@ -7,8 +7,14 @@
 #include <vector>
 
 #include "inventory/labels/streams/pedido_etiquetas.h"
+#include "reports/engine/codigo_barras.h"
 
 class LayoutEtiqueta;
+
+// The barcode control as the layout sets it (symbology, digits, narrow bar
+// and height in mm, orientation), which Windows printing draws every
+// barcode with.
+EstiloBarras EstiloBarrasDoLayout(const LayoutEtiqueta& layout);
 
 struct PedidoPaginaEtiquetas {
   int tipo = 0;            // vTipEti

@@ -20,6 +20,7 @@
 #include "foundation/ini/ini.h"
 #include "foundation/texto/numeros.h"
 #include "inventory/labels/campos_etiqueta.h"
+#include "inventory/labels/desenho_etiquetas.h"
 #include "inventory/labels/plano_etiquetas.h"
 #include "inventory/labels/streams/layout_etiqueta.h"
 
@@ -188,6 +189,8 @@ constexpr ColunaCampo kColunasCampo[] = {{"t", "Tamanho", false}, {"c", "Coluna"
                                          {"tl", "", false},        {"il", "", false},     {"i", "", true},
                                          {"d", "", true}};
 constexpr int kLarguraLegenda = 120;
+// The preview's pixels per millimetre of a Windows layout.
+constexpr double kPixelsMmPreviaWindows = 4.2;
 
 QGridLayout* GradeLinhaCampo(QWidget* linha, const QList<int>& larguras) {
   auto* g = new QGridLayout(linha);
@@ -335,7 +338,7 @@ void DesignerEtiquetas::DesenharPrevia(const QStringList* campos, const Consulta
   qDeleteAll(previa->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
   const QString saida = Saida();
   const bool decimos = saida == QLatin1String("EPL2") || saida == QLatin1String("PPLA");
-  escalaX_ = saida == QLatin1String("EPL2") ? 0.5 : saida == QLatin1String("PPLA") ? 1.0 : 4.2;
+  escalaX_ = saida == QLatin1String("EPL2") ? 0.5 : saida == QLatin1String("PPLA") ? 1.0 : kPixelsMmPreviaWindows;
   escalaY_ = saida == QLatin1String("EPL2") ? 0.5 : saida == QLatin1String("PPLA") ? 1.0 : 3.6;
   const int fator = decimos ? 5 : 1;
   espelhado_ = saida == QLatin1String("PPLA") && ValorEditor(QStringLiteral("gRot")).trimmed() == QLatin1String("3");
@@ -348,12 +351,18 @@ void DesignerEtiquetas::DesenharPrevia(const QStringList* campos, const Consulta
   if (!campos) return;
   const int W = previa->width(), H = previa->height();
   const auto x = [&](int coluna) { const int px = int(coluna * escalaX_); return espelhado_ ? W - px : px; };
+  // The placeholder is as wide as the barcode control (the line's barcode
+  // as Windows printing draws it, at the preview's Windows scale) + 20.
+  const QString textoBarras = TextoBarrasEtiqueta(tipo_, SimbologiaDoLayout(layout.Inteiro(QStringLiteral("cbEan13"))),
+                                                  layout.Texto(QStringLiteral("fCodigoBarra")), *campos);
+  const int larguraBarras =
+      int(std::lround(LarguraBarrasEtiquetaMm(textoBarras, EstiloBarrasDoLayout(layout)) * kPixelsMmPreviaWindows)) + 20;
   for (int i = 0; i < barras_; ++i) {
     if (!layout.Booleano(NomeCopiaCampo(QStringLiteral("vCodigoBarra"), i))) continue;
     auto* barras = new BarrasPrevia(previa);
     barras->setObjectName(kPrefixoPrevia + NomeCopiaCampo(QStringLiteral("CodigoBarra"), i));
     barras->setProperty("barra", i);
-    barras->resize(120, int(layout.Inteiro(NomeCopiaCampo(QStringLiteral("gAltBar"), i)) * escalaY_) + 12);
+    barras->resize(larguraBarras, int(layout.Inteiro(NomeCopiaCampo(QStringLiteral("gAltBar"), i)) * escalaY_) + 12);
     barras->move(x(layout.Inteiro(NomeCopiaCampo(QStringLiteral("cCodigoBarra"), i))),
                  int(layout.Inteiro(NomeCopiaCampo(QStringLiteral("lCodigoBarra"), i)) * escalaY_));
     barras->installEventFilter(this);

@@ -124,8 +124,8 @@ QString SqlUniaoMovimentos(const FiltroMovimento& f, const std::vector<TipoMovim
   QStringList ramos;
   for (TipoMovimento t : tipos) {
     QStringList condicoes = comuns;
-    // Requisitions are kept for the whole installation: the company does
-    // not choose among them.
+    // Every kind whose header names its company follows the company
+    // filter, requisitions too.
     if (!f.categorias.empty() && ExisteColuna(QLatin1String(kFontesMovimento[t].cabecalho), QStringLiteral("codcat")))
       condicoes << QStringLiteral("h.codcat = any(%1::integer[])").arg(p.Novo(VetorCodigosMov(f.categorias)));
     ramos << SqlRamoMovimento(t, condicoes, f, p, porDocumento);

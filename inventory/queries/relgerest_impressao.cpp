@@ -123,6 +123,11 @@ void trelGerEst::ImprimeSof() {
   r.ImprimeTexto(est, linha, CelulaGerEst(sgTot, 0, 4));
   if (valores) r.ImprimeTexto(ColunaTotal(), linha, CelulaGerEst(sgTot, 0, total));
   if (filiais) {
+    // The branch totals go on a page of their own when the totals filled it.
+    if (linha > kLinhasPaginaGerEst) {
+      r.EjectTexto();
+      linha = CabecalhoImpressao();
+    }
     ++linha;
     for (int c = kPrimeiraFilialGerEst; c < sgTot->columnCount(); ++c)
       r.ImprimeTexto(posicoes[c - kPrimeiraFilialGerEst], linha, CelulaGerEst(sgTot, 0, c));

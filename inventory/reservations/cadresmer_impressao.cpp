@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "business/grade_celulas.h"
 #include "business/grade_tamanhos.h"
@@ -91,11 +92,17 @@ void ImprimirResMer(tRelSof1& m, TDataSet* cabecalho, TDataSet* centroCusto, con
   if (grupos) OrdenarPorSecao(g, VerificarPermissao(QStringLiteral("OrdIteMer"), QStringLiteral("CadPedSai")) ? 4 : 3);
   const bool todas = VerificarPermissao(QStringLiteral("ImpRefQuaZer"), QStringLiteral("CadPed"));
   const auto cel = [g](int l, int c) { return Celula(g, l, c); };
+  // The rows printed first; the section groups are made over them, so a
+  // section whose first or last row is left out keeps its header and footer.
+  std::vector<int> linhas;
+  for (int l = 0; l < g->rowCount(); ++l)
+    if (todas || ConverterMoeda(cel(l, 6)) != Decimal()) linhas.push_back(l);
+  const auto secaoDe = [&](size_t i) { return cel(linhas[i], kColSecaoResMer); };
   Decimal soma;
-  for (int l = 0; l < g->rowCount(); ++l) {
-    if (!todas && ConverterMoeda(cel(l, 6)) == Decimal()) continue;
-    if (grupos && (l == 0 || cel(l, kColSecaoResMer) != cel(l - 1, kColSecaoResMer))) {
-      m.ImpArray({QStringLiteral("secmer")}, {cel(l, kColSecaoResMer)}, m.pCabNiv1);
+  for (size_t i = 0; i < linhas.size(); ++i) {
+    const int l = linhas[i];
+    if (grupos && (i == 0 || secaoDe(i) != secaoDe(i - 1))) {
+      m.ImpArray({QStringLiteral("secmer")}, {secaoDe(i)}, m.pCabNiv1);
       soma = Decimal();
     }
     soma += ConverterMoeda(cel(l, 8));
@@ -105,7 +112,7 @@ void ImprimirResMer(tRelSof1& m, TDataSet* cabecalho, TDataSet* centroCusto, con
                {cel(l, 3), DividirDescricaoDoc(cel(l, 4)).first, cel(l, 5), cel(l, 21), cel(l, 6), cel(l, 13),
                 cel(l, 14), cel(l, 16), cel(l, 17), cel(l, 15), TamanhosLinhaDoc(g, l), secao.codigo, secao.nome},
                m.pNiv1);
-    if (grupos && (l == g->rowCount() - 1 || cel(l + 1, kColSecaoResMer) != cel(l, kColSecaoResMer)))
+    if (grupos && (i + 1 == linhas.size() || secaoDe(i + 1) != secaoDe(i)))
       m.ImpArray({QStringLiteral("SomValSecMer")}, {soma.TextoSimples()}, m.pRodNiv1);
   }
   m.ImpArray({}, {}, m.pNiv3);

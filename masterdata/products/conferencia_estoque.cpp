@@ -4,44 +4,17 @@
 #include <QSet>
 #include <algorithm>
 
+#include "business/contagem_estoque.h"
 #include "business/sql_meu.h"
 #include "foundation/sessao/sessao.h"
 
 namespace {
 
-// One counting pair: the item table, its link to the header, the header,
-// the signed quantity and the header's condition.  Every name here is the
-// program's own; nothing comes from outside.
-struct ParContagem {
-  const char* itens;
-  const char* ligacao;
-  const char* cabecalho;
-  const char* quantidade;    // over i (item) and h (header)
-  const char* condicao;      // over h; empty: every header
-  QStringList colunasCabecalho;
-  bool soProducao = false;
-};
-
-// The items of a batch are read as one range of the CodMer index (the
+// The items of a batch are read as one range of the product index (the
 // batch's lowest to highest variant: the variants come in code order); the
 // sums keep only the batch's own variants.
-const char* const kFaixaLoteConferencia = " where i.codmer between $3 and $4";
-
-const char* const kSinalEntSaiConferencia =
-    "case upper(trim(h.entsai)) when 'E' then i.qua when 'S' then -i.qua else 0 end";
-
-const std::vector<ParContagem>& ParesConferencia() {
-  static const std::vector<ParContagem> pares = {
-      {"itepeden", "codped", "pedent", "i.qua", "", {}},
-      {"itepedsa", "codped", "pedsai", "-i.quaven", "", {}},
-      {"itetrode", "codtrodev", "trodev", "i.qua", "", {}},
-      {"itedevco", "coddevcom", "devcom", "-i.qua", "", {}},
-      {"itevenco", "codvencon", "vencon", kSinalEntSaiConferencia, "h.pen = 1", {"pen", "entsai"}},
-      {"itedifes", "coddifest", "difest", kSinalEntSaiConferencia, "", {"entsai"}},
-      {"itereqma", "codreqmat", "reqmat", kSinalEntSaiConferencia, "", {"entsai"}},
-      {"itetra", "codtra", "transfer", "i.qua", "h.sitdes = 2", {"sitdes"}, true},
-  };
-  return pares;
+QString FaixaLoteConferencia(const ParContagemEstoque& p) {
+  return QStringLiteral(" where i.") + QString::fromLatin1(p.produto) + QStringLiteral(" between $3 and $4");
 }
 
 // Columns of the tables named, lower-cased, from one catalogue query.
@@ -72,49 +45,56 @@ QString ListaInteirosConferencia(const std::vector<int>& cods) {
 }  // namespace
 
 ConferenciaEstoque::ConferenciaEstoque(OpcoesConferencia opcoes) : opcoes_(std::move(opcoes)) {
-  opcoes_.lote = std::max(1, opcoes_.lote);
   sql_ = MontarSql();
 }
 
 QString ConferenciaEstoque::MontarSql() {
   QStringList tabelas{QStringLiteral("mercador"), QStringLiteral("iteest"), QStringLiteral("categori"),
                       QStringLiteral("itenotfi"), QStringLiteral("notfis"), QStringLiteral("cfo")};
-  for (const ParContagem& p : ParesConferencia())
-    tabelas << QString::fromLatin1(p.itens) << QString::fromLatin1(p.cabecalho);
+  for (const ParContagemEstoque& p : ParesContagemEstoque()) {
+    tabelas << QString::fromLatin1(p.itens);
+    if (*p.cabecalho) tabelas << QString::fromLatin1(p.cabecalho);
+  }
   const auto colunas = ColunasConferencia(tabelas);
   const bool empresas = opcoes_.filtrarEmpresas && TemColunasConferencia(colunas, QStringLiteral("categori"), {QStringLiteral("codest")});
 
-  QStringList& itens = tabelasItens_;
+  std::vector<ColunaProdutoEstoque>& itens = colunasProduto_;
   itens.clear();
   QStringList movimentos;
-  for (const ParContagem& p : ParesConferencia()) {
+  for (const ParContagemEstoque& p : ParesContagemEstoque()) {
     if (p.soProducao && !opcoes_.producao) continue;
     const QString tItens = QString::fromLatin1(p.itens), tCab = QString::fromLatin1(p.cabecalho);
-    const QString qua = tItens == QLatin1String("itepedsa") ? QStringLiteral("quaven") : QStringLiteral("qua");
-    if (!TemColunasConferencia(colunas, tItens, {QString::fromLatin1(p.ligacao), QStringLiteral("codmer"), qua}) ||
-        !TemColunasConferencia(colunas, tCab, QStringList{QStringLiteral("cod")} + p.colunasCabecalho))
+    const QString produto = QString::fromLatin1(p.produto);
+    QStringList colunasItens = p.colunasItens;
+    colunasItens << produto;
+    if (*p.ligacao) colunasItens << QString::fromLatin1(p.ligacao);
+    if (!TemColunasConferencia(colunas, tItens, colunasItens) ||
+        (!tCab.isEmpty() && !TemColunasConferencia(colunas, tCab, QStringList{QStringLiteral("cod")} + p.colunasCabecalho)))
       continue;
-    QString condicao = QString::fromLatin1(kFaixaLoteConferencia);
+    QString condicao = FaixaLoteConferencia(p);
     if (*p.condicao) condicao += QStringLiteral(" and ") + QString::fromLatin1(p.condicao);
-    if (empresas && TemColunasConferencia(colunas, tCab, {QStringLiteral("codcat")}))
-      condicao += QStringLiteral(" and h.codcat in (select cod from categori where codest = $2)");
-    movimentos << QStringLiteral("select i.codmer, ") + QString::fromLatin1(p.quantidade) + QStringLiteral(" as q from ") +
-                      tItens + QStringLiteral(" i join ") + tCab + QStringLiteral(" h on h.cod = i.") +
-                      QString::fromLatin1(p.ligacao) + condicao;
-    itens << tItens;
+    QString origem = tItens + QStringLiteral(" i");
+    if (!tCab.isEmpty()) {
+      origem += QStringLiteral(" join ") + tCab + QStringLiteral(" h on h.cod = i.") + QString::fromLatin1(p.ligacao);
+      if (empresas && TemColunasConferencia(colunas, tCab, {QStringLiteral("codcat")}))
+        condicao += QStringLiteral(" and h.codcat in (select cod from categori where codest = $2)");
+    }
+    movimentos << QStringLiteral("select i.") + produto + QStringLiteral(", ") + QString::fromLatin1(p.quantidade) +
+                      QStringLiteral(" as q from ") + origem + condicao;
+    itens.emplace_back(tItens, produto);
   }
   if (movimentos.isEmpty()) movimentos << QStringLiteral("select 0, 0::numeric where false");
   // Every batch finds its stock rows by variant: without an index on
   // iteest.codmer each batch would read the whole stock table.
-  itens << QStringLiteral("iteest");
+  itens.emplace_back(QStringLiteral("iteest"), QStringLiteral("codmer"));
 
   // Estimated stock: every variant of the batch has a sum (zero without
   // documents); only the stock rows that differ at two decimals change.
   QString sql = QStringLiteral(
       "with var as (select v.cod from unnest($1::int[]) as v(cod) where v.cod between $3::int and $4::int), "
       "mov(codmer, q) as (") + movimentos.join(QStringLiteral(" union all ")) + QStringLiteral("), "
-      "soma as (select var.cod, round(coalesce(sum(mov.q), 0), 4) as s from var left join mov on mov.codmer = var.cod "
-      "group by var.cod), "
+      "soma as (select var.cod, round(coalesce(m.q, 0), 4) as s from var left join "
+      "(select codmer, sum(q) as q from mov group by codmer) m on m.codmer = var.cod), "
       "est as (update iteest e set estest = x.s from (select e2.cod as chave, e2.estest as antigo, soma.s "
       "from iteest e2 join soma on soma.cod = e2.codmer where e2.codest = $2 "
       "and round(coalesce(e2.estest, 0)::numeric, 2) <> round(soma.s, 2)) x where e.cod = x.chave "
@@ -132,7 +112,7 @@ QString ConferenciaEstoque::MontarSql() {
     const bool temEnt = TemColunasConferencia(colunas, QStringLiteral("notfis"), {QStringLiteral("ent")});
     const bool temCfo = TemColunasConferencia(colunas, QStringLiteral("itenotfi"), {QStringLiteral("cfo")}) &&
                         TemColunasConferencia(colunas, QStringLiteral("cfo"), {QStringLiteral("cfo"), QStringLiteral("tipmovfis")});
-    QString cond = QString::fromLatin1(kFaixaLoteConferencia);
+    QString cond = QStringLiteral(" where i.codmer between $3 and $4");
     if (temCan) cond += QStringLiteral(" and coalesce(h.can, 0) <> 1");
     if (temCfo)
       cond += QStringLiteral(" and not exists (select 1 from cfo c where trim(c.cfo::text) = trim(i.cfo::text) "
@@ -140,46 +120,20 @@ QString ConferenciaEstoque::MontarSql() {
     const QString sinal = temEnt ? QStringLiteral("case when h.ent = 1 then i.qua else -i.qua end") : QStringLiteral("-i.qua");
     sql += QStringLiteral(", movf(codmer, q) as (select i.codmer, ") + sinal +
            QStringLiteral(" from itenotfi i join notfis h on h.c = i.cnotfis") + cond + QStringLiteral("), "
-           "somaf as (select var.cod, round(coalesce(sum(movf.q), 0), 4) as s from var left join movf "
-           "on movf.codmer = var.cod group by var.cod), "
+           "somaf as (select var.cod, round(coalesce(m.q, 0), 4) as s from var left join "
+           "(select codmer, sum(q) as q from movf group by codmer) m on m.codmer = var.cod), "
            "fis as (update mercador m set estfis = x.s from (select m2.cod as chave, m2.estfis as antigo, somaf.s "
            "from mercador m2 join somaf on somaf.cod = m2.cod "
            "where round(coalesce(m2.estfis, 0)::numeric, 2) <> round(somaf.s, 2)) x where m.cod = x.chave "
            "returning 1 as fiscal, m.cod as codmer, x.antigo::numeric as antigo, m.estfis::numeric as novo)");
     fim += QStringLiteral(" union all select fiscal, codmer, antigo, novo from fis");
-    itens << QStringLiteral("itenotfi");
+    itens.emplace_back(QStringLiteral("itenotfi"), QStringLiteral("codmer"));
   }
   return sql + fim;
 }
 
-QStringList ConferenciaEstoque::TabelasSemIndice() const {
-  const ResultadoPg r = ExecutarMeu(
-      QStringLiteral("select distinct t.relname from pg_index x join pg_class t on t.oid = x.indrelid "
-                     "join pg_attribute a on a.attrelid = t.oid and a.attnum = x.indkey[0] "
-                     "where t.relname = any($1::text[]) and a.attname = 'codmer' "
-                     "and t.relnamespace = to_regnamespace(current_schema()::text)"),
-      {u'{' + tabelasItens_.join(u',') + u'}'});
-  QSet<QString> comIndice;
-  for (int n = 0; n < r.Linhas(); ++n) comIndice.insert(r.Texto(n, 0));
-  QStringList faltam;
-  for (const QString& t : tabelasItens_)
-    if (!comIndice.contains(t)) faltam << t;
-  return faltam;
-}
-
-// The table's name is one of the pairs' own (never outside input).  A
-// workstation holding the table makes the statement give up instead of
-// waiting for it forever.
-void ConferenciaEstoque::CriarIndiceCodMer(const QString& tabela) {
-  ExecutarMeu(QStringLiteral("set lock_timeout = '5s'"));
-  try {
-    ExecutarMeu(QStringLiteral("create index if not exists ") + tabela + QStringLiteral("_codmer on ") + tabela +
-                QStringLiteral(" (codmer)"));
-  } catch (...) {
-    ExecutarMeu(QStringLiteral("reset lock_timeout"));
-    throw;
-  }
-  ExecutarMeu(QStringLiteral("reset lock_timeout"));
+std::vector<ColunaProdutoEstoque> ConferenciaEstoque::ColunasSemIndice() const {
+  return ColunasProdutoSemIndice(colunasProduto_);
 }
 
 void ConferenciaEstoque::Preparar() {
@@ -203,7 +157,7 @@ QString ConferenciaEstoque::ReferenciaAtual() const {
 std::vector<CorrecaoEstoque> ConferenciaEstoque::ProximoLote() {
   std::vector<int> cods;
   QHash<int, QString> referencias;
-  const int fim = std::min(TotalVariantes(), proxima_ + opcoes_.lote);
+  const int fim = opcoes_.lote > 0 ? std::min(TotalVariantes(), proxima_ + opcoes_.lote) : TotalVariantes();
   for (int n = proxima_; n < fim; ++n) {
     cods.push_back(variantes_[n].cod);
     referencias.insert(variantes_[n].cod, variantes_[n].referencia);
@@ -240,7 +194,6 @@ OpcoesConferencia OpcoesConferenciaAtual() {
 
 void ConferirEstoqueTodo(const OpcoesConferencia& opcoes) {
   ConferenciaEstoque conferencia(opcoes);
-  for (const QString& tabela : conferencia.TabelasSemIndice()) ConferenciaEstoque::CriarIndiceCodMer(tabela);
   conferencia.Preparar();
   while (!conferencia.Terminou()) conferencia.ProximoLote();
 }

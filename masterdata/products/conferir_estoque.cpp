@@ -25,16 +25,16 @@ QString LinhaCorrecaoEstoque(const CorrecaoEstoque& c) {
 // Every item table gets its index on CodMer; a table held by another
 // workstation asks whether to try again.  False: the recount stops.
 bool CriarIndicesConferencia(const ConferenciaEstoque& conferencia) {
-  for (const QString& tabela : conferencia.TabelasSemIndice()) {
+  for (const ColunaProdutoEstoque& coluna : conferencia.ColunasSemIndice()) {
     for (;;) {
       try {
-        ConferenciaEstoque::CriarIndiceCodMer(tabela);
+        CriarIndiceProdutoEstoque(coluna);
         break;
       } catch (const EDatabaseError&) {
         if (ExibirMensagem(QStringLiteral("Erro ao Conferir Estoque"),
                            QStringLiteral("ATENÇÃO:||Tem terminal com o sistema aberto.|Feche o sistema desse terminal|"
                                           "Tabela aberta: ") +
-                               tabela + QStringLiteral("||Deseja Continuar"),
+                               coluna.first + QStringLiteral("||Deseja Continuar"),
                            2, 2) != 1)
           return false;
       }

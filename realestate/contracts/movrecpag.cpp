@@ -417,7 +417,7 @@ void TmovRecPag::EstornarClick() {
     return;
   const LadoParcela lado = receber ? p->rec : p->pag;
   if (lado.cod == 0) return;
-  const bool estornou = receber ? EstornarRecebimento(lado.cod, true) : EstornarPagamento(lado.cod);
+  const bool estornou = receber ? EstornarParcelaRecebida(lado.cod) : EstornarPagamento(lado.cod);
   if (!estornou) return;
   RegistrarLogOperacao(receber ? QStringLiteral("Receber") : QStringLiteral("Pagar"), QString::number(lado.cod),
                        QStringLiteral("Estornar"), {}, {}, {});

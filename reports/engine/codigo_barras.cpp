@@ -113,12 +113,25 @@ OrientacaoBarras OrientacaoDaRotacao(int rotacao) {
   }
 }
 
+namespace {
+// The symbol of a label's barcode; null for data the symbology cannot carry.
+Simbolo SimboloEtiqueta(const QString& dados, EstiloBarras& e) {
+  // The set C marker asks for Code 128 whatever the layout's symbology.
+  if (dados.trimmed().startsWith(QChar(0xD2))) e.simbologia = SimbologiaBarras::Code128;
+  return CodificarEtiqueta(DadosEtiqueta(e.simbologia, dados), e);
+}
+}  // namespace
+
+double LarguraBarrasEtiquetaMm(const QString& dados, const EstiloBarras& estilo) {
+  EstiloBarras e = estilo;
+  const Simbolo s = SimboloEtiqueta(dados, e);
+  return s ? s->vector->width * e.barraMm : 0;
+}
+
 bool DesenharBarrasEtiqueta(QPainter& p, QPointF origemMm, double pixelsPorMm, const QString& dados,
                             const EstiloBarras& estilo) {
-  // The set C marker asks for Code 128 whatever the layout's symbology.
   EstiloBarras e = estilo;
-  if (dados.trimmed().startsWith(QChar(0xD2))) e.simbologia = SimbologiaBarras::Code128;
-  Simbolo s = CodificarEtiqueta(DadosEtiqueta(e.simbologia, dados), e);
+  Simbolo s = SimboloEtiqueta(dados, e);
   if (!s) return false;
   const double f = e.barraMm * pixelsPorMm;   // device pixels per module
   const double largura = s->vector->width * f, altura = s->vector->height * f;

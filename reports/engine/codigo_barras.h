@@ -54,6 +54,10 @@ struct EstiloBarras {
 // left, 3 top to bottom, 0 or 4 left to right.
 OrientacaoBarras OrientacaoDaRotacao(int rotacao);
 
+// The width of the barcode of dados as DesenharBarrasEtiqueta draws it
+// left to right, in mm; 0 for data the symbology cannot carry.
+double LarguraBarrasEtiquetaMm(const QString& dados, const EstiloBarras& estilo);
+
 // Draws the barcode of dados with the top-left corner of its (turned)
 // bounding box at origemMm, for a device of pixelsPorMm.  False, nothing
 // drawn, for data the symbology cannot carry.

@@ -29,7 +29,7 @@ DadosExtratoVendedor LerDadosExtratoVendedor(const QString& codigo) {
 void MostrarDadosExtratoVendedor(const DadosExtratoVendedor& d, QLineEdit* data, QLineEdit* saldo,
                                  QLineEdit* fornecedor) {
   data->setText(d.inicio.isValid() ? d.inicio.toString(QStringLiteral("dd/MM/yyyy")) : QString());
-  saldo->setText(d.temSaldo ? FormatoN(d.saldo.ParaDouble(), 10) : QString());
+  saldo->setText(d.temSaldo ? FormatoNDecimal(d.saldo, 10) : QString());
   fornecedor->setText(d.temFornecedor ? QString::number(d.fornecedor) : QString());
 }
 

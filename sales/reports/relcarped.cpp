@@ -25,7 +25,7 @@ namespace {
 constexpr int kLarguraCarPed = 132;
 constexpr int kReferenciaCarPed = 0, kDescricaoCarPed = 1;
 
-QString NumeroCarPed(const Decimal& v, int largura) { return FormatoN(static_cast<long double>(v.ParaDouble()), largura); }
+QString NumeroCarPed(const Decimal& v, int largura) { return FormatoNDecimal(v, largura); }
 }  // namespace
 
 trelCarPed::trelCarPed(QWidget* dono) : TForm(dono) {

@@ -260,8 +260,8 @@ void TRelCliCon::ImprimeSof() {
   if (!linhas_.empty()) {
     const int linha = r.texto.LinhaAtualTexto + 2;
     r.ImprimeTexto(1, linha, QStringLiteral("Total Geral:"));
-    r.ImprimeTexto(40, linha, FormatoN(quaTotal.ParaDouble(), 10));
-    r.ImprimeTexto(51, linha, FormatoN(valTotal.ParaDouble(), 10));
+    r.ImprimeTexto(40, linha, FormatoNDecimal(quaTotal, 10));
+    r.ImprimeTexto(51, linha, FormatoNDecimal(valTotal, 10));
   }
   ImprimirTotaisCategoria(categorias, 40, 51);
   if (cancelar_) r.ImprimeTexto(1, r.texto.LinhaAtualTexto + 1, QStringLiteral("Cancelado..."));
@@ -293,8 +293,8 @@ void TRelCliCon::ImprimirTotaisCategoria(const std::vector<TotCatCliCon>& catego
       const ResultadoPg nome = ExecutarMeu(QStringLiteral("select cat from categori where cod = $1"), {t.codigo.toInt()});
       if (nome.Linhas() > 0) r.ImprimeTexto(5, linha, TextoEm(nome, 0, 0).left(20));
     }
-    r.ImprimeTexto(colQua, linha, FormatoN(t.QuaCat.ParaDouble(), 10));
-    r.ImprimeTexto(colVal, linha, FormatoN(t.ValVenCat.ParaDouble(), 10));
+    r.ImprimeTexto(colQua, linha, FormatoNDecimal(t.QuaCat, 10));
+    r.ImprimeTexto(colVal, linha, FormatoNDecimal(t.ValVenCat, 10));
   }
 }
 

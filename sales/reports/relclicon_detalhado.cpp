@@ -215,8 +215,8 @@ void TRelCliCon::ImprimeDetalhado() {
     r.ImprimeTexto(1, linhaMov, QString::asprintf("%6d", m.CodVenCon));
     r.ImprimeTexto(11, linhaMov, m.Fan.left(29));
     if (!produtos) {
-      r.ImprimeTexto(41, linhaMov, FormatoN(qua.ParaDouble(), 10));
-      r.ImprimeTexto(53, linhaMov, FormatoN(val.ParaDouble(), 10));
+      r.ImprimeTexto(41, linhaMov, FormatoNDecimal(qua, 10));
+      r.ImprimeTexto(53, linhaMov, FormatoNDecimal(val, 10));
     }
     r.ImprimeTexto(64, linhaMov, m.EntSai);
     r.ImprimeTexto(66, linhaMov, m.Sit);
@@ -232,9 +232,9 @@ void TRelCliCon::ImprimeDetalhado() {
       r.ImprimeTexto(1, linha, it.CodBar.left(11));
       r.ImprimeTexto(14, linha, it.Mer.left(40));
       if (RegCli.Cadastro[EmpresaAtual].CadMer_Tamanho) r.ImprimeTexto(56, linha, it.CodTam.left(3));
-      r.ImprimeTexto(61, linha, FormatoN((it.Qua * sinal).ParaDouble(), 7));
-      r.ImprimeTexto(69, linha, FormatoN((it.Val * sinal).ParaDouble(), 13));
-      r.ImprimeTexto(84, linha, FormatoN((it.Qua * it.Val * sinal).ParaDouble(), 13));
+      r.ImprimeTexto(61, linha, FormatoNDecimal(it.Qua * sinal, 7));
+      r.ImprimeTexto(69, linha, FormatoNDecimal(it.Val * sinal, 13));
+      r.ImprimeTexto(84, linha, FormatoNDecimal(it.Qua * it.Val * sinal, 13));
       if (r.texto.EjetarPagina && (k + 1 < itens.size() || i + 1 < tDet.size())) {
         r.EjectTexto();
         CabecalhoDetalhado();
@@ -243,8 +243,8 @@ void TRelCliCon::ImprimeDetalhado() {
     if (produtos) {
       const int linha = r.texto.LinhaAtualTexto + 1;
       r.ImprimeTexto(1, linha, QStringLiteral("Total do romaneio:"));
-      r.ImprimeTexto(61, linha, FormatoN(qua.ParaDouble(), 7));
-      r.ImprimeTexto(84, linha, FormatoN(val.ParaDouble(), 13));
+      r.ImprimeTexto(61, linha, FormatoNDecimal(qua, 7));
+      r.ImprimeTexto(84, linha, FormatoNDecimal(val, 13));
       r.ImprimeTexto(1, linha + 1, QString());
     }
     quaTotal += qua;
@@ -258,8 +258,8 @@ void TRelCliCon::ImprimeDetalhado() {
   if (!tDet.empty()) {
     const int linha = r.texto.LinhaAtualTexto + 2;
     r.ImprimeTexto(1, linha, QStringLiteral("Total Geral:"));
-    r.ImprimeTexto(produtos ? 61 : 41, linha, FormatoN(quaTotal.ParaDouble(), produtos ? 7 : 10));
-    r.ImprimeTexto(produtos ? 84 : 53, linha, FormatoN(valTotal.ParaDouble(), produtos ? 13 : 10));
+    r.ImprimeTexto(produtos ? 61 : 41, linha, FormatoNDecimal(quaTotal, produtos ? 7 : 10));
+    r.ImprimeTexto(produtos ? 84 : 53, linha, FormatoNDecimal(valTotal, produtos ? 13 : 10));
   }
   ImprimirTotaisCategoria(categorias, 41, 53);
   if (cancelar_) r.ImprimeTexto(1, r.texto.LinhaAtualTexto + 1, QStringLiteral("Cancelado..."));

@@ -7,7 +7,7 @@
 #include "reports/engine/cabecalho_texto.h"
 #include "reports/engine/relatorio_padrao.h"
 #include "reports/engine/rsof1.h"
-#include "sales/reports/commissions/valor_comissao.h"
+#include "foundation/texto/formato_n.h"
 #include "sales/reports/extrato_vendedor.h"
 #include "sales/reports/frame/quadro_relatorio.h"
 
@@ -60,7 +60,7 @@ void ImpressaoComissaoRecebimento::AntesDaPrimeiraLinha() {
   saldoAnterior_ = comissao_ + adiantamentos_;
   const int linha = Proxima();
   r_.ImprimeTexto(1, linha, QStringLiteral("Saldo Anterior"));
-  r_.ImprimeTexto(117, linha, TextoValorComissao(saldoAnterior_, 0));
+  r_.ImprimeTexto(117, linha, FormatoNDecimal(saldoAnterior_, 0));
   recebido_ = comissao_ = adiantamentos_ = Decimal();
 }
 
@@ -74,7 +74,7 @@ void ImpressaoComissaoRecebimento::ImprimirPagamentosAte(const QDate& dia) {
           1, Proxima(),
           LinhaEmColunas({{1, QString::asprintf("%6d", pag_->FieldByName(QStringLiteral("CodFor"))->AsInteger())},
                           {11, DataCurtaComDatRec(data)},
-                          {117, TextoValorComissao(valor, 10)}}));
+                          {117, FormatoNDecimal(valor, 10)}}));
     }
     adiantamentos_ += valor;
     pag_->Next();
@@ -99,10 +99,10 @@ void ImpressaoComissaoRecebimento::ImprimirRecebimento() {
                         {20, rec_.FieldByName(QStringLiteral("raz"))->AsString().left(58)},
                         {76, rec_.FieldByName(QStringLiteral("NumPar"))->AsString().trimmed()},
                         {79, DataCurtaComDatRec(rec_.FieldByName(QStringLiteral("datven"))->AsDate())},
-                        {88, TextoValorComissao(rec_.FieldByName(QStringLiteral("valliq"))->AsCurrency(), 10)},
-                        {99, TextoValorComissao(valor, 10)},
-                        {111, TextoValorComissao(taxa, 5)},
-                        {117, TextoValorComissao(comissao, 10)},
+                        {88, FormatoNDecimal(rec_.FieldByName(QStringLiteral("valliq"))->AsCurrency(), 10)},
+                        {99, FormatoNDecimal(valor, 10)},
+                        {111, FormatoNDecimal(taxa, 5)},
+                        {117, FormatoNDecimal(comissao, 10)},
                         {129, rec_.FieldByName(QStringLiteral("tip"))->AsString()}}));
   }
   recebido_ += valor;
@@ -127,11 +127,11 @@ void ImpressaoComissaoRecebimento::ImprimirRecebimentosAte(const QDate& dia) {
 
 void ImpressaoComissaoRecebimento::Totais() {
   const int linha = Proxima() + 1;
-  const QString textos[] = {QStringLiteral("Totais    Recebido: ") + TextoValorComissao(recebido_, 0),
-                            QStringLiteral("Comissão: ") + TextoValorComissao(comissao_, 0),
-                            QStringLiteral("Adiantamentos: ") + TextoValorComissao(adiantamentos_, 0),
+  const QString textos[] = {QStringLiteral("Totais    Recebido: ") + FormatoNDecimal(recebido_, 0),
+                            QStringLiteral("Comissão: ") + FormatoNDecimal(comissao_, 0),
+                            QStringLiteral("Adiantamentos: ") + FormatoNDecimal(adiantamentos_, 0),
                             QStringLiteral("Vlr a Receber: ") +
-                                TextoValorComissao(comissao_ + adiantamentos_ + saldoAnterior_, 0)};
+                                FormatoNDecimal(comissao_ + adiantamentos_ + saldoAnterior_, 0)};
   int coluna = 1;
   for (const QString& t : textos) {
     r_.ImprimeTexto(coluna, linha, t);
@@ -168,7 +168,7 @@ void ImpressaoComissaoRecebimento::Imprimir() {
   if (pag_) {
     const int linha = Proxima();
     r_.ImprimeTexto(1, linha, QStringLiteral("Saldo Inicial:"));
-    r_.ImprimeTexto(117, linha, TextoValorComissao(saldoInicial, 10));
+    r_.ImprimeTexto(117, linha, FormatoNDecimal(saldoInicial, 10));
   }
   QDate dia = Relogio::Hoje();
   if (PagamentosRestam()) dia = pag_->FieldByName(QStringLiteral("DatPag"))->AsDate();

@@ -130,7 +130,7 @@ void TRelEfiVenCon::ImprimeSof() {
         r.ImprimeTexto(58, linha, QString::asprintf("%5d", s.PorQtde()));
         r.ImprimeTexto(65, linha, QString::asprintf("%5d", s.PorVlr()));
         const Decimal ficou = s.valSai - s.valVol;
-        r.ImprimeTexto(71, linha, FormatoN(ficou.ParaDouble(), 8));
+        r.ImprimeTexto(71, linha, FormatoNDecimal(ficou, 8));
         mantido += ficou;
       },
       [this] { Cabecalho(); });
@@ -139,6 +139,6 @@ void TRelEfiVenCon::ImprimeSof() {
   // Sales found but none with pieces out: no percentage to speak of.
   r.ImprimeTexto(58, linha, QString::asprintf("%5d", PercentualEficiencia(geral.quaSai, geral.quaVol)));
   r.ImprimeTexto(65, linha, QString::asprintf("%5d", PercentualEficiencia(geral.valSai, geral.valVol)));
-  r.ImprimeTexto(71, linha, FormatoN(mantido.ParaDouble(), 8));
+  r.ImprimeTexto(71, linha, FormatoNDecimal(mantido, 8));
   r.finalizar(true);
 }

@@ -15,11 +15,11 @@ namespace {
 constexpr int kLarguraHisMovCli = 80;
 
 // "%<largura>.2n" of a value.
-QString ValorHisMovCli(const Decimal& v, int largura = 0) { return FormatoN(v.Arredondar(2).ParaDouble(), largura); }
+QString ValorHisMovCli(const Decimal& v, int largura = 0) { return FormatoNDecimal(v, largura); }
 
 // "%<largura>.0n": the whole value with thousands grouped.
 QString InteiroHisMovCli(const Decimal& v, int largura) {
-  QString t = FormatoN(v.Arredondar(0).ParaDouble());
+  QString t = FormatoNDecimal(v.Arredondar(0));
   t.chop(3);
   return t.rightJustified(largura);
 }

@@ -23,7 +23,7 @@
 #include "ui_relinfcomcli.h"
 
 namespace {
-QString NRelInfComCli(const Decimal& v) { return FormatoN(static_cast<long double>(v.ParaDouble())); }
+QString NRelInfComCli(const Decimal& v) { return FormatoNDecimal(v); }
 
 QString MRelInfComCli(const Decimal& v) {
   bool ok = false;

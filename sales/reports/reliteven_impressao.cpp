@@ -29,7 +29,7 @@ QString ChaveVarianteIteVen(const QString& ref, const QString& cor, const QStrin
   return ref.trimmed() + u'|' + cor.trimmed() + u'|' + tam.trimmed();
 }
 
-QString NumeroIteVen(const Decimal& v, int largura) { return FormatoN(static_cast<long double>(v.ParaDouble()), largura); }
+QString NumeroIteVen(const Decimal& v, int largura) { return FormatoNDecimal(v, largura); }
 
 // What a run reads besides its grid, and its running totals.
 struct ImpressaoIteVen {

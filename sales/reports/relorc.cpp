@@ -45,8 +45,8 @@ struct SomaRelOrc {
 
 void ImprimirSomaRelOrc(tRelSof1& r, int linha, const QString& titulo, const SomaRelOrc& s) {
   r.ImprimeTexto(1, linha, titulo);
-  r.ImprimeTexto(80, linha, FormatoN(s.bruto.ParaDouble(), 10));
-  r.ImprimeTexto(92, linha, FormatoN(s.liquido.ParaDouble(), 10));
+  r.ImprimeTexto(80, linha, FormatoNDecimal(s.bruto, 10));
+  r.ImprimeTexto(92, linha, FormatoNDecimal(s.liquido, 10));
   r.ImprimeTexto(103, linha, QString::asprintf("%7.0f", s.quantidade.ParaDouble()));
 }
 }  // namespace
@@ -170,8 +170,8 @@ void TRelOrc::ImprimeSof() {
         r.ImprimeTexto(46, linha, QString::asprintf("%3d", campo("CodVen")->AsInteger()));
         r.ImprimeTexto(50, linha, campo("ven")->AsString().left(18));
         if (!campo("Dat")->IsNull()) r.ImprimeTexto(68, linha, campo("Dat")->AsDate().toString(QStringLiteral("dd/MM/yyyy")));
-        r.ImprimeTexto(80, linha, FormatoN(s.bruto.ParaDouble(), 10));
-        r.ImprimeTexto(92, linha, FormatoN(s.liquido.ParaDouble(), 10));
+        r.ImprimeTexto(80, linha, FormatoNDecimal(s.bruto, 10));
+        r.ImprimeTexto(92, linha, FormatoNDecimal(s.liquido, 10));
         r.ImprimeTexto(103, linha, QString::asprintf("%7.0f", s.quantidade.ParaDouble()));
         r.ImprimeTexto(115, linha, temVen ? QStringLiteral("Sim") : QStringLiteral("Não"));
         r.ImprimeTexto(121, linha, !temVen && temPed ? QStringLiteral("Sim") : QStringLiteral("Não"));

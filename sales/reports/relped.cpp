@@ -252,7 +252,7 @@ void TRelPed::ImprimeSof() {
       [this] { Cabecalho(); });
   const int linha = r.texto.LinhaAtualTexto + 2;
   r.ImprimeTexto(1, linha, QStringLiteral("Total Geral:"));
-  r.ImprimeTexto(cVal - 5, linha, FormatoN(totalValor.ParaDouble(), 14));
+  r.ImprimeTexto(cVal - 5, linha, FormatoNDecimal(totalValor, 14));
   r.ImprimeTexto(cQua, linha, QString::asprintf("%8.0f", totalPendente.ParaDouble()));
   r.finalizar(true);
 }
@@ -273,7 +273,7 @@ void TRelPed::ImprimirPedido(const ResultadoAlocacao& resultado) {
   r.ImprimeTexto(cVen + 4, linha, campo("ven")->AsString().left(cEmi - cVen - 5));
   r.ImprimeTexto(cEmi, linha, data("Dat"));
   r.ImprimeTexto(cPre, linha, data("DatPreFat"));
-  r.ImprimeTexto(cVal, linha, FormatoN(campo("ValBru")->AsCurrency().ParaDouble(), 10));
+  r.ImprimeTexto(cVal, linha, FormatoNDecimal(campo("ValBru")->AsCurrency(), 10));
   r.ImprimeTexto(cQua, linha, QString::asprintf("%7.0f", resultado.pendente.ParaDouble()));
   r.ImprimeTexto(cUf, linha, campo("uf")->AsString());
 }

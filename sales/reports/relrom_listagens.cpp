@@ -18,7 +18,7 @@ namespace {
 constexpr int kLarguraListagemRomaneio = 132;
 constexpr int kLarguraLocalizarRomaneio = 80;
 
-QString NumeroRomaneio(const Decimal& v, int largura = 0) { return FormatoN(v.ParaDouble(), largura); }
+QString NumeroRomaneio(const Decimal& v, int largura = 0) { return FormatoNDecimal(v, largura); }
 
 QString TextoRomaneio(const TDataSet& d, const char* campo, int tamanho = -1) {
   const QString t = d.FieldByName(QLatin1String(campo))->AsString();

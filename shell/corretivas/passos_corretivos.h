@@ -77,6 +77,7 @@ Resultado Banco10(ContextoCorretivas& c);
 Resultado RetirarTelefoneLog(ContextoCorretivas& c);
 Resultado ChavesDuplicadas(ContextoCorretivas& c);
 Resultado EstoqueUnico(ContextoCorretivas& c);
+Resultado IndicesProdutoEstoque(ContextoCorretivas& c);
 Resultado LiberarManterReferencia(ContextoCorretivas& c);
 Resultado FormatoCest(ContextoCorretivas& c);
 Resultado EmitenteNotasAntigas(ContextoCorretivas& c);

@@ -4,9 +4,11 @@
 #include <QDir>
 #include <QFile>
 
+#include "business/contagem_estoque.h"
 #include "business/estoque.h"
 #include "foundation/db/conexao.h"
 #include "foundation/db/resultado.h"
+#include "foundation/erros.h"
 #include "foundation/geral/banco.h"
 #include "foundation/geral/log_erros.h"
 #include "foundation/geral/transacao.h"
@@ -225,6 +227,23 @@ Resultado EstoqueUnico(ContextoCorretivas& c) {
   }
   ExecutarDados(QString::fromLatin1(SqlIndiceEstoqueUnico));
   return Resultado::Feito;
+}
+
+// Every table the stock recount reads by product gets its index on the
+// product column, here with the start-up serialised, rather than at the
+// moment a count is concluded (two first conclusions at once would race to
+// create the same index).  A table held by another workstation waits for a
+// later start.
+Resultado IndicesProdutoEstoque(ContextoCorretivas&) {
+  bool todos = true;
+  for (const ColunaProdutoEstoque& coluna : ColunasProdutoSemIndice(ColunasProdutoContagemEstoque())) {
+    try {
+      CriarIndiceProdutoEstoque(coluna);
+    } catch (const EDatabaseError&) {
+      todos = false;
+    }
+  }
+  return todos ? Resultado::Feito : Resultado::Adiado;
 }
 
 Resultado LiberarManterReferencia(ContextoCorretivas& c) {

@@ -67,6 +67,7 @@ const std::vector<PassoCorretivo>& PassosCorretivos() {
       {nullptr, PassoNotaFiscal, PassoG, CampoCnpjEmitente},
       {nullptr, PassoSemModulo, PassoU, ConferirDicionario},
       {nullptr, PassoSemModulo, PassoG, EstoqueUnico},
+      {nullptr, PassoSemModulo, PassoG, IndicesProdutoEstoque},
       {nullptr, PassoSemModulo, PassoG, LimparLogErros},
       {nullptr, PassoSemModulo, PassoG, ApagarLogVendas},
       {nullptr, PassoSemModulo, PassoU, ConferirDicionario},

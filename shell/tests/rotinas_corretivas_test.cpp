@@ -176,11 +176,11 @@ TEST_F(CorretivasInicio, InstalacaoNovaCorrigeTudoUmaVezEASegundaPartidaSoLe) {
   EXPECT_EQ(linhasDepois, linhasAntes);
   EXPECT_EQ(colunasDepois, colunasAntes);
   // The lock, the catalogue, the option of customer credit, the check
-  // for duplicated permission keys, the fixed bank-entry types and the fixed
-  // cash types (its table looked up, then an insert that finds every row):
-  // nothing written.
+  // for duplicated permission keys, the fixed bank-entry types, the fixed
+  // cash types (its table looked up, then an insert that finds every row)
+  // and the look-up of the stock tables' product indexes: nothing written.
   EXPECT_GE(comandos, 1);
-  EXPECT_LE(comandos, 11);
+  EXPECT_LE(comandos, 12);
   EXPECT_EQ(cargasNcm, 2);   // the NCM/NBS load runs at every start
   for (const auto& p : dialogos.Pedidos()) ADD_FAILURE() << p.titulo.toStdString() << ": " << p.texto.toStdString();
 }

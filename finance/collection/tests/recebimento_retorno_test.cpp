@@ -227,4 +227,22 @@ TEST_F(RecebimentoRetornoTeste, RecebidaNaOutraEstacaoDeixaALinhaInteiraEmAberto
   EXPECT_TRUE(ConferirSaldoConta(1));
 }
 
+// Another workstation receives the whole grouped slip while this one reads
+// the return: the slip's instalments are read as they are once that receipt
+// is in, so the line says the slip is received (not a different value) and
+// writes nothing more.
+TEST_F(RecebimentoRetornoTeste, BoletoAgrupadoRecebidoNaOutraEstacaoDizQueEstaRecebido) {
+  std::unique_ptr<TConexao> outra = OutraConexao();
+  outra->StartTransaction();
+  outra->ExecSQL("update parrec set pag = 1, codforpag = 2, datpag = '2026-06-08' where cod in (11, 12, 13)");
+  std::vector<LinhaRetorno> linhas{Linha("06", "0000000777", "300", "300")};
+  EXPECT_TRUE(ConfirmarOutraNaEspera(*outra, *OutraConexao("OBSERVADOR-usuario3"),
+                                     [&] { ReceberLinhasRetorno(linhas, Pedido()); }));
+  EXPECT_EQ(linhas[0].Sit, "O");
+  EXPECT_EQ(linhas[0].DesSit, "Recebida");
+  EXPECT_EQ(linhas[0].Obs, "Essa conta já está recebida.");
+  EXPECT_EQ(Contar("select count(*) from lancc"), 0);
+  EXPECT_TRUE(ConferirSaldoConta(1));
+}
+
 }  // namespace

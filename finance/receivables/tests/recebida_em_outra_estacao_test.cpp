@@ -14,6 +14,7 @@
 #include "finance/receivables/tests/cadrec_pelo_menu.h"
 #include "foundation/db/conexao.h"
 #include "foundation/db/dataset.h"
+#include "testsupport/outra_estacao.h"
 
 namespace {
 
@@ -141,6 +142,60 @@ TEST_F(RecebidaEmOutraEstacao, EstornoJaFeitoNaOutraEstacaoNaoMexeNoSaldo) {
   EXPECT_EQ(dialogos.Pendentes(), 0u);
   EXPECT_EQ(Texto("select sal::float8::text from cc where cod = 1"), "0");
   EXPECT_EQ(Texto("select coalesce(pag, 0) || ':' || coalesce(codlancc, 0) from parrec where cod = 103"), "0:0");
+  EXPECT_EQ(Contar("select count(*) from log where ope = 'Estornar'"), 0);
+}
+
+// An open instalment has no receipt to undo: "Estornar" says so, writes
+// nothing and logs nothing.
+TEST_F(RecebidaEmOutraEstacao, EstornoDeParcelaEmAbertoDizQueEstaEmAberto) {
+  const QString antes = Retrato();
+  PeloMenu([this](TcadRec& f) {
+    ASSERT_TRUE(f.p->Locate("Cod", 10));
+    ASSERT_TRUE(f.tParRec->Locate("Cod", 101));
+    dialogos.EsperarMensagem("A conta está em aberto", 1);
+    f.Estornar1->trigger();
+  });
+  Abrir();
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(Retrato(), antes);
+  EXPECT_EQ(Contar("select count(*) from log where ope = 'Estornar'"), 0);
+}
+
+// Instalment 103 was received into account 1 (entry 500).  Another
+// workstation is reversing that receipt, holding the entry: this reversal
+// waits for it and is told what happened (not that the database is
+// damaged), moves no balance and logs nothing.  An entry gone while the
+// instalment is still received by it is a damaged database.
+TEST_F(RecebidaEmOutraEstacao, LancamentoAusenteEstornadoNaOutraEstacaoOuDanificado) {
+  Preparar("insert into cc (cod, sal, salblo) values (1, 80, 0);"
+           "insert into lancc (cod, codcc, vlr, tem, codtipcc) values (500, 1, 80, 1, 3);"
+           "update parrec set codforpag = 3, codlancc = 500 where cod = 103");
+  outra->StartTransaction();
+  outra->ExecSQL("update parrec set pag = 0, datpag = null, codforpag = null, codlancc = null where cod = 103");
+  outra->ExecSQL("update cc set sal = sal - 80 where cod = 1");
+  outra->ExecSQL("delete from lancc where cod = 500");
+  PeloMenu([this](TcadRec& f) {
+    ASSERT_TRUE(f.p->Locate("Cod", 10));
+    ASSERT_TRUE(f.tParRec->Locate("Cod", 103));
+    dialogos.EsperarMensagem("O pagamento foi estornado em outra estação", 1);
+    EXPECT_TRUE(ConfirmarOutraNaEspera(*outra, *OutraConexao("OBSERVADOR-usuario3"), [&] { f.Estornar1->trigger(); }));
+  });
+  Abrir();
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(Texto("select sal::float8::text from cc where cod = 1"), "0");
+  EXPECT_EQ(Contar("select count(*) from log where ope = 'Estornar'"), 0);
+
+  Preparar("update parrec set pag = 1, codforpag = 3, codlancc = 500 where cod = 103");
+  const QString antes = Retrato();
+  PeloMenu([this](TcadRec& f) {
+    ASSERT_TRUE(f.p->Locate("Cod", 10));
+    ASSERT_TRUE(f.tParRec->Locate("Cod", 103));
+    dialogos.EsperarMensagem("Base de dados danificada", 1);
+    f.Estornar1->trigger();
+  });
+  Abrir();
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(Retrato(), antes);
   EXPECT_EQ(Contar("select count(*) from log where ope = 'Estornar'"), 0);
 }
 

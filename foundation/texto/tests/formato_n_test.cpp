@@ -77,3 +77,22 @@ INSTANTIATE_TEST_SUITE_P(Casos, LeituraNumero,
                                            CasoLeitura{"-3", true, -3}, CasoLeitura{"", false, 0},
                                            CasoLeitura{",", false, 0}, CasoLeitura{"1e5", false, 0},
                                            CasoLeitura{"abc", false, 0}));
+
+// An exact amount of four places is rounded as a decimal: 1,5750 is not
+// exact in binary (1,57499...) and would print 1,57 through a double.
+TEST(FormatoNumero, DecimalArredondadoAntesDeImprimir) {
+  SeparadoresFormatoN s(u',', u'.');
+  const struct {
+    const char* valor;
+    int largura;
+    const char* esperado;
+  } casos[] = {
+      {"1.575", 0, "1,58"},        {"-1.575", 0, "-1,58"},      {"1.5749", 0, "1,57"},
+      {"1234.005", 10, "  1.234,01"}, {"0.0049", 0, "0,00"},   {"-0.0049", 0, "0,00"},
+  };
+  for (const auto& c : casos) {
+    const std::optional<Decimal> v = Decimal::LerSimples(QString::fromLatin1(c.valor));
+    ASSERT_TRUE(v.has_value()) << c.valor;
+    EXPECT_EQ(FormatoNDecimal(*v, c.largura), QString::fromLatin1(c.esperado)) << c.valor;
+  }
+}

@@ -8,9 +8,12 @@
 #include "foundation/geral/banco.h"
 #include "foundation/geral/permissoes.h"
 #include "inventory/counts/tests/banco_balanco.h"
+#include "masterdata/products/conferencia_estoque.h"
+#include "production/orders/requests/pedido_producao.h"
 #include "shell/catalogo_permissoes.h"
 #include "shell/chaves_permissao.h"
 #include "testsupport/dialogos_roteiro.h"
+#include "testsupport/outra_estacao.h"
 
 namespace {
 
@@ -272,6 +275,83 @@ TEST_F(BalancoBanco, TotalsSumTheCountAndTheSector) {
   EXPECT_TRUE(TemLeituras(codBal));
   DescartarBalanco(codBal);
   EXPECT_EQ(Contar("select count(*) from itebal") + Contar("select count(*) from bal"), 0);
+}
+
+// Stock rows doubled by an older version: the count sets the product's
+// stock (one row left, at the count), and a second count of the same shelf
+// finds nothing to correct.  Of an inactive product (not recounted) the
+// oldest row, which saw every movement, is the estimate.
+TEST_F(BalancoBanco, ACountOverDoubledStockRowsSettlesTheProduct) {
+  Executar("drop index if exists iteest_local_produto");
+  Executar("insert into iteest (codest, codmer, estest, estatu) values (3, 1, 10, 10), (3, 3, 1, 1)");
+  for (int volta = 0; volta < 2; ++volta) {
+    SCOPED_TRACE(volta);
+    const int codBal = ReiniciarBalanco({});
+    Ler(codBal, "000001", 7);
+    Ler(codBal, "789001", 4);
+    Ler(codBal, "000002", 5);
+    DialogosRoteiro dialogos;
+    dialogos.EsperarMensagem("Balanço concluído com Sucesso!", 1);
+    ASSERT_TRUE(ConcluirBalanco(codBal));
+    EXPECT_EQ(ItensDocumento("S", codBal), volta == 0 ? "1:3@10=20" : "");
+    EXPECT_EQ(ItensDocumento("E", codBal), "");
+    EXPECT_EQ(Estoques(), "1:7/7 2:5/5 3:4/4");
+  }
+}
+
+// A sale at another workstation makes the missing stock row of a counted
+// product while the conclusion posts: the conclusion waits for it, takes
+// the row as it is and moves it by the difference (the sale's unit stays
+// sold), instead of failing on the unique pair.
+TEST_F(BalancoBanco, AStockRowMadeByASaleMeanwhileIsTakenAsItIs) {
+  Executar("create unique index if not exists iteest_local_produto on iteest (codest, codmer)");
+  const int codBal = ReiniciarBalanco({});
+  Ler(codBal, "000001", 10);
+  Ler(codBal, "000002", 5);
+  Ler(codBal, "000004", 2);
+  std::unique_ptr<TConexao> outra = OutraConexao();
+  outra->StartTransaction();
+  outra->ExecSQL("insert into iteest (codest, codmer, estest, estatu) values (3, 4, -1, -1)");
+  DialogosRoteiro dialogos;
+  dialogos.EsperarMensagem("Balanço concluído com Sucesso!", 1);
+  bool concluiu = false;
+  EXPECT_TRUE(ConfirmarOutraNaEspera(*outra, *OutraConexao("OBSERVADOR-usuario3"),
+                                     [&] { concluiu = ConcluirBalanco(codBal); }));
+  EXPECT_TRUE(concluiu);
+  EXPECT_EQ(ItensDocumento("E", codBal), "4:2@0=");
+  EXPECT_EQ(Estoques(), "1:10/10 2:5/5 3:0/0 4:1/1");
+  EXPECT_EQ(Contar("select count(*) from iteest where codmer = 4"), 1);
+}
+
+// The production request moves the stock of its lines (an input consumed
+// out, a production informed in): the recount before the conclusion counts
+// those moves too, so after the count the stock is what was counted, and a
+// later recount keeps it.
+TEST_F(BalancoBanco, AfterAProductionMoveTheConclusionSetsTheCountedStock) {
+  (*modulos)->Producao = true;
+  Executar("insert into commer (codmermas, codmersla, qua) values (1, 2, 2)");
+  const int pedido = Contar("insert into pedpro (datpedpro, sit) values ('2026-03-10', 1) returning cod");
+  ASSERT_EQ(InserirMercadoriasPedido(pedido, {{1, Decimal(1)}}, Decimal()), QString());
+  const int produto = Contar(QStringLiteral("select cod from commerpr where codmermas = %1 and niv = -1").arg(pedido));
+  const int insumo = Contar(QStringLiteral("select cod from commerpr where codmermas = %1 and niv <> -1").arg(produto));
+  ASSERT_EQ(BaixarInsumo(pedido, insumo, 2, "2"), ResultadoBaixa::Feita);
+  ASSERT_TRUE(InformarProducao(produto, "1", "1"));
+  ASSERT_EQ(Estoques(), "1:11/11 2:3/3 3:4/4");
+
+  const int codBal = ReiniciarBalanco({});
+  Ler(codBal, "000001", 5);
+  Ler(codBal, "000002", 10);
+  Ler(codBal, "789001", 4);
+  {
+    DialogosRoteiro dialogos;
+    dialogos.EsperarMensagem("Balanço concluído com Sucesso!", 1);
+    ASSERT_TRUE(ConcluirBalanco(codBal));
+  }
+  EXPECT_EQ(ItensDocumento("S", codBal), "1:6@11=20");
+  EXPECT_EQ(ItensDocumento("E", codBal), "2:7@3=");
+  EXPECT_EQ(Estoques(), "1:5/5 2:10/10 3:4/4");
+  ConferirEstoqueTodo(OpcoesConferenciaAtual());
+  EXPECT_EQ(Estoques(), "1:5/5 2:10/10 3:4/4");
 }
 
 }  // namespace

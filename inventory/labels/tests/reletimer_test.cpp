@@ -403,6 +403,26 @@ TEST_F(EtiquetasForm, TresCodigosDeBarraDepoisDeDoisDeixamTresAbas) {
 
 // With "PPLA" and rotation 3 the preview is mirrored; a destination that
 // cannot take the stream is emptied with the reason when the preview is drawn.
+// The preview's barcode placeholder is as wide as the barcode control (the
+// line's barcode drawn with the layout's narrow bar) and 20 pixels more:
+// bars twice as wide take twice the room, the 20 pixels stay.
+TEST_F(EtiquetasForm, MarcadorDoCodigoDeBarrasTemALarguraDoControleMais20) {
+  int larguras[2] = {0, 0};
+  for (int i = 0; i < 2; ++i) {
+    Escrever("ini/EtiMer.ini", LayoutGondola(i == 0 ? "gLarBar=40\r\n" : "gLarBar=80\r\n"));
+    Abrir([&](tRelEtiMer& f) {
+      Acrescentar(f.lbMer, "1\t1\tCAM\tCamisa Polo\tUN\t");
+      f.pc->setCurrentWidget(f.tsCon);
+      QCoreApplication::processEvents();
+      auto* barras = f.findChild<QWidget*>("pPre")->findChild<QWidget*>("visCodigoBarra");
+      ASSERT_NE(barras, nullptr);
+      larguras[i] = barras->width();
+    });
+  }
+  EXPECT_GT(larguras[0], 40);
+  EXPECT_NEAR(larguras[1] - 20, 2 * (larguras[0] - 20), 1);
+}
+
 TEST_F(EtiquetasForm, PreviaEspelhadaNaPPLAEDestinoInvalidoEsvaziado) {
   Escrever("ini/EtiMer.ini", LayoutGondola("RadioButton1=0\r\ncbPadPPLA=1\r\ngRot=3\r\n"
                                            "cmer=30\r\nlmer=20\r\neArqImp=/pasta-que-nao-existe/saida.prn\r\n"));

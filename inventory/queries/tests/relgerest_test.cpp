@@ -218,4 +218,24 @@ TEST_F(GerencialEstoque, ImprimeComFiliaisMarcaEValores) {
   CompararComDourado(texto, "inventory/queries/tests/dados/gerencial_estoque.txt");
 }
 
+// A page filled by the rows and the totals: the branch totals line goes
+// onto the next page, under the headers, not past the page's last line.
+TEST_F(GerencialEstoque, TotaisDasFiliaisDeUmaPaginaCheiaVaoParaAProxima) {
+  Filiais(false);
+  Preparar("insert into mercador (cod, codbar, mer, codtam, valcus, valven) select g, 'R' || lpad(g::text, 3, '0'), "
+           "'Produto ' || g, '', 1, 2 from generate_series(10, 24) g;"
+           "insert into iteest (codest, codmer, estest, estatu) select 3, g, 1, 1 from generate_series(10, 24) g");
+  SaidasGravadas gravadas;
+  Abrir([&](trelGerEst& f) {
+    Consultar(f, QStringLiteral("10/03/2026"));
+    EsperarRelatorioEmArquivo(dialogos);
+    f.bImp->click();
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+  });
+  QByteArray texto;
+  for (const TrabalhoGravado& t : gravadas.Trabalhos())
+    if (t.tipo == TrabalhoGravado::Texto) texto = t.bytes;
+  CompararComDourado(texto, "inventory/queries/tests/dados/gerencial_estoque_pagina_cheia.txt");
+}
+
 }  // namespace

@@ -514,10 +514,17 @@ TEST_F(ResMerForm, PrintedBandsWithAndWithoutZeroRowsAndInSectionGroups) {
   struct Caso {
     bool zerados, grupos, grade;
     const char* dourado;
+    const char* antes = "";
   };
+  // The last: in section groups without the zero rows, where the first row
+  // of each section (BLU closed, CAM P delivered) is left out: both
+  // sections keep their header and footer.
   for (const Caso& c : {Caso{true, false, false, "reserva_todos.txt"}, Caso{false, false, false, "reserva_pendentes.txt"},
-                        Caso{true, true, false, "reserva_secoes.txt"}, Caso{false, false, true, "reserva_grade.txt"}}) {
+                        Caso{true, true, false, "reserva_secoes.txt"}, Caso{false, false, true, "reserva_grade.txt"},
+                        Caso{false, true, false, "reserva_secoes_pendentes.txt",
+                             "update iteresmer set quaent = quaped where cod = 601"}}) {
     SCOPED_TRACE(c.dourado);
+    if (*c.antes) Preparar(c.antes);
     Direito("CadPed.ImpRefQuaZer", c.zerados);
     {
       TIni config(pasta->Arquivo("ini/config.ini"));

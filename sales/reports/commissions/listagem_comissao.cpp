@@ -8,7 +8,7 @@
 #include "foundation/sessao/sessao.h"
 #include "reports/engine/cabecalho_texto.h"
 #include "reports/engine/rsof1.h"
-#include "sales/reports/commissions/valor_comissao.h"
+#include "foundation/texto/formato_n.h"
 
 namespace {
 struct TotalListagemComissao {
@@ -64,12 +64,12 @@ void LinhaListagemComissao(tRelSof1& r, const LinhaComissao& c, const OpcoesList
     r.ImprimeTexto(56, l, c.Cli.left(30));
   }
   r.ImprimeTexto(87, l, c.CodCom < 1 ? QStringLiteral("à Pagar") : QStringLiteral("Pago"));
-  r.ImprimeTexto(97, l, TextoValorComissao(c.ValLiqPedSai, Versao3Listagem(o) ? 13 : 12));
+  r.ImprimeTexto(97, l, FormatoNDecimal(c.ValLiqPedSai, Versao3Listagem(o) ? 13 : 12));
   if (o.comValores) {
-    r.ImprimeTexto(r.texto.ColunaSeguinteTexto + 1, l, TextoValorComissao(c.PorCom, 5));
-    r.ImprimeTexto(r.texto.ColunaSeguinteTexto + 1, l, TextoValorComissao(c.ValCom, 10));
+    r.ImprimeTexto(r.texto.ColunaSeguinteTexto + 1, l, FormatoNDecimal(c.PorCom, 5));
+    r.ImprimeTexto(r.texto.ColunaSeguinteTexto + 1, l, FormatoNDecimal(c.ValCom, 10));
   }
-  if (o.comCusto) r.ImprimeTexto(r.texto.ColunaSeguinteTexto + 1, l, TextoValorComissao(c.ValCusPed, 12));
+  if (o.comCusto) r.ImprimeTexto(r.texto.ColunaSeguinteTexto + 1, l, FormatoNDecimal(c.ValCusPed, 12));
   if (!o.comValores && !o.comCusto && !Versao3Listagem(o)) r.ImprimeTexto(r.texto.ColunaSeguinteTexto + 2, l, c.PlaVei);
 }
 
@@ -90,10 +90,10 @@ void TotaisListagemComissao(tRelSof1& r, const QMap<int, TotalListagemComissao>&
     if (t->venda + t->paga + t->pendente <= Decimal()) continue;
     r.ImprimeTexto(1, ++l, QString::number(t.key()).rightJustified(2, u'0'));
     if (vendedores.contains(t.key())) r.ImprimeTexto(r.texto.ColunaSeguinteTexto + 1, l, vendedores.value(t.key()));
-    r.ImprimeTexto(colunaVenda, l, TextoValorComissao(t->venda, larguraVenda));
+    r.ImprimeTexto(colunaVenda, l, FormatoNDecimal(t->venda, larguraVenda));
     if (o.comValores) {
-      r.ImprimeTexto(r.texto.ColunaSeguinteTexto + 2, l, TextoValorComissao(t->paga, 10));
-      r.ImprimeTexto(r.texto.ColunaSeguinteTexto + 2, l, TextoValorComissao(t->pendente, 10));
+      r.ImprimeTexto(r.texto.ColunaSeguinteTexto + 2, l, FormatoNDecimal(t->paga, 10));
+      r.ImprimeTexto(r.texto.ColunaSeguinteTexto + 2, l, FormatoNDecimal(t->pendente, 10));
     }
     geral.venda += t->venda;
     geral.paga += t->paga;
@@ -101,10 +101,10 @@ void TotaisListagemComissao(tRelSof1& r, const QMap<int, TotalListagemComissao>&
   }
   r.ImprimeTexto(1, ++l, QString(132, u'='));
   r.ImprimeTexto(1, ++l, QStringLiteral("Total"));
-  r.ImprimeTexto(35, l, TextoValorComissao(geral.venda, larguraVenda));
+  r.ImprimeTexto(35, l, FormatoNDecimal(geral.venda, larguraVenda));
   if (o.comValores) {
-    r.ImprimeTexto(r.texto.ColunaSeguinteTexto + 2, l, TextoValorComissao(geral.paga, 10));
-    r.ImprimeTexto(r.texto.ColunaSeguinteTexto + 2, l, TextoValorComissao(geral.pendente, 10));
+    r.ImprimeTexto(r.texto.ColunaSeguinteTexto + 2, l, FormatoNDecimal(geral.paga, 10));
+    r.ImprimeTexto(r.texto.ColunaSeguinteTexto + 2, l, FormatoNDecimal(geral.pendente, 10));
   }
 }
 }  // namespace

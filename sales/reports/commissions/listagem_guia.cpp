@@ -5,7 +5,7 @@
 #include "foundation/impressao/posicao.h"
 #include "foundation/relogio.h"
 #include "foundation/sessao/sessao.h"
-#include "sales/reports/commissions/valor_comissao.h"
+#include "foundation/texto/formato_n.h"
 
 namespace {
 const int kLarguraListagemGuia = 135;
@@ -40,11 +40,11 @@ void LinhaGuia(QIODevice& F, const EntradaGuia& e) {
   Aqui(F, 47, e.NumFicGui);
   Aqui(F, 55, e.Raz.left(30));
   if (e.parcial) return;
-  Aqui(F, 86, TextoValorComissao(e.Valor, 9));
+  Aqui(F, 86, FormatoNDecimal(e.Valor, 9));
   Aqui(F, 96, DataCurta(e.Dat));
   Aqui(F, 105, DataCurta(e.DatPre));
-  Aqui(F, 115, TextoValorComissao(e.Percentual, 5));
-  Aqui(F, 122, TextoValorComissao(e.Comissao, 6));
+  Aqui(F, 115, FormatoNDecimal(e.Percentual, 5));
+  Aqui(F, 122, FormatoNDecimal(e.Comissao, 6));
   Aqui(F, 129, e.Cheque);
 }
 
@@ -57,15 +57,15 @@ void TotalizacaoGuia(QIODevice& F, const QList<EntradaGuia>& lista) {
   for (const TotalGuia& t : TotaisGuia(lista)) {
     Proxima(F, 1, t.NumGui);
     Aqui(F, 9, t.Gui.left(30));
-    Aqui(F, 41, TextoValorComissao(t.Valor, 9));
-    Aqui(F, 52, TextoValorComissao(t.Comissao, 9));
+    Aqui(F, 41, FormatoNDecimal(t.Valor, 9));
+    Aqui(F, 52, FormatoNDecimal(t.Comissao, 9));
     valor += t.Valor;
     comissao += t.Comissao;
   }
   Proxima(F, 1, QString(kLarguraListagemGuia, u'='));
   Proxima(F, 1, QStringLiteral("Total"));
-  Aqui(F, 41, TextoValorComissao(valor, 9));
-  Aqui(F, 52, TextoValorComissao(comissao, 9));
+  Aqui(F, 41, FormatoNDecimal(valor, 9));
+  Aqui(F, 52, FormatoNDecimal(comissao, 9));
 }
 }  // namespace
 

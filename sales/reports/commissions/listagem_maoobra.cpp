@@ -9,7 +9,7 @@
 #include "foundation/sessao/sessao.h"
 #include "reports/engine/cabecalho_texto.h"
 #include "reports/engine/rsof1.h"
-#include "sales/reports/commissions/valor_comissao.h"
+#include "foundation/texto/formato_n.h"
 
 namespace {
 const int kColunasMaoObra = 80;
@@ -65,8 +65,8 @@ void LinhaMaoObraDetalhada(tRelSof1& r, const LinhaMaoObra& c, const QHash<int, 
   } else {
     r.ImprimeTexto(21, l, c.Mer.left(37));
   }
-  r.ImprimeTexto(59, l, TextoValorComissao(c.Com, 6));
-  r.ImprimeTexto(67, l, TextoValorComissao(c.ValCom, 8));
+  r.ImprimeTexto(59, l, FormatoNDecimal(c.Com, 6));
+  r.ImprimeTexto(67, l, FormatoNDecimal(c.ValCom, 8));
   if (pagas.contains(c.CodMaoObr))
     r.ImprimeTexto(77, l, pagas.value(c.CodMaoObr) ? QStringLiteral("Sim") : QStringLiteral("Não"));
 }
@@ -94,7 +94,7 @@ void ImprimirMaoObraDetalhada(tRelSof1& r, const QList<LinhaMaoObra>& marcadas, 
   int l = r.texto.LinhaAtualTexto;
   r.ImprimeTexto(1, ++l, QString(kColunasMaoObra, u'='));
   r.ImprimeTexto(1, ++l, QStringLiteral("Total"));
-  r.ImprimeTexto(66, l, TextoValorComissao(total, 10));
+  r.ImprimeTexto(66, l, FormatoNDecimal(total, 10));
   r.finalizar(true);
 }
 
@@ -108,13 +108,13 @@ void ImprimirMaoObraResumida(tRelSof1& r, const QList<TotalMaoObra>& totais, con
     const QString codigo = QString::number(t.CodVen).rightJustified(2, u'0');
     r.ImprimeTexto(1, l, codigo);
     r.ImprimeTexto(codigo.size() + 2, l, t.Ven);
-    r.ImprimeTexto(33, l, TextoValorComissao(t.total, 10));
+    r.ImprimeTexto(33, l, FormatoNDecimal(t.total, 10));
     total += t.total;
     PaginarMaoObra(r, totais, t, cabecalho);
   }
   int l = r.texto.LinhaAtualTexto;
   r.ImprimeTexto(1, ++l, QString(kColunasMaoObra, u'='));
   r.ImprimeTexto(1, ++l, QStringLiteral("Total"));
-  r.ImprimeTexto(33, l, TextoValorComissao(total, 10));
+  r.ImprimeTexto(33, l, FormatoNDecimal(total, 10));
   r.finalizar(true);
 }

@@ -31,7 +31,7 @@
 #include "reports/engine/saidas.h"
 #include "sales/reports/commissions/janela_calculando.h"
 #include "sales/reports/commissions/listagem_guia.h"
-#include "sales/reports/commissions/valor_comissao.h"
+#include "foundation/texto/formato_n.h"
 #include "ui_movcomgui.h"
 
 namespace {
@@ -50,7 +50,7 @@ QString DataCurtaGuia(const QDate& d) { return d.isValid() ? d.toString(QStringL
 QStringList CamposDaEntrada(const EntradaGuia& e) {
   QStringList c{e.NumGui, e.Gui.left(18), QString::number(e.CodPedSai), e.NumFicGui, e.Raz.left(19)};
   if (e.parcial) return c << QString() << QString() << QString() << QString() << QString();
-  return c << DataCurtaGuia(e.Dat) << e.Cheque << TextoValorComissao(e.Valor, 9) << TextoValorComissao(e.Comissao, 6)
+  return c << DataCurtaGuia(e.Dat) << e.Cheque << FormatoNDecimal(e.Valor, 9) << FormatoNDecimal(e.Comissao, 6)
            << DataCurtaGuia(e.DatPre);
 }
 
@@ -303,16 +303,16 @@ void tmovComGui::Somar() {
   for (int i = 0; i < totais.size(); ++i) {
     celula(i, 0, totais[i].NumGui);
     celula(i, 1, totais[i].Gui);
-    celula(i, 2, TextoValorComissao(totais[i].Valor, 9));
-    celula(i, 3, TextoValorComissao(totais[i].Comissao, 9));
+    celula(i, 2, FormatoNDecimal(totais[i].Valor, 9));
+    celula(i, 3, FormatoNDecimal(totais[i].Comissao, 9));
     valor += totais[i].Valor;
     comissao += totais[i].Comissao;
   }
   const int ultima = int(totais.size());
   celula(ultima, 0, QStringLiteral("Total"));
   celula(ultima, 1, QString());
-  celula(ultima, 2, TextoValorComissao(valor, 9));
-  celula(ultima, 3, TextoValorComissao(comissao, 9));
+  celula(ultima, 2, FormatoNDecimal(valor, 9));
+  celula(ultima, 3, FormatoNDecimal(comissao, 9));
 }
 
 void tmovComGui::Configurar() {

@@ -30,7 +30,7 @@
 #include "reports/engine/rsof1.h"
 #include "sales/reports/commissions/baixa_maoobra.h"
 #include "sales/reports/commissions/listagem_maoobra.h"
-#include "sales/reports/commissions/valor_comissao.h"
+#include "foundation/texto/formato_n.h"
 #include "ui_movcompreser.h"
 
 namespace {
@@ -238,11 +238,11 @@ void tmovComPreSer::Somar2() {
   for (int i = 0; i < totais.size(); ++i) {
     celula(i, 0, QString::number(totais[i].CodVen).rightJustified(3, u'0'));
     celula(i, 1, totais[i].Ven);
-    celula(i, 3, TextoValorComissao(totais[i].total, 9));
+    celula(i, 3, FormatoNDecimal(totais[i].total, 9));
   }
   if (totais.isEmpty()) return;
   celula(int(totais.size()), 0, QStringLiteral("Total"));
-  celula(int(totais.size()), 3, TextoValorComissao(geral, 9));
+  celula(int(totais.size()), 3, FormatoNDecimal(geral, 9));
 }
 
 void tmovComPreSer::Configurar() {

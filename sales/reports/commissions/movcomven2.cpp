@@ -39,7 +39,7 @@
 #include "sales/reports/commissions/listagem_comissao.h"
 #include "sales/reports/commissions/somas_vendedor.h"
 #include "sales/reports/commissions/tabela_comissao.h"
-#include "sales/reports/commissions/valor_comissao.h"
+#include "foundation/texto/formato_n.h"
 #include "ui_movcomven2.h"
 
 namespace {

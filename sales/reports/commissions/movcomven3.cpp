@@ -36,7 +36,7 @@
 #include "sales/reports/commissions/listagem_comissao.h"
 #include "sales/reports/commissions/somas_vendedor.h"
 #include "sales/reports/commissions/tabela_comissao.h"
-#include "sales/reports/commissions/valor_comissao.h"
+#include "foundation/texto/formato_n.h"
 #include "ui_movcomven3.h"
 
 namespace {

@@ -65,6 +65,7 @@ OpcoesComissao PadroesComissaoVendedor3() {
   o.ForCal = 1;
   o.ValIndVis = Decimal(3);
   o.ValIndPra = Decimal(3);
+  o.ItensNoRecebimento = true;
   return o;
 }
 
@@ -83,7 +84,7 @@ OpcoesComissao LerOpcoesComissao(const TPerfil& ini, const OpcoesComissao& padro
   o.PagPedPen = InteiroOpcaoComissao(ini, "PagPedPen", padroes.PagPedPen) != 0;
   o.PlaCon = ini.ReadString(kSecaoOpcoesComissao, QStringLiteral("PlaCon"), padroes.PlaCon).trimmed();
   o.NaoGerPag = InteiroOpcaoComissao(ini, "NaoGerPag", padroes.NaoGerPag) != 0;
-  if (o.ForCal == 1) {
+  if (o.ForCal == 1 && !(o.BasRec && o.ItensNoRecebimento)) {
     o.LocInd = 0;
     o.UniVal = 0;
   }

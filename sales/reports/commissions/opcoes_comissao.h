@@ -23,6 +23,10 @@ struct OpcoesComissao {
   bool PagPedPen = false;  // sales whose stock is not posted earn too
   QString PlaCon;      // chart-of-accounts sequence of the payable
   bool NaoGerPag = false;  // settle without a payable
+  // Not in the file: the form's rule.  False (the older form): ForCal 1
+  // turns LocInd and UniVal off in every run; true (v2.1): only in a
+  // sale-based run, a receipt-based one keeps the item options.
+  bool ItensNoRecebimento = false;
 };
 
 // The defaults of "Pagamento de Comissão aos Vendedores".
@@ -37,7 +41,9 @@ extern const QString kSecaoOpcoesComissao;   // "parametros"
 // Whole numbers (an empty or non-numeric value gives the default), yes/no
 // as whole numbers where non-zero is yes, the two percentages as decimals
 // (an empty or invalid value gives 0).  With ForCal 1 the run works per
-// sale and in percentages.  indicesInvalidos gets the keys of the
+// sale and in percentages (LocInd and UniVal 0), unless the defaults keep
+// the item options for a receipt-based run (ItensNoRecebimento) and BasRec
+// is on.  indicesInvalidos gets the keys of the
 // percentages present but not numbers (read as 0).
 OpcoesComissao LerOpcoesComissao(const TPerfil& ini, const OpcoesComissao& padroes,
                                  QStringList* indicesInvalidos = nullptr);

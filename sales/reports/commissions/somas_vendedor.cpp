@@ -3,7 +3,7 @@
 #include <QTableWidget>
 #include <algorithm>
 
-#include "sales/reports/commissions/valor_comissao.h"
+#include "foundation/texto/formato_n.h"
 
 namespace {
 struct SomaVendedorGrade {
@@ -35,8 +35,8 @@ void PreencherSomasVendedor(QTableWidget& sg, const QList<LinhaComissao>& linhas
   sg.setRowCount(int(somas.size()));
   for (int i = 0; i < somas.size(); ++i) {
     const SomaVendedorGrade& s = somas[i];
-    const QString celulas[] = {s.codigo, s.nome, TextoValorComissao(s.venda, larguraVenda),
-                               TextoValorComissao(s.comissao, 9), TextoValorComissao(s.custo, 9)};
+    const QString celulas[] = {s.codigo, s.nome, FormatoNDecimal(s.venda, larguraVenda),
+                               FormatoNDecimal(s.comissao, 9), FormatoNDecimal(s.custo, 9)};
     for (int c = 0; c < 5; ++c) {
       auto* item = new QTableWidgetItem(celulas[c]);
       if (c >= 2) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -106,8 +106,8 @@ TEST_F(EtiquetasCorrida, SemDestinoEscolheAImpressoraELembra) {
     SCOPED_TRACE(int(saida));
     PastaTeste pasta;
     ImpressaoFalsa impressao;
-    impressao.Adicionar("Zebra");
-    impressao.Adicionar("Argox");
+    impressao.Adicionar("Etiquetas1");
+    impressao.Adicionar("Etiquetas2");
     GravarLayout(saida, 0, ComChave(kUmaPorFolha, "gNumEtiLin", "2"));
     PedidoEtiquetas p = Pedido(saida, {});
     p.posicaoLayout = 3;
@@ -122,7 +122,7 @@ TEST_F(EtiquetasCorrida, SemDestinoEscolheAImpressoraELembra) {
     EXPECT_EQ(LerValorIni("\\ini\\RelEtiMer.ini", "geral", "Impressora.3.ESTACAO1"), "1");
     ASSERT_EQ(impressao.Enviados().size(), 2u);
     for (const auto& envio : impressao.Enviados()) {
-      EXPECT_EQ(envio.impressora, "Argox");
+      EXPECT_EQ(envio.impressora, "Etiquetas2");
       EXPECT_TRUE(envio.dados.endsWith(saida == SaidaEtiqueta::PPLA ? "^01\r\nQ0001\r\nE\r\n" : "P1,1\r\n"));
     }
     linhas = Marcadas({Produto("00012", "1")});
@@ -134,7 +134,7 @@ TEST_F(EtiquetasCorrida, SemDestinoEscolheAImpressoraELembra) {
 
 TEST_F(EtiquetasCorrida, DialogoCanceladoNaoEscreveNemDesmarca) {
   ImpressaoFalsa impressao;
-  impressao.Adicionar("Zebra");
+  impressao.Adicionar("Etiquetas1");
   GravarLayout(SaidaEtiqueta::PPLA, 0, kUmaPorFolha);
   PedidoEtiquetas p = Pedido(SaidaEtiqueta::PPLA, {});
   auto linhas = Marcadas({Produto("00012", "1"), Produto("00013", "1")});

@@ -132,4 +132,27 @@ TEST_F(OpcoesV3Arquivo, PadroesEIndicesInvalidos) {
   EXPECT_EQ(o.ValIndPra.TextoSimples(), "2.5");
   EXPECT_EQ(invalidos, QStringList{"ValIndVis"});
 }
+// ForCal 1 turns the item options off in a sale-based run; the v2.1 form
+// keeps them in a receipt-based one, the older form never does.
+TEST_F(OpcoesV3Arquivo, ItensDoIndiceSoSaemNaVendaDoV3) {
+  struct Caso {
+    const char* arquivo;
+    bool v3;
+    int locInd, uniVal;
+  };
+  const Caso casos[] = {
+      {"ForCal=1\r\nLocInd=1\r\nUniVal=1\r\nBasRec=0\r\n", true, 0, 0},
+      {"ForCal=1\r\nLocInd=1\r\nUniVal=1\r\nBasRec=1\r\n", true, 1, 1},
+      {"ForCal=1\r\nLocInd=1\r\nUniVal=1\r\nBasRec=1\r\n", false, 0, 0},
+      {"ForCal=0\r\nLocInd=1\r\nUniVal=1\r\nBasRec=0\r\n", true, 1, 1},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.arquivo) + (c.v3 ? " v3" : " v2"));
+    Escrever(QByteArray("[parametros]\r\n") + c.arquivo);
+    const OpcoesComissao o =
+        LerOpcoesComissao(TPerfil(Arquivo()), c.v3 ? PadroesComissaoVendedor3() : PadroesComissaoVendedor());
+    EXPECT_EQ(o.LocInd, c.locInd);
+    EXPECT_EQ(o.UniVal, c.uniVal);
+  }
+}
 }  // namespace

@@ -406,6 +406,22 @@ TEST_F(MovComVen3Teste, BaixaPorRecebimentoLigaEEstornoDesliga) {
   EXPECT_EQ(dialogos.Pendentes(), 0u);
 }
 
+// Receipt-based with money per unit: the items of sale 30 earn 10 a unit
+// on 10 units (100, where 10 % of their value 50 would be 50); the share of
+// instalment 70 (250 of the group's 1000) on the net 900 gives Ana 5 % of
+// 90.  The settlement records the run's option.
+TEST_F(MovComVen3Teste, PorRecebimentoEmDinheiroPorUnidade) {
+  RecebimentosV3("BasRec=1\r\nUniVal=1");
+  Preparar("update itepedsa set valven = 50");
+  PeloMenu3([&](tmovComVen3& f) {
+    f.Button1->click();
+    EXPECT_EQ(Linhas(f).section(u' ', 0, 0), "1:30:1.125::Pen*");
+    Baixar3(f, [&] { dialogos.EsperarMensagem("Baixa efetuada", 1); });
+  });
+  EXPECT_EQ(Texto("select string_agg(distinct forcal || ':' || unival, ',') from comissao"), "1:1");
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+}
+
 TEST_F(MovComVen3Teste, ListagensDetalhadaEResumida) {
   VendasV3();
   ASSERT_TRUE(DesviarLayoutParaArquivo(*pasta, "ini/movComVen3.ini", "comissao3.txt"));
