@@ -55,7 +55,7 @@ private:
 
 TcadUsu::TcadUsu(QWidget* dono) : TForm(dono) {
   KeyPreview = true;
-  SetCaption(QStringLiteral("Cadastro de Usúario - [") + Pg.gUsuario + QStringLiteral("]"));
+  SetCaption(QStringLiteral("Cadastro de Usuário - [") + Pg.gUsuario + QStringLiteral("]"));
   CriarComponentes();
   CarregarFiguras();
   MontarArvore();

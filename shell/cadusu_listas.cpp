@@ -12,6 +12,7 @@
 #include "foundation/mensagem.h"
 #include "shell/cadusu.h"
 #include "shell/cadusu_direitos.h"
+#include "shell/chaves_permissao.h"
 
 namespace {
 constexpr int PapelCodigo = Qt::UserRole;       // catalogue cod (clCad), user cod (clUsu)
@@ -103,7 +104,9 @@ void TcadUsu::MontarArvore() {
       raiz = new QTreeWidgetItem(tv, QStringList{modulo});
       raiz->setIcon(0, figuras_->modulos[FiguraModulo(d.mod)]);
     }
-    auto* no = new QTreeWidgetItem(raiz, QStringList{d.des});
+    // The menu's caption whole: the catalogue keeps it cut to its column.
+    const QString legenda = LegendaDaChavePermissao(d.cad);
+    auto* no = new QTreeWidgetItem(raiz, QStringList{legenda.compare(d.cad, Qt::CaseInsensitive) != 0 ? legenda : d.des});
     no->setIcon(0, figuras_->formulario);
     no->setData(0, PapelChave, d.cad);
   }

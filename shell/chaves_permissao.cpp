@@ -1,10 +1,13 @@
 #include "shell/chaves_permissao.h"
 
+#include <QDateTime>
+#include <QFileInfo>
 #include <QHash>
 #include <QSet>
 
 #include "foundation/geral/abrir_tabela_generica.h"
 #include "foundation/geral/menu_tabelas.h"
+#include "foundation/ini/caminho.h"
 #include "foundation/sessao/sessao.h"
 #include "foundation/ui/registro.h"
 #include "shell/menu_principal_itens.h"
@@ -185,40 +188,119 @@ const char* const ChavesNavegador[] = {"cadConPag.Ins",       "cadConPag.Alt",  
 
 const QString AreaAdicional = QStringLiteral("Outros");
 
-// Forms the main menu opens through another form's class, by their key.
+// Forms the main menu does not open by their own key, by their key: the
+// caption the user knows them by and the module of the menu he reaches them
+// from (a contract form from the real-estate customers' register).
 const struct {
   const char* chave;
   const char* legenda;
-} LegendasForaDoMenu[] = {{"CadCli", "Clientes"}};
+  const char* area;
+} LegendasForaDoMenu[] = {
+    {"CadCli", "Clientes", "Cadastros"},
+    {"CadIns", "Insumos", "Cadastros"},
+    {"CadCid", "Cidades", "Cadastros"},
+    {"MovNovCon", "Contrato de Venda", "Cadastros"},
+    {"MovNovConLoc", "Contrato de Locação", "Cadastros"},
+    {"MovNovDis", "Distrato", "Cadastros"},
+    {"MovRecPag", "Movimento Financeiro do Contrato", "Cadastros"},
+    {"MovConForImo", "Proprietários do Imóvel", "Cadastros"},
+};
 
-// The key a menu row opening a form answers to: its own, or its class's.
+// The key a menu row opening a form answers to: its own, or its class's;
+// a generic register's row, its table's key.
 QString ChaveDoItemMenu(const ItemMenuPrincipal& item) {
   if (*item.chave) return QString::fromUtf8(item.chave);
+  if (item.como == Abertura::Comando && QLatin1String(item.classe) == QLatin1String("TabelaGenerica"))
+    return ChaveTabelaGenerica(QString::fromUtf8(item.nome));
   return item.como == Abertura::Despachante ? QString::fromUtf8(item.classe).mid(1) : QString();
 }
 
-// A form's key is shown in the user register by the caption the user knows
-// the form by: the menu item that opens it.  Rights ("Form.Right") and keys
-// no menu item opens keep their own text.
-QString LegendaChave(const QString& chave) {
-  static const QHash<QString, QString> legendas = [] {
-    QHash<QString, QString> l;
-    for (const auto& f : LegendasForaDoMenu) l.insert(QString::fromUtf8(f.chave).toLower(), QString::fromUtf8(f.legenda));
-    for (const ItemMenuPrincipal& item : ItensMenuPrincipal()) {
-      if (item.como == Abertura::ModalArea || item.como == Abertura::Comando || (item.marcas & Oculto)) continue;
-      const QString k = ChaveDoItemMenu(item).toLower();
-      if (k.isEmpty() || k.contains(u'.') || l.contains(k)) continue;
-      QString legenda = QString::fromUtf8(item.caminho).section(u'|', -1);
-      legenda.replace(QLatin1String("&&"), QStringLiteral("\x01")).remove(u'&').replace(u'\x01', u'&');
-      l.insert(k, legenda.remove(QStringLiteral("...")).trimmed());
-    }
-    return l;
-  }();
-  return legendas.value(chave.toLower(), chave);
+QString SemMnemonicoChave(QString texto) {
+  texto.replace(QLatin1String("&&"), QStringLiteral("\x01")).remove(u'&').replace(u'\x01', u'&');
+  return texto.remove(QStringLiteral("...")).trimmed();
 }
 
-QString Linha(const QString& area, const QString& chave, const QString& padrao) {
-  return area + u'|' + chave + u'|' + LegendaChave(chave) + u'|' + padrao;
+struct LugarChave {
+  QString legenda;
+  QString area;   // the top menu the item is under
+};
+
+// A form's key is shown in the user register by the caption the user knows
+// the form by, under the module of its menu: the menu item that opens it
+// (a visible row first, a row hidden in the design after).  Rights
+// ("Form.Right") and keys no menu item opens keep their own text.
+const QHash<QString, LugarChave>& LugaresChaves() {
+  static const QHash<QString, LugarChave> lugares = [] {
+    QHash<QString, LugarChave> l;
+    for (const auto& f : LegendasForaDoMenu)
+      l.insert(QString::fromUtf8(f.chave).toLower(), {QString::fromUtf8(f.legenda), QString::fromUtf8(f.area)});
+    for (const bool ocultas : {false, true})
+      for (const ItemMenuPrincipal& item : ItensMenuPrincipal()) {
+        if (item.como == Abertura::ModalArea || bool(item.marcas & Oculto) != ocultas) continue;
+        const QString k = ChaveDoItemMenu(item).toLower();
+        if (k.isEmpty() || k.contains(u'.') || l.contains(k)) continue;
+        const QString caminho = QString::fromUtf8(item.caminho);
+        l.insert(k, {SemMnemonicoChave(caminho.section(u'|', -1)), SemMnemonicoChave(caminho.section(u'|', 0, 0))});
+      }
+    return l;
+  }();
+  return lugares;
+}
+
+// The top menu of the item that opens the key's form; padrao when none.
+QString AreaDoMenu(const QString& chave, const QString& padrao) {
+  const auto it = LugaresChaves().constFind(chave.toLower());
+  return it == LugaresChaves().constEnd() || it->area.isEmpty() ? padrao : it->area;
+}
+
+// The generic registers of the dictionary's table menu by their key: their
+// entry's caption, read again when the dictionary file changes.
+const QHash<QString, QString>& LegendasTabelasMenu() {
+  static struct {
+    QString caminho;
+    QDateTime alterado;
+    qint64 tamanho = -2;
+    QHash<QString, QString> legendas;
+  } cache;
+  const QFileInfo info(ResolverCaminho(QStringLiteral("\\ini\\tabelas.ini")));
+  const QDateTime alterado = info.exists() ? info.lastModified() : QDateTime();
+  const qint64 tamanho = info.exists() ? info.size() : -1;
+  if (cache.caminho != info.filePath() || cache.alterado != alterado || cache.tamanho != tamanho) {
+    cache.caminho = info.filePath();
+    cache.alterado = alterado;
+    cache.tamanho = tamanho;
+    cache.legendas.clear();
+    for (const TabelaDoMenu& t : TabelasDoMenu())
+      cache.legendas.insert(ChaveTabelaGenerica(t.tabela).toLower(), SemMnemonicoChave(t.legenda));
+  }
+  return cache.legendas;
+}
+
+QString LegendaChave(const QString& chave) {
+  const auto it = LugaresChaves().constFind(chave.toLower());
+  if (it != LugaresChaves().constEnd() && !it->legenda.isEmpty()) return it->legenda;
+  return LegendasTabelasMenu().value(chave.toLower(), chave);
+}
+
+QString Linha(const QString& area, const QString& chave, const QString& padrao, const QString& legenda = {}) {
+  return area + u'|' + chave + u'|' + (legenda.isEmpty() ? LegendaChave(chave) : legenda) + u'|' + padrao;
+}
+
+// The top menu of a path of the dictionary's table menu ("3,2" by
+// positions, or "Cadastro1,..." by the submenu's name): its caption.
+QString AreaDoCaminhoTabela(const QString& caminho) {
+  const QString primeiro = caminho.section(u',', 0, 0).trimmed();
+  bool porIndice = false;
+  const int indice = primeiro.toInt(&porIndice);
+  int posicao = 0;
+  for (const ItemMenuPrincipal& item : ItensMenuPrincipal()) {
+    const QString c = QString::fromUtf8(item.caminho);
+    if (porIndice ? c.contains(u'|') || posicao++ != indice
+                  : QString::fromUtf8(item.nome).compare(primeiro, Qt::CaseInsensitive) != 0)
+      continue;
+    return item.como == Abertura::Submenu ? SemMnemonicoChave(c.section(u'|', 0, 0)) : QString();
+  }
+  return {};
 }
 
 template <size_t N>
@@ -233,7 +315,9 @@ void AcrescentarLista(QStringList& linhas, const GrupoChaves (&lista)[N]) {
   }
 }
 
-QString LinhaAdicional(const QString& chave) { return Linha(AreaAdicional, chave, QStringLiteral("1")); }
+// A key outside the module lists goes under the module of its menu, else
+// under "Outros".
+QString LinhaAdicional(const QString& chave) { return Linha(AreaDoMenu(chave, AreaAdicional), chave, QStringLiteral("1")); }
 
 QString ChaveDaLinha(const QString& linha) { return linha.section(u'|', 1, 1).toLower(); }
 
@@ -241,12 +325,16 @@ QString ChaveDaLinha(const QString& linha) { return linha.section(u'|', 1, 1).to
 // its insert, change and delete rights, granted like the other registers.
 // A key already listed keeps its line (area and default), so that no start
 // rewrites it; the caption is found as the lists find theirs.
-void AcrescentarTabelaGenerica(QStringList& linhas, QSet<QString>& listadas, const QString& tabela) {
+// A table of the dictionary's menu is captioned by its entry, under the
+// top menu the entry is in.
+void AcrescentarTabelaGenerica(QStringList& linhas, QSet<QString>& listadas, const QString& tabela,
+                               const QString& legenda = {}, const QString& area = {}) {
   const QString chave = ChaveTabelaGenerica(tabela);
   for (const QString& k : {chave, chave + QStringLiteral(".Ins"), chave + QStringLiteral(".Alt"), chave + QStringLiteral(".Exc")})
     if (!listadas.contains(k.toLower())) {
       listadas.insert(k.toLower());
-      linhas << Linha(QStringLiteral("Cadastros"), k, QStringLiteral("1"));
+      linhas << Linha(area.isEmpty() ? AreaDoMenu(chave, QStringLiteral("Cadastros")) : area, k, QStringLiteral("1"),
+                      k == chave ? legenda : QString());
     }
 }
 
@@ -255,7 +343,8 @@ void AcrescentarTabelaGenerica(QStringList& linhas, QSet<QString>& listadas, con
 void AcrescentarTabelasGenericas(QStringList& linhas, const QStringList& anteriores) {
   QSet<QString> listadas;
   for (const QString& linha : anteriores + linhas) listadas.insert(linha.section(u'|', 1, 1).toLower());
-  for (const TabelaDoMenu& t : TabelasDoMenu()) AcrescentarTabelaGenerica(linhas, listadas, t.tabela);
+  for (const TabelaDoMenu& t : TabelasDoMenu())
+    AcrescentarTabelaGenerica(linhas, listadas, t.tabela, SemMnemonicoChave(t.legenda), AreaDoCaminhoTabela(t.caminho));
   for (const ItemMenuPrincipal& item : ItensMenuPrincipal())
     if (item.como == Abertura::Comando && QLatin1String(item.classe) == QLatin1String("TabelaGenerica"))
       AcrescentarTabelaGenerica(linhas, listadas, QString::fromUtf8(item.nome));
@@ -275,7 +364,13 @@ QStringList LinhasAdicionaisApos(const QStringList& anteriores) {
   };
   for (const auto& g : lbHot1)
     for (const QString& item : QString::fromUtf8(g.chaves).split(u',')) acrescentar(item.section(u'=', 0, 0));
-  for (const char* chave : ChavesMenu) acrescentar(QString::fromLatin1(chave));
+  // The menu commands' own keys stay apart from the forms they open (the
+  // customers' key is "CadCli", the menu's "cadCliGen").
+  for (const char* chave : ChavesMenu) {
+    const QString k = QString::fromLatin1(chave);
+    if (!listadas.contains(k.toLower())) linhas << Linha(AreaAdicional, k, QStringLiteral("1"));
+    listadas.insert(k.toLower());
+  }
   for (const char* chave : ChavesNavegador) acrescentar(QString::fromLatin1(chave));
   for (const QString& classe : FormulariosRegistrados()) acrescentar(classe.mid(1));
   AcrescentarTabelasGenericas(linhas, anteriores);
@@ -295,6 +390,8 @@ ChavePermissao LerLinhaPermissao(const QString& linha) {
 }
 
 QStringList LinhasPermissaoAdicionais() { return LinhasAdicionaisApos({}); }
+
+QString LegendaDaChavePermissao(const QString& chave) { return LegendaChave(chave); }
 
 QStringList LinhasPermissao() {
   const tRegCliCad& modulos = RegCli.Cadastro[EmpresaAtual];

@@ -33,3 +33,8 @@ QStringList LinhasPermissao();
 // and the keys of the generic registers the menu opens (the dictionary's
 // menu tables, as \ini\tabelas.ini holds them now, and the designed rows).
 QStringList LinhasPermissaoAdicionais();
+
+// The caption the user register shows a form's key by: the menu item that
+// opens the form, whole (the catalogue keeps it cut to its column); the key
+// itself when no item opens it.
+QString LegendaDaChavePermissao(const QString& chave);

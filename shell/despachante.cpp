@@ -19,12 +19,21 @@ QPointer<Despachante>& atual() {
 
 // The generic lookup is open: new forms are modal until it closes.
 
-bool JaAberto(const QString& classe) {
+TForm* JaAberto(const QString& classe) {
   for (TForm* f : FormulariosDaAplicacao())
     if (f->metaObject()->superClass() == &TForm::staticMetaObject &&
         NomeClasse(f).compare(classe, Qt::CaseInsensitive) == 0)
-      return true;
-  return false;
+      return f;
+  return nullptr;
+}
+
+// The form of the item is already there (behind others, minimised or
+// hidden by its close): it comes to the front as it is.
+TForm* TrazerParaFrente(TForm* f) {
+  if (f->Modal()) return f;   // a modal form is in front already
+  if (QMdiSubWindow* sub = f->SubJanela(); sub && sub->isMinimized()) sub->showNormal();
+  f->Show();
+  return f;
 }
 
 constexpr int MaxChave = 100;   // the longest permission key
@@ -43,13 +52,13 @@ Despachante::~Despachante() {
 TForm* Despachante::abreForm(const QString& classe) {
   const bool modal = BuscaAberta();
   if (!VerificarAcesso(classe.mid(1, MaxChave), true)) return nullptr;
-  if (JaAberto(classe)) {
-    ExibirMensagem(QStringLiteral("Não foi possível abrir a janela"),
-                   QStringLiteral("Por favor feche o sistema e abra novamente"), 0, 0);
-    return nullptr;
-  }
+  if (TForm* aberto = JaAberto(classe)) return TrazerParaFrente(aberto);
   TForm* f = CriarFormulario(classe);
   if (!f) return nullptr;
+  if (f->property("AberturaRecusada").toBool()) {   // it said why
+    f->deleteLater();
+    return nullptr;
+  }
   if (modal) {
     struct Liberar {
       TForm* f;

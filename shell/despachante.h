@@ -5,8 +5,10 @@
 // abreForm(class): the permission key is the class name without its first
 // letter ("tcadCli" -> "cadCli"), checked with VerificarAcesso (which tells
 // the user when it refuses); a form of that class already open is not
-// opened again ("Não foi possível abrir a janela"); the form is created by
-// CriarFormulario and shown as an MDI child of the main window, or modally
+// opened again but brought to the front as it is; the form is created by
+// CriarFormulario (a form that found, as it was created, that it cannot run
+// and said why sets its property "AberturaRecusada": it is freed unshown) and
+// shown as an MDI child of the main window, or modally
 // while the generic lookup ("FinGer") is open (then it is freed when it
 // closes).  The main window's menu bar stays while any child is open, with
 // or without a menu of its own: the user always reaches the other windows.
@@ -27,7 +29,7 @@ public:
   explicit Despachante(QMainWindow& janela);
   ~Despachante() override;
 
-  // The form opened; nullptr when refused or the class is not registered.
+  // The form opened (or the one already open, brought forward); nullptr when refused or the class is not registered.
   // A form shown modally is already closed on return and freed as soon as
   // control goes back to the event loop.
   TForm* abreForm(const QString& classe);

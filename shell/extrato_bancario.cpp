@@ -164,7 +164,13 @@ void ImportarExtratoTXT1Click() {
   const CodigosExtrato codigos = LerCodigosExtrato();
   const QString comando = QStringLiteral("Importar Extrato TXT");
   if (ExecutarMeu(QStringLiteral("select 1 from cc where cod = $1"), {codigos.conta}).Linhas() == 0) {
-    AvisarNaoFeito(comando, QStringLiteral("Conta corrente %1 não cadastrada; o extrato não foi importado.").arg(codigos.conta));
+    // Said with where to mend it: the account the statement goes to is an
+    // installation setting, and the account itself a register.
+    AvisarNaoFeito(comando, QStringLiteral("Conta corrente %1 não cadastrada; o extrato não foi importado."
+                                           "|Informe o código da conta em \"Conta\" da seção [ExtratoBancario] de "
+                                           "ini\\config.ini (com o sistema fechado), ou cadastre a conta %1 em "
+                                           "Cadastros > Conta Corrente.")
+                                .arg(codigos.conta));
     return;
   }
   const QStringList linhas = LinhasDoExtrato();

@@ -111,8 +111,23 @@ void ExportarPorEmail(const QString& arquivo, const QStringList& tabelas, const 
   if (!VerificarPermissao(QStringLiteral("Exportar"), QString(), QStringLiteral("Não pode Exportar"))) return;
   const QString caminho = QDir(PastaExportacao()).filePath(arquivo);
   QDir().mkpath(PastaExportacao());
+  // An export that is not sent leaves no file behind (the file itself is
+  // written whole, under a temporary name, before it takes its own).
+  struct SemSobra {
+    QString arquivo;
+    bool enviado = false;
+    ~SemSobra() {
+      if (!enviado) QFile::remove(arquivo);
+    }
+  } sobra{caminho};
   ExportarTabelasIntercambio(caminho, tabelas);
-  EnviarIntercambio(palavra, {arquivo}, PastaExportacao());
+  if (!EnviarIntercambio(palavra, {arquivo}, PastaExportacao())) {
+    ExibirMensagem(QStringLiteral("Exportação não concluída"),
+                   QStringLiteral("Não foi possível compactar o arquivo ") + arquivo + QStringLiteral(" para o envio."),
+                   1, 1);
+    return;
+  }
+  sobra.enviado = true;
 }
 }  // namespace
 

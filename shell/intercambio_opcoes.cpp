@@ -201,32 +201,42 @@ void IniciarImportao1Click(QMainWindow& janela) {
                    1, 1);
     return;
   }
-  if (!QDir().mkpath(PastaImpressao))
-    ExibirMensagem(QStringLiteral("Configurando para importar Venda"),
-                   QStringLiteral("Não foi possível criar a pasta ") + PastaImpressao +
-                       QStringLiteral(", verifique se já existe, senão pode cria-la."),
-                   1, 1);
-  QStringList mudados;
+  // Asked first: nothing is written before the user's word.
+  QStringList tabelas, mudados;
   for (const char* nome : TabelasCodigoImportado) {
     const QString tabela = QString::fromUtf8(nome);
     if (!CodigoAutomaticoIntercambio(tabela)) continue;
-    TPerfil(QStringLiteral("\\ini\\tabger.ini")).WriteString(tabela + QStringLiteral(".campos"), QStringLiteral("cod"), QStringLiteral("integer*"));
-    TPerfil tabelas(QStringLiteral("\\ini\\tabelas.ini"));
-    tabelas.WriteString(tabela + QStringLiteral(".campos"), QStringLiteral("cod"), QStringLiteral("integer*"));
-    tabelas.WriteString(QStringLiteral("geral"), QStringLiteral("conferido"), QStringLiteral("0"));
+    tabelas << tabela;
     mudados << CadastroDaTabelaImportada(tabela);
+  }
+  const QString titulo = QStringLiteral("Configurando para importar Venda");
+  const QString pergunta =
+      mudados.isEmpty()
+          ? QStringLiteral("A base será marcada para importar vendas.|Deseja continuar?")
+          : QStringLiteral("Os códigos de ") + mudados.join(QStringLiteral(", ")) +
+                QStringLiteral(" passarão a vir da importação e a base será marcada para importar vendas."
+                               "|O sistema será fechado para aplicar as alterações.|Deseja continuar?");
+  if (ExibirMensagem(titulo, pergunta, 2, 3) != 1) return;
+  if (!QDir().mkpath(PastaImpressao))
+    ExibirMensagem(titulo,
+                   QStringLiteral("Não foi possível criar a pasta ") + PastaImpressao +
+                       QStringLiteral(", verifique se já existe, senão pode cria-la."),
+                   1, 1);
+  for (const QString& tabela : tabelas) {
+    TPerfil(QStringLiteral("\\ini\\tabger.ini")).WriteString(tabela + QStringLiteral(".campos"), QStringLiteral("cod"), QStringLiteral("integer*"));
+    TPerfil tabelasIni(QStringLiteral("\\ini\\tabelas.ini"));
+    tabelasIni.WriteString(tabela + QStringLiteral(".campos"), QStringLiteral("cod"), QStringLiteral("integer*"));
+    tabelasIni.WriteString(QStringLiteral("geral"), QStringLiteral("conferido"), QStringLiteral("0"));
   }
   GravarTabelaConfig(QStringLiteral("UsaImpNotFis"), QStringLiteral("1"));
   if (mudados.isEmpty()) {
-    ExibirMensagem(QStringLiteral("Configurando para importar Venda"),
-                   QStringLiteral("A base já estava configurada para importar vendas."), 4, 1);
+    ExibirMensagem(titulo, QStringLiteral("A base foi marcada para importar vendas."), 4, 1);
     return;
   }
   QLabel rotuloTabela, rotuloCampo;
   ConferirTabelas(QString(), false, &rotuloTabela, &rotuloCampo, QString());
-  AvisarFimParaAplicar(QStringLiteral("Configurando para importar Venda"),
-                       QStringLiteral("Os códigos de ") + mudados.join(QStringLiteral(", ")) +
-                           QStringLiteral(" passam a vir da importação e a base foi marcada para importar vendas."));
+  AvisarFimParaAplicar(titulo, QStringLiteral("Os códigos de ") + mudados.join(QStringLiteral(", ")) +
+                                   QStringLiteral(" passam a vir da importação e a base foi marcada para importar vendas."));
   FinalizarOperacoes(&janela);
 }
 

@@ -86,6 +86,11 @@ TEST_P(EstradaVenda, DaInstalacaoAVenda) {
                                  "count(*) filter (where coalesce(pag, 0) = 0) from parrec where codrec = ") + conta),
             QStringLiteral("2:75.50:2"));
   EXPECT_EQ(Texto(QStringLiteral("select codcli from receber where cod = ") + conta), cliente_);
+  // The sale in "Comercial > Relatórios > Vendas", on its day.
+  EXPECT_EQ(VendaNoRelatorioDeVendas(venda),
+            venda + u'|' + cliente_ + u'|' + Texto(QStringLiteral("select trim(raz) from cliente where cod = ") + cliente_) +
+                QStringLiteral("|75,50|75,50"));
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
 
   // A second sale whose first item the database refuses: the header goes
   // with the item, and the next item, once it goes in, writes the sale anew.

@@ -71,6 +71,7 @@
 #include "sales/order/cadpedsai.h"
 #include "sales/order/cadpedsainew.h"
 #include "sales/order/itementry/movinspro.h"
+#include "sales/reports/relpedsai.h"
 #include "shell/cadusu.h"
 #include "shell/estado_janela.h"
 #include "shell/getsen.h"
@@ -90,7 +91,8 @@ const char* const DireitosEstrada[] = {"CadCli.Ins",          "CadCli.Alt",     
                                        "CadMer.Alt",          "CadPedSai",           "CadPedSai.Ins", "CadPedSai.Alt",
                                        "CadPedSai.CodVenNul", "CadPedSai.VisConPag", "CadRec",        "CadPedEnt",
                                        "CadPedEnt.Ins",       "CadPedEnt.Alt",       "CadPag",
-                                       "CadOrdCom",           "MovCot",        "relOrdCom"};
+                                       "CadOrdCom",           "MovCot",        "relOrdCom",
+                                       "RelPedSai"};
 const char* const AvisoPermissoes = "é necessário fechar o sistema para que as alterações tenham efeito";
 
 
@@ -598,6 +600,29 @@ protected:
     usuario::Pressionar(f->bImp);
     f->close();
     return textos.join(u'\n');
+  }
+
+  // "Comercial > Relatórios > Vendas" on the sale's day, as a user asks it
+  // ("Consultar"): the sale's row, "sale|customer code|customer|gross|net",
+  // or why there is none.
+  QString VendaNoRelatorioDeVendas(const QString& venda) {
+    QAction* comando = Comando(QStringLiteral("&Relatórios"), QStringLiteral("Vendas"));
+    if (!comando) return QStringLiteral("sem menu");
+    comando->trigger();
+    auto* f = Aberto<tRelPedSai>();
+    if (!f) return QStringLiteral("sem janela");
+    const QString dia = Texto(QStringLiteral("select to_char(dat, 'DD/MM/YYYY') from pedsai where cod = ") + venda);
+    f->eDatIni->setText(dia);
+    f->eDatFin->setText(dia);
+    usuario::Pressionar(f->Button1);
+    QString linha = QStringLiteral("venda ausente do relatório");
+    for (int l = 1; l < f->sg->rowCount(); ++l) {
+      const auto celula = [&](int c) { return f->sg->item(l, c) ? f->sg->item(l, c)->text().trimmed() : QString(); };
+      if (celula(3) == venda)
+        linha = QStringList{celula(3), celula(5), celula(6), celula(7), celula(11)}.join(u'|');
+    }
+    f->close();
+    return linha;
   }
 
   // "Comercial > Vendas": the sales form the configuration names.

@@ -25,6 +25,7 @@
 #include <QMenu>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -115,7 +116,8 @@ const MensagemAbertura kMensagensAbertura[] = {
     {"Comercial|Cotação", "Não existe itens para serem enviados aos fornecedores", 1},
     // The sales by agreement report is on its way out: the user is told first.
     {"Comercial|Relatórios|Vendas por Convênio", "Recurso será desativado", 1},
-    // The customers' base month is a field an installation adds.
+    // The customers' base month is a field an installation adds: without
+    // it the report says so and does not open.
     {"Financeiro|Relatórios|Clientes por Mês Base", "Cadastro Incompleto", 1},
     // The deboning station declares its fields, opens its scale and, in a
     // program not started for it, says so and stops the program.
@@ -150,9 +152,7 @@ const TextoDado kTextosDados[] = {
     {"Cadastros|Clientes Imobiliária|Contrato|Movimento Financeiro", "DBGParPag.VlrPago"},
     // The state revenue file's grid titles its tax columns with the taxes' names.
     {"Faturamento|Sintegra", "grNot.Ipi"},
-    {"Faturamento|Sintegra", "grNot.IcmsSub"},
     {"Fiscal|Sintegra", "grNot.Ipi"},
-    {"Fiscal|Sintegra", "grNot.IcmsSub"},
     {"", "sgIte.Uni"},
     {"Comercial|Vendas", "sgIte.Ref"},
     {"Comercial|Acerto de Consignado (Fecha Movimento)", "DBGrid1.Uni"},
@@ -160,12 +160,6 @@ const TextoDado kTextosDados[] = {
     {"Utilitários|Calendário", "Panel5"},
     {"Comercial|Compra por Representante", "gMer.Uni"},
     {"Comercial|Compras", "lValImpT"},
-    // The seller totals grid's heading is the report's own abbreviation.
-    {"Comercial|Relatórios|Itens Vendidos por Vendedor", "sgSom.TotVenda"},
-    // The notes report names the purchase entry by its register's short name.
-    {"Comercial|Relatórios|Recados", "lCodPedEnt"},
-    // The delivery load's order grid heads the net value as its listing prints it.
-    {"Comercial|Relatórios|Romaneio", "DBGrid1.VlrLiquido"},
     // The option's caption as the configuration loader writes it.
     {"Configurações|Opções", "lNumMaxItePedSai"},
     {"Comercial|Devoluções apagar tudo e suas referencias em 06/2006|Mercadoria Vendida", "sgPedSai.VlrBruto"},
@@ -175,29 +169,6 @@ const TextoDado kTextosDados[] = {
     // production request's field.
     {"Financeiro|Receber Conta", "sg.Sit"},
     {"Produção|Composição das Mercadorias", "gOpe.VlrHora"},
-    // The commission form's totals, headed as the sellers know them.
-    {"Financeiro|Comissão Vendedor", "sgSom.TotVenda"},
-    {"Financeiro|Comissão Vendedor", "sgSom.TotComiss"},
-    {"Financeiro|Comissão Vendedor", "sgSom.TotCusto"},
-    // The v2.1 commission form's totals, headed as the sellers know them,
-    // and the receipt fields of its rows, which carry no caption of their own.
-    {"Financeiro|Comissão Vendedor 3", "sgSom.TotVenda"},
-    {"Financeiro|Comissão Vendedor 3", "sgSom.TotComiss"},
-    {"Financeiro|Comissão Vendedor 3", "sgSom.TotCusto"},
-    {"Financeiro|Comissão Vendedor 3", "sgSom.VlrPago"},
-    {"Financeiro|Comissão Vendedor 3", "gCom.CodVenVen"},
-    {"Financeiro|Comissão Vendedor 3", "gCom.CodParRec"},
-    {"Financeiro|Comissão Vendedor 3", "gCom.DatVen"},
-    {"Financeiro|Comissão Vendedor 3", "gCom.NumPar"},
-    // The labour commission form's list and totals, headed as the
-    // employees' payers know them.
-    {"Financeiro|Comissão Prest.Serviço", "sgSom.TotComiss"},
-    {"Financeiro|Comissão Prest.Serviço", "dbMovComMO.Cod"},
-    {"Financeiro|Comissão Prest.Serviço", "dbMovComMO.ValComis"},
-    // The guide commission list's headings, abbreviated as printed.
-    {"Financeiro|Comissão Guia", "lDtVen"},
-    {"Financeiro|Comissão Guia", "lVlrChe"},
-    {"Financeiro|Comissão Guia", "lVlrCom"},
 };
 
 // Faults not yet mended: the pass that meets them ("" any), "menu path |
@@ -265,8 +236,18 @@ public:
         respondidas << janela + QStringLiteral(": ") + w.windowTitle();
         return d.resposta;
       }
+    // Left with Escape, as a user leaves it.
+    if (auto* f = qobject_cast<TForm*>(&w); f && f->Modal()) {
+      const bool antes = fechando;
+      fechando = true;
+      QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+      QApplication::sendEvent(f->focusWidget() ? f->focusWidget() : f, &esc);
+      fechando = antes;
+      if (f->Modal() && aoNaoFecharComEsc) aoNaoFecharComEsc(*f);
+    }
     return mrCancel;
   }
+  std::function<void(QWidget&)> aoNaoFecharComEsc;
 };
 
 bool VisivelNoMenu(QAction* acao) {
@@ -420,8 +401,12 @@ protected:
       if (!barra || !barra->isVisible()) falhas.push_back({caminho, QStringLiteral("menu principal oculto"), {}, {}});
     };
     dialogos.aoAbrirModal = [&](QWidget& w) { conferir(w, w, kTamanhoTela); };
+    dialogos.aoNaoFecharComEsc = [&](QWidget& w) {
+      falhas.push_back({caminho, QStringLiteral("não fecha com Esc"), w.objectName(), {}});
+    };
     const QList<QMdiSubWindow*> antes = area->subWindowList();
     const QWidgetList soltasAntes = QApplication::topLevelWidgets();
+    const qsizetype respondidasAntes = dialogos.respondidas.size();
     try {
       acao->trigger();
     } catch (const std::exception& e) {
@@ -432,7 +417,8 @@ protected:
       if (antes.contains(s) || !s->widget()) continue;
       conferir(*s->widget(), *s, area->viewport()->size());
       dialogos.fechando = true;
-      s->close();
+      FecharComEsc(caminho, *s->widget(), *s);
+      if (area->subWindowList().contains(s) && s->isVisible()) s->close();
       dialogos.fechando = false;
       Processar();
       if (area->subWindowList().contains(s)) delete s;
@@ -447,17 +433,33 @@ protected:
       if (!w || !w->isVisible()) continue;
       conferir(*w, *w, kTamanhoTela);
       dialogos.fechando = true;
-      w->close();
+      FecharComEsc(caminho, *w, *w);
+      if (w && w->isVisible()) w->close();
       dialogos.fechando = false;
       Processar();
     }
-    if (vistas == 0) falhas.push_back({caminho, QStringLiteral("nenhuma janela aberta"), {}, {}});
+    // An item whose window cannot run here says why (an opening message
+    // of its own) instead of opening.
+    if (vistas == 0 && dialogos.respondidas.size() == respondidasAntes)
+      falhas.push_back({caminho, QStringLiteral("nenhuma janela aberta"), {}, {}});
     abertas << caminho;
     if (encerrou || !janela->isVisible()) {
       falhas.push_back({caminho, QStringLiteral("programa encerrado"), {}, {}});
       return false;
     }
     return true;
+  }
+
+  // Escape, as a user presses it where the focus is, closes the window: a
+  // fault when it stays on the screen.
+  void FecharComEsc(const QString& caminho, QWidget& form, QWidget& moldura) {
+    QPointer<QWidget> vigia(&moldura);
+    QWidget* foco = form.focusWidget() ? form.focusWidget() : &form;
+    QKeyEvent aperta(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(foco, &aperta);
+    Processar();
+    if (vigia && vigia->isVisible())
+      falhas.push_back({caminho, QStringLiteral("não fecha com Esc"), form.objectName(), {}});
   }
 
   // Whether the row opens a window (commands that run an operation do not).

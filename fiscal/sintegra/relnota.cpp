@@ -41,7 +41,7 @@ struct ColunaNota {
 };
 const ColunaNota kColunasNota[] = {{"        Nota", false}, {"Emissão", false},         {"Cfop", false},
                                    {"     Código", false},  {"Cliente/Fornecedor", false}, {"          Valor", true},
-                                   {"            Icms", true}, {"               Ipi", true}, {"     IcmsSub", true}};
+                                   {"            ICMS", true}, {"               IPI", true}, {"  ICMS Subst.", true}};
 }  // namespace
 
 Trel_nota::Trel_nota(QWidget* dono) : TForm(dono) {

@@ -2,13 +2,16 @@
 // program ends.  Nothing pending is posted: edits are cancelled and an open
 // transaction is rolled back.
 #include <QApplication>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QTimer>
 #include <vector>
 
 #include "foundation/db/conexao.h"
 #include "foundation/db/dataset.h"
 #include "foundation/geral/banco.h"
+#include "foundation/geral/fim_programa.h"
 #include "foundation/relogio.h"
 #include "foundation/ui/form.h"
 
@@ -60,16 +63,21 @@ std::vector<QPointer<TForm>> Formularios(QWidget* principal) {
   return formularios;
 }
 
-// From the last form to the first: every form but the main window is freed,
-// and the main window is closed last, which ends the program.  The forms
-// are freed once control is back in the event loop: the caller may be a
-// handler of one of them.
-void FecharTelas(QWidget* principal) {
+// Every window inside the main window is hidden first, so that none is
+// activated (its handlers run) while the others go; then, from the last
+// form to the first, every form but the main window is hidden and freed.
+// The forms are freed once control is back in the event loop (the caller
+// may be a handler of one of them), or at once when the stop runs from the
+// event loop itself (liberarJa): then they go while the connection their
+// data sets hang on still lives.
+void FecharTelas(QWidget* principal, bool liberarJa) {
   if (auto* form = qobject_cast<TForm*>(principal)) {
     // Its own close handler would log off and offer the login again.
     form->OnCloseQuery = nullptr;
     form->OnClose = nullptr;
   }
+  if (QMdiArea* area = AreaMdi())
+    for (QMdiSubWindow* sub : area->subWindowList()) sub->hide();
   const std::vector<QPointer<TForm>> formularios = Formularios(principal);
   for (auto it = formularios.rbegin(); it != formularios.rend(); ++it) {
     TForm* f = *it;
@@ -77,14 +85,22 @@ void FecharTelas(QWidget* principal) {
     if (QMdiSubWindow* sub = f->SubJanela()) sub->hide();
     f->hide();
     f->deleteLater();
-    QCoreApplication::processEvents();
   }
-  if (principal) principal->close();
+  if (liberarJa) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QCoreApplication::processEvents();
 }
-}  // namespace
 
-void FinalizarOperacoes(QWidget* janelaPrincipal) {
+// A stop asked again while one runs (a form's own handler as it is freed)
+// is the same stop.
+bool& Finalizando() {
+  static bool emCurso = false;
+  return emCurso;
+}
+
+void Finalizar(QWidget* janelaPrincipal, bool liberarJa) {
+  if (Finalizando()) return;
+  Finalizando() = true;
+  struct Fim { ~Fim() { Finalizando() = false; } } fim;
   Passo(janelaPrincipal, QStringLiteral("aguardar possivel transação valida"));
   AguardarTransacao();
   Passo(janelaPrincipal, QStringLiteral("cancelar possiveis operações incompletas"));
@@ -92,7 +108,26 @@ void FinalizarOperacoes(QWidget* janelaPrincipal) {
   Passo(janelaPrincipal, QStringLiteral("cancelar possível transação nao executada"));
   DesfazerTransacao();
   Passo(janelaPrincipal, QStringLiteral("fechar as telas"));
-  delete Conexao;   // detaches every data set; the server ends the session
+  FecharTelas(janelaPrincipal, liberarJa);
+  delete Conexao;   // detaches every data set left; the server ends the session
   Conexao = nullptr;
-  FecharTelas(janelaPrincipal);
+  if (janelaPrincipal) janelaPrincipal->close();
+  QCoreApplication::processEvents();
+}
+
+bool& FimPedido() {
+  static bool pedido = false;
+  return pedido;
+}
+}  // namespace
+
+void FinalizarOperacoes(QWidget* janelaPrincipal) { Finalizar(janelaPrincipal, false); }
+
+void PedirFimDoPrograma(QWidget* janelaPrincipal) {
+  if (FimPedido()) return;
+  FimPedido() = true;
+  QTimer::singleShot(0, qApp, [principal = QPointer<QWidget>(janelaPrincipal)] {
+    FimPedido() = false;
+    if (Conexao) Finalizar(principal, true);
+  });
 }

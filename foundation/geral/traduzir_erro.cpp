@@ -112,10 +112,12 @@ TraducaoErro Bloqueio(const EDatabaseError& e) {
 }
 
 TraducaoErro TabelaInexistente(const EDatabaseError& e) {
-  return Reconhecido(QStringLiteral("Arquivo de dados não pode ser aberto, favor reiniciar o computador e/ou "
-                                    "reinstalar o sistema"),
+  // A table the database lacks is not mended by restarting the computer:
+  // the message says what is missing and where.
+  return Reconhecido(QStringLiteral("Arquivo de dados não pode ser aberto"),
                      QStringLiteral("Arquivo: ") + e.Campo().left(50) + QStringLiteral("|Local: ") +
-                         (Conexao ? Conexao->Parametros.Banco : QString()));
+                         (Conexao ? Conexao->Parametros.Banco : QString()) +
+                         QStringLiteral("|A tabela não existe neste banco de dados."));
 }
 
 TraducaoErro ForaDeFaixa(const EDatabaseError& e) {

@@ -1,8 +1,11 @@
 #include "foundation/ui/aplicacao.h"
 
 #include <QKeyEvent>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <cstdio>
 
+#include "foundation/db/dataset.h"
 #include "foundation/erros.h"
 #include "foundation/dialogos.h"
 #include "foundation/ui/dialogos_qt.h"
@@ -24,6 +27,23 @@ bool silencioso(std::exception_ptr e) {
     return false;
   }
 }
+// A table of the form itself (not of a form it owns) being edited.
+bool EditandoTabelaDoFormulario(TForm& f) {
+  for (TDataSet* ds : f.findChildren<TDataSet*>())
+    if (ds->TipoDataSet() == TDataSet::Tipo::Tabela && ds->Editando() && FormularioDe(ds) == &f) return true;
+  return false;
+}
+
+void FecharPorEsc(QObject* receptor, const QKeyEvent& e) {
+  if (e.key() != Qt::Key_Escape || e.modifiers() != Qt::NoModifier || e.isAccepted()) return;
+  TForm* f = FormularioDe(receptor);
+  if (!f || !f->isVisible() || EditandoTabelaDoFormulario(*f)) return;
+  // The person's own close, as the window's close button.
+  if (QMdiSubWindow* sub = f->SubJanela())
+    sub->close();
+  else
+    f->close();
+}
 }  // namespace
 
 Aplicacao::Aplicacao(int& argc, char** argv) : QApplication(argc, argv) {
@@ -34,10 +54,13 @@ Aplicacao::Aplicacao(int& argc, char** argv) : QApplication(argc, argv) {
 
 bool Aplicacao::notify(QObject* receiver, QEvent* event) {
   try {
-    if (event->type() == QEvent::KeyPress &&
-        TForm::PreverTecla(receiver, static_cast<QKeyEvent*>(event)))
-      return true;
-    return QApplication::notify(receiver, event);
+    if (event->type() != QEvent::KeyPress) return QApplication::notify(receiver, event);
+    auto* tecla = static_cast<QKeyEvent*>(event);
+    if (TForm::PreverTecla(receiver, tecla)) return true;
+    const QPointer<QObject> vivo(receiver);   // a handler may free it
+    const bool entregue = QApplication::notify(receiver, event);
+    if (vivo) FecharPorEsc(receiver, *tecla);
+    return entregue;
   } catch (...) {
     TratarExcecao(std::current_exception());
   }

@@ -2,7 +2,12 @@
 // The application object.  Exceptions never cross Qt's event loop: notify()
 // catches whatever escapes an event handler, timer or dialog callback and
 // hands it to the one installed error handler.  It also gives a form with
-// KeyPreview its controls' key presses first (TForm::PreverTecla).
+// KeyPreview its controls' key presses first (TForm::PreverTecla).  Escape
+// that nothing took (no control, no handler of the form) closes the form it
+// was pressed in, as its close button does: every window can be left with
+// Escape.  Not while one of the form's own tables is in the middle of an
+// edit (Escape then belongs to the edit; a data-aware edit puts back what
+// was typed, and the form's own close asks about the rest).
 #include <QApplication>
 #include <exception>
 #include <functional>

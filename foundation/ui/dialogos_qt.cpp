@@ -4,6 +4,11 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
+#include <QTimer>
+#include <QTreeView>
 #include <memory>
 
 #include "foundation/ini/caminho.h"
@@ -13,6 +18,41 @@
 #include "foundation/ui/men.h"
 
 namespace {
+// The file chooser's list in Portuguese: Qt's model writes the dates and
+// sizes in the workstation's language ("16 Dec"); here they are written as
+// the rest of the program writes them.
+class ArquivosEmPortugues : public QIdentityProxyModel {
+public:
+  using QIdentityProxyModel::QIdentityProxyModel;
+  QVariant data(const QModelIndex& indice, int papel) const override {
+    const auto* arquivos = qobject_cast<const QFileSystemModel*>(sourceModel());
+    if (papel != Qt::DisplayRole || !arquivos) return QIdentityProxyModel::data(indice, papel);
+    const QModelIndex origem = mapToSource(indice);
+    const QLocale portugues(QLocale::Portuguese, QLocale::Brazil);
+    if (indice.column() == 3) return portugues.toString(arquivos->lastModified(origem), QStringLiteral("dd/MM/yyyy HH:mm"));
+    if (indice.column() == 1 && !arquivos->isDir(origem)) return portugues.formattedDataSize(arquivos->size(origem));
+    return QIdentityProxyModel::data(indice, papel);
+  }
+};
+
+// Qt's own chooser (the same on every workstation), its columns as wide as
+// what they show.
+void PrepararEscolhaArquivo(QFileDialog& d) {
+  d.setOption(QFileDialog::DontUseNativeDialog);
+  d.setLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
+  d.setProxyModel(new ArquivosEmPortugues(&d));
+  // The list exists once the chooser runs.
+  QTimer::singleShot(0, &d, [&d] {
+    if (auto* lista = d.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+      QHeaderView* titulos = lista->header();
+      titulos->setStretchLastSection(false);
+      titulos->setSectionResizeMode(QHeaderView::ResizeToContents);
+      titulos->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
+  });
+  d.resize(d.size().expandedTo(QSize(760, 420)));
+}
+
 int RodarTForm(TForm& f) {
   if (f.Modal()) {
     QEventLoop laco;
@@ -26,6 +66,8 @@ int RodarTForm(TForm& f) {
 
 int DialogosQt::MostrarSemEsperar(TfMen* caixa, bool repintar) {
   caixa->show();
+  caixa->raise();
+  caixa->activateWindow();   // its keys reach it: it can be closed
   if (repintar) caixa->repaint();
   aguarde_ = caixa;
   return 0;
@@ -82,6 +124,7 @@ QString DialogosQt::FiltroQt(const QString& filtro) {
 
 QStringList DialogosQt::EscolherArquivo(const PedidoArquivo& p) {
   QFileDialog d(nullptr, p.titulo, p.pasta, FiltroQt(p.filtro));
+  PrepararEscolhaArquivo(d);
   QString ext = p.extensaoPadrao;
   d.setDefaultSuffix(ext.remove(QLatin1String("*.")).remove(QLatin1Char('.')));
   if (!p.nome.isEmpty()) d.selectFile(p.nome);

@@ -248,7 +248,9 @@ void TfMen::FormActivate() {
 }
 
 void TfMen::FormKeyDown(int& tecla) {
-  if (tecla != Qt::Key_Escape) return;
+  // A box with no button has a way out too: Enter and Space close it.
+  const bool saidaSemBotao = botoes_ == 0 && (tecla == Qt::Key_Return || tecla == Qt::Key_Enter || tecla == Qt::Key_Space);
+  if (tecla != Qt::Key_Escape && !saidaSemBotao) return;
   tecla = 0;
   if (nao->isVisible())
     nao->click();
@@ -272,12 +274,19 @@ void TfMen::mousePressEvent(QMouseEvent* e) {
   xIni = p.x();
   yIni = p.y();
   MoverJanela = true;
+  arrastou_ = false;
 }
 
 void TfMen::mouseMoveEvent(QMouseEvent* e) {
   if (!(e->buttons() & Qt::LeftButton) || !MoverJanela) return;
   const QPoint cursor = e->globalPosition().toPoint();
   move(cursor.x() - xIni, cursor.y() - yIni);
+  arrastou_ = true;
 }
 
-void TfMen::mouseReleaseEvent(QMouseEvent*) { MoverJanela = false; }
+// A click on a box with no button closes it; a drag only moves it.
+void TfMen::mouseReleaseEvent(QMouseEvent*) {
+  const bool clique = MoverJanela && !arrastou_;
+  MoverJanela = false;
+  if (clique && botoes_ == 0) Close();
+}

@@ -4,7 +4,9 @@
 // the message breaks the line.  It is centred on the screen, grows to fit
 // its text, beeps by its picture when it waits for an answer, is dragged by
 // its body, and ends with the result of the button pressed (Esc and closing
-// give 2).  The design is a 380 x 195 client area, the buttons `sim`, `nao`
+// give 2).  A box with no button (a notice the program closes when its work
+// ends) closes by Esc, Enter, Space or a click as well: none is left on the
+// screen for good.  The design is a 380 x 195 client area, the buttons `sim`, `nao`
 // and `ok` (91 x 26, OK designed at top 161), the pictures `informa`,
 // `para`, `exclama`, `pergunta`, and the zero-width edit `Edit1` that holds
 // the focus until the first paint hands it to the default button.
@@ -96,6 +98,7 @@ private:
   int xIni = 0;
   int yIni = 0;
   bool MoverJanela = false;
+  bool arrastou_ = false;
   int botoes_ = 0;
   int imagem_ = 0;
   int ajuda_ = 0;

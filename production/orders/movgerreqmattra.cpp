@@ -19,6 +19,7 @@
 #include "business/sql_meu.h"
 #include "foundation/geral/banco.h"
 #include "foundation/geral/criar_formulario.h"
+#include "foundation/geral/fim_programa.h"
 #include "foundation/geral/preparar_formulario.h"
 #include "foundation/ini/caminho.h"
 #include "foundation/ini/ini.h"
@@ -72,7 +73,7 @@ void CriarPastasEstacao() {
 }  // namespace
 
 std::function<void()>& TmovGerReqMatTra::EncerrarPrograma() {
-  static std::function<void()> encerrar = [] { FinalizarOperacoes(AreaMdi() ? AreaMdi()->window() : nullptr); };
+  static std::function<void()> encerrar = [] { PedirFimDoPrograma(AreaMdi() ? AreaMdi()->window() : nullptr); };
   return encerrar;
 }
 

@@ -263,9 +263,9 @@ void AbasRelPedSai::dbgFluVenDblClick(int linha) {
   QTableWidget* grade = NovaGradeARP(&painel);
   grade->setObjectName(QStringLiteral("dbgTotHorVen"));
   PreencherGradeResumo(grade,
-                       {QStringLiteral("Horario"), QStringLiteral("CodVenda"), QStringLiteral("Data"),
-                        QStringLiteral("Cód. Cliente"), QStringLiteral("Fantasia"), QStringLiteral("ValBruto"),
-                        QStringLiteral("ValLiquido")},
+                       {QStringLiteral("Horário"), QStringLiteral("Venda"), QStringLiteral("Data"),
+                        QStringLiteral("Cód. Cliente"), QStringLiteral("Fantasia"), QStringLiteral("Valor Bruto"),
+                        QStringLiteral("Valor Líquido")},
                        vendas);
   grade->setMinimumSize(700, 300);
   layout->addWidget(grade);

@@ -32,16 +32,19 @@ TRelCliMesBas::TRelCliMesBas(QWidget* dono) : TForm(dono) {
   ui.setupUi(this);
   eMesBas = ui.eMesBas, lbOrd = ui.lbOrd, SpeedButton4 = ui.SpeedButton4, SpeedButton5 = ui.SpeedButton5;
   BitBtn1 = ui.BitBtn1;
-  // The base month is a field an installation adds to its customers; the
-  // form still opens without it, after saying what is missing.
+  // The base month is a field an installation adds to its customers;
+  // without it the report cannot run: it says what is missing and does not
+  // open.
   if (LerValorIni(QStringLiteral("\\ini\\tabelas.ini"), QStringLiteral("cliente.campos"), QStringLiteral("MesBas"),
                   QString())
           .trimmed()
-          .isEmpty())
+          .isEmpty()) {
     ExibirMensagem(QStringLiteral("Cadastro Incompleto"),
                    QStringLiteral("Para usar esse relatório é necessário ter o campo MesBas do tipo smallint no "
                                   "cadastro do cliente. Solicite ao suporte a criação de campo."),
                    4, 1);
+    setProperty("AberturaRecusada", true);   // the dispatcher frees it unshown
+  }
   PrepararOrdemRelatorio(lbOrd, {QStringLiteral("Raz|Nome"), QStringLiteral("CodCli|Código")}, SpeedButton4,
                          SpeedButton5);
   sql = QStringLiteral(

@@ -114,7 +114,7 @@ void trelIteVenVen::PrepararGrades() {
   TitularIteVenVen(sg, titulos, larguras);
   for (int c = kPrimeiraOcultaIteVenVen; c < sg->columnCount(); ++c) sg->setColumnHidden(c, true);
   const int mSom = sgSom->fontMetrics().horizontalAdvance(u'M');
-  TitularIteVenVen(sgSom, {QString(), QStringLiteral("Vendedor"), QStringLiteral(" TotVenda"), QStringLiteral(" Qtde")},
+  TitularIteVenVen(sgSom, {QString(), QStringLiteral("Vendedor"), QStringLiteral("Total Vendas"), QStringLiteral(" Qtde")},
                    {3, sgSom->fontMetrics().horizontalAdvance(QStringLiteral("Vendedor") + QString(10, u' ')) + 4,
                     13 * mSom + 6, 7 * mSom + 6});
 }

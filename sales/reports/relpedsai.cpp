@@ -176,26 +176,33 @@ tRelPedSai::~tRelPedSai() {
 void tRelPedSai::MontarColunas() {
   ResumoVendedor::MontarColunas(sgSom, {pbVisCus, pbVisLuc, rgCalLuc->ItemIndex() == 1});
   struct Coluna {
+    const char* impresso;
     const char* titulo;
     int largura;  // in "M"s; -1 hidden
   };
   const Coluna colunas[kColunasRPS] = {
-      {"", 0},           {"Cód", 3},        {"Vendedor", 20},   {"Venda", 7},
-      {"Data    ", 10},  {"Cód", 5},        {"Cliente", 30},    {"    VlrBruto", 12},
-      {" VlrTroca", 9},  {"%Dif", 4},       {"Desc/Acre", 9},   {"VlrLiquid", 9},
-      {" Qtde", 5},      {"Tipo", 5},       {"UF", 2},          {" VlrCusto", pbVisCus ? 9 : -1},
-      {"%Luc", pbVisLuc ? 6 : -1},          {"  VlrLucro", pbVisLuc ? 10 : -1},
-      {"Guia ", 30},     {"Cidade", 30}};
+      {"", "", 0},                         {"Cód", "Cód", 3},
+      {"Vendedor", "Vendedor", 20},        {"Venda", "Venda", 7},
+      {"Data    ", "Data", 10},            {"Cód", "Cód", 5},
+      {"Cliente", "Cliente", 30},          {"    VlrBruto", "Valor Bruto", 12},
+      {" VlrTroca", "Valor Troca", 9},     {"%Dif", "%Dif", 4},
+      {"Desc/Acre", "Desc./Acrés.", 9},    {"VlrLiquid", "Valor Líquido", 9},
+      {" Qtde", "Qtde", 5},                {"Tipo", "Tipo", 5},
+      {"UF", "UF", 2},                     {" VlrCusto", "Valor Custo", pbVisCus ? 9 : -1},
+      {"%Luc", "%Luc", pbVisLuc ? 6 : -1}, {"  VlrLucro", "Valor Lucro", pbVisLuc ? 10 : -1},
+      {"Guia ", "Guia", 30},               {"Cidade", "Cidade", 30}};
   sg->setColumnCount(kColunasRPS);
   sg->setRowCount(1);
-  sg->horizontalHeader()->hide();
   sg->verticalHeader()->hide();
   const int m = sg->fontMetrics().horizontalAdvance(u'M');
+  QList<QString> titulos;
   for (int c = 0; c < kColunasRPS; ++c) {
-    sg->setItem(0, c, new QTableWidgetItem(QString::fromUtf8(colunas[c].titulo)));
+    sg->setItem(0, c, new QTableWidgetItem(QString::fromUtf8(colunas[c].impresso)));
+    titulos << QString::fromUtf8(colunas[c].titulo);
     sg->setColumnHidden(c, colunas[c].largura < 0);
     sg->setColumnWidth(c, c == kMarcaRPS ? 13 : colunas[c].largura * m + 6);
   }
+  TitularGradeImpressa(sg, titulos);
 }
 
 void tRelPedSai::LimparGrades() {

@@ -30,7 +30,7 @@ const CampoLista kCamposRomaneio[] = {
     {"OrdEnt", TFieldType::ftString, 5, "Entr"},
     {"Cod", TFieldType::ftInteger, 0, "Pedido"},
     {"Dat", TFieldType::ftDate, 0, "Data"},
-    {"ValLiq", TFieldType::ftNumeric, 0, "VlrLiquido", "0.00"},
+    {"ValLiq", TFieldType::ftNumeric, 0, "Valor Líquido", "0.00"},
     {"CodCli", TFieldType::ftInteger, 0, "Cód"},
     {"Raz", TFieldType::ftString, 60, "Razão Social"},
     {"Cid", TFieldType::ftString, 40, "Cidade"},

@@ -5,6 +5,7 @@
 #include <QTableWidget>
 
 #include "foundation/ui/grades.h"
+#include "sales/reports/frame/formulario_relatorio.h"
 #include "sales/order/itementry/formato_item.h"
 
 namespace {
@@ -38,6 +39,11 @@ void ResumoVendedor::MontarColunas(QTableWidget* sgSom, const OpcoesResumoVended
     else if (c == kPorVendedorRV) largura = 5 * m + 6;
     sgSom->setColumnWidth(c, largura);
   }
+  TitularGradeImpressa(sgSom, {QStringLiteral("Cód"), QStringLiteral("Vendedor"), QStringLiteral("Total Vendas"),
+                               QStringLiteral("%Com"), QStringLiteral("Comissão"), QStringLiteral("Nº Vendas"),
+                               QStringLiteral("Total à Vista"), QStringLiteral("Nº à Vista"),
+                               QStringLiteral("Total a Prazo"), QStringLiteral("Nº a Prazo"), QStringLiteral("Qtde"),
+                               QStringLiteral("Custo"), QStringLiteral("%Vendedor"), QStringLiteral("Lucro")});
   sgSom->setColumnHidden(kCustoRV, !opcoes.visCus);
   sgSom->setColumnHidden(kLucroRV, !opcoes.visLuc);
 }

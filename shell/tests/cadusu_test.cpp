@@ -71,7 +71,7 @@ TEST_F(CadUsuTeste, PrimeiroUsuarioGravaSenhaComoHashSemSenhaClara) {
   auto f = Abrir();
   f->show();
   EXPECT_EQ(f->p->State(), TDataSetState::dsInsert);   // empty register: inserting the first user
-  EXPECT_EQ(f->windowTitle(), QStringLiteral("Cadastro de Usúario - [SUPERVISOR]"));
+  EXPECT_EQ(f->windowTitle(), QStringLiteral("Cadastro de Usuário - [SUPERVISOR]"));
   f->p->FieldByName("usu")->SetAsString("SUPERVISOR");
   f->p->FieldByName("log")->SetAsString("super");
   f->eSen->setText("segredo");

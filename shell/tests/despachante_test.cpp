@@ -89,19 +89,32 @@ TEST_F(DespachanteTeste, AbreComoJanelaFilhaComOsManipuladores) {
   EXPECT_EQ(area->subWindowList().size(), 1);
 }
 
-TEST_F(DespachanteTeste, SegundaInstanciaERecusadaEAPrimeiraFica) {
+// The item of a form already open, behind another, minimised or closed
+// (hidden), brings that form to the front with no message: no second one.
+TEST_F(DespachanteTeste, FormularioJaAbertoVemParaAFrente) {
   DialogosRoteiro dialogos;
   TForm* primeira = abreForm("tmovComMenu");
   ASSERT_NE(primeira, nullptr);
-  EXPECT_EQ(abreForm("TMOVCOMMENU"), nullptr);
-  ASSERT_EQ(dialogos.Pedidos().size(), 1u);
-  const auto& aviso = dialogos.Pedidos().front();
-  EXPECT_EQ(aviso.titulo, "Não foi possível abrir a janela");
-  EXPECT_EQ(aviso.texto, "Por favor feche o sistema e abra novamente");
-  EXPECT_EQ(aviso.figura, 0);
-  EXPECT_EQ(aviso.botoes, 0);   // it does not wait
-  EXPECT_EQ(area->subWindowList().size(), 1);
+  TForm* outra = abreForm("tmovSemMenu");
+  ASSERT_NE(outra, nullptr);
+  EXPECT_EQ(area->activeSubWindow(), outra->SubJanela());
+
+  EXPECT_EQ(abreForm("TMOVCOMMENU"), primeira);
+  EXPECT_EQ(area->activeSubWindow(), primeira->SubJanela());
+
+  primeira->SubJanela()->showMinimized();
+  EXPECT_EQ(abreForm("tmovComMenu"), primeira);
+  EXPECT_FALSE(primeira->SubJanela()->isMinimized());
+
+  primeira->OnClose = [](TForm&, TCloseAction& acao) { acao = TCloseAction::caHide; };
+  primeira->Close();   // hidden by its close, still alive
+  ASSERT_TRUE(primeira->SubJanela()->isHidden());
+  EXPECT_EQ(abreForm("tmovComMenu"), primeira);
   EXPECT_FALSE(primeira->SubJanela()->isHidden());
+  EXPECT_EQ(area->activeSubWindow(), primeira->SubJanela());
+
+  EXPECT_TRUE(dialogos.Pedidos().empty());
+  EXPECT_EQ(area->subWindowList().size(), 2);
 }
 
 TEST_F(DespachanteTeste, ComABuscaAbertaOFormularioEModalELiberado) {

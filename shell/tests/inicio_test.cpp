@@ -79,7 +79,8 @@ TEST_F(InicioTeste, SemearDuasVezesNaoGravaNaSegunda) {
   EXPECT_EQ(Valor("select coalesce(valdef::text, 'nulo') from cadastro where cad = 'CadCli'"), "nulo");
   EXPECT_EQ(Valor("select count(*) from cadastro where cad = 'CadReqMat'"), "1");             // listed twice
   EXPECT_EQ(Valor("select valdef from cadastro where cad = 'CadPed.GerVarPro'"), "0");
-  EXPECT_EQ(Valor("select mod || '/' || valdef from cadastro where cad = 'CadAluApa'"), "Outros/1");
+  // A key outside the module lists goes under the module of its menu.
+  EXPECT_EQ(Valor("select mod || '/' || valdef from cadastro where cad = 'CadAluApa'"), "Hotel/1");
   EXPECT_EQ(Valor("select valdef from cadastro where cad = 'rel_nota'"), "1");
   EXPECT_EQ(Valor("select mod || '/' || valdef from cadastro where cad = 'cadConPag.Exc'"), "Outros/1");
   EXPECT_EQ(Valor("select des from cadastro where cad = 'CadCc.Mov-1'"), "(1) Ban001 Age123 CC456");
@@ -150,7 +151,7 @@ TEST_F(InicioTeste, TodaTabelaDoMenuTemSuasChaves) {
     EXPECT_EQ(Valor(QStringLiteral("select count(*) from cadastro where lower(cad) = lower('%1') and valdef = 1").arg(chave)), "1")
         << chave;
   EXPECT_EQ(Valor("select mod from cadastro where cad = 'cadtipmar'"), "Cadastros");
-  EXPECT_EQ(Valor("select mod from cadastro where cad = 'CadApa'"), "Outros");
+  EXPECT_EQ(Valor("select mod from cadastro where cad = 'CadApa'"), "Cadastros");
   EXPECT_EQ(Valor("select count(*) from cadastro where lower(cad) = 'cadpadpar'"), "1");
   EXPECT_EQ(SemearCatalogoPermissoes(linhas), 0);
 }
@@ -160,6 +161,7 @@ TEST_F(InicioTeste, TodaTabelaDoMenuTemSuasChaves) {
 // had moved the key to "Outros" under its raw text.
 TEST_F(InicioTeste, ArvoreDoCadastroDeUsuariosMostraFormulariosPelaLegendaDoMenu) {
   CriarTabelas();
+  modulos_->Producao = true;
   Executar("insert into cadastro (mod, cad, des, valdef) values ('Outros', 'cadPedSai', 'cadPedSai', 1)");
   SemearCatalogoPermissoes(LinhasPermissao());
   Pg.gCodUsuario = QStringLiteral("1");
@@ -171,13 +173,21 @@ TEST_F(InicioTeste, ArvoreDoCadastroDeUsuariosMostraFormulariosPelaLegendaDoMenu
   } casos[] = {{"Comercial", "Vendas", "CadPedSai"},
                {"Cadastros", "Clientes", "CadCli"},
                {"Cadastros", "Produtos", "CadMer"},
-               {"Financeiro", "Receitas (Contas a Receber)", "CadRec"}};
+               {"Financeiro", "Receitas (Contas a Receber)", "CadRec"},
+               // Registers no menu item opens by their key, and generic ones.
+               {"Cadastros", "Cidades", "CadCid"},
+               {"Cadastros", "Insumos", "CadIns"},
+               {"Cadastros", "Padrão de Parcelas", "cadPadPar"},
+               // A row hidden in the menu's design still gives its caption;
+               // a caption longer than the catalogue's column is shown whole.
+               {"Produção", "Planejamento da Produção", "MovPlaVen"},
+               {"Produção", "Leitura de Etiquetas de Produção por Funcionário", "MovLeiEtiProFun"}};
   for (const auto& c : casos) {
     const QList<QTreeWidgetItem*> modulos = cadastro.tv->findItems(c.modulo, Qt::MatchExactly);
     ASSERT_EQ(modulos.size(), 1) << c.modulo;
     QStringList chaves;
     for (int i = 0; i < modulos[0]->childCount(); ++i)
-      if (modulos[0]->child(i)->text(0) == QLatin1String(c.legenda)) chaves << modulos[0]->child(i)->data(0, Qt::UserRole + 1).toString().toLower();
+      if (modulos[0]->child(i)->text(0) == QString::fromUtf8(c.legenda)) chaves << modulos[0]->child(i)->data(0, Qt::UserRole + 1).toString().toLower();
     EXPECT_EQ(chaves, QStringList{QString(c.chave).toLower()}) << c.modulo << " > " << c.legenda;
   }
   EXPECT_EQ(Valor("select count(*) from cadastro where lower(cad) = 'cadpedsai'"), "1");

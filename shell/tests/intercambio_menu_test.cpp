@@ -18,6 +18,7 @@
 
 #include <array>
 #include <initializer_list>
+#include <vector>
 
 #include "business/tests/tabelas_intercambio_teste.h"
 #include "foundation/arquivos/compactacao.h"
@@ -27,6 +28,7 @@
 #include "foundation/mensagem.h"
 #include "foundation/relogio.h"
 #include "foundation/sessao/sessao.h"
+#include "foundation/ui/aplicacao.h"
 #include "platform/compactador_libarchive.h"
 #include "platform/curl_transferencias.h"
 #include "platform/rede_qt.h"
@@ -293,6 +295,31 @@ TEST_F(IntercambioMenu, RegistrationsExportedByMailComeBackThroughTheMailbox) {
   Menu("Importar Movimentação");
 }
 
+// Without a mailbox to send by, the exports say so and leave no file in
+// the export folder.
+TEST_F(IntercambioMenu, FailedExportsLeaveNoFile) {
+  for (const char* item : {"Exportar Cadastros", "Exportar Movimentação"}) {
+    std::vector<QString> erros;
+    Aplicacao::InstalarTratador([&](std::exception_ptr e) {
+      try {
+        std::rethrow_exception(e);
+      } catch (const std::exception& x) {
+        erros.push_back(QString::fromUtf8(x.what()));
+      }
+    });
+    try {
+      Menu(item);
+    } catch (const std::exception& x) {
+      erros.push_back(QString::fromUtf8(x.what()));
+    }
+    Aplicacao::InstalarTratador({});
+    ASSERT_EQ(erros.size(), 1u) << item;
+    EXPECT_TRUE(erros[0].contains("Nenhuma conta de e-mail")) << erros[0].toStdString();
+    const QDir exportacao(PastaExportacao());
+    EXPECT_TRUE(exportacao.entryList({"*Brisovald*"}, QDir::Files | QDir::Hidden).isEmpty()) << item;
+  }
+}
+
 TEST_F(IntercambioMenu, EmptyMailboxSaysTheCashIsNotThereYet) {
   Pop3Falso pop("caixas", "senha-caixas");
   Caixa(25, pop.Servidor());
@@ -427,14 +454,29 @@ TEST_F(IntercambioMenu, PreparingAnEmptyDatabaseTakesTheBranchCodesAndUndoingGiv
   Conexao = OutraConexao("TESTE-configurar").release();
   bool aindaAberto = false;
   {
-    // Told first, with what changed; the program ends only after the OK.
+    // Asked first; a "Não" writes nothing.
     DialogosRoteiro dialogos;
-    dialogos.EsperarMensagem("O sistema será fechado para aplicar as alterações", 1,
-                             [&] { aindaAberto = Conexao != nullptr; });
+    dialogos.EsperarMensagem("Deseja continuar?", 2);
     Menu("Configurar para Importar");
     ASSERT_EQ(dialogos.Pedidos().size(), 1u);
     EXPECT_TRUE(dialogos.Pedidos()[0].texto.contains("Os códigos de Clientes, Mercadorias, Cidades"))
         << dialogos.Pedidos()[0].texto.toStdString();
+    EXPECT_NE(Conexao, nullptr);
+    EXPECT_FALSE(QDir(PastaImpressao).exists());
+    EXPECT_EQ(TPerfil("\\ini\\tabelas.ini").ReadString("cliente.campos", "cod"), "autoinc*");
+    EXPECT_TRUE(Texto(padraoCodigo.arg("cliente")).startsWith("nextval"));
+    EXPECT_EQ(Contar("select count(*) from config where con = 'UsaImpNotFis'"), 0);
+  }
+  {
+    // Then told, with what changed; the program ends only after the OK.
+    DialogosRoteiro dialogos;
+    dialogos.EsperarMensagem("Deseja continuar?", 1);
+    dialogos.EsperarMensagem("O sistema será fechado para aplicar as alterações", 1,
+                             [&] { aindaAberto = Conexao != nullptr; });
+    Menu("Configurar para Importar");
+    ASSERT_EQ(dialogos.Pedidos().size(), 2u);
+    EXPECT_TRUE(dialogos.Pedidos()[1].texto.contains("Os códigos de Clientes, Mercadorias, Cidades"))
+        << dialogos.Pedidos()[1].texto.toStdString();
   }
   EXPECT_TRUE(aindaAberto);
   EXPECT_EQ(Conexao, nullptr) << "the program stops after changing the schema";

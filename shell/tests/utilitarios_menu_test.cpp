@@ -157,6 +157,11 @@ TEST_F(ExtratoMenu, WithoutItsAccountNothingIsBooked) {
   DialogosRoteiro dialogos;
   dialogos.EsperarMensagem("Conta corrente 6 não cadastrada", 1);
   Menu("Importar Extrato TXT");
+  ASSERT_EQ(dialogos.Pedidos().size(), 1u);
+  // Where to mend it: the setting and the register.
+  EXPECT_TRUE(dialogos.Pedidos()[0].texto.contains("\"Conta\" da seção [ExtratoBancario]"))
+      << dialogos.Pedidos()[0].texto.toStdString();
+  EXPECT_TRUE(dialogos.Pedidos()[0].texto.contains("Cadastros > Conta Corrente"));
   EXPECT_EQ(Contar("select count(*) from lancc"), 0);
   EXPECT_EQ(Contar("select count(*) from pagar"), 2);
 }

@@ -837,7 +837,12 @@ class Sessao:
         no = self.controle(self.principal(), caminho[0], ("menu", "menu item"))
         for i, parte in enumerate(caminho):
             if i:
-                no = self.controle(no, parte, ("menu", "menu item"))
+                # A submenu and an item may read the same ("Comercial > Relatórios > Romaneio"): the
+                # path's last step is the item, the steps before it are submenus.
+                preferido = ("menu item",) if i == len(caminho) - 1 else ("menu",)
+                pai = no
+                no = esperar(lambda: achar(pai, parte, preferido) or achar(pai, parte, ("menu", "menu item")),
+                             "%s em %s" % (parte, descricao(pai)), 10)
                 if mouse:
                     esperar(lambda: mostrando(no) and extensao(no)[2] > 0, "o item %r na tela" % parte, 5)
             if mouse:

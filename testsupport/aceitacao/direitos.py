@@ -9,7 +9,7 @@ import time
 
 import aceitacao as a
 
-TITULO = "Cadastro de Us"  # "Cadastro de Usúario - [...]": the register's caption holds the user's name
+TITULO = "Cadastro de Us"  # "Cadastro de Usuário - [...]": the register's caption holds the user's name
 DEPENDENCIA = "Você não pode marcar"  # a right refused while the one it depends on is not held yet
 
 

@@ -117,7 +117,7 @@ protected:
   }
   // The form the menu row opened; acao works on it, then it is closed.
   void Abrir(const std::function<void(TformEnvEmailNFE&)>& acao) {
-    QAction* linha = AcaoDoMenu(janela, {"Faturamento", "Enviar Email NFE "});
+    QAction* linha = AcaoDoMenu(janela, {"Faturamento", "Enviar Email NFE"});
     ASSERT_NE(linha, nullptr);
     ASSERT_TRUE(linha->isVisible());
     linha->trigger();

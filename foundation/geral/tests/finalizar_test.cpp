@@ -9,6 +9,7 @@
 #include <QPointer>
 
 #include "foundation/geral/banco.h"
+#include "foundation/geral/fim_programa.h"
 #include "foundation/geral/tests/banco_geral.h"
 #include "foundation/ui/form.h"
 
@@ -89,6 +90,29 @@ TEST_F(FinalizarTeste, LiberaOsFormulariosEFechaAJanelaPrincipal) {
   EXPECT_TRUE(filho.isNull());
   EXPECT_TRUE(solto.isNull());
   EXPECT_TRUE(neto.isNull());
+}
+
+// Asked from inside a form's handler, the stop waits for the event loop;
+// there the forms go while the connection still lives, then the
+// connection, then the main window.  Asked twice, it runs once.
+TEST_F(FinalizarTeste, PedidoDeDentroDeUmFormularioRodaNoLacoLiberandoAntesDaConexao) {
+  principal->show();
+  QPointer<TForm> filho = new TForm(principal);
+  filho->show();
+  bool conexaoAoLiberar = false;
+  QObject::connect(filho, &QObject::destroyed, [&] { conexaoAoLiberar = Conexao != nullptr; });
+
+  PedirFimDoPrograma(principal);
+  PedirFimDoPrograma(principal);
+  EXPECT_NE(Conexao, nullptr);   // nothing yet: the caller's handler goes on
+  EXPECT_FALSE(filho.isNull());
+
+  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+  EXPECT_TRUE(filho.isNull());
+  EXPECT_TRUE(conexaoAoLiberar);
+  EXPECT_EQ(Conexao, nullptr);
+  EXPECT_FALSE(principal->isVisible());
+  EXPECT_EQ(pausas.size(), 4);   // the stop ran once
 }
 
 }  // namespace

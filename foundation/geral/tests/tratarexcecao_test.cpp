@@ -173,8 +173,8 @@ INSTANTIATE_TEST_SUITE_P(
                  [] { throw Erro(T::ChaveDuplicada, "duplicate key value", "23505"); }, "Erro nos dados",
                  "duplicate key value", true},
         CasoErro{"TabelaInexistente", [] { throw Erro(T::TabelaInexistente, "relation", "42P01", "pedido"); },
-                 "Arquivo de dados não pode ser aberto, favor reiniciar o computador e/ou reinstalar o sistema",
-                 "Arquivo: pedido|Local: %banco%", false},
+                 "Arquivo de dados não pode ser aberto",
+                 "Arquivo: pedido|Local: %banco%|A tabela não existe neste banco de dados.", false},
         CasoErro{"ColunaInexistente", [] { throw Erro(T::ColunaInexistente, "column", "42703", "xyz"); },
                  "Favor atualizar o sistema", favorAtualizar + "xyz.", false},
         CasoErro{"CampoNaoEncontrado", [] { throw Erro(T::CampoNaoEncontrado, "Campo 'abc'", {}, "abc"); },
@@ -376,7 +376,9 @@ TEST_F(TratarExcecaoTeste, TabelaEColunaQueOServidorNaoConhece) {
     d.EsperarMensagem("Arquivo de dados não pode ser aberto", 1);
     Tratar([&] { conexao->ExecSQL("select * from naoexiste"); });
     ASSERT_EQ(d.Pedidos().size(), 1u);
-    EXPECT_EQ(d.Pedidos()[0].texto, "Arquivo: naoexiste|Local: " + nomeBanco);
+    EXPECT_EQ(d.Pedidos()[0].titulo, "Arquivo de dados não pode ser aberto");   // no restart advised
+    EXPECT_EQ(d.Pedidos()[0].texto,
+              "Arquivo: naoexiste|Local: " + nomeBanco + "|A tabela não existe neste banco de dados.");
   }
 }
 

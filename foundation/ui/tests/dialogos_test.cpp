@@ -1,7 +1,15 @@
 // test-label: gui
 #include "foundation/dialogos.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTreeView>
+#include <QDateTime>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
@@ -110,3 +118,39 @@ TEST(DialogosQt, FiltroNoFormatoDoQt) {
   EXPECT_EQ(DialogosQt::FiltroQt("Arquivos XML|*.XML;*.xml"), "Arquivos XML (*.XML *.xml)");
   EXPECT_EQ(DialogosQt::FiltroQt("*.cot"), "*.cot");
 }
+
+namespace {
+// Qt's file chooser as the program runs it: the list's dates in Portuguese
+// (day, month, year), whatever the workstation's language.
+TEST(DialogosQtArquivo, EscolhaMostraAsDatasEmPortugues) {
+  QTemporaryDir pasta;
+  ASSERT_TRUE(pasta.isValid());
+  QFile arquivo(pasta.filePath("extrato.txt"));
+  ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+  arquivo.write("x");
+  arquivo.close();
+  QString data;
+  QTimer espera;
+  int tentativas = 0;
+  QObject::connect(&espera, &QTimer::timeout, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      auto* d = qobject_cast<QFileDialog*>(w);
+      if (!d || !d->isVisible()) continue;
+      auto* lista = d->findChild<QTreeView*>("treeView");
+      const QAbstractItemModel* m = lista ? lista->model() : nullptr;
+      if (m)
+        for (int r = 0; r < m->rowCount(lista->rootIndex()); ++r)
+          if (m->index(r, 0, lista->rootIndex()).data().toString() == "extrato.txt")
+            data = m->index(r, 3, lista->rootIndex()).data().toString();
+      if (!data.isEmpty() || ++tentativas > 100) d->reject();
+    }
+  });
+  espera.start(20);
+  DialogosQt qt;
+  PedidoArquivo p;
+  p.titulo = "Importar";
+  p.pasta = pasta.path();
+  EXPECT_TRUE(qt.EscolherArquivo(p).isEmpty());
+  EXPECT_EQ(data, QFileInfo(arquivo).lastModified().toString("dd/MM/yyyy HH:mm"));
+}
+}  // namespace

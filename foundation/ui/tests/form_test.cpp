@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include "foundation/componente.h"
+#include "foundation/db/dataset.h"
+#include "foundation/db/fonte.h"
 #include "foundation/ui/aplicacao.h"
 #include "foundation/ui/componentes.h"
 #include "foundation/ui/dialogos_qt.h"
@@ -235,6 +237,52 @@ TEST(Form, OnCloseComCaNoneRecusaEExcecaoTambem) {
   Aplicacao::InstalarTratador({});
   f.OnClose = nullptr;
   EXPECT_TRUE(f.Close());                // Qt's close machinery is still sound
+}
+
+// A table of the form in the middle of an edit, with no database behind it.
+class TabelaEmEdicao : public TDataSet {
+public:
+  using TDataSet::TDataSet;
+  Tipo TipoDataSet() const override { return Tipo::Tabela; }
+  void Editar() { state_ = TDataSetState::dsEdit; }
+  void Parar() { state_ = TDataSetState::dsInactive; }
+
+protected:
+  std::unique_ptr<FonteLinhas> CriarFonte() override { return nullptr; }
+};
+
+// Escape that no control takes closes the form as its close button does
+// (the person's close), in the MDI area and run modally; not while one of
+// its tables is in an edit, nor with a modifier.
+TEST(Form, EscFechaOFormularioForaDeUmaEdicao) {
+  QMdiArea area;
+  area.show();
+  tcadTeste f;
+  auto* campo = new QLineEdit(&f);
+  auto* tabela = new TabelaEmEdicao(&f);
+  f.ShowMdi(&area);
+  campo->setFocus();
+
+  tabela->Editar();
+  QTest::keyClick(campo, Qt::Key_Escape);
+  EXPECT_TRUE(f.SubJanela()->isVisible());
+  tabela->Parar();
+  QTest::keyClick(campo, Qt::Key_Escape, Qt::ShiftModifier);
+  EXPECT_TRUE(f.SubJanela()->isVisible());
+
+  QTest::keyClick(campo, Qt::Key_Escape);
+  EXPECT_FALSE(f.SubJanela()->isVisible());
+  EXPECT_TRUE(f.FechadoPeloUsuario());
+
+  DialogosRoteiro roteiro;
+  tcadTeste modal;
+  modal.SetName("modalTeste");
+  roteiro.EsperarModal("modalTeste", [](QWidget& w) {
+    QTest::keyClick(&w, Qt::Key_Escape);
+    return 99;   // ignored: Escape closed the form
+  });
+  EXPECT_EQ(modal.ShowModal(), mrCancel);
+  EXPECT_FALSE(modal.isVisible());
 }
 
 TEST(Form, KeyPreviewVeATeclaAntesDoControle) {

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "foundation/mensagem.h"
@@ -290,6 +291,33 @@ TEST_F(CaixaReal, SemBotoesVoltaNaHoraEFecharMensagemFecha) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_FALSE(vigia);
 }
+
+struct CasoSaidaSemBotao {
+  const char* nome;
+  std::function<void(TfMen&)> sair;
+};
+
+class SaidaDaCaixaSemBotao : public CaixaReal, public ::testing::WithParamInterface<CasoSaidaSemBotao> {};
+
+// A notice with no button that nothing closes would stay on the screen for
+// good: the person closes it by the keys of a message or a click.
+TEST_P(SaidaDaCaixaSemBotao, FechaPeloUsuario) {
+  ExibirMensagem("Aguarde", "Gravando", 4, 0);
+  QPointer<TfMen> f = CaixaAberta();
+  ASSERT_TRUE(f);
+  GetParam().sair(*f);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(!f || !f->isVisible());
+  FecharMensagem();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, SaidaDaCaixaSemBotao,
+    ::testing::Values(CasoSaidaSemBotao{"Esc", [](TfMen& f) { QTest::keyClick(&f, Qt::Key_Escape); }},
+                      CasoSaidaSemBotao{"Enter", [](TfMen& f) { QTest::keyClick(&f, Qt::Key_Return); }},
+                      CasoSaidaSemBotao{"Espaco", [](TfMen& f) { QTest::keyClick(&f, Qt::Key_Space); }},
+                      CasoSaidaSemBotao{"Clique", [](TfMen& f) { QTest::mouseClick(&f, Qt::LeftButton, {}, QPoint(30, 40)); }}),
+    [](const auto& info) { return std::string(info.param.nome); });
 
 TEST_F(CaixaReal, ArrastadaPeloCorpo) {
   ExibirMensagem("Aguarde", "Testando o certificado digital", 4, 0);

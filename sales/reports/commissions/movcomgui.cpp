@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -15,8 +16,10 @@
 #include <QTableWidget>
 #include <exception>
 #include <memory>
+#include <utility>
 
 #include "foundation/datas/datas.h"
+#include "foundation/geral/busca_codigo.h"
 #include "foundation/geral/edit_find.h"
 #include "foundation/geral/estado_formulario.h"
 #include "foundation/geral/formulario_cadastro.h"
@@ -153,11 +156,27 @@ tmovComGui::tmovComGui(QWidget* dono) : TForm(dono) {
   connect(rbAmb, &QRadioButton::clicked, this, [this] { Limpar(); });
   for (QLineEdit* e : {eDatIni, eDatFin, eDatPagComGuiIni, eDatPagComGuiFin})
     connect(e, &QLineEdit::textChanged, this, [this] { Limpar(); });
-  for (tEditFind* e : {eCodGui, eCodCat_N1, eCodCenGui}) e->OnChange = [this](tEditFind&) { Limpar(); };
+  eCodGui->OnChange = [this](tEditFind&) { Limpar(); };
+  // A typed code is looked up as it changes; a look-up that failed names
+  // the register, with the database's text.
+  const std::pair<tEditFind*, QString> registros[] = {{eCodCat_N1, QStringLiteral("Erro ao localizar Categoria")},
+                                                      {eCodCenGui, QStringLiteral("Erro ao localizar Central de Guias")}};
+  for (const auto& [campo, titulo] : registros)
+    campo->OnChange = [this, titulo](tEditFind& e) {
+      Limpar();
+      if (!e.Text().isEmpty() && !UltimoErroBusca().isEmpty()) ExibirMensagem(titulo, UltimoErroBusca(), 1, 1);
+    };
   OnClose = [this](TForm& f, TCloseAction& acao) {
     GravarValorIni(kArquivoConfig, SecaoUsuario(*this), kChaveSplitterGuia, QString::number(Splitter1->sizes().value(0)));
     SalvarEstadoFormulario(f, acao);
   };
+}
+
+void tmovComGui::mousePressEvent(QMouseEvent* e) {
+  TForm::mousePressEvent(e);
+  const QList<int> alturas = Splitter1->sizes();
+  const int total = alturas.value(0) + alturas.value(1);
+  Splitter1->setSizes({50, qMax(0, total - 50)});
 }
 
 void tmovComGui::Limpar() {

@@ -17,6 +17,8 @@ class QTabWidget;
 class QTableWidget;
 class tEditFind;
 
+class QMouseEvent;
+
 class tmovComGui : public TForm {
   Q_OBJECT
 public:
@@ -43,6 +45,11 @@ public:
   void Limpar();               // list and totals
   const QList<EntradaGuia>& Entradas() const { return entradas_; }
   bool Impresso() const { return impresso_; }
+
+protected:
+  // A click on the form itself (not on a control) puts the splitter at 50
+  // pixels from the top.
+  void mousePressEvent(QMouseEvent* e) override;
 
 private:
   void AvisarSemOpcoes();

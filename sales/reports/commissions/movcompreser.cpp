@@ -36,13 +36,13 @@
 namespace {
 const CampoLista kCamposMaoObra[] = {
     {"Sel", TFieldType::ftBoolean, 0, " ", ""},
-    {"CodVen", TFieldType::ftString, 3, "Cod", ""},
+    {"CodVen", TFieldType::ftString, 3, "Cód", ""},
     {"Ven", TFieldType::ftString, 20, "Vendedor", ""},
     {"CodPedSai", TFieldType::ftString, 8, "Pedido", ""},
     {"PlaVei", TFieldType::ftString, 8, "Placa", ""},
     {"Mer", TFieldType::ftString, 40, "Mercadoria", ""},
-    {"Com", TFieldType::ftNumeric, 0, "Comis", "#,##0.00"},
-    {"ValCom", TFieldType::ftNumeric, 0, "ValComis", "#,##0.00"},
+    {"Com", TFieldType::ftNumeric, 0, "Comissão", "#,##0.00"},
+    {"ValCom", TFieldType::ftNumeric, 0, "Valor Comissão", "#,##0.00"},
     {"desIte", TFieldType::ftMemo, 0, "", ""},
     {"CodMaoObr", TFieldType::ftInteger, 0, "", ""},
     {"CodPag", TFieldType::ftInteger, 0, "Pagar", ""},
@@ -83,13 +83,14 @@ tmovComPreSer::tmovComPreSer(QWidget* dono) : TForm(dono) {
   if (altura > 0) SplitterComMO->setSizes({altura, qMax(60, SplitterComMO->height() - altura)});
   sgSom->setColumnCount(4);
   sgSom->setHorizontalHeaderLabels(
-      {QStringLiteral("Cód"), QStringLiteral("Vendedor"), QStringLiteral(" TotVenda"), QStringLiteral("TotComiss")});
+      {QStringLiteral("Cód"), QStringLiteral("Vendedor"), QStringLiteral("Total Vendas"), QStringLiteral("Comissão")});
   sgSom->verticalHeader()->hide();
   sgSom->setEditTriggers(QAbstractItemView::NoEditTriggers);
   const QFontMetrics m(sgSom->font());
   const QString larguras[] = {QStringLiteral("000"), QStringLiteral("Vendedor") + QString(10, u' '), QString(),
                               QStringLiteral("00.000,00")};
-  for (int c = 0; c < 4; ++c) sgSom->setColumnWidth(c, m.horizontalAdvance(larguras[c]) + 12);
+  for (int c = 0; c < 4; ++c)
+    sgSom->setColumnWidth(c, qMax(m.horizontalAdvance(larguras[c]), m.horizontalAdvance(sgSom->horizontalHeaderItem(c)->text())) + 12);
   sgSom->setColumnHidden(2, true);
   connect(Button1, &QPushButton::clicked, this, [this] { Aplicar(); });
   connect(Button2, &QPushButton::clicked, this, [this] { Baixar(); });

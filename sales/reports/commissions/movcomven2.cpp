@@ -95,14 +95,15 @@ tmovComVen2::tmovComVen2(QWidget* dono) : TForm(dono) {
   if (altura > 0) Splitter1->setSizes({altura, qMax(60, Splitter1->height() - altura)});
   sgSom->setColumnCount(5);
   sgSom->setHorizontalHeaderLabels(
-      {QStringLiteral("Cód"), QStringLiteral("Vendedor"), QStringLiteral(" TotVenda"), QStringLiteral("TotComiss"),
-       QStringLiteral(" TotCusto")});
+      {QStringLiteral("Cód"), QStringLiteral("Vendedor"), QStringLiteral("Total Vendas"), QStringLiteral("Comissão"),
+       QStringLiteral("Custo")});
   sgSom->verticalHeader()->hide();
   sgSom->setEditTriggers(QAbstractItemView::NoEditTriggers);
   const QFontMetrics m(sgSom->font());
   const QString larguras[] = {QStringLiteral("000"), QStringLiteral("Vendedor") + QString(24, u' '),
                               QStringLiteral("0.000.000,00"), QStringLiteral("00.000,00"), QStringLiteral("00.000,00")};
-  for (int c = 0; c < 5; ++c) sgSom->setColumnWidth(c, m.horizontalAdvance(larguras[c]) + 12);
+  for (int c = 0; c < 5; ++c)
+    sgSom->setColumnWidth(c, qMax(m.horizontalAdvance(larguras[c]), m.horizontalAdvance(sgSom->horizontalHeaderItem(c)->text())) + 12);
   if (!VerificarAcesso(QStringLiteral("VisValCus"), false)) {
     cbImpCus->setChecked(false);
     cbImpCus->setEnabled(false);

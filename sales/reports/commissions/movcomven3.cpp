@@ -54,10 +54,11 @@ const CampoLista kCamposComVen3[] = {
     {"VisPra", TFieldType::ftString, 5, "Venda", ""},
     {"ValCusPed", TFieldType::ftNumeric, 0, "Vlr Custo", "0.00"},
     {"PorCom", TFieldType::ftNumeric, 0, "%Com", "0.00"},
-    {"CodVenVen", TFieldType::ftInteger, 0, "CodVenVen", ""},
-    {"CodParRec", TFieldType::ftInteger, 0, "CodParRec", ""},
-    {"DatVen", TFieldType::ftDate, 0, "DatVen", "dd/mm/yyyy"},
-    {"NumPar", TFieldType::ftString, 10, "NumPar", ""},
+    // The keys of the auxiliary seller's row and of the instalment: hidden.
+    {"CodVenVen", TFieldType::ftInteger, 0, "", ""},
+    {"CodParRec", TFieldType::ftInteger, 0, "", ""},
+    {"DatVen", TFieldType::ftDate, 0, "Vencimento", "dd/mm/yyyy"},
+    {"NumPar", TFieldType::ftString, 10, "Parcela", ""},
 };
 
 const QString kChaveSplitterComVen3 = QStringLiteral("Splitter1");
@@ -97,8 +98,8 @@ tmovComVen3::tmovComVen3(QWidget* dono) : TForm(dono) {
   opcoes_ = PadroesComissaoVendedor3();
   const int altura = LerValorIni(kArquivoConfig, SecaoUsuario(*this), kChaveSplitterComVen3, QString()).toInt();
   if (altura > 0) Splitter1->setSizes({altura, qMax(60, Splitter1->height() - altura)});
-  const QStringList titulos{QStringLiteral("Cód"),      QStringLiteral("Vendedor"),  QStringLiteral(" TotVenda"),
-                            QStringLiteral("TotComiss"), QStringLiteral(" TotCusto"), QStringLiteral("  VlrPago")};
+  const QStringList titulos{QStringLiteral("Cód"),      QStringLiteral("Vendedor"), QStringLiteral("Total Vendas"),
+                            QStringLiteral("Comissão"), QStringLiteral("Custo"),    QStringLiteral("Valor Pago")};
   sgSom->setColumnCount(int(titulos.size()));
   sgSom->setHorizontalHeaderLabels(titulos);
   sgSom->verticalHeader()->hide();
@@ -107,7 +108,8 @@ tmovComVen3::tmovComVen3(QWidget* dono) : TForm(dono) {
   const QString larguras[] = {QStringLiteral("000"),       QStringLiteral("Vendedor          "),
                               QStringLiteral("00.000,00"), QStringLiteral("00.000,00"),
                               QStringLiteral("00.000,00"), QStringLiteral("00.000,00")};
-  for (int c = 0; c < 6; ++c) sgSom->setColumnWidth(c, m.horizontalAdvance(larguras[c]) + 4);
+  for (int c = 0; c < 6; ++c)
+    sgSom->setColumnWidth(c, qMax(m.horizontalAdvance(larguras[c]), m.horizontalAdvance(titulos[c])) + 12);
   gCom->setItemDelegateForColumn(gCom->ColunaDoCampo(QStringLiteral("CodCom")), new SituacaoComVen3(gCom));
   gCom->installEventFilter(this);
   connect(Button1, &QPushButton::clicked, this, [this] { Aplicar(); });

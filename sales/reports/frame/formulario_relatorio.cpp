@@ -1,5 +1,7 @@
 #include "sales/reports/frame/formulario_relatorio.h"
 
+#include <QHeaderView>
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
@@ -53,4 +55,11 @@ void LigarQuadroRelatorio(TForm& form, const QList<QTableWidget*>& grades) {
     if (!DentroDeGradeRelatorio(c, grades))
       QObject::connect(c, &QComboBox::currentIndexChanged, &form, limpar);
   for (QTableWidget* g : grades) g->installEventFilter(new MarcaEspacoRelatorio(g));
+}
+
+void TitularGradeImpressa(QTableWidget* grade, const QList<QString>& titulos) {
+  for (int c = 0; c < grade->columnCount(); ++c)
+    grade->setHorizontalHeaderItem(c, new QTableWidgetItem(titulos.value(c)));
+  grade->horizontalHeader()->show();
+  if (grade->rowCount() > 0) grade->setRowHidden(0, true);
 }

@@ -13,3 +13,9 @@ void LigarQuadroRelatorio(TForm& form, const QList<QTableWidget*>& grades);
 
 // Every row but the titles' removed.
 void LimparGradeRelatorio(QTableWidget* grade);
+
+// The titles of a result grid whose first row holds the printout's headings
+// (the printout reads them there, abbreviated as printed): that row is
+// hidden and the grid's own header shows the words a user reads, column by
+// column.
+void TitularGradeImpressa(QTableWidget* grade, const QList<QString>& titulos);

@@ -85,13 +85,12 @@ TEST_F(RelCliMesBasTeste, MesInvalidoRecusado) {
   }
 }
 
-// Without the field in the customers' dictionary the form says so and
-// opens all the same.
-TEST_F(RelCliMesBasTeste, SemCampoAvisaEAbre) {
+// Without the field in the customers' dictionary the report cannot run:
+// it says so and does not open.
+TEST_F(RelCliMesBasTeste, SemCampoAvisaENaoAbre) {
   dialogos.EsperarMensagem(QStringLiteral("Cadastro Incompleto"), 1);
-  bool aberto = false;
-  NoForm([&](TRelCliMesBas&) { aberto = true; });
-  EXPECT_TRUE(aberto);
+  AbrirPeloMenuPrincipal(kMenuRelCliMesBas, [](QMdiArea& area) { EXPECT_TRUE(area.subWindowList().isEmpty()); });
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
 }
 
 }  // namespace

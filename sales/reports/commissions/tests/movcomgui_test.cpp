@@ -3,6 +3,7 @@
 // guide earns on the payments of the sales he brought, by filter, by ticket
 // and as pending tickets; the totals per guide, the settlement and the
 // listing.
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -12,6 +13,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -224,6 +226,40 @@ TEST_F(MovComGuiTeste, FiltrosDoFormulario) {
       for (const EntradaGuia& e : f.Entradas()) vendas << QString::number(e.CodPedSai);
       EXPECT_EQ(vendas.join(u' '), c.vendas) << c.nome;
     });
+  }
+}
+
+// A click on the form puts the splitter at 50 pixels from the top.
+TEST_F(MovComGuiTeste, CliqueNoFormularioPoeODivisorA50) {
+  PeloMenu([&](tmovComGui& f) {
+    f.resize(1000, 600);
+    f.Splitter1->setSizes({300, 200});
+    QTest::mouseClick(&f, Qt::LeftButton, {}, QPoint(2, 2));
+    // 50 pixels, or as little as the list's top part allows.
+    const QWidget* topo = f.Splitter1->widget(0);
+    EXPECT_EQ(f.Splitter1->sizes().value(0), qMax(50, qMax(topo->minimumSize().height(), topo->minimumSizeHint().height())));
+  });
+}
+
+// A look-up of the category or the guide centre that fails names the
+// register and gives the database's text.
+TEST_F(MovComGuiTeste, FalhaAoLocalizarCategoriaOuCentral) {
+  struct Caso {
+    const char* tabela;
+    const char* titulo;
+    tEditFind* tmovComGui::*campo;
+  } casos[] = {{"categori", "Erro ao localizar Categoria", &tmovComGui::eCodCat_N1},
+               {"cengui", "Erro ao localizar Central de Guias", &tmovComGui::eCodCenGui}};
+  for (const Caso& c : casos) {
+    Preparar(QStringLiteral("alter table %1 rename to %1_fora").arg(QLatin1String(c.tabela)));
+    const size_t antes = dialogos.Pedidos().size();
+    dialogos.EsperarMensagem(QString::fromUtf8(c.titulo), 1);
+    PeloMenu([&](tmovComGui& f) { (f.*c.campo)->SetText("12"); });
+    Preparar(QStringLiteral("alter table %1_fora rename to %1").arg(QLatin1String(c.tabela)));
+    ASSERT_GT(dialogos.Pedidos().size(), antes) << c.titulo;
+    const auto& aviso = dialogos.Pedidos().back();
+    EXPECT_EQ(aviso.titulo, QString::fromUtf8(c.titulo));
+    EXPECT_TRUE(aviso.texto.contains(QLatin1String(c.tabela), Qt::CaseInsensitive)) << aviso.texto.toStdString();
   }
 }
 
