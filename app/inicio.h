@@ -5,10 +5,9 @@
 
 class QMainWindow;
 
-// Runs the start-up and shows the main window; a workstation started for
-// the deboning station ("DESOSSA" or "DESTRINCHE") shows the station in its
-// place, as a window of its own, and the program ends with it.  When the
-// start-up decides that the run must end, the orderly stop runs as soon as
-// the event loop starts.  False when no window is left to run (the station
-// ended the run before the event loop began).
+// Runs the start-up and shows the main window, also on a workstation
+// started for the deboning station ("DESOSSA" or "DESTRINCHE"): the
+// parameter only allows the station, which opens from its menu item.  When
+// the start-up decides that the run must end, the orderly stop runs as soon
+// as the event loop starts.  False when no window is left to run.
 bool IniciarSistema(QMainWindow& janela, const OpcoesInicio& opcoes);

@@ -12,6 +12,8 @@ QString DispositivoPortaSerial(const QString& porta) {
 
 BalancaSerial::BalancaSerial(QObject* dono) : QObject(dono), porta_(std::make_unique<QSerialPort>()) {
   connect(porta_.get(), &QSerialPort::readyRead, this, &BalancaSerial::Ler);
+  connect(porta_.get(), &QSerialPort::errorOccurred, this,
+          [this](QSerialPort::SerialPortError e) { Erro(static_cast<int>(e)); });
 }
 
 BalancaSerial::~BalancaSerial() = default;
@@ -37,6 +39,16 @@ void BalancaSerial::Fechar() {
 }
 
 bool BalancaSerial::Aberta() const { return porta_->isOpen(); }
+
+// Only an open port's failure is told: the opening reports its own, and a
+// timeout is no fault of a port that nobody waits on.
+void BalancaSerial::Erro(int codigo) {
+  const auto e = static_cast<QSerialPort::SerialPortError>(codigo);
+  if (e == QSerialPort::NoError || e == QSerialPort::TimeoutError || !porta_->isOpen()) return;
+  const QString texto = porta_->errorString();
+  porta_->clearError();
+  Q_EMIT Falhou(texto);
+}
 
 void BalancaSerial::Ler() {
   // The scale speaks plain ASCII.

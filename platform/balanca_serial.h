@@ -30,9 +30,13 @@ public:
 Q_SIGNALS:
   // Characters that arrived, as text.
   void Recebido(const QString& texto);
+  // The open port failed (the device went away, a read error): its reason,
+  // once per failure; the port is left open for the owner to close.
+  void Falhou(const QString& erro);
 
 private:
   void Ler();
+  void Erro(int codigo);
 
   std::unique_ptr<QSerialPort> porta_;
 };

@@ -1,8 +1,10 @@
 // test-label: db
 // A workstation whose shortcut starts the program with "desossa": after
-// the login the deboning station takes the screen in place of the main
-// window, on stock location 1, asks the purchase on its keypad and shows
-// its pieces; with no scale on the line the weight is typed.
+// the login the main window shows with every menu, as on any workstation;
+// the parameter only allows the deboning station, which opens from
+// "Rotinas Específicas > Velínto Alimentos > Lançar Cortes" on stock
+// location 1, asks the purchase on its keypad and shows its pieces; with no
+// scale on the line the weight is typed.
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,7 +24,7 @@ protected:
   }
 };
 
-TEST_P(EstradaDesossa, EstacaoNoLugarDaJanelaPrincipal) {
+TEST_P(EstradaDesossa, JanelaPrincipalEEstacaoPeloMenu) {
   ASSERT_NO_FATAL_FAILURE(PrimeiraPartida());
   conexao->ExecSQL(QStringLiteral("insert into pedent (cod, dat) values (7, current_date)"));
   {
@@ -33,6 +35,16 @@ TEST_P(EstradaDesossa, EstacaoNoLugarDaJanelaPrincipal) {
   EncerrarProgramaTeste(janela_, doTeste_);
   janela_ = std::make_unique<JanelaPrincipal>();
   EsperarLogin();
+  const OpcoesInicio opcoes = LerOpcoesInicio({QStringLiteral("norvel"), QStringLiteral("--pasta"), pasta_.path(),
+                                               QStringLiteral("desossa")});
+  EXPECT_TRUE(IniciarSistema(*janela_, opcoes));
+  Assentar();
+  // Nothing takes the screen: the main window and its menus are there.
+  EXPECT_TRUE(janela_->isVisible());
+  EXPECT_EQ(Estacao(), nullptr);
+  EXPECT_NE(Menu("Cadastros|Produtos"), nullptr);
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+
   dialogos.EsperarMensagem(QStringLiteral("Instalação completada"), 1);
   dialogos.EsperarMensagem(QStringLiteral("Erro ao abrir porta"), 1);
   dialogos.EsperarModal(QStringLiteral("TForm1Teste1"), [](QWidget& w) {
@@ -40,17 +52,13 @@ TEST_P(EstradaDesossa, EstacaoNoLugarDaJanelaPrincipal) {
     w.findChild<QLineEdit*>(QStringLiteral("eTec"))->setText(QStringLiteral("7"));
     return int(mrOk);
   });
-  const OpcoesInicio opcoes = LerOpcoesInicio({QStringLiteral("norvel"), QStringLiteral("--pasta"), pasta_.path(),
-                                               QStringLiteral("desossa")});
-  EXPECT_TRUE(IniciarSistema(*janela_, opcoes));
+  Menu("Utilitários|Outros Utilitários|Rotinas Específicas|Velínto Alimentos|Lançar Cortes")->trigger();
   Assentar();
-  EXPECT_FALSE(janela_->isVisible());
   TmovGerReqMatTra* estacao = Estacao();
   ASSERT_NE(estacao, nullptr);
   EXPECT_TRUE(estacao->isVisible());
-  EXPECT_TRUE(estacao->isWindow());
-  EXPECT_EQ(estacao->SubJanela(), nullptr);
-  EXPECT_TRUE(estacao->windowState() & Qt::WindowMaximized);
+  EXPECT_NE(estacao->SubJanela(), nullptr);
+  EXPECT_TRUE(janela_->isVisible());
   EXPECT_EQ(estacao->lPec->text(), QStringLiteral("Escolha peça para desossa"));
   EXPECT_EQ(CodEstoqueAtual, 1);
   EXPECT_EQ(dialogos.Pendentes(), 0u);

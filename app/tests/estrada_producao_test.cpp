@@ -10,11 +10,14 @@
 // pieces into production orders of that sale, the socks' one with its
 // material requisition taking the thread out of stock.
 #include <QFile>
+#include <QCheckBox>
+#include <QTest>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 
 #include "foundation/geral/fin_ger.h"
+#include "foundation/geral/novonavi.h"
 #include "production/orders/composition/movcommer.h"
 #include "production/orders/demand/grade_produtos.h"
 #include "production/orders/demand/movgerpro.h"
@@ -36,6 +39,50 @@ protected:
     Assentar();
     QAction* producao = AcaoDoMenu(*janela_, {QStringLiteral("Produção")});
     return producao && producao->isVisible();
+  }
+  // The production registers of the dictionary's table menu.
+  bool CadastroEtapasVisivel() {
+    Assentar();
+    QAction* cadastros = AcaoDoMenu(*janela_, {QStringLiteral("Cadastros"), QStringLiteral("Produção")});
+    QAction* etapas = AcaoDoMenu(*janela_, {QStringLiteral("Cadastros"), QStringLiteral("Produção"),
+                                            QStringLiteral("Operações de Produção")});
+    return cadastros && cadastros->isVisible() && etapas && etapas->isVisible();
+  }
+
+  // The order dialog's first answer: OK without a stage is refused; F3 in
+  // "Etapa:" opens the stages' lookup, empty on a new installation, whose
+  // "Inserir" opens the stages' register; the stage typed there comes back
+  // to the lookup, is chosen and fills the box.
+  void CadastrarEtapaPelaPesquisa(QWidget& dialogo) {
+    dialogos.EsperarMensagem(QStringLiteral("Etapa não informada"), 1);
+    usuario::PressionarBotao(dialogo, QStringLiteral("OK"));
+    EXPECT_EQ(static_cast<TForm&>(dialogo).ModalResult(), 0);
+    auto* etapa = dialogo.findChild<QLineEdit*>(QStringLiteral("eCodEtaDes"));
+    ASSERT_NE(etapa, nullptr);
+    dialogos.EsperarModal(QStringLiteral("FinGer"), [this](QWidget& w) {
+      auto* busca = qobject_cast<TFinGer*>(&w);
+      EXPECT_NE(busca, nullptr);
+      if (!busca || !busca->DataSetAtual()) return int(mrCancel);
+      EXPECT_TRUE(busca->DataSetAtual()->IsEmpty());
+      EXPECT_TRUE(busca->inserir->isEnabled());
+      dialogos.EsperarModal(QStringLiteral("cadOpePro"), [](QWidget& c) {
+        auto& cadastro = static_cast<TForm&>(c);
+        usuario::Ativar(cadastro);
+        usuario::DigitarNoCampo(cadastro, QStringLiteral("OpePro"), QStringLiteral("Corte"));
+        usuario::DigitarNoCampo(cadastro, QStringLiteral("Tip"), QStringLiteral("0"));
+        usuario::PressionarNavegador(*cadastro.findChild<tNavigatorNew*>(), "fPost");
+        return int(mrOk);
+      });
+      usuario::Pressionar(busca->inserir);
+      // The main window opens the register at its next tick; the lookup
+      // searches for the new stage once the register has closed.
+      EXPECT_TRUE(QTest::qWaitFor([busca] { return !busca->DataSetAtual()->IsEmpty(); }, 5000));
+      EXPECT_TRUE(busca->DataSetAtual()->Locate(QStringLiteral("opepro"), QStringLiteral("Corte")));
+      return int(mrOk);
+    });
+    etapa->setFocus();
+    usuario::TeclaNoFoco(Qt::Key_F3);
+    EXPECT_EQ(etapa->text().trimmed(), Texto(QStringLiteral("select cod from opepro where opepro = 'Corte'")));
   }
 
   // "Produção > Composição das Mercadorias": "Localizar > Referência"
@@ -77,9 +124,11 @@ TEST_P(EstradaProducao, VendaViraOrdemDeProducaoComRequisicao) {
   ASSERT_NO_FATAL_FAILURE(PrimeiraPartida());
   // A fresh installation has no production.
   EXPECT_FALSE(ProducaoVisivel());
+  EXPECT_FALSE(CadastroEtapasVisivel());
   ASSERT_NO_FATAL_FAILURE(LigarProducao());
   ASSERT_NO_FATAL_FAILURE(Reiniciar());
   EXPECT_TRUE(ProducaoVisivel());
+  EXPECT_TRUE(CadastroEtapasVisivel());
 
   QStringList direitos;
   for (const char* d : DireitosEstrada) direitos << QLatin1String(d);
@@ -109,18 +158,29 @@ TEST_P(EstradaProducao, VendaViraOrdemDeProducaoComRequisicao) {
   usuario::Pressionar(f->bApl);
   ASSERT_EQ(f->Documentos().size(), 1u);
   EXPECT_EQ(f->Documentos()[0].Cod, pedido.toInt());
+  // Showing the need: the sale took its pieces out of the stock as it was
+  // typed, and they are counted once.
+  usuario::Pressionar(f->cbExiNecPro);
   usuario::Pressionar(f->bEst);
   // Nothing in stock or in production: every piece sold is new.
+  EXPECT_EQ(Coluna(*f, ColunaProduto::EstEst), QStringLiteral("200:-2,00 300:-1,00"));
   EXPECT_EQ(Coluna(*f, ColunaProduto::EstPro), QStringLiteral("200:0,00 300:0,00"));
   EXPECT_EQ(Coluna(*f, ColunaProduto::Pro), QStringLiteral("200:2,00 300:1,00"));
 
-  // One order per row, each dialog confirmed as proposed; no print.
-  for (int i = 0; i < 2; ++i)
-    dialogos.EsperarModal(QStringLiteral("fInsTra"), [](QWidget& w) {
-      EXPECT_EQ(w.windowTitle(), QStringLiteral("Inserindo Transferência"));
-      usuario::PressionarBotao(w, QStringLiteral("OK"));
-      return static_cast<TForm&>(w).ModalResult();
-    });
+  // One order per row; no stage is registered yet: the first dialog
+  // registers one through its lookup, the second takes it typed.
+  dialogos.EsperarModal(QStringLiteral("fInsTra"), [this](QWidget& w) {
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Inserindo Transferência"));
+    CadastrarEtapaPelaPesquisa(w);
+    usuario::PressionarBotao(w, QStringLiteral("OK"));
+    return static_cast<TForm&>(w).ModalResult();
+  });
+  dialogos.EsperarModal(QStringLiteral("fInsTra"), [this](QWidget& w) {
+    usuario::Digitar(w.findChild<QLineEdit*>(QStringLiteral("eCodEtaDes")),
+                     Texto(QStringLiteral("select cod from opepro where opepro = 'Corte'")));
+    usuario::PressionarBotao(w, QStringLiteral("OK"));
+    return static_cast<TForm&>(w).ModalResult();
+  });
   dialogos.EsperarModal(QStringLiteral("fTraGer"), [](QWidget& w) { return usuario::Fechar(w); });
   usuario::Pressionar(f->bGerPro);
   EXPECT_EQ(dialogos.Pendentes(), 0u);
@@ -138,8 +198,13 @@ TEST_P(EstradaProducao, VendaViraOrdemDeProducaoComRequisicao) {
   EXPECT_EQ(Texto(QStringLiteral("select e.estest::float8 || '/' || coalesce(e.estatu, 0)::float8 from iteest e "
                                  "join mercador m on m.cod = e.codmer where m.codbar = '900'")),
             QStringLiteral("-0.5/-0.5"));
-  // Listed again at once, the new orders count as in production.
+  // Listed again at once, the new orders count as in production, and the
+  // same sale asks for nothing more.
   EXPECT_EQ(Coluna(*f, ColunaProduto::EstPro), QStringLiteral("200:2,00 300:1,00"));
+  EXPECT_EQ(Coluna(*f, ColunaProduto::Pro), QStringLiteral("200:0,00 300:0,00"));
+  EXPECT_EQ(Texto(QStringLiteral("select string_agg(distinct o.opepro, ' ') from transfer t "
+                                 "join opepro o on o.cod = t.codetades")),
+            QStringLiteral("Corte"));
   f->close();
 }
 

@@ -58,6 +58,10 @@ public:
   // data set, grid fields, filter, layout and search orders.  False when
   // the field's table is unknown (nothing to search).
   bool Preparar(const tObjeto& objeto);
+  // Opens on the order whose first field is campo (any case), in place of
+  // the one the caller's field or the saved state would choose; nothing
+  // changes when there is no such order.
+  void AbrirNaOrdem(const QString& campo);
 
   // The data dictionary, read once for the form's life.
   const LeituraDicionario& Dicionario();

@@ -318,6 +318,17 @@ void TFinGer::EntrarModoInsercao(const QString& valor) {
     }
 }
 
+void TFinGer::AbrirNaOrdem(const QString& campo) {
+  for (int i = 0; i < static_cast<int>(ordens_.size()); ++i) {
+    const QString primeiro = ParteCampo(ordens_[size_t(i)].espec.section(u';', 0, 0)).section(u',', 0, 0);
+    if (primeiro.trimmed().compare(campo, Qt::CaseInsensitive) != 0) continue;
+    cbCam->setCurrentIndex(i);
+    AplicarOrdem();
+    F3 = false;   // the saved order does not override it
+    return;
+  }
+}
+
 QString TFinGer::EspecOrdemAtual() const {
   const int i = cbCam->currentIndex();
   if (i >= 0 && i < static_cast<int>(ordens_.size())) return ordens_[size_t(i)].espec;

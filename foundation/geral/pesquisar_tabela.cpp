@@ -1,5 +1,7 @@
 #include "foundation/geral/pesquisar_tabela.h"
 
+#include <QVariant>
+#include <QWidget>
 #include <memory>
 
 #include "foundation/db/dataset.h"
@@ -30,6 +32,8 @@ QString PesquisarTabela(QWidget* controle) {
   CopiarFiltro(controle, *form);
   EncontrarTabela(o, form->Dicionario());
   if (!form->Preparar(o)) return SemCerquilha(o.Conteudo);
+  if (const QVariant ordem = controle->property(PropriedadeOrdemPesquisa); ordem.isValid())
+    form->AbrirNaOrdem(ordem.toString());
   EditarDataSet(o.DataSet);
   const int r = form->ShowModal();
   if (r == 4 && form->ModoInsercao()) return QStringLiteral("#Inserir");

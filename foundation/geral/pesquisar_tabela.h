@@ -15,5 +15,10 @@ class QWidget;
 
 QString PesquisarTabela(QWidget* controle);
 
+// A control that asks for a search order of its own carries this property
+// with the field of that order ("mer": the order whose first field is mer);
+// the lookup opens on it instead of the order it remembered.
+inline constexpr char PropriedadeOrdemPesquisa[] = "OrdemPesquisa";
+
 // The lookup form is open: forms opened meanwhile must be modal.
 bool BuscaAberta();

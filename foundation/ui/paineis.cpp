@@ -67,10 +67,12 @@ int ExibirPainelModal(QWidget* painel, const QString& legenda, const QString& no
   return dialogo->ShowModal();
 }
 
-void LigarBotoesPainel(QPushButton* confirmar, QPushButton* cancelar) {
+void LigarBotoesPainel(QPushButton* confirmar, QPushButton* cancelar, std::function<bool()> aceitar) {
   for (const auto& [botao, resultado] : {std::pair{confirmar, mrOk}, std::pair{cancelar, mrCancel}}) {
     if (!botao) continue;   // a panel with one button only
-    QObject::connect(botao, &QPushButton::clicked, botao, [botao, resultado] {
+    const std::function<bool()> conferir = resultado == mrOk ? aceitar : std::function<bool()>();
+    QObject::connect(botao, &QPushButton::clicked, botao, [botao, resultado, conferir] {
+      if (conferir && !conferir()) return;
       if (TForm* f = FormularioDe(botao)) f->SetModalResult(resultado);
     });
   }

@@ -4,6 +4,7 @@
 // with a margin of 8 all round, key preview with the shared key handlers)
 // and goes back to its parent, hidden, afterwards.
 #include <QString>
+#include <functional>
 
 class QPushButton;
 class QWidget;
@@ -18,5 +19,6 @@ void FecharPainelDialogo(TForm* dialogo, QWidget* pai, QWidget* painel);
 // gives it back to its parent and returns the modal result.
 int ExibirPainelModal(QWidget* painel, const QString& legenda, const QString& nomeFormulario);
 // The panel's own buttons end the dialog that holds it: confirmar with OK,
-// cancelar with Cancel (either may be null).
-void LigarBotoesPainel(QPushButton* confirmar, QPushButton* cancelar);
+// cancelar with Cancel (either may be null).  With aceitar, OK ends it only
+// when aceitar agrees (it tells the person why not, and the dialog stays).
+void LigarBotoesPainel(QPushButton* confirmar, QPushButton* cancelar, std::function<bool()> aceitar = {});

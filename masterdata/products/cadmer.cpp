@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <algorithm>
+#include <utility>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
@@ -475,7 +476,7 @@ void tcadMer::NovoProduto() {
   CarregarVariantesOutrosCampos();
   if (RegCli.Cadastro[EmpresaAtual].NotaFiscal)
     if (TField* f = p->FindField(QStringLiteral("codclafis"))) f->SetAsString(QStringLiteral("01"));
-  p->FieldByName(QStringLiteral("codsecmer"))->SetAsInteger(1);
+  p->FieldByName(QStringLiteral("codsecmer"))->SetAsInteger(SecaoPropostaProduto());
   if (TField* f = p->FindField(QStringLiteral("UtiDes"))) f->SetAsInteger(0);
   const std::optional<QString> proposta = PropostaNovaReferencia();
   if (proposta && ExisteCodBar(*proposta, {}, {}, {}, 0) == 0)
@@ -531,6 +532,7 @@ void tcadMer::AntesPostar() {
       RecusarCadMer(QStringLiteral("Erro no N.C.M."), QStringLiteral("O N.C.M. ") + texto + QStringLiteral(" está inválido."));
   }
   ExigirCamposProduto(*p);
+  ConferirSecaoProduto(*p);
   ProdutoPostado produto = MontarPostagem();
   if (p->State() == TDataSetState::dsEdit &&
       ConferirTrocaCodigos(referenciaGravada_, produto.tamanhos, produto.cores))
@@ -550,6 +552,9 @@ void tcadMer::ConferirReferenciaUnica() {
 // then every variant of the reference, held with the product's row.
 void tcadMer::GravarVariantesPostagem() {
   ConferirReferenciaUnica();
+  const int secao = p->FieldByName(QStringLiteral("CodSecMer"))->AsInteger();
+  if (!SecaoAceitaProduto(secao)) throw RecusaNaTransacao(QStringLiteral("Não pode confirmar"), TextoSecaoNaoCadastrada(secao));
+  secaoLancada_ = LancarSecaoPadraoProduto(secao) || secaoLancada_;
   ProdutoPostado produto = MontarPostagem();
   if (p->State() == TDataSetState::dsEdit) RecusarTrocaComVenda(referenciaGravada_, produto.tamanhos, produto.cores);
   LinhaPropria propria;
@@ -571,6 +576,11 @@ void tcadMer::GravarVariantesPostagem() {
 }
 
 void tcadMer::DepoisPostar() {
+  // The default section laid with this product joins the section kinds.
+  if (std::exchange(secaoLancada_, false)) {
+    CarregarTiposSecao();
+    if (tSecMer_ && tSecMer_->Active()) tSecMer_->Refresh();
+  }
   const QString ref = TextoCampoCadMer(*p, "CodBar");
   const bool mesmoPreco = tabelaPreco_ && static_cast<TcadTabPre*>(tabelaPreco_)->cbAut->isChecked();
   margemIncorreta_ = ConcluirPostagemProduto(ref, p->FieldByName(QStringLiteral("cod"))->AsInteger(),

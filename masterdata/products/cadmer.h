@@ -239,6 +239,7 @@ private:
   Consulta* tSecMer_ = nullptr;    // the sections, for their names and kinds
   Consulta* tEstoque_ = nullptr;   // the stock of the current location
   bool margemIncorreta_ = false;
+  bool secaoLancada_ = false;   // the post laid the default section
   int larguraCusto_ = 6, decimaisCusto_ = 2;
   QString mascaraCusto_;
   TForm* tabelaPreco_ = nullptr;

@@ -1,5 +1,6 @@
 #include "masterdata/products/conferencia_produto.h"
 
+#include "business/secoes.h"
 #include "business/sql_meu.h"
 #include "foundation/db/dataset.h"
 #include "foundation/erros.h"
@@ -38,6 +39,17 @@ void ExigirCamposProduto(const TDataSet& p) {
     throw EDatabaseError(EDatabaseError::Tipo::CampoObrigatorio,
                          QStringLiteral("O campo '%1' deve ser preenchido").arg(legenda), QString(), f->FieldName());
   }
+}
+
+QString TextoSecaoNaoCadastrada(int codSecMer) {
+  return QStringLiteral("A seção %1 não está cadastrada em Seção de Mercadorias/Insumos.").arg(codSecMer);
+}
+
+void ConferirSecaoProduto(const TDataSet& p) {
+  const TField* f = p.FindField(QStringLiteral("CodSecMer"));
+  if (!f || f->AsString().trimmed().isEmpty()) return;
+  if (!SecaoAceitaProduto(f->AsInteger()))
+    RecusarCadMer(QStringLiteral("Não pode confirmar"), TextoSecaoNaoCadastrada(f->AsInteger()));
 }
 
 void ConferirCodigosFiscaisProduto(const TDataSet& p) {

@@ -12,6 +12,12 @@ class TField;
 // post with the field's caption, before any variant is written.
 void ExigirCamposProduto(const TDataSet& p);
 
+// A section that is not registered (the default section of an
+// installation without any excepted: the post lays it) stops the post,
+// naming the section.
+void ConferirSecaoProduto(const TDataSet& p);
+QString TextoSecaoNaoCadastrada(int codSecMer);
+
 // With the company's invoices: an origin, CSOSN or ICMS taxation code that
 // its table does not have is refused.
 void ConferirCodigosFiscaisProduto(const TDataSet& p);

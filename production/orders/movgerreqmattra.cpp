@@ -93,6 +93,9 @@ TmovGerReqMatTra::TmovGerReqMatTra(QWidget* dono) : TForm(dono) {
   connect(bEfe, &QPushButton::clicked, this, [this] { bEfeClick(); });
   connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
   connect(ComPort, &BalancaSerial::Recebido, this, [this](const QString& texto) { recebido_ += texto; });
+  // Closed after the port's own signal has returned; the operator types on.
+  connect(ComPort, &BalancaSerial::Falhou, this, [this](const QString& erro) { PortaFalhou(erro); },
+          Qt::QueuedConnection);
   OnShow = [this](TForm&) { FormShow(); };
   OnCloseQuery = [this](TForm&) { return PodeFechar(); };
 
@@ -125,6 +128,16 @@ void TmovGerReqMatTra::AbrirPorta() {
                                     QStringLiteral("Porta"), QStringLiteral("COM1"));
   QString erro;
   if (!ComPort->Abrir(porta, erro)) ExibirMensagem(QStringLiteral("Erro ao abrir porta"), erro, 1, 1);
+}
+
+// A scale that stops answering in the middle of the work (unplugged, a
+// broken line): the port is closed and the operator told once, as when it
+// does not open, so the weights typed from then on are not overwritten.
+void TmovGerReqMatTra::PortaFalhou(const QString& erro) {
+  if (!ComPort->Aberta()) return;
+  ComPort->Fechar();
+  recebido_.clear();
+  ExibirMensagem(QStringLiteral("Erro na porta da balança"), erro + QStringLiteral("||Digite o peso."), 1, 1);
 }
 
 void TmovGerReqMatTra::FormShow() {
@@ -244,6 +257,12 @@ void TmovGerReqMatTra::InserirPeso(int corte) {
   const std::optional<Decimal> peso = Decimal::Ler(ePes->text().trimmed());
   if (!peso) {
     ExibirMensagem(QStringLiteral("Peso inválido"), QStringLiteral("O peso informado não é um número: ") + ePes->text(), 3, 1);
+    return;
+  }
+  // A silent or garbling scale reads 0: such a cut would never enter stock.
+  if (*peso <= Decimal()) {
+    ExibirMensagem(QStringLiteral("Peso inválido"),
+                   QStringLiteral("O peso deve ser maior que zero: confira a balança ou digite o peso."), 3, 1);
     return;
   }
   AcrescentarPesagem({corte, LerProdutoLadrilho(corte).descricao, *peso, peca_});

@@ -58,6 +58,7 @@ public:
 
 private:
   void AbrirPorta();
+  void PortaFalhou(const QString& erro);
   bool EscolherCompra();
   void MostrarPecas();
   void CarregarUltimasPesagens();

@@ -547,4 +547,56 @@ TEST_F(CadMerForm, ItensDeOperacoesAparecemQuandoRegistradas) {
   EXPECT_FALSE(f.findChild<QMenu*>("FiltrarPor1")->menuAction()->isVisible());
 }
 
+// A new product takes no section that does not exist: the default section
+// when it is there, else the lowest one; an installation without sections
+// gets the default one ("Geral", a final product) with its first product;
+// a section typed that is not registered is refused, naming it.
+TEST_F(CadMerForm, NovoProdutoSoComSecaoCadastrada) {
+  struct Caso {
+    const char* secoes;     // registered before, "" for none
+    int proposta;
+    const char* digitada;   // typed over the proposal, or nullptr
+    const char* recusa;     // the refusal's text, or nullptr
+    const char* depois;     // "code:name:kind" of the sections afterwards
+  } casos[] = {
+      {"(1, 'Confecção', 0), (2, 'Tecidos', 1)", 1, nullptr, nullptr, "1:Confecção:0 2:Tecidos:1"},
+      {"(2, 'Tecidos', 1), (3, 'Aviamentos', 1)", 2, nullptr, nullptr, "2:Tecidos:1 3:Aviamentos:1"},
+      {"", 1, nullptr, nullptr, "1:Geral:0"},
+      {"(2, 'Tecidos', 1)", 2, "9", "A seção 9 não está cadastrada em Seção de Mercadorias/Insumos.",
+       "2:Tecidos:1"},
+      {"", 1, "9", "A seção 9 não está cadastrada em Seção de Mercadorias/Insumos.", ""},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.secoes);
+    for (const char* tabela : {"iteest", "itetabpr", "mercador", "secmer"})
+      conexao->ExecSQL(QStringLiteral("delete from %1").arg(tabela));
+    if (*c.secoes) Exec(QStringLiteral("insert into secmer (cod, secmer, tip) values %1").arg(c.secoes).toUtf8().constData());
+    CarregarTiposSecao();
+    tcadMer& f = Abrir("M");
+    f.p->Append();
+    EXPECT_EQ(f.p->FieldByName("CodSecMer")->AsInteger(), c.proposta);
+    f.p->FieldByName("CodBar")->SetAsString("CAM");
+    f.p->FieldByName("Mer")->SetAsString("Camisa");
+    if (c.digitada) f.p->FieldByName("CodSecMer")->SetAsString(c.digitada);
+    if (c.recusa) {
+      dialogos.EsperarMensagem(c.recusa, 1);
+      EXPECT_ANY_THROW(f.p->Post());
+      f.p->Cancel();
+    } else {
+      f.p->Post();
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    EXPECT_EQ(Texto("select coalesce(string_agg(codbar || ':' || codsecmer, ' '), '') from mercador"),
+              c.recusa ? QString() : QStringLiteral("CAM:%1").arg(c.proposta));
+    EXPECT_EQ(Texto("select coalesce(string_agg(cod || ':' || trim(secmer) || ':' || tip, ' ' order by cod), '') "
+                    "from secmer"),
+              QString::fromUtf8(c.depois));
+    // The default section laid counts as a final product's at once.
+    if (!*c.secoes && !c.recusa) {
+      EXPECT_EQ(SecoesProducao[0], 1);
+    }
+  }
+}
+
 }  // namespace

@@ -38,6 +38,8 @@ TMovComMer::TMovComMer(QWidget* dono) : TForm(dono) {
   addAction(Produto1);
   connect(Referencia1, &QAction::triggered, this, [this] { Localizar(true); });
   connect(Produto1, &QAction::triggered, this, [this] { Localizar(false); });
+  // A reference typed and confirmed with Enter chooses its product.
+  connect(eCodBar, &QLineEdit::returnPressed, this, [this] { ReferenciaDigitada(); });
   PrepararLinhas();
   PrepararVariantes();
   PrepararOperacoes();
@@ -168,9 +170,9 @@ void TMovComMer::Escolher(const QString& referencia) {
   Carregar();
 }
 
-QString TMovComMer::PesquisarReferencia() {
-  // The product lookup over the products' table: its own F5..F8 change the
-  // order it searches by.
+QString TMovComMer::PesquisarReferencia(bool porReferencia) {
+  // The product lookup over the products' table, opened on its order by
+  // reference or by name; its own F5..F8 change the order it searches by.
   auto* campo = findChild<QLineEdit*>(QStringLiteral("eCodMer"));
   if (!campo) {
     campo = new QLineEdit(this);
@@ -178,6 +180,7 @@ QString TMovComMer::PesquisarReferencia() {
     campo->setToolTip(QStringLiteral("@mercador.Cod;"));
     campo->hide();
   }
+  campo->setProperty(PropriedadeOrdemPesquisa, porReferencia ? QStringLiteral("codbar") : QStringLiteral("mer"));
   campo->clear();
   const int cod = PesquisarTabela(campo).toInt();
   if (cod <= 0) return {};
@@ -185,8 +188,24 @@ QString TMovComMer::PesquisarReferencia() {
   return r.Linhas() ? TextoEm(r, 0, 0) : QString();
 }
 
-void TMovComMer::Localizar(bool) {
-  // "Referência" and "Produto" alike.
-  const QString referencia = PesquisarReferencia();
+void TMovComMer::Localizar(bool porReferencia) {
+  const QString referencia = PesquisarReferencia(porReferencia);
   if (!referencia.isEmpty()) Escolher(referencia);
+}
+
+void TMovComMer::ReferenciaDigitada() {
+  const QString referencia = eCodBar->text().trimmed();
+  if (referencia.isEmpty() || referencia == vCodBarPro.trimmed()) {
+    eCodBar->setText(vCodBarPro);
+    return;
+  }
+  const ResultadoPg r = ExecutarMeu(QStringLiteral("select 1 from mercador where codbar = $1 limit 1"), {referencia});
+  if (r.Linhas() == 0) {
+    ExibirMensagem(QStringLiteral("Referência não encontrada"),
+                   QStringLiteral("Nenhum produto tem a referência ") + referencia + u'.', 3, 1);
+    eCodBar->setText(vCodBarPro);
+    eCodBar->selectAll();
+    return;
+  }
+  Escolher(referencia);
 }

@@ -107,8 +107,11 @@ private:
   void MostrarNome(const char* campo, const char* rotulo, const QString& sql);
   void PrepararCustos();
   void PrepararComandos();
-  // The product lookup; the chosen product's reference, empty when none.
-  QString PesquisarReferencia();
+  // The product lookup, by reference or by name; the chosen product's
+  // reference, empty when none.
+  QString PesquisarReferencia(bool porReferencia = true);
+  // Enter in "Referência:": the typed reference's product, or a message.
+  void ReferenciaDigitada();
   // Refuses a sheet of a product without composition lines.
   bool TemComposicaoParaImprimir();
   // The cost grid: one column per size, one row per colour, the stored costs.
@@ -143,10 +146,9 @@ private:
   void Escolher(const QString& referencia);
 
   Decimal custoComposicao_, custoOperacoes_;
-  int ultimaLinhaGravada_ = 0;
-  int estudoOperacao_ = 0;
-  TmovCusPro* custoProduto_ = nullptr;
+  int ultimaLinhaGravada_ = 0;             // the general line the panel wrote last
+  int estudoOperacao_ = 0;                 // the operation row the time study is about
+  TmovCusPro* custoProduto_ = nullptr;     // the hidden cost sheet of the expenses tab
   tRelSof1* fichaConfiguravel_ = nullptr;  // the engine while the configurable sheet runs
-  bool operacaoDigitada_ = false;  // the operation field was typed since it was last read
-  bool pesquisaPorNome_ = false;  // the hidden cost sheet of the expenses tab      // the operation row the time study is about  // the general line the panel wrote last
+  bool operacaoDigitada_ = false;          // the operation field was typed since it was last read
 };

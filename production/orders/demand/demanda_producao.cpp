@@ -285,7 +285,7 @@ std::vector<LinhaDemanda> ListarKanban() {
   return grade;
 }
 
-bool PassarEstoqueDemanda(std::vector<LinhaDemanda>& grade, bool exibirNecessidade) {
+bool PassarEstoqueDemanda(std::vector<LinhaDemanda>& grade, bool exibirNecessidade, bool estoqueJaBaixado) {
   if (grade.empty()) return false;
   QList<int> codigos;
   QSet<int> vistos;
@@ -299,10 +299,18 @@ bool PassarEstoqueDemanda(std::vector<LinhaDemanda>& grade, bool exibirNecessida
   bool negativo = false;
   for (LinhaDemanda& l : grade) {
     l.EstEst = estoques.value(l.CodMer);
-    if (l.EstEst < Decimal()) negativo = true;
+    // What the stock held before the listed sales took their pieces.
+    const Decimal antesDasVendas = estoqueJaBaixado ? l.EstEst + l.QuaVen : l.EstEst;
+    if (antesDasVendas < Decimal()) negativo = true;
     l.EstPro += producao.value(l.CodMer);
     l.EstSal = PecasInteiras(l.EstEst) + l.EstPro;
-    if (exibirNecessidade) l.Pro = NecessidadeProducao(l.QuaVen, l.EstSal);
+    if (!exibirNecessidade) continue;
+    if (!estoqueJaBaixado) {
+      l.Pro = NecessidadeProducao(l.QuaVen, l.EstSal);
+      continue;
+    }
+    const Decimal falta = NecessidadeProducao(Decimal(), l.EstSal);
+    l.Pro = falta < l.QuaVen ? falta : l.QuaVen;
   }
   return negativo;
 }

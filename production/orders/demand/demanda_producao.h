@@ -67,7 +67,14 @@ std::vector<LinhaDemanda> ListarKanban();
 // exibirNecessidade "Novas" becomes the shortfall.  The in-production
 // figures are read in one statement per batch of codes.  Answers whether a
 // negative stock was met.
-bool PassarEstoqueDemanda(std::vector<LinhaDemanda>& grade, bool exibirNecessidade);
+//
+// Sales lower the estimated stock as they are typed: with
+// estoqueJaBaixado (the "Venda" mode) the pieces of the listed sales are
+// already out of "Estoque", so the shortfall is what the balance lacks to
+// stay at zero, at most the pieces listed; counting them again as ordered
+// would propose every sold piece twice.  The stock is negative then only
+// when it was before the listed sales.
+bool PassarEstoqueDemanda(std::vector<LinhaDemanda>& grade, bool exibirNecessidade, bool estoqueJaBaixado = false);
 
 // The sets grid: one row per pair of references sold together, colour and
 // sales order, one quantity column per size after the fixed columns; each

@@ -46,11 +46,11 @@ void MostrarGradeProdutos(QTableWidget* grade, const std::vector<LinhaDemanda>& 
     const LinhaDemanda& l = linhas[static_cast<std::size_t>(i)];
     const QString textos[] = {l.Cod, QString::number(l.CodPed), QString::number(l.CodMer), l.CodBar, l.Mer, l.Pad,
                               l.CodPad, l.CodTam, l.Uni};
-    for (int c = 0; c <= ColunaProduto::Uni; ++c) grade->setItem(i, c, CelulaProduto(textos[c], false, false));
+    for (int c = 0; c <= ColunaProduto::Uni; ++c) grade->setItem(i, c, CelulaProduto(textos[c], false, kanban));
     const Decimal* numeros[] = {&l.QuaVen, &l.EstEst, &l.EstPro, &l.EstSal, &l.EstMin, &l.IndKan, &l.Pro};
     for (int c = ColunaProduto::QuaVen; c <= ColunaProduto::Pro; ++c)
       grade->setItem(i, c, CelulaProduto(TextoQuantidadeProduto(*numeros[c - ColunaProduto::QuaVen]), true,
-                                         c == ColunaProduto::Pro));
+                                         kanban || c == ColunaProduto::Pro));
   }
   grade->blockSignals(sinal);
 }

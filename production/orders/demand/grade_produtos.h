@@ -1,7 +1,9 @@
 #pragma once
 // How the production grid `tPro` shows its rows: one column per field of
 // the row, the codes and the unit hidden, colour and size by the company's
-// switches, quantities as "#,##0.00" right-aligned, only "Novas" editable.
+// switches, quantities as "#,##0.00" right-aligned.  After "Estoque" only
+// "Novas" is editable; the kanban list leaves every cell editable as a
+// scratch pad, and only "Novas" is read back.
 #include <vector>
 
 #include "production/orders/demand/demanda_producao.h"

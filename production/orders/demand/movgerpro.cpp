@@ -64,7 +64,7 @@ TmovGerPro::TmovGerPro(QWidget* dono) : TForm(dono) {
   tTraGer->setHorizontalHeaderLabels(
       {QStringLiteral("Imprimir"), QStringLiteral("Cód.Transf."), QStringLiteral("OP"), QStringLiteral("Referência"), QStringLiteral("Produto")});
   tTraGer->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  LigarBotoesPainel(bOkOrd, bCanOrd);
+  LigarBotoesPainel(bOkOrd, bCanOrd, [this] { return ConferirEtapaOrdem(); });
   LigarBotoesPainel(bOkTraGer, bCanTraGer);
   LigarComponentes();
   setWindowState(Qt::WindowMaximized);
@@ -223,7 +223,7 @@ void TmovGerPro::Estoque() {
     return;
   }
   std::vector<LinhaDemanda> grade = MontarGradeDemanda(Origem(), Documentos(), eSel->text());
-  const bool negativo = PassarEstoqueDemanda(grade, cbExiNecPro->isChecked());
+  const bool negativo = PassarEstoqueDemanda(grade, cbExiNecPro->isChecked(), Origem() == OrigemDemanda::Venda);
   if (cbExiNecPro->isChecked() && negativo)
     ExibirMensagem(QStringLiteral("Atenção!"),
                    QStringLiteral("Você marcou a opção para exibir necessidade. Porém, "

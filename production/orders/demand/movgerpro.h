@@ -73,6 +73,8 @@ private:
   // The order dialog, answered by the user.
   std::optional<RespostaOrdemProducao> PerguntarOrdem(const PropostaOrdemProducao& proposta);
   void BuscarNomesOrdem();
+  // OK of the order dialog: a registered stage, or a message and no.
+  bool ConferirEtapaOrdem();
   void InformarGeracao(const ResultadoGeracao& resultado);
   void ImprimirOrdensGeradas(std::vector<OrdemGerada> ordens);
   // Splitter height, column orders and name widths, from and to the INI files.

@@ -14,6 +14,7 @@
 #include "foundation/db/dataset.h"
 #include "foundation/erros.h"
 #include "foundation/geral/busca_codigo.h"
+#include "foundation/geral/edit_find.h"
 #include "foundation/geral/novonavi.h"
 #include "foundation/geral/preparar_formulario.h"
 #include "foundation/mensagem.h"
@@ -225,7 +226,7 @@ void TmovLeiEtiProFun::SpeedButton3Click() {
     ExibirPainelModal(pInsEtiFun, QStringLiteral("Inserir etiqueta de funcionário"), QStringLiteral("InsEti"));
     return;
   }
-  for (QLineEdit* e : {eInsNumPro, eInsMer, eInsDetOpe, eInsPad, eInsTam, eInsQua}) e->clear();
+  LimparPainelManual();
   while (ExibirPainelModal(pInsIteLeiEtiProFun,
                            QStringLiteral("Inserir item da leitura de etiqueta de produção por funcionário"),
                            QStringLiteral("InsIte")) == mrOk)
@@ -235,7 +236,10 @@ void TmovLeiEtiProFun::SpeedButton3Click() {
 
 void TmovLeiEtiProFun::InserirManual() {
   const std::pair<QLineEdit*, const char*> obrigatorios[] = {
-      {eInsNumPro, "N° Ordem Prod."}, {eInsMer, "Produto"}, {eInsDetOpe, "Detalhe da Etapa"}, {eInsQua, "Quantidade"}};
+      {eInsNumPro, "N° Ordem Prod."},
+      {eInsMer->EditCodigo(), "Produto"},
+      {eInsDetOpe->EditCodigo(), "Detalhe da Etapa"},
+      {eInsQua, "Quantidade"}};
   for (const auto& [e, nome] : obrigatorios)
     if (e->text().trimmed().isEmpty()) {
       ExibirMensagem(QStringLiteral("Erro ao inserir!"),
@@ -243,9 +247,10 @@ void TmovLeiEtiProFun::InserirManual() {
       return;
     }
   QString sql = QStringLiteral("select cod from mercador where codbar = $1");
-  QVariantList valores{eInsMer->text().trimmed()};
-  if (!eInsPad->text().trimmed().isEmpty()) {
-    valores << eInsPad->text().trimmed().toInt();
+  QVariantList valores{eInsMer->EditCodigo()->text().trimmed()};
+  const QString cor = eInsPad->EditCodigo()->text().trimmed();
+  if (!cor.isEmpty()) {
+    valores << cor.toInt();
     sql += QStringLiteral(" and codpad = $%1").arg(valores.size());
   }
   if (!eInsTam->text().trimmed().isEmpty()) {
@@ -258,8 +263,13 @@ void TmovLeiEtiProFun::InserirManual() {
     return;
   }
   const ItemLeitura item{eInsNumPro->text().trimmed().toInt(), InteiroEm(r, 0, 0),
-                         eInsDetOpe->text().trimmed().toInt(), ConverterMoeda(eInsQua->text())};
+                         eInsDetOpe->EditCodigo()->text().trimmed().toInt(), ConverterMoeda(eInsQua->text())};
   if (!InserirItensLeitura(CodigoAtual(), {item})) return;
-  for (QLineEdit* e : {eInsNumPro, eInsMer, eInsDetOpe, eInsPad, eInsTam, eInsQua}) e->clear();
+  LimparPainelManual();
   Recarregar();
+}
+
+void TmovLeiEtiProFun::LimparPainelManual() {
+  for (QLineEdit* e : {eInsNumPro, eInsTam, eInsQua}) e->clear();
+  for (tEditFind* e : {eInsMer, eInsDetOpe, eInsPad}) e->Clear();
 }

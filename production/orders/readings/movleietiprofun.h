@@ -19,6 +19,7 @@ class QWidget;
 class Tabela;
 class TDataSource;
 class TDBEdit;
+class tEditFind;
 
 // What differs between the two stations.
 struct PoliticaLeituraEtiqueta {
@@ -46,7 +47,8 @@ public:
   QAction *LeituradeetiquetadeproduoCtrlP1, *N4;
   // The manual insert panel of the per-employee station.
   QWidget* pInsIteLeiEtiProFun;
-  QLineEdit *eInsNumPro, *eInsMer, *eInsDetOpe, *eInsPad, *eInsTam, *eInsQua;
+  QLineEdit *eInsNumPro, *eInsTam, *eInsQua;
+  tEditFind *eInsMer, *eInsDetOpe, *eInsPad;   // looked up on Mercador (CodBar), DetOpe and PadMer
   QPushButton *bInsIns, *bInsTer;
   // The reading panel of the efficiency station.
   QWidget* pInsEtiFun;
@@ -74,6 +76,7 @@ private:
   void Recarregar();
   bool PostarDocumento();
   void InserirManual();
+  void LimparPainelManual();
   void ImprimeSof(class tRelSof1& motor, bool visualizar);
 };
 

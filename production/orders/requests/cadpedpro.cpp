@@ -10,6 +10,7 @@
 #include <QTableWidget>
 
 #include "business/grade_celulas.h"
+#include "business/secoes.h"
 #include "foundation/db/dataset.h"
 #include "foundation/erros.h"
 #include "foundation/geral/cadastro_lista.h"
@@ -167,8 +168,7 @@ void TcadPedPro::MontarGrade() {
   PreencherGradePedido(sg, arvore);
   for (const LinhaPedido& l : arvore)
     if (l.Produto() && l.tipSecao < 0) {
-      ExibirMensagem(QStringLiteral("Erro ao localizar Seçao de Mercadoria"),
-                     QStringLiteral("Reindexar os arquivos para corrigir"), 1, 1);
+      ExibirMensagem(QStringLiteral("Erro ao localizar Seçao de Mercadoria"), TextoSecaoAusente(l.codMerSla), 1, 1);
       break;
     }
 }

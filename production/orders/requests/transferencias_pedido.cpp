@@ -5,6 +5,7 @@
 
 #include "business/bloqueio_parcelas.h"
 #include "business/quadro.h"
+#include "business/secoes.h"
 #include "business/sql_meu.h"
 #include "foundation/geral/transacao.h"
 #include "foundation/mensagem.h"
@@ -152,7 +153,7 @@ std::vector<int> InserirItensTransferencia(int codTra, const std::vector<Variant
         throw RecusaSobBloqueio{QStringLiteral("Erro ao inserir item"), QStringLiteral("Mercadoria não encontrada")};
       if (TextoEm(m, 0, 0) != QLatin1String("t"))
         throw RecusaSobBloqueio{QStringLiteral("Erro ao inserir item"),
-                                QStringLiteral("Seção da mercadoria não encontrada")};
+                                QStringLiteral("Seção da mercadoria não encontrada||") + TextoSecaoAusente(v.codMer)};
       codigos.push_back(InteiroEm(
           ExecutarMeu(QStringLiteral("insert into itetra (codtra, codmer, qua, tipmer) values ($1, $2, $3, $4) "
                                      "returning cod"),

@@ -1,5 +1,7 @@
 #include "production/orders/requisitions/transporte_requisicao.h"
 
+#include <iterator>
+
 #include "business/sql_meu.h"
 #include "foundation/geral/banco.h"
 #include "foundation/db/dataset.h"
@@ -9,7 +11,15 @@
 
 namespace {
 
-const char* const kCamposVeiculo[] = {"CodTipVei", "CodTra", "Mot", "Pre", "NomTra"};
+// The header fields the vehicle fills, in the order VeiculoDaPlaca reads
+// them.  The dictionary declares the vehicle type as TipVei; an
+// installation that declared it as CodTipVei keeps its field filled.
+const char* const kCamposVeiculo[] = {"TipVei", "CodTipVei", "CodTra", "Mot", "Pre", "NomTra"};
+constexpr int kCamposVeiculoSemNome = 5;   // all but the carrier's name
+
+// The vehicles' table is an installation's own: the standard dictionary
+// does not declare it, and without it no plate is looked up.
+bool ExisteTabelaVeiculos() { return ExisteTabela(QStringLiteral("plavei")); }
 
 QString TextoCampoTransporte(const TDataSet& d, const char* nome) {
   const TField* f = d.FindField(QLatin1String(nome));
@@ -29,11 +39,17 @@ void AvisarPlacaNaoEncontrada() {
   ExibirMensagem(QStringLiteral("Placa não encontrada"), QStringLiteral("A placa do veículo informada não foi encontrada"), 1, 1);
 }
 
-// The vehicle of the plate: type, carrier, driver, Pre and the carrier's name; none when unknown.
+// The vehicle of the plate: type (twice, for either header field), carrier,
+// driver, Pre and the carrier's name; none when unknown.  The vehicles'
+// columns are the installation's: a type column named either way is read.
 ResultadoPg VeiculoDaPlaca(const QString& placa) {
-  return ExecutarMeu(QStringLiteral("select v.codtipvei::text, v.codtra::text, v.mot, v.pre::text, f.raz from plavei v "
-                                    "left join forneced f on f.cod = v.codtra where v.plavei = $1 limit 1"),
-                     {placa});
+  return ExecutarMeu(
+      QStringLiteral("select x.tipo, x.tipo, x.codtra, x.mot, x.pre, f.raz from ("
+                     "select coalesce(to_jsonb(v) ->> 'tipvei', to_jsonb(v) ->> 'codtipvei') tipo, "
+                     "to_jsonb(v) ->> 'codtra' codtra, to_jsonb(v) ->> 'mot' mot, to_jsonb(v) ->> 'pre' pre "
+                     "from plavei v where v.plavei = $1 limit 1) x "
+                     "left join forneced f on f.cod::text = x.codtra"),
+      {placa});
 }
 
 // A header code as the lookup's filter language reads it: the number, or
@@ -53,16 +69,17 @@ bool TransporteRequisicao() {
 
 void PreencherPlacaRequisicao(TDataSet& cabecalho) {
   const QString placa = TextoCampoTransporte(cabecalho, "PlaVei");
-  if (!cabecalho.Editando() || placa.size() != 8) return;
+  if (!cabecalho.Editando() || placa.size() != 8 || !ExisteTabelaVeiculos()) return;
   const ResultadoPg r = VeiculoDaPlaca(placa);
-  for (int c = 0; c < 5; ++c) DefinirCampoTransporte(cabecalho, kCamposVeiculo[c], r.Linhas() ? TextoEm(r, 0, c) : QString());
+  for (int c = 0; c < int(std::size(kCamposVeiculo)); ++c)
+    DefinirCampoTransporte(cabecalho, kCamposVeiculo[c], r.Linhas() ? TextoEm(r, 0, c) : QString());
   if (r.Linhas() == 0) AvisarPlacaNaoEncontrada();
 }
 
 bool ConferirTransporteRequisicao(TDataSet& cabecalho) {
-  if (cabecalho.FindField(QStringLiteral("PlaVei")) &&
+  if (cabecalho.FindField(QStringLiteral("PlaVei")) && ExisteTabelaVeiculos() &&
       VeiculoDaPlaca(TextoCampoTransporte(cabecalho, "PlaVei")).Linhas() == 0) {
-    for (int c = 0; c < 4; ++c) DefinirCampoTransporte(cabecalho, kCamposVeiculo[c], QString());
+    for (int c = 0; c < kCamposVeiculoSemNome; ++c) DefinirCampoTransporte(cabecalho, kCamposVeiculo[c], QString());
     AvisarPlacaNaoEncontrada();
     return false;
   }
@@ -88,7 +105,7 @@ bool ConferirTransporteRequisicao(TDataSet& cabecalho) {
 QString PlacaDoVeiculo(const QString& cod) {
   bool numero = false;
   const int codigo = cod.trimmed().toInt(&numero);
-  if (!numero) return {};
+  if (!numero || !ExisteTabelaVeiculos()) return {};
   const ResultadoPg r = ExecutarMeu(QStringLiteral("select coalesce(plavei, '') from plavei where cod = $1"), {codigo});
   return r.Linhas() ? TextoEm(r, 0, 0).trimmed() : QString();
 }

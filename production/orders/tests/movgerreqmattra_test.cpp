@@ -49,12 +49,17 @@ public:
   }
   ~LinhaBalanca() {
     if (ok_) {
-      ::close(mestre_);
+      if (mestre_ >= 0) ::close(mestre_);
       ::close(escravo_);
     }
   }
   bool Ok() const { return ok_; }
   const QString& Nome() const { return nome_; }
+  // The scale's cable pulled: the station's end reads an error from then on.
+  void Desligar() {
+    if (mestre_ >= 0) ::close(mestre_);
+    mestre_ = -1;
+  }
   void Enviar(const QByteArray& dados) const { ASSERT_EQ(::write(mestre_, dados.constData(), dados.size()), dados.size()); }
   termios Ajuste() const {
     termios t{};
@@ -366,6 +371,57 @@ TEST_F(EstacaoDesossa, ManualFechaAPortaEOPesoDigitadoFica) {
     f.Timer1Timer();
     EXPECT_EQ(f.ePes->text(), "3,20");
     EXPECT_FALSE(f.ComPort->Aberta());
+  });
+}
+
+// A scale that sends garbage (or nothing) reads 0,00: a click on a cut
+// then writes nothing, and neither does a weight typed at zero or below.
+TEST_F(EstacaoDesossa, PesoZeroOuNegativoERecusado) {
+  Compra("7");
+  Abrir([&](TmovGerReqMatTra& f) {
+    Tocar(f, 10);
+    ASSERT_TRUE(f.ComPort->Aberta());
+    linha.Enviar("\x02`12ab,cd\r\x02`xyzxyzx\r");
+    QTest::qWait(100);
+    f.Timer1Timer();
+    EXPECT_EQ(f.ePes->text(), "0,00");
+    dialogos.EsperarMensagem("O peso deve ser maior que zero", 1);
+    Tocar(f, 20);
+    f.cbMan->setChecked(true);
+    f.Timer1Timer();
+    for (const char* peso : {"0", "-1,5"}) {
+      dialogos.EsperarMensagem("O peso deve ser maior que zero", 1);
+      Pesar(f, 21, QString::fromLatin1(peso));
+    }
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    EXPECT_EQ(f.gPes->rowCount(), 0);
+    EXPECT_TRUE(f.Pesagens().isEmpty());
+    f.bEfe->click();
+  });
+  EXPECT_EQ(Linhas(), "");
+  EXPECT_EQ(EstoquesLocal1(), "10:100/100 11:50/50");
+}
+
+// The scale's line fails in the middle of the work: the port is closed and
+// the operator told once; the weight typed afterwards stays and is taken.
+TEST_F(EstacaoDesossa, PortaQueFalhaNoMeioFechaEAvisaUmaVez) {
+  Compra("7");
+  Abrir([&](TmovGerReqMatTra& f) {
+    Tocar(f, 10);
+    ASSERT_TRUE(f.ComPort->Aberta());
+    dialogos.EsperarMensagem("Erro na porta da balança", 1);
+    linha.Desligar();
+    EXPECT_TRUE(QTest::qWaitFor([&f] { return !f.ComPort->Aberta(); }, 3000));
+    QTest::qWait(100);
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    int avisos = 0;
+    for (const auto& p : dialogos.Pedidos()) avisos += p.titulo == QStringLiteral("Erro na porta da balança");
+    EXPECT_EQ(avisos, 1);
+    f.ePes->setText(QStringLiteral("2,5"));
+    f.Timer1Timer();
+    EXPECT_EQ(f.ePes->text(), "2,5");
+    Tocar(f, 21);
+    EXPECT_EQ(Grade(f), "Costela Minga=2,50");
   });
 }
 

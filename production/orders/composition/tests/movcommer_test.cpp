@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QImage>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 #include <memory>
 
 #include "business/tests/banco_producao.h"
@@ -60,6 +62,45 @@ TEST_F(EditorComposicao, FromTheProductionMenuEmptyUntilAProductIsChosen) {
     f->Referencia1->trigger();
     EXPECT_EQ(f->eMer->text(), "Camisa branca P");
     EXPECT_EQ(f->findChild<QTableWidget*>("gCom")->rowCount(), 1);
+  });
+}
+
+// "Localizar > Referência" (F5) opens the product lookup ordered by
+// reference, "Produto" (F6) ordered by name; a reference typed into
+// "Referência:" and Enter chooses its product, an unknown one is told and
+// the product shown stays.
+TEST_F(EditorComposicao, LocalizarPorReferenciaPorNomeOuDigitando) {
+  AbrirPeloMenuPrincipal({"Produção", "Composição das Mercadorias"}, [&](QMdiArea& area) {
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(area.subWindowList().isEmpty());
+    auto* f = qobject_cast<TMovComMer*>(area.subWindowList().first()->widget());
+    ASSERT_NE(f, nullptr);
+    for (QAction* acao : {f->Referencia1, f->Produto1}) {
+      QString ordem;
+      dialogos.EsperarModal("FinGer", [&ordem](QWidget& w) {
+        auto* busca = qobject_cast<TFinGer*>(&w);
+        if (busca) ordem = busca->EspecOrdemAtual().section(u'.', 1).section(u',', 0, 0).toLower();
+        return int(mrCancel);
+      });
+      acao->trigger();
+      EXPECT_EQ(ordem, acao == f->Referencia1 ? "codbar" : "mer") << acao->text().toStdString();
+    }
+    EXPECT_EQ(f->Referencia1->shortcut(), QKeySequence(Qt::Key_F5));
+    EXPECT_EQ(f->Produto1->shortcut(), QKeySequence(Qt::Key_F6));
+    const QString referencia = Texto("select codbar from mercador where cod = 1").trimmed();
+    f->eCodBar->setFocus();
+    f->eCodBar->selectAll();
+    QTest::keyClicks(f->eCodBar, referencia);
+    QTest::keyClick(f->eCodBar, Qt::Key_Return);
+    EXPECT_EQ(f->eMer->text(), "Camisa branca P");
+    EXPECT_EQ(f->vCodBarPro.trimmed(), referencia);
+    dialogos.EsperarMensagem("Nenhum produto tem a referência XYZ", 1);
+    f->eCodBar->selectAll();
+    QTest::keyClicks(f->eCodBar, "XYZ");
+    QTest::keyClick(f->eCodBar, Qt::Key_Return);
+    EXPECT_EQ(f->eMer->text(), "Camisa branca P");
+    EXPECT_EQ(f->eCodBar->text().trimmed(), referencia);
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
   });
 }
 

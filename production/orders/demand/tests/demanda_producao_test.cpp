@@ -161,6 +161,33 @@ TEST_F(DemandaBanco, NecessidadeDoExemplo) {
   EXPECT_EQ(g[0].Pro, Decimal(3));
 }
 
+// In the "Venda" mode the listed sales are already out of the estimated
+// stock: the need is what keeps the balance from going below zero, at most
+// the pieces listed.
+TEST_F(DemandaBanco, VendasJaBaixadasContamUmaVez) {
+  Venda(11, "2026-03-02", "1:10");
+  struct Caso {
+    const char* estoque;   // estimated stock after the sale
+    const char* producao;  // pieces started in production
+    int novas;
+    bool negativo;
+  } casos[] = {
+      {"-6", "", 6, false},     // 4 in stock before the sale of 10
+      {"-6", "1:6", 0, false},  // once the 6 are in production
+      {"5", "", 0, false},      // 15 in stock covered the sale
+      {"-25", "", 10, true},    // other sales took the stock: at most the 10 listed
+  };
+  for (const Caso& c : casos) {
+    Preparar(QStringLiteral("delete from iteest; delete from itetra; delete from transfer;"
+                            "insert into iteest (codest, codmer, estest, estatu) values (3, 1, %1, 0)")
+                 .arg(QLatin1String(c.estoque)));
+    if (*c.producao) Transferencia(40, 0, 0, 0, QString::fromLatin1(c.producao));
+    auto g = Grade();
+    EXPECT_EQ(PassarEstoqueDemanda(g, true, true), c.negativo) << c.estoque << c.producao;
+    EXPECT_EQ(g[0].Pro, Decimal(c.novas)) << c.estoque << c.producao;
+  }
+}
+
 TEST_F(DemandaBanco, MuitosCodigosEmLotesComOsNumerosCertos) {
   // More variants than one statement takes: the figures on both sides of
   // the batch border are right.

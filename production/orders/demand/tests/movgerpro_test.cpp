@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QHeaderView>
+#include <QApplication>
 #include <QLineEdit>
 #include <QListView>
 #include <QMainWindow>
@@ -197,7 +198,9 @@ TEST_F(GerProForm, TheListTicksEveryDocumentAndTheGridComparesWithStockAndProduc
   Venda(11, "1:2 3:1");
   Venda(12, "1:10");
   Venda(13, "1:1", "2026-04-02");
-  Preparar("insert into iteest (codest, codmer, estest, estatu) values (3, 1, 5, 5)");
+  // Stock 5 before the sales: the 12 pieces sold (and the one of April) are
+  // out of the estimated stock already, as typing a sale leaves it.
+  Preparar("insert into iteest (codest, codmer, estest, estatu) values (3, 1, -8, 5)");
   Transferencia(40, 0, 0, 0, QStringLiteral("1:4"));
   RegCli.Cadastro[EmpresaAtual].CadMer_Tamanho = false;
   Abrir([&](TmovGerPro& f) {
@@ -216,11 +219,12 @@ TEST_F(GerProForm, TheListTicksEveryDocumentAndTheGridComparesWithStockAndProduc
     QTest::keyClick(f.lbDoc, Qt::Key_Return);
     ASSERT_TRUE(f.Produtos().has_value());
     EXPECT_EQ(Coluna(f.tPro, ColunaProduto::CodBar), QStringList({"AAA", "BBB"}));
-    // 12 ordered, stock 5, 4 in production: balance 9, 3 new.
+    // 12 ordered, 5 in stock before them and 1 sold in April, 4 in
+    // production: balance -4 after the sales, 4 new.
     const QStringList linha0 = {Celula(f.tPro, 0, ColunaProduto::QuaVen), Celula(f.tPro, 0, ColunaProduto::EstEst),
                                 Celula(f.tPro, 0, ColunaProduto::EstPro), Celula(f.tPro, 0, ColunaProduto::EstSal),
                                 Celula(f.tPro, 0, ColunaProduto::Pro)};
-    EXPECT_EQ(linha0, QStringList({"12,00", "5,00", "4,00", "9,00", "3,00"}));
+    EXPECT_EQ(linha0, QStringList({"12,00", "-8,00", "4,00", "-4,00", "4,00"}));
     EXPECT_EQ(f.tPro->horizontalHeaderItem(ColunaProduto::Pro)->text(), QStringLiteral("Novas"));
     EXPECT_TRUE(f.tPro->isColumnHidden(ColunaProduto::CodTam));   // the size option off
     EXPECT_TRUE(f.tPro->isColumnHidden(ColunaProduto::CodMer));
@@ -327,6 +331,74 @@ TEST_F(GerProForm, NewPiecesBecomeOrdersWithRequisitionPrintedAndCountedInProduc
   EXPECT_FALSE(impressos[1].contains("AAA"));
 }
 
+// A sale of 10 pieces over a stock of 4: the sale took them out of the
+// estimated stock as it was typed (-6), so 6 are missing, not 16; once
+// they are in production the same sale asks for nothing more.
+TEST_F(GerProForm, SoldPiecesAreCountedOnceInTheNeed) {
+  RegCli.Cadastro[EmpresaAtual].CadMer_Padrao = false;
+  RegCli.Cadastro[EmpresaAtual].CadMer_Tamanho = false;
+  Venda(11, "1:10");
+  Preparar("insert into iteest (codest, codmer, estest, estatu) values (3, 1, -6, 4)");
+  Abrir([&](TmovGerPro& f) {
+    f.cbExiNecPro->setChecked(true);
+    Listar(f);
+    EXPECT_EQ(Coluna(f.tPro, ColunaProduto::Pro), QStringList({"6,00"}));
+    ResponderOrdem();
+    dialogos.EsperarModal("fTraGer", [](QWidget&) { return int(mrCancel); });
+    f.bGerPro->click();
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    EXPECT_EQ(Ordens(), QStringLiteral("1:1:6@-"));
+    EXPECT_EQ(Coluna(f.tPro, ColunaProduto::EstPro), QStringList({"6,00"}));
+    EXPECT_EQ(Coluna(f.tPro, ColunaProduto::Pro), QStringList({"0,00"}));
+    // A sale of 3 more in April, listed with the first one: only those are
+    // new; listed alone, its 3 pieces, not the ones the March sale lacks.
+    Venda(12, "1:3", "2026-04-02");
+    Preparar("update iteest set estest = estest - 3 where codmer = 1");
+    f.eDatIni->setText(QStringLiteral("01/03/2026"));
+    f.eDatFin->setText(QStringLiteral("30/04/2026"));
+    f.bApl->click();
+    f.bEst->click();
+    EXPECT_EQ(Coluna(f.tPro, ColunaProduto::Pro), QStringList({"3,00"}));
+    Preparar("update iteest set estest = estest - 5 where codmer = 1");   // a sale not listed
+    f.eDatIni->setText(QStringLiteral("01/04/2026"));
+    f.bApl->click();
+    // The stock was short before the listed sale: the need is not all of it.
+    dialogos.EsperarMensagem("Existe um ou mais produtos com estoque negativo", 1);
+    f.bEst->click();
+    EXPECT_EQ(Coluna(f.tPro, ColunaProduto::Pro), QStringList({"3,00"}));
+  });
+}
+
+// An order is refused without a registered stage: its transfer would
+// follow no stage.  The dialog stays open until one is typed.
+TEST_F(GerProForm, TheOrderDialogRefusesAnOrderWithoutItsStage) {
+  RegCli.Cadastro[EmpresaAtual].CadMer_Padrao = false;
+  RegCli.Cadastro[EmpresaAtual].CadMer_Tamanho = false;
+  Venda(11, "2:1");
+  Abrir([&](TmovGerPro& f) {
+    Listar(f);
+    dialogos.EsperarModal("fInsTra", [&](QWidget& w) {
+      auto* etapa = w.findChild<QLineEdit*>(QStringLiteral("eCodEtaDes"));
+      auto* ok = w.findChild<QPushButton*>(QStringLiteral("bOkOrd"));
+      EXPECT_EQ(etapa->toolTip(), QStringLiteral("@OpePro.cod;"));   // F3 searches the stages
+      for (const char* digitada : {"", "99"}) {
+        etapa->setText(QString::fromLatin1(digitada));
+        ok->click();
+        EXPECT_EQ(static_cast<TForm&>(w).ModalResult(), 0) << digitada;
+      }
+      etapa->setText(QStringLiteral("2"));
+      ok->click();
+      return static_cast<TForm&>(w).ModalResult();
+    });
+    dialogos.EsperarMensagem("Informe a etapa da ordem de produção.", 1)
+        .EsperarMensagem("A etapa 99 não está cadastrada.", 1);
+    dialogos.EsperarModal("fTraGer", [](QWidget&) { return int(mrCancel); });
+    f.bGerPro->click();
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+  });
+  EXPECT_EQ(Texto("select string_agg(codetades::text, ' ') from transfer"), QStringLiteral("2"));
+}
+
 TEST_F(GerProForm, AFailureWritesNothingAndOffersNoPrint) {
   Venda(11, "1:2 3:1");
   conexao->ExecSQL("create function recusa_itetra() returns trigger language plpgsql as $$ begin"
@@ -418,6 +490,13 @@ TEST_F(GerProForm, KanbanListsTheProductsWithTheirMinimumAndWarnsOfNegativeStock
     EXPECT_EQ(Celula(f.tPro, 2, ColunaProduto::EstMin), QStringLiteral("6,00"));
     // A negative balance is the shortfall to make.
     EXPECT_EQ(Celula(f.tPro, 2, ColunaProduto::Pro), QStringLiteral("4,00"));
+    // Every cell of the kanban list can be typed over; only "Novas" counts.
+    for (int c : {int(ColunaProduto::CodBar), int(ColunaProduto::EstEst), int(ColunaProduto::Pro)})
+      EXPECT_TRUE(f.tPro->item(2, c)->flags() & Qt::ItemIsEditable) << c;
+    f.tPro->item(2, ColunaProduto::EstEst)->setText(QStringLiteral("99"));
+    f.tPro->item(2, ColunaProduto::Pro)->setText(QStringLiteral("7"));
+    EXPECT_EQ(f.Produtos()->at(2).EstEst, Decimal(-4));
+    EXPECT_EQ(f.Produtos()->at(2).Pro, Decimal(7));
     // "Estoque" over a negative stock warns that the need is not right.
     Preparar("insert into itepedsa (codped, codmer, quaven) values (11, 3, 1)");
     dialogos.EsperarMensagem("Existe um ou mais produtos com estoque negativo", 1);

@@ -6,6 +6,8 @@
 // transfer copied.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
@@ -18,8 +20,10 @@
 #include <QTest>
 #include <QToolButton>
 #include <functional>
+#include <tuple>
 
 #include "foundation/db/dataset.h"
+#include "foundation/geral/edit_find.h"
 #include "foundation/geral/novonavi.h"
 #include "foundation/ui/dbedit.h"
 #include "foundation/ui/registro.h"
@@ -196,14 +200,27 @@ TEST_F(LeituraFuncionarioForm, InsercaoManualPedeOsCamposEAchaOProdutoPelaRefere
   Abrir(kPorFuncionario, [&](TmovLeiEtiProFun& f) {
     const auto preencher = [&f](const char* ordem, const char* ref, const char* tam, const char* qua) {
       f.eInsNumPro->setText(QString::fromLatin1(ordem));
-      f.eInsMer->setText(QString::fromLatin1(ref));
-      f.eInsDetOpe->setText(QStringLiteral("7"));
+      f.eInsMer->SetText(QString::fromLatin1(ref));
+      f.eInsDetOpe->SetText(QStringLiteral("7"));
       f.eInsTam->setText(QString::fromLatin1(tam));
       f.eInsQua->setText(QString::fromLatin1(qua));
     };
     dialogos.EsperarModal("InsIte", [&](QWidget& w) {
       EXPECT_EQ(w.windowTitle(), "Inserir item da leitura de etiqueta de produção por funcionário");
       preencher("42", "AAA", "m", "3");
+      // The product, the stage's detail and the colour are look-up fields:
+      // what was typed shows its name, and F3 searches their tables.
+      EXPECT_EQ(f.eInsMer->EditDescricao()->text().trimmed(), "Camisa");
+      EXPECT_EQ(f.eInsDetOpe->EditDescricao()->text().trimmed(), "Fechar lateral");
+      const std::tuple<tEditFind*, const char*, const char*, const char*> achados[] = {
+          {f.eInsMer, "Produto:", "Mercador", "CodBar"},
+          {f.eInsDetOpe, "Detalhe da Etapa:", "DetOpe", "Cod"},
+          {f.eInsPad, "Cor:", "PadMer", "Cod"}};
+      for (const auto& [campo, legenda, tabela, chave] : achados) {
+        EXPECT_EQ(campo->Caption(), QString::fromUtf8(legenda));
+        EXPECT_EQ(campo->Tabela(), QLatin1String(tabela));
+        EXPECT_EQ(campo->CampoChave(), QLatin1String(chave));
+      }
       return mrOk;
     });
     dialogos.EsperarModal("InsIte", [&](QWidget&) {

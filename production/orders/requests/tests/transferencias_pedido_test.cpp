@@ -59,6 +59,8 @@ TEST_F(TransferenciasBanco, AConfirmationWithAMissingProductWritesNoneOfItsItems
   d.EsperarMensagem("Seção da mercadoria não encontrada", 1);
   EXPECT_TRUE(InserirItensTransferencia(t, {{21, Decimal(1)}}).empty());
   EXPECT_EQ(Itens(t), "10x2@0 20x3@1");
+  // The message names the section the product points to.
+  EXPECT_TRUE(d.Pedidos().back().texto.contains("A seção 99 do produto ")) << d.Pedidos().back().texto.toStdString();
 }
 
 TEST_F(TransferenciasBanco, AFailedItemDeletionKeepsTheTransferAndAllItsItems) {

@@ -81,7 +81,8 @@ protected:
     }
   }
   QString Veiculo() {
-    return Texto(QStringLiteral("select coalesce(plavei, '') || '|' || coalesce(codtipvei::text, '') || '|' || "
+    return Texto(QStringLiteral("select coalesce(plavei, '') || '|' || coalesce(trim(tipvei), '') || '/' || "
+                                "coalesce(codtipvei::text, '') || '|' || "
                                 "coalesce(codtra::text, '') || '|' || coalesce(trim(mot), '') || '|' || "
                                 "coalesce(pre::text, '') || '|' || coalesce(trim(nomtra), '') || '|' || "
                                 "coalesce(codcencus::text, '') from reqmat where cod = %1")
@@ -102,11 +103,11 @@ TEST_F(TransporteReq, APlacaTrazOVeiculoEOCabecalhoEConferido) {
     EXPECT_FALSE(Gravar(f, "ABC-1234", QVariant()));
     dialogos.EsperarMensagem("Centro de Custo Bloqueado", 1);
     EXPECT_FALSE(Gravar(f, "ABC-1234", 5));
-    EXPECT_EQ(Veiculo(), "||||||");
+    EXPECT_EQ(Veiculo(), "|/|||||");
     EXPECT_TRUE(Gravar(f, "ABC-1234", 4));
     EXPECT_EQ(dialogos.Pendentes(), 0u);
   });
-  EXPECT_EQ(Veiculo(), "ABC-1234|2|9|João|5|Transportes Sul|4");
+  EXPECT_EQ(Veiculo(), "ABC-1234|2/2|9|João|5|Transportes Sul|4");
 }
 
 TEST_F(TransporteReq, SemAOpcaoOCabecalhoNaoEConferido) {
@@ -115,7 +116,23 @@ TEST_F(TransporteReq, SemAOpcaoOCabecalhoNaoEConferido) {
     EXPECT_TRUE(f.ePen->isVisibleTo(&f));
     EXPECT_TRUE(Gravar(f, "XYZ-9999", 5));
   });
-  EXPECT_EQ(Veiculo(), "XYZ-9999||||||5");
+  EXPECT_EQ(Veiculo(), "XYZ-9999|/|||||5");
+}
+
+// An installation without a vehicles' table (the standard dictionary has
+// none): the plate is kept as typed, unchecked, and the header posts with
+// its cost centre still checked.
+TEST_F(TransporteReq, SemTabelaDeVeiculosAPlacaNaoEConferida) {
+  Preparar("drop table plavei");
+  Opcao(true);
+  Abrir([&](tcadReqMat& f) {
+    dialogos.EsperarMensagem("O Centro de Custo não foi informado e esse campo é obrigatório.", 1);
+    EXPECT_FALSE(Gravar(f, "ABC-1234", QVariant()));
+    EXPECT_TRUE(Gravar(f, "ABC-1234", 4));
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    EXPECT_EQ(dialogos.Pedidos().size(), 1u);
+  });
+  EXPECT_EQ(Veiculo(), "ABC-1234|/|||||4");
 }
 
 // An installation that declares the transport fields in its dictionary:
@@ -190,7 +207,7 @@ TEST_F(TransporteReqPesquisa, F3NaPlacaEscolheOVeiculo) {
     F3(f, "PlaVei", [](TFinGer&) { return int(mrCancel); });
     EXPECT_FALSE(f.p->Editando());
   });
-  EXPECT_EQ(Veiculo(), "DEF-5678|3|9|Ana|1|Transportes Sul|4");
+  EXPECT_EQ(Veiculo(), "DEF-5678|3/3|9|Ana|1|Transportes Sul|4");
 }
 
 // The cost centre's lookup shows the unblocked cost centres of the
