@@ -63,6 +63,15 @@ std::vector<QPointer<TForm>> Formularios(QWidget* principal) {
   return formularios;
 }
 
+// A form owned by another form (not the main window) goes with its owner,
+// which may keep it and free it itself (the sales form its sellers' panel
+// form): freed on its own first, the owner would free it again.
+bool DonoLiberaFormulario(const TForm* f, const QWidget* principal) {
+  for (const QObject* o = f->parent(); o; o = o->parent())
+    if (o != principal && qobject_cast<const TForm*>(o)) return true;
+  return false;
+}
+
 // Every window inside the main window is hidden first, so that none is
 // activated (its handlers run) while the others go; then, from the last
 // form to the first, every form but the main window is hidden and freed.
@@ -84,7 +93,7 @@ void FecharTelas(QWidget* principal, bool liberarJa) {
     if (!f || f == principal) continue;
     if (QMdiSubWindow* sub = f->SubJanela()) sub->hide();
     f->hide();
-    f->deleteLater();
+    if (!DonoLiberaFormulario(f, principal)) f->deleteLater();
   }
   if (liberarJa) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QCoreApplication::processEvents();
