@@ -169,19 +169,21 @@ TEST_P(EstradaProducao, VendaViraOrdemDeProducaoComRequisicao) {
 
   // One order per row; no stage is registered yet: the first dialog
   // registers one through its lookup, the second takes it typed.
+  // The answers are taken in order: what the second order and the list of
+  // generated orders ask comes after the first dialog's own questions.
   dialogos.EsperarModal(QStringLiteral("fInsTra"), [this](QWidget& w) {
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Inserindo Transferência"));
     CadastrarEtapaPelaPesquisa(w);
     usuario::PressionarBotao(w, QStringLiteral("OK"));
+    dialogos.EsperarModal(QStringLiteral("fInsTra"), [this](QWidget& segundo) {
+      usuario::Digitar(segundo.findChild<QLineEdit*>(QStringLiteral("eCodEtaDes")),
+                       Texto(QStringLiteral("select cod from opepro where opepro = 'Corte'")));
+      usuario::PressionarBotao(segundo, QStringLiteral("OK"));
+      return static_cast<TForm&>(segundo).ModalResult();
+    });
+    dialogos.EsperarModal(QStringLiteral("fTraGer"), [](QWidget& lista) { return usuario::Fechar(lista); });
     return static_cast<TForm&>(w).ModalResult();
   });
-  dialogos.EsperarModal(QStringLiteral("fInsTra"), [this](QWidget& w) {
-    usuario::Digitar(w.findChild<QLineEdit*>(QStringLiteral("eCodEtaDes")),
-                     Texto(QStringLiteral("select cod from opepro where opepro = 'Corte'")));
-    usuario::PressionarBotao(w, QStringLiteral("OK"));
-    return static_cast<TForm&>(w).ModalResult();
-  });
-  dialogos.EsperarModal(QStringLiteral("fTraGer"), [](QWidget& w) { return usuario::Fechar(w); });
   usuario::Pressionar(f->bGerPro);
   EXPECT_EQ(dialogos.Pendentes(), 0u);
   EXPECT_EQ(Texto(QStringLiteral("select string_agg(t.codpedsai || ':' || t.sta || ':' || m.codbar || 'x' || i.qua::float8, "
