@@ -1,6 +1,7 @@
 #include "foundation/ui/aplicacao.h"
 
 #include <QKeyEvent>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <cstdio>
@@ -38,6 +39,8 @@ void FecharPorEsc(QObject* receptor, const QKeyEvent& e) {
   if (e.key() != Qt::Key_Escape || e.modifiers() != Qt::NoModifier || e.isAccepted()) return;
   TForm* f = FormularioDe(receptor);
   if (!f || !f->isVisible() || EditandoTabelaDoFormulario(*f)) return;
+  // The main window is left by "Sair", never by a stray Escape.
+  if (QMdiArea* area = AreaMdi(); area && area->window() == f) return;
   // The person's own close, as the window's close button.
   if (QMdiSubWindow* sub = f->SubJanela())
     sub->close();

@@ -285,6 +285,20 @@ TEST(Form, EscFechaOFormularioForaDeUmaEdicao) {
   EXPECT_FALSE(modal.isVisible());
 }
 
+// The main window, the MDI area's own window, is never closed by Escape:
+// leaving it is "Sair".
+TEST(Form, EscNaoFechaAJanelaPrincipal) {
+  tcadTeste principal;
+  auto* area = new QMdiArea(&principal);
+  auto* campo = new QLineEdit(&principal);
+  DefinirAreaMdi(area);
+  principal.show();
+  campo->setFocus();
+  QTest::keyClick(campo, Qt::Key_Escape);
+  EXPECT_TRUE(principal.isVisible());
+  DefinirAreaMdi(nullptr);
+}
+
 TEST(Form, KeyPreviewVeATeclaAntesDoControle) {
   tcadTeste f;
   f.show();
