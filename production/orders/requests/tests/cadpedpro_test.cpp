@@ -147,7 +147,8 @@ TEST_F(PedidoForm, AnEndOfProductionStageKeepsTheCompositionDialogOpen) {
       d.eCodMer->setText("BOT");
       d.eQua->setText("3");
       d.eCodEtaProMer->setText("3");
-      QTest::qWait(30);   // "Inserir" follows the fields on its timer
+      // "Inserir" follows the fields on its timer.
+      EXPECT_TRUE(QTest::qWaitFor([&d] { return d.bIns->isEnabled(); }, 5000));
       EXPECT_EQ(d.eDesEta->text(), "Acabamento");
       dialogos.EsperarMensagem("A etapa informada não pode ser do tipo|\"Fim de Produção\"", 1);
       d.bIns->click();
