@@ -14,7 +14,7 @@
 #include "foundation/decimal.h"
 
 class QTableWidget;
-class Tabela;
+class ComposicaoCarregada;
 
 // The columns ListarComposicaoMercadoria fills; the others stay empty.
 namespace ColunaComposicao {
@@ -40,6 +40,10 @@ constexpr int Total = 17;
 // it in the tree gets its row but is not expanded again.
 void ListarComposicaoMercadoria(int CodMer, int Nivel, QTableWidget* Grade, bool Recursivo, bool ModoOperacao,
                                 double Multiplicador);
+// The same from compositions already read for many products at once (a
+// caller listing many products reads them once).
+void ListarComposicaoMercadoria(const ComposicaoCarregada& Composicao, int CodMer, int Nivel, QTableWidget* Grade,
+                                bool Recursivo, bool ModoOperacao, double Multiplicador);
 
 // Copies the product and its whole composition tree into the production
 // request CodPedPro (`ComMerPr`, level -1 for the product, 0 and deeper for

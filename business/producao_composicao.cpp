@@ -29,9 +29,15 @@ void EscreverComposicaoNaGrade(QTableWidget* Grade, const std::vector<LinhaCompo
 }
 }  // namespace
 
+void ListarComposicaoMercadoria(const ComposicaoCarregada& Composicao, int CodMer, int Nivel, QTableWidget* Grade,
+                                bool Recursivo, bool ModoOperacao, double Multiplicador) {
+  if (CodMer <= 0 || !Grade) return;
+  EscreverComposicaoNaGrade(Grade, Composicao.Listar(CodMer, Nivel, Recursivo, ModoOperacao, Multiplicador));
+}
+
 void ListarComposicaoMercadoria(int CodMer, int Nivel, QTableWidget* Grade, bool Recursivo, bool ModoOperacao,
                                 double Multiplicador) {
   if (CodMer <= 0 || !Grade) return;
-  const ComposicaoCarregada composicao({CodMer});
-  EscreverComposicaoNaGrade(Grade, composicao.Listar(CodMer, Nivel, Recursivo, ModoOperacao, Multiplicador));
+  ListarComposicaoMercadoria(ComposicaoCarregada({CodMer}), CodMer, Nivel, Grade, Recursivo, ModoOperacao,
+                             Multiplicador);
 }

@@ -8,7 +8,7 @@
 #include "business/quadro.h"
 #include "business/sql_meu.h"
 #include "foundation/db/conexao.h"
-#include "foundation/db/dataset.h"
+#include "business/composicao_carregada.h"
 #include "foundation/geral/transacao.h"
 #include "foundation/mensagem.h"
 #include "foundation/relogio.h"
@@ -25,13 +25,16 @@ std::map<std::pair<int, int>, Decimal> SomarMateriaisReserva(int codPedPro) {
       QStringLiteral("select itetra.codmer, itetra.qua from itetra join transfer on transfer.cod = itetra.codtra"
                      " where transfer.sitdes = 0 and transfer.codpedpro = $1 order by itetra.cod"),
       {codPedPro});
+  std::vector<int> produtos;
+  for (int i = 0; i < itens.Linhas(); ++i) produtos.push_back(InteiroEm(itens, i, 0));
+  const ComposicaoCarregada composicao(produtos);
   QTableWidget grade;
   std::map<std::pair<int, int>, Decimal> soma;
   for (int i = 0; i < itens.Linhas(); ++i) {
     const Decimal qua = DecimalEm(itens, i, 1);
     if (qua <= Decimal()) continue;
     grade.setRowCount(0);
-    ListarComposicaoMercadoria(InteiroEm(itens, i, 0), 0, &grade, false, true,
+    ListarComposicaoMercadoria(composicao, InteiroEm(itens, i, 0), 0, &grade, false, true,
                                qua.Arredondar(0).ParaDouble());
     for (int l = 0; l < grade.rowCount(); ++l) {
       const int componente = Celula(&grade, l, Col::Componente).toInt();

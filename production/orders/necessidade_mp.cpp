@@ -9,7 +9,7 @@
 #include "business/quadro.h"
 #include "business/sql_meu.h"
 #include "foundation/db/conexao.h"
-#include "foundation/db/dataset.h"
+#include "business/composicao_carregada.h"
 #include "foundation/geral/transacao.h"
 #include "foundation/relogio.h"
 #include "foundation/sessao/sessao.h"
@@ -67,12 +67,16 @@ Decimal NovasNecessidadeMP(const Decimal& qua, const Decimal& estSal, bool exibi
 NecessidadeMP CalcularNecessidadeMP(const std::vector<LinhaDemanda>& produtos, bool exibirNecessidade) {
   NecessidadeMP n;
   try {
+    std::vector<int> codigos;
+    for (const LinhaDemanda& p : produtos)
+      if (p.Pro > Decimal()) codigos.push_back(p.CodMer);
+    const ComposicaoCarregada composicao(codigos);
     QTableWidget grade;
     for (const LinhaDemanda& p : produtos) {
       if (!(p.Pro > Decimal())) continue;
       grade.setRowCount(0);
       grade.setColumnCount(ColunaComposicao::Total + 1);
-      ListarComposicaoMercadoria(p.CodMer, 0, &grade, true, false, PecasInteiras(p.Pro).ParaDouble());
+      ListarComposicaoMercadoria(composicao, p.CodMer, 0, &grade, true, false, PecasInteiras(p.Pro).ParaDouble());
       for (int i = 0; i < grade.rowCount(); ++i) {
         const int material = Celula(&grade, i, ColunaComposicao::Componente).trimmed().toInt();
         if (material <= 0) continue;

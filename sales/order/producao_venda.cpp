@@ -8,7 +8,6 @@
 #include "business/producao.h"
 #include "business/sql_meu.h"
 #include "foundation/db/conexao.h"
-#include "foundation/db/dataset.h"
 #include "foundation/geral/banco.h"
 #include "foundation/geral/transacao.h"
 #include "foundation/relogio.h"
