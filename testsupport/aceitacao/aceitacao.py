@@ -939,7 +939,9 @@ def entrar(s, login=SUPERVISOR["login"], senha=SUPERVISOR["senha"]):
         s.digitar_em(senha_janela, "Login:", login)
         s.digitar_em(senha_janela, "Senha:", senha)
         s.tecla("Return")
-        return s.principal(30)
+        # The first login runs the start's corrective routines over the new database: tens of seconds
+        # on a busy machine.
+        return s.principal(90)
 
 
 def executar(cenario):

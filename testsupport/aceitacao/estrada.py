@@ -296,10 +296,11 @@ def lancar_item(s, referencia, quantidade):
     s.apertar(dialogo, "Adicionar")
 
 
-def vender(s, cliente, itens=ITENS_VENDA, tabela_preco=False):
+def vender(s, cliente, itens=ITENS_VENDA, tabela_preco=False, vendedor=None):
     """"Comercial > Vendas", "Novo": the price-table question answered with OK (when `tabela_preco`),
-    the customer's code typed in "Inserindo Venda", OK; each item through the item dialog, then
-    "Terminar".  Returns the sales form, on the stored sale."""
+    the customer's code typed in "Inserindo Venda" (and the seller's code over the one the customer
+    brought, when `vendedor`), OK; each item through the item dialog, then "Terminar".  Returns the
+    sales form, on the stored sale."""
     with s.passo("venda lançada"):
         vendas = abrir_vendas(s)
         s.apertar(vendas, "Novo")
@@ -310,6 +311,10 @@ def vender(s, cliente, itens=ITENS_VENDA, tabela_preco=False):
         s.digitar_no(campo_da_linha(s, insercao, "Cliente:", 0), cliente)
         s.tecla("Tab")
         a.esperar(lambda: texto(s, campo_da_linha(s, insercao, "Cliente:", 1)), "o nome do cliente")
+        if vendedor:
+            s.digitar_no(campo_da_linha(s, insercao, "Vendedor:", 0), vendedor)
+            s.tecla("Tab")
+            a.esperar(lambda: texto(s, campo_da_linha(s, insercao, "Vendedor:", 1)), "o nome do vendedor")
         s.apertar(insercao, "OK")
         for referencia, quantidade in itens:
             s.procurando("item %s" % referencia)
