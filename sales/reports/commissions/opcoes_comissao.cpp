@@ -38,6 +38,14 @@ int InteiroOpcaoComissao(const TPerfil& ini, const char* chave, int padrao) {
   return LerInteiro(ini.ReadString(kSecaoOpcoesComissao, QLatin1String(chave)).trimmed(), valor) ? valor : padrao;
 }
 
+// A choice the options dialog stored with nothing chosen (-1) is no choice:
+// it takes the default as a missing key does, instead of a value no formula
+// knows (a calculation form of -1 would earn every sale nothing, silently).
+int EscolhaOpcaoComissao(const TPerfil& ini, const char* chave, int padrao) {
+  const int valor = InteiroOpcaoComissao(ini, chave, padrao);
+  return valor < 0 ? padrao : valor;
+}
+
 // A missing key takes the default; a key present but empty or not a
 // number counts as 0.
 Decimal DecimalOpcaoComissao(const TPerfil& ini, const char* chave, const Decimal& padrao, QStringList* invalidos) {
@@ -71,13 +79,13 @@ OpcoesComissao PadroesComissaoVendedor3() {
 
 OpcoesComissao LerOpcoesComissao(const TPerfil& ini, const OpcoesComissao& padroes, QStringList* indicesInvalidos) {
   OpcoesComissao o = padroes;
-  o.LocInd = InteiroOpcaoComissao(ini, "LocInd", padroes.LocInd);
+  o.LocInd = EscolhaOpcaoComissao(ini, "LocInd", padroes.LocInd);
   o.SubDes = InteiroOpcaoComissao(ini, "SubDes", padroes.SubDes);
   o.BasRec = InteiroOpcaoComissao(ini, "BasRec", padroes.BasRec) != 0;
   o.AcrJur = InteiroOpcaoComissao(ini, "AcrJur", padroes.AcrJur);
   o.ValPad = InteiroOpcaoComissao(ini, "ValPad", padroes.ValPad);
-  o.UniVal = InteiroOpcaoComissao(ini, "UniVal", padroes.UniVal);
-  o.ForCal = InteiroOpcaoComissao(ini, "ForCal", padroes.ForCal);
+  o.UniVal = EscolhaOpcaoComissao(ini, "UniVal", padroes.UniVal);
+  o.ForCal = EscolhaOpcaoComissao(ini, "ForCal", padroes.ForCal);
   o.ValIndVis = DecimalOpcaoComissao(ini, "ValIndVis", padroes.ValIndVis, indicesInvalidos);
   o.ValIndPra = DecimalOpcaoComissao(ini, "ValIndPra", padroes.ValIndPra, indicesInvalidos);
   o.DivPra = ini.ReadString(kSecaoOpcoesComissao, QStringLiteral("DivPra"), padroes.DivPra).trimmed();

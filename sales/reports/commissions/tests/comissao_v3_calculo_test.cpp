@@ -132,6 +132,23 @@ TEST_F(OpcoesV3Arquivo, PadroesEIndicesInvalidos) {
   EXPECT_EQ(o.ValIndPra.TextoSimples(), "2.5");
   EXPECT_EQ(invalidos, QStringList{"ValIndVis"});
 }
+// The options dialog stores an option group left without a choice as -1:
+// each such choice reads its default, as when it is missing, so the run
+// still works out a commission.
+TEST_F(OpcoesV3Arquivo, EscolhaNenhumaLeOPadrao) {
+  Escrever("[parametros]\r\nLocInd=-1\r\nUniVal=-1\r\nForCal=-1\r\nValIndVis=4\r\nValIndPra=4\r\n");
+  OpcoesComissao o = LerOpcoesComissao(TPerfil(Arquivo()), PadroesComissaoVendedor3());
+  EXPECT_EQ(o.ForCal, 1);
+  EXPECT_EQ(o.LocInd, 0);
+  EXPECT_EQ(o.UniVal, 0);
+  EXPECT_EQ(IndiceComissaoVendedor3(o, false).TextoSimples(), "4");
+  Escrever("[parametros]\r\nLocInd=-1\r\nUniVal=-1\r\nForCal=0\r\nBasRec=1\r\n");
+  o = LerOpcoesComissao(TPerfil(Arquivo()), PadroesComissaoVendedor3());
+  EXPECT_EQ(o.ForCal, 0);
+  EXPECT_EQ(o.LocInd, 0);
+  EXPECT_EQ(o.UniVal, 0);
+}
+
 // ForCal 1 turns the item options off in a sale-based run; the v2.1 form
 // keeps them in a receipt-based one, the older form never does.
 TEST_F(OpcoesV3Arquivo, ItensDoIndiceSoSaemNaVendaDoV3) {

@@ -235,6 +235,29 @@ TEST_F(MovComVen3Teste, ConfigurarCompletaOArquivoEPedeODireito) {
   EXPECT_EQ(dialogos.Pendentes(), 0u);
 }
 
+// A new shop's first configuration: "Configurar" on no file, only the cash
+// index typed in the dialog, which stores its untouched option groups as
+// "none chosen"; the run reads them as their defaults and lists the sale.
+TEST_F(MovComVen3Teste, ConfigurarSoComOIndiceListaAVenda) {
+  QFile::remove(pasta->Arquivo("ini/ComVen.cfg"));
+  VendaV3(10, 1, "1000");
+  MudarDireito("MovComVen.configurar", 1);
+  PeloMenu3([&](tmovComVen3& f) {
+    dialogos.EsperarModal("tgetCon", [](QWidget& w) {
+      w.findChild<QLineEdit*>("ValIndVis")->setText("4");
+      w.findChild<QLineEdit*>("ValIndPra")->setText("4");
+      w.findChild<QPushButton*>("qt_fechar")->click();
+      return int(mrOk);
+    });
+    f.Button3->click();
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    EXPECT_EQ(TPerfil(pasta->Arquivo("ini/ComVen.cfg")).ReadString("parametros", "ForCal"), "-1");
+    f.Button1->click();
+    EXPECT_EQ(Linhas(f), "1:10:40:Vista:Pen*");
+  });
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+}
+
 TEST_F(MovComVen3Teste, PorRecebimentoOGrupoECadaVendedor) {
   RecebimentosV3();
   PeloMenu3([&](tmovComVen3& f) {
