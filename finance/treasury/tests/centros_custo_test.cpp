@@ -83,19 +83,21 @@ TEST_F(CentrosCusto, CadaCampoApareceUmaVez) {
   // the dictionary adds the others.
   PastaTeste pasta;
   {
-  TIni dicionario(QStringLiteral("\\ini\\tabelas.ini"));
-  for (const char* campo : {"Cod=autoinc*", "CenCus=character(40)", "CodFor=integer", "Blo=integer",
-                            "CodCenCus=integer", "UsaInt=smallint", "ativo=integer", "CapDia=integer"})
-    dicionario.WriteString(QStringLiteral("CenCus.campos"), QString::fromLatin1(campo).section(u'=', 0, 0),
-                           QString::fromLatin1(campo).section(u'=', 1));
-  dicionario.WriteString(QStringLiteral("CenCus.DisplayLabel"), QStringLiteral("CapDia"), QStringLiteral("Capacidade Diária"));
+    TIni dicionario(QStringLiteral("\\ini\\tabelas.ini"));  // written when it goes
+    for (const char* campo : {"Cod=autoinc*", "CenCus=character(40)", "CodFor=integer", "Blo=integer",
+                              "CodCenCus=integer", "UsaInt=smallint", "ativo=integer", "CapDia=integer"})
+      dicionario.WriteString(QStringLiteral("CenCus.campos"), QString::fromLatin1(campo).section(u'=', 0, 0),
+                             QString::fromLatin1(campo).section(u'=', 1));
+    dicionario.WriteString(QStringLiteral("CenCus.DisplayLabel"), QStringLiteral("CapDia"),
+                           QStringLiteral("Capacidade Diária"));
   }
   NoCadastro([](tcadCenCus& f) {
     QMap<QString, int> vezes;
     for (QWidget* w : f.findChildren<QWidget*>())
       if (auto* c = dynamic_cast<TControleDeCampo*>(w); c && c->DataSource() == f.dsp && w->isVisibleTo(&f))
         ++vezes[c->DataField().toLower()];
-    for (const char* campo : {"cod", "cencus", "codcencus", "blo", "capdia"}) EXPECT_EQ(vezes.value(campo), 1) << campo;
+    for (const char* campo : {"cod", "cencus", "codcencus", "blo", "capdia"})
+      EXPECT_EQ(vezes.value(campo), 1) << campo;
     for (auto it = vezes.cbegin(); it != vezes.cend(); ++it) EXPECT_EQ(it.value(), 1) << it.key().toStdString();
   });
 }
