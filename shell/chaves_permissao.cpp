@@ -164,10 +164,13 @@ const GrupoChaves lbNf[] = {
       "NotFisPau,MovPisCof=1,MovIcmIpi=1"},
 };
 
-// Options of the real-estate contract forms: granted per user.
+// Options of the real-estate contract forms: granted per user.  The sale
+// contract's monthly readjustment has a row of its own in the user
+// register's tree, so that its option can be reached and ticked.
 const GrupoChaves lbImo[] = {
     {"Imobiliária",
       "MovNovCon.InsCon=0,MovNovCon.InsNumCon=0,MovNovCon.AltValVisImo=0,MovReaPar.ReaMen=0,CadCli.InsDis=0"},
+    {"Cadastros", "MovReaPar=0"},
 };
 
 // Keys of the hotel forms; not a module list of their own.
@@ -204,6 +207,7 @@ const struct {
     {"MovNovDis", "Distrato", "Cadastros"},
     {"MovRecPag", "Movimento Financeiro do Contrato", "Cadastros"},
     {"MovConForImo", "Proprietários do Imóvel", "Cadastros"},
+    {"MovReaPar", "Reajuste Mensal do Contrato de Venda", "Cadastros"},
 };
 
 // The key a menu row opening a form answers to: its own, or its class's;

@@ -1,6 +1,10 @@
 // test-label: db
 // The keys the main menu's rows check are in the seeded catalogue.
+#include <QTreeWidget>
+#include <algorithm>
+
 #include "app/tests/janelas_teste.h"
+#include "shell/cadusu.h"
 
 namespace {
 
@@ -72,6 +76,40 @@ TEST_F(ChavesDoMenu, CadaChaveDoMenuEstaNoCatalogoComOsModulosLigados) {
   Iniciar();
   if (HasFatalFailure()) return;
   ConferirChaves();
+}
+
+// Every right of the catalogue can be reached in the user register, with
+// the modules all on: the tree has the form row whose list holds it (a
+// right without one could never be granted).  The sale contract's monthly
+// readjustment is under the menu the contract is reached from, by its
+// caption.
+TEST_F(ChavesDoMenu, CadaDireitoTemSeuFormularioNaArvoreDoCadastroDeUsuarios) {
+  LigarModulos();
+  if (HasFatalFailure()) return;
+  Iniciar();
+  if (HasFatalFailure()) return;
+  TcadUsu cadastro;
+  QStringList formularios;
+  QStringList reajuste;
+  for (int m = 0; m < cadastro.tv->topLevelItemCount(); ++m)
+    for (int i = 0; i < cadastro.tv->topLevelItem(m)->childCount(); ++i) {
+      const QTreeWidgetItem* no = cadastro.tv->topLevelItem(m)->child(i);
+      const QString chave = no->data(0, Qt::UserRole + 1).toString();
+      formularios << chave.toUpper() + u'.';
+      if (chave == QLatin1String("MovReaPar")) reajuste << no->parent()->text(0) + QStringLiteral(" > ") + no->text(0);
+    }
+  QStringList faltam;
+  int direitos = 0;
+  for (const DireitoCatalogo& d : LerCatalogo()) {
+    if (!d.cad.contains(u'.')) continue;
+    ++direitos;
+    if (std::none_of(formularios.cbegin(), formularios.cend(),
+                     [&](const QString& f) { return d.cad.toUpper().contains(f); }))
+      faltam << d.cad;
+  }
+  EXPECT_GT(direitos, 100);
+  EXPECT_TRUE(faltam.isEmpty()) << faltam.join(u' ').toStdString();
+  EXPECT_EQ(reajuste, QStringList{QStringLiteral("Cadastros > Reajuste Mensal do Contrato de Venda")});
 }
 
 }  // namespace

@@ -36,11 +36,20 @@ int Tamanho(const QString& tipo, QChar fim) {
   return a < 0 || b < 0 ? 0 : tipo.mid(a + 1, b - a - 1).trimmed().toInt();
 }
 
-// The form shows a field of the source when a data-aware control is bound to it.
+// The form shows a field of the source when a data-aware control is bound to
+// it, or is designed to be (its DataSource and DataField properties name the
+// source and the field) and not yet bound: a form may create its dynamic
+// fields before its designed ones are bound, and a field would show twice.
 bool FormularioMostra(TForm& form, TDataSource& fonte, const QString& campo) {
   for (QWidget* w : form.findChildren<QWidget*>()) {
     auto* c = dynamic_cast<TControleDeCampo*>(w);
-    if (c && c->DataSource() == &fonte && c->DataField().compare(campo, Qt::CaseInsensitive) == 0) return true;
+    if (!c) continue;
+    if (c->DataSource() == &fonte && c->DataField().compare(campo, Qt::CaseInsensitive) == 0) return true;
+    const QVariant fonteDesenhada = w->property("DataSource");
+    if (!c->DataSource() && fonteDesenhada.isValid() && !fonte.objectName().isEmpty() &&
+        fonteDesenhada.toString().compare(fonte.objectName(), Qt::CaseInsensitive) == 0 &&
+        w->property("DataField").toString().compare(campo, Qt::CaseInsensitive) == 0)
+      return true;
   }
   return false;
 }

@@ -932,16 +932,16 @@ def cadastrar_supervisor(s, usuario=SUPERVISOR["usuario"], login=SUPERVISOR["log
         esperar(lambda: not mostrando(cadastro), "o cadastro de usuários fechar")
 
 
-def entrar(s, login=SUPERVISOR["login"], senha=SUPERVISOR["senha"]):
-    """The login window: login and password typed, Enter; returns the main window."""
+def entrar(s, login=SUPERVISOR["login"], senha=SUPERVISOR["senha"], tempo=90):
+    """The login window: login and password typed, Enter; returns the main window (within `tempo` seconds:
+    the first login runs the start's corrective routines over the new database, and the first start after
+    a module is switched on lays the module's tables first: tens of seconds on a busy machine)."""
     with s.passo("login"):
         senha_janela = s.janela("Senha")
         s.digitar_em(senha_janela, "Login:", login)
         s.digitar_em(senha_janela, "Senha:", senha)
         s.tecla("Return")
-        # The first login runs the start's corrective routines over the new database: tens of seconds
-        # on a busy machine.
-        return s.principal(90)
+        return s.principal(tempo)
 
 
 def executar(cenario):

@@ -33,8 +33,9 @@ PAPEIS_DE_FORMULARIO = ("text", "password text", "spin button", "combo box", "ta
                         "menu bar", "page tab list")
 
 
-def itens_do_menu(s, topo):
-    """(path, node) of every enabled leaf under the top menu `topo`, in menu order."""
+def itens_do_menu(s, topo, janela=None):
+    """(path, node) of every enabled leaf under the top menu `topo` of the main menu (or of the menu bar
+    of `janela`), in menu order."""
     itens = []
 
     def descer(no, caminho):
@@ -56,10 +57,11 @@ def itens_do_menu(s, topo):
             elif legenda:
                 itens.append((caminho + (legenda,), f))
 
-    barra = next(f for f in a.filhos(s.principal()) if a.papel(f) == "menu bar")
+    barra = (s.controle(janela, None, ("menu bar",)) if janela is not None
+             else next(f for f in a.filhos(s.principal()) if a.papel(f) == "menu bar"))
     menu = next((f for f in a.filhos(barra) if a.sem_mnemonico(a.nome(f)).strip() == topo), None)
     if menu is None:
-        raise a.Falha("o menu %r não está na barra do menu principal" % topo)
+        raise a.Falha("o menu %r não está na barra do menu %s" % (topo, a.descricao(janela) if janela else "principal"))
     descer(menu, (topo,))
     return itens
 
@@ -295,14 +297,15 @@ class Percurso:
         finally:
             self.fechar_todas(self.anterior, self.base)
 
-    def abrir(self, caminho):
+    def abrir(self, caminho, clicar=None):
+        """Opens the item (the main menu's at `caminho`, or by `clicar()`), checks and closes what it shows."""
         s = self.s
         self.tardias()
         self.anterior = caminho
         self.respostas = []
         antes = {a.chave(j) for j in s.abertas()}
         # With the mouse: an item's own action would wait for the modal window it opens.
-        s.menu(*caminho)
+        (clicar or (lambda: s.menu(*caminho)))()
         novas, avisou = self.esperar_resposta(caminho, antes)
         if not s.vivo():
             return self.reiniciar(caminho)
@@ -438,26 +441,42 @@ class Percurso:
         self.geometria()
 
 
-def abrir_de_novo_se_sumiu(percurso, caminho):
+def abrir_de_novo_se_sumiu(percurso, caminho, clicar=None):
     """A node that vanished under the walk while it read it (the accessibility layer's race, not the
     program's fault) costs the item one more try, on the program started again."""
     try:
-        percurso.abrir(caminho)
+        percurso.abrir(caminho, clicar)
     except Exception as e:
         if not a.sumiu(e):
             raise
         a._log("  nó sumiu durante a leitura (%s): o item é aberto de novo" % e)
         percurso.recomecar()
-        percurso.abrir(caminho)
+        percurso.abrir(caminho, clicar)
 
 
-def percorrer_menu(topo, dentro_de=(), exceto=(), instalar=None, so=None, tambem=()):
+def percorrer_itens(s, percurso, itens, clicar=None):
+    """Each (path, node) of `itens` opened in turn (by `clicar(path)` when given), its faults collected; a
+    walk error is a fault of its item, and the program starts again for the next."""
+    for caminho, _ in itens:
+        a._log("item: " + " > ".join(caminho))
+        try:
+            abrir_de_novo_se_sumiu(percurso, caminho, clicar and (lambda c=caminho: clicar(c)))
+        except Exception as e:
+            percurso.falha(caminho, "erro do percurso: %s: %s" % (type(e).__name__, e))
+            with open(os.path.join(s.saida, "falha.txt"), "a") as f:
+                f.write("item: %s\n%s\n" % (" > ".join(caminho), traceback.format_exc()))
+            s.foto("falha_" + "_".join(caminho))
+            percurso.recomecar()
+
+
+def percorrer_menu(topo, dentro_de=(), exceto=(), instalar=None, so=None, tambem=(), depois=None):
     """The scenario for one top menu: a fresh installation, the supervisor with every right, each item of
     `topo` opened and closed in turn; only those under the submenu path `dentro_de`, and none under the
     submenus named in `exceto` (a large menu walked in parts); only the items captioned as in `so`, when
     given (a module's items among others).  Then the items under each path of `tambem` (top menu,
     submenus...).  `instalar(s)`, when given, is what an installer does once the supervisor exists, with
-    the program stopped (a module switched on)."""
+    the program stopped (a module switched on).  `depois(s, percurso)`, when given, walks more items once
+    the menu's are done (a window's own menu: `percorrer_itens`)."""
     nome_percurso = " > ".join((topo,) + tuple(dentro_de))
 
     def escolhido(caminho):
@@ -471,6 +490,7 @@ def percorrer_menu(topo, dentro_de=(), exceto=(), instalar=None, so=None, tambem
             s.encerrar_programa()
             instalar(s)
             s.iniciar_programa()
+        # The first start with a module switched on lays its tables before the main window shows.
         a.entrar(s)
         direitos.conceder_todos(s)
         percurso = Percurso(s)
@@ -482,16 +502,9 @@ def percorrer_menu(topo, dentro_de=(), exceto=(), instalar=None, so=None, tambem
             a._log("%d itens no menu %s" % (len(itens), nome_percurso))
             if not itens:
                 raise a.Falha("nenhum item no menu %s" % nome_percurso)
-        for caminho, _ in itens:
-            a._log("item: " + " > ".join(caminho))
-            try:
-                abrir_de_novo_se_sumiu(percurso, caminho)
-            except Exception as e:
-                percurso.falha(caminho, "erro do percurso: %s: %s" % (type(e).__name__, e))
-                with open(os.path.join(s.saida, "falha.txt"), "a") as f:
-                    f.write("item: %s\n%s\n" % (" > ".join(caminho), traceback.format_exc()))
-                s.foto("falha_" + "_".join(caminho))
-                percurso.recomecar()
+        percorrer_itens(s, percurso, itens)
+        if depois:
+            depois(s, percurso)
         novas = [f for f in percurso.falhas if not conhecida(f)]
         sabidas = ["%s  (%s)" % (f, conhecida(f)) for f in percurso.falhas if conhecida(f)]
         with open(os.path.join(s.saida, "falhas.txt"), "w") as f:

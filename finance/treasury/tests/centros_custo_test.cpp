@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QMap>
 #include <QFile>
 #include <QTreeWidget>
 
@@ -72,6 +73,32 @@ TEST_F(CentrosCusto, ArvoreDosAtivosEPaiExcluidoEscondeORamo) {
     // The grid keeps the centre whose parent is deleted.
     EXPECT_TRUE(f.p->Locate("Cod", 5));
     EXPECT_EQ(f.Listagens(), 1);
+  });
+}
+
+// Each field of the centre shows once: the designed boxes are not repeated
+// among the fields the dictionary adds.
+TEST_F(CentrosCusto, CadaCampoApareceUmaVez) {
+  // The shipped dictionary's fields of the centres: the form designs some,
+  // the dictionary adds the others.
+  PastaTeste pasta;
+  {
+    TIni dicionario(QStringLiteral("\\ini\\tabelas.ini"));  // written when it goes
+    for (const char* campo : {"Cod=autoinc*", "CenCus=character(40)", "CodFor=integer", "Blo=integer",
+                              "CodCenCus=integer", "UsaInt=smallint", "ativo=integer", "CapDia=integer"})
+      dicionario.WriteString(QStringLiteral("CenCus.campos"), QString::fromLatin1(campo).section(u'=', 0, 0),
+                             QString::fromLatin1(campo).section(u'=', 1));
+    dicionario.WriteString(QStringLiteral("CenCus.DisplayLabel"), QStringLiteral("CapDia"),
+                           QStringLiteral("Capacidade Diária"));
+  }
+  NoCadastro([](tcadCenCus& f) {
+    QMap<QString, int> vezes;
+    for (QWidget* w : f.findChildren<QWidget*>())
+      if (auto* c = dynamic_cast<TControleDeCampo*>(w); c && c->DataSource() == f.dsp && w->isVisibleTo(&f))
+        ++vezes[c->DataField().toLower()];
+    for (const char* campo : {"cod", "cencus", "codcencus", "blo", "capdia"})
+      EXPECT_EQ(vezes.value(campo), 1) << campo;
+    for (auto it = vezes.cbegin(); it != vezes.cend(); ++it) EXPECT_EQ(it.value(), 1) << it.key().toStdString();
   });
 }
 
