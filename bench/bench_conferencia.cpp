@@ -3,7 +3,8 @@
 //   (purchases and sales), with the statements sent, beside a bare
 //   "select codmer, sum(...) group by codmer" over the same items and
 //   beside that sum written over every stock row in one update (the bench
-//   zeroes the stock first, so the recount rewrites every row too);
+//   zeroes the stock first, so the recount rewrites every row too), and
+//   the same recount when the stock already agrees (it writes no row);
 // - the product table export (Tabela.Txt) of 200,000 products: time and
 //   the process's peak memory.
 // The schema is the shipped dictionary's finance and sales parts, checked
@@ -74,6 +75,27 @@ void ConferirDuzentasMilVariantes(benchmark::State& state) {
   state.counters["comandos_enviados"] = static_cast<double>(comandos);
 }
 
+// A shop's usual recount: the stock already agrees with the documents, so
+// the recount reads and sums as before and writes no row.
+void ConferirEstoqueJaCerto(benchmark::State& state) {
+  long long comandos = 0, correcoes = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    OpcoesConferencia o;
+    o.codEstoque = 1;
+    ConferirEstoqueTodo(o);
+    ConferenciaEstoque conferencia(o);
+    state.ResumeTiming();
+    const long long antes = Conexao->ComandosEnviados();
+    conferencia.Preparar();
+    correcoes = 0;
+    while (!conferencia.Terminou()) correcoes += static_cast<long long>(conferencia.ProximoLote().size());
+    comandos = Conexao->ComandosEnviados() - antes;
+  }
+  state.counters["comandos_enviados"] = static_cast<double>(comandos);
+  state.counters["linhas_gravadas"] = static_cast<double>(correcoes);
+}
+
 // The floor the recount is measured against: one sum per variant.
 void SomaSimplesDosItens(benchmark::State& state) {
   for (auto _ : state) {
@@ -108,6 +130,7 @@ void ExportarDuzentosMilProdutos(benchmark::State& state) {
 BENCHMARK(SomaSimplesDosItens)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(SomaSimplesGravadaNoEstoque)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(ConferirDuzentasMilVariantes)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(ConferirEstoqueJaCerto)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(ExportarDuzentosMilProdutos)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Figures of "Estatística de Itens Vendidos" by month over a year: 20,000
 // sales with 100,000 items of 5,000 products and 2,000 items taken back by
-// exchanges (goal: the grid filled in under 2 s; the statements sent per
-// month do not grow with the number of items).  The schema is the shipped
+// exchanges (goal: the grid filled in under 2 s; the statements sent grow
+// neither with the number of items nor with the number of months).  The schema is the shipped
 // dictionary (finance and sales parts); the server comes from BENCH_HOST /
 // BENCH_PORT.
 #include <benchmark/benchmark.h>

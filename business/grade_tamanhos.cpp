@@ -46,6 +46,18 @@ QString Chave(const Colunas& c, Ler celula, ValoresDaChave& valores) {
   return chave;
 }
 
+// Texts read as numbers once per run: the items repeat few quantities and
+// prices, and the size and quantity cells few sums.  Running money totals,
+// which seldom repeat, are read afresh.
+struct LeiturasReais {
+  QHash<QString, double> lidos;
+  double operator()(const QString& texto) {
+    const auto achado = lidos.constFind(texto);
+    if (achado != lidos.cend()) return *achado;
+    return *lidos.insert(texto, ConverterReal(texto));
+  }
+};
+
 QStringList TamanhosCadastrados() {
   Consulta q;
   q.SetConnection(Conexao);
@@ -114,13 +126,13 @@ QString TresDecimais(double v) {
   return QString::asprintf("%.3f", v).replace(u'.', SeparadorDecimalAtual());
 }
 
-void Somar(QStringList& linha, const Colunas& c, int colTamanho, const QStringList& item) {
-  const double quantidade = ConverterReal(item.value(c.quantidade));
+void Somar(QStringList& linha, const Colunas& c, int colTamanho, const QStringList& item, LeiturasReais& real) {
+  const double quantidade = real(item.value(c.quantidade));
   // An absent value adds nothing to the totals.
-  const double valor = c.temValor ? ConverterReal(item.value(c.valor)) : 0.0;
-  const double valor2 = c.temValor2 ? ConverterReal(item.value(c.valor2)) : 0.0;
-  linha[colTamanho] = QString::asprintf("%5.0f", ConverterReal(linha[colTamanho]) + quantidade);
-  linha[c.quantidade] = TresDecimais(ConverterReal(linha[c.quantidade]) + quantidade);
+  const double valor = c.temValor ? real(item.value(c.valor)) : 0.0;
+  const double valor2 = c.temValor2 ? real(item.value(c.valor2)) : 0.0;
+  linha[colTamanho] = QString::asprintf("%5.0f", real(linha[colTamanho]) + quantidade);
+  linha[c.quantidade] = TresDecimais(real(linha[c.quantidade]) + quantidade);
   const Decimal total = ArredondarValor(ConverterMoeda(linha[c.total]) + Decimal::DeDouble(quantidade * valor));
   linha[c.total] = FormatarNumeroN(total.ParaDouble());
   if (c.temTotal2) linha[c.total2] = FormatarNumeroN(ConverterReal(linha[c.total2]) + quantidade * valor2);
@@ -170,6 +182,7 @@ void GerarGradeTamanhos(const CopiaGrade& Origem, CopiaGrade& Destino, bool Cont
   Preparar(Destino, tamanhos);
   LinhasPorChave porChave;
   ValoresDaChave valores;
+  LeiturasReais real;
   int ultima = -1;
   for (std::size_t i = 0; i < fonte.linhas.size(); ++i) {
     const QStringList& item = fonte.linhas[i];
@@ -185,7 +198,7 @@ void GerarGradeTamanhos(const CopiaGrade& Origem, CopiaGrade& Destino, bool Cont
       IniciarLinha(Destino.linhas.back(), c, item);
       if (!separada) porChave[chave].push_back(l);
     }
-    Somar(Destino.linhas[l], c, colTamanho, item);
+    Somar(Destino.linhas[l], c, colTamanho, item, real);
     ultima = l;
   }
   RemoverColunasVazias(Destino, ColunasFixas);

@@ -1,5 +1,8 @@
 #include "sales/reports/estatistica_itens.h"
 
+#include <QHash>
+#include <algorithm>
+
 #include "foundation/datas/calendario.h"
 #include "foundation/db/conexao.h"
 #include "foundation/db/dataset.h"
@@ -48,11 +51,30 @@ void ReferenciasEstatistica(CondicoesRelatorio& c, const QString& produtos) {
     c.Condicao(QStringLiteral("and upper(mercador.codbar) = any(") + c.Textos(refs) + u')');
 }
 
-// The items sold in the period, one row each with what the folding needs.
-QString BaseVendasEstatistica(const FiltrosEstatistica& f, const PeriodoEstatistica& p, CondicoesRelatorio& c) {
+// The periods as a relation numbered from 0 joined by the item's date, and
+// the where clause of the span they cover: one read serves every period,
+// and an item of two overlapping intervals counts in both.
+QString JuncaoPeriodosEstatistica(const std::vector<PeriodoEstatistica>& ps, const QString& dat, CondicoesRelatorio& c) {
+  QStringList inicios, fins;
+  QDate primeiro = ps.front().inicio, ultimo = ps.front().fim;
+  for (const PeriodoEstatistica& p : ps) {
+    inicios << p.inicio.toString(Qt::ISODate);
+    fins << p.fim.toString(Qt::ISODate);
+    primeiro = std::min(primeiro, p.inicio);
+    ultimo = std::max(ultimo, p.fim);
+  }
+  return QStringLiteral("join unnest(%1::date[], %2::date[]) with ordinality periodo(inicio, fim, n) "
+                        "on %3 between periodo.inicio and periodo.fim\nwhere %3 between %4 and %5\n")
+      .arg(c.Textos(inicios), c.Textos(fins), dat, c.Valor(primeiro), c.Valor(ultimo));
+}
+
+// The items sold in the periods, one row per item and period with what the
+// folding needs.
+QString BaseVendasEstatistica(const FiltrosEstatistica& f, const std::vector<PeriodoEstatistica>& ps,
+                              CondicoesRelatorio& c) {
   const QString dat = f.dataFaturamento ? QStringLiteral("pedsai.datprefat") : QStringLiteral("pedsai.dat");
   QString sql = QStringLiteral(
-                    "select itepedsa.cod ordem, coalesce(itepedsa.codmer, 0) codmer, %1, "
+                    "select periodo.n::integer - 1 periodo, itepedsa.cod ordem, coalesce(itepedsa.codmer, 0) codmer, %1, "
                     "coalesce(mercador.codtam, '') codtam, pedsai.codcat, coalesce(itepedsa.quaven, 0) quaven, "
                     "coalesce(itepedsa.quaven, 0) * %2 q, coalesce(itepedsa.valcus, 0) valcus, "
                     "coalesce(itepedsa.valven, 0) valven, case when coalesce(pedsai.valbru, 0) <> 0 then "
@@ -66,7 +88,7 @@ QString BaseVendasEstatistica(const FiltrosEstatistica& f, const PeriodoEstatist
                     "left join mercador on mercador.cod = itepedsa.codmer\n"
                     "left join secmer on secmer.cod = mercador.codsecmer\n")
                     .arg(ChaveEstatistica(f, c), FatorEstatistica(f));
-  sql += QStringLiteral("where %1 between %2 and %3\n").arg(dat, c.Valor(p.inicio), c.Valor(p.fim));
+  sql += JuncaoPeriodosEstatistica(ps, dat, c);
   CodigosEstatistica(c, QStringLiteral("pedsai.codcat"), f.catVenda);
   CodigosEstatistica(c, QStringLiteral("cliente.codcat"), f.catCliente);
   CodigosEstatistica(c, QStringLiteral("mercador.codsecmer"), f.secao);
@@ -87,10 +109,11 @@ QString BaseVendasEstatistica(const FiltrosEstatistica& f, const PeriodoEstatist
   return sql + c.Linhas().join(u'\n');
 }
 
-// The items taken back by the exchanges of the period, values negated.
-QString BaseTrocasEstatistica(const FiltrosEstatistica& f, const PeriodoEstatistica& p, CondicoesRelatorio& c) {
+// The items taken back by the exchanges of the periods, values negated.
+QString BaseTrocasEstatistica(const FiltrosEstatistica& f, const std::vector<PeriodoEstatistica>& ps,
+                              CondicoesRelatorio& c) {
   QString sql = QStringLiteral(
-                    "select itetrode.cod ordem, coalesce(itetrode.codmer, 0) codmer, %1, "
+                    "select periodo.n::integer - 1 periodo, itetrode.cod ordem, coalesce(itetrode.codmer, 0) codmer, %1, "
                     "coalesce(mercador.codtam, '') codtam, trodev.codcat, -coalesce(itetrode.qua, 0) quaven, "
                     "-coalesce(itetrode.qua, 0) * %2 q, -coalesce(itetrode.valcus, 0) valcus, "
                     "-coalesce(itetrode.val, 0) valven, -1 f, itetrode.codtrodev, "
@@ -102,7 +125,7 @@ QString BaseTrocasEstatistica(const FiltrosEstatistica& f, const PeriodoEstatist
                     "left join cliente on cliente.cod = trodev.codcli\n"
                     "left join secmer on secmer.cod = mercador.codsecmer\n")
                     .arg(ChaveEstatistica(f, c), FatorEstatistica(f));
-  sql += QStringLiteral("where trodev.dat between %1 and %2\n").arg(c.Valor(p.inicio), c.Valor(p.fim));
+  sql += JuncaoPeriodosEstatistica(ps, QStringLiteral("trodev.dat"), c);
   CodigosEstatistica(c, QStringLiteral("trodev.codcat"), f.catVenda);
   CodigosEstatistica(c, QStringLiteral("cliente.codcat"), f.catCliente);
   CodigosEstatistica(c, QStringLiteral("mercador.codsecmer"), f.secao);
@@ -119,79 +142,101 @@ void AbrirEstatistica(Consulta& q, const QString& sql, const CondicoesRelatorio&
   AbrirConsultaRelatorio(&q, sql, c.Parametros());
 }
 
-std::optional<Decimal> OpcionalEstatistica(Consulta& q, const char* campo) {
-  TField* f = q.FieldByName(QLatin1String(campo));
+std::optional<Decimal> OpcionalEstatistica(const TField* f) {
   if (f->IsNull()) return std::nullopt;
   return f->AsCurrency();
 }
 
-// Folds one source's rows by key into the period's rows; a key met again
-// adds to its row and a later last item with a cost replaces the mark-up's.
-void DobrarLinhasEstatistica(const QString& base, const CondicoesRelatorio& c, CargaEstatistica& carga) {
+TField* CampoEstatistica(Consulta& q, const char* nome) { return q.FieldByName(QLatin1String(nome)); }
+
+// The load of the row's period; a number out of range is a fault of the
+// statement, not of the data.
+CargaEstatistica& CargaDaLinhaEstatistica(std::vector<CargaEstatistica>& cargas, const TField* periodo) {
+  return cargas.at(static_cast<std::size_t>(periodo->AsInteger()));
+}
+
+// Folds one source's rows by period and key into each period's rows; a key
+// met again in a period adds to its row and a later last item with a cost
+// replaces the mark-up's.
+void DobrarLinhasEstatistica(const QString& base, const CondicoesRelatorio& c, std::vector<CargaEstatistica>& cargas,
+                             std::vector<QHash<QString, std::size_t>>& indices) {
   Consulta q;
   AbrirEstatistica(q,
                    QStringLiteral(
-                       "select chave, (array_agg(descricao order by codmer, ordem))[1] descricao, sum(q) qua, "
+                       "select periodo, chave, (array_agg(descricao order by codmer, ordem))[1] descricao, sum(q) qua, "
                        "round(sum(abs(q) * valcus) filter (where valcus <> 0), 4) cus, "
                        "round(sum(f * q * valven) filter (where valven <> 0), 4) ven, "
                        "(array_agg(valven order by codmer desc, ordem desc) filter (where valcus <> 0))[1] ultven, "
                        "(array_agg(valcus order by codmer desc, ordem desc) filter (where valcus <> 0))[1] ultcus\n"
-                       "from (%1) b group by chave order by min(codmer), min(ordem)")
+                       "from (%1) b group by periodo, chave order by periodo, min(codmer), min(ordem)")
                        .arg(base),
                    c);
+  const TField *periodo = CampoEstatistica(q, "periodo"), *chave = CampoEstatistica(q, "chave"),
+               *descricao = CampoEstatistica(q, "descricao"), *qua = CampoEstatistica(q, "qua"),
+               *cus = CampoEstatistica(q, "cus"), *ven = CampoEstatistica(q, "ven"),
+               *ultven = CampoEstatistica(q, "ultven"), *ultcus = CampoEstatistica(q, "ultcus");
   for (q.First(); !q.Eof(); q.Next()) {
-    const QString chave = q.FieldByName(QStringLiteral("chave"))->AsString();
-    auto it = std::find_if(carga.linhas.begin(), carga.linhas.end(),
-                           [&](const ValoresEstatistica& v) { return v.chave == chave; });
-    if (it == carga.linhas.end()) {
-      carga.linhas.push_back({chave, q.FieldByName(QStringLiteral("descricao"))->AsString(), {}, {}, {}, {}, {}});
-      it = carga.linhas.end() - 1;
+    const std::size_t p = static_cast<std::size_t>(periodo->AsInteger());
+    CargaEstatistica& carga = cargas.at(p);
+    const QString k = chave->AsString();
+    auto pos = indices.at(p).constFind(k);
+    if (pos == indices[p].constEnd()) {
+      pos = indices[p].insert(k, carga.linhas.size());
+      carga.linhas.push_back({k, descricao->AsString(), {}, {}, {}, {}, {}});
     }
-    it->quantidade += q.FieldByName(QStringLiteral("qua"))->AsCurrency();
-    for (auto [destino, campo] : {std::pair{&it->custo, "cus"}, std::pair{&it->venda, "ven"}})
-      if (auto v = OpcionalEstatistica(q, campo)) *destino = destino->value_or(Decimal()) + *v;
-    if (auto custo = OpcionalEstatistica(q, "ultcus")) {
-      it->ultimoCusto = custo;
-      it->ultimoPreco = OpcionalEstatistica(q, "ultven");
+    ValoresEstatistica& v = carga.linhas[*pos];
+    v.quantidade += qua->AsCurrency();
+    for (auto [destino, campo] : {std::pair{&v.custo, cus}, std::pair{&v.venda, ven}})
+      if (auto valor = OpcionalEstatistica(campo)) *destino = destino->value_or(Decimal()) + *valor;
+    if (auto custo = OpcionalEstatistica(ultcus)) {
+      v.ultimoCusto = custo;
+      v.ultimoPreco = OpcionalEstatistica(ultven);
     }
   }
 }
 
-void DobrarCategoriasEstatistica(const QString& base, const CondicoesRelatorio& c, CargaEstatistica& carga) {
+void DobrarCategoriasEstatistica(const QString& base, const CondicoesRelatorio& c,
+                                 std::vector<CargaEstatistica>& cargas) {
   Consulta q;
   AbrirEstatistica(q,
-                   QStringLiteral("select coalesce(codcat, 0) codcat, sum(q) qua, round(sum(q * valven * f), 4) val "
-                                  "from (%1) b group by 1 order by min(codmer), min(ordem)")
+                   QStringLiteral("select periodo, coalesce(codcat, 0) codcat, sum(q) qua, round(sum(q * valven * f), 4) val "
+                                  "from (%1) b group by 1, 2 order by 1, min(codmer), min(ordem)")
                        .arg(base),
                    c);
+  const TField *periodo = CampoEstatistica(q, "periodo"), *codcat = CampoEstatistica(q, "codcat"),
+               *qua = CampoEstatistica(q, "qua"), *val = CampoEstatistica(q, "val");
   for (q.First(); !q.Eof(); q.Next()) {
-    const int cod = q.FieldByName(QStringLiteral("codcat"))->AsInteger();
-    auto it = std::find_if(carga.categorias.begin(), carga.categorias.end(),
+    auto& categorias = CargaDaLinhaEstatistica(cargas, periodo).categorias;
+    const int cod = codcat->AsInteger();
+    auto it = std::find_if(categorias.begin(), categorias.end(),
                            [cod](const TotalCategoriaEstatistica& t) { return t.codCat == cod; });
-    if (it == carga.categorias.end()) it = carga.categorias.insert(carga.categorias.end(), {cod, {}, {}});
-    it->quantidade += q.FieldByName(QStringLiteral("qua"))->AsCurrency();
-    it->valor += q.FieldByName(QStringLiteral("val"))->AsCurrency();
+    if (it == categorias.end()) it = categorias.insert(categorias.end(), {cod, {}, {}});
+    it->quantidade += qua->AsCurrency();
+    it->valor += val->AsCurrency();
   }
 }
 
-void DobrarTamanhosEstatistica(const QString& base, const CondicoesRelatorio& c, CargaEstatistica& carga) {
+void DobrarTamanhosEstatistica(const QString& base, const CondicoesRelatorio& c, std::vector<CargaEstatistica>& cargas) {
   Consulta q;
-  AbrirEstatistica(q, QStringLiteral("select codtam, sum(q) qua from (%1) b where codtam <> '' group by 1").arg(base), c);
+  AbrirEstatistica(
+      q, QStringLiteral("select periodo, codtam, sum(q) qua from (%1) b where codtam <> '' group by 1, 2").arg(base), c);
+  const TField *periodo = CampoEstatistica(q, "periodo"), *codtam = CampoEstatistica(q, "codtam"),
+               *qua = CampoEstatistica(q, "qua");
   for (q.First(); !q.Eof(); q.Next())
-    carga.tamanhos[q.FieldByName(QStringLiteral("codtam"))->AsString()] +=
-        q.FieldByName(QStringLiteral("qua"))->AsCurrency();
+    CargaDaLinhaEstatistica(cargas, periodo).tamanhos[codtam->AsString()] += qua->AsCurrency();
 }
 
-void TrocasSemVendaEstatistica(const QString& base, const CondicoesRelatorio& c, CargaEstatistica& carga) {
+void TrocasSemVendaEstatistica(const QString& base, const CondicoesRelatorio& c, std::vector<CargaEstatistica>& cargas) {
   Consulta q;
   AbrirEstatistica(q,
-                   QStringLiteral("select codtrodev, sum(quaven * valven) val from (%1) b where codpedsai = 0 "
-                                  "group by 1 order by min(ordem)")
+                   QStringLiteral("select periodo, codtrodev, sum(quaven * valven) val from (%1) b where codpedsai = 0 "
+                                  "group by 1, 2 order by 1, min(ordem)")
                        .arg(base),
                    c);
+  const TField *periodo = CampoEstatistica(q, "periodo"), *codtrodev = CampoEstatistica(q, "codtrodev"),
+               *val = CampoEstatistica(q, "val");
   for (q.First(); !q.Eof(); q.Next())
-    carga.trocasSemVenda.push_back({q.FieldByName(QStringLiteral("codtrodev"))->AsInteger(),
-                                    q.FieldByName(QStringLiteral("val"))->AsCurrency()});
+    CargaDaLinhaEstatistica(cargas, periodo).trocasSemVenda.push_back({codtrodev->AsInteger(), val->AsCurrency()});
 }
 }  // namespace
 
@@ -222,20 +267,23 @@ std::vector<PeriodoEstatistica> PeriodosEstatistica(AgrupamentoEstatistica agrup
   return periodos;
 }
 
-CargaEstatistica CarregarPeriodoEstatistica(const FiltrosEstatistica& filtros, const PeriodoEstatistica& periodo) {
-  CargaEstatistica carga;
+std::vector<CargaEstatistica> CarregarPeriodosEstatistica(const FiltrosEstatistica& filtros,
+                                                         const std::vector<PeriodoEstatistica>& periodos) {
+  std::vector<CargaEstatistica> cargas(periodos.size());
+  if (periodos.empty()) return cargas;
+  std::vector<QHash<QString, std::size_t>> indices(periodos.size());
   CondicoesRelatorio cv;
-  const QString vendas = BaseVendasEstatistica(filtros, periodo, cv);
+  const QString vendas = BaseVendasEstatistica(filtros, periodos, cv);
   CondicoesRelatorio ct;
-  const QString trocas = BaseTrocasEstatistica(filtros, periodo, ct);
-  DobrarLinhasEstatistica(vendas, cv, carga);
-  DobrarLinhasEstatistica(trocas, ct, carga);
-  DobrarCategoriasEstatistica(vendas, cv, carga);
-  DobrarCategoriasEstatistica(trocas, ct, carga);
-  DobrarTamanhosEstatistica(vendas, cv, carga);
-  DobrarTamanhosEstatistica(trocas, ct, carga);
-  TrocasSemVendaEstatistica(trocas, ct, carga);
-  return carga;
+  const QString trocas = BaseTrocasEstatistica(filtros, periodos, ct);
+  DobrarLinhasEstatistica(vendas, cv, cargas, indices);
+  DobrarLinhasEstatistica(trocas, ct, cargas, indices);
+  DobrarCategoriasEstatistica(vendas, cv, cargas);
+  DobrarCategoriasEstatistica(trocas, ct, cargas);
+  DobrarTamanhosEstatistica(vendas, cv, cargas);
+  DobrarTamanhosEstatistica(trocas, ct, cargas);
+  TrocasSemVendaEstatistica(trocas, ct, cargas);
+  return cargas;
 }
 
 std::vector<EstoqueEstatistica> CarregarEstoqueEstatistica(bool secoes, const QString& locais) {
@@ -261,7 +309,7 @@ std::vector<EstoqueEstatistica> CarregarEstoqueEstatistica(bool secoes, const QS
 void AbrirVendasEstatistica(Consulta* q, const FiltrosEstatistica& filtros, const PeriodoEstatistica& periodo,
                             const QString& chave) {
   CondicoesRelatorio c;
-  const QString base = BaseVendasEstatistica(filtros, periodo, c);
+  const QString base = BaseVendasEstatistica(filtros, {periodo}, c);
   const QString sql = QStringLiteral(
                           "select b.codped, b.dat, b.valcus, b.valven, b.quaven, case when b.valven > 0 and b.valbru > 0 "
                           "then round(b.quaven * b.valven * (b.valliq / b.valbru), 4) end valliqite, b.valliq, b.valbru, "

@@ -1,10 +1,11 @@
 #pragma once
 // The sold-item statistics without widgets: the periods a run walks, and
-// for one period the sold items net of the exchanges, folded by row key (a
+// for each period the sold items net of the exchanges, folded by row key (a
 // product reference cut to n characters, or a section), the sold quantity
 // per size, the totals per sale category and the exchanges made without a
-// sale.  Each period is read by a fixed number of grouped statements, so
-// the cost of a period does not grow with the number of items.
+// sale.  All the periods are read together by a fixed number of grouped
+// statements, so the cost of a run grows neither with the number of items
+// nor with the number of periods in statements.
 #include <QDate>
 #include <QList>
 #include <QMap>
@@ -68,7 +69,9 @@ struct CargaEstatistica {
   std::vector<TrocaSemVendaEstatistica> trocasSemVenda;
 };
 
-CargaEstatistica CarregarPeriodoEstatistica(const FiltrosEstatistica& filtros, const PeriodoEstatistica& periodo);
+// One load per period, in the order of periodos.
+std::vector<CargaEstatistica> CarregarPeriodosEstatistica(const FiltrosEstatistica& filtros,
+                                                         const std::vector<PeriodoEstatistica>& periodos);
 
 class Consulta;
 // The sales items of a period (the same filters) whose product reference is

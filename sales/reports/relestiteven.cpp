@@ -9,7 +9,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QHash>
+#include <QSignalBlocker>
 #include <algorithm>
+#include <numeric>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -236,6 +238,7 @@ void TRelEstIteVen::bAplClick() {
   tamanhos_.clear();
   trocas_.clear();
   linhas_.clear();
+  indice_.clear();
   categorias_.clear();
   blocos_ = 0;
   ultimoPeriodo_.reset();
@@ -249,10 +252,12 @@ void TRelEstIteVen::bAplClick() {
   vCancelar = false;
   bApl->setText(QStringLiteral("Cancelar"));
   try {
-    for (const PeriodoEstatistica& p : periodos) {
+    // Every period is read at once; the folding still goes period by period.
+    const std::vector<CargaEstatistica> cargas = CarregarPeriodosEstatistica(filtros_, periodos);
+    for (std::size_t i = 0; i < periodos.size(); ++i) {
+      const PeriodoEstatistica& p = periodos[i];
       CabecalhoBloco(blocos_, p);
-      const CargaEstatistica carga = CarregarPeriodoEstatistica(filtros_, p);
-      SomarCarga(blocos_, carga);
+      SomarCarga(blocos_, cargas[i]);
       ++blocos_;
       ultimoPeriodo_ = p;
       // The one moment a press of "Cancelar" is heard.
@@ -270,9 +275,10 @@ void TRelEstIteVen::bAplClick() {
   bApl->setText(QStringLiteral("&Aplicar"));
   sg->setColumnCount(kPrimeiraColunaEIV + blocos_ * kColunasBloco);
   for (int b = 0; b < blocos_; ++b) Derivados(b);
+  Participacoes();
+  Ordenar();
   PreencherGrade();
   Larguras();
-  Ordenar();
   LinhaTotais();
   OcultarExibirColunas();
   CarregarEstoque();
@@ -282,10 +288,14 @@ void TRelEstIteVen::bAplClick() {
 
 void TRelEstIteVen::SomarCarga(int bloco, const CargaEstatistica& carga) {
   for (const ValoresEstatistica& v : carga.linhas) {
-    auto it = std::find_if(linhas_.begin(), linhas_.end(), [&](const LinhaEstatistica& l) { return l.chave == v.chave; });
-    if (it == linhas_.end()) it = linhas_.insert(linhas_.end(), {v.chave, v.descricao, {}});
-    it->blocos.resize(bloco + 1);
-    auto& c = it->blocos[bloco];
+    auto pos = indice_.constFind(v.chave);
+    if (pos == indice_.constEnd()) {
+      pos = indice_.insert(v.chave, linhas_.size());
+      linhas_.push_back({v.chave, v.descricao, {}});
+    }
+    LinhaEstatistica& linha = linhas_[*pos];
+    linha.blocos.resize(bloco + 1);
+    auto& c = linha.blocos[bloco];
     c[kQua] = v.quantidade;
     c[kCusTot] = v.custo;
     c[kVenTot] = v.venda;
@@ -320,34 +330,46 @@ void TRelEstIteVen::Derivados(int bloco) {
   }
 }
 
-void TRelEstIteVen::PreencherGrade() {
-  // Shares of the first block in the totals of its profit and sale.
+// Shares of the first block's rows in the totals of its profit and sale.
+void TRelEstIteVen::Participacoes() {
+  if (blocos_ == 0) return;
   Decimal totLucro, totVenda;
-  for (const LinhaEstatistica& l : linhas_)
-    if (!l.blocos.empty()) {
-      totLucro += l.blocos[0][kLucTot].value_or(Decimal());
-      totVenda += l.blocos[0][kVenTot].value_or(Decimal());
-    }
-  sg->setRowCount(2 + static_cast<int>(linhas_.size()));
-  int linha = 2;
   for (const LinhaEstatistica& l : linhas_) {
-    CelulaEIV(sg, linha, 2, l.chave);
-    CelulaEIV(sg, linha, 3, l.descricao);
-    for (int b = 0; b < blocos_; ++b)
-      for (int i = 0; i < kColunasBloco; ++i) {
-        const auto& v = l.blocos[b][i];
-        CelulaEIV(sg, linha, kPrimeiraColunaEIV + b * kColunasBloco + i, v ? N10EIV(*v) : QString());
-      }
-    if (blocos_ > 0) {
-      if (totLucro != Decimal())
-        CelulaEIV(sg, linha, kPrimeiraColunaEIV + kMarCon,
-                  N5EIV(l.blocos[0][kLucTot].value_or(Decimal()) / totLucro * Decimal(100)));
-      if (totVenda != Decimal())
-        CelulaEIV(sg, linha, kPrimeiraColunaEIV + kPorVen,
-                  N5EIV(l.blocos[0][kVenTot].value_or(Decimal()) / totVenda * Decimal(100)));
-    }
-    ++linha;
+    totLucro += l.blocos[0][kLucTot].value_or(Decimal());
+    totVenda += l.blocos[0][kVenTot].value_or(Decimal());
   }
+  for (LinhaEstatistica& l : linhas_) {
+    auto& c = l.blocos[0];
+    if (totLucro != Decimal()) c[kMarCon] = c[kLucTot].value_or(Decimal()) / totLucro * Decimal(100);
+    if (totVenda != Decimal()) c[kPorVen] = c[kVenTot].value_or(Decimal()) / totVenda * Decimal(100);
+  }
+}
+
+// The value cell as shown: the first block's shares five wide, the rest ten.
+QString TRelEstIteVen::TextoValor(int bloco, int coluna, const std::optional<Decimal>& v) {
+  if (!v) return {};
+  return bloco == 0 && (coluna == kMarCon || coluna == kPorVen) ? N5EIV(*v) : N10EIV(*v);
+}
+
+// Cells are made only for values: an empty cell reads as empty text.  The
+// model's per-cell signals are held while the items go in and the view is
+// repainted once after.
+void TRelEstIteVen::PreencherGrade() {
+  sg->setRowCount(2 + static_cast<int>(linhas_.size()));
+  {
+    const QSignalBlocker semSinais(sg->model());
+    int linha = 2;
+    for (const LinhaEstatistica& l : linhas_) {
+      sg->setItem(linha, 2, new QTableWidgetItem(l.chave));
+      sg->setItem(linha, 3, new QTableWidgetItem(l.descricao));
+      for (int b = 0; b < blocos_; ++b)
+        for (int i = 0; i < kColunasBloco; ++i)
+          if (const QString texto = TextoValor(b, i, l.blocos[b][i]); !texto.isEmpty())
+            sg->setItem(linha, kPrimeiraColunaEIV + b * kColunasBloco + i, new QTableWidgetItem(texto));
+      ++linha;
+    }
+  }
+  sg->viewport()->update();
 }
 
 void TRelEstIteVen::Larguras() {
@@ -360,26 +382,54 @@ void TRelEstIteVen::Larguras() {
   sg->setProperty("FixedRows", 2);
 }
 
+// The chosen order, on the loaded rows before they become cells.  Keys and
+// descriptions sort as the grid's text sort does; quantities and shares by
+// their value as shown (descending, a row without one last), equal values
+// by their key in the same direction.
 void TRelEstIteVen::Ordenar() {
-  switch (cbOrd->currentIndex()) {
-    case 0: OrdenarGrade(sg, {2}, 0); break;
-    case 1: OrdenarGrade(sg, {3}, 0); break;
-    case 2: OrdenarGrade(sg, {kPrimeiraColunaEIV + kMarCon}, 1); break;
-    case 3: OrdenarGrade(sg, {kPrimeiraColunaEIV + kQua}, 1); break;
-    case 4: OrdenarGrade(sg, {kPrimeiraColunaEIV + kPorVen}, 1); break;
-    default: break;
+  std::vector<int> ordem;
+  const int escolha = cbOrd->currentIndex();
+  if (escolha == 0 || escolha == 1) {
+    QList<QStringList> textos;
+    textos.reserve(static_cast<qsizetype>(linhas_.size()));
+    for (const LinhaEstatistica& l : linhas_) textos.push_back({QString(), QString(), l.chave, l.descricao});
+    ordem = OrdemLinhasGrade(textos, {escolha == 0 ? 2 : 3}, 0);
+  } else {
+    const int coluna = escolha == 2 ? kMarCon : escolha == 3 ? kQua : kPorVen;
+    std::vector<std::optional<Decimal>> valores;
+    std::vector<QString> chaves;
+    for (const LinhaEstatistica& l : linhas_) {
+      const std::optional<Decimal>& v = l.blocos.empty() ? std::nullopt : l.blocos[0][coluna];
+      valores.push_back(v ? std::optional(v->Arredondar(2)) : std::nullopt);
+      chaves.push_back(l.chave + u'|');
+    }
+    ordem.resize(linhas_.size());
+    std::iota(ordem.begin(), ordem.end(), 0);
+    std::stable_sort(ordem.begin(), ordem.end(), [&](int a, int b) {
+      if (valores[a] != valores[b]) return valores[a] > valores[b];
+      return QString::compare(chaves[a], chaves[b], Qt::CaseSensitive) > 0;
+    });
   }
+  std::vector<LinhaEstatistica> ordenadas;
+  ordenadas.reserve(linhas_.size());
+  for (int i : ordem) ordenadas.push_back(std::move(linhas_[i]));
+  linhas_ = std::move(ordenadas);
+  indice_.clear();
 }
 
+// The total row sums every value column but the average sale, each value
+// as it is shown.
 void TRelEstIteVen::LinhaTotais() {
   const int dados = sg->rowCount();
   sg->setRowCount(dados + 2);
-  for (int c = kPrimeiraColunaEIV; c < sg->columnCount(); ++c) {
-    if (TextoEIV(sg, 1, c) == QLatin1String("VendaMédio")) continue;
-    Decimal soma;
-    for (int l = 2; l < dados; ++l) soma += Decimal::Ler(TextoEIV(sg, l, c).trimmed()).value_or(Decimal());
-    CelulaEIV(sg, dados + 1, c, N10EIV(soma));
-  }
+  for (int b = 0; b < blocos_; ++b)
+    for (int i = 0; i < kColunasBloco; ++i) {
+      if (i == kVenMed) continue;
+      Decimal soma;
+      for (const LinhaEstatistica& l : linhas_)
+        if (const auto& v = l.blocos[b][i]) soma += v->Arredondar(2);
+      CelulaEIV(sg, dados + 1, kPrimeiraColunaEIV + b * kColunasBloco + i, N10EIV(soma));
+    }
 }
 
 void TRelEstIteVen::OcultarExibirColunas() {

@@ -4,6 +4,7 @@
 // each month or each of two intervals, with the exchanges netted out, the
 // stock of each row and a view of the sold quantity and the stock by size.
 // The grid prints, exports to a tab-separated file and offers a chart menu.
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -84,6 +85,8 @@ private:
   void CabecalhoBloco(int bloco, const PeriodoEstatistica& periodo);
   void SomarCarga(int bloco, const CargaEstatistica& carga);
   void Derivados(int bloco);
+  void Participacoes();
+  static QString TextoValor(int bloco, int coluna, const std::optional<Decimal>& v);
   void PreencherGrade();
   void Larguras();
   void Ordenar();
@@ -102,6 +105,7 @@ private:
   int blocos_ = 0;
   int linhaImp_ = 0;
   std::vector<LinhaEstatistica> linhas_;
+  QHash<QString, std::size_t> indice_;   // a row key's place in linhas_ while the periods are summed
   std::vector<TotalCategoriaEstatistica> categorias_;
   std::vector<TrocaSemVendaEstatistica> trocas_;
   QMap<QString, TamanhoEstatistica> tamanhos_;

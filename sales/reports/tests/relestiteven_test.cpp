@@ -159,6 +159,30 @@ TEST_F(RelEstIteVenTeste, ValoresLiquidosDasTrocas) {
   EXPECT_EQ(dialogos.Pedidos().back().texto, QStringLiteral("Trocas codigo :  12 no valor total de:    50,00"));
 }
 
+// The orders of the combo over November and December by month: keys and
+// descriptions as text; the sold quantity by its value in the first block
+// (November), largest first, so a row sold only later (CAM02) comes last.
+TEST_F(RelEstIteVenTeste, OrdensDaGrade) {
+  const std::pair<int, QStringList> casos[] = {
+      {0, {"CAM01", "CAM02", "SAP01"}},
+      {1, {"CAM01", "CAM02", "SAP01"}},
+      {3, {"CAM01", "SAP01", "CAM02"}},
+  };
+  for (const auto& [ordem, chaves] : casos) {
+    SCOPED_TRACE(ordem);
+    dialogos.EsperarMensagem(QStringLiteral("Trocas sem venda"), 1);
+    NoForm([&](TRelEstIteVen& f) {
+      f.cbOrd->setCurrentIndex(ordem);
+      Aplicar(f, 2, QStringLiteral("11/2023"), QStringLiteral("12/2023"));
+      QStringList lidas;
+      for (int l = 2; l < f.sg->rowCount() - 2; ++l) lidas << Celula(f, l, 2);
+      EXPECT_EQ(lidas, chaves);
+      EXPECT_EQ(Celula(f, f.sg->rowCount() - 1, 5), QStringLiteral("1,00"));
+      EXPECT_EQ(Celula(f, f.sg->rowCount() - 1, 5 + 13), QStringLiteral("4,00"));
+    });
+  }
+}
+
 // With three characters the two shirts share the row "CAM", described by
 // the first product met, and that row has no stock.
 TEST_F(RelEstIteVenTeste, AgrupaPelosPrimeirosCaracteres) {
