@@ -932,9 +932,14 @@ def cadastrar_supervisor(s, usuario=SUPERVISOR["usuario"], login=SUPERVISOR["log
         esperar(lambda: not mostrando(cadastro), "o cadastro de usuários fechar")
 
 
+# How long the first start after a module is switched on may take to show the main window: it lays the
+# module's tables first.
+ESPERA_MODULO = 90
+
+
 def entrar(s, login=SUPERVISOR["login"], senha=SUPERVISOR["senha"], tempo=30):
-    """The login window: login and password typed, Enter; returns the main window (within `tempo` seconds:
-    the first start after a module is switched on lays the module's tables first)."""
+    """The login window: login and password typed, Enter; returns the main window (within `tempo` seconds;
+    `ESPERA_MODULO` for the first start after a module is switched on)."""
     with s.passo("login"):
         senha_janela = s.janela("Senha")
         s.digitar_em(senha_janela, "Login:", login)

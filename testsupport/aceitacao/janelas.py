@@ -491,7 +491,7 @@ def percorrer_menu(topo, dentro_de=(), exceto=(), instalar=None, so=None, tambem
             instalar(s)
             s.iniciar_programa()
         # The first start with a module switched on lays its tables before the main window shows.
-        a.entrar(s, tempo=90 if instalar else 30)
+        a.entrar(s, tempo=a.ESPERA_MODULO if instalar else 30)
         direitos.conceder_todos(s)
         percurso = Percurso(s)
         with s.passo("os itens do menu %s" % nome_percurso):
