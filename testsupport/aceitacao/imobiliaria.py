@@ -7,9 +7,6 @@ rental contracts drawn up from the customer in "Cadastros > Clientes Imobiliári
     cliente = e.cadastrar_cliente(s)
     imovel = i.cadastrar_imovel(s, "Casa", "250000")
 """
-import contextlib
-import time
-
 import aceitacao as a
 import estrada as e
 
@@ -26,10 +23,6 @@ DIREITOS = [
 ]
 
 
-# How long the first start with the module takes to show the main window: it lays the module's tables.
-ESPERA_MODULO = 90
-
-
 def instalar(s, direitos=DIREITOS):
     """A fresh installation: the supervisor registered, the real-estate module switched on with the
     program stopped, the road's rights granted, the program started again as the register asks."""
@@ -37,7 +30,7 @@ def instalar(s, direitos=DIREITOS):
     s.encerrar_programa()
     s.ligar_modulos("Imobiliaria")
     s.iniciar_programa()
-    a.entrar(s, tempo=ESPERA_MODULO)
+    a.entrar(s)
     e.conceder_direitos(s, direitos)
     e.reiniciar(s)
 
@@ -159,7 +152,7 @@ def escolher_na_busca(s, campo):
     s.clicar(campo)
     s.tecla("F3")
     busca = s.janela("Encontrar", contem=True)
-    time.sleep(0.3)
+    a.esperar(lambda: a.achar(busca, None, ("table cell",)), "o que a busca lista")
     s.tecla("Return", busca)
     a.esperar(lambda: s.fechada(busca), "a busca fechar")
 
