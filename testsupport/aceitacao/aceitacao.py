@@ -932,14 +932,15 @@ def cadastrar_supervisor(s, usuario=SUPERVISOR["usuario"], login=SUPERVISOR["log
         esperar(lambda: not mostrando(cadastro), "o cadastro de usuários fechar")
 
 
-def entrar(s, login=SUPERVISOR["login"], senha=SUPERVISOR["senha"]):
-    """The login window: login and password typed, Enter; returns the main window."""
+def entrar(s, login=SUPERVISOR["login"], senha=SUPERVISOR["senha"], tempo=30):
+    """The login window: login and password typed, Enter; returns the main window, waited for `tempo`
+    seconds (the first start after a module is switched on lays the module's tables first)."""
     with s.passo("login"):
         senha_janela = s.janela("Senha")
         s.digitar_em(senha_janela, "Login:", login)
         s.digitar_em(senha_janela, "Senha:", senha)
         s.tecla("Return")
-        return s.principal(30)
+        return s.principal(tempo)
 
 
 def executar(cenario):

@@ -36,7 +36,8 @@ def cenario(s):
         s.encerrar_programa()
         s.ligar_modulos("Producao")
         s.iniciar_programa()
-    a.entrar(s)
+    # The first start with the module lays its tables ("Rotinas corretivas...") before the main window.
+    a.entrar(s, tempo=120)
     e.conceder_direitos(s, DIREITOS)
     e.reiniciar(s)
     cliente = e.cadastrar_cliente(s)
@@ -65,7 +66,7 @@ def cenario(s):
                                 "Novas": "200:2,00 300:1,00"}, "a grade antes de gerar")
     with s.passo("produção gerada"):
         # Without colours and sizes every product is an order of its own.
-        pv.gerar_producao(s, ordem, etapa, 2)
+        pv.gerar_producao(s, ordem, etapa, ETAPA, 2)
         a.exigir(s, "select t.codpedpro, t.codpedsai, t.sta, t.codetades, t.sitdes, trim(m.codbar), i.qua::float8 "
                     "from transfer t join itetra i on i.codtra = t.cod join mercador m on m.cod = i.codmer "
                     "order by t.codpedpro",

@@ -114,24 +114,32 @@ def listar_vendas(s, janela, venda):
     return grade
 
 
-def responder_ordem(s, etapa):
-    """The order dialog "Inserindo Transferência": the stage's code typed in "Etapa:", its name shown
-    beside it, OK; the dialog closes."""
+def responder_ordem(s, etapa, nome_etapa):
+    """The order dialog "Inserindo Transferência": F3 in "Etapa:" opens the stages' lookup, the stage
+    `nome_etapa` chosen there with OK; its code `etapa` and its name shown in the dialog, OK; the dialog
+    closes."""
     dialogo = s.janela(TITULO_DIALOGO_ORDEM, 20)
     campo = e.campo_da_linha(s, dialogo, "Etapa:", 0)
-    s.digitar_no(campo, etapa)
+    s.clicar(campo)
+    a.esperar(lambda: campo.getState().contains(a.pyatspi.STATE_FOCUSED), "o foco em Etapa:", 5)
+    s.tecla("F3")
+    busca = s.janela("Encontrar", contem=True)
+    a.esperar(lambda: selecionada(busca, nome_etapa), "%r escolhida na busca" % nome_etapa, 10)
+    s.apertar(busca, "OK")
+    a.esperar(lambda: s.fechada(busca), "a busca fechar", 10)
     nome = e.campo_da_linha(s, dialogo, "Etapa:", 1)
-    a.esperar(lambda: e.texto(s, nome), "o nome da etapa %s" % etapa, 5)
+    a.esperar(lambda: e.texto(s, campo) == etapa and e.texto(s, nome) == nome_etapa,
+              "a etapa %s (%s) no diálogo" % (etapa, nome_etapa), 5)
     s.apertar(dialogo, "OK")
     a.esperar(lambda: s.fechada(dialogo), "o diálogo da ordem fechar", 10)
 
 
-def gerar_producao(s, janela, etapa, ordens):
-    """"Gerar Produção": each of the `ordens` order dialogs answered with the stage `etapa`, then the
-    list of generated orders left without printing ("Cancelar")."""
+def gerar_producao(s, janela, etapa, nome_etapa, ordens):
+    """"Gerar Produção": each of the `ordens` order dialogs answered with the stage `etapa` (named
+    `nome_etapa`), then the list of generated orders left without printing ("Cancelar")."""
     s.apertar(janela, "Gerar Produção")
     for _ in range(ordens):
-        responder_ordem(s, etapa)
+        responder_ordem(s, etapa, nome_etapa)
     geradas = s.janela(TITULO_GERADAS, 20)
     s.apertar(geradas, "Cancelar")
     a.esperar(lambda: s.fechada(geradas), "a lista de ordens geradas fechar", 10)
