@@ -1,17 +1,21 @@
 #include "production/orders/demand/lista_documentos.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QStyle>
+#include <algorithm>
+#include <iterator>
 
 namespace {
 // Characters of each column: seller, number, customer, date, expected date.
 constexpr int LetrasColunasDocumento[] = {13, 7, 46, 7, 12};
 const char* const TitulosColunasDocumento[] = {"Vendedor", "Pedido", "Cliente", "Data", "Previsão"};
 constexpr int MargemMarcaDocumento = 24;   // the tick box's room
+constexpr int EspacoColunaDocumento = 8;   // blank between a column's text and the next
 
 QString DataCurta(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM")) : QString(); }
 }  // namespace
@@ -60,15 +64,32 @@ Qt::ItemFlags ModeloDocumentosDemanda::flags(const QModelIndex& indice) const {
   return indice.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable : Qt::NoItemFlags;
 }
 
-std::vector<std::pair<int, int>> DelegadoDocumentosDemanda::Posicoes(const QFontMetrics& fm) {
+DelegadoDocumentosDemanda::DelegadoDocumentosDemanda(QAbstractItemView* lista)
+    : QStyledItemDelegate(lista), lista_(lista), posicoes_(Posicoes(lista->fontMetrics(), {})) {}
+
+std::vector<std::pair<int, int>> DelegadoDocumentosDemanda::Posicoes(const QFontMetrics& fm,
+                                                                   const std::vector<DocumentoDemanda>& documentos) {
+  int larguras[std::size(LetrasColunasDocumento)];
+  for (std::size_t c = 0; c < std::size(larguras); ++c)
+    larguras[c] = std::max(LetrasColunasDocumento[c] * fm.averageCharWidth(),
+                           fm.horizontalAdvance(QString::fromUtf8(TitulosColunasDocumento[c])));
+  for (const DocumentoDemanda& d : documentos) {
+    const QStringList textos = ModeloDocumentosDemanda::Colunas(d);
+    for (std::size_t c = 0; c < std::size(larguras); ++c)
+      larguras[c] = std::max(larguras[c], fm.horizontalAdvance(textos[static_cast<int>(c)]));
+  }
   std::vector<std::pair<int, int>> p;
   int x = MargemMarcaDocumento;
-  for (int letras : LetrasColunasDocumento) {
-    const int largura = letras * fm.averageCharWidth();
-    p.emplace_back(x, largura);
-    x += largura;
+  for (int largura : larguras) {
+    p.emplace_back(x, largura + EspacoColunaDocumento);
+    x += largura + EspacoColunaDocumento;
   }
   return p;
+}
+
+void DelegadoDocumentosDemanda::Dispor(const std::vector<DocumentoDemanda>& documentos) {
+  posicoes_ = Posicoes(lista_->fontMetrics(), documentos);
+  lista_->viewport()->update();
 }
 
 void DelegadoDocumentosDemanda::paint(QPainter* pintor, const QStyleOptionViewItem& opcao,
@@ -81,27 +102,29 @@ void DelegadoDocumentosDemanda::paint(QPainter* pintor, const QStyleOptionViewIt
   const auto* modelo = qobject_cast<const ModeloDocumentosDemanda*>(indice.model());
   if (!modelo) return;
   const QStringList textos = ModeloDocumentosDemanda::Colunas(modelo->Documentos()[static_cast<std::size_t>(indice.row())]);
-  const auto posicoes = Posicoes(o.fontMetrics);
   pintor->save();
   pintor->setPen(o.palette.color(o.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
   for (int c = 0; c < textos.size(); ++c) {
-    const QRect r(o.rect.left() + posicoes[static_cast<std::size_t>(c)].first, o.rect.top(),
-                  posicoes[static_cast<std::size_t>(c)].second - 4, o.rect.height());
+    const QRect r(o.rect.left() + posicoes_[static_cast<std::size_t>(c)].first, o.rect.top(),
+                  posicoes_[static_cast<std::size_t>(c)].second - EspacoColunaDocumento, o.rect.height());
     pintor->drawText(r, Qt::AlignVCenter | Qt::AlignLeft, textos[c]);
   }
   pintor->restore();
 }
 
-void MontarCabecalhoDocumentos(QWidget* cabecalho) {
-  const auto posicoes = DelegadoDocumentosDemanda::Posicoes(QFontMetrics(cabecalho->font()));
-  auto* linha = new QHBoxLayout(cabecalho);
-  linha->setContentsMargins(posicoes.front().first + 2, 0, 0, 0);
-  linha->setSpacing(0);
-  for (std::size_t c = 0; c < posicoes.size(); ++c) {
-    auto* l = new QLabel(QString::fromUtf8(TitulosColunasDocumento[c]), cabecalho);
-    l->setObjectName(QStringLiteral("lCabDoc%1").arg(c));
-    l->setFixedWidth(posicoes[c].second);
-    linha->addWidget(l);
+void DisporCabecalhoDocumentos(QWidget* cabecalho, const std::vector<std::pair<int, int>>& posicoes) {
+  auto* linha = qobject_cast<QHBoxLayout*>(cabecalho->layout());
+  if (!linha) {
+    linha = new QHBoxLayout(cabecalho);
+    linha->setSpacing(0);
+    for (std::size_t c = 0; c < posicoes.size(); ++c) {
+      auto* l = new QLabel(QString::fromUtf8(TitulosColunasDocumento[c]), cabecalho);
+      l->setObjectName(QStringLiteral("lCabDoc%1").arg(c));
+      linha->addWidget(l);
+    }
+    linha->addStretch(1);
   }
-  linha->addStretch(1);
+  linha->setContentsMargins(posicoes.front().first + 2, 0, 0, 0);
+  for (std::size_t c = 0; c < posicoes.size(); ++c)
+    if (auto* l = cabecalho->findChild<QLabel*>(QStringLiteral("lCabDoc%1").arg(c))) l->setFixedWidth(posicoes[c].second);
 }

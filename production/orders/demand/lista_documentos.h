@@ -8,6 +8,7 @@
 
 #include "production/orders/demand/demanda_producao.h"
 
+class QAbstractItemView;
 class QWidget;
 
 class ModeloDocumentosDemanda : public QAbstractListModel {
@@ -36,12 +37,21 @@ private:
 class DelegadoDocumentosDemanda : public QStyledItemDelegate {
   Q_OBJECT
 public:
-  using QStyledItemDelegate::QStyledItemDelegate;
+  explicit DelegadoDocumentosDemanda(QAbstractItemView* lista);
   // The left edge and width of each column in pixels of the font, after
-  // the tick box.
-  static std::vector<std::pair<int, int>> Posicoes(const QFontMetrics& fm);
+  // the tick box: each as wide as its title, its characters and the widest
+  // of its texts among the documents, and a blank.
+  static std::vector<std::pair<int, int>> Posicoes(const QFontMetrics& fm, const std::vector<DocumentoDemanda>& documentos);
+  const std::vector<std::pair<int, int>>& Posicoes() const { return posicoes_; }
+  // The columns laid out again for the documents listed.
+  void Dispor(const std::vector<DocumentoDemanda>& documentos);
   void paint(QPainter* pintor, const QStyleOptionViewItem& opcao, const QModelIndex& indice) const override;
+
+private:
+  QAbstractItemView* lista_;
+  std::vector<std::pair<int, int>> posicoes_;
 };
 
-// The header labels over the list, placed at the delegate's columns.
-void MontarCabecalhoDocumentos(QWidget* cabecalho);
+// The header labels over the list, placed at the delegate's columns (made
+// on the first call, moved and widened on the next).
+void DisporCabecalhoDocumentos(QWidget* cabecalho, const std::vector<std::pair<int, int>>& posicoes);

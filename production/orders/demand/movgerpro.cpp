@@ -56,8 +56,10 @@ TmovGerPro::TmovGerPro(QWidget* dono) : TForm(dono) {
   rgPedVen->SetItemIndex(static_cast<int>(OrigemDemanda::Venda));
   documentos_ = new ModeloDocumentosDemanda(this);
   lbDoc->setModel(documentos_);
-  lbDoc->setItemDelegate(new DelegadoDocumentosDemanda(lbDoc));
-  MontarCabecalhoDocumentos(ui.pCabDoc);
+  pCabDoc = ui.pCabDoc;
+  delegadoDocumentos_ = new DelegadoDocumentosDemanda(lbDoc);
+  lbDoc->setItemDelegate(delegadoDocumentos_);
+  DisporCabecalhoDocumentos(pCabDoc, delegadoDocumentos_->Posicoes());
   PrepararGradeProdutos(tPro);
   tIns->horizontalHeader()->setSectionsMovable(true);
   tTraGer->setColumnCount(5);
@@ -211,6 +213,9 @@ void TmovGerPro::Aplicar() {
     for (int i = 0; i < static_cast<int>(lidos.size()); ++i) contador.SetProgress(i + 1);
     documentos_->Definir(std::move(lidos));
   }
+  // Every seller, number and customer shown whole under its title.
+  delegadoDocumentos_->Dispor(Documentos());
+  DisporCabecalhoDocumentos(pCabDoc, delegadoDocumentos_->Posicoes());
   lbDoc->show();
   lbDoc->setFocus();
   if (documentos_->rowCount() > 0) lbDoc->setCurrentIndex(documentos_->index(0));

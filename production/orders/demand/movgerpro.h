@@ -26,6 +26,7 @@ class QTableWidget;
 class QTabWidget;
 class TRadioGroup;
 class ModeloDocumentosDemanda;
+class DelegadoDocumentosDemanda;
 
 class TmovGerPro : public TForm {
   Q_OBJECT
@@ -37,6 +38,7 @@ public:
   QCheckBox *cbPedAbe, *cbExiNecPro;
   QPushButton *bApl, *bEst, *bKan, *bGerPro, *bEstMP, *bGerReqCom, *bMarTod, *bDesTod, *bInvSel;
   QListView* lbDoc;
+  QWidget* pCabDoc;   // the titles over the document list
   QSplitter* Splitter1;
   QTabWidget* pc;
   QTableWidget *tPro, *tIns, *tTraGer;
@@ -83,6 +85,7 @@ private:
   void ColunasMateriaisRestauradas();
 
   ModeloDocumentosDemanda* documentos_;
+  DelegadoDocumentosDemanda* delegadoDocumentos_;
   std::optional<std::vector<LinhaDemanda>> produtos_;
   bool kanban_ = false;
   CopiaGrade conjuntos_;

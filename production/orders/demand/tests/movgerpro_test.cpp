@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QHeaderView>
+#include <QLabel>
 #include <QApplication>
 #include <QLineEdit>
 #include <QListView>
@@ -192,6 +193,42 @@ TEST_F(GerProForm, ARowOfTheProductionMenuGrantedByTheAdministrator) {
 
 TEST_F(GerProForm, TheMenuRowFollowsTheProductionModule) {
   VerificarLinhaSegueModuloProducao([&](bool ligado) { (*modulos)->Producao = ligado; }, {"Produção", "Ordem de Produção pelas Vendas"});
+}
+
+// Each column of the document list is as wide as its title and its widest
+// text, with a blank before the next: a seller not registered ("00-" and
+// the cut "NãoEncontrado") and a long trade name in capitals show whole,
+// and the titles over them do not run into each other.
+TEST_F(GerProForm, TheDocumentListShowsEveryTextWholeUnderItsTitle) {
+  Preparar("insert into cliente (cod, fan) values (2, 'MÁQUINAS WAGNER & WARSZAWSKI CONFECÇÕES LTDA');"
+           "insert into pedsai (cod, dat, codven, codcli, datprefat) values (12, '2026-03-03', 99, 2, '2026-03-21')");
+  Venda(11, "1:2");
+  Abrir([](TmovGerPro& f) {
+    Listar(f, false);
+    ASSERT_EQ(f.Documentos().size(), 2u);
+    auto* delegado = dynamic_cast<DelegadoDocumentosDemanda*>(f.lbDoc->itemDelegate());
+    ASSERT_NE(delegado, nullptr);
+    const auto& posicoes = delegado->Posicoes();
+    const QFontMetrics fm = f.lbDoc->fontMetrics();
+    const int espaco = fm.horizontalAdvance(u' ');
+    for (const DocumentoDemanda& d : f.Documentos()) {
+      const QStringList textos = ModeloDocumentosDemanda::Colunas(d);
+      ASSERT_EQ(static_cast<std::size_t>(textos.size()), posicoes.size());
+      for (int c = 0; c < textos.size(); ++c)
+        EXPECT_LE(fm.horizontalAdvance(textos[c]) + espaco, posicoes[static_cast<std::size_t>(c)].second) << textos[c].toStdString();
+    }
+    EXPECT_EQ(ModeloDocumentosDemanda::Colunas(f.Documentos()[1]).first(), QStringLiteral("00-NãoEncont"));
+    for (std::size_t c = 0; c < posicoes.size(); ++c) {
+      if (c) {
+        EXPECT_EQ(posicoes[c].first, posicoes[c - 1].first + posicoes[c - 1].second);
+      }
+      auto* titulo = f.findChild<QLabel*>(QStringLiteral("lCabDoc%1").arg(c));
+      ASSERT_NE(titulo, nullptr);
+      EXPECT_EQ(titulo->minimumWidth(), posicoes[c].second);
+      EXPECT_LE(titulo->fontMetrics().horizontalAdvance(titulo->text()) + espaco, titulo->minimumWidth())
+          << titulo->text().toStdString();
+    }
+  });
 }
 
 TEST_F(GerProForm, TheListTicksEveryDocumentAndTheGridComparesWithStockAndProduction) {
