@@ -3,6 +3,8 @@
 #include <QHash>
 #include <QTableWidget>
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "business/grade_celulas.h"
 #include "foundation/db/conexao.h"
@@ -126,16 +128,94 @@ QString TresDecimais(double v) {
   return QString::asprintf("%.3f", v).replace(u'.', SeparadorDecimalAtual());
 }
 
-void Somar(QStringList& linha, const Colunas& c, int colTamanho, const QStringList& item, LeiturasReais& real) {
+QString CincoInteiros(double v) { return QString::asprintf("%5.0f", v); }
+
+// Every sum of a line is rounded as its text shows it: the next item adds
+// to the figure the text reads back as.  A whole figure below 10^11 reads
+// back as itself (checked once per run against the session's separators),
+// so its text is written when the run ends; any other figure goes through
+// its text at once, as the printout has always done.
+constexpr double LimiteInteiroExato = 1e11;
+
+bool InteiroExato(double x) { return x != 0 && std::fabs(x) < LimiteInteiroExato && x == std::trunc(x); }
+
+bool CentavosExatos(const Decimal& x) {
+  return x != Decimal() && x.ParaDouble() < LimiteInteiroExato && x.ParaDouble() > -LimiteInteiroExato;
+}
+
+// Whether the session's separators read the texts of the sums back exactly.
+bool LeiturasExatas() {
+  for (double x : {1.0, -7.0, 1234567.0, -98765432109.0}) {
+    if (ConverterReal(CincoInteiros(x)) != x || ConverterReal(TresDecimais(x)) != x ||
+        ConverterReal(FormatarNumeroN(x)) != x)
+      return false;
+  }
+  for (const char* t : {"0.01", "-1234567.89", "98765432109.99"}) {
+    const Decimal x = *Decimal::LerSimples(QString::fromLatin1(t));
+    if (ConverterMoeda(FormatarNumeroN(x.ParaDouble())) != x) return false;
+  }
+  return true;
+}
+
+struct SomaReal {
+  double valor = 0;  // the figure the text reads back as (an empty text reads 0)
+  QString texto;
+  bool pendente = false, usada = false;
+  void Somar(double parcela, QString (*formatar)(double), bool exatas) {
+    const double x = valor + parcela;
+    usada = true;
+    if (exatas && InteiroExato(x)) {
+      valor = x, pendente = true;
+      return;
+    }
+    texto = formatar(x), valor = ConverterReal(texto), pendente = false;
+  }
+  QString Texto(QString (*formatar)(double)) const { return pendente ? formatar(valor) : texto; }
+};
+
+struct SomaMoeda {
+  Decimal valor;
+  QString texto;
+  bool pendente = false, usada = false;
+  void Somar(const Decimal& parcela, bool exatas) {
+    const Decimal x = ArredondarValor(valor + parcela);
+    usada = true;
+    if (exatas && CentavosExatos(x)) {
+      valor = x, pendente = true;
+      return;
+    }
+    texto = FormatarNumeroN(x.ParaDouble()), valor = ConverterMoeda(texto), pendente = false;
+  }
+  QString Texto() const { return pendente ? FormatarNumeroN(valor.ParaDouble()) : texto; }
+};
+
+// The sums of one Destino line, kept as figures until the run ends.
+struct SomasLinha {
+  std::vector<SomaReal> tamanhos;  // by column, from the first size column on
+  SomaReal quantidade, total2;
+  SomaMoeda total;
+};
+
+void Somar(SomasLinha& somas, const Colunas& c, int colTamanho, const QStringList& item, LeiturasReais& real,
+           bool exatas) {
   const double quantidade = real(item.value(c.quantidade));
   // An absent value adds nothing to the totals.
   const double valor = c.temValor ? real(item.value(c.valor)) : 0.0;
   const double valor2 = c.temValor2 ? real(item.value(c.valor2)) : 0.0;
-  linha[colTamanho] = QString::asprintf("%5.0f", real(linha[colTamanho]) + quantidade);
-  linha[c.quantidade] = TresDecimais(real(linha[c.quantidade]) + quantidade);
-  const Decimal total = ArredondarValor(ConverterMoeda(linha[c.total]) + Decimal::DeDouble(quantidade * valor));
-  linha[c.total] = FormatarNumeroN(total.ParaDouble());
-  if (c.temTotal2) linha[c.total2] = FormatarNumeroN(ConverterReal(linha[c.total2]) + quantidade * valor2);
+  const std::size_t t = std::size_t(colTamanho - c.fixas);
+  if (somas.tamanhos.size() <= t) somas.tamanhos.resize(t + 1);
+  somas.tamanhos[t].Somar(quantidade, CincoInteiros, exatas);
+  somas.quantidade.Somar(quantidade, TresDecimais, exatas);
+  somas.total.Somar(Decimal::DeDouble(quantidade * valor), exatas);
+  if (c.temTotal2) somas.total2.Somar(quantidade * valor2, FormatarNumeroN, exatas);
+}
+
+void EscreverSomas(QStringList& linha, const Colunas& c, const SomasLinha& somas) {
+  for (std::size_t t = 0; t < somas.tamanhos.size(); ++t)
+    if (somas.tamanhos[t].usada) linha[c.fixas + int(t)] = somas.tamanhos[t].Texto(CincoInteiros);
+  if (somas.quantidade.usada) linha[c.quantidade] = somas.quantidade.Texto(TresDecimais);
+  if (somas.total.usada) linha[c.total] = somas.total.Texto();
+  if (c.temTotal2 && somas.total2.usada) linha[c.total2] = somas.total2.Texto(FormatarNumeroN);
 }
 
 void RemoverColunasVazias(CopiaGrade& destino, int fixas) {
@@ -183,6 +263,8 @@ void GerarGradeTamanhos(const CopiaGrade& Origem, CopiaGrade& Destino, bool Cont
   LinhasPorChave porChave;
   ValoresDaChave valores;
   LeiturasReais real;
+  std::vector<SomasLinha> somas;
+  const bool exatas = LeiturasExatas();
   int ultima = -1;
   for (std::size_t i = 0; i < fonte.linhas.size(); ++i) {
     const QStringList& item = fonte.linhas[i];
@@ -196,11 +278,13 @@ void GerarGradeTamanhos(const CopiaGrade& Origem, CopiaGrade& Destino, bool Cont
       l = int(Destino.linhas.size());
       Destino.linhas.emplace_back(Destino.titulos.size());
       IniciarLinha(Destino.linhas.back(), c, item);
+      somas.emplace_back();
       if (!separada) porChave[chave].push_back(l);
     }
-    Somar(Destino.linhas[l], c, colTamanho, item, real);
+    Somar(somas[l], c, colTamanho, item, real, exatas);
     ultima = l;
   }
+  for (std::size_t l = 0; l < somas.size(); ++l) EscreverSomas(Destino.linhas[l], c, somas[l]);
   RemoverColunasVazias(Destino, ColunasFixas);
 }
 

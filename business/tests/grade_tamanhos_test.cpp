@@ -125,6 +125,43 @@ TEST_F(GradeTamanhos, SegundoValorESegundoTotal) {
   EXPECT_EQ(C(0, 9), "3,5");
 }
 
+// Every running sum is rounded as its text shows it before the next item
+// adds to it: sizes to units, the quantity to three places, the totals to
+// cents; fractions, a sum that returns to zero, a whole sum that turns
+// fractional and back, and figures too long to keep whole.
+TEST_F(GradeTamanhos, SomasArredondamComoOTextoMostra) {
+  struct Parcela {
+    QString ref, qtd, valor;
+  };
+  const std::vector<Parcela> parcelas{
+      {"R1", "0,5", "0,1"},         {"R1", "0,5", "0,1"},         {"R1", "0,5", "0,1"},
+      {"R2", "60000000000", "1"},   {"R2", "60000000000", "1"},   {"R3", "3", "2"},
+      {"R3", "-3", "2"},            {"R4", "-0,4", "1"},          {"R4", "0,4", "1"},
+      {"R5", "0,0004", "7"},        {"R5", "0,0004", "7"},        {"R6", "1", "0,335"},
+      {"R6", "1", "0,335"},         {"R6", "1", "0,335"},         {"R7", "2", "0,1"},
+      {"R7", "2,5", "0,1"},         {"R7", "1", "0,1"},           {"R8", "-2", "1.234,56"},
+      {"R8", "-0,75", "1.234,56"},  {"R8", "3", "1.234,56"}};
+  std::vector<Item> itens;
+  for (const Parcela& p : parcelas) itens.push_back({p.ref, "AZ", "P", p.qtd, p.valor});
+  Itens(itens);
+  for (int l = 0; l < origem.rowCount(); ++l) DefinirCelula(&origem, l, 9, parcelas[std::size_t(l)].valor);
+  GerarGradeTamanhos(&origem, &destino, false, Ref, ColCor, Fixas, Tam, Qtd, Val, 9, Tot, 10);
+  // Reference, size P, quantity, total, second total.
+  const std::vector<QStringList> esperadas{
+      {"R1", "    3", "1,500", "0,15", "0,15"},
+      {"R2", "120000000000", "120000000000,000", "120.000.000.000,00", "120.000.000.000,00"},
+      {"R3", "    0", "0,000", "0,00", "0,00"},
+      {"R4", "    0", "0,000", "0,00", "0,00"},
+      {"R5", "    0", "0,000", "0,00", "0,00"},
+      {"R6", "    3", "3,000", "1,02", "1,02"},
+      {"R7", "    6", "5,500", "0,55", "0,55"},
+      {"R8", "    0", "0,250", "308,64", "308,64"}};
+  ASSERT_EQ(destino.rowCount(), int(esperadas.size()));
+  for (int l = 0; l < destino.rowCount(); ++l)
+    EXPECT_EQ(QStringList({C(l, Ref), C(l, Fixas), C(l, Qtd), C(l, Tot), C(l, 10)}), esperadas[std::size_t(l)])
+        << "linha " << l;
+}
+
 TEST(GradeCruzada, UltimoValorDoParVence) {
   QTableWidget origem(4, 4), destino;
   const char* linhas[4][4] = {{"x", "1", "jan", "10"}, {"x", "1", "fev", "20"}, {"y", "2", "jan", "30"},
