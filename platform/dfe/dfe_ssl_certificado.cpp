@@ -185,6 +185,7 @@ void TDFeSSL::CarregarCertificado() {
     ERR_clear_error();
     throw EVAZaDFeExceptionNoPrivateKey();
   }
+  c->x509Base64 = CertificadoBase64Dfe(c->x509.get());
   cert_ = std::move(c);
 }
 
