@@ -130,9 +130,22 @@ private:
       saida_.append(QChar(static_cast<char16_t>(c)));
   }
 
+  // Characters that stand in character data and in its canonical form as
+  // they are.
+  static bool SimplesCan(char16_t c) {
+    return (c >= 0x20 && c < 0xD800 && c != u'&' && c != u'<' && c != u'>') || c == u'\n' || c == u'\t' ||
+           (c >= 0xE000 && c <= 0xFFFD);
+  }
+
   bool Texto() {
     const bool dentro = DentroDoAlvo();
     while (i_ < n_ && s_[i_] != u'<') {
+      if (!pilha_.empty()) {
+        const qsizetype inicio = i_;
+        while (i_ < n_ && SimplesCan(s_[i_])) ++i_;
+        if (dentro) saida_.append(QStringView(s_ + inicio, i_ - inicio));
+        if (i_ >= n_ || s_[i_] == u'<') break;
+      }
       // Outside the root only blanks may stand.
       if (pilha_.empty() && !BrancoCan(s_[i_])) return false;
       if (s_[i_] == u'>' && i_ >= 2 && s_[i_ - 1] == u']' && s_[i_ - 2] == u']') return false;
