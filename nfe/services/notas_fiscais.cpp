@@ -61,7 +61,8 @@ NotaFiscal& NotaFiscal::operator=(const NotaFiscal& de) {
 
 void NotaFiscal::SetXMLOriginal(const QString& valor) {
   escritaDoModelo_.reset();
-  xmlOriginal_ = QString::fromUtf8(ConverterParaUTF8(valor));
+  // A text that is already sound UTF-16 comes back from UTF-8 unchanged.
+  xmlOriginal_ = valor.isValidUtf16() ? ComDeclaracaoUTF8(valor) : QString::fromUtf8(ConverterParaUTF8(valor));
   if (xmlOriginal_.contains(QStringLiteral("<signature"), Qt::CaseInsensitive))
     xmlAssinado_ = xmlOriginal_;
   else
@@ -152,9 +153,12 @@ void NotaFiscal::Assinar() {
   }
   SetXMLOriginal(ssl.Assinar(xmlOriginal_, QStringLiteral("NFe"), QStringLiteral("infNFe")));
 
+  // The values are read from the signature itself, not looked for through
+  // the whole document.
+  const qsizetype inicioAssinatura = xmlAssinado_.indexOf(QStringLiteral("<Signature"));
   TLeitor leitor;
-  leitor.Arquivo = xmlAssinado_;
-  leitor.Grupo = xmlAssinado_;
+  leitor.Arquivo = inicioAssinatura < 0 ? xmlAssinado_ : xmlAssinado_.mid(inicioAssinatura);
+  leitor.Grupo = leitor.Arquivo;
   const auto campo = [&leitor](const char* tag) {
     return ValorCampoParaTexto(leitor.rCampo(TnfTipoCampo::tcStr, QString::fromLatin1(tag)));
   };
