@@ -120,25 +120,6 @@ struct ValoresAss {
   QString assinatura;
 };
 
-// The SignedInfo of the template in canonical form: the template is fixed,
-// so only the reference and the digest vary.
-QByteArray SignedInfoCanonicoAss(const QString& uri, const QString& digest) {
-  return (QStringLiteral("<SignedInfo xmlns=\"http://www.w3.org/2000/09/xmldsig#\">"
-                         "<CanonicalizationMethod Algorithm=\"http://www.w3.org/TR/2001/REC-xml-c14n-20010315\">"
-                         "</CanonicalizationMethod>"
-                         "<SignatureMethod Algorithm=\"http://www.w3.org/2000/09/xmldsig#rsa-sha1\"></SignatureMethod>"
-                         "<Reference URI=\"#") +
-          uri +
-          QStringLiteral("\"><Transforms>"
-                         "<Transform Algorithm=\"http://www.w3.org/2000/09/xmldsig#enveloped-signature\"></Transform>"
-                         "<Transform Algorithm=\"http://www.w3.org/TR/2001/REC-xml-c14n-20010315\"></Transform>"
-                         "</Transforms>"
-                         "<DigestMethod Algorithm=\"http://www.w3.org/2000/09/xmldsig#sha1\"></DigestMethod>"
-                         "<DigestValue>") +
-          digest + QStringLiteral("</DigestValue></Reference></SignedInfo>"))
-      .toLatin1();
-}
-
 // RSA-SHA1 (PKCS#1 v1.5) of the bytes; empty on failure.
 QByteArray RsaSha1Ass(EVP_PKEY* chave, const QByteArray& bytes) {
   std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(), EVP_MD_CTX_free);
@@ -157,11 +138,12 @@ QByteArray RsaSha1Ass(EVP_PKEY* chave, const QByteArray& bytes) {
 
 // The signature of the element read straight off the text, the same bytes
 // the general road (parse, xmlsec) gives: the element's canonical form is
-// digested, the fixed SignedInfo signed.  No answer when the text is not
+// digested, and the template's SignedInfo signed in its canonical form.  No answer when the text is not
 // plain enough to be read so, when the signature would fall inside the
 // signed element, or when the key is not RSA: the general road then.
 std::optional<ValoresAss> AssinarDiretoAss(const QString& xml, qsizetype onde, const QString& infElement,
-                                           const QString& atributoId, const QString& uri, EVP_PKEY* chave) {
+                                           const QString& atributoId, const QString& uri, const QString& modelo,
+                                           EVP_PKEY* chave) {
   if (!TextoSimplesAss(uri) || EVP_PKEY_get_base_id(chave) != EVP_PKEY_RSA) return std::nullopt;
   const std::optional<ElementoCanonicoDfe> elemento = CanonizarElementoDfe(xml, infElement, atributoId, uri);
   if (!elemento || elemento->fim > onde) return std::nullopt;
@@ -172,7 +154,12 @@ std::optional<ValoresAss> AssinarDiretoAss(const QString& xml, qsizetype onde, c
     return std::nullopt;
   ValoresAss v;
   v.digest = QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(sha1), tamanho).toBase64());
-  const QByteArray valor = RsaSha1Ass(chave, SignedInfoCanonicoAss(uri, v.digest));
+  // The template's own SignedInfo, its digest in, in canonical form.
+  const QString comDigest = QString(modelo).replace(QStringLiteral("<DigestValue></DigestValue>"),
+                                                    QStringLiteral("<DigestValue>%1</DigestValue>").arg(v.digest));
+  const std::optional<ElementoCanonicoDfe> signedInfo = CanonizarElementoDfe(comDigest, QStringLiteral("SignedInfo"));
+  if (!signedInfo) return std::nullopt;
+  const QByteArray valor = RsaSha1Ass(chave, signedInfo->forma);
   if (valor.isEmpty()) {
     ERR_clear_error();
     return std::nullopt;
@@ -244,7 +231,7 @@ QString TDFeSSL::Assinar(const QString& ConteudoXML, const QString& docElement, 
   // the standard template, whose SignedInfo it knows.
   std::optional<ValoresAss> valores;
   if (noAssinatura == QLatin1String("Signature") && TextoSimplesAss(IdSignature))
-    valores = AssinarDiretoAss(ConteudoXML, onde, infElement, atributoId, uri, cert.chave.get());
+    valores = AssinarDiretoAss(ConteudoXML, onde, infElement, atributoId, uri, modelo, cert.chave.get());
   if (!valores)
     valores = AssinarPorXmlsecAss(QString(ConteudoXML).insert(onde, modelo), infElement, atributoId, docElement,
                                   noAssinatura, cert.chave.get());

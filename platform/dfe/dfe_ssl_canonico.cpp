@@ -252,7 +252,7 @@ private:
     if (profundidadeAlvo_ < 0 && nome == elemento_) {
       const auto id = std::find_if(atributos.begin(), atributos.end(),
                                    [&](const AtributoCan& a) { return a.nome == atributoId_; });
-      if (id == atributos.end() || id->valor != id_) return false;
+      if (!atributoId_.isEmpty() && (id == atributos.end() || id->valor != id_)) return false;
       profundidadeAlvo_ = static_cast<int>(pilha_.size());
       apice = true;
     }

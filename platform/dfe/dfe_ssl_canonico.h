@@ -19,7 +19,8 @@ struct ElementoCanonicoDfe {
   qsizetype fim = 0;  // just past the element's closing tag in the text
 };
 
-// The first element named elemento; it must carry atributoId with the value
-// id (as an ID reference to it resolves), else no answer.
+// The first element named elemento; given atributoId, it must carry that
+// attribute with the value id (as an ID reference to it resolves), else no
+// answer.
 std::optional<ElementoCanonicoDfe> CanonizarElementoDfe(const QString& xml, const QString& elemento,
-                                                        const QString& atributoId, const QString& id);
+                                                        const QString& atributoId = {}, const QString& id = {});
