@@ -91,7 +91,9 @@ int main(int argc, char** argv) {
   });
   EVP_MD_CTX_free(ctx);
 
-  // The document list: the model read once, then written, signed and taken.
+  // The document list: the model read once, then written (as the send
+  // does, for the key), signed and taken.  Each round starts from a model
+  // without a signature, as a note filled from the database does.
   TVAZaNFe componente;
   TConfiguracoesNFe& c = componente.Configuracoes();
   c.Certificados().SetDadosPFX(Pkcs12Bench(chave));
@@ -100,14 +102,15 @@ int main(int argc, char** argv) {
   NotaFiscal& nota = componente.NotasFiscais().Add();
   nota.LerXML(nfe);
   const double notas = PorSegundoBench(segundos, [&] {
+    nota.NFe().signature.Clear();
     nota.GerarXML();
     nota.Assinar();
     [[maybe_unused]] const QByteArray texto = nota.XMLAssinado().toUtf8();
   });
-  // Where a note's time goes: the writer alone (the road runs it twice:
-  // once for the key, once more inside the signing) and the XML signature
-  // alone over the written text (parse, template, canonical form, digest,
-  // RSA and the values put back).
+  // Where a note's time goes: the writer alone (the road runs it once: the
+  // signing takes the text written for the key) and the XML signature alone
+  // over the written text (the canonical form read off the text, digest,
+  // RSA and the values put in the template).
   const double geracoes = PorSegundoBench(segundos, [&] { nota.GerarXML(); });
   const QString gerada = nota.GerarXML();
   const double assinaturasXml =
@@ -119,8 +122,8 @@ int main(int argc, char** argv) {
   std::printf("NF-e de um item gerada, assinada e serializada: %.0f notas/s\n", notas);
   std::printf("razão nota/assinatura: %.2f (meta: 0.60 ou mais)\n", notas / assinaturas);
   const double tNota = 1e6 / notas, tGeracao = 1e6 / geracoes, tXml = 1e6 / assinaturasXml, tRsa = 1e6 / assinaturas;
-  std::printf("tempo de uma nota: %.0f us = 2 gerações %.0f us + assinatura XML %.0f us (RSA %.0f us) + resto %.0f us\n",
-              tNota, 2 * tGeracao, tXml, tRsa, tNota - 2 * tGeracao - tXml);
+  std::printf("tempo de uma nota: %.0f us = geração %.0f us + assinatura XML %.0f us (RSA %.0f us) + resto %.0f us\n",
+              tNota, tGeracao, tXml, tRsa, tNota - tGeracao - tXml);
   std::printf("teto sem nenhuma geração (só a assinatura XML): razão %.2f\n", tRsa / tXml);
   return 0;
 }

@@ -1,6 +1,8 @@
 #include "nfe/model/estados.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "foundation/documentos/chave_nfe.h"
 
@@ -15,8 +17,15 @@ bool SiglaDeEstado(const QString& uf) {
 }  // namespace
 
 QString CUFToUF(int codigo) {
-  for (const char* s : SiglasUF)
-    if (CodigoUFIBGE(QString::fromLatin1(s)) == codigo) return QString::fromLatin1(s);
+  // Asked for every date-time and address the writer writes: the pairs are
+  // looked up once.
+  static const std::vector<std::pair<int, QString>> pares = [] {
+    std::vector<std::pair<int, QString>> r;
+    for (const char* s : SiglasUF) r.emplace_back(CodigoUFIBGE(QString::fromLatin1(s)), QString::fromLatin1(s));
+    return r;
+  }();
+  for (const auto& [c, sigla] : pares)
+    if (c == codigo) return sigla;
   return {};
 }
 

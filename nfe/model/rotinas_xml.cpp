@@ -27,11 +27,12 @@ QString ConteudoElemento(const QString& texto, const QString& nome) {
   return texto.mid(abre.capturedEnd(), fecha.capturedStart() - abre.capturedEnd());
 }
 
-QByteArray ConverterParaUTF8(const QString& texto) {
-  const bool declarado = texto.left(50).contains(u"utf-8", Qt::CaseInsensitive);
-  const QString declaracao = declarado ? QString() : QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
-  return (declaracao + texto).toUtf8();
+QString ComDeclaracaoUTF8(const QString& texto) {
+  const bool declarado = QStringView(texto).left(50).contains(u"utf-8", Qt::CaseInsensitive);
+  return declarado ? texto : QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>") + texto;
 }
+
+QByteArray ConverterParaUTF8(const QString& texto) { return ComDeclaracaoUTF8(texto).toUtf8(); }
 
 QString RemoverDeclaracaoXml(const QString& texto) {
   const qsizetype a = texto.indexOf(u"<?");

@@ -9,8 +9,10 @@ QString ConteudoEntreMarcas(const QString& texto, const QString& inicio, const Q
 // The content of the first element so named, letter case ignored, with or
 // without a namespace prefix ("soap:Body" for "Body"); empty when absent.
 QString ConteudoElemento(const QString& texto, const QString& nome);
-// The UTF-8 bytes, with an XML declaration of version 1.0 and encoding UTF-8
-// in front unless the first 50 characters already declare "utf-8".
+// The text with an XML declaration of version 1.0 and encoding UTF-8 in
+// front unless the first 50 characters already declare "utf-8".
+QString ComDeclaracaoUTF8(const QString& texto);
+// The same in UTF-8 bytes.
 QByteArray ConverterParaUTF8(const QString& texto);
 // The first "<?" ... "?>" removed.
 QString RemoverDeclaracaoXml(const QString& texto);

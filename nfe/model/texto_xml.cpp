@@ -72,8 +72,10 @@ QString AjustarNumeroEndereco(bool ajustar, const QString& numero) {
 }
 
 bool VerificarTagNaLista(const QString& tag, const QString& lista) {
-  const QStringList itens = lista.split(u'|', Qt::SkipEmptyParts);
-  return std::any_of(itens.begin(), itens.end(), [&](const QString& item) { return tag.startsWith(item); });
+  // Every group the writer opens asks: the list is walked in place.
+  for (const QStringView item : QStringView(lista).tokenize(u'|', Qt::SkipEmptyParts))
+    if (tag.startsWith(item)) return true;
+  return false;
 }
 
 int LocalizarAPartir(const QString& procurado, const QString& texto, int inicio) {

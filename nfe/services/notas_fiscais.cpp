@@ -49,6 +49,7 @@ NotaFiscal& NotaFiscal::operator=(const NotaFiscal& de) {
   if (this == &de) return *this;
   nfe_.Assign(de.nfe_);
   xmlOriginal_ = de.xmlOriginal_;
+  escritaDoModelo_.reset();
   xmlAssinado_ = de.xmlAssinado_;
   NomeArq = de.NomeArq;
   alertas_ = de.alertas_;
@@ -59,7 +60,9 @@ NotaFiscal& NotaFiscal::operator=(const NotaFiscal& de) {
 }
 
 void NotaFiscal::SetXMLOriginal(const QString& valor) {
-  xmlOriginal_ = QString::fromUtf8(ConverterParaUTF8(valor));
+  escritaDoModelo_.reset();
+  // A text that is already sound UTF-16 comes back from UTF-8 unchanged.
+  xmlOriginal_ = valor.isValidUtf16() ? ComDeclaracaoUTF8(valor) : QString::fromUtf8(ConverterParaUTF8(valor));
   if (xmlOriginal_.contains(QStringLiteral("<signature"), Qt::CaseInsensitive))
     xmlAssinado_ = xmlOriginal_;
   else
@@ -81,10 +84,33 @@ QString NotaFiscal::NomeModelo() const {
   return configuracoes_.Geral().ModeloDF() == TnfModeloDF::moNFCe ? QStringLiteral("NFCe") : QStringLiteral("NFe");
 }
 
+NotaFiscal::AjustesEscritaNota NotaFiscal::AjustesEscrita() const {
+  const TGeralConfNFe& geral = configuracoes_.Geral();
+  const TArquivosConfNFe& arquivos = configuracoes_.Arquivos();
+  const TTimeZoneConf& fuso = configuracoes_.WebServices().TimeZoneConf();
+  AjustesEscritaNota a;
+  a.formatoAlerta = geral.FormatoAlerta();
+  a.retirarAcentos = geral.RetirarAcentos;
+  a.retirarEspacos = geral.RetirarEspacos;
+  a.identarXML = geral.IdentarXML;
+  a.normatizarMunicipios = arquivos.NormatizarMunicipios;
+  a.camposFatObrigatorios = geral.CamposFatObrigatorios;
+  a.forcarGerarTagRejeicao938 = static_cast<int>(geral.ForcarGerarTagRejeicao938);
+  a.pathArquivoMunicipios = arquivos.PathArquivoMunicipios;
+  a.modoFuso = static_cast<int>(fuso.ModoDeteccao());
+  a.fuso = fuso.TimeZoneStr();
+  a.idCSRT = configuracoes_.RespTec().IdCSRT;
+  a.csrt = configuracoes_.RespTec().CSRT;
+  return a;
+}
+
 // The writer with the configuration's options; the TXT form is written
 // alongside when asked.
 QString NotaFiscal::Gerar(bool txt) {
   const QString idAnterior = nfe_.infNFe.ID;
+  const TSignature& s = nfe_.signature;
+  const bool semAssinatura = s.URI.isEmpty() && s.DigestValue.isEmpty() && s.SignatureValue.isEmpty() &&
+                             s.X509Certificate.isEmpty();
   const TGeralConfNFe& geral = configuracoes_.Geral();
   TGeradorOpcoes& g = nfeW_.Gerador.Opcoes;
   g.FormatoAlerta = geral.FormatoAlerta();
@@ -104,6 +130,7 @@ QString NotaFiscal::Gerar(bool txt) {
   nfeW_.GerarXml();
   nfeW_.Opcoes.GerarTXTSimultaneamente = false;
   SetXMLOriginal(nfeW_.Gerador.ArquivoFormatoXML);
+  if (!txt && semAssinatura) escritaDoModelo_ = AjustesEscrita();
   if (!NomeArq.isEmpty() && idAnterior != nfe_.infNFe.ID)
     NomeArq = CalcularNomeArquivoCompleto({}, PastaDoArquivoNotaFiscal(NomeArq));
   alertas_ = nfeW_.Gerador.ListaDeAlertas.join(kQuebraNotaFiscal);
@@ -117,14 +144,21 @@ QString NotaFiscal::GerarTXT() { return Gerar(true); }
 void NotaFiscal::Assinar() {
   TDFeSSL& ssl = owner_.SSL();
   if (!owner_.OnAntesDeAssinar()) ssl.ValidarCNPJCertificado(nfe_.Emit.CNPJCPF);
-  // A signature of an earlier generation would be written into the text.
-  nfe_.signature.Clear();
-  GerarXML();
+  // The text written for the key is signed as it stands while neither the
+  // model nor the writer's settings changed since; otherwise it is written
+  // again, without the signature of an earlier generation.
+  if (!escritaDoModelo_ || *escritaDoModelo_ != AjustesEscrita()) {
+    nfe_.signature.Clear();
+    GerarXML();
+  }
   SetXMLOriginal(ssl.Assinar(xmlOriginal_, QStringLiteral("NFe"), QStringLiteral("infNFe")));
 
+  // The values are read from the signature itself, not looked for through
+  // the whole document.
+  const qsizetype inicioAssinatura = xmlAssinado_.indexOf(QStringLiteral("<Signature"));
   TLeitor leitor;
-  leitor.Arquivo = xmlAssinado_;
-  leitor.Grupo = xmlAssinado_;
+  leitor.Arquivo = inicioAssinatura < 0 ? xmlAssinado_ : xmlAssinado_.mid(inicioAssinatura);
+  leitor.Grupo = leitor.Arquivo;
   const auto campo = [&leitor](const char* tag) {
     return ValorCampoParaTexto(leitor.rCampo(TnfTipoCampo::tcStr, QString::fromLatin1(tag)));
   };

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "nfe/model/nfe_documento.h"
@@ -25,7 +26,13 @@ public:
   // Copies the model and the texts; the writer and reader stay this item's.
   NotaFiscal& operator=(const NotaFiscal& de);
 
-  TNFe& NFe() { return nfe_; }
+  // The model open to change: the text written from it so far is no longer
+  // taken for its writing (so take it afresh for a change: a reference kept
+  // from before a writing is not seen).
+  TNFe& NFe() {
+    escritaDoModelo_.reset();
+    return nfe_;
+  }
   const TNFe& NFe() const { return nfe_; }
 
   const QString& XMLOriginal() const { return xmlOriginal_; }
@@ -77,7 +84,23 @@ public:
   QString GerarNFeIni() const;
 
 private:
+  // What the writer's text depends on besides the model: the settings it
+  // is given.
+  struct AjustesEscritaNota {
+    QString formatoAlerta;
+    bool retirarAcentos = false, retirarEspacos = false, identarXML = false;
+    bool normatizarMunicipios = false, camposFatObrigatorios = false;
+    int forcarGerarTagRejeicao938 = 0;
+    QString pathArquivoMunicipios;
+    int modoFuso = 0;
+    QString fuso;
+    int idCSRT = 0;
+    QString csrt;
+    bool operator==(const AjustesEscritaNota&) const = default;
+  };
+
   QString Gerar(bool txt);
+  AjustesEscritaNota AjustesEscrita() const;
   QString TextoReduzidoNFe() const;
   QString NomeModelo() const;
 
@@ -87,6 +110,9 @@ private:
   TNFeW nfeW_;
   TNFeR nfeR_;
   QString xmlOriginal_;
+  // Set while xmlOriginal_ is the writer's unsigned text of the model as it
+  // stands, with the settings it was written under.
+  std::optional<AjustesEscritaNota> escritaDoModelo_;
   QString xmlAssinado_;
   QString alertas_;
   QString erroValidacao_;

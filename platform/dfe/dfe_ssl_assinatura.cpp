@@ -15,6 +15,7 @@
 
 #include "nfe/model/excecao_dfe.h"
 #include "nfe/model/modelo_assinatura.h"
+#include "platform/dfe/dfe_ssl_canonico.h"
 #include "platform/dfe/dfe_ssl_interno.h"
 #include "platform/dfe/dfe_ssl_xml.h"
 
@@ -107,6 +108,83 @@ std::unique_ptr<xmlSecDSigCtx, LiberarCtxAss> ContextoAss(EVP_PKEY* evp) {
   throw EVAZaDFeException(QStringLiteral("Erro ao assinar o XML: ") + motivo);
 }
 
+// Text that stands in an attribute value as it is, escaped or not.
+bool TextoSimplesAss(const QString& texto) {
+  for (QChar c : texto)
+    if (!(c.isLetterOrNumber() && c.unicode() < 128) && c != u'_' && c != u'-' && c != u'.') return false;
+  return true;
+}
+
+struct ValoresAss {
+  QString digest;
+  QString assinatura;
+};
+
+// RSA-SHA1 (PKCS#1 v1.5) of the bytes; empty on failure.
+QByteArray RsaSha1Ass(EVP_PKEY* chave, const QByteArray& bytes) {
+  std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+  size_t tamanho = 0;
+  const auto* dados = reinterpret_cast<const unsigned char*>(bytes.constData());
+  if (!ctx || EVP_DigestSignInit(ctx.get(), nullptr, EVP_sha1(), nullptr, chave) != 1 ||
+      EVP_DigestSign(ctx.get(), nullptr, &tamanho, dados, static_cast<size_t>(bytes.size())) != 1)
+    return {};
+  QByteArray r(static_cast<qsizetype>(tamanho), Qt::Uninitialized);
+  if (EVP_DigestSign(ctx.get(), reinterpret_cast<unsigned char*>(r.data()), &tamanho, dados,
+                     static_cast<size_t>(bytes.size())) != 1)
+    return {};
+  r.resize(static_cast<qsizetype>(tamanho));
+  return r;
+}
+
+// The signature of the element read straight off the text, the same bytes
+// the general road (parse, xmlsec) gives: the element's canonical form is
+// digested, and the template's SignedInfo signed in its canonical form.  No answer when the text is not
+// plain enough to be read so, when the signature would fall inside the
+// signed element, or when the key is not RSA: the general road then.
+std::optional<ValoresAss> AssinarDiretoAss(const QString& xml, qsizetype onde, const QString& infElement,
+                                           const QString& atributoId, const QString& uri, const QString& modelo,
+                                           EVP_PKEY* chave) {
+  if (!TextoSimplesAss(uri) || EVP_PKEY_get_base_id(chave) != EVP_PKEY_RSA) return std::nullopt;
+  const std::optional<ElementoCanonicoDfe> elemento = CanonizarElementoDfe(xml, infElement, atributoId, uri);
+  if (!elemento || elemento->fim > onde) return std::nullopt;
+  unsigned char sha1[EVP_MAX_MD_SIZE];
+  unsigned int tamanho = 0;
+  if (EVP_Digest(elemento->forma.constData(), static_cast<size_t>(elemento->forma.size()), sha1, &tamanho,
+                 EVP_sha1(), nullptr) != 1)
+    return std::nullopt;
+  ValoresAss v;
+  v.digest = QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(sha1), tamanho).toBase64());
+  // The template's own SignedInfo, its digest in, in canonical form.
+  const QString comDigest = QString(modelo).replace(QStringLiteral("<DigestValue></DigestValue>"),
+                                                    QStringLiteral("<DigestValue>%1</DigestValue>").arg(v.digest));
+  const std::optional<ElementoCanonicoDfe> signedInfo = CanonizarElementoDfe(comDigest, QStringLiteral("SignedInfo"));
+  if (!signedInfo) return std::nullopt;
+  const QByteArray valor = RsaSha1Ass(chave, signedInfo->forma);
+  if (valor.isEmpty()) {
+    ERR_clear_error();
+    return std::nullopt;
+  }
+  v.assinatura = QString::fromLatin1(valor.toBase64());
+  return v;
+}
+
+// The values of a signature made by xmlsec over the parsed document.
+ValoresAss AssinarPorXmlsecAss(const QString& xml, const QString& infElement, const QString& atributoId,
+                               const QString& docElement, const QString& noAssinatura, EVP_PKEY* chave) {
+  QString erro;
+  DocXmlDfe doc = LerXmlDfe(xml, erro);
+  if (!doc) FalhaAssinaturaAss(erro);
+  RegistrarIdsDfe(doc.get(), infElement, atributoId);
+  xmlNode* assinatura = ModeloInseridoAss(doc.get(), docElement, noAssinatura);
+  auto ctx = ContextoAss(chave);
+  if (!assinatura || !ctx) FalhaAssinaturaAss(QStringLiteral("modelo de assinatura inválido"));
+  if (xmlSecDSigCtxSign(ctx.get(), assinatura) < 0 || ctx->status != xmlSecDSigStatusSucceeded)
+    FalhaAssinaturaAss(QStringLiteral("o conteúdo não pôde ser assinado ") + ErroOpenSSLDfe());
+  xmlNode* referencia = FilhoDSigAss(FilhoDSigAss(assinatura, "SignedInfo"), "Reference");
+  return {SemBrancosAss(TextoDoNoDfe(FilhoDSigAss(referencia, "DigestValue"))),
+          SemBrancosAss(TextoDoNoDfe(FilhoDSigAss(assinatura, "SignatureValue")))};
+}
+
 }  // namespace
 
 void IniciarBibliotecasDfe() {
@@ -149,25 +227,22 @@ QString TDFeSSL::Assinar(const QString& ConteudoXML, const QString& docElement, 
     modelo.replace(QStringLiteral("</Signature>"), QStringLiteral("</") + noAssinatura + u'>');
   }
 
-  QString erro;
-  DocXmlDfe doc = LerXmlDfe(QString(ConteudoXML).insert(onde, modelo), erro);
-  if (!doc) FalhaAssinaturaAss(erro);
-  RegistrarIdsDfe(doc.get(), infElement, atributoId);
-  xmlNode* assinatura = ModeloInseridoAss(doc.get(), docElement, noAssinatura);
-  auto ctx = ContextoAss(cert.chave.get());
-  if (!assinatura || !ctx) FalhaAssinaturaAss(QStringLiteral("modelo de assinatura inválido"));
-  if (xmlSecDSigCtxSign(ctx.get(), assinatura) < 0 || ctx->status != xmlSecDSigStatusSucceeded)
-    FalhaAssinaturaAss(QStringLiteral("o conteúdo não pôde ser assinado ") + ErroOpenSSLDfe());
-
-  xmlNode* referencia = FilhoDSigAss(FilhoDSigAss(assinatura, "SignedInfo"), "Reference");
-  const QString digest = SemBrancosAss(TextoDoNoDfe(FilhoDSigAss(referencia, "DigestValue")));
-  const QString valor = SemBrancosAss(TextoDoNoDfe(FilhoDSigAss(assinatura, "SignatureValue")));
+  // The template as the general road signs it; the direct road only for
+  // the standard template, whose SignedInfo it knows.
+  std::optional<ValoresAss> valores;
+  if (noAssinatura == QLatin1String("Signature") && TextoSimplesAss(IdSignature))
+    valores = AssinarDiretoAss(ConteudoXML, onde, infElement, atributoId, uri, modelo, cert.chave.get());
+  if (!valores)
+    valores = AssinarPorXmlsecAss(QString(ConteudoXML).insert(onde, modelo), infElement, atributoId, docElement,
+                                  noAssinatura, cert.chave.get());
+  const QString& digest = valores->digest;
+  const QString& valor = valores->assinatura;
   modelo.replace(QStringLiteral("<DigestValue></DigestValue>"),
                  QStringLiteral("<DigestValue>%1</DigestValue>").arg(digest));
   modelo.replace(QStringLiteral("<SignatureValue></SignatureValue>"),
                  QStringLiteral("<SignatureValue>%1</SignatureValue>").arg(valor));
   modelo.replace(QStringLiteral("<X509Certificate></X509Certificate>"),
-                 QStringLiteral("<X509Certificate>%1</X509Certificate>").arg(CertificadoBase64Dfe(cert.x509.get())));
+                 QStringLiteral("<X509Certificate>%1</X509Certificate>").arg(cert.x509Base64));
   return QString(ConteudoXML).insert(onde, modelo);
 }
 

@@ -185,6 +185,9 @@ void TDFeSSL::CarregarCertificado() {
     ERR_clear_error();
     throw EVAZaDFeExceptionNoPrivateKey();
   }
+  c->x509Base64 = CertificadoBase64Dfe(c->x509.get());
+  const QString cnpj = CNPJOtherNameCert(c->x509.get());
+  c->cnpj = cnpj.isEmpty() ? CNPJNomeComumCert(c->x509.get()) : cnpj;
   cert_ = std::move(c);
 }
 
@@ -203,11 +206,7 @@ QDateTime TDFeSSL::CertDataVenc() {
 
 QString TDFeSSL::CertNumeroSerie() { return SerialCert(Cert().x509.get()); }
 
-QString TDFeSSL::CertCNPJ() {
-  X509* x509 = Cert().x509.get();
-  const QString cnpj = CNPJOtherNameCert(x509);
-  return cnpj.isEmpty() ? CNPJNomeComumCert(x509) : cnpj;
-}
+QString TDFeSSL::CertCNPJ() { return Cert().cnpj; }
 
 void TDFeSSL::ValidarCNPJCertificado(const QString& CNPJDocumento) {
   const QString documento = SoDigitosCert(CNPJDocumento);

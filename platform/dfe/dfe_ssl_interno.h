@@ -24,6 +24,8 @@ struct TDFeSSL::Certificado {
   std::unique_ptr<EVP_PKEY, LiberarEvpDfe> chave;
   std::unique_ptr<X509, LiberarX509Dfe> x509;
   std::unique_ptr<STACK_OF(X509), LiberarPilhaX509Dfe> cadeia;  // may be null
+  QString x509Base64;  // the certificate as every signature carries it
+  QString cnpj;        // the holder's, as CertCNPJ answers it
 };
 
 // OpenSSL's default and legacy providers (old PKCS#12 files use RC2 and

@@ -131,6 +131,51 @@ TEST_F(NotasFiscaisTeste, NFeAssinadaSemGrupoSuplementar) {
   EXPECT_TRUE(comp_.NotasFiscais().VerificarAssinatura(erros)) << erros.toStdString();
 }
 
+// The signing takes the text written for the key while neither the model
+// nor the writer's settings changed since; after a change it signs the
+// document as it stands.
+TEST_F(NotasFiscaisTeste, AssinaOTextoDoModeloComoEleEstaAgora) {
+  NotaFiscal& nota = Adicionar(ref::NotaUmItemRef);
+  const auto conferir = [&](const QString& trecho) {
+    SCOPED_TRACE(trecho.toStdString());
+    const QString xml = nota.XMLAssinado();
+    EXPECT_TRUE(xml.contains(trecho));
+    EXPECT_EQ(xml.count(QStringLiteral("<Signature ")), 1);
+    QString saida;
+    EXPECT_TRUE(Xmlsec1AceitaNotas(xml, saida)) << saida.toStdString();
+  };
+  // As a note filled from the database: no signature yet.
+  nota.NFe().signature.Clear();
+  nota.NFe().Emit.xNome = QStringLiteral("EMPRESA AÇÃO LTDA");
+  const QString escrito = nota.GerarXML();
+  ASSERT_FALSE(escrito.contains(QStringLiteral("<Signature")));
+  nota.Assinar();
+  EXPECT_TRUE(nota.XMLAssinado().startsWith(escrito.left(escrito.lastIndexOf(QStringLiteral("</NFe>")))));
+  conferir(QStringLiteral("<xNome>EMPRESA ACAO LTDA</xNome>"));
+
+  // The model changed after the writing.
+  nota.NFe().signature.Clear();
+  nota.GerarXML();
+  nota.NFe().Emit.xNome = QStringLiteral("EMPRESA NOVA LTDA");
+  nota.Assinar();
+  conferir(QStringLiteral("<xNome>EMPRESA NOVA LTDA</xNome>"));
+
+  // A setting of the writer changed after the writing.
+  nota.NFe().Emit.xNome = QStringLiteral("EMPRESA AÇÃO LTDA");
+  nota.NFe().signature.Clear();
+  nota.GerarXML();
+  comp_.Configuracoes().Geral().RetirarAcentos = false;
+  nota.Assinar();
+  conferir(QStringLiteral("<xNome>EMPRESA AÇÃO LTDA</xNome>"));
+
+  // A text set from outside is no writing of the model.
+  nota.NFe().signature.Clear();
+  const QString outro = nota.GerarXML();
+  nota.SetXMLOriginal(QString(outro).replace(QStringLiteral("AÇÃO"), QStringLiteral("FORA")));
+  nota.Assinar();
+  conferir(QStringLiteral("<xNome>EMPRESA AÇÃO LTDA</xNome>"));
+}
+
 TEST_F(NotasFiscaisTeste, CNPJDoEmitenteContraOCertificado) {
   NotaFiscal& nota = Adicionar(ref::NotaUmItemRef);
   nota.NFe().Emit.CNPJCPF = QStringLiteral("11444777000161");

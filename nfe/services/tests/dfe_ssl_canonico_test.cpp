@@ -1,0 +1,208 @@
+// test-label: unit
+// The signature made straight from the text (the signed element read in its
+// canonical form, no tree built) against the general road (the document
+// parsed and signed by xmlsec) and against xmlsec1: NF-e shapes with the
+// characters that escaping and canonical form treat apart.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "nfe/model/excecao_dfe.h"
+#include "nfe/model/tests/documento_escritor.h"
+#include "platform/dfe/dfe_ssl.h"
+#include "platform/dfe/dfe_ssl_canonico.h"
+#include "testsupport/sefaz_falsa/certificados_dfe.h"
+
+namespace {
+
+const QString IdCanonico = QStringLiteral("NFe35190511222333000181550010000001231123456794");
+
+bool Xmlsec1AceitaCanonico(const QString& xml, QString& saida) {
+  QTemporaryDir pasta;
+  const QString arquivo = pasta.filePath(QStringLiteral("assinado.xml"));
+  QFile f(arquivo);
+  if (!f.open(QIODevice::WriteOnly)) return false;
+  f.write(xml.toUtf8());
+  f.close();
+  QProcess p;
+  p.setProcessChannelMode(QProcess::MergedChannels);
+  p.start(QStringLiteral("xmlsec1"),
+          {QStringLiteral("--verify"), QStringLiteral("--trusted-pem"), CertificadosTesteDfe().ca,
+           QStringLiteral("--id-attr:Id"), QStringLiteral("http://www.portalfiscal.inf.br/nfe:infNFe"), arquivo});
+  const bool terminou = p.waitForFinished(60000);
+  saida = QString::fromUtf8(p.readAll());
+  return terminou && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+QString EntreCanonico(const QString& xml, const QString& tag) {
+  const QString abre = u'<' + tag + u'>';
+  const qsizetype a = xml.indexOf(abre);
+  const qsizetype b = xml.indexOf(QStringLiteral("</") + tag + u'>', a);
+  return a < 0 || b < 0 ? QString() : xml.mid(a + abre.size(), b - a - abre.size());
+}
+
+// The one-item NF-e of the writer with the text of xProd and xNome as given.
+QString NFeDoEscritorCanonico(const QString& produto, bool retirarAcentos) {
+  teste_escritor_nfe::FusoDosEstados fuso;
+  TNFe nfe = teste_escritor_nfe::DocumentoBase();
+  nfe.Emit.xNome = QStringLiteral("EMPRESA \"TESTE\" & FILHOS <LTDA> D'ÁVILA");
+  TDetCollectionItem& item = nfe.Det.New();
+  TProd& p = item.Prod;
+  p.nItem = 1;
+  p.cProd = QStringLiteral("CAM-01");
+  p.cEAN = p.cEANTrib = QStringLiteral("SEM GTIN");
+  p.xProd = produto;
+  p.NCM = QStringLiteral("61091000");
+  p.SetCFOP(QStringLiteral("6102"));
+  p.uCom = p.uTrib = QStringLiteral("UN");
+  p.qCom = p.qTrib = Decimal(4);
+  p.vUnCom = p.vUnTrib = 25;
+  p.vProd = Decimal(100);
+  TICMS& icms = item.Imposto.ICMS;
+  icms.CST = TnfCSTIcms::cst00;
+  icms.modBC = TnfDeterminacaoBaseIcms::dbiValorOperacao;
+  icms.vBC = Decimal(100);
+  icms.pICMS = Decimal(12);
+  icms.vICMS = Decimal(12);
+  TNFeW escritor(nfe);
+  escritor.Gerador.Opcoes.RetirarAcentos = retirarAcentos;
+  EXPECT_TRUE(escritor.GerarXml());
+  return escritor.Gerador.ArquivoFormatoXML;
+}
+
+// A small NF-e written by hand around the body of infNFe.
+QString NFeAMaoCanonico(const QString& atributosInf, const QString& corpo) {
+  return QStringLiteral("<NFe xmlns=\"http://www.portalfiscal.inf.br/nfe\"><infNFe ") + atributosInf + u'>' + corpo +
+         QStringLiteral("</infNFe></NFe>");
+}
+
+class AssinaturaCanonicaTeste : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(CertificadosTesteDfe().valido);
+    ssl.SetArquivoPFX(CertificadosTesteDfe().pfx);
+    ssl.SetSenha(CertificadosDfe::Senha());
+  }
+
+  // Signed straight and, with a comment after the root (outside what is
+  // signed, but beyond the direct reading), by the general road: the same
+  // values, and xmlsec1 accepts the signature.
+  void ConferirMesmaAssinatura(const QString& nfe) {
+    const QString direta = ssl.Assinar(nfe, QStringLiteral("NFe"), QStringLiteral("infNFe"));
+    const QString geral =
+        ssl.Assinar(nfe + QStringLiteral("<!-- fim -->"), QStringLiteral("NFe"), QStringLiteral("infNFe"));
+    EXPECT_FALSE(EntreCanonico(direta, QStringLiteral("DigestValue")).isEmpty());
+    EXPECT_EQ(EntreCanonico(direta, QStringLiteral("DigestValue")), EntreCanonico(geral, QStringLiteral("DigestValue")));
+    EXPECT_EQ(EntreCanonico(direta, QStringLiteral("SignatureValue")),
+              EntreCanonico(geral, QStringLiteral("SignatureValue")));
+    EXPECT_EQ(direta + QStringLiteral("<!-- fim -->"), geral);
+    QString saida;
+    EXPECT_TRUE(Xmlsec1AceitaCanonico(direta, saida)) << saida.toStdString();
+    QString msg;
+    EXPECT_TRUE(ssl.VerificarAssinatura(direta, msg, QStringLiteral("infNFe"))) << msg.toStdString();
+  }
+
+  TDFeSSL ssl;
+};
+
+TEST_F(AssinaturaCanonicaTeste, NotasDoEscritorComCaracteresEspeciais) {
+  const struct {
+    const char* produto;
+    bool retirarAcentos;
+  } casos[] = {
+      {"CAMISETA DE ALGODAO", true},
+      {"CAMISA \"POLO\" & BONÉ <KIT> D'ÁGUA > 10", true},
+      {"CAMISA \"POLO\" & BONÉ <KIT> D'ÁGUA > 10 — AÇÃO ÇÃÕ ü", false},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.produto);
+    const QString nfe = NFeDoEscritorCanonico(QString::fromUtf8(c.produto), c.retirarAcentos);
+    // The writer's text is read straight.
+    ASSERT_TRUE(CanonizarElementoDfe(nfe, QStringLiteral("infNFe"), QStringLiteral("Id"), IdCanonico).has_value());
+    ConferirMesmaAssinatura(nfe);
+  }
+}
+
+// Shapes the writer does not make but the direct reading turns into the
+// canonical form: empty-element tags, apostrophes, attribute order, blanks
+// in tags, references of every kind, a character beyond the basic plane, a
+// namespace changed below, a declaration and an enclosing element.
+TEST_F(AssinaturaCanonicaTeste, FormasLidasDiretoDaoOMesmoQueOCaminhoGeral) {
+  const QString id = QStringLiteral("Id=\"") + IdCanonico + u'"';
+  const QString declaracao = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
+  const QString casos[] = {
+      NFeAMaoCanonico(QStringLiteral("versao=\"4.00\" ") + id, QStringLiteral("<ide><cUF>35</cUF><vazio/><b x='1' /></ide>")),
+      NFeAMaoCanonico(id + QStringLiteral("  versao = '4.00' "),
+                      QStringLiteral("<c z=\"3\" a='&apos;\"&gt;&amp;&lt;' m=\"&#39;&#x26;&#233;\">t</c >")),
+      NFeAMaoCanonico(id, QStringLiteral("<x>&quot;&apos;&#62;&#x3C;&amp; > \" ' é \U0001F600</x>")),
+      NFeAMaoCanonico(id, QStringLiteral("<x>&#13;&#10;&#9;</x><y a=\"&#9;&#10;&#13;\"/>\n\t <z>\n</z>")),
+      NFeAMaoCanonico(id, QStringLiteral("<x xmlns=\"http://outro.exemplo/ns\"><y xmlns=\"http://outro.exemplo/ns\">1</y></x>"
+                                         "<w xmlns=\"http://www.portalfiscal.inf.br/nfe\"/>")),
+      declaracao + NFeAMaoCanonico(id + QStringLiteral(" versao=\"4.00\""), QStringLiteral("<a>1</a>")),
+      QStringLiteral("<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\">") +
+          NFeAMaoCanonico(id, QStringLiteral("<a>1</a>")) + QStringLiteral("<protNFe versao=\"4.00\"/></nfeProc>"),
+  };
+  for (const QString& nfe : casos) {
+    SCOPED_TRACE(nfe.toStdString());
+    ASSERT_TRUE(CanonizarElementoDfe(nfe, QStringLiteral("infNFe"), QStringLiteral("Id"), IdCanonico).has_value());
+    ConferirMesmaAssinatura(nfe);
+  }
+}
+
+// What the direct reading leaves to the general road, which still signs it
+// well: comments, CDATA, CR, prefixes, line breaks inside attribute values,
+// an apex without the referenced Id first.
+TEST_F(AssinaturaCanonicaTeste, FormasDeixadasAoCaminhoGeral) {
+  const QString id = QStringLiteral("Id=\"") + IdCanonico + u'"';
+  const QString casos[] = {
+      NFeAMaoCanonico(id, QStringLiteral("<a>1<!-- nota --></a>")),
+      NFeAMaoCanonico(id, QStringLiteral("<a><![CDATA[<x> & y]]></a>")),
+      NFeAMaoCanonico(id, QStringLiteral("<a>linha\r\noutra</a>")),
+      NFeAMaoCanonico(id, QStringLiteral("<a xmlns:p=\"http://p.exemplo\" p:b=\"1\">1</a>")),
+      NFeAMaoCanonico(id, QStringLiteral("<a b=\"um\ndois\">1</a>")),
+      NFeAMaoCanonico(id + QStringLiteral(" xml:lang=\"pt\""), QStringLiteral("<a>1</a>")),
+      QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>") +
+          NFeAMaoCanonico(id, QStringLiteral("<a>1</a>")),
+  };
+  for (const QString& nfe : casos) {
+    SCOPED_TRACE(nfe.toStdString());
+    EXPECT_FALSE(CanonizarElementoDfe(nfe, QStringLiteral("infNFe"), QStringLiteral("Id"), IdCanonico).has_value());
+    const QString assinada = ssl.Assinar(nfe, QStringLiteral("NFe"), QStringLiteral("infNFe"));
+    QString saida;
+    EXPECT_TRUE(Xmlsec1AceitaCanonico(assinada, saida)) << saida.toStdString();
+  }
+  // Another element named infNFe first, without that Id.
+  EXPECT_FALSE(CanonizarElementoDfe(NFeAMaoCanonico(QStringLiteral("Id=\"outro\""), QStringLiteral("<a/>")),
+                                    QStringLiteral("infNFe"), QStringLiteral("Id"), IdCanonico)
+                   .has_value());
+}
+
+// A text that would not parse is not read straight either: the general
+// road raises the parser's complaint as it always did.
+TEST_F(AssinaturaCanonicaTeste, TextoMalFormadoAindaRecusado) {
+  const QString id = QStringLiteral("Id=\"") + IdCanonico + u'"';
+  const QString casos[] = {
+      NFeAMaoCanonico(id, QStringLiteral("<a></b>")),
+      NFeAMaoCanonico(id, QStringLiteral("<a>&nbsp;</a>")),
+      NFeAMaoCanonico(id, QStringLiteral("<a>x & y</a>")),
+      NFeAMaoCanonico(id, QStringLiteral("<a b=\"1\" b=\"2\">1</a>")),
+      NFeAMaoCanonico(id, QStringLiteral("<a b=\"<\">1</a>")),
+      NFeAMaoCanonico(id, QStringLiteral("<a>]]></a>")),
+      NFeAMaoCanonico(id, QStringLiteral("<a>&#0;</a>")),
+      NFeAMaoCanonico(id, QStringLiteral("<a>1</a>")) + QStringLiteral("<NFe></NFe>"),
+  };
+  for (const QString& nfe : casos) {
+    SCOPED_TRACE(nfe.toStdString());
+    EXPECT_FALSE(CanonizarElementoDfe(nfe, QStringLiteral("infNFe"), QStringLiteral("Id"), IdCanonico).has_value());
+    try {
+      ssl.Assinar(nfe, QStringLiteral("NFe"), QStringLiteral("infNFe"));
+      ADD_FAILURE() << "assinou";
+    } catch (const EVAZaDFeException& e) {
+      EXPECT_TRUE(e.Mensagem().startsWith(QStringLiteral("Erro ao assinar o XML: "))) << e.Mensagem().toStdString();
+    }
+  }
+}
+
+}  // namespace
