@@ -53,6 +53,37 @@ protected:
   // "Etapa:" opens the stages' lookup, empty on a new installation, whose
   // "Inserir" opens the stages' register; the stage typed there comes back
   // to the lookup, is chosen and fills the box.
+  void CadastrarEtapaPelaPesquisa(QWidget& dialogo) {
+    dialogos.EsperarMensagem(QStringLiteral("Etapa não informada"), 1);
+    usuario::PressionarBotao(dialogo, QStringLiteral("OK"));
+    EXPECT_EQ(static_cast<TForm&>(dialogo).ModalResult(), 0);
+    auto* etapa = dialogo.findChild<QLineEdit*>(QStringLiteral("eCodEtaDes"));
+    ASSERT_NE(etapa, nullptr);
+    dialogos.EsperarModal(QStringLiteral("FinGer"), [this](QWidget& w) {
+      auto* busca = qobject_cast<TFinGer*>(&w);
+      EXPECT_NE(busca, nullptr);
+      if (!busca || !busca->DataSetAtual()) return int(mrCancel);
+      EXPECT_TRUE(busca->DataSetAtual()->IsEmpty());
+      EXPECT_TRUE(busca->inserir->isEnabled());
+      dialogos.EsperarModal(QStringLiteral("cadOpePro"), [](QWidget& c) {
+        auto& cadastro = static_cast<TForm&>(c);
+        usuario::Ativar(cadastro);
+        usuario::DigitarNoCampo(cadastro, QStringLiteral("OpePro"), QStringLiteral("Corte"));
+        usuario::DigitarNoCampo(cadastro, QStringLiteral("Tip"), QStringLiteral("0"));
+        usuario::PressionarNavegador(*cadastro.findChild<tNavigatorNew*>(), "fPost");
+        return int(mrOk);
+      });
+      usuario::Pressionar(busca->inserir);
+      // The main window opens the register at its next tick; the lookup
+      // searches for the new stage once the register has closed.
+      EXPECT_TRUE(QTest::qWaitFor([busca] { return !busca->DataSetAtual()->IsEmpty(); }, 5000));
+      EXPECT_TRUE(busca->DataSetAtual()->Locate(QStringLiteral("opepro"), QStringLiteral("Corte")));
+      return int(mrOk);
+    });
+    etapa->setFocus();
+    usuario::TeclaNoFoco(Qt::Key_F3);
+    EXPECT_EQ(etapa->text().trimmed(), Texto(QStringLiteral("select cod from opepro where opepro = 'Corte'")));
+  }
   // "Produção > Composição das Mercadorias": "Localizar > Referência"
   // picks the product in the lookup; a general line of the material and
   // its quantity per piece, confirmed.
@@ -135,22 +166,18 @@ TEST_P(EstradaProducao, VendaViraOrdemDeProducaoComRequisicao) {
   EXPECT_EQ(Coluna(*f, ColunaProduto::EstPro), QStringLiteral("200:0,00 300:0,00"));
   EXPECT_EQ(Coluna(*f, ColunaProduto::Pro), QStringLiteral("200:2,00 300:1,00"));
 
-  // One order per row.  The stage is registered beforehand: its register
-  // reached from the lookup is not walked here.
-  Conexao->ExecSQL(QStringLiteral("insert into opepro (opepro, tip) values ('Corte', 0)"));
-  const QString etapa = Texto(QStringLiteral("select cod from opepro where opepro = 'Corte'"));
-  // The answers are taken in order: what the second order and the list of
-  // generated orders ask comes after the first dialog's own questions.
-  dialogos.EsperarModal(QStringLiteral("fInsTra"), [this, etapa](QWidget& w) {
+  // One order per row.  No stage is registered yet: the first dialog
+  // refuses OK without one, then registers it through F3's lookup and its
+  // "Inserir"; the second takes it typed.  The answers are taken in order:
+  // what the second order and the list of generated orders ask comes after
+  // the first dialog's own questions.
+  dialogos.EsperarModal(QStringLiteral("fInsTra"), [this](QWidget& w) {
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Inserindo Transferência"));
-    // Without its stage the order is refused and the dialog stays open.
-    dialogos.EsperarMensagem(QStringLiteral("Etapa não informada"), 1);
+    CadastrarEtapaPelaPesquisa(w);
     usuario::PressionarBotao(w, QStringLiteral("OK"));
-    EXPECT_EQ(static_cast<TForm&>(w).ModalResult(), 0);
-    usuario::Digitar(w.findChild<QLineEdit*>(QStringLiteral("eCodEtaDes")), etapa);
-    usuario::PressionarBotao(w, QStringLiteral("OK"));
-    dialogos.EsperarModal(QStringLiteral("fInsTra"), [etapa](QWidget& segundo) {
-      usuario::Digitar(segundo.findChild<QLineEdit*>(QStringLiteral("eCodEtaDes")), etapa);
+    dialogos.EsperarModal(QStringLiteral("fInsTra"), [this](QWidget& segundo) {
+      usuario::Digitar(segundo.findChild<QLineEdit*>(QStringLiteral("eCodEtaDes")),
+                       Texto(QStringLiteral("select cod from opepro where opepro = 'Corte'")));
       usuario::PressionarBotao(segundo, QStringLiteral("OK"));
       return static_cast<TForm&>(segundo).ModalResult();
     });

@@ -77,8 +77,10 @@ void tcadGen::Mostrar() {
   }
   CriarCamposDinamicos(*this, *dsp, *sbDad2, pm);
   DefinirPrimeiroCampo();
-  PrepararFormulario(*this);
+  // Filtered before the set-up: the set-up starts the insert a lookup asked
+  // for, and filtering afterwards would post that empty record at once.
   FiltrarAtivos();
+  PrepararFormulario(*this);
   AjustarTitulo();
   AlternarExibicaoLista(true, Lista1, DBGrid1, pDad);
   DBGrid1->SetDataSource(dsp);

@@ -59,12 +59,14 @@ void TFinGer::inserirClick() {
   if (inserir->isEnabled() && !inserir->isHidden()) PedirCadastro(true);
 }
 
-// Polls the exchange until the register has closed with a key, then shows
-// the data again and searches for that key.
+// Polls the exchange until the register has closed, then shows the data
+// again and searches for the key it handed back.  A register that hands no
+// key back (nothing was searched, so no field names it) still changed the
+// rows: they are shown again, with no search.
 void TFinGer::Timer1Timer() {
   const int base = Panel2->y() + pBot->y() + pBot->height() + 10;
   if (height() != base) resize(width(), base);
-  if (!Pg.gFechouCadastro || Pg.gValorProcurado.isEmpty()) return;
+  if (!Pg.gFechouCadastro) return;
   Timer1->stop();
   Pg.gAbrirInserir = false;
   TDataSet* ds = DataSetAtual();
@@ -74,6 +76,7 @@ void TFinGer::Timer1Timer() {
     ds->Open();
     AplicarCampos();
   }
+  if (Pg.gValorProcurado.isEmpty()) return;
   {
     const QSignalBlocker bloqueio(eFind);
     eFind->setText(Pg.gValorProcurado.toUpper());

@@ -16,11 +16,15 @@
 
 namespace {
 // The searched value into the new record, when the data set has the field.
+// The field is kept even when nothing was searched: "Inserir" on an empty
+// lookup must still get the new record's key back, or the lookup never
+// shows what was just registered.
 void PreencherProcurado(TDataSet* ds) {
   if (!ds || ds->State() != TDataSetState::dsInsert) return;
-  if (Pg.gCampoProcurado.isEmpty() || Pg.gValorProcurado.isEmpty()) return;
+  if (Pg.gCampoProcurado.isEmpty()) return;
   Pg.gCampoUsadoFind = Pg.gCampoProcurado;
   Pg.gCampoProcurado.clear();
+  if (Pg.gValorProcurado.isEmpty()) return;
   try {
     if (TField* f = ds->FindField(CampoDaBusca(Pg.gCampoUsadoFind))) f->SetAsString(Pg.gValorProcurado);
   } catch (const std::exception&) {

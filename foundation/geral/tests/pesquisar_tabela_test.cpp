@@ -215,6 +215,27 @@ TEST_F(PesquisarTabelaTeste, InserirPeloCadastroEBuscarAChaveNova) {
   EXPECT_EQ(r, "20");
 }
 
+// A register that closes with no key to hand back (nothing named the field
+// it was asked for) still wrote its row: the lookup stops waiting and shows
+// the rows again, the new one among them, with the search left as it was.
+TEST_F(PesquisarTabelaTeste, InserirSemChaveDeVoltaMostraALinhaNova) {
+  Pesquisar(Edicao("eCodCli"), [this](TFinGer& f) {
+    f.inserirClick();
+    EXPECT_TRUE(f.Timer1->isActive());
+    Pg.gTentouAbrir = true;
+    conexao->ExecSQL("insert into cliente values (20, 'NOVO CLIENTE', 1, 1)");
+    Pg.gValorProcurado.clear();
+    Pg.gFechouCadastro = true;
+    f.Timer1Timer();
+    EXPECT_FALSE(f.Timer1->isActive());
+    EXPECT_FALSE(Pg.gAbrirInserir);
+    EXPECT_EQ(f.p->RecordCount(), 7);
+    EXPECT_TRUE(f.p->Locate("cli", "NOVO CLIENTE"));
+    EXPECT_EQ(f.eFind->text(), "");
+    return int(mrCancel);
+  });
+}
+
 TEST_F(PesquisarTabelaTeste, CadastroPedeORegistroDaLinha) {
   Pesquisar(Edicao("eCodCli"), [](TFinGer& f) {
     f.eFind->setText("JOAQ");

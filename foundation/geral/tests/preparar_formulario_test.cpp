@@ -251,6 +251,26 @@ TEST_F(PrepararFormularioTeste, LookupOpensTheRegisterInsertingAndGetsTheValueBa
   EXPECT_FALSE(Pg.gAbrirInserir);
 }
 
+// "Inserir" on a lookup with nothing typed: the new record starts empty and
+// its value still goes back, so the lookup shows what was registered.
+TEST_F(PrepararFormularioTeste, LookupInsertingWithNothingSearchedGetsTheNewValueBack) {
+  Pg.gCampoUsadoFind = "cid";   // left by an earlier lookup
+  Pg.gAbrirQuem = "cadTeste";
+  Pg.gAbrirInserir = true;
+  Pg.gCampoProcurado = "cadteste.nom;cod";
+  Pg.gValorProcurado.clear();
+  QPointer<tcadTeste> f = new tcadTeste;
+  ASSERT_EQ(f->p->State(), TDataSetState::dsInsert);
+  EXPECT_EQ(Nome(f->p), "");
+  EXPECT_EQ(Pg.gCampoUsadoFind, "cadteste.nom;cod");
+  EXPECT_TRUE(Pg.gCampoProcurado.isEmpty());
+  f->p->FieldByName("nom")->SetAsString("Eva");
+  Fechar(f);
+  EXPECT_EQ(Contar("select count(*) from cadteste where nom = 'Eva'"), 1);
+  EXPECT_EQ(Pg.gValorProcurado, "Eva");
+  EXPECT_TRUE(Pg.gFechouCadastro);
+}
+
 TEST_F(PrepararFormularioTeste, LookupWithoutInsertLeavesTheSearchToTheActivation) {
   Pg.gAbrirQuem = "cadTeste";
   Pg.gCampoProcurado = "nom";

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "business/estoque.h"
-#include "business/sql_meu.h"
+#include "business/etapa_cadastrada.h"
 #include "foundation/geral/busca_codigo.h"
 #include "foundation/geral/criar_formulario.h"
 #include "foundation/mensagem.h"
@@ -86,25 +86,7 @@ std::optional<RespostaOrdemProducao> TmovGerPro::PerguntarOrdem(const PropostaOr
 // An order starts at a registered stage: without one its transfer would
 // follow no stage of the production.  The dialog stays open to fix it.
 bool TmovGerPro::ConferirEtapaOrdem() {
-  const QString digitada = eCodEtaDes->text().trimmed();
-  bool inteiro = false;
-  const int etapa = digitada.toInt(&inteiro);
-  const bool existe = inteiro && etapa > 0 &&
-                      ExecutarMeu(QStringLiteral("select 1 from opepro where cod = $1"), {etapa}).Linhas() > 0;
-  if (existe) return true;
-  if (digitada.isEmpty())
-    ExibirMensagem(QStringLiteral("Etapa não informada"),
-                   QStringLiteral("Informe a etapa da ordem de produção.||F3 pesquisa as etapas, onde também podem ser "
-                                  "cadastradas."),
-                   1, 1);
-  else
-    ExibirMensagem(QStringLiteral("Etapa não encontrada"),
-                   QStringLiteral("A etapa ") + digitada +
-                       QStringLiteral(" não está cadastrada.||F3 pesquisa as etapas, onde também podem ser cadastradas."),
-                   1, 1);
-  eCodEtaDes->setFocus();
-  eCodEtaDes->selectAll();
-  return false;
+  return EtapaCadastrada(*eCodEtaDes, QStringLiteral("opepro"), QStringLiteral("da ordem de produção"));
 }
 
 void TmovGerPro::BuscarNomesOrdem() {

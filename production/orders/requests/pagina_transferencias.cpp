@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include "business/etapa_cadastrada.h"
 #include "business/grade_celulas.h"
 #include "business/sql_meu.h"
 #include "foundation/geral/permissoes.h"
@@ -76,7 +77,11 @@ PaginaTransferencias::PaginaTransferencias(TcadPedPro& form) : QObject(&form), f
   connect(form_.bExcIte, &QPushButton::clicked, this, [this] { ExcluirItem(); });
   connect(form_.eCodCelDes, &QLineEdit::textChanged, this, [this] { DescreverCelula(); });
   connect(form_.eCodEtaDes, &QLineEdit::textChanged, this, [this] { DescreverEtapa(); });
-  LigarBotoesPainel(form_.bOkTra, form_.bCanTra);
+  // A transfer goes to a registered stage: without one it would follow no
+  // stage of the production.  The dialog stays open to fix it.
+  LigarBotoesPainel(form_.bOkTra, form_.bCanTra, [this] {
+    return EtapaCadastrada(*form_.eCodEtaDes, QStringLiteral("etaprome"), QStringLiteral("destino da transferência"));
+  });
 }
 
 void PaginaTransferencias::PrepararGrades() {

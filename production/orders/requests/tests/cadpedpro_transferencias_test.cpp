@@ -106,6 +106,36 @@ TEST_F(TransferenciasForm, ATransferEnteredWithItsItemsShowsInTheGridsAndTheChar
   EXPECT_EQ(Contar("select count(*) from itetra"), 1);
 }
 
+// OK of "Inserindo Transferência" without a registered stage is refused
+// with a message and the dialog stays open; nothing is stored until the
+// stage is typed.
+TEST_F(TransferenciasForm, ATransferIsRefusedWithoutItsStage) {
+  const int pedido = NovoPedido(1, {{11, Decimal(1)}});
+  Abrir([&](TcadPedPro& f) {
+    f.nav->Last();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(f.CodigoAtual(), pedido);
+    dialogos.EsperarModal("fInsTra", [this, &f](QWidget& w) {
+      f.eCodCelDes->setText("1");
+      for (const char* digitada : {"", "99"}) {
+        f.eCodEtaDes->setText(QString::fromLatin1(digitada));
+        f.bOkTra->click();
+        EXPECT_EQ(static_cast<TForm&>(w).ModalResult(), 0) << digitada;
+        EXPECT_EQ(Contar("select count(*) from transfer"), 0) << digitada;
+      }
+      f.eCodEtaDes->setText("2");
+      f.bOkTra->click();
+      return static_cast<TForm&>(w).ModalResult();
+    });
+    dialogos.EsperarMensagem("Informe a etapa destino da transferência.", 1)
+        .EsperarMensagem("A etapa 99 não está cadastrada.", 1);
+    dialogos.EsperarModal("TmovInsPro", [](QWidget&) { return int(mrCancel); });
+    f.bInsTra->click();
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+  });
+  EXPECT_EQ(Texto("select string_agg(codetades || '/' || codceldes, ' ') from transfer"), "2/1");
+}
+
 TEST_F(TransferenciasForm, TheScheduleOffersTheStagesOfTheRequestLines) {
   const int pedido = NovoPedido(0, {{10, Decimal(1)}});
   conexao->ExecSQL("insert into etapedpr (codpedpro, eta, datini) values (" + QString::number(pedido) +
