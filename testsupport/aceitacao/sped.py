@@ -62,7 +62,7 @@ def ir_para_cfop(s, janela, cfop):
     the row that starts with it), the list closed again (its notice answered) on the detail of that CFOP."""
     e.menu_da_janela(s, janela, "Exibir", "Lista")
     s.responder("Você clicou em usar lista")
-    lista = a.esperar(lambda: next((t for t, c in grades(janela) if "desnotfis" in c), None), "a lista de CFOP")
+    lista = a.esperar(lambda: next((t for t, c in grades(janela) if "Descr. NF" in c), None), "a lista de CFOP")
     s.clicar(lista.queryTable().getAccessibleAt(0, 0))
     s.digitar(cfop)
     e.menu_da_janela(s, janela, "Exibir", "Lista")
