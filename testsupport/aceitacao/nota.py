@@ -125,16 +125,25 @@ def faturar_nfe(s, vendas, cfop="5102", natureza="Venda de mercadoria"):
         return a.nome(situacao)
 
 
-def venda_ate_danfe(s, formulario="0", tabela_preco=False):
+def venda_ate_danfe(s, formulario="0", tabela_preco=False, modulos=(), antes_de_faturar=None):
     """A new shop's first sale taken to its NF-e on the sales form `formulario` ("NfeNew"): the road of
     `estrada.primeira_venda` with the invoicing rights granted; while the program is stopped for the
-    restart, the workstation installed for the NF-e as its installer does; the company's data and NF-e
-    settings typed in their window; the received sale invoiced with "NFe" and sent to the local authority,
-    which authorises it; the DANFE written as a PDF in the program folder."""
+    restart, the workstation installed for the NF-e as its installer does, and the installation's
+    `modulos` switched on; the company's data and NF-e settings typed in their window; once the sale is
+    received, `antes_de_faturar()`; the sale invoiced with "NFe" and sent to the local authority, which
+    authorises it; the DANFE written as a PDF in the program folder.  Returns the access key the
+    authority received."""
     local = aut.Autoridade(s)
+
+    def instalar():
+        local.instalar_estacao()
+        if modulos:
+            s.ligar_modulos(*modulos)
     vendas, _ = e.primeira_venda(s, formulario=formulario, tabela_preco=tabela_preco, direitos_extra=DIREITOS_NOTA,
-                                 instalar=local.instalar_estacao, preparar=lambda: ajustar_nfe(s))
+                                 instalar=instalar, preparar=lambda: ajustar_nfe(s))
     venda = s.sql("select max(cod) from pedsai")[0][0]
+    if antes_de_faturar:
+        antes_de_faturar()
     faturar_nfe(s, vendas)
     with s.passo("a NF-e autorizada"):
         enviados = local.pedidos("enviNFe")
@@ -154,3 +163,4 @@ def venda_ate_danfe(s, formulario="0", tabela_preco=False):
         with open(pdfs[0], "rb") as f:
             if not f.read(5) == b"%PDF-":
                 raise a.Falha("%s não é um PDF" % pdfs[0])
+    return chave

@@ -336,6 +336,34 @@ protected:
 
 };
 
+// "Exibir > Lista" of the CFOP register: every column of the list of all
+// CFOPs titled by the caption a user reads, none by its column's name.
+TEST_F(MenuImpostosTeste, ListaDeCfopsComTitulosLegiveis) {
+  QStringList titulos, crus;
+  dialogos.EsperarModal("cadCFO", [&](QWidget& w) {
+    auto& f = static_cast<tcadCFO&>(w);
+    dialogos.EsperarMensagem("Você clicou em usar lista, para desfazer clique novamente em Exibir > Lista", 1);
+    f.Lista1->trigger();
+    EXPECT_TRUE(f.DBGrid1->isVisibleTo(&f));
+    const QHeaderView* cabecalho = f.DBGrid1->horizontalHeader();
+    for (int v = 0; v < cabecalho->count(); ++v) {
+      const int coluna = cabecalho->logicalIndex(v);
+      if (cabecalho->isSectionHidden(coluna)) continue;
+      const QString titulo = f.DBGrid1->model()->headerData(coluna, Qt::Horizontal, Qt::DisplayRole).toString();
+      titulos << titulo;
+      const QString campo = f.DBGrid1->Modelo()->NomeColuna(coluna);
+      // A column without a caption shows its name as the database gives it.
+      if (titulo == titulo.toLower() && titulo.compare(campo, Qt::CaseInsensitive) == 0) crus << campo;
+    }
+    return int(mrCancel);
+  });
+  LinhaDoMenu("Código Fiscal da Operação e Prestação de Serviço (CFOP)")->trigger();
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_TRUE(crus.isEmpty()) << crus.join(", ").toStdString();
+  for (const char* legenda : {"CFO", "Descr. NF", "Categoria", "CST/CSOSN", "Mensagem"})
+    EXPECT_TRUE(titulos.contains(QString::fromUtf8(legenda))) << legenda << ": " << titulos.join(", ").toStdString();
+}
+
 TEST_F(MenuImpostosTeste, OsTresCadastrosAbremPeloMenu) {
   for (const char* texto : {"Tributação do ICMS (Situação Trib.)",
                             "Código Fiscal da Operação e Prestação de Serviço (CFOP)", "Impostos/Taxas/Despesas"}) {
