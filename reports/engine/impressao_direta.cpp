@@ -8,6 +8,7 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QUrl>
+#include <algorithm>
 #include <cmath>
 
 #include "foundation/db/dataset.h"
@@ -79,7 +80,10 @@ ImpressaoDireta::~ImpressaoDireta() = default;
 
 bool ImpressaoDireta::SaidaDeTexto() const { return motor_.ModoTexto() && !motor_.Visualizando(); }
 
-QIODevice* ImpressaoDireta::DispositivoTexto() { return saida_ ? &saida_->Dispositivo() : nullptr; }
+QIODevice* ImpressaoDireta::DispositivoTexto() {
+  DescarregarLinha();
+  return saida_ ? &saida_->Dispositivo() : nullptr;
+}
 
 // ---------------------------------------------------------------- text reports
 
@@ -313,6 +317,7 @@ void ImpressaoDireta::MostrarRotuloCampo(QPainter& p, const QString& NomeCampo, 
 
 void ImpressaoDireta::EjectTexto() {
   if (SaidaDeTexto()) {
+    DescarregarLinha();
     if (saida_) SaltarPagina(saida_->Dispositivo());
   } else {
     motor_.NovaPaginaGrafica();
@@ -345,6 +350,7 @@ void ImpressaoDireta::Estilo(const QFont& font, bool liga) {
 // ---------------------------------------------------------------- text output
 
 void ImpressaoDireta::Escrever(const QByteArray& bytes) {
+  DescarregarLinha();
   if (!saida_ || bytes.isEmpty()) return;
   QIODevice& d = saida_->Dispositivo();
   if (d.write(bytes) != bytes.size())
@@ -392,6 +398,7 @@ void ImpressaoDireta::AbrirSaidaTexto() {
 
 void ImpressaoDireta::QuebrarPaginaTexto() {
   if (!saida_) return;
+  DescarregarLinha();
   const ConfiguracaoRel& cfg = motor_.Config();
   if (!cfg.PPLA) {
     if (cfg.Ejetar) SaltarPagina(saida_->Dispositivo());
@@ -406,8 +413,32 @@ void ImpressaoDireta::QuebrarPaginaTexto() {
   Escrever(InicioEtiquetaPPLA());
 }
 
+// A line's texts are gathered and the line written in one go (one code
+// page conversion and one write a line, not a field): the blanks between
+// them and a text that starts left of where the last one ended come out as
+// the texts written one by one would have put them.
 void ImpressaoDireta::EscreverNaPosicaoTexto(int col, int lin, const QString& texto) {
-  if (saida_) EscreverNaPosicao(col, lin, texto, saida_->Dispositivo());
+  if (!saida_) return;
+  constexpr int kMaximo = 0xFFFF;   // the output's counters are 16-bit
+  LinhaTextoPendente& p = pendente_;
+  if (p.aberta && lin <= p.linha) {
+    const int coluna = std::min(col, kMaximo);
+    if (p.fim < coluna) p.texto += QString(coluna - p.fim, u' '), p.fim = coluna;
+    p.texto += texto;
+    p.fim += static_cast<int>(texto.size());
+    return;
+  }
+  DescarregarLinha();
+  // Where the output will stand when the line is written.
+  const bool novaLinha = std::min(lin, kMaximo) > LinhaImpressao;
+  const int inicio = std::max(novaLinha ? 1 : int(ColunaImpressao), std::min(col, kMaximo));
+  p = {true, col, lin, novaLinha ? std::min(lin, kMaximo) : int(LinhaImpressao), inicio + int(texto.size()), texto};
+}
+
+void ImpressaoDireta::DescarregarLinha() {
+  if (!pendente_.aberta) return;
+  pendente_.aberta = false;
+  if (saida_) EscreverNaPosicao(pendente_.coluna, pendente_.linhaPedida, pendente_.texto, saida_->Dispositivo());
 }
 
 void ImpressaoDireta::RegistroPPLA(int tamanhoFonte, int linha, int esquerda, const QString& texto) {
@@ -416,6 +447,7 @@ void ImpressaoDireta::RegistroPPLA(int tamanhoFonte, int linha, int esquerda, co
 
 void ImpressaoDireta::FecharSaidaTexto() {
   if (!saida_) return;
+  DescarregarLinha();
   const ConfiguracaoRel& cfg = motor_.Config();
   if (cfg.PPLA)
     Escrever(FimEtiquetaPPLA());

@@ -119,6 +119,9 @@ public:
   // Page break of a band report: PPLA ends the label, closes, waits 2 s and
   // starts a new one; otherwise a form feed when Ejetar is set.
   void QuebrarPaginaTexto();
+  // The text at column and line of the text output (foundation/impressao/
+  // posicao.h); a line goes out whole when the next one starts, and before
+  // anything else is written (codes, page breaks, the end).
   void EscreverNaPosicaoTexto(int col, int lin, const QString& texto);
   // One PPLA text record: linha = the object's Top + LinImp + 20, esquerda
   // the object's Left.
@@ -170,7 +173,17 @@ private:
     QFont espacada;
   };
 
+  // The text output's line being gathered (EscreverNaPosicaoTexto).
+  struct LinhaTextoPendente {
+    bool aberta = false;
+    int coluna = 0, linhaPedida = 0;   // of its first text
+    int linha = 0, fim = 0;            // where the output will stand after it
+    QString texto;
+  };
+  void DescarregarLinha();
+
   MotorImpressaoDireta& motor_;
+  LinhaTextoPendente pendente_;
   MedidaFonte medida_, medidaFixa_;
   FonteCorrida corrida_;
   CamposTextoDireto* campos_ = nullptr;
