@@ -5,8 +5,10 @@
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QIODevice>
+#include <QPaintDevice>
 #include <QPainter>
 #include <QUrl>
+#include <algorithm>
 #include <cmath>
 
 #include "foundation/db/dataset.h"
@@ -22,6 +24,7 @@
 #include "platform/destino_impressao.h"
 #include "reports/engine/arredondar.h"
 #include "reports/engine/configuracao_rel.h"
+#include "reports/engine/paginas.h"
 #include "reports/engine/ppla.h"
 #include "reports/engine/recibo.h"
 #include "reports/engine/saidas.h"
@@ -77,7 +80,10 @@ ImpressaoDireta::~ImpressaoDireta() = default;
 
 bool ImpressaoDireta::SaidaDeTexto() const { return motor_.ModoTexto() && !motor_.Visualizando(); }
 
-QIODevice* ImpressaoDireta::DispositivoTexto() { return saida_ ? &saida_->Dispositivo() : nullptr; }
+QIODevice* ImpressaoDireta::DispositivoTexto() {
+  DescarregarLinha();
+  return saida_ ? &saida_->Dispositivo() : nullptr;
+}
 
 // ---------------------------------------------------------------- text reports
 
@@ -100,24 +106,58 @@ bool ImpressaoDireta::DesenharCorrida(QPainter& p, int col, const QString& texto
   const bool paginaDaPrevia = motor_.Visualizando() && p.device() && p.device()->devType() == QInternal::Picture;
   if (!paginaDaPrevia || texto.size() < 2 || p.backgroundMode() != Qt::TransparentMode) return false;
   const QFont fonte = p.font();
-  if (!QFontInfo(fonte).fixedPitch()) return false;
   const double passo = LarguraCaractereTexto * fator / 10000.0;
-  QFont espacada = fonte;
-  espacada.setLetterSpacing(QFont::AbsoluteSpacing, passo - QFontMetricsF(fonte, p.device()).horizontalAdvance(u'M'));
-  p.setFont(espacada);
-  p.drawText(QPointF(LarguraCaractereTexto * (col - 1) * fator / 10000.0, y), texto);
+  // A report writes its lines in one or two fonts: what the grid needs of
+  // a font is found once.
+  FonteCorrida& c = corrida_;
+  const QPaintDevice* d = p.device();
+  const QPoint dpi(d->logicalDpiX(), d->logicalDpiY());
+  if (!(c.dispositivo == d && c.dpi == dpi && c.passo == passo && c.fonte == fonte &&
+        c.fonte.letterSpacing() == fonte.letterSpacing() && c.fonte.letterSpacingType() == fonte.letterSpacingType())) {
+    c.fonte = fonte, c.dispositivo = d, c.dpi = dpi, c.passo = passo;
+    c.fixa = QFontInfo(fonte).fixedPitch();
+    c.espacada = fonte;
+    if (c.fixa)
+      c.espacada.setLetterSpacing(QFont::AbsoluteSpacing,
+                                  passo - QFontMetricsF(fonte, p.device()).horizontalAdvance(u'M'));
+  }
+  if (!c.fixa) return false;
+  p.setFont(c.espacada);
+  Escrever(p, QPointF(LarguraCaractereTexto * (col - 1) * fator / 10000.0, y), texto);
   p.setFont(fonte);
   return true;
 }
 
+const ImpressaoDireta::MedidaFonte& ImpressaoDireta::Medir(QPainter& p, int tamanhoMedida) {
+  QFont f = p.font();
+  if (tamanhoMedida > 0) f.setPointSize(tamanhoMedida);
+  MedidaFonte& m = tamanhoMedida > 0 ? medidaFixa_ : medida_;
+  const QPaintDevice* d = p.device();
+  const QPoint dpi(d->logicalDpiX(), d->logicalDpiY());
+  if (m.dispositivo != d || m.dpi != dpi || !(m.fonte == f)) {
+    const QFontMetrics metricas(f, p.device());
+    m = {f, d, dpi, metricas.height(), metricas.horizontalAdvance(QLatin1Char('M')), metricas.ascent()};
+  }
+  return m;
+}
+
+void ImpressaoDireta::Escrever(QPainter& p, const QPointF& onde, const QString& texto) {
+  PaginasRel* paginas = motor_.PaginasPrevia();
+  if (!paginas || !paginas->GravarTexto(p, onde, texto)) p.drawText(onde, texto);
+}
+
+void ImpressaoDireta::Preencher(QPainter& p, const QRect& r, const QColor& cor) const {
+  PaginasRel* paginas = motor_.PaginasPrevia();
+  if (!paginas || !paginas->GravarFaixa(p, r, cor)) p.fillRect(r, cor);
+}
+
 void ImpressaoDireta::DesenharTexto(QPainter& p, int col, const QString& texto, int fator) {
-  const QFontMetrics m(p.font(), p.device());
   const double largura = LarguraCaractereTexto;
-  const int y = ArredondarPixel(PosicaoYTexto) + m.ascent();
+  const int y = ArredondarPixel(PosicaoYTexto) + Medir(p).ascent;
   if (DesenharCorrida(p, col, texto, fator, y)) return;
   for (int i = 0; i < texto.size(); ++i) {
     const int x = ArredondarPixel(largura * (col + i - 1) * fator / 10000.0);
-    p.drawText(x, y, QString(texto[i]));
+    Escrever(p, QPointF(x, y), QString(texto[i]));
   }
 }
 
@@ -143,11 +183,11 @@ bool ImpressaoDireta::PaginaCheia(float util) const {
 void ImpressaoDireta::Sombrear(QPainter& p, double y1, double y2) const {
   if (LinhaAtualTexto % 2 != 0) return;
   const int topo = ArredondarPixel(y1);
-  p.fillRect(QRect(0, topo, 10000, ArredondarPixel(y2) - topo), kFaixa);
+  Preencher(p, QRect(0, topo, 10000, ArredondarPixel(y2) - topo), kFaixa);
 }
 
 void ImpressaoDireta::ImprimeTextoDesenho(QPainter& p, int col, int row, const QString& texto) {
-  if (AlturaLinhaTexto == 0) AlturaLinhaTexto = Metricas(p).height();
+  if (AlturaLinhaTexto == 0) AlturaLinhaTexto = Medir(p).altura;
   while (LinhaAtualTexto < row) {
     PosicaoYTexto += AlturaLinhaTexto - 2;
     ++LinhaAtualTexto;
@@ -157,9 +197,9 @@ void ImpressaoDireta::ImprimeTextoDesenho(QPainter& p, int col, int row, const Q
   const int fator =
       motor_.Visualizando() ? Fator(kPreviewTexto, tamanho) : Fator(kImpressoraTexto, tamanho, true);
   // A text-mode report is measured at 12 points, whatever it draws with.
-  const QFontMetrics m = Metricas(p, motor_.ModoTexto() ? 12 : 0);
-  AlturaLinhaTexto = m.height();
-  LarguraCaractereTexto = m.horizontalAdvance(QLatin1Char('M'));
+  const MedidaFonte& m = Medir(p, motor_.ModoTexto() ? 12 : 0);
+  AlturaLinhaTexto = m.altura;
+  LarguraCaractereTexto = m.larguraM;
   DesenharTexto(p, col, texto, fator);
   EjetarPagina = PaginaCheia(AlturaUtilPagina);
 }
@@ -203,7 +243,7 @@ void ImpressaoDireta::ImprimeTexto2Desenho(int col, int row, QString texto, cons
   double passo = campos_->AlturaLinha();
   if (!preview) passo *= std::trunc(passo / 15 + 3);
 
-  if (AlturaLinhaTexto == 0) AlturaLinhaTexto = Metricas(*p).height();   // the height of "Lg"
+  if (AlturaLinhaTexto == 0) AlturaLinhaTexto = Medir(*p).altura;   // the height of "Lg"
   while (LinhaAtualTexto < row) {
     PosicaoYTexto += passo;
     ColunaSeguinteTexto = 0;
@@ -216,9 +256,9 @@ void ImpressaoDireta::ImprimeTexto2Desenho(int col, int row, QString texto, cons
 
   const int tamanhoFonte = p->font().pointSize();
   const int fator = preview ? Fator(kPreviewCampo, tamanhoFonte) : Fator(kImpressoraCampo, tamanhoFonte);
-  const QFontMetrics m = Metricas(*p, motor_.ModoTexto() ? 12 : 0);
-  AlturaLinhaTexto = m.height();
-  LarguraCaractereTexto = m.horizontalAdvance(QLatin1Char('M'));
+  const MedidaFonte& m = Medir(*p, motor_.ModoTexto() ? 12 : 0);
+  AlturaLinhaTexto = m.altura;
+  LarguraCaractereTexto = m.larguraM;
 
   VestirCampo(*p, NomeCampo, texto, TipoCampo);
   if (Tamanho == 0) Tamanho = static_cast<int>(texto.size());
@@ -277,6 +317,7 @@ void ImpressaoDireta::MostrarRotuloCampo(QPainter& p, const QString& NomeCampo, 
 
 void ImpressaoDireta::EjectTexto() {
   if (SaidaDeTexto()) {
+    DescarregarLinha();
     if (saida_) SaltarPagina(saida_->Dispositivo());
   } else {
     motor_.NovaPaginaGrafica();
@@ -309,6 +350,7 @@ void ImpressaoDireta::Estilo(const QFont& font, bool liga) {
 // ---------------------------------------------------------------- text output
 
 void ImpressaoDireta::Escrever(const QByteArray& bytes) {
+  DescarregarLinha();
   if (!saida_ || bytes.isEmpty()) return;
   QIODevice& d = saida_->Dispositivo();
   if (d.write(bytes) != bytes.size())
@@ -356,6 +398,7 @@ void ImpressaoDireta::AbrirSaidaTexto() {
 
 void ImpressaoDireta::QuebrarPaginaTexto() {
   if (!saida_) return;
+  DescarregarLinha();
   const ConfiguracaoRel& cfg = motor_.Config();
   if (!cfg.PPLA) {
     if (cfg.Ejetar) SaltarPagina(saida_->Dispositivo());
@@ -370,8 +413,32 @@ void ImpressaoDireta::QuebrarPaginaTexto() {
   Escrever(InicioEtiquetaPPLA());
 }
 
+// A line's texts are gathered and the line written in one go (one code
+// page conversion and one write a line, not a field): the blanks between
+// them and a text that starts left of where the last one ended come out as
+// the texts written one by one would have put them.
 void ImpressaoDireta::EscreverNaPosicaoTexto(int col, int lin, const QString& texto) {
-  if (saida_) EscreverNaPosicao(col, lin, texto, saida_->Dispositivo());
+  if (!saida_) return;
+  constexpr int kMaximo = 0xFFFF;   // the output's counters are 16-bit
+  LinhaTextoPendente& p = pendente_;
+  if (p.aberta && lin <= p.linha) {
+    const int coluna = std::min(col, kMaximo);
+    if (p.fim < coluna) p.texto += QString(coluna - p.fim, u' '), p.fim = coluna;
+    p.texto += texto;
+    p.fim += static_cast<int>(texto.size());
+    return;
+  }
+  DescarregarLinha();
+  // Where the output will stand when the line is written.
+  const bool novaLinha = std::min(lin, kMaximo) > LinhaImpressao;
+  const int inicio = std::max(novaLinha ? 1 : int(ColunaImpressao), std::min(col, kMaximo));
+  p = {true, col, lin, novaLinha ? std::min(lin, kMaximo) : int(LinhaImpressao), inicio + int(texto.size()), texto};
+}
+
+void ImpressaoDireta::DescarregarLinha() {
+  if (!pendente_.aberta) return;
+  pendente_.aberta = false;
+  if (saida_) EscreverNaPosicao(pendente_.coluna, pendente_.linhaPedida, pendente_.texto, saida_->Dispositivo());
 }
 
 void ImpressaoDireta::RegistroPPLA(int tamanhoFonte, int linha, int esquerda, const QString& texto) {
@@ -380,6 +447,7 @@ void ImpressaoDireta::RegistroPPLA(int tamanhoFonte, int linha, int esquerda, co
 
 void ImpressaoDireta::FecharSaidaTexto() {
   if (!saida_) return;
+  DescarregarLinha();
   const ConfiguracaoRel& cfg = motor_.Config();
   if (cfg.PPLA)
     Escrever(FimEtiquetaPPLA());

@@ -13,11 +13,15 @@
 // text reports) through CamposTextoDireto.
 #include <QColor>
 #include <QFont>
+#include <QPoint>
 #include <QString>
 #include <memory>
 
+class PaginasRel;
 class QIODevice;
+class QPaintDevice;
 class QPainter;
+class QPointF;
 class QRect;
 class SaidaTexto;
 class TIni;
@@ -59,6 +63,9 @@ public:
   // The drawing surface of the run (preview page, printer page, PDF page);
   // nullptr when nothing is drawn (text output).
   virtual QPainter* Pintor() = 0;
+  // The preview's pages, which keep a text report's text as text; nullptr
+  // when this run draws no preview.
+  virtual PaginasRel* PaginasPrevia() { return nullptr; }
   // A new page on a drawn output: the preview keeps the page picture and
   // clears the page white; a printer or PDF job starts a new page.
   virtual void NovaPaginaGrafica() = 0;
@@ -112,6 +119,9 @@ public:
   // Page break of a band report: PPLA ends the label, closes, waits 2 s and
   // starts a new one; otherwise a form feed when Ejetar is set.
   void QuebrarPaginaTexto();
+  // The text at column and line of the text output (foundation/impressao/
+  // posicao.h); a line goes out whole when the next one starts, and before
+  // anything else is written (codes, page breaks, the end).
   void EscreverNaPosicaoTexto(int col, int lin, const QString& texto);
   // One PPLA text record: linha = the object's Top + LinImp + 20, esquerda
   // the object's Left.
@@ -129,6 +139,9 @@ private:
   void IniciarSequencia();
   void CriarSaida();
   void DesenharTexto(QPainter& p, int col, const QString& texto, int fator);
+  // p.drawText / p.fillRect, kept as text on a preview page.
+  void Escrever(QPainter& p, const QPointF& onde, const QString& texto);
+  void Preencher(QPainter& p, const QRect& r, const QColor& cor) const;
   bool DesenharCorrida(QPainter& p, int col, const QString& texto, int fator, int y);
   bool PaginaCheia(float util) const;
   void Sombrear(QPainter& p, double y1, double y2) const;
@@ -142,7 +155,37 @@ private:
                           int fator);
   void AvisarArquivoGerado(const QString& arquivo);
 
+  // A font's measures on a surface, kept while the font stays.
+  struct MedidaFonte {
+    QFont fonte;
+    const QPaintDevice* dispositivo = nullptr;
+    QPoint dpi;
+    int altura = 0, larguraM = 0, ascent = 0;
+  };
+  const MedidaFonte& Medir(QPainter& p, int tamanhoMedida = 0);
+  // A fixed-pitch font spaced onto the grid of a preview page.
+  struct FonteCorrida {
+    QFont fonte;
+    const QPaintDevice* dispositivo = nullptr;
+    QPoint dpi;
+    double passo = -1;
+    bool fixa = false;
+    QFont espacada;
+  };
+
+  // The text output's line being gathered (EscreverNaPosicaoTexto).
+  struct LinhaTextoPendente {
+    bool aberta = false;
+    int coluna = 0, linhaPedida = 0;   // of its first text
+    int linha = 0, fim = 0;            // where the output will stand after it
+    QString texto;
+  };
+  void DescarregarLinha();
+
   MotorImpressaoDireta& motor_;
+  LinhaTextoPendente pendente_;
+  MedidaFonte medida_, medidaFixa_;
+  FonteCorrida corrida_;
   CamposTextoDireto* campos_ = nullptr;
   std::unique_ptr<SaidaTexto> saida_;
   QString destino_;

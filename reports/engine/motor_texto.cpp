@@ -18,6 +18,7 @@ public:
   const ConfiguracaoRel& Config() const override { return r_.Config; }
   TIni& Layout() override { return r_.Layout(); }
   QPainter* Pintor() override { return r_.saida; }
+  PaginasRel* PaginasPrevia() override { return r_.PaginasVisualizacao(); }
   void NovaPaginaGrafica() override { r_.NovaPaginaGrafica(); }
   void SomarPagina() override { ++r_.PagImp; }
   void PrepararImpressaoDireta() override {

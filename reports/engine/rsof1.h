@@ -205,6 +205,9 @@ public:
 
   // ---- the preview's pages
   const std::vector<QPicture>& Paginas() const;
+  // The pages of this preview run as kept (painted when shown); nullptr
+  // when the run draws no preview.
+  PaginasRel* PaginasVisualizacao() { return ciVisualizar ? paginas_.get() : nullptr; }
   int AlturaPagina() const { return alturaPagina_; }   // H: bands are placed against it
   int LarguraPagina() const { return larguraPagina_; }  // W
   // Labels of the column set-up, to hang on the preview's pages.

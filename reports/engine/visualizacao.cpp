@@ -24,6 +24,7 @@
 #include "foundation/geral/criar_formulario.h"
 #include "foundation/mensagem.h"
 #include "foundation/ui/registro.h"
+#include "reports/engine/paginas.h"
 #include "reports/engine/rsof1.h"
 #include "reports/engine/saidas.h"
 #include "ui_visualizacao.h"
@@ -37,6 +38,26 @@ constexpr int kAlturaRegua = 16;
 constexpr const char* kRotuloCampo = "qt_coluna_campo";
 
 void RolarBarra(QScrollBar* barra, int passo) { barra->setValue(barra->value() + passo); }
+
+// A page of the run, painted only when it shows: a long listing's pages
+// cost nothing until scrolled to.  A page the run no longer has (a new run
+// is being drawn) shows blank.
+class ImagemPaginaRel : public QWidget {
+public:
+  ImagemPaginaRel(const PaginasRel& paginas, size_t indice, QWidget* pai)
+      : QWidget(pai), paginas_(paginas), indice_(indice) {}
+
+protected:
+  void paintEvent(QPaintEvent*) override {
+    if (indice_ >= paginas_.PaginasGuardadas().size()) return;
+    QPainter p(this);
+    paginas_.PaginasGuardadas()[indice_].Desenhar(p);
+  }
+
+private:
+  const PaginasRel& paginas_;
+  size_t indice_;
+};
 }  // namespace
 
 void tRelSof1::MontarVisualizacao() {
@@ -146,7 +167,7 @@ void tRelSof1::RemoverPaginas() {
 
 void tRelSof1::MostrarPaginas() {
   RemoverPaginas();
-  const std::vector<QPicture>& paginas = Paginas();
+  const std::vector<PaginaRel>& paginas = paginas_->PaginasGuardadas();
   const int altura = alturaPagina_, largura = larguraPagina_;
   for (size_t i = 0; i < paginas.size(); ++i) {
     const QString n = QString::number(i + 1);
@@ -157,10 +178,9 @@ void tRelSof1::MostrarPaginas() {
     pagina->setObjectName(QStringLiteral("Pagina") + n);
     pagina->setFrameShape(QFrame::Box);
     pagina->setGeometry(0, 0, largura, altura);
-    auto* imagem = new QLabel(pagina);
+    auto* imagem = new ImagemPaginaRel(*paginas_, i, pagina);
     imagem->setObjectName(QStringLiteral("ImagemSaida") + n);
     imagem->setGeometry(0, 0, largura, altura);
-    imagem->setPicture(paginas[i]);
     imagem->lower();
     fundo->show();
   }

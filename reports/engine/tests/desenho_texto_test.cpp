@@ -79,16 +79,62 @@ TEST_F(DesenhoTexto, CaracteresNaGradeDePassoFixoEFaixasNasLinhasPares) {
 class MotorPrevia : public MotorFalso {
 public:
   QPainter* Pintor() override { return paginas.Aberta() ? &paginas.Pintor() : nullptr; }
+  PaginasRel* PaginasPrevia() override { return guardarTexto ? &paginas : nullptr; }
   PaginasRel paginas;
+  bool guardarTexto = false;
 };
+
+// A short report on preview pages: lines of both kinds, even rows shaded,
+// a field in a coloured box, a rectangle drawn through the painter between
+// texts and a second page.
+std::vector<QStringList> PaginasDeUmRelatorioCurto(bool guardarTexto) {
+  MotorPrevia motor;
+  motor.visualizando = true;
+  motor.guardarTexto = guardarTexto;
+  motor.paginas.Iniciar(QSize(1200, 1600), QFont(QStringLiteral("Courier New"), 8));
+  ImpressaoDireta texto{motor};
+  texto.IniciaImpressaoDireta(8, 0);
+  texto.AlturaUtilPagina = 100000;
+  texto.LinhaAtualTexto = 1;
+  texto.ImprimeTexto(1, 1, QStringLiteral("Relatório de Teste           Pág 1"));
+  texto.ImprimeTexto(3, 3, QStringLiteral("Código  Descrição"));
+  motor.paginas.Pintor().drawRect(QRect(10, 200, 300, 40));
+  motor.campos.fundo = QColor(Qt::yellow);
+  texto.ImprimeTexto2(1, 4, QStringLiteral("Destaque"), QStringLiteral("Nome"), TFieldType::ftString, 12, true);
+  motor.campos.fundo = QColor(Qt::white);
+  texto.ImprimeTexto2(14, 4, QStringLiteral("1.234,50"), QStringLiteral("Valor"), TFieldType::ftFloat, 10, true);
+  texto.EjectTexto();
+  motor.paginas.Guardar();
+  texto.ImprimeTexto(1, 2, QStringLiteral("x"));
+  motor.paginas.Concluir();
+  // Kept as text only when the page is asked to.
+  EXPECT_EQ(motor.paginas.PaginasGuardadas().at(0).SoFigura(), !guardarTexto);
+  std::vector<QStringList> paginas;
+  for (const QPicture& p : motor.paginas.Paginas()) paginas.push_back(SaidasGravadas::Ler(p));
+  return paginas;
+}
+
+// The text a preview page keeps as text reads as the same drawing, call by
+// call, as the text drawn into the page's picture.
+TEST(DesenhoTextoPrevia, TextoGuardadoComoTextoLeComoODesenhado) {
+  const std::vector<QStringList> desenhadas = PaginasDeUmRelatorioCurto(false);
+  const std::vector<QStringList> guardadas = PaginasDeUmRelatorioCurto(true);
+  ASSERT_EQ(desenhadas.size(), 2u);
+  ASSERT_GE(desenhadas[0].filter(QStringLiteral("retangulo")).size(), 3);
+  ASSERT_EQ(guardadas.size(), desenhadas.size());
+  for (size_t i = 0; i < desenhadas.size(); ++i)
+    EXPECT_EQ(guardadas[i].join(u'\n').toStdString(), desenhadas[i].join(u'\n').toStdString()) << i;
+}
 
 TEST(DesenhoTextoPrevia, LinhaLongaCadaCaractereNaSuaColuna) {
   const QString linha = QStringLiteral("Necessidade de Compras 1.234,5600 ------------------------------- Fim");
-  struct Caso { int tamanho; double fator; };
-  for (const Caso& c : {Caso{8, 0.83}, Caso{12, 0.96}}) {
+  struct Caso { int tamanho; double fator; bool guardarTexto; };
+  for (const Caso& c : {Caso{8, 0.83, false}, Caso{12, 0.96, false}, Caso{8, 0.83, true}, Caso{12, 0.96, true}}) {
     SCOPED_TRACE(c.tamanho);
+    SCOPED_TRACE(c.guardarTexto);
     MotorPrevia motor;
     motor.visualizando = true;
+    motor.guardarTexto = c.guardarTexto;
     motor.paginas.Iniciar(QSize(1200, 1600), QFont(QStringLiteral("Courier New"), c.tamanho));
     ImpressaoDireta texto{motor};
     texto.IniciaImpressaoDireta(c.tamanho, 0);

@@ -2,12 +2,16 @@
 // page ejects, label framing, the receipt printer and the file notice.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QDesktopServices>
 #include <QFile>
 #include <QUrl>
 
 #include "foundation/db/dataset.h"
+#include "foundation/impressao/comandos.h"
 #include "foundation/impressao/impressoras.h"
+#include "foundation/impressao/posicao.h"
+#include "foundation/texto/filtros.h"
 #include "foundation/ini/perfil.h"
 #include "foundation/relogio.h"
 #include "reports/engine/tests/motor_falso.h"
@@ -276,6 +280,38 @@ TEST_F(TextoDireto, CampoNaSaidaDeTexto) {
   texto.FecharSaidaTexto();
   EXPECT_EQ(impressao.Enviados()[0].dados.mid(inicio), QByteArray(" Acao \r\n\r\n\r\n12\f"));
   EXPECT_TRUE(motor.campos.lidos.empty());   // the text output needs no field settings
+}
+
+// A line's texts go out as one write, byte for byte what writing them one
+// by one at their positions gives: blanks up to each column, a text that
+// starts left of where the last ended written where the output stands, a
+// line above the current one written on it, a style code between texts.
+TEST_F(TextoDireto, LinhaReunidaSaiComoOsTextosUmAUm) {
+  struct Texto { int col, lin; const char* texto; };
+  const Texto textos[] = {{1, 1, "Código"}, {10, 1, "Descrição"}, {15, 1, "sobreposto"}, {40, 1, "1.234,56"},
+                          {5, 3, "terceira"},  {1, 2, "acima"},      {30, 3, "fim"},      {2, 70000, "longe"}};
+  texto.IniciaImpressaoDireta(8, 0);
+  texto.AbrirSaidaTexto();
+  const QByteArray negrito = ComandosImpressora.liga.Negrito + ComandosImpressora.liga.Normal;
+  ASSERT_FALSE(ComandosImpressora.liga.Negrito.isEmpty());
+  QBuffer esperado;
+  esperado.open(QIODevice::WriteOnly);
+  ReiniciarPosicaoImpressao();
+  for (const Texto& t : textos) {
+    EscreverNaPosicao(t.col, t.lin, RemoverAcentos(T(t.texto)), esperado);
+    if (t.col == 40) esperado.write(negrito);
+  }
+  SaltarPagina(esperado);
+
+  ReiniciarPosicaoImpressao();
+  const qint64 inicio = texto.DispositivoTexto()->pos();
+  for (const Texto& t : textos) {
+    texto.ImprimeTexto(t.col, t.lin, T(t.texto));
+    if (t.col == 40) texto.Estilo(QFont(QStringLiteral("Courier New"), 12, QFont::Bold), true);
+  }
+  texto.FecharSaidaTexto();
+  const QByteArray escrito = impressao.Enviados()[0].dados.mid(inicio);
+  EXPECT_EQ(escrito, esperado.data());
 }
 
 TEST_F(TextoDireto, SeCabe) {

@@ -8,7 +8,10 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QImage>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPicture>
 #include <QProcess>
 #include <QPushButton>
 #include <QScrollArea>
@@ -184,6 +187,38 @@ TEST_F(Visualizacao, BotaoLayoutSoEmRelatorioDeTextoDireto) {
   };
   texto.Proc();
   Mostrar(texto, [&] { EXPECT_TRUE(texto.bConfigLayout->isVisible()); });
+}
+
+// A text report's page is painted when shown, as its page picture draws it:
+// the text, the shaded even rows and a band drawn among them.
+TEST_F(Visualizacao, PaginaDeTextoMostradaComoASuaFigura) {
+  EscreverLayout("Texto.ini", LayoutPaginas("Matricial=1"));
+  tRelSof1& r = Carregar("Texto.ini");
+  r.Proc = [&r] {
+    r.IniciaImpressaoDireta(12, 80);
+    r.ImprimeCabecalho(true, {}, {""}, {""});
+    for (int linha = 1; linha <= 80; ++linha) {
+      r.ImprimeTexto(1, linha, QString("%1 Descrição da linha").arg(linha, 4));
+      r.ImprimeTexto(40, linha, QString("%1,50").arg(linha * 7));
+      if (r.texto.EjetarPagina) r.EjectTexto();
+    }
+    r.finalizar(true);
+  };
+  r.Proc();
+  ASSERT_GE(r.Paginas().size(), 2u);
+  ASSERT_GE(Com(SaidasGravadas::Ler(r.Paginas()[0]), "texto").size(), 40);
+  for (int n : {1, 2}) {
+    SCOPED_TRACE(n);
+    auto* imagem = r.ScrollBox1->widget()->findChild<QWidget*>(QString("ImagemSaida%1").arg(n));
+    ASSERT_NE(imagem, nullptr);
+    const QImage mostrada = imagem->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QImage figura(mostrada.size(), QImage::Format_RGB32);
+    figura.fill(Qt::white);
+    QPainter p(&figura);
+    p.drawPicture(0, 0, r.Paginas()[size_t(n - 1)]);
+    p.end();
+    EXPECT_TRUE(mostrada == figura);
+  }
 }
 
 // A maximised preview may show no title bar: its own "Fechar" and Escape
