@@ -300,6 +300,14 @@ class _TesteX:
         self.xt.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
         self.xt.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int, ctypes.c_int,
                                                  ctypes.c_ulong]
+        self.x.XChangeKeyboardMapping.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int,
+                                                  ctypes.POINTER(ctypes.c_ulong), ctypes.c_int]
+        self.x.XDisplayKeycodes.argtypes = [ctypes.c_void_p, ctypes.POINTER(ctypes.c_int),
+                                            ctypes.POINTER(ctypes.c_int)]
+        self.x.XGetKeyboardMapping.restype = ctypes.POINTER(ctypes.c_ulong)
+        self.x.XGetKeyboardMapping.argtypes = [ctypes.c_void_p, ctypes.c_ubyte, ctypes.c_int,
+                                               ctypes.POINTER(ctypes.c_int)]
+        self.x.XFree.argtypes = [ctypes.c_void_p]
         self.display, self.nome = None, None
 
     def conexao(self):
@@ -345,6 +353,45 @@ class _TesteX:
                 self.xt.XTestFakeKeyEvent(d, c, 0, 0)
         self.x.XSync(d, 0)
         return True
+
+    def caractere(self, letra):
+        """One character the keyboard has no key for (an accented letter under the session's bare
+        keymap): a spare key code is bound to it once, for the whole session, both levels giving the
+        character itself, and the program is given time to read the new keymap before the first press.
+        Rebinding a key per character and unbinding it at once, as xdotool does, races the program's
+        reading of the keymap: the letter came out as nothing ("Célula" stored as "Clula")."""
+        d = self.conexao()
+        if not hasattr(self, "_mapeadas") or self._mapeadas[0] != self.nome:
+            self._mapeadas = (self.nome, {})
+        mapeadas = self._mapeadas[1]
+        codigo = mapeadas.get(letra)
+        if codigo is None:
+            simbolo = ord(letra) if ord(letra) < 0x100 else 0x01000000 + ord(letra)
+            codigo = self._tecla_livre(d, set(mapeadas.values()))
+            simbolos = (ctypes.c_ulong * 2)(simbolo, simbolo)
+            self.x.XChangeKeyboardMapping(d, codigo, 2, ctypes.cast(simbolos, ctypes.POINTER(ctypes.c_ulong)), 1)
+            self.x.XSync(d, 0)
+            time.sleep(0.3)
+            mapeadas[letra] = codigo
+        self.xt.XTestFakeKeyEvent(d, codigo, 1, 0)
+        self.xt.XTestFakeKeyEvent(d, codigo, 0, 0)
+        self.x.XSync(d, 0)
+
+    def _tecla_livre(self, d, usadas):
+        """The highest key code with no symbol at all, not yet taken by this session."""
+        minimo, maximo = ctypes.c_int(), ctypes.c_int()
+        self.x.XDisplayKeycodes(d, ctypes.byref(minimo), ctypes.byref(maximo))
+        quantos = maximo.value - minimo.value + 1
+        por_tecla = ctypes.c_int()
+        tabela = self.x.XGetKeyboardMapping(d, minimo.value, quantos, ctypes.byref(por_tecla))
+        try:
+            for codigo in range(maximo.value, minimo.value - 1, -1):
+                inicio = (codigo - minimo.value) * por_tecla.value
+                if codigo not in usadas and not any(tabela[inicio + i] for i in range(por_tecla.value)):
+                    return codigo
+        finally:
+            self.x.XFree(ctypes.cast(tabela, ctypes.c_void_p))
+        raise Falha("nenhuma tecla livre no teclado para digitar letras acentuadas")
 
     def mover(self, x, y):
         d = self.conexao()
@@ -398,8 +445,12 @@ def mover_x(x, y):
 
 
 def digitar_x(texto, atraso_ms=12):
-    if texto:
-        _xdotool("type", "--delay", atraso_ms, "--", texto)
+    """ASCII runs through xdotool; each other character through a key bound to it for the session."""
+    for trecho in re.findall(r"[\x00-\x7f]+|[^\x00-\x7f]", texto or ""):
+        if trecho.isascii():
+            _xdotool("type", "--delay", atraso_ms, "--", trecho)
+        else:
+            _x().caractere(trecho)
 
 
 def tecla_x(nome_tecla):

@@ -52,11 +52,11 @@ def cenario(s):
         a.exigir(s, LINHAS, [["200", "", "4"], ["900", "1", ""]], "as linhas depois da produção")
     estoque(s, [["200", "4"], ["300", "0"], ["900", "-1"]], "depois da produção")
     with s.passo("transferência"):
-        p.transferir(s, janela, "Costura", "Mesa 1", "200", "4")
+        p.transferir(s, janela, "Costura", "Célula 1", "200", "4")
         a.exigir(s, "select trim(e.etapromer), trim(c.celpro), e.tip, t.sitdes, trim(m.codbar), i.qua::float8 from transfer t "
                     "join etaprome e on e.cod = t.codetades join celpro c on c.cod = t.codceldes "
                     "join itetra i on i.codtra = t.cod join mercador m on m.cod = i.codmer",
-                 [["Costura", "Mesa 1", "0", "0", "200", "4"]], "a transferência")
+                 [["Costura", "Célula 1", "0", "0", "200", "4"]], "a transferência")
     estoque(s, [["200", "4"], ["300", "0"], ["900", "-1"]], "depois da transferência")
     with s.passo("pedido concluído"):
         p.concluir(s, janela)

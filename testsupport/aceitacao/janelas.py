@@ -132,6 +132,23 @@ def dentro(r, area):
     return x >= ax and y >= ay and x + w <= ax + aw and y + h <= ay + ah
 
 
+def _medida_estavel(n, tentativas=10):
+    """The label's text extents and its own, read while the label stands still: the two come in separate
+    calls, and a window still being laid out or placed moves between them, which reads as a text outside
+    its label though both have the same size.  A label that moves on every try is measured as it is."""
+    t = n.queryText()
+    total = t.characterCount
+    if total == 0:
+        return None
+    for tentativa in range(tentativas):
+        antes = tuple(a.extensao(n))
+        texto = tuple(t.getRangeExtents(0, total, a.pyatspi.DESKTOP_COORDS))
+        if tuple(a.extensao(n)) == antes:
+            return texto, antes
+        time.sleep(0.1)
+    return texto, tuple(a.extensao(n))
+
+
 def rotulos_cortados(nos):
     """Labels whose text runs past their own edges (the label publishes each character's place)."""
     falhas = []
@@ -139,14 +156,12 @@ def rotulos_cortados(nos):
         if a.papel(n) != "label" or not a.nome(n).strip():
             continue
         try:
-            t = n.queryText()
-            total = t.characterCount
-            if total == 0:
-                continue
-            rx, ry, rw, rh = t.getRangeExtents(0, total, a.pyatspi.DESKTOP_COORDS)
-            x, y, w, h = a.extensao(n)
+            medida = _medida_estavel(n)
         except Exception:
             continue
+        if medida is None:
+            continue
+        (rx, ry, rw, rh), (x, y, w, h) = medida
         if w <= 0 or h <= 0 or rw <= 0:
             continue
         if rx < x - 1 or rx + rw > x + w + 1 or ry < y - 1 or ry + rh > y + h + 1:

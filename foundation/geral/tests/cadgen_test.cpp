@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QMdiArea>
 #include <QTabWidget>
+#include <QTest>
 
 #include "foundation/geral/abrir_tabela_generica.h"
 #include "foundation/geral/cadgen.h"
@@ -80,6 +81,26 @@ TEST_F(CadGenTest, AbreTabelaDoDicionarioComEditoresEGravaRegistro) {
   ASSERT_EQ(q.RecordCount(), 1);
   EXPECT_EQ(q.FieldByName("cid")->AsString().trimmed(), "Caruaru");
   EXPECT_EQ(q.FieldByName("ativo")->AsInteger(), 1);
+  f->Close();
+}
+
+TEST_F(CadGenTest, LetrasAcentuadasDigitadasSaoGravadasComoDigitadas) {
+  tcadGen* f = Abrir();
+  ASSERT_TRUE(f);
+  auto* nom = f->findChild<QLineEdit*>("nom");
+  ASSERT_TRUE(nom);
+  f->nav->Insert();
+  nom->setFocus();
+  // Each letter as the keyboard sends it: a key event carrying its text.
+  for (const QChar c : QStringLiteral("Célula ção ÃÊü 1"))
+    QTest::sendKeyEvent(QTest::Click, nom, Qt::Key_unknown, QString(c), Qt::NoModifier);
+  f->nav->Post();
+  Consulta q;
+  q.SetConnection(conexao);
+  q.SQL << "select nom from cadteste order by cod desc limit 1";
+  q.Open();
+  ASSERT_EQ(q.RecordCount(), 1);
+  EXPECT_EQ(q.FieldByName("nom")->AsString().trimmed(), QStringLiteral("Célula ção ÃÊü 1"));
   f->Close();
 }
 
