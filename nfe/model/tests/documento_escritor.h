@@ -99,6 +99,28 @@ private:
   TTimeZoneConf anterior_;
 };
 
+// One item of a T-shirt (4 × 25,00, ICMS 12% on 100,00) named `produto`.
+inline void AdicionarItemCamiseta(TNFe& nfe, const QString& produto) {
+  TDetCollectionItem& item = nfe.Det.New();
+  TProd& p = item.Prod;
+  p.nItem = 1;
+  p.cProd = QStringLiteral("CAM-01");
+  p.cEAN = p.cEANTrib = QStringLiteral("SEM GTIN");
+  p.xProd = produto;
+  p.NCM = QStringLiteral("61091000");
+  p.SetCFOP(QStringLiteral("6102"));
+  p.uCom = p.uTrib = QStringLiteral("UN");
+  p.qCom = p.qTrib = Decimal(4);
+  p.vUnCom = p.vUnTrib = 25;
+  p.vProd = Decimal(100);
+  TICMS& icms = item.Imposto.ICMS;
+  icms.CST = TnfCSTIcms::cst00;
+  icms.modBC = TnfDeterminacaoBaseIcms::dbiValorOperacao;
+  icms.vBC = Decimal(100);
+  icms.pICMS = Decimal(12);
+  icms.vICMS = Decimal(12);
+}
+
 // Alert lines as "ID/TAG(description) - message".
 inline void AlertasSemCaminho(TNFeW& w) {
   w.Gerador.Opcoes.FormatoAlerta = QStringLiteral("%ID%/%TAG%(%DESCRICAO%) - %MSG%");

@@ -5,35 +5,20 @@
 // characters that escaping and canonical form treat apart.
 #include <gtest/gtest.h>
 
-#include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
 
 #include "nfe/model/excecao_dfe.h"
 #include "nfe/model/tests/documento_escritor.h"
 #include "platform/dfe/dfe_ssl.h"
 #include "platform/dfe/dfe_ssl_canonico.h"
 #include "testsupport/sefaz_falsa/certificados_dfe.h"
+#include "testsupport/sefaz_falsa/xmlsec1_teste.h"
 
 namespace {
 
 const QString IdCanonico = QStringLiteral("NFe35190511222333000181550010000001231123456794");
 
 bool Xmlsec1AceitaCanonico(const QString& xml, QString& saida) {
-  QTemporaryDir pasta;
-  const QString arquivo = pasta.filePath(QStringLiteral("assinado.xml"));
-  QFile f(arquivo);
-  if (!f.open(QIODevice::WriteOnly)) return false;
-  f.write(xml.toUtf8());
-  f.close();
-  QProcess p;
-  p.setProcessChannelMode(QProcess::MergedChannels);
-  p.start(QStringLiteral("xmlsec1"),
-          {QStringLiteral("--verify"), QStringLiteral("--trusted-pem"), CertificadosTesteDfe().ca,
-           QStringLiteral("--id-attr:Id"), QStringLiteral("http://www.portalfiscal.inf.br/nfe:infNFe"), arquivo});
-  const bool terminou = p.waitForFinished(60000);
-  saida = QString::fromUtf8(p.readAll());
-  return terminou && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+  return Xmlsec1Verifica(xml, QStringLiteral("http://www.portalfiscal.inf.br/nfe:infNFe"), {}, saida);
 }
 
 QString EntreCanonico(const QString& xml, const QString& tag) {
@@ -48,24 +33,7 @@ QString NFeDoEscritorCanonico(const QString& produto, bool retirarAcentos) {
   teste_escritor_nfe::FusoDosEstados fuso;
   TNFe nfe = teste_escritor_nfe::DocumentoBase();
   nfe.Emit.xNome = QStringLiteral("EMPRESA \"TESTE\" & FILHOS <LTDA> D'ÁVILA");
-  TDetCollectionItem& item = nfe.Det.New();
-  TProd& p = item.Prod;
-  p.nItem = 1;
-  p.cProd = QStringLiteral("CAM-01");
-  p.cEAN = p.cEANTrib = QStringLiteral("SEM GTIN");
-  p.xProd = produto;
-  p.NCM = QStringLiteral("61091000");
-  p.SetCFOP(QStringLiteral("6102"));
-  p.uCom = p.uTrib = QStringLiteral("UN");
-  p.qCom = p.qTrib = Decimal(4);
-  p.vUnCom = p.vUnTrib = 25;
-  p.vProd = Decimal(100);
-  TICMS& icms = item.Imposto.ICMS;
-  icms.CST = TnfCSTIcms::cst00;
-  icms.modBC = TnfDeterminacaoBaseIcms::dbiValorOperacao;
-  icms.vBC = Decimal(100);
-  icms.pICMS = Decimal(12);
-  icms.vICMS = Decimal(12);
+  teste_escritor_nfe::AdicionarItemCamiseta(nfe, produto);
   TNFeW escritor(nfe);
   escritor.Gerador.Opcoes.RetirarAcentos = retirarAcentos;
   EXPECT_TRUE(escritor.GerarXml());

@@ -45,24 +45,7 @@ QString ErroSsl(const std::function<void()>& acao) {
 QString NFeUmItemSsl() {
   teste_escritor_nfe::FusoDosEstados fuso;
   TNFe nfe = teste_escritor_nfe::DocumentoBase();
-  TDetCollectionItem& item = nfe.Det.New();
-  TProd& p = item.Prod;
-  p.nItem = 1;
-  p.cProd = QStringLiteral("CAM-01");
-  p.cEAN = p.cEANTrib = QStringLiteral("SEM GTIN");
-  p.xProd = QStringLiteral("CAMISETA DE ALGODAO");
-  p.NCM = QStringLiteral("61091000");
-  p.SetCFOP(QStringLiteral("6102"));
-  p.uCom = p.uTrib = QStringLiteral("UN");
-  p.qCom = p.qTrib = Decimal(4);
-  p.vUnCom = p.vUnTrib = 25;
-  p.vProd = Decimal(100);
-  TICMS& icms = item.Imposto.ICMS;
-  icms.CST = TnfCSTIcms::cst00;
-  icms.modBC = TnfDeterminacaoBaseIcms::dbiValorOperacao;
-  icms.vBC = Decimal(100);
-  icms.pICMS = Decimal(12);
-  icms.vICMS = Decimal(12);
+  teste_escritor_nfe::AdicionarItemCamiseta(nfe, QStringLiteral("CAMISETA DE ALGODAO"));
   TNFeW escritor(nfe);
   EXPECT_TRUE(escritor.GerarXml()) << escritor.Gerador.ListaDeAlertas.join(u'\n').toStdString();
   return escritor.Gerador.ArquivoFormatoXML;
