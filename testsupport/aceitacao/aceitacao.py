@@ -309,6 +309,7 @@ class _TesteX:
                                                ctypes.POINTER(ctypes.c_int)]
         self.x.XFree.argtypes = [ctypes.c_void_p]
         self.display, self.nome = None, None
+        self._mapeadas = (None, {})  # the display's name, and the key code bound to each character on it
 
     def conexao(self):
         nome = os.environ.get("DISPLAY", "")
@@ -361,7 +362,7 @@ class _TesteX:
         Rebinding a key per character and unbinding it at once, as xdotool does, races the program's
         reading of the keymap: the letter came out as nothing ("Célula" stored as "Clula")."""
         d = self.conexao()
-        if not hasattr(self, "_mapeadas") or self._mapeadas[0] != self.nome:
+        if self._mapeadas[0] != self.nome:
             self._mapeadas = (self.nome, {})
         mapeadas = self._mapeadas[1]
         codigo = mapeadas.get(letra)

@@ -8,6 +8,7 @@ the order dialog; the socks' order takes its thread out of stock by a material r
 again at once, the new orders count as in production and the sale asks for nothing more."""
 import aceitacao as a
 import estrada as e
+import producao
 import producao_vendas as pv
 
 # The sale's rights (it is stored, not received) and the production order form's.
@@ -15,7 +16,7 @@ DIREITOS = [d for d in e.DIREITOS_VENDA if d[0] != "Financeiro"] + \
     [("Produção", "Ordem de Produção pelas Vendas", ["MovGerPro"])]
 MATERIAL = ("900", "Linha", "1")
 # The socks take a quarter of a thread each.
-COMPOSICAO = ("200", "Meia", "900", "0,25")
+COMPOSICAO = ("200", "900", "0,25")
 ETAPA = "Corte"
 
 
@@ -42,7 +43,7 @@ def cenario(s):
     e.reiniciar(s)
     cliente = e.cadastrar_cliente(s)
     e.cadastrar_produtos(s, e.PRODUTOS + [MATERIAL])
-    pv.compor(s, *COMPOSICAO)
+    producao.compor(s, *COMPOSICAO, nome="Meia")
     with s.passo("a composição gravada"):
         a.exigir(s, "select trim(a.codbar), trim(b.codbar), c.qua::float8 from commer c "
                     "join mercador a on a.cod = c.codmermas join mercador b on b.cod = c.codmersla",

@@ -17,23 +17,53 @@ DIREITOS = [("Cadastros", "Produtos", ["CadMer", "CadMer.Ins", "CadMer.Alt"]),
 INSUMO = ("900", "Linha", "1")
 
 
-def compor(s, produto, insumo, quantidade):
-    """"Produção > Composição das Mercadorias": the product's reference typed with Enter, the page
-    "Composição", "Inserir", the input's reference and its quantity per piece, "Confirmar"."""
+def compor(s, produto, insumo, quantidade, nome=None):
+    """"Produção > Composição das Mercadorias": the product's reference typed with Enter (or, given its
+    name `nome`, the product found through "Localizar > Referência"), the page "Composição", "Inserir",
+    the input's reference and its quantity per piece, "Confirmar"; the line in the grid; the window
+    closed."""
     with s.passo("composição de %s" % produto):
         s.menu("Produção", "Composição das Mercadorias")
-        janela = s.janela("Composição da Mercadoria")
-        s.digitar_no(s.controle(janela, "Referência:", ("text",)), produto)
-        s.tecla("Return")
-        nome = e.campo_da_linha(s, janela, "Produto:")
-        a.esperar(lambda: e.texto(s, nome), "o produto %s escolhido" % produto)
+        janela = s.janela("Composição da Mercadoria", contem=True)
+        if nome:
+            e.menu_da_janela(s, janela, "Localizar", "Referência")
+            escolher_na_busca(s, produto, nome)
+            referencia = s.controle(janela, "Referência:", ("text",))
+            a.esperar(lambda: e.texto(s, referencia) == produto, "a referência %s no editor" % produto)
+        else:
+            s.digitar_no(s.controle(janela, "Referência:", ("text",)), produto)
+            s.tecla("Return")
+            escolhido = e.campo_da_linha(s, janela, "Produto:")
+            a.esperar(lambda: e.texto(s, escolhido), "o produto %s escolhido" % produto)
         s.clicar(s.controle(janela, "Composição", ("page tab",)))
         s.apertar(janela, "Inserir")
         e.digitar_campo(s, janela, "Insumo:", insumo)
         e.digitar_campo(s, janela, "Qtde:", quantidade)
         s.apertar(janela, "Confirmar")
         a.esperar(lambda: a.achar(janela, insumo, ("table cell",)), "o insumo %s na composição" % insumo)
+        a.esperar(lambda: a.achar(janela, quantidade, ("table cell",), contem=True),
+                  "a quantidade %s na composição" % quantidade, 10)
         e.fechar(s, janela)
+
+
+def selecionada(busca, nome):
+    """Whether the lookup's selected row shows `nome`."""
+    for no in a.percorrer(busca):
+        if a.papel(no) == "table cell" and a.nome(no).strip() == nome and \
+                no.getState().contains(a.pyatspi.STATE_SELECTED):
+            return True
+    return False
+
+
+def escolher_na_busca(s, texto, nome):
+    """The lookup ("Encontrar ...") that just opened: `texto` typed in its search box, the row found
+    (showing `nome`) chosen with OK."""
+    busca = s.janela("Encontrar", contem=True)
+    campo = s.controle(busca, None, ("text",))
+    s.digitar_no(campo, texto)
+    a.esperar(lambda: selecionada(busca, nome), "%r escolhido na busca" % nome, 10)
+    s.apertar(busca, "OK")
+    a.esperar(lambda: s.fechada(busca), "a busca fechar", 10)
 
 
 def abrir_pedido(s):

@@ -1,16 +1,16 @@
 """Steps of the factory's end of the sales road: a production stage registered in the table menu
-"Cadastros > Produção", a product's composition typed in "Produção > Composição das Mercadorias", and
-"Produção > Ordem de Produção pelas Vendas" turning the stored sale into production orders.  Each done
-through the windows, as a user does it.
+"Cadastros > Produção" and "Produção > Ordem de Produção pelas Vendas" turning the stored sale into
+production orders (the composition is typed with producao.compor).  Each done through the windows, as a
+user does it.
 
     import producao_vendas as pv
     etapa = pv.cadastrar_etapa(s, "Corte")
-    pv.compor(s, "200", "Meia", "900", "0,25")
     ordem = pv.abrir_ordem_producao(s)
 """
 import aceitacao as a
 import cobranca
 import estrada as e
+import producao
 
 TITULO_ORDEM = "Ordem de Produção"
 TITULO_DIALOGO_ORDEM = "Inserindo Transferência"
@@ -33,50 +33,6 @@ def cadastrar_etapa(s, nome, tipo="0"):
         codigo = e.texto(s, s.controle(janela, "Código:", ("text",)))
         e.fechar(s, janela)
         return codigo
-
-
-def selecionada(busca, nome):
-    """Whether the lookup's selected row shows `nome`."""
-    for no in a.percorrer(busca):
-        if a.papel(no) == "table cell" and a.nome(no).strip() == nome and \
-                no.getState().contains(a.pyatspi.STATE_SELECTED):
-            return True
-    return False
-
-
-def escolher_na_busca(s, texto, nome):
-    """The lookup ("Encontrar ...") that just opened: `texto` typed in its search box, the row found
-    (showing `nome`) chosen with OK."""
-    busca = s.janela("Encontrar", contem=True)
-    campo = s.controle(busca, None, ("text",))
-    s.digitar_no(campo, texto)
-    a.esperar(lambda: selecionada(busca, nome), "%r escolhido na busca" % nome, 10)
-    s.apertar(busca, "OK")
-    a.esperar(lambda: s.fechada(busca), "a busca fechar", 10)
-
-
-def compor(s, produto, nome, material, quantidade):
-    """"Produção > Composição das Mercadorias": the product (its reference, its name `nome`) found
-    through "Localizar > Referência",
-    the page "Composição", "Inserir", the material in "Insumo:" and its quantity per piece in "Qtde:",
-    "Confirmar"; the line in the grid; the window closed."""
-    with s.passo("composição do produto %s" % produto):
-        s.menu("Produção", "Composição das Mercadorias")
-        janela = s.janela("Composição da Mercadoria", contem=True)
-        e.menu_da_janela(s, janela, "Localizar", "Referência")
-        escolher_na_busca(s, produto, nome)
-        referencia = s.controle(janela, "Referência:", ("text",))
-        a.esperar(lambda: e.texto(s, referencia) == produto, "a referência %s no editor" % produto)
-        s.clicar(s.controle(janela, "Composição", ("page tab",)))
-        s.apertar(janela, "Inserir")
-        insumo = s.controle(janela, "Insumo:", ("text",))
-        s.digitar_no(insumo, material)
-        s.tecla("Tab")
-        s.digitar_no(s.controle(janela, "Qtde:", ("text",)), quantidade)
-        s.apertar(janela, "Confirmar")
-        a.esperar(lambda: a.achar(janela, quantidade, ("table cell",), contem=True),
-                  "a linha de %s na composição" % material, 10)
-        e.fechar(s, janela)
 
 
 def abrir_ordem_producao(s):
@@ -124,7 +80,7 @@ def responder_ordem(s, etapa, nome_etapa):
     a.esperar(lambda: campo.getState().contains(a.pyatspi.STATE_FOCUSED), "o foco em Etapa:", 5)
     s.tecla("F3")
     busca = s.janela("Encontrar", contem=True)
-    a.esperar(lambda: selecionada(busca, nome_etapa), "%r escolhida na busca" % nome_etapa, 10)
+    a.esperar(lambda: producao.selecionada(busca, nome_etapa), "%r escolhida na busca" % nome_etapa, 10)
     s.apertar(busca, "OK")
     a.esperar(lambda: s.fechada(busca), "a busca fechar", 10)
     nome = e.campo_da_linha(s, dialogo, "Etapa:", 1)
