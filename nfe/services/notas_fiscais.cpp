@@ -95,7 +95,7 @@ NotaFiscal::AjustesEscritaNota NotaFiscal::AjustesEscrita() const {
   a.identarXML = geral.IdentarXML;
   a.normatizarMunicipios = arquivos.NormatizarMunicipios;
   a.camposFatObrigatorios = geral.CamposFatObrigatorios;
-  a.forcarGerarTagRejeicao938 = static_cast<int>(geral.ForcarGerarTagRejeicao938);
+  a.forcarGerarTagRejeicao938 = geral.ForcarGerarTagRejeicao938;
   a.pathArquivoMunicipios = arquivos.PathArquivoMunicipios;
   a.modoFuso = static_cast<int>(fuso.ModoDeteccao());
   a.fuso = fuso.TimeZoneStr();
@@ -111,26 +111,26 @@ QString NotaFiscal::Gerar(bool txt) {
   const TSignature& s = nfe_.signature;
   const bool semAssinatura = s.URI.isEmpty() && s.DigestValue.isEmpty() && s.SignatureValue.isEmpty() &&
                              s.X509Certificate.isEmpty();
-  const TGeralConfNFe& geral = configuracoes_.Geral();
+  const AjustesEscritaNota a = AjustesEscrita();
   TGeradorOpcoes& g = nfeW_.Gerador.Opcoes;
-  g.FormatoAlerta = geral.FormatoAlerta();
-  g.RetirarAcentos = geral.RetirarAcentos;
-  g.RetirarEspacos = geral.RetirarEspacos;
-  g.IdentarXML = geral.IdentarXML;
-  nfeW_.Opcoes.NormatizarMunicipios = configuracoes_.Arquivos().NormatizarMunicipios;
-  nfeW_.Opcoes.PathArquivoMunicipios = configuracoes_.Arquivos().PathArquivoMunicipios;
-  nfeW_.Opcoes.CamposFatObrigatorios = geral.CamposFatObrigatorios;
-  nfeW_.Opcoes.ForcarGerarTagRejeicao938 = geral.ForcarGerarTagRejeicao938;
+  g.FormatoAlerta = a.formatoAlerta;
+  g.RetirarAcentos = a.retirarAcentos;
+  g.RetirarEspacos = a.retirarEspacos;
+  g.IdentarXML = a.identarXML;
+  nfeW_.Opcoes.NormatizarMunicipios = a.normatizarMunicipios;
+  nfeW_.Opcoes.PathArquivoMunicipios = a.pathArquivoMunicipios;
+  nfeW_.Opcoes.CamposFatObrigatorios = a.camposFatObrigatorios;
+  nfeW_.Opcoes.ForcarGerarTagRejeicao938 = a.forcarGerarTagRejeicao938;
   if (!txt) {
     PegarTimeZoneConf().Assign(configuracoes_.WebServices().TimeZoneConf());
-    nfeW_.IdCSRT = configuracoes_.RespTec().IdCSRT;
-    nfeW_.CSRT = configuracoes_.RespTec().CSRT;
+    nfeW_.IdCSRT = a.idCSRT;
+    nfeW_.CSRT = a.csrt;
   }
   nfeW_.Opcoes.GerarTXTSimultaneamente = txt;
   nfeW_.GerarXml();
   nfeW_.Opcoes.GerarTXTSimultaneamente = false;
   SetXMLOriginal(nfeW_.Gerador.ArquivoFormatoXML);
-  if (!txt && semAssinatura) escritaDoModelo_ = AjustesEscrita();
+  if (!txt && semAssinatura) escritaDoModelo_ = a;
   if (!NomeArq.isEmpty() && idAnterior != nfe_.infNFe.ID)
     NomeArq = CalcularNomeArquivoCompleto({}, PastaDoArquivoNotaFiscal(NomeArq));
   alertas_ = nfeW_.Gerador.ListaDeAlertas.join(kQuebraNotaFiscal);

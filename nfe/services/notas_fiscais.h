@@ -85,12 +85,12 @@ public:
 
 private:
   // What the writer's text depends on besides the model: the settings it
-  // is given.
+  // is given, taken from the configuration in this one place.
   struct AjustesEscritaNota {
     QString formatoAlerta;
     bool retirarAcentos = false, retirarEspacos = false, identarXML = false;
     bool normatizarMunicipios = false, camposFatObrigatorios = false;
-    int forcarGerarTagRejeicao938 = 0;
+    TForcarGeracaoTag forcarGerarTagRejeicao938 = TForcarGeracaoTag::fgtNunca;
     QString pathArquivoMunicipios;
     int modoFuso = 0;
     QString fuso;
