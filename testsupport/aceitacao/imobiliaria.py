@@ -147,7 +147,7 @@ def pagina(s, janela, titulo):
     s.clicar(s.controle(janela, titulo, ("page tab",)))
 
 
-def escolher_na_busca(s, campo):
+def escolher_primeira_na_busca(s, campo):
     """F3 in a look-up box: the look-up window lists what is registered; the first row chosen with Enter."""
     s.clicar(campo)
     s.tecla("F3")
@@ -172,7 +172,7 @@ def contrato_venda(s, cadastro, imovel, entrada, parcelas, valor, vencimento, me
         s.digitar_no(campo_abaixo(s, contrato, "Vencimento 1ª"), vencimento)
         s.tecla("Tab")
         e.digitar_campo(s, contrato, "Mês Base:", mes_base)
-        escolher_na_busca(s, e.campo_da_linha(s, contrato, "Categoria:"))
+        escolher_primeira_na_busca(s, e.campo_da_linha(s, contrato, "Categoria:"))
         s.digitar_no(e.campo_da_linha(s, contrato, "Centro de Custo:"), centro)
         s.tecla("Tab")
         gravar_contrato(s, contrato)

@@ -27,7 +27,7 @@ def compor(s, produto, insumo, quantidade, nome=None):
         janela = s.janela("Composição da Mercadoria", contem=True)
         if nome:
             e.menu_da_janela(s, janela, "Localizar", "Referência")
-            escolher_na_busca(s, produto, nome)
+            buscar_e_escolher(s, produto, nome)
             referencia = s.controle(janela, "Referência:", ("text",))
             a.esperar(lambda: e.texto(s, referencia) == produto, "a referência %s no editor" % produto)
         else:
@@ -55,7 +55,7 @@ def selecionada(busca, nome):
     return False
 
 
-def escolher_na_busca(s, texto, nome):
+def buscar_e_escolher(s, texto, nome):
     """The lookup ("Encontrar ...") that just opened: `texto` typed in its search box, the row found
     (showing `nome`) chosen with OK."""
     busca = s.janela("Encontrar", contem=True)
