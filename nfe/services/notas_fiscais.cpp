@@ -2,6 +2,7 @@
 // signing (with the NFC-e QR code), validation, reading and saving.
 #include <QBuffer>
 #include <QIODevice>
+#include <QStringMatcher>
 
 #include "foundation/relogio.h"
 #include "foundation/versao.h"
@@ -17,6 +18,13 @@
 
 namespace {
 const QString kQuebraNotaFiscal = QStringLiteral("\r\n");
+
+// The whole text is searched at every generation and signing: the pattern
+// is prepared once.
+bool TemAssinaturaNotaFiscal(const QString& xml) {
+  static const QStringMatcher assinatura(u"<signature", Qt::CaseInsensitive);
+  return assinatura.indexIn(xml) >= 0;
+}
 
 QString PastaDoArquivoNotaFiscal(const QString& nome) {
   const qsizetype barra = std::max(nome.lastIndexOf(u'/'), nome.lastIndexOf(u'\\'));
@@ -63,7 +71,7 @@ void NotaFiscal::SetXMLOriginal(const QString& valor) {
   escritaDoModelo_.reset();
   // A text that is already sound UTF-16 comes back from UTF-8 unchanged.
   xmlOriginal_ = valor.isValidUtf16() ? ComDeclaracaoUTF8(valor) : QString::fromUtf8(ConverterParaUTF8(valor));
-  if (xmlOriginal_.contains(QStringLiteral("<signature"), Qt::CaseInsensitive))
+  if (TemAssinaturaNotaFiscal(xmlOriginal_))
     xmlAssinado_ = xmlOriginal_;
   else
     xmlAssinado_.clear();
