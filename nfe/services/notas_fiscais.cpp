@@ -2,7 +2,6 @@
 // signing (with the NFC-e QR code), validation, reading and saving.
 #include <QBuffer>
 #include <QIODevice>
-#include <QStringMatcher>
 
 #include "foundation/relogio.h"
 #include "foundation/versao.h"
@@ -19,11 +18,14 @@
 namespace {
 const QString kQuebraNotaFiscal = QStringLiteral("\r\n");
 
-// The whole text is searched at every generation and signing: the pattern
-// is prepared once.
-bool TemAssinaturaNotaFiscal(const QString& xml) {
-  static const QStringMatcher assinatura(u"<signature", Qt::CaseInsensitive);
-  return assinatura.indexIn(xml) >= 0;
+// Whether the text holds a signature element, in any case: only the
+// markup is looked at (the text is searched at every generation and
+// signing).
+bool TemAssinaturaNotaFiscal(QStringView xml) {
+  const QLatin1StringView nome("signature");
+  for (qsizetype p = xml.indexOf(u'<'); p >= 0; p = xml.indexOf(u'<', p + 1))
+    if (xml.mid(p + 1, nome.size()).compare(nome, Qt::CaseInsensitive) == 0) return true;
+  return false;
 }
 
 QString PastaDoArquivoNotaFiscal(const QString& nome) {
