@@ -108,8 +108,8 @@ QString ArredondarTextoDecimal(const QString& exato, int casas) {
   QStringView inteiros = ponto < 0 ? semSinal : semSinal.left(ponto);
   const QStringView fracao = ponto < 0 ? QStringView() : semSinal.mid(ponto + 1);
   while (inteiros.size() > 1 && inteiros.front() == u'0') inteiros = inteiros.mid(1);
-  // One buffer: a place for a carry, the sign, the integral digits, the
-  // point and the fraction cut or filled to casas.
+  // One buffer: a place for a carry, the integral digits, the point and the
+  // fraction cut or filled to casas; the sign goes before at the end.
   QString r;
   r.reserve(inteiros.size() + casas + 3);
   r.append(u'0');
