@@ -1,6 +1,8 @@
 #include "foundation/decimal.h"
 
 #include <QLocale>
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -150,11 +152,22 @@ QString Decimal::Formatar(int casas, bool milhar) const {
 }
 
 QString Decimal::TextoSimples() const {
-  bool negativo = bruto_ < 0;
-  std::uint64_t abs = negativo ? 0 - static_cast<std::uint64_t>(bruto_) : static_cast<std::uint64_t>(bruto_);
-  QString r = (negativo ? QStringLiteral("-") : QString()) + QString::number(abs / Escala);
-  QString frac = QString::number(abs % Escala).rightJustified(Casas, u'0');
-  while (frac.endsWith(u'0')) frac.chop(1);
-  if (!frac.isEmpty()) r += u'.' + frac;
-  return r;
+  // Written into one buffer: the writers of the fiscal files call it for
+  // every value.
+  const bool negativo = bruto_ < 0;
+  const std::uint64_t abs = negativo ? 0 - static_cast<std::uint64_t>(bruto_) : static_cast<std::uint64_t>(bruto_);
+  char texto[32];
+  char* fim = texto;
+  if (negativo) *fim++ = '-';
+  fim = std::to_chars(fim, texto + sizeof texto, abs / Escala).ptr;
+  std::uint64_t fracao = abs % Escala;
+  if (fracao != 0) {
+    char digitos[Casas];
+    for (int i = Casas - 1; i >= 0; --i, fracao /= 10) digitos[i] = static_cast<char>('0' + fracao % 10);
+    int n = Casas;
+    while (digitos[n - 1] == '0') --n;
+    *fim++ = '.';
+    fim = std::copy(digitos, digitos + n, fim);
+  }
+  return QString::fromLatin1(texto, fim - texto);
 }

@@ -88,7 +88,8 @@ TEST(Decimal, FormatoTabela) {
 
 TEST(Decimal, TextoSimplesVoltaAoMesmoValor) {
   const std::pair<std::int64_t, const char*> casos[] = {
-      {12345678, "1234.5678"}, {125000, "12.5"}, {30000, "3"}, {-5000, "-0.5"}, {0, "0"}, {1, "0.0001"}};
+      {12345678, "1234.5678"}, {125000, "12.5"}, {30000, "3"}, {-5000, "-0.5"}, {0, "0"}, {1, "0.0001"},
+      {-1, "-0.0001"}, {-120000, "-12"}, {1000, "0.1"}};
   for (const auto& [bruto, texto] : casos) {
     EXPECT_EQ(Decimal::DeBruto(bruto).TextoSimples(), QString::fromUtf8(texto));
     EXPECT_EQ(Decimal::LerSimples(QString::fromUtf8(texto))->Bruto(), bruto);

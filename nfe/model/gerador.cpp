@@ -12,6 +12,7 @@ namespace {
 const QString CRLFGerador = QStringLiteral("\r\n");
 const QString NenhumValorInformado = QStringLiteral("Nenhum valor informado");
 const QString ConteudoInvalidoGerador = QStringLiteral("Conteúdo inválido");
+const QString PontoEVirgulaGerador = QStringLiteral(";");
 
 // The problem of a field's text, or empty.
 QString TestarCampoGerador(const CampoFormatado& campo, int min, int max, int ocorrencias, const TValorCampo& valor) {
@@ -30,14 +31,16 @@ QString TestarCampoGerador(const CampoFormatado& campo, int min, int max, int oc
 bool TagDeFechamento(const QString& tag) { return tag.startsWith(u'/'); }
 }  // namespace
 
-QString TGerador::Identacao() const {
-  return QString(std::max(0, Opcoes.TamanhoIdentacao * Opcoes.FNivelIdentacao), u' ');
+void TGerador::AcrescentarIdentacao() {
+  const qsizetype brancos = std::max(0, Opcoes.TamanhoIdentacao * Opcoes.FNivelIdentacao);
+  ArquivoFormatoXML.resize(ArquivoFormatoXML.size() + brancos, u' ');
 }
 
 void TGerador::wGrupo(const QString& TAG, const QString& ID, bool Identar) {
   gtNivel(ID);
   const qsizetype igual = TAG.indexOf(u'=');
-  if (TAG.contains(QStringLiteral("=\"")) || TAG.contains(QStringLiteral("= \""))) {
+  // An attribute of the group is a field of the TXT rendering only.
+  if (!LayoutArquivoTXT.isEmpty() && (TAG.contains(u"=\"") || TAG.contains(u"= \""))) {
     const qsizetype branco = TAG.indexOf(u' ');
     const qsizetype aspas1 = TAG.indexOf(u'"');
     const qsizetype aspas2 = TAG.indexOf(u'"', aspas1 + 1);
@@ -48,8 +51,11 @@ void TGerador::wGrupo(const QString& TAG, const QString& ID, bool Identar) {
   const bool fechamento = TagDeFechamento(TAG);
   if (fechamento && Identar) --Opcoes.FNivelIdentacao;
   if (VerificarTagNaLista(TAG, FIgnorarTagIdentacao)) --Opcoes.FNivelIdentacao;
-  if (!Opcoes.SomenteValidar)
-    ArquivoFormatoXML += Opcoes.IdentarXML ? Identacao() + u'<' + TAG + u'>' + CRLFGerador : u'<' + TAG + u'>';
+  if (!Opcoes.SomenteValidar) {
+    if (Opcoes.IdentarXML) AcrescentarIdentacao();
+    ArquivoFormatoXML.append(u'<').append(TAG).append(u'>');
+    if (Opcoes.IdentarXML) ArquivoFormatoXML.append(CRLFGerador);
+  }
   if (!fechamento && Identar) ++Opcoes.FNivelIdentacao;
 }
 
@@ -59,17 +65,18 @@ void TGerador::AtualizarTagNivel(const QString& TAG) {
     // for good, and so would a group with attributes that its closing tag
     // did not find (the path outlives the text: it grew at every
     // regeneration of a signed document).
-    if (!TAG.endsWith(u'/')) FTagNivel += u'<' + TAG + u'>';
+    if (!TAG.endsWith(u'/')) FTagNivel.append(u'<').append(TAG).append(u'>');
     return;
   }
-  const QString nome = TAG.mid(1);
+  const QStringView nome = QStringView(TAG).mid(1);
   if (nome.startsWith(u"det")) {
     const qsizetype det = FTagNivel.indexOf(u"<det");
-    FTagNivel = det < 0 ? QString() : FTagNivel.left(det);
+    FTagNivel.truncate(det < 0 ? 0 : det);
     return;
   }
   // The group as it was opened: its name alone or followed by attributes.
-  for (qsizetype p = FTagNivel.indexOf(u'<' + nome); p >= 0; p = FTagNivel.indexOf(u'<' + nome, p + 1)) {
+  for (qsizetype p = FTagNivel.indexOf(u'<'); p >= 0; p = FTagNivel.indexOf(u'<', p + 1)) {
+    if (!QStringView(FTagNivel).mid(p + 1).startsWith(nome)) continue;
     const qsizetype depois = p + 1 + nome.size();
     if (depois >= FTagNivel.size()) break;
     const QChar c = FTagNivel.at(depois);
@@ -101,23 +108,24 @@ void TGerador::wCampo(TnfTipoCampo Tipo, const QString& ID, const QString& TAG, 
 
 void TGerador::EscreverCampo(const QString& TAG, const QString& atributo, const QString& conteudo, bool vazio,
                              bool obrigatorio, bool ParseTextoXML) {
-  if (obrigatorio && vazio) {
-    const QString curto = u'<' + TAG + QStringLiteral("/>");
-    const QString longo = u'<' + TAG + QStringLiteral("></") + TAG + u'>';
-    if (Opcoes.IdentarXML)
-      ArquivoFormatoXML += Identacao() + (Opcoes.TagVaziaNoFormatoResumido ? curto : longo) + CRLFGerador;
-    else
-      ArquivoFormatoXML += Opcoes.TagVaziaNoFormatoResumido ? u'<' + TAG + atributo + QStringLiteral("/>")
-                                                            : u'<' + TAG + atributo + u'>' + QStringLiteral("</") +
-                                                                  TAG + u'>';
-    return;
+  if (vazio && !obrigatorio) return;
+  // Appended piece by piece to the text: no element is built apart.
+  QString& xml = ArquivoFormatoXML;
+  if (Opcoes.IdentarXML) AcrescentarIdentacao();
+  const bool curto = vazio && Opcoes.TagVaziaNoFormatoResumido;
+  // The indented form has never carried the attribute of an empty element.
+  xml.append(u'<').append(TAG).append(vazio && Opcoes.IdentarXML ? QString() : atributo);
+  if (curto) {
+    xml.append(u"/>");
+  } else {
+    xml.append(u'>');
+    if (!vazio)
+      xml.append(ParseTextoXML ? PrepararTextoXml(Opcoes.RetirarEspacos, conteudo, Opcoes.RetirarAcentos, true,
+                                                  PontoEVirgulaGerador)
+                               : conteudo);
+    xml.append(u"</").append(TAG).append(u'>');
   }
-  if (vazio) return;
-  const QString texto = ParseTextoXML ? PrepararTextoXml(Opcoes.RetirarEspacos, conteudo, Opcoes.RetirarAcentos,
-                                                         true, QStringLiteral(";"))
-                                      : conteudo;
-  const QString elemento = u'<' + TAG + atributo + u'>' + texto + QStringLiteral("</") + TAG + u'>';
-  ArquivoFormatoXML += Opcoes.IdentarXML ? Identacao() + elemento + CRLFGerador : elemento;
+  if (Opcoes.IdentarXML) xml.append(CRLFGerador);
 }
 
 void TGerador::wAlerta(const QString& ID, const QString& TAG, const QString& Descricao, const QString& Alerta) {

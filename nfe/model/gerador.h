@@ -79,7 +79,7 @@ private:
   // fills only that copy, never a template an earlier group left unfilled.
   qsizetype FLinhaNivelTXT = 0;
 
-  QString Identacao() const;
+  void AcrescentarIdentacao();
   void EscreverCampo(const QString& TAG, const QString& atributo, const QString& conteudo, bool vazio,
                      bool obrigatorio, bool ParseTextoXML);
   void AtualizarTagNivel(const QString& TAG);

@@ -3,13 +3,18 @@
 // literal codes, tags and descriptions, and the tests the groups repeat.
 #include <QDateTime>
 #include <QString>
+#include <string>
 
 #include "foundation/decimal.h"
 #include "nfe/model/gerador.h"
 
 namespace nfe_escritor {
 
-inline QString Texto(const char16_t* literal) { return QString::fromUtf16(literal); }
+// A literal seen in place, not copied: the writer names every field so.
+inline QString Texto(const char16_t* literal) {
+  return QString::fromRawData(reinterpret_cast<const QChar*>(literal),
+                              static_cast<qsizetype>(std::char_traits<char16_t>::length(literal)));
+}
 
 inline void Campo(TGerador& g, TnfTipoCampo tipo, const char16_t* id, const char16_t* tag, int min, int max,
                   int ocorrencias, const TValorCampo& valor, const char16_t* descricao) {

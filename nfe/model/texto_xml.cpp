@@ -43,10 +43,30 @@ QString CaractereDaEntidade(const QString& entidade) {
   const char32_t ponto = codigo;
   return QString::fromUcs4(&ponto, 1);
 }
+
+
+// Text every step below would give back unchanged: ASCII with no XML
+// character, no line break, no blank at either end and, when runs of blanks
+// are made one, no two blanks in a row.  Most fields are such, and are
+// taken as they are, with no copy.
+bool TextoXmlPronto(const QString& texto, bool retirarEspacos) {
+  if (texto.isEmpty()) return true;
+  if (texto.front().unicode() <= u' ' || texto.back().unicode() <= u' ') return false;
+  char16_t anterior = 0;
+  for (const QChar c : texto) {
+    const char16_t u = c.unicode();
+    if (u >= 0x80 || u == u'&' || u == u'<' || u == u'>' || u == u'"' || u == u'\'' || u == u'\r' || u == u'\n' ||
+        (retirarEspacos && u == u' ' && anterior == u' '))
+      return false;
+    anterior = u;
+  }
+  return true;
+}
 }  // namespace
 
 QString PrepararTextoXml(bool retirarEspacos, const QString& texto, bool retirarAcentos, bool substituirQuebras,
                          const QString& quebraDeLinha) {
+  if (TextoXmlPronto(texto, retirarEspacos)) return texto;
   QString r = EscaparXml(retirarAcentos ? RemoverAcentos(texto) : texto);
   if (retirarEspacos)
     while (r.contains(u"  ")) r.replace(QStringLiteral("  "), QStringLiteral(" "));
@@ -55,6 +75,8 @@ QString PrepararTextoXml(bool retirarEspacos, const QString& texto, bool retirar
 }
 
 QString DecodificarTextoXml(const QString& texto) {
+  // Every reference begins with "&": most texts have none.
+  if (!texto.contains(u'&')) return RemoverEspacos(texto);
   QString r = texto;
   for (const EntidadeXml& e : EntidadesXml) r.replace(QString::fromUtf16(e.entidade), QString(QChar(e.caractere)));
   for (qsizetype i = r.indexOf(u"&#x"); i >= 0; i = r.indexOf(u"&#x")) {

@@ -25,16 +25,17 @@ QString DoubleMaisCurto(double v) {
   return r.ec == std::errc() ? QString::fromLatin1(buf, r.ptr - buf) : QStringLiteral("0");
 }
 
-// Adds one to the last digit of a run of digits, carrying to the left.
-QString SomarUmNosDigitos(QString digitos) {
-  for (qsizetype i = digitos.size() - 1; i >= 0; --i) {
-    if (digitos[i] != u'9') {
-      digitos[i] = QChar(digitos[i].unicode() + 1);
-      return digitos;
+// Adds one to the last digit of a decimal text, carrying to the left over
+// the point; the text starts with a "0" that takes the last carry.
+void SomarUmNoTextoDecimal(QString& texto) {
+  for (qsizetype i = texto.size() - 1; i >= 0; --i) {
+    if (texto[i] == u'.') continue;
+    if (texto[i] != u'9') {
+      texto[i] = QChar(texto[i].unicode() + 1);
+      return;
     }
-    digitos[i] = u'0';
+    texto[i] = u'0';
   }
-  return u'1' + digitos;
 }
 
 struct ValorParaTextoVisitante {
@@ -100,22 +101,27 @@ QString ValorCampoDecimalExato(const TValorCampo& valor) {
 
 QString ArredondarTextoDecimal(const QString& exato, int casas) {
   casas = std::max(casas, 0);
-  const bool negativo = exato.startsWith(u'-');
-  const QString semSinal = negativo ? exato.mid(1) : exato;
+  QStringView semSinal(exato);
+  const bool negativo = semSinal.startsWith(u'-');
+  if (negativo) semSinal = semSinal.mid(1);
   const qsizetype ponto = semSinal.indexOf(u'.');
-  QString inteiros = ponto < 0 ? semSinal : semSinal.left(ponto);
-  QString fracao = ponto < 0 ? QString() : semSinal.mid(ponto + 1);
-  if (inteiros.isEmpty()) inteiros = QStringLiteral("0");
-  const bool sobe = fracao.size() > casas && fracao[casas] >= u'5';
-  fracao = fracao.left(casas).leftJustified(casas, u'0');
-  QString digitos = inteiros + fracao;
-  if (sobe) digitos = SomarUmNosDigitos(digitos);
-  inteiros = digitos.left(digitos.size() - casas);
-  fracao = digitos.right(casas);
-  while (inteiros.size() > 1 && inteiros.startsWith(u'0')) inteiros.remove(0, 1);
-  const bool zero = std::all_of(digitos.begin(), digitos.end(), [](QChar c) { return c == u'0'; });
-  QString r = (negativo && !zero ? QStringLiteral("-") : QString()) + inteiros;
-  if (casas > 0) r += u'.' + fracao;
+  QStringView inteiros = ponto < 0 ? semSinal : semSinal.left(ponto);
+  const QStringView fracao = ponto < 0 ? QStringView() : semSinal.mid(ponto + 1);
+  while (inteiros.size() > 1 && inteiros.front() == u'0') inteiros = inteiros.mid(1);
+  // One buffer: a place for a carry, the integral digits, the point and the
+  // fraction cut or filled to casas; the sign goes before at the end.
+  QString r;
+  r.reserve(inteiros.size() + casas + 3);
+  r.append(u'0');
+  const qsizetype primeiro = r.size();
+  r.append(inteiros.isEmpty() ? QStringView(u"0") : inteiros);
+  const qsizetype ultimoInteiro = r.size() - 1;
+  if (casas > 0) r.append(u'.').append(fracao.left(casas)).resize(ultimoInteiro + 2 + casas, u'0');
+  if (fracao.size() > casas && fracao[casas] >= u'5') SomarUmNoTextoDecimal(r);
+  const bool carregou = r.front() != u'0';
+  const bool zero = std::all_of(r.cbegin(), r.cend(), [](QChar c) { return c == u'0' || c == u'.'; });
+  if (!carregou) r.remove(0, primeiro);
+  if (negativo && !zero) r.prepend(u'-');
   return r;
 }
 

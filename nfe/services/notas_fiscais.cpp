@@ -18,6 +18,16 @@
 namespace {
 const QString kQuebraNotaFiscal = QStringLiteral("\r\n");
 
+// Whether the text holds a signature element, in any case: only the
+// markup is looked at (the text is searched at every generation and
+// signing).
+bool TemAssinaturaNotaFiscal(QStringView xml) {
+  const QLatin1StringView nome("signature");
+  for (qsizetype p = xml.indexOf(u'<'); p >= 0; p = xml.indexOf(u'<', p + 1))
+    if (xml.mid(p + 1, nome.size()).compare(nome, Qt::CaseInsensitive) == 0) return true;
+  return false;
+}
+
 QString PastaDoArquivoNotaFiscal(const QString& nome) {
   const qsizetype barra = std::max(nome.lastIndexOf(u'/'), nome.lastIndexOf(u'\\'));
   return barra >= 0 ? nome.left(barra + 1) : QString();
@@ -63,7 +73,7 @@ void NotaFiscal::SetXMLOriginal(const QString& valor) {
   escritaDoModelo_.reset();
   // A text that is already sound UTF-16 comes back from UTF-8 unchanged.
   xmlOriginal_ = valor.isValidUtf16() ? ComDeclaracaoUTF8(valor) : QString::fromUtf8(ConverterParaUTF8(valor));
-  if (xmlOriginal_.contains(QStringLiteral("<signature"), Qt::CaseInsensitive))
+  if (TemAssinaturaNotaFiscal(xmlOriginal_))
     xmlAssinado_ = xmlOriginal_;
   else
     xmlAssinado_.clear();

@@ -56,6 +56,7 @@ public:
       if (!Abertura()) return std::nullopt;
     }
     if (!raizVista || !pilha_.empty() || fimAlvo_ < 0) return std::nullopt;
+    Descarregar();
     return ElementoCanonicoDfe{saida_.toUtf8(), fimAlvo_};
   }
 
@@ -125,9 +126,9 @@ private:
 
   void Acrescentar(char32_t c) {
     if (c >= 0x10000)
-      saida_.append(QChar::fromUcs4(c));
+      Saida().append(QChar::fromUcs4(c));
     else
-      saida_.append(QChar(static_cast<char16_t>(c)));
+      Saida().append(QChar(static_cast<char16_t>(c)));
   }
 
   // Characters that stand in character data and in its canonical form as
@@ -143,7 +144,7 @@ private:
       if (!pilha_.empty()) {
         const qsizetype inicio = i_;
         while (i_ < n_ && SimplesCan(s_[i_])) ++i_;
-        if (dentro) saida_.append(QStringView(s_ + inicio, i_ - inicio));
+        if (dentro) Copiar(inicio, i_);
         if (i_ >= n_ || s_[i_] == u'<') break;
       }
       // Outside the root only blanks may stand.
@@ -153,10 +154,10 @@ private:
       if (!Caractere(c)) return false;
       if (!dentro) continue;
       switch (c) {
-        case u'&': saida_ += QLatin1String("&amp;"); break;
-        case u'<': saida_ += QLatin1String("&lt;"); break;
-        case u'>': saida_ += QLatin1String("&gt;"); break;
-        case u'\r': saida_ += QLatin1String("&#xD;"); break;
+        case u'&': Saida() += QLatin1String("&amp;"); break;
+        case u'<': Saida() += QLatin1String("&lt;"); break;
+        case u'>': Saida() += QLatin1String("&gt;"); break;
+        case u'\r': Saida() += QLatin1String("&#xD;"); break;
         default: Acrescentar(c);
       }
     }
@@ -194,17 +195,17 @@ private:
   }
 
   void EscreverAtributo(QStringView nome, const QString& valor) {
-    saida_ += u' ';
+    Saida() += u' ';
     saida_ += nome;
     saida_ += QLatin1String("=\"");
     for (QChar c : valor) {
       switch (c.unicode()) {
-        case u'&': saida_ += QLatin1String("&amp;"); break;
-        case u'<': saida_ += QLatin1String("&lt;"); break;
-        case u'"': saida_ += QLatin1String("&quot;"); break;
-        case u'\t': saida_ += QLatin1String("&#x9;"); break;
-        case u'\n': saida_ += QLatin1String("&#xA;"); break;
-        case u'\r': saida_ += QLatin1String("&#xD;"); break;
+        case u'&': Saida() += QLatin1String("&amp;"); break;
+        case u'<': Saida() += QLatin1String("&lt;"); break;
+        case u'"': Saida() += QLatin1String("&quot;"); break;
+        case u'\t': Saida() += QLatin1String("&#x9;"); break;
+        case u'\n': Saida() += QLatin1String("&#xA;"); break;
+        case u'\r': Saida() += QLatin1String("&#xD;"); break;
         default: saida_ += c;
       }
     }
@@ -212,7 +213,7 @@ private:
   }
 
   bool Abertura() {
-    ++i_;
+    const qsizetype inicio = i_++;
     QStringView nome;
     if (!Nome(nome)) return false;
     std::vector<AtributoCan> atributos;
@@ -256,8 +257,12 @@ private:
       profundidadeAlvo_ = static_cast<int>(pilha_.size());
       apice = true;
     }
-    if (DentroDoAlvo()) {
-      saida_ += u'<';
+    // A plain start tag below the apex is its own canonical form.
+    const bool comoEsta = !apice && !vazio && atributos.empty() && ns == nsPai && i_ - inicio == nome.size() + 2;
+    if (DentroDoAlvo() && comoEsta) {
+      Copiar(inicio, i_);
+    } else if (DentroDoAlvo()) {
+      Saida() += u'<';
       saida_ += nome;
       // The apex declares the default namespace it inherits; below it, only
       // a change is written.
@@ -277,22 +282,47 @@ private:
   }
 
   void EscreverFechamento(QStringView nome) {
-    saida_ += QLatin1String("</");
+    Saida() += QLatin1String("</");
     saida_ += nome;
     saida_ += u'>';
   }
 
   bool Fechamento() {
+    const qsizetype inicio = i_;
     i_ += 2;
     QStringView nome;
     if (!Nome(nome)) return false;
     PularBrancos();
     if (i_ >= n_ || s_[i_] != u'>' || pilha_.empty() || pilha_.back().nome != nome) return false;
     ++i_;
-    if (DentroDoAlvo()) EscreverFechamento(nome);
+    if (DentroDoAlvo() && i_ - inicio == nome.size() + 3)
+      Copiar(inicio, i_);
+    else if (DentroDoAlvo())
+      EscreverFechamento(nome);
     pilha_.pop_back();
     if (profundidadeAlvo_ == static_cast<int>(pilha_.size()) && fimAlvo_ < 0) fimAlvo_ = i_;
     return true;
+  }
+
+  // Stretches of the text that stand in the canonical form as they are
+  // are taken whole: one run pending, appended when something else is
+  // written or at the end.
+  void Copiar(qsizetype de, qsizetype ate) {
+    if (de != pendenteAte_) {
+      Descarregar();
+      pendenteDe_ = de;
+    }
+    pendenteAte_ = ate;
+  }
+
+  void Descarregar() {
+    if (pendenteAte_ > pendenteDe_) saida_.append(QStringView(s_ + pendenteDe_, pendenteAte_ - pendenteDe_));
+    pendenteDe_ = pendenteAte_ = -1;
+  }
+
+  QString& Saida() {
+    Descarregar();
+    return saida_;
   }
 
   const char16_t* s_;
@@ -305,6 +335,8 @@ private:
   int profundidadeAlvo_ = -1;
   qsizetype fimAlvo_ = -1;
   QString saida_;
+  qsizetype pendenteDe_ = -1;
+  qsizetype pendenteAte_ = -1;
 };
 
 }  // namespace

@@ -41,6 +41,18 @@ TEST(GeradorCampo, TabelaDeCasos) {
       {"decimal exato", T::tcDe3, 1, 13, 1, Decimal::DeBruto(10005), nada, "<v>1.001</v>", nullptr},
       {"decimal de dez casas", T::tcDe10, 1, 21, 1, 0.1, nada, "<v>0.1000000000</v>", nullptr},
       {"texto como decimal", T::tcDe4, 1, 13, 1, QStringLiteral("3,14159"), nada, "<v>3.1416</v>", nullptr},
+      {"transporte ate a parte inteira", T::tcDe2, 1, 13, 1, QStringLiteral("9.995"), nada, "<v>10.00</v>", nullptr},
+      {"transporte sobre parte inteira zero", T::tcDe2, 1, 13, 1, QStringLiteral("0.999"), nada, "<v>1.00</v>",
+       nullptr},
+      {"negativo arredondado a zero perde o sinal", T::tcDe2, 1, 13, 1, QStringLiteral("-0.001"), nada,
+       "<v>0.00</v>", nullptr},
+      {"zeros a esquerda caem", T::tcDe2, 1, 13, 1, QStringLiteral("0012.5"), nada, "<v>12.50</v>", nullptr},
+      {"seis casas completadas com zeros", T::tcDe6, 1, 21, 1, Decimal::DeBruto(12345), nada, "<v>1.234500</v>",
+       nullptr},
+      {"sem casas arredonda o inteiro", T::tcDe2, 1, 13, 1, Decimal::DeBruto(-125000),
+       [](TGeradorOpcoes& o) { o.SuprimirDecimais = true; }, "<v>-12.50</v>", nullptr},
+      {"preenchido a esquerda ate o minimo", T::tcDe2, 6, 13, 1, Decimal::DeBruto(15000), nada, "<v>0001.50</v>",
+       nullptr},
       {"decimal opcional zero", T::tcDe2, 1, 13, 0, 0.0, nada, "", nullptr},
       {"decimal obrigatorio zero", T::tcDe2, 1, 13, 1, 0.0, nada, "<v>0.00</v>", nullptr},
       {"um caractere abaixo do minimo", T::tcStr, 2, 60, 1, QStringLiteral("A"), nada, "<v>A</v>", nullptr},
@@ -67,6 +79,10 @@ TEST(GeradorCampo, TabelaDeCasos) {
       {"opcional vazio", T::tcStr, 1, 60, 0, QString(), nada, "", nullptr},
       {"texto preparado", T::tcStr, 1, 60, 1, QStringLiteral("Ação  &  cia\r\nlinha"), nada,
        "<v>Acao &amp; cia;linha</v>", nullptr},
+      {"texto simples com tabulacao no meio", T::tcStr, 1, 60, 1, QStringLiteral("a\tb c"), nada, "<v>a\tb c</v>",
+       nullptr},
+      {"apostrofo e aspas escapados", T::tcStr, 1, 60, 1, QStringLiteral("d'a \"b\" <c> > d"), nada,
+       "<v>d&#39;a &quot;b&quot; &lt;c&gt; &gt; d</v>", nullptr},
       {"texto sem preparo", T::tcStr, 1, 60, 1, QStringLiteral("<a>&</a>"), nada, "<v><a>&</a></v>", nullptr,
        false},
       {"texto original nao aparado", T::tcStrOrig, 1, 60, 1, QStringLiteral(" a "), nada, "<v>a</v>", nullptr},
@@ -100,6 +116,27 @@ TEST(GeradorCampo, TamanhoMaximoEscreveTudo) {
   EXPECT_EQ(g.ArquivoFormatoXML, QStringLiteral("<xNome>") + t61 + QStringLiteral("</xNome>"));
   EXPECT_EQ(g.ListaDeAlertas,
             QStringList{Alerta("C03", "xNome", "Razão", "Tamanho maior que o máximo permitido [" + t61 + "]")});
+}
+
+// Indented, an empty required element is written without its attribute,
+// as it always was; a valued one keeps it.
+TEST(GeradorCampo, AtributoComIdentacao) {
+  TGerador g;
+  g.Opcoes.IdentarXML = true;
+  g.Opcoes.FNivelIdentacao = 1;
+  g.wCampo(T::tcStr, QStringLiteral("X"), QStringLiteral("obs"), 1, 60, 1, QStringLiteral("a"), {}, true,
+           QStringLiteral("xCampo=\"k\""));
+  g.wCampo(T::tcStr, QStringLiteral("X"), QStringLiteral("vazio"), 1, 60, 1, QString(), {}, true,
+           QStringLiteral("xCampo=\"k\""));
+  g.Opcoes.TagVaziaNoFormatoResumido = false;
+  g.wCampo(T::tcStr, QStringLiteral("X"), QStringLiteral("longo"), 1, 60, 1, QString(), {}, true,
+           QStringLiteral("xCampo=\"k\""));
+  g.Opcoes.IdentarXML = false;
+  g.wCampo(T::tcStr, QStringLiteral("X"), QStringLiteral("plano"), 1, 60, 1, QString(), {}, true,
+           QStringLiteral("xCampo=\"k\""));
+  EXPECT_EQ(g.ArquivoFormatoXML.toStdString(),
+            "   <obs xCampo=\"k\">a</obs>\r\n   <vazio/>\r\n   <longo></longo>\r\n"
+            "<plano xCampo=\"k\"></plano>");
 }
 
 TEST(GeradorCampo, AtributoNaTagDeAbertura) {

@@ -24,6 +24,10 @@ TEST(TextoXml, PrepararParaElemento) {
       {false, false, true, ";", "l1\r\nl2\rl3\nl4", "l1;l2;l3;l4"},
       {false, false, true, "\n", "l1\r\nl2\rl3", "l1\nl2\nl3"},
       {false, false, false, ";", "l1\r\nl2", "l1\r\nl2"},
+      {true, true, true, ";", "a\tb c", "a\tb c"},
+      {true, true, true, ";", "a \tb", "a \tb"},
+      {true, true, true, ";", "\tab", "ab"},
+      {false, false, true, ";", "a'b", "a&#39;b"},
       {true, true, true, "|", "  Café  &  pão\r\n ", "Cafe &amp; pao|"},  // breaks go before the trim
   };
   for (const Caso& c : casos)
@@ -47,6 +51,7 @@ TEST(TextoXml, DecodificarDoElemento) {
       {"&#xe9;&#xE9;&#xe9;", "ééé"},
       {"fim &#xE9", "fim é"},
       {"  x  ", "x"},
+      {" a\tb  c ", "a\tb  c"},
   };
   for (const Caso& c : casos) EXPECT_EQ(Utf8Texto(DecodificarTextoXml(QString::fromUtf8(c.texto))), c.esperado) << c.texto;
   for (const char* malformado : {"&#xZZ;", "a &#x; b", "&#x12G4;", "&#x110000;"})

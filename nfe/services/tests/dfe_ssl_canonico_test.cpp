@@ -108,6 +108,8 @@ TEST_F(AssinaturaCanonicaTeste, FormasLidasDiretoDaoOMesmoQueOCaminhoGeral) {
       NFeAMaoCanonico(id, QStringLiteral("<x>&#13;&#10;&#9;</x><y a=\"&#9;&#10;&#13;\"/>\n\t <z>\n</z>")),
       NFeAMaoCanonico(id, QStringLiteral("<x xmlns=\"http://outro.exemplo/ns\"><y xmlns=\"http://outro.exemplo/ns\">1</y></x>"
                                          "<w xmlns=\"http://www.portalfiscal.inf.br/nfe\"/>")),
+      NFeAMaoCanonico(id, QStringLiteral("<x xmlns=\"http://outro.exemplo/ns\"><y>1</y><z xmlns=\"http://www.portalfiscal.inf.br/nfe\">"
+                                         "<w>2</w></z></x><a>t<b/>u&amp;<c>v</c ></a><d></d>")),
       declaracao + NFeAMaoCanonico(id + QStringLiteral(" versao=\"4.00\""), QStringLiteral("<a>1</a>")),
       QStringLiteral("<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\">") +
           NFeAMaoCanonico(id, QStringLiteral("<a>1</a>")) + QStringLiteral("<protNFe versao=\"4.00\"/></nfeProc>"),
