@@ -98,7 +98,9 @@ TEST(GeradorCampo, TabelaDeCasos) {
     c.opcoes(g.Opcoes);
     g.wCampo(c.tipo, QStringLiteral("W01"), QStringLiteral(" v "), c.min, c.max, c.ocorrencias, c.valor,
              QStringLiteral("Valor"), c.parse);
-    if (c.xml) EXPECT_EQ(g.ArquivoFormatoXML.toStdString(), c.xml) << c.nome;
+    if (c.xml) {
+      EXPECT_EQ(g.ArquivoFormatoXML.toStdString(), c.xml) << c.nome;
+    }
     const QStringList esperado =
         c.mensagem ? QStringList{Alerta("W01", "v", "Valor", QString::fromUtf8(c.mensagem))} : QStringList{};
     EXPECT_EQ(g.ListaDeAlertas.join(u'\n').toStdString(), esperado.join(u'\n').toStdString()) << c.nome;
