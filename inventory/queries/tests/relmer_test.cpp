@@ -289,6 +289,21 @@ TEST_F(RelMerForm, PrintedLayouts) {
        "insert into iteest (codest, codmer, estest, estatu) select 3, 100 + g, 1 + g % 3, 1 from generate_series(0, 79) g;"
        "insert into tabpre (cod, tabpre) values (1, 'Varejo')",
        [](trelMer& f) { f.eCodTabPre->SetText(QStringLiteral("1")), f.cbSitEstPos->setChecked(true); }},
+      // Summary by reference with its values, in reference order, sections shown.
+      {"relmer_resumido_valores.txt", verde,
+       [](trelMer& f) {
+         f.rgTip->SetItemIndex(1), f.rgOrd->SetItemIndex(0);
+         f.cbVisVal->setChecked(true), f.cbExiSec->setChecked(true);
+       }},
+      // The minimum, the location, the supplier's description and the NCM;
+      // a price table without a price for the products.
+      {"relmer_minimo_local.txt",
+       QString::fromUtf8(verde) + "insert into tabpre (cod, tabpre) values (1, 'Varejo');"
+                                  "update mercador set ncm = '61091000', desfor = 'FORN A' where cod in (1, 13)",
+       [](trelMer& f) {
+         f.cbSitEstMin->setChecked(true), f.cbVisLocDep->setChecked(true), f.cbExiDesFor->setChecked(true);
+         f.cbVisNcm->setChecked(true), f.eCodTabPre->SetText(QStringLiteral("1"));
+       }},
       {"relmer_producao_totais.txt",
        // The older production model's own stock column, where an installation has it.
        "alter table mercador add column if not exists estest numeric;"
