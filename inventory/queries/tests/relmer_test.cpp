@@ -84,8 +84,8 @@ protected:
       if (imprime) EsperarRelatorio();
       f->Button1->click();
       EXPECT_EQ(dialogos.Pendentes(), 0u);
-      for (const QStringList& l : f->Relatorio().sgImp.linhas)
-        linhas << l[rmCodBar].right(3) + u'/' + l[rmCodPad] + u'=' + ConverterMoeda(l[rmEst]).TextoSimples();
+      for (const LinhaImpressaoRelMer& l : f->Relatorio().grade.linhas)
+        linhas << l.referencia.right(3) + u'/' + l.cor + u'=' + l.estoque.TextoSimples();
     });
     texto.clear();
     for (const TrabalhoGravado& t : gravadas.Trabalhos())
