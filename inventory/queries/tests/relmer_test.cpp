@@ -326,6 +326,17 @@ TEST_F(RelMerForm, PrintedLayouts) {
   }
 }
 
+// Costs, prices and stock with decimals print as they are, and the totals
+// are theirs (not the digits read without the point).
+TEST_F(RelMerForm, FractionalCostsPricesAndStockPrintAsTheyAre) {
+  Preparar("update mercador set valcus = 8.5, valven = 30.25 where cod = 1;"
+           "update iteest set estest = 1.5 where codmer = 1 and codest = 3");
+  Consultar([](trelMer& f) { f.cbVisVal->setChecked(true); });
+  EXPECT_EQ(linhas, QStringList({"CAM/01=1.5", "CAM/01=5", "LEN/=0", "SAI/=0"}));
+  for (const char* esperado : {"1,50               8,50      12,75      30,25      45,38", "6,50                         52,75                195,38"})
+    EXPECT_TRUE(texto.contains(esperado)) << esperado << "\n" << texto.toStdString();
+}
+
 TEST_F(RelMerForm, PrintedCategoryBlocksPerReference) {
   Filiais("X-Loja=3\r\nY-Filial=5\r\n");
   Preparar("insert into iteest (codest, codmer, estest, estatu) values (1, 1, 6, 6), (2, 2, 7, 7), (2, 99, 1, 1)");
