@@ -304,6 +304,13 @@ TEST_F(RelMerForm, PrintedLayouts) {
          f.cbSitEstMin->setChecked(true), f.cbVisLocDep->setChecked(true), f.cbExiDesFor->setChecked(true);
          f.cbVisNcm->setChecked(true), f.eCodTabPre->SetText(QStringLiteral("1"));
        }},
+      // In reference order with sections and sub-sections: a reference whose
+      // products lie in two sub-sections prints under each.
+      {"relmer_referencia_subsecoes.txt", verde,
+       [](trelMer& f) {
+         f.rgOrd->SetItemIndex(0), f.cbVisVal->setChecked(true);
+         f.cbExiSec->setChecked(true), f.cbExiSubSec->setChecked(true);
+       }},
       {"relmer_producao_totais.txt",
        // The older production model's own stock column, where an installation has it.
        "alter table mercador add column if not exists estest numeric;"
