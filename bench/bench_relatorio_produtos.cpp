@@ -91,7 +91,7 @@ void FigurasRelatorioProdutos(benchmark::State& state) {
     relatorio.GerarImpressao();
     relatorio.FiltrarSituacao();
     grade += double(t.elapsed());
-    linhas = relatorio.sgImp.linhas.size();
+    linhas = relatorio.grade.linhas.size();
   }
   state.counters["linhas_impressao"] = static_cast<double>(linhas);
   state.counters["selecao_ms"] = selecao / double(state.iterations());

@@ -60,15 +60,6 @@ struct LeiturasReais {
   }
 };
 
-QStringList TamanhosCadastrados() {
-  Consulta q;
-  q.SetConnection(Conexao);
-  q.SQL << QStringLiteral("select tam from tamanho order by ord, tam");
-  q.Open();
-  QStringList tamanhos;
-  for (q.First(); !q.Eof(); q.Next()) tamanhos << q.FieldByName(QStringLiteral("tam"))->AsString();
-  return tamanhos;
-}
 
 // The size columns of a plain table: one per registered size, then sizes
 // the table lacks as they come; found by title without scanning.
@@ -249,6 +240,16 @@ void EscreverGrade(const CopiaGrade& origem, QTableWidget* destino) {
 }
 
 }  // namespace
+
+QStringList TamanhosCadastrados() {
+  Consulta q;
+  q.SetConnection(Conexao);
+  q.SQL << QStringLiteral("select tam from tamanho order by ord, tam");
+  q.Open();
+  QStringList tamanhos;
+  for (q.First(); !q.Eof(); q.Next()) tamanhos << q.FieldByName(QStringLiteral("tam"))->AsString();
+  return tamanhos;
+}
 
 void GerarGradeTamanhos(const CopiaGrade& Origem, CopiaGrade& Destino, bool ContinuarBusca, int ColReferencia,
                         int ColCor, int ColunasFixas, int ColTamanho, int ColQuantidade, int ColValor, int ColValor2,

@@ -3,6 +3,8 @@
 // printouts one line per reference (colour, price) with one quantity column
 // per size.  Grids are string grids (QTableWidget): the header holds the
 // column titles, data rows start at row 0.
+#include <QStringList>
+
 #include "business/grade_celulas.h"
 
 class QTableWidget;
@@ -26,6 +28,10 @@ void GerarGradeTamanhos(const QTableWidget* Origem, QTableWidget* Destino, bool 
 void GerarGradeTamanhos(const CopiaGrade& Origem, CopiaGrade& Destino, bool ContinuarBusca, int ColReferencia,
                         int ColCor, int ColunasFixas, int ColTamanho, int ColQuantidade, int ColValor, int ColValor2,
                         int ColTotal, int ColTotal2);
+
+// The registered sizes (table tamanho) in their print order: the first size
+// columns of every size grid.
+QStringList TamanhosCadastrados();
 
 // A cross table: Origem's last two columns are a column key and a value, the
 // columns before them the row key.  Destino gets one row per row key, one

@@ -1,6 +1,7 @@
 #include "business/sql_meu.h"
 
 #include <QStringList>
+#include <QVarLengthArray>
 #include <vector>
 
 #include "business/codigos_meu.h"
@@ -16,19 +17,53 @@ ResultadoPg ExecutarMeu(const QString& sql, const QVariantList& valores) {
   return ExecutarPg(*Conexao, sql, parametros);
 }
 
+namespace {
+
+// A number as the server sends it, read without a string on the heap; a
+// value that is not plain ASCII goes the long way.
+using NumeroAsciiMeu = QVarLengthArray<char16_t, 64>;
+
+bool LerAsciiMeu(const ResultadoPg& r, int linha, int coluna, NumeroAsciiMeu& u) {
+  const QByteArrayView b = r.Bytes(linha, coluna);
+  u.resize(b.size());
+  for (qsizetype i = 0; i < b.size(); ++i) {
+    const auto c = static_cast<unsigned char>(b[i]);
+    if (c >= 0x80) return false;
+    u[i] = char16_t(c);
+  }
+  return true;
+}
+
+}  // namespace
+
 Decimal DecimalEm(const ResultadoPg& r, int linha, int coluna) {
   if (r.Nulo(linha, coluna)) return Decimal();
+  NumeroAsciiMeu u;
+  if (LerAsciiMeu(r, linha, coluna, u))
+    return Decimal::LerSimples(QStringView(u.data(), u.size()).trimmed()).value_or(Decimal());
   return Decimal::LerSimples(r.Texto(linha, coluna).trimmed()).value_or(Decimal());
 }
 
 int InteiroEm(const ResultadoPg& r, int linha, int coluna) {
-  return r.Nulo(linha, coluna) ? 0 : r.Texto(linha, coluna).trimmed().toInt();
+  if (r.Nulo(linha, coluna)) return 0;
+  NumeroAsciiMeu u;
+  if (LerAsciiMeu(r, linha, coluna, u)) return QStringView(u.data(), u.size()).trimmed().toInt();
+  return r.Texto(linha, coluna).trimmed().toInt();
 }
 
 QString TextoEm(const ResultadoPg& r, int linha, int coluna) {
   QString t = r.Nulo(linha, coluna) ? QString() : r.Texto(linha, coluna);
   while (t.endsWith(u' ')) t.chop(1);
   return t;
+}
+
+QString TextosRepetidosEm::operator()(const ResultadoPg& r, int linha, int coluna) {
+  if (r.Nulo(linha, coluna)) return QString();
+  const QByteArrayView b = r.Bytes(linha, coluna);
+  const std::string_view bytes(b.data(), std::size_t(b.size()));
+  const auto achado = lidos_.find(bytes);
+  if (achado != lidos_.end()) return achado->second;
+  return lidos_.emplace(std::string(bytes), TextoEm(r, linha, coluna)).first->second;
 }
 
 // The lists of codes of codigos_meu.h.

@@ -17,6 +17,9 @@ bool ResultadoPg::Nulo(int l, int c) const { return PQgetisnull(r_.get(), l, c);
 QString ResultadoPg::Texto(int l, int c) const {
   return QString::fromUtf8(PQgetvalue(r_.get(), l, c), PQgetlength(r_.get(), l, c));
 }
+QByteArrayView ResultadoPg::Bytes(int l, int c) const {
+  return QByteArrayView(PQgetvalue(r_.get(), l, c), PQgetlength(r_.get(), l, c));
+}
 Valor ResultadoPg::ValorEm(int l, int c) const {
   if (Nulo(l, c)) return std::nullopt;
   return Texto(l, c);

@@ -2,6 +2,7 @@
 // Running one statement on the connection: positional parameters always
 // bound ($1, $2 ...) in text form, the result owned, failures raised as
 // EDatabaseError with the server's SQLSTATE mapped to a type.
+#include <QByteArrayView>
 #include <QString>
 #include <memory>
 
@@ -19,6 +20,7 @@ public:
   int Colunas() const;
   bool Nulo(int linha, int coluna) const;
   QString Texto(int linha, int coluna) const;   // UTF-8 decoded
+  QByteArrayView Bytes(int linha, int coluna) const;   // as sent, not decoded
   Valor ValorEm(int linha, int coluna) const;
   long long Afetadas() const;                    // rows affected by the command
   QString Status() const;                        // command tag ("COMMIT", "ROLLBACK"...)

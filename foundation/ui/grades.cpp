@@ -13,19 +13,18 @@ QString Celula(const QTableWidget* g, int linha, int coluna) {
   return i ? i->text() : QString();
 }
 
-// What a key column contributes: a date as yyyy/mm/dd, a blank for an empty cell.
+struct LinhaOrdenada {
+  QString chave;    // key columns, then every cell, as one text
+  int origem;
+};
+}  // namespace
+
 QString ParteDaChave(const QString& celula) {
   if (celula.isEmpty()) return QStringLiteral(" ");
   QDate d;
   if (ValidarData(celula) && LerData(celula, d)) return d.toString(QStringLiteral("yyyy/MM/dd"));
   return celula;
 }
-
-struct LinhaOrdenada {
-  QString chave;    // key columns, then every cell, as one text
-  int origem;
-};
-}  // namespace
 
 void ExcluirLinhaGrade(int linha, QTableWidget* grade) {
   if (linha >= 0 && linha < grade->rowCount()) grade->removeRow(linha);

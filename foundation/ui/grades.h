@@ -23,3 +23,7 @@ void OrdenarGrade(QTableWidget* grade, const QList<int>& colunas, int ordem);
 // by column: the indexes of the rows in their new order.  A list filled
 // from a query sorts its rows before they become cells.
 std::vector<int> OrdemLinhasGrade(const QList<QStringList>& linhas, const QList<int>& colunas, int ordem);
+// What a key cell contributes to that order: a date as yyyy/mm/dd, a blank
+// for an empty cell, any other text as it is.  Rows kept typed sort by it
+// and settle ties as the grid would.
+QString ParteDaChave(const QString& celula);

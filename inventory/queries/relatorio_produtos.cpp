@@ -14,7 +14,6 @@
 #include "foundation/relogio.h"
 #include "foundation/sessao/sessao.h"
 #include "foundation/texto/numeros.h"
-#include "foundation/ui/grades.h"
 #include "inventory/movement/movimentacao.h"
 #include "sales/documents/motor_consignado.h"
 
@@ -226,27 +225,45 @@ std::vector<RelatorioProdutos::Produto> RelatorioProdutos::LerProdutos() const {
   ParametrosRelMer p;
   const ResultadoPg r = ExecutarMeu(SqlProdutos(filtros, figuras, p), p.valores);
   std::vector<Produto> produtos(r.Linhas());
+  // The sizes of a reference repeat its reference and description, and
+  // colours and sizes are few.
+  TextosRepetidosEm codBar, mer, codPad, codTam, desFor;
   for (int l = 0; l < r.Linhas(); ++l) {
     Produto& m = produtos[l];
-    m.cod = InteiroEm(r, l, 0), m.codBar = TextoEm(r, l, 1).trimmed(), m.mer = TextoEm(r, l, 2).trimmed();
+    m.cod = InteiroEm(r, l, 0), m.codBar = codBar(r, l, 1).trimmed(), m.mer = mer(r, l, 2).trimmed();
     m.valCus = DecimalEm(r, l, 3), m.valVen = DecimalEm(r, l, 4);
-    m.codPad = TextoEm(r, l, 5).trimmed(), m.codTam = TextoEm(r, l, 6).trimmed();
+    m.codPad = codPad(r, l, 5).trimmed(), m.codTam = codTam(r, l, 6).trimmed();
     m.codSecMer = InteiroEm(r, l, 7), m.codSubSecMer = InteiroEm(r, l, 8), m.estMin = DecimalEm(r, l, 9);
-    m.desFor = TextoEm(r, l, 10), m.estFis = DecimalEm(r, l, 11), m.valCusFis = DecimalEm(r, l, 12);
+    m.desFor = desFor(r, l, 10), m.estFis = DecimalEm(r, l, 11), m.valCusFis = DecimalEm(r, l, 12);
     m.valUltComFis = DecimalEm(r, l, 13), m.estLocal = DecimalEm(r, l, 14), m.estCat = DecimalEm(r, l, 15);
-    m.valTab = DecimalEm(r, l, 16), m.temValTab = TextoEm(r, l, 17) == QLatin1String("t");
+    m.valTab = DecimalEm(r, l, 16), m.temValTab = r.Bytes(l, 17) == "t";
   }
   return produtos;
 }
 
 bool RelatorioProdutos::SelecionarProdutos() {
-  const std::vector<Produto> produtos = LerProdutos();
-  if (produtos.empty()) return false;
-  PreencherLinhas(produtos);
+  std::vector<Produto> lidos = LerProdutos();
+  if (lidos.empty()) return false;
+  PreencherLinhas(std::move(lidos));
   return true;
 }
 
-void RelatorioProdutos::PreencherLinhas(const std::vector<Produto>& produtos) {
+namespace {
+
+// The section keys of a run, made once for each section and sub-section.
+struct ChavesSecaoRelMer {
+  bool exiSec, exiSubSec;
+  std::map<std::pair<int, int>, QString> feitas;
+  QString operator()(int sec, int sub) {
+    const auto achada = feitas.find({sec, sub});
+    if (achada != feitas.end()) return achada->second;
+    return feitas.emplace(std::pair{sec, sub}, ChaveOrdemRelMer(sec, sub, exiSec, exiSubSec)).first->second;
+  }
+};
+
+}  // namespace
+
+void RelatorioProdutos::PreencherLinhas(std::vector<Produto>&& lidos) {
   const FigurasRelMer& g = figuras;
   const bool fiscal = g.estFis || g.estFis2;
   const std::map<int, Decimal> consignado =
@@ -258,10 +275,10 @@ void RelatorioProdutos::PreencherLinhas(const std::vector<Produto>& produtos) {
     const auto i = m.find(cod);
     return i == m.end() ? Decimal() : i->second;
   };
-  sg.titulos = QStringList(kPrimeiroTamanhoRelMer);
-  sg.linhas.clear();
-  sg.linhas.reserve(produtos.size());
-  for (const Produto& m : produtos) {
+  ChavesSecaoRelMer chaves{g.exiSec, g.exiSubSec, {}};
+  produtos.clear();
+  produtos.reserve(lidos.size());
+  for (Produto& m : lidos) {
     if (filtros.site && filtros.semFot && FotoExiste(m.codBar)) continue;
     const Decimal c = valor(consignado, m.cod);
     Decimal s;
@@ -273,22 +290,20 @@ void RelatorioProdutos::PreencherLinhas(const std::vector<Produto>& produtos) {
     }
     if (g.consignado == ConsignadoRelMer::Somar) s += c;
     if (g.consignado == ConsignadoRelMer::Apenas) s = c;
-    QString custo;
+    std::optional<Decimal> custo;
     if (periodo) {
-      if (custoNaData.count(m.cod)) custo = custoNaData.at(m.cod).TextoSimples();
+      if (custoNaData.count(m.cod)) custo = custoNaData.at(m.cod);
       s -= valor(movimento, m.cod);
     }
-    if (custo.isEmpty()) custo = (g.estFis ? m.valCusFis : g.estFis2 ? m.valUltComFis : m.valCus).TextoSimples();
+    if (!custo) custo = g.estFis ? m.valCusFis : g.estFis2 ? m.valUltComFis : m.valCus;
     if (g.abaixoMinimo && m.estMin < s) continue;
-    const QString chave = ChaveOrdemRelMer(m.codSecMer, m.codSubSecMer, g.exiSec, g.exiSubSec);
-    QStringList linha(kPrimeiroTamanhoRelMer);
-    linha[rmCod] = QString::number(m.cod);
-    linha[rmCodBar] = g.ordemDescricao ? m.codBar : chave + m.codBar;
-    linha[rmMer] = g.ordemDescricao ? chave + m.mer : m.mer;
-    linha[rmEst] = s.TextoSimples(), linha[rmValCus] = custo;
-    linha[rmValVen] = filtros.tabela ? (m.temValTab ? m.valTab.TextoSimples() : QString()) : m.valVen.TextoSimples();
-    linha[rmCodPad] = m.codPad, linha[rmCodTam] = m.codTam;
-    sg.linhas.push_back(linha);
+    ProdutoRelMer& p = produtos.emplace_back();
+    p.cod = m.cod, p.chave = chaves(m.codSecMer, m.codSubSecMer);
+    p.referencia = std::move(m.codBar), p.descricao = std::move(m.mer);
+    p.cor = std::move(m.codPad), p.tamanho = std::move(m.codTam);
+    p.estoque = s, p.custo = *custo;
+    if (!filtros.tabela) p.venda = m.valVen;
+    else if (m.temValTab) p.venda = m.valTab;
   }
 }
 
@@ -303,38 +318,33 @@ void RelatorioProdutos::TotalProduzindo() {
     for (int l = 0; l < r.Linhas(); ++l)
       transferencias[InteiroEm(r, l, 0)].push_back({InteiroEm(r, l, 1), InteiroEm(r, l, 2), DecimalEm(r, l, 3)});
   }
-  for (QStringList& linha : sg.linhas) {
-    const auto t = transferencias.find(linha[rmCod].toInt());
-    const int quantidade = t == transferencias.end() ? 0 : QuantidadeProduzindo(t->second);
-    linha[rmEst] = QString::asprintf("%6d", quantidade);
+  for (ProdutoRelMer& p : produtos) {
+    const auto t = transferencias.find(p.cod);
+    p.estoque = Decimal(t == transferencias.end() ? 0 : QuantidadeProduzindo(t->second));
   }
 }
 
 void RelatorioProdutos::GerarImpressao() {
-  GerarGradeTamanhos(sg, sgImp, false, rmCodBar, rmCodPad, kPrimeiroTamanhoRelMer, rmCodTam, rmEst, rmValCus, rmValVen,
-                     rmTotCus, rmTotVen);
-  // The grids' own order, so the sort key groups by section first.
-  const int coluna = figuras.ordemDescricao ? rmMer : rmCodBar;
-  const QList<QStringList> textos(sgImp.linhas.begin(), sgImp.linhas.end());
-  std::vector<QStringList> ordenadas;
-  ordenadas.reserve(textos.size());
-  for (int origem : OrdemLinhasGrade(textos, {coluna}, 0)) ordenadas.push_back(textos[origem]);
-  sgImp.linhas = std::move(ordenadas);
+  // The key joins the reference when the print goes by reference, so the
+  // rows group by section first.
+  grade = GerarGradeRelMer(produtos, !figuras.ordemDescricao);
+  OrdenarGradeRelMer(grade, figuras.ordemDescricao);
 }
 
 void RelatorioProdutos::FiltrarSituacao() {
   const FigurasRelMer& g = figuras;
   if (g.positivos && g.negativos && g.zerados) return;
   const bool tamanhos = RegCli.Cadastro[EmpresaAtual].CadMer_Tamanho;
-  std::erase_if(sgImp.linhas, [&](const QStringList& linha) {
+  std::erase_if(grade.linhas, [&](const LinhaImpressaoRelMer& linha) {
     bool positivo = false, negativo = false;
-    double soma = 0;
-    for (int c = kPrimeiroTamanhoRelMer; c < linha.size(); ++c) {
-      if (linha[c].trimmed().isEmpty()) continue;
-      const double v = ConverterReal(tamanhos ? linha[c] : linha[rmEst]);
-      positivo = positivo || v > 0, negativo = negativo || v < 0, soma += qAbs(v);
+    Decimal soma;
+    for (const std::optional<Decimal>& tamanho : linha.tamanhos) {
+      if (!tamanho) continue;
+      const Decimal v = tamanhos ? *tamanho : linha.estoque;
+      positivo = positivo || v > Decimal(), negativo = negativo || v < Decimal();
+      soma += v < Decimal() ? -v : v;
     }
-    return !((positivo && g.positivos) || (negativo && g.negativos) || (soma == 0 && g.zerados));
+    return !((positivo && g.positivos) || (negativo && g.negativos) || (soma == Decimal() && g.zerados));
   });
 }
 

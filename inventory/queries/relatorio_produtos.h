@@ -4,13 +4,13 @@
 // figure by the report's mode (location, categories, fiscal, consigned, at
 // a past date, in production), the size pivot into the print rows, their
 // order and the stock-situation filter.  The form fills RelatorioProdutos's
-// options and asks the printing to read `sgImp`.
+// options and asks the printing to read `grade`.
 #include <QDate>
 #include <QString>
 #include <vector>
 
-#include "business/grade_celulas.h"
 #include "foundation/decimal.h"
+#include "inventory/queries/grade_relmer.h"
 #include "inventory/queries/relmer_opcoes.h"
 
 enum class TipoProdutoRelMer { Acabado, MateriaPrima, Ambos };
@@ -40,15 +40,6 @@ struct FigurasRelMer {
   bool positivos = true, negativos = true, zerados = true;
 };
 
-// The work grid's columns (sg) and the print grid's (sgImp, sizes from
-// kPrimeiroTamanhoRelMer on).
-enum ColunaRelMer {
-  rmCod = 0, rmCodBar = 1, rmMer = 2, rmEst = 3, rmValCus = 4, rmValVen = 5, rmTotCus = 6, rmTotVen = 7,
-  rmCodPad = 8, rmCodTam = 9
-};
-inline constexpr int kPrimeiroTamanhoRelMer = 15;
-inline constexpr int kTamanhoChaveRelMer = 10;
-
 // The sort key of a product: section and sub-section as five digits each,
 // "00000" for a part not shown.
 QString ChaveOrdemRelMer(int codSecMer, int codSubSecMer, bool exiSec, bool exiSubSec);
@@ -75,8 +66,8 @@ public:
   FiltrosRelMer filtros;
   FigurasRelMer figuras;
 
-  CopiaGrade sg;      // one row per product
-  CopiaGrade sgImp;   // one row per reference, colour and unit values
+  std::vector<ProdutoRelMer> produtos;   // one row per product
+  GradeImpressaoRelMer grade;            // one row per reference, colour and unit values
 
   // The selection and the figures; false when no product matched.
   bool Consultar();
@@ -90,5 +81,5 @@ public:
 private:
   struct Produto;
   std::vector<Produto> LerProdutos() const;
-  void PreencherLinhas(const std::vector<Produto>& produtos);
+  void PreencherLinhas(std::vector<Produto>&& lidos);
 };

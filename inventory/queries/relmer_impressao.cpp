@@ -28,11 +28,20 @@ constexpr int kLinhasPaginaRelMer = 60;
 
 QString NumeroRelMer(const char* formato, const Decimal& v) { return FormatarValorItem(QString::fromLatin1(formato), v); }
 
+// A size cell: whole units, blank where no product has the size.
+QString TamanhoRelMer(const std::optional<Decimal>& quantidade) {
+  return (quantidade ? UnidadesTamanho(quantidade).Formatar(0, false) : QString()).rightJustified(5);
+}
+
+long long UnidadesRelMer(const std::optional<Decimal>& quantidade) {
+  return UnidadesTamanho(quantidade).Bruto() / Decimal::Escala;
+}
+
 // What the print reads of a reference's variants.
 struct Referencia {
   Decimal estMin, estEst;
   QString locDep, desFor, ncm;
-  QSet<QString> tamanhos;
+  QStringList tamanhos;   // a handful: a list searched beats a set built
 };
 
 struct Totais {
@@ -40,9 +49,9 @@ struct Totais {
   void Somar(const Totais& o) { est += o.est, cus += o.cus, ven += o.ven; }
 };
 
-QHash<QString, Referencia> LerReferencias(const CopiaGrade& g, bool ordemDescricao) {
+QHash<QString, Referencia> LerReferencias(const GradeImpressaoRelMer& g) {
   QStringList refs;
-  for (const QStringList& l : g.linhas) refs << (ordemDescricao ? l[rmCodBar] : l[rmCodBar].mid(kTamanhoChaveRelMer));
+  for (const LinhaImpressaoRelMer& l : g.linhas) refs << l.referencia;
   refs.removeDuplicates();
   std::vector<std::optional<QString>> v(refs.begin(), refs.end());
   const QString estEst =
@@ -52,13 +61,23 @@ QHash<QString, Referencia> LerReferencias(const CopiaGrade& g, bool ordemDescric
                      "where codbar = any($1::text[]) order by codbar, cod").arg(estEst),
       {VetorTextosPg(v)});
   QHash<QString, Referencia> refsLidas;
+  refsLidas.reserve(refs.size());
+  // The rows of a reference come together.
+  TextosRepetidosEm referencias, tamanhos;
+  QString atual;
+  Referencia* ref = nullptr;
   for (int l = 0; l < r.Linhas(); ++l) {
-    const bool primeira = !refsLidas.contains(TextoEm(r, l, 0));
-    Referencia& ref = refsLidas[TextoEm(r, l, 0)];
-    if (primeira) ref.estMin = DecimalEm(r, l, 1), ref.locDep = TextoEm(r, l, 2).trimmed();
-    if (primeira) ref.desFor = TextoEm(r, l, 3).trimmed(), ref.ncm = TextoEm(r, l, 4).trimmed();
-    ref.estEst += DecimalEm(r, l, 5);
-    ref.tamanhos.insert(TextoEm(r, l, 6));
+    const QString codBar = referencias(r, l, 0);
+    if (!ref || codBar != atual) {
+      atual = codBar;
+      const bool primeira = !refsLidas.contains(codBar);
+      ref = &refsLidas[codBar];
+      if (primeira) ref->estMin = DecimalEm(r, l, 1), ref->locDep = TextoEm(r, l, 2).trimmed();
+      if (primeira) ref->desFor = TextoEm(r, l, 3).trimmed(), ref->ncm = TextoEm(r, l, 4).trimmed();
+    }
+    ref->estEst += DecimalEm(r, l, 5);
+    const QString tamanho = tamanhos(r, l, 6);
+    if (!ref->tamanhos.contains(tamanho)) ref->tamanhos << tamanho;
   }
   return refsLidas;
 }
@@ -80,25 +99,26 @@ QString NomeDe(const char* tabela, const char* campo, int cod) {
 // The print of one run: its state lives while the report is printed.
 class ImpressaoRelMer {
 public:
-  ImpressaoRelMer(trelMer& f, tRelSof1& r) : f_(f), r_(r), rel_(f.Relatorio()), g_(rel_.sgImp) {
+  ImpressaoRelMer(trelMer& f, tRelSof1& r) : f_(f), r_(r), rel_(f.Relatorio()), g_(rel_.grade) {
     const auto& empresa = RegCli.Cadastro[EmpresaAtual];
     cores_ = empresa.CadMer_Padrao, tamanhos_ = empresa.CadMer_Tamanho;
     largura_ = f.cbVisVal->isChecked() || f.cbVisLocDep->isChecked() || f.cbSitEstMin->isChecked() ? 132 : 80;
     cTamanhos_ = cores_ ? 25 : 0;
     cMer_ = LarguraReferenciaRelMer() + 2;
     tipo_ = qMax(f.rgTip->ItemIndex(), 0);
-    ordemDescricao_ = rel_.figuras.ordemDescricao;
     producao_ = f.vRelPro;
     visEst_ = f.cbVisEst->isChecked(), visVal_ = f.cbVisVal->isChecked(), visLoc_ = f.cbVisLocDep->isChecked();
     minimo_ = f.cbSitEstMin->isChecked();
+    // Read once: every page heading shows these filters.
+    generoEstacao_ = OpcaoInstalacaoLigada(QStringLiteral("FiltroGeneroEstacao"));
   }
   void Imprimir();
 
 private:
-  QString Ref(int l) const { return ordemDescricao_ ? g_.linhas[l][rmCodBar] : g_.linhas[l][rmCodBar].mid(kTamanhoChaveRelMer); }
-  QString Chave(int l) const { return g_.linhas[l][ordemDescricao_ ? rmMer : rmCodBar].left(kTamanhoChaveRelMer); }
-  QString Descricao(int l) const { return ordemDescricao_ ? g_.linhas[l][rmMer].mid(kTamanhoChaveRelMer) : g_.linhas[l][rmMer]; }
-  Decimal Valor(int l, int c) const { return ConverterMoeda(g_.linhas[l][c]); }
+  const LinhaImpressaoRelMer& L(int l) const { return g_.linhas[std::size_t(l)]; }
+  const QString& Ref(int l) const { return L(l).referencia; }
+  const QString& Chave(int l) const { return L(l).chave; }
+  const QString& Descricao(int l) const { return L(l).descricao; }
   bool Detalhado() const { return tipo_ == 0; }
   bool Resumido() const { return tipo_ == 1; }
   bool TotalGeral() const { return tipo_ == 2; }
@@ -142,9 +162,9 @@ private:
   trelMer& f_;
   tRelSof1& r_;
   const RelatorioProdutos& rel_;
-  const CopiaGrade& g_;
-  bool cores_ = false, tamanhos_ = false, ordemDescricao_ = true, producao_ = false;
-  bool visEst_ = true, visVal_ = false, visLoc_ = false, minimo_ = false;
+  const GradeImpressaoRelMer& g_;
+  bool cores_ = false, tamanhos_ = false, producao_ = false;
+  bool visEst_ = true, visVal_ = false, visLoc_ = false, minimo_ = false, generoEstacao_ = false;
   int largura_ = 80, cTamanhos_ = 0, cMer_ = 25, tipo_ = 0, linha_ = 1, coluna_ = 1;
   QHash<QString, Referencia> refs_;
   QHash<QString, QString> cores_nomes_;
@@ -197,7 +217,7 @@ void ImpressaoRelMer::Filtros() {
     Linha();
     Texto(1, QStringLiteral("Exibir Descrição do Fornecedor"));
   }
-  if (OpcaoInstalacaoLigada(QStringLiteral("FiltroGeneroEstacao"))) {
+  if (generoEstacao_) {
     for (const auto& [campo, legenda] : {std::pair{f_.eCodEstMer, "Estação....:"}, std::pair{f_.eCodGenMer, "Gênero.....:"}})
       if (!campo->Text().trimmed().isEmpty()) {
         Linha();
@@ -262,11 +282,11 @@ std::vector<int> ImpressaoRelMer::TamanhosImpressos(int l) const {
   while (inicio > 0 && Ref(inicio - 1) == ref) --inicio;
   std::vector<int> colunas;
   const Referencia variantes = refs_.value(ref);
-  for (int c = kPrimeiroTamanhoRelMer; c < g_.titulos.size(); ++c) {
+  for (int c = 0; c < g_.tamanhos.size(); ++c) {
     long long soma = 0;
-    for (int i = inicio; i <= fim; ++i) soma += qRound64(ConverterReal(g_.linhas[i][c]));
+    for (int i = inicio; i <= fim; ++i) soma += UnidadesRelMer(L(i).tamanhos[std::size_t(c)]);
     if (soma == 0 && !f_.cbSitEstZer->isChecked()) continue;
-    if (variantes.tamanhos.contains(g_.titulos[c])) colunas.push_back(c);
+    if (variantes.tamanhos.contains(g_.tamanhos[c])) colunas.push_back(c);
   }
   return colunas;
 }
@@ -274,7 +294,7 @@ std::vector<int> ImpressaoRelMer::TamanhosImpressos(int l) const {
 void ImpressaoRelMer::CabecalhoTamanhos() {
   Linha();
   for (std::size_t k = 0; k < impressos_.size(); ++k)
-    Texto(cTamanhos_ + 5 * int(k) + 2, g_.titulos[impressos_[k]].rightJustified(3));
+    Texto(cTamanhos_ + 5 * int(k) + 2, g_.tamanhos[impressos_[k]].rightJustified(3));
   if (visEst_) Texto(72, QStringLiteral("  Estoque"));
   if (minimo_) Texto(82, QStringLiteral("Minimo"));
   if (visVal_) {
@@ -330,19 +350,20 @@ void ImpressaoRelMer::InicioReferencia(int l) {
 }
 
 void ImpressaoRelMer::CorpoLinha(int l) {
-  if (Detalhado() && cores_) Texto(5, cores_nomes_.value(g_.linhas[l][rmCodPad]));
+  const LinhaImpressaoRelMer& linha = L(l);
+  if (Detalhado() && cores_) Texto(5, cores_nomes_.value(linha.cor));
   if (ComTamanhos() && visEst_)
     for (std::size_t k = 0; k < impressos_.size(); ++k)
-      Texto(cTamanhos_ + 5 * int(k), g_.linhas[l][impressos_[k]].trimmed().rightJustified(5));
+      Texto(cTamanhos_ + 5 * int(k), TamanhoRelMer(linha.tamanhos[std::size_t(impressos_[k])]));
   if (!Detalhado()) return;
-  if (visEst_) Texto(72, NumeroRelMer("%9n", Valor(l, rmEst)));
+  if (visEst_) Texto(72, NumeroRelMer("%9n", linha.estoque));
   if (minimo_) Texto(83, NumeroRelMer("%n", refs_.value(Ref(l)).estMin));
   if (visLoc_) Texto(90, refs_.value(Ref(l)).locDep);
   if (visVal_) {
-    Texto(90, NumeroRelMer("%10n", Valor(l, rmValCus)));
-    Texto(101, NumeroRelMer("%10n", Valor(l, rmTotCus)));
-    Texto(112, NumeroRelMer("%10n", Valor(l, rmValVen)));
-    Texto(123, NumeroRelMer("%10n", Valor(l, rmTotVen)));
+    Texto(90, NumeroRelMer("%10n", linha.custo));
+    Texto(101, NumeroRelMer("%10n", linha.totalCusto));
+    Texto(112, NumeroRelMer("%10n", linha.venda));
+    Texto(123, NumeroRelMer("%10n", linha.totalVenda));
   }
   Linha();
 }
@@ -420,10 +441,10 @@ void ImpressaoRelMer::TotaisTamanho() {
     long long est;
   };
   std::vector<Tam> tams;
-  for (int c = kPrimeiroTamanhoRelMer; c < g_.titulos.size(); ++c) {
+  for (int c = 0; c < g_.tamanhos.size(); ++c) {
     long long soma = 0;
-    for (const QStringList& l : g_.linhas) soma += qRound64(ConverterReal(l[c]));
-    tams.push_back({g_.titulos[c], soma});
+    for (const LinhaImpressaoRelMer& l : g_.linhas) soma += UnidadesRelMer(l.tamanhos[std::size_t(c)]);
+    tams.push_back({g_.tamanhos[c], soma});
   }
   if (tams.empty()) return;
   std::stable_sort(tams.begin(), tams.end(), [](const Tam& a, const Tam& b) { return a.est > b.est; });
@@ -498,7 +519,7 @@ void ImpressaoRelMer::TotaisCategorias() {
 }
 
 void ImpressaoRelMer::Imprimir() {
-  refs_ = LerReferencias(g_, ordemDescricao_);
+  refs_ = LerReferencias(g_);
   cores_nomes_ = NomesCores();
   const bool porRef = f_.cbEstCatPorRef->isChecked() && f_.ModoCategorias();
   if (porRef) LerCategorias();
@@ -516,7 +537,7 @@ void ImpressaoRelMer::Imprimir() {
         BlocoCategorias(Ref(l));
       }
     }
-    const Totais t{Valor(l, rmEst), Valor(l, rmTotCus), Valor(l, rmTotVen)};
+    const Totais t{L(l).estoque, L(l).totalCusto, L(l).totalVenda};
     for (Totais* tot : {&ref_, &sub_, &sec_, &geral_}) tot->Somar(t);
     if (ultimaDaRef && (cores_ || tamanhos_) && !TotalGeral()) FimReferencia(l);
     if (ultimaDaRef) ref_ = {};

@@ -84,8 +84,8 @@ protected:
       if (imprime) EsperarRelatorio();
       f->Button1->click();
       EXPECT_EQ(dialogos.Pendentes(), 0u);
-      for (const QStringList& l : f->Relatorio().sgImp.linhas)
-        linhas << l[rmCodBar].right(3) + u'/' + l[rmCodPad] + u'=' + ConverterMoeda(l[rmEst]).TextoSimples();
+      for (const LinhaImpressaoRelMer& l : f->Relatorio().grade.linhas)
+        linhas << l.referencia.right(3) + u'/' + l.cor + u'=' + l.estoque.TextoSimples();
     });
     texto.clear();
     for (const TrabalhoGravado& t : gravadas.Trabalhos())
@@ -289,6 +289,28 @@ TEST_F(RelMerForm, PrintedLayouts) {
        "insert into iteest (codest, codmer, estest, estatu) select 3, 100 + g, 1 + g % 3, 1 from generate_series(0, 79) g;"
        "insert into tabpre (cod, tabpre) values (1, 'Varejo')",
        [](trelMer& f) { f.eCodTabPre->SetText(QStringLiteral("1")), f.cbSitEstPos->setChecked(true); }},
+      // Summary by reference with its values, in reference order, sections shown.
+      {"relmer_resumido_valores.txt", verde,
+       [](trelMer& f) {
+         f.rgTip->SetItemIndex(1), f.rgOrd->SetItemIndex(0);
+         f.cbVisVal->setChecked(true), f.cbExiSec->setChecked(true);
+       }},
+      // The minimum, the location, the supplier's description and the NCM;
+      // a price table without a price for the products.
+      {"relmer_minimo_local.txt",
+       QString::fromUtf8(verde) + "insert into tabpre (cod, tabpre) values (1, 'Varejo');"
+                                  "update mercador set ncm = '61091000', desfor = 'FORN A' where cod in (1, 13)",
+       [](trelMer& f) {
+         f.cbSitEstMin->setChecked(true), f.cbVisLocDep->setChecked(true), f.cbExiDesFor->setChecked(true);
+         f.cbVisNcm->setChecked(true), f.eCodTabPre->SetText(QStringLiteral("1"));
+       }},
+      // In reference order with sections and sub-sections: a reference whose
+      // products lie in two sub-sections prints under each.
+      {"relmer_referencia_subsecoes.txt", verde,
+       [](trelMer& f) {
+         f.rgOrd->SetItemIndex(0), f.cbVisVal->setChecked(true);
+         f.cbExiSec->setChecked(true), f.cbExiSubSec->setChecked(true);
+       }},
       {"relmer_producao_totais.txt",
        // The older production model's own stock column, where an installation has it.
        "alter table mercador add column if not exists estest numeric;"
@@ -309,6 +331,17 @@ TEST_F(RelMerForm, PrintedLayouts) {
     CompararComDourado(texto, QStringLiteral("inventory/queries/tests/dados/") + QLatin1String(c.dourado));
     Preparar("rollback");
   }
+}
+
+// Costs, prices and stock with decimals print as they are, and the totals
+// are theirs (not the digits read without the point).
+TEST_F(RelMerForm, FractionalCostsPricesAndStockPrintAsTheyAre) {
+  Preparar("update mercador set valcus = 8.5, valven = 30.25 where cod = 1;"
+           "update iteest set estest = 1.5 where codmer = 1 and codest = 3");
+  Consultar([](trelMer& f) { f.cbVisVal->setChecked(true); });
+  EXPECT_EQ(linhas, QStringList({"CAM/01=1.5", "CAM/01=5", "LEN/=0", "SAI/=0"}));
+  for (const char* esperado : {"1,50               8,50      12,75      30,25      45,38", "6,50                         52,75                195,38"})
+    EXPECT_TRUE(texto.contains(esperado)) << esperado << "\n" << texto.toStdString();
 }
 
 TEST_F(RelMerForm, PrintedCategoryBlocksPerReference) {
