@@ -2,13 +2,17 @@
 // What the movement reports share to lay out a text line: texts that follow
 // each other, each one column after the previous one's end (or further),
 // and numbers in the reports' formats ("%5.0f", "%10n"...).
+#include <QDate>
 #include <QString>
 
 #include "foundation/decimal.h"
 
 class tRelSof1;
 
+// formato: a literal of the report's ("%5.0f").
 QString NumeroTextoMovimento(const char* formato, const Decimal& valor);
+// "dd/MM/yyyy", as the detail lines date their documents.
+QString DataTextoMovimento(const QDate& data);
 
 class LinhaSeguidaTexto {
 public:
