@@ -147,6 +147,21 @@ TEST_F(RelMovMerForm, DetailsOfKeysOfSeveralProductsInThePeriod) {
   }
 }
 
+// Details longer than a page go on under the detail header alone, and the
+// rows after them under the page header.
+TEST_F(RelMovMerForm, DetailsLongerThanAPageRepeatTheirHeader) {
+  Preparar(
+      "insert into pedsai (cod, dat, codcli, codcat) select 100 + g, date '2026-03-08' + g % 3, 1, 1 "
+      "from generate_series(1, 80) g;"
+      "insert into itepedsa (codped, codmer, quaven, valven) select 100 + g, 1 + g % 2, g % 4 + 0.25, 10 "
+      "from generate_series(1, 80) g");
+  CompararComDourado(Relatorio([](trelMovMer& f) {
+                       f.eDat->SetText(QStringLiteral("08/03/2026 a 10/03/2026"));
+                       f.cbImpDet->setChecked(true);
+                     }),
+                     QStringLiteral("inventory/movement/tests/dados/movimento_detalhes_paginas.txt"));
+}
+
 TEST_F(RelMovMerForm, WithoutTheCostRightTheStockValueIsZero) {
   Preparar("insert into acesso (codusu, codcad, lib) select 1, cod, 0 from cadastro where lower(cad) = 'visvalcus'");
   ReabrirAcessos();
