@@ -29,3 +29,12 @@ LinhaSeguidaTexto& LinhaSeguidaTexto::operator<<(const QString& texto) {
   coluna_ += int(texto.size()) + 1;
   return *this;
 }
+
+LinhaEmColunasTexto& LinhaEmColunasTexto::Em(int coluna, const QString& texto) {
+  if (fim_ < coluna) texto_.append(QString(coluna - fim_, u' ')), fim_ = coluna;
+  texto_ += texto;
+  fim_ += int(texto.size());
+  return *this;
+}
+
+void LinhaEmColunasTexto::Imprimir(tRelSof1& r, int linha) const { r.ImprimeTexto(inicio_, linha, texto_); }

@@ -32,3 +32,18 @@ private:
   tRelSof1& r_;
   int linha_, coluna_;
 };
+
+// A line's texts at their columns gathered in one text, as the engine's
+// text output lays them: blanks up to a text's column, a text that finds
+// the line already past its column right after the previous one.
+class LinhaEmColunasTexto {
+public:
+  explicit LinhaEmColunasTexto(int coluna) : inicio_(coluna), fim_(coluna) {}
+  LinhaEmColunasTexto& Em(int coluna, const QString& texto);
+  // The gathered texts at the first text's column.
+  void Imprimir(tRelSof1& r, int linha) const;
+
+private:
+  int inicio_, fim_;
+  QString texto_;
+};

@@ -143,13 +143,17 @@ void trelMovMer::ImprimirDetalhes(const LinhaMovimentacao& m) {
     const DetalheMovimentacao& d = *linhas[i];
     saldo += d.quaEnt - d.quaSai, entradas += d.quaEnt, saidas += d.quaSai;
     ++linha;
+    // The date alone first: the engine tells a full page by the line the
+    // text before it was on.
     r.ImprimeTexto(1, linha, DataTextoMovimento(d.dat));
-    r.ImprimeTexto(14, linha, d.desMov.left(20));
-    r.ImprimeTexto(36, linha, QString::number(d.codMov));
-    r.ImprimeTexto(47, linha, d.obs.left(20));
-    r.ImprimeTexto(67, linha, NumeroTextoMovimento("%8.3f", d.quaEnt));
-    r.ImprimeTexto(81, linha, NumeroTextoMovimento("%6.3f", d.quaSai));
-    r.ImprimeTexto(94, linha, NumeroTextoMovimento("%6.3f", saldo));
+    LinhaEmColunasTexto(14)
+        .Em(14, d.desMov.left(20))
+        .Em(36, QString::number(d.codMov))
+        .Em(47, d.obs.left(20))
+        .Em(67, NumeroTextoMovimento("%8.3f", d.quaEnt))
+        .Em(81, NumeroTextoMovimento("%6.3f", d.quaSai))
+        .Em(94, NumeroTextoMovimento("%6.3f", saldo))
+        .Imprimir(r, linha);
     if (r.texto.EjetarPagina && i + 1 < linhas.size()) {
       r.EjectTexto();
       linha = -1;   // the detail header alone, from the page's first line
