@@ -128,20 +128,29 @@ struct DocumentoMovimentado {
   size_t produto;   // its index among the products read
 };
 
-// The detail rows from the documents in date order: a key's rows of one
-// document and kind (adjacent, as a document has one date) become one
-// row, dated by the document, with the codes of the key's last product.
-void MontarDetalhes(const std::vector<DocumentoMovimentado>& documentos, const std::vector<LinhaMovimentacao>& produtos,
-                    AgrupamentoMovimento agrupamento, std::vector<DetalheMovimentacao>& detalhes) {
+// The summary key's group of each product (by index), numbered as the keys
+// first come; chaves gets each group's key.
+std::vector<int> GruposDosProdutos(const std::vector<LinhaMovimentacao>& produtos, AgrupamentoMovimento agrupamento,
+                                   std::vector<QString>& chaves) {
   QHash<QString, int> grupos;
-  std::vector<QString> chaves;       // by group
-  std::vector<int> grupoDoProduto;   // by product index
+  std::vector<int> grupoDoProduto;
+  grupoDoProduto.reserve(produtos.size());
   for (const LinhaMovimentacao& m : produtos) {
     const QString chave = ChaveMovimento(agrupamento, m);
     auto g = grupos.constFind(chave);
     if (g == grupos.cend()) g = grupos.insert(chave, int(chaves.size())), chaves.push_back(chave);
     grupoDoProduto.push_back(*g);
   }
+  return grupoDoProduto;
+}
+
+// The detail rows from the documents in date order: a key's rows of one
+// document and kind (adjacent, as a document has one date) become one
+// row, dated by the document, with the codes of the key's last product.
+void MontarDetalhes(const std::vector<DocumentoMovimentado>& documentos, const std::vector<LinhaMovimentacao>& produtos,
+                    AgrupamentoMovimento agrupamento, std::vector<DetalheMovimentacao>& detalhes) {
+  std::vector<QString> chaves;   // by group
+  const std::vector<int> grupoDoProduto = GruposDosProdutos(produtos, agrupamento, chaves);
   std::array<QString, kTiposMovimento> descricoes;
   for (int t = 0; t < kTiposMovimento; ++t) descricoes[t] = DescricaoMovimento(TipoMovimento(t));
   detalhes.reserve(documentos.size());
@@ -167,6 +176,19 @@ void MontarDetalhes(const std::vector<DocumentoMovimentado>& documentos, const s
   }
 }
 
+// The products of part 1 of the statement with details; porCodigo gets
+// each one's index by its code.
+std::vector<LinhaMovimentacao> ProdutosDaParte1(const ResultadoPg& r, bool visValCus, QHash<int, size_t>& porCodigo) {
+  std::vector<LinhaMovimentacao> produtos;
+  for (int l = 0; l < r.Linhas(); ++l)
+    if (InteiroEm(r, l, 0) == 1) {
+      porCodigo.insert(InteiroEm(r, l, 1), produtos.size());
+      produtos.push_back(ProdutoMovimentado(r, l, 8, visValCus));
+      produtos.back().codmer = InteiroEm(r, l, 1);
+    }
+  return produtos;
+}
+
 std::vector<LinhaMovimentacao> NaOrdemEmQueMoveram(std::vector<LinhaMovimentacao> produtos,
                                                    const std::vector<int>& primeiro);
 
@@ -189,13 +211,7 @@ std::vector<LinhaMovimentacao> LerDocumentosMovimentados(const FiltroMovimento& 
                QString::fromLatin1(kJuncoesProdutoMov).arg(p.Novo(LocalDoFiltro(f))));
   const ResultadoPg r = ExecutarMeu(sql, p.Valores());
   QHash<int, size_t> porCodigo;
-  std::vector<LinhaMovimentacao> produtos;
-  for (int l = 0; l < r.Linhas(); ++l)
-    if (InteiroEm(r, l, 0) == 1) {
-      porCodigo.insert(InteiroEm(r, l, 1), produtos.size());
-      produtos.push_back(ProdutoMovimentado(r, l, 8, f.visValCus));
-      produtos.back().codmer = InteiroEm(r, l, 1);
-    }
+  std::vector<LinhaMovimentacao> produtos = ProdutosDaParte1(r, f.visValCus, porCodigo);
   std::vector<DocumentoMovimentado> documentos;
   documentos.reserve(size_t(r.Linhas()));
   std::vector<int> primeiro(produtos.size(), kTiposMovimento);
