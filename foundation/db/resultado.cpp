@@ -1,5 +1,7 @@
 #include "foundation/db/resultado.h"
 
+#include <charconv>
+
 #include <libpq-fe.h>
 
 #include <QByteArray>
@@ -16,6 +18,12 @@ int ResultadoPg::Colunas() const { return r_ ? PQnfields(r_.get()) : 0; }
 bool ResultadoPg::Nulo(int l, int c) const { return PQgetisnull(r_.get(), l, c); }
 QString ResultadoPg::Texto(int l, int c) const {
   return QString::fromUtf8(PQgetvalue(r_.get(), l, c), PQgetlength(r_.get(), l, c));
+}
+long long ResultadoPg::Inteiro(int l, int c) const {
+  const char* texto = PQgetvalue(r_.get(), l, c);
+  long long valor = 0;
+  std::from_chars(texto, texto + PQgetlength(r_.get(), l, c), valor);
+  return valor;
 }
 Valor ResultadoPg::ValorEm(int l, int c) const {
   if (Nulo(l, c)) return std::nullopt;

@@ -87,9 +87,7 @@ void AcumularResumo(ResultadoMovimentacao& res, const std::vector<LinhaMovimenta
 }
 
 // A sum of SqlSomaExata.
-Decimal SomaExataEm(const ResultadoPg& r, int l, int c) {
-  return r.Nulo(l, c) ? Decimal() : Decimal::DeBruto(r.Texto(l, c).toLongLong());
-}
+Decimal SomaExataEm(const ResultadoPg& r, int l, int c) { return Decimal::DeBruto(r.Inteiro(l, c)); }
 
 // The summary alone: the item rows summed per product, one column per kind.
 std::vector<LinhaMovimentacao> LerProdutosMovimentados(const FiltroMovimento& f,
@@ -181,7 +179,7 @@ void MontarDetalhes(const std::vector<DocumentoMovimentado>& documentos, const s
 std::vector<LinhaMovimentacao> ProdutosDaParte1(const ResultadoPg& r, bool visValCus, QHash<int, size_t>& porCodigo) {
   std::vector<LinhaMovimentacao> produtos;
   for (int l = 0; l < r.Linhas(); ++l)
-    if (InteiroEm(r, l, 0) == 1) {
+    if (r.Inteiro(l, 0) == 1) {
       porCodigo.insert(InteiroEm(r, l, 1), produtos.size());
       produtos.push_back(ProdutoMovimentado(r, l, 8, visValCus));
       produtos.back().codmer = InteiroEm(r, l, 1);
@@ -216,11 +214,11 @@ std::vector<LinhaMovimentacao> LerDocumentosMovimentados(const FiltroMovimento& 
   documentos.reserve(size_t(r.Linhas()));
   std::vector<int> primeiro(produtos.size(), kTiposMovimento);
   for (int l = 0; l < r.Linhas(); ++l) {
-    if (InteiroEm(r, l, 0) == 1) continue;
-    const auto it = porCodigo.constFind(InteiroEm(r, l, 1));
+    if (r.Inteiro(l, 0) == 1) continue;
+    const auto it = porCodigo.constFind(int(r.Inteiro(l, 1)));
     if (it == porCodigo.cend()) continue;   // the product no longer exists
     const DocumentoMovimentado& d = documentos.emplace_back(DocumentoMovimentado{
-        InteiroEm(r, l, 1), InteiroEm(r, l, 2), InteiroEm(r, l, 3), InteiroEm(r, l, 4), InteiroEm(r, l, 7),
+        int(r.Inteiro(l, 1)), int(r.Inteiro(l, 2)), int(r.Inteiro(l, 3)), int(r.Inteiro(l, 4)), int(r.Inteiro(l, 7)),
         SomaExataEm(r, l, 5), SomaExataEm(r, l, 6), *it});
     LinhaMovimentacao& m = produtos[d.produto];
     m.qua[d.tipo] += d.qua, m.val[d.tipo] += d.val;
