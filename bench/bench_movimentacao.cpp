@@ -1,9 +1,10 @@
 // Figures of the goods movement on a year of documents: 300,000 item rows
 // over the eleven kinds of stock document and 20,000 product variants.
-// Measured against the bare sum of the same union per product: the summary
-// alone, the summary with one detail row per document, the printed report
-// (summary, details and the text of every row) and the stock of all 20,000
-// variants at a past date.  The server comes from BENCH_HOST / BENCH_PORT.
+// Measured against the bare sum of the same union per product (the summary
+// alone) and the bare fetch of its item rows in the report's order (the
+// summary with one detail row per document and the printed report: summary,
+// details and the text of every row); and the stock of all 20,000 variants
+// at a past date.  The server comes from BENCH_HOST / BENCH_PORT.
 #include <benchmark/benchmark.h>
 
 #include <QCheckBox>
@@ -34,23 +35,25 @@ struct TipoBenchMov {
   const char* quantidade;
   const char* colunas;   // header columns after cod, dat
   const char* valores;
+  const char* condicao;   // what tells the kind from another of the same tables
 };
 const TipoBenchMov kTiposBenchMov[] = {
-    {"itepedsa", "codped", "pedsai", "quaven", "", ""},
-    {"itetrode", "codtrodev", "trodev", "qua", "", ""},
-    {"itepeden", "codped", "pedent", "qua", "", ""},
-    {"itedevco", "coddevcom", "devcom", "qua", "", ""},
-    {"itevenco", "codvencon", "vencon", "qua", ", entsai, pen", ", 'E', 1"},
-    {"itevenco", "codvencon", "vencon", "qua", ", entsai, pen", ", 'S', 1"},
-    {"itereqma", "codreqmat", "reqmat", "qua", ", entsai", ", 'E'"},
-    {"itereqma", "codreqmat", "reqmat", "qua", ", entsai", ", 'S'"},
-    {"itedifes", "coddifest", "difest", "qua", ", entsai", ", 'E'"},
-    {"itedifes", "coddifest", "difest", "qua", ", entsai", ", 'S'"},
-    {"itetra", "codtra", "transfer", "qua", ", codetades", ", 1"},
+    {"itepedsa", "codped", "pedsai", "quaven", "", "", "true"},
+    {"itetrode", "codtrodev", "trodev", "qua", "", "", "true"},
+    {"itepeden", "codped", "pedent", "qua", "", "", "true"},
+    {"itedevco", "coddevcom", "devcom", "qua", "", "", "true"},
+    {"itevenco", "codvencon", "vencon", "qua", ", entsai, pen", ", 'E', 1", "h.entsai = 'E' and h.pen = 1"},
+    {"itevenco", "codvencon", "vencon", "qua", ", entsai, pen", ", 'S', 1", "h.entsai = 'S' and h.pen = 1"},
+    {"itereqma", "codreqmat", "reqmat", "qua", ", entsai", ", 'E'", "h.entsai = 'E'"},
+    {"itereqma", "codreqmat", "reqmat", "qua", ", entsai", ", 'S'", "h.entsai = 'S'"},
+    {"itedifes", "coddifest", "difest", "qua", ", entsai", ", 'E'", "h.entsai = 'E'"},
+    {"itedifes", "coddifest", "difest", "qua", ", entsai", ", 'S'", "h.entsai = 'S'"},
+    {"itetra", "codtra", "transfer", "qua", ", codetades", ", 1", "true"},
 };
 
 struct AmbienteMovimentacao : EsquemaBench {
-  QString uniaoNua;   // the bare union of the eleven kinds
+  QString uniaoNua;      // the bare union of the eleven kinds
+  QString detalhesNus;   // its item rows with their documents, in the report's order
   AmbienteMovimentacao() : EsquemaBench("bench_movimentacao", {"Fin", "Ven", "Pro"}) {
     Relogio::DefinirAgora([] { return QDateTime(kHojeMov, QTime(10, 0)); });
     Conexao->ExecSQL("insert into mercador (cod, codbar, mer, codpad, codtam, codsecmer, ativo, valcus)"
@@ -84,6 +87,17 @@ struct AmbienteMovimentacao : EsquemaBench {
                         QLatin1String(k.ligacao));
     }
     uniaoNua = ramos.join(QStringLiteral(" union all "));
+    QStringList documentos;
+    for (size_t t = 0; t < std::size(kTiposBenchMov); ++t) {
+      const TipoBenchMov& k = kTiposBenchMov[t];
+      documentos << QStringLiteral("select %1 as tipo, h.cod, h.dat, i.codmer, i.%2 as qua from %3 i join %4 h on h.cod = i.%5"
+                                   " where %6 and h.dat between $1::date and $2::date")
+                        .arg(int(t))
+                        .arg(QLatin1String(k.quantidade), QLatin1String(k.itens), QLatin1String(k.cabecalho),
+                             QLatin1String(k.ligacao), QLatin1String(k.condicao));
+    }
+    detalhesNus = QStringLiteral("select cod, dat, codmer, qua from (%1) m order by codmer, dat, tipo, cod")
+                      .arg(documentos.join(QStringLiteral(" union all ")));
     Conexao->ExecSQL("analyze");
     CodEstoqueAtual = 1;
     RegCli.Cadastro[EmpresaAtual].Producao = true;
@@ -116,6 +130,22 @@ void SomaNuaPorProduto(benchmark::State& state) {
   }
 }
 
+// The yardstick of the details: the same item rows with their document and
+// date, in the report's order, fetched and nothing else.
+void DetalhesNusDoAno(benchmark::State& state) {
+  MedidaBench medida;
+  int linhas = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    MedirNoBench(state, medida, [&] {
+      linhas = ExecutarMeu(Ambiente->detalhesNus, {kHojeMov.addYears(-1), kHojeMov}).Linhas();
+    });
+    state.ResumeTiming();
+  }
+  state.counters["linhas"] = double(linhas);
+  state.counters["comandos_enviados"] = double(medida.comandos) / state.iterations();
+}
+
 // Argument 1: with one detail row per document and product.
 void MovimentacaoDoAno(benchmark::State& state) {
   const bool detalhes = state.range(0) == 1;
@@ -142,6 +172,7 @@ void RelatorioMovimentacaoDoAno(benchmark::State& state) {
     MedirNoBench(state, medida, [&] { form->bImpClick(); });
     state.ResumeTiming();
   }
+  state.counters["comandos_enviados"] = double(medida.comandos) / state.iterations();
 }
 
 void EstoqueNaDataDeTodos(benchmark::State& state) {
@@ -157,6 +188,7 @@ void EstoqueNaDataDeTodos(benchmark::State& state) {
 }
 
 BENCHMARK(SomaNuaPorProduto)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(DetalhesNusDoAno)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(MovimentacaoDoAno)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(RelatorioMovimentacaoDoAno)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(EstoqueNaDataDeTodos)->Unit(benchmark::kMillisecond)->Iterations(5);

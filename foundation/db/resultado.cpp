@@ -1,5 +1,7 @@
 #include "foundation/db/resultado.h"
 
+#include <charconv>
+
 #include <libpq-fe.h>
 
 #include <QByteArray>
@@ -19,6 +21,12 @@ QString ResultadoPg::Texto(int l, int c) const {
 }
 QByteArrayView ResultadoPg::Bytes(int l, int c) const {
   return QByteArrayView(PQgetvalue(r_.get(), l, c), PQgetlength(r_.get(), l, c));
+}
+long long ResultadoPg::Inteiro(int l, int c) const {
+  const QByteArrayView texto = Bytes(l, c);
+  long long valor = 0;
+  std::from_chars(texto.data(), texto.data() + texto.size(), valor);
+  return valor;
 }
 Valor ResultadoPg::ValorEm(int l, int c) const {
   if (Nulo(l, c)) return std::nullopt;

@@ -21,6 +21,9 @@ public:
   bool Nulo(int linha, int coluna) const;
   QString Texto(int linha, int coluna) const;   // UTF-8 decoded
   QByteArrayView Bytes(int linha, int coluna) const;   // as sent, not decoded
+  // A whole number as the server wrote it, read without making a text of
+  // it (for results of many rows); 0 when null.
+  long long Inteiro(int linha, int coluna) const;
   Valor ValorEm(int linha, int coluna) const;
   long long Afetadas() const;                    // rows affected by the command
   QString Status() const;                        // command tag ("COMMIT", "ROLLBACK"...)

@@ -1,10 +1,27 @@
 #include "inventory/movement/linha_texto.h"
 
+#include <QHash>
+
 #include "reports/engine/rsof1.h"
 #include "sales/order/itementry/formato_item.h"
 
 QString NumeroTextoMovimento(const char* formato, const Decimal& valor) {
-  return FormatarValorItem(QString::fromLatin1(formato), valor);
+  // The reports pass their formats as literals: each is read once.
+  thread_local QHash<const char*, FormatoValorItem> lidos;
+  auto it = lidos.constFind(formato);
+  if (it == lidos.cend()) it = lidos.insert(formato, FormatoValorItem(QString::fromLatin1(formato)));
+  return it->Aplicar(valor);
+}
+
+QString DataTextoMovimento(const QDate& data) {
+  if (!data.isValid() || data.year() < 1000 || data.year() > 9999) return data.toString(QStringLiteral("dd/MM/yyyy"));
+  QChar texto[10];
+  const auto digitos = [&texto](int inicio, int quantos, int valor) {
+    for (int d = inicio + quantos - 1; d >= inicio; --d, valor /= 10) texto[d] = QLatin1Char(char('0' + valor % 10));
+  };
+  digitos(0, 2, data.day()), digitos(3, 2, data.month()), digitos(6, 4, data.year());
+  texto[2] = texto[5] = u'/';
+  return QString(texto, 10);
 }
 
 LinhaSeguidaTexto& LinhaSeguidaTexto::operator<<(const QString& texto) {
@@ -12,3 +29,12 @@ LinhaSeguidaTexto& LinhaSeguidaTexto::operator<<(const QString& texto) {
   coluna_ += int(texto.size()) + 1;
   return *this;
 }
+
+LinhaEmColunasTexto& LinhaEmColunasTexto::Em(int coluna, const QString& texto) {
+  if (fim_ < coluna) texto_.append(QString(coluna - fim_, u' ')), fim_ = coluna;
+  texto_ += texto;
+  fim_ += int(texto.size());
+  return *this;
+}
+
+void LinhaEmColunasTexto::Imprimir(tRelSof1& r, int linha) const { r.ImprimeTexto(inicio_, linha, texto_); }

@@ -87,9 +87,7 @@ void AcumularResumo(ResultadoMovimentacao& res, const std::vector<LinhaMovimenta
 }
 
 // A sum of SqlSomaExata.
-Decimal SomaExataEm(const ResultadoPg& r, int l, int c) {
-  return r.Nulo(l, c) ? Decimal() : Decimal::DeBruto(r.Texto(l, c).toLongLong());
-}
+Decimal SomaExataEm(const ResultadoPg& r, int l, int c) { return Decimal::DeBruto(r.Inteiro(l, c)); }
 
 // The summary alone: the item rows summed per product, one column per kind.
 std::vector<LinhaMovimentacao> LerProdutosMovimentados(const FiltroMovimento& f,
@@ -121,36 +119,76 @@ std::vector<LinhaMovimentacao> LerProdutosMovimentados(const FiltroMovimento& f,
   return produtos;
 }
 
-// The detail rows being merged: one per key, document and kind.
-class DetalhesEmMontagem {
-public:
-  explicit DetalhesEmMontagem(std::vector<DetalheMovimentacao>& destino) : destino_(destino) {
-    for (int t = 0; t < kTiposMovimento; ++t) descricoes_[t] = DescricaoMovimento(TipoMovimento(t));
-  }
-  // The row of the product's key (grupo numbers the keys), document and kind.
-  DetalheMovimentacao& Linha(int grupo, const QString& chave, int codMov, TipoMovimento tipo) {
-    const quint64 id = (quint64(quint32(grupo)) << 36) | (quint64(tipo) << 32) | quint32(codMov);
-    auto d = linhas_.constFind(id);
-    if (d == linhas_.cend()) {
-      d = linhas_.insert(id, destino_.size());
-      DetalheMovimentacao novo;
-      novo.chave = chave, novo.desMov = descricoes_[tipo], novo.codMov = codMov;
-      destino_.push_back(novo);
-    }
-    return destino_[*d];
-  }
-
-private:
-  std::vector<DetalheMovimentacao>& destino_;
-  QHash<quint64, size_t> linhas_;
-  std::array<QString, kTiposMovimento> descricoes_;
-};
-
 // One row per document and product as read.
 struct DocumentoMovimentado {
   int codmer, tipo, cod, dia, codPedPro;
   Decimal qua, val;
+  size_t produto;   // its index among the products read
 };
+
+// The summary key's group of each product (by index), numbered as the keys
+// first come; chaves gets each group's key.
+std::vector<int> GruposDosProdutos(const std::vector<LinhaMovimentacao>& produtos, AgrupamentoMovimento agrupamento,
+                                   std::vector<QString>& chaves) {
+  QHash<QString, int> grupos;
+  std::vector<int> grupoDoProduto;
+  grupoDoProduto.reserve(produtos.size());
+  for (const LinhaMovimentacao& m : produtos) {
+    const QString chave = ChaveMovimento(agrupamento, m);
+    auto g = grupos.constFind(chave);
+    if (g == grupos.cend()) g = grupos.insert(chave, int(chaves.size())), chaves.push_back(chave);
+    grupoDoProduto.push_back(*g);
+  }
+  return grupoDoProduto;
+}
+
+// The detail rows from the documents in date order: a key's rows of one
+// document and kind (adjacent, as a document has one date) become one
+// row, dated by the document, with the codes of the key's last product.
+void MontarDetalhes(const std::vector<DocumentoMovimentado>& documentos, const std::vector<LinhaMovimentacao>& produtos,
+                    AgrupamentoMovimento agrupamento, std::vector<DetalheMovimentacao>& detalhes) {
+  std::vector<QString> chaves;   // by group
+  const std::vector<int> grupoDoProduto = GruposDosProdutos(produtos, agrupamento, chaves);
+  std::array<QString, kTiposMovimento> descricoes;
+  for (int t = 0; t < kTiposMovimento; ++t) descricoes[t] = DescricaoMovimento(TipoMovimento(t));
+  detalhes.reserve(documentos.size());
+  const QDate origem(2000, 1, 1);
+  std::vector<std::pair<int, size_t>> doDocumento;   // group and detail row of the document being read
+  for (size_t i = 0; i < documentos.size(); ++i) {
+    const DocumentoMovimentado& d = documentos[i];
+    if (i == 0 || d.tipo != documentos[i - 1].tipo || d.cod != documentos[i - 1].cod) doDocumento.clear();
+    const LinhaMovimentacao& m = produtos[d.produto];
+    const auto tipo = TipoMovimento(d.tipo);
+    const int grupo = grupoDoProduto[d.produto];
+    auto linha = std::find_if(doDocumento.begin(), doDocumento.end(), [grupo](const auto& g) { return g.first == grupo; });
+    if (linha == doDocumento.end()) {
+      DetalheMovimentacao& novo = detalhes.emplace_back();
+      novo.chave = chaves[grupo], novo.desMov = descricoes[tipo], novo.codMov = d.cod, novo.dat = origem.addDays(d.dia);
+      linha = doDocumento.insert(doDocumento.end(), {grupo, detalhes.size() - 1});
+    }
+    DetalheMovimentacao& det = detalhes[linha->second];
+    det.codMer = m.codmer, det.codBar = m.codbar, det.codPad = m.codpad, det.codTam = m.codtam;
+    det.codSecMer = m.codSecMer;
+    (SinalMovimento(tipo) > 0 ? det.quaEnt : det.quaSai) += d.qua;
+    if (tipo == tmRequisicaoSaida) det.obs = d.codPedPro ? QString::number(d.codPedPro) : QString();
+  }
+}
+
+// The products of part 1 of the statement with details; porCodigo gets
+// each one's index by its code.
+std::vector<LinhaMovimentacao> ProdutosDaParte1(const ResultadoPg& r, bool visValCus, QHash<int, size_t>& porCodigo) {
+  std::vector<LinhaMovimentacao> produtos;
+  for (int l = 0; l < r.Linhas(); ++l)
+    if (r.Inteiro(l, 0) == 1) {
+      porCodigo.insert(InteiroEm(r, l, 1), produtos.size());
+      produtos.push_back(ProdutoMovimentado(r, l, 8, visValCus));
+      produtos.back().codmer = InteiroEm(r, l, 1);
+    }
+  return produtos;
+}
+
+std::vector<LinhaMovimentacao> NaOrdemEmQueMoveram(std::vector<LinhaMovimentacao> produtos,
+                                                   const std::vector<int>& primeiro);
 
 // With details: one row per document and product (part 0: dates as days
 // from 2000-01-01, sums in ten-thousandths), then the products that moved
@@ -171,52 +209,32 @@ std::vector<LinhaMovimentacao> LerDocumentosMovimentados(const FiltroMovimento& 
                QString::fromLatin1(kJuncoesProdutoMov).arg(p.Novo(LocalDoFiltro(f))));
   const ResultadoPg r = ExecutarMeu(sql, p.Valores());
   QHash<int, size_t> porCodigo;
-  std::vector<LinhaMovimentacao> produtos;
+  std::vector<LinhaMovimentacao> produtos = ProdutosDaParte1(r, f.visValCus, porCodigo);
   std::vector<DocumentoMovimentado> documentos;
-  documentos.reserve(r.Linhas());
+  documentos.reserve(size_t(r.Linhas()));
+  std::vector<int> primeiro(produtos.size(), kTiposMovimento);
   for (int l = 0; l < r.Linhas(); ++l) {
-    const int codmer = InteiroEm(r, l, 1);
-    if (InteiroEm(r, l, 0) == 1) {
-      porCodigo.insert(codmer, produtos.size());
-      produtos.push_back(ProdutoMovimentado(r, l, 8, f.visValCus));
-      produtos.back().codmer = codmer;
-    } else {
-      documentos.push_back({codmer, InteiroEm(r, l, 2), InteiroEm(r, l, 3), InteiroEm(r, l, 4), InteiroEm(r, l, 7),
-                            SomaExataEm(r, l, 5), SomaExataEm(r, l, 6)});
-    }
+    if (r.Inteiro(l, 0) == 1) continue;
+    const auto it = porCodigo.constFind(int(r.Inteiro(l, 1)));
+    if (it == porCodigo.cend()) continue;   // the product no longer exists
+    const DocumentoMovimentado& d = documentos.emplace_back(DocumentoMovimentado{
+        int(r.Inteiro(l, 1)), int(r.Inteiro(l, 2)), int(r.Inteiro(l, 3)), int(r.Inteiro(l, 4)), int(r.Inteiro(l, 7)),
+        SomaExataEm(r, l, 5), SomaExataEm(r, l, 6), *it});
+    LinhaMovimentacao& m = produtos[d.produto];
+    m.qua[d.tipo] += d.qua, m.val[d.tipo] += d.val;
+    primeiro[d.produto] = std::min(primeiro[d.produto], d.tipo);
   }
   std::sort(documentos.begin(), documentos.end(), [](const DocumentoMovimentado& a, const DocumentoMovimentado& b) {
     return std::tie(a.dia, a.tipo, a.cod, a.codmer) < std::tie(b.dia, b.tipo, b.cod, b.codmer);
   });
-  QHash<QString, int> grupos;
-  std::vector<QString> chaves;       // by group
-  std::vector<int> grupoDoProduto;   // by product index
-  for (const LinhaMovimentacao& m : produtos) {
-    const QString chave = ChaveMovimento(f.agrupamento, m);
-    auto g = grupos.constFind(chave);
-    if (g == grupos.cend()) g = grupos.insert(chave, int(chaves.size())), chaves.push_back(chave);
-    grupoDoProduto.push_back(*g);
-  }
-  std::vector<int> primeiro(produtos.size(), kTiposMovimento);
-  DetalhesEmMontagem detalhes(res.detalhes);
-  const QDate origem(2000, 1, 1);
-  for (const DocumentoMovimentado& d : documentos) {
-    const auto it = porCodigo.constFind(d.codmer);
-    if (it == porCodigo.cend()) continue;   // the product no longer exists
-    LinhaMovimentacao& m = produtos[*it];
-    const auto tipo = TipoMovimento(d.tipo);
-    m.qua[tipo] += d.qua, m.val[tipo] += d.val;
-    primeiro[*it] = std::min(primeiro[*it], d.tipo);
-    const int grupo = grupoDoProduto[*it];
-    DetalheMovimentacao& det = detalhes.Linha(grupo, chaves[grupo], d.cod, tipo);
-    if (det.codMer == 0) det.dat = origem.addDays(d.dia);
-    det.codMer = m.codmer, det.codBar = m.codbar, det.codPad = m.codpad, det.codTam = m.codtam;
-    det.codSecMer = m.codSecMer;
-    (SinalMovimento(tipo) > 0 ? det.quaEnt : det.quaSai) += d.qua;
-    if (tipo == tmRequisicaoSaida) det.obs = d.codPedPro ? QString::number(d.codPedPro) : QString();
-  }
-  // The products in the order they first moved, by kind, then by code, as
-  // the summary alone has them.
+  MontarDetalhes(documentos, produtos, f.agrupamento, res.detalhes);
+  return NaOrdemEmQueMoveram(std::move(produtos), primeiro);
+}
+
+// The products in the order they first moved, by kind, then by code, as
+// the summary alone has them.
+std::vector<LinhaMovimentacao> NaOrdemEmQueMoveram(std::vector<LinhaMovimentacao> produtos,
+                                                   const std::vector<int>& primeiro) {
   std::vector<size_t> ordem(produtos.size());
   for (size_t i = 0; i < ordem.size(); ++i) ordem[i] = i;
   std::sort(ordem.begin(), ordem.end(), [&](size_t a, size_t b) {

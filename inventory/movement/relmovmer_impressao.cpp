@@ -41,7 +41,7 @@ void trelMovMer::CabecalhoPagina() {
     r.ImprimeTexto(1, ++linha, QStringLiteral("Opção cliente escolhida, listando apenas venda e devolução"));
   }
   r.ImprimeTexto(1, ++linha, QString(kLarguraMovMer, u'='));
-  const bool hoje = PeriodoTerminaHoje();
+  const bool hoje = totais_->hoje;
   const auto agr = AgrupamentoMovimento(std::max(0, rgAgr->ItemIndex()));
   {
     LinhaSeguidaTexto l(r, ++linha, 1);
@@ -104,7 +104,7 @@ void trelMovMer::ImprimirLinhaResumo(const LinhaMovimentacao& m) {
   l.Largura(agr == AgrupamentoMovimento::Secao ? QString::number(m.codSecMer) : m.codbar, 10);
   if (produto) l.Largura(m.cor, 9).Largura(m.codtam, 3);
   else l << BrancosMovMer(13);
-  ColunasMovMer(l, m.qua, m.val, m.estAnt, m.estEst, produto && PeriodoTerminaHoje(), produto, cliente);
+  ColunasMovMer(l, m.qua, m.val, m.estAnt, m.estEst, produto && totais_->hoje, produto, cliente);
   Totais& t = *totais_;
   for (int k = 0; k < kTiposMovimento; ++k) t.qua[k] += m.qua[k], t.val[k] += m.val[k];
   // Only the rows of single products show their previous stock.
@@ -143,13 +143,17 @@ void trelMovMer::ImprimirDetalhes(const LinhaMovimentacao& m) {
     const DetalheMovimentacao& d = *linhas[i];
     saldo += d.quaEnt - d.quaSai, entradas += d.quaEnt, saidas += d.quaSai;
     ++linha;
-    r.ImprimeTexto(1, linha, d.dat.toString(QStringLiteral("dd/MM/yyyy")));
-    r.ImprimeTexto(14, linha, d.desMov.left(20));
-    r.ImprimeTexto(36, linha, QString::number(d.codMov));
-    r.ImprimeTexto(47, linha, d.obs.left(20));
-    r.ImprimeTexto(67, linha, NumeroTextoMovimento("%8.3f", d.quaEnt));
-    r.ImprimeTexto(81, linha, NumeroTextoMovimento("%6.3f", d.quaSai));
-    r.ImprimeTexto(94, linha, NumeroTextoMovimento("%6.3f", saldo));
+    // The date alone first: the engine tells a full page by the line the
+    // text before it was on.
+    r.ImprimeTexto(1, linha, DataTextoMovimento(d.dat));
+    LinhaEmColunasTexto(14)
+        .Em(14, d.desMov.left(20))
+        .Em(36, QString::number(d.codMov))
+        .Em(47, d.obs.left(20))
+        .Em(67, NumeroTextoMovimento("%8.3f", d.quaEnt))
+        .Em(81, NumeroTextoMovimento("%6.3f", d.quaSai))
+        .Em(94, NumeroTextoMovimento("%6.3f", saldo))
+        .Imprimir(r, linha);
     if (r.texto.EjetarPagina && i + 1 < linhas.size()) {
       r.EjectTexto();
       linha = -1;   // the detail header alone, from the page's first line
@@ -175,7 +179,7 @@ void trelMovMer::ImprimirFim() {
   }
   r.ImprimeTexto(1, linha, QStringLiteral("Total Geral:"));
   LinhaSeguidaTexto l(r, linha, kColunaEstoqueMovMer);
-  ColunasMovMer(l, t.qua, t.val, t.estAnt, t.estEst, PeriodoTerminaHoje(), true, !ultimoFiltro_->clientes.empty());
+  ColunasMovMer(l, t.qua, t.val, t.estAnt, t.estEst, t.hoje, true, !ultimoFiltro_->clientes.empty());
   if (AgrupamentoMovimento(std::max(0, rgAgr->ItemIndex())) != AgrupamentoMovimento::Produto) return;
   if (r.texto.EjetarPagina) {
     r.EjectTexto();
@@ -193,8 +197,9 @@ void trelMovMer::ImprimeSof() {
   r.ImprimeCabecalho(vCodMer == 0, {}, {QString()}, {QString()});
   r.texto.LinhaAtualTexto = 1;
   r.texto.PaginaTexto = 1;
-  CabecalhoPagina();
   *totais_ = Totais();
+  totais_->hoje = PeriodoTerminaHoje();
+  CabecalhoPagina();
   for (const DetalheMovimentacao& d : tDetMov) totais_->detalhes[d.chave].push_back(&d);
   for (size_t i = 0; i < cds1.size(); ++i) {
     ImprimirLinhaResumo(cds1[i]);

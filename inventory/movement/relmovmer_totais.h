@@ -13,6 +13,7 @@ struct trelMovMer::Totais {
   std::array<Decimal, kTiposMovimento> qua{}, val{};
   Decimal estAnt, estEst, valorAnterior, valorAtual;
   bool linhas = false;
+  bool hoje = false;   // the period ends today (read once: the clock is slow to ask)
   // The detail rows of each summary key, in date order.
   QHash<QString, std::vector<const DetalheMovimentacao*>> detalhes;
 };

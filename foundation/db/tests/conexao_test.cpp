@@ -5,6 +5,7 @@
 
 #include "foundation/db/dataset.h"
 #include "foundation/db/erro_pg.h"
+#include "foundation/db/resultado.h"
 #include "foundation/erros.h"
 #include "foundation/db/tests/qstring_gtest.h"
 #include "testsupport/banco_teste.h"
@@ -35,6 +36,16 @@ TEST_F(ConexaoTeste, DatasComoOProgramaEscreveLidasComoEscritas) {
   EXPECT_EQ(q.FieldByName("d")->AsDate(), QDate(2024, 3, 2));
   EXPECT_EQ(q.FieldByName("app")->AsString(), "TESTE-usuario1");
   EXPECT_EQ(q.FieldByName("enc")->AsString(), "UTF8");
+}
+
+TEST_F(ConexaoTeste, InteirosLidosSemTextoComoOServidorOsEscreve) {
+  const ResultadoPg r = ExecutarPg(*conexao, QStringLiteral("select 42, -7::int8, 9007199254740993::int8, null::integer, "
+                                                           "sum(n) from (values (5000000000::int8), (1)) v(n)"));
+  EXPECT_EQ(r.Inteiro(0, 0), 42);
+  EXPECT_EQ(r.Inteiro(0, 1), -7);
+  EXPECT_EQ(r.Inteiro(0, 2), 9007199254740993LL);
+  EXPECT_EQ(r.Inteiro(0, 3), 0);   // null
+  EXPECT_EQ(r.Inteiro(0, 4), 5000000001LL);
 }
 
 TEST_F(ConexaoTeste, TransacaoDesfeitaNaoDeixaNada) {

@@ -112,6 +112,56 @@ TEST_F(RelMovMerForm, PrintedInEachGroupingForACustomerAndForAPastPeriod) {
   }
 }
 
+// A key of several products merges their lines of one document; a product
+// that moved only before the period is left out though it has stock; the
+// period's first and last days count; a period ending yesterday shows no
+// previous stock but its details still start from it.
+TEST_F(RelMovMerForm, DetailsOfKeysOfSeveralProductsInThePeriod) {
+  Preparar(
+      "insert into itedifes (coddifest, codmer, qua) values (900, 12, 2);"
+      "insert into iteest (codest, codmer, estest, estatu) values (3, 12, 2, 2);"
+      "insert into pedsai (cod, dat, codcli, codcat) values (3, '2026-03-09', 2, 1);"
+      "insert into itepedsa (codped, codmer, quaven, valven) values (3, 2, 1, 30), (3, 1, 2, 20), (3, 2, 1.5, 30)");
+  struct Caso {
+    const char* nome;
+    const char* dourado;
+    std::function<void(trelMovMer&)> preparar;
+  };
+  const Caso casos[] = {
+      {"by reference, period ending today", "movimento_referencia_detalhes.txt",
+       [](trelMovMer& f) {
+         f.rgAgr->SetItemIndex(1);
+         f.eDat->SetText(QStringLiteral("08/03/2026 a 10/03/2026"));
+         f.cbImpDet->setChecked(true);
+       }},
+      {"by section, period ending yesterday", "movimento_secao_detalhes.txt",
+       [](trelMovMer& f) {
+         f.rgAgr->SetItemIndex(2);
+         f.eDat->SetText(QStringLiteral("01/03/2026 a 09/03/2026"));
+         f.cbImpDet->setChecked(true);
+       }},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    CompararComDourado(Relatorio(c.preparar), QStringLiteral("inventory/movement/tests/dados/") + c.dourado);
+  }
+}
+
+// Details longer than a page go on under the detail header alone, and the
+// rows after them under the page header.
+TEST_F(RelMovMerForm, DetailsLongerThanAPageRepeatTheirHeader) {
+  Preparar(
+      "insert into pedsai (cod, dat, codcli, codcat) select 100 + g, date '2026-03-08' + g % 3, 1, 1 "
+      "from generate_series(1, 80) g;"
+      "insert into itepedsa (codped, codmer, quaven, valven) select 100 + g, 1 + g % 2, g % 4 + 0.25, 10 "
+      "from generate_series(1, 80) g");
+  CompararComDourado(Relatorio([](trelMovMer& f) {
+                       f.eDat->SetText(QStringLiteral("08/03/2026 a 10/03/2026"));
+                       f.cbImpDet->setChecked(true);
+                     }),
+                     QStringLiteral("inventory/movement/tests/dados/movimento_detalhes_paginas.txt"));
+}
+
 TEST_F(RelMovMerForm, WithoutTheCostRightTheStockValueIsZero) {
   Preparar("insert into acesso (codusu, codcad, lib) select 1, cod, 0 from cadastro where lower(cad) = 'visvalcus'");
   ReabrirAcessos();

@@ -9,6 +9,23 @@
 
 QString FormatarValorItem(const QString& formato, const Decimal& valor);
 
+// A format read once, for a report that writes thousands of values with
+// it; Aplicar gives what FormatarValorItem gives.
+class FormatoValorItem {
+public:
+  explicit FormatoValorItem(const QString& formato);
+  QString Aplicar(const Decimal& valor) const;
+
+private:
+  QString formato_;
+  bool valido_ = false;
+  bool esquerda_ = false;
+  bool milhar_ = false;
+  int largura_ = 0;
+  int casas_ = 2;
+  qsizetype inicio_ = 0, fim_ = 0;   // the "%...f" part
+};
+
 // The width between "%" and "." of a format ("%8.2n": 8); nullopt-like 0
 // when the format has no point or no width there.
 int LarguraFormatoItem(const QString& formato);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/decimal.h"
+#include "foundation/sessao/sessao.h"
 #include "sales/order/itementry/formato_item.h"
 #include "sales/order/itementry/precos_item.h"
 
@@ -154,6 +155,44 @@ TEST(PrecosItem, FormatosDoDocumento) {
   EXPECT_EQ(FormatarValorItem("%8.2n", D("1234.565")), "1.234,57");
   EXPECT_EQ(FormatarValorItem("%.3f", D("2.5")), "2,500");
   EXPECT_EQ(FormatarValorItem("%-6.1f", D("2.25")), "2,3   ");
+  EXPECT_EQ(LarguraFormatoItem("%8.2n"), 8);
+  EXPECT_EQ(LarguraFormatoItem("%8n"), 0);
+}
+
+TEST(PrecosItem, FormatosNosSeparadoresDaSessao) {
+  struct Caso {
+    const char* formato;
+    const char* valor;
+    QChar decimal, milhar;
+    const char* esperado;
+  };
+  const QChar virgula(u','), ponto(u'.'), nenhum;
+  const Caso casos[] = {
+      {"%10n", "-1234567.891", virgula, ponto, "-1.234.567,89"},
+      {"%10n", "999.995", virgula, ponto, "  1.000,00"},
+      {"%5.0f", "2.5", virgula, ponto, "    3"},
+      {"%5.0f", "-2.5", virgula, ponto, "   -3"},
+      {"%6.3f", "-0.0004", virgula, ponto, " 0,000"},   // rounds to zero: no sign
+      {"%8.3f", "0", virgula, ponto, "   0,000"},
+      {"%5.0f", "1234567", virgula, ponto, "1234567"},   // wider than the width
+      {"%n", "1234567.5", virgula, ponto, "1.234.567,50"},
+      {"%.4f", "0.0001", virgula, ponto, "0,0001"},
+      {"Total: %-8.1n un", "1234.56", virgula, ponto, "Total: 1.234,6  un"},
+      {"%10n", "1234567.891", ponto, nenhum, "1234567.89"},
+      {"%12.2n", "-1234567.891", ponto, virgula, "-1,234,567.89"},
+      {"sem formato", "1.5", virgula, ponto, "1.5"},
+  };
+  const QChar decimal = SeparadorDecimal, milhar = SeparadorMilhar;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.formato) + " " + c.valor);
+    SeparadorDecimal = c.decimal, SeparadorMilhar = c.milhar;
+    EXPECT_EQ(FormatarValorItem(QString::fromLatin1(c.formato), D(c.valor)).toStdString(), c.esperado);
+    EXPECT_EQ(FormatoValorItem(QString::fromLatin1(c.formato)).Aplicar(D(c.valor)).toStdString(), c.esperado);
+  }
+  SeparadorDecimal = decimal, SeparadorMilhar = milhar;
+}
+
+TEST(PrecosItem, LarguraDosFormatos) {
   EXPECT_EQ(LarguraFormatoItem("%8.2n"), 8);
   EXPECT_EQ(LarguraFormatoItem("%8n"), 0);
   EXPECT_EQ(PercentualDescontoItem(D("15"), D("100")), D("15"));
