@@ -37,6 +37,13 @@ namespace {
 
 const QStringList kMenuMovMer{"Comercial", "Relatórios", "Movimentação de Mercadoria"};
 
+// A report filled one way and the file its text must equal.
+struct CasoRelMovMer {
+  const char* nome;
+  const char* dourado;
+  std::function<void(trelMovMer&)> preparar;
+};
+
 class RelMovMerForm : public MovimentoBanco {
 protected:
   void SetUp() override {
@@ -80,16 +87,20 @@ protected:
     return texto;
   }
 
+  // Each case's form filled and its text compared with its expected file.
+  template <std::size_t N>
+  void CompararCasos(const CasoRelMovMer (&casos)[N]) {
+    for (const CasoRelMovMer& c : casos) {
+      SCOPED_TRACE(c.nome);
+      CompararComDourado(Relatorio(c.preparar), QStringLiteral("inventory/movement/tests/dados/") + c.dourado);
+    }
+  }
+
   DialogosRoteiro dialogos;
 };
 
 TEST_F(RelMovMerForm, PrintedInEachGroupingForACustomerAndForAPastPeriod) {
-  struct Caso {
-    const char* nome;
-    const char* dourado;
-    std::function<void(trelMovMer&)> preparar;
-  };
-  const Caso casos[] = {
+  const CasoRelMovMer casos[] = {
       {"by product with details, period ending today", "movimento_produto_detalhes.txt",
        [](trelMovMer& f) {
          f.eDat->SetText(QStringLiteral("08/03/2026 a 10/03/2026"));
@@ -106,10 +117,7 @@ TEST_F(RelMovMerForm, PrintedInEachGroupingForACustomerAndForAPastPeriod) {
       {"period ending yesterday", "movimento_ate_ontem.txt",
        [](trelMovMer& f) { f.eDat->SetText(QStringLiteral("01/03/2026 a 09/03/2026")); }},
   };
-  for (const Caso& c : casos) {
-    SCOPED_TRACE(c.nome);
-    CompararComDourado(Relatorio(c.preparar), QStringLiteral("inventory/movement/tests/dados/") + c.dourado);
-  }
+  CompararCasos(casos);
 }
 
 // A key of several products merges their lines of one document; a product
@@ -122,12 +130,7 @@ TEST_F(RelMovMerForm, DetailsOfKeysOfSeveralProductsInThePeriod) {
       "insert into iteest (codest, codmer, estest, estatu) values (3, 12, 2, 2);"
       "insert into pedsai (cod, dat, codcli, codcat) values (3, '2026-03-09', 2, 1);"
       "insert into itepedsa (codped, codmer, quaven, valven) values (3, 2, 1, 30), (3, 1, 2, 20), (3, 2, 1.5, 30)");
-  struct Caso {
-    const char* nome;
-    const char* dourado;
-    std::function<void(trelMovMer&)> preparar;
-  };
-  const Caso casos[] = {
+  const CasoRelMovMer casos[] = {
       {"by reference, period ending today", "movimento_referencia_detalhes.txt",
        [](trelMovMer& f) {
          f.rgAgr->SetItemIndex(1);
@@ -141,10 +144,7 @@ TEST_F(RelMovMerForm, DetailsOfKeysOfSeveralProductsInThePeriod) {
          f.cbImpDet->setChecked(true);
        }},
   };
-  for (const Caso& c : casos) {
-    SCOPED_TRACE(c.nome);
-    CompararComDourado(Relatorio(c.preparar), QStringLiteral("inventory/movement/tests/dados/") + c.dourado);
-  }
+  CompararCasos(casos);
 }
 
 // Details longer than a page go on under the detail header alone, and the
