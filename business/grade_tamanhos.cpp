@@ -60,7 +60,6 @@ struct LeiturasReais {
   }
 };
 
-
 // The size columns of a plain table: one per registered size, then sizes
 // the table lacks as they come; found by title without scanning.
 struct ColunasTamanho {

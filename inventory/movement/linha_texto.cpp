@@ -1,16 +1,10 @@
 #include "inventory/movement/linha_texto.h"
 
-#include <QHash>
-
 #include "reports/engine/rsof1.h"
 #include "sales/order/itementry/formato_item.h"
 
 QString NumeroTextoMovimento(const char* formato, const Decimal& valor) {
-  // The reports pass their formats as literals: each is read once.
-  thread_local QHash<const char*, FormatoValorItem> lidos;
-  auto it = lidos.constFind(formato);
-  if (it == lidos.cend()) it = lidos.insert(formato, FormatoValorItem(QString::fromLatin1(formato)));
-  return it->Aplicar(valor);
+  return FormatarValorItemLiteral(formato, valor);
 }
 
 QString DataTextoMovimento(const QDate& data) {
@@ -30,11 +24,4 @@ LinhaSeguidaTexto& LinhaSeguidaTexto::operator<<(const QString& texto) {
   return *this;
 }
 
-LinhaEmColunasTexto& LinhaEmColunasTexto::Em(int coluna, const QString& texto) {
-  if (fim_ < coluna) texto_.append(QString(coluna - fim_, u' ')), fim_ = coluna;
-  texto_ += texto;
-  fim_ += int(texto.size());
-  return *this;
-}
-
-void LinhaEmColunasTexto::Imprimir(tRelSof1& r, int linha) const { r.ImprimeTexto(inicio_, linha, texto_); }
+void LinhaEmColunasTexto::Imprimir(tRelSof1& r, int linha) const { r.ImprimeTexto(inicio_, linha, linha_.texto); }

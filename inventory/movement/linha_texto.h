@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "foundation/decimal.h"
+#include "reports/engine/linha_colunas.h"
 
 class tRelSof1;
 
@@ -33,17 +34,19 @@ private:
   int linha_, coluna_;
 };
 
-// A line's texts at their columns gathered in one text, as the engine's
-// text output lays them: blanks up to a text's column, a text that finds
-// the line already past its column right after the previous one.
+// A line's texts at their columns sent to the engine as one text, from the
+// first text's column.
 class LinhaEmColunasTexto {
 public:
-  explicit LinhaEmColunasTexto(int coluna) : inicio_(coluna), fim_(coluna) {}
-  LinhaEmColunasTexto& Em(int coluna, const QString& texto);
+  explicit LinhaEmColunasTexto(int coluna) : inicio_(coluna), linha_{coluna, QString()} {}
+  LinhaEmColunasTexto& Em(int coluna, const QString& texto) {
+    linha_.Em(coluna, texto);
+    return *this;
+  }
   // The gathered texts at the first text's column.
   void Imprimir(tRelSof1& r, int linha) const;
 
 private:
-  int inicio_, fim_;
-  QString texto_;
+  int inicio_;
+  TextosEmColunas linha_;
 };

@@ -26,7 +26,7 @@ namespace {
 
 constexpr int kLinhasPaginaRelMer = 60;
 
-QString NumeroRelMer(const char* formato, const Decimal& v) { return FormatarValorItem(QString::fromLatin1(formato), v); }
+QString NumeroRelMer(const char* formato, const Decimal& v) { return FormatarValorItemLiteral(formato, v); }
 
 // A size cell: whole units, blank where no product has the size.
 QString TamanhoRelMer(const std::optional<Decimal>& quantidade) {

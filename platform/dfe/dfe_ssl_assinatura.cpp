@@ -136,11 +136,18 @@ QByteArray RsaSha1Ass(EVP_PKEY* chave, const QByteArray& bytes) {
   return r;
 }
 
+// The template's empty element named tag, filled with valor.
+QString PreenchidoAss(QString modelo, const QString& tag, const QString& valor) {
+  return modelo.replace(u'<' + tag + QStringLiteral("></") + tag + u'>',
+                        u'<' + tag + u'>' + valor + QStringLiteral("</") + tag + u'>');
+}
+
 // The signature of the element read straight off the text, the same bytes
 // the general road (parse, xmlsec) gives: the element's canonical form is
-// digested, and the template's SignedInfo signed in its canonical form.  No answer when the text is not
-// plain enough to be read so, when the signature would fall inside the
-// signed element, or when the key is not RSA: the general road then.
+// digested, and the template's SignedInfo signed in its canonical form.  No
+// answer when the text is not plain enough to be read so, when the
+// signature would fall inside the signed element, or when the key is not
+// RSA: the general road then.
 std::optional<ValoresAss> AssinarDiretoAss(const QString& xml, qsizetype onde, const QString& infElement,
                                            const QString& atributoId, const QString& uri, const QString& modelo,
                                            EVP_PKEY* chave) {
@@ -155,8 +162,7 @@ std::optional<ValoresAss> AssinarDiretoAss(const QString& xml, qsizetype onde, c
   ValoresAss v;
   v.digest = QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(sha1), tamanho).toBase64());
   // The template's own SignedInfo, its digest in, in canonical form.
-  const QString comDigest = QString(modelo).replace(QStringLiteral("<DigestValue></DigestValue>"),
-                                                    QStringLiteral("<DigestValue>%1</DigestValue>").arg(v.digest));
+  const QString comDigest = PreenchidoAss(modelo, QStringLiteral("DigestValue"), v.digest);
   const std::optional<ElementoCanonicoDfe> signedInfo = CanonizarElementoDfe(comDigest, QStringLiteral("SignedInfo"));
   if (!signedInfo) return std::nullopt;
   const QByteArray valor = RsaSha1Ass(chave, signedInfo->forma);
@@ -235,14 +241,9 @@ QString TDFeSSL::Assinar(const QString& ConteudoXML, const QString& docElement, 
   if (!valores)
     valores = AssinarPorXmlsecAss(QString(ConteudoXML).insert(onde, modelo), infElement, atributoId, docElement,
                                   noAssinatura, cert.chave.get());
-  const QString& digest = valores->digest;
-  const QString& valor = valores->assinatura;
-  modelo.replace(QStringLiteral("<DigestValue></DigestValue>"),
-                 QStringLiteral("<DigestValue>%1</DigestValue>").arg(digest));
-  modelo.replace(QStringLiteral("<SignatureValue></SignatureValue>"),
-                 QStringLiteral("<SignatureValue>%1</SignatureValue>").arg(valor));
-  modelo.replace(QStringLiteral("<X509Certificate></X509Certificate>"),
-                 QStringLiteral("<X509Certificate>%1</X509Certificate>").arg(cert.x509Base64));
+  modelo = PreenchidoAss(modelo, QStringLiteral("DigestValue"), valores->digest);
+  modelo = PreenchidoAss(modelo, QStringLiteral("SignatureValue"), valores->assinatura);
+  modelo = PreenchidoAss(modelo, QStringLiteral("X509Certificate"), cert.x509Base64);
   return QString(ConteudoXML).insert(onde, modelo);
 }
 

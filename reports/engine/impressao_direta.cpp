@@ -52,12 +52,6 @@ int Fator(const Fatores& f, int tamanho, bool soOito = false) {
 
 int FatorPdf(int tamanhoFonteTexto) { return tamanhoFonteTexto == 7 || tamanhoFonteTexto == 8 ? 9300 : 10000; }
 
-QFontMetrics Metricas(QPainter& p, int tamanhoMedida = 0) {
-  QFont f = p.font();
-  if (tamanhoMedida > 0) f.setPointSize(tamanhoMedida);
-  return QFontMetrics(f, p.device());
-}
-
 bool AlinhaEsquerda(TFieldType t) {
   return t == TFieldType::ftDate || t == TFieldType::ftTime || t == TFieldType::ftDateTime ||
          t == TFieldType::ftString;
@@ -211,7 +205,7 @@ void ImpressaoDireta::ImprimeTextoPdf(QPainter& p, int col, int row, const QStri
     PosicaoYTexto += AlturaLinhaTexto - 2;
     ++LinhaAtualTexto;
   }
-  LarguraCaractereTexto = Metricas(p).horizontalAdvance(QLatin1Char('M'));
+  LarguraCaractereTexto = Medir(p).larguraM;
   DesenharTexto(p, col, texto, FatorPdf(TamanhoFonteTexto));
   // The PDF page is measured in points, not in preview pixels: the page is
   // full when the next rows would fall off the PDF page itself.
@@ -422,23 +416,21 @@ void ImpressaoDireta::EscreverNaPosicaoTexto(int col, int lin, const QString& te
   constexpr int kMaximo = 0xFFFF;   // the output's counters are 16-bit
   LinhaTextoPendente& p = pendente_;
   if (p.aberta && lin <= p.linha) {
-    const int coluna = std::min(col, kMaximo);
-    if (p.fim < coluna) p.texto += QString(coluna - p.fim, u' '), p.fim = coluna;
-    p.texto += texto;
-    p.fim += static_cast<int>(texto.size());
+    p.colunas.Em(std::min(col, kMaximo), texto);
     return;
   }
   DescarregarLinha();
   // Where the output will stand when the line is written.
   const bool novaLinha = std::min(lin, kMaximo) > LinhaImpressao;
   const int inicio = std::max(novaLinha ? 1 : int(ColunaImpressao), std::min(col, kMaximo));
-  p = {true, col, lin, novaLinha ? std::min(lin, kMaximo) : int(LinhaImpressao), inicio + int(texto.size()), texto};
+  p = {true, col, lin, novaLinha ? std::min(lin, kMaximo) : int(LinhaImpressao), {inicio, QString()}};
+  p.colunas.Em(inicio, texto);
 }
 
 void ImpressaoDireta::DescarregarLinha() {
   if (!pendente_.aberta) return;
   pendente_.aberta = false;
-  if (saida_) EscreverNaPosicao(pendente_.coluna, pendente_.linhaPedida, pendente_.texto, saida_->Dispositivo());
+  if (saida_) EscreverNaPosicao(pendente_.coluna, pendente_.linhaPedida, pendente_.colunas.texto, saida_->Dispositivo());
 }
 
 void ImpressaoDireta::RegistroPPLA(int tamanhoFonte, int linha, int esquerda, const QString& texto) {

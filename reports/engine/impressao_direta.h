@@ -17,6 +17,8 @@
 #include <QString>
 #include <memory>
 
+#include "reports/engine/linha_colunas.h"
+
 class PaginasRel;
 class QIODevice;
 class QPaintDevice;
@@ -177,8 +179,8 @@ private:
   struct LinhaTextoPendente {
     bool aberta = false;
     int coluna = 0, linhaPedida = 0;   // of its first text
-    int linha = 0, fim = 0;            // where the output will stand after it
-    QString texto;
+    int linha = 0;                     // where the output will stand after it
+    TextosEmColunas colunas;            // from where it will start
   };
   void DescarregarLinha();
 

@@ -178,10 +178,11 @@ void DobrarLinhasEstatistica(const QString& base, const CondicoesRelatorio& c, s
   for (q.First(); !q.Eof(); q.Next()) {
     const std::size_t p = static_cast<std::size_t>(periodo->AsInteger());
     CargaEstatistica& carga = cargas.at(p);
+    QHash<QString, std::size_t>& indice = indices.at(p);
     const QString k = chave->AsString();
-    auto pos = indices.at(p).constFind(k);
-    if (pos == indices[p].constEnd()) {
-      pos = indices[p].insert(k, carga.linhas.size());
+    auto pos = indice.constFind(k);
+    if (pos == indice.constEnd()) {
+      pos = indice.insert(k, carga.linhas.size());
       carga.linhas.push_back({k, descricao->AsString(), {}, {}, {}, {}, {}});
     }
     ValoresEstatistica& v = carga.linhas[*pos];

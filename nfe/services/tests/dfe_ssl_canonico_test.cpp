@@ -16,6 +16,12 @@
 namespace {
 
 const QString IdCanonico = QStringLiteral("NFe35190511222333000181550010000001231123456794");
+const QString AtributoIdCanonico = QStringLiteral("Id=\"") + IdCanonico + u'"';
+
+// Whether the note's infNFe is read straight into its canonical form.
+bool LidaDiretoCanonico(const QString& nfe) {
+  return CanonizarElementoDfe(nfe, QStringLiteral("infNFe"), QStringLiteral("Id"), IdCanonico).has_value();
+}
 
 bool Xmlsec1AceitaCanonico(const QString& xml, QString& saida) {
   return Xmlsec1Verifica(xml, QStringLiteral("http://www.portalfiscal.inf.br/nfe:infNFe"), {}, saida);
@@ -88,7 +94,7 @@ TEST_F(AssinaturaCanonicaTeste, NotasDoEscritorComCaracteresEspeciais) {
     SCOPED_TRACE(c.produto);
     const QString nfe = NFeDoEscritorCanonico(QString::fromUtf8(c.produto), c.retirarAcentos);
     // The writer's text is read straight.
-    ASSERT_TRUE(CanonizarElementoDfe(nfe, QStringLiteral("infNFe"), QStringLiteral("Id"), IdCanonico).has_value());
+    ASSERT_TRUE(LidaDiretoCanonico(nfe));
     ConferirMesmaAssinatura(nfe);
   }
 }
@@ -98,7 +104,7 @@ TEST_F(AssinaturaCanonicaTeste, NotasDoEscritorComCaracteresEspeciais) {
 // in tags, references of every kind, a character beyond the basic plane, a
 // namespace changed below, a declaration and an enclosing element.
 TEST_F(AssinaturaCanonicaTeste, FormasLidasDiretoDaoOMesmoQueOCaminhoGeral) {
-  const QString id = QStringLiteral("Id=\"") + IdCanonico + u'"';
+  const QString& id = AtributoIdCanonico;
   const QString declaracao = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
   const QString casos[] = {
       NFeAMaoCanonico(QStringLiteral("versao=\"4.00\" ") + id, QStringLiteral("<ide><cUF>35</cUF><vazio/><b x='1' /></ide>")),
@@ -116,7 +122,7 @@ TEST_F(AssinaturaCanonicaTeste, FormasLidasDiretoDaoOMesmoQueOCaminhoGeral) {
   };
   for (const QString& nfe : casos) {
     SCOPED_TRACE(nfe.toStdString());
-    ASSERT_TRUE(CanonizarElementoDfe(nfe, QStringLiteral("infNFe"), QStringLiteral("Id"), IdCanonico).has_value());
+    ASSERT_TRUE(LidaDiretoCanonico(nfe));
     ConferirMesmaAssinatura(nfe);
   }
 }
@@ -125,7 +131,7 @@ TEST_F(AssinaturaCanonicaTeste, FormasLidasDiretoDaoOMesmoQueOCaminhoGeral) {
 // well: comments, CDATA, CR, prefixes, line breaks inside attribute values,
 // an apex without the referenced Id first.
 TEST_F(AssinaturaCanonicaTeste, FormasDeixadasAoCaminhoGeral) {
-  const QString id = QStringLiteral("Id=\"") + IdCanonico + u'"';
+  const QString& id = AtributoIdCanonico;
   const QString casos[] = {
       NFeAMaoCanonico(id, QStringLiteral("<a>1<!-- nota --></a>")),
       NFeAMaoCanonico(id, QStringLiteral("<a><![CDATA[<x> & y]]></a>")),
@@ -138,21 +144,19 @@ TEST_F(AssinaturaCanonicaTeste, FormasDeixadasAoCaminhoGeral) {
   };
   for (const QString& nfe : casos) {
     SCOPED_TRACE(nfe.toStdString());
-    EXPECT_FALSE(CanonizarElementoDfe(nfe, QStringLiteral("infNFe"), QStringLiteral("Id"), IdCanonico).has_value());
+    EXPECT_FALSE(LidaDiretoCanonico(nfe));
     const QString assinada = ssl.Assinar(nfe, QStringLiteral("NFe"), QStringLiteral("infNFe"));
     QString saida;
     EXPECT_TRUE(Xmlsec1AceitaCanonico(assinada, saida)) << saida.toStdString();
   }
   // Another element named infNFe first, without that Id.
-  EXPECT_FALSE(CanonizarElementoDfe(NFeAMaoCanonico(QStringLiteral("Id=\"outro\""), QStringLiteral("<a/>")),
-                                    QStringLiteral("infNFe"), QStringLiteral("Id"), IdCanonico)
-                   .has_value());
+  EXPECT_FALSE(LidaDiretoCanonico(NFeAMaoCanonico(QStringLiteral("Id=\"outro\""), QStringLiteral("<a/>"))));
 }
 
 // A text that would not parse is not read straight either: the general
 // road raises the parser's complaint as it always did.
 TEST_F(AssinaturaCanonicaTeste, TextoMalFormadoAindaRecusado) {
-  const QString id = QStringLiteral("Id=\"") + IdCanonico + u'"';
+  const QString& id = AtributoIdCanonico;
   const QString casos[] = {
       NFeAMaoCanonico(id, QStringLiteral("<a></b>")),
       NFeAMaoCanonico(id, QStringLiteral("<a>&nbsp;</a>")),
@@ -165,7 +169,7 @@ TEST_F(AssinaturaCanonicaTeste, TextoMalFormadoAindaRecusado) {
   };
   for (const QString& nfe : casos) {
     SCOPED_TRACE(nfe.toStdString());
-    EXPECT_FALSE(CanonizarElementoDfe(nfe, QStringLiteral("infNFe"), QStringLiteral("Id"), IdCanonico).has_value());
+    EXPECT_FALSE(LidaDiretoCanonico(nfe));
     try {
       ssl.Assinar(nfe, QStringLiteral("NFe"), QStringLiteral("infNFe"));
       ADD_FAILURE() << "assinou";

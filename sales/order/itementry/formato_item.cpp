@@ -101,6 +101,13 @@ QString FormatarValorItem(const QString& formato, const Decimal& valor) {
   return FormatoItemEmCache(formato).Aplicar(valor);
 }
 
+QString FormatarValorItemLiteral(const char* literal, const Decimal& valor) {
+  thread_local QHash<const char*, FormatoValorItem> lidos;
+  auto it = lidos.constFind(literal);
+  if (it == lidos.cend()) it = lidos.insert(literal, FormatoValorItem(QString::fromLatin1(literal)));
+  return it->Aplicar(valor);
+}
+
 // The width of the first "%[-]width." of the text; 0 when there is none.
 int LarguraFormatoItem(const QString& formato) {
   for (qsizetype p = formato.indexOf(u'%'); p >= 0; p = formato.indexOf(u'%', p + 1)) {

@@ -8,6 +8,10 @@
 #include "foundation/decimal.h"
 
 QString FormatarValorItem(const QString& formato, const Decimal& valor);
+// The same for a format written in the code as a string literal: each
+// literal is read once and known by its address after, so a report's lines
+// neither convert nor hash its text.
+QString FormatarValorItemLiteral(const char* literal, const Decimal& valor);
 
 // A format read once, for a report that writes thousands of values with
 // it; Aplicar gives what FormatarValorItem gives.
