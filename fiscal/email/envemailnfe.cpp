@@ -26,6 +26,7 @@
 #include "foundation/sessao/instalacao.h"
 #include "foundation/sessao/sessao.h"
 #include "foundation/ui/mascara.h"
+#include "foundation/ui/paineis.h"
 #include "ui_envemailnfe.h"
 
 using namespace email_fiscal;
@@ -62,8 +63,12 @@ TformEnvEmailNFE::TformEnvEmailNFE(QWidget* dono) : TForm(dono) {
   connect(eMesAno, &QLineEdit::textChanged, this, [this] { eMesAnoChange(); });
   connect(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
   connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-  connect(BitBtn2, &QPushButton::clicked, this, [this] { pConfig->setVisible(!pConfig->isVisible()); });
-  connect(ui.bConfirmar, &QPushButton::clicked, this, [this] { pConfig->hide(); });
+  connect(BitBtn2, &QPushButton::clicked, this, [this] {
+    ExibirPainelModal(pConfig, QStringLiteral("Configuração de envio de email"), QStringLiteral("fConfigEmail"));
+  });
+  connect(ui.bConfirmar, &QPushButton::clicked, this, [this] {
+    if (TForm* dialogo = FormularioDe(pConfig); dialogo && dialogo != this) FecharComResultado(*dialogo, mrOk);
+  });
   connect(ui.bAnexo, &QPushButton::clicked, this, [this] { EscolherAnexo(); });
   PrepararFormulario(*this);
 }

@@ -153,8 +153,11 @@ void EscreverTabelaEfd0(EstadoEfdIcmIpi& e, const char* registro, const QMap<QSt
 }  // namespace
 
 bool Bloco0IcmIpi(EstadoEfdIcmIpi& e, const ParametrosEfdIcmIpi& p, SelecaoEfdIcmIpi& selecao, QStringList& faltas) {
+  e.Passo(QStringLiteral("Gerando dados de produto"));
   const ProdutosEfd0 produtos = LerProdutosEfd0(e, p, selecao);
+  e.Passo(QStringLiteral("Gerando dados de unidade de medida"));
   const QMap<QString, QString> unidades = UnidadesEfd0(selecao, produtos.unidades);
+  e.Passo(QStringLiteral("Gerando dados de CFOP"));
   const QMap<QString, QString> naturezas = NaturezasEfd0(selecao);
   selecao.Fechar();
   if (const QStringList sem = SemDescricaoEfd0(unidades); !sem.isEmpty())
@@ -165,6 +168,7 @@ bool Bloco0IcmIpi(EstadoEfdIcmIpi& e, const ParametrosEfdIcmIpi& p, SelecaoEfdIc
   e.arquivo.Linha(QStringLiteral("0001"), {QStringLiteral("0")});
   Efd0005(e, p.empresa);
   Efd0100(e, p);
+  e.Passo(QStringLiteral("Gerando dados de cliente"));
   Efd0150(e, selecao);
   EscreverTabelaEfd0(e, "0190", unidades);
   for (const QStringList& linha : produtos.linhas) e.arquivo.Linha(QStringLiteral("0200"), linha);

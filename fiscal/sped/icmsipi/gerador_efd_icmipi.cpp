@@ -43,7 +43,9 @@ bool GerarTextoEfdIcmIpi(const ParametrosEfdIcmIpi& p, EstadoEfdIcmIpi& e, Parad
     parada.texto = QStringLiteral("Faltam dados que o arquivo exige. Segue abaixo a lista:||") + faltas.join(u'|');
     return false;
   }
+  e.Passo(QStringLiteral("Gerando dados de nota"));
   if (!BlocoCIcmIpi(e, selecao, parada)) return false;
+  e.Passo(QStringLiteral("Gerando dados de CT-e"));
   BlocoDIcmIpi(e, p, selecao);
   BlocoE(e, p);
   BlocoG(e);

@@ -94,6 +94,8 @@ ParametrosEfdIcmIpi TMovIcmIpi::Parametros() const {
 void TMovIcmIpi::MostrarPasso(const QString& passo) {
   lPro->setText(passo);
   pbPro->setValue(pbPro->value() + 1);
+  // The run holds the event loop: the step is painted at once.
+  lPro->repaint();
 }
 
 bool TMovIcmIpi::EscolherPasta(QString& pasta) {
@@ -123,7 +125,7 @@ void TMovIcmIpi::bGerClick() {
   } painel{pPro};
   pbPro->setValue(0);
   pPro->show();
-  MostrarPasso(QStringLiteral("Gerando dados de nota"));
+  estado_->aoPasso = [this](const QString& passo) { MostrarPasso(passo); };
   ParadaEfdIcmIpi parada;
   if (!GerarTextoEfdIcmIpi(p, *estado_, parada)) {
     ExibirMensagem(parada.titulo, parada.texto, 1, 1);
