@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QTreeWidget>
 
+#include "foundation/db/tests/qstring_gtest.h"
 #include "shell/cadusu.h"
 #include "shell/tests/janela_programa.h"
 #include "testsupport/dialogos_roteiro.h"
@@ -33,6 +34,7 @@ protected:
       for (int i = 0; i < cadastro.clCad->count(); ++i) linhas << cadastro.clCad->item(i)->text();
       return int(mrOk);
     });
+    dialogos.EsperarMensagem("Caso tenha alterado alguma permissão", 1);
     QAction* usuarios = AcaoDoMenu(janela, {"Configurações", "Usuários"});
     if (!usuarios) {
       ADD_FAILURE() << "no menu item Configurações > Usuários";
@@ -88,26 +90,27 @@ TEST_F(LegendasDireitos, ChavesCruasGanhamOTextoNoProximoInicioOTextoDadoFica) {
       {"CadPedEnt.AltComDatAnt", "CadPedEnt.AltComDatAnt", "Alterar Compra com Data Antiga"},
       {"CadCli.Ins", "CadCli.Ins", "Inserir"},
       {"CadDevCom.Des", "cadDevCom.des", "Desbloquear"},
-      {"CadResMer.GerReqMat", "", "Gerar Requisição Materiais"},
+      {"CadReqMat.ReqEstNeg", "", "Inserir com Estoque Negativo"},
       {"CadPedEnt.ExiImp", "Ver os impostos", "Ver os impostos"},
       {"TroEmp", "Outra", "Outra"},
   };
   for (const auto& c : casos)
     Executar(QStringLiteral("insert into cadastro (mod, cad, des, valdef) values ('Outros', '%1', '%2', 0)")
-                 .arg(c.chave, c.des));
-  modulos->Producao = true;
+                 .arg(QString::fromUtf8(c.chave), QString::fromUtf8(c.des)));
   ASSERT_TRUE(Iniciar());
   for (const auto& c : casos)
-    EXPECT_EQ(Texto(QStringLiteral("select trim(des) || '/' || valdef from cadastro where cad = '%1'").arg(c.chave)),
+    EXPECT_EQ(Texto(QStringLiteral("select trim(des) || '/' || valdef from cadastro where cad = '%1'").arg(QString::fromUtf8(c.chave))),
               QString::fromUtf8(c.esperado) + "/0")
         << c.chave;
   // The area follows the module lists all the same.
   EXPECT_EQ(Texto("select mod from cadastro where cad = 'CadPedEnt.ExiImp'"), "Comercial");
+  // The next start leaves them as they are.
   Encerrar();
-  const long long escritas = Contar("select count(*) from cadastro");
   loginsAceitos = 2;
   ASSERT_TRUE(Iniciar());
-  EXPECT_EQ(Contar("select count(*) from cadastro"), escritas);
-  EXPECT_EQ(Texto("select trim(des) from cadastro where cad = 'CadPedEnt.ExiImp'"), "Ver os impostos");
+  for (const auto& c : casos)
+    EXPECT_EQ(Texto(QStringLiteral("select trim(des) from cadastro where cad = '%1'").arg(QString::fromUtf8(c.chave))),
+              QString::fromUtf8(c.esperado))
+        << c.chave;
 }
 }  // namespace

@@ -19,7 +19,7 @@ constexpr int ColunaTamanhosTransferencia = 30;
 void ImprimirFaixasTransferencia(tRelSof1& motor, TDataSet* pedido, TDataSet* transferencia,
                                  const QTableWidget* itens, QTableWidget* g, bool visualizar) {
   GerarGradeTamanhos(itens, g, false, 3, 16, ColunaTamanhosTransferencia, 15, 6, 7, -1, 8, -1);
-  const TField* situacao = transferencia->FieldByName(QStringLiteral("sitdes"));
+  TField* situacao = transferencia->FieldByName(QStringLiteral("sitdes"));
   motor.ImprimeCabecalho(visualizar, {pedido, transferencia}, {QStringLiteral("Situacao")},
                          {TextoSituacaoTransferencia(situacao->IsNull() ? std::nullopt
                                                                         : std::optional<int>(situacao->AsInteger()))});
