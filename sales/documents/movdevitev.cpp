@@ -29,9 +29,9 @@ struct ColunaDevolucao {
 };
 
 const ColunaDevolucao ColunasVendasDevolucao[] = {{"Venda", 6},     {"Data", 10},     {"Cód", 3},
-                                                  {"Vend", 10},     {"VlrBruto", 10}, {"  VlrLiq", 10}};
+                                                  {"Vend", 10},     {"Vlr Bruto", 10}, {"Vlr Líquido", 10}};
 const ColunaDevolucao ColunasItensDevolucao[] = {{"CodItePedSai", 0}, {"CodMer", 0}, {"Refer", 10}, {"Mercadoria", 30},
-                                                 {"Und", 3},          {"QuaVen", 10}, {"Vlr Venda", 10}};
+                                                 {"Und", 3},          {"Qtde. Vendida", 10}, {"Vlr Venda", 10}};
 constexpr int ColunaCodMerDevolucao = 1;
 constexpr int ColunaQuantidadeDevolucao = 5;
 constexpr int ColunaValorDevolucao = 6;

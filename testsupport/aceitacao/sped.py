@@ -28,7 +28,7 @@ REGRA_ICMS = [("UF Destino", "PR"), ("Classif. Cliente", None), ("CST/CSOSN", "0
               ("%Difer", None), ("MVA", None), ("% Sobre Valor Liq", "100")]
 
 TITULO = "Gerador Arquivo Sped Fiscal ICMS/IPI"
-TITULO_PASTA = "Salvar o arquivo da Escrituração Fiscal Digital PIS/COFINS"
+TITULO_PASTA = "Salvar o arquivo da Escrituração Fiscal Digital ICMS/IPI"
 GERADO = "Arquivo da Escrituração Fiscal Digital ICMS/IPI Gerado"
 COD_RECEITA = "046-2"
 # The shop's accountant, on "Contabilidade".

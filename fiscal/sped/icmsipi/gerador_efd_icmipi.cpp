@@ -24,7 +24,7 @@ QStringList FaltasParametrosEfd(const ParametrosEfdIcmIpi& p) {
                                   {&emp.codCidade, "Código da Cidade"}, {&emp.fantasia, "Fantasia"},
                                   {&emp.cep, "CEP"}, {&emp.logradouro, "Logradouro"}, {&emp.bairro, "Bairro"}});
   if (!empresa.isEmpty())
-    faltas << QStringLiteral("- Dados da empresa no arquivo de configuração da NF-e: %1.").arg(empresa);
+    faltas << QStringLiteral("- Dados da empresa em Faturamento › Configuração › Dados NF-e/NFS-e/NFC-e: %1.").arg(empresa);
   const QString contador = vazios({{&p.nomeContador, "Nome"}, {&p.cpfContador, "CPF"}, {&p.crcContador, "CRC"},
                                    {&p.emailContador, "E-mail"}});
   if (!contador.isEmpty()) faltas << QStringLiteral("- Dados do contador: %1.").arg(contador);

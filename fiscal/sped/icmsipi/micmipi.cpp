@@ -100,7 +100,7 @@ void TMovIcmIpi::MostrarPasso(const QString& passo) {
 
 bool TMovIcmIpi::EscolherPasta(QString& pasta) {
   pasta = ultimoArquivo_.isEmpty() ? QString() : QFileInfo(ultimoArquivo_).absolutePath();
-  if (SelecionarPasta(QStringLiteral("Salvar o arquivo da Escrituração Fiscal Digital PIS/COFINS"),
+  if (SelecionarPasta(QStringLiteral("Salvar o arquivo da Escrituração Fiscal Digital ICMS/IPI"),
                       QStringLiteral("C:\\"), pasta))
     return true;
   ExibirMensagem(QString::fromUtf8(kNaoSalvo), QStringLiteral("Para Salvar clique no botão gerar e aguarde o processamento."),

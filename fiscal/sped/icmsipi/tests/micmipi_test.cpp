@@ -42,7 +42,7 @@
 
 namespace {
 
-const char kTituloPasta[] = "Salvar o arquivo da Escrituração Fiscal Digital PIS/COFINS";
+const char kTituloPasta[] = "Salvar o arquivo da Escrituração Fiscal Digital ICMS/IPI";
 
 namespace falso {
 // The fiscal e-mail form: what the generator handed it.  Its page handler
@@ -209,7 +209,7 @@ TEST_F(GeradorIcmIpiForm, DadosObrigatoriosFaltandoNadaGravado) {
     Periodo(f, "01/01/2017", "31/01/2017");
     dialogos.EsperarArquivo(kTituloPasta, {pasta.path()})
         .EsperarMensagem("Faltam dados que o arquivo exige. Segue abaixo a lista:||"
-                         "- Dados da empresa no arquivo de configuração da NF-e: Fantasia, CEP, Logradouro, Bairro.|"
+                         "- Dados da empresa em Faturamento › Configuração › Dados NF-e/NFS-e/NFC-e: Fantasia, CEP, Logradouro, Bairro.|"
                          "- Dados do contador: Nome, CPF, CRC, E-mail.|"
                          "- Cód. Receita não foi informado.|"
                          "- Unidade de medida sem descrição no cadastro: UN.|"
