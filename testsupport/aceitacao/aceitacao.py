@@ -57,7 +57,9 @@ def _log(texto):
 
 # Waits are written for a machine of eight cores; one with fewer answers more slowly, and every wait
 # stretches with it (or as ACEITACAO_FATOR_TEMPO says), so that a slow machine is not taken for a fault.
-FATOR_TEMPO = float(os.environ.get("ACEITACAO_FATOR_TEMPO") or max(1.0, 6.0 / (os.cpu_count() or 1)))
+# The cores counted are those the scenario may run on (a run pinned to two cores of a larger machine is
+# a two-core machine for it).
+FATOR_TEMPO = float(os.environ.get("ACEITACAO_FATOR_TEMPO") or max(1.0, 6.0 / (len(os.sched_getaffinity(0)) or 1)))
 
 
 def esperar(condicao, descricao, tempo=10.0, intervalo=0.1):
@@ -471,9 +473,10 @@ def mover_x(x, y):
     _x().mover(x, y)
 
 
-# The letters of the language the program is typed in, bound to spare keys of the session's own display
-# before the program starts: it reads the keymap whole then, and no letter waits for a new one.
-LETRAS_ACENTUADAS = "áàâãäéèêëíìîïóòôõöúùûüçñÁÀÂÃÄÉÈÊËÍÌÎÏÓÒÔÕÖÚÙÛÜÇÑºª°§"
+# The language's usual accented letters, bound to spare keys of the session's own display before the
+# program starts: it reads the keymap whole then, and none of them waits for a new one.  The virtual
+# keyboard has about twenty spare keys: the rest stay for the letters bound on first use.
+LETRAS_ACENTUADAS = "ãçóáêõéíúàôâ"
 
 
 def digitar_x(texto, atraso_ms=12, depois_de_mapear=None):
@@ -671,14 +674,14 @@ class Sessao:
         made of, or `modelo == "novo"` (under a lock: scenarios started together lay it once)."""
         os.makedirs(os.path.dirname(MODELO), exist_ok=True)
         with open(MODELO + ".trava", "w") as trava:
-            fcntl.flock(trava, fcntl.LOCK_EX)
+            fcntl.flock(trava, fcntl.LOCK_EX)  # held while copying too: a scenario may lay it anew meanwhile
             if self.modelo == "novo" or not modelo_em_dia():
                 self._lancar_modelo()
-        if not self.do_modelo:
-            inicio = time.monotonic()
-            copiar_modelo(self.pasta)
-            self.do_modelo = True
-            _log("pasta do programa copiada do modelo em %.1f s" % (time.monotonic() - inicio))
+            if not self.do_modelo:
+                inicio = time.monotonic()
+                copiar_modelo(self.pasta)
+                self.do_modelo = True
+                _log("pasta do programa copiada do modelo em %.1f s" % (time.monotonic() - inicio))
         self._ler_socket()
         subprocess.run([os.path.join(RAIZ, "scripts", "pgcluster.sh"), "start", self.pgdata, self.socket, "5432"],
                        check=True, env=dict(os.environ, PG_FSYNC="off"))

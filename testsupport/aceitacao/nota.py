@@ -42,10 +42,7 @@ def digitar_campo(s, janela, legenda, texto):
 def pagina(s, janela, legenda):
     """A tab of the window chosen with the mouse; once it is the chosen one and the program has laid the
     page out, the page's boxes are found among the showing ones."""
-    aba = s.controle(janela, legenda, ("page tab",))
-    s.clicar(aba)
-    a.esperar(lambda: aba.getState().contains(a.pyatspi.STATE_SELECTED), "a página %r escolhida" % legenda, 5)
-    s.ocioso(aba)
+    s.clicar(s.controle(janela, legenda, ("page tab",)))  # the page changes as the click is taken (ocioso)
 
 
 def escolher_na_lista(s, janela, legenda, item):
