@@ -1002,7 +1002,14 @@ class Sessao:
     def abertas(self):
         """The visible top-level windows but the main window, and the windows inside the main window."""
         principal = chave(self.principal(0))
-        return [j for j in self.janelas() if chave(j) != principal] + self.internas()
+
+        def e_principal(j):
+            # The main window's caption takes the caption of a maximised window inside it, and may change
+            # between two reads: it is told by its role, place and menu bar as well.
+            k = chave(j)
+            return k == principal or (k is not None and principal is not None and k[0::2] == principal[0::2]
+                                      and self.barra_de_menu(j) is not None)
+        return [j for j in self.janelas() if not e_principal(j)] + self.internas()
 
     def fechada(self, janela):
         """Whether the window is gone: destroyed, or no longer among the open windows (a hidden top-level

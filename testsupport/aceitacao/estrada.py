@@ -62,14 +62,19 @@ def selecionado(raiz):
 INTERVALO_DA_BUSCA = 0.5
 
 
+def escolher_por_digitacao_pausa(s):
+    """The views' typing interval let pass since the last key sent."""
+    resto = INTERVALO_DA_BUSCA - (time.monotonic() - s.ultima_tecla)
+    if resto > 0:
+        time.sleep(resto)
+
+
 def escolher_por_digitacao(s, visao, texto, prefixo):
     """Types `texto` into a tree or list (its keyboard search) and waits for the item whose caption starts
     with `prefixo` to be the selected one; returns it.  The views' typing interval is let pass since the
     last key first, so that the text starts a search of its own instead of continuing the last one: the
     one wait that is time itself, the program's own rule."""
-    resto = INTERVALO_DA_BUSCA - (time.monotonic() - s.ultima_tecla)
-    if resto > 0:
-        time.sleep(resto)
+    escolher_por_digitacao_pausa(s)
     s.digitar(texto)
     return a.esperar(lambda: (lambda n: n if n is not None and a.nome(n).lower().startswith(prefixo.lower())
                               else None)(selecionado(visao)),

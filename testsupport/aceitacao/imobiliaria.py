@@ -10,7 +10,6 @@ rental contracts drawn up from the customer in "Cadastros > Clientes Imobiliári
 import aceitacao as a
 import estrada as e
 import nota
-import producao
 
 # The rights of the road beyond a fresh supervisor's: the user register's tree (module, form as the tree
 # shows it) and the rights ticked in the form's list.
@@ -154,6 +153,34 @@ def pagina(s, janela, titulo):
 
 # The cost centres' look-up.
 TITULO_BUSCA_CENTRO = "Encontrar Centros de Custo"
+# The cost centres' look-up (a query) shows no row once the register opened by its "Inserir" closes,
+# where it should search for the centre just registered: the clerk types its name in the search box to
+# find it.  A fault not yet mended: when it is, the look-up shows the centre by itself and this goes.
+BUSCA_DE_CENTRO_NAO_MOSTRA_O_INSERIDO = True
+
+
+def centro_pela_pesquisa(s, campo, nome):
+    """F3 in the contract's "Centro de Custo:", the look-up's "Inserir", the centre typed in its register,
+    "Confirmar"; back in the look-up, the new centre chosen with "OK"."""
+    s.clicar(campo)
+    s.tecla("F3")
+    pesquisa = s.janela(TITULO_BUSCA_CENTRO)
+    s.apertar(pesquisa, "Inserir")
+    cadastro = s.janela("Cadastro de", contem=True)
+    a.esperar(lambda: a.achar(cadastro, "Inserção", ("label",)), "o cadastro em inserção")
+    e.digitar_campo(s, cadastro, "Centro de Custo:", nome)
+    s.apertar(cadastro, "Confirmar")
+    a.esperar(lambda: s.fechada(cadastro), "o cadastro fechar com %s gravado" % nome)
+    mostrado = lambda: a.achar(pesquisa, nome, ("table cell",))
+    if BUSCA_DE_CENTRO_NAO_MOSTRA_O_INSERIDO:
+        s.ocioso(pesquisa)
+        if not mostrado():
+            a._log("a pesquisa não mostra o centro de custo inserido (falha conhecida): o nome digitado na busca")
+            s.digitar_no(s.controle(pesquisa, None, ("text",)), nome.split()[0])
+    a.esperar(mostrado, "%s na pesquisa" % nome)
+    s.apertar(pesquisa, "OK")
+    a.esperar(lambda: s.fechada(pesquisa), "a pesquisa fechar")
+    a.esperar(lambda: e.texto(s, campo), "o código escolhido")
 
 
 def escolher_primeira_na_busca(s, campo):
@@ -201,7 +228,7 @@ def contrato_venda(s, cadastro, imovel, entrada, parcelas, valor, vencimento, me
         e.digitar_campo(s, contrato, "Mês Base:", mes_base)
         escolher_primeira_na_busca(s, e.campo_da_linha(s, contrato, "Categoria:"))
         caixa_centro = e.campo_da_linha(s, contrato, "Centro de Custo:")
-        producao.cadastrar_pela_pesquisa(s, caixa_centro, TITULO_BUSCA_CENTRO, "Centro de Custo:", centro)
+        centro_pela_pesquisa(s, caixa_centro, centro)
         codigo_centro = e.texto(s, caixa_centro)
         digitado = (numero(entrada), numero(parcelas), numero(valor), vencimento)
         mostrado = plano_mostrado(s, contrato)

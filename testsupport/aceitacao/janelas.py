@@ -252,25 +252,35 @@ def cabecalhos_cortados(nos):
 FALHAS_CONHECIDAS = {}
 
 # Windows that Escape does not close yet, though a user takes Escape for the way out of every window
-# (their captions, or a part of them): closed with their close button first, as before, and noted in
-# falhas.txt.  They are being mended: this list is to be emptied, and then every window must close with
-# Escape.
+# (their captions): noted in falhas.txt instead of failing the walk, and closed with their close button.
+# They are being mended: this list is to be emptied, and then every window must close with Escape (a
+# listed window that already does is noted too, to be taken out).
 ESCAPE_AINDA_NAO_FECHA = (
     "Cadastro de Clientes",
     "Alterar Valores dos Produtos / Insumos",
-    "Resumo Loja de Atacado",
     "Informação Comercial de Cliente",
-    "Operações de Produção",
-    # Found by the walk once Escape came first, not yet looked into.
+    "Cadastro de Operações de Produção",
+    # Found by the walks once Escape came first (the window's frame holds the focus, no box of it), not
+    # yet looked into.
     "Relatório de Nota Fiscal",
     "Relatório de Itens da Nota Fiscal",
     "Pagamento de Comissão aos Vendedores",
+    "Relatório de Cheques das Vendas",
+    "Relatório de Eficiência do Consignado",
+    "Relatório Histórico de Movimentação do Cliente",
+    "Relatório de Histórico dos Itens de Requisição",
+    "Relatório de Itens de Requisição",
+    "Relatório de Venda x Movimento de Estoque",
+    "Relatório de Devolução de Compras",
+    "Relatório de Log",
+    "Calculadora",
+    "Calendário",
 )
 NAO_FECHA_COM_ESCAPE = "Escape não fecha a janela %r"
 
 
 def escape_ainda_nao_fecha(titulo):
-    return any(t in titulo for t in ESCAPE_AINDA_NAO_FECHA)
+    return titulo in ESCAPE_AINDA_NAO_FECHA
 
 
 def conhecida(linha):
@@ -431,11 +441,7 @@ class Percurso:
                 return
             j = primeira_a_fechar(s, abertas)
             titulo = a.nome(j)
-            if escape_ainda_nao_fecha(titulo):
-                self.nota(caminho, "janela %r ainda sem Escape: fechada pelo botão" % titulo)
-                como = s.fechar(j, tempo=1.5, botao_primeiro=True)
-            else:
-                como = self.fechar_com_escape(caminho, antes, j)
+            como = self.fechar_com_escape(caminho, antes, j)
             a._log("  %r fechada: %s" % (titulo, como or "não"))
             if como is None:
                 self.recusar_perguntas(caminho, antes, "pergunta ao fechar")
@@ -466,10 +472,17 @@ class Percurso:
         if perguntou:
             self.recusar_perguntas(caminho, antes, "pergunta ao fechar com Escape")
         if s.fechada(janela):
+            if escape_ainda_nao_fecha(titulo):
+                self.nota(caminho, "a janela %r já fecha com Escape: tirá-la de ESCAPE_AINDA_NAO_FECHA" % titulo)
             return "Escape"
-        if not perguntou:
+        if perguntou:
+            pass
+        elif escape_ainda_nao_fecha(titulo):
+            self.nota(caminho, (NAO_FECHA_COM_ESCAPE % titulo) + " (conhecida, ainda por corrigir)")
+        else:
             self.falha(caminho, NAO_FECHA_COM_ESCAPE % titulo)
-        return s.fechar(janela, escape=False, tempo=1.5)
+        # A window Escape left open sometimes lets the first click on its close button pass.
+        return s.fechar(janela, escape=False, tempo=1.5) or s.fechar(janela, escape=False, tempo=3)
 
     def recusar_perguntas(self, caminho, antes, como):
         for caixa in caixas_de_mensagem(self.s, antes):

@@ -65,15 +65,23 @@ def grade(janela, coluna):
 def ir_para_cfop(s, janela, cfop):
     """The register's list ("Exibir > Lista", its notice answered), the code typed over it (the list finds
     the row that starts with it), the list closed again (its notice answered) on the detail of that CFOP."""
-    e.menu_da_janela(s, janela, "Exibir", "Lista")
-    s.responder("Você clicou em usar lista")
-    lista = a.esperar(lambda: next((t for t, c in grades(janela) if "Descr. NF" in c), None), "a lista de CFOP")
-    s.clicar(lista.queryTable().getAccessibleAt(0, 0))
-    s.digitar(cfop)
-    e.menu_da_janela(s, janela, "Exibir", "Lista")
-    s.responder("Você clicou em tirar a lista")
-    campo = s.controle(janela, "CFO:", ("text",))
-    a.esperar(lambda: e.texto(s, campo) == cfop, "o CFOP %s na tela" % cfop)
+    for tentativa in range(3):
+        e.menu_da_janela(s, janela, "Exibir", "Lista")
+        s.responder("Você clicou em usar lista")
+        lista = a.esperar(lambda: next((t for t, c in grades(janela) if "Descr. NF" in c), None), "a lista de CFOP")
+        s.clicar(lista.queryTable().getAccessibleAt(0, 0))
+        # The list's search starts afresh only after its typing interval.
+        e.escolher_por_digitacao_pausa(s)
+        s.digitar(cfop)
+        e.menu_da_janela(s, janela, "Exibir", "Lista")
+        s.responder("Você clicou em tirar a lista")
+        campo = s.controle(janela, "CFO:", ("text",))
+        # A key the list takes before it has settled on the clicked row is lost, as it is for a person,
+        # who sees another code and types it again.
+        with contextlib.suppress(a.Falha):
+            a.esperar(lambda: e.texto(s, campo) == cfop, "o CFOP %s na tela" % cfop, 3)
+            return
+    raise a.Falha("o CFOP %s não foi achado na lista (mostra %r)" % (cfop, e.texto(s, campo)))
 
 
 def digitar_na_linha(s, tabela, valores):
