@@ -31,9 +31,9 @@ TITULO = "Gerador Arquivo Sped Fiscal ICMS/IPI"
 TITULO_PASTA = "Salvar o arquivo da Escrituração Fiscal Digital PIS/COFINS"
 GERADO = "Arquivo da Escrituração Fiscal Digital ICMS/IPI Gerado"
 COD_RECEITA = "046-2"
-# The shop's accountant, on "Contabilidade".
+# The shop's accountant and the office's town, on "Contabilidade".
 CONTADOR = {"Nome:": "Maria Contadora", "CPF:": "52998224725", "CRC:": "PR012345O1",
-            "E-mail:": "maria@contabil.com.br"}
+            "E-mail:": "maria@contabil.com.br", "Código IBG Cidade:": "4106902"}
 
 CONFERIDOR = os.path.join(a.RAIZ, "fiscal", "tests", "oracles", "sped_conferir.py")
 
