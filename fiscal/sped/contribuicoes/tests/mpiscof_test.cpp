@@ -181,7 +181,9 @@ TEST_F(GeradorPisCofForm, GeraOArquivoDoMesNaPastaEscolhida) {
   const QByteArray texto = Ler("EFD_PIS_COFINS_05_2013.txt");
   EXPECT_TRUE(texto.startsWith("|0000|003|0|||01052013|31052013|Comercio Exemplo Ltda|12345678000195|PR|4106902||00|0|"))
       << texto.left(120).constData();
-  EXPECT_TRUE(texto.contains("\r\n|0100|Maria Contadora|||||Rua A| 123|||||||\r\n")) << texto.constData();
+  EXPECT_TRUE(texto.contains("\r\n|0100|Maria Contadora|52998224725|PR-012345/O-1|||Rua A| 123|||||"
+                             "maria@contabil.com.br|4106902|\r\n"))
+      << texto.constData();
   EXPECT_TRUE(texto.contains("|C100|0|1|3|01|00|1|300|"));
   EXPECT_FALSE(texto.contains("|301|"));
   const QString faltas = FaltasLeiauteEfd(texto);
