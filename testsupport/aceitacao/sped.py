@@ -31,9 +31,9 @@ TITULO = "Gerador Arquivo Sped Fiscal ICMS/IPI"
 TITULO_PASTA = "Salvar o arquivo da Escrituração Fiscal Digital ICMS/IPI"
 GERADO = "Arquivo da Escrituração Fiscal Digital ICMS/IPI Gerado"
 COD_RECEITA = "046-2"
-# The shop's accountant, on "Contabilidade".
+# The shop's accountant and the office's town, on "Contabilidade".
 CONTADOR = {"Nome:": "Maria Contadora", "CPF:": "52998224725", "CRC:": "PR012345O1",
-            "E-mail:": "maria@contabil.com.br"}
+            "E-mail:": "maria@contabil.com.br", "Código IBG Cidade:": "4106902"}
 
 # The road's invoice (two pairs of socks at 20,00 and a T-shirt at 35,50) under that rule: the whole
 # value is the base and 18 % of it the ICMS, figures fixed here so that a wrong ICMS written alike in the

@@ -29,6 +29,9 @@ QStringList FaltasParametrosEfd(const ParametrosEfdIcmIpi& p) {
                                    {&p.emailContador, "E-mail"}});
   if (!contador.isEmpty()) faltas << QStringLiteral("- Dados do contador: %1.").arg(contador);
   if (p.codReceita.trimmed().isEmpty()) faltas << QStringLiteral("- Cód. Receita não foi informado.");
+  // The office's town (0100 COD_MUN) is typed on "Contabilidade".
+  if (p.codIbgeCidadeEscritorio.trimmed().isEmpty())
+    faltas << QStringLiteral("- Código IBG Cidade não foi informado.");
   return faltas;
 }
 }  // namespace
