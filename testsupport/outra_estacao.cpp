@@ -1,6 +1,7 @@
 #include "testsupport/outra_estacao.h"
 
 #include <QThread>
+#include <exception>
 #include <thread>
 
 #include "foundation/db/conexao.h"
@@ -22,5 +23,23 @@ bool LiberarOutraNaEspera(TConexao& observador, const std::function<void()>& lib
 }
 
 bool ConfirmarOutraNaEspera(TConexao& outra, TConexao& observador, const std::function<void()>& operacao) {
-  return LiberarOutraNaEspera(observador, [&] { outra.Commit(); }, operacao);
+  return ConfirmarOutraNaEspera(outra, observador, operacao, {});
+}
+
+bool ConfirmarOutraNaEspera(TConexao& outra, TConexao& observador, const std::function<void()>& operacao,
+                            const std::function<void()>& depois) {
+  bool fez = true;
+  const bool viu = LiberarOutraNaEspera(
+      observador,
+      [&] {
+        try {
+          if (depois) depois();
+          outra.Commit();
+        } catch (const std::exception&) {
+          fez = false;
+          outra.Rollback();
+        }
+      },
+      operacao);
+  return viu && fez;
 }

@@ -16,3 +16,10 @@ bool ConfirmarOutraNaEspera(TConexao& outra, TConexao& observador, const std::fu
 // wait is seen or after 60 s.
 bool LiberarOutraNaEspera(TConexao& observador, const std::function<void()>& liberar,
                           const std::function<void()>& operacao);
+
+// The same, with outra doing its next step (depois, on outra) once the
+// operation waits on it, before it commits: two workstations pinned in the
+// order in which each takes the other's next row.  False also when depois
+// failed (outra then rolls back).
+bool ConfirmarOutraNaEspera(TConexao& outra, TConexao& observador, const std::function<void()>& operacao,
+                            const std::function<void()>& depois);

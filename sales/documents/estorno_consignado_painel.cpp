@@ -23,7 +23,7 @@
 
 namespace {
 
-QString N2Estorno(const Decimal& d) { return FormatoN(static_cast<long double>(d.ParaDouble())); }
+QString N2Estorno(const Decimal& d) { return FormatoNDecimal(d); }
 
 QTableWidget* TabelaEstorno(QWidget* dono, const char* nome, const QStringList& titulos,
                             const std::vector<QStringList>& linhas) {
@@ -38,7 +38,7 @@ QTableWidget* TabelaEstorno(QWidget* dono, const char* nome, const QStringList& 
 }
 
 QLineEdit* TotalEstorno(QWidget* dono, const char* nome, const Decimal& valor) {
-  auto* e = new QLineEdit(FormatoN(static_cast<long double>(valor.ParaDouble()), 9), dono);
+  auto* e = new QLineEdit(FormatoNDecimal(valor, 9), dono);
   e->setObjectName(QLatin1String(nome));
   e->setReadOnly(true);
   return e;
