@@ -8,6 +8,9 @@
 #include <QApplication>
 #include <QEvent>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -83,6 +86,28 @@ bool Painel(const QWidget& w) { return w.metaObject() == &QScrollArea::staticMet
 // The rectangle of w in the window's coordinates.
 QRect NaJanela(const QWidget& w, const QWidget& janela) { return QRect(w.mapTo(&janela, QPoint(0, 0)), w.size()); }
 
+// A grid or list with no caption beside it reads as the page or group that
+// holds it, else as the titles of its columns.
+QString NomeDaVisao(const QAbstractItemView& visao) {
+  for (const QWidget* w = &visao; w && !w->isWindow(); w = w->parentWidget()) {
+    const QWidget* pai = w->parentWidget();
+    if (const auto* grupo = qobject_cast<const QGroupBox*>(pai); grupo && !grupo->title().isEmpty())
+      return SemMnemonico(grupo->title()).trimmed();
+    if (pai && qobject_cast<const QStackedWidget*>(pai))
+      if (const auto* abas = qobject_cast<const QTabWidget*>(pai->parentWidget()))
+        if (const int i = abas->indexOf(const_cast<QWidget*>(w)); i >= 0 && !abas->tabText(i).isEmpty())
+          return SemMnemonico(abas->tabText(i)).trimmed();
+  }
+  const QAbstractItemModel* modelo = visao.model();
+  if (!modelo) return {};
+  QStringList titulos;
+  for (int c = 0; c < modelo->columnCount() && titulos.size() < 3; ++c) {
+    const QString t = modelo->headerData(c, Qt::Horizontal).toString().trimmed();
+    if (!t.isEmpty()) titulos << t;
+  }
+  return titulos.join(QStringLiteral(", "));
+}
+
 // The caption a user reads for a control that no label names: the label at
 // its left on its row (the nearest one), else the title above it (a box
 // under a column's title), else its hint.
@@ -102,6 +127,9 @@ QString NomeAoRedor(QWidget& controle, const QWidget& janela, const QList<QLabel
         melhorEsquerda = distancia;
       }
     }
+    // A column's title names no control of its own; a caption that does
+    // (the box beside it) is no title of what lies below.
+    if (l->buddy()) continue;
     const int sobre = std::min(r.right(), c.right()) - std::max(r.left(), c.left());
     if (r.bottom() <= c.top() + 2 && c.top() - r.bottom() <= 30 && sobre > 0) {
       const int distancia = c.top() - r.bottom();
@@ -114,6 +142,8 @@ QString NomeAoRedor(QWidget& controle, const QWidget& janela, const QList<QLabel
   if (esquerda) return TextoVisivel(*esquerda).trimmed();
   if (acima) return TextoVisivel(*acima).trimmed();
   QString dica = controle.toolTip();
+  if (dica.isEmpty())
+    if (const auto* visao = qobject_cast<const QAbstractItemView*>(&controle)) return NomeDaVisao(*visao);
   if (Qt::mightBeRichText(dica)) dica = QTextDocumentFragment::fromHtml(dica).toPlainText();
   if (dica.isEmpty()) dica = controle.statusTip();
   if (dica.isEmpty())
