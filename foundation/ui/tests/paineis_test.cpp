@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 #include <functional>
+#include <vector>
 #include <gtest/gtest.h>
 
 #include "foundation/ui/digitacao.h"
@@ -117,7 +118,8 @@ TEST(PainelDialogo, EscComDigitacaoPerguntaAntesDeDescartar) {
   ComPainel c;
   VigiarDigitacao(*c.painel);
   DialogosRoteiro dialogos;
-  auto abrir = [&](std::function<void(TForm&)> acao) {
+  // respostas: the answers to the question, asked while the dialog is up.
+  auto abrir = [&](std::function<void(TForm&)> acao, std::vector<int> respostas = {}) {
     dialogos.EsperarModal("fObs", [&, acao](QWidget& w) {
       QApplication::setActiveWindow(&w);
       EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
@@ -126,6 +128,7 @@ TEST(PainelDialogo, EscComDigitacaoPerguntaAntesDeDescartar) {
       acao(static_cast<TForm&>(w));
       return w.isVisible() ? int(mrOk) : static_cast<TForm&>(w).ModalResult();
     });
+    for (int r : respostas) dialogos.EsperarMensagem("Descartar o que foi digitado?", r);
     return ExibirPainelModal(c.painel, "Inserindo Transferência", "fObs");
   };
   EXPECT_EQ(abrir([&](TForm&) {
@@ -135,17 +138,18 @@ TEST(PainelDialogo, EscComDigitacaoPerguntaAntesDeDescartar) {
             mrCancel);
   EXPECT_EQ(dialogos.Pedidos().size(), 1u);   // the dialog only, no question
 
-  dialogos.EsperarMensagem("Descartar o que foi digitado?", 2).EsperarMensagem("Descartar o que foi digitado?", 1);
-  EXPECT_EQ(abrir([&](TForm& d) {
-              c.segundo->setFocus(Qt::TabFocusReason);
-              EXPECT_TRUE(QTest::qWaitFor([&] { return c.segundo->hasFocus(); }));
-              QTest::keyClicks(c.segundo, "10");
-              QTest::keyClick(c.segundo, Qt::Key_Escape);   // Não: back to the dialog
-              EXPECT_TRUE(d.isVisible());
-              EXPECT_EQ(c.segundo->text(), "10");
-              QTest::keyClick(c.segundo, Qt::Key_Escape);   // Sim: closed
-              EXPECT_FALSE(d.isVisible());
-            }),
+  EXPECT_EQ(abrir(
+                [&](TForm& d) {
+                  c.segundo->setFocus(Qt::TabFocusReason);
+                  EXPECT_TRUE(QTest::qWaitFor([&] { return c.segundo->hasFocus(); }));
+                  QTest::keyClicks(c.segundo, "10");
+                  QTest::keyClick(c.segundo, Qt::Key_Escape);   // Não: back to the dialog
+                  EXPECT_TRUE(d.isVisible());
+                  EXPECT_EQ(c.segundo->text(), "10");
+                  QTest::keyClick(c.segundo, Qt::Key_Escape);   // Sim: closed
+                  EXPECT_FALSE(d.isVisible());
+                },
+                {2, 1}),   // Não, then Sim
             mrCancel);
   EXPECT_EQ(dialogos.Pendentes(), 0u);
 

@@ -254,8 +254,8 @@ TEST_F(MovNovConTeste, EscPerguntaAntesDeDescartarODigitado) {
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
     const int antes = perguntas();
-    if (c.perguntas) dialogos.EsperarMensagem(pergunta, 2).EsperarMensagem(pergunta, 1);
     const int r = NoContrato(QStringLiteral("1"), [&](tMovNovCon& f) {
+      if (c.perguntas) dialogos.EsperarMensagem(pergunta, 2).EsperarMensagem(pergunta, 1);   // Não, then Sim
       focar(f.eCodDesImo);
       if (c.digitar) {
         QTest::keyClicks(f.eCodDesImo, "3");
