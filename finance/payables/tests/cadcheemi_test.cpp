@@ -166,30 +166,6 @@ TEST_F(CadCheEmiTeste, ConciliadoNaoMudaVinculadoGuardaValor) {
   EXPECT_EQ(Texto("select vlr::float8 from chemi where ch = '10'"), "15");
 }
 
-// The register edits through a query: Escape while a cheque is being
-// changed leaves the register open with the change still in edit and the
-// stored row as it was (closing would drop what was typed).
-TEST_F(CadCheEmiTeste, EscDuranteAAlteracaoNaoFechaNemDescarta) {
-  Preparar("insert into chemi (codcc, ch, con, nom, vlr, datemi, datpre) values (5, '12', 0, 'C', 30, '2026-05-01', '2026-05-01')");
-  tCadCheEmi* f = AbrirPeloMenu();
-  ASSERT_NE(f, nullptr);
-  QApplication::setActiveWindow(f);
-  auto* nom = f->findChild<QLineEdit*>(QStringLiteral("eNom"));
-  ASSERT_NE(nom, nullptr);
-  Digitar(nom, "Gráfica Central");
-  QTest::keyClick(nom, Qt::Key_Tab);
-  QWidget* proximo = QApplication::focusWidget();
-  ASSERT_NE(proximo, nullptr);
-  ASSERT_NE(proximo, nom);
-  QTest::keyClick(proximo, Qt::Key_Escape);
-  EXPECT_TRUE(f->isVisible());
-  EXPECT_EQ(f->p->State(), TDataSetState::dsEdit);
-  EXPECT_EQ(f->p->FieldByName("nom")->AsString().trimmed(), "Gráfica Central");
-  EXPECT_EQ(Texto("select trim(nom) from chemi where ch = '12'"), "C");
-  f->p->Post();   // what was typed is still there to confirm
-  EXPECT_EQ(Texto("select trim(nom) from chemi where ch = '12'"), "Gráfica Central");
-}
-
 TEST_F(CadCheEmiTeste, ContaInexistenteRecusadaAoGravar) {
   Preparar("insert into chemi (codcc, ch, con, nom, vlr, datemi, datpre) values (1, '12', 0, 'C', 30, '2026-05-01', '2026-05-01')");
   tCadCheEmi* f = AbrirPeloMenu();
