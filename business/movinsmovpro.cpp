@@ -6,11 +6,13 @@
 
 #include "business/sql_meu.h"
 #include "foundation/geral/edit_find.h"
+#include "foundation/ui/digitacao.h"
 #include "ui_movinsmovpro.h"
 
 TmovInsMovPro::TmovInsMovPro(QWidget* dono) : TForm(dono) {
   Ui::TmovInsMovPro ui;
   ui.setupUi(this);
+  VigiarDigitacao(*this);   // typed into plain boxes, written only when confirmed
   lDesPro = ui.lDesPro;
   eCodPedPro_pro = ui.eCodPedPro_pro;
   eDat_pro = ui.eDat_pro;

@@ -16,6 +16,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
+#include <QValidator>
 #include <algorithm>
 
 #include "foundation/db/consulta_cursor.h"
@@ -32,6 +33,17 @@
 #include "ui_fin_ger.h"
 
 using fin_ger::ArquivoConfig;
+
+namespace {
+class Maiusculas : public QValidator {
+public:
+  using QValidator::QValidator;
+  State validate(QString& texto, int&) const override {
+    texto = texto.toUpper();
+    return Acceptable;
+  }
+};
+}  // namespace
 
 TFinGer::TFinGer(QWidget* dono) : TForm(dono) {
   CriarComponentes();
@@ -133,16 +145,14 @@ void TFinGer::CriarComponentes() {
   qDetMer->setObjectName(QStringLiteral("qDetMer"));
   LigarPropriedades(*this);
 
-  connect(eFind, &QLineEdit::textChanged, this, [this](const QString& t) {
-    const QString maiusculo = t.toUpper();
-    if (t != maiusculo) {   // the search text is upper case
-      const int pos = eFind->cursorPosition();
-      eFind->setText(maiusculo);
-      eFind->setCursorPosition(pos);
-      return;
-    }
-    eFindChange();
-  });
+  // The search text is upper case, every letter kept ("São" is "SÃO"): the
+  // box turns what comes in itself, never replacing its text while a key or
+  // a composed letter is still being taken.
+  eFind->setValidator(new Maiusculas(eFind));
+  connect(eFind, &QLineEdit::textChanged, this, [this] { eFindChange(); });
+  // The list is left by Tab and Shift+Tab like any control, not walked
+  // cell by cell.
+  DBGrid2->setTabKeyNavigation(false);
   connect(eFind, &QLineEdit::returnPressed, this, [this] { Confirmar(); });
   connect(cbCam, &QComboBox::activated, this, [this] { cbCamChange(); });
   connect(bCon, &QPushButton::clicked, this, [this] { bConClick(); });
@@ -209,6 +219,12 @@ void TFinGer::MontarRotulosOrdem() {
 }
 
 void TFinGer::FormShow() {
+  // The list is announced by what it lists ("Cidades" of "Encontrar
+  // Cidades") and, as the row moves, by the row it is on.
+  QString lista = Caption();
+  if (lista.startsWith(QLatin1String("Encontrar "))) lista = lista.mid(10);
+  DBGrid2->setAccessibleName(lista.trimmed());
+  AnunciarLinha();
   MontarRotulosOrdem();
   RestaurarEstado();
   bCon->setVisible(Consultando());

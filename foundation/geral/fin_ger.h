@@ -167,6 +167,8 @@ private:
   bool eFindKeyDown(int tecla);
   void eFindKeyUp();
   void ativoDataChange();
+  // The list's description: the current row, column by column.
+  void AnunciarLinha();
   void MontarRotulosOrdem();
   void EspalharBotoes();
   QList<QPushButton*> BotoesSeguintes() const;

@@ -85,7 +85,20 @@ bool TFinGer::TemTabelasEstoque() const {
 }
 
 // The current row's details, cost and margin, photo and stock.
+// The current row as the list announces it: each column shown, its title
+// and its text.
+void TFinGer::AnunciarLinha() {
+  const TDataSet* ds = DataSetAtual();
+  QStringList partes;
+  if (ds && ds->Active() && !ds->IsEmpty())
+    for (const auto& f : ds->Fields())
+      if (f->Visible) partes << (f->DisplayLabel.isEmpty() ? f->FieldName() : f->DisplayLabel) + QStringLiteral(": ") +
+                                    f->DisplayText().trimmed();
+  DBGrid2->setAccessibleDescription(partes.join(QStringLiteral(", ")));
+}
+
 void TFinGer::ativoDataChange() {
+  AnunciarLinha();
   const TDataSet* ds = DataSetAtual();
   const bool linha = ds->Active() && !ds->IsEmpty();
   auto texto = [&](const QString& campo) {

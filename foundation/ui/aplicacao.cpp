@@ -9,7 +9,9 @@
 #include "foundation/db/dataset.h"
 #include "foundation/erros.h"
 #include "foundation/dialogos.h"
+#include "foundation/ui/atalhos_janela.h"
 #include "foundation/ui/dialogos_qt.h"
+#include "foundation/ui/digitacao.h"
 #include "foundation/ui/form.h"
 #include "foundation/ui/nomes_acessiveis.h"
 
@@ -28,10 +30,12 @@ bool silencioso(std::exception_ptr e) {
     return false;
   }
 }
-// A table of the form itself (not of a form it owns) being edited.
+// A record of the form itself (not of a form it owns) in insert or edit,
+// whether the form edits through a table or through a query: closing would
+// post or drop what was typed, so Escape leaves the form open.
 bool EditandoTabelaDoFormulario(TForm& f) {
   for (TDataSet* ds : f.findChildren<TDataSet*>())
-    if (ds->TipoDataSet() == TDataSet::Tipo::Tabela && ds->Editando() && FormularioDe(ds) == &f) return true;
+    if (ds->Editando() && FormularioDe(ds) == &f) return true;
   return false;
 }
 
@@ -41,6 +45,8 @@ void FecharPorEsc(QObject* receptor, const QKeyEvent& e) {
   if (!f || !f->isVisible() || EditandoTabelaDoFormulario(*f)) return;
   // The main window is left by "Sair", never by a stray Escape.
   if (QMdiArea* area = AreaMdi(); area && area->window() == f) return;
+  const QPointer<TForm> vivo(f);          // the question runs an event loop of its own
+  if (!DescartarDigitacao(*f) || !vivo) return;   // typed work is dropped only when the person says so
   // The person's own close, as the window's close button.
   if (QMdiSubWindow* sub = f->SubJanela())
     sub->close();
@@ -53,6 +59,7 @@ Aplicacao::Aplicacao(int& argc, char** argv) : QApplication(argc, argv) {
   static DialogosQt qt;
   DefinirDialogosPadrao(&qt);
   InstalarNomesAcessiveis();
+  InstalarAtalhosDaJanela();
 }
 
 bool Aplicacao::notify(QObject* receiver, QEvent* event) {

@@ -1,6 +1,8 @@
 #include "foundation/ui/teclas_formulario.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -123,6 +125,13 @@ bool LetraAbreBusca(QWidget* ativo, int tecla, Qt::KeyboardModifiers estado) {
   return false;
 }
 
+// A button the person pressed Enter on: a push or tool button, not a check
+// box or an option, whose Enter moves on like any box.
+QAbstractButton* BotaoDeComando(QWidget* w) {
+  auto* b = qobject_cast<QAbstractButton*>(w);
+  return b && !qobject_cast<QCheckBox*>(b) && !qobject_cast<QRadioButton*>(b) ? b : nullptr;
+}
+
 void TratarEnter(TForm& f, Qt::KeyboardModifiers estado) {
   if (estado & Qt::ShiftModifier) FocarVizinho(f, false);
   else if (!(estado & Qt::ControlModifier)) FocarVizinho(f, true);
@@ -195,6 +204,12 @@ void TratarTeclasFormulario(TForm& f, int& tecla, Qt::KeyboardModifiers estado) 
   }
   if (tecla == Qt::Key_H && (estado & Qt::ControlModifier)) PreencherDataAtual(ativo);
   if (TeclaEnter(tecla)) {
+    if (QAbstractButton* botao = BotaoDeComando(ativo);
+        botao && !(estado & (Qt::ShiftModifier | Qt::ControlModifier))) {
+      tecla = 0;        // the button's own press, not a move to the next control
+      if (botao->isEnabled()) botao->click();
+      return;
+    }
     TratarEnter(f, estado);
     return;
   }

@@ -9,7 +9,8 @@
 //   lookup starts its search, and is not typed into the code field.
 // - Ctrl+H: today's date (PreencherDataAtual).
 // - Enter moves to the next control, Shift+Enter to the previous one,
-//   Ctrl+Enter does nothing.
+//   Ctrl+Enter does nothing; Enter on a focused push or tool button presses
+//   it instead.
 // - Up/Down move to the previous/next control from a data-aware edit (and,
 //   on a form whose main data set `p` is not a table, from a plain edit or
 //   a barcode edit too).  On a form whose `p` is a table, Down from the last

@@ -16,6 +16,7 @@
 #include "foundation/geral/estado_formulario.h"
 #include "foundation/geral/preparar_formulario.h"
 #include "foundation/texto/numeros.h"
+#include "foundation/ui/digitacao.h"
 #include "realestate/common/linhas_painel.h"
 #include "realestate/contracts/movnovcon_valores.h"
 #include "ui_movnovcon.h"
@@ -72,6 +73,7 @@ TipoLinhaPainel TipoBaloes() {
 tMovNovCon::tMovNovCon(QWidget* dono) : TForm(dono) {
   Ui::tMovNovCon ui;
   ui.setupUi(this);
+  VigiarDigitacao(*this);   // typed into plain boxes, written only when confirmed
   eCodDesImo = ui.eCodDesImo, eDesImo = ui.eDesImo, eData = ui.eData, eQua = ui.eQua, eCodLot = ui.eCodLot;
   eLot = ui.eLot, eValTotVis = ui.eValTotVis, eVlrTotImo = ui.eVlrTotImo, ePorImo = ui.ePorImo;
   eValPorImo = ui.eValPorImo, eVlrTotPar = ui.eVlrTotPar, eVlrTotEnt = ui.eVlrTotEnt, eVlrTotFin = ui.eVlrTotFin;

@@ -23,6 +23,7 @@
 #include "foundation/texto/numeros.h"
 #include "foundation/ui/datasource.h"
 #include "foundation/ui/dbgrid.h"
+#include "foundation/ui/digitacao.h"
 #include "foundation/ui/filtro.h"
 #include "foundation/ui/radiogroup.h"
 #include "realestate/common/imobiliaria.h"
@@ -68,6 +69,7 @@ struct ValidacaoLocacao {
 tMovNovConLoc::tMovNovConLoc(QWidget* dono) : TForm(dono) {
   Ui::tMovNovConLoc ui;
   ui.setupUi(this);
+  VigiarDigitacao(*this);   // typed into plain boxes, written only when confirmed
   pImo = ui.pImo, pCon = ui.pCon, pEve = ui.pEve;
   eCodDesImo = ui.eCodDesImo, eImo = ui.eImo, lSit = ui.lSit, bCon = ui.bCon;
   bConfirmar = ui.bConfirmar, bCancelar = ui.bCancelar, bInsEve = ui.bInsEve, bExcEve = ui.bExcEve;

@@ -12,6 +12,7 @@
 #include "foundation/mensagem.h"
 #include "foundation/relogio.h"
 #include "foundation/texto/numeros.h"
+#include "foundation/ui/digitacao.h"
 #include "realestate/common/imobiliaria.h"
 #include "realestate/registers/linhas_proprietarios.h"
 #include "realestate/registers/proprietarios_imovel.h"
@@ -24,6 +25,7 @@ const QString kSomaNaoFecha = QStringLiteral("A Porcentagem de direito dos imóv
 tMovConForImo::tMovConForImo(QWidget* dono) : TForm(dono) {
   Ui::tMovConForImo ui;
   ui.setupUi(this);
+  VigiarDigitacao(*this);   // typed into plain boxes, written only when confirmed
   eDesImo = ui.eDesImo, eDatAss = ui.eDatAss, ePreAlu = ui.ePreAlu, eTemAdm = ui.eTemAdm, eDiaRep = ui.eDiaRep;
   gbLista = ui.gbLista, pCon = ui.pCon, bConfirmar = ui.bConfirmar, bCancelar = ui.bCancelar;
   linhas = new LinhasProprietarios(ui.sbLista, QStringLiteral("For"), QStringLiteral("forneced"), true);

@@ -5,9 +5,11 @@
 // the current instalment and deleting the payable.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 
 #include "finance/payables/tests/contas_pagar_pelo_menu.h"
 #include "finance/receivables/gerparcelas.h"
@@ -51,6 +53,35 @@ TEST_F(CadPagTeste, ContaNovaComParcelaPeloMenu) {
                   "where codpag > 100"),
             "1:2026-06-10:80.00:0");
   EXPECT_EQ(Contar("select count(*) from log where ope = 'Alteracao'"), 0);   // an insert logs no change
+}
+
+// The register edits through a query: Escape during an insert leaves it
+// open with the typed account still in insert, and writes nothing (closing
+// would post what was typed).  The field's own Escape only reverts the field.
+TEST_F(CadPagTeste, EscDuranteAInsercaoNaoFechaNemGrava) {
+  const int antes = Contar("select count(*) from pagar");
+  PeloMenu([&](TCadPag& f) {
+    f.eDoc->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.eDoc->hasFocus(); }));
+    QTest::keyClick(f.eDoc, Qt::Key_Insert, Qt::ControlModifier);   // "Novo"
+    ASSERT_EQ(f.p->State(), TDataSetState::dsInsert);
+    f.eDoc->setFocus();
+    QTest::keyClicks(f.eDoc, "NF-77");
+    QTest::keyClick(f.eDoc, Qt::Key_Escape);   // the field's own: back to what it had
+    EXPECT_EQ(f.eDoc->text(), "");
+    QTest::keyClicks(f.eDoc, "NF-77");
+    QTest::keyClick(f.eDoc, Qt::Key_Tab);
+    QWidget* proximo = QApplication::focusWidget();
+    ASSERT_NE(proximo, f.eDoc);
+    QTest::keyClick(proximo, Qt::Key_Escape);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(f.p->State(), TDataSetState::dsInsert);
+    EXPECT_EQ(f.p->FieldByName("Doc")->AsString().trimmed(), "NF-77");
+    EXPECT_EQ(Contar("select count(*) from pagar"), antes);
+    f.p->Cancel();
+  });
+  Abrir();
+  EXPECT_EQ(Contar("select count(*) from pagar"), antes);
 }
 
 TEST_F(CadPagTeste, ContaEmBrancoRecusadaECancelada) {

@@ -32,6 +32,7 @@
 #include "foundation/sessao/instalacao.h"
 #include "foundation/sessao/sessao.h"
 #include "foundation/texto/numeros.h"
+#include "foundation/ui/digitacao.h"
 #include "foundation/ui/mascara.h"
 #include "foundation/ui/paineis.h"
 #include "ui_mpiscof.h"
@@ -110,6 +111,7 @@ TMovPisCof::TMovPisCof(QWidget* dono) : TForm(dono), estado_(std::make_unique<Es
   KeyPreview = true;
   Ui::TMovPisCof ui;
   ui.setupUi(this);
+  VigiarDigitacao(*this);   // typed into plain boxes, written only when confirmed
   pSpePisCof = ui.pSpePisCof, tabGer = ui.tabGer, tabCon = ui.tabCon, indexDe = ui.indexDe;
   tabConCrePerAnt = ui.tabConCrePerAnt, eDatIni = ui.eDatIni, eDatFin = ui.eDatFin, eCodRecAnt = ui.eCodRecAnt;
   cbGerArq = ui.cbGerArq, cbTipEsc = ui.cbTipEsc, pFor = ui.pFor, eCodFor = ui.eCodFor, eCodCat = ui.eCodCat;

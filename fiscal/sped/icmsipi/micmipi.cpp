@@ -19,6 +19,7 @@
 #include "foundation/ini/ini.h"
 #include "foundation/mensagem.h"
 #include "foundation/sessao/sessao.h"
+#include "foundation/ui/digitacao.h"
 #include "foundation/ui/mascara.h"
 #include "foundation/ui/radiogroup.h"
 #include "ui_micmipi.h"
@@ -40,6 +41,7 @@ TMovIcmIpi::TMovIcmIpi(QWidget* dono) : TForm(dono), estado_(std::make_unique<Es
   KeyPreview = true;
   Ui::TMovIcmIpi ui;
   ui.setupUi(this);
+  VigiarDigitacao(*this);   // typed into plain boxes, written only when confirmed
   pSpeIcmIpi = ui.pSpeIcmIpi, tabGer = ui.tabGer, tabCon = ui.tabCon, eDat = ui.eDat;
   rgPer = ui.rgPer, rgAti = ui.rgAti, rgFin = ui.rgFin, eSuf = ui.eSuf, eCodRec = ui.eCodRec, eInsMun = ui.eInsMun;
   eNom = ui.eNom, eCpf = ui.eCpf, eCrc = ui.eCrc, eEmaCon = ui.eEmaCon, eTelEsc = ui.eTelEsc, eFaxEsc = ui.eFaxEsc;

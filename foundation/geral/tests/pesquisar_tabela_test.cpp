@@ -7,9 +7,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include "foundation/db/consulta_cursor.h"
@@ -313,6 +315,67 @@ TEST_F(PesquisarTabelaTeste, DicaComTabelaECampo) {
               return int(mrOk);
             }),
             "3");
+}
+
+// Accented letters typed into the search stay there, upper-cased ("São
+// Paulo" shows "SÃO PAULO"), whether the key brings the letter or an input
+// method composes it, and the nearest row is found without regard to case:
+// São Paulo, not the Sabará before it.
+TEST_F(PesquisarTabelaTeste, LetrasAcentuadasFicamNaBusca) {
+  conexao->ExecSQL("delete from cidade where cod = 3");
+  conexao->ExecSQL("insert into cidade values (4, 'Sabará', 'MG'), (5, 'São Paulo', 'SP'), (6, 'Santos', 'SP')");
+  // Each character as a key brings it; with composta, the accented ones as
+  // an input method's composed letter.
+  auto digitar = [](QWidget* w, const QString& texto, bool composta) {
+    for (const QChar c : texto) {
+      if (composta && c.unicode() > 0x7f) {
+        QInputMethodEvent composto;
+        composto.setCommitString(QString(c));
+        QApplication::sendEvent(w, &composto);
+        continue;
+      }
+      const int tecla = c.toUpper().unicode();
+      QKeyEvent aperta(QEvent::KeyPress, tecla, Qt::NoModifier, QString(c));
+      QApplication::sendEvent(w, &aperta);
+      QKeyEvent solta(QEvent::KeyRelease, tecla, Qt::NoModifier, QString(c));
+      QApplication::sendEvent(w, &solta);
+    }
+  };
+  for (const bool composta : {false, true}) {
+    SCOPED_TRACE(composta ? "composta" : "tecla");
+    auto* e = Edicao("mCidade", "1");
+    e->setToolTip("@cliente.codcid;");
+    EXPECT_EQ(Pesquisar(e, [&](TFinGer& f) {
+                digitar(f.eFind, QStringLiteral("São Paulo"), composta);
+                EXPECT_EQ(f.eFind->text(), "SÃO PAULO");
+                EXPECT_EQ(Atual(f, "cid").trimmed(), "São Paulo");
+                return int(mrOk);
+              }),
+              "5");
+  }
+}
+
+// The list is left by Tab and Shift+Tab like any control, and is announced
+// by what it lists and by the row it is on.
+TEST_F(PesquisarTabelaTeste, ListaDeixadaPorTabEAnunciadaComALinha) {
+  auto* e = Edicao("mCidade", "1");
+  e->setToolTip("@cliente.codcid;");
+  Pesquisar(e, [](TFinGer& f) {
+    QApplication::setActiveWindow(&f);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
+    EXPECT_EQ(f.DBGrid2->accessibleName(), "Cidades");
+    f.eFind->setText("LON");
+    EXPECT_TRUE(f.DBGrid2->accessibleDescription().contains("Cidade: LONDRINA"))
+        << f.DBGrid2->accessibleDescription().toStdString();
+    for (const Qt::KeyboardModifiers estado : {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::ShiftModifier)}) {
+      f.DBGrid2->setFocus(Qt::TabFocusReason);
+      EXPECT_TRUE(QTest::qWaitFor([&] { return f.DBGrid2->hasFocus(); }));
+      QTest::keyClick(f.DBGrid2, estado ? Qt::Key_Backtab : Qt::Key_Tab, estado);
+      EXPECT_FALSE(f.DBGrid2->hasFocus()) << (estado ? "Shift+Tab" : "Tab");
+      EXPECT_NE(QApplication::focusWidget(), nullptr);
+    }
+    return int(mrCancel);
+  });
 }
 
 // Without a table of its own the field finds its lookup by NomeCampo; the

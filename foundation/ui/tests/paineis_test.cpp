@@ -11,8 +11,11 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QVBoxLayout>
+#include <functional>
+#include <vector>
 #include <gtest/gtest.h>
 
+#include "foundation/ui/digitacao.h"
 #include "foundation/ui/form.h"
 #include "foundation/ui/menu_principal.h"
 #include "foundation/ui/tabulacao.h"
@@ -86,6 +89,73 @@ TEST(PainelDialogo, ModalDevolveOResultadoEOPainelComAsTeclasDoFormulario) {
   EXPECT_TRUE(c.painel->isHidden());
   Liberar();
   for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_NE(w->objectName(), "fObs");
+}
+
+// The way "Inserindo Venda" runs: Enter on the focused "OK" presses it
+// (the dialog ends confirmed), not a move to "Cancelar".
+TEST(PainelDialogo, EnterNoOkFocadoConfirma) {
+  ComPainel c;
+  auto* cancelar = new QPushButton("Cancelar", c.painel);
+  cancelar->setGeometry(70, 64, 60, 24);
+  LigarBotoesPainel(c.ok, cancelar, [] { return true; });
+  DialogosRoteiro dialogos;
+  dialogos.EsperarModal("fObs", [&](QWidget& w) {
+    QApplication::setActiveWindow(&w);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+    c.ok->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return c.ok->hasFocus(); }));
+    QTest::keyClick(c.ok, Qt::Key_Return);
+    EXPECT_FALSE(cancelar->hasFocus());
+    return static_cast<TForm&>(w).ModalResult();
+  });
+  EXPECT_EQ(ExibirPainelModal(c.painel, "Inserindo", "fObs"), mrOk);
+}
+
+// A panel of typed boxes shown as a dialog: Escape closes it at once while
+// untouched; once a box was typed into it asks first (Não keeps the dialog
+// and the text, Sim closes it); shown again, it starts untouched.
+TEST(PainelDialogo, EscComDigitacaoPerguntaAntesDeDescartar) {
+  ComPainel c;
+  VigiarDigitacao(*c.painel);
+  DialogosRoteiro dialogos;
+  // respostas: the answers to the question, asked while the dialog is up.
+  auto abrir = [&](std::function<void(TForm&)> acao, std::vector<int> respostas = {}) {
+    dialogos.EsperarModal("fObs", [&, acao](QWidget& w) {
+      QApplication::setActiveWindow(&w);
+      EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+      c.primeiro->setFocus();
+      EXPECT_TRUE(QTest::qWaitFor([&] { return c.primeiro->hasFocus(); }));
+      acao(static_cast<TForm&>(w));
+      return w.isVisible() ? int(mrOk) : static_cast<TForm&>(w).ModalResult();
+    });
+    for (int r : respostas) dialogos.EsperarMensagem("Descartar o que foi digitado?", r);
+    return ExibirPainelModal(c.painel, "Inserindo Transferência", "fObs");
+  };
+  EXPECT_EQ(abrir([&](TForm&) {
+              c.primeiro->setText("preenchido pelo programa");   // not typed by the person
+              QTest::keyClick(c.primeiro, Qt::Key_Escape);
+            }),
+            mrCancel);
+  EXPECT_EQ(dialogos.Pedidos().size(), 1u);   // the dialog only, no question
+
+  EXPECT_EQ(abrir(
+                [&](TForm& d) {
+                  c.segundo->setFocus(Qt::TabFocusReason);
+                  EXPECT_TRUE(QTest::qWaitFor([&] { return c.segundo->hasFocus(); }));
+                  QTest::keyClicks(c.segundo, "10");
+                  QTest::keyClick(c.segundo, Qt::Key_Escape);   // Não: back to the dialog
+                  EXPECT_TRUE(d.isVisible());
+                  EXPECT_EQ(c.segundo->text(), "10");
+                  QTest::keyClick(c.segundo, Qt::Key_Escape);   // Sim: closed
+                  EXPECT_FALSE(d.isVisible());
+                },
+                {2, 1}),   // Não, then Sim
+            mrCancel);
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+
+  const size_t antes = dialogos.Pedidos().size();
+  EXPECT_EQ(abrir([&](TForm&) { QTest::keyClick(c.primeiro, Qt::Key_Escape); }), mrCancel);
+  EXPECT_EQ(dialogos.Pedidos().size(), antes + 1);   // shown again: untouched, no question
 }
 
 // ---- tab order by position ----

@@ -5,10 +5,14 @@
 #include "foundation/ui/teclas_formulario.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -192,6 +196,67 @@ TEST_F(TeclasFormulario, SemControleAtivoNadaAcontece) {
   TratarTeclasFormulario(vazio, tecla, Qt::NoModifier);
   EXPECT_TRUE(aux.chamadas.isEmpty());
   EXPECT_EQ(tecla, Qt::Key_F3);
+}
+
+// Enter on a focused push or tool button presses that button and leaves the
+// focus on it (a dialog's "OK" confirms instead of moving to "Cancelar");
+// Shift+Enter still goes back, Ctrl+Enter does nothing; on a check box or
+// an option Enter moves on as in any box and does not tick it.
+TEST(TeclasFormularioBotoes, EnterNoBotaoFocadoPressionaOBotao) {
+  TForm f;
+  f.KeyPreview = true;
+  f.OnKeyDown = TratarTeclasFormulario;
+  f.OnKeyPress = AnularEnter;
+  auto* layout = new QVBoxLayout(&f);
+  QStringList pressionados;
+  auto criar = [&](QWidget* w, const char* nome) {
+    w->setObjectName(QLatin1String(nome));
+    layout->addWidget(w);
+    if (auto* b = qobject_cast<QAbstractButton*>(w))
+      QObject::connect(b, &QAbstractButton::clicked, [&pressionados, b] { pressionados << b->objectName(); });
+    return w;
+  };
+  criar(new QLineEdit, "eNome");
+  criar(new QPushButton("OK"), "bOk");
+  criar(new QPushButton("Cancelar"), "bCancelar");
+  criar(new QToolButton, "sbBusca");
+  auto* marca = static_cast<QCheckBox*>(criar(new QCheckBox("Tem Foto:"), "cbFoto"));
+  criar(new QRadioButton("Ativo"), "rbAtivo");
+  criar(new QLineEdit, "eObs");
+  f.show();
+  QApplication::setActiveWindow(&f);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+
+  struct Caso {
+    const char* foco;
+    Qt::Key tecla;
+    Qt::KeyboardModifiers estado;
+    const char* pressionado;   // "" none
+    const char* focoDepois;
+  };
+  const Caso casos[] = {
+      {"bOk", Qt::Key_Return, Qt::NoModifier, "bOk", "bOk"},
+      {"bOk", Qt::Key_Enter, Qt::NoModifier, "bOk", "bOk"},                 // key pad
+      {"bCancelar", Qt::Key_Return, Qt::NoModifier, "bCancelar", "bCancelar"},
+      {"sbBusca", Qt::Key_Return, Qt::NoModifier, "sbBusca", "sbBusca"},
+      {"bOk", Qt::Key_Return, Qt::ShiftModifier, "", "eNome"},
+      {"bOk", Qt::Key_Return, Qt::ControlModifier, "", "bOk"},
+      {"cbFoto", Qt::Key_Return, Qt::NoModifier, "", "rbAtivo"},
+      {"rbAtivo", Qt::Key_Return, Qt::NoModifier, "", "eObs"},
+      {"eNome", Qt::Key_Return, Qt::NoModifier, "", "bOk"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.foco) + " " + QKeySequence(c.tecla | c.estado).toString().toStdString());
+    pressionados.clear();
+    QWidget* w = f.findChild<QWidget*>(QLatin1String(c.foco));
+    w->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->hasFocus(); }));
+    QTest::keyClick(w, c.tecla, c.estado);
+    EXPECT_EQ(pressionados.join(u','), QString::fromLatin1(c.pressionado));
+    QWidget* focado = QApplication::focusWidget();
+    EXPECT_EQ(focado ? focado->objectName() : QString(), QString::fromLatin1(c.focoDepois));
+  }
+  EXPECT_FALSE(marca->isChecked());
 }
 
 TEST(AnularEnter, SoOEnterViraNada) {

@@ -20,6 +20,7 @@
 #include "foundation/mensagem.h"
 #include "foundation/texto/numeros.h"
 #include "foundation/ui/contador.h"
+#include "foundation/ui/digitacao.h"
 #include "foundation/ui/paineis.h"
 #include "foundation/ui/radiogroup.h"
 #include "foundation/ui/teclas_formulario.h"
@@ -49,6 +50,7 @@ TmovGerPro::TmovGerPro(QWidget* dono) : TForm(dono) {
   pOrdPro = ui.pOrdPro, eDatOrd = ui.eDatOrd, eCodCelDes = ui.eCodCelDes, eCelDes = ui.eCelDes;
   eCodEtaDes = ui.eCodEtaDes, eEtaDes = ui.eEtaDes, eCodTabPre = ui.eCodTabPre, eTabPre = ui.eTabPre;
   eCodPedPro = ui.eCodPedPro, bOkOrd = ui.bOkOrd, bCanOrd = ui.bCanOrd;
+  VigiarDigitacao(*pOrdPro);   // the order dialog: typed boxes, used only by its OK
   pTraGer = ui.pTraGer, bMarTraGer = ui.bMarTraGer, bDesTraGer = ui.bDesTraGer, bOkTraGer = ui.bOkTraGer;
   bCanTraGer = ui.bCanTraGer;
 

@@ -23,6 +23,7 @@
 #include "foundation/ui/datasource.h"
 #include "foundation/ui/dbedit.h"
 #include "foundation/ui/dbgrid.h"
+#include "foundation/ui/digitacao.h"
 #include "foundation/ui/menu.h"
 #include "foundation/ui/registro.h"
 #include "production/orders/requests/entrada_itens_producao.h"
@@ -62,6 +63,7 @@ TcadPedPro::TcadPedPro(QWidget* dono) : TForm(dono) {
   Button1 = ui.Button1, sgIteTra = ui.sgIteTra, sgTotTra = ui.sgTotTra, bInsIte = ui.bInsIte, bAltIte = ui.bAltIte;
   bExcIte = ui.bExcIte, pTra = ui.pTra, eDatTra = ui.eDatTra, eCodCelDes = ui.eCodCelDes, eCelDes = ui.eCelDes;
   eCodEtaDes = ui.eCodEtaDes, eEtaDes = ui.eEtaDes, bOkTra = ui.bOkTra, bCanTra = ui.bCanTra;
+  VigiarDigitacao(*pTra);   // the transfer dialog: typed boxes, written only by its OK
   tsGra = ui.tsGra, pEta = ui.pEta, pEnv = ui.pEnv, pRec = ui.pRec;
   Fechar1 = MainMenu1->addAction(QStringLiteral("&Fechar"));
   Fechar1->setObjectName(QStringLiteral("Fechar1"));

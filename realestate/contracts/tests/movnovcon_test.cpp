@@ -223,6 +223,65 @@ TEST_F(MovNovConTeste, EscolhaDoImovel) {
   });
 }
 
+// Escape on the contract, whose boxes are written only by "&Confirmar":
+// untouched (what the program filled in counts as untouched) it closes at
+// once; once a box was typed into it asks first, Não returning to the form
+// with what was typed and Sim closing it; "Cancelar" closes without a
+// question as before.
+TEST_F(MovNovConTeste, EscPerguntaAntesDeDescartarODigitado) {
+  const QString pergunta = QStringLiteral("Descartar o que foi digitado?");
+  auto perguntas = [&] {
+    int n = 0;
+    for (const DialogosRoteiro::Pedido& p : dialogos.Pedidos()) n += p.texto == pergunta;
+    return n;
+  };
+  auto focar = [](QWidget* w) {
+    QApplication::setActiveWindow(w->window());
+    w->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(QTest::qWaitFor([w] { return w->hasFocus(); }));
+  };
+  struct Caso {
+    const char* nome;
+    bool digitar;
+    bool cancelar;   // "Cancelar" instead of Escape
+    int perguntas;
+  };
+  const Caso casos[] = {
+      {"intocado", false, false, 0},
+      {"digitado", true, false, 2},   // Não, then Sim
+      {"digitado e Cancelar", true, true, 0},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    const int antes = perguntas();
+    const int r = NoContrato(QStringLiteral("1"), [&](tMovNovCon& f) {
+      if (c.perguntas) dialogos.EsperarMensagem(pergunta, 2).EsperarMensagem(pergunta, 1);   // Não, then Sim
+      focar(f.eCodDesImo);
+      if (c.digitar) {
+        QTest::keyClicks(f.eCodDesImo, "3");
+        EXPECT_EQ(f.lSit->text(), "Imóvel disponível");
+      } else {
+        Escolher(f, 3);
+      }
+      if (c.cancelar) {
+        f.bCancelar->click();
+      } else {
+        QTest::keyClick(f.eCodDesImo, Qt::Key_Escape);
+        if (c.perguntas) {
+          EXPECT_TRUE(f.isVisible());   // Não: back to the form
+          EXPECT_EQ(f.eCodDesImo->text(), "3");
+          QTest::keyClick(f.eCodDesImo, Qt::Key_Escape);
+        }
+      }
+      EXPECT_FALSE(f.isVisible());
+    });
+    EXPECT_EQ(r, mrCancel);
+    EXPECT_EQ(perguntas() - antes, c.perguntas);
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+  }
+  EXPECT_EQ(Contar("select count(*) from contrato"), 0);
+}
+
 TEST_F(MovNovConTeste, CorretoresDoImovelETabelaDePreco) {
   NoContrato(QStringLiteral("1"), [&](tMovNovCon& f) {
     EscolherEConfirmar(f, 3);

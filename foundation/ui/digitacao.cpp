@@ -1,0 +1,108 @@
+#include "foundation/ui/digitacao.h"
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTextEdit>
+
+#include "foundation/mensagem.h"
+#include "foundation/ui/form.h"
+
+namespace {
+constexpr char kVigiado[] = "_digitacaoVigiada";
+constexpr char kDigitado[] = "_digitacaoFeita";
+constexpr char kLigado[] = "_digitacaoLigada";
+
+QWidget* RaizVigiada(QWidget* w) {
+  for (; w; w = w->parentWidget())
+    if (w->property(kVigiado).toBool()) return w;
+  return nullptr;
+}
+
+void MarcarDigitado(QWidget* raiz) {
+  if (raiz) raiz->setProperty(kDigitado, true);
+}
+
+// The signals that tell a person's change of the box, connected once, the
+// first time the box takes the focus (a box changes by hand only after it
+// has the focus, and rows of boxes added later are caught the same way).
+// The signals that also fire when the program fills a box count only while
+// the box has the focus.
+void LigarCaixa(QWidget* caixa, QWidget* raiz) {
+  if (caixa->property(kLigado).toBool()) return;
+  caixa->setProperty(kLigado, true);
+  QPointer<QWidget> r(raiz);
+  auto marcar = [r] { MarcarDigitado(r); };
+  auto comFoco = [r, caixa] {
+    if (caixa->hasFocus()) MarcarDigitado(r);
+  };
+  if (auto* e = qobject_cast<QLineEdit*>(caixa)) {
+    QObject::connect(e, &QLineEdit::textEdited, caixa, marcar);
+  } else if (auto* c = qobject_cast<QComboBox*>(caixa)) {
+    QObject::connect(c, &QComboBox::activated, caixa, marcar);
+    if (QLineEdit* e = c->lineEdit()) QObject::connect(e, &QLineEdit::textEdited, caixa, marcar);
+  } else if (auto* s = qobject_cast<QAbstractSpinBox*>(caixa)) {
+    for (QLineEdit* e : s->findChildren<QLineEdit*>()) QObject::connect(e, &QLineEdit::textEdited, caixa, marcar);
+  } else if (auto* b = qobject_cast<QAbstractButton*>(caixa)) {
+    if (b->isCheckable()) QObject::connect(b, &QAbstractButton::clicked, caixa, marcar);
+  } else if (auto* p = qobject_cast<QPlainTextEdit*>(caixa)) {
+    QObject::connect(p, &QPlainTextEdit::textChanged, caixa, comFoco);
+  } else if (auto* t = qobject_cast<QTextEdit*>(caixa)) {
+    QObject::connect(t, &QTextEdit::textChanged, caixa, comFoco);
+  }
+}
+
+class VigiaDigitacao : public QObject {
+public:
+  VigiaDigitacao() { qApp->installEventFilter(this); }
+
+  bool eventFilter(QObject* o, QEvent* e) override {
+    switch (e->type()) {
+      case QEvent::FocusIn:
+        if (o->isWidgetType()) {
+          auto* w = static_cast<QWidget*>(o);
+          if (QWidget* raiz = RaizVigiada(w)) LigarCaixa(w, raiz);
+        }
+        break;
+      case QEvent::Show:
+        // A window shown again (a dialog run once per item) starts clean;
+        // a form inside the main window is not reset by being restored.
+        if (o->isWidgetType() && !e->spontaneous() && static_cast<QWidget*>(o)->isWindow() &&
+            o->property(kVigiado).toBool())
+          o->setProperty(kDigitado, false);
+        break;
+      case QEvent::ParentChange:
+        if (o->property(kVigiado).toBool()) o->setProperty(kDigitado, false);
+        break;
+      default:
+        break;
+    }
+    return false;
+  }
+};
+}  // namespace
+
+void VigiarDigitacao(QWidget& raiz) {
+  static VigiaDigitacao* vigia = new VigiaDigitacao;   // lives with the application
+  (void)vigia;
+  raiz.setProperty(kVigiado, true);
+  raiz.setProperty(kDigitado, false);
+}
+
+bool DigitacaoPendente(const QWidget& formulario) {
+  auto pendente = [](const QWidget* w) { return w->property(kDigitado).toBool() && w->isVisible(); };
+  if (pendente(&formulario)) return true;
+  for (const QWidget* w : formulario.findChildren<QWidget*>())
+    if (pendente(w)) return true;
+  return false;
+}
+
+bool DescartarDigitacao(TForm& formulario) {
+  if (!DigitacaoPendente(formulario)) return true;
+  return ExibirMensagem(formulario.windowTitle(), QStringLiteral("Descartar o que foi digitado?"), 2, 3) == 1;
+}
