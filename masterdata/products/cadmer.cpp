@@ -47,6 +47,7 @@
 #include "masterdata/prices/movatuval.h"
 #include "masterdata/prices/preco.h"
 #include "masterdata/prices/tabela_preco.h"
+#include "masterdata/products/campos_calculados.h"
 #include "masterdata/products/conferencia_produto.h"
 #include "masterdata/products/gravacao_variantes.h"
 #include "masterdata/products/movcodbarlinha.h"
@@ -558,20 +559,28 @@ void tcadMer::GravarVariantesPostagem() {
   ProdutoPostado produto = MontarPostagem();
   if (p->State() == TDataSetState::dsEdit) RecusarTrocaComVenda(referenciaGravada_, produto.tamanhos, produto.cores);
   LinhaPropria propria;
+  // A formula that fails refuses the whole post: skipping the field would
+  // store a stale value, and its box cannot wait inside the transaction.
   try {
     propria = GravarVariantesProduto(produto);
     GravarOutrosCampos(TextoCampoCadMer(*p, "CodBar"));
+    const TField* cod = p->FieldByName(QStringLiteral("cod"));
+    AplicarCamposFixosCalculadosVariantes(TextoCampoCadMer(*p, "CodBar"), cod->IsNull() ? 0 : cod->AsInteger());
+    p->FieldByName(QStringLiteral("CodTam"))->SetAsString(propria.CodTam);
+    p->FieldByName(QStringLiteral("CodPad"))->SetAsString(propria.CodPad);
+    if (propria.Gra) p->FieldByName(QStringLiteral("Gra"))->SetAsInteger(*propria.Gra);
+    if (propria.filtro) p->FieldByName(QStringLiteral("filtro"))->SetAsInteger(*propria.filtro);
+    if (propria.ValCus) p->FieldByName(QStringLiteral("ValCus"))->SetAsCurrency(*propria.ValCus);
+    if (propria.PesLiq) p->FieldByName(QStringLiteral("PesLiq"))->SetAsCurrency(*propria.PesLiq);
+    AplicarCamposFixosCalculados(*p);
   } catch (const RecusaNaTransacao&) {
     throw;
+  } catch (const ECampoFixoCalculado& e) {
+    throw RecusaNaTransacao(QStringLiteral("Erro ao calcular valor de Campo"),
+                            QStringLiteral("Campo ") + e.Campo + QStringLiteral("|Mensagem:|") + e.Mensagem());
   } catch (const std::exception& e) {
     throw RecusaNaTransacao(QStringLiteral("Não pode Confirmar"), QStringLiteral("Mensagem:||") + QString::fromUtf8(e.what()));
   }
-  p->FieldByName(QStringLiteral("CodTam"))->SetAsString(propria.CodTam);
-  p->FieldByName(QStringLiteral("CodPad"))->SetAsString(propria.CodPad);
-  if (propria.Gra) p->FieldByName(QStringLiteral("Gra"))->SetAsInteger(*propria.Gra);
-  if (propria.filtro) p->FieldByName(QStringLiteral("filtro"))->SetAsInteger(*propria.filtro);
-  if (propria.ValCus) p->FieldByName(QStringLiteral("ValCus"))->SetAsCurrency(*propria.ValCus);
-  if (propria.PesLiq) p->FieldByName(QStringLiteral("PesLiq"))->SetAsCurrency(*propria.PesLiq);
   salvou = true;
 }
 

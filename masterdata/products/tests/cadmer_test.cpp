@@ -24,6 +24,7 @@
 #include "foundation/db/dataset.h"
 #include "foundation/db/tabela_memoria.h"
 #include "foundation/geral/criar_formulario.h"
+#include "foundation/ini/ini.h"
 #include "foundation/sessao/sessao.h"
 #include "foundation/ui/dbgrid.h"
 #include "masterdata/prices/registro.h"
@@ -202,6 +203,71 @@ TEST_F(CadMerForm, CustoDeUmTamanhoVaiParaATodaASuaGrade) {
   QCoreApplication::processEvents();
   EXPECT_EQ(Texto("select string_agg(codtam || '=' || valcus::numeric(12, 2), ' ' order by codtam) from mercador"),
             "G=5.00 M=10.00 P=10.00");
+}
+
+// Each row written takes the formula over its own values: the own row and
+// the variants, the sizes with their own cost included.
+TEST_F(CadMerForm, CampoFixoCalculadoEmCadaVarianteGravada) {
+  GravarValorIni("\\ini\\tabelas.ini", "mercador.CamposFixosCalculados", "PesBru", "mercador.ValCus*2");
+  Exec(kCamisaTresTamanhosCadMer);
+  Exec("select setval(pg_get_serial_sequence('mercador', 'cod'), 3)");
+  tcadMer& f = Abrir("M");
+  f.p->Edit();
+  ASSERT_TRUE(f.tTam->Locate("CodTam", "P"));
+  f.tTam->Edit();
+  f.tTam->FieldByName("ValCus")->SetAsString("10");
+  f.tTam->Post();
+  f.p->Post();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Texto("select string_agg(codtam || '=' || pesbru::numeric(12, 2), ' ' order by codtam) from mercador"),
+            "G=10.00 M=20.00 P=20.00");
+
+  f.p->Append();
+  f.p->FieldByName("CodBar")->SetAsString("CAL");
+  f.p->FieldByName("Mer")->SetAsString("Calça");
+  f.p->FieldByName("ValCus")->SetAsString("7.5");
+  f.p->Post();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Texto("select string_agg(pesbru::numeric(12, 2)::text, ' ') from mercador where codbar = 'CAL'"), "15.00");
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+}
+
+// A formula that cannot be computed refuses the post after the rollback:
+// neither the product nor any variant, stock or price row is written.
+TEST_F(CadMerForm, CampoFixoQueNaoCalculaRecusaAPostagemSemGravarNada) {
+  GravarValorIni("\\ini\\tabelas.ini", "mercador.CamposFixosCalculados", "PesBru", "mercador.ValCus*(");
+  Exec(kCamisaTresTamanhosCadMer);
+  Exec("select setval(pg_get_serial_sequence('mercador', 'cod'), 3)");
+  struct Caso {
+    const char* nome;
+    bool novo;
+  } casos[] = {{"produto gravado", false}, {"produto novo com variantes", true}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    tcadMer& f = Abrir("M");
+    if (c.novo) {
+      f.p->Append();
+      f.p->FieldByName("CodBar")->SetAsString("CAL");
+      f.p->FieldByName("ValCus")->SetAsString("7");
+      Acrescentar(*f.tTam, "CodTam", "P", "Gra", 1);
+      Acrescentar(*f.tTam, "CodTam", "M", "Gra", 1);
+    } else {
+      f.p->Edit();
+    }
+    f.p->FieldByName("Mer")->SetAsString("Calça");
+    dialogos.EsperarMensagem("Erro ao calcular valor de Campo", 1);
+    EXPECT_ANY_THROW(f.p->Post());
+    f.p->Cancel();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    ASSERT_FALSE(dialogos.Pedidos().empty());
+    EXPECT_TRUE(dialogos.Pedidos().back().texto.startsWith("Campo PesBru|Mensagem:|")) << dialogos.Pedidos().back().texto.toStdString();
+    EXPECT_EQ(Texto("select string_agg(codbar || ':' || mer || ':' || coalesce(pesbru::text, '-'), ' ' order by cod) "
+                    "from mercador"),
+              "CAM:Camisa:- CAM:Camisa:- CAM:Camisa:-");
+    EXPECT_EQ(Texto("select count(*) from iteest"), "0");
+    EXPECT_EQ(Texto("select count(*) from itetabpr"), "0");
+  }
 }
 
 TEST_F(CadMerForm, ExcluirTamanhoSemMovimentoTornaVisivelOPrimeiroQueResta) {
