@@ -19,7 +19,7 @@ std::map<int, Decimal> EstoqueNaDataDe(const QDate& dia, FiltroMovimento f, cons
   f.secoes.clear(), f.subSecoes.clear(), f.marcas.clear(), f.referencias.clear(), f.produtos.reset();
   f.inicial = dia.addDays(1), f.final = Relogio::Hoje();
   std::map<int, Decimal> estoque;
-  const QString uniao = SqlUniaoMovimentos(f, TiposLidos(f), p, false);
+  const QString uniao = SqlUniaoMovimentos(f, TiposLidos(f), p, FormaMovimentos::Itens);
   const QString sql =
       QStringLiteral("with %1, liq as (select codmer, %2 as liq from mov group by codmer) "
                      "select pr.cod, coalesce(e.estest, 0), liq.liq from (%3) pr "

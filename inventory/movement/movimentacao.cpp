@@ -93,7 +93,7 @@ Decimal SomaExataEm(const ResultadoPg& r, int l, int c) { return Decimal::DeBrut
 std::vector<LinhaMovimentacao> LerProdutosMovimentados(const FiltroMovimento& f,
                                                        const std::vector<TipoMovimento>& tipos) {
   ParametrosMovimento p;
-  const QString uniao = SqlUniaoMovimentos(f, tipos, p, false);
+  const QString uniao = SqlUniaoMovimentos(f, tipos, p, FormaMovimentos::Itens);
   QStringList somas;
   for (int t = 0; t < kTiposMovimento; ++t) somas << SqlSomaExata(QStringLiteral("qua"), QStringLiteral("tipo = %1").arg(t));
   for (int t = 0; t < kTiposMovimento; ++t)
@@ -119,7 +119,7 @@ std::vector<LinhaMovimentacao> LerProdutosMovimentados(const FiltroMovimento& f,
   return produtos;
 }
 
-// One row per document and product as read.
+// One item row with its document, as read.
 struct DocumentoMovimentado {
   int codmer, tipo, cod, dia, codPedPro;
   Decimal qua, val;
@@ -190,15 +190,17 @@ std::vector<LinhaMovimentacao> ProdutosDaParte1(const ResultadoPg& r, bool visVa
 std::vector<LinhaMovimentacao> NaOrdemEmQueMoveram(std::vector<LinhaMovimentacao> produtos,
                                                    const std::vector<int>& primeiro);
 
-// With details: one row per document and product (part 0: dates as days
-// from 2000-01-01, sums in ten-thousandths), then the products that moved
-// with their own columns (part 1).  A key's rows of one document and kind
-// become one detail row; the details go by date, kind, document.
+// With details: the item rows with their documents (part 0: dates as days
+// from 2000-01-01, quantities and values in ten-thousandths, as the summary
+// alone sums them), then the products that moved with their own columns
+// (part 1).  Summing here rather than grouping in the statement spares the
+// server a sort of every row; a key's rows of one document and kind become
+// one detail row; the details go by date, kind, document.
 std::vector<LinhaMovimentacao> LerDocumentosMovimentados(const FiltroMovimento& f,
                                                          const std::vector<TipoMovimento>& tipos,
                                                          ResultadoMovimentacao& res) {
   ParametrosMovimento p;
-  const QString uniao = SqlUniaoMovimentos(f, tipos, p, true);
+  const QString uniao = SqlUniaoMovimentos(f, tipos, p, FormaMovimentos::ItensComDocumento);
   const QString sql =
       QStringLiteral("with %1 select 0 as parte, mov.codmer, mov.tipo, mov.cod, mov.dat - date '2000-01-01', "
                      "round(mov.qua * 10000)::int8, round(mov.val * 10000)::int8, mov.codpedpro, null::text, null::text, "
@@ -295,7 +297,7 @@ ResultadoMovimentacao CalcularMovimentacao(const FiltroMovimento& f) {
 
 ResultadoPg LerMovimentosDoTipo(const FiltroMovimento& f, TipoMovimento tipo) {
   ParametrosMovimento p;
-  const QString uniao = SqlUniaoMovimentos(f, {tipo}, p, true);
+  const QString uniao = SqlUniaoMovimentos(f, {tipo}, p, FormaMovimentos::PorDocumento);
   const QString sql = QStringLiteral("with %1 select mov.codmer, m.codbar, m.mer, m.codtam, m.codpad, "
                                      "p.padmer as cor, mov.qua, mov.val, m.codsecmer, s.secmer, mov.cod, mov.dat "
                                      "from mov%2 order by mov.dat, mov.cod, mov.codmer")

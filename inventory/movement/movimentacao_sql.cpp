@@ -53,7 +53,7 @@ const FonteMovimento kFontesMovimento[kTiposMovimento] = {
 QString VetorCodigosMov(const std::vector<int>& codigos) { return VetorPg(QList<int>(codigos.begin(), codigos.end())); }
 
 QString SqlRamoMovimento(TipoMovimento tipo, const QStringList& comuns, const FiltroMovimento& f,
-                         ParametrosMovimento& p, bool porDocumento) {
+                         ParametrosMovimento& p, FormaMovimentos forma) {
   const FonteMovimento& fonte = kFontesMovimento[tipo];
   QStringList condicoes = comuns;
   const auto lista = [&](const char* campo, const std::vector<int>& codigos) {
@@ -71,10 +71,16 @@ QString SqlRamoMovimento(TipoMovimento tipo, const QStringList& comuns, const Fi
       condicoes.isEmpty() ? QString() : QStringLiteral(" where ") + condicoes.join(QStringLiteral(" and "));
   const QString valor = fonte.valor ? QStringLiteral("round(sum(%1), 4)").arg(QLatin1String(fonte.valor))
                                     : QStringLiteral("null::numeric");
-  if (!porDocumento)
+  const QLatin1String valorItem = fonte.valor ? QLatin1String(fonte.valor) : QLatin1String("null::numeric");
+  if (forma == FormaMovimentos::Itens)
     return QStringLiteral("select %1 as tipo, i.codmer, %2 as qua, %3 as val from %4%5")
         .arg(int(tipo))
-        .arg(QLatin1String(fonte.quantidade), fonte.valor ? QLatin1String(fonte.valor) : QLatin1String("null::numeric"),
+        .arg(QLatin1String(fonte.quantidade), valorItem, QLatin1String(fonte.itens), onde);
+  if (forma == FormaMovimentos::ItensComDocumento)
+    return QStringLiteral("select %1 as tipo, h.cod, h.dat, i.codmer, %2 as qua, %3 as val, %4 as codpedpro from %5%6")
+        .arg(int(tipo))
+        .arg(QLatin1String(fonte.quantidade), valorItem,
+             fonte.pedidoProducao ? QStringLiteral("h.codpedpro") : QStringLiteral("null::integer"),
              QLatin1String(fonte.itens), onde);
   return QStringLiteral("select %1 as tipo, h.cod, h.dat, i.codmer, sum(%2) as qua, %3 as val, %4 as codpedpro "
                         "from %5%6 group by h.cod, h.dat, i.codmer")
@@ -114,7 +120,7 @@ QString SqlProdutosDoFiltro(const FiltroMovimento& f, ParametrosMovimento& p) {
 }
 
 QString SqlUniaoMovimentos(const FiltroMovimento& f, const std::vector<TipoMovimento>& tipos,
-                           ParametrosMovimento& p, bool porDocumento) {
+                           ParametrosMovimento& p, FormaMovimentos forma) {
   QStringList comuns;
   // The chosen products once, for every kind.
   const QString produtos = SqlProdutosDoFiltro(f, p);
@@ -128,7 +134,7 @@ QString SqlUniaoMovimentos(const FiltroMovimento& f, const std::vector<TipoMovim
     // filter, requisitions too.
     if (!f.categorias.empty() && ExisteColuna(QLatin1String(kFontesMovimento[t].cabecalho), QStringLiteral("codcat")))
       condicoes << QStringLiteral("h.codcat = any(%1::integer[])").arg(p.Novo(VetorCodigosMov(f.categorias)));
-    ramos << SqlRamoMovimento(t, condicoes, f, p, porDocumento);
+    ramos << SqlRamoMovimento(t, condicoes, f, p, forma);
   }
   return (produtos.isEmpty() ? QString() : QStringLiteral("prod_mov as materialized (%1), ").arg(produtos)) +
          QStringLiteral("mov as (") + ramos.join(QStringLiteral("\nunion all\n")) + u')';

@@ -19,13 +19,17 @@ private:
   QVariantList valores_;
 };
 
+// What each row of "mov" is.
+enum class FormaMovimentos {
+  Itens,               // an item row: "tipo, codmer, qua, val"
+  ItensComDocumento,   // an item row with its document: "tipo, cod, dat, codmer, qua, val, codpedpro"
+  PorDocumento,        // as ItensComDocumento, a product's lines of one document summed
+};
 // The common table expressions ("with" goes before) that make "mov":
 // every kind listed under the filter's party, category, period and product
-// conditions, per document "tipo, cod, dat, codmer, qua, val, codpedpro"
-// (the product's lines of the document summed), else the item rows
-// themselves as "tipo, codmer, qua, val".
+// conditions.
 QString SqlUniaoMovimentos(const FiltroMovimento& filtro, const std::vector<TipoMovimento>& tipos,
-                           ParametrosMovimento& p, bool porDocumento);
+                           ParametrosMovimento& p, FormaMovimentos forma);
 // The products the filter's product conditions choose ("cod" of mercador);
 // empty when it sets none.
 QString SqlProdutosDoFiltro(const FiltroMovimento& filtro, ParametrosMovimento& p);
