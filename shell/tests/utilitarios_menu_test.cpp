@@ -19,6 +19,7 @@
 #include "foundation/relogio.h"
 #include "foundation/sessao/sessao.h"
 #include "platform/impressora_fiscal.h"
+#include "reports/engine/registro.h"
 #include "foundation/ui/form.h"
 #include "foundation/ui/registro.h"
 #include "shell/academia_menu.h"
@@ -339,6 +340,28 @@ TEST_F(UtilitariosMenu, DeliveryLoadPrintoutsInCodePage850) {
   EXPECT_EQ(impressao.Enviados()[0].impressora, "Matricial");
   CompararComDourado(impressao.Enviados()[0].dados, "shell/tests/dados/romaneio_lista.prn");
   CompararComDourado(impressao.Enviados()[1].dados, "shell/tests/dados/romaneio_acompanhamento.prn");
+}
+
+// ---- bank movements by kind -------------------------------------------------
+
+// "Sintético por Tipo" sets up where the saved bank-movement report goes
+// (kept in its own section of the report file) and then prints it; with
+// no report saved yet nothing more is shown.
+TEST_F(UtilitariosMenu, SinteticoPorTipoConfiguraOndeImprimir) {
+  if (!FormularioRegistrado(QStringLiteral("TAssRel"))) RegistrarFormulariosRelatorios();
+  DialogosRoteiro dialogos;
+  QString titulo;
+  dialogos.EsperarModal("ConfigurarImpressao", [&titulo](QWidget& w) {
+    titulo = w.windowTitle();
+    return int(mrOk);
+  });
+  Menu("Sintético por Tipo");
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(titulo, "Configurar Impressão");
+  EXPECT_TRUE(TPerfil("\\ini\\MovBan.Rel").SectionExists("Sintético Por tipos"));
+  dialogos.EsperarModal("ConfigurarImpressao", [](QWidget&) { return int(mrCancel); });
+  Menu("Sintético por Tipo");
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
 }
 
 // ---- scale file, keyboard ----------------------------------------------------

@@ -8,6 +8,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFile>
+#include <QPicture>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -21,6 +23,8 @@
 #include "foundation/sessao/opcoes_receber.h"
 #include "foundation/ui/dbgrid_new.h"
 #include "foundation/ui/registro.h"
+#include "reports/engine/rsof1.h"
+#include "testsupport/saida_gravada.h"
 
 namespace {
 
@@ -238,6 +242,45 @@ TEST_F(RelRecAcoesTeste, EncargoDeDescontoDeDuplicatas) {
     EXPECT_EQ(l.eValTriCal->text().trimmed(), QStringLiteral("15,00"));
     return int(mrCancel);
   });
+}
+
+// "Imprimir Carne": the booklet of the receivables of the marked open
+// instalments, each receivable once (its every instalment a band carrying
+// the receivable's total); marked rows already received bring none.
+TEST_F(RelRecAcoesTeste, CarneDasParcelasAbertasMarcadas) {
+  QFile layout(pasta->Arquivo("ini/CarRec.ini"));
+  ASSERT_TRUE(layout.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  layout.write("[Configuracao]\r\nVersao=2\r\n[Configuracoes]\r\nWidth=2100\r\nHeight=2970\r\nPageSize=9\r\n"
+               "[pIniRel]\r\nHeight=0\r\n[pCabPag]\r\nHeight=20\r\n[pNiv1]\r\nHeight=20\r\n[pRodPag]\r\nHeight=20\r\n"
+               "[Label_001]\r\nCaption=<<VlrTot>>\r\nParent=pNiv1\r\nFont.Name=Arial\r\nFont.Size=8\r\n");
+  layout.close();
+  QStringList bandas;
+  bool mostrado = false;
+  NaLista([&](TRelRec& l) {
+    ListarTodas(l);
+    EXPECT_NE(l.ImprimirCarne1, nullptr);
+    if (!l.ImprimirCarne1) return Fechar(l);
+    EXPECT_EQ(l.ImprimirCarne1->text(), QStringLiteral("Imprimir Carne"));
+    // Only the received one marked: nothing to print.
+    Marcar(l, {103});
+    l.ImprimirCarne1->trigger();
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    Marcar(l, {101, 102, 201});
+    dialogos.EsperarModal("RelSof1", [&](QWidget&) {
+      mostrado = true;
+      for (const QPicture& p : RelSof1->Paginas())
+        for (const QString& linha : SaidasGravadas::Ler(p))
+          if (linha.startsWith("texto")) bandas << linha.section('"', 1, 1).simplified();
+      return int(mrCancel);
+    });
+    l.ImprimirCarne1->trigger();
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    return Fechar(l);
+  });
+  ASSERT_TRUE(mostrado);
+  bandas.sort();
+  EXPECT_EQ(bandas, QStringList({"1.550,00", "1.550,00", "1.550,00", "330,50", "330,50", "330,50"}));
+  EXPECT_EQ(RelSof1, nullptr);
 }
 
 }  // namespace

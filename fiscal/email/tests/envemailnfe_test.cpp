@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QGroupBox>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -305,6 +306,32 @@ TEST_F(EmailFiscalForm, PaginaPoeOEnderecoGuardado) {
     f.BitBtn1->click();
   });
   EXPECT_EQ(TIni("\\ini\\config.ini").ReadString("formEnvEmailNFE.5", "eEmaCon"), "novo@contabil.com.br");
+}
+
+// The provider settings open as a dialog of their own over the form;
+// "Confirmar" closes it and the form goes on without the panel.
+TEST_F(EmailFiscalForm, ConfiguracaoDoProvedorEmDialogo) {
+  Abrir([&](TformEnvEmailNFE& f) {
+    QString titulo;
+    bool temServidor = false;
+    int resultado = mrNone;
+    dialogos.EsperarModal("fConfigEmail", [&](QWidget& w) {
+      titulo = w.windowTitle();
+      temServidor = w.findChild<QLineEdit*>("eSmt") != nullptr;
+      auto* confirmar = w.findChild<QPushButton*>("bConfirmar");
+      EXPECT_NE(confirmar, nullptr);
+      if (confirmar) confirmar->click();
+      resultado = dynamic_cast<TForm&>(w).ModalResult();
+      return resultado;
+    });
+    f.BitBtn2->click();
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    EXPECT_EQ(titulo, QString::fromUtf8("Configuração de envio de email"));
+    EXPECT_TRUE(temServidor);
+    EXPECT_EQ(resultado, int(mrOk));
+    EXPECT_EQ(f.pConfig->parentWidget() ? f.pConfig->window() : nullptr, &f);
+    EXPECT_FALSE(f.pConfig->isVisible());
+  });
 }
 
 TEST_F(EmailFiscalForm, ContaDoAnexoEDaExportacao) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableWidget>
 #include <memory>
 
@@ -117,6 +118,35 @@ TEST_F(EstornoPainelBanco, DuploCliqueNoMovimentoListaSuasLinhas) {
   EXPECT_EQ(EstornarAcertoComPainel(true, saida), FimEstornoConsignado::Cancelado);
   EXPECT_EQ(dialogos.Pendentes(), 0u);
   EXPECT_EQ(linhas, QStringList({"4,00 x 10,00 = 40,00"}));
+}
+
+// The button under the document's grid lists the lines of the sale the
+// settlement made, as they are, and changes nothing.
+TEST_F(EstornoPainelBanco, BotaoListaOsProdutosDaVenda) {
+  Confirmar();
+  QStringList linhas;
+  QString titulo;
+  dialogos.EsperarModal(QStringLiteral("pEstAceCon"), [this, &linhas, &titulo](QWidget& w) {
+    auto* botao = w.findChild<QPushButton*>(QStringLiteral("bExiIteVen"));
+    EXPECT_NE(botao, nullptr);
+    if (!botao) return int(mrCancel);
+    EXPECT_EQ(botao->text(), "Exibir produtos da venda");
+    dialogos.EsperarModal(QStringLiteral("pIteVenGerAceCon"), [&linhas, &titulo](QWidget& itens) {
+      titulo = itens.windowTitle();
+      auto* t = itens.findChild<QTableWidget*>(QStringLiteral("tIteVenGerAceCon"));
+      for (int l = 0; t && l < t->rowCount(); ++l)
+        linhas << t->item(l, 4)->text().trimmed() + " x " + t->item(l, 5)->text().trimmed() + " = " +
+                      t->item(l, 6)->text().trimmed();
+      return int(mrOk);
+    });
+    botao->click();
+    return int(mrCancel);
+  });
+  EXPECT_EQ(EstornarAcertoComPainel(true, saida), FimEstornoConsignado::Cancelado);
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(titulo, "Itens gerados a partir do acerto de consignado");
+  EXPECT_EQ(linhas, QStringList({"6,00 x 10,00 = 60,00"}));
+  EXPECT_EQ(Contar("select count(*) from vencon where pen = 0"), 2);
 }
 
 TEST_F(EstornoPainelBanco, ConfirmadoVoltaTudoParaPendente) {
