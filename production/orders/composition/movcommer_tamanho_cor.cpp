@@ -8,6 +8,7 @@
 #include <QTableWidget>
 
 #include "foundation/mensagem.h"
+#include "foundation/ui/teclas_formulario.h"
 #include "production/orders/composition/grade_tamanho_cor.h"
 #include "production/orders/composition/movcommer.h"
 #include "production/orders/composition/painel_edicao.h"
@@ -76,8 +77,19 @@ void TMovComMer::PrepararTamanhoCor() {
   });
   connect(findChild<QPushButton*>("bCanTP"), &QPushButton::clicked, busca, &QWidget::hide);
   connect(findChild<QPushButton*>("bConTP"), &QPushButton::clicked, busca, [this, busca] {
-    const QString entrada = EntradaDoInsumo(CampoTexto(*this, "eInsTP")->text());
-    if (entrada.isEmpty()) return;
+    QLineEdit* insumo = CampoTexto(*this, "eInsTP");
+    const QString digitado = insumo->text().trimmed();
+    if (digitado.isEmpty()) return;
+    const QString entrada = EntradaDoInsumo(digitado);
+    if (entrada.isEmpty()) {
+      // As the look-up field refuses a code that names no row.
+      ExibirMensagem(QStringLiteral("Insumo Inválido"),
+                     QStringLiteral("Insumo: ") + digitado + QStringLiteral(" não encontrado, favor rever o valor digitado"),
+                     1, 1);
+      insumo->setFocus();
+      insumo->selectAll();
+      return;
+    }
     const QString referencia = ReferenciaDoInsumo(entrada);
     for (int i = 0; i < cbInsTP->count(); ++i)
       if (ReferenciaDoInsumo(cbInsTP->itemText(i)) == referencia) {
@@ -88,6 +100,20 @@ void TMovComMer::PrepararTamanhoCor() {
     cbInsTP->setCurrentIndex(cbInsTP->count() - 1);
     busca->hide();
   });
+  // F3 in "Insumo:" opens the product look-up by reference; the reference
+  // chosen is what the box takes.
+  OnKeyDown = [this, anterior = OnKeyDown](TForm& f, int& tecla, Qt::KeyboardModifiers estado) {
+    QLineEdit* insumo = CampoTexto(*this, "eInsTP");
+    if (tecla == Qt::Key_F3 && ControleAtivo(f) == insumo) {
+      tecla = 0;
+      const QString referencia = PesquisarReferencia(true);
+      if (!referencia.isEmpty()) insumo->setText(referencia);
+      insumo->setFocus();
+      return;
+    }
+    if (anterior) anterior(f, tecla, estado);
+    else TratarTeclasFormulario(f, tecla, estado);
+  };
   connect(findChild<QPushButton*>("bSalTP"), &QPushButton::clicked, this, [this] { SalvarTamPad(); });
   connect(findChild<QPushButton*>("bExcTP"), &QPushButton::clicked, this, [this] { ExcluirTamPad(); });
   GradeVazia(sgComTam);

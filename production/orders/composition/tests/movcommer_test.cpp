@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -24,11 +25,13 @@
 
 #include "business/tests/banco_producao.h"
 #include "foundation/db/dataset.h"
+#include "foundation/geral/auxiliar_campo_padrao.h"
 #include "foundation/geral/criar_formulario.h"
 #include "foundation/geral/dicionario.h"
 #include "foundation/geral/fin_ger.h"
 #include "foundation/geral/permissoes.h"
 #include "foundation/sessao/sessao.h"
+#include "foundation/ui/auxiliar_campo.h"
 #include "foundation/ui/registro.h"
 #include "inventory/counts/tests/pelo_menu.h"
 #include "production/orders/composition/movcommer.h"
@@ -509,6 +512,25 @@ TEST_F(EditorComposicao, MeasureTableOfTheActiveSizes) {
   inserir("1");
   EXPECT_EQ(sg->verticalHeaderItem(0)->text(), "1 - Busto");
   EXPECT_EQ(sg->rowCount(), 2);
+  {
+    // "Medida:" is a look-up (F3): the code chosen, its name beside it.
+    const AuxiliaresCampo antes = InstalarAuxiliaresCampo({});
+    InstalarAuxiliaresCampoPadrao();   // as the program's start installs them
+    Botao("bInsMed2")->click();
+    dialogos.EsperarModal("FinGer", [](QWidget& w) {
+      auto* busca = qobject_cast<TFinGer*>(&w);
+      if (!busca || !busca->DataSetAtual() || !busca->DataSetAtual()->Locate("cod", 2)) return int(mrCancel);
+      return int(mrOk);
+    });
+    QApplication::setActiveWindow(form.get());
+    Campo("eMedMed")->setFocus();
+    QTest::keyClick(Campo("eMedMed"), Qt::Key_F3);
+    InstalarAuxiliaresCampo(antes);
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    EXPECT_EQ(Campo("eMedMed")->text(), "2");
+    EXPECT_EQ(form->findChild<QLabel*>("lNomMedMed")->text(), "Comprimento");
+    Botao("bCanMedMed")->click();
+  }
   dialogos.EsperarMensagem("A Medida selecionada já está inserida no produto", 1);
   inserir("1");
   EXPECT_FALSE(Botao("bSalMed")->isVisibleTo(form.get()));
@@ -657,6 +679,36 @@ TEST_F(GradeTamanhoCorEditor, SavingTwiceLeavesTheSameLines) {
   Campo("eInsTP")->setText("A_1");
   Botao("bConTP")->click();
   EXPECT_EQ(lista->count(), 1);
+}
+
+// "Insumo:" is a look-up of the products by reference (F3); a reference no
+// product has is refused as a look-up field refuses it, the box kept open.
+TEST_F(GradeTamanhoCorEditor, InsumoPelaPesquisaEReferenciaDesconhecidaRecusada) {
+  Abrir();
+  MostrarAba();
+  auto* lista = form->findChild<QComboBox*>("cbInsTP");
+  auto* painel = form->findChild<QWidget*>("pInsTP");
+  Botao("bInsTP")->click();
+  Campo("eInsTP")->setText("ZZ9");
+  dialogos.EsperarMensagem("Insumo: ZZ9 não encontrado, favor rever o valor digitado", 1);
+  Botao("bConTP")->click();
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(lista->count(), 0);
+  EXPECT_TRUE(painel->isVisibleTo(form.get())) << "the look-up stays for another reference";
+  QString ordem;
+  dialogos.EsperarModal("FinGer", [&ordem](QWidget& w) {
+    auto* busca = qobject_cast<TFinGer*>(&w);
+    if (!busca || !busca->DataSetAtual() || !busca->DataSetAtual()->Locate("cod", 62)) return int(mrCancel);
+    return int(mrOk);
+  });
+  QApplication::setActiveWindow(form.get());
+  Campo("eInsTP")->setFocus();
+  QTest::keyClick(Campo("eInsTP"), Qt::Key_F3);
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(Campo("eInsTP")->text(), "AB1");
+  Botao("bConTP")->click();
+  EXPECT_EQ(lista->currentText(), "AB1 - Botao AB");
+  EXPECT_FALSE(painel->isVisibleTo(form.get()));
 }
 
 TEST_F(GradeTamanhoCorEditor, DeletingOneInputsLinesSparesAPatternLikeReference) {
