@@ -98,6 +98,7 @@ void tcadPedSai::CriarAbaTroca() {
 
   bCarTro = BotaoBarra("bCarTro", QStringLiteral("Troca"), [this] { CarregarTroca1Click(); });
   bRemTro = BotaoBarra("bRemTro", QStringLiteral("Remover"), [this] { RemoverTroca1Click(); });
+  bRemTro->setToolTip(QStringLiteral("Remove a troca"));
   CarregarTroca1 = ComandoMovimento("CarregarTroca1", QStringLiteral("Carregar Troca"), [this] { CarregarTroca1Click(); });
   RemoverTroca1 = ComandoMovimento("RemoverTroca1", QStringLiteral("Remover Troca"), [this] { RemoverTroca1Click(); });
   const bool leitura = FormularioRegistrado(QLatin1String(ClasseLeituraDocumento));
