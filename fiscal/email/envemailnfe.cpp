@@ -26,6 +26,7 @@
 #include "foundation/sessao/instalacao.h"
 #include "foundation/sessao/sessao.h"
 #include "foundation/ui/mascara.h"
+#include "foundation/ui/paineis.h"
 #include "ui_envemailnfe.h"
 
 using namespace email_fiscal;
@@ -62,10 +63,23 @@ TformEnvEmailNFE::TformEnvEmailNFE(QWidget* dono) : TForm(dono) {
   connect(eMesAno, &QLineEdit::textChanged, this, [this] { eMesAnoChange(); });
   connect(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
   connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-  connect(BitBtn2, &QPushButton::clicked, this, [this] { pConfig->setVisible(!pConfig->isVisible()); });
-  connect(ui.bConfirmar, &QPushButton::clicked, this, [this] { pConfig->hide(); });
+  connect(BitBtn2, &QPushButton::clicked, this, [this] { ConfigurarEnvio(); });
+  LigarBotoesPainel(ui.bConfirmar, nullptr);
   connect(ui.bAnexo, &QPushButton::clicked, this, [this] { EscolherAnexo(); });
   PrepararFormulario(*this);
+}
+
+// The mail settings in a dialog of their own; left without "&Confirmar"
+// (Escape, the window's close) they go back to what they were.
+void TformEnvEmailNFE::ConfigurarEnvio() {
+  const QList<QLineEdit*> campos = pConfig->findChildren<QLineEdit*>();
+  QStringList antes;
+  for (const QLineEdit* e : campos) antes << e->text();
+  const bool testeAntes = CheckBox1->isChecked();
+  if (ExibirPainelModal(pConfig, QStringLiteral("Configuração de envio de email"), QStringLiteral("fConEnvEma")) == mrOk)
+    return;
+  for (qsizetype i = 0; i < campos.size(); ++i) campos[i]->setText(antes[i]);
+  CheckBox1->setChecked(testeAntes);
 }
 
 Pagina TformEnvEmailNFE::PaginaAtual() const {

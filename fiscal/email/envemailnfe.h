@@ -86,4 +86,5 @@ private:
   bool PedidoDaPagina(email_fiscal::PedidoArquivos& pedido);
   void GuardarCopia(const QString& pacote);
   void EscolherAnexo();
+  void ConfigurarEnvio();
 };

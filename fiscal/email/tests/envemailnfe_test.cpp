@@ -307,6 +307,41 @@ TEST_F(EmailFiscalForm, PaginaPoeOEnderecoGuardado) {
   EXPECT_EQ(TIni("\\ini\\config.ini").ReadString("formEnvEmailNFE.5", "eEmaCon"), "novo@contabil.com.br");
 }
 
+// "Configurar" opens the mail settings as a dialog of their own, which fits
+// the screen; "&Confirmar" keeps what was typed, Escape puts it back.
+TEST_F(EmailFiscalForm, ConfigurarAbreODialogoDeEnvio) {
+  Usuario("eSmt", "smtp.antigo.com.br");
+  Abrir([&](TformEnvEmailNFE& f) {
+    EXPECT_FALSE(f.pConfig->isVisible());
+    QString titulo;
+    QSize tamanho;
+    dialogos.EsperarModal("fConEnvEma", [&](QWidget& w) {
+      titulo = w.windowTitle();
+      tamanho = w.frameGeometry().size();
+      auto* smtp = w.findChild<QLineEdit*>("eSmt");
+      EXPECT_NE(smtp, nullptr);
+      if (smtp) smtp->setText("smtp.novo.com.br");
+      w.findChild<QPushButton*>("bConfirmar")->click();
+      return int(mrNone);
+    });
+    f.BitBtn2->click();
+    EXPECT_EQ(titulo, QString::fromUtf8("Configuração de envio de email"));
+    EXPECT_LE(tamanho.width(), 1366);
+    EXPECT_LE(tamanho.height(), 768);
+    EXPECT_EQ(f.eSmt->text(), "smtp.novo.com.br");
+    EXPECT_EQ(f.pConfig->parentWidget()->window(), &f) << "the panel went back to the form";
+    EXPECT_FALSE(f.pConfig->isVisible());
+    // Left with Escape: what was typed goes.
+    dialogos.EsperarModal("fConEnvEma", [](QWidget& w) {
+      w.findChild<QLineEdit*>("eSmt")->setText("smtp.errado.com.br");
+      return int(mrCancel);
+    });
+    f.BitBtn2->click();
+    EXPECT_EQ(f.eSmt->text(), "smtp.novo.com.br");
+  });
+  EXPECT_EQ(TIni("\\ini\\config.ini").ReadString("formEnvEmailNFE.5", "eSmt"), "smtp.novo.com.br");
+}
+
 TEST_F(EmailFiscalForm, ContaDoAnexoEDaExportacao) {
   SmtpFalso loja("usuario@loja.com.br", "senha-loja");
   Nota(12, "2024-02-05");
