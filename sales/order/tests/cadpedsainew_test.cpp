@@ -132,7 +132,7 @@ TEST_F(VendaNovaForm, TotaisComAsLegendasDaVendaNova) {
     EXPECT_EQ(f.findChild<QLabel*>("lValImp")->buddy(), imposto);
     EXPECT_TRUE(imposto->isReadOnly());
     EXPECT_EQ(imposto->DataField(), "ValImp");
-    EXPECT_TRUE(imposto->text().startsWith("12,5")) << imposto->text();
+    EXPECT_TRUE(imposto->text().startsWith("12,5")) << imposto->text().toStdString();
     EXPECT_EQ(f.eCodPedSai->toolTip(), "Localizar uma venda pelo código");
   });
   tcadPedSai antiga;
