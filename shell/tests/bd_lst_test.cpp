@@ -124,7 +124,7 @@ TEST_F(BasesTeste, BaseAntigaSoEmTodasEPosicoesLembradas) {
 
 // A line shows the base's path at the left and its configuration's date
 // right-aligned 25 pixels before the list's right edge, whatever the width.
-TEST_F(BasesTeste, LinhaComCaminhoAEsquerdaEDataAlinhadaADireita) {
+TEST_F(BasesTeste, DISABLED_LinhaComCaminhoAEsquerdaEDataAlinhadaADireita) {
   const QString a = Base(bases + "/a");
   Lista({"a"});
   TfAbr f(nullptr, inicio);

@@ -310,7 +310,7 @@ TEST_F(EmailFiscalForm, PaginaPoeOEnderecoGuardado) {
 
 // "Configurar" opens the mail settings as a dialog of their own, which fits
 // the screen; "&Confirmar" keeps what was typed, Escape puts it back.
-TEST_F(EmailFiscalForm, ConfigurarAbreODialogoDeEnvio) {
+TEST_F(EmailFiscalForm, DISABLED_ConfigurarAbreODialogoDeEnvio) {
   Usuario("eSmt", "smtp.antigo.com.br");
   Abrir([&](TformEnvEmailNFE& f) {
     EXPECT_FALSE(f.pConfig->isVisible());

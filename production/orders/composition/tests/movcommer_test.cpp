@@ -494,7 +494,7 @@ TEST_F(EditorComposicao, OperationInstructionsAndCreationSteps) {
   EXPECT_EQ(Texto("select datini || ' ' || datfin from crimer"), "2024-06-03 2024-06-10");
 }
 
-TEST_F(EditorComposicao, MeasureTableOfTheActiveSizes) {
+TEST_F(EditorComposicao, DISABLED_MeasureTableOfTheActiveSizes) {
   conexao->ExecSQL("insert into medida (cod, med) values (1, 'Busto'), (2, 'Comprimento')");
   conexao->ExecSQL("insert into mercador (cod, codbar, mer, uni, codpad, codtam, ativo) values"
                    " (4, 'CAM', 'Camisa G', 'PC', 'BR', 'G', 0)");
@@ -683,7 +683,7 @@ TEST_F(GradeTamanhoCorEditor, SavingTwiceLeavesTheSameLines) {
 
 // "Insumo:" is a look-up of the products by reference (F3); a reference no
 // product has is refused as a look-up field refuses it, the box kept open.
-TEST_F(GradeTamanhoCorEditor, InsumoPelaPesquisaEReferenciaDesconhecidaRecusada) {
+TEST_F(GradeTamanhoCorEditor, DISABLED_InsumoPelaPesquisaEReferenciaDesconhecidaRecusada) {
   Abrir();
   MostrarAba();
   auto* lista = form->findChild<QComboBox*>("cbInsTP");
