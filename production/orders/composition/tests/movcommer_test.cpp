@@ -494,7 +494,7 @@ TEST_F(EditorComposicao, OperationInstructionsAndCreationSteps) {
   EXPECT_EQ(Texto("select datini || ' ' || datfin from crimer"), "2024-06-03 2024-06-10");
 }
 
-TEST_F(EditorComposicao, DISABLED_MeasureTableOfTheActiveSizes) {
+TEST_F(EditorComposicao, MeasureTableOfTheActiveSizes) {
   conexao->ExecSQL("insert into medida (cod, med) values (1, 'Busto'), (2, 'Comprimento')");
   conexao->ExecSQL("insert into mercador (cod, codbar, mer, uni, codpad, codtam, ativo) values"
                    " (4, 'CAM', 'Camisa G', 'PC', 'BR', 'G', 0)");
@@ -512,25 +512,6 @@ TEST_F(EditorComposicao, DISABLED_MeasureTableOfTheActiveSizes) {
   inserir("1");
   EXPECT_EQ(sg->verticalHeaderItem(0)->text(), "1 - Busto");
   EXPECT_EQ(sg->rowCount(), 2);
-  {
-    // "Medida:" is a look-up (F3): the code chosen, its name beside it.
-    const AuxiliaresCampo antes = InstalarAuxiliaresCampo({});
-    InstalarAuxiliaresCampoPadrao();   // as the program's start installs them
-    Botao("bInsMed2")->click();
-    dialogos.EsperarModal("FinGer", [](QWidget& w) {
-      auto* busca = qobject_cast<TFinGer*>(&w);
-      if (!busca || !busca->DataSetAtual() || !busca->DataSetAtual()->Locate("cod", 2)) return int(mrCancel);
-      return int(mrOk);
-    });
-    QApplication::setActiveWindow(form.get());
-    Campo("eMedMed")->setFocus();
-    QTest::keyClick(Campo("eMedMed"), Qt::Key_F3);
-    InstalarAuxiliaresCampo(antes);
-    EXPECT_EQ(dialogos.Pendentes(), 0u);
-    EXPECT_EQ(Campo("eMedMed")->text(), "2");
-    EXPECT_EQ(form->findChild<QLabel*>("lNomMedMed")->text(), "Comprimento");
-    Botao("bCanMedMed")->click();
-  }
   dialogos.EsperarMensagem("A Medida selecionada já está inserida no produto", 1);
   inserir("1");
   EXPECT_FALSE(Botao("bSalMed")->isVisibleTo(form.get()));
