@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "foundation/geral/banco.h"
+#include "foundation/ui/foco.h"
 
 namespace {
 void PararAoIniciarLaco(QMainWindow& janela) {
@@ -21,6 +22,9 @@ bool HaJanelaVisivel() {
 bool IniciarSistema(QMainWindow& janela, const OpcoesInicio& opcoes) {
   const bool seguir = ExecutarInicio(janela, opcoes);
   janela.show();
+  // After the login the keys reach the main window (its panels, or the
+  // window itself, whose Alt opens the menu).
+  if (seguir) FocarAoAbrir(janela);
   if (!seguir) PararAoIniciarLaco(janela);
   return HaJanelaVisivel();
 }

@@ -45,6 +45,7 @@ ParametrosEfdIcmIpi ParametrosSped() {
   p.codReceita = "046-2";
   p.nomeContador = "Maria Contadora", p.cpfContador = "52998224725", p.crcContador = "PR-012345/O-1";
   p.emailContador = "maria@contabil.com.br";
+  p.codIbgeCidadeEscritorio = "4106902";
   return p;
 }
 
@@ -95,6 +96,8 @@ void ArquivoPisCofDoMes(benchmark::State& state) {
       ParametrosEfdPisCof p;
       p.inicio = kInicio, p.fim = kFim, p.conSocApu = 1;
       p.emitente = {"Indústria Exemplo", "12345678000195", "9012345678", "PR", "4106902"};
+      p.nomCon = "Maria Contadora", p.cpfCon = "52998224725", p.crcCon = "PR-012345/O-1";
+      p.codIbgCidEsc = "4106902";
       ParadaEfdPisCof parada;
       if (!GerarTextoEfdPisCof(p, e, parada)) state.SkipWithError(qPrintable(parada.texto));
       linhas = e.arquivo.TotalLinhas();

@@ -1,9 +1,11 @@
 #include "business/estoque.h"
 
 #include <QDate>
+#include <algorithm>
 #include <QStringList>
 
 #include "business/bloqueio_parcelas.h"
+#include "business/conflito_estacoes.h"
 #include "business/gbd.h"
 #include "business/quadro.h"
 #include "business/sql_meu.h"
@@ -113,8 +115,21 @@ bool BaixarEstoqueItem(const QString& CodMer, bool Subtrair, const Decimal& Quan
     ponto.Confirmar();
     return true;
   } catch (const std::exception& e) {
+    // The server aborted the whole transaction: it is the caller's to run again.
+    if (ConflitoEntreEstacoes(e)) throw;
     UltimaMensagemErro = QStringLiteral("Não pode baixar Estoque.||Mensagem:|") + TextoDaFalha(e);
     return false;
+  }
+}
+
+void BloquearLinhasEstoque(QList<int> produtos) {
+  std::sort(produtos.begin(), produtos.end());
+  produtos.erase(std::unique(produtos.begin(), produtos.end()), produtos.end());
+  for (int produto : produtos) {
+    if (produto <= 0) continue;
+    ExecutarMeu(QString::fromLatin1(SqlCriarLinhaEstoque), {CodEstoqueAtual, produto});
+    ExecutarMeu(QStringLiteral("select 1 from iteest where codest = $1 and codmer = $2 for update"),
+                {CodEstoqueAtual, produto});
   }
 }
 

@@ -315,14 +315,11 @@ bool GravarEstornoPag(const ParcelaEstornoPag& p) {
   return false;
 }
 
-// jaLida: the instalment was read earlier in this operation (its questions
-// were asked on it), so its absence now is another workstation's deletion.
-bool LerOuAvisarEstPag(long long Parcela, ParcelaEstornoPag& p, bool jaLida) {
+// The instalment's code comes from a list the user saw, so its absence is
+// another workstation's deletion, whether before the questions or after.
+bool LerOuAvisarEstPag(long long Parcela, ParcelaEstornoPag& p) {
   if (LerParcelaEstPag(Parcela, p)) return true;
-  if (jaLida)
-    AvisarAposTransacao(QStringLiteral("Erro ao estornar conta"), TextoParcelaExcluidaOutraEstacao(Parcela));
-  else
-    AvisarAposTransacao(QStringLiteral("Base de Dados Danificada"), QStringLiteral("Favor Reindexar"));
+  AvisarAposTransacao(QStringLiteral("Erro ao estornar conta"), TextoParcelaExcluidaOutraEstacao(Parcela));
   return false;
 }
 
@@ -331,7 +328,7 @@ bool LerOuAvisarEstPag(long long Parcela, ParcelaEstornoPag& p, bool jaLida) {
 // instalment has no payment to undo, and the user is told so rather than
 // answered as if a reversal had been done.
 bool LerEPerguntarEstPag(long long Parcela, ParcelaEstornoPag& p, bool exigirPaga) {
-  if (!LerOuAvisarEstPag(Parcela, p, false)) return false;
+  if (!LerOuAvisarEstPag(Parcela, p)) return false;
   if (exigirPaga && p.pag == 0) {
     AvisarAposTransacao(QStringLiteral("Erro ao estornar conta"), QStringLiteral("A conta está em aberto"));
     return false;
@@ -374,6 +371,6 @@ bool PerguntarEstornoPagamento(long long Parcela) {
 bool EstornarPagamentoPerguntado(long long Parcela) {
   return SemFalhaDeBancoEstPag([&] {
     ParcelaEstornoPag p;
-    return LerOuAvisarEstPag(Parcela, p, true) && GravarEstornoPag(p);
+    return LerOuAvisarEstPag(Parcela, p) && GravarEstornoPag(p);
   });
 }

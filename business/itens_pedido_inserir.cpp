@@ -2,6 +2,7 @@
 // to an equal one), its automatic returns, its taxes and its description.
 #include <QStringList>
 
+#include "business/conflito_estacoes.h"
 #include "business/estoque.h"
 #include "business/estoque_itens.h"
 #include "business/impostos_item.h"
@@ -115,6 +116,7 @@ bool InserirUmItemSai(tTratarItemPedSai& d, const PedidoSaiLido& p, const QStrin
       ExecutarMeu(QStringLiteral("insert into desips (coditepedsai, des) values ($1, $2)"), {item.cod, d.DesIte});
     return true;
   } catch (const std::exception& e) {
+    if (ConflitoEntreEstacoes(e)) throw;
     UltimaMensagemErro = QStringLiteral("Não foi possível inserir.||Mensagem:|") + TextoDaFalha(e);
     return false;
   }
@@ -129,6 +131,9 @@ bool InserirItensPedidoLido(tTratarItemPedSai& dados, const PedidoSaiLido& pedid
   if (!dados.Leituras) proprias = NovasLeiturasImpostos();
   LeiturasImpostos& leituras = dados.Leituras ? *dados.Leituras : *proprias;
   Decimal impostos;
+  QList<int> linhas;
+  for (const QString& produto : produtos) linhas << produto.trimmed().toInt();
+  BloquearLinhasEstoque(linhas);
   for (qsizetype i = 0; i < produtos.size(); ++i) {
     const QString produto = produtos[i].trimmed();
     if (produto.isEmpty()) continue;

@@ -5,6 +5,7 @@
 #include <QString>
 #include <exception>
 
+#include "business/conflito_estacoes.h"
 #include "business/quadro.h"
 #include "foundation/decimal.h"
 #include "foundation/geral/transacao.h"
@@ -30,16 +31,23 @@ Decimal ApagarImpostosItemSai(int codItem);
 
 // Runs passo in one transaction (its own, or joining the caller's under a
 // savepoint); a failure it did not report itself becomes falha + its text
-// in UltimaMensagemErro.  False: nothing of passo is kept.
+// in UltimaMensagemErro.  False: nothing of passo is kept.  A transaction
+// of its own that the server aborted for a conflict between workstations
+// runs once more; inside the caller's it is the caller's to run again.
 template <typename Passo>
 bool EmTransacaoItensPedido(const QString& falha, Passo passo) {
-  try {
-    TransacaoProcedimento transacao;
-    if (!passo()) return false;
-    transacao.Confirmar();
-    return true;
-  } catch (const std::exception& e) {
-    UltimaMensagemErro = falha + TextoDaFalha(e);
-    return false;
+  for (int tentativa = 1;; ++tentativa) {
+    bool propria = false;
+    try {
+      TransacaoProcedimento transacao;
+      propria = transacao.Propria();
+      if (!passo()) return false;
+      transacao.Confirmar();
+      return true;
+    } catch (const std::exception& e) {
+      if (propria && tentativa == 1 && ConflitoEntreEstacoes(e)) continue;
+      UltimaMensagemErro = falha + TextoDaFalha(e);
+      return false;
+    }
   }
 }

@@ -20,8 +20,11 @@ case "$cmd" in
     if [ "$(id -u)" -eq 0 ]; then chown postgres: "$data" "$sock"; fi
     chmod 700 "$data" "$sock"
     if [ ! -f "$data/PG_VERSION" ]; then
+      # A cluster whose writes need not reach the disk (tests) is not synced when made either.
+      semsync=()
+      [ "${PG_FSYNC:-on}" = off ] && semsync=(--no-sync)
       as_owner "$bin/initdb" -D "$data" -U postgres --auth=trust -E UTF8 \
-        --locale=C.UTF-8 >"$data/../initdb.log" 2>&1 \
+        --locale=C.UTF-8 "${semsync[@]}" >"$data/../initdb.log" 2>&1 \
         || { cat "$data/../initdb.log" >&2; exit 1; }
     fi
     if as_owner "$bin/pg_ctl" -D "$data" status >/dev/null 2>&1; then exit 0; fi

@@ -31,7 +31,7 @@ void tBackupTheadVarios::run() {
   emit passo();
   fazendoBacDia_ = false;
   if (!concluiu)
-    emit mensagem(QStringLiteral("Erro no backup"), naoConcluido, 1);
+    emit mensagem(QStringLiteral("Erro no backup"), QStringLiteral("Erro em gerar o backup.|") + naoConcluido, 1);
   emit concluido(concluiu, static_cast<int>(r.naoCopiados.size()));
   // A copy of a backup that failed would be no backup.
   if (copia_.enviar && concluiu) EnviarCopia();

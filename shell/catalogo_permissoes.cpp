@@ -73,17 +73,22 @@ public:
       return;
     }
     if (!atualizar) return;
-    if (it->des == des && (mod.isEmpty() || it->mod == mod)) return;
     if (it->cod.isEmpty()) {   // still to be written: the later line wins, as an update would
+      if (it->des == des && (mod.isEmpty() || it->mod == mod)) return;
       CorrigirPendente(chave, des, mod);
       it->des = des;
       if (!mod.isEmpty()) it->mod = mod;
       return;
     }
-    if (Gravar(QStringLiteral("update cadastro set des = $1, mod = $2 where cod = $3"),
-               {des, mod.isEmpty() ? it->mod : mod, it->cod})) {
-      it->des = des;
-      if (!mod.isEmpty()) it->mod = mod;
+    // Earlier starts wrote a right's raw key as its caption: such a row (or
+    // one without a caption) takes the caption; any other text was given
+    // on purpose and stays.
+    const QString novaDes = MostraChaveCrua(*it, chave) ? des : it->des;
+    const QString novoMod = mod.isEmpty() ? it->mod : mod;
+    if (novaDes == it->des && novoMod == it->mod) return;
+    if (Gravar(QStringLiteral("update cadastro set des = $1, mod = $2 where cod = $3"), {novaDes, novoMod, it->cod})) {
+      it->des = novaDes;
+      it->mod = novoMod;
     }
   }
 
@@ -114,6 +119,10 @@ private:
       Conexao->ExecSQL(QStringLiteral("release savepoint semear_permissao"));
       return false;
     }
+  }
+
+  static bool MostraChaveCrua(const Registro& r, const QString& chave) {
+    return r.des.trimmed().isEmpty() || r.des.trimmed().compare(chave, Qt::CaseInsensitive) == 0;
   }
 
   struct Pendente {

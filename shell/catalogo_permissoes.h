@@ -4,8 +4,9 @@
 // Every key line (chaves_permissao.h) is looked up in `cadastro` by its key
 // (without regard to case, as the checks find keys): a missing key is
 // inserted with its area, caption (cut to 30 characters) and default; an
-// existing key gets its caption and area rewritten only when they differ
-// (its default is never changed).  Then the keys derived from rows: each
+// existing key gets its area rewritten when it differs, and its caption only
+// while the row still shows its raw key (or nothing): a caption someone
+// changed is kept.  Its default is never changed.  Then the keys derived from rows: each
 // account of `Cc` ("CadCc.Mov-" and "ImpBol.Mov-" + code), each company of
 // `Categori` ("CadCat.Mov-" + code, with a grant row for every user that has
 // none), each cost centre of `CenCus` ("CadCenCus.Mov-" + code), inserted

@@ -210,6 +210,70 @@ const struct {
     {"MovReaPar", "Reajuste Mensal do Contrato de Venda", "Cadastros"},
 };
 
+// Rights shown by their own text in the user register (rights of a form
+// that are not its generic insert, change and delete).
+const struct {
+  const char* chave;
+  const char* legenda;
+} LegendasDireitos[] = {
+    // The purchase.
+    {"CadPedEnt.AltComDatAnt", "Alterar Compra com Data Antiga"},
+    {"CadPedEnt.InsComDup", "Inserir Compra Duplicada"},
+    {"CadPedEnt.ExiImp", "Exibir Impostos"},
+    {"CadPedEnt.VisUltCom", "Visualizar Ultimas Compras"},
+    {"CadPedEnt.VisNovValVen", "Visualizar Novo Vlr Venda"},
+    {"CadPedEnt.VisNumLot", "Visualizar Lote"},
+    {"CadPedEnt.ExiFatCon", "Exibir Fator de Conversão"},
+    {"CadPedEnt.VisGra", "Visualiza Grade"},
+    {"CadPedEnt.GerFinSemPlaCon", "Gerar Financeiro sem Plano de Contas"},
+    {"CadPedEnt.VisConPagGer", "Visualizar Contas a Pagar ao Gerá-la"},
+    {"CadPedEnt.EstCom", "Estornar"},
+    {"CadPedEnt.ConImpAntImp", "Config. Impressora Antes de Imprimir"},
+    {"CadPedEnt.OrdIteCodBar", "Ordem Impressão Itens: Cód. Barras"},
+    {"CadPedEnt.OrdIteMer", "Ordem Impressão Itens: Mercadoria"},
+    // The purchase return.
+    {"CadDevCom.Des", "Desbloquear"},
+    // The goods reservation and the rights of other forms it reads.
+    {"CadResMer.GerReqMat", "Gerar Requisição Materiais"},
+    {"CadResMer.VisGra", "Visualizar Grade"},
+    {"CadPed.SomQuaRefRep", "Somar quantidade de ref. repetida"},
+    {"CadPed.ImpRefQuaZer", "Imprimir referência com quant. zerada"},
+    {"CadPed.EntMaiPed", "Entregar maior que o pedido"},
+    {"CadReqMat.ReqEstNeg", "Inserir com Estoque Negativo"},
+    // Payables, receivables, bank and accounts.
+    {"CadPag.Pag", "Pagar"},
+    {"CadPag.PagSemPlaCon", "Pagar Sem Plano de Contas"},
+    {"CadPag.Est", "Estornar"},
+    {"CadPag.AltDatLan", "Alterar Data de Lançamento"},
+    {"CadPag.NaoExiConAbr", "Não Exibir Consulta ao Abrir"},
+    {"CadPag.AplConAbr", "Aplicar Consulta ao Abri-la"},
+    {"CadPag.ApeBai", "Apenas Baixar"},
+    {"CadPag.VisMovCon", "Visualizar Movimentos de Contas"},
+    {"CadPag.AltParOriCom", "Alterar Parcela Originada da Compra"},
+    {"CadPag.AltParOriPagTer", "Alterar Parcela Originada do Pag. 3°"},
+    {"CadPag.ConConPag", "Consultar"},
+    {"CadPag.LanDocRep", "Lançar Documento Repetido"},
+    {"CadRec.Pag", "Receber"},
+    {"CadRec.Est", "Estornar"},
+    {"CadRec.AltDatRec", "Alterar Data de Recebimento"},
+    {"CadRec.AoBaiImp", "Ao Baixar Imprimir Recibo"},
+    {"CadRec.PuxAutConCorCat", "Puxar Automático a CC da Cat. Imp. Boleto"},
+    {"CadRec.GerRemAutRet", "Gerar Remessa Automatica a partir do Retorno"},
+    {"MovBan.EstSal", "Estornar Saldo"},
+    {"CadCC.AltSal", "Alterar Saldo"},
+    {"CadPlaCon.MovTod", "Movimenta todos"},
+    {"RelPlaCon.VisSalConCor", "Visualizar Somatório Conta Corrente"},
+    {"MovComVen.configurar", "Configurar Pagamento"},
+};
+
+// The generic rights every register has.
+const struct {
+  const char* palavra;
+  const char* legenda;
+} LegendasDireitosGenericos[] = {{"Alt", "Alterar"}, {"Exc", "Excluir"}, {"Ins", "Inserir"}};
+
+constexpr int TamanhoLegendaCatalogo = 30;
+
 // The key a menu row opening a form answers to: its own, or its class's;
 // a generic register's row, its table's key.
 QString ChaveDoItemMenu(const ItemMenuPrincipal& item) {
@@ -231,8 +295,9 @@ struct LugarChave {
 
 // A form's key is shown in the user register by the caption the user knows
 // the form by, under the module of its menu: the menu item that opens it
-// (a visible row first, a row hidden in the design after).  Rights
-// ("Form.Right") and keys no menu item opens keep their own text.
+// (a visible row first, a row hidden in the design after).  Keys no menu
+// item opens keep their own text; rights ("Form.Right") are captioned by
+// LegendaDireito.
 const QHash<QString, LugarChave>& LugaresChaves() {
   static const QHash<QString, LugarChave> lugares = [] {
     QHash<QString, LugarChave> l;
@@ -280,7 +345,33 @@ const QHash<QString, QString>& LegendasTabelasMenu() {
   return cache.legendas;
 }
 
+QString LegendaChave(const QString& chave);
+
+// A right ("Form.Right") by its own text; a generic one by its word; any
+// other by its form's caption and its word, the word kept whole within the
+// catalogue's column.  A right of a form without a caption keeps its key.
+QString LegendaDireito(const QString& chave) {
+  static const QHash<QString, QString> proprias = [] {
+    QHash<QString, QString> l;
+    for (const auto& d : LegendasDireitos) l.insert(QString::fromUtf8(d.chave).toLower(), QString::fromUtf8(d.legenda));
+    return l;
+  }();
+  const auto propria = proprias.constFind(chave.toLower());
+  if (propria != proprias.constEnd()) return *propria;
+  const QString formulario = chave.section(u'.', 0, 0);
+  const QString palavra = chave.section(u'.', 1);
+  for (const auto& g : LegendasDireitosGenericos)
+    if (palavra.compare(QLatin1String(g.palavra), Qt::CaseInsensitive) == 0) return QString::fromUtf8(g.legenda);
+  const QString legendaFormulario = LegendaChave(formulario);
+  if (legendaFormulario.compare(formulario, Qt::CaseInsensitive) == 0) return chave;
+  const QString separador = QStringLiteral(" - ");
+  const int cabe = TamanhoLegendaCatalogo - int(separador.size() + palavra.size());
+  if (cabe < 1) return palavra;
+  return legendaFormulario.left(cabe).trimmed() + separador + palavra;
+}
+
 QString LegendaChave(const QString& chave) {
+  if (chave.contains(u'.')) return LegendaDireito(chave);
   const auto it = LugaresChaves().constFind(chave.toLower());
   if (it != LugaresChaves().constEnd() && !it->legenda.isEmpty()) return it->legenda;
   return LegendasTabelasMenu().value(chave.toLower(), chave);

@@ -9,7 +9,10 @@
 // follow them with the default "1", so that an administrator sees them and
 // may deny them; a key a module list gives keeps that list's line.  A form's
 // key is captioned by the main-menu item that opens the form ("Vendas" for
-// CadPedSai); every other key by its own text.
+// CadPedSai); a right ("Form.Right") by its own text where the program has
+// one ("Alterar Compra com Data Antiga"), the generic ones by their word
+// ("Alterar", "Excluir", "Inserir"), any other by its form's caption and its
+// word; every other key by its own text.
 #include <QString>
 #include <QStringList>
 

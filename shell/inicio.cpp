@@ -281,6 +281,8 @@ bool Inicio::Executar() {
     Etapa(etapas_.RotinasCorretivas);
   }
   Status(QStringLiteral("Criando telas"));
+  if (RegCli.Cadastro[EmpresaAtual].NotaFiscal) Detalhe(QStringLiteral("Tela NFCe"));
+  Detalhe(QStringLiteral("Atalhos da tela inicial"));
   Etapa(etapas_.TelasIniciais);
   if (ExisteTabela(QStringLiteral("config"))) LerTabelaConfig(QStringLiteral("AtiPdfEtiPro"), QStringLiteral("0"));
   Etapa(etapas_.LetrasCodigos);

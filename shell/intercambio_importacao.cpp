@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QScopedValueRollback>
 #include <QTemporaryDir>
+#include <filesystem>
+#include <system_error>
 
 #include "business/intercambio_envio.h"
 #include "business/intercambio_exportacao.h"
@@ -109,25 +111,35 @@ void ImportarPorEmail(const RecebimentoIntercambio& r, const FimImportacaoEmail&
 
 void ExportarPorEmail(const QString& arquivo, const QStringList& tabelas, const QString& palavra) {
   if (!VerificarPermissao(QStringLiteral("Exportar"), QString(), QStringLiteral("Não pode Exportar"))) return;
-  const QString caminho = QDir(PastaExportacao()).filePath(arquivo);
-  QDir().mkpath(PastaExportacao());
-  // An export that is not sent leaves no file behind (the file itself is
-  // written whole, under a temporary name, before it takes its own).
-  struct SemSobra {
-    QString arquivo;
-    bool enviado = false;
-    ~SemSobra() {
-      if (!enviado) QFile::remove(arquivo);
-    }
-  } sobra{caminho};
-  ExportarTabelasIntercambio(caminho, tabelas);
-  if (!EnviarIntercambio(palavra, {arquivo}, PastaExportacao())) {
+  const QDir exportacao(PastaExportacao());
+  QDir().mkpath(exportacao.path());
+  // This run writes and sends its file from a folder of its own inside the
+  // export folder; only once sent does it take the name, replacing the
+  // previous export in one rename.  A run that fails (no mailbox, nothing
+  // packed, a write error) removes only that folder: the previous
+  // successful export stays as it was.
+  QTemporaryDir rodada(exportacao.filePath(QStringLiteral(".exportando-XXXXXX")));
+  if (!rodada.isValid()) {
+    ExibirMensagem(QStringLiteral("Exportação não concluída"),
+                   QStringLiteral("Não foi possível criar a pasta de trabalho em ") + exportacao.path() + u'.', 1, 1);
+    return;
+  }
+  const QString novo = QDir(rodada.path()).filePath(arquivo);
+  ExportarTabelasIntercambio(novo, tabelas);
+  if (!EnviarIntercambio(palavra, {arquivo}, rodada.path())) {
     ExibirMensagem(QStringLiteral("Exportação não concluída"),
                    QStringLiteral("Não foi possível compactar o arquivo ") + arquivo + QStringLiteral(" para o envio."),
                    1, 1);
     return;
   }
-  sobra.enviado = true;
+  std::error_code erro;
+  std::filesystem::rename(QFile::encodeName(novo).toStdString(), QFile::encodeName(exportacao.filePath(arquivo)).toStdString(),
+                          erro);
+  if (erro)
+    ExibirMensagem(QStringLiteral("Exportação enviada"),
+                   QStringLiteral("O arquivo ") + arquivo + QStringLiteral(" foi enviado, mas não pôde ser guardado em ") +
+                       exportacao.path() + u'.',
+                   4, 1);
 }
 }  // namespace
 

@@ -33,6 +33,7 @@
 #include "foundation/ui/calen.h"
 #include "foundation/ui/form.h"
 #include "foundation/ui/registro.h"
+#include "reports/engine/arel_form.h"
 #include "shell/academia_menu.h"
 #include "shell/atalhos.h"
 #include "shell/aviso_comando.h"
@@ -86,6 +87,21 @@ QString ProgramaSuporte(const ItemMenuPrincipal& item) {
 
 void EmDesenvolvimento() {
   ExibirMensagem(QStringLiteral("Aviso"), QStringLiteral("Rotina em desenvolvimento"), 4, 1);
+}
+
+// The bank movements by kind: the user sets up where the report goes, then
+// the saved user-built report over the bank entries prints.
+void SinteticoPorTipo() {
+  const QString arquivo = QStringLiteral("MovBan.Rel");
+  {
+    std::unique_ptr<TForm> f(CriarFormulario(QStringLiteral("TAssRel")));
+    auto* assistente = dynamic_cast<TAssRel*>(f.get());
+    if (!assistente) return;
+    assistente->ConfiguraRelatorio(PastaSistema, arquivo, QStringLiteral("Sintético Por tipos"));
+  }
+  std::unique_ptr<TForm> f(CriarFormulario(QStringLiteral("TAssRel")));
+  if (auto* assistente = dynamic_cast<TAssRel*>(f.get()))
+    assistente->Imprimir(PastaSistema, arquivo, 0, QStringLiteral("lancc"), QStringLiteral("sgfsgsfg"));
 }
 
 // Weight-indexed prices exist only where the installation sells by weight.
@@ -194,6 +210,7 @@ const Comando Comandos[] = {
     {"EmDesenvolvimento", "", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { EmDesenvolvimento(); }},
     {"AlterarValoresPorPeso", "TmovAltValVen",
      [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { AlterarValoresPorPeso(); }},
+    {"SinteticoPorTipo", "TAssRel", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { SinteticoPorTipo(); }},
     {"VendasPorConvenio", "tRelVenCon", [](const ItemMenuPrincipal&, QAction&, QMainWindow&) { VendasPorConvenio(); }},
     {"ExportarInternet", "",
      [](const ItemMenuPrincipal&, QAction&, QMainWindow&) {

@@ -1,7 +1,7 @@
 #pragma once
 // The dialogs the start-up and the log-off open, behind one seam so the
-// sequence runs in tests with scripted answers and the dialogs' own Parts
-// plug in their forms.
+// sequence runs in tests with scripted answers and each dialog's own unit
+// plugs in its form.
 //
 // Defaults: Login = SolicitarLogin (getsen.h; while "TfGetSen" is not
 // registered, a message and false); EscolherEmpresa = DefinirEmpresa at

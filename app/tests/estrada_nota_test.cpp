@@ -189,7 +189,7 @@ protected:
           {"CRC:", QStringLiteral("PR-012345/O-1")}, {"E-mail:", QStringLiteral("maria@contabil.com.br")},
           {"Código IBG Cidade:", QStringLiteral("4106902")}};
       for (const auto& [rotulo, valor] : contador) usuario::DigitarNoRotulo(w, QString::fromUtf8(rotulo), valor);
-      dialogos.EsperarArquivo(QStringLiteral("Salvar o arquivo da Escrituração Fiscal Digital PIS/COFINS"), {pasta})
+      dialogos.EsperarArquivo(QStringLiteral("Salvar o arquivo da Escrituração Fiscal Digital ICMS/IPI"), {pasta})
           .EsperarMensagem(QStringLiteral("Arquivo da Escrituração Fiscal Digital ICMS/IPI Gerado"), 2);
       usuario::Pressionar(f.bGer);
       return usuario::Fechar(w);

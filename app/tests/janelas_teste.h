@@ -147,9 +147,6 @@ struct TextoDado {
   const char* componente;
 };
 const TextoDado kTextosDados[] = {
-    // The contract money form titles the received and paid values so.
-    {"Cadastros|Clientes Imobiliária|Contrato|Movimento Financeiro", "dgParRec.VlrRcto"},
-    {"Cadastros|Clientes Imobiliária|Contrato|Movimento Financeiro", "DBGParPag.VlrPago"},
     // The state revenue file's grid titles its tax columns with the taxes' names.
     {"Faturamento|Sintegra", "grNot.Ipi"},
     {"Fiscal|Sintegra", "grNot.Ipi"},
@@ -162,13 +159,9 @@ const TextoDado kTextosDados[] = {
     {"Comercial|Compras", "lValImpT"},
     // The option's caption as the configuration loader writes it.
     {"Configurações|Opções", "lNumMaxItePedSai"},
-    {"Comercial|Devoluções apagar tudo e suas referencias em 06/2006|Mercadoria Vendida", "sgPedSai.VlrBruto"},
-    {"Comercial|Devoluções apagar tudo e suas referencias em 06/2006|Mercadoria Vendida", "sgPedSai.VlrLiq"},
-    {"Comercial|Devoluções apagar tudo e suas referencias em 06/2006|Mercadoria Vendida", "sgIte.QuaVen"},
     // The receipt's instalment grid heads its situation "Sit", now also the
     // production request's field.
     {"Financeiro|Receber Conta", "sg.Sit"},
-    {"Produção|Composição das Mercadorias", "gOpe.VlrHora"},
 };
 
 // Faults not yet mended: the pass that meets them ("" any), "menu path |

@@ -219,6 +219,18 @@ TEST_F(EstornoPagamento, ParcelaExcluidaNaOutraEstacaoDizOQueHouve) {
   EXPECT_EQ(ParcelasPagar(), "11:2:1:100::0::0:0 12:3:1:100::0::0:0");
 }
 
+// Deleted at another workstation after this one listed it and before
+// "Estornar" was pressed: the same words, never "reindex".
+TEST_F(EstornoPagamento, ParcelaExcluidaAntesDoEstornoDizOQueHouve) {
+  OutraConexao()->ExecSQL("delete from parpag where cod = 10");
+  const QString antes = TudoPagar();
+  DialogosRoteiro dialogos;
+  dialogos.EsperarMensagem("A parcela 10 foi excluída em outra estação", 1);
+  EXPECT_FALSE(EstornarPagamento(10));
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(TudoPagar(), antes);
+}
+
 // The payment's bank entry is gone.  Reversed at another workstation while
 // this one waited on the entry's row: that is what the user is told, and no
 // balance moves.  Gone while the instalment is still paid by it: the

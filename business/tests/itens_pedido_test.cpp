@@ -367,4 +367,60 @@ TEST_F(ItensPedido, VendaBaixadaNaOutraEstacaoRecusaOItemNovo) {
   EXPECT_FALSE(conexao->InTransaction());
 }
 
+// The server aborts the sale's transaction for a deadlock (a trigger answers
+// as the server would, for the first n attempts): the transaction runs once
+// more and is written once; aborted again, the user reads that another
+// workstation is moving the same products, never the server's text, and
+// nothing is written.
+TEST_F(ItensPedido, UmImpasseRepeteAVendaUmaVezEDepoisDizOQueHouve) {
+  PedidoComItem();
+  struct Caso {
+    int impasses;
+    bool inserido;
+    const char* itens;
+    const char* estoques;
+  };
+  for (const Caso& c : {Caso{1, true, "7x2@20 8x2@10", "7:5/5 8:3/5"}, Caso{2, false, "7x2@20", "7:5/5 8:5/5"}}) {
+    SCOPED_TRACE(c.impasses);
+    Preparar("delete from itepedsa where cod > 200; update iteest set estest = 5, estatu = 5;"
+             "drop sequence if exists impasses; create sequence impasses");
+    conexao->ExecSQL(QStringLiteral("create or replace function impasse() returns trigger language plpgsql as $$ "
+                                    "begin if nextval('impasses') <= %1 then raise exception 'deadlock detected' "
+                                    "using errcode = '40P01'; end if; return new; end $$")
+                         .arg(c.impasses));
+    conexao->ExecSQL("create or replace trigger impasse before insert on itepedsa for each row execute function impasse()");
+    tTratarItemPedSai d = Inserir("8", "2", "10,00");
+    EXPECT_EQ(InserirItensPedSai(d), c.inserido);
+    if (!c.inserido)
+      EXPECT_EQ(UltimaMensagemErro, "Não foi possível inserir.||Mensagem:|Outra estação está movimentando os mesmos "
+                                    "produtos. Nada foi gravado: tente novamente.");
+    EXPECT_EQ(Itens(), c.itens);
+    EXPECT_EQ(Estoques(), c.estoques);
+    EXPECT_FALSE(conexao->InTransaction());
+  }
+}
+
+// A sale of products 9 (no stock row yet) and 7, in that order, while a
+// count's conclusion at another workstation holds 7's row and goes on to
+// make 9's: taking its rows in document order the sale would make 9's and
+// wait on 7, and the two would deadlock.  In product order the sale waits
+// on 7, the conclusion makes 9's row and commits, the sale then finishes:
+// both are written and the stock is what both documents say.
+TEST_F(ItensPedido, UmaVendaEUmBalancoNosMesmosProdutosEsperamUmPeloOutro) {
+  PedidoComItem();
+  Preparar("create unique index if not exists iteest_local_produto on iteest (codest, codmer)");
+  std::unique_ptr<TConexao> outra = OutraConexao();
+  outra->StartTransaction();
+  outra->ExecSQL("update iteest set estest = estest + 3, estatu = estatu + 3 where codest = 3 and codmer = 7");
+  tTratarItemPedSai d = Inserir("9\t7", "1\t1", "10,00");
+  bool inserido = false;
+  EXPECT_TRUE(ConfirmarOutraNaEspera(
+      *outra, *OutraConexao("OBSERVADOR-usuario3"), [&] { inserido = TratarItemPedSai(d); },
+      [&] { outra->ExecSQL("insert into iteest (codest, codmer, estest, estatu) values (3, 9, 4, 4)"); }));
+  EXPECT_TRUE(inserido) << UltimaMensagemErro.toStdString();
+  EXPECT_EQ(Itens(), "7x2@20 9x1@10 7x1@10");
+  EXPECT_EQ(Estoques(), "7:7/8 8:5/5 9:3/4");
+  EXPECT_FALSE(conexao->InTransaction());
+}
+
 }  // namespace

@@ -72,6 +72,18 @@ TCadPag::TCadPag(QWidget* dono) : TForm(dono) {
   PrepararLogCadPag(*tLog);
   vqPlaCon = CriarConjuntoFormulario<Consulta>(this, "vqPlaCon");
   qDadPag = CriarConjuntoFormulario<Consulta>(this, "qDadPag");
+  // The payment data read by their words, whichever of the queries is open.
+  AjustarColunas(*qDadPag, {{QStringLiteral("cc"), QStringLiteral("CC")},
+                            {QStringLiteral("codcc"), QStringLiteral("Cód.CC")},
+                            {QStringLiteral("ban"), QStringLiteral("Banco")},
+                            {QStringLiteral("age"), QStringLiteral("Agência")},
+                            {QStringLiteral("conta"), QStringLiteral("Conta")},
+                            {QStringLiteral("numcon"), QStringLiteral("Conta")},
+                            {QStringLiteral("ch"), QStringLiteral("Cheque")},
+                            {QStringLiteral("datpre"), QStringLiteral("Pré-Datado"), 0, QStringLiteral("dd/mm/yyyy")},
+                            {QStringLiteral("vlr"), QStringLiteral("Valor"), 0, QStringLiteral("0.00")},
+                            {QStringLiteral("con"), QStringLiteral("Con")},
+                            {QStringLiteral("lancamento"), QStringLiteral("Lançamento")}});
   dsDadPag = CriarFonteFormulario(this, "dsDadPag", nullptr);
   for (TDataSet* ds : std::initializer_list<TDataSet*>{tParPag, tDadCobPag, tMovPlaCo, tLog, vqPlaCon, qDadPag})
     ds->setTag(1);   // opened by the record shown

@@ -14,6 +14,7 @@
 #include "foundation/mensagem.h"
 #include "foundation/texto/formato_n.h"
 #include "foundation/texto/numeros.h"
+#include "foundation/ui/colunas_grade.h"
 #include "foundation/ui/datasource.h"
 #include "foundation/ui/dbgrid.h"
 
@@ -83,6 +84,17 @@ void TmovPaga::PrepararChequesClientes() {
   qCheDev = new Consulta(this);
   qCheDev->setObjectName(QStringLiteral("qCheDev"));
   qCheDev->SQL = QStringList{QString::fromLatin1(kSqlChequesDevolvidosCliente)};
+  // The customer is named above the grid.
+  AjustarColunas(*qCheDev, {{QStringLiteral("codcli"), {}, 0, {}, true},
+                            {QStringLiteral("fan"), {}, 0, {}, true},
+                            {QStringLiteral("codban"), QStringLiteral("Banco")},
+                            {QStringLiteral("age"), QStringLiteral("Agência")},
+                            {QStringLiteral("numcon"), QStringLiteral("Conta")},
+                            {QStringLiteral("ch"), QStringLiteral("Cheque")},
+                            {QStringLiteral("datpre"), QStringLiteral("Pré-Datado"), 0, QStringLiteral("dd/mm/yyyy")},
+                            {QStringLiteral("con"), QStringLiteral("Con")},
+                            {QStringLiteral("emi"), QStringLiteral("Emitente")},
+                            {QStringLiteral("vlr"), QStringLiteral("Vlr Cheque"), 0, QStringLiteral("#,##0.00")}});
   dsCheDev = new TDataSource(this);
   dsCheDev->SetDataSet(qCheDev);
   gCheDev->SetDataSource(dsCheDev);

@@ -84,7 +84,7 @@ public:
   tRelSof1* RelSof1 = nullptr;
   QMenu* PopupMenu1;
   QAction *Relatorios1, *CartacomPendencias1;
-  QAction *ImprimirBoletos1, *GerarRemessa1, *Cobranca1, *ReParcelar1, *NotificacaoExtrajudicial1;
+  QAction *ImprimirBoletos1, *ImprimirCarne1 = nullptr, *GerarRemessa1, *Cobranca1, *ReParcelar1, *NotificacaoExtrajudicial1;
   QAction *EtiquetadeCliente1, *ImprimirBoletoSimplificado1, *ProrrogarVencimento1, *Excluir1;
   QPointer<TcadRec> vCadRec;
   // The customer panels: observation, photo, names memo.
@@ -118,6 +118,7 @@ public:
   // The instalments handed to slips or a remittance ("Boletos", "Remessa").
   QString SelecionarParcelas(const QString& quem);
   void ImprimirBoletos1Click();
+  void ImprimirCarne1Click();
   void GerarRemessa1Click();
   void CobrancaClick();
   // The charge for discounting the marked open rows at eTaxMen a month.

@@ -22,6 +22,7 @@
 #include "foundation/geral/permissoes.h"
 #include "foundation/mensagem.h"
 #include "foundation/relogio.h"
+#include "foundation/sessao/sessao.h"
 #include "foundation/texto/formato_n.h"
 #include "foundation/texto/numeros.h"
 #include "foundation/ui/dbgrid_new.h"
@@ -102,6 +103,7 @@ void TRelRec::CriarMenuAcoes() {
   ImprimirBoletos1->setVisible(FormularioRegistrado(QStringLiteral("trelImpBol")));
   GerarRemessa1 = item(PopupMenu1, QStringLiteral("Gerar Remessa"), "GerarRemessa1", &TRelRec::GerarRemessa1Click);
   GerarRemessa1->setVisible(FormularioRegistrado(QStringLiteral("tExpRem")));
+  ImprimirCarne1 = item(PopupMenu1, QStringLiteral("Imprimir Carne"), "ImprimirCarne1", &TRelRec::ImprimirCarne1Click);
   ReParcelar1 = item(PopupMenu1, QStringLiteral("Re-Parcelar"), "ReParcelar1", &TRelRec::ReParcelar1Click);
   ReParcelar1->setVisible(FormularioRegistrado(QStringLiteral("TmovConPag")));
   QMenu* relatorios = Relatorios1->menu();
@@ -237,6 +239,23 @@ void TRelRec::GerarRemessa1Click() {
   if (!f) return;
   f->setProperty("CodParRec", lista);
   f->ShowModal();
+}
+
+// The payment booklet of the receivables of the selected open instalments,
+// each receivable once.
+void TRelRec::ImprimirCarne1Click() {
+  if (!cdLis->Active() || cdLis->IsEmpty()) return;
+  QStringList contas;
+  {
+    PercursoRelRec percurso(*cdLis);
+    for (cdLis->First(); !cdLis->Eof(); cdLis->Next()) {
+      if (!cdLis->FieldByName(QStringLiteral("Sel"))->AsBoolean() || CampoAcoes(*cdLis, "Pag") != kAbertaAcoes) continue;
+      const QString conta = CampoAcoes(*cdLis, "CodRec");
+      if (!contas.contains(conta)) contas << conta;
+    }
+  }
+  if (contas.isEmpty()) return;
+  ImprimirCarne(contas.join(u'|'), PastaSistema + QStringLiteral("\\ini\\CarRec.ini"));
 }
 
 void TRelRec::CobrancaClick() {

@@ -124,18 +124,19 @@ bool DatasObrigatoriasRelRec(MontagemRelRec& m, ConsultaRelRec& c, const Filtros
 
 // Issue and entry ranges count only with a valid start.
 bool DatasOpcionaisRelRec(MontagemRelRec& m, ConsultaRelRec& c, const FiltrosRelRec& f) {
-  const auto faixa = [&](const QString& ini, const QString& fim, const char* campo, const char* nome) {
+  const auto faixa = [&](const QString& ini, const QString& fim, const char* campo, const QString& erro) {
     if (!ValidarData(ini)) return true;
     if (!ValidarData(fim)) {
       c.erroTitulo = QStringLiteral("Data inválida");
-      c.erroTexto = QStringLiteral("Data de %1, inicial ou final, incorretas").arg(QString::fromUtf8(nome));
+      c.erroTexto = erro;
       return false;
     }
     m.Linha(QStringLiteral("AND receber.%1>=").arg(QLatin1String(campo)) + m.Data(ini));
     m.Linha(QStringLiteral("AND receber.%1<=").arg(QLatin1String(campo)) + m.Data(fim));
     return true;
   };
-  return faixa(f.datIniEmi, f.datFinEmi, "Datemi", "Emissão") && faixa(f.datIniLan, f.datFinLan, "DatLan", "Lançamento");
+  return faixa(f.datIniEmi, f.datFinEmi, "Datemi", QStringLiteral("Data de Emissão, inicial ou final, incorretas")) &&
+         faixa(f.datIniLan, f.datFinLan, "DatLan", QStringLiteral("Data de Lançamento, inicial ou final, incorretas"));
 }
 
 void FiltrosInicioRelRec(MontagemRelRec& m, const FiltrosRelRec& f) {

@@ -63,23 +63,14 @@ TformEnvEmailNFE::TformEnvEmailNFE(QWidget* dono) : TForm(dono) {
   connect(eMesAno, &QLineEdit::textChanged, this, [this] { eMesAnoChange(); });
   connect(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
   connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-  connect(BitBtn2, &QPushButton::clicked, this, [this] { ConfigurarEnvio(); });
-  LigarBotoesPainel(ui.bConfirmar, nullptr);
+  connect(BitBtn2, &QPushButton::clicked, this, [this] {
+    ExibirPainelModal(pConfig, QStringLiteral("Configuração de envio de email"), QStringLiteral("fConfigEmail"));
+  });
+  connect(ui.bConfirmar, &QPushButton::clicked, this, [this] {
+    if (TForm* dialogo = FormularioDe(pConfig); dialogo && dialogo != this) FecharComResultado(*dialogo, mrOk);
+  });
   connect(ui.bAnexo, &QPushButton::clicked, this, [this] { EscolherAnexo(); });
   PrepararFormulario(*this);
-}
-
-// The mail settings in a dialog of their own; left without "&Confirmar"
-// (Escape, the window's close) they go back to what they were.
-void TformEnvEmailNFE::ConfigurarEnvio() {
-  const QList<QLineEdit*> campos = pConfig->findChildren<QLineEdit*>();
-  QStringList antes;
-  for (const QLineEdit* e : campos) antes << e->text();
-  const bool testeAntes = CheckBox1->isChecked();
-  if (ExibirPainelModal(pConfig, QStringLiteral("Configuração de envio de email"), QStringLiteral("fConEnvEma")) == mrOk)
-    return;
-  for (qsizetype i = 0; i < campos.size(); ++i) campos[i]->setText(antes[i]);
-  CheckBox1->setChecked(testeAntes);
 }
 
 Pagina TformEnvEmailNFE::PaginaAtual() const {

@@ -218,7 +218,7 @@ void InserirUnidadesTransporteMdf(QWidget* dono, int documento, const std::funct
     rateada->clear();
     lacres.Ler(atual);
     cargas.Ler(atual);
-    const bool inserir = painel.Mostrar("Inserir Unidade de Transporte para a Nota Fiscal Eletrônica", "fInsUniTraMdf");
+    const bool inserir = painel.Mostrar("Unidade de Transporte", "fInsUniTraMdf");
     QString recusa;
     if (inserir) {
       if (!notaValida())
@@ -301,7 +301,7 @@ bool DialogoDocumentoMdf(tCadManDocFisEle& f, int documento, bool inserir, QStri
   });
   unidades.Ler(documento);
   painel.Confirmar()->setEnabled(inserir);
-  const bool r = painel.Mostrar("Inserir Notas Fiscais Eletrônicas", "fInsNFeMdf");
+  const bool r = painel.Mostrar("Inserir Nota Fiscal Eletrônica", "fInsNFeMdf");
   texto = numero->Text().trimmed();
   return r && inserir;
 }

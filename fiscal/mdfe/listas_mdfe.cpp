@@ -46,7 +46,7 @@ const ListaCodigoMdf kUfsPercurso = {
     "O limite de 25 unidades federativas foi atingido. Não é possível inserir mais que 25 UFs para o percurso.",
     "É necessário informar uma UF de percurso.", "A unidade federativa ", "de UFs de percurso."};
 const ListaCodigoMdf kCondutores = {
-    "ConMDF", "CodVen", "Inserir Condutor", "* Condutor:", "Vendedor", "Cod", "Ven", 10,
+    "ConMDF", "CodVen", "Inserir condutores do veículo Rodoviário", "* Condutor:", "Vendedor", "Cod", "Ven", 10,
     "O limite de 10 condutores foi atingido. Não é possível inserir mais que 10 condutores para esse MDF-e.",
     "É necessário informar um condutor.", "O condutor ", "de condutores para esse MDF-e."};
 const ListaCodigoMdf kMunicipiosDescarregamento = {

@@ -62,7 +62,18 @@ void CacheCatalogo::Guardar(std::shared_ptr<const InfoTabela> info, const QStrin
   porOid_[info->oid] = std::move(info);
 }
 
+const std::optional<QSet<QString>>& CacheCatalogo::TabelasExistentes() {
+  ConferirGeracao();
+  return tabelas_;
+}
+
+void CacheCatalogo::GuardarTabelasExistentes(QSet<QString> nomes) {
+  ConferirGeracao();
+  tabelas_ = std::move(nomes);
+}
+
 void CacheCatalogo::Esquecer() {
   porOid_.clear();
   porNome_.clear();
+  tabelas_.reset();
 }

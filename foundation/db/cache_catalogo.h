@@ -5,9 +5,11 @@
 // that may alter it (on any connection of the process: the generation is
 // shared), a reconnection, and a statement that names a table or column the
 // server no longer knows (another workstation changed the schema).
+#include <QSet>
 #include <QString>
 #include <map>
 #include <memory>
+#include <optional>
 
 struct InfoTabela;
 
@@ -20,6 +22,11 @@ public:
   // Kept by its oid and, when given, by the name it was looked up by.
   void Guardar(std::shared_ptr<const InfoTabela> info, const QString& nome = {});
   void Esquecer();
+  // The names (lower case) of the tables the database has, read in one
+  // statement the first time a table's existence is asked; dropped with the
+  // descriptions, so a table this program creates is known at the next ask.
+  const std::optional<QSet<QString>>& TabelasExistentes();
+  void GuardarTabelasExistentes(QSet<QString> nomes);
 
   // Every cache of the process drops its descriptions before its next use.
   static void EsquemaMudou();
@@ -31,5 +38,6 @@ private:
   void ConferirGeracao();
   std::map<unsigned, std::shared_ptr<const InfoTabela>> porOid_;
   std::map<QString, unsigned> porNome_;
+  std::optional<QSet<QString>> tabelas_;
   unsigned long long geracao_ = 0;
 };

@@ -74,6 +74,10 @@ void TFinGer::CriarComponentes() {
   Panel4 = ui.Panel4;
   eFind = ui.eFind;
   cbCam = ui.cbCam;
+  // No caption stands beside the search box and the field list: a screen
+  // reader reads them by what they do.
+  eFind->setAccessibleName(QStringLiteral("Procurar"));
+  cbCam->setAccessibleName(QStringLiteral("Procurar por"));
   bCon = ui.bCon;
   gPar = ui.gPar;
   cbPar = ui.cbPar;

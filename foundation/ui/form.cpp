@@ -13,6 +13,7 @@
 
 #include "foundation/componente.h"
 #include "foundation/ui/conteudo_janela.h"
+#include "foundation/ui/foco.h"
 #include "foundation/ui/aplicacao.h"
 #include "foundation/dialogos.h"
 
@@ -109,6 +110,7 @@ void MostrarAvulso(TForm* f, short& aberto) {
   f->resize(TamanhoDoConteudo(*f));
   f->QWidget::show();
   PosicionarJanela(*f);
+  FocarAoAbrir(*f);
 }
 
 TForm::TForm(QWidget* dono) : QWidget(dono, Qt::Window) {}
@@ -136,6 +138,7 @@ void TForm::Show() {
   show();
   raise();
   activateWindow();
+  FocarAoAbrir(*this);
 }
 
 namespace {
@@ -225,6 +228,7 @@ void TForm::ShowMdi(QMdiArea* a) {
     CrescerNaArea(*this, *sub_, *a, pedido);
   }
   a->setActiveSubWindow(sub_);
+  FocarAoAbrir(*this);
 }
 
 
@@ -265,6 +269,7 @@ int TForm::ShowModal() {
   else if (!pediuAntes && PedidoCresceu(pedido, *this))
     resize(size().expandedTo(TamanhoDoConteudo(*this)).boundedTo(livre));
   PosicionarJanela(*this);
+  FocarAoAbrir(*this);
   const int r = DialogosAtuais().ExecutarModal(*this);
   if (modal_) {                  // the seam answered and left the form open
     SetModalResult(r != mrNone ? r : int(mrCancel));

@@ -1,5 +1,7 @@
 #include "foundation/ui/men.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,6 +38,36 @@ void Letra(QLabel* l, int pixels) {
   p.setColor(QPalette::WindowText, Qt::black);
   l->setPalette(p);
 }
+// The box as a screen reader reads it: an alert named by its heading (the
+// window's caption is the same "Mensagem" for every box), the message as
+// its description.
+class CaixaAcessivel : public QAccessibleWidget {
+public:
+  explicit CaixaAcessivel(QWidget* caixa) : QAccessibleWidget(caixa, QAccessible::AlertMessage) {}
+  QString text(QAccessible::Text tipo) const override {
+    const auto* cabecalho = widget()->findChild<QLabel*>(QStringLiteral("Label3"));
+    const auto* mensagem = widget()->findChild<QLabel*>(QStringLiteral("Label1"));
+    if (tipo == QAccessible::Name) {
+      const QString nome = cabecalho ? cabecalho->text().trimmed() : QString();
+      return nome.isEmpty() ? widget()->windowTitle() : nome;
+    }
+    if (tipo == QAccessible::Description && mensagem) return mensagem->text();
+    return QAccessibleWidget::text(tipo);
+  }
+};
+
+QAccessibleInterface* FabricaCaixa(const QString& classe, QObject* objeto) {
+  if (classe != QLatin1String("TfMen") || !objeto->isWidgetType()) return nullptr;
+  return new CaixaAcessivel(static_cast<QWidget*>(objeto));
+}
+
+void InstalarCaixaAcessivel() {
+  static const bool instalada = [] {
+    QAccessible::installFactory(FabricaCaixa);
+    return true;
+  }();
+  (void)instalada;
+}
 }  // namespace
 
 void (*TfMen::Bipar)() = &QApplication::beep;
@@ -51,7 +83,6 @@ TfMen::TfMen(QWidget* dono) : TForm(dono) {
   ok = ui.ok;
   exclama = ui.exclama;
   pergunta = ui.pergunta;
-  Edit1 = ui.Edit1;
   Label3 = ui.Label3;
   // The face of a button behind everything; the style's own pictures.
   QPalette fundo = palette();
@@ -81,7 +112,7 @@ TfMen::TfMen(QWidget* dono) : TForm(dono) {
   KeyPreview = true;
   OnKeyDown = [this](TForm&, int& tecla, Qt::KeyboardModifiers) { FormKeyDown(tecla); };
   OnActivate = [this](TForm&) { FormActivate(); };
-  Edit1->setFocus();   // the first active control
+  InstalarCaixaAcessivel();
 }
 
 QString TfMen::Trocar(QString texto) { return texto.replace(QLatin1Char('|'), QLatin1Char('\n')); }
@@ -107,6 +138,7 @@ void TfMen::Preparar(const QString& cabecalho, const QString& texto, int imagem,
   Label1->show();
   PosicionarBotoes();
   MudaFundo();
+  FocarBotaoPadrao();
 }
 
 void TfMen::PrepararBotoes(const QString& cabecalho, const QString& texto, int imagem,
@@ -141,6 +173,7 @@ void TfMen::PrepararBotoes(const QString& cabecalho, const QString& texto, int i
     tFecAut->start();
   }
   MudaFundo();
+  FocarBotaoPadrao();
 }
 
 void TfMen::PrepararCatalogo(const QString& cabecalho, const QString& texto, int imagem, int botoes, int ajuda,
@@ -155,6 +188,7 @@ void TfMen::PrepararCatalogo(const QString& cabecalho, const QString& texto, int
   Label1->show();
   PosicionarBotoes();
   MudaFundo();
+  FocarBotaoPadrao();
 }
 
 // The heading may widen the box so that 20 pixels stay right of it.
@@ -240,7 +274,19 @@ void TfMen::tHabBotTimer() {
 
 QPushButton* TfMen::BotaoPadrao() const {
   QPushButton* b = botoes_ == 1 ? ok : botoes_ == 2 ? sim : botoes_ == 3 ? nao : nullptr;
-  return b && b->isVisible() ? b : nullptr;
+  return b && !b->isHidden() ? b : nullptr;
+}
+
+// The keys start on the default button; a box without one (the caller's
+// buttons, a notice) holds them itself, so that Enter chooses nothing there.
+void TfMen::FocarBotaoPadrao() {
+  if (QPushButton* b = BotaoPadrao()) {
+    b->setDefault(true);
+    b->setFocus();
+    return;
+  }
+  setFocusPolicy(Qt::StrongFocus);
+  setFocus();
 }
 
 void TfMen::FormActivate() {
@@ -256,12 +302,6 @@ void TfMen::FormKeyDown(int& tecla) {
     nao->click();
   else
     Close();
-}
-
-void TfMen::paintEvent(QPaintEvent* e) {
-  TForm::paintEvent(e);
-  if (Edit1->hasFocus())
-    if (QPushButton* b = BotaoPadrao()) b->setFocus();
 }
 
 void TfMen::resizeEvent(QResizeEvent* e) {

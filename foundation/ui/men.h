@@ -8,8 +8,10 @@
 // ends) closes by Esc, Enter, Space or a click as well: none is left on the
 // screen for good.  The design is a 380 x 195 client area, the buttons `sim`, `nao`
 // and `ok` (91 x 26, OK designed at top 161), the pictures `informa`,
-// `para`, `exclama`, `pergunta`, and the zero-width edit `Edit1` that holds
-// the focus until the first paint hands it to the default button.
+// `para`, `exclama`, `pergunta`.  The box opens with the focus on its
+// default button (Enter answers it), on the box itself where it has none;
+// it is published to assistive tools as an alert named by its heading,
+// its message the description.
 //
 // Three layouts, one per message procedure: the standard box (Preparar),
 // the box with the caller's buttons (PrepararBotoes) and the catalogue entry
@@ -64,7 +66,6 @@ public:
   static void (*Bipar)();
 
 protected:
-  void paintEvent(QPaintEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
@@ -82,6 +83,7 @@ private:
   void FormActivate();
   void FormKeyDown(int& tecla);
   QPushButton* BotaoPadrao() const;
+  void FocarBotaoPadrao();
 
   QPushButton* sim;
   QPushButton* nao;
@@ -91,7 +93,6 @@ private:
   QPushButton* ok;
   QLabel* exclama;
   QLabel* pergunta;
-  QLineEdit* Edit1;
   QLabel* Label3;
   QTimer* tFecAut;
   QTimer* tHabBot;

@@ -1,15 +1,26 @@
 #include "foundation/ui/nomes_acessiveis.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QScrollArea>
 #include <QStyle>
 #include <QTextDocumentFragment>
 #include <QTextLayout>
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -17,30 +28,185 @@ namespace {
 // Marks a name this file gave, so that a later walk may bring it up to date
 // without touching the names the program sets itself.
 const char* const kNomeDado = "_nomeAcessivelDado";
+// Marks a name taken from around the control (no label names it): a label
+// or a hint found later wins over it.
+const char* const kNomeDoRedor = "_nomeAcessivelDoRedor";
 
 bool PodeNomear(const QWidget& w) { return w.accessibleName().isEmpty() || w.property(kNomeDado).toBool(); }
 
 void Nomear(QWidget& w, const QString& nome) {
   if (w.accessibleName() != nome) w.setAccessibleName(nome);
   w.setProperty(kNomeDado, !nome.isEmpty());
+  w.setProperty(kNomeDoRedor, false);
+}
+
+QString SemMnemonico(QString t) {
+  return t.replace(QLatin1String("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&')).replace(u'\x01', u'&');
 }
 
 // The text a label shows: rich text as read, the accelerator's "&" gone
-// where the label has a buddy (Qt draws it as an underline there).
+// where the label draws it as an underline (a label with a buddy; the
+// program's own label, whatever its buddy).
 QString TextoVisivel(const QLabel& l) {
   QString t = l.text();
   if (l.textFormat() == Qt::RichText || (l.textFormat() == Qt::AutoText && Qt::mightBeRichText(t)))
     return QTextDocumentFragment::fromHtml(t).toPlainText();
-  if (l.buddy()) t.replace(QLatin1String("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&')).replace(u'\x01', u'&');
+  if (l.buddy() || l.inherits("tNovoLabel")) t = SemMnemonico(t);
   return t;
 }
 
 void NomearPeloRotulo(const QLabel& rotulo) {
   QWidget* alvo = rotulo.buddy();
   if (!alvo || !PodeNomear(*alvo)) return;
-  // Qt itself names a control after a label that shares its parent.
-  if (alvo->parentWidget() == rotulo.parentWidget() && !alvo->property(kNomeDado).toBool()) return;
+  // Qt itself names a control after a label that shares its parent, and
+  // drops the "&" of a label with a buddy; the program's label draws it
+  // without one too.
+  if (alvo->parentWidget() == rotulo.parentWidget() && !alvo->property(kNomeDado).toBool() &&
+      !rotulo.text().contains(QLatin1Char('&')))
+    return;
   Nomear(*alvo, TextoVisivel(rotulo).trimmed());
+}
+
+// The name the accessibility layer gives a control now.
+QString NomePublicado(QWidget& w) {
+  QAccessibleInterface* i = QAccessible::queryAccessibleInterface(&w);
+  return i ? i->text(QAccessible::Name).trimmed() : QString();
+}
+
+// The editor inside a combo or spin box is named through its owner.
+bool ParteDeOutroControle(const QWidget& w) {
+  const QWidget* pai = w.parentWidget();
+  return pai && (qobject_cast<const QComboBox*>(pai) || qobject_cast<const QAbstractSpinBox*>(pai));
+}
+
+// A frame around other controls (a scroll area) is no Tab stop: the keys go
+// from control to control, never to the pane that holds them.
+bool Painel(const QWidget& w) { return w.metaObject() == &QScrollArea::staticMetaObject; }
+
+// The rectangle of w in the window's coordinates.
+QRect NaJanela(const QWidget& w, const QWidget& janela) { return QRect(w.mapTo(&janela, QPoint(0, 0)), w.size()); }
+
+// A grid or list with no caption beside it reads as the page or group that
+// holds it, else as the titles of its columns.
+QString NomeDaVisao(const QAbstractItemView& visao) {
+  for (const QWidget* w = &visao; w && !w->isWindow(); w = w->parentWidget()) {
+    const QWidget* pai = w->parentWidget();
+    if (const auto* grupo = qobject_cast<const QGroupBox*>(pai); grupo && !grupo->title().isEmpty())
+      return SemMnemonico(grupo->title()).trimmed();
+    if (pai && qobject_cast<const QStackedWidget*>(pai))
+      if (const auto* abas = qobject_cast<const QTabWidget*>(pai->parentWidget()))
+        if (const int i = abas->indexOf(const_cast<QWidget*>(w)); i >= 0 && !abas->tabText(i).isEmpty())
+          return SemMnemonico(abas->tabText(i)).trimmed();
+  }
+  const QAbstractItemModel* modelo = visao.model();
+  if (!modelo) return {};
+  QStringList titulos;
+  for (int c = 0; c < modelo->columnCount() && titulos.size() < 3; ++c) {
+    const QString t = modelo->headerData(c, Qt::Horizontal).toString().trimmed();
+    if (!t.isEmpty()) titulos << t;
+  }
+  return titulos.join(QStringLiteral(", "));
+}
+
+// The caption a user reads for a control that no label names: the label at
+// its left on its row (the nearest one), else the title above it (a box
+// under a column's title), else its hint.
+QString NomeAoRedor(QWidget& controle, const QWidget& janela, const QList<QLabel*>& rotulos) {
+  const QRect c = NaJanela(controle, janela);
+  const QLabel* esquerda = nullptr;
+  const QLabel* acima = nullptr;
+  int melhorEsquerda = 0, melhorAcima = 0;
+  for (const QLabel* l : rotulos) {
+    if (!l->isVisibleTo(&janela) || TextoVisivel(*l).trimmed().isEmpty() || l->isAncestorOf(&controle)) continue;
+    const QRect r = NaJanela(*l, janela);
+    const int meio = c.center().y();
+    if (r.top() <= meio && meio <= r.bottom() && r.left() < c.left() && r.center().x() < c.left()) {
+      const int distancia = c.left() - r.right();
+      if (!esquerda || distancia < melhorEsquerda) {
+        esquerda = l;
+        melhorEsquerda = distancia;
+      }
+    }
+    // A column's title names no control of its own; a caption that does
+    // (the box beside it) is no title of what lies below.
+    if (l->buddy()) continue;
+    const int sobre = std::min(r.right(), c.right()) - std::max(r.left(), c.left());
+    if (r.bottom() <= c.top() + 2 && c.top() - r.bottom() <= 30 && sobre > 0) {
+      const int distancia = c.top() - r.bottom();
+      if (!acima || distancia < melhorAcima) {
+        acima = l;
+        melhorAcima = distancia;
+      }
+    }
+  }
+  if (esquerda) return TextoVisivel(*esquerda).trimmed();
+  if (acima) return TextoVisivel(*acima).trimmed();
+  QString dica = controle.toolTip();
+  if (dica.isEmpty())
+    if (const auto* visao = qobject_cast<const QAbstractItemView*>(&controle)) return NomeDaVisao(*visao);
+  if (Qt::mightBeRichText(dica)) dica = QTextDocumentFragment::fromHtml(dica).toPlainText();
+  if (dica.isEmpty()) dica = controle.statusTip();
+  if (dica.isEmpty())
+    if (const auto* caixa = qobject_cast<const QLineEdit*>(&controle)) dica = caixa->placeholderText();
+  return SemMnemonico(dica.section(QLatin1Char('\n'), 0, 0)).trimmed();
+}
+
+// Every control that takes the focus and that no label or text of its own
+// names takes what a user reads around it.
+void NomearPeloRedor(QWidget& janela) {
+  const QList<QLabel*> rotulos = janela.findChildren<QLabel*>();
+  for (QWidget* w : janela.findChildren<QWidget*>()) {
+    if (Painel(*w)) {
+      w->setFocusPolicy(Qt::NoFocus);
+      continue;
+    }
+    if (!(w->focusPolicy() & Qt::TabFocus) || w->focusProxy() || qobject_cast<QLabel*>(w) ||
+        ParteDeOutroControle(*w) || !PodeNomear(*w))
+      continue;
+    if (w->property(kNomeDado).toBool() ? !w->property(kNomeDoRedor).toBool() : !NomePublicado(*w).isEmpty())
+      continue;
+    const QString nome = NomeAoRedor(*w, janela, rotulos);
+    if (nome.isEmpty()) continue;
+    Nomear(*w, nome);
+    w->setProperty(kNomeDoRedor, true);
+  }
+}
+
+// A row ticked or unticked in a list or a table is announced again with its
+// state, as a check box is: the model's change alone tells a reader nothing.
+void AnunciarMarcas(QAbstractItemView& visao) {
+  QAbstractItemModel* modelo = visao.model();
+  if (!modelo || visao.property("_marcasAnunciadas").value<QObject*>() == modelo) return;
+  visao.setProperty("_marcasAnunciadas", QVariant::fromValue<QObject*>(modelo));
+  QObject::connect(modelo, &QAbstractItemModel::dataChanged, &visao,
+                   [v = &visao, modelo](const QModelIndex& de, const QModelIndex& ate, const QList<int>& papeis) {
+                     if (!QAccessible::isActive() || v->model() != modelo) return;
+                     if (!papeis.isEmpty() && !papeis.contains(Qt::CheckStateRole)) return;
+                     if (de.parent().isValid()) return;
+                     QAccessibleInterface* i = QAccessible::queryAccessibleInterface(v);
+                     QAccessibleTableInterface* tabela = i ? i->tableInterface() : nullptr;
+                     if (!tabela) return;
+                     for (int linha = de.row(); linha <= ate.row(); ++linha)
+                       for (int coluna = de.column(); coluna <= ate.column(); ++coluna) {
+                         if (!(modelo->flags(modelo->index(linha, coluna)) & Qt::ItemIsUserCheckable)) continue;
+                         QAccessibleInterface* celula = tabela->cellAt(linha, coluna);
+                         if (!celula) continue;
+                         QAccessible::State mudou;
+                         mudou.checked = true;
+                         QAccessibleStateChangeEvent evento(celula, mudou);
+                         QAccessible::updateAccessibility(&evento);
+                       }
+                   });
+}
+
+// A menu bar is read by what it is: the main window's menu, or a window's own.
+void NomearBarras(QWidget& janela) {
+  for (QMenuBar* barra : janela.findChildren<QMenuBar*>()) {
+    if (!PodeNomear(*barra)) continue;
+    const QMdiArea* area = janela.findChild<QMdiArea*>();
+    const bool principal = area && barra->window() == &janela && !area->isAncestorOf(barra);
+    Nomear(*barra, principal ? QStringLiteral("Menu principal") : QStringLiteral("Menu da janela"));
+  }
 }
 
 bool SoSimbolos(const QString& texto) {
@@ -199,6 +365,9 @@ QAccessibleInterface* RotuloAcessivel(const QString& classe, QObject* objeto) {
 void PublicarNomesAcessiveis(QWidget& janela) {
   for (const QLabel* l : janela.findChildren<QLabel*>()) NomearPeloRotulo(*l);
   for (QAbstractButton* b : janela.findChildren<QAbstractButton*>()) NomearPelaDica(*b);
+  NomearPeloRedor(janela);
+  NomearBarras(janela);
+  for (QAbstractItemView* v : janela.findChildren<QAbstractItemView*>()) AnunciarMarcas(*v);
 }
 
 void InstalarNomesAcessiveis() {

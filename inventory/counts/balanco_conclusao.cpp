@@ -3,9 +3,11 @@
 // zero, then takes the movement), so the number of statements does not grow
 // with the products.  A missing row made meanwhile by a sale at another
 // workstation is taken as it is (the insert gives way, the update reads it
-// again).
+// again).  Rows are taken in product order, as a sale takes them, and a
+// transaction the server still aborts for a deadlock runs once more.
 #include <QStringList>
 
+#include "business/conflito_estacoes.h"
 #include "business/quadro.h"
 #include "business/sql_meu.h"
 #include "foundation/db/vetor_pg.h"
@@ -110,16 +112,39 @@ int CalcularDiferencas(int codBal, const FiltroBalanco& filtro) {
   return static_cast<int>(r.Afetadas());
 }
 
+// Moves the stock rows of the products of movimento (a select of codmer and
+// q, the quantity to add; its parameters first, the location last) at the
+// location.  With the unique pair of the stock rows in place, one statement
+// takes the rows one product after the other in product order, making a
+// missing row (at zero, then the movement) or locking the existing one, as
+// a sale takes its rows: two workstations wait for each other instead of
+// deadlocking.  Without it (doubled rows still waiting for a count) the
+// missing rows are made first and the rows then moved.
+void MoverEstoqueOrdenado(const QString& movimento, QVariantList valores) {
+  valores << CodEstoqueAtual;
+  const QString pEst = QStringLiteral("$") + QString::number(valores.size()) + QStringLiteral("::integer");
+  if (ExecutarMeu(QStringLiteral("select 1 from pg_indexes where indexname = 'iteest_local_produto'")).Linhas() > 0) {
+    ExecutarMeu(QStringLiteral("insert into iteest (codest, codmer, estest, estatu) select ") + pEst +
+                    QStringLiteral(", s.codmer, s.q, s.q from ") + movimento +
+                    QStringLiteral(" s order by s.codmer on conflict (codest, codmer) do update set "
+                                   "estest = coalesce(iteest.estest, 0) + excluded.estest, "
+                                   "estatu = coalesce(iteest.estatu, 0) + excluded.estatu"),
+                valores);
+    return;
+  }
+  ExecutarMeu(QStringLiteral("insert into iteest (codest, codmer, estest, estatu) select ") + pEst +
+                  QStringLiteral(", s.codmer, 0, 0 from ") + movimento +
+                  QStringLiteral(" s where not exists (select 1 from iteest i where i.codest = ") + pEst +
+                  QStringLiteral(" and i.codmer = s.codmer) order by s.codmer on conflict do nothing"),
+              valores);
+  ExecutarMeu(QStringLiteral("update iteest i set estest = coalesce(i.estest, 0) + s.q, "
+                             "estatu = coalesce(i.estatu, 0) + s.q from ") +
+                  movimento + QStringLiteral(" s where i.codest = ") + pEst + QStringLiteral(" and i.codmer = s.codmer"),
+              valores);
+}
+
 void PostarDiferencas(int codS, int codE) {
-  const QVariantList est{CodEstoqueAtual};
-  ExecutarMeu(QStringLiteral("insert into iteest (codest, codmer, estest, estatu) select $1::integer, d.codmer, 0, 0 "
-                             "from difbal d where d.dif <> 0 and not exists (select 1 from iteest i "
-                             "where i.codest = $1::integer and i.codmer = d.codmer) on conflict do nothing"),
-              est);
-  ExecutarMeu(QStringLiteral("update iteest i set estest = coalesce(i.estest, 0) - d.dif, "
-                             "estatu = coalesce(i.estatu, 0) - d.dif from difbal d "
-                             "where d.dif <> 0 and i.codest = $1 and i.codmer = d.codmer"),
-              est);
+  MoverEstoqueOrdenado(QStringLiteral("(select codmer, -dif as q from difbal where dif <> 0)"), {});
   ExecutarMeu(QStringLiteral("insert into itedifes (coddifest, codmer, qua, estantbal, val) "
                              "select case when d.dif > 0 then $1::integer else $2::integer end, d.codmer, abs(d.dif), d.antes, "
                              "(select t.valven from itetabpr t where t.codtabpre = $3::integer and t.codmer = d.codmer) "
@@ -145,30 +170,34 @@ bool ConcluirBalanco(int codBal, const std::function<void(int)>& progresso) {
   int foraSobBloqueio = 0;
   try {
     ConferirEstoqueTodo(OpcoesConferenciaAtual());
-    TransacaoGuarda t;
-    const ResultadoPg b =
-        ExecutarMeu(QStringLiteral("select coalesce(con, 0), datcon from bal where cod = $1 for update"), {codBal});
-    if (b.Linhas() == 0 || InteiroEm(b, 0, 0) == 1) {
-      titulo = QStringLiteral("Não pode concluir!");
-      texto = TextoConcluidoNovamente(b.Linhas() == 0 || b.Nulo(0, 1) ? QDate()
-                                                                      : QDate::fromString(b.Texto(0, 1), Qt::ISODate));
-    } else if ((foraSobBloqueio = PrimeiraLeituraForaDoFiltro(codBal, filtro, campo)) == 0) {
-      FundirEstoqueDuplicado(filtro);
-      const int produtos = CalcularDiferencas(codBal, filtro);
-      if (progresso) progresso(produtos);
-      const int codS = InserirDocumentoBalanco(codBal, QStringLiteral("S"),
-                                               QStringLiteral("Tinha no sistema mas não tinha na loja."));
-      const int codE = InserirDocumentoBalanco(codBal, QStringLiteral("E"),
-                                               QStringLiteral("Não tinha no sistema mas tinha na loja."));
-      PostarDiferencas(codS, codE);
-      ExecutarMeu(QStringLiteral("update bal set con = 1, datcon = $2, balpar = $3 where cod = $1"),
-                  {codBal, Relogio::Hoje(), filtro.Parcial() ? 1 : 0});
-      GravarTabelaConfig(QStringLiteral("ConBal"), AgoraTexto());
-      t.Confirmar();
-    }
+    RepetirSeConflito([&] {
+      titulo.clear(), texto.clear(), foraSobBloqueio = 0;
+      TransacaoGuarda t;
+      const ResultadoPg b =
+          ExecutarMeu(QStringLiteral("select coalesce(con, 0), datcon from bal where cod = $1 for update"), {codBal});
+      if (b.Linhas() == 0 || InteiroEm(b, 0, 0) == 1) {
+        titulo = QStringLiteral("Não pode concluir!");
+        texto = TextoConcluidoNovamente(b.Linhas() == 0 || b.Nulo(0, 1) ? QDate()
+                                                                        : QDate::fromString(b.Texto(0, 1), Qt::ISODate));
+      } else if ((foraSobBloqueio = PrimeiraLeituraForaDoFiltro(codBal, filtro, campo)) == 0) {
+        FundirEstoqueDuplicado(filtro);
+        const int produtos = CalcularDiferencas(codBal, filtro);
+        if (progresso) progresso(produtos);
+        const int codS = InserirDocumentoBalanco(codBal, QStringLiteral("S"),
+                                                 QStringLiteral("Tinha no sistema mas não tinha na loja."));
+        const int codE = InserirDocumentoBalanco(codBal, QStringLiteral("E"),
+                                                 QStringLiteral("Não tinha no sistema mas tinha na loja."));
+        PostarDiferencas(codS, codE);
+        ExecutarMeu(QStringLiteral("update bal set con = 1, datcon = $2, balpar = $3 where cod = $1"),
+                    {codBal, Relogio::Hoje(), filtro.Parcial() ? 1 : 0});
+        GravarTabelaConfig(QStringLiteral("ConBal"), AgoraTexto());
+        t.Confirmar();
+      }
+    });
   } catch (const std::exception& e) {
     titulo = QStringLiteral("Erro");
-    texto = UltimaMensagemErro.isEmpty() ? TextoDaFalha(e) : UltimaMensagemErro + u'|' + TextoDaFalha(e);
+    texto = UltimaMensagemErro.isEmpty() || ConflitoEntreEstacoes(e) ? TextoDaFalha(e)
+                                                                    : UltimaMensagemErro + u'|' + TextoDaFalha(e);
   }
   if (foraSobBloqueio) {
     ValidaFiltro(foraSobBloqueio, campo, TextoFiltro(filtro, campo));
@@ -213,38 +242,33 @@ bool EstornarBalanco(int codBal) {
   }
   QString titulo = kNaoEstornar, texto;
   try {
-    TransacaoGuarda t;
-    const ResultadoPg b =
-        ExecutarMeu(QStringLiteral("select coalesce(con, 0), datcon >= $2 from bal where cod = $1 for update"),
-                    {codBal, Relogio::Hoje().addDays(-2)});
-    if (b.Linhas() == 0 || InteiroEm(b, 0, 0) != 1) {
-      texto = QStringLiteral("O balanço ainda não está concluído.");
-    } else if (b.Texto(0, 1) != QLatin1String("t")) {
-      texto = QStringLiteral("Já faz muitos dias que o balanço foi concluído, não é confiável estorná-lo.");
-    } else {
-      // The stock of the products that still exist goes back: "S" items in,
-      // "E" items out.
-      const QString movimento = QStringLiteral(
-          "(select it.codmer, sum(case when d.entsai = 'S' then it.qua else -it.qua end) as q "
-          "from itedifes it join difest d on d.cod = it.coddifest join mercador m on m.cod = it.codmer "
-          "where d.codbal = $1 and d.oribal = 1 group by it.codmer)");
-      ExecutarMeu(QStringLiteral("insert into iteest (codest, codmer, estest, estatu) select $2::integer, s.codmer, 0, 0 from ") +
-                      movimento +
-                      QStringLiteral(" s where not exists (select 1 from iteest i where i.codest = $2::integer and "
-                                     "i.codmer = s.codmer)"),
-                  {codBal, CodEstoqueAtual});
-      ExecutarMeu(QStringLiteral("update iteest i set estest = coalesce(i.estest, 0) + s.q, "
-                                 "estatu = coalesce(i.estatu, 0) + s.q from ") +
-                      movimento + QStringLiteral(" s where i.codest = $2 and i.codmer = s.codmer"),
-                  {codBal, CodEstoqueAtual});
-      ExecutarMeu(QStringLiteral("delete from itedifes where coddifest in (select cod from difest where codbal = $1 "
-                                 "and oribal = 1)"),
-                  {codBal});
-      ExecutarMeu(QStringLiteral("delete from difest where codbal = $1 and oribal = 1"), {codBal});
-      ExecutarMeu(QStringLiteral("update bal set con = 0, datcon = null where cod = $1"), {codBal});
-      EsvaziarConBal();
-      t.Confirmar();
-    }
+    RepetirSeConflito([&] {
+      texto.clear();
+      TransacaoGuarda t;
+      const ResultadoPg b =
+          ExecutarMeu(QStringLiteral("select coalesce(con, 0), datcon >= $2 from bal where cod = $1 for update"),
+                      {codBal, Relogio::Hoje().addDays(-2)});
+      if (b.Linhas() == 0 || InteiroEm(b, 0, 0) != 1) {
+        texto = QStringLiteral("O balanço ainda não está concluído.");
+      } else if (b.Texto(0, 1) != QLatin1String("t")) {
+        texto = QStringLiteral("Já faz muitos dias que o balanço foi concluído, não é confiável estorná-lo.");
+      } else {
+        // The stock of the products that still exist goes back: "S" items in,
+        // "E" items out.
+        const QString movimento = QStringLiteral(
+            "(select it.codmer, sum(case when d.entsai = 'S' then it.qua else -it.qua end) as q "
+            "from itedifes it join difest d on d.cod = it.coddifest join mercador m on m.cod = it.codmer "
+            "where d.codbal = $1 and d.oribal = 1 group by it.codmer)");
+        MoverEstoqueOrdenado(movimento, {codBal});
+        ExecutarMeu(QStringLiteral("delete from itedifes where coddifest in (select cod from difest where codbal = $1 "
+                                   "and oribal = 1)"),
+                    {codBal});
+        ExecutarMeu(QStringLiteral("delete from difest where codbal = $1 and oribal = 1"), {codBal});
+        ExecutarMeu(QStringLiteral("update bal set con = 0, datcon = null where cod = $1"), {codBal});
+        EsvaziarConBal();
+        t.Confirmar();
+      }
+    });
   } catch (const std::exception& e) {
     titulo = QStringLiteral("Erro");
     texto = TextoDaFalha(e);

@@ -1,6 +1,7 @@
 // The count differences report's text: header with the filters and the
 // titles, one line per document item, and the totals.
 #include <QComboBox>
+#include <algorithm>
 
 #include "foundation/geral/edit_find.h"
 #include "foundation/sessao/sessao.h"
@@ -29,7 +30,9 @@ void tRelDifBal::Cabecalho() {
     if (!campo->Text().trimmed().isEmpty() && campo->IsValid())
       r.ImprimeTexto(1, ++linha, QString::fromUtf8(legenda) + campo->Descricao());
   const int visVal = rgVisVal->ItemIndex();
-  r.ImprimeTexto(1, ++linha, QStringLiteral("Valor.........: ") + rgVisVal->Items().value(std::max(0, visVal)));
+  static const QString linhasValor[] = {QStringLiteral("Valor.........: Nenhum"), QStringLiteral("Valor.........: Venda"),
+                                        QStringLiteral("Valor.........: Custo")};
+  r.ImprimeTexto(1, ++linha, linhasValor[std::clamp(visVal, 0, 2)]);
   r.ImprimeTexto(1, ++linha, QStringLiteral("Situação......: Faltou ou Sobrou quantidade no estoque do sistema."));
   r.ImprimeTexto(1, ++linha, QString(kLarguraDifBal, u'='));
   const auto& empresa = RegCli.Cadastro[EmpresaAtual];

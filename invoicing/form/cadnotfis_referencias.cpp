@@ -16,6 +16,7 @@
 #include "foundation/db/dataset.h"
 #include "foundation/erros.h"
 #include "foundation/mensagem.h"
+#include "foundation/ui/colunas_grade.h"
 #include "foundation/ui/datasource.h"
 #include "foundation/ui/dbgrid.h"
 #include "foundation/ui/menu.h"
@@ -66,6 +67,13 @@ void FormNotaFiscal::CriarPaineisReferencias() {
   dsNotFisRef = new TDataSource(this);
   dsNotFisRef->setObjectName(QStringLiteral("dsNotFisRef"));
   dsNotFisRef->SetDataSet(tNotFisRef);
+  ExibirColunas(*tNotFisRef, {{QStringLiteral("ChaAce"), QStringLiteral("Chave de Acesso"), 44},
+                              {QStringLiteral("CodNotFis"), QStringLiteral("Cód. Nota"), 9},
+                              {QStringLiteral("Ser"), QStringLiteral("Série"), 4},
+                              {QStringLiteral("Mod"), QStringLiteral("Mod."), 4},
+                              {QStringLiteral("Cgc"), QStringLiteral("CNPJ"), 18},
+                              {QStringLiteral("CodUF"), QStringLiteral("UF"), 3},
+                              {QStringLiteral("DatEmi"), QStringLiteral("Emissão"), 10}});
   grdNotFisRef = new TDBGrid(pNotFisRef);
   grdNotFisRef->setObjectName(QStringLiteral("grdNotFisRef"));
   grdNotFisRef->SetDataSource(dsNotFisRef);

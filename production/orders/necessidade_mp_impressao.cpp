@@ -27,9 +27,9 @@ void CabecalhoNecessidadeMPTexto(tRelSof1& r, const CabecalhoNecessidadeMP& c) {
     r.ImprimeTexto(1, ++linha, QStringLiteral("Referencia........: ") + c.Referencia + QStringLiteral(" - ") + c.NomeReferencia);
   if (!c.CodVen.trimmed().isEmpty())
     r.ImprimeTexto(1, ++linha, QStringLiteral("Vendedor..........: ") + c.CodVen + u' ' + c.Ven);
-  const auto simNao = [](bool v) { return v ? QStringLiteral("SIM") : QStringLiteral("NÃO"); };
-  r.ImprimeTexto(1, ++linha, QStringLiteral("Pedidos em Aberto.: ") + simNao(c.PedidosEmAberto));
-  r.ImprimeTexto(1, ++linha, QStringLiteral("Exibir Necessidade: ") + simNao(c.ExibirNecessidade));
+  r.ImprimeTexto(1, ++linha, c.PedidosEmAberto ? QStringLiteral("Pedidos em Aberto.: SIM") : QStringLiteral("Pedidos em Aberto.: NÃO"));
+  r.ImprimeTexto(1, ++linha,
+                 c.ExibirNecessidade ? QStringLiteral("Exibir Necessidade: SIM") : QStringLiteral("Exibir Necessidade: NÃO"));
   r.ImprimeTexto(1, ++linha, QString(kColunasNecessidadeMP, u'='));
   r.ImprimeTexto(1, ++linha, QStringLiteral("Referência"));
   r.ImprimeTexto(15, linha, QStringLiteral("Matéria-Prima"));

@@ -92,7 +92,26 @@ QSet<int> BloquearTransferenciasPagamento(const QList<int>& selecionadas) {
   return bloqueadas;
 }
 
-// The instalment's value: the selected rows of the transfers found under the lock.
+// Under the lock, every item of each selected transfer must be what the
+// report read and must be in the ticked rows: a transfer is marked paid
+// whole, so a row left out by a product filter, or an item added at another
+// workstation after the list was drawn, would never be paid.
+void ConferirItensPagamento(const PagamentoProducao& p, const QList<int>& selecionadas) {
+  const QHash<int, ItensTransferencia> agora = LerItensTransferencias(selecionadas);
+  QHash<int, Decimal> marcadas;
+  for (const LinhaPagamentoProducao& l : p.linhas)
+    if (l.sel) marcadas[l.codTra] += l.qua;
+  for (int cod : selecionadas) {
+    const ItensTransferencia atual = agora.value(cod);
+    if (!p.lidos.contains(cod) || p.lidos.value(cod) != atual)
+      RecusarPagamentoProducao(QStringLiteral("A transferência %1 mudou em outra estação").arg(cod));
+    if (marcadas.value(cod) != atual.pecas)
+      RecusarPagamentoProducao(QStringLiteral("A transferência %1 tem itens fora do filtro do relatório").arg(cod));
+  }
+}
+
+// The instalment's value: the selected rows of the transfers found under the
+// lock, whose items were just found to be all of them and as the list read them.
 Decimal ValorTransferenciasBloqueadas(const QList<LinhaPagamentoProducao>& linhas, const QSet<int>& bloqueadas) {
   Decimal soma;
   for (const LinhaPagamentoProducao& l : linhas)
@@ -103,6 +122,7 @@ Decimal ValorTransferenciasBloqueadas(const QList<LinhaPagamentoProducao>& linha
 long long GravarPagamentoProducao(const PagamentoProducao& p) {
   const QList<int> selecionadas = TransferenciasSelecionadasPagamento(p.linhas);
   const QSet<int> bloqueadas = BloquearTransferenciasPagamento(selecionadas);
+  ConferirItensPagamento(p, selecionadas);
   const QVariant fornecedor = p.codFor.trimmed().isEmpty() ? QVariant() : QVariant(p.codFor.trimmed().toLongLong());
   const QVariant categoria = CategoriaAtual != 0 ? QVariant(CategoriaAtual) : QVariant();
   const ResultadoPg r = ExecutarMeu(
@@ -119,6 +139,17 @@ long long GravarPagamentoProducao(const PagamentoProducao& p) {
 }
 
 }  // namespace
+
+QHash<int, ItensTransferencia> LerItensTransferencias(const QList<int>& transferencias) {
+  const ResultadoPg r = ExecutarMeu(
+      QStringLiteral("select codtra, count(*), coalesce(sum(qua), 0), round(coalesce(sum(qua * coalesce(val, 0)), 0), 4) "
+                     "from itetra where codtra = any($1::integer[]) group by codtra"),
+      {VetorPg(transferencias)});
+  QHash<int, ItensTransferencia> itens;
+  for (int l = 0; l < r.Linhas(); ++l)
+    itens.insert(InteiroEm(r, l, 0), {InteiroEm(r, l, 1), DecimalEm(r, l, 2), DecimalEm(r, l, 3)});
+  return itens;
+}
 
 Decimal ValorSelecionadoPagamento(const QList<LinhaPagamentoProducao>& linhas) {
   Decimal soma;

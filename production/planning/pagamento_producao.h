@@ -6,6 +6,7 @@
 // it (Pag 1, DatPag the due date, CodPag).  Deleting the payable in the
 // payables form releases the transfers again.
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -20,11 +21,25 @@ struct LinhaPagamentoProducao {
   Decimal val;
 };
 
+// A transfer's items as one reading found them: every item, whatever the
+// report's product filters.
+struct ItensTransferencia {
+  int itens = 0;
+  Decimal pecas;
+  Decimal valor;   // the items' own quantity times value
+  bool operator==(const ItensTransferencia&) const = default;
+};
+
+// The items of the transfers, read now, by transfer (a transfer without
+// items is absent).
+QHash<int, ItensTransferencia> LerItensTransferencias(const QList<int>& transferencias);
+
 struct PagamentoProducao {
   QString vencimento;          // "dd/mm/yyyy" as typed
   QString codFor;              // empty: no supplier
   QList<int> ordens;           // every order of the report run
   QList<LinhaPagamentoProducao> linhas;
+  QHash<int, ItensTransferencia> lidos;   // the report run's transfers as it read them
 };
 
 // The sum of the selected rows' values and whole pieces.
@@ -38,8 +53,9 @@ QList<QPair<int, int>> OrdensComValoresDiferentes(const QList<int>& ordens);
 // The whole payment as the button runs it: the checks with their
 // messages (a transfer is paid with all its rows or not at all), the
 // question, one transaction that locks the selected transfers and refuses
-// with the reason when one was deleted or paid at another workstation, the
-// failure message.  The
+// with the reason when one was deleted or paid at another workstation, has
+// items the ticked rows leave out (a product filter of the report) or
+// changed since the report read it; the failure message.  The
 // list is emptied after every attempt that passed the question.  The new
 // payable's code, or 0 when nothing was written.
 long long PagarTransferencias(PagamentoProducao& p);

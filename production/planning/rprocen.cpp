@@ -176,6 +176,8 @@ bool tRelProCen::LerDados() {
 void tRelProCen::LerItens() {
   QList<int> transferencias;
   for (const LinhaProCen& l : dados_.linhas) transferencias << l.cod;
+  // Every item, whatever the product filters: the payment pays a transfer whole.
+  itensLidos_ = LerItensTransferencias(transferencias);
   QString produto;
   if (!eCodSecMer->Text().trimmed().isEmpty()) produto += QStringLiteral(" and mercador.codsecmer ") + eCodSecMer->StringSql();
   if (!eCodSubSecMer->Text().trimmed().isEmpty())
@@ -350,6 +352,7 @@ void tRelProCen::Button2Click() {
   p.codFor = eCodFor->Text().trimmed();
   p.ordens = ordens_;
   p.linhas = LinhasPagamento();
+  p.lidos = itensLidos_;
   const long long pagar = PagarTransferencias(p);
   if (p.linhas.isEmpty()) EsvaziarPagamento();
   if (pagar == 0 || !VerificarAcesso(QStringLiteral("cadpag"))) return;

@@ -65,6 +65,7 @@ private:
   QString vOriPro;
   DadosProCen dados_;
   QList<int> ordens_;   // the report's orders, for the payment's check
+  QHash<int, ItensTransferencia> itensLidos_;   // the run's transfers, every item, for the payment
   TDataSource* dsPagTra = nullptr;
   tRelSof1* relatorio_ = nullptr;
 };

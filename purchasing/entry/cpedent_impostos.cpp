@@ -163,7 +163,7 @@ void tcadPedEnt::AlterarIpi() {
     return;
   }
   const ItemImpostoCompra item = ItemAtualImposto(*this);
-  if (!CompraAbertaParaImpostos(item.CodPed, QStringLiteral("Não pode Alterar"))) return;
+  if (!CompraAbertaParaImpostos(item.CodPed, QStringLiteral("Não pode Alterar"), QStringLiteral("Pedido Baixado"))) return;
   const ResultadoPg r = ExecutarMeu(QStringLiteral("select coalesce(bascal, 0), coalesce(ali, 0), coalesce(valimp, 0) "
                                                    "from imppeden where coditepedent = $1 and codimp = $2 limit 1"),
                                     {item.CodItem, CodigoImpostoIPI});

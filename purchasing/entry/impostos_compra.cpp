@@ -105,10 +105,10 @@ Decimal SubstituirImpostoItemCompra(int codItem, const ValoresImpostoCompra& v) 
   return ValorAssinadoImposto(OperacaoDoImposto(v.CodImp), v.ValImp) - antes;
 }
 
-bool CompraAbertaParaImpostos(int codPed, const QString& titulo) {
+bool CompraAbertaParaImpostos(int codPed, const QString& titulo, const QString& texto) {
   CompraLida compra;
   if (!LerCompra(codPed, compra) || compra.bai != 1) return true;
-  ExibirMensagem(titulo, QStringLiteral("Pedido já baixado"), 1, 1);
+  ExibirMensagem(titulo, texto, 1, 1);
   return false;
 }
 

@@ -36,8 +36,9 @@ Decimal SubstituirImpostoItemCompra(int codItem, const ValoresImpostoCompra& v);
 Decimal ApagarImpostosItemCompra(int codItem, const QList<int>& codImps = {});
 
 // The refusal of a posted purchase, with the heading of each operation.
-// False after showing "Pedido já baixado" (stop, OK).
-bool CompraAbertaParaImpostos(int codPed, const QString& titulo);
+// False after showing texto (stop, OK).
+bool CompraAbertaParaImpostos(int codPed, const QString& titulo,
+                              const QString& texto = QStringLiteral("Pedido já baixado"));
 
 // The IPI of an item set from the panel "Alterando Imposto do Item".
 bool AlterarIpiItemCompra(int codPed, int codItem, const Decimal& base, const Decimal& porcentagemBase,

@@ -118,9 +118,22 @@ tSitImo VerificarSituacaoImovel(int codImo, int tipo, bool distratoMantem) {
   return s;
 }
 
+namespace {
+// The exact quotient rounded once to cents, halves away from zero: the
+// four-place quotient rounded again to cents would turn 625,004958… into
+// 625,01.
+Decimal CentavosDaDivisao(Decimal valor, int quantidade) {
+  const std::int64_t divisor = static_cast<std::int64_t>(quantidade) * (Decimal::Escala / 100);
+  std::int64_t centavos = valor.Bruto() / divisor;
+  const std::int64_t resto = valor.Bruto() % divisor;
+  if (2 * (resto < 0 ? -resto : resto) >= divisor) centavos += valor.Bruto() < 0 ? -1 : 1;
+  return Decimal::DeBruto(centavos * (Decimal::Escala / 100));
+}
+}  // namespace
+
 Decimal CalcularValorParcela(int quantidade, const QString& plano, Decimal valor, Decimal taxa) {
   if (quantidade < 1) return valor;
-  if (taxa == Decimal() || !plano.contains(QLatin1String("PRICE"))) return ArredondarValor(valor / Decimal(quantidade));
+  if (taxa == Decimal() || !plano.contains(QLatin1String("PRICE"))) return CentavosDaDivisao(valor, quantidade);
   // The closed form in extended precision from the exact amount and rate,
   // and its cents rounded once (halves away from zero).
   const long double i = static_cast<long double>(taxa.Bruto()) / Decimal::Escala / 100.0L;

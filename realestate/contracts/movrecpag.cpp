@@ -75,11 +75,11 @@ TmovRecPag::TmovRecPag(QWidget* dono) : TForm(dono) {
   DBGrid4->setEditTriggers(QAbstractItemView::NoEditTriggers);
   DBGrid4->setSelectionBehavior(QAbstractItemView::SelectRows);
   const QStringList lado = {QStringLiteral("Código"),      QStringLiteral("Parcela"),   QStringLiteral("Vencimento"),
-                            QStringLiteral("Valor"),       QStringLiteral("Diferença"), QStringLiteral("VlrRcto"),
+                            QStringLiteral("Valor"),       QStringLiteral("Diferença"), QStringLiteral("Vlr Recebido"),
                             QStringLiteral("Recebimento"), QStringLiteral("Paga"),      QStringLiteral("Obs")};
   PrepararGradeMarcada(dgParRec, lado, [this](int linha) { InverterSelecao(linha); });
   QStringList repasse = lado;
-  repasse[5] = QStringLiteral("VlrPago");
+  repasse[5] = QStringLiteral("Vlr Pago");
   repasse[6] = QStringLiteral("Pagamento");
   PrepararGradeMarcada(DBGParPag, repasse.mid(0, 8), [this](int linha) { InverterSelecao(linha); });
 

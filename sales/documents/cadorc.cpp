@@ -229,7 +229,7 @@ void tcadOrc::AvisarEstoqueNegativo(int codItem) {
   if (r.Linhas() == 0 || r.Nulo(0, 0) || DecimalEm(r, 0, 0) >= Decimal()) return;
   ExibirMensagem(QStringLiteral("Saldo Negativo"),
                  QStringLiteral("Aviso: Este Produto está com saldo negativo no momento: ") +
-                     FormatoN(DecimalEm(r, 0, 0).ParaDouble()),
+                     FormatoNDecimal(DecimalEm(r, 0, 0)),
                  4, 1);
 }
 

@@ -99,7 +99,7 @@ QString tcadVenCon::EstoqueInsuficiente(TmovInsPro& d) {
     if (estoque >= c.qua) continue;
     ExibirMensagem(QStringLiteral("Estoque Insuficiente"),
                    QStringLiteral("O estoque atual desse produto é: ") +
-                       FormatoN(static_cast<long double>(estoque.ParaDouble())) +
+                       FormatoNDecimal(estoque) +
                        QStringLiteral(", não é possível fazer o consignado"),
                    1, 1);
     return QStringLiteral("SemMensagem");
@@ -255,9 +255,9 @@ void tcadVenCon::Timer2Timer() {
     grade->setRowCount(int(linhas.size()));
     for (int l = 0; l < int(linhas.size()); ++l) {
       const ProdutoConsignado& pr = *linhas[l];
-      const QStringList celulas{pr.codbar, pr.codtam, FormatoN(static_cast<long double>(pr.valuni.ParaDouble())),
-                                FormatoN(static_cast<long double>(pr.QuaCon.ParaDouble())),
-                                FormatoN(static_cast<long double>(pr.QuaDev.ParaDouble()))};
+      const QStringList celulas{pr.codbar, pr.codtam, FormatoNDecimal(pr.valuni),
+                                FormatoNDecimal(pr.QuaCon),
+                                FormatoNDecimal(pr.QuaDev)};
       for (int c = 0; c < celulas.size(); ++c) grade->setItem(l, c, new QTableWidgetItem(celulas[c]));
     }
   }

@@ -23,7 +23,7 @@
 
 namespace {
 
-QString N2Estorno(const Decimal& d) { return FormatoN(static_cast<long double>(d.ParaDouble())); }
+QString N2Estorno(const Decimal& d) { return FormatoNDecimal(d); }
 
 QTableWidget* TabelaEstorno(QWidget* dono, const char* nome, const QStringList& titulos,
                             const std::vector<QStringList>& linhas) {
@@ -38,7 +38,7 @@ QTableWidget* TabelaEstorno(QWidget* dono, const char* nome, const QStringList& 
 }
 
 QLineEdit* TotalEstorno(QWidget* dono, const char* nome, const Decimal& valor) {
-  auto* e = new QLineEdit(FormatoN(static_cast<long double>(valor.ParaDouble()), 9), dono);
+  auto* e = new QLineEdit(FormatoNDecimal(valor, 9), dono);
   e->setObjectName(QLatin1String(nome));
   e->setReadOnly(true);
   return e;
@@ -93,6 +93,45 @@ void MostrarLinhasMovimentoEstorno(const PainelEstorno& p, int codMovimento) {
   ExibirPainelModal(&painel, QStringLiteral("Itens do consignado"), QStringLiteral("pIteCon"));
 }
 
+std::vector<QStringList> LinhasDocumentoEstorno(const PainelEstorno& p) {
+  std::vector<QStringList> linhas;
+  for (const LinhaDocumentoEstorno& l : p.Linhas)
+    linhas.push_back({l.CodBar, l.Mer, l.Tam, l.Pad, N2Estorno(l.Qua), N2Estorno(l.ValVen), N2Estorno(l.ValTot())});
+  return linhas;
+}
+
+const QStringList& TitulosDocumentoEstorno() {
+  static const QStringList titulos{QStringLiteral("Referência"), QStringLiteral("Produto"), QStringLiteral("Tamanho"),
+                                   QStringLiteral("Padrão"),     QStringLiteral("Qtd"),     QStringLiteral("Vlr Venda"),
+                                   QStringLiteral("Vlr Total")};
+  return titulos;
+}
+
+void OcultarGradeEstorno(QTableWidget* t) {
+  const tRegCliCad& empresa = RegCli.Cadastro[EmpresaAtual];
+  t->setColumnHidden(2, !empresa.CadMer_Tamanho);
+  t->setColumnHidden(3, !empresa.CadMer_Padrao);
+}
+
+// The document's lines, shown modally until "Ok".
+void MostrarLinhasDocumentoEstorno(const PainelEstorno& p) {
+  QFrame painel;
+  painel.setObjectName(QStringLiteral("pIteVenGerAceCon"));
+  auto* raiz = new QVBoxLayout(&painel);
+  raiz->addWidget(new QLabel(p.VenCon ? QStringLiteral("Itens da venda") : QStringLiteral("Itens da compra"), &painel));
+  QTableWidget* tabela = TabelaEstorno(&painel, "tIteVenGerAceCon", TitulosDocumentoEstorno(), LinhasDocumentoEstorno(p));
+  OcultarGradeEstorno(tabela);
+  raiz->addWidget(tabela);
+  auto* ok = new QPushButton(QStringLiteral("Ok"), &painel);
+  ok->setObjectName(QStringLiteral("bOkIteVenGerAceCon"));
+  QObject::connect(ok, &QPushButton::clicked, ok, [ok] {
+    if (TForm* f = FormularioDe(ok)) f->SetModalResult(mrOk);
+  });
+  raiz->addWidget(ok);
+  ExibirPainelModal(&painel, QStringLiteral("Itens gerados a partir do acerto de consignado"),
+                    QStringLiteral("pIteVenGerAceCon"));
+}
+
 // The panel pEstAceCon of the mode, filled from p.
 QFrame* MontarPainelEstorno(const PainelEstorno& p) {
   auto* painel = new QFrame;
@@ -100,13 +139,16 @@ QFrame* MontarPainelEstorno(const PainelEstorno& p) {
   auto* raiz = new QVBoxLayout(painel);
   raiz->addWidget(new QLabel(QStringLiteral("Estorno de acerto de consignado"), painel));
   raiz->addWidget(GrupoDocumentoEstorno(p, painel));
-  std::vector<QStringList> linhas;
-  for (const LinhaDocumentoEstorno& l : p.Linhas)
-    linhas.push_back({l.CodBar, l.Mer, l.Tam, l.Pad, N2Estorno(l.Qua), N2Estorno(l.ValVen), N2Estorno(l.ValTot())});
-  raiz->addWidget(TabelaEstorno(painel, "dbgPedSai",
-                                {QStringLiteral("Referência"), QStringLiteral("Produto"), QString(), QString(),
-                                 QStringLiteral("Qtd"), QStringLiteral("Vlr Venda"), QStringLiteral("Vlr Total")},
-                                linhas));
+  QTableWidget* dbgPedSai = TabelaEstorno(painel, "dbgPedSai", TitulosDocumentoEstorno(), LinhasDocumentoEstorno(p));
+  OcultarGradeEstorno(dbgPedSai);
+  QObject::connect(dbgPedSai, &QTableWidget::cellDoubleClicked, dbgPedSai,
+                   [&p](int, int) { MostrarLinhasDocumentoEstorno(p); });
+  raiz->addWidget(dbgPedSai);
+  auto* bExiIteVen = new QPushButton(
+      p.VenCon ? QStringLiteral("Exibir produtos da venda") : QStringLiteral("Exibir produtos da compra"), painel);
+  bExiIteVen->setObjectName(QStringLiteral("bExiIteVen"));
+  QObject::connect(bExiIteVen, &QPushButton::clicked, bExiIteVen, [&p] { MostrarLinhasDocumentoEstorno(p); });
+  raiz->addWidget(bExiIteVen);
   raiz->addWidget(new QLabel(QStringLiteral("Consignados envolvidos no acerto: Serão alterados para situação 'Pendente'"),
                              painel));
   std::vector<QStringList> movimentos;

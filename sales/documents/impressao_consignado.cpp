@@ -65,7 +65,7 @@ void TotaisPorUnidadeConsignado(const DadosImpressaoConsignado& d, QStringList& 
   for (int k = 1; k <= r.Linhas(); ++k) {
     const QString n = QString::number(2 * k - 1).rightJustified(3, QLatin1Char('0'));
     nomes << QStringLiteral("Uni") + n << QStringLiteral("TotUni") + n;
-    valores << TextoEm(r, k - 1, 1) << FormatoN(static_cast<long double>(DecimalEm(r, k - 1, 0).ParaDouble()));
+    valores << TextoEm(r, k - 1, 1) << FormatoNDecimal(DecimalEm(r, k - 1, 0));
   }
 }
 
@@ -84,9 +84,9 @@ void MontarGradesImpressaoConsignado(const DadosImpressaoConsignado& d) {
     PorCelulaConsignado(sg1, l, 15, p.codtam);
     PorCelulaConsignado(sg1, l, 16, p.codpad);
     PorCelulaConsignado(sg1, l, 17, p.pad);
-    PorCelulaConsignado(sg1, l, 6, FormatoN(static_cast<long double>(p.QuaVen().ParaDouble()), 6));
-    PorCelulaConsignado(sg1, l, 7, FormatoN(static_cast<long double>(p.valuni.ParaDouble()), 8));
-    PorCelulaConsignado(sg1, l, 8, FormatoN(static_cast<long double>((p.QuaVen() * p.valuni).ParaDouble()), 9));
+    PorCelulaConsignado(sg1, l, 6, FormatoNDecimal(p.QuaVen(), 6));
+    PorCelulaConsignado(sg1, l, 7, FormatoNDecimal(p.valuni, 8));
+    PorCelulaConsignado(sg1, l, 8, FormatoNDecimal(p.QuaVen() * p.valuni, 9));
     ++l;
   }
   // The fixed row is not an item.

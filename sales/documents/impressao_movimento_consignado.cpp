@@ -78,7 +78,7 @@ void ParesFinaisMovCon(const DadosImpressaoMovimentoConsignado& d, QStringList& 
     for (int k = 1; k <= r.Linhas(); ++k) {
       const QString n = QString::number(2 * k - 1).rightJustified(3, QLatin1Char('0'));
       nomes << QStringLiteral("Uni") + n << QStringLiteral("TotUni") + n;
-      valores << TextoEm(r, k - 1, 1) << FormatoN(static_cast<long double>(DecimalEm(r, k - 1, 0).ParaDouble()));
+      valores << TextoEm(r, k - 1, 1) << FormatoNDecimal(DecimalEm(r, k - 1, 0));
     }
   }
   nomes << QStringLiteral("TOTQUA") << QStringLiteral("VALLIQ");

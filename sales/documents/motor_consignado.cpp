@@ -21,7 +21,7 @@ QString Porcento30Consignado(const Decimal& v) {
   return v.Arredondar(0).TextoSimples().rightJustified(3, QLatin1Char(' '));
 }
 
-QString N10Consignado(const Decimal& v) { return FormatoN(static_cast<long double>(v.ParaDouble()), 10); }
+QString N10Consignado(const Decimal& v) { return FormatoNDecimal(v, 10); }
 
 QString ListaSqlConsignado(const QList<int>& numeros) {
   QStringList s;
@@ -233,8 +233,8 @@ void MotorConsignado::Somar() {
   t.eValDev = N10Consignado(VD);
   t.eValTot = N10Consignado(VR - VD);
   t.eTotRet = t.eValTot;
-  t.lAle = N < Decimal(0) ? QStringLiteral("Além das ") + FormatoN(D.ParaDouble()) +
-                                QStringLiteral(" peças devolvidas, existem mais ") + FormatoN((-N).ParaDouble()) +
+  t.lAle = N < Decimal(0) ? QStringLiteral("Além das ") + FormatoNDecimal(D) +
+                                QStringLiteral(" peças devolvidas, existem mais ") + FormatoNDecimal(-N) +
                                 QStringLiteral(" peças que já foram devolvidas mas fazem parte do próximo acerto")
                           : QString();
 }

@@ -34,7 +34,7 @@ QTableWidgetItem* CelulaFixaConPed(const QString& texto) {
   return c;
 }
 
-QString NConPed(const Decimal& d, int largura) { return FormatoN(static_cast<long double>(d.ParaDouble()), largura); }
+QString NConPed(const Decimal& d, int largura) { return FormatoNDecimal(d, largura); }
 
 // The column's width: the field's display width × 9 + 3 pixels.
 int LarguraCampoConPed(const char* campo) {

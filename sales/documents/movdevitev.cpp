@@ -29,9 +29,9 @@ struct ColunaDevolucao {
 };
 
 const ColunaDevolucao ColunasVendasDevolucao[] = {{"Venda", 6},     {"Data", 10},     {"Cód", 3},
-                                                  {"Vend", 10},     {"VlrBruto", 10}, {"  VlrLiq", 10}};
+                                                  {"Vend", 10},     {"Vlr Bruto", 10}, {"Vlr Líquido", 10}};
 const ColunaDevolucao ColunasItensDevolucao[] = {{"CodItePedSai", 0}, {"CodMer", 0}, {"Refer", 10}, {"Mercadoria", 30},
-                                                 {"Und", 3},          {"QuaVen", 10}, {"Vlr Venda", 10}};
+                                                 {"Und", 3},          {"Qtde. Vendida", 10}, {"Vlr Venda", 10}};
 constexpr int ColunaCodMerDevolucao = 1;
 constexpr int ColunaQuantidadeDevolucao = 5;
 constexpr int ColunaValorDevolucao = 6;
@@ -53,7 +53,7 @@ QString LinhasParaGradeDevolucao(const ResultadoPg& r, const QList<int>& valores
   for (int l = 0; l < r.Linhas(); ++l)
     for (int c = 0; c < r.Colunas(); ++c) {
       QString texto = TextoEm(r, l, c);
-      if (valores.contains(c)) texto = FormatoN(DecimalEm(r, l, c).ParaDouble());
+      if (valores.contains(c)) texto = FormatoNDecimal(DecimalEm(r, l, c));
       linhas << QStringLiteral("c=") + texto;
     }
   return linhas.join(QStringLiteral("\r\n"));
@@ -143,7 +143,7 @@ void tMovDevIteVen::EscolherItem(int linha) {
   eCodBar->setText(Celula(sgIte, linha, 2));
   eMer->setText(Celula(sgIte, linha, 3));
   eQuaDev->setText(Celula(sgIte, linha, ColunaQuantidadeDevolucao));
-  eValUni->setText(FormatoN(ConverterMoeda(Celula(sgIte, linha, ColunaValorDevolucao)).ParaDouble(), 13));
+  eValUni->setText(FormatoNDecimal(ConverterMoeda(Celula(sgIte, linha, ColunaValorDevolucao)), 13));
 }
 
 void tMovDevIteVen::ReferenciaSaiu() {
@@ -159,7 +159,7 @@ void tMovDevIteVen::ReferenciaSaiu() {
 
 void tMovDevIteVen::Timer1Timer() {
   const Decimal total = ConverterMoeda(eValUni->text()) * ConverterMoeda(eQuaDev->text());
-  const QString texto = FormatoN(total.ParaDouble(), 13);
+  const QString texto = FormatoNDecimal(total, 13);
   if (eValTot->text() != texto) eValTot->setText(texto);
 }
 

@@ -39,7 +39,7 @@ void TitulosDisque(QTableWidget* g, const QStringList& titulos) {
   for (int c = 0; c < titulos.size(); ++c) DefinirTitulo(g, c, titulos[c]);
 }
 
-QString ValorDisque(const Decimal& v) { return FormatoF2(v.ParaDouble()); }
+QString ValorDisque(const Decimal& v) { return FormatoF2(v.Arredondar(2).ParaDouble()); }
 
 QString DataDisque(const QString& iso, const QString& formato) {
   const QDate d = QDate::fromString(iso, Qt::ISODate);

@@ -28,7 +28,7 @@ namespace {
 
 const Decimal QuaseZeroMesa = Decimal::DeBruto(1);   // 0.0001
 
-QString Formato13n(const Decimal& v) { return FormatoN(v.ParaDouble(), 13); }
+QString Formato13n(const Decimal& v) { return FormatoNDecimal(v, 13); }
 
 struct CampoChequeMesa {
   const char* nome;

@@ -42,7 +42,7 @@ QTableWidgetItem* CelulaAcerto(const QString& texto) {
   return c;
 }
 
-QString N2Acerto(const Decimal& d) { return FormatoN(static_cast<long double>(d.ParaDouble())); }
+QString N2Acerto(const Decimal& d) { return FormatoNDecimal(d); }
 
 }  // namespace
 

@@ -117,7 +117,7 @@ void TMovVenRes::ReferenciaAlterada() {
   vCodMer = TextoEm(r, 0, 0);
   eMer->setText(TextoEm(r, 0, 1));
   eUni->setText(TextoEm(r, 0, 2));
-  eValUni->setText(Formato6n(DecimalEm(r, 0, 3).ParaDouble()));
+  eValUni->setText(FormatoNDecimal(DecimalEm(r, 0, 3), 6));
 }
 
 void TMovVenRes::CalcularTotal() {

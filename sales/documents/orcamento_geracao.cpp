@@ -6,6 +6,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "business/conflito_estacoes.h"
 #include "business/bloqueio_parcelas.h"
 #include "business/estoque.h"
 #include "business/sql_meu.h"
@@ -94,6 +95,9 @@ void GravarItensVendaOrc(int codOrc, int codVenda) {
                      "coalesce(m.valcus, 0) from iteorc i left join mercador m on m.cod = i.codmer "
                      "where i.codorc = $1 order by i.cod"),
       {codOrc});
+  QList<int> produtos;
+  for (int i = 0; i < r.Linhas(); ++i) produtos << InteiroEm(r, i, 0);
+  BloquearLinhasEstoque(produtos);
   for (int i = 0; i < r.Linhas(); ++i) {
     if (!BaixarEstoqueItem(TextoEm(r, i, 0), true, DecimalEm(r, i, 1), true, false)) RecusarFalhaEstoqueItem();
     const int codItem = InteiroEm(

@@ -29,7 +29,7 @@ QString EficienciaMinima(const MotorConsignado& m, const RegraValidacaoConsignad
   const Decimal R = m.Totais.R, D = m.Totais.D;
   const Decimal eficiencia = R <= Decimal(0) ? Decimal(0) : (R - (D + quantidade)) / R * Decimal(100);
   if (Decimal(r.LimPor) <= eficiencia || r.SemLim) return {};
-  return QStringLiteral("Esse consignado ficará com uma eficiência de ") + FormatoN(eficiencia.ParaDouble()) +
+  return QStringLiteral("Esse consignado ficará com uma eficiência de ") + FormatoNDecimal(eficiencia) +
          QStringLiteral("% das peças retiradas, que é inferior o limite mínimo de ") + QString::number(r.LimPor) +
          QStringLiteral("%. Você não poderá receber mais produtos desse cliente até fazer acerto.");
 }

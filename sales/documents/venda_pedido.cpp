@@ -2,6 +2,7 @@
 
 #include <QVariant>
 
+#include "business/conflito_estacoes.h"
 #include "business/estoque.h"
 #include "business/impostos_item.h"
 #include "business/quadro.h"
@@ -206,7 +207,7 @@ QStringList FaltasEstoqueVenda(const std::vector<LinhaVendaPedido>& linhas) {
         {CodEstoqueAtual, l.CodMer});
     if (r.Linhas() == 0 || DecimalEm(r, 0, 0) - l.Qua >= Decimal()) continue;
     faltas << QStringLiteral("O estoque atual do produto ") + l.CodBar + QStringLiteral("-") + l.Mer +
-                  QStringLiteral(" é ") + FormatoN(DecimalEm(r, 0, 0).ParaDouble()) +
+                  QStringLiteral(" é ") + FormatoNDecimal(DecimalEm(r, 0, 0)) +
                   QStringLiteral(", não é possível gerar a venda.");
   }
   return faltas;
@@ -247,6 +248,9 @@ int GerarConsignadoPedido(int codPed) {
         QStringLiteral("select cod, codmer, coalesce(val, 0), coalesce(quaped, 0) - coalesce(quaent, 0), obs "
                        "from iteped where codped = $1 and coalesce(coditeped, 0) <= 0 order by cod"),
         {codPed});
+    QList<int> produtos;
+    for (int i = 0; i < r.Linhas(); ++i) produtos << InteiroEm(r, i, 1);
+    BloquearLinhasEstoque(produtos);
     for (int i = 0; i < r.Linhas(); ++i) {
       const Decimal pendente = DecimalEm(r, i, 3);
       if (!BaixarEstoqueItem(TextoEm(r, i, 1), true, pendente, true, false))

@@ -243,7 +243,7 @@ void tcadPedSai::PrepararPainelInsercao() {
       {"VisDatPreFat", {"lDatPreFatIns", "eDatPreFatIns"}},
       {"VisCodCfo", {"lCodCfoIns", "eCodCfoIns"}},
       {"ExiDadCliIns", {"pDadCli"}},
-      {"ExiVenConIns", {"lInsVenCon"}},
+      {"ExiVenConIns", {"qt_lInsVenCon", "lInsVenCon"}},
   };
   for (const auto& [direito, nomes] : porDireito) {
     const bool ver = VerificarPermissao(QLatin1String(direito), area);

@@ -171,7 +171,7 @@ bool tcadPedSai::EstoqueBastaItem(const QString& codigo, const Decimal& quantida
   const ResultadoPg r = ExecutarMeu(QStringLiteral("select estest from iteest where codest = $1 and codmer = $2"),
                                     {CodEstoqueAtual, codigo.toInt()});
   if (r.Linhas() == 0 || quantidade <= DecimalEm(r, 0, 0)) return true;
-  const QString estoque = FormatoN(DecimalEm(r, 0, 0).ParaDouble());
+  const QString estoque = FormatoNDecimal(DecimalEm(r, 0, 0));
   const QString texto =
       QStringLiteral("O estoque atual desse produto é: ") + estoque + QStringLiteral(", não é possível fazer a venda");
   ExibirMensagem(QStringLiteral("Estoque Insuficiente"), texto, 1, 1);
@@ -375,8 +375,8 @@ void tcadPedSai::SpeedButton3Click() {
   d->eCodMer->setText(TextoGradeItensVenda(sgIte, linha, 3));
   d->eCodPad->setText(TextoGradeItensVenda(sgIte, linha, 16));
   d->eTam->setText(TextoGradeItensVenda(sgIte, linha, 15));
-  d->eValVenAtu->setText(FormatoF2((valVen + valDes).ParaDouble()));
-  d->eValDes->setText(FormatoF2(valDes.ParaDouble()));
+  d->eValVenAtu->setText(FormatoF2((valVen + valDes).Arredondar(2).ParaDouble()));
+  d->eValDes->setText(FormatoF2(valDes.Arredondar(2).ParaDouble()));
   d->ePorCom->setText(SemMilharItensVenda(TextoGradeItensVenda(sgIte, linha, 9)));
   d->eValCus->setText(SemMilharItensVenda(TextoGradeItensVenda(sgIte, linha, 10)));
   // The description comes along, or confirming the dialog would erase it.

@@ -179,7 +179,7 @@ bool tcadPedSai::OferecerCreditoCliente() {
   if (!saldo || *saldo <= Decimal()) return true;
   if (ExibirMensagemBotoes(QStringLiteral("Atenção."),
                            QStringLiteral("O cliente desta venda possui um crédito disponível com a loja de ") +
-                               QString::asprintf("%8.2f", saldo->ParaDouble()) +
+                               QString::asprintf("%8.2f", saldo->Arredondar(2).ParaDouble()) +
                                QStringLiteral(" reais. Deseja utilizar este crédito ou parte dele para descontar no "
                                               "valor da venda?"),
                            2, {1, 2}, {QStringLiteral("&Utilizar"), QStringLiteral("&Não utilizar")}) != 1)
@@ -187,7 +187,7 @@ bool tcadPedSai::OferecerCreditoCliente() {
   eCliAbaCre->setText(QString::number(cliente));
   if (auto* nome = pAbaCreCli->findChild<QLabel*>(QStringLiteral("lFanCliAbaCre")))
     nome->setText(NomeCurtoClienteCredito(cliente));
-  eSalAbaCre->setText(QString::asprintf("%8.2f", saldo->ParaDouble()));
+  eSalAbaCre->setText(QString::asprintf("%8.2f", saldo->Arredondar(2).ParaDouble()));
   eValAbaCre->clear();
   if (ExibirPainelModal(pAbaCreCli, QStringLiteral("Abater crédito de cliente"), QStringLiteral("fAbaCreCli")) != mrOk)
     return true;

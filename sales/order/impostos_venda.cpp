@@ -30,7 +30,7 @@ void SomarNaVendaImpVen(int codVenda, const Decimal& valor) {
               {codVenda, QVariant::fromValue(valor)});
 }
 
-QString TextoImpVen(const Decimal& v) { return FormatoN(static_cast<long double>(v.ParaDouble())).trimmed(); }
+QString TextoImpVen(const Decimal& v) { return FormatoNDecimal(v).trimmed(); }
 
 // The row the person confirmed in the dialog.
 ValoresImpostoItem LidosDoDialogoImpVen(const TMovAltConImp& f) {

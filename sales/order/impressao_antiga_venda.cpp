@@ -14,10 +14,10 @@ constexpr int kColunasOrcamento135 = 135;
 constexpr int kMaximoParcelasRecibo = 11;
 
 QString Fixo132VendaAntiga(const Decimal& v) {
-  return FormatoF2(static_cast<long double>(v.ParaDouble())).rightJustified(13);
+  return FormatoF2(static_cast<long double>(v.Arredondar(2).ParaDouble())).rightJustified(13);
 }
 QString Fixo122VendaAntiga(const Decimal& v) {
-  return FormatoF2(static_cast<long double>(v.ParaDouble())).rightJustified(12);
+  return FormatoF2(static_cast<long double>(v.Arredondar(2).ParaDouble())).rightJustified(12);
 }
 
 QString CodigosVendaAntiga(const QByteArray& a, const QByteArray& b = {}) { return QString::fromLatin1(a + b); }

@@ -207,8 +207,8 @@ std::optional<Decimal> PerguntarCreditoPlano(CondicoesPagamento& dialogo, Decima
   if (r != 1) return Decimal();
   const std::optional<Decimal> saldo = SaldoCreditoCliente(codCli);
   std::optional<Decimal> valor;
-  if (!dialogo.PainelGerarCredito(saldo ? FormatoN(saldo->ParaDouble()) : QString(), codCli,
-                                  FormatoN(sugestao.ParaDouble()), valor))
+  if (!dialogo.PainelGerarCredito(saldo ? FormatoNDecimal(*saldo) : QString(), codCli,
+                                  FormatoNDecimal(sugestao), valor))
     return Decimal();
   if (!valor || *valor <= Decimal()) return Decimal();
   return valor;

@@ -94,7 +94,7 @@ QString ConferenciaTotaisVenda::Conferir(ValoresVenda& v, const std::vector<Linh
 
 QString MensagemValorVendaErrado(const Decimal& correto, const Decimal& informado) {
   return QStringLiteral("O erro já foi corrigido, no entanto avisar o programador.||Valor Correto:   ") +
-         FormatoN(correto.ParaDouble()) + QStringLiteral("|Valor Informado: ") + FormatoN(informado.ParaDouble());
+         FormatoNDecimal(correto) + QStringLiteral("|Valor Informado: ") + FormatoNDecimal(informado);
 }
 
 PreviaParcelasVenda PreverParcelasVenda(const Decimal& valBru, const Decimal& porDes, const Decimal& porJur) {

@@ -17,9 +17,9 @@
 
 namespace {
 
-QString N13Venda(const Decimal& v) { return FormatoN(static_cast<long double>(v.ParaDouble()), 13); }
-QString N10Venda(const Decimal& v) { return FormatoN(static_cast<long double>(v.ParaDouble()), 10); }
-QString N9Venda(const Decimal& v) { return FormatoN(static_cast<long double>(v.ParaDouble()), 9); }
+QString N13Venda(const Decimal& v) { return FormatoNDecimal(v, 13); }
+QString N10Venda(const Decimal& v) { return FormatoNDecimal(v, 10); }
+QString N9Venda(const Decimal& v) { return FormatoNDecimal(v, 9); }
 
 QString NumeroNaImpressao(int n) { return QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0')); }
 

@@ -215,6 +215,8 @@ void TRelEstIteVen::IniciarGrade() {
   sg->setRowCount(2);
   sg->setColumnCount(kPrimeiraColunaEIV);
   CelulaEIV(sg, 0, 4, QString(10, u' '));
+  CelulaEIV(sg, 1, 0, QStringLiteral("CódTipo"));
+  CelulaEIV(sg, 1, 1, QStringLiteral("Tipo"));
   CelulaEIV(sg, 1, 2, QStringLiteral("Cód."));
   CelulaEIV(sg, 1, 3, rgGru->ItemIndex() == 1 ? QStringLiteral("Seção") : QStringLiteral("Mercadoria"));
   CelulaEIV(sg, 1, 4, QStringLiteral("   Estoque"));

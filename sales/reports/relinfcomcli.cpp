@@ -27,7 +27,7 @@ QString NRelInfComCli(const Decimal& v) { return FormatoNDecimal(v); }
 
 QString MRelInfComCli(const Decimal& v) {
   bool ok = false;
-  return FormatarNumeroFormato(QStringLiteral("%m"), v.ParaDouble(), ok);
+  return FormatarNumeroFormato(QStringLiteral("%m"), v.Arredondar(2).ParaDouble(), ok);
 }
 
 QString DataRelInfComCli(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }

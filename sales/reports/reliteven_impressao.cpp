@@ -243,7 +243,7 @@ void trelIteVen::ImprimirLinha(Impressao& im, int linha) {
     r.ImprimeTexto(60, r.texto.LinhaAtualTexto, NumeroIteVen(tabela, 10));
     if (tabela != Decimal())
       r.ImprimeTexto(75, r.texto.LinhaAtualTexto,
-                     FormatoF2(static_cast<long double>((unitario * Decimal(100) / tabela - Decimal(100)).ParaDouble()))
+                     FormatoF2(static_cast<long double>((unitario * Decimal(100) / tabela - Decimal(100)).Arredondar(2).ParaDouble()))
                          .rightJustified(10));
     im.tabelaTotal += quantidade * tabela;
   }
@@ -262,7 +262,7 @@ void trelIteVen::ImprimirLinha(Impressao& im, int linha) {
       const auto v = im.variantes.constFind(ChaveVarianteIteVen(ref, row[kCorIteVen], sgImp.titulos[colunas[k]]));
       if (v == im.variantes.cend() || !im.estoques.contains(*v)) continue;
       const Decimal e = im.estoques.value(*v);
-      if (im.estoque) r.ImprimeTexto(25 + 5 * k, le, QString::asprintf("%6.0f", e.ParaDouble()));
+      if (im.estoque) r.ImprimeTexto(25 + 5 * k, le, QString::asprintf("%6.0f", e.Arredondar(0).ParaDouble()));
       estoqueTomado += e;
     }
     // The available stock of a row with sizes: its stock over its sizes.

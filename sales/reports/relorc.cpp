@@ -47,7 +47,7 @@ void ImprimirSomaRelOrc(tRelSof1& r, int linha, const QString& titulo, const Som
   r.ImprimeTexto(1, linha, titulo);
   r.ImprimeTexto(80, linha, FormatoNDecimal(s.bruto, 10));
   r.ImprimeTexto(92, linha, FormatoNDecimal(s.liquido, 10));
-  r.ImprimeTexto(103, linha, QString::asprintf("%7.0f", s.quantidade.ParaDouble()));
+  r.ImprimeTexto(103, linha, QString::asprintf("%7.0f", s.quantidade.Arredondar(0).ParaDouble()));
 }
 }  // namespace
 
@@ -172,7 +172,7 @@ void TRelOrc::ImprimeSof() {
         if (!campo("Dat")->IsNull()) r.ImprimeTexto(68, linha, campo("Dat")->AsDate().toString(QStringLiteral("dd/MM/yyyy")));
         r.ImprimeTexto(80, linha, FormatoNDecimal(s.bruto, 10));
         r.ImprimeTexto(92, linha, FormatoNDecimal(s.liquido, 10));
-        r.ImprimeTexto(103, linha, QString::asprintf("%7.0f", s.quantidade.ParaDouble()));
+        r.ImprimeTexto(103, linha, QString::asprintf("%7.0f", s.quantidade.Arredondar(0).ParaDouble()));
         r.ImprimeTexto(115, linha, temVen ? QStringLiteral("Sim") : QStringLiteral("Não"));
         r.ImprimeTexto(121, linha, !temVen && temPed ? QStringLiteral("Sim") : QStringLiteral("Não"));
         geral.Somar(s);

@@ -253,7 +253,7 @@ void TRelPed::ImprimeSof() {
   const int linha = r.texto.LinhaAtualTexto + 2;
   r.ImprimeTexto(1, linha, QStringLiteral("Total Geral:"));
   r.ImprimeTexto(cVal - 5, linha, FormatoNDecimal(totalValor, 14));
-  r.ImprimeTexto(cQua, linha, QString::asprintf("%8.0f", totalPendente.ParaDouble()));
+  r.ImprimeTexto(cQua, linha, QString::asprintf("%8.0f", totalPendente.Arredondar(0).ParaDouble()));
   r.finalizar(true);
 }
 
@@ -274,7 +274,7 @@ void TRelPed::ImprimirPedido(const ResultadoAlocacao& resultado) {
   r.ImprimeTexto(cEmi, linha, data("Dat"));
   r.ImprimeTexto(cPre, linha, data("DatPreFat"));
   r.ImprimeTexto(cVal, linha, FormatoNDecimal(campo("ValBru")->AsCurrency(), 10));
-  r.ImprimeTexto(cQua, linha, QString::asprintf("%7.0f", resultado.pendente.ParaDouble()));
+  r.ImprimeTexto(cQua, linha, QString::asprintf("%7.0f", resultado.pendente.Arredondar(0).ParaDouble()));
   r.ImprimeTexto(cUf, linha, campo("uf")->AsString());
 }
 
@@ -289,7 +289,7 @@ void TRelPed::ImprimirGrade(const std::vector<EntregaAlocacao>& entregas) {
     linha[kColCodGrade] = QString::number(e.codMer);
     linha[kColRefGrade] = p->codBar;
     linha[kColMerGrade] = p->mer;
-    linha[kColQuaGrade] = QString::asprintf("%.0f", e.pendente.ParaDouble());
+    linha[kColQuaGrade] = QString::asprintf("%.0f", e.pendente.Arredondar(0).ParaDouble());
     linha[kColCorGrade] = p->alocacao.codPad;
     linha[kColTamGrade] = p->codTam;
     sg.linhas.push_back(linha);

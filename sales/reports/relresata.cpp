@@ -98,7 +98,7 @@ void TRelResAta::ImprimeSof() {
         r.ImprimeTexto(18, linha, campo("fan")->AsString().left(30));
         r.ImprimeTexto(68, linha, campo("numgui")->AsString());
         r.ImprimeTexto(75, linha, campo("gui")->AsString());
-        r.ImprimeTexto(80, linha, QString::asprintf("%4.0f", campo("pecas")->AsCurrency().ParaDouble()));
+        r.ImprimeTexto(80, linha, QString::asprintf("%4.0f", campo("pecas")->AsCurrency().Arredondar(0).ParaDouble()));
         r.ImprimeTexto(91, linha, FormatarValorRelatorio(campo("valliq")->AsCurrency(), 10));
       },
       [this] { Cabecalho(); });

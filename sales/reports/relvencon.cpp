@@ -133,6 +133,15 @@ void tRelVenCon::PrepararGrades() {
              {3 * mSom + 3, f.horizontalAdvance(QStringLiteral("Convênio") + QString(10, u' ')) + 4,
               f.horizontalAdvance(QStringLiteral("00.000,00")) + 4, 9 * mSom + 3, 9 * mSom + 3, 9 * mSom + 3,
               9 * mSom + 3, 9 * mSom + 3});
+  // The printout reads the headings of the first row; the screen shows words.
+  const QStringList palavras = {QStringLiteral("Cód"),           QStringLiteral("Convênio"),
+                                QStringLiteral("Total Vendas"),  QStringLiteral("Nº Vendas"),
+                                QStringLiteral("Total à Vista"), QStringLiteral("Nº à Vista"),
+                                QStringLiteral("Total a Prazo"), QStringLiteral("Nº a Prazo")};
+  TitularGradeImpressa(sgSom, palavras);
+  const QFontMetrics cabecalho = sgSom->horizontalHeader()->fontMetrics();
+  for (int c = 0; c < palavras.size(); ++c)
+    sgSom->setColumnWidth(c, qMax(sgSom->columnWidth(c), cabecalho.horizontalAdvance(palavras[c]) + 12));
   // The sales without agreement are totalled in this row, even when none comes.
   LinhaRVC(sgSom, 1, QStringList(kColunasSomaRVC));
   somas_ = {SomaConvenio{}};

@@ -82,10 +82,11 @@ std::vector<ContribuicaoCliente> ContribuicaoPorCliente(const VendasRelatorio& v
 }
 
 QString NomeMesRelatorio(int mes) {
-  static const char* const nomes[] = {"Janeiro", "Fevereiro", "Março",    "Abril",   "Maio",     "Junho",
-                                      "Julho",   "Agosto",    "Setembro", "Outubro", "Novembro", "Dezembro"};
+  static const char* const nomes[] = {"01 - Janeiro", "02 - Fevereiro", "03 - Março",    "04 - Abril",
+                                      "05 - Maio",    "06 - Junho",     "07 - Julho",    "08 - Agosto",
+                                      "09 - Setembro", "10 - Outubro",  "11 - Novembro", "12 - Dezembro"};
   if (mes < 1 || mes > 12) return {};
-  return QStringLiteral("%1 - %2").arg(mes, 2, 10, QChar(u'0')).arg(QString::fromUtf8(nomes[mes - 1]));
+  return QString::fromUtf8(nomes[mes - 1]);
 }
 
 TotaisMesAno TotaisPorMesAno(const VendasRelatorio& vendas, int anoInicial, int anoFinal) {

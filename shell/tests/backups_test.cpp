@@ -185,7 +185,7 @@ TEST_F(BackupsTeste, EtapaFalhaNaoConcluiOBackup) {
     QString aviso;
     for (const auto& p : dialogos.Pedidos())
       if (p.titulo == "Erro no backup") aviso = p.texto;
-    EXPECT_EQ(aviso, memo.split('\n').filter("backup não concluído").value(0));
+    EXPECT_EQ(aviso, "Erro em gerar o backup.|" + memo.split('\n').filter("backup não concluído").value(0));
   }
 }
 

@@ -110,12 +110,14 @@ TEST_F(InicioTeste, PrimeiraSemeaduraEmPoucosComandosEChaveRecusadaFicaSo) {
   EXPECT_EQ(Valor("select valdef from cadastro where cad = 'CadPedSai.ImpSemConPag'"), "1");
 }
 
-TEST_F(InicioTeste, LegendaMudadaEhReescritaMasOPadraoNao) {
+// A caption someone gave a key stays; the area follows the lists; the
+// default never changes.
+TEST_F(InicioTeste, LegendaDadaFicaAreaEhReescritaMasOPadraoNao) {
   CriarTabelas();
   Executar("insert into cadastro (mod, cad, des, valdef) values ('Velho', 'TroEmp', 'Outra', 1)");
   SemearCatalogoPermissoes(LinhasPermissao());
   EXPECT_EQ(Valor("select mod || '/' || trim(des) || '/' || valdef from cadastro where cad = 'TroEmp'"),
-            "Geral/TroEmp/1");
+            "Geral/Outra/1");
 }
 
 TEST_F(InicioTeste, SemVendasNenhumaChaveComercial) {

@@ -320,6 +320,51 @@ TEST_F(IntercambioMenu, FailedExportsLeaveNoFile) {
   }
 }
 
+// A failed export leaves the previous successful export's file as it was
+// and nothing of its own; the next export that is sent replaces it whole.
+TEST_F(IntercambioMenu, AFailedExportKeepsThePreviousExportsFile) {
+  conexao->ExecSQL("insert into mercador (cod, mer) values (5, 'PARAFUSO')");
+  const QDir exportacao(PastaExportacao());
+  ASSERT_TRUE(QDir().mkpath(exportacao.path()));
+  const QString caminho = exportacao.filePath("CadastrosBrisovald.txt");
+  const auto conteudo = [&] {
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(sem arquivo)");
+  };
+  {
+    QFile anterior(caminho);
+    ASSERT_TRUE(anterior.open(QIODevice::WriteOnly));
+    anterior.write("exportação anterior\r\n");
+  }
+  const auto entradas = [&] { return exportacao.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot); };
+  const QStringList antes = entradas();
+  std::vector<QString> erros;
+  Aplicacao::InstalarTratador([&](std::exception_ptr e) {
+    try {
+      std::rethrow_exception(e);
+    } catch (const std::exception& x) {
+      erros.push_back(QString::fromUtf8(x.what()));
+    }
+  });
+  try {
+    Menu("Exportar Cadastros");   // no mailbox to send by
+  } catch (const std::exception& x) {
+    erros.push_back(QString::fromUtf8(x.what()));
+  }
+  Aplicacao::InstalarTratador({});
+  ASSERT_EQ(erros.size(), 1u);
+  EXPECT_EQ(conteudo(), QByteArray("exportação anterior\r\n"));
+  EXPECT_EQ(entradas(), antes);
+
+  SmtpFalso smtp("caixas", "senha-caixas");
+  Caixa(smtp.Porta());
+  Menu("Exportar Cadastros");
+  ASSERT_EQ(smtp.Recebidas(), 1);
+  EXPECT_TRUE(conteudo().contains("PARAFUSO"));
+  EXPECT_FALSE(conteudo().contains("anterior"));
+  EXPECT_EQ(entradas(), antes);
+}
+
 TEST_F(IntercambioMenu, EmptyMailboxSaysTheCashIsNotThereYet) {
   Pop3Falso pop("caixas", "senha-caixas");
   Caixa(25, pop.Servidor());

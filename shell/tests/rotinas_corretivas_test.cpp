@@ -18,6 +18,7 @@
 
 #include "business/estoque.h"
 #include "foundation/db/conexao.h"
+#include "foundation/db/resultado.h"
 #include "foundation/geral/dicionario.h"
 #include "foundation/ini/perfil.h"
 #include "foundation/relogio.h"
@@ -222,6 +223,49 @@ TEST_F(CorretivasInicio, SemNotaFiscalOsPassosDelaEsperamAteElaSerLigada) {
 
 // A failing unguarded step ends the routine: its error is shown by the
 // error translation, the rest waits for the next start, the start-up goes on.
+// The recount's indexes on the product column: a database without them
+// gets them at the start; a table another workstation holds makes the step
+// give up on it after its lock timeout, the other tables get theirs and the
+// start goes on; the next start makes the one left.
+TEST_F(CorretivasInicio, IndicesDaRecontagemNaPartidaEComTabelaPresa) {
+  const QStringList colunas = {"itepeden.codmer", "itepedsa.codmer", "itetrode.codmer", "itedevco.codmer",
+                               "itevenco.codmer", "itedifes.codmer", "itereqma.codmer", "itetra.codmer",
+                               "commerpr.codmersla", "iteest.codmer", "itenotfi.codmer"};
+  // The columns above that lead an index of their table.
+  const auto indexadas = [&] {
+    return Texto("select coalesce(string_agg(t.relname || '.' || a.attname, ',' order by t.relname), '') "
+                 "from pg_index x join pg_class t on t.oid = x.indrelid "
+                 "join pg_attribute a on a.attrelid = t.oid and a.attnum = x.indkey[0] "
+                 "where t.relname || '.' || a.attname = any('{" + colunas.join(',') + "}'::text[])");
+  };
+  QStringList todas = colunas;
+  todas.sort();
+  ASSERT_TRUE(Iniciar());
+  EXPECT_EQ(indexadas(), todas.join(','));
+
+  // An older database without them.
+  for (const QString& c : colunas) Executar("drop index if exists " + QString(c).replace('.', '_'));
+  EXPECT_EQ(indexadas(), "");
+  ASSERT_TRUE(Reiniciar());
+  EXPECT_EQ(indexadas(), todas.join(','));
+
+  // The sales items held by another workstation's open transaction.
+  Executar("drop index itepedsa_codmer");
+  Executar("drop index itenotfi_codmer");
+  std::unique_ptr<TConexao> outra = OutraConexao();
+  outra->StartTransaction();
+  outra->ExecSQL("lock table itepedsa in row exclusive mode");
+  ASSERT_TRUE(Reiniciar());
+  QStringList semVendas = todas;
+  semVendas.removeAll("itepedsa.codmer");
+  EXPECT_EQ(indexadas(), semVendas.join(','));
+  EXPECT_EQ(ExecutarPg(*Conexao, "show lock_timeout").Texto(0, 0), "0");
+  outra->Rollback();
+  ASSERT_TRUE(Reiniciar());
+  EXPECT_EQ(indexadas(), todas.join(','));
+  for (const auto& p : dialogos.Pedidos()) ADD_FAILURE() << p.titulo.toStdString() << ": " << p.texto.toStdString();
+}
+
 TEST_F(CorretivasInicio, PassoLivreQueFalhaEncerraAsRotinasEAPartidaSegue) {
   CarregadoresReferenciaAtuais().NcmNbs = [] { throw std::runtime_error("Tabela IBPT ilegível"); };
   dialogos.EsperarMensagem("Tabela IBPT ilegível", 1);

@@ -17,6 +17,7 @@ screen and the accessibility path that was looked for.
 
 import contextlib
 import ctypes
+import fcntl
 import os
 import pwd
 import re
@@ -32,6 +33,13 @@ LARGURA, ALTURA = 1366, 768
 RAIZ = os.environ.get("NORVEL_RAIZ") or os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 PROGRAMA = os.environ.get("NORVEL_PROGRAMA") or os.path.join(RAIZ, "build", "app", "norvel")
 SAIDA = os.environ.get("NORVEL_SAIDA") or os.path.join(tempfile.gettempdir(), "aceitacao")
+
+# The program folder (with its database cluster, stopped) of a fresh installation after its first start,
+# the supervisor registered at the first-start message: laid once per build (the ctest entry
+# aceitacao_modelo, or the first scenario that finds it missing or older than the program) and copied by
+# every scenario that starts from it (`executar(cenario, modelo=True)`) instead of laying its own.
+MODELO = os.environ.get("NORVEL_MODELO") or os.path.join(os.path.dirname(os.path.dirname(PROGRAMA)), "testsupport",
+                                                        "aceitacao", "modelo")
 
 # Imported once the accessibility bus is up (see Sessao._acessibilidade).
 pyatspi = None
@@ -49,7 +57,9 @@ def _log(texto):
 
 # Waits are written for a machine of eight cores; one with fewer answers more slowly, and every wait
 # stretches with it (or as ACEITACAO_FATOR_TEMPO says), so that a slow machine is not taken for a fault.
-FATOR_TEMPO = float(os.environ.get("ACEITACAO_FATOR_TEMPO") or max(1.0, 6.0 / (os.cpu_count() or 1)))
+# The cores counted are those the scenario may run on (a run pinned to two cores of a larger machine is
+# a two-core machine for it).
+FATOR_TEMPO = float(os.environ.get("ACEITACAO_FATOR_TEMPO") or max(1.0, 6.0 / (len(os.sched_getaffinity(0)) or 1)))
 
 
 def esperar(condicao, descricao, tempo=10.0, intervalo=0.1):
@@ -76,6 +86,12 @@ def sumiu(erro):
     """Whether an accessibility error only says the node is gone."""
     texto = str(erro)
     return "No such object path" in texto or "no longer exists" in texto or "UnknownObject" in texto
+
+
+def ocupado_demais(erro):
+    """Whether an accessibility error says only that the program took longer than the bus waits."""
+    texto = str(erro).lower()
+    return "noreply" in texto or "timeout" in texto or "timed out" in texto or "did not receive a reply" in texto
 
 
 def papel(no):
@@ -355,25 +371,37 @@ class _TesteX:
         self.x.XSync(d, 0)
         return True
 
-    def caractere(self, letra):
-        """One character the keyboard has no key for (an accented letter under the session's bare
-        keymap): a spare key code is bound to it once, for the whole session, both levels giving the
-        character itself, and the program is given time to read the new keymap before the first press.
-        Rebinding a key per character and unbinding it at once, as xdotool does, races the program's
-        reading of the keymap: the letter came out as nothing ("Célula" stored as "Clula")."""
+    def mapear(self, letras):
+        """Binds a spare key code to each of `letras` not yet bound on this display (both levels giving
+        the character itself); the bound ones' codes by letter."""
         d = self.conexao()
         if self._mapeadas[0] != self.nome:
             self._mapeadas = (self.nome, {})
         mapeadas = self._mapeadas[1]
-        codigo = mapeadas.get(letra)
-        if codigo is None:
+        for letra in letras:
+            if letra in mapeadas:
+                continue
             simbolo = ord(letra) if ord(letra) < 0x100 else 0x01000000 + ord(letra)
             codigo = self._tecla_livre(d, set(mapeadas.values()))
             simbolos = (ctypes.c_ulong * 2)(simbolo, simbolo)
             self.x.XChangeKeyboardMapping(d, codigo, 2, ctypes.cast(simbolos, ctypes.POINTER(ctypes.c_ulong)), 1)
-            self.x.XSync(d, 0)
-            time.sleep(0.3)
             mapeadas[letra] = codigo
+        self.x.XSync(d, 0)
+        return mapeadas
+
+    def caractere(self, letra, depois_de_mapear=None):
+        """One character the keyboard has no key for (an accented letter under the session's bare
+        keymap): a spare key code bound to it once, for the whole session.  The session binds the
+        letters of the language before the program starts (LETRAS_ACENTUADAS); any other is bound on
+        first use, and `depois_de_mapear()` then waits until the program has read the new keymap before
+        the first press.  Rebinding a key per character and unbinding it at once, as xdotool does, races
+        the program's reading of the keymap: the letter came out as nothing ("Célula" stored as
+        "Clula")."""
+        d = self.conexao()
+        novo = self._mapeadas[0] != self.nome or letra not in self._mapeadas[1]
+        codigo = self.mapear(letra)[letra]
+        if novo and depois_de_mapear is not None:
+            depois_de_mapear()
         self.xt.XTestFakeKeyEvent(d, codigo, 1, 0)
         self.xt.XTestFakeKeyEvent(d, codigo, 0, 0)
         self.x.XSync(d, 0)
@@ -445,13 +473,19 @@ def mover_x(x, y):
     _x().mover(x, y)
 
 
-def digitar_x(texto, atraso_ms=12):
+# The language's usual accented letters, bound to spare keys of the session's own display before the
+# program starts: it reads the keymap whole then, and none of them waits for a new one.  The virtual
+# keyboard has about twenty spare keys: the rest stay for the letters bound on first use.
+LETRAS_ACENTUADAS = "ãçóáêõéíúàôâ"
+
+
+def digitar_x(texto, atraso_ms=12, depois_de_mapear=None):
     """ASCII runs through xdotool; each other character through a key bound to it for the session."""
     for trecho in re.findall(r"[\x00-\x7f]+|[^\x00-\x7f]", texto or ""):
         if trecho.isascii():
             _xdotool("type", "--delay", atraso_ms, "--", trecho)
         else:
-            _x().caractere(trecho)
+            _x().caractere(trecho, depois_de_mapear)
 
 
 def tecla_x(nome_tecla):
@@ -472,11 +506,55 @@ def preparar_pastas_do_dogtail():
         os.umask(mascara)
 
 
+def feito_de():
+    """What the laid installation is made of: the program binary, the scripts that lay the folder and its
+    cluster, the files they lay and this module (their newest change), so that a template older than any
+    of them is laid again."""
+    mais_novo = max(os.stat(f).st_mtime_ns for f in (PROGRAMA, os.path.join(RAIZ, "scripts", "pasta.sh"),
+                                                      os.path.join(RAIZ, "scripts", "pgcluster.sh"), __file__))
+    for pasta, _, arquivos in os.walk(os.path.join(RAIZ, "resources")):
+        for arquivo in arquivos:
+            mais_novo = max(mais_novo, os.stat(os.path.join(pasta, arquivo)).st_mtime_ns)
+    return "%s %d\n" % (PROGRAMA, mais_novo)
+
+
+def modelo_em_dia():
+    try:
+        with open(os.path.join(MODELO, "feito_de")) as f:
+            return f.read() == feito_de()
+    except OSError:
+        return False
+
+
+def copiar_modelo(pasta):
+    """MODELO's program folder copied to `pasta` (owners and modes kept: the cluster's files belong to its
+    server's account), the laid folder's path in its text files changed to the new one."""
+    with open(os.path.join(MODELO, "origem")) as f:
+        origem = f.read().encode()
+    subprocess.run(["cp", "-a", os.path.join(MODELO, "programa"), pasta], check=True)
+    destino = os.path.abspath(pasta).encode()
+    for raiz, pastas, arquivos in os.walk(pasta):
+        if os.path.basename(raiz) == "pgdata":
+            pastas[:] = []  # the cluster holds no path of the folder (its socket is given at start)
+            continue
+        for arquivo in arquivos:
+            caminho = os.path.join(raiz, arquivo)
+            if os.path.islink(caminho) or os.path.getsize(caminho) > 1 << 20:
+                continue
+            with open(caminho, "rb") as f:
+                conteudo = f.read()
+            if origem in conteudo:
+                with open(caminho, "wb") as f:
+                    f.write(conteudo.replace(origem, destino))
+
+
 class Sessao:
     """The display, the accessibility bus, the program folder and its cluster, the program."""
 
-    def __init__(self, nome_cenario=None):
+    def __init__(self, nome_cenario=None, modelo=False):
         self.nome = nome_cenario or os.path.splitext(os.path.basename(sys.argv[0]))[0]
+        self.modelo = modelo  # start from the laid installation (MODELO); "novo": lay it again first
+        self.do_modelo = False  # the program folder is a copy of MODELO: its first start is done
         self.saida = SAIDA
         os.makedirs(self.saida, exist_ok=True)
         self.tmp = tempfile.mkdtemp(prefix="norvel-aceitacao-")
@@ -488,6 +566,8 @@ class Sessao:
         self._principal = None  # (application, main window node, its MDI areas) last found
         self.socket = None
         self.pgdata = None
+        self._eco = None  # the node last asked by `ocioso`
+        self.ultima_tecla = 0.0  # when the last key was sent (time.monotonic())
         self.caminho = []  # what the current step is looking for, for the failure report
 
     # Starting and stopping --------------------------------------------------
@@ -496,7 +576,10 @@ class Sessao:
         try:
             self._display()
             self._acessibilidade()
-            self._pasta()
+            if self.modelo:
+                self._pasta_do_modelo()
+            else:
+                self._pasta()
             self.iniciar_programa()
         except BaseException:
             self.__exit__(*sys.exc_info())
@@ -540,6 +623,7 @@ class Sessao:
         os.close(leitura)
         os.environ["DISPLAY"] = ":" + numero.decode().strip()
         _log("display %s" % os.environ["DISPLAY"])
+        _x().mapear(LETRAS_ACENTUADAS)
 
     def _acessibilidade(self):
         global pyatspi, dogtail_tree, rawinput
@@ -571,15 +655,67 @@ class Sessao:
         pyatspi, dogtail_tree, rawinput = _pyatspi, _tree, _rawinput
 
     def _pasta(self):
-        ambiente = dict(os.environ, BUILD_DIR=os.path.dirname(os.path.dirname(PROGRAMA)))
+        # The scenario's cluster is thrown away with it: no write waits for the disk.
+        ambiente = dict(os.environ, BUILD_DIR=os.path.dirname(os.path.dirname(PROGRAMA)), PG_FSYNC="off")
         with open(os.path.join(self.saida, "pasta.log"), "w") as log:
             subprocess.run([os.path.join(RAIZ, "scripts", "pasta.sh"), RAIZ, self.pasta], check=True,
                            stdout=log, stderr=subprocess.STDOUT, env=ambiente)
+        self._ler_socket()
+
+    def _ler_socket(self):
         with open(os.path.join(self.pasta, "ini", "config.ini"), encoding="latin-1") as f:
             for linha in f:
                 if linha.lower().startswith("server="):
                     self.socket = linha.split("=", 1)[1].strip()
         self.pgdata = os.path.join(os.path.dirname(self.socket), "pgdata")
+
+    def _pasta_do_modelo(self):
+        """The program folder copied from MODELO, laid first when it is missing, older than what it is
+        made of, or `modelo == "novo"` (under a lock: scenarios started together lay it once)."""
+        os.makedirs(os.path.dirname(MODELO), exist_ok=True)
+        with open(MODELO + ".trava", "w") as trava:
+            fcntl.flock(trava, fcntl.LOCK_EX)  # held while copying too: a scenario may lay it anew meanwhile
+            if self.modelo == "novo" or not modelo_em_dia():
+                self._lancar_modelo()
+            if not self.do_modelo:
+                inicio = time.monotonic()
+                copiar_modelo(self.pasta)
+                self.do_modelo = True
+                _log("pasta do programa copiada do modelo em %.1f s" % (time.monotonic() - inicio))
+        self._ler_socket()
+        subprocess.run([os.path.join(RAIZ, "scripts", "pgcluster.sh"), "start", self.pgdata, self.socket, "5432"],
+                       check=True, env=dict(os.environ, PG_FSYNC="off"))
+
+    def _lancar_modelo(self):
+        """A fresh installation laid in this session's folder and started, the supervisor registered at
+        the first-start message as a user does (`cadastrar_supervisor`); the program and its cluster
+        stopped, and the folder kept as MODELO.  The session goes on from it."""
+        inicio = time.monotonic()
+        _log("lançando o modelo da instalação em %s" % MODELO)
+        self._pasta()
+        self.iniciar_programa()
+        cadastrar_supervisor(self)
+        self.encerrar_programa()
+        subprocess.run([os.path.join(RAIZ, "scripts", "pgcluster.sh"), "stop", self.pgdata], check=True)
+        self.do_modelo = True
+        if os.path.commonpath([self.pasta, self.pgdata]) != self.pasta:
+            _log("o cluster fica fora da pasta do programa (%s): sem modelo a guardar" % self.pgdata)
+            return
+        novo = MODELO + ".novo"
+        shutil.rmtree(novo, ignore_errors=True)
+        os.makedirs(novo)
+        subprocess.run(["cp", "-a", self.pasta, os.path.join(novo, "programa")], check=True)
+        with open(os.path.join(novo, "origem"), "w") as f:
+            f.write(self.pasta)
+        with open(os.path.join(novo, "feito_de"), "w") as f:
+            f.write(feito_de())
+        velho = MODELO + ".velho"
+        shutil.rmtree(velho, ignore_errors=True)
+        if os.path.exists(MODELO):
+            os.rename(MODELO, velho)
+        os.rename(novo, MODELO)
+        shutil.rmtree(velho, ignore_errors=True)
+        _log("modelo da instalação lançado em %.1f s" % (time.monotonic() - inicio))
 
     def iniciar_programa(self):
         """Starts the program binary on the program folder and waits for it on the accessibility bus."""
@@ -590,6 +726,7 @@ class Sessao:
         log = open(os.path.join(self.saida, "programa.log"), "a")
         self.programa = subprocess.Popen([PROGRAMA, "--pasta", self.pasta], cwd=self.pasta, env=ambiente,
                                          stdout=log, stderr=subprocess.STDOUT)
+        self._eco = None
         _log("programa iniciado (pid %d)" % self.programa.pid)
         self.app = esperar(self._aplicacao, "o programa no barramento de acessibilidade", 60)
 
@@ -753,18 +890,46 @@ class Sessao:
         x, y, w, h = extensao(no)
         if w <= 0 or h <= 0:
             raise Falha("%s não está na tela" % descricao(no))
-        self.clicar_em(x + w // 2, y + h // 2)
-        time.sleep(0.05)
+        self.clicar_em(x + w // 2, y + h // 2, no)
 
-    def clicar_em(self, px, py):
+    def clicar_em(self, px, py, no=None):
         """A click as a hand gives it: the pointer rests on the spot, the button is held a moment.  Some
         controls press only what the pointer hovers, and a press and release that come together in one
-        go of the event queue may be taken as no click."""
+        go of the event queue may be taken as no click: each step waits until the program has taken the
+        one before (`ocioso`)."""
         mover_x(px, py)
-        time.sleep(0.05)
+        self.ocioso(no)
         botao_x(1, True)
-        time.sleep(0.02)
+        self.ocioso(no)
         botao_x(1, False)
+        self.ocioso(no)
+
+    def ocioso(self, no=None, tempo=60.0):
+        """Waits until the program has taken the input sent so far and is free again: a call over the
+        accessibility bus (the place of `no`, or of one of the program's windows) is answered by the
+        program's main thread, in turn with the keys and clicks that reached it before the call, and only
+        once what they started has returned (a modal window answers from its own loop).  Gives up
+        silently after `tempo` seconds (stretched by FATOR_TEMPO): the caller waits on what it needs."""
+        if self.app is None or not self.vivo():
+            return
+        fim = time.monotonic() + tempo * FATOR_TEMPO
+        while time.monotonic() < fim and self.vivo():
+            ocupado = False
+            for alvo in [n for n in (no, self._eco) if n is not None] + [None]:
+                if alvo is None:  # the nodes asked are gone: any window of the program answers as well
+                    alvo = next(iter(filhos(self.app)), None)
+                    if alvo is None:
+                        return
+                try:
+                    alvo.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+                    self._eco = alvo
+                    return
+                except Exception as e:
+                    if ocupado_demais(e):  # busy past the bus's time-out: ask again
+                        ocupado = True
+                        break
+            if not ocupado:
+                return
 
     def acionar(self, no):
         """Runs the control's own default action (press, click, toggle), as an assistive tool does.
@@ -773,7 +938,7 @@ class Sessao:
         if acao.nActions == 0:
             raise Falha("%s não tem ação" % descricao(no))
         acao.doAction(0)
-        time.sleep(0.05)
+        self.ocioso(no)
 
     def focar(self, no):
         no.queryComponent().grabFocus()
@@ -781,8 +946,9 @@ class Sessao:
 
     def digitar(self, texto):
         """Types `texto` with real key events into whatever has the keyboard focus."""
-        digitar_x(texto)
-        time.sleep(0.05)
+        digitar_x(texto, depois_de_mapear=self.ocioso)
+        self.ultima_tecla = time.monotonic()
+        self.ocioso()
 
     def tecla(self, nome_tecla, janela=None):
         """One key by its X name: 'Return', 'Tab', 'F3', 'Escape', '<Control>F4'...  Without a window
@@ -790,19 +956,20 @@ class Sessao:
         if janela is not None:
             self.apontar(janela)
         self.teclas(nome_tecla)
-        time.sleep(0.1)
+        self.ocioso(janela)
 
     def teclas(self, *nomes):
         """Keys pressed one after another with no pause between them, into whatever has the keyboard
         focus: the program takes them in order.  Wait on what they do, not on time."""
         if nomes:
             teclas_x(*nomes)
+            self.ultima_tecla = time.monotonic()
 
     def apontar(self, no):
         """Moves the pointer onto the node, near its top-left corner, without clicking."""
         x, y, w, h = extensao(no)
         mover_x(x + min(4, w // 2), y + min(4, h // 2))
-        time.sleep(0.05)
+        self.ocioso(no)
 
     def digitar_em(self, raiz, legenda, texto, papeis=("text", "password text", "spin button", "combo box")):
         """Clicks the control labelled `legenda` and types `texto` into it."""
@@ -835,7 +1002,14 @@ class Sessao:
     def abertas(self):
         """The visible top-level windows but the main window, and the windows inside the main window."""
         principal = chave(self.principal(0))
-        return [j for j in self.janelas() if chave(j) != principal] + self.internas()
+
+        def e_principal(j):
+            # The main window's caption takes the caption of a maximised window inside it, and may change
+            # between two reads: it is told by its role, place and menu bar as well.
+            k = chave(j)
+            return k == principal or (k is not None and principal is not None and k[0::2] == principal[0::2]
+                                      and self.barra_de_menu(j) is not None)
+        return [j for j in self.janelas() if not e_principal(j)] + self.internas()
 
     def fechada(self, janela):
         """Whether the window is gone: destroyed, or no longer among the open windows (a hidden top-level
@@ -968,7 +1142,12 @@ SUPERVISOR = {"usuario": "Supervisor", "login": "super", "senha": "1234"}
 
 def cadastrar_supervisor(s, usuario=SUPERVISOR["usuario"], login=SUPERVISOR["login"], senha=SUPERVISOR["senha"]):
     """A fresh installation: the first-start message, then the supervisor typed into the user register,
-    confirmed with the navigator, and the register closed from its own menu."""
+    confirmed with the navigator, and the register closed from its own menu.  A session started from the
+    laid installation (MODELO) has had this done when the template was laid: the program shows the login."""
+    if s.do_modelo:
+        if (usuario, login, senha) != (SUPERVISOR["usuario"], SUPERVISOR["login"], SUPERVISOR["senha"]):
+            raise Falha("o modelo da instalação tem o supervisor %r, não %r" % (SUPERVISOR["login"], login))
+        return
     with s.passo("a mensagem da primeira vez"):
         s.responder("Favor cadastrar o supervisor")
     with s.passo("o supervisor cadastrado"):
@@ -996,10 +1175,12 @@ def entrar(s, login=SUPERVISOR["login"], senha=SUPERVISOR["senha"], tempo=90):
         return s.principal(tempo)
 
 
-def executar(cenario):
-    """Runs a scenario function `cenario(sessao)`; exit code 0 when it passes."""
+def executar(cenario, modelo=False):
+    """Runs a scenario function `cenario(sessao)`; exit code 0 when it passes.  With `modelo`, the session
+    starts from a copy of the laid installation (MODELO) instead of laying a fresh one: its
+    `cadastrar_supervisor` is already done."""
     try:
-        with Sessao() as s:
+        with Sessao(modelo=modelo) as s:
             cenario(s)
     except Falha as e:
         _log("CENÁRIO FALHOU: %s" % e)

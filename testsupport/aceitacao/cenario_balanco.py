@@ -19,4 +19,4 @@ def cenario(s):
     s.exigir_vivo("no fim do balanço")
 
 
-a.executar(cenario)
+a.executar(cenario, modelo=True)

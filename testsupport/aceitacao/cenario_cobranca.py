@@ -169,4 +169,4 @@ def cenario(s):
         conferir_remessa(s, registros, parcela, conta)
 
 
-a.executar(cenario)
+a.executar(cenario, modelo=True)

@@ -130,4 +130,4 @@ def cenario(s):
     s.exigir_vivo("no fim das comissões")
 
 
-a.executar(cenario)
+a.executar(cenario, modelo=True)

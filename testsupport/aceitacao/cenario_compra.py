@@ -73,4 +73,4 @@ def cenario(s):
     s.exigir_vivo("no fim da estrada")
 
 
-a.executar(cenario)
+a.executar(cenario, modelo=True)

@@ -80,4 +80,4 @@ def cenario(s):
             raise a.Falha("o programa terminou com o código %s (esperado 0)" % s.programa.returncode)
 
 
-a.executar(cenario)
+a.executar(cenario, modelo=True)

@@ -140,4 +140,4 @@ def cenario(s):
     s.exigir_vivo("no fim das etiquetas")
 
 
-a.executar(cenario)
+a.executar(cenario, modelo=True)

@@ -18,4 +18,4 @@ def cenario(s):
     sped.escriturar_mes(s, chave)
 
 
-a.executar(cenario)
+a.executar(cenario, modelo=True)

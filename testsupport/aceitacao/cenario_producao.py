@@ -66,4 +66,4 @@ def cenario(s):
     s.exigir_vivo("no fim da produção")
 
 
-a.executar(cenario)
+a.executar(cenario, modelo=True)

@@ -88,4 +88,4 @@ def cenario(s):
     s.exigir_vivo("no fim da ordem de produção")
 
 
-a.executar(cenario)
+a.executar(cenario, modelo=True)

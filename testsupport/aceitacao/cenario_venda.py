@@ -11,4 +11,4 @@ def cenario(s):
     e.primeira_venda(s, formulario="0", tabela_preco=False)
 
 
-a.executar(cenario)
+a.executar(cenario, modelo=True)

@@ -10,4 +10,4 @@ def cenario(s):
     nota.venda_ate_danfe(s, formulario="1", tabela_preco=True)
 
 
-a.executar(cenario)
+a.executar(cenario, modelo=True)

@@ -9,4 +9,4 @@ def cenario(s):
     e.primeira_venda(s, formulario="1", tabela_preco=False)
 
 
-a.executar(cenario)
+a.executar(cenario, modelo=True)

@@ -9,4 +9,4 @@ def cenario(s):
     e.primeira_venda(s, formulario="0", tabela_preco=True)
 
 
-a.executar(cenario)
+a.executar(cenario, modelo=True)

@@ -74,7 +74,7 @@ def colunas(tabela):
     return [a.nome(t.getColumnHeader(c)) if t.getColumnHeader(c) is not None else "" for c in range(t.nColumns)]
 
 
-def trazer_coluna(tabela, linha, coluna):
+def trazer_coluna(s, tabela, linha, coluna):
     """The grid's horizontal scroll bar moved a step at a time until the cell lies inside the grid, as a
     user drags it to reach a column beyond the visible part; returns the cell."""
     t = tabela.queryTable()
@@ -88,7 +88,7 @@ def trazer_coluna(tabela, linha, coluna):
             return celula
         valor = barras[0].queryValue()
         valor.currentValue = max(valor.minimumValue, min(valor.maximumValue, valor.currentValue + passo))
-        time.sleep(0.05)
+        s.ocioso(tabela)  # the grid scrolls as the program takes the bar's new value
     raise a.Falha("a coluna %d fora da grade" % coluna)
 
 
@@ -103,7 +103,7 @@ def digitar_na_grade(s, tabela, valores):
             raise a.Falha("sem a coluna %r na grade (%r)" % (titulo, titulos))
         coluna = titulos.index(titulo)
         s.procurando("célula %r" % titulo)
-        s.clicar(trazer_coluna(tabela, linha, coluna))
+        s.clicar(trazer_coluna(s, tabela, linha, coluna))
         s.digitar(valor)
         s.tecla("Return")
         a.esperar(lambda: a.nome(t.getAccessibleAt(linha, coluna)).strip() == valor,
@@ -132,19 +132,21 @@ def menu_da_linha(s, lista, texto, item):
     tabela = s.controle(lista, None, ("table",))
     celula = lambda: a.achar(tabela, texto, ("table cell",))
     s.clicar(a.esperar(celula, "a linha de %r na lista" % texto, 10))
-    time.sleep(0.3)
-    x, y, w, h = a.extensao(a.esperar(celula, "a linha de %r na lista" % texto, 10))
+    no = a.esperar(celula, "a linha de %r na lista" % texto, 10)
+    a.esperar(lambda: no.getState().contains(a.pyatspi.STATE_SELECTED), "a linha de %r escolhida" % texto, 5)
+    x, y, w, h = a.extensao(no)
     a.mover_x(x + w // 2, y + h // 2)
+    s.ocioso(no)
     antes = janelas_x()
     a.botao_x(3, True)
-    time.sleep(0.05)
+    s.ocioso(no)
     a.botao_x(3, False)
     # A tooltip is a new window too, but a short one.
     menu = a.esperar(lambda: next((g for g in map(geometria_x, janelas_x() - antes) if g[3] > 100), None),
                      "o menu da linha na tela", 5)
+    s.ocioso()  # the menu laid out and ready for the pointer
     mx, my, mw, mh = menu
     linha = mh / len(MENU_DA_LISTA)
-    time.sleep(0.3)
     s.clicar_em(mx + mw // 2, int(my + linha * (MENU_DA_LISTA.index(item) + 0.5)))
 
 

@@ -57,11 +57,24 @@ def selecionado(raiz):
     return None
 
 
+# Keys typed into a view within this many seconds of the last one continue its keyboard search (the
+# toolkit's typing interval, 0.4 s, and a margin).
+INTERVALO_DA_BUSCA = 0.5
+
+
+def escolher_por_digitacao_pausa(s):
+    """The views' typing interval let pass since the last key sent."""
+    resto = INTERVALO_DA_BUSCA - (time.monotonic() - s.ultima_tecla)
+    if resto > 0:
+        time.sleep(resto)
+
+
 def escolher_por_digitacao(s, visao, texto, prefixo):
     """Types `texto` into a tree or list (its keyboard search) and waits for the item whose caption starts
-    with `prefixo` to be the selected one; returns it.  A pause first, longer than the views' typing
-    interval, so that the text starts a search of its own instead of continuing the last one."""
-    time.sleep(0.5)
+    with `prefixo` to be the selected one; returns it.  The views' typing interval is let pass since the
+    last key first, so that the text starts a search of its own instead of continuing the last one: the
+    one wait that is time itself, the program's own rule."""
+    escolher_por_digitacao_pausa(s)
     s.digitar(texto)
     return a.esperar(lambda: (lambda n: n if n is not None and a.nome(n).lower().startswith(prefixo.lower())
                               else None)(selecionado(visao)),
@@ -168,13 +181,17 @@ def mostrar(s, janela, campo, margem=30):
         dy = max(0, y + h - (jy + jh - margem)) or min(0, y - jy - margem)
         if not dx and not dy:
             return
+        antes = (x, y)
         for barra in [n for n in a.percorrer(janela) if a.papel(n) == "scroll bar"]:
             bx, by, bw, bh = a.extensao(barra)
             passo = dx if bw > bh else dy
             if passo:
                 valor = barra.queryValue()
                 valor.currentValue = max(valor.minimumValue, min(valor.maximumValue, valor.currentValue + passo))
-        time.sleep(0.2)
+        # The form moves under the bars as the program takes the new values.
+        s.ocioso(campo)
+        with contextlib.suppress(a.Falha):
+            a.esperar(lambda: tuple(a.extensao(campo)[:2]) != antes, "%s rolado" % a.descricao(campo), 1, 0.02)
     raise a.Falha("%s fora da janela %s" % (a.descricao(campo), a.descricao(janela)))
 
 
@@ -279,8 +296,7 @@ def abrir_vendas(s):
     s.menu("Comercial", "Vendas")
     janela = a.esperar(lambda: next((j for j in (a.achar(s.principal(), t, a.JANELAS_INTERNAS) for t in TITULOS_VENDAS)
                                      if j is not None), None), "a janela de vendas")
-    s.controle(janela, "Novo", ("push button",))
-    time.sleep(1)  # the form finishes its opening on its first timer tick, as a person waits to see it
+    s.ocioso(s.controle(janela, "Novo", ("push button",)))  # the form finishes its opening
     return janela
 
 

@@ -9,6 +9,7 @@ rental contracts drawn up from the customer in "Cadastros > Clientes Imobiliári
 """
 import aceitacao as a
 import estrada as e
+import nota
 
 # The rights of the road beyond a fresh supervisor's: the user register's tree (module, form as the tree
 # shows it) and the rights ticked in the form's list.
@@ -87,16 +88,19 @@ def cadastrar_centro(s, nome):
         return codigo
 
 
-def cadastrar_imovel(s, descricao, valor, taxa=None, dono=None):
-    """"Cadastros > Imóveis": the address, description, value and administration fee typed, saved; with
-    `dono`, the owners' "Inserir" on the property: the supplier's code and his whole share, the monthly
-    transfer and the term of the administration contract, "Confirmar" answered yes.  The property's code."""
+def cadastrar_imovel(s, descricao, valor, taxa=None, dono=None, primeiro_aluguel=None):
+    """"Cadastros > Imóveis": the address, description, value, administration fee and "% Primeiro Aluguel"
+    (the part of the first rent kept as canvassing) typed, saved; with `dono`, the owners' "Inserir" on the
+    property: the supplier's code and his whole share, the monthly transfer and the term of the
+    administration contract, "Confirmar" answered yes.  The property's code."""
     with s.passo("imóvel %s cadastrado" % descricao):
         s.menu("Cadastros", "Imóveis")
         janela = s.janela("Cadastro de Imóveis")
         campos = [("Endereço:", "Rua das Palmeiras, 120"), ("Descrição:", descricao), ("Valor do Imóvel:", valor)]
         if taxa:
             campos.append(("Taxa de Administração:", taxa))
+        if primeiro_aluguel:
+            campos.append(("% Primeiro Aluguel:", primeiro_aluguel))
         codigo = no_cadastro(s, janela, campos)
         if dono:
             inserir_proprietario(s, janela, dono)
@@ -144,7 +148,39 @@ def gravar_contrato(s, contrato):
 
 
 def pagina(s, janela, titulo):
-    s.clicar(s.controle(janela, titulo, ("page tab",)))
+    nota.pagina(s, janela, titulo)
+
+
+# The cost centres' look-up.
+TITULO_BUSCA_CENTRO = "Encontrar Centros de Custo"
+# The cost centres' look-up (a query) shows no row once the register opened by its "Inserir" closes,
+# where it should search for the centre just registered: the clerk types its name in the search box to
+# find it.  A fault not yet mended: when it is, the look-up shows the centre by itself and this goes.
+BUSCA_DE_CENTRO_NAO_MOSTRA_O_INSERIDO = True
+
+
+def centro_pela_pesquisa(s, campo, nome):
+    """F3 in the contract's "Centro de Custo:", the look-up's "Inserir", the centre typed in its register,
+    "Confirmar"; back in the look-up, the new centre chosen with "OK"."""
+    s.clicar(campo)
+    s.tecla("F3")
+    pesquisa = s.janela(TITULO_BUSCA_CENTRO)
+    s.apertar(pesquisa, "Inserir")
+    cadastro = s.janela("Cadastro de", contem=True)
+    a.esperar(lambda: a.achar(cadastro, "Inserção", ("label",)), "o cadastro em inserção")
+    e.digitar_campo(s, cadastro, "Centro de Custo:", nome)
+    s.apertar(cadastro, "Confirmar")
+    a.esperar(lambda: s.fechada(cadastro), "o cadastro fechar com %s gravado" % nome)
+    mostrado = lambda: a.achar(pesquisa, nome, ("table cell",))
+    if BUSCA_DE_CENTRO_NAO_MOSTRA_O_INSERIDO:
+        s.ocioso(pesquisa)
+        if not mostrado():
+            a._log("a pesquisa não mostra o centro de custo inserido (falha conhecida): o nome digitado na busca")
+            s.digitar_no(s.controle(pesquisa, None, ("text",)), nome.split()[0])
+    a.esperar(mostrado, "%s na pesquisa" % nome)
+    s.apertar(pesquisa, "OK")
+    a.esperar(lambda: s.fechada(pesquisa), "a pesquisa fechar")
+    a.esperar(lambda: e.texto(s, campo), "o código escolhido")
 
 
 def escolher_primeira_na_busca(s, campo):
@@ -157,9 +193,27 @@ def escolher_primeira_na_busca(s, campo):
     a.esperar(lambda: s.fechada(busca), "a busca fechar")
 
 
+def numero(texto):
+    """A number as a box shows it ("50.000,00", "50000") read as a user reads it."""
+    return float(texto.replace(".", "").replace(",", ".")) if texto.strip() else None
+
+
+def plano_mostrado(s, contrato):
+    """What the sale contract shows of its plan: the entry's value (page "Entrada") and the group of
+    instalments (page "Parcelas": quantity, value, first due date)."""
+    pagina(s, contrato, "Entrada")
+    entrada = numero(e.texto(s, e.campo_da_linha(s, contrato, "Valor:")))
+    pagina(s, contrato, "Parcelas")
+    grupo = [e.texto(s, campo_abaixo(s, contrato, c)) for c in ("Quantidade", "Valor", "Vencimento 1ª")]
+    return entrada, numero(grupo[0]), numero(grupo[1]), grupo[2]
+
+
 def contrato_venda(s, cadastro, imovel, entrada, parcelas, valor, vencimento, mes_base, centro):
     """"Contrato > Venda > Novo" on the customer: the property confirmed, one entry, one group of
-    instalments, the base month, the category chosen by F3 and the cost centre typed, "Confirmar"."""
+    instalments, the base month, the category chosen by F3; the cost centre `centro`, missing on a new
+    installation, registered where the clerk meets its absence: F3 in "Centro de Custo:", the look-up's
+    "Inserir", the centre's register.  Back on the contract, the entry and the instalments typed before are
+    still there; "Confirmar".  Returns the cost centre's code the box took."""
     with s.passo("contrato de venda"):
         e.menu_da_janela(s, cadastro, "Contrato", "Venda", "Novo")
         contrato = s.janela("Novo Contrato")
@@ -173,9 +227,16 @@ def contrato_venda(s, cadastro, imovel, entrada, parcelas, valor, vencimento, me
         s.tecla("Tab")
         e.digitar_campo(s, contrato, "Mês Base:", mes_base)
         escolher_primeira_na_busca(s, e.campo_da_linha(s, contrato, "Categoria:"))
-        s.digitar_no(e.campo_da_linha(s, contrato, "Centro de Custo:"), centro)
-        s.tecla("Tab")
+        caixa_centro = e.campo_da_linha(s, contrato, "Centro de Custo:")
+        centro_pela_pesquisa(s, caixa_centro, centro)
+        codigo_centro = e.texto(s, caixa_centro)
+        digitado = (numero(entrada), numero(parcelas), numero(valor), vencimento)
+        mostrado = plano_mostrado(s, contrato)
+        if mostrado != digitado:
+            raise a.Falha("o contrato, de volta do cadastro do centro de custo, mostra entrada e parcelas %r; "
+                          "digitadas %r" % (mostrado, digitado))
         gravar_contrato(s, contrato)
+        return codigo_centro
 
 
 def contrato_locacao(s, cadastro, cliente, imovel, prazo, aluguel):

@@ -1,9 +1,9 @@
 """Every window once: each item of a main-menu menu opened in turn by the supervisor of a fresh installation
 holding every right, on a 1366x768 screen.  Each window must lie inside the screen (and, inside the main
 window, inside its area) and leave the main menu bar visible, show no caption or grid header cut, close with
-its close button or Escape, and leave the program running.  Questions are answered as a user who only looks:
-refusing or closing.  Every fault is collected and the walk fails at the end with the whole list, one line
-per menu item and fault.
+Escape (a window Escape leaves open is a fault, then closed with its close button), and leave the program
+running.  Questions are answered as a user who only looks: refusing or closing.  Every fault is collected and
+the walk fails at the end with the whole list, one line per menu item and fault.
 
 Each cenario_janelas_<menu>.py walks one top menu (`percorrer_menu`), so the walks run side by side."""
 import contextlib
@@ -20,10 +20,10 @@ RECUSAS = ("Não", "Cancelar", "Cancel", "Fechar", "Sair", "Abortar", "OK", "Ok"
 SEM_ACESSO = ("Você não tem permissão", "Opção de acesso não encontrada")
 # How long an item may take to show its window or a message.
 ESPERA_JANELA = 5.0
-# How long, once a message is answered, the window the answer may open takes to show: the answer returns
-# into the command that asked, which opens its window at once or ends.  A window later than this is
-# still checked and closed, at the start of the next item.
-ESPERA_DEPOIS_DA_RESPOSTA = 2.0
+# How long, once a message is answered and the program is idle again, the window the answer may open
+# takes to show: the answer returns into the command that asked, which opens its window at once or ends.
+# A window later than this is still checked and closed, at the start of the next item.
+ESPERA_DEPOIS_DA_RESPOSTA = 0.5
 # Words of a message that says the program is about to end.
 AVISOS_DE_FIM = ("fechad", "encerr", "reinici", "finaliz")
 # Messages one item may show in a row before the walk calls it a loop.
@@ -251,6 +251,37 @@ def cabecalhos_cortados(nos):
 # and not failing the walk, so that every other fault does.  Mend one and take its line out.
 FALHAS_CONHECIDAS = {}
 
+# Windows that Escape does not close yet, though a user takes Escape for the way out of every window
+# (their captions): noted in falhas.txt instead of failing the walk, and closed with their close button.
+# They are being mended: this list is to be emptied, and then every window must close with Escape (a
+# listed window that already does is noted too, to be taken out).
+ESCAPE_AINDA_NAO_FECHA = (
+    "Cadastro de Clientes",
+    "Alterar Valores dos Produtos / Insumos",
+    "Informação Comercial de Cliente",
+    "Cadastro de Operações de Produção",
+    # Found by the walks once Escape came first (the window's frame holds the focus, no box of it), not
+    # yet looked into.
+    "Relatório de Nota Fiscal",
+    "Relatório de Itens da Nota Fiscal",
+    "Pagamento de Comissão aos Vendedores",
+    "Relatório de Cheques das Vendas",
+    "Relatório de Eficiência do Consignado",
+    "Relatório Histórico de Movimentação do Cliente",
+    "Relatório de Histórico dos Itens de Requisição",
+    "Relatório de Itens de Requisição",
+    "Relatório de Venda x Movimento de Estoque",
+    "Relatório de Devolução de Compras",
+    "Relatório de Log",
+    "Calculadora",
+    "Calendário",
+)
+NAO_FECHA_COM_ESCAPE = "Escape não fecha a janela %r"
+
+
+def escape_ainda_nao_fecha(titulo):
+    return titulo in ESCAPE_AINDA_NAO_FECHA
+
 
 def conhecida(linha):
     return next((motivo for inicio, motivo in FALHAS_CONHECIDAS.items() if linha.startswith(inicio)), None)
@@ -366,7 +397,8 @@ class Percurso:
                 self.responder(texto, caixa, "mensagem")
                 avisou = True
             if caixas:
-                fim = time.monotonic() + ESPERA_DEPOIS_DA_RESPOSTA  # the answer may open the window
+                s.ocioso()  # the command that asked goes on: it opens its window, or ends
+                fim = time.monotonic() + ESPERA_DEPOIS_DA_RESPOSTA
                 continue
             novas = [j for j in s.abertas() if a.chave(j) not in antes]
             if novas:
@@ -409,7 +441,7 @@ class Percurso:
                 return
             j = primeira_a_fechar(s, abertas)
             titulo = a.nome(j)
-            como = s.fechar(j, tempo=1.5, botao_primeiro=True)
+            como = self.fechar_com_escape(caminho, antes, j)
             a._log("  %r fechada: %s" % (titulo, como or "não"))
             if como is None:
                 self.recusar_perguntas(caminho, antes, "pergunta ao fechar")
@@ -423,6 +455,34 @@ class Percurso:
         if restam:
             self.falha(caminho, "janelas que reaparecem ao fechar: %s" % ", ".join(map(repr, restam)))
             self.recomecar()
+
+    def fechar_com_escape(self, caminho, antes, janela):
+        """Escape first, as a user leaves a window: a question it asks is refused (the window answered the
+        key); a window that neither closes nor asks is a fault, and only then is its close button tried.
+        Returns how it closed, None when it did not."""
+        s = self.s
+        titulo = a.nome(janela)
+        s.tecla("Escape", janela)
+        with contextlib.suppress(a.Falha):
+            a.esperar(lambda: s.fechada(janela) or not s.vivo() or caixas_de_mensagem(s, antes),
+                      "fechar %r com Escape" % titulo, 1.5, 0.02)
+        if not s.vivo():
+            return "Escape"
+        perguntou = bool(caixas_de_mensagem(s, antes))
+        if perguntou:
+            self.recusar_perguntas(caminho, antes, "pergunta ao fechar com Escape")
+        if s.fechada(janela):
+            if escape_ainda_nao_fecha(titulo):
+                self.nota(caminho, "a janela %r já fecha com Escape: tirá-la de ESCAPE_AINDA_NAO_FECHA" % titulo)
+            return "Escape"
+        if perguntou:
+            pass
+        elif escape_ainda_nao_fecha(titulo):
+            self.nota(caminho, (NAO_FECHA_COM_ESCAPE % titulo) + " (conhecida, ainda por corrigir)")
+        else:
+            self.falha(caminho, NAO_FECHA_COM_ESCAPE % titulo)
+        # A window Escape left open sometimes lets the first click on its close button pass.
+        return s.fechar(janela, escape=False, tempo=1.5) or s.fechar(janela, escape=False, tempo=3)
 
     def recusar_perguntas(self, caminho, antes, como):
         for caixa in caixas_de_mensagem(self.s, antes):
@@ -528,4 +588,4 @@ def percorrer_menu(topo, dentro_de=(), exceto=(), instalar=None, so=None, tambem
             f.write("\n# observado, sem falha\n" + "\n".join(percurso.notas) + "\n")
         if novas:
             raise a.Falha("%d falhas nas janelas do menu %s:\n%s" % (len(novas), nome_percurso, "\n".join(novas)))
-    a.executar(cenario)
+    a.executar(cenario, modelo=True)

@@ -11,7 +11,6 @@ or the whole road from a fresh installation to the DANFE, on either sales form:
 """
 import glob
 import os
-import time
 
 import aceitacao as a
 import autoridade as aut
@@ -41,16 +40,17 @@ def digitar_campo(s, janela, legenda, texto):
 
 
 def pagina(s, janela, legenda):
-    """A tab of the window chosen with the mouse."""
-    s.clicar(s.controle(janela, legenda, ("page tab",)))
-    time.sleep(0.3)  # the page's boxes are then found among the showing ones
+    """A tab of the window chosen with the mouse; once it is the chosen one and the program has laid the
+    page out, the page's boxes are found among the showing ones."""
+    s.clicar(s.controle(janela, legenda, ("page tab",)))  # the page changes as the click is taken (ocioso)
 
 
 def escolher_na_lista(s, janela, legenda, item):
     """A drop-down list opened with the mouse and its item chosen by typing its start, then Enter."""
     caixa = s.controle(janela, legenda, ("combo box",))
     s.clicar(caixa)
-    time.sleep(0.3)
+    a.esperar(lambda: caixa.getState().contains(a.pyatspi.STATE_EXPANDED), "a lista de %r aberta" % legenda, 5)
+    s.ocioso(caixa)
     s.digitar(item[:1])
     s.tecla("Return")
     a.esperar(lambda: item in (a.nome(caixa), texto_de_lista(caixa)), "%r escolhido em %r" % (item, legenda), 5)

@@ -28,12 +28,17 @@ REGRA_ICMS = [("UF Destino", "PR"), ("Classif. Cliente", None), ("CST/CSOSN", "0
               ("%Difer", None), ("MVA", None), ("% Sobre Valor Liq", "100")]
 
 TITULO = "Gerador Arquivo Sped Fiscal ICMS/IPI"
-TITULO_PASTA = "Salvar o arquivo da Escrituração Fiscal Digital PIS/COFINS"
+TITULO_PASTA = "Salvar o arquivo da Escrituração Fiscal Digital ICMS/IPI"
 GERADO = "Arquivo da Escrituração Fiscal Digital ICMS/IPI Gerado"
 COD_RECEITA = "046-2"
-# The shop's accountant, on "Contabilidade".
+# The shop's accountant and the office's town, on "Contabilidade".
 CONTADOR = {"Nome:": "Maria Contadora", "CPF:": "52998224725", "CRC:": "PR012345O1",
-            "E-mail:": "maria@contabil.com.br"}
+            "E-mail:": "maria@contabil.com.br", "Código IBG Cidade:": "4106902"}
+
+# The road's invoice (two pairs of socks at 20,00 and a T-shirt at 35,50) under that rule: the whole
+# value is the base and 18 % of it the ICMS, figures fixed here so that a wrong ICMS written alike in the
+# database and in the file is caught.
+BASE_ICMS, VALOR_ICMS = "75,50", "13,59"
 
 CONFERIDOR = os.path.join(a.RAIZ, "fiscal", "tests", "oracles", "sped_conferir.py")
 
@@ -60,15 +65,23 @@ def grade(janela, coluna):
 def ir_para_cfop(s, janela, cfop):
     """The register's list ("Exibir > Lista", its notice answered), the code typed over it (the list finds
     the row that starts with it), the list closed again (its notice answered) on the detail of that CFOP."""
-    e.menu_da_janela(s, janela, "Exibir", "Lista")
-    s.responder("Você clicou em usar lista")
-    lista = a.esperar(lambda: next((t for t, c in grades(janela) if "Descr. NF" in c), None), "a lista de CFOP")
-    s.clicar(lista.queryTable().getAccessibleAt(0, 0))
-    s.digitar(cfop)
-    e.menu_da_janela(s, janela, "Exibir", "Lista")
-    s.responder("Você clicou em tirar a lista")
-    campo = s.controle(janela, "CFO:", ("text",))
-    a.esperar(lambda: e.texto(s, campo) == cfop, "o CFOP %s na tela" % cfop)
+    for tentativa in range(3):
+        e.menu_da_janela(s, janela, "Exibir", "Lista")
+        s.responder("Você clicou em usar lista")
+        lista = a.esperar(lambda: next((t for t, c in grades(janela) if "Descr. NF" in c), None), "a lista de CFOP")
+        s.clicar(lista.queryTable().getAccessibleAt(0, 0))
+        # The list's search starts afresh only after its typing interval.
+        e.escolher_por_digitacao_pausa(s)
+        s.digitar(cfop)
+        e.menu_da_janela(s, janela, "Exibir", "Lista")
+        s.responder("Você clicou em tirar a lista")
+        campo = s.controle(janela, "CFO:", ("text",))
+        # A key the list takes before it has settled on the clicked row is lost, as it is for a person,
+        # who sees another code and types it again.
+        with contextlib.suppress(a.Falha):
+            a.esperar(lambda: e.texto(s, campo) == cfop, "o CFOP %s na tela" % cfop, 3)
+            return
+    raise a.Falha("o CFOP %s não foi achado na lista (mostra %r)" % (cfop, e.texto(s, campo)))
 
 
 def digitar_na_linha(s, tabela, valores):
@@ -176,7 +189,8 @@ def escriturar_mes(s, chave):
     """The month of the road's NF-e (`chave`, the key the authority authorised) in the ICMS/IPI file:
     written by the window into a folder of the user's, read from disk, sound for the checker, and its C100
     is the invoice of the database: number, series, key (its number, series and numeric code those of the
-    database), date, value, ICMS base and ICMS."""
+    database), date, value, ICMS base and ICMS; the base and the ICMS, in the file and in the database, are
+    the road's fixed figures (BASE_ICMS, VALOR_ICMS)."""
     notas = s.sql("select n.c, n.cod, n.ser, coalesce(trim(n.codnumchaace), ''), n.valbru::numeric(12,2), "
                   "n.datemi::date from notfis n where n.mod = '55'")
     if len(notas) != 1:
@@ -205,6 +219,9 @@ def escriturar_mes(s, chave):
         if icms[1] in ("", "0.00"):
             raise a.Falha("a NF-e sem ICMS (%r): a regra do CFOP não chegou à nota" % icms)
         virgula = lambda v: v.replace(".", ",")
+        if [virgula(v) for v in icms] != [BASE_ICMS, VALOR_ICMS]:
+            raise a.Falha("o ICMS da nota no banco: base %s, valor %s; esperado base %s, valor %s (18 %% de %s)"
+                          % (virgula(icms[0]), virgula(icms[1]), BASE_ICMS, VALOR_ICMS, BASE_ICMS))
         esperado = [["1", "0", "55", "00", str(int(serie)), str(int(numero)), chave, dia.strftime("%d%m%Y"),
                      virgula(valor), virgula(icms[0]), virgula(icms[1])]]
         c100 = [[l[1], l[2], l[4], l[5], l[6], l[7], l[8], l[9], l[11], l[20], l[21]]

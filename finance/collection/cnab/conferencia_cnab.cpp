@@ -1,6 +1,7 @@
 #include "finance/collection/cnab/conferencia_cnab.h"
 
 #include <QString>
+#include <cctype>
 #include <utility>
 #include <vector>
 
@@ -33,7 +34,17 @@ void ConferirBytesCnab(const QList<QByteArray>& registros, int largura, QStringL
   }
 }
 
-void ConferirLote240(const QList<QByteArray>& regs, int ini, int fim, int lote, QStringList& faltas) {
+// The segment that carries a title and where its value sits: the
+// remittance's P (86-100), the return's T (82-96).
+struct TituloLote240 {
+  char segmento;
+  int de, ate;
+};
+constexpr TituloLote240 kTituloRemessa240{'P', 86, 100};
+constexpr TituloLote240 kTituloRetorno240{'T', 82, 96};
+
+void ConferirLote240(const QList<QByteArray>& regs, int ini, int fim, int lote, QStringList& faltas,
+                     const TituloLote240& titulo = kTituloRemessa240) {
   // regs[ini] is the batch header, regs[fim] its trailer.
   const QByteArray numeroLote = QByteArray::number(lote).rightJustified(4, '0');
   int titulos = 0;
@@ -51,9 +62,9 @@ void ConferirLote240(const QList<QByteArray>& regs, int ini, int fim, int lote, 
                     .arg(i + 1)
                     .arg(QString::fromLatin1(PosicoesCnab(r, 9, 13)))
                     .arg(i - ini);
-    if (r.at(13) == 'P') {
+    if (r.at(13) == titulo.segmento) {
       ++titulos;
-      soma += NumeroCnab(r, 86, 100);
+      soma += NumeroCnab(r, titulo.de, titulo.ate);
     }
   }
   const QByteArray& t = regs[fim];
@@ -73,7 +84,8 @@ void ConferirLote240(const QList<QByteArray>& regs, int ini, int fim, int lote, 
                   .arg(soma);
 }
 
-void ConferirEstrutura240(const QList<QByteArray>& regs, QStringList& faltas) {
+void ConferirEstrutura240(const QList<QByteArray>& regs, QStringList& faltas,
+                          const TituloLote240& titulo = kTituloRemessa240) {
   const int n = regs.size();
   if (n < 2) {
     faltas << QStringLiteral("o arquivo tem menos de dois registros");
@@ -99,7 +111,7 @@ void ConferirEstrutura240(const QList<QByteArray>& regs, QStringList& faltas) {
       faltas << QStringLiteral("lote do registro %1 sem rodapé").arg(i + 1);
       return;
     }
-    ConferirLote240(regs, i, fim, ++lotes, faltas);
+    ConferirLote240(regs, i, fim, ++lotes, faltas, titulo);
     i = fim + 1;
   }
   const QByteArray& t = regs.last();
@@ -181,27 +193,112 @@ namespace {
 struct FaixaRetornoCnab {
   int de, ate;
 };
+using FaixasRetornoCnab = std::vector<FaixaRetornoCnab>;
 
-// Where each bank's return trailer keeps its numbers: the places that are
-// numeric, and the pairs (count of titles, their total) it states.
-struct RodapeRetornoCnab {
-  const char* banco;
-  std::vector<FaixaRetornoCnab> numericas;
+// A record of a return layout: its kind ("0" the file header, "1" a batch
+// header or a 400 detail, "3T" and "3U" the 240 segments, "5" the batch
+// trailer, "9" the file trailer) and the places its bank writes as digits.
+struct RegistroRetornoCnab {
+  QByteArray tipo;
+  FaixasRetornoCnab numericas;
+};
+
+// A shipped return layout, and for a 400 trailer that states them the
+// pairs (count of titles, their total).
+struct LeiauteRetornoCnab {
+  QByteArray banco;
+  int largura;
+  std::vector<RegistroRetornoCnab> registros;
   std::vector<std::pair<FaixaRetornoCnab, FaixaRetornoCnab>> totais;
 };
 
-const std::vector<RodapeRetornoCnab>& RodapesRetornoCnab() {
-  static const std::vector<RodapeRetornoCnab> rodapes = {
-      {"237", {{18, 47}, {58, 103}}, {{{18, 25}, {26, 39}}}},
-      {"341", {{18, 47}, {58, 87}, {178, 234}}, {{{18, 25}, {26, 39}}, {{213, 220}, {221, 234}}}},
-      {"399", {{18, 39}}, {{{18, 25}, {26, 39}}}},
-      {"756", {{18, 47}, {58, 87}, {98, 127}, {138, 167}, {218, 247}}, {{{18, 25}, {26, 39}}}},
-  };
-  return rodapes;
+FaixasRetornoCnab MaisFaixas(FaixasRetornoCnab base, const FaixasRetornoCnab& mais) {
+  base.insert(base.end(), mais.begin(), mais.end());
+  return base;
 }
 
-void ConferirRodapeRetornoCnab(const QList<QByteArray>& regs, QStringList& faltas) {
-  const QByteArray banco = PosicoesCnab(regs.first(), 77, 79);
+// The 240 returns follow the FEBRABAN layout; a bank that fills one more
+// place with digits (a check digit, a reserved field it zero-fills) adds it.
+std::vector<RegistroRetornoCnab> Registros240(const FaixasRetornoCnab& cabecalho, const FaixasRetornoCnab& lote,
+                                              const FaixasRetornoCnab& t, const FaixasRetornoCnab& u) {
+  return {{"0", MaisFaixas({{1, 8}, {18, 32}, {53, 57}, {59, 70}, {143, 171}}, cabecalho)},
+          {"1", MaisFaixas({{1, 8}, {10, 11}, {14, 16}, {18, 33}, {54, 58}, {60, 71}, {184, 207}}, lote)},
+          {"3T", MaisFaixas({{1, 13}, {16, 22}, {24, 35}, {74, 104}, {131, 148}, {199, 213}}, t)},
+          {"3U", MaisFaixas({{1, 13}, {16, 153}, {158, 180}, {211, 233}}, u)},
+          {"5", {{1, 8}, {18, 115}}},
+          {"9", {{1, 8}, {18, 35}}}};
+}
+
+const std::vector<LeiauteRetornoCnab>& LeiautesRetornoCnab() {
+  static const std::vector<LeiauteRetornoCnab> leiautes = {
+      {"001", 240, Registros240({{226, 240}}, {}, {{37, 37}}, {}), {}},
+      {"104", 240, Registros240({}, {}, {}, {{154, 157}}), {}},
+      {"341", 240, Registros240({{33, 48}, {58, 58}, {71, 71}}, {{59, 59}, {72, 72}}, {{23, 23}, {36, 36}, {58, 58}}, {}),
+       {}},
+      {"756", 240, Registros240({}, {}, {{37, 37}}, {}), {}},
+      {"237", 400,
+       {{"0", {{1, 2}, {10, 11}, {27, 46}, {77, 79}, {95, 113}, {380, 385}, {395, 400}}},
+        {"1", {{1, 37}, {63, 104}, {108, 116}, {127, 173}, {176, 292}, {296, 304}, {315, 318}, {369, 370}, {395, 400}}},
+        {"9", {{1, 1}, {18, 47}, {58, 103}, {395, 400}}}},
+       {{{18, 25}, {26, 39}}}},
+      {"341", 400,
+       {{"0", {{1, 2}, {10, 11}, {27, 38}, {77, 79}, {95, 105}, {109, 119}, {395, 400}}},
+        {"1", {{1, 29}, {63, 70}, {83, 94}, {109, 116}, {127, 134}, {147, 189}, {216, 292}, {296, 305}, {395, 400}}},
+        {"9", {{1, 1}, {18, 47}, {58, 87}, {178, 234}, {395, 400}}}},
+       {{{18, 25}, {26, 39}}, {{213, 220}, {221, 234}}}},
+      {"399", 400,
+       {{"0", {{1, 2}, {10, 11}, {27, 44}, {77, 79}, {95, 100}, {395, 400}}},
+        {"1", {{1, 35}, {63, 73}, {83, 88}, {108, 116}, {147, 173}, {176, 292}, {302, 305}, {395, 400}}},
+        {"9", {{1, 1}, {18, 39}, {395, 400}}}},
+       {{{18, 25}, {26, 39}}}},
+      {"748", 400,
+       {{"0", {{1, 2}, {10, 11}, {27, 45}, {77, 79}, {95, 102}, {395, 400}}},
+        {"1", {{1, 1}, {48, 56}, {109, 116}, {147, 165}, {176, 292}, {329, 336}, {395, 400}}},
+        {"9", {{1, 10}, {395, 400}}}},
+       {}},
+      {"756", 400,
+       {{"0", {{1, 2}, {10, 11}, {27, 30}, {32, 39}, {77, 79}, {95, 107}, {395, 400}}},
+        {"1", {{1, 21}, {23, 30}, {32, 37}, {63, 82}, {89, 97}, {104, 105}, {107, 116}, {147, 165}, {176, 292}, {395, 400}}},
+        {"9", {{1, 10}, {18, 47}, {58, 87}, {98, 127}, {138, 182}, {218, 247}, {395, 400}}}},
+       {{{18, 25}, {26, 39}}}},
+  };
+  return leiautes;
+}
+
+const LeiauteRetornoCnab* LeiauteRetornoDe(const QByteArray& banco, int largura) {
+  for (const LeiauteRetornoCnab& l : LeiautesRetornoCnab())
+    if (l.banco == banco && l.largura == largura) return &l;
+  return nullptr;
+}
+
+QByteArray TipoRegistroRetorno(const QByteArray& r, int largura) {
+  if (largura == 400) return r.left(1);
+  return r.at(7) == '3' ? QByteArray(1, '3') + r.at(13) : QByteArray(1, r.at(7));
+}
+
+// Every record's numeric places, by its layout.
+void ConferirNumericasRetornoCnab(const QList<QByteArray>& regs, const LeiauteRetornoCnab& leiaute,
+                                  QStringList& faltas) {
+  for (int i = 0; i < regs.size(); ++i) {
+    const QByteArray tipo = TipoRegistroRetorno(regs[i], leiaute.largura);
+    for (const RegistroRetornoCnab& registro : leiaute.registros) {
+      if (registro.tipo != tipo) continue;
+      for (const FaixaRetornoCnab& f : registro.numericas)
+        for (int p = f.de; p <= f.ate; ++p)
+          if (!std::isdigit(static_cast<unsigned char>(regs[i].at(p - 1)))) {
+            faltas << QStringLiteral("registro %1 (%2), posições %3 a %4: não numérico")
+                          .arg(i + 1)
+                          .arg(QString::fromLatin1(tipo))
+                          .arg(f.de)
+                          .arg(f.ate);
+            break;
+          }
+    }
+  }
+}
+
+void ConferirTotaisRetornoCnab400(const QList<QByteArray>& regs, const LeiauteRetornoCnab& leiaute,
+                                  QStringList& faltas) {
   const QByteArray& t = regs.last();
   long long titulos = 0, soma = 0;
   for (int i = 1; i < regs.size() - 1; ++i)
@@ -209,24 +306,23 @@ void ConferirRodapeRetornoCnab(const QList<QByteArray>& regs, QStringList& falta
       ++titulos;
       soma += NumeroCnab(regs[i], 153, 165);
     }
-  for (const RodapeRetornoCnab& r : RodapesRetornoCnab()) {
-    if (banco != r.banco) continue;
-    for (const FaixaRetornoCnab& f : r.numericas)
-      for (int p = f.de; p <= f.ate; ++p)
-        if (!std::isdigit(static_cast<unsigned char>(t.at(p - 1)))) {
-          faltas << QStringLiteral("rodapé, posições %1 a %2: não numérico").arg(f.de).arg(f.ate);
-          break;
-        }
-    for (const auto& [contagem, total] : r.totais)
-      if (NumeroCnab(t, contagem.de, contagem.ate) != titulos || NumeroCnab(t, total.de, total.ate) != soma)
-        faltas << QStringLiteral("rodapé, posições %1 a %2: %3 títulos somando %4, contados %5 somando %6")
-                      .arg(contagem.de)
-                      .arg(total.ate)
-                      .arg(QString::fromLatin1(PosicoesCnab(t, contagem.de, contagem.ate)),
-                           QString::fromLatin1(PosicoesCnab(t, total.de, total.ate)))
-                      .arg(titulos)
-                      .arg(soma);
-  }
+  for (const auto& [contagem, total] : leiaute.totais)
+    if (NumeroCnab(t, contagem.de, contagem.ate) != titulos || NumeroCnab(t, total.de, total.ate) != soma)
+      faltas << QStringLiteral("rodapé, posições %1 a %2: %3 títulos somando %4, contados %5 somando %6")
+                    .arg(contagem.de)
+                    .arg(total.ate)
+                    .arg(QString::fromLatin1(PosicoesCnab(t, contagem.de, contagem.ate)),
+                         QString::fromLatin1(PosicoesCnab(t, total.de, total.ate)))
+                    .arg(titulos)
+                    .arg(soma);
+}
+
+// The layout the file's bank ships, or a fault naming the bank.
+const LeiauteRetornoCnab* LeiauteDoArquivo(const QByteArray& banco, int largura, QStringList& faltas) {
+  const LeiauteRetornoCnab* leiaute = LeiauteRetornoDe(banco, largura);
+  if (!leiaute)
+    faltas << QStringLiteral("banco %1 sem leiaute de retorno de %2 posições").arg(QString::fromLatin1(banco)).arg(largura);
+  return leiaute;
 }
 
 }  // namespace
@@ -243,6 +339,22 @@ QStringList ConferirRetornoCnab400(const QByteArray& bytes) {
   if (PosicoesCnab(regs.first(), 1, 19) != "02RETORNO01COBRANCA")
     faltas << QStringLiteral("cabeçalho: ") + QString::fromLatin1(PosicoesCnab(regs.first(), 1, 19)) +
                   QStringLiteral(" em vez de 02RETORNO01COBRANCA");
-  ConferirRodapeRetornoCnab(regs, faltas);
+  for (const QByteArray& r : regs)
+    if (r.size() < 400) return faltas;
+  if (const LeiauteRetornoCnab* leiaute = LeiauteDoArquivo(PosicoesCnab(regs.first(), 77, 79), 400, faltas)) {
+    ConferirNumericasRetornoCnab(regs, *leiaute, faltas);
+    ConferirTotaisRetornoCnab400(regs, *leiaute, faltas);
+  }
+  return faltas;
+}
+
+QStringList ConferirRetornoCnab240(const QByteArray& bytes) {
+  QStringList faltas;
+  QList<QByteArray> regs;
+  if (!ConferirLinhasCnab(bytes, 240, regs, faltas)) return faltas;
+  ConferirEstrutura240(regs, faltas, kTituloRetorno240);
+  if (regs.isEmpty()) return faltas;
+  if (const LeiauteRetornoCnab* leiaute = LeiauteDoArquivo(PosicoesCnab(regs.first(), 1, 3), 240, faltas))
+    ConferirNumericasRetornoCnab(regs, *leiaute, faltas);
   return faltas;
 }

@@ -18,10 +18,12 @@ QStringList ConferirLoteAvulsoCnab240(const QByteArray& bytes);
 // The records of a file (without their CR LF), for reading fields in tests.
 QList<QByteArray> RegistrosCnab(const QByteArray& bytes);
 
-// A bank's 400-position return file held to its bank's layout: the records
-// and their sequence as in a remittance, the header's fixed texts in plain
-// ASCII ("02RETORNO01COBRANCA"), and, for the banks whose trailer carries
-// them (237, 341, 399, 756), the trailer's numeric places all digits and its
-// count and total of titles (341: also its count of details and total) equal
-// to the details'.
+// A bank's return file held to its bank's shipped layout: the records and
+// their sequence as in a remittance; in a 400 file the header's fixed texts
+// in plain ASCII ("02RETORNO01COBRANCA") and, where the trailer states
+// them, its count and total of titles (341: also its count of details and
+// total) equal to the details'; in a 240 file the batch trailers' count and
+// sum of the T segments; and in every record the places its bank writes as
+// digits all digits.  A bank without a shipped layout is a fault.
 QStringList ConferirRetornoCnab400(const QByteArray& bytes);
+QStringList ConferirRetornoCnab240(const QByteArray& bytes);

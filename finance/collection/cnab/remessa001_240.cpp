@@ -321,7 +321,7 @@ ResultadoRemessa GerarRemessa001_240(const RemessaContexto& contexto, const std:
   const QString arquivoQuem = QStringLiteral("Cabeçalho do arquivo");
   EscreverRegistroRemessa(arquivo, kCabecalhoArquivo001, d, arquivoQuem);
   if (contexto.CodCed.trimmed().isEmpty())
-    r.Avisos << QStringLiteral("Erro ao gerar arquivo|Cedente %1 não encontrado na carteira").arg(contexto.CodCed);
+    r.Avisos << QStringLiteral("Erro ao gerar arquivo|Cedente  não encontrado na carteira");
   d.lote = 1;
   int total = 2;
   const QString* carteira = nullptr;

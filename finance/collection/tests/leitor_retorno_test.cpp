@@ -296,6 +296,63 @@ TEST_F(RetornoDistribuido, ArquivosDe400PosicoesPassamNaConferencia) {
   }
 }
 
+// Every shipped layout's reference file passes its bank's numeric places,
+// and a blank left in one of them (where the files once kept blanks) is
+// found, in the record and places that hold it.
+TEST_F(RetornoDistribuido, LugaresNumericosDeCadaLeiaute) {
+  const auto arquivo = [](const char* nome) {
+    QFile f(PastaTeste::Fontes() + QStringLiteral("/finance/collection/tests/dados/") + QString::fromLatin1(nome));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  };
+  const auto conferir = [](const QByteArray& bytes) {
+    return (RegistrosCnab(bytes).value(0).size() == 240 ? ConferirRetornoCnab240(bytes) : ConferirRetornoCnab400(bytes))
+        .join(u'\n');
+  };
+  // registro: 1-based record (-1 the trailer); posicao 1-based.
+  const struct {
+    const char* nome;
+    int registro, posicao, tamanho;
+    const char* falta;
+  } casos[] = {
+      {"retorno001_240.ret", 1, 226, 15, "registro 1 (0), posições 226 a 240"},
+      {"retorno001_240.ret", 3, 37, 1, "registro 3 (3T), posições 37 a 37"},
+      {"retorno104_240.ret", 4, 154, 4, "registro 4 (3U), posições 154 a 157"},
+      {"retorno104_240.ret", 9, 100, 1, "registro 9 (5), posições 18 a 115"},
+      {"retorno237_400.ret", 2, 139, 8, "registro 2 (1), posições 127 a 173"},
+      {"retorno237_400.ret", 3, 302, 3, "registro 3 (1), posições 296 a 304"},
+      {"retorno237_400.ret", 2, 315, 4, "registro 2 (1), posições 315 a 318"},
+      {"retorno237_400.ret", 4, 369, 2, "registro 4 (1), posições 369 a 370"},
+      {"retorno341_240.ret", 1, 33, 16, "registro 1 (0), posições 33 a 48"},
+      {"retorno341_240.ret", 1, 71, 1, "registro 1 (0), posições 71 a 71"},
+      {"retorno341_240.ret", 2, 72, 1, "registro 2 (1), posições 72 a 72"},
+      {"retorno341_240.ret", 5, 58, 1, "registro 5 (3T), posições 58 a 58"},
+      {"retorno341_400.ret", 2, 255, 13, "registro 2 (1), posições 216 a 292"},
+      {"retorno399_400.ret", 3, 147, 6, "registro 3 (1), posições 147 a 173"},
+      {"retorno748_400.ret", 2, 329, 8, "registro 2 (1), posições 329 a 336"},
+      {"retorno756_240.ret", 7, 37, 1, "registro 7 (3T), posições 37 a 37"},
+      {"retorno756_400.ret", 2, 107, 1, "registro 2 (1), posições 107 a 116"},
+      {"retorno756_400.ret", -1, 8, 3, "registro 5 (9), posições 1 a 10"},
+      {"retorno756_400.ret", -1, 170, 13, "registro 5 (9), posições 138 a 182"},
+  };
+  for (const char* nome : {"retorno001_240.ret", "retorno104_240.ret", "retorno341_240.ret", "retorno756_240.ret"}) {
+    SCOPED_TRACE(nome);
+    EXPECT_EQ(ConferirRetornoCnab240(arquivo(nome)).join(u'\n').toStdString(), "");
+  }
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.nome) + " " + c.falta);
+    QList<QByteArray> regs = RegistrosCnab(arquivo(c.nome));
+    ASSERT_GE(regs.size(), 2);
+    QByteArray& r = regs[c.registro < 0 ? regs.size() - 1 : c.registro - 1];
+    r.replace(c.posicao - 1, c.tamanho, QByteArray(c.tamanho, ' '));
+    const QString faltas = conferir(regs.join("\r\n") + "\r\n");
+    EXPECT_TRUE(faltas.contains(QString::fromUtf8(c.falta))) << faltas.toStdString();
+  }
+  // A bank with no shipped layout is not passed as sound.
+  QByteArray outro = arquivo("retorno756_240.ret");
+  for (qsizetype i = 0; i < outro.size(); i += 242) outro.replace(i, 3, "999");
+  EXPECT_TRUE(ConferirRetornoCnab240(outro).join(u'\n').contains("banco 999 sem leiaute de retorno de 240 posições"));
+}
+
 TEST_F(RetornoDistribuido, Sicoob240SegmentosTEU) {
   const LeituraRetorno l = Ler(QStringLiteral("retorno756_240.ret"));
   ASSERT_EQ(l.falha, LeituraRetorno::Falha::Nenhuma);

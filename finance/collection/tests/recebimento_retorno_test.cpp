@@ -221,7 +221,7 @@ TEST_F(RecebimentoRetornoTeste, RecebidaNaOutraEstacaoDeixaALinhaInteiraEmAberto
                                      [&] { ReceberLinhasRetorno(linhas, Pedido()); }));
   EXPECT_EQ(linhas[0].Sit, "E");
   EXPECT_EQ(linhas[0].DesSit, "Erro ao Receber");
-  EXPECT_FALSE(linhas[0].Obs.isEmpty());
+  EXPECT_EQ(linhas[0].Obs, "Conta já recebida");
   EXPECT_EQ(linhas[1].DesSit, "Recebida");
   EXPECT_EQ(Texto("select string_agg(cod || '|' || pag, ',' order by cod) from parrec"), "11|0,12|1,13|0,21|1");
   EXPECT_TRUE(ConferirSaldoConta(1));

@@ -40,7 +40,7 @@ protected:
     Preparar(
         "insert into categori (cod, cat) values (1, 'Matriz'), (2, 'Filial');"
         "insert into banco (cod, ban, poradm) values (1, 'Banco do Brasil', 0), (341, 'Itaú', 0), "
-        "(995, 'Cielo', 1.5), (905, 'Rede', 2), (1000, 'Dinheiro', 0);"
+        "(995, 'Ipe Cartoes', 1.5), (905, 'Tucano Pagamentos', 2), (1000, 'Dinheiro', 0);"
         "insert into cc (cod, codban, cc, sal, salblo) values (1, 1, '5555-5', 0, 0);"
         "insert into cliente (cod, raz, fan, fon) values (1, 'Ana Souza Comércio de Tecidos', 'Ana Souza', '4133334444'), "
         "(2, 'Bruno Lima', 'Bruno', '4199998888'), (3, 'Carla', 'Carla', '');"
@@ -91,7 +91,7 @@ TEST_F(RelatoriosChequesRecebidos, RecebidosSemFiltroComoODourado) {
   EXPECT_TRUE(f->q->SQL.contains(QStringLiteral("where chRec.codban<1000"))) << f->q->SQL.join(u'\n').toStdString();
   EXPECT_EQ(Cheques(*f->q), (QStringList{"10", "123", "500", "600", "77", "88", "9"}));
   CompararComDourado(texto, "finance/collection/tests/dados/relcherec.txt");
-  EXPECT_TRUE(texto.contains(Cp("   995 Cielo")));
+  EXPECT_TRUE(texto.contains(Cp("   995 Ipe Cartoes")));
   EXPECT_TRUE(texto.contains("  905 77   88"));
   EXPECT_TRUE(texto.contains("   333,33    5,00    328,33"));
   EXPECT_TRUE(texto.contains("Venda balc"));

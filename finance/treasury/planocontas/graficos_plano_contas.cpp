@@ -72,8 +72,9 @@ DivisaoPizzaPlano DividirPizzaPlano(std::vector<FatiaPlano> despesas) {
 void DesenharPizzasPlano(QChartView& maiores, QChartView& menores, const ResultadoPlanoContas& res, bool detalhado,
                          int nivel) {
   const DivisaoPizzaPlano d = DividirPizzaPlano(detalhado ? DespesasPorCentroPlano(res) : DespesasResumoPlano(res, nivel));
-  const QString assunto = detalhado ? QStringLiteral("Centro de Custo") : QStringLiteral("Plano de Contas");
   const QString serie = detalhado ? QString() : QString::number(nivel);
-  PreencherPizzaPlano(maiores, assunto + QStringLiteral(" Maiores"), serie, d.maiores);
-  PreencherPizzaPlano(menores, assunto + QStringLiteral(" Menores"), serie, d.menores);
+  PreencherPizzaPlano(maiores, detalhado ? QStringLiteral("Centro de Custo Maiores") : QStringLiteral("Plano de Contas Maiores"),
+                      serie, d.maiores);
+  PreencherPizzaPlano(menores, detalhado ? QStringLiteral("Centro de Custo Menores") : QStringLiteral("Plano de Contas Menores"),
+                      serie, d.menores);
 }

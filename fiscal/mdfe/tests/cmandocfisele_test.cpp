@@ -5,7 +5,10 @@
 // everything under it, the key shown, the lists and the vehicle copy.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "fiscal/mdfe/tests/manifesto_teste.h"
+#include "testsupport/outra_estacao.h"
 #include "testsupport/saida_gravada.h"
 
 namespace {
@@ -40,31 +43,41 @@ TEST_F(ManifestoForm, NumeracaoSegueOUltimoDaSerie) {
   EXPECT_EQ(Contar("select num from mandocfis where ser = '003'"), 1);
 }
 
-// Another workstation holding the series' numbering makes this one wait
-// for it; once it stored its number, the next one is drawn.
+// Another workstation drew number 2 and has not stored it yet: this one's
+// save waits on the series' numbering, and once the other stored its number
+// and let the numbering go, draws the next one.  A save that did not wait
+// would read 1 as the highest and take 2 again.
 TEST_F(ManifestoForm, DuasEstacoesNaoTiramOMesmoNumero) {
   Manifesto(10, 1);
   auto outra = OutraConexao();
+  auto observador = OutraConexao("OBSERVADOR");
   TConexao* propria = Conexao;
+  auto* f = Abrir();
+  ASSERT_NE(f, nullptr);
+  f->nav->Insert();
+  f->p->FieldByName("HorEmi")->SetAsString("08:30");
+  f->p->FieldByName("UniCar")->SetAsString("KG");
+  f->p->FieldByName("CodUniFedDes")->SetAsString("PR");
   Conexao = outra.get();
-  {
-    BloqueioNumeracaoMdf bloqueio("001");
-    EXPECT_EQ(ProximoNumeroMdf("001", "58"), 2);
-    Conexao->ExecSQL("insert into mandocfis (num, mod, ser, datemi, horemi, unicar, codunifeddes) "
-                     "values (2, '58', '001', '2024-03-10', '08:00', 'KG', 'PR')");
-    Conexao = propria;
-    auto* f = Abrir();
-    ASSERT_NE(f, nullptr);
-    f->nav->Insert();
-    f->p->FieldByName("HorEmi")->SetAsString("08:30");
-    f->p->FieldByName("UniCar")->SetAsString("KG");
-    f->p->FieldByName("CodUniFedDes")->SetAsString("PR");
-    Conexao = outra.get();
-  }
+  std::optional<BloqueioNumeracaoMdf> bloqueio;
+  outra->StartTransaction();
+  bloqueio.emplace("001");
+  EXPECT_EQ(ProximoNumeroMdf("001", "58"), 2);
+  outra->ExecSQL("insert into mandocfis (num, mod, ser, datemi, horemi, unicar, codunifeddes) "
+                 "values (2, '58', '001', '2024-03-10', '08:00', 'KG', 'PR')");
   Conexao = propria;
-  auto* f = qobject_cast<tCadManDocFisEle*>(area->subWindowList().last()->widget());
-  f->nav->Post();
+  const bool esperou = LiberarOutraNaEspera(
+      *observador,
+      [&] {
+        outra->Commit();
+        outra->ExecSQL("select pg_advisory_unlock_all()");
+      },
+      [&] { f->nav->Post(); });
+  EXPECT_TRUE(esperou);
   EXPECT_EQ(Texto("select string_agg(num::text, ',' order by num) from mandocfis"), "1,2,3");
+  Conexao = outra.get();
+  bloqueio.reset();
+  Conexao = propria;
 }
 
 TEST_F(ManifestoForm, ModeloDiferenteDe58ERecusado) {

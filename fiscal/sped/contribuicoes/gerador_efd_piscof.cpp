@@ -10,6 +10,27 @@
 #include "foundation/texto/numeros.h"
 
 namespace {
+// The accountant's data the layout requires in 0100, as the boxes of
+// "Contabilidade" name them; the run stops at the first one left empty.
+bool ContadorDeclaradoPisCof(const ParametrosEfdPisCof& p, ParadaEfdPisCof& parada) {
+  const struct {
+    const QString& valor;
+    const char* caixa;
+    const char* controle;
+  } exigidos[] = {{p.nomCon, "Nome:", "eNomCon"},
+                  {p.cpfCon, "CPF:", "eCpfCon"},
+                  {p.crcCon, "CRC:", "eCrcCon"},
+                  {p.codIbgCidEsc, "Código IBGE Cidade:", "eCodIbgCidEsc"}};
+  for (const auto& e : exigidos) {
+    if (!e.valor.trimmed().isEmpty()) continue;
+    parada = {QStringLiteral("O campo \"%1\" da página Contabilidade deve ser informado: o arquivo o exige.")
+                  .arg(QString::fromUtf8(e.caixa)),
+              QString::fromLatin1(e.controle)};
+    return false;
+  }
+  return true;
+}
+
 bool LerAliquotaPisCof(const char* chave, Decimal& aliquota) {
   Consulta q;
   q.SQL << QStringLiteral("select val from config where lower(con) = lower(:con) order by val limit 1");
@@ -30,6 +51,7 @@ FaltaAliquotasPisCof LerAliquotasPisCof(EstadoEfdPisCof& e) {
 
 bool GerarTextoEfdPisCof(const ParametrosEfdPisCof& p, EstadoEfdPisCof& e, ParadaEfdPisCof& parada) {
   e.Reiniciar();
+  if (!ContadorDeclaradoPisCof(p, parada)) return false;
   if (!LerDeclaranteEfdPisCof(e, p, parada)) return false;
   SelecaoEfdPisCof selecao(p.inicio, p.fim);
   Registro0000PisCof(e, p);

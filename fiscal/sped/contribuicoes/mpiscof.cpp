@@ -375,30 +375,30 @@ void TMovPisCof::Recusar(const QString& texto, QWidget* controle) {
 bool TMovPisCof::ParametrosValidos(QList<int>& categorias) {
   struct Exigido {
     QComboBox* lista;
-    const char* parametro;
+    const char* mensagem;
   };
   const Exigido exigidos[] = {
-      {cbAtiEmp, "Atividade da empresa"},
-      {cbSitEsp, "Situação especial"},
-      {cbRegEmp, "Regime da empresa"},
-      {cbAprCreCom, "Apropriação de créditos comuns"},
-      {cbIndNatPesJur, "Indicador da Natureza da PJ"},
-      {cbConSocApu, "Contribuição Social Apurada"},
-      {cbIndIncTri, "Indicador Incidência tributária"},
-      {cbCodRecPisPas, "Código da Receita do Pis/Pasep"},
-      {cbCodRecCof, "Código da Receita do Cofins"},
+      {cbAtiEmp, "Você deve informar o parâmetro Atividade da empresa."},
+      {cbSitEsp, "Você deve informar o parâmetro Situação especial."},
+      {cbRegEmp, "Você deve informar o parâmetro Regime da empresa."},
+      {cbAprCreCom, "Você deve informar o parâmetro Apropriação de créditos comuns."},
+      {cbIndNatPesJur, "Você deve informar o parâmetro Indicador da Natureza da PJ."},
+      {cbConSocApu, "Você deve informar o parâmetro Contribuição Social Apurada."},
+      {cbIndIncTri, "Você deve informar o parâmetro Indicador Incidência tributária."},
+      {cbCodRecPisPas, "Você deve informar o parâmetro Código da Receita do Pis/Pasep."},
+      {cbCodRecCof, "Você deve informar o parâmetro Código da Receita do Cofins."},
   };
   const bool imobiliaria = cbAtiEmp->currentIndex() == kAtividadeImobiliaria;
   QList<Exigido> lista(std::begin(exigidos), std::end(exigidos));
   if (imobiliaria) {
-    lista.append({cbIndTipOpe, "Indicador do Tipo de Operação"});
-    lista.append({cbIndTipUniVen, "Ind. do Tipo de Uni. Imob. Vendida"});
+    lista.append({cbIndTipOpe, "Você deve informar o parâmetro Indicador do Tipo de Operação."});
+    lista.append({cbIndTipUniVen, "Você deve informar o parâmetro Ind. do Tipo de Uni. Imob. Vendida."});
   }
   for (const Exigido& e : lista) {
     const bool vazio = e.lista->isEditable() ? e.lista->currentText().trimmed().isEmpty()
                                              : e.lista->currentIndex() < 0 || e.lista->currentText().trimmed().isEmpty();
     if (vazio) {
-      Recusar(QStringLiteral("Você deve informar o parâmetro ") + QString::fromUtf8(e.parametro) + u'.', e.lista);
+      Recusar(QString::fromUtf8(e.mensagem), e.lista);
       return false;
     }
   }

@@ -1,3 +1,5 @@
+#include <QHash>
+#include <QList>
 #include <QMap>
 #include <QSet>
 
@@ -8,7 +10,9 @@
 #include "fiscal/sped/icmsipi/parametros_efd_icmipi.h"
 #include "fiscal/sped/icmsipi/selecao_efd_icmipi.h"
 #include "fiscal/sped/icmsipi/tipo_item_efd_icmipi.h"
+#include "business/sql_meu.h"
 #include "foundation/db/dataset.h"
+#include "foundation/db/vetor_pg.h"
 
 namespace {
 constexpr int kBrasilEfd = 1058;
@@ -82,7 +86,13 @@ bool ItemC170Efd0(Consulta& q) { return DeTerceiroEfd0(q) && CampoEfd0(q, "modno
 struct ProdutosEfd0 {
   std::vector<QStringList> linhas;
   QSet<QString> unidades;
+  // By product: the units its C170 lines cite that are not its 0200 unit.
+  QHash<int, QSet<QString>> outrasUnidades;
+  // By product, in the order of linhas: its 0220 lines (unit, factor).
+  QHash<int, QList<QStringList>> conversoes;
 };
+
+constexpr int kCampoUnidade0200 = 4;
 
 // The products are gathered first, so that their types are read in one
 // statement and their units are known to 0190.
@@ -94,7 +104,13 @@ ProdutosEfd0 LerProdutosEfd0(EstadoEfdIcmIpi& e, const ParametrosEfdIcmIpi& p, S
   ProdutosEfd0 r;
   for (; !q.Eof(); q.Next()) {
     const int produto = q.FieldByName(QStringLiteral("codmernot"))->AsInteger();
-    if (produto == e.ultimoProduto || !DeTerceiroEfd0(q)) continue;
+    if (!DeTerceiroEfd0(q)) continue;
+    if (produto == e.ultimoProduto && !r.linhas.empty()) {
+      // The rows come by product: its 0200 is the last line gathered.
+      const QString unidade = CampoEfd0(q, "uninot").trimmed().toUpper();
+      if (ItemC170Efd0(q) && unidade != r.linhas.back()[kCampoUnidade0200]) r.outrasUnidades[produto].insert(unidade);
+      continue;
+    }
     e.ultimoProduto = produto;
     QString ncm = CampoEfd0(q, "ncmnot").trimmed();
     ncm.remove(u'.');
@@ -110,6 +126,47 @@ ProdutosEfd0 LerProdutosEfd0(EstadoEfdIcmIpi& e, const ParametrosEfdIcmIpi& p, S
   const QHash<int, QString> tipos = TiposItemEfd(produtos);
   for (size_t i = 0; i < r.linhas.size(); ++i) r.linhas[i][kCampoTipo] = TipoItemDe(tipos, produtos[i]);
   return r;
+}
+
+// The 0220 lines of the products whose items came in another unit: the
+// product's register converts its purchase unit (UniCom) into its unit
+// (Uni) by FatConUni, so either of the two converts into the other.  A unit
+// the register cannot convert is a missing datum of the file.
+void ConversoesEfd0(ProdutosEfd0& r, QStringList& faltas) {
+  if (r.outrasUnidades.isEmpty()) return;
+  const QList<int> codigos = r.outrasUnidades.keys();
+  const ResultadoPg q = ExecutarMeu(
+      QStringLiteral("select cod, upper(trim(coalesce(uni, ''))), upper(trim(coalesce(unicom, ''))), "
+                     "coalesce(fatconuni, 0) from mercador where cod = any($1::integer[])"),
+      {VetorPg(codigos)});
+  struct Unidades {
+    QString uni, unicom;
+    Decimal fator;
+  };
+  QHash<int, Unidades> cadastro;
+  for (int l = 0; l < q.Linhas(); ++l)
+    cadastro.insert(InteiroEm(q, l, 0), {TextoEm(q, l, 1), TextoEm(q, l, 2), DecimalEm(q, l, 3)});
+  for (const QStringList& linha : r.linhas) {
+    const int produto = linha[0].toInt();
+    const auto outras = r.outrasUnidades.constFind(produto);
+    if (outras == r.outrasUnidades.cend()) continue;
+    QStringList unidades(outras->cbegin(), outras->cend());
+    unidades.sort();
+    const QString inventario = linha[kCampoUnidade0200];
+    const Unidades u = cadastro.value(produto);
+    for (const QString& unidade : unidades) {
+      Decimal fator;
+      if (u.fator > Decimal(0) && unidade == u.unicom && inventario == u.uni) fator = u.fator;
+      else if (u.fator > Decimal(0) && unidade == u.uni && inventario == u.unicom) fator = Decimal(1) / u.fator;
+      if (fator > Decimal(0)) {
+        r.conversoes[produto].append({unidade, NumeroSpedCurto(fator)});
+        continue;
+      }
+      faltas << QStringLiteral("- Produto %1 sem fator de conversão de %2 para %3 no cadastro (Unidade de "
+                               "Compra e Fator de Conversão).")
+                    .arg(linha[0], unidade, inventario);
+    }
+  }
 }
 
 // Every unit the file cites, the products' (0200) and the items' (C170),
@@ -153,21 +210,30 @@ void EscreverTabelaEfd0(EstadoEfdIcmIpi& e, const char* registro, const QMap<QSt
 }  // namespace
 
 bool Bloco0IcmIpi(EstadoEfdIcmIpi& e, const ParametrosEfdIcmIpi& p, SelecaoEfdIcmIpi& selecao, QStringList& faltas) {
-  const ProdutosEfd0 produtos = LerProdutosEfd0(e, p, selecao);
+  e.Passo(QStringLiteral("Gerando dados de produto"));
+  ProdutosEfd0 produtos = LerProdutosEfd0(e, p, selecao);
+  e.Passo(QStringLiteral("Gerando dados de unidade de medida"));
   const QMap<QString, QString> unidades = UnidadesEfd0(selecao, produtos.unidades);
+  e.Passo(QStringLiteral("Gerando dados de CFOP"));
   const QMap<QString, QString> naturezas = NaturezasEfd0(selecao);
   selecao.Fechar();
   if (const QStringList sem = SemDescricaoEfd0(unidades); !sem.isEmpty())
     faltas << QStringLiteral("- Unidade de medida sem descrição no cadastro: %1.").arg(sem.join(QStringLiteral(", ")));
   if (const QStringList sem = SemDescricaoEfd0(naturezas); !sem.isEmpty())
     faltas << QStringLiteral("- CFOP sem descrição no cadastro: %1.").arg(sem.join(QStringLiteral(", ")));
+  ConversoesEfd0(produtos, faltas);
   if (!faltas.isEmpty()) return false;
   e.arquivo.Linha(QStringLiteral("0001"), {QStringLiteral("0")});
   Efd0005(e, p.empresa);
   Efd0100(e, p);
+  e.Passo(QStringLiteral("Gerando dados de cliente"));
   Efd0150(e, selecao);
   EscreverTabelaEfd0(e, "0190", unidades);
-  for (const QStringList& linha : produtos.linhas) e.arquivo.Linha(QStringLiteral("0200"), linha);
+  for (const QStringList& linha : produtos.linhas) {
+    e.arquivo.Linha(QStringLiteral("0200"), linha);
+    for (const QStringList& conversao : produtos.conversoes.value(linha[0].toInt()))
+      e.arquivo.Linha(QStringLiteral("0220"), conversao);
+  }
   EscreverTabelaEfd0(e, "0400", naturezas);
   selecao.Fechar();
   // The block's lines with |0000| and this one.

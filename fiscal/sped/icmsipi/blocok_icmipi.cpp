@@ -71,10 +71,12 @@ void EscreverK230(EstadoEfdIcmIpi& e, const ParametrosEfdIcmIpi& p, const std::v
 void BlocoKIcmIpi(EstadoEfdIcmIpi& e, const ParametrosEfdIcmIpi& p, SelecaoEfdIcmIpi& selecao) {
   e.arquivo.Linha(QStringLiteral("K001"), {QStringLiteral("0")});
   e.arquivo.Linha(QStringLiteral("K100"), {DataSped(p.inicio), DataSped(p.fim)});
+  e.Passo(QStringLiteral("Gerando dados de produto"));
   const std::vector<int> produtos = selecao.ProdutosDeEntradasDeTerceiros();
   if (!produtos.empty()) {
     const QHash<int, QString> tipos = TiposItemEfd(produtos);
     EscreverK200(e, p, produtos, tipos);
+    e.Passo(QStringLiteral("Gerando dados de itens produzidos"));
     EscreverK230(e, p, produtos, tipos);
   }
   e.arquivo.Linha(QStringLiteral("K990"), {QString::number(e.arquivo.LinhasBloco(u'K') + 1)});

@@ -4,6 +4,7 @@
 // declared data, the last product written, the current document of block C
 // and the credit total that block C's groups add up for block E.
 #include <QString>
+#include <functional>
 
 #include "fiscal/sped/escritor_sped.h"
 #include "foundation/decimal.h"
@@ -16,6 +17,15 @@ struct EstadoEfdIcmIpi {
   int ultimoProduto = 0;
   int documentoAtual = 0;
   Decimal vValCre190;
+  // The step being generated, for the window's progress line; kept across runs.
+  std::function<void(const QString&)> aoPasso;
 
-  void Reiniciar() { *this = EstadoEfdIcmIpi(); }
+  void Passo(const QString& texto) const {
+    if (aoPasso) aoPasso(texto);
+  }
+  void Reiniciar() {
+    auto passo = std::move(aoPasso);
+    *this = EstadoEfdIcmIpi();
+    aoPasso = std::move(passo);
+  }
 };

@@ -24,11 +24,14 @@ QStringList FaltasParametrosEfd(const ParametrosEfdIcmIpi& p) {
                                   {&emp.codCidade, "Código da Cidade"}, {&emp.fantasia, "Fantasia"},
                                   {&emp.cep, "CEP"}, {&emp.logradouro, "Logradouro"}, {&emp.bairro, "Bairro"}});
   if (!empresa.isEmpty())
-    faltas << QStringLiteral("- Dados da empresa no arquivo de configuração da NF-e: %1.").arg(empresa);
+    faltas << QStringLiteral("- Dados da empresa em Faturamento › Configuração › Dados NF-e/NFS-e/NFC-e: %1.").arg(empresa);
   const QString contador = vazios({{&p.nomeContador, "Nome"}, {&p.cpfContador, "CPF"}, {&p.crcContador, "CRC"},
                                    {&p.emailContador, "E-mail"}});
   if (!contador.isEmpty()) faltas << QStringLiteral("- Dados do contador: %1.").arg(contador);
   if (p.codReceita.trimmed().isEmpty()) faltas << QStringLiteral("- Cód. Receita não foi informado.");
+  // The office's town (0100 COD_MUN) is typed on "Contabilidade".
+  if (p.codIbgeCidadeEscritorio.trimmed().isEmpty())
+    faltas << QStringLiteral("- Código IBG Cidade não foi informado.");
   return faltas;
 }
 }  // namespace
@@ -43,7 +46,9 @@ bool GerarTextoEfdIcmIpi(const ParametrosEfdIcmIpi& p, EstadoEfdIcmIpi& e, Parad
     parada.texto = QStringLiteral("Faltam dados que o arquivo exige. Segue abaixo a lista:||") + faltas.join(u'|');
     return false;
   }
+  e.Passo(QStringLiteral("Gerando dados de nota"));
   if (!BlocoCIcmIpi(e, selecao, parada)) return false;
+  e.Passo(QStringLiteral("Gerando dados de CT-e"));
   BlocoDIcmIpi(e, p, selecao);
   BlocoE(e, p);
   BlocoG(e);

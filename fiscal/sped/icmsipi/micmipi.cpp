@@ -94,11 +94,13 @@ ParametrosEfdIcmIpi TMovIcmIpi::Parametros() const {
 void TMovIcmIpi::MostrarPasso(const QString& passo) {
   lPro->setText(passo);
   pbPro->setValue(pbPro->value() + 1);
+  // The run holds the event loop: the step is painted at once.
+  lPro->repaint();
 }
 
 bool TMovIcmIpi::EscolherPasta(QString& pasta) {
   pasta = ultimoArquivo_.isEmpty() ? QString() : QFileInfo(ultimoArquivo_).absolutePath();
-  if (SelecionarPasta(QStringLiteral("Salvar o arquivo da Escrituração Fiscal Digital PIS/COFINS"),
+  if (SelecionarPasta(QStringLiteral("Salvar o arquivo da Escrituração Fiscal Digital ICMS/IPI"),
                       QStringLiteral("C:\\"), pasta))
     return true;
   ExibirMensagem(QString::fromUtf8(kNaoSalvo), QStringLiteral("Para Salvar clique no botão gerar e aguarde o processamento."),
@@ -123,7 +125,7 @@ void TMovIcmIpi::bGerClick() {
   } painel{pPro};
   pbPro->setValue(0);
   pPro->show();
-  MostrarPasso(QStringLiteral("Gerando dados de nota"));
+  estado_->aoPasso = [this](const QString& passo) { MostrarPasso(passo); };
   ParadaEfdIcmIpi parada;
   if (!GerarTextoEfdIcmIpi(p, *estado_, parada)) {
     ExibirMensagem(parada.titulo, parada.texto, 1, 1);

@@ -52,8 +52,8 @@ BLOCOS_PISCOF = ['0', 'A', 'C', 'D', 'F', 'M', '1', '9']
 # (REG is 0): a line that leaves one empty is refused.  C100 and D100 depend
 # on the document's situation and are checked apart.
 OBRIGATORIOS = {
-    '0000': [1, 2, 3, 4, 5, 8, 10, 13, 14], '0001': [1], '0005': [1, 2, 3, 6], '0100': [1, 2, 3, 12],
-    '0150': [1, 2, 3], '0190': [1, 2], '0200': [1, 2, 5, 6], '0400': [1, 2], '0990': [1],
+    '0000': [1, 2, 3, 4, 5, 8, 10, 13, 14], '0001': [1], '0005': [1, 2, 3, 6], '0100': [1, 2, 3, 12, 13],
+    '0150': [1, 2, 3], '0190': [1, 2], '0200': [1, 2, 5, 6], '0220': [1, 2], '0400': [1, 2], '0990': [1],
     'C001': [1], 'C170': [1, 2, 4, 5, 6, 8, 9, 10], 'C190': [1, 2, 4], 'C990': [1],
     'D001': [1], 'D190': [1, 2, 4], 'D990': [1],
     'E001': [1], 'E100': [1, 2], 'E110': list(range(1, 15)), 'E116': [1, 2, 3, 4, 9], 'E500': [1, 2, 3],
@@ -61,6 +61,8 @@ OBRIGATORIOS = {
     'K001': [1], 'K100': [1, 2], 'K200': [1, 2, 3, 4], 'K230': [4, 5], 'K990': [1],
     '9900': [1, 2], '9990': [1], '9999': [1],
 }
+# EFD-Contribuicoes: the accountant's name, CPF, CRC and town.
+OBRIGATORIOS_PISCOF = {'0100': [1, 2, 3, 13]}
 # C100: always; and for a document that is not cancelled, denied or voided
 # (COD_SIT 02 to 05), which declares only its number and key.
 C100_SEMPRE = [1, 2, 4, 5, 7]
@@ -68,6 +70,7 @@ C100_REGULAR = [9, 11, 12, 16]
 D100_REGULAR = [1, 2, 3, 4, 5, 8, 10, 14, 16]
 # Who may come right before a child register.
 PAIS_ICMIPI = {
+    '0220': ('0200', '0220'),
     'C170': ('C100', 'C170'), 'C190': ('C100', 'C170', 'C190'), 'D190': ('D100', 'D190'),
     'E110': ('E100',), 'E116': ('E110', 'E116'), 'E510': ('E500', 'E510'), 'E520': ('E500', 'E510'),
     'K200': ('K100', 'K200'), 'K230': ('K100', 'K200', 'K230'),
@@ -76,14 +79,16 @@ PAIS_ICMIPI = {
 # them: (register, field, declaring register).
 CITACOES = [
     ('C100', 3, '0150'), ('D100', 3, '0150'), ('C170', 2, '0200'), ('C170', 5, '0190'),
-    ('0200', 5, '0190'), ('C170', 11, '0400'), ('K200', 2, '0200'), ('K230', 4, '0200'),
+    ('0200', 5, '0190'), ('0220', 1, '0190'), ('C170', 11, '0400'), ('K200', 2, '0200'), ('K230', 4, '0200'),
 ]
 
 
-def conferir_obrigatorios(linhas, faltas):
+def conferir_obrigatorios(linhas, faltas, obrigatorios=OBRIGATORIOS):
     for n, l in enumerate(linhas, 1):
-        campos = OBRIGATORIOS.get(l[0], [])
-        if l[0] == 'C100' and len(l) == 29:
+        campos = obrigatorios.get(l[0], [])
+        if obrigatorios is not OBRIGATORIOS:
+            pass
+        elif l[0] == 'C100' and len(l) == 29:
             regular = l[5] not in ('02', '03', '04', '05')
             campos = C100_SEMPRE + (C100_REGULAR if regular else [])
             # The consumer's NFC-e names no participant; the others must.
@@ -107,6 +112,32 @@ def conferir_citacoes(linhas, faltas):
         for l in linhas:
             if l[0] == reg and len(l) > campo and l[campo] and l[campo] not in declarados.get(tabela, set()):
                 faltas.append(f'{reg} cita {l[campo]}, que o {tabela} não declara')
+
+
+def conferir_conversoes(linhas, faltas):
+    """An item line (C170) in a unit other than its product's (0200
+    UNID_INV) needs that product's 0220 for the unit, with a factor above
+    zero; a 0220 never converts the product's own unit."""
+    inventario, conversoes, produto = {}, {}, None
+    for l in linhas:
+        if l[0] == '0200' and len(l) > 5:
+            produto = l[1]
+            inventario[produto] = l[5]
+            conversoes[produto] = set()
+        elif l[0] == '0220' and len(l) == 3 and produto is not None:
+            if l[1] == inventario[produto]:
+                faltas.append(f'0220 do item {produto}: converte a própria unidade {l[1]}')
+            if decimal_sped(l[2]) <= 0:
+                faltas.append(f'0220 do item {produto}: fator {l[2]} não é positivo')
+            conversoes[produto].add(l[1])
+        elif l[0] != '0220':
+            produto = None
+    for l in linhas:
+        if l[0] != 'C170' or len(l) < 6 or l[2] not in inventario:
+            continue
+        item, unidade = l[2], l[5]
+        if unidade != inventario[item] and unidade not in conversoes[item]:
+            faltas.append(f'C170 do item {item} em {unidade}: sem 0220 para o {inventario[item]} do 0200')
 
 
 def conferir_documentos_c(linhas, faltas):
@@ -256,6 +287,7 @@ def conferir_creditos_m(linhas, faltas):
 
 def conferir_piscof(linhas):
     faltas = []
+    conferir_obrigatorios(linhas, faltas, OBRIGATORIOS_PISCOF)
     conferir_hierarquia(linhas, faltas)
     conferir_creditos_m(linhas, faltas)
     conferir_regime_piscof(linhas, faltas)
@@ -323,6 +355,7 @@ def conferir(dados):
         conferir_obrigatorios(linhas, faltas)
         conferir_citacoes(linhas, faltas)
         conferir_pais(linhas, PAIS_ICMIPI, faltas)
+        conferir_conversoes(linhas, faltas)
         conferir_documentos_c(linhas, faltas)
         conferir_apuracao(linhas, faltas)
     por_registro = Counter(l[0] for l in linhas)

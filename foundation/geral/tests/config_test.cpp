@@ -94,6 +94,29 @@ TEST_F(ConfigTeste, ExisteTabelaSemRespeitarCaixa) {
   EXPECT_FALSE(ExisteTabela("con"));   // a name, not a prefix
 }
 
+// The start-up's score of questions costs one statement; a table this
+// program creates (or drops, or creates in a transaction it rolls back)
+// is answered as it now is.
+TEST_F(ConfigTeste, ExisteTabelaPerguntaUmaVezESabeDasQueOProgramaMuda) {
+  conexao->ExecSQL("set search_path = public");   // starts from nothing kept
+  const long long antes = conexao->ComandosEnviados();
+  for (const char* tabela : {"config", "ConLog", "log", "autoinc", "tabela_ausente", "Config", "LOG"})
+    ExisteTabela(tabela);
+  EXPECT_EQ(conexao->ComandosEnviados() - antes, 1);
+
+  EXPECT_FALSE(ExisteTabela("Criada_Agora"));
+  conexao->ExecSQL("create table criada_agora (cod integer)");
+  EXPECT_TRUE(ExisteTabela("Criada_Agora"));
+  conexao->ExecSQL("drop table criada_agora");
+  EXPECT_FALSE(ExisteTabela("criada_agora"));
+
+  conexao->StartTransaction();
+  conexao->ExecSQL("create table desfeita (cod integer)");
+  EXPECT_TRUE(ExisteTabela("desfeita"));
+  conexao->Rollback();
+  EXPECT_FALSE(ExisteTabela("desfeita"));
+}
+
 TEST_F(ConfigTeste, ExisteColunaSemRespeitarCaixa) {
   struct Caso {
     const char* tabela;

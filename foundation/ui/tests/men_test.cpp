@@ -1,6 +1,7 @@
 // test-label: gui
 #include "foundation/ui/men.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -241,18 +242,44 @@ struct CasoFoco {
 
 class FocoDaCaixa : public CaixaReal, public ::testing::WithParamInterface<CasoFoco> {};
 
-// The zero-width edit holds the focus until the first paint hands it to the
-// default button; Enter then presses that button.
+// The box opens with the keys on its default button, before anything is
+// painted; Enter presses that button, and Space types into nothing.
 TEST_P(FocoDaCaixa, EnterApertaOBotaoPadrao) {
-  QString focado;
+  QString focado, focoReal;
   QuandoAbrir<TfMen>(
       [&](TfMen& f) {
         focado = f.focusWidget()->objectName();
-        QTest::keyClick(f.focusWidget(), Qt::Key_Return);
+        focoReal = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
       },
-      [](TfMen& f) { return qobject_cast<QPushButton*>(f.focusWidget()) != nullptr; });
+      [](TfMen& f) { return f.isActiveWindow(); });
   EXPECT_EQ(ExibirMensagem("Pergunta", "Continuar?", 2, GetParam().botoes), GetParam().esperado);
   EXPECT_EQ(focado, GetParam().focado);
+  EXPECT_EQ(focoReal, GetParam().focado);
+}
+
+// A screen reader reads the box as an alert: its heading as the name, its
+// message as the description; no control without a name holds the focus.
+TEST_F(CaixaReal, PublicadaComoAlertaComCabecalhoETexto) {
+  QString nome, descricao, nomeDoFoco;
+  QAccessible::Role papel = QAccessible::NoRole;
+  QuandoAbrir<TfMen>(
+      [&](TfMen& f) {
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(&f);
+        ASSERT_NE(i, nullptr);
+        papel = i->role();
+        nome = i->text(QAccessible::Name);
+        descricao = i->text(QAccessible::Description);
+        if (QAccessibleInterface* foco = QAccessible::queryAccessibleInterface(QApplication::focusWidget()))
+          nomeDoFoco = foco->text(QAccessible::Name);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+      },
+      [](TfMen& f) { return f.isActiveWindow(); });
+  EXPECT_EQ(ExibirMensagem("Atenção", "Registro gravado.|Deseja continuar?", 3, 3), 2);
+  EXPECT_EQ(papel, QAccessible::AlertMessage);
+  EXPECT_EQ(nome, "Atenção");
+  EXPECT_EQ(descricao, "Registro gravado.\nDeseja continuar?");
+  EXPECT_EQ(nomeDoFoco, "Não");
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, FocoDaCaixa,
@@ -351,12 +378,12 @@ TEST_F(CaixaReal, BotoesDoChamadorDevolvemSeuResultado) {
 TEST_F(CaixaReal, BotoesDoChamadorNaoRespondemAoEnter) {
   bool continuouAberta = false;
   QuandoAbrir<TfMen>([&](TfMen& f) {
-    EXPECT_EQ(f.focusWidget()->objectName(), "Edit1");
-    QTest::keyClick(f.focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), &f);   // the box itself: no button is the default
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCoreApplication::processEvents();
     continuouAberta = f.isVisible();
     QTest::keyClick(&f, Qt::Key_Escape);
-  }, [](TfMen& f) { return f.focusWidget() != nullptr; });
+  }, [](TfMen& f) { return f.isActiveWindow(); });
   EXPECT_EQ(ExibirMensagemBotoes("Escolha", "Qual?", 2, {5, 6}, {"Cinco", "Seis"}), kSemResposta);
   EXPECT_TRUE(continuouAberta);
 }

@@ -9,6 +9,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QToolButton>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -135,3 +138,39 @@ TEST(NomesAcessiveis, PictureLabelKeepsQtsOwnForm) {
 }
 
 }  // namespace
+
+// Controls that no label names take what a user reads around them: the
+// label at their left on the row (a second box of "Cidade:"), the title
+// above them, their hint; a grid its tab's title; the program's label loses
+// its "&" without a buddy too; a scroll pane leaves the Tab order.
+TEST(NomesAcessiveis, ControlsWithoutLabelAreNamedByWhatSurroundsThem) {
+  QWidget janela;
+  janela.resize(600, 300);
+  auto* rotuloCidade = new QLabel(QStringLiteral("Cidade:"), &janela);
+  rotuloCidade->setGeometry(8, 10, 60, 22);
+  auto* codigo = new QLineEdit(&janela);
+  codigo->setGeometry(70, 10, 50, 22);
+  rotuloCidade->setBuddy(codigo);
+  auto* nomeCidade = new QLineEdit(&janela);
+  nomeCidade->setGeometry(125, 10, 150, 22);
+  auto* titulo = new QLabel(QStringLiteral("Valor"), &janela);
+  titulo->setGeometry(300, 40, 60, 20);
+  auto* valor = new QLineEdit(&janela);
+  valor->setGeometry(300, 62, 60, 22);
+  auto* comDica = new QLineEdit(&janela);
+  comDica->setGeometry(400, 200, 60, 22);
+  comDica->setToolTip(QStringLiteral("Procurar o cliente\nF3 abre a busca"));
+  auto* abas = new QTabWidget(&janela);
+  abas->setGeometry(8, 100, 280, 150);
+  auto* grade = new QTableWidget(2, 2);
+  abas->addTab(grade, QStringLiteral("&Itens"));
+  auto* rolagem = new QScrollArea(&janela);
+  rolagem->setGeometry(400, 100, 100, 50);
+  janela.show();
+  EXPECT_EQ(NomeAcessivel(codigo), QStringLiteral("Cidade:"));
+  EXPECT_EQ(NomeAcessivel(nomeCidade), QStringLiteral("Cidade:"));
+  EXPECT_EQ(NomeAcessivel(valor), QStringLiteral("Valor"));
+  EXPECT_EQ(NomeAcessivel(comDica), QStringLiteral("Procurar o cliente"));
+  EXPECT_EQ(NomeAcessivel(grade), QStringLiteral("Itens"));
+  EXPECT_EQ(rolagem->focusPolicy(), Qt::NoFocus);
+}

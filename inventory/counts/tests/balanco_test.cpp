@@ -323,6 +323,32 @@ TEST_F(BalancoBanco, AStockRowMadeByASaleMeanwhileIsTakenAsItIs) {
   EXPECT_EQ(Contar("select count(*) from iteest where codmer = 4"), 1);
 }
 
+// A sale at another workstation has moved product 1 and goes on to make
+// product 4's missing stock row while the conclusion posts.  The
+// conclusion takes its rows in product order, so it waits on 1 instead of
+// holding 4's new row: the sale finishes, then the conclusion, and the
+// stock is the count less what the sale took.
+TEST_F(BalancoBanco, AConclusionAndASaleOfTheSameProductsWaitForEachOther) {
+  Executar("create unique index if not exists iteest_local_produto on iteest (codest, codmer)");
+  const int codBal = ReiniciarBalanco({});
+  Ler(codBal, "000001", 8);
+  Ler(codBal, "000002", 5);
+  Ler(codBal, "000004", 2);
+  std::unique_ptr<TConexao> outra = OutraConexao();
+  outra->StartTransaction();
+  outra->ExecSQL("update iteest set estest = estest - 1, estatu = estatu - 1 where codest = 3 and codmer = 1");
+  DialogosRoteiro dialogos;
+  dialogos.EsperarMensagem("Balanço concluído com Sucesso!", 1);
+  bool concluiu = false;
+  EXPECT_TRUE(ConfirmarOutraNaEspera(
+      *outra, *OutraConexao("OBSERVADOR-usuario3"), [&] { concluiu = ConcluirBalanco(codBal); },
+      [&] { outra->ExecSQL("insert into iteest (codest, codmer, estest, estatu) values (3, 4, -1, -1)"); }));
+  EXPECT_TRUE(concluiu);
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(ItensDocumento("E", codBal), "4:2@0=");
+  EXPECT_EQ(Estoques(), "1:7/7 2:5/5 3:0/0 4:1/1");
+}
+
 // The production request moves the stock of its lines (an input consumed
 // out, a production informed in): the recount before the conclusion counts
 // those moves too, so after the count the stock is what was counted, and a

@@ -21,7 +21,7 @@ enum ColunaOperacao { oCod, oOpe, oCodCen, oCen, oTem, oValHor, oEfi, oPerTol, o
 void TMovComMer::PrepararOperacoes() {
   painelOpe = std::make_unique<PainelEdicao>(*this, QStringLiteral("Ope"));
   PainelEdicao& p = *painelOpe;
-  PrepararGrade(p.grade, {"Cód", "Operação", "Cód", "Centro de Custo", "Tempo", "VlrHora", "Efic", "%Tolerância",
+  PrepararGrade(p.grade, {"Cód", "Operação", "Cód", "Centro de Custo", "Tempo", "Vlr/Hora", "Efic", "%Tolerância",
                           "Vlr. Unid.", "Vlr Total", "Obs."},
                 {oCod, oCodCen, oTem, oValHor, oEfi, oPerTol, oValUni, oValTot});
   p.focoInicial = CampoTexto(*this, "eOpeOpe");

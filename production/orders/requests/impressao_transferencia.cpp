@@ -7,6 +7,7 @@
 #include "business/grade_tamanhos.h"
 #include "foundation/db/dataset.h"
 #include "foundation/sessao/sessao.h"
+#include "production/orders/requests/transferencias_pedido.h"
 #include "reports/engine/rsof1.h"
 #include "sales/documents/impressao_documento.h"
 
@@ -18,7 +19,10 @@ constexpr int ColunaTamanhosTransferencia = 30;
 void ImprimirFaixasTransferencia(tRelSof1& motor, TDataSet* pedido, TDataSet* transferencia,
                                  const QTableWidget* itens, QTableWidget* g, bool visualizar) {
   GerarGradeTamanhos(itens, g, false, 3, 16, ColunaTamanhosTransferencia, 15, 6, 7, -1, 8, -1);
-  motor.ImprimeCabecalho(visualizar, {pedido, transferencia}, {}, {});
+  TField* situacao = transferencia->FieldByName(QStringLiteral("sitdes"));
+  motor.ImprimeCabecalho(visualizar, {pedido, transferencia}, {QStringLiteral("Situacao")},
+                         {TextoSituacaoTransferencia(situacao->IsNull() ? std::nullopt
+                                                                        : std::optional<int>(situacao->AsInteger()))});
   motor.ImpArray({QStringLiteral("Tamanhos")}, {TamanhosTitulosDoc(g)}, motor.pNiv1);
   for (int l = 0; l < g->rowCount(); ++l)
     motor.ImpArray({"codBar", "Mer", "Uni", "QuaVen", "ValVen", "ValTot", "PorCom", "ValCus", "ValTotCus", "PesLiq",
@@ -37,7 +41,10 @@ void ImprimirFaixasTransferencia(tRelSof1& motor, TDataSet* pedido, TDataSet* tr
 void ImprimirTransferencia(TDataSet* pedido, int codTra, const QTableWidget* itens, bool visualizar) {
   auto transferencia = std::make_unique<Consulta>();
   transferencia->setObjectName(QStringLiteral("qTra"));
-  transferencia->SQL << QStringLiteral("select * from transfer where cod = :cod");
+  // The stage and cell by their names, as the transfers page shows them.
+  transferencia->SQL << QStringLiteral("select t.*, coalesce(e.etapromer, '') as etades, coalesce(c.celpro, '') as celdes "
+                                       "from transfer t left join etaprome e on e.cod = t.codetades "
+                                       "left join celpro c on c.cod = t.codceldes where t.cod = :cod");
   transferencia->SetParam(QStringLiteral("cod"), codTra);
   transferencia->Open();
   QTableWidget pivo;

@@ -30,6 +30,7 @@ protected:
     p.linhas = {{true, 700, b, kDiaTransferencia, Decimal(6), Decimal(12)},
                 {true, 700, c, kDiaTransferencia, Decimal(3), Decimal(6)},
                 {true, 700, c, kDiaTransferencia, Decimal(4), Decimal(8)}};
+    p.lidos = LerItensTransferencias({entrada, b, c});
   }
   QString Marcas(int codTra) {
     return Texto(QStringLiteral("select coalesce(pag, 0) || ' ' || coalesce(to_char(datpag, 'DD/MM/YYYY'), '-') "
@@ -171,6 +172,44 @@ TEST_F(PagamentoProducaoBanco, ATransferDeletedOrPaidAtAnotherWorkstationCancels
     EXPECT_EQ(Contar(QStringLiteral("select count(*) from parpag")), 0) << caso.nome;
     EXPECT_EQ(Marcas(b), "0 - -") << caso.nome;
     EXPECT_EQ(Marcas(c), caso.depois) << caso.nome;
+  }
+}
+
+// Transfer C is marked paid whole, so every one of its items must be in the
+// ticked rows as the report read them: a list filtered on AAA leaves C's
+// 4 BBB out (they would never be paid nor listed again), and an item added
+// to C at another workstation while this payment waits on C's lock was not
+// in the list.  Refused with the reason, nothing written.
+TEST_F(PagamentoProducaoBanco, ATransferWithItemsTheListDoesNotHoldIsNotPaid) {
+  struct Caso {
+    const char* nome;
+    bool filtrada;
+    QString mensagem;
+  };
+  const Caso casos[] = {
+      {"filtrada", true, QStringLiteral("A transferência %1 tem itens fora do filtro do relatório").arg(c)},
+      {"item novo", false, QStringLiteral("A transferência %1 mudou em outra estação").arg(c)},
+  };
+  for (const Caso& caso : casos) {
+    PagamentoProducao x = p;
+    if (caso.filtrada) x.linhas.removeLast();
+    std::unique_ptr<TConexao> outra = OutraConexao();
+    outra->StartTransaction();
+    outra->ExecSQL(QStringLiteral("select cod from transfer where cod = %1 for update").arg(c));
+    if (!caso.filtrada)
+      outra->ExecSQL(QStringLiteral("insert into itetra (codtra, codmer, qua, val) values (%1, 1, 2, 0)").arg(c));
+    dialogos.EsperarMensagem("Confirma pagar", 1);
+    dialogos.EsperarMensagem(caso.mensagem, 1);
+    long long pagar = -1;
+    EXPECT_TRUE(ConfirmarOutraNaEspera(*outra, *OutraConexao("OBSERVADOR-usuario3"),
+                                       [&] { pagar = PagarTransferencias(x); }))
+        << caso.nome;
+    EXPECT_EQ(pagar, 0) << caso.nome;
+    EXPECT_EQ(dialogos.Pendentes(), 0u) << caso.nome;
+    EXPECT_EQ(Pagares(), 0) << caso.nome;
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from parpag")), 0) << caso.nome;
+    EXPECT_EQ(Marcas(b), "0 - -") << caso.nome;
+    EXPECT_EQ(Marcas(c), "0 - -") << caso.nome;
   }
 }
 

@@ -291,6 +291,28 @@ TEST_F(RelProCenForm, PayingFromThePanelOpensThePayablesFormByRight) {
   }
 }
 
+// The report filtered on reference AAA lists transfer 102's AAA row alone;
+// paying it would mark 102 paid whole and its CCC piece would never be paid.
+// The payment refuses, names the transfer and writes nothing.
+TEST_F(RelProCenForm, APayListFilteredOnAReferenceDoesNotPayPartOfATransfer) {
+  Preparar("insert into itetra (codtra, codmer, qua, val) values (102, 3, 1, 0)");
+  Relatorio(
+      [](tRelProCen& f) {
+        f.eCodCenCus->SetText("8");
+        f.eCodMer->SetText("AAA");
+      },
+      [&](tRelProCen& f) {
+        EXPECT_EQ(Pagamento(f), "1 102 700 4 8,00");
+        f.eDatPag->setText("30/03/2026");
+        dialogos.EsperarMensagem("Confirma pagar as transferências selecionadas?", 1);
+        dialogos.EsperarMensagem("A transferência 102 tem itens fora do filtro do relatório", 1);
+        f.Button2->click();
+        EXPECT_EQ(dialogos.Pendentes(), 0u);
+      });
+  EXPECT_EQ(Texto("select count(*) from pagar"), "0");
+  EXPECT_EQ(Texto("select count(*) from transfer where pag = 1"), "1");
+}
+
 // The transfer form's "Prod. C. Custo" opens this report as the menu does.
 TEST_F(RelProCenForm, TheTransferFormsButtonOpensTheReport) {
   if (!FormularioRegistrado(QStringLiteral("tcadTraPro"))) RegistrarFormulariosProducao();

@@ -85,6 +85,10 @@ TEST_F(ImobiliariaTeste, ValorDaParcela) {
       {1, "Normal", "150000.01", "0", "150000.01"}, {2, "Normal", "300000.02", "0", "150000.01"},
       {0, "PRICE", "150000.01", "1", "150000.01"},  {12, "PRICE", "150000.01", "0.99", nullptr},
       {360, "PRICE", "987654.33", "0.75", nullptr},
+      // The exact quotient rounded to cents once (625,004958… and 0,00495…),
+      // never the four-place quotient rounded again.
+      {240, "Normal", "150001.19", "0", "625"}, {101, "Normal", "0.5", "0", "0"},
+      {240, "Normal", "150001.20", "0", "625.01"}, {3, "Normal", "-100", "0", "-33.33"},
   };
   QStringList argumentos;
   for (const Caso& c : casos)

@@ -1,7 +1,8 @@
 // test-label: db
 // The settlement's printout on a fixture layout in text mode whose labels
 // print every named value: products by size, the quantities of the party
-// per unit (three units: Uni001, Uni003, Uni005) and the screen's totals.
+// per unit (three units: Uni001, Uni003, Uni005) and the screen's totals;
+// money of four places printed rounded as a decimal.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -33,7 +34,9 @@ TEST_F(ImpressaoAcertoBanco, TresUnidadesNoRodape) {
   conexao->ExecSQL(QStringLiteral("insert into mercador (cod, codbar, mer, uni, codtam) values "
                                   "(4, 'MEI', 'Meia', 'PR', 'U'), (5, 'LIN', 'Linha', 'MT', 'U')"));
   conexao->ExecSQL(QStringLiteral("update mercador set uni = 'PC' where cod in (1, 2)"));
-  Movimento("S", QStringLiteral("1:4@10 2:3@10 3:2@25 4:6@3 5:10@0.5"));
+  // The socks' unit value 1,5750 prints 1,58: rounded as a decimal, never
+  // through a binary double (1,57).
+  Movimento("S", QStringLiteral("1:4@10 2:3@10 3:2@25 4:6@1.575 5:10@0.5"));
   Movimento("E", QStringLiteral("2:1@10 5:10@0.5"));
   QFile f(pasta.Arquivo("ini/ImpMovVenCon.ini"));
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));

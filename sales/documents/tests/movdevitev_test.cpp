@@ -63,7 +63,7 @@ TEST_F(DevIteVenTeste, MostraAsVendasDoClienteEOsItensDaVendaEscolhida) {
     EXPECT_EQ(Celula(f.sgPedSai, 0, 0), "20");
     EXPECT_EQ(Celula(f.sgPedSai, 0, 1), "02/03/2026");
     EXPECT_EQ(Celula(f.sgPedSai, 0, 3), "RUI");
-    EXPECT_EQ(Titulo(f.sgPedSai, 5), "  VlrLiq");
+    EXPECT_EQ(Titulo(f.sgPedSai, 5), "Vlr Líquido");
     EXPECT_EQ(f.eCodPedSai->text(), "20");   // the selected sale
     ASSERT_EQ(f.sgIte->rowCount(), 3);
     EXPECT_TRUE(f.bAchouVenda);

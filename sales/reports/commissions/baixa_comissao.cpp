@@ -31,6 +31,14 @@ QMap<int, SomaVendedorBaixa> SomasPorVendedor(const QList<LinhaComissao>& linhas
     s.pendente += l.ValCom;
     (l.VisPra == QLatin1String("Prazo") ? s.prazo : s.vista) += l.ValCom;
   }
+  // The commission is money to be paid: in cents, rounded once from the
+  // seller's exact sum as the list shows it, the term part what is left
+  // after the cash part, so the instalments add up to the commission.
+  for (SomaVendedorBaixa& s : somas) {
+    s.pendente = s.pendente.Arredondar(2);
+    s.vista = s.vista.Arredondar(2);
+    s.prazo = s.pendente - s.vista;
+  }
   return somas;
 }
 

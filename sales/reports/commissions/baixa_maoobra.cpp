@@ -35,7 +35,7 @@ long long PagarMaoObra(const FuncionarioBaixaMaoObra& f, const PedidoBaixaMaoObr
                      "((select codfor from vendedor where cod = $1), 'Comissão', $2, $2, $3, 4, 0) returning cod"),
       {f.CodVen, Relogio::Hoje(), p.categoria});
   const long long pagar = TextoEm(r, 0, 0).toLongLong();
-  InserirParcelaComissao(pagar, 1, p.data, f.total);
+  InserirParcelaComissao(pagar, 1, p.data, f.total.Arredondar(2));
   return pagar;
 }
 

@@ -68,14 +68,16 @@ QDate DataComVen3(const QString& texto) {
   return ValidarData(texto) && LerData(texto, d) ? d : QDate();
 }
 
-// The settling commission's code is shown as the row's state.
+// The settling commission's code is shown as the row's state, in words
+// (the column is as wide as the longer one).
 class SituacaoComVen3 : public QStyledItemDelegate {
 public:
   using QStyledItemDelegate::QStyledItemDelegate;
   QString displayText(const QVariant& valor, const QLocale&) const override {
-    return valor.toString().trimmed().toInt() < 1 ? QStringLiteral("Pen") : QStringLiteral("Bai");
+    return valor.toString().trimmed().toInt() < 1 ? QStringLiteral("Pendente") : QStringLiteral("Baixada");
   }
 };
+constexpr int LarguraSituacaoComVen3 = 9;   // "Pendente" and a margin
 }  // namespace
 
 tmovComVen3::tmovComVen3(QWidget* dono) : TForm(dono) {
@@ -138,6 +140,7 @@ void tmovComVen3::CriarLista() {
   tComVen->setObjectName(QStringLiteral("tComVen"));
   AdicionarCamposLista(*tComVen, kCamposComVen3);
   tComVen->FieldByName(QStringLiteral("Bai"))->Visible = false;
+  tComVen->FieldByName(QStringLiteral("CodCom"))->DisplayWidth = LarguraSituacaoComVen3;
   tComVen->Open();
   dsCom = new TDataSource(this);
   dsCom->SetDataSet(tComVen);
@@ -302,6 +305,7 @@ void tmovComVen3::Configurar() {
   if (!VerificarPermissao(QStringLiteral("configurar"), QStringLiteral("MovComVen"), QStringLiteral("Não pode configurar")))
     return;
   tgetCon dialogo;
+  dialogo.SetCaption(QStringLiteral("Configurar Pagamento"));
   dialogo.arquivo = ArquivoOpcoesComissao();
   dialogo.section = kSecaoOpcoesComissao;
   dialogo.ShowModal();

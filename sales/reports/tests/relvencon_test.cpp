@@ -4,6 +4,7 @@
 // agreement name, the plain-text printouts and the selected sale's items.
 #include <QCheckBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -113,6 +114,11 @@ TEST_F(RelVenConTeste, PorConvenioComVistaEPrazo) {
     EXPECT_EQ(Linhas(f.sgSom, {0, 1, 2, 3, 4, 5, 6, 7}),
               (QStringList{"||50,00|1|50,00|1|0,00|0", "1|Unimed|170,00|3|70,00|2|100,00|1",
                            "2|Sesc|90,00|2|20,00|1|70,00|1", "XXX|Soma|310,00|6||||"}));
+    // The totals are headed in words on screen; the printout keeps its headings.
+    QStringList cabecalho;
+    for (int c = 0; c < f.sgSom->columnCount(); ++c) cabecalho << f.sgSom->horizontalHeaderItem(c)->text();
+    EXPECT_EQ(cabecalho.join(u'|'), "Cód|Convênio|Total Vendas|Nº Vendas|Total à Vista|Nº à Vista|Total a Prazo|Nº a Prazo");
+    EXPECT_FALSE(f.sgSom->horizontalHeader()->isHidden());
     const QByteArray tudo = Impresso(f.bImp);
     CompararComDourado(tudo, QStringLiteral("sales/reports/tests/dados/relvencon_tudo.txt"));
     // Pages of 20 lines repeat the header; agreement 3, totalled in the

@@ -75,6 +75,7 @@ protected:
     p.indIncTri = "1";
     p.razaoEmpresa = "Loteadora Ação Ltda";
     p.emitente = {"Loteadora Ação Ltda", "12.345.678/0001-95", "90.123.456-78", "PR", "4106902"};
+    DeclararContadorPisCof(p);
     c.parametros(p);
     // A presumed-profit company pays the cumulative rates, which its regime
     // (0110) and its contribution code 54 (M210, M610) declare.

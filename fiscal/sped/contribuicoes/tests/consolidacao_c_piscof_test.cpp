@@ -71,6 +71,7 @@ protected:
     p.fim = QDate(2013, 5, 31);
     p.conSocApu = 1;
     p.emitente = {"Comércio Exemplo Ltda", "12.345.678/0001-95", "90.123.456-78", "PR", "4106902"};
+    DeclararContadorPisCof(p);
     ParadaEfdPisCof parada;
     EXPECT_TRUE(GerarTextoEfdPisCof(p, estado, parada)) << parada.texto.toStdString();
     const QString faltas = FaltasLeiauteEfd(estado.arquivo.Conteudo());

@@ -316,6 +316,33 @@ TEST_F(GeradorEfdPisCof, ConferidorApontaBlocoFaltandoESaldoErrado) {
   ruim.replace("|0190|UN|", "|0190|PC|");
   EXPECT_TRUE(FaltasLeiauteEfd(ruim).contains("C170 cita UN, que o 0190 não declara"))
       << FaltasLeiauteEfd(ruim).toStdString();
+  // The accountant's town left empty.
+  ruim = bom;
+  ruim.replace("|maria@contabil.com.br|4106902|", "|maria@contabil.com.br||");
+  EXPECT_TRUE(FaltasLeiauteEfd(ruim).contains("0100 sem o(s) campo(s) obrigatório(s) 14"))
+      << FaltasLeiauteEfd(ruim).toStdString();
+}
+
+// The accountant's data the layout requires: the run stops before block 0,
+// naming the first empty box and sending the user to it.
+TEST_F(GeradorEfdPisCof, SemDadosDoContadorNaoGera) {
+  const struct {
+    QString ParametrosEfdPisCof::*campo;
+    const char *legenda, *controle;
+  } casos[] = {{&ParametrosEfdPisCof::nomCon, "Nome:", "eNomCon"},
+               {&ParametrosEfdPisCof::cpfCon, "CPF:", "eCpfCon"},
+               {&ParametrosEfdPisCof::crcCon, "CRC:", "eCrcCon"},
+               {&ParametrosEfdPisCof::codIbgCidEsc, "Código IBGE Cidade:", "eCodIbgCidEsc"}};
+  for (const auto& c : casos) {
+    ParametrosEfdPisCof p = ParametrosMaio();
+    p.*c.campo = " ";
+    ParadaEfdPisCof parada;
+    EXPECT_FALSE(GerarTextoEfdPisCof(p, estado, parada)) << c.controle;
+    EXPECT_EQ(parada.texto, QStringLiteral("O campo \"%1\" da página Contabilidade deve ser informado: o arquivo o "
+                                           "exige.").arg(QString::fromUtf8(c.legenda)));
+    EXPECT_EQ(parada.controle, QString::fromLatin1(c.controle));
+    EXPECT_FALSE(estado.arquivo.Conteudo().contains("|0100|")) << c.controle;
+  }
 }
 
 TEST(CreditoAnteriorPisCof, MesmoPeriodoOrigemETipoSomam) {

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFocusEvent>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -106,12 +107,18 @@ protected:
     linha->trigger();
   }
   // What a first run of a real-profit company needs besides the defaults:
-  // the contribution, the incidence and the two revenue codes.
+  // the contribution, the incidence, the two revenue codes and, on
+  // "Contabilidade", the accountant with the office's town.
   static void Preencher(TMovPisCof& f) {
     f.cbConSocApu->setCurrentIndex(0);
     f.cbIndIncTri->setCurrentIndex(0);
     f.cbCodRecPisPas->setCurrentIndex(20);
     f.cbCodRecCof->setCurrentIndex(30);
+    f.eNomCon->setText("Maria Contadora");
+    f.eCpfCon->setText("52998224725");
+    f.eCrcCon->setText("PR-012345/O-1");
+    f.eEmaEsc->setText("maria@contabil.com.br");
+    f.eCodIbgCidEsc->setText("4106902");
   }
   static void Periodo(TMovPisCof& f, const QString& ini, const QString& fim) {
     f.eDatIni->setText(ini);
@@ -174,7 +181,9 @@ TEST_F(GeradorPisCofForm, GeraOArquivoDoMesNaPastaEscolhida) {
   const QByteArray texto = Ler("EFD_PIS_COFINS_05_2013.txt");
   EXPECT_TRUE(texto.startsWith("|0000|003|0|||01052013|31052013|Comercio Exemplo Ltda|12345678000195|PR|4106902||00|0|"))
       << texto.left(120).constData();
-  EXPECT_TRUE(texto.contains("\r\n|0100|Maria Contadora|||||Rua A| 123|||||||\r\n")) << texto.constData();
+  EXPECT_TRUE(texto.contains("\r\n|0100|Maria Contadora|52998224725|PR-012345/O-1|||Rua A| 123|||||"
+                             "maria@contabil.com.br|4106902|\r\n"))
+      << texto.constData();
   EXPECT_TRUE(texto.contains("|C100|0|1|3|01|00|1|300|"));
   EXPECT_FALSE(texto.contains("|301|"));
   const QString faltas = FaltasLeiauteEfd(texto);
@@ -234,6 +243,28 @@ TEST_F(GeradorPisCofForm, ParametroFaltandoNaoGera) {
     dialogos.EsperarMensagem("mas não informou de qual SCP(Fornecedor).", 1);
     f.bGer->click();
     EXPECT_EQ(f.focusWidget(), f.cbIndNatPesJur);
+  });
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_TRUE(Arquivos().isEmpty());
+}
+
+// The accountant's data the layout requires, each left empty in turn: the
+// run names the box, shows it on "Contabilidade" and writes nothing.
+TEST_F(GeradorPisCofForm, ContadorOuCidadeDoEscritorioFaltandoNadaGravado) {
+  Abrir([&](TMovPisCof& f) {
+    for (QLineEdit* caixa : {f.eNomCon, f.eCpfCon, f.eCrcCon, f.eCodIbgCidEsc}) {
+      Preencher(f);
+      Periodo(f, "01/05/2013", "31/05/2013");
+      caixa->clear();
+      const QString legenda = f.findChild<QLabel*>("l" + caixa->objectName().mid(1))->text();
+      f.pSpePisCof->setCurrentWidget(f.tabGer);
+      dialogos.EsperarArquivo(kTituloPastaPisCof, {pasta.path()})
+          .EsperarMensagem("O campo \"" + legenda + "\" da página Contabilidade deve ser informado", 1);
+      f.bGer->click();
+      EXPECT_EQ(dialogos.Pendentes(), 0u) << legenda.toStdString();
+      EXPECT_EQ(f.pSpePisCof->currentWidget(), f.tabCon) << legenda.toStdString();
+      EXPECT_EQ(f.focusWidget(), caixa) << legenda.toStdString();
+    }
   });
   EXPECT_EQ(dialogos.Pendentes(), 0u);
   EXPECT_TRUE(Arquivos().isEmpty());

@@ -67,6 +67,50 @@ TEST_F(GeradorEfdIcmIpi, ItemSemCstParaAGeracao) {
                                          "foi informado."));
 }
 
+// The office's town is required by the layout: an empty box stops the run
+// before anything is written, naming the box.
+TEST_F(GeradorEfdIcmIpi, SemCidadeDoEscritorioNaoGera) {
+  ParametrosEfdIcmIpi p = ParametrosMesEfd(QDate(2017, 1, 1), QDate(2017, 1, 31));
+  p.codIbgeCidadeEscritorio = "  ";
+  ParadaEfdIcmIpi parada;
+  EXPECT_FALSE(GerarTextoEfdIcmIpi(p, estado, parada));
+  EXPECT_EQ(parada.texto, QStringLiteral("Faltam dados que o arquivo exige. Segue abaixo a lista:||"
+                                         "- Código IBG Cidade não foi informado."));
+  EXPECT_FALSE(estado.arquivo.Conteudo().contains("|0100|"));
+}
+
+// An item bought in a unit other than its product's: the product's units
+// give the factor of its 0220, written under its 0200; a unit they cannot
+// convert stops the run, naming the product and the fix.
+TEST_F(GeradorEfdIcmIpi, ConversaoDaUnidadeDoItem) {
+  const struct {
+    const char *nome, *uni, *unicom, *fator, *linha, *falta;
+  } casos[] = {
+      {"caixa de 12", "UN", "CX", "12", "|0220|CX|12|", nullptr},
+      {"unidade do produto é a caixa", "CX", "UN", "4", "|0220|CX|0,25|", nullptr},
+      {"sem fator", "UN", "CX", "0", nullptr, "- Produto 10 sem fator de conversão de CX para UN"},
+      {"outra unidade de compra", "UN", "PC", "12", nullptr, "- Produto 10 sem fator de conversão de CX para UN"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nome);
+    Executar(QStringLiteral("update mercador set uni = '%1', unicom = '%2', fatconuni = %3 where cod = 10")
+                 .arg(c.uni, c.unicom, c.fator));
+    const ParametrosEfdIcmIpi p = ParametrosMesEfd(QDate(2017, 1, 1), QDate(2017, 1, 31));
+    if (c.linha) {
+      const QByteArray texto = Gerar(p);
+      EXPECT_TRUE(texto.contains("\r\n|0200|10|Parafuso|||UN|04|73181500||73||12|1000100|\r\n" +
+                                 QByteArray(c.linha) + "\r\n|0200|20|"))
+          << texto.constData();
+      EXPECT_TRUE(texto.contains("\r\n|9900|0220|1|\r\n"));
+      EXPECT_TRUE(texto.contains("|C170|1|10|Parafuso|10,00|CX|")) << texto.constData();
+    } else {
+      ParadaEfdIcmIpi parada;
+      EXPECT_FALSE(GerarTextoEfdIcmIpi(p, estado, parada));
+      EXPECT_TRUE(parada.texto.contains(QString::fromUtf8(c.falta))) << parada.texto.toStdString();
+    }
+  }
+}
+
 TEST_F(GeradorEfdIcmIpi, SemNFeBlocoCSemDados) {
   // The NF-e and NFC-e moved out of the month: only the CT-e is left.
   Executar("update notfis set datemi = '2016-11-01' where mod in ('55', '65')");
@@ -166,6 +210,33 @@ TEST(ConferidorEfdIcmIpi, ApontaCamposCitacoesEHierarquia) {
   QByteArray ruim = bom;
   ruim.replace("|0001|0|\r\n", "|0001|0|\r\n|0200|10|Parafuso|||SV|99|||||18|\r\n");
   EXPECT_TRUE(FaltasLeiauteEfd(ruim).contains("0200 cita SV, que o 0190 não declara")) << FaltasLeiauteEfd(ruim).toStdString();
+  // The accountant's town left empty: the validator refuses it.
+  ruim = bom;
+  ruim.replace("|0001|0|\r\n", "|0001|0|\r\n|0100|Maria|52998224725|PR1|||||||||m@c.br||\r\n");
+  EXPECT_TRUE(FaltasLeiauteEfd(ruim).contains("0100 sem o(s) campo(s) obrigatório(s) 14")) << FaltasLeiauteEfd(ruim).toStdString();
+  // An item in a unit its product does not convert: the 0220 missing, on
+  // its own unit, with no factor, or away from its 0200.
+  const QByteArray produto = "|0190|CX|Caixa|\r\n|0190|UN|Unidade|\r\n|0200|10|Parafuso|||UN|04|||||18|\r\n";
+  const QByteArray item = "|C170|1|10||10|CX|5,00|0,00|0|000|1102||10,00|18,00|1,80|||||||||||||||||||||||\r\n";
+  const struct {
+    const char *conversao, *falta;
+  } conversoes[] = {
+      {"", "C170 do item 10 em CX: sem 0220 para o UN do 0200"},
+      {"|0220|UN|1|\r\n", "0220 do item 10: converte a própria unidade UN"},
+      {"|0220|CX|0|\r\n", "0220 do item 10: fator 0 não é positivo"},
+  };
+  for (const auto& c : conversoes) {
+    SCOPED_TRACE(c.falta);
+    QByteArray doc = documento;
+    doc.replace("\r\n|C190|", "\r\n" + item + "|C190|");
+    ruim = bom;
+    ruim.replace("|C001|1|", doc);
+    ruim.replace("|0001|0|\r\n", "|0001|0|\r\n" + produto + c.conversao);
+    EXPECT_TRUE(FaltasLeiauteEfd(ruim).contains(QString::fromUtf8(c.falta))) << FaltasLeiauteEfd(ruim).toStdString();
+  }
+  ruim = bom;
+  ruim.replace("|0001|0|\r\n", "|0001|0|\r\n|0190|CX|Caixa|\r\n|0220|CX|12|\r\n");
+  EXPECT_TRUE(FaltasLeiauteEfd(ruim).contains("0220 depois de 0190")) << FaltasLeiauteEfd(ruim).toStdString();
   ruim = bom;
   ruim.replace("|0001|0|\r\n", "|0001|0|\r\n|0400|1605||\r\n");
   EXPECT_TRUE(FaltasLeiauteEfd(ruim).contains("0400 sem o(s) campo(s) obrigatório(s) 03")) << FaltasLeiauteEfd(ruim).toStdString();

@@ -12,7 +12,7 @@ const char kMesEfd[] = R"SQL(
 insert into cidade (cid, uf, codibg, codpai) values ('Curitiba', 'PR', 4106902, 1058),
   ('São Paulo', 'SP', 3550308, 1058), ('Londrina', 'PR', 4113700, 1058);
 insert into unimed (unimed, des) values ('UN', 'Unidade'), ('KG', 'Quilograma'), ('PC', 'Peça'),
-  ('SV', 'Serviço');
+  ('SV', 'Serviço'), ('CX', 'Caixa');
 insert into cfo (cfo, desnotfis) values ('5102', 'Venda de mercadoria'), ('1102', 'Compra para comercialização'),
   ('2102', 'Compra de outro estado'),
   ('1352', 'Aquisição de serviço de transporte'),
@@ -121,6 +121,9 @@ insert into itepeden (codped, codmer, qua, val) values (1, 10, 30, 0.5);
 insert into opepro (cod, opepro, tip) values (1, 'Montagem', 0);
 insert into transfer (cod, dat, codetades) values (1, '2017-01-20', 1);
 insert into itetra (codtra, codmer, qua, val) values (1, 10, 25, 0.5);
+-- the screw's supplier of document 202 sells it by the box of 12: a 0220 under its 0200
+update mercador set uni = 'UN', unicom = 'CX', fatconuni = 12 where cod = 10;
+update itenotfi set uni = 'CX' where cod = 13;
 )SQL";
 
 // The day the tests' clock shows: after the month, so later movement rolls

@@ -42,7 +42,7 @@
 
 namespace {
 
-const char kTituloPasta[] = "Salvar o arquivo da Escrituração Fiscal Digital PIS/COFINS";
+const char kTituloPasta[] = "Salvar o arquivo da Escrituração Fiscal Digital ICMS/IPI";
 
 namespace falso {
 // The fiscal e-mail form: what the generator handed it.  Its page handler
@@ -169,7 +169,8 @@ TEST_F(GeradorIcmIpiForm, GeraOArquivoDoMesNaPastaEscolhida) {
   const QByteArray texto = f.readAll();
   EXPECT_TRUE(texto.startsWith("|0000|011|1|01012017|31012017|")) << texto.left(80).constData();
   EXPECT_TRUE(texto.contains("|0100|Maria Contadora|52998224725|")) << texto.constData();
-  EXPECT_TRUE(texto.contains("|4106902|")) << texto.constData();
+  // The office's town, from "Código IBG Cidade:", closes the line.
+  EXPECT_TRUE(texto.contains("|maria@contabil.com.br|4106902|\r\n")) << texto.constData();
   const QString faltas = FaltasLeiauteEfd(texto);
   EXPECT_TRUE(faltas.isEmpty()) << faltas.toStdString();
   EXPECT_EQ(Arquivos(), QStringList{"EFD_ICMS_IPI_01_2017.txt"});
@@ -209,9 +210,10 @@ TEST_F(GeradorIcmIpiForm, DadosObrigatoriosFaltandoNadaGravado) {
     Periodo(f, "01/01/2017", "31/01/2017");
     dialogos.EsperarArquivo(kTituloPasta, {pasta.path()})
         .EsperarMensagem("Faltam dados que o arquivo exige. Segue abaixo a lista:||"
-                         "- Dados da empresa no arquivo de configuração da NF-e: Fantasia, CEP, Logradouro, Bairro.|"
+                         "- Dados da empresa em Faturamento › Configuração › Dados NF-e/NFS-e/NFC-e: Fantasia, CEP, Logradouro, Bairro.|"
                          "- Dados do contador: Nome, CPF, CRC, E-mail.|"
                          "- Cód. Receita não foi informado.|"
+                         "- Código IBG Cidade não foi informado.|"
                          "- Unidade de medida sem descrição no cadastro: UN.|"
                          "- CFOP sem descrição no cadastro: 1102.",
                          1);

@@ -204,4 +204,30 @@ TEST_F(TransferenciasForm, TheTransferPrintPivotsTheItemsBySize) {
   CompararComDourado(texto, "production/orders/requests/tests/dados/transferencia_tamanhos.txt");
 }
 
+// A fresh installation prints the transfer on the layout it ships: the
+// transfer's number, request, date, situation, stage and cell, then its
+// items pivoted by size with their quantities.
+TEST_F(TransferenciasForm, AFreshInstallationPrintsTheTransferOnItsShippedLayout) {
+  ASSERT_TRUE(DesviarLayoutParaArquivo(*pasta, "ini/ImpTra.ini", "transferencia.txt"));
+  Preparar("insert into tamanho (tam, ord) values ('P', 1), ('G', 2);"
+           "insert into padmer (cod, padmer) values ('01', 'Azul')");
+  const int pedido = NovoPedido(1);
+  const int t = InserirTransferencia(pedido, QDate(2026, 3, 11), 2, 1);
+  Preparar(QStringLiteral("update transfer set sitdes = 1 where cod = %1").arg(t));
+  InserirItensTransferencia(t, {{10, Decimal(6)}, {11, Decimal(4)}, {20, Decimal(2)}});
+  SaidasGravadas gravadas;
+  Abrir([&](TcadPedPro& f) {
+    f.nav->Last();
+    QCoreApplication::processEvents();
+    EsperarRelatorioEmArquivo(dialogos);
+    f.Button1->click();
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+  });
+  QByteArray texto;
+  for (const TrabalhoGravado& tr : gravadas.Trabalhos())
+    if (tr.tipo == TrabalhoGravado::Texto) texto = tr.bytes;
+  ASSERT_FALSE(texto.trimmed().isEmpty()) << "a blank print";
+  CompararComDourado(texto, "production/orders/requests/tests/dados/transferencia_instalacao.txt");
+}
+
 }  // namespace

@@ -193,17 +193,23 @@ TEST_F(BaixaComissaoTeste, ParcelasAVistaEAPrazo) {
     const char* vista;
     const char* prazo;
     const char* parcelas;
+    int forCal = 1;
+    const char* comissao = nullptr;   // the commission when not vista + prazo
   } casos[] = {
       {"30,60", "20", "100", "1/001:20:2026-06-10:0 1/002:50:2026-07-10:0 1/003:50:2026-08-10:0"},
       {"30,60,90", "0", "100", "1/001:0:2026-06-10:0 1/002:33.33:2026-07-10:0 1/003:33.33:2026-08-10:0 1/004:33.34:2026-09-10:0"},
       {"", "20", "100", "1/001:20:2026-06-10:0 1/002:100:2026-06-10:0"},
       {"30", "20", "0", "1/001:20:2026-06-10:0"},
+      // 79,80 at 3 % twice: the commission and its instalments in cents,
+      // rounded once from the seller's sum (4,788), adding up to it.
+      {"30,60", "2.394", "2.394", "1/001:2.39:2026-06-10:0 1/002:1.2:2026-07-10:0 1/003:1.2:2026-08-10:0", 1, "4.79"},
+      {"", "2.394", "0", "1/001:2.39:2026-06-10:0", 0, "2.39"},
   };
   for (const Caso& c : casos) {
     Preparar("delete from parpag; delete from movplaco; delete from pagar; delete from comissao; update pedsai set codcom = 0");
     PedidoBaixaComissao p;
     p.opcoes = PadroesComissaoVendedor();
-    p.opcoes.ForCal = 1;
+    p.opcoes.ForCal = c.forCal;
     p.opcoes.DivPra = QString::fromLatin1(c.divPra);
     p.opcoes.PlaCon = QStringLiteral("9.99");
     ASSERT_TRUE(DiasPrazoComissao(p.opcoes.DivPra, p.dias));
@@ -221,7 +227,11 @@ TEST_F(BaixaComissaoTeste, ParcelasAVistaEAPrazo) {
     ASSERT_TRUE(r.feita) << r.texto.toStdString();
     EXPECT_EQ(Parcelas(), QString::fromLatin1(c.parcelas)) << c.divPra;
     EXPECT_EQ(Texto("select trim(divpra) || ':' || forcal || ':' || locind || ':' || unival from comissao"),
-              QString::fromLatin1(c.divPra) + ":1:0:0");
+              QString::fromLatin1(c.divPra) + QStringLiteral(":%1:0:0").arg(c.forCal));
+    const Decimal soma = *Decimal::LerSimples(QString::fromLatin1(c.vista)) + *Decimal::LerSimples(QString::fromLatin1(c.prazo));
+    EXPECT_EQ(Texto("select val::float8 || '=' || (select sum(vlrpag)::float8 from parpag) from comissao"),
+              QStringLiteral("%1=%1").arg(c.comissao ? QString::fromLatin1(c.comissao) : soma.TextoSimples()))
+        << c.divPra;
     // The chart-of-accounts sequence names no account.
     EXPECT_EQ(Texto("select coalesce(codplacon::text, '-') from movplaco"), "-");
   }

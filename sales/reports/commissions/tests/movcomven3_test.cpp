@@ -7,6 +7,8 @@
 // undone by deleting the payable.
 #include <gtest/gtest.h>
 
+#include <QGroupBox>
+
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
@@ -142,13 +144,23 @@ TEST_F(MovComVen3Teste, PorVendaSituacoesVendedoresETotais) {
   VendasV3();
   PeloMenu3([&](tmovComVen3& f) {
     EXPECT_EQ(f.windowTitle(), "Pagamento de Comissão aos Vendedores v2.1");
+    // The seller's group and the period's boxes by their whole captions.
+    EXPECT_EQ(f.findChild<QGroupBox*>("gbVen")->title(), "Vendedor");
+    for (const auto& [caixa, legenda] : {std::pair{f.eDatIni, "Data inicial:"}, std::pair{f.eDatFin, "Data final:"}}) {
+      QLabel* rotulo = nullptr;
+      for (QLabel* l : f.findChildren<QLabel*>())
+        if (l->buddy() == caixa) rotulo = l;
+      ASSERT_NE(rotulo, nullptr) << legenda;
+      EXPECT_EQ(rotulo->text(), legenda);
+      EXPECT_TRUE(rotulo->isVisibleTo(&f));
+    }
     EXPECT_FALSE(f.Button2->isEnabled());
     dialogos.EsperarMensagem("Não foi possível localizar Contas|dos Pedidos nºs , 16", 1);
     f.Button1->click();
     EXPECT_EQ(f.lTipMov->text(), "Dados da Venda");
     EXPECT_TRUE(f.Button2->isEnabled());
-    EXPECT_EQ(Linhas(f), "1:10:40:Prazo:Pen* 2:10:20:Prazo:Pen* 1:12:-1:Vista:Pen* 1:16:2:Vista:Pen* "
-                         "2:11:25:Vista:Pen* 0:17:2:Vista:Pen*");
+    EXPECT_EQ(Linhas(f), "1:10:40:Prazo:Pendente* 2:10:20:Prazo:Pendente* 1:12:-1:Vista:Pendente* 1:16:2:Vista:Pendente* "
+                         "2:11:25:Vista:Pendente* 0:17:2:Vista:Pendente*");
     ASSERT_TRUE(f.tComVen->Locate("CodPedSai", 17));
     EXPECT_EQ(f.tComVen->FieldByName("Ven")->AsString(), "NãoEncontrado");
     ASSERT_TRUE(f.tComVen->Locate("CodVenVen", 100));
@@ -160,8 +172,8 @@ TEST_F(MovComVen3Teste, PorVendaSituacoesVendedoresETotais) {
     ASSERT_TRUE(f.tComVen->Locate("CodPedSai", 12));
     QTest::keyClick(f.gCom, Qt::Key_Space);
     EXPECT_EQ(f.tComVen->FieldByName("CodPedSai")->AsInteger(), 12);
-    EXPECT_EQ(Linhas(f), "1:10:40:Prazo:Pen 2:10:20:Prazo:Pen* 1:12:-1:Vista:Pen 1:16:2:Vista:Pen "
-                         "2:11:25:Vista:Pen* 0:17:2:Vista:Pen*");
+    EXPECT_EQ(Linhas(f), "1:10:40:Prazo:Pendente 2:10:20:Prazo:Pendente* 1:12:-1:Vista:Pendente 1:16:2:Vista:Pendente "
+                         "2:11:25:Vista:Pendente* 0:17:2:Vista:Pendente*");
     EXPECT_EQ(Somas(f), "002|Beto|500,00|45,00|0,00 / 000|NãoEncontrado|100,00|2,00|0,00 / Total||600,00|47,00|0,00");
     // Another situation closes the rows.
     f.rbPag->click();
@@ -169,12 +181,12 @@ TEST_F(MovComVen3Teste, PorVendaSituacoesVendedoresETotais) {
     EXPECT_EQ(f.sgSom->rowCount(), 0);
     dialogos.EsperarMensagem("dos Pedidos nºs , 16", 1);
     f.Button1->click();
-    EXPECT_EQ(Linhas(f), "1:13:4:Vista:Bai*");
+    EXPECT_EQ(Linhas(f), "1:13:4:Vista:Baixada*");
     f.rbAmb->click();
     f.eCodVen->setText("02");
     dialogos.EsperarMensagem("dos Pedidos nºs , 16", 1);
     f.Button1->click();
-    EXPECT_EQ(Linhas(f), "2:10:20:Prazo:Pen* 2:11:25:Vista:Pen*");
+    EXPECT_EQ(Linhas(f), "2:10:20:Prazo:Pendente* 2:11:25:Vista:Pendente*");
   });
   EXPECT_EQ(dialogos.Pendentes(), 0u);
 }
@@ -186,7 +198,7 @@ TEST_F(MovComVen3Teste, OpcoesAusentesOuIndiceVazio) {
     dialogos.EsperarMensagem("Arquivo ComVen.cfg não encontrado", 1);
     f.Button1->click();
     EXPECT_EQ(f.Opcoes().ForCal, 1);
-    EXPECT_EQ(Linhas(f), "1:10:30:Vista:Pen*");
+    EXPECT_EQ(Linhas(f), "1:10:30:Vista:Pendente*");
     // An index saved empty reads 0, with its message, at every run.
     Opcoes("ValIndVis=\r\nValIndPra=4");
     for (int vez = 0; vez < 2; ++vez) {
@@ -225,12 +237,15 @@ TEST_F(MovComVen3Teste, ConfigurarCompletaOArquivoEPedeODireito) {
     // With the right the dialog opens on the section "parametros".
     MudarDireito("MovComVen.configurar", 1);
     QString secao;
+    QString titulo;
     dialogos.EsperarModal("tgetCon", [&](QWidget& w) {
       secao = static_cast<tgetCon&>(w).section;
+      titulo = w.windowTitle();
       return int(mrCancel);
     });
     f.Button3->click();
     EXPECT_EQ(secao, "parametros");
+    EXPECT_EQ(titulo, "Configurar Pagamento");
   });
   EXPECT_EQ(dialogos.Pendentes(), 0u);
 }
@@ -253,7 +268,7 @@ TEST_F(MovComVen3Teste, ConfigurarSoComOIndiceListaAVenda) {
     EXPECT_EQ(dialogos.Pendentes(), 0u);
     EXPECT_EQ(TPerfil(pasta->Arquivo("ini/ComVen.cfg")).ReadString("parametros", "ForCal"), "-1");
     f.Button1->click();
-    EXPECT_EQ(Linhas(f), "1:10:40:Vista:Pen*");
+    EXPECT_EQ(Linhas(f), "1:10:40:Vista:Pendente*");
   });
   EXPECT_EQ(dialogos.Pendentes(), 0u);
 }
@@ -265,8 +280,8 @@ TEST_F(MovComVen3Teste, PorRecebimentoOGrupoECadaVendedor) {
     EXPECT_EQ(f.lTipMov->text(), "Dados do Receber");
     // 250 of a group of 1000: Ana 5 % of 90, Caio 1 %, Beto 2 %, and Beto
     // 4 % of sale 31's 5; then 73 (100).
-    EXPECT_EQ(Linhas(f), "1:30:1.125::Pen* 2:30:0.45::Pen* 3:30:0.225::Pen* 2:31:0.05::Pen* "
-                         "1:30:0.45::Pen* 2:30:0.18::Pen* 3:30:0.09::Pen* 2:31:0.02::Pen*");
+    EXPECT_EQ(Linhas(f), "1:30:1.125::Pendente* 2:30:0.45::Pendente* 3:30:0.225::Pendente* 2:31:0.05::Pendente* "
+                         "1:30:0.45::Pendente* 2:30:0.18::Pendente* 3:30:0.09::Pendente* 2:31:0.02::Pendente*");
     ASSERT_TRUE(f.tComVen->Locate("CodParRec", 73));
     EXPECT_EQ(f.tComVen->FieldByName("NumPar")->AsString(), "3/3");
     EXPECT_EQ(f.tComVen->FieldByName("ValLiqPedSai")->AsCurrency().TextoSimples(), "100");
@@ -277,15 +292,15 @@ TEST_F(MovComVen3Teste, PorRecebimentoOGrupoECadaVendedor) {
     // Space toggles the seller's rows of that instalment only.
     ASSERT_TRUE(f.tComVen->Locate("CodPedSai;CodParRec", QVariantList{31, 70}));
     QTest::keyClick(f.gCom, Qt::Key_Space);
-    EXPECT_EQ(Linhas(f), "1:30:1.125::Pen* 2:30:0.45::Pen 3:30:0.225::Pen* 2:31:0.05::Pen "
-                         "1:30:0.45::Pen* 2:30:0.18::Pen* 3:30:0.09::Pen* 2:31:0.02::Pen*");
+    EXPECT_EQ(Linhas(f), "1:30:1.125::Pendente* 2:30:0.45::Pendente 3:30:0.225::Pendente* 2:31:0.05::Pendente "
+                         "1:30:0.45::Pendente* 2:30:0.18::Pendente* 3:30:0.09::Pendente* 2:31:0.02::Pendente*");
     // The seller typed is matched as written: "02" is no one.
     f.eCodVen->setText("02");
     f.Button1->click();
     EXPECT_EQ(f.tComVen->RecordCount(), 0);
     f.eCodVen->setText("3");
     f.Button1->click();
-    EXPECT_EQ(Linhas(f), "3:30:0.225::Pen* 3:30:0.09::Pen*");
+    EXPECT_EQ(Linhas(f), "3:30:0.225::Pendente* 3:30:0.09::Pendente*");
   });
   // Instalment 70 settled for Ana by this form, for Beto (the receivable's
   // own sale) by the older form's mark; Caio's share stays pending.
@@ -293,16 +308,16 @@ TEST_F(MovComVen3Teste, PorRecebimentoOGrupoECadaVendedor) {
            "update parrec set codcom = 8 where cod = 70");
   PeloMenu3([&](tmovComVen3& f) {
     f.Button1->click();
-    EXPECT_EQ(Linhas(f), "3:30:0.225::Pen* 1:30:0.45::Pen* 2:30:0.18::Pen* 3:30:0.09::Pen* 2:31:0.02::Pen*");
+    EXPECT_EQ(Linhas(f), "3:30:0.225::Pendente* 1:30:0.45::Pendente* 2:30:0.18::Pendente* 3:30:0.09::Pendente* 2:31:0.02::Pendente*");
     f.rbPag->click();
     f.Button1->click();
-    EXPECT_EQ(Linhas(f), "1:30:1.125::Bai* 2:30:0.45::Bai* 2:31:0.05::Bai*");
+    EXPECT_EQ(Linhas(f), "1:30:1.125::Baixada* 2:30:0.45::Baixada* 2:31:0.05::Baixada*");
   });
   // An auxiliary seller's share marked by the older form.
   Preparar("insert into comvenparrec (codven, codparrec, codcom) values (3, 73, 6)");
   PeloMenu3([&](tmovComVen3& f) {
     f.Button1->click();
-    EXPECT_EQ(Linhas(f), "3:30:0.225::Pen* 1:30:0.45::Pen* 2:30:0.18::Pen* 2:31:0.02::Pen*");
+    EXPECT_EQ(Linhas(f), "3:30:0.225::Pendente* 1:30:0.45::Pendente* 2:30:0.18::Pendente* 2:31:0.02::Pendente*");
   });
   EXPECT_EQ(dialogos.Pendentes(), 0u);
 }
@@ -424,7 +439,7 @@ TEST_F(MovComVen3Teste, BaixaPorRecebimentoLigaEEstornoDesliga) {
   EXPECT_EQ(Contar("select count(*) from comparrec"), 4);
   PeloMenu3([&](tmovComVen3& f) {
     f.Button1->click();
-    EXPECT_EQ(Linhas(f), "2:30:0.45::Pen* 2:31:0.05::Pen* 2:30:0.18::Pen* 2:31:0.02::Pen*");
+    EXPECT_EQ(Linhas(f), "2:30:0.45::Pendente* 2:31:0.05::Pendente* 2:30:0.18::Pendente* 2:31:0.02::Pendente*");
   });
   EXPECT_EQ(dialogos.Pendentes(), 0u);
 }
@@ -438,7 +453,7 @@ TEST_F(MovComVen3Teste, PorRecebimentoEmDinheiroPorUnidade) {
   Preparar("update itepedsa set valven = 50");
   PeloMenu3([&](tmovComVen3& f) {
     f.Button1->click();
-    EXPECT_EQ(Linhas(f).section(u' ', 0, 0), "1:30:1.125::Pen*");
+    EXPECT_EQ(Linhas(f).section(u' ', 0, 0), "1:30:1.125::Pendente*");
     Baixar3(f, [&] { dialogos.EsperarMensagem("Baixa efetuada", 1); });
   });
   EXPECT_EQ(Texto("select string_agg(distinct forcal || ':' || unival, ',') from comissao"), "1:1");

@@ -1,0 +1,34 @@
+#pragma once
+// Two workstations moving the same rows.  Rows moved together are taken in
+// one order (stock rows by product), so the second workstation waits for
+// the first; when the server still aborts a transaction for a deadlock
+// (40P01) or a serialization failure (40001), nothing of it was kept and
+// the whole transaction runs once more; a second abort is told in
+// Portuguese, never as the server's text.
+#include <QList>
+#include <QString>
+#include <exception>
+
+extern const QString TextoConflitoEstacoes;
+
+// The server aborted the transaction for a conflict between workstations.
+bool ConflitoEntreEstacoes(const std::exception& e);
+
+// Runs a whole transaction (transacao opens, writes and commits it, and
+// leaves nothing open when it raises), and once more when the server
+// aborted it for a conflict; a second conflict reaches the caller.
+template <typename Transacao>
+auto RepetirSeConflito(Transacao transacao) -> decltype(transacao()) {
+  try {
+    return transacao();
+  } catch (const std::exception& e) {
+    if (!ConflitoEntreEstacoes(e)) throw;
+  }
+  return transacao();
+}
+
+// The stock rows at CodEstoqueAtual of the products a transaction is about
+// to move together, made where missing (at zero) and locked, one product
+// after the other in product order: the order every set of stock rows is
+// taken in.
+void BloquearLinhasEstoque(QList<int> produtos);

@@ -1,0 +1,213 @@
+"""(Not yet a ctest entry: named cenario_teclado.py once it passes within three minutes.)
+A new shop's first sale by the keyboard alone, under a window manager, as a person who cannot use a
+mouse does it (teclado.py): the first-start message, the supervisor registered, login; rights ticked in
+"Configurações > Usuários"; a customer whose city is found in its look-up; a product with its fiscal data;
+a sale of one item, stored.  No pointer event at all; after each step a control holds the focus and is
+announced by its name."""
+import time
+
+import aceitacao as a
+import estrada as e
+import teclado as t
+
+CONFIRMAR = "<Control><Shift>Return"
+NOVO = "<Control>Insert"
+
+
+def primeira_vez(s):
+    with s.passo("a mensagem da primeira vez"):
+        caixa = s.mensagem("Favor cadastrar o supervisor", 90)
+        t.conferir_foco(s, "a mensagem da primeira vez")
+        s.teclas("Return")
+        a.esperar(lambda: s.fechada(caixa), "a mensagem fechar com Enter")
+    with s.passo("o supervisor cadastrado"):
+        cadastro = s.janela("Cadastro de Us", contem=True)
+        t.conferir_foco(s, "o cadastro de usuários aberto")
+        t.digitar_em(s, "Usuário:", a.SUPERVISOR["usuario"])
+        t.digitar_em(s, "Login:", a.SUPERVISOR["login"])
+        t.digitar_em(s, "Senha", a.SUPERVISOR["senha"])
+        s.teclas(CONFIRMAR)
+        a.esperar(lambda: a.achar(cadastro, "Consulta", ("label",)), "o cadastro de volta à consulta")
+        t.conferir_foco(s, "o supervisor gravado")
+    with s.passo("o cadastro de usuários fechado com Esc"):
+        s.teclas("Escape")
+        caixa = s.mensagem("Caso tenha alterado alguma permiss")
+        t.conferir_foco(s, "o aviso das permissões")
+        s.teclas("Return")
+        a.esperar(lambda: not a.mostrando(cadastro), "o cadastro de usuários fechar")
+
+
+def entrar(s, tempo=90):
+    with s.passo("login"):
+        s.janela("Senha", tempo)
+        t.digitar_em(s, "Login:", a.SUPERVISOR["login"])
+        t.digitar_em(s, "Senha:", a.SUPERVISOR["senha"])
+        s.teclas("Return")
+        principal = s.principal(tempo)
+        t.conferir_foco(s, "o login")
+        return principal
+
+
+def marcar_direitos(s, lista, chaves):
+    """In the focused rights list: Home, then down to each key's row and Space unless it is ticked."""
+    linhas = a.esperar(lambda: [c for c in a.filhos(lista) if a.papel(c) == "list item"] or None, "os direitos")
+    nomes = [a.nome(c).lower() for c in linhas]
+    s.teclas("End", "Home")  # the first row chosen even where it was the current one already
+    posicao = 0
+    for chave in chaves:
+        i = next((i for i, n in enumerate(nomes) if n.startswith(chave.lower() + "|")), None)
+        if i is None:
+            raise a.Falha("o direito %s não está na lista" % chave)
+        s.teclas(*(["Down" if i > posicao else "Up"] * abs(i - posicao)))
+        posicao = i
+        linha = linhas[i]
+        a.esperar(lambda: linha.getState().contains(a.pyatspi.STATE_SELECTED), "o direito %s escolhido" % chave, 5)
+        if not e.marcado(linha):
+            s.teclas("space")
+            a.esperar(lambda: e.marcado(linha), "o direito %s marcado" % chave, 5)
+
+
+def conceder_direitos(s):
+    with s.passo("direitos concedidos pelo teclado"):
+        s.teclas("<Alt>o")
+        time.sleep(0.3)
+        s.teclas("u")
+        cadastro = s.janela("Cadastro de Us", contem=True, tempo=15)
+        t.conferir_foco(s, "o cadastro de usuários aberto")
+        for modulo, formulario, chaves in e.DIREITOS_VENDA:
+            s.procurando("%s > %s" % (modulo, formulario))
+            arvore = t.tab_ate(s, "Módulos e formulários", ("tree", "tree table"))
+            e.escolher_por_digitacao(s, arvore, modulo, modulo)
+            s.teclas("Right")
+            e.escolher_por_digitacao(s, arvore, formulario, formulario)
+            t.conferir_foco(s, "%s escolhido na árvore" % formulario)
+            lista = t.tab_ate(s, "Direitos do formulário", ("list",))
+            marcar_direitos(s, lista, chaves)
+            t.conferir_foco(s, "os direitos de %s" % formulario)
+        s.teclas("Escape")
+        s.mensagem(e.AVISO_PERMISSOES)
+        t.conferir_foco(s, "o aviso de fechar o sistema")
+        s.teclas("Return")
+        a.esperar(lambda: not a.mostrando(cadastro), "o cadastro de usuários fechar")
+    with s.passo("programa reiniciado"):
+        s.encerrar_programa()
+        s.iniciar_programa()
+    entrar(s)
+
+
+def digitar_campos(s, campos):
+    for legenda, valor in campos.items():
+        s.procurando("campo %s" % legenda)
+        t.digitar_em(s, legenda, valor)
+
+
+CIDADE = "São Paulo"
+# The road's customer, of São Paulo: its state registration and postcode are São Paulo's.
+CLIENTE = dict(e.CLIENTE, **{"Inscrição/RG:": "110042490114", "CEP:": "01001000", "Telefone:": "1133334444"})
+
+
+def cadastrar_cliente(s):
+    with s.passo("cliente cadastrado pelo teclado"):
+        s.teclas("<Control>c")
+        janela = s.janela("Cadastro de Clientes", tempo=15)
+        t.conferir_foco(s, "o cadastro de clientes aberto")
+        s.teclas(NOVO)
+        a.esperar(lambda: a.achar(janela, "Inserção", ("label",)), "o cadastro em inserção")
+        t.conferir_foco(s, "o cliente novo")
+        digitar_campos(s, CLIENTE)
+        t.tab_ate(s, "Cidade:", ("text",))
+        s.teclas("F3")
+        busca = s.janela("Encontrar", contem=True, tempo=15)
+        t.conferir_foco(s, "a busca de cidades aberta")
+        procurar = t.esperar_foco(s, "Procurar", ("text",))
+        s.digitar(CIDADE)
+        a.esperar(lambda: s.texto_de(procurar).strip() == CIDADE.upper(), "%s na busca" % CIDADE)
+        time.sleep(1)  # the list moves to the row found as the typing pauses
+        t.conferir_foco(s, "a cidade encontrada")
+        s.teclas("Return")
+        a.esperar(lambda: s.fechada(busca), "a busca fechar")
+        codigo_cidade = s.controle(janela, "Cidade:", ("text",))
+        a.esperar(lambda: e.texto(s, codigo_cidade), "o código da cidade")
+        t.conferir_foco(s, "a cidade escolhida")
+        s.teclas(CONFIRMAR)
+        a.esperar(lambda: a.achar(janela, "Consulta", ("label",)), "o cadastro de volta à consulta")
+        t.conferir_foco(s, "o cliente gravado")
+        codigo = e.texto(s, s.controle(janela, "Código:", ("text",)))
+        s.teclas("Escape")
+        a.esperar(lambda: s.fechada(janela), "o cadastro de clientes fechar com Esc")
+        t.conferir_foco(s, "o cadastro de clientes fechado")
+    a.exigir(s, "select trim(c.raz), d.codibg from cliente c join cidade d on d.cod = c.codcid",
+             [[CLIENTE["Razão Social:"], "3550308"]], "o cliente gravado")
+    return codigo
+
+
+def cadastrar_produto(s, referencia="200", descricao="Meia", preco="20"):
+    with s.passo("produto cadastrado pelo teclado"):
+        s.teclas("<Control>p")
+        janela = s.janela("Cadastro de Produtos", tempo=15)
+        t.conferir_foco(s, "o cadastro de produtos aberto")
+        s.teclas(NOVO)
+        a.esperar(lambda: a.achar(janela, "Inserção", ("label",)), "o cadastro em inserção")
+        campos = {"Referência:": referencia, "Descrição:": descricao}
+        campos.update(e.FISCAIS)
+        campos["Valor de Venda:"] = preco
+        digitar_campos(s, campos)
+        s.teclas(CONFIRMAR)
+        a.esperar(lambda: a.achar(janela, "Consulta", ("label",)), "o produto gravado")
+        t.conferir_foco(s, "o produto gravado")
+        s.teclas("Escape")
+        a.esperar(lambda: s.fechada(janela), "o cadastro de produtos fechar com Esc")
+        t.conferir_foco(s, "o cadastro de produtos fechado")
+    a.exigir(s, "select trim(codbar), trim(mer), valven::numeric(10,2) from mercador",
+             [[referencia, descricao, "20.00"]], "o produto gravado")
+
+
+def apertar(s, legenda):
+    """A button reached by Tab and pressed with Space, as a keyboard user presses it."""
+    t.tab_ate(s, legenda, ("push button",))
+    s.teclas("space")
+
+
+def vender(s, cliente, referencia="200", quantidade="2"):
+    with s.passo("venda lançada pelo teclado"):
+        s.teclas("<Control>v")
+        vendas = s.janela("Vendas", tempo=15)
+        time.sleep(1)  # the form finishes its opening on its first timer tick
+        t.conferir_foco(s, "as vendas abertas")
+        apertar(s, "Novo")
+        s.janela("Inserindo Venda", tempo=15)
+        t.conferir_foco(s, "a venda nova")
+        t.digitar_em(s, "Cliente:", cliente)
+        s.teclas("Tab")
+        t.conferir_foco(s, "o cliente da venda")
+        apertar(s, "OK")
+        dialogo = s.janela("Produto", tempo=15)
+        t.conferir_foco(s, "o diálogo do item")
+        t.digitar_em(s, "Referência:", referencia)
+        s.teclas("Return")
+        descricao = e.campo_da_linha(s, dialogo, "Referência:", 1)
+        a.esperar(lambda: e.texto(s, descricao), "a descrição da referência")
+        t.conferir_foco(s, "a referência lida")
+        t.digitar_em(s, "Qtde.:", quantidade)
+        apertar(s, "Adicionar")
+        t.conferir_foco(s, "o item adicionado")
+        apertar(s, "Terminar")
+        codigo = s.controle(vendas, "Código:", ("text",))
+        a.esperar(lambda: e.texto(s, codigo), "o código da venda gravada")
+        t.conferir_foco(s, "a venda gravada")
+    linhas = s.sql("select p.codcli, trim(m.codbar), i.quaven::float8 from pedsai p join itepedsa i on "
+                   "i.codped = p.cod join mercador m on m.cod = i.codmer")
+    if linhas != [[str(int(cliente)), referencia, quantidade]]:
+        raise a.Falha("vendas gravadas: %r" % linhas)
+
+
+def cenario(s):
+    primeira_vez(s)
+    entrar(s)
+    conceder_direitos(s)
+    cliente = cadastrar_cliente(s)
+    cadastrar_produto(s)
+    vender(s, cliente)
+
+
+t.executar(cenario)

@@ -1,0 +1,234 @@
+"""The program driven by the keyboard alone, as a person who cannot use a mouse (or who hears the screen
+through a reader) drives it: a window manager gives the focus to each window that opens, and nothing but
+key events reach the display.  After each step the control holding the focus is read as a screen reader
+reads it: a step that leaves no control focused, or one announced without a name, fails.
+
+    import teclado as t
+    t.executar(cenario)                 # the session under a window manager, the pointer forbidden
+    t.tab_ate(s, "Login:")              # Tab until the focused control reads "Login:"
+    t.conferir_foco(s, "login")         # a focused control, announced by name
+"""
+import contextlib
+import os
+import subprocess
+import sys
+import time
+import traceback
+
+import aceitacao as a
+
+
+class PonteiroProibido(a.Falha):
+    """A keyboard-only scenario reached for the mouse."""
+
+
+def _sem_ponteiro(*_args, **_kwargs):
+    raise PonteiroProibido("evento de ponteiro num cenário só de teclado")
+
+
+def _gerenciador_ativo():
+    saida = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], capture_output=True, text=True)
+    return saida.returncode == 0 and "window id" in saida.stdout
+
+
+class SessaoTeclado(a.Sessao):
+    """A session whose display runs a light window manager (openbox: it focuses each new window, as a
+    desktop does) and whose input is keys only: every way the harness has to move or press the pointer
+    fails the scenario."""
+
+    def _display(self):
+        super()._display()
+        if os.environ.get("NORVEL_DISPLAY"):
+            return
+        log = open(os.path.join(self.saida, "openbox.log"), "w")
+        self.processos.append(subprocess.Popen(["openbox", "--sm-disable"], stdout=log, stderr=subprocess.STDOUT))
+        a.esperar(_gerenciador_ativo, "o gerenciador de janelas", 15)
+
+    # The pointer is never used: the harness's clicks, pointer moves and the window manager's close
+    # button are refused.
+    clicar = clicar_em = apontar = digitar_no = digitar_em = apertar = clicar_fechar_interna = _sem_ponteiro
+
+    def tecla(self, nome_tecla, janela=None):
+        """One key, into whatever has the focus (a window is never pointed at)."""
+        self.teclas(nome_tecla)
+        time.sleep(0.1)
+
+    def menu(self, *caminho, mouse=False):
+        raise PonteiroProibido("o menu se abre pelas teclas (menu_teclado)")
+
+
+def executar(cenario):
+    """`aceitacao.executar` on a keyboard-only session; the X pointer calls are refused as well."""
+    a.mover_x = a.botao_x = a.clique_x = _sem_ponteiro
+    try:
+        with SessaoTeclado() as s:
+            cenario(s)
+    except a.Falha as e:
+        a._log("CENÁRIO FALHOU: %s" % e)
+        sys.exit(1)
+    except Exception:
+        a._log("CENÁRIO FALHOU com um erro do próprio cenário:\n%s" % traceback.format_exc())
+        sys.exit(2)
+    a._log("cenário passou")
+
+
+# --- what holds the focus ----------------------------------------------------------------------------
+
+def _tem(no, estado):
+    try:
+        return no.getState().contains(estado)
+    except Exception:
+        return False
+
+
+def janela_ativa(s):
+    """The program's active top-level window (the one the window manager gave the keyboard), or None."""
+    for j in reversed(s.janelas()):
+        if _tem(j, a.pyatspi.STATE_ACTIVE):
+            return j
+    return None
+
+
+def _celula_focada(visao):
+    """The focused (else current) row or cell of a list, table or tree (estrada.selecionado reads it)."""
+    import estrada
+    with contextlib.suppress(Exception):
+        return estrada.selecionado(visao)
+    for i, filho in enumerate(a.filhos(visao)):
+        if i > 400:
+            break
+        if _tem(filho, a.pyatspi.STATE_FOCUSED) or _tem(filho, a.pyatspi.STATE_SELECTED):
+            return filho
+    return None
+
+
+def focado(s):
+    """(control, its row or None) holding the keyboard in the active window; (None, None) when nothing
+    holds it.  A list, table or tree is read with its current row, as a reader announces it."""
+    janela = janela_ativa(s)
+    if janela is None:
+        return None, None
+    # In the main window the focus is mostly in one of the windows it holds: those are read first,
+    # the whole main window only when none holds it.
+    if a.chave(janela) == a.chave(s.principal(0)):
+        for interna in s.internas():
+            if _tem(interna, a.pyatspi.STATE_FOCUSED) or _tem(interna, a.pyatspi.STATE_ACTIVE):
+                achado = _focado_em(interna)
+                if achado[0] is not None and a.papel(achado[0]) not in a.JANELAS_INTERNAS:
+                    return achado
+    return _focado_em(janela)
+
+
+def _focado_em(janela):
+    moldura = None
+    for no in a.percorrer(janela, itens=False):
+        if no is janela or not _tem(no, a.pyatspi.STATE_FOCUSED):
+            continue
+        if a.papel(no) in a.JANELAS_INTERNAS:  # a window inside the main window reads focused with its control
+            moldura = moldura or no
+            continue
+        if a.papel(no) in a.PAPEIS_DE_ITENS:
+            return no, _celula_focada(no)
+        if a.papel(no) in ("table cell", "list item", "tree item"):
+            return no, None
+        return no, None
+    # A view publishes the focus on its row only.
+    for no in a.percorrer(janela, itens=False):
+        if a.papel(no) in a.PAPEIS_DE_ITENS:
+            for i, filho in enumerate(a.filhos(no)):
+                if i > 400:
+                    break
+                if _tem(filho, a.pyatspi.STATE_FOCUSED):
+                    return no, filho
+    if moldura is not None:
+        return moldura, None
+    if _tem(janela, a.pyatspi.STATE_FOCUSED):
+        return janela, None
+    return None, None
+
+
+def anunciado(s):
+    """What a screen reader says of the focused control: (role, name, row) or None when nothing holds
+    the focus."""
+    controle, linha = focado(s)
+    if controle is None:
+        return None
+    return a.papel(controle), a.nome(controle).strip(), (a.nome(linha).strip() if linha is not None else None)
+
+
+def conferir_foco(s, passo, tempo=5.0):
+    """Fails the step when no control holds the focus or when the focused control is announced without a
+    name (a list without its name, or without its current row's)."""
+    visto = [None]
+
+    def nomeado():
+        anuncio = anunciado(s)
+        visto[0] = anuncio
+        if anuncio is None:
+            return False
+        papel, nome, linha = anuncio
+        if not nome or "&" in nome.replace("&&", ""):
+            return False
+        return not (papel in a.PAPEIS_DE_ITENS and linha is not None and not linha)
+    try:
+        a.esperar(nomeado, "um controle em foco com nome", tempo, 0.1)
+    except a.Falha:
+        if visto[0] is None:
+            raise a.Falha("%s: nenhum controle tem o foco" % passo)
+        raise a.Falha("%s: o controle em foco é anunciado sem nome: %r" % (passo, visto[0]))
+    a._log("foco após %s: %r" % (passo, visto[0]))
+    return visto[0]
+
+
+def nome_focado(s):
+    anuncio = anunciado(s)
+    return "" if anuncio is None else anuncio[1]
+
+
+def _igual(nome, legenda):
+    limpo = a.sem_mnemonico(nome).strip().rstrip(":").strip().lower()
+    return limpo == a.sem_mnemonico(legenda).strip().rstrip(":").strip().lower()
+
+
+def tab_ate(s, legenda, papeis=None, maximo=60, tecla="Tab"):
+    """Tab (or `tecla`) until the focused control reads `legenda` (':' and '&' ignored) and has one of
+    `papeis`; returns it.  A person listening to the reader does the same."""
+    for _ in range(maximo):
+        controle, _linha = focado(s)
+        if controle is not None and _igual(a.nome(controle), legenda) and (not papeis or a.papel(controle) in papeis):
+            return controle
+        s.teclas(tecla)
+        time.sleep(0.08)
+    raise a.Falha("%r não recebeu o foco em %d teclas %s (por último: %r)" % (legenda, maximo, tecla, anunciado(s)))
+
+
+def esperar_foco(s, legenda, papeis=None, tempo=10.0):
+    """Waits until the focused control reads `legenda`."""
+    return a.esperar(lambda: (lambda c: c if c is not None and _igual(a.nome(c), legenda) and
+                              (not papeis or a.papel(c) in papeis) else None)(focado(s)[0]),
+                     "o foco em %r (por último: %r)" % (legenda, anunciado(s)), tempo)
+
+
+def digitar_em(s, legenda, texto, papeis=("text", "password text", "spin button", "combo box")):
+    """Tab to the box read as `legenda`, select what it holds and type `texto`."""
+    campo = tab_ate(s, legenda, papeis)
+    s.teclas("<Control>a")
+    s.digitar(texto)
+    if texto and a.papel(campo) != "password text":
+        a.esperar(lambda: s.texto_de(campo).strip(), "o texto em %s" % a.descricao(campo), 3)
+    return campo
+
+
+def janela_ativa_chamada(s, trecho, tempo=15.0):
+    """Waits for the active window (or the window inside the main window that holds the focus) whose
+    caption holds `trecho`."""
+    def achar():
+        j = janela_ativa(s)
+        if j is not None and trecho in a.nome(j):
+            return j
+        for interna in s.internas():
+            if trecho in a.nome(interna) and any(_tem(n, a.pyatspi.STATE_FOCUSED)
+                                                 for n in a.percorrer(interna, itens=False)):
+                return interna
+        return None
+    return a.esperar(achar, "a janela %r com o foco" % trecho, tempo)
