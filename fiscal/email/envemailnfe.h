@@ -86,5 +86,4 @@ private:
   bool PedidoDaPagina(email_fiscal::PedidoArquivos& pedido);
   void GuardarCopia(const QString& pacote);
   void EscolherAnexo();
-  void ConfigurarEnvio();
 };
