@@ -2,19 +2,36 @@
 // input reference, a working copy written by "Salvar".
 #include <QBrush>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <functional>
 
 #include "foundation/mensagem.h"
-#include "foundation/ui/teclas_formulario.h"
 #include "production/orders/composition/grade_tamanho_cor.h"
 #include "production/orders/composition/movcommer.h"
 #include "production/orders/composition/painel_edicao.h"
 
 namespace {
 using namespace composicao;
+
+// Runs acao when F3 is pressed in the watched control (the key goes no further).
+class F3NoInsumo : public QObject {
+public:
+  F3NoInsumo(QWidget* controle, std::function<void()> acao) : QObject(controle), acao_(std::move(acao)) {
+    controle->installEventFilter(this);
+  }
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(e)->key() != Qt::Key_F3) return false;
+    acao_();
+    return true;
+  }
+
+private:
+  std::function<void()> acao_;
+};
 
 // A header cell of a cross grid: not editable, greyed; data keeps the
 // value behind the caption (a colour's code).
@@ -101,19 +118,14 @@ void TMovComMer::PrepararTamanhoCor() {
     busca->hide();
   });
   // F3 in "Insumo:" opens the product look-up by reference; the reference
-  // chosen is what the box takes.
-  OnKeyDown = [this, anterior = OnKeyDown](TForm& f, int& tecla, Qt::KeyboardModifiers estado) {
-    QLineEdit* insumo = CampoTexto(*this, "eInsTP");
-    if (tecla == Qt::Key_F3 && ControleAtivo(f) == insumo) {
-      tecla = 0;
-      const QString referencia = PesquisarReferencia(true);
-      if (!referencia.isEmpty()) insumo->setText(referencia);
-      insumo->setFocus();
-      return;
-    }
-    if (anterior) anterior(f, tecla, estado);
-    else TratarTeclasFormulario(f, tecla, estado);
-  };
+  // chosen is what the box takes.  The box itself watches for it: this form
+  // does not preview its keys.
+  QLineEdit* insumo = CampoTexto(*this, "eInsTP");
+  new F3NoInsumo(insumo, [this, insumo] {
+    const QString referencia = PesquisarReferencia(true);
+    if (!referencia.isEmpty()) insumo->setText(referencia);
+    insumo->setFocus();
+  });
   connect(findChild<QPushButton*>("bSalTP"), &QPushButton::clicked, this, [this] { SalvarTamPad(); });
   connect(findChild<QPushButton*>("bExcTP"), &QPushButton::clicked, this, [this] { ExcluirTamPad(); });
   GradeVazia(sgComTam);

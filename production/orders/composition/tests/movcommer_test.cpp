@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -664,7 +663,7 @@ TEST_F(GradeTamanhoCorEditor, SavingTwiceLeavesTheSameLines) {
 
 // "Insumo:" is a look-up of the products by reference (F3); a reference no
 // product has is refused as a look-up field refuses it, the box kept open.
-TEST_F(GradeTamanhoCorEditor, DISABLED_InsumoPelaPesquisaEReferenciaDesconhecidaRecusada) {
+TEST_F(GradeTamanhoCorEditor, InsumoPelaPesquisaEReferenciaDesconhecidaRecusada) {
   Abrir();
   MostrarAba();
   auto* lista = form->findChild<QComboBox*>("cbInsTP");
@@ -682,7 +681,6 @@ TEST_F(GradeTamanhoCorEditor, DISABLED_InsumoPelaPesquisaEReferenciaDesconhecida
     if (!busca || !busca->DataSetAtual() || !busca->DataSetAtual()->Locate("cod", 62)) return int(mrCancel);
     return int(mrOk);
   });
-  QApplication::setActiveWindow(form.get());
   Campo("eInsTP")->setFocus();
   QTest::keyClick(Campo("eInsTP"), Qt::Key_F3);
   EXPECT_EQ(dialogos.Pendentes(), 0u);
