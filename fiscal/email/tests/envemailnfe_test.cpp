@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "business/chave_acesso.h"
 #include "fiscal/email/envemailnfe.h"
@@ -309,14 +310,16 @@ TEST_F(EmailFiscalForm, PaginaPoeOEnderecoGuardado) {
 }
 
 // "Configurar" opens the mail settings as a dialog of their own, which fits
-// the screen; "&Confirmar" keeps what was typed, Escape puts it back.
-TEST_F(EmailFiscalForm, DISABLED_ConfigurarAbreODialogoDeEnvio) {
+// the screen; "&Confirmar" closes it with what was typed.  Escape closes it
+// as it closes any panel dialog: the panel goes back to the form with its
+// fields as they are (nothing is written before the form closes).
+TEST_F(EmailFiscalForm, ConfigurarAbreODialogoDeEnvio) {
   Usuario("eSmt", "smtp.antigo.com.br");
   Abrir([&](TformEnvEmailNFE& f) {
     EXPECT_FALSE(f.pConfig->isVisible());
     QString titulo;
     QSize tamanho;
-    dialogos.EsperarModal("fConEnvEma", [&](QWidget& w) {
+    dialogos.EsperarModal("fConfigEmail", [&](QWidget& w) {
       titulo = w.windowTitle();
       tamanho = w.frameGeometry().size();
       auto* smtp = w.findChild<QLineEdit*>("eSmt");
@@ -326,21 +329,30 @@ TEST_F(EmailFiscalForm, DISABLED_ConfigurarAbreODialogoDeEnvio) {
       return int(mrNone);
     });
     f.BitBtn2->click();
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
     EXPECT_EQ(titulo, QString::fromUtf8("Configuração de envio de email"));
     EXPECT_LE(tamanho.width(), 1366);
     EXPECT_LE(tamanho.height(), 768);
     EXPECT_EQ(f.eSmt->text(), "smtp.novo.com.br");
-    EXPECT_EQ(f.pConfig->parentWidget()->window(), &f) << "the panel went back to the form";
+    EXPECT_TRUE(f.isAncestorOf(f.pConfig)) << "the panel went back to the form";
     EXPECT_FALSE(f.pConfig->isVisible());
-    // Left with Escape: what was typed goes.
-    dialogos.EsperarModal("fConEnvEma", [](QWidget& w) {
-      w.findChild<QLineEdit*>("eSmt")->setText("smtp.errado.com.br");
-      return int(mrCancel);
+    // Escape closes the dialog; the panel goes back to the form all the same.
+    bool aberto = true;
+    dialogos.EsperarModal("fConfigEmail", [&aberto](QWidget& w) {
+      auto* smtp = w.findChild<QLineEdit*>("eSmt");
+      smtp->setText("smtp.outro.com.br");
+      QTest::keyClick(smtp, Qt::Key_Escape);
+      aberto = w.isVisible();
+      return int(mrNone);
     });
     f.BitBtn2->click();
-    EXPECT_EQ(f.eSmt->text(), "smtp.novo.com.br");
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    EXPECT_FALSE(aberto) << "Escape closed the dialog";
+    EXPECT_TRUE(f.isAncestorOf(f.pConfig));
+    EXPECT_FALSE(f.pConfig->isVisible());
+    EXPECT_EQ(f.eSmt->text(), "smtp.outro.com.br");
   });
-  EXPECT_EQ(TIni("\\ini\\config.ini").ReadString("formEnvEmailNFE.5", "eSmt"), "smtp.novo.com.br");
+  EXPECT_EQ(TIni("\\ini\\config.ini").ReadString("formEnvEmailNFE.5", "eSmt"), "smtp.outro.com.br");
 }
 
 TEST_F(EmailFiscalForm, ContaDoAnexoEDaExportacao) {

@@ -18,6 +18,7 @@
 #include "business/grade_celulas.h"
 #include "foundation/db/dataset.h"
 #include "foundation/geral/auxiliar_campo_padrao.h"
+#include "foundation/geral/dicionario.h"
 #include "foundation/geral/fin_ger.h"
 #include "foundation/ui/auxiliar_campo.h"
 #include "foundation/ui/registro.h"
@@ -213,9 +214,10 @@ TEST_F(NecessidadeMPBanco, GerarRequisicaoRecusasEDialogoDeNovo) {
 
 // "Centro Custo:" is a look-up on the cost centres (F3), the name shown
 // beside the code chosen; a cancelled dialog writes nothing.
-TEST_F(NecessidadeMPBanco, DISABLED_CentroCustoPelaPesquisaComONomeAoLado) {
+TEST_F(NecessidadeMPBanco, CentroCustoPelaPesquisaComONomeAoLado) {
   Contexto({Produto(31, "CAMA", 10)}, false);
   Rodar(ComandoGeracao::EstoqueMP);
+  IncorporarArquivosIni(QStringLiteral("Fin"));   // the cost centres' table, as the start-up assembles it
   const AuxiliaresCampo antes = InstalarAuxiliaresCampo({});
   InstalarAuxiliaresCampoPadrao();   // as the program's start installs them
   QString nome;
