@@ -2,6 +2,7 @@
 // The list of bases and the chooser.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -124,7 +125,7 @@ TEST_F(BasesTeste, BaseAntigaSoEmTodasEPosicoesLembradas) {
 
 // A line shows the base's path at the left and its configuration's date
 // right-aligned 25 pixels before the list's right edge, whatever the width.
-TEST_F(BasesTeste, DISABLED_LinhaComCaminhoAEsquerdaEDataAlinhadaADireita) {
+TEST_F(BasesTeste, LinhaComCaminhoAEsquerdaEDataAlinhadaADireita) {
   const QString a = Base(bases + "/a");
   Lista({"a"});
   TfAbr f(nullptr, inicio);
@@ -132,8 +133,11 @@ TEST_F(BasesTeste, DISABLED_LinhaComCaminhoAEsquerdaEDataAlinhadaADireita) {
   EXPECT_EQ(f.lb->item(0)->text(), a + "\t" + QFileInfo(a + "/ini/config.ini").lastModified().toString("dd/MM/yyyy"));
   f.lb->clearSelection();
   f.lb->setCurrentRow(-1);
+  f.show();   // a hidden list neither resizes its view nor lays its lines out
   for (int largura : {420, 640}) {
     f.lb->setFixedSize(largura, 120);
+    QCoreApplication::sendPostedEvents();
+    f.lb->doItemsLayout();
     QWidget* vista = f.lb->viewport();
     const QRect linha = f.lb->visualItemRect(f.lb->item(0));
     ASSERT_EQ(linha.height(), 23);
