@@ -13,6 +13,7 @@
 
 #include "invoicing/tests/nota_cabecalho_teste.h"
 #include "foundation/geral/auxiliar_campo_padrao.h"
+#include "foundation/geral/dicionario.h"
 #include "foundation/geral/fin_ger.h"
 #include "foundation/ui/auxiliar_campo.h"
 #include "foundation/ui/dbgrid.h"
@@ -285,7 +286,7 @@ TEST_F(ItensNota, ItemNaoCadastradoComCodigoProprio) {
 // Opcionais"; CFOP, origin and situation code are look-ups (F3), the CFOP
 // and the situation show their descriptions, and the situation follows
 // the regime: CSOSN of Simples Nacional for CRT 1, the ICMS's CST above it.
-TEST_F(ItensNota, DISABLED_ItemNaoCadastradoComPesquisas) {
+TEST_F(ItensNota, ItemNaoCadastradoComPesquisas) {
   Exec("insert into cfo (cfo, desnotfis, tipmovfis) values ('5933', 'Prestação de serviço', 1)");
   Exec("delete from orimer where cod = 2");
   Exec("insert into orimer (cod, orimer) values (2, 'Estrangeira - Mercado interno')");
@@ -295,6 +296,7 @@ TEST_F(ItensNota, DISABLED_ItemNaoCadastradoComPesquisas) {
   Exec("insert into triicm (cod, triicm) values (41, 'Não tributada')");
   Nota(1, 10, "valbru = 0, valliq = 0, qua = 0");
   auto f = Abrir<tCadNotFisNew>();
+  IncorporarArquivosIni(QStringLiteral("Fin,Ven,NF"));   // the tables looked up, as the start-up assembles them
   const AuxiliaresCampo antes = InstalarAuxiliaresCampo({});
   InstalarAuxiliaresCampoPadrao();   // as the program's start installs them
   // A look-up answered by the row whose field holds the value.
