@@ -1,6 +1,7 @@
 // The database chooser.
 #include "shell/abrir.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -8,7 +9,10 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QUrl>
 #include <memory>
@@ -30,9 +34,40 @@ QString Titulo() { return QCoreApplication::applicationName(); }
 
 QString ArquivoPosicoes() { return PastaArquivosTemporarios + QStringLiteral("/ZELkor.ini"); }
 
-// Path at the left, the configuration's date at the right (as the list
-// items carry them; the view draws the text of the item).
+// Room left between the date and the list's right edge.
+constexpr int RecuoData = 25;
+
+// A line of the lists: the base's path at the left and the date of its
+// configuration right-aligned a little before the list's right edge.  The
+// item's text keeps both, path and date separated by a tab, for a reader.
+class LinhaBase : public QStyledItemDelegate {
+public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  void paint(QPainter* pintor, const QStyleOptionViewItem& opcao, const QModelIndex& indice) const override {
+    QStyleOptionViewItem fundo = opcao;
+    initStyleOption(&fundo, indice);
+    fundo.text.clear();
+    const QWidget* lista = opcao.widget;
+    QStyle* estilo = lista ? lista->style() : QApplication::style();
+    estilo->drawControl(QStyle::CE_ItemViewItem, &fundo, pintor, lista);
+    const QString texto = indice.data(Qt::DisplayRole).toString();
+    const qsizetype tab = texto.lastIndexOf(u'\t');
+    const QString caminho = tab < 0 ? texto : texto.left(tab);
+    const QString data = tab < 0 ? QString() : texto.mid(tab + 1);
+    const QRect area = opcao.rect.adjusted(4, 0, -RecuoData, 0);
+    pintor->save();
+    pintor->setFont(opcao.font);
+    pintor->setPen(opcao.palette.color(opcao.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+    const int larguraData = data.isEmpty() ? 0 : opcao.fontMetrics.horizontalAdvance(data) + 8;
+    pintor->drawText(area.adjusted(0, 0, -larguraData, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                     opcao.fontMetrics.elidedText(caminho, Qt::ElideMiddle, area.width() - larguraData));
+    if (!data.isEmpty()) pintor->drawText(area, Qt::AlignRight | Qt::AlignVCenter, data);
+    pintor->restore();
+  }
+};
+
 void Preencher(QListWidget* lista, const std::vector<BaseListada>& bases) {
+  if (!dynamic_cast<LinhaBase*>(lista->itemDelegate())) lista->setItemDelegate(new LinhaBase(lista));
   for (const BaseListada& b : bases) {
     auto* item = new QListWidgetItem(b.caminho + QLatin1Char('\t') + b.modificacao.toString(QStringLiteral("dd/MM/yyyy")), lista);
     item->setData(Qt::UserRole, b.caminho);

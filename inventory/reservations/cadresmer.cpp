@@ -1,6 +1,8 @@
 #include "inventory/reservations/cadresmer.h"
 
 #include <QAction>
+#include <QBoxLayout>
+#include <QFrame>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -77,6 +79,15 @@ tcadResMer::tcadResMer(QWidget* dono) : TcadDocumento(MembroReserva(), dono) {
   AjustarGrade();
   pEnvReqMat = new PainelEnvioRequisicao(this);
   pEnvReqMat->setObjectName(QStringLiteral("pEnvReqMat"));
+  // The item panel's caption heads its buttons.
+  if (auto* botoes = findChild<QFrame*>(QStringLiteral("qt_botoesItens"))) {
+    auto* titulo = new QLabel(QStringLiteral("Produtos da Reserva de Mercadoria"), botoes);
+    titulo->setObjectName(QStringLiteral("lProResMer"));
+    QFont negrito = titulo->font();
+    negrito.setBold(true);
+    titulo->setFont(negrito);
+    if (auto* linha = qobject_cast<QBoxLayout*>(botoes->layout())) linha->insertWidget(0, titulo);
+  }
   // Entering the item grid while a new reservation is typed stores it and
   // goes on to its items.
   SeguirFoco([this](QWidget*, QWidget* agora) {

@@ -513,6 +513,8 @@ private:
   void MostrarColunasImportacao();
   void CriarComandosItens();
   void GravarItemNaoCadastrado();
+  void CriarPainelItemNaoCadastrado();
+  void MostrarRespostasItemNaoCadastrado();
   void CriarComandosPrecos();
   void ConferirPrecosPodemMudar();
   void AplicarPrecosItens(const std::function<std::optional<Decimal>(const ItemPrecoLido&)>& novoPreco,

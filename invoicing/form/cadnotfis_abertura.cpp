@@ -293,17 +293,30 @@ void FormNotaFiscal::PrepararAssistente() {
   if (gModNotFis == QLatin1String("55"))
     itens << QStringLiteral("Gerar Carta de Correção") << QStringLiteral("Inutilizar Numeração");
   rgOpe->SetItems(itens);
+  // The party of the note whose number is typed (or chosen with F3), beside it.
+  auto* razao = pOpeNotFis->findChild<QLabel*>(QStringLiteral("lRazSocNotFis_n1"));
+  connect(eCodNotFis_n1, &QLineEdit::textChanged, razao, [this, razao](const QString& texto) {
+    bool ok = false;
+    const int numero = texto.trimmed().toInt(&ok);
+    const ResultadoPg r =
+        ExecutarMeu(QStringLiteral("select razsoc from notfis where cod = $1 and mod = $2 and proter = $3 "
+                                   "order by c desc limit 1"),
+                    {ok ? numero : -1, gModNotFis, ProTer});
+    razao->setText(r.Linhas() ? TextoEm(r, 0, 0).trimmed() : QString());
+  });
   for (int i = 0; i < itens.size(); ++i) {
     QRadioButton* b = rgOpe->Botao(i);
     b->setEnabled(i == 0 || OperacoesAssistente().count(i));
-    connect(b, &QRadioButton::toggled, this, [this, i](bool marcado) {
+    connect(b, &QRadioButton::toggled, this, [this, i, razao](bool marcado) {
       if (!marcado) return;
       eCodNotFis_n1->setVisible(i >= 1 && i <= 4);
+      razao->setVisible(i >= 1 && i <= 4);
       eCodNotFis_n1->clear();
     });
   }
   rgOpe->SetItemIndex(0);
   eCodNotFis_n1->setVisible(false);
+  razao->setVisible(false);
   if (FaturamentoLocal || FaturouVenda) return;
   if (ExibirPainelModal(pOpeNotFis, QStringLiteral("Assistente para Escolher a Operação com Nota Fiscal"),
                         QStringLiteral("fOpeNotFis")) != mrOk)

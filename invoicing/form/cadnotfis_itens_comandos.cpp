@@ -6,10 +6,13 @@
 #include <QAction>
 #include <QFormLayout>
 #include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QVBoxLayout>
 #include <algorithm>
 
 #include "business/sql_meu.h"
@@ -62,21 +65,93 @@ void FormNotaFiscal::CriarComandosItens() {
   AoClicar(InformarDadosdoPedidodeCompraTodososItens1, [this] { DadosPedidoCompra(true); });
   AoClicar(EditarDadosdoPedidodeCompraItemSelecionado1, [this] { DadosPedidoCompra(false); });
   pDadPedCom = PainelNota(this, "pDadPedCom", {{"eNumPedCom", "N° Pedido:", 15}, {"eNumItePedCom", "N° Item:", 6}});
-  pInsIteNaoCad = PainelNota(this, "pInsIteNaoCad",
-                             {{"eInsMer", "Mercadoria:", 120},
-                              {"eInsUni", "Unidade:", 2},
-                              {"eInsQua", "Quantidade:", 0},
-                              {"eInsVal", "Valor:", 0},
-                              {"eInsCfo", "CFOp:", 4},
-                              {"eInsOri", "Origem:", 0},
-                              {"eInsTri", "CST/CSOSN:", 0},
-                              {"eInsNcm", "NCM:", 0},
-                              {"eInsFis", "Cód. Fiscal:", 2},
-                              {"eInsVol", "Volume:", 0},
-                              {"eInsBru", "Peso Bruto:", 0},
-                              {"eInsLiq", "Peso Líquido:", 0},
-                              {"eCodSer", "Cód. do Serviço:", 5}});
-  pInsIteNaoCad->findChild<QLineEdit*>(QStringLiteral("eInsNcm"))->setInputMask(QStringLiteral("9999.99.99;_"));
+  CriarPainelItemNaoCadastrado();
+}
+
+// The panel of an item that is not a registered product: the fields a note's
+// item needs, then those it may go without (nothing enforces either group).
+// The CFOP, the origin and the situation code are look-ups (F3); the CFOP
+// and the situation show their description beside the code.
+void FormNotaFiscal::CriarPainelItemNaoCadastrado() {
+  auto* painel = new QFrame(this);
+  pInsIteNaoCad = painel;
+  painel->setObjectName(QStringLiteral("pInsIteNaoCad"));
+  painel->setVisible(false);
+  auto* coluna = new QVBoxLayout(painel);
+  auto grupo = [&](const char* titulo) {
+    auto* g = new QGroupBox(QString::fromUtf8(titulo), painel);
+    auto* linhas = new QFormLayout(g);
+    coluna->addWidget(g);
+    return std::pair{g, linhas};
+  };
+  auto campo = [](QWidget* g, QFormLayout* linhas, const char* nome, const char* legenda, int largura,
+                  const char* pesquisa = nullptr, const char* descricao = nullptr) {
+    auto* e = new QLineEdit(g);
+    e->setObjectName(QLatin1String(nome));
+    if (largura > 0) e->setMaxLength(largura);
+    if (pesquisa) e->setToolTip(QLatin1String(pesquisa));
+    auto* rotulo = new QLabel(QString::fromUtf8(legenda), g);
+    rotulo->setObjectName(QStringLiteral("l") + QLatin1String(nome).mid(1));
+    rotulo->setBuddy(e);
+    if (!descricao) {
+      linhas->addRow(rotulo, e);
+      return e;
+    }
+    auto* linha = new QHBoxLayout;
+    e->setFixedWidth(70);
+    linha->addWidget(e);
+    auto* d = new QLabel(g);
+    d->setObjectName(QLatin1String(descricao));
+    d->setMinimumWidth(260);
+    linha->addWidget(d, 1);
+    linhas->addRow(rotulo, linha);
+    return e;
+  };
+  auto [obrigatorios, lo] = grupo("Campos Obrigatórios");
+  campo(obrigatorios, lo, "eInsMer", "Mercadoria:", 120);
+  campo(obrigatorios, lo, "eInsUni", "Unidade:", 2);
+  campo(obrigatorios, lo, "eInsQua", "Quantidade:", 0);
+  campo(obrigatorios, lo, "eInsVal", "Valor:", 0);
+  QLineEdit* cfo = campo(obrigatorios, lo, "eInsCfo", "CFOp:", 4, "@CFO.cod;", "lInsCfoDes");
+  campo(obrigatorios, lo, "eInsOri", "Origem:", 0, "@OriMer.cod;");
+  QLineEdit* tri = campo(obrigatorios, lo, "eInsTri", "CST/CSOSN:", 0, "@TriIcm.cod;", "lInsTriDes");
+  campo(obrigatorios, lo, "eInsNcm", "NCM:", 0)->setInputMask(QStringLiteral("9999.99.99;_"));
+  auto [opcionais, lp] = grupo("Campos Opcionais");
+  campo(opcionais, lp, "eInsFis", "Cód. Fiscal:", 2);
+  campo(opcionais, lp, "eInsVol", "Volume:", 0);
+  campo(opcionais, lp, "eInsBru", "Peso Bruto:", 0);
+  campo(opcionais, lp, "eInsLiq", "Peso Líquido:", 0);
+  campo(opcionais, lp, "eCodSer", "Cód. do Serviço:", 5);
+  AdicionarBotoesPainelNota(painel, coluna);
+  QObject::connect(cfo, &QLineEdit::textChanged, painel, [this] { MostrarRespostasItemNaoCadastrado(); });
+  QObject::connect(tri, &QLineEdit::textChanged, painel, [this] { MostrarRespostasItemNaoCadastrado(); });
+}
+
+// The descriptions beside the CFOP and the situation code: the look-ups'
+// answers, blank while the code names no row.
+void FormNotaFiscal::MostrarRespostasItemNaoCadastrado() {
+  auto resposta = [this](const char* edit, const char* rotulo, const QString& sql) {
+    const QString codigo = TextoPainelNota(pInsIteNaoCad, edit);
+    QString texto;
+    if (!codigo.isEmpty()) {
+      const ResultadoPg r = ExecutarMeu(sql, {codigo});
+      if (r.Linhas()) texto = TextoEm(r, 0, 0).trimmed();
+    }
+    pInsIteNaoCad->findChild<QLabel*>(QLatin1String(rotulo))->setText(texto);
+  };
+  resposta("eInsCfo", "lInsCfoDes", QStringLiteral("select desnotfis from cfo where cfo = $1"));
+  const bool simples = pInsIteNaoCad->findChild<QLineEdit*>(QStringLiteral("eInsTri"))->toolTip() ==
+                       QLatin1String("@SitOpeSimNac.cod;");
+  const QString codigo = TextoPainelNota(pInsIteNaoCad, "eInsTri");
+  bool numero = false;
+  codigo.toInt(&numero);
+  if (!numero) {
+    pInsIteNaoCad->findChild<QLabel*>(QStringLiteral("lInsTriDes"))->clear();
+    return;
+  }
+  resposta("eInsTri", "lInsTriDes",
+           simples ? QStringLiteral("select sitopesimnac from sitopesimnac where cod = $1::integer")
+                   : QStringLiteral("select triicm from triicm where cod = $1::integer"));
 }
 
 void FormNotaFiscal::InserirItemnocadastrado1Click() {
@@ -90,9 +165,12 @@ void FormNotaFiscal::InserirItemnocadastrado1Click() {
                    1, 1);
     return;
   }
-  auto* linhas = pInsIteNaoCad->findChild<QFormLayout*>();
-  if (auto* rotulo = qobject_cast<QLabel*>(linhas->labelForField(pInsIteNaoCad->findChild<QLineEdit*>("eInsTri"))))
-    rotulo->setText(crt == 1 ? QStringLiteral("CSOSN:") : crt > 1 ? QStringLiteral("CST:") : QStringLiteral("CST/CSOSN:"));
+  // The situation code follows the regime: Simples Nacional's CSOSN for
+  // CRT 1, the ICMS's CST above it, the designed caption otherwise.
+  pInsIteNaoCad->findChild<QLabel*>(QStringLiteral("lInsTri"))
+      ->setText(crt == 1 ? QStringLiteral("CSOSN:") : crt > 1 ? QStringLiteral("CST:") : QStringLiteral("CST/CSOSN:"));
+  pInsIteNaoCad->findChild<QLineEdit*>(QStringLiteral("eInsTri"))
+      ->setToolTip(crt == 1 ? QStringLiteral("@SitOpeSimNac.cod;") : QStringLiteral("@TriIcm.cod;"));
   grdIte->setFocus();
   if (Estado().imp == 1) {
     ExibirMensagem(QStringLiteral("Não pode Alterar"), QStringLiteral("Nota Fiscal Impressa"), 1, 1);
@@ -100,6 +178,7 @@ void FormNotaFiscal::InserirItemnocadastrado1Click() {
   }
   ConferirDocumentoPodeMudar();
   MostrarNoPainelNota(pInsIteNaoCad, "eInsCfo", p->FieldByName(QStringLiteral("CFOP"))->AsString().trimmed());
+  MostrarRespostasItemNaoCadastrado();
   if (ExibirPainelModal(pInsIteNaoCad, QStringLiteral("Entrada de Item não cadastrado"), QStringLiteral("fCliFor")) == 1)
     GravarItemNaoCadastrado();
   if (p->State() == TDataSetState::dsInsert) p->Cancel();

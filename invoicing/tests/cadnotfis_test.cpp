@@ -29,14 +29,17 @@
 #include "foundation/db/tabela_memoria.h"
 #include "foundation/db/tests/qstring_gtest.h"
 #include "foundation/erros.h"
+#include "foundation/geral/auxiliar_campo_padrao.h"
 #include "foundation/geral/criar_formulario.h"
 #include "foundation/geral/dicionario.h"
+#include "foundation/geral/fin_ger.h"
 #include "foundation/geral/novonavi.h"
 #include "foundation/geral/permissoes.h"
 #include "foundation/ini/ini.h"
 #include "foundation/ini/perfil.h"
 #include "foundation/relogio.h"
 #include "foundation/sessao/sessao.h"
+#include "foundation/ui/auxiliar_campo.h"
 #include "foundation/ui/dbedit.h"
 #include "foundation/ui/dbgrid.h"
 #include "foundation/ui/dbgrid_modelo.h"
@@ -533,6 +536,48 @@ TEST_F(FormNota, AssistenteOfereceAsOperacoesDoModelo) {
     f->Show();
     EXPECT_EQ(itens.size(), QLatin1String(modelo) == QLatin1String("65") ? 4 : 6) << modelo;
   }
+}
+
+// "N° Nota Fiscal:" of the assistant is a look-up of the notes by number
+// (F3), the party's name shown beside the number chosen or typed.
+TEST_F(FormNota, AssistenteProcuraANotaComARazaoAoLado) {
+  MudarDireito("CadNotFis.AssOpeNotFis", 1);
+  Exec("delete from config where con = 'ModNotFis'");
+  Exec("insert into config (con, val) values ('ModNotFis', '55')");
+  Exec("insert into notfis (c, cod, proter, mod, ser, cgcemi, razsoc, imp) values "
+       "(40, 501, 'P', '55', '001', '11222333000181', 'Bazar Azul Ltda', 1), "
+       "(41, 502, 'P', '55', '001', '11222333000181', 'Loja Verde Ltda', 1)");
+  IncorporarArquivosIni(QStringLiteral("NF"));   // the module's look-ups, as the start-up assembles them
+  const AuxiliaresCampo antes = InstalarAuxiliaresCampo({});
+  InstalarAuxiliaresCampoPadrao();   // as the program's start installs them
+  QString escolhido, razao, digitada;
+  tCadNotFisNew* aberto = nullptr;
+  dialogos.EsperarModal("fOpeNotFis", [&](QWidget& w) {
+    aberto->rgOpe->SetItemIndex(1);
+    auto* numero = w.findChild<QLineEdit*>("eCodNotFis_n1");
+    auto* nome = w.findChild<QLabel*>("lRazSocNotFis_n1");
+    EXPECT_TRUE(nome->isVisibleTo(&w));
+    dialogos.EsperarModal("FinGer", [](QWidget& busca) {
+      auto* f = qobject_cast<TFinGer*>(&busca);
+      if (!f || !f->DataSetAtual() || !f->DataSetAtual()->Locate("cod", 502)) return int(mrCancel);
+      return int(mrOk);
+    });
+    numero->setFocus();
+    QTest::keyClick(numero, Qt::Key_F3);
+    escolhido = numero->text();
+    razao = nome->text();
+    numero->setText("501");
+    digitada = nome->text();
+    return int(mrCancel);
+  });
+  auto f = std::make_unique<tCadNotFisNew>();
+  aberto = f.get();
+  f->Show();
+  InstalarAuxiliaresCampo(antes);
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(escolhido, "502");
+  EXPECT_EQ(razao, "Loja Verde Ltda");
+  EXPECT_EQ(digitada, "Bazar Azul Ltda");
 }
 
 TEST_F(FormNota, FormularioAntigoMostraAsUltimasCemEAlargaNaBusca) {

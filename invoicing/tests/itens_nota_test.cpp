@@ -3,12 +3,19 @@
 // transaction per column of the product dialog with its tax rows, fiscal
 // stock and the note's totals; the deletion giving all of it back; the
 // refusals of a note whose document may no longer change.
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 #include <QStyleOptionViewItem>
 #include <QPushButton>
 #include <QTableWidget>
 
 #include "invoicing/tests/nota_cabecalho_teste.h"
+#include "foundation/geral/auxiliar_campo_padrao.h"
+#include "foundation/geral/dicionario.h"
+#include "foundation/geral/fin_ger.h"
+#include "foundation/ui/auxiliar_campo.h"
 #include "foundation/ui/dbgrid.h"
 #include "masterdata/taxes/registro.h"
 #include "sales/order/itementry/movinspro.h"
@@ -273,6 +280,72 @@ TEST_F(ItensNota, ItemNaoCadastradoComCodigoProprio) {
   });
   f->EditarDadosdoPedidodeCompraItemSelecionado1->trigger();
   EXPECT_EQ(Texto("select mer || '/' || numpedcom || '/' || numitepedcom from itenotfi"), "Serviço de entrega/PC-9/3");
+}
+
+// The panel groups its fields under "Campos Obrigatórios" and "Campos
+// Opcionais"; CFOP, origin and situation code are look-ups (F3), the CFOP
+// and the situation show their descriptions, and the situation follows
+// the regime: CSOSN of Simples Nacional for CRT 1, the ICMS's CST above it.
+TEST_F(ItensNota, ItemNaoCadastradoComPesquisas) {
+  Exec("insert into cfo (cfo, desnotfis, tipmovfis) values ('5933', 'Prestação de serviço', 1)");
+  Exec("delete from orimer where cod = 2");
+  Exec("insert into orimer (cod, orimer) values (2, 'Estrangeira - Mercado interno')");
+  Exec("delete from sitopesimnac where cod = 102");
+  Exec("insert into sitopesimnac (cod, sitopesimnac) values (102, 'Sem permissão de crédito')");
+  Exec("delete from triicm where cod = 41");
+  Exec("insert into triicm (cod, triicm) values (41, 'Não tributada')");
+  Nota(1, 10, "valbru = 0, valliq = 0, qua = 0");
+  auto f = Abrir<tCadNotFisNew>();
+  IncorporarArquivosIni(QStringLiteral("Fin,Ven,NF"));   // the tables looked up, as the start-up assembles them
+  const AuxiliaresCampo antes = InstalarAuxiliaresCampo({});
+  InstalarAuxiliaresCampoPadrao();   // as the program's start installs them
+  // A look-up answered by the row whose field holds the value.
+  auto escolher = [this](QLineEdit* e, const char* campo, const QVariant& valor) {
+    dialogos.EsperarModal("FinGer", [campo, valor](QWidget& w) {
+      auto* busca = qobject_cast<TFinGer*>(&w);
+      if (!busca || !busca->DataSetAtual() || !busca->DataSetAtual()->Locate(QLatin1String(campo), valor))
+        return int(mrCancel);
+      return int(mrOk);
+    });
+    e->setFocus();
+    QTest::keyClick(e, Qt::Key_F3);
+  };
+  struct Caso {
+    const char* crt;
+    const char* legenda;
+    int situacao;
+    const char* descricao;
+  };
+  for (const Caso& c : {Caso{"1", "CSOSN:", 102, "Sem permissão de crédito"}, Caso{"3", "CST:", 41, "Não tributada"}}) {
+    SCOPED_TRACE(c.crt);
+    GravarNFe("[Emitente]\r\nCnpj=11.222.333/0001-81\r\nUf=SP\r\nCRT=" + QByteArray(c.crt) + "\r\n");
+    QStringList grupos;
+    QString legenda, cfoInicial, cfo, situacao;
+    dialogos.EsperarModal("fCliFor", [&](QWidget& w) {
+      for (auto* g : w.findChildren<QGroupBox*>()) grupos << g->title();
+      legenda = w.findChild<QLabel*>("lInsTri")->text();
+      cfoInicial = w.findChild<QLabel*>("lInsCfoDes")->text();
+      escolher(w.findChild<QLineEdit*>("eInsCfo"), "cfo", QStringLiteral("5933"));
+      cfo = w.findChild<QLineEdit*>("eInsCfo")->text() + '=' + w.findChild<QLabel*>("lInsCfoDes")->text();
+      escolher(w.findChild<QLineEdit*>("eInsOri"), "cod", 2);
+      escolher(w.findChild<QLineEdit*>("eInsTri"), "cod", c.situacao);
+      situacao = w.findChild<QLineEdit*>("eInsTri")->text() + '=' + w.findChild<QLabel*>("lInsTriDes")->text();
+      for (auto [nome, valor] : {std::pair{"eInsMer", "Montagem"}, std::pair{"eInsUni", "UN"},
+                                 std::pair{"eInsQua", "1"}, std::pair{"eInsVal", "8,00"}})
+        w.findChild<QLineEdit*>(QLatin1String(nome))->setText(QString::fromUtf8(valor));
+      return 1;
+    });
+    f->InserirItemnocadastrado1->trigger();
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    EXPECT_EQ(grupos, (QStringList{QString::fromUtf8("Campos Obrigatórios"), "Campos Opcionais"}));
+    EXPECT_EQ(legenda, QString::fromUtf8(c.legenda));
+    EXPECT_EQ(cfoInicial, "Venda de mercadoria") << "the note's CFOP with its description";
+    EXPECT_EQ(cfo, QString::fromUtf8("5933=Prestação de serviço"));
+    EXPECT_EQ(situacao, QString::number(c.situacao) + '=' + QString::fromUtf8(c.descricao));
+    EXPECT_EQ(Texto("select cfo || '/' || codorimer || '/' || codtriicm from itenotfi order by cod desc limit 1"),
+              "5933/2/" + QString::number(c.situacao));
+  }
+  InstalarAuxiliaresCampo(antes);
 }
 
 TEST_F(ItensNota, ItemNaoCadastradoRecusadoNoRegimeNormalComContabil) {

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -89,6 +90,15 @@ void tcadMer::PrepararEtiquetaAvulsa() {
   botao->setVisible(EtiquetasMercadoriasDisponiveis());
   connect(botao, &QPushButton::clicked, this, [this] { EtiquetaAvulsaClick(); });
   LigarBotoesPainel("pEtiAvu", "bConEtiAvu", "bCanEtiAvu");
+  // The colour's name beside its code, as typed or as its look-up (F3) answers.
+  auto* cor = Componente<QLineEdit>(this, QStringLiteral("eCorEtiAvu"));
+  auto* nome = Componente<QLabel>(this, QStringLiteral("lPadEtiAvu"));
+  connect(cor, &QLineEdit::textChanged, this, [nome](const QString& codigo) {
+    nome->clear();
+    if (codigo.trimmed().isEmpty()) return;
+    const ResultadoPg r = ExecutarMeu(QStringLiteral("select padmer from padmer where cod = $1"), {codigo.trimmed()});
+    if (r.Linhas()) nome->setText(TextoEm(r, 0, 0).trimmed());
+  });
 }
 
 // The label line as the label form reads it: each field ended by a tab.
@@ -127,7 +137,7 @@ void tcadMer::EtiquetaAvulsaClick() {
   if (quantidade->text().trimmed().isEmpty()) quantidade->setText(QStringLiteral("1"));
   const auto& empresa = RegCli.Cadastro[EmpresaAtual];
   const bool variantes = empresa.CadMer_Padrao || empresa.CadMer_Tamanho;
-  for (const char* nome : {"lTamEtiAvu", "eTamEtiAvu", "lCorEtiAvu", "eCorEtiAvu"})
+  for (const char* nome : {"lTamEtiAvu", "eTamEtiAvu", "lCorEtiAvu", "eCorEtiAvu", "lPadEtiAvu"})
     Componente<QWidget>(this, QLatin1String(nome))->setVisible(variantes);
   tamanho->setText(variantes && !tTam->IsEmpty() ? tTam->FieldByName(QStringLiteral("CodTam"))->AsString().trimmed()
                                                  : QString());
@@ -142,7 +152,7 @@ void tcadMer::EtiquetaAvulsaClick() {
     auto* b = Componente<QWidget>(this, QLatin1String(nome));
     b->move(b->x(), 142 - recuo);
   }
-  if (ExibirPainelModal(painel, QStringLiteral("Etiq. Avulsa"), QStringLiteral("fEtiAvu")) != mrOk) return;
+  if (ExibirPainelModal(painel, QStringLiteral("Imprimir Etiqueta"), QStringLiteral("fEtiAvu")) != mrOk) return;
   QStringList lista;
   for (int i = 0; i < tipos->count(); ++i) lista << tipos->itemText(i);
   ImprimirEtiquetaAvulsa(lista, tipos->currentIndex(),

@@ -1,8 +1,14 @@
 // "Estoque MP", "Imprimir > Necessidade de MP" and "Gerar Req.Compra" of the
 // production order form: the materials grid filled and read back, the
 // questions asked before any write, the requisition opened once written.
+#include <QFrame>
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTableWidget>
+#include <QVBoxLayout>
 #include <memory>
 
 #include "business/grade_celulas.h"
@@ -13,6 +19,8 @@
 #include "foundation/sessao/sessao.h"
 #include "foundation/texto/numeros.h"
 #include "foundation/ui/form.h"
+#include "foundation/ui/novolabe.h"
+#include "foundation/ui/paineis.h"
 #include "production/orders/comandos_producao.h"
 #include "production/orders/demand/comandos_geracao.h"
 #include "production/orders/necessidade_mp.h"
@@ -99,15 +107,54 @@ void ImprimirNecessidadeMPComando(ContextoGeracao& c) {
 }
 
 // The cost centre typed, or nullopt when the dialog was cancelled.
+// The cost centre of the requisition: a look-up on the cost centres (F3
+// opens it with its register buttons), the name shown beside the code.
 std::optional<int> PedirCentroCustoMP(ContextoGeracao& c) {
-  int resultado = 0;
-  QString resposta;
-  PerguntarValor(QStringLiteral("Gerar Requisição de Compra"), QStringLiteral("Centro Custo:"),
-                 c.CentroCusto ? *c.CentroCusto : QString(), 2, resultado, resposta);
-  if (resultado != 1) return std::nullopt;
-  if (c.CentroCusto) *c.CentroCusto = resposta.trimmed();
+  auto painel = std::make_unique<QFrame>();
+  painel->setObjectName(QStringLiteral("pCenCusReqCom"));
+  auto* coluna = new QVBoxLayout(painel.get());
+  auto* linha = new QHBoxLayout;
+  auto* rotulo = new tNovoLabel(painel.get());
+  rotulo->setObjectName(QStringLiteral("lCodCenCus"));
+  rotulo->SetCaption(QStringLiteral("Centro Custo:"));
+  auto* codigo = new QLineEdit(painel.get());
+  codigo->setObjectName(QStringLiteral("eCodCenCus"));
+  codigo->setToolTip(QStringLiteral("@CenCus.cod;"));
+  codigo->setFixedWidth(80);
+  rotulo->SetFocusControl(codigo);
+  auto* nome = new QLabel(painel.get());
+  nome->setObjectName(QStringLiteral("lCenCus"));
+  nome->setMinimumWidth(240);
+  linha->addWidget(rotulo);
+  linha->addWidget(codigo);
+  linha->addWidget(nome, 1);
+  coluna->addLayout(linha);
+  auto* botoes = new QHBoxLayout;
+  botoes->addStretch();
+  auto* ok = new QPushButton(QStringLiteral("OK"), painel.get());
+  ok->setObjectName(QStringLiteral("bOK"));
+  ok->setAutoDefault(false);
+  auto* cancelar = new QPushButton(QStringLiteral("Cancelar"), painel.get());
+  cancelar->setObjectName(QStringLiteral("bCancelar"));
+  cancelar->setAutoDefault(false);
+  botoes->addWidget(ok);
+  botoes->addWidget(cancelar);
+  coluna->addLayout(botoes);
+  LigarBotoesPainel(ok, cancelar);
+  QObject::connect(codigo, &QLineEdit::textChanged, nome, [nome](const QString& texto) {
+    bool numero = false;
+    const int cod = texto.trimmed().toInt(&numero);
+    const ResultadoPg r = ExecutarMeu(QStringLiteral("select cencus from cencus where cod = $1"), {numero ? cod : -1});
+    nome->setText(r.Linhas() ? TextoEm(r, 0, 0).trimmed() : QString());
+  });
+  codigo->setText(c.CentroCusto ? *c.CentroCusto : QString());
+  painel->resize(painel->sizeHint().expandedTo(QSize(400, 0)));
+  if (ExibirPainelModal(painel.get(), QStringLiteral("Gerar Requisição de Compra"), QStringLiteral("fCenCusReqCom")) != mrOk)
+    return std::nullopt;
+  const QString resposta = codigo->text().trimmed();
+  if (c.CentroCusto) *c.CentroCusto = resposta;
   bool numero = false;
-  const int cod = resposta.trimmed().toInt(&numero);
+  const int cod = resposta.toInt(&numero);
   if (!numero || ExecutarMeu(QStringLiteral("select 1 from cencus where cod = $1"), {cod}).Linhas() == 0) return 0;
   return cod;
 }

@@ -2,8 +2,11 @@
 
 #include <QAction>
 #include <QKeySequence>
+#include <QLineEdit>
+#include <utility>
 
 #include "foundation/geral/novonavi.h"
+#include "foundation/ui/dbedit.h"
 #include "foundation/ui/novolabe.h"
 #include "sales/order/cadpedsai.h"
 
@@ -17,6 +20,33 @@ void ExtrasCriacaoVendaNova(tcadPedSai& f) {
   // The sale's print takes the shortcut the older print had.
   if (auto* venda = f.findChild<QAction*>(QStringLiteral("Venda1")))
     venda->setShortcut(QKeySequence(QStringLiteral("Ctrl+P")));
+  // The totals under this form's own captions (the older form keeps its own).
+  static const std::pair<const char*, const char*> legendas[] = {
+      {"lValBru", "Prod:"},      {"lDes", "Desc.: %"},       {"lPorJurPra", "Juro: %"},
+      {"lPorDesAta", "Des. Ata.: %"}, {"lValDes", "Desc. R$:"}, {"lValJur", "Juro R$:"},
+      {"lValDesTro", "Troca R$:"}, {"lValDesAdi", "Desp:"},   {"lValLiq", "Líq.:"},
+      {"lCom", "Comis.:"},       {"lPorCom", "% Comiss:"},
+  };
+  for (const auto& [nome, legenda] : legendas)
+    if (auto* rotulo = f.findChild<tNovoLabel*>(QLatin1String(nome))) rotulo->SetCaption(QString::fromUtf8(legenda));
+  // The tax charged on top of the sale, read-only beside the net value.
+  if (auto* liquido = f.findChild<tNovoLabel*>(QStringLiteral("lValLiq"))) {
+    QWidget* painel = liquido->parentWidget();
+    auto* imposto = new TDBEdit(painel);
+    imposto->setObjectName(QStringLiteral("eValImp"));
+    imposto->setGeometry(610, 134, 84, 22);
+    imposto->SetDataSource(f.dsp);
+    imposto->SetDataField(QStringLiteral("ValImp"));
+    imposto->SetReadOnly(true);
+    imposto->setReadOnly(true);
+    auto* rotulo = new tNovoLabel(painel);
+    rotulo->setObjectName(QStringLiteral("lValImp"));
+    rotulo->SetCaption(QStringLiteral("Imp:"));
+    rotulo->setGeometry(566, 134, 40, 22);
+    rotulo->SetFocusControl(imposto);
+  }
+  if (auto* busca = f.findChild<QLineEdit*>(QStringLiteral("eCodPedSai")))
+    busca->setToolTip(QStringLiteral("Localizar uma venda pelo código"));
 }
 
 VariantePedSai MontarVarianteNova() {

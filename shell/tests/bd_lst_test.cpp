@@ -2,8 +2,11 @@
 // The list of bases and the chooser.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QListWidget>
 #include <QTemporaryDir>
 
@@ -118,6 +121,41 @@ TEST_F(BasesTeste, BaseAntigaSoEmTodasEPosicoesLembradas) {
   }
   TfAbr g(nullptr, inicio);
   EXPECT_EQ(g.lb->currentRow(), 1);
+}
+
+// A line shows the base's path at the left and its configuration's date
+// right-aligned 25 pixels before the list's right edge, whatever the width.
+TEST_F(BasesTeste, LinhaComCaminhoAEsquerdaEDataAlinhadaADireita) {
+  const QString a = Base(bases + "/a");
+  Lista({"a"});
+  TfAbr f(nullptr, inicio);
+  ASSERT_EQ(f.lb->count(), 1);
+  EXPECT_EQ(f.lb->item(0)->text(), a + "\t" + QFileInfo(a + "/ini/config.ini").lastModified().toString("dd/MM/yyyy"));
+  f.lb->clearSelection();
+  f.lb->setCurrentRow(-1);
+  f.show();   // a hidden list neither resizes its view nor lays its lines out
+  for (int largura : {420, 640}) {
+    f.lb->setFixedSize(largura, 120);
+    QCoreApplication::sendPostedEvents();
+    f.lb->doItemsLayout();
+    QWidget* vista = f.lb->viewport();
+    const QRect linha = f.lb->visualItemRect(f.lb->item(0));
+    ASSERT_EQ(linha.height(), 23);
+    QImage imagem(vista->size(), QImage::Format_RGB32);
+    vista->render(&imagem);
+    const QRgb fundo = imagem.pixel(vista->width() - 2, linha.center().y() + 1);
+    int esquerda = -1, direita = -1;
+    for (int x = 0; x < imagem.width(); ++x)
+      for (int y = linha.top(); y <= linha.bottom(); ++y)
+        if (qGray(imagem.pixel(x, y)) < qGray(fundo) - 60) {
+          if (esquerda < 0) esquerda = x;
+          direita = x;
+        }
+    EXPECT_GE(esquerda, 0) << largura;
+    EXPECT_LE(esquerda, 8) << "the path starts at the left";
+    EXPECT_LE(direita, vista->width() - 25) << largura;
+    EXPECT_GE(direita, vista->width() - 25 - 3) << "the date ends 25 px before the edge";
+  }
 }
 
 TEST_F(BasesTeste, AtualizarArquivosIniCopiaAsPartes) {

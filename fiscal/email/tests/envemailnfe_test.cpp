@@ -10,8 +10,8 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
-#include <QGroupBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "business/chave_acesso.h"
 #include "fiscal/email/envemailnfe.h"
@@ -308,30 +309,50 @@ TEST_F(EmailFiscalForm, PaginaPoeOEnderecoGuardado) {
   EXPECT_EQ(TIni("\\ini\\config.ini").ReadString("formEnvEmailNFE.5", "eEmaCon"), "novo@contabil.com.br");
 }
 
-// The provider settings open as a dialog of their own over the form;
-// "Confirmar" closes it and the form goes on without the panel.
-TEST_F(EmailFiscalForm, ConfiguracaoDoProvedorEmDialogo) {
+// "Configurar" opens the mail settings as a dialog of their own, which fits
+// the screen; "&Confirmar" closes it with what was typed.  Escape closes it
+// as it closes any panel dialog: the panel goes back to the form with its
+// fields as they are (nothing is written before the form closes).
+TEST_F(EmailFiscalForm, ConfigurarAbreODialogoDeEnvio) {
+  Usuario("eSmt", "smtp.antigo.com.br");
   Abrir([&](TformEnvEmailNFE& f) {
+    EXPECT_FALSE(f.pConfig->isVisible());
     QString titulo;
-    bool temServidor = false;
-    int resultado = mrNone;
+    QSize tamanho;
     dialogos.EsperarModal("fConfigEmail", [&](QWidget& w) {
       titulo = w.windowTitle();
-      temServidor = w.findChild<QLineEdit*>("eSmt") != nullptr;
-      auto* confirmar = w.findChild<QPushButton*>("bConfirmar");
-      EXPECT_NE(confirmar, nullptr);
-      if (confirmar) confirmar->click();
-      resultado = dynamic_cast<TForm&>(w).ModalResult();
-      return resultado;
+      tamanho = w.frameGeometry().size();
+      auto* smtp = w.findChild<QLineEdit*>("eSmt");
+      EXPECT_NE(smtp, nullptr);
+      if (smtp) smtp->setText("smtp.novo.com.br");
+      w.findChild<QPushButton*>("bConfirmar")->click();
+      return int(mrNone);
     });
     f.BitBtn2->click();
     EXPECT_EQ(dialogos.Pendentes(), 0u);
     EXPECT_EQ(titulo, QString::fromUtf8("Configuração de envio de email"));
-    EXPECT_TRUE(temServidor);
-    EXPECT_EQ(resultado, int(mrOk));
-    EXPECT_EQ(f.pConfig->parentWidget() ? f.pConfig->window() : nullptr, &f);
+    EXPECT_LE(tamanho.width(), 1366);
+    EXPECT_LE(tamanho.height(), 768);
+    EXPECT_EQ(f.eSmt->text(), "smtp.novo.com.br");
+    EXPECT_TRUE(f.isAncestorOf(f.pConfig)) << "the panel went back to the form";
     EXPECT_FALSE(f.pConfig->isVisible());
+    // Escape closes the dialog; the panel goes back to the form all the same.
+    bool aberto = true;
+    dialogos.EsperarModal("fConfigEmail", [&aberto](QWidget& w) {
+      auto* smtp = w.findChild<QLineEdit*>("eSmt");
+      smtp->setText("smtp.outro.com.br");
+      QTest::keyClick(smtp, Qt::Key_Escape);
+      aberto = w.isVisible();
+      return int(mrNone);
+    });
+    f.BitBtn2->click();
+    EXPECT_EQ(dialogos.Pendentes(), 0u);
+    EXPECT_FALSE(aberto) << "Escape closed the dialog";
+    EXPECT_TRUE(f.isAncestorOf(f.pConfig));
+    EXPECT_FALSE(f.pConfig->isVisible());
+    EXPECT_EQ(f.eSmt->text(), "smtp.outro.com.br");
   });
+  EXPECT_EQ(TIni("\\ini\\config.ini").ReadString("formEnvEmailNFE.5", "eSmt"), "smtp.outro.com.br");
 }
 
 TEST_F(EmailFiscalForm, ContaDoAnexoEDaExportacao) {

@@ -15,9 +15,14 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
+#include <QTest>
+#include <vector>
 
 #include "business/sql_meu.h"
 #include "foundation/db/dataset.h"
+#include "foundation/geral/auxiliar_campo_padrao.h"
+#include "foundation/geral/fin_ger.h"
+#include "foundation/ui/auxiliar_campo.h"
 #include "foundation/ini/ini.h"
 #include "foundation/relogio.h"
 #include "foundation/sessao/sessao.h"
@@ -321,15 +326,39 @@ TEST_F(EtiquetaAvulsaCadMer, TamanhoECorDaGradeUmTipoEscolhidoECancelarNaoImprim
   });
   f.findChild<QPushButton*>("bEtiAvu")->click();
   EXPECT_EQ(EtiquetasFalsasCadMer::criadas, 0);
-  Painel([](QWidget& w) {
-    w.findChild<QLineEdit*>("eCorEtiAvu")->setText("VM");
+  // "Tamanho:" and "Cor:" are look-ups (F3): the size answers its own text,
+  // the colour its code with its name beside it.
+  Exec("insert into tamanho (tam, ord) values ('G', 3)");
+  Exec("insert into padmer (cod, padmer) values ('AZ', 'Azul'), ('VM', 'Vermelho')");
+  const AuxiliaresCampo antes = InstalarAuxiliaresCampo({});
+  InstalarAuxiliaresCampoPadrao();   // as the program's start installs them
+  QString nomeCor, tituloPainel;
+  std::vector<QString> pesquisas;
+  dialogos.EsperarModal("fEtiAvu", [&](QWidget& w) {
+    tituloPainel = w.windowTitle();
+    for (auto [campo, procurado] : {std::pair{"eTamEtiAvu", "G"}, std::pair{"eCorEtiAvu", "V"}}) {
+      dialogos.EsperarModal("FinGer", [&, procurado](QWidget& busca) {
+        pesquisas.push_back(busca.windowTitle());
+        QTest::keyClicks(static_cast<TFinGer&>(busca).eFind, QString::fromLatin1(procurado));
+        return int(mrOk);
+      });
+      auto* e = w.findChild<QLineEdit*>(QLatin1String(campo));
+      e->setFocus();
+      QTest::keyClick(e, Qt::Key_F3);
+    }
+    nomeCor = w.findChild<QLabel*>("lPadEtiAvu")->text();
     w.findChild<QPushButton*>("bConEtiAvu")->click();
+    return int(mrNone);
   });
   f.findChild<QPushButton*>("bEtiAvu")->click();
+  InstalarAuxiliaresCampo(antes);
+  EXPECT_EQ(tituloPainel, "Imprimir Etiqueta");
+  EXPECT_EQ(pesquisas.size(), 2u) << "F3 opened both look-ups";
+  EXPECT_EQ(nomeCor, "Vermelho");
   ASSERT_EQ(EtiquetasFalsasCadMer::impressa.size(), 6);
   const QStringList campos = EtiquetasFalsasCadMer::impressa[5].split(u'\t');
   EXPECT_EQ(campos.value(12), "VM");
-  EXPECT_EQ(campos.value(14), "M");
+  EXPECT_EQ(campos.value(14), "G");
 }
 
 }  // namespace

@@ -2,10 +2,12 @@
 // input reference, a working copy written by "Salvar".
 #include <QBrush>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <functional>
 
 #include "foundation/mensagem.h"
 #include "production/orders/composition/grade_tamanho_cor.h"
@@ -14,6 +16,22 @@
 
 namespace {
 using namespace composicao;
+
+// Runs acao when F3 is pressed in the watched control (the key goes no further).
+class F3NoInsumo : public QObject {
+public:
+  F3NoInsumo(QWidget* controle, std::function<void()> acao) : QObject(controle), acao_(std::move(acao)) {
+    controle->installEventFilter(this);
+  }
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(e)->key() != Qt::Key_F3) return false;
+    acao_();
+    return true;
+  }
+
+private:
+  std::function<void()> acao_;
+};
 
 // A header cell of a cross grid: not editable, greyed; data keeps the
 // value behind the caption (a colour's code).
@@ -76,8 +94,19 @@ void TMovComMer::PrepararTamanhoCor() {
   });
   connect(findChild<QPushButton*>("bCanTP"), &QPushButton::clicked, busca, &QWidget::hide);
   connect(findChild<QPushButton*>("bConTP"), &QPushButton::clicked, busca, [this, busca] {
-    const QString entrada = EntradaDoInsumo(CampoTexto(*this, "eInsTP")->text());
-    if (entrada.isEmpty()) return;
+    QLineEdit* insumo = CampoTexto(*this, "eInsTP");
+    const QString digitado = insumo->text().trimmed();
+    if (digitado.isEmpty()) return;
+    const QString entrada = EntradaDoInsumo(digitado);
+    if (entrada.isEmpty()) {
+      // As the look-up field refuses a code that names no row.
+      ExibirMensagem(QStringLiteral("Insumo Inválido"),
+                     QStringLiteral("Insumo: ") + digitado + QStringLiteral(" não encontrado, favor rever o valor digitado"),
+                     1, 1);
+      insumo->setFocus();
+      insumo->selectAll();
+      return;
+    }
     const QString referencia = ReferenciaDoInsumo(entrada);
     for (int i = 0; i < cbInsTP->count(); ++i)
       if (ReferenciaDoInsumo(cbInsTP->itemText(i)) == referencia) {
@@ -87,6 +116,15 @@ void TMovComMer::PrepararTamanhoCor() {
     cbInsTP->addItem(entrada);
     cbInsTP->setCurrentIndex(cbInsTP->count() - 1);
     busca->hide();
+  });
+  // F3 in "Insumo:" opens the product look-up by reference; the reference
+  // chosen is what the box takes.  The box itself watches for it: this form
+  // does not preview its keys.
+  QLineEdit* insumo = CampoTexto(*this, "eInsTP");
+  new F3NoInsumo(insumo, [this, insumo] {
+    const QString referencia = PesquisarReferencia(true);
+    if (!referencia.isEmpty()) insumo->setText(referencia);
+    insumo->setFocus();
   });
   connect(findChild<QPushButton*>("bSalTP"), &QPushButton::clicked, this, [this] { SalvarTamPad(); });
   connect(findChild<QPushButton*>("bExcTP"), &QPushButton::clicked, this, [this] { ExcluirTamPad(); });

@@ -8,12 +8,19 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTableWidget>
+#include <QTest>
 #include <functional>
 #include <vector>
 
 #include "business/grade_celulas.h"
 #include "foundation/db/dataset.h"
+#include "foundation/geral/auxiliar_campo_padrao.h"
+#include "foundation/geral/dicionario.h"
+#include "foundation/geral/fin_ger.h"
+#include "foundation/ui/auxiliar_campo.h"
 #include "foundation/ui/registro.h"
 #include "production/orders/comandos_producao.h"
 #include "production/orders/demand/comandos_geracao.h"
@@ -22,9 +29,21 @@
 #include "production/orders/requisitions/tests/banco_requisicao.h"
 #include "purchasing/registro.h"
 #include "reports/engine/rsof1.h"
+#include "testsupport/dialogos_roteiro.h"
 #include "testsupport/saida_gravada.h"
 
 namespace {
+
+// The cost-centre dialog of "Gerar Req.Compra" answered: the code typed
+// into "Centro Custo:", then OK (1) or "Cancelar" (2).
+DialogosRoteiro& CentroCusto(DialogosRoteiro& d, const char* codigo, int resposta) {
+  return d.EsperarModal("fCenCusReqCom", [codigo, resposta](QWidget& w) {
+    EXPECT_EQ(w.windowTitle(), QString::fromUtf8("Gerar Requisição de Compra"));
+    if (auto* e = w.findChild<QLineEdit*>("eCodCenCus")) e->setText(QString::fromUtf8(codigo));
+    else ADD_FAILURE() << "no \"Centro Custo:\" box";
+    return resposta == 1 ? int(mrOk) : int(mrCancel);
+  });
+}
 
 // Fabric TEC (30, cost 8.5) and lining FOR (33); products CAMA (31: 0.25 of
 // fabric a piece) and CAMB (32: 0.5 of fabric a piece, noted "bolso", and 1
@@ -154,7 +173,7 @@ TEST_F(NecessidadeMPBanco, NotasSeparamLinhasERequisicaoSomaOMaterial) {
   EXPECT_EQ(Coluna("ObsIns"), " bolso ");
   EXPECT_EQ(Coluna("EstNov"), "1,00 1,50 3,00");
   centro_ = "7";
-  dialogos.EsperarValor("Centro Custo:", 1, "7")
+  CentroCusto(dialogos, "7", 1)
       .EsperarMensagem("A Requisição de Compra foi gerada com sucesso.", 1)
       .EsperarModal("tcadCot", [this](QWidget& w) {
         // The requisition form stands on the new requisition.
@@ -170,7 +189,7 @@ TEST_F(NecessidadeMPBanco, ANovasCorrigidaPeloUsuarioEhOQueSeCompra) {
   Contexto({Produto(31, "CAMA", 10)}, false);
   Rodar(ComandoGeracao::EstoqueMP);
   materiais_.item(0, 11)->setText("4,125");
-  dialogos.EsperarValor("Centro Custo:", 1, "7").EsperarMensagem("Concluído!", 1).EsperarModal("tcadCot", [](QWidget&) {
+  CentroCusto(dialogos, "7", 1).EsperarMensagem("Concluído!", 1).EsperarModal("tcadCot", [](QWidget&) {
     return int(mrOk);
   });
   Rodar(ComandoGeracao::GerarReqCompra);
@@ -185,12 +204,42 @@ TEST_F(NecessidadeMPBanco, GerarRequisicaoRecusasEDialogoDeNovo) {
   // Every "Novas" at 0: said, and the cost centre asked again until "Cancelar".
   Rodar(ComandoGeracao::EstoqueMP);
   materiais_.item(0, 11)->setText("0");
-  dialogos.EsperarValor("Centro Custo:", 1, "99")
-      .EsperarMensagem("Não foi informado o Centro de Custo.", 1)
-      .EsperarValor("Centro Custo:", 1, "7")
-      .EsperarMensagem("Não existem novas quantidades a serem compradads.", 1)
-      .EsperarValor("Centro Custo:", 2);
+  CentroCusto(dialogos, "99", 1).EsperarMensagem("Não foi informado o Centro de Custo.", 1);
+  CentroCusto(dialogos, "7", 1).EsperarMensagem("Não existem novas quantidades a serem compradads.", 1);
+  CentroCusto(dialogos, "", 2);
   Rodar(ComandoGeracao::GerarReqCompra);
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(Requisicoes(), "");
+}
+
+// "Centro Custo:" is a look-up on the cost centres (F3), the name shown
+// beside the code chosen; a cancelled dialog writes nothing.
+TEST_F(NecessidadeMPBanco, CentroCustoPelaPesquisaComONomeAoLado) {
+  Contexto({Produto(31, "CAMA", 10)}, false);
+  Rodar(ComandoGeracao::EstoqueMP);
+  IncorporarArquivosIni(QStringLiteral("Fin"));   // the cost centres' table, as the start-up assembles it
+  const AuxiliaresCampo antes = InstalarAuxiliaresCampo({});
+  InstalarAuxiliaresCampoPadrao();   // as the program's start installs them
+  QString nome;
+  bool pesquisou = false;
+  dialogos.EsperarModal("fCenCusReqCom", [&](QWidget& w) {
+    auto* codigo = w.findChild<QLineEdit*>("eCodCenCus");
+    dialogos.EsperarModal("FinGer", [&](QWidget& busca) {
+      pesquisou = true;
+      auto* f = qobject_cast<TFinGer*>(&busca);
+      if (!f || !f->DataSetAtual() || !f->DataSetAtual()->Locate("cod", 7)) return int(mrCancel);
+      return int(mrOk);
+    });
+    codigo->setFocus();
+    QTest::keyClick(codigo, Qt::Key_F3);
+    EXPECT_EQ(codigo->text(), "7");
+    nome = w.findChild<QLabel*>("lCenCus")->text();
+    return int(mrCancel);
+  });
+  Rodar(ComandoGeracao::GerarReqCompra);
+  InstalarAuxiliaresCampo(antes);
+  EXPECT_TRUE(pesquisou);
+  EXPECT_EQ(nome, "Corte");
   EXPECT_EQ(dialogos.Pendentes(), 0u);
   EXPECT_EQ(Requisicoes(), "");
 }
@@ -201,7 +250,7 @@ TEST_F(NecessidadeMPBanco, FalhaAoGravarNaoDeixaRequisicao) {
   conexao->ExecSQL("create trigger recusa_itecot before insert on itecot for each row execute function recusa_itecot()");
   Contexto({Produto(31, "CAMA", 10)}, false);
   Rodar(ComandoGeracao::EstoqueMP);
-  dialogos.EsperarValor("Centro Custo:", 1, "7").EsperarMensagem("Não pode gerar Requisição de Compra!", 1);
+  CentroCusto(dialogos, "7", 1).EsperarMensagem("Não pode gerar Requisição de Compra!", 1);
   Rodar(ComandoGeracao::GerarReqCompra);
   EXPECT_EQ(Contar("select count(*) from cot"), 0);
   EXPECT_FALSE(conexao->InTransaction());

@@ -103,6 +103,44 @@ TEST_F(VendaNovaForm, MenuComNfeNewAbreCadastroDeVendas) {
   });
 }
 
+// The newer form shows its totals under its own captions, with the tax
+// charged on top of the sale read-only; the older form keeps its captions.
+TEST_F(VendaNovaForm, TotaisComAsLegendasDaVendaNova) {
+  Vendas(1);
+  Exec("update pedsai set valimp = 12.5 where cod = 1");
+  Exec("insert into config (con, val) values ('NfeNew', '1')");
+  MudarDireito("CadPedSai", 1);
+  struct Legenda {
+    const char* rotulo;
+    const char* nova;
+    const char* antiga;
+  };
+  static const Legenda legendas[] = {
+      {"lValBru", "Prod:", "Vlr Bruto:"},          {"lDes", "Desc.: %", "% Desc.:"},
+      {"lPorJurPra", "Juro: %", "% Juros:"},       {"lPorDesAta", "Des. Ata.: %", "% Atacado:"},
+      {"lValDes", "Desc. R$:", "Desc. R$:"},       {"lValJur", "Juro R$:", "Juros R$:"},
+      {"lValDesTro", "Troca R$:", "Troca:"},       {"lValDesAdi", "Desp:", "Despesas:"},
+      {"lValLiq", "Líq.:", "Vlr Líquido:"},        {"lCom", "Comis.:", "Comissão:"},
+      {"lPorCom", "% Comiss:", "% Comissão:"},
+  };
+  AbrirVendasPeloMenu<tcadPedSaiNew>([](tcadPedSaiNew& f) {
+    for (const Legenda& l : legendas)
+      EXPECT_EQ(f.findChild<QLabel*>(l.rotulo)->text(), QString::fromUtf8(l.nova)) << l.rotulo;
+    auto* imposto = f.findChild<TDBEdit*>("eValImp");
+    ASSERT_NE(imposto, nullptr);
+    EXPECT_EQ(f.findChild<QLabel*>("lValImp")->text(), "Imp:");
+    EXPECT_EQ(f.findChild<QLabel*>("lValImp")->buddy(), imposto);
+    EXPECT_TRUE(imposto->isReadOnly());
+    EXPECT_EQ(imposto->DataField(), "ValImp");
+    EXPECT_TRUE(imposto->text().startsWith("12,5")) << imposto->text().toStdString();
+    EXPECT_EQ(f.eCodPedSai->toolTip(), "Localizar uma venda pelo código");
+  });
+  tcadPedSai antiga;
+  for (const Legenda& l : legendas)
+    EXPECT_EQ(antiga.findChild<QLabel*>(l.rotulo)->text(), QString::fromUtf8(l.antiga)) << l.rotulo;
+  EXPECT_EQ(antiga.findChild<QWidget*>("eValImp"), nullptr);
+}
+
 TEST_F(VendaNovaForm, AbreAsUltimasVendasEABuscaCarregaTodas) {
   Vendas(120);
   tcadPedSaiNew f;

@@ -24,11 +24,13 @@
 
 #include "business/tests/banco_producao.h"
 #include "foundation/db/dataset.h"
+#include "foundation/geral/auxiliar_campo_padrao.h"
 #include "foundation/geral/criar_formulario.h"
 #include "foundation/geral/dicionario.h"
 #include "foundation/geral/fin_ger.h"
 #include "foundation/geral/permissoes.h"
 #include "foundation/sessao/sessao.h"
+#include "foundation/ui/auxiliar_campo.h"
 #include "foundation/ui/registro.h"
 #include "inventory/counts/tests/pelo_menu.h"
 #include "production/orders/composition/movcommer.h"
@@ -657,6 +659,35 @@ TEST_F(GradeTamanhoCorEditor, SavingTwiceLeavesTheSameLines) {
   Campo("eInsTP")->setText("A_1");
   Botao("bConTP")->click();
   EXPECT_EQ(lista->count(), 1);
+}
+
+// "Insumo:" is a look-up of the products by reference (F3); a reference no
+// product has is refused as a look-up field refuses it, the box kept open.
+TEST_F(GradeTamanhoCorEditor, InsumoPelaPesquisaEReferenciaDesconhecidaRecusada) {
+  Abrir();
+  MostrarAba();
+  auto* lista = form->findChild<QComboBox*>("cbInsTP");
+  auto* painel = form->findChild<QWidget*>("pInsTP");
+  Botao("bInsTP")->click();
+  Campo("eInsTP")->setText("ZZ9");
+  dialogos.EsperarMensagem("Insumo: ZZ9 não encontrado, favor rever o valor digitado", 1);
+  Botao("bConTP")->click();
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(lista->count(), 0);
+  EXPECT_TRUE(painel->isVisibleTo(form.get())) << "the look-up stays for another reference";
+  QString ordem;
+  dialogos.EsperarModal("FinGer", [&ordem](QWidget& w) {
+    auto* busca = qobject_cast<TFinGer*>(&w);
+    if (!busca || !busca->DataSetAtual() || !busca->DataSetAtual()->Locate("cod", 62)) return int(mrCancel);
+    return int(mrOk);
+  });
+  Campo("eInsTP")->setFocus();
+  QTest::keyClick(Campo("eInsTP"), Qt::Key_F3);
+  EXPECT_EQ(dialogos.Pendentes(), 0u);
+  EXPECT_EQ(Campo("eInsTP")->text(), "AB1");
+  Botao("bConTP")->click();
+  EXPECT_EQ(lista->currentText(), "AB1 - Botao AB");
+  EXPECT_FALSE(painel->isVisibleTo(form.get()));
 }
 
 TEST_F(GradeTamanhoCorEditor, DeletingOneInputsLinesSparesAPatternLikeReference) {
