@@ -3,12 +3,15 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QApplication>
 #include <QPointer>
+#include <QTimer>
 
 #include "foundation/geral/criar_formulario.h"
 #include "foundation/geral/permissoes.h"
 #include "foundation/geral/pesquisar_tabela.h"
 #include "foundation/mensagem.h"
+#include "foundation/ui/foco.h"
 #include "foundation/ui/form.h"
 
 namespace {
@@ -41,8 +44,12 @@ constexpr int MaxChave = 100;   // the longest permission key
 
 Despachante::Despachante(QMainWindow& janela) : QObject(&janela), janela_(janela) {
   atual() = this;
-  if (QMdiArea* area = AreaMdi())
+  if (QMdiArea* area = AreaMdi()) {
     connect(area, &QMdiArea::subWindowActivated, this, &Despachante::DevolverMenuSemFilhas);
+    // Queued: the area changes its active window while the closing one is
+    // still being hidden, and the focus it keeps then is on that window.
+    connect(area, &QMdiArea::subWindowActivated, this, &Despachante::DevolverFoco, Qt::QueuedConnection);
+  }
 }
 
 Despachante::~Despachante() {
@@ -81,6 +88,26 @@ bool HaJanelaFilhaAberta(const QMdiArea* area) {
 void Despachante::DevolverMenuSemFilhas() {
   QWidget* menu = janela_.menuWidget();
   if (menu && menu->isHidden() && !HaJanelaFilhaAberta(AreaMdi())) menu->show();
+}
+
+namespace {
+// The keys are on a control a user can reach: shown, enabled, taking the focus.
+bool FocoUtil(const QWidget* f) { return f && f->isVisible() && f->isEnabled() && f->focusPolicy() != Qt::NoFocus; }
+}  // namespace
+
+void Despachante::DevolverFoco() {
+  // A dialog or another top-level window holds the keys: not the area's business.
+  if (QApplication::activeModalWidget()) return;
+  QWidget* ativa = QApplication::activeWindow();
+  if (ativa && ativa != &janela_) return;
+  QWidget* foco = QApplication::focusWidget();
+  if (FocoUtil(foco) && foco->window() == &janela_) return;
+  QMdiArea* area = AreaMdi();
+  if (QMdiSubWindow* sub = area ? area->activeSubWindow() : nullptr; sub && sub->isVisible() && sub->widget()) {
+    FocarAoAbrir(*sub->widget());
+    return;
+  }
+  FocarAoAbrir(janela_);
 }
 
 Despachante* DespachanteAtual() { return atual(); }

@@ -42,6 +42,11 @@ public:
   // Shows the main window's menu bar again when no child window is open.
   void DevolverMenuSemFilhas();
 
+  // A child window closed (or hid) with the keys in it: they go to the
+  // window now active in the area, else to the main window's own controls,
+  // so that a keyboard user is never left on nothing.
+  void DevolverFoco();
+
 private:
   QMainWindow& janela_;
 };

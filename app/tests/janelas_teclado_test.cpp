@@ -4,6 +4,7 @@
 // that can take the focus is published with the name a user reads beside it.
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QPointer>
 #include <QScrollArea>
 
 #include "app/tests/controles_sem_nome.h"
@@ -99,6 +100,48 @@ TEST_F(JanelasPeloTeclado, OperacoesDeProducaoFechaComEsc) {
   Iniciar();
   const QStringList faltas = AbrirEFecharComEsc({"Cadastros", "Produção", "Operações de Produção"});
   EXPECT_TRUE(faltas.isEmpty()) << faltas.join(u'\n').toStdString();
+}
+
+// A register closed by Escape leaves the keys on something a user can act
+// on, published by name: the main window's own controls when it was the
+// last one open, never the hidden register nor nothing.
+TEST_F(JanelasPeloTeclado, FocoDepoisDeFecharComEsc) {
+  Iniciar();
+  const auto conferirFoco = [&](const char* passo, QWidget* dentro) {
+    QWidget* foco = QApplication::focusWidget();
+    ASSERT_NE(foco, nullptr) << passo;
+    EXPECT_TRUE(foco->isVisible()) << passo << ' ' << foco->metaObject()->className();
+    EXPECT_FALSE(NomeAcessivel(*foco).isEmpty()) << passo << ' ' << foco->metaObject()->className();
+    if (dentro) EXPECT_TRUE(Dentro(*dentro, foco)) << passo << ' ' << foco->metaObject()->className();
+  };
+  const auto abrir = [&](const QStringList& caminho) -> QPointer<QWidget> {
+    const QList<QMdiSubWindow*> antes = janela->Area()->subWindowList();
+    QAction* acao = Item(caminho);
+    if (!acao) return nullptr;
+    acao->trigger();
+    Processar();
+    for (QMdiSubWindow* s : janela->Area()->subWindowList())
+      if (!antes.contains(s) && s->widget() && s->isVisible()) return s->widget();
+    return nullptr;
+  };
+  const auto esc = [&] {
+    QWidget* foco = QApplication::focusWidget();
+    ASSERT_NE(foco, nullptr);
+    QKeyEvent tecla(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    dialogos.fechando = true;
+    QApplication::sendEvent(foco, &tecla);
+    dialogos.fechando = false;
+    Processar();
+  };
+  // Alone in the area: the main window takes the keys back.
+  // A register freed as it closes counts as closed.
+  const auto fechada = [](const QPointer<QWidget>& w) { return !w || !w->isVisible(); };
+  QPointer<QWidget> clientes = abrir({"Cadastros", "Clientes"});
+  ASSERT_NE(clientes, nullptr);
+  conferirFoco("Clientes aberto", clientes);
+  esc();
+  ASSERT_TRUE(fechada(clientes));
+  conferirFoco("Clientes fechado", janela.get());
 }
 
 // After the login the keys are on something a user can act on, and the

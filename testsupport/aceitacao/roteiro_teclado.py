@@ -69,7 +69,9 @@ def marcar_direitos(s, lista, chaves):
 
 def conceder_direitos(s):
     with s.passo("direitos concedidos pelo teclado"):
+        s.ocioso()
         s.teclas("<Alt>o")
+        s.ocioso()
         time.sleep(0.3)
         s.teclas("u")
         cadastro = s.janela("Cadastro de Us", contem=True, tempo=15)

@@ -62,6 +62,7 @@ def executar(cenario):
     a.mover_x = a.botao_x = a.clique_x = _sem_ponteiro
     try:
         with SessaoTeclado() as s:
+            _ouvir()  # the focus events heard from the first window on
             cenario(s)
     except a.Falha as e:
         a._log("CENÁRIO FALHOU: %s" % e)
@@ -102,9 +103,76 @@ def _celula_focada(visao):
     return None
 
 
+class _Ouvinte:
+    """The last control the program announced as focused, as a screen reader learns it: from the
+    accessibility bus's focus events, not from a walk of the window (a walk asks every control of the
+    window, one call each, at every Tab)."""
+
+    def __init__(self):
+        self.ultimo = None
+        self.contexto = None
+        with contextlib.suppress(Exception):
+            from gi.repository import GLib
+            self.contexto = GLib.MainContext.default()
+            a.pyatspi.Registry.registerEventListener(self._evento, "object:state-changed:focused")
+
+    def _evento(self, evento):
+        if evento.detail1:
+            self.ultimo = evento.source
+        elif self.ultimo is not None and evento.source == self.ultimo:
+            self.ultimo = None
+
+    def atual(self):
+        """The control last announced as focused, still focused and on the screen, or None."""
+        if self.contexto is None:
+            return None
+        for _ in range(1000):
+            if not self.contexto.iteration(False):
+                break
+        no = self.ultimo
+        if no is None or not _tem(no, a.pyatspi.STATE_FOCUSED) or not a.mostrando(no):
+            return None
+        return no
+
+
+_ouvinte = []
+
+
+def _ouvir():
+    if not _ouvinte:
+        _ouvinte.append(_Ouvinte())
+    return _ouvinte[0]
+
+
+def _pelo_evento():
+    """(control, row) from the last focus event, or None when it no longer holds (then the window is
+    walked)."""
+    no = _ouvir().atual()
+    if no is None:
+        return None
+    if a.papel(no) in ("table cell", "list item", "tree item"):
+        visao = no
+        for _ in range(4):
+            with contextlib.suppress(Exception):
+                visao = visao.parent
+            if visao is None:
+                return None
+            if a.papel(visao) in a.PAPEIS_DE_ITENS:
+                return visao, no
+        return None
+    if a.papel(no) in a.JANELAS_INTERNAS or a.papel(no) in ("frame", "dialog", "window"):
+        return None
+    if a.papel(no) in a.PAPEIS_DE_ITENS:
+        return no, _celula_focada(no)
+    return no, None
+
+
 def focado(s):
     """(control, its row or None) holding the keyboard in the active window; (None, None) when nothing
     holds it.  A list, table or tree is read with its current row, as a reader announces it."""
+    achado = _pelo_evento()
+    if achado is not None:
+        return achado
     janela = janela_ativa(s)
     if janela is None:
         return None, None
@@ -160,6 +228,7 @@ def conferir_foco(s, passo, tempo=5.0):
     """Fails the step when no control holds the focus or when the focused control is announced without a
     name (a list without its name, or without its current row's)."""
     visto = [None]
+    s.ocioso()  # what the step's keys started has returned: the focus read is where it stays
 
     def nomeado():
         anuncio = anunciado(s)
