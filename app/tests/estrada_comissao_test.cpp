@@ -137,7 +137,7 @@ TEST_P(EstradaComissao, VendaDoVendedorPagaSuaComissao) {
   const QString comissao = Texto(QStringLiteral("select string_agg(cod::text, ',') from comissao"));
   ASSERT_FALSE(comissao.isEmpty());
   EXPECT_EQ(Texto(QStringLiteral("select codven || ':' || val::numeric(10,4) || ':' || (dat = current_date) from comissao")),
-            vendedor + QStringLiteral(":3.7750:true"));
+            vendedor + QStringLiteral(":3.7800:true"));  // stored in cents, as its payable
   EXPECT_EQ(Texto(QStringLiteral("select codcom from pedsai where cod = ") + pedido), comissao);
   const QString pagar = Texto(QStringLiteral("select codpag from comissao where cod = ") + comissao);
   EXPECT_EQ(QString::number(mostrado), pagar);

@@ -158,6 +158,8 @@ const TextoDado kTextosDados[] = {
     {"Utilitários|Calendário", "Panel5"},
     {"Comercial|Compra por Representante", "gMer.Uni"},
     {"Comercial|Compras", "lValImpT"},
+    // The newer sales form's taxes read "Imp:", as the purchase's do.
+    {"Comercial|Vendas", "lValImp"},
     // The option's caption as the configuration loader writes it.
     {"Configurações|Opções", "lNumMaxItePedSai"},
     // The receipt's instalment grid heads its situation "Sit", now also the

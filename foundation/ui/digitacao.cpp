@@ -102,6 +102,12 @@ bool DigitacaoPendente(const QWidget& formulario) {
   return false;
 }
 
+void DigitacaoConfirmada(QWidget& formulario) {
+  formulario.setProperty(kDigitado, false);
+  for (QWidget* w : formulario.findChildren<QWidget*>())
+    if (w->property(kVigiado).toBool()) w->setProperty(kDigitado, false);
+}
+
 bool DescartarDigitacao(TForm& formulario) {
   if (!DigitacaoPendente(formulario)) return true;
   return ExibirMensagem(formulario.windowTitle(), QStringLiteral("Descartar o que foi digitado?"), 2, 3) == 1;

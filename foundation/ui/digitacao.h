@@ -15,6 +15,8 @@ void VigiarDigitacao(QWidget& raiz);
 // A visible form or panel inside formulario (or the form itself) switched on
 // and changed by the person.
 bool DigitacaoPendente(const QWidget& formulario);
+// What was typed was used (a file generated from it): nothing is pending.
+void DigitacaoConfirmada(QWidget& formulario);
 // True when the form may be closed by Escape: nothing typed is pending, or
 // the person answered Sim to dropping it.
 bool DescartarDigitacao(TForm& formulario);

@@ -2,6 +2,7 @@
 // two dialogs that lend the wizard's panels: the settings of a text report
 // ("Configurar Impressão") and the output of a wizard print ("Onde
 // Imprimir").
+#include <algorithm>
 #include <QCheckBox>
 #include <QFont>
 #include <QLabel>
@@ -61,11 +62,15 @@ void TAssRel::ConfiguraRelatorio(const QString& diretorio, const QString& nome, 
   dialogo.SetCaption(QStringLiteral("Configurar Impressão"));
   QWidget* paiParametros = pParGer1->parentWidget();
   QWidget* paiSaida = pOndImp->parentWidget();
-  const int largura = pOndImp->width();
+  // A wizard never shown has not laid out its panels yet: measure what
+  // their contents need, not the size they were created with.
+  const QSize parametros = pParGer1->sizeHint().expandedTo(pParGer1->minimumSizeHint()).expandedTo(pParGer1->size());
+  const QSize saida = pOndImp->sizeHint().expandedTo(pOndImp->minimumSizeHint()).expandedTo(pOndImp->size());
+  const int largura = std::max(parametros.width(), saida.width());
   pParGer1->setParent(&dialogo);
-  pParGer1->setGeometry(5, 5, largura, pParGer1->height());
+  pParGer1->setGeometry(5, 5, largura, parametros.height());
   pOndImp->setParent(&dialogo);
-  pOndImp->setGeometry(5, pParGer1->y() + pParGer1->height() + 5, largura, 210);
+  pOndImp->setGeometry(5, pParGer1->y() + pParGer1->height() + 5, largura, std::max(210, saida.height()));
   bSim->show();
   bNao->show();
   dialogo.setFixedSize(largura + 10, pParGer1->height() + pOndImp->height() + 23);

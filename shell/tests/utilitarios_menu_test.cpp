@@ -355,11 +355,14 @@ TEST_F(UtilitariosMenu, SinteticoPorTipoConfiguraOndeImprimir) {
     titulo = w.windowTitle();
     return int(mrOk);
   });
+  // Then the saved report asks its parameters; the user gives up there.
+  dialogos.EsperarModal("ParametrosImpressao", [](QWidget&) { return int(mrCancel); });
   Menu("Sintético por Tipo");
   EXPECT_EQ(dialogos.Pendentes(), 0u);
   EXPECT_EQ(titulo, "Configurar Impressão");
   EXPECT_TRUE(TPerfil("\\ini\\MovBan.Rel").SectionExists("Sintético Por tipos"));
   dialogos.EsperarModal("ConfigurarImpressao", [](QWidget&) { return int(mrCancel); });
+  dialogos.EsperarModal("ParametrosImpressao", [](QWidget&) { return int(mrCancel); });
   Menu("Sintético por Tipo");
   EXPECT_EQ(dialogos.Pendentes(), 0u);
 }

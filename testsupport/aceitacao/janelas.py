@@ -95,7 +95,9 @@ def recusar(s, caixa):
     """Presses the box's most cautious button, or closes it as a window manager's close button does when
     it has none of them (a closed question is a refusal), and waits for the box to go."""
     botoes = {a.nome(b): b for b in a.percorrer(caixa) if a.papel(b) == "push button"}
-    escolha = next((r for r in RECUSAS if r in botoes), None)
+    # The caller's own refusal reads "Não …" ("Não Exportar").
+    escolha = (next((r for r in RECUSAS if r in botoes), None)
+               or next((n for n in botoes if n.startswith("Não ")), None))
     if escolha:
         s.clicar(botoes[escolha])
     else:

@@ -10,6 +10,7 @@ import contextlib
 import datetime
 import os
 import subprocess
+import time
 
 import aceitacao as a
 import cobranca
@@ -70,8 +71,9 @@ def ir_para_cfop(s, janela, cfop):
         s.responder("Você clicou em usar lista")
         lista = a.esperar(lambda: next((t for t, c in grades(janela) if "Descr. NF" in c), None), "a lista de CFOP")
         s.clicar(lista.queryTable().getAccessibleAt(0, 0))
-        # The list's search starts afresh only after its typing interval.
-        e.escolher_por_digitacao_pausa(s)
+        # The list's search starts afresh only after its typing interval, counted from the click on the
+        # row as well as from the last key.
+        time.sleep(e.INTERVALO_DA_BUSCA)
         s.digitar(cfop)
         e.menu_da_janela(s, janela, "Exibir", "Lista")
         s.responder("Você clicou em tirar a lista")

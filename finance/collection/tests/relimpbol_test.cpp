@@ -487,6 +487,7 @@ TEST_F(RelImpBolTeste, QuinhentasParcelasPorConsulta) {
     EXPECT_EQ(dialogos.Pendentes(), 0u);
     return conexao->ComandosEnviados() - antes;
   };
+  comandos({1001}, 1);  // the first run also reads which tables exist, once for the session
   const long long um = comandos({1001}, 1);
   EXPECT_EQ(comandos(ListaCodigosBoletos(codigos.join('|') + '|'), 2), um + 1);
   // Only the last instalment is of another wallet: the first 500 get titles.

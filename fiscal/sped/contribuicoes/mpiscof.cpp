@@ -521,6 +521,7 @@ void TMovPisCof::bGerClick() {
     return;
   }
   ultimoArquivo_ = estado_->caminho;
+  DigitacaoConfirmada(*this);   // the file holds what was typed
   Progresso->setText(QStringLiteral("Arquivo Concluído"));
   OferecerEnvio();
 }

@@ -140,6 +140,7 @@ void TMovIcmIpi::bGerClick() {
     return;
   }
   ultimoArquivo_ = estado_->caminho;
+  DigitacaoConfirmada(*this);   // the file holds what was typed
   painel.f->hide();
   OferecerEnvio();
 }

@@ -312,7 +312,10 @@ TEST_F(RelEstIteVenTeste, ExportaAGradeSeparadaPorTabulacoes) {
       EXPECT_EQ(campos.size(), f.sg->columnCount() + 1) << l;
     }
     EXPECT_EQ(linhas[f.sg->rowCount() - 2], QByteArray(f.sg->columnCount(), '\t') + '\r');
-    EXPECT_TRUE(linhas[1].startsWith("\t\tC"));
+    // The titles row, the kind's code and name columns titled too.
+    const QList<QByteArray> titulos = linhas[1].split('\t');
+    EXPECT_EQ(titulos.value(1), QByteArray("Tipo"));
+    EXPECT_TRUE(titulos.value(2).startsWith("C"));
     EXPECT_TRUE(linhas[2].startsWith("\t\tCAM02\tCamisa Verde\t"));
   });
 }

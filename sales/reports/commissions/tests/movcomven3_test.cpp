@@ -428,8 +428,9 @@ TEST_F(MovComVen3Teste, BaixaPorRecebimentoLigaEEstornoDesliga) {
   EXPECT_EQ(Texto("select string_agg(c.codven || ':' || c.codparrec || ':' || (m.codven = c.codven)::text, ' ' "
                   "order by c.codven, c.codparrec) from comparrec c join comissao m on m.cod = c.codcom"),
             "1:70:true 1:73:true 2:70:true 2:73:true 3:70:true 3:73:true");
-  EXPECT_EQ(Parcelas3(), "1/001:1.575:2026-06-15 1/002:0:2026-07-15 2/001:0.7:2026-06-15 2/002:0:2026-07-15 "
-                         "3/001:0.315:2026-06-15 3/002:0:2026-07-15");
+  // Payables in cents: 1,575 and 0,315 are paid as 1,58 and 0,32.
+  EXPECT_EQ(Parcelas3(), "1/001:1.58:2026-06-15 1/002:0:2026-07-15 2/001:0.7:2026-06-15 2/002:0:2026-07-15 "
+                         "3/001:0.32:2026-06-15 3/002:0:2026-07-15");
   EXPECT_EQ(Texto("select string_agg(distinct tipcodmov::text, ',') from pagar"), "11");
   MudarDireito("CadPag.Exc", 1);
   dialogos.EsperarMensagem("Confirma Exclusão?", 1);
