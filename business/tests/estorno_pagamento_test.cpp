@@ -190,15 +190,29 @@ TEST_F(EstornoPagamento, EstornoJaFeitoNaOutraEstacaoNaoMexeNoSaldo) {
   EXPECT_EQ(ParcelasPagar(), "10:1:1:100::0::0:0 11:2:1:100::0::0:0 12:3:1:100::0::0:0 13:1:AD:100::0::0:0");
 }
 
-// An open instalment has no payment to undo: the user is told, and the
-// answer is false with nothing written.
-TEST_F(EstornoPagamento, ParcelaEmAbertoDizQueEstaEmAberto) {
-  const QString antes = TudoPagar();
-  DialogosRoteiro dialogos;
-  dialogos.EsperarMensagem("A conta está em aberto", 1);
-  EXPECT_FALSE(EstornarPagamento(10));
-  EXPECT_EQ(dialogos.Pendentes(), 0u);
-  EXPECT_EQ(TudoPagar(), antes);
+// Nothing to undo, said in words and with nothing written: an open
+// instalment has no payment; one deleted at another workstation after this
+// one listed it and before "Estornar" was pressed is named as such, never
+// "reindex".
+TEST_F(EstornoPagamento, SemPagamentoADesfazerDizPorQueENaoGrava) {
+  struct Caso {
+    const char* nome;
+    const char* outraEstacao;   // what another workstation did first (empty: nothing)
+    const char* mensagem;
+  };
+  const Caso casos[] = {
+      {"em aberto", "", "A conta está em aberto"},
+      {"excluída antes", "delete from parpag where cod = 10", "A parcela 10 foi excluída em outra estação"},
+  };
+  for (const Caso& caso : casos) {
+    if (*caso.outraEstacao) OutraConexao()->ExecSQL(caso.outraEstacao);
+    const QString antes = TudoPagar();
+    DialogosRoteiro dialogos;
+    dialogos.EsperarMensagem(caso.mensagem, 1);
+    EXPECT_FALSE(EstornarPagamento(10)) << caso.nome;
+    EXPECT_EQ(dialogos.Pendentes(), 0u) << caso.nome;
+    EXPECT_EQ(TudoPagar(), antes) << caso.nome;
+  }
 }
 
 // Another workstation deletes the payable while this one reverses its paid
@@ -217,18 +231,6 @@ TEST_F(EstornoPagamento, ParcelaExcluidaNaOutraEstacaoDizOQueHouve) {
   EXPECT_FALSE(estornou);
   EXPECT_EQ(dialogos.Pendentes(), 0u);
   EXPECT_EQ(ParcelasPagar(), "11:2:1:100::0::0:0 12:3:1:100::0::0:0");
-}
-
-// Deleted at another workstation after this one listed it and before
-// "Estornar" was pressed: the same words, never "reindex".
-TEST_F(EstornoPagamento, ParcelaExcluidaAntesDoEstornoDizOQueHouve) {
-  OutraConexao()->ExecSQL("delete from parpag where cod = 10");
-  const QString antes = TudoPagar();
-  DialogosRoteiro dialogos;
-  dialogos.EsperarMensagem("A parcela 10 foi excluída em outra estação", 1);
-  EXPECT_FALSE(EstornarPagamento(10));
-  EXPECT_EQ(dialogos.Pendentes(), 0u);
-  EXPECT_EQ(TudoPagar(), antes);
 }
 
 // The payment's bank entry is gone.  Reversed at another workstation while

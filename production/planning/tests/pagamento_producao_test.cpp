@@ -38,6 +38,29 @@ protected:
                           .arg(codTra));
   }
   int Pagares() { return Contar(QStringLiteral("select count(*) from pagar")); }
+  // Another workstation holds transfer C, runs `sql` (statements split on
+  // ';') and commits once this payment waits on C's lock: the payment is
+  // refused with `mensagem`, and writes no payable of its own, no
+  // instalment, and leaves B unpaid.  Returns the list as the payment left it.
+  PagamentoProducao RecusadoComCPresaEmOutra(PagamentoProducao x, const QString& sql, const QString& mensagem,
+                                            const char* nome) {
+    std::unique_ptr<TConexao> outra = OutraConexao();
+    outra->StartTransaction();
+    outra->ExecSQL(QStringLiteral("select cod from transfer where cod = %1 for update").arg(c));
+    for (const QString& s : sql.split(u';', Qt::SkipEmptyParts)) outra->ExecSQL(s);
+    dialogos.EsperarMensagem("Confirma pagar", 1);
+    dialogos.EsperarMensagem(mensagem, 1);
+    long long pagar = -1;
+    EXPECT_TRUE(ConfirmarOutraNaEspera(*outra, *OutraConexao("OBSERVADOR-usuario3"),
+                                       [&] { pagar = PagarTransferencias(x); }))
+        << nome;
+    EXPECT_EQ(pagar, 0) << nome;
+    EXPECT_EQ(dialogos.Pendentes(), 0u) << nome;
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from pagar where cod <> 900")), 0) << nome;
+    EXPECT_EQ(Contar(QStringLiteral("select count(*) from parpag")), 0) << nome;
+    EXPECT_EQ(Marcas(b), "0 - -") << nome;
+    return x;
+  }
   int entrada = 0, b = 0, c = 0;
   PagamentoProducao p;
 };
@@ -154,23 +177,8 @@ TEST_F(PagamentoProducaoBanco, ATransferDeletedOrPaidAtAnotherWorkstationCancels
        QStringLiteral("A transferência %1 foi excluída em outra estação").arg(c), ""},
   };
   for (const Caso& caso : casos) {
-    PagamentoProducao x = p;
-    std::unique_ptr<TConexao> outra = OutraConexao();
-    outra->StartTransaction();
-    outra->ExecSQL(QStringLiteral("select cod from transfer where cod = %1 for update").arg(c));
-    for (const QString& sql : caso.sql.split(u';')) outra->ExecSQL(sql);
-    dialogos.EsperarMensagem("Confirma pagar", 1);
-    dialogos.EsperarMensagem(caso.mensagem, 1);
-    long long pagar = -1;
-    EXPECT_TRUE(ConfirmarOutraNaEspera(*outra, *OutraConexao("OBSERVADOR-usuario3"),
-                                       [&] { pagar = PagarTransferencias(x); }))
-        << caso.nome;
-    EXPECT_EQ(pagar, 0) << caso.nome;
-    EXPECT_EQ(dialogos.Pendentes(), 0u) << caso.nome;
+    const PagamentoProducao x = RecusadoComCPresaEmOutra(p, caso.sql, caso.mensagem, caso.nome);
     EXPECT_TRUE(x.linhas.isEmpty()) << caso.nome;
-    EXPECT_EQ(Contar(QStringLiteral("select count(*) from pagar where cod <> 900")), 0) << caso.nome;
-    EXPECT_EQ(Contar(QStringLiteral("select count(*) from parpag")), 0) << caso.nome;
-    EXPECT_EQ(Marcas(b), "0 - -") << caso.nome;
     EXPECT_EQ(Marcas(c), caso.depois) << caso.nome;
   }
 }
@@ -193,22 +201,11 @@ TEST_F(PagamentoProducaoBanco, ATransferWithItemsTheListDoesNotHoldIsNotPaid) {
   for (const Caso& caso : casos) {
     PagamentoProducao x = p;
     if (caso.filtrada) x.linhas.removeLast();
-    std::unique_ptr<TConexao> outra = OutraConexao();
-    outra->StartTransaction();
-    outra->ExecSQL(QStringLiteral("select cod from transfer where cod = %1 for update").arg(c));
-    if (!caso.filtrada)
-      outra->ExecSQL(QStringLiteral("insert into itetra (codtra, codmer, qua, val) values (%1, 1, 2, 0)").arg(c));
-    dialogos.EsperarMensagem("Confirma pagar", 1);
-    dialogos.EsperarMensagem(caso.mensagem, 1);
-    long long pagar = -1;
-    EXPECT_TRUE(ConfirmarOutraNaEspera(*outra, *OutraConexao("OBSERVADOR-usuario3"),
-                                       [&] { pagar = PagarTransferencias(x); }))
-        << caso.nome;
-    EXPECT_EQ(pagar, 0) << caso.nome;
-    EXPECT_EQ(dialogos.Pendentes(), 0u) << caso.nome;
+    const QString novoItem =
+        caso.filtrada ? QString()
+                      : QStringLiteral("insert into itetra (codtra, codmer, qua, val) values (%1, 1, 2, 0)").arg(c);
+    RecusadoComCPresaEmOutra(x, novoItem, caso.mensagem, caso.nome);
     EXPECT_EQ(Pagares(), 0) << caso.nome;
-    EXPECT_EQ(Contar(QStringLiteral("select count(*) from parpag")), 0) << caso.nome;
-    EXPECT_EQ(Marcas(b), "0 - -") << caso.nome;
     EXPECT_EQ(Marcas(c), "0 - -") << caso.nome;
   }
 }
