@@ -54,10 +54,7 @@ TEST_F(ManifestoForm, DuasEstacoesNaoTiramOMesmoNumero) {
   TConexao* propria = Conexao;
   auto* f = Abrir();
   ASSERT_NE(f, nullptr);
-  f->nav->Insert();
-  f->p->FieldByName("HorEmi")->SetAsString("08:30");
-  f->p->FieldByName("UniCar")->SetAsString("KG");
-  f->p->FieldByName("CodUniFedDes")->SetAsString("PR");
+  ManifestoDigitado(*f);
   Conexao = outra.get();
   std::optional<BloqueioNumeracaoMdf> bloqueio;
   outra->StartTransaction();
@@ -83,10 +80,7 @@ TEST_F(ManifestoForm, DuasEstacoesNaoTiramOMesmoNumero) {
 TEST_F(ManifestoForm, ModeloDiferenteDe58ERecusado) {
   auto* f = Abrir();
   ASSERT_NE(f, nullptr);
-  f->nav->Insert();
-  f->p->FieldByName("HorEmi")->SetAsString("08:30");
-  f->p->FieldByName("UniCar")->SetAsString("KG");
-  f->p->FieldByName("CodUniFedDes")->SetAsString("PR");
+  ManifestoDigitado(*f);
   f->p->FieldByName("Mod")->SetAsString("57");
   dialogos.EsperarMensagem("O modelo deve ser 58.", 1);
   EXPECT_ANY_THROW(f->p->Post());
@@ -408,10 +402,7 @@ TEST_F(ManifestoForm, InserirVeiculoCopiaOCadastro) {
 TEST_F(ManifestoForm, ListaDeUmManifestoNovoGravaOCabecalhoAntes) {
   auto* f = Abrir();
   ASSERT_NE(f, nullptr);
-  f->nav->Insert();
-  f->p->FieldByName("HorEmi")->SetAsString("08:30");
-  f->p->FieldByName("UniCar")->SetAsString("KG");
-  f->p->FieldByName("CodUniFedDes")->SetAsString("PR");
+  ManifestoDigitado(*f);
   Dialogo("fInsListaMdf", "2");
   Sair("fInsListaMdf");
   f->bInsLocCar->click();

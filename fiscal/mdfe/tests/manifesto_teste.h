@@ -116,12 +116,17 @@ protected:
     EXPECT_NE(f, nullptr);
     return f;
   }
-  // A manifest typed and saved through the navigator.
-  static void NovoManifesto(tCadManDocFisEle& f, const QString& uf = "PR") {
+  // A manifest inserted through the navigator with the fields a save
+  // requires typed, not yet saved.
+  static void ManifestoDigitado(tCadManDocFisEle& f, const QString& uf = "PR") {
     f.nav->Insert();
     f.p->FieldByName("HorEmi")->SetAsString("08:30");
     f.p->FieldByName("UniCar")->SetAsString("KG");
     f.p->FieldByName("CodUniFedDes")->SetAsString(uf);
+  }
+  // A manifest typed and saved through the navigator.
+  static void NovoManifesto(tCadManDocFisEle& f, const QString& uf = "PR") {
+    ManifestoDigitado(f, uf);
     f.nav->Post();
   }
   // Manifest cod with the given status and printed flag, written by SQL.
