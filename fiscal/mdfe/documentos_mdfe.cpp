@@ -182,6 +182,7 @@ void InserirUnidadesTransporteMdf(QWidget* dono, int documento, const std::funct
     return;
   }
   PainelMdf painel(dono, "pInsUniTra", "&Inserir", "&Terminar");
+  painel.Cabecalho("Unidade de Transporte");
   tEditFind* tipo = painel.Busca("eCodTipUniTra", "* Tipo:", "TipUniTra", "Cod", "TipUniTra");
   QLineEdit* ide = painel.Texto("eIdeUniTra", "* Identificação:");
   QLineEdit* rateada = painel.Texto("eQuaRatUniTra", "Qtde Rateada:");
@@ -218,7 +219,7 @@ void InserirUnidadesTransporteMdf(QWidget* dono, int documento, const std::funct
     rateada->clear();
     lacres.Ler(atual);
     cargas.Ler(atual);
-    const bool inserir = painel.Mostrar("Unidade de Transporte", "fInsUniTraMdf");
+    const bool inserir = painel.Mostrar("Inserir Unidade de Transporte para a Nota Fiscal Eletrônica", "fInsUniTraMdf");
     QString recusa;
     if (inserir) {
       if (!notaValida())
@@ -274,6 +275,7 @@ bool LerNotaMdf(int numero, NotaMdf& nota) {
 // it; texto: the invoice number typed.
 bool DialogoDocumentoMdf(tCadManDocFisEle& f, int documento, bool inserir, QString& texto) {
   PainelMdf painel(&f, "pInsNFe", "&Inserir", "&Terminar");
+  painel.Cabecalho("Inserir Nota Fiscal Eletrônica");
   tEditFind* numero = painel.Busca("eNumNotFis", "* N° Nota Fiscal:", "NotFis", "Cod", "RazSoc");
   numero->SetText(texto);
   GradeMdf unidades(painel.Painel(), "gUniTra",
@@ -301,7 +303,7 @@ bool DialogoDocumentoMdf(tCadManDocFisEle& f, int documento, bool inserir, QStri
   });
   unidades.Ler(documento);
   painel.Confirmar()->setEnabled(inserir);
-  const bool r = painel.Mostrar("Inserir Nota Fiscal Eletrônica", "fInsNFeMdf");
+  const bool r = painel.Mostrar("Inserir Notas Fiscais Eletrônicas", "fInsNFeMdf");
   texto = numero->Text().trimmed();
   return r && inserir;
 }

@@ -26,6 +26,7 @@ struct ListaCodigoMdf {
   const char* tabela;      // the list's table
   const char* campo;       // its code field
   const char* titulo;      // the dialog's title
+  const char* cabecalho;   // the panel's caption, when the title does not say it
   const char* legenda;     // the field's caption
   const char* busca;       // the lookup table, its key and its name field
   const char* chaveBusca;
@@ -38,19 +39,19 @@ struct ListaCodigoMdf {
 };
 
 const ListaCodigoMdf kLocaisCarregamento = {
-    "LocCarMDF", "CodCid", "Inserir Local de Carregamento", "* Cidade:", "Cidade", "Cod", "Cid", 50,
+    "LocCarMDF", "CodCid", "Inserir Local de Carregamento", "Inserir município", "* Cidade:", "Cidade", "Cod", "Cid", 50,
     "O limite de 50 locais de carregamento foi atingido. Não é possível inserir mais que 50 municípios.",
     "É necessário informar uma cidade.", "A cidade ", "de locais de carregamento."};
 const ListaCodigoMdf kUfsPercurso = {
-    "UniFedPerMDF", "CodUf", "Inserir UFs do Percurso", "* UF do Percurso:", "Estado", "Cod", "Est", 25,
+    "UniFedPerMDF", "CodUf", "Inserir UFs do Percurso", nullptr, "* UF do Percurso:", "Estado", "Cod", "Est", 25,
     "O limite de 25 unidades federativas foi atingido. Não é possível inserir mais que 25 UFs para o percurso.",
     "É necessário informar uma UF de percurso.", "A unidade federativa ", "de UFs de percurso."};
 const ListaCodigoMdf kCondutores = {
-    "ConMDF", "CodVen", "Inserir condutores do veículo Rodoviário", "* Condutor:", "Vendedor", "Cod", "Ven", 10,
+    "ConMDF", "CodVen", "Inserir Condutor", "Inserir condutores do veículo Rodoviário", "* Condutor:", "Vendedor", "Cod", "Ven", 10,
     "O limite de 10 condutores foi atingido. Não é possível inserir mais que 10 condutores para esse MDF-e.",
     "É necessário informar um condutor.", "O condutor ", "de condutores para esse MDF-e."};
 const ListaCodigoMdf kMunicipiosDescarregamento = {
-    "MunDesMDF", "CodCid", "Inserir Município de Descarregamento", "* Cidade:", "Cidade", "Cod", "Cid", 100,
+    "MunDesMDF", "CodCid", "Inserir Município de Descarregamento", "Inserir município", "* Cidade:", "Cidade", "Cod", "Cid", 100,
     "O limite de 100 Municípios de descarregamento foi atingido. Não é possível inserir mais que 100 municípios.",
     "É necessário informar uma cidade.", "O Município ", "de municípios de descarregamento."};
 
@@ -111,6 +112,7 @@ void InserirCodigoMdf(tCadManDocFisEle& f, const ListaCodigoMdf& lista) {
   const int cod = ManifestoParaListaMdf(f, lista.tabela, lista.limite, lista.textoLimite);
   if (!cod) return;
   PainelMdf painel(&f, "pInsLista", "&Inserir", "Terminar");
+  if (lista.cabecalho) painel.Cabecalho(lista.cabecalho);
   tEditFind* codigo = painel.Busca("eCodigoLista", lista.legenda, lista.busca, lista.chaveBusca, lista.nomeBusca);
   for (;;) {
     codigo->Clear();

@@ -1,5 +1,6 @@
 #include "fiscal/mdfe/painel_mdfe.h"
 
+#include <QFont>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -53,6 +54,15 @@ tEditFind* PainelMdf::Busca(const char* nome, const char* legenda, const char* t
   e->SetCampoResposta(QString::fromLatin1(resposta));
   campos_->addRow(e);
   return e;
+}
+
+void PainelMdf::Cabecalho(const char* legenda) {
+  auto* l = new QLabel(QString::fromUtf8(legenda), painel_);
+  l->setObjectName(QStringLiteral("lCabecalho"));
+  QFont fonte = l->font();
+  fonte.setBold(true);
+  l->setFont(fonte);
+  campos_->insertRow(0, l);
 }
 
 void PainelMdf::Linha(QWidget* w) {

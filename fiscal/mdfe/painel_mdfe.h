@@ -20,6 +20,9 @@ public:
 
   QLineEdit* Texto(const char* nome, const char* legenda);
   tEditFind* Busca(const char* nome, const char* legenda, const char* tabela, const char* chave, const char* resposta);
+  // The panel's own caption, shown as a heading above its fields (the
+  // dialog's title may say more, or less, than the panel).
+  void Cabecalho(const char* legenda);
   // A row of the panel holding any widget (a grid with its buttons).
   void Linha(QWidget* w);
   QWidget* Painel() const { return painel_; }
