@@ -15,6 +15,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTimer>
 
@@ -44,6 +45,7 @@
 #include "foundation/ui/dbgrid.h"
 #include "foundation/ui/dbgrid_modelo.h"
 #include "foundation/ui/dbgrid_new.h"
+#include "foundation/ui/dbradiogroup.h"
 #include "foundation/ui/filtro.h"
 #include "foundation/ui/menu.h"
 #include "foundation/ui/radiogroup.h"
@@ -56,11 +58,13 @@
 #include "ui_cadnotfis.h"
 
 namespace {
-// The query of the items' taxes summed per tax and situation, on the note's key.
+// The query of the items' taxes summed per tax and situation, on the note's key,
+// in the order its grid shows them.
 const char* const SqlImpostosNota =
-    "select i.codimp, m.imp, m.ope, i.codsittri, "
+    "select m.imp, "
     "sum(coalesce(i.bascal, 0) * coalesce(nullif(trim(replace(i.porbascal, ',', '.')), '')::numeric, 100) / 100) "
-    "as bascal, sum(coalesce(i.valimp, 0)) as valimp from impnf i join itenotfi t on t.cod = i.coditenotfis "
+    "as bascal, sum(coalesce(i.valimp, 0)) as valimp, i.codsittri, i.codimp, m.ope "
+    "from impnf i join itenotfi t on t.cod = i.coditenotfis "
     "left join imposto m on m.cod = i.codimp "
     "where t.cnotfis = :c group by i.codimp, m.imp, m.ope, i.codsittri order by i.codimp, i.codsittri";
 
@@ -99,7 +103,7 @@ FormNotaFiscal::FormNotaFiscal(const VarianteNotaFiscal& variante, QWidget* dono
   lCodFor = ui.lCodFor, lSitNfe = ui.lSitNfe, lChaAce = ui.lChaAce, lIte = ui.lIte, lCod = ui.lCod;
   bEnvNfe = ui.bEnvNfe, bPesVol = ui.bPesVol;
   cbCan = ui.cbCan, cbImp = ui.cbImp, cbEnt = ui.cbEnt;
-  DBEdit2 = ui.DBEdit2;
+  DBEdit2 = ui.DBEdit2, rgCliFor = ui.rgCliFor;
   eCod = ui.eCod, eSer = ui.eSer, eMod = ui.eMod, eDat = ui.eDat, eCFOP = ui.eCFOP, eRua = ui.eRua;
   dbSitFre = ui.dbSitFre;
   pAviCan = ui.pAviCan, pFat = ui.pFat, pModNotFis = ui.pModNotFis, pOpeNotFis = ui.pOpeNotFis, pImpNF = ui.pImpNF;
@@ -110,7 +114,7 @@ FormNotaFiscal::FormNotaFiscal(const VarianteNotaFiscal& variante, QWidget* dono
   grdIte = ui.grdIte;
   EnviarNFe1 = ui.EnviarNFe1, EnviarTodasNFe1 = ui.EnviarTodasNFe1, N1 = ui.N1, BuscarPedido1 = ui.BuscarPedido1;
   N2 = ui.N2, CancelarNFe1 = ui.CancelarNFe1, InutilizarNFe1 = ui.InutilizarNFe1, EnviarEmailNFe1 = ui.EnviarEmailNFe1;
-  ImportadosistemaDOS1 = ui.ImportadosistemaDOS1, AlterarConfiguracao1 = ui.AlterarConfiguracao1;
+  ImportadosistemaDOS1 = ui.ImportadosistemaDOS1;
   NotaFiscal1 = ui.NotaFiscal1, CopiadaNota1 = ui.CopiadaNota1, Intervalo1 = ui.Intervalo1, DANFE1 = ui.DANFE1;
   gerCarCorEle = ui.gerCarCorEle, CartadeCorreoEletrnica1 = ui.CartadeCorreoEletrnica1;
   N3 = ui.N3, ListagemNotas1 = ui.ListagemNotas1, Fechar1 = ui.Fechar1;
@@ -124,6 +128,9 @@ FormNotaFiscal::FormNotaFiscal(const VarianteNotaFiscal& variante, QWidget* dono
                          QStringLiteral("Nota Fiscal Consumidor Eletrônica (NFC-e)"), QStringLiteral("Outro")});
   rgModNotFis->setProperty("Tag", 1);
   rgEntSai->SetItems({QStringLiteral("Entrada"), QStringLiteral("Saída")});
+  rgCliFor->Values = {QStringLiteral("C"), QStringLiteral("F")};
+  rgCliFor->SetColumns(2);
+  rgCliFor->SetItems({QStringLiteral("Cliente"), QStringLiteral("Fornecedor")});
   dbSitFre->SetItems({QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
                       QStringLiteral("4"), QStringLiteral("9")});
   dbSitFre->setEditable(false);
@@ -266,8 +273,7 @@ void FormNotaFiscal::FormCreate() {
   UsaAssImp = LerTabelaConfig(QStringLiteral("UsaAssImp"), QStringLiteral("0"));
   const bool temRegras = ExisteTabela(QStringLiteral("conimp")) &&
                          ExecutarMeu(QStringLiteral("select 1 from conimp limit 1")).Linhas() > 0;
-  AlterarConfiguracao1->setVisible(temRegras);
-  AlterarConfiguracao1->setEnabled(false);   // the tax-rule dialog of the items
+  AlterarConfiguracao1->menuAction()->setVisible(temRegras);
   const QString valorUnitario = LerTabelaConfig(QStringLiteral("ForValUniVen"), QStringLiteral("8.2"));
   FormatarValorUnitarioItens(valorUnitario);
   vForValUni = QStringLiteral("%") + valorUnitario + QStringLiteral("n");

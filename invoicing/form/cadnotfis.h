@@ -46,6 +46,7 @@ class TDataSource;
 class TDBComboBox;
 class TDBEdit;
 class TDBGrid;
+class TDBRadioGroup;
 class TRadioGroup;
 class tFiltro;
 class tNavigatorNew;
@@ -104,12 +105,15 @@ public:
   tDbGridNew* tDbGridNew2;
   QComboBox* cbTipMov;
   TRadioGroup *rgEntSai, *rgModNotFis, *rgOpe;
+  // The party kind of the note: "Cliente" (C) or "Fornecedor" (F).
+  TDBRadioGroup* rgCliFor = nullptr;
   QLineEdit *eOutMod, *eCodNotFis_n1, *eImpIni, *eImpFin;
   QPushButton *bSaiAss, *bConOpe, *bConMod;
   TDBGrid* grdIte;
   QAction *EnviarNFe1, *EnviarTodasNFe1, *N1, *BuscarPedido1, *N2, *CancelarNFe1, *InutilizarNFe1, *EnviarEmailNFe1,
-      *ImportadosistemaDOS1, *AlterarConfiguracao1, *NotaFiscal1, *CopiadaNota1, *Intervalo1, *DANFE1, *N3,
-      *ListagemNotas1, *Fechar1;
+      *ImportadosistemaDOS1, *NotaFiscal1, *CopiadaNota1, *Intervalo1, *DANFE1, *N3, *ListagemNotas1, *Fechar1;
+  // "Alterar configuração do Cfop / Imposto": the rule behind the current tax row.
+  QMenu* AlterarConfiguracao1 = nullptr;
   // The correction letter: send ("Movimento") and print ("Imprimir").
   QAction *gerCarCorEle, *CartadeCorreoEletrnica1;
   QTimer* tSitNfe;

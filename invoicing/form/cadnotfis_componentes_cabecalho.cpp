@@ -82,6 +82,11 @@ void FormNotaFiscal::CriarComponentesCabecalho() {
   dsImp->SetDataSet(qImp);
   DBGrid4 = GradeNota(valores, "DBGrid4", dsImp);
   DBGrid4->horizontalHeader()->setVisible(false);
+  // Untitled on screen; the titles still name the columns to a screen reader.
+  ExibirColunas(*qImp, {{QStringLiteral("imp"), QStringLiteral("Imp"), 5},
+                        {QStringLiteral("BasCal"), QStringLiteral("Base"), 0, QStringLiteral("0.00")},
+                        {QStringLiteral("ValImp"), QStringLiteral("Vlr"), 0, QStringLiteral("0.00")},
+                        {QStringLiteral("CodSitTri"), QStringLiteral("CST")}});
   colunasValores->addWidget(DBGrid4);
   linha->addWidget(valores);
   pConPag = new QGroupBox(QStringLiteral("Condições Pgto"), pOutInf);

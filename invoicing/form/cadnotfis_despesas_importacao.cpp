@@ -21,6 +21,7 @@
 #include "foundation/geral/transacao_gravacao.h"
 #include "foundation/mensagem.h"
 #include "foundation/texto/numeros.h"
+#include "foundation/ui/colunas_grade.h"
 #include "foundation/ui/datasource.h"
 #include "foundation/ui/dbgrid.h"
 #include "foundation/ui/menu.h"
@@ -69,6 +70,8 @@ void FormNotaFiscal::CriarPainelDespesasImportacao() {
   auto* coluna = new QVBoxLayout(pDesImp);
   auto* fonte = new TDataSource(this);
   fonte->SetDataSet(tDesImp);
+  ExibirColunas(*tDesImp, {{QStringLiteral("Des"), QStringLiteral("Despesa")},
+                           {QStringLiteral("ValDes"), QStringLiteral("Valor"), 0, QStringLiteral("0.00")}});
   auto* grade = new TDBGrid(pDesImp);
   grade->setObjectName(QStringLiteral("dbgDesImp"));
   grade->SetDataSource(fonte);

@@ -10,6 +10,8 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPaintEvent>
+#include <QStylePainter>
 #include <QStyledItemDelegate>
 #include <QTimer>
 
@@ -38,6 +40,30 @@ public:
     bool ok = false;
     const int codigo = valor.toString().trimmed().toInt(&ok);
     return ok ? TextoSitFre(codigo) : QString();
+  }
+};
+
+// The closed list shows the text of the chosen mode as well, not its code.
+struct AcessoCombo : QComboBox {
+  using QComboBox::initStyleOption;
+};
+
+class DesenhoSitFre : public QObject {
+public:
+  using QObject::QObject;
+  bool eventFilter(QObject* objeto, QEvent* evento) override {
+    auto* combo = qobject_cast<QComboBox*>(objeto);
+    if (!combo || evento->type() != QEvent::Paint) return false;
+    QStylePainter pintor(combo);
+    pintor.setPen(combo->palette().color(QPalette::Text));
+    QStyleOptionComboBox opcao;
+    (combo->*(&AcessoCombo::initStyleOption))(&opcao);
+    bool ok = false;
+    const int codigo = combo->currentText().trimmed().toInt(&ok);
+    opcao.currentText = ok ? TextoSitFre(codigo) : QString();
+    pintor.drawComplexControl(QStyle::CC_ComboBox, opcao);
+    pintor.drawControl(QStyle::CE_ComboBoxLabel, opcao);
+    return true;
   }
 };
 
@@ -149,8 +175,10 @@ void FormNotaFiscal::MostrarMotivoCancelamento() {
 
 void FormNotaFiscal::dspStateChange() {
   dbSitFre->setEnabled(EditandoNota(*p));
-  if (!dbSitFre->view()->itemDelegate() || !dynamic_cast<DelegadoSitFre*>(dbSitFre->view()->itemDelegate()))
+  if (!dbSitFre->view()->itemDelegate() || !dynamic_cast<DelegadoSitFre*>(dbSitFre->view()->itemDelegate())) {
     dbSitFre->view()->setItemDelegate(new DelegadoSitFre(dbSitFre));
+    dbSitFre->installEventFilter(new DesenhoSitFre(dbSitFre));
+  }
 }
 
 void FormNotaFiscal::cbTipMovChange() {

@@ -23,7 +23,9 @@
 #include "foundation/geral/transacao_gravacao.h"
 #include "foundation/mensagem.h"
 #include "foundation/texto/numeros.h"
+#include "foundation/ui/colunas_grade.h"
 #include "foundation/ui/datasource.h"
+#include "foundation/ui/dbgrid_modelo.h"
 #include "foundation/ui/dbgrid.h"
 #include "foundation/ui/menu.h"
 #include "foundation/ui/radiogroup.h"
@@ -87,6 +89,21 @@ void FormNotaFiscal::CriarPainelImpostosItem() {
   DBGrid2->SetReadOnly(true);
   DBGrid2->setMaximumWidth(LarguraGradeLateral);
   coluna->addWidget(DBGrid2);
+  // The tax by its name, its rate, the base it applies, its value and its
+  // situation code; the stored base and its percentage stay behind.
+  ExibirColunas(*tImpNF, {{QStringLiteral("imp"), QStringLiteral("Imp"), 5},
+                          {QStringLiteral("Ali"), QStringLiteral("Alíq."), 0, QStringLiteral("0.00")},
+                          {QStringLiteral("BasCalCal"), QStringLiteral("Base Calc."), 0, QStringLiteral("0.00")},
+                          {QStringLiteral("ValImp"), QStringLiteral("Vlr"), 0, QStringLiteral("0.00")},
+                          {QStringLiteral("CodSitTri"), QStringLiteral("CST")},
+                          {QStringLiteral("PorDif"), QStringLiteral("% Dif.")},
+                          {QStringLiteral("BasCal"), QStringLiteral("BaseCalc"), 0, {}, true},
+                          {QStringLiteral("PorBasCal"), QStringLiteral("%Bas"), 0, {}, true}});
+  const auto ordenar = [this] {
+    DBGrid2->OrdenarColunas({QStringLiteral("imp"), QStringLiteral("Ali"), QStringLiteral("BasCalCal"),
+                             QStringLiteral("ValImp"), QStringLiteral("CodSitTri"), QStringLiteral("PorDif")});
+  };
+  connect(DBGrid2->Modelo(), &QAbstractItemModel::modelReset, this, ordenar);
   // "I", "A" and "E" under the grid, small buttons like those of the
   // instalments, hidden until the note calls for taxes typed by hand.
   auto* botoes = new QHBoxLayout;
@@ -244,6 +261,7 @@ void FormNotaFiscal::FalhaLinhaImposto(const std::exception& e) {
 void FormNotaFiscal::CriarMenuConfiguracaoImposto() {
   auto* menu = findChild<QMenu*>(QStringLiteral("Movimento1"))->addMenu(QStringLiteral("Alterar configuração do Cfop / Imposto"));
   menu->setObjectName(QStringLiteral("AlterarconfiguraodoCfopImposto1"));
+  AlterarConfiguracao1 = menu;   // shown where tax rules exist (FormCreate)
   const struct {
     const char* nome;
     const char* texto;

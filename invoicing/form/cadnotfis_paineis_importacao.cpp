@@ -75,9 +75,24 @@ void FormNotaFiscal::CriarEditsImportacao() {
   eNatOpe2 = EditImportacao(pImpSisDos, dos, "eNatOpe2", QStringLiteral("Nat. Oper:"), 50);
   eDatSai2 = EditImportacao(pImpSisDos, dos, "eDatSai2", QStringLiteral("Saída:"), 0);
   eDatSai2->setInputMask(QStringLiteral("99/99/9999"));
-  eCodCatCfo2 = EditImportacao(pImpSisDos, dos, "eCodCatCfo2", QStringLiteral("Operação:"), 2);
-  Edit12 = EditImportacao(pImpSisDos, dos, "Edit12", QString(), 0);
+  // The former system's nature of the operation is kept in capitals.
+  connect(eNatOpe2, &QLineEdit::textChanged, eNatOpe2, [e = eNatOpe2](const QString& texto) {
+    if (texto == texto.toUpper()) return;
+    const int cursor = e->cursorPosition();
+    e->setText(texto.toUpper());
+    e->setCursorPosition(cursor);
+  });
+  // The category's code with its name beside it, as in the sale import.
+  auto* operacao = new QHBoxLayout;
+  eCodCatCfo2 = new QLineEdit(pImpSisDos);
+  eCodCatCfo2->setObjectName(QStringLiteral("eCodCatCfo2"));
+  eCodCatCfo2->setMaxLength(2);
+  Edit12 = new QLineEdit(pImpSisDos);
+  Edit12->setObjectName(QStringLiteral("Edit12"));
   Edit12->setReadOnly(true);
+  operacao->addWidget(eCodCatCfo2);
+  operacao->addWidget(Edit12, 1);
+  dos->addRow(QStringLiteral("Operação:"), operacao);
   connect(eCodCfo, &QLineEdit::textChanged, this, [this] { NaturezaPorCodigo(eCodCfo, eNatOpe); });
   connect(eCodCfo2, &QLineEdit::textChanged, this, [this] { NaturezaPorCodigo(eCodCfo2, eNatOpe2); });
   connect(eCodCatCfo, &QLineEdit::textChanged, this, [this] { eCodCatCfoChange(eCodCatCfo); });

@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -185,6 +186,9 @@ TEST_F(FormNota, GradesEMenuComoOUsuarioVe) {
   Exec("insert into itenotfi (cod, cnotfis, codnotfis, codcli, codmer, cfo, qua, valven) values "
        "(1, 1, 124, 9, 7, '5102', 2, 50)");
   Exec("insert into parnotfi (cnotfis, num, dat, val) values (1, '1/1', '2026-07-15', 100)");
+  Exec("insert into imposto (cod, imp, ope) values (31, 'ICMS', 'N')");
+  Exec("insert into impnf (coditenotfis, codimp, bascal, porbascal, ali, valimp, codsittri) values "
+       "(1, 31, 1000, '50', 18, 90, 20)");
   auto f = Abrir<tCadNotFis>();
   const auto titulos = [](const TDBGrid* g) {
     QStringList t;
@@ -203,6 +207,23 @@ TEST_F(FormNota, GradesEMenuComoOUsuarioVe) {
   EXPECT_EQ(celula("Quantidade"), "2,0000");
   EXPECT_EQ(celula("Valor Unitário"), "50,00");
   EXPECT_EQ(titulos(f->dbgImpVen), (QStringList{"Parcela", "Data", "Valor"}));
+  // The item's tax rows and the note's tax summary, as laid on screen.
+  const auto naTela = [](const TDBGrid* g, int linha) {
+    QStringList t;
+    const QHeaderView* h = g->horizontalHeader();
+    for (int v = 0; v < h->count(); ++v) {
+      const int c = h->logicalIndex(v);
+      if (h->isSectionHidden(c)) continue;
+      t << (linha < 0 ? g->model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString()
+                      : g->model()->data(g->model()->index(linha, c)).toString());
+    }
+    return t;
+  };
+  EXPECT_EQ(naTela(f->DBGrid2, -1),
+            (QStringList{"Imp", QString::fromUtf8("Alíq."), "Base Calc.", "Vlr", "CST", "% Dif."}));
+  EXPECT_EQ(naTela(f->DBGrid2, 0).mid(0, 5), (QStringList{"ICMS", "18,00", "500,00", "90,00", "20"}));
+  EXPECT_EQ(naTela(f->DBGrid4, -1), (QStringList{"Imp", "Base", "Vlr", "CST"}));
+  EXPECT_EQ(naTela(f->DBGrid4, 0), (QStringList{"ICMS", "500,00", "90,00", "20"}));
   QStringList barra;
   QMenu* exibir = nullptr;
   for (QAction* a : f->findChild<QMenuBar*>(QStringLiteral("MainMenu1"))->actions()) {
@@ -447,6 +468,10 @@ TEST_F(FormNota, LegendasEControlesPorModelo) {
     EXPECT_EQ(f->lCod->text(), QString::fromUtf8(c.numero));
     EXPECT_EQ(f->NotaFiscal1->isVisible(), c.impressa);
     EXPECT_EQ(f->DANFE1->isVisible(), !c.impressa);
+    // Ctrl+P prints what the model prints: the printed note, or the DANFE.
+    const QKeySequence ctrlP(QStringLiteral("Ctrl+P"));
+    EXPECT_EQ(f->NotaFiscal1->shortcut() == ctrlP, c.impressa);
+    EXPECT_EQ(f->DANFE1->shortcut() == ctrlP, !c.impressa);
     EXPECT_FALSE(f->eCodFor->isVisibleTo(f.get()));
   }
 }

@@ -3,6 +3,8 @@
 // the rule dialog, the re-application of the rules in one transaction,
 // the header CFOP's effects on the party's documents and the direction,
 // and the complementary ICMS note.
+#include <QAction>
+#include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -64,6 +66,24 @@ TEST_F(CfopNota, SemRegrasNadaEReaplicado) {
   dialogos.EsperarMensagem("Itens ficaram sem CFOP", 1);
   f->VerificarCFO();
   EXPECT_EQ(CfopsDosItens(), "-,-,-");
+}
+
+// The rule menu is offered once there are rules to change, and only once.
+TEST_F(CfopNota, MenuDasRegrasSoComRegras) {
+  for (bool regras : {false, true}) {
+    SCOPED_TRACE(regras);
+    if (regras) Regra();
+    auto f = Abrir<tCadNotFisNew>();
+    QStringList iguais;
+    for (QAction* a : f->findChild<QMenu*>(QStringLiteral("Movimento1"))->actions())
+      if (a->text() == QString::fromUtf8("Alterar configuração do Cfop / Imposto")) iguais << a->text();
+    ASSERT_EQ(iguais.size(), 1);
+    EXPECT_EQ(f->AlterarConfiguracao1->menuAction()->isVisible(), regras);
+    QStringList itens;
+    for (QAction* a : f->AlterarConfiguracao1->actions()) itens << a->text();
+    EXPECT_EQ(itens, (QStringList{QString::fromUtf8("Alterar Configuração do Imposto"), "Inserir Novo Imposto",
+                                  QString::fromUtf8("Excluir Configuração")}));
+  }
 }
 
 TEST_F(CfopNota, FalhaDaRotinaDesfazTudo) {

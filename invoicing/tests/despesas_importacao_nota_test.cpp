@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QToolButton>
 
+#include "foundation/ui/dbgrid.h"
+
 #include "invoicing/tests/nota_cabecalho_teste.h"
 
 namespace {
@@ -38,12 +40,19 @@ protected:
 
 TEST_F(DespesasImportacao, DespesasRateadasPeloValorEmMoeda) {
   auto f = Abrir<tCadNotFisNew>();
-  dialogos.EsperarModal("fCliFor", [&](QWidget&) {
+  QStringList lista;
+  dialogos.EsperarModal("fCliFor", [&](QWidget& w) {
     InserirDespesa(*f, "icms", "120,00");
     InserirDespesa(*f, "Frete", "300,00");
+    // The list shows each expense and its value, nothing of the note's key.
+    const auto* grade = w.findChild<TDBGrid*>("dbgDesImp");
+    for (int c = 0; c < grade->model()->columnCount(); ++c)
+      lista << grade->model()->headerData(c, Qt::Horizontal).toString() + '=' +
+                   grade->model()->data(grade->model()->index(1, c)).toString();
     return 1;
   });
   f->mDesImp->trigger();
+  EXPECT_EQ(lista, (QStringList{"Despesa=FRETE", "Valor=300,00"}));
   EXPECT_EQ(Texto("select string_agg(des || '=' || valdes::numeric(12,2), ',' order by cod) from desimp"),
             "ICMS=120.00,FRETE=300.00");
   EXPECT_EQ(Valores(), "575.00,1725.00/120.00/2300.00/2420.00");

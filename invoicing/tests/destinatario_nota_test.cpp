@@ -3,9 +3,12 @@
 // supplier lookup with the letter as its first search character, a code
 // brings the party's data into the note being edited, and an import note
 // keeps a Brazilian city out with a warning on leaving the field.
+#include <QAbstractButton>
+
 #include "foundation/sessao/sessao.h"
 #include "foundation/ui/auxiliar_campo.h"
 #include "foundation/ui/dbedit.h"
+#include "foundation/ui/dbradiogroup.h"
 #include "invoicing/tests/nota_cabecalho_teste.h"
 
 namespace {
@@ -55,7 +58,10 @@ TEST_F(DestinatarioNota, LetraAbreABuscaEOCodigoTrazAParte) {
   // F3 opens it with nothing typed; a supplier note looks among suppliers.
   codigoEscolhido = QStringLiteral("x");
   QTest::keyClick(f->DBEdit2, Qt::Key_F3);
-  f->p->FieldByName("CliFor")->SetAsString("F");
+  // The party kind is chosen on the form: "Fornecedor" looks among suppliers.
+  ASSERT_TRUE(f->rgCliFor->Botao(0)->isChecked());
+  f->rgCliFor->Botao(1)->click();
+  EXPECT_EQ(Campo(*f, "CliFor"), "F");
   QTest::keyClick(f->DBEdit2, Qt::Key_B);
   EXPECT_EQ(aberturas, (QStringList{"eCodCli:r", QStringLiteral("eCodCli:") + QChar(0), "eCodFor:b"}));
   EXPECT_EQ(Campo(*f, "CodCli"), "1");

@@ -211,13 +211,14 @@ TEST_F(ReferenciasNota, CfopECategoriaDosPaineisDeImportacao) {
   for (const auto& c : casos) {
     f->eCodCfo->setText(QString::fromLatin1(c.codigo));
     EXPECT_EQ(f->eNatOpe->text(), QString::fromUtf8(c.natureza)) << c.codigo;
+    // The former system's panel keeps its nature in capitals.
     f->eCodCfo2->setText(QString::fromLatin1(c.codigo));
-    EXPECT_EQ(f->eNatOpe2->text(), QString::fromUtf8(c.natureza)) << c.codigo;
+    EXPECT_EQ(f->eNatOpe2->text(), QString::fromUtf8(c.natureza).toUpper()) << c.codigo;
   }
   f->eCodCatCfo->setText(QStringLiteral("2"));
   EXPECT_EQ(f->eCatCfo->text() + '/' + f->eNatOpe->text(), "Remessa/Remessa");
   f->eCodCatCfo2->setText(QStringLiteral("1"));
-  EXPECT_EQ(f->Edit12->text() + '/' + f->eNatOpe2->text(), "Venda interna/Venda interna");
+  EXPECT_EQ(f->Edit12->text() + '/' + f->eNatOpe2->text(), "Venda interna/VENDA INTERNA");
   // The note's category gives its nature while it is edited.
   f->p->Edit();
   f->p->FieldByName(QStringLiteral("CodCatCfo"))->SetAsInteger(2);
